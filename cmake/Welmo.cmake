@@ -1,0 +1,52 @@
+# Helpers that every folder uses to declare its library, its tests and its benchmarks.
+
+set(WELMO_WARNINGS -Wall -Wextra -Wpedantic -Wno-unused-parameter)
+
+# welmo_library(<name> SOURCES ... [PUBLIC_LIBS ...] [PRIVATE_LIBS ...])
+function(welmo_library name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;PUBLIC_LIBS;PRIVATE_LIBS" ${ARGN})
+  add_library(${name} STATIC ${ARG_SOURCES})
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
+  target_compile_options(${name} PRIVATE ${WELMO_WARNINGS})
+  target_link_libraries(${name} PUBLIC ${ARG_PUBLIC_LIBS} PRIVATE ${ARG_PRIVATE_LIBS})
+  if(WELMO_UNITY)
+    set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 16)
+  endif()
+endfunction()
+
+# welmo_test(<name> SOURCES ... LIBS ... [DATABASE] [GUI] [SLOW] [TIMEOUT s])
+# One test binary is one suite: it runs as one CTest test. DATABASE suites get the
+# throwaway test cluster (a fresh database per suite is made by testsupport).
+function(welmo_test name)
+  cmake_parse_arguments(ARG "DATABASE;GUI;SLOW" "TIMEOUT" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_compile_options(${name} PRIVATE ${WELMO_WARNINGS})
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} welmo_testmain)
+  add_test(NAME ${name} COMMAND ${name})
+  set(env "QT_QPA_PLATFORM=offscreen;WELMO_TEST_SUITE=${name};WELMO_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
+  if(ARG_DATABASE)
+    list(APPEND env "WELMO_TEST_PGHOST=${WELMO_TEST_CLUSTER_DIR}/socket"
+         "WELMO_TEST_PGPORT=${WELMO_TEST_CLUSTER_PORT}")
+    set_tests_properties(${name} PROPERTIES FIXTURES_REQUIRED welmo_pgcluster)
+  endif()
+  set(labels fast)
+  if(ARG_SLOW)
+    set(labels slow)
+  endif()
+  if(NOT ARG_TIMEOUT)
+    set(ARG_TIMEOUT 600)
+  endif()
+  set_tests_properties(${name} PROPERTIES ENVIRONMENT "${env}" LABELS "${labels}" TIMEOUT ${ARG_TIMEOUT})
+endfunction()
+
+# welmo_bench(<name> SOURCES ... LIBS ...): a Google Benchmark binary, built with -DWELMO_BENCH=ON.
+function(welmo_bench name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  if(NOT WELMO_BENCH)
+    return()
+  endif()
+  find_package(benchmark REQUIRED)
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} benchmark::benchmark)
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench)
+endfunction()

@@ -1,0 +1,81 @@
+#include "schema/SchemaRunner.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <algorithm>
+
+namespace schema {
+
+namespace {
+
+const char* kRecordTable = R"(
+CREATE TABLE IF NOT EXISTS ShemaSkripte (
+    Broj integer PRIMARY KEY,
+    Naziv text NOT NULL,
+    Primijenjeno timestamp NOT NULL DEFAULT now()
+))";
+
+} // namespace
+
+QList<Script> bundledScripts() {
+    QList<Script> out;
+    static const QRegularExpression nameRe("^(\\d{4})_[A-Za-z0-9_]+\\.sql$");
+    const QDir dir(":/schema");
+    for (const QString& file : dir.entryList({"*.sql"}, QDir::Files, QDir::Name)) {
+        const auto m = nameRe.match(file);
+        if (!m.hasMatch())
+            continue;
+        QFile f(dir.filePath(file));
+        if (!f.open(QIODevice::ReadOnly))
+            continue;
+        out.append({m.captured(1).toInt(), file, QString::fromUtf8(f.readAll())});
+    }
+    std::sort(out.begin(), out.end(), [](const Script& a, const Script& b) { return a.number < b.number; });
+    return out;
+}
+
+QList<int> appliedScripts(ado::TADOConnection& conn) {
+    QList<int> out;
+    if (conn.ExecuteScalar("SELECT to_regclass('shemaskripte') IS NOT NULL").toString() != "t")
+        return out;
+    const QString list = conn.ExecuteScalar("SELECT string_agg(Broj::text, ',' ORDER BY Broj) FROM ShemaSkripte")
+                             .toString();
+    for (const QString& n : list.split(',', Qt::SkipEmptyParts))
+        out.append(n.toInt());
+    return out;
+}
+
+int schemaVersion(ado::TADOConnection& conn) {
+    const QList<int> applied = appliedScripts(conn);
+    return applied.isEmpty() ? 0 : applied.last();
+}
+
+QStringList applyScripts(ado::TADOConnection& conn, const QList<Script>& scripts,
+                         const std::function<void(const QString&)>& progress) {
+    conn.Execute(kRecordTable);
+    const QList<int> applied = appliedScripts(conn);
+    QStringList done;
+    for (const Script& s : scripts) {
+        if (applied.contains(s.number))
+            continue;
+        if (progress)
+            progress(s.name);
+        conn.BeginTrans();
+        try {
+            conn.Execute(s.sql);
+            conn.Execute(QString("INSERT INTO ShemaSkripte (Broj, Naziv) VALUES (%1, '%2')")
+                             .arg(s.number)
+                             .arg(QString(s.name).replace('\'', "''")));
+            conn.Execute(QString("UPDATE PostavkeOpce SET VerzijaSheme = %1").arg(s.number));
+            conn.CommitTrans();
+        } catch (const ado::EDatabaseError& e) {
+            conn.RollbackTrans();
+            throw ado::EDatabaseError(QString("%1: %2").arg(s.name, e.message()), e.sqlState(), e.category());
+        }
+        done.append(s.name);
+    }
+    return done;
+}
+
+} // namespace schema

@@ -1,0 +1,48 @@
+#include "testsupport/ScriptedDialogs.h"
+
+#include <QDialog>
+#include <gtest/gtest.h>
+
+namespace testsupport {
+
+ScriptedDialogs::ScriptedDialogs() : previous_(&framework::dialogSeam()) { framework::setDialogSeam(this); }
+
+ScriptedDialogs::~ScriptedDialogs() { framework::setDialogSeam(previous_ == this ? nullptr : previous_); }
+
+void ScriptedDialogs::answer(int button, const QString& expectedTextPart) {
+    answers_.append({button, expectedTextPart});
+}
+
+void ScriptedDialogs::onDialog(DialogHandler handler) { dialogs_.append(std::move(handler)); }
+
+void ScriptedDialogs::clear() {
+    answers_.clear();
+    dialogs_.clear();
+    shown_.clear();
+}
+
+int ScriptedDialogs::message(const framework::MessageRequest& request) {
+    shown_.append({request.kind, request.text});
+    if (answers_.isEmpty()) {
+        if (allowNotices_ && request.kind != framework::MessageKind::Confirmation)
+            return QMessageBox::Ok;
+        ADD_FAILURE() << "unexpected message: " << request.text.toStdString();
+        return QMessageBox::Cancel;
+    }
+    const Answer a = answers_.takeFirst();
+    if (!a.textPart.isEmpty() && !request.text.contains(a.textPart))
+        ADD_FAILURE() << "message \"" << request.text.toStdString() << "\" does not contain \""
+                      << a.textPart.toStdString() << "\"";
+    return a.button;
+}
+
+int ScriptedDialogs::showModal(QDialog& dialog) {
+    if (dialogs_.isEmpty()) {
+        ADD_FAILURE() << "unexpected modal dialog " << dialog.metaObject()->className() << " \""
+                      << dialog.windowTitle().toStdString() << "\"";
+        return QDialog::Rejected;
+    }
+    return dialogs_.takeFirst()(dialog);
+}
+
+} // namespace testsupport

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "platform/ado/TADOConnection.h"
+
+namespace testsupport {
+
+// True when the suite runs with the test cluster (a DATABASE suite under CTest).
+bool haveTestCluster();
+
+// Connection parameters of the test cluster's superuser for the given database.
+ado::ConnectionParams clusterParams(const QString& database = "postgres");
+
+// The suite's own database, created from the template on first use and dropped when the
+// suite ends. Every suite gets a fresh one, so suites never see each other's rows.
+QString suiteDatabaseName();
+ado::ConnectionParams suiteParams();
+
+// A connection to the suite's database, opened on first use and kept for the suite.
+ado::TADOConnection& connMain();
+
+// Opens a further connection to the suite's database (for concurrency tests).
+std::unique_ptr<ado::TADOConnection> newConnection();
+
+// Creates a login role with a password on the test cluster (for login tests); the role
+// is dropped again when the suite ends.
+void createLoginRole(const QString& name, const QString& password);
+
+// Drops the suite's database and roles; called by the test main after the last test.
+void dropSuiteObjects();
+
+} // namespace testsupport
