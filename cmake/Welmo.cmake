@@ -50,3 +50,19 @@ function(welmo_bench name)
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} benchmark::benchmark)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench)
 endfunction()
+
+# welmo_tests_in_folder(<prefix> LIBS ...): every *Test.cpp of the calling folder becomes a
+# suite of its own (<prefix>_<file name>), with the test cluster available. A file whose
+# name ends in SlowTest.cpp is labelled slow.
+function(welmo_tests_in_folder prefix)
+  cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
+  file(GLOB files CONFIGURE_DEPENDS RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR}/*Test.cpp)
+  foreach(file IN LISTS files)
+    get_filename_component(stem ${file} NAME_WE)
+    set(slow "")
+    if(stem MATCHES "SlowTest$")
+      set(slow SLOW)
+    endif()
+    welmo_test(${prefix}_${stem} SOURCES ${file} LIBS ${ARG_LIBS} DATABASE ${slow})
+  endforeach()
+endfunction()

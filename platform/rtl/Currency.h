@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QString>
+#include <QVariant>
+#include <compare>
+#include <cstdint>
+#include <optional>
+
+namespace rtl {
+
+// Fixed-point money and quantity: a 64-bit integer of ten-thousandths, as numeric(19,4)
+// in the database. Never a double on the way between the database and the screen.
+class Currency {
+public:
+    static constexpr int64_t kScale = 10000;
+
+    constexpr Currency() = default;
+    static constexpr Currency fromRaw(int64_t raw) {
+        Currency c;
+        c.raw_ = raw;
+        return c;
+    }
+    static constexpr Currency fromInt(int64_t units) { return fromRaw(units * kScale); }
+    // Nearest value to d (halves away from zero).
+    static Currency fromDouble(double d);
+    // Parses "-1234.5678" (SQL form: '.' decimal point, no thousands). Digits past the
+    // fourth decimal are rounded half away from zero. Empty or malformed text gives nullopt.
+    static std::optional<Currency> parse(const QString& sqlText);
+
+    constexpr int64_t raw() const { return raw_; }
+    double toDouble() const { return static_cast<double>(raw_) / kScale; }
+    // SQL form with exactly four decimals: "-1234.5000".
+    QString toSqlString() const;
+
+    constexpr Currency operator+(Currency o) const { return fromRaw(raw_ + o.raw_); }
+    constexpr Currency operator-(Currency o) const { return fromRaw(raw_ - o.raw_); }
+    constexpr Currency operator-() const { return fromRaw(-raw_); }
+    Currency& operator+=(Currency o) {
+        raw_ += o.raw_;
+        return *this;
+    }
+    Currency& operator-=(Currency o) {
+        raw_ -= o.raw_;
+        return *this;
+    }
+    // Products and quotients are rounded to four decimals half away from zero.
+    Currency operator*(Currency o) const;
+    Currency operator/(Currency o) const;
+    constexpr auto operator<=>(const Currency&) const = default;
+
+private:
+    int64_t raw_ = 0;
+};
+
+} // namespace rtl
+
+Q_DECLARE_METATYPE(rtl::Currency)
