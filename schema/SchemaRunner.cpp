@@ -10,7 +10,7 @@ namespace schema {
 namespace {
 
 const char* kRecordTable = R"(
-CREATE TABLE IF NOT EXISTS ShemaSkripte (
+CREATE TABLE ShemaSkripte (
     Broj integer PRIMARY KEY,
     Naziv text NOT NULL,
     Primijenjeno timestamp NOT NULL DEFAULT now()
@@ -53,7 +53,8 @@ int schemaVersion(ado::TADOConnection& conn) {
 
 QStringList applyScripts(ado::TADOConnection& conn, const QList<Script>& scripts,
                          const std::function<void(const QString&)>& progress) {
-    conn.Execute(kRecordTable);
+    if (conn.ExecuteScalar("SELECT to_regclass('shemaskripte') IS NULL").toString() == "t")
+        conn.Execute(kRecordTable);
     const QList<int> applied = appliedScripts(conn);
     QStringList done;
     for (const Script& s : scripts) {

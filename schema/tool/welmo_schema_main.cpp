@@ -1,6 +1,8 @@
 // welmo-schema: applies the bundled schema scripts to a database.
-//   welmo-schema --host H [--port P] --user U --dbname D
+//   welmo-schema --host H [--port P] --user U --dbname D [--as-owner]
 // The password, when one is needed, comes from the environment variable PGPASSWORD.
+// --as-owner: a superuser applies the scripts under the database owner's role, so the
+// owner keeps owning every object.
 #include "schema/SchemaRunner.h"
 
 #include <QCoreApplication>
@@ -12,7 +14,8 @@ int main(int argc, char** argv) {
     ado::ConnectionParams p;
     p.ApplicationName = "welmo-schema";
     p.Password = qEnvironmentVariable("PGPASSWORD");
-    const QStringList args = app.arguments();
+    QStringList args = app.arguments();
+    const bool asOwner = args.removeAll("--as-owner") > 0;
     for (int i = 1; i + 1 < args.size(); i += 2) {
         const QString& k = args[i];
         const QString& v = args[i + 1];
@@ -32,6 +35,9 @@ int main(int argc, char** argv) {
     try {
         ado::TADOConnection conn;
         conn.Open(p);
+        if (asOwner)
+            conn.Execute("SELECT set_config('role', pg_get_userbyid(datdba)::text, false) "
+                         "FROM pg_database WHERE datname = current_database()");
         const QStringList applied = schema::applyBundled(
             conn, [](const QString& name) { std::printf("applying %s\n", qPrintable(name)); });
         std::printf("schema version %d (%lld scripts applied now)\n", schema::schemaVersion(conn),
