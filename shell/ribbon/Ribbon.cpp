@@ -1,0 +1,359 @@
+#include "shell/ribbon/Ribbon.h"
+
+#include "framework/DialogSeam.h"
+#include "shell/ribbon/FormRegistry.h"
+#include "shell/ribbon/RibbonData.h"
+#include "shell/ribbon/RibbonHost.h"
+
+#include <QAction>
+#include <QDialog>
+#include <QHash>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPixmap>
+#include <QTabWidget>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <exception>
+
+namespace ribbon {
+
+namespace {
+
+struct Mjesto {
+    const Akcija* akcija;
+    const Kartica* kartica;
+    int ikona; // icon slot: the action's position over all tables
+};
+
+const QHash<QString, Mjesto>& indeks() {
+    static const QHash<QString, Mjesto> sve = [] {
+        QHash<QString, Mjesto> h;
+        int slot = 0;
+        for (const Kartica* k : kartice())
+            for (const Akcija& a : k->akcije)
+                h.insert(QString::fromUtf8(a.naziv), {&a, k, slot++});
+        return h;
+    }();
+    return sve;
+}
+
+QString tekst(const char* s) {
+    return s ? QString::fromUtf8(s) : QString();
+}
+
+QString modulAkcije(const Akcija& a, const Kartica& k) {
+    return a.modul ? tekst(a.modul) : tekst(k.modul);
+}
+
+void poruka(framework::MessageKind kind, const QString& text) {
+    framework::MessageRequest r;
+    r.kind = kind;
+    r.text = text;
+    framework::dialogSeam().message(r);
+}
+
+// A picture per icon slot, so that the menu bar and the tool bar show the same one for the
+// same action.
+QIcon ikonaZaSlot(int slot, const QString& natpis) {
+    static QHash<int, QIcon> cache;
+    if (const auto it = cache.constFind(slot); it != cache.constEnd())
+        return *it;
+    QPixmap pm(32, 32);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QColor boja = QColor::fromHsv((slot * 47) % 360, 140, 200);
+    p.setBrush(boja);
+    p.setPen(boja.darker(140));
+    p.drawRoundedRect(QRectF(2, 2, 28, 28), 6, 6);
+    QString slovo = natpis;
+    slovo.remove(QLatin1Char('&'));
+    slovo = slovo.trimmed().left(1).toUpper();
+    QFont f = p.font();
+    f.setBold(true);
+    f.setPixelSize(18);
+    p.setFont(f);
+    p.setPen(Qt::white);
+    p.drawText(pm.rect(), Qt::AlignCenter, slovo);
+    p.end();
+    const QIcon icon(pm);
+    cache.insert(slot, icon);
+    return icon;
+}
+
+} // namespace
+
+struct Ribbon::Impl {
+    IRibbonHost& host;
+    FormRegistry& registry;
+    QHash<QString, QList<QAction*>> stavke;
+
+    Impl(IRibbonHost& h, FormRegistry& r) : host(h), registry(r) {}
+
+    bool omogucena(const Akcija& a) const {
+        switch (a.oblik) {
+        case Oblik::BezRukovatelja:
+            return false;
+        case Oblik::Zatvori:
+        case Oblik::UIzradi:
+            return true;
+        case Oblik::Rutina:
+            return registry.hasRoutine(tekst(a.cilj));
+        case Oblik::Forma:
+        case Oblik::PoKlasi:
+        case Oblik::Dijalog:
+        case Oblik::FormaFilter:
+            return registry.hasForm(tekst(a.cilj));
+        }
+        return false;
+    }
+
+    bool pravaProlaze(const Akcija& a, const QString& modul) {
+        if (a.pravo) {
+            bool ima = host.posebnoPravo(tekst(a.pravo));
+            if (a.pravoObrnuto)
+                ima = !ima;
+            if (!ima) {
+                poruka(framework::MessageKind::Warning, tekst(a.poruka));
+                return false;
+            }
+        }
+        const QString operacija = a.operacija ? tekst(a.operacija) : QStringLiteral("Pristup");
+        switch (a.provjera) {
+        case Provjera::Nema:
+            return true;
+        case Provjera::Modul: {
+            const QStringList moduli = modul.split(QLatin1Char('|'));
+            if (moduli.size() == 1)
+                return host.ProvjeriPravoModula(modul, operacija, true);
+            for (const QString& m : moduli)
+                if (host.ProvjeriPravoModula(m, operacija, false))
+                    return true;
+            poruka(framework::MessageKind::Warning, QStringLiteral("Niste ovlašteni."));
+            return false;
+        }
+        case Provjera::VlasnikBaze:
+            if (host.jeVlasnikBaze())
+                return true;
+            poruka(framework::MessageKind::Warning,
+                   a.poruka ? tekst(a.poruka) : QStringLiteral("Niste ovlašteni."));
+            return false;
+        case Provjera::POSIzvjestaj: {
+            const QString pos = QStringLiteral("POS blagajna");
+            const QString op = a.operacija ? operacija : QStringLiteral("Pregled");
+            if (host.ProvjeriPravoModula(pos, op, false))
+                return true;
+            return host.AutorizirajKorisnika(
+                tekst(a.korisnikFilter), QStringLiteral("Modul='POS blagajna' AND Pristup=1"),
+                QStringLiteral("Autorizacija korisnika za pristup izvješćima"),
+                QStringLiteral("Pravo pristupa izvješćima u POS blagajni"), false);
+        }
+        }
+        return false;
+    }
+
+    FormArgs argumenti(const Akcija& a, const QString& modul) const {
+        FormArgs args;
+        if (a.oblik != Oblik::PoKlasi)
+            args.Modul = modul.section(QLatin1Char('|'), 0, 0);
+        if (a.oblik != Oblik::FormaFilter)
+            args.VrijednostFiltera = tekst(a.filter);
+        if (a.nacin) {
+            const QString n = tekst(a.nacin);
+            args.nazivNacina = n.section(QLatin1Char('='), 0, 0);
+            args.vrijednostNacina = n.section(QLatin1Char('='), 1);
+        }
+        return args;
+    }
+
+    static void prefiksirajNaslov(QWidget* w, const QString& modul) {
+        if (modul.isEmpty())
+            return;
+        const QString prefiks = modul + QStringLiteral(" - ");
+        if (!w->windowTitle().startsWith(prefiks))
+            w->setWindowTitle(prefiks + w->windowTitle());
+    }
+
+    void otvori(const Akcija& a, const QString& modul) {
+        const FormArgs args = argumenti(a, modul);
+        QWidget* owner = host.ownerWidget();
+        if (a.oblik == Oblik::Dijalog) {
+            QWidget* w = registry.create(tekst(a.cilj), owner, args);
+            if (!w)
+                return;
+            prefiksirajNaslov(w, args.Modul);
+            QDialog* dlg = qobject_cast<QDialog*>(w);
+            if (!dlg) {
+                // A window that is normally an MDI child, shown modally in a frame of its own.
+                dlg = new QDialog(owner);
+                dlg->setWindowTitle(w->windowTitle());
+                auto* layout = new QVBoxLayout(dlg);
+                layout->setContentsMargins(0, 0, 0, 0);
+                w->setParent(dlg);
+                layout->addWidget(w);
+            }
+            framework::dialogSeam().showModal(*dlg);
+            dlg->deleteLater();
+            return;
+        }
+        QWidget* w = registry.create(tekst(a.cilj), owner, args);
+        if (!w)
+            return;
+        if (a.oblik != Oblik::PoKlasi)
+            prefiksirajNaslov(w, args.Modul);
+        host.OtvoriMDIFormu(w);
+        if (a.oblik == Oblik::FormaFilter) {
+            if (auto* preset = dynamic_cast<DocumentKindPreset*>(w))
+                preset->postaviVrstuDokumenta(tekst(a.uvjet), tekst(a.filter));
+        }
+    }
+
+    void izvrsi(const Akcija& a, const Kartica& k) {
+        const QString modul = modulAkcije(a, k);
+        switch (a.oblik) {
+        case Oblik::BezRukovatelja:
+            return;
+        case Oblik::UIzradi:
+            poruka(framework::MessageKind::Warning, QStringLiteral("KNJIŽENJE JE U FAZI IZRADE!"));
+            return;
+        case Oblik::Zatvori:
+            host.ZatvoriOtvoreneForme(k.zatvori && *k.zatvori ? tekst(k.zatvori) : modul, true);
+            return;
+        default:
+            break;
+        }
+        if (!pravaProlaze(a, modul))
+            return;
+        if (a.oblik == Oblik::Rutina) {
+            registry.run(tekst(a.cilj), RoutineCall{host, tekst(a.naziv), modul, tekst(a.nacin)});
+            return;
+        }
+        if (!a.greska) {
+            otvori(a, modul);
+            return;
+        }
+        try {
+            otvori(a, modul);
+        } catch (const std::exception& e) {
+            poruka(framework::MessageKind::Error, tekst(a.greska) + QString::fromUtf8(e.what()));
+        }
+    }
+
+    QAction* stavka(QObject* parent, const char* natpis, const char* akcija) {
+        auto* act = new QAction(tekst(natpis), parent);
+        const QString naziv = tekst(akcija);
+        act->setObjectName(naziv);
+        const auto it = indeks().constFind(naziv);
+        if (it == indeks().constEnd()) {
+            act->setEnabled(false);
+            return act;
+        }
+        const Mjesto m = *it;
+        act->setIcon(ikonaZaSlot(m.ikona, tekst(m.akcija->natpis)));
+        if (m.akcija->hint) {
+            act->setToolTip(tekst(m.akcija->hint));
+            act->setStatusTip(tekst(m.akcija->hint));
+        }
+        act->setEnabled(omogucena(*m.akcija));
+        const Akcija* a = m.akcija;
+        const Kartica* k = m.kartica;
+        QObject::connect(act, &QAction::triggered, act, [this, a, k] {
+            try {
+                izvrsi(*a, *k);
+            } catch (const std::exception& e) {
+                poruka(framework::MessageKind::Error, QString::fromUtf8(e.what()));
+            }
+        });
+        stavke[naziv].append(act);
+        return act;
+    }
+};
+
+Ribbon::Ribbon(IRibbonHost& host, FormRegistry* registry)
+    : d(std::make_unique<Impl>(host, registry ? *registry : FormRegistry::instance())) {}
+
+Ribbon::~Ribbon() = default;
+
+void Ribbon::izgradi(QTabWidget* pcRibbon) {
+    for (const Kartica* k : kartice()) {
+        auto* page = new QWidget;
+        page->setObjectName(tekst(k->list));
+        if (k->hint)
+            page->setToolTip(tekst(k->hint));
+        auto* layout = new QVBoxLayout(page);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->setSpacing(0);
+
+        auto* bar = new QMenuBar(page);
+        bar->setObjectName(QStringLiteral("ammb") + tekst(k->list).mid(2));
+        bar->setNativeMenuBar(false);
+        QMenu* menu = nullptr;
+        QMenu* sub = nullptr;
+        for (const Stavka& s : k->izbornik) {
+            if (s.razina == 0) {
+                menu = bar->addMenu(tekst(s.natpis));
+                sub = nullptr;
+            } else if (s.razina == 1 && !s.akcija && menu) {
+                sub = menu->addMenu(tekst(s.natpis));
+            } else if (s.razina == 1 && menu) {
+                menu->addAction(d->stavka(menu, s.natpis, s.akcija));
+            } else if (sub) {
+                sub->addAction(d->stavka(sub, s.natpis, s.akcija));
+            }
+        }
+        layout->addWidget(bar);
+
+        auto* traka = new QToolBar(page);
+        traka->setObjectName(QStringLiteral("atb") + tekst(k->list).mid(2));
+        traka->setIconSize(QSize(16, 16));
+        for (const Gumb& g : k->alatnaTraka) {
+            QAction* act = d->stavka(traka, g.natpis, g.akcija);
+            traka->addAction(act);
+            if (auto* btn = qobject_cast<QToolButton*>(traka->widgetForAction(act)))
+                btn->setToolButtonStyle(g.samoIkona ? Qt::ToolButtonIconOnly : Qt::ToolButtonTextBesideIcon);
+        }
+        layout->addWidget(traka);
+        layout->addStretch(1);
+        pcRibbon->addTab(page, tekst(k->natpis));
+    }
+}
+
+bool Ribbon::izvrsi(const QString& naziv) {
+    const Kartica* k = nullptr;
+    const Akcija* a = akcija(naziv, &k);
+    if (!a)
+        return false;
+    d->izvrsi(*a, *k);
+    return true;
+}
+
+bool Ribbon::omogucena(const QString& naziv) const {
+    const Akcija* a = akcija(naziv);
+    return a && d->omogucena(*a);
+}
+
+void Ribbon::osvjeziOmogucenost() {
+    for (auto it = d->stavke.cbegin(); it != d->stavke.cend(); ++it) {
+        const bool on = omogucena(it.key());
+        for (QAction* act : it.value())
+            act->setEnabled(on);
+    }
+}
+
+QList<QAction*> Ribbon::stavke(const QString& naziv) const {
+    return d->stavke.value(naziv);
+}
+
+const Akcija* Ribbon::akcija(const QString& naziv, const Kartica** vlasnik) {
+    const auto it = indeks().constFind(naziv);
+    if (it == indeks().constEnd())
+        return nullptr;
+    if (vlasnik)
+        *vlasnik = it->kartica;
+    return it->akcija;
+}
+
+} // namespace ribbon

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QString>
+#include <memory>
+
+class QAction;
+class QTabWidget;
+template <typename T> class QList;
+
+namespace ribbon {
+
+class IRibbonHost;
+class FormRegistry;
+struct Akcija;
+struct Kartica;
+
+// Builds pcRibbon from the tab tables and runs the actions' handlers for a host.
+class Ribbon {
+public:
+    explicit Ribbon(IRibbonHost& host, FormRegistry* registry = nullptr);
+    ~Ribbon();
+    Ribbon(const Ribbon&) = delete;
+    Ribbon& operator=(const Ribbon&) = delete;
+
+    // Adds the 21 tab sheets to the page control, each with its menu bar and tool bar.
+    void izgradi(QTabWidget* pcRibbon);
+
+    // Runs an action's handler as its bar items do (also when it is disabled, for tests
+    // and callers that know better); false when no action has that name.
+    bool izvrsi(const QString& akcija);
+
+    // An action is enabled when it has a handler whose window or routine is registered.
+    bool omogucena(const QString& akcija) const;
+    // Re-reads the registry into the enabled state of every bar item.
+    void osvjeziOmogucenost();
+
+    // The bar items (menu items and tool buttons) that run the action.
+    QList<QAction*> stavke(const QString& akcija) const;
+
+    // The action of that name and the tab whose manager owns it; nullptr when none.
+    static const Akcija* akcija(const QString& naziv, const Kartica** vlasnik = nullptr);
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> d;
+};
+
+} // namespace ribbon

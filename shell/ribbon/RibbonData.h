@@ -1,0 +1,106 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+
+// The ribbon as data: every tab with its menus, tool bar and actions. Each tab's table lives
+// in its own RibbonTab<Name>.cpp; the handler shapes are carried out by Ribbon.cpp.
+
+namespace ribbon {
+
+// What an action does once its rights pass.
+enum class Oblik : std::uint8_t {
+    Forma,         // module window: constructor with Modul (and VrijednostFiltera), MDI child
+    PoKlasi,       // window created with the main window as owner only: keeps its own caption
+    Dijalog,       // modal dialog
+    FormaFilter,   // module window, then the document kind preset by condition and name
+    Rutina,        // one routine, registered by name
+    Zatvori,       // close the module's windows and return to the Program tab
+    UIzradi,       // unfinished function: "KNJIŽENJE JE U FAZI IZRADE!"
+    BezRukovatelja // no handler: shown disabled
+};
+
+// The module-level check before the shape runs (after a special right, when there is one).
+enum class Provjera : std::uint8_t {
+    Modul,       // ProvjeriPravoModula(module, operation, true); a module list "A|B" passes
+                 // when any module passes, refusing once
+    Nema,        // no module right is tested
+    VlasnikBaze, // only the database owner; refusal shows the action's message
+    POSIzvjestaj // POS report: the right without a message, else authorisation by another user
+};
+
+struct Akcija {
+    const char* naziv;  // action name, unique over all tabs (actFakturiranjeRacuni)
+    const char* natpis; // the action's own caption
+    Oblik oblik = Oblik::Forma;
+    const char* cilj = nullptr; // form class, or routine name for Oblik::Rutina
+    Provjera provjera = Provjera::Modul;
+    const char* modul = nullptr;     // module name when not the tab's; "" passes no Modul
+    const char* operacija = nullptr; // operation column when not "Pristup"
+    const char* pravo = nullptr;     // special right column of Prava tested first
+    bool pravoObrnuto = false;       // the column refuses when set (NeUvidNabavneCijene ...)
+    const char* poruka = nullptr;    // refusal message of the special right or owner gate
+    const char* filter = nullptr;    // VrijednostFiltera
+    const char* uvjet = nullptr;     // FormaFilter: condition on the document kinds
+    const char* nacin = nullptr;     // form-specific mode word: "VrstaUvoza=saPOS"
+    const char* greska = nullptr;    // guarded creation: message prefix before the error text
+    const char* hint = nullptr;
+    const char* korisnikFilter = nullptr; // POSIzvjestaj: condition on the authorising user
+};
+
+// One entry of a menu bar. Razina 0 is a drop-down menu of the bar; razina 1 an item of it,
+// or a sub-menu when akcija is null; razina 2 an item of that sub-menu.
+struct Stavka {
+    std::uint8_t razina;
+    const char* natpis;
+    const char* akcija = nullptr;
+};
+
+// One button of a tool bar, left to right.
+struct Gumb {
+    const char* natpis;
+    const char* akcija;
+    bool samoIkona = true; // the button shows no caption
+};
+
+struct Kartica {
+    const char* list;       // tab sheet (tsFakturiranje)
+    const char* natpis;     // tab caption, equal to KratkiNaziv of the module
+    const char* upravitelj; // action manager (amProdaja)
+    const char* modul;      // module name for rights, form captions; "" when none
+    const char* zatvori;    // caption prefix closed by "Zatvori" ("" when none)
+    const char* hint;
+    std::span<const Akcija> akcije;
+    std::span<const Stavka> izbornik;
+    std::span<const Gumb> alatnaTraka;
+};
+
+// The 21 tabs in page order of pcRibbon.
+std::span<const Kartica* const> kartice();
+// The tab whose sheet or caption is given; nullptr when none.
+const Kartica* kartica(const char* listIliNatpis);
+
+// Each tab's table (RibbonTab<Name>.cpp).
+const Kartica& karticaProgram();
+const Kartica& karticaFinancijsko();
+const Kartica& karticaObrtnici();
+const Kartica& karticaNeprofitno();
+const Kartica& karticaKamate();
+const Kartica& karticaNabava();
+const Kartica& karticaSkladisno();
+const Kartica& karticaProizvodnja();
+const Kartica& karticaServis();
+const Kartica& karticaProdaja();
+const Kartica& karticaPOS();
+const Kartica& karticaBlagajna();
+const Kartica& karticaOsnovnaSredstva();
+const Kartica& karticaKadrovska();
+const Kartica& karticaPlace();
+const Kartica& karticaHonorari();
+const Kartica& karticaNalozi();
+const Kartica& karticaPreraspodjela();
+const Kartica& karticaUredsko();
+const Kartica& karticaPutniNalozi();
+const Kartica& karticaRecepcija();
+
+} // namespace ribbon

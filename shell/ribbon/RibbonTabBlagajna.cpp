@@ -1,0 +1,11 @@
+#include "shell/ribbon/RibbonData.h"
+
+namespace ribbon {
+
+const Kartica& karticaBlagajna() {
+    static constexpr Kartica k{
+        "tsGlavnaBlagajna", "Blagajna", "amBlagajna", "Glavna blagajna", "", nullptr, {}, {}, {}};
+    return k;
+}
+
+} // namespace ribbon
