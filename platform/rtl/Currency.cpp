@@ -7,13 +7,15 @@ namespace rtl {
 
 namespace {
 
+__extension__ typedef __int128 Int128;
+
 // a * b / d rounded half away from zero, in 128-bit so no product overflows.
 int64_t mulDivRound(int64_t a, int64_t b, int64_t d) {
-    const __int128 n = static_cast<__int128>(a) * b;
+    const Int128 n = static_cast<Int128>(a) * b;
     const bool negative = (n < 0) != (d < 0);
-    __int128 un = n < 0 ? -n : n;
-    const __int128 ud = d < 0 ? -static_cast<__int128>(d) : d;
-    __int128 q = un / ud;
+    Int128 un = n < 0 ? -n : n;
+    const Int128 ud = d < 0 ? -static_cast<Int128>(d) : d;
+    Int128 q = un / ud;
     if ((un % ud) * 2 >= ud)
         ++q;
     return static_cast<int64_t>(negative ? -q : q);
@@ -21,7 +23,9 @@ int64_t mulDivRound(int64_t a, int64_t b, int64_t d) {
 
 } // namespace
 
-Currency Currency::fromDouble(double d) { return fromRaw(static_cast<int64_t>(std::llround(d * kScale))); }
+Currency Currency::fromDouble(double d) {
+    return fromRaw(static_cast<int64_t>(std::llround(d * kScale)));
+}
 
 std::optional<Currency> Currency::parse(const QString& text) {
     const QString s = text.trimmed();
@@ -31,7 +35,7 @@ std::optional<Currency> Currency::parse(const QString& text) {
         negative = s[i] == '-';
         ++i;
     }
-    __int128 units = 0;
+    Int128 units = 0;
     int digits = 0;
     while (i < s.size() && s[i].isDigit()) {
         units = units * 10 + s[i].digitValue();
@@ -67,17 +71,36 @@ std::optional<Currency> Currency::parse(const QString& text) {
 QString Currency::toSqlString() const {
     const bool negative = raw_ < 0;
     const uint64_t a = negative ? 0 - static_cast<uint64_t>(raw_) : static_cast<uint64_t>(raw_);
-    return QString("%1%2.%3")
-        .arg(negative ? "-" : "")
-        .arg(a / kScale)
-        .arg(a % kScale, 4, 10, QChar('0'));
+    return QString("%1%2.%3").arg(negative ? "-" : "").arg(a / kScale).arg(a % kScale, 4, 10, QChar('0'));
 }
 
-Currency Currency::operator*(Currency o) const { return fromRaw(mulDivRound(raw_, o.raw_, kScale)); }
+Currency Currency::roundedTo(int decimals) const {
+    if (decimals >= 4)
+        return *this;
+    Int128 unit = 1;
+    for (int i = decimals; i < 4; ++i)
+        unit *= 10;
+    if (unit > static_cast<Int128>(INT64_MAX) * 10)
+        return Currency();
+    const Int128 v = raw_;
+    const Int128 a = v < 0 ? -v : v;
+    Int128 q = a / unit;
+    if ((a % unit) * 2 >= unit)
+        ++q;
+    const Int128 r = (v < 0 ? -q : q) * unit;
+    if (r > INT64_MAX || r < INT64_MIN)
+        throw std::overflow_error("Currency overflow");
+    return fromRaw(static_cast<int64_t>(r));
+}
+
+Currency Currency::operator*(Currency o) const {
+    return fromRaw(mulDivRound(raw_, o.raw_, kScale));
+}
 
 Currency Currency::operator/(Currency o) const {
     if (o.raw_ == 0)
         throw std::domain_error("Division by zero");
-    return fromRaw(mulDivRound(raw_, kScale, o.raw_)); }
+    return fromRaw(mulDivRound(raw_, kScale, o.raw_));
+}
 
 } // namespace rtl

@@ -32,6 +32,14 @@ public:
     // SQL form with exactly four decimals: "-1234.5000".
     QString toSqlString() const;
 
+    // Rounded to `decimals` places (negative: to tens, hundreds ...), halves away from zero.
+    // Four or more places leave the value as it is. Throws std::overflow_error when the
+    // result leaves the range.
+    Currency roundedTo(int decimals) const;
+    // The integer part, truncated toward zero.
+    constexpr int64_t truncated() const { return raw_ / kScale; }
+    constexpr bool hasFraction() const { return raw_ % kScale != 0; }
+
     constexpr Currency operator+(Currency o) const { return fromRaw(raw_ + o.raw_); }
     constexpr Currency operator-(Currency o) const { return fromRaw(raw_ - o.raw_); }
     constexpr Currency operator-() const { return fromRaw(-raw_); }

@@ -1,0 +1,117 @@
+#include "platform/rtl/CodePage.h"
+#include "platform/rtl/Errors.h"
+#include "platform/rtl/FormatFloat.h"
+#include "platform/rtl/Rounding.h"
+
+#include <gtest/gtest.h>
+
+using rtl::Currency;
+
+namespace {
+
+const rtl::FormatSettings hr = rtl::croatianFormatSettings();
+
+TEST(Round, HalvesGoToTheEvenNeighbour) {
+    struct Case {
+        long double in;
+        int64_t out;
+    } cases[] = {{0.5L, 0},   {1.5L, 2},    {2.5L, 2},    {-0.5L, 0},     {-1.5L, -2},
+                 {-2.5L, -2}, {2.4999L, 2}, {2.5001L, 3}, {-2.5001L, -3}, {1e15L + 0.5L, 1000000000000000}};
+    for (const auto& c : cases)
+        EXPECT_EQ(rtl::Round(c.in), c.out) << static_cast<double>(c.in);
+    EXPECT_THROW(rtl::Round(1e30L), rtl::EConvertError);
+    EXPECT_FALSE(std::signbit(rtl::roundHalfEven(-0.4L)));
+}
+
+TEST(FormatFloat, MasksAsDelphiWritesThem) {
+    struct Case {
+        const char* mask;
+        long double value;
+        const char* out;
+    } cases[] = {
+        {"###,###,###,##0.00", 1234567.5L, "1.234.567,50"},
+        {"###,###,###,##0", 1234567.5L, "1.234.568"},
+        {"###,###,###,##0.0", -1234.5L, "-1.234,5"},
+        {"###,###,###,##0.00", 0.0L, "0,00"},
+        {"###,###,###,##0.00", -0.001L, "0,00"}, // rounds to zero: no sign
+        {"###,###,###,##0.00", 2.345L, "2,35"},  // reads as typed, half away from zero
+        {"###,###,###,##0.00", -2.345L, "-2,35"},
+        {"###,###,###,##0.00", 999.995L, "1.000,00"}, // carry through every digit
+        {"###,###,###,##0.00", 1234567890123.0L, "1.234.567.890.123,00"},
+        {"0.00", 0.5L, "0,50"},
+        {"#.##", 0.5L, ",5"},
+        {"0.0#", 1.5L, "1,5"},
+        {"0.0#", 1.567L, "1,57"},
+        {"000", 7.0L, "007"},
+        {"#,##0", 999.0L, "999"},
+        {"#,##0", 1000.0L, "1.000"},
+        {"0.00 \"kn\"", 3.0L, "3,00 kn"},
+        {"0.00;(0.00)", -3.0L, "(3,00)"},
+        {"0.00;-0.00;\"nula\"", 0.0L, "nula"},
+        {"###,###,###,##0.0000", 0.00005L, "0,0001"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(rtl::FormatFloat(QString::fromUtf8(c.mask), c.value, hr), QString::fromUtf8(c.out))
+            << c.mask << " " << static_cast<double>(c.value);
+}
+
+TEST(FormatFloat, CurrencyIsExact) {
+    struct Case {
+        const char* mask;
+        int64_t raw;
+        const char* out;
+    } cases[] = {
+        {"###,###,###,##0.00", 23450, "2,35"},
+        {"###,###,###,##0.00", -23450, "-2,35"},
+        {"###,###,###,##0.00", 23449, "2,34"},
+        {"###,###,###,##0", 922337203685477, "92.233.720.369"},
+        {"###,###,###,##0.0000", INT64_MAX, "922.337.203.685.477,5807"},
+        {"###,###,###,##0.0000", INT64_MIN + 1, "-922.337.203.685.477,5807"},
+        {"###,###,###,##0.000000", 15, "0,001500"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(rtl::FormatFloat(QString::fromUtf8(c.mask), Currency::fromRaw(c.raw), hr),
+                  QString::fromUtf8(c.out))
+            << c.mask << " " << c.raw;
+}
+
+TEST(StrToFloat, ReadsWithTheGivenSettings) {
+    long double v = 0;
+    EXPECT_TRUE(rtl::TryStrToFloat(u" 12,5 ", v, hr));
+    EXPECT_EQ(v, 12.5L);
+    EXPECT_TRUE(rtl::TryStrToFloat(u"-1,5e3", v, hr));
+    EXPECT_EQ(v, -1500.0L);
+    for (const char16_t* bad : {u"", u"1.234,56", u"12.5", u"1,2,3", u"abc", u"-", u",", u"1e", u"1 2"})
+        EXPECT_FALSE(rtl::TryStrToFloat(bad, v, hr)) << QString::fromUtf16(bad).toStdString();
+    EXPECT_THROW(rtl::StrToFloat(u"x", hr), rtl::EConvertError);
+    Currency c;
+    EXPECT_TRUE(rtl::TryStrToCurr(u"1234,56789", c, hr));
+    EXPECT_EQ(c.raw(), 12345679);
+    EXPECT_FALSE(rtl::TryStrToCurr(u"1e3", c, hr));
+}
+
+TEST(Currency, RoundedToHalvesAwayFromZero) {
+    struct Case {
+        int64_t raw;
+        int decimals;
+        int64_t out;
+    } cases[] = {{23450, 2, 23500},  {-23450, 2, -23500}, {23449, 2, 23400},        {5000, 0, 10000},
+                 {-5000, 0, -10000}, {4999, 0, 0},        {12345678, -2, 12000000}, {15000000, -3, 20000000},
+                 {12345, 4, 12345},  {12345, 9, 12345},   {INT64_MAX, -30, 0}};
+    for (const auto& c : cases)
+        EXPECT_EQ(Currency::fromRaw(c.raw).roundedTo(c.decimals).raw(), c.out) << c.raw << " " << c.decimals;
+    EXPECT_THROW(Currency::fromRaw(INT64_MAX).roundedTo(0), std::overflow_error);
+    EXPECT_EQ(Currency::fromRaw(-25000).truncated(), -2);
+    EXPECT_TRUE(Currency::fromRaw(25000).hasFraction());
+    EXPECT_FALSE(Currency::fromRaw(20000).hasFraction());
+}
+
+TEST(CodePage, Windows1250RoundTripsCroatianLetters) {
+    const QString text = QString::fromUtf8("ČčĆćĐđŠšŽž € abc");
+    const QByteArray bytes = rtl::toWindows1250(text);
+    EXPECT_EQ(bytes, QByteArray("\xC8\xE8\xC6\xE6\xD0\xF0\x8A\x9A\x8E\x9E \x80 abc"));
+    EXPECT_EQ(rtl::fromWindows1250(bytes), text);
+    EXPECT_EQ(rtl::toWindows1250(QString::fromUtf8("中")), QByteArray("?"));
+}
+
+} // namespace
