@@ -16,6 +16,9 @@ struct FormArgs {
     QString VrijednostFiltera; // Naziv of the document kind to preselect, or empty
     QString nazivNacina;       // name of a form-specific mode word (VrstaUvoza, Dest, Src ...)
     QString vrijednostNacina;  // its value ("saPOS", "FTP", "disk" ...)
+    QString zadanaPostavka;    // user's settings field whose value, when set, is the kind to
+                               // preselect instead of VrijednostFiltera
+    QString akcija;            // name of the action that opens the window
 };
 
 // Creates a window of one form class. A QDialog is shown modally by the ribbon, any other
@@ -69,7 +72,9 @@ private:
 class DocumentKindPreset {
 public:
     virtual ~DocumentKindPreset() = default;
-    virtual void postaviVrstuDokumenta(const QString& uvjet, const QString& naziv) = 0;
+    // zadanaPostavka: the user's settings field naming the preferred kind, or empty.
+    virtual void postaviVrstuDokumenta(const QString& uvjet, const QString& naziv,
+                                       const QString& zadanaPostavka) = 0;
 };
 
 } // namespace ribbon

@@ -105,6 +105,7 @@ struct Ribbon::Impl {
         case Oblik::Forma:
         case Oblik::PoKlasi:
         case Oblik::Dijalog:
+        case Oblik::Prozor:
         case Oblik::FormaFilter:
             return registry.hasForm(tekst(a.cilj));
         }
@@ -157,10 +158,12 @@ struct Ribbon::Impl {
 
     FormArgs argumenti(const Akcija& a, const QString& modul) const {
         FormArgs args;
-        if (a.oblik != Oblik::PoKlasi)
+        if (a.oblik != Oblik::PoKlasi && a.oblik != Oblik::Prozor)
             args.Modul = modul.section(QLatin1Char('|'), 0, 0);
         if (a.oblik != Oblik::FormaFilter)
             args.VrijednostFiltera = tekst(a.filter);
+        args.zadanaPostavka = tekst(a.zadano);
+        args.akcija = tekst(a.naziv);
         if (a.nacin) {
             const QString n = tekst(a.nacin);
             args.nazivNacina = n.section(QLatin1Char('='), 0, 0);
@@ -202,12 +205,17 @@ struct Ribbon::Impl {
         QWidget* w = registry.create(tekst(a.cilj), owner, args);
         if (!w)
             return;
+        if (a.oblik == Oblik::Prozor) {
+            w->setWindowFlag(Qt::Window);
+            w->show();
+            return;
+        }
         if (a.oblik != Oblik::PoKlasi)
             prefiksirajNaslov(w, args.Modul);
         host.OtvoriMDIFormu(w);
         if (a.oblik == Oblik::FormaFilter) {
             if (auto* preset = dynamic_cast<DocumentKindPreset*>(w))
-                preset->postaviVrstuDokumenta(tekst(a.uvjet), tekst(a.filter));
+                preset->postaviVrstuDokumenta(tekst(a.uvjet), tekst(a.filter), tekst(a.zadano));
         }
     }
 
@@ -227,6 +235,8 @@ struct Ribbon::Impl {
         }
         if (!pravaProlaze(a, modul))
             return;
+        if (a.prije)
+            registry.run(tekst(a.prije), RoutineCall{host, tekst(a.naziv), modul, QString()});
         if (a.oblik == Oblik::Rutina) {
             registry.run(tekst(a.cilj), RoutineCall{host, tekst(a.naziv), modul, tekst(a.nacin)});
             return;
@@ -252,6 +262,8 @@ struct Ribbon::Impl {
             return act;
         }
         const Mjesto m = *it;
+        if (!natpis)
+            act->setText(tekst(m.akcija->natpis));
         act->setIcon(ikonaZaSlot(m.ikona, tekst(m.akcija->natpis)));
         if (m.akcija->hint) {
             act->setToolTip(tekst(m.akcija->hint));
@@ -290,18 +302,17 @@ void Ribbon::izgradi(QTabWidget* pcRibbon) {
         auto* bar = new QMenuBar(page);
         bar->setObjectName(QStringLiteral("ammb") + tekst(k->list).mid(2));
         bar->setNativeMenuBar(false);
-        QMenu* menu = nullptr;
-        QMenu* sub = nullptr;
+        QList<QMenu*> razine; // the open menu of each razina
         for (const Stavka& s : k->izbornik) {
-            if (s.razina == 0) {
-                menu = bar->addMenu(tekst(s.natpis));
-                sub = nullptr;
-            } else if (s.razina == 1 && !s.akcija && menu) {
-                sub = menu->addMenu(tekst(s.natpis));
-            } else if (s.razina == 1 && menu) {
-                menu->addAction(d->stavka(menu, s.natpis, s.akcija));
-            } else if (sub) {
-                sub->addAction(d->stavka(sub, s.natpis, s.akcija));
+            const int r = s.razina;
+            if (r > razine.size())
+                continue;
+            if (!s.akcija) {
+                QMenu* m = r == 0 ? bar->addMenu(tekst(s.natpis)) : razine[r - 1]->addMenu(tekst(s.natpis));
+                razine.resize(r);
+                razine.append(m);
+            } else if (r > 0) {
+                razine[r - 1]->addAction(d->stavka(razine[r - 1], s.natpis, s.akcija));
             }
         }
         layout->addWidget(bar);

@@ -13,6 +13,7 @@ enum class Oblik : std::uint8_t {
     Forma,         // module window: constructor with Modul (and VrijednostFiltera), MDI child
     PoKlasi,       // window created with the main window as owner only: keeps its own caption
     Dijalog,       // modal dialog
+    Prozor,        // window of its own, shown non-modally outside the MDI children
     FormaFilter,   // module window, then the document kind preset by condition and name
     Rutina,        // one routine, registered by name
     Zatvori,       // close the module's windows and return to the Program tab
@@ -42,14 +43,18 @@ struct Akcija {
     const char* poruka = nullptr;    // refusal message of the special right or owner gate
     const char* filter = nullptr;    // VrijednostFiltera
     const char* uvjet = nullptr;     // FormaFilter: condition on the document kinds
+    const char* zadano = nullptr;    // user's settings field naming the default document kind,
+                                     // preferred to filter when set ("NabavaPostavke.DefaultDokument")
     const char* nacin = nullptr;     // form-specific mode word: "VrstaUvoza=saPOS"
     const char* greska = nullptr;    // guarded creation: message prefix before the error text
+    const char* prije = nullptr;     // notice routine run after the rights, before the window
     const char* hint = nullptr;
     const char* korisnikFilter = nullptr; // POSIzvjestaj: condition on the authorising user
 };
 
-// One entry of a menu bar. Razina 0 is a drop-down menu of the bar; razina 1 an item of it,
-// or a sub-menu when akcija is null; razina 2 an item of that sub-menu.
+// One entry of a menu bar, in order. Razina 0 is a drop-down menu of the bar; an entry
+// without an action is a sub-menu holding the entries of the next razina that follow it.
+// An item without a caption of its own (natpis null) shows its action's caption.
 struct Stavka {
     std::uint8_t razina;
     const char* natpis;
@@ -58,7 +63,7 @@ struct Stavka {
 
 // One button of a tool bar, left to right.
 struct Gumb {
-    const char* natpis;
+    const char* natpis; // null: the action's caption
     const char* akcija;
     bool samoIkona = true; // the button shows no caption
 };

@@ -1,0 +1,398 @@
+// Running ribbon actions: rights, refusals, windows opened as MDI children with the module
+// in their caption, dialogs, presets, routines and "Zatvori".
+#include "shell/ribbon/FormRegistry.h"
+#include "shell/ribbon/Ribbon.h"
+#include "shell/ribbon/RibbonHost.h"
+#include "testsupport/ScriptedDialogs.h"
+
+#include <QAction>
+#include <QDialog>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QSet>
+#include <QTabWidget>
+#include <gtest/gtest.h>
+#include <stdexcept>
+
+namespace {
+
+using namespace ribbon;
+
+// The main window as the ribbon sees it: rights from sets, MDI children in a QMdiArea, and
+// a record of what was asked.
+class HostDouble : public IRibbonHost {
+public:
+    QSet<QString> moduleRights;  // "Prodaja/Pristup"
+    QSet<QString> specialRights; // "MaticniPodaci"
+    bool owner = false;
+    bool authorises = false;
+    QMdiArea mdi;
+    QStringList asked; // every check, in order
+    QStringList closed;
+
+    QWidget* ownerWidget() override { return &mdi; }
+    bool ProvjeriPravoModula(const QString& modul, const QString& operacija, bool prikaziPoruku) override {
+        asked << "modul:" + modul + "/" + operacija;
+        const bool ok = moduleRights.contains(modul + "/" + operacija);
+        if (!ok && prikaziPoruku) {
+            framework::MessageRequest r;
+            r.kind = framework::MessageKind::Warning;
+            r.text = QStringLiteral("Niste ovlašteni.");
+            framework::dialogSeam().message(r);
+        }
+        return ok;
+    }
+    bool posebnoPravo(const QString& stupac) override {
+        asked << "pravo:" + stupac;
+        return specialRights.contains(stupac);
+    }
+    bool jeVlasnikBaze() override {
+        asked << "vlasnik";
+        return owner;
+    }
+    bool AutorizirajKorisnika(const QString& filterKorisnika, const QString& filterPravaModula,
+                              const QString& naslov, const QString& opis, bool samoVlasnikBaze) override {
+        asked << "autorizacija:" + filterKorisnika + "|" + filterPravaModula + "|" + naslov + "|" + opis +
+                     "|" + (samoVlasnikBaze ? "1" : "0");
+        return authorises;
+    }
+    void OtvoriMDIFormu(QWidget* forma) override {
+        QMdiSubWindow* sub = mdi.addSubWindow(forma);
+        sub->showMaximized();
+    }
+    void ZatvoriOtvoreneForme(const QString& prefiks, bool naKarticuProgram) override {
+        closed << prefiks + (naKarticuProgram ? "|Program" : "");
+    }
+
+    QStringList captions() const {
+        QStringList out;
+        for (QMdiSubWindow* sub : mdi.subWindowList())
+            out << sub->widget()->windowTitle();
+        return out;
+    }
+};
+
+// A document window that records the preset it was asked for.
+class DocumentFixture : public QWidget, public DocumentKindPreset {
+public:
+    explicit DocumentFixture(QWidget* owner) : QWidget(owner) { setWindowTitle(QStringLiteral("Knjiženje")); }
+    void postaviVrstuDokumenta(const QString& uvjet, const QString& naziv, const QString& zadano) override {
+        preset = uvjet + "|" + naziv + "|" + zadano;
+    }
+    QString preset;
+};
+
+class RibbonAction : public ::testing::Test {
+protected:
+    void SetUp() override {
+        reg.registerForm("TfrmFakturiranjeKnjizenje", [this](QWidget* owner, const FormArgs& a) {
+            args.append(a);
+            auto* w = new DocumentFixture(owner);
+            last = w;
+            return w;
+        });
+    }
+    // Registers a plain window under a form name, recording its arguments.
+    void registerWindow(const QString& cls, const QString& title) {
+        reg.registerForm(cls, [this, title](QWidget* owner, const FormArgs& a) -> QWidget* {
+            args.append(a);
+            auto* w = new QWidget(owner);
+            w->setWindowTitle(title);
+            return w;
+        });
+    }
+    bool run(const char* action) {
+        Ribbon ribbon(host, &reg);
+        return ribbon.izvrsi(QString::fromUtf8(action));
+    }
+
+    testsupport::ScriptedDialogs dialogs;
+    HostDouble host;
+    FormRegistry reg;
+    QList<FormArgs> args;
+    DocumentFixture* last = nullptr;
+};
+
+TEST_F(RibbonAction, RefusedWithoutTheModuleRightOpenedAsMdiChildWithIt) {
+    // Without the right: the right's message, no window, the factory is not asked.
+    dialogs.answer(QMessageBox::Ok, "Niste ovlašteni.");
+    ASSERT_TRUE(run("actFakturiranjePonude"));
+    EXPECT_EQ(dialogs.shown().size(), 1);
+    EXPECT_EQ(dialogs.lastText(), "Niste ovlašteni.");
+    EXPECT_TRUE(host.mdi.subWindowList().isEmpty());
+    EXPECT_TRUE(args.isEmpty());
+    EXPECT_EQ(host.asked, QStringList{"modul:Prodaja/Pristup"});
+
+    // With it: an MDI child captioned with the module, the kind preset by constructor; a
+    // second run gives a second window.
+    dialogs.clear();
+    host.moduleRights << "Prodaja/Pristup";
+    ASSERT_TRUE(run("actFakturiranjePonude"));
+    ASSERT_TRUE(run("actFakturiranjePonude"));
+    EXPECT_TRUE(dialogs.shown().isEmpty());
+    EXPECT_EQ(host.captions(), (QStringList{"Prodaja - Knjiženje", "Prodaja - Knjiženje"}));
+    ASSERT_EQ(args.size(), 2);
+    EXPECT_EQ(args[0].Modul, "Prodaja");
+    EXPECT_EQ(args[0].VrijednostFiltera, "Ponude");
+    EXPECT_EQ(args[0].akcija, "actFakturiranjePonude");
+    EXPECT_EQ(host.mdi.subWindowList().first()->widget()->parentWidget(), host.mdi.subWindowList().first());
+}
+
+TEST_F(RibbonAction, TheBarItemRunsTheHandlerAndIsDisabledWithoutAFactory) {
+    host.moduleRights << "Prodaja/Pristup";
+    Ribbon ribbon(host, &reg);
+    QTabWidget pc;
+    ribbon.izgradi(&pc);
+    const QList<QAction*> items = ribbon.stavke("actFakturiranjePonude");
+    ASSERT_EQ(items.size(), 2); // menu item and tool button
+    EXPECT_EQ(items[0]->text(), "P&onude");
+    ASSERT_TRUE(items[1]->isEnabled());
+    items[1]->trigger();
+    EXPECT_EQ(host.captions(), QStringList{"Prodaja - Knjiženje"});
+
+    const QList<QAction*> roba = ribbon.stavke("actFakturiranjeRoba");
+    ASSERT_FALSE(roba.isEmpty());
+    EXPECT_FALSE(roba[0]->isEnabled());
+}
+
+// One row per gate: the rights the user holds, the action, what the user is told and
+// whether a window opens. The window of each action is registered under its form name.
+struct GateCase {
+    const char* name;
+    const char* action;
+    const char* form;
+    QStringList moduleRights;
+    QStringList specialRights;
+    bool owner;
+    const char* message; // nullptr: no message
+    bool opens;
+    QStringList asked;
+};
+
+class RibbonGate : public RibbonAction, public ::testing::WithParamInterface<GateCase> {};
+
+TEST_P(RibbonGate, AsksInOrderAndOpensOrRefuses) {
+    const GateCase& c = GetParam();
+    registerWindow(c.form, "Prozor");
+    host.moduleRights = QSet<QString>(c.moduleRights.begin(), c.moduleRights.end());
+    host.specialRights = QSet<QString>(c.specialRights.begin(), c.specialRights.end());
+    host.owner = c.owner;
+    if (c.message)
+        dialogs.answer(QMessageBox::Ok, QString::fromUtf8(c.message));
+    ASSERT_TRUE(run(c.action));
+    EXPECT_EQ(dialogs.shown().size(), c.message ? 1 : 0);
+    if (c.message) {
+        EXPECT_EQ(dialogs.lastText(), QString::fromUtf8(c.message));
+    }
+    EXPECT_EQ(host.mdi.subWindowList().size(), c.opens ? 1 : 0);
+    EXPECT_EQ(host.asked, c.asked);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Gates, RibbonGate,
+    ::testing::Values(
+        // A special right refused ends the handler before the module right is asked.
+        GateCase{"SpecialRightRefused",
+                 "actFakturiranjeRoba",
+                 "TfrmFakturiranjeRobaUsluge",
+                 {"Prodaja/Pristup"},
+                 {},
+                 false,
+                 "Niste ovlašteni za ažuriranje artikala: roba/usluga.",
+                 false,
+                 {"pravo:MaticniPodaci"}},
+        GateCase{"SpecialThenModuleRight",
+                 "actFakturiranjeRoba",
+                 "TfrmFakturiranjeRobaUsluge",
+                 {"Prodaja/Pristup"},
+                 {"MaticniPodaci"},
+                 false,
+                 nullptr,
+                 true,
+                 {"pravo:MaticniPodaci", "modul:Prodaja/Pristup"}},
+        // Instead of the module right: a user without the module right still opens it.
+        GateCase{"SpecialInsteadOfModule",
+                 "actFakturiranjeDjelatnici",
+                 "TfrmFakturiranjeDjelatnici",
+                 {},
+                 {"Korisnici"},
+                 false,
+                 nullptr,
+                 true,
+                 {"pravo:Korisnici"}},
+        // The inverted column refuses when it is set.
+        GateCase{"InvertedColumnSet",
+                 "actFakturiranjeIspisPregledIAnalizaProdaje",
+                 "TfrmFakturiranjeIspisPregledIAnalizaProdaje",
+                 {"Prodaja/Pristup"},
+                 {"NeUvidNabavneCijene"},
+                 false,
+                 "Nije dozvoljen pristup, jer nemate potrebna prava",
+                 false,
+                 {"pravo:NeUvidNabavneCijene"}},
+        GateCase{"InvertedColumnClear",
+                 "actFakturiranjeIspisPregledIAnalizaProdaje",
+                 "TfrmFakturiranjeIspisPregledIAnalizaProdaje",
+                 {"Prodaja/Pristup"},
+                 {},
+                 false,
+                 nullptr,
+                 true,
+                 {"pravo:NeUvidNabavneCijene", "modul:Prodaja/Pristup"}},
+        GateCase{"OwnerOnlyRefused",
+                 "actPostavkeServer",
+                 "TfrmPostavkeServer",
+                 {},
+                 {"Postavke", "VazniMaticniIFiskalniPodaci"},
+                 false,
+                 "Niste ovlašteni.",
+                 false,
+                 {"vlasnik"}},
+        GateCase{"OwnerOnlyPasses",
+                 "actPostavkeServer",
+                 "TfrmPostavkeServer",
+                 {},
+                 {},
+                 true,
+                 nullptr,
+                 true,
+                 {"vlasnik"}},
+        // No right at all.
+        GateCase{
+            "NoRight", "actFinancijskoPostavke", "TfrmFinancijskoPostavke", {}, {}, false, nullptr, true, {}},
+        // Any of three ledgers: tested in order without messages, refused once.
+        GateCase{"AnyLedgerPasses",
+                 "actFinancijskoProvjeraVezaStavkiSOpisimaDokKnjizenja",
+                 "TfrmFinancijskoProvjeraVezaStavkiSOpisimaDokKnjizenja",
+                 {"Knjigovodstvo obrtnika/Pristup"},
+                 {},
+                 false,
+                 nullptr,
+                 true,
+                 {"modul:Financijsko knjigovodstvo/Pristup", "modul:Neprofitno knjigovodstvo/Pristup",
+                  "modul:Knjigovodstvo obrtnika/Pristup"}},
+        GateCase{"NoLedger",
+                 "actFinancijskoProvjeraVezaStavkiSOpisimaDokKnjizenja",
+                 "TfrmFinancijskoProvjeraVezaStavkiSOpisimaDokKnjizenja",
+                 {},
+                 {},
+                 false,
+                 "Niste ovlašteni.",
+                 false,
+                 {"modul:Financijsko knjigovodstvo/Pristup", "modul:Neprofitno knjigovodstvo/Pristup",
+                  "modul:Knjigovodstvo obrtnika/Pristup"}},
+        // Another operation column and another module than the tab's.
+        GateCase{"AdditionRight",
+                 "actGeneriranjePredlozakaZaNaruzdbeniceUProizvodnji",
+                 "TfrmProizvodnjaGeneriranjePredlozakaNarudzbenice",
+                 {"Proizvodnja/Pristup"},
+                 {},
+                 false,
+                 "Niste ovlašteni.",
+                 false,
+                 {"modul:Proizvodnja/Dodavanje"}},
+        GateCase{"StockRightOnPurchasingTab",
+                 "actNabavaInventurnaKartica",
+                 "TfrmSkladisnoInventurnaKartica",
+                 {"Skladišno poslovanje/Pristup"},
+                 {},
+                 false,
+                 nullptr,
+                 true,
+                 {"modul:Skladišno poslovanje/Pristup"}}),
+    [](const ::testing::TestParamInfo<GateCase>& info) { return std::string(info.param.name); });
+
+TEST_F(RibbonAction, WindowsByClassKeepTheirOwnCaption) {
+    registerWindow("TfrmFinancijskoPostavke", "Postavke financijskog knjigovodstva");
+    ASSERT_TRUE(run("actFinancijskoPostavke"));
+    EXPECT_EQ(host.captions(), QStringList{"Postavke financijskog knjigovodstva"});
+    ASSERT_EQ(args.size(), 1);
+    EXPECT_TRUE(args[0].Modul.isEmpty());
+}
+
+TEST_F(RibbonAction, PresetAfterOpeningNamesTheConditionTheKindAndTheUserDefault) {
+    host.moduleRights << "Prodaja/Pristup";
+    ASSERT_TRUE(run("actProdajaInternePrijenosnice"));
+    ASSERT_NE(last, nullptr);
+    EXPECT_EQ(last->preset, "InternaPrijenosnica = 1|Interne prijenosnice|");
+    EXPECT_TRUE(args[0].VrijednostFiltera.isEmpty());
+
+    ASSERT_TRUE(run("actFakturiranjeRacuni"));
+    EXPECT_EQ(last->preset, "Klasa = 'Računi'|Računi|FakturiranjePostavke.DefaultDokumentRacuna");
+    EXPECT_EQ(host.captions(), (QStringList{"Prodaja - Knjiženje", "Prodaja - Knjiženje"}));
+}
+
+TEST_F(RibbonAction, DialogsAreShownModallyThroughTheSeam) {
+    host.moduleRights << "Prodaja/Pristup";
+    QString shownTitle;
+    reg.registerForm("TfrmFakturiranjeKnjizenjeIzlaznihRacuna", [](QWidget* owner, const FormArgs&) {
+        auto* d = new QDialog(owner);
+        d->setWindowTitle("Knjiženje izlaznih računa");
+        return d;
+    });
+    dialogs.onDialog([&](QDialog& d) {
+        shownTitle = d.windowTitle();
+        return int(QDialog::Accepted);
+    });
+    ASSERT_TRUE(run("actFakturiranjeKnjizenjeIzlaznihRacuna"));
+    EXPECT_EQ(shownTitle, "Prodaja - Knjiženje izlaznih računa");
+    EXPECT_TRUE(host.mdi.subWindowList().isEmpty());
+}
+
+TEST_F(RibbonAction, AGuardedDialogReportsItsFailure) {
+    host.specialRights << "VazniMaticniIFiskalniPodaci";
+    reg.registerForm("TfrmFiskalnaPromjenaRadnogVremenaNovo", [](QWidget*, const FormArgs&) -> QWidget* {
+        throw std::runtime_error("nema certifikata");
+    });
+    dialogs.answer(QMessageBox::Ok, "Nije moguće otvoriti formu");
+    ASSERT_TRUE(run("actProdajaPrijavaPoslovnogProstora"));
+    EXPECT_EQ(dialogs.lastText(), "Nije moguće otvoriti formu: \r\nnema certifikata");
+}
+
+TEST_F(RibbonAction, PosReportsAskForAuthorisationInsteadOfRefusing) {
+    registerWindow("TfrmFakturiranjeIspisKnjigaPrometa", "Knjiga prometa");
+    ASSERT_TRUE(run("actPOSIzvjestajKnjigaPrometa")); // cancelled: nothing, silently
+    EXPECT_TRUE(dialogs.shown().isEmpty());
+    EXPECT_TRUE(host.mdi.subWindowList().isEmpty());
+    const QStringList expectedAsk = {
+        "modul:POS blagajna/Pregled",
+        "autorizacija:|Modul='POS blagajna' AND Pristup=1|Autorizacija korisnika za pristup "
+        "izvješćima|Pravo pristupa izvješćima u POS blagajni|0"};
+    EXPECT_EQ(host.asked, expectedAsk);
+
+    host.authorises = true;
+    ASSERT_TRUE(run("actPOSIzvjestajKnjigaPrometa"));
+    EXPECT_EQ(host.captions(), QStringList{"POS blagajna - Knjiga prometa"});
+}
+
+TEST_F(RibbonAction, CloseActionsCloseTheirModulesWindows) {
+    for (const char* a :
+         {"actKadrovskaZatvori", "actZatvori", "actFakturiranjeZatvori", "actPOSKnjizenjeZatvori"})
+        ASSERT_TRUE(run(a));
+    EXPECT_EQ(host.closed, (QStringList{"Kadrovska|Program", "Prodaja|Program", "Prodaja|Program",
+                                        "POS blagajna|Program"}));
+    EXPECT_TRUE(host.asked.isEmpty());
+}
+
+TEST_F(RibbonAction, RoutinesGetTheirModuleAndArgumentAfterTheRights) {
+    QStringList calls;
+    reg.registerRoutine("ZastitaPodataka",
+                        [&](const RoutineCall& c) { calls << c.akcija + "|" + c.Modul + "|" + c.argument; });
+    host.moduleRights << "POS blagajna/Pristup";
+    dialogs.answer(QMessageBox::Ok, "Niste ovlašteni.");
+    ASSERT_TRUE(run("actProdajaBackup")); // no sales right
+    ASSERT_TRUE(run("actPOSBackup"));
+    EXPECT_EQ(calls, QStringList{"actPOSBackup|POS blagajna|"});
+}
+
+TEST_F(RibbonAction, UnfinishedAndHandlerlessActions) {
+    dialogs.answer(QMessageBox::Ok, "KNJIŽENJE JE U FAZI IZRADE!");
+    ASSERT_TRUE(run("actPOSKnjizenjeIzdavanjePrimkiRadnihNaloga"));
+    EXPECT_EQ(dialogs.shown().size(), 1);
+    ASSERT_TRUE(run("actPomocSadrzaj"));
+    ASSERT_TRUE(run("Action8"));
+    EXPECT_EQ(dialogs.shown().size(), 1);
+    EXPECT_FALSE(run("actNepostojeca"));
+}
+
+} // namespace

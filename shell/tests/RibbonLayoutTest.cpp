@@ -1,0 +1,304 @@
+// The ribbon as built from the tab tables, compared item by item with the tab descriptions
+// transcribed into ribbon_expected.tsv.
+#include "shell/ribbon/FormRegistry.h"
+#include "shell/ribbon/Ribbon.h"
+#include "shell/ribbon/RibbonData.h"
+#include "shell/ribbon/RibbonHost.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
+#include <QSet>
+#include <QTabWidget>
+#include <QTextStream>
+#include <QToolBar>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace ribbon;
+
+// A host that refuses nothing and opens nothing: the layout does not ask it.
+class NullHost : public IRibbonHost {
+public:
+    QWidget* ownerWidget() override { return nullptr; }
+    bool ProvjeriPravoModula(const QString&, const QString&, bool) override { return true; }
+    bool posebnoPravo(const QString&) override { return true; }
+    bool jeVlasnikBaze() override { return true; }
+    bool AutorizirajKorisnika(const QString&, const QString&, const QString&, const QString&, bool) override {
+        return true;
+    }
+    void OtvoriMDIFormu(QWidget* forma) override { delete forma; }
+    void ZatvoriOtvoreneForme(const QString&, bool) override {}
+};
+
+struct Row {
+    QString tab, bar, position, caption, action, enabled;
+    QString text() const {
+        return QStringList{tab, bar, position, caption, action, enabled}.join(QLatin1Char('\t'));
+    }
+};
+
+QList<Row> expectedRows() {
+    QFile f(qEnvironmentVariable("WELMO_SOURCE_DIR") + "/shell/tests/ribbon_expected.tsv");
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << f.fileName().toStdString();
+    QList<Row> rows;
+    QTextStream in(&f);
+    while (!in.atEnd()) {
+        const QString line = in.readLine();
+        if (line.isEmpty() || line.startsWith(QLatin1Char('#')))
+            continue;
+        const QStringList c = line.split(QLatin1Char('\t'));
+        EXPECT_EQ(c.size(), 6) << line.toStdString();
+        if (c.size() == 6)
+            rows.append({c[0], c[1], c[2], c[3], c[4], c[5]});
+    }
+    return rows;
+}
+
+void walkMenu(const QString& tab, QMenu* menu, const QString& prefix, QList<Row>& out) {
+    int i = 0;
+    for (QAction* a : menu->actions()) {
+        if (a->isSeparator())
+            continue;
+        const QString pos = prefix + QLatin1Char('.') + QString::number(++i);
+        if (a->menu()) {
+            out.append({tab, "menu", pos, a->text(), {}, {}});
+            walkMenu(tab, a->menu(), pos, out);
+        } else {
+            out.append({tab, "menu", pos, a->text(), a->objectName(), a->isEnabled() ? "1" : "0"});
+        }
+    }
+}
+
+QList<Row> actualRows(QTabWidget& pc) {
+    QList<Row> rows;
+    for (int t = 0; t < pc.count(); ++t) {
+        QWidget* page = pc.widget(t);
+        const QString tab = page->objectName();
+        auto* bar = page->findChild<QMenuBar*>();
+        int i = 0;
+        for (QAction* a : bar->actions()) {
+            const QString pos = QString::number(++i);
+            rows.append({tab, "menu", pos, a->text(), {}, {}});
+            walkMenu(tab, a->menu(), pos, rows);
+        }
+        auto* tool = page->findChild<QToolBar*>();
+        int b = 0;
+        for (QAction* a : tool->actions())
+            rows.append({tab, "tool", "T" + QString::number(++b), a->text(), a->objectName(),
+                         a->isEnabled() ? "1" : "0"});
+    }
+    return rows;
+}
+
+// Every window and routine the tables name, registered with a factory that builds nothing.
+void registerEverything(FormRegistry& reg) {
+    for (const Kartica* k : kartice())
+        for (const Akcija& a : k->akcije) {
+            if (!a.cilj)
+                continue;
+            if (a.oblik == Oblik::Rutina)
+                reg.registerRoutine(QString::fromUtf8(a.cilj), [](const RoutineCall&) {});
+            else
+                reg.registerForm(QString::fromUtf8(a.cilj),
+                                 [](QWidget*, const FormArgs&) -> QWidget* { return nullptr; });
+        }
+}
+
+TEST(RibbonLayout, TabsInPageOrderWithTheirCaptions) {
+    // Page order and captions of pcRibbon, as the main window's layout lists them.
+    const QList<QPair<QString, QString>> expected = {
+        {"tsProgram", "Program"},
+        {"tsFinancijsko", "Financijsko"},
+        {"tsObrtnici", "Obrtnici"},
+        {"tsNeprofitno", "Neprofitno"},
+        {"tsKamate", "Kamate"},
+        {"tsNabava", "Nabava"},
+        {"tsSkladisno", "Skladišno"},
+        {"tsProizvodnja", "Proizvodnja"},
+        {"tsServis", "Servis"},
+        {"tsFakturiranje", "Prodaja"},
+        {"tsPOS", "POS"},
+        {"tsGlavnaBlagajna", "Blagajna"},
+        {"tsOsnovnaSredstva", "Osnovna"},
+        {"tsKadrovska", "Kadrovska"},
+        {"tsPlace", "Plaće"},
+        {"tsHonorari", "Drugi dohoci"},
+        {"tsNalozi", "Nalozi za plaćanje"},
+        {"tsPreraspodjela", "Preraspodjela"},
+        {"tsUredsko", "Uredsko"},
+        {"tsPutniNalozi", "Putni nalozi"},
+        {"tsRecepcija", "Recepcija"},
+    };
+    NullHost host;
+    FormRegistry reg;
+    Ribbon ribbon(host, &reg);
+    QTabWidget pc;
+    ribbon.izgradi(&pc);
+    ASSERT_EQ(pc.count(), expected.size());
+    for (int i = 0; i < pc.count(); ++i) {
+        EXPECT_EQ(pc.widget(i)->objectName(), expected[i].first);
+        EXPECT_EQ(pc.tabText(i), expected[i].second);
+        EXPECT_EQ(QString::fromUtf8(kartice()[i]->natpis), expected[i].second);
+    }
+}
+
+TEST(RibbonLayout, EveryMenuItemAndToolButtonAsTheTabsDescribeThem) {
+    NullHost host;
+    FormRegistry reg;
+    registerEverything(reg);
+    Ribbon ribbon(host, &reg);
+    QTabWidget pc;
+    ribbon.izgradi(&pc);
+
+    const QList<Row> expected = expectedRows();
+    const QList<Row> actual = actualRows(pc);
+    ASSERT_GT(expected.size(), 1500);
+    const qsizetype n = std::max(expected.size(), actual.size());
+    int differences = 0;
+    for (qsizetype i = 0; i < n && differences < 20; ++i) {
+        const QString e = i < expected.size() ? expected[i].text() : QStringLiteral("<none>");
+        const QString a = i < actual.size() ? actual[i].text() : QStringLiteral("<none>");
+        if (e != a) {
+            ++differences;
+            ADD_FAILURE() << "row " << i << "\n  expected: " << e.toStdString()
+                          << "\n  actual:   " << a.toStdString();
+        }
+    }
+    EXPECT_EQ(expected.size(), actual.size());
+}
+
+TEST(RibbonLayout, WithoutWindowsOnlyCloseAndUnfinishedItemsAreEnabled) {
+    NullHost host;
+    FormRegistry reg;
+    Ribbon ribbon(host, &reg);
+    QTabWidget pc;
+    ribbon.izgradi(&pc);
+
+    QStringList enabled;
+    for (const Row& r : actualRows(pc))
+        if (r.enabled == "1")
+            enabled << r.action;
+    enabled.removeDuplicates();
+    enabled.sort();
+    const QStringList expected = {
+        "actBlagajnaZatvori",
+        "actFakturiranjeZatvori",
+        "actFinancijskoZatvori",
+        "actHonorariZatvori",
+        "actKadrovskaZatvori",
+        "actKamateZatvori",
+        "actNabavaZatvori",
+        "actNaloziZatvori",
+        "actNeprofitnoZatvori",
+        "actObrtniciZatvori",
+        "actOsnovnaZatvori",
+        "actPOSKnjizenjeIzdavanjePrimkiRadnihNaloga",
+        "actPOSKnjizenjeZatvori",
+        "actPlaceZatvori",
+        "actProizovdnjaZatvori",
+        "actSkladisnoZatvori",
+        "actUredskoZatvori",
+        "actZatvori",
+    };
+    EXPECT_EQ(enabled.join(' ').toStdString(), expected.join(' ').toStdString());
+}
+
+TEST(RibbonLayout, RegisteringAWindowLightsUpItsActionsOnEveryTab) {
+    NullHost host;
+    FormRegistry reg;
+    Ribbon ribbon(host, &reg);
+    QTabWidget pc;
+    ribbon.izgradi(&pc);
+    ASSERT_FALSE(ribbon.omogucena("actFakturiranjeJediniceMjere"));
+
+    reg.registerForm("TfrmFakturiranjeJediniceMjere",
+                     [](QWidget*, const FormArgs&) -> QWidget* { return nullptr; });
+    ribbon.osvjeziOmogucenost();
+
+    // The sales registry is reached from the sales, service, POS, cash desk, purchasing and
+    // stock tabs; all their items light up, and nothing else does.
+    QStringList lit;
+    for (const Row& r : actualRows(pc))
+        if (r.enabled == "1" && !r.action.contains("Zatvori") &&
+            r.action != "actPOSKnjizenjeIzdavanjePrimkiRadnihNaloga")
+            lit << r.tab + ":" + r.action;
+    lit.removeDuplicates();
+    EXPECT_GE(lit.size(), 4);
+    for (const QString& item : lit) {
+        const Akcija* a = Ribbon::akcija(item.section(':', 1));
+        ASSERT_NE(a, nullptr);
+        EXPECT_STREQ(a->cilj, "TfrmFakturiranjeJediniceMjere") << item.toStdString();
+    }
+    EXPECT_TRUE(lit.contains("tsFakturiranje:actFakturiranjeJediniceMjere"));
+    EXPECT_TRUE(lit.contains("tsServis:Action2"));
+}
+
+TEST(RibbonLayout, ActionNamesAreUniqueAndEveryBarItemNamesAnAction) {
+    QSet<QString> names;
+    for (const Kartica* k : kartice())
+        for (const Akcija& a : k->akcije) {
+            EXPECT_FALSE(names.contains(QString::fromUtf8(a.naziv))) << a.naziv;
+            names.insert(QString::fromUtf8(a.naziv));
+        }
+    for (const Kartica* k : kartice()) {
+        for (const Stavka& s : k->izbornik) {
+            if (s.akcija) {
+                EXPECT_TRUE(names.contains(QString::fromUtf8(s.akcija))) << k->list << " " << s.akcija;
+            }
+        }
+        for (const Gumb& g : k->alatnaTraka) {
+            EXPECT_TRUE(names.contains(QString::fromUtf8(g.akcija))) << k->list << " " << g.akcija;
+        }
+    }
+    EXPECT_GT(names.size(), 1000);
+}
+
+// Renders two tabs with their first menu dropped down, for the documentation. The pictures
+// go to WELMO_RIBBON_SHOTS when it names a folder.
+TEST(RibbonLayout, RendersTabsToPictures) {
+    NullHost host;
+    FormRegistry reg;
+    registerEverything(reg);
+    Ribbon ribbon(host, &reg);
+    QWidget window;
+    window.resize(1100, 420);
+    auto* pc = new QTabWidget(&window);
+    pc->setGeometry(0, 0, 1100, 110);
+    ribbon.izgradi(pc);
+    window.show();
+
+    const QString dir = qEnvironmentVariable("WELMO_RIBBON_SHOTS");
+    for (const auto& [sheet, file, menuIndex] : {std::tuple{"tsFakturiranje", "ribbon-prodaja.png", 0},
+                                                 std::tuple{"tsFinancijsko", "ribbon-financijsko.png", 1}}) {
+        QWidget* page = pc->findChild<QWidget*>(sheet);
+        ASSERT_NE(page, nullptr);
+        pc->setCurrentWidget(page);
+        auto* bar = page->findChild<QMenuBar*>();
+        QMenu* menu = bar->actions().at(menuIndex)->menu();
+        menu->adjustSize();
+        const QPixmap top = pc->grab();
+        const QPixmap drop = menu->grab();
+        const QRect item = bar->actionGeometry(bar->actions().at(menuIndex));
+        const QPoint at = bar->mapTo(pc, item.bottomLeft());
+        QImage img(std::max(top.width(), at.x() + drop.width()), top.height() + drop.height(),
+                   QImage::Format_ARGB32);
+        img.fill(QColor(236, 236, 236));
+        QPainter p(&img);
+        p.drawPixmap(0, 0, top);
+        p.drawPixmap(at.x(), at.y(), drop);
+        p.end();
+        EXPECT_GT(drop.height(), 100);
+        if (!dir.isEmpty()) {
+            EXPECT_TRUE(img.save(QDir(dir).filePath(file)));
+        }
+    }
+}
+
+} // namespace
