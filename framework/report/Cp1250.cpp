@@ -1,0 +1,78 @@
+#include "framework/report/Cp1250.h"
+
+#include <array>
+
+namespace framework {
+namespace {
+
+// Unicode code points of the bytes 0x80..0xFF; 0xFFFD marks the five unused bytes.
+constexpr std::array<char16_t, 128> kHigh = {
+    0x20AC, 0xFFFD, 0x201A, 0xFFFD, 0x201E, 0x2026, 0x2020, 0x2021, 0xFFFD, 0x2030, 0x0160, 0x2039, 0x015A,
+    0x0164, 0x017D, 0x0179, 0xFFFD, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014, 0xFFFD, 0x2122,
+    0x0161, 0x203A, 0x015B, 0x0165, 0x017E, 0x017A, 0x00A0, 0x02C7, 0x02D8, 0x0141, 0x00A4, 0x0104, 0x00A6,
+    0x00A7, 0x00A8, 0x00A9, 0x015E, 0x00AB, 0x00AC, 0x00AD, 0x00AE, 0x017B, 0x00B0, 0x00B1, 0x02DB, 0x0142,
+    0x00B4, 0x00B5, 0x00B6, 0x00B7, 0x00B8, 0x0105, 0x015F, 0x00BB, 0x013D, 0x02DD, 0x013E, 0x017C, 0x0154,
+    0x00C1, 0x00C2, 0x0102, 0x00C4, 0x0139, 0x0106, 0x00C7, 0x010C, 0x00C9, 0x0118, 0x00CB, 0x011A, 0x00CD,
+    0x00CE, 0x010E, 0x0110, 0x0143, 0x0147, 0x00D3, 0x00D4, 0x0150, 0x00D6, 0x00D7, 0x0158, 0x016E, 0x00DA,
+    0x0170, 0x00DC, 0x00DD, 0x0162, 0x00DF, 0x0155, 0x00E1, 0x00E2, 0x0103, 0x00E4, 0x013A, 0x0107, 0x00E7,
+    0x010D, 0x00E9, 0x0119, 0x00EB, 0x011B, 0x00ED, 0x00EE, 0x010F, 0x0111, 0x0144, 0x0148, 0x00F3, 0x00F4,
+    0x0151, 0x00F6, 0x00F7, 0x0159, 0x016F, 0x00FA, 0x0171, 0x00FC, 0x00FD, 0x0163, 0x02D9};
+
+// Byte of every UTF-16 unit below U+2200, where all code points of the code page lie
+// (0 = not in the code page).
+struct EncodeTable {
+    std::array<unsigned char, 0x2200> bytes{};
+    EncodeTable() {
+        for (int i = 0; i < 128; ++i) {
+            bytes[i] = static_cast<unsigned char>(i);
+            const char16_t u = kHigh[i];
+            if (u != 0xFFFD && u < bytes.size())
+                bytes[u] = static_cast<unsigned char>(0x80 + i);
+        }
+    }
+};
+
+const EncodeTable& encodeTable() {
+    static const EncodeTable table;
+    return table;
+}
+
+} // namespace
+
+void appendCp1250(QByteArray& out, QStringView text) {
+    const auto& table = encodeTable().bytes;
+    const qsizetype start = out.size();
+    out.resize(start + text.size());
+    char* dst = out.data() + start;
+    for (const QChar ch : text) {
+        const char16_t u = ch.unicode();
+        unsigned char b;
+        if (u < 0x80)
+            b = static_cast<unsigned char>(u);
+        else if (u < table.size())
+            b = table[u];
+        else
+            b = 0;
+        if (b == 0 && u != 0)
+            b = '?';
+        *dst++ = static_cast<char>(b);
+    }
+}
+
+QByteArray toCp1250(QStringView text) {
+    QByteArray out;
+    appendCp1250(out, text);
+    return out;
+}
+
+QString fromCp1250(const QByteArray& bytes) {
+    QString out(bytes.size(), Qt::Uninitialized);
+    QChar* dst = out.data();
+    for (const char c : bytes) {
+        const auto b = static_cast<unsigned char>(c);
+        *dst++ = QChar(b < 0x80 ? char16_t(b) : kHigh[b - 0x80]);
+    }
+    return out;
+}
+
+} // namespace framework

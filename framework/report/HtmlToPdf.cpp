@@ -1,0 +1,114 @@
+#include "framework/report/HtmlToPdf.h"
+
+#include "framework/report/Cp1250.h"
+#include "framework/report/ReportEnvironment.h"
+#include "framework/report/ReportMessage.h"
+
+#include <QDesktopServices>
+#include <QEventLoop>
+#include <QFile>
+#include <QFileInfo>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QTimer>
+#include <QUrl>
+#include <QWebEnginePage>
+
+#include <unistd.h>
+
+namespace framework {
+
+void prepareWebEngine() {
+    static bool done = false;
+    if (done)
+        return;
+    done = true;
+    // Chromium refuses to start its sandbox as root; the engine then needs it switched off.
+    if (::geteuid() == 0 && !qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX"))
+        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    if (qEnvironmentVariable("QT_QPA_PLATFORM") == QLatin1String("offscreen") &&
+        !qEnvironmentVariableIsSet("QTWEBENGINE_CHROMIUM_FLAGS"))
+        qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--disable-gpu");
+}
+
+bool renderFileToPdf(const QString& source, const QString& targetPdf, bool plainText, double marginMm,
+                     QString* error) {
+    prepareWebEngine();
+    QFile file(source);
+    if (!file.exists()) {
+        if (error)
+            *error = QStringLiteral("Datoteka ne postoji: ") + source;
+        return false;
+    }
+    QWebEnginePage page;
+    QEventLoop loop;
+    bool loaded = false;
+    bool printed = false;
+    bool timedOut = false;
+    QObject::connect(&page, &QWebEnginePage::loadFinished, &loop, [&](bool ok) {
+        loaded = ok;
+        loop.quit();
+    });
+    QObject::connect(&page, &QWebEnginePage::pdfPrintingFinished, &loop, [&](const QString&, bool ok) {
+        printed = ok;
+        loop.quit();
+    });
+    QTimer timer;
+    timer.setSingleShot(true);
+    QObject::connect(&timer, &QTimer::timeout, &loop, [&] {
+        timedOut = true;
+        loop.quit();
+    });
+    const QUrl url = QUrl::fromLocalFile(QFileInfo(source).absoluteFilePath());
+    if (plainText) {
+        if (!file.open(QIODevice::ReadOnly)) {
+            if (error)
+                *error = file.errorString();
+            return false;
+        }
+        page.setContent(toCp1250(fromCp1250(file.readAll())),
+                        QStringLiteral("text/plain;charset=windows-1250"), url);
+    } else {
+        page.load(url);
+    }
+    timer.start(120000);
+    loop.exec();
+    if (!loaded) {
+        if (error)
+            *error = timedOut ? QStringLiteral("Isteklo je vrijeme učitavanja stranice.")
+                              : QStringLiteral("Stranicu nije moguće učitati: ") + source;
+        return false;
+    }
+    QFile::remove(targetPdf);
+    page.printToPdf(targetPdf,
+                    QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                QMarginsF(marginMm, marginMm, marginMm, marginMm), QPageLayout::Millimeter));
+    timer.start(600000);
+    loop.exec();
+    if (!printed || !QFileInfo(targetPdf).size()) {
+        if (error)
+            *error = timedOut ? QStringLiteral("Isteklo je vrijeme pretvorbe u PDF.")
+                              : QStringLiteral("PDF datoteka nije zapisana: ") + targetPdf;
+        return false;
+    }
+    return true;
+}
+
+bool PretvoriHTMLUPDF(const QString& targetPdf, bool openAfter) {
+    ReportEnvironment& env = reportEnvironment();
+    QString error;
+    if (!renderFileToPdf(env.reportFile(false), targetPdf, false, 10.0, &error)) {
+        showReportMessage(MessageKind::Error,
+                          QStringLiteral("Pretvorba HTML u PDF nije uspjela.\r\n\r\n") + error);
+        return false;
+    }
+    if (openAfter) {
+        if (env.openFile)
+            env.openFile(targetPdf);
+        else
+            QDesktopServices::openUrl(QUrl::fromLocalFile(targetPdf));
+    }
+    return true;
+}
+
+} // namespace framework

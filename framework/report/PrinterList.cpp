@@ -1,0 +1,56 @@
+#include "framework/report/PrinterList.h"
+
+#include <QFile>
+
+#include <cups/cups.h>
+
+namespace framework {
+
+QStringList installedPrinters(QString* error) {
+    cups_dest_t* dests = nullptr;
+    const int count = cupsGetDests2(CUPS_HTTP_DEFAULT, &dests);
+    QStringList names;
+    for (int i = 0; i < count; ++i)
+        if (!dests[i].instance)
+            names.append(QString::fromUtf8(dests[i].name));
+    cupsFreeDests(count, dests);
+    if (count == 0 && error && cupsLastError() > IPP_STATUS_OK_EVENTS_COMPLETE &&
+        cupsLastError() != IPP_STATUS_ERROR_NOT_FOUND)
+        *error = QString::fromUtf8(cupsLastErrorString());
+    return names;
+}
+
+QString defaultPrinterName() {
+    cups_dest_t* dests = nullptr;
+    const int count = cupsGetDests2(CUPS_HTTP_DEFAULT, &dests);
+    QString name;
+    if (cups_dest_t* dest = cupsGetDest(nullptr, nullptr, count, dests))
+        name = QString::fromUtf8(dest->name);
+    else if (count > 0)
+        name = QString::fromUtf8(dests[0].name);
+    cupsFreeDests(count, dests);
+    return name;
+}
+
+QString noPrinterMessage() {
+    return QStringLiteral("Na računalu nije instaliran nijedan pisač.\r\n"
+                          "Dodajte pisač u postavkama pisača sustava (CUPS) pa ponovite ispis.");
+}
+
+bool printFileRaw(const QString& fileName, const QString& printer, QString* error) {
+    if (printer.isEmpty()) {
+        if (error)
+            *error = noPrinterMessage();
+        return false;
+    }
+    cups_option_t* options = nullptr;
+    const int count = cupsAddOption("raw", "true", 0, &options);
+    const int job = cupsPrintFile(printer.toUtf8().constData(), QFile::encodeName(fileName).constData(),
+                                  "Welmo", count, options);
+    cupsFreeOptions(count, options);
+    if (job == 0 && error)
+        *error = QString::fromUtf8(cupsLastErrorString());
+    return job != 0;
+}
+
+} // namespace framework

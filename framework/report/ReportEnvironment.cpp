@@ -1,0 +1,10 @@
+#include "framework/report/ReportEnvironment.h"
+
+namespace framework {
+
+ReportEnvironment& reportEnvironment() {
+    static ReportEnvironment environment;
+    return environment;
+}
+
+} // namespace framework

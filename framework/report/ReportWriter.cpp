@@ -1,0 +1,350 @@
+#include "framework/report/ReportWriter.h"
+
+#include "framework/DialogSeam.h"
+#include "framework/report/Cp1250.h"
+#include "framework/report/ReportEnvironment.h"
+#include "framework/report/ReportMessage.h"
+#include "framework/report/ReportProgressWindow.h"
+#include "framework/report/TfrmIzvjestaj.h"
+#include "platform/ado/TADOConnection.h"
+
+#include <QApplication>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QPointer>
+#include <QUuid>
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <stdexcept>
+#include <unistd.h>
+
+namespace framework {
+namespace {
+
+constexpr qsizetype kFlushSize = 64 * 1024;
+
+// The process-wide state of the one open report.
+struct WriterState {
+    int fd = -1;
+    QString fileName;
+    QByteArray buffer;
+    QString parameters;
+    QPointer<ReportProgressWindow> progress;
+};
+
+WriterState& state() {
+    static WriterState s;
+    return s;
+}
+
+QString systemErrorText(int error) {
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+
+void showWriterError(const QString& text) {
+    showReportMessage(MessageKind::Error, text);
+}
+
+void restoreCursor() {
+    while (QApplication::overrideCursor())
+        QApplication::restoreOverrideCursor();
+}
+
+// Another program holds the file when it keeps a lock on it (fcntl locks, which office
+// packages take) or has left its lock file beside it.
+bool heldByAnotherProgram(int fd, const QString& fileName) {
+    struct flock lock {};
+    lock.l_type = F_WRLCK;
+    lock.l_whence = SEEK_SET;
+    if (::fcntl(fd, F_GETLK, &lock) == 0 && lock.l_type != F_UNLCK)
+        return true;
+    const int slash = fileName.lastIndexOf(QLatin1Char('/'));
+    const QString lockFile =
+        fileName.left(slash + 1) + QStringLiteral(".~lock.") + fileName.mid(slash + 1) + QLatin1Char('#');
+    return ::access(QFile::encodeName(lockFile).constData(), F_OK) == 0;
+}
+
+QString openFailureMessage(const QString& fileName, int error, bool sharing) {
+    const QString folder = reportEnvironment().reportFolder();
+    QString text = QStringLiteral("Formiranje datoteke izvještaja nije uspjelo.\r\n\r\n");
+    if (sharing)
+        text += QStringLiteral("Datoteka je otvorena i zauzeta nekim drugim programom,\r\n"
+                               "npr. ako ste radili izvoz u Excel, Word ili slično.\r\n"
+                               "Zatvorite taj program ili preimenujte izvezenu datoteku.\r\n\r\n");
+    else if (error == EACCES || error == EPERM || error == EROFS)
+        text += QStringLiteral("Nemate dozvolu pristupa datoteci ili mapi u kojoj se nalazi,\r\n"
+                               "npr. radite u mreži a datoteka ili mapa nisu stavljeni na dijeljenje.\r\n"
+                               "Provjerite i podesite dozvole pristupa datoteci ili mapi.\r\n\r\n");
+    else if (error == ENOENT || error == ENOTDIR)
+        text += QStringLiteral("Ne postoji mapa ") + folder +
+                QStringLiteral("\r\nProvjerite instalaciju programa i pripadajuće mape.\r\n\r\n");
+    else
+        text += QStringLiteral("Moguće da je datoteka zauzeta nekim drugim programom,\r\n"
+                               "ili nemate dozvolu pristupa datoteci ili mapi u kojoj se nalazi.\r\n\r\n");
+    const QString errorText = sharing ? QStringLiteral("Datoteka je zaključana.") : systemErrorText(error);
+    text += QStringLiteral("Datoteka: ") + fileName + QStringLiteral("\r\n\r\n") + errorText +
+            QStringLiteral("\r\n[RepBegin]");
+    return text;
+}
+
+void writeAll(const QByteArray& bytes) {
+    WriterState& s = state();
+    const char* data = bytes.constData();
+    qsizetype left = bytes.size();
+    while (left > 0) {
+        const ssize_t n = ::write(s.fd, data, static_cast<size_t>(left));
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            throw std::runtime_error(
+                ("Pisanje u datoteku izvještaja nije uspjelo: " + systemErrorText(errno)).toStdString());
+        }
+        data += n;
+        left -= n;
+    }
+}
+
+void flushBuffer() {
+    WriterState& s = state();
+    if (s.buffer.isEmpty())
+        return;
+    writeAll(s.buffer);
+    s.buffer.clear();
+}
+
+// Closes the report file (step 1 of RepEnd and RepClose).
+void closeReportFile() {
+    WriterState& s = state();
+    if (s.fd < 0)
+        return;
+    QString failure;
+    try {
+        flushBuffer();
+    } catch (const std::exception& e) {
+        failure = QString::fromStdString(e.what());
+    }
+    if (::close(s.fd) != 0 && failure.isEmpty())
+        failure = systemErrorText(errno);
+    s.fd = -1;
+    s.buffer.clear();
+    if (!failure.isEmpty())
+        showWriterError(QStringLiteral("Zatvaranje datoteke izvještaja nije uspjelo!\r\n\r\n") + failure);
+}
+
+void closeProgressWindow() {
+    WriterState& s = state();
+    delete s.progress.data();
+    s.progress = nullptr;
+}
+
+ReportHeaderValues headerValues(const QString& vrsta, const QString& naziv, QString& templ) {
+    ReportEnvironment& env = reportEnvironment();
+    if (!env.connection)
+        throw std::runtime_error("Report header: no database connection");
+    const QString entityId = env.currentEntityId ? env.currentEntityId() : QString();
+    const QUuid uuid(entityId);
+    const QString entityLiteral = uuid.isNull()
+                                      ? QStringLiteral("NULL")
+                                      : QStringLiteral("'%1'").arg(uuid.toString(QUuid::WithoutBraces));
+    const QString sql =
+        QStringLiteral("SELECT json_build_object("
+                       " 'tpl', (SELECT IzvjestajZaglavlje FROM PostavkeOpce LIMIT 1),"
+                       " 'ro', (SELECT row_to_json(x) FROM ("
+                       "  SELECT ro.Naziv AS naziv, ro.Naziv1 AS naziv1,"
+                       "   ro.Adresa || CASE WHEN ro.Adresa_KucniBroj IS NOT NULL THEN ' ' || "
+                       "ro.Adresa_KucniBroj ELSE '' END"
+                       "    || coalesce(ro.Adresa_DodatakKucnomBroju, '') || ', ' || ro.Mjesto AS adresa,"
+                       "   ro.EMail AS mail, ro.PorezniBroj AS oib, ro.MaticniBroj AS mb,"
+                       "   ro.Telefon AS tel, ro.Telefax AS fax, r.Broj AS racun, b.Naziv AS banka"
+                       "  FROM RadneOrganizacije ro"
+                       "  LEFT JOIN Racuni r ON r.RadnaOrganizacijaID = ro.ID AND r.Glavni = 1"
+                       "  LEFT JOIN Banke b ON b.ID = r.BankaID"
+                       "  WHERE ro.ID = %1 LIMIT 1) x))::text")
+            .arg(entityLiteral);
+    const QJsonObject result =
+        QJsonDocument::fromJson(env.connection->ExecuteScalar(sql).toString().toUtf8()).object();
+    templ = result.value(QStringLiteral("tpl")).toString();
+    const QJsonObject ro = result.value(QStringLiteral("ro")).toObject();
+    auto v = [&ro](const char* key) { return ro.value(QLatin1String(key)).toString(); };
+    ReportHeaderValues values;
+    values.vrsta = vrsta;
+    values.naziv = naziv;
+    values.param = state().parameters;
+    values.roNaziv = v("naziv");
+    values.roNaziv1 = v("naziv1");
+    values.roAdresa = v("adresa");
+    values.roMail = v("mail");
+    values.roOib = v("oib");
+    values.roMb = v("mb");
+    values.roRacun = v("racun");
+    values.roBanka = v("banka");
+    values.roTel = v("tel");
+    values.roFax = v("fax");
+    return values;
+}
+
+} // namespace
+
+QString fillReportHeader(QString templ, const ReportHeaderValues& values) {
+    const std::pair<const char*, const QString*> order[] = {
+        {"# I Vrsta #", &values.vrsta},       {"# I Naziv #", &values.naziv},
+        {"# I Param #", &values.param},       {"# RO Naziv #", &values.roNaziv},
+        {"# RO Naziv 1 #", &values.roNaziv1}, {"# RO Adresa #", &values.roAdresa},
+        {"# RO Mail #", &values.roMail},      {"# RO OIB #", &values.roOib},
+        {"# RO MB #", &values.roMb},          {"# RO Račun #", &values.roRacun},
+        {"# RO Banka #", &values.roBanka},    {"# RO Tel #", &values.roTel},
+        {"# RO Fax #", &values.roFax}};
+    for (const auto& [placeholder, value] : order)
+        templ.replace(QString::fromUtf8(placeholder), *value, Qt::CaseSensitive);
+    return templ;
+}
+
+QString defaultReportHeaderTemplate() {
+    const QString line =
+        QStringLiteral("<tr><td style=\"text-align: right; white-space: nowrap\">%1</td></tr>");
+    return QStringLiteral(
+               "<table cellspacing=\"0\" style=\"width: 100%\">"
+               "<tr><td style=\"font-weight: bold; font-size: 4mm; border-bottom: 1px solid grey\">"
+               "# I Naziv #</td>"
+               "<td style=\"text-align: right; font-weight: bold; border-bottom: 1px solid grey\">"
+               "# RO Naziv #<br></td></tr>"
+               "<tr><td style=\"vertical-align: top; padding: 0\"><table><tr><td>"
+               "<b># I Vrsta #</b><br># I Param #</td></tr></table></td>"
+               "<td style=\"vertical-align: top; text-align: right; padding: 0; width: 35%\">"
+               "<table style=\"width: 100%\">") +
+           line.arg(QStringLiteral("# RO Adresa #")) +
+           line.arg(QStringLiteral("OIB: # RO OIB #, MB: # RO MB #")) +
+           line.arg(QStringLiteral("Žiro-račun: # RO Račun #")) +
+           line.arg(QStringLiteral("E-mail: # RO Mail #")) +
+           line.arg(QStringLiteral("Tel.: # RO Tel #, Fax: # RO Fax #")) +
+           QStringLiteral("</table></td></tr></table>");
+}
+
+void RepBegin(int Count, bool Txt) {
+    WriterState& s = state();
+    ReportEnvironment& env = reportEnvironment();
+    if (s.fd >= 0) {
+        ::close(s.fd);
+        s.fd = -1;
+    }
+    s.buffer.clear();
+    s.fileName = env.reportFile(Txt);
+    const QByteArray path = QFile::encodeName(s.fileName);
+    int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+    int error = fd < 0 ? errno : 0;
+    bool sharing = false;
+    if (fd >= 0 && heldByAnotherProgram(fd, s.fileName)) {
+        sharing = true;
+        ::close(fd);
+        fd = -1;
+    }
+    if (fd >= 0 && ::ftruncate(fd, 0) != 0) {
+        error = errno;
+        ::close(fd);
+        fd = -1;
+    }
+    if (fd < 0) {
+        restoreCursor();
+        closeProgressWindow();
+        showWriterError(openFailureMessage(s.fileName, error, sharing));
+    } else {
+        s.fd = fd;
+        s.buffer.reserve(kFlushSize + 4096);
+        closeProgressWindow();
+        auto* progress = new ReportProgressWindow(env.mainWindow);
+        progress->setAttribute(Qt::WA_DeleteOnClose, false);
+        progress->setMaximum(Count);
+        progress->show();
+        progress->repaint();
+        s.progress = progress;
+    }
+    s.parameters.clear();
+}
+
+void RepWrite(const QString& Text, bool NewLine) {
+    WriterState& s = state();
+    if (s.fd < 0)
+        throw std::runtime_error("I/O error 103: datoteka izvještaja nije otvorena.");
+    appendCp1250(s.buffer, Text);
+    if (NewLine)
+        s.buffer.append("\r\n", 2);
+    if (s.buffer.size() >= kFlushSize)
+        flushBuffer();
+}
+
+void RepAppend(const QString& Text) {
+    state().parameters += Text;
+}
+
+void RepClear() {
+    state().parameters.clear();
+}
+
+void RepHeader(const QString& Vrsta, const QString& Naziv) {
+    QString templ;
+    const ReportHeaderValues values = headerValues(Vrsta, Naziv, templ);
+    RepWrite(fillReportHeader(templ, values), true);
+}
+
+bool RepStep() {
+    WriterState& s = state();
+    if (!s.progress)
+        return true;
+    s.progress->step();
+    return !s.progress->aborted();
+}
+
+QString reportViewerTitle(const QWidget* Form) {
+    if (!Form)
+        return QStringLiteral("Ispis");
+    const QString caption = Form->windowTitle();
+    const qsizetype dash = caption.indexOf(QStringLiteral(" - "));
+    if (dash >= 0)
+        return caption.left(dash) + QStringLiteral(" - Ispis") + caption.mid(dash);
+    return caption.left(1) + QStringLiteral(" - Ispis");
+}
+
+TfrmIzvjestaj* RepEnd(QWidget* Form, bool Txt) {
+    closeReportFile();
+    try {
+        closeProgressWindow();
+    } catch (...) {
+    }
+    ReportEnvironment& env = reportEnvironment();
+    TfrmIzvjestaj* viewer = nullptr;
+    try {
+        viewer = new TfrmIzvjestaj(env.mainWindow, reportViewerTitle(Form), Txt);
+        if (env.openMdiForm)
+            env.openMdiForm(viewer);
+        else
+            viewer->show();
+    } catch (const std::exception& e) {
+        delete viewer;
+        viewer = nullptr;
+        showWriterError(QStringLiteral("Prikaz forme izvještaja nije uspio!\r\n\r\n") +
+                        QString::fromStdString(e.what()));
+    }
+    restoreCursor();
+    return viewer;
+}
+
+void RepClose(QWidget*, bool) {
+    closeReportFile();
+    try {
+        closeProgressWindow();
+    } catch (...) {
+    }
+    restoreCursor();
+}
+
+QWidget* reportProgressWindow() {
+    return state().progress.data();
+}
+
+QString reportParameters() {
+    return state().parameters;
+}
+
+} // namespace framework

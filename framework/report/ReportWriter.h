@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+namespace framework {
+
+class TfrmIzvjestaj;
+
+// The report writer: one report at a time per program, written to
+// {program folder}izvjestaji/{user}.html or .txt in windows-1250 with CR LF line ends.
+void RepBegin(int Count, bool Txt);
+void RepWrite(const QString& Text, bool NewLine = true);
+void RepAppend(const QString& Text);
+void RepClear();
+void RepHeader(const QString& Vrsta, const QString& Naziv);
+bool RepStep();
+TfrmIzvjestaj* RepEnd(QWidget* Form, bool Txt);
+void RepClose(QWidget* Form = nullptr, bool Txt = false);
+
+// The viewer title that RepEnd builds from the report form's caption.
+QString reportViewerTitle(const QWidget* Form);
+// The header template with every placeholder replaced by the given values.
+struct ReportHeaderValues {
+    QString vrsta, naziv, param;
+    QString roNaziv, roNaziv1, roAdresa, roMail, roOib, roMb, roRacun, roBanka, roTel, roFax;
+};
+QString fillReportHeader(QString templ, const ReportHeaderValues& values);
+
+// The default header template that new databases and the general settings start from.
+QString defaultReportHeaderTemplate();
+
+// The progress window of the open report (nullptr when none); tests press its cancel.
+QWidget* reportProgressWindow();
+// The parameter buffer, as the next RepHeader will place it.
+QString reportParameters();
+
+} // namespace framework

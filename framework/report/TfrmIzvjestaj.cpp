@@ -1,0 +1,626 @@
+#include "framework/report/TfrmIzvjestaj.h"
+
+#include "framework/DialogSeam.h"
+#include "framework/report/Cp1250.h"
+#include "framework/report/HtmlToPdf.h"
+#include "framework/report/PrinterList.h"
+#include "framework/report/ReportEnvironment.h"
+#include "framework/report/ReportMessage.h"
+#include "framework/report/ReportText.h"
+#include "framework/report/TfrmIzvjestajEMail.h"
+#include "framework/report/TfrmIzvjestajInfo.h"
+#include "framework/report/TfrmIzvjestajPrinter.h"
+
+#include <QCloseEvent>
+#include <QEventLoop>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QInputDialog>
+#include <QMenu>
+#include <QPageSetupDialog>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QProcess>
+#include <QPushButton>
+#include <QRandomGenerator>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <QWebEngineDownloadRequest>
+#include <QWebEnginePage>
+#include <QWebEngineProfile>
+#include <QWebEngineView>
+
+namespace framework {
+namespace {
+
+constexpr const char* kDefaultFooter = "&b&b&p / &P";
+constexpr const char* kDefaultMargin = "0.39370";
+const char* const kPageSetupKeys[] = {"header",        "footer",      "margin_top",
+                                      "margin_bottom", "margin_left", "margin_right"};
+
+// The user's own page set-up as found before the last report took its place.
+struct SavedPageSetup {
+    QString values[6];
+};
+SavedPageSetup& savedPageSetup() {
+    static SavedPageSetup saved;
+    return saved;
+}
+
+QSettings pageSetupStore() {
+    return QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Welmo"),
+                     QStringLiteral("PageSetup"));
+}
+
+QString officeProgram() {
+    for (const char* name : {"soffice", "libreoffice"}) {
+        const QString found = QStandardPaths::findExecutable(QString::fromLatin1(name));
+        if (!found.isEmpty())
+            return found;
+    }
+    return {};
+}
+
+double inchesToMm(const QString& inches, bool* ok) {
+    return inches.toDouble(ok) * 25.4;
+}
+
+} // namespace
+
+struct TfrmIzvjestaj::Impl {
+    QWebEngineView* browIzvjestaj = nullptr;
+    QWidget* pnlAlatnaTraka = nullptr;
+    QList<QPushButton*> buttons;
+    bool loaded = false;
+    bool loadOk = false;
+    QString pageSetup[6]; // the report's own values as written by PodesiMargine
+};
+
+TfrmIzvjestaj::TfrmIzvjestaj(QWidget* Owner, const QString& Naslov, bool Txt)
+    : QWidget(Owner, Qt::Window), FTxt(Txt), d(std::make_unique<Impl>()) {
+    prepareWebEngine();
+    setObjectName(QStringLiteral("frmIzvjestaj"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(Naslov);
+    auto* layout = new QVBoxLayout(this);
+    d->browIzvjestaj = new QWebEngineView(this);
+    d->browIzvjestaj->setObjectName(QStringLiteral("browIzvjestaj"));
+    layout->addWidget(d->browIzvjestaj, 1);
+    d->pnlAlatnaTraka = new QWidget(this);
+    d->pnlAlatnaTraka->setObjectName(QStringLiteral("pnlAlatnaTraka"));
+    d->pnlAlatnaTraka->installEventFilter(this);
+    auto* bar = new QHBoxLayout(d->pnlAlatnaTraka);
+    layout->addWidget(d->pnlAlatnaTraka);
+
+    auto addButton = [&](const char* name, const QString& caption, const QString& hint, auto handler) {
+        auto* button = new QPushButton(caption, d->pnlAlatnaTraka);
+        button->setObjectName(QString::fromLatin1(name));
+        button->setToolTip(hint);
+        button->setEnabled(false);
+        bar->addWidget(button);
+        d->buttons.append(button);
+        connect(button, &QPushButton::clicked, this, handler);
+        return button;
+    };
+    auto addMenu = [&](const char* name, const QList<std::pair<QString, std::function<void()>>>& entries) {
+        auto* arrow = new QPushButton(QStringLiteral("▾"), d->pnlAlatnaTraka);
+        arrow->setObjectName(QString::fromLatin1(name));
+        arrow->setEnabled(false);
+        auto* menu = new QMenu(arrow);
+        for (const auto& [text, action] : entries) {
+            QAction* item = menu->addAction(text);
+            if (action)
+                connect(item, &QAction::triggered, this, action);
+        }
+        connect(arrow, &QPushButton::clicked, this,
+                [arrow, menu] { menu->popup(arrow->mapToGlobal(arrow->rect().center())); });
+        bar->addWidget(arrow);
+        d->buttons.append(arrow);
+    };
+
+    addButton("btnIspisi", QStringLiteral("Ispiši!"), QStringLiteral("Ispiši na pretpostavljeni pisač"),
+              [this] { btnIspisiClick(); });
+    addMenu("btnIspisiMenu",
+            {{QStringLiteral("Ispiši na pretpostavljeni pisač"), nullptr},
+             {QStringLiteral("Prikaži dijalog za ispis"), [this] { PrikaziDijalogZaIspis(); }},
+             {QStringLiteral("Prikaži novi dijalog za ispis"), [this] { PrikaziNoviDijalogZaIspis(); }}});
+    addButton("btnPregled", QStringLiteral("Pregled"), QString(), [this] { btnPregledClick(); });
+    addButton("btnPostavke", QStringLiteral("Postavke"), QString(), [this] { btnPostavkeClick(); });
+    addButton("btnNaDisk", QStringLiteral("Na disk"), QStringLiteral("Spremi na disk u HTML formatu"),
+              [this] { SpremiNaDiskHTML(); });
+    addMenu("btnNaDiskMenu",
+            {{QStringLiteral("Spremi na disk u HTML formatu"), [this] { SpremiNaDiskHTML(); }},
+             {QStringLiteral("Spremi na disk u MHT formatu"), [this] { SpremiNaDiskMHT(); }}});
+    addButton("btnWord", QStringLiteral("U Word"), QString(), [this] { btnWordClick(); });
+    addButton("btnExcel", QStringLiteral("U Excel"), QString(), [this] { btnExcelClick(); });
+    addButton("btnPDF", QStringLiteral("U PDF"), QString(), [this] { btnPDFClick(); });
+    addButton("btnNaEMail", QStringLiteral("Na e-mail"), QString(),
+              [this] { PosaljiNaEmailKaoPrivitakPDF(); });
+    addMenu(
+        "btnNaEMailMenu",
+        {{QStringLiteral("Pošalji na e-mail kao tijelo poruke"), [this] { PosaljiNaEmailKaoTijeloPoruke(); }},
+         {QStringLiteral("Pošalji na e-mail kao HTML privitak"), [this] { PosaljiNaEmailKaoPrivitakHTML(); }},
+         {QStringLiteral("Pošalji na e-mail kao MHT privitak"), [this] { PosaljiNaEmailKaoPrivitakMHT(); }},
+         {QStringLiteral("Pošalji na e-mail kao PDF privitak"), [this] { PosaljiNaEmailKaoPrivitakPDF(); }}});
+    addButton("btnTrazi", QStringLiteral("Traži..."), QString(), [this] { btnTraziClick(); });
+    auto* zatvori = new QPushButton(QStringLiteral("&Zatvori"), d->pnlAlatnaTraka);
+    zatvori->setObjectName(QStringLiteral("btnZatvori"));
+    connect(zatvori, &QPushButton::clicked, this, &QWidget::close);
+    bar->addWidget(zatvori);
+
+    connect(d->browIzvjestaj, &QWebEngineView::loadFinished, this, [this](bool ok) { onLoadFinished(ok); });
+    activity(QStringLiteral("Pregled"));
+}
+
+TfrmIzvjestaj::~TfrmIzvjestaj() = default;
+
+void TfrmIzvjestaj::activity(const QString& action, const QString& data) {
+    ReportEnvironment& env = reportEnvironment();
+    if (!env.logActivity)
+        return;
+    const QString caption = windowTitle();
+    const qsizetype dash = caption.indexOf(QLatin1Char('-'));
+    ActivityEntry entry;
+    entry.module = dash >= 0 ? caption.left(dash).trimmed() : caption;
+    entry.form = dash >= 0 ? caption.mid(dash + 1).trimmed() : QString();
+    entry.data = data;
+    entry.action = action;
+    env.logActivity(entry);
+}
+
+void TfrmIzvjestaj::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (d->loaded || !d->browIzvjestaj->url().isEmpty())
+        return;
+    const QString file = reportEnvironment().reportFile(FTxt);
+    const QUrl url = QUrl::fromLocalFile(file);
+    QFile report(file);
+    if (!report.exists() || (FTxt && !report.open(QIODevice::ReadOnly))) {
+        showReportMessage(
+            MessageKind::Error,
+            (FTxt ? QStringLiteral("Greška pri otvaranju TXT datoteke u web pregledniku.\r\n\r\n")
+                  : QStringLiteral("Greška pri otvaranju HTML datoteke u web pregledniku.\r\n\r\n")) +
+                (report.exists() ? report.errorString() : QStringLiteral("Datoteka ne postoji: ") + file));
+        return;
+    }
+    if (FTxt)
+        d->browIzvjestaj->page()->setContent(report.readAll(),
+                                             QStringLiteral("text/plain;charset=windows-1250"), url);
+    else
+        d->browIzvjestaj->load(url);
+}
+
+void TfrmIzvjestaj::onLoadFinished(bool ok) {
+    d->loaded = true;
+    d->loadOk = ok;
+    setCommandsEnabled(true);
+    if (!officeAvailable()) {
+        const QString why = QStringLiteral("Izvoz nije moguć: na računalu nije instaliran LibreOffice.");
+        for (const char* name : {"btnWord", "btnExcel"}) {
+            auto* button = findChild<QPushButton*>(QString::fromLatin1(name));
+            button->setEnabled(false);
+            button->setToolTip(why);
+        }
+    }
+    PodesiMargine();
+    d->browIzvjestaj->setFocus();
+}
+
+void TfrmIzvjestaj::setCommandsEnabled(bool enabled) {
+    for (QPushButton* button : d->buttons)
+        button->setEnabled(enabled);
+}
+
+bool TfrmIzvjestaj::commandsEnabled() const {
+    return d->loaded && d->buttons.first()->isEnabled();
+}
+
+bool TfrmIzvjestaj::waitForLoad(int timeoutMs) {
+    if (!isVisible())
+        show();
+    if (d->loaded)
+        return d->loadOk;
+    QEventLoop loop;
+    QTimer::singleShot(timeoutMs, &loop, &QEventLoop::quit);
+    connect(d->browIzvjestaj, &QWebEngineView::loadFinished, &loop, &QEventLoop::quit);
+    loop.exec();
+    return d->loaded && d->loadOk;
+}
+
+bool TfrmIzvjestaj::officeAvailable() {
+    return !officeProgram().isEmpty();
+}
+
+void TfrmIzvjestaj::PodesiMargine() {
+    QSettings store = pageSetupStore();
+    SavedPageSetup& saved = savedPageSetup();
+    for (int i = 0; i < 6; ++i)
+        saved.values[i] = store.value(QLatin1String(kPageSetupKeys[i])).toString();
+    QString footer = FFooter;
+    if (footer.isEmpty())
+        footer = QString::fromLatin1(kDefaultFooter);
+    else if (footer == QLatin1String(" "))
+        footer.clear();
+    auto margin = [](const QString& value) {
+        return value.isEmpty() ? QString::fromLatin1(kDefaultMargin) : value;
+    };
+    const QString values[6] = {FHeader,
+                               footer,
+                               margin(FMarginTop),
+                               margin(FMarginBottom),
+                               margin(FMarginLeft),
+                               margin(FMarginRight)};
+    for (int i = 0; i < 6; ++i) {
+        d->pageSetup[i] = values[i];
+        store.setValue(QLatin1String(kPageSetupKeys[i]), values[i]);
+    }
+    store.sync();
+}
+
+void TfrmIzvjestaj::closeEvent(QCloseEvent* event) {
+    if (!FNeVracajPostavke && d->loaded) {
+        QSettings store = pageSetupStore();
+        const SavedPageSetup& saved = savedPageSetup();
+        for (int i = 0; i < 6; ++i)
+            store.setValue(QLatin1String(kPageSetupKeys[i]), saved.values[i]);
+        store.sync();
+    }
+    QWidget::closeEvent(event);
+}
+
+bool TfrmIzvjestaj::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == d->pnlAlatnaTraka && event->type() == QEvent::MouseButtonDblClick)
+        setDesignMode(true);
+    return QWidget::eventFilter(watched, event);
+}
+
+void TfrmIzvjestaj::setDesignMode(bool on) {
+    d->browIzvjestaj->page()->runJavaScript(on ? QStringLiteral("document.designMode = 'on';")
+                                               : QStringLiteral("document.designMode = 'off';"));
+}
+
+QString TfrmIzvjestaj::evaluate(const QString& script) {
+    QString result;
+    QEventLoop loop;
+    d->browIzvjestaj->page()->runJavaScript(script, [&](const QVariant& value) {
+        result = value.toString();
+        loop.quit();
+    });
+    QTimer::singleShot(30000, &loop, &QEventLoop::quit);
+    loop.exec();
+    return result;
+}
+
+// Printing through the browser: the page set-up's margins on the given printer.
+static bool printView(QWebEngineView* view, QPrinter& printer) {
+    bool success = false;
+    QEventLoop loop;
+    QObject::connect(view, &QWebEngineView::printFinished, &loop, [&](bool ok) {
+        success = ok;
+        loop.quit();
+    });
+    view->print(&printer);
+    loop.exec();
+    return success;
+}
+
+static void applyMargins(QPrinter& printer, const QString (&pageSetup)[6]) {
+    bool okT = false, okB = false, okL = false, okR = false;
+    const double top = inchesToMm(pageSetup[2], &okT);
+    const double bottom = inchesToMm(pageSetup[3], &okB);
+    const double left = inchesToMm(pageSetup[4], &okL);
+    const double right = inchesToMm(pageSetup[5], &okR);
+    if (okT && okB && okL && okR)
+        printer.setPageMargins(QMarginsF(left, top, right, bottom), QPageLayout::Millimeter);
+}
+
+void TfrmIzvjestaj::btnIspisiClick() {
+    Ispisi();
+}
+
+void TfrmIzvjestaj::Ispisi() {
+    activity(QStringLiteral("Ispis izvješća"));
+    if (FTxt) {
+        const QString printer = defaultPrinterName();
+        if (printer.isEmpty()) {
+            showReportMessage(MessageKind::Warning, noPrinterMessage());
+            return;
+        }
+        QString error;
+        if (!printFileRaw(reportEnvironment().reportFile(true), printer, &error))
+            showReportMessage(MessageKind::Error, QStringLiteral("Greška pri ispisu.\r\n\r\n") + error);
+        return;
+    }
+    if (defaultPrinterName().isEmpty()) {
+        showReportMessage(MessageKind::Warning, noPrinterMessage());
+        return;
+    }
+    auto* info = new TfrmIzvjestajInfo(this);
+    dialogSeam().showModal(*info);
+    QPrinter printer(QPrinter::HighResolution);
+    applyMargins(printer, d->pageSetup);
+    if (!printView(d->browIzvjestaj, printer))
+        showReportMessage(MessageKind::Error,
+                          QStringLiteral("Greška pri ispisu iz web preglednika.\r\n\r\n") +
+                              printer.printerName());
+}
+
+void TfrmIzvjestaj::PrikaziDijalogZaIspis() {
+    activity(QStringLiteral("Ispis izvješća"));
+    if (FTxt) {
+        TfrmIzvjestajPrinter choice(this);
+        if (dialogSeam().showModal(choice) != QDialog::Accepted)
+            return;
+        QString error;
+        if (!printFileRaw(reportEnvironment().reportFile(true), choice.FDefaultPrinterNaziv, &error))
+            showReportMessage(MessageKind::Error, QStringLiteral("Greška pri ispisu.\r\n\r\n") + error);
+        return;
+    }
+    QPrinter printer(QPrinter::HighResolution);
+    applyMargins(printer, d->pageSetup);
+    QPrintDialog dialog(&printer, this);
+    if (dialogSeam().showModal(dialog) != QDialog::Accepted)
+        return;
+    if (!printView(d->browIzvjestaj, printer))
+        showReportMessage(MessageKind::Error,
+                          QStringLiteral("Greška pri ispisu iz web preglednika.\r\n\r\n") +
+                              printer.printerName());
+}
+
+void TfrmIzvjestaj::PrikaziNoviDijalogZaIspis() {
+    if (FTxt) {
+        PrikaziDijalogZaIspis();
+        return;
+    }
+    activity(QStringLiteral("Ispis izvješća"));
+    const QString printer = defaultPrinterName();
+    if (printer.isEmpty()) {
+        showReportMessage(MessageKind::Warning, noPrinterMessage());
+        return;
+    }
+    QPrinter target(QPrinter::HighResolution);
+    target.setPrinterName(printer);
+    applyMargins(target, d->pageSetup);
+    if (!printView(d->browIzvjestaj, target))
+        showReportMessage(MessageKind::Error,
+                          QStringLiteral("Greška pri ispisu iz web preglednika.\r\n\r\n") + printer);
+}
+
+void TfrmIzvjestaj::btnPregledClick() {
+    QPrinter printer(QPrinter::HighResolution);
+    applyMargins(printer, d->pageSetup);
+    QPrintPreviewDialog preview(&printer, this);
+    connect(&preview, &QPrintPreviewDialog::paintRequested, this,
+            [this](QPrinter* target) { printView(d->browIzvjestaj, *target); });
+    dialogSeam().showModal(preview);
+}
+
+void TfrmIzvjestaj::btnPostavkeClick() {
+    QPrinter printer(QPrinter::HighResolution);
+    applyMargins(printer, d->pageSetup);
+    QPageSetupDialog dialog(&printer, this);
+    if (dialogSeam().showModal(dialog) != QDialog::Accepted)
+        return;
+    const QMarginsF margins = printer.pageLayout().margins(QPageLayout::Inch);
+    const double values[4] = {margins.top(), margins.bottom(), margins.left(), margins.right()};
+    QSettings store = pageSetupStore();
+    for (int i = 0; i < 4; ++i) {
+        d->pageSetup[2 + i] = QString::number(values[i], 'f', 5);
+        store.setValue(QLatin1String(kPageSetupKeys[2 + i]), d->pageSetup[2 + i]);
+    }
+}
+
+void TfrmIzvjestaj::btnTraziClick() {
+    QInputDialog dialog(this);
+    dialog.setWindowTitle(QStringLiteral("Traži"));
+    dialog.setLabelText(QStringLiteral("Traži:"));
+    if (dialogSeam().showModal(dialog) != QDialog::Accepted || dialog.textValue().isEmpty())
+        return;
+    d->browIzvjestaj->page()->findText(dialog.textValue());
+}
+
+bool TfrmIzvjestaj::SpremiSadrzajWebBrowsera(const QString& ekstenzija) {
+    ReportEnvironment& env = reportEnvironment();
+    const QString target =
+        ekstenzija.isEmpty() ? env.reportFile(FTxt) : env.reportFolder() + env.userName + ekstenzija;
+    QString content;
+    bool done = false;
+    QEventLoop loop;
+    auto receive = [&](const QString& text) {
+        content = text;
+        done = true;
+        loop.quit();
+    };
+    if (FTxt)
+        d->browIzvjestaj->page()->toPlainText(receive);
+    else
+        d->browIzvjestaj->page()->toHtml(receive);
+    QTimer::singleShot(60000, &loop, &QEventLoop::quit);
+    if (!done)
+        loop.exec();
+    QFile file(target);
+    QString error;
+    if (!done)
+        error = QStringLiteral("Preglednik nije vratio sadržaj.");
+    else if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        error = file.errorString();
+    else {
+        if (FTxt)
+            content.replace(QStringLiteral("\r\n"), QStringLiteral("\n"))
+                .replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+        if (file.write(toCp1250(content)) < 0)
+            error = file.errorString();
+        file.close();
+    }
+    if (!error.isEmpty()) {
+        showReportMessage(MessageKind::Error,
+                          QStringLiteral("Neuspjelo spremanje sadržaja web browsera\r\nu datoteku ") +
+                              target + QStringLiteral("\r\n\r\n") + error);
+        return false;
+    }
+    return true;
+}
+
+static QString askTargetFile(QWidget* parent, const QString& suffix, const QString& filter) {
+    QFileDialog dialog(parent);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(suffix);
+    dialog.setNameFilter(filter);
+    if (dialogSeam().showModal(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().constFirst();
+}
+
+QString TfrmIzvjestaj::SpremiNaDiskHTML() {
+    if (!SpremiSadrzajWebBrowsera(QStringLiteral(".html")))
+        return {};
+    const QString target =
+        askTargetFile(this, QStringLiteral("html"), QStringLiteral("HTML dokument (*.html)"));
+    if (target.isEmpty())
+        return {};
+    ReportEnvironment& env = reportEnvironment();
+    QString error;
+    const QByteArray html = readFileBytes(env.reportFile(false), &error);
+    const QByteArray css = readFileBytes(env.reportFolder() + QStringLiteral("print.css"), &error);
+    QFile out(target);
+    if (!error.isEmpty() || !out.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+        out.write(inlineStyleSheet(html, css)) < 0) {
+        showReportMessage(MessageKind::Error, QStringLiteral("Spremanje datoteke ") + target +
+                                                  QStringLiteral(" nije uspjelo.\r\n\r\n") +
+                                                  (error.isEmpty() ? out.errorString() : error));
+        return {};
+    }
+    out.close();
+    activity(QStringLiteral("Izvoz na medij"), target);
+    return target;
+}
+
+bool TfrmIzvjestaj::saveWebArchive(const QString& target, QString* error) {
+    QWebEnginePage* page = d->browIzvjestaj->page();
+    QWebEngineProfile* profile = page->profile();
+    QEventLoop loop;
+    bool finished = false;
+    bool ok = false;
+    QString reason;
+    auto connection = connect(
+        profile, &QWebEngineProfile::downloadRequested, &loop, [&](QWebEngineDownloadRequest* download) {
+            if (download->state() == QWebEngineDownloadRequest::DownloadRequested)
+                download->accept();
+            connect(download, &QWebEngineDownloadRequest::isFinishedChanged, &loop, [&, download] {
+                if (!download->isFinished())
+                    return;
+                finished = true;
+                ok = download->state() == QWebEngineDownloadRequest::DownloadCompleted;
+                reason = download->interruptReasonString();
+                loop.quit();
+            });
+        });
+    QFile::remove(target);
+    page->save(target, QWebEngineDownloadRequest::MimeHtmlSaveFormat);
+    QTimer::singleShot(60000, &loop, &QEventLoop::quit);
+    loop.exec();
+    disconnect(connection);
+    if (!finished)
+        reason = QStringLiteral("Isteklo je vrijeme spremanja web arhive.");
+    if (error)
+        *error = reason;
+    return finished && ok && QFileInfo::exists(target);
+}
+
+QString TfrmIzvjestaj::SpremiNaDiskMHT() {
+    const QString target = askTargetFile(this, QStringLiteral("mht"), QStringLiteral("Web arhiva (*.mht)"));
+    if (target.isEmpty())
+        return {};
+    QString error;
+    if (!saveWebArchive(target, &error)) {
+        showReportMessage(MessageKind::Error, QStringLiteral("Greška pri formiranju MHT datoteke\r\n[") +
+                                                  target + QStringLiteral("]:\r\n\r\n") + error);
+        return {};
+    }
+    activity(QStringLiteral("Izvoz na medij"), target);
+    return target;
+}
+
+QString TfrmIzvjestaj::btnPDFClick() {
+    if (!SpremiSadrzajWebBrowsera(QStringLiteral(".html")))
+        return {};
+    ReportEnvironment& env = reportEnvironment();
+    const int number = static_cast<int>(QRandomGenerator::securelySeeded().bounded(1, 1000));
+    const QString target = env.reportFolder() + UkloniDijakritike(env.userName) + QLatin1Char('_') +
+                           QString::number(number) + ".pdf";
+    if (!PretvoriHTMLUPDF(target, true))
+        return {};
+    activity(QStringLiteral("Izvoz u PDF"));
+    return target;
+}
+
+void TfrmIzvjestaj::exportToOffice(bool spreadsheet) {
+    const QString program = officeProgram();
+    if (program.isEmpty()) {
+        showReportMessage(MessageKind::Warning,
+                          QStringLiteral("Izvoz nije moguć: na računalu nije instaliran LibreOffice.\r\n"
+                                         "Instalirajte paket LibreOffice pa ponovite izvoz."));
+        return;
+    }
+    if (!SpremiSadrzajWebBrowsera())
+        return;
+    const QString file = reportEnvironment().reportFile(FTxt);
+    const QString mode = spreadsheet ? QStringLiteral("--calc") : QStringLiteral("--writer");
+    if (!QProcess::startDetached(program, {mode, file})) {
+        showReportMessage(MessageKind::Error, QStringLiteral("Pokretanje programa ") + program +
+                                                  QStringLiteral(" nije uspjelo."));
+        return;
+    }
+    activity(QStringLiteral("Izvoz u ") +
+             (spreadsheet ? QStringLiteral("LibreOffice Calc") : QStringLiteral("LibreOffice Writer")));
+}
+
+void TfrmIzvjestaj::btnWordClick() {
+    exportToOffice(false);
+}
+
+void TfrmIzvjestaj::btnExcelClick() {
+    exportToOffice(true);
+}
+
+void TfrmIzvjestaj::posaljiNaEmail(const QString& privitakType) {
+    const bool pdf = privitakType == QLatin1String("PDF");
+    if (!SpremiSadrzajWebBrowsera(pdf ? QStringLiteral(".html") : QString()))
+        return;
+    TfrmIzvjestajEMail form(this);
+    form.FDefaultEmail = FDefaultEmail;
+    form.FDefaultDokumentNaziv = FDefaultDokumentNaziv;
+    form.FDefaultDokumentBroj = FDefaultDokumentBroj;
+    form.FDefaultDokumentDatum = FDefaultDokumentDatum;
+    form.FDefaultPoslovniPartnerNaziv = FDefaultPoslovniPartnerNaziv;
+    form.FPrivitakType = privitakType;
+    form.FIzvjestajExt = (FTxt && !pdf) ? QStringLiteral("TXT") : QStringLiteral("HTML");
+    form.FNaslovIzvjesca = windowTitle();
+    if (pdf) {
+        form.FDodajERacunDatoteka = FDodajERacunXmlDatoteka;
+        form.FDodajHUB3APDFDatoteka = FDodajHUB3APDFDatoteka;
+    }
+    form.webArchive = [this](const QString& target, QString* error) { return saveWebArchive(target, error); };
+    form.prepare();
+    dialogSeam().showModal(form);
+}
+
+void TfrmIzvjestaj::PosaljiNaEmailKaoTijeloPoruke() {
+    posaljiNaEmail(QString());
+}
+void TfrmIzvjestaj::PosaljiNaEmailKaoPrivitakHTML() {
+    posaljiNaEmail(QStringLiteral("HTML"));
+}
+void TfrmIzvjestaj::PosaljiNaEmailKaoPrivitakMHT() {
+    posaljiNaEmail(QStringLiteral("MHT"));
+}
+void TfrmIzvjestaj::PosaljiNaEmailKaoPrivitakPDF() {
+    posaljiNaEmail(QStringLiteral("PDF"));
+}
+
+} // namespace framework

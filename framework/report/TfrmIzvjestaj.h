@@ -1,0 +1,79 @@
+#pragma once
+
+#include <QWidget>
+#include <memory>
+
+namespace framework {
+
+// The report viewer: shows the report file just written, prints it, exports it (HTML with
+// the style sheet inlined, single-file web archive, PDF, office programs) and hands it to
+// the report e-mail.
+class TfrmIzvjestaj : public QWidget {
+public:
+    TfrmIzvjestaj(QWidget* Owner, const QString& Naslov, bool Txt);
+    ~TfrmIzvjestaj() override;
+
+    bool FTxt = false;
+    QString FHeader;
+    QString FFooter;
+    QString FMarginTop, FMarginBottom, FMarginLeft, FMarginRight;
+    QString FDefaultEmail;
+    QString FDefaultDokumentNaziv, FDefaultDokumentBroj, FDefaultDokumentDatum;
+    QString FDefaultPoslovniPartnerNaziv;
+    QString FDodajERacunXmlDatoteka;
+    QString FDodajHUB3APDFDatoteka;
+    bool FIspisNaDefPrinter = false;
+    bool FNeVracajPostavke = false;
+
+    // Print commands.
+    void btnIspisiClick();
+    void Ispisi();
+    void PrikaziDijalogZaIspis();
+    void PrikaziNoviDijalogZaIspis();
+    void btnPregledClick();
+    void btnPostavkeClick();
+    void btnTraziClick();
+    // Page set-up of the report; the user's own set-up comes back on close.
+    void PodesiMargine();
+    // Saves the shown document back into the report file (or {user} + ekstenzija).
+    bool SpremiSadrzajWebBrowsera(const QString& ekstenzija = {});
+    // Exports. Each returns the written file, or empty when nothing was written.
+    QString SpremiNaDiskHTML();
+    QString SpremiNaDiskMHT();
+    QString btnPDFClick();
+    void btnWordClick();
+    void btnExcelClick();
+    // E-mail commands.
+    void PosaljiNaEmailKaoTijeloPoruke();
+    void PosaljiNaEmailKaoPrivitakHTML();
+    void PosaljiNaEmailKaoPrivitakMHT();
+    void PosaljiNaEmailKaoPrivitakPDF();
+    // Editing of the shown document in place (double click on the tool bar).
+    void setDesignMode(bool on);
+
+    // Writes a single-file web archive of the shown page; false with a reason in *error.
+    bool saveWebArchive(const QString& target, QString* error);
+    // Waits until the browser has loaded the report (true) or the time is up.
+    bool waitForLoad(int timeoutMs = 60000);
+    bool commandsEnabled() const;
+    // Whether an office program (LibreOffice) is there for the Word and Excel exports.
+    static bool officeAvailable();
+    // Runs JavaScript in the shown page and answers its result as text.
+    QString evaluate(const QString& script);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> d;
+    void setCommandsEnabled(bool enabled);
+    void onLoadFinished(bool ok);
+    void posaljiNaEmail(const QString& privitakType);
+    void exportToOffice(bool spreadsheet);
+    void activity(const QString& action, const QString& data = {});
+};
+
+} // namespace framework

@@ -1,0 +1,200 @@
+#include "framework/report/ReportWriter.h"
+#include "framework/report/Cp1250.h"
+#include "framework/report/ReportEnvironment.h"
+#include "framework/report/TfrmIzvjestaj.h"
+#include "framework/report/tests/SampleReport.h"
+#include "testsupport/ScriptedDialogs.h"
+#include "testsupport/TestDatabase.h"
+
+#include <QDir>
+#include <QFile>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+using namespace framework;
+
+namespace {
+
+QByteArray readAll(const QString& file) {
+    QFile f(file);
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << file.toStdString();
+    return f.readAll();
+}
+
+QByteArray golden(const char* name) {
+    return readAll(qEnvironmentVariable("WELMO_SOURCE_DIR") + "/framework/report/tests/golden/" + name);
+}
+
+class ReportWriterTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir.isValid());
+        QDir(dir.path()).mkdir("izvjestaji");
+        ReportEnvironment& env = reportEnvironment();
+        env = ReportEnvironment{};
+        env.programFolder = dir.path() + "/";
+        env.userName = "marko";
+        env.connection = &testsupport::connMain();
+        env.currentEntityId = [this] { return entityId; };
+        env.openMdiForm = [](QWidget*) {}; // the viewer is not shown here
+        static QString id =
+            reporttest::prepareReportDatabase(testsupport::connMain(), defaultReportHeaderTemplate());
+        entityId = id;
+    }
+    void TearDown() override { RepClose(); }
+
+    QString file(bool txt = false) const { return reportEnvironment().reportFile(txt); }
+
+    QTemporaryDir dir;
+    QString entityId;
+    testsupport::ScriptedDialogs dialogs;
+};
+
+TEST_F(ReportWriterTest, TenThousandRowsAreWrittenByteForByte) {
+    QWidget form;
+    form.setWindowTitle("Financijsko knjigovodstvo - Kartica konta");
+    reporttest::writeSampleReport(10000, &form);
+    TfrmIzvjestaj* viewer = RepEnd(&form, false);
+    ASSERT_NE(viewer, nullptr);
+    EXPECT_EQ(viewer->windowTitle(), "Financijsko knjigovodstvo - Ispis - Kartica konta");
+    delete viewer;
+    EXPECT_EQ(reportProgressWindow(), nullptr);
+
+    const QByteArray bytes = readAll(dir.path() + "/izvjestaji/marko.html");
+    const QByteArray head = golden("report10k_head.html");
+    const QByteArray tail = golden("report10k_tail.html");
+    ASSERT_TRUE(bytes.startsWith(head)) << bytes.left(head.size()).toStdString();
+    ASSERT_TRUE(bytes.endsWith(tail)) << bytes.right(tail.size()).toStdString();
+    EXPECT_FALSE(bytes.startsWith("\xEF\xBB\xBF")); // no byte-order mark
+
+    const QList<QByteArray> rows =
+        bytes.mid(head.size(), bytes.size() - head.size() - tail.size()).split('\n');
+    ASSERT_EQ(rows.size(), 10001); // 10,000 lines and what follows the last line end
+    EXPECT_TRUE(rows.last().isEmpty());
+    int pageBreaks = 0;
+    for (int i = 0; i < 10000; ++i) {
+        ASSERT_TRUE(rows[i].endsWith('\r')) << i;
+        if (rows[i].startsWith("<tr style=\"page-break-before: always\">")) {
+            ++pageBreaks;
+            EXPECT_EQ(i % 50, 0) << i;
+        }
+    }
+    EXPECT_EQ(pageBreaks, 199);
+    // Sample rows: the first, around the first page break and the last two.
+    const QList<QByteArray> sample = golden("report10k_rows_sample.html").split('\n');
+    const int sampleRows[] = {1, 50, 51, 52, 9999, 10000};
+    for (int k = 0; k < 6; ++k)
+        EXPECT_EQ(rows[sampleRows[k] - 1], sample[k]) << sampleRows[k];
+}
+
+TEST_F(ReportWriterTest, WritesLinesTextFileAndParameterBuffer) {
+    RepAppend("stari parametri");
+    RepBegin(3, true);
+    EXPECT_TRUE(reportParameters().isEmpty()); // RepBegin empties the buffer
+    RepWrite("Račun ", false);
+    RepWrite("br. 1", true);
+    RepWrite("€ ≠", true); // ≠ is not in the code page
+    RepClose();
+    EXPECT_EQ(readAll(file(true)), QByteArray("Ra\xE8un br. 1\r\n\x80 ?\r\n"));
+    EXPECT_EQ(reportProgressWindow(), nullptr);
+
+    // Two users write two files; a new report of the same user overwrites the file.
+    reportEnvironment().userName = "ana";
+    RepBegin(1, true);
+    RepWrite("x");
+    RepClose();
+    EXPECT_EQ(readAll(file(true)), QByteArray("x\r\n"));
+    EXPECT_EQ(readAll(dir.path() + "/izvjestaji/marko.txt").size(), 18);
+}
+
+TEST_F(ReportWriterTest, HeaderTemplates) {
+    struct Case {
+        QString templ;
+        QString expected;
+    } cases[] = {
+        {"<b>bez oznaka</b>", "<b>bez oznaka</b>"},
+        {"# I Naziv # / # I Naziv #|# I Vrsta #|# I Param #", "Lista / Lista|Prodaja|P1P2"},
+        {"# RO Naziv #|# RO Naziv 1 #|# RO OIB #|# RO MB #|# RO Mail #|# RO Tel #|# RO Fax #",
+         "Obrt Čakovec d.o.o.||12345678903|0123456|ured@obrt.hr|031/123-456|"},
+        {"# RO Adresa #|# RO Račun #|# RO Banka #",
+         "Ulica kralja Zvonimira 12a, Đakovo|HR1210010051863000160|Zagrebačka banka d.d."},
+        {"# ro naziv #", "# ro naziv #"}, // matching is case-sensitive
+    };
+    for (const Case& c : cases) {
+        QString templ = c.templ;
+        testsupport::connMain().Execute("UPDATE PostavkeOpce SET IzvjestajZaglavlje = '" +
+                                        templ.replace("'", "''") + "'");
+        RepBegin(1, false);
+        RepAppend("P1");
+        RepAppend("P2");
+        RepHeader("Prodaja", "Lista");
+        RepClose();
+        EXPECT_EQ(fromCp1250(readAll(file())), c.expected + "\r\n") << c.templ.toStdString();
+    }
+    // Without a main account the account and the bank are empty.
+    testsupport::connMain().Execute(
+        "UPDATE PostavkeOpce SET IzvjestajZaglavlje = '[# RO Račun #][# RO Banka #]';"
+        "UPDATE Racuni SET Glavni = 0");
+    RepBegin(1, false);
+    RepHeader("Prodaja", "Lista");
+    RepClose();
+    testsupport::connMain().Execute("UPDATE Racuni SET Glavni = 1 WHERE Broj = 'HR1210010051863000160'");
+    EXPECT_EQ(readAll(file()), QByteArray("[][]\r\n"));
+}
+
+TEST_F(ReportWriterTest, CancelStopsEveryLaterStep) {
+    RepBegin(0, false);
+    EXPECT_TRUE(RepStep()); // a bar of maximum 0 still steps
+    QWidget* progress = reportProgressWindow();
+    ASSERT_NE(progress, nullptr);
+    EXPECT_EQ(progress->windowTitle(), "Generiranje izvještaja");
+    EXPECT_TRUE(progress->isVisible());
+    auto* cancel = progress->findChild<QPushButton*>("btnOdustani");
+    ASSERT_NE(cancel, nullptr);
+    cancel->click();
+    EXPECT_FALSE(RepStep());
+    EXPECT_FALSE(RepStep());
+    RepClose();
+    EXPECT_EQ(reportProgressWindow(), nullptr);
+}
+
+TEST_F(ReportWriterTest, ViewerTitles) {
+    QWidget withDash, withoutDash;
+    withDash.setWindowTitle("Financijsko knjigovodstvo - Kartica konta - 2026");
+    withoutDash.setWindowTitle("Lista");
+    EXPECT_EQ(reportViewerTitle(nullptr), "Ispis");
+    EXPECT_EQ(reportViewerTitle(&withDash), "Financijsko knjigovodstvo - Ispis - Kartica konta - 2026");
+    EXPECT_EQ(reportViewerTitle(&withoutDash), "L - Ispis");
+}
+
+TEST_F(ReportWriterTest, FileThatCannotBeOpenedIsReported) {
+    // Another program holds the file (an office package leaves its lock file beside it).
+    QFile lock(dir.path() + "/izvjestaji/.~lock.marko.html#");
+    ASSERT_TRUE(lock.open(QIODevice::WriteOnly));
+    lock.close();
+    RepBegin(10, false);
+    ASSERT_EQ(dialogs.shown().size(), 1);
+    const QString text = dialogs.lastText();
+    EXPECT_TRUE(text.startsWith("Formiranje datoteke izvještaja nije uspjelo.\r\n\r\n"
+                                "Datoteka je otvorena i zauzeta nekim drugim programom,\r\n"))
+        << text.toStdString();
+    EXPECT_TRUE(text.contains("Datoteka: " + file() + "\r\n\r\n"));
+    EXPECT_TRUE(text.endsWith("\r\n[RepBegin]"));
+    EXPECT_EQ(reportProgressWindow(), nullptr);
+    EXPECT_THROW(RepWrite("x"), std::exception); // the report is not produced
+    lock.remove();
+
+    // A missing report folder.
+    dialogs.clear();
+    QDir(dir.path() + "/izvjestaji").removeRecursively();
+    RepBegin(10, false);
+    EXPECT_TRUE(dialogs.lastText().contains("\r\n\r\nNe postoji mapa " + dir.path() +
+                                            "/izvjestaji/\r\n"
+                                            "Provjerite instalaciju programa i pripadajuće mape.\r\n\r\n"))
+        << dialogs.lastText().toStdString();
+    EXPECT_THROW(RepWrite("x"), std::exception);
+}
+
+} // namespace

@@ -1,0 +1,79 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <memory>
+#include <vector>
+
+namespace testsupport {
+
+// Test certificates made with OpenSSL for one test process (nothing of them is committed):
+// a service authority that issued the fake service's TLS and signing certificate, and a
+// client authority that issued the issuer's fiscal certificate (PKCS#12).
+struct FiscalTestPki {
+    QString dir;
+    QString serviceCaPem;   // what the client trusts: TLS peer and answer signatures
+    QString serviceCertPem; // TLS and answer signing certificate of the fake
+    QString serviceKeyPem;
+    QString clientCaPem; // what the fake trusts for request signatures
+    QString clientPfx;   // the issuer's certificate with its key
+    QString clientPassword;
+    QString clientOib;
+    QString clientKeyPem; // the same key unencrypted, for checks with the openssl tool
+
+    // Made once per process in a temporary folder.
+    static const FiscalTestPki& get();
+    // Another client certificate of the same authority, written to `path`.
+    void makeClientPfx(const QString& path, const QString& oib, const QString& password) const;
+    // A certificate with a key of its own, signed by nobody the client trusts.
+    void makeStrangerPfx(const QString& path, const QString& password) const;
+};
+
+// The tax administration's fiscalization service on loopback over HTTPS. It validates
+// every request element against the official schema, checks its signature, and answers
+// with a signed answer (a JIR for receipts and accompanying documents); it can be told to
+// misbehave instead.
+class FakeFiscalService {
+public:
+    enum class Mode {
+        Normal,
+        ServiceError,        // a signed answer with a service error and no JIR
+        ServiceErrorWithJir, // a signed answer with a service error and a JIR
+        WrongMessageId,      // a signed answer whose header names another message
+        Unsigned,            // a JIR in an answer without signature
+        StrangerSigned,      // a JIR in an answer signed by an untrusted key
+        Late,                // the normal answer after the delay
+        Drop,                // the connection closes in the middle of the answer
+        Garbage,             // a body that is not XML
+    };
+
+    struct Received {
+        QString element; // local name of the request element
+        bool schemaValid = false;
+        QString schemaErrors;
+        bool signatureValid = false;
+        QByteArray body;
+        QString jir; // the JIR answered, if any
+    };
+
+    explicit FakeFiscalService(const FiscalTestPki& pki = FiscalTestPki::get());
+    ~FakeFiscalService();
+    FakeFiscalService(const FakeFiscalService&) = delete;
+    FakeFiscalService& operator=(const FakeFiscalService&) = delete;
+
+    QString url() const { return QStringLiteral("https://127.0.0.1"); }
+    int port() const;
+    QString action() const { return QStringLiteral("FiskalizacijaService"); }
+    void setMode(Mode mode, int delayMs = 0);
+    std::vector<Received> received() const;
+    void clearReceived();
+
+    // The official schema folder (the shared schemas beside the source tree).
+    static QString schemaDir();
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> d;
+};
+
+} // namespace testsupport
