@@ -8,6 +8,8 @@
 #include <cmath>
 #include <stdexcept>
 
+namespace shell {
+
 namespace {
 
 const rtl::FormatSettings& sqlDisplaySettings() {
@@ -299,3 +301,5 @@ QString FormatirajTekstIznosa(const QString& tekst) {
         return QStringLiteral("&nbsp;");
     return rtl::FormatFloat(iznosMask(2), v, sqlDisplaySettings());
 }
+
+} // namespace shell

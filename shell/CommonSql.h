@@ -10,6 +10,8 @@
 #include <QStringView>
 #include <QVariant>
 
+namespace shell {
+
 // The text literal of the system: the text between single quotes, every quote doubled.
 // A text holding a backslash is written as an escape-string literal (E'...', every
 // backslash doubled), so the literal means the same text whatever the server's
@@ -73,3 +75,5 @@ QString FormatirajCijeliBroj(rtl::Currency broj);
 // that does not read with the user's settings is read once more from its digits before the
 // first "," and its last two characters (1.234,56); if that fails too, rtl::EConvertError.
 QString FormatirajTekstIznosa(const QString& tekst);
+
+} // namespace shell

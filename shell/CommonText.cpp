@@ -5,6 +5,8 @@
 #include "platform/rtl/FormatFloat.h"
 #include "shell/CommonMessage.h"
 
+namespace shell {
+
 rtl::FormatSettings PostavkeFormataDatuma = rtl::croatianFormatSettings();
 QString FormatDatuma = QStringLiteral("dd.MM.yyyy");
 QString PrazanDatumTekst = QStringLiteral("  .  .    ");
@@ -313,3 +315,5 @@ void NormalizirajFormatDatuma() {
     maska.replace('Y', '9');
     PrazanDatumTekst = maska.replace('0', ' ').replace('9', ' ');
 }
+
+} // namespace shell

@@ -12,6 +12,8 @@
 #include <QStringList>
 #include <optional>
 
+namespace shell {
+
 // Set once at start-up by NormalizirajFormatDatuma, read by the date routines and edits.
 extern rtl::FormatSettings PostavkeFormataDatuma;
 extern QString FormatDatuma;
@@ -77,3 +79,5 @@ QString DatumVrijemeIzNiza(QStringList& niz);
 
 // Normalises the user's short date format (no blanks) and sets the three values above.
 void NormalizirajFormatDatuma();
+
+} // namespace shell

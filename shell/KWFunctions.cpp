@@ -6,6 +6,8 @@
 #include <chrono>
 #include <openssl/evp.h>
 
+namespace shell {
+
 namespace {
 
 QByteArray& kwKey() {
@@ -86,3 +88,5 @@ void TStopWatch::ShowElapsedMiliseconds() const {
     common_detail::informacija(
         QStringLiteral("Proteklo vrijeme: %1 .").arg(ElapsedMiliseconds(), 8, 10, QLatin1Char('0')));
 }
+
+} // namespace shell

@@ -6,6 +6,8 @@
 #include <QString>
 #include <cstdint>
 
+namespace shell {
+
 // The scrambler's key: a setting of the installation. Every installation that shares
 // settings or a database must use the same key; values scrambled under one key read back
 // only under it. Until set, the built-in default (69 characters) is used.
@@ -44,3 +46,5 @@ private:
     int64_t fStartCount = 0;
     int64_t fStopCount = 0;
 };
+
+} // namespace shell

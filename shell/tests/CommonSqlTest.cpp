@@ -8,6 +8,8 @@
 
 using rtl::Currency;
 
+using namespace shell;
+
 namespace {
 
 QString u8(const char* s) {

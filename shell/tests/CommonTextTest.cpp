@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace shell;
+
 namespace {
 
 QString u8(const char* s) {
