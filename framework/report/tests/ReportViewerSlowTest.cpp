@@ -1,0 +1,169 @@
+#include "framework/report/HtmlToPdf.h"
+#include "framework/report/ReportEnvironment.h"
+#include "framework/report/ReportWriter.h"
+#include "framework/report/TfrmIzvjestaj.h"
+#include "framework/report/tests/SampleReport.h"
+#include "testsupport/ScriptedDialogs.h"
+#include "testsupport/TestDatabase.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QProcess>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <functional>
+#include <gtest/gtest.h>
+
+using namespace framework;
+
+namespace {
+
+QString run(const QString& program, const QStringList& arguments) {
+    QProcess process;
+    process.start(program, arguments);
+    EXPECT_TRUE(process.waitForFinished(60000)) << program.toStdString();
+    EXPECT_EQ(process.exitCode(), 0) << program.toStdString() << process.readAllStandardError().toStdString();
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+QByteArray readAll(const QString& file) {
+    QFile f(file);
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << file.toStdString();
+    return f.readAll();
+}
+
+class ReportViewerTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        QStandardPaths::setTestModeEnabled(true); // the page set-up store stays out of the user's settings
+        entityId = reporttest::prepareReportDatabase(testsupport::connMain(), defaultReportHeaderTemplate());
+    }
+    void SetUp() override {
+        ASSERT_TRUE(dir.isValid());
+        QDir(dir.path()).mkdir("izvjestaji");
+        QFile css(dir.path() + "/izvjestaji/print.css");
+        ASSERT_TRUE(css.open(QIODevice::WriteOnly));
+        css.write(".cell { border: 1px solid black; }\r\n.naslov { font-size: 5mm; }\r\n");
+        css.close();
+        ReportEnvironment& env = reportEnvironment();
+        env = ReportEnvironment{};
+        env.programFolder = dir.path() + "/";
+        env.userName = "marko";
+        env.connection = &testsupport::connMain();
+        env.currentEntityId = [] { return entityId; };
+        env.openFile = [this](const QString& file) { opened << file; };
+        env.logActivity = [this](const ActivityEntry& entry) { actions << entry.action; };
+    }
+
+    // Writes the sample report and opens the viewer; a setter adjusts the viewer's fields
+    // right after RepEnd, as report forms do, before the page has loaded.
+    TfrmIzvjestaj* writeAndShow(int rows, const std::function<void(TfrmIzvjestaj&)>& setter = {}) {
+        form.setWindowTitle("Financijsko knjigovodstvo - Kartica konta");
+        reporttest::writeSampleReport(rows, &form);
+        TfrmIzvjestaj* viewer = RepEnd(&form, false);
+        EXPECT_NE(viewer, nullptr);
+        if (setter)
+            setter(*viewer);
+        EXPECT_TRUE(viewer->waitForLoad());
+        return viewer;
+    }
+
+    static inline QString entityId;
+    QTemporaryDir dir;
+    QWidget form;
+    QStringList opened;
+    QStringList actions;
+    testsupport::ScriptedDialogs dialogs;
+};
+
+TEST_F(ReportViewerTest, PdfOfTenThousandRowsIsAValidPdf) {
+    TfrmIzvjestaj* viewer = writeAndShow(10000);
+    EXPECT_TRUE(viewer->commandsEnabled());
+    EXPECT_EQ(viewer->evaluate("document.querySelectorAll('td.cell').length"), "30002");
+
+    const QString pdf = viewer->btnPDFClick();
+    ASSERT_FALSE(pdf.isEmpty()) << dialogs.lastText().toStdString();
+    EXPECT_TRUE(QRegularExpression("/izvjestaji/marko_([1-9][0-9]{0,2})\\.pdf$").match(pdf).hasMatch())
+        << pdf.toStdString();
+    EXPECT_EQ(opened, QStringList{pdf});
+    EXPECT_TRUE(actions.contains("Izvoz u PDF"));
+
+    const QString info = run("pdfinfo", {pdf});
+    const QRegularExpressionMatch pages = QRegularExpression("Pages:\\s+(\\d+)").match(info);
+    ASSERT_TRUE(pages.hasMatch()) << info.toStdString();
+    EXPECT_GE(pages.captured(1).toInt(), 199); // a printed page at least every 50 rows
+    EXPECT_TRUE(info.contains("Page size:      595") || info.contains("A4")) << info.toStdString();
+    const QString text = run("pdftotext", {"-layout", pdf, "-"});
+    EXPECT_TRUE(text.contains("Kartica konta"));
+    EXPECT_TRUE(text.contains("Obrt Čakovec d.o.o."));
+    EXPECT_TRUE(text.contains("Stavka čćžšđ ČĆŽŠĐ 10000"));
+    EXPECT_TRUE(text.contains("12.500,00"));
+    EXPECT_TRUE(text.contains("62.506.250,00"));
+    viewer->close();
+}
+
+TEST_F(ReportViewerTest, SavedHtmlCarriesTheStyleSheetAndEditsAndPageSetupIsRestored) {
+    QSettings({QSettings::IniFormat, QSettings::UserScope, "Welmo", "PageSetup"})
+        .setValue("footer", "moj footer");
+    TfrmIzvjestaj* viewer = writeAndShow(3, [](TfrmIzvjestaj& v) { v.FFooter = " "; }); // no footer
+    {
+        QSettings store(QSettings::IniFormat, QSettings::UserScope, "Welmo", "PageSetup");
+        EXPECT_EQ(store.value("footer").toString(), "");
+        EXPECT_EQ(store.value("margin_left").toString(), "0.39370");
+    }
+    viewer->evaluate("document.querySelector('tbody td').textContent = 'Izmijenjeno';");
+    const QString target = dir.path() + "/spremljeno.html";
+    dialogs.onDialog([&](QDialog& dialog) {
+        auto& files = dynamic_cast<QFileDialog&>(dialog);
+        EXPECT_EQ(files.defaultSuffix(), "html");
+        files.selectFile(target);
+        return int(QDialog::Accepted);
+    });
+    EXPECT_EQ(viewer->SpremiNaDiskHTML(), target);
+    const QByteArray saved = readAll(target);
+    EXPECT_TRUE(
+        saved.contains("<head>\r\n<style>\r\n.cell { border: 1px solid black; }\r\n.naslov { font-size: 5mm; "
+                       "}\r\n</style>\r\n"))
+        << saved.left(400).toStdString();
+    EXPECT_TRUE(saved.contains("Izmijenjeno"));             // the edit in the viewer is saved
+    EXPECT_TRUE(saved.contains("Stavka \xE8\xE6\x9E\x9A")); // windows-1250
+    EXPECT_TRUE(actions.contains("Izvoz na medij"));
+
+    viewer->close();
+    QSettings store(QSettings::IniFormat, QSettings::UserScope, "Welmo", "PageSetup");
+    EXPECT_EQ(store.value("footer").toString(), "moj footer");
+}
+
+TEST_F(ReportViewerTest, WebArchiveAndOfficeExport) {
+    TfrmIzvjestaj* viewer = writeAndShow(5);
+    const QString target = dir.path() + "/arhiva.mht";
+    QString error;
+    ASSERT_TRUE(viewer->saveWebArchive(target, &error)) << error.toStdString();
+    const QByteArray archive = readAll(target);
+    EXPECT_TRUE(archive.contains("multipart/related")) << archive.left(300).toStdString();
+    EXPECT_TRUE(archive.contains("Stavka"));
+
+    if (!TfrmIzvjestaj::officeAvailable()) {
+        EXPECT_FALSE(viewer->findChild<QPushButton*>("btnWord")->isEnabled());
+        viewer->btnWordClick();
+        EXPECT_TRUE(
+            dialogs.lastText().startsWith("Izvoz nije moguć: na računalu nije instaliran LibreOffice."));
+    }
+    viewer->close();
+}
+
+TEST_F(ReportViewerTest, PlainTextReportIsShownInItsCodePage) {
+    RepBegin(1, true);
+    RepWrite("Račun br. 1 – Đakovo");
+    RepClose();
+    auto* viewer = new TfrmIzvjestaj(nullptr, "Ispis", true);
+    ASSERT_TRUE(viewer->waitForLoad());
+    EXPECT_EQ(viewer->evaluate("document.body.innerText").trimmed(), "Račun br. 1 – Đakovo");
+    viewer->close();
+}
+
+} // namespace
