@@ -34,4 +34,121 @@ EDatabaseError::EDatabaseError(const QString& message, const QString& sqlState, 
     : std::runtime_error(message.toStdString()), message_(message), sqlState_(sqlState),
       category_(category == ErrorCategory::Unknown ? categoryOfSqlState(sqlState) : category) {}
 
+namespace {
+
+// "Key (naziv)=(abc) already exists." -> "(abc)"
+QString keyValueOf(const QString& detail) {
+    const int eq = detail.indexOf(")=(");
+    if (eq < 0)
+        return {};
+    int depth = 0;
+    for (int i = eq + 2; i < detail.size(); ++i) {
+        if (detail[i] == '(')
+            ++depth;
+        else if (detail[i] == ')' && --depth == 0)
+            return detail.mid(eq + 2, i - eq - 1);
+    }
+    return {};
+}
+
+// The text between the first pair of double quotes of a server message.
+QString quoted(const QString& text, int which = 0) {
+    int from = 0;
+    for (int k = 0;; ++k) {
+        const int a = text.indexOf('"', from);
+        if (a < 0)
+            return {};
+        const int b = text.indexOf('"', a + 1);
+        if (b < 0)
+            return {};
+        if (k == which)
+            return text.mid(a + 1, b - a - 1);
+        from = b + 1;
+    }
+}
+
+} // namespace
+
+EDatabaseError errorFromServer(const ServerError& e, QString (*spelling)(const QString&)) {
+    const ErrorCategory cat = categoryOfSqlState(e.sqlState);
+    const auto spell = [&](const QString& n) { return spelling && !n.isEmpty() ? spelling(n) : n; };
+    const QString table = spell(e.table.isEmpty() ? quoted(e.primary, 1) : e.table);
+    QString msg;
+    switch (cat) {
+    case ErrorCategory::UniqueViolation:
+        msg = QString("Violation of UNIQUE KEY constraint '%1'. Cannot insert duplicate key in object '%2'.")
+                  .arg(e.constraint, table);
+        if (const QString v = keyValueOf(e.detail); !v.isEmpty())
+            msg += QString(" The duplicate key value is %1.").arg(v);
+        break;
+    case ErrorCategory::NotNullViolation:
+        msg = QString("Cannot insert the value NULL into column '%1', table '%2'; column does not allow nulls.")
+                  .arg(spell(e.column.isEmpty() ? quoted(e.primary) : e.column), table);
+        break;
+    case ErrorCategory::ForeignKeyViolation:
+        if (e.detail.contains("still referenced"))
+            msg = QString("The DELETE statement conflicted with the REFERENCE constraint \"%1\". The conflict "
+                          "occurred in table \"%2\".")
+                      .arg(e.constraint, spell(quoted(e.detail)));
+        else
+            msg = QString("The statement conflicted with the FOREIGN KEY constraint \"%1\". The conflict "
+                          "occurred in table \"%2\".")
+                      .arg(e.constraint, spell(quoted(e.detail)));
+        break;
+    case ErrorCategory::CheckViolation:
+        msg = QString("The statement conflicted with the CHECK constraint \"%1\". The conflict occurred in "
+                      "table \"%2\".")
+                  .arg(e.constraint, table);
+        break;
+    case ErrorCategory::DataError:
+        msg = "Multiple-step OLE DB operation generated errors. Check each status value. " + e.primary;
+        break;
+    case ErrorCategory::Timeout:
+        return timeoutError();
+    case ErrorCategory::Cardinality:
+        msg = "Subquery returned more than 1 value. This is not permitted when the subquery follows =, !=, <, "
+              "<= , >, >= or when the subquery is used as an expression.";
+        break;
+    case ErrorCategory::UndefinedObject:
+        if (e.primary.startsWith("missing FROM-clause entry"))
+            msg = QString("The multi-part identifier \"%1\" could not be bound. %2").arg(quoted(e.primary), e.primary);
+        else if (e.sqlState == "42P01")
+            msg = QString("Invalid object name '%1'. %2").arg(quoted(e.primary), e.primary);
+        else if (e.sqlState == "42703")
+            msg = QString("Invalid column name '%1'. %2").arg(quoted(e.primary), e.primary);
+        else
+            msg = e.primary;
+        break;
+    case ErrorCategory::LoginFailed:
+        msg = "Login failed for user. Invalid authorization specification. " + e.primary;
+        break;
+    case ErrorCategory::DatabaseMissing:
+        msg = "Cannot open database requested by the login. " + e.primary;
+        break;
+    case ErrorCategory::Connection:
+        return connectionLostError(e.primary);
+    default:
+        msg = e.primary;
+        if (!e.detail.isEmpty())
+            msg += "\n" + e.detail;
+    }
+    return EDatabaseError(msg, e.sqlState, cat);
+}
+
+EDatabaseError rowNotFoundError() {
+    return EDatabaseError("Row cannot be located for updating. Some values may have been changed since it was "
+                          "last read.",
+                          {}, ErrorCategory::RowNotFound);
+}
+
+EDatabaseError timeoutError() { return EDatabaseError("Query timeout expired", "57014", ErrorCategory::Timeout); }
+
+EDatabaseError connectionLostError(const QString& detail) {
+    QString msg = "[DBNETLIB]General network error. Check your network documentation. The physical connection "
+                  "is not usable.";
+    if (!detail.trimmed().isEmpty())
+        msg += " " + detail.trimmed();
+    return EDatabaseError(msg, "08006", ErrorCategory::Connection);
+}
+
 } // namespace ado

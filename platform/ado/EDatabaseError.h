@@ -21,6 +21,7 @@ enum class ErrorCategory {
     Cardinality,         // 21000
     UndefinedObject,     // 42P01 and kin
     Syntax,              // 42xxx
+    DataSet,             // misuse of a data set (not in edit mode, field not found ...)
 };
 
 ErrorCategory categoryOfSqlState(const QString& sqlState);
@@ -40,5 +41,25 @@ private:
     QString sqlState_;
     ErrorCategory category_;
 };
+
+// What the server said about a failed statement (the fields of its error report).
+struct ServerError {
+    QString sqlState;
+    QString primary;    // the server's own message
+    QString detail;
+    QString column;     // column name (not-null violations)
+    QString table;      // table name
+    QString constraint; // constraint name
+};
+
+// Builds the exception with the message worded as the screens expect, e.g. for 23505
+// "Violation of UNIQUE KEY constraint 'x'. Cannot insert duplicate key in object 'T'. ...".
+// columnSpelling gives a column name its canonical spelling.
+EDatabaseError errorFromServer(const ServerError& e, QString (*columnSpelling)(const QString&) = nullptr);
+
+// The texts of the failures the layer itself detects.
+EDatabaseError rowNotFoundError();
+EDatabaseError timeoutError();
+EDatabaseError connectionLostError(const QString& detail);
 
 } // namespace ado

@@ -1,33 +1,281 @@
 #include "platform/ado/TADOConnection.h"
 
-#include <libpq-fe.h>
+#include "platform/ado/detail/Pg.h"
+#include "platform/ado/detail/Spelling.h"
+
+#include <QStringList>
+#include <chrono>
+#include <poll.h>
 
 namespace ado {
+
+namespace detail {
 
 namespace {
 
 QString fromPg(const char* s) { return QString::fromUtf8(s ? s : ""); }
 
-struct ResultGuard {
-    PGresult* r;
-    ~ResultGuard() { PQclear(r); }
-};
-
-EDatabaseError errorFromResult(PGresult* r, PGconn* conn) {
-    const char* state = r ? PQresultErrorField(r, PG_DIAG_SQLSTATE) : nullptr;
-    QString text = r ? fromPg(PQresultErrorMessage(r)) : fromPg(PQerrorMessage(conn));
-    if (!state && PQstatus(conn) != CONNECTION_OK)
-        return EDatabaseError(text.trimmed(), "08006", ErrorCategory::Connection);
-    return EDatabaseError(text.trimmed(), fromPg(state));
-}
+QString spellColumn(const QString& n) { return schemaSpelling(n); }
 
 } // namespace
 
-struct TADOConnection::Impl {
-    PGconn* conn = nullptr;
-};
+EDatabaseError errorOf(PGresult* r, PGconn* conn) {
+    if (!r || (!PQresultErrorField(r, PG_DIAG_SQLSTATE) && PQstatus(conn) != CONNECTION_OK))
+        return connectionLostError(fromPg(r ? PQresultErrorMessage(r) : PQerrorMessage(conn)));
+    ServerError e;
+    e.sqlState = fromPg(PQresultErrorField(r, PG_DIAG_SQLSTATE));
+    e.primary = fromPg(PQresultErrorField(r, PG_DIAG_MESSAGE_PRIMARY));
+    e.detail = fromPg(PQresultErrorField(r, PG_DIAG_MESSAGE_DETAIL));
+    e.column = fromPg(PQresultErrorField(r, PG_DIAG_COLUMN_NAME));
+    e.table = fromPg(PQresultErrorField(r, PG_DIAG_TABLE_NAME));
+    e.constraint = fromPg(PQresultErrorField(r, PG_DIAG_CONSTRAINT_NAME));
+    if (e.primary.isEmpty())
+        e.primary = fromPg(PQresultErrorMessage(r)).trimmed();
+    return errorFromServer(e, spellColumn);
+}
 
-TADOConnection::TADOConnection() : d(std::make_unique<Impl>()) {}
+void ConnectionCore::checkOpen() const {
+    if (!conn)
+        throw EDatabaseError("Connection is not open.", "08003", ErrorCategory::Connection);
+}
+
+void ConnectionCore::close() {
+    if (cancel) {
+        PQfreeCancel(cancel);
+        cancel = nullptr;
+    }
+    if (conn) {
+        PQfinish(conn);
+        conn = nullptr;
+    }
+    inTransaction = false;
+    tables.clear();
+}
+
+void ConnectionCore::throwFrom(PGresult* r) {
+    EDatabaseError e = errorOf(r, conn);
+    if (PQstatus(conn) != CONNECTION_OK) {
+        inTransaction = false;
+        throw connectionLostError(e.message());
+    }
+    throw e;
+}
+
+// Waits for the next result; cancels the statement when the time runs out. timedOut
+// tells the caller that the error it gets is the timeout's.
+PGresult* ConnectionCore::waitResult(int timeoutSeconds, bool& timedOut) {
+    using clock = std::chrono::steady_clock;
+    const auto deadline =
+        timeoutSeconds > 0 ? clock::now() + std::chrono::seconds(timeoutSeconds) : clock::time_point::max();
+    bool cancelled = false;
+    while (PQisBusy(conn)) {
+        pollfd p{PQsocket(conn), POLLIN, 0};
+        int waitMs = -1;
+        if (!cancelled && deadline != clock::time_point::max()) {
+            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - clock::now());
+            waitMs = static_cast<int>(std::max<long long>(0, left.count()));
+        }
+        const int n = poll(&p, 1, waitMs);
+        if (n == 0 && !cancelled) {
+            char err[256];
+            PQcancel(cancel, err, sizeof err);
+            cancelled = true;
+            timedOut = true;
+            continue;
+        }
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (!PQconsumeInput(conn))
+            return nullptr;
+    }
+    return PQgetResult(conn);
+}
+
+void ConnectionCore::send(const Statement& st) {
+    std::vector<const char*> values(st.values.size());
+    for (size_t i = 0; i < values.size(); ++i)
+        values[i] = st.isNull[i] ? nullptr : st.values[i].constData();
+    const int ok = PQsendQueryParams(conn, st.sql.constData(), static_cast<int>(values.size()),
+                                     st.types.empty() ? nullptr : st.types.data(), values.data(), nullptr, nullptr, 0);
+    if (!ok)
+        throwFrom(nullptr);
+}
+
+PgResultPtr ConnectionCore::runPlain(const QByteArray& sql) {
+    checkOpen();
+    std::lock_guard lock(mutex);
+    PgResultPtr r = wrap(PQexec(conn, sql.constData()));
+    const auto st = PQresultStatus(r.get());
+    if (st != PGRES_COMMAND_OK && st != PGRES_TUPLES_OK && st != PGRES_EMPTY_QUERY)
+        throwFrom(r.get());
+    return r;
+}
+
+// Inside a transaction: SAVEPOINT, the statement and RELEASE go out in one pipeline (one
+// round trip); a failure rolls back to the savepoint so the transaction stays usable.
+PgResultPtr ConnectionCore::runPipelined(const Statement& st) {
+    static const Statement savepoint{"SAVEPOINT ado_statement", {}, {}, {}, 0, false};
+    static const Statement release{"RELEASE SAVEPOINT ado_statement", {}, {}, {}, 0, false};
+    if (!PQenterPipelineMode(conn))
+        throwFrom(nullptr);
+    send(savepoint);
+    send(st);
+    send(release);
+    PQpipelineSync(conn);
+    PgResultPtr failure;
+    PgResultPtr last;
+    bool timedOut = false;
+    int query = 0;
+    for (;;) {
+        PGresult* r = waitResult(st.timeoutSeconds, timedOut);
+        if (!r) {
+            if (PQstatus(conn) != CONNECTION_OK)
+                break;
+            ++query; // end of one query's results
+            continue;
+        }
+        PgResultPtr g = wrap(r);
+        const auto status = PQresultStatus(r);
+        if (status == PGRES_PIPELINE_SYNC)
+            break;
+        if (status == PGRES_FATAL_ERROR && !failure)
+            failure = g;
+        else if (query == 1 && (status == PGRES_TUPLES_OK || status == PGRES_COMMAND_OK))
+            last = g;
+    }
+    PQexitPipelineMode(conn);
+    if (PQstatus(conn) != CONNECTION_OK) {
+        inTransaction = false;
+        throw connectionLostError(fromPg(PQerrorMessage(conn)));
+    }
+    if (failure) {
+        PgResultPtr undo = wrap(PQexec(conn, "ROLLBACK TO SAVEPOINT ado_statement; RELEASE SAVEPOINT ado_statement"));
+        if (timedOut)
+            throw timeoutError();
+        throwFrom(failure.get());
+    }
+    return last;
+}
+
+PgResultPtr ConnectionCore::run(const Statement& st) {
+    checkOpen();
+    std::lock_guard lock(mutex);
+    if (owner && owner->OnWillExecute)
+        owner->OnWillExecute(QString::fromUtf8(st.sql));
+    PgResultPtr result;
+    if (inTransaction && !st.multi) {
+        result = runPipelined(st);
+    } else {
+        if (inTransaction)
+            runPlain("SAVEPOINT ado_statement");
+        if (st.multi) {
+            if (!PQsendQuery(conn, st.sql.constData()))
+                throwFrom(nullptr);
+        } else {
+            send(st);
+        }
+        PgResultPtr failure;
+        bool timedOut = false;
+        for (;;) {
+            PGresult* r = waitResult(st.timeoutSeconds, timedOut);
+            if (!r)
+                break;
+            PgResultPtr g = wrap(r);
+            const auto status = PQresultStatus(r);
+            if (status == PGRES_FATAL_ERROR || status == PGRES_BAD_RESPONSE) {
+                if (!failure)
+                    failure = g;
+            } else {
+                result = g;
+            }
+        }
+        if (PQstatus(conn) != CONNECTION_OK) {
+            inTransaction = false;
+            throw connectionLostError(fromPg(PQerrorMessage(conn)));
+        }
+        if (failure) {
+            if (inTransaction)
+                runPlain("ROLLBACK TO SAVEPOINT ado_statement; RELEASE SAVEPOINT ado_statement");
+            if (timedOut)
+                throw timeoutError();
+            throwFrom(failure.get());
+        }
+        if (inTransaction)
+            runPlain("RELEASE SAVEPOINT ado_statement");
+    }
+    lastRowsAffected = result ? QByteArray(PQcmdTuples(result.get())).toInt() : 0;
+    return result;
+}
+
+void ConnectionCore::loadTables(const std::vector<Oid>& oids) {
+    std::vector<Oid> missing;
+    for (Oid o : oids)
+        if (o && !tables.count(o) && std::find(missing.begin(), missing.end(), o) == missing.end())
+            missing.push_back(o);
+    if (missing.empty())
+        return;
+    QByteArray list = "{";
+    for (size_t i = 0; i < missing.size(); ++i)
+        list += (i ? "," : "") + QByteArray::number(missing[i]);
+    list += "}";
+    Statement st;
+    st.sql = "SELECT a.attrelid, a.attnum, a.attname, a.atttypid, a.atttypmod, a.attnotnull, a.atthasdef, "
+             "a.attidentity <> '' OR a.attgenerated <> '', "
+             "EXISTS (SELECT 1 FROM pg_index i WHERE i.indrelid = a.attrelid AND i.indisprimary "
+             "AND a.attnum = ANY (i.indkey)), a.attrelid::regclass::text, c.relname "
+             "FROM pg_attribute a JOIN pg_class c ON c.oid = a.attrelid "
+             "WHERE a.attrelid = ANY ($1::oid[]) AND a.attnum > 0 AND NOT a.attisdropped";
+    st.values = {list};
+    st.isNull = {0};
+    st.types = {0};
+    st.timeoutSeconds = 0;
+    PgResultPtr r = run(st);
+    std::unordered_map<Oid, std::shared_ptr<TableMeta>> loaded;
+    for (int i = 0; i < PQntuples(r.get()); ++i) {
+        const Oid rel = static_cast<Oid>(strtoul(PQgetvalue(r.get(), i, 0), nullptr, 10));
+        auto& t = loaded[rel];
+        if (!t) {
+            t = std::make_shared<TableMeta>();
+            t->oid = rel;
+            t->sqlName = fromPg(PQgetvalue(r.get(), i, 9));
+            t->bareName = fromPg(PQgetvalue(r.get(), i, 10));
+        }
+        ColumnMeta c;
+        const int attnum = atoi(PQgetvalue(r.get(), i, 1));
+        c.name = fromPg(PQgetvalue(r.get(), i, 2));
+        c.typeOid = static_cast<Oid>(strtoul(PQgetvalue(r.get(), i, 3), nullptr, 10));
+        c.typmod = atoi(PQgetvalue(r.get(), i, 4));
+        c.notNull = PQgetvalue(r.get(), i, 5)[0] == 't';
+        c.hasDefault = PQgetvalue(r.get(), i, 6)[0] == 't';
+        c.generated = PQgetvalue(r.get(), i, 7)[0] == 't';
+        c.primaryKey = PQgetvalue(r.get(), i, 8)[0] == 't';
+        c.isBit = bitOid && c.typeOid == bitOid;
+        if (c.primaryKey)
+            t->primaryKey.push_back(attnum);
+        t->columns.emplace(attnum, std::move(c));
+    }
+    for (auto& [oid, t] : loaded) {
+        std::sort(t->primaryKey.begin(), t->primaryKey.end());
+        tables[oid] = t;
+    }
+}
+
+std::shared_ptr<const TableMeta> ConnectionCore::table(Oid oid) {
+    auto it = tables.find(oid);
+    if (it == tables.end()) {
+        loadTables({oid});
+        it = tables.find(oid);
+        if (it == tables.end())
+            return nullptr;
+    }
+    return it->second;
+}
+
+} // namespace detail
+
+using detail::ConnectionCore;
+
+TADOConnection::TADOConnection() : d(std::make_unique<ConnectionCore>()) { d->owner = this; }
 
 TADOConnection::~TADOConnection() { Close(); }
 
@@ -46,68 +294,88 @@ void TADOConnection::Open(const ConnectionParams& params) {
                             pass.constData(), app.constData(), "UTF8", nullptr};
     PGconn* conn = PQconnectdbParams(keys, values, 0);
     if (PQstatus(conn) != CONNECTION_OK) {
-        const QString text = fromPg(PQerrorMessage(conn)).trimmed();
+        const QString text = QString::fromUtf8(PQerrorMessage(conn)).trimmed();
         PQfinish(conn);
         if (text.contains("password authentication failed") || text.contains("no password supplied") ||
-            text.contains("role \"") && text.contains("does not exist"))
+            (text.contains("role \"") && text.contains("does not exist")))
             throw EDatabaseError(QString("Login failed for user '%1'. %2").arg(params.User, text), "28P01",
                                  ErrorCategory::LoginFailed);
         if (text.contains("database \"") && text.contains("does not exist"))
-            throw EDatabaseError(QString("Cannot open database \"%1\" requested by the login. %2")
+            throw EDatabaseError(QString("Cannot open database \"%1\" requested by the login. The login failed. %2")
                                      .arg(params.Database, text),
                                  "3D000", ErrorCategory::DatabaseMissing);
-        throw EDatabaseError(text, "08001", ErrorCategory::Connection);
+        if (text.contains("permission denied for database") || text.contains("not permitted to log in"))
+            throw EDatabaseError(QString("Login failed for user '%1'. Invalid authorization specification. %2")
+                                     .arg(params.User, text),
+                                 "28000", ErrorCategory::LoginFailed);
+        throw connectionLostError(text);
     }
     d->conn = conn;
-    Execute("SET datestyle = 'ISO, DMY'; SET intervalstyle = 'postgres'");
+    d->cancel = PQgetCancel(conn);
+    QByteArray setup = "SET datestyle = 'ISO, DMY'; SET intervalstyle = 'postgres'; SET extra_float_digits = 1";
+    for (const QString& s : SessionSettings)
+        setup += "; " + s.toUtf8();
+    d->runPlain(setup);
+    detail::PgResultPtr r = d->runPlain("SELECT (SELECT oid FROM pg_type WHERE typname = 'citext' LIMIT 1), "
+                                        "(SELECT oid FROM pg_type WHERE typname = 'kwbit' LIMIT 1)");
+    d->citextOid = static_cast<Oid>(strtoul(PQgetvalue(r.get(), 0, 0), nullptr, 10));
+    d->bitOid = static_cast<Oid>(strtoul(PQgetvalue(r.get(), 0, 1), nullptr, 10));
 }
 
-void TADOConnection::Close() {
-    if (d->conn) {
-        PQfinish(d->conn);
-        d->conn = nullptr;
-    }
-    inTransaction_ = false;
-}
+void TADOConnection::Close() { d->close(); }
 
 bool TADOConnection::Connected() const { return d->conn && PQstatus(d->conn) == CONNECTION_OK; }
 
 void* TADOConnection::nativeHandle() const { return d->conn; }
 
+bool TADOConnection::InTransaction() const { return d->inTransaction; }
+
 int TADOConnection::Execute(const QString& sql) {
-    if (!d->conn)
-        throw EDatabaseError("Connection is not open.", "08003", ErrorCategory::Connection);
-    ResultGuard g{PQexec(d->conn, sql.toUtf8().constData())};
-    const auto st = PQresultStatus(g.r);
-    if (st != PGRES_COMMAND_OK && st != PGRES_TUPLES_OK && st != PGRES_EMPTY_QUERY)
-        throw errorFromResult(g.r, d->conn);
-    return QString::fromLatin1(PQcmdTuples(g.r)).toInt();
+    detail::Statement st;
+    st.sql = sql.toUtf8();
+    st.multi = true;
+    st.timeoutSeconds = CommandTimeout;
+    d->run(st);
+    return d->lastRowsAffected;
 }
 
 QVariant TADOConnection::ExecuteScalar(const QString& sql) {
-    if (!d->conn)
-        throw EDatabaseError("Connection is not open.", "08003", ErrorCategory::Connection);
-    ResultGuard g{PQexec(d->conn, sql.toUtf8().constData())};
-    if (PQresultStatus(g.r) != PGRES_TUPLES_OK)
-        throw errorFromResult(g.r, d->conn);
-    if (PQntuples(g.r) == 0 || PQnfields(g.r) == 0 || PQgetisnull(g.r, 0, 0))
+    detail::Statement st;
+    st.sql = sql.toUtf8();
+    st.multi = true;
+    st.timeoutSeconds = CommandTimeout;
+    detail::PgResultPtr r = d->run(st);
+    if (!r || PQresultStatus(r.get()) != PGRES_TUPLES_OK || PQntuples(r.get()) == 0 || PQnfields(r.get()) == 0 ||
+        PQgetisnull(r.get(), 0, 0))
         return {};
-    return fromPg(PQgetvalue(g.r, 0, 0));
+    return QString::fromUtf8(PQgetvalue(r.get(), 0, 0));
 }
 
 void TADOConnection::BeginTrans() {
-    Execute("BEGIN");
-    inTransaction_ = true;
+    std::lock_guard lock(d->mutex);
+    if (d->inTransaction)
+        throw EDatabaseError("Cannot start more transactions on this session.", "25001", ErrorCategory::Unknown);
+    d->runPlain("BEGIN");
+    d->inTransaction = true;
 }
 
 void TADOConnection::CommitTrans() {
-    Execute("COMMIT");
-    inTransaction_ = false;
+    std::lock_guard lock(d->mutex);
+    d->inTransaction = false;
+    d->runPlain("COMMIT");
 }
 
 void TADOConnection::RollbackTrans() {
-    Execute("ROLLBACK");
-    inTransaction_ = false;
+    std::lock_guard lock(d->mutex);
+    d->inTransaction = false;
+    d->runPlain("ROLLBACK");
+}
+
+void TADOConnection::Cancel() {
+    if (d->cancel) {
+        char err[256];
+        PQcancel(d->cancel, err, sizeof err);
+    }
 }
 
 } // namespace ado

@@ -4,9 +4,14 @@
 
 #include <QString>
 #include <QVariant>
+#include <functional>
 #include <memory>
 
 namespace ado {
+
+namespace detail {
+struct ConnectionCore;
+}
 
 // Where and as whom to connect. Server is a host name, an address, or the folder of a
 // Unix socket (a value that begins with "/").
@@ -19,7 +24,12 @@ struct ConnectionParams {
     QString ApplicationName = "Welmo";
 };
 
-// The connection of the data layer: one libpq connection.
+// The connection of the data layer: one libpq connection. Every call is serialized by
+// a lock, so threads may share a connection (each statement runs whole); workers that
+// need to run in parallel open a connection of their own.
+//
+// Inside a transaction every statement runs under a savepoint: a failing statement is
+// undone alone and the transaction stays usable, as the screens expect.
 class TADOConnection {
 public:
     TADOConnection();
@@ -41,16 +51,26 @@ public:
     void BeginTrans();
     void CommitTrans();
     void RollbackTrans();
-    bool InTransaction() const { return inTransaction_; }
+    bool InTransaction() const;
+
+    // Seconds a statement may run before it is cancelled with "Query timeout expired"
+    // (0: no limit). Data sets have their own CommandTimeout; this one serves Execute.
+    int CommandTimeout = 30;
+    // Statements run after connecting, e.g. "SET search_path ..." (session settings).
+    QStringList SessionSettings;
+    // Called with the text of every statement before it is sent.
+    std::function<void(const QString& sql)> OnWillExecute;
+
+    // Cancels the statement that runs now (from any thread); it fails with SQLSTATE 57014.
+    void Cancel();
 
     // The libpq handle, for the rest of the data layer only.
     void* nativeHandle() const;
+    detail::ConnectionCore& core() const { return *d; }
 
 private:
-    struct Impl;
-    std::unique_ptr<Impl> d;
+    std::unique_ptr<detail::ConnectionCore> d;
     ConnectionParams params_;
-    bool inTransaction_ = false;
 };
 
 } // namespace ado

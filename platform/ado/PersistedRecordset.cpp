@@ -1,0 +1,281 @@
+// Persisted recordsets in the XML rowset form: a schema of the columns (name, type,
+// length, nullability) followed by one z:row element per row whose attributes are the
+// non-null values.
+
+#include "platform/ado/TADOQuery.h"
+
+#include "platform/ado/detail/Store.h"
+
+#include <QFile>
+#include <QSaveFile>
+#include <QXmlStreamReader>
+
+namespace ado {
+
+namespace {
+
+struct XmlType {
+    const char* dtType;
+    QString extra; // further attributes of s:datatype
+};
+
+XmlType xmlTypeOf(const ColumnInfo& c) {
+    switch (c.type) {
+    case ftGuid:
+        return {"uuid", "dt:maxLength='16' rs:fixedlength='true'"};
+    case ftSmallint:
+        return {"i2", "dt:maxLength='2' rs:precision='5' rs:fixedlength='true'"};
+    case ftInteger:
+        return {"int", "dt:maxLength='4' rs:precision='10' rs:fixedlength='true'"};
+    case ftLargeint:
+        return {"i8", "dt:maxLength='8' rs:precision='19' rs:fixedlength='true'"};
+    case ftBoolean:
+        return {"boolean", "dt:maxLength='2' rs:fixedlength='true'"};
+    case ftFloat:
+        return {"float", "dt:maxLength='8' rs:precision='15' rs:fixedlength='true'"};
+    case ftBCD:
+        return {"number", "rs:dbtype='numeric' dt:maxLength='19' rs:scale='4' rs:precision='19' rs:fixedlength='true'"};
+    case ftCurrency:
+        return {"number", "rs:dbtype='currency' dt:maxLength='8' rs:precision='19' rs:fixedlength='true'"};
+    case ftDate:
+        return {"date", "dt:maxLength='6' rs:fixedlength='true'"};
+    case ftTime:
+        return {"time", "dt:maxLength='6' rs:fixedlength='true'"};
+    case ftDateTime:
+        return {"dateTime", "rs:dbtype='timestamp' dt:maxLength='16' rs:scale='3' rs:precision='23' rs:fixedlength='true'"};
+    case ftBlob:
+        return {"bin.hex", "dt:maxLength='2147483647' rs:long='true'"};
+    case ftMemo:
+        return {"string", "dt:maxLength='2147483647' rs:long='true'"};
+    default:
+        return {"string", QString("dt:maxLength='%1'").arg(c.size > 0 ? c.size : 4000)};
+    }
+}
+
+TFieldType fieldTypeOfXml(const QString& dtType, const QString& dbType, bool isLong) {
+    if (dtType == "uuid")
+        return ftGuid;
+    if (dtType == "i1" || dtType == "i2" || dtType == "ui1")
+        return ftSmallint;
+    if (dtType == "int" || dtType == "i4" || dtType == "ui2")
+        return ftInteger;
+    if (dtType == "i8" || dtType == "ui4" || dtType == "ui8")
+        return ftLargeint;
+    if (dtType == "boolean")
+        return ftBoolean;
+    if (dtType == "float" || dtType == "r8" || dtType == "r4")
+        return ftFloat;
+    if (dtType == "number" || dtType == "fixed.14.4")
+        return dbType == "currency" ? ftCurrency : ftBCD;
+    if (dtType == "date")
+        return ftDate;
+    if (dtType == "time")
+        return ftTime;
+    if (dtType == "dateTime")
+        return ftDateTime;
+    if (dtType == "bin.hex" || dtType == "bin.base64")
+        return ftBlob;
+    return isLong ? ftMemo : ftString;
+}
+
+QString escape(const QString& s) {
+    QString out;
+    out.reserve(s.size() + 8);
+    for (QChar c : s) {
+        switch (c.unicode()) {
+        case '&':
+            out += "&amp;";
+            break;
+        case '<':
+            out += "&lt;";
+            break;
+        case '>':
+            out += "&gt;";
+            break;
+        case '\'':
+            out += "&apos;";
+            break;
+        case '"':
+            out += "&quot;";
+            break;
+        case '\n':
+            out += "&#xA;";
+            break;
+        case '\r':
+            out += "&#xD;";
+            break;
+        case '\t':
+            out += "&#x9;";
+            break;
+        default:
+            out += c;
+        }
+    }
+    return out;
+}
+
+bool isXmlName(const QString& n) {
+    if (n.isEmpty() || !(n[0].isLetter() || n[0] == '_'))
+        return false;
+    for (QChar c : n)
+        if (!(c.isLetterOrNumber() || c == '_' || c == '-' || c == '.'))
+            return false;
+    return true;
+}
+
+// Value text of the file from a cell in the server's text form.
+QString fileText(const ColumnInfo& c, const char* s, int len) {
+    const QVariant v = cellToValue(c.type, s, len);
+    switch (c.type) {
+    case ftBoolean:
+        return v.toBool() ? "True" : "False";
+    case ftBCD:
+    case ftCurrency: {
+        QString t = v.value<rtl::Currency>().toSqlString();
+        while (t.endsWith('0'))
+            t.chop(1);
+        if (t.endsWith('.'))
+            t.chop(1);
+        return t;
+    }
+    case ftFloat:
+        return QString::number(v.toDouble(), 'g', 17);
+    case ftDate:
+        return v.toDate().toString("yyyy-MM-dd");
+    case ftTime:
+        return v.toTime().toString("HH:mm:ss");
+    case ftDateTime: {
+        const QDateTime dt = v.toDateTime();
+        return dt.time().msec() ? dt.toString("yyyy-MM-ddTHH:mm:ss.zzz") : dt.toString("yyyy-MM-ddTHH:mm:ss");
+    }
+    case ftBlob:
+        return QString::fromLatin1(v.toByteArray().toHex());
+    default:
+        return v.toString();
+    }
+}
+
+// The server's text form of a value read from the file.
+QByteArray cellText(TFieldType t, const QString& s) {
+    switch (t) {
+    case ftBoolean:
+        return s.compare("true", Qt::CaseInsensitive) == 0 || s == "1" || s == "-1" ? "1" : "0";
+    case ftDateTime: {
+        QString x = s;
+        x.replace('T', ' ');
+        return x.toUtf8();
+    }
+    case ftBlob:
+        return "\\x" + s.toLatin1();
+    default:
+        return s.toUtf8();
+    }
+}
+
+} // namespace
+
+void TCustomADODataSet::SaveToFile(const QString& fileName, TPersistFormat format) {
+    checkActive();
+    if (format != pfXML)
+        throw EDatabaseError("Only the XML form of persisted recordsets is supported.", {}, ErrorCategory::DataSet);
+    CheckBrowseMode();
+    const Store& s = store();
+    QString out;
+    out += "<xml xmlns:s='uuid:BDC6E3F0-6DA3-11d1-A2A3-00AA00C14882'\n"
+           "\txmlns:dt='uuid:C2F41010-65B3-11d1-A29F-00AA00C14882'\n"
+           "\txmlns:rs='urn:schemas-microsoft-com:rowset'\n"
+           "\txmlns:z='#RowsetSchema'>\n"
+           "<s:Schema id='RowsetSchema'>\n"
+           "\t<s:ElementType name='row' content='eltOnly'>\n";
+    QStringList attrNames;
+    for (size_t i = 0; i < s.columns.size(); ++i) {
+        const ColumnInfo& c = s.columns[i];
+        const QString attr = isXmlName(c.name) ? c.name : QString("c%1").arg(i);
+        attrNames << attr;
+        out += QString("\t\t<s:AttributeType name='%1'").arg(escape(attr));
+        if (attr != c.name)
+            out += QString(" rs:name='%1'").arg(escape(c.name));
+        out += QString(" rs:number='%1'").arg(i + 1);
+        if (c.nullable)
+            out += " rs:nullable='true'";
+        out += " rs:writeunknown='true'>\n";
+        const XmlType xt = xmlTypeOf(c);
+        out += QString("\t\t\t<s:datatype dt:type='%1' %2%3/>\n")
+                   .arg(xt.dtType, xt.extra, c.nullable ? QString() : QString(" rs:maybenull='false'"));
+        out += "\t\t</s:AttributeType>\n";
+    }
+    out += "\t\t<s:extends type='rs:rowbase'/>\n\t</s:ElementType>\n</s:Schema>\n<rs:data>\n";
+    for (int p = 0; p < s.count(); ++p) {
+        const int rowId = s.rowAt(p);
+        out += "\t<z:row";
+        for (size_t c = 0; c < s.columns.size(); ++c) {
+            int len;
+            const char* t = s.text(rowId, static_cast<int>(c), len);
+            if (!t)
+                continue;
+            out += QString(" %1='%2'").arg(attrNames[c], escape(fileText(s.columns[c], t, len)));
+        }
+        out += "/>\n";
+    }
+    out += "</rs:data>\n</xml>\n";
+    QSaveFile f(fileName);
+    if (!f.open(QIODevice::WriteOnly) || f.write(out.toUtf8()) < 0 || !f.commit())
+        throw EDatabaseError(QString("Cannot write the file %1: %2").arg(fileName, f.errorString()), {},
+                             ErrorCategory::DataSet);
+}
+
+void TCustomADODataSet::LoadFromFile(const QString& fileName) {
+    Close();
+    QFile f(fileName);
+    if (!f.open(QIODevice::ReadOnly))
+        throw EDatabaseError(QString("Cannot open the file %1: %2").arg(fileName, f.errorString()), {},
+                             ErrorCategory::DataSet);
+    QXmlStreamReader xml(&f);
+    auto st = std::make_unique<Store>();
+    QHash<QString, int> columnOfAttr;
+    QString currentAttr;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (!xml.isStartElement())
+            continue;
+        const QStringView name = xml.name();
+        const QXmlStreamAttributes a = xml.attributes();
+        if (name == u"AttributeType") {
+            ColumnInfo c;
+            currentAttr = a.value("name").toString();
+            const QString rsName = a.value("urn:schemas-microsoft-com:rowset", "name").toString();
+            c.name = rsName.isEmpty() ? currentAttr : rsName;
+            c.pgName = c.name.toLower();
+            c.nullable = a.value("urn:schemas-microsoft-com:rowset", "nullable").toString() == "true";
+            columnOfAttr.insert(currentAttr, static_cast<int>(st->columns.size()));
+            st->columns.push_back(c);
+        } else if (name == u"datatype" && !st->columns.empty()) {
+            ColumnInfo& c = st->columns.back();
+            const QString dtNs = "uuid:C2F41010-65B3-11d1-A29F-00AA00C14882";
+            const QString rsNs = "urn:schemas-microsoft-com:rowset";
+            c.type = fieldTypeOfXml(a.value(dtNs, "type").toString(), a.value(rsNs, "dbtype").toString(),
+                                    a.value(rsNs, "long").toString() == "true");
+            if (c.type == ftString)
+                c.size = a.value(dtNs, "maxLength").toInt();
+            if (a.value(rsNs, "maybenull").toString() == "false")
+                c.nullable = false;
+        } else if (name == u"row") {
+            std::vector<Cell> cells(st->columns.size());
+            for (const QXmlStreamAttribute& attr : a) {
+                const auto it = columnOfAttr.find(attr.name().toString());
+                if (it != columnOfAttr.end())
+                    cells[*it] = cellText(st->columns[*it].type, attr.value().toString());
+            }
+            st->owned.push_back(std::move(cells));
+        }
+    }
+    if (xml.hasError())
+        throw EDatabaseError(QString("The file %1 is not a persisted recordset: %2").arg(fileName, xml.errorString()),
+                             {}, ErrorCategory::DataSet);
+    pendingFile_ = std::move(st);
+    loadedFromFile_ = true;
+    SetReadOnly(true);
+    Open();
+}
+
+} // namespace ado

@@ -1,0 +1,459 @@
+#include "platform/ado/TADOQuery.h"
+
+#include "platform/ado/detail/Pg.h"
+#include "platform/ado/detail/Spelling.h"
+#include "platform/ado/detail/Store.h"
+
+#include <algorithm>
+#include <map>
+
+namespace ado {
+
+using detail::ConnectionCore;
+using detail::PgResultPtr;
+using detail::Statement;
+
+// ---- SQL text ----
+
+void TSQLText::SetText(const QString& text) {
+    lines_ = text.isEmpty() ? QStringList() : text.split('\n');
+    for (QString& l : lines_)
+        if (l.endsWith('\r'))
+            l.chop(1);
+    changed();
+}
+
+void TSQLText::Add(const QString& line) {
+    lines_ << line;
+    changed();
+}
+
+void TSQLText::Clear() {
+    lines_.clear();
+    changed();
+}
+
+// ---- master link ----
+
+struct TCustomADODataSet::MasterLink : DataSetObserver {
+    TCustomADODataSet* detail;
+    explicit MasterLink(TCustomADODataSet* d) : detail(d) {}
+    void dataSetChanged() override { detail->masterChanged(); }
+    void recordMoved() override { detail->masterChanged(); }
+    void fieldChanged(TField* f) override {
+        if (f && detail->Parameters.FindParam(f->FieldName()))
+            detail->masterChanged();
+    }
+};
+
+TCustomADODataSet::TCustomADODataSet(const void* owner, const QString& name) : TDataSet(owner, name) {
+    SQL.OnChange = [this] {
+        Close();
+        Parameters.Assign(paramCheck_ ? parseParameters(SQL.Text()).names : QStringList());
+    };
+}
+
+TCustomADODataSet::~TCustomADODataSet() {
+    if (master_ && masterLink_)
+        master_->removeObserver(masterLink_.get());
+}
+
+void TCustomADODataSet::SetParamCheck(bool on) {
+    paramCheck_ = on;
+    Parameters.Assign(paramCheck_ ? parseParameters(SQL.Text()).names : QStringList());
+}
+
+void TCustomADODataSet::SetDataSource(TDataSource* master) {
+    if (master_ == master)
+        return;
+    if (master_ && masterLink_)
+        master_->removeObserver(masterLink_.get());
+    master_ = master;
+    if (master_) {
+        if (!masterLink_)
+            masterLink_ = std::make_unique<MasterLink>(this);
+        master_->addObserver(masterLink_.get());
+    }
+}
+
+void TCustomADODataSet::masterChanged() {
+    if (!Active() || !master_ || !master_->DataSet())
+        return;
+    Requery();
+}
+
+void TCustomADODataSet::checkConnection() const {
+    if (!connection_)
+        throw EDatabaseError(Name() + ": Missing Connection or ConnectionString", {}, ErrorCategory::DataSet);
+}
+
+std::shared_ptr<void> TCustomADODataSet::runStatement(bool wantRows) {
+    checkConnection();
+    if (master_ && master_->DataSet()) {
+        TDataSet* m = master_->DataSet();
+        for (int i = 0; i < Parameters.Count(); ++i) {
+            TParameter& p = Parameters[i];
+            if (TField* f = m->FindField(p.Name())) {
+                p.SetValue(m->Active() && !m->IsEmpty() ? f->Value() : QVariant());
+                if (p.DataType == ftUnknown)
+                    p.DataType = f->DataType();
+            }
+        }
+    }
+    const QString text = paramCheck_ ? bindParameters(parseParameters(SQL.Text()), Parameters) : SQL.Text();
+    Statement st;
+    st.sql = text.toUtf8();
+    st.timeoutSeconds = CommandTimeout;
+    st.multi = !wantRows;
+    PgResultPtr r = connection_->core().run(st);
+    rowsAffected_ = connection_->core().lastRowsAffected;
+    return r;
+}
+
+int TCustomADODataSet::ExecSQL() {
+    runStatement(false);
+    return rowsAffected_;
+}
+
+void TCustomADODataSet::Requery() {
+    if (!Active()) {
+        Open();
+        return;
+    }
+    CheckBrowseMode();
+    fire(BeforeScroll);
+    reloadRows(false);
+    fire(AfterScroll);
+}
+
+namespace {
+
+std::unique_ptr<TDataSet::Store> storeOf(const PgResultPtr& r, ConnectionCore& core, const QString& sql) {
+    auto store = std::make_unique<TDataSet::Store>();
+    PGresult* res = r.get();
+    const int nf = PQnfields(res);
+    std::vector<Oid> tables;
+    for (int c = 0; c < nf; ++c)
+        if (Oid t = PQftable(res, c))
+            tables.push_back(t);
+    if (!tables.empty())
+        core.loadTables(tables);
+    const detail::SqlSpellings spellings(sql);
+    store->columns.resize(nf);
+    for (int c = 0; c < nf; ++c) {
+        ColumnInfo& col = store->columns[c];
+        col.pgName = QString::fromUtf8(PQfname(res, c));
+        col.name = spellings.spell(col.pgName);
+        col.typeOid = PQftype(res, c);
+        col.typmod = PQfmod(res, c);
+        col.tableOid = PQftable(res, c);
+        col.tableColumn = PQftablecol(res, c);
+        bool isBit = false;
+        std::shared_ptr<const detail::TableMeta> meta;
+        if (col.tableOid) {
+            auto it = core.tables.find(col.tableOid);
+            if (it != core.tables.end())
+                meta = it->second;
+        }
+        const detail::ColumnMeta* cm = nullptr;
+        if (meta) {
+            auto it = meta->columns.find(col.tableColumn);
+            if (it != meta->columns.end())
+                cm = &it->second;
+        }
+        if (cm) {
+            isBit = cm->isBit;
+            col.baseColumn = cm->name;
+            col.nullable = !cm->notNull || cm->hasDefault || cm->generated;
+        } else {
+            col.tableOid = 0;
+        }
+        col.type = fieldTypeOf(col.typeOid, col.typmod, isBit, core.citextOid);
+        if (col.typeOid == detail::kVarcharOid || col.typeOid == detail::kBpcharOid)
+            col.size = col.typmod > 4 ? col.typmod - 4 : 0;
+        if (col.type == ftGuid)
+            col.size = 38;
+        col.writable = cm && !cm->generated;
+    }
+    // A base table is written only when its whole key is among the columns.
+    for (ColumnInfo& col : store->columns) {
+        if (!col.writable)
+            continue;
+        const auto meta = core.tables[col.tableOid];
+        bool keyPresent = !meta->primaryKey.empty();
+        for (int k : meta->primaryKey) {
+            bool found = false;
+            for (const ColumnInfo& o : store->columns)
+                found = found || (o.tableOid == col.tableOid && o.tableColumn == k);
+            keyPresent = keyPresent && found;
+        }
+        col.writable = keyPresent;
+    }
+    store->result = r;
+    store->resultRows = PQntuples(res);
+    return store;
+}
+
+QString ident(const QString& name) {
+    bool plain = !name.isEmpty() && (name[0].isLower() || name[0] == '_');
+    for (QChar c : name)
+        plain = plain && (c.isLower() || c.isDigit() || c == '_');
+    return plain ? name : '"' + QString(name).replace('"', "\"\"") + '"';
+}
+
+} // namespace
+
+void TCustomADODataSet::doOpenCursor() {
+    if (loadedFromFile_) {
+        if (!pendingFile_)
+            throw EDatabaseError(Name() + ": a loaded recordset cannot be read again", {}, ErrorCategory::DataSet);
+        bindStore(std::move(pendingFile_), {}, nullptr);
+        return;
+    }
+    PgResultPtr r = std::static_pointer_cast<PGresult>(runStatement(true));
+    if (!r || PQresultStatus(r.get()) != PGRES_TUPLES_OK)
+        throw EDatabaseError(Name() + ": CommandText does not return a result set", {}, ErrorCategory::DataSet);
+    bindStore(storeOf(r, connection_->core(), SQL.Text()), SQL.Text(), &connection_->core());
+}
+
+namespace {
+
+struct TableWrite {
+    Oid table = 0;
+    std::vector<int> setColumns; // result columns written
+};
+
+} // namespace
+
+void TCustomADODataSet::doPostRecord(bool inserting) {
+    checkConnection();
+    Store& s = store();
+    EditBuffer& e = *editBuffer();
+    ConnectionCore& core = connection_->core();
+    const int ncols = static_cast<int>(s.columns.size());
+
+    // The base tables to write, in the order their first column appears.
+    std::vector<TableWrite> writes;
+    const auto writeFor = [&](Oid t) -> TableWrite& {
+        for (auto& w : writes)
+            if (w.table == t)
+                return w;
+        writes.push_back({t, {}});
+        return writes.back();
+    };
+    for (int c = 0; c < ncols; ++c) {
+        const ColumnInfo& col = s.columns[c];
+        if (!col.writable)
+            continue;
+        if (e.assigned[c])
+            writeFor(col.tableOid).setColumns.push_back(c);
+    }
+    if (inserting && writes.empty()) {
+        for (int c = 0; c < ncols; ++c)
+            if (s.columns[c].writable) {
+                writeFor(s.columns[c].tableOid);
+                break;
+            }
+    }
+
+    std::vector<Cell> cells = inserting ? std::vector<Cell>(ncols) : s.cellsOf(e.rowId);
+    // Columns that are not written keep what the program put into them.
+    for (int c = 0; c < ncols; ++c)
+        if (e.assigned[c] && !s.columns[c].writable)
+            cells[c] = e.values[c].isNull() ? Cell() : Cell(valueToCell(s.columns[c].type, e.values[c]));
+
+    const bool ownTransaction = writes.size() > 1 && !core.inTransaction;
+    if (ownTransaction)
+        connection_->BeginTrans();
+    try {
+        for (const TableWrite& w : writes) {
+            const auto meta = core.table(w.table);
+            if (!meta)
+                throw EDatabaseError("Table of the row is gone", {}, ErrorCategory::RowNotFound);
+            Statement st;
+            st.timeoutSeconds = CommandTimeout;
+            const auto param = [&](const QVariant& v, TFieldType t) {
+                st.values.push_back(v.isNull() ? QByteArray() : valueToCell(t, v));
+                st.isNull.push_back(v.isNull() ? 1 : 0);
+                st.types.push_back(0);
+                return QString("$%1").arg(st.values.size());
+            };
+            QStringList returning;
+            std::vector<int> returned;
+            for (int c = 0; c < ncols; ++c)
+                if (s.columns[c].tableOid == w.table && s.columns[c].tableColumn > 0) {
+                    returning << ident(s.columns[c].baseColumn);
+                    returned.push_back(c);
+                }
+            QString sql;
+            if (inserting) {
+                QStringList names, values;
+                for (int c : w.setColumns) {
+                    names << ident(s.columns[c].baseColumn);
+                    values << param(e.values[c], s.columns[c].type);
+                }
+                sql = names.isEmpty() ? QString("INSERT INTO %1 DEFAULT VALUES").arg(meta->sqlName)
+                                      : QString("INSERT INTO %1 (%2) VALUES (%3)")
+                                            .arg(meta->sqlName, names.join(", "), values.join(", "));
+            } else {
+                if (w.setColumns.empty())
+                    continue;
+                QStringList sets, where;
+                for (int c : w.setColumns)
+                    sets << ident(s.columns[c].baseColumn) + " = " + param(e.values[c], s.columns[c].type);
+                // By key and by the original values of the written columns.
+                std::vector<int> checks;
+                for (int k : meta->primaryKey)
+                    for (int c = 0; c < ncols; ++c)
+                        if (s.columns[c].tableOid == w.table && s.columns[c].tableColumn == k)
+                            checks.push_back(c);
+                for (int c : w.setColumns)
+                    if (std::find(checks.begin(), checks.end(), c) == checks.end())
+                        checks.push_back(c);
+                for (int c : checks) {
+                    int len;
+                    const char* old = s.text(e.rowId, c, len);
+                    const QString name = ident(s.columns[c].baseColumn);
+                    if (!old) {
+                        where << name + " IS NULL";
+                    } else {
+                        st.values.push_back(QByteArray(old, len));
+                        st.isNull.push_back(0);
+                        st.types.push_back(0);
+                        where << QString("%1 = $%2").arg(name).arg(st.values.size());
+                    }
+                }
+                sql = QString("UPDATE %1 SET %2 WHERE %3").arg(meta->sqlName, sets.join(", "), where.join(" AND "));
+            }
+            if (!returning.isEmpty())
+                sql += " RETURNING " + returning.join(", ");
+            st.sql = sql.toUtf8();
+            PgResultPtr r = core.run(st);
+            if (core.lastRowsAffected == 0)
+                throw rowNotFoundError();
+            if (!returning.isEmpty() && r && PQntuples(r.get()) > 0)
+                for (size_t k = 0; k < returned.size(); ++k) {
+                    const int c = returned[k];
+                    const int rc = static_cast<int>(k);
+                    cells[c] = PQgetisnull(r.get(), 0, rc)
+                                   ? Cell()
+                                   : Cell(QByteArray(PQgetvalue(r.get(), 0, rc), PQgetlength(r.get(), 0, rc)));
+                }
+        }
+        if (ownTransaction)
+            connection_->CommitTrans();
+    } catch (...) {
+        if (ownTransaction && connection_->InTransaction())
+            connection_->RollbackTrans();
+        throw;
+    }
+    // Columns of no written table (or of a table left untouched) keep the buffer's values.
+    if (inserting)
+        for (int c = 0; c < ncols; ++c) {
+            const bool written = std::any_of(writes.begin(), writes.end(),
+                                             [&](const TableWrite& w) { return w.table == s.columns[c].tableOid; });
+            if (!written && !e.values[c].isNull())
+                cells[c] = valueToCell(s.columns[c].type, e.values[c]);
+        }
+    s.rewrite(e.rowId, std::move(cells));
+}
+
+void TCustomADODataSet::doDeleteRecord() {
+    checkConnection();
+    Store& s = store();
+    ConnectionCore& core = connection_->core();
+    const int rowId = store().rowAt(RecNo() - 1);
+    const int ncols = static_cast<int>(s.columns.size());
+    Oid table = 0;
+    for (int c = 0; c < ncols && !table; ++c)
+        if (s.columns[c].writable)
+            table = s.columns[c].tableOid;
+    if (!table)
+        throw EDatabaseError("Row cannot be located for updating. The row has no key to delete it by.", {},
+                             ErrorCategory::RowNotFound);
+    const auto meta = core.table(table);
+    Statement st;
+    st.timeoutSeconds = CommandTimeout;
+    QStringList where;
+    for (int k : meta->primaryKey)
+        for (int c = 0; c < ncols; ++c)
+            if (s.columns[c].tableOid == table && s.columns[c].tableColumn == k) {
+                int len;
+                const char* v = s.text(rowId, c, len);
+                if (!v) {
+                    where << ident(s.columns[c].baseColumn) + " IS NULL";
+                    continue;
+                }
+                st.values.push_back(QByteArray(v, len));
+                st.isNull.push_back(0);
+                st.types.push_back(0);
+                where << QString("%1 = $%2").arg(ident(s.columns[c].baseColumn)).arg(st.values.size());
+            }
+    st.sql = QString("DELETE FROM %1 WHERE %2").arg(meta->sqlName, where.join(" AND ")).toUtf8();
+    core.run(st);
+    if (core.lastRowsAffected == 0)
+        throw rowNotFoundError();
+}
+
+void TCustomADODataSet::RefreshRecord() {
+    checkActive();
+    CheckBrowseMode();
+    if (IsEmpty())
+        return;
+    checkConnection();
+    Store& s = store();
+    const int rowId = s.rowAt(RecNo() - 1);
+    const int ncols = static_cast<int>(s.columns.size());
+    Oid table = 0;
+    for (int c = 0; c < ncols && !table; ++c)
+        if (s.columns[c].writable)
+            table = s.columns[c].tableOid;
+    std::vector<int> keyCols;
+    if (table) {
+        for (int k : connection_->core().table(table)->primaryKey)
+            for (int c = 0; c < ncols; ++c)
+                if (s.columns[c].tableOid == table && s.columns[c].tableColumn == k)
+                    keyCols.push_back(c);
+    } else if (TField* id = FindField("ID"); id && id->binding().column >= 0) {
+        keyCols.push_back(id->binding().column);
+    }
+    if (keyCols.empty())
+        throw rowNotFoundError();
+    const QString inner = paramCheck_ ? bindParameters(parseParameters(SQL.Text()), Parameters) : SQL.Text();
+    Statement st;
+    st.timeoutSeconds = CommandTimeout;
+    QStringList where;
+    for (int c : keyCols) {
+        int len;
+        const char* v = s.text(rowId, c, len);
+        if (!v)
+            throw rowNotFoundError();
+        st.values.push_back(QByteArray(v, len));
+        st.isNull.push_back(0);
+        st.types.push_back(0);
+        where << QString("ado_row.%1 = $%2").arg(ident(s.columns[c].pgName)).arg(st.values.size());
+    }
+    QString body = inner.trimmed();
+    while (body.endsWith(';'))
+        body.chop(1);
+    st.sql = QString("SELECT * FROM (%1\n) AS ado_row WHERE %2").arg(body, where.join(" AND ")).toUtf8();
+    PgResultPtr r = connection_->core().run(st);
+    if (!r || PQntuples(r.get()) == 0)
+        throw rowNotFoundError();
+    std::vector<Cell> cells(ncols);
+    for (int c = 0; c < ncols && c < PQnfields(r.get()); ++c)
+        if (!PQgetisnull(r.get(), 0, c))
+            cells[c] = QByteArray(PQgetvalue(r.get(), 0, c), PQgetlength(r.get(), 0, c));
+    s.rewrite(rowId, std::move(cells));
+    notifyDataSetChanged();
+}
+
+TADOQuery::TADOQuery(const void* owner, const QString& name) : TCustomADODataSet(owner, name) {}
+
+TADOReportQry::TADOReportQry(const void* owner, const QString& name) : TCustomADODataSet(owner, name) {
+    SetReadOnly(true);
+}
+
+TADODataSet::TADODataSet(const void* owner, const QString& name) : TCustomADODataSet(owner, name) {}
+
+} // namespace ado

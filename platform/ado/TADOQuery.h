@@ -1,0 +1,126 @@
+#pragma once
+
+#include "platform/ado/TADOConnection.h"
+#include "platform/ado/TDataSet.h"
+#include "platform/ado/TDataSource.h"
+#include "platform/ado/TParameters.h"
+
+#include <QStringList>
+#include <functional>
+#include <memory>
+
+namespace ado {
+
+// The SQL text of a query as a list of lines; any change closes the query and re-reads
+// its parameter names.
+class TSQLText {
+public:
+    QString Text() const { return lines_.join('\n'); }
+    void SetText(const QString& text);
+    void Add(const QString& line);
+    void Clear();
+    int Count() const { return static_cast<int>(lines_.size()); }
+    QString operator[](int i) const { return lines_[i]; }
+    const QStringList& Lines() const { return lines_; }
+    std::function<void()> OnChange;
+
+private:
+    void changed() {
+        if (OnChange)
+            OnChange();
+    }
+    QStringList lines_;
+};
+
+enum TPersistFormat { pfXML, pfADTG };
+
+// A data set over one SELECT on a TADOConnection: SQL text with ":name" parameters,
+// parameters taken from a master data source on open and on every move of the master,
+// writing back into the base tables of its columns by key and original values.
+class TCustomADODataSet : public TDataSet {
+public:
+    TCustomADODataSet(const void* owner, const QString& name);
+    ~TCustomADODataSet() override;
+
+    TADOConnection* Connection() const { return connection_; }
+    void SetConnection(TADOConnection* c) { connection_ = c; }
+
+    TSQLText SQL;
+    TParameters Parameters;
+    // When false, ":" is not taken as the start of a parameter.
+    bool ParamCheck() const { return paramCheck_; }
+    void SetParamCheck(bool on);
+    // The master: parameters take the master's fields of the same name.
+    TDataSource* DataSource() const { return master_; }
+    void SetDataSource(TDataSource* master);
+    // Seconds before a statement is cancelled with "Query timeout expired".
+    int CommandTimeout = 30;
+
+    // Runs the SQL text as a statement that returns no rows; the result is the number of
+    // rows touched (also in RowsAffected).
+    int ExecSQL();
+    int RowsAffected() const { return rowsAffected_; }
+    // Re-runs the query: a pending change is settled first, then the cursor is on the
+    // first row.
+    void Requery();
+    // Re-reads the current row from the database (its key in the result); raises
+    // "Row cannot be located for updating" when the row is gone.
+    void RefreshRecord();
+
+    // Persisted recordsets: the rows with their field definitions in the XML rowset form;
+    // a loaded recordset is read-only.
+    void SaveToFile(const QString& fileName, TPersistFormat format = pfXML);
+    void LoadFromFile(const QString& fileName);
+
+    // The SQL text as sent last (for the cross-window refresh).
+    QString CommandText() const { return SQL.Text(); }
+
+    // Layer internals.
+    void masterChanged();
+
+protected:
+    void doOpenCursor() override;
+    void doPostRecord(bool inserting) override;
+    void doDeleteRecord() override;
+    void checkConnection() const;
+    // Executes the statement with the current parameter values.
+    std::shared_ptr<void> runStatement(bool wantRows);
+
+private:
+    struct MasterLink;
+    TADOConnection* connection_ = nullptr;
+    TDataSource* master_ = nullptr;
+    std::unique_ptr<MasterLink> masterLink_;
+    bool paramCheck_ = true;
+    int rowsAffected_ = 0;
+    bool loadedFromFile_ = false;
+    std::unique_ptr<Store> pendingFile_;
+};
+
+// The query of the screens and data modules.
+class TADOQuery : public TCustomADODataSet {
+public:
+    explicit TADOQuery(const void* owner = nullptr, const QString& name = {});
+    QString ClassName() const override { return "TADOQuery"; }
+};
+
+// A forward-only, read-only report cursor. Other statements may run on the same
+// connection while it is being walked (the rows are read whole on open).
+class TADOReportQry : public TCustomADODataSet {
+public:
+    explicit TADOReportQry(const void* owner = nullptr, const QString& name = {});
+    QString ClassName() const override { return "TADOReportQry"; }
+    bool CanModify() const override { return false; }
+
+protected:
+    bool forwardOnly() const override { return true; }
+};
+
+// A client-side recordset (e.g. loaded from a persisted file).
+class TADODataSet : public TCustomADODataSet {
+public:
+    explicit TADODataSet(const void* owner = nullptr, const QString& name = {});
+    QString ClassName() const override { return "TADODataSet"; }
+};
+
+} // namespace ado

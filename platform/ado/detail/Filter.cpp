@@ -1,0 +1,516 @@
+#include "platform/ado/detail/Filter.h"
+
+#include <cmath>
+#include <vector>
+
+namespace ado::detail {
+
+namespace {
+
+[[noreturn]] void fail(const QString& text, const QString& why) {
+    throw EDatabaseError(QString("Filter cannot be applied: %1 [%2]").arg(why, text), {}, ErrorCategory::DataSet);
+}
+
+enum class Tok { End, Ident, String, Number, Date, Op, LParen, RParen, And, Or, Not, Like, Is, Null, True, False };
+
+struct Token {
+    Tok kind = Tok::End;
+    QString text;
+};
+
+class Lexer {
+public:
+    explicit Lexer(const QString& s) : s_(s) {}
+
+    std::vector<Token> run() {
+        std::vector<Token> out;
+        const int n = s_.size();
+        int i = 0;
+        while (i < n) {
+            const QChar c = s_[i];
+            if (c.isSpace()) {
+                ++i;
+            } else if (c == '(') {
+                out.push_back({Tok::LParen, "("});
+                ++i;
+            } else if (c == ')') {
+                out.push_back({Tok::RParen, ")"});
+                ++i;
+            } else if (c == '\'' || c == '#') {
+                // 'text' with '' inside; #date# as some filters write dates
+                const QChar q = c;
+                QString v;
+                ++i;
+                bool closed = false;
+                while (i < n) {
+                    if (s_[i] == q) {
+                        if (q == '\'' && i + 1 < n && s_[i + 1] == '\'') {
+                            v += '\'';
+                            i += 2;
+                            continue;
+                        }
+                        closed = true;
+                        ++i;
+                        break;
+                    }
+                    v += s_[i++];
+                }
+                if (!closed)
+                    fail(s_, "unterminated literal");
+                out.push_back({q == '#' ? Tok::Date : Tok::String, v});
+            } else if (c == '[' || c == '"') {
+                const QChar close = c == '[' ? ']' : '"';
+                const int end = s_.indexOf(close, i + 1);
+                if (end < 0)
+                    fail(s_, "unterminated name");
+                out.push_back({Tok::Ident, s_.mid(i + 1, end - i - 1)});
+                i = end + 1;
+            } else if (c == '<' || c == '>' || c == '=' || c == '!') {
+                QString op(c);
+                if (i + 1 < n && (s_[i + 1] == '=' || (c == '<' && s_[i + 1] == '>')))
+                    op += s_[i + 1];
+                if (op == "!")
+                    fail(s_, "unexpected '!'");
+                if (op == "!=")
+                    op = "<>";
+                out.push_back({Tok::Op, op});
+                i += static_cast<int>(op.size());
+            } else if (c.isDigit() || ((c == '-' || c == '+') && i + 1 < n && s_[i + 1].isDigit() &&
+                                       (out.empty() || out.back().kind == Tok::Op ||
+                                        out.back().kind == Tok::LParen))) {
+                const int start = i++;
+                while (i < n && (s_[i].isDigit() || s_[i] == '.' || s_[i] == ','))
+                    ++i;
+                QString v = s_.mid(start, i - start);
+                const auto dots = v.count('.');
+                if (dots >= 2) {
+                    // an unquoted date, maybe with a time after it
+                    int j = i;
+                    while (j < n && s_[j] == ' ')
+                        ++j;
+                    if (j + 4 < n && s_[j].isDigit() && (s_[j + 1] == ':' || s_[j + 2] == ':')) {
+                        int k = j;
+                        while (k < n && (s_[k].isDigit() || s_[k] == ':' || s_[k] == '.'))
+                            ++k;
+                        v += ' ' + s_.mid(j, k - j);
+                        i = k;
+                    }
+                    out.push_back({Tok::Date, v});
+                } else {
+                    out.push_back({Tok::Number, v});
+                }
+            } else if (c.isLetter() || c == '_') {
+                const int start = i;
+                while (i < n && (s_[i].isLetterOrNumber() || s_[i] == '_' || s_[i] == '.'))
+                    ++i;
+                const QString w = s_.mid(start, i - start);
+                const QString u = w.toUpper();
+                Tok k = Tok::Ident;
+                if (u == "AND")
+                    k = Tok::And;
+                else if (u == "OR")
+                    k = Tok::Or;
+                else if (u == "NOT")
+                    k = Tok::Not;
+                else if (u == "LIKE")
+                    k = Tok::Like;
+                else if (u == "IS")
+                    k = Tok::Is;
+                else if (u == "NULL")
+                    k = Tok::Null;
+                else if (u == "TRUE")
+                    k = Tok::True;
+                else if (u == "FALSE")
+                    k = Tok::False;
+                out.push_back({k, w});
+            } else {
+                fail(s_, QString("unexpected '%1'").arg(c));
+            }
+        }
+        out.push_back({Tok::End, {}});
+        return out;
+    }
+
+private:
+    const QString& s_;
+};
+
+// One side of a comparison.
+struct Operand {
+    const TField* field = nullptr;
+    Tok literalKind = Tok::End;
+    QVariant literal;
+    bool isNull() const { return !field && literalKind == Tok::Null; }
+};
+
+enum class Domain { Text, Guid, Number, Date, Boolean };
+
+Domain domainOf(TFieldType t) {
+    switch (t) {
+    case ftGuid:
+        return Domain::Guid;
+    case ftSmallint:
+    case ftInteger:
+    case ftLargeint:
+    case ftFloat:
+    case ftBCD:
+    case ftCurrency:
+        return Domain::Number;
+    case ftDate:
+    case ftDateTime:
+    case ftTime:
+        return Domain::Date;
+    case ftBoolean:
+        return Domain::Boolean;
+    default:
+        return Domain::Text;
+    }
+}
+
+double numberOf(const QVariant& v, bool& ok) {
+    ok = true;
+    if (v.metaType() == QMetaType::fromType<rtl::Currency>())
+        return v.value<rtl::Currency>().toDouble();
+    if (v.typeId() == QMetaType::Bool)
+        return v.toBool() ? 1 : 0;
+    if (v.typeId() == QMetaType::QString) {
+        bool k = false;
+        const double d = v.toString().trimmed().toDouble(&k);
+        if (k)
+            return d;
+        auto p = text::parseNumber(v.toString());
+        ok = p.has_value();
+        return p.value_or(0);
+    }
+    return v.toDouble(&ok);
+}
+
+QDateTime dateOf(const QVariant& v, bool& ok) {
+    ok = true;
+    if (v.typeId() == QMetaType::QDate)
+        return QDateTime(v.toDate(), QTime(0, 0));
+    if (v.typeId() == QMetaType::QDateTime)
+        return v.toDateTime();
+    if (v.typeId() == QMetaType::QTime)
+        return QDateTime(QDate(1899, 12, 30), v.toTime());
+    auto p = text::parseDateTime(v.toString());
+    ok = p.has_value();
+    return p.value_or(QDateTime());
+}
+
+bool boolOf(const QVariant& v, bool& ok) {
+    ok = true;
+    if (v.typeId() == QMetaType::Bool)
+        return v.toBool();
+    if (v.typeId() == QMetaType::QString) {
+        const QString s = v.toString().trimmed();
+        if (s.compare("true", Qt::CaseInsensitive) == 0 || s == "1")
+            return true;
+        if (s.compare("false", Qt::CaseInsensitive) == 0 || s == "0")
+            return false;
+        ok = false;
+        return false;
+    }
+    return numberOf(v, ok) != 0;
+}
+
+QString textOfValue(const TField* f, const QVariant& v) {
+    if (f)
+        return f->textOf(v);
+    return v.toString();
+}
+
+// <0, 0, >0; throws when the two cannot be compared.
+int compareValues(Domain d, const Operand& l, const QVariant& a, const Operand& r, const QVariant& b,
+                  const QString& text) {
+    bool ok1 = true, ok2 = true;
+    switch (d) {
+    case Domain::Number: {
+        const double x = numberOf(a, ok1), y = numberOf(b, ok2);
+        if (!ok1 || !ok2)
+            fail(text, "a number is compared with a value that is no number");
+        return x < y ? -1 : (x > y ? 1 : 0);
+    }
+    case Domain::Date: {
+        const QDateTime x = dateOf(a, ok1), y = dateOf(b, ok2);
+        if (!ok1 || !ok2)
+            fail(text, "a date is compared with a value that is no date");
+        return x < y ? -1 : (x > y ? 1 : 0);
+    }
+    case Domain::Boolean: {
+        const bool x = boolOf(a, ok1), y = boolOf(b, ok2);
+        if (!ok1 || !ok2)
+            fail(text, "a Boolean is compared with a value that is no Boolean");
+        return int(x) - int(y);
+    }
+    case Domain::Guid: {
+        QString x = text::normalizeGuid(a.toString()), y = text::normalizeGuid(b.toString());
+        if (x.isEmpty())
+            x = a.toString();
+        if (y.isEmpty())
+            y = b.toString();
+        return x.compare(y, Qt::CaseInsensitive);
+    }
+    default:
+        return textOfValue(l.field, a).compare(textOfValue(r.field, b), Qt::CaseInsensitive);
+    }
+}
+
+class Node : public FilterExpr {};
+
+class OrNode : public Node {
+public:
+    OrNode(std::unique_ptr<FilterExpr> a, std::unique_ptr<FilterExpr> b) : a_(std::move(a)), b_(std::move(b)) {}
+    bool eval(const ValueOf& v) const override { return a_->eval(v) || b_->eval(v); }
+
+private:
+    std::unique_ptr<FilterExpr> a_, b_;
+};
+
+class AndNode : public Node {
+public:
+    AndNode(std::unique_ptr<FilterExpr> a, std::unique_ptr<FilterExpr> b) : a_(std::move(a)), b_(std::move(b)) {}
+    bool eval(const ValueOf& v) const override { return a_->eval(v) && b_->eval(v); }
+
+private:
+    std::unique_ptr<FilterExpr> a_, b_;
+};
+
+class NotNode : public Node {
+public:
+    explicit NotNode(std::unique_ptr<FilterExpr> a) : a_(std::move(a)) {}
+    bool eval(const ValueOf& v) const override { return !a_->eval(v); }
+
+private:
+    std::unique_ptr<FilterExpr> a_;
+};
+
+QVariant valueOf(const Operand& o, const FilterExpr::ValueOf& v) { return o.field ? v(*o.field) : o.literal; }
+
+class IsNullNode : public Node {
+public:
+    IsNullNode(Operand o, bool negate) : o_(std::move(o)), negate_(negate) {}
+    bool eval(const ValueOf& v) const override {
+        const QVariant x = valueOf(o_, v);
+        const bool isNull = x.isNull() || (x.typeId() == QMetaType::QString && x.toString().isEmpty() && o_.field &&
+                                           o_.field->DataType() != ftString && o_.field->DataType() != ftMemo);
+        return isNull != negate_;
+    }
+
+private:
+    Operand o_;
+    bool negate_;
+};
+
+class CompareNode : public Node {
+public:
+    CompareNode(Operand l, QString op, Operand r, const QString& text)
+        : l_(std::move(l)), op_(std::move(op)), r_(std::move(r)), text_(text) {
+        const Operand& f = l_.field ? l_ : r_;
+        domain_ = f.field ? domainOf(f.field->DataType()) : Domain::Text;
+        if (!l_.field && !r_.field && (l_.literalKind == Tok::Number || r_.literalKind == Tok::Number))
+            domain_ = Domain::Number;
+    }
+    bool eval(const ValueOf& v) const override {
+        const QVariant a = valueOf(l_, v), b = valueOf(r_, v);
+        if (a.isNull() || b.isNull())
+            return false;
+        const int c = compareValues(domain_, l_, a, r_, b, text_);
+        if (op_ == "=")
+            return c == 0;
+        if (op_ == "<>")
+            return c != 0;
+        if (op_ == "<")
+            return c < 0;
+        if (op_ == ">")
+            return c > 0;
+        if (op_ == "<=")
+            return c <= 0;
+        return c >= 0;
+    }
+
+private:
+    Operand l_;
+    QString op_;
+    Operand r_;
+    QString text_;
+    Domain domain_;
+};
+
+class LikeNode : public Node {
+public:
+    LikeNode(Operand value, Operand pattern, bool negate)
+        : value_(std::move(value)), pattern_(std::move(pattern)), negate_(negate) {}
+    bool eval(const ValueOf& v) const override {
+        const QVariant x = valueOf(value_, v), p = valueOf(pattern_, v);
+        if (x.isNull() || p.isNull())
+            return false;
+        return likeMatch(textOfValue(value_.field, x), textOfValue(pattern_.field, p)) != negate_;
+    }
+
+private:
+    Operand value_, pattern_;
+    bool negate_;
+};
+
+class Parser {
+public:
+    Parser(const QString& text, const TDataSet& ds) : text_(text), ds_(ds), toks_(Lexer(text).run()) {}
+
+    std::unique_ptr<FilterExpr> parse() {
+        auto e = orExpr();
+        if (peek().kind != Tok::End)
+            fail(text_, QString("unexpected '%1'").arg(peek().text));
+        return e;
+    }
+
+private:
+    const Token& peek() const { return toks_[pos_]; }
+    Token take() { return toks_[pos_++]; }
+    bool accept(Tok k) {
+        if (peek().kind == k) {
+            ++pos_;
+            return true;
+        }
+        return false;
+    }
+
+    std::unique_ptr<FilterExpr> orExpr() {
+        auto e = andExpr();
+        while (accept(Tok::Or))
+            e = std::make_unique<OrNode>(std::move(e), andExpr());
+        return e;
+    }
+    std::unique_ptr<FilterExpr> andExpr() {
+        auto e = notExpr();
+        while (accept(Tok::And))
+            e = std::make_unique<AndNode>(std::move(e), notExpr());
+        return e;
+    }
+    std::unique_ptr<FilterExpr> notExpr() {
+        if (accept(Tok::Not))
+            return std::make_unique<NotNode>(notExpr());
+        if (accept(Tok::LParen)) {
+            auto e = orExpr();
+            if (!accept(Tok::RParen))
+                fail(text_, "missing ')'");
+            return e;
+        }
+        return comparison();
+    }
+
+    Operand operand() {
+        const Token t = take();
+        Operand o;
+        switch (t.kind) {
+        case Tok::Ident:
+            o.field = ds_.FindField(t.text);
+            if (!o.field)
+                fail(text_, QString("field '%1' not found").arg(t.text));
+            return o;
+        case Tok::String:
+            o.literalKind = Tok::String;
+            o.literal = t.text;
+            return o;
+        case Tok::Number:
+            o.literalKind = Tok::Number;
+            o.literal = t.text;
+            return o;
+        case Tok::Date:
+            o.literalKind = Tok::Date;
+            if (auto d = text::parseDateTime(t.text))
+                o.literal = *d;
+            else
+                fail(text_, QString("'%1' is not a valid date").arg(t.text));
+            return o;
+        case Tok::Null:
+            o.literalKind = Tok::Null;
+            return o;
+        case Tok::True:
+        case Tok::False:
+            o.literalKind = Tok::Number;
+            o.literal = t.kind == Tok::True ? 1 : 0;
+            return o;
+        default:
+            fail(text_, t.kind == Tok::End ? QString("unexpected end") : QString("unexpected '%1'").arg(t.text));
+        }
+    }
+
+    std::unique_ptr<FilterExpr> comparison() {
+        Operand l = operand();
+        if (accept(Tok::Is)) {
+            const bool negate = accept(Tok::Not);
+            if (!accept(Tok::Null))
+                fail(text_, "NULL expected after IS");
+            return std::make_unique<IsNullNode>(std::move(l), negate);
+        }
+        const bool notLike = peek().kind == Tok::Not && toks_[pos_ + 1].kind == Tok::Like;
+        if (notLike)
+            ++pos_;
+        if (accept(Tok::Like))
+            return std::make_unique<LikeNode>(std::move(l), operand(), notLike);
+        if (peek().kind != Tok::Op)
+            fail(text_, peek().kind == Tok::End ? QString("comparison expected")
+                                                : QString("unexpected '%1'").arg(peek().text));
+        const QString op = take().text;
+        Operand r = operand();
+        // "X = NULL" and "X <> NULL" are null tests.
+        if (r.isNull() || l.isNull()) {
+            Operand& other = r.isNull() ? l : r;
+            if (op == "=")
+                return std::make_unique<IsNullNode>(std::move(other), false);
+            if (op == "<>")
+                return std::make_unique<IsNullNode>(std::move(other), true);
+            fail(text_, "NULL can only be compared with = or <>");
+        }
+        // A literal compared with a date field must read as a date.
+        const Operand& f = l.field ? l : r;
+        Operand& lit = l.field ? r : l;
+        if (f.field && !lit.field && domainOf(f.field->DataType()) == Domain::Date &&
+            lit.literalKind == Tok::String) {
+            if (auto d = text::parseDateTime(lit.literal.toString()))
+                lit.literal = *d;
+            else
+                fail(text_, QString("'%1' is not a valid date").arg(lit.literal.toString()));
+        }
+        return std::make_unique<CompareNode>(std::move(l), op, std::move(r), text_);
+    }
+
+    const QString& text_;
+    const TDataSet& ds_;
+    std::vector<Token> toks_;
+    size_t pos_ = 0;
+};
+
+bool likeAt(const QString& v, int i, const QString& p, int j) {
+    while (j < p.size()) {
+        const QChar c = p[j];
+        if (c == '%' || c == '*') {
+            while (j < p.size() && (p[j] == '%' || p[j] == '*'))
+                ++j;
+            if (j == p.size())
+                return true;
+            for (int k = i; k <= v.size(); ++k)
+                if (likeAt(v, k, p, j))
+                    return true;
+            return false;
+        }
+        if (i >= v.size())
+            return false;
+        if (c != '_' && c != '?' && v[i].toCaseFolded() != c.toCaseFolded())
+            return false;
+        ++i;
+        ++j;
+    }
+    return i == v.size();
+}
+
+} // namespace
+
+bool likeMatch(const QString& value, const QString& pattern) { return likeAt(value, 0, pattern, 0); }
+
+std::unique_ptr<FilterExpr> FilterExpr::compile(const QString& text, const TDataSet& dataSet) {
+    return Parser(text, dataSet).parse();
+}
+
+} // namespace ado::detail

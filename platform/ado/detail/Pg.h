@@ -1,0 +1,110 @@
+#pragma once
+
+// libpq inside the data layer only: no header outside platform/ado includes this file.
+
+#include "platform/ado/TADOConnection.h"
+
+#include <QByteArray>
+#include <QString>
+#include <atomic>
+#include <libpq-fe.h>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <unordered_map>
+#include <vector>
+
+namespace ado::detail {
+
+using PgResultPtr = std::shared_ptr<PGresult>;
+inline PgResultPtr wrap(PGresult* r) { return PgResultPtr(r, PQclear); }
+
+// Well-known type OIDs of the server.
+enum : Oid {
+    kBoolOid = 16,
+    kByteaOid = 17,
+    kCharOid = 18,
+    kNameOid = 19,
+    kInt8Oid = 20,
+    kInt2Oid = 21,
+    kInt4Oid = 23,
+    kTextOid = 25,
+    kOidOid = 26,
+    kFloat4Oid = 700,
+    kFloat8Oid = 701,
+    kMoneyOid = 790,
+    kBpcharOid = 1042,
+    kVarcharOid = 1043,
+    kDateOid = 1082,
+    kTimeOid = 1083,
+    kTimestampOid = 1114,
+    kTimestamptzOid = 1184,
+    kNumericOid = 1700,
+    kUuidOid = 2950,
+};
+
+// One statement to run: text with $n placeholders and its values in text form.
+struct Statement {
+    QByteArray sql;
+    std::vector<QByteArray> values;
+    std::vector<char> isNull;
+    std::vector<Oid> types;
+    int timeoutSeconds = 30;
+    bool multi = false; // several statements, no parameters
+};
+
+struct ColumnMeta {
+    QString name; // as stored (lower case unless quoted)
+    Oid typeOid = 0;
+    int typmod = -1;
+    bool notNull = false;
+    bool hasDefault = false;
+    bool generated = false; // identity or generated column
+    bool primaryKey = false;
+    bool isBit = false; // the 0/1 bit domain
+};
+
+struct TableMeta {
+    Oid oid = 0;
+    QString sqlName;  // quoted where needed, schema-qualified where needed
+    QString bareName; // relation name alone
+    std::map<int, ColumnMeta> columns;
+    std::vector<int> primaryKey; // attribute numbers
+};
+
+// The state behind a TADOConnection.
+struct ConnectionCore {
+    TADOConnection* owner = nullptr;
+    PGconn* conn = nullptr;
+    PGcancel* cancel = nullptr;
+    std::recursive_mutex mutex;
+    bool inTransaction = false;
+    std::atomic<bool> cancelledForTimeout{false};
+    Oid citextOid = 0;
+    Oid bitOid = 0;
+    std::unordered_map<Oid, std::shared_ptr<const TableMeta>> tables;
+    int lastRowsAffected = 0;
+
+    // Runs a statement (under a savepoint inside a transaction); throws EDatabaseError.
+    // The result is the last result of the statement (rows or command status).
+    PgResultPtr run(const Statement& st);
+    // Runs without savepoint, hook or timeout (transaction control, session set-up).
+    PgResultPtr runPlain(const QByteArray& sql);
+    // Metadata of base tables, loaded on first use (one round trip for all missing ones).
+    void loadTables(const std::vector<Oid>& oids);
+    std::shared_ptr<const TableMeta> table(Oid oid);
+
+    void close();
+    void checkOpen() const;
+
+private:
+    PgResultPtr runPipelined(const Statement& st);
+    PGresult* waitResult(int timeoutSeconds, bool& timedOut);
+    void send(const Statement& st);
+    [[noreturn]] void throwFrom(PGresult* r);
+};
+
+// The exception for a failed result (or a broken connection when r is null).
+EDatabaseError errorOf(PGresult* r, PGconn* conn);
+
+} // namespace ado::detail

@@ -1,0 +1,114 @@
+#include "platform/ado/detail/Spelling.h"
+
+#include <QDir>
+#include <QFile>
+#include <QHash>
+#include <mutex>
+
+namespace ado::detail {
+
+namespace {
+
+bool identStart(QChar c) { return c.isLetter() || c == '_' || c == '#'; }
+bool identPart(QChar c) { return c.isLetterOrNumber() || c == '_' || c == '#' || c == '$'; }
+
+// Walks the identifiers of an SQL text outside literals, quoted names and comments.
+template <typename F> void forEachIdentifier(const QString& s, F&& f) {
+    const int n = s.size();
+    int i = 0;
+    while (i < n) {
+        const QChar c = s[i];
+        if (c == '\'') {
+            ++i;
+            while (i < n && !(s[i] == '\'' && (i + 1 >= n || s[i + 1] != '\'')))
+                i += (s[i] == '\'' ? 2 : 1);
+            ++i;
+        } else if (c == '-' && i + 1 < n && s[i + 1] == '-') {
+            while (i < n && s[i] != '\n')
+                ++i;
+        } else if (c == '/' && i + 1 < n && s[i + 1] == '*') {
+            const int end = s.indexOf("*/", i + 2);
+            i = end < 0 ? n : end + 2;
+        } else if (c == '"' || c == '[') {
+            const QChar close = c == '"' ? '"' : ']';
+            const int end = s.indexOf(close, i + 1);
+            if (end < 0)
+                return;
+            f(s.mid(i + 1, end - i - 1));
+            i = end + 1;
+        } else if (identStart(c)) {
+            const int start = i;
+            while (i < n && identPart(s[i]))
+                ++i;
+            f(s.mid(start, i - start));
+        } else if (c.isDigit()) {
+            while (i < n && (s[i].isLetterOrNumber() || s[i] == '.'))
+                ++i;
+        } else {
+            ++i;
+        }
+    }
+}
+
+bool hasUpper(const QString& s) {
+    for (QChar c : s)
+        if (c.isUpper())
+            return true;
+    return false;
+}
+
+std::once_flag loadOnce;
+QHash<QString, QString>* dictionary = nullptr;
+
+// Spellings of the bundled schema scripts (resources under :/schema when the program
+// links them); mixed-case spellings win over lower-case SQL words.
+void loadDictionary() {
+    dictionary = new QHash<QString, QString>();
+    const QDir dir(":/schema");
+    const QStringList files = dir.entryList({"*.sql"}, QDir::Files, QDir::Name);
+    for (const QString& name : files) {
+        QFile f(dir.filePath(name));
+        if (!f.open(QIODevice::ReadOnly))
+            continue;
+        const QString text = QString::fromUtf8(f.readAll());
+        forEachIdentifier(text, [](const QString& id) {
+            const QString key = id.toLower();
+            auto it = dictionary->find(key);
+            if (it == dictionary->end())
+                dictionary->insert(key, id);
+            else if (!hasUpper(*it) && hasUpper(id))
+                *it = id;
+        });
+    }
+}
+
+} // namespace
+
+QString schemaSpelling(const QString& name) {
+    std::call_once(loadOnce, loadDictionary);
+    if (hasUpper(name))
+        return name;
+    return dictionary->value(name.toLower(), name);
+}
+
+SqlSpellings::SqlSpellings(const QString& sql) {
+    forEachIdentifier(sql, [this](const QString& id) {
+        const QString key = id.toLower();
+        if (!map_.contains(key))
+            map_.insert(key, id);
+    });
+}
+
+QString SqlSpellings::spell(const QString& pgName) const {
+    if (hasUpper(pgName))
+        return pgName;
+    auto it = map_.find(pgName);
+    if (it != map_.end() && hasUpper(*it))
+        return *it;
+    const QString s = schemaSpelling(pgName);
+    if (s != pgName)
+        return s;
+    return it != map_.end() ? *it : pgName;
+}
+
+} // namespace ado::detail
