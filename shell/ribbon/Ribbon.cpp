@@ -113,6 +113,8 @@ struct Ribbon::Impl {
     }
 
     bool pravaProlaze(const Akcija& a, const QString& modul) {
+        if (a.provjera == Provjera::POSIzvjestaj)
+            return posIzvjestajProlazi(a);
         if (a.pravo) {
             bool ima = host.posebnoPravo(tekst(a.pravo));
             if (a.pravoObrnuto)
@@ -142,18 +144,28 @@ struct Ribbon::Impl {
             poruka(framework::MessageKind::Warning,
                    a.poruka ? tekst(a.poruka) : QStringLiteral("Niste ovlašteni."));
             return false;
-        case Provjera::POSIzvjestaj: {
-            const QString pos = QStringLiteral("POS blagajna");
-            const QString op = a.operacija ? operacija : QStringLiteral("Pregled");
-            if (host.ProvjeriPravoModula(pos, op, false))
-                return true;
-            return host.AutorizirajKorisnika(
-                tekst(a.korisnikFilter), QStringLiteral("Modul='POS blagajna' AND Pristup=1"),
-                QStringLiteral("Autorizacija korisnika za pristup izvješćima"),
-                QStringLiteral("Pravo pristupa izvješćima u POS blagajni"), false);
-        }
+        case Provjera::POSIzvjestaj:
+            break;
         }
         return false;
+    }
+
+    // The till's own right, or another user who has it signs in. A special right here bars
+    // the user (set means barred) without a message of its own.
+    bool posIzvjestajProlazi(const Akcija& a) {
+        const QString op = a.operacija ? tekst(a.operacija) : QStringLiteral("Pregled");
+        bool ok = host.ProvjeriPravoModula(QStringLiteral("POS blagajna"), op, a.porukaPrava);
+        if (ok && a.pravo && host.posebnoPravo(tekst(a.pravo)))
+            ok = false;
+        if (ok)
+            return true;
+        return host.AutorizirajKorisnika(
+            tekst(a.korisnikFilter), QStringLiteral("Modul='POS blagajna' AND Pristup=1"),
+            a.autorizacijaNaslov ? tekst(a.autorizacijaNaslov)
+                                 : QStringLiteral("Autorizacija korisnika za pristup izvješćima"),
+            a.autorizacijaOpis ? tekst(a.autorizacijaOpis)
+                               : QStringLiteral("Pravo pristupa izvješćima u POS blagajni"),
+            false);
     }
 
     FormArgs argumenti(const Akcija& a, const QString& modul) const {

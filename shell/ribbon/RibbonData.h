@@ -27,7 +27,8 @@ enum class Provjera : std::uint8_t {
                  // when any module passes, refusing once
     Nema,        // no module right is tested
     VlasnikBaze, // only the database owner; refusal shows the action's message
-    POSIzvjestaj // POS report: the right without a message, else authorisation by another user
+    POSIzvjestaj // POS till: its right (by default "Pregled", without a message), else
+                 // authorisation by another user
 };
 
 struct Akcija {
@@ -49,7 +50,10 @@ struct Akcija {
     const char* greska = nullptr;    // guarded creation: message prefix before the error text
     const char* prije = nullptr;     // notice routine run after the rights, before the window
     const char* hint = nullptr;
-    const char* korisnikFilter = nullptr; // POSIzvjestaj: condition on the authorising user
+    const char* korisnikFilter = nullptr;     // POSIzvjestaj: condition on the authorising user
+    const char* autorizacijaNaslov = nullptr; // POSIzvjestaj: caption of the authorisation
+    const char* autorizacijaOpis = nullptr;   // POSIzvjestaj: the right asked for
+    bool porukaPrava = false;                 // POSIzvjestaj: the till right shows its refusal
 };
 
 // One entry of a menu bar, in order. Razina 0 is a drop-down menu of the bar; an entry

@@ -365,6 +365,38 @@ TEST_F(RibbonAction, PosReportsAskForAuthorisationInsteadOfRefusing) {
     EXPECT_EQ(host.captions(), QStringList{"POS blagajna - Knjiga prometa"});
 }
 
+TEST_F(RibbonAction, ReceiptRegisterBarsUsersAndAsksAnotherToAuthorise) {
+    registerWindow("TfrmPOSEvidencijaRacuna", "Evidencija računa");
+    const QString ask = "autorizacija:POSOnemoguciUvidUEvidencijuRacuna = 0|Modul='POS blagajna' "
+                        "AND Pristup=1|Autorizacija korisnika za pristup Evidenciji računa|Pravo "
+                        "pristupa Evidenciji računa u POS blagajni|0";
+    // Without the access right: its message, then the authorisation (cancelled here).
+    dialogs.answer(QMessageBox::Ok, "Niste ovlašteni.");
+    ASSERT_TRUE(run("actPOSKnjizenjeEvidencijaRacuna"));
+    EXPECT_EQ(host.asked, (QStringList{"modul:POS blagajna/Pristup", ask}));
+    EXPECT_TRUE(host.mdi.subWindowList().isEmpty());
+
+    // With it but barred from the register: only the authorisation, which passes.
+    host.asked.clear();
+    dialogs.clear();
+    host.moduleRights << "POS blagajna/Pristup";
+    host.specialRights << "POSOnemoguciUvidUEvidencijuRacuna";
+    host.authorises = true;
+    ASSERT_TRUE(run("actPOSKnjizenjeEvidencijaRacuna"));
+    EXPECT_TRUE(dialogs.shown().isEmpty());
+    EXPECT_EQ(host.asked,
+              (QStringList{"modul:POS blagajna/Pristup", "pravo:POSOnemoguciUvidUEvidencijuRacuna", ask}));
+    EXPECT_EQ(host.captions(), QStringList{"POS blagajna - Evidencija računa"});
+    EXPECT_EQ(args.last().VrijednostFiltera, "Računi krajnja potrošnja");
+
+    // Not barred: no authorisation at all.
+    host.asked.clear();
+    host.specialRights.clear();
+    ASSERT_TRUE(run("actPOSKnjizenjeEvidencijaRacuna"));
+    EXPECT_EQ(host.asked,
+              (QStringList{"modul:POS blagajna/Pristup", "pravo:POSOnemoguciUvidUEvidencijuRacuna"}));
+}
+
 TEST_F(RibbonAction, CloseActionsCloseTheirModulesWindows) {
     for (const char* a :
          {"actKadrovskaZatvori", "actZatvori", "actFakturiranjeZatvori", "actPOSKnjizenjeZatvori"})
