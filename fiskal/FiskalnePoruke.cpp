@@ -1,0 +1,365 @@
+#include "fiskal/FiskalnePoruke.h"
+
+#include "fiskal/TFiskalizacija.h"
+#include "fiskal/TKWF.h"
+
+#include <libxml/parser.h>
+#include <libxml/tree.h>
+
+#include <cmath>
+#include <memory>
+
+namespace FiskalnePoruke {
+
+namespace {
+
+constexpr const char* kXsd = "http://www.w3.org/2001/XMLSchema";
+constexpr const char* kXsi = "http://www.w3.org/2001/XMLSchema-instance";
+
+const xmlChar* X(const char* s) {
+    return reinterpret_cast<const xmlChar*>(s);
+}
+
+// Leading and trailing blanks removed, then at most n characters.
+QString cut(const QString& s, int n) {
+    return s.trimmed().left(n);
+}
+
+// Right-aligned in `width` characters, padded with blanks on the left.
+QString rightAligned(const QString& s, int width) {
+    return s.left(width).rightJustified(width, ' ');
+}
+
+class Builder {
+public:
+    Builder(const char* requestElement, const char* idValue) {
+        doc_ = xmlNewDoc(X("1.0"));
+        xmlNode* env = xmlNewNode(nullptr, X("Envelope"));
+        xmlNs* soap = xmlNewNs(env, X(kSoapNamespace), X("soapenv"));
+        xmlSetNs(env, soap);
+        xmlNewNs(env, X(kXsd), X("xsd"));
+        xmlNewNs(env, X(kXsi), X("xsi"));
+        xmlDocSetRootElement(doc_, env);
+        xmlNode* body = xmlNewChild(env, soap, X("Body"), nullptr);
+        request_ = xmlNewChild(body, nullptr, X(requestElement), nullptr);
+        tns_ = xmlNewNs(request_, X(kNamespace), X("tns"));
+        xmlSetNs(request_, tns_);
+        xmlNs* xsi = xmlNewNs(request_, X(kXsi), X("xsi"));
+        xmlNewProp(request_, X("Id"), X(idValue));
+        const QByteArray loc = QByteArray(kNamespace) + " ../schema/FiskalizacijaSchema.xsd";
+        xmlNewNsProp(request_, xsi, X("schemaLocation"), X(loc.constData()));
+    }
+    ~Builder() { xmlFreeDoc(doc_); }
+    Builder(const Builder&) = delete;
+    Builder& operator=(const Builder&) = delete;
+
+    xmlNode* request() const { return request_; }
+    xmlNode* add(xmlNode* parent, const char* name) { return xmlNewChild(parent, tns_, X(name), nullptr); }
+    xmlNode* add(xmlNode* parent, const char* name, const QString& value) {
+        const QByteArray v = value.toUtf8();
+        return xmlNewTextChild(parent, tns_, X(name), X(v.constData()));
+    }
+
+    void zaglavlje(const TZaglavlje& z) {
+        xmlNode* h = add(request_, "Zaglavlje");
+        add(h, "IdPoruke", z.IdPoruke);
+        add(h, "DatumVrijeme", FormatDatumVrijeme(z.DatumVrijeme));
+    }
+
+    QByteArray serialize() const {
+        xmlChar* mem = nullptr;
+        int size = 0;
+        xmlDocDumpFormatMemoryEnc(doc_, &mem, &size, "UTF-8", 1);
+        if (!mem)
+            throw EFiskalizacija("xmlDocDumpFormatMemoryEnc");
+        QByteArray out(reinterpret_cast<const char*>(mem), size);
+        xmlFree(mem);
+        return out;
+    }
+
+private:
+    xmlDoc* doc_ = nullptr;
+    xmlNode* request_ = nullptr;
+    xmlNs* tns_ = nullptr;
+};
+
+void porezi(Builder& b, xmlNode* racun, const char* group, const std::vector<TPorez>& list) {
+    if (list.empty())
+        return;
+    xmlNode* g = b.add(racun, group);
+    for (const TPorez& p : list) {
+        xmlNode* e = b.add(g, "Porez");
+        b.add(e, "Stopa", FormatStopa(p.Stopa));
+        b.add(e, "Osnovica", FormatIznos(p.Osnovica));
+        b.add(e, "Iznos", FormatIznos(p.Iznos));
+    }
+}
+
+// The receipt's children from Oib to OibOper; the rest depends on the kind.
+void racunOsnova(const TKWF& kwf, Builder& b, xmlNode* racun, const TRacunOsnova& r) {
+    b.add(racun, "Oib", rightAligned(kwf.OibZaZahtjev(r.Oib), 11));
+    b.add(racun, "USustPdv", r.USustPdv ? "true" : "false");
+    b.add(racun, "DatVrijeme", FormatDatumVrijeme(r.DatVrijeme));
+    b.add(racun, "OznSlijed", r.OznSlijed);
+    xmlNode* br = b.add(racun, "BrRac");
+    b.add(br, "BrOznRac", r.BrRac.BrOznRac);
+    b.add(br, "OznPosPr", r.BrRac.OznPosPr);
+    b.add(br, "OznNapUr", r.BrRac.OznNapUr);
+    porezi(b, racun, "Pdv", r.Pdv);
+    porezi(b, racun, "Pnp", r.PNP);
+    if (!r.OstaliPor.empty()) {
+        xmlNode* g = b.add(racun, "OstaliPor");
+        for (const TPorezOstalo& p : r.OstaliPor) {
+            xmlNode* e = b.add(g, "Porez");
+            b.add(e, "Naziv", cut(p.Naziv, 100));
+            b.add(e, "Stopa", FormatStopa(p.Stopa));
+            b.add(e, "Osnovica", FormatIznos(p.Osnovica));
+            b.add(e, "Iznos", FormatIznos(p.Iznos));
+        }
+    }
+    if (r.IznosOslobPdv != 0)
+        b.add(racun, "IznosOslobPdv", FormatIznos(r.IznosOslobPdv));
+    if (r.IznosMarza != 0)
+        b.add(racun, "IznosMarza", FormatIznos(r.IznosMarza));
+    if (r.IznosNePodlOpor != 0)
+        b.add(racun, "IznosNePodlOpor", FormatIznos(r.IznosNePodlOpor));
+    if (!r.Naknade.empty()) {
+        xmlNode* g = b.add(racun, "Naknade");
+        for (const TNaknade& n : r.Naknade) {
+            xmlNode* e = b.add(g, "Naknada");
+            b.add(e, "NazivN", cut(n.NazivN, 100));
+            b.add(e, "IznosN", FormatIznos(n.IznosN));
+        }
+    }
+    b.add(racun, "IznosUkupno", FormatIznos(r.IznosUkupno));
+    b.add(racun, "NacinPlac", rightAligned(r.NacinPlac, 1));
+    b.add(racun, "OibOper", rightAligned(r.OibOper, 11));
+}
+
+void racunZavrsetak(Builder& b, xmlNode* racun, const QString& zastKod, bool nakDost, const QString& paragon,
+                    const QString& specNamj) {
+    b.add(racun, "ZastKod", rightAligned(zastKod, 32));
+    b.add(racun, "NakDost", nakDost ? "true" : "false");
+    if (!paragon.isEmpty())
+        b.add(racun, "ParagonBrRac", cut(paragon, 100));
+    if (!specNamj.isEmpty())
+        b.add(racun, "SpecNamj", specNamj);
+}
+
+void oibPrimatelja(Builder& b, xmlNode* racun, const QDate& danas, const QString& nacinPlac,
+                   const QString& oib) {
+    const QString plac = QString(nacinPlac).remove(' ');
+    const QString primatelj = QString(oib).remove(' ');
+    if (danas >= QDate(2026, 1, 1) && plac != QLatin1String("T") && !primatelj.isEmpty())
+        b.add(racun, "OibPrimateljaRacuna", rightAligned(oib, 11));
+}
+
+xmlNode* elementChild(xmlNode* node, const char* qname) {
+    return TFiskalizacija::XMLFindNode(node, QString::fromLatin1(qname));
+}
+
+QString text(xmlNode* n) {
+    if (!n)
+        return {};
+    xmlChar* c = xmlNodeGetContent(n);
+    QString s = QString::fromUtf8(reinterpret_cast<const char*>(c));
+    xmlFree(c);
+    return s;
+}
+
+bool hasChildren(xmlNode* n) {
+    return n && n->children;
+}
+
+} // namespace
+
+QString FormatIznos(double v) {
+    QString s = QString::number(v, 'f', 2);
+    if (s == QLatin1String("-0.00"))
+        s = QStringLiteral("0.00");
+    return s;
+}
+
+QString FormatStopa(double v) {
+    return FormatIznos(v);
+}
+
+QString FormatDatumVrijeme(const QDateTime& dt) {
+    return dt.toString(QStringLiteral("dd.MM.yyyy'T'HH:mm:ss"));
+}
+
+QString FormatDatum(const QDate& d) {
+    return d.toString(QStringLiteral("dd.MM.yyyy"));
+}
+
+QByteArray RacunZahtjevXML(const TKWF& kwf, const TRacunZahtjev& z, const QDate& danas) {
+    Builder b("RacunZahtjev", "racunId");
+    b.zaglavlje(z.Zaglavlje);
+    xmlNode* racun = b.add(b.request(), "Racun");
+    const TRacun& r = z.Racun;
+    racunOsnova(kwf, b, racun, r);
+    racunZavrsetak(b, racun, r.ZastKod, r.NakDost, r.ParagonBrRac, r.SpecNamj);
+    oibPrimatelja(b, racun, danas, r.NacinPlac, r.OibPrimateljaRacuna);
+    return b.serialize();
+}
+
+QByteArray NagradaZahtjevXML(const TKWF& kwf, const TNagradaZahtjev& z, const QDate&) {
+    Builder b("NapojnicaZahtjev", "racunNapojnicaId");
+    b.zaglavlje(z.Zaglavlje);
+    xmlNode* racun = b.add(b.request(), "Racun");
+    const TNagradaDokument& r = z.Racun;
+    racunOsnova(kwf, b, racun, r);
+    racunZavrsetak(b, racun, r.ZastKod, r.NakDost, r.ParagonBrRac, r.SpecNamj);
+    xmlNode* napojnica = b.add(racun, "Napojnica");
+    if (r.IznosNagrade != 0)
+        b.add(napojnica, "iznosNapojnice", FormatIznos(r.IznosNagrade));
+    b.add(napojnica, "nacinPlacanjaNapojnice", r.NacinPlacanjaNagrade);
+    return b.serialize();
+}
+
+namespace {
+void racunPNP(const TKWF& kwf, Builder& b, xmlNode* racun, const TRacunPNP& r, const QDate& danas) {
+    racunOsnova(kwf, b, racun, r);
+    racunZavrsetak(b, racun, r.ZastKod, r.NakDost, r.ParagonBrRac, r.SpecNamj);
+    oibPrimatelja(b, racun, danas, r.NacinPlac, r.OibPrimateljaRacuna);
+    b.add(racun, "PromijenjeniNacinPlac", r.PromijenjeniNacinPlac);
+}
+} // namespace
+
+QByteArray RacunPNPZahtjevXML(const TKWF& kwf, const TRacunZahtjevPNP& z, const QDate& danas) {
+    Builder b("PromijeniNacPlacZahtjev", "promijeniNacPlac");
+    b.zaglavlje(z.Zaglavlje);
+    xmlNode* racun = b.add(b.request(), "Racun");
+    racunPNP(kwf, b, racun, z.RacunPNP, danas);
+    return b.serialize();
+}
+
+QByteArray RacunPPRZahtjevXML(const TKWF& kwf, const TRacunZahtjevPPR& z, const QDate& danas) {
+    Builder b("PromijeniPodatkeRacunaZahtjev", "promijeniPodatkeRac");
+    b.zaglavlje(z.Zaglavlje);
+    xmlNode* racun = b.add(b.request(), "Racun");
+    racunPNP(kwf, b, racun, z.RacunPPR, danas);
+    b.add(racun, "PromijenjeniOibPrimateljaRacuna", z.RacunPPR.PromijenjeniOibPrim);
+    return b.serialize();
+}
+
+QByteArray PrateciDokumentiZahtjevXML(const TKWF& kwf, const TPrateciDokumentiZahtjev& z) {
+    Builder b("PrateciDokumentiZahtjev", "prateciDokumentiId");
+    b.zaglavlje(z.Zaglavlje);
+    const TPrateciDokument& d = z.PrateciDokument;
+    xmlNode* pd = b.add(b.request(), "PrateciDokument");
+    b.add(pd, "Oib", rightAligned(kwf.OibZaZahtjev(d.Oib), 11));
+    b.add(pd, "DatVrijeme", FormatDatumVrijeme(d.DatVrijeme));
+    xmlNode* br = b.add(pd, "BrPratecegDokumenta");
+    b.add(br, "BrOznPD", d.BrPratecegDokumenta.BrOznPD);
+    b.add(br, "OznPosPr", d.BrPratecegDokumenta.OznPosPr);
+    b.add(br, "OznNapUr", d.BrPratecegDokumenta.OznNapUr);
+    b.add(pd, "IznosUkupno", FormatIznos(d.IznosUkupno));
+    b.add(pd, "ZastKodPD", rightAligned(d.ZastKodPD, 32));
+    b.add(pd, "NakDost", d.NakDost ? "true" : "false");
+    return b.serialize();
+}
+
+QByteArray PoslovniProstorZahtjevXML(const TKWF& kwf, const TPoslovniProstorZahtjev& z) {
+    Builder b("PoslovniProstorZahtjev", "ProstorId");
+    b.zaglavlje(z.Zaglavlje);
+    const TPoslovniProstor& p = z.PoslovniProstor;
+    xmlNode* pp = b.add(b.request(), "PoslovniProstor");
+    b.add(pp, "Oib", rightAligned(kwf.OibZaZahtjev(p.Oib), 11));
+    b.add(pp, "OznPoslProstora", cut(p.OznPoslProstora, 20));
+    xmlNode* ap = b.add(pp, "AdresniPodatak");
+    const TAdresniPodatak& a = p.AdresniPodatak;
+    if (!a.OstaliTipoviPP.isEmpty()) {
+        b.add(ap, "OstaliTipoviPP", a.OstaliTipoviPP);
+    } else {
+        xmlNode* adr = b.add(ap, "Adresa");
+        const std::pair<const char*, std::pair<const QString*, int>> parts[] = {
+            {"Ulica", {&a.Ulica, 100}},
+            {"KucniBroj", {&a.KucniBroj, 4}},
+            {"KucniBrojDodatak", {&a.KucniBrojDodatak, 4}},
+            {"BrojPoste", {&a.BrojPoste, 12}},
+            {"Naselje", {&a.Naselje, 35}},
+            {"Opcina", {&a.Opcina, 35}}};
+        for (const auto& [name, value] : parts)
+            if (!value.first->isEmpty())
+                b.add(adr, name, cut(*value.first, value.second));
+    }
+    b.add(pp, "RadnoVrijeme", cut(p.RadnoVrijeme, 1000));
+    b.add(pp, "DatumPocetkaPrimjene", FormatDatum(p.DatumPocetkaPrimjene));
+    if (p.OznakaZatvaranja.str() == QLatin1String("Z"))
+        b.add(pp, "OznakaZatvaranja", "Z");
+    b.add(pp, "SpecNamj", cut(p.SpecNamj, 1000));
+    return b.serialize();
+}
+
+QByteArray EchoZahtjev() {
+    const QByteArray crlf = "\r\n";
+    return QByteArray("<?xml version=\"1.0\" encoding=\"utf-8\"?>") + crlf +
+           "<soapenv:Envelope xmlns:soapenv=\"" + kSoapNamespace + "\" xmlns:xsd=\"" + kXsd +
+           "\" xmlns:xsi=\"" + kXsi + "\">" + crlf + "<soapenv:Body>" + crlf +
+           "<tns:EchoRequest xmlns:tns=\"" + kNamespace + "\" xmlns:xsi=\"" + kXsi +
+           "\" xsi:schemaLocation=\"" + kNamespace +
+           "/FiskalizacijaSchema.xsd\">echo test</tns:EchoRequest>" + crlf + "</soapenv:Body>" + crlf +
+           "</soapenv:Envelope>";
+}
+
+ProcitaniOdgovor ProcitajOdgovor(const QByteArray& body, const QString& answerElement) {
+    ProcitaniOdgovor out;
+    std::unique_ptr<xmlDoc, void (*)(xmlDoc*)> doc(
+        xmlReadMemory(body.constData(), static_cast<int>(body.size()), nullptr, nullptr, XML_PARSE_NONET),
+        xmlFreeDoc);
+    if (!doc) {
+        const xmlError* err = xmlGetLastError();
+        throw EFiskalizacija(err && err->message ? QString::fromUtf8(err->message).trimmed()
+                                                 : QStringLiteral("XML nije ispravan"));
+    }
+    xmlNode* root = xmlDocGetRootElement(doc.get());
+    if (!root || !hasChildren(root))
+        return out;
+    QByteArray rootName = root->ns && root->ns->prefix
+                              ? QByteArray(reinterpret_cast<const char*>(root->ns->prefix)) + ":"
+                              : QByteArray();
+    rootName += reinterpret_cast<const char*>(root->name);
+    if (rootName != "soap:Envelope")
+        return out;
+    xmlNode* soapBody = elementChild(root, "soap:Body");
+    if (!hasChildren(soapBody))
+        return out;
+    xmlNode* answer = TFiskalizacija::XMLFindNode(soapBody, answerElement);
+    if (!hasChildren(answer))
+        return out;
+    xmlChar* id = xmlGetProp(answer, X("Id"));
+    out.Id = QString::fromUtf8(reinterpret_cast<const char*>(id));
+    xmlFree(id);
+    out.Jir = text(elementChild(answer, "tns:Jir")).trimmed();
+    if (xmlNode* z = elementChild(answer, "tns:Zaglavlje")) {
+        xmlNode* idPoruke = elementChild(z, "tns:IdPoruke");
+        xmlNode* dv = elementChild(z, "tns:DatumVrijeme");
+        if (idPoruke && dv) {
+            out.ImaZaglavlje = true;
+            out.Zaglavlje.IdPoruke = text(idPoruke);
+            out.Zaglavlje.DatumVrijeme =
+                QDateTime::fromString(text(dv).trimmed(), QStringLiteral("dd.MM.yyyy'T'HH:mm:ss"));
+        }
+    }
+    if (xmlNode* p = elementChild(answer, "tns:PorukaOdgovora")) {
+        out.PorukaOdgovora.SifraPoruke = text(elementChild(p, "tns:SifraPoruke"));
+        out.PorukaOdgovora.Poruka = text(elementChild(p, "tns:Poruka"));
+    }
+    if (xmlNode* g = elementChild(answer, "tns:Greske")) {
+        // One entry per error element; the whitespace between them carries no error.
+        for (xmlNode* n = g->children; n; n = n->next) {
+            if (n->type != XML_ELEMENT_NODE)
+                continue;
+            TGreska e;
+            if (n->children) {
+                e.SifraGreske = text(elementChild(n, "tns:SifraGreske"));
+                e.PorukaGreske = text(elementChild(n, "tns:PorukaGreske")).trimmed();
+            }
+            out.Greske.push_back(e);
+        }
+    }
+    return out;
+}
+
+} // namespace FiskalnePoruke

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "fiskal/FiskalniZapisi.h"
+
+#include <QByteArray>
+#include <QDate>
+#include <QString>
+#include <vector>
+
+class TKWF;
+
+// The SOAP messages of the fiscalization service: request envelopes built as documents
+// and serialized as indented UTF-8, the echo request, and the reading of answers.
+namespace FiskalnePoruke {
+
+inline constexpr const char* kNamespace = "http://www.apis-it.hr/fin/2012/types/f73";
+inline constexpr const char* kSoapNamespace = "http://schemas.xmlsoap.org/soap/envelope/";
+
+// Value formats.
+QString FormatIznos(double v); // "##############0.00"
+QString FormatStopa(double v); // "##0.00"
+QString FormatDatumVrijeme(const QDateTime& dt);
+QString FormatDatum(const QDate& d);
+
+// Request envelopes. `danas` decides whether the 2026 elements are sent. A build error
+// throws EFiskalizacija with the library's message.
+QByteArray RacunZahtjevXML(const TKWF& kwf, const TRacunZahtjev& z, const QDate& danas);
+QByteArray NagradaZahtjevXML(const TKWF& kwf, const TNagradaZahtjev& z, const QDate& danas);
+QByteArray RacunPNPZahtjevXML(const TKWF& kwf, const TRacunZahtjevPNP& z, const QDate& danas);
+QByteArray RacunPPRZahtjevXML(const TKWF& kwf, const TRacunZahtjevPPR& z, const QDate& danas);
+QByteArray PrateciDokumentiZahtjevXML(const TKWF& kwf, const TPrateciDokumentiZahtjev& z);
+QByteArray PoslovniProstorZahtjevXML(const TKWF& kwf, const TPoslovniProstorZahtjev& z);
+QByteArray EchoZahtjev();
+
+// What an answer carries.
+struct ProcitaniOdgovor {
+    QString Id;
+    QString Jir;
+    bool ImaZaglavlje = false;
+    TZaglavlje Zaglavlje;
+    TPorukaOdgovora PorukaOdgovora;
+    std::vector<TGreska> Greske;
+};
+
+// Reads an answer body down soap:Envelope / soap:Body / answerElement (qualified name,
+// e.g. "tns:RacunOdgovor"). A level that is missing or empty stops the reading with what
+// was read so far; a body that is not XML throws EFiskalizacija.
+ProcitaniOdgovor ProcitajOdgovor(const QByteArray& body, const QString& answerElement);
+
+} // namespace FiskalnePoruke

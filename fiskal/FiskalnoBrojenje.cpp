@@ -1,0 +1,113 @@
+#include "fiskal/FiskalnoBrojenje.h"
+
+#include "platform/ado/TADOConnection.h"
+
+#include <QUuid>
+
+namespace {
+
+// A GUID as an SQL literal, or empty when the text is not a GUID (it then matches no row).
+QString guidLiteral(const QString& text) {
+    const QUuid id = QUuid::fromString(text.trimmed());
+    if (id.isNull())
+        return {};
+    return "'" + id.toString(QUuid::WithoutBraces) + "'::uuid";
+}
+
+} // namespace
+
+int DohvatiZadnjiFiskalniBroj(ado::TADOConnection& conn, const QString& RadnaOrganizacijaID,
+                              const QString& DokumentFakturiranjaID, const QString& PoslovnaJedinicaID,
+                              bool Zakljucen, const QDate& danas) {
+    if (DokumentFakturiranjaID.trimmed().isEmpty() || PoslovnaJedinicaID.trimmed().isEmpty())
+        return 0;
+    const QString ro = guidLiteral(RadnaOrganizacijaID);
+    const QString dok = guidLiteral(DokumentFakturiranjaID);
+    const QString pj = guidLiteral(PoslovnaJedinicaID);
+    if (ro.isEmpty() || dok.isEmpty() || pj.isEmpty())
+        return 0;
+    const QVariant v = conn.ExecuteScalar(
+        "SELECT COALESCE(MAX(FiskalniBroj), 0) AS ZadnjiFiskalniBroj FROM FakturiranjeZaglavlja"
+        " WHERE RadnaOrganizacijaID = " +
+        ro + " AND DokumentFakturiranjaID = " + dok + " AND PoslovnaJedinicaID = " + pj +
+        " AND EXTRACT(YEAR FROM DatumIzdavanja) = " + QString::number(danas.year()) +
+        " AND COALESCE(Zakljucen, 0) = " + (Zakljucen ? "1" : "0"));
+    return v.isNull() ? 0 : v.toInt();
+}
+
+bool ZakljuciDokumentFiskalnimBrojem(ado::TADOConnection& conn, const QString& RadnaOrganizacijaID,
+                                     TFiskalnoZaglavlje* z, bool Zakljucen, const QDateTime& sada) {
+    if (!z)
+        return true;
+    if (sada.date() >= kDatumFiskalnogBrojenja) {
+        if (z->Zakljucen)
+            return true;
+        z->DatumIzdavanja = sada;
+        z->FiskalniBroj = DohvatiZadnjiFiskalniBroj(conn, RadnaOrganizacijaID, z->DokumentFakturiranjaID,
+                                                    z->PoslovnaJedinicaID, Zakljucen, sada.date()) +
+                          1;
+        z->Zakljucen = Zakljucen;
+    } else {
+        z->DatumIzdavanja = z->Datum.isValid() ? QDateTime(z->Datum, QTime(0, 0)) : QDateTime();
+        z->FiskalniBroj = z->Broj;
+        z->Zakljucen = Zakljucen;
+    }
+    return true;
+}
+
+QString DohvatiBrojRacunaZaIspis(ado::TADOConnection& conn, const QString& dokumentID, const QDate& danas) {
+    if (dokumentID.trimmed().isEmpty())
+        return {};
+    const QString id = guidLiteral(dokumentID);
+    if (id.isEmpty())
+        return {};
+    const QString prije2026 = danas < kDatumFiskalnogBrojenja ? "true" : "false";
+    const QVariant v = conn.ExecuteScalar(
+        "SELECT CASE WHEN trim(fb) = '' OR trim(pj) = '' OR trim(bl) = '' OR trim(g) = '' THEN ''"
+        " ELSE trim(fb) || '-' || trim(pj) || '-' || trim(bl)"
+        "   || CASE WHEN " +
+        prije2026 +
+        " THEN '/' || trim(g) || CASE WHEN ext <> '' THEN '-' || ext ELSE '' END"
+        "      ELSE '' END END"
+        " FROM (SELECT COALESCE(z.Godina::text, '') AS g, COALESCE(z.FiskalniBroj, 0)::text AS fb,"
+        "        COALESCE(z.eRacunEkstenzije, '')::text AS ext,"
+        "        COALESCE(pj.FiskalnaOznakaPJ, '')::text AS pj, COALESCE(d.FiskalnaOznakaBlagajne, '')::text "
+        "AS bl"
+        "       FROM FakturiranjeZaglavlja z"
+        "       LEFT JOIN FakturiranjePoslovneJedinice pj ON pj.ID = z.PoslovnaJedinicaID"
+        "       LEFT JOIN FakturiranjeDokumenti d ON d.ID = z.DokumentFakturiranjaID"
+        "       WHERE z.ID = " +
+        id + ") x");
+    return v.isNull() ? QString() : v.toString();
+}
+
+double DohvatiIznosDokumenta(ado::TADOConnection& conn, const QString& dokumentID) {
+    const QString id = guidLiteral(dokumentID);
+    if (id.isEmpty())
+        return 0;
+    const QVariant v =
+        conn.ExecuteScalar("SELECT SUM(COALESCE(s.IzlazniIznos, 0)) FROM FakturiranjeZaglavlja z"
+                           " LEFT JOIN FakturiranjeStavke s ON s.ZaglavljeID = z.ID WHERE z.ID = " +
+                           id);
+    return v.isNull() ? 0 : v.toDouble();
+}
+
+QString DohvatiOznakuFiskalnogRacuna(ado::TADOConnection& conn, const QString& dokumentID) {
+    const QString id = guidLiteral(dokumentID);
+    if (id.isEmpty())
+        return {};
+    const QVariant v = conn.ExecuteScalar(
+        "SELECT CASE WHEN z.DatumIzdavanja >= DATE '2026-01-01' THEN"
+        "   CASE WHEN COALESCE(z.Zakljucen, 0) = 1 AND COALESCE(d.FiskalizacijaF2, 0) = 1"
+        "        THEN COALESCE(z.FiskalniBroj::text, '') ELSE COALESCE(z.Broj::text, '') END"
+        "   || '-' || COALESCE(pj.FiskalnaOznakaPJ::text, '') || '-' || "
+        "COALESCE(d.FiskalnaOznakaBlagajne::text, '')"
+        " ELSE COALESCE(z.Broj::text, '') || '-' || COALESCE(pj.FiskalnaOznakaPJ::text, '') || '-'"
+        "   || COALESCE(d.FiskalnaOznakaBlagajne::text, '') || '/' || COALESCE(z.Godina::text, '') END"
+        " FROM FakturiranjeZaglavlja z"
+        " LEFT JOIN FakturiranjePoslovneJedinice pj ON pj.ID = z.PoslovnaJedinicaID"
+        " LEFT JOIN FakturiranjeDokumenti d ON d.ID = z.DokumentFakturiranjaID"
+        " WHERE z.ID = " +
+        id);
+    return v.isNull() ? QString() : v.toString();
+}

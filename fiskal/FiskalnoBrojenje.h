@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QDate>
+#include <QDateTime>
+#include <QString>
+#include <QVariant>
+
+namespace ado {
+class TADOConnection;
+}
+
+// Fiscal numbering of commercial documents from 01.01.2026: a fiscal number per business
+// entity, document type, business unit and year, with one counter over open documents
+// and one over closed ones, and the number texts derived from it.
+
+// The changeover date of the fiscal numbering.
+inline const QDate kDatumFiskalnogBrojenja{2026, 1, 1};
+
+// The fields of a FakturiranjeZaglavlja row that the numbering rule reads and writes.
+struct TFiskalnoZaglavlje {
+    QString PoslovnaJedinicaID;
+    QString DokumentFakturiranjaID;
+    QDate Datum;
+    QVariant Broj;
+    QDateTime DatumIzdavanja;
+    QVariant FiskalniBroj;
+    bool Zakljucen = false;
+};
+
+// The highest fiscal number used so far in one counting group of the current business
+// entity and the current year; 0 when the type or unit is empty or nothing is numbered yet.
+int DohvatiZadnjiFiskalniBroj(ado::TADOConnection& conn, const QString& RadnaOrganizacijaID,
+                              const QString& DokumentFakturiranjaID, const QString& PoslovnaJedinicaID,
+                              bool Zakljucen, const QDate& danas = QDate::currentDate());
+
+// Applies the numbering rule to a header about to be saved; never posts. Always true.
+bool ZakljuciDokumentFiskalnimBrojem(ado::TADOConnection& conn, const QString& RadnaOrganizacijaID,
+                                     TFiskalnoZaglavlje* zaglavlje, bool Zakljucen,
+                                     const QDateTime& sada = QDateTime::currentDateTime());
+
+// Printable number of a document ("15-PJ1-1", before 2026 "15-PJ1-1/2025-E"), or empty.
+QString DohvatiBrojRacunaZaIspis(ado::TADOConnection& conn, const QString& dokumentID,
+                                 const QDate& danas = QDate::currentDate());
+
+// Sum of the gross item amounts of a document.
+double DohvatiIznosDokumenta(ado::TADOConnection& conn, const QString& dokumentID);
+
+// The document's number as the e-invoice status query sends it, or empty.
+QString DohvatiOznakuFiskalnogRacuna(ado::TADOConnection& conn, const QString& dokumentID);

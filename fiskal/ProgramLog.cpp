@@ -1,0 +1,169 @@
+#include "fiskal/ProgramLog.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <spdlog/logger.h>
+#include <spdlog/sinks/rotating_file_sink.h>
+#include <thread>
+
+namespace {
+
+class Writer {
+public:
+    ~Writer() {
+        {
+            std::lock_guard lock(m_);
+            stop_ = true;
+        }
+        cv_.notify_all();
+        if (thread_.joinable())
+            thread_.join();
+    }
+
+    void start(const QString& folder, const QString& baseName) {
+        const QString file = QDir(folder).filePath(baseName + ".log");
+        std::unique_lock lock(m_);
+        idle_.wait(lock, [&] { return queue_.empty() && !busy_; });
+        if (file == fileName_ && logger_)
+            return;
+        if (logger_)
+            logger_->flush();
+        auto sink = std::make_shared<spdlog::sinks::rotating_file_sink_st>(
+            file.toStdString(), ProgramLog::kMaxFileSize, ProgramLog::kMaxGenerations);
+        logger_ = std::make_shared<spdlog::logger>("welmo", std::move(sink));
+        logger_->set_pattern("%v");
+        logger_->flush_on(spdlog::level::off);
+        fileName_ = file;
+        if (!thread_.joinable())
+            thread_ = std::thread([this] { run(); });
+    }
+
+    void add(QString line) {
+        {
+            std::lock_guard lock(m_);
+            queue_.push_back(std::move(line));
+        }
+        cv_.notify_one();
+    }
+
+    void flush() {
+        std::unique_lock lock(m_);
+        if (!thread_.joinable())
+            return;
+        idle_.wait(lock, [&] { return queue_.empty() && !busy_; });
+        if (logger_)
+            logger_->flush();
+    }
+
+    QString fileName() {
+        std::lock_guard lock(m_);
+        return fileName_;
+    }
+
+private:
+    void run() {
+        std::unique_lock lock(m_);
+        for (;;) {
+            cv_.wait(lock, [&] { return stop_ || !queue_.empty(); });
+            if (queue_.empty() && stop_)
+                break;
+            std::deque<QString> batch;
+            batch.swap(queue_);
+            busy_ = true;
+            auto logger = logger_;
+            lock.unlock();
+            for (const QString& line : batch)
+                if (logger)
+                    logger->info(line.toStdString());
+            if (logger)
+                logger->flush();
+            lock.lock();
+            busy_ = false;
+            idle_.notify_all();
+        }
+    }
+
+    std::mutex m_;
+    std::condition_variable cv_;
+    std::condition_variable idle_;
+    std::deque<QString> queue_;
+    bool busy_ = false;
+    bool stop_ = false;
+    std::shared_ptr<spdlog::logger> logger_;
+    QString fileName_;
+    std::thread thread_;
+};
+
+Writer& writer() {
+    static Writer w;
+    return w;
+}
+
+} // namespace
+
+namespace ProgramLog {
+
+void start(const QString& folder, const QString& baseName) {
+    writer().start(folder, baseName);
+}
+
+QString expand(const QString& text, const QString& now) {
+    QString out;
+    out.reserve(text.size() + 32);
+    qsizetype lineStart = 0;
+    for (qsizetype i = 0; i < text.size();) {
+        if (text[i] == '{') {
+            const qsizetype close = text.indexOf('}', i);
+            if (close > i) {
+                const QString tag = text.mid(i + 1, close - i - 1);
+                bool isColumn = false;
+                int column = 0;
+                if (tag.startsWith('@'))
+                    column = tag.mid(1).toInt(&isColumn);
+                if (tag == QLatin1String("now")) {
+                    out += now;
+                    i = close + 1;
+                    continue;
+                }
+                if (tag == QLatin1String("/")) {
+                    out += '\n';
+                    lineStart = out.size();
+                    i = close + 1;
+                    continue;
+                }
+                if (isColumn && column > 0) {
+                    const qsizetype target = lineStart + column - 1;
+                    if (out.size() < target)
+                        out += QString(target - out.size(), ' ');
+                    else if (out.size() > lineStart)
+                        out += ' ';
+                    i = close + 1;
+                    continue;
+                }
+            }
+        }
+        if (text[i] == '\n')
+            lineStart = out.size() + 1;
+        out += text[i];
+        ++i;
+    }
+    return out;
+}
+
+void add(const QString& text) {
+    const QString now = QDateTime::currentDateTime().toString(QStringLiteral("dd.MM.yyyy HH:mm:ss.zzz"));
+    writer().add(expand(text, now));
+}
+
+void flush() {
+    writer().flush();
+}
+
+QString fileName() {
+    return writer().fileName();
+}
+
+} // namespace ProgramLog

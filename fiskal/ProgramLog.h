@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+
+// The program log: one process-wide rolling writer. Lines are accepted from any thread
+// and written on the writer's own thread into files of at most 1 MiB in the log folder,
+// keeping at most 999 older generations.
+namespace ProgramLog {
+
+constexpr std::size_t kMaxFileSize = 1048576;
+constexpr std::size_t kMaxGenerations = 999;
+
+// Starts the writer into folder/<baseName>.log (or moves it to a new folder).
+void start(const QString& folder, const QString& baseName);
+// Hands one line to the writer. The tags "{now}" (time stamp), "{@N}" (continue at
+// column N) and "{/}" (line break) are expanded; "{now}" is the moment of this call.
+void add(const QString& text);
+// Waits until every line handed over so far is in the file.
+void flush();
+// The current log file, empty before start.
+QString fileName();
+// Expands the tags of one line (exposed for tests).
+QString expand(const QString& text, const QString& now);
+
+} // namespace ProgramLog

@@ -1,0 +1,627 @@
+#include "fiskal/TFiskalProcesor.h"
+
+#include "fiskal/FiskalnePoruke.h"
+#include "fiskal/TFiskalizacija.h"
+#include "fiskal/TKWF.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+
+using TS = Tstatus;
+using TT = Ttijekstatusa;
+using TD = TTipFiskalnogDokumeta;
+
+// What differs between the request kinds.
+struct Vrsta {
+    const char* idValue;
+    const char* requestElement;
+    const char* answerElement;
+    const char* gradnjaGreska;
+    const char* citanjeGreska;
+    int gradnjaKod;
+    int citanjeKod;
+};
+
+const Vrsta& vrsta(TD kind) {
+    static const Vrsta racun{
+        "racunId", "RacunZahtjev", "RacunOdgovor", "Račun zahtjev XML ", "Račun odgovor ", 311, 611};
+    static const Vrsta nagrada{"racunNapojnicaId",
+                               "NapojnicaZahtjev",
+                               "NapojnicaOdgovor",
+                               "Račun zahtjev XML ",
+                               "Račun odgovor ",
+                               311,
+                               611};
+    static const Vrsta pnp{"promijeniNacPlac",
+                           "PromijeniNacPlacZahtjev",
+                           "PromijeniNacPlacOdgovor",
+                           "Promjena načina plaćanja zahtjev XML ",
+                           "Promjena načina plaćanja odgovor ",
+                           311,
+                           611};
+    static const Vrsta ppr{"promijeniPodatkeRac",
+                           "PromijeniPodatkeRacunaZahtjev",
+                           "PromijeniPodatkeRacunaOdgovor",
+                           "Promjena načina plaćanja zahtjev XML ",
+                           "Promjena podataka fiskaliziranom računu odgovor ",
+                           311,
+                           611};
+    static const Vrsta pd{"prateciDokumentiId",
+                          "PrateciDokumentiZahtjev",
+                          "PrateciDokumentiOdgovor",
+                          "Prateći dokumenti zahtjev XML ",
+                          "Prateći dokument odgovor ",
+                          311,
+                          611};
+    static const Vrsta pp{"ProstorId",
+                          "PoslovniProstorZahtjev",
+                          "PoslovniProstorOdgovor",
+                          "PP zahtjev xml ",
+                          "[kwf] Poslovni prostor odgovor: ",
+                          321,
+                          621};
+    switch (kind) {
+    case TD::fdNagrada:
+        return nagrada;
+    case TD::fdRacunPNP:
+        return pnp;
+    case TD::fdRacunPPR:
+        return ppr;
+    case TD::fdPrateciDokument:
+        return pd;
+    case TD::fdPProstor:
+        return pp;
+    default:
+        return racun;
+    }
+}
+
+QString poruka(const std::exception& e) {
+    if (const auto* f = dynamic_cast<const EFiskalizacija*>(&e))
+        return f->message();
+    return QString::fromUtf8(e.what());
+}
+
+} // namespace
+
+// ---- construction ----
+
+TFiskalProcesor::TFiskalProcesor(TKWF* k, const TRacunZahtjev& z, bool skip) {
+    fRacunZahtjev = z;
+    init(k, TD::fdRacun, skip, z.Racun.BrRac.OznPosPr, z.Racun.BrRac.OznNapUr, z.Racun.BrRac.BrOznRac);
+}
+TFiskalProcesor::TFiskalProcesor(TKWF* k, const TNagradaZahtjev& z, bool skip) {
+    fNagradaZahtjev = z;
+    init(k, TD::fdNagrada, skip, z.Racun.BrRac.OznPosPr, z.Racun.BrRac.OznNapUr, z.Racun.BrRac.BrOznRac);
+}
+TFiskalProcesor::TFiskalProcesor(TKWF* k, const TRacunZahtjevPNP& z, bool skip) {
+    fRacunZahtjevPNP = z;
+    const auto& b = z.RacunPNP.BrRac;
+    init(k, TD::fdRacunPNP, skip, b.OznPosPr, b.OznNapUr, b.BrOznRac);
+}
+TFiskalProcesor::TFiskalProcesor(TKWF* k, const TRacunZahtjevPPR& z, bool skip) {
+    fRacunZahtjevPPR = z;
+    const auto& b = z.RacunPPR.BrRac;
+    init(k, TD::fdRacunPPR, skip, b.OznPosPr, b.OznNapUr, b.BrOznRac);
+}
+TFiskalProcesor::TFiskalProcesor(TKWF* k, const TPrateciDokumentiZahtjev& z, bool skip) {
+    fPrateciDokumentiZahtjev = z;
+    const auto& b = z.PrateciDokument.BrPratecegDokumenta;
+    init(k, TD::fdPrateciDokument, skip, b.OznPosPr, b.OznNapUr, b.BrOznPD);
+}
+TFiskalProcesor::TFiskalProcesor(TKWF* k, const TPoslovniProstorZahtjev& z) {
+    fPoslovniProstorZahtjev = z;
+    init(k, TD::fdPProstor, false, z.PoslovniProstor.OznPoslProstora, {}, {});
+}
+
+void TFiskalProcesor::init(TKWF* aKWF, TTipFiskalnogDokumeta kind, bool skip, const QString& oznPosPr,
+                           const QString& oznNapUr, const QString& broj) {
+    fKWF = aKWF;
+    fTipDokumenta = kind;
+    fPreskociFiskalizaciju = kind != TD::fdPProstor && skip;
+    const bool test = fKWF->TESTmod();
+    if (kind == TD::fdPProstor) {
+        fTransakcija =
+            (test ? "TEST-pp" : "pp") + (oznPosPr.isEmpty() ? TFiskalizacija::NewGuidAsString() : oznPosPr);
+    } else {
+        const QString prefix = test ? QStringLiteral("TEST-rn") : QStringLiteral("rn");
+        fTransakcija = broj.isEmpty() ? prefix + TFiskalizacija::NewGuidAsString()
+                                      : prefix + oznPosPr + "-" + oznNapUr + "-" + broj;
+    }
+    const QString vrstaPromjene = kind == TD::fdRacunPNP   ? QStringLiteral("PNP_")
+                                  : kind == TD::fdRacunPPR ? QStringLiteral("PPR_")
+                                                           : QString();
+    fXMLFileName = fKWF->OIBRadneOrganizacije + "-" + vrstaPromjene +
+                   QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd-HH-mm-ss")) + "-" +
+                   fTransakcija + ".XML";
+    fKWF->PovecajBrojProcesa();
+    connect(this, &QThread::finished, this, &QObject::deleteLater);
+}
+
+TFiskalProcesor::~TFiskalProcesor() {
+    if (fKWF && !fBrojProcesaSmanjen)
+        fKWF->SmanjiBrojProcesa();
+    PromjenaStatusa = nullptr;
+    RacunOdgovor = nullptr;
+    fKWF = nullptr;
+}
+
+// ---- reports ----
+
+void TFiskalProcesor::naGlavnoj(const std::function<void()>& f) {
+    auto guarded = [&f, this] {
+        try {
+            f();
+        } catch (const std::exception& e) {
+            fKWF->LogAddException(e);
+        }
+    };
+    QCoreApplication* app = QCoreApplication::instance();
+    if (!app || QThread::currentThread() == app->thread())
+        guarded();
+    else
+        QMetaObject::invokeMethod(app, guarded, Qt::BlockingQueuedConnection);
+}
+
+void TFiskalProcesor::JaviPromjenuStatusa() {
+    naGlavnoj([this] {
+        if (PromjenaStatusa)
+            PromjenaStatusa(this, fTransakcija, fStatus, fTijekStatusa);
+        if (fKWF->DebugMode()) {
+            fKWF->LogAdd("{now}{@15}" + fTransakcija + "{@42}" + ImeStatusa(fStatus) + "{@65}" +
+                         ImeTijekaStatusa(fTijekStatusa) + "{@75}" + fPorukaStatusa);
+            fPorukaStatusa.clear();
+        }
+        fKWF->PromjenaStatusa(this, fTransakcija, fStatus, fTijekStatusa);
+    });
+}
+
+void TFiskalProcesor::status(Tstatus s, Ttijekstatusa t) {
+    fStatus = s;
+    fTijekStatusa = t;
+    JaviPromjenuStatusa();
+}
+
+void TFiskalProcesor::tijek(Ttijekstatusa t) {
+    fTijekStatusa = t;
+    JaviPromjenuStatusa();
+}
+
+TZaglavlje& TFiskalProcesor::zaglavljeZahtjeva() {
+    switch (fTipDokumenta) {
+    case TD::fdNagrada:
+        return fNagradaZahtjev.Zaglavlje;
+    case TD::fdRacunPNP:
+        return fRacunZahtjevPNP.Zaglavlje;
+    case TD::fdRacunPPR:
+        return fRacunZahtjevPPR.Zaglavlje;
+    case TD::fdPrateciDokument:
+        return fPrateciDokumentiZahtjev.Zaglavlje;
+    case TD::fdPProstor:
+        return fPoslovniProstorZahtjev.Zaglavlje;
+    default:
+        return fRacunZahtjev.Zaglavlje;
+    }
+}
+
+std::vector<TGreska>* TFiskalProcesor::greskeOdgovora() {
+    switch (fTipDokumenta) {
+    case TD::fdNagrada:
+        return &fNagradaOdgovor.Greske;
+    case TD::fdRacunPNP:
+        return &fRacunOdgovorPNP.Greske;
+    case TD::fdRacunPPR:
+        return &fRacunOdgovorPPR.Greske;
+    case TD::fdPrateciDokument:
+        return &fPrateciDokumentiOdgovor.Greske;
+    case TD::fdPProstor:
+        return &fPoslovniProstorOdgovor.Greske;
+    default:
+        return &fRacunOdgovor.Greske;
+    }
+}
+
+// ---- body ----
+
+void TFiskalProcesor::run() {
+    if (fTerminated || fStatus == TS::stKrajTransakcije) {
+        if (!fBrojProcesaSmanjen) {
+            fBrojProcesaSmanjen = true;
+            fKWF->SmanjiBrojProcesa();
+        }
+        return;
+    }
+    try {
+        status(TS::stPocetakTransakcije, TT::tsZapoceto);
+        tijek(TT::tsUtijeku);
+        ObradiUlaz();
+        const bool ulazOk = fStatus == TS::stObradaZahtjeva && fTijekStatusa != TT::tsGreska;
+        if (ulazOk) {
+            switch (fTipDokumenta) {
+            case TD::fdRacun:
+                IzracunajZKI();
+                ProvjeriVrijemeZaglavlja(
+                    fRacunZahtjev.Racun.DatVrijeme,
+                    "UPOZORENJE: Datum izdavanja računa je veći od datuma slanja zahtjeva!");
+                break;
+            case TD::fdNagrada:
+                IzracunajZKI();
+                ProvjeriVrijemeZaglavlja(
+                    fNagradaZahtjev.Racun.DatVrijeme,
+                    "UPOZORENJE: Datum izdavanja nagrade je veći od datuma slanja zahtjeva!");
+                break;
+            case TD::fdPrateciDokument:
+                IzracunajZKI();
+                ProvjeriVrijemeZaglavlja(
+                    fPrateciDokumentiZahtjev.PrateciDokument.DatVrijeme,
+                    "UPOZORENJE: Datum izdavanja računa je veći od datuma slanja zahtjeva!");
+                break;
+            case TD::fdRacunPNP:
+                if (fRacunZahtjevPNP.RacunPNP.DatVrijeme > zaglavljeZahtjeva().DatumVrijeme)
+                    ProvjeriVrijemeZaglavlja(
+                        fRacunZahtjevPNP.RacunPNP.DatVrijeme,
+                        "UPOZORENJE: Datum izdavanja računa je veći od datuma slanja zahtjeva!");
+                break;
+            case TD::fdRacunPPR:
+                if (fRacunZahtjevPPR.RacunPPR.DatVrijeme > zaglavljeZahtjeva().DatumVrijeme)
+                    ProvjeriVrijemeZaglavlja(
+                        fRacunZahtjevPPR.RacunPPR.DatVrijeme,
+                        "UPOZORENJE: Datum izdavanja računa je veći od datuma slanja zahtjeva!");
+                break;
+            default:
+                break;
+            }
+            if (GenerirajXML() && PotpisiZahtjev() && !fPreskociFiskalizaciju && PosaljiSOAP() &&
+                !fOdgovor.isEmpty())
+                ObradiOdgovor();
+        }
+    } catch (const std::exception& e) {
+        fStatus = TS::stGreska;
+        fTijekStatusa = TT::tsGreska;
+        GreskaKod = 200;
+        GreskaOpis = "Obrada transakcije " + poruka(e);
+        fKWF->LogAddException(e);
+        JaviPromjenuStatusa();
+    }
+    ObradiIzlaz();
+    fBrojProcesaSmanjen = true;
+    fKWF->SmanjiBrojProcesa();
+    status(TS::stKrajTransakcije, TT::tsZavrseno);
+}
+
+void TFiskalProcesor::ObradiUlaz() {
+    fStatus = TS::stObradaZahtjeva;
+    fTijekStatusa = TT::tsZapoceto;
+    fPorukaStatusa = "Transakcija :" + fTransakcija;
+    JaviPromjenuStatusa();
+    tijek(TT::tsUtijeku);
+    try {
+        TZaglavlje& z = zaglavljeZahtjeva();
+        z.IdPoruke = TFiskalizacija::NewGuidAsString();
+        z.DatumVrijeme = QDateTime::currentDateTime();
+        if (fTipDokumenta == TD::fdPProstor && fPoslovniProstorZahtjev.PoslovniProstor.SpecNamj.isEmpty())
+            fPoslovniProstorZahtjev.PoslovniProstor.SpecNamj = fKWF->TestniOIB();
+        fPorukaStatusa = "Tip dokumenta :" + TekstTipaDokumenta(fTipDokumenta);
+        tijek(TT::tsZavrseno);
+    } catch (const std::exception& e) {
+        fTijekStatusa = TT::tsGreska;
+        fLogPoruka = poruka(e);
+        fKWF->LogAddException(e);
+        GreskaKod = 200;
+        GreskaOpis = "Obrada ulaza " + fLogPoruka;
+        JaviPromjenuStatusa();
+    }
+}
+
+void TFiskalProcesor::IzracunajZKI() {
+    auto racunaj = [this](auto& doc, FixedText<32>& zastKodOdgovora, bool& bezDsigOdgovora, auto get) {
+        const bool trazenoBez = doc.ZastKodBezDsig;
+        const TGenZastitniKodResult r = get(doc, trazenoBez);
+        if (!trazenoBez && r.IzracunBezPotpisa) {
+            doc.ZastKodBezDsig = true;
+            status(TS::stPotpisivanje, TT::tsOdbaceno);
+            fKWF->LogAdd("{now}{@15}<ZAŠTITNI KOD> ZK izrađen bez potpisa! Transakcija " + fTransakcija +
+                         "{/}");
+        }
+        zastKodOdgovora = r.ZastitniKod;
+        bezDsigOdgovora = doc.ZastKodBezDsig;
+        return r.ZastitniKod;
+    };
+    switch (fTipDokumenta) {
+    case TD::fdRacun:
+        fRacunZahtjev.Racun.ZastKod = racunaj(
+            fRacunZahtjev.Racun, fRacunOdgovor.ZastKod, fRacunOdgovor.ZastKodBezDsig,
+            [this](const TRacun& d, bool b) { return TFiskalizacija::GetZastitniKodRacuna(*fKWF, d, b); });
+        break;
+    case TD::fdNagrada:
+        fNagradaZahtjev.Racun.ZastKod =
+            racunaj(fNagradaZahtjev.Racun, fNagradaOdgovor.ZastKod, fNagradaOdgovor.ZastKodBezDsig,
+                    [this](const TNagradaDokument& d, bool b) {
+                        return TFiskalizacija::GetZastitniKodNagrade(*fKWF, d, b);
+                    });
+        break;
+    case TD::fdPrateciDokument:
+        fPrateciDokumentiZahtjev.PrateciDokument.ZastKodPD =
+            racunaj(fPrateciDokumentiZahtjev.PrateciDokument, fPrateciDokumentiOdgovor.ZastKodPD,
+                    fPrateciDokumentiOdgovor.ZastKodBezDsig, [this](const TPrateciDokument& d, bool b) {
+                        return TFiskalizacija::GetZastitniKodPratecegDokumenta(*fKWF, d, b);
+                    });
+        break;
+    default:
+        break;
+    }
+}
+
+void TFiskalProcesor::ProvjeriVrijemeZaglavlja(const QDateTime& datVrijeme, const char* upozorenje) {
+    const QDateTime now = QDateTime::currentDateTime();
+    TZaglavlje& z = zaglavljeZahtjeva();
+    if (fTipDokumenta == TD::fdRacun || fTipDokumenta == TD::fdNagrada ||
+        fTipDokumenta == TD::fdPrateciDokument) {
+        z.DatumVrijeme = now;
+        if (fTipDokumenta == TD::fdRacun)
+            fRacunOdgovor.Zaglavlje.DatumVrijeme = now;
+        else if (fTipDokumenta == TD::fdNagrada)
+            fNagradaOdgovor.Zaglavlje.DatumVrijeme = now;
+        else
+            fPrateciDokumentiOdgovor.Zaglavlje.DatumVrijeme = now;
+    }
+    if (datVrijeme > now) {
+        z.DatumVrijeme = datVrijeme;
+        fKWF->LogAdd("{now}{@15}" + QString::fromUtf8(upozorenje));
+    }
+}
+
+bool TFiskalProcesor::GenerirajXML() {
+    status(TS::stGeneriranjeXML, TT::tsZapoceto);
+    tijek(TT::tsUtijeku);
+    const Vrsta& v = vrsta(fTipDokumenta);
+    try {
+        const QDate danas = QDate::currentDate();
+        switch (fTipDokumenta) {
+        case TD::fdRacun:
+            fEnvelope = FiskalnePoruke::RacunZahtjevXML(*fKWF, fRacunZahtjev, danas);
+            break;
+        case TD::fdNagrada:
+            fEnvelope = FiskalnePoruke::NagradaZahtjevXML(*fKWF, fNagradaZahtjev, danas);
+            break;
+        case TD::fdRacunPNP:
+            fEnvelope = FiskalnePoruke::RacunPNPZahtjevXML(*fKWF, fRacunZahtjevPNP, danas);
+            break;
+        case TD::fdRacunPPR:
+            fEnvelope = FiskalnePoruke::RacunPPRZahtjevXML(*fKWF, fRacunZahtjevPPR, danas);
+            break;
+        case TD::fdPrateciDokument:
+            fEnvelope = FiskalnePoruke::PrateciDokumentiZahtjevXML(*fKWF, fPrateciDokumentiZahtjev);
+            break;
+        case TD::fdPProstor:
+            fEnvelope = FiskalnePoruke::PoslovniProstorZahtjevXML(*fKWF, fPoslovniProstorZahtjev);
+            break;
+        default:
+            break;
+        }
+        tijek(TT::tsZavrseno);
+        return true;
+    } catch (const std::exception& e) {
+        fEnvelope.clear();
+        fKWF->LogAddException(e);
+        GreskaKod = v.gradnjaKod;
+        GreskaOpis = QString::fromUtf8(v.gradnjaGreska) + poruka(e);
+        tijek(TT::tsGreska);
+        return false;
+    }
+}
+
+bool TFiskalProcesor::PotpisiZahtjev() {
+    status(TS::stPotpisivanje, TT::tsZapoceto);
+    const Vrsta& v = vrsta(fTipDokumenta);
+    const QString certPath = fKWF->PutanjaCertifikata();
+    const QString savePath = fKWF->Putanje().zahtjev_xml_dir + fXMLFileName;
+    // Reported before the lock is taken: a report waits for the main thread, which may
+    // itself be waiting for the lock.
+    tijek(TT::tsUtijeku);
+    try {
+        std::lock_guard lock(FiskalnaKriticnaSekcija());
+        fPotpisani =
+            TFiskalizacija::PotpisiXML(*fKWF, fEnvelope, QString::fromLatin1(v.idValue), certPath,
+                                       fKWF->LozinkaCertifikata(), QString::fromLatin1(v.requestElement));
+        QDir().mkpath(fKWF->Putanje().zahtjev_xml_dir);
+        QFile f(savePath);
+        if (!f.open(QIODevice::WriteOnly) || f.write(fPotpisani) != fPotpisani.size() || !f.flush())
+            throw EFiskalizacija("Digitalni potpis: " + savePath + ": " + f.errorString());
+        f.close();
+        if (fKWF->DebugMode())
+            fPorukaStatusa = "Transakcija: " + fTransakcija + " Potpisani zahtjev: " + savePath;
+        if (fKWF->ZIPArhiviranjeXML)
+            TFiskalizacija::MoveToZIP(
+                savePath, fKWF->Putanje().zahtjev_xml_dir + fKWF->OIBRadneOrganizacije + "_" +
+                              QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")) + ".ZIP");
+    } catch (const std::exception& e) {
+        fPotpisani.clear();
+        fKWF->LogAddException(e);
+        GreskaKod = 400;
+        GreskaOpis = "Digitalni potpis XML-a. " + poruka(e);
+        tijek(TT::tsGreska);
+        return false;
+    }
+    tijek(TT::tsZavrseno);
+    return true;
+}
+
+bool TFiskalProcesor::PosaljiSOAP() {
+    status(TS::stSOAPrequest, TT::tsZapoceto);
+    try {
+        const QByteArray answer = TFiskalizacija::PosaljiSOAP(fKWF->TekuciSOAPParametri(),
+                                                              TFiskalizacija::GetSOAPUrl(*fKWF), fPotpisani);
+        QDir().mkpath(fKWF->Putanje().odgovor_xml_dir);
+        const QString path = fKWF->Putanje().odgovor_xml_dir + fXMLFileName;
+        QFile f(path);
+        if (!f.open(QIODevice::WriteOnly) || f.write(answer) != answer.size())
+            fKWF->LogAddException(EFiskalizacija("CIS SOAP: " + path + ": " + f.errorString()));
+        fOdgovor = answer;
+        if (fKWF->DebugMode())
+            fPorukaStatusa = "Transakcija : " + fTransakcija + " CIS SOAP odgovor " + fXMLFileName;
+        fTijekStatusa = TT::tsZavrseno;
+    } catch (const std::exception& e) {
+        fOdgovor.clear();
+        GreskaKod = 500;
+        GreskaOpis = "CIS SOAP: " + poruka(e);
+        fTijekStatusa = TT::tsGreska;
+        fLogPoruka = poruka(e);
+        fKWF->LogAddException(e);
+    }
+    JaviPromjenuStatusa();
+    return fTijekStatusa != TT::tsGreska;
+}
+
+void TFiskalProcesor::ObradiOdgovor() {
+    status(TS::stGeneriranjeXML, TT::tsZapoceto);
+    tijek(TT::tsUtijeku);
+    const Vrsta& v = vrsta(fTipDokumenta);
+    QString* jir = fTipDokumenta == TD::fdRacun             ? &fRacunOdgovor.JIR
+                   : fTipDokumenta == TD::fdPrateciDokument ? &fPrateciDokumentiOdgovor.JIR
+                                                            : nullptr;
+    try {
+        const FiskalnePoruke::ProcitaniOdgovor o =
+            FiskalnePoruke::ProcitajOdgovor(fOdgovor, "tns:" + QString::fromLatin1(v.answerElement));
+        fIdValue = o.Id;
+        if (jir)
+            *jir = o.Jir;
+        TZaglavlje* zaglavlje = nullptr;
+        switch (fTipDokumenta) {
+        case TD::fdNagrada:
+            zaglavlje = &fNagradaOdgovor.Zaglavlje;
+            fNagradaOdgovor.PorukaOdgovora = o.PorukaOdgovora;
+            break;
+        case TD::fdRacunPNP:
+            zaglavlje = &fRacunOdgovorPNP.Zaglavlje;
+            break;
+        case TD::fdRacunPPR:
+            zaglavlje = &fRacunOdgovorPPR.Zaglavlje;
+            break;
+        case TD::fdPrateciDokument:
+            zaglavlje = &fPrateciDokumentiOdgovor.Zaglavlje;
+            break;
+        case TD::fdPProstor:
+            zaglavlje = &fPoslovniProstorOdgovor.Zaglavlje;
+            break;
+        default:
+            zaglavlje = &fRacunOdgovor.Zaglavlje;
+            break;
+        }
+        if (o.ImaZaglavlje)
+            *zaglavlje = o.Zaglavlje;
+        std::vector<TGreska>* greske = greskeOdgovora();
+        for (const TGreska& g : o.Greske) {
+            greske->push_back(g);
+            if (fKWF->DebugMode())
+                fKWF->LogAdd("Transakcija: " + fTransakcija + " " + g.SifraGreske.str() + ": " +
+                             g.PorukaGreske);
+        }
+        if (!o.ImaZaglavlje || o.Zaglavlje.IdPoruke.str() != zaglavljeZahtjeva().IdPoruke.str())
+            throw EFiskalizacija(fTransakcija + (fTipDokumenta == TD::fdPProstor
+                                                     ? " Obrada izlaza: ID odgovara ne odgovara zahtjevu "
+                                                     : " Obrada izlaza: ID odgovora ne odgovara zahtjevu "));
+        // Only an answer signed by the service counts.
+        if (!TFiskalizacija::ProvjeriPotpisXML_X509(*fKWF, fOdgovor, fIdValue,
+                                                    QString::fromLatin1(v.answerElement)))
+            throw EFiskalizacija(fTransakcija + " Obrada izlaza: potpis odgovora nije valjan ");
+        tijek(TT::tsZavrseno);
+    } catch (const std::exception& e) {
+        // An answer that cannot be trusted gives the document no identifier.
+        if (jir)
+            jir->clear();
+        fKWF->LogAddException(e);
+        GreskaKod = v.citanjeKod;
+        GreskaOpis = QString::fromUtf8(v.citanjeGreska) + poruka(e);
+        tijek(TT::tsGreska);
+    }
+}
+
+void TFiskalProcesor::dodajGresku(std::vector<TGreska>& greske) {
+    if (GreskaKod == 0)
+        return;
+    TGreska g;
+    g.SifraGreske =
+        fTipDokumenta == TD::fdPProstor ? QString::number(GreskaKod) : "i" + QString::number(GreskaKod);
+    g.PorukaGreske = GreskaOpis;
+    greske.push_back(g);
+    if (fKWF->DebugMode()) {
+        const QString line =
+            "Transakcija: " + fTransakcija + " " + g.SifraGreske.str() + ": " + g.PorukaGreske;
+        fKWF->LogAdd(fTipDokumenta == TD::fdPProstor ? line : "{now}{@15} " + line);
+    }
+}
+
+void TFiskalProcesor::ObradiIzlaz() {
+    try {
+        status(TS::stObradaIzlaza, TT::tsZapoceto);
+        tijek(TT::tsUtijeku);
+        auto nijeFiskalizirano = [this](const QString& jir, std::vector<TGreska>& greske, const char* tekst,
+                                        const QString& zki) {
+            if (!jir.isEmpty())
+                return;
+            TGreska g;
+            g.SifraGreske = "i612";
+            g.PorukaGreske = QString::fromUtf8(tekst);
+            greske.push_back(g);
+            if (fKWF->DebugMode()) {
+                fPorukaStatusa = "TRN: " + fTransakcija + " NIJE FISKALIZIRANO, ZKI:" + zki;
+                fKWF->LogAdd("{now}{@15}" + fPorukaStatusa);
+            }
+        };
+        if (fTipDokumenta == TD::fdRacun)
+            nijeFiskalizirano(fRacunOdgovor.JIR, fRacunOdgovor.Greske, "Račun nije fiskaliziran",
+                              fRacunOdgovor.ZastKod);
+        else if (fTipDokumenta == TD::fdPrateciDokument)
+            nijeFiskalizirano(fPrateciDokumentiOdgovor.JIR, fPrateciDokumentiOdgovor.Greske,
+                              "Prateći dokument nije fiskaliziran", fPrateciDokumentiOdgovor.ZastKodPD);
+        dodajGresku(*greskeOdgovora());
+        // A change of payment method or receipt data is approved when it was read from the
+        // service without any error.
+        fRacunOdgovorPNP.Odobreno = !fOdgovor.isEmpty() && fRacunOdgovorPNP.Greske.empty();
+        fRacunOdgovorPPR.Odobreno = !fOdgovor.isEmpty() && fRacunOdgovorPPR.Greske.empty();
+        naGlavnoj([this] {
+            switch (fTipDokumenta) {
+            case TD::fdRacun:
+                if (RacunOdgovor)
+                    RacunOdgovor(this, fRacunOdgovor);
+                break;
+            case TD::fdNagrada:
+                if (NagradaOdgovor)
+                    NagradaOdgovor(this, fNagradaOdgovor);
+                break;
+            case TD::fdRacunPNP:
+                if (RacunOdgovorPNP)
+                    RacunOdgovorPNP(this, fRacunOdgovorPNP);
+                break;
+            case TD::fdRacunPPR:
+                if (RacunOdgovorPPR)
+                    RacunOdgovorPPR(this, fRacunOdgovorPPR);
+                break;
+            case TD::fdPrateciDokument:
+                if (PrateciDokumentiOdgovor)
+                    PrateciDokumentiOdgovor(this, fPrateciDokumentiOdgovor);
+                break;
+            case TD::fdPProstor:
+                if (PoslovniProstorOdgovor)
+                    PoslovniProstorOdgovor(this, fPoslovniProstorOdgovor);
+                break;
+            default:
+                break;
+            }
+        });
+        const QString answerFile = fKWF->Putanje().odgovor_xml_dir + fXMLFileName;
+        if (fKWF->ZIPArhiviranjeXML && QFileInfo::exists(answerFile))
+            TFiskalizacija::MoveToZIP(
+                answerFile, fKWF->Putanje().odgovor_xml_dir + fKWF->OIBRadneOrganizacije + "_" +
+                                QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")) + ".ZIP");
+        tijek(TT::tsZavrseno);
+    } catch (const std::exception& e) {
+        fKWF->LogAddException(e);
+        tijek(TT::tsGreska);
+    }
+}

@@ -1,0 +1,95 @@
+#pragma once
+
+#include "fiskal/FiskalniZapisi.h"
+
+#include <QByteArray>
+#include <QThread>
+#include <atomic>
+
+class TKWF;
+
+// Runs one fiscal request on a worker thread: protective code, envelope, signature, stored
+// request, post, stored answer, reading and the check of the answer's signature. Every step
+// is reported synchronously on the main thread; the answer handler of the request's kind
+// is called there once at the end of every run that started. Created suspended (start()
+// runs it); deletes itself when the run ends.
+class TFiskalProcesor : public QThread {
+public:
+    TFiskalProcesor(TKWF* aKWF, const TRacunZahtjev& z, bool preskociFiskalizaciju);
+    TFiskalProcesor(TKWF* aKWF, const TNagradaZahtjev& z, bool preskociFiskalizaciju);
+    TFiskalProcesor(TKWF* aKWF, const TRacunZahtjevPNP& z, bool preskociFiskalizaciju);
+    TFiskalProcesor(TKWF* aKWF, const TRacunZahtjevPPR& z, bool preskociFiskalizaciju);
+    TFiskalProcesor(TKWF* aKWF, const TPrateciDokumentiZahtjev& z, bool preskociFiskalizaciju);
+    TFiskalProcesor(TKWF* aKWF, const TPoslovniProstorZahtjev& z);
+    ~TFiskalProcesor() override;
+
+    // Answer handlers, one per kind, and the status handler.
+    TPProstorOdgovorEvent PoslovniProstorOdgovor;
+    TRacunOdgovorEvent RacunOdgovor;
+    TNagradaOdgovorEvent NagradaOdgovor;
+    TRacunOdgovorPNPEvent RacunOdgovorPNP;
+    TRacunOdgovorPPREvent RacunOdgovorPPR;
+    TPrateciDokumentiOdgovorEvent PrateciDokumentiOdgovor;
+    TFiskalizatorEvent PromjenaStatusa;
+
+    TTipFiskalnogDokumeta TipFiskalnogDokumenta() const { return fTipDokumenta; }
+    // Asks the thread not to run; honoured only before it starts.
+    void Terminate() { fTerminated = true; }
+    const QString& Transakcija() const { return fTransakcija; }
+    const QString& XMLFileName() const { return fXMLFileName; }
+    Tstatus Status() const { return fStatus; }
+    Ttijekstatusa TijekStatusa() const { return fTijekStatusa; }
+
+protected:
+    void run() override;
+
+private:
+    void init(TKWF* aKWF, TTipFiskalnogDokumeta kind, bool skip, const QString& oznPosPr,
+              const QString& oznNapUr, const QString& broj);
+    void JaviPromjenuStatusa();
+    void status(Tstatus s, Ttijekstatusa t);
+    void tijek(Ttijekstatusa t);
+    void ObradiUlaz();
+    void IzracunajZKI();
+    void ProvjeriVrijemeZaglavlja(const QDateTime& datVrijeme, const char* upozorenje);
+    bool GenerirajXML();
+    bool PotpisiZahtjev();
+    bool PosaljiSOAP();
+    void ObradiOdgovor();
+    void ObradiIzlaz();
+    void dodajGresku(std::vector<TGreska>& greske);
+    std::vector<TGreska>* greskeOdgovora();
+    TZaglavlje& zaglavljeZahtjeva();
+    void naGlavnoj(const std::function<void()>& f);
+
+    TKWF* fKWF = nullptr;
+    TTipFiskalnogDokumeta fTipDokumenta = TTipFiskalnogDokumeta::fdRacun;
+    bool fPreskociFiskalizaciju = false;
+    std::atomic<bool> fTerminated{false};
+    bool fBrojProcesaSmanjen = false;
+    Tstatus fStatus = Tstatus::stPocetakTransakcije;
+    Ttijekstatusa fTijekStatusa = Ttijekstatusa::tsZapoceto;
+    QString fPorukaStatusa;
+    QString fLogPoruka;
+    int GreskaKod = 0;
+    QString GreskaOpis;
+    QString fXMLFileName;
+    QString fTransakcija;
+    QString fIdValue;
+    QByteArray fEnvelope;
+    QByteArray fPotpisani;
+    QByteArray fOdgovor;
+
+    TRacunZahtjev fRacunZahtjev;
+    TRacunOdgovor fRacunOdgovor;
+    TNagradaZahtjev fNagradaZahtjev;
+    TNagradaOdgovor fNagradaOdgovor;
+    TRacunZahtjevPNP fRacunZahtjevPNP;
+    TRacunOdgovorPNP fRacunOdgovorPNP;
+    TRacunZahtjevPPR fRacunZahtjevPPR;
+    TRacunOdgovorPPR fRacunOdgovorPPR;
+    TPrateciDokumentiZahtjev fPrateciDokumentiZahtjev;
+    TPrateciDokumentiOdgovor fPrateciDokumentiOdgovor;
+    TPoslovniProstorZahtjev fPoslovniProstorZahtjev;
+    TPoslovniProstorOdgovor fPoslovniProstorOdgovor;
+};

@@ -1,0 +1,758 @@
+#include "fiskal/TFiskalizacija.h"
+
+#include "fiskal/FiskalnePoruke.h"
+#include "fiskal/TKWF.h"
+
+#include <QCryptographicHash>
+#include <QDateTime>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QThread>
+#include <QTimeZone>
+#include <QUuid>
+
+#include <arpa/inet.h>
+#include <curl/curl.h>
+#include <netinet/ip_icmp.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <libxml/parser.h>
+#include <libxml/tree.h>
+#include <libxml/valid.h>
+#include <libxslt/xslt.h>
+#include <openssl/err.h>
+#include <openssl/evp.h>
+#include <openssl/pkcs12.h>
+#include <openssl/x509.h>
+#include <xmlsec/crypto.h>
+#include <xmlsec/templates.h>
+#include <xmlsec/transforms.h>
+#include <xmlsec/xmldsig.h>
+#include <xmlsec/xmlsec.h>
+#include <xmlsec/xmltree.h>
+#include <zip.h>
+
+#include <memory>
+
+namespace {
+
+constexpr const char* kNs = FiskalnePoruke::kNamespace;
+
+std::mutex gInitMutex;
+int gInitCount = 0;
+bool gInitExternal = false;
+
+template <typename T, void (*F)(T*)> struct Deleter {
+    void operator()(T* p) const {
+        if (p)
+            F(p);
+    }
+};
+using BioPtr = std::unique_ptr<BIO, Deleter<BIO, BIO_free_all>>;
+using P12Ptr = std::unique_ptr<PKCS12, Deleter<PKCS12, PKCS12_free>>;
+using KeyPtr = std::unique_ptr<EVP_PKEY, Deleter<EVP_PKEY, EVP_PKEY_free>>;
+using X509Ptr = std::unique_ptr<X509, Deleter<X509, X509_free>>;
+using MdCtxPtr = std::unique_ptr<EVP_MD_CTX, Deleter<EVP_MD_CTX, EVP_MD_CTX_free>>;
+void freeChain(STACK_OF(X509) * s) {
+    sk_X509_pop_free(s, X509_free);
+}
+using DocPtr = std::unique_ptr<xmlDoc, Deleter<xmlDoc, xmlFreeDoc>>;
+using DSigCtxPtr = std::unique_ptr<xmlSecDSigCtx, Deleter<xmlSecDSigCtx, xmlSecDSigCtxDestroy>>;
+using KeysMngrPtr = std::unique_ptr<xmlSecKeysMngr, Deleter<xmlSecKeysMngr, xmlSecKeysMngrDestroy>>;
+
+const xmlChar* X(const char* s) {
+    return reinterpret_cast<const xmlChar*>(s);
+}
+
+QString toHexUpper(const unsigned char* data, std::size_t n) {
+    return QString::fromLatin1(
+        QByteArray(reinterpret_cast<const char*>(data), static_cast<qsizetype>(n)).toHex().toUpper());
+}
+
+// The private key and certificate of a PKCS#12 file; the messages are the caller's.
+struct Pkcs12Content {
+    KeyPtr key;
+    X509Ptr cert;
+};
+
+Pkcs12Content readPkcs12(const QString& path, const QString& password, const char* msgStream,
+                         const char* msgRead, const char* msgPkcs12, const char* msgParse,
+                         const char* msgNoKey) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        throw EFiskalizacija(QString::fromUtf8(f.exists() ? msgRead : msgStream));
+    const QByteArray bytes = f.readAll();
+    if (bytes.isEmpty())
+        throw EFiskalizacija(QString::fromUtf8(msgRead));
+    BioPtr bio(BIO_new_mem_buf(bytes.constData(), static_cast<int>(bytes.size())));
+    if (!bio)
+        throw EFiskalizacija(QString::fromUtf8(msgStream));
+    P12Ptr p12(d2i_PKCS12_bio(bio.get(), nullptr));
+    if (!p12)
+        throw EFiskalizacija(QString::fromUtf8(msgPkcs12));
+    EVP_PKEY* key = nullptr;
+    X509* cert = nullptr;
+    STACK_OF(X509)* chain = nullptr;
+    const QByteArray pass = password.toLocal8Bit();
+    const int ok = PKCS12_parse(p12.get(), pass.constData(), &key, &cert, &chain);
+    freeChain(chain);
+    Pkcs12Content out{KeyPtr(key), X509Ptr(cert)};
+    if (!ok) {
+        ERR_clear_error();
+        throw EFiskalizacija(QString::fromUtf8(msgParse));
+    }
+    if (!out.key && msgNoKey)
+        throw EFiskalizacija(QString::fromUtf8(msgNoKey));
+    return out;
+}
+
+QDateTime asn1TimeToDateTime(const ASN1_TIME* t) {
+    struct tm tmv {};
+    if (!t || ASN1_TIME_to_tm(t, &tmv) != 1)
+        return {};
+    const QDateTime utc(QDate(tmv.tm_year + 1900, tmv.tm_mon + 1, tmv.tm_mday),
+                        QTime(tmv.tm_hour, tmv.tm_min, tmv.tm_sec), QTimeZone::utc());
+    return utc.toLocalTime();
+}
+
+// One-line form of a name: "/" key "=" value for each entry. The organization identifier
+// is written by its number 2.5.4.97, as certificate readers commonly show it.
+QString oneLine(const X509_NAME* name) {
+    QString out;
+    for (int i = 0; i < X509_NAME_entry_count(name); ++i) {
+        const X509_NAME_ENTRY* e = X509_NAME_get_entry(name, i);
+        const ASN1_OBJECT* obj = X509_NAME_ENTRY_get_object(e);
+        const int nid = OBJ_obj2nid(obj);
+        QString key;
+        if (nid == NID_organizationIdentifier || nid == NID_undef) {
+            char buf[80];
+            OBJ_obj2txt(buf, sizeof buf, obj, 1);
+            key = QString::fromLatin1(buf);
+        } else {
+            key = QString::fromLatin1(OBJ_nid2sn(nid));
+        }
+        unsigned char* utf8 = nullptr;
+        const int n = ASN1_STRING_to_UTF8(&utf8, X509_NAME_ENTRY_get_data(e));
+        const QString value = n >= 0 ? QString::fromUtf8(reinterpret_cast<const char*>(utf8), n) : QString();
+        OPENSSL_free(utf8);
+        out += '/' + key + '=' + value;
+    }
+    return out;
+}
+
+// The trimmed text after the first occurrence of the marker up to the next "/".
+QString TekstIzmedjuOznaka(const QString& text, const QString& marker) {
+    const qsizetype at = text.indexOf(marker);
+    if (at < 0)
+        return {};
+    const qsizetype start = at + marker.size();
+    const qsizetype end = text.indexOf('/', start);
+    return (end < 0 ? text.mid(start) : text.mid(start, end - start)).trimmed();
+}
+
+// Depth-first search below (and including) node for an element of the fiscal namespace.
+xmlNode* findFiscalElement(xmlNode* node, const QByteArray& localName) {
+    for (xmlNode* n = node; n; n = n->next) {
+        if (n->type == XML_ELEMENT_NODE) {
+            if (n->ns && xmlStrEqual(n->ns->href, X(kNs)) && xmlStrEqual(n->name, X(localName.constData())))
+                return n;
+            if (xmlNode* found = findFiscalElement(n->children, localName))
+                return found;
+        }
+    }
+    return nullptr;
+}
+
+void registerIdAttributes(xmlDoc* doc, xmlNode* node) {
+    for (xmlNode* n = node; n; n = n->next) {
+        if (n->type != XML_ELEMENT_NODE)
+            continue;
+        for (xmlAttr* a = n->properties; a; a = a->next) {
+            if (a->ns == nullptr && xmlStrEqual(a->name, X("Id"))) {
+                xmlChar* v = xmlNodeListGetString(doc, a->children, 1);
+                if (v && xmlGetID(doc, v) == nullptr)
+                    xmlAddID(nullptr, doc, v, a);
+                xmlFree(v);
+            }
+        }
+        registerIdAttributes(doc, n->children);
+    }
+}
+
+constexpr int kParseOptions = XML_PARSE_NONET;
+
+QByteArray rfc2253(const X509_NAME* name) {
+    BioPtr bio(BIO_new(BIO_s_mem()));
+    X509_NAME_print_ex(bio.get(), name, 0, XN_FLAG_RFC2253 & ~ASN1_STRFLGS_ESC_MSB);
+    char* data = nullptr;
+    const long len = BIO_get_mem_data(bio.get(), &data);
+    return QByteArray(data, static_cast<qsizetype>(len));
+}
+
+QByteArray decimalSerial(const ASN1_INTEGER* serial) {
+    BIGNUM* bn = ASN1_INTEGER_to_BN(serial, nullptr);
+    char* dec = bn ? BN_bn2dec(bn) : nullptr;
+    QByteArray out(dec ? dec : "0");
+    OPENSSL_free(dec);
+    BN_free(bn);
+    return out;
+}
+
+size_t collectBody(char* data, size_t size, size_t n, void* user) {
+    static_cast<QByteArray*>(user)->append(data, static_cast<qsizetype>(size * n));
+    return size * n;
+}
+
+void ensureCurl() {
+    static std::once_flag once;
+    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+}
+
+} // namespace
+
+std::recursive_mutex& FiskalnaKriticnaSekcija() {
+    static std::recursive_mutex m;
+    return m;
+}
+
+// ---- start-up and shutdown ----
+
+bool TFiskalizacija::inicializacija_XML_X509_API(TKWF*) {
+    std::lock_guard lock(gInitMutex);
+    ensureCurl();
+    if (gInitCount > 0) {
+        ++gInitCount;
+        return true;
+    }
+    try {
+        xmlInitParser();
+        xmlIndentTreeOutput = 1;
+        xmlThrDefIndentTreeOutput(1);
+        // Identifiers are registered explicitly where a signature needs them; outside
+        // documents are never allowed to load external DTDs or entities.
+        if (xmlSecPtrListIsValid(xmlSecTransformIdsGet()) &&
+            xmlSecPtrListGetSize(xmlSecTransformIdsGet()) > 0) {
+            gInitExternal = true;
+        } else {
+            gInitExternal = false;
+            if (xmlSecInit() < 0)
+                throw EFiskalizacija(" Ne mogu inicializirati XML engine");
+            if (xmlSecCheckVersionExt(1, 2, 18, xmlSecCheckVersionABICompatible) != 1)
+                throw EFiskalizacija(" Neispravna verzija libxmlsec.dll");
+            if (xmlSecCryptoAppInit(nullptr) < 0)
+                throw EFiskalizacija(" Ne mogu inicializirati crypto api");
+            if (xmlSecCryptoInit() < 0)
+                throw EFiskalizacija(" Ne mogu pokrenuti crypto api");
+        }
+        OpenSSL_add_all_algorithms();
+        ERR_load_crypto_strings();
+        ++gInitCount;
+        return true;
+    } catch (const EFiskalizacija& e) {
+        TKWF::LogException(e);
+        return false;
+    }
+}
+
+bool TFiskalizacija::zatvaranje_XML_X509_API(bool aUcitanXMLCryptoAPI) {
+    if (!aUcitanXMLCryptoAPI)
+        return true;
+    std::lock_guard lock(gInitMutex);
+    if (gInitCount == 0 || --gInitCount > 0)
+        return true;
+    if (!gInitExternal) {
+        xmlSecCryptoShutdown();
+        xmlSecCryptoAppShutdown();
+        xmlSecShutdown();
+    }
+    xsltCleanupGlobals();
+    return true;
+}
+
+// ---- protective code ----
+
+QString TFiskalizacija::ZastitniKodUlaz(const QString& oib, const QDateTime& datVrijeme, const QString& broj,
+                                        const QString& oznPosPr, const QString& oznNapUr,
+                                        double iznosUkupno) {
+    return oib + datVrijeme.toString(QStringLiteral("dd.MM.yyyy HH:mm:ss")) + broj + oznPosPr + oznNapUr +
+           FiskalnePoruke::FormatIznos(iznosUkupno);
+}
+
+TGenZastitniKodResult TFiskalizacija::IzracunajZastitniKod(TKWF& kwf, const QString& ulaz,
+                                                           bool IzracunBezPotpisa) {
+    const QString zaHash = IzracunBezPotpisa ? ulaz
+                                             : Potpisi_string_RSASHA1(&kwf, ulaz, kwf.PutanjaCertifikata(),
+                                                                      kwf.LozinkaCertifikata());
+    TGenZastitniKodResult r;
+    r.ZastitniKod =
+        QString::fromLatin1(QCryptographicHash::hash(zaHash.toUtf8(), QCryptographicHash::Md5).toHex());
+    r.IzracunBezPotpisa = zaHash == ulaz;
+    return r;
+}
+
+template <typename Doc> static TGenZastitniKodResult zkiRacuna(TKWF& kwf, const Doc& r, bool bez) {
+    const QString ulaz =
+        TFiskalizacija::ZastitniKodUlaz(kwf.OibZaZahtjev(r.Oib), r.DatVrijeme, r.BrRac.BrOznRac,
+                                        r.BrRac.OznPosPr, r.BrRac.OznNapUr, r.IznosUkupno);
+    return TFiskalizacija::IzracunajZastitniKod(kwf, ulaz, bez);
+}
+
+TGenZastitniKodResult TFiskalizacija::GetZastitniKodRacuna(TKWF& kwf, const TRacun& r, bool b) {
+    return zkiRacuna(kwf, r, b);
+}
+TGenZastitniKodResult TFiskalizacija::GetZastitniKodRacunaPNP(TKWF& kwf, const TRacunPNP& r, bool b) {
+    return zkiRacuna(kwf, r, b);
+}
+TGenZastitniKodResult TFiskalizacija::GetZastitniKodracunaPPR(TKWF& kwf, const TRacunPPR& r, bool b) {
+    return zkiRacuna(kwf, r, b);
+}
+TGenZastitniKodResult TFiskalizacija::GetZastitniKodNagrade(TKWF& kwf, const TNagradaDokument& r, bool b) {
+    return zkiRacuna(kwf, r, b);
+}
+TGenZastitniKodResult TFiskalizacija::GetZastitniKodPratecegDokumenta(TKWF& kwf, const TPrateciDokument& d,
+                                                                      bool b) {
+    const auto& br = d.BrPratecegDokumenta;
+    const QString ulaz = ZastitniKodUlaz(kwf.OibZaZahtjev(d.Oib), d.DatVrijeme, br.BrOznPD, br.OznPosPr,
+                                         br.OznNapUr, d.IznosUkupno);
+    return IzracunajZastitniKod(kwf, ulaz, b);
+}
+
+// ---- signing a text ----
+
+QString TFiskalizacija::Potpisi_string_RSASHA1(TKWF*, const QString& aString,
+                                               const QString& aDatotekaCertifikata, const QString& aLozinka) {
+    std::lock_guard lock(FiskalnaKriticnaSekcija());
+    try {
+        Pkcs12Content p = readPkcs12(
+            aDatotekaCertifikata, aLozinka, "Potpis RSASHA: nije stvoren objekt certifikata.",
+            "Potpis RSASHA: nije učitana datoteka certifikata.",
+            "Potpis RSASHA: nije učitan pkcs#12 certifikat.",
+            "Potpis RSASHA: Certifikat iz pcks#12 nije prihvaćen", "Ne mogu pročitati privatni ključ ");
+        QByteArray text = aString.toLocal8Bit();
+        MdCtxPtr ctx(EVP_MD_CTX_new());
+        std::size_t len = 0;
+        if (!ctx || EVP_DigestSignInit(ctx.get(), nullptr, EVP_sha256(), nullptr, p.key.get()) != 1 ||
+            EVP_DigestSign(ctx.get(), nullptr, &len, reinterpret_cast<const unsigned char*>(text.constData()),
+                           static_cast<std::size_t>(text.size())) != 1) {
+            ERR_clear_error();
+            throw EFiskalizacija("Potpis RSASHA: Nije uspio potpis stringa");
+        }
+        std::vector<unsigned char> sig(len);
+        if (EVP_DigestSign(ctx.get(), sig.data(), &len,
+                           reinterpret_cast<const unsigned char*>(text.constData()),
+                           static_cast<std::size_t>(text.size())) != 1) {
+            ERR_clear_error();
+            throw EFiskalizacija("Potpis RSASHA: Nije uspio potpis stringa");
+        }
+        const QString hex = toHexUpper(sig.data(), len);
+        OPENSSL_cleanse(sig.data(), sig.size());
+        OPENSSL_cleanse(text.data(), static_cast<std::size_t>(text.size()));
+        return hex;
+    } catch (const EFiskalizacija& e) {
+        TKWF::LogException(e);
+        return aString;
+    }
+}
+
+// ---- certificate data ----
+
+TX509Podaci TFiskalizacija::VratiX509CertifikatIzPCKS12(const QString& aPCKS12Datoteka,
+                                                        const QString& aPCKS12Lozinka) {
+    TX509Podaci x;
+    try {
+        Pkcs12Content p =
+            readPkcs12(aPCKS12Datoteka, aPCKS12Lozinka, "Potpis RSASHA: nije stvoren objekt certifikata.",
+                       "Potpis RSASHA: nije učitana datoteka certifikata.",
+                       "Potpis RSASHA: nije učitan pkcs#12 certifikat.",
+                       "Potpis RSASHA: Certifikat iz pcks#12 nije prihvaćen", nullptr);
+        if (!p.cert)
+            throw EFiskalizacija("Potpis RSASHA: Certifikat iz pcks#12 nije prihvaćen");
+        x.filename = aPCKS12Datoteka;
+        x.x509_notbefore = asn1TimeToDateTime(X509_get0_notBefore(p.cert.get()));
+        x.x509_notafter = asn1TimeToDateTime(X509_get0_notAfter(p.cert.get()));
+        const QString subject = oneLine(X509_get_subject_name(p.cert.get()));
+        x.x509_subject = subject;
+        x.x509_sub_Country = TekstIzmedjuOznaka(subject, "/C=");
+        x.x509_sub_Organization = TekstIzmedjuOznaka(subject, "/O=");
+        QString oib;
+        const QString tail = x.x509_sub_Organization.right(13);
+        if (tail.contains(QLatin1String("HR")))
+            oib = tail.right(11);
+        if (oib.size() != 11)
+            oib = TekstIzmedjuOznaka(subject, "/2.5.4.97=").right(11);
+        x.x509_sub_OIB = oib;
+        x.x509_sub_location = TekstIzmedjuOznaka(subject, "/L=");
+        x.x509_sub_type = TekstIzmedjuOznaka(subject, "/CN=");
+        const QString issuer = oneLine(X509_get_issuer_name(p.cert.get()));
+        x.x509_issuer = TekstIzmedjuOznaka(issuer, "/OU=") + "." + TekstIzmedjuOznaka(issuer, "/O=") + "." +
+                        TekstIzmedjuOznaka(issuer, "/C=");
+        const ASN1_INTEGER* serial = X509_get0_serialNumber(p.cert.get());
+        x.x509_serialnumber =
+            toHexUpper(ASN1_STRING_get0_data(serial), static_cast<std::size_t>(ASN1_STRING_length(serial)));
+        x.UspjesnaObrada = true;
+    } catch (const EFiskalizacija& e) {
+        x.UspjesnaObrada = false;
+        x.PorukaGreske = e.message();
+    }
+    return x;
+}
+
+// ---- XML signature ----
+
+QByteArray TFiskalizacija::PotpisiXML(TKWF& kwf, const QByteArray& envelope, const QString& idValue,
+                                      const QString& certPath, const QString& password,
+                                      const QString& requestElement) {
+    std::lock_guard lock(FiskalnaKriticnaSekcija());
+    if (!kwf.UcitanXMLCryptoAPI())
+        throw EFiskalizacija("Digitalni potpis: nije učitan xmlsec");
+    DocPtr doc(xmlReadMemory(envelope.constData(), static_cast<int>(envelope.size()), nullptr, nullptr,
+                             kParseOptions));
+    if (!doc || !xmlDocGetRootElement(doc.get()))
+        throw EFiskalizacija("Digitalni potpis: nije učitan XML.");
+    xmlNode* root = xmlDocGetRootElement(doc.get());
+    xmlNode* request = findFiscalElement(root->children, requestElement.toUtf8());
+    registerIdAttributes(doc.get(), root);
+    if (!request)
+        throw EFiskalizacija("Digitalni potpis: nije pronađen čvor zahtjeva.");
+    xmlNode* sign =
+        xmlSecTmplSignatureCreate(doc.get(), xmlSecTransformExclC14NId, xmlSecTransformRsaSha256Id, nullptr);
+    if (!sign)
+        throw EFiskalizacija("Digitalni potpis: nije stvoren čvor potpisa.");
+    xmlAddChild(request, sign);
+    const QByteArray uri = "#" + idValue.toUtf8();
+    xmlNode* ref =
+        xmlSecTmplSignatureAddReference(sign, xmlSecTransformSha256Id, nullptr, X(uri.constData()), nullptr);
+    if (!ref)
+        throw EFiskalizacija("Digitalni potpis: !Referenca potpisa.");
+    if (!xmlSecTmplReferenceAddTransform(ref, xmlSecTransformEnvelopedId))
+        throw EFiskalizacija("Digitalni potpis: !Transforamcija reference, envelope.");
+    if (!xmlSecTmplReferenceAddTransform(ref, xmlSecTransformExclC14NId))
+        throw EFiskalizacija("Digitalni potpis: !Transformacija reference, kanonikalizacija.");
+    xmlNode* keyInfo = xmlSecTmplSignatureEnsureKeyInfo(sign, nullptr);
+    xmlNode* x509 = keyInfo ? xmlSecTmplKeyInfoAddX509Data(keyInfo) : nullptr;
+    xmlNode* issuerSerial =
+        x509 && xmlSecTmplX509DataAddCertificate(x509) ? xmlSecTmplX509DataAddIssuerSerial(x509) : nullptr;
+    if (!issuerSerial)
+        throw EFiskalizacija("Digitalni potpis: !Ključ potpisa.");
+    DSigCtxPtr ctx(xmlSecDSigCtxCreate(nullptr));
+    if (!ctx)
+        throw EFiskalizacija("Digitalni potpis: nije učitan kontekst potpisa.");
+    {
+        QFile f(certPath);
+        if (!f.open(QIODevice::ReadOnly))
+            throw EFiskalizacija("Digitalni potpis: ne mogu otvoriti PFX datoteku.");
+        const QByteArray bytes = f.readAll();
+        BioPtr bio(BIO_new_mem_buf(bytes.constData(), static_cast<int>(bytes.size())));
+        P12Ptr p12(bio ? d2i_PKCS12_bio(bio.get(), nullptr) : nullptr);
+        if (!p12)
+            throw EFiskalizacija("Digitalni potpis: PFX nije ispravan.");
+        EVP_PKEY* k = nullptr;
+        X509* c = nullptr;
+        STACK_OF(X509)* chain = nullptr;
+        const QByteArray pass = password.toLocal8Bit();
+        const int ok = PKCS12_parse(p12.get(), pass.constData(), &k, &c, &chain);
+        freeChain(chain);
+        KeyPtr key(k);
+        X509Ptr cert(c);
+        if (!ok || !key || !cert) {
+            ERR_clear_error();
+            throw EFiskalizacija("Digitalni potpis: PKCS12_parse neuspio, provjerite lozinku.");
+        }
+        unsigned char* keyDer = nullptr;
+        const int keyLen = i2d_PrivateKey(key.get(), &keyDer);
+        if (keyLen <= 0)
+            throw EFiskalizacija("Digitalni potpis: neuspjela serijalizacija ključa.");
+        ctx->signKey =
+            xmlSecCryptoAppKeyLoadMemory(keyDer, static_cast<xmlSecSize>(keyLen), xmlSecKeyDataFormatDer,
+                                         pass.constData(), nullptr, nullptr);
+        OPENSSL_clear_free(keyDer, static_cast<std::size_t>(keyLen));
+        if (!ctx->signKey)
+            throw EFiskalizacija("Digitalni potpis: nije učitan ključ iz memorije.");
+        unsigned char* certDer = nullptr;
+        const int certLen = i2d_X509(cert.get(), &certDer);
+        if (certLen <= 0)
+            throw EFiskalizacija("Digitalni potpis: neuspjela serijalizacija certifikata.");
+        const int added = xmlSecCryptoAppKeyCertLoadMemory(
+            ctx->signKey, certDer, static_cast<xmlSecSize>(certLen), xmlSecKeyDataFormatDer);
+        OPENSSL_free(certDer);
+        if (added < 0)
+            throw EFiskalizacija("Digitalni potpis: nije pridodan certifikat ključu.");
+        // The issuer and serial of the certificate, as the schema requires them filled.
+        const QByteArray issuer = rfc2253(X509_get_issuer_name(cert.get()));
+        const QByteArray serial = decimalSerial(X509_get0_serialNumber(cert.get()));
+        if (!xmlSecTmplX509IssuerSerialAddIssuerName(issuerSerial, X(issuer.constData())) ||
+            !xmlSecTmplX509IssuerSerialAddSerialNumber(issuerSerial, X(serial.constData())))
+            throw EFiskalizacija("Digitalni potpis: !Ključ potpisa.");
+    }
+    if (xmlSecKeySetName(ctx->signKey, X(certPath.toUtf8().constData())) < 0)
+        throw EFiskalizacija("Digitalni potpis: nije dodijeljen ključ.");
+    if (xmlSecDSigCtxSign(ctx.get(), sign) < 0)
+        throw EFiskalizacija("Digitalni potpis: XML nije potpisan! status=" + QString::number(ctx->status));
+    xmlChar* mem = nullptr;
+    int size = 0;
+    xmlDocDumpMemoryEnc(doc.get(), &mem, &size, "UTF-8");
+    QByteArray out(reinterpret_cast<const char*>(mem), size);
+    xmlFree(mem);
+    if (out.isEmpty())
+        throw EFiskalizacija("Digitalni potpis: XML je prazan!");
+    return out;
+}
+
+namespace {
+
+bool verifySignature(TKWF& kwf, DocPtr doc, const QString& HrefID, const QString& CvorZahtjeva) {
+    if (!doc || !xmlDocGetRootElement(doc.get()))
+        throw EFiskalizacija("Provjera potpisa: nije učitan XML.");
+    xmlNode* root = xmlDocGetRootElement(doc.get());
+    xmlNode* element = findFiscalElement(root, CvorZahtjeva.toUtf8());
+    if (element) {
+        if (xmlAttr* id = xmlHasProp(element, X("Id"))) {
+            const QByteArray href = HrefID.toUtf8();
+            if (xmlGetID(doc.get(), X(href.constData())) == nullptr)
+                xmlAddID(nullptr, doc.get(), X(href.constData()), id);
+        }
+    }
+    xmlNode* sig = xmlSecFindNode(root, xmlSecNodeSignature, xmlSecDSigNs);
+    if (!sig)
+        throw EFiskalizacija("Provjera potpisa: nije stvoren čvor potpisa.");
+    KeysMngrPtr mngr(xmlSecKeysMngrCreate());
+    if (!mngr)
+        throw EFiskalizacija("Provjera potpisa: Nije stvoren key mannager.");
+    if (xmlSecCryptoAppDefaultKeysMngrInit(mngr.get()) < 0)
+        throw EFiskalizacija("Provjera potpisa: Key mannager nije inicializiram.");
+    const QString pem = kwf.Putanje().certifikati_dir + (kwf.TESTmod() ? QStringLiteral("fiskalcistest.pem")
+                                                                       : QStringLiteral("fiskalcis.pem"));
+    if (xmlSecCryptoAppKeysMngrCertLoad(mngr.get(), pem.toLocal8Bit().constData(), xmlSecKeyDataFormatPem,
+                                        xmlSecKeyDataTypeTrusted) < 0)
+        throw EFiskalizacija("Provjera potpisa: Key mannager nije inicializiram.");
+    DSigCtxPtr ctx(xmlSecDSigCtxCreate(mngr.get()));
+    if (!ctx)
+        throw EFiskalizacija("Provjera potpisa: nije učitan kontekst potpisa.");
+    if (xmlSecDSigCtxVerify(ctx.get(), sig) < 0)
+        throw EFiskalizacija("Provjera potpisa: nije moguća provjera potpisa.");
+    if (ctx->status != xmlSecDSigStatusSucceeded)
+        return false;
+    // The signature must cover the element that was asked for, not some other part.
+    const QByteArray expected = "#" + HrefID.toUtf8();
+    for (xmlSecSize i = 0; i < xmlSecPtrListGetSize(&ctx->signedInfoReferences); ++i) {
+        auto* ref =
+            static_cast<xmlSecDSigReferenceCtxPtr>(xmlSecPtrListGetItem(&ctx->signedInfoReferences, i));
+        if (ref && ref->uri && xmlStrEqual(ref->uri, X(expected.constData())) && element &&
+            ref->status == xmlSecDSigStatusSucceeded)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+bool TFiskalizacija::ProvjeriPotpisXML_X509(TKWF& kwf, const QString& aFile, const QString& HrefID,
+                                            const QString& CvorZahtjeva) {
+    std::lock_guard lock(FiskalnaKriticnaSekcija());
+    try {
+        if (!kwf.UcitanXMLCryptoAPI())
+            throw EFiskalizacija("Provjera potpisa: nije učitan xmlsec");
+        return verifySignature(kwf,
+                               DocPtr(xmlReadFile(aFile.toLocal8Bit().constData(), nullptr, kParseOptions)),
+                               HrefID, CvorZahtjeva);
+    } catch (const EFiskalizacija& e) {
+        TKWF::LogException(e);
+        return false;
+    }
+}
+
+bool TFiskalizacija::ProvjeriPotpisXML_X509(TKWF& kwf, const QByteArray& aUTF8_XML, const QString& HrefID,
+                                            const QString& CvorZahtjeva) {
+    std::lock_guard lock(FiskalnaKriticnaSekcija());
+    try {
+        if (!kwf.UcitanXMLCryptoAPI())
+            throw EFiskalizacija("Provjera potpisa: nije učitan xmlsec");
+        return verifySignature(kwf,
+                               DocPtr(xmlReadMemory(aUTF8_XML.constData(), static_cast<int>(aUTF8_XML.size()),
+                                                    nullptr, "UTF-8", kParseOptions)),
+                               HrefID, CvorZahtjeva);
+    } catch (const EFiskalizacija& e) {
+        TKWF::LogException(e);
+        return false;
+    }
+}
+
+// ---- service ----
+
+QString TFiskalizacija::GetSOAPUrl(const TKWF& kwf) {
+    const TSOAPParametri& p = kwf.TekuciSOAPParametri();
+    return p.URL + ":" + QString::number(p.Port) + "/" + p.Action;
+}
+
+QByteArray TFiskalizacija::PosaljiSOAP(const TSOAPParametri& p, const QString& url, const QByteArray& body) {
+    ensureCurl();
+    std::unique_ptr<CURL, Deleter<CURL, curl_easy_cleanup>> curl(curl_easy_init());
+    if (!curl)
+        throw EFiskalizacija("curl");
+    QByteArray answer;
+    char errbuf[CURL_ERROR_SIZE] = {};
+    const QByteArray u = url.toUtf8();
+    const QByteArray ca = p.CAFile.toLocal8Bit();
+    curl_slist* headers = nullptr;
+    headers = curl_slist_append(headers, "Content-Type: text/xml; charset=utf-8");
+    headers = curl_slist_append(headers, "SOAPAction: \"\"");
+    headers = curl_slist_append(headers, "Expect:");
+    std::unique_ptr<curl_slist, Deleter<curl_slist, curl_slist_free_all>> headerList(headers);
+    CURL* c = curl.get();
+    curl_easy_setopt(c, CURLOPT_URL, u.constData());
+    curl_easy_setopt(c, CURLOPT_POST, 1L);
+    curl_easy_setopt(c, CURLOPT_POSTFIELDS, body.constData());
+    curl_easy_setopt(c, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(body.size()));
+    curl_easy_setopt(c, CURLOPT_HTTPHEADER, headers);
+    curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, collectBody);
+    curl_easy_setopt(c, CURLOPT_WRITEDATA, &answer);
+    curl_easy_setopt(c, CURLOPT_ERRORBUFFER, errbuf);
+    curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(c, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl_easy_setopt(c, CURLOPT_SSL_VERIFYHOST, 2L);
+    if (!ca.isEmpty())
+        curl_easy_setopt(c, CURLOPT_CAINFO, ca.constData());
+    // The time-out bounds connecting, sending and receiving each; the whole exchange is
+    // therefore bounded by three of them.
+    if (p.Timeout > 0) {
+        curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(p.Timeout));
+        curl_easy_setopt(c, CURLOPT_TIMEOUT_MS, 3L * p.Timeout);
+    }
+    const CURLcode rc = curl_easy_perform(c);
+    if (rc != CURLE_OK)
+        throw EFiskalizacija(QString::fromUtf8(errbuf[0] ? errbuf : curl_easy_strerror(rc)));
+    long status = 0;
+    curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &status);
+    if (status >= 400)
+        throw EFiskalizacija("HTTP " + QString::number(status));
+    return answer;
+}
+
+bool TFiskalizacija::Echo(TKWF* kwf) {
+    try {
+        const QByteArray answer =
+            PosaljiSOAP(kwf->TekuciSOAPParametri(), GetSOAPUrl(*kwf), FiskalnePoruke::EchoZahtjev());
+        const bool ok = answer.contains("echo test");
+        kwf->LogAdd(QStringLiteral("{now}{@15}<ECHO> dostupnost CIS-a: ") + (ok ? "True" : "False"));
+        kwf->LogAdd("{now}{@15}<ECHO> odgovor CIS-a: " + QString::fromUtf8(answer));
+        return ok;
+    } catch (const std::exception& e) {
+        kwf->LogAddException(e);
+        return false;
+    }
+}
+
+bool TFiskalizacija::Ping(const QString& HostIP, int Timeout) {
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    if (inet_pton(AF_INET, HostIP.toLatin1().constData(), &addr.sin_addr) != 1)
+        return false;
+    const int fd = socket(AF_INET, SOCK_DGRAM, IPPROTO_ICMP);
+    if (fd < 0)
+        return false;
+    std::vector<unsigned char> packet(sizeof(icmphdr) + 1024, 0xA5);
+    icmphdr hdr{};
+    hdr.type = ICMP_ECHO;
+    hdr.un.echo.sequence = htons(1);
+    std::memcpy(packet.data(), &hdr, sizeof hdr);
+    bool ok = false;
+    if (sendto(fd, packet.data(), packet.size(), 0, reinterpret_cast<sockaddr*>(&addr), sizeof addr) > 0) {
+        QElapsedTimer t;
+        t.start();
+        while (!ok && t.elapsed() < Timeout) {
+            pollfd p{fd, POLLIN, 0};
+            if (poll(&p, 1, static_cast<int>(Timeout - t.elapsed())) <= 0)
+                break;
+            unsigned char buf[2048];
+            const ssize_t n = recv(fd, buf, sizeof buf, 0);
+            if (n >= static_cast<ssize_t>(sizeof(icmphdr)) &&
+                reinterpret_cast<icmphdr*>(buf)->type == ICMP_ECHOREPLY)
+                ok = true;
+        }
+    }
+    close(fd);
+    return ok;
+}
+
+bool TFiskalizacija::HTTPPing(const QString& HostAddr, int Timeout) {
+    ensureCurl();
+    std::unique_ptr<CURL, Deleter<CURL, curl_easy_cleanup>> curl(curl_easy_init());
+    QByteArray sink;
+    const QByteArray u = HostAddr.toUtf8();
+    curl_easy_setopt(curl.get(), CURLOPT_URL, u.constData());
+    curl_easy_setopt(curl.get(), CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(curl.get(), CURLOPT_MAXREDIRS, 5L);
+    curl_easy_setopt(curl.get(), CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(curl.get(), CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(Timeout));
+    curl_easy_setopt(curl.get(), CURLOPT_TIMEOUT_MS, 2L * Timeout);
+    curl_easy_setopt(curl.get(), CURLOPT_WRITEFUNCTION, collectBody);
+    curl_easy_setopt(curl.get(), CURLOPT_WRITEDATA, &sink);
+    const CURLcode rc = curl_easy_perform(curl.get());
+    if (rc != CURLE_OK)
+        throw EFiskalizacija(QString::fromUtf8(curl_easy_strerror(rc)));
+    long status = 0;
+    curl_easy_getinfo(curl.get(), CURLINFO_RESPONSE_CODE, &status);
+    return status < 400;
+}
+
+// ---- archive ----
+
+void TFiskalizacija::MoveToZIP(const QString& aFileName, const QString& aZIPFile) {
+    std::lock_guard lock(FiskalnaKriticnaSekcija());
+    try {
+        QFile probe(aFileName);
+        QElapsedTimer t;
+        t.start();
+        while (!probe.open(QIODevice::ReadOnly) && t.elapsed() < 1000)
+            QThread::msleep(20);
+        probe.close();
+        int err = 0;
+        zip_t* za = zip_open(aZIPFile.toLocal8Bit().constData(), ZIP_CREATE, &err);
+        if (!za)
+            throw EFiskalizacija("ZIP " + aZIPFile + ": " + QString::number(err));
+        const QByteArray src = aFileName.toLocal8Bit();
+        zip_source_t* s = zip_source_file(za, src.constData(), 0, -1);
+        const QByteArray name = QFileInfo(aFileName).fileName().toUtf8();
+        if (!s || zip_file_add(za, name.constData(), s, ZIP_FL_OVERWRITE | ZIP_FL_ENC_UTF_8) < 0) {
+            const QString msg = QString::fromUtf8(zip_strerror(za));
+            if (s)
+                zip_source_free(s);
+            zip_discard(za);
+            throw EFiskalizacija("ZIP " + aZIPFile + ": " + msg);
+        }
+        if (zip_close(za) < 0) {
+            const QString msg = QString::fromUtf8(zip_strerror(za));
+            zip_discard(za);
+            throw EFiskalizacija("ZIP " + aZIPFile + ": " + msg);
+        }
+    } catch (const EFiskalizacija& e) {
+        TKWF::LogException(e);
+        return;
+    }
+    if (!QFile::remove(aFileName))
+        TKWF::LogException(EFiskalizacija("Brisanje " + aFileName));
+}
+
+QString TFiskalizacija::NewGuidAsString() {
+    return QUuid::createUuid().toString(QUuid::WithoutBraces).toLower();
+}
+
+_xmlNode* TFiskalizacija::XMLFindNode(_xmlNode* aNode, const QString& aChildName) {
+    if (!aNode)
+        return nullptr;
+    const QByteArray want = aChildName.toUtf8();
+    for (xmlNode* n = aNode->children; n; n = n->next) {
+        if (n->type != XML_ELEMENT_NODE)
+            continue;
+        QByteArray qname = n->ns && n->ns->prefix
+                               ? QByteArray(reinterpret_cast<const char*>(n->ns->prefix)) + ":"
+                               : QByteArray();
+        qname += reinterpret_cast<const char*>(n->name);
+        if (qname == want)
+            return n;
+    }
+    return nullptr;
+}

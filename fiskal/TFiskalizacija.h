@@ -1,0 +1,82 @@
+#pragma once
+
+#include "fiskal/FiskalniZapisi.h"
+
+#include <QByteArray>
+#include <QString>
+#include <mutex>
+#include <stdexcept>
+
+class TKWF;
+struct _xmlNode;
+struct TSOAPParametri;
+
+// The one lock of the fiscalization engine: it serializes the RSA signing of protective
+// codes, XML signing, signature checks and writes into the daily ZIP archives. Re-entrant.
+std::recursive_mutex& FiskalnaKriticnaSekcija();
+
+// A failure of a fiscal operation, with the engine's own message text.
+class EFiskalizacija : public std::runtime_error {
+public:
+    explicit EFiskalizacija(const QString& message)
+        : std::runtime_error(message.toStdString()), message_(message) {}
+    const QString& message() const { return message_; }
+
+private:
+    QString message_;
+};
+
+// Cryptographic and network services of the fiscalization engine (class operations only).
+class TFiskalizacija {
+public:
+    static bool inicializacija_XML_X509_API(TKWF* kwf = nullptr);
+    static bool zatvaranje_XML_X509_API(bool aUcitanXMLCryptoAPI);
+
+    // Protective code (ZKI) of a document.
+    static TGenZastitniKodResult GetZastitniKodRacuna(TKWF& kwf, const TRacun& r, bool IzracunBezPotpisa);
+    static TGenZastitniKodResult GetZastitniKodRacunaPNP(TKWF& kwf, const TRacunPNP& r,
+                                                         bool IzracunBezPotpisa);
+    static TGenZastitniKodResult GetZastitniKodracunaPPR(TKWF& kwf, const TRacunPPR& r,
+                                                         bool IzracunBezPotpisa);
+    static TGenZastitniKodResult GetZastitniKodNagrade(TKWF& kwf, const TNagradaDokument& r,
+                                                       bool IzracunBezPotpisa);
+    static TGenZastitniKodResult GetZastitniKodPratecegDokumenta(TKWF& kwf, const TPrateciDokument& d,
+                                                                 bool IzracunBezPotpisa);
+    // The input text of a protective code.
+    static QString ZastitniKodUlaz(const QString& oib, const QDateTime& datVrijeme, const QString& broj,
+                                   const QString& oznPosPr, const QString& oznNapUr, double iznosUkupno);
+    // The code of an input text: MD5 of the input's signature (or of the input itself).
+    static TGenZastitniKodResult IzracunajZastitniKod(TKWF& kwf, const QString& ulaz, bool IzracunBezPotpisa);
+
+    // RSA signature (SHA-256, PKCS#1 v1.5) of a text with the key of a PKCS#12 file, as
+    // upper-case hexadecimal; the text itself on any failure.
+    static QString Potpisi_string_RSASHA1(TKWF* kwf, const QString& aString,
+                                          const QString& aDatotekaCertifikata, const QString& aLozinka);
+    static TX509Podaci VratiX509CertifikatIzPCKS12(const QString& aPCKS12Datoteka,
+                                                   const QString& aPCKS12Lozinka);
+
+    // Checks the enveloped signature of a fiscal message: from a file, or from UTF-8 text.
+    static bool ProvjeriPotpisXML_X509(TKWF& kwf, const QString& aFile, const QString& HrefID,
+                                       const QString& CvorZahtjeva);
+    static bool ProvjeriPotpisXML_X509(TKWF& kwf, const QByteArray& aUTF8_XML, const QString& HrefID,
+                                       const QString& CvorZahtjeva);
+
+    // Enveloped XML signature of a request envelope (exclusive C14N, RSA-SHA256, SHA-256
+    // digest, KeyInfo with X509Data). Returns the signed envelope; throws EFiskalizacija
+    // with the step's message. Takes the lock itself.
+    static QByteArray PotpisiXML(TKWF& kwf, const QByteArray& envelope, const QString& idValue,
+                                 const QString& certPath, const QString& password,
+                                 const QString& requestElement);
+
+    static QString GetSOAPUrl(const TKWF& kwf);
+    // POSTs a SOAP message with the time-outs of the given settings and answers the body.
+    // Throws EFiskalizacija with the transport's message.
+    static QByteArray PosaljiSOAP(const TSOAPParametri& p, const QString& url, const QByteArray& body);
+    static bool Echo(TKWF* kwf);
+    static bool Ping(const QString& HostIP, int Timeout);
+    // Throws on network errors other than an HTTP error status.
+    static bool HTTPPing(const QString& HostAddr, int Timeout);
+    static void MoveToZIP(const QString& aFileName, const QString& aZIPFile);
+    static QString NewGuidAsString();
+    static _xmlNode* XMLFindNode(_xmlNode* aNode, const QString& aChildName);
+};

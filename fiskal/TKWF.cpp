@@ -1,0 +1,452 @@
+#include "fiskal/TKWF.h"
+
+#include "fiskal/MemIniFile.h"
+#include "fiskal/ProgramLog.h"
+#include "fiskal/TFiskalizacija.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QLocale>
+#include <cstring>
+#include <cxxabi.h>
+#include <typeinfo>
+
+namespace {
+
+QString demangledName(const std::exception& e) {
+    int status = 0;
+    char* name = abi::__cxa_demangle(typeid(e).name(), nullptr, nullptr, &status);
+    QString out = status == 0 && name ? QString::fromLatin1(name) : QString::fromLatin1(typeid(e).name());
+    std::free(name);
+    return out;
+}
+
+// Windows-style command line of the process: arguments joined by blanks, an argument
+// holding a blank in double quotes.
+QString joinCommandLine(const QStringList& args) {
+    QStringList parts;
+    for (const QString& a : args)
+        parts << (a.contains(' ') ? '"' + a + '"' : a);
+    return parts.join(' ');
+}
+
+bool dirWritable(const QString& dir) {
+    QFile probe(QDir(dir).filePath(".welmo-write-probe"));
+    if (!probe.open(QIODevice::WriteOnly))
+        return false;
+    probe.close();
+    probe.remove();
+    return true;
+}
+
+} // namespace
+
+QString DodajZavrsnuKosuCrtu(const QString& path) {
+    if (path.isEmpty() || path.endsWith('/'))
+        return path;
+    return path + '/';
+}
+
+TKWF::TKWF(const QString& nazivPostavkiIni) {
+    const QStringList args = QCoreApplication::instance() ? QCoreApplication::arguments() : QStringList();
+    init(args, QCoreApplication::instance() ? QCoreApplication::applicationFilePath() : QString(),
+         nazivPostavkiIni);
+}
+
+TKWF::TKWF(const QStringList& arguments, const QString& programFile, const QString& nazivPostavkiIni) {
+    init(arguments, programFile, nazivPostavkiIni);
+}
+
+void TKWF::init(const QStringList& arguments, const QString& programFile, const QString& nazivPostavkiIni) {
+    fArguments = arguments;
+    fCmdParametri = joinCommandLine(arguments);
+    InicijalizirajPutanje(programFile);
+    fTimeOutStatusa = 20000;
+    const QString logName = QFileInfo(fPutanje.program_exe).completeBaseName();
+    try {
+        ProgramLog::start(fPutanje.log_dir, logName.isEmpty() ? QStringLiteral("Welmo") : logName);
+    } catch (const std::exception&) {
+        fPutanje.log_dir = DodajZavrsnuKosuCrtu(fPutanje.temp);
+        ProgramLog::start(fPutanje.log_dir, logName.isEmpty() ? QStringLiteral("Welmo") : logName);
+    }
+    fFormati = TKWFormati{};
+    fTestMod = ProvjeriSwitch(QStringLiteral("FISKALTEST"));
+    fTestRouterIP = QStringLiteral("192.168.1.1");
+    fUcitanXMLCryptoAPI = TFiskalizacija::inicializacija_XML_X509_API(this);
+    fINI = std::make_unique<MemIniFile>(fPutanje.program_dir + nazivPostavkiIni);
+    InicializirajOpcePostavke();
+}
+
+TKWF::~TKWF() {
+    if (fUcitanXMLCryptoAPI)
+        TFiskalizacija::zatvaranje_XML_X509_API(fUcitanXMLCryptoAPI);
+}
+
+void TKWF::InicijalizirajPutanje(const QString& programFile) {
+    const QFileInfo fi(programFile);
+    fPutanje.program_file = fi.absoluteFilePath();
+    fPutanje.program_drive = QDir::rootPath();
+    fPutanje.program_dir = DodajZavrsnuKosuCrtu(fi.absolutePath());
+    fPutanje.program_exe = fi.fileName();
+    fPutanje.temp = qEnvironmentVariable("TEMP", QDir::tempPath());
+    fPutanje.log_dir = fPutanje.program_dir + QStringLiteral("LOG/");
+    if (!QDir().mkpath(fPutanje.log_dir) || !dirWritable(fPutanje.log_dir))
+        fPutanje.log_dir = DodajZavrsnuKosuCrtu(fPutanje.temp);
+    fPutanje.certifikati_dir = fPutanje.program_dir + QStringLiteral("certifikati/");
+    fPutanje.zahtjev_xml_dir = fPutanje.program_dir + QStringLiteral("zahtjevi/");
+    fPutanje.odgovor_xml_dir = fPutanje.program_dir + QStringLiteral("odgovori/");
+}
+
+void TKWF::setPutanje(const TKWPutanje& p) {
+    fPutanje = p;
+    fPutanje.certifikati_dir = DodajZavrsnuKosuCrtu(fPutanje.certifikati_dir);
+    fPutanje.zahtjev_xml_dir = DodajZavrsnuKosuCrtu(fPutanje.zahtjev_xml_dir);
+    fPutanje.odgovor_xml_dir = DodajZavrsnuKosuCrtu(fPutanje.odgovor_xml_dir);
+}
+
+void TKWF::setTESTmod(bool on) {
+    fTestMod = on;
+    LogAdd("{now}{@15} <Ulaz u " + NazivModa(on) + " rada> ");
+}
+
+// ---- settings file ----
+
+bool TKWF::flushIni() {
+    try {
+        fINI->UpdateFile();
+        return true;
+    } catch (const std::exception& e) {
+        LogAddException(e);
+        return false;
+    }
+}
+
+void TKWF::UcitajFTPParametre(const QString& s, TFTPParametri& out) {
+    out.Host = fINI->ReadString(s, "Host", "192.168.1.100");
+    out.UserName = fINI->ReadString(s, "Username", "FTP_User");
+    const QString stored = fINI->ReadString(s, "Password", QString());
+    out.Password = SifrirajTekst && !stored.isEmpty() ? SifrirajTekst(stored) : QString();
+    out.Port = fINI->ReadInteger(s, "Port", 21);
+    out.Passive = fINI->ReadBool(s, "Passive", true);
+}
+
+void TKWF::UcitajPOSHttpServerParametre(const QString& s, TPOSHttpServerParametri& out) {
+    out.Active = fINI->ReadBool(s, "Active", false);
+    out.Port = fINI->ReadInteger(s, "Port", 5055);
+}
+
+void TKWF::UcitajKWWelmoServiceParametre(const QString& s, TKWWelmoServiceParametri& out) {
+    out.Email = fINI->ReadString(s, "Email", QString());
+    out.IntervalOsvjezavanjaUSekundama = fINI->ReadInteger(s, "IntervalOsvjezavanjaUSekundama", 1000);
+}
+
+void TKWF::UcitajKWPovezivanjeBazeParametre(const QString& s, TKWPovezivanjeBazePostavke& out) {
+    out.KWWelmoApiRootUrl = fINI->ReadString(s, "KWWelmoApiRootUrl", "https://api.welmo.hr/");
+    out.ConnectIpAdresa = fINI->ReadBool(s, "ConnectIpAdresa", false);
+    out.LoginNameIpAdresa = fINI->ReadString(s, "LoginNameIpAdresa", QString());
+    out.LoginPortIpAdresa = fINI->ReadInteger(s, "LoginPortIpAdresa", 5055);
+}
+
+void TKWF::UcitajKWWelmoServiceNarudzbeParametre(const QString& s, TKWWelmoServiceNarudzbe& out) {
+    out.username = fINI->ReadString(s, "username", QString());
+    out.poslovnajedinica = fINI->ReadString(s, "poslovnajedinica", QString());
+}
+
+void TKWF::UcitajWebServerParametre(const QString& s, TWebServerParametri& out) {
+    out.Active = fINI->ReadBool(s, "Active", false);
+    out.Port = fINI->ReadInteger(s, "Port", 8081);
+}
+
+bool TKWF::UcitajKeksPayParametre(const QString& s) {
+    return fINI->ReadBool(s, "Passive", false);
+}
+
+bool TKWF::UcitajPostavkeIniWebAPI() {
+    return fINI->ReadBool("WebAPI", "Aktivan", false);
+}
+
+namespace {
+struct ScreenKey {
+    const char* key;
+    QString recPostavkeRezolucije::*field;
+};
+const ScreenKey kScreenKeys[] = {
+    {"DPI", &recPostavkeRezolucije::DPI},
+    {"WIDTH", &recPostavkeRezolucije::sirinaZaslona},
+    {"HEIGHT", &recPostavkeRezolucije::visinaZaslona},
+    {"TOP", &recPostavkeRezolucije::pozicijaZaslonaOdVrha},
+    {"LEFT", &recPostavkeRezolucije::pozicijaZaslonaOdLijevo},
+    {"IzbornikKlasifikatoraNaDesnojStrani", &recPostavkeRezolucije::IzbornikKlasifikatoraNaDesnojStrani},
+    {"PrikazFavoriteBar", &recPostavkeRezolucije::PrikazFavoriteBar},
+    {"NePrikazujDodatniPanel", &recPostavkeRezolucije::NePrikazujDodatniPanel},
+    {"PodrskaZaTouchScreen", &recPostavkeRezolucije::PodrskaZaTouchScreen},
+    {"VelicinaVirtualneTipkovnice", &recPostavkeRezolucije::VelicinaVirtualneTipkovnice},
+    {"SirinaKoloneNazivaRobe", &recPostavkeRezolucije::SirinaKoloneNazivaRobe},
+    {"SakriDugmadRobePoIzboruRobe", &recPostavkeRezolucije::SakriDugmadRobePoIzboruRobe},
+    {"RobaVisina", &recPostavkeRezolucije::RobaVisina},
+    {"RobaSirina", &recPostavkeRezolucije::RobaSirina},
+    {"RobaBrojDugmadiURedu", &recPostavkeRezolucije::RobaBrojDugmadiURedu},
+    {"RobaRazmak", &recPostavkeRezolucije::RobaRazmak},
+    {"KlasifikatorVisina", &recPostavkeRezolucije::KlasifikatorVisina},
+    {"KlasifikatorSirina", &recPostavkeRezolucije::KlasifikatorSirina},
+    {"KlasifikatorBrojDugmadiURedu", &recPostavkeRezolucije::KlasifikatorBrojDugmadiURedu},
+    {"KlasifikatorRazmak", &recPostavkeRezolucije::KlasifikatorRazmak},
+    {"FavoriteBarVisina", &recPostavkeRezolucije::FavoriteBarVisina},
+    {"FavoriteBarSirina", &recPostavkeRezolucije::FavoriteBarSirina},
+    {"FavoriteBarBrojDugmadiURedu", &recPostavkeRezolucije::FavoriteBarBrojDugmadiURedu},
+    {"FavoriteBarRazmak", &recPostavkeRezolucije::FavoriteBarRazmak},
+    {"ZaslonPozicijeVisina", &recPostavkeRezolucije::ZaslonPozicijeVisina},
+    {"ZaslonPozicijeSirina", &recPostavkeRezolucije::ZaslonPozicijeSirina},
+    {"ZaslonPozicijeAutoPrikazSekundi", &recPostavkeRezolucije::ZaslonPozicijeAutoPrikazSekundi},
+    {"ZaslonPozicijeCijeliEkran", &recPostavkeRezolucije::ZaslonPozicijeCijeliEkran},
+};
+} // namespace
+
+void TKWF::UcitajPostavkeIniRezolucije(recPostavkeRezolucije& out) {
+    for (const auto& k : kScreenKeys)
+        out.*(k.field) = fINI->ReadString("SCREEN", k.key, QString());
+}
+
+bool TKWF::InicializirajOpcePostavke() {
+    fDebugMode = fINI->ReadBool("General", "Debug", true);
+    fProdERacuniSocket = fINI->ReadBool("General", "ProdERacuniSocket", true);
+    fProdAdministracijaSocket = fINI->ReadBool("General", "ProdAdministracijaSocket", true);
+    return true;
+}
+
+bool TKWF::SnimiFTPParametre(const TFTPParametri& p, const QString& s) {
+    if (!SifrirajTekst) {
+        LogAdd("{now}{@15}<GREŠKA> FTP lozinka se ne može spremiti bez zaštite lozinki.");
+        return false;
+    }
+    fINI->WriteString(s, "Host", p.Host);
+    fINI->WriteString(s, "Username", p.UserName);
+    fINI->WriteString(s, "Password", SifrirajTekst(p.Password));
+    fINI->WriteInteger(s, "Port", p.Port);
+    fINI->WriteBool(s, "Passive", p.Passive);
+    return flushIni();
+}
+
+bool TKWF::SnimiKWWelmoServiceParametre(const TKWWelmoServiceParametri& p, const QString& s) {
+    fINI->WriteString(s, "Email", p.Email);
+    fINI->WriteInteger(s, "IntervalOsvjezavanjaUSekundama", p.IntervalOsvjezavanjaUSekundama);
+    return flushIni();
+}
+
+bool TKWF::SnimiKWPovezivanjeBazeParametre(const TKWPovezivanjeBazePostavke& p, const QString& s) {
+    fINI->WriteString(s, "KWWelmoApiRootUrl", p.KWWelmoApiRootUrl);
+    fINI->WriteBool(s, "ConnectIpAdresa", p.ConnectIpAdresa);
+    fINI->WriteString(s, "LoginNameIpAdresa", p.LoginNameIpAdresa);
+    fINI->WriteInteger(s, "LoginPortIpAdresa", p.LoginPortIpAdresa);
+    return flushIni();
+}
+
+bool TKWF::SnimiKeksPayParametre(bool passive, const QString& s) {
+    fINI->WriteBool(s, "Passive", passive);
+    return flushIni();
+}
+
+bool TKWF::SnimiKWWelmoServiceNarudzbeParametre(const TKWWelmoServiceNarudzbe& p, const QString& s) {
+    fINI->WriteString(s, "username", p.username);
+    fINI->WriteString(s, "poslovnajedinica", p.poslovnajedinica);
+    return flushIni();
+}
+
+bool TKWF::SnimiPOSHttpServerParametre(const TPOSHttpServerParametri& p, const QString& s) {
+    fINI->WriteBool(s, "Active", p.Active);
+    fINI->WriteInteger(s, "Port", p.Port);
+    return flushIni();
+}
+
+bool TKWF::SnimiWebServerParametre(const TWebServerParametri& p, const QString& s) {
+    fINI->WriteBool(s, "Active", p.Active);
+    fINI->WriteInteger(s, "Port", p.Port);
+    return flushIni();
+}
+
+bool TKWF::SpremiPostavkeIniWebAPI(bool aktivan) {
+    fINI->WriteBool("WebAPI", "Aktivan", aktivan);
+    return flushIni();
+}
+
+bool TKWF::SpremiPostavkeIniRezolucije(const recPostavkeRezolucije& r) {
+    for (const auto& k : kScreenKeys)
+        fINI->WriteString("SCREEN", k.key, r.*(k.field));
+    return flushIni();
+}
+
+bool TKWF::PostaviFTPPassword(const QString& password) {
+    if (!SifrirajTekst)
+        return false;
+    fINI->WriteString("FTPPrijenos", "Password", SifrirajTekst(password));
+    return flushIni();
+}
+
+// ---- command line ----
+
+bool TKWF::ProvjeriSwitch(const QString& name) const {
+    for (qsizetype i = 1; i < fArguments.size(); ++i) {
+        const QString& a = fArguments[i];
+        if (a.size() == name.size() + 1 && (a[0] == '/' || a[0] == '|') &&
+            a.mid(1).compare(name, Qt::CaseInsensitive) == 0)
+            return true;
+    }
+    return false;
+}
+
+QString TKWF::Get_CmdParametri() const {
+    if (fArguments.size() < 2)
+        return {};
+    const qsizetype slash = fCmdParametri.indexOf('/');
+    return slash < 0 ? fCmdParametri : fCmdParametri.mid(slash);
+}
+
+QString TKWF::Get_VrijednostSwitcha(const QString& name) const {
+    if (name.isEmpty() || !ProvjeriSwitch(name))
+        return {};
+    const qsizetype at = fCmdParametri.indexOf(name, 0, Qt::CaseSensitive);
+    if (at < 0)
+        return {};
+    const qsizetype start = at + name.size() + 2;
+    if (start >= fCmdParametri.size())
+        return {};
+    qsizetype end = start;
+    while (end < fCmdParametri.size() && fCmdParametri[end] != '"' && fCmdParametri[end] != '/' &&
+           fCmdParametri[end] != '|')
+        ++end;
+    return fCmdParametri.mid(start, end - start);
+}
+
+// ---- log ----
+
+void TKWF::LogAdd(const QString& text) {
+    ProgramLog::add(text);
+}
+
+void TKWF::LogAddStr(const QString& text) {
+    ProgramLog::add(text);
+}
+
+void TKWF::LogAddException(const std::exception& e, int code, bool) {
+    QString line = "{now}{@15}<GREŠKA> • " + demangledName(e) + ": " + QString::fromUtf8(e.what());
+    if (code != 0)
+        line += " (" + QString::number(code) + ")";
+    ProgramLog::add(line);
+}
+
+void TKWF::LogException(const std::exception& e) {
+    ProgramLog::add("{now}{@15}<GREŠKA> • " + demangledName(e) + ": " + QString::fromUtf8(e.what()));
+}
+
+void TKWF::LogAddError(int code) {
+    ProgramLog::add("{now}{@15}<GREŠKA> • " + QString::number(code) + ": " +
+                    QString::fromLocal8Bit(std::strerror(code)));
+}
+
+void TKWF::LogFlush() {
+    ProgramLog::flush();
+}
+
+// ---- fiscal hooks ----
+
+void TKWF::PromjenaStatusa(TFiskalProcesor* Sender, const QString& transakcija, Tstatus status,
+                           Ttijekstatusa tijek) {
+    if (onPromjenaStatusa)
+        onPromjenaStatusa(Sender, transakcija, status, tijek);
+}
+
+bool TKWF::PostaviParametreCertifikata(const TCertifikat& c) {
+    fCertifikat = c;
+    return true;
+}
+
+bool TKWF::PostaviParametreCertifikata(const TCertifikat2& c) {
+    fCertifikat.oib = c.oib;
+    fCertifikat.cert_file = c.cert_file;
+    fCertifikat.cert_password = c.cert_password;
+    fCertifikat.cert_opis = c.cert_opis;
+    fCertifikat.cert_validTo = c.cert_validTo;
+    fCertifikat.cert_validFrom = c.cert_validFrom;
+    fPutanje.certifikati_dir = DodajZavrsnuKosuCrtu(c.cert_path);
+    return true;
+}
+
+QString TKWF::PutanjaCertifikata() const {
+    return fPutanje.certifikati_dir + (fTestMod ? TestCertifikat.cert_file : fCertifikat.cert_file);
+}
+
+QString TKWF::LozinkaCertifikata() const {
+    return fTestMod ? TestCertifikat.cert_password : fCertifikat.cert_password;
+}
+
+QString TKWF::OibZaZahtjev(const QString& oibDokumenta) const {
+    if (!fTestMod)
+        return oibDokumenta.trimmed().left(11);
+    return TestniOIB();
+}
+
+QString TKWF::TestniOIB() const {
+    if (!TestCertifikat.oib.isEmpty())
+        return TestCertifikat.oib;
+    return TFiskalizacija::VratiX509CertifikatIzPCKS12(fPutanje.certifikati_dir + TestCertifikat.cert_file,
+                                                       TestCertifikat.cert_password)
+        .x509_sub_OIB;
+}
+
+void TKWF::DodajTest(const QString& opis, bool status) {
+    if (fDebugMode) {
+        if (Testovi.empty())
+            LogAdd("{now}{@15}<TEST> ");
+        LogAdd(opis + " " + (status ? "True" : "False"));
+    }
+    Testovi.push_back({opis, status});
+}
+
+bool TKWF::TestFiskalizatora(const QString& oib) {
+    Testovi.clear();
+    bool result = true;
+    try {
+        const QString expected = oib.size() == 11 ? oib : fCertifikat.oib;
+        const QString path = fPutanje.certifikati_dir + fCertifikat.cert_file;
+        const bool exists = QFileInfo(path).isFile();
+        DodajTest("Dostupnost datoteke certifikata", exists);
+        result = result && exists;
+        const TX509Podaci x = TFiskalizacija::VratiX509CertifikatIzPCKS12(path, fCertifikat.cert_password);
+        DodajTest("Pristup certifikatu", x.UspjesnaObrada);
+        result = result && x.UspjesnaObrada;
+        const QLocale loc;
+        const QDateTime now = QDateTime::currentDateTime();
+        const bool valid = x.UspjesnaObrada && now > x.x509_notbefore && now < x.x509_notafter;
+        DodajTest("Valjanost certifikata (" + loc.toString(x.x509_notbefore, QLocale::ShortFormat) + " - " +
+                      loc.toString(x.x509_notafter, QLocale::ShortFormat) + ")",
+                  valid);
+        result = result && valid;
+        const bool oibOk = x.UspjesnaObrada && x.x509_sub_OIB.str() == expected;
+        DodajTest("OIB iz certifikata " + x.x509_sub_OIB.str(), oibOk);
+        result = result && oibOk;
+        const bool signs =
+            TFiskalizacija::Potpisi_string_RSASHA1(this, "test", path, fCertifikat.cert_password) != "test";
+        DodajTest("Digitalni potpis ZKI", signs);
+        result = result && signs;
+        const bool local = TFiskalizacija::Ping("127.0.0.1", 500);
+        DodajTest("Dostupnost TCP/IP", local);
+        result = result && local;
+        const bool router = TFiskalizacija::Ping(fTestRouterIP, 800);
+        DodajTest("Dostupnost routera", router);
+        result = result && router;
+        const bool internet = TFiskalizacija::Ping(TestInternetIP, 800);
+        DodajTest("Dostupnost Interneta", internet);
+        result = result && internet;
+        const bool http = TFiskalizacija::HTTPPing(TestHTTPAdresa, 800);
+        DodajTest("Dostupnost Google servera", http);
+        result = result && http;
+        const bool echo = TFiskalizacija::Echo(this);
+        DodajTest("Status CIS-a.", echo);
+        result = result && echo;
+    } catch (const std::exception& e) {
+        LogAddException(e);
+        return false;
+    }
+    return result;
+}

@@ -1,0 +1,358 @@
+// The worker thread against the fake fiscalization service over a real loopback socket.
+#include "FiskalTestEnv.h"
+
+#include "fiskal/ProgramLog.h"
+#include "fiskal/TFiskalizacija.h"
+
+#include <QCryptographicHash>
+#include <QDirIterator>
+#include <QTcpServer>
+#include <zip.h>
+
+using namespace fiskaltest;
+using Fake = testsupport::FakeFiscalService;
+
+namespace {
+
+TRacunOsnova osnova() {
+    TRacunOsnova r;
+    r.Oib = pki().clientOib;
+    r.USustPdv = true;
+    r.DatVrijeme = QDateTime::currentDateTime().addSecs(-5);
+    r.OznSlijed = "P";
+    r.BrRac = {"15", "PJ1", "1"};
+    r.Pdv = {{25, 100, 25}, {13, 10, 1.3}};
+    r.PNP = {{3, 100, 3}};
+    r.OstaliPor = {{"Porez na luksuzne proizvode", 10, 100, 10}};
+    r.IznosOslobPdv = 5;
+    r.IznosMarza = 2;
+    r.IznosNePodlOpor = 1;
+    r.Naknade = {{"Povratna naknada", 0.5}};
+    r.IznosUkupno = 157.8;
+    r.NacinPlac = "G";
+    r.OibOper = "01234567890";
+    return r;
+}
+
+TRacunZahtjev racun() {
+    TRacunZahtjev z;
+    static_cast<TRacunOsnova&>(z.Racun) = osnova();
+    z.Racun.ParagonBrRac = "12/PJ1/1";
+    z.Racun.SpecNamj = "Posebna namjena";
+    z.Racun.OibPrimateljaRacuna = "98765432106";
+    return z;
+}
+
+TNagradaZahtjev nagrada() {
+    TNagradaZahtjev z;
+    static_cast<TRacunOsnova&>(z.Racun) = osnova();
+    z.Racun.IznosNagrade = 2.5;
+    z.Racun.NacinPlacanjaNagrade = "K";
+    return z;
+}
+
+TRacunZahtjevPNP pnp() {
+    TRacunZahtjevPNP z;
+    static_cast<TRacunOsnova&>(z.RacunPNP) = osnova();
+    z.RacunPNP.ZastKod = "0123456789abcdef0123456789abcdef";
+    z.RacunPNP.PromijenjeniNacinPlac = "K";
+    return z;
+}
+
+TRacunZahtjevPPR ppr() {
+    TRacunZahtjevPPR z;
+    static_cast<TRacunOsnova&>(z.RacunPPR) = osnova();
+    z.RacunPPR.ZastKod = "0123456789abcdef0123456789abcdef";
+    z.RacunPPR.PromijenjeniNacinPlac = "G";
+    z.RacunPPR.PromijenjeniOibPrim = "98765432106";
+    return z;
+}
+
+TPrateciDokumentiZahtjev prateci() {
+    TPrateciDokumentiZahtjev z;
+    auto& d = z.PrateciDokument;
+    d.Oib = pki().clientOib;
+    d.DatVrijeme = QDateTime::currentDateTime().addSecs(-5);
+    d.BrPratecegDokumenta = {"7", "PJ1", "2"};
+    d.IznosUkupno = 99.99;
+    return z;
+}
+
+TPoslovniProstorZahtjev prostor() {
+    TPoslovniProstorZahtjev z;
+    auto& p = z.PoslovniProstor;
+    p.Oib = pki().clientOib;
+    p.OznPoslProstora = "PJ1";
+    p.AdresniPodatak = {"Ilica", "12", "A", "10000", "Zagreb", "Zagreb", {}};
+    p.RadnoVrijeme = "Pon-Pet 08-16";
+    p.DatumPocetkaPrimjene = QDate(2026, 1, 1);
+    return z;
+}
+
+// What one run left behind.
+struct Outcome {
+    QString jir;
+    std::vector<TGreska> greske;
+    bool bezDsig = false;
+    QString zki;
+    QString transakcija;
+    QString fileName;
+    bool handlerCalled = false;
+    bool handlerOnMain = false;
+    std::vector<std::pair<Tstatus, Ttijekstatusa>> statuses;
+    TZaglavlje zaglavlje;
+};
+
+QStringList codes(const std::vector<TGreska>& g) {
+    QStringList out;
+    for (const auto& e : g)
+        out << e.SifraGreske.str();
+    return out;
+}
+
+template <typename Req> Outcome runRequest(Env& env, const Req& req, bool skip = false) {
+    Outcome out;
+    TFiskalProcesor* p = nullptr;
+    if constexpr (std::is_same_v<Req, TPoslovniProstorZahtjev>)
+        p = new TFiskalProcesor(env.kwf.get(), req);
+    else
+        p = new TFiskalProcesor(env.kwf.get(), req, skip);
+    out.transakcija = p->Transakcija();
+    out.fileName = p->XMLFileName();
+    QThread* main = QThread::currentThread();
+    p->PromjenaStatusa = [&out](TFiskalProcesor*, const QString&, Tstatus s, Ttijekstatusa t) {
+        out.statuses.emplace_back(s, t);
+    };
+    auto take = [&out, main](auto& a) {
+        out.handlerCalled = true;
+        out.handlerOnMain = QThread::currentThread() == main;
+        out.greske = a.Greske;
+        out.zaglavlje = a.Zaglavlje;
+    };
+    p->RacunOdgovor = [&](TFiskalProcesor*, TRacunOdgovor& a) {
+        take(a);
+        out.jir = a.JIR;
+        out.bezDsig = a.ZastKodBezDsig;
+        out.zki = a.ZastKod;
+    };
+    p->NagradaOdgovor = [&](TFiskalProcesor*, TNagradaOdgovor& a) { take(a); };
+    p->RacunOdgovorPNP = [&](TFiskalProcesor*, TRacunOdgovorPNP& a) { take(a); };
+    p->RacunOdgovorPPR = [&](TFiskalProcesor*, TRacunOdgovorPPR& a) { take(a); };
+    p->PrateciDokumentiOdgovor = [&](TFiskalProcesor*, TPrateciDokumentiOdgovor& a) {
+        take(a);
+        out.jir = a.JIR;
+        out.zki = a.ZastKodPD;
+        out.bezDsig = a.ZastKodBezDsig;
+    };
+    p->PoslovniProstorOdgovor = [&](TFiskalProcesor*, TPoslovniProstorOdgovor& a) { take(a); };
+    runToEnd(p);
+    return out;
+}
+
+bool contains(const std::vector<std::pair<Tstatus, Ttijekstatusa>>& v, Tstatus s, Ttijekstatusa t) {
+    return std::find(v.begin(), v.end(), std::make_pair(s, t)) != v.end();
+}
+
+QString logText() {
+    TKWF::LogFlush();
+    return readFile(ProgramLog::fileName());
+}
+
+} // namespace
+
+class FiskalProcesor : public ::testing::Test {
+protected:
+    Fake fake;
+    Env env;
+    void SetUp() override { env.pointAt(fake); }
+};
+
+// Every request kind is built, signed, stored, validated by the service against the
+// official schema, its signature checked, and the signed answer read and verified.
+TEST_F(FiskalProcesor, EveryKindValidatesIsSignedAndAccepted) {
+    struct Case {
+        const char* element;
+        std::function<Outcome()> run;
+        bool jir;
+    };
+    const std::vector<Case> cases = {
+        {"RacunZahtjev", [&] { return runRequest(env, racun()); }, true},
+        {"NapojnicaZahtjev", [&] { return runRequest(env, nagrada()); }, false},
+        {"PromijeniNacPlacZahtjev", [&] { return runRequest(env, pnp()); }, false},
+        {"PromijeniPodatkeRacunaZahtjev", [&] { return runRequest(env, ppr()); }, false},
+        {"PrateciDokumentiZahtjev", [&] { return runRequest(env, prateci()); }, true},
+        {"PoslovniProstorZahtjev", [&] { return runRequest(env, prostor()); }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.element);
+        fake.clearReceived();
+        const Outcome r = c.run();
+        const auto got = fake.received();
+        ASSERT_EQ(got.size(), 1u);
+        EXPECT_EQ(got[0].element, c.element);
+        EXPECT_TRUE(got[0].schemaValid) << got[0].schemaErrors.toStdString();
+        EXPECT_TRUE(got[0].signatureValid);
+        EXPECT_TRUE(r.handlerCalled);
+        EXPECT_TRUE(r.handlerOnMain);
+        EXPECT_TRUE(r.greske.empty()) << codes(r.greske).join(',').toStdString();
+        if (c.jir) {
+            EXPECT_EQ(r.jir, got[0].jir);
+            EXPECT_FALSE(r.jir.isEmpty());
+            EXPECT_FALSE(r.bezDsig);
+            EXPECT_EQ(r.zki.size(), 32);
+        }
+        const QString stored = readFile(env.kwf->Putanje().zahtjev_xml_dir + r.fileName);
+        EXPECT_TRUE(stored.contains("SignatureValue")) << r.fileName.toStdString();
+        EXPECT_EQ(stored.toUtf8(), got[0].body);
+        EXPECT_FALSE(readFile(env.kwf->Putanje().odgovor_xml_dir + r.fileName).isEmpty());
+        ASSERT_FALSE(r.statuses.empty());
+        EXPECT_EQ(r.statuses.front(),
+                  std::make_pair(Tstatus::stPocetakTransakcije, Ttijekstatusa::tsZapoceto));
+        EXPECT_EQ(r.statuses.back(), std::make_pair(Tstatus::stKrajTransakcije, Ttijekstatusa::tsZavrseno));
+    }
+    EXPECT_EQ(env.kwf->BrojProcesa(), 0);
+}
+
+// Whatever goes wrong on the way, the receipt comes back without a JIR but with its
+// protective code and stored request, the failure is logged, and sending it again later
+// (subsequent fiscalization) succeeds.
+TEST_F(FiskalProcesor, FailedExchangeLeavesReceiptReadyForSubsequentFiscalization) {
+    struct Case {
+        const char* name;
+        Fake::Mode mode;
+        int delay;
+        QStringList expected;
+    };
+    const std::vector<Case> cases = {
+        {"late answer", Fake::Mode::Late, 1500, {"i612", "i500"}},
+        {"dropped connection", Fake::Mode::Drop, 0, {"i612", "i500"}},
+        {"service error", Fake::Mode::ServiceError, 0, {"s005", "i612"}},
+        {"garbage", Fake::Mode::Garbage, 0, {"i612", "i611"}},
+        {"other message id", Fake::Mode::WrongMessageId, 0, {"i612", "i611"}},
+        {"unsigned answer", Fake::Mode::Unsigned, 0, {"i612", "i611"}},
+        {"answer signed by a stranger", Fake::Mode::StrangerSigned, 0, {"i612", "i611"}},
+    };
+    env.pointAt(fake, 300);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fake.setMode(c.mode, c.delay);
+        const Outcome r = runRequest(env, racun());
+        EXPECT_TRUE(r.jir.isEmpty());
+        EXPECT_EQ(codes(r.greske), c.expected);
+        EXPECT_EQ(r.zki.size(), 32);
+        EXPECT_FALSE(readFile(env.kwf->Putanje().zahtjev_xml_dir + r.fileName).isEmpty());
+        EXPECT_TRUE(logText().contains("TRN: " + r.transakcija + " NIJE FISKALIZIRANO, ZKI:" + r.zki));
+
+        fake.setMode(Fake::Mode::Normal);
+        TRacunZahtjev again = racun();
+        again.Racun.NakDost = true;
+        const Outcome later = runRequest(env, again);
+        EXPECT_FALSE(later.jir.isEmpty());
+        EXPECT_TRUE(later.greske.empty());
+    }
+}
+
+TEST_F(FiskalProcesor, ServiceErrorWithJirCountsAsFiscalized) {
+    fake.setMode(Fake::Mode::ServiceErrorWithJir);
+    const Outcome r = runRequest(env, racun());
+    EXPECT_FALSE(r.jir.isEmpty());
+    EXPECT_EQ(codes(r.greske), QStringList{"s005"});
+}
+
+TEST_F(FiskalProcesor, WrongCertificatePasswordGivesCodeWithoutSignatureAndNoPost) {
+    TCertifikat c = env.kwf->Certifikat();
+    c.cert_password = "kriva";
+    env.kwf->PostaviParametreCertifikata(c);
+    const TRacunZahtjev z = racun();
+    const Outcome r = runRequest(env, z);
+    EXPECT_TRUE(r.bezDsig);
+    const QString ulaz =
+        TFiskalizacija::ZastitniKodUlaz(z.Racun.Oib, z.Racun.DatVrijeme, "15", "PJ1", "1", 157.8);
+    EXPECT_EQ(r.zki,
+              QString::fromLatin1(QCryptographicHash::hash(ulaz.toUtf8(), QCryptographicHash::Md5).toHex()));
+    EXPECT_TRUE(contains(r.statuses, Tstatus::stPotpisivanje, Ttijekstatusa::tsOdbaceno));
+    EXPECT_TRUE(contains(r.statuses, Tstatus::stPotpisivanje, Ttijekstatusa::tsGreska));
+    EXPECT_EQ(codes(r.greske), (QStringList{"i612", "i400"}));
+    EXPECT_TRUE(r.greske[1].PorukaGreske.startsWith(
+        "Digitalni potpis XML-a. Digitalni potpis: PKCS12_parse neuspio"));
+    EXPECT_TRUE(fake.received().empty());
+    EXPECT_TRUE(logText().contains("<ZAŠTITNI KOD> ZK izrađen bez potpisa! Transakcija " + r.transakcija));
+}
+
+TEST_F(FiskalProcesor, UnreachableServiceGivesPostErrorAndNoAnswerFile) {
+    QTcpServer probe;
+    ASSERT_TRUE(probe.listen(QHostAddress::LocalHost));
+    const int closedPort = probe.serverPort();
+    probe.close();
+    env.kwf->SOAPParametri().Port = closedPort;
+    const Outcome r = runRequest(env, racun());
+    EXPECT_EQ(codes(r.greske), (QStringList{"i612", "i500"}));
+    EXPECT_TRUE(r.greske[1].PorukaGreske.startsWith("CIS SOAP: "));
+    EXPECT_FALSE(QFile::exists(env.kwf->Putanje().odgovor_xml_dir + r.fileName));
+    EXPECT_FALSE(contains(r.statuses, Tstatus::stGeneriranjeXML, Ttijekstatusa::tsGreska));
+
+    const Outcome pp = runRequest(env, prostor());
+    EXPECT_EQ(codes(pp.greske), QStringList{"500"});
+}
+
+TEST_F(FiskalProcesor, SkipFlagStoresSignedRequestAndPostsNothing) {
+    const Outcome r = runRequest(env, racun(), true);
+    EXPECT_TRUE(fake.received().empty());
+    EXPECT_TRUE(readFile(env.kwf->Putanje().zahtjev_xml_dir + r.fileName).contains("SignatureValue"));
+    ASSERT_EQ(codes(r.greske), QStringList{"i612"});
+    EXPECT_EQ(r.greske[0].PorukaGreske, "Račun nije fiskaliziran");
+}
+
+TEST_F(FiskalProcesor, TerminatedBeforeStartReportsNothing) {
+    auto* p = new TFiskalProcesor(env.kwf.get(), racun(), false);
+    bool called = false;
+    p->PromjenaStatusa = [&](TFiskalProcesor*, const QString&, Tstatus, Ttijekstatusa) { called = true; };
+    p->RacunOdgovor = [&](TFiskalProcesor*, TRacunOdgovor&) { called = true; };
+    EXPECT_EQ(env.kwf->BrojProcesa(), 1);
+    p->Terminate();
+    runToEnd(p);
+    EXPECT_FALSE(called);
+    EXPECT_TRUE(fake.received().empty());
+    EXPECT_EQ(env.kwf->BrojProcesa(), 0);
+}
+
+TEST_F(FiskalProcesor, TestModeUsesTestCertificateOwnerAndTransactionNames) {
+    env.kwf->TestCertifikat.oib = "12345678903";
+    env.kwf->setTESTmod(true);
+    const Outcome r = runRequest(env, racun());
+    EXPECT_TRUE(r.transakcija.startsWith("TEST-rnPJ1-1-15"));
+    const auto got = fake.received();
+    ASSERT_EQ(got.size(), 1u);
+    EXPECT_TRUE(got[0].body.contains("<tns:Oib>12345678903</tns:Oib>"));
+    EXPECT_TRUE(got[0].signatureValid);
+    EXPECT_FALSE(r.jir.isEmpty());
+    EXPECT_TRUE(logText().contains("<Ulaz u TEST MOD rada>"));
+}
+
+TEST_F(FiskalProcesor, FutureIssueTimeBecomesHeaderTimeWithWarning) {
+    TRacunZahtjev z = racun();
+    z.Racun.DatVrijeme = QDateTime::currentDateTime().addSecs(3600);
+    const Outcome r = runRequest(env, z);
+    const auto got = fake.received();
+    ASSERT_EQ(got.size(), 1u);
+    const QString header = z.Racun.DatVrijeme.toString("dd.MM.yyyy'T'HH:mm:ss");
+    EXPECT_TRUE(got[0].body.contains(("<tns:DatumVrijeme>" + header + "</tns:DatumVrijeme>").toUtf8()));
+    EXPECT_TRUE(logText().contains("UPOZORENJE: Datum izdavanja računa je veći od datuma slanja zahtjeva!"));
+    EXPECT_FALSE(r.jir.isEmpty());
+}
+
+TEST_F(FiskalProcesor, ArchivingMovesRequestAndAnswerIntoDailyZips) {
+    env.kwf->ZIPArhiviranjeXML = true;
+    const Outcome r = runRequest(env, racun());
+    ASSERT_FALSE(r.jir.isEmpty());
+    const QString day = QDate::currentDate().toString("yyyy-MM-dd");
+    for (const QString& folder : {env.kwf->Putanje().zahtjev_xml_dir, env.kwf->Putanje().odgovor_xml_dir}) {
+        EXPECT_FALSE(QFile::exists(folder + r.fileName));
+        int err = 0;
+        zip_t* za = zip_open((folder + pki().clientOib + "_" + day + ".ZIP").toLocal8Bit().constData(),
+                             ZIP_RDONLY, &err);
+        ASSERT_NE(za, nullptr) << folder.toStdString();
+        EXPECT_GE(zip_name_locate(za, r.fileName.toUtf8().constData(), 0), 0);
+        zip_close(za);
+    }
+}

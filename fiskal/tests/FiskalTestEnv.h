@@ -1,0 +1,79 @@
+#pragma once
+
+// A program folder for fiscal tests: certificates from the test authority, a TKWF that
+// points at the fake service, and helpers to run a worker thread to its end.
+#include "fiskal/TFiskalProcesor.h"
+#include "fiskal/TKWF.h"
+#include "testsupport/fakes/FakeFiscalService.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QThread>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace fiskaltest {
+
+inline const testsupport::FiscalTestPki& pki() {
+    return testsupport::FiscalTestPki::get();
+}
+
+struct Env {
+    QTemporaryDir dir;
+    std::unique_ptr<TKWF> kwf;
+
+    explicit Env(const QStringList& extraArgs = {}) {
+        const QString cert = dir.path() + "/certifikati/";
+        QDir().mkpath(cert);
+        QFile::copy(pki().clientPfx, cert + "fiskal.pfx");
+        QFile::copy(pki().clientPfx, cert + "FiskalTestKW.pfx");
+        QFile::copy(pki().serviceCaPem, cert + "fiskalcis.pem");
+        QFile::copy(pki().serviceCaPem, cert + "fiskalcistest.pem");
+        kwf = std::make_unique<TKWF>(QStringList{dir.path() + "/welmo"} + extraArgs, dir.path() + "/welmo",
+                                     "Welmo.ini");
+        TCertifikat c;
+        c.oib = pki().clientOib;
+        c.cert_file = "fiskal.pfx";
+        c.cert_password = pki().clientPassword;
+        kwf->PostaviParametreCertifikata(c);
+        kwf->TestCertifikat.cert_password = pki().clientPassword;
+        kwf->OIBRadneOrganizacije = pki().clientOib;
+    }
+
+    QString path(const QString& rel) const { return dir.path() + "/" + rel; }
+
+    void pointAt(const testsupport::FakeFiscalService& fake, int timeoutMs = 5000) {
+        TSOAPParametri p;
+        p.URL = fake.url();
+        p.Port = fake.port();
+        p.Action = fake.action();
+        p.Timeout = timeoutMs;
+        p.CAFile = pki().serviceCaPem;
+        kwf->setSOAPParametri(p);
+        kwf->setSOAPTestParametri(p);
+    }
+};
+
+// Starts a worker and lets the main thread serve its reports until it has deleted itself.
+inline void runToEnd(TFiskalProcesor* p, int limitMs = 20000) {
+    bool gone = false;
+    QObject::connect(p, &QObject::destroyed, [&gone] { gone = true; });
+    p->start();
+    QElapsedTimer t;
+    t.start();
+    while (!gone && t.elapsed() < limitMs) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    ASSERT_TRUE(gone) << "worker did not end";
+}
+
+inline QString readFile(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+}
+
+} // namespace fiskaltest

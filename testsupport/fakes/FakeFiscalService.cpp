@@ -1,0 +1,611 @@
+#include "testsupport/fakes/FakeFiscalService.h"
+
+#include <httplib.h>
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QUuid>
+
+#include <libxml/parser.h>
+#include <libxml/tree.h>
+#include <libxml/xmlschemas.h>
+#include <openssl/evp.h>
+#include <openssl/pem.h>
+#include <openssl/pkcs12.h>
+#include <openssl/x509.h>
+#include <openssl/x509v3.h>
+#include <xmlsec/crypto.h>
+#include <xmlsec/templates.h>
+#include <xmlsec/transforms.h>
+#include <xmlsec/xmldsig.h>
+#include <xmlsec/xmlsec.h>
+#include <xmlsec/xmltree.h>
+
+#include <atomic>
+#include <chrono>
+#include <mutex>
+#include <stdexcept>
+#include <thread>
+
+namespace testsupport {
+
+namespace {
+
+constexpr const char* kFiscalNs = "http://www.apis-it.hr/fin/2012/types/f73";
+
+const xmlChar* X(const char* s) {
+    return reinterpret_cast<const xmlChar*>(s);
+}
+
+// ---- test certificates ----
+
+EVP_PKEY* newKey() {
+    EVP_PKEY* k = EVP_RSA_gen(2048);
+    if (!k)
+        throw std::runtime_error("RSA key generation failed");
+    return k;
+}
+
+void addEntry(X509_NAME* n, const char* field, const QString& value) {
+    const QByteArray v = value.toUtf8();
+    X509_NAME_add_entry_by_txt(n, field, MBSTRING_UTF8, reinterpret_cast<const unsigned char*>(v.constData()),
+                               -1, -1, 0);
+}
+
+void addExt(X509* cert, X509* issuer, int nid, const char* value) {
+    X509V3_CTX ctx;
+    X509V3_set_ctx(&ctx, issuer, cert, nullptr, nullptr, 0);
+    X509_EXTENSION* ext = X509V3_EXT_conf_nid(nullptr, &ctx, nid, value);
+    if (!ext)
+        throw std::runtime_error("certificate extension");
+    X509_add_ext(cert, ext, -1);
+    X509_EXTENSION_free(ext);
+}
+
+// A certificate for `key` with the given subject, signed by issuerKey (self-signed when
+// issuer is null).
+X509* makeCert(EVP_PKEY* key, X509_NAME* subject, X509* issuer, EVP_PKEY* issuerKey, bool ca,
+               const char* san = nullptr) {
+    static std::atomic<long> serial{0x1F2E3D};
+    X509* c = X509_new();
+    X509_set_version(c, 2);
+    ASN1_INTEGER_set(X509_get_serialNumber(c), ++serial);
+    X509_gmtime_adj(X509_getm_notBefore(c), -3600);
+    X509_gmtime_adj(X509_getm_notAfter(c), 3600L * 24 * 365);
+    X509_set_subject_name(c, subject);
+    X509_set_issuer_name(c, issuer ? X509_get_subject_name(issuer) : subject);
+    X509_set_pubkey(c, key);
+    addExt(c, issuer ? issuer : c, NID_basic_constraints, ca ? "critical,CA:TRUE" : "CA:FALSE");
+    addExt(c, issuer ? issuer : c, NID_key_usage,
+           ca ? "critical,keyCertSign,cRLSign" : "critical,digitalSignature,keyEncipherment,nonRepudiation");
+    if (san)
+        addExt(c, issuer ? issuer : c, NID_subject_alt_name, san);
+    X509_sign(c, issuerKey ? issuerKey : key, EVP_sha256());
+    return c;
+}
+
+void writePem(const QString& path, X509* cert, EVP_PKEY* key) {
+    FILE* f = fopen(path.toLocal8Bit().constData(), "wb");
+    if (!f)
+        throw std::runtime_error("cannot write " + path.toStdString());
+    if (cert)
+        PEM_write_X509(f, cert);
+    if (key)
+        PEM_write_PrivateKey(f, key, nullptr, nullptr, 0, nullptr, nullptr);
+    fclose(f);
+}
+
+void writePfx(const QString& path, const QString& password, EVP_PKEY* key, X509* cert) {
+    const QByteArray pass = password.toUtf8();
+    PKCS12* p12 = PKCS12_create(pass.constData(), "fiskal", key, cert, nullptr, 0, 0, 0, 0, 0);
+    if (!p12)
+        throw std::runtime_error("PKCS12_create");
+    FILE* f = fopen(path.toLocal8Bit().constData(), "wb");
+    if (!f)
+        throw std::runtime_error("cannot write " + path.toStdString());
+    i2d_PKCS12_fp(f, p12);
+    fclose(f);
+    PKCS12_free(p12);
+}
+
+struct Authority {
+    EVP_PKEY* key = nullptr;
+    X509* cert = nullptr;
+};
+
+Authority gClientCa;
+
+X509_NAME* clientSubject(const QString& oib) {
+    X509_NAME* n = X509_NAME_new();
+    addEntry(n, "C", "HR");
+    addEntry(n, "O", "Welmo Test d.o.o. HR" + oib);
+    addEntry(n, "organizationIdentifier", "VATHR-" + oib);
+    addEntry(n, "L", "ZAGREB");
+    addEntry(n, "CN", "FISKAL 1");
+    return n;
+}
+
+// ---- xmlsec ----
+
+std::mutex gXmlsecMutex;
+
+void ensureXmlsec() {
+    static std::once_flag once;
+    std::call_once(once, [] {
+        xmlInitParser();
+        if (xmlSecPtrListIsValid(xmlSecTransformIdsGet()) &&
+            xmlSecPtrListGetSize(xmlSecTransformIdsGet()) > 0)
+            return;
+        if (xmlSecInit() < 0 || xmlSecCryptoAppInit(nullptr) < 0 || xmlSecCryptoInit() < 0)
+            throw std::runtime_error("xmlsec initialisation failed");
+    });
+}
+
+xmlNode* firstElement(xmlNode* n) {
+    for (; n; n = n->next)
+        if (n->type == XML_ELEMENT_NODE)
+            return n;
+    return nullptr;
+}
+
+xmlNode* childNamed(xmlNode* parent, const char* localName) {
+    for (xmlNode* n = parent ? parent->children : nullptr; n; n = n->next)
+        if (n->type == XML_ELEMENT_NODE && xmlStrEqual(n->name, X(localName)))
+            return n;
+    return nullptr;
+}
+
+QString textOf(xmlNode* n) {
+    if (!n)
+        return {};
+    xmlChar* c = xmlNodeGetContent(n);
+    QString s = QString::fromUtf8(reinterpret_cast<const char*>(c));
+    xmlFree(c);
+    return s;
+}
+
+void collectErrors(void* ctx, const char* fmt, ...) {
+    char buf[1024];
+    va_list ap;
+    va_start(ap, fmt);
+    vsnprintf(buf, sizeof buf, fmt, ap);
+    va_end(ap);
+    *static_cast<QString*>(ctx) += QString::fromUtf8(buf);
+}
+
+// The two request kinds of the service that its current schema no longer declares, in
+// their published form: registration of business premises and accompanying documents.
+const char* kLegacySchema = R"(<?xml version="1.0" encoding="UTF-8"?>
+<schema xmlns="http://www.w3.org/2001/XMLSchema" targetNamespace="http://www.apis-it.hr/fin/2012/types/f73"
+  xmlns:tns="http://www.apis-it.hr/fin/2012/types/f73" xmlns:ds="http://www.w3.org/2000/09/xmldsig#"
+  elementFormDefault="qualified">
+  <import namespace="http://www.w3.org/2000/09/xmldsig#" schemaLocation="@DSIG@"/>
+  <element name="PoslovniProstorZahtjev"><complexType><sequence>
+    <element name="Zaglavlje" type="tns:ZaglavljeType"/>
+    <element name="PoslovniProstor" type="tns:PoslovniProstorType"/>
+    <element ref="ds:Signature" minOccurs="0"/></sequence><attribute name="Id" type="string"/></complexType></element>
+  <element name="PrateciDokumentiZahtjev"><complexType><sequence>
+    <element name="Zaglavlje" type="tns:ZaglavljeType"/>
+    <element name="PrateciDokument" type="tns:PrateciDokumentType"/>
+    <element ref="ds:Signature" minOccurs="0"/></sequence><attribute name="Id" type="string"/></complexType></element>
+  <complexType name="ZaglavljeType"><sequence>
+    <element name="IdPoruke" type="tns:UUIDType"/><element name="DatumVrijeme" type="tns:DatumVrijemeType"/></sequence></complexType>
+  <complexType name="PoslovniProstorType"><sequence>
+    <element name="Oib" type="tns:OibType"/>
+    <element name="OznPoslProstora" type="tns:OznPoslProstoraType"/>
+    <element name="AdresniPodatak" type="tns:AdresniPodatakType"/>
+    <element name="RadnoVrijeme" type="tns:String1000Type"/>
+    <element name="DatumPocetkaPrimjene" type="tns:DatumType"/>
+    <element name="OznakaZatvaranja" minOccurs="0"><simpleType><restriction base="string"><enumeration value="Z"/></restriction></simpleType></element>
+    <element name="SpecNamj" type="tns:String1000Type"/></sequence></complexType>
+  <complexType name="AdresniPodatakType"><choice>
+    <element name="Adresa" type="tns:AdresaType"/><element name="OstaliTipoviPP" type="tns:String100Type"/></choice></complexType>
+  <complexType name="AdresaType"><sequence>
+    <element name="Ulica" type="tns:String100Type" minOccurs="0"/>
+    <element name="KucniBroj" type="tns:String4BrojType" minOccurs="0"/>
+    <element name="KucniBrojDodatak" type="tns:String4Type" minOccurs="0"/>
+    <element name="BrojPoste" type="tns:String12BrojType" minOccurs="0"/>
+    <element name="Naselje" type="tns:String35Type" minOccurs="0"/>
+    <element name="Opcina" type="tns:String35Type" minOccurs="0"/></sequence></complexType>
+  <complexType name="PrateciDokumentType"><sequence>
+    <element name="Oib" type="tns:OibType"/>
+    <element name="DatVrijeme" type="tns:DatumVrijemeType"/>
+    <element name="BrPratecegDokumenta" type="tns:BrojPDType"/>
+    <element name="IznosUkupno" type="tns:IznosType"/>
+    <element name="ZastKodPD"><simpleType><restriction base="string"><pattern value="[a-f0-9]{32}"/></restriction></simpleType></element>
+    <element name="NakDost" type="boolean"/></sequence></complexType>
+  <complexType name="BrojPDType"><sequence>
+    <element name="BrOznPD"><simpleType><restriction base="string"><minLength value="1"/><maxLength value="20"/><pattern value="\d*"/></restriction></simpleType></element>
+    <element name="OznPosPr" type="tns:OznPoslProstoraType"/>
+    <element name="OznNapUr"><simpleType><restriction base="string"><minLength value="1"/><maxLength value="20"/><pattern value="\d*"/></restriction></simpleType></element>
+  </sequence></complexType>
+  <simpleType name="OznPoslProstoraType"><restriction base="string"><pattern value="[0-9a-zA-Z]{1,20}"/></restriction></simpleType>
+  <simpleType name="IznosType"><restriction base="string"><pattern value="([+-]?)[0-9]{1,15}\.[0-9]{2}"/></restriction></simpleType>
+  <simpleType name="OibType"><restriction base="string"><length value="11"/><pattern value="\d*"/></restriction></simpleType>
+  <simpleType name="DatumVrijemeType"><restriction base="string"><pattern value="[0-9]{2}.[0-9]{2}.[1-2][0-9]{3}T[0-9]{2}:[0-9]{2}:[0-9]{2}"/></restriction></simpleType>
+  <simpleType name="DatumType"><restriction base="string"><pattern value="[0-9]{2}.[0-9]{2}.[1-2][0-9]{3}"/></restriction></simpleType>
+  <simpleType name="UUIDType"><restriction base="string"><pattern value="[a-f0-9]{8}-[a-f0-9]{4}-[a-f0-9]{4}-[a-f0-9]{4}-[a-f0-9]{12}"/></restriction></simpleType>
+  <simpleType name="String4Type"><restriction base="string"><minLength value="1"/><maxLength value="4"/></restriction></simpleType>
+  <simpleType name="String35Type"><restriction base="string"><minLength value="1"/><maxLength value="35"/></restriction></simpleType>
+  <simpleType name="String100Type"><restriction base="string"><minLength value="1"/><maxLength value="100"/></restriction></simpleType>
+  <simpleType name="String1000Type"><restriction base="string"><minLength value="1"/><maxLength value="1000"/></restriction></simpleType>
+  <simpleType name="String4BrojType"><restriction base="string"><minLength value="1"/><maxLength value="4"/><pattern value="\d*"/></restriction></simpleType>
+  <simpleType name="String12BrojType"><restriction base="string"><minLength value="1"/><maxLength value="12"/><pattern value="\d*"/></restriction></simpleType>
+</schema>
+)";
+
+xmlSchemaPtr parseSchema(const QString& path) {
+    xmlSchemaParserCtxtPtr pc = xmlSchemaNewParserCtxt(path.toLocal8Bit().constData());
+    xmlSchemaPtr s = pc ? xmlSchemaParse(pc) : nullptr;
+    if (pc)
+        xmlSchemaFreeParserCtxt(pc);
+    if (!s)
+        throw std::runtime_error("cannot parse schema " + path.toStdString());
+    return s;
+}
+
+} // namespace
+
+// ---- FiscalTestPki ----
+
+const FiscalTestPki& FiscalTestPki::get() {
+    static QTemporaryDir tmp;
+    static FiscalTestPki pki = [] {
+        FiscalTestPki p;
+        p.dir = tmp.path();
+        // Service side.
+        EVP_PKEY* caKey = newKey();
+        X509_NAME* caName = X509_NAME_new();
+        addEntry(caName, "C", "HR");
+        addEntry(caName, "O", "Welmo Test Service CA");
+        addEntry(caName, "CN", "Welmo Test Service Root");
+        X509* ca = makeCert(caKey, caName, nullptr, nullptr, true);
+        X509_NAME_free(caName);
+        EVP_PKEY* svcKey = newKey();
+        X509_NAME* svcName = X509_NAME_new();
+        addEntry(svcName, "C", "HR");
+        addEntry(svcName, "O", "Welmo Test Fiskalizacija");
+        addEntry(svcName, "CN", "localhost");
+        X509* svc = makeCert(svcKey, svcName, ca, caKey, false, "DNS:localhost,IP:127.0.0.1");
+        X509_NAME_free(svcName);
+        p.serviceCaPem = p.dir + "/service-ca.pem";
+        p.serviceCertPem = p.dir + "/service.pem";
+        p.serviceKeyPem = p.dir + "/service-key.pem";
+        writePem(p.serviceCaPem, ca, nullptr);
+        writePem(p.serviceCertPem, svc, nullptr);
+        writePem(p.serviceKeyPem, nullptr, svcKey);
+        // Client side.
+        gClientCa.key = newKey();
+        X509_NAME* ccName = X509_NAME_new();
+        addEntry(ccName, "C", "HR");
+        addEntry(ccName, "O", "Welmo Test Client CA");
+        addEntry(ccName, "OU", "DEMO");
+        addEntry(ccName, "CN", "Welmo Test Client Root");
+        gClientCa.cert = makeCert(gClientCa.key, ccName, nullptr, nullptr, true);
+        X509_NAME_free(ccName);
+        p.clientCaPem = p.dir + "/client-ca.pem";
+        writePem(p.clientCaPem, gClientCa.cert, nullptr);
+        p.clientOib = QStringLiteral("69435151530");
+        p.clientPassword = QStringLiteral("Fiskal-test-1");
+        p.clientPfx = p.dir + "/client.pfx";
+        EVP_PKEY* clientKey = newKey();
+        X509_NAME* subject = clientSubject(p.clientOib);
+        X509* client = makeCert(clientKey, subject, gClientCa.cert, gClientCa.key, false);
+        X509_NAME_free(subject);
+        writePfx(p.clientPfx, p.clientPassword, clientKey, client);
+        p.clientKeyPem = p.dir + "/client-key.pem";
+        writePem(p.clientKeyPem, nullptr, clientKey);
+        X509_free(client);
+        EVP_PKEY_free(clientKey);
+        X509_free(svc);
+        EVP_PKEY_free(svcKey);
+        X509_free(ca);
+        EVP_PKEY_free(caKey);
+        return p;
+    }();
+    return pki;
+}
+
+void FiscalTestPki::makeClientPfx(const QString& path, const QString& oib, const QString& password) const {
+    EVP_PKEY* key = newKey();
+    X509_NAME* subject = clientSubject(oib);
+    X509* cert = makeCert(key, subject, gClientCa.cert, gClientCa.key, false);
+    X509_NAME_free(subject);
+    writePfx(path, password, key, cert);
+    X509_free(cert);
+    EVP_PKEY_free(key);
+}
+
+void FiscalTestPki::makeStrangerPfx(const QString& path, const QString& password) const {
+    EVP_PKEY* key = newKey();
+    X509_NAME* subject = clientSubject(clientOib);
+    X509* cert = makeCert(key, subject, nullptr, nullptr, false);
+    X509_NAME_free(subject);
+    writePfx(path, password, key, cert);
+    X509_free(cert);
+    EVP_PKEY_free(key);
+}
+
+QString FakeFiscalService::schemaDir() {
+    QString root = qEnvironmentVariable("WELMO_SOURCE_DIR");
+    if (root.isEmpty())
+        root = QFileInfo(QStringLiteral(__FILE__)).absolutePath() + "/../..";
+    return QDir::cleanPath(root + "/../shared/schemas/fiskalizacija-v1.9/schema");
+}
+
+// ---- the service ----
+
+struct FakeFiscalService::Impl {
+    const FiscalTestPki& pki;
+    std::unique_ptr<httplib::SSLServer> server;
+    std::thread thread;
+    int port = 0;
+    xmlSchemaPtr official = nullptr;
+    xmlSchemaPtr legacy = nullptr;
+    mutable std::mutex m;
+    Mode mode = Mode::Normal;
+    int delayMs = 0;
+    std::vector<Received> received;
+    QByteArray strangerKeyPem;
+
+    explicit Impl(const FiscalTestPki& p) : pki(p) {}
+
+    // Validates the request element and checks its signature.
+    void inspect(xmlDoc* doc, xmlNode* request, Received& r) {
+        const QString name = QString::fromUtf8(reinterpret_cast<const char*>(request->name));
+        r.element = name;
+        xmlSchemaPtr schema = name == QLatin1String("PoslovniProstorZahtjev") ||
+                                      name == QLatin1String("PrateciDokumentiZahtjev")
+                                  ? legacy
+                                  : official;
+        {
+            std::lock_guard lock(gXmlsecMutex);
+            xmlSchemaValidCtxtPtr vc = xmlSchemaNewValidCtxt(schema);
+            xmlSchemaSetValidErrors(vc, collectErrors, collectErrors, &r.schemaErrors);
+            r.schemaValid = xmlSchemaValidateOneElement(vc, request) == 0;
+            xmlSchemaFreeValidCtxt(vc);
+        }
+        if (name == QLatin1String("EchoRequest"))
+            return;
+        xmlAttr* idAttr = xmlHasProp(request, X("Id"));
+        xmlNode* sig = xmlSecFindNode(request, xmlSecNodeSignature, xmlSecDSigNs);
+        if (!idAttr || !sig)
+            return;
+        xmlChar* id = xmlNodeListGetString(doc, idAttr->children, 1);
+        const QByteArray expected = "#" + QByteArray(reinterpret_cast<const char*>(id));
+        xmlAddID(nullptr, doc, id, idAttr);
+        xmlFree(id);
+        std::lock_guard lock(gXmlsecMutex);
+        xmlSecKeysMngrPtr mngr = xmlSecKeysMngrCreate();
+        xmlSecCryptoAppDefaultKeysMngrInit(mngr);
+        xmlSecCryptoAppKeysMngrCertLoad(mngr, pki.clientCaPem.toLocal8Bit().constData(),
+                                        xmlSecKeyDataFormatPem, xmlSecKeyDataTypeTrusted);
+        xmlSecDSigCtxPtr ctx = xmlSecDSigCtxCreate(mngr);
+        if (xmlSecDSigCtxVerify(ctx, sig) == 0 && ctx->status == xmlSecDSigStatusSucceeded) {
+            for (xmlSecSize i = 0; i < xmlSecPtrListGetSize(&ctx->signedInfoReferences); ++i) {
+                auto* ref = static_cast<xmlSecDSigReferenceCtxPtr>(
+                    xmlSecPtrListGetItem(&ctx->signedInfoReferences, i));
+                if (ref && ref->uri && expected == reinterpret_cast<const char*>(ref->uri))
+                    r.signatureValid = true;
+            }
+        }
+        xmlSecDSigCtxDestroy(ctx);
+        xmlSecKeysMngrDestroy(mngr);
+    }
+
+    QByteArray sign(const QByteArray& xml, const QByteArray& id, bool stranger) {
+        std::lock_guard lock(gXmlsecMutex);
+        xmlDoc* doc =
+            xmlReadMemory(xml.constData(), static_cast<int>(xml.size()), nullptr, "UTF-8", XML_PARSE_NONET);
+        xmlNode* body = firstElement(xmlDocGetRootElement(doc)->children);
+        xmlNode* answer = firstElement(body->children);
+        xmlAddID(nullptr, doc, X(id.constData()), xmlHasProp(answer, X("Id")));
+        xmlNode* s =
+            xmlSecTmplSignatureCreate(doc, xmlSecTransformExclC14NId, xmlSecTransformRsaSha256Id, nullptr);
+        xmlAddChild(answer, s);
+        const QByteArray uri = "#" + id;
+        xmlNode* ref =
+            xmlSecTmplSignatureAddReference(s, xmlSecTransformSha256Id, nullptr, X(uri.constData()), nullptr);
+        xmlSecTmplReferenceAddTransform(ref, xmlSecTransformEnvelopedId);
+        xmlSecTmplReferenceAddTransform(ref, xmlSecTransformExclC14NId);
+        xmlNode* x509 = xmlSecTmplKeyInfoAddX509Data(xmlSecTmplSignatureEnsureKeyInfo(s, nullptr));
+        xmlSecTmplX509DataAddCertificate(x509);
+        xmlSecDSigCtxPtr ctx = xmlSecDSigCtxCreate(nullptr);
+        if (stranger) {
+            const QByteArray pem = strangerKeyPem;
+            ctx->signKey = xmlSecCryptoAppKeyLoadMemory(reinterpret_cast<const xmlSecByte*>(pem.constData()),
+                                                        static_cast<xmlSecSize>(pem.size()),
+                                                        xmlSecKeyDataFormatPem, nullptr, nullptr, nullptr);
+            xmlSecCryptoAppKeyCertLoadMemory(ctx->signKey,
+                                             reinterpret_cast<const xmlSecByte*>(pem.constData()),
+                                             static_cast<xmlSecSize>(pem.size()), xmlSecKeyDataFormatPem);
+        } else {
+            ctx->signKey = xmlSecCryptoAppKeyLoad(pki.serviceKeyPem.toLocal8Bit().constData(),
+                                                  xmlSecKeyDataFormatPem, nullptr, nullptr, nullptr);
+            xmlSecCryptoAppKeyCertLoad(ctx->signKey, pki.serviceCertPem.toLocal8Bit().constData(),
+                                       xmlSecKeyDataFormatPem);
+        }
+        xmlSecDSigCtxSign(ctx, s);
+        xmlSecDSigCtxDestroy(ctx);
+        xmlChar* mem = nullptr;
+        int size = 0;
+        xmlDocDumpMemoryEnc(doc, &mem, &size, "UTF-8");
+        QByteArray out(reinterpret_cast<const char*>(mem), size);
+        xmlFree(mem);
+        xmlFreeDoc(doc);
+        return out;
+    }
+
+    std::string handle(const std::string& bodyText, httplib::Response& res) {
+        Mode m;
+        int delay;
+        {
+            std::lock_guard lock(this->m);
+            m = mode;
+            delay = delayMs;
+        }
+        Received r;
+        r.body = QByteArray::fromStdString(bodyText);
+        xmlDoc* doc = xmlReadMemory(bodyText.data(), static_cast<int>(bodyText.size()), nullptr, nullptr,
+                                    XML_PARSE_NONET);
+        xmlNode* request = nullptr;
+        if (doc) {
+            xmlNode* env = xmlDocGetRootElement(doc);
+            xmlNode* body = env ? childNamed(env, "Body") : nullptr;
+            request = body ? firstElement(body->children) : nullptr;
+        }
+        if (!request) {
+            if (doc)
+                xmlFreeDoc(doc);
+            std::lock_guard lock(this->m);
+            received.push_back(r);
+            res.status = 500;
+            return "not a SOAP request";
+        }
+        inspect(doc, request, r);
+        QString idPoruke = textOf(childNamed(childNamed(request, "Zaglavlje"), "IdPoruke"));
+        xmlFreeDoc(doc);
+
+        QByteArray answer;
+        if (r.element == QLatin1String("EchoRequest")) {
+            answer = QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?><soap:Envelope xmlns:soap=\"") +
+                     "http://schemas.xmlsoap.org/soap/envelope/\"><soap:Body><tns:EchoResponse xmlns:tns=\"" +
+                     kFiscalNs + "\">echo test</tns:EchoResponse></soap:Body></soap:Envelope>";
+        } else {
+            QString element = r.element;
+            element.replace(QLatin1String("Zahtjev"), QLatin1String("Odgovor"));
+            const bool carriesJir = element == QLatin1String("RacunOdgovor") ||
+                                    element == QLatin1String("PrateciDokumentiOdgovor");
+            QString error;
+            if (!r.schemaValid)
+                error = "<tns:Greska><tns:SifraGreske>s001</tns:SifraGreske><tns:PorukaGreske>Poruka nije u "
+                        "skladu s XML shemom</tns:PorukaGreske></tns:Greska>";
+            else if (!r.signatureValid)
+                error = "<tns:Greska><tns:SifraGreske>s004</tns:SifraGreske><tns:PorukaGreske>Neispravan "
+                        "digitalni potpis</tns:PorukaGreske></tns:Greska>";
+            else if (m == Mode::ServiceError || m == Mode::ServiceErrorWithJir)
+                error = "<tns:Greska><tns:SifraGreske>s005</tns:SifraGreske><tns:PorukaGreske>OIB iz poruke "
+                        "zahtjeva nije jednak OIB-u iz certifikata</tns:PorukaGreske></tns:Greska>";
+            const bool giveJir = carriesJir && (error.isEmpty() || m == Mode::ServiceErrorWithJir);
+            if (giveJir)
+                r.jir = QUuid::createUuid().toString(QUuid::WithoutBraces);
+            if (m == Mode::WrongMessageId)
+                idPoruke = QUuid::createUuid().toString(QUuid::WithoutBraces);
+            const QByteArray id = "G" + QByteArray::number(QDateTime::currentMSecsSinceEpoch());
+            QString xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<soap:Envelope "
+                          "xmlns:soap=\"http://schemas.xmlsoap.org/soap/envelope/\">"
+                          "<soap:Body><tns:" +
+                          element + " xmlns:tns=\"" + kFiscalNs + "\" Id=\"" + QString::fromLatin1(id) +
+                          "\">"
+                          "<tns:Zaglavlje><tns:IdPoruke>" +
+                          idPoruke + "</tns:IdPoruke><tns:DatumVrijeme>" +
+                          QDateTime::currentDateTime().toString("dd.MM.yyyy'T'HH:mm:ss") +
+                          "</tns:DatumVrijeme></tns:Zaglavlje>";
+            if (giveJir)
+                xml += "<tns:Jir>" + r.jir + "</tns:Jir>";
+            if (!error.isEmpty())
+                xml += "<tns:Greske>" + error + "</tns:Greske>";
+            xml += "</tns:" + element + "></soap:Body></soap:Envelope>";
+            answer = xml.toUtf8();
+            if (m != Mode::Unsigned)
+                answer = sign(answer, id, m == Mode::StrangerSigned);
+        }
+        {
+            std::lock_guard lock(this->m);
+            received.push_back(r);
+        }
+        if (m == Mode::Late && delay > 0)
+            std::this_thread::sleep_for(std::chrono::milliseconds(delay));
+        if (m == Mode::Garbage)
+            return "<<< nije XML >>> \x01\x02";
+        if (m == Mode::Drop) {
+            const std::size_t size = static_cast<std::size_t>(answer.size());
+            res.set_content_provider(size, "text/xml; charset=utf-8",
+                                     [](std::size_t, std::size_t, httplib::DataSink&) { return false; });
+            return {};
+        }
+        return answer.toStdString();
+    }
+};
+
+FakeFiscalService::FakeFiscalService(const FiscalTestPki& pki) : d(std::make_unique<Impl>(pki)) {
+    ensureXmlsec();
+    const QString dir = schemaDir();
+    d->official = parseSchema(dir + "/FiskalizacijaSchema.xsd");
+    const QString legacyPath = pki.dir + "/FiskalizacijaPrijave.xsd";
+    QFile legacy(legacyPath);
+    if (legacy.open(QIODevice::WriteOnly)) {
+        legacy.write(
+            QByteArray(kLegacySchema).replace("@DSIG@", (dir + "/xmldsig-core-schema.xsd").toUtf8()));
+        legacy.close();
+    }
+    d->legacy = parseSchema(legacyPath);
+    {
+        const QString strangerPfx = pki.dir + "/stranger-service.pfx";
+        if (!QFileInfo::exists(strangerPfx))
+            pki.makeStrangerPfx(strangerPfx, "x");
+        FILE* f = fopen(strangerPfx.toLocal8Bit().constData(), "rb");
+        PKCS12* p12 = d2i_PKCS12_fp(f, nullptr);
+        fclose(f);
+        EVP_PKEY* key = nullptr;
+        X509* cert = nullptr;
+        PKCS12_parse(p12, "x", &key, &cert, nullptr);
+        BIO* bio = BIO_new(BIO_s_mem());
+        PEM_write_bio_PrivateKey(bio, key, nullptr, nullptr, 0, nullptr, nullptr);
+        PEM_write_bio_X509(bio, cert);
+        char* data = nullptr;
+        const long len = BIO_get_mem_data(bio, &data);
+        d->strangerKeyPem = QByteArray(data, static_cast<qsizetype>(len));
+        BIO_free(bio);
+        X509_free(cert);
+        EVP_PKEY_free(key);
+        PKCS12_free(p12);
+    }
+    d->server = std::make_unique<httplib::SSLServer>(pki.serviceCertPem.toLocal8Bit().constData(),
+                                                     pki.serviceKeyPem.toLocal8Bit().constData());
+    if (!d->server->is_valid())
+        throw std::runtime_error("fake fiscal service: TLS set-up failed");
+    d->server->Post("/" + action().toStdString(),
+                    [this](const httplib::Request& req, httplib::Response& res) {
+                        const std::string out = d->handle(req.body, res);
+                        if (!out.empty() || res.status == 500)
+                            res.set_content(out, "text/xml; charset=utf-8");
+                    });
+    d->port = d->server->bind_to_any_port("127.0.0.1");
+    d->thread = std::thread([this] { d->server->listen_after_bind(); });
+    while (!d->server->is_running())
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+}
+
+FakeFiscalService::~FakeFiscalService() {
+    d->server->stop();
+    if (d->thread.joinable())
+        d->thread.join();
+    xmlSchemaFree(d->official);
+    xmlSchemaFree(d->legacy);
+}
+
+int FakeFiscalService::port() const {
+    return d->port;
+}
+
+void FakeFiscalService::setMode(Mode mode, int delayMs) {
+    std::lock_guard lock(d->m);
+    d->mode = mode;
+    d->delayMs = delayMs;
+}
+
+std::vector<FakeFiscalService::Received> FakeFiscalService::received() const {
+    std::lock_guard lock(d->m);
+    return d->received;
+}
+
+void FakeFiscalService::clearReceived() {
+    std::lock_guard lock(d->m);
+    d->received.clear();
+}
+
+} // namespace testsupport
