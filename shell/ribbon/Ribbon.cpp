@@ -312,7 +312,7 @@ void Ribbon::izgradi(QTabWidget* pcRibbon) {
         layout->setSpacing(0);
 
         auto* bar = new QMenuBar(page);
-        bar->setObjectName(QStringLiteral("ammb") + tekst(k->list).mid(2));
+        bar->setObjectName(QStringLiteral("ammb") + tekst(k->trake));
         bar->setNativeMenuBar(false);
         QList<QMenu*> razine; // the open menu of each razina
         for (const Stavka& s : k->izbornik) {
@@ -330,7 +330,7 @@ void Ribbon::izgradi(QTabWidget* pcRibbon) {
         layout->addWidget(bar);
 
         auto* traka = new QToolBar(page);
-        traka->setObjectName(QStringLiteral("atb") + tekst(k->list).mid(2));
+        traka->setObjectName(QStringLiteral("atb") + tekst(k->trake));
         traka->setIconSize(QSize(16, 16));
         for (const Gumb& g : k->alatnaTraka) {
             QAction* act = d->stavka(traka, g.natpis, g.akcija);

@@ -76,6 +76,7 @@ struct Kartica {
     const char* list;       // tab sheet (tsFakturiranje)
     const char* natpis;     // tab caption, equal to KratkiNaziv of the module
     const char* upravitelj; // action manager (amProdaja)
+    const char* trake;      // name of its bars after "ammb" and "atb" (ammbProdaja, atbProdaja)
     const char* modul;      // module name for rights, form captions; "" when none
     const char* zatvori;    // caption prefix closed by "Zatvori" ("" when none)
     const char* hint;

@@ -172,9 +172,9 @@ constexpr Gumb alatnaTraka[] = {
 
 const Kartica& karticaBlagajna() {
     using namespace tabBlagajna;
-    static constexpr Kartica k{
-        "tsGlavnaBlagajna", "Blagajna", "amBlagajna", "Glavna blagajna", "", nullptr, akcije,
-        izbornik,           alatnaTraka};
+    static constexpr Kartica k{"tsGlavnaBlagajna", "Blagajna", "amBlagajna", "Blagajna",
+                               "Glavna blagajna",  "",         nullptr,      akcije,
+                               izbornik,           alatnaTraka};
     return k;
 }
 

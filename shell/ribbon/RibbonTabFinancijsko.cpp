@@ -533,6 +533,7 @@ const Kartica& karticaFinancijsko() {
     static constexpr Kartica k{"tsFinancijsko",
                                "Financijsko",
                                "amFinancijsko",
+                               "Financijsko",
                                "Financijsko knjigovodstvo",
                                "",
                                "Financijsko knjigovodstvo",

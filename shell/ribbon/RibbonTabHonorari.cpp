@@ -243,8 +243,8 @@ constexpr Gumb alatnaTraka[] = {
 
 const Kartica& karticaHonorari() {
     using namespace tabHonorari;
-    static constexpr Kartica k{"tsHonorari", "Drugi dohoci", "amHonorari", "Drugi dohoci", "",
-                               nullptr,      akcije,         izbornik,     alatnaTraka};
+    static constexpr Kartica k{"tsHonorari", "Drugi dohoci", "amHonorari", "Honorari", "Drugi dohoci",
+                               "",           nullptr,        akcije,       izbornik,   alatnaTraka};
     return k;
 }
 

@@ -123,9 +123,8 @@ constexpr Gumb alatnaTraka[] = {
 
 const Kartica& karticaKadrovska() {
     using namespace tabKadrovska;
-    static constexpr Kartica k{"tsKadrovska", "Kadrovska", "amKadrovska", "Kadrovska evidencija",
-                               "Kadrovska",   nullptr,     akcije,        izbornik,
-                               alatnaTraka};
+    static constexpr Kartica k{"tsKadrovska", "Kadrovska", "amKadrovska", "Kadrovska", "Kadrovska evidencija",
+                               "Kadrovska",   nullptr,     akcije,        izbornik,    alatnaTraka};
     return k;
 }
 

@@ -71,8 +71,8 @@ constexpr Gumb alatnaTraka[] = {
 
 const Kartica& karticaKamate() {
     using namespace tabKamate;
-    static constexpr Kartica k{"tsKamate", "Kamate", "amKamate", "Kamate",   "",
-                               "Kamate",   akcije,   izbornik,   alatnaTraka};
+    static constexpr Kartica k{"tsKamate", "Kamate", "amKamate", "Kamate", "Kamate",
+                               "",         "Kamate", akcije,     izbornik, alatnaTraka};
     return k;
 }
 

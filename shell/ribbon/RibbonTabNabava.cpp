@@ -443,8 +443,8 @@ constexpr Gumb alatnaTraka[] = {
 
 const Kartica& karticaNabava() {
     using namespace tabNabava;
-    static constexpr Kartica k{"tsNabava", "Nabava", "amNabava", "Nabava",   "",
-                               nullptr,    akcije,   izbornik,   alatnaTraka};
+    static constexpr Kartica k{"tsNabava", "Nabava", "amNabava", "Nabava", "Nabava",
+                               "",         nullptr,  akcije,     izbornik, alatnaTraka};
     return k;
 }
 

@@ -75,7 +75,7 @@ constexpr Gumb alatnaTraka[] = {
 const Kartica& karticaNalozi() {
     using namespace tabNalozi;
     static constexpr Kartica k{
-        "tsNalozi", "Nalozi za plaćanje", "amNalog", "Nalozi za plaćanje", "", nullptr, akcije,
+        "tsNalozi", "Nalozi za plaćanje", "amNalog", "Nalozi", "Nalozi za plaćanje", "", nullptr, akcije,
         izbornik,   alatnaTraka};
     return k;
 }

@@ -392,6 +392,7 @@ const Kartica& karticaNeprofitno() {
     static constexpr Kartica k{"tsNeprofitno",
                                "Neprofitno",
                                "amNeprofitno",
+                               "Neprofitno",
                                "Neprofitno knjigovodstvo",
                                "",
                                "Neprofitno knjigovodstvo",

@@ -395,9 +395,16 @@ constexpr Gumb alatnaTraka[] = {
 
 const Kartica& karticaObrtnici() {
     using namespace tabObrtnici;
-    static constexpr Kartica k{
-        "tsObrtnici", "Obrtnici", "amObrtnici", "Knjigovodstvo obrtnika", "", "Knjigovodstvo obrtnika",
-        akcije,       izbornik,   alatnaTraka};
+    static constexpr Kartica k{"tsObrtnici",
+                               "Obrtnici",
+                               "amObrtnici",
+                               "Obrtnici",
+                               "Knjigovodstvo obrtnika",
+                               "",
+                               "Knjigovodstvo obrtnika",
+                               akcije,
+                               izbornik,
+                               alatnaTraka};
     return k;
 }
 

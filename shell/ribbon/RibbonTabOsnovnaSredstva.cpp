@@ -107,6 +107,7 @@ const Kartica& karticaOsnovnaSredstva() {
     static constexpr Kartica k{"tsOsnovnaSredstva",
                                "Osnovna",
                                "amOsnovnaSredstva",
+                               "OsnovnaSredstva",
                                "Osnovna sredstva",
                                "",
                                nullptr,

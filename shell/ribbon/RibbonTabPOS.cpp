@@ -440,8 +440,8 @@ constexpr Gumb alatnaTraka[] = {
 
 const Kartica& karticaPOS() {
     using namespace tabPOS;
-    static constexpr Kartica k{"tsPOS", "POS",  "amPOS",  "POS blagajna", "",
-                               nullptr, akcije, izbornik, alatnaTraka};
+    static constexpr Kartica k{"tsPOS", "POS",   "amPOS", "POS",    "POS blagajna",
+                               "",      nullptr, akcije,  izbornik, alatnaTraka};
     return k;
 }
 

@@ -386,8 +386,8 @@ constexpr Gumb alatnaTraka[] = {
 
 const Kartica& karticaPlace() {
     using namespace tabPlace;
-    static constexpr Kartica k{"tsPlace", "Plaće", "amPlace", "Plaće",    "",
-                               nullptr,   akcije,  izbornik,  alatnaTraka};
+    static constexpr Kartica k{"tsPlace", "Plaće", "amPlace", "Place",  "Plaće",
+                               "",        nullptr, akcije,    izbornik, alatnaTraka};
     return k;
 }
 

@@ -50,7 +50,7 @@ constexpr Gumb alatnaTraka[] = {
 
 const Kartica& karticaPreraspodjela() {
     using namespace tabPreraspodjela;
-    static constexpr Kartica k{"tsPreraspodjela", "Preraspodjela", "amPreraspodjela", "",         "",
+    static constexpr Kartica k{"tsPreraspodjela", "Preraspodjela", "amPreraspodjela", "Preraspodjela", "", "",
                                nullptr,           akcije,          izbornik,          alatnaTraka};
     return k;
 }

@@ -559,7 +559,7 @@ constexpr Gumb alatnaTraka[] = {
 
 const Kartica& karticaProdaja() {
     using namespace tabProdaja;
-    static constexpr Kartica k{"tsFakturiranje", "Prodaja", "amProdaja", "Prodaja",  "",
+    static constexpr Kartica k{"tsFakturiranje", "Prodaja", "amProdaja", "Prodaja",  "Prodaja", "",
                                nullptr,          akcije,    izbornik,    alatnaTraka};
     return k;
 }

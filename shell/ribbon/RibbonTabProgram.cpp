@@ -475,8 +475,8 @@ constexpr Gumb alatnaTraka[] = {
 
 const Kartica& karticaProgram() {
     using namespace tabProgram;
-    static constexpr Kartica k{"tsProgram", "Program", "amMain", "",         "",
-                               nullptr,     akcije,    izbornik, alatnaTraka};
+    static constexpr Kartica k{"tsProgram", "Program", "amMain", "Program", "",
+                               "",          nullptr,   akcije,   izbornik,  alatnaTraka};
     return k;
 }
 

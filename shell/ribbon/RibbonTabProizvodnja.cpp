@@ -387,8 +387,9 @@ constexpr Gumb alatnaTraka[] = {
 
 const Kartica& karticaProizvodnja() {
     using namespace tabProizvodnja;
-    static constexpr Kartica k{"tsProizvodnja", "Proizvodnja", "amProizvodnja", "Proizvodnja", "",
-                               nullptr,         akcije,        izbornik,        alatnaTraka};
+    static constexpr Kartica k{
+        "tsProizvodnja", "Proizvodnja", "amProizvodnja", "Proizvodnja", "Proizvodnja", "",
+        nullptr,         akcije,        izbornik,        alatnaTraka};
     return k;
 }
 

@@ -98,8 +98,9 @@ constexpr Gumb alatnaTraka[] = {
 
 const Kartica& karticaPutniNalozi() {
     using namespace tabPutniNalozi;
-    static constexpr Kartica k{"tsPutniNalozi", "Putni nalozi", "amPutniNalozi", "Putni nalozi", "",
-                               nullptr,         akcije,         izbornik,        alatnaTraka};
+    static constexpr Kartica k{
+        "tsPutniNalozi", "Putni nalozi", "amPutniNalozi", "PutniNalozi", "Putni nalozi", "",
+        nullptr,         akcije,         izbornik,        alatnaTraka};
     return k;
 }
 

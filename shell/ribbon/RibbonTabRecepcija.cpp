@@ -329,7 +329,7 @@ constexpr Gumb alatnaTraka[] = {
 
 const Kartica& karticaRecepcija() {
     using namespace tabRecepcija;
-    static constexpr Kartica k{"tsRecepcija", "Recepcija", "amRecepcija", "Recepcija", "",
+    static constexpr Kartica k{"tsRecepcija", "Recepcija", "amRecepcija", "Recepcija", "Recepcija", "",
                                nullptr,       akcije,      izbornik,      alatnaTraka};
     return k;
 }

@@ -119,8 +119,8 @@ constexpr Gumb alatnaTraka[] = {
 
 const Kartica& karticaServis() {
     using namespace tabServis;
-    static constexpr Kartica k{"tsServis", "Servis", "amServis", "Prodaja",  "",
-                               nullptr,    akcije,   izbornik,   alatnaTraka};
+    static constexpr Kartica k{"tsServis", "Servis", "amServis", "Servis", "Prodaja",
+                               "",         nullptr,  akcije,     izbornik, alatnaTraka};
     return k;
 }
 

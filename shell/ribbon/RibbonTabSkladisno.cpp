@@ -270,8 +270,9 @@ constexpr Gumb alatnaTraka[] = {
 
 const Kartica& karticaSkladisno() {
     using namespace tabSkladisno;
-    static constexpr Kartica k{"tsSkladisno", "Skladišno", "amSkladisno", "Skladišno poslovanje", "", nullptr,
-                               akcije,        izbornik,    alatnaTraka};
+    static constexpr Kartica k{
+        "tsSkladisno", "Skladišno", "amSkladisno", "Skladisno", "Skladišno poslovanje", "",
+        nullptr,       akcije,      izbornik,      alatnaTraka};
     return k;
 }
 

@@ -79,8 +79,8 @@ constexpr Stavka izbornik[] = {
 
 const Kartica& karticaUredsko() {
     using namespace tabUredsko;
-    static constexpr Kartica k{"tsUredsko", "Uredsko", "amUredsko", "Uredsko poslovanje", "", nullptr,
-                               akcije,      izbornik,  {}};
+    static constexpr Kartica k{"tsUredsko", "Uredsko", "amUredsko", "Uredsko", "Uredsko poslovanje",
+                               "",          nullptr,   akcije,      izbornik,  {}};
     return k;
 }
 

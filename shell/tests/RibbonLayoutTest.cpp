@@ -147,6 +147,16 @@ TEST(RibbonLayout, TabsInPageOrderWithTheirCaptions) {
         EXPECT_EQ(pc.tabText(i), expected[i].second);
         EXPECT_EQ(QString::fromUtf8(kartice()[i]->natpis), expected[i].second);
     }
+    // The bars carry the names the icon-size switch looks them up by.
+    for (const auto& [sheet, bars] :
+         {std::pair{"tsFakturiranje", "Prodaja"}, std::pair{"tsGlavnaBlagajna", "Blagajna"},
+          std::pair{"tsOsnovnaSredstva", "OsnovnaSredstva"}, std::pair{"tsNalozi", "Nalozi"},
+          std::pair{"tsPlace", "Place"}}) {
+        QWidget* page = pc.findChild<QWidget*>(sheet);
+        ASSERT_NE(page, nullptr) << sheet;
+        EXPECT_NE(page->findChild<QMenuBar*>(QString("ammb") + bars), nullptr) << sheet;
+        EXPECT_NE(page->findChild<QToolBar*>(QString("atb") + bars), nullptr) << sheet;
+    }
 }
 
 TEST(RibbonLayout, EveryMenuItemAndToolButtonAsTheTabsDescribeThem) {
@@ -188,24 +198,12 @@ TEST(RibbonLayout, WithoutWindowsOnlyCloseAndUnfinishedItemsAreEnabled) {
     enabled.removeDuplicates();
     enabled.sort();
     const QStringList expected = {
-        "actBlagajnaZatvori",
-        "actFakturiranjeZatvori",
-        "actFinancijskoZatvori",
-        "actHonorariZatvori",
-        "actKadrovskaZatvori",
-        "actKamateZatvori",
-        "actNabavaZatvori",
-        "actNaloziZatvori",
-        "actNeprofitnoZatvori",
-        "actObrtniciZatvori",
-        "actOsnovnaZatvori",
-        "actPOSKnjizenjeIzdavanjePrimkiRadnihNaloga",
-        "actPOSKnjizenjeZatvori",
-        "actPlaceZatvori",
-        "actProizovdnjaZatvori",
-        "actSkladisnoZatvori",
-        "actUredskoZatvori",
-        "actZatvori",
+        "actBlagajnaZatvori",     "actFakturiranjeZatvori", "actFinancijskoZatvori",
+        "actHonorariZatvori",     "actKadrovskaZatvori",    "actKamateZatvori",
+        "actNabavaZatvori",       "actNaloziZatvori",       "actNeprofitnoZatvori",
+        "actObrtniciZatvori",     "actOsnovnaZatvori",      "actPOSKnjizenjeIzdavanjePrimkiRadnihNaloga",
+        "actPOSKnjizenjeZatvori", "actPlaceZatvori",        "actProizovdnjaZatvori",
+        "actSkladisnoZatvori",    "actUredskoZatvori",      "actZatvori",
     };
     EXPECT_EQ(enabled.join(' ').toStdString(), expected.join(' ').toStdString());
 }
