@@ -118,10 +118,10 @@ struct Authority {
 
 Authority gClientCa;
 
-X509_NAME* clientSubject(const QString& oib) {
+X509_NAME* clientSubject(const QString& oib, const QString& organization = {}) {
     X509_NAME* n = X509_NAME_new();
     addEntry(n, "C", "HR");
-    addEntry(n, "O", "Welmo Test d.o.o. HR" + oib);
+    addEntry(n, "O", organization.isEmpty() ? "Welmo Test d.o.o. HR" + oib : organization);
     addEntry(n, "organizationIdentifier", "VATHR-" + oib);
     addEntry(n, "L", "ZAGREB");
     addEntry(n, "CN", "FISKAL 1");
@@ -309,9 +309,10 @@ const FiscalTestPki& FiscalTestPki::get() {
     return pki;
 }
 
-void FiscalTestPki::makeClientPfx(const QString& path, const QString& oib, const QString& password) const {
+void FiscalTestPki::makeClientPfx(const QString& path, const QString& oib, const QString& password,
+                                  const QString& organization) const {
     EVP_PKEY* key = newKey();
-    X509_NAME* subject = clientSubject(oib);
+    X509_NAME* subject = clientSubject(oib, organization);
     X509* cert = makeCert(key, subject, gClientCa.cert, gClientCa.key, false);
     X509_NAME_free(subject);
     writePfx(path, password, key, cert);
@@ -574,6 +575,7 @@ FakeFiscalService::FakeFiscalService(const FiscalTestPki& pki) : d(std::make_uni
                         if (!out.empty() || res.status == 500)
                             res.set_content(out, "text/xml; charset=utf-8");
                     });
+    d->server->set_tcp_nodelay(true);
     d->port = d->server->bind_to_any_port("127.0.0.1");
     d->thread = std::thread([this] { d->server->listen_after_bind(); });
     while (!d->server->is_running())

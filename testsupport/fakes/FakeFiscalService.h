@@ -23,8 +23,10 @@ struct FiscalTestPki {
 
     // Made once per process in a temporary folder.
     static const FiscalTestPki& get();
-    // Another client certificate of the same authority, written to `path`.
-    void makeClientPfx(const QString& path, const QString& oib, const QString& password) const;
+    // Another client certificate of the same authority, written to `path`. The subject's
+    // organization is "Welmo Test d.o.o. HR" + oib unless given.
+    void makeClientPfx(const QString& path, const QString& oib, const QString& password,
+                       const QString& organization = {}) const;
     // A certificate with a key of its own, signed by nobody the client trusts.
     void makeStrangerPfx(const QString& path, const QString& password) const;
 };

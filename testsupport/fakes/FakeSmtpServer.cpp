@@ -212,8 +212,9 @@ void FakeSmtpServer::Impl::serve(int fd) {
     QByteArray line;
     while (c.readLine(line)) {
         record(line);
-        const QByteArray verb = line.left(line.indexOf(' ')).toUpper();
-        const QByteArray argument = line.indexOf(' ') >= 0 ? line.mid(line.indexOf(' ') + 1) : QByteArray();
+        const qsizetype space = line.indexOf(' ');
+        const QByteArray verb = (space >= 0 ? line.left(space) : line).toUpper();
+        const QByteArray argument = space >= 0 ? line.mid(space + 1) : QByteArray();
         if (verb == "EHLO" || verb == "HELO") {
             c.send("250-fake.smtp.local");
             if (options.tls == Tls::StartTls && !c.tls())
