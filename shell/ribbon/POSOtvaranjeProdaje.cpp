@@ -8,13 +8,13 @@ namespace ribbon {
 
 namespace {
 
-constexpr int mrOk = 1;
-constexpr int mrCancel = 2;
-constexpr int mrContinue = 11;
+constexpr int kPosPrijavaOk = 1;
+constexpr int kPosPrijavaOdustani = 2;
+constexpr int kPosPrijavaNastavi = 11;
 constexpr int kNajviseNeuspjelihPrijava = 5;
 
-int poruka(framework::MessageKind kind, const QString& text,
-           QMessageBox::StandardButtons buttons = QMessageBox::Ok) {
+int posPoruka(framework::MessageKind kind, const QString& text,
+              QMessageBox::StandardButtons buttons = QMessageBox::Ok) {
     framework::MessageRequest r;
     r.kind = kind;
     r.text = text;
@@ -22,7 +22,7 @@ int poruka(framework::MessageKind kind, const QString& text,
     return framework::dialogSeam().message(r);
 }
 
-QString tekstGreske(const std::exception& e) {
+QString posTekstGreske(const std::exception& e) {
     return QString::fromUtf8(e.what());
 }
 
@@ -50,17 +50,17 @@ QStringList POSOtvaranjeProdaje::tabliceStavki(const QString& zaglavlja) {
 // Fiscalization in force and unique clerk identifiers; the receipt actions only.
 bool POSOtvaranjeProdaje::ulazneProvjere() {
     if (!env.FiskalizacijaPrimjenjiva()) {
-        poruka(framework::MessageKind::Error,
-               QStringLiteral("POZOR!\r\n\r\nNe možete izdavati gotovinske račune ako\r\n"
-                              "fiskalizacija na tekući datum nije aktivna.\r\n\r\n"
-                              "Datum početka fiskalizacije: ") +
-                   env.DajDatumPrimjeneFiskalizacije().toString(QStringLiteral("dd.MM.yyyy")));
+        posPoruka(framework::MessageKind::Error,
+                  QStringLiteral("POZOR!\r\n\r\nNe možete izdavati gotovinske račune ako\r\n"
+                                 "fiskalizacija na tekući datum nije aktivna.\r\n\r\n"
+                                 "Datum početka fiskalizacije: ") +
+                      env.DajDatumPrimjeneFiskalizacije().toString(QStringLiteral("dd.MM.yyyy")));
         return false;
     }
     if (env.BrojDuplihIdentifikatoraDjelatnika() > 0) {
-        poruka(framework::MessageKind::Error,
-               QStringLiteral("POZOR!\r\n\r\nKod aktivnih djelatnika postoje dupli identifikatori."
-                              "\r\nAžurirajte podatke djelatnika prije ulaska u blagajnu."));
+        posPoruka(framework::MessageKind::Error,
+                  QStringLiteral("POZOR!\r\n\r\nKod aktivnih djelatnika postoje dupli identifikatori."
+                                 "\r\nAžurirajte podatke djelatnika prije ulaska u blagajnu."));
         return false;
     }
     return true;
@@ -69,10 +69,10 @@ bool POSOtvaranjeProdaje::ulazneProvjere() {
 bool POSOtvaranjeProdaje::pdvOdreden() {
     if (!env.USustavuPDVaNijeOdreden())
         return true;
-    poruka(framework::MessageKind::Warning,
-           QStringLiteral("Izdavanje računa nije omogućeno zbog nepotpunih postavki:\r\n"
-                          "U Poslovnim subjektima na kartici Općenito\r\n"
-                          "morate označiti ili odznačiti podatak: U sustavu PDV-a."));
+    posPoruka(framework::MessageKind::Warning,
+              QStringLiteral("Izdavanje računa nije omogućeno zbog nepotpunih postavki:\r\n"
+                             "U Poslovnim subjektima na kartici Općenito\r\n"
+                             "morate označiti ili odznačiti podatak: U sustavu PDV-a."));
     return false;
 }
 
@@ -100,11 +100,11 @@ bool POSOtvaranjeProdaje::prostorOtvoren() {
     try {
         if (!env.FiskProstorZatvoren(ctx.DefaultPOSBlagajnaID))
             return true;
-        poruka(
+        posPoruka(
             framework::MessageKind::Warning,
             QStringLiteral("Poslovni prostor za POS blagajnu %1 je zatvoren!").arg(ctx.DefaultPOSBlagajna));
     } catch (const std::exception& e) {
-        poruka(framework::MessageKind::Error, tekstGreske(e));
+        posPoruka(framework::MessageKind::Error, posTekstGreske(e));
     }
     return false;
 }
@@ -180,7 +180,8 @@ void POSOtvaranjeProdaje::izdavanjeNovihRacunaPozicije() {
         pozicija = 0;
     }
     if (pozicija <= 0) {
-        poruka(framework::MessageKind::Warning, QStringLiteral("Nisu definirane pozicije u POS blagajni."));
+        posPoruka(framework::MessageKind::Warning,
+                  QStringLiteral("Nisu definirane pozicije u POS blagajni."));
         return;
     }
     if (env.POSNovaFormaZaUnosPoPozicijama())
@@ -193,15 +194,16 @@ void POSOtvaranjeProdaje::POSKnjizenjeIzdavanjeNovihRacuna(bool UnosPozicije, in
     if (!pdvOdreden())
         return;
     if (env.OpasneKemikalije() && env.PostojeNeprijavljeneFitoProdaje()) {
-        const int odgovor = poruka(framework::MessageKind::Warning,
-                                   QStringLiteral("Postoji roba za koju nije obavljena fitosanitarna prijava "
-                                                  "prodaje.\r\n\r\nŽelite obaviti naknadnu prijavu prodaje?"),
-                                   QMessageBox::Yes | QMessageBox::No);
+        const int odgovor =
+            posPoruka(framework::MessageKind::Warning,
+                      QStringLiteral("Postoji roba za koju nije obavljena fitosanitarna prijava "
+                                     "prodaje.\r\n\r\nŽelite obaviti naknadnu prijavu prodaje?"),
+                      QMessageBox::Yes | QMessageBox::No);
         if (odgovor == QMessageBox::Yes) {
             try {
                 env.prikaziFitosanitarnuPrijavuProdaje();
             } catch (const std::exception& e) {
-                poruka(framework::MessageKind::Error, tekstGreske(e));
+                posPoruka(framework::MessageKind::Error, posTekstGreske(e));
             }
         }
     }
@@ -213,7 +215,8 @@ void POSOtvaranjeProdaje::POSKnjizenjeIzdavanjeNovihRacuna(bool UnosPozicije, in
     PrijavaDjelatnika prijava;
     do {
         prijava = env.prijaviDjelatnika(magnetni);
-    } while (prijava.rezultat != mrOk && prijava.rezultat != mrCancel && prijava.rezultat != mrContinue);
+    } while (prijava.rezultat != kPosPrijavaOk && prijava.rezultat != kPosPrijavaOdustani &&
+             prijava.rezultat != kPosPrijavaNastavi);
     ctx.DefaultFakturiraDjelatnikID = prijava.djelatnikID;
     if (ctx.PrikaziTouchKeyBoard)
         env.sakrijNumerickuTipkovnicu();
@@ -244,16 +247,16 @@ void POSOtvaranjeProdaje::POSKnjizenjeIzdavanjeNovihRacunaNovo() {
         } catch (const std::exception& e) {
             if (++neuspjeha < kNajviseNeuspjelihPrijava)
                 continue;
-            poruka(framework::MessageKind::Error, tekstGreske(e));
+            posPoruka(framework::MessageKind::Error, posTekstGreske(e));
             return;
         }
-        if (prijava.rezultat == mrOk || prijava.rezultat == mrCancel)
+        if (prijava.rezultat == kPosPrijavaOk || prijava.rezultat == kPosPrijavaOdustani)
             break;
     }
     ctx.DefaultFakturiraDjelatnikID = prijava.djelatnikID;
     if (ctx.PrikaziTouchKeyBoard)
         env.sakrijNumerickuTipkovnicu();
-    if (prijava.rezultat == mrCancel || ctx.DefaultFakturiraDjelatnikID.trimmed().isEmpty())
+    if (prijava.rezultat == kPosPrijavaOdustani || ctx.DefaultFakturiraDjelatnikID.trimmed().isEmpty())
         return;
 
     const QString prefiks = prefiksPozicije(ctx.DefaultPOSBlagajna);
@@ -261,22 +264,22 @@ void POSOtvaranjeProdaje::POSKnjizenjeIzdavanjeNovihRacunaNovo() {
     try {
         prekinuti = env.PopisPrekinutihPOSRacuna(prefiks);
     } catch (const std::exception& e) {
-        poruka(framework::MessageKind::Error,
-               QStringLiteral("Greška u dohvatu prekinutih POS računa.\r\n") + tekstGreske(e));
+        posPoruka(framework::MessageKind::Error,
+                  QStringLiteral("Greška u dohvatu prekinutih POS računa.\r\n") + posTekstGreske(e));
         return;
     }
     if (prekinuti.size() > 1) {
-        poruka(framework::MessageKind::Error,
-               QStringLiteral("Greška u dohvatu prekinutih POS računa. \r\nPostoji više tablica "
-                              "zaglavlja."));
+        posPoruka(framework::MessageKind::Error,
+                  QStringLiteral("Greška u dohvatu prekinutih POS računa. \r\nPostoji više tablica "
+                                 "zaglavlja."));
         return;
     }
     if (prekinuti.size() == 1) {
         const QString tablica = prekinuti.first();
         if (!env.TablicaPostoji(tablica)) {
-            poruka(framework::MessageKind::Error,
-                   QStringLiteral("Nije pronađena tablica zaglavlja. \r\nPonovo pokrenite POS - "
-                                  "izdavanje računa. "));
+            posPoruka(framework::MessageKind::Error,
+                      QStringLiteral("Nije pronađena tablica zaglavlja. \r\nPonovo pokrenite POS - "
+                                     "izdavanje računa. "));
             return;
         }
         int aktivne = 0;

@@ -22,15 +22,15 @@ namespace ribbon {
 
 namespace {
 
-struct Mjesto {
+struct MjestoAkcije {
     const Akcija* akcija;
     const Kartica* kartica;
     int ikona; // icon slot: the action's position over all tables
 };
 
-const QHash<QString, Mjesto>& indeks() {
-    static const QHash<QString, Mjesto> sve = [] {
-        QHash<QString, Mjesto> h;
+const QHash<QString, MjestoAkcije>& indeksAkcija() {
+    static const QHash<QString, MjestoAkcije> sve = [] {
+        QHash<QString, MjestoAkcije> h;
         int slot = 0;
         for (const Kartica* k : kartice())
             for (const Akcija& a : k->akcije)
@@ -40,15 +40,15 @@ const QHash<QString, Mjesto>& indeks() {
     return sve;
 }
 
-QString tekst(const char* s) {
+QString tekstVrpce(const char* s) {
     return s ? QString::fromUtf8(s) : QString();
 }
 
-QString modulAkcije(const Akcija& a, const Kartica& k) {
-    return a.modul ? tekst(a.modul) : tekst(k.modul);
+QString modulVrpce(const Akcija& a, const Kartica& k) {
+    return a.modul ? tekstVrpce(a.modul) : tekstVrpce(k.modul);
 }
 
-void poruka(framework::MessageKind kind, const QString& text) {
+void porukaVrpce(framework::MessageKind kind, const QString& text) {
     framework::MessageRequest r;
     r.kind = kind;
     r.text = text;
@@ -57,7 +57,7 @@ void poruka(framework::MessageKind kind, const QString& text) {
 
 // A picture per icon slot, so that the menu bar and the tool bar show the same one for the
 // same action.
-QIcon ikonaZaSlot(int slot, const QString& natpis) {
+QIcon ikonaVrpce(int slot, const QString& natpis) {
     static QHash<int, QIcon> cache;
     if (const auto it = cache.constFind(slot); it != cache.constEnd())
         return *it;
@@ -101,13 +101,13 @@ struct Ribbon::Impl {
         case Oblik::UIzradi:
             return true;
         case Oblik::Rutina:
-            return registry.hasRoutine(tekst(a.cilj));
+            return registry.hasRoutine(tekstVrpce(a.cilj));
         case Oblik::Forma:
         case Oblik::PoKlasi:
         case Oblik::Dijalog:
         case Oblik::Prozor:
         case Oblik::FormaFilter:
-            return registry.hasForm(tekst(a.cilj));
+            return registry.hasForm(tekstVrpce(a.cilj));
         }
         return false;
     }
@@ -116,15 +116,15 @@ struct Ribbon::Impl {
         if (a.provjera == Provjera::POSIzvjestaj)
             return posIzvjestajProlazi(a);
         if (a.pravo) {
-            bool ima = host.posebnoPravo(tekst(a.pravo));
+            bool ima = host.posebnoPravo(tekstVrpce(a.pravo));
             if (a.pravoObrnuto)
                 ima = !ima;
             if (!ima) {
-                poruka(framework::MessageKind::Warning, tekst(a.poruka));
+                porukaVrpce(framework::MessageKind::Warning, tekstVrpce(a.poruka));
                 return false;
             }
         }
-        const QString operacija = a.operacija ? tekst(a.operacija) : QStringLiteral("Pristup");
+        const QString operacija = a.operacija ? tekstVrpce(a.operacija) : QStringLiteral("Pristup");
         switch (a.provjera) {
         case Provjera::Nema:
             return true;
@@ -135,14 +135,14 @@ struct Ribbon::Impl {
             for (const QString& m : moduli)
                 if (host.ProvjeriPravoModula(m, operacija, false))
                     return true;
-            poruka(framework::MessageKind::Warning, QStringLiteral("Niste ovlašteni."));
+            porukaVrpce(framework::MessageKind::Warning, QStringLiteral("Niste ovlašteni."));
             return false;
         }
         case Provjera::VlasnikBaze:
             if (host.jeVlasnikBaze())
                 return true;
-            poruka(framework::MessageKind::Warning,
-                   a.poruka ? tekst(a.poruka) : QStringLiteral("Niste ovlašteni."));
+            porukaVrpce(framework::MessageKind::Warning,
+                        a.poruka ? tekstVrpce(a.poruka) : QStringLiteral("Niste ovlašteni."));
             return false;
         case Provjera::POSIzvjestaj:
             break;
@@ -153,17 +153,17 @@ struct Ribbon::Impl {
     // The till's own right, or another user who has it signs in. A special right here bars
     // the user (set means barred) without a message of its own.
     bool posIzvjestajProlazi(const Akcija& a) {
-        const QString op = a.operacija ? tekst(a.operacija) : QStringLiteral("Pregled");
+        const QString op = a.operacija ? tekstVrpce(a.operacija) : QStringLiteral("Pregled");
         bool ok = host.ProvjeriPravoModula(QStringLiteral("POS blagajna"), op, a.porukaPrava);
-        if (ok && a.pravo && host.posebnoPravo(tekst(a.pravo)))
+        if (ok && a.pravo && host.posebnoPravo(tekstVrpce(a.pravo)))
             ok = false;
         if (ok)
             return true;
         return host.AutorizirajKorisnika(
-            tekst(a.korisnikFilter), QStringLiteral("Modul='POS blagajna' AND Pristup=1"),
-            a.autorizacijaNaslov ? tekst(a.autorizacijaNaslov)
+            tekstVrpce(a.korisnikFilter), QStringLiteral("Modul='POS blagajna' AND Pristup=1"),
+            a.autorizacijaNaslov ? tekstVrpce(a.autorizacijaNaslov)
                                  : QStringLiteral("Autorizacija korisnika za pristup izvješćima"),
-            a.autorizacijaOpis ? tekst(a.autorizacijaOpis)
+            a.autorizacijaOpis ? tekstVrpce(a.autorizacijaOpis)
                                : QStringLiteral("Pravo pristupa izvješćima u POS blagajni"),
             false);
     }
@@ -173,11 +173,11 @@ struct Ribbon::Impl {
         if (a.oblik != Oblik::PoKlasi && a.oblik != Oblik::Prozor)
             args.Modul = modul.section(QLatin1Char('|'), 0, 0);
         if (a.oblik != Oblik::FormaFilter)
-            args.VrijednostFiltera = tekst(a.filter);
-        args.zadanaPostavka = tekst(a.zadano);
-        args.akcija = tekst(a.naziv);
+            args.VrijednostFiltera = tekstVrpce(a.filter);
+        args.zadanaPostavka = tekstVrpce(a.zadano);
+        args.akcija = tekstVrpce(a.naziv);
         if (a.nacin) {
-            const QString n = tekst(a.nacin);
+            const QString n = tekstVrpce(a.nacin);
             args.nazivNacina = n.section(QLatin1Char('='), 0, 0);
             args.vrijednostNacina = n.section(QLatin1Char('='), 1);
         }
@@ -196,7 +196,7 @@ struct Ribbon::Impl {
         const FormArgs args = argumenti(a, modul);
         QWidget* owner = host.ownerWidget();
         if (a.oblik == Oblik::Dijalog) {
-            QWidget* w = registry.create(tekst(a.cilj), owner, args);
+            QWidget* w = registry.create(tekstVrpce(a.cilj), owner, args);
             if (!w)
                 return;
             prefiksirajNaslov(w, args.Modul);
@@ -214,7 +214,7 @@ struct Ribbon::Impl {
             dlg->deleteLater();
             return;
         }
-        QWidget* w = registry.create(tekst(a.cilj), owner, args);
+        QWidget* w = registry.create(tekstVrpce(a.cilj), owner, args);
         if (!w)
             return;
         if (a.oblik == Oblik::Prozor) {
@@ -227,20 +227,21 @@ struct Ribbon::Impl {
         host.OtvoriMDIFormu(w);
         if (a.oblik == Oblik::FormaFilter) {
             if (auto* preset = dynamic_cast<DocumentKindPreset*>(w))
-                preset->postaviVrstuDokumenta(tekst(a.uvjet), tekst(a.filter), tekst(a.zadano));
+                preset->postaviVrstuDokumenta(tekstVrpce(a.uvjet), tekstVrpce(a.filter),
+                                              tekstVrpce(a.zadano));
         }
     }
 
     void izvrsi(const Akcija& a, const Kartica& k) {
-        const QString modul = modulAkcije(a, k);
+        const QString modul = modulVrpce(a, k);
         switch (a.oblik) {
         case Oblik::BezRukovatelja:
             return;
         case Oblik::UIzradi:
-            poruka(framework::MessageKind::Warning, QStringLiteral("KNJIŽENJE JE U FAZI IZRADE!"));
+            porukaVrpce(framework::MessageKind::Warning, QStringLiteral("KNJIŽENJE JE U FAZI IZRADE!"));
             return;
         case Oblik::Zatvori:
-            host.ZatvoriOtvoreneForme(k.zatvori && *k.zatvori ? tekst(k.zatvori) : modul, true);
+            host.ZatvoriOtvoreneForme(k.zatvori && *k.zatvori ? tekstVrpce(k.zatvori) : modul, true);
             return;
         default:
             break;
@@ -248,9 +249,10 @@ struct Ribbon::Impl {
         if (!pravaProlaze(a, modul))
             return;
         if (a.prije)
-            registry.run(tekst(a.prije), RoutineCall{host, tekst(a.naziv), modul, QString()});
+            registry.run(tekstVrpce(a.prije), RoutineCall{host, tekstVrpce(a.naziv), modul, QString()});
         if (a.oblik == Oblik::Rutina) {
-            registry.run(tekst(a.cilj), RoutineCall{host, tekst(a.naziv), modul, tekst(a.nacin)});
+            registry.run(tekstVrpce(a.cilj),
+                         RoutineCall{host, tekstVrpce(a.naziv), modul, tekstVrpce(a.nacin)});
             return;
         }
         if (!a.greska) {
@@ -260,26 +262,26 @@ struct Ribbon::Impl {
         try {
             otvori(a, modul);
         } catch (const std::exception& e) {
-            poruka(framework::MessageKind::Error, tekst(a.greska) + QString::fromUtf8(e.what()));
+            porukaVrpce(framework::MessageKind::Error, tekstVrpce(a.greska) + QString::fromUtf8(e.what()));
         }
     }
 
     QAction* stavka(QObject* parent, const char* natpis, const char* akcija) {
-        auto* act = new QAction(tekst(natpis), parent);
-        const QString naziv = tekst(akcija);
+        auto* act = new QAction(tekstVrpce(natpis), parent);
+        const QString naziv = tekstVrpce(akcija);
         act->setObjectName(naziv);
-        const auto it = indeks().constFind(naziv);
-        if (it == indeks().constEnd()) {
+        const auto it = indeksAkcija().constFind(naziv);
+        if (it == indeksAkcija().constEnd()) {
             act->setEnabled(false);
             return act;
         }
-        const Mjesto m = *it;
+        const MjestoAkcije m = *it;
         if (!natpis)
-            act->setText(tekst(m.akcija->natpis));
-        act->setIcon(ikonaZaSlot(m.ikona, tekst(m.akcija->natpis)));
+            act->setText(tekstVrpce(m.akcija->natpis));
+        act->setIcon(ikonaVrpce(m.ikona, tekstVrpce(m.akcija->natpis)));
         if (m.akcija->hint) {
-            act->setToolTip(tekst(m.akcija->hint));
-            act->setStatusTip(tekst(m.akcija->hint));
+            act->setToolTip(tekstVrpce(m.akcija->hint));
+            act->setStatusTip(tekstVrpce(m.akcija->hint));
         }
         act->setEnabled(omogucena(*m.akcija));
         const Akcija* a = m.akcija;
@@ -288,7 +290,7 @@ struct Ribbon::Impl {
             try {
                 izvrsi(*a, *k);
             } catch (const std::exception& e) {
-                poruka(framework::MessageKind::Error, QString::fromUtf8(e.what()));
+                porukaVrpce(framework::MessageKind::Error, QString::fromUtf8(e.what()));
             }
         });
         stavke[naziv].append(act);
@@ -304,15 +306,15 @@ Ribbon::~Ribbon() = default;
 void Ribbon::izgradi(QTabWidget* pcRibbon) {
     for (const Kartica* k : kartice()) {
         auto* page = new QWidget;
-        page->setObjectName(tekst(k->list));
+        page->setObjectName(tekstVrpce(k->list));
         if (k->hint)
-            page->setToolTip(tekst(k->hint));
+            page->setToolTip(tekstVrpce(k->hint));
         auto* layout = new QVBoxLayout(page);
         layout->setContentsMargins(0, 0, 0, 0);
         layout->setSpacing(0);
 
         auto* bar = new QMenuBar(page);
-        bar->setObjectName(QStringLiteral("ammb") + tekst(k->trake));
+        bar->setObjectName(QStringLiteral("ammb") + tekstVrpce(k->trake));
         bar->setNativeMenuBar(false);
         QList<QMenu*> razine; // the open menu of each razina
         for (const Stavka& s : k->izbornik) {
@@ -320,7 +322,8 @@ void Ribbon::izgradi(QTabWidget* pcRibbon) {
             if (r > razine.size())
                 continue;
             if (!s.akcija) {
-                QMenu* m = r == 0 ? bar->addMenu(tekst(s.natpis)) : razine[r - 1]->addMenu(tekst(s.natpis));
+                QMenu* m = r == 0 ? bar->addMenu(tekstVrpce(s.natpis))
+                                  : razine[r - 1]->addMenu(tekstVrpce(s.natpis));
                 razine.resize(r);
                 razine.append(m);
             } else if (r > 0) {
@@ -330,7 +333,7 @@ void Ribbon::izgradi(QTabWidget* pcRibbon) {
         layout->addWidget(bar);
 
         auto* traka = new QToolBar(page);
-        traka->setObjectName(QStringLiteral("atb") + tekst(k->trake));
+        traka->setObjectName(QStringLiteral("atb") + tekstVrpce(k->trake));
         traka->setIconSize(QSize(16, 16));
         for (const Gumb& g : k->alatnaTraka) {
             QAction* act = d->stavka(traka, g.natpis, g.akcija);
@@ -340,7 +343,7 @@ void Ribbon::izgradi(QTabWidget* pcRibbon) {
         }
         layout->addWidget(traka);
         layout->addStretch(1);
-        pcRibbon->addTab(page, tekst(k->natpis));
+        pcRibbon->addTab(page, tekstVrpce(k->natpis));
     }
 }
 
@@ -371,8 +374,8 @@ QList<QAction*> Ribbon::stavke(const QString& naziv) const {
 }
 
 const Akcija* Ribbon::akcija(const QString& naziv, const Kartica** vlasnik) {
-    const auto it = indeks().constFind(naziv);
-    if (it == indeks().constEnd())
+    const auto it = indeksAkcija().constFind(naziv);
+    if (it == indeksAkcija().constEnd())
         return nullptr;
     if (vlasnik)
         *vlasnik = it->kartica;
