@@ -50,8 +50,12 @@ DialogSeam* current = &screenSeam;
 
 } // namespace
 
-DialogSeam& dialogSeam() { return *current; }
+DialogSeam& dialogSeam() {
+    return *current;
+}
 
-void setDialogSeam(DialogSeam* seam) { current = seam ? seam : &screenSeam; }
+void setDialogSeam(DialogSeam* seam) {
+    current = seam ? seam : &screenSeam;
+}
 
 } // namespace framework

@@ -1,19 +1,39 @@
 #include "testsupport/ScriptedDialogs.h"
 
+#include <QApplication>
 #include <QDialog>
 #include <gtest/gtest.h>
 
 namespace testsupport {
 
-ScriptedDialogs::ScriptedDialogs() : previous_(&framework::dialogSeam()) { framework::setDialogSeam(this); }
+ScriptedDialogs::ScriptedDialogs() : previous_(&framework::dialogSeam()) {
+    framework::setDialogSeam(this);
+}
 
-ScriptedDialogs::~ScriptedDialogs() { framework::setDialogSeam(previous_ == this ? nullptr : previous_); }
+ScriptedDialogs::~ScriptedDialogs() {
+    framework::setDialogSeam(previous_ == this ? nullptr : previous_);
+}
 
 void ScriptedDialogs::answer(int button, const QString& expectedTextPart) {
     answers_.append({button, expectedTextPart});
 }
 
-void ScriptedDialogs::onDialog(DialogHandler handler) { dialogs_.append(std::move(handler)); }
+void ScriptedDialogs::onDialog(DialogHandler handler) {
+    dialogs_.append(std::move(handler));
+}
+
+void ScriptedDialogs::onShownDialog(std::function<void(QDialog&)> action) {
+    dialogs_.append([action = std::move(action)](QDialog& dialog) {
+        dialog.setResult(0);
+        dialog.show();
+        QApplication::processEvents();
+        action(dialog);
+        QApplication::processEvents();
+        const int result = dialog.result();
+        dialog.hide();
+        return result;
+    });
+}
 
 void ScriptedDialogs::clear() {
     answers_.clear();

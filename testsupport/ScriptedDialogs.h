@@ -26,6 +26,9 @@ public:
     void answer(int button, const QString& expectedTextPart = {});
     // The next modal dialog goes to this handler (it may fill fields, then returns a result).
     void onDialog(DialogHandler handler);
+    // The next modal dialog is shown (its show handlers run), the action drives it like a
+    // user would (typing, clicking), and its result is what the dialog ended with.
+    void onShownDialog(std::function<void(QDialog&)> action);
     // Messages of these kinds that have no scripted answer are answered with Ok without
     // failing the test (information, warning and error boxes that only show something).
     void allowUnscriptedNotices(bool allow) { allowNotices_ = allow; }

@@ -1,0 +1,226 @@
+#include "framework/FormHelpers.h"
+
+#include "framework/Cursor.h"
+#include "framework/Poruke.h"
+#include "framework/TDBEdit.h"
+#include "framework/TDBGrid.h"
+#include "platform/ado/DataSetRegistry.h"
+#include "platform/ado/TADOQuery.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QTimer>
+#include <QUuid>
+
+namespace framework {
+
+void FokusirajPrvuKontrolu(QWidget* container) {
+    if (!container)
+        return;
+    try {
+        QWidget* w = container->nextInFocusChain();
+        while (w && w != container) {
+            if (container->isAncestorOf(w) && w->isVisible() && w->isEnabled() &&
+                (w->focusPolicy() & Qt::TabFocus)) {
+                w->setFocus(Qt::TabFocusReason);
+                return;
+            }
+            w = w->nextInFocusChain();
+        }
+    } catch (...) {
+    }
+}
+
+void PosaljiTipku(int key, Qt::KeyboardModifiers shift, const QString& text) {
+    QTimer::singleShot(0, qApp, [key, shift, text] {
+        QWidget* target = QApplication::focusWidget();
+        if (!target)
+            return;
+        QKeyEvent press(QEvent::KeyPress, key, shift, text);
+        QApplication::sendEvent(target, &press);
+        if (QWidget* after = QApplication::focusWidget()) {
+            QKeyEvent release(QEvent::KeyRelease, key, shift, text);
+            QApplication::sendEvent(after, &release);
+        }
+    });
+}
+
+QString QuotedStr(const QString& text) {
+    QString q = text;
+    q.replace('\'', QLatin1String("''"));
+    return '\'' + q + '\'';
+}
+
+QString NoviGUID() {
+    return QUuid::createUuid().toString(QUuid::WithBraces).toUpper();
+}
+
+QWidget* KontrolaPolja(QWidget* form, ado::TDataSet* dataSet, const QString& column, bool skipReadOnly) {
+    if (!form)
+        return nullptr;
+    for (QWidget* w : form->findChildren<QWidget*>()) {
+        auto* aware = dynamic_cast<TDataAware*>(w);
+        if (!aware || aware->BoundDataSet() != dataSet)
+            continue;
+        if (skipReadOnly && aware->BoundReadOnly())
+            continue;
+        const QString name = aware->BoundFieldName();
+        if (name.compare(column, Qt::CaseInsensitive) == 0)
+            return w;
+        ado::TField* f = dataSet ? dataSet->FindField(name) : nullptr;
+        if (f && f->Lookup() && f->KeyFields.compare(column, Qt::CaseInsensitive) == 0)
+            return w;
+    }
+    return nullptr;
+}
+
+QString StupacIzGreske(const QString& errorText) {
+    const int a = errorText.indexOf('\'');
+    if (a < 0)
+        return {};
+    const int b = errorText.indexOf('\'', a + 1);
+    return b < 0 ? QString() : errorText.mid(a + 1, b - a - 1);
+}
+
+bool ObradiGreskuSpremanja(QWidget* panel, ado::TDataSet* query, const QString& errorText) {
+    NormalCursor();
+    if (errorText.contains(QLatin1String("OLE DB")) || errorText.contains(QLatin1String("Non-nullable")) ||
+        errorText.contains(QLatin1String("UNIQUE")) || errorText.contains(QLatin1String("duplicate key"))) {
+        if (errorText.contains(QLatin1String("OLE DB")))
+            ShowMessage(QStringLiteral("Niste ispravno upisali podatke."));
+        else if (errorText.contains(QLatin1String("Non-nullable")))
+            ShowMessage(QStringLiteral("Niste upisali sve potrebne podatke."));
+        else
+            ErrorBox(QStringLiteral("Taj podatak već postoji."));
+        FokusirajPrvuKontrolu(panel);
+        return true;
+    }
+    if (errorText.contains(QLatin1String("Cannot insert the value NULL"))) {
+        const QString column = StupacIzGreske(errorText);
+        QString label = column;
+        if (QWidget* w = KontrolaPolja(panel ? panel->window() : nullptr, query, column, true)) {
+            w->setFocus();
+            if (!w->hasFocus() && !w->isVisible())
+                ShowMessage(QStringLiteral("Nije moguće fokusirati ") + w->objectName());
+            auto* aware = dynamic_cast<TDataAware*>(w);
+            if (ado::TField* f = query->FindField(aware->BoundFieldName()))
+                label = f->DisplayLabel();
+        }
+        ErrorBox(QStringLiteral("Nije upisan traženi podatak.\r\n[") + label + ']');
+        return true;
+    }
+    return false;
+}
+
+bool ObradiGreskuSpremanjaGrida(TDBGrid* grid, const QString& errorText) {
+    NormalCursor();
+    if (errorText.contains(QLatin1String("OLE DB"))) {
+        ShowMessage(QStringLiteral("Niste ispravno upisali podatke."));
+        return true;
+    }
+    if (errorText.contains(QLatin1String("UNIQUE"), Qt::CaseInsensitive)) {
+        ErrorBox(QStringLiteral("Taj podatak već postoji."));
+        return true;
+    }
+    if (errorText.contains(QLatin1String("NON-NULLABLE"), Qt::CaseInsensitive)) {
+        ErrorBox(QStringLiteral("Niste upisali obavezan podatak."));
+        return true;
+    }
+    if (errorText.contains(QLatin1String("Cannot insert the value NULL"))) {
+        const QString column = StupacIzGreske(errorText);
+        QString label = column;
+        for (int c = 0; c < grid->ColumnCount(); ++c) {
+            ado::TField* f = grid->ColumnField(c);
+            if (!f)
+                continue;
+            if (f->FieldName().compare(column, Qt::CaseInsensitive) == 0 ||
+                (f->Lookup() && f->KeyFields.compare(column, Qt::CaseInsensitive) == 0)) {
+                grid->SetSelectedIndex(c);
+                label = f->DisplayLabel();
+                break;
+            }
+        }
+        ShowMessage(QStringLiteral("Niste upisali: ") + label);
+        return true;
+    }
+    return false;
+}
+
+bool ProvjeriObaveznaPoljaGrida(TDBGrid* grid) {
+    for (int c = 0; c < grid->ColumnCount(); ++c) {
+        ado::TField* f = grid->ColumnField(c);
+        if (!f || f->IsNull())
+            continue;
+        switch (f->DataType()) {
+        case ado::ftSmallint:
+        case ado::ftInteger:
+        case ado::ftLargeint:
+        case ado::ftFloat:
+        case ado::ftCurrency:
+        case ado::ftBCD:
+            if (f->AsFloat() != 0)
+                return false;
+            break;
+        case ado::ftString:
+        case ado::ftMemo:
+        case ado::ftGuid:
+            if (!f->AsString().isEmpty())
+                return false;
+            break;
+        default:
+            return false;
+        }
+    }
+    return true;
+}
+
+QStringList NapuniListuIzSkupa(ado::TDataSet* dataSet, bool emptyFirst) {
+    QStringList list;
+    if (emptyFirst)
+        list << QString();
+    dataSet->DisableControls();
+    try {
+        dataSet->First();
+        while (!dataSet->Eof()) {
+            list << dataSet->Fields(0).AsString();
+            dataSet->Next();
+        }
+    } catch (...) {
+        dataSet->EnableControls();
+        throw;
+    }
+    dataSet->EnableControls();
+    return list;
+}
+
+QString TablicaIzSQL(const QString& sql) {
+    QString s = sql;
+    s.remove('\t');
+    s.replace(QLatin1String("\r\n"), QLatin1String(" "));
+    s.replace('\n', ' ');
+    while (s.contains(QLatin1String("  ")))
+        s.replace(QLatin1String("  "), QLatin1String(" "));
+    const int p = s.indexOf(QLatin1String("FROM"));
+    if (p < 0)
+        return {};
+    const QString rest = s.mid(p + 5);
+    const int blank = rest.indexOf(' ');
+    return blank < 0 ? rest : rest.left(blank);
+}
+
+void OsvjeziUpitZaTablicu(ado::TDataSet* mainQuery, ado::TDataSet* other) {
+    const QString table = TablicaIzSQL(ado::registry::sqlTextOf(mainQuery));
+    if (table.isEmpty() || !other->Active())
+        return;
+    if (!ado::registry::sqlTextOf(other).contains(table))
+        return;
+    try {
+        if (auto* q = dynamic_cast<ado::TCustomADODataSet*>(other))
+            q->Requery();
+        else
+            other->Refresh();
+    } catch (...) {
+    }
+}
+
+} // namespace framework

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class QWidget;
+namespace ado {
+class TDataSet;
+class TDataSource;
+class EDatabaseError;
+} // namespace ado
+
+namespace framework {
+
+class TDBGrid;
+class TDataAware;
+
+// Focuses the first enabled and visible control of a container, in tab order (inside
+// pages, panels and group boxes). Nothing happens without one; errors are swallowed.
+void FokusirajPrvuKontrolu(QWidget* container);
+
+// Simulates one key stroke: it reaches whichever control has the focus when the event
+// loop processes it.
+void PosaljiTipku(int key, Qt::KeyboardModifiers shift = Qt::NoModifier, const QString& text = {});
+
+// A text as a quoted SQL (and filter) literal, single quotes doubled.
+QString QuotedStr(const QString& text);
+
+// A new GUID key as braced upper-case text.
+QString NoviGUID();
+
+// The control of a form bound to a field of a data set, or bound to a lookup field whose
+// key field is that column; nullptr when there is none.
+QWidget* KontrolaPolja(QWidget* form, ado::TDataSet* dataSet, const QString& column, bool skipReadOnly);
+
+// The column named in "Cannot insert the value NULL into column 'X'": the text between
+// the first two single quotes.
+QString StupacIzGreske(const QString& errorText);
+
+// The save error of an entry panel turned into the Croatian message; answers whether it
+// was handled (the operation is then abandoned).
+bool ObradiGreskuSpremanja(QWidget* panel, ado::TDataSet* query, const QString& errorText);
+// The same for a data grid.
+bool ObradiGreskuSpremanjaGrida(TDBGrid* grid, const QString& errorText);
+// True when the grid's current row is blank: every column's field is null, zero or empty.
+bool ProvjeriObaveznaPoljaGrida(TDBGrid* grid);
+// The first field's text of every row (an empty item first when asked).
+QStringList NapuniListuIzSkupa(ado::TDataSet* dataSet, bool emptyFirst);
+
+// The table a SQL text reads from: the word after its first FROM (tabs, line breaks and
+// double blanks normalized first).
+QString TablicaIzSQL(const QString& sql);
+// Requeries another query when its SQL text names the table of the main query's SQL
+// (case-sensitive) and it is open; a failure of the requery is ignored.
+void OsvjeziUpitZaTablicu(ado::TDataSet* mainQuery, ado::TDataSet* other);
+
+} // namespace framework

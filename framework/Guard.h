@@ -1,0 +1,34 @@
+#pragma once
+
+#include "framework/EAbort.h"
+
+#include <QObject>
+#include <exception>
+#include <utility>
+
+namespace framework {
+
+// Shows an exception as the program's error dialog (a database error with its message).
+void ShowException(const std::exception& e);
+void ShowUnknownException();
+
+// Runs one handler that Qt calls: a silent abort ends it quietly, any other exception is
+// shown as the error dialog and never reaches the event loop.
+template <class F> void Guard(F&& handler) noexcept {
+    try {
+        std::forward<F>(handler)();
+    } catch (const EAbort&) {
+    } catch (const std::exception& e) {
+        ShowException(e);
+    } catch (...) {
+        ShowUnknownException();
+    }
+}
+
+// Connects a signal to a handler that takes no arguments, through Guard.
+template <class Sender, class Signal, class Fn>
+QMetaObject::Connection On(Sender* sender, Signal signal, const QObject* context, Fn handler) {
+    return QObject::connect(sender, signal, context, [handler = std::move(handler)]() { Guard(handler); });
+}
+
+} // namespace framework

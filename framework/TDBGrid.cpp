@@ -1,0 +1,210 @@
+#include "framework/TDBGrid.h"
+
+#include "framework/Guard.h"
+#include "platform/ado/TDataSource.h"
+
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QStyledItemDelegate>
+
+namespace framework {
+
+namespace {
+class CellDelegate : public QStyledItemDelegate {
+public:
+    explicit CellDelegate(TDBGrid* grid) : QStyledItemDelegate(grid), grid_(grid) {}
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override {
+        QStyleOptionViewItem opt(option);
+        initStyleOption(&opt, index);
+        const int row = index.row();
+        DataSetModel* m = grid_->Model();
+        TDBGridCell cell{painter,
+                         opt,
+                         row,
+                         index.column(),
+                         m->FieldOf(index.column()),
+                         (option.state & QStyle::State_Selected) != 0,
+                         [m, row](const QString& name) -> QVariant {
+                             ado::TDataSet* ds = m->DataSet();
+                             ado::TField* f = ds ? ds->FindField(name) : nullptr;
+                             return f ? m->ValueAt(row, *f) : QVariant();
+                         }};
+        Guard([&] { grid_->DrawColumnCell(cell); });
+        if (cell.Handled)
+            return;
+        const QWidget* w = opt.widget;
+        QStyle* style = w ? w->style() : QApplication::style();
+        style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, w);
+    }
+
+private:
+    TDBGrid* grid_;
+};
+} // namespace
+
+TDBGrid::TDBGrid(QWidget* parent) : QTableView(parent), model_(new DataSetModel(this)) {
+    setModel(model_);
+    setItemDelegate(new CellDelegate(this));
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    verticalHeader()->hide();
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
+    horizontalHeader()->setHighlightSections(false);
+    setSortingEnabled(false);
+    setWordWrap(false);
+    SetEditing(true);
+    connect(model_, &DataSetModel::currentRowChanged, this, &TDBGrid::followDataSet);
+    connect(model_, &QAbstractItemModel::modelReset, this, &TDBGrid::resizeColumns);
+}
+
+void TDBGrid::SetDataSource(ado::TDataSource* ds) {
+    model_->SetDataSource(ds);
+    resizeColumns();
+}
+
+void TDBGrid::resizeColumns() {
+    for (int c = 0; c < model_->columnCount(); ++c) {
+        const TColumn& col = model_->Columns()[c];
+        int w = col.Width;
+        if (w <= 0) {
+            ado::TField* f = model_->FieldOf(c);
+            const int chars = f ? (f->DisplayWidth() > 0 ? f->DisplayWidth() : qBound(4, f->Size(), 30)) : 10;
+            w = qMax(fontMetrics().horizontalAdvance(QLatin1Char('0')) * chars + 8,
+                     fontMetrics().horizontalAdvance(
+                         model_->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString()) +
+                         12);
+        }
+        if (columnWidth(c) <= 0 || col.Width > 0 || !horizontalHeader()->property("sized").toBool())
+            setColumnWidth(c, w);
+    }
+    if (model_->columnCount() > 0)
+        horizontalHeader()->setProperty("sized", true);
+}
+
+void TDBGrid::SetEditing(bool on) {
+    model_->ReadOnly = !on;
+    setEditTriggers(on ? QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                             QAbstractItemView::AnyKeyPressed
+                       : QAbstractItemView::NoEditTriggers);
+}
+
+int TDBGrid::SelectedIndex() const {
+    const QModelIndex cur = currentIndex();
+    return cur.isValid() ? cur.column() : lastColumn_;
+}
+
+void TDBGrid::SetSelectedIndex(int column) {
+    if (column < 0 || column >= model_->columnCount())
+        return;
+    const int row = currentIndex().isValid() ? currentIndex().row() : -1;
+    if (row >= 0) {
+        syncing_ = true;
+        setCurrentIndex(model_->index(row, column));
+        syncing_ = false;
+    }
+    if (column != lastColumn_) {
+        ColExit();
+        lastColumn_ = column;
+        ColEnter();
+    }
+}
+
+void TDBGrid::followDataSet(int row) {
+    if (syncing_)
+        return;
+    syncing_ = true;
+    const int column = qBound(0, lastColumn_, qMax(0, model_->columnCount() - 1));
+    if (row >= 0 && row < model_->rowCount()) {
+        const QModelIndex idx = model_->index(row, column);
+        selectionModel()->setCurrentIndex(idx,
+                                          QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        scrollTo(idx);
+    } else {
+        selectionModel()->clearCurrentIndex();
+    }
+    syncing_ = false;
+}
+
+void TDBGrid::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
+    QTableView::currentChanged(current, previous);
+    if (syncing_ || !current.isValid())
+        return;
+    ado::TDataSet* ds = DataSet();
+    if (ds && ds->Active() && current.row() != ds->RecNo() - 1) {
+        syncing_ = true;
+        Guard([&] { ds->SetRecNo(current.row() + 1); });
+        syncing_ = false;
+        if (ds->RecNo() - 1 != current.row()) {
+            // The move was refused (a vetoed post): stay on the data set's row.
+            const int row = ds->RecNo() - 1;
+            QMetaObject::invokeMethod(
+                this, [this, row] { followDataSet(row); }, Qt::QueuedConnection);
+            return;
+        }
+    }
+    if (current.column() != lastColumn_) {
+        Guard([&] { ColExit(); });
+        lastColumn_ = current.column();
+        Guard([&] { ColEnter(); });
+    }
+}
+
+void TDBGrid::DrawColumnCell(TDBGridCell& cell) {
+    if (OnDrawColumnCell)
+        OnDrawColumnCell(cell);
+}
+
+void TDBGrid::ColEnter() {
+    if (OnColEnter)
+        OnColEnter();
+}
+
+void TDBGrid::ColExit() {
+    if (OnColExit)
+        OnColExit();
+}
+
+bool TDBGrid::KeyDown(QKeyEvent*) {
+    return false;
+}
+
+void TDBGrid::KeyPress(QKeyEvent* e) {
+    if (OnKeyPress)
+        OnKeyPress(e);
+}
+
+void TDBGrid::KeyUp(QKeyEvent* e) {
+    if (OnKeyUp)
+        OnKeyUp(e);
+}
+
+void TDBGrid::keyPressEvent(QKeyEvent* e) {
+    bool swallowed = false;
+    Guard([&] { swallowed = KeyDown(e); });
+    if (swallowed)
+        return;
+    if (e->key() == Qt::Key_Escape && DataSet() && ado::InEditModes(DataSet()->State()) &&
+        state() != EditingState) {
+        Guard([&] { DataSet()->Cancel(); });
+        return;
+    }
+    QTableView::keyPressEvent(e);
+    if (!e->text().isEmpty())
+        Guard([&] { KeyPress(e); });
+}
+
+void TDBGrid::keyReleaseEvent(QKeyEvent* e) {
+    QTableView::keyReleaseEvent(e);
+    Guard([&] { KeyUp(e); });
+}
+
+void TDBGrid::mouseReleaseEvent(QMouseEvent* e) {
+    QTableView::mouseReleaseEvent(e);
+    if (OnMouseUp)
+        Guard([&] { OnMouseUp(e); });
+}
+
+} // namespace framework

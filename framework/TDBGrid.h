@@ -1,0 +1,92 @@
+#pragma once
+
+#include "framework/DataSetModel.h"
+
+#include <QStyleOptionViewItem>
+#include <QTableView>
+#include <functional>
+
+namespace framework {
+
+// One cell as the grid paints it. A drawing handler may change the option (background,
+// text colour) before the default drawing, or paint the cell itself and set Handled.
+struct TDBGridCell {
+    QPainter* Painter;
+    QStyleOptionViewItem& Option;
+    int Row;
+    int Column;
+    ado::TField* Field;
+    bool Selected;
+    std::function<QVariant(const QString& fieldName)> Value; // a field of the painted row
+    bool Handled = false;
+};
+
+// The data grid: a table view over a data set through DataSetModel. The view's current
+// row is the data set's current row: clicking a row moves the data set (posting or
+// cancelling a pending change as leaving a row does), and moving the data set moves the
+// selection.
+class TDBGrid : public QTableView {
+    Q_OBJECT
+public:
+    explicit TDBGrid(QWidget* parent = nullptr);
+
+    void SetDataSource(ado::TDataSource* ds);
+    ado::TDataSource* DataSource() const { return model_->DataSource(); }
+    ado::TDataSet* DataSet() const { return model_->DataSet(); }
+    DataSetModel* Model() const { return model_; }
+
+    void SetColumns(const QList<TColumn>& columns) { model_->SetColumns(columns); }
+    int ColumnCount() const { return model_->columnCount(); }
+    ado::TField* ColumnField(int column) const { return model_->FieldOf(column); }
+    int ColumnWidth(int column) const { return columnWidth(column); }
+    void SetColumnWidth(int column, int width) { setColumnWidth(column, width); }
+    // The selected column and its field.
+    int SelectedIndex() const;
+    void SetSelectedIndex(int column);
+    ado::TField* SelectedField() const { return ColumnField(SelectedIndex()); }
+    // The title of a column: caption (empty = display label), bold, colour.
+    void SetColumnTitle(int column, const QString& caption, bool bold, const QColor& colour) {
+        model_->SetTitle(column, caption, bold, colour);
+    }
+    QString ColumnTitle(int column) const {
+        return model_->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
+    }
+
+    // Editing in place (dgEditing); off makes the grid read-only.
+    void SetEditing(bool on);
+    bool Editing() const { return !model_->ReadOnly; }
+
+    // Hooks of the forms.
+    std::function<void(TDBGridCell&)> OnDrawColumnCell;
+    std::function<void(QKeyEvent*)> OnKeyUp;
+    std::function<void(QKeyEvent*)> OnKeyPress;
+    std::function<void()> OnColExit;
+    std::function<void()> OnColEnter;
+    std::function<void(QMouseEvent*)> OnMouseUp;
+
+    // Paints one cell; descendants extend it (the default calls OnDrawColumnCell).
+    virtual void DrawColumnCell(TDBGridCell& cell);
+
+protected:
+    virtual void ColEnter();
+    virtual void ColExit();
+    // Answers true when the key is swallowed.
+    virtual bool KeyDown(QKeyEvent* e);
+    virtual void KeyPress(QKeyEvent* e);
+    virtual void KeyUp(QKeyEvent* e);
+
+    void keyPressEvent(QKeyEvent* e) override;
+    void keyReleaseEvent(QKeyEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+    void keyboardSearch(const QString&) override {}
+    void resizeColumns();
+
+private:
+    void followDataSet(int row);
+    DataSetModel* model_;
+    bool syncing_ = false;
+    int lastColumn_ = 0;
+};
+
+} // namespace framework

@@ -1,0 +1,140 @@
+#include "framework/TDBNavigator.h"
+
+#include "framework/Guard.h"
+#include "platform/ado/TDataSource.h"
+
+#include <QEvent>
+#include <QHBoxLayout>
+
+namespace framework {
+
+struct TDBNavigator::Observer : ado::DataSetObserver {
+    TDBNavigator* nav;
+    explicit Observer(TDBNavigator* n) : nav(n) {}
+    void dataSetChanged() override { nav->updateButtons(); }
+    void recordMoved() override { nav->updateButtons(); }
+    void stateChanged() override { nav->updateButtons(); }
+};
+
+QStringList NavigatorCaptions() {
+    return {"Prvi",     "Prethodni", "Idući",    "Zadnji",  "Dodaj",       "Obriši",
+            "Izmijeni", "Potvrdi",   "Odustani", "Osvježi", "Potvrdi sve", "Prekini sve"};
+}
+
+TDBNavigator::TDBNavigator(std::initializer_list<TNavigateBtn> visibleButtons, QWidget* parent)
+    : QWidget(parent), observer_(std::make_unique<Observer>(this)) {
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(2);
+    const QStringList captions = NavigatorCaptions();
+    for (int i = 0; i < kNavigateBtnCount; ++i) {
+        auto* b = new QPushButton(captions[i], this);
+        b->setAutoDefault(false);
+        b->setFocusPolicy(Qt::NoFocus);
+        b->hide();
+        layout->addWidget(b);
+        buttons_[static_cast<size_t>(i)] = b;
+        On(b, &QPushButton::clicked, this, [this, i] { BtnClick(static_cast<TNavigateBtn>(i)); });
+    }
+    for (TNavigateBtn b : visibleButtons)
+        buttons_[b]->show();
+    updateButtons();
+}
+
+TDBNavigator::~TDBNavigator() {
+    SetDataSource(nullptr);
+}
+
+bool TDBNavigator::IsVisible(TNavigateBtn b) const {
+    return !buttons_[b]->isHidden();
+}
+
+void TDBNavigator::SetCaptions(const QStringList& captions) {
+    for (int i = 0; i < kNavigateBtnCount && i < captions.size(); ++i)
+        buttons_[static_cast<size_t>(i)]->setText(captions[i]);
+}
+
+void TDBNavigator::SetDataSource(ado::TDataSource* ds) {
+    if (dataSource_)
+        dataSource_->removeObserver(observer_.get());
+    dataSource_ = ds;
+    if (dataSource_)
+        dataSource_->addObserver(observer_.get());
+    updateButtons();
+}
+
+void TDBNavigator::changeEvent(QEvent* e) {
+    QWidget::changeEvent(e);
+    if (e->type() == QEvent::EnabledChange)
+        updateButtons();
+}
+
+void TDBNavigator::updateButtons() {
+    ado::TDataSet* ds = dataSource_ ? dataSource_->DataSet() : nullptr;
+    const bool active = ds && ds->Active();
+    const bool editing = active && ado::InEditModes(ds->State());
+    const bool browsing = active && !editing;
+    const bool empty = !active || ds->IsEmpty();
+    const bool canModify = active && ds->CanModify();
+    const bool upEnabled = browsing && !ds->Bof();
+    const bool downEnabled = browsing && !ds->Eof();
+    const bool enabled[kNavigateBtnCount] = {upEnabled,
+                                             upEnabled,
+                                             downEnabled,
+                                             downEnabled,
+                                             canModify,
+                                             canModify && !empty,
+                                             canModify && browsing && !empty,
+                                             editing,
+                                             editing,
+                                             active,
+                                             false,
+                                             false};
+    for (int i = 0; i < kNavigateBtnCount; ++i)
+        buttons_[static_cast<size_t>(i)]->setEnabled(enabled[i]);
+}
+
+void TDBNavigator::BtnClick(TNavigateBtn b) {
+    ado::TDataSet* ds = dataSource_ ? dataSource_->DataSet() : nullptr;
+    if (!ds)
+        return;
+    if (BeforeAction)
+        BeforeAction(b);
+    switch (b) {
+    case nbFirst:
+        ds->First();
+        break;
+    case nbPrior:
+        ds->Prior();
+        break;
+    case nbNext:
+        ds->Next();
+        break;
+    case nbLast:
+        ds->Last();
+        break;
+    case nbInsert:
+        ds->Insert();
+        break;
+    case nbDelete:
+        ds->Delete();
+        break;
+    case nbEdit:
+        ds->Edit();
+        break;
+    case nbPost:
+        ds->Post();
+        break;
+    case nbCancel:
+        ds->Cancel();
+        break;
+    case nbRefresh:
+        ds->Refresh();
+        break;
+    case nbApplyUpdates:
+    case nbCancelUpdates:
+        break;
+    }
+}
+
+} // namespace framework

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <QPushButton>
+#include <QWidget>
+#include <array>
+#include <functional>
+#include <memory>
+
+namespace ado {
+class TDataSource;
+}
+
+namespace framework {
+
+enum TNavigateBtn {
+    nbFirst,
+    nbPrior,
+    nbNext,
+    nbLast,
+    nbInsert,
+    nbDelete,
+    nbEdit,
+    nbPost,
+    nbCancel,
+    nbRefresh,
+    nbApplyUpdates,
+    nbCancelUpdates,
+};
+constexpr int kNavigateBtnCount = 12;
+
+// A row of command buttons over a data source (first ... refresh). BeforeAction runs
+// before the command and may veto it with a silent abort. Each button is enabled when the
+// navigator is and the data set's state allows the command.
+class TDBNavigator : public QWidget {
+    Q_OBJECT
+public:
+    TDBNavigator(std::initializer_list<TNavigateBtn> visibleButtons, QWidget* parent = nullptr);
+    ~TDBNavigator() override;
+
+    ado::TDataSource* DataSource() const { return dataSource_; }
+    void SetDataSource(ado::TDataSource* ds);
+    QPushButton* Button(TNavigateBtn b) const { return buttons_[b]; }
+    bool IsVisible(TNavigateBtn b) const;
+
+    // The twelve captions in button order.
+    void SetCaptions(const QStringList& captions);
+
+    // Runs the command as a click does (BeforeAction first).
+    void BtnClick(TNavigateBtn b);
+    std::function<void(TNavigateBtn)> BeforeAction;
+
+    void updateButtons();
+
+protected:
+    void changeEvent(QEvent* e) override;
+
+private:
+    struct Observer;
+    ado::TDataSource* dataSource_ = nullptr;
+    std::unique_ptr<Observer> observer_;
+    std::array<QPushButton*, kNavigateBtnCount> buttons_{};
+};
+
+// The navigator captions of the base forms: "Prvi" ... "Prekini sve".
+QStringList NavigatorCaptions();
+
+} // namespace framework

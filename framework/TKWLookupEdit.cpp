@@ -1,0 +1,172 @@
+#include "framework/TKWLookupEdit.h"
+
+#include "framework/Cursor.h"
+#include "framework/FormHelpers.h"
+#include "framework/Guard.h"
+#include "framework/ModalResult.h"
+#include "framework/Poruke.h"
+#include "framework/TfrmLookupForm.h"
+#include "platform/ado/TDataSet.h"
+
+#include <QKeyEvent>
+
+namespace framework {
+
+LookupTarget ResolveLookup(ado::TDataSet* dataSet, const QString& fieldName, ado::TDataSet* lookupDataSet,
+                           const QString& resultField, const QString& resultField2) {
+    LookupTarget t;
+    if (lookupDataSet) {
+        t.lookupDataSet = lookupDataSet;
+        t.resultField = resultField;
+        t.resultField2 = resultField2;
+        t.keyField = fieldName;
+        t.lookupKeyField = QStringLiteral("ID");
+    } else {
+        ado::TField& f = dataSet->FieldByName(fieldName);
+        t.lookupDataSet = f.LookupDataSet;
+        t.resultField = f.LookupResultField;
+        t.resultField2 = resultField2;
+        t.keyField = f.KeyFields;
+        t.lookupKeyField = f.LookupKeyFields;
+    }
+    if (!t.lookupDataSet)
+        throw std::runtime_error("Lookup data set not assigned");
+    if (!t.lookupDataSet->Active()) {
+        HourglassCursor();
+        try {
+            t.lookupDataSet->Open();
+        } catch (...) {
+            NormalCursor();
+            throw;
+        }
+        NormalCursor();
+    }
+    return t;
+}
+
+TKWLookupEdit::TKWLookupEdit(QWidget* owner) : QLineEdit(owner) {}
+
+void TKWLookupEdit::showFieldText() {
+    if (!FDataSet || FFieldName.isEmpty())
+        return;
+    try {
+        setText(FDataSet->FieldByName(FFieldName).Text());
+    } catch (const std::exception&) {
+        setText(QString());
+    }
+}
+
+void TKWLookupEdit::SetDataSet(ado::TDataSet* ds) {
+    FDataSet = ds;
+    showFieldText();
+}
+
+void TKWLookupEdit::SetFieldName(const QString& name) {
+    FFieldName = name;
+    showFieldText();
+}
+
+void TKWLookupEdit::keyPressEvent(QKeyEvent* e) {
+    if (FCrtica && e->key() != Qt::Key_Backspace)
+        end(false);
+    Oznaceno = hasSelectedText();
+    QLineEdit::keyPressEvent(e);
+}
+
+void TKWLookupEdit::keyReleaseEvent(QKeyEvent* e) {
+    QLineEdit::keyReleaseEvent(e);
+    if (e->isAutoRepeat())
+        return;
+    const int key = e->key();
+    const bool takesPart = key == Qt::Key_Backspace || key == Qt::Key_Delete || key == Qt::Key_F8 ||
+                           (!e->text().isEmpty() && e->text()[0].isPrint());
+    if (takesPart && !isReadOnly())
+        Guard([&] { KeyUp(key); });
+    emit keyUp(key, e->modifiers());
+}
+
+void TKWLookupEdit::KeyUp(int key) {
+    const bool bound = FDataSet != nullptr;
+    if (bound && (key == Qt::Key_F12 || key == Qt::Key_PageDown))
+        return;
+    if (key == Qt::Key_F8) {
+        openDialog();
+        return;
+    }
+    if (bound && !ado::InEditModes(FDataSet->State()))
+        FDataSet->Edit();
+    const LookupTarget t =
+        ResolveLookup(FDataSet, FFieldName, LookupDataSet, LookupResultField, LookupResultField2);
+    QString typed = text();
+    if (key == Qt::Key_Backspace && Oznaceno)
+        typed.chop(1);
+    const int options = ado::loCaseInsensitive | ado::loPartialKey;
+    bool cut = false;
+    while (!typed.isEmpty()) {
+        if (t.lookupDataSet->Locate(t.resultField, typed, options))
+            break;
+        typed.chop(1);
+        cut = true;
+    }
+    if (typed.isEmpty()) {
+        setText(QString());
+        if (Pair)
+            Pair->clear();
+        if (bound)
+            FDataSet->FieldByName(t.keyField).SetValue(QVariant());
+        return;
+    }
+    auto second = [&] {
+        return t.resultField2.isEmpty() ? QString() : t.lookupDataSet->FieldByName(t.resultField2).AsString();
+    };
+    if (cut) {
+        setText(typed);
+        end(false);
+        if (Pair)
+            Pair->setText(second());
+        return;
+    }
+    const int n = static_cast<int>(typed.size());
+    const QString found = t.lookupDataSet->FieldByName(t.resultField).AsString();
+    setText(found);
+    if (Pair)
+        Pair->setText(second());
+    setSelection(n, static_cast<int>(found.size()) - n);
+    if (bound)
+        FDataSet->FieldByName(t.keyField).SetValue(t.lookupDataSet->FieldByName(t.lookupKeyField).Value());
+}
+
+void TKWLookupEdit::openDialog() {
+    TfrmLookupForm dlg;
+    dlg.ColumnWidths = ColumnWidths;
+    LookupTarget t;
+    if (!FDataSet) {
+        dlg.setWindowTitle(QStringLiteral("Naziv"));
+        t.lookupDataSet = LookupDataSet;
+        t.resultField = LookupResultField;
+        t.resultField2 = LookupResultField2;
+        dlg.LookupResultField = LookupResultField;
+    } else {
+        t = ResolveLookup(FDataSet, FFieldName, LookupDataSet, LookupResultField, LookupResultField2);
+        dlg.setWindowTitle(FDataSet->FieldByName(FFieldName).DisplayLabel());
+        try {
+            if (!ado::InEditModes(FDataSet->State()))
+                FDataSet->Edit();
+        } catch (...) {
+        }
+        dlg.Field = FDataSet->FindField(t.keyField);
+        dlg.LookupKeyField = t.lookupKeyField;
+        dlg.LookupResultField = t.resultField;
+    }
+    dlg.SetLookupDataSet(t.lookupDataSet);
+    if (ShowModal(dlg) == mrOk) {
+        setText(t.lookupDataSet->FieldByName(t.resultField).AsString());
+        if (Pair && !t.resultField2.isEmpty())
+            Pair->setText(t.lookupDataSet->FieldByName(t.resultField2).AsString());
+        PosaljiTipku(Qt::Key_Tab);
+    } else {
+        setFocus();
+    }
+}
+
+} // namespace framework

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "framework/TDBEdit.h"
+
+#include <QLineEdit>
+
+namespace ado {
+class TDataSet;
+class TField;
+} // namespace ado
+
+namespace framework {
+
+// What a lookup control looks up: resolved from its own LookupDataSet (key field "ID"), or
+// from the bound field when that is a lookup field.
+struct LookupTarget {
+    ado::TDataSet* lookupDataSet = nullptr;
+    QString resultField;
+    QString resultField2;
+    QString keyField;       // in the bound data set
+    QString lookupKeyField; // in the lookup data set
+};
+// Resolves and opens the lookup data set (hourglass meanwhile). Throws when nothing to look up.
+LookupTarget ResolveLookup(ado::TDataSet* dataSet, const QString& fieldName, ado::TDataSet* lookupDataSet,
+                           const QString& resultField, const QString& resultField2);
+
+// An edit that completes the typed text from a lookup data set, fills a paired edit with a
+// second field of the found row, writes the row's key into the bound field and opens the
+// pick list on F8.
+class TKWLookupEdit : public QLineEdit, public TDataAware {
+    Q_OBJECT
+public:
+    explicit TKWLookupEdit(QWidget* owner = nullptr);
+
+    bool Crtica() const { return FCrtica; }
+    void SetCrtica(bool on) { FCrtica = on; }
+    ado::TDataSet* DataSet() const { return FDataSet; }
+    void SetDataSet(ado::TDataSet* ds);
+    const QString& FieldName() const { return FFieldName; }
+    void SetFieldName(const QString& name);
+    ado::TDataSet* LookupDataSet = nullptr;
+    QString LookupResultField;
+    QString LookupResultField2;
+    QLineEdit* Pair = nullptr;
+    QString ColumnWidths;
+
+    ado::TDataSet* BoundDataSet() const override { return FDataSet; }
+    QString BoundFieldName() const override { return FFieldName; }
+    bool BoundReadOnly() const override { return isReadOnly(); }
+
+signals:
+    void keyUp(int key, Qt::KeyboardModifiers shift);
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
+    void keyReleaseEvent(QKeyEvent* e) override;
+
+private:
+    void KeyUp(int key);
+    void openDialog();
+    void showFieldText();
+
+    bool Oznaceno = false;
+    bool FCrtica = false;
+    ado::TDataSet* FDataSet = nullptr;
+    QString FFieldName;
+};
+
+} // namespace framework

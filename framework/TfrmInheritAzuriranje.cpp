@@ -1,0 +1,669 @@
+#include "framework/TfrmInheritAzuriranje.h"
+
+#include "framework/Cursor.h"
+#include "framework/FormHelpers.h"
+#include "framework/Guard.h"
+#include "framework/Poruke.h"
+#include "framework/ShellHooks.h"
+#include "framework/TDBEdit.h"
+#include "framework/TDBGrid.h"
+#include "framework/TKWDateEdit.h"
+#include "framework/TKWLookupEdit.h"
+#include "framework/TfrmTrazenje.h"
+#include "platform/ado/DataSetRegistry.h"
+#include "platform/ado/TADOQuery.h"
+
+#include <QApplication>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSplitter>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace framework {
+
+QString ZapamceniID;
+QString ZapamceniIDRadneOrganizacije;
+
+QString VeznaKolona(const QString& sql) {
+    const int p = sql.indexOf(QLatin1String(" = :ID"));
+    if (p <= 0)
+        return {};
+    int start = p;
+    while (start > 0 && sql[start - 1].isLetterOrNumber())
+        --start;
+    return sql.mid(start, p - start);
+}
+
+namespace {
+bool isMainPlus(int key, Qt::KeyboardModifiers shift) {
+    return key == Qt::Key_Plus || (key == Qt::Key_Equal && !(shift & Qt::KeypadModifier));
+}
+} // namespace
+
+TfrmInheritAzuriranje::TfrmInheritAzuriranje(QWidget* owner, const QString& modul) : TfrmInheritForm(owner) {
+    FModul = modul;
+    SetCaption(modul + QStringLiteral(" - ") + QStringLiteral("Ažuriranje"));
+
+    qMain = AddQuery(QStringLiteral("qMain"));
+    dsMain = AddDataSource(qMain);
+
+    auto* root = new QHBoxLayout(this);
+    root->setContentsMargins(0, 0, 0, 0);
+    splVerticalMain = new QSplitter(Qt::Horizontal, this);
+    root->addWidget(splVerticalMain);
+
+    pnlLeft = new QWidget(splVerticalMain);
+    auto* left = new QVBoxLayout(pnlLeft);
+    pnlTrazi = new QWidget(pnlLeft);
+    auto* trazi = new QHBoxLayout(pnlTrazi);
+    trazi->setContentsMargins(0, 0, 0, 0);
+    edtTrazi = new QLineEdit(pnlTrazi);
+    edtTrazi->setObjectName(QStringLiteral("edtTrazi"));
+    btnTrazi = new QPushButton(QStringLiteral("Traži"), pnlTrazi);
+    btnTrazi->setAutoDefault(false);
+    trazi->addWidget(edtTrazi);
+    trazi->addWidget(btnTrazi);
+    trazi->addStretch();
+    left->addWidget(pnlTrazi);
+    pnlGrid = new QWidget(pnlLeft);
+    auto* gridLayout = new QVBoxLayout(pnlGrid);
+    gridLayout->setContentsMargins(0, 0, 0, 0);
+    grdMain = new TDBGrid(pnlGrid);
+    grdMain->setObjectName(QStringLiteral("grdMain"));
+    grdMain->SetEditing(false);
+    grdMain->SetDataSource(dsMain);
+    gridLayout->addWidget(grdMain);
+    left->addWidget(pnlGrid, 1);
+    pnlNavigator = new QWidget(pnlLeft);
+    auto* nav = new QHBoxLayout(pnlNavigator);
+    nav->setContentsMargins(0, 0, 0, 0);
+    dbnScroll = new TDBNavigator({nbFirst, nbPrior, nbNext, nbLast}, pnlNavigator);
+    dbnRefresh = new TDBNavigator({nbRefresh}, pnlNavigator);
+    dbnScroll->SetDataSource(dsMain);
+    dbnRefresh->SetDataSource(dsMain);
+    nav->addWidget(dbnScroll);
+    nav->addWidget(dbnRefresh);
+    nav->addStretch();
+    left->addWidget(pnlNavigator);
+
+    pnlMain = new QWidget(splVerticalMain);
+    auto* right = new QVBoxLayout(pnlMain);
+    pnlUnos = new QWidget(pnlMain);
+    auto* unos = new QVBoxLayout(pnlUnos);
+    unos->setContentsMargins(0, 0, 0, 0);
+    pcUnos = new QTabWidget(pnlUnos);
+    tsOpcenito = new QWidget;
+    pcUnos->addTab(tsOpcenito, QStringLiteral("Općenito"));
+    unos->addWidget(pcUnos);
+    right->addWidget(pnlUnos, 1);
+    pnlBottom = new QWidget(pnlMain);
+    auto* bottom = new QHBoxLayout(pnlBottom);
+    bottom->setContentsMargins(0, 0, 0, 0);
+    dbnCommand = new TDBNavigator({nbInsert, nbDelete, nbEdit}, pnlBottom);
+    dbnCommand->SetDataSource(dsMain);
+    btnZaglavljaTrazi = new QPushButton(QStringLiteral("&Traži"), pnlBottom);
+    btnIspisi = new QPushButton(QStringLiteral("Pregled"), pnlBottom);
+    dbnPC = new TDBNavigator({nbPost, nbCancel}, pnlBottom);
+    dbnPC->SetDataSource(dsMain);
+    for (QPushButton* b : {btnZaglavljaTrazi, btnIspisi})
+        b->setAutoDefault(false);
+    bottom->addWidget(dbnCommand);
+    bottom->addWidget(btnZaglavljaTrazi);
+    bottom->addWidget(btnIspisi);
+    bottom->addStretch();
+    bottom->addWidget(dbnPC);
+    right->addWidget(pnlBottom);
+
+    // Events bound by name; each dispatches to the most derived handler.
+    On(btnTrazi, &QPushButton::clicked, this, [this] { btnTraziClick(); });
+    On(btnZaglavljaTrazi, &QPushButton::clicked, this, [this] { btnZaglavljaTraziClick(); });
+    On(btnIspisi, &QPushButton::clicked, this, [this] { btnIspisiClick(); });
+    On(splVerticalMain, &QSplitter::splitterMoved, this, [this] { splVerticalMainMoved(); });
+    dbnCommand->BeforeAction = [this](TNavigateBtn b) { dbnCommandBeforeAction(b); };
+    dbnPC->BeforeAction = [this](TNavigateBtn b) { dbnPCBeforeAction(b); };
+    grdMain->OnDrawColumnCell = [this](TDBGridCell& c) { grdMainDrawColumnCell(c); };
+    grdMain->OnKeyUp = [this](QKeyEvent* e) {
+        int key = e->key();
+        grdMainKeyUp(key, e->modifiers(), e->text());
+    };
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
+        if (now && pcUnos->isAncestorOf(now) && !(old && pcUnos->isAncestorOf(old)))
+            Guard([this] { pcUnosEnter(); });
+    });
+
+    qMain->BeforeInsert = [this](ado::TDataSet& d) { qMainBeforeInsert(d); };
+    qMain->AfterInsert = [this](ado::TDataSet& d) { qMainAfterInsert(d); };
+    qMain->BeforeEdit = [this](ado::TDataSet& d) { qMainBeforeEdit(d); };
+    qMain->AfterEdit = [this](ado::TDataSet& d) { qMainAfterEdit(d); };
+    qMain->BeforePost = [this](ado::TDataSet& d) { qMainBeforePost(d); };
+    qMain->AfterPost = [this](ado::TDataSet& d) { qMainAfterPost(d); };
+    qMain->BeforeCancel = [this](ado::TDataSet& d) { qMainBeforeCancel(d); };
+    qMain->AfterCancel = [this](ado::TDataSet& d) { qMainAfterCancel(d); };
+    qMain->BeforeDelete = [this](ado::TDataSet& d) { qMainBeforeDelete(d); };
+    qMain->AfterDelete = [this](ado::TDataSet& d) { qMainAfterDelete(d); };
+    qMain->AfterScroll = [this](ado::TDataSet& d) { qMainAfterScroll(d); };
+    qMain->OnPostError = [this](ado::TDataSet& d, ado::EDatabaseError& e, ado::TDataAction& a) {
+        qMainPostError(d, e, a);
+    };
+    qMain->OnDeleteError = [this](ado::TDataSet& d, ado::EDatabaseError& e, ado::TDataAction& a) {
+        qMainDeleteError(d, e, a);
+    };
+}
+
+ado::TADOQuery* TfrmInheritAzuriranje::AddQuery(const QString& name) {
+    auto* q = Own<ado::TADOQuery>(static_cast<const void*>(static_cast<QWidget*>(this)), name);
+    q->SetConnection(shellHooks().connMain);
+    return q;
+}
+
+ado::TDataSource* TfrmInheritAzuriranje::AddDataSource(ado::TDataSet* dataSet) {
+    return Own<ado::TDataSource>(dataSet);
+}
+
+void TfrmInheritAzuriranje::FormCreate() {
+    TfrmInheritForm::FormCreate();
+    HourglassCursor();
+    pcUnos->setCurrentIndex(0);
+    for (TDBNavigator* n : {dbnScroll, dbnRefresh, dbnCommand, dbnPC})
+        n->SetCaptions(NavigatorCaptions());
+    UseTransactions = false;
+    PreskociAfterPost = false;
+    PreskociBeforeEdit = false;
+    try {
+        qMain->Open();
+    } catch (const std::exception& e) {
+        const QString text = dynamic_cast<const ado::EDatabaseError*>(&e)
+                                 ? static_cast<const ado::EDatabaseError&>(e).message()
+                                 : QString::fromUtf8(e.what());
+        ShowMessage(QStringLiteral("Greška pri otvaranju tablice.\r\n") + text + QStringLiteral("\r\n\r\n") +
+                    qMain->SQL.Text());
+        Abort();
+    }
+    PrilagodiSirineKolona();
+
+    details_.clear();
+    for (ado::TDataSet* ds :
+         ado::registry::dataSetsOf(static_cast<const void*>(static_cast<QWidget*>(this)))) {
+        auto* q = dynamic_cast<ado::TCustomADODataSet*>(ds);
+        if (!q || q == qMain || q->DataSource() != dsMain)
+            continue;
+        if (static_cast<int>(details_.size()) >= kMaxDetails)
+            throw std::runtime_error("A registry form has at most 101 detail queries");
+        q->Tag = static_cast<int>(details_.size());
+        details_.push_back(
+            {q, q->BeforeInsert, q->AfterInsert, q->AfterScroll, q->AfterPost, q->AfterEdit, q->OnPostError});
+        q->BeforeInsert = [this](ado::TDataSet& d) { DetailBeforeInsert(d); };
+        q->AfterInsert = [this](ado::TDataSet& d) { DetailAfterInsert(d); };
+        q->AfterScroll = qMain->AfterScroll;
+        q->AfterEdit = [this](ado::TDataSet& d) { DetailAfterEdit(d); };
+        q->AfterPost = [this](ado::TDataSet& d) { DetailAfterPost(d); };
+        q->OnPostError = qMain->OnPostError;
+    }
+}
+
+void TfrmInheritAzuriranje::FormShow() {
+    TfrmInheritForm::FormShow();
+    edtTrazi->setFixedWidth(128);
+    btnTrazi->setVisible(true);
+    edtTrazi->setFocus();
+    OnemoguciNavigatoreDetalja();
+    PostOk = false;
+    NormalCursor();
+    ZapisiAktivnost(QStringLiteral("Pristup"), QString());
+}
+
+void TfrmInheritAzuriranje::FormClose(TCloseAction& action) {
+    if (ado::InEditModes(qMain->State())) {
+        if (AskYesNo(QStringLiteral("Želite spremiti promjene?")) == QMessageBox::Yes) {
+            PostOk = true;
+            qMain->Post();
+        } else {
+            if (UseTransactions && qMain->Connection() && qMain->Connection()->InTransaction())
+                qMain->Connection()->RollbackTrans();
+            CancelOk = true;
+            qMain->Cancel();
+        }
+    }
+    TfrmInheritForm::FormClose(action);
+}
+
+void TfrmInheritAzuriranje::FormKeyPress(QChar& key) {
+    TfrmInheritForm::FormKeyPress(key);
+    if (key == QChar('\r') && EnterKaoTab()) {
+        const bool back = QApplication::keyboardModifiers() & Qt::ShiftModifier;
+        focusNextPrevChild(!back);
+        key = QChar();
+    }
+}
+
+void TfrmInheritAzuriranje::FormKeyUp(int& key, Qt::KeyboardModifiers shift) {
+    TfrmInheritForm::FormKeyUp(key, shift);
+    const ado::TDataSetState state = qMain->State();
+    if (state == ado::dsBrowse) {
+        if (isMainPlus(key, shift)) {
+            qMain->Insert();
+        } else if (key == Qt::Key_Asterisk && (shift & Qt::KeypadModifier)) {
+            qMain->Edit();
+        } else if (key == Qt::Key_Minus) {
+            if (AskYesNo(QStringLiteral("Želite obrisati zapis?")) == QMessageBox::Yes)
+                qMain->Delete();
+        } else if (key == Qt::Key_F5) {
+            qMain->Requery();
+        }
+    } else if (ado::InEditModes(state) && key == Qt::Key_F12) {
+        qMain->Post();
+    }
+}
+
+void TfrmInheritAzuriranje::btnIspisiClick() {
+    if (!ProvjeriPravoModula(FModul, QStringLiteral("Pregled"), true))
+        Abort();
+    if (shellHooks().PrikaziIspis)
+        shellHooks().PrikaziIspis(this, qMain);
+}
+
+void TfrmInheritAzuriranje::btnTraziClick() {
+    ado::TField* f = grdMain->ColumnField(0);
+    if (!f)
+        return;
+    if (!qMain->Locate(f->FieldName(), edtTrazi->text(), ado::loCaseInsensitive | ado::loPartialKey))
+        edtTrazi->clear();
+}
+
+void TfrmInheritAzuriranje::btnZaglavljaTraziClick() {
+    TfrmTrazenje dlg(this);
+    dlg.AQuery = qMain;
+    ShowModal(dlg);
+}
+
+void TfrmInheritAzuriranje::dbnCommandBeforeAction(TNavigateBtn button) {
+    QString akcija;
+    switch (button) {
+    case nbInsert:
+        akcija = QStringLiteral("Dodavanje zapisa");
+        break;
+    case nbDelete:
+        akcija = QStringLiteral("Brisanje zapisa");
+        break;
+    case nbEdit:
+        akcija = QStringLiteral("Ažuriranje zapisa");
+        break;
+    default:
+        return;
+    }
+    if (button == nbInsert) {
+        qMain->Append();
+        ZapisiAktivnost(akcija, QStringLiteral("ID: ") + qMain->FieldByName(QStringLiteral("ID")).AsString());
+        Abort();
+    }
+    QString podatak = QStringLiteral("ID: ");
+    if (ado::TField* id = qMain->FindField(QStringLiteral("ID")))
+        podatak += id->AsString();
+    if (ado::TField* naziv = qMain->FindField(QStringLiteral("Naziv")))
+        podatak = QStringLiteral("Naziv: ") + naziv->AsString() + ' ' + podatak;
+    ZapisiAktivnost(akcija, podatak);
+}
+
+void TfrmInheritAzuriranje::dbnPCBeforeAction(TNavigateBtn button) {
+    if (button == nbPost)
+        PostOk = true;
+    else if (button == nbCancel)
+        CancelOk = true;
+}
+
+void TfrmInheritAzuriranje::edtTraziKeyUp(int& key, Qt::KeyboardModifiers) {
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+        btnTraziClick();
+    } else if (key == Qt::Key_Down) {
+        qMain->Next();
+        grdMain->setFocus();
+    } else if (key == Qt::Key_Up) {
+        qMain->Prior();
+        grdMain->setFocus();
+    }
+}
+
+void TfrmInheritAzuriranje::grdMainDrawColumnCell(TDBGridCell&) {}
+
+void TfrmInheritAzuriranje::grdMainKeyUp(int& key, Qt::KeyboardModifiers shift, const QString& text) {
+    switch (key) {
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+    case Qt::Key_End:
+    case Qt::Key_Home:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+        return;
+    default:
+        edtTrazi->setFocus();
+        PosaljiTipku(key, shift, text);
+    }
+}
+
+void TfrmInheritAzuriranje::pcUnosEnter() {
+    if (qMain->State() == ado::dsBrowse)
+        edtTrazi->setFocus();
+}
+
+void TfrmInheritAzuriranje::qMainBeforeInsert(ado::TDataSet& dataSet) {
+    if (!ProvjeriPravoModula(FModul, QStringLiteral("Dodavanje"), true))
+        Abort();
+    ado::TField* id = dataSet.FindField(QStringLiteral("ID"));
+    ZapamceniID = id && !dataSet.IsEmpty() ? id->AsString() : QString();
+}
+
+void TfrmInheritAzuriranje::qMainBeforeEdit(ado::TDataSet& dataSet) {
+    if (!ProvjeriPravoModula(FModul, QStringLiteral("Izmjena"), true))
+        Abort();
+    ado::TField* id = dataSet.FindField(QStringLiteral("ID"));
+    ZapamceniID = id ? id->AsString() : QString();
+}
+
+void TfrmInheritAzuriranje::qMainBeforeDelete(ado::TDataSet&) {
+    if (!ProvjeriPravoModula(FModul, QStringLiteral("Brisanje"), true))
+        Abort();
+}
+
+void TfrmInheritAzuriranje::qMainAfterInsert(ado::TDataSet& dataSet) {
+    if (UseTransactions)
+        qMain->Connection()->BeginTrans();
+    dataSet.FieldByName(QStringLiteral("ID")).SetAsString(NoviGUID());
+    OmoguciSveNavigatore();
+    pcUnos->setCurrentIndex(0);
+    btnIspisi->setEnabled(false);
+    btnZaglavljaTrazi->setEnabled(false);
+    FokusirajPrvuKontrolu(pcUnos);
+}
+
+void TfrmInheritAzuriranje::qMainAfterEdit(ado::TDataSet&) {
+    if (UseTransactions && !PreskociBeforeEdit)
+        qMain->Connection()->BeginTrans();
+    OmoguciSveNavigatore();
+    btnIspisi->setEnabled(false);
+    btnZaglavljaTrazi->setEnabled(false);
+    FokusirajPrvuKontrolu(pcUnos->currentWidget());
+}
+
+void TfrmInheritAzuriranje::qMainBeforePost(ado::TDataSet& dataSet) {
+    qMainState = dataSet.State();
+    if (!PostOk) {
+        if (AskYesNo(QStringLiteral("Želite spremiti promjene?")) != QMessageBox::Yes) {
+            CancelOk = true;
+            qMain->Cancel();
+            Abort();
+        }
+    }
+}
+
+void TfrmInheritAzuriranje::qMainBeforeCancel(ado::TDataSet&) {
+    if (!CancelOk) {
+        if (AskYesNo(QStringLiteral("Želite spremiti promjene?")) == QMessageBox::Yes) {
+            PostOk = true;
+            qMain->Post();
+            Abort();
+        }
+    }
+}
+
+void TfrmInheritAzuriranje::qMainAfterPost(ado::TDataSet&) {
+    PostOk = false;
+    if (UseTransactions && !PreskociAfterPost && qMain->Connection()->InTransaction())
+        qMain->Connection()->CommitTrans();
+    if (!PreskociAfterPost)
+        OnemoguciNavigatoreDetalja();
+    OsvjeziOtvoreneForme();
+    btnIspisi->setEnabled(true);
+    btnZaglavljaTrazi->setEnabled(true);
+    edtTrazi->setFocus();
+}
+
+void TfrmInheritAzuriranje::qMainAfterCancel(ado::TDataSet&) {
+    CancelOk = false;
+    if (UseTransactions && qMain->Connection()->InTransaction())
+        qMain->Connection()->RollbackTrans();
+    qMain->Requery();
+    if (!ZapamceniID.isEmpty())
+        qMain->Locate(QStringLiteral("ID"), ZapamceniID);
+    OnemoguciNavigatoreDetalja();
+    btnIspisi->setEnabled(true);
+    btnZaglavljaTrazi->setEnabled(true);
+    edtTrazi->setFocus();
+}
+
+void TfrmInheritAzuriranje::qMainAfterDelete(ado::TDataSet&) {
+    OsvjeziOtvoreneForme();
+}
+
+void TfrmInheritAzuriranje::qMainAfterScroll(ado::TDataSet& dataSet) {
+    for (QWidget* w : findChildren<QWidget*>()) {
+        auto* aware = dynamic_cast<TDataAware*>(w);
+        if (!aware || aware->BoundDataSet() != &dataSet)
+            continue;
+        auto* lookup = qobject_cast<TKWLookupEdit*>(w);
+        auto* date = qobject_cast<TKWDateEdit*>(w);
+        if (!lookup && !date)
+            continue;
+        try {
+            const QString text = dataSet.FieldByName(aware->BoundFieldName()).Text();
+            if (lookup)
+                lookup->setText(text);
+            else
+                date->setText(text);
+        } catch (const ado::EDatabaseError&) {
+        }
+    }
+    if (Detail* d = detailOf(dataSet); d && d->AfterScrollOld)
+        d->AfterScrollOld(dataSet);
+}
+
+void TfrmInheritAzuriranje::qMainPostError(ado::TDataSet& dataSet, ado::EDatabaseError& e,
+                                           ado::TDataAction& action) {
+    const QString text = e.message();
+    Detail* detail = detailOf(dataSet);
+    QWidget* detailPanel =
+        detail ? findChild<QWidget*>(QStringLiteral("pnl") + detailWord(dataSet) + QStringLiteral("Unos"))
+               : nullptr;
+    NormalCursor();
+    if (text.contains(QLatin1String("OLE DB"))) {
+        ShowMessage(QStringLiteral("Niste ispravno upisali podatke."));
+        FokusirajPrvuKontrolu(pcUnos->currentWidget());
+        action = ado::daAbort;
+    }
+    if (text.contains(QLatin1String("UNIQUE"))) {
+        pcUnos->setCurrentIndex(0);
+        ErrorBox(QStringLiteral("Taj podatak već postoji."));
+        FokusirajPrvuKontrolu(detail ? detailPanel : pcUnos->currentWidget());
+        action = ado::daAbort;
+    }
+    if (text.contains(QLatin1String("Cannot insert the value NULL"))) {
+        const QString column = StupacIzGreske(text);
+        QString name = column;
+        if (QWidget* w = KontrolaPolja(this, &dataSet, column, false)) {
+            for (int i = 0; i < pcUnos->count(); ++i)
+                if (pcUnos->widget(i)->isAncestorOf(w))
+                    pcUnos->setCurrentIndex(i);
+            w->setFocus();
+            if (ado::TField* f = dataSet.FindField(dynamic_cast<TDataAware*>(w)->BoundFieldName()))
+                name = f->DisplayLabel();
+        }
+        ErrorBox(QStringLiteral("Niste upisali: ") + name);
+        action = ado::daAbort;
+    }
+    if (detail && detail->OnPostErrorOld)
+        detail->OnPostErrorOld(dataSet, e, action);
+}
+
+void TfrmInheritAzuriranje::qMainDeleteError(ado::TDataSet&, ado::EDatabaseError& e,
+                                             ado::TDataAction& action) {
+    NormalCursor();
+    ShowMessage(QStringLiteral("Ne može se obrisati.\r\n\r\n") + e.message());
+    action = ado::daAbort;
+}
+
+bool TfrmInheritAzuriranje::eventFilter(QObject* watched, QEvent* e) {
+    const bool swallowed = TfrmInheritForm::eventFilter(watched, e);
+    if (!swallowed && watched == edtTrazi && e->type() == QEvent::KeyRelease) {
+        auto* ke = static_cast<QKeyEvent*>(e);
+        if (!ke->isAutoRepeat()) {
+            int key = ke->key();
+            Guard([&] { edtTraziKeyUp(key, ke->modifiers()); });
+        }
+    }
+    return swallowed;
+}
+
+void TfrmInheritAzuriranje::splVerticalMainMoved() {
+    PrilagodiSirineKolona();
+}
+
+TfrmInheritAzuriranje::Detail* TfrmInheritAzuriranje::detailOf(ado::TDataSet& dataSet) {
+    for (Detail& d : details_)
+        if (d.dataSet == &dataSet)
+            return &d;
+    return nullptr;
+}
+
+QString TfrmInheritAzuriranje::detailWord(ado::TDataSet& dataSet) const {
+    return dataSet.Name().mid(1);
+}
+
+void TfrmInheritAzuriranje::OnemoguciNavigatoreDetalja() {
+    for (TDBNavigator* n : findChildren<TDBNavigator*>())
+        if (!n->DataSource() || n->DataSource()->DataSet() != qMain)
+            n->setEnabled(false);
+}
+
+void TfrmInheritAzuriranje::OmoguciSveNavigatore() {
+    for (TDBNavigator* n : findChildren<TDBNavigator*>())
+        n->setEnabled(true);
+}
+
+void TfrmInheritAzuriranje::DetailBeforeInsert(ado::TDataSet& dataSet) {
+    if (ado::InEditModes(qMain->State())) {
+        PreskociAfterPost = true;
+        PostOk = true;
+        try {
+            qMain->Post();
+        } catch (...) {
+            PreskociAfterPost = false;
+            throw;
+        }
+        PreskociAfterPost = false;
+        PreskociBeforeEdit = true;
+        try {
+            qMain->Edit();
+        } catch (...) {
+            PreskociBeforeEdit = false;
+            throw;
+        }
+        PreskociBeforeEdit = false;
+    }
+    if (Detail* d = detailOf(dataSet); d && d->BeforeInsertOld)
+        d->BeforeInsertOld(dataSet);
+}
+
+void TfrmInheritAzuriranje::DetailAfterInsert(ado::TDataSet& dataSet) {
+    dataSet.FieldByName(QStringLiteral("ID")).SetAsString(NoviGUID());
+    const QString link = VeznaKolona(ado::registry::sqlTextOf(&dataSet));
+    if (!link.isEmpty())
+        dataSet.FieldByName(link).SetValue(qMain->FieldByName(QStringLiteral("ID")).Value());
+    FokusirajPrvuKontrolu(
+        findChild<QWidget*>(QStringLiteral("pnl") + detailWord(dataSet) + QStringLiteral("Unos")));
+    if (Detail* d = detailOf(dataSet); d && d->AfterInsertOld)
+        d->AfterInsertOld(dataSet);
+}
+
+void TfrmInheritAzuriranje::DetailAfterEdit(ado::TDataSet& dataSet) {
+    FokusirajPrvuKontrolu(
+        findChild<QWidget*>(QStringLiteral("pnl") + detailWord(dataSet) + QStringLiteral("Unos")));
+    if (Detail* d = detailOf(dataSet); d && d->AfterEditOld)
+        d->AfterEditOld(dataSet);
+}
+
+void TfrmInheritAzuriranje::DetailAfterPost(ado::TDataSet& dataSet) {
+    if (auto* grid = findChild<QWidget*>(QStringLiteral("grd") + detailWord(dataSet)))
+        grid->setFocus();
+    if (Detail* d = detailOf(dataSet); d && d->AfterPostOld)
+        d->AfterPostOld(dataSet);
+}
+
+void TfrmInheritAzuriranje::PrilagodiSirineKolona() {
+    const int n = grdMain->ColumnCount();
+    if (n == 0)
+        return;
+    int s = 0;
+    for (int c = 0; c < n; ++c)
+        s += grdMain->ColumnWidth(c);
+    const int share = (grdMain->width() - s - 36) / n;
+    for (int c = 0; c < n; ++c)
+        grdMain->SetColumnWidth(c, qMax(0, grdMain->ColumnWidth(c) + share));
+}
+
+void TfrmInheritAzuriranje::OsvjeziOtvoreneForme() {
+    for (QWidget* form : OtvoreneForme()) {
+        if (form == this)
+            continue;
+        try {
+            const QString n = form->objectName();
+            ado::TDataSet* zaglavlja = nullptr;
+            ado::TDataSet* stavke = nullptr;
+            QString idZaglavlja, idStavke;
+            for (ado::TDataSet* ds : ado::registry::dataSetsOf(static_cast<const void*>(form))) {
+                if (ds->ClassName() != QLatin1String("TADOQuery"))
+                    continue;
+                const QString q = ds->Name().trimmed();
+                const ado::TDataSetState s = ds->State();
+                if ((n.contains(QLatin1String("frmObrtniciKnjiga")) && q == QLatin1String("qMain") &&
+                     ado::InEditModes(s)) ||
+                    (n.contains(QLatin1String("frmPOSKnjizenje")) && q == QLatin1String("qKlasifikatori")) ||
+                    (n.contains(QLatin1String("frmFakturiranjeProdajniCjenik")) &&
+                     (q == QLatin1String("qZaglavlja") || q == QLatin1String("qStavke"))))
+                    continue;
+                ado::TField* idField = ds->Active() ? ds->FindField(QStringLiteral("ID")) : nullptr;
+                if (!idField)
+                    continue;
+                const QString id = idField->AsString();
+                if (q == QLatin1String("qZaglavlja")) {
+                    zaglavlja = ds;
+                    idZaglavlja = id;
+                } else if (q == QLatin1String("qStavke")) {
+                    stavke = ds;
+                    idStavke = id;
+                } else {
+                    OsvjeziUpitZaTablicu(qMain, ds);
+                    if (!ado::InEditModes(s) && !id.trimmed().isEmpty())
+                        ds->Locate(QStringLiteral("ID"), id);
+                }
+            }
+            if (zaglavlja && stavke) {
+                OsvjeziUpitZaTablicu(qMain, zaglavlja);
+                OsvjeziUpitZaTablicu(qMain, stavke);
+                if (!ado::InEditModes(zaglavlja->State()) && !ado::InEditModes(stavke->State()) &&
+                    !idZaglavlja.trimmed().isEmpty() && !idStavke.trimmed().isEmpty()) {
+                    zaglavlja->Locate(QStringLiteral("ID"), idZaglavlja);
+                    stavke->Locate(QStringLiteral("ID"), idStavke);
+                }
+            }
+        } catch (...) {
+        }
+    }
+    if (const void* dm = shellHooks().PodatkovniModul) {
+        for (ado::TDataSet* ds : ado::registry::dataSetsOf(dm)) {
+            if (ds->ClassName() != QLatin1String("TADOQuery"))
+                continue;
+            const bool ro = ds->Name() == QLatin1String("qRadneOrganizacije");
+            if (ro && ds->Active())
+                if (ado::TField* id = ds->FindField(QStringLiteral("ID")))
+                    ZapamceniIDRadneOrganizacije = id->AsString();
+            OsvjeziUpitZaTablicu(qMain, ds);
+            if (ro && !ZapamceniIDRadneOrganizacije.isEmpty())
+                ds->Locate(QStringLiteral("ID"), ZapamceniIDRadneOrganizacije);
+        }
+    }
+}
+
+} // namespace framework

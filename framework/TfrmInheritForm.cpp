@@ -1,0 +1,183 @@
+#include "framework/TfrmInheritForm.h"
+
+#include "framework/Guard.h"
+#include "framework/ShellHooks.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QScreen>
+
+namespace framework {
+
+TfrmInheritForm::TfrmInheritForm(QWidget* owner) : QDialog(owner) {
+    setWindowTitle(QStringLiteral("Form"));
+    QFont f(QStringLiteral("Tahoma"));
+    f.setPointSize(8);
+    setFont(f);
+    qApp->installEventFilter(this);
+}
+
+TfrmInheritForm::~TfrmInheritForm() {
+    qApp->removeEventFilter(this);
+    // Controls observe the data components: they go first.
+    qDeleteAll(findChildren<QWidget*>(Qt::FindDirectChildrenOnly));
+    while (!components_.empty())
+        components_.pop_back();
+}
+
+void TfrmInheritForm::RunCreate() {
+    if (objectName().isEmpty()) {
+        QString name = QString::fromLatin1(metaObject()->className()).section("::", -1);
+        if (name.startsWith('T'))
+            name.remove(0, 1);
+        setObjectName(name);
+    }
+    Guard([this] { FormCreate(); });
+}
+
+QString TfrmInheritForm::ModulIzNaslova(const QString& caption) {
+    const int p = caption.indexOf('-');
+    return p < 0 ? QString() : caption.left(qMax(0, p - 1));
+}
+
+QString TfrmInheritForm::FormaIzNaslova(const QString& caption) {
+    const int p = caption.indexOf('-');
+    return p < 0 ? caption : caption.mid(p + 1);
+}
+
+void TfrmInheritForm::ZapisiAktivnost(const QString& akcija, const QString& podatak) const {
+    UpisiAktivnost(ModulIzNaslova(Caption()), FormaIzNaslova(Caption()), akcija, podatak);
+}
+
+void TfrmInheritForm::FormCreate() {
+    QFont f = font();
+    f.setPointSize(shellHooks().VelicinaFonta);
+    setFont(f);
+}
+
+void TfrmInheritForm::FormShow() {
+    const ShellHooks& h = shellHooks();
+    if (h.SkalaEkrana > 0) {
+        QFont f = font();
+        f.setPointSizeF(f.pointSizeF() * h.SkalaEkrana / 100.0);
+        setFont(f);
+        resize(size() * h.SkalaEkrana / 100);
+    }
+    if (h.VelicinaGlavnogProzora) {
+        const QSize main = h.VelicinaGlavnogProzora();
+        setGeometry(50, 100, main.width() - 100, main.height() - 200);
+    }
+    ZapisiAktivnost(QStringLiteral("Pristup"), QString());
+}
+
+void TfrmInheritForm::FormActivate() {
+    if (shellHooks().FormaAktivirana)
+        shellHooks().FormaAktivirana(this);
+}
+
+void TfrmInheritForm::FormClose(TCloseAction& action) {
+    if (shellHooks().FormaZatvorena)
+        shellHooks().FormaZatvorena(this);
+    action = caFree;
+}
+
+void TfrmInheritForm::FormKeyDown(int&, Qt::KeyboardModifiers) {}
+
+void TfrmInheritForm::FormKeyPress(QChar&) {}
+
+void TfrmInheritForm::FormKeyUp(int& key, Qt::KeyboardModifiers shift) {
+    const ShellHooks& h = shellHooks();
+    if (shift & Qt::AltModifier) {
+        if (key == Qt::Key_F1 && h.PrebaciProzor)
+            h.PrebaciProzor(-1);
+        else if (key == Qt::Key_F2 && h.PrebaciProzor)
+            h.PrebaciProzor(+1);
+        return;
+    }
+    if (key == Qt::Key_F1 && h.OtvoriPomoc)
+        h.OtvoriPomoc(this, focusWidget());
+}
+
+void TfrmInheritForm::SetUpHeighDPI() {
+    const double dpi = screen() ? screen()->logicalDotsPerInch() : 96.0;
+    if (qRound(dpi) == 96)
+        return;
+    for (QGroupBox* g : findChildren<QGroupBox*>())
+        g->resize(g->size() * dpi / 96.0);
+    for (QComboBox* c : findChildren<QComboBox*>())
+        c->setFixedHeight(qRound(c->height() * dpi / 96.0));
+}
+
+void TfrmInheritForm::showEvent(QShowEvent* e) {
+    QDialog::showEvent(e);
+    if (!e->spontaneous())
+        Guard([this] { FormShow(); });
+}
+
+void TfrmInheritForm::closeEvent(QCloseEvent* e) {
+    TCloseAction action = caHide;
+    bool done = false;
+    Guard([&] {
+        FormClose(action);
+        done = true;
+    });
+    if (!done || action == caNone) {
+        e->ignore();
+        return;
+    }
+    if (action == caFree)
+        setAttribute(Qt::WA_DeleteOnClose);
+    QDialog::closeEvent(e);
+}
+
+void TfrmInheritForm::changeEvent(QEvent* e) {
+    QDialog::changeEvent(e);
+    if (e->type() == QEvent::ActivationChange && isActiveWindow())
+        Guard([this] { FormActivate(); });
+}
+
+void TfrmInheritForm::keyPressEvent(QKeyEvent* e) {
+    // Escape belongs to the form's own handlers, it does not close the window.
+    if (e->key() == Qt::Key_Escape) {
+        e->ignore();
+        return;
+    }
+    QDialog::keyPressEvent(e);
+}
+
+bool TfrmInheritForm::eventFilter(QObject* watched, QEvent* e) {
+    if (e->type() != QEvent::KeyPress && e->type() != QEvent::KeyRelease)
+        return false;
+    auto* w = qobject_cast<QWidget*>(watched);
+    if (!w || (w != this && !isAncestorOf(w)))
+        return false;
+    auto* ke = static_cast<QKeyEvent*>(e);
+    // A key travels up the parents; the form sees it once.
+    if (e == lastKey_ && ke->timestamp() == lastKeyTime_ && e->type() == lastKeyType_)
+        return false;
+    lastKey_ = e;
+    lastKeyTime_ = ke->timestamp();
+    lastKeyType_ = e->type();
+    int key = ke->key();
+    const Qt::KeyboardModifiers shift = ke->modifiers();
+    if (e->type() == QEvent::KeyRelease) {
+        if (ke->isAutoRepeat())
+            return false;
+        Guard([&] { FormKeyUp(key, shift); });
+        return false;
+    }
+    Guard([&] { FormKeyDown(key, shift); });
+    if (key == 0)
+        return true;
+    QChar ch = key == Qt::Key_Return || key == Qt::Key_Enter
+                   ? QChar('\r')
+                   : (ke->text().isEmpty() ? QChar() : ke->text()[0]);
+    if (ch.isNull())
+        return false;
+    Guard([&] { FormKeyPress(ch); });
+    return ch.isNull();
+}
+
+} // namespace framework

@@ -1,0 +1,81 @@
+#pragma once
+
+#include <QDialog>
+#include <memory>
+#include <vector>
+
+namespace framework {
+
+enum TCloseAction { caNone, caHide, caFree, caMinimize };
+
+// The form nearly every window descends from. Its behaviour sits in its handlers; a
+// descendant that needs more on an event overrides the handler and calls the base one
+// first. The form previews the keys of its controls (FormKeyDown, FormKeyPress and
+// FormKeyUp run before the focused control sees the key; setting the key to 0 swallows
+// it). Create forms with CreateForm, which runs FormCreate once the descendant's
+// constructor has built its components.
+class TfrmInheritForm : public QDialog {
+    Q_OBJECT
+public:
+    explicit TfrmInheritForm(QWidget* owner = nullptr);
+    ~TfrmInheritForm() override;
+
+    QString Caption() const { return windowTitle(); }
+    void SetCaption(const QString& caption) { setWindowTitle(caption); }
+
+    virtual void FormCreate();
+    virtual void FormShow();
+    virtual void FormActivate();
+    virtual void FormClose(TCloseAction& action);
+    virtual void FormKeyDown(int& key, Qt::KeyboardModifiers shift);
+    virtual void FormKeyPress(QChar& key);
+    virtual void FormKeyUp(int& key, Qt::KeyboardModifiers shift);
+    void SetUpHeighDPI();
+
+    // Module and form parts of a caption "Module - Title" as the activity log splits it.
+    static QString ModulIzNaslova(const QString& caption);
+    static QString FormaIzNaslova(const QString& caption);
+    // Writes an activity entry with this form's caption split into module and form.
+    void ZapisiAktivnost(const QString& akcija, const QString& podatak) const;
+
+    // Runs FormCreate through the handler wrapper (a silent abort ends it, the form stays).
+    void RunCreate();
+
+    // The form owns its data components (queries, data sources): they live until the form
+    // is destroyed, after its controls, and go in the reverse order of their creation.
+    template <class T, class... Args> T* Own(Args&&... args) {
+        auto holder = std::make_unique<Holder<T>>(std::forward<Args>(args)...);
+        T* p = &holder->object;
+        components_.push_back(std::move(holder));
+        return p;
+    }
+
+protected:
+    void showEvent(QShowEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+    void changeEvent(QEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
+
+private:
+    struct HolderBase {
+        virtual ~HolderBase() = default;
+    };
+    template <class T> struct Holder : HolderBase {
+        template <class... Args> explicit Holder(Args&&... args) : object(std::forward<Args>(args)...) {}
+        T object;
+    };
+    std::vector<std::unique_ptr<HolderBase>> components_;
+    const QEvent* lastKey_ = nullptr;
+    ulong lastKeyTime_ = 0;
+    int lastKeyType_ = 0;
+};
+
+// Creates a form and runs its creation handlers.
+template <class T, class... Args> T* CreateForm(Args&&... args) {
+    T* form = new T(std::forward<Args>(args)...);
+    form->RunCreate();
+    return form;
+}
+
+} // namespace framework
