@@ -1,0 +1,108 @@
+#include "shell/ribbon/GotovinskiRacuni.h"
+
+#include "framework/DialogSeam.h"
+#include "shell/ribbon/FormRegistry.h"
+#include "shell/ribbon/RibbonHost.h"
+
+#include <QWidget>
+
+namespace ribbon {
+
+namespace {
+
+void gotovinskiPoruka(framework::MessageKind kind, const QString& text) {
+    framework::MessageRequest r;
+    r.kind = kind;
+    r.text = text;
+    framework::dialogSeam().message(r);
+}
+
+const char* const kPdvNijeOdreden =
+    "Izdavanje računa nije omogućeno zbog nepotpunih postavki:\r\nU Poslovnim subjektima na "
+    "kartici Općenito\r\nmorate označiti ili odznačiti podatak: U sustavu PDV-a.";
+
+} // namespace
+
+QString GotovinskiRacuni::vrstaDokumenta() {
+    QString naziv;
+    if (!ctx.DefaultGOTDokumentFakturiranjaID.trimmed().isEmpty())
+        naziv = env.nazivDokumenta(ctx.DefaultGOTDokumentFakturiranjaID);
+    return naziv.isEmpty() ? QStringLiteral("Računi krajnja potrošnja") : naziv;
+}
+
+void GotovinskiRacuni::otvori(const QString& modul) {
+    FormArgs args;
+    args.Modul = modul;
+    args.VrijednostFiltera = vrstaDokumenta();
+    QWidget* w =
+        registry_.create(QStringLiteral("TfrmFakturiranjeGotovinskiRacuni"), host_.ownerWidget(), args);
+    if (!w)
+        return;
+    const QString prefiks = modul + QStringLiteral(" - ");
+    if (!w->windowTitle().startsWith(prefiks))
+        w->setWindowTitle(prefiks + w->windowTitle());
+    host_.OtvoriMDIFormu(w);
+}
+
+void GotovinskiRacuni::izvrsi(const QString& modul) {
+    if (modul == QLatin1String("Recepcija"))
+        recepcija();
+    else
+        prodaja();
+}
+
+void GotovinskiRacuni::prodaja() {
+    if (!env.FiskalizacijaPrimjenjiva()) {
+        gotovinskiPoruka(framework::MessageKind::Error,
+                         QStringLiteral("POZOR!\r\n\r\nNe možete izdavati gotovinske račune ako\r\n"
+                                        "fiskalizacija na tekući datum nije aktivna.\r\n\r\n"
+                                        "Datum početka fiskalizacije: ") +
+                             env.DajDatumPrimjeneFiskalizacije().toString(QStringLiteral("dd.MM.yyyy")));
+        return;
+    }
+    if (env.USustavuPDVaNijeOdreden()) {
+        gotovinskiPoruka(framework::MessageKind::Warning, QString::fromUtf8(kPdvNijeOdreden));
+        return;
+    }
+    if (!host_.ProvjeriPravoModula(QStringLiteral("Prodaja"), QStringLiteral("Pristup"), true))
+        return;
+    env.ShowGotovinskiRacuniMessage();
+
+    QString jedinica;
+    if (env.JeUdaljenaSesija())
+        jedinica = env.jedinicaUdaljenogKlijenta();
+    else if (!ctx.DefaultGOTPoslovnaJedinicaID.isEmpty())
+        jedinica = ctx.DefaultGOTPoslovnaJedinicaID;
+    else
+        jedinica = env.jedinicaSubjekta();
+    QString djelatnik;
+    if (!jedinica.trimmed().isEmpty())
+        djelatnik = env.zadaniDjelatnikJedinice(jedinica.trimmed()).trimmed();
+    if (!djelatnik.isEmpty()) {
+        gotovinskiPoruka(framework::MessageKind::Information, QStringLiteral("Prijavljen je djelatnik ") +
+                                                                  env.nazivDjelatnika(djelatnik) +
+                                                                  QStringLiteral(". "));
+        ctx.DefaultFakturiraDjelatnikID = djelatnik;
+    } else {
+        ctx.DefaultFakturiraDjelatnikID = env.prijaviDjelatnika(env.magnetniIdentifikatorSubjekta());
+    }
+    if (ctx.DefaultFakturiraDjelatnikID.trimmed().isEmpty())
+        return;
+    otvori(QStringLiteral("Prodaja"));
+}
+
+void GotovinskiRacuni::recepcija() {
+    if (env.USustavuPDVaNijeOdreden()) {
+        gotovinskiPoruka(framework::MessageKind::Warning, QString::fromUtf8(kPdvNijeOdreden));
+        return;
+    }
+    if (!host_.ProvjeriPravoModula(QStringLiteral("Recepcija"), QStringLiteral("Pristup"), true))
+        return;
+    env.ShowGotovinskiRacuniMessage();
+    ctx.DefaultFakturiraDjelatnikID = env.prijaviDjelatnika(env.magnetniIdentifikatorSubjekta());
+    if (ctx.DefaultFakturiraDjelatnikID.trimmed().isEmpty())
+        return;
+    otvori(QStringLiteral("Recepcija"));
+}
+
+} // namespace ribbon
