@@ -1,0 +1,77 @@
+// BM_ReportWrite10k: a report of 10,000 rows written through the report writer (RepBegin,
+// the page head, RepHeader with its database query, one RepStep and four RepWrite calls
+// per row, RepClose), as a report form writes it.
+// BM_ReportPdf10k: the same report converted to PDF by the viewer's PDF path.
+#include "framework/report/HtmlToPdf.h"
+#include "framework/report/ReportEnvironment.h"
+#include "framework/report/ReportWriter.h"
+#include "framework/report/tests/SampleReport.h"
+#include "testsupport/TestDatabase.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QWidget>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+struct Environment {
+    QTemporaryDir dir;
+    QWidget form;
+    Environment() {
+        QDir(dir.path()).mkdir("izvjestaji");
+        framework::ReportEnvironment& env = framework::reportEnvironment();
+        env.programFolder = dir.path() + "/";
+        env.userName = "bench";
+        env.connection = &testsupport::connMain();
+        const QString id =
+            reporttest::prepareReportDatabase(*env.connection, framework::defaultReportHeaderTemplate());
+        env.currentEntityId = [id] { return id; };
+        form.setWindowTitle("Financijsko knjigovodstvo - Kartica konta");
+    }
+};
+
+Environment& environment() {
+    static Environment e;
+    return e;
+}
+
+void BM_ReportWrite10k(benchmark::State& state) {
+    Environment& e = environment();
+    for (auto _ : state) {
+        reporttest::writeSampleReport(10000, &e.form);
+        framework::RepClose();
+    }
+    state.counters["bytes"] = double(QFileInfo(framework::reportEnvironment().reportFile(false)).size());
+}
+BENCHMARK(BM_ReportWrite10k)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_ReportPdf10k(benchmark::State& state) {
+    Environment& e = environment();
+    reporttest::writeSampleReport(10000, &e.form);
+    framework::RepClose();
+    const QString pdf = e.dir.path() + "/izvjestaji/bench.pdf";
+    framework::renderFileToPdf(framework::reportEnvironment().reportFile(false), pdf); // engine start-up
+    for (auto _ : state) {
+        QString error;
+        if (!framework::renderFileToPdf(framework::reportEnvironment().reportFile(false), pdf, false, 10.0,
+                                        &error))
+            state.SkipWithError(error.toStdString().c_str());
+    }
+    state.counters["pdf_bytes"] = double(QFileInfo(pdf).size());
+}
+BENCHMARK(BM_ReportPdf10k)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    framework::prepareWebEngine();
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    testsupport::dropSuiteObjects();
+    return 0;
+}
