@@ -10,3 +10,12 @@
 #if __has_include("shell/CommonRights.h")
 #include "shell/CommonRights.h"
 #endif
+#if __has_include("shell/CommonPrint.h")
+#include "shell/CommonPrint.h"
+#endif
+#if __has_include("shell/CommonFiles.h")
+#include "shell/CommonFiles.h"
+#endif
+#if __has_include("shell/CommonForms.h")
+#include "shell/CommonForms.h"
+#endif

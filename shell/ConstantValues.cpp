@@ -1,0 +1,517 @@
+#include "shell/ConstantValues.h"
+
+#include "platform/ado/TADOConnection.h"
+#include "platform/rtl/CodePage.h"
+#include "platform/rtl/FormatFloat.h"
+#include "shell/CommonMessage.h"
+#include "shell/CommonSql.h"
+
+#include <QCoreApplication>
+#include <QDate>
+#include <QFile>
+#include <QHash>
+#include <QRegularExpression>
+#include <QUuid>
+#include <stdexcept>
+
+namespace shell {
+
+namespace {
+
+struct ConstantsFile {
+    bool loaded = false;
+    QHash<QString, QHash<QString, QString>> sections; // lower-case section -> lower-case key -> line
+};
+
+ConstantsFile& constantsFile() {
+    static ConstantsFile f;
+    return f;
+}
+
+QString constantsDefaultPath() {
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/constantvalues.ini");
+}
+
+bool constantsIsIdentifier(const QString& s) {
+    static const QRegularExpression re(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
+    return re.match(s).hasMatch();
+}
+
+QString constantsIdentifier(const QString& s) {
+    const QString t = s.trimmed();
+    if (!constantsIsIdentifier(t))
+        throw std::runtime_error(
+            QStringLiteral("Neispravan naziv u constantvalues.ini: %1").arg(t).toStdString());
+    return t;
+}
+
+// A quoted value without its enclosing quotes, inner doubled quotes made single.
+QString constantsDequote(const QString& v) {
+    QString t = v.trimmed();
+    if (t.size() >= 2 && t.startsWith('"') && t.endsWith('"'))
+        t = t.mid(1, t.size() - 2);
+    return t.replace(QStringLiteral("\"\""), QStringLiteral("\""));
+}
+
+// Splits at separator + one more character, outside quotes.
+QStringList constantsSplit(QString tekst, const QString& separator) {
+    QStringList out;
+    while (!tekst.isEmpty()) {
+        const int p = PozicijaIzvanNavodnika(separator, tekst);
+        if (p == 0) {
+            out.append(tekst);
+            break;
+        }
+        out.append(tekst.left(p - 1));
+        tekst = tekst.mid(p - 1 + separator.size() + 1);
+    }
+    return out;
+}
+
+struct ConstantsReference {
+    QString table;
+    QString key;
+    QString value;
+};
+
+// Table.KeyColumn:"value"
+ConstantsReference constantsParseReference(const QString& text) {
+    const int dot = static_cast<int>(text.indexOf('.'));
+    const int colon = PozicijaIzvanNavodnika(QStringLiteral(":"), text);
+    if (dot < 0 || colon == 0 || colon - 1 < dot)
+        throw std::runtime_error(
+            QStringLiteral("Neispravna referenca u constantvalues.ini: %1").arg(text).toStdString());
+    return {constantsIdentifier(text.left(dot)), constantsIdentifier(text.mid(dot + 1, colon - 1 - dot - 1)),
+            constantsDequote(text.mid(colon))};
+}
+
+struct ConstantsColumn {
+    QString type;
+    bool readOnly = false;
+    bool flag = false;
+};
+
+// The table's columns by lower-case name.
+QHash<QString, ConstantsColumn> constantsColumns(ado::TADOConnection& conn, const QString& tablica) {
+    const QString info =
+        conn.ExecuteScalar(
+                QStringLiteral("SELECT string_agg(lower(column_name) || ':' || data_type || ':' || "
+                               "CASE WHEN is_generated = 'ALWAYS' OR identity_generation = 'ALWAYS' THEN 1 "
+                               "ELSE 0 END || "
+                               "':' || COALESCE(domain_name, ''), ',') FROM information_schema.columns "
+                               "WHERE table_schema = current_schema() AND table_name = lower(%1)")
+                    .arg(QuotedStr(tablica)))
+            .toString();
+    QHash<QString, ConstantsColumn> cols;
+    for (const QString& c : info.split(',', Qt::SkipEmptyParts)) {
+        const QStringList p = c.split(':');
+        if (p.size() == 4)
+            cols.insert(p[0], {p[1], p[2] == u"1", p[3] == u"kwbit"});
+    }
+    return cols;
+}
+
+// The literal of a quoted value for a column, or nullopt when it does not convert.
+std::optional<QString> constantsLiteral(const ConstantsColumn& col, const QString& value) {
+    static const QStringList numeric = {"numeric", "double precision", "real", "money"};
+    if (numeric.contains(col.type)) {
+        QString t = value;
+        t.replace('.', ',');
+        long double v = 0;
+        if (!rtl::TryStrToFloat(t, v))
+            return std::nullopt;
+        return QuotedStr(t.trimmed().replace(rtl::userFormatSettings().DecimalSeparator, '.'));
+    }
+    if (col.flag && value.compare(u"True", Qt::CaseInsensitive) == 0)
+        return QStringLiteral("1");
+    if (col.flag && value.compare(u"False", Qt::CaseInsensitive) == 0)
+        return QStringLiteral("0");
+    return QuotedStr(value);
+}
+
+const char* const constantsKeys[] = {"insert", "update"};
+
+QString constantsJoin(std::initializer_list<const char*> lines) {
+    QStringList l;
+    for (const char* s : lines)
+        l.append(QString::fromUtf8(s));
+    return l.join(QStringLiteral("\r\n"));
+}
+
+// The general-settings row offered before its section.
+struct ConstantsGeneralSettings {
+    QString column;
+    QString value;
+};
+
+QList<ConstantsGeneralSettings> constantsBuiltInSettings() {
+    const QString zaglavlje = QString::fromUtf8(
+        "<table style='width:100%;border-collapse:collapse'>"
+        "<tr>"
+        "<td style='border-bottom:1px solid #c0c0c0;font-weight:bold;font-size:4mm'># I Naziv #</td>"
+        "<td style='border-bottom:1px solid #c0c0c0;font-weight:bold;text-align:right'># RO Naziv #</td>"
+        "</tr><tr>"
+        "<td style='border-bottom:1px solid #c0c0c0;vertical-align:top'><b># I Vrsta #</b><br># I Param "
+        "#</td>"
+        "<td style='border-bottom:1px solid #c0c0c0;text-align:right'># RO Adresa #<br>"
+        "OIB: # RO OIB #, MB: # RO MB #<br>Žiro-račun: # RO Račun #<br>E-mail: # RO Mail #<br>"
+        "Tel.: # RO Tel #, Fax: # RO Fax #</td>"
+        "</tr></table>");
+    const QString racunZaglavlje = constantsJoin(
+        {"Datum: #Datum# u #Vrijeme#", "#Kupac#", "#VrstaRacuna#", "#NazivRacuna#: #Broj#", "#LadicaStar#",
+         "Naziv robe / usluge           PDV posto ", "JM     Količina  x  Cijena  =  Iznos(Kn)",
+         "----------------------------------------"});
+    const QString racunStavke = constantsJoin({"#Roba#[30] #PDVPosto# %",
+                                               "#Mjera# #IzlaznaKolicina# x #IzlaznaCijena# = #IzlazniIznos#",
+                                               "#POPUST#", "#POVRATNA_NAKNADA#"}) +
+                                QStringLiteral("\r\n");
+    const QString racunPodnozje = constantsJoin(
+        {"========================================", "#B##DW#UKUPNO(Kn):#ukIzlazniIznos##/DW##/B#", "",
+         "Gotovina: #ukPlaGotovina# Kartice: #ukPlaKartice#",
+         "Uplata:   #ukPlaUplata# Vratiti: #ukPlaVratiti#", "", "#PDV_rekapitulacija#", "#KeksPay#",
+         "Hvala na povjerenju i dođite nam opet !", "", "", "#DW##B##RO_Naziv#[20]#/B##/DW#",
+         "#RO_Naziv1#[40] #RezacStar#", "#RO_Naziv2#[40]", "#RO_Adresa#[20], #RO_Mjesto#[15]",
+         "OIB: #RO_OIB#, Telefon: #RO_Telefon#"});
+    return {{QStringLiteral("EMailServer"), QStringLiteral("smtp.welmo.hr")},
+            {QStringLiteral("IzvjestajZaglavlje"), zaglavlje},
+            {QStringLiteral("POSRacunZaglavlje"), racunZaglavlje},
+            {QStringLiteral("POSRacunStavke"), racunStavke},
+            {QStringLiteral("POSRacunPodnozje"), racunPodnozje}};
+}
+
+// Stores the built-in general settings: as the row of an empty table, else into the empty
+// columns of the existing row (the schema creates that row for its version).
+void constantsStoreGeneralSettings(ado::TADOConnection& conn) {
+    const QList<ConstantsGeneralSettings> s = constantsBuiltInSettings();
+    QStringList cols, vals, sets;
+    for (const auto& c : s) {
+        cols.append(c.column);
+        vals.append(QuotedStr(c.value));
+        sets.append(QStringLiteral("%1 = COALESCE(%1, %2)").arg(c.column, QuotedStr(c.value)));
+    }
+    try {
+        if (conn.ExecuteScalar(QStringLiteral("SELECT COUNT(*) FROM PostavkeOpce")).toLongLong() == 0)
+            conn.Execute(QStringLiteral("INSERT INTO PostavkeOpce (%1) VALUES (%2)")
+                             .arg(cols.join(", "), vals.join(", ")));
+        else
+            conn.Execute(QStringLiteral("UPDATE PostavkeOpce SET %1").arg(sets.join(", ")));
+    } catch (const ado::EDatabaseError&) {
+        // as a refused row: the section of the file applies instead
+    }
+}
+
+} // namespace
+
+int PozicijaIzvanNavodnika(const QString& separator, const QString& tekst) {
+    if (separator.isEmpty())
+        return 0;
+    int quotes = 0;
+    for (qsizetype i = 0; i < tekst.size(); ++i) {
+        if (tekst[i] == u'"')
+            ++quotes;
+        if (quotes % 2 == 0 && QStringView(tekst).sliced(i).startsWith(separator))
+            return static_cast<int>(i + 1);
+    }
+    return 0;
+}
+
+bool UcitajDatotekuKonstanti(const QString& datoteka) {
+    ConstantsFile& f = constantsFile();
+    f = ConstantsFile();
+    QFile file(datoteka);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray bytes = file.readAll();
+    const QString text =
+        bytes.startsWith("\xEF\xBB\xBF") ? QString::fromUtf8(bytes.mid(3)) : rtl::fromWindows1250(bytes);
+    QString section;
+    for (const QString& rawLine : text.split('\n')) {
+        const QString line = rawLine.trimmed();
+        if (line.startsWith('[') && line.endsWith(']')) {
+            section = line.mid(1, line.size() - 2).trimmed().toLower();
+            f.sections[section];
+            continue;
+        }
+        const qsizetype eq = line.indexOf('=');
+        if (line.isEmpty() || line.startsWith(';') || eq <= 0)
+            continue;
+        f.sections[section].insert(line.left(eq).trimmed().toLower(), line.mid(eq + 1).trimmed());
+    }
+    f.loaded = true;
+    return true;
+}
+
+QString ProcitajTekstIzIni(const QString& sekcija, int vrsta, bool godina) {
+    if (!constantsFile().loaded)
+        UcitajDatotekuKonstanti(constantsDefaultPath());
+    if (vrsta < 0 || vrsta > 1)
+        return {};
+    QString t =
+        constantsFile().sections.value(sekcija.toLower()).value(QString::fromLatin1(constantsKeys[vrsta]));
+    if (godina)
+        t.replace(QStringLiteral("#YearOfDate#"), QString::number(QDate::currentDate().year()),
+                  Qt::CaseInsensitive);
+    return t;
+}
+
+bool UveziTablicuIzIni(ado::TADOConnection& conn, const QString& tablica, const QString& tekst,
+                       bool prisilno) {
+    if (tekst.trimmed().isEmpty())
+        return false;
+    const QString table = constantsIdentifier(tablica);
+    if (!prisilno &&
+        conn.ExecuteScalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(table)).toLongLong() != 0)
+        return false;
+    const QHash<QString, ConstantsColumn> columns = constantsColumns(conn, table);
+    QHash<QString, QVariant> lookups;
+    QStringList selfUpdates;
+
+    // rows end at the first `";` and one more character
+    QString rest = tekst;
+    QStringList rows;
+    while (!rest.trimmed().isEmpty()) {
+        const qsizetype p = rest.indexOf(QStringLiteral("\";"));
+        if (p < 0) {
+            rows.append(rest);
+            break;
+        }
+        rows.append(rest.left(p + 1));
+        rest = rest.mid(p + 3);
+    }
+
+    for (const QString& row : rows) {
+        const QString id = QUuid::createUuid().toString(QUuid::WithoutBraces);
+        QStringList cols{QStringLiteral("ID")}, vals{QuotedStr(id)};
+        bool ok = true;
+        for (const QString& field : constantsSplit(row.trimmed(), QStringLiteral(","))) {
+            const int colon = PozicijaIzvanNavodnika(QStringLiteral(":"), field);
+            if (colon == 0) {
+                ok = false;
+                break;
+            }
+            const QString column = field.left(colon - 1).trimmed();
+            const QString value = field.mid(colon).trimmed();
+            const auto col = columns.constFind(column.toLower());
+            if (!constantsIsIdentifier(column) || col == columns.constEnd()) {
+                ok = false;
+                break;
+            }
+            if (col->readOnly)
+                continue;
+            const QChar first = value.isEmpty() ? QChar() : value[0];
+            const bool reference = first.unicode() < 128 && first.isLetter();
+            if (!reference) {
+                const auto lit = constantsLiteral(*col, first == u'"' ? constantsDequote(value) : value);
+                if (!lit) {
+                    ok = false;
+                    break;
+                }
+                cols.append(column);
+                vals.append(*lit);
+                continue;
+            }
+            const ConstantsReference ref = constantsParseReference(value);
+            if (ref.table.compare(table, Qt::CaseInsensitive) == 0) {
+                selfUpdates.append(
+                    QStringLiteral("UPDATE %1 SET %2 = (SELECT ID FROM %1 WHERE %3 = %4 LIMIT 1) "
+                                   "WHERE ID = %5;")
+                        .arg(table, column, ref.key, QuotedStr(ref.value), QuotedStr(id)));
+                continue;
+            }
+            const QString key = ref.table.toLower() + '.' + ref.key.toLower() + ':' + ref.value;
+            auto it = lookups.find(key);
+            if (it == lookups.end())
+                it = lookups.insert(
+                    key, conn.ExecuteScalar(QStringLiteral("SELECT ID FROM %1 WHERE %2 = %3 LIMIT 1")
+                                                .arg(ref.table, ref.key, QuotedStr(ref.value))));
+            cols.append(column);
+            vals.append(it->isNull() ? QStringLiteral("NULL") : QuotedStr(it->toString()));
+        }
+        if (!ok)
+            continue;
+        try {
+            conn.Execute(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                             .arg(table, cols.join(", "), vals.join(", ")));
+        } catch (const ado::EDatabaseError&) {
+            // a refused row is skipped
+        }
+    }
+    if (!selfUpdates.isEmpty())
+        conn.Execute(selfUpdates.join(QStringLiteral("\r\n")));
+    return true;
+}
+
+void UveziAzuriranjaIzIni(ado::TADOConnection& conn, const QString& tablica, const QString& tekst) {
+    if (tekst.trimmed().isEmpty())
+        return;
+    const QString table = constantsIdentifier(tablica);
+    for (const QString& row : constantsSplit(tekst.trimmed(), QStringLiteral(";"))) {
+        struct Pair {
+            QString column;
+            ConstantsReference ref;
+        };
+        QList<Pair> pairs;
+        for (const QString& p : constantsSplit(row.trimmed(), QStringLiteral(","))) {
+            const int colon = PozicijaIzvanNavodnika(QStringLiteral(":"), p);
+            if (colon == 0)
+                continue;
+            pairs.append(
+                {constantsIdentifier(p.left(colon - 1)), constantsParseReference(p.mid(colon).trimmed())});
+        }
+        if (pairs.size() < 2)
+            continue;
+        QStringList sets;
+        for (qsizetype i = 1; i < pairs.size(); ++i)
+            sets.append(QStringLiteral("%1 = (SELECT ID FROM %2 WHERE %3 = %4 LIMIT 1)")
+                            .arg(pairs[i].column, pairs[i].ref.table, pairs[i].ref.key,
+                                 QuotedStr(pairs[i].ref.value)));
+        conn.Execute(
+            QStringLiteral(
+                "UPDATE %1 SET %2 WHERE ID = (SELECT ID FROM %1 WHERE %3 = %4 LIMIT 1) AND %5 IS NULL")
+                .arg(table, sets.join(", "), pairs[0].column, QuotedStr(pairs[0].ref.value),
+                     pairs[1].column));
+    }
+}
+
+bool InicijalizacijaPodataka(ado::TADOConnection& conn, const QString& datoteka) {
+    const QString path = datoteka.isEmpty() ? constantsDefaultPath() : datoteka;
+    if (!QFile::exists(path) || !UcitajDatotekuKonstanti(path)) {
+        common_detail::greska(QStringLiteral(
+            "Nedostaje inicijalizacijska datoteka constantvalues.ini\nNe mogu inicijalizirati podatke."));
+        return false;
+    }
+    auto insert = [&conn](const QString& t, bool prisilno = false, bool godina = false,
+                          const QString& sekcija = {}) {
+        return UveziTablicuIzIni(conn, t, ProcitajTekstIzIni(sekcija.isEmpty() ? t : sekcija, 0, godina),
+                                 prisilno);
+    };
+    auto insertAll = [&insert](std::initializer_list<const char*> tables, bool godina = false) {
+        for (const char* t : tables)
+            insert(QString::fromLatin1(t), false, godina);
+    };
+    try {
+        // posting and document code lists; four of them get an update pass when filled here
+        QHash<QString, bool> filled;
+        for (const char* t :
+             {"TipoviKonta", "VrsteKonta", "OpisiKonta", "OpisiDokumenataKnjizenja",
+              "TipoviDokumenataKnjizenja", "OpisiPoreznihKnjiga", "FinancijskoDokumentiKnjizenja",
+              "FakturiranjeDokumenti", "NeprofitnoDokumentiKnjizenja", "ObrtniciDokumentiKnjizenja",
+              "ObrtniciKPIOpisi", "PorezneKnjige"})
+            filled.insert(QString::fromLatin1(t), insert(QString::fromLatin1(t)));
+
+        if (!ProcitajTekstIzIni(QStringLiteral("KontniPlan01"), 0, false).isEmpty() &&
+            conn.ExecuteScalar(QStringLiteral("SELECT COUNT(*) FROM KontniPlan")).toLongLong() == 0) {
+            insert(QStringLiteral("KontniPlan"), false, false, QStringLiteral("KontniPlan01"));
+            for (const char* s : {"KontniPlan23", "KontniPlan45", "KontniPlan67", "KontniPlan89"})
+                insert(QStringLiteral("KontniPlan"), true, false, QString::fromLatin1(s));
+        }
+        insertAll({"NeprofitnoKontniPlan", "ObrtniciKontniPlan", "ObrtniciKontniPlanVeze"});
+
+        for (const char* t : {"PorezneKnjige", "FinancijskoDokumentiKnjizenja", "ObrtniciDokumentiKnjizenja",
+                              "FakturiranjeDokumenti", "NeprofitnoDokumentiKnjizenja"})
+            if (filled.value(QString::fromLatin1(t)))
+                UveziAzuriranjaIzIni(conn, QString::fromLatin1(t),
+                                     ProcitajTekstIzIni(QString::fromLatin1(t), 1, false));
+
+        insertAll({"Moduli",
+                   "Strane",
+                   "FinancijskoPredlozakStrane",
+                   "NeprofitnoPredlozakStrane",
+                   "ObrtniciPredlozakStrane",
+                   "VrsteRacuna",
+                   "FakturiranjeNaciniPlacanja",
+                   "FakturiranjeKartice",
+                   "FakturiranjeKlaseDokumenata",
+                   "FakturiranjeDokumenti",
+                   "FakturiranjeFrekvencijeFakturiranja",
+                   "FakturiranjeNamjene",
+                   "FakturiranjeKlasifikatori",
+                   "FakturiranjePoslovneJedinice",
+                   "POSBlagajnaSmjene",
+                   "POSBlagajnaBlagajne",
+                   "POSPrinteri",
+                   "FakturiranjeValute",
+                   "Zupanije",
+                   "MjernePostaje",
+                   "Poste",
+                   "BlagajnaDokumenti",
+                   "BlagajnaVrste",
+                   "Prava",
+                   "Postavke",
+                   "PravaModuli"});
+        constantsStoreGeneralSettings(conn);
+        insertAll({"PostavkeOpce", "PostavkeBackup"});
+        insertAll({"BlagajnaPostavke", "FakturiranjePostavke", "NabavaPostavke", "SkladisnoPostavke",
+                   "ProizvodnjaPostavke", "FinancijskoPostavke", "NeprofitnoPostavke", "ObrtniciPostavke"},
+                  true);
+        insertAll({"PlacaPostavke", "SkladisnoPostavke", "Banke"});
+        insert(QStringLiteral("Drzave"), true);
+        insertAll({"PlacaVrsteDohotka", "PlacaJMZarada", "PlacaNacinObracuna"});
+
+        insertAll({"PlacaOsnovRSOsiguranja",
+                   "PlacaVrsteZarada",
+                   "PlacaVrsteObracuna",
+                   "PlacaVrsteObveznika",
+                   "KadrovskaOznakeRadnihVremena",
+                   "PlacaNeoporeziviPrimici",
+                   "PlacaNaciniIsplate",
+                   "PlacaVrsteIzvjesca",
+                   "PlacaPodnositeljiIzvjesca",
+                   "PlacaStjecateljiPrimitaka",
+                   "PlacaPrimici_ObvezeDoprinosa",
+                   "PlacaPodnositeljiInvaliditet",
+                   "PlacaOznakeMjesecaUOsiguranju",
+                   "PlacaIdentifikatorObrazacIP",
+                   "PlacaIdentifikatoriObrazacId",
+                   "UredskoPristupiInformacijama",
+                   "ObliciRadnihOrganizacija",
+                   "PorezneUprave",
+                   "PorezneUpraveIspostave",
+                   "Opcine",
+                   "PlacaIdentifikatoriIsplate",
+                   "PlacaOsnovniDoprinosi",
+                   "PlacaOsnovniDoprinosiStavke",
+                   "PlacaGrupaDoprinosa",
+                   "PlacaDoprinosi",
+                   "PlacaDoprinosiStavke",
+                   "PlacaGrupaPoreza",
+                   "PlacaPorezi",
+                   "OznakeVlasnistva"});
+        insertAll({"KadrovskaRadnaVremena", "KadrovskaStatusiDjelatnika", "KadrovskaStrucneSpreme",
+                   "KadrovskaBenificiraniStaz", "KadrovskaSrodstva"});
+        insertAll({"FakturiranjeJediniceMjere", "FakturiranjeUlazniDokumenti", "IdentifikacijskeIsprave"});
+        insertAll(
+            {"OsnovnaVrsteKnjiga", "OsnovnaKnjige", "OsnovnaAmortizacijskeSkupine", "OsnovnaDokumenti"});
+        insertAll({"PoreziNaDodanuVrijednostZaglavlja", "PoreziNaDodanuVrijednostStavke",
+                   "PoreziNaPotrosnjuZaglavlja", "PoreziNaPotrosnjuStavke", "PoreziNaPotrosnjuAOPOznake",
+                   "FakturiranjeNaciniDopreme"});
+        insertAll({"NaloziOpisiPlacanja", "NaloziVrsteOsobnihPrimanja", "Spolovi", "KamateMetode",
+                   "KamateTipoviStopa", "FakturiranjeKEUBOznake", "StatusiKnjizenja", "FinancijskoStatusi",
+                   "VrsteOsobnihDokumenata", "KategorijeBoravisnePristojbe", "TuristOrganizacijaDolaska",
+                   "FakturiranjeObracuniPDVa"});
+
+        const QString kalendar =
+            conn.ExecuteScalar(
+                    QStringLiteral("SELECT prokind FROM pg_proc WHERE proname = 'kreirajkalendar' LIMIT 1"))
+                .toString();
+        if (kalendar == u"p")
+            conn.Execute(QStringLiteral("CALL KreirajKalendar()"));
+        else if (kalendar == u"f")
+            conn.Execute(QStringLiteral("SELECT KreirajKalendar()"));
+
+        UveziAzuriranjaIzIni(conn, QStringLiteral("PorezneUprave"),
+                             ProcitajTekstIzIni(QStringLiteral("PorezneUprave"), 1, false));
+        UveziAzuriranjaIzIni(conn, QStringLiteral("Opcine"),
+                             ProcitajTekstIzIni(QStringLiteral("Opcine"), 1, false));
+    } catch (const ado::EDatabaseError& e) {
+        common_detail::greska(e.message());
+        return false;
+    } catch (const std::exception& e) {
+        common_detail::greska(QString::fromUtf8(e.what()));
+        return false;
+    }
+    common_detail::informacija(QStringLiteral("Inicijalizacija baze je obavljena!"));
+    return true;
+}
+
+} // namespace shell

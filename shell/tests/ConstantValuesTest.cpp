@@ -1,0 +1,186 @@
+#include "shell/ConstantValues.h"
+
+#include "testsupport/ScriptedDialogs.h"
+#include "testsupport/TestDatabase.h"
+
+#include <QDate>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace shell;
+
+namespace {
+
+QString u8(const char* s) {
+    return QString::fromUtf8(s);
+}
+
+QString shippedIni() {
+    return qEnvironmentVariable("WELMO_SOURCE_DIR") + "/shell/constantvalues.ini";
+}
+
+qlonglong count(const QString& sql) {
+    return testsupport::connMain().ExecuteScalar(sql).toLongLong();
+}
+
+TEST(PozicijaIzvanNavodnika, CountsQuotesUpToTheSeparator) {
+    struct Case {
+        const char* sep;
+        const char* text;
+        int pos;
+    } cases[] = {{",", "a,b", 2},
+                 {",", "Naziv:\"a, b\", Sifra:\"1\"", 13},
+                 {":", "Naziv:\"x:y\"", 6},
+                 {":", "\"x:y\"", 0},
+                 {",", "abc", 0},
+                 {"\";", "a:\"x\"; b", 5},
+                 {",", "", 0},
+                 {"", "a", 0}};
+    for (const auto& c : cases)
+        EXPECT_EQ(PozicijaIzvanNavodnika(u8(c.sep), u8(c.text)), c.pos) << c.sep << " " << c.text;
+}
+
+TEST(ProcitajTekstIzIni, SectionsKeysYearAndCodePage) {
+    QTemporaryDir dir;
+    const QString ini = dir.filePath("constantvalues.ini");
+    {
+        QFile f(ini);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        // no byte-order mark: windows-1250
+        f.write("[FakturiranjePostavke]\r\nInsert=Godina:\"#YearOfDate#\", Druga:\"#yearofdate#\"\r\n"
+                "[Zupanije]\r\ninsert=Naziv:\"\x8a"
+                "ibenska\"\r\nupdate=x\r\n[Prazna]\r\n");
+    }
+    ASSERT_TRUE(UcitajDatotekuKonstanti(ini));
+    const QString year = QString::number(QDate::currentDate().year());
+    EXPECT_EQ(ProcitajTekstIzIni("FakturiranjePostavke", 0, true),
+              "Godina:\"" + year + "\", Druga:\"" + year + "\"");
+    EXPECT_EQ(ProcitajTekstIzIni("fakturiranjepostavke", 0, false),
+              "Godina:\"#YearOfDate#\", Druga:\"#yearofdate#\"");
+    EXPECT_EQ(ProcitajTekstIzIni("Zupanije", 0, false), u8("Naziv:\"Šibenska\""));
+    EXPECT_EQ(ProcitajTekstIzIni("Zupanije", 1, false), "x");
+    EXPECT_EQ(ProcitajTekstIzIni("Prazna", 0, false), "");
+    EXPECT_EQ(ProcitajTekstIzIni("Nema", 1, false), "");
+    ASSERT_TRUE(UcitajDatotekuKonstanti(shippedIni()));
+    EXPECT_TRUE(ProcitajTekstIzIni("Spolovi", 0, false).contains(u8("Ženski")));
+}
+
+class InsertTextTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        auto& c = testsupport::connMain();
+        c.Execute("DROP TABLE IF EXISTS TestStavke; CREATE TABLE TestStavke (ID uuid PRIMARY KEY, Naziv "
+                  "citext UNIQUE, "
+                  "Iznos numeric(19,4), Aktivan kwbit, Godina citext, ZupanijaID uuid, NadredjenaID uuid, "
+                  "Izracunato integer GENERATED ALWAYS AS (1) STORED)");
+        c.Execute("DELETE FROM Zupanije; INSERT INTO Zupanije (Naziv, Sifra) VALUES ('Istarska', '18')");
+    }
+};
+
+TEST_F(InsertTextTest, FieldsLiteralsAndReferences) {
+    auto& c = testsupport::connMain();
+    const QString text = u8(
+        "Naziv:\"Pula, grad\", Iznos:\"1234.5\", Aktivan:\"True\", ZupanijaID:Zupanije.Naziv:\"Istarska\", "
+        "Izracunato:\"7\"; "
+        "Naziv:\"Rovinj\", ZupanijaID:Zupanije.Naziv:\"Nepostojeća\", NadredjenaID:TestStavke.Naziv:\"Pula, "
+        "grad\"; "
+        "Naziv:\"Kriva \"\"\" navodnika\", Iznos:\"1\"; "
+        "Naziv:\"Pula, grad\"; "
+        "Naziv:\"Broj\", Iznos:\"nije broj\"; "
+        "Nepostojeca:\"x\"; "
+        "Naziv:\"Zadnji\", Godina:\"O'Brien\\\\\"");
+    ASSERT_TRUE(UveziTablicuIzIni(c, "TestStavke", text, false));
+    EXPECT_EQ(count("SELECT COUNT(*) FROM TestStavke"), 4);
+    // an odd number of quotes in a value swallows the rest of its row
+    EXPECT_EQ(c.ExecuteScalar("SELECT Naziv FROM TestStavke WHERE Iznos IS NULL AND Naziv LIKE 'Kriva%'")
+                  .toString(),
+              "Kriva \"\" navodnika\", Iznos:\"1");
+    EXPECT_EQ(c.ExecuteScalar("SELECT Iznos FROM TestStavke WHERE Naziv = 'Pula, grad'").toString(),
+              "1234.5000");
+    EXPECT_EQ(count("SELECT Aktivan FROM TestStavke WHERE Naziv = 'Pula, grad'"), 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM TestStavke t JOIN Zupanije z ON z.ID = t.ZupanijaID "
+                    "WHERE t.Naziv = 'Pula, grad' AND z.Naziv = 'Istarska'"),
+              1);
+    // a reference to a missing row stays NULL; a reference into the same table is resolved after all rows
+    EXPECT_EQ(count("SELECT COUNT(*) FROM TestStavke WHERE Naziv = 'Rovinj' AND ZupanijaID IS NULL"), 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM TestStavke r JOIN TestStavke p ON p.ID = r.NadredjenaID "
+                    "WHERE r.Naziv = 'Rovinj' AND p.Naziv = 'Pula, grad'"),
+              1);
+    EXPECT_EQ(c.ExecuteScalar("SELECT Godina FROM TestStavke WHERE Naziv = 'Zadnji'").toString(),
+              "O'Brien\\\\");
+    // a filled table is left alone unless forced
+    EXPECT_FALSE(UveziTablicuIzIni(c, "TestStavke", "Naziv:\"Novi\"", false));
+    EXPECT_TRUE(UveziTablicuIzIni(c, "TestStavke", "Naziv:\"Novi\"; Naziv:\"Rovinj\"", true));
+    EXPECT_EQ(count("SELECT COUNT(*) FROM TestStavke"), 5);
+    EXPECT_FALSE(UveziTablicuIzIni(c, "TestStavke", "", true));
+    EXPECT_THROW(UveziTablicuIzIni(c, "Nepostojeca", "Naziv:\"x\"", false), ado::EDatabaseError);
+}
+
+TEST_F(InsertTextTest, UpdateRowsSetOnlyEmptyReferences) {
+    auto& c = testsupport::connMain();
+    c.Execute("INSERT INTO Zupanije (Naziv, Sifra) VALUES ('Zadarska', '13')");
+    ASSERT_TRUE(UveziTablicuIzIni(c, "TestStavke", "Naziv:\"Pula\"; Naziv:\"Zadar\"; Naziv:\"Nin\"", false));
+    c.Execute("UPDATE TestStavke SET ZupanijaID = (SELECT ID FROM Zupanije WHERE Naziv = 'Istarska') WHERE "
+              "Naziv = 'Nin'");
+    UveziAzuriranjaIzIni(c, "TestStavke",
+                         "Naziv:X.Y:\"Pula\", ZupanijaID:Zupanije.Naziv:\"Istarska\", "
+                         "NadredjenaID:TestStavke.Naziv:\"Zadar\"; "
+                         "Naziv:X.Y:\"Nin\", ZupanijaID:Zupanije.Naziv:\"Zadarska\"; "
+                         "Naziv:X.Y:\"Zadar\"");
+    EXPECT_EQ(
+        count("SELECT COUNT(*) FROM TestStavke t JOIN Zupanije z ON z.ID = t.ZupanijaID "
+              "JOIN TestStavke n ON n.ID = t.NadredjenaID WHERE t.Naziv = 'Pula' AND z.Naziv = 'Istarska' "
+              "AND n.Naziv = 'Zadar'"),
+        1);
+    // Nin already had a county: kept
+    EXPECT_EQ(c.ExecuteScalar("SELECT z.Naziv FROM TestStavke t JOIN Zupanije z ON z.ID = t.ZupanijaID "
+                              "WHERE t.Naziv = 'Nin'")
+                  .toString(),
+              "Istarska");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM TestStavke WHERE Naziv = 'Zadar' AND ZupanijaID IS NULL"), 1);
+}
+
+TEST(InicijalizacijaPodataka, FillsEmptyTablesOnceFromTheShippedFile) {
+    auto& c = testsupport::connMain();
+    c.Execute("DELETE FROM PravaModuli; DELETE FROM Moduli; DELETE FROM Zupanije; DELETE FROM Drzave;"
+              "UPDATE PostavkeOpce SET EMailServer = NULL, POSRacunPodnozje = NULL");
+    testsupport::ScriptedDialogs dialogs;
+    ASSERT_TRUE(InicijalizacijaPodataka(c, shippedIni())) << dialogs.lastText().toStdString();
+    EXPECT_EQ(dialogs.lastText(), "Inicijalizacija baze je obavljena!");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Moduli"), 18);
+    EXPECT_EQ(
+        count("SELECT COUNT(*) FROM PravaModuli WHERE UserID = 1 AND ModulID IS NOT NULL AND Pristup = 1"),
+        18);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Zupanije"), 21);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Drzave"), 8);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Prava WHERE UserID = 1"), 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM POSPrinteri WHERE Oznaka = 1 AND KodnaStranica = '1250'"), 1);
+    EXPECT_EQ(c.ExecuteScalar("SELECT EMailServer FROM PostavkeOpce").toString(), "smtp.welmo.hr");
+    const QString podnozje = c.ExecuteScalar("SELECT POSRacunPodnozje FROM PostavkeOpce").toString();
+    EXPECT_TRUE(podnozje.startsWith("========================================\r\n#B##DW#UKUPNO(Kn):"));
+    EXPECT_TRUE(podnozje.contains(u8("dođite nam opet !\r\n\r\n\r\n#DW##B##RO_Naziv#[20]#/B##/DW#")));
+    EXPECT_TRUE(podnozje.endsWith("OIB: #RO_OIB#, Telefon: #RO_Telefon#"));
+    EXPECT_TRUE(c.ExecuteScalar("SELECT POSRacunZaglavlje FROM PostavkeOpce")
+                    .toString()
+                    .contains(u8("PDV posto \r\nJM     Količina  x  Cijena  =  Iznos(Kn)\r\n")));
+    EXPECT_TRUE(c.ExecuteScalar("SELECT POSRacunStavke FROM PostavkeOpce")
+                    .toString()
+                    .endsWith("#POVRATNA_NAKNADA#\r\n"));
+
+    // a second run adds nothing; countries are offered again and skipped by their key
+    c.Execute("DELETE FROM Drzave WHERE Naziv = 'Italija'");
+    ASSERT_TRUE(InicijalizacijaPodataka(c, shippedIni()));
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Moduli"), 18);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM PravaModuli"), 18);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Drzave"), 8);
+}
+
+TEST(InicijalizacijaPodataka, MissingFileIsReported) {
+    testsupport::ScriptedDialogs dialogs;
+    EXPECT_FALSE(InicijalizacijaPodataka(testsupport::connMain(), "/nema/constantvalues.ini"));
+    EXPECT_EQ(dialogs.lastText(),
+              "Nedostaje inicijalizacijska datoteka constantvalues.ini\nNe mogu inicijalizirati podatke.");
+}
+
+} // namespace
