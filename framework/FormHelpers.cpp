@@ -9,6 +9,8 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTimer>
 #include <QUuid>
 
@@ -18,10 +20,15 @@ void FokusirajPrvuKontrolu(QWidget* container) {
     if (!container)
         return;
     try {
+        // A page control's own tab headers are not controls of its pages.
+        if (auto* pages = qobject_cast<QTabWidget*>(container)) {
+            FokusirajPrvuKontrolu(pages->currentWidget());
+            return;
+        }
         QWidget* w = container->nextInFocusChain();
         while (w && w != container) {
-            if (container->isAncestorOf(w) && w->isVisible() && w->isEnabled() &&
-                (w->focusPolicy() & Qt::TabFocus)) {
+            if (container->isAncestorOf(w) && w->isVisibleTo(container) && w->isEnabled() &&
+                (w->focusPolicy() & Qt::TabFocus) && !qobject_cast<QTabBar*>(w)) {
                 w->setFocus(Qt::TabFocusReason);
                 return;
             }

@@ -73,20 +73,19 @@ void TDBNavigator::updateButtons() {
     ado::TDataSet* ds = dataSource_ ? dataSource_->DataSet() : nullptr;
     const bool active = ds && ds->Active();
     const bool editing = active && ado::InEditModes(ds->State());
-    const bool browsing = active && !editing;
-    const bool empty = !active || ds->IsEmpty();
     const bool canModify = active && ds->CanModify();
-    const bool upEnabled = browsing && !ds->Bof();
-    const bool downEnabled = browsing && !ds->Eof();
-    const bool enabled[kNavigateBtnCount] = {upEnabled,
-                                             upEnabled,
-                                             downEnabled,
-                                             downEnabled,
+    const bool up = active && !ds->Bof();
+    const bool down = active && !ds->Eof();
+    const bool empty = !active || (ds->Bof() && ds->Eof());
+    const bool enabled[kNavigateBtnCount] = {up,
+                                             up,
+                                             down,
+                                             down,
                                              canModify,
                                              canModify && !empty,
-                                             canModify && browsing && !empty,
-                                             editing,
-                                             editing,
+                                             canModify && !editing,
+                                             canModify && editing,
+                                             canModify && editing,
                                              active,
                                              false,
                                              false};

@@ -1,0 +1,263 @@
+#include "FormFixtures.h"
+#include "framework/Guard.h"
+#include "framework/Poruke.h"
+#include "testsupport/ScriptedDialogs.h"
+
+#include <QApplication>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace framework;
+using fixtures::TfrmTestPartneri;
+
+namespace {
+
+QVariant scalar(const QString& sql) {
+    return testsupport::connMain().ExecuteScalar(sql);
+}
+
+class RegistryForm : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        testsupport::connMain().Execute(
+            "CREATE TABLE IF NOT EXISTS TestPartneri (ID uuid PRIMARY KEY DEFAULT gen_random_uuid(), "
+            "Sifra citext NOT NULL UNIQUE, Naziv citext NOT NULL, Mjesto citext);"
+            "CREATE TABLE IF NOT EXISTS TestKontakti (ID uuid PRIMARY KEY DEFAULT gen_random_uuid(), "
+            "PartnerID uuid, Ime citext NOT NULL)");
+    }
+
+    void SetUp() override {
+        testsupport::connMain().Execute(
+            "DELETE FROM TestKontakti; DELETE FROM TestPartneri;"
+            "INSERT INTO TestPartneri (Sifra, Naziv, Mjesto) VALUES "
+            "('A1', 'Alfa', 'Zagreb'), ('B2', 'Beta', 'Split'), ('C3', 'Gama', 'Pula')");
+        form = CreateForm<TfrmTestPartneri>(nullptr, QStringLiteral("Prodaja"));
+        shell.forms << form;
+        form->show();
+        QApplication::setActiveWindow(form);
+    }
+
+    void TearDown() override {
+        if (form) {
+            if (ado::InEditModes(form->qMain->State())) {
+                seam.answer(QMessageBox::No);
+                form->close();
+            }
+            delete form.data();
+        }
+        EXPECT_EQ(seam.pendingAnswers(), 0) << "scripted answers left over";
+    }
+
+    void click(TDBNavigator* nav, TNavigateBtn b) {
+        ASSERT_TRUE(nav->Button(b)->isEnabled()) << "button " << b << " disabled";
+        nav->Button(b)->click();
+    }
+    void type(QWidget* w, const QString& text) {
+        w->setFocus();
+        QTest::keyClicks(w, text);
+    }
+    QString messages() const {
+        QStringList all;
+        for (const auto& s : seam.shown())
+            all << s.text;
+        return all.join(" | ");
+    }
+
+    fixtures::Shell shell;
+    testsupport::ScriptedDialogs seam;
+    QPointer<TfrmTestPartneri> form;
+};
+
+TEST_F(RegistryForm, OpensWithTwoAccessEntriesAndCaptionSplit) {
+    EXPECT_EQ(form->qMain->RecordCount(), 3);
+    ASSERT_EQ(shell.actions(), QStringList({"Pristup", "Pristup"}));
+    EXPECT_EQ(shell.log[0].modul, "Prodaja");
+    EXPECT_EQ(shell.log[0].forma, "Partneri");
+    EXPECT_TRUE(form->edtTrazi->hasFocus());
+    EXPECT_FALSE(form->dbnKontakti->isEnabled())
+        << "detail navigators work only while the main row is edited";
+}
+
+TEST_F(RegistryForm, InsertAndPostByButtonAsksNothing) {
+    click(form->dbnCommand, nbInsert);
+    ASSERT_EQ(form->qMain->State(), ado::dsInsert);
+    const QString id = form->qMain->FieldByName("ID").AsString();
+    EXPECT_EQ(id.size(), 38);
+    EXPECT_EQ(form->qMain->RecNo(), 4) << "insert appends at the end";
+    EXPECT_EQ(shell.log.last().akcija, "Dodavanje zapisa");
+    EXPECT_EQ(shell.log.last().podatak, "ID: " + id);
+    EXPECT_TRUE(form->dbnKontakti->isEnabled());
+    EXPECT_FALSE(form->btnIspisi->isEnabled());
+    EXPECT_TRUE(form->edtSifra->hasFocus()) << "the first control of the entry page gets the focus";
+    type(form->edtSifra, "D4");
+    type(form->edtNaziv, "Delta");
+    click(form->dbnPC, nbPost);
+    EXPECT_TRUE(seam.shown().isEmpty()) << messages().toStdString();
+    EXPECT_EQ(form->qMain->State(), ado::dsBrowse);
+    EXPECT_EQ(scalar("SELECT Naziv FROM TestPartneri WHERE ID = '" + id + "'").toString(), "Delta");
+    EXPECT_TRUE(form->btnIspisi->isEnabled());
+    EXPECT_TRUE(form->edtTrazi->hasFocus());
+}
+
+TEST_F(RegistryForm, LeavingAModifiedRowAsksAndNoDiscards) {
+    struct Case {
+        int answer;
+        QString stored;
+    };
+    for (const Case& c : {Case{QMessageBox::Yes, "Alfa d.o.o."}, Case{QMessageBox::No, "Alfa"}}) {
+        testsupport::connMain().Execute("UPDATE TestPartneri SET Naziv = 'Alfa' WHERE Sifra = 'A1'");
+        form->qMain->Requery();
+        int key = Qt::Key_Asterisk;
+        form->FormKeyUp(key, Qt::KeypadModifier);
+        ASSERT_EQ(form->qMain->State(), ado::dsEdit);
+        type(form->edtNaziv, " d.o.o.");
+        form->edtTrazi->setFocus();
+        seam.answer(c.answer, "Želite spremiti promjene?");
+        click(form->dbnScroll, nbNext);
+        EXPECT_EQ(form->qMain->State(), ado::dsBrowse);
+        EXPECT_EQ(scalar("SELECT Naziv FROM TestPartneri WHERE Sifra = 'A1'").toString(), c.stored);
+    }
+}
+
+TEST_F(RegistryForm, CancelWithoutTransactionReturnsToTheRow) {
+    form->qMain->Locate("Sifra", "B2");
+    click(form->dbnCommand, nbEdit);
+    EXPECT_EQ(shell.log.last().akcija, "Ažuriranje zapisa");
+    EXPECT_TRUE(shell.log.last().podatak.startsWith("Naziv: Beta ID: {"));
+    type(form->edtNaziv, "X");
+    click(form->dbnPC, nbCancel);
+    EXPECT_TRUE(seam.shown().isEmpty());
+    EXPECT_EQ(form->qMain->State(), ado::dsBrowse);
+    EXPECT_EQ(form->qMain->FieldByName("Sifra").AsString(), "B2");
+    EXPECT_EQ(form->qMain->FieldByName("Naziv").AsString(), "Beta");
+}
+
+TEST_F(RegistryForm, CancelByKeyAsksAndYesSaves) {
+    int key = Qt::Key_Asterisk;
+    form->FormKeyUp(key, Qt::KeypadModifier);
+    type(form->edtNaziv, "!");
+    seam.answer(QMessageBox::Yes, "Želite spremiti promjene?");
+    Guard([&] { form->qMain->Cancel(); });
+    EXPECT_EQ(form->qMain->State(), ado::dsBrowse);
+    EXPECT_EQ(scalar("SELECT Naziv FROM TestPartneri WHERE Sifra = 'A1'").toString(), "Alfa!");
+}
+
+TEST_F(RegistryForm, DetailRowIsChainedToANewMainRow) {
+    click(form->dbnCommand, nbInsert);
+    const QString id = form->qMain->FieldByName("ID").AsString();
+    type(form->edtSifra, "E5");
+    type(form->edtNaziv, "Epsilon");
+    click(form->dbnKontakti, nbInsert);
+    EXPECT_TRUE(seam.shown().isEmpty()) << messages().toStdString();
+    EXPECT_EQ(form->qMain->State(), ado::dsEdit) << "the main row is saved and stays open";
+    EXPECT_EQ(scalar("SELECT count(*) FROM TestPartneri WHERE ID = '" + id + "'").toInt(), 1);
+    ASSERT_EQ(form->qKontakti->State(), ado::dsInsert);
+    EXPECT_EQ(form->qKontakti->FieldByName("PartnerID").AsString(), id);
+    EXPECT_EQ(form->qKontakti->FieldByName("ID").AsString().size(), 38);
+    EXPECT_TRUE(form->edtIme->hasFocus());
+    type(form->edtIme, "Ivo");
+    click(form->dbnKontakti, nbPost);
+    EXPECT_EQ(scalar("SELECT Ime FROM TestKontakti WHERE PartnerID = '" + id + "'").toString(), "Ivo");
+    click(form->dbnPC, nbPost);
+    EXPECT_EQ(form->qMain->State(), ado::dsBrowse);
+    EXPECT_FALSE(form->dbnKontakti->isEnabled());
+}
+
+TEST_F(RegistryForm, CancelWithTransactionRollsBackDetailRowsToo) {
+    form->useTransactions() = true;
+    // Editing a row: its detail rows saved during the edit go with the cancel.
+    form->qMain->Locate("Sifra", "C3");
+    click(form->dbnCommand, nbEdit);
+    click(form->dbnKontakti, nbInsert);
+    type(form->edtIme, "Ana");
+    click(form->dbnKontakti, nbPost);
+    EXPECT_EQ(scalar("SELECT count(*) FROM TestKontakti").toInt(), 1) << "visible inside the transaction";
+    EXPECT_TRUE(testsupport::connMain().InTransaction());
+    click(form->dbnPC, nbCancel);
+    EXPECT_FALSE(testsupport::connMain().InTransaction());
+    EXPECT_EQ(scalar("SELECT count(*) FROM TestKontakti").toInt(), 0);
+    EXPECT_EQ(form->qMain->FieldByName("Sifra").AsString(), "C3")
+        << "back to the row current before the edit";
+    // A new row saved ahead of its detail row is rolled back with it.
+    click(form->dbnCommand, nbInsert);
+    const QString id = form->qMain->FieldByName("ID").AsString();
+    type(form->edtSifra, "F6");
+    type(form->edtNaziv, "Fi");
+    click(form->dbnKontakti, nbInsert);
+    type(form->edtIme, "Iva");
+    click(form->dbnKontakti, nbPost);
+    click(form->dbnPC, nbCancel);
+    EXPECT_EQ(scalar("SELECT count(*) FROM TestPartneri WHERE ID = '" + id + "'").toInt(), 0);
+    EXPECT_EQ(scalar("SELECT count(*) FROM TestKontakti").toInt(), 0);
+    EXPECT_EQ(form->qMain->RecordCount(), 3);
+}
+
+TEST_F(RegistryForm, RightsRefusalVetoesButDeleteIsLoggedFirst) {
+    shell.refused = {"Brisanje", "Dodavanje"};
+    click(form->dbnCommand, nbDelete);
+    EXPECT_EQ(seam.lastText(), "Niste ovlašteni.");
+    EXPECT_EQ(shell.log.last().akcija, "Brisanje zapisa");
+    EXPECT_EQ(form->qMain->RecordCount(), 3);
+    seam.clear();
+    int key = Qt::Key_Plus;
+    Guard([&] { form->FormKeyUp(key, Qt::KeypadModifier); });
+    EXPECT_EQ(seam.lastText(), "Niste ovlašteni.");
+    EXPECT_EQ(form->qMain->State(), ado::dsBrowse);
+    EXPECT_EQ(shell.log.last().akcija, "Brisanje zapisa") << "commands given by key are not logged";
+}
+
+TEST_F(RegistryForm, DatabaseErrorsBecomeTheMessages) {
+    // A duplicate code.
+    click(form->dbnCommand, nbInsert);
+    type(form->edtSifra, "A1");
+    type(form->edtNaziv, "Dupla");
+    click(form->dbnPC, nbPost);
+    EXPECT_EQ(seam.lastText(), "Taj podatak već postoji.");
+    EXPECT_EQ(seam.shown().last().kind, MessageKind::Error);
+    EXPECT_EQ(form->qMain->State(), ado::dsInsert) << "a failed post leaves the row in insert";
+    click(form->dbnPC, nbCancel);
+    // A missing name: the edit of the column gets the focus, the message names its label.
+    click(form->dbnCommand, nbInsert);
+    type(form->edtSifra, "G7");
+    seam.clear();
+    click(form->dbnPC, nbPost);
+    EXPECT_EQ(seam.lastText(), "Niste upisali: Naziv partnera");
+    EXPECT_TRUE(form->edtNaziv->hasFocus());
+    EXPECT_EQ(form->qMain->State(), ado::dsInsert);
+}
+
+TEST_F(RegistryForm, SavingRequeriesAnotherWindowOnTheSameTable) {
+    auto* other = CreateForm<fixtures::TfrmTestPregled>();
+    shell.forms << other;
+    other->qPregled->Locate("Naziv", "Gama");
+    click(form->dbnCommand, nbInsert);
+    type(form->edtSifra, "H8");
+    type(form->edtNaziv, "Aaa");
+    EXPECT_EQ(other->qPregled->RecordCount(), 3);
+    click(form->dbnPC, nbPost);
+    EXPECT_EQ(other->qPregled->RecordCount(), 4);
+    EXPECT_EQ(other->qPregled->FieldByName("Naziv").AsString(), "Gama") << "relocated on its row";
+    delete other;
+}
+
+TEST_F(RegistryForm, SearchBoxFindsByPrefixCaseInsensitive) {
+    form->edtTrazi->setText("b");
+    form->btnTrazi->click();
+    EXPECT_EQ(form->qMain->FieldByName("Sifra").AsString(), "B2");
+    form->edtTrazi->setText("zz");
+    form->btnTrazi->click();
+    EXPECT_TRUE(form->edtTrazi->text().isEmpty());
+}
+
+TEST_F(RegistryForm, ClosingWhileEditingAsks) {
+    click(form->dbnCommand, nbEdit);
+    type(form->edtNaziv, "?");
+    seam.answer(QMessageBox::Yes, "Želite spremiti promjene?");
+    form->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(form.isNull()) << "closing frees the form";
+    EXPECT_EQ(scalar("SELECT Naziv FROM TestPartneri WHERE Sifra = 'A1'").toString(), "Alfa?");
+}
+
+} // namespace
