@@ -35,24 +35,7 @@ void decimalFromCurrency(Currency c, Decimal& d) {
     d.point = n - 4;
 }
 
-void decimalFromFloat(long double v, Decimal& d) {
-    d.negative = std::signbit(v);
-    if (v == 0) {
-        d.count = 0;
-        d.point = 0;
-        return;
-    }
-    char buf[64];
-    // 15 significant digits: the precision of a double, so typed values read as typed.
-    std::snprintf(buf, sizeof buf, "%.14Le", std::fabs(v));
-    int n = 0;
-    const char* p = buf;
-    for (; *p && *p != 'e'; ++p)
-        if (*p >= '0' && *p <= '9')
-            d.digits[n++] = *p;
-    const int exp = *p == 'e' ? std::atoi(p + 1) : 0;
-    d.point = exp + 1;
-    // strip leading and trailing zeros
+void decimalStrip(Decimal& d, int n) {
     int first = 0;
     while (first < n && d.digits[first] == '0') {
         ++first;
@@ -65,6 +48,74 @@ void decimalFromFloat(long double v, Decimal& d) {
     while (n > 0 && d.digits[n - 1] == '0')
         --n;
     d.count = n;
+}
+
+// 15 significant digits through printf: the reference conversion.
+void decimalFromFloatPrintf(long double a, Decimal& d) {
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.14Le", a);
+    int n = 0;
+    const char* p = buf;
+    for (; *p && *p != 'e'; ++p)
+        if (*p >= '0' && *p <= '9')
+            d.digits[n++] = *p;
+    const int exp = *p == 'e' ? std::atoi(p + 1) : 0;
+    d.point = exp + 1;
+    decimalStrip(d, n);
+}
+
+constexpr long double kPow10[] = {1e0L,  1e1L,  1e2L,  1e3L,  1e4L,  1e5L,  1e6L,  1e7L,  1e8L,  1e9L,
+                                  1e10L, 1e11L, 1e12L, 1e13L, 1e14L, 1e15L, 1e16L, 1e17L, 1e18L, 1e19L,
+                                  1e20L, 1e21L, 1e22L, 1e23L, 1e24L, 1e25L, 1e26L, 1e27L};
+
+// 15 significant digits: the precision of a double, so typed values read as typed.
+void decimalFromFloat(long double v, Decimal& d) {
+    d.negative = std::signbit(v);
+    const long double a = std::fabs(v);
+    if (a == 0) {
+        d.count = 0;
+        d.point = 0;
+        return;
+    }
+    // Amounts from 1e-12 to 1e15 are scaled to a 15-digit integer in long double, which holds
+    // them exactly enough; anything else goes through printf.
+    if (a < 1e-12L || a >= 1e15L) {
+        decimalFromFloatPrintf(a, d);
+        return;
+    }
+    // decimal exponent: 10^e <= a < 10^(e+1), from the table (a lies in 1e-12 .. 1e15)
+    int e = 14;
+    while (e > 0 && a < kPow10[e])
+        --e;
+    if (a < 1) {
+        e = -1;
+        while (e > -12 && a * kPow10[-e] < 1)
+            --e;
+    }
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        const int k = 14 - e; // 0..26
+        if (k < 0 || k > 26)
+            break;
+        const long double scaled = a * kPow10[k];
+        const unsigned long long m = static_cast<unsigned long long>(std::llroundl(scaled));
+        if (m >= 1000000000000000ULL) {
+            ++e;
+            continue;
+        }
+        if (m < 100000000000000ULL) {
+            --e;
+            continue;
+        }
+        unsigned long long x = m;
+        for (int i = 14; i >= 0; --i) {
+            d.digits[i] = static_cast<char>('0' + x % 10);
+            x /= 10;
+        }
+        d.point = e + 1;
+        decimalStrip(d, 15);
+        return;
+    }
+    decimalFromFloatPrintf(a, d);
 }
 
 // Rounds to `decimals` digits after the point, halves away from zero.

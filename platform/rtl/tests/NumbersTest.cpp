@@ -3,6 +3,7 @@
 #include "platform/rtl/FormatFloat.h"
 #include "platform/rtl/Rounding.h"
 
+#include <QRandomGenerator>
 #include <gtest/gtest.h>
 
 using rtl::Currency;
@@ -53,6 +54,33 @@ TEST(FormatFloat, MasksAsDelphiWritesThem) {
     for (const auto& c : cases)
         EXPECT_EQ(rtl::FormatFloat(QString::fromUtf8(c.mask), c.value, hr), QString::fromUtf8(c.out))
             << c.mask << " " << static_cast<double>(c.value);
+}
+
+// Amounts typed with up to 15 significant digits and stored in a double are written as typed.
+TEST(FormatFloat, DoublesReadAsTyped) {
+    QRandomGenerator rng(42);
+    for (int i = 0; i < 200000; ++i) {
+        const int digits = rng.bounded(1, 16);
+        qint64 limit = 1;
+        for (int k = 0; k < digits; ++k)
+            limit *= 10;
+        const qint64 units = rng.bounded(limit);
+        const int decimals = rng.bounded(0, std::min(digits, 6) + 1);
+        qint64 scale = 1;
+        for (int k = 0; k < decimals; ++k)
+            scale *= 10;
+        const double value = static_cast<double>(units) / static_cast<double>(scale);
+        QString expected = QString::number(units / scale);
+        if (decimals > 0)
+            expected += ',' + QString::number(units % scale).rightJustified(decimals, '0');
+        const QString mask = decimals > 0 ? "0." + QString(decimals, '0') : "0";
+        ASSERT_EQ(rtl::FormatFloat(mask, static_cast<long double>(value), hr), expected)
+            << units << "/" << scale;
+        ASSERT_EQ(rtl::FormatFloat(mask, -static_cast<long double>(value), hr),
+                  units == 0 ? expected : "-" + expected);
+    }
+    EXPECT_EQ(rtl::FormatFloat(u"0.00", 1e20L, hr), "100000000000000000000,00");
+    EXPECT_EQ(rtl::FormatFloat(u"0.000000000000000", 1e-13L, hr), "0,000000000000100");
 }
 
 TEST(FormatFloat, CurrencyIsExact) {
