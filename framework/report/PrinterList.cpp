@@ -14,8 +14,10 @@ QStringList installedPrinters(QString* error) {
         if (!dests[i].instance)
             names.append(QString::fromUtf8(dests[i].name));
     cupsFreeDests(count, dests);
-    if (count == 0 && error && cupsLastError() > IPP_STATUS_OK_EVENTS_COMPLETE &&
-        cupsLastError() != IPP_STATUS_ERROR_NOT_FOUND)
+    // Without a running print service the machine simply has no printers to offer.
+    const ipp_status_t status = cupsLastError();
+    if (count == 0 && error && status > IPP_STATUS_OK_EVENTS_COMPLETE &&
+        status != IPP_STATUS_ERROR_NOT_FOUND && status != IPP_STATUS_ERROR_SERVICE_UNAVAILABLE)
         *error = QString::fromUtf8(cupsLastErrorString());
     return names;
 }
@@ -33,8 +35,9 @@ QString defaultPrinterName() {
 }
 
 QString noPrinterMessage() {
-    return QStringLiteral("Na računalu nije instaliran nijedan pisač.\r\n"
-                          "Dodajte pisač u postavkama pisača sustava (CUPS) pa ponovite ispis.");
+    return QStringLiteral(
+        "Na računalu nije instaliran nijedan pisač ili servis za ispis (CUPS) nije pokrenut.\r\n"
+        "Dodajte pisač u postavkama pisača sustava pa ponovite ispis.");
 }
 
 bool printFileRaw(const QString& fileName, const QString& printer, QString* error) {
