@@ -8,8 +8,8 @@
 namespace shell {
 
 rtl::FormatSettings PostavkeFormataDatuma = rtl::croatianFormatSettings();
-QString FormatDatuma = QStringLiteral("dd.MM.yyyy");
-QString PrazanDatumTekst = QStringLiteral("  .  .    ");
+QString FormatDatuma = QStringLiteral("dd.MM.yyyy.");
+QString PrazanDatumTekst = QStringLiteral("  .  .    .");
 
 namespace {
 

@@ -13,11 +13,11 @@ struct FormatSettings {
     QChar ThousandSeparator = '.';
     QChar DateSeparator = '.';
     QChar TimeSeparator = ':';
-    QString ShortDateFormat = "dd.MM.yyyy";
+    QString ShortDateFormat = "dd.MM.yyyy.";
     QString LongTimeFormat = "hh:nn:ss";
 };
 
-// Croatian settings: decimal ",", thousands ".", dates dd.MM.yyyy.
+// Croatian settings: decimal ",", thousands ".", dates dd.MM.yyyy. (with the closing dot).
 FormatSettings croatianFormatSettings();
 
 // The user's regional settings of this process (Croatian until changed). Callers on the

@@ -78,9 +78,9 @@ TEST(CommonDates, MonthsYearsAndWeekdays) {
     EXPECT_EQ(PrethodniMjesec(QDate(2024, 1, 15)), 12);
     EXPECT_EQ(PrethodniMjesec(QDate(2024, 5, 15)), 4);
     EXPECT_EQ(SljedeciMjesec(QDate(2024, 12, 15)), 1);
-    EXPECT_EQ(PocetakGodine(2024), "01.01.2024");
-    EXPECT_EQ(KrajGodine(2024), "31.12.2024");
-    EXPECT_EQ(PocetakGodine(0), QString("01.01.%1").arg(QDate::currentDate().year()));
+    EXPECT_EQ(PocetakGodine(2024), "01.01.2024.");
+    EXPECT_EQ(KrajGodine(2024), "31.12.2024.");
+    EXPECT_EQ(PocetakGodine(0), QString("01.01.%1.").arg(QDate::currentDate().year()));
     testsupport::ScriptedDialogs dialogs;
     EXPECT_EQ(KrajGodine(10000), "");
     EXPECT_EQ(dialogs.shown().size(), 1);
