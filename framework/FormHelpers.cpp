@@ -215,7 +215,7 @@ QString TablicaIzSQL(const QString& sql) {
     return blank < 0 ? rest : rest.left(blank);
 }
 
-void OsvjeziUpitZaTablicu(ado::TDataSet* mainQuery, ado::TDataSet* other) {
+void OsvjeziUpitZaTablicu(ado::TDataSet* mainQuery, ado::TDataSet* other, bool ignoreErrors) {
     const QString table = TablicaIzSQL(ado::registry::sqlTextOf(mainQuery));
     if (table.isEmpty() || !other->Active())
         return;
@@ -227,7 +227,41 @@ void OsvjeziUpitZaTablicu(ado::TDataSet* mainQuery, ado::TDataSet* other) {
         else
             other->Refresh();
     } catch (...) {
+        if (!ignoreErrors)
+            throw;
     }
+}
+
+QString TablicaStavkeIzSQL(const QString& sql) {
+    QString t = sql;
+    int p = t.indexOf(QLatin1String("SELECT"));
+    if (p >= 0)
+        t = t.mid(p + 7);
+    for (;;) {
+        const int sel = t.indexOf(QLatin1String("SELECT"));
+        const int from = t.indexOf(QLatin1String("FROM"));
+        if (sel < 0 || from < 0 || sel > from)
+            break;
+        t = t.mid(from + 5);
+    }
+    p = t.indexOf(QLatin1String("FROM"));
+    if (p >= 0)
+        t = t.mid(p + 5);
+    auto inRange = [](QChar c) { return c.unicode() >= 48 && c.unicode() <= 122; };
+    int i = 0;
+    while (i < t.size() && !inRange(t[i]))
+        ++i;
+    int j = i;
+    while (j < t.size() && inRange(t[j]))
+        ++j;
+    return t.mid(i, j - i);
+}
+
+QString NaslovSVrstom(const QString& caption, const QString& naziv) {
+    const int p = caption.indexOf(':');
+    if (p < 0)
+        return caption + QStringLiteral(": ") + naziv;
+    return caption.left(p + 2) + naziv;
 }
 
 } // namespace framework

@@ -50,8 +50,13 @@ QStringList NapuniListuIzSkupa(ado::TDataSet* dataSet, bool emptyFirst);
 // The table a SQL text reads from: the word after its first FROM (tabs, line breaks and
 // double blanks normalized first).
 QString TablicaIzSQL(const QString& sql);
+// The lines table of a lines query: the word after the main FROM, sub-selects of the
+// column list skipped (SELECT and FROM matched in upper case only).
+QString TablicaStavkeIzSQL(const QString& sql);
 // Requeries another query when its SQL text names the table of the main query's SQL
-// (case-sensitive) and it is open; a failure of the requery is ignored.
-void OsvjeziUpitZaTablicu(ado::TDataSet* mainQuery, ado::TDataSet* other);
+// (case-sensitive) and it is open; a failure of the requery is ignored unless asked.
+void OsvjeziUpitZaTablicu(ado::TDataSet* mainQuery, ado::TDataSet* other, bool ignoreErrors = true);
+// A document caption with the chosen document kind after a single colon.
+QString NaslovSVrstom(const QString& caption, const QString& naziv);
 
 } // namespace framework

@@ -131,3 +131,71 @@ public:
 };
 
 } // namespace fixtures
+
+#include "framework/TKWDBGrid.h"
+#include "framework/TfrmInheritZaglavljaStavkeGrid.h"
+
+namespace fixtures {
+
+// A small document with lines typed into the grid, filtered by document kind.
+class TfrmTestDokumenti : public framework::TfrmInheritZaglavljaStavkeGrid {
+public:
+    framework::TDBEdit* edtBroj;
+    framework::TDBEdit* edtOpis;
+
+    TfrmTestDokumenti(QWidget* owner, const QString& modul, const QString& vrsta = {})
+        : TfrmInheritZaglavljaStavkeGrid(owner, modul, vrsta) {
+        setObjectName("frmTestDokumenti");
+        qFilter->SQL.SetText("SELECT ID, Naziv FROM TestVrste ORDER BY Naziv");
+        qZaglavlja->SQL.SetText(
+            "SELECT ID, VrstaID, Broj, Opis FROM TestDokumenti WHERE VrstaID = :VrstaID ORDER BY Broj");
+        qZaglavlja->BeforeOpen = [this](ado::TDataSet&) {
+            qZaglavlja->Parameters.ParamByName("VrstaID").SetValue(qFilter->FieldByName("ID").Value(),
+                                                                   ado::ftGuid);
+        };
+        qStavke->SQL.SetText("SELECT ID, ZaglavljeID, RedniBroj, Artikl, Kolicina FROM TestStavke "
+                             "WHERE ZaglavljeID = :ID ORDER BY RedniBroj");
+        auto* form = new QFormLayout(pnlZaglavljaUnos);
+        edtBroj = new framework::TDBEdit(pnlZaglavljaUnos);
+        edtBroj->SetDataSource(dsZaglavlja);
+        edtBroj->SetDataField("Broj");
+        edtOpis = new framework::TDBEdit(pnlZaglavljaUnos);
+        edtOpis->SetDataSource(dsZaglavlja);
+        edtOpis->SetDataField("Opis");
+        form->addRow("Broj", edtBroj);
+        form->addRow("Opis", edtOpis);
+    }
+
+    void qZaglavljaAfterInsert(ado::TDataSet& d) override {
+        TfrmInheritZaglavljaStavkeGrid::qZaglavljaAfterInsert(d);
+        d.FieldByName("VrstaID").SetValue(qFilter->FieldByName("ID").Value());
+    }
+
+    void FormShow() override {
+        TfrmInheritZaglavljaStavkeGrid::FormShow();
+        for (const char* f : {"ID", "ZaglavljeID", "RedniBroj"})
+            qStavke->FieldByName(f).SetVisible(false);
+        qStavke->FieldByName("Kolicina").SetDisplayLabel("Količina");
+        qStavke->FieldByName("Artikl").SetDisplayLabel("Artikl");
+    }
+
+    bool& redniBrojevi() { return RedniBrojeviStavaka; }
+};
+
+// Another open window listing the lines.
+class TfrmTestPregledStavki : public framework::TfrmInheritForm {
+public:
+    ado::TADOQuery* qPregled;
+    TfrmTestPregledStavki() {
+        setObjectName("frmTestPregledStavki");
+        qPregled = Own<ado::TADOQuery>(static_cast<const void*>(static_cast<QWidget*>(this)), "qPregled");
+        qPregled->SetConnection(&testsupport::connMain());
+        qPregled->SQL.SetText("SELECT ID, Artikl FROM TestStavke ORDER BY Artikl");
+    }
+    void FormCreate() override {
+        TfrmInheritForm::FormCreate();
+        qPregled->Open();
+    }
+};
+
+} // namespace fixtures

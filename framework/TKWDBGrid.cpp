@@ -1,0 +1,119 @@
+#include "framework/TKWDBGrid.h"
+
+#include "framework/FormHelpers.h"
+#include "platform/ado/TDataSource.h"
+
+#include <QKeyEvent>
+
+namespace framework {
+
+TKWDBGrid::TKWDBGrid(QWidget* parent) : TDBGrid(parent) {}
+
+void TKWDBGrid::resetTitle(int column) {
+    SetColumnTitle(column, QString(), false, Qt::black);
+}
+
+void TKWDBGrid::SetGridSearch(const QString& value) {
+    FGridSearch = value;
+    if (value.isEmpty())
+        resetTitle(SelectedIndex());
+    else
+        SetColumnTitle(SelectedIndex(), value, true, Maroon());
+}
+
+ado::TField* TKWDBGrid::editableLookupField() const {
+    ado::TField* f = SelectedField();
+    return f && f->Lookup() && !f->ReadOnly() ? f : nullptr;
+}
+
+void TKWDBGrid::ColExit() {
+    TDBGrid::ColExit();
+    if (!Editing())
+        return;
+    ado::TField* f = SelectedField();
+    resetTitle(SelectedIndex());
+    FGridSearch.clear();
+    if (f && f->Lookup() && f->LookupDataSet)
+        f->LookupDataSet->SetFiltered(false);
+}
+
+void TKWDBGrid::ColEnter() {
+    TDBGrid::ColEnter();
+}
+
+bool TKWDBGrid::KeyDown(QKeyEvent* e) {
+    try {
+        ado::TField* f = SelectedField();
+        if (e->key() == Qt::Key_Space && f && f->DataType() == ado::ftBoolean && Editing() &&
+            !f->ReadOnly()) {
+            ado::TDataSet* ds = DataSet();
+            if (ds->State() == ado::dsBrowse)
+                ds->Edit();
+            f->SetAsBoolean(!f->AsBoolean());
+            return true;
+        }
+        FShiftDown = e->modifiers() & Qt::ShiftModifier;
+        if (DisableKeyboardDelete && e->key() == Qt::Key_Delete && (e->modifiers() & Qt::ControlModifier))
+            return true;
+        if (e->key() == Qt::Key_Up || e->key() == Qt::Key_Down) {
+            resetTitle(SelectedIndex());
+            FGridSearch.clear();
+        }
+        // Typed characters in a lookup column choose by type-ahead, they open no editor.
+        if (!KoristiStandardniLookupEdit && editableLookupField() && !e->text().isEmpty() &&
+            (e->text()[0].unicode() >= 32 || e->key() == Qt::Key_Backspace)) {
+            KeyPress(e);
+            return true;
+        }
+    } catch (const std::exception&) {
+    }
+    return false;
+}
+
+void TKWDBGrid::KeyPress(QKeyEvent* e) {
+    TDBGrid::KeyPress(e);
+    const QChar c = e->text().isEmpty() ? QChar() : e->text()[0];
+    const bool backspace = e->key() == Qt::Key_Backspace;
+    ado::TField* f = editableLookupField();
+    const bool typeAhead = f && (backspace || (c.unicode() >= 32 && c.unicode() <= 729));
+    if (!typeAhead) {
+        if (!FGridSearch.isEmpty() || SelectedIndex() >= 0) {
+            resetTitle(SelectedIndex());
+            FGridSearch.clear();
+        }
+        return;
+    }
+    ado::TDataSet* lookup = f->LookupDataSet;
+    if (lookup)
+        lookup->SetFiltered(false);
+    if (backspace)
+        FGridSearch.chop(1);
+    else
+        FGridSearch += c;
+    if (KoristiStandardniLookupEdit)
+        return;
+    if (!FGridSearch.isEmpty() && lookup) {
+        ado::TDataSet* ds = DataSet();
+        if (ds->State() == ado::dsBrowse) {
+            const QString keep = FGridSearch;
+            ds->Edit();
+            FGridSearch = keep;
+        }
+        QString escaped = FGridSearch;
+        escaped.replace('\'', QLatin1String("''"));
+        lookup->SetFilter(f->LookupResultField + QStringLiteral(" LIKE '") + escaped + QStringLiteral("%'"));
+        lookup->SetFiltered(true);
+        lookup->First();
+        const QVariant key = lookup->IsEmpty() ? QVariant() : lookup->FieldByName(f->LookupKeyFields).Value();
+        ds->FieldByName(f->KeyFields).SetValue(key);
+    }
+    SetColumnTitle(SelectedIndex(), FGridSearch, !FGridSearch.isEmpty(),
+                   FGridSearch.isEmpty() ? Qt::black : Maroon());
+}
+
+void TKWDBGrid::KeyUp(QKeyEvent* e) {
+    TDBGrid::KeyUp(e);
+    FShiftDown = false;
+}
+
+} // namespace framework

@@ -1,0 +1,626 @@
+#include "framework/TfrmInheritZaglavljaStavkeGrid.h"
+
+#include "framework/Cursor.h"
+#include "framework/FormHelpers.h"
+#include "framework/Guard.h"
+#include "framework/Poruke.h"
+#include "framework/ShellHooks.h"
+#include "framework/TKWDBGrid.h"
+#include "framework/TKWDateEdit.h"
+#include "framework/TKWLookupEdit.h"
+#include "framework/TfrmTrazenje.h"
+#include "platform/ado/DataSetRegistry.h"
+#include "platform/ado/TADOQuery.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace framework {
+
+namespace {
+bool isPlus(int key, Qt::KeyboardModifiers shift) {
+    return key == Qt::Key_Plus || (key == Qt::Key_Equal && !(shift & Qt::KeypadModifier));
+}
+bool isMultiply(int key, Qt::KeyboardModifiers shift) {
+    return key == Qt::Key_Asterisk && (shift & Qt::KeypadModifier);
+}
+
+QHBoxLayout* row(QWidget* w) {
+    auto* l = new QHBoxLayout(w);
+    l->setContentsMargins(0, 0, 0, 0);
+    return l;
+}
+} // namespace
+
+TfrmInheritZaglavljaStavkeGrid::TfrmInheritZaglavljaStavkeGrid(QWidget* owner, const QString& modul,
+                                                               const QString& vrijednostFiltera,
+                                                               const QString& robaID)
+    : TfrmInheritForm(owner), FModul(modul), FVrijednostFiltera(vrijednostFiltera), FRobaID(robaID) {
+    SetCaption(modul + QStringLiteral(" - Zaglavlja - stavke (grid)"));
+
+    qZaglavlja = AddQuery(QStringLiteral("qZaglavlja"));
+    dsZaglavlja = AddDataSource(qZaglavlja);
+    qStavke = AddQuery(QStringLiteral("qStavke"));
+    qStavke->SetDataSource(dsZaglavlja);
+    dsStavke = AddDataSource(qStavke);
+    qParametri = AddQuery(QStringLiteral("qParametri"));
+    qParametri->SQL.SetText(QStringLiteral("SELECT 1"));
+    dsParametri = AddDataSource(qParametri);
+    qFilter = AddQuery(QStringLiteral("qFilter"));
+    qRedniBrojevi = AddQuery(QStringLiteral("qRedniBrojevi"));
+    qRedniBrojevi->SetDataSource(dsZaglavlja);
+
+    auto* root = new QVBoxLayout(this);
+    root->setContentsMargins(0, 0, 0, 0);
+    pcZaglavljaStavke = new QTabWidget(this);
+    root->addWidget(pcZaglavljaStavke);
+    tsZaglavlja = new QWidget;
+    tsStavke = new QWidget;
+    pcZaglavljaStavke->addTab(tsZaglavlja, QStringLiteral("&Zaglavlja"));
+    pcZaglavljaStavke->addTab(tsStavke, QStringLiteral("&Stavke"));
+
+    auto* z = new QVBoxLayout(tsZaglavlja);
+    pnlZaglavljaFilter = new QWidget(tsZaglavlja);
+    auto* zf = row(pnlZaglavljaFilter);
+    lblFilter = new QLabel(QStringLiteral("Filter:"), pnlZaglavljaFilter);
+    cmbFilter = new QComboBox(pnlZaglavljaFilter);
+    cmbFilter->setMaxVisibleItems(15);
+    zf->addWidget(lblFilter);
+    zf->addWidget(cmbFilter, 1);
+    z->addWidget(pnlZaglavljaFilter);
+    pnlZaglavljaGrid = new QWidget(tsZaglavlja);
+    grdZaglavlja = new TDBGrid(pnlZaglavljaGrid);
+    grdZaglavlja->setObjectName(QStringLiteral("grdZaglavlja"));
+    grdZaglavlja->SetEditing(false);
+    grdZaglavlja->SetDataSource(dsZaglavlja);
+    row(pnlZaglavljaGrid)->addWidget(grdZaglavlja);
+    z->addWidget(pnlZaglavljaGrid, 1);
+    pnlZaglavljaCommand = new QWidget(tsZaglavlja);
+    auto* zc = row(pnlZaglavljaCommand);
+    btnStavke = new QPushButton(QStringLiteral("&Stavke"), pnlZaglavljaCommand);
+    btnZaglavljaTrazi = new QPushButton(QStringLiteral("&Traži"), pnlZaglavljaCommand);
+    dbnZaglavljaCommand = new TDBNavigator({nbInsert, nbDelete, nbEdit}, pnlZaglavljaCommand);
+    dbnZaglavljaPC = new TDBNavigator({nbPost, nbCancel}, pnlZaglavljaCommand);
+    dbnZaglavljaCommand->SetDataSource(dsZaglavlja);
+    dbnZaglavljaPC->SetDataSource(dsZaglavlja);
+    zc->addWidget(btnStavke);
+    zc->addWidget(btnZaglavljaTrazi);
+    zc->addStretch();
+    zc->addWidget(dbnZaglavljaCommand);
+    zc->addWidget(dbnZaglavljaPC);
+    z->addWidget(pnlZaglavljaCommand);
+    pnlZaglavljaUnos = new QWidget(tsZaglavlja);
+    pnlZaglavljaUnos->setObjectName(QStringLiteral("pnlZaglavljaUnos"));
+    pnlZaglavljaUnos->hide();
+    z->addWidget(pnlZaglavljaUnos);
+
+    auto* s = new QVBoxLayout(tsStavke);
+    pnlStavkeZaglavlje = new QWidget(tsStavke);
+    s->addWidget(pnlStavkeZaglavlje);
+    pnlStavkeGrid = new QWidget(tsStavke);
+    grdStavke = new TKWDBGrid(pnlStavkeGrid);
+    grdStavke->setObjectName(QStringLiteral("grdStavke"));
+    grdStavke->SetDataSource(dsStavke);
+    row(pnlStavkeGrid)->addWidget(grdStavke);
+    s->addWidget(pnlStavkeGrid, 1);
+    pnlSume = new QWidget(tsStavke);
+    lblUkupno = new QLabel(QStringLiteral("Ukupno:"), pnlSume);
+    row(pnlSume)->addWidget(lblUkupno);
+    s->addWidget(pnlSume);
+    pnlStavkeCommand = new QWidget(tsStavke);
+    auto* sc = row(pnlStavkeCommand);
+    btnZaglavlja = new QPushButton(QStringLiteral("&Zaglavlja"), pnlStavkeCommand);
+    btnStavkeTrazi = new QPushButton(QStringLiteral("&Traži"), pnlStavkeCommand);
+    dbnStavkeCommand = new TDBNavigator({nbInsert, nbDelete, nbEdit}, pnlStavkeCommand);
+    dbnStavkePC = new TDBNavigator({nbPost, nbCancel}, pnlStavkeCommand);
+    dbnStavkeCommand->SetDataSource(dsStavke);
+    dbnStavkePC->SetDataSource(dsStavke);
+    sc->addWidget(btnZaglavlja);
+    sc->addWidget(btnStavkeTrazi);
+    sc->addStretch();
+    sc->addWidget(dbnStavkeCommand);
+    sc->addWidget(dbnStavkePC);
+    s->addWidget(pnlStavkeCommand);
+    for (QPushButton* b : {btnStavke, btnZaglavljaTrazi, btnZaglavlja, btnStavkeTrazi})
+        b->setAutoDefault(false);
+
+    On(btnStavke, &QPushButton::clicked, this, [this] { btnStavkeClick(); });
+    On(btnZaglavlja, &QPushButton::clicked, this, [this] { btnZaglavljaClick(); });
+    On(btnStavkeTrazi, &QPushButton::clicked, this, [this] { btnStavkeTraziClick(); });
+    On(btnZaglavljaTrazi, &QPushButton::clicked, this, [this] { btnZaglavljaTraziClick(); });
+    On(cmbFilter, &QComboBox::activated, this, [this] { cmbFilterChange(); });
+    dbnZaglavljaCommand->BeforeAction = [this](TNavigateBtn b) { dbnZaglavljaCommandBeforeAction(b); };
+    dbnStavkeCommand->BeforeAction = [this](TNavigateBtn b) { dbnStavkeCommandBeforeAction(b); };
+    grdZaglavlja->OnDrawColumnCell = [this](TDBGridCell& c) { grdZaglavljaDrawColumnCell(c); };
+    grdStavke->OnDrawColumnCell = [this](TDBGridCell& c) { grdStavkeDrawColumnCell(c); };
+    grdStavke->OnColExit = [this] { grdStavkeColExit(); };
+    grdStavke->OnKeyPress = [this](QKeyEvent* e) { grdStavkeKeyPress(e); };
+    connect(pcZaglavljaStavke, &QTabWidget::currentChanged, this, [this](int index) {
+        if (index == currentPage_)
+            return;
+        bool allowed = false;
+        Guard([&] { allowed = pcZaglavljaStavkeChanging(); });
+        if (!allowed) {
+            const QSignalBlocker block(pcZaglavljaStavke);
+            pcZaglavljaStavke->setCurrentIndex(currentPage_);
+            return;
+        }
+        currentPage_ = index;
+    });
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
+        auto inside = [](QWidget* panel, QWidget* w) { return w && panel->isAncestorOf(w); };
+        if (inside(pnlZaglavljaUnos, now) && !inside(pnlZaglavljaUnos, old))
+            Guard([this] { pnlZaglavljaUnosEnter(); });
+        if (inside(pnlZaglavljaUnos, old) && now && !inside(pnlZaglavljaUnos, now))
+            Guard([this] { pnlZaglavljaUnosExit(); });
+        if (inside(pnlStavkeZaglavlje, now) && !inside(pnlStavkeZaglavlje, old))
+            Guard([this] { pnlStavkeZaglavljeEnter(); });
+    });
+
+    qZaglavlja->AfterOpen = [this](ado::TDataSet& d) { qZaglavljaAfterOpen(d); };
+    qZaglavlja->BeforeInsert = [this](ado::TDataSet& d) { qZaglavljaBeforeInsert(d); };
+    qZaglavlja->AfterInsert = [this](ado::TDataSet& d) { qZaglavljaAfterInsert(d); };
+    qZaglavlja->BeforeEdit = [this](ado::TDataSet& d) { qZaglavljaBeforeEdit(d); };
+    qZaglavlja->AfterEdit = [this](ado::TDataSet& d) { qZaglavljaAfterEdit(d); };
+    qZaglavlja->BeforePost = [this](ado::TDataSet& d) { qZaglavljaBeforePost(d); };
+    qZaglavlja->AfterPost = [this](ado::TDataSet& d) { qZaglavljaAfterPost(d); };
+    qZaglavlja->AfterCancel = [this](ado::TDataSet& d) { qZaglavljaAfterCancel(d); };
+    qZaglavlja->BeforeDelete = [this](ado::TDataSet& d) { qZaglavljaBeforeDelete(d); };
+    qZaglavlja->AfterDelete = [this](ado::TDataSet& d) { qZaglavljaAfterDelete(d); };
+    qZaglavlja->AfterScroll = [this](ado::TDataSet& d) { qZaglavljaAfterScroll(d); };
+    qZaglavlja->OnDeleteError = [this](ado::TDataSet& d, ado::EDatabaseError& e, ado::TDataAction& a) {
+        qZaglavljaDeleteError(d, e, a);
+    };
+    qZaglavlja->OnPostError = [this](ado::TDataSet& d, ado::EDatabaseError& e, ado::TDataAction& a) {
+        qZaglavljaPostError(d, e, a);
+    };
+    qStavke->BeforeInsert = [this](ado::TDataSet& d) { qStavkeBeforeInsert(d); };
+    qStavke->AfterInsert = [this](ado::TDataSet& d) { qStavkeAfterInsert(d); };
+    qStavke->BeforeEdit = [this](ado::TDataSet& d) { qStavkeBeforeEdit(d); };
+    qStavke->AfterEdit = [this](ado::TDataSet& d) { qStavkeAfterEdit(d); };
+    qStavke->BeforePost = [this](ado::TDataSet& d) { qStavkeBeforePost(d); };
+    qStavke->AfterPost = [this](ado::TDataSet& d) { qStavkeAfterPost(d); };
+    qStavke->AfterCancel = [this](ado::TDataSet& d) { qStavkeAfterCancel(d); };
+    qStavke->BeforeDelete = [this](ado::TDataSet& d) { qStavkeBeforeDelete(d); };
+    qStavke->AfterDelete = [this](ado::TDataSet& d) { qStavkeAfterDelete(d); };
+    qStavke->AfterScroll = [this](ado::TDataSet& d) { qStavkeAfterScroll(d); };
+    qStavke->OnDeleteError = [this](ado::TDataSet& d, ado::EDatabaseError& e, ado::TDataAction& a) {
+        qStavkeDeleteError(d, e, a);
+    };
+    qStavke->OnPostError = [this](ado::TDataSet& d, ado::EDatabaseError& e, ado::TDataAction& a) {
+        qStavkePostError(d, e, a);
+    };
+}
+
+ado::TADOQuery* TfrmInheritZaglavljaStavkeGrid::AddQuery(const QString& name) {
+    auto* q = Own<ado::TADOQuery>(static_cast<const void*>(static_cast<QWidget*>(this)), name);
+    q->SetConnection(shellHooks().connMain);
+    return q;
+}
+
+ado::TDataSource* TfrmInheritZaglavljaStavkeGrid::AddDataSource(ado::TDataSet* dataSet) {
+    return Own<ado::TDataSource>(dataSet);
+}
+
+void TfrmInheritZaglavljaStavkeGrid::FormCreate() {
+    TfrmInheritForm::FormCreate();
+    HourglassCursor();
+    for (TDBNavigator* n : {dbnZaglavljaCommand, dbnZaglavljaPC, dbnStavkeCommand, dbnStavkePC})
+        n->SetCaptions(NavigatorCaptions());
+    pcZaglavljaStavke->setCurrentIndex(0);
+    RedniBrojeviStavaka = true;
+    Filter = true;
+    FilterWithAll = false;
+}
+
+void TfrmInheritZaglavljaStavkeGrid::SrediCaptione() {
+    ado::TField* naziv = qFilter->Active() ? qFilter->FindField(QStringLiteral("Naziv")) : nullptr;
+    SetCaption(NaslovSVrstom(Caption(), naziv ? naziv->AsString() : QString()));
+    if (shellHooks().NaslovPromijenjen)
+        shellHooks().NaslovPromijenjen(this);
+}
+
+void TfrmInheritZaglavljaStavkeGrid::FormShow() {
+    TfrmInheritForm::FormShow();
+    grdStavke->KoristiStandardniLookupEdit =
+        shellHooks().StandardniLookupEditGrida && shellHooks().StandardniLookupEditGrida();
+    PreskociBeforeEdit = PreskociAfterEdit = PreskociBeforePost = PreskociAfterPost = false;
+    if (RedniBrojeviStavaka) {
+        const QString table = TablicaStavkeIzSQL(qStavke->SQL.Text());
+        const QString polje = RedniBrojeviPolje.isEmpty() ? QStringLiteral("ZaglavljeID") : RedniBrojeviPolje;
+        qRedniBrojevi->SQL.SetText(QStringLiteral("SELECT ISNULL(MAX(RedniBroj), 0) AS RedniBroj FROM ") +
+                                   table + QStringLiteral(" WHERE ") + polje +
+                                   QStringLiteral(" = :ID GROUP BY ") + polje);
+    }
+    if (Filter) {
+        qFilter->Open();
+        cmbFilter->clear();
+        if (FilterWithAll)
+            cmbFilter->addItem(QString(), QString());
+        for (const QString& id : NapuniListuIzSkupa(qFilter, false)) {
+            const QVariant naziv =
+                qFilter->Lookup(qFilter->Fields(0).FieldName(), id, qFilter->Fields(1).FieldName());
+            cmbFilter->addItem(naziv.toString(), id);
+        }
+        if (!FVrijednostFiltera.isEmpty()) {
+            if (qFilter->Locate(QStringLiteral("Naziv"), FVrijednostFiltera))
+                cmbFilter->setCurrentIndex(cmbFilter->findData(qFilter->Fields(0).AsString()));
+        } else if (cmbFilter->count() > 0) {
+            cmbFilter->setCurrentIndex(0);
+            qFilter->First();
+        }
+        SrediCaptione();
+    }
+    qParametri->Open();
+    qZaglavlja->Open();
+    if (RedniBrojeviStavaka)
+        qRedniBrojevi->Open();
+    qStavke->CommandTimeout = 300;
+    qStavke->Open();
+    grdZaglavlja->setFocus();
+    ZapisiAktivnost(QStringLiteral("Pristup"), QString());
+    NormalCursor();
+}
+
+void TfrmInheritZaglavljaStavkeGrid::qZaglavljaAfterOpen(ado::TDataSet& d) {
+    if (!d.Bof() && !d.Eof())
+        d.Last();
+}
+
+void TfrmInheritZaglavljaStavkeGrid::cmbFilterChange() {
+    const QString id = cmbFilter->currentData().toString();
+    if (!id.isEmpty())
+        qFilter->Locate(qFilter->Fields(0).FieldName(), id);
+    SrediCaptione();
+    qStavke->Close();
+    qZaglavlja->Close();
+    qParametri->Close();
+    qParametri->Open();
+    qZaglavlja->Open();
+    qStavke->Open();
+    qZaglavlja->Last();
+}
+
+bool TfrmInheritZaglavljaStavkeGrid::pcZaglavljaStavkeChanging() {
+    return qStavke->State() == ado::dsBrowse;
+}
+
+void TfrmInheritZaglavljaStavkeGrid::btnStavkeClick() {
+    pcZaglavljaStavke->setCurrentWidget(tsStavke);
+    grdStavke->setFocus();
+}
+
+void TfrmInheritZaglavljaStavkeGrid::btnZaglavljaClick() {
+    if (qStavke->State() == ado::dsBrowse)
+        pcZaglavljaStavke->setCurrentWidget(tsZaglavlja);
+}
+
+void TfrmInheritZaglavljaStavkeGrid::btnStavkeTraziClick() {
+    TfrmTrazenje dlg(this);
+    dlg.AQuery = qStavke;
+    ShowModal(dlg);
+}
+
+void TfrmInheritZaglavljaStavkeGrid::btnZaglavljaTraziClick() {
+    TfrmTrazenje dlg(this);
+    dlg.AQuery = qZaglavlja;
+    dlg.AQueryStavke = qStavke;
+    ShowModal(dlg);
+}
+
+void TfrmInheritZaglavljaStavkeGrid::pnlZaglavljaUnosEnter() {
+    if (qZaglavlja->State() == ado::dsBrowse)
+        grdZaglavlja->setFocus();
+}
+
+void TfrmInheritZaglavljaStavkeGrid::pnlZaglavljaUnosExit() {
+    if (!ado::InEditModes(qZaglavlja->State()))
+        return;
+    if (AskYesNo(QStringLiteral("Želite prijeći na unos stavaka?")) == QMessageBox::Yes)
+        qZaglavlja->Post();
+    else
+        FokusirajPrvuKontrolu(pnlZaglavljaUnos);
+}
+
+void TfrmInheritZaglavljaStavkeGrid::pnlStavkeZaglavljeEnter() {
+    grdStavke->setFocus();
+}
+
+void TfrmInheritZaglavljaStavkeGrid::prikaziPanelZaglavlja(bool show) {
+    pnlZaglavljaUnos->setVisible(show);
+    btnStavke->setEnabled(!show);
+    btnZaglavljaTrazi->setEnabled(!show);
+}
+
+void TfrmInheritZaglavljaStavkeGrid::pushFieldTexts(ado::TDataSet& d) {
+    for (QWidget* w : findChildren<QWidget*>()) {
+        auto* aware = dynamic_cast<TDataAware*>(w);
+        if (!aware || aware->BoundDataSet() != &d)
+            continue;
+        auto* lookup = qobject_cast<TKWLookupEdit*>(w);
+        auto* date = qobject_cast<TKWDateEdit*>(w);
+        if (!lookup && !date)
+            continue;
+        try {
+            const QString text = d.FieldByName(aware->BoundFieldName()).Text();
+            if (lookup)
+                lookup->setText(text);
+            else
+                date->setText(text);
+        } catch (const ado::EDatabaseError&) {
+        }
+    }
+}
+
+void TfrmInheritZaglavljaStavkeGrid::qZaglavljaBeforeInsert(ado::TDataSet&) {
+    if (!ProvjeriPravoModula(FModul, QStringLiteral("Dodavanje"), true))
+        Abort();
+}
+
+void TfrmInheritZaglavljaStavkeGrid::qZaglavljaBeforeEdit(ado::TDataSet&) {
+    if (!ProvjeriPravoModula(FModul, QStringLiteral("Izmjena"), true))
+        Abort();
+}
+
+void TfrmInheritZaglavljaStavkeGrid::qZaglavljaAfterInsert(ado::TDataSet& d) {
+    d.FieldByName(QStringLiteral("ID")).SetAsString(NoviGUID());
+    prikaziPanelZaglavlja(true);
+    FokusirajPrvuKontrolu(pnlZaglavljaUnos);
+}
+
+void TfrmInheritZaglavljaStavkeGrid::qZaglavljaAfterEdit(ado::TDataSet&) {
+    if (PreskociAfterEdit)
+        return;
+    prikaziPanelZaglavlja(true);
+    FokusirajPrvuKontrolu(pnlZaglavljaUnos);
+}
+
+void TfrmInheritZaglavljaStavkeGrid::qZaglavljaBeforePost(ado::TDataSet& d) {
+    if (!PreskociBeforePost)
+        qZaglavljaState = d.State();
+}
+
+void TfrmInheritZaglavljaStavkeGrid::qZaglavljaAfterPost(ado::TDataSet&) {
+    if (PreskociAfterPost)
+        return;
+    prikaziPanelZaglavlja(false);
+    pcZaglavljaStavke->setCurrentWidget(tsStavke);
+    grdStavke->setFocus();
+    qStavke->Edit();
+    OsvjeziFormeZaglavlja();
+}
+
+void TfrmInheritZaglavljaStavkeGrid::qZaglavljaAfterCancel(ado::TDataSet&) {
+    prikaziPanelZaglavlja(false);
+    grdZaglavlja->setFocus();
+}
+
+void TfrmInheritZaglavljaStavkeGrid::qZaglavljaBeforeDelete(ado::TDataSet&) {
+    if (!ProvjeriPravoModula(FModul, QStringLiteral("Brisanje"), true))
+        Abort();
+    if (!ShiftCtrl && qStavke->Active() && !qStavke->IsEmpty()) {
+        ShowMessage(QStringLiteral("Brisanje nije dozvoljeno dok postoje stavke."));
+        Abort();
+    }
+}
+
+void TfrmInheritZaglavljaStavkeGrid::qZaglavljaAfterDelete(ado::TDataSet&) {
+    pnlZaglavljaUnos->hide();
+    OsvjeziFormeZaglavlja();
+}
+
+void TfrmInheritZaglavljaStavkeGrid::qZaglavljaAfterScroll(ado::TDataSet& d) {
+    pushFieldTexts(d);
+}
+
+void TfrmInheritZaglavljaStavkeGrid::qZaglavljaDeleteError(ado::TDataSet&, ado::EDatabaseError& e,
+                                                           ado::TDataAction& action) {
+    if (e.message().contains(QLatin1String("Row cannot be located for updating")))
+        ShowMessage(QStringLiteral("Možda su neke vrijednosti promijenjene od zadnjeg učitavanja."));
+    else
+        ShowMessage(QStringLiteral("Ne može se obrisati.\r\n\r\n") + e.message());
+    try {
+        qZaglavlja->Requery();
+    } catch (...) {
+    }
+    action = ado::daAbort;
+}
+
+void TfrmInheritZaglavljaStavkeGrid::qZaglavljaPostError(ado::TDataSet& d, ado::EDatabaseError& e,
+                                                         ado::TDataAction& action) {
+    if (ObradiGreskuSpremanja(pnlZaglavljaUnos, &d, e.message()))
+        action = ado::daAbort;
+}
+
+void TfrmInheritZaglavljaStavkeGrid::qStavkeBeforeInsert(ado::TDataSet&) {
+    if (!ProvjeriPravoModula(FModul, QStringLiteral("Dodavanje"), true))
+        Abort();
+    if (!qZaglavlja->Active() || qZaglavlja->IsEmpty())
+        Abort();
+}
+
+void TfrmInheritZaglavljaStavkeGrid::qStavkeBeforeEdit(ado::TDataSet&) {
+    if (!ProvjeriPravoModula(FModul, QStringLiteral("Izmjena"), true))
+        Abort();
+    if (!qZaglavlja->Active() || qZaglavlja->IsEmpty())
+        Abort();
+}
+
+void TfrmInheritZaglavljaStavkeGrid::qStavkeBeforeDelete(ado::TDataSet&) {
+    if (!ProvjeriPravoModula(FModul, QStringLiteral("Brisanje"), true))
+        Abort();
+}
+
+void TfrmInheritZaglavljaStavkeGrid::qStavkeAfterInsert(ado::TDataSet& d) {
+    d.FieldByName(QStringLiteral("ID")).SetAsString(NoviGUID());
+    d.FieldByName(QStringLiteral("ZaglavljeID"))
+        .SetValue(qZaglavlja->FieldByName(QStringLiteral("ID")).Value());
+    if (RedniBrojeviStavaka) {
+        qRedniBrojevi->Requery();
+        const int zadnji = qRedniBrojevi->IsEmpty()
+                               ? 0
+                               : qRedniBrojevi->FieldByName(QStringLiteral("RedniBroj")).AsInteger();
+        d.FieldByName(QStringLiteral("RedniBroj")).SetAsInteger(zadnji + 1);
+    }
+    if (pcZaglavljaStavke->currentWidget() == tsStavke) {
+        grdStavke->setFocus();
+        grdStavke->SetSelectedIndex(0);
+        btnStavkeTrazi->setEnabled(false);
+        ado::TField* f = grdStavke->SelectedField();
+        if (grdStavke->KoristiStandardniLookupEdit && f && f->Lookup() && !f->ReadOnly())
+            PosaljiTipku(Qt::Key_F2);
+    }
+}
+
+void TfrmInheritZaglavljaStavkeGrid::qStavkeAfterEdit(ado::TDataSet&) {
+    btnStavkeTrazi->setEnabled(false);
+    grdStavke->setFocus();
+}
+
+void TfrmInheritZaglavljaStavkeGrid::qStavkeBeforePost(ado::TDataSet& d) {
+    qStavkeState = d.State();
+    if (ProvjeriObaveznaPoljaGrida(grdStavke)) {
+        d.Cancel();
+        Abort();
+    }
+}
+
+void TfrmInheritZaglavljaStavkeGrid::qStavkeAfterPost(ado::TDataSet&) {
+    btnStavkeTrazi->setEnabled(true);
+    OsvjeziFormeStavaka();
+}
+
+void TfrmInheritZaglavljaStavkeGrid::qStavkeAfterDelete(ado::TDataSet&) {
+    OsvjeziFormeStavaka();
+}
+
+void TfrmInheritZaglavljaStavkeGrid::qStavkeAfterCancel(ado::TDataSet&) {
+    btnStavkeTrazi->setEnabled(true);
+}
+
+void TfrmInheritZaglavljaStavkeGrid::qStavkeAfterScroll(ado::TDataSet&) {
+    const int c = grdStavke->SelectedIndex();
+    grdStavke->SetColumnTitle(c, QString(), false, Qt::black);
+    grdStavke->SetGridSearch(QString());
+}
+
+void TfrmInheritZaglavljaStavkeGrid::qStavkePostError(ado::TDataSet&, ado::EDatabaseError& e,
+                                                      ado::TDataAction& action) {
+    if (ObradiGreskuSpremanjaGrida(grdStavke, e.message()))
+        action = ado::daAbort;
+}
+
+void TfrmInheritZaglavljaStavkeGrid::qStavkeDeleteError(ado::TDataSet&, ado::EDatabaseError& e,
+                                                        ado::TDataAction& action) {
+    ShowMessage(QStringLiteral("Ne može se obrisati.\r\n\r\n") + e.message());
+    action = ado::daAbort;
+}
+
+void TfrmInheritZaglavljaStavkeGrid::grdZaglavljaDrawColumnCell(TDBGridCell&) {}
+void TfrmInheritZaglavljaStavkeGrid::grdStavkeColExit() {}
+void TfrmInheritZaglavljaStavkeGrid::grdStavkeDrawColumnCell(TDBGridCell&) {}
+void TfrmInheritZaglavljaStavkeGrid::grdStavkeKeyPress(QKeyEvent*) {}
+
+void TfrmInheritZaglavljaStavkeGrid::logCommand(ado::TADOQuery* q, TNavigateBtn button, const QString& what) {
+    QString akcija;
+    switch (button) {
+    case nbInsert:
+        akcija = QStringLiteral("Dodavanje ") + what;
+        break;
+    case nbDelete:
+        akcija = QStringLiteral("Brisanje ") + what;
+        break;
+    case nbEdit:
+        akcija = QStringLiteral("Ažuriranje ") + what;
+        break;
+    default:
+        return;
+    }
+    if (button == nbInsert) {
+        q->Append();
+        ZapisiAktivnost(akcija, QStringLiteral("ID: ") + q->FieldByName(QStringLiteral("ID")).AsString());
+        Abort();
+    }
+    ado::TField* id = q->FindField(QStringLiteral("ID"));
+    ZapisiAktivnost(akcija, QStringLiteral("ID: ") + (id ? id->AsString() : QString()));
+}
+
+void TfrmInheritZaglavljaStavkeGrid::dbnZaglavljaCommandBeforeAction(TNavigateBtn button) {
+    logCommand(qZaglavlja, button, QStringLiteral("zaglavlja"));
+}
+
+void TfrmInheritZaglavljaStavkeGrid::dbnStavkeCommandBeforeAction(TNavigateBtn button) {
+    if (button == nbInsert && grdStavke->KoristiStandardniLookupEdit && grdStavke->SelectedIndex() == 0)
+        grdStavke->SetSelectedIndex(1);
+    logCommand(qStavke, button, QStringLiteral("stavke"));
+}
+
+void TfrmInheritZaglavljaStavkeGrid::FormKeyDown(int& key, Qt::KeyboardModifiers shift) {
+    TfrmInheritForm::FormKeyDown(key, shift);
+    const Qt::KeyboardModifiers mods =
+        shift & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+    ShiftCtrl = mods == (Qt::ShiftModifier | Qt::ControlModifier);
+}
+
+void TfrmInheritZaglavljaStavkeGrid::FormKeyPress(QChar& key) {
+    TfrmInheritForm::FormKeyPress(key);
+    if (key == QChar('\r') && EnterKaoTab()) {
+        focusNextPrevChild(!(QApplication::keyboardModifiers() & Qt::ShiftModifier));
+        key = QChar();
+    }
+}
+
+void TfrmInheritZaglavljaStavkeGrid::FormKeyUp(int& key, Qt::KeyboardModifiers shift) {
+    TfrmInheritForm::FormKeyUp(key, shift);
+    const bool lines = pcZaglavljaStavke->currentWidget() == tsStavke;
+    ado::TADOQuery* q = lines ? qStavke : qZaglavlja;
+    const ado::TDataSetState state = q->State();
+    if (state == ado::dsBrowse) {
+        if (isPlus(key, shift)) {
+            if (lines && grdStavke->KoristiStandardniLookupEdit)
+                dbnStavkeCommandBeforeAction(nbInsert);
+            else
+                q->Insert();
+        } else if (isMultiply(key, shift)) {
+            q->Edit();
+        } else if (key == Qt::Key_Minus) {
+            if (AskYesNo(lines ? QStringLiteral("Želite obrisati stavku?")
+                               : QStringLiteral("Želite obrisati zaglavlje?")) == QMessageBox::Yes)
+                q->Delete();
+        } else if (key == Qt::Key_F5) {
+            q->Requery();
+        }
+    } else if (ado::InEditModes(state) && key == Qt::Key_F12) {
+        q->Post();
+    }
+}
+
+void TfrmInheritZaglavljaStavkeGrid::OsvjeziFormeZaglavlja() {
+    osvjeziForme(qZaglavlja);
+}
+
+void TfrmInheritZaglavljaStavkeGrid::OsvjeziFormeStavaka() {
+    osvjeziForme(qStavke);
+}
+
+void TfrmInheritZaglavljaStavkeGrid::osvjeziForme(ado::TDataSet* query) {
+    for (QWidget* form : OtvoreneForme()) {
+        if (form == this)
+            continue;
+        for (ado::TDataSet* ds : ado::registry::dataSetsOf(static_cast<const void*>(form)))
+            if (ds->ClassName() == QLatin1String("TADOQuery"))
+                OsvjeziUpitZaTablicu(query, ds, false);
+    }
+    if (const void* dm = shellHooks().PodatkovniModul)
+        for (ado::TDataSet* ds : ado::registry::dataSetsOf(dm))
+            if (ds->ClassName() == QLatin1String("TADOQuery"))
+                OsvjeziUpitZaTablicu(query, ds, false);
+}
+
+} // namespace framework
