@@ -1,5 +1,8 @@
 #include "shell/CommonPrint.h"
 
+#include "framework/DialogSeam.h"
+#include "framework/ShellHooks.h"
+#include "framework/report/TfrmIzvjestajPrinter.h"
 #include "platform/ado/TADOConnection.h"
 #include "platform/rtl/CodePage.h"
 #include "shell/CommonMessage.h"
@@ -8,6 +11,8 @@
 #include "shell/RawPrint.h"
 
 #include <QFile>
+#include <QGroupBox>
+#include <QPushButton>
 #include <QTemporaryFile>
 #include <stdexcept>
 
@@ -85,7 +90,8 @@ QString PretvoriZaPOSPrinter(ado::TADOConnection& conn, const QString& tekst, in
     return PretvoriZaKodnuStranicu(tekst, kodna);
 }
 
-int DohvatiIndeksPOSPrintera(const QString& nazivPrintera, const QString& vrsta, bool pitaj) {
+int DohvatiIndeksPOSPrintera(const QString& nazivPrintera, const QString& vrsta, bool pitaj,
+                             IzborPOSPrintera* izbor, ado::TADOConnection* conn) {
     int indeks = -1;
     try {
         const QList<RawPrinter> popis = PopisPrintera();
@@ -98,11 +104,29 @@ int DohvatiIndeksPOSPrintera(const QString& nazivPrintera, const QString& vrsta,
         indeks = trazi(nazivPrintera);
         if (indeks < 0 && nazivPrintera.startsWith(QStringLiteral("\\\\")))
             indeks = trazi(nazivPrintera.mid(nazivPrintera.lastIndexOf('\\') + 1));
+        if (indeks < 0 && pitaj) {
+            framework::TfrmIzvjestajPrinter dlg(nullptr);
+            dlg.setWindowTitle(QStringLiteral("Izbor POS printera ") + vrsta);
+            dlg.grpPrinteri->setTitle(QStringLiteral("Izaberite POS printer ") + vrsta);
+            dlg.btnIspisi->setText(QStringLiteral("&Prihvati"));
+            if (framework::dialogSeam().showModal(dlg) == QDialog::Accepted) {
+                indeks = trazi(dlg.FDefaultPrinterNaziv);
+                if (izbor) {
+                    izbor->naziv = dlg.FDefaultPrinterNaziv;
+                    izbor->oznaka =
+                        conn ? conn->ExecuteScalar(
+                                       QStringLiteral(
+                                           "SELECT Oznaka FROM POSPrinteri WHERE NazivPrintera = %1 "
+                                           "LIMIT 1")
+                                           .arg(QuotedStr(dlg.FDefaultPrinterNaziv)))
+                                   .toInt()
+                             : 0;
+                }
+            }
+        }
     } catch (const std::exception& e) {
         common_detail::greska(QStringLiteral("Greška pri dohvatu indeksa printera.\n\n") + printError(e));
     }
-    (void)vrsta;
-    (void)pitaj;
     return indeks;
 }
 
@@ -149,6 +173,8 @@ bool IspisiDatotekuNaPrinter(const QString& datoteka, int indeksPrintera) {
                 ++k;
             i = k + 1;
         }
+        framework::UpisiAktivnost(QStringLiteral("Ispis TXT datoteke"), datoteka.right(50),
+                                  QStringLiteral("Indeks printera: %1").arg(indeksPrintera), QString());
     } catch (const std::exception& e) {
         common_detail::greska(QStringLiteral("Greška pri ispisu TXT datoteke.\n\n") + printError(e));
         return false;

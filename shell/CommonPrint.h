@@ -19,9 +19,20 @@ QString PretvoriZaKodnuStranicu(const QString& tekst, const QString& kodnaStrani
 // The same for the code page (KodnaStranica) of the printer with that number in POSPrinteri.
 QString PretvoriZaPOSPrinter(ado::TADOConnection& conn, const QString& tekst, int oznakaPrintera);
 
+// The printer the user chose when asked: its name and its number in POSPrinteri (0 when it
+// has none). The main window stores them into its receipt, kitchen ("kuhinje") or bar
+// ("šanka") printer fields.
+struct IzborPOSPrintera {
+    QString naziv;
+    int oznaka = 0;
+};
+
 // Index of the printer in the printer list (PopisPrintera), looked up by name, then for a
-// network name \\server\printer by the part after the last "\"; -1 when not found.
-int DohvatiIndeksPOSPrintera(const QString& nazivPrintera, const QString& vrsta, bool pitaj);
+// network name \\server\printer by the part after the last "\". When it is still missing
+// and `pitaj` is set, the user chooses one ("Izbor POS printera " + vrsta); the choice is
+// written to `izbor` (its number read through `conn`). -1 when not found and not chosen.
+int DohvatiIndeksPOSPrintera(const QString& nazivPrintera, const QString& vrsta, bool pitaj,
+                             IzborPOSPrintera* izbor = nullptr, ado::TADOConnection* conn = nullptr);
 
 // Sends every line of the file raw to the printer of that index, each line ended by CR LF.
 // False (after its message) when the printer cannot be used or printing failed.

@@ -2,11 +2,15 @@
 #include "platform/rtl/CodePage.h"
 #include "shell/CommonPrint.h"
 
+#include "framework/ShellHooks.h"
+#include "framework/report/TfrmIzvjestajPrinter.h"
 #include "testsupport/ScriptedDialogs.h"
 #include "testsupport/TestDatabase.h"
 #include "testsupport/fakes/FakeRawPrinter.h"
 
 #include <QFile>
+#include <QGroupBox>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -62,13 +66,46 @@ TEST_F(RawPrintTest, UnreachablePrinterRaisesTheWritersError) {
     }
 }
 
-TEST_F(RawPrintTest, FileIsSentLineByLineWithCrLf) {
+TEST_F(RawPrintTest, FileIsSentLineByLineWithCrLfAndLogged) {
+    QStringList log;
+    framework::shellHooks().NazivRadneOrganizacije = [] { return QString("Tvrtka d.o.o."); };
+    framework::shellHooks().UpisiAktivnost =
+        [&log](const QString& ro, const QString& modul, const QString& forma, const QString& akcija,
+               const QString&) { log << ro << modul << forma << akcija; };
     const int index = DohvatiIndeksPOSPrintera("Epson", "", false);
     ASSERT_EQ(index, 0);
-    ASSERT_TRUE(IspisiDatotekuNaPrinter(writeFile("Račun 1\r\nred 2\nred 3\rzadnji"), index));
+    const QString file = writeFile("Račun 1\r\nred 2\nred 3\rzadnji");
+    ASSERT_TRUE(IspisiDatotekuNaPrinter(file, index));
     const auto jobs = printer.waitForJobs(1);
     ASSERT_EQ(jobs.size(), 1);
     EXPECT_EQ(jobs[0], QByteArray("Račun 1\r\nred 2\r\nred 3\r\nzadnji\r\n"));
+    EXPECT_EQ(log,
+              QStringList({"Tvrtka d.o.o.", "Ispis TXT datoteke", file.right(50), "Indeks printera: 0"}));
+    framework::shellHooks().UpisiAktivnost = nullptr;
+    framework::shellHooks().NazivRadneOrganizacije = nullptr;
+}
+
+TEST_F(RawPrintTest, MissingPrinterIsChosenByTheUser) {
+    auto& conn = testsupport::connMain();
+    conn.Execute("INSERT INTO POSPrinteri (Oznaka, Naziv, NazivPrintera) VALUES (3, 'Kuhinja', 'Kuhinja')");
+    testsupport::ScriptedDialogs dialogs;
+    dialogs.onDialog([](QDialog& d) {
+        auto& dlg = dynamic_cast<framework::TfrmIzvjestajPrinter&>(d);
+        EXPECT_EQ(dlg.windowTitle(), QString::fromUtf8("Izbor POS printera kuhinje"));
+        EXPECT_EQ(dlg.grpPrinteri->title(), QString::fromUtf8("Izaberite POS printer kuhinje"));
+        EXPECT_EQ(dlg.btnIspisi->text(), "&Prihvati");
+        dlg.FDefaultPrinterNaziv = "Kuhinja";
+        return int(QDialog::Accepted);
+    });
+    IzborPOSPrintera izbor;
+    EXPECT_EQ(DohvatiIndeksPOSPrintera("Stari printer", "kuhinje", true, &izbor, &conn), 1);
+    EXPECT_EQ(izbor.naziv, "Kuhinja");
+    EXPECT_EQ(izbor.oznaka, 3);
+    dialogs.onDialog([](QDialog&) { return int(QDialog::Rejected); });
+    IzborPOSPrintera odustao;
+    EXPECT_EQ(DohvatiIndeksPOSPrintera("Stari printer", QString::fromUtf8("šanka"), true, &odustao, &conn),
+              -1);
+    EXPECT_EQ(odustao.naziv, "");
 }
 
 TEST_F(RawPrintTest, DeviceFilePrinterAppendsTheBytes) {
