@@ -10,18 +10,10 @@ class TADOConnection;
 
 namespace framework {
 
-// One row of the activity log as the report windows write it.
-struct ActivityEntry {
-    QString entity; // name of the current business entity
-    QString module;
-    QString form;
-    QString data;
-    QString action;
-};
-
-// What the report output needs of the running program. The shell fills it at start-up
-// (program folder, login, connection, current business entity, main window and its
-// registries); tests fill it with their own values.
+// What the report output needs of the running program beyond the framework's shell hooks.
+// The shell fills it at start-up (program folder, login, main window, logs); tests fill it
+// with their own values. Connection and current business entity default to the hooks'
+// connMain and the data module's qRadneOrganizacije.
 struct ReportEnvironment {
     QString programFolder; // with its trailing separator
     QString userName;      // login user: names the report file
@@ -29,8 +21,7 @@ struct ReportEnvironment {
     ado::TADOConnection* connection = nullptr;
     std::function<QString()> currentEntityId; // braced ID of the current business entity
     QWidget* mainWindow = nullptr;
-    std::function<void(QWidget*)> openMdiForm;             // shows a window as an MDI child
-    std::function<void(const ActivityEntry&)> logActivity; // activity log
+    std::function<void(QWidget*)> openMdiForm; // shows a window as an MDI child
     // e-mail log: recipients, message text, attachment file
     std::function<void(const QString&, const QString&, const QString&)> logEmailSent;
     std::function<QString(const QString&)> unscramble; // stored passwords to clear text
@@ -46,5 +37,8 @@ struct ReportEnvironment {
 };
 
 ReportEnvironment& reportEnvironment();
+// The connection reports read from, and the braced ID of the current business entity.
+ado::TADOConnection* reportConnection();
+QString reportEntityId();
 
 } // namespace framework

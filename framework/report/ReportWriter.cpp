@@ -1,17 +1,19 @@
 #include "framework/report/ReportWriter.h"
 
+#include "framework/Cursor.h"
 #include "framework/DialogSeam.h"
+#include "framework/ShellHooks.h"
+#include "framework/TfrmProgress.h"
 #include "framework/report/Cp1250.h"
 #include "framework/report/ReportEnvironment.h"
 #include "framework/report/ReportMessage.h"
-#include "framework/report/ReportProgressWindow.h"
 #include "framework/report/TfrmIzvjestaj.h"
 #include "platform/ado/TADOConnection.h"
 
 #include <QApplication>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QPointer>
+#include <QProgressBar>
 #include <QUuid>
 
 #include <cerrno>
@@ -31,7 +33,6 @@ struct WriterState {
     QString fileName;
     QByteArray buffer;
     QString parameters;
-    QPointer<ReportProgressWindow> progress;
 };
 
 WriterState& state() {
@@ -45,11 +46,6 @@ QString systemErrorText(int error) {
 
 void showWriterError(const QString& text) {
     showReportMessage(MessageKind::Error, text);
-}
-
-void restoreCursor() {
-    while (QApplication::overrideCursor())
-        QApplication::restoreOverrideCursor();
 }
 
 // Another program holds the file when it keeps a lock on it (fcntl locks, which office
@@ -134,16 +130,14 @@ void closeReportFile() {
 }
 
 void closeProgressWindow() {
-    WriterState& s = state();
-    delete s.progress.data();
-    s.progress = nullptr;
+    delete frmProgress.data();
+    frmProgress = nullptr;
 }
 
 ReportHeaderValues headerValues(const QString& vrsta, const QString& naziv, QString& templ) {
-    ReportEnvironment& env = reportEnvironment();
-    if (!env.connection)
+    if (!reportConnection())
         throw std::runtime_error("Report header: no database connection");
-    const QString entityId = env.currentEntityId ? env.currentEntityId() : QString();
+    const QString entityId = reportEntityId();
     const QUuid uuid(entityId);
     const QString entityLiteral = uuid.isNull()
                                       ? QStringLiteral("NULL")
@@ -164,7 +158,7 @@ ReportHeaderValues headerValues(const QString& vrsta, const QString& naziv, QStr
                        "  WHERE ro.ID = %1 LIMIT 1) x))::text")
             .arg(entityLiteral);
     const QJsonObject result =
-        QJsonDocument::fromJson(env.connection->ExecuteScalar(sql).toString().toUtf8()).object();
+        QJsonDocument::fromJson(reportConnection()->ExecuteScalar(sql).toString().toUtf8()).object();
     templ = result.value(QStringLiteral("tpl")).toString();
     const QJsonObject ro = result.value(QStringLiteral("ro")).toObject();
     auto v = [&ro](const char* key) { return ro.value(QLatin1String(key)).toString(); };
@@ -246,19 +240,18 @@ void RepBegin(int Count, bool Txt) {
         fd = -1;
     }
     if (fd < 0) {
-        restoreCursor();
+        NormalCursor();
         closeProgressWindow();
         showWriterError(openFailureMessage(s.fileName, error, sharing));
     } else {
         s.fd = fd;
         s.buffer.reserve(kFlushSize + 4096);
         closeProgressWindow();
-        auto* progress = new ReportProgressWindow(env.mainWindow);
-        progress->setAttribute(Qt::WA_DeleteOnClose, false);
-        progress->setMaximum(Count);
-        progress->show();
-        progress->repaint();
-        s.progress = progress;
+        frmProgress = new TfrmProgress(env.mainWindow);
+        frmProgress->Progress->setMaximum(Count);
+        frmProgress->Progress->setValue(0);
+        frmProgress->show();
+        frmProgress->repaint();
     }
     s.parameters.clear();
 }
@@ -289,11 +282,11 @@ void RepHeader(const QString& Vrsta, const QString& Naziv) {
 }
 
 bool RepStep() {
-    WriterState& s = state();
-    if (!s.progress)
+    if (!frmProgress)
         return true;
-    s.progress->step();
-    return !s.progress->aborted();
+    // The bar ignores positions past its maximum, which clips the display.
+    frmProgress->Progress->setValue(frmProgress->Progress->value() + 1);
+    return !frmProgress->FAbrt;
 }
 
 QString reportViewerTitle(const QWidget* Form) {
@@ -315,7 +308,7 @@ TfrmIzvjestaj* RepEnd(QWidget* Form, bool Txt) {
     ReportEnvironment& env = reportEnvironment();
     TfrmIzvjestaj* viewer = nullptr;
     try {
-        viewer = new TfrmIzvjestaj(env.mainWindow, reportViewerTitle(Form), Txt);
+        viewer = CreateForm<TfrmIzvjestaj>(env.mainWindow, reportViewerTitle(Form), Txt);
         if (env.openMdiForm)
             env.openMdiForm(viewer);
         else
@@ -326,7 +319,7 @@ TfrmIzvjestaj* RepEnd(QWidget* Form, bool Txt) {
         showWriterError(QStringLiteral("Prikaz forme izvještaja nije uspio!\r\n\r\n") +
                         QString::fromStdString(e.what()));
     }
-    restoreCursor();
+    NormalCursor();
     return viewer;
 }
 
@@ -336,11 +329,7 @@ void RepClose(QWidget*, bool) {
         closeProgressWindow();
     } catch (...) {
     }
-    restoreCursor();
-}
-
-QWidget* reportProgressWindow() {
-    return state().progress.data();
+    NormalCursor();
 }
 
 QString reportParameters() {

@@ -31,8 +31,6 @@ QString fillReportHeader(QString templ, const ReportHeaderValues& values);
 // The default header template that new databases and the general settings start from.
 QString defaultReportHeaderTemplate();
 
-// The progress window of the open report (nullptr when none); tests press its cancel.
-QWidget* reportProgressWindow();
 // The parameter buffer, as the next RepHeader will place it.
 QString reportParameters();
 

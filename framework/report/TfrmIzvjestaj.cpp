@@ -82,10 +82,10 @@ struct TfrmIzvjestaj::Impl {
 };
 
 TfrmIzvjestaj::TfrmIzvjestaj(QWidget* Owner, const QString& Naslov, bool Txt)
-    : QWidget(Owner, Qt::Window), FTxt(Txt), d(std::make_unique<Impl>()) {
+    : TfrmInheritForm(Owner), FTxt(Txt), d(std::make_unique<Impl>()) {
     prepareWebEngine();
     setObjectName(QStringLiteral("frmIzvjestaj"));
-    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowFlag(Qt::Window);
     setWindowTitle(Naslov);
     auto* layout = new QVBoxLayout(this);
     d->browIzvjestaj = new QWebEngineView(this);
@@ -160,21 +160,11 @@ TfrmIzvjestaj::TfrmIzvjestaj(QWidget* Owner, const QString& Naslov, bool Txt)
 TfrmIzvjestaj::~TfrmIzvjestaj() = default;
 
 void TfrmIzvjestaj::activity(const QString& action, const QString& data) {
-    ReportEnvironment& env = reportEnvironment();
-    if (!env.logActivity)
-        return;
-    const QString caption = windowTitle();
-    const qsizetype dash = caption.indexOf(QLatin1Char('-'));
-    ActivityEntry entry;
-    entry.module = dash >= 0 ? caption.left(dash).trimmed() : caption;
-    entry.form = dash >= 0 ? caption.mid(dash + 1).trimmed() : QString();
-    entry.data = data;
-    entry.action = action;
-    env.logActivity(entry);
+    ZapisiAktivnost(action, data);
 }
 
-void TfrmIzvjestaj::showEvent(QShowEvent* event) {
-    QWidget::showEvent(event);
+void TfrmIzvjestaj::FormShow() {
+    TfrmInheritForm::FormShow();
     if (d->loaded || !d->browIzvjestaj->url().isEmpty())
         return;
     const QString file = reportEnvironment().reportFile(FTxt);
@@ -262,7 +252,7 @@ void TfrmIzvjestaj::PodesiMargine() {
     store.sync();
 }
 
-void TfrmIzvjestaj::closeEvent(QCloseEvent* event) {
+void TfrmIzvjestaj::FormClose(TCloseAction& action) {
     if (!FNeVracajPostavke && d->loaded) {
         QSettings store = pageSetupStore();
         const SavedPageSetup& saved = savedPageSetup();
@@ -270,13 +260,13 @@ void TfrmIzvjestaj::closeEvent(QCloseEvent* event) {
             store.setValue(QLatin1String(kPageSetupKeys[i]), saved.values[i]);
         store.sync();
     }
-    QWidget::closeEvent(event);
+    TfrmInheritForm::FormClose(action);
 }
 
 bool TfrmIzvjestaj::eventFilter(QObject* watched, QEvent* event) {
     if (watched == d->pnlAlatnaTraka && event->type() == QEvent::MouseButtonDblClick)
         setDesignMode(true);
-    return QWidget::eventFilter(watched, event);
+    return TfrmInheritForm::eventFilter(watched, event);
 }
 
 void TfrmIzvjestaj::setDesignMode(bool on) {

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QWidget>
+#include "framework/TfrmInheritForm.h"
+
 #include <memory>
 
 namespace framework {
@@ -8,7 +9,7 @@ namespace framework {
 // The report viewer: shows the report file just written, prints it, exports it (HTML with
 // the style sheet inlined, single-file web archive, PDF, office programs) and hands it to
 // the report e-mail.
-class TfrmIzvjestaj : public QWidget {
+class TfrmIzvjestaj : public TfrmInheritForm {
 public:
     TfrmIzvjestaj(QWidget* Owner, const QString& Naslov, bool Txt);
     ~TfrmIzvjestaj() override;
@@ -61,9 +62,10 @@ public:
     // Runs JavaScript in the shown page and answers its result as text.
     QString evaluate(const QString& script);
 
+    void FormShow() override;
+    void FormClose(TCloseAction& action) override;
+
 protected:
-    void showEvent(QShowEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

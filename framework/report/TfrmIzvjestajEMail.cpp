@@ -1,6 +1,8 @@
 #include "framework/report/TfrmIzvjestajEMail.h"
 
+#include "framework/Cursor.h"
 #include "framework/DialogSeam.h"
+#include "framework/ShellHooks.h"
 #include "framework/report/Cp1250.h"
 #include "framework/report/HtmlToPdf.h"
 #include "framework/report/ReportEnvironment.h"
@@ -43,8 +45,7 @@ QString jsonText(const QJsonObject& row, const char* column) {
 }
 
 QString entityLiteral() {
-    ReportEnvironment& env = reportEnvironment();
-    const QUuid id(env.currentEntityId ? env.currentEntityId() : QString());
+    const QUuid id(reportEntityId());
     return id.isNull() ? QStringLiteral("NULL")
                        : QStringLiteral("'%1'").arg(id.toString(QUuid::WithoutBraces));
 }
@@ -58,7 +59,7 @@ bool blank(const QString& text) {
 ReportEmailData loadReportEmailData() {
     ReportEnvironment& env = reportEnvironment();
     ReportEmailData data;
-    if (!env.connection)
+    if (!reportConnection())
         return data;
     const QString sql =
         QStringLiteral("SELECT json_build_object("
@@ -69,7 +70,7 @@ ReportEmailData loadReportEmailData() {
             .arg(env.userId)
             .arg(entityLiteral());
     const QJsonObject all =
-        QJsonDocument::fromJson(env.connection->ExecuteScalar(sql).toString().toUtf8()).object();
+        QJsonDocument::fromJson(reportConnection()->ExecuteScalar(sql).toString().toUtf8()).object();
     const QJsonObject po = all.value(QStringLiteral("po")).toObject();
     const QJsonObject u = all.value(QStringLiteral("u")).toObject();
     const QJsonObject ro = all.value(QStringLiteral("ro")).toObject();
@@ -376,7 +377,7 @@ bool TfrmIzvjestajEMail::PosaljiEMail() {
 
 bool TfrmIzvjestajEMail::SendMail(const MailMessage& message) {
     ReportEnvironment& env = reportEnvironment();
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    HourglassCursor();
     SmtpSettings settings;
     settings.host = data.smtpHost;
     settings.port = data.smtpPort;
@@ -385,7 +386,7 @@ bool TfrmIzvjestajEMail::SendMail(const MailMessage& message) {
     settings.password = env.unscramble ? env.unscramble(data.smtpPassScrambled) : data.smtpPassScrambled;
     settings.caFile = env.smtpCaFile;
     const SmtpResult result = sendSmtp(settings, message);
-    QApplication::restoreOverrideCursor();
+    NormalCursor();
     if (!result.ok) {
         const QString recipients = message.recipients.join(QLatin1Char(';'));
         const QString explanation = explainSmtpError(result, settings, message.from, recipients);
@@ -410,19 +411,15 @@ void TfrmIzvjestajEMail::recordSend() {
         env.logEmailSent(recipients, memoPoruka->toPlainText(),
                          edtPrivitak->text().isEmpty() ? QString()
                                                        : env.reportFolder() + edtPrivitak->text());
-    if (env.logActivity) {
-        ActivityEntry entry;
-        entry.entity = data.roNaziv;
-        const qsizetype dash = FNaslovIzvjesca.indexOf(QLatin1Char('-'));
-        entry.module = dash >= 0 ? FNaslovIzvjesca.left(dash).trimmed() : FNaslovIzvjesca;
-        entry.form = dash >= 0 ? FNaslovIzvjesca.mid(dash + 1).trimmed() : QString();
-        if (!edtCarbonCopyEmail->text().isEmpty())
-            entry.data = QStringLiteral("Kopija na e-mail: ") + edtCarbonCopyEmail->text();
-        if (!privitakFile.isEmpty())
-            entry.data += QStringLiteral("\r\nPrivitak: ") + privitakFile;
-        entry.action = QStringLiteral("Slanje na e-mail ") + edtEMail->text();
-        env.logActivity(entry);
-    }
+    const qsizetype dash = FNaslovIzvjesca.indexOf(QLatin1Char('-'));
+    QString podatak;
+    if (!edtCarbonCopyEmail->text().isEmpty())
+        podatak = QStringLiteral("Kopija na e-mail: ") + edtCarbonCopyEmail->text();
+    if (!privitakFile.isEmpty())
+        podatak += QStringLiteral("\r\nPrivitak: ") + privitakFile;
+    UpisiAktivnost(dash >= 0 ? FNaslovIzvjesca.left(dash).trimmed() : FNaslovIzvjesca,
+                   dash >= 0 ? FNaslovIzvjesca.mid(dash + 1).trimmed() : QString(),
+                   QStringLiteral("Slanje na e-mail ") + edtEMail->text(), podatak);
 }
 
 } // namespace framework

@@ -46,11 +46,11 @@ QUrl TfrmPomoc::adresaPomoci(const QWidget* Control) {
     return url;
 }
 
-TfrmPomoc::TfrmPomoc(QWidget* Owner, QWidget* Control) : QWidget(Owner, Qt::Window) {
+TfrmPomoc::TfrmPomoc(QWidget* Owner, QWidget* Control) : TfrmInheritForm(Owner) {
     prepareWebEngine();
     setObjectName(QStringLiteral("Pomoc"));
     setWindowTitle(QStringLiteral("Pomoć"));
-    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowFlag(Qt::Window);
     auto* layout = new QVBoxLayout(this);
     wbMain = new QWebEngineView(this);
     layout->addWidget(wbMain, 1);

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "framework/TfrmInheritForm.h"
+
 #include <QUrl>
-#include <QWidget>
 
 class QWebEngineView;
 
@@ -10,7 +11,7 @@ namespace framework {
 // The help window: the local HTML help page of the control that has the focus, found as
 // {form}_{control}.html, else that of the nearest enclosing control, else {form}.html,
 // else the help index, in {program folder}Pomoc.
-class TfrmPomoc : public QWidget {
+class TfrmPomoc : public TfrmInheritForm {
 public:
     TfrmPomoc(QWidget* Owner, QWidget* Control);
 

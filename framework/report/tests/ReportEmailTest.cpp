@@ -1,3 +1,4 @@
+#include "framework/ShellHooks.h"
 #include "framework/report/Cp1250.h"
 #include "framework/report/ReportEnvironment.h"
 #include "framework/report/ReportText.h"
@@ -110,7 +111,9 @@ protected:
         env.logEmailSent = [this](const QString& to, const QString&, const QString& attachment) {
             emailLog << to + "|" + attachment;
         };
-        env.logActivity = [this](const ActivityEntry& entry) { activity << entry.action + "|" + entry.data; };
+        shellHooks().UpisiAktivnost = [this](const QString&, const QString&, const QString&,
+                                             const QString& akcija,
+                                             const QString& podatak) { activity << akcija + "|" + podatak; };
         RepBegin(2, false);
         RepWrite("<html>");
         RepWrite("<head>");
@@ -120,6 +123,8 @@ protected:
         RepWrite("</html>");
         RepClose();
     }
+
+    void TearDown() override { shellHooks().UpisiAktivnost = nullptr; }
 
     ReportEmailData data(const FakeSmtpServer& server, const QString& password = "tajna") const {
         ReportEmailData d;

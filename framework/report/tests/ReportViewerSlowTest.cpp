@@ -1,3 +1,4 @@
+#include "framework/ShellHooks.h"
 #include "framework/report/HtmlToPdf.h"
 #include "framework/report/ReportEnvironment.h"
 #include "framework/report/ReportWriter.h"
@@ -56,11 +57,14 @@ protected:
         env.connection = &testsupport::connMain();
         env.currentEntityId = [] { return entityId; };
         env.openFile = [this](const QString& file) { opened << file; };
-        env.logActivity = [this](const ActivityEntry& entry) { actions << entry.action; };
+        shellHooks().UpisiAktivnost = [this](const QString&, const QString&, const QString&,
+                                             const QString& akcija, const QString&) { actions << akcija; };
     }
 
     // Writes the sample report and opens the viewer; a setter adjusts the viewer's fields
     // right after RepEnd, as report forms do, before the page has loaded.
+    void TearDown() override { shellHooks().UpisiAktivnost = nullptr; }
+
     TfrmIzvjestaj* writeAndShow(int rows, const std::function<void(TfrmIzvjestaj&)>& setter = {}) {
         form.setWindowTitle("Financijsko knjigovodstvo - Kartica konta");
         reporttest::writeSampleReport(rows, &form);

@@ -1,4 +1,5 @@
 #include "framework/report/ReportWriter.h"
+#include "framework/TfrmProgress.h"
 #include "framework/report/Cp1250.h"
 #include "framework/report/ReportEnvironment.h"
 #include "framework/report/TfrmIzvjestaj.h"
@@ -60,7 +61,7 @@ TEST_F(ReportWriterTest, TenThousandRowsAreWrittenByteForByte) {
     ASSERT_NE(viewer, nullptr);
     EXPECT_EQ(viewer->windowTitle(), "Financijsko knjigovodstvo - Ispis - Kartica konta");
     delete viewer;
-    EXPECT_EQ(reportProgressWindow(), nullptr);
+    EXPECT_TRUE(frmProgress.isNull());
 
     const QByteArray bytes = readAll(dir.path() + "/izvjestaji/marko.html");
     const QByteArray head = golden("report10k_head.html");
@@ -98,7 +99,7 @@ TEST_F(ReportWriterTest, WritesLinesTextFileAndParameterBuffer) {
     RepWrite("€ ≠", true); // ≠ is not in the code page
     RepClose();
     EXPECT_EQ(readAll(file(true)), QByteArray("Ra\xE8un br. 1\r\n\x80 ?\r\n"));
-    EXPECT_EQ(reportProgressWindow(), nullptr);
+    EXPECT_TRUE(frmProgress.isNull());
 
     // Two users write two files; a new report of the same user overwrites the file.
     reportEnvironment().userName = "ana";
@@ -147,17 +148,14 @@ TEST_F(ReportWriterTest, HeaderTemplates) {
 TEST_F(ReportWriterTest, CancelStopsEveryLaterStep) {
     RepBegin(0, false);
     EXPECT_TRUE(RepStep()); // a bar of maximum 0 still steps
-    QWidget* progress = reportProgressWindow();
-    ASSERT_NE(progress, nullptr);
-    EXPECT_EQ(progress->windowTitle(), "Generiranje izvještaja");
-    EXPECT_TRUE(progress->isVisible());
-    auto* cancel = progress->findChild<QPushButton*>("btnOdustani");
-    ASSERT_NE(cancel, nullptr);
-    cancel->click();
+    ASSERT_NE(frmProgress, nullptr);
+    EXPECT_EQ(frmProgress->windowTitle(), "Generiranje izvještaja");
+    EXPECT_TRUE(frmProgress->isVisible());
+    frmProgress->btnOdustani->click();
     EXPECT_FALSE(RepStep());
     EXPECT_FALSE(RepStep());
     RepClose();
-    EXPECT_EQ(reportProgressWindow(), nullptr);
+    EXPECT_TRUE(frmProgress.isNull());
 }
 
 TEST_F(ReportWriterTest, ViewerTitles) {
@@ -182,7 +180,7 @@ TEST_F(ReportWriterTest, FileThatCannotBeOpenedIsReported) {
         << text.toStdString();
     EXPECT_TRUE(text.contains("Datoteka: " + file() + "\r\n\r\n"));
     EXPECT_TRUE(text.endsWith("\r\n[RepBegin]"));
-    EXPECT_EQ(reportProgressWindow(), nullptr);
+    EXPECT_TRUE(frmProgress.isNull());
     EXPECT_THROW(RepWrite("x"), std::exception); // the report is not produced
     lock.remove();
 
