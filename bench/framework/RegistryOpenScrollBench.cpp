@@ -21,7 +21,8 @@ constexpr int kRows = 100000;
 class TfrmBenchPartneri : public framework::TfrmInheritAzuriranje {
 public:
     explicit TfrmBenchPartneri(QWidget* owner) : TfrmInheritAzuriranje(owner, QStringLiteral("Bench")) {
-        qMain->SQL.SetText(QStringLiteral("SELECT ID, Sifra, Naziv, Mjesto, Iznos FROM BenchPartneri ORDER BY Sifra"));
+        qMain->SQL.SetText(
+            QStringLiteral("SELECT ID, Sifra, Naziv, Mjesto, Iznos FROM BenchPartneri ORDER BY Sifra"));
     }
 };
 

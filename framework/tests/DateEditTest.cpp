@@ -1,0 +1,118 @@
+#include "framework/Guard.h"
+#include "framework/TKWDateEdit.h"
+#include "platform/ado/TADOQuery.h"
+#include "testsupport/ScriptedDialogs.h"
+#include "testsupport/TestDatabase.h"
+
+#include <QApplication>
+#include <QTest>
+#include <QVBoxLayout>
+#include <gtest/gtest.h>
+
+using namespace framework;
+
+TEST(DateEditLayout, MaskEmptyTextAndPositionsFromTheFormat) {
+    for (const char* format : {"dd.MM.yyyy.", "d.M.yyyy.", "d. M. yyyy."}) {
+        const auto l = TKWDateEdit::layoutOf(QString::fromLatin1(format).remove(' '));
+        EXPECT_EQ(l.emptyMask, "99.99.9999.") << format;
+        EXPECT_EQ(l.emptyText, "  .  .    .") << format;
+        EXPECT_EQ(l.posDan, 1);
+        EXPECT_EQ(l.posMjesec, 4);
+        EXPECT_EQ(l.posGodina, 7);
+        EXPECT_EQ(l.lenGodina, 4);
+    }
+    const auto iso = TKWDateEdit::layoutOf("yyyy-MM-dd");
+    EXPECT_EQ(iso.emptyMask, "9999-99-99");
+    EXPECT_EQ(iso.posGodina, 1);
+    EXPECT_EQ(iso.posDan, 9);
+}
+
+TEST(DateEdit, EmptyZeroAndInvalidValuesShowTheEmptyText) {
+    TKWDateEdit e;
+    EXPECT_TRUE(e.Date().isNull());
+    EXPECT_TRUE(e.DateValid());
+    EXPECT_EQ(e.Text(), "  .  .    .");
+    for (const QVariant& v : {QVariant(QDate(1899, 12, 30)), QVariant(), QVariant("abc"), QVariant(0)}) {
+        e.SetDate(QDate(2026, 12, 16));
+        e.SetDate(v);
+        EXPECT_EQ(e.Text(), e.PrazniTxtDate()) << v.toString().toStdString();
+    }
+    e.SetDate(QDate(2026, 12, 16));
+    EXPECT_EQ(e.Text(), "16.12.2026.");
+    EXPECT_EQ(e.Date().toDate(), QDate(2026, 12, 16));
+}
+
+TEST(DateEdit, CalendarCheckHoldsTheWorkingRange) {
+    struct Case {
+        const char* text;
+        bool valid;
+    };
+    const Case cases[] = {{"31.02.2026.", false}, {"01.01.1909.", false}, {"01.01.2100.", false},
+                          {"31.12.2099.", true},  {"01.01.1910.", true},  {"29.02.2024.", true},
+                          {"16.12.26  .", false}, {"00.12.2026.", false}};
+    TKWDateEdit e;
+    for (const Case& c : cases) {
+        e.setText(QString::fromLatin1(c.text));
+        EXPECT_EQ(e.DateValid(), c.valid) << c.text;
+    }
+}
+
+class BoundDateEdit : public ::testing::Test {
+protected:
+    void SetUp() override {
+        auto& c = testsupport::connMain();
+        c.Execute("CREATE TABLE IF NOT EXISTS TestDatumi (ID uuid PRIMARY KEY DEFAULT gen_random_uuid(), "
+                  "Datum timestamp);"
+                  "DELETE FROM TestDatumi; INSERT INTO TestDatumi (Datum) VALUES ('2026-03-05')");
+        q.SetConnection(&c);
+        q.SQL.SetText("SELECT ID, Datum FROM TestDatumi");
+        q.Open();
+        auto* l = new QVBoxLayout(&form);
+        l->addWidget(edit);
+        l->addWidget(other);
+        form.show();
+        QApplication::setActiveWindow(&form);
+        edit->SetDataSet(&q);
+        edit->SetFieldName("Datum");
+    }
+    ado::TADOQuery q;
+    QWidget form;
+    TKWDateEdit* edit = new TKWDateEdit(&form);
+    QLineEdit* other = new QLineEdit(&form);
+    testsupport::ScriptedDialogs seam;
+};
+
+TEST_F(BoundDateEdit, WritesTheFieldOnlyWhileTheDataSetIsEdited) {
+    EXPECT_EQ(edit->Text(), "05.03.2026.");
+    edit->SetDate(QDate(2026, 4, 1));
+    EXPECT_EQ(q.FieldByName("Datum").AsDate(), QDate(2026, 3, 5)) << "browse state: only the text changes";
+    q.Edit();
+    edit->SetDate(QDate(2026, 4, 1));
+    EXPECT_EQ(q.FieldByName("Datum").AsDate(), QDate(2026, 4, 1));
+    edit->SetDate(QDate(1899, 12, 30));
+    EXPECT_TRUE(q.FieldByName("Datum").IsNull());
+    edit->setFocus();
+    edit->setCursorPosition(0);
+    QTest::keyClicks(edit, "07082025");
+    EXPECT_EQ(q.FieldByName("Datum").AsDate(), QDate(2025, 8, 7)) << "typing writes a valid date at once";
+    q.Cancel();
+}
+
+TEST_F(BoundDateEdit, LeavingWithAnInvalidDateWritesNullAndAsks) {
+    q.Edit();
+    edit->setFocus();
+    edit->setText("16.12.26  .");
+    seam.answer(QMessageBox::Yes, "Želite li ponoviti upis?");
+    other->setFocus();
+    EXPECT_TRUE(q.FieldByName("Datum").IsNull());
+    EXPECT_TRUE(edit->hasFocus()) << "Yes returns to the date edit";
+    EXPECT_EQ(edit->cursorPosition(), 0);
+    seam.answer(QMessageBox::No);
+    other->setFocus();
+    EXPECT_TRUE(other->hasFocus());
+    edit->setFocus();
+    edit->setText(edit->PrazniTxtDate());
+    other->setFocus();
+    EXPECT_TRUE(q.FieldByName("Datum").IsNull());
+    q.Cancel();
+}

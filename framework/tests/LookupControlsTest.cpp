@@ -1,0 +1,142 @@
+#include "framework/Poruke.h"
+#include "framework/TDBGrid.h"
+#include "framework/TKWLookupButton.h"
+#include "framework/TKWLookupEdit.h"
+#include "framework/TfrmLookupForm.h"
+#include "platform/ado/TADOQuery.h"
+#include "testsupport/ScriptedDialogs.h"
+#include "testsupport/TestDatabase.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QVBoxLayout>
+#include <gtest/gtest.h>
+
+using namespace framework;
+
+TEST(LookupForm, WordFilterTerms) {
+    struct Case {
+        const char* text;
+        const char* filter;
+    };
+    const Case cases[] = {{"", ""},
+                          {"  %  ", ""},
+                          {"ab", "Naziv LIKE '%ab%'"},
+                          {"%ab  cd", "Naziv LIKE '%ab%' AND Naziv LIKE '%cd%'"},
+                          {"o'ne", "Naziv LIKE '%o''ne%'"}};
+    for (const Case& c : cases)
+        EXPECT_EQ(TfrmLookupForm::KreirajTekuciFilter("Naziv", QString::fromUtf8(c.text)),
+                  QString::fromUtf8(c.filter))
+            << c.text;
+}
+
+class LookupControls : public ::testing::Test {
+protected:
+    void SetUp() override {
+        auto& c = testsupport::connMain();
+        c.Execute("CREATE TABLE IF NOT EXISTS TestArtikli (ID uuid PRIMARY KEY, Naziv citext, Oznaka citext);"
+                  "CREATE TABLE IF NOT EXISTS TestIzbor (ID uuid PRIMARY KEY DEFAULT gen_random_uuid(), "
+                  "ArtiklID uuid);"
+                  "DELETE FROM TestArtikli; DELETE FROM TestIzbor;"
+                  "INSERT INTO TestArtikli VALUES ('{00000000-0000-0000-0000-00000000000A}', 'ABC', 'a1'),"
+                  "('{00000000-0000-0000-0000-00000000000B}', 'Matica', 'm1'),"
+                  "('{00000000-0000-0000-0000-00000000000C}', 'Abdomen', 'a2');"
+                  "INSERT INTO TestIzbor (ArtiklID) VALUES (NULL)");
+        artikli.SetConnection(&c);
+        artikli.SQL.SetText("SELECT ID, Naziv, Oznaka FROM TestArtikli ORDER BY Naziv");
+        artikli.Open();
+        izbor.SetConnection(&c);
+        izbor.SQL.SetText("SELECT ID, ArtiklID FROM TestIzbor");
+        izbor.Open();
+        auto* l = new QVBoxLayout(&form);
+        l->addWidget(edit);
+        l->addWidget(pair);
+        l->addWidget(button);
+        form.show();
+        QApplication::setActiveWindow(&form);
+        edit->LookupDataSet = &artikli;
+        edit->LookupResultField = "Naziv";
+        edit->LookupResultField2 = "Oznaka";
+        edit->Pair = pair;
+        edit->SetDataSet(&izbor);
+        edit->SetFieldName("ArtiklID");
+        edit->setText(QString());
+    }
+    QString key() const { return izbor.FieldByName("ArtiklID").AsString(); }
+
+    ado::TADOQuery artikli{nullptr, "qArtikli"};
+    ado::TADOQuery izbor{nullptr, "qIzbor"};
+    QWidget form;
+    TKWLookupEdit* edit = new TKWLookupEdit(&form);
+    QLineEdit* pair = new QLineEdit(&form);
+    TKWLookupButton* button = new TKWLookupButton(&form);
+    testsupport::ScriptedDialogs seam;
+};
+
+TEST_F(LookupControls, TypingCompletesWritesTheKeyAndBackspaceTakesBackOneLetter) {
+    edit->setFocus();
+    QTest::keyClicks(edit, "ab");
+    EXPECT_EQ(edit->text(), "ABC");
+    EXPECT_EQ(edit->selectedText(), "C");
+    EXPECT_EQ(pair->text(), "a1");
+    EXPECT_EQ(izbor.State(), ado::dsEdit) << "typing puts the bound data set into edit";
+    EXPECT_EQ(key(), "{00000000-0000-0000-0000-00000000000A}");
+    QTest::keyClick(edit, Qt::Key_Backspace);
+    EXPECT_EQ(edit->text(), "ABC") << "the A stays typed, the completion comes back";
+    EXPECT_EQ(edit->selectedText(), "BC");
+    QTest::keyClicks(edit, "bd");
+    EXPECT_EQ(edit->text(), "Abdomen");
+    EXPECT_EQ(key(), "{00000000-0000-0000-0000-00000000000C}");
+}
+
+TEST_F(LookupControls, UnmatchedTextIsCutBackAndEmptyTextClearsTheKey) {
+    edit->setFocus();
+    QTest::keyClicks(edit, "max");
+    EXPECT_EQ(edit->text(), "Ma") << "cut back to the longest matching prefix";
+    EXPECT_EQ(key(), "{00000000-0000-0000-0000-00000000000B}") << "the key of the last full match stays";
+    edit->selectAll();
+    QTest::keyClick(edit, Qt::Key_Backspace);
+    EXPECT_TRUE(edit->text().isEmpty());
+    EXPECT_TRUE(izbor.FieldByName("ArtiklID").IsNull());
+    EXPECT_TRUE(pair->text().isEmpty());
+    izbor.Cancel();
+}
+
+TEST_F(LookupControls, F8AndTheButtonPickFromTheDialogAndRestoreItsFilter) {
+    artikli.SetFilter("Oznaka LIKE 'a%'");
+    artikli.SetFiltered(true);
+    seam.onShownDialog([&](QDialog& d) {
+        auto& dlg = static_cast<TfrmLookupForm&>(d);
+        EXPECT_TRUE(dlg.grdLookup->isColumnHidden(0)) << "the ID column is hidden";
+        dlg.edtPretrazivanje->setFocus();
+        QTest::keyClicks(dlg.edtPretrazivanje, "abd");
+        EXPECT_EQ(artikli.FieldByName("Naziv").AsString(), "Abdomen");
+        dlg.btnPrikazi->click();
+    });
+    edit->setFocus();
+    QTest::keyClick(edit, Qt::Key_F8);
+    EXPECT_EQ(edit->text(), "Abdomen");
+    EXPECT_EQ(pair->text(), "a2");
+    EXPECT_EQ(key(), "{00000000-0000-0000-0000-00000000000C}");
+    EXPECT_EQ(artikli.Filter(), "Oznaka LIKE 'a%'") << "the data set's own filter is back";
+    EXPECT_TRUE(artikli.Filtered());
+
+    // A row outside the saved filter cannot be the answer.
+    button->LookupDataSet = &artikli;
+    button->LookupResultField = "Naziv";
+    button->Edit1 = pair;
+    seam.onShownDialog([&](QDialog& d) {
+        auto& dlg = static_cast<TfrmLookupForm&>(d);
+        dlg.PostaviFilter(QString());
+        artikli.SetFiltered(false);
+        artikli.Locate("Naziv", "Matica");
+        dlg.btnPrikazi->click();
+    });
+    pair->setText("unchanged");
+    button->click();
+    EXPECT_EQ(pair->text(), "unchanged");
+    EXPECT_EQ(form.focusWidget(), pair) << "a cancelled choice returns to the edit";
+    izbor.Cancel();
+}
