@@ -22,6 +22,11 @@ struct CurlGlobal {
     CurlGlobal() { curl_global_init(CURL_GLOBAL_DEFAULT); }
 };
 
+// Header values never carry line breaks of their own (they would start new headers).
+QString oneLine(QString text) {
+    return text.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
+}
+
 QByteArray encodedWord(const QString& text) {
     bool ascii = true;
     for (const QChar ch : text)
@@ -111,9 +116,9 @@ SmtpResult sendSmtp(const SmtpSettings& settings, const MailMessage& message) {
             QLocale::c().toString(QDateTime::currentDateTime(),
                                   QStringLiteral("ddd, dd MMM yyyy HH:mm:ss ")) +
             QDateTime::currentDateTime().toString(QStringLiteral("t")).remove(QLatin1Char(':')),
-        QStringLiteral("From: ") + message.from,
-        QStringLiteral("To: ") + message.recipients.join(QStringLiteral(", ")),
-        QStringLiteral("Subject: ") + QString::fromLatin1(encodedWord(message.subject)),
+        QStringLiteral("From: ") + oneLine(message.from),
+        QStringLiteral("To: ") + oneLine(message.recipients.join(QStringLiteral(", "))),
+        QStringLiteral("Subject: ") + QString::fromLatin1(encodedWord(oneLine(message.subject))),
         QStringLiteral("Message-ID: <") + QUuid::createUuid().toString(QUuid::WithoutBraces) +
             QStringLiteral("@welmo>")};
     std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> headerList(nullptr, curl_slist_free_all);

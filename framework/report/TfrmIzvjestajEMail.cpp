@@ -24,6 +24,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QUuid>
 
 namespace framework {
@@ -288,9 +289,14 @@ bool TfrmIzvjestajEMail::PosaljiEMail() {
     const bool noReply = emlFrom.contains(QStringLiteral("noreply"));
     if (noReply && attachment)
         memoPoruka->appendPlainText(QStringLiteral("\n\n") + QString::fromUtf8(kNoReplyNotice));
-    message.recipients << edtEMail->text().trimmed();
+    // The boxes may hold several addresses separated by ";" or ","; all are ordinary recipients.
+    QString recipients = edtEMail->text();
     if (cbCarbonCopy->isChecked())
-        message.recipients << edtCarbonCopyEmail->text().trimmed();
+        recipients += QLatin1Char(';') + edtCarbonCopyEmail->text();
+    for (const QString& address :
+         recipients.split(QRegularExpression(QStringLiteral("[;,]")), Qt::SkipEmptyParts))
+        if (!address.trimmed().isEmpty())
+            message.recipients << address.trimmed();
     message.subject = !blank(FDefaultDokumentNaziv)
                           ? FDefaultDokumentNaziv + QStringLiteral(" za ") + FDefaultPoslovniPartnerNaziv +
                                 QStringLiteral(" broj ") + FDefaultDokumentBroj + QStringLiteral(" od ") +

@@ -308,8 +308,13 @@ TEST_F(ReportEmailTest, PlainConnectionSendsNoLoginAndMissingSettingsAreListedTo
 
     form.data.smtpPort = server.port();
     form.emlFrom = "ured@obrt.hr";
+    form.edtEMail->setText("prvi@example.com; drugi@example.com");
+    form.FDefaultDokumentNaziv = "Racun\r\nBcc: skriveni@example.com";
     form.btnPosaljiClick();
     ASSERT_EQ(server.messages().size(), 1) << shownTexts();
+    EXPECT_EQ(server.messages()[0].rcptTo, (QStringList{"prvi@example.com", "drugi@example.com"}));
+    EXPECT_TRUE(
+        testsupport::parseMime(server.messages()[0].data).header("bcc").isEmpty()); // no header injection
     for (const QString& command : server.commands())
         EXPECT_FALSE(command.startsWith("AUTH", Qt::CaseInsensitive)) << command.toStdString();
 }
