@@ -15,7 +15,7 @@ namespace {
 
 QString fromPg(const char* s) { return QString::fromUtf8(s ? s : ""); }
 
-QString spellColumn(const QString& n) { return schemaSpelling(n); }
+QString spellColumn(const QString& n) { return SpellingScope::spell(n); }
 
 } // namespace
 

@@ -262,6 +262,15 @@ void TCustomADODataSet::doPostRecord(bool inserting) {
         if (e.assigned[c] && !s.columns[c].writable)
             cells[c] = e.values[c].isNull() ? Cell() : Cell(valueToCell(s.columns[c].type, e.values[c]));
 
+    // Error messages name columns and tables as this query spells them.
+    const detail::SqlSpellings sqlSpelling(SQL.Text());
+    const detail::SpellingScope spelling([&](const QString& name) -> QString {
+        for (const auto& f : FieldList())
+            if (f->FieldKind() == fkData && f->binding().baseColumn.compare(name, Qt::CaseInsensitive) == 0)
+                return f->FieldName();
+        const QString s = sqlSpelling.spell(name);
+        return s != name ? s : QString();
+    });
     const bool ownTransaction = writes.size() > 1 && !core.inTransaction;
     if (ownTransaction)
         connection_->BeginTrans();

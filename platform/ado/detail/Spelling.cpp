@@ -91,6 +91,25 @@ QString schemaSpelling(const QString& name) {
     return dictionary->value(name.toLower(), name);
 }
 
+namespace {
+thread_local SpellingScope* currentScope = nullptr;
+}
+
+SpellingScope::SpellingScope(std::function<QString(const QString&)> f) : f_(std::move(f)), previous_(currentScope) {
+    currentScope = this;
+}
+
+SpellingScope::~SpellingScope() { currentScope = previous_; }
+
+QString SpellingScope::spell(const QString& name) {
+    for (SpellingScope* s = currentScope; s; s = s->previous_) {
+        const QString r = s->f_(name);
+        if (!r.isEmpty())
+            return r;
+    }
+    return schemaSpelling(name);
+}
+
 SqlSpellings::SqlSpellings(const QString& sql) {
     forEachIdentifier(sql, [this](const QString& id) {
         const QString key = id.toLower();

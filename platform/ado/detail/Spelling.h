@@ -2,12 +2,26 @@
 
 #include <QHash>
 #include <QString>
+#include <functional>
 
 namespace ado::detail {
 
 // The spelling of an identifier as the schema scripts write it ("RedniBroj" for
 // "rednibroj"), or the name unchanged when the scripts do not know it.
 QString schemaSpelling(const QString& name);
+
+// While alive, names in error messages of this thread are spelled by the given function
+// first (a data set posting its row knows the spelling of its fields).
+class SpellingScope {
+public:
+    explicit SpellingScope(std::function<QString(const QString&)> f);
+    ~SpellingScope();
+    static QString spell(const QString& name);
+
+private:
+    std::function<QString(const QString&)> f_;
+    SpellingScope* previous_;
+};
 
 // Identifier spellings found in an SQL text (outside literals and comments), for result
 // columns: lower-case name -> first spelling.

@@ -1,0 +1,176 @@
+// Master-detail through a data source: the detail's parameters take the master's fields
+// of the same name on open and on every move of the master; a pending change of the
+// detail is settled first. Bound controls hear of changes through observers.
+
+#include "AdoTestSupport.h"
+
+#include <gtest/gtest.h>
+
+using namespace ado;
+
+namespace {
+
+class Recorder : public DataSetObserver {
+public:
+    void dataSetChanged() override { events << "data"; }
+    void recordMoved() override { events << "moved"; }
+    void stateChanged() override { events << "state"; }
+    void layoutChanged() override { events << "layout"; }
+    void fieldChanged(TField* f) override { events << "field:" + (f ? f->FieldName() : QString()); }
+    void updateRecord() override { events << "update"; }
+    QString take() {
+        const QString s = events.join(' ');
+        events.clear();
+        return s;
+    }
+    QStringList events;
+};
+
+class MasterDetail : public ::testing::Test {
+protected:
+    void SetUp() override {
+        adotest::conn().Execute(
+            "DROP TABLE IF EXISTS MdStavke; DROP TABLE IF EXISTS MdZaglavlja;"
+            "CREATE TABLE MdZaglavlja (ID uuid PRIMARY KEY DEFAULT gen_random_uuid(), Broj integer NOT NULL);"
+            "CREATE TABLE MdStavke (ID uuid PRIMARY KEY DEFAULT gen_random_uuid(), "
+            "ZaglavljeID uuid NOT NULL REFERENCES MdZaglavlja (ID), Opis citext, RedniBroj integer);"
+            "INSERT INTO MdZaglavlja (Broj) VALUES (1), (2), (3);"
+            "INSERT INTO MdStavke (ZaglavljeID, Opis, RedniBroj) "
+            "SELECT z.ID, 'stavka ' || z.Broj || '.' || g, g FROM MdZaglavlja z, generate_series(1, 3) g "
+            "WHERE z.Broj <= 2");
+        master = adotest::query("SELECT ID, Broj FROM MdZaglavlja ORDER BY Broj");
+        detail = adotest::query("SELECT ID, ZaglavljeID, Opis, RedniBroj FROM MdStavke WHERE ZaglavljeID = :ID "
+                                "ORDER BY RedniBroj");
+        dsMaster.SetDataSet(master.get());
+        detail->SetDataSource(&dsMaster);
+    }
+    std::unique_ptr<TADOQuery> master, detail;
+    TDataSource dsMaster;
+};
+
+TEST_F(MasterDetail, DetailFollowsEveryMoveOfTheMaster) {
+    master->Open();
+    detail->Open();
+    struct Step {
+        const char* name;
+        std::function<void()> move;
+        int details;
+        const char* firstOpis;
+    };
+    const Step steps[] = {
+        {"open", [] {}, 3, "stavka 1.1"},
+        {"next", [&] { master->Next(); }, 3, "stavka 2.1"},
+        {"next to a master without details", [&] { master->Next(); }, 0, nullptr},
+        {"first", [&] { master->First(); }, 3, "stavka 1.1"},
+        {"locate", [&] { master->Locate("Broj", 2); }, 3, "stavka 2.1"},
+        {"requery", [&] { master->Requery(); }, 3, "stavka 1.1"},
+    };
+    for (const auto& s : steps) {
+        SCOPED_TRACE(s.name);
+        s.move();
+        EXPECT_EQ(detail->RecordCount(), s.details);
+        EXPECT_TRUE(detail->Bof());
+        if (s.firstOpis) {
+            EXPECT_EQ(detail->FieldByName("Opis").AsString(), s.firstOpis);
+        }
+    }
+}
+
+TEST_F(MasterDetail, ModifiedDetailRowIsPostedWhenTheMasterMoves) {
+    master->Open();
+    detail->Open();
+    QStringList events;
+    detail->BeforePost = [&](TDataSet&) { events << "detail BeforePost"; };
+    detail->AfterScroll = [&](TDataSet&) { events << "detail AfterScroll"; };
+    detail->Edit();
+    detail->FieldByName("Opis").SetAsString("promijenjeno");
+    master->Next();
+    EXPECT_EQ(events, QStringList({"detail BeforePost", "detail AfterScroll"}));
+    EXPECT_EQ(adotest::conn().ExecuteScalar("SELECT count(*) FROM MdStavke WHERE Opis = 'promijenjeno'").toInt(), 1);
+    EXPECT_EQ(detail->FieldByName("Opis").AsString(), "stavka 2.1");
+}
+
+TEST_F(MasterDetail, NewMasterRowGivesItsKeyToTheDetail) {
+    master->Open();
+    detail->Open();
+    master->AfterInsert = [](TDataSet& ds) {
+        ds.FieldByName("ID").SetAsString("{6F9619FF-8B86-D011-B42D-00C04FC964FF}");
+        ds.FieldByName("Broj").SetAsInteger(10);
+    };
+    master->Append();
+    EXPECT_TRUE(detail->IsEmpty());
+    EXPECT_EQ(detail->Parameters.ParamByName("ID").Value().toString(), "{6F9619FF-8B86-D011-B42D-00C04FC964FF}");
+    master->Post();
+    detail->Append();
+    detail->FieldByName("ZaglavljeID").SetValue(master->FieldByName("ID").Value());
+    detail->FieldByName("Opis").SetAsString("prva");
+    detail->Post();
+    master->First();
+    master->Last();
+    ASSERT_EQ(detail->RecordCount(), 1);
+    EXPECT_EQ(detail->FieldByName("Opis").AsString(), "prva");
+}
+
+TEST_F(MasterDetail, DisabledControlsHoldBackDetailAndObserversUntilEnabled) {
+    master->Open();
+    detail->Open();
+    TDataSource dsDetail(detail.get());
+    Recorder masterView, detailView;
+    dsMaster.addObserver(&masterView);
+    dsDetail.addObserver(&detailView);
+
+    master->DisableControls();
+    master->Next();
+    master->Next();
+    EXPECT_EQ(masterView.take(), "");
+    EXPECT_EQ(detail->FieldByName("Opis").AsString(), "stavka 1.1") << "the detail waits while controls are off";
+    master->EnableControls();
+    EXPECT_EQ(masterView.take(), "state data");
+    EXPECT_TRUE(detail->IsEmpty());
+
+    master->First();
+    EXPECT_EQ(masterView.take(), "moved");
+    EXPECT_EQ(detailView.take(), "data data") << "rows of the enabled master, then of the first one";
+    detail->Edit();
+    detail->FieldByName("Opis").SetAsString("x");
+    EXPECT_EQ(detailView.take(), "state field:Opis");
+    detail->Post();
+    EXPECT_EQ(detailView.take(), "update state data");
+    dsMaster.removeObserver(&masterView);
+    dsDetail.removeObserver(&detailView);
+}
+
+TEST_F(MasterDetail, OneRowParameterSetOfCalculatedFieldsDrivesItsDependants) {
+    // A "SELECT 1" row whose calculated fields hold the form's choices feeds a query.
+    int chosen = 2;
+    TADOQuery params(nullptr, "qParametri");
+    params.SetConnection(&adotest::conn());
+    params.SQL.SetText("SELECT 1");
+    params.AddCalculatedField("Broj", ftInteger);
+    params.OnCalcFields = [&](TDataSet& ds) { ds.FieldByName("Broj").SetAsInteger(chosen); };
+    TDataSource dsParams(&params);
+    auto headers = adotest::query("SELECT ID, Broj FROM MdZaglavlja WHERE (:Broj IS NULL OR Broj = :Broj)");
+    headers->SetDataSource(&dsParams);
+    params.Open();
+    headers->Open();
+    ASSERT_EQ(headers->RecordCount(), 1);
+    EXPECT_EQ(headers->FieldByName("Broj").AsInteger(), 2);
+    chosen = 3;
+    params.Requery();
+    EXPECT_EQ(headers->FieldByName("Broj").AsInteger(), 3);
+}
+
+TEST_F(MasterDetail, TypedNullParameterMeansAll) {
+    auto q = adotest::query("SELECT count(*) AS N FROM MdStavke WHERE (:ZaglavljeID IS NULL OR ZaglavljeID = "
+                            ":ZaglavljeID) AND (:Opis IS NULL OR Opis LIKE :Opis)");
+    q->Parameters.ParamByName("ZaglavljeID").SetValue(QVariant(), ftGuid);
+    q->Parameters.ParamByName("Opis").SetValue(QVariant(), ftString);
+    q->Open();
+    EXPECT_EQ(q->FieldByName("N").AsInteger(), 6);
+    q->Close();
+    q->Parameters.ParamByName("Opis").SetValue("STAVKA 1%");
+    q->Open();
+    EXPECT_EQ(q->FieldByName("N").AsInteger(), 3) << "text compares without regard to case";
+}
+
+} // namespace
