@@ -1,6 +1,11 @@
 #include "framework/report/PrinterList.h"
 
+#include "framework/report/HtmlToPdf.h"
+#include "framework/report/ReportEnvironment.h"
+#include "framework/report/ReportMessage.h"
+
 #include <QFile>
+#include <QTemporaryDir>
 
 #include <cups/cups.h>
 
@@ -40,6 +45,12 @@ QString noPrinterMessage() {
         "Dodajte pisač u postavkama pisača sustava pa ponovite ispis.");
 }
 
+QString printerByIndex(int index) {
+    if (index < 0)
+        return defaultPrinterName();
+    return installedPrinters().value(index);
+}
+
 bool printFileRaw(const QString& fileName, const QString& printer, QString* error) {
     if (printer.isEmpty()) {
         if (error)
@@ -54,6 +65,46 @@ bool printFileRaw(const QString& fileName, const QString& printer, QString* erro
     if (job == 0 && error)
         *error = QString::fromUtf8(cupsLastErrorString());
     return job != 0;
+}
+
+void IspisiDatotekuNaPrinter(const QString& file, int printerIndex) {
+    const ReportEnvironment& env = reportEnvironment();
+    if (env.ispisiDatotekuNaPrinter) {
+        env.ispisiDatotekuNaPrinter(file, printerIndex);
+        return;
+    }
+    const QString printer = printerByIndex(printerIndex);
+    QString error;
+    if (printer.isEmpty())
+        showReportMessage(MessageKind::Warning, noPrinterMessage());
+    else if (!printFileRaw(file, printer, &error))
+        showReportMessage(MessageKind::Error, QStringLiteral("Greška pri ispisu.\r\n\r\n") + error);
+}
+
+void IspisiHTMLDatoteku(const QString& file, int printerIndex) {
+    const ReportEnvironment& env = reportEnvironment();
+    if (env.ispisiHTMLDatoteku) {
+        env.ispisiHTMLDatoteku(file, printerIndex);
+        return;
+    }
+    const QString printer = printerByIndex(printerIndex);
+    if (printer.isEmpty()) {
+        showReportMessage(MessageKind::Warning, noPrinterMessage());
+        return;
+    }
+    // The page goes to the print system as a PDF, which it prints on any printer.
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("ispis.pdf"));
+    QString error;
+    if (!renderFileToPdf(file, pdf, false, 10.0, &error)) {
+        showReportMessage(MessageKind::Error, QStringLiteral("Greška pri ispisu.\r\n\r\n") + error);
+        return;
+    }
+    const int job =
+        cupsPrintFile(printer.toUtf8().constData(), QFile::encodeName(pdf).constData(), "Welmo", 0, nullptr);
+    if (job == 0)
+        showReportMessage(MessageKind::Error, QStringLiteral("Greška pri ispisu.\r\n\r\n") +
+                                                  QString::fromUtf8(cupsLastErrorString()));
 }
 
 } // namespace framework

@@ -11,7 +11,14 @@ QStringList installedPrinters(QString* error = nullptr);
 QString defaultPrinterName();
 // The message shown where a print needs a printer and the machine has none.
 QString noPrinterMessage();
+// The printer at an index of the printer list; a negative index means the default printer.
+QString printerByIndex(int index);
 // Sends a file unchanged (raw) to the printer.
 bool printFileRaw(const QString& fileName, const QString& printer, QString* error);
+
+// Prints a report file raw, or an HTML file rendered, on the printer at an index of the
+// printer list (through the environment's hooks when set); failures are shown.
+void IspisiDatotekuNaPrinter(const QString& file, int printerIndex);
+void IspisiHTMLDatoteku(const QString& file, int printerIndex);
 
 } // namespace framework

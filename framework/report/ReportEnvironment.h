@@ -26,6 +26,22 @@ struct ReportEnvironment {
     std::function<void(const QString&, const QString&, const QString&)> logEmailSent;
     std::function<QString(const QString&)> unscramble; // stored passwords to clear text
     std::function<void(const QString&)> openFile;      // opens a file in its desktop program
+    // The workstation's printers as the main window keeps them: the index of a printer in
+    // the printer list (negative: none configured) and its number in the printer settings.
+    bool ispisNaPosKaoHTML = false; // one-shot: the next viewer takes the receipt printer's margins
+    int oznakaPosPrintera = 0;
+    int indexPosPrintera = -1;
+    int indexA4Printera = -1;
+    int oznakaA4Printera = 0;
+    int defaultBrowserZoom = 0; // zoom-in steps of report views
+    // A margin column ("MarginaGore" ...) of a configured printer ("POS" or "A4", its number),
+    // and whether that printer has its footer switched off.
+    std::function<QString(const QString& vrsta, const QString& margina, int oznaka)> marginaPrintera;
+    std::function<bool(const QString& vrsta, int oznaka)> ponistiFooterPrintera;
+    // Printing a file unchanged (receipt printers) and an HTML file, on a printer by index;
+    // by default through the print system.
+    std::function<void(const QString& file, int printerIndex)> ispisiDatotekuNaPrinter;
+    std::function<void(const QString& file, int printerIndex)> ispisiHTMLDatoteku;
     QString smtpCaFile; // trusted certificates of the mail server; empty: the system's store
     bool debugMode = false;
     std::function<void(const QString&)> debugLog;

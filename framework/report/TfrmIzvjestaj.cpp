@@ -78,6 +78,7 @@ struct TfrmIzvjestaj::Impl {
     QList<QPushButton*> buttons;
     bool loaded = false;
     bool loadOk = false;
+    QWidget* zoomTarget = nullptr;
     QString pageSetup[6]; // the report's own values as written by PodesiMargine
 };
 
@@ -197,8 +198,28 @@ void TfrmIzvjestaj::onLoadFinished(bool ok) {
             button->setToolTip(why);
         }
     }
-    PodesiMargine();
+    try {
+        PodesiMargine();
+    } catch (const std::exception& e) {
+        showReportMessage(MessageKind::Error, QStringLiteral("Postavke stranice nisu zapisane.\r\n\r\n") +
+                                                  QString::fromUtf8(e.what()));
+    }
+    if (QWidget* proxy = d->browIzvjestaj->focusProxy(); proxy && proxy != d->zoomTarget) {
+        proxy->installEventFilter(this);
+        d->zoomTarget = proxy;
+    }
     d->browIzvjestaj->setFocus();
+}
+
+void TfrmIzvjestaj::zoomIn() {
+    const int steps = reportEnvironment().defaultBrowserZoom;
+    if (steps <= 0)
+        return;
+    qreal factor = d->browIzvjestaj->zoomFactor();
+    for (int i = 0; i < steps; ++i)
+        factor *= 1.1;
+    d->browIzvjestaj->setZoomFactor(qMin(factor, 5.0));
+    d->browIzvjestaj->page()->runJavaScript(QStringLiteral("window.scrollTo(0, 0);"));
 }
 
 void TfrmIzvjestaj::setCommandsEnabled(bool enabled) {
@@ -239,12 +260,33 @@ void TfrmIzvjestaj::PodesiMargine() {
     auto margin = [](const QString& value) {
         return value.isEmpty() ? QString::fromLatin1(kDefaultMargin) : value;
     };
-    const QString values[6] = {FHeader,
-                               footer,
-                               margin(FMarginTop),
-                               margin(FMarginBottom),
-                               margin(FMarginLeft),
-                               margin(FMarginRight)};
+    QString values[6] = {FHeader,
+                         footer,
+                         margin(FMarginTop),
+                         margin(FMarginBottom),
+                         margin(FMarginLeft),
+                         margin(FMarginRight)};
+    ReportEnvironment& env = reportEnvironment();
+    // A configured receipt or A4 printer brings its own margins and may drop the footer.
+    auto printerSetup = [&](const QString& vrsta, int oznaka) {
+        const char* const columns[] = {"MarginaGore", "MarginaDolje", "MarginaLijevo", "MarginaDesno"};
+        if (env.marginaPrintera)
+            for (int i = 0; i < 4; ++i) {
+                const QString value = env.marginaPrintera(vrsta, QLatin1String(columns[i]), oznaka);
+                if (!value.isEmpty())
+                    values[2 + i] = value;
+            }
+        if (env.ponistiFooterPrintera && env.ponistiFooterPrintera(vrsta, oznaka))
+            values[1].clear();
+    };
+    struct ResetFlag {
+        bool& flag;
+        ~ResetFlag() { flag = false; } // also after an error
+    } reset{env.ispisNaPosKaoHTML};
+    if (env.ispisNaPosKaoHTML)
+        printerSetup(QStringLiteral("POS"), env.oznakaPosPrintera);
+    else if (env.indexA4Printera >= 0)
+        printerSetup(QStringLiteral("A4"), env.oznakaA4Printera);
     for (int i = 0; i < 6; ++i) {
         d->pageSetup[i] = values[i];
         store.setValue(QLatin1String(kPageSetupKeys[i]), values[i]);
@@ -266,6 +308,9 @@ void TfrmIzvjestaj::FormClose(TCloseAction& action) {
 bool TfrmIzvjestaj::eventFilter(QObject* watched, QEvent* event) {
     if (watched == d->pnlAlatnaTraka && event->type() == QEvent::MouseButtonDblClick)
         setDesignMode(true);
+    // Each time the browser gets the focus the report is zoomed in by the user's steps.
+    if (watched == d->zoomTarget && event->type() == QEvent::FocusIn)
+        zoomIn();
     return TfrmInheritForm::eventFilter(watched, event);
 }
 
@@ -315,15 +360,13 @@ void TfrmIzvjestaj::btnIspisiClick() {
 
 void TfrmIzvjestaj::Ispisi() {
     activity(QStringLiteral("Ispis izvješća"));
+    ReportEnvironment& env = reportEnvironment();
     if (FTxt) {
-        const QString printer = defaultPrinterName();
-        if (printer.isEmpty()) {
-            showReportMessage(MessageKind::Warning, noPrinterMessage());
-            return;
-        }
-        QString error;
-        if (!printFileRaw(reportEnvironment().reportFile(true), printer, &error))
-            showReportMessage(MessageKind::Error, QStringLiteral("Greška pri ispisu.\r\n\r\n") + error);
+        IspisiDatotekuNaPrinter(env.reportFile(true), env.indexPosPrintera);
+        return;
+    }
+    if (env.indexA4Printera >= 0 && !FIspisNaDefPrinter) {
+        IspisiHTMLDatoteku(env.reportFile(false), env.indexA4Printera);
         return;
     }
     if (defaultPrinterName().isEmpty()) {
@@ -346,9 +389,7 @@ void TfrmIzvjestaj::PrikaziDijalogZaIspis() {
         TfrmIzvjestajPrinter choice(this);
         if (dialogSeam().showModal(choice) != QDialog::Accepted)
             return;
-        QString error;
-        if (!printFileRaw(reportEnvironment().reportFile(true), choice.FDefaultPrinterNaziv, &error))
-            showReportMessage(MessageKind::Error, QStringLiteral("Greška pri ispisu.\r\n\r\n") + error);
+        IspisiDatotekuNaPrinter(reportEnvironment().reportFile(true), choice.FDefaultPrinterIndex);
         return;
     }
     QPrinter printer(QPrinter::HighResolution);
@@ -368,17 +409,7 @@ void TfrmIzvjestaj::PrikaziNoviDijalogZaIspis() {
         return;
     }
     activity(QStringLiteral("Ispis izvješća"));
-    const QString printer = defaultPrinterName();
-    if (printer.isEmpty()) {
-        showReportMessage(MessageKind::Warning, noPrinterMessage());
-        return;
-    }
-    QPrinter target(QPrinter::HighResolution);
-    target.setPrinterName(printer);
-    applyMargins(target, d->pageSetup);
-    if (!printView(d->browIzvjestaj, target))
-        showReportMessage(MessageKind::Error,
-                          QStringLiteral("Greška pri ispisu iz web preglednika.\r\n\r\n") + printer);
+    IspisiHTMLDatoteku(reportEnvironment().reportFile(false), -1);
 }
 
 void TfrmIzvjestaj::btnPregledClick() {

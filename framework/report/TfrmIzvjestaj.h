@@ -51,6 +51,8 @@ public:
     void PosaljiNaEmailKaoPrivitakPDF();
     // Editing of the shown document in place (double click on the tool bar).
     void setDesignMode(bool on);
+    // Zooms the report in by the user's default zoom steps (each time the browser gets the focus).
+    void zoomIn();
 
     // Writes a single-file web archive of the shown page; false with a reason in *error.
     bool saveWebArchive(const QString& target, QString* error);

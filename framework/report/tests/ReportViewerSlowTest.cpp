@@ -1,5 +1,6 @@
 #include "framework/ShellHooks.h"
 #include "framework/report/HtmlToPdf.h"
+#include "framework/report/PrinterList.h"
 #include "framework/report/ReportEnvironment.h"
 #include "framework/report/ReportWriter.h"
 #include "framework/report/TfrmIzvjestaj.h"
@@ -140,6 +141,72 @@ TEST_F(ReportViewerTest, SavedHtmlCarriesTheStyleSheetAndEditsAndPageSetupIsRest
     viewer->close();
     QSettings store(QSettings::IniFormat, QSettings::UserScope, "Welmo", "PageSetup");
     EXPECT_EQ(store.value("footer").toString(), "moj footer");
+}
+
+TEST_F(ReportViewerTest, ConfiguredPrintersMarginsAndPrintPaths) {
+    ReportEnvironment& env = reportEnvironment();
+    env.ispisNaPosKaoHTML = true;
+    env.oznakaPosPrintera = 4;
+    QStringList asked;
+    env.marginaPrintera = [&](const QString& vrsta, const QString& margina, int oznaka) {
+        asked << vrsta + "/" + margina + "/" + QString::number(oznaka);
+        return margina == "MarginaGore" ? QString("0.10000") : QString(); // the other columns are empty
+    };
+    env.ponistiFooterPrintera = [](const QString&, int) { return true; };
+    TfrmIzvjestaj* viewer = writeAndShow(3);
+    EXPECT_EQ(asked, (QStringList{"POS/MarginaGore/4", "POS/MarginaDolje/4", "POS/MarginaLijevo/4",
+                                  "POS/MarginaDesno/4"}));
+    EXPECT_FALSE(env.ispisNaPosKaoHTML); // one-shot
+    {
+        QSettings store(QSettings::IniFormat, QSettings::UserScope, "Welmo", "PageSetup");
+        EXPECT_EQ(store.value("margin_top").toString(), "0.10000");
+        EXPECT_EQ(store.value("margin_bottom").toString(), "0.39370");
+        EXPECT_EQ(store.value("footer").toString(), "");
+    }
+    // A failing printer setting still clears the flag and leaves the viewer usable.
+    env.ispisNaPosKaoHTML = true;
+    env.marginaPrintera = [](const QString&, const QString&, int) -> QString {
+        throw std::runtime_error("baza");
+    };
+    EXPECT_THROW(viewer->PodesiMargine(), std::runtime_error);
+    EXPECT_FALSE(env.ispisNaPosKaoHTML);
+
+    const double before = viewer->evaluate("window.devicePixelRatio").toDouble();
+    env.defaultBrowserZoom = 2;
+    viewer->zoomIn(); // two steps on every focus of the browser
+    EXPECT_NEAR(viewer->evaluate("window.devicePixelRatio").toDouble(), before * 1.21, 0.01);
+    env.defaultBrowserZoom = 0;
+
+    // HTML with an A4 printer configured goes to that printer; the default-printer flag
+    // sends it through the browser instead.
+    QStringList printed;
+    env.indexA4Printera = 2;
+    env.ispisiHTMLDatoteku = [&](const QString& file, int index) {
+        printed << file + "@" + QString::number(index);
+    };
+    viewer->btnIspisiClick();
+    EXPECT_EQ(printed, QStringList{env.reportFile(false) + "@2"});
+    EXPECT_TRUE(actions.contains("Ispis izvješća"));
+    viewer->FIspisNaDefPrinter = true;
+    if (installedPrinters().isEmpty()) {
+        viewer->btnIspisiClick();
+        EXPECT_EQ(dialogs.lastText(), noPrinterMessage());
+    }
+    EXPECT_EQ(printed.size(), 1);
+    viewer->close();
+
+    // A plain-text report prints raw on the receipt printer.
+    RepBegin(1, true);
+    RepWrite("Račun");
+    RepClose();
+    env.indexPosPrintera = 3;
+    env.ispisiDatotekuNaPrinter = [&](const QString& file, int index) {
+        printed << file + "@" + QString::number(index);
+    };
+    auto* text = new TfrmIzvjestaj(nullptr, "Ispis", true);
+    text->btnIspisiClick();
+    EXPECT_EQ(printed.last(), env.reportFile(true) + "@3");
+    delete text;
 }
 
 TEST_F(ReportViewerTest, WebArchiveAndOfficeExport) {
