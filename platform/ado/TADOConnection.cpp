@@ -162,6 +162,8 @@ PgResultPtr ConnectionCore::run(const Statement& st) {
     std::lock_guard lock(mutex);
     if (owner && owner->OnWillExecute)
         owner->OnWillExecute(QString::fromUtf8(st.sql));
+    if (st.multi)
+        learnSpellings(QString::fromUtf8(st.sql));
     PgResultPtr result;
     if (inTransaction && !st.multi) {
         result = runPipelined(st);

@@ -193,6 +193,7 @@ void TDataSet::bindStore(std::unique_ptr<Store> store, const QString&, void* cor
         b.tableOid = col.tableOid;
         b.tableColumn = col.tableColumn;
         b.baseColumn = col.baseColumn;
+        b.writable = col.writable;
         f->setOrigin(col.tableOid ? col.baseColumn : QString());
         f->SetRequired(!col.nullable);
         data.push_back(std::move(f));

@@ -92,7 +92,7 @@ bool TField::CanModify() const {
     if (readOnly_ || !dataSet_ || !dataSet_->CanModify())
         return false;
     if (kind_ == fkData)
-        return binding_.tableOid != 0;
+        return binding_.writable;
     return kind_ == fkLookup;
 }
 

@@ -136,6 +136,7 @@ public:
         unsigned tableOid = 0;    // base table (0: computed)
         int tableColumn = 0;      // attribute number in the base table
         QString baseColumn;       // column name in the base table
+        bool writable = false;    // written back on post (its table's key is in the result)
         int calcSlot = -1;        // slot in the calculated values of a record
     };
     Binding& binding() { return binding_; }

@@ -82,13 +82,39 @@ void loadDictionary() {
     }
 }
 
+std::mutex learnLock;
+
+QString learned(const QString& key) {
+    std::lock_guard g(learnLock);
+    return dictionary->value(key);
+}
+
 } // namespace
+
+void learnSpellings(const QString& sql) {
+    std::call_once(loadOnce, loadDictionary);
+    const QString upper = sql.left(4000).toUpper();
+    if (!upper.contains("CREATE") && !upper.contains("ALTER"))
+        return;
+    std::lock_guard g(learnLock);
+    forEachIdentifier(sql, [](const QString& id) {
+        if (!hasUpper(id))
+            return;
+        const QString key = id.toLower();
+        auto it = dictionary->find(key);
+        if (it == dictionary->end())
+            dictionary->insert(key, id);
+        else if (!hasUpper(*it))
+            *it = id;
+    });
+}
 
 QString schemaSpelling(const QString& name) {
     std::call_once(loadOnce, loadDictionary);
     if (hasUpper(name))
         return name;
-    return dictionary->value(name.toLower(), name);
+    const QString s = learned(name.toLower());
+    return s.isEmpty() ? name : s;
 }
 
 namespace {

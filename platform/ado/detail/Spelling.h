@@ -10,6 +10,10 @@ namespace ado::detail {
 // "rednibroj"), or the name unchanged when the scripts do not know it.
 QString schemaSpelling(const QString& name);
 
+// Learns the spellings of a statement that creates or alters tables (temporary tables
+// of the program are spelled as the program wrote them).
+void learnSpellings(const QString& sql);
+
 // While alive, names in error messages of this thread are spelled by the given function
 // first (a data set posting its row knows the spelling of its fields).
 class SpellingScope {

@@ -1,0 +1,192 @@
+// Client-side filters, Locate, FindFirst/FindNext and lookup fields.
+
+#include "AdoTestSupport.h"
+
+#include <gtest/gtest.h>
+
+using namespace ado;
+
+namespace {
+
+const char* kP1 = "{11111111-2222-3333-4444-AAAAAAAAAAAA}";
+const char* kP2 = "{11111111-2222-3333-4444-BBBBBBBBBBBB}";
+
+class FilterLocate : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        adotest::conn().Execute(
+            QString("DROP TABLE IF EXISTS FiltPartneri; DROP TABLE IF EXISTS FiltStavke;"
+                    "CREATE TABLE FiltPartneri (ID uuid PRIMARY KEY, Naziv citext);"
+                    "INSERT INTO FiltPartneri VALUES ('%1', 'Prvi partner'), ('%2', 'Drugi partner');"
+                    "CREATE TABLE FiltStavke (ID uuid PRIMARY KEY DEFAULT gen_random_uuid(), Naziv citext, "
+                    "Iznos numeric(19,4), Kolicina float, Datum timestamp, Aktivan kwbit, PartnerID uuid, "
+                    "eVisitorID citext, RedniBroj integer);"
+                    "INSERT INTO FiltStavke (Naziv, Iznos, Kolicina, Datum, Aktivan, PartnerID, eVisitorID, RedniBroj) "
+                    "VALUES ('Abeceda', 10.5, 1.5, '2024-01-15', 1, '%1', NULL, 1),"
+                    "       ('Brod', 100, 2, '2024-02-01 10:30', 0, '%2', 'E1', 2),"
+                    "       ('cabina', NULL, NULL, NULL, 1, NULL, NULL, 3),"
+                    "       ('Dabar', 20, 0.25, '2023-12-31', 0, '%1', 'E2', 4)")
+                .arg(kP1, kP2));
+    }
+    void SetUp() override {
+        q = adotest::query("SELECT * FROM FiltStavke ORDER BY RedniBroj");
+        q->Open();
+    }
+    QList<int> visible() {
+        QList<int> out;
+        for (q->First(); !q->Eof(); q->Next())
+            out << q->FieldByName("RedniBroj").AsInteger();
+        return out;
+    }
+    std::unique_ptr<TADOQuery> q;
+};
+
+TEST_F(FilterLocate, FilterGrammar) {
+    const struct {
+        const char* filter;
+        QList<int> rows;
+    } cases[] = {
+        {"Naziv = 'brod'", {2}},
+        {"Naziv LIKE 'ab%'", {1}},
+        {"Naziv LIKE '%ab%'", {1, 3, 4}},
+        {"Naziv LIKE '%a'", {1, 3}},
+        {"Naziv NOT LIKE '%ab%'", {2}},
+        {"Naziv LIKE 'c_bina'", {3}},
+        {"eVisitorID = NULL", {1, 3}},
+        {"eVisitorID <> NULL", {2, 4}},
+        {"Iznos IS NULL", {3}},
+        {"Iznos IS NOT NULL AND Iznos < 50", {1, 4}},
+        {"Iznos >= 20", {2, 4}},
+        {"Iznos = 10.5", {1}},
+        {"Kolicina < 1", {4}},
+        {"Datum >= 01.01.2024", {1, 2}},
+        {"Datum >= 01.01.2024 AND Datum <= 31.01.2024", {1}},
+        {"Datum < '1.1.2024.'", {4}},
+        {"Datum = '15.01.2024'", {1}},
+        {"Aktivan = 1", {1, 3}},
+        {"Aktivan = True", {1, 3}},
+        {"PartnerID = '{11111111-2222-3333-4444-AAAAAAAAAAAA}'", {1, 4}},
+        {"PartnerID = '11111111-2222-3333-4444-aaaaaaaaaaaa'", {1, 4}},
+        {"(Naziv LIKE 'a%' OR Naziv LIKE 'b%') AND Iznos > 50", {2}},
+        {"Naziv = 'Brod' OR Iznos = 20 AND Aktivan = 0", {2, 4}},
+        {"NOT (Aktivan = 1)", {2, 4}},
+        {"RedniBroj <> 2", {1, 3, 4}},
+        {"[RedniBroj] <= 2", {1, 2}},
+        {"Naziv = 'nema'", {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.filter);
+        q->SetFilter(c.filter);
+        q->SetFiltered(true);
+        EXPECT_EQ(visible(), c.rows);
+        EXPECT_EQ(q->RecordCount(), c.rows.size());
+        EXPECT_EQ(q->IsEmpty(), c.rows.isEmpty());
+        q->SetFiltered(false);
+    }
+    EXPECT_EQ(visible(), QList<int>({1, 2, 3, 4}));
+}
+
+TEST_F(FilterLocate, InvalidFilterIsReportedAndLeavesFilteringOff) {
+    for (const char* bad : {"Naziv = ", "Nepostoji = 1", "Datum = 'abc'", "Naziv = 'a' AND", "(Iznos > 1",
+                            "Iznos > NULL"}) {
+        SCOPED_TRACE(bad);
+        q->SetFilter(bad);
+        EXPECT_THROW(q->SetFiltered(true), EDatabaseError);
+        EXPECT_FALSE(q->Filtered());
+        EXPECT_EQ(q->RecordCount(), 4);
+    }
+    // Changing the text of an active filter to a bad one switches filtering off as well.
+    q->SetFilter("Aktivan = 1");
+    q->SetFiltered(true);
+    EXPECT_THROW(q->SetFilter("Aktivan = "), EDatabaseError);
+    EXPECT_FALSE(q->Filtered());
+    EXPECT_EQ(q->RecordCount(), 4);
+}
+
+TEST_F(FilterLocate, OnFilterRecordJoinsTheFilterText) {
+    q->SetFilter("Aktivan = 1");
+    q->OnFilterRecord = [](TDataSet& ds, bool& accept) { accept = ds.FieldByName("RedniBroj").AsInteger() > 1; };
+    q->SetFiltered(true);
+    EXPECT_EQ(visible(), QList<int>({3}));
+    // Saved and restored as the find dialog does.
+    const QString savedText = q->Filter();
+    auto savedHandler = q->OnFilterRecord;
+    q->SetFiltered(false);
+    q->OnFilterRecord = nullptr;
+    q->SetFilter("");
+    EXPECT_EQ(q->RecordCount(), 4);
+    q->SetFilter(savedText);
+    q->OnFilterRecord = savedHandler;
+    q->SetFiltered(true);
+    EXPECT_EQ(visible(), QList<int>({3}));
+}
+
+TEST_F(FilterLocate, LocateVariants) {
+    const struct {
+        const char* name;
+        const char* fields;
+        QVariant values;
+        TLocateOptions options;
+        int row; // 0: not found
+    } cases[] = {
+        {"integer", "RedniBroj", 3, 0, 3},
+        {"exact text is case-sensitive", "Naziv", "brod", 0, 0},
+        {"case-insensitive", "Naziv", "brod", loCaseInsensitive, 2},
+        {"prefix", "Naziv", "Ab", loPartialKey, 1},
+        {"prefix with other case", "Naziv", "ab", loPartialKey, 0},
+        {"case-insensitive prefix", "Naziv", "DA", loCaseInsensitive | loPartialKey, 4},
+        {"GUID in any spelling", "PartnerID", "11111111-2222-3333-4444-bbbbbbbbbbbb", 0, 2},
+        {"two fields", "Naziv;RedniBroj", QVariantList{"Dabar", 4}, 0, 4},
+        {"money from text", "Iznos", "20", 0, 4},
+        {"money with a decimal comma", "Iznos", "10,5", 0, 1},
+        {"null", "Iznos", QVariant(), 0, 3},
+        {"date", "Datum", QDate(2023, 12, 31), 0, 4},
+        {"Boolean", "Aktivan", false, 0, 2},
+        {"nothing", "RedniBroj", 42, 0, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        q->SetRecNo(2);
+        const bool found = q->Locate(c.fields, c.values, c.options);
+        EXPECT_EQ(found, c.row != 0);
+        EXPECT_EQ(q->FieldByName("RedniBroj").AsInteger(), c.row ? c.row : 2) << "no match leaves the cursor";
+    }
+    q->SetFilter("Aktivan = 0");
+    q->SetFiltered(true);
+    EXPECT_FALSE(q->Locate("RedniBroj", 3)) << "hidden rows are not found";
+}
+
+TEST_F(FilterLocate, FindFirstAndFindNextUseTheFilterTextWithoutFiltering) {
+    q->SetFilter("Naziv LIKE '%ab%'");
+    ASSERT_TRUE(q->FindFirst());
+    EXPECT_EQ(q->FieldByName("RedniBroj").AsInteger(), 1);
+    ASSERT_TRUE(q->FindNext());
+    EXPECT_EQ(q->FieldByName("RedniBroj").AsInteger(), 3);
+    ASSERT_TRUE(q->FindNext());
+    EXPECT_EQ(q->FieldByName("RedniBroj").AsInteger(), 4);
+    EXPECT_FALSE(q->FindNext());
+    EXPECT_EQ(q->FieldByName("RedniBroj").AsInteger(), 4);
+    ASSERT_TRUE(q->FindPrior());
+    EXPECT_EQ(q->FieldByName("RedniBroj").AsInteger(), 3);
+    EXPECT_EQ(q->RecordCount(), 4);
+    EXPECT_FALSE(q->Filtered());
+}
+
+TEST_F(FilterLocate, LookupFieldsShowTheLookedUpValue) {
+    auto partners = adotest::query("SELECT ID, Naziv FROM FiltPartneri");
+    partners->Open();
+    auto items = adotest::query("SELECT ID, PartnerID, RedniBroj FROM FiltStavke ORDER BY RedniBroj");
+    TField& name = items->AddLookupField("PartnerNaziv", ftString, "PartnerID", partners.get(), "ID", "Naziv");
+    items->Open();
+    EXPECT_EQ(name.AsString(), "Prvi partner");
+    EXPECT_EQ(items->DisplayTextAt(1, name.Index()), "Drugi partner");
+    EXPECT_TRUE(items->ValueAt(2, name.Index()).isNull());
+    EXPECT_EQ(partners->Lookup("ID", kP2, "Naziv").toString(), "Drugi partner");
+    // Choosing by the looked-up name sets the key.
+    items->Edit();
+    name.SetAsString("Drugi partner");
+    EXPECT_EQ(items->FieldByName("PartnerID").AsString(), kP2);
+    items->Cancel();
+}
+
+} // namespace

@@ -1,0 +1,153 @@
+// Writing rows back: into the base table of each column, by key and original values,
+// with the database's own values read back; conflicts with another connection.
+
+#include "AdoTestSupport.h"
+
+#include <gtest/gtest.h>
+
+using namespace ado;
+
+namespace {
+
+class Posting : public ::testing::Test {
+protected:
+    void SetUp() override {
+        adotest::conn().Execute(
+            "DROP TABLE IF EXISTS PostStavke; DROP TABLE IF EXISTS PostPartneri;"
+            "CREATE TABLE PostPartneri (ID uuid PRIMARY KEY DEFAULT gen_random_uuid(), Naziv citext NOT NULL);"
+            "CREATE TABLE PostStavke (ID uuid PRIMARY KEY DEFAULT gen_random_uuid(), "
+            "PartnerID uuid REFERENCES PostPartneri (ID), Opis citext, Kolicina numeric(19,4) DEFAULT 1, "
+            "Placeno kwbit NOT NULL DEFAULT 0, InsertTime timestamp DEFAULT now(), "
+            "Broj integer GENERATED ALWAYS AS IDENTITY);"
+            "INSERT INTO PostPartneri (ID, Naziv) VALUES ('6f9619ff-8b86-d011-b42d-00c04fc964ff', 'Kupac');"
+            "INSERT INTO PostStavke (PartnerID, Opis, Kolicina) "
+            "VALUES ('6f9619ff-8b86-d011-b42d-00c04fc964ff', 'prva', 2), (NULL, 'druga', 3)");
+    }
+    static QVariant scalar(const QString& sql) { return adotest::conn().ExecuteScalar(sql); }
+};
+
+TEST_F(Posting, JoinedQueryWritesOnlyItsBaseTableAndReadsBackDatabaseValues) {
+    auto q = adotest::query("SELECT s.ID, s.Opis, s.Kolicina, s.Placeno, s.InsertTime, s.Broj, "
+                            "p.Naziv AS PartnerNaziv, s.Kolicina * 2 AS Dvostruko "
+                            "FROM PostStavke s LEFT JOIN PostPartneri p ON p.ID = s.PartnerID ORDER BY s.Kolicina");
+    q->Open();
+    EXPECT_EQ(q->FieldByName("PartnerNaziv").AsString(), "Kupac");
+    EXPECT_FALSE(q->FieldByName("PartnerNaziv").CanModify()) << "a joined column without its key";
+    EXPECT_FALSE(q->FieldByName("Dvostruko").CanModify()) << "a computed column";
+    EXPECT_TRUE(q->FieldByName("Opis").CanModify());
+    EXPECT_EQ(q->FieldByName("Placeno").DataType(), ftBoolean) << "the bit domain reads as Boolean";
+    EXPECT_EQ(q->FieldByName("Kolicina").DataType(), ftBCD);
+
+    q->Edit();
+    q->FieldByName("Opis").SetAsString("prva izmijenjena");
+    q->FieldByName("PartnerNaziv").SetAsString("samo na ekranu");
+    q->FieldByName("Placeno").SetAsBoolean(true);
+    q->Post();
+    EXPECT_EQ(scalar("SELECT Opis || '/' || Placeno FROM PostStavke WHERE Kolicina = 2").toString(),
+              "prva izmijenjena/1");
+    EXPECT_EQ(scalar("SELECT Naziv FROM PostPartneri").toString(), "Kupac");
+    EXPECT_EQ(q->FieldByName("PartnerNaziv").AsString(), "samo na ekranu");
+    EXPECT_EQ(q->FieldByName("Placeno").AsString(), "True");
+
+    q->Append();
+    q->FieldByName("Opis").SetAsString("treca");
+    q->Post();
+    EXPECT_EQ(q->FieldByName("ID").AsString().size(), 38);
+    EXPECT_EQ(q->FieldByName("Kolicina").AsString(), "1") << "a column default is read back";
+    EXPECT_EQ(q->FieldByName("Placeno").AsBoolean(), false);
+    EXPECT_FALSE(q->FieldByName("InsertTime").IsNull());
+    EXPECT_EQ(q->FieldByName("Broj").AsInteger(), 3) << "an identity column is filled by the database";
+    EXPECT_EQ(scalar("SELECT count(*) FROM PostStavke WHERE ID = '" + q->FieldByName("ID").AsString() + "'").toInt(),
+              1);
+}
+
+TEST_F(Posting, ConcurrentChangeOfTheSameColumnIsAConflict) {
+    auto mine = adotest::query("SELECT ID, Opis, Kolicina FROM PostStavke ORDER BY Opis");
+    auto other = testsupport::newConnection();
+    auto theirs = adotest::query("SELECT ID, Opis, Kolicina FROM PostStavke ORDER BY Opis", *other);
+    mine->Open();
+    theirs->Open();
+
+    theirs->Edit();
+    theirs->FieldByName("Opis").SetAsString("njihova");
+    theirs->Post();
+
+    mine->Edit();
+    mine->FieldByName("Opis").SetAsString("moja");
+    try {
+        mine->Post();
+        FAIL() << "a lost update went through";
+    } catch (const EDatabaseError& e) {
+        EXPECT_EQ(e.category(), ErrorCategory::RowNotFound);
+        EXPECT_TRUE(e.message().startsWith("Row cannot be located for updating")) << qPrintable(e.message());
+    }
+    EXPECT_EQ(mine->State(), dsEdit);
+    mine->Cancel();
+    EXPECT_EQ(scalar("SELECT count(*) FROM PostStavke WHERE Opis = 'njihova'").toInt(), 1);
+    mine->RefreshRecord();
+    EXPECT_EQ(mine->FieldByName("Opis").AsString(), "njihova");
+
+    // A change of another column of the row does not conflict.
+    theirs->Edit();
+    theirs->FieldByName("Kolicina").SetAsString("7");
+    theirs->Post();
+    mine->Edit();
+    mine->FieldByName("Opis").SetAsString("moja");
+    EXPECT_NO_THROW(mine->Post());
+    EXPECT_EQ(scalar("SELECT Opis || ' ' || Kolicina FROM PostStavke WHERE Opis = 'moja'").toString(),
+              "moja 7.0000");
+
+    // The row deleted elsewhere cannot be deleted or re-read.
+    other->Execute("DELETE FROM PostStavke WHERE Opis = 'moja'");
+    EXPECT_THROW(mine->RefreshRecord(), EDatabaseError);
+    EXPECT_THROW(mine->Delete(), EDatabaseError);
+    EXPECT_EQ(mine->RecordCount(), 2);
+}
+
+TEST_F(Posting, RefreshRecordReReadsTheCurrentRow) {
+    auto q = adotest::query("SELECT ID, Opis, Kolicina FROM PostStavke WHERE Opis = :Opis");
+    q->Parameters.ParamByName("Opis").SetValue("druga");
+    q->Open();
+    adotest::conn().Execute("UPDATE PostStavke SET Kolicina = 9 WHERE Opis = 'druga'");
+    EXPECT_EQ(q->FieldByName("Kolicina").AsString(), "3");
+    q->RefreshRecord();
+    EXPECT_EQ(q->FieldByName("Kolicina").AsString(), "9");
+}
+
+TEST_F(Posting, DeleteRemovesTheRowByItsKey) {
+    auto q = adotest::query("SELECT ID, Opis FROM PostStavke ORDER BY Opis");
+    q->Open();
+    q->Next();
+    q->Delete();
+    EXPECT_EQ(q->RecordCount(), 1);
+    EXPECT_EQ(q->FieldByName("Opis").AsString(), "druga") << "the cursor falls back to the last row";
+    EXPECT_EQ(scalar("SELECT string_agg(Opis, ',') FROM PostStavke").toString(), "druga");
+}
+
+TEST_F(Posting, ConnectionLocalTemporaryTableIsEditable) {
+    adotest::conn().Execute("DROP TABLE IF EXISTS xTempPopis; "
+                            "CREATE TEMP TABLE xTempPopis (ID uuid PRIMARY KEY, NazivVezneTablice citext NOT NULL, "
+                            "RedniBroj integer)");
+    auto q = adotest::query("SELECT * FROM xTempPopis ORDER BY RedniBroj");
+    q->Open();
+    q->Append();
+    q->FieldByName("ID").SetAsString("{6F9619FF-8B86-D011-B42D-00C04FC964FF}");
+    q->FieldByName("NazivVezneTablice").SetAsString("KontniPlan");
+    q->FieldByName("RedniBroj").SetAsInteger(1);
+    q->Post();
+    q->Requery();
+    ASSERT_EQ(q->RecordCount(), 1);
+    EXPECT_EQ(q->FieldByName("NazivVezneTablice").AsString(), "KontniPlan");
+    EXPECT_EQ(q->FieldByName("NazivVezneTablice").FieldName(), "NazivVezneTablice");
+}
+
+TEST_F(Posting, ExecSqlReportsRowsAffected) {
+    auto q = adotest::query("UPDATE PostStavke SET Kolicina = Kolicina + :Dodaj WHERE Opis LIKE :Uzorak");
+    q->Parameters.ParamByName("Dodaj").SetValue(QVariant::fromValue(rtl::Currency::parse("0.5").value()));
+    q->Parameters.ParamByName("Uzorak").SetValue("%A");
+    EXPECT_EQ(q->ExecSQL(), 2);
+    EXPECT_EQ(q->RowsAffected(), 2);
+    EXPECT_EQ(scalar("SELECT sum(Kolicina) FROM PostStavke").toString(), "6.0000");
+}
+
+} // namespace
