@@ -389,16 +389,9 @@ constexpr Gumb alatnaTraka[] = {
 
 const Kartica& karticaNeprofitno() {
     using namespace tabNeprofitno;
-    static constexpr Kartica k{"tsNeprofitno",
-                               "Neprofitno",
-                               "amNeprofitno",
-                               "Neprofitno",
-                               "Neprofitno knjigovodstvo",
-                               "",
-                               "Neprofitno knjigovodstvo",
-                               akcije,
-                               izbornik,
-                               alatnaTraka};
+    static constexpr Kartica k{
+        "tsNeprofitno", "Neprofitno", "amNeprofitno", "Neprofitno", "Neprofitno knjigovodstvo", "",
+        nullptr,        akcije,       izbornik,       alatnaTraka};
     return k;
 }
 
