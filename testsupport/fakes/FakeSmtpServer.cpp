@@ -150,11 +150,17 @@ FakeSmtpServer::FakeSmtpServer(const Options& options) : d(std::make_unique<Impl
     sockaddr_in address{};
     address.sin_family = AF_INET;
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    address.sin_port = htons(static_cast<uint16_t>(options.port));
+    const int reuse = 1;
+    ::setsockopt(d->listenFd, SOL_SOCKET, SO_REUSEADDR, &reuse, sizeof reuse);
     socklen_t length = sizeof address;
     if (::bind(d->listenFd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
         ::listen(d->listenFd, 8) != 0 ||
-        ::getsockname(d->listenFd, reinterpret_cast<sockaddr*>(&address), &length) != 0)
+        ::getsockname(d->listenFd, reinterpret_cast<sockaddr*>(&address), &length) != 0) {
+        ::close(d->listenFd);
+        SSL_CTX_free(d->ctx);
         throw std::runtime_error("FakeSmtpServer: cannot listen on loopback");
+    }
     d->port = ntohs(address.sin_port);
     d->thread = std::thread([this] { d->run(); });
 }

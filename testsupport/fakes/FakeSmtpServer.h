@@ -21,6 +21,7 @@ public:
         QString user; // login accepted (with TLS); empty: no AUTH offered
         QString password;
         QByteArray rejectReply = "535 5.7.8 Username and Password not accepted.";
+        int port = 0; // 0: any free port
     };
     struct Message {
         QString mailFrom;
@@ -30,6 +31,7 @@ public:
         QByteArray data; // the message as sent, dot-unstuffed, CR LF line ends
     };
 
+    // Throws std::runtime_error when the port cannot be had.
     explicit FakeSmtpServer(const Options& options);
     ~FakeSmtpServer();
     FakeSmtpServer(const FakeSmtpServer&) = delete;

@@ -265,6 +265,81 @@ TEST_F(ReportEmailTest, PdfAttachmentAndBodyWithStyleSheet) {
         "<br><br>Ova poruka je generirana automatski pa vas molimo da na nju ne odgovarate.");
 }
 
+TEST_F(ReportEmailTest, Port587UsesStartTls) {
+    FakeSmtpServer::Options options = tlsLogin();
+    options.tls = FakeSmtpServer::Tls::StartTls;
+    options.port = 587;
+    std::unique_ptr<FakeSmtpServer> server;
+    try {
+        server = std::make_unique<FakeSmtpServer>(options);
+    } catch (const std::runtime_error&) {
+        GTEST_SKIP() << "port 587 of the loopback is taken";
+    }
+    reportEnvironment().smtpCaFile = server->caFile();
+    TfrmIzvjestajEMail form(nullptr);
+    fillDocument(form, "HTML");
+    form.data = data(*server);
+    form.prepare(false);
+    form.btnPosaljiClick();
+    ASSERT_EQ(server->messages().size(), 1) << shownTexts();
+    const QStringList commands = server->commands();
+    const qsizetype startTls = commands.indexOf("STARTTLS");
+    ASSERT_GE(startTls, 0);
+    for (qsizetype i = 0; i < startTls; ++i)
+        EXPECT_FALSE(commands[i].startsWith("AUTH")) << commands[i].toStdString(); // no login in the clear
+}
+
+TEST_F(ReportEmailTest, ArchiveAttachmentPaymentOrderAndEInvoice) {
+    FakeSmtpServer server(tlsLogin());
+    reportEnvironment().smtpCaFile = server.caFile();
+    auto writeFile = [](const QString& name, const QByteArray& bytes) {
+        QFile f(name);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    };
+    {
+        TfrmIzvjestajEMail form(nullptr);
+        fillDocument(form, "MHT");
+        form.data = data(server);
+        form.webArchive = [&](const QString& target, QString*) {
+            writeFile(target, "MIME-Version: 1.0\r\n\r\narhiva");
+            return true;
+        };
+        form.prepare(false);
+        form.btnPosaljiClick();
+    }
+    const QString hub3a = dir.path() + "/hub3a.pdf";
+    const QString xml = dir.path() + "/racun.xml";
+    writeFile(hub3a, "%PDF-1.4 nalog");
+    writeFile(xml, "<Invoice/>");
+    for (const QString& order : {hub3a, dir.path() + "/nema.pdf"}) {
+        TfrmIzvjestajEMail form(nullptr);
+        fillDocument(form, "PDF");
+        form.FDodajHUB3APDFDatoteka = order;
+        form.FDodajERacunDatoteka = xml;
+        form.data = data(server);
+        form.prepare(false);
+        form.btnPosaljiClick();
+    }
+    ASSERT_EQ(server.messages().size(), 3) << shownTexts();
+    const testsupport::MimePart mht = testsupport::parseMime(server.messages()[0].data);
+    ASSERT_EQ(mht.parts.size(), 2);
+    EXPECT_EQ(mht.parts[1].param("content-disposition", "filename"), "Racun_1211_2026.MHT");
+    EXPECT_EQ(mht.parts[1].body, "MIME-Version: 1.0\r\n\r\narhiva");
+
+    // The payment order replaces the converted report; the e-invoice goes along.
+    const testsupport::MimePart withOrder = testsupport::parseMime(server.messages()[1].data);
+    ASSERT_EQ(withOrder.parts.size(), 3);
+    EXPECT_TRUE(fromCp1250(withOrder.parts[0].body).startsWith("Poštovani, dokument je u privitku!"));
+    EXPECT_EQ(withOrder.parts[1].param("content-disposition", "filename"), "hub3a.pdf");
+    EXPECT_EQ(withOrder.parts[2].param("content-disposition", "filename"), "racun.xml");
+    // A payment order that is not there: no report, no text, only the e-invoice.
+    const testsupport::MimePart withoutOrder = testsupport::parseMime(server.messages()[2].data);
+    ASSERT_EQ(withoutOrder.parts.size(), 2);
+    EXPECT_TRUE(withoutOrder.parts[0].body.isEmpty());
+    EXPECT_EQ(withoutOrder.parts[1].param("content-disposition", "filename"), "racun.xml");
+}
+
 TEST_F(ReportEmailTest, RefusedLoginSendsNothing) {
     FakeSmtpServer server(tlsLogin());
     reportEnvironment().smtpCaFile = server.caFile();
