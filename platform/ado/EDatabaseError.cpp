@@ -73,11 +73,12 @@ EDatabaseError errorFromServer(const ServerError& e, QString (*spelling)(const Q
     const ErrorCategory cat = categoryOfSqlState(e.sqlState);
     const auto spell = [&](const QString& n) { return spelling && !n.isEmpty() ? spelling(n) : n; };
     const QString table = spell(e.table.isEmpty() ? quoted(e.primary, 1) : e.table);
+    const QString constraint = spell(e.constraint);
     QString msg;
     switch (cat) {
     case ErrorCategory::UniqueViolation:
         msg = QString("Violation of UNIQUE KEY constraint '%1'. Cannot insert duplicate key in object '%2'.")
-                  .arg(e.constraint, table);
+                  .arg(constraint, table);
         if (const QString v = keyValueOf(e.detail); !v.isEmpty())
             msg += QString(" The duplicate key value is %1.").arg(v);
         break;
@@ -89,16 +90,16 @@ EDatabaseError errorFromServer(const ServerError& e, QString (*spelling)(const Q
         if (e.detail.contains("still referenced"))
             msg = QString("The DELETE statement conflicted with the REFERENCE constraint \"%1\". The conflict "
                           "occurred in table \"%2\".")
-                      .arg(e.constraint, spell(quoted(e.detail)));
+                      .arg(constraint, spell(quoted(e.detail)));
         else
             msg = QString("The statement conflicted with the FOREIGN KEY constraint \"%1\". The conflict "
                           "occurred in table \"%2\".")
-                      .arg(e.constraint, spell(quoted(e.detail)));
+                      .arg(constraint, spell(quoted(e.detail)));
         break;
     case ErrorCategory::CheckViolation:
         msg = QString("The statement conflicted with the CHECK constraint \"%1\". The conflict occurred in "
                       "table \"%2\".")
-                  .arg(e.constraint, table);
+                  .arg(constraint, table);
         break;
     case ErrorCategory::DataError:
         msg = "Multiple-step OLE DB operation generated errors. Check each status value. " + e.primary;

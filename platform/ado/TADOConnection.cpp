@@ -160,7 +160,7 @@ PgResultPtr ConnectionCore::runPipelined(const Statement& st) {
 PgResultPtr ConnectionCore::run(const Statement& st) {
     checkOpen();
     std::lock_guard lock(mutex);
-    if (owner && owner->OnWillExecute)
+    if (owner && owner->OnWillExecute && !st.internal)
         owner->OnWillExecute(QString::fromUtf8(st.sql));
     if (st.multi)
         learnSpellings(QString::fromUtf8(st.sql));
@@ -231,6 +231,7 @@ void ConnectionCore::loadTables(const std::vector<Oid>& oids) {
     st.isNull = {0};
     st.types = {0};
     st.timeoutSeconds = 0;
+    st.internal = true;
     PgResultPtr r = run(st);
     std::unordered_map<Oid, std::shared_ptr<TableMeta>> loaded;
     for (int i = 0; i < PQntuples(r.get()); ++i) {

@@ -50,7 +50,8 @@ struct Statement {
     std::vector<char> isNull;
     std::vector<Oid> types;
     int timeoutSeconds = 30;
-    bool multi = false; // several statements, no parameters
+    bool multi = false;    // several statements, no parameters
+    bool internal = false; // the layer's own (catalog) statement: no pre-execute hook
 };
 
 struct ColumnMeta {

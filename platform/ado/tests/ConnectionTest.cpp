@@ -1,0 +1,209 @@
+// The connection: error texts by category, savepoints inside transactions, timeouts and
+// cancelling, lost connections, login failures and use from several threads.
+
+#include "AdoTestSupport.h"
+
+#include <QElapsedTimer>
+#include <gtest/gtest.h>
+#include <thread>
+
+using namespace ado;
+
+namespace {
+
+class Connection : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        adotest::conn().Execute(
+            "DROP TABLE IF EXISTS ErrStavke; DROP TABLE IF EXISTS ErrZaglavlja;"
+            "CREATE TABLE ErrZaglavlja (ID uuid PRIMARY KEY DEFAULT gen_random_uuid(), "
+            "Naziv citext NOT NULL CONSTRAINT ErrZaglavlja_Naziv UNIQUE, Oznaka varchar(3), "
+            "Kolicina integer CONSTRAINT ErrZaglavlja_Kolicina CHECK (Kolicina >= 0));"
+            "CREATE TABLE ErrStavke (ID uuid PRIMARY KEY DEFAULT gen_random_uuid(), "
+            "ZaglavljeID uuid CONSTRAINT ErrStavke_Zaglavlje REFERENCES ErrZaglavlja (ID));"
+            "INSERT INTO ErrZaglavlja (Naziv) VALUES ('postoji')");
+    }
+    static EDatabaseError errorOf(const std::function<void()>& f) {
+        try {
+            f();
+        } catch (const EDatabaseError& e) {
+            return e;
+        }
+        return EDatabaseError("no error");
+    }
+};
+
+TEST_F(Connection, EveryErrorCategoryHasTheTextTheScreensLookFor) {
+    const struct {
+        const char* sql;
+        ErrorCategory category;
+        QStringList texts;
+    } cases[] = {
+        {"INSERT INTO ErrZaglavlja (Naziv) VALUES ('POSTOJI')",
+         ErrorCategory::UniqueViolation,
+         {"UNIQUE", "duplicate key", "Cannot insert duplicate key in object 'ErrZaglavlja'",
+          "Violation of UNIQUE KEY"}},
+        {"INSERT INTO ErrZaglavlja (Oznaka) VALUES ('a')",
+         ErrorCategory::NotNullViolation,
+         {"Cannot insert the value NULL into column 'Naziv'"}},
+        {"INSERT INTO ErrZaglavlja (Naziv, Oznaka) VALUES ('n', 'predugo')",
+         ErrorCategory::DataError,
+         {"OLE DB", "Multiple-step", "Check each status value"}},
+        {"SELECT 'x'::integer", ErrorCategory::DataError, {"OLE DB"}},
+        {"SELECT 1 / 0", ErrorCategory::DataError, {"OLE DB", "division by zero"}},
+        {"INSERT INTO ErrZaglavlja (Naziv, Kolicina) VALUES ('k', -1)",
+         ErrorCategory::CheckViolation,
+         {"CHECK constraint", "ErrZaglavlja_Kolicina"}},
+        {"INSERT INTO ErrStavke (ZaglavljeID) VALUES (gen_random_uuid())",
+         ErrorCategory::ForeignKeyViolation,
+         {"conflicted with the FOREIGN KEY constraint"}},
+        {"SELECT (SELECT 1 UNION ALL SELECT 2)", ErrorCategory::Cardinality, {"Subquery returned more than 1 value"}},
+        {"SELECT pj.ID FROM ErrZaglavlja z", ErrorCategory::UndefinedObject, {"The multi-part identifier \"pj\""}},
+        {"SELECT * FROM NemaTablice", ErrorCategory::UndefinedObject, {"Invalid object name"}},
+        {"SELECT NemaKolone FROM ErrZaglavlja", ErrorCategory::UndefinedObject, {"Invalid column name"}},
+        {"SELEC 1", ErrorCategory::Syntax, {"syntax error"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.sql);
+        const EDatabaseError e = errorOf([&] { adotest::conn().Execute(c.sql); });
+        EXPECT_EQ(e.category(), c.category) << qPrintable(e.message());
+        for (const QString& t : c.texts)
+            EXPECT_TRUE(e.message().contains(t)) << qPrintable(e.message()) << " lacks " << qPrintable(t);
+    }
+    // A data set that deletes a referenced row gets the reference wording.
+    adotest::conn().Execute("INSERT INTO ErrStavke (ZaglavljeID) SELECT ID FROM ErrZaglavlja");
+    auto q = adotest::query("SELECT ID, Naziv FROM ErrZaglavlja");
+    q->Open();
+    const EDatabaseError e = errorOf([&] { q->Delete(); });
+    EXPECT_EQ(e.category(), ErrorCategory::ForeignKeyViolation);
+    EXPECT_TRUE(e.message().contains("REFERENCE constraint")) << qPrintable(e.message());
+    adotest::conn().Execute("DELETE FROM ErrStavke");
+}
+
+TEST_F(Connection, LoginAndDatabaseFailures) {
+    testsupport::createLoginRole("ado_login_test", "tajna");
+    ConnectionParams p = testsupport::suiteParams();
+    p.User = "ado_login_test";
+    p.Password = "kriva";
+    TADOConnection c;
+    EDatabaseError e = errorOf([&] { c.Open(p); });
+    EXPECT_EQ(e.category(), ErrorCategory::LoginFailed);
+    EXPECT_TRUE(e.message().contains("Login failed for user")) << qPrintable(e.message());
+    p.Password = "tajna";
+    EXPECT_NO_THROW(c.Open(p));
+    c.Close();
+
+    p = testsupport::suiteParams();
+    p.Database = "nema_te_baze";
+    e = errorOf([&] { c.Open(p); });
+    EXPECT_EQ(e.category(), ErrorCategory::DatabaseMissing);
+    EXPECT_TRUE(e.message().toLower().contains("cannot open database")) << qPrintable(e.message());
+}
+
+TEST_F(Connection, LostConnectionIsANetworkError) {
+    auto victim = testsupport::newConnection();
+    const QString pid = victim->ExecuteScalar("SELECT pg_backend_pid()").toString();
+    adotest::conn().Execute("SELECT pg_terminate_backend(" + pid + ")");
+    const EDatabaseError e = errorOf([&] { victim->ExecuteScalar("SELECT 1"); });
+    EXPECT_EQ(e.category(), ErrorCategory::Connection);
+    EXPECT_TRUE(e.message().toLower().contains("general network error")) << qPrintable(e.message());
+    EXPECT_TRUE(e.message().toLower().contains("physical connection is not usable"));
+    EXPECT_FALSE(victim->Connected());
+}
+
+TEST_F(Connection, FailingStatementInsideATransactionLeavesItUsable) {
+    TADOConnection& c = adotest::conn();
+    c.BeginTrans();
+    EXPECT_TRUE(c.InTransaction());
+    EXPECT_THROW(c.BeginTrans(), EDatabaseError);
+    c.Execute("INSERT INTO ErrZaglavlja (Naziv) VALUES ('prvi u transakciji')");
+    EXPECT_THROW(c.Execute("INSERT INTO ErrZaglavlja (Naziv) VALUES ('postoji')"), EDatabaseError);
+    // A data set's failed post inside the transaction, then a good one.
+    auto q = adotest::query("SELECT ID, Naziv FROM ErrZaglavlja ORDER BY Naziv");
+    q->Open();
+    q->Append();
+    q->FieldByName("Naziv").SetAsString("postoji");
+    EXPECT_THROW(q->Post(), EDatabaseError);
+    q->FieldByName("Naziv").SetAsString("drugi u transakciji");
+    q->Post();
+    c.CommitTrans();
+    EXPECT_FALSE(c.InTransaction());
+    EXPECT_EQ(c.ExecuteScalar("SELECT count(*) FROM ErrZaglavlja WHERE Naziv LIKE '%u transakciji'").toInt(), 2);
+    // The data set stays open through commit and rollback.
+    c.BeginTrans();
+    q->Edit();
+    q->FieldByName("Naziv").SetAsString("vraceno");
+    q->Post();
+    c.RollbackTrans();
+    EXPECT_EQ(c.ExecuteScalar("SELECT count(*) FROM ErrZaglavlja WHERE Naziv = 'vraceno'").toInt(), 0);
+    q->Requery();
+    EXPECT_EQ(q->RecordCount(), 3);
+}
+
+TEST_F(Connection, TimeoutCancelsTheStatementAndKeepsTheConnection) {
+    auto q = adotest::query("SELECT pg_sleep(5) AS S");
+    q->CommandTimeout = 1;
+    for (bool inTransaction : {false, true}) {
+        SCOPED_TRACE(inTransaction ? "in a transaction" : "alone");
+        if (inTransaction)
+            adotest::conn().BeginTrans();
+        QElapsedTimer t;
+        t.start();
+        const EDatabaseError e = errorOf([&] { q->Open(); });
+        EXPECT_LT(t.elapsed(), 4000);
+        EXPECT_EQ(e.category(), ErrorCategory::Timeout);
+        EXPECT_EQ(e.message(), "Query timeout expired");
+        EXPECT_FALSE(q->Active());
+        EXPECT_EQ(adotest::conn().ExecuteScalar("SELECT 41 + 1").toInt(), 42);
+        if (inTransaction) {
+            EXPECT_TRUE(adotest::conn().InTransaction());
+            adotest::conn().CommitTrans();
+        }
+    }
+    q->CommandTimeout = 30;
+    q->SQL.SetText("SELECT pg_sleep(0.1) AS S");
+    EXPECT_NO_THROW(q->Open());
+}
+
+TEST_F(Connection, CancelFromAnotherThreadStopsTheStatement) {
+    auto c = testsupport::newConnection();
+    std::thread canceller([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        c->Cancel();
+    });
+    QElapsedTimer t;
+    t.start();
+    const EDatabaseError e = errorOf([&] { c->Execute("SELECT pg_sleep(5)"); });
+    canceller.join();
+    EXPECT_LT(t.elapsed(), 4000);
+    EXPECT_EQ(e.sqlState(), "57014");
+    EXPECT_EQ(c->ExecuteScalar("SELECT 1").toInt(), 1);
+}
+
+TEST_F(Connection, ThreadsSharingAConnectionAreSerialized) {
+    auto c = testsupport::newConnection();
+    std::atomic<int> failures{0};
+    const auto work = [&](int base) {
+        for (int i = 0; i < 50; ++i)
+            if (c->ExecuteScalar(QString("SELECT %1").arg(base + i)).toInt() != base + i)
+                ++failures;
+    };
+    std::thread a(work, 1000), b(work, 2000);
+    a.join();
+    b.join();
+    EXPECT_EQ(failures.load(), 0);
+}
+
+TEST_F(Connection, PreExecuteHookSeesEveryStatement) {
+    auto c = testsupport::newConnection();
+    QStringList seen;
+    c->OnWillExecute = [&](const QString& sql) { seen << sql; };
+    auto q = adotest::query("SELECT Naziv FROM ErrZaglavlja WHERE Naziv = :N", *c);
+    q->Parameters.ParamByName("N").SetValue("it's");
+    q->Open();
+    c->Execute("SELECT 1");
+    ASSERT_EQ(seen.size(), 2);
+    EXPECT_EQ(seen[0], "SELECT Naziv FROM ErrZaglavlja WHERE Naziv = 'it''s'");
+}
+
+} // namespace
