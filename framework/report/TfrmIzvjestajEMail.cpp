@@ -357,7 +357,10 @@ bool TfrmIzvjestajEMail::PosaljiEMail() {
         const QByteArray report = readFileBytes(reportFile, &error);
         QByteArray body;
         if (txtReport) {
-            for (QByteArray line : report.split('\n')) {
+            QList<QByteArray> lines = report.split('\n');
+            if (!lines.isEmpty() && lines.last().isEmpty())
+                lines.removeLast(); // the line end of the last line starts no line of its own
+            for (QByteArray line : lines) {
                 if (line.endsWith('\r'))
                     line.chop(1);
                 body += line + "<br>";

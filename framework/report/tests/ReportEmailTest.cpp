@@ -394,6 +394,46 @@ TEST_F(ReportEmailTest, PlainConnectionSendsNoLoginAndMissingSettingsAreListedTo
         EXPECT_FALSE(command.startsWith("AUTH", Qt::CaseInsensitive)) << command.toStdString();
 }
 
+TEST_F(ReportEmailTest, UnreachableServerAndPlainTextBody) {
+    int closedPort = 0;
+    {
+        FakeSmtpServer gone(FakeSmtpServer::Options{});
+        closedPort = gone.port();
+    }
+    RepBegin(2, true);
+    RepWrite("Račun br. 1");
+    RepWrite("Ukupno: 10,00");
+    RepClose();
+    TfrmIzvjestajEMail form(nullptr);
+    fillDocument(form, "");
+    form.FIzvjestajExt = "TXT";
+    FakeSmtpServer::Options plain;
+    FakeSmtpServer server(plain);
+    form.data = data(server);
+    form.data.smtpSecure = false;
+    form.data.smtpPort = closedPort;
+    form.prepare(false);
+    form.btnPosaljiClick();
+    ASSERT_EQ(dialogs.shown().size(), 2);
+    EXPECT_TRUE(dialogs.shown()[0].text.startsWith("Greška pri slanju e-maila!\r\n\r\n"
+                                                   "- Postoji mogućnost da su vam davatelj usluge\r\n"
+                                                   "  ili vatrozid blokirali izlaz pošte.\r\n"))
+        << shownTexts();
+    EXPECT_EQ(emailLog.size(), 1); // recorded although not sent
+
+    TfrmIzvjestajEMail again(nullptr);
+    fillDocument(again, "");
+    again.FIzvjestajExt = "TXT";
+    again.data = data(server);
+    again.data.smtpSecure = false;
+    again.prepare(false);
+    again.btnPosaljiClick();
+    ASSERT_EQ(server.messages().size(), 1) << shownTexts();
+    const testsupport::MimePart body = testsupport::parseMime(server.messages()[0].data);
+    ASSERT_EQ(body.parts.size(), 1);
+    EXPECT_EQ(fromCp1250(body.parts[0].body), "Račun br. 1<br>Ukupno: 10,00<br>");
+}
+
 TEST_F(ReportEmailTest, SettingsAreReadFromTheDatabase) {
     ado::TADOConnection& conn = testsupport::connMain();
     conn.Execute(
