@@ -8,6 +8,15 @@ struct FormRegistry::Impl {
     QHash<QString, FormFactory> forms;
     QHash<QString, Routine> routines;
     int generation = 0;
+    int nextListener = 0;
+    QHash<int, std::function<void()>> listeners;
+
+    void changed() {
+        ++generation;
+        const auto copy = listeners;
+        for (const auto& l : copy)
+            l();
+    }
 };
 
 FormRegistry& FormRegistry::instance() {
@@ -20,24 +29,24 @@ FormRegistry::~FormRegistry() = default;
 
 void FormRegistry::registerForm(const QString& className, FormFactory factory) {
     d->forms.insert(className, std::move(factory));
-    ++d->generation;
+    d->changed();
 }
 
 void FormRegistry::registerRoutine(const QString& name, Routine routine) {
     d->routines.insert(name, std::move(routine));
-    ++d->generation;
+    d->changed();
 }
 
 void FormRegistry::unregister(const QString& name) {
     d->forms.remove(name);
     d->routines.remove(name);
-    ++d->generation;
+    d->changed();
 }
 
 void FormRegistry::clear() {
     d->forms.clear();
     d->routines.clear();
-    ++d->generation;
+    d->changed();
 }
 
 bool FormRegistry::hasForm(const QString& className) const {
@@ -63,6 +72,16 @@ bool FormRegistry::run(const QString& name, const RoutineCall& call) const {
 
 int FormRegistry::generation() const {
     return d->generation;
+}
+
+int FormRegistry::addListener(std::function<void()> listener) {
+    const int id = ++d->nextListener;
+    d->listeners.insert(id, std::move(listener));
+    return id;
+}
+
+void FormRegistry::removeListener(int id) {
+    d->listeners.remove(id);
 }
 
 } // namespace ribbon

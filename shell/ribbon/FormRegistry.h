@@ -61,6 +61,10 @@ public:
     // Grows with every registration, so a ribbon can tell that its enabled states are stale.
     int generation() const;
 
+    // Called after every change of the registry; returns an id for removeListener.
+    int addListener(std::function<void()> listener);
+    void removeListener(int id);
+
 private:
     struct Impl;
     std::unique_ptr<Impl> d;

@@ -12,6 +12,7 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QPixmap>
+#include <QPointer>
 #include <QTabWidget>
 #include <QToolBar>
 #include <QToolButton>
@@ -89,7 +90,8 @@ QIcon ikonaVrpce(int slot, const QString& natpis) {
 struct Ribbon::Impl {
     IRibbonHost& host;
     FormRegistry& registry;
-    QHash<QString, QList<QAction*>> stavke;
+    QHash<QString, QList<QPointer<QAction>>> stavke; // bar items may go before the ribbon
+    int listener = 0;
 
     Impl(IRibbonHost& h, FormRegistry& r) : host(h), registry(r) {}
 
@@ -301,9 +303,15 @@ struct Ribbon::Impl {
 Ribbon::Ribbon(IRibbonHost& host, FormRegistry* registry)
     : d(std::make_unique<Impl>(host, registry ? *registry : FormRegistry::instance())) {}
 
-Ribbon::~Ribbon() = default;
+Ribbon::~Ribbon() {
+    if (d->listener)
+        d->registry.removeListener(d->listener);
+}
 
 void Ribbon::izgradi(QTabWidget* pcRibbon) {
+    // A window registered later lights up its actions at once.
+    if (!d->listener)
+        d->listener = d->registry.addListener([this] { osvjeziOmogucenost(); });
     for (const Kartica* k : kartice()) {
         auto* page = new QWidget;
         page->setObjectName(tekstVrpce(k->list));
@@ -365,12 +373,17 @@ void Ribbon::osvjeziOmogucenost() {
     for (auto it = d->stavke.cbegin(); it != d->stavke.cend(); ++it) {
         const bool on = omogucena(it.key());
         for (QAction* act : it.value())
-            act->setEnabled(on);
+            if (act)
+                act->setEnabled(on);
     }
 }
 
 QList<QAction*> Ribbon::stavke(const QString& naziv) const {
-    return d->stavke.value(naziv);
+    QList<QAction*> out;
+    for (QAction* act : d->stavke.value(naziv))
+        if (act)
+            out.append(act);
+    return out;
 }
 
 const Akcija* Ribbon::akcija(const QString& naziv, const Kartica** vlasnik) {

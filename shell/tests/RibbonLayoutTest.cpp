@@ -218,7 +218,6 @@ TEST(RibbonLayout, RegisteringAWindowLightsUpItsActionsOnEveryTab) {
 
     reg.registerForm("TfrmFakturiranjeJediniceMjere",
                      [](QWidget*, const FormArgs&) -> QWidget* { return nullptr; });
-    ribbon.osvjeziOmogucenost();
 
     // The sales registry is reached from the sales, service, POS, cash desk, purchasing and
     // stock tabs; all their items light up, and nothing else does.
@@ -236,6 +235,22 @@ TEST(RibbonLayout, RegisteringAWindowLightsUpItsActionsOnEveryTab) {
     }
     EXPECT_TRUE(lit.contains("tsFakturiranje:actFakturiranjeJediniceMjere"));
     EXPECT_TRUE(lit.contains("tsServis:Action2"));
+}
+
+TEST(RibbonLayout, RegistrationsOutliveTheRibbonAndItsBars) {
+    NullHost host;
+    FormRegistry reg;
+    {
+        Ribbon ribbon(host, &reg);
+        {
+            QTabWidget pc;
+            ribbon.izgradi(&pc);
+        } // the bars go first
+        reg.registerForm("TfrmMaticniPoste", [](QWidget*, const FormArgs&) -> QWidget* { return nullptr; });
+        EXPECT_TRUE(ribbon.stavke("actFakturiranjePoste").isEmpty());
+    } // then the ribbon
+    reg.registerForm("TfrmMaticniBanke", [](QWidget*, const FormArgs&) -> QWidget* { return nullptr; });
+    EXPECT_TRUE(reg.hasForm("TfrmMaticniBanke"));
 }
 
 TEST(RibbonLayout, ActionNamesAreUniqueAndEveryBarItemNamesAnAction) {
