@@ -7,6 +7,7 @@
 #include "platform/ado/detail/Store.h"
 
 #include <QFile>
+#include <QLocale>
 #include <QSaveFile>
 #include <QXmlStreamReader>
 
@@ -139,7 +140,7 @@ QString fileText(const ColumnInfo& c, const char* s, int len) {
         return t;
     }
     case ftFloat:
-        return QString::number(v.toDouble(), 'g', 17);
+        return QString::number(v.toDouble(), 'g', QLocale::FloatingPointShortest);
     case ftDate:
         return v.toDate().toString("yyyy-MM-dd");
     case ftTime:

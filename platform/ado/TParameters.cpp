@@ -2,6 +2,7 @@
 
 #include "platform/ado/EDatabaseError.h"
 
+#include <QLocale>
 #include <cmath>
 
 namespace ado {
@@ -203,7 +204,7 @@ QString sqlLiteral(const QVariant& value, TFieldType type) {
                                                                      : value.toDouble());
         if (!std::isfinite(d))
             throw EDatabaseError(QString("'%1' is not a valid floating point value").arg(value.toString()), "22P02");
-        lit = QString::number(d, 'g', 17);
+        lit = QString::number(d, 'g', QLocale::FloatingPointShortest);
         if (d < 0)
             lit = '(' + lit + ')';
         break;

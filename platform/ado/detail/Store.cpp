@@ -2,6 +2,7 @@
 
 #include "platform/ado/detail/Pg.h"
 
+#include <QLocale>
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
@@ -144,7 +145,7 @@ QByteArray valueToCell(TFieldType type, const QVariant& v) {
     case QMetaType::Bool:
         return v.toBool() ? (type == ftBoolean || type == ftSmallint ? "1" : "t") : "0";
     case QMetaType::Double:
-        return QByteArray::number(v.toDouble(), 'g', 17);
+        return QString::number(v.toDouble(), 'g', QLocale::FloatingPointShortest).toLatin1();
     case QMetaType::QDate:
         return v.toDate().toString("yyyy-MM-dd").toLatin1();
     case QMetaType::QDateTime:
