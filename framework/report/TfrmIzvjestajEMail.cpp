@@ -76,8 +76,9 @@ ReportEmailData loadReportEmailData() {
     const QJsonObject u = all.value(QStringLiteral("u")).toObject();
     const QJsonObject ro = all.value(QStringLiteral("ro")).toObject();
     data.smtpHost = jsonText(po, "emailserver");
-    data.smtpPort = po.value(QStringLiteral("email_smtp_port")).toInt();
-    data.smtpSecure = po.value(QStringLiteral("email_smtp_secure")).toInt() == 1;
+    data.smtpPort = jsonText(po, "email_smtp_port").toInt();
+    const QJsonValue secure = po.value(QStringLiteral("email_smtp_secure"));
+    data.smtpSecure = secure.isBool() ? secure.toBool() : jsonText(po, "email_smtp_secure").toInt() == 1;
     data.smtpUser = jsonText(po, "email_user");
     data.smtpPassScrambled = jsonText(po, "email_pass");
     data.emailAdresa = jsonText(po, "emailadresa");
