@@ -1,0 +1,1232 @@
+#include "framework/TfrmInheritZaglavljaStavke.h"
+
+#include "framework/Cursor.h"
+#include "framework/FormHelpers.h"
+#include "framework/Guard.h"
+#include "framework/NumberText.h"
+#include "framework/Poruke.h"
+#include "framework/ShellHooks.h"
+#include "framework/TDBGrid.h"
+#include "framework/TKWDateEdit.h"
+#include "framework/TKWLookupEdit.h"
+#include "framework/TfrmPorukaInput.h"
+#include "framework/TfrmPorukaInputBroj.h"
+#include "framework/TfrmTrazenje.h"
+#include "platform/ado/TADOQuery.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace framework {
+
+DokumentServisi& dokumentServisi() {
+    static DokumentServisi s;
+    return s;
+}
+
+namespace {
+
+const StatusKnjizenja kStatusiKnjizenja[] = {
+    {'K', "Knjižen u financijsko knjigovodstvo", QColor(198, 215, 255), false,
+     "Dokument se ne može mijenjati jer je proknjižen u financijsko knjigovodstvo."},
+    {'Z', "Zaključen dokument", QColor(198, 255, 199), false,
+     "Dokument se ne može mijenjati jer je zaključen."},
+    {'F', "Fakturiran dokument", QColor(128, 255, 255), false,
+     "Dokument se ne može mijenjati jer je fakturiran."},
+    {'O', "Obrađeni dokument", QColor(255, 219, 113), false, "Dokument se ne može mijenjati jer je obrađen."},
+    {'A', "Automatski generirana temeljnica", QColor(204, 255, 255), false,
+     "Dokument se ne može mijenjati jer je automatski generirana temeljnica."},
+    {'R', "Rezerviran dokument", QColor(255, 252, 198), true, ""},
+    {'S', "Storniran dokument", QColor(255, 198, 198), true, ""},
+    {'P', "Programski generiran dokument", QColor(255, 187, 113), true, ""},
+    {'G', "Predmet u garanciji", QColor(255, 187, 113), true, ""},
+    {'X', "Neisplativo", QColor(255, 192, 255), true, ""},
+};
+
+const QColor kSiva(226, 226, 226);
+
+const QString kMijenjani = QStringLiteral("\r\nOsvježite podatke.");
+
+QHBoxLayout* redak(QWidget* w) {
+    auto* l = new QHBoxLayout(w);
+    l->setContentsMargins(0, 0, 0, 0);
+    return l;
+}
+
+bool jePlus(int key, Qt::KeyboardModifiers shift) {
+    return key == Qt::Key_Plus || (key == Qt::Key_Equal && !(shift & Qt::KeypadModifier));
+}
+
+Qt::KeyboardModifiers exact(Qt::KeyboardModifiers m) {
+    return m & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+}
+
+} // namespace
+
+const StatusKnjizenja* StatusPoOznaci(const QString& oznaka) {
+    if (oznaka.size() != 1)
+        return nullptr;
+    for (const StatusKnjizenja& s : kStatusiKnjizenja)
+        if (s.oznaka == oznaka[0])
+            return &s;
+    return nullptr;
+}
+
+TfrmInheritZaglavljaStavke::TfrmInheritZaglavljaStavke(QWidget* owner, const QString& modul,
+                                                       const QString& vrijednostFiltera)
+    : TfrmInheritForm(owner), FModul(modul), FVrijednostFiltera(vrijednostFiltera) {
+    SetCaption(modul + QStringLiteral(" - Zaglavlja - stavke"));
+    qZaglavlja = AddQuery(QStringLiteral("qZaglavlja"));
+    dsZaglavlja = AddDataSource(qZaglavlja);
+    qStavke = AddQuery(QStringLiteral("qStavke"));
+    qStavke->SetDataSource(dsZaglavlja);
+    dsStavke = AddDataSource(qStavke);
+    qParametri = AddQuery(QStringLiteral("qParametri"));
+    qParametri->SQL.SetText(QStringLiteral("SELECT 1"));
+    dsParametri = AddDataSource(qParametri);
+    qFilter = AddQuery(QStringLiteral("qFilter"));
+    qStatusiKnjizenja = AddQuery(QStringLiteral("qStatusiKnjizenja"));
+    qStatusiKnjizenja->SQL.SetText(
+        QStringLiteral("SELECT ID, Oznaka, Naziv FROM StatusiKnjizenja ORDER BY Oznaka"));
+
+    auto* root = new QVBoxLayout(this);
+    root->setContentsMargins(0, 0, 0, 0);
+    pcZaglavljaStavke = new QTabWidget(this);
+    root->addWidget(pcZaglavljaStavke);
+    tsZaglavlja = new QWidget;
+    tsStavke = new QWidget;
+    pcZaglavljaStavke->addTab(tsZaglavlja, QStringLiteral("&Zaglavlja"));
+    pcZaglavljaStavke->addTab(tsStavke, QStringLiteral("&Stavke"));
+
+    auto* z = new QVBoxLayout(tsZaglavlja);
+    pnlZaglavljaFilter = new QWidget(tsZaglavlja);
+    lblFilter = new QLabel(QStringLiteral("Filter:"), pnlZaglavljaFilter);
+    cmbFilter = new QComboBox(pnlZaglavljaFilter);
+    cmbFilter->setMaxVisibleItems(15);
+    redak(pnlZaglavljaFilter)->addWidget(lblFilter);
+    pnlZaglavljaFilter->layout()->addWidget(cmbFilter);
+    z->addWidget(pnlZaglavljaFilter);
+    pnlZaglavljaGrid = new QWidget(tsZaglavlja);
+    grdZaglavlja = new TDBGrid(pnlZaglavljaGrid);
+    grdZaglavlja->SetEditing(false);
+    grdZaglavlja->SetDataSource(dsZaglavlja);
+    redak(pnlZaglavljaGrid)->addWidget(grdZaglavlja);
+    z->addWidget(pnlZaglavljaGrid, 1);
+    pnlZaglavljaCommand = new QWidget(tsZaglavlja);
+    auto* zc = redak(pnlZaglavljaCommand);
+    btnStavke = new QPushButton(QStringLiteral("&Stavke"), pnlZaglavljaCommand);
+    btnZaglavljaTrazi = new QPushButton(QStringLiteral("&Traži"), pnlZaglavljaCommand);
+    btnKnjizi = new QPushButton(QStringLiteral("&Knjiži"), pnlZaglavljaCommand);
+    btnKnjizi->hide();
+    dbnZaglavljaCommand = new TDBNavigator({nbInsert, nbDelete, nbEdit}, pnlZaglavljaCommand);
+    dbnZaglavljaPC = new TDBNavigator({nbPost, nbCancel}, pnlZaglavljaCommand);
+    dbnZaglavljaCommand->SetDataSource(dsZaglavlja);
+    dbnZaglavljaPC->SetDataSource(dsZaglavlja);
+    btnKnjiziMenu = new QPushButton(QStringLiteral("▼"), pnlZaglavljaCommand);
+    btnKnjiziMenu->hide();
+    for (QWidget* w : std::initializer_list<QWidget*>{btnStavke, btnZaglavljaTrazi, btnKnjizi,
+                                                      dbnZaglavljaCommand, dbnZaglavljaPC, btnKnjiziMenu})
+        zc->addWidget(w);
+    z->addWidget(pnlZaglavljaCommand);
+    pnlZaglavljaUnos = new QWidget(tsZaglavlja);
+    pnlZaglavljaUnos->hide();
+    z->addWidget(pnlZaglavljaUnos);
+
+    auto* s = new QVBoxLayout(tsStavke);
+    pnlStavkeZaglavlje = new QWidget(tsStavke);
+    s->addWidget(pnlStavkeZaglavlje);
+    pnlStavkeGrid = new QWidget(tsStavke);
+    grdStavke = new TDBGrid(pnlStavkeGrid);
+    grdStavke->SetEditing(false);
+    grdStavke->SetDataSource(dsStavke);
+    redak(pnlStavkeGrid)->addWidget(grdStavke);
+    s->addWidget(pnlStavkeGrid, 1);
+    pnlStavkeCommand = new QWidget(tsStavke);
+    auto* sc = redak(pnlStavkeCommand);
+    btnZaglavlja = new QPushButton(QStringLiteral("&Zaglavlja"), pnlStavkeCommand);
+    btnStavkeTrazi = new QPushButton(QStringLiteral("&Traži"), pnlStavkeCommand);
+    dbnStavkeCommand = new TDBNavigator({nbInsert, nbDelete, nbEdit}, pnlStavkeCommand);
+    dbnStavkePC = new TDBNavigator({nbPost, nbCancel}, pnlStavkeCommand);
+    dbnStavkeCommand->SetDataSource(dsStavke);
+    dbnStavkePC->SetDataSource(dsStavke);
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{btnZaglavlja, btnStavkeTrazi, dbnStavkeCommand, dbnStavkePC})
+        sc->addWidget(w);
+    s->addWidget(pnlStavkeCommand);
+    pnlStavkeUnos = new QWidget(tsStavke);
+    pnlStavkeUnos->hide();
+    s->addWidget(pnlStavkeUnos);
+    for (QPushButton* b :
+         {btnStavke, btnZaglavljaTrazi, btnKnjizi, btnKnjiziMenu, btnZaglavlja, btnStavkeTrazi})
+        b->setAutoDefault(false);
+
+    mnuKnjizi = new QMenu(this);
+    auto item = [this](const QString& caption, const QString& shortcut,
+                       void (TfrmInheritZaglavljaStavke::*handler)()) {
+        QAction* a = mnuKnjizi->addAction(caption);
+        if (!shortcut.isEmpty())
+            a->setShortcut(QKeySequence(shortcut));
+        a->setShortcutContext(Qt::WidgetShortcut);
+        On(a, &QAction::triggered, this, [this, handler] { (this->*handler)(); });
+        return a;
+    };
+    mnuZakljuciDokument = item(QStringLiteral("Zaključi dokument"), QStringLiteral("Ctrl+Z"),
+                               &TfrmInheritZaglavljaStavke::mnuZakljuciDokumentClick);
+    mnuZakljucViseDokumenata = item(QStringLiteral("Zaključi više dokumenata"), {},
+                                    &TfrmInheritZaglavljaStavke::mnuZakljucViseDokumenataClick);
+    mnuKnjiziUFinancijsko = item(QStringLiteral("Knjiži dokument u financijsko"), QStringLiteral("Ctrl+K"),
+                                 &TfrmInheritZaglavljaStavke::mnuKnjiziUFinancijskoClick);
+    mnuRezervirajDokument = item(QStringLiteral("Rezerviraj dokument"), QStringLiteral("Ctrl+R"),
+                                 &TfrmInheritZaglavljaStavke::mnuRezervirajDokumentClick);
+    mnuStornirajDokument = item(QStringLiteral("Storniraj dokument"), QStringLiteral("Ctrl+S"),
+                                &TfrmInheritZaglavljaStavke::mnuStornirajDokumentClick);
+    mnuKonacniRacunKodStornoPredujma =
+        item(QStringLiteral("Konačni račun kod storno predujma"), {},
+             &TfrmInheritZaglavljaStavke::mnuKonacniRacunKodStornoPredujmaClick);
+    mnuPonistiStatusDokumenta = item(QStringLiteral("Poništi status dokumenta"), QStringLiteral("Ctrl+X"),
+                                     &TfrmInheritZaglavljaStavke::mnuPonistiStatusDokumentaClick);
+    mnuKopirajDokumentUNovi = item(QStringLiteral("Kopiraj dokument u novi"), QStringLiteral("Ctrl+C"),
+                                   &TfrmInheritZaglavljaStavke::mnuKopirajDokumentUNoviClick);
+    mnuPreracunZbogKorekcije = item(QStringLiteral("Preračunaj zbog korekcije"), {},
+                                    &TfrmInheritZaglavljaStavke::mnuPreracunZbogKorekcijeClick);
+
+    On(btnStavke, &QPushButton::clicked, this, [this] { btnStavkeClick(); });
+    On(btnZaglavlja, &QPushButton::clicked, this, [this] { btnZaglavljaClick(); });
+    On(btnStavkeTrazi, &QPushButton::clicked, this, [this] { btnStavkeTraziClick(); });
+    On(btnZaglavljaTrazi, &QPushButton::clicked, this, [this] { btnZaglavljaTraziClick(); });
+    On(btnKnjizi, &QPushButton::clicked, this, [this] { btnKnjiziClick(); });
+    On(btnKnjiziMenu, &QPushButton::clicked, this, [this] { btnKnjiziMenuClick(); });
+    On(cmbFilter, &QComboBox::activated, this, [this] { cmbFilterChange(); });
+    dbnZaglavljaCommand->BeforeAction = [this](TNavigateBtn b) { dbnZaglavljaCommandBeforeAction(b); };
+    dbnStavkeCommand->BeforeAction = [this](TNavigateBtn b) { dbnStavkeCommandBeforeAction(b); };
+    grdZaglavlja->OnDrawColumnCell = [this](TDBGridCell& c) { grdZaglavljaDrawColumnCell(c); };
+    grdStavke->OnDrawColumnCell = [this](TDBGridCell& c) { grdStavkeDrawColumnCell(c); };
+    grdZaglavlja->OnMouseUp = [this](QMouseEvent* e) { grdZaglavljaMouseUp(e->button(), e->pos()); };
+    connect(pcZaglavljaStavke, &QTabWidget::currentChanged, this, [this](int index) {
+        if (index == currentPage_)
+            return;
+        bool allowed = false;
+        Guard([&] { allowed = pcZaglavljaStavkeChanging(); });
+        if (!allowed) {
+            const QSignalBlocker block(pcZaglavljaStavke);
+            pcZaglavljaStavke->setCurrentIndex(currentPage_);
+            return;
+        }
+        currentPage_ = index;
+        Guard([this] { pcZaglavljaStavkeChange(); });
+    });
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
+        auto inside = [](QWidget* panel, QWidget* w) { return w && panel->isAncestorOf(w); };
+        if (inside(pnlZaglavljaUnos, now) && !inside(pnlZaglavljaUnos, old))
+            Guard([this] { pnlZaglavljaUnosEnter(); });
+        if (inside(pnlZaglavljaUnos, old) && now && !inside(pnlZaglavljaUnos, now))
+            Guard([this] { pnlZaglavljaUnosExit(); });
+        if (inside(pnlStavkeUnos, now) && !inside(pnlStavkeUnos, old))
+            Guard([this] { pnlStavkeUnosEnter(); });
+        if (inside(pnlStavkeZaglavlje, now) && !inside(pnlStavkeZaglavlje, old))
+            Guard([this] { pnlStavkeZaglavljeEnter(); });
+    });
+    qZaglavlja->AfterOpen = [this](ado::TDataSet& d) { qZaglavljaAfterOpen(d); };
+    bindHandlers(true);
+}
+
+void TfrmInheritZaglavljaStavke::bindHandlers(bool attach) {
+    // The four header handlers that the status commands detach while they write the header.
+    if (attach) {
+        qZaglavlja->BeforeEdit = [this](ado::TDataSet& d) { qZaglavljaBeforeEdit(d); };
+        qZaglavlja->AfterEdit = [this](ado::TDataSet& d) { qZaglavljaAfterEdit(d); };
+        qZaglavlja->BeforePost = [this](ado::TDataSet& d) { qZaglavljaBeforePost(d); };
+        qZaglavlja->AfterPost = [this](ado::TDataSet& d) { qZaglavljaAfterPost(d); };
+    } else {
+        qZaglavlja->BeforeEdit = nullptr;
+        qZaglavlja->AfterEdit = nullptr;
+        qZaglavlja->BeforePost = nullptr;
+        qZaglavlja->AfterPost = nullptr;
+        return;
+    }
+    qZaglavlja->BeforeInsert = [this](ado::TDataSet& d) { qZaglavljaBeforeInsert(d); };
+    qZaglavlja->AfterInsert = [this](ado::TDataSet& d) { qZaglavljaAfterInsert(d); };
+    qZaglavlja->AfterCancel = [this](ado::TDataSet& d) { qZaglavljaAfterCancel(d); };
+    qZaglavlja->BeforeDelete = [this](ado::TDataSet& d) { qZaglavljaBeforeDelete(d); };
+    qZaglavlja->AfterDelete = [this](ado::TDataSet& d) { qZaglavljaAfterDelete(d); };
+    qZaglavlja->AfterScroll = [this](ado::TDataSet& d) { qZaglavljaAfterScroll(d); };
+    qZaglavlja->OnDeleteError = [this](ado::TDataSet& d, ado::EDatabaseError& e, ado::TDataAction& a) {
+        qZaglavljaDeleteError(d, e, a);
+    };
+    qZaglavlja->OnPostError = [this](ado::TDataSet& d, ado::EDatabaseError& e, ado::TDataAction& a) {
+        qZaglavljaPostError(d, e, a);
+    };
+    qStavke->BeforeInsert = [this](ado::TDataSet& d) { qStavkeBeforeInsert(d); };
+    qStavke->AfterInsert = [this](ado::TDataSet& d) { qStavkeAfterInsert(d); };
+    qStavke->BeforeEdit = [this](ado::TDataSet& d) { qStavkeBeforeEdit(d); };
+    qStavke->AfterEdit = [this](ado::TDataSet& d) { qStavkeAfterEdit(d); };
+    qStavke->BeforePost = [this](ado::TDataSet& d) { qStavkeBeforePost(d); };
+    qStavke->AfterPost = [this](ado::TDataSet& d) { qStavkeAfterPost(d); };
+    qStavke->AfterCancel = [this](ado::TDataSet& d) { qStavkeAfterCancel(d); };
+    qStavke->BeforeDelete = [this](ado::TDataSet& d) { qStavkeBeforeDelete(d); };
+    qStavke->AfterDelete = [this](ado::TDataSet& d) { qStavkeAfterDelete(d); };
+    qStavke->AfterScroll = [this](ado::TDataSet& d) { qStavkeAfterScroll(d); };
+    qStavke->OnDeleteError = [this](ado::TDataSet& d, ado::EDatabaseError& e, ado::TDataAction& a) {
+        qStavkeDeleteError(d, e, a);
+    };
+    qStavke->OnPostError = [this](ado::TDataSet& d, ado::EDatabaseError& e, ado::TDataAction& a) {
+        qStavkePostError(d, e, a);
+    };
+}
+
+ado::TADOQuery* TfrmInheritZaglavljaStavke::AddQuery(const QString& name) {
+    auto* q = Own<ado::TADOQuery>(static_cast<const void*>(static_cast<QWidget*>(this)), name);
+    q->SetConnection(shellHooks().connMain);
+    return q;
+}
+
+ado::TDataSource* TfrmInheritZaglavljaStavke::AddDataSource(ado::TDataSet* dataSet) {
+    return Own<ado::TDataSource>(dataSet);
+}
+
+QString TfrmInheritZaglavljaStavke::idOf(ado::TDataSet* d) const {
+    if (!d->Active() || d->IsEmpty())
+        return {};
+    ado::TField* f = d->FindField(QStringLiteral("ID"));
+    return f ? f->AsString() : QString();
+}
+
+QString TfrmInheritZaglavljaStavke::status() const {
+    ado::TField* f =
+        qZaglavlja->Active() ? qZaglavlja->FindField(QStringLiteral("StatusKnjizenja")) : nullptr;
+    return f ? f->AsString() : QString();
+}
+
+bool TfrmInheritZaglavljaStavke::pravo(const QString& kolona) const {
+    const auto& s = dokumentServisi();
+    return s.PravoKorisnika &&
+           s.PravoKorisnika(kolona).compare(QLatin1String("True"), Qt::CaseInsensitive) == 0;
+}
+
+void TfrmInheritZaglavljaStavke::odbij(const QString& poruka) {
+    ShowMessage(poruka);
+    Abort();
+}
+
+void TfrmInheritZaglavljaStavke::FormCreate() {
+    TfrmInheritForm::FormCreate();
+    HourglassCursor();
+    for (TDBNavigator* n : {dbnZaglavljaCommand, dbnZaglavljaPC, dbnStavkeCommand, dbnStavkePC})
+        n->SetCaptions(NavigatorCaptions());
+    pcZaglavljaStavke->setCurrentIndex(0);
+    RedniBrojeviStavaka = true;
+    Filter = true;
+}
+
+void TfrmInheritZaglavljaStavke::SrediCaptione() {
+    ado::TField* naziv = qFilter->Active() ? qFilter->FindField(QStringLiteral("Naziv")) : nullptr;
+    SetCaption(NaslovSVrstom(Caption(), naziv ? naziv->AsString() : QString()));
+    if (shellHooks().NaslovPromijenjen)
+        shellHooks().NaslovPromijenjen(this);
+}
+
+void TfrmInheritZaglavljaStavke::FormShow() {
+    TfrmInheritForm::FormShow();
+    TablicaStavke = TablicaStavkeIzSQL(qStavke->SQL.Text());
+    if (Filter) {
+        qFilter->Close();
+        qFilter->Open();
+        cmbFilter->clear();
+        for (const QString& id : NapuniListuIzSkupa(qFilter, false))
+            cmbFilter->addItem(
+                qFilter->Lookup(qFilter->Fields(0).FieldName(), id, qFilter->Fields(1).FieldName())
+                    .toString(),
+                id);
+        cmbFilter->setCurrentIndex(-1);
+        qFilter->First();
+        if (!FVrijednostFiltera.isEmpty() && qFilter->Locate(QStringLiteral("Naziv"), FVrijednostFiltera))
+            cmbFilter->setCurrentIndex(cmbFilter->findData(qFilter->Fields(0).AsString()));
+        SrediCaptione();
+    }
+    try {
+        qParametri->Open();
+        qZaglavlja->Open();
+        qStavke->Open();
+    } catch (const ado::EAbort&) {
+        throw;
+    } catch (const std::exception& e) {
+        const auto* db = dynamic_cast<const ado::EDatabaseError*>(&e);
+        ShowMessage(QStringLiteral("Greška u InheritZaglavljaStavke!\r\n\r\n") +
+                    (db ? db->message() : QString::fromUtf8(e.what())));
+    }
+    grdZaglavlja->setFocus();
+    PreskociBeforeEdit = PreskociBeforePost = PreskociAfterEdit = PreskociAfterPost = PreskociAfterCancel =
+        false;
+    NePrelaziNaUnosStavaka = DozvoliPostZakljucanogZaglavlja = false;
+    ZapisiAktivnost(QStringLiteral("Pristup"), QString());
+    NormalCursor();
+}
+
+void TfrmInheritZaglavljaStavke::qZaglavljaAfterOpen(ado::TDataSet& d) {
+    d.Last();
+}
+
+void TfrmInheritZaglavljaStavke::cmbFilterChange() {
+    qZaglavlja->SetFiltered(false);
+    qZaglavlja->SetFilter(QString());
+    const QString id = cmbFilter->currentData().toString();
+    if (!id.isEmpty())
+        qFilter->Locate(qFilter->Fields(0).FieldName(), id);
+    SrediCaptione();
+    qStavke->Close();
+    qZaglavlja->Close();
+    qParametri->Close();
+    qParametri->Open();
+    qZaglavlja->Open();
+    qStavke->Open();
+    qZaglavlja->Last();
+}
+
+bool TfrmInheritZaglavljaStavke::pcZaglavljaStavkeChanging() {
+    return qStavke->State() == ado::dsBrowse;
+}
+
+void TfrmInheritZaglavljaStavke::pcZaglavljaStavkeChange() {
+    if (pcZaglavljaStavke->currentWidget() == tsZaglavlja && qZaglavlja->State() == ado::dsBrowse)
+        grdZaglavlja->setFocus();
+    else if (pcZaglavljaStavke->currentWidget() == tsStavke && qStavke->State() == ado::dsBrowse)
+        grdStavke->setFocus();
+}
+
+void TfrmInheritZaglavljaStavke::btnStavkeClick() {
+    pcZaglavljaStavke->setCurrentWidget(tsStavke);
+    grdStavke->setFocus();
+}
+
+void TfrmInheritZaglavljaStavke::btnZaglavljaClick() {
+    if (qStavke->State() != ado::dsBrowse)
+        return;
+    pcZaglavljaStavke->setCurrentWidget(tsZaglavlja);
+    grdZaglavlja->setFocus();
+}
+
+void TfrmInheritZaglavljaStavke::btnZaglavljaTraziClick() {
+    TfrmTrazenje dlg(this);
+    dlg.AQuery = qZaglavlja;
+    dlg.AQueryStavke = qStavke;
+    ShowModal(dlg);
+}
+
+void TfrmInheritZaglavljaStavke::btnStavkeTraziClick() {
+    TfrmTrazenje dlg(this);
+    dlg.AQuery = qStavke;
+    ShowModal(dlg);
+}
+
+void TfrmInheritZaglavljaStavke::pnlZaglavljaUnosEnter() {
+    if (qZaglavlja->State() == ado::dsBrowse)
+        grdZaglavlja->setFocus();
+}
+
+void TfrmInheritZaglavljaStavke::pnlStavkeUnosEnter() {
+    if (qStavke->State() == ado::dsBrowse)
+        grdStavke->setFocus();
+}
+
+void TfrmInheritZaglavljaStavke::pnlStavkeZaglavljeEnter() {
+    grdStavke->setFocus();
+}
+
+void TfrmInheritZaglavljaStavke::pnlZaglavljaUnosExit() {
+    if (!ado::InEditModes(qZaglavlja->State()))
+        return;
+    if (AskYesNo(QStringLiteral("Želite prijeći na unos stavaka?")) == QMessageBox::Yes)
+        qZaglavlja->Post();
+    else
+        FokusirajPrvuKontrolu(pnlZaglavljaUnos);
+}
+
+void TfrmInheritZaglavljaStavke::prikaziPanelZaglavlja(bool show) {
+    pnlZaglavljaUnos->setVisible(show);
+    btnStavke->setEnabled(!show);
+    btnZaglavljaTrazi->setEnabled(!show);
+}
+
+void TfrmInheritZaglavljaStavke::isprazniKontrole(ado::TDataSet& d) {
+    for (QWidget* w : findChildren<QWidget*>()) {
+        if (auto* l = qobject_cast<TKWLookupEdit*>(w); l && l->BoundDataSet() == &d)
+            l->setText(QString());
+        else if (auto* e = qobject_cast<TKWDateEdit*>(w); e && e->BoundDataSet() == &d)
+            e->setText(e->PrazniTxtDate());
+    }
+}
+
+void TfrmInheritZaglavljaStavke::osvjeziKontrole(ado::TDataSet& d) {
+    for (QWidget* w : findChildren<QWidget*>()) {
+        try {
+            if (auto* l = qobject_cast<TKWLookupEdit*>(w); l && l->BoundDataSet() == &d) {
+                ado::TField& f = d.FieldByName(l->FieldName());
+                if (!l->LookupDataSet) {
+                    l->setText(f.Text());
+                } else if (f.IsNull()) {
+                    l->setText(QString());
+                } else {
+                    ado::TDataSet* ld = l->LookupDataSet;
+                    if (!ld->Active())
+                        ld->Open();
+                    if (ld->FieldByName(QStringLiteral("ID")).Value() != f.Value())
+                        ld->Locate(QStringLiteral("ID"), f.Value());
+                    l->setText(ld->FieldByName(l->LookupResultField).AsString());
+                }
+            } else if (auto* e = qobject_cast<TKWDateEdit*>(w); e && e->BoundDataSet() == &d) {
+                e->setText(d.FieldByName(e->FieldName()).Text());
+            }
+        } catch (const ado::EDatabaseError&) {
+        }
+    }
+}
+
+void TfrmInheritZaglavljaStavke::ucitajVremena() {
+    if (!RobnoKnjizenjeFakturiranjeZaglavljaStavke || !dokumentServisi().DohvatiVrijemePromjeneDokumenta)
+        return;
+    const QString id = idOf(qZaglavlja);
+    fsZadnjeUpdateTime = dokumentServisi().DohvatiVrijemePromjeneDokumenta(false, id);
+    fzZadnjeUpdateTime = dokumentServisi().DohvatiVrijemePromjeneDokumenta(true, id);
+}
+
+void TfrmInheritZaglavljaStavke::osvjeziRedak(ado::TADOQuery* q) {
+    bool ok = false;
+    try {
+        if (q->Active() && !q->IsEmpty()) {
+            q->RefreshRecord();
+            ok = true;
+        }
+    } catch (const ado::EDatabaseError&) {
+    }
+    if (!ok)
+        ProvjeriIzmjeneUBazi(idOf(qZaglavlja), idOf(qStavke));
+}
+
+namespace {
+bool postoji(const QString& tablica, const QString& id) {
+    const auto& s = dokumentServisi();
+    return !s.PostojiZapis || s.PostojiZapis(tablica, id);
+}
+bool promijenjen(bool iStavke, const QString& id, const QDateTime& z, const QDateTime& st) {
+    const auto& s = dokumentServisi();
+    return s.DokumentPromijenjenNakon && s.DokumentPromijenjenNakon(iStavke, id, z, st);
+}
+QString pohranjeniStatus(const QString& id) {
+    const auto& s = dokumentServisi();
+    return s.DohvatiPodatakKolone
+               ? s.DohvatiPodatakKolone(QStringLiteral("FakturiranjeZaglavlja"),
+                                        QStringLiteral("StatusKnjizenjaID"), QStringLiteral("ID"), id)
+               : QString();
+}
+const QString kZaglavlja = QStringLiteral("FakturiranjeZaglavlja");
+const QString kStavke = QStringLiteral("FakturiranjeStavke");
+} // namespace
+
+void TfrmInheritZaglavljaStavke::qZaglavljaBeforeInsert(ado::TDataSet&) {
+    if (!ProvjeriPravoModula(FModul, QStringLiteral("Dodavanje"), true))
+        Abort();
+    if (Filter && idOf(qFilter).isEmpty())
+        odbij(QStringLiteral("Nije definiran dokument."));
+}
+
+void TfrmInheritZaglavljaStavke::qZaglavljaAfterInsert(ado::TDataSet& d) {
+    if (RobnoKnjizenjeFakturiranjeZaglavljaStavke) {
+        fzZadnjeUpdateTime = QDateTime::currentDateTime();
+        d.FieldByName(QStringLiteral("UpdateTime")).SetAsDateTime(fzZadnjeUpdateTime);
+    }
+    isprazniKontrole(d);
+    d.FieldByName(QStringLiteral("ID")).SetAsString(NoviGUID());
+    prikaziPanelZaglavlja(true);
+    FokusirajPrvuKontrolu(pnlZaglavljaUnos);
+}
+
+void TfrmInheritZaglavljaStavke::qZaglavljaBeforeEdit(ado::TDataSet&) {
+    if (!ProvjeriPravoModula(FModul, QStringLiteral("Izmjena"), true))
+        Abort();
+    if (!PreskociBeforeEdit)
+        osvjeziRedak(qZaglavlja);
+    if (RobnoKnjizenjeFakturiranjeZaglavljaStavke) {
+        const QString id = idOf(qZaglavlja);
+        const QString poruka =
+            QStringLiteral("Ne možete ažurirati podatke jer su u međuvremenu mijenjani.") + kMijenjani;
+        if (!postoji(kZaglavlja, id))
+            odbij(poruka);
+        if (!PreskociBeforeEdit && promijenjen(false, id, fzZadnjeUpdateTime, fsZadnjeUpdateTime))
+            odbij(poruka);
+        ucitajVremena();
+    }
+}
+
+void TfrmInheritZaglavljaStavke::qZaglavljaAfterEdit(ado::TDataSet& d) {
+    osvjeziKontrole(d);
+    if (PreskociAfterEdit)
+        return;
+    prikaziPanelZaglavlja(true);
+    FokusirajPrvuKontrolu(pnlZaglavljaUnos);
+}
+
+void TfrmInheritZaglavljaStavke::qZaglavljaBeforePost(ado::TDataSet&) {
+    if (!PreskociBeforePost && pnlZaglavljaUnos->isVisible())
+        FokusirajPrvuKontrolu(pnlZaglavljaUnos);
+    if (RobnoKnjizenjeFakturiranjeZaglavljaStavke) {
+        const QString id = idOf(qZaglavlja);
+        if (!DozvoliPostZakljucanogZaglavlja && !pohranjeniStatus(id).isEmpty())
+            odbij(QStringLiteral("Ne možete ažurirati dokument jer je u međuvremenu zaključan.") +
+                  kMijenjani);
+        if (promijenjen(false, id, fzZadnjeUpdateTime, fsZadnjeUpdateTime))
+            odbij(QStringLiteral("Ne možete spremiti podatke jer su u međuvremenu mijenjani.") + kMijenjani);
+    }
+}
+
+void TfrmInheritZaglavljaStavke::qZaglavljaAfterPost(ado::TDataSet&) {
+    if (NePrelaziNaUnosStavaka) {
+        prikaziPanelZaglavlja(false);
+    } else if (!PreskociAfterPost) {
+        prikaziPanelZaglavlja(false);
+        pcZaglavljaStavke->setCurrentWidget(tsStavke);
+        grdStavke->setFocus();
+        if (qStavke->IsEmpty()) {
+            ucitajVremena();
+            qStavke->Edit();
+        }
+    }
+    ucitajVremena();
+}
+
+void TfrmInheritZaglavljaStavke::qZaglavljaAfterCancel(ado::TDataSet&) {
+    if (PreskociAfterCancel)
+        return;
+    prikaziPanelZaglavlja(false);
+    grdZaglavlja->setFocus();
+}
+
+void TfrmInheritZaglavljaStavke::qZaglavljaBeforeDelete(ado::TDataSet&) {
+    if (!ProvjeriPravoModula(FModul, QStringLiteral("Brisanje"), true))
+        Abort();
+    osvjeziRedak(qZaglavlja);
+    if (RobnoKnjizenjeFakturiranjeZaglavljaStavke) {
+        const QString id = idOf(qZaglavlja);
+        if (!pohranjeniStatus(id).isEmpty())
+            odbij(QStringLiteral("Ne možete brisati dokument jer je u međuvremenu zaključan.") + kMijenjani);
+        if (!postoji(kZaglavlja, id) || promijenjen(false, id, fzZadnjeUpdateTime, fsZadnjeUpdateTime))
+            odbij(QStringLiteral("Ne možete brisati podatke jer su u međuvremenu mijenjani.") + kMijenjani);
+    }
+    if (!ShiftCtrl && qStavke->Active() && !qStavke->IsEmpty())
+        odbij(QStringLiteral("Brisanje nije dozvoljeno dok postoje stavke."));
+    if (!StatusKnjizenjaOK())
+        Abort();
+}
+
+void TfrmInheritZaglavljaStavke::qZaglavljaAfterDelete(ado::TDataSet&) {
+    pnlZaglavljaUnos->hide();
+}
+
+void TfrmInheritZaglavljaStavke::qZaglavljaAfterScroll(ado::TDataSet&) {
+    if (!btnKnjizi->isHidden()) {
+        const QString s = status();
+        if (s.isEmpty())
+            btnKnjizi->setText(QStringLiteral("Zaključi"));
+        else if (s == QLatin1String("Z"))
+            btnKnjizi->setText(QStringLiteral("Knjiži"));
+    }
+    ucitajVremena();
+}
+
+void TfrmInheritZaglavljaStavke::qZaglavljaDeleteError(ado::TDataSet&, ado::EDatabaseError& e,
+                                                       ado::TDataAction& action) {
+    ShowMessage(QStringLiteral("Ne može se obrisati.\r\n\r\n") + e.message());
+    action = ado::daAbort;
+}
+
+void TfrmInheritZaglavljaStavke::qZaglavljaPostError(ado::TDataSet& d, ado::EDatabaseError& e,
+                                                     ado::TDataAction& action) {
+    if (ObradiGreskuSpremanja(pnlZaglavljaUnos, &d, e.message()))
+        action = ado::daAbort;
+}
+
+void TfrmInheritZaglavljaStavke::qStavkeBeforeInsert(ado::TDataSet&) {
+    if (!ProvjeriPravoModula(FModul, QStringLiteral("Dodavanje"), true))
+        Abort();
+    if (idOf(qZaglavlja).isEmpty())
+        Abort();
+    osvjeziRedak(qStavke);
+    if (RobnoKnjizenjeFakturiranjeZaglavljaStavke) {
+        const QString id = idOf(qZaglavlja);
+        if (!pohranjeniStatus(id).isEmpty())
+            odbij(QStringLiteral("Ne možete ažurirati dokument jer je u međuvremenu zaključan.") +
+                  kMijenjani);
+        if (!postoji(kZaglavlja, id) || promijenjen(true, id, fzZadnjeUpdateTime, fsZadnjeUpdateTime))
+            odbij(QStringLiteral("Ne možete dodavati podatke jer su u međuvremenu mijenjani.") + kMijenjani);
+    }
+    if (!StatusKnjizenjaOK())
+        Abort();
+    ucitajVremena();
+}
+
+void TfrmInheritZaglavljaStavke::qStavkeAfterInsert(ado::TDataSet& d) {
+    if (RobnoKnjizenjeFakturiranjeZaglavljaStavke) {
+        d.FieldByName(QStringLiteral("UpdateTime")).SetAsDateTime(QDateTime::currentDateTime());
+        ucitajVremena();
+    }
+    isprazniKontrole(d);
+    pnlStavkeUnos->show();
+    const QString header = idOf(qZaglavlja);
+    d.FieldByName(QStringLiteral("ID")).SetAsString(NoviGUID());
+    d.FieldByName(QStringLiteral("ZaglavljeID")).SetAsString(header);
+    if (RedniBrojeviStavaka)
+        d.FieldByName(QStringLiteral("RedniBroj")).SetAsInteger(DohvatiRedniBroj(header) + 1);
+    btnStavkeTrazi->setEnabled(false);
+    FokusirajPrvuKontrolu(pnlStavkeUnos);
+}
+
+void TfrmInheritZaglavljaStavke::qStavkeBeforeEdit(ado::TDataSet&) {
+    if (!ProvjeriPravoModula(FModul, QStringLiteral("Izmjena"), true))
+        Abort();
+    if (idOf(qZaglavlja).isEmpty())
+        Abort();
+    osvjeziRedak(qStavke);
+    if (RobnoKnjizenjeFakturiranjeZaglavljaStavke) {
+        const QString id = idOf(qZaglavlja);
+        if (!postoji(kZaglavlja, id) || !postoji(kStavke, idOf(qStavke)) ||
+            promijenjen(false, id, fzZadnjeUpdateTime, fsZadnjeUpdateTime))
+            odbij(QStringLiteral("Ne možete ažurirati podatke jer su u međuvremenu mijenjani.") + kMijenjani);
+    }
+    ucitajVremena();
+}
+
+void TfrmInheritZaglavljaStavke::qStavkeAfterEdit(ado::TDataSet& d) {
+    osvjeziKontrole(d);
+    pnlStavkeUnos->show();
+    btnStavkeTrazi->setEnabled(false);
+    FokusirajPrvuKontrolu(pnlStavkeUnos);
+}
+
+void TfrmInheritZaglavljaStavke::qStavkeBeforePost(ado::TDataSet& d) {
+    qStavkeState = d.State();
+    if (ProvjeriObaveznaPoljaGrida(grdStavke)) {
+        d.Cancel();
+        Abort();
+    }
+    if (RobnoKnjizenjeFakturiranjeZaglavljaStavke) {
+        const QString id = idOf(qZaglavlja);
+        if (!pohranjeniStatus(id).isEmpty())
+            odbij(QStringLiteral("Ne možete ažurirati dokument jer je u međuvremenu zaključan.") +
+                  kMijenjani);
+        if (promijenjen(true, id, fzZadnjeUpdateTime, fsZadnjeUpdateTime))
+            odbij(QStringLiteral("Ne možete spremiti podatke jer su u međuvremenu mijenjani.") + kMijenjani);
+    }
+}
+
+void TfrmInheritZaglavljaStavke::qStavkeAfterPost(ado::TDataSet&) {
+    if (RobnoKnjizenjeFakturiranjeZaglavljaStavke) {
+        osvjeziRedak(qZaglavlja);
+        ucitajVremena();
+    }
+    pnlStavkeUnos->hide();
+    btnStavkeTrazi->setEnabled(true);
+    grdStavke->setFocus();
+}
+
+void TfrmInheritZaglavljaStavke::qStavkeAfterDelete(ado::TDataSet&) {
+    if (RobnoKnjizenjeFakturiranjeZaglavljaStavke) {
+        osvjeziRedak(qZaglavlja);
+        ucitajVremena();
+    }
+    pnlStavkeUnos->hide();
+}
+
+void TfrmInheritZaglavljaStavke::qStavkeAfterCancel(ado::TDataSet&) {
+    pnlStavkeUnos->hide();
+    btnStavkeTrazi->setEnabled(true);
+    grdStavke->setFocus();
+}
+
+void TfrmInheritZaglavljaStavke::qStavkeBeforeDelete(ado::TDataSet&) {
+    if (!ProvjeriPravoModula(FModul, QStringLiteral("Brisanje"), true))
+        Abort();
+    osvjeziRedak(qStavke);
+    const QString stavka = idOf(qStavke);
+    if (RobnoKnjizenjeFakturiranjeZaglavljaStavke) {
+        const QString id = idOf(qZaglavlja);
+        if (!pohranjeniStatus(id).isEmpty())
+            odbij(QStringLiteral("Ne možete ažurirati dokument jer je u međuvremenu zaključan.") +
+                  kMijenjani);
+        if (!postoji(kZaglavlja, id) || !postoji(kStavke, stavka) ||
+            promijenjen(true, id, fzZadnjeUpdateTime, fsZadnjeUpdateTime))
+            odbij(QStringLiteral("Ne možete brisati podatke jer su u međuvremenu mijenjani.") + kMijenjani);
+    }
+    if (TablicaStavke == kStavke) {
+        const QString q = QuotedStr(stavka);
+        try {
+            qStavke->Connection()->Execute(
+                QStringLiteral("UPDATE PoslovniPartneriKontakti SET RacunSmjestajStavkaID  = null WHERE "
+                               "RacunSmjestajStavkaID = %1 UPDATE PoslovniPartneriKontakti SET "
+                               "RacunPristojbaStavkaID  = "
+                               "null WHERE RacunPristojbaStavkaID = %1 UPDATE PoslovniPartneriKontakti SET "
+                               "RacunPredujamStavkaID  = null WHERE RacunPredujamStavkaID = %1")
+                    .arg(q)
+                    .replace(QLatin1String(" UPDATE"), QLatin1String("; UPDATE")));
+        } catch (const ado::EDatabaseError&) {
+        }
+    }
+    if (!StatusKnjizenjaOK())
+        Abort();
+}
+
+void TfrmInheritZaglavljaStavke::qStavkeAfterScroll(ado::TDataSet&) {
+    ucitajVremena();
+}
+
+void TfrmInheritZaglavljaStavke::qStavkeDeleteError(ado::TDataSet&, ado::EDatabaseError& e,
+                                                    ado::TDataAction& action) {
+    ShowMessage(QStringLiteral("Ne može se obrisati.\r\n\r\n") + e.message());
+    action = ado::daAbort;
+}
+
+void TfrmInheritZaglavljaStavke::qStavkePostError(ado::TDataSet& d, ado::EDatabaseError& e,
+                                                  ado::TDataAction& action) {
+    if (ObradiGreskuSpremanja(pnlStavkeUnos, &d, e.message()))
+        action = ado::daAbort;
+}
+
+int TfrmInheritZaglavljaStavke::DohvatiRedniBroj(const QString& tablica_id) {
+    try {
+        ado::TADOQuery q(nullptr, QStringLiteral("qRedniBroj"));
+        q.SetConnection(shellHooks().connMain ? shellHooks().connMain : qStavke->Connection());
+        q.SQL.SetText(QStringLiteral("SELECT ISNULL(MAX(RedniBroj), 0) AS RedniBroj FROM ") + TablicaStavke +
+                      QStringLiteral(" WHERE ZaglavljeID = ") + QuotedStr(tablica_id) +
+                      QStringLiteral(" GROUP BY ZaglavljeID "));
+        q.Open();
+        return q.IsEmpty() ? 0 : q.FieldByName(QStringLiteral("RedniBroj")).AsInteger();
+    } catch (const std::exception&) {
+        return 0;
+    }
+}
+
+void TfrmInheritZaglavljaStavke::ProvjeriIzmjeneUBazi(const QString& zaglavljeID, const QString& stavkaID) {
+    const auto& s = dokumentServisi();
+    if (!s.DohvatiPodatakKolone)
+        return;
+    auto provjeri = [&](const QString& tablica, const QString& id, ado::TADOQuery* q) {
+        if (tablica.isEmpty() || id.isEmpty() || !q->Active())
+            return;
+        const QString stored =
+            s.DohvatiPodatakKolone(tablica, QStringLiteral("UpdateTime"), QStringLiteral("ID"), id);
+        ado::TField* f = q->FindField(QStringLiteral("UpdateTime"));
+        if (f && stored != f->AsString()) {
+            q->DisableControls();
+            try {
+                q->Requery();
+                q->Locate(QStringLiteral("ID"), id);
+            } catch (...) {
+                q->EnableControls();
+                throw;
+            }
+            q->EnableControls();
+        }
+    };
+    provjeri(FTablicaZaglavlja, zaglavljeID, qZaglavlja);
+    provjeri(FTablicaStavki, stavkaID, qStavke);
+}
+
+void TfrmInheritZaglavljaStavke::logCommand(ado::TADOQuery* q, TNavigateBtn button, const QString& what) {
+    QString akcija;
+    switch (button) {
+    case nbInsert:
+        akcija = QStringLiteral("Dodavanje ") + what;
+        break;
+    case nbDelete:
+        akcija = QStringLiteral("Brisanje ") + what;
+        break;
+    case nbEdit:
+        akcija = QStringLiteral("Ažuriranje ") + what;
+        break;
+    default:
+        return;
+    }
+    if (button == nbInsert) {
+        q->Append();
+        ZapisiAktivnost(akcija, QStringLiteral("ID: ") + q->FieldByName(QStringLiteral("ID")).AsString());
+        Abort();
+    }
+    ZapisiAktivnost(akcija, QStringLiteral("ID: ") + idOf(q));
+}
+
+void TfrmInheritZaglavljaStavke::dbnZaglavljaCommandBeforeAction(TNavigateBtn button) {
+    if (ado::InEditModes(qZaglavlja->State()))
+        odbij(QStringLiteral("Prvo završite ažuriranje tekućeg zapisa."));
+    logCommand(qZaglavlja, button, QStringLiteral("zaglavlja"));
+}
+
+void TfrmInheritZaglavljaStavke::dbnStavkeCommandBeforeAction(TNavigateBtn button) {
+    logCommand(qStavke, button, QStringLiteral("stavke"));
+}
+
+void TfrmInheritZaglavljaStavke::FormKeyDown(int& key, Qt::KeyboardModifiers shift) {
+    TfrmInheritForm::FormKeyDown(key, shift);
+    ShiftCtrl = exact(shift) == (Qt::ShiftModifier | Qt::ControlModifier);
+}
+
+void TfrmInheritZaglavljaStavke::FormKeyPress(QChar& key) {
+    TfrmInheritForm::FormKeyPress(key);
+    if (key == QChar('\r') && EnterKaoTab()) {
+        focusNextPrevChild(!(QApplication::keyboardModifiers() & Qt::ShiftModifier));
+        key = QChar();
+    }
+}
+
+void TfrmInheritZaglavljaStavke::FormKeyUp(int& key, Qt::KeyboardModifiers shift) {
+    TfrmInheritForm::FormKeyUp(key, shift);
+    const bool headers = pcZaglavljaStavke->currentWidget() == tsZaglavlja;
+    ado::TADOQuery* q = headers ? qZaglavlja : qStavke;
+    if (headers && exact(shift) == (Qt::ShiftModifier | Qt::ControlModifier) && key == Qt::Key_X) {
+        PostaviStatusKnjizenja(QString());
+        return;
+    }
+    if (headers && !btnKnjizi->isHidden() && exact(shift) == Qt::ControlModifier) {
+        switch (key) {
+        case Qt::Key_Z:
+            mnuZakljuciDokumentClick();
+            return;
+        case Qt::Key_R:
+            mnuRezervirajDokumentClick();
+            return;
+        case Qt::Key_S:
+            mnuStornirajDokumentClick();
+            return;
+        case Qt::Key_X:
+            mnuPonistiStatusDokumentaClick();
+            return;
+        case Qt::Key_C:
+            mnuKopirajDokumentUNoviClick();
+            return;
+        default:
+            break;
+        }
+    }
+    const ado::TDataSetState state = q->State();
+    if (state == ado::dsBrowse) {
+        if (jePlus(key, shift)) {
+            q->Insert();
+        } else if (key == Qt::Key_Asterisk && (shift & Qt::KeypadModifier)) {
+            q->Edit();
+        } else if (key == Qt::Key_Minus) {
+            if (AskYesNo(QStringLiteral("Želite obrisati zapis?")) == QMessageBox::Yes)
+                q->Delete();
+        } else if (key == Qt::Key_F5) {
+            const QString id = idOf(q);
+            q->Requery();
+            if (!id.isEmpty())
+                q->Locate(QStringLiteral("ID"), id);
+            ucitajVremena();
+        } else if (key == Qt::Key_F9) {
+            pcZaglavljaStavke->setCurrentWidget(headers ? tsStavke : tsZaglavlja);
+            (headers ? grdStavke : grdZaglavlja)->setFocus();
+        }
+    } else if (ado::InEditModes(state)) {
+        if (key == Qt::Key_F12 || key == Qt::Key_PageDown) {
+            q->Post();
+        } else if (key == Qt::Key_Escape) {
+            if (AskYesNo(QStringLiteral("Prekid unosa podataka ?")) == QMessageBox::Yes) {
+                q->Cancel();
+                Abort();
+            }
+        }
+    }
+}
+
+bool TfrmInheritZaglavljaStavke::StatusKnjizenjaOK() {
+    if (!qZaglavlja->Active() || !qZaglavlja->FindField(QStringLiteral("StatusKnjizenja")))
+        return true;
+    const StatusKnjizenja* s = StatusPoOznaci(status());
+    if (s && !s->promjenaDozvoljena) {
+        ShowMessage(QString::fromUtf8(s->poruka));
+        return false;
+    }
+    return true;
+}
+
+void TfrmInheritZaglavljaStavke::PostaviStatusKnjizenja(const QString& Oznaka) {
+    if (!Oznaka.isEmpty() && !StatusPoOznaci(Oznaka))
+        throw std::invalid_argument("Unknown posting status letter");
+    const StatusKnjizenja* s = StatusPoOznaci(Oznaka);
+    const QString naziv = s ? QString::fromUtf8(s->naziv) : QString();
+    qStatusiKnjizenja->SQL.SetText(
+        QStringLiteral("SELECT   ID, Oznaka, Naziv FROM   StatusiKnjizenja WHERE   Oznaka = ") +
+        QuotedStr(Oznaka) + ' ');
+    try {
+        qStatusiKnjizenja->Open();
+    } catch (const ado::EDatabaseError& e) {
+        odbij(QStringLiteral("Nije moguć dohvat statusa knjiženja. \r\n\r\n") + e.message());
+    }
+    if (!naziv.isEmpty()) {
+        if (qStatusiKnjizenja->IsEmpty()) {
+            try {
+                qStatusiKnjizenja->Append();
+                qStatusiKnjizenja->FieldByName(QStringLiteral("ID")).SetAsString(NoviGUID());
+                qStatusiKnjizenja->FieldByName(QStringLiteral("Oznaka")).SetAsString(Oznaka);
+                qStatusiKnjizenja->FieldByName(QStringLiteral("Naziv")).SetAsString(naziv);
+                qStatusiKnjizenja->Post();
+            } catch (const ado::EDatabaseError& e) {
+                qStatusiKnjizenja->Cancel();
+                odbij(QStringLiteral("Nije moguće dodavanje novog statusa knjiženja. \r\n\r\n") +
+                      e.message());
+            }
+        } else if (qStatusiKnjizenja->FieldByName(QStringLiteral("Naziv")).AsString() != naziv) {
+            try {
+                qStatusiKnjizenja->Edit();
+                qStatusiKnjizenja->FieldByName(QStringLiteral("Naziv")).SetAsString(naziv);
+                qStatusiKnjizenja->Post();
+            } catch (const ado::EDatabaseError& e) {
+                qStatusiKnjizenja->Cancel();
+                odbij(QStringLiteral("Nije moguće ažuriranje statusa knjiženja. \r\n\r\n") + e.message());
+            }
+        }
+    }
+    qStatusiKnjizenja->SQL.SetText(
+        QStringLiteral("SELECT   ID, Oznaka, Naziv FROM   StatusiKnjizenja ORDER BY   Oznaka "));
+    qStatusiKnjizenja->Open();
+    bindHandlers(false);
+    try {
+        qZaglavlja->Edit();
+        ado::TField& f = qZaglavlja->FieldByName(QStringLiteral("StatusKnjizenjaID"));
+        if (!Oznaka.isEmpty() && qStatusiKnjizenja->Locate(QStringLiteral("Oznaka"), Oznaka))
+            f.SetValue(qStatusiKnjizenja->FieldByName(QStringLiteral("ID")).Value());
+        else
+            f.Clear();
+        qZaglavlja->Post();
+        // The letter is shown through the header query's join: read the row again.
+        try {
+            qZaglavlja->RefreshRecord();
+        } catch (const ado::EDatabaseError&) {
+        }
+        ucitajVremena();
+    } catch (...) {
+        if (ado::InEditModes(qZaglavlja->State()))
+            qZaglavlja->Cancel();
+        bindHandlers(true);
+        throw;
+    }
+    bindHandlers(true);
+}
+
+void TfrmInheritZaglavljaStavke::btnKnjiziClick() {
+    if (btnKnjizi->text() == QStringLiteral("Zaključi"))
+        mnuZakljuciDokumentClick();
+}
+
+void TfrmInheritZaglavljaStavke::btnKnjiziMenuClick() {
+    const QPoint p(pnlZaglavljaCommand->x() + btnKnjiziMenu->x() + btnKnjiziMenu->width() / 2 + 5,
+                   pnlZaglavljaCommand->y() + btnKnjiziMenu->y() + btnKnjiziMenu->height() / 2 + 12);
+    mnuKnjizi->popup(tsZaglavlja->mapToGlobal(p));
+}
+
+void TfrmInheritZaglavljaStavke::grdZaglavljaMouseUp(Qt::MouseButton button, const QPoint& pos) {
+    if (button != Qt::RightButton || (btnKnjizi->isHidden() && btnKnjiziMenu->isHidden()))
+        return;
+    mnuKnjizi->popup(grdZaglavlja->viewport()->mapToGlobal(pos + QPoint(6, 24)));
+}
+
+void TfrmInheritZaglavljaStavke::bojaRetka(TDBGridCell& cell, bool zaglavlje) {
+    if (cell.Selected)
+        return;
+    try {
+        const QString s = zaglavlje && cell.Value(QStringLiteral("StatusKnjizenja")).isValid()
+                              ? cell.Value(QStringLiteral("StatusKnjizenja")).toString()
+                              : QString();
+        if (!s.isEmpty()) {
+            if (const StatusKnjizenja* st = StatusPoOznaci(s))
+                cell.Option.backgroundBrush = st->boja;
+        } else if (cell.Value(QStringLiteral("InsertTime")) != cell.Value(QStringLiteral("UpdateTime"))) {
+            cell.Option.backgroundBrush = kSiva;
+        }
+    } catch (const std::exception&) {
+    }
+}
+
+void TfrmInheritZaglavljaStavke::grdZaglavljaDrawColumnCell(TDBGridCell& cell) {
+    bojaRetka(cell, true);
+}
+
+void TfrmInheritZaglavljaStavke::grdStavkeDrawColumnCell(TDBGridCell& cell) {
+    bojaRetka(cell, false);
+}
+
+void TfrmInheritZaglavljaStavke::mnuZakljuciDokumentClick() {
+    if (idOf(qZaglavlja).isEmpty())
+        return;
+    const QString s = status();
+    if (s.isEmpty() || s == QLatin1String("R")) {
+        PostaviStatusKnjizenja(QStringLiteral("Z"));
+        btnKnjizi->setText(QStringLiteral("Knjiži"));
+    }
+}
+
+void TfrmInheritZaglavljaStavke::mnuZakljucViseDokumenataClick() {
+    if (dokumentServisi().OtvoriDijalog)
+        dokumentServisi().OtvoriDijalog(*this, QStringLiteral("ZakljuciViseDokumenata"), 0);
+}
+
+void TfrmInheritZaglavljaStavke::mnuKnjiziUFinancijskoClick() {}
+
+void TfrmInheritZaglavljaStavke::mnuRezervirajDokumentClick() {
+    if (idOf(qZaglavlja).isEmpty())
+        return;
+    const QString korisnik = dokumentServisi().Korisnik ? dokumentServisi().Korisnik() : QString();
+    const QString s = status();
+    auto upisi = [&](const QString& kolona) {
+        bindHandlers(false);
+        try {
+            qZaglavlja->Edit();
+            qZaglavlja->FieldByName(kolona).SetAsString(korisnik);
+            qZaglavlja->Post();
+        } catch (...) {
+            if (ado::InEditModes(qZaglavlja->State()))
+                qZaglavlja->Cancel();
+            bindHandlers(true);
+            throw;
+        }
+        bindHandlers(true);
+    };
+    if (s.isEmpty()) {
+        upisi(QStringLiteral("RezerviraoKorisnik"));
+        PostaviStatusKnjizenja(QStringLiteral("R"));
+    } else if (s == QLatin1String("R") && pravo(QStringLiteral("KontrolaStatusaDokumenata"))) {
+        const QString rezervirao = qZaglavlja->FieldByName(QStringLiteral("RezerviraoKorisnik")).AsString();
+        if (AskYesNo(QStringLiteral("Dokument je rezervirao djelatnik ") + rezervirao +
+                     QStringLiteral(".\r\nŽelite preuzeti pravo vlasništva nad dokumentom?")) ==
+            QMessageBox::Yes)
+            upisi(QStringLiteral("PreuzeoPravoVlasnistvaKorisnik"));
+    }
+}
+
+void TfrmInheritZaglavljaStavke::mnuStornirajDokumentClick() {
+    const auto& srv = dokumentServisi();
+    const QString id = idOf(qZaglavlja);
+    bool potvrdjen = true;
+    double iznos = 0;
+    bool pitan = false;
+    const QString predujam =
+        srv.DohvatiPodatakKolone && qZaglavlja->FindField(QStringLiteral("DokumentFakturiranjaID"))
+            ? srv.DohvatiPodatakKolone(
+                  QStringLiteral("FakturiranjeDokumenti"), QStringLiteral("RacuniZaPredujam"),
+                  QStringLiteral("ID"),
+                  qZaglavlja->FieldByName(QStringLiteral("DokumentFakturiranjaID")).AsString())
+            : QString();
+    ado::TField* fIznos = qZaglavlja->FindField(QStringLiteral("Iznos"));
+    if (predujam == QLatin1String("True") && fIznos && fIznos->AsFloat() > 0) {
+        const double predujmovi = srv.DohvatiIznosPredujmova ? srv.DohvatiIznosPredujmova(id) : 0;
+        const double max = RoundTo(2, RoundTo(2, predujmovi) + RoundTo(2, fIznos->AsFloat()));
+        TfrmPorukaInputBroj dlg(this);
+        dlg.labPoruka->setText(QStringLiteral("Iznos za storniranje:"));
+        dlg.MaxStornoIznosPredujma = max;
+        dlg.edtPoruka->setText(QString::number(max, 'f', 2).replace('.', ','));
+        pitan = true;
+        potvrdjen = ShowModal(dlg) == mrOk;
+        if (potvrdjen && !ParseLocalNumber(dlg.edtPoruka->text(), iznos))
+            iznos = 0;
+    }
+    if (!potvrdjen || id.isEmpty())
+        return;
+    const QString s = status();
+    if ((s == QLatin1String("Z") || s == QLatin1String("K") || s == QLatin1String("R")) && srv.OtvoriDijalog)
+        srv.OtvoriDijalog(*this, QStringLiteral("StornirajDokument"), pitan ? iznos : 0);
+}
+
+void TfrmInheritZaglavljaStavke::mnuKonacniRacunKodStornoPredujmaClick() {
+    const auto& srv = dokumentServisi();
+    const QString predujam =
+        srv.DohvatiPodatakKolone && qZaglavlja->FindField(QStringLiteral("DokumentFakturiranjaID"))
+            ? srv.DohvatiPodatakKolone(
+                  QStringLiteral("FakturiranjeDokumenti"), QStringLiteral("RacuniZaPredujam"),
+                  QStringLiteral("ID"),
+                  qZaglavlja->FieldByName(QStringLiteral("DokumentFakturiranjaID")).AsString())
+            : QString();
+    ado::TField* fIznos = qZaglavlja->FindField(QStringLiteral("Iznos"));
+    if (predujam != QLatin1String("True") || !fIznos || !(fIznos->AsFloat() < 0)) {
+        ShowMessage(QStringLiteral(
+            "Za generiranje konačnog računa, odabrani račun mora biti storno Računa za predujam"));
+        return;
+    }
+    if (AskYesNo(QStringLiteral("Da li radite konačni račun?")) != QMessageBox::Yes ||
+        idOf(qZaglavlja).isEmpty())
+        return;
+    if (srv.OtvoriDijalog)
+        srv.OtvoriDijalog(*this, QStringLiteral("GeneriranjeDokumentaProdaje"), 0);
+}
+
+void TfrmInheritZaglavljaStavke::mnuPonistiStatusDokumentaClick() {
+    if (!pravo(QStringLiteral("Postavke")) || !pravo(QStringLiteral("KontrolaStatusaDokumenata"))) {
+        ShowMessage(QStringLiteral("Nemate potrebna prava."));
+        return;
+    }
+    if (idOf(qZaglavlja).isEmpty())
+        return;
+    if (pravo(QStringLiteral("DodatnaKontrolaStatusaDokumenata"))) {
+        TfrmPorukaInput dlg(this);
+        dlg.setWindowTitle(QStringLiteral("IDENTIFIKACIJA"));
+        dlg.labPoruka->setText(QStringLiteral("Upišite lozinku za dodatnu identifikaciju:"));
+        dlg.setPasswordChar(true);
+        if (ShowModal(dlg) != mrOk)
+            return;
+        const QString lozinka = dokumentServisi().PravoKorisnika
+                                    ? dokumentServisi().PravoKorisnika(
+                                          QStringLiteral("IdentifikacijaKodPromjeneStatusaDokumenta"))
+                                    : QString();
+        if (dlg.edtPoruka->text() != lozinka) {
+            ShowMessage(QStringLiteral("Identifikacija nije korektna."));
+            return;
+        }
+    }
+    if (status() != QLatin1String("K"))
+        PostaviStatusKnjizenja(QString());
+}
+
+void TfrmInheritZaglavljaStavke::mnuKopirajDokumentUNoviClick() {
+    if (!idOf(qZaglavlja).isEmpty() && dokumentServisi().OtvoriDijalog)
+        dokumentServisi().OtvoriDijalog(*this, QStringLiteral("KopirajDokument"), 0);
+}
+
+void TfrmInheritZaglavljaStavke::mnuPreracunZbogKorekcijeClick() {
+    const auto& srv = dokumentServisi();
+    if (qZaglavlja->State() != ado::dsBrowse || idOf(qZaglavlja).isEmpty() ||
+        !qZaglavlja->FieldByName(QStringLiteral("StatusKnjizenjaID")).IsNull())
+        Abort();
+    ado::TField* ulazni = qFilter->FindField(QStringLiteral("Ulazni"));
+    ado::TField* klasa = qFilter->FindField(QStringLiteral("Klasa"));
+    if (!ulazni || !klasa)
+        Abort();
+    const QStringList dozvoljene =
+        ulazni->AsBoolean()
+            ? QStringList{"Primke proizvodnje", "Prijemni list", "Primke po prodajnoj cijeni", "Inventura"}
+            : QStringList{"Računi", "Gotovinski računi", "Prodaja", "Inventura"};
+    if (!dozvoljene.contains(klasa->AsString()))
+        Abort();
+    const bool entitet = srv.PodatakRadneOrganizacije &&
+                         srv.PodatakRadneOrganizacije(QStringLiteral("RobnoOmoguciPreracunZbogKorekcije")) ==
+                             QLatin1String("True");
+    if (!pravo(QStringLiteral("RobnoOmoguciPreracunZbogKorekcije")) || !entitet)
+        odbij(QStringLiteral("Nemate potrebna prava za Preračun dokumenata zbog korekcije."));
+    if (!srv.OtvoriDijalog)
+        Abort();
+    if (!srv.OtvoriDijalog(*this, QStringLiteral("PreracunZbogKorekcije"), 0)) {
+        ShowMessage(QStringLiteral("Preračun zbog korekcije je prekinut."));
+        return;
+    }
+    const QString id = idOf(qZaglavlja);
+    qZaglavlja->Requery();
+    qStavke->Requery();
+    qZaglavlja->Locate(QStringLiteral("ID"), id);
+    ucitajVremena();
+    ShowMessage(QStringLiteral("Preračun zbog korekcije je obavljen."));
+}
+
+} // namespace framework

@@ -1,0 +1,211 @@
+#include "FormFixtures.h"
+#include "framework/Guard.h"
+#include "framework/TfrmInheritZaglavljaStavke.h"
+#include "testsupport/ScriptedDialogs.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace framework;
+
+namespace {
+
+QVariant scalar(const QString& sql) {
+    return testsupport::connMain().ExecuteScalar(sql);
+}
+
+// A document whose header and lines are edited in entry panels.
+class TfrmTestRacuni : public TfrmInheritZaglavljaStavke {
+public:
+    TDBEdit* edtBroj;
+    TDBEdit* edtArtikl;
+
+    TfrmTestRacuni(const QString& vrsta) : TfrmInheritZaglavljaStavke(nullptr, "Prodaja", vrsta) {
+        setObjectName("frmTestRacuni");
+        qFilter->SQL.SetText("SELECT ID, Naziv FROM TestVrste2 ORDER BY Naziv");
+        qZaglavlja->SQL.SetText(
+            "SELECT z.ID, z.VrstaID, z.Broj, z.StatusKnjizenjaID, s.Oznaka AS StatusKnjizenja, "
+            "z.RezerviraoKorisnik FROM TestRacuni z LEFT JOIN StatusiKnjizenja s ON s.ID = "
+            "z.StatusKnjizenjaID WHERE z.VrstaID = :VrstaID ORDER BY z.Broj");
+        qZaglavlja->BeforeOpen = [this](ado::TDataSet&) {
+            qZaglavlja->Parameters.ParamByName("VrstaID").SetValue(
+                qFilter->IsEmpty() ? QVariant() : qFilter->FieldByName("ID").Value(), ado::ftGuid);
+        };
+        qStavke->SQL.SetText(
+            "SELECT ID, ZaglavljeID, RedniBroj, Artikl FROM TestRacuniStavke WHERE ZaglavljeID = :ID "
+            "ORDER BY RedniBroj");
+        auto* z = new QFormLayout(pnlZaglavljaUnos);
+        edtBroj = new TDBEdit(pnlZaglavljaUnos);
+        edtBroj->SetDataSource(dsZaglavlja);
+        edtBroj->SetDataField("Broj");
+        z->addRow("Broj", edtBroj);
+        auto* s = new QFormLayout(pnlStavkeUnos);
+        edtArtikl = new TDBEdit(pnlStavkeUnos);
+        edtArtikl->SetDataSource(dsStavke);
+        edtArtikl->SetDataField("Artikl");
+        s->addRow("Artikl", edtArtikl);
+    }
+    void qZaglavljaAfterInsert(ado::TDataSet& d) override {
+        TfrmInheritZaglavljaStavke::qZaglavljaAfterInsert(d);
+        d.FieldByName("VrstaID").SetValue(qFilter->FieldByName("ID").Value());
+    }
+};
+
+class DocumentForm : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        testsupport::connMain().Execute(
+            "CREATE TABLE IF NOT EXISTS StatusiKnjizenja (ID uuid PRIMARY KEY, Oznaka citext, Naziv citext);"
+            "CREATE TABLE IF NOT EXISTS TestVrste2 (ID uuid PRIMARY KEY, Naziv citext NOT NULL);"
+            "CREATE TABLE IF NOT EXISTS TestRacuni (ID uuid PRIMARY KEY, VrstaID uuid, Broj integer NOT "
+            "NULL, "
+            "StatusKnjizenjaID uuid, RezerviraoKorisnik citext);"
+            "CREATE TABLE IF NOT EXISTS TestRacuniStavke (ID uuid PRIMARY KEY, ZaglavljeID uuid, RedniBroj "
+            "integer, "
+            "Artikl citext NOT NULL)");
+    }
+    void SetUp() override {
+        testsupport::connMain().Execute(
+            "DELETE FROM TestRacuniStavke; DELETE FROM TestRacuni; DELETE FROM TestVrste2; DELETE FROM "
+            "StatusiKnjizenja;"
+            "INSERT INTO StatusiKnjizenja VALUES ('{C0000000-0000-0000-0000-00000000000B}', 'K', 'Stari "
+            "naziv'),"
+            "('{C0000000-0000-0000-0000-00000000000A}', 'R', 'Rezerviran dokument');"
+            "INSERT INTO TestVrste2 VALUES ('{B0000000-0000-0000-0000-000000000001}', 'Račun');"
+            "INSERT INTO TestRacuni VALUES ('{D0000000-0000-0000-0000-000000000001}', "
+            "'{B0000000-0000-0000-0000-000000000001}', 1, NULL, NULL);"
+            "INSERT INTO TestRacuniStavke VALUES "
+            "('{E0000000-0000-0000-0000-000000000001}', '{D0000000-0000-0000-0000-000000000001}', 1, "
+            "'Vijak'),"
+            "('{E0000000-0000-0000-0000-000000000002}', '{D0000000-0000-0000-0000-000000000001}', 2, "
+            "'Matica'),"
+            "('{E0000000-0000-0000-0000-000000000003}', '{D0000000-0000-0000-0000-000000000001}', 3, "
+            "'Podloška')");
+    }
+    void open(const QString& vrsta = "Račun") {
+        form = CreateForm<TfrmTestRacuni>(vrsta);
+        shell.forms << form;
+        form->show();
+        QApplication::setActiveWindow(form);
+    }
+    void TearDown() override {
+        if (form) {
+            for (ado::TADOQuery* q : {form->qStavke, form->qZaglavlja})
+                if (ado::InEditModes(q->State()))
+                    Guard([&] { q->Cancel(); });
+            delete form.data();
+        }
+        EXPECT_EQ(seam.pendingAnswers(), 0);
+    }
+    void key(int k, Qt::KeyboardModifiers m = Qt::NoModifier) {
+        Guard([&] {
+            int down = k;
+            form->FormKeyDown(down, m);
+            form->FormKeyUp(k, m);
+        });
+    }
+    QString status() { return form->qZaglavlja->FieldByName("StatusKnjizenja").AsString(); }
+
+    fixtures::Shell shell;
+    testsupport::ScriptedDialogs seam;
+    QPointer<TfrmTestRacuni> form;
+};
+
+TEST_F(DocumentForm, NewDocumentThroughBothPanels) {
+    open();
+    EXPECT_EQ(form->Caption(), "Prodaja - Zaglavlja - stavke: Račun");
+    key(Qt::Key_Plus);
+    ASSERT_EQ(form->qZaglavlja->State(), ado::dsInsert);
+    EXPECT_TRUE(form->pnlZaglavljaUnos->isVisible());
+    EXPECT_TRUE(form->edtBroj->hasFocus());
+    QTest::keyClicks(form->edtBroj, "2");
+    key(Qt::Key_F12);
+    EXPECT_EQ(form->qZaglavlja->State(), ado::dsBrowse);
+    EXPECT_FALSE(form->pnlZaglavljaUnos->isVisible());
+    EXPECT_EQ(form->pcZaglavljaStavke->currentWidget(), form->tsStavke);
+    ASSERT_EQ(form->qStavke->State(), ado::dsInsert) << "a document without lines begins its first line";
+    EXPECT_TRUE(form->pnlStavkeUnos->isVisible());
+    EXPECT_EQ(form->qStavke->FieldByName("RedniBroj").AsInteger(), 1);
+    EXPECT_TRUE(form->edtArtikl->hasFocus());
+    QTest::keyClicks(form->edtArtikl, "Klin");
+    key(Qt::Key_PageDown);
+    EXPECT_EQ(form->qStavke->State(), ado::dsBrowse);
+    EXPECT_FALSE(form->pnlStavkeUnos->isVisible());
+    EXPECT_EQ(scalar("SELECT count(*) FROM TestRacuniStavke WHERE Artikl = 'Klin' AND RedniBroj = 1").toInt(),
+              1);
+}
+
+TEST_F(DocumentForm, NumbersFollowTheHighestStoredLine) {
+    open();
+    testsupport::connMain().Execute("DELETE FROM TestRacuniStavke WHERE RedniBroj = 2");
+    form->btnStavkeClick();
+    key(Qt::Key_Plus);
+    EXPECT_EQ(form->qStavke->FieldByName("RedniBroj").AsInteger(), 4);
+    seam.answer(QMessageBox::Yes, "Prekid unosa podataka ?");
+    key(Qt::Key_Escape);
+    EXPECT_EQ(form->qStavke->State(), ado::dsBrowse);
+}
+
+TEST_F(DocumentForm, WithoutADocumentKindNoHeaderIsAdded) {
+    testsupport::connMain().Execute("DELETE FROM TestVrste2");
+    open(QString());
+    key(Qt::Key_Plus);
+    EXPECT_EQ(seam.lastText(), "Nije definiran dokument.");
+    EXPECT_EQ(form->qZaglavlja->State(), ado::dsBrowse);
+}
+
+TEST_F(DocumentForm, NavigatorsWaitForTheHeaderEdit) {
+    open();
+    key(Qt::Key_Asterisk, Qt::KeypadModifier);
+    ASSERT_EQ(form->qZaglavlja->State(), ado::dsEdit);
+    form->dbnZaglavljaCommand->Button(nbInsert)->click();
+    EXPECT_EQ(seam.lastText(), "Prvo završite ažuriranje tekućeg zapisa.");
+    EXPECT_EQ(form->qZaglavlja->State(), ado::dsEdit);
+}
+
+TEST_F(DocumentForm, PostingStatusLifecycle) {
+    open();
+    form->btnKnjizi->show();
+    form->qZaglavlja->First();
+    EXPECT_EQ(form->btnKnjizi->text(), "Zaključi");
+    // Reserve, then close: R becomes Z.
+    key(Qt::Key_R, Qt::ControlModifier);
+    EXPECT_EQ(status(), "R");
+    form->btnKnjizi->click();
+    EXPECT_EQ(status(), "Z");
+    EXPECT_EQ(form->btnKnjizi->text(), "Knjiži");
+    // A closed document refuses new lines.
+    form->btnStavkeClick();
+    key(Qt::Key_Plus);
+    EXPECT_EQ(seam.lastText(), "Dokument se ne može mijenjati jer je zaključen.");
+    EXPECT_EQ(form->qStavke->State(), ado::dsBrowse);
+    form->btnZaglavljaClick();
+    // K: the code table's row gets its name back; closing does nothing; Shift+Ctrl+X clears.
+    form->PostaviStatusKnjizenja("K");
+    EXPECT_EQ(scalar("SELECT Naziv FROM StatusiKnjizenja WHERE Oznaka = 'K'").toString(),
+              "Knjižen u financijsko knjigovodstvo");
+    form->mnuZakljuciDokumentClick();
+    EXPECT_EQ(status(), "K");
+    key(Qt::Key_X, Qt::ShiftModifier | Qt::ControlModifier);
+    EXPECT_TRUE(status().isEmpty());
+    // A letter missing in the code table is added with its name.
+    form->PostaviStatusKnjizenja("X");
+    EXPECT_EQ(scalar("SELECT Naziv FROM StatusiKnjizenja WHERE Oznaka = 'X'").toString(), "Neisplativo");
+    EXPECT_EQ(status(), "X");
+    EXPECT_THROW(form->PostaviStatusKnjizenja("Q"), std::invalid_argument);
+}
+
+TEST_F(DocumentForm, StatusLettersKnowTheirRules) {
+    ASSERT_NE(StatusPoOznaci("Z"), nullptr);
+    EXPECT_FALSE(StatusPoOznaci("Z")->promjenaDozvoljena);
+    EXPECT_TRUE(StatusPoOznaci("R")->promjenaDozvoljena);
+    EXPECT_EQ(StatusPoOznaci("K")->boja, QColor(198, 215, 255));
+    EXPECT_EQ(StatusPoOznaci(""), nullptr);
+    EXPECT_EQ(StatusPoOznaci("Q"), nullptr);
+}
+
+} // namespace
