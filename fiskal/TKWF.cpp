@@ -22,12 +22,16 @@ QString demangledName(const std::exception& e) {
     return out;
 }
 
-// Windows-style command line of the process: arguments joined by blanks, an argument
-// holding a blank in double quotes.
+// The command line of the process in the form the switches are read from: the program
+// in double quotes, then the parameters separated by blanks; a parameter that is not a
+// switch is quoted, as it is typed.
 QString joinCommandLine(const QStringList& args) {
     QStringList parts;
-    for (const QString& a : args)
-        parts << (a.contains(' ') ? '"' + a + '"' : a);
+    for (qsizetype i = 0; i < args.size(); ++i) {
+        const QString& a = args[i];
+        const bool isSwitch = i > 0 && (a.startsWith('/') || a.startsWith('|'));
+        parts << (isSwitch ? a : '"' + a + '"');
+    }
     return parts.join(' ');
 }
 
@@ -295,17 +299,21 @@ bool TKWF::ProvjeriSwitch(const QString& name) const {
     return false;
 }
 
+qsizetype TKWF::pocetakParametara() const {
+    return fArguments.isEmpty() ? 0 : fArguments[0].size() + 2;
+}
+
 QString TKWF::Get_CmdParametri() const {
     if (fArguments.size() < 2)
         return {};
-    const qsizetype slash = fCmdParametri.indexOf('/');
+    const qsizetype slash = fCmdParametri.indexOf('/', pocetakParametara());
     return slash < 0 ? fCmdParametri : fCmdParametri.mid(slash);
 }
 
 QString TKWF::Get_VrijednostSwitcha(const QString& name) const {
     if (name.isEmpty() || !ProvjeriSwitch(name))
         return {};
-    const qsizetype at = fCmdParametri.indexOf(name, 0, Qt::CaseSensitive);
+    const qsizetype at = fCmdParametri.indexOf(name, pocetakParametara(), Qt::CaseSensitive);
     if (at < 0)
         return {};
     const qsizetype start = at + name.size() + 2;

@@ -258,6 +258,8 @@ private:
     void InicijalizirajPutanje(const QString& programFile);
     void DodajTest(const QString& opis, bool status);
     bool flushIni();
+    // Where the parameters begin in the command line (after the quoted program).
+    qsizetype pocetakParametara() const;
 
     bool fDebugMode = true;
     bool fProdERacuniSocket = true;

@@ -1,0 +1,155 @@
+// Protective code, request build and signature, and the full round trip of a receipt
+// against the fake fiscalization service over loopback HTTPS.
+#include "fiskal/FiskalnePoruke.h"
+#include "fiskal/ProgramLog.h"
+#include "fiskal/TFiskalProcesor.h"
+#include "fiskal/TFiskalizacija.h"
+#include "fiskal/TKWF.h"
+#include "testsupport/fakes/FakeFiscalService.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <benchmark/benchmark.h>
+#include <memory>
+
+namespace {
+
+const testsupport::FiscalTestPki& pki() {
+    return testsupport::FiscalTestPki::get();
+}
+
+struct Setup {
+    QTemporaryDir dir;
+    std::unique_ptr<TKWF> kwf;
+    std::unique_ptr<testsupport::FakeFiscalService> fake;
+
+    Setup() {
+        const QString cert = dir.path() + "/certifikati/";
+        QDir().mkpath(cert);
+        QFile::copy(pki().clientPfx, cert + "fiskal.pfx");
+        QFile::copy(pki().serviceCaPem, cert + "fiskalcis.pem");
+        kwf = std::make_unique<TKWF>(QStringList{dir.path() + "/welmo"}, dir.path() + "/welmo", "Welmo.ini");
+        TCertifikat c;
+        c.oib = pki().clientOib;
+        c.cert_file = "fiskal.pfx";
+        c.cert_password = pki().clientPassword;
+        kwf->PostaviParametreCertifikata(c);
+        kwf->OIBRadneOrganizacije = pki().clientOib;
+        fake = std::make_unique<testsupport::FakeFiscalService>();
+        TSOAPParametri p;
+        p.URL = fake->url();
+        p.Port = fake->port();
+        p.Action = fake->action();
+        p.Timeout = 5000;
+        p.CAFile = pki().serviceCaPem;
+        kwf->setSOAPParametri(p);
+    }
+};
+
+Setup& setup() {
+    static Setup s;
+    return s;
+}
+
+TRacunZahtjev receipt(int number) {
+    TRacunZahtjev z;
+    TRacun& r = z.Racun;
+    r.Oib = pki().clientOib;
+    r.USustPdv = true;
+    r.DatVrijeme = QDateTime::currentDateTime().addSecs(-1);
+    r.OznSlijed = "P";
+    r.BrRac = {QString::number(number), "PJ1", "1"};
+    r.Pdv = {{25, 80, 20}, {13, 8, 1.04}};
+    r.IznosUkupno = 109.04;
+    r.NacinPlac = "G";
+    r.OibOper = "01234567890";
+    return z;
+}
+
+void latencyCounters(benchmark::State& state, std::vector<double>& ms) {
+    if (ms.empty())
+        return;
+    std::sort(ms.begin(), ms.end());
+    state.counters["median_ms"] = ms[ms.size() / 2];
+    state.counters["p99_ms"] = ms[std::min(ms.size() - 1, ms.size() * 99 / 100)];
+}
+
+void BM_ZastitniKod(benchmark::State& state) {
+    Setup& s = setup();
+    TRacun r = receipt(1).Racun;
+    std::vector<double> ms;
+    for (auto _ : state) {
+        QElapsedTimer t;
+        t.start();
+        benchmark::DoNotOptimize(TFiskalizacija::GetZastitniKodRacuna(*s.kwf, r, false));
+        ms.push_back(t.nsecsElapsed() / 1e6);
+    }
+    latencyCounters(state, ms);
+}
+BENCHMARK(BM_ZastitniKod)->Unit(benchmark::kMillisecond);
+
+void BM_RequestBuildSign(benchmark::State& state) {
+    Setup& s = setup();
+    TRacunZahtjev z = receipt(2);
+    z.Zaglavlje.IdPoruke = TFiskalizacija::NewGuidAsString();
+    z.Zaglavlje.DatumVrijeme = QDateTime::currentDateTime();
+    z.Racun.ZastKod = "0123456789abcdef0123456789abcdef";
+    std::vector<double> ms;
+    for (auto _ : state) {
+        QElapsedTimer t;
+        t.start();
+        const QByteArray env = FiskalnePoruke::RacunZahtjevXML(*s.kwf, z, QDate::currentDate());
+        benchmark::DoNotOptimize(TFiskalizacija::PotpisiXML(*s.kwf, env, "racunId",
+                                                            s.kwf->PutanjaCertifikata(),
+                                                            s.kwf->LozinkaCertifikata(), "RacunZahtjev"));
+        ms.push_back(t.nsecsElapsed() / 1e6);
+    }
+    latencyCounters(state, ms);
+}
+BENCHMARK(BM_RequestBuildSign)->Unit(benchmark::kMillisecond);
+
+// One receipt from the worker's start to its answer on the main thread: protective code,
+// envelope, signature, stored request, HTTPS post, the service's schema and signature
+// checks and signed answer, stored answer, reading and the answer's signature check.
+void BM_FiscalRoundTrip(benchmark::State& state) {
+    Setup& s = setup();
+    int number = 100;
+    std::vector<double> ms;
+    bool failed = false;
+    for (auto _ : state) {
+        QElapsedTimer t;
+        t.start();
+        auto* p = new TFiskalProcesor(s.kwf.get(), receipt(++number), false);
+        bool done = false;
+        QString jir;
+        p->RacunOdgovor = [&](TFiskalProcesor*, TRacunOdgovor& a) {
+            jir = a.JIR;
+            done = true;
+        };
+        p->start();
+        while (!done)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+        ms.push_back(t.nsecsElapsed() / 1e6);
+        p->wait();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        failed = failed || jir.isEmpty();
+    }
+    if (failed)
+        state.SkipWithError("a receipt came back without JIR");
+    latencyCounters(state, ms);
+}
+BENCHMARK(BM_FiscalRoundTrip)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

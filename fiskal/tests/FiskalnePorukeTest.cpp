@@ -1,0 +1,273 @@
+// Request envelopes and answer reading of the fiscalization service.
+#include "FiskalTestEnv.h"
+
+#include "fiskal/FiskalnePoruke.h"
+#include "fiskal/TFiskalizacija.h"
+
+#include <cstdarg>
+#include <libxml/parser.h>
+#include <libxml/xmlschemas.h>
+
+using namespace fiskaltest;
+namespace FP = FiskalnePoruke;
+
+namespace {
+
+const QDate k2026(2026, 6, 1);
+const QDate k2025(2025, 12, 31);
+
+TRacunZahtjev fullReceipt() {
+    TRacunZahtjev z;
+    z.Zaglavlje.IdPoruke = "3c1e9a52-5b8e-4f0e-9d7a-2f1b6c3d4e5f";
+    z.Zaglavlje.DatumVrijeme = QDateTime(QDate(2026, 3, 4), QTime(8, 9, 10));
+    TRacun& r = z.Racun;
+    r.Oib = "69435151530";
+    r.USustPdv = true;
+    r.DatVrijeme = QDateTime(QDate(2026, 3, 4), QTime(8, 9, 5));
+    r.OznSlijed = "P";
+    r.BrRac = {"1234", "POSL1", "2"};
+    r.Pdv = {{25, 100, 25}, {5, 10.005, 0.5}};
+    r.PNP = {{3, 100, 3}};
+    r.OstaliPor = {{"  Porez na luksuz  ", 10, 50, 5}};
+    r.IznosOslobPdv = 12.5;
+    r.IznosMarza = 3;
+    r.IznosNePodlOpor = -1.25;
+    r.Naknade = {{"Povratna naknada & ambalaža", 0.1}};
+    r.IznosUkupno = 199.9;
+    r.NacinPlac = "G";
+    r.OibOper = "01234567890";
+    r.ZastKod = "e4d909c290d0fb1ca068ffaddf22cbd0";
+    r.NakDost = true;
+    r.ParagonBrRac = "15/POSL1/2";
+    r.SpecNamj = "Namjena";
+    r.OibPrimateljaRacuna = "98765432106";
+    return z;
+}
+
+void collect(void* ctx, const char* fmt, ...) {
+    char buf[1024];
+    va_list ap;
+    va_start(ap, fmt);
+    vsnprintf(buf, sizeof buf, fmt, ap);
+    va_end(ap);
+    *static_cast<QString*>(ctx) += QString::fromUtf8(buf);
+}
+
+// Validates the first element child of the SOAP body against the official schema.
+QString schemaErrors(const QByteArray& envelope) {
+    static xmlSchemaPtr schema = [] {
+        const QByteArray path =
+            (testsupport::FakeFiscalService::schemaDir() + "/FiskalizacijaSchema.xsd").toLocal8Bit();
+        xmlSchemaParserCtxtPtr pc = xmlSchemaNewParserCtxt(path.constData());
+        xmlSchemaPtr s = xmlSchemaParse(pc);
+        xmlSchemaFreeParserCtxt(pc);
+        return s;
+    }();
+    if (!schema)
+        return "schema not loaded";
+    xmlDoc* doc = xmlReadMemory(envelope.constData(), static_cast<int>(envelope.size()), nullptr, nullptr, 0);
+    if (!doc)
+        return "not XML";
+    xmlNode* body = xmlDocGetRootElement(doc)->children;
+    while (body && body->type != XML_ELEMENT_NODE)
+        body = body->next;
+    xmlNode* request = body ? body->children : nullptr;
+    while (request && request->type != XML_ELEMENT_NODE)
+        request = request->next;
+    QString errors;
+    xmlSchemaValidCtxtPtr vc = xmlSchemaNewValidCtxt(schema);
+    xmlSchemaSetValidErrors(vc, collect, collect, &errors);
+    const int rc = request ? xmlSchemaValidateOneElement(vc, request) : -1;
+    xmlSchemaFreeValidCtxt(vc);
+    xmlFreeDoc(doc);
+    return rc == 0 ? QString() : "invalid: " + errors;
+}
+
+} // namespace
+
+TEST(FiskalnePoruke, FullReceiptMatchesGoldenFileAndValidates) {
+    Env env;
+    const QByteArray xml = FP::RacunZahtjevXML(*env.kwf, fullReceipt(), k2026);
+    EXPECT_EQ(schemaErrors(xml), "");
+    QFile golden(qEnvironmentVariable("WELMO_SOURCE_DIR") + "/fiskal/tests/golden/RacunZahtjev.xml");
+    if (qEnvironmentVariableIsSet("WELMO_UPDATE_GOLDEN") && golden.open(QIODevice::WriteOnly)) {
+        golden.write(xml);
+        golden.close();
+    }
+    ASSERT_TRUE(golden.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QString::fromUtf8(xml), QString::fromUtf8(golden.readAll()));
+}
+
+// Optional elements appear exactly under their conditions.
+TEST(FiskalnePoruke, ReceiptElementsFollowTheirConditions) {
+    Env env;
+    TRacunZahtjev bare = fullReceipt();
+    bare.Racun.Pdv.clear();
+    bare.Racun.PNP.clear();
+    bare.Racun.OstaliPor.clear();
+    bare.Racun.Naknade.clear();
+    bare.Racun.IznosOslobPdv = bare.Racun.IznosMarza = bare.Racun.IznosNePodlOpor = 0;
+    bare.Racun.ParagonBrRac.clear();
+    bare.Racun.SpecNamj.clear();
+    const QByteArray xml = FP::RacunZahtjevXML(*env.kwf, bare, k2026);
+    EXPECT_EQ(schemaErrors(xml), "");
+    for (const char* absent : {"tns:Pdv", "tns:Pnp", "tns:OstaliPor", "tns:IznosOslobPdv", "tns:IznosMarza",
+                               "tns:IznosNePodlOpor", "tns:Naknade", "tns:ParagonBrRac", "tns:SpecNamj"})
+        EXPECT_FALSE(xml.contains(absent)) << absent;
+
+    const struct {
+        QDate today;
+        const char* payment;
+        const char* recipient;
+        bool sent;
+    } recipientCases[] = {{k2025, "G", "98765432106", false},
+                          {QDate(2026, 1, 1), "G", "98765432106", true},
+                          {k2026, "T", "98765432106", false},
+                          {k2026, "K", "", false},
+                          {k2026, "K", "   ", false}};
+    for (const auto& c : recipientCases) {
+        SCOPED_TRACE(c.today.toString().toStdString() + c.payment + c.recipient);
+        TRacunZahtjev z = fullReceipt();
+        z.Racun.NacinPlac = c.payment;
+        z.Racun.OibPrimateljaRacuna = c.recipient;
+        EXPECT_EQ(FP::RacunZahtjevXML(*env.kwf, z, c.today).contains("tns:OibPrimateljaRacuna"), c.sent);
+    }
+
+    TRacunZahtjev shortOper = fullReceipt();
+    shortOper.Racun.OibOper = "0123456789";
+    shortOper.Racun.NacinPlac = "";
+    const QByteArray padded = FP::RacunZahtjevXML(*env.kwf, shortOper, k2026);
+    EXPECT_TRUE(padded.contains("<tns:OibOper> 0123456789</tns:OibOper>"));
+    EXPECT_TRUE(padded.contains("<tns:NacinPlac> </tns:NacinPlac>"));
+}
+
+TEST(FiskalnePoruke, EveryReceiptKindValidates) {
+    Env env;
+    const TRacunZahtjev base = fullReceipt();
+    TNagradaZahtjev tip;
+    tip.Zaglavlje = base.Zaglavlje;
+    static_cast<TRacunOsnova&>(tip.Racun) = base.Racun;
+    tip.Racun.ZastKod = base.Racun.ZastKod;
+    tip.Racun.NacinPlacanjaNagrade = "K";
+    const QByteArray noTip = FP::NagradaZahtjevXML(*env.kwf, tip, k2026);
+    EXPECT_FALSE(noTip.contains("iznosNapojnice"));
+    EXPECT_FALSE(noTip.contains("OibPrimateljaRacuna"));
+    tip.Racun.IznosNagrade = 3;
+    EXPECT_EQ(schemaErrors(FP::NagradaZahtjevXML(*env.kwf, tip, k2026)), "");
+
+    TRacunZahtjevPNP pnp;
+    pnp.Zaglavlje = base.Zaglavlje;
+    static_cast<TRacunOsnova&>(pnp.RacunPNP) = base.Racun;
+    pnp.RacunPNP.ZastKod = base.Racun.ZastKod;
+    pnp.RacunPNP.OibPrimateljaRacuna = "98765432106";
+    pnp.RacunPNP.PromijenjeniNacinPlac = "K";
+    EXPECT_EQ(schemaErrors(FP::RacunPNPZahtjevXML(*env.kwf, pnp, k2026)), "");
+
+    TRacunZahtjevPPR ppr;
+    ppr.Zaglavlje = base.Zaglavlje;
+    static_cast<TRacunPNP&>(ppr.RacunPPR) = pnp.RacunPNP;
+    ppr.RacunPPR.PromijenjeniOibPrim = "11122233344";
+    const QByteArray change = FP::RacunPPRZahtjevXML(*env.kwf, ppr, k2026);
+    EXPECT_EQ(schemaErrors(change), "");
+    EXPECT_TRUE(change.contains("<tns:PromijenjeniOibPrimateljaRacuna>11122233344<"));
+}
+
+TEST(FiskalnePoruke, BusinessPremisesAddressAndCuts) {
+    Env env;
+    TPoslovniProstorZahtjev z;
+    z.Zaglavlje = fullReceipt().Zaglavlje;
+    z.PoslovniProstor.Oib = "69435151530";
+    z.PoslovniProstor.OznPoslProstora = "ABCDEFGHIJKLMNOPQRSTUVWXY";
+    z.PoslovniProstor.AdresniPodatak = {"Ilica", "12", "", "10000", "Zagreb", "", "Pokretna trgovina"};
+    z.PoslovniProstor.DatumPocetkaPrimjene = QDate(2026, 2, 1);
+    z.PoslovniProstor.OznakaZatvaranja = "X";
+    z.PoslovniProstor.SpecNamj = "69435151530";
+    QByteArray xml = FP::PoslovniProstorZahtjevXML(*env.kwf, z);
+    EXPECT_TRUE(xml.contains("<tns:OznPoslProstora>ABCDEFGHIJKLMNOPQRST</tns:OznPoslProstora>"));
+    EXPECT_TRUE(xml.contains("<tns:OstaliTipoviPP>Pokretna trgovina</tns:OstaliTipoviPP>"));
+    EXPECT_FALSE(xml.contains("tns:Adresa"));
+    EXPECT_FALSE(xml.contains("tns:OznakaZatvaranja"));
+    EXPECT_TRUE(xml.contains("<tns:DatumPocetkaPrimjene>01.02.2026</tns:DatumPocetkaPrimjene>"));
+    z.PoslovniProstor.AdresniPodatak.OstaliTipoviPP.clear();
+    z.PoslovniProstor.OznakaZatvaranja = "Z";
+    xml = FP::PoslovniProstorZahtjevXML(*env.kwf, z);
+    EXPECT_TRUE(xml.contains("<tns:Ulica>Ilica</tns:Ulica>"));
+    EXPECT_FALSE(xml.contains("tns:KucniBrojDodatak")) << "empty parts are left out";
+    EXPECT_FALSE(xml.contains("tns:Opcina"));
+    EXPECT_TRUE(xml.contains("<tns:OznakaZatvaranja>Z</tns:OznakaZatvaranja>"));
+}
+
+TEST(FiskalnePoruke, AmountsAndDates) {
+    const struct {
+        double v;
+        const char* text;
+    } cases[] = {{5, "5.00"},
+                 {1234.5, "1234.50"},
+                 {-7.125, "-7.13"},
+                 {-0.001, "0.00"},
+                 {123456789012.34, "123456789012.34"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(FP::FormatIznos(c.v), c.text);
+    EXPECT_EQ(FP::FormatDatumVrijeme(QDateTime(QDate(2026, 1, 2), QTime(3, 4, 5))), "02.01.2026T03:04:05");
+    EXPECT_EQ(FP::FormatDatum(QDate(2026, 1, 2)), "02.01.2026");
+}
+
+TEST(FiskalnePoruke, AnswerReading) {
+    const QByteArray answer = R"(<?xml version="1.0" encoding="UTF-8"?>
+<soap:Envelope xmlns:soap="http://schemas.xmlsoap.org/soap/envelope/">
+  <soap:Body>
+    <tns:RacunOdgovor xmlns:tns="http://www.apis-it.hr/fin/2012/types/f73" Id="G123">
+      <tns:Zaglavlje>
+        <tns:IdPoruke>3c1e9a52-5b8e-4f0e-9d7a-2f1b6c3d4e5f</tns:IdPoruke>
+        <tns:DatumVrijeme>04.03.2026T08:09:11</tns:DatumVrijeme>
+      </tns:Zaglavlje>
+      <tns:Jir>a1b2c3d4-0000-1111-2222-333344445555</tns:Jir>
+      <tns:Greske>
+        <tns:Greska>
+          <tns:SifraGreske>s005</tns:SifraGreske>
+          <tns:PorukaGreske>  Prva greška  </tns:PorukaGreske>
+        </tns:Greska>
+        <tns:Greska>
+          <tns:SifraGreske>s006</tns:SifraGreske>
+          <tns:PorukaGreske>Druga</tns:PorukaGreske>
+        </tns:Greska>
+      </tns:Greske>
+    </tns:RacunOdgovor>
+  </soap:Body>
+</soap:Envelope>)";
+    const FP::ProcitaniOdgovor o = FP::ProcitajOdgovor(answer, "tns:RacunOdgovor");
+    EXPECT_EQ(o.Id, "G123");
+    EXPECT_EQ(o.Jir, "a1b2c3d4-0000-1111-2222-333344445555");
+    ASSERT_TRUE(o.ImaZaglavlje);
+    EXPECT_EQ(o.Zaglavlje.IdPoruke.str(), "3c1e9a52-5b8e-4f0e-9d7a-2f1b6c3d4e5f");
+    EXPECT_EQ(o.Zaglavlje.DatumVrijeme, QDateTime(QDate(2026, 3, 4), QTime(8, 9, 11)));
+    ASSERT_EQ(o.Greske.size(), 2u) << "whitespace between errors is no error";
+    EXPECT_EQ(o.Greske[0].SifraGreske.str(), "s005");
+    EXPECT_EQ(o.Greske[0].PorukaGreske, "Prva greška");
+    EXPECT_EQ(o.Greske[1].SifraGreske.str(), "s006");
+
+    QByteArray otherKind = answer;
+    otherKind.replace("RacunOdgovor", "NapojnicaOdgovor");
+    EXPECT_TRUE(FP::ProcitajOdgovor(otherKind, "tns:RacunOdgovor").Jir.isEmpty());
+
+    const QByteArray fault =
+        R"(<soap:Envelope xmlns:soap="http://schemas.xmlsoap.org/soap/envelope/"><soap:Body>
+<soap:Fault><faultcode>soap:Server</faultcode><faultstring>Greška</faultstring></soap:Fault></soap:Body></soap:Envelope>)";
+    EXPECT_FALSE(FP::ProcitajOdgovor(fault, "tns:RacunOdgovor").ImaZaglavlje);
+    EXPECT_THROW(FP::ProcitajOdgovor("nije <xml", "tns:RacunOdgovor"), EFiskalizacija);
+}
+
+// An answer that declares an external entity is read without fetching it.
+TEST(FiskalnePoruke, AnswerNeverLoadsExternalEntities) {
+    QTemporaryDir dir;
+    QFile secret(dir.path() + "/secret.txt");
+    ASSERT_TRUE(secret.open(QIODevice::WriteOnly));
+    secret.write("TAJNA");
+    secret.close();
+    const QByteArray answer =
+        "<?xml version=\"1.0\"?><!DOCTYPE x [<!ENTITY e SYSTEM \"file://" + secret.fileName().toUtf8() +
+        "\">]><soap:Envelope xmlns:soap=\"http://schemas.xmlsoap.org/soap/envelope/\"><soap:Body>"
+        "<tns:RacunOdgovor xmlns:tns=\"http://www.apis-it.hr/fin/2012/types/f73\" Id=\"a\">"
+        "<tns:Jir>&e;</tns:Jir></tns:RacunOdgovor></soap:Body></soap:Envelope>";
+    EXPECT_FALSE(FP::ProcitajOdgovor(answer, "tns:RacunOdgovor").Jir.contains("TAJNA"));
+}

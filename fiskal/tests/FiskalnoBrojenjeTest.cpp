@@ -1,0 +1,139 @@
+// Fiscal numbering of commercial documents and the number texts, on the test database.
+#include "fiskal/FiskalnoBrojenje.h"
+
+#include "platform/ado/TADOConnection.h"
+#include "testsupport/TestDatabase.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class FiskalnoBrojenje : public ::testing::Test {
+protected:
+    ado::TADOConnection& conn = testsupport::connMain();
+    QString ro, pj, dok, dokF2;
+
+    void SetUp() override {
+        conn.Execute("DELETE FROM FakturiranjeStavke; DELETE FROM FakturiranjeZaglavlja;");
+        ro = conn.ExecuteScalar("INSERT INTO RadneOrganizacije (Naziv) VALUES ('Test') RETURNING ID")
+                 .toString();
+        pj = conn.ExecuteScalar(
+                     "INSERT INTO FakturiranjePoslovneJedinice (Naziv, FiskalnaOznakaPJ) VALUES ('PJ', 'PJ1')"
+                     " RETURNING ID")
+                 .toString();
+        dok = conn.ExecuteScalar(
+                      "INSERT INTO FakturiranjeDokumenti (Naziv, FiskalnaOznakaBlagajne, FiskalizacijaF2)"
+                      " VALUES ('Račun', '1', 0) RETURNING ID")
+                  .toString();
+        dokF2 = conn.ExecuteScalar(
+                        "INSERT INTO FakturiranjeDokumenti (Naziv, FiskalnaOznakaBlagajne, FiskalizacijaF2)"
+                        " VALUES ('Račun F2', '2', 1) RETURNING ID")
+                    .toString();
+    }
+
+    // Saves a header the way a save path does: the rule, then the row.
+    QString save(TFiskalnoZaglavlje& z, const QDateTime& when, bool zakljucen = false,
+                 const QString& id = {}) {
+        ZakljuciDokumentFiskalnimBrojem(conn, ro, &z, zakljucen, when);
+        const QString values =
+            "'" + ro + "', '" + z.PoslovnaJedinicaID + "', '" + z.DokumentFakturiranjaID + "', " +
+            (z.FiskalniBroj.isNull() ? "NULL" : QString::number(z.FiskalniBroj.toInt())) + ", " +
+            (z.Zakljucen ? "1" : "0") + ", '" + z.DatumIzdavanja.toString("yyyy-MM-dd HH:mm:ss") + "', " +
+            QString::number(z.Broj.toInt()) + ", " + QString::number(when.date().year());
+        if (id.isEmpty())
+            return conn
+                .ExecuteScalar("INSERT INTO FakturiranjeZaglavlja (RadnaOrganizacijaID, PoslovnaJedinicaID,"
+                               " DokumentFakturiranjaID, FiskalniBroj, Zakljucen, DatumIzdavanja, Broj, "
+                               "Godina) VALUES (" +
+                               values + ") RETURNING ID")
+                .toString();
+        conn.Execute(
+            "UPDATE FakturiranjeZaglavlja SET FiskalniBroj = " + QString::number(z.FiskalniBroj.toInt()) +
+            ", Zakljucen = " + (z.Zakljucen ? "1" : "0") + ", DatumIzdavanja = '" +
+            z.DatumIzdavanja.toString("yyyy-MM-dd HH:mm:ss") + "' WHERE ID = '" + id + "'");
+        return id;
+    }
+
+    TFiskalnoZaglavlje header(const QString& type) const {
+        TFiskalnoZaglavlje z;
+        z.PoslovnaJedinicaID = pj;
+        z.DokumentFakturiranjaID = type;
+        z.Datum = QDate(2026, 3, 1);
+        z.Broj = 40;
+        return z;
+    }
+};
+
+const QDateTime kMarch2026(QDate(2026, 3, 1), QTime(10, 0));
+
+} // namespace
+
+TEST_F(FiskalnoBrojenje, OpenAndClosedCountersRunPerTypeUnitAndYear) {
+    EXPECT_EQ(DohvatiZadnjiFiskalniBroj(conn, ro, dok, pj, false, kMarch2026.date()), 0);
+    TFiskalnoZaglavlje a = header(dok);
+    save(a, kMarch2026);
+    EXPECT_EQ(a.FiskalniBroj.toInt(), 1);
+    EXPECT_FALSE(a.Zakljucen);
+    EXPECT_EQ(a.DatumIzdavanja, kMarch2026);
+    TFiskalnoZaglavlje b = header(dok);
+    const QString idB = save(b, kMarch2026);
+    EXPECT_EQ(b.FiskalniBroj.toInt(), 2);
+    // Saving an open header again takes the next open number, its own included.
+    save(b, kMarch2026, false, idB);
+    EXPECT_EQ(b.FiskalniBroj.toInt(), 3);
+    TFiskalnoZaglavlje other = header(dokF2);
+    save(other, kMarch2026);
+    EXPECT_EQ(other.FiskalniBroj.toInt(), 1) << "another document type counts apart";
+    TFiskalnoZaglavlje closed = header(dok);
+    save(closed, kMarch2026, true);
+    EXPECT_EQ(closed.FiskalniBroj.toInt(), 1) << "the closed counter is separate";
+    EXPECT_TRUE(closed.Zakljucen);
+    // A closed header keeps its number and issue time.
+    const QDateTime later = kMarch2026.addDays(3);
+    ZakljuciDokumentFiskalnimBrojem(conn, ro, &closed, false, later);
+    EXPECT_EQ(closed.FiskalniBroj.toInt(), 1);
+    EXPECT_EQ(closed.DatumIzdavanja, kMarch2026);
+    EXPECT_TRUE(closed.Zakljucen);
+    EXPECT_EQ(DohvatiZadnjiFiskalniBroj(conn, ro, dok, pj, false, QDate(2027, 1, 5)), 0)
+        << "a new year starts at 0";
+}
+
+TEST_F(FiskalnoBrojenje, EmptyOrForeignKeysCountNothing) {
+    TFiskalnoZaglavlje noUnit = header(dok);
+    noUnit.PoslovnaJedinicaID = "  ";
+    ZakljuciDokumentFiskalnimBrojem(conn, ro, &noUnit, false, kMarch2026);
+    EXPECT_EQ(noUnit.FiskalniBroj.toInt(), 1);
+    EXPECT_EQ(DohvatiZadnjiFiskalniBroj(conn, ro, "'; DROP TABLE FakturiranjeZaglavlja; --", pj, false), 0);
+    EXPECT_TRUE(ZakljuciDokumentFiskalnimBrojem(conn, ro, nullptr, false));
+}
+
+TEST_F(FiskalnoBrojenje, Before2026NumbersMirrorTheDocument) {
+    TFiskalnoZaglavlje z = header(dok);
+    z.Datum = QDate(2025, 11, 30);
+    z.Zakljucen = true;
+    ZakljuciDokumentFiskalnimBrojem(conn, ro, &z, false, QDateTime(QDate(2025, 12, 1), QTime(9, 0)));
+    EXPECT_EQ(z.FiskalniBroj.toInt(), 40);
+    EXPECT_EQ(z.DatumIzdavanja.date(), QDate(2025, 11, 30));
+    EXPECT_FALSE(z.Zakljucen);
+}
+
+TEST_F(FiskalnoBrojenje, NumberTexts) {
+    TFiskalnoZaglavlje z = header(dok);
+    const QString id = save(z, kMarch2026);
+    conn.Execute("UPDATE FakturiranjeZaglavlja SET FiskalniBroj = 15, Godina = 2025, eRacunEkstenzije = 'E',"
+                 " Broj = 9 WHERE ID = '" +
+                 id + "'");
+    EXPECT_EQ(DohvatiBrojRacunaZaIspis(conn, id, QDate(2026, 3, 1)), "15-PJ1-1");
+    EXPECT_EQ(DohvatiBrojRacunaZaIspis(conn, id, QDate(2025, 3, 1)), "15-PJ1-1/2025-E");
+    EXPECT_EQ(DohvatiBrojRacunaZaIspis(conn, " ", QDate(2026, 3, 1)), "");
+    EXPECT_EQ(DohvatiOznakuFiskalnogRacuna(conn, id), "9-PJ1-1") << "open document: its ordinary number";
+    conn.Execute("UPDATE FakturiranjeZaglavlja SET Zakljucen = 1, DokumentFakturiranjaID = '" + dokF2 +
+                 "' WHERE ID = '" + id + "'");
+    EXPECT_EQ(DohvatiOznakuFiskalnogRacuna(conn, id), "15-PJ1-2");
+    conn.Execute("UPDATE FakturiranjeZaglavlja SET DatumIzdavanja = '2025-06-01' WHERE ID = '" + id + "'");
+    EXPECT_EQ(DohvatiOznakuFiskalnogRacuna(conn, id), "9-PJ1-2/2025");
+    EXPECT_EQ(DohvatiIznosDokumenta(conn, id), 0);
+    conn.Execute("INSERT INTO FakturiranjeStavke (ZaglavljeID, IzlazniIznos) VALUES ('" + id +
+                 "', 12.5), ('" + id + "', NULL), ('" + id + "', 7.25)");
+    EXPECT_DOUBLE_EQ(DohvatiIznosDokumenta(conn, id), 19.75);
+}

@@ -1,0 +1,212 @@
+// Settings file, switches, paths and the program log of TKWF.
+#include "FiskalTestEnv.h"
+
+#include "fiskal/ProgramLog.h"
+
+#include <QDirIterator>
+#include <QFileInfo>
+#include <thread>
+
+using namespace fiskaltest;
+
+namespace {
+
+std::unique_ptr<TKWF> kwfIn(const QString& dir, const QStringList& params = {}, const QByteArray& ini = {}) {
+    if (!ini.isEmpty()) {
+        QFile f(dir + "/Welmo.ini");
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(ini);
+    }
+    return std::make_unique<TKWF>(QStringList{dir + "/welmo"} + params, dir + "/welmo", "Welmo.ini");
+}
+
+} // namespace
+
+TEST(TKWF, SettingsFileWithoutSectionsGivesDefaults) {
+    QTemporaryDir dir;
+    auto kwf = kwfIn(dir.path());
+    TFTPParametri ftp;
+    kwf->UcitajFTPParametre("FTPPrijenos", ftp);
+    EXPECT_EQ(ftp.Host, "192.168.1.100");
+    EXPECT_EQ(ftp.UserName, "FTP_User");
+    EXPECT_EQ(ftp.Password, "");
+    EXPECT_EQ(ftp.Port, 21);
+    EXPECT_TRUE(ftp.Passive);
+    TPOSHttpServerParametri pos;
+    kwf->UcitajPOSHttpServerParametre("POSHttpServer", pos);
+    EXPECT_FALSE(pos.Active);
+    EXPECT_EQ(pos.Port, 5055);
+    TKWWelmoServiceParametri svc;
+    kwf->UcitajKWWelmoServiceParametre("UpdateIpAdreseBaze", svc);
+    EXPECT_EQ(svc.IntervalOsvjezavanjaUSekundama, 1000);
+    TKWPovezivanjeBazePostavke baza;
+    kwf->UcitajKWPovezivanjeBazeParametre("DatabaseIpAdresa", baza);
+    EXPECT_FALSE(baza.ConnectIpAdresa);
+    EXPECT_EQ(baza.LoginPortIpAdresa, 5055);
+    TWebServerParametri web;
+    kwf->UcitajWebServerParametre("WebServer", web);
+    EXPECT_EQ(web.Port, 8081);
+    EXPECT_FALSE(kwf->UcitajKeksPayParametre("KeksPay"));
+    EXPECT_FALSE(kwf->UcitajPostavkeIniWebAPI());
+    EXPECT_TRUE(kwf->DebugMode());
+    EXPECT_TRUE(kwf->ProdERacuniSocket());
+    EXPECT_TRUE(kwf->ProdAdministracijaSocket());
+    EXPECT_EQ(kwf->TimeOutStatusa(), 20000);
+}
+
+TEST(TKWF, SettingsAreReadWithoutRegardToCaseAndWrittenBack) {
+    QTemporaryDir dir;
+    auto kwf =
+        kwfIn(dir.path(), {}, "[general]\nDEBUG=0\nprodEracuniSocket=0\n[screen]\ndpi=144\nrobavisina=80\n");
+    EXPECT_FALSE(kwf->DebugMode());
+    EXPECT_FALSE(kwf->ProdERacuniSocket());
+    EXPECT_TRUE(kwf->ProdAdministracijaSocket());
+    recPostavkeRezolucije screen;
+    kwf->UcitajPostavkeIniRezolucije(screen);
+    EXPECT_EQ(screen.DPI, "144");
+    EXPECT_EQ(screen.RobaVisina, "80");
+    EXPECT_TRUE(kwf->SnimiPOSHttpServerParametre({true, 6060}, "POSHttpServer"));
+    EXPECT_TRUE(kwf->SnimiKeksPayParametre(true, "KeksPay"));
+    auto again = kwfIn(dir.path());
+    TPOSHttpServerParametri pos;
+    again->UcitajPOSHttpServerParametre("POSHttpServer", pos);
+    EXPECT_TRUE(pos.Active);
+    EXPECT_EQ(pos.Port, 6060);
+    EXPECT_TRUE(again->UcitajKeksPayParametre("KeksPay"));
+    EXPECT_FALSE(again->DebugMode()) << "other sections survive a write";
+}
+
+// The FTP password is stored only through the program's scrambler, never in the clear.
+TEST(TKWF, FtpPasswordIsStoredScrambled) {
+    QTemporaryDir dir;
+    auto kwf = kwfIn(dir.path());
+    TFTPParametri ftp{"ftp.example", "korisnik", "tajna lozinka", 2121, false};
+    EXPECT_FALSE(kwf->SnimiFTPParametre(ftp, "FTPPrijenos"));
+    EXPECT_FALSE(kwf->PostaviFTPPassword("tajna"));
+    kwf->SifrirajTekst = [](const QString& s) {
+        QString out = s;
+        for (QChar& c : out)
+            c = QChar(c.unicode() ^ 0x5A);
+        return out;
+    };
+    ASSERT_TRUE(kwf->SnimiFTPParametre(ftp, "FTPPrijenos"));
+    EXPECT_FALSE(readFile(dir.path() + "/Welmo.ini").contains("tajna"));
+    TFTPParametri back;
+    kwf->UcitajFTPParametre("FTPPrijenos", back);
+    EXPECT_EQ(back.Password, "tajna lozinka");
+    EXPECT_EQ(back.Port, 2121);
+    EXPECT_FALSE(back.Passive);
+}
+
+TEST(TKWF, SwitchesAndTheirValues) {
+    QTemporaryDir dir;
+    const struct {
+        QStringList params;
+        bool fiskalTest;
+    } cases[] = {{{"/fiskaltest"}, true},
+                 {{"|FISKALTEST"}, true},
+                 {{"/FISKALTEST=1"}, false},
+                 {{"FISKALTEST"}, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.params.join(' ').toStdString());
+        auto kwf = kwfIn(dir.path(), c.params);
+        EXPECT_EQ(kwf->ProvjeriSwitch("FISKALTEST"), c.fiskalTest);
+        EXPECT_EQ(kwf->TESTmod(), c.fiskalTest);
+    }
+    auto kwf = kwfIn(dir.path(), {"/BAZA", "KWBaza1", "/DEBUG"});
+    EXPECT_EQ(kwf->Get_VrijednostSwitcha("BAZA"), "KWBaza1");
+    EXPECT_EQ(kwf->Get_VrijednostSwitcha("DEBUG"), "");
+    EXPECT_EQ(kwf->Get_VrijednostSwitcha("BAZ"), "") << "no parameter carries exactly this switch";
+    EXPECT_EQ(kwf->Get_CmdParametri(), "/BAZA \"KWBaza1\" /DEBUG");
+    EXPECT_EQ(kwfIn(dir.path())->Get_CmdParametri(), "");
+}
+
+TEST(TKWF, PathsEndWithSeparator) {
+    QTemporaryDir dir;
+    auto kwf = kwfIn(dir.path());
+    EXPECT_EQ(kwf->Putanje().program_dir, dir.path() + "/");
+    EXPECT_EQ(kwf->Putanje().log_dir, dir.path() + "/LOG/");
+    EXPECT_TRUE(QFileInfo(dir.path() + "/LOG").isDir());
+    EXPECT_EQ(kwf->Putanje().certifikati_dir, dir.path() + "/certifikati/");
+    TKWPutanje p = kwf->Putanje();
+    p.zahtjev_xml_dir = "/srv/zahtjevi";
+    p.odgovor_xml_dir = "/srv/odgovori/";
+    kwf->setPutanje(p);
+    EXPECT_EQ(kwf->Putanje().zahtjev_xml_dir, "/srv/zahtjevi/");
+    EXPECT_EQ(kwf->Putanje().odgovor_xml_dir, "/srv/odgovori/");
+    TCertifikat2 c;
+    c.cert_path = "/srv/cert";
+    c.cert_file = "a.pfx";
+    EXPECT_TRUE(kwf->PostaviParametreCertifikata(c));
+    EXPECT_EQ(kwf->Putanje().certifikati_dir, "/srv/cert/");
+    EXPECT_EQ(kwf->Certifikat().cert_file, "a.pfx");
+}
+
+TEST(TKWF, LogFolderFallsBackToTempWhenItCannotBeMade) {
+    QTemporaryDir dir;
+    QFile blocker(dir.path() + "/notadir");
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    qputenv("TEMP", dir.path().toUtf8());
+    TKWF kwf(QStringList{dir.path() + "/notadir/welmo"}, dir.path() + "/notadir/welmo", "Welmo.ini");
+    qunsetenv("TEMP");
+    EXPECT_EQ(kwf.Putanje().log_dir, dir.path() + "/");
+    kwf.LogAdd("{now}{@15}u privremenoj mapi");
+    TKWF::LogFlush();
+    EXPECT_TRUE(readFile(dir.path() + "/welmo.log").contains("u privremenoj mapi"));
+}
+
+TEST(ProgramLog, LineTemplateExpandsColumnsAndBreaks) {
+    EXPECT_EQ(ProgramLog::expand("{now}{@15}tekst", "12:00"), "12:00         tekst");
+    EXPECT_EQ(ProgramLog::expand("{now}{@15}tekst", "16.12.2026 19:00:00.000"),
+              "16.12.2026 19:00:00.000 tekst");
+    EXPECT_EQ(ProgramLog::expand("ab{@5}c{@8}d", ""), "ab  c  d");
+    EXPECT_EQ(ProgramLog::expand("kraj{/}x{@3}y", ""), "kraj\nx y");
+    EXPECT_EQ(ProgramLog::expand("{nepoznato} {a", ""), "{nepoznato} {a");
+}
+
+// Files of at most 1 MiB, rolled into numbered generations; lines from several threads
+// all arrive whole.
+TEST(ProgramLog, RollsFilesAndTakesLinesFromAnyThread) {
+    QTemporaryDir dir;
+    auto kwf = kwfIn(dir.path());
+    const QString line = QString(1000, 'x');
+    constexpr int threads = 4;
+    constexpr int perThread = 700;
+    std::vector<std::thread> pool;
+    for (int t = 0; t < threads; ++t)
+        pool.emplace_back([&kwf, &line, t] {
+            for (int i = 0; i < perThread; ++i)
+                kwf->LogAdd("{now}{@15}T" + QString::number(t) + " " + line);
+        });
+    for (auto& t : pool)
+        t.join();
+    TKWF::LogFlush();
+    qint64 total = 0;
+    int lines = 0;
+    int files = 0;
+    QDirIterator it(dir.path() + "/LOG", {"welmo*.log"}, QDir::Files);
+    while (it.hasNext()) {
+        const QString f = it.next();
+        ++files;
+        EXPECT_LE(QFileInfo(f).size(), 1048576) << f.toStdString();
+        total += QFileInfo(f).size();
+        lines += readFile(f).count('\n');
+    }
+    EXPECT_GE(files, 3);
+    EXPECT_EQ(lines, threads * perThread);
+    EXPECT_GT(total, threads * perThread * 1000);
+}
+
+TEST(FiskalniZapisi, FixedTextsKeepTheirLength) {
+    TRacun r;
+    r.OibOper = "123456789012345";
+    r.ZastKod = QString(40, 'a');
+    r.NacinPlac = "GK";
+    EXPECT_EQ(r.OibOper.str(), "12345678901");
+    EXPECT_EQ(r.ZastKod.str().size(), 32);
+    EXPECT_EQ(r.NacinPlac.str(), "G");
+    TGreska g;
+    g.SifraGreske = "s0012";
+    EXPECT_EQ(g.SifraGreske.str(), "s001");
+}
