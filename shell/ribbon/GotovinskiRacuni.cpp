@@ -1,6 +1,7 @@
 #include "shell/ribbon/GotovinskiRacuni.h"
 
 #include "framework/DialogSeam.h"
+#include "framework/EAbort.h"
 #include "shell/ribbon/FormRegistry.h"
 #include "shell/ribbon/RibbonHost.h"
 
@@ -58,11 +59,11 @@ void GotovinskiRacuni::prodaja() {
                                         "fiskalizacija na tekući datum nije aktivna.\r\n\r\n"
                                         "Datum početka fiskalizacije: ") +
                              env.DajDatumPrimjeneFiskalizacije().toString(QStringLiteral("dd.MM.yyyy")));
-        return;
+        framework::Abort();
     }
     if (env.USustavuPDVaNijeOdreden()) {
         gotovinskiPoruka(framework::MessageKind::Warning, QString::fromUtf8(kPdvNijeOdreden));
-        return;
+        framework::Abort();
     }
     if (!host_.ProvjeriPravoModula(QStringLiteral("Prodaja"), QStringLiteral("Pristup"), true))
         return;
@@ -94,7 +95,7 @@ void GotovinskiRacuni::prodaja() {
 void GotovinskiRacuni::recepcija() {
     if (env.USustavuPDVaNijeOdreden()) {
         gotovinskiPoruka(framework::MessageKind::Warning, QString::fromUtf8(kPdvNijeOdreden));
-        return;
+        framework::Abort();
     }
     if (!host_.ProvjeriPravoModula(QStringLiteral("Recepcija"), QStringLiteral("Pristup"), true))
         return;

@@ -1,6 +1,7 @@
 #include "shell/ribbon/POSOtvaranjeProdaje.h"
 
 #include "framework/DialogSeam.h"
+#include "framework/EAbort.h"
 
 #include <exception>
 
@@ -55,24 +56,26 @@ bool POSOtvaranjeProdaje::ulazneProvjere() {
                                  "fiskalizacija na tekući datum nije aktivna.\r\n\r\n"
                                  "Datum početka fiskalizacije: ") +
                       env.DajDatumPrimjeneFiskalizacije().toString(QStringLiteral("dd.MM.yyyy")));
-        return false;
+        framework::Abort();
     }
     if (env.BrojDuplihIdentifikatoraDjelatnika() > 0) {
         posPoruka(framework::MessageKind::Error,
                   QStringLiteral("POZOR!\r\n\r\nKod aktivnih djelatnika postoje dupli identifikatori."
                                  "\r\nAžurirajte podatke djelatnika prije ulaska u blagajnu."));
-        return false;
+        framework::Abort();
     }
     return true;
 }
 
-bool POSOtvaranjeProdaje::pdvOdreden() {
+bool POSOtvaranjeProdaje::pdvOdreden(bool prekini) {
     if (!env.USustavuPDVaNijeOdreden())
         return true;
     posPoruka(framework::MessageKind::Warning,
               QStringLiteral("Izdavanje računa nije omogućeno zbog nepotpunih postavki:\r\n"
                              "U Poslovnim subjektima na kartici Općenito\r\n"
                              "morate označiti ili odznačiti podatak: U sustavu PDV-a."));
+    if (prekini)
+        framework::Abort();
     return false;
 }
 
@@ -96,7 +99,7 @@ bool POSOtvaranjeProdaje::izborBlagajne() {
     return ctx.DefaultPOSBlagajna > 0;
 }
 
-bool POSOtvaranjeProdaje::prostorOtvoren() {
+bool POSOtvaranjeProdaje::prostorOtvoren(bool prekini) {
     try {
         if (!env.FiskProstorZatvoren(ctx.DefaultPOSBlagajnaID))
             return true;
@@ -106,6 +109,8 @@ bool POSOtvaranjeProdaje::prostorOtvoren() {
     } catch (const std::exception& e) {
         posPoruka(framework::MessageKind::Error, posTekstGreske(e));
     }
+    if (prekini)
+        framework::Abort();
     return false;
 }
 
@@ -191,7 +196,7 @@ void POSOtvaranjeProdaje::izdavanjeNovihRacunaPozicije() {
 }
 
 void POSOtvaranjeProdaje::POSKnjizenjeIzdavanjeNovihRacuna(bool UnosPozicije, int InicPozicija) {
-    if (!pdvOdreden())
+    if (!pdvOdreden(true))
         return;
     if (env.OpasneKemikalije() && env.PostojeNeprijavljeneFitoProdaje()) {
         const int odgovor =
@@ -207,7 +212,7 @@ void POSOtvaranjeProdaje::POSKnjizenjeIzdavanjeNovihRacuna(bool UnosPozicije, in
             }
         }
     }
-    if (!izborBlagajne() || !prostorOtvoren())
+    if (!izborBlagajne() || !prostorOtvoren(true))
         return;
     if (!env.ProvjeriPravoModula(QStringLiteral("POS blagajna"), QStringLiteral("Pristup"), true))
         return;
@@ -231,7 +236,7 @@ void POSOtvaranjeProdaje::POSKnjizenjeIzdavanjeNovihRacunaNovo() {
         env.prikaziNoviZaslon();
         return;
     }
-    if (!pdvOdreden() || !izborBlagajne() || !prostorOtvoren())
+    if (!pdvOdreden(false) || !izborBlagajne() || !prostorOtvoren(false))
         return;
     if (!env.ProvjeriPravoModula(QStringLiteral("POS blagajna"), QStringLiteral("Pristup"), true))
         return;
@@ -298,7 +303,7 @@ void POSOtvaranjeProdaje::POSKnjizenjeIzdavanjeNovihRacunaNovo() {
 }
 
 void POSOtvaranjeProdaje::izdavanjeNovihRadnihNaloga() {
-    if (!pdvOdreden() || !izborBlagajne())
+    if (!pdvOdreden(true) || !izborBlagajne())
         return;
     if (!env.ProvjeriPravoModula(QStringLiteral("POS blagajna"), QStringLiteral("Pristup"), true))
         return;

@@ -107,10 +107,12 @@ public:
     static QStringList tabliceStavki(const QString& zaglavlja);
 
 private:
+    // A blocking message ends the classic screen and the work-order till with a silent
+    // abort (prekini), the new screen with a plain stop.
     bool ulazneProvjere();
-    bool pdvOdreden();
+    bool pdvOdreden(bool prekini);
     bool izborBlagajne();
-    bool prostorOtvoren();
+    bool prostorOtvoren(bool prekini);
     void nastaviIliNovi(ZaslonProdaje zaslon, const QString& prefiks, bool& postojePrekinuti,
                         bool unosPozicije, int inicPozicija);
     void obrisiRacun(const QString& zaglavlja);

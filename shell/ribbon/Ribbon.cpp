@@ -1,6 +1,7 @@
 #include "shell/ribbon/Ribbon.h"
 
 #include "framework/DialogSeam.h"
+#include "framework/Guard.h"
 #include "shell/ribbon/FormRegistry.h"
 #include "shell/ribbon/RibbonData.h"
 #include "shell/ribbon/RibbonHost.h"
@@ -241,7 +242,7 @@ struct Ribbon::Impl {
             return;
         case Oblik::UIzradi:
             porukaVrpce(framework::MessageKind::Warning, QStringLiteral("KNJIŽENJE JE U FAZI IZRADE!"));
-            return;
+            framework::Abort();
         case Oblik::Zatvori:
             host.ZatvoriOtvoreneForme(k.zatvori && *k.zatvori ? tekstVrpce(k.zatvori) : modul, true);
             return;
@@ -263,6 +264,8 @@ struct Ribbon::Impl {
         }
         try {
             otvori(a, modul);
+        } catch (const framework::EAbort&) {
+            throw;
         } catch (const std::exception& e) {
             porukaVrpce(framework::MessageKind::Error, tekstVrpce(a.greska) + QString::fromUtf8(e.what()));
         }
@@ -288,13 +291,8 @@ struct Ribbon::Impl {
         act->setEnabled(omogucena(*m.akcija));
         const Akcija* a = m.akcija;
         const Kartica* k = m.kartica;
-        QObject::connect(act, &QAction::triggered, act, [this, a, k] {
-            try {
-                izvrsi(*a, *k);
-            } catch (const std::exception& e) {
-                porukaVrpce(framework::MessageKind::Error, QString::fromUtf8(e.what()));
-            }
-        });
+        QObject::connect(act, &QAction::triggered, act,
+                         [this, a, k] { framework::Guard([&] { izvrsi(*a, *k); }); });
         stavke[naziv].append(act);
         return act;
     }
@@ -360,7 +358,7 @@ bool Ribbon::izvrsi(const QString& naziv) {
     const Akcija* a = akcija(naziv, &k);
     if (!a)
         return false;
-    d->izvrsi(*a, *k);
+    framework::Guard([&] { d->izvrsi(*a, *k); });
     return true;
 }
 

@@ -26,7 +26,8 @@ public:
     void izgradi(QTabWidget* pcRibbon);
 
     // Runs an action's handler as its bar items do (also when it is disabled, for tests
-    // and callers that know better); false when no action has that name.
+    // and callers that know better): a silent abort ends it quietly, any other error is
+    // shown. False when no action has that name.
     bool izvrsi(const QString& akcija);
 
     // An action is enabled when it has a handler whose window or routine is registered.

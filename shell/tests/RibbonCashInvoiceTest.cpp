@@ -1,4 +1,5 @@
 // Opening cash invoices to citizens from the sales and reception tabs.
+#include "framework/EAbort.h"
 #include "shell/ribbon/FormRegistry.h"
 #include "shell/ribbon/GotovinskiRacuni.h"
 #include "shell/ribbon/RibbonHost.h"
@@ -104,7 +105,7 @@ TEST_F(CashInvoices, BlockingChecksComeBeforeTheRight) {
     env.fiskalizacija = false;
     host.rights.clear();
     dialogs.answer(QMessageBox::Ok);
-    run("Prodaja");
+    EXPECT_THROW(run("Prodaja"), framework::EAbort);
     EXPECT_EQ(dialogs.lastText(),
               "POZOR!\r\n\r\nNe možete izdavati gotovinske račune ako\r\nfiskalizacija na tekući "
               "datum nije aktivna.\r\n\r\nDatum početka fiskalizacije: 01.01.2013");
@@ -113,7 +114,7 @@ TEST_F(CashInvoices, BlockingChecksComeBeforeTheRight) {
     env.fiskalizacija = true;
     env.pdvNull = true;
     dialogs.answer(QMessageBox::Ok);
-    run("Prodaja");
+    EXPECT_THROW(run("Prodaja"), framework::EAbort);
     EXPECT_TRUE(dialogs.lastText().startsWith("Izdavanje računa nije omogućeno"));
     EXPECT_TRUE(host.asked.isEmpty());
 

@@ -1,5 +1,6 @@
 // Opening the POS sale screens: the decisions of the opener against a scripted till
 // environment (database tables, dialogs and windows stand in as plain data).
+#include "framework/EAbort.h"
 #include "shell/ribbon/POSOtvaranjeProdaje.h"
 #include "testsupport/ScriptedDialogs.h"
 
@@ -153,7 +154,7 @@ TEST_F(POSOpening, EntryChecksStopBeforeAnythingElse) {
         c.setup(till);
         dialogs.clear();
         dialogs.answer(QMessageBox::Ok);
-        opener().izdavanjeNovihRacuna();
+        EXPECT_THROW(opener().izdavanjeNovihRacuna(), framework::EAbort); // silent abort
         EXPECT_EQ(dialogs.lastText(), QString::fromUtf8(c.message));
         EXPECT_TRUE(till.log.isEmpty()) << till.log.join(",").toStdString();
         EXPECT_TRUE(till.otvoreno.isEmpty());
@@ -216,14 +217,19 @@ TEST_F(POSOpening, CancelledRegisterChoiceEndsSilentlyAndAsksAgainNextTime) {
 TEST_F(POSOpening, ClosedPremisesStopBeforeTheRightAndTheSignIn) {
     till.zatvoren = true;
     dialogs.answer(QMessageBox::Ok);
-    opener().izdavanjeNovihRacuna();
+    EXPECT_THROW(opener().izdavanjeNovihRacuna(), framework::EAbort);
     EXPECT_EQ(dialogs.lastText(), "Poslovni prostor za POS blagajnu 3 je zatvoren!");
     EXPECT_EQ(till.log, (QStringList{"blagajna:0", "printer:7", "prostor:{B3}"}));
 
     till.zatvoren = false;
     till.prostorGreska = true;
     dialogs.answer(QMessageBox::Ok);
-    opener().izdavanjeNovihRacuna();
+    EXPECT_THROW(opener().izdavanjeNovihRacuna(), framework::EAbort);
+    EXPECT_EQ(dialogs.lastText(), "veza prekinuta");
+
+    // The new screen stops after the same message without an abort.
+    dialogs.answer(QMessageBox::Ok);
+    EXPECT_NO_THROW(opener().POSKnjizenjeIzdavanjeNovihRacunaNovo());
     EXPECT_EQ(dialogs.lastText(), "veza prekinuta");
     EXPECT_TRUE(till.otvoreno.isEmpty());
 }
