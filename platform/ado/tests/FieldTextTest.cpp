@@ -1,0 +1,204 @@
+// Field values and their text forms, display formats, and the ":name" parameter scanner
+// with the literals it binds.
+
+#include "AdoTestSupport.h"
+
+#include <gtest/gtest.h>
+
+using namespace ado;
+
+namespace {
+
+TEST(FieldText, ValuesReadWithTheirTypesAndTextForms) {
+    // The bit domain is known by the column of a table (an expression reads as a number).
+    adotest::conn().Execute("DROP TABLE IF EXISTS TextBit; CREATE TABLE TextBit (Aktivan kwbit); "
+                            "INSERT INTO TextBit VALUES (1)");
+    auto q = adotest::query(
+        "SELECT 'a0eebc99-9c0b-4ef8-bb6d-6bb9bd380a11'::uuid AS ID, t.Aktivan, true AS Pravi, "
+        "12.5::numeric(19,4) AS Iznos, (-0.125)::numeric(19,6) AS Tecaj, 1234.5::float8 AS Kolicina, "
+        "DATE '2024-02-29' AS Dan, TIMESTAMP '2024-02-29 00:00:00' AS Ponoc, "
+        "TIMESTAMP '2024-02-29 13:05:09.250' AS Vrijeme, 42::smallint AS Mali, 7::bigint AS Veliki, "
+        "'tekst'::varchar(20) AS Opis, (SELECT sum(1.5::numeric(19,4))) AS Zbroj FROM TextBit t");
+    q->Open();
+    const struct {
+        const char* field;
+        TFieldType type;
+        const char* text;
+    } cases[] = {
+        {"ID", ftGuid, "{A0EEBC99-9C0B-4EF8-BB6D-6BB9BD380A11}"},
+        {"Aktivan", ftBoolean, "True"},
+        {"Pravi", ftBoolean, "True"},
+        {"Iznos", ftBCD, "12,5"},
+        {"Tecaj", ftFloat, "-0,125"},
+        {"Kolicina", ftFloat, "1234,5"},
+        {"Dan", ftDate, "29.02.2024"},
+        {"Ponoc", ftDateTime, "29.02.2024"},
+        {"Vrijeme", ftDateTime, "29.02.2024 13:05:09"},
+        {"Mali", ftSmallint, "42"},
+        {"Veliki", ftLargeint, "7"},
+        {"Opis", ftString, "tekst"},
+        {"Zbroj", ftBCD, "1,5"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.field);
+        const TField& f = q->FieldByName(c.field);
+        EXPECT_EQ(f.DataType(), c.type);
+        EXPECT_EQ(f.AsString(), c.text);
+        EXPECT_EQ(f.FieldName(), c.field) << "the spelling of the query text";
+    }
+    EXPECT_EQ(q->FieldByName("Opis").Size(), 20);
+    EXPECT_EQ(q->FieldByName("iznos").AsCurrency().raw(), 125000) << "numbers are fixed-point, never doubles";
+    EXPECT_EQ(q->FieldByName("Vrijeme").AsDateTime().time().msec(), 250);
+}
+
+TEST(FieldText, DisplayFormatsAndOnGetText) {
+    auto q = adotest::query("SELECT 1234567.891::numeric(19,4) AS Iznos, -5.5::float8 AS Kolicina, "
+                            "TIMESTAMP '2024-03-07 08:09:00' AS Datum, 0::numeric(19,4) AS Nula, 1::kwbit AS Da");
+    q->Open();
+    const struct {
+        const char* field;
+        const char* format;
+        const char* display;
+    } cases[] = {
+        {"Iznos", "#,##0.00", "1.234.567,89"},
+        {"Iznos", "0.0000", "1234567,8910"},
+        {"Iznos", "#,##0.## kn", "1.234.567,89 kn"},
+        {"Kolicina", "#,##0.00", "-5,50"},
+        {"Kolicina", "#,##0.00;(#,##0.00)", "(5,50)"},
+        {"Nula", "#,##0.00;-#,##0.00;''", ""},
+        {"Nula", "#,##0.00", "0,00"},
+        {"Datum", "dd.mm.yyyy", "07.03.2024"},
+        {"Datum", "dd.mm.yyyy hh:nn", "07.03.2024 08:09"},
+        {"Datum", "d.m.yy", "7.3.24"},
+        {"Da", "Da;Ne", "Da"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.field) + " " + c.format);
+        TField& f = q->FieldByName(c.field);
+        f.SetDisplayFormat(c.format);
+        EXPECT_EQ(f.DisplayText(), c.display);
+    }
+    TField& iznos = q->FieldByName("Iznos");
+    iznos.OnGetText = [](TField& f, QString& text, bool display) {
+        if (display)
+            text = "[" + f.AsString() + "]";
+    };
+    EXPECT_EQ(iznos.DisplayText(), "[1234567,891]");
+    EXPECT_EQ(iznos.AsString(), "1234567,891");
+}
+
+TEST(FieldText, WritesConvertTextAndRefuseWhatDoesNotFit) {
+    adotest::conn().Execute("DROP TABLE IF EXISTS TextPolja; CREATE TABLE TextPolja (ID uuid PRIMARY KEY "
+                            "DEFAULT gen_random_uuid(), Iznos numeric(19,4), Datum timestamp, Broj integer, "
+                            "Aktivan kwbit, PartnerID uuid, Oznaka varchar(3))");
+    auto q = adotest::query("SELECT * FROM TextPolja");
+    q->Open();
+    q->Append();
+    const struct {
+        const char* field;
+        const char* input;
+        const char* stored; // null: the write is refused
+    } cases[] = {
+        {"Iznos", "1.234,56", "1234,56"},
+        {"Iznos", "0,00005", "0,0001"},
+        {"Iznos", "", ""},
+        {"Iznos", "abc", nullptr},
+        {"Datum", "31.1.2024", "31.01.2024"},
+        {"Datum", "30.12.1899", ""},
+        {"Datum", "31.02.2024", nullptr},
+        {"Broj", "12", "12"},
+        {"Broj", "1,5", nullptr},
+        {"Aktivan", "True", "True"},
+        {"Aktivan", "0", "False"},
+        {"PartnerID", "a0eebc99-9c0b-4ef8-bb6d-6bb9bd380a11", "{A0EEBC99-9C0B-4EF8-BB6D-6BB9BD380A11}"},
+        {"PartnerID", "nije guid", nullptr},
+        {"Oznaka", "abc", "abc"},
+        {"Oznaka", "abcd", nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.field) + " <- " + c.input);
+        TField& f = q->FieldByName(c.field);
+        if (c.stored) {
+            f.SetAsString(c.input);
+            EXPECT_EQ(f.AsString(), c.stored);
+        } else {
+            EXPECT_THROW(f.SetAsString(c.input), EDatabaseError);
+        }
+    }
+    q->Post();
+    q->Requery();
+    EXPECT_EQ(q->FieldByName("Oznaka").AsString(), "abc");
+    EXPECT_EQ(q->FieldByName("PartnerID").AsString(), "{A0EEBC99-9C0B-4EF8-BB6D-6BB9BD380A11}");
+    EXPECT_TRUE(q->FieldByName("Datum").IsNull());
+    EXPECT_TRUE(q->FieldByName("Aktivan").Value() == QVariant(false));
+}
+
+TEST(Parameters, ScannerSkipsLiteralsCommentsAndCasts) {
+    const struct {
+        const char* sql;
+        QStringList names;
+    } cases[] = {
+        {"SELECT * FROM T WHERE A = :A AND B = :b", {"A", "b"}},
+        {"SELECT ':Nije' AS T, \":Ni ovo\" FROM X WHERE Y = :Da", {"Da"}},
+        {"SELECT 'it''s :x' WHERE a = :a", {"a"}},
+        {"SELECT x::text, y FROM t WHERE z = :Z -- :komentar\n AND w = :W", {"Z", "W"}},
+        {"SELECT /* :ne */ 1 WHERE a = :A OR :A IS NULL", {"A", "A"}},
+        {"SELECT [kolona:x] FROM T", {}},
+        {"SELECT '10:30' AS Vrijeme, a:b", {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.sql);
+        EXPECT_EQ(parseParameters(c.sql).names, c.names);
+    }
+}
+
+TEST(Parameters, ValuesGoInAsLiteralsNeverAsSqlText) {
+    const struct {
+        QVariant value;
+        TFieldType type;
+        const char* literal;
+    } cases[] = {
+        {"O'Brien'; DROP TABLE x; --", ftUnknown, "'O''Brien''; DROP TABLE x; --'"},
+        {QVariant(), ftUnknown, "NULL"},
+        {QVariant(), ftGuid, "NULL::uuid"},
+        {QVariant(), ftString, "NULL::text"},
+        {"{A0EEBC99-9C0B-4EF8-BB6D-6BB9BD380A11}", ftGuid, "'{A0EEBC99-9C0B-4EF8-BB6D-6BB9BD380A11}'::uuid"},
+        {-5, ftUnknown, "(-5)"},
+        {42, ftInteger, "42::integer"},
+        {QVariant::fromValue(rtl::Currency::parse("-1.5").value()), ftUnknown, "(-1.5000)"},
+        {QVariant::fromValue(rtl::Currency::parse("2").value()), ftBCD, "2.0000::numeric"},
+        {QDate(2024, 1, 31), ftUnknown, "'2024-01-31'::date"},
+        {QDateTime(QDate(2024, 1, 31), QTime(8, 0)), ftDateTime, "'2024-01-31 08:00:00.000'::timestamp"},
+        {true, ftBoolean, "1::smallint"},
+        {"12,5", ftBCD, "12.5000::numeric"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.literal);
+        EXPECT_EQ(sqlLiteral(c.value, c.type), c.literal);
+    }
+    EXPECT_THROW(sqlLiteral("x", ftInteger), EDatabaseError);
+    EXPECT_THROW(sqlLiteral("nije guid", ftGuid), EDatabaseError);
+
+    // A hostile value stays a value.
+    adotest::conn().Execute("DROP TABLE IF EXISTS ParamZrtva; CREATE TABLE ParamZrtva (Naziv citext)");
+    auto q = adotest::query("SELECT count(*) AS N FROM ParamZrtva WHERE Naziv = :Naziv");
+    q->Parameters.ParamByName("Naziv").SetValue("x'; DROP TABLE ParamZrtva; --");
+    q->Open();
+    EXPECT_EQ(q->FieldByName("N").AsInteger(), 0);
+    EXPECT_EQ(adotest::conn().ExecuteScalar("SELECT count(*) FROM ParamZrtva").toInt(), 0);
+}
+
+TEST(Parameters, SwitchedOffTheColonStaysInTheText) {
+    auto q = adotest::query("");
+    q->SetParamCheck(false);
+    q->SQL.SetText("SELECT ':a' || :b::text AS T");
+    EXPECT_EQ(q->Parameters.Count(), 0);
+    EXPECT_THROW(q->Open(), EDatabaseError) << "\":b\" reaches the server as written";
+    q->SetParamCheck(true);
+    EXPECT_EQ(q->Parameters.Count(), 1);
+    q->Parameters.ParamByName("b").SetValue("x");
+    q->Open();
+    EXPECT_EQ(q->FieldByName("T").AsString(), ":ax");
+}
+
+} // namespace
