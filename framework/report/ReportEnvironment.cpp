@@ -1,6 +1,7 @@
 #include "framework/report/ReportEnvironment.h"
 
 #include "framework/ShellHooks.h"
+#include "framework/report/ReportText.h"
 #include "platform/ado/DataSetRegistry.h"
 #include "platform/ado/TDataSet.h"
 
@@ -9,6 +10,11 @@ namespace framework {
 ReportEnvironment& reportEnvironment() {
     static ReportEnvironment environment;
     return environment;
+}
+
+QString ReportEnvironment::reportFile(bool txt) const {
+    return reportFolder() + UkloniZnakoveNazivaDatoteke(userName) +
+           (txt ? QStringLiteral(".txt") : QStringLiteral(".html"));
 }
 
 ado::TADOConnection* reportConnection() {

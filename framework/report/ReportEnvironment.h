@@ -47,9 +47,9 @@ struct ReportEnvironment {
     std::function<void(const QString&)> debugLog;
 
     QString reportFolder() const { return programFolder + QStringLiteral("izvjestaji/"); }
-    QString reportFile(bool txt) const {
-        return reportFolder() + userName + (txt ? QStringLiteral(".txt") : QStringLiteral(".html"));
-    }
+    // The user's report file; characters that file names forbid (path separators among
+    // them) are left out of the user name, so the file stays in the report folder.
+    QString reportFile(bool txt) const;
 };
 
 ReportEnvironment& reportEnvironment();

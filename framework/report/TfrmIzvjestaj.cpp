@@ -447,8 +447,9 @@ void TfrmIzvjestaj::btnTraziClick() {
 
 bool TfrmIzvjestaj::SpremiSadrzajWebBrowsera(const QString& ekstenzija) {
     ReportEnvironment& env = reportEnvironment();
-    const QString target =
-        ekstenzija.isEmpty() ? env.reportFile(FTxt) : env.reportFolder() + env.userName + ekstenzija;
+    const QString target = ekstenzija.isEmpty()
+                               ? env.reportFile(FTxt)
+                               : env.reportFolder() + UkloniZnakoveNazivaDatoteke(env.userName) + ekstenzija;
     QString content;
     bool done = false;
     QEventLoop loop;
@@ -572,8 +573,8 @@ QString TfrmIzvjestaj::btnPDFClick() {
         return {};
     ReportEnvironment& env = reportEnvironment();
     const int number = static_cast<int>(QRandomGenerator::securelySeeded().bounded(1, 1000));
-    const QString target = env.reportFolder() + UkloniDijakritike(env.userName) + QLatin1Char('_') +
-                           QString::number(number) + ".pdf";
+    const QString target = env.reportFolder() + UkloniZnakoveNazivaDatoteke(UkloniDijakritike(env.userName)) +
+                           QLatin1Char('_') + QString::number(number) + ".pdf";
     if (!PretvoriHTMLUPDF(target, true))
         return {};
     activity(QStringLiteral("Izvoz u PDF"));

@@ -108,6 +108,13 @@ TEST_F(ReportWriterTest, WritesLinesTextFileAndParameterBuffer) {
     RepClose();
     EXPECT_EQ(readAll(file(true)), QByteArray("x\r\n"));
     EXPECT_EQ(readAll(dir.path() + "/izvjestaji/marko.txt").size(), 18);
+
+    // A user name cannot lead the file out of the report folder.
+    reportEnvironment().userName = "../ivo";
+    RepBegin(1, true);
+    RepWrite("y");
+    RepClose();
+    EXPECT_EQ(readAll(dir.path() + "/izvjestaji/..ivo.txt"), QByteArray("y\r\n"));
 }
 
 TEST_F(ReportWriterTest, HeaderTemplates) {
