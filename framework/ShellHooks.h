@@ -46,6 +46,8 @@ struct ShellHooks {
     bool PrikaziTouchKeyBoard = false;
     std::function<void(QWidget* dialog, const QString& mjesto)> PostaviTipkovnicuNaEkranu;
 
+    // The main window (its title is kept across a lookup dialog).
+    std::function<QWidget*()> GlavniProzor;
     // The main window's title label and tab set of open windows.
     std::function<void(QWidget* form)> FormaAktivirana; // title := caption, select its tab
     std::function<void(QWidget* form)> FormaZatvorena;  // remove its tabs; hide the bar when none is left

@@ -196,7 +196,7 @@ void TfrmLookupForm::showEvent(QShowEvent* e) {
 
 void TfrmLookupForm::resizeEvent(QResizeEvent* e) {
     TModalDialog::resizeEvent(e);
-    if (ColumnWidths.isEmpty())
+    if (ColumnWidths.isEmpty() && prilagodiStupce_)
         FixColumnWidth();
 }
 

@@ -76,6 +76,8 @@ protected:
     virtual QString searchFieldText() const;
     void copyRowIntoSearch();
 
+    // Whether the columns are fitted to the grid on every paint when no widths are given.
+    bool prilagodiStupce_ = true;
     QStringList poljaTraziPo_;
     int poljeIndex_ = -1;
     QString savedFilter_;

@@ -1,0 +1,103 @@
+#include "FormFixtures.h"
+#include "framework/TfrmInheritForm.h"
+#include "testsupport/ScriptedDialogs.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QTest>
+#include <QVBoxLayout>
+#include <gtest/gtest.h>
+
+using namespace framework;
+
+TEST(BaseForm, CaptionSplitsAtTheFirstHyphen) {
+    struct Case {
+        const char* caption;
+        const char* modul;
+        const char* forma;
+    };
+    const Case cases[] = {{"Prodaja - Partneri", "Prodaja", " Partneri"},
+                          {"Partneri", "", "Partneri"},
+                          {"Plaće - Obračun - isplata", "Plaće", " Obračun - isplata"},
+                          {"-X", "", "X"}};
+    for (const Case& c : cases) {
+        const QString caption = QString::fromUtf8(c.caption);
+        EXPECT_EQ(TfrmInheritForm::ModulIzNaslova(caption), QString::fromUtf8(c.modul)) << c.caption;
+        EXPECT_EQ(TfrmInheritForm::FormaIzNaslova(caption), QString::fromUtf8(c.forma)) << c.caption;
+    }
+}
+
+namespace {
+// A form with an edit, recording what its key handlers see.
+class TfrmTestKeys : public TfrmInheritForm {
+public:
+    QLineEdit* edit = new QLineEdit(this);
+    QList<int> keysUp;
+    TfrmTestKeys() {
+        new QVBoxLayout(this);
+        layout()->addWidget(edit);
+        resize(400, 300);
+    }
+    void FormKeyUp(int& key, Qt::KeyboardModifiers shift) override {
+        TfrmInheritForm::FormKeyUp(key, shift);
+        keysUp << key;
+    }
+};
+} // namespace
+
+class BaseFormShell : public ::testing::Test {
+protected:
+    fixtures::Shell shell;
+    testsupport::ScriptedDialogs seam;
+    QList<int> switches;
+    int helps = 0;
+    int closed = 0;
+    void SetUp() override {
+        auto& h = shellHooks();
+        h.PrebaciProzor = [this](int d) { switches << d; };
+        h.OtvoriPomoc = [this](QWidget*, QWidget*) { ++helps; };
+        h.FormaZatvorena = [this](QWidget*) { ++closed; };
+    }
+};
+
+TEST_F(BaseFormShell, ShowLogsAccessPlacesAndScales) {
+    shellHooks().VelicinaGlavnogProzora = [] { return QSize(1000, 700); };
+    auto* f = CreateForm<TfrmTestKeys>();
+    f->SetCaption("Robno - Primke");
+    f->show();
+    ASSERT_EQ(shell.log.size(), 1);
+    EXPECT_EQ(shell.log[0].modul, "Robno");
+    EXPECT_EQ(shell.log[0].forma, "Primke");
+    EXPECT_EQ(shell.log[0].akcija, "Pristup");
+    EXPECT_EQ(f->geometry(), QRect(50, 100, 900, 500));
+    delete f;
+
+    shellHooks().VelicinaGlavnogProzora = nullptr;
+    for (int skala : {0, 120}) {
+        shellHooks().SkalaEkrana = skala;
+        auto* g = CreateForm<TfrmTestKeys>();
+        g->show();
+        EXPECT_EQ(g->size(), skala ? QSize(480, 360) : QSize(400, 300)) << skala;
+        delete g;
+    }
+}
+
+TEST_F(BaseFormShell, KeysOfTheFormArePreviewedAndSwitchWindowsOrOpenHelp) {
+    auto* f = CreateForm<TfrmTestKeys>();
+    f->show();
+    QApplication::setActiveWindow(f);
+    f->edit->setFocus();
+    QTest::keyClick(f->edit, Qt::Key_A);
+    EXPECT_EQ(f->keysUp, QList<int>({Qt::Key_A})) << "a key of a control reaches the form once";
+    QTest::keyClick(f->edit, Qt::Key_F1, Qt::AltModifier);
+    QTest::keyClick(f->edit, Qt::Key_F2, Qt::AltModifier | Qt::ControlModifier);
+    EXPECT_EQ(switches, QList<int>({-1, +1}));
+    EXPECT_EQ(helps, 0) << "Alt+F1 never opens help";
+    QTest::keyClick(f->edit, Qt::Key_F1, Qt::ControlModifier);
+    EXPECT_EQ(helps, 1);
+    QPointer<TfrmTestKeys> alive = f;
+    f->close();
+    EXPECT_EQ(closed, 1);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(alive.isNull()) << "a closed form is freed";
+}
