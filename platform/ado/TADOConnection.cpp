@@ -315,6 +315,8 @@ void TADOConnection::Open(const ConnectionParams& params) {
     }
     d->conn = conn;
     d->cancel = PQgetCancel(conn);
+    // Server notices ("... does not exist, skipping") are not errors and are not shown.
+    PQsetNoticeProcessor(conn, [](void*, const char*) {}, nullptr);
     QByteArray setup = "SET datestyle = 'ISO, DMY'; SET intervalstyle = 'postgres'; SET extra_float_digits = 1";
     for (const QString& s : SessionSettings)
         setup += "; " + s.toUtf8();
