@@ -4,6 +4,7 @@
 #include "shell/ribbon/Ribbon.h"
 #include "shell/ribbon/RibbonData.h"
 #include "shell/ribbon/RibbonHost.h"
+#include "shell/ribbon/RibbonRutineNazivi.h"
 
 #include <QAction>
 #include <QDir>
@@ -271,6 +272,20 @@ TEST(RibbonLayout, ActionNamesAreUniqueAndEveryBarItemNamesAnAction) {
         }
     }
     EXPECT_GT(names.size(), 1000);
+
+    // Every routine an action runs is among the names the registrars use.
+    QSet<QString> rutine;
+    for (const char* r : rutine::svi)
+        rutine.insert(QString::fromUtf8(r));
+    for (const Kartica* k : kartice())
+        for (const Akcija& a : k->akcije) {
+            if (a.oblik == Oblik::Rutina) {
+                EXPECT_TRUE(rutine.contains(QString::fromUtf8(a.cilj))) << a.naziv << " " << a.cilj;
+            }
+            if (a.prije) {
+                EXPECT_TRUE(rutine.contains(QString::fromUtf8(a.prije))) << a.naziv << " " << a.prije;
+            }
+        }
 }
 
 // Renders two tabs with their first menu dropped down, for the documentation. The pictures
