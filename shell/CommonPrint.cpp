@@ -3,6 +3,7 @@
 #include "framework/DialogSeam.h"
 #include "framework/ShellHooks.h"
 #include "framework/report/TfrmIzvjestajPrinter.h"
+#include "platform/ado/EAbort.h"
 #include "platform/ado/TADOConnection.h"
 #include "platform/rtl/CodePage.h"
 #include "shell/CommonMessage.h"
@@ -141,7 +142,7 @@ bool IspisiDatotekuNaPrinter(const QString& datoteka, int indeksPrintera) {
             QStringLiteral("Greška u dohvatu podataka o izabranom printeru.\n\nIndeks printera: %1\n%2\n\n%3")
                 .arg(indeksPrintera)
                 .arg(pomoc, QStringLiteral("List index out of bounds (%1)").arg(indeksPrintera)));
-        return false;
+        ado::Abort();
     }
     printer = popis[indeksPrintera];
     std::unique_ptr<TWinRawPrinter> pisac;
@@ -154,7 +155,7 @@ bool IspisiDatotekuNaPrinter(const QString& datoteka, int indeksPrintera) {
                 .arg(printer.name)
                 .arg(indeksPrintera)
                 .arg(pomoc, printError(e)));
-        return false;
+        ado::Abort();
     }
     try {
         QFile f(datoteka);

@@ -34,8 +34,9 @@ struct IzborPOSPrintera {
 int DohvatiIndeksPOSPrintera(const QString& nazivPrintera, const QString& vrsta, bool pitaj,
                              IzborPOSPrintera* izbor = nullptr, ado::TADOConnection* conn = nullptr);
 
-// Sends every line of the file raw to the printer of that index, each line ended by CR LF.
-// False (after its message) when the printer cannot be used or printing failed.
+// Sends every line of the file raw to the printer of that index, each line ended by CR LF,
+// and logs the print. When the printer cannot be found or opened: its message, then the
+// silent abort (ado::EAbort). False (after its message) when reading or writing failed.
 bool IspisiDatotekuNaPrinter(const QString& datoteka, int indeksPrintera);
 
 // Opens the cash drawer of the receipt printer: reads EscKodLadice of the printer number,

@@ -12,11 +12,8 @@
 
 namespace shell {
 
-// The text literal of the system: the text between single quotes, every quote doubled.
-// A text holding a backslash is written as an escape-string literal (E'...', every
-// backslash doubled), so the literal means the same text whatever the server's
-// standard_conforming_strings is. NUL characters are dropped: PostgreSQL text cannot hold
-// them, and the statement text itself would end at one.
+// The text literal of the system (rtl::QuotedStr): the text between single quotes, every
+// quote doubled; a text with a backslash as E'...' with backslashes doubled; NUL dropped.
 QString QuotedStr(QStringView text);
 
 // Literal by type letter: "c" quoted text, "n" number ("," read as "."), "b" 1 for exactly

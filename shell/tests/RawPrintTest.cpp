@@ -4,6 +4,7 @@
 
 #include "framework/ShellHooks.h"
 #include "framework/report/TfrmIzvjestajPrinter.h"
+#include "platform/ado/EAbort.h"
 #include "testsupport/ScriptedDialogs.h"
 #include "testsupport/TestDatabase.h"
 #include "testsupport/fakes/FakeRawPrinter.h"
@@ -120,11 +121,11 @@ TEST_F(RawPrintTest, FindingPrintersAndFailures) {
     EXPECT_EQ(DohvatiIndeksPOSPrintera("\\\\srv\\Epson", "", false), 0);
     EXPECT_EQ(DohvatiIndeksPOSPrintera("Nepostojeci", "", false), -1);
     testsupport::ScriptedDialogs dialogs;
-    EXPECT_FALSE(IspisiDatotekuNaPrinter(writeFile("x"), 99));
+    EXPECT_THROW(IspisiDatotekuNaPrinter(writeFile("x"), 99), ado::EAbort);
     EXPECT_TRUE(dialogs.lastText().startsWith(
         u8("Greška u dohvatu podataka o izabranom printeru.\n\nIndeks printera: 99")));
     PostaviRawPrintere({{"Mrtav", "socket://127.0.0.1:1"}});
-    EXPECT_FALSE(IspisiDatotekuNaPrinter(writeFile("x"), 0));
+    EXPECT_THROW(IspisiDatotekuNaPrinter(writeFile("x"), 0), ado::EAbort);
     EXPECT_TRUE(dialogs.lastText().startsWith(
         u8("Greška u inicijalizaciji printera [TWinRawPrinter.Create(Mrtav, 0)]")));
     PostaviRawPrintere({{"Epson", printer.uri()}});
