@@ -1,6 +1,8 @@
+#include "framework/ShellHooks.h"
 #include "framework/report/Cp1250.h"
 #include "framework/report/IspisPodataka.h"
 #include "framework/report/ReportEnvironment.h"
+#include "framework/report/ReportHooks.h"
 #include "framework/report/ReportWriter.h"
 #include "platform/ado/TADOQuery.h"
 #include "testsupport/ScriptedDialogs.h"
@@ -123,6 +125,23 @@ TEST_F(RegistryPrintTest, ChosenRecords) {
     EXPECT_TRUE(printed.contains("Gama obrt"));
     EXPECT_FALSE(printed.contains("Beta j.d.o.o."));
     EXPECT_EQ(qMain.FieldByName("Naziv").AsString(), "Gama obrt");
+}
+
+TEST_F(RegistryPrintTest, PrintButtonOfRegistriesOpensTheDialog) {
+    installReportHooks();
+    dialogs.onDialog([](QDialog& dialog) {
+        auto& ispis = dynamic_cast<TfrmIspis&>(dialog);
+        EXPECT_TRUE(ispis.rbTrenutni->isChecked()); // the defaults: the current record as a card
+        EXPECT_TRUE(ispis.rbKartice->isChecked());
+        ispis.rbSvi->setChecked(true);
+        ispis.rbTablica->setChecked(true);
+        ispis.btnPotvrdiClick();
+        return ispis.result();
+    });
+    shellHooks().PrikaziIspis(&form, &qMain);
+    shellHooks().PrikaziIspis = nullptr;
+    shellHooks().OtvoriPomoc = nullptr;
+    EXPECT_EQ(report().toStdString(), golden("registry_table.html").toStdString());
 }
 
 } // namespace
