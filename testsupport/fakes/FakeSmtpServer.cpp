@@ -358,11 +358,11 @@ QByteArray decodeQuotedPrintable(const QByteArray& in) {
 } // namespace
 
 QByteArray MimePart::param(const QByteArray& headerName, const QByteArray& name) const {
-    for (QByteArray piece : header(headerName).split(';')) {
-        piece = piece.trimmed();
-        const qsizetype eq = piece.indexOf('=');
-        if (eq > 0 && piece.left(eq).trimmed().toLower() == name.toLower()) {
-            QByteArray value = piece.mid(eq + 1).trimmed();
+    for (QByteArray item : header(headerName).split(';')) {
+        item = item.trimmed();
+        const qsizetype eq = item.indexOf('=');
+        if (eq > 0 && item.left(eq).trimmed().toLower() == name.toLower()) {
+            QByteArray value = item.mid(eq + 1).trimmed();
             if (value.startsWith('"') && value.endsWith('"'))
                 value = value.mid(1, value.size() - 2);
             return value;
