@@ -1,6 +1,7 @@
 #include "framework/TDBGrid.h"
 
 #include "framework/Guard.h"
+#include "framework/Poruke.h"
 #include "platform/ado/TDataSource.h"
 
 #include <QHeaderView>
@@ -186,9 +187,18 @@ void TDBGrid::keyPressEvent(QKeyEvent* e) {
     Guard([&] { swallowed = KeyDown(e); });
     if (swallowed)
         return;
-    if (e->key() == Qt::Key_Escape && DataSet() && ado::InEditModes(DataSet()->State()) &&
-        state() != EditingState) {
-        Guard([&] { DataSet()->Cancel(); });
+    ado::TDataSet* ds = DataSet();
+    if (e->key() == Qt::Key_Escape && ds && ado::InEditModes(ds->State()) && state() != EditingState) {
+        Guard([&] { ds->Cancel(); });
+        return;
+    }
+    // Ctrl+Delete deletes the current row after a question, as data grids do.
+    if (e->key() == Qt::Key_Delete && (e->modifiers() & Qt::ControlModifier) && Editing() && ds &&
+        ds->Active() && !ds->IsEmpty() && ds->CanModify()) {
+        Guard([&] {
+            if (AskYesNo(QStringLiteral("Obrisati zapis?")) == QMessageBox::Yes)
+                ds->Delete();
+        });
         return;
     }
     QTableView::keyPressEvent(e);

@@ -80,6 +80,8 @@ protected:
     void mouseReleaseEvent(QMouseEvent* e) override;
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
     void keyboardSearch(const QString&) override {}
+    // The column being left while ColExit runs (the selected column otherwise).
+    int LeftColumn() const { return lastColumn_; }
     void resizeColumns();
 
 private:

@@ -30,8 +30,8 @@ void TKWDBGrid::ColExit() {
     TDBGrid::ColExit();
     if (!Editing())
         return;
-    ado::TField* f = SelectedField();
-    resetTitle(SelectedIndex());
+    ado::TField* f = ColumnField(LeftColumn());
+    resetTitle(LeftColumn());
     FGridSearch.clear();
     if (f && f->Lookup() && f->LookupDataSet)
         f->LookupDataSet->SetFiltered(false);

@@ -250,6 +250,19 @@ TEST_F(RegistryForm, SearchBoxFindsByPrefixCaseInsensitive) {
     EXPECT_TRUE(form->edtTrazi->text().isEmpty());
 }
 
+TEST_F(RegistryForm, ColumnsShareTheGridWidth) {
+    TDBGrid* g = form->grdMain;
+    ASSERT_EQ(g->ColumnCount(), 3);
+    g->resize(300, 200);
+    for (int c = 0; c < 3; ++c)
+        g->SetColumnWidth(c, 120 + c * 10);
+    form->splVerticalMainMoved();
+    // (300 - 390 - 36) / 3 = -42: every column narrows by the same amount.
+    EXPECT_EQ(g->ColumnWidth(0), 78);
+    EXPECT_EQ(g->ColumnWidth(1), 88);
+    EXPECT_EQ(g->ColumnWidth(2), 98);
+}
+
 TEST_F(RegistryForm, ClosingWhileEditingAsks) {
     click(form->dbnCommand, nbEdit);
     type(form->edtNaziv, "?");
