@@ -37,7 +37,8 @@ struct Akcija {
     Oblik oblik = Oblik::Forma;
     const char* cilj = nullptr; // form class, or routine name for Oblik::Rutina
     Provjera provjera = Provjera::Modul;
-    const char* modul = nullptr;     // module name when not the tab's; "" passes no Modul
+    const char* modul = nullptr;     // module of the rights check when not the tab's
+    bool bezModula = false;          // the window is created with its owner only, no Modul
     const char* operacija = nullptr; // operation column when not "Pristup"
     const char* pravo = nullptr;     // special right column of Prava tested first
     bool pravoObrnuto = false;       // the column refuses when set (NeUvidNabavneCijene ...)

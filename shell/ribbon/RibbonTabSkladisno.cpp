@@ -174,12 +174,12 @@ constexpr Akcija akcije[] = {
      .natpis = "Knjiženje primki",
      .oblik = Oblik::Dijalog,
      .cilj = "TfrmSkladisnoKnjizenjePrimki",
-     .modul = ""},
+     .bezModula = true},
     {.naziv = "actSkladisnoKnjizenjeIzdatnica",
      .natpis = "Knjiženje izdatnica",
      .oblik = Oblik::Dijalog,
      .cilj = "TfrmSkladisnoKnjizenjeIzdatnica",
-     .modul = ""},
+     .bezModula = true},
 };
 
 constexpr Stavka izbornik[] = {

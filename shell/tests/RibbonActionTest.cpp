@@ -339,6 +339,31 @@ TEST_F(RibbonAction, DialogsAreShownModallyThroughTheSeam) {
     EXPECT_TRUE(host.mdi.subWindowList().isEmpty());
 }
 
+TEST_F(RibbonAction, ADialogWithoutModuleStillAsksTheModuleRight) {
+    reg.registerForm("TfrmFinancijskoGodisnjiPrijenos", [this](QWidget* owner, const FormArgs& a) {
+        args.append(a);
+        auto* d = new QDialog(owner);
+        d->setWindowTitle("Godišnji prijenos");
+        return d;
+    });
+    dialogs.answer(QMessageBox::Ok, "Niste ovlašteni.");
+    ASSERT_TRUE(run("actFinancijskoGodisnjiPrijenos"));
+    EXPECT_TRUE(args.isEmpty());
+
+    host.moduleRights << "Financijsko knjigovodstvo/Pristup";
+    QString shownTitle;
+    dialogs.onDialog([&](QDialog& d) {
+        shownTitle = d.windowTitle();
+        return int(QDialog::Rejected);
+    });
+    ASSERT_TRUE(run("actFinancijskoGodisnjiPrijenos"));
+    EXPECT_EQ(shownTitle, "Godišnji prijenos");
+    ASSERT_EQ(args.size(), 1);
+    EXPECT_TRUE(args[0].Modul.isEmpty());
+    EXPECT_EQ(host.asked, (QStringList{"modul:Financijsko knjigovodstvo/Pristup",
+                                       "modul:Financijsko knjigovodstvo/Pristup"}));
+}
+
 TEST_F(RibbonAction, AGuardedDialogReportsItsFailure) {
     host.specialRights << "VazniMaticniIFiskalniPodaci";
     reg.registerForm("TfrmFiskalnaPromjenaRadnogVremenaNovo", [](QWidget*, const FormArgs&) -> QWidget* {
