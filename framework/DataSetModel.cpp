@@ -204,7 +204,7 @@ Qt::ItemFlags DataSetModel::flags(const QModelIndex& index) const {
         return fl;
     if (f->DataType() == ado::ftBoolean)
         return fl | Qt::ItemIsUserCheckable;
-    if (!f->Lookup())
+    if (!f->Lookup() || (LookupEditing && LookupEditing() && f->LookupDataSet))
         fl |= Qt::ItemIsEditable;
     return fl;
 }

@@ -3,6 +3,7 @@
 #include <QAbstractTableModel>
 #include <QColor>
 #include <QFont>
+#include <functional>
 #include <memory>
 
 namespace ado {
@@ -42,6 +43,8 @@ public:
     ado::TField* FieldOf(int column) const;
     void SetTitle(int column, const QString& caption, bool bold, const QColor& colour);
     bool ReadOnly = false;
+    // Whether lookup columns are edited in place by a pick list (else they are not editable).
+    std::function<bool()> LookupEditing;
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;

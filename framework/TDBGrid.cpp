@@ -4,6 +4,7 @@
 #include "framework/Poruke.h"
 #include "platform/ado/TDataSource.h"
 
+#include <QComboBox>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QPainter>
@@ -38,6 +39,44 @@ public:
         const QWidget* w = opt.widget;
         QStyle* style = w ? w->style() : QApplication::style();
         style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, w);
+    }
+
+    // Lookup columns are edited by a pick list of the lookup data set's result values.
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                          const QModelIndex& index) const override {
+        ado::TField* f = grid_->Model()->FieldOf(index.column());
+        if (!f || !f->Lookup() || !f->LookupDataSet)
+            return QStyledItemDelegate::createEditor(parent, option, index);
+        auto* list = new QComboBox(parent);
+        ado::TDataSet* l = f->LookupDataSet;
+        if (ado::TField* result = l->Active() ? l->FindField(f->LookupResultField) : nullptr)
+            for (int r = 0; r < l->RecordCount(); ++r)
+                list->addItem(l->DisplayTextAt(r, result->Index()));
+        return list;
+    }
+    void setEditorData(QWidget* editor, const QModelIndex& index) const override {
+        auto* list = qobject_cast<QComboBox*>(editor);
+        ado::TField* f = grid_->Model()->FieldOf(index.column());
+        if (!list || !f)
+            return QStyledItemDelegate::setEditorData(editor, index);
+        list->setCurrentIndex(list->findText(f->Text()));
+    }
+    void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override {
+        auto* list = qobject_cast<QComboBox*>(editor);
+        ado::TField* f = grid_->Model()->FieldOf(index.column());
+        if (!list || !f || !f->Lookup())
+            return QStyledItemDelegate::setModelData(editor, model, index);
+        const int row = list->currentIndex();
+        Guard([&] {
+            ado::TDataSet* l = f->LookupDataSet;
+            ado::TDataSet* ds = f->DataSet();
+            if (row < 0 || !l)
+                return;
+            const QVariant key = l->ValueAt(row, l->FieldByName(f->LookupKeyFields).Index());
+            if (!ado::InEditModes(ds->State()))
+                grid_->DataSource()->Edit();
+            ds->FieldByName(f->KeyFields).SetValue(key);
+        });
     }
 
 private:

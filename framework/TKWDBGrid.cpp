@@ -3,11 +3,14 @@
 #include "framework/FormHelpers.h"
 #include "platform/ado/TDataSource.h"
 
+#include <QComboBox>
 #include <QKeyEvent>
 
 namespace framework {
 
-TKWDBGrid::TKWDBGrid(QWidget* parent) : TDBGrid(parent) {}
+TKWDBGrid::TKWDBGrid(QWidget* parent) : TDBGrid(parent) {
+    Model()->LookupEditing = [this] { return KoristiStandardniLookupEdit; };
+}
 
 void TKWDBGrid::resetTitle(int column) {
     SetColumnTitle(column, QString(), false, Qt::black);
@@ -39,6 +42,17 @@ void TKWDBGrid::ColExit() {
 
 void TKWDBGrid::ColEnter() {
     TDBGrid::ColEnter();
+    ado::TDataSet* ds = DataSet();
+    if (KoristiStandardniLookupEdit && ds && ado::InEditModes(ds->State()) && editableLookupField())
+        PosaljiTipku(Qt::Key_F2);
+}
+
+void TKWDBGrid::otvoriListu() {
+    if (DataSet()->State() == ado::dsBrowse)
+        DataSource()->Edit();
+    edit(currentIndex());
+    if (auto* list = findChild<QComboBox*>())
+        list->showPopup();
 }
 
 bool TKWDBGrid::KeyDown(QKeyEvent* e) {
@@ -58,6 +72,11 @@ bool TKWDBGrid::KeyDown(QKeyEvent* e) {
         if (e->key() == Qt::Key_Up || e->key() == Qt::Key_Down) {
             resetTitle(SelectedIndex());
             FGridSearch.clear();
+        }
+        if (KoristiStandardniLookupEdit && editableLookupField() && state() != EditingState &&
+            (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter || e->key() == Qt::Key_F2)) {
+            otvoriListu();
+            return true;
         }
         // Typed characters in a lookup column choose by type-ahead, they open no editor.
         if (!KoristiStandardniLookupEdit && editableLookupField() && !e->text().isEmpty() &&

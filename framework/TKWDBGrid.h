@@ -31,6 +31,7 @@ protected:
 
 private:
     ado::TField* editableLookupField() const;
+    void otvoriListu();
     void resetTitle(int column);
 
     QString FGridSearch;

@@ -1,5 +1,6 @@
 #include "FormFixtures.h"
 #include "framework/Guard.h"
+#include "framework/ShellHooks.h"
 #include "testsupport/ScriptedDialogs.h"
 
 #include <QApplication>
@@ -229,6 +230,38 @@ TEST_F(DocumentGridForm, TypeAheadInALookupColumnChoosesTheRelatedRow) {
     EXPECT_EQ(form->grdStavke->GridSearch(), "m");
     QTest::keyClicks(form->grdStavke, "'");
     EXPECT_TRUE(form->qStavke->FieldByName("Artikl").IsNull()) << "a quote filters without error";
+    form->qStavke->Cancel();
+}
+
+TEST_F(DocumentGridForm, StandardLookupEditorLogsThePlusKeyAndPicksFromAList) {
+    framework::shellHooks().StandardniLookupEditGrida = [] { return true; };
+    open("Ponuda");
+    auto* qArtikli =
+        form->Own<ado::TADOQuery>(static_cast<const void*>(static_cast<QWidget*>(form)), "qArtikli");
+    qArtikli->SetConnection(&testsupport::connMain());
+    qArtikli->SQL.SetText("SELECT DISTINCT Artikl AS Sifra, Artikl AS Naziv FROM TestStavke ORDER BY 1");
+    qArtikli->Open();
+    form->qStavke->Close();
+    form->qStavke->AddLookupField("ArtiklNaziv", ado::ftString, "Artikl", qArtikli, "Sifra", "Naziv");
+    form->qStavke->Open();
+    form->btnStavkeClick();
+    key(Qt::Key_Plus);
+    ASSERT_EQ(form->qStavke->State(), ado::dsInsert);
+    EXPECT_EQ(shell.log.last().akcija, "Dodavanje stavke");
+    EXPECT_EQ(shell.log.last().podatak, "ID: " + form->qStavke->FieldByName("ID").AsString());
+    int column = -1;
+    for (int c = 0; c < form->grdStavke->ColumnCount(); ++c)
+        if (form->grdStavke->ColumnField(c)->FieldName() == "ArtiklNaziv")
+            column = c;
+    ASSERT_GE(column, 0);
+    form->grdStavke->setFocus();
+    form->grdStavke->SetSelectedIndex(column);
+    QTest::keyClick(form->grdStavke, Qt::Key_F2);
+    auto* list = form->grdStavke->findChild<QComboBox*>();
+    ASSERT_NE(list, nullptr) << "F2 opens the pick list";
+    list->setCurrentIndex(list->findText("Podloška"));
+    emit form->grdStavke->itemDelegate()->commitData(list);
+    EXPECT_EQ(form->qStavke->FieldByName("Artikl").AsString(), "Podloška");
     form->qStavke->Cancel();
 }
 
