@@ -44,6 +44,7 @@ struct TCustomADODataSet::MasterLink : DataSetObserver {
         if (f && detail->Parameters.FindParam(f->FieldName()))
             detail->masterChanged();
     }
+    void dataSourceDestroyed(TDataSource*) override { detail->master_ = nullptr; }
 };
 
 TCustomADODataSet::TCustomADODataSet(const void* owner, const QString& name) : TDataSet(owner, name) {

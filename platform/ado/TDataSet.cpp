@@ -57,6 +57,8 @@ void TDataSet::removeDataSource(TDataSource* ds) {
 }
 
 void TDataSet::dataEvent(int event, TField* field) {
+    if (event == TDataSource::DataSetChanged && store_)
+        store_->index.clear();
     if (disableCount_ > 0) {
         if (event == TDataSource::LayoutChanged)
             pendingLayout_ = true;
@@ -980,6 +982,50 @@ bool TDataSet::matchRow(int rowId, const std::vector<TField*>& fields, const QVa
     return true;
 }
 
+// The key text under which a value of an indexable field is found; empty when the field
+// or the value cannot use the index.
+static QString indexKey(const TField& f, const QVariant& v) {
+    if (v.isNull())
+        return {};
+    switch (f.DataType()) {
+    case ftGuid:
+        return text::normalizeGuid(v.toString());
+    case ftString:
+    case ftMemo:
+        return v.typeId() == QMetaType::QString ? v.toString() : QString();
+    case ftSmallint:
+    case ftInteger:
+    case ftLargeint:
+        if (v.typeId() == QMetaType::Int || v.typeId() == QMetaType::LongLong)
+            return QString::number(v.toLongLong());
+        return {};
+    default:
+        return {};
+    }
+}
+
+int TDataSet::indexedPosition(const TField& f, const QVariant& value) const {
+    const QString key = indexKey(f, value);
+    if (key.isEmpty() || f.FieldKind() != fkData || f.binding().column < 0 || edit_)
+        return -2;
+    const int col = f.binding().column;
+    auto it = store_->index.find(col);
+    if (it == store_->index.end()) {
+        QHash<QString, int> idx;
+        const int n = store_->count();
+        idx.reserve(n);
+        for (int p = 0; p < n; ++p) {
+            const int rowId = store_->rowAt(p);
+            const QString k = indexKey(f, store_->value(rowId, col));
+            if (!k.isEmpty() && !idx.contains(k))
+                idx.insert(k, rowId);
+        }
+        it = store_->index.emplace(col, std::move(idx)).first;
+    }
+    const auto hit = it->second.find(key);
+    return hit == it->second.end() ? -1 : store_->positionOf(*hit);
+}
+
 bool TDataSet::Locate(const QString& keyFields, const QVariant& keyValues, TLocateOptions options) {
     checkActive();
     CheckBrowseMode();
@@ -989,7 +1035,15 @@ bool TDataSet::Locate(const QString& keyFields, const QVariant& keyValues, TLoca
     const QVariantList values =
         fields.size() > 1 ? keyValues.toList() : QVariantList{keyValues};
     const int n = store_->count();
-    for (int p = 0; p < n; ++p)
+    int from = 0;
+    if (fields.size() == 1 && options == 0) {
+        const int p = indexedPosition(*fields[0], values[0]);
+        if (p == -1)
+            return false;
+        if (p >= 0)
+            from = p;
+    }
+    for (int p = from; p < n; ++p)
         if (matchRow(rowIdAt(p), fields, values, options)) {
             fire(BeforeScroll);
             bof_ = eof_ = false;
@@ -1009,7 +1063,15 @@ QVariant TDataSet::Lookup(const QString& keyFields, const QVariant& keyValues, c
     const QVariantList values = fields.size() > 1 ? keyValues.toList() : QVariantList{keyValues};
     const QStringList results = resultFields.split(';', Qt::SkipEmptyParts);
     const int n = store_->count();
-    for (int p = 0; p < n; ++p) {
+    int from = 0;
+    if (fields.size() == 1) {
+        const int p = indexedPosition(*fields[0], values[0]);
+        if (p == -1)
+            return {};
+        if (p >= 0)
+            from = p;
+    }
+    for (int p = from; p < n; ++p) {
         const int rowId = rowIdAt(p);
         if (!matchRow(rowId, fields, values, 0))
             continue;

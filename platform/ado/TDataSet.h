@@ -224,6 +224,9 @@ private:
     bool matchRow(int rowId, const std::vector<TField*>& fields, const QVariantList& values,
                   TLocateOptions options) const;
     bool find(bool fromStart, bool forward);
+    // Position of the first visible row whose field equals the value, through an index:
+    // -1 none, -2 the index cannot answer (search by scanning).
+    int indexedPosition(const TField& f, const QVariant& value) const;
     void internalPostLoop(bool inserting);
 
     const void* owner_;

@@ -6,7 +6,15 @@ namespace ado {
 
 TDataSource::TDataSource(TDataSet* dataSet) { SetDataSet(dataSet); }
 
-TDataSource::~TDataSource() { SetDataSet(nullptr); }
+TDataSource::~TDataSource() {
+    Enabled = false;
+    SetDataSet(nullptr);
+    const std::vector<DataSetObserver*> observers = observers_;
+    observers_.clear();
+    for (DataSetObserver* o : observers)
+        if (o)
+            o->dataSourceDestroyed(this);
+}
 
 void TDataSource::SetDataSet(TDataSet* dataSet) {
     if (dataSet_ == dataSet)

@@ -28,6 +28,8 @@ public:
     virtual void fieldChanged(TField* field) {}
     // Before a post: write pending input into the fields.
     virtual void updateRecord() {}
+    // The data source is being destroyed; it forgets this observer.
+    virtual void dataSourceDestroyed(TDataSource* source) {}
 };
 
 // Connects a data set to bound controls and to detail data sets.

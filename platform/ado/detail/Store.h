@@ -6,6 +6,7 @@
 #include "platform/ado/TDataSet.h"
 
 #include <QByteArray>
+#include <QHash>
 #include <optional>
 #include <unordered_map>
 #include <vector>
@@ -44,6 +45,9 @@ struct TDataSet::Store {
     bool viewFiltered = false;
     // Calculated values per row id, filled on first read.
     mutable std::unordered_map<int, std::vector<QVariant>> calc;
+    // Exact-match indexes of visible rows by one column's text (Lookup, Locate by key);
+    // dropped whenever rows change.
+    mutable std::unordered_map<int, QHash<QString, int>> index;
 
     int count() const { return static_cast<int>(viewFiltered ? view.size() : order.size()); }
     int rowAt(int pos) const { return viewFiltered ? view[pos] : order[pos]; }

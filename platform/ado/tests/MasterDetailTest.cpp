@@ -3,6 +3,7 @@
 // detail is settled first. Bound controls hear of changes through observers.
 
 #include "AdoTestSupport.h"
+#include "platform/ado/DataSetRegistry.h"
 
 #include <gtest/gtest.h>
 
@@ -171,6 +172,60 @@ TEST_F(MasterDetail, TypedNullParameterMeansAll) {
     q->Parameters.ParamByName("Opis").SetValue("STAVKA 1%");
     q->Open();
     EXPECT_EQ(q->FieldByName("N").AsInteger(), 3) << "text compares without regard to case";
+}
+
+} // namespace
+
+namespace {
+
+TEST(DataSetLinks, DataSourceMayGoBeforeItsDetail) {
+    auto master = adotest::query("SELECT 1 AS ID");
+    auto detail = adotest::query("SELECT :ID AS X");
+    {
+        TDataSource ds(master.get());
+        detail->SetDataSource(&ds);
+        master->Open();
+        detail->Open();
+    }
+    EXPECT_EQ(detail->DataSource(), nullptr);
+    master->Close();
+    detail->Requery();
+    EXPECT_TRUE(detail->Active());
+}
+
+TEST(DataSetLinks, RegistryListsDataSetsPerOwnerWithTheirSql) {
+    int formA = 0, formB = 0;
+    TADOQuery q1(&formA, "qMain"), q2(&formA, "qStavke"), q3(&formB, "qMain");
+    TADOReportQry r(&formB, "qIzvjestaj");
+    q1.SQL.SetText("SELECT * FROM Partneri");
+    r.SQL.SetText("SELECT * FROM Partneri p JOIN Mjesta m ON m.ID = p.MjestoID");
+    EXPECT_EQ(registry::dataSetsOf(&formA), (QList<TDataSet*>{&q1, &q2}));
+    EXPECT_EQ(registry::dataSetsOf(&formB), (QList<TDataSet*>{&q3, &r}));
+    EXPECT_TRUE(registry::owners().contains(&formA));
+    EXPECT_EQ(registry::sqlTextOf(&q1), "SELECT * FROM Partneri");
+    EXPECT_EQ(r.ClassName(), "TADOReportQry");
+    EXPECT_EQ(q3.ClassName(), "TADOQuery");
+    {
+        TADOQuery temporary(&formA, "qPrivremeni");
+        EXPECT_EQ(registry::dataSetsOf(&formA).size(), 3);
+    }
+    EXPECT_EQ(registry::dataSetsOf(&formA).size(), 2);
+}
+
+TEST(DataSetLinks, ReportCursorGoesForwardOnlyAndReadsWhileOthersRun) {
+    auto& c = adotest::conn();
+    TADOReportQry r(nullptr, "qIzvjestaj");
+    r.SetConnection(&c);
+    r.SQL.SetText("SELECT g AS Broj FROM generate_series(1, 3) g");
+    r.Open();
+    int sum = 0;
+    while (!r.Eof()) {
+        sum += c.ExecuteScalar(QString("SELECT %1 * 10").arg(r.FieldByName("Broj").AsInteger())).toInt();
+        r.Next();
+    }
+    EXPECT_EQ(sum, 60);
+    EXPECT_THROW(r.Prior(), EDatabaseError);
+    EXPECT_THROW(r.Edit(), EDatabaseError);
 }
 
 } // namespace
