@@ -6,6 +6,7 @@
 #include "platform/ado/detail/Store.h"
 
 #include <algorithm>
+#include <atomic>
 
 namespace ado {
 
@@ -222,6 +223,8 @@ void TDataSet::bindStore(std::unique_ptr<Store> store, const QString&, void* cor
                 next.push_back(std::move(g));
     }
     fields_ = std::move(next);
+    static std::atomic<qint64> generations{0};
+    store->generation = ++generations;
     store_ = std::move(store);
     store_->order.resize(store_->resultRows + store_->owned.size());
     for (size_t i = 0; i < store_->order.size(); ++i)
@@ -1088,18 +1091,22 @@ QVariant TDataSet::Lookup(const QString& keyFields, const QVariant& keyValues, c
 
 // ---- bookmarks ----
 
-TBookmark TDataSet::GetBookmark() const { return Active() ? rowIdAt(pos_) : kNoBookmark; }
+TBookmark TDataSet::GetBookmark() const {
+    const int rowId = Active() ? rowIdAt(pos_) : -1;
+    return rowId < 0 ? kNoBookmark : (store_->generation << 32) | rowId;
+}
 
 bool TDataSet::BookmarkValid(TBookmark b) const {
-    return Active() && b >= 0 && store_->positionOf(static_cast<int>(b)) >= 0;
+    return Active() && b >= 0 && (b >> 32) == store_->generation &&
+           store_->positionOf(static_cast<int>(b & 0xffffffff)) >= 0;
 }
 
 void TDataSet::GotoBookmark(TBookmark b) {
     checkActive();
     CheckBrowseMode();
-    const int p = store_->positionOf(static_cast<int>(b));
-    if (p < 0)
+    if (!BookmarkValid(b))
         throw dataSetError(*this, "Record not found");
+    const int p = store_->positionOf(static_cast<int>(b & 0xffffffff));
     fire(BeforeScroll);
     bof_ = eof_ = false;
     moveTo(p, false);

@@ -34,6 +34,9 @@ using Cell = std::optional<QByteArray>;
 struct TDataSet::Store {
     std::shared_ptr<pg_result> result;
     int resultRows = 0;
+    // Distinguishes the rows of one read from those of the next (bookmarks of an earlier
+    // read are invalid).
+    qint64 generation = 0;
     std::vector<ColumnInfo> columns;
     // Rows written by posts or loaded from a file: row id = resultRows + index.
     std::vector<std::vector<Cell>> owned;

@@ -278,6 +278,9 @@ TEST_F(DataSetState, OldValueAndBookmarksAcrossAPost) {
     q->GotoBookmark(b);
     EXPECT_EQ(q->FieldByName("Naziv").AsString(), "nova");
     EXPECT_EQ(q->FieldByName("Naziv").OldValue().toString(), "nova");
+    q->Requery();
+    EXPECT_FALSE(q->BookmarkValid(b)) << "bookmarks belong to one read of the rows";
+    EXPECT_THROW(q->GotoBookmark(b), EDatabaseError);
 }
 
 TEST_F(DataSetState, MisuseIsReportedAsADataSetError) {
