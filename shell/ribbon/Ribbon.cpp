@@ -174,7 +174,7 @@ struct Ribbon::Impl {
     FormArgs argumenti(const Akcija& a, const QString& modul) const {
         FormArgs args;
         if (a.oblik != Oblik::PoKlasi && a.oblik != Oblik::Prozor && !a.bezModula)
-            args.Modul = modul.section(QLatin1Char('|'), 0, 0);
+            args.Modul = a.modulForme ? tekstVrpce(a.modulForme) : modul.section(QLatin1Char('|'), 0, 0);
         if (a.oblik != Oblik::FormaFilter)
             args.VrijednostFiltera = tekstVrpce(a.filter);
         args.zadanaPostavka = tekstVrpce(a.zadano);

@@ -37,19 +37,20 @@ struct Akcija {
     Oblik oblik = Oblik::Forma;
     const char* cilj = nullptr; // form class, or routine name for Oblik::Rutina
     Provjera provjera = Provjera::Modul;
-    const char* modul = nullptr;     // module of the rights check when not the tab's
-    bool bezModula = false;          // the window is created with its owner only, no Modul
-    const char* operacija = nullptr; // operation column when not "Pristup"
-    const char* pravo = nullptr;     // special right column of Prava tested first
-    bool pravoObrnuto = false;       // the column refuses when set (NeUvidNabavneCijene ...)
-    const char* poruka = nullptr;    // refusal message of the special right or owner gate
-    const char* filter = nullptr;    // VrijednostFiltera
-    const char* uvjet = nullptr;     // FormaFilter: condition on the document kinds
-    const char* zadano = nullptr;    // user's settings field naming the default document kind,
-                                     // preferred to filter when set ("NabavaPostavke.DefaultDokument")
-    const char* nacin = nullptr;     // form-specific mode word: "VrstaUvoza=saPOS"
-    const char* greska = nullptr;    // guarded creation: message prefix before the error text
-    const char* prije = nullptr;     // notice routine run after the rights, before the window
+    const char* modul = nullptr;      // module of the rights check when not the tab's
+    bool bezModula = false;           // the window is created with its owner only, no Modul
+    const char* modulForme = nullptr; // Modul handed to the window when not the checked one
+    const char* operacija = nullptr;  // operation column when not "Pristup"
+    const char* pravo = nullptr;      // special right column of Prava tested first
+    bool pravoObrnuto = false;        // the column refuses when set (NeUvidNabavneCijene ...)
+    const char* poruka = nullptr;     // refusal message of the special right or owner gate
+    const char* filter = nullptr;     // VrijednostFiltera
+    const char* uvjet = nullptr;      // FormaFilter: condition on the document kinds
+    const char* zadano = nullptr;     // user's settings field naming the default document kind,
+                                      // preferred to filter when set ("NabavaPostavke.DefaultDokument")
+    const char* nacin = nullptr;      // form-specific mode word: "VrstaUvoza=saPOS"
+    const char* greska = nullptr;     // guarded creation: message prefix before the error text
+    const char* prije = nullptr;      // notice routine run after the rights, before the window
     const char* hint = nullptr;
     const char* korisnikFilter = nullptr;     // POSIzvjestaj: condition on the authorising user
     const char* autorizacijaNaslov = nullptr; // POSIzvjestaj: caption of the authorisation

@@ -167,6 +167,7 @@ struct GateCase {
     const char* message; // nullptr: no message
     bool opens;
     QStringList asked;
+    const char* caption = nullptr; // of the opened window, when it matters
 };
 
 class RibbonGate : public RibbonAction, public ::testing::WithParamInterface<GateCase> {};
@@ -186,6 +187,9 @@ TEST_P(RibbonGate, AsksInOrderAndOpensOrRefuses) {
     }
     EXPECT_EQ(host.mdi.subWindowList().size(), c.opens ? 1 : 0);
     EXPECT_EQ(host.asked, c.asked);
+    if (c.caption) {
+        EXPECT_EQ(host.captions(), QStringList{QString::fromUtf8(c.caption)});
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -291,6 +295,16 @@ INSTANTIATE_TEST_SUITE_P(
                  "Niste ovlašteni.",
                  false,
                  {"modul:Proizvodnja/Dodavanje"}},
+        // The reception tab's right, the sales module handed to the report window.
+        GateCase{"ReceptionRightSalesWindow",
+                 "actRecepcijaInterniAktFiskalizacija",
+                 "TfrmFakturiranjeIspisInterniAktOFiskalizaciji",
+                 {"Recepcija/Pristup"},
+                 {},
+                 false,
+                 nullptr,
+                 true,
+                 {"modul:Recepcija/Pristup"}},
         GateCase{"StockRightOnPurchasingTab",
                  "actNabavaInventurnaKartica",
                  "TfrmSkladisnoInventurnaKartica",
