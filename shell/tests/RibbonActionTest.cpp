@@ -146,6 +146,8 @@ TEST_F(RibbonAction, TheBarItemRunsTheHandlerAndIsDisabledWithoutAFactory) {
     const QList<QAction*> items = ribbon.stavke("actFakturiranjePonude");
     ASSERT_EQ(items.size(), 2); // menu item and tool button
     EXPECT_EQ(items[0]->text(), "P&onude");
+    EXPECT_EQ(items[0]->icon().cacheKey(), items[1]->icon().cacheKey()); // one picture per action
+    EXPECT_NE(items[0]->icon().cacheKey(), ribbon.stavke("actFakturiranjeRacuni")[0]->icon().cacheKey());
     ASSERT_TRUE(items[1]->isEnabled());
     items[1]->trigger();
     EXPECT_EQ(host.captions(), QStringList{"Prodaja - Knjiženje"});
