@@ -18,18 +18,19 @@ ado::TADOConnection& conn() {
     static bool ready = false;
     ado::TADOConnection& c = testsupport::connMain();
     if (!ready) {
-        c.Execute("DROP TABLE IF EXISTS BenchRedovi;"
-                  "CREATE TABLE BenchRedovi (ID uuid PRIMARY KEY DEFAULT gen_random_uuid(), Naziv citext, "
-                  "Opis text, Iznos numeric(19,4), Kolicina float8, Datum timestamp, Aktivan kwbit, "
-                  "RedniBroj integer, Broj bigint, Oznaka varchar(20));"
-                  "INSERT INTO BenchRedovi (Naziv, Opis, Iznos, Kolicina, Datum, Aktivan, RedniBroj, Broj, Oznaka) "
-                  "SELECT 'Artikl ' || g, 'Opis artikla broj ' || g, (g % 10000) / 100.0, g / 7.0, "
-                  "timestamp '2025-01-01' + g * interval '1 minute', g % 2, g, g * 1000, 'OZ' || (g % 997) "
-                  "FROM generate_series(1, 100000) g;"
-                  "ANALYZE BenchRedovi;"
-                  "DROP TABLE IF EXISTS BenchPost;"
-                  "CREATE TABLE BenchPost (ID uuid PRIMARY KEY DEFAULT gen_random_uuid(), Naziv citext NOT NULL, "
-                  "Iznos numeric(19,4), Datum timestamp DEFAULT now(), Aktivan kwbit NOT NULL DEFAULT 0)");
+        c.Execute(
+            "DROP TABLE IF EXISTS BenchRedovi;"
+            "CREATE TABLE BenchRedovi (ID uuid PRIMARY KEY DEFAULT gen_random_uuid(), Naziv citext, "
+            "Opis text, Iznos numeric(19,4), Kolicina float8, Datum timestamp, Aktivan kwbit, "
+            "RedniBroj integer, Broj bigint, Oznaka varchar(20));"
+            "INSERT INTO BenchRedovi (Naziv, Opis, Iznos, Kolicina, Datum, Aktivan, RedniBroj, Broj, Oznaka) "
+            "SELECT 'Artikl ' || g, 'Opis artikla broj ' || g, (g % 10000) / 100.0, g / 7.0, "
+            "timestamp '2025-01-01' + g * interval '1 minute', g % 2, g, g * 1000, 'OZ' || (g % 997) "
+            "FROM generate_series(1, 100000) g;"
+            "ANALYZE BenchRedovi;"
+            "DROP TABLE IF EXISTS BenchPost;"
+            "CREATE TABLE BenchPost (ID uuid PRIMARY KEY DEFAULT gen_random_uuid(), Naziv citext NOT NULL, "
+            "Iznos numeric(19,4), Datum timestamp DEFAULT now(), Aktivan kwbit NOT NULL DEFAULT 0)");
         ready = true;
     }
     return c;

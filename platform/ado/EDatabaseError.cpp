@@ -83,14 +83,16 @@ EDatabaseError errorFromServer(const ServerError& e, QString (*spelling)(const Q
             msg += QString(" The duplicate key value is %1.").arg(v);
         break;
     case ErrorCategory::NotNullViolation:
-        msg = QString("Cannot insert the value NULL into column '%1', table '%2'; column does not allow nulls.")
-                  .arg(spell(e.column.isEmpty() ? quoted(e.primary) : e.column), table);
+        msg =
+            QString("Cannot insert the value NULL into column '%1', table '%2'; column does not allow nulls.")
+                .arg(spell(e.column.isEmpty() ? quoted(e.primary) : e.column), table);
         break;
     case ErrorCategory::ForeignKeyViolation:
         if (e.detail.contains("still referenced"))
-            msg = QString("The DELETE statement conflicted with the REFERENCE constraint \"%1\". The conflict "
-                          "occurred in table \"%2\".")
-                      .arg(constraint, spell(quoted(e.detail)));
+            msg =
+                QString("The DELETE statement conflicted with the REFERENCE constraint \"%1\". The conflict "
+                        "occurred in table \"%2\".")
+                    .arg(constraint, spell(quoted(e.detail)));
         else
             msg = QString("The statement conflicted with the FOREIGN KEY constraint \"%1\". The conflict "
                           "occurred in table \"%2\".")
@@ -107,12 +109,14 @@ EDatabaseError errorFromServer(const ServerError& e, QString (*spelling)(const Q
     case ErrorCategory::Timeout:
         return timeoutError();
     case ErrorCategory::Cardinality:
-        msg = "Subquery returned more than 1 value. This is not permitted when the subquery follows =, !=, <, "
-              "<= , >, >= or when the subquery is used as an expression.";
+        msg =
+            "Subquery returned more than 1 value. This is not permitted when the subquery follows =, !=, <, "
+            "<= , >, >= or when the subquery is used as an expression.";
         break;
     case ErrorCategory::UndefinedObject:
         if (e.primary.startsWith("missing FROM-clause entry"))
-            msg = QString("The multi-part identifier \"%1\" could not be bound. %2").arg(quoted(e.primary), e.primary);
+            msg = QString("The multi-part identifier \"%1\" could not be bound. %2")
+                      .arg(quoted(e.primary), e.primary);
         else if (e.sqlState == "42P01")
             msg = QString("Invalid object name '%1'. %2").arg(quoted(e.primary), e.primary);
         else if (e.sqlState == "42703")
@@ -137,16 +141,20 @@ EDatabaseError errorFromServer(const ServerError& e, QString (*spelling)(const Q
 }
 
 EDatabaseError rowNotFoundError() {
-    return EDatabaseError("Row cannot be located for updating. Some values may have been changed since it was "
-                          "last read.",
-                          {}, ErrorCategory::RowNotFound);
+    return EDatabaseError(
+        "Row cannot be located for updating. Some values may have been changed since it was "
+        "last read.",
+        {}, ErrorCategory::RowNotFound);
 }
 
-EDatabaseError timeoutError() { return EDatabaseError("Query timeout expired", "57014", ErrorCategory::Timeout); }
+EDatabaseError timeoutError() {
+    return EDatabaseError("Query timeout expired", "57014", ErrorCategory::Timeout);
+}
 
 EDatabaseError connectionLostError(const QString& detail) {
-    QString msg = "[DBNETLIB]General network error. Check your network documentation. The physical connection "
-                  "is not usable.";
+    QString msg =
+        "[DBNETLIB]General network error. Check your network documentation. The physical connection "
+        "is not usable.";
     if (!detail.trimmed().isEmpty())
         msg += " " + detail.trimmed();
     return EDatabaseError(msg, "08006", ErrorCategory::Connection);

@@ -45,7 +45,7 @@ private:
 // What the server said about a failed statement (the fields of its error report).
 struct ServerError {
     QString sqlState;
-    QString primary;    // the server's own message
+    QString primary; // the server's own message
     QString detail;
     QString column;     // column name (not-null violations)
     QString table;      // table name

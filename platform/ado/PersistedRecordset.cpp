@@ -35,7 +35,8 @@ XmlType xmlTypeOf(const ColumnInfo& c) {
     case ftFloat:
         return {"float", "dt:maxLength='8' rs:precision='15' rs:fixedlength='true'"};
     case ftBCD:
-        return {"number", "rs:dbtype='numeric' dt:maxLength='19' rs:scale='4' rs:precision='19' rs:fixedlength='true'"};
+        return {"number",
+                "rs:dbtype='numeric' dt:maxLength='19' rs:scale='4' rs:precision='19' rs:fixedlength='true'"};
     case ftCurrency:
         return {"number", "rs:dbtype='currency' dt:maxLength='8' rs:precision='19' rs:fixedlength='true'"};
     case ftDate:
@@ -43,7 +44,9 @@ XmlType xmlTypeOf(const ColumnInfo& c) {
     case ftTime:
         return {"time", "dt:maxLength='6' rs:fixedlength='true'"};
     case ftDateTime:
-        return {"dateTime", "rs:dbtype='timestamp' dt:maxLength='16' rs:scale='3' rs:precision='23' rs:fixedlength='true'"};
+        return {
+            "dateTime",
+            "rs:dbtype='timestamp' dt:maxLength='16' rs:scale='3' rs:precision='23' rs:fixedlength='true'"};
     case ftBlob:
         return {"bin.hex", "dt:maxLength='2147483647' rs:long='true'"};
     case ftMemo:
@@ -178,7 +181,8 @@ QByteArray cellText(TFieldType t, const QString& s) {
 void TCustomADODataSet::SaveToFile(const QString& fileName, TPersistFormat format) {
     checkActive();
     if (format != pfXML)
-        throw EDatabaseError("Only the XML form of persisted recordsets is supported.", {}, ErrorCategory::DataSet);
+        throw EDatabaseError("Only the XML form of persisted recordsets is supported.", {},
+                             ErrorCategory::DataSet);
     CheckBrowseMode();
     const Store& s = store();
     QString out;
@@ -271,8 +275,9 @@ void TCustomADODataSet::LoadFromFile(const QString& fileName) {
         }
     }
     if (xml.hasError())
-        throw EDatabaseError(QString("The file %1 is not a persisted recordset: %2").arg(fileName, xml.errorString()),
-                             {}, ErrorCategory::DataSet);
+        throw EDatabaseError(
+            QString("The file %1 is not a persisted recordset: %2").arg(fileName, xml.errorString()), {},
+            ErrorCategory::DataSet);
     pendingFile_ = std::move(st);
     loadedFromFile_ = true;
     SetReadOnly(true);

@@ -13,9 +13,13 @@ namespace detail {
 
 namespace {
 
-QString fromPg(const char* s) { return QString::fromUtf8(s ? s : ""); }
+QString fromPg(const char* s) {
+    return QString::fromUtf8(s ? s : "");
+}
 
-QString spellColumn(const QString& n) { return SpellingScope::spell(n); }
+QString spellColumn(const QString& n) {
+    return SpellingScope::spell(n);
+}
 
 } // namespace
 
@@ -95,8 +99,9 @@ void ConnectionCore::send(const Statement& st) {
     std::vector<const char*> values(st.values.size());
     for (size_t i = 0; i < values.size(); ++i)
         values[i] = st.isNull[i] ? nullptr : st.values[i].constData();
-    const int ok = PQsendQueryParams(conn, st.sql.constData(), static_cast<int>(values.size()),
-                                     st.types.empty() ? nullptr : st.types.data(), values.data(), nullptr, nullptr, 0);
+    const int ok =
+        PQsendQueryParams(conn, st.sql.constData(), static_cast<int>(values.size()),
+                          st.types.empty() ? nullptr : st.types.data(), values.data(), nullptr, nullptr, 0);
     if (!ok)
         throwFrom(nullptr);
 }
@@ -149,7 +154,8 @@ PgResultPtr ConnectionCore::runPipelined(const Statement& st) {
         throw connectionLostError(fromPg(PQerrorMessage(conn)));
     }
     if (failure) {
-        PgResultPtr undo = wrap(PQexec(conn, "ROLLBACK TO SAVEPOINT ado_statement; RELEASE SAVEPOINT ado_statement"));
+        PgResultPtr undo =
+            wrap(PQexec(conn, "ROLLBACK TO SAVEPOINT ado_statement; RELEASE SAVEPOINT ado_statement"));
         if (timedOut)
             throw timeoutError();
         throwFrom(failure.get());
@@ -278,9 +284,13 @@ std::shared_ptr<const TableMeta> ConnectionCore::table(Oid oid) {
 
 using detail::ConnectionCore;
 
-TADOConnection::TADOConnection() : d(std::make_unique<ConnectionCore>()) { d->owner = this; }
+TADOConnection::TADOConnection() : d(std::make_unique<ConnectionCore>()) {
+    d->owner = this;
+}
 
-TADOConnection::~TADOConnection() { Close(); }
+TADOConnection::~TADOConnection() {
+    Close();
+}
 
 void TADOConnection::Open(const ConnectionParams& params) {
     Close();
@@ -294,7 +304,7 @@ void TADOConnection::Open(const ConnectionParams& params) {
     const char* keys[] = {"host", "port", "dbname", "user", "password", "application_name", "client_encoding",
                           nullptr};
     const char* values[] = {host.constData(), port.constData(), db.constData(), user.constData(),
-                            pass.constData(), app.constData(), "UTF8", nullptr};
+                            pass.constData(), app.constData(),  "UTF8",         nullptr};
     PGconn* conn = PQconnectdbParams(keys, values, 0);
     if (PQstatus(conn) != CONNECTION_OK) {
         const QString text = QString::fromUtf8(PQerrorMessage(conn)).trimmed();
@@ -304,20 +314,24 @@ void TADOConnection::Open(const ConnectionParams& params) {
             throw EDatabaseError(QString("Login failed for user '%1'. %2").arg(params.User, text), "28P01",
                                  ErrorCategory::LoginFailed);
         if (text.contains("database \"") && text.contains("does not exist"))
-            throw EDatabaseError(QString("Cannot open database \"%1\" requested by the login. The login failed. %2")
-                                     .arg(params.Database, text),
-                                 "3D000", ErrorCategory::DatabaseMissing);
+            throw EDatabaseError(
+                QString("Cannot open database \"%1\" requested by the login. The login failed. %2")
+                    .arg(params.Database, text),
+                "3D000", ErrorCategory::DatabaseMissing);
         if (text.contains("permission denied for database") || text.contains("not permitted to log in"))
-            throw EDatabaseError(QString("Login failed for user '%1'. Invalid authorization specification. %2")
-                                     .arg(params.User, text),
-                                 "28000", ErrorCategory::LoginFailed);
+            throw EDatabaseError(
+                QString("Login failed for user '%1'. Invalid authorization specification. %2")
+                    .arg(params.User, text),
+                "28000", ErrorCategory::LoginFailed);
         throw connectionLostError(text);
     }
     d->conn = conn;
     d->cancel = PQgetCancel(conn);
     // Server notices ("... does not exist, skipping") are not errors and are not shown.
-    PQsetNoticeProcessor(conn, [](void*, const char*) {}, nullptr);
-    QByteArray setup = "SET datestyle = 'ISO, DMY'; SET intervalstyle = 'postgres'; SET extra_float_digits = 1";
+    PQsetNoticeProcessor(
+        conn, [](void*, const char*) {}, nullptr);
+    QByteArray setup =
+        "SET datestyle = 'ISO, DMY'; SET intervalstyle = 'postgres'; SET extra_float_digits = 1";
     for (const QString& s : SessionSettings)
         setup += "; " + s.toUtf8();
     d->runPlain(setup);
@@ -327,13 +341,21 @@ void TADOConnection::Open(const ConnectionParams& params) {
     d->bitOid = static_cast<Oid>(strtoul(PQgetvalue(r.get(), 0, 1), nullptr, 10));
 }
 
-void TADOConnection::Close() { d->close(); }
+void TADOConnection::Close() {
+    d->close();
+}
 
-bool TADOConnection::Connected() const { return d->conn && PQstatus(d->conn) == CONNECTION_OK; }
+bool TADOConnection::Connected() const {
+    return d->conn && PQstatus(d->conn) == CONNECTION_OK;
+}
 
-void* TADOConnection::nativeHandle() const { return d->conn; }
+void* TADOConnection::nativeHandle() const {
+    return d->conn;
+}
 
-bool TADOConnection::InTransaction() const { return d->inTransaction; }
+bool TADOConnection::InTransaction() const {
+    return d->inTransaction;
+}
 
 int TADOConnection::Execute(const QString& sql) {
     detail::Statement st;
@@ -350,8 +372,8 @@ QVariant TADOConnection::ExecuteScalar(const QString& sql) {
     st.multi = true;
     st.timeoutSeconds = CommandTimeout;
     detail::PgResultPtr r = d->run(st);
-    if (!r || PQresultStatus(r.get()) != PGRES_TUPLES_OK || PQntuples(r.get()) == 0 || PQnfields(r.get()) == 0 ||
-        PQgetisnull(r.get(), 0, 0))
+    if (!r || PQresultStatus(r.get()) != PGRES_TUPLES_OK || PQntuples(r.get()) == 0 ||
+        PQnfields(r.get()) == 0 || PQgetisnull(r.get(), 0, 0))
         return {};
     return QString::fromUtf8(PQgetvalue(r.get(), 0, 0));
 }
@@ -359,7 +381,8 @@ QVariant TADOConnection::ExecuteScalar(const QString& sql) {
 void TADOConnection::BeginTrans() {
     std::lock_guard lock(d->mutex);
     if (d->inTransaction)
-        throw EDatabaseError("Cannot start more transactions on this session.", "25001", ErrorCategory::Unknown);
+        throw EDatabaseError("Cannot start more transactions on this session.", "25001",
+                             ErrorCategory::Unknown);
     d->runPlain("BEGIN");
     d->inTransaction = true;
 }

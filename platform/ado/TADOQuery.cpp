@@ -207,14 +207,16 @@ QString ident(const QString& name) {
 void TCustomADODataSet::doOpenCursor() {
     if (loadedFromFile_) {
         if (!pendingFile_)
-            throw EDatabaseError(Name() + ": a loaded recordset cannot be read again", {}, ErrorCategory::DataSet);
-        bindStore(std::move(pendingFile_), {}, nullptr);
+            throw EDatabaseError(Name() + ": a loaded recordset cannot be read again", {},
+                                 ErrorCategory::DataSet);
+        bindStore(std::move(pendingFile_));
         return;
     }
     PgResultPtr r = std::static_pointer_cast<PGresult>(runStatement(true));
     if (!r || PQresultStatus(r.get()) != PGRES_TUPLES_OK)
-        throw EDatabaseError(Name() + ": CommandText does not return a result set", {}, ErrorCategory::DataSet);
-    bindStore(storeOf(r, connection_->core(), SQL.Text()), SQL.Text(), &connection_->core());
+        throw EDatabaseError(Name() + ": CommandText does not return a result set", {},
+                             ErrorCategory::DataSet);
+    bindStore(storeOf(r, connection_->core(), SQL.Text()));
 }
 
 namespace {
@@ -333,7 +335,8 @@ void TCustomADODataSet::doPostRecord(bool inserting) {
                         where << QString("%1 = $%2").arg(name).arg(st.values.size());
                     }
                 }
-                sql = QString("UPDATE %1 SET %2 WHERE %3").arg(meta->sqlName, sets.join(", "), where.join(" AND "));
+                sql = QString("UPDATE %1 SET %2 WHERE %3")
+                          .arg(meta->sqlName, sets.join(", "), where.join(" AND "));
             }
             if (!returning.isEmpty())
                 sql += " RETURNING " + returning.join(", ");
@@ -345,9 +348,10 @@ void TCustomADODataSet::doPostRecord(bool inserting) {
                 for (size_t k = 0; k < returned.size(); ++k) {
                     const int c = returned[k];
                     const int rc = static_cast<int>(k);
-                    cells[c] = PQgetisnull(r.get(), 0, rc)
-                                   ? Cell()
-                                   : Cell(QByteArray(PQgetvalue(r.get(), 0, rc), PQgetlength(r.get(), 0, rc)));
+                    cells[c] =
+                        PQgetisnull(r.get(), 0, rc)
+                            ? Cell()
+                            : Cell(QByteArray(PQgetvalue(r.get(), 0, rc), PQgetlength(r.get(), 0, rc)));
                 }
         }
         if (ownTransaction)
@@ -360,8 +364,9 @@ void TCustomADODataSet::doPostRecord(bool inserting) {
     // Columns of no written table (or of a table left untouched) keep the buffer's values.
     if (inserting)
         for (int c = 0; c < ncols; ++c) {
-            const bool written = std::any_of(writes.begin(), writes.end(),
-                                             [&](const TableWrite& w) { return w.table == s.columns[c].tableOid; });
+            const bool written = std::any_of(writes.begin(), writes.end(), [&](const TableWrite& w) {
+                return w.table == s.columns[c].tableOid;
+            });
             if (!written && !e.values[c].isNull())
                 cells[c] = valueToCell(s.columns[c].type, e.values[c]);
         }

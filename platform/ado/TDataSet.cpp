@@ -70,14 +70,18 @@ void TDataSet::dataEvent(int event, TField* field) {
         ds->notify(static_cast<TDataSource::Event>(event), field);
 }
 
-void TDataSet::notifyDataSetChanged() { dataEvent(TDataSource::DataSetChanged); }
+void TDataSet::notifyDataSetChanged() {
+    dataEvent(TDataSource::DataSetChanged);
+}
 
 void TDataSet::fieldLayoutChanged() {
     if (Active())
         dataEvent(TDataSource::LayoutChanged);
 }
 
-void TDataSet::DisableControls() { ++disableCount_; }
+void TDataSet::DisableControls() {
+    ++disableCount_;
+}
 
 void TDataSet::EnableControls() {
     if (disableCount_ == 0)
@@ -168,13 +172,11 @@ TField& TDataSet::AddLookupField(const QString& name, TFieldType type, const QSt
     return *fields_.back();
 }
 
-void TDataSet::bindStore(std::unique_ptr<Store> store, const QString&, void* core) {
-    connectionCore_ = core;
+void TDataSet::bindStore(std::unique_ptr<Store> store) {
     // Keep the TField objects of names that stay (their labels, formats and handlers
     // survive a reopen); drop data fields of columns that are gone.
     std::vector<std::unique_ptr<TField>> data;
     bool sameLayout = true;
-    int dataIndex = 0;
     for (size_t c = 0; c < store->columns.size(); ++c) {
         const ColumnInfo& col = store->columns[c];
         std::unique_ptr<TField> f;
@@ -200,7 +202,6 @@ void TDataSet::bindStore(std::unique_ptr<Store> store, const QString&, void* cor
         f->setOrigin(col.tableOid ? col.baseColumn : QString());
         f->SetRequired(!col.nullable);
         data.push_back(std::move(f));
-        ++dataIndex;
     }
     std::vector<std::unique_ptr<TField>> next;
     if (sameLayout) {
@@ -478,11 +479,17 @@ void TDataSet::Close() {
     fire(AfterClose);
 }
 
-bool TDataSet::IsEmpty() const { return !store_ || store_->count() == 0; }
+bool TDataSet::IsEmpty() const {
+    return !store_ || store_->count() == 0;
+}
 
-int TDataSet::RecordCount() const { return store_ && Active() ? store_->count() : 0; }
+int TDataSet::RecordCount() const {
+    return store_ && Active() ? store_->count() : 0;
+}
 
-int TDataSet::RecNo() const { return Active() && pos_ >= 0 ? pos_ + 1 : 0; }
+int TDataSet::RecNo() const {
+    return Active() && pos_ >= 0 ? pos_ + 1 : 0;
+}
 
 void TDataSet::SetRecNo(int recNo) {
     checkActive();
@@ -526,9 +533,13 @@ void TDataSet::Last() {
     fire(AfterScroll);
 }
 
-void TDataSet::Next() { MoveBy(1); }
+void TDataSet::Next() {
+    MoveBy(1);
+}
 
-void TDataSet::Prior() { MoveBy(-1); }
+void TDataSet::Prior() {
+    MoveBy(-1);
+}
 
 int TDataSet::MoveBy(int distance) {
     checkActive();
@@ -818,7 +829,8 @@ void TDataSet::rebuildVisible() {
         store_->view.clear();
         return;
     }
-    if (useExpr && (filter_->compiledText != filterText_ || !filter_->expr || filter_->layout != store_.get())) {
+    if (useExpr &&
+        (filter_->compiledText != filterText_ || !filter_->expr || filter_->layout != store_.get())) {
         filter_->expr = detail::FilterExpr::compile(filterText_, *this);
         filter_->compiledText = filterText_;
         filter_->layout = store_.get();
@@ -826,13 +838,13 @@ void TDataSet::rebuildVisible() {
     std::vector<int> view;
     view.reserve(store_->order.size());
     for (int rowId : store_->order)
-        if (rowPassesFilter(rowId, true))
+        if (rowPassesFilter(rowId))
             view.push_back(rowId);
     store_->view = std::move(view);
     store_->viewFiltered = true;
 }
 
-bool TDataSet::rowPassesFilter(int rowId, bool) {
+bool TDataSet::rowPassesFilter(int rowId) {
     Restore<int> row(calcOverrideRow_, rowId);
     const TDataSetState old = state_;
     if (filter_->expr && !filterText_.trimmed().isEmpty()) {
@@ -925,10 +937,18 @@ bool TDataSet::find(bool fromStart, bool forward) {
     return false;
 }
 
-bool TDataSet::FindFirst() { return find(true, true); }
-bool TDataSet::FindNext() { return find(false, true); }
-bool TDataSet::FindPrior() { return find(false, false); }
-bool TDataSet::FindLast() { return find(true, false); }
+bool TDataSet::FindFirst() {
+    return find(true, true);
+}
+bool TDataSet::FindNext() {
+    return find(false, true);
+}
+bool TDataSet::FindPrior() {
+    return find(false, false);
+}
+bool TDataSet::FindLast() {
+    return find(true, false);
+}
 
 // ---- searching ----
 
@@ -956,8 +976,9 @@ bool TDataSet::matchRow(int rowId, const std::vector<TField*>& fields, const QVa
             QString b = f.DataType() == ftGuid ? text::normalizeGuid(want.toString()) : want.toString();
             if (b.isEmpty())
                 b = want.toString();
-            const Qt::CaseSensitivity cs =
-                (options & loCaseInsensitive) || f.DataType() == ftGuid ? Qt::CaseInsensitive : Qt::CaseSensitive;
+            const Qt::CaseSensitivity cs = (options & loCaseInsensitive) || f.DataType() == ftGuid
+                                               ? Qt::CaseInsensitive
+                                               : Qt::CaseSensitive;
             if (options & loPartialKey) {
                 if (!a.startsWith(b, cs))
                     return false;
@@ -1035,8 +1056,7 @@ bool TDataSet::Locate(const QString& keyFields, const QVariant& keyValues, TLoca
     std::vector<TField*> fields;
     for (const QString& n : keyFields.split(';', Qt::SkipEmptyParts))
         fields.push_back(&FieldByName(n.trimmed()));
-    const QVariantList values =
-        fields.size() > 1 ? keyValues.toList() : QVariantList{keyValues};
+    const QVariantList values = fields.size() > 1 ? keyValues.toList() : QVariantList{keyValues};
     const int n = store_->count();
     int from = 0;
     if (fields.size() == 1 && options == 0) {

@@ -17,7 +17,9 @@ namespace ado {
 class TDataSource;
 
 enum TDataSetState { dsInactive, dsBrowse, dsEdit, dsInsert, dsCalcFields, dsFilter };
-inline bool InEditModes(TDataSetState s) { return s == dsEdit || s == dsInsert; }
+inline bool InEditModes(TDataSetState s) {
+    return s == dsEdit || s == dsInsert;
+}
 
 // What an OnPostError / OnDeleteError handler answers: raise the error (daFail, the
 // default), abort silently (daAbort) or try the operation again (daRetry).
@@ -184,7 +186,7 @@ protected:
     virtual void doDeleteRecord() = 0;
     // Called by doOpenCursor with the rows read: binds the fields (kept by name across
     // reopens) to the columns.
-    void bindStore(std::unique_ptr<Store> store, const QString& sqlText, void* connectionCore);
+    void bindStore(std::unique_ptr<Store> store);
     // Requery keeping the state machine: re-reads rows, cursor to the first row.
     void reloadRows(bool keepPosition);
     virtual bool forwardOnly() const { return false; }
@@ -195,13 +197,10 @@ protected:
             e(*this);
     }
 
-public:
-    // Internal access for the query, filter and persistence code.
-    Store& store() const { return *store_; }
-    bool hasStore() const { return store_ != nullptr; }
+    // The rows and the record being edited, for the concrete data sets.
     struct EditBuffer;
+    Store& store() const { return *store_; }
     EditBuffer* editBuffer() const { return edit_.get(); }
-    void* connectionCore_ = nullptr;
 
 private:
     friend class TDataSource;
@@ -214,7 +213,7 @@ private:
     int currentRowId() const;
     int rowIdAt(int pos) const;
     void rebuildVisible();
-    bool rowPassesFilter(int rowId, bool useFilterFlag);
+    bool rowPassesFilter(int rowId);
     void calculateRow(int rowId) const;
     void invalidateCalc();
     QVariant storedValue(int rowId, const TField& f) const;

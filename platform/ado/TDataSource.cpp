@@ -4,7 +4,9 @@
 
 namespace ado {
 
-TDataSource::TDataSource(TDataSet* dataSet) { SetDataSet(dataSet); }
+TDataSource::TDataSource(TDataSet* dataSet) {
+    SetDataSet(dataSet);
+}
 
 TDataSource::~TDataSource() {
     Enabled = false;

@@ -9,10 +9,13 @@ namespace ado {
 
 namespace {
 
-bool isCurrency(const QVariant& v) { return v.metaType() == QMetaType::fromType<rtl::Currency>(); }
+bool isCurrency(const QVariant& v) {
+    return v.metaType() == QMetaType::fromType<rtl::Currency>();
+}
 
 EDatabaseError conversionError(const QString& what, const QVariant& v) {
-    return EDatabaseError(QString("'%1' is not a valid %2").arg(v.toString(), what), "22018", ErrorCategory::DataError);
+    return EDatabaseError(QString("'%1' is not a valid %2").arg(v.toString(), what), "22018",
+                          ErrorCategory::DataError);
 }
 
 double toDouble(const QVariant& v, bool& ok) {
@@ -57,7 +60,9 @@ QString anyText(const QVariant& v) {
 TField::TField(TDataSet* dataSet, const QString& name, TFieldKind kind, TFieldType type, int size)
     : dataSet_(dataSet), name_(name), kind_(kind), type_(type), size_(size) {}
 
-int TField::Index() const { return dataSet_ ? dataSet_->indexOfField(this) : -1; }
+int TField::Index() const {
+    return dataSet_ ? dataSet_->indexOfField(this) : -1;
+}
 
 void TField::SetIndex(int index) {
     if (dataSet_)
@@ -96,13 +101,21 @@ bool TField::CanModify() const {
     return kind_ == fkLookup;
 }
 
-QVariant TField::Value() const { return dataSet_ ? dataSet_->fieldValue(*this) : QVariant(); }
+QVariant TField::Value() const {
+    return dataSet_ ? dataSet_->fieldValue(*this) : QVariant();
+}
 
-QVariant TField::OldValue() const { return dataSet_ ? dataSet_->fieldOldValue(*this) : QVariant(); }
+QVariant TField::OldValue() const {
+    return dataSet_ ? dataSet_->fieldOldValue(*this) : QVariant();
+}
 
-QString TField::AsString() const { return textOf(Value()); }
+QString TField::AsString() const {
+    return textOf(Value());
+}
 
-int TField::AsInteger() const { return static_cast<int>(AsLargeInt()); }
+int TField::AsInteger() const {
+    return static_cast<int>(AsLargeInt());
+}
 
 qlonglong TField::AsLargeInt() const {
     const QVariant v = Value();
@@ -170,7 +183,9 @@ QDateTime TField::AsDateTime() const {
     throw conversionError("date and time", v);
 }
 
-QDate TField::AsDate() const { return AsDateTime().date(); }
+QDate TField::AsDate() const {
+    return AsDateTime().date();
+}
 
 QString TField::textOf(const QVariant& v) const {
     if (v.isNull())
@@ -250,7 +265,8 @@ QVariant TField::convert(const QVariant& v) const {
     case ftInteger:
     case ftLargeint: {
         qlonglong n = 0;
-        if (v.typeId() == QMetaType::Int || v.typeId() == QMetaType::LongLong || v.typeId() == QMetaType::Short)
+        if (v.typeId() == QMetaType::Int || v.typeId() == QMetaType::LongLong ||
+            v.typeId() == QMetaType::Short)
             n = v.toLongLong();
         else {
             const double d = toDouble(v, ok);
@@ -265,9 +281,11 @@ QVariant TField::convert(const QVariant& v) const {
             return v;
         if (isText) {
             const QString s = v.toString().trimmed();
-            if (s.compare("true", Qt::CaseInsensitive) == 0 || s == "1" || s.compare("t", Qt::CaseInsensitive) == 0)
+            if (s.compare("true", Qt::CaseInsensitive) == 0 || s == "1" ||
+                s.compare("t", Qt::CaseInsensitive) == 0)
                 return true;
-            if (s.compare("false", Qt::CaseInsensitive) == 0 || s == "0" || s.compare("f", Qt::CaseInsensitive) == 0)
+            if (s.compare("false", Qt::CaseInsensitive) == 0 || s == "0" ||
+                s.compare("f", Qt::CaseInsensitive) == 0)
                 return false;
             throw conversionError("Boolean value", v);
         }
@@ -326,7 +344,9 @@ QVariant TField::convert(const QVariant& v) const {
     }
 }
 
-void TField::SetAsString(const QString& t) { SetValue(t); }
+void TField::SetAsString(const QString& t) {
+    SetValue(t);
+}
 
 void TField::SetValue(const QVariant& value) {
     if (!dataSet_)

@@ -130,14 +130,14 @@ public:
 
     // Layer internals: binding to the result column.
     struct Binding {
-        int column = -1;          // column of the stored row, -1 when not a stored column
-        unsigned typeOid = 0;     // server type of the column
+        int column = -1;      // column of the stored row, -1 when not a stored column
+        unsigned typeOid = 0; // server type of the column
         int typmod = -1;
-        unsigned tableOid = 0;    // base table (0: computed)
-        int tableColumn = 0;      // attribute number in the base table
-        QString baseColumn;       // column name in the base table
-        bool writable = false;    // written back on post (its table's key is in the result)
-        int calcSlot = -1;        // slot in the calculated values of a record
+        unsigned tableOid = 0; // base table (0: computed)
+        int tableColumn = 0;   // attribute number in the base table
+        QString baseColumn;    // column name in the base table
+        bool writable = false; // written back on post (its table's key is in the result)
+        int calcSlot = -1;     // slot in the calculated values of a record
     };
     Binding& binding() { return binding_; }
     const Binding& binding() const { return binding_; }

@@ -164,7 +164,9 @@ TFieldType typeOfVariant(const QVariant& v) {
     }
 }
 
-QString number(qlonglong v) { return v < 0 ? QString("(%1)").arg(v) : QString::number(v); }
+QString number(qlonglong v) {
+    return v < 0 ? QString("(%1)").arg(v) : QString::number(v);
+}
 
 } // namespace
 
@@ -176,9 +178,9 @@ QString sqlLiteral(const QVariant& value, TFieldType type) {
     QString lit;
     switch (vt) {
     case ftBoolean:
-        lit = (value.typeId() == QMetaType::QString ? (value.toString().compare("true", Qt::CaseInsensitive) == 0 ||
-                                                       value.toString() == "1")
-                                                    : value.toBool())
+        lit = (value.typeId() == QMetaType::QString
+                   ? (value.toString().compare("true", Qt::CaseInsensitive) == 0 || value.toString() == "1")
+                   : value.toBool())
                   ? "1"
                   : "0";
         break;
@@ -189,7 +191,8 @@ QString sqlLiteral(const QVariant& value, TFieldType type) {
             bool ok = false;
             const qlonglong v = value.toString().trimmed().toLongLong(&ok);
             if (!ok)
-                throw EDatabaseError(QString("'%1' is not a valid integer value").arg(value.toString()), "22P02");
+                throw EDatabaseError(QString("'%1' is not a valid integer value").arg(value.toString()),
+                                     "22P02");
             lit = number(v);
         } else if (value.metaType() == QMetaType::fromType<rtl::Currency>()) {
             lit = number(std::llround(value.value<rtl::Currency>().toDouble()));
@@ -198,12 +201,14 @@ QString sqlLiteral(const QVariant& value, TFieldType type) {
         }
         break;
     case ftFloat: {
-        const double d = value.metaType() == QMetaType::fromType<rtl::Currency>()
-                             ? value.value<rtl::Currency>().toDouble()
-                             : (value.typeId() == QMetaType::QString ? text::parseNumber(value.toString()).value_or(NAN)
-                                                                     : value.toDouble());
+        const double d =
+            value.metaType() == QMetaType::fromType<rtl::Currency>()
+                ? value.value<rtl::Currency>().toDouble()
+                : (value.typeId() == QMetaType::QString ? text::parseNumber(value.toString()).value_or(NAN)
+                                                        : value.toDouble());
         if (!std::isfinite(d))
-            throw EDatabaseError(QString("'%1' is not a valid floating point value").arg(value.toString()), "22P02");
+            throw EDatabaseError(QString("'%1' is not a valid floating point value").arg(value.toString()),
+                                 "22P02");
         lit = QString::number(d, 'g', QLocale::FloatingPointShortest);
         if (d < 0)
             lit = '(' + lit + ')';

@@ -42,7 +42,9 @@ QString formatCurrency(rtl::Currency v) {
     return s;
 }
 
-QString formatDate(const QDate& d) { return d.isValid() ? d.toString("dd.MM.yyyy") : QString(); }
+QString formatDate(const QDate& d) {
+    return d.isValid() ? d.toString("dd.MM.yyyy") : QString();
+}
 
 QString formatDateTime(const QDateTime& dt) {
     if (!dt.isValid())

@@ -8,10 +8,28 @@ namespace ado::detail {
 namespace {
 
 [[noreturn]] void fail(const QString& text, const QString& why) {
-    throw EDatabaseError(QString("Filter cannot be applied: %1 [%2]").arg(why, text), {}, ErrorCategory::DataSet);
+    throw EDatabaseError(QString("Filter cannot be applied: %1 [%2]").arg(why, text), {},
+                         ErrorCategory::DataSet);
 }
 
-enum class Tok { End, Ident, String, Number, Date, Op, LParen, RParen, And, Or, Not, Like, Is, Null, True, False };
+enum class Tok {
+    End,
+    Ident,
+    String,
+    Number,
+    Date,
+    Op,
+    LParen,
+    RParen,
+    And,
+    Or,
+    Not,
+    Like,
+    Is,
+    Null,
+    True,
+    False
+};
 
 struct Token {
     Tok kind = Tok::End;
@@ -75,9 +93,9 @@ public:
                     op = "<>";
                 out.push_back({Tok::Op, op});
                 i += static_cast<int>(op.size());
-            } else if (c.isDigit() || ((c == '-' || c == '+') && i + 1 < n && s_[i + 1].isDigit() &&
-                                       (out.empty() || out.back().kind == Tok::Op ||
-                                        out.back().kind == Tok::LParen))) {
+            } else if (c.isDigit() ||
+                       ((c == '-' || c == '+') && i + 1 < n && s_[i + 1].isDigit() &&
+                        (out.empty() || out.back().kind == Tok::Op || out.back().kind == Tok::LParen))) {
                 const int start = i++;
                 while (i < n && (s_[i].isDigit() || s_[i] == '.' || s_[i] == ','))
                     ++i;
@@ -260,7 +278,8 @@ class Node : public FilterExpr {};
 
 class OrNode : public Node {
 public:
-    OrNode(std::unique_ptr<FilterExpr> a, std::unique_ptr<FilterExpr> b) : a_(std::move(a)), b_(std::move(b)) {}
+    OrNode(std::unique_ptr<FilterExpr> a, std::unique_ptr<FilterExpr> b)
+        : a_(std::move(a)), b_(std::move(b)) {}
     bool eval(const ValueOf& v) const override { return a_->eval(v) || b_->eval(v); }
 
 private:
@@ -269,7 +288,8 @@ private:
 
 class AndNode : public Node {
 public:
-    AndNode(std::unique_ptr<FilterExpr> a, std::unique_ptr<FilterExpr> b) : a_(std::move(a)), b_(std::move(b)) {}
+    AndNode(std::unique_ptr<FilterExpr> a, std::unique_ptr<FilterExpr> b)
+        : a_(std::move(a)), b_(std::move(b)) {}
     bool eval(const ValueOf& v) const override { return a_->eval(v) && b_->eval(v); }
 
 private:
@@ -285,15 +305,18 @@ private:
     std::unique_ptr<FilterExpr> a_;
 };
 
-QVariant valueOf(const Operand& o, const FilterExpr::ValueOf& v) { return o.field ? v(*o.field) : o.literal; }
+QVariant valueOf(const Operand& o, const FilterExpr::ValueOf& v) {
+    return o.field ? v(*o.field) : o.literal;
+}
 
 class IsNullNode : public Node {
 public:
     IsNullNode(Operand o, bool negate) : o_(std::move(o)), negate_(negate) {}
     bool eval(const ValueOf& v) const override {
         const QVariant x = valueOf(o_, v);
-        const bool isNull = x.isNull() || (x.typeId() == QMetaType::QString && x.toString().isEmpty() && o_.field &&
-                                           o_.field->DataType() != ftString && o_.field->DataType() != ftMemo);
+        const bool isNull =
+            x.isNull() || (x.typeId() == QMetaType::QString && x.toString().isEmpty() && o_.field &&
+                           o_.field->DataType() != ftString && o_.field->DataType() != ftMemo);
         return isNull != negate_;
     }
 
@@ -432,7 +455,8 @@ private:
             o.literal = t.kind == Tok::True ? 1 : 0;
             return o;
         default:
-            fail(text_, t.kind == Tok::End ? QString("unexpected end") : QString("unexpected '%1'").arg(t.text));
+            fail(text_,
+                 t.kind == Tok::End ? QString("unexpected end") : QString("unexpected '%1'").arg(t.text));
         }
     }
 
@@ -507,7 +531,9 @@ bool likeAt(const QString& v, int i, const QString& p, int j) {
 
 } // namespace
 
-bool likeMatch(const QString& value, const QString& pattern) { return likeAt(value, 0, pattern, 0); }
+bool likeMatch(const QString& value, const QString& pattern) {
+    return likeAt(value, 0, pattern, 0);
+}
 
 std::unique_ptr<FilterExpr> FilterExpr::compile(const QString& text, const TDataSet& dataSet) {
     return Parser(text, dataSet).parse();

@@ -17,7 +17,9 @@
 namespace ado::detail {
 
 using PgResultPtr = std::shared_ptr<PGresult>;
-inline PgResultPtr wrap(PGresult* r) { return PgResultPtr(r, PQclear); }
+inline PgResultPtr wrap(PGresult* r) {
+    return PgResultPtr(r, PQclear);
+}
 
 // Well-known type OIDs of the server.
 enum : Oid {

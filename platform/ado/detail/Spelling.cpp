@@ -9,8 +9,12 @@ namespace ado::detail {
 
 namespace {
 
-bool identStart(QChar c) { return c.isLetter() || c == '_' || c == '#'; }
-bool identPart(QChar c) { return c.isLetterOrNumber() || c == '_' || c == '#' || c == '$'; }
+bool identStart(QChar c) {
+    return c.isLetter() || c == '_' || c == '#';
+}
+bool identPart(QChar c) {
+    return c.isLetterOrNumber() || c == '_' || c == '#' || c == '$';
+}
 
 // Walks the identifiers of an SQL text outside literals, quoted names and comments.
 template <typename F> void forEachIdentifier(const QString& s, F&& f) {
@@ -121,11 +125,14 @@ namespace {
 thread_local SpellingScope* currentScope = nullptr;
 }
 
-SpellingScope::SpellingScope(std::function<QString(const QString&)> f) : f_(std::move(f)), previous_(currentScope) {
+SpellingScope::SpellingScope(std::function<QString(const QString&)> f)
+    : f_(std::move(f)), previous_(currentScope) {
     currentScope = this;
 }
 
-SpellingScope::~SpellingScope() { currentScope = previous_; }
+SpellingScope::~SpellingScope() {
+    currentScope = previous_;
+}
 
 QString SpellingScope::spell(const QString& name) {
     for (SpellingScope* s = currentScope; s; s = s->previous_) {

@@ -41,7 +41,8 @@ QTime parseTime(const char* s, int len) {
 }
 
 QDate parseDate(const char* s, int len) {
-    if (len < 10 || !isDigits(s, 4) || s[4] != '-' || !isDigits(s + 5, 2) || s[7] != '-' || !isDigits(s + 8, 2))
+    if (len < 10 || !isDigits(s, 4) || s[4] != '-' || !isDigits(s + 5, 2) || s[7] != '-' ||
+        !isDigits(s + 8, 2))
         return {};
     return QDate(digits(s, 4), digits(s + 5, 2), digits(s + 8, 2));
 }
@@ -271,9 +272,10 @@ void TDataSet::Store::rewrite(int rowId, std::vector<Cell> cells) {
 
 void TDataSet::Store::insertRow(int pos, int rowId) {
     if (viewFiltered) {
-        const int orderPos = pos < static_cast<int>(view.size())
-                                 ? static_cast<int>(std::find(order.begin(), order.end(), view[pos]) - order.begin())
-                                 : static_cast<int>(order.size());
+        const int orderPos =
+            pos < static_cast<int>(view.size())
+                ? static_cast<int>(std::find(order.begin(), order.end(), view[pos]) - order.begin())
+                : static_cast<int>(order.size());
         view.insert(view.begin() + pos, rowId);
         order.insert(order.begin() + orderPos, rowId);
     } else {

@@ -16,17 +16,17 @@ struct pg_result;
 namespace ado {
 
 struct ColumnInfo {
-    QString name;           // canonical spelling
-    QString pgName;         // as the server named it
+    QString name;   // canonical spelling
+    QString pgName; // as the server named it
     TFieldType type = ftString;
     unsigned typeOid = 0;
     int typmod = -1;
     int size = 0;
-    unsigned tableOid = 0;  // base table, 0 for computed columns
-    int tableColumn = 0;    // attribute number in the base table
-    QString baseColumn;     // column name in the base table
+    unsigned tableOid = 0; // base table, 0 for computed columns
+    int tableColumn = 0;   // attribute number in the base table
+    QString baseColumn;    // column name in the base table
     bool nullable = true;
-    bool writable = false;  // the base table's key is in the result and the column is not generated
+    bool writable = false; // the base table's key is in the result and the column is not generated
 };
 
 using Cell = std::optional<QByteArray>;
@@ -69,9 +69,9 @@ struct TDataSet::Store {
 struct TDataSet::EditBuffer {
     int rowId = -1;
     bool inserting = false;
-    std::vector<QVariant> values;   // per stored column
-    std::vector<char> assigned;     // per stored column
-    std::vector<QVariant> calc;     // per calculated slot
+    std::vector<QVariant> values; // per stored column
+    std::vector<char> assigned;   // per stored column
+    std::vector<QVariant> calc;   // per calculated slot
 };
 
 // Converts a cell in the server's text form to the field type's value.

@@ -7,11 +7,15 @@
 #include <memory>
 #include <ostream>
 
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+inline void PrintTo(const QString& s, std::ostream* os) {
+    *os << '"' << s.toStdString() << '"';
+}
 
 namespace adotest {
 
-inline ado::TADOConnection& conn() { return testsupport::connMain(); }
+inline ado::TADOConnection& conn() {
+    return testsupport::connMain();
+}
 
 inline std::unique_ptr<ado::TADOQuery> query(const QString& sql, ado::TADOConnection& c = conn()) {
     auto q = std::make_unique<ado::TADOQuery>(nullptr, "q");

@@ -9,24 +9,30 @@ using namespace ado;
 
 namespace {
 
-QString scalar(const QString& sql) { return adotest::conn().ExecuteScalar(sql).toString(); }
+QString scalar(const QString& sql) {
+    return adotest::conn().ExecuteScalar(sql).toString();
+}
 
 TEST(CompatSql, FunctionsGiveWhatTheirOriginalsGave) {
-    adotest::conn().Execute("DROP TABLE IF EXISTS CompatStavke;"
-                            "CREATE TABLE CompatStavke (ZaglavljeID integer, RedniBroj integer, Naziv citext, "
-                            "Placeno kwbit, Datum timestamp);"
-                            "INSERT INTO CompatStavke VALUES (1, 1, 'Prva  ', NULL, '2024-01-31 10:20:30'), "
-                            "(1, 2, 'druga', 1, '2024-02-29 00:00:00')");
+    adotest::conn().Execute(
+        "DROP TABLE IF EXISTS CompatStavke;"
+        "CREATE TABLE CompatStavke (ZaglavljeID integer, RedniBroj integer, Naziv citext, "
+        "Placeno kwbit, Datum timestamp);"
+        "INSERT INTO CompatStavke VALUES (1, 1, 'Prva  ', NULL, '2024-01-31 10:20:30'), "
+        "(1, 2, 'druga', 1, '2024-02-29 00:00:00')");
     const struct {
         const char* usage;
         const char* sql;
         const char* result;
     } cases[] = {
-        {"ISNULL(MAX(RedniBroj), 0)", "SELECT ISNULL(MAX(RedniBroj), 0) FROM CompatStavke WHERE ZaglavljeID = 7", "0"},
+        {"ISNULL(MAX(RedniBroj), 0)",
+         "SELECT ISNULL(MAX(RedniBroj), 0) FROM CompatStavke WHERE ZaglavljeID = 7", "0"},
         {"ISNULL on the bit domain", "SELECT count(*) FROM CompatStavke WHERE ISNULL(Placeno, 0) = 0", "1"},
         {"ISNULL of text", "SELECT ISNULL(NULL, Naziv) FROM CompatStavke WHERE RedniBroj = 2", "druga"},
-        {"YEAR/MONTH/DAY", "SELECT YEAR(Datum) * 10000 + MONTH(Datum) * 100 + DAY(Datum) FROM CompatStavke "
-                           "WHERE RedniBroj = 2", "20240229"},
+        {"YEAR/MONTH/DAY",
+         "SELECT YEAR(Datum) * 10000 + MONTH(Datum) * 100 + DAY(Datum) FROM CompatStavke "
+         "WHERE RedniBroj = 2",
+         "20240229"},
         {"YEAR of a date", "SELECT YEAR(DATE '2023-05-06')", "2023"},
         {"DATEDIFF(day, ...)", "SELECT DATEDIFF('day', '2024-01-31 23:00', '2024-02-01 01:00')", "1"},
         {"DATEDIFF(month, ...)", "SELECT DATEDIFF('month', '2024-01-31', '2024-02-01')", "1"},
@@ -47,11 +53,16 @@ TEST(CompatSql, FunctionsGiveWhatTheirOriginalsGave) {
         {"CHARINDEX without a match", "SELECT CHARINDEX('x', 'banana')", "0"},
         {"ISNUMERIC of a number", "SELECT ISNUMERIC('-12.5e3')", "1"},
         {"ISNUMERIC of text", "SELECT ISNUMERIC('12a')", "0"},
-        {"CONVERT(varchar, date, 104)", "SELECT CONVERT('varchar(10)', Datum, 104) FROM CompatStavke "
-                                        "WHERE RedniBroj = 1", "31.01.2024"},
-        {"CONVERT(varchar, date, 108)", "SELECT CONVERT('varchar', Datum, 108) FROM CompatStavke "
-                                        "WHERE RedniBroj = 1", "10:20:30"},
-        {"CONVERT(datetime, text, 104)", "SELECT CONVERT('datetime', '29.02.2024', 104)", "2024-02-29 00:00:00"},
+        {"CONVERT(varchar, date, 104)",
+         "SELECT CONVERT('varchar(10)', Datum, 104) FROM CompatStavke "
+         "WHERE RedniBroj = 1",
+         "31.01.2024"},
+        {"CONVERT(varchar, date, 108)",
+         "SELECT CONVERT('varchar', Datum, 108) FROM CompatStavke "
+         "WHERE RedniBroj = 1",
+         "10:20:30"},
+        {"CONVERT(datetime, text, 104)", "SELECT CONVERT('datetime', '29.02.2024', 104)",
+         "2024-02-29 00:00:00"},
         {"the owner is dbo with uid 1", "SELECT name FROM sysusers WHERE uid = 1", "dbo"},
     };
     for (const auto& c : cases) {
@@ -62,7 +73,8 @@ TEST(CompatSql, FunctionsGiveWhatTheirOriginalsGave) {
 
 TEST(CompatSql, SysusersListsLoginsOfTheDatabase) {
     testsupport::createLoginRole("compat_korisnik", "lozinka");
-    adotest::conn().Execute("GRANT CONNECT ON DATABASE " + testsupport::suiteDatabaseName() + " TO compat_korisnik");
+    adotest::conn().Execute("GRANT CONNECT ON DATABASE " + testsupport::suiteDatabaseName() +
+                            " TO compat_korisnik");
     auto q = adotest::query("SELECT * FROM sysusers ORDER BY uid");
     q->Open();
     ASSERT_TRUE(q->Locate("name", "compat_korisnik"));
@@ -90,11 +102,13 @@ TEST(CompatSql, ContextInfoIsSeenByTriggersOfTheSameSessionOnly) {
         "CREATE TABLE CompatLog (Info bytea);"
         "CREATE OR REPLACE FUNCTION compat_log() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN "
         "  INSERT INTO CompatLog VALUES (context_info()); RETURN NEW; END $$;"
-        "CREATE TRIGGER trgCompatRoba AFTER INSERT OR UPDATE ON CompatRoba FOR EACH ROW EXECUTE FUNCTION compat_log();"
+        "CREATE TRIGGER trgCompatRoba AFTER INSERT OR UPDATE ON CompatRoba FOR EACH ROW EXECUTE FUNCTION "
+        "compat_log();"
         "INSERT INTO CompatRoba VALUES ('a', NULL)");
     auto other = testsupport::newConnection();
     // SET CONTEXT_INFO 0x11111 UPDATE ... as one batch.
-    adotest::conn().Execute("SELECT set_context_info('\\x011111'); UPDATE CompatRoba SET UpdateServer = 'S1'");
+    adotest::conn().Execute(
+        "SELECT set_context_info('\\x011111'); UPDATE CompatRoba SET UpdateServer = 'S1'");
     other->Execute("UPDATE CompatRoba SET UpdateServer = 'S2'");
     EXPECT_EQ(scalar("SELECT string_agg(coalesce(encode(Info, 'hex'), 'null'), ',') FROM CompatLog"),
               "null,011111,null");

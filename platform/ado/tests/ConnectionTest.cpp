@@ -57,8 +57,12 @@ TEST_F(Connection, EveryErrorCategoryHasTheTextTheScreensLookFor) {
         {"INSERT INTO ErrStavke (ZaglavljeID) VALUES (gen_random_uuid())",
          ErrorCategory::ForeignKeyViolation,
          {"conflicted with the FOREIGN KEY constraint"}},
-        {"SELECT (SELECT 1 UNION ALL SELECT 2)", ErrorCategory::Cardinality, {"Subquery returned more than 1 value"}},
-        {"SELECT pj.ID FROM ErrZaglavlja z", ErrorCategory::UndefinedObject, {"The multi-part identifier \"pj\""}},
+        {"SELECT (SELECT 1 UNION ALL SELECT 2)",
+         ErrorCategory::Cardinality,
+         {"Subquery returned more than 1 value"}},
+        {"SELECT pj.ID FROM ErrZaglavlja z",
+         ErrorCategory::UndefinedObject,
+         {"The multi-part identifier \"pj\""}},
         {"SELECT * FROM NemaTablice", ErrorCategory::UndefinedObject, {"Invalid object name"}},
         {"SELECT NemaKolone FROM ErrZaglavlja", ErrorCategory::UndefinedObject, {"Invalid column name"}},
         {"SELEC 1", ErrorCategory::Syntax, {"syntax error"}},
@@ -128,7 +132,8 @@ TEST_F(Connection, FailingStatementInsideATransactionLeavesItUsable) {
     q->Post();
     c.CommitTrans();
     EXPECT_FALSE(c.InTransaction());
-    EXPECT_EQ(c.ExecuteScalar("SELECT count(*) FROM ErrZaglavlja WHERE Naziv LIKE '%u transakciji'").toInt(), 2);
+    EXPECT_EQ(c.ExecuteScalar("SELECT count(*) FROM ErrZaglavlja WHERE Naziv LIKE '%u transakciji'").toInt(),
+              2);
     // The data set stays open through commit and rollback.
     c.BeginTrans();
     q->Edit();

@@ -13,10 +13,11 @@ namespace {
 class DataSetState : public ::testing::Test {
 protected:
     void SetUp() override {
-        adotest::conn().Execute("DROP TABLE IF EXISTS StanjeTest; "
-                                "CREATE TABLE StanjeTest (ID uuid PRIMARY KEY DEFAULT gen_random_uuid(), "
-                                "Naziv citext NOT NULL, RedniBroj integer, Iznos numeric(19,4));"
-                                "INSERT INTO StanjeTest (Naziv, RedniBroj) VALUES ('a', 1), ('b', 2), ('c', 3)");
+        adotest::conn().Execute(
+            "DROP TABLE IF EXISTS StanjeTest; "
+            "CREATE TABLE StanjeTest (ID uuid PRIMARY KEY DEFAULT gen_random_uuid(), "
+            "Naziv citext NOT NULL, RedniBroj integer, Iznos numeric(19,4));"
+            "INSERT INTO StanjeTest (Naziv, RedniBroj) VALUES ('a', 1), ('b', 2), ('c', 3)");
         q = adotest::query("SELECT ID, Naziv, RedniBroj, Iznos FROM StanjeTest ORDER BY RedniBroj");
     }
     int rows(const QString& where = "true") {
@@ -51,8 +52,8 @@ TEST_F(DataSetState, TransitionsFireTheirEventsInOrder) {
              d.Cancel();
          },
          "BeforeEdit AfterEdit BeforeCancel AfterCancel", dsBrowse, 1, "Naziv = 'a'"},
-        {"insert", [](TADOQuery& d) { d.Insert(); }, "BeforeInsert BeforeScroll OnNewRecord AfterInsert AfterScroll",
-         dsInsert, 1, nullptr},
+        {"insert", [](TADOQuery& d) { d.Insert(); },
+         "BeforeInsert BeforeScroll OnNewRecord AfterInsert AfterScroll", dsInsert, 1, nullptr},
         {"modified row left by Next is posted",
          [](TADOQuery& d) {
              d.Edit();
@@ -65,13 +66,15 @@ TEST_F(DataSetState, TransitionsFireTheirEventsInOrder) {
              d.Edit();
              d.Next();
          },
-         "BeforeEdit AfterEdit BeforeCancel AfterCancel BeforeScroll AfterScroll", dsBrowse, 2, "Naziv = 'a'"},
+         "BeforeEdit AfterEdit BeforeCancel AfterCancel BeforeScroll AfterScroll", dsBrowse, 2,
+         "Naziv = 'a'"},
         {"new row left unmodified disappears",
          [](TADOQuery& d) {
              d.Insert();
              d.Next();
          },
-         "BeforeInsert BeforeScroll OnNewRecord AfterInsert AfterScroll BeforeCancel AfterCancel BeforeScroll "
+         "BeforeInsert BeforeScroll OnNewRecord AfterInsert AfterScroll BeforeCancel AfterCancel "
+         "BeforeScroll "
          "AfterScroll",
          dsBrowse, 2, nullptr},
         {"new row left modified by Locate is posted",
@@ -98,25 +101,29 @@ TEST_F(DataSetState, TransitionsFireTheirEventsInOrder) {
              d.FieldByName("Naziv").SetAsString("x");
              d.Requery();
          },
-         "BeforeScroll AfterScroll BeforeEdit AfterEdit BeforePost AfterPost BeforeScroll AfterScroll", dsBrowse, 1,
-         "Naziv = 'x' AND RedniBroj = 2"},
-        {"delete", [](TADOQuery& d) { d.Delete(); }, "BeforeDelete BeforeScroll AfterDelete AfterScroll", dsBrowse,
-         1, nullptr},
+         "BeforeScroll AfterScroll BeforeEdit AfterEdit BeforePost AfterPost BeforeScroll AfterScroll",
+         dsBrowse, 1, "Naziv = 'x' AND RedniBroj = 2"},
+        {"delete", [](TADOQuery& d) { d.Delete(); }, "BeforeDelete BeforeScroll AfterDelete AfterScroll",
+         dsBrowse, 1, nullptr},
         {"delete of a new row cancels it",
          [](TADOQuery& d) {
              d.Insert();
              d.FieldByName("Naziv").SetAsString("n");
              d.Delete();
          },
-         "BeforeInsert BeforeScroll OnNewRecord AfterInsert AfterScroll BeforeCancel AfterCancel", dsBrowse, 1,
-         nullptr},
+         "BeforeInsert BeforeScroll OnNewRecord AfterInsert AfterScroll BeforeCancel AfterCancel", dsBrowse,
+         1, nullptr},
         {"next past the end moves no further",
          [](TADOQuery& d) {
              for (int i = 0; i < 4; ++i)
                  d.Next();
          },
          "BeforeScroll AfterScroll BeforeScroll AfterScroll BeforeScroll AfterScroll", dsBrowse, 3, nullptr},
-        {"refresh keeps the row", [](TADOQuery& d) { d.Next(); d.Refresh(); },
+        {"refresh keeps the row",
+         [](TADOQuery& d) {
+             d.Next();
+             d.Refresh();
+         },
          "BeforeScroll AfterScroll BeforeRefresh AfterRefresh", dsBrowse, 2, nullptr},
     };
     for (const auto& c : cases) {
@@ -196,7 +203,8 @@ TEST_F(DataSetState, FailedPostLeavesTheRowInItsStateAndPostErrorDecides) {
         q->Post();
         FAIL() << "post of a row without Naziv succeeded";
     } catch (const EDatabaseError& e) {
-        EXPECT_TRUE(e.message().startsWith("Cannot insert the value NULL into column 'Naziv'")) << qPrintable(e.message());
+        EXPECT_TRUE(e.message().startsWith("Cannot insert the value NULL into column 'Naziv'"))
+            << qPrintable(e.message());
         EXPECT_EQ(e.category(), ErrorCategory::NotNullViolation);
     }
     EXPECT_EQ(q->State(), dsInsert);

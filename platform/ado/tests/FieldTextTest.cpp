@@ -52,8 +52,9 @@ TEST(FieldText, ValuesReadWithTheirTypesAndTextForms) {
 }
 
 TEST(FieldText, DisplayFormatsAndOnGetText) {
-    auto q = adotest::query("SELECT 1234567.891::numeric(19,4) AS Iznos, -5.5::float8 AS Kolicina, "
-                            "TIMESTAMP '2024-03-07 08:09:00' AS Datum, 0::numeric(19,4) AS Nula, 1::kwbit AS Da");
+    auto q =
+        adotest::query("SELECT 1234567.891::numeric(19,4) AS Iznos, -5.5::float8 AS Kolicina, "
+                       "TIMESTAMP '2024-03-07 08:09:00' AS Datum, 0::numeric(19,4) AS Nula, 1::kwbit AS Da");
     q->Open();
     const struct {
         const char* field;

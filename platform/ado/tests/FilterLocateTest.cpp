@@ -21,7 +21,8 @@ protected:
                     "CREATE TABLE FiltStavke (ID uuid PRIMARY KEY DEFAULT gen_random_uuid(), Naziv citext, "
                     "Iznos numeric(19,4), Kolicina float, Datum timestamp, Aktivan kwbit, PartnerID uuid, "
                     "eVisitorID citext, RedniBroj integer);"
-                    "INSERT INTO FiltStavke (Naziv, Iznos, Kolicina, Datum, Aktivan, PartnerID, eVisitorID, RedniBroj) "
+                    "INSERT INTO FiltStavke (Naziv, Iznos, Kolicina, Datum, Aktivan, PartnerID, eVisitorID, "
+                    "RedniBroj) "
                     "VALUES ('Abeceda', 10.5, 1.5, '2024-01-15', 1, '%1', NULL, 1),"
                     "       ('Brod', 100, 2, '2024-02-01 10:30', 0, '%2', 'E1', 2),"
                     "       ('cabina', NULL, NULL, NULL, 1, NULL, NULL, 3),"
@@ -87,8 +88,8 @@ TEST_F(FilterLocate, FilterGrammar) {
 }
 
 TEST_F(FilterLocate, InvalidFilterIsReportedAndLeavesFilteringOff) {
-    for (const char* bad : {"Naziv = ", "Nepostoji = 1", "Datum = 'abc'", "Naziv = 'a' AND", "(Iznos > 1",
-                            "Iznos > NULL"}) {
+    for (const char* bad :
+         {"Naziv = ", "Nepostoji = 1", "Datum = 'abc'", "Naziv = 'a' AND", "(Iznos > 1", "Iznos > NULL"}) {
         SCOPED_TRACE(bad);
         q->SetFilter(bad);
         EXPECT_THROW(q->SetFiltered(true), EDatabaseError);
@@ -105,7 +106,9 @@ TEST_F(FilterLocate, InvalidFilterIsReportedAndLeavesFilteringOff) {
 
 TEST_F(FilterLocate, OnFilterRecordJoinsTheFilterText) {
     q->SetFilter("Aktivan = 1");
-    q->OnFilterRecord = [](TDataSet& ds, bool& accept) { accept = ds.FieldByName("RedniBroj").AsInteger() > 1; };
+    q->OnFilterRecord = [](TDataSet& ds, bool& accept) {
+        accept = ds.FieldByName("RedniBroj").AsInteger() > 1;
+    };
     q->SetFiltered(true);
     EXPECT_EQ(visible(), QList<int>({3}));
     // Saved and restored as the find dialog does.
@@ -176,7 +179,8 @@ TEST_F(FilterLocate, LookupFieldsShowTheLookedUpValue) {
     auto partners = adotest::query("SELECT ID, Naziv FROM FiltPartneri");
     partners->Open();
     auto items = adotest::query("SELECT ID, PartnerID, RedniBroj FROM FiltStavke ORDER BY RedniBroj");
-    TField& name = items->AddLookupField("PartnerNaziv", ftString, "PartnerID", partners.get(), "ID", "Naziv");
+    TField& name =
+        items->AddLookupField("PartnerNaziv", ftString, "PartnerID", partners.get(), "ID", "Naziv");
     items->Open();
     EXPECT_EQ(name.AsString(), "Prvi partner");
     EXPECT_EQ(items->DisplayTextAt(1, name.Index()), "Drugi partner");

@@ -40,8 +40,9 @@ protected:
             "SELECT z.ID, 'stavka ' || z.Broj || '.' || g, g FROM MdZaglavlja z, generate_series(1, 3) g "
             "WHERE z.Broj <= 2");
         master = adotest::query("SELECT ID, Broj FROM MdZaglavlja ORDER BY Broj");
-        detail = adotest::query("SELECT ID, ZaglavljeID, Opis, RedniBroj FROM MdStavke WHERE ZaglavljeID = :ID "
-                                "ORDER BY RedniBroj");
+        detail =
+            adotest::query("SELECT ID, ZaglavljeID, Opis, RedniBroj FROM MdStavke WHERE ZaglavljeID = :ID "
+                           "ORDER BY RedniBroj");
         dsMaster.SetDataSet(master.get());
         detail->SetDataSource(&dsMaster);
     }
@@ -87,7 +88,9 @@ TEST_F(MasterDetail, ModifiedDetailRowIsPostedWhenTheMasterMoves) {
     detail->FieldByName("Opis").SetAsString("promijenjeno");
     master->Next();
     EXPECT_EQ(events, QStringList({"detail BeforePost", "detail AfterScroll"}));
-    EXPECT_EQ(adotest::conn().ExecuteScalar("SELECT count(*) FROM MdStavke WHERE Opis = 'promijenjeno'").toInt(), 1);
+    EXPECT_EQ(
+        adotest::conn().ExecuteScalar("SELECT count(*) FROM MdStavke WHERE Opis = 'promijenjeno'").toInt(),
+        1);
     EXPECT_EQ(detail->FieldByName("Opis").AsString(), "stavka 2.1");
 }
 
@@ -100,7 +103,8 @@ TEST_F(MasterDetail, NewMasterRowGivesItsKeyToTheDetail) {
     };
     master->Append();
     EXPECT_TRUE(detail->IsEmpty());
-    EXPECT_EQ(detail->Parameters.ParamByName("ID").Value().toString(), "{6F9619FF-8B86-D011-B42D-00C04FC964FF}");
+    EXPECT_EQ(detail->Parameters.ParamByName("ID").Value().toString(),
+              "{6F9619FF-8B86-D011-B42D-00C04FC964FF}");
     master->Post();
     detail->Append();
     detail->FieldByName("ZaglavljeID").SetValue(master->FieldByName("ID").Value());
@@ -124,7 +128,8 @@ TEST_F(MasterDetail, DisabledControlsHoldBackDetailAndObserversUntilEnabled) {
     master->Next();
     master->Next();
     EXPECT_EQ(masterView.take(), "");
-    EXPECT_EQ(detail->FieldByName("Opis").AsString(), "stavka 1.1") << "the detail waits while controls are off";
+    EXPECT_EQ(detail->FieldByName("Opis").AsString(), "stavka 1.1")
+        << "the detail waits while controls are off";
     master->EnableControls();
     EXPECT_EQ(masterView.take(), "state data");
     EXPECT_TRUE(detail->IsEmpty());

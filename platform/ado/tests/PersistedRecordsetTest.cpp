@@ -21,9 +21,11 @@ protected:
             "Iznos numeric(19,4), Tecaj float, Datum timestamp, Dan date, Aktivan kwbit, RedniBroj integer, "
             "Velik bigint, Slika bytea);"
             "INSERT INTO PersKonta VALUES "
-            "('6f9619ff-8b86-d011-b42d-00c04fc964ff', '1000', 'Žiro-račun <glavni> & \"prvi\" ''a''', 1234.5, "
+            "('6f9619ff-8b86-d011-b42d-00c04fc964ff', '1000', 'Žiro-račun <glavni> & \"prvi\" ''a''', "
+            "1234.5, "
             "7.5345, '2024-01-31 13:45:10', '2024-02-29', 1, 1, 9007199254740993, '\\x00ff10'),"
-            "('00000000-0000-0000-0000-000000000002', '2200', NULL, -0.0001, NULL, NULL, NULL, 0, 2, NULL, NULL)");
+            "('00000000-0000-0000-0000-000000000002', '2200', NULL, -0.0001, NULL, NULL, NULL, 0, 2, NULL, "
+            "NULL)");
     }
 };
 
@@ -33,7 +35,8 @@ TEST_F(PersistedRecordset, SavedFileMatchesTheGoldenForm) {
     q->Open();
     const QString file = dir.filePath("PersKonta.XML");
     q->SaveToFile(file);
-    QFile saved(file), golden(QString(qgetenv("WELMO_SOURCE_DIR")) + "/platform/ado/tests/golden/PersKonta.xml");
+    QFile saved(file),
+        golden(QString(qgetenv("WELMO_SOURCE_DIR")) + "/platform/ado/tests/golden/PersKonta.xml");
     ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
     ASSERT_TRUE(golden.open(QIODevice::ReadOnly));
     const QByteArray actual = saved.readAll();

@@ -14,7 +14,8 @@ protected:
     void SetUp() override {
         adotest::conn().Execute(
             "DROP TABLE IF EXISTS PostStavke; DROP TABLE IF EXISTS PostPartneri;"
-            "CREATE TABLE PostPartneri (ID uuid PRIMARY KEY DEFAULT gen_random_uuid(), Naziv citext NOT NULL);"
+            "CREATE TABLE PostPartneri (ID uuid PRIMARY KEY DEFAULT gen_random_uuid(), Naziv citext NOT "
+            "NULL);"
             "CREATE TABLE PostStavke (ID uuid PRIMARY KEY DEFAULT gen_random_uuid(), "
             "PartnerID uuid REFERENCES PostPartneri (ID), Opis citext, Kolicina numeric(19,4) DEFAULT 1, "
             "Placeno kwbit NOT NULL DEFAULT 0, InsertTime timestamp DEFAULT now(), "
@@ -27,9 +28,10 @@ protected:
 };
 
 TEST_F(Posting, JoinedQueryWritesOnlyItsBaseTableAndReadsBackDatabaseValues) {
-    auto q = adotest::query("SELECT s.ID, s.Opis, s.Kolicina, s.Placeno, s.InsertTime, s.Broj, "
-                            "p.Naziv AS PartnerNaziv, s.Kolicina * 2 AS Dvostruko "
-                            "FROM PostStavke s LEFT JOIN PostPartneri p ON p.ID = s.PartnerID ORDER BY s.Kolicina");
+    auto q = adotest::query(
+        "SELECT s.ID, s.Opis, s.Kolicina, s.Placeno, s.InsertTime, s.Broj, "
+        "p.Naziv AS PartnerNaziv, s.Kolicina * 2 AS Dvostruko "
+        "FROM PostStavke s LEFT JOIN PostPartneri p ON p.ID = s.PartnerID ORDER BY s.Kolicina");
     q->Open();
     EXPECT_EQ(q->FieldByName("PartnerNaziv").AsString(), "Kupac");
     EXPECT_FALSE(q->FieldByName("PartnerNaziv").CanModify()) << "a joined column without its key";
@@ -57,7 +59,8 @@ TEST_F(Posting, JoinedQueryWritesOnlyItsBaseTableAndReadsBackDatabaseValues) {
     EXPECT_EQ(q->FieldByName("Placeno").AsBoolean(), false);
     EXPECT_FALSE(q->FieldByName("InsertTime").IsNull());
     EXPECT_EQ(q->FieldByName("Broj").AsInteger(), 3) << "an identity column is filled by the database";
-    EXPECT_EQ(scalar("SELECT count(*) FROM PostStavke WHERE ID = '" + q->FieldByName("ID").AsString() + "'").toInt(),
+    EXPECT_EQ(scalar("SELECT count(*) FROM PostStavke WHERE ID = '" + q->FieldByName("ID").AsString() + "'")
+                  .toInt(),
               1);
 }
 
@@ -125,9 +128,10 @@ TEST_F(Posting, DeleteRemovesTheRowByItsKey) {
 }
 
 TEST_F(Posting, ConnectionLocalTemporaryTableIsEditable) {
-    adotest::conn().Execute("DROP TABLE IF EXISTS xTempPopis; "
-                            "CREATE TEMP TABLE xTempPopis (ID uuid PRIMARY KEY, NazivVezneTablice citext NOT NULL, "
-                            "RedniBroj integer)");
+    adotest::conn().Execute(
+        "DROP TABLE IF EXISTS xTempPopis; "
+        "CREATE TEMP TABLE xTempPopis (ID uuid PRIMARY KEY, NazivVezneTablice citext NOT NULL, "
+        "RedniBroj integer)");
     auto q = adotest::query("SELECT * FROM xTempPopis ORDER BY RedniBroj");
     q->Open();
     q->Append();
