@@ -2,6 +2,7 @@
 
 #include "platform/rtl/Errors.h"
 
+#include <QVarLengthArray>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -202,18 +203,20 @@ Section parseSection(QStringView s) {
     return sec;
 }
 
-void appendLiteral(QString& out, QStringView lit) {
+using FormatBuffer = QVarLengthArray<QChar, 96>;
+
+void appendLiteral(FormatBuffer& out, QStringView lit) {
     QChar quote;
     for (QChar c : lit) {
         if (!quote.isNull()) {
             if (c == quote)
                 quote = QChar();
             else
-                out += c;
+                out.append(c);
         } else if (c == '\'' || c == '"') {
             quote = c;
         } else {
-            out += c;
+            out.append(c);
         }
     }
 }
@@ -255,10 +258,9 @@ QString formatDecimal(QStringView mask, Decimal d, const FormatSettings& fs) {
     if (d.count == 0)
         writeMinus = false;
 
-    QString out;
-    out.reserve(32);
+    FormatBuffer out;
     if (writeMinus)
-        out += '-';
+        out.append(QLatin1Char('-'));
     appendLiteral(out, sec.prefix);
 
     // integer digits
@@ -269,10 +271,10 @@ QString formatDecimal(QStringView mask, Decimal d, const FormatSettings& fs) {
         QChar c = '0';
         if (pos >= 0 && pos < d.count)
             c = QLatin1Char(d.digits[pos]);
-        out += c;
+        out.append(c);
         const int remaining = width - 1 - i;
         if (sec.thousands && remaining > 0 && remaining % 3 == 0)
-            out += fs.ThousandSeparator;
+            out.append(fs.ThousandSeparator);
     }
     // decimal digits
     int decCount = std::max(d.count - d.point, 0);
@@ -280,14 +282,14 @@ QString formatDecimal(QStringView mask, Decimal d, const FormatSettings& fs) {
         decCount = sec.decMax;
     decCount = std::max(decCount, sec.decZeros);
     if (decCount > 0) {
-        out += fs.DecimalSeparator;
+        out.append(fs.DecimalSeparator);
         for (int k = 0; k < decCount; ++k) {
             const int pos = d.point + k;
-            out += (pos >= 0 && pos < d.count) ? QLatin1Char(d.digits[pos]) : QLatin1Char('0');
+            out.append((pos >= 0 && pos < d.count) ? QChar(QLatin1Char(d.digits[pos])) : QChar(u'0'));
         }
     }
     appendLiteral(out, sec.suffix);
-    return out;
+    return QString(out.constData(), out.size());
 }
 
 // Rewrites the text into C notation ('.' point, no blanks around); false when a character
