@@ -6,10 +6,12 @@
 
 #include "platform/ado/detail/Store.h"
 
+#include <QDataStream>
 #include <QFile>
 #include <QLocale>
 #include <QSaveFile>
 #include <QXmlStreamReader>
+#include <cstring>
 
 namespace ado {
 
@@ -176,15 +178,94 @@ QByteArray cellText(TFieldType t, const QString& s) {
     }
 }
 
+// The binary form: a compact table gram of our own (the exchange is between installations
+// of this system): a magic text, the columns, then every row's cells in the server's text
+// forms.
+constexpr char kBinaryMagic[] = "WelmoTableGram1";
+
+void saveBinary(const TDataSet::Store& s, const QString& fileName) {
+    QSaveFile f(fileName);
+    if (!f.open(QIODevice::WriteOnly))
+        throw EDatabaseError(QString("Cannot write the file %1: %2").arg(fileName, f.errorString()), {},
+                             ErrorCategory::DataSet);
+    QDataStream out(&f);
+    out.setVersion(QDataStream::Qt_6_0);
+    out.writeRawData(kBinaryMagic, sizeof kBinaryMagic);
+    out << quint32(s.columns.size());
+    for (const ColumnInfo& c : s.columns)
+        out << c.name << qint32(c.type) << qint32(c.size) << c.nullable;
+    out << quint32(s.count());
+    for (int p = 0; p < s.count(); ++p) {
+        const int rowId = s.rowAt(p);
+        for (size_t c = 0; c < s.columns.size(); ++c) {
+            int len;
+            const char* t = s.text(rowId, static_cast<int>(c), len);
+            out << bool(t);
+            if (t)
+                out << QByteArray::fromRawData(t, len);
+        }
+    }
+    if (out.status() != QDataStream::Ok || !f.commit())
+        throw EDatabaseError(QString("Cannot write the file %1: %2").arg(fileName, f.errorString()), {},
+                             ErrorCategory::DataSet);
+}
+
+std::unique_ptr<TDataSet::Store> loadBinary(QIODevice& f, const QString& fileName) {
+    const auto broken = [&] {
+        return EDatabaseError(QString("The file %1 is not a persisted recordset.").arg(fileName), {},
+                              ErrorCategory::DataSet);
+    };
+    QDataStream in(&f);
+    in.setVersion(QDataStream::Qt_6_0);
+    char magic[sizeof kBinaryMagic];
+    if (in.readRawData(magic, sizeof magic) != sizeof magic || memcmp(magic, kBinaryMagic, sizeof magic) != 0)
+        throw broken();
+    auto st = std::make_unique<TDataSet::Store>();
+    quint32 ncols = 0;
+    in >> ncols;
+    if (ncols > 10000)
+        throw broken();
+    for (quint32 i = 0; i < ncols; ++i) {
+        ColumnInfo c;
+        qint32 type = 0, size = 0;
+        in >> c.name >> type >> size >> c.nullable;
+        if (type < ftUnknown || type > ftBlob)
+            throw broken();
+        c.type = static_cast<TFieldType>(type);
+        c.size = size;
+        c.pgName = c.name.toLower();
+        st->columns.push_back(c);
+    }
+    quint32 nrows = 0;
+    in >> nrows;
+    for (quint32 r = 0; r < nrows && in.status() == QDataStream::Ok; ++r) {
+        std::vector<Cell> cells(ncols);
+        for (quint32 c = 0; c < ncols; ++c) {
+            bool present = false;
+            in >> present;
+            if (present) {
+                QByteArray b;
+                in >> b;
+                cells[c] = b;
+            }
+        }
+        st->owned.push_back(std::move(cells));
+    }
+    if (in.status() != QDataStream::Ok)
+        throw broken();
+    return st;
+}
+
 } // namespace
 
 void TCustomADODataSet::SaveToFile(const QString& fileName, TPersistFormat format) {
     checkActive();
-    if (format != pfXML)
-        throw EDatabaseError("Only the XML form of persisted recordsets is supported.", {},
-                             ErrorCategory::DataSet);
     CheckBrowseMode();
     const Store& s = store();
+    if (format == pfADTG) {
+        saveBinary(s, fileName);
+        return;
+    }
     QString out;
     out += "<xml xmlns:s='uuid:BDC6E3F0-6DA3-11d1-A2A3-00AA00C14882'\n"
            "\txmlns:dt='uuid:C2F41010-65B3-11d1-A29F-00AA00C14882'\n"
@@ -235,6 +316,20 @@ void TCustomADODataSet::LoadFromFile(const QString& fileName) {
     if (!f.open(QIODevice::ReadOnly))
         throw EDatabaseError(QString("Cannot open the file %1: %2").arg(fileName, f.errorString()), {},
                              ErrorCategory::DataSet);
+    if (f.peek(1) != "<") {
+        pendingFile_ = loadBinary(f, fileName);
+        loadedFromFile_ = true;
+        SetReadOnly(true);
+        Open();
+        return;
+    }
+    if (f.peek(1) != "<") {
+        pendingFile_ = loadBinary(f, fileName);
+        loadedFromFile_ = true;
+        SetReadOnly(true);
+        Open();
+        return;
+    }
     QXmlStreamReader xml(&f);
     auto st = std::make_unique<Store>();
     QHash<QString, int> columnOfAttr;

@@ -67,8 +67,9 @@ public:
     // "Row cannot be located for updating" when the row is gone.
     void RefreshRecord();
 
-    // Persisted recordsets: the rows with their field definitions in the XML rowset form;
-    // a loaded recordset is read-only.
+    // Persisted recordsets: the rows with their field definitions in the XML rowset form,
+    // or in a compact binary form (pfADTG) for exchange between installations of this
+    // system; LoadFromFile reads either; a loaded recordset is read-only.
     void SaveToFile(const QString& fileName, TPersistFormat format = pfXML);
     void LoadFromFile(const QString& fileName);
 

@@ -27,6 +27,7 @@ protected:
             "('00000000-0000-0000-0000-000000000002', '2200', NULL, -0.0001, NULL, NULL, NULL, 0, 2, NULL, "
             "NULL)");
     }
+    void roundTrip(TPersistFormat format);
 };
 
 TEST_F(PersistedRecordset, SavedFileMatchesTheGoldenForm) {
@@ -49,11 +50,18 @@ TEST_F(PersistedRecordset, SavedFileMatchesTheGoldenForm) {
 }
 
 TEST_F(PersistedRecordset, RoundTripKeepsFieldsTypesAndValues) {
+    for (const TPersistFormat format : {pfXML, pfADTG}) {
+        SCOPED_TRACE(format == pfXML ? "XML" : "binary");
+        roundTrip(format);
+    }
+}
+
+void PersistedRecordset::roundTrip(TPersistFormat format) {
     QTemporaryDir dir;
     auto q = adotest::query("SELECT * FROM PersKonta ORDER BY RedniBroj");
     q->Open();
-    const QString file = dir.filePath("PersKonta.XML");
-    q->SaveToFile(file);
+    const QString file = dir.filePath("PersKonta.dat");
+    q->SaveToFile(file, format);
 
     TADODataSet loaded(nullptr, "qUcitano");
     loaded.LoadFromFile(file);
