@@ -106,7 +106,16 @@ std::shared_ptr<void> TCustomADODataSet::runStatement(bool wantRows) {
     st.sql = text.toUtf8();
     st.timeoutSeconds = CommandTimeout;
     st.multi = !wantRows;
-    PgResultPtr r = connection_->core().run(st);
+    PgResultPtr r;
+    try {
+        r = connection_->core().run(st);
+    } catch (const EDatabaseError& e) {
+        // A text of several statements goes once more as a batch; its last result counts.
+        if (st.multi || !e.message().contains("cannot insert multiple commands into a prepared statement"))
+            throw;
+        st.multi = true;
+        r = connection_->core().run(st);
+    }
     rowsAffected_ = connection_->core().lastRowsAffected;
     return r;
 }
@@ -145,6 +154,15 @@ std::unique_ptr<TDataSet::Store> storeOf(const PgResultPtr& r, ConnectionCore& c
         ColumnInfo& col = store->columns[c];
         col.pgName = QString::fromUtf8(PQfname(res, c));
         col.name = spellings.spell(col.pgName);
+        // A repeated name gets a number, as "ID_1", so every field can be named.
+        for (int k = 1;; ++k) {
+            bool taken = false;
+            for (int o = 0; o < c && !taken; ++o)
+                taken = store->columns[o].name.compare(col.name, Qt::CaseInsensitive) == 0;
+            if (!taken)
+                break;
+            col.name = spellings.spell(col.pgName) + "_" + QString::number(k);
+        }
         col.typeOid = PQftype(res, c);
         col.typmod = PQfmod(res, c);
         col.tableOid = PQftable(res, c);
@@ -384,8 +402,8 @@ void TCustomADODataSet::doDeleteRecord() {
         if (s.columns[c].writable)
             table = s.columns[c].tableOid;
     if (!table)
-        throw EDatabaseError("Row cannot be located for updating. The row has no key to delete it by.", {},
-                             ErrorCategory::RowNotFound);
+        throw EDatabaseError("Insufficient key column information for updating or refreshing.", {},
+                             ErrorCategory::DataSet);
     const auto meta = core.table(table);
     Statement st;
     st.timeoutSeconds = CommandTimeout;

@@ -203,3 +203,17 @@ TEST(Parameters, SwitchedOffTheColonStaysInTheText) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(FieldText, RepeatedNamesAndBatchesOfStatements) {
+    auto q = adotest::query("DROP TABLE IF EXISTS xTempBatch; CREATE TEMP TABLE xTempBatch (ID integer);"
+                            "INSERT INTO xTempBatch VALUES (1), (2);"
+                            "SELECT a.ID, b.ID FROM xTempBatch a JOIN xTempBatch b ON b.ID = a.ID + 1");
+    q->Open();
+    ASSERT_EQ(q->RecordCount(), 1);
+    EXPECT_EQ(q->GetFieldNames(), QStringList({"ID", "ID_1"}));
+    EXPECT_EQ(q->FieldByName("ID_1").AsInteger(), 2);
+}
+
+} // namespace
