@@ -188,3 +188,20 @@ CREATE OR REPLACE FUNCTION context_info() RETURNS bytea
     LANGUAGE sql STABLE AS $$
     SELECT CASE WHEN coalesce(current_setting('welmo.context_info', true), '') = '' THEN NULL
                 ELSE decode(current_setting('welmo.context_info', true), 'hex') END $$;
+
+-- The same for moments with a time zone (now(), current_timestamp): read as the session's
+-- local time, as the functions above read a timestamp.
+CREATE OR REPLACE FUNCTION year(timestamptz) RETURNS integer
+    LANGUAGE sql STABLE PARALLEL SAFE AS 'SELECT year($1::timestamp)';
+CREATE OR REPLACE FUNCTION month(timestamptz) RETURNS integer
+    LANGUAGE sql STABLE PARALLEL SAFE AS 'SELECT month($1::timestamp)';
+CREATE OR REPLACE FUNCTION day(timestamptz) RETURNS integer
+    LANGUAGE sql STABLE PARALLEL SAFE AS 'SELECT day($1::timestamp)';
+CREATE OR REPLACE FUNCTION datediff(part text, startdate timestamptz, enddate timestamptz) RETURNS integer
+    LANGUAGE sql STABLE PARALLEL SAFE AS 'SELECT datediff(part, startdate::timestamp, enddate::timestamp)';
+CREATE OR REPLACE FUNCTION dateadd(part text, amount integer, date timestamptz) RETURNS timestamp
+    LANGUAGE sql STABLE PARALLEL SAFE AS 'SELECT dateadd(part, amount, date::timestamp)';
+CREATE OR REPLACE FUNCTION datepart(part text, date timestamptz) RETURNS integer
+    LANGUAGE sql STABLE PARALLEL SAFE AS 'SELECT datepart(part, date::timestamp)';
+CREATE OR REPLACE FUNCTION convert(typename text, value timestamptz, style integer) RETURNS text
+    LANGUAGE sql STABLE PARALLEL SAFE AS 'SELECT convert(typename, value::timestamp, style)';

@@ -34,6 +34,8 @@ TEST(CompatSql, FunctionsGiveWhatTheirOriginalsGave) {
          "WHERE RedniBroj = 2",
          "20240229"},
         {"YEAR of a date", "SELECT YEAR(DATE '2023-05-06')", "2023"},
+        {"YEAR(GETDATE()) and YEAR of now()", "SELECT YEAR(GETDATE()) = YEAR(now())", "t"},
+        {"DATEDIFF with now()", "SELECT DATEDIFF('day', now(), now() + interval '2 days')", "2"},
         {"DATEDIFF(day, ...)", "SELECT DATEDIFF('day', '2024-01-31 23:00', '2024-02-01 01:00')", "1"},
         {"DATEDIFF(month, ...)", "SELECT DATEDIFF('month', '2024-01-31', '2024-02-01')", "1"},
         {"DATEDIFF(year, ...)", "SELECT DATEDIFF('yy', '2023-12-31', '2024-01-01')", "1"},
