@@ -4,7 +4,7 @@ namespace shell {
 
 namespace {
 
-CommandLine& current() {
+CommandLine& trenutnaKomandnaLinija() {
     static CommandLine cl;
     return cl;
 }
@@ -47,7 +47,9 @@ bool CommandLine::hasWholeSwitch(const QString& name) const {
     return false;
 }
 
-bool CommandLine::contains(const QString& text, Qt::CaseSensitivity cs) const { return raw_.contains(text, cs); }
+bool CommandLine::contains(const QString& text, Qt::CaseSensitivity cs) const {
+    return raw_.contains(text, cs);
+}
 
 QString CommandLine::textSwitch(const QString& name, int maxLength) const {
     const int at = raw_.indexOf(name);
@@ -136,7 +138,11 @@ QString CommandLine::godina() const {
     return at < 0 ? QString() : raw_.mid(at + 8, 4);
 }
 
-const CommandLine& commandLine() { return current(); }
-void setCommandLine(const CommandLine& cl) { current() = cl; }
+const CommandLine& commandLine() {
+    return trenutnaKomandnaLinija();
+}
+void setCommandLine(const CommandLine& cl) {
+    trenutnaKomandnaLinija() = cl;
+}
 
 } // namespace shell

@@ -49,7 +49,8 @@ TEST(CommandLine, LoginSwitch) {
 }
 
 TEST(CommandLine, WholeArgumentAndTextSwitches) {
-    const CommandLine cl({"|NOBG", "/dostava", "/BROWSER Zoom=150 x", "/POS blagajna=123456789", "/godina=2019"});
+    const CommandLine cl(
+        {"|NOBG", "/dostava", "/BROWSER Zoom=150 x", "/POS blagajna=123456789", "/godina=2019"});
     EXPECT_TRUE(cl.hasWholeSwitch("nobg"));
     EXPECT_TRUE(cl.hasWholeSwitch("Dostava"));
     EXPECT_FALSE(cl.hasWholeSwitch("login"));
@@ -63,8 +64,9 @@ TEST(CommandLine, ScreenSwitch) {
     const CommandLine none({"/login"});
     EXPECT_FALSE(none.screen().present);
 
-    const auto s = CommandLine({"/screen", "DPI=\"120\"", "WIDTH=\"400\"", "HEIGHT=\"x\"", "TOP=\"10\"", "FONT=\"11\""})
-                       .screen();
+    const auto s =
+        CommandLine({"/screen", "DPI=\"120\"", "WIDTH=\"400\"", "HEIGHT=\"x\"", "TOP=\"10\"", "FONT=\"11\""})
+            .screen();
     EXPECT_TRUE(s.present);
     EXPECT_EQ(s.dpi, 120);
     EXPECT_EQ(s.width, 400);

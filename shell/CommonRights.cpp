@@ -1,0 +1,268 @@
+#include "shell/CommonRights.h"
+
+#include "framework/Poruke.h"
+#include "shell/CommonSql.h"
+#include "shell/PostavkeIni.h"
+#include "shell/dmMain.h"
+
+#include <QCoreApplication>
+#include <QRegularExpression>
+
+namespace shell {
+
+TParametri* GlobalniParametri = nullptr;
+TDatabaseIpAdresaParametri* GlobalniDatabaseIpAdresa = nullptr;
+
+namespace {
+
+const QString k390Praznina = QString(390, ' ');
+
+} // namespace
+
+TParametri::TParametri() {
+    try {
+        SQLServer = citajPostavku("Database/SQLServer").toString();
+        Database = citajPostavku("Database/Name").toString();
+    } catch (...) {
+    }
+}
+
+TDatabaseIpAdresaParametri::TDatabaseIpAdresaParametri() {
+    try {
+        ConnectIpAdresa = citajPostavkuBool("DatabaseIpAdresa/ConnectIpAdresa", false);
+        LoginNameIpAdresa = citajPostavku("DatabaseIpAdresa/LoginNameIpAdresa").toString();
+        LoginPortIpAdresa = citajPostavku("DatabaseIpAdresa/LoginPortIpAdresa", 0).toInt();
+    } catch (...) {
+    }
+}
+
+bool ProvjeriPravoModula(const QString& modul, const QString& pravo, bool prikaziPoruku) {
+    if (modul.isEmpty())
+        return true;
+    bool rezultat = false;
+    if (dmMain && dmMain->qPravaModuli.Active()) {
+        ado::TADOQuery& q = dmMain->qPravaModuli;
+        q.DisableControls();
+        try {
+            // The module name must match exactly, letter case included.
+            for (q.First(); !q.Eof(); q.Next())
+                if (q.FieldByName("Modul").AsString() == modul) {
+                    ado::TField* f = q.FindField(pravo);
+                    rezultat = f && !f->IsNull() && f->AsBoolean();
+                    break;
+                }
+        } catch (...) {
+            q.EnableControls();
+            throw;
+        }
+        q.EnableControls();
+    }
+    if (!rezultat && prikaziPoruku)
+        framework::ShowMessage(QString::fromUtf8("Niste ovlašteni."));
+    return rezultat;
+}
+
+void UpisiAktivnost(const QString& RadnaOrganizacija, const QString& Modul, const QString& Forma,
+                    const QString& Akcija, const QString& Podatak) {
+    if (Forma == QString::fromUtf8("Izvještaj") || !dmMain)
+        return;
+    const QString modul = Modul.isEmpty() ? QString("Program") : Modul;
+    QString forma = Forma == "Naslov" ? QString() : Forma;
+    forma = forma.left(50).trimmed();
+    forma.remove("Ispis - ", Qt::CaseInsensitive);
+    try {
+        dmMain->connMain.Execute(
+            QString("INSERT INTO PregledAktivnosti (ID, RadnaOrganizacija, Modul, Forma, Akcija, Podatak) "
+                    "VALUES (gen_random_uuid(), %1, %2, %3, %4, %5)")
+                .arg(QuotedStr(RadnaOrganizacija), QuotedStr(modul), QuotedStr(forma), QuotedStr(Akcija),
+                     QuotedStr(Podatak)));
+    } catch (const std::exception&) {
+    }
+}
+
+void EvidentirajSlanjeEmaila(const QString& EmailPrimatelja, const QString& Poruka,
+                             const QString& LokacijaINazivPrivitka) {
+    if (!dmMain)
+        return;
+    ado::TADOQuery q(nullptr, "qEvidencija");
+    q.SetConnection(&dmMain->connMain);
+    q.SQL.SetText("SELECT * FROM EvidencijaSlanjaMailova ORDER BY DatumVrijemeSlanja DESC LIMIT 1");
+    try {
+        q.Open();
+        q.Append();
+        q.FieldByName("RadnaOrganizacijaID").SetValue(dmMain->subjektText("ID"));
+        q.FieldByName("EmailPrimatelja").SetAsString(EmailPrimatelja);
+        q.FieldByName("DatumVrijemeSlanja").SetAsDateTime(QDateTime::currentDateTime());
+        q.FieldByName("Poruka").SetAsString(Poruka);
+        q.FieldByName("LokacijaINazivPrivitka").SetAsString(LokacijaINazivPrivitka);
+        q.Post();
+        q.Close();
+    } catch (const std::exception& e) {
+        try {
+            if (ado::InEditModes(q.State()))
+                q.Cancel();
+        } catch (...) {
+        }
+        const auto* db = dynamic_cast<const ado::EDatabaseError*>(&e);
+        framework::ShowMessage(QString::fromUtf8("Greška u evidentiranju slanja emaila: \r\n") +
+                               (db ? db->message() : QString::fromUtf8(e.what())));
+    }
+}
+
+namespace {
+
+QString porukaGreskeUcitavanja(const std::exception& e) {
+    if (const auto* db = dynamic_cast<const ado::EDatabaseError*>(&e))
+        return db->message();
+    return QString::fromUtf8(e.what());
+}
+
+// The database user of the login: the owner of the database (and the login "sa") is "dbo".
+QString korisnikZaLogin(const QString& login) {
+    if (login == "sa")
+        return "dbo";
+    try {
+        const QVariant vlasnik =
+            dmMain->connMain.ExecuteScalar("SELECT CASE WHEN pg_get_userbyid(datdba) = current_user THEN 1 "
+                                           "ELSE 0 END FROM pg_database WHERE "
+                                           "datname = current_database()");
+        if (vlasnik.toInt() == 1)
+            return "dbo";
+    } catch (const std::exception&) {
+    }
+    return login;
+}
+
+} // namespace
+
+bool UcitajPostavke() {
+    if (!dmMain)
+        return false;
+    TdmMain& dm = *dmMain;
+    const QString ime = korisnikZaLogin(GlobalniParametri ? GlobalniParametri->User : QString());
+
+    QVariant uid;
+    try {
+        uid = dm.connMain.ExecuteScalar("SELECT uid FROM sysusers WHERE name = " + QuotedStr(ime));
+    } catch (const std::exception& e) {
+        framework::ShowMessage("[Common.UcitajPostavke] sysusers: \r\n" + porukaGreskeUcitavanja(e));
+        uid = QVariant();
+    }
+    bool pronadjen = false;
+    try {
+        dm.qUsers.SetFiltered(false);
+        dm.qUsers.SetFilter(QString());
+        dm.qUsers.Close();
+        dm.qUsers.Open();
+    } catch (const std::exception& e) {
+        framework::ShowMessage("[Common.UcitajPostavke] qUsers.Open: \r\n" + porukaGreskeUcitavanja(e));
+    }
+    if (!uid.isNull() && dm.qUsers.Active())
+        pronadjen = dm.qUsers.Locate("uid", uid);
+    const QString uidTekst = uid.isNull() ? QString(" ") : uid.toString();
+    if (!pronadjen) {
+        framework::ShowMessage("Korisnik [" + uidTekst + "] " + ime +
+                               " se ne nalazi u popisu korisnika u tablici SysUsers.");
+        // Bound to no user: the detail queries get no uid and return no rows.
+        if (dm.qUsers.Active()) {
+            dm.qUsers.SetFilter("uid = NULL");
+            dm.qUsers.SetFiltered(true);
+        }
+    }
+
+    QString greske;
+    auto otvori = [&greske](ado::TADOQuery& q, const QString& naziv) {
+        try {
+            q.Close();
+            q.Open();
+        } catch (const std::exception& e) {
+            greske +=
+                "- [Common.UcitajPostavke] " + naziv + ".Open: \r\n  " + porukaGreskeUcitavanja(e) + "\r\n";
+        }
+    };
+    auto prazanUzSubjekte = [&dm](ado::TADOQuery& q) {
+        return q.Active() && q.IsEmpty() && dm.qRadneOrganizacije.Active() &&
+               !dm.qRadneOrganizacije.IsEmpty();
+    };
+    const QString korisnik = "Korisnik [" + uidTekst + "] " + ime;
+    otvori(dm.qRadneOrganizacije, "qRadneOrganizacije");
+    otvori(dm.qPoslovneJedinice, "qPoslovneJedinice");
+    otvori(dm.qPostavkeOpce, "qPostavkeOpce");
+    otvori(dm.qPostavkeOpceERacuni, "qPostavkeOpceERacuni");
+    otvori(dm.qPostavkeOpceERP, "qPostavkeOpceERP");
+    otvori(dm.qPostavke, "qPostavke");
+    if (prazanUzSubjekte(dm.qPostavke))
+        framework::ShowMessage(korisnik + " se ne nalazi u popisu korisnika u tablici Postavke.");
+    otvori(dm.qPrava, "qPrava");
+    if (prazanUzSubjekte(dm.qPrava))
+        framework::ShowMessage(korisnik + " se ne nalazi u popisu korisnika u tablici Prava.");
+    otvori(dm.qPravaModuli, "qPravaModuli");
+    if (prazanUzSubjekte(dm.qPravaModuli))
+        framework::ShowMessage(korisnik +
+                               " nema dodijeljena prava niti nad jednim modulom u tablici PravaModuli.");
+    otvori(dm.qRemoteDesktopKlijenti, "qRemoteDesktopKlijenti");
+    otvori(dm.qPostavkeWebAPI, "qPostavkeWebAPI");
+    otvori(dm.qFakturiranjeRoba, "qFakturiranjeRoba");
+
+    if (!dmFinancijsko) {
+        dmFinancijsko = new TdmPostavkeModula("dmFinancijsko", "FinancijskoPostavke");
+        dmNeprofitno = new TdmPostavkeModula("dmNeprofitno", "NeprofitnoPostavke");
+        dmObrtnici = new TdmPostavkeModula("dmObrtnici", "ObrtniciPostavke");
+        dmBlagajna = new TdmPostavkeModula("dmBlagajna", "BlagajnaPostavke");
+        dmPOSBlagajna = new TdmPostavkeModula("dmPOSBlagajna", "POSBlagajnaPostavke");
+        dmFakturiranje = new TdmPostavkeModula("dmFakturiranje", "FakturiranjePostavke");
+        dmProizvodnja = new TdmPostavkeModula("dmProizvodnja", "ProizvodnjaPostavke");
+        dmNabava = new TdmPostavkeModula("dmNabava", "NabavaPostavke");
+        dmSkladisno = new TdmPostavkeModula("dmSkladisno", "SkladisnoPostavke");
+        dmKamate = new TdmPostavkeModula("dmKamate", "KamatePostavke");
+        dmPlace = new TdmPostavkeModula("dmPlace", "PlacaPostavke");
+    }
+    otvori(dmFinancijsko->qPostavke, "dmFinancijsko.qPostavke");
+    otvori(dmFakturiranje->qPostavke, "dmFakturiranje.qPostavke");
+    otvori(dmNeprofitno->qPostavke, "dmNeprofitno.qPostavke");
+    otvori(dmSkladisno->qPostavke, "dmSkadisno.qPostavke");
+    otvori(dmProizvodnja->qPostavke, "dmProizvodnja.qPostavke");
+    otvori(dmNabava->qPostavke, "dmNabava.qPostavke");
+    otvori(dmBlagajna->qPostavke, "dmBlagajna.qPostavke");
+    otvori(dmPOSBlagajna->qPostavke, "dmPOSBlagajna.qPostavke");
+    otvori(dmObrtnici->qPostavke, "dmObrtnici.qPostavke");
+    otvori(dmPlace->qPostavke, "dmPlace.qPostavke");
+    otvori(dmKamate->qPostavke, "dmKamate.qPostavke");
+
+    if (greske.isEmpty())
+        return true;
+    framework::MessageRequest r;
+    r.kind = framework::MessageKind::Error;
+    r.text = QString::fromUtf8("Ne možete pokrenuti program iz ovih razloga:\r\n\r\n") + greske + "\r\n" +
+             QString::fromUtf8("Moguće da baza nije nadograđena.");
+    r.buttons = {};
+    r.customButtons = {"Nadogradi", "Zatvori"};
+    framework::dialogSeam().message(r);
+    return false;
+}
+
+bool JeUdaljenaSesija() {
+    return !qEnvironmentVariableIsEmpty("XRDP_SESSION");
+}
+
+QString NazivRDPKlijenta() {
+    if (!JeUdaljenaSesija())
+        return {};
+    const QString ime = qEnvironmentVariable("CLIENTNAME");
+    return ime.size() > 1 ? ime : QString("<Unknown>");
+}
+
+QString PutanjaPrograma() {
+    return QCoreApplication::applicationDirPath() + '/';
+}
+
+QString TekstDoPraznina(const QString& tekst) {
+    const int at = tekst.indexOf(k390Praznina);
+    return at < 0 ? QString() : tekst.left(at);
+}
+
+QString IDSKrajaTeksta(const QString& tekst) {
+    return tekst.right(38);
+}
+
+} // namespace shell

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QDialog>
+#include <memory>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace ado {
+class TADOQuery;
+}
+
+namespace shell {
+
+// "Autorizacija korisnika": another user who holds a right signs in with his password so
+// that an operation of the logged-in user may go on. Results: Accepted (authorized),
+// Rejected (cancelled) and kAbort (refused, the message already shown).
+class TfrmIzborAutorizacijaKorisnika : public QDialog {
+    Q_OBJECT
+public:
+    static constexpr int kAbort = 3;
+
+    explicit TfrmIzborAutorizacijaKorisnika(QWidget* owner = nullptr);
+    ~TfrmIzborAutorizacijaKorisnika() override;
+
+    QString filterKorisnici;
+    QString filterPravaModuli;
+    bool filterKorisniciSamoDBO = false;
+    QString opisPrava;
+
+    QComboBox* cmbKorisnici = nullptr;
+    QLineEdit* edtPass = nullptr;
+    QLabel* lOdgovor = nullptr;
+    QPushButton* btnIzaberi = nullptr;
+    QPushButton* btnZatvori = nullptr;
+    QPushButton* btnPomoc = nullptr;
+
+    void FormShow();
+    void btnIzaberiClick();
+    // A temporary connection to the login's server and database with that user and
+    // password opens; nothing of it is kept.
+    static bool ProvjeriLozinkuKorisnika(const QString& server, const QString& baza, const QString& lozinka,
+                                         const QString& korisnik);
+    QString ZahtjevID() const { return zahtjevID_; }
+
+protected:
+    void showEvent(QShowEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    QString porukaNemaKorisnika() const;
+    std::unique_ptr<ado::TADOQuery> qKorisnici;
+    std::unique_ptr<ado::TADOQuery> qPravaModuli;
+    bool flagESC = false;
+    QString zahtjevID_;
+    bool prikazan_ = false;
+};
+
+} // namespace shell

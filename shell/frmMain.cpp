@@ -1,0 +1,555 @@
+#include "shell/frmMain.h"
+
+#include "framework/Guard.h"
+#include "framework/Poruke.h"
+#include "framework/ShellHooks.h"
+#include "shell/CommonRights.h"
+#include "shell/IzborAutorizacijaKorisnika.h"
+#include "shell/MdiRegistry.h"
+#include "shell/TouchKeyboard.h"
+#include "shell/dmMain.h"
+#include "shell/ribbon/Ribbon.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QScreen>
+#include <QShortcut>
+#include <QStatusBar>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace shell {
+
+TfrmMain* frmMain = nullptr;
+bool WebServisAktivan = true;
+int VelicinaSlova = 8;
+int PostotakPrikaza = 0;
+bool MaleIkone = true;
+bool TipkovnicaPrikazana = false;
+
+namespace {
+
+bool programSeZavrsava = false;
+
+QToolButton* gumbUKutu(QWidget* parent, const QString& name, const QString& text, const QString& hint) {
+    auto* b = new QToolButton(parent);
+    b->setObjectName(name);
+    b->setText(text);
+    b->setToolTip(hint);
+    b->setFixedSize(21, 21);
+    b->setAutoRaise(true);
+    return b;
+}
+
+} // namespace
+
+TfrmMain::TfrmMain(bool pokreniSlijed, QWidget* parent) : QMainWindow(parent), pokreniSlijed_(pokreniSlijed) {
+    frmMain = this;
+    programSeZavrsava = false;
+    setObjectName("frmMain");
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    QFont f("Tahoma");
+    f.setPointSize(8);
+    setFont(f);
+    izgradiProzor();
+    // Creation: the login parameter objects, the first ribbon page and the geometry.
+    if (!GlobalniParametri)
+        GlobalniParametri = new TParametri;
+    if (!GlobalniDatabaseIpAdresa)
+        GlobalniDatabaseIpAdresa = new TDatabaseIpAdresaParametri;
+    if (pcRibbon->count() > 1)
+        pcRibbon->setCurrentIndex(1);
+    PostaviDimenzijeProzora();
+    postaviKukeOkvira();
+}
+
+void TfrmMain::postaviKukeOkvira() {
+    framework::ShellHooks& h = framework::shellHooks();
+    h.ProvjeriPravoModula = [](const QString& modul, const QString& pravo, bool poruka) {
+        return shell::ProvjeriPravoModula(modul, pravo, poruka);
+    };
+    h.UpisiAktivnost = [](const QString& ro, const QString& modul, const QString& forma,
+                          const QString& akcija, const QString& podatak) {
+        shell::UpisiAktivnost(ro, modul, forma, akcija, podatak);
+    };
+    h.NazivRadneOrganizacije = [] { return dmMain ? dmMain->subjektText("Naziv") : QString(); };
+    h.OtvoreneForme = [] {
+        QList<QWidget*> forme;
+        if (frmMain)
+            for (QMdiSubWindow* sub : frmMain->mdiArea->subWindowList())
+                if (sub->widget())
+                    forme.append(sub->widget());
+        return forme;
+    };
+    h.PodatkovniModul = dmMain;
+    h.connMain = dmMain ? &dmMain->connMain : nullptr;
+    auto postavka = [](const char* polje) {
+        return [polje] {
+            if (!dmMain || !dmMain->qPostavke.Active() || dmMain->qPostavke.IsEmpty())
+                return false;
+            ado::TField* f = dmMain->qPostavke.FindField(polje);
+            return f && !f->IsNull() && f->AsBoolean();
+        };
+    };
+    h.EnterKaoTab = postavka("EnterKaoTab");
+    h.StandardniLookupEditGrida = postavka("StandardniLookupEditGrida");
+    h.VelicinaFonta = VelicinaSlova;
+    h.SkalaEkrana = PostotakPrikaza;
+    h.VelicinaGlavnogProzora = [] { return frmMain ? frmMain->size() : QSize(); };
+    h.PrikaziTouchKeyBoard = PrikaziTouchKeyBoard;
+    h.FormaAktivirana = [](QWidget* forma) {
+        if (frmMain && forma)
+            frmMain->odabranaForma(qobject_cast<QMdiSubWindow*>(forma->parentWidget()));
+    };
+    h.FormaZatvorena = [](QWidget* forma) {
+        if (frmMain)
+            frmMain->ukloniKarticeForme(forma);
+    };
+    h.PrebaciProzor = [](int smjer) {
+        if (!frmMain || frmMain->tsMain->count() == 0)
+            return;
+        const int n = frmMain->tsMain->count();
+        frmMain->tsMain->setCurrentIndex((frmMain->tsMain->currentIndex() + n + smjer) % n);
+        frmMain->tsMainChange();
+    };
+    h.NaslovPromijenjen = [](QWidget* forma) {
+        if (!frmMain || !forma)
+            return;
+        frmMain->lblTitle->setText(forma->windowTitle());
+        for (int i = 0; i < frmMain->tsMain->count(); ++i)
+            if (frmMain->formaKartice(i) == forma)
+                frmMain->tsMain->setTabText(i, InicijaliNaslova(forma->windowTitle()));
+    };
+}
+
+TfrmMain::~TfrmMain() {
+    // The windows and bars go with the main window; they must not call back into it.
+    for (QMdiSubWindow* sub : mdiArea->subWindowList())
+        if (sub->widget())
+            sub->widget()->disconnect(this);
+    mdiArea->disconnect(this);
+    tsMain->disconnect(this);
+    keybQWERTZ->disconnect(this);
+    if (frmMain == this)
+        frmMain = nullptr;
+}
+
+void TfrmMain::izgradiProzor() {
+    auto* central = new QWidget(this);
+    auto* col = new QVBoxLayout(central);
+    col->setContentsMargins(0, 0, 0, 0);
+    col->setSpacing(0);
+
+    pnlRibbon = new QWidget(central);
+    pnlRibbon->setObjectName("pnlRibbon");
+    pnlRibbon->setFixedHeight(95);
+    auto* ribbonLayout = new QVBoxLayout(pnlRibbon);
+    ribbonLayout->setContentsMargins(4, 4, 4, 4);
+    pcRibbon = new QTabWidget(pnlRibbon);
+    pcRibbon->setObjectName("pcRibbon");
+    ribbonLayout->addWidget(pcRibbon);
+    izgradiRibbon();
+    connect(pcRibbon, &QTabWidget::currentChanged, this,
+            [this] { framework::Guard([this] { pcRibbonChange(); }); });
+    col->addWidget(pnlRibbon);
+
+    // Buttons at the top right over the ribbon.
+    auto* corner = new QWidget(pcRibbon);
+    auto* cornerLayout = new QHBoxLayout(corner);
+    cornerLayout->setContentsMargins(0, 0, 0, 0);
+    cornerLayout->setSpacing(2);
+    pnlSocket = new QWidget(corner);
+    pnlSocket->setObjectName("pnlSocket");
+    pnlSocket->setFixedSize(101, 27);
+    auto* socketLayout = new QHBoxLayout(pnlSocket);
+    socketLayout->setContentsMargins(0, 0, 0, 0);
+    imgERacuniSocket = new QLabel(pnlSocket);
+    imgERacuniSocket->setObjectName("imgERacuniSocket");
+    imgERacuniSocket->setFixedSize(25, 25);
+    imgERacuniSocket->hide();
+    imgAdminSocket = new QLabel(pnlSocket);
+    imgAdminSocket->setObjectName("imgAdminSocket");
+    imgAdminSocket->setFixedSize(25, 25);
+    imgAdminSocket->hide();
+    socketLayout->addWidget(imgERacuniSocket);
+    socketLayout->addWidget(imgAdminSocket);
+    btnSlovaPovecaj = gumbUKutu(corner, "btnSlovaPovecaj", "A", "Povećaj tekst");
+    QFont big = btnSlovaPovecaj->font();
+    big.setPointSize(12);
+    btnSlovaPovecaj->setFont(big);
+    btnSlovaSmanji = gumbUKutu(corner, "btnSlovaSmanji", "A", "Smanji tekst");
+    btnVirtualnaTipkovnica =
+        gumbUKutu(corner, "btnVirtualnaTipkovnica", QString::fromUtf8("⌨"), "Virtualna tipkovnica");
+    btnVelicinaIkona = gumbUKutu(corner, "btnVelicinaIkona", QString::fromUtf8("⇕"), "");
+    for (QWidget* w : {static_cast<QWidget*>(pnlSocket), static_cast<QWidget*>(btnSlovaPovecaj),
+                       static_cast<QWidget*>(btnSlovaSmanji), static_cast<QWidget*>(btnVirtualnaTipkovnica),
+                       static_cast<QWidget*>(btnVelicinaIkona)})
+        cornerLayout->addWidget(w);
+    pcRibbon->setCornerWidget(corner, Qt::TopRightCorner);
+    framework::On(btnVelicinaIkona, &QToolButton::clicked, this, [this] { btnVelicinaIkonaClick(); });
+    framework::On(btnSlovaPovecaj, &QToolButton::clicked, this, [this] { btnSlovaPovecajClick(); });
+    framework::On(btnSlovaSmanji, &QToolButton::clicked, this, [this] { btnSlovaSmanjiClick(); });
+    framework::On(btnVirtualnaTipkovnica, &QToolButton::clicked, this,
+                  [this] { btnVirtualnaTipkovnicaClick(); });
+
+    pnlTitleBar = new QFrame(central);
+    pnlTitleBar->setObjectName("pnlTitleBar");
+    pnlTitleBar->setFixedHeight(26);
+    pnlTitleBar->setAutoFillBackground(true);
+    QPalette tip = pnlTitleBar->palette();
+    tip.setColor(QPalette::Window, tip.color(QPalette::ToolTipBase));
+    pnlTitleBar->setPalette(tip);
+    auto* titleLayout = new QHBoxLayout(pnlTitleBar);
+    titleLayout->setContentsMargins(6, 0, 6, 0);
+    lblTitle = new QLabel("Naslov", pnlTitleBar);
+    lblTitle->setObjectName("lblTitle");
+    QFont bold = lblTitle->font();
+    bold.setBold(true);
+    lblTitle->setFont(bold);
+    titleLayout->addWidget(lblTitle, 1);
+    pnlTitleBar->hide();
+    col->addWidget(pnlTitleBar);
+
+    mdiArea = new QMdiArea(central);
+    mdiArea->setObjectName("mdiArea");
+    mdiArea->setViewMode(QMdiArea::SubWindowView);
+    connect(mdiArea, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* sub) { odabranaForma(sub); });
+    col->addWidget(mdiArea, 1);
+
+    tsMain = new QTabBar(central);
+    tsMain->setObjectName("tsMain");
+    tsMain->setShape(QTabBar::RoundedSouth);
+    tsMain->setFixedHeight(22);
+    tsMain->setExpanding(false);
+    tsMain->setDrawBase(false);
+    connect(tsMain, &QTabBar::tabBarClicked, this, [this](int index) {
+        framework::Guard([this, index] {
+            tsMain->setCurrentIndex(index);
+            tsMainChange();
+        });
+    });
+    col->addWidget(tsMain);
+    setCentralWidget(central);
+
+    auto* sbMain = new QStatusBar(this);
+    sbMain->setObjectName("sbMain");
+    const int widths[6] = {150, 300, 130, 130, 150, 50};
+    for (int i = 0; i < 6; ++i) {
+        sbPanel[i] = new QLabel(sbMain);
+        sbPanel[i]->setObjectName(QString("sbMainPanel%1").arg(i));
+        sbPanel[i]->setMinimumWidth(widths[i]);
+        sbMain->addWidget(sbPanel[i]);
+    }
+    sbPanel[0]->setText("Korisnik:");
+    sbPanel[1]->setText("Poslovni subjekt:");
+    sbMain->installEventFilter(this);
+    setStatusBar(sbMain);
+
+    keybNumPad = new TTouchKeyboard(TTouchKeyboard::Raspored::Numericki, this);
+    keybNumPad->setObjectName("keybNumPad");
+    keybQWERTZ = new TTouchKeyboard(TTouchKeyboard::Raspored::QWERTZ, this);
+    keybQWERTZ->setObjectName("keybQWERTZ");
+    keybQWERTZ->skrivaSeNakonKoristenja = true;
+    // Numeric keyboard: key 0 is backspace, key 14 the enter key.
+    {
+        auto& k = keybNumPad->tipke();
+        QFont kf = keybNumPad->font();
+        kf.setPointSize(12);
+        keybNumPad->setFont(kf);
+        k[0].natpis = "<--";
+        k[0].vrijednost = 8;
+        k[0].gumb->setFixedSize(40, 40);
+        k[0].gumb->setStyleSheet("background-color: rgb(160, 160, 160);");
+        k[14].natpis = "ENTER";
+        keybNumPad->osvjeziNatpise();
+    }
+    // QWERTZ keyboard: the Croatian letters and "+" / "*".
+    {
+        auto& k = keybQWERTZ->tipke();
+        k[12].natpis = "+";
+        k[12].natpisShift = "*";
+        k[12].natpisAltGr.clear();
+        const std::pair<int, const char*> slova[] = {{25, "Š"}, {26, "Đ"}, {38, "Č"}, {39, "Ć"}, {40, "Ž"}};
+        for (const auto& [index, slovo] : slova) {
+            k[index].natpis = QString::fromUtf8(slovo);
+            k[index].natpisShift.clear();
+            k[index].natpisAltGr.clear();
+        }
+        keybQWERTZ->osvjeziNatpise();
+    }
+    keybNumPad->hide();
+    keybQWERTZ->hide();
+    connect(keybQWERTZ, &TTouchKeyboard::zatvorena, this, [this] { keybQWERTZClose(); });
+
+    actTouchScreen = new QAction("Touch Screen", this);
+    actTouchScreen->setObjectName("actTouchScreen");
+    actTouchScreen->setCheckable(true);
+    actTouchScreen->setToolTip("Touchscreen isključen");
+
+    auto timer = [this](const char* name, int ms) {
+        auto* t = new QTimer(this);
+        t->setObjectName(name);
+        t->setInterval(ms);
+        return t;
+    };
+    tmrVrijeme = timer("tmrVrijeme", 60000);
+    timerWebApiImportNaWeb = timer("timerWebApiImportNaWeb", 3600000);
+    timerWebApiExportSaWeba = timer("timerWebApiExportSaWeba", 3600000);
+    timerApiWelmoWebConnection = timer("timerApiWelmoWebConnection", 3600000);
+    framework::On(timerWebApiExportSaWeba, &QTimer::timeout, this, [this] {
+        if (!WebApiAutoExportNarudzbeUkljucen)
+            return;
+        timerWebApiExportSaWeba->stop();
+        framework::ShowMessage(QString::fromUtf8("Web API autoexport narudžbi s weba je u fazi izrade..."));
+    });
+
+    // Alt+F1 and Alt+F2 select the previous and the next window tab.
+    auto* prev = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_F1), this);
+    connect(prev, &QShortcut::activated, this, [this] {
+        if (tsMain->count() > 0) {
+            tsMain->setCurrentIndex((tsMain->currentIndex() + tsMain->count() - 1) % tsMain->count());
+            tsMainChange();
+        }
+    });
+    auto* next = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_F2), this);
+    connect(next, &QShortcut::activated, this, [this] {
+        if (tsMain->count() > 0) {
+            tsMain->setCurrentIndex((tsMain->currentIndex() + 1) % tsMain->count());
+            tsMainChange();
+        }
+    });
+    resize(1008, 729 + 60);
+}
+
+void TfrmMain::izgradiRibbon() {
+    ribbon_ = std::make_unique<ribbon::Ribbon>(*this);
+    ribbon_->izgradi(pcRibbon);
+}
+
+// ---------------------------------------------------------------- registry hooks
+
+void TfrmMain::registrirajFormu(QWidget* forma, const QString& tekstKartice) {
+    QMdiSubWindow* sub = nullptr;
+    for (QWidget* w = forma->parentWidget(); w; w = w->parentWidget())
+        if ((sub = qobject_cast<QMdiSubWindow*>(w)))
+            break;
+    if (!sub) {
+        sub = mdiArea->addSubWindow(forma);
+        sub->setAttribute(Qt::WA_DeleteOnClose);
+        forma->setAttribute(Qt::WA_DeleteOnClose);
+        connect(forma, &QObject::destroyed, this, [this, forma] { ukloniKarticeForme(forma); });
+        connect(forma, &QWidget::windowTitleChanged, this, [this, forma](const QString& naslov) {
+            lblTitle->setText(naslov);
+            for (int i = 0; i < tsMain->count(); ++i)
+                if (formaKartice(i) == forma)
+                    tsMain->setTabText(i, InicijaliNaslova(naslov));
+        });
+    }
+    pnlTitleBar->show();
+    lblTitle->setText(forma->windowTitle());
+    const int index = tsMain->addTab(tekstKartice);
+    tsMain->setTabData(index, QVariant::fromValue(static_cast<QObject*>(forma)));
+    tsMain->setCurrentIndex(index);
+    sub->showMaximized();
+    mdiArea->setActiveSubWindow(sub);
+    tsMain->update();
+}
+
+QWidget* TfrmMain::formaKartice(int index) const {
+    return qobject_cast<QWidget*>(tsMain->tabData(index).value<QObject*>());
+}
+
+void TfrmMain::ukloniKarticeForme(QObject* forma) {
+    for (int i = tsMain->count() - 1; i >= 0; --i)
+        if (tsMain->tabData(i).value<QObject*>() == forma)
+            tsMain->removeTab(i);
+    if (tsMain->count() == 0)
+        pnlTitleBar->hide();
+}
+
+void TfrmMain::odabranaForma(QMdiSubWindow* sub) {
+    if (!sub || !sub->widget())
+        return;
+    QWidget* forma = sub->widget();
+    lblTitle->setText(forma->windowTitle());
+    for (int i = 0; i < tsMain->count(); ++i)
+        if (formaKartice(i) == forma) {
+            if (tsMain->currentIndex() != i)
+                tsMain->setCurrentIndex(i);
+            break;
+        }
+}
+
+void TfrmMain::tsMainChange() {
+    const int i = tsMain->currentIndex();
+    if (i >= 0)
+        AktivirajFormu(formaKartice(i));
+}
+
+void TfrmMain::OtvoriMDIFormu(QWidget* forma) {
+    shell::OtvoriMDIFormu(forma);
+}
+
+void TfrmMain::ZatvoriOtvoreneForme(const QString& prefiks, bool naKarticuProgram) {
+    shell::ZatvoriOtvoreneForme(prefiks, naKarticuProgram);
+}
+
+// ---------------------------------------------------------------- rights for the ribbon
+
+bool TfrmMain::ProvjeriPravoModula(const QString& modul, const QString& operacija, bool prikaziPoruku) {
+    return shell::ProvjeriPravoModula(modul, operacija, prikaziPoruku);
+}
+
+bool TfrmMain::posebnoPravo(const QString& stupac) {
+    return dmMain && dmMain->posebnoPravo(stupac);
+}
+
+bool TfrmMain::jeVlasnikBaze() {
+    return dmMain && dmMain->jeVlasnikBaze();
+}
+
+bool TfrmMain::AutorizirajKorisnika(const QString& filterKorisnika, const QString& filterPravaModula,
+                                    const QString& naslov, const QString& opis, bool samoVlasnikBaze) {
+    TfrmIzborAutorizacijaKorisnika dlg(this);
+    if (!naslov.isEmpty())
+        dlg.setWindowTitle(naslov);
+    dlg.filterKorisnici = filterKorisnika;
+    dlg.filterPravaModuli = filterPravaModula;
+    dlg.filterKorisniciSamoDBO = samoVlasnikBaze;
+    dlg.opisPrava = opis;
+    return framework::ShowModal(dlg) == QDialog::Accepted;
+}
+
+// ---------------------------------------------------------------- status bar and caption
+
+void TfrmMain::postaviPanel(int i, const QString& tekst) {
+    sbPanel[i]->setText(tekst);
+}
+QString TfrmMain::panel(int i) const {
+    return sbPanel[i]->text();
+}
+
+void TfrmMain::PostaviCaption() {
+    QString c = "KW-ERP WELMO [" + GlobalniParametri->SQLServer + "\\" + GlobalniParametri->Database + "]";
+    setWindowTitle(c);
+}
+
+void TfrmMain::pcRibbonChange() {
+    QWidget* page = pcRibbon->currentWidget();
+    const QString list = page ? page->objectName() : QString();
+    static const QStringList periodni = {"tsFinancijsko", "tsObrtnici",    "tsNeprofitno",   "tsSkladisno",
+                                         "tsNabava",      "tsProizvodnja", "tsFakturiranje", "tsKamate"};
+    if (dmMain && periodni.contains(list)) {
+        const TdmMain::Razdoblje r = dmMain->razdobljeModula(list);
+        postaviPanel(2, "Od datuma: " + r.od);
+        postaviPanel(3, "Do datuma: " + r.doDatuma);
+    } else if (dmMain && list == "tsGlavnaBlagajna") {
+        postaviPanel(2, "Godina: " + dmMain->razdobljeModula(list).godina);
+        postaviPanel(3, QString());
+    } else {
+        postaviPanel(2, QString());
+        postaviPanel(3, QString());
+    }
+}
+
+void TfrmMain::sbMainDblClick() {
+    setWindowState(Qt::WindowNoState);
+    resize(1024, 738);
+}
+
+void TfrmMain::ShowRacuniMessage() {
+    if (QDate::currentDate() < QDate(2026, 1, 1) || !dmMain || !dmMain->subjektBool("FiskalizacijaF2"))
+        return;
+    framework::ShowMessage(QString::fromUtf8("F2 - Fiskalizacija prema poreznim obveznicima\r\n\r\nOd "
+                                             "1.1.2026 ovdje se izdaju eRačuni ISKLJUČIVO prema "
+                                             "poreznim obveznicima: B2B i B2G. \r\n\r\nRačuni u krajnjoj "
+                                             "potrošnji - prema građanima izdaju se kroz "
+                                             "fiskalnu blagajnu F1 neovisno o načinu plaćanja"));
+}
+
+void TfrmMain::ShowGotovinskiRacuniMessage() {
+    if (QDate::currentDate() < QDate(2026, 1, 1))
+        return;
+    framework::ShowMessage(QString::fromUtf8("F1 - Fiskalizacija prema krajnjoj potrošnji - "
+                                             "GRAĐANIMA\r\n\r\nOd 1.1.2026 ovdje se izdaju računi u krajnjoj "
+                                             "potrošnji - prema GRAĐANIMA: B2C neovisno o načinu plaćanja"));
+}
+
+// ---------------------------------------------------------------- events
+
+void TfrmMain::showEvent(QShowEvent* e) {
+    QMainWindow::showEvent(e);
+    if (pokreniSlijed_ && !slijedPokrenut_) {
+        slijedPokrenut_ = true;
+        QTimer::singleShot(0, this, [this] { framework::Guard([this] { FormShow(); }); });
+    }
+}
+
+void TfrmMain::changeEvent(QEvent* e) {
+    QMainWindow::changeEvent(e);
+    if (e->type() == QEvent::ActivationChange && isActiveWindow())
+        FormActivate();
+}
+
+bool TfrmMain::eventFilter(QObject* watched, QEvent* e) {
+    if (watched == statusBar() && e->type() == QEvent::MouseButtonDblClick)
+        framework::Guard([this] { sbMainDblClick(); });
+    return QMainWindow::eventFilter(watched, e);
+}
+
+void TfrmMain::FormActivate() {
+    // The offer of subsequent fiscalization needs the fiscal subsystem; the counts are
+    // cleared so that the offer comes at most once per run.
+    ukupnoNefiskaliziranihRacunaPOS = 0;
+    ukupnoNefiskaliziranihRacunaGOT = 0;
+}
+
+void TfrmMain::resizeEvent(QResizeEvent* e) {
+    QMainWindow::resizeEvent(e);
+    if (TipkovnicaPrikazana)
+        PrikazVirtualneTipkovnice();
+}
+
+void TfrmMain::closeEvent(QCloseEvent* e) {
+    if (zatvaranjeBezPitanja || !prijavljen_) {
+        e->accept();
+        return;
+    }
+    if (dmMain)
+        dmMain->obrisiPrivremeneTablice();
+    if (framework::AskYesNo(QString::fromUtf8("Želite izaći iz programa?")) != QMessageBox::Yes) {
+        e->ignore();
+        return;
+    }
+    if (dmMain)
+        UpisiAktivnost(dmMain->subjektText("Naziv"), "WELMO", QString(), "ODJAVA", QString());
+    e->accept();
+}
+
+void ZavrsiProgram() {
+    programSeZavrsava = true;
+    if (frmMain)
+        frmMain->zatvaranjeBezPitanja = true;
+    QCoreApplication::exit(0);
+}
+
+bool ProgramSeZavrsava() {
+    return programSeZavrsava;
+}
+
+void TfrmMain::zavrsiProgram() {
+    ZavrsiProgram();
+}
+
+} // namespace shell

@@ -1,0 +1,209 @@
+#pragma once
+
+#include "shell/ribbon/RibbonHost.h"
+
+#include <QDate>
+#include <QMainWindow>
+#include <QPointer>
+#include <memory>
+
+class QAction;
+class QFrame;
+class QLabel;
+class QMdiArea;
+class QMdiSubWindow;
+class QTabBar;
+class QTabWidget;
+class QTimer;
+class QToolButton;
+
+namespace ribbon {
+class Ribbon;
+}
+
+namespace shell {
+
+class TTouchKeyboard;
+
+// Globals of the main window's unit.
+extern bool WebServisAktivan;    // the product web service is used in this run
+extern int VelicinaSlova;        // base font size of the program
+extern int PostotakPrikaza;      // display scale in percent, 0 = none
+extern bool MaleIkone;           // the ribbon shows small icons
+extern bool TipkovnicaPrikazana; // the QWERTZ on-screen keyboard is on screen
+
+// The program's main window: the ribbon of 21 tabs, the title bar of the window in front,
+// the MDI area, the tab set of open windows and the status bar. Its first show runs the
+// start-up sequence; its public fields keep the workstation's state for the run.
+class TfrmMain : public QMainWindow, public ribbon::IRibbonHost {
+    Q_OBJECT
+public:
+    // With pokreniSlijed the first show runs the start-up sequence (the program does; tests
+    // that only need the frame pass false).
+    explicit TfrmMain(bool pokreniSlijed = true, QWidget* parent = nullptr);
+    ~TfrmMain() override;
+
+    // Components.
+    QWidget* pnlRibbon = nullptr;
+    QTabWidget* pcRibbon = nullptr;
+    QFrame* pnlTitleBar = nullptr;
+    QLabel* lblTitle = nullptr;
+    QMdiArea* mdiArea = nullptr;
+    QTabBar* tsMain = nullptr;
+    QLabel* sbPanel[6] = {};
+    QToolButton* btnVelicinaIkona = nullptr;
+    QToolButton* btnSlovaPovecaj = nullptr;
+    QToolButton* btnSlovaSmanji = nullptr;
+    QToolButton* btnVirtualnaTipkovnica = nullptr;
+    QWidget* pnlSocket = nullptr;
+    QLabel* imgERacuniSocket = nullptr;
+    QLabel* imgAdminSocket = nullptr;
+    TTouchKeyboard* keybNumPad = nullptr;
+    TTouchKeyboard* keybQWERTZ = nullptr;
+    QAction* actTouchScreen = nullptr;
+    QTimer* tmrVrijeme = nullptr;
+    QTimer* timerWebApiImportNaWeb = nullptr;
+    QTimer* timerWebApiExportSaWeba = nullptr;
+    QTimer* timerApiWelmoWebConnection = nullptr;
+    ribbon::Ribbon* ribbonTabs() const { return ribbon_.get(); }
+
+    // Workstation state for the run.
+    bool IspisNaPosKaoHTML = false;
+    int OznakaPosPrintera = 0;
+    QString NazivPosPrintera;
+    int IndexPosPrintera = -1;
+    int OznakaPosPrinteraKuhinje = 0;
+    QString NazivPosPrinteraKuhinje;
+    int IndexPosPrinteraKuhinje = -1;
+    int OznakaPosPrinteraSanka = 0;
+    QString NazivPosPrinteraSanka;
+    int IndexPosPrinteraSanka = -1;
+    int OznakaA4Printera = 0;
+    QString NazivA4Printera;
+    int IndexA4Printera = -1;
+    bool PrikazLogPolja = false;
+    QDate DefaultPOSDatum;
+    int DefaultPOSSmjena = 0;
+    QString DefaultPOSBlagajnaID;
+    int DefaultPOSBlagajna = 0;
+    bool DefaultPOSBlagajna_UkljuciTouchScreen = false;
+    double DefaultPOSBlagajna_KeybNumPad_zoom = 1.0;
+    QString DefaultPOSPoslovnaJedinicaID;
+    QString DefaultGOTPoslovnaJedinicaID;
+    QString DefaultGOTDokumentFakturiranjaID;
+    bool PostojePrekinutiPOSRacuni = false;
+    bool PostojePrekinutiPOSNalozi = false;
+    QString DefaultFakturiraDjelatnikID;
+    bool UvijekIdentificirajDjelatnika = false;
+    bool DefaultDostava = false;
+    bool KontrolaOdlaskaUMinus = true;
+    bool IskljuciPrikazIzuzetaka = false;
+    bool NeProvjeravajRobnoUpdate = false;
+    int DefaultBrowserZoom = 0;
+    int QRKodSirinaA4 = 0;
+    int QRKodSirinaPOS = 0;
+    QString DUCPath;
+    int NumPadX = 0;
+    int NumPadY = 0;
+    bool PrikaziTouchKeyBoard = false;
+    bool TouchScreen = false;
+    bool loginKeyboard = false;
+    double loginKeyboardZoom = 1.0;
+    bool WebApi_ini_Aktivan = false;
+    bool WebApiAutoImportRobeUkljucen = false;
+    bool WebApiAutoExportNarudzbeUkljucen = false;
+    QObject* ERacuniSocket = nullptr;
+    QObject* AdministracijaSocket = nullptr;
+    bool InitWelmoWebServiceFlag = false;
+
+    // Start-up (the sequence runs at the first show).
+    void FormShow();
+    // True when the sequence reached its end with a logged-in user and a business entity.
+    bool prijavljen() const { return prijavljen_; }
+    // What the start-up sequence skipped because its service is not part of this build.
+    const QStringList& preskoceniKoraci() const;
+
+    void PostaviDimenzijeProzora();
+    void PostaviVelicinuSlova();
+    void PostaviCaption();
+
+    // Run time.
+    void pcRibbonChange();
+    void tsMainChange();
+    void sbMainDblClick();
+    void ShowRacuniMessage();
+    void ShowGotovinskiRacuniMessage();
+
+    // Display settings.
+    bool podesiAlatnuTraku(QWidget* traka, const QString& nacin);
+    void PovecajIkone();
+    void SmanjiIkone();
+    void btnVelicinaIkonaClick();
+    void btnSlovaPovecajClick();
+    void btnSlovaSmanjiClick();
+    void btnVirtualnaTipkovnicaClick();
+    void PrikazVirtualneTipkovnice();
+    void keybQWERTZClose();
+    void PodesiTouchScreen();
+
+    // Status bar panel text (0 "Korisnik:", 1 "Poslovni subjekt:", 2 and 3 the period).
+    void postaviPanel(int panel, const QString& tekst);
+    QString panel(int panel) const;
+
+    // Registry hook: adds the window as a maximised MDI child with its tab.
+    void registrirajFormu(QWidget* forma, const QString& tekstKartice);
+    QWidget* formaKartice(int index) const;
+
+    // ribbon::IRibbonHost
+    QWidget* ownerWidget() override { return this; }
+    bool ProvjeriPravoModula(const QString& modul, const QString& operacija, bool prikaziPoruku) override;
+    bool posebnoPravo(const QString& stupac) override;
+    bool jeVlasnikBaze() override;
+    bool AutorizirajKorisnika(const QString& filterKorisnika, const QString& filterPravaModula,
+                              const QString& naslov, const QString& opis, bool samoVlasnikBaze) override;
+    void OtvoriMDIFormu(QWidget* forma) override;
+    void ZatvoriOtvoreneForme(const QString& prefiks, bool naKarticuProgram) override;
+
+    // Closing asks "Želite izaći iz programa?" unless the start-up ended the program.
+    bool zatvaranjeBezPitanja = false;
+
+protected:
+    void showEvent(QShowEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+    void changeEvent(QEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
+
+private:
+    void izgradiProzor();
+    void izgradiRibbon();
+    // The framework's forms reach the main window and the data module through these.
+    void postaviKukeOkvira();
+    void zavrsiProgram();
+    void FormActivate();
+    bool slijedPrijave();
+    void ukloniKarticeForme(QObject* forma);
+    void odabranaForma(QMdiSubWindow* sub);
+
+    struct Startup;
+    std::unique_ptr<ribbon::Ribbon> ribbon_;
+    bool pokreniSlijed_;
+    bool slijedPokrenut_ = false;
+    bool prijavljen_ = false;
+    int ukupnoNefiskaliziranihRacunaPOS = 0;
+    int ukupnoNefiskaliziranihRacunaGOT = 0;
+    int ukupnoNezakljucenihRacunaGOT = 0;
+    int ukupnoUPripremiRacunaGOT = 0;
+    int ukupnoNefiskaliziranihRacunaF2 = 0;
+    int ukupnoNefiskaliziranihRacunaF2_5d = 0;
+    QStringList preskoceni_;
+};
+
+// The main window of the run.
+extern TfrmMain* frmMain;
+
+// Asks the program to end (the event loop quits); the start-up sequence stops at once.
+void ZavrsiProgram();
+bool ProgramSeZavrsava();
+
+} // namespace shell

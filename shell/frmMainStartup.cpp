@@ -1,0 +1,353 @@
+// The start-up sequence of the main window: switches, the login loop (login, settings,
+// business entity), the workstation defaults, the ribbon tabs, the activity log and the
+// caption. Steps that need a service this build does not have are left out and listed in
+// preskoceniKoraci().
+#include "framework/Poruke.h"
+#include "shell/CommandLine.h"
+#include "shell/CommonRights.h"
+#include "shell/CommonText.h"
+#include "shell/PostavkeIni.h"
+#include "shell/TouchKeyboard.h"
+#include "shell/VidljivostKartica.h"
+#include "shell/dmMain.h"
+#include "shell/frmMain.h"
+#include "shell/frmPrijava.h"
+#include "shell/frmRadnaOrganizacija.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMenuBar>
+#include <QProcess>
+#include <QScreen>
+#include <QTabWidget>
+#include <QTimer>
+
+namespace shell {
+
+namespace {
+
+const QStringList kPreskoceniKoraci = {
+    "administratorske informacije (prekidač \"?\")",
+    "provjera zauzeća diska i TLS biblioteka",
+    "javna adresa baze preko web servisa proizvoda",
+    "provjera web servisa proizvoda i izvještaji o stanju",
+    "provjera regionalnih postavki",
+    "popravak naziva robe u stavkama",
+    "okidači baze, oznaka POS uvoza i kontekst veze",
+    "lozinka poslovnog subjekta",
+    "provjera nove verzije programa i obavijesti",
+    "tablice KPD i KPD sektor subjekta",
+    "inicijalni podaci iz constantvalues.ini",
+    "pisači (A4, POS, kuhinja, šank) i POS blagajna radne stanice",
+    "fiskalne SOAP postavke",
+    "vremenska prognoza",
+    "web API web trgovine",
+    "ključevi posrednika e-računa, obavijesti o nefiskaliziranim računima",
+    "REST poslužitelj i Socket.IO veze",
+};
+
+void kursorSlijeda(bool zauzet) {
+    while (QApplication::overrideCursor())
+        QApplication::restoreOverrideCursor();
+    if (zauzet)
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+}
+
+} // namespace
+
+const QStringList& TfrmMain::preskoceniKoraci() const {
+    return kPreskoceniKoraci;
+}
+
+void TfrmMain::PostaviDimenzijeProzora() {
+    const ScreenSwitch s = commandLine().screen();
+    QScreen* screen = QGuiApplication::primaryScreen();
+    const QRect desk = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
+    if (!s.present) {
+        move(desk.center() - rect().center());
+        return;
+    }
+    PostotakPrikaza = s.dpi;
+    int w = width();
+    int h = height();
+    if (s.width >= 500 && s.width <= 3024)
+        w = s.width;
+    if (s.height >= 300 && s.height <= 1800)
+        h = s.height;
+    resize(w, h);
+    if (s.hasTop && s.hasLeft)
+        move(s.left, s.top);
+    else
+        move(desk.center() - QPoint(w / 2, h / 2));
+}
+
+void TfrmMain::PostaviVelicinuSlova() {
+    const ScreenSwitch s = commandLine().screen();
+    if (!s.present)
+        return;
+    if (s.font >= 6 && s.font <= 18) {
+        VelicinaSlova = s.font;
+        QFont f = font();
+        f.setPointSize(VelicinaSlova);
+        setFont(f);
+    }
+}
+
+bool TfrmMain::slijedPrijave() {
+    const CommandLine& cl = commandLine();
+    bool pitaj = cl.hasWholeSwitch("login");
+    for (;;) {
+        QString korisnik;
+        QString lozinka;
+        QString greska;
+        bool imaKorisnika = false;
+        loginKeyboard = false;
+        loginKeyboardZoom = 1.0;
+
+        // The public address through the product web service is not reachable in this
+        // build, so an installation set to use it has no server name.
+        const QString server = GlobalniDatabaseIpAdresa->ConnectIpAdresa
+                                   ? QString()
+                                   : citajPostavku("Database/SQLServer").toString();
+        const QString baza = citajPostavku("Database/Name").toString();
+        if (!pitaj) {
+            try {
+                dmMain->Login(server, baza, citajPostavku("User/Name").toString(),
+                              citajLozinku("User/Password"));
+            } catch (const std::exception& e) {
+                pitaj = true;
+                const auto* lf = dynamic_cast<const ELoginFailed*>(&e);
+                const auto* db = dynamic_cast<const ado::EDatabaseError*>(&e);
+                greska = lf ? lf->message() : db ? db->message() : QString::fromUtf8(e.what());
+                korisnik = citajPostavku("User/Name").toString();
+                lozinka = citajLozinku("User/Password");
+                imaKorisnika = !korisnik.isEmpty();
+                loginKeyboard = citajPostavkuBool("General/Keyboard", false);
+                loginKeyboardZoom = citajPostavku("General/KeyboardZoom", 1.0).toDouble();
+            }
+        }
+        QString clKorisnik;
+        QString clLozinka;
+        if (pitaj && cl.loginCredentials(clKorisnik, clLozinka)) {
+            try {
+                dmMain->Login(server, baza, clKorisnik, clLozinka);
+                pitaj = false;
+            } catch (const std::exception& e) {
+                const auto* lf = dynamic_cast<const ELoginFailed*>(&e);
+                const auto* db = dynamic_cast<const ado::EDatabaseError*>(&e);
+                greska = lf ? lf->message() : db ? db->message() : QString::fromUtf8(e.what());
+                korisnik = clKorisnik;
+                lozinka = clLozinka;
+                imaKorisnika = true;
+            }
+        }
+        if (pitaj) {
+            if (loginKeyboard)
+                keybQWERTZ->show();
+            TfrmPrijava dlg(this);
+            dlg.greskaKodPrijave = greska;
+            if (imaKorisnika) {
+                dlg.edtKorisnickoIme->setText(korisnik);
+                if (!lozinka.isEmpty())
+                    dlg.edtLozinka->setText(lozinka);
+                dlg.fokusNaLozinku = true;
+            }
+            if (framework::ShowModal(dlg) != QDialog::Accepted || !dmMain->connMain.Connected()) {
+                ZavrsiProgram();
+                return false;
+            }
+            WebServisAktivan = dlg.PrijavaFlagWelmoWebService;
+            InitWelmoWebServiceFlag = WebServisAktivan;
+        }
+        // The product web service client is not part of this build: the run goes on
+        // without it, as after a failed check.
+        WebServisAktivan = false;
+
+        postaviPanel(0, "Korisnik: " + GlobalniParametri->User);
+        kursorSlijeda(true);
+        NormalizirajFormatDatuma();
+        UcitajListuModula();
+        if (!UcitajPostavke()) {
+            kursorSlijeda(false);
+            ZavrsiProgram();
+            return false;
+        }
+        if (!cl.hasWholeSwitch("nobg") && dmMain->qPostavke.Active() && !dmMain->qPostavke.IsEmpty()) {
+            const QString slika = dmMain->qPostavke.FieldByName("SlikaUPozadini").AsString();
+            if (!slika.isEmpty()) {
+                const QPixmap pozadina(PutanjaPrograma() + "pozadine/" + slika);
+                if (!pozadina.isNull())
+                    mdiArea->setBackground(pozadina);
+            }
+        }
+        kursorSlijeda(false);
+
+        QString def;
+        if (dmMain->qPostavke.Active() && !dmMain->qPostavke.IsEmpty())
+            def = dmMain->qPostavke.FieldByName("DefaultRadnaOrganizacijaID").AsString();
+        if (!def.isEmpty() && dmMain->qRadneOrganizacije.Locate("ID", def)) {
+            postaviPanel(1, "Poslovni subjekt: " + dmMain->subjektText("Naziv"));
+            if (JeUdaljenaSesija()) {
+                const QString klijent = NazivRDPKlijenta();
+                if (!dmMain->qRemoteDesktopKlijenti.Locate("Naziv", klijent)) {
+                    framework::ShowMessage("Remote Desktop klijent [" + klijent +
+                                           "] nije registriran za rad u Welmou.");
+                    if (dmMain->korisnikBaze() != "dbo") {
+                        ZavrsiProgram();
+                        return false;
+                    }
+                }
+            }
+            return true;
+        }
+        TfrmRadnaOrganizacija izbor(this);
+        const int r = framework::ShowModal(izbor);
+        if (ProgramSeZavrsava())
+            return false;
+        if (r == QDialog::Accepted)
+            return true;
+        pitaj = true;
+    }
+}
+
+void TfrmMain::FormShow() {
+    WebServisAktivan = true;
+    InitWelmoWebServiceFlag = true;
+    const CommandLine& cl = commandLine();
+    VelicinaSlova = 8;
+    PostaviVelicinuSlova();
+    QFont ribbonFont = pcRibbon->font();
+    ribbonFont.setPointSize(VelicinaSlova + 1);
+    pcRibbon->setFont(ribbonFont);
+    for (QMenuBar* bar : pcRibbon->findChildren<QMenuBar*>())
+        bar->setFont(ribbonFont);
+
+    DUCPath = citajPostavku("DUCUpdate/Lokacija").toString();
+    if (!DUCPath.isEmpty() && QFileInfo::exists(DUCPath))
+        QProcess::startDetached("xdg-open", {DUCPath});
+
+    if (!slijedPrijave())
+        return;
+
+    const QString timerIntervalKey = "UpdateIpAdreseBaze/IntervalOsvjezavanjaUSekundama";
+    const int interval = citajPostavku(timerIntervalKey, 1000).toInt();
+    if (interval > 0) {
+        timerApiWelmoWebConnection->setInterval(interval * 1000);
+        timerApiWelmoWebConnection->start();
+    }
+
+    // Posting year of every module for this run.
+    const QString godinaTekst = cl.godina();
+    if (!godinaTekst.isEmpty()) {
+        try {
+            bool ok = false;
+            const int y = godinaTekst.toInt(&ok);
+            if (!ok)
+                throw std::runtime_error("godina");
+            const QDateTime prvi(QDate(y, 1, 1), QTime(0, 0));
+            const QDateTime zadnji(QDate(y, 12, 31), QTime(0, 0));
+            auto upisi = [](TdmPostavkeModula* dm, const QList<QPair<QString, QVariant>>& vrijednosti) {
+                ado::TADOQuery& q = dm->qPostavke;
+                if (!q.Active() || q.IsEmpty())
+                    return;
+                q.Edit();
+                for (const auto& [polje, v] : vrijednosti)
+                    q.FieldByName(polje).SetValue(v);
+                q.Post();
+            };
+            upisi(dmFinancijsko, {{"KnjizenjeGodina", y},
+                                  {"KnjizenjeOdDatuma", prvi},
+                                  {"KnjizenjeDoDatuma", zadnji},
+                                  {"PrikazOdDatuma", prvi},
+                                  {"PrikazDoDatuma", zadnji}});
+            for (TdmPostavkeModula* dm : {dmNeprofitno, dmObrtnici})
+                upisi(dm,
+                      {{"KnjizenjeGodina", y}, {"KnjizenjeOdDatuma", prvi}, {"KnjizenjeDoDatuma", zadnji}});
+            for (TdmPostavkeModula* dm : {dmNabava, dmProizvodnja, dmFakturiranje, dmSkladisno})
+                upisi(dm, {{"KnjizenjeOdDatuma", prvi}, {"KnjizenjeDoDatuma", zadnji}});
+            upisi(dmBlagajna, {{"Godina", y}});
+        } catch (const std::exception&) {
+        }
+    }
+
+    // Workstation defaults.
+    DefaultPOSDatum = QDate::currentDate();
+    DefaultPOSSmjena = 0;
+    DefaultPOSBlagajna = 0;
+    DefaultPOSBlagajnaID.clear();
+    DefaultPOSPoslovnaJedinicaID.clear();
+    DefaultGOTPoslovnaJedinicaID.clear();
+    DefaultGOTDokumentFakturiranjaID.clear();
+    DefaultFakturiraDjelatnikID.clear();
+    DefaultPOSBlagajna_UkljuciTouchScreen = false;
+    UvijekIdentificirajDjelatnika = false;
+    DefaultPOSBlagajna_KeybNumPad_zoom = 1.0;
+    DefaultDostava = cl.hasWholeSwitch("dostava");
+    KontrolaOdlaskaUMinus = !dmMain->subjektBool("RobnoNeProvjeravajOdlazakRobeUMinus");
+    {
+        bool ok = false;
+        const int zoom = cl.textSwitch("/BROWSER Zoom=", 5).toInt(&ok);
+        DefaultBrowserZoom = ok && zoom > 0 ? zoom : 0;
+    }
+    actTouchScreen->setChecked(DefaultPOSBlagajna_UkljuciTouchScreen);
+    PodesiTouchScreen();
+
+    QString oznakaPJ;
+    QString oznakaDOK;
+    if (cl.gotPresets(oznakaPJ, oznakaDOK)) {
+        auto idPoOznaci = [](const QString& tablica, const QString& oznaka) -> QString {
+            if (oznaka.isEmpty())
+                return {};
+            ado::TADOQuery q(nullptr, "qOznaka");
+            q.SetConnection(&dmMain->connMain);
+            q.SQL.SetText("SELECT ID FROM " + tablica + " WHERE Oznaka = :Oznaka");
+            q.Parameters.ParamByName("Oznaka").SetValue(oznaka);
+            try {
+                q.Open();
+                return q.IsEmpty() ? QString() : q.FieldByName("ID").AsString();
+            } catch (const ado::EDatabaseError&) {
+                return {};
+            }
+        };
+        DefaultGOTPoslovnaJedinicaID = idPoOznaci("FakturiranjePoslovneJedinice", oznakaPJ);
+        DefaultGOTDokumentFakturiranjaID = idPoOznaci("FakturiranjeDokumenti", oznakaDOK);
+    }
+    IskljuciPrikazIzuzetaka = cl.contains("/IskljuciPrikazIzuzetaka");
+    NeProvjeravajRobnoUpdate = cl.contains("/NeProvjeravajRobnoUpdate");
+    PostojePrekinutiPOSRacuni = true;
+    PostojePrekinutiPOSNalozi = true;
+
+    kursorSlijeda(false);
+    PostaviVidljivostKartica();
+
+    auto opca = [](const char* polje) -> int {
+        ado::TADOQuery& q = dmMain->qPostavkeOpce;
+        if (!q.Active() || q.IsEmpty())
+            return 0;
+        ado::TField* f = q.FindField(polje);
+        return f && !f->IsNull() ? f->AsInteger() : 0;
+    };
+    QRKodSirinaA4 = std::max(0, opca("QRKodSirinaA4"));
+    QRKodSirinaPOS = std::max(0, opca("QRKodSirinaPOS"));
+
+    UpisiAktivnost(dmMain->subjektText("Naziv"), "WELMO", QString(), "PRIJAVA", QString());
+
+    PostaviCaption();
+    if (opca("InitPrikazMalihIkona") != 0) {
+        MaleIkone = true;
+    } else {
+        PovecajIkone();
+        MaleIkone = false;
+    }
+    TipkovnicaPrikazana = false;
+    kursorSlijeda(false);
+    prijavljen_ = true;
+    postaviKukeOkvira();
+    pcRibbonChange();
+}
+
+} // namespace shell

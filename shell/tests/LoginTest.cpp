@@ -1,0 +1,128 @@
+// Login of the data module and the login dialog against the test cluster.
+#include "ShellTestDb.h"
+#include "shell/frmPrijava.h"
+#include "testsupport/ScriptedDialogs.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+using namespace shelltest;
+
+class Login : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { korisnik(ivana(), "Tajna-1"); }
+    static QString ivana() { return uloga("ivana"); }
+    Postavke ini;
+    Program run{{ini.sw()}};
+    testsupport::ScriptedDialogs dialogs;
+};
+
+TEST_F(Login, RightPasswordConnectsAndKeepsTheParameters) {
+    const QString baza = testsupport::suiteDatabaseName();
+    EXPECT_TRUE(run.dm->Login(server(), baza, ivana(), "Tajna-1"));
+    EXPECT_TRUE(run.dm->connMain.Connected());
+    EXPECT_EQ(run.dm->connMain.ExecuteScalar("SELECT current_user").toString(), ivana());
+    EXPECT_EQ(shell::GlobalniParametri->SQLServer, server());
+    EXPECT_EQ(shell::GlobalniParametri->Database, baza);
+    EXPECT_EQ(shell::GlobalniParametri->User, ivana());
+    EXPECT_EQ(shell::GlobalniParametri->Pass, "Tajna-1");
+}
+
+TEST_F(Login, FailuresRaiseLoginFailedWithTheTextsOfTheProgram) {
+    const QString baza = testsupport::suiteDatabaseName();
+    try {
+        run.dm->Login(server(), baza, ivana(), "kriva");
+        FAIL() << "a wrong password logged in";
+    } catch (const shell::ELoginFailed& e) {
+        EXPECT_EQ(e.message(), QString::fromUtf8("Pogrešno korisničko ime ili lozinka."));
+    }
+    EXPECT_FALSE(run.dm->connMain.Connected());
+    EXPECT_TRUE(shell::GlobalniParametri->User.isEmpty()) << "parameters are kept only after a login";
+
+    // A server that is not there: the server's own text.
+    try {
+        run.dm->Login("/nema/takvog/posluzitelja", baza, ivana(), "Tajna-1");
+        FAIL();
+    } catch (const shell::ELoginFailed& e) {
+        EXPECT_TRUE(e.message().contains("No such file or directory")) << e.message().toStdString();
+    }
+
+    // Blank server: one message and the same text; blank database: no message.
+    dialogs.clear();
+    try {
+        run.dm->Login("   ", baza, ivana(), "Tajna-1");
+        FAIL();
+    } catch (const shell::ELoginFailed& e) {
+        EXPECT_EQ(e.message(),
+                  "Nije definiran naziv SQL servera.\r\nProvjerite postavke.ini ili komandnu liniju.");
+    }
+    ASSERT_EQ(dialogs.shown().size(), 1);
+    EXPECT_EQ(dialogs.lastText(),
+              "Nije definiran naziv SQL servera.\r\nProvjerite postavke.ini ili komandnu liniju.");
+    dialogs.clear();
+    EXPECT_THROW(run.dm->Login(server(), " ", ivana(), "Tajna-1"), shell::ELoginFailed);
+    EXPECT_TRUE(dialogs.shown().isEmpty());
+}
+
+TEST_F(Login, PasswordWithSemicolonAndQuote) {
+    korisnik(uloga("tocka_zarez"), "a;b'c d");
+    EXPECT_TRUE(run.dm->Login(server(), testsupport::suiteDatabaseName(), uloga("tocka_zarez"), "a;b'c d"));
+}
+
+TEST_F(Login, DialogStaysOpenOnAWrongPasswordAndLogsInWithTheRightOne) {
+    shell::TfrmPrijava dlg(run.main.get());
+    dlg.show();
+    EXPECT_EQ(dlg.edtSQLServer->text(), server());
+    dlg.edtKorisnickoIme->setText(ivana().toUpper());
+    dlg.edtLozinka->setText("kriva");
+    dlg.btnPotvrdi->click();
+    EXPECT_EQ(dialogs.lastText(),
+              QString::fromUtf8("Greška: \r\n\r\n\r\nPogrešno korisničko ime ili lozinka."));
+    EXPECT_TRUE(dlg.isVisible());
+    EXPECT_NE(dlg.result(), QDialog::Accepted);
+    EXPECT_EQ(dlg.edtLozinka->text(), "kriva") << "the password stays unless the server is down";
+    EXPECT_EQ(shell::GlobalniParametri->Pass, "kriva");
+    EXPECT_TRUE(run.main->windowTitle().startsWith("KW-ERP WELMO  ["));
+
+    // Role names are lower case in the cluster; the user name is taken lower-cased.
+    dlg.edtKorisnickoIme->setText(ivana());
+    dlg.edtLozinka->setText("Tajna-1");
+    dlg.btnPotvrdi->click();
+    EXPECT_EQ(dlg.result(), QDialog::Accepted);
+    EXPECT_EQ(shell::GlobalniParametri->User, ivana());
+    EXPECT_TRUE(run.dm->connMain.Connected());
+}
+
+TEST_F(Login, StoppedServerOffersToStartIt) {
+    shell::TfrmPrijava dlg(run.main.get());
+    dlg.show();
+    dlg.edtSQLServer->setText("/tmp/welmo-nema-klastera/socket");
+    dlg.edtKorisnickoIme->setText(ivana());
+    dlg.edtLozinka->setText("Tajna-1");
+    dlg.btnPotvrdi->click();
+    EXPECT_TRUE(dlg.sqlStopiran);
+    EXPECT_EQ(dlg.labGreska->text(), "SQL Server nije pokrenut ili je nedostupan.");
+    EXPECT_TRUE(dlg.btnStartSQL->isVisible()) << "a socket folder is this computer";
+    EXPECT_TRUE(dlg.edtLozinka->text().isEmpty());
+}
+
+TEST(LoginCategories, ErrorCategoryTable) {
+    struct Case {
+        const char* poruka;
+        bool greskaBaze;
+        const char* kategorija;
+    } cases[] = {
+        {"Timeout expired", false, "Došlo je do problema u mreži."},
+        {"Login failed for user 'x'", false, "Došlo je do problema kod autorizacije."},
+        {"Cannot open database \"x\". Login failed for user 'x'", true,
+         "Pogrešan naziv baze podataka ili baza nije dostupna."},
+        {"Cannot open database \"x\". Login failed for user 'x'", false,
+         "Došlo je do problema kod autorizacije."},
+        {"Pogrešno korisničko ime ili lozinka.", false, ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(shell::TfrmPrijava::kategorijaGreske(QString::fromUtf8(c.poruka), c.greskaBaze),
+                  QString::fromUtf8(c.kategorija))
+            << c.poruka;
+}

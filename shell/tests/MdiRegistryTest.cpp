@@ -1,0 +1,162 @@
+// The window registry of the main window: tabs, title bar, switching and closing.
+#include "shell/MdiRegistry.h"
+#include "shell/CommandLine.h"
+#include "shell/frmMain.h"
+#include "testsupport/ScriptedDialogs.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+using namespace shell;
+
+TEST(MdiRegistryText, TabTextOfANewWindowAndAfterACaptionChange) {
+    struct Case {
+        const char* naslov;
+        const char* kartica;
+        const char* inicijali;
+    } cases[] = {
+        {"Financijsko knjigovodstvo - Knjiženje", "FK - Knjiženje", "FK Knjiženje"},
+        {"Financijsko knjigovodstvo - Knjiženje: Temeljnica", "FK - Knjiženje: Temeljnica",
+         "FK Knjiženje: Temeljnica"},
+        {"Prodaja - Prodajni cjenik", "P - Prodajni cjenik", "P Prodajni cjenik"},
+        {"A - B", "A - B", "A B"},
+        {"Bez crtice", "Bez crtice", "Bez crtice"},
+        {"Ulaz-izlaz - Pregled", "U - zlaz - Pregled", "U zlaz - Pregled"},
+        {"Pregled čekova - X", "PČ - X", "Pč X"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(TekstKarticeForme(QString::fromUtf8(c.naslov)), QString::fromUtf8(c.kartica)) << c.naslov;
+        EXPECT_EQ(InicijaliNaslova(QString::fromUtf8(c.naslov)), QString::fromUtf8(c.inicijali)) << c.naslov;
+    }
+    EXPECT_EQ(InicijaliNaslova("-"), "- ");
+}
+
+class MdiRegistry : public ::testing::Test {
+protected:
+    MdiRegistry() {
+        setCommandLine(CommandLine(QStringList()));
+        main.show();
+    }
+    QWidget* prozor(const QString& naslov) {
+        QWidget* w = KreirajFormu([naslov](QWidget*) {
+            auto* f = new QWidget;
+            f->setWindowTitle(naslov);
+            return f;
+        });
+        QApplication::processEvents();
+        return w;
+    }
+    static void obrisiZatvorene() {
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QApplication::processEvents();
+    }
+    QStringList kartice() const {
+        QStringList t;
+        for (int i = 0; i < main.tsMain->count(); ++i)
+            t << main.tsMain->tabText(i);
+        return t;
+    }
+    QWidget* naprijed() const {
+        QMdiSubWindow* sub = main.mdiArea->activeSubWindow();
+        return sub ? sub->widget() : nullptr;
+    }
+    testsupport::ScriptedDialogs dialogs;
+    TfrmMain main{false};
+};
+
+TEST_F(MdiRegistry, OpenSwitchByTabAndClose) {
+    EXPECT_FALSE(main.pnlTitleBar->isVisible());
+    QWidget* fk = prozor(QString::fromUtf8("Financijsko knjigovodstvo - Knjiženje"));
+    QWidget* cjenik = prozor("Prodaja - Prodajni cjenik");
+    ASSERT_TRUE(fk && cjenik);
+    EXPECT_EQ(kartice(), QStringList({QString::fromUtf8("FK - Knjiženje"), "P - Prodajni cjenik"}));
+    EXPECT_TRUE(main.pnlTitleBar->isVisible());
+    EXPECT_EQ(main.lblTitle->text(), "Prodaja - Prodajni cjenik");
+    EXPECT_EQ(main.tsMain->currentIndex(), 1);
+    EXPECT_TRUE(qobject_cast<QMdiSubWindow*>(cjenik->parentWidget())->isMaximized());
+
+    // A click on the first tab brings its window forward.
+    main.tsMain->setCurrentIndex(0);
+    main.tsMainChange();
+    QApplication::processEvents();
+    EXPECT_EQ(naprijed(), fk);
+    EXPECT_EQ(main.lblTitle->text(), QString::fromUtf8("Financijsko knjigovodstvo - Knjiženje"));
+
+    // Activating a window by itself selects its tab.
+    main.mdiArea->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(cjenik->parentWidget()));
+    QApplication::processEvents();
+    EXPECT_EQ(main.tsMain->currentIndex(), 1);
+
+    // A caption change renames the tab.
+    fk->setWindowTitle(QString::fromUtf8("Financijsko knjigovodstvo - Knjiženje: Temeljnica"));
+    EXPECT_EQ(main.tsMain->tabText(0), QString::fromUtf8("FK Knjiženje: Temeljnica"));
+
+    qobject_cast<QMdiSubWindow*>(fk->parentWidget())->close();
+    obrisiZatvorene();
+    EXPECT_EQ(kartice(), QStringList({"P - Prodajni cjenik"}));
+    EXPECT_TRUE(main.pnlTitleBar->isVisible());
+    qobject_cast<QMdiSubWindow*>(cjenik->parentWidget())->close();
+    obrisiZatvorene();
+    EXPECT_TRUE(kartice().isEmpty());
+    EXPECT_FALSE(main.pnlTitleBar->isVisible());
+}
+
+TEST_F(MdiRegistry, TwoWindowsOfOneClassGetTwoTabs) {
+    QWidget* a = prozor("Kamate - Obračun");
+    QWidget* b = prozor("Kamate - Obračun");
+    EXPECT_EQ(kartice(), QStringList({"K - Obračun", "K - Obračun"}));
+    main.tsMain->setCurrentIndex(0);
+    main.tsMainChange();
+    EXPECT_EQ(naprijed(), a);
+    main.tsMain->setCurrentIndex(1);
+    main.tsMainChange();
+    EXPECT_EQ(naprijed(), b);
+}
+
+TEST_F(MdiRegistry, CloseAllWindowsOfAModule) {
+    prozor(QString::fromUtf8("Kamate - Obračun"));
+    prozor(QString::fromUtf8("kamate - obračun"));
+    prozor("Prodaja - Ponude");
+    main.pcRibbon->setCurrentIndex(3);
+    ZatvoriOtvoreneForme("Kamate", true);
+    obrisiZatvorene();
+    EXPECT_EQ(kartice(), QStringList({QString::fromUtf8("k - obračun"), "P - Ponude"}))
+        << "prefix is case-sensitive";
+    EXPECT_EQ(main.pcRibbon->currentIndex(), 0);
+
+    main.pcRibbon->setCurrentIndex(3);
+    ZatvoriOtvoreneForme("", false);
+    obrisiZatvorene();
+    EXPECT_TRUE(kartice().isEmpty());
+    EXPECT_EQ(main.pcRibbon->currentIndex(), 3);
+    EXPECT_FALSE(main.pnlTitleBar->isVisible());
+}
+
+TEST_F(MdiRegistry, FailedCreationLeavesNoTab) {
+    QWidget* w = KreirajFormu([](QWidget*) -> QWidget* { throw std::runtime_error("ne može"); });
+    EXPECT_EQ(w, nullptr);
+    EXPECT_TRUE(kartice().isEmpty());
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+TEST_F(MdiRegistry, IconSizeAndScaleButtons) {
+    const int ribbon = main.pnlRibbon->height();
+    main.btnVelicinaIkonaClick();
+    EXPECT_EQ(main.pnlRibbon->height(), ribbon + 18);
+    main.btnVelicinaIkonaClick();
+    EXPECT_EQ(main.pnlRibbon->height(), ribbon);
+
+    // "A" with no window open changes nothing; two clicks scale the front window to 121 %.
+    main.btnSlovaPovecajClick();
+    QWidget* w = prozor("Prodaja - Ponude");
+    w->setFont(QFont("DejaVu Sans", 10));
+    main.btnSlovaPovecajClick();
+    main.btnSlovaPovecajClick();
+    EXPECT_NEAR(w->font().pointSizeF(), 12.1, 0.01);
+}

@@ -1,0 +1,144 @@
+#pragma once
+
+// Seeding helpers of the shell's database suites: login roles with rights on the tables,
+// modules, business entities, the users' settings and rights rows, and a settings file.
+
+#include "shell/CommandLine.h"
+#include "shell/CommonRights.h"
+#include "shell/dmMain.h"
+#include "shell/frmMain.h"
+#include "testsupport/TestDatabase.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace shelltest {
+
+inline ado::TADOConnection& db() {
+    return testsupport::connMain();
+}
+
+inline QString sql(const QString& t) {
+    return '\'' + QString(t).replace('\'', "''") + '\'';
+}
+
+// Server text of the test cluster as the settings file names it: socket folder and port.
+inline QString server() {
+    const ado::ConnectionParams p = testsupport::clusterParams();
+    return p.Server + "," + QString::number(p.Port);
+}
+
+// Role names are cluster-wide: each run of a suite takes its own (a run that was killed
+// leaves its roles behind).
+inline QString uloga(const QString& ime) {
+    return ime + "_" + QString::number(QCoreApplication::applicationPid());
+}
+
+// A login role that may work in the suite's database; returns its uid in sysusers.
+inline int korisnik(const QString& ime, const QString& lozinka) {
+    testsupport::createLoginRole(ime, lozinka);
+    const QString role = '"' + ime + '"';
+    db().Execute("GRANT ALL ON ALL TABLES IN SCHEMA public TO " + role);
+    db().Execute("GRANT ALL ON ALL SEQUENCES IN SCHEMA public TO " + role);
+    return db().ExecuteScalar("SELECT uid FROM sysusers WHERE name = " + sql(ime)).toInt();
+}
+
+// The braced upper-case ID text of a new row.
+inline QString noviId(const QString& insertReturningId) {
+    return db()
+        .ExecuteScalar("WITH n AS (" + insertReturningId + ") SELECT '{' || upper(ID::text) || '}' FROM n")
+        .toString();
+}
+
+inline QString oblik(const QString& naziv) {
+    const QVariant postoji = db().ExecuteScalar(
+        "SELECT '{' || upper(ID::text) || '}' FROM ObliciRadnihOrganizacija WHERE Naziv = " + sql(naziv));
+    if (!postoji.isNull())
+        return postoji.toString();
+    return noviId("INSERT INTO ObliciRadnihOrganizacija (Naziv) VALUES (" + sql(naziv) + ") RETURNING ID");
+}
+
+inline QString subjekt(const QString& naziv, const QString& oblikNaziv = "Poduzeće", bool pravna = true,
+                       bool neaktivan = false) {
+    return noviId(
+        QString("INSERT INTO RadneOrganizacije (Naziv, Naziv1, OblikRadneOrganizacijeID, PravnaOsoba, "
+                "Neaktivan) VALUES (%1, %2, %3, %4, %5) RETURNING ID")
+            .arg(sql(naziv), sql(naziv + " d.o.o."),
+                 oblikNaziv.isEmpty() ? QString("NULL") : sql(oblik(oblikNaziv)))
+            .arg(pravna ? 1 : 0)
+            .arg(neaktivan ? 1 : 0));
+}
+
+inline QString modul(const QString& naziv, const QString& kratki, int redni) {
+    return noviId(
+        QString("INSERT INTO Moduli (Naziv, KratkiNaziv, RedniBroj) VALUES (%1, %2, %3) RETURNING ID")
+            .arg(sql(naziv), sql(kratki))
+            .arg(redni));
+}
+
+inline void postavke(int uid, const QString& defaultRO, const QString& moduli) {
+    db().Execute(
+        QString("INSERT INTO Postavke (UserID, DefaultRadnaOrganizacijaID, Moduli) VALUES (%1, %2, %3)")
+            .arg(uid)
+            .arg(defaultRO.isEmpty() ? QString("NULL") : sql(defaultRO), sql(moduli)));
+    db().Execute(QString("INSERT INTO Prava (UserID, RadneOrganizacije) VALUES (%1, 1)").arg(uid));
+}
+
+inline void pravoModula(int uid, const QString& modulId, bool pristup, bool izmjena) {
+    db().Execute(
+        QString("INSERT INTO PravaModuli (UserID, ModulID, Pristup, Pregled, Dodavanje, Izmjena, Brisanje) "
+                "VALUES (%1, %2, %3, 1, 0, %4, 0)")
+            .arg(uid)
+            .arg(sql(modulId))
+            .arg(pristup ? 1 : 0)
+            .arg(izmjena ? 1 : 0));
+}
+
+// A settings file in a folder of its own; the command line names it with "/INI datoteka=".
+class Postavke {
+public:
+    explicit Postavke(const QMap<QString, QString>& kljucevi = {}) {
+        path_ = dir_.filePath("postavke.ini");
+        QSettings ini(path_, QSettings::IniFormat);
+        ini.setValue("Database/SQLServer", server());
+        ini.setValue("Database/Name", testsupport::suiteDatabaseName());
+        for (auto it = kljucevi.begin(); it != kljucevi.end(); ++it)
+            ini.setValue(it.key(), it.value());
+    }
+    const QString& path() const { return path_; }
+    QString sw() const { return "/INI datoteka=" + path_; }
+
+private:
+    QTemporaryDir dir_;
+    QString path_;
+};
+
+// A fresh run: the command line, the data module and the main window (without its
+// start-up sequence, which the tests call).
+struct Program {
+    explicit Program(const QStringList& args) {
+        delete shell::GlobalniParametri;
+        shell::GlobalniParametri = nullptr;
+        delete shell::GlobalniDatabaseIpAdresa;
+        shell::GlobalniDatabaseIpAdresa = nullptr;
+        shell::setCommandLine(shell::CommandLine(args));
+        dm = std::make_unique<shell::TdmMain>();
+        main = std::make_unique<shell::TfrmMain>(false);
+    }
+    ~Program() {
+        main.reset();
+        dm.reset();
+    }
+    std::unique_ptr<shell::TdmMain> dm;
+    std::unique_ptr<shell::TfrmMain> main;
+};
+
+inline int brojAktivnosti(const QString& akcija) {
+    return db().ExecuteScalar("SELECT count(*) FROM PregledAktivnosti WHERE Akcija = " + sql(akcija)).toInt();
+}
+
+} // namespace shelltest

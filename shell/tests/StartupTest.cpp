@@ -1,0 +1,298 @@
+// The start-up sequence of the main window: login by switch, settings file and dialog,
+// module rights and tabs, the business entity, and the activity log.
+#include "ShellTestDb.h"
+#include "shell/PostavkeIni.h"
+#include "shell/SettingsPassword.h"
+#include "shell/VidljivostKartica.h"
+#include "shell/frmPrijava.h"
+#include "shell/frmRadnaOrganizacija.h"
+#include "testsupport/ScriptedDialogs.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTabWidget>
+
+using namespace shelltest;
+
+namespace {
+
+struct Seed {
+    QString prodaja, financijsko, skladisno;
+    QString alfa, beta, gama;
+    int marko = 0; // modules Prodaja and Financijsko, default entity Alfa
+    int petra = 0; // no module rights, no default entity
+    QString markoIme = shelltest::uloga("marko");
+    QString petraIme = shelltest::uloga("petra");
+};
+
+Seed& seed() {
+    static Seed s;
+    return s;
+}
+
+int tabIndex(QTabWidget* pc, const QString& natpis) {
+    for (int i = 0; i < pc->count(); ++i)
+        if (pc->tabText(i) == natpis)
+            return i;
+    return -1;
+}
+
+} // namespace
+
+class Startup : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        Seed& s = seed();
+        s.financijsko = modul("Financijsko knjigovodstvo", "Financijsko", 1);
+        s.prodaja = modul("Prodaja", "Prodaja", 2);
+        s.skladisno = modul(QString::fromUtf8("Skladišno poslovanje"), QString::fromUtf8("Skladišno"), 3);
+        s.alfa = subjekt("Alfa");
+        s.beta = subjekt("Beta", "Obrt", false);
+        s.gama = subjekt("Gama", "Ostalo", true, true);
+        s.marko = korisnik(s.markoIme, "Marko-1");
+        s.petra = korisnik(s.petraIme, "Petra-1");
+        postavke(s.marko, s.alfa, s.prodaja + s.financijsko);
+        pravoModula(s.marko, s.prodaja, true, false);
+        pravoModula(s.marko, s.financijsko, true, true);
+        postavke(s.petra, QString(), s.prodaja + s.skladisno);
+    }
+    void SetUp() override { db().Execute("DELETE FROM PregledAktivnosti"); }
+    testsupport::ScriptedDialogs dialogs;
+};
+
+TEST_F(Startup, LoginSwitchSignsInWithoutDialogAndLogsTheLogin) {
+    Postavke ini;
+    Program run({ini.sw(), "/login", seed().markoIme, "Marko-1"});
+    run.main->FormShow();
+    ASSERT_TRUE(run.main->prijavljen());
+    EXPECT_EQ(run.dm->connMain.ExecuteScalar("SELECT current_user").toString(), seed().markoIme);
+    EXPECT_EQ(run.main->panel(0), "Korisnik: " + seed().markoIme);
+    EXPECT_EQ(run.main->panel(1), "Poslovni subjekt: Alfa");
+    EXPECT_EQ(run.dm->subjektText("ID"), seed().alfa);
+    EXPECT_EQ(run.main->windowTitle(),
+              "KW-ERP WELMO [" + server() + "\\" + testsupport::suiteDatabaseName() + "]");
+
+    // One activity row for the login, as the program writes it.
+    const QString red =
+        db().ExecuteScalar("SELECT RadnaOrganizacija || '|' || Modul || '|' || coalesce(Forma, '') "
+                           "|| '|' || coalesce(Podatak, '') FROM PregledAktivnosti WHERE Akcija = "
+                           "'PRIJAVA'")
+            .toString();
+    EXPECT_EQ(red, "Alfa|WELMO||");
+    EXPECT_EQ(brojAktivnosti("PRIJAVA"), 1);
+}
+
+TEST_F(Startup, SettingsFileUserAndScrambledPassword) {
+    Postavke ini(
+        {{"User/Name", seed().markoIme}, {"User/Password", shell::sakrijLozinkuZaPostavke("Marko-1")}});
+    EXPECT_NE(QSettings(ini.path(), QSettings::IniFormat).value("User/Password").toString(), "Marko-1");
+    Program run({ini.sw()});
+    EXPECT_EQ(shell::putanjaPostavki(), ini.path());
+    run.main->FormShow();
+    EXPECT_TRUE(run.main->prijavljen());
+    EXPECT_EQ(shell::GlobalniParametri->User, seed().markoIme);
+}
+
+TEST_F(Startup, WithoutSettingsFileTheDialogOpensEmpty) {
+    // No "/INI datoteka=": postavke.ini beside the test program, which does not exist, so
+    // the automatic login has no server and the dialog comes with the error.
+    Program run({});
+    bool dijalog = false;
+    dialogs.onDialog([&](QDialog& d) {
+        auto& dlg = dynamic_cast<shell::TfrmPrijava&>(d);
+        dijalog = true;
+        EXPECT_TRUE(dlg.edtKorisnickoIme->text().isEmpty());
+        EXPECT_TRUE(dlg.greskaKodPrijave.startsWith("Nije definiran naziv SQL servera."));
+        return QDialog::Rejected;
+    });
+    run.main->FormShow();
+    EXPECT_TRUE(dijalog);
+    EXPECT_FALSE(run.main->prijavljen());
+    EXPECT_TRUE(shell::ProgramSeZavrsava());
+    EXPECT_EQ(brojAktivnosti("PRIJAVA"), 0);
+}
+
+TEST_F(Startup, LoginSwitchAloneOpensTheDialog) {
+    Postavke ini;
+    Program run({ini.sw(), "/login", "/nobg"});
+    dialogs.onDialog([&](QDialog& d) {
+        auto& dlg = dynamic_cast<shell::TfrmPrijava&>(d);
+        dlg.show();
+        dlg.edtKorisnickoIme->setText(seed().markoIme);
+        dlg.edtLozinka->setText("Marko-1");
+        dlg.btnPotvrdi->click();
+        return dlg.result();
+    });
+    run.main->FormShow();
+    EXPECT_TRUE(run.main->prijavljen());
+    EXPECT_EQ(dialogs.pendingAnswers(), 0);
+}
+
+TEST_F(Startup, WrongPasswordOnTheCommandLineBringsTheDialogWithTheError) {
+    Postavke ini;
+    Program run({ini.sw(), "/login", seed().markoIme, "kriva"});
+    dialogs.onDialog([&](QDialog& d) {
+        auto& dlg = dynamic_cast<shell::TfrmPrijava&>(d);
+        EXPECT_EQ(dlg.greskaKodPrijave, QString::fromUtf8("Pogrešno korisničko ime ili lozinka."));
+        EXPECT_EQ(dlg.edtKorisnickoIme->text(), seed().markoIme);
+        EXPECT_TRUE(dlg.fokusNaLozinku);
+        return QDialog::Rejected;
+    });
+    run.main->FormShow();
+    EXPECT_FALSE(run.main->prijavljen());
+}
+
+TEST_F(Startup, ModuleRightsAndTabs) {
+    Postavke ini;
+    {
+        Program run({ini.sw(), "/login", seed().markoIme, "Marko-1"});
+        run.main->FormShow();
+        ASSERT_TRUE(run.main->prijavljen());
+        dialogs.clear();
+        EXPECT_TRUE(shell::ProvjeriPravoModula("Prodaja", "Pristup", true));
+        EXPECT_TRUE(shell::ProvjeriPravoModula("Financijsko knjigovodstvo", "Izmjena", true));
+        EXPECT_TRUE(dialogs.shown().isEmpty());
+        EXPECT_FALSE(shell::ProvjeriPravoModula("Prodaja", "Izmjena", true));
+        EXPECT_EQ(dialogs.lastText(), QString::fromUtf8("Niste ovlašteni."));
+        EXPECT_FALSE(shell::ProvjeriPravoModula("prodaja", "Pristup", false)) << "module names match exactly";
+        EXPECT_TRUE(shell::ProvjeriPravoModula("", "Brisanje", false));
+
+        // Chosen modules Prodaja and Financijsko; Alfa is a company, so its ledger shows.
+        QTabWidget* pc = run.main->pcRibbon;
+        EXPECT_TRUE(pc->isTabVisible(0));
+        EXPECT_TRUE(pc->isTabVisible(tabIndex(pc, "Prodaja")));
+        EXPECT_TRUE(pc->isTabVisible(tabIndex(pc, "Financijsko")));
+        EXPECT_FALSE(pc->isTabVisible(tabIndex(pc, QString::fromUtf8("Skladišno"))));
+        EXPECT_FALSE(pc->isTabVisible(tabIndex(pc, "Obrtnici")));
+    }
+    {
+        // Petra has no module rights: she is told at start-up and refused everywhere.
+        Program run({ini.sw(), "/login", seed().petraIme, "Petra-1"});
+        dialogs.onDialog([&](QDialog& d) {
+            auto& dlg = dynamic_cast<shell::TfrmRadnaOrganizacija&>(d);
+            dlg.show();
+            EXPECT_TRUE(dlg.odaberi(seed().alfa));
+            dlg.btnPotvrdi->click();
+            return dlg.result();
+        });
+        run.main->FormShow();
+        ASSERT_TRUE(run.main->prijavljen());
+        bool rekli = false;
+        for (const auto& s : dialogs.shown())
+            rekli = rekli ||
+                    s.text.endsWith("nema dodijeljena prava niti nad jednim modulom u tablici PravaModuli.");
+        EXPECT_TRUE(rekli);
+        dialogs.clear();
+        EXPECT_FALSE(shell::ProvjeriPravoModula("Prodaja", "Pristup", true));
+        EXPECT_EQ(dialogs.lastText(), QString::fromUtf8("Niste ovlašteni."));
+        QTabWidget* pc = run.main->pcRibbon;
+        EXPECT_TRUE(pc->isTabVisible(tabIndex(pc, QString::fromUtf8("Skladišno"))));
+        EXPECT_FALSE(pc->isTabVisible(tabIndex(pc, "Financijsko")));
+    }
+}
+
+TEST_F(Startup, ChoiceAmongSeveralBusinessEntities) {
+    Postavke ini;
+    Program run({ini.sw(), "/login", seed().petraIme, "Petra-1"});
+    int prikaza = 0;
+    // First the entity dialog is cancelled: the login loop starts again (the switch's
+    // credentials are tried before the dialog), then Beta is chosen.
+    dialogs.onDialog([&](QDialog& d) {
+        auto& dlg = dynamic_cast<shell::TfrmRadnaOrganizacija&>(d);
+        ++prikaza;
+        dlg.show();
+        QStringList ids;
+        for (int i = 0; i < dlg.lstRadneOrganizacije->count(); ++i)
+            ids << dlg.idStavke(i);
+        EXPECT_EQ(ids, QStringList({seed().alfa, seed().beta})) << "active entities, ordered by name";
+        dlg.btnOdustani->click();
+        return dlg.result();
+    });
+    dialogs.onDialog([&](QDialog& d) {
+        auto& dlg = dynamic_cast<shell::TfrmRadnaOrganizacija&>(d);
+        ++prikaza;
+        dlg.show();
+        // "Obrti" lists the craftsman Beta only; "Neaktivni" with "Svi oblici" only Gama.
+        dlg.cbOblici->setCurrentText("Obrti");
+        dlg.PopuniListu();
+        EXPECT_EQ(dlg.lstRadneOrganizacije->count(), 1);
+        EXPECT_EQ(dlg.idStavke(0), seed().beta);
+        dlg.cbStatusi->setCurrentText("Neaktivni");
+        dlg.cbOblici->setCurrentText("Svi oblici");
+        dlg.PopuniListu();
+        EXPECT_EQ(dlg.lstRadneOrganizacije->count(), 1);
+        EXPECT_EQ(dlg.idStavke(0), seed().gama);
+        dlg.cbStatusi->setCurrentText("Svi statusi");
+        dlg.PostaviFilter("et%xyz");
+        EXPECT_EQ(dlg.lstRadneOrganizacije->count(), 1);
+        EXPECT_EQ(dlg.idStavke(0), seed().beta);
+        dlg.PostaviFilter("a'b");
+        EXPECT_EQ(dlg.lstRadneOrganizacije->count(), 0);
+        dlg.PostaviFilter("");
+        EXPECT_EQ(dlg.lstRadneOrganizacije->count(), 3);
+        EXPECT_TRUE(dlg.odaberi(seed().beta));
+        EXPECT_TRUE(dlg.btnPotvrdi->isEnabled());
+        dlg.btnPotvrdi->click();
+        return dlg.result();
+    });
+    run.main->FormShow();
+    EXPECT_EQ(prikaza, 2);
+    ASSERT_TRUE(run.main->prijavljen());
+    EXPECT_EQ(run.dm->subjektText("ID"), seed().beta);
+    EXPECT_EQ(run.main->panel(1), "Poslovni subjekt: Beta");
+    EXPECT_EQ(db().ExecuteScalar("SELECT RadnaOrganizacija FROM PregledAktivnosti WHERE Akcija = 'PRIJAVA'")
+                  .toString(),
+              "Beta");
+    // Beta is a craftsman who is no legal person: Prodaja shows, the ledgers do not.
+    QTabWidget* pc = run.main->pcRibbon;
+    EXPECT_TRUE(pc->isTabVisible(tabIndex(pc, "Prodaja")));
+}
+
+TEST_F(Startup, DefaultEntityButtonTogglesTheDefault) {
+    Postavke ini;
+    Program run({ini.sw(), "/login", seed().markoIme, "Marko-1"});
+    run.main->FormShow();
+    ASSERT_TRUE(run.main->prijavljen());
+    shell::TfrmRadnaOrganizacija dlg(run.main.get());
+    dlg.show();
+    ASSERT_TRUE(dlg.odaberi(seed().beta));
+    dlg.btnDefault->click();
+    auto def = [&] {
+        return db()
+            .ExecuteScalar(QString("SELECT '{' || upper(DefaultRadnaOrganizacijaID::text) || '}' FROM "
+                                   "Postavke WHERE UserID = %1")
+                               .arg(seed().marko))
+            .toString();
+    };
+    EXPECT_EQ(def(), seed().beta);
+    ASSERT_TRUE(dlg.odaberi(seed().beta));
+    dlg.btnDefault->click();
+    EXPECT_TRUE(def().isEmpty());
+    // Cancelling keeps the entity that was current.
+    dlg.btnOdustani->click();
+    EXPECT_EQ(run.dm->subjektText("ID"), seed().alfa);
+    db().Execute(QString("UPDATE Postavke SET DefaultRadnaOrganizacijaID = %1 WHERE UserID = %2")
+                     .arg(sql(seed().alfa))
+                     .arg(seed().marko));
+}
+
+TEST_F(Startup, ActivityLogRules) {
+    Postavke ini;
+    Program run({ini.sw(), "/login", seed().markoIme, "Marko-1"});
+    run.main->FormShow();
+    ASSERT_TRUE(run.main->prijavljen());
+    db().Execute("DELETE FROM PregledAktivnosti");
+    const QString dugo = QString("Ispis - ") + QString(60, 'x');
+    shell::UpisiAktivnost("Alfa", "", "Ispis - Kartica konta", "Ispis izvješća", "it's");
+    shell::UpisiAktivnost("Alfa", "Prodaja", QString::fromUtf8("Izvještaj"), "Pregled", "");
+    shell::UpisiAktivnost("Alfa", "Prodaja", "Naslov", "Pristup", "");
+    shell::UpisiAktivnost("Alfa", "Prodaja", dugo, "Pristup", "");
+    const QString redovi =
+        db().ExecuteScalar(
+                "SELECT string_agg(Modul || '|' || coalesce(Forma, '') || '|' || Podatak, ';' ORDER BY "
+                "Forma) FROM PregledAktivnosti")
+            .toString();
+    EXPECT_EQ(redovi, "Prodaja||;Program|Kartica konta|it's;Prodaja|" + QString(42, 'x') + "|");
+}
