@@ -6,6 +6,7 @@
 #include "shell/CommandLine.h"
 #include "shell/CommonRights.h"
 #include "shell/CommonText.h"
+#include "shell/ConstantValues.h"
 #include "shell/PostavkeIni.h"
 #include "shell/TouchKeyboard.h"
 #include "shell/VidljivostKartica.h"
@@ -41,7 +42,6 @@ const QStringList kPreskoceniKoraci = {
     "lozinka poslovnog subjekta",
     "provjera nove verzije programa i obavijesti",
     "tablice KPD i KPD sektor subjekta",
-    "inicijalni podaci iz constantvalues.ini",
     "pisači (A4, POS, kuhinja, šank) i POS blagajna radne stanice",
     "fiskalne SOAP postavke",
     "vremenska prognoza",
@@ -232,6 +232,22 @@ void TfrmMain::FormShow() {
 
     if (!slijedPrijave())
         return;
+
+    // A database without rights rows is new: its initial data is filled and the program
+    // ends so that it starts on the filled tables. When the filling failed (its message
+    // has been shown) the program goes on rather than claim it done.
+    if (dmMain->connMain.ExecuteScalar("SELECT count(*) FROM Prava").toInt() == 0) {
+        kursorSlijeda(true);
+        const bool popunjeno = InicijalizacijaPodataka(dmMain->connMain);
+        kursorSlijeda(false);
+        if (popunjeno) {
+            framework::ShowMessage(
+                QString::fromUtf8("Inicijalizacija default vrijednosti je obavljena.\r\nMolimo Vas da ponovo "
+                                  "pokrenete program!"));
+            ZavrsiProgram();
+            return;
+        }
+    }
 
     const QString timerIntervalKey = "UpdateIpAdreseBaze/IntervalOsvjezavanjaUSekundama";
     const int interval = citajPostavku(timerIntervalKey, 1000).toInt();

@@ -1,10 +1,13 @@
 // Login of the data module and the login dialog against the test cluster.
 #include "ShellTestDb.h"
 #include "shell/frmPrijava.h"
+#include "shell/frmRadnaOrganizacija.h"
 #include "testsupport/ScriptedDialogs.h"
 
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 
 using namespace shelltest;
@@ -125,4 +128,34 @@ TEST(LoginCategories, ErrorCategoryTable) {
         EXPECT_EQ(shell::TfrmPrijava::kategorijaGreske(QString::fromUtf8(c.poruka), c.greskaBaze),
                   QString::fromUtf8(c.kategorija))
             << c.poruka;
+}
+
+TEST_F(Login, NewDatabaseGetsItsInitialDataAndTheProgramEnds) {
+    // A database without rights rows: after the login and the entity choice the initial
+    // data is filled from the file beside the program, and the program asks for a restart.
+    const QString beside = QCoreApplication::applicationDirPath() + "/constantvalues.ini";
+    QFile::remove(beside);
+    ASSERT_TRUE(QFile::copy(qEnvironmentVariable("WELMO_SOURCE_DIR") + "/shell/constantvalues.ini", beside));
+    ASSERT_EQ(db().ExecuteScalar("SELECT count(*) FROM Prava").toInt(), 0);
+    Program novi({ini.sw(), "/login", ivana(), "Tajna-1"});
+    dialogs.onDialog([&](QDialog& d) {
+        auto& dlg = dynamic_cast<shell::TfrmRadnaOrganizacija&>(d);
+        dlg.show();
+        EXPECT_EQ(dlg.lstRadneOrganizacije->count(), 0);
+        EXPECT_TRUE(dlg.btnUvezi->isVisible()) << "an empty database offers the import";
+        dlg.btnAzuriranje->click(); // adds the entity "NOVA"
+        EXPECT_EQ(dlg.lstRadneOrganizacije->count(), 1);
+        dlg.lstRadneOrganizacije->setCurrentRow(0);
+        dlg.btnPotvrdi->click();
+        return dlg.result();
+    });
+    novi.main->FormShow();
+    QFile::remove(beside);
+    EXPECT_FALSE(novi.main->prijavljen());
+    EXPECT_TRUE(shell::ProgramSeZavrsava());
+    EXPECT_EQ(dialogs.lastText(),
+              "Inicijalizacija default vrijednosti je obavljena.\r\nMolimo Vas da ponovo pokrenete program!");
+    EXPECT_GT(db().ExecuteScalar("SELECT count(*) FROM Prava").toInt(), 0);
+    EXPECT_GT(db().ExecuteScalar("SELECT count(*) FROM Moduli").toInt(), 10);
+    EXPECT_EQ(brojAktivnosti("PRIJAVA"), 0);
 }

@@ -1,6 +1,7 @@
 // The start-up sequence of the main window: login by switch, settings file and dialog,
 // module rights and tabs, the business entity, and the activity log.
 #include "ShellTestDb.h"
+#include "shell/IzborAutorizacijaKorisnika.h"
 #include "shell/PostavkeIni.h"
 #include "shell/SettingsPassword.h"
 #include "shell/VidljivostKartica.h"
@@ -57,6 +58,7 @@ protected:
         pravoModula(s.marko, s.prodaja, true, false);
         pravoModula(s.marko, s.financijsko, true, true);
         postavke(s.petra, QString(), s.prodaja + s.skladisno);
+        db().Execute("INSERT INTO Prava (UserID) VALUES (1)");
     }
     void SetUp() override { db().Execute("DELETE FROM PregledAktivnosti"); }
     testsupport::ScriptedDialogs dialogs;
@@ -295,4 +297,47 @@ TEST_F(Startup, ActivityLogRules) {
                 "Forma) FROM PregledAktivnosti")
             .toString();
     EXPECT_EQ(redovi, "Prodaja||;Program|Kartica konta|it's;Prodaja|" + QString(42, 'x') + "|");
+}
+
+TEST_F(Startup, AuthorizationByAnotherUser) {
+    Postavke ini;
+    Program run({ini.sw(), "/login", seed().petraIme, "Petra-1"});
+    dialogs.onDialog([&](QDialog& d) {
+        auto& dlg = dynamic_cast<shell::TfrmRadnaOrganizacija&>(d);
+        dlg.show();
+        dlg.odaberi(seed().alfa);
+        dlg.btnPotvrdi->click();
+        return dlg.result();
+    });
+    run.main->FormShow();
+    ASSERT_TRUE(run.main->prijavljen());
+
+    auto autoriziraj = [&](const QString& korisnik, const QString& lozinka, const QString& filterPrava) {
+        shell::TfrmIzborAutorizacijaKorisnika dlg(run.main.get());
+        dlg.filterPravaModuli = filterPrava;
+        dlg.opisPrava = "Izmjena cijene";
+        dlg.show();
+        const int i = dlg.cmbKorisnici->findText(korisnik);
+        EXPECT_GE(i, 0) << korisnik.toStdString();
+        EXPECT_EQ(dlg.cmbKorisnici->findText("dbo"), -1) << "the owner is listed only when asked for";
+        dlg.cmbKorisnici->setCurrentIndex(i);
+        dlg.edtPass->setText(lozinka);
+        dlg.btnIzaberi->click();
+        EXPECT_FALSE(dlg.btnPomoc->isVisible()) << "no administration socket";
+        return dlg.result();
+    };
+    dialogs.clear();
+    EXPECT_EQ(autoriziraj(seed().markoIme, "kriva", ""), shell::TfrmIzborAutorizacijaKorisnika::kAbort);
+    EXPECT_EQ(dialogs.lastText(), "Neispravna autorizacija.");
+    EXPECT_EQ(autoriziraj(seed().markoIme, "Marko-1", "Modul = 'Prodaja'"), QDialog::Accepted);
+    EXPECT_EQ(autoriziraj(seed().petraIme, "Petra-1", "Modul = 'Prodaja'"),
+              shell::TfrmIzborAutorizacijaKorisnika::kAbort);
+    EXPECT_EQ(dialogs.lastText(), "Nemate potrebna prava:\r\nIzmjena cijene");
+
+    // Only the database owner: "dbo" alone is listed and the password has the focus.
+    shell::TfrmIzborAutorizacijaKorisnika vlasnik(run.main.get());
+    vlasnik.filterKorisniciSamoDBO = true;
+    vlasnik.show();
+    ASSERT_EQ(vlasnik.cmbKorisnici->count(), 1);
+    EXPECT_EQ(vlasnik.cmbKorisnici->itemText(0), "dbo");
 }
