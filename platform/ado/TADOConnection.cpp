@@ -171,10 +171,12 @@ PgResultPtr ConnectionCore::run(const Statement& st) {
     if (st.multi)
         learnSpellings(QString::fromUtf8(st.sql));
     PgResultPtr result;
-    if (inTransaction && !st.multi) {
+    // The server's own view decides (a transaction begun by a statement text counts too).
+    const bool inBlock = PQtransactionStatus(conn) == PQTRANS_INTRANS;
+    if (inBlock && !st.multi) {
         result = runPipelined(st);
     } else {
-        if (inTransaction)
+        if (inBlock)
             runPlain("SAVEPOINT ado_statement");
         if (st.multi) {
             if (!PQsendQuery(conn, st.sql.constData()))
@@ -202,13 +204,13 @@ PgResultPtr ConnectionCore::run(const Statement& st) {
             throw connectionLostError(fromPg(PQerrorMessage(conn)));
         }
         if (failure) {
-            if (inTransaction)
+            if (inBlock)
                 runPlain("ROLLBACK TO SAVEPOINT ado_statement; RELEASE SAVEPOINT ado_statement");
             if (timedOut)
                 throw timeoutError();
             throwFrom(failure.get());
         }
-        if (inTransaction)
+        if (inBlock && PQtransactionStatus(conn) == PQTRANS_INTRANS)
             runPlain("RELEASE SAVEPOINT ado_statement");
     }
     lastRowsAffected = result ? QByteArray(PQcmdTuples(result.get())).toInt() : 0;

@@ -50,6 +50,11 @@ struct TCustomADODataSet::MasterLink : DataSetObserver {
 TCustomADODataSet::TCustomADODataSet(const void* owner, const QString& name) : TDataSet(owner, name) {
     SQL.OnChange = [this] {
         Close();
+        if (loadedFromFile_) {
+            loadedFromFile_ = false;
+            pendingFile_.reset();
+            SetReadOnly(false);
+        }
         Parameters.Assign(paramCheck_ ? parseParameters(SQL.Text()).names : QStringList());
     };
 }
@@ -292,7 +297,7 @@ void TCustomADODataSet::doPostRecord(bool inserting) {
         const QString s = sqlSpelling.spell(name);
         return s != name ? s : QString();
     });
-    const bool ownTransaction = writes.size() > 1 && !core.inTransaction;
+    const bool ownTransaction = writes.size() > 1 && !core.inBlock();
     if (ownTransaction)
         connection_->BeginTrans();
     try {

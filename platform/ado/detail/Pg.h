@@ -99,6 +99,8 @@ struct ConnectionCore {
 
     void close();
     void checkOpen() const;
+    // Inside a transaction block on the server (however it was begun).
+    bool inBlock() const { return conn && PQtransactionStatus(conn) == PQTRANS_INTRANS; }
 
 private:
     PgResultPtr runPipelined(const Statement& st);

@@ -212,3 +212,18 @@ TEST_F(Connection, PreExecuteHookSeesEveryStatement) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(ConnectionBlock, TransactionBegunByStatementTextAlsoSurvivesFailures) {
+    auto c = testsupport::newConnection();
+    c->Execute("BEGIN");
+    c->Execute("CREATE TEMP TABLE xTempBlok (Broj integer PRIMARY KEY)");
+    c->Execute("INSERT INTO xTempBlok VALUES (1)");
+    EXPECT_THROW(c->Execute("INSERT INTO xTempBlok VALUES (1)"), EDatabaseError);
+    c->Execute("INSERT INTO xTempBlok VALUES (2)");
+    c->Execute("COMMIT");
+    EXPECT_EQ(c->ExecuteScalar("SELECT sum(Broj) FROM xTempBlok").toInt(), 3);
+}
+
+} // namespace

@@ -155,3 +155,31 @@ TEST_F(Posting, ExecSqlReportsRowsAffected) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(Posting, ColumnsOfTwoKeyedTablesAreWrittenTogether) {
+    auto q = adotest::query("SELECT s.ID, s.Opis, p.ID AS PID, p.Naziv FROM PostStavke s "
+                            "JOIN PostPartneri p ON p.ID = s.PartnerID");
+    q->Open();
+    ASSERT_EQ(q->RecordCount(), 1);
+    EXPECT_TRUE(q->FieldByName("Naziv").CanModify()) << "the partner's key is in the result";
+    q->Edit();
+    q->FieldByName("Opis").SetAsString("stavka");
+    q->FieldByName("Naziv").SetAsString("Novi kupac");
+    q->Post();
+    EXPECT_EQ(scalar("SELECT Naziv FROM PostPartneri").toString(), "Novi kupac");
+    EXPECT_EQ(scalar("SELECT count(*) FROM PostStavke WHERE Opis = 'stavka'").toInt(), 1);
+
+    // When the second table's write fails, the first one is undone with it.
+    auto other = testsupport::newConnection();
+    other->Execute("UPDATE PostPartneri SET Naziv = 'Tuđi kupac'");
+    q->Edit();
+    q->FieldByName("Opis").SetAsString("ne smije ostati");
+    q->FieldByName("Naziv").SetAsString("moj kupac");
+    EXPECT_THROW(q->Post(), EDatabaseError);
+    EXPECT_EQ(scalar("SELECT count(*) FROM PostStavke WHERE Opis = 'ne smije ostati'").toInt(), 0);
+    EXPECT_FALSE(adotest::conn().InTransaction());
+}
+
+} // namespace
