@@ -1,9 +1,11 @@
 // The window registry of the main window: tabs, title bar, switching and closing.
 #include "shell/MdiRegistry.h"
 #include "shell/CommandLine.h"
+#include "shell/TouchKeyboard.h"
 #include "shell/frmMain.h"
 #include "testsupport/ScriptedDialogs.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QLabel>
 #include <QMdiArea>
@@ -159,4 +161,51 @@ TEST_F(MdiRegistry, IconSizeAndScaleButtons) {
     main.btnSlovaPovecajClick();
     main.btnSlovaPovecajClick();
     EXPECT_NEAR(w->font().pointSizeF(), 12.1, 0.01);
+}
+
+TEST_F(MdiRegistry, KeyboardsAndTouchScreenMode) {
+    // The Croatian letters and "+" / "*" are keys of their own on the QWERTZ keyboard.
+    auto& q = main.keybQWERTZ->tipke();
+    EXPECT_EQ(q[12].natpis, "+");
+    EXPECT_EQ(q[12].natpisShift, "*");
+    const char* slova[] = {"Š", "Đ", "Č", "Ć", "Ž"};
+    const int tipke[] = {25, 26, 38, 39, 40};
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_EQ(q[tipke[i]].natpis, QString::fromUtf8(slova[i]));
+        EXPECT_TRUE(q[tipke[i]].natpisShift.isEmpty());
+    }
+    EXPECT_EQ(main.keybNumPad->tipke()[0].natpis, "<--");
+    EXPECT_EQ(main.keybNumPad->tipke()[14].natpis, "ENTER");
+
+    // Touch-screen mode without a POS sale screen open shows no keyboard.
+    main.actTouchScreen->setChecked(true);
+    main.PodesiTouchScreen();
+    EXPECT_TRUE(main.TouchScreen);
+    EXPECT_EQ(main.actTouchScreen->toolTip(), QString::fromUtf8("Touchscreen uključen"));
+    EXPECT_FALSE(main.keybNumPad->isVisible());
+    main.actTouchScreen->setChecked(false);
+    main.PodesiTouchScreen();
+    EXPECT_FALSE(main.PrikaziTouchKeyBoard);
+    EXPECT_EQ(main.actTouchScreen->toolTip(), QString::fromUtf8("Touchscreen isključen"));
+
+    // The on-screen keyboard button shows and hides the QWERTZ keyboard.
+    main.move(100, 100);
+    main.btnVirtualnaTipkovnicaClick();
+    EXPECT_TRUE(TipkovnicaPrikazana);
+    EXPECT_TRUE(main.keybQWERTZ->isVisible());
+    main.btnVirtualnaTipkovnicaClick();
+    EXPECT_FALSE(TipkovnicaPrikazana);
+    EXPECT_FALSE(main.keybQWERTZ->isVisible());
+}
+
+TEST(MainWindowGeometry, ScreenSwitch) {
+    testsupport::ScriptedDialogs dialogs;
+    setCommandLine(CommandLine({"/SCREEN", "WIDTH=\"400\"", "HEIGHT=\"600\"", "TOP=\"5\"", "DPI=\"110\""}));
+    TfrmMain main(false);
+    EXPECT_EQ(main.height(), 600);
+    EXPECT_NE(main.width(), 400) << "a width below 500 is ignored";
+    EXPECT_EQ(PostotakPrikaza, 110);
+    EXPECT_NE(main.pos(), QPoint(0, 5)) << "a top without a left centres the window";
+    PostotakPrikaza = 0;
+    setCommandLine(CommandLine(QStringList()));
 }

@@ -341,3 +341,27 @@ TEST_F(Startup, AuthorizationByAnotherUser) {
     ASSERT_EQ(vlasnik.cmbKorisnici->count(), 1);
     EXPECT_EQ(vlasnik.cmbKorisnici->itemText(0), "dbo");
 }
+
+TEST_F(Startup, StatusBarPeriodAndClosing) {
+    Postavke ini;
+    db().Execute(
+        QString("INSERT INTO BlagajnaPostavke (UserID, Godina) VALUES (%1, 2026)").arg(seed().marko));
+    Program run({ini.sw(), "/login", seed().markoIme, "Marko-1"});
+    run.main->FormShow();
+    ASSERT_TRUE(run.main->prijavljen());
+    QTabWidget* pc = run.main->pcRibbon;
+    pc->setCurrentIndex(tabIndex(pc, "Blagajna"));
+    EXPECT_EQ(run.main->panel(2), "Godina: 2026");
+    EXPECT_TRUE(run.main->panel(3).isEmpty());
+    pc->setCurrentIndex(0);
+    EXPECT_TRUE(run.main->panel(2).isEmpty());
+
+    // Closing asks every time; No keeps the program running, Yes logs the exit.
+    run.main->show();
+    dialogs.answer(QMessageBox::No, QString::fromUtf8("Želite izaći iz programa?"));
+    EXPECT_FALSE(run.main->close());
+    EXPECT_EQ(brojAktivnosti("ODJAVA"), 0);
+    dialogs.answer(QMessageBox::Yes, QString::fromUtf8("Želite izaći iz programa?"));
+    EXPECT_TRUE(run.main->close());
+    EXPECT_EQ(brojAktivnosti("ODJAVA"), 1);
+}
