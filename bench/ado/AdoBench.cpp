@@ -1,6 +1,7 @@
 // The data layer against raw libpq on the same connection and data: 100,000 rows of ten
 // columns (key, texts, money, float, date, bit, integers) opened and walked to the end,
-// reading one integer column per row; and the post of one new row.
+// reading one integer column per row; the post of one new row; a client-side filter set
+// anew for each row of a report.
 #include "platform/ado/RawLibpq.h"
 #include "platform/ado/TADOQuery.h"
 #include "testsupport/TestDatabase.h"
@@ -80,9 +81,35 @@ void BM_AdoPostRow(benchmark::State& state) {
     }
 }
 
+// A report that filters a set of 5,000 links to each of its rows in turn (one filter text
+// per row, two GUID comparisons per link).
+void BM_AdoRefilterPerRow(benchmark::State& state) {
+    conn().Execute("DROP TABLE IF EXISTS BenchVeze;"
+                   "CREATE TABLE BenchVeze (ID uuid PRIMARY KEY DEFAULT gen_random_uuid(), Stavka1ID uuid, "
+                   "Stavka2ID uuid, Iznos numeric(19,4));"
+                   "INSERT INTO BenchVeze (Stavka1ID, Stavka2ID, Iznos) "
+                   "SELECT gen_random_uuid(), gen_random_uuid(), g FROM generate_series(1, 5000) g");
+    ado::TADOQuery links(nullptr, "qPlaceno");
+    links.SetConnection(&conn());
+    links.SQL.SetText("SELECT ID, Stavka1ID, Stavka2ID, Iznos FROM BenchVeze");
+    links.Open();
+    QStringList keys;
+    for (links.First(); !links.Eof() && keys.size() < 100; links.Next())
+        keys << links.FieldByName("Stavka2ID").AsString();
+    for (auto _ : state) {
+        for (const QString& k : keys) {
+            links.SetFilter("Stavka1ID = '" + k + "' OR Stavka2ID = '" + k + "'");
+            links.SetFiltered(true);
+            benchmark::DoNotOptimize(links.RecordCount());
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * keys.size());
+}
+
 BENCHMARK(BM_RawLibpqOpen)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_AdoOpen)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_AdoPostRow)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK(BM_AdoRefilterPerRow)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
 

@@ -327,37 +327,110 @@ private:
 
 class CompareNode : public Node {
 public:
-    CompareNode(Operand l, QString op, Operand r, const QString& text)
-        : l_(std::move(l)), op_(std::move(op)), r_(std::move(r)), text_(text) {
+    CompareNode(Operand l, const QString& op, Operand r, const QString& text)
+        : l_(std::move(l)), r_(std::move(r)), text_(text) {
+        op_ = op == "=" ? Eq : op == "<>" ? Ne : op == "<" ? Lt : op == ">" ? Gt : op == "<=" ? Le : Ge;
         const Operand& f = l_.field ? l_ : r_;
         domain_ = f.field ? domainOf(f.field->DataType()) : Domain::Text;
         if (!l_.field && !r_.field && (l_.literalKind == Tok::Number || r_.literalKind == Tok::Number))
             domain_ = Domain::Number;
+        // A field against a literal: the literal is read once, in the field's terms.
+        if ((l_.field != nullptr) != (r_.field != nullptr)) {
+            fieldLeft_ = l_.field != nullptr;
+            field_ = fieldLeft_ ? l_.field : r_.field;
+            const QVariant lit = fieldLeft_ ? r_.literal : l_.literal;
+            bool ok = true;
+            switch (domain_) {
+            case Domain::Number:
+                number_ = numberOf(lit, ok);
+                break;
+            case Domain::Date:
+                date_ = dateOf(lit, ok);
+                break;
+            case Domain::Boolean:
+                boolean_ = boolOf(lit, ok);
+                break;
+            case Domain::Guid:
+                text_ = text::normalizeGuid(lit.toString());
+                if (text_.isEmpty())
+                    text_ = lit.toString();
+                break;
+            default:
+                text_ = lit.toString();
+            }
+            if (!ok)
+                fail(text,
+                     QString("'%1' does not fit the field %2").arg(lit.toString(), field_->FieldName()));
+            prepared_ = true;
+        }
+        source_ = text;
     }
     bool eval(const ValueOf& v) const override {
+        if (prepared_) {
+            const QVariant a = v(*field_);
+            if (a.isNull())
+                return false;
+            const int c = compareToLiteral(a);
+            return test(fieldLeft_ ? c : -c);
+        }
         const QVariant a = valueOf(l_, v), b = valueOf(r_, v);
         if (a.isNull() || b.isNull())
             return false;
-        const int c = compareValues(domain_, l_, a, r_, b, text_);
-        if (op_ == "=")
-            return c == 0;
-        if (op_ == "<>")
-            return c != 0;
-        if (op_ == "<")
-            return c < 0;
-        if (op_ == ">")
-            return c > 0;
-        if (op_ == "<=")
-            return c <= 0;
-        return c >= 0;
+        return test(compareValues(domain_, l_, a, r_, b, source_));
     }
 
 private:
+    enum Op { Eq, Ne, Lt, Gt, Le, Ge };
+
+    bool test(int c) const {
+        switch (op_) {
+        case Eq:
+            return c == 0;
+        case Ne:
+            return c != 0;
+        case Lt:
+            return c < 0;
+        case Gt:
+            return c > 0;
+        case Le:
+            return c <= 0;
+        default:
+            return c >= 0;
+        }
+    }
+
+    int compareToLiteral(const QVariant& a) const {
+        bool ok = true;
+        switch (domain_) {
+        case Domain::Number: {
+            const double x = numberOf(a, ok);
+            return x < number_ ? -1 : (x > number_ ? 1 : 0);
+        }
+        case Domain::Date: {
+            const QDateTime x = dateOf(a, ok);
+            return x < date_ ? -1 : (x > date_ ? 1 : 0);
+        }
+        case Domain::Boolean:
+            return int(boolOf(a, ok)) - int(boolean_);
+        case Domain::Guid:
+            return a.toString().compare(text_, Qt::CaseInsensitive);
+        default:
+            return field_->textOf(a).compare(text_, Qt::CaseInsensitive);
+        }
+    }
+
     Operand l_;
-    QString op_;
+    Op op_;
     Operand r_;
-    QString text_;
+    QString source_;
     Domain domain_;
+    bool prepared_ = false;
+    bool fieldLeft_ = true;
+    const TField* field_ = nullptr;
+    double number_ = 0;
+    QDateTime date_;
+    bool boolean_ = false;
+    QString text_;
 };
 
 class LikeNode : public Node {
