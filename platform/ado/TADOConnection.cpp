@@ -332,15 +332,21 @@ void TADOConnection::Open(const ConnectionParams& params) {
     // Server notices ("... does not exist, skipping") are not errors and are not shown.
     PQsetNoticeProcessor(
         conn, [](void*, const char*) {}, nullptr);
-    QByteArray setup =
-        "SET datestyle = 'ISO, DMY'; SET intervalstyle = 'postgres'; SET extra_float_digits = 1";
-    for (const QString& s : SessionSettings)
-        setup += "; " + s.toUtf8();
-    d->runPlain(setup);
-    detail::PgResultPtr r = d->runPlain("SELECT (SELECT oid FROM pg_type WHERE typname = 'citext' LIMIT 1), "
-                                        "(SELECT oid FROM pg_type WHERE typname = 'kwbit' LIMIT 1)");
-    d->citextOid = static_cast<Oid>(strtoul(PQgetvalue(r.get(), 0, 0), nullptr, 10));
-    d->bitOid = static_cast<Oid>(strtoul(PQgetvalue(r.get(), 0, 1), nullptr, 10));
+    try {
+        QByteArray setup = "SET datestyle = 'ISO, DMY'; SET intervalstyle = 'postgres'; SET "
+                           "extra_float_digits = 1; SET standard_conforming_strings = on";
+        for (const QString& s : SessionSettings)
+            setup += "; " + s.toUtf8();
+        d->runPlain(setup);
+        detail::PgResultPtr r =
+            d->runPlain("SELECT (SELECT oid FROM pg_type WHERE typname = 'citext' LIMIT 1), "
+                        "(SELECT oid FROM pg_type WHERE typname = 'kwbit' LIMIT 1)");
+        d->citextOid = static_cast<Oid>(strtoul(PQgetvalue(r.get(), 0, 0), nullptr, 10));
+        d->bitOid = static_cast<Oid>(strtoul(PQgetvalue(r.get(), 0, 1), nullptr, 10));
+    } catch (...) {
+        d->close();
+        throw;
+    }
 }
 
 void TADOConnection::Close() {

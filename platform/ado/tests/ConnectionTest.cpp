@@ -227,3 +227,18 @@ TEST(ConnectionBlock, TransactionBegunByStatementTextAlsoSurvivesFailures) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(ConnectionSettings, SessionSettingsRunOnConnect) {
+    TADOConnection c;
+    c.SessionSettings << "SET search_path = pg_catalog, public" << "SET lock_timeout = '2s'";
+    c.Open(testsupport::suiteParams());
+    EXPECT_EQ(c.ExecuteScalar("SHOW lock_timeout").toString(), "2s");
+    c.Close();
+    c.SessionSettings << "SET nema_takve_postavke = 1";
+    EXPECT_THROW(c.Open(testsupport::suiteParams()), EDatabaseError);
+    EXPECT_FALSE(c.Connected());
+}
+
+} // namespace
