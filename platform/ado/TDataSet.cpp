@@ -175,20 +175,44 @@ TField& TDataSet::AddLookupField(const QString& name, TFieldType type, const QSt
 void TDataSet::bindStore(std::unique_ptr<Store> store) {
     // Keep the TField objects of names that stay (their labels, formats and handlers
     // survive a reopen); drop data fields of columns that are gone.
-    std::vector<std::unique_ptr<TField>> data;
-    bool sameLayout = true;
+    std::vector<TField*> matched(store->columns.size(), nullptr);
+    int dataFields = 0;
+    for (const auto& g : fields_)
+        if (g->FieldKind() == fkData)
+            ++dataFields;
+    bool sameLayout = dataFields == static_cast<int>(store->columns.size());
     for (size_t c = 0; c < store->columns.size(); ++c) {
-        const ColumnInfo& col = store->columns[c];
-        std::unique_ptr<TField> f;
-        for (auto& g : fields_)
-            if (g && g->FieldKind() == fkData && g->FieldName().compare(col.name, Qt::CaseInsensitive) == 0) {
-                f = std::move(g);
+        for (const auto& g : fields_)
+            if (g->FieldKind() == fkData &&
+                g->FieldName().compare(store->columns[c].name, Qt::CaseInsensitive) == 0 &&
+                std::find(matched.begin(), matched.end(), g.get()) == matched.end()) {
+                matched[c] = g.get();
                 break;
             }
-        if (!f) {
-            f = std::make_unique<TField>(this, col.name, fkData, col.type, col.size);
-            sameLayout = false;
+        sameLayout = sameLayout && matched[c];
+    }
+    std::vector<std::unique_ptr<TField>> next;
+    if (!sameLayout) {
+        // Data fields in the order of the columns, then the calculated and lookup fields.
+        for (size_t c = 0; c < store->columns.size(); ++c) {
+            const ColumnInfo& col = store->columns[c];
+            std::unique_ptr<TField> f;
+            for (auto& g : fields_)
+                if (g && g.get() == matched[c])
+                    f = std::move(g);
+            if (!f)
+                f = std::make_unique<TField>(this, col.name, fkData, col.type, col.size);
+            matched[c] = f.get();
+            next.push_back(std::move(f));
         }
+        for (auto& g : fields_)
+            if (g && g->FieldKind() != fkData)
+                next.push_back(std::move(g));
+        fields_ = std::move(next);
+    }
+    for (size_t c = 0; c < store->columns.size(); ++c) {
+        const ColumnInfo& col = store->columns[c];
+        TField* f = matched[c];
         f->setDataType(col.type);
         f->SetSize(col.size);
         auto& b = f->binding();
@@ -201,29 +225,7 @@ void TDataSet::bindStore(std::unique_ptr<Store> store) {
         b.writable = col.writable;
         f->setOrigin(col.tableOid ? col.baseColumn : QString());
         f->SetRequired(!col.nullable);
-        data.push_back(std::move(f));
     }
-    std::vector<std::unique_ptr<TField>> next;
-    if (sameLayout) {
-        // Same columns: keep the order the program may have set.
-        size_t d = 0;
-        for (auto& g : fields_) {
-            if (!g) {
-                next.push_back(std::move(data[d++]));
-            } else if (g->FieldKind() != fkData) {
-                next.push_back(std::move(g));
-            }
-        }
-        while (d < data.size())
-            next.push_back(std::move(data[d++]));
-    } else {
-        for (auto& f : data)
-            next.push_back(std::move(f));
-        for (auto& g : fields_)
-            if (g && g->FieldKind() != fkData)
-                next.push_back(std::move(g));
-    }
-    fields_ = std::move(next);
     static std::atomic<qint64> generations{0};
     store->generation = ++generations;
     store_ = std::move(store);

@@ -232,7 +232,8 @@ namespace {
 
 TEST(ConnectionSettings, SessionSettingsRunOnConnect) {
     TADOConnection c;
-    c.SessionSettings << "SET search_path = pg_catalog, public" << "SET lock_timeout = '2s'";
+    c.SessionSettings << "SET search_path = pg_catalog, public"
+                      << "SET lock_timeout = '2s'";
     c.Open(testsupport::suiteParams());
     EXPECT_EQ(c.ExecuteScalar("SHOW lock_timeout").toString(), "2s");
     c.Close();

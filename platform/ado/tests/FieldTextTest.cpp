@@ -217,3 +217,34 @@ TEST(FieldText, RepeatedNamesAndBatchesOfStatements) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(FieldText, FieldSettingsSurviveReopenAndChangesOfTheSql) {
+    auto q = adotest::query("SELECT 1 AS Broj, 'a' AS Naziv, 2 AS Visak");
+    q->Open();
+    TField* naziv = &q->FieldByName("Naziv");
+    naziv->SetDisplayLabel("Naziv artikla");
+    naziv->SetVisible(false);
+    int changes = 0;
+    naziv->OnChange = [&](TField&) { ++changes; };
+    naziv->SetIndex(0);
+    EXPECT_EQ(q->GetFieldNames(), QStringList({"Naziv", "Broj", "Visak"}));
+    q->Close();
+    q->Open();
+    EXPECT_EQ(&q->FieldByName("Naziv"), naziv) << "the same field object after a reopen";
+    EXPECT_EQ(q->GetFieldNames(), QStringList({"Naziv", "Broj", "Visak"})) << "and the order the program set";
+    q->SQL.SetText("SELECT 'b' AS Naziv, 3 AS Broj");
+    q->Open();
+    EXPECT_EQ(&q->FieldByName("Naziv"), naziv);
+    EXPECT_EQ(naziv->DisplayLabel(), "Naziv artikla");
+    EXPECT_FALSE(naziv->Visible());
+    EXPECT_EQ(q->FindField("Visak"), nullptr) << "a column that is gone takes its field along";
+    EXPECT_EQ(q->FieldByName("Broj").DisplayLabel(), "Broj");
+    EXPECT_EQ(naziv->AsString(), "b");
+    ASSERT_TRUE(naziv->OnChange);
+    naziv->OnChange(*naziv);
+    EXPECT_EQ(changes, 1);
+}
+
+} // namespace
