@@ -177,13 +177,18 @@ void TDBGrid::currentChanged(const QModelIndex& current, const QModelIndex& prev
         syncing_ = true;
         Guard([&] { ds->SetRecNo(current.row() + 1); });
         syncing_ = false;
-        if (ds->RecNo() - 1 != current.row()) {
-            // The move was refused (a vetoed post): stay on the data set's row.
-            const int row = ds->RecNo() - 1;
-            QMetaObject::invokeMethod(
-                this, [this, row] { followDataSet(row); }, Qt::QueuedConnection);
+        // The move may have been refused (a vetoed post), or the rows replaced on the way
+        // (a post requeries): the view follows the data set's row once the move is over.
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                ado::TDataSet* d = DataSet();
+                if (d && d->Active() && currentIndex().row() != d->RecNo() - 1)
+                    followDataSet(d->RecNo() - 1);
+            },
+            Qt::QueuedConnection);
+        if (ds->RecNo() - 1 != current.row())
             return;
-        }
     }
     if (current.column() != lastColumn_) {
         Guard([&] { ColExit(); });

@@ -120,6 +120,19 @@ TEST_F(RegistryForm, LeavingAModifiedRowAsksAndNoDiscards) {
     }
 }
 
+TEST_F(RegistryForm, ClickingAnotherGridRowAsksToo) {
+    click(form->dbnCommand, nbEdit);
+    type(form->edtNaziv, "?");
+    form->edtTrazi->setFocus();
+    seam.answer(QMessageBox::Yes, "Želite spremiti promjene?");
+    form->grdMain->setCurrentIndex(form->grdMain->Model()->index(2, 0));
+    EXPECT_EQ(form->qMain->State(), ado::dsBrowse);
+    EXPECT_EQ(scalar("SELECT Naziv FROM TestPartneri WHERE Sifra = 'A1'").toString(), "Alfa?");
+    EXPECT_EQ(form->qMain->FieldByName("Sifra").AsString(), "C3");
+    QApplication::processEvents();
+    EXPECT_EQ(form->grdMain->currentIndex().row(), 2) << "the grid shows the data set's row";
+}
+
 TEST_F(RegistryForm, CancelWithoutTransactionReturnsToTheRow) {
     form->qMain->Locate("Sifra", "B2");
     click(form->dbnCommand, nbEdit);
@@ -239,6 +252,35 @@ TEST_F(RegistryForm, SavingRequeriesAnotherWindowOnTheSameTable) {
     EXPECT_EQ(other->qPregled->RecordCount(), 4);
     EXPECT_EQ(other->qPregled->FieldByName("Naziv").AsString(), "Gama") << "relocated on its row";
     delete other;
+}
+
+TEST_F(RegistryForm, TheDataModuleIsRefreshedAndTheCurrentEntityKept) {
+    static const int dataModule = 0;
+    ado::TADOQuery qRadneOrganizacije(&dataModule, "qRadneOrganizacije");
+    qRadneOrganizacije.SetConnection(&testsupport::connMain());
+    qRadneOrganizacije.SQL.SetText("SELECT ID, Naziv FROM TestPartneri ORDER BY Naziv");
+    qRadneOrganizacije.Open();
+    qRadneOrganizacije.Locate("Naziv", "Beta");
+    shellHooks().PodatkovniModul = &dataModule;
+    click(form->dbnCommand, nbInsert);
+    type(form->edtSifra, "J9");
+    type(form->edtNaziv, "Aaa");
+    click(form->dbnPC, nbPost);
+    EXPECT_EQ(qRadneOrganizacije.RecordCount(), 4);
+    EXPECT_EQ(qRadneOrganizacije.FieldByName("Naziv").AsString(), "Beta");
+    shellHooks().PodatkovniModul = nullptr;
+}
+
+TEST_F(RegistryForm, AFailedOpenShowsTheSqlAndLeavesTheWindowEmpty) {
+    class TfrmBad : public fixtures::TfrmTestPartneri {
+    public:
+        TfrmBad() : TfrmTestPartneri(nullptr, "Prodaja") { qMain->SQL.SetText("SELECT ID FROM NemaTablice"); }
+    };
+    std::unique_ptr<TfrmBad> bad(CreateForm<TfrmBad>());
+    EXPECT_TRUE(seam.lastText().startsWith("Greška pri otvaranju tablice.\r\n"));
+    EXPECT_TRUE(seam.lastText().endsWith("\r\n\r\nSELECT ID FROM NemaTablice"));
+    EXPECT_FALSE(bad->qMain->Active());
+    EXPECT_FALSE(bad->qKontakti->Active()) << "the rest of the creation is skipped";
 }
 
 TEST_F(RegistryForm, SearchBoxFindsByPrefixCaseInsensitive) {
