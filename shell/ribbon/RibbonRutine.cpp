@@ -97,4 +97,35 @@ void udaljenaPodrska(IUdaljenaPodrska& env) {
         std::rethrow_exception(greska);
 }
 
+void odjaviSe(IPrijavaOkruzenje& env) {
+    env.zatvoriSveProzore();
+    do {
+        if (!env.prijava()) {
+            env.zatvoriGlavniProzor();
+            return;
+        }
+        env.UcitajPostavke();
+    } while (!env.izborRadneOrganizacije()); // cancelling the entity goes back to the login
+    env.postaviStatus(QStringLiteral("Korisnik: ") + env.korisnickoIme());
+    if (!env.bezPozadine()) {
+        try {
+            env.ucitajPozadinu();
+        } catch (const std::exception&) {
+            // the previous picture stays
+        }
+    }
+    env.UcitajWebApiParametre();
+    env.PostaviVidljivostKartica();
+}
+
+void promjenaRadneOrganizacije(IPrijavaOkruzenje& env) {
+    if (!env.izborRadneOrganizacije())
+        return;
+    const int broj = env.BrojNefiskaliziranihRacuna();
+    if (broj > 0)
+        rutinaPoruka(framework::MessageKind::Warning,
+                     QStringLiteral("POZOR!\r\n\r\nPostoje nefiskalizirani računi (ukupno %1).").arg(broj));
+    env.UcitajWebApiParametre();
+}
+
 } // namespace ribbon

@@ -48,4 +48,24 @@ public:
 };
 void udaljenaPodrska(IUdaljenaPodrska& env);
 
+// Logout and change of business entity from the program tab, over the main window's parts.
+class IPrijavaOkruzenje {
+public:
+    virtual ~IPrijavaOkruzenje() = default;
+    virtual void zatvoriSveProzore() = 0;   // every MDI child, each with its own closing
+    virtual bool prijava() = 0;             // the login dialog; false when cancelled
+    virtual void zatvoriGlavniProzor() = 0; // ends the program by its normal shutdown
+    virtual void UcitajPostavke() = 0;
+    virtual bool izborRadneOrganizacije() = 0;            // the entity choice; false when cancelled
+    virtual QString korisnickoIme() = 0;                  // of the login parameters
+    virtual void postaviStatus(const QString& tekst) = 0; // first status bar panel
+    virtual bool bezPozadine() = 0;                       // first command-line argument is "/nobg"
+    virtual void ucitajPozadinu() = 0;                    // may fail; the old picture stays
+    virtual void UcitajWebApiParametre() = 0;
+    virtual void PostaviVidljivostKartica() = 0;
+    virtual int BrojNefiskaliziranihRacuna() = 0; // of the active entity, no filters
+};
+void odjaviSe(IPrijavaOkruzenje& env);
+void promjenaRadneOrganizacije(IPrijavaOkruzenje& env);
+
 } // namespace ribbon

@@ -175,4 +175,73 @@ TEST(RibbonRoutines, RemoteSupportFetchesAnOutdatedCopyAndStartsItWhatever) {
     }
 }
 
+struct Session : IPrijavaOkruzenje {
+    QList<bool> logins;   // answers of the login dialog
+    QList<bool> entities; // answers of the entity choice
+    bool nobg = false;
+    bool pictureFails = false;
+    int unfiscalized = 0;
+    QStringList log;
+    void zatvoriSveProzore() override { log << "zatvori sve"; }
+    bool prijava() override {
+        log << "prijava";
+        return logins.isEmpty() ? false : logins.takeFirst();
+    }
+    void zatvoriGlavniProzor() override { log << "kraj"; }
+    void UcitajPostavke() override { log << "postavke"; }
+    bool izborRadneOrganizacije() override {
+        log << "subjekt";
+        return entities.isEmpty() ? false : entities.takeFirst();
+    }
+    QString korisnickoIme() override { return "ana"; }
+    void postaviStatus(const QString& t) override { log << t; }
+    bool bezPozadine() override { return nobg; }
+    void ucitajPozadinu() override {
+        log << "pozadina";
+        if (pictureFails)
+            throw std::runtime_error("nema slike");
+    }
+    void UcitajWebApiParametre() override { log << "webapi"; }
+    void PostaviVidljivostKartica() override { log << "kartice"; }
+    int BrojNefiskaliziranihRacuna() override { return unfiscalized; }
+};
+
+TEST(RibbonRoutines, LogoutLoopsUntilAnEntityIsChosenOrTheLoginIsCancelled) {
+    Session s;
+    s.logins = {true, true};
+    s.entities = {false, true}; // the first entity choice is cancelled: back to the login
+    s.pictureFails = true;
+    odjaviSe(s);
+    EXPECT_EQ(s.log, (QStringList{"zatvori sve", "prijava", "postavke", "subjekt", "prijava", "postavke",
+                                  "subjekt", "Korisnik: ana", "pozadina", "webapi", "kartice"}));
+
+    Session cancelled;
+    cancelled.logins = {false};
+    odjaviSe(cancelled);
+    EXPECT_EQ(cancelled.log, (QStringList{"zatvori sve", "prijava", "kraj"}));
+
+    Session nobg;
+    nobg.logins = {true};
+    nobg.entities = {true};
+    nobg.nobg = true;
+    odjaviSe(nobg);
+    EXPECT_FALSE(nobg.log.contains("pozadina"));
+}
+
+TEST(RibbonRoutines, ChangingTheEntityWarnsOfUnfiscalizedReceipts) {
+    testsupport::ScriptedDialogs dialogs;
+    Session s;
+    s.entities = {true, true, false};
+    s.unfiscalized = 3;
+    dialogs.answer(QMessageBox::Ok);
+    promjenaRadneOrganizacije(s);
+    EXPECT_EQ(dialogs.lastText(), "POZOR!\r\n\r\nPostoje nefiskalizirani računi (ukupno 3).");
+    s.unfiscalized = 0;
+    promjenaRadneOrganizacije(s);
+    EXPECT_EQ(dialogs.shown().size(), 1);
+    s.log.clear();
+    promjenaRadneOrganizacije(s); // cancelled
+    EXPECT_EQ(s.log, QStringList{"subjekt"});
+}
+
 } // namespace
