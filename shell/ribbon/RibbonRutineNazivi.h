@@ -7,8 +7,9 @@
 namespace ribbon::rutine {
 
 // The main window: program tab, window menu, help and notices.
-inline constexpr char PromjenaRadneOrganizacije[] = "PromjenaRadneOrganizacije";
-inline constexpr char OdjaviSe[] = "OdjaviSe";
+inline constexpr char PromjenaRadneOrganizacije[] =
+    "PromjenaRadneOrganizacije";               // ribbon::promjenaRadneOrganizacije
+inline constexpr char OdjaviSe[] = "OdjaviSe"; // ribbon::odjaviSe
 inline constexpr char Izlaz[] = "Izlaz";
 inline constexpr char PokreniBackupNaZahtjev[] = "PokreniBackupNaZahtjev";
 inline constexpr char InicijalizacijaPodataka[] = "InicijalizacijaPodataka";
