@@ -72,6 +72,32 @@ TEST_F(FindDialog, TextContainsOrWholeAndFindNextWrapsToANewSearch) {
     EXPECT_EQ(kolicina(), 2) << "the query stays on the row found last";
 }
 
+TEST_F(FindDialog, ALookupColumnSearchesTheLookedUpRowsAndThenTheirReferences) {
+    auto& c = testsupport::connMain();
+    c.Execute(
+        "CREATE TABLE IF NOT EXISTS TestMjesta (Sifra integer, Naziv citext);"
+        "DELETE FROM TestMjesta; INSERT INTO TestMjesta VALUES (1, 'Zagreb'), (2, 'Zadar'), (3, 'Split')");
+    ado::TADOQuery mjesta;
+    mjesta.SetConnection(&c);
+    mjesta.SQL.SetText("SELECT Sifra, Naziv FROM TestMjesta ORDER BY Sifra");
+    mjesta.Open();
+    q.Close();
+    q.AddLookupField("Mjesto", ado::ftString, "Kolicina", &mjesta, "Sifra", "Naziv");
+    q.Open();
+    q.FieldByName("ID").SetVisible(false);
+    run([&](TfrmTrazenje& d) {
+        find(d, "Mjesto", "za");
+        EXPECT_EQ(kolicina(), 1) << "Zagreb is the first matching place, row 1 refers to it";
+        d.btnPotvrdi->click();
+        EXPECT_EQ(kolicina(), 2) << "then Zadar";
+        d.btnPotvrdi->click();
+        EXPECT_EQ(seam.lastText(), "Više nema stavki pod zadanim uvjetima.");
+        find(d, "Mjesto", "pula");
+        EXPECT_EQ(seam.lastText(), "Ne postoji stavka pod zadanim uvjetima.");
+        d.btnZatvori->click();
+    });
+}
+
 TEST_F(FindDialog, NumbersWithToleranceAndRefusedValues) {
     run([&](TfrmTrazenje& d) {
         d.cbRazlika->click();

@@ -305,6 +305,21 @@ TEST_F(RegistryForm, ColumnsShareTheGridWidth) {
     EXPECT_EQ(g->ColumnWidth(2), 98);
 }
 
+TEST_F(RegistryForm, TypingInTheGridOrEnteringThePagesGoesToTheSearchBox) {
+    form->grdMain->setFocus();
+    QTest::keyClick(form->grdMain, Qt::Key_B);
+    QApplication::processEvents();
+    EXPECT_TRUE(form->edtTrazi->hasFocus());
+    EXPECT_EQ(form->edtTrazi->text(), "b");
+    form->edtSifra->setFocus();
+    EXPECT_TRUE(form->edtTrazi->hasFocus()) << "the entry pages are not entered while browsing";
+    QTest::keyClick(form->edtTrazi, Qt::Key_Return);
+    EXPECT_EQ(form->qMain->FieldByName("Sifra").AsString(), "B2");
+    QTest::keyClick(form->edtTrazi, Qt::Key_Down);
+    EXPECT_EQ(form->qMain->FieldByName("Sifra").AsString(), "C3");
+    EXPECT_TRUE(form->grdMain->hasFocus());
+}
+
 TEST_F(RegistryForm, ClosingWhileEditingAsks) {
     click(form->dbnCommand, nbEdit);
     type(form->edtNaziv, "?");
