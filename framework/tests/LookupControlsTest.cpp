@@ -8,6 +8,7 @@
 #include "testsupport/TestDatabase.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -139,4 +140,42 @@ TEST_F(LookupControls, F8AndTheButtonPickFromTheDialogAndRestoreItsFilter) {
     EXPECT_EQ(pair->text(), "unchanged");
     EXPECT_EQ(form.focusWidget(), pair) << "a cancelled choice returns to the edit";
     izbor.Cancel();
+}
+
+TEST(PartnerStatusFilter, StatusAndValueFilterTogetherAndTheButtonToggles) {
+    auto& c = testsupport::connMain();
+    c.Execute("CREATE TABLE IF NOT EXISTS TestPartneriL (ID uuid PRIMARY KEY DEFAULT gen_random_uuid(), "
+              "Naziv citext, "
+              "Mjesto citext, Kupac kwbit, Dobavljac kwbit);"
+              "DELETE FROM TestPartneriL; INSERT INTO TestPartneriL (Naziv, Mjesto, Kupac, Dobavljac) VALUES "
+              "('Alfa', 'Zagreb', 1, 0), ('Beta', 'Split', 1, 1), ('Gama', 'Zagreb', 0, 1)");
+    ado::TADOQuery q(nullptr, "qPoslovniPartneri");
+    q.SetConnection(&c);
+    q.SQL.SetText("SELECT ID, Naziv, Mjesto, Kupac, Dobavljac FROM TestPartneriL ORDER BY Naziv");
+    q.Open();
+    testsupport::ScriptedDialogs seam;
+    TfrmLookupForm dlg;
+    dlg.SetLookupDataSet(&q);
+    dlg.LookupResultField = "Naziv";
+    seam.onShownDialog([&](QDialog&) {
+        ASSERT_TRUE(dlg.cbPPStatusi->isVisible());
+        EXPECT_EQ(dlg.cbPPStatusi->count(), 18);
+        EXPECT_TRUE(dlg.cbPPStatusi->itemText(2).startsWith("Dobavljač" + QString(100, ' ')));
+        dlg.cbPPStatusi->setCurrentIndex(1); // Kupac
+        EXPECT_EQ(q.RecordCount(), 2);
+        EXPECT_EQ(dlg.btnFiltriraj->text(), "&Daj sve");
+        dlg.cblTraziPo->setCurrentIndex(dlg.cblTraziPo->findText("Mjesto"));
+        dlg.cblTraziPoChange();
+        dlg.edtTrazi->setEditText("zag");
+        dlg.btnFiltriraj->click();
+        EXPECT_EQ(q.RecordCount(), 3) << "the button first shows all rows";
+        EXPECT_EQ(dlg.btnFiltriraj->text(), "&Filtriraj");
+        dlg.btnFiltriraj->click();
+        EXPECT_EQ(q.RecordCount(), 1) << "then filters by the status and the value together";
+        EXPECT_EQ(q.FieldByName("Naziv").AsString(), "Alfa");
+        dlg.btnPrikazi->click();
+    });
+    EXPECT_EQ(ShowModal(dlg), mrOk);
+    EXPECT_FALSE(q.Filtered());
+    EXPECT_EQ(q.FieldByName("Naziv").AsString(), "Alfa");
 }
