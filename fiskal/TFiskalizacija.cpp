@@ -61,7 +61,6 @@ void freeChain(STACK_OF(X509) * s) {
 }
 using DocPtr = std::unique_ptr<xmlDoc, Deleter<xmlDoc, xmlFreeDoc>>;
 using DSigCtxPtr = std::unique_ptr<xmlSecDSigCtx, Deleter<xmlSecDSigCtx, xmlSecDSigCtxDestroy>>;
-using KeysMngrPtr = std::unique_ptr<xmlSecKeysMngr, Deleter<xmlSecKeysMngr, xmlSecKeysMngrDestroy>>;
 
 const xmlChar* X(const char* s) {
     return reinterpret_cast<const xmlChar*>(s);
@@ -518,19 +517,20 @@ bool verifySignature(TKWF& kwf, DocPtr doc, const QString& HrefID, const QString
     xmlNode* sig = xmlSecFindNode(root, xmlSecNodeSignature, xmlSecDSigNs);
     if (!sig)
         throw EFiskalizacija("Provjera potpisa: nije stvoren čvor potpisa.");
-    KeysMngrPtr mngr(xmlSecKeysMngrCreate());
-    if (!mngr)
-        throw EFiskalizacija("Provjera potpisa: Nije stvoren key mannager.");
-    if (xmlSecCryptoAppDefaultKeysMngrInit(mngr.get()) < 0)
-        throw EFiskalizacija("Provjera potpisa: Key mannager nije inicializiram.");
+    // The signature is checked with the key of the service's own certificate, so that no
+    // other certificate, whoever issued it, can vouch for an answer.
     const QString pem = kwf.Putanje().certifikati_dir + (kwf.TESTmod() ? QStringLiteral("fiskalcistest.pem")
                                                                        : QStringLiteral("fiskalcis.pem"));
-    if (xmlSecCryptoAppKeysMngrCertLoad(mngr.get(), pem.toLocal8Bit().constData(), xmlSecKeyDataFormatPem,
-                                        xmlSecKeyDataTypeTrusted) < 0)
+    xmlSecKeyPtr key = xmlSecCryptoAppKeyLoad(pem.toLocal8Bit().constData(), xmlSecKeyDataFormatCertPem,
+                                              nullptr, nullptr, nullptr);
+    if (!key)
         throw EFiskalizacija("Provjera potpisa: Key mannager nije inicializiram.");
-    DSigCtxPtr ctx(xmlSecDSigCtxCreate(mngr.get()));
-    if (!ctx)
+    DSigCtxPtr ctx(xmlSecDSigCtxCreate(nullptr));
+    if (!ctx) {
+        xmlSecKeyDestroy(key);
         throw EFiskalizacija("Provjera potpisa: nije učitan kontekst potpisa.");
+    }
+    ctx->signKey = key;
     if (xmlSecDSigCtxVerify(ctx.get(), sig) < 0)
         throw EFiskalizacija("Provjera potpisa: nije moguća provjera potpisa.");
     if (ctx->status != xmlSecDSigStatusSucceeded)

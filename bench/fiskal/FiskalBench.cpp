@@ -31,7 +31,7 @@ struct Setup {
         const QString cert = dir.path() + "/certifikati/";
         QDir().mkpath(cert);
         QFile::copy(pki().clientPfx, cert + "fiskal.pfx");
-        QFile::copy(pki().serviceCaPem, cert + "fiskalcis.pem");
+        QFile::copy(pki().serviceCertPem, cert + "fiskalcis.pem");
         kwf = std::make_unique<TKWF>(QStringList{dir.path() + "/welmo"}, dir.path() + "/welmo", "Welmo.ini");
         TCertifikat c;
         c.oib = pki().clientOib;
@@ -124,18 +124,19 @@ void BM_FiscalRoundTrip(benchmark::State& state) {
         QElapsedTimer t;
         t.start();
         auto* p = new TFiskalProcesor(s.kwf.get(), receipt(++number), false);
-        bool done = false;
+        bool gone = false;
         QString jir;
         p->RacunOdgovor = [&](TFiskalProcesor*, TRacunOdgovor& a) {
             jir = a.JIR;
-            done = true;
+            ms.push_back(t.nsecsElapsed() / 1e6);
         };
+        QObject::connect(p, &QObject::destroyed, [&gone] { gone = true; });
         p->start();
-        while (!done)
+        // The worker reports on this thread until its last status; it then deletes itself.
+        while (!gone) {
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
-        ms.push_back(t.nsecsElapsed() / 1e6);
-        p->wait();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
         failed = failed || jir.isEmpty();
     }
     if (failed)

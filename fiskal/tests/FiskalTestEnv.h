@@ -30,8 +30,8 @@ struct Env {
         QDir().mkpath(cert);
         QFile::copy(pki().clientPfx, cert + "fiskal.pfx");
         QFile::copy(pki().clientPfx, cert + "FiskalTestKW.pfx");
-        QFile::copy(pki().serviceCaPem, cert + "fiskalcis.pem");
-        QFile::copy(pki().serviceCaPem, cert + "fiskalcistest.pem");
+        QFile::copy(pki().serviceCertPem, cert + "fiskalcis.pem");
+        QFile::copy(pki().serviceCertPem, cert + "fiskalcistest.pem");
         kwf = std::make_unique<TKWF>(QStringList{dir.path() + "/welmo"} + extraArgs, dir.path() + "/welmo",
                                      "Welmo.ini");
         TCertifikat c;

@@ -148,7 +148,7 @@ TEST(TFiskalizacija, CertificateDataFromPkcs12) {
 TEST(TFiskalizacija, XmlSignatureVerifiesAndDetectsTampering) {
     Env env;
     QFile::remove(env.kwf->Putanje().certifikati_dir + "fiskalcis.pem");
-    QFile::copy(pki().clientCaPem, env.kwf->Putanje().certifikati_dir + "fiskalcis.pem");
+    QFile::copy(pki().clientCertPem, env.kwf->Putanje().certifikati_dir + "fiskalcis.pem");
     TRacunZahtjev z;
     static_cast<TRacunOsnova&>(z.Racun) = receipt(12.5);
     z.Zaglavlje.IdPoruke = TFiskalizacija::NewGuidAsString();

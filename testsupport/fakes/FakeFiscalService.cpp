@@ -296,6 +296,8 @@ const FiscalTestPki& FiscalTestPki::get() {
         X509* client = makeCert(clientKey, subject, gClientCa.cert, gClientCa.key, false);
         X509_NAME_free(subject);
         writePfx(p.clientPfx, p.clientPassword, clientKey, client);
+        p.clientCertPem = p.dir + "/client.pem";
+        writePem(p.clientCertPem, client, nullptr);
         p.clientKeyPem = p.dir + "/client-key.pem";
         writePem(p.clientKeyPem, nullptr, clientKey);
         X509_free(client);
@@ -351,6 +353,7 @@ struct FakeFiscalService::Impl {
     int delayMs = 0;
     std::vector<Received> received;
     QByteArray strangerKeyPem;
+    xmlSecKeysMngrPtr trusted = nullptr; // the client authority, for request signatures
 
     explicit Impl(const FiscalTestPki& p) : pki(p) {}
 
@@ -394,7 +397,6 @@ struct FakeFiscalService::Impl {
             }
         }
         xmlSecDSigCtxDestroy(ctx);
-        xmlSecKeysMngrDestroy(mngr);
     }
 
     QByteArray sign(const QByteArray& xml, const QByteArray& id, bool stranger) {
@@ -544,6 +546,11 @@ FakeFiscalService::FakeFiscalService(const FiscalTestPki& pki) : d(std::make_uni
         legacy.close();
     }
     d->legacy = parseSchema(legacyPath);
+    d->trusted = xmlSecKeysMngrCreate();
+    if (!d->trusted || xmlSecCryptoAppDefaultKeysMngrInit(d->trusted) < 0 ||
+        xmlSecCryptoAppKeysMngrCertLoad(d->trusted, pki.clientCaPem.toLocal8Bit().constData(),
+                                        xmlSecKeyDataFormatPem, xmlSecKeyDataTypeTrusted) < 0)
+        throw std::runtime_error("fake fiscal service: keys manager");
     {
         const QString strangerPfx = pki.dir + "/stranger-service.pfx";
         if (!QFileInfo::exists(strangerPfx))
@@ -588,6 +595,7 @@ FakeFiscalService::~FakeFiscalService() {
         d->thread.join();
     xmlSchemaFree(d->official);
     xmlSchemaFree(d->legacy);
+    xmlSecKeysMngrDestroy(d->trusted);
 }
 
 int FakeFiscalService::port() const {

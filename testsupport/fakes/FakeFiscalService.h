@@ -12,11 +12,12 @@ namespace testsupport {
 // client authority that issued the issuer's fiscal certificate (PKCS#12).
 struct FiscalTestPki {
     QString dir;
-    QString serviceCaPem;   // what the client trusts: TLS peer and answer signatures
-    QString serviceCertPem; // TLS and answer signing certificate of the fake
+    QString serviceCaPem;   // the authority the client trusts for the service's TLS certificate
+    QString serviceCertPem; // TLS and answer signing certificate of the fake ("fiskalcis.pem")
     QString serviceKeyPem;
-    QString clientCaPem; // what the fake trusts for request signatures
-    QString clientPfx;   // the issuer's certificate with its key
+    QString clientCaPem;   // what the fake trusts for request signatures
+    QString clientPfx;     // the issuer's certificate with its key
+    QString clientCertPem; // the same certificate alone
     QString clientPassword;
     QString clientOib;
     QString clientKeyPem; // the same key unencrypted, for checks with the openssl tool
