@@ -100,6 +100,7 @@ protected:
             delete form.data();
         }
         EXPECT_EQ(seam.pendingAnswers(), 0);
+        dokumentServisi() = DokumentServisi();
     }
     void key(int k, Qt::KeyboardModifiers m = Qt::NoModifier) {
         Guard([&] {
@@ -197,6 +198,42 @@ TEST_F(DocumentForm, PostingStatusLifecycle) {
     EXPECT_EQ(scalar("SELECT Naziv FROM StatusiKnjizenja WHERE Oznaka = 'X'").toString(), "Neisplativo");
     EXPECT_EQ(status(), "X");
     EXPECT_THROW(form->PostaviStatusKnjizenja("Q"), std::invalid_argument);
+}
+
+TEST_F(DocumentForm, GoodsDocumentsRefuseWhatOthersChangedOrClosed) {
+    QString storedStatus;
+    bool changed = false;
+    auto& srv = dokumentServisi();
+    srv.DohvatiPodatakKolone = [&](const QString& t, const QString& k, const QString&, const QString&) {
+        return t == "FakturiranjeZaglavlja" && k == "StatusKnjizenjaID" ? storedStatus : QString();
+    };
+    srv.DokumentPromijenjenNakon = [&](bool, const QString&, const QDateTime&, const QDateTime&) {
+        return changed;
+    };
+    open();
+    form->RobnoKnjizenjeFakturiranjeZaglavljaStavke = true;
+    form->btnStavkeClick();
+    storedStatus = "{C0000000-0000-0000-0000-00000000000B}";
+    key(Qt::Key_Plus);
+    EXPECT_EQ(seam.lastText(),
+              "Ne možete ažurirati dokument jer je u međuvremenu zaključan.\r\nOsvježite podatke.");
+    storedStatus.clear();
+    changed = true;
+    key(Qt::Key_Plus);
+    EXPECT_EQ(seam.lastText(),
+              "Ne možete dodavati podatke jer su u međuvremenu mijenjani.\r\nOsvježite podatke.");
+    key(Qt::Key_Asterisk, Qt::KeypadModifier);
+    EXPECT_EQ(seam.lastText(),
+              "Ne možete ažurirati podatke jer su u međuvremenu mijenjani.\r\nOsvježite podatke.");
+    EXPECT_EQ(form->qStavke->State(), ado::dsBrowse);
+    changed = false;
+    key(Qt::Key_Asterisk, Qt::KeypadModifier);
+    EXPECT_EQ(form->qStavke->State(), ado::dsEdit);
+    changed = true;
+    key(Qt::Key_F12);
+    EXPECT_EQ(seam.lastText(),
+              "Ne možete spremiti podatke jer su u međuvremenu mijenjani.\r\nOsvježite podatke.");
+    EXPECT_EQ(form->qStavke->State(), ado::dsEdit);
 }
 
 TEST_F(DocumentForm, StatusLettersKnowTheirRules) {
