@@ -213,11 +213,11 @@ PgResultPtr ConnectionCore::run(const Statement& st) {
         if (inBlock && PQtransactionStatus(conn) == PQTRANS_INTRANS)
             runPlain("RELEASE SAVEPOINT ado_statement");
     }
-    lastRowsAffected = result ? QByteArray(PQcmdTuples(result.get())).toInt() : 0;
     return result;
 }
 
 void ConnectionCore::loadTables(const std::vector<Oid>& oids) {
+    std::lock_guard lock(mutex);
     std::vector<Oid> missing;
     for (Oid o : oids)
         if (o && !tables.count(o) && std::find(missing.begin(), missing.end(), o) == missing.end())
@@ -272,6 +272,7 @@ void ConnectionCore::loadTables(const std::vector<Oid>& oids) {
 }
 
 std::shared_ptr<const TableMeta> ConnectionCore::table(Oid oid) {
+    std::lock_guard lock(mutex);
     auto it = tables.find(oid);
     if (it == tables.end()) {
         loadTables({oid});
@@ -370,8 +371,7 @@ int TADOConnection::Execute(const QString& sql) {
     st.sql = sql.toUtf8();
     st.multi = true;
     st.timeoutSeconds = CommandTimeout;
-    d->run(st);
-    return d->lastRowsAffected;
+    return detail::rowsAffected(d->run(st));
 }
 
 QVariant TADOConnection::ExecuteScalar(const QString& sql) {

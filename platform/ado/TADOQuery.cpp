@@ -121,7 +121,7 @@ std::shared_ptr<void> TCustomADODataSet::runStatement(bool wantRows) {
         st.multi = true;
         r = connection_->core().run(st);
     }
-    rowsAffected_ = connection_->core().lastRowsAffected;
+    rowsAffected_ = detail::rowsAffected(r);
     return r;
 }
 
@@ -175,9 +175,12 @@ std::unique_ptr<TDataSet::Store> storeOf(const PgResultPtr& r, ConnectionCore& c
         bool isBit = false;
         std::shared_ptr<const detail::TableMeta> meta;
         if (col.tableOid) {
-            auto it = core.tables.find(col.tableOid);
-            if (it != core.tables.end())
-                meta = it->second;
+            meta = core.table(col.tableOid);
+            // A column added since the table was read: read the table again.
+            if (meta && !meta->columns.count(col.tableColumn)) {
+                core.forgetTable(col.tableOid);
+                meta = core.table(col.tableOid);
+            }
         }
         const detail::ColumnMeta* cm = nullptr;
         if (meta) {
@@ -203,7 +206,7 @@ std::unique_ptr<TDataSet::Store> storeOf(const PgResultPtr& r, ConnectionCore& c
     for (ColumnInfo& col : store->columns) {
         if (!col.writable)
             continue;
-        const auto meta = core.tables[col.tableOid];
+        const auto meta = core.table(col.tableOid);
         bool keyPresent = !meta->primaryKey.empty();
         for (int k : meta->primaryKey) {
             bool found = false;
@@ -365,7 +368,7 @@ void TCustomADODataSet::doPostRecord(bool inserting) {
                 sql += " RETURNING " + returning.join(", ");
             st.sql = sql.toUtf8();
             PgResultPtr r = core.run(st);
-            if (core.lastRowsAffected == 0)
+            if (detail::rowsAffected(r) == 0)
                 throw rowNotFoundError();
             if (!returning.isEmpty() && r && PQntuples(r.get()) > 0)
                 for (size_t k = 0; k < returned.size(); ++k) {
@@ -428,8 +431,7 @@ void TCustomADODataSet::doDeleteRecord() {
                 where << QString("%1 = $%2").arg(ident(s.columns[c].baseColumn)).arg(st.values.size());
             }
     st.sql = QString("DELETE FROM %1 WHERE %2").arg(meta->sqlName, where.join(" AND ")).toUtf8();
-    core.run(st);
-    if (core.lastRowsAffected == 0)
+    if (detail::rowsAffected(core.run(st)) == 0)
         throw rowNotFoundError();
 }
 

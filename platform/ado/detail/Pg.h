@@ -86,7 +86,6 @@ struct ConnectionCore {
     Oid citextOid = 0;
     Oid bitOid = 0;
     std::unordered_map<Oid, std::shared_ptr<const TableMeta>> tables;
-    int lastRowsAffected = 0;
 
     // Runs a statement (under a savepoint inside a transaction); throws EDatabaseError.
     // The result is the last result of the statement (rows or command status).
@@ -96,6 +95,10 @@ struct ConnectionCore {
     // Metadata of base tables, loaded on first use (one round trip for all missing ones).
     void loadTables(const std::vector<Oid>& oids);
     std::shared_ptr<const TableMeta> table(Oid oid);
+    void forgetTable(Oid oid) {
+        std::lock_guard lock(mutex);
+        tables.erase(oid);
+    }
 
     void close();
     void checkOpen() const;
@@ -108,6 +111,11 @@ private:
     void send(const Statement& st);
     [[noreturn]] void throwFrom(PGresult* r);
 };
+
+// Rows touched by the statement of a result (0 for none).
+inline int rowsAffected(const PgResultPtr& r) {
+    return r ? QByteArray(PQcmdTuples(r.get())).toInt() : 0;
+}
 
 // The exception for a failed result (or a broken connection when r is null).
 EDatabaseError errorOf(PGresult* r, PGconn* conn);

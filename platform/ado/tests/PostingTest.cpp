@@ -107,6 +107,19 @@ TEST_F(Posting, ConcurrentChangeOfTheSameColumnIsAConflict) {
     EXPECT_EQ(mine->RecordCount(), 2);
 }
 
+TEST_F(Posting, ColumnAddedLaterIsWritten) {
+    auto q = adotest::query("SELECT * FROM PostStavke ORDER BY Opis");
+    q->Open();
+    adotest::conn().Execute("ALTER TABLE PostStavke ADD COLUMN Napomena citext");
+    q->Close();
+    q->Open();
+    ASSERT_TRUE(q->FieldByName("Napomena").CanModify());
+    q->Edit();
+    q->FieldByName("Napomena").SetAsString("dodano");
+    q->Post();
+    EXPECT_EQ(scalar("SELECT count(*) FROM PostStavke WHERE Napomena = 'dodano'").toInt(), 1);
+}
+
 TEST_F(Posting, RefreshRecordReReadsTheCurrentRow) {
     auto q = adotest::query("SELECT ID, Opis, Kolicina FROM PostStavke WHERE Opis = :Opis");
     q->Parameters.ParamByName("Opis").SetValue("druga");
