@@ -23,7 +23,16 @@ QVariant citajPostavku(const QString& key, const QVariant& defaultValue) {
     if (path.isEmpty() || !QFileInfo::exists(path))
         return defaultValue;
     QSettings ini(path, QSettings::IniFormat);
-    return ini.value(key, defaultValue);
+    const QVariant v = ini.value(key, defaultValue);
+    // A value with commas ("server,port") is read back as a list: the key's text is
+    // wanted whole.
+    if (v.typeId() == QMetaType::QStringList) {
+        QStringList dijelovi = v.toStringList();
+        for (QString& d : dijelovi)
+            d = d.trimmed();
+        return dijelovi.join(',');
+    }
+    return v;
 }
 
 bool citajPostavkuBool(const QString& key, bool defaultValue) {

@@ -3,6 +3,7 @@
 #include "framework/Guard.h"
 #include "framework/Poruke.h"
 #include "shell/CommonRights.h"
+#include "shell/TouchKeyboard.h"
 #include "shell/dmMain.h"
 #include "shell/frmMain.h"
 
@@ -284,8 +285,21 @@ void TfrmPrijava::keyReleaseEvent(QKeyEvent* e) {
     QDialog::keyReleaseEvent(e);
 }
 
+void TfrmPrijava::resizeEvent(QResizeEvent* e) {
+    QDialog::resizeEvent(e);
+    // The typing keyboard sits under the dialog when the settings ask for it.
+    if (frmMain && frmMain->loginKeyboard) {
+        frmMain->keybQWERTZ->hide();
+        frmMain->keybQWERTZ->move(frameGeometry().left(), frameGeometry().top() + frameGeometry().height());
+        frmMain->keybQWERTZ->show();
+        frmMain->keybQWERTZ->setZoom(frmMain->loginKeyboardZoom);
+    }
+}
+
 void TfrmPrijava::done(int r) {
     Timer1->stop();
+    if (frmMain && frmMain->loginKeyboard)
+        frmMain->keybQWERTZ->hide();
     QDialog::done(r);
     // Every end but OK ends the program.
     if (r != QDialog::Accepted)

@@ -56,6 +56,11 @@ struct Baza {
             QString("INSERT INTO Postavke (UserID, DefaultRadnaOrganizacijaID, Moduli) VALUES (1, %1, '')")
                 .arg(literal(ro)));
         db.Execute("INSERT INTO Prava (UserID) VALUES (1)");
+        db.Execute("INSERT INTO Moduli (Naziv, KratkiNaziv, RedniBroj) VALUES ('Financijsko knjigovodstvo', "
+                   "'Financijsko', 1)");
+        db.Execute(
+            "INSERT INTO PravaModuli (UserID, ModulID, Pristup, Pregled, Dodavanje, Izmjena, Brisanje) "
+            "SELECT 1, ID, 1, 1, 1, 1, 1 FROM Moduli");
 
         // The ledger lines: the ledger's own table when the schema has it, else a table of
         // the lines' essential columns.
@@ -108,6 +113,7 @@ void BM_ColdStartToMainWindow(benchmark::State& state) {
         db.Execute("DELETE FROM PregledAktivnosti");
         QProcess p;
         p.setProgram(program);
+        p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         p.setArguments({"/INI datoteka=" + b.ini, "/login", kKorisnik, kLozinka, "nobg"});
         state.ResumeTiming();
         p.start();
@@ -124,8 +130,10 @@ void BM_ColdStartToMainWindow(benchmark::State& state) {
         state.PauseTiming();
         p.kill();
         p.waitForFinished();
-        if (!prijavljen)
+        if (!prijavljen) {
             state.SkipWithError("the program did not reach the main window");
+            break;
+        }
         state.ResumeTiming();
     }
 }

@@ -11,6 +11,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -103,9 +104,14 @@ class Postavke {
 public:
     explicit Postavke(const QMap<QString, QString>& kljucevi = {}) {
         path_ = dir_.filePath("postavke.ini");
+        // Written as an installation writes it by hand.
+        QFile f(path_);
+        f.open(QIODevice::WriteOnly | QIODevice::Text);
+        f.write(QString("[Database]\nSQLServer=%1\nName=%2\n")
+                    .arg(server(), testsupport::suiteDatabaseName())
+                    .toUtf8());
+        f.close();
         QSettings ini(path_, QSettings::IniFormat);
-        ini.setValue("Database/SQLServer", server());
-        ini.setValue("Database/Name", testsupport::suiteDatabaseName());
         for (auto it = kljucevi.begin(); it != kljucevi.end(); ++it)
             ini.setValue(it.key(), it.value());
     }
