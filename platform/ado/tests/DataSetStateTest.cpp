@@ -119,6 +119,42 @@ TEST_F(DataSetState, TransitionsFireTheirEventsInOrder) {
                  d.Next();
          },
          "BeforeScroll AfterScroll BeforeScroll AfterScroll BeforeScroll AfterScroll", dsBrowse, 3, nullptr},
+        {"prior at the start moves nowhere", [](TADOQuery& d) { d.Prior(); }, "", dsBrowse, 1, nullptr},
+        {"last then first",
+         [](TADOQuery& d) {
+             d.Last();
+             d.First();
+         },
+         "BeforeScroll AfterScroll BeforeScroll AfterScroll", dsBrowse, 1, nullptr},
+        {"insert while a modified row is open posts it first",
+         [](TADOQuery& d) {
+             d.Edit();
+             d.FieldByName("Naziv").SetAsString("x");
+             d.Insert();
+         },
+         "BeforeEdit AfterEdit BeforePost AfterPost BeforeInsert BeforeScroll OnNewRecord AfterInsert "
+         "AfterScroll",
+         dsInsert, 1, "Naziv = 'x'"},
+        {"switching a filter on goes to the first visible row",
+         [](TADOQuery& d) {
+             d.Last();
+             d.SetFilter("RedniBroj >= 2");
+             d.SetFiltered(true);
+         },
+         "BeforeScroll AfterScroll BeforeScroll AfterScroll", dsBrowse, 1, nullptr},
+        {"find first",
+         [](TADOQuery& d) {
+             d.SetFilter("Naziv = 'c'");
+             d.FindFirst();
+         },
+         "BeforeScroll AfterScroll", dsBrowse, 3, nullptr},
+        {"modified row is posted before a requery of the rows",
+         [](TADOQuery& d) {
+             d.Edit();
+             d.FieldByName("Naziv").SetAsString("x");
+             d.Refresh();
+         },
+         "BeforeEdit AfterEdit BeforePost AfterPost BeforeRefresh AfterRefresh", dsBrowse, 1, "Naziv = 'x'"},
         {"refresh keeps the row",
          [](TADOQuery& d) {
              d.Next();
