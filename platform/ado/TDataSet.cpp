@@ -346,7 +346,7 @@ void TDataSet::recomputeCurrentCalc() {
         return;
     if (edit_ && edit_->rowId == rowId)
         edit_->calc.clear();
-    else
+    else if (!store_->calc.empty())
         store_->calc.erase(rowId);
     if (OnCalcFields)
         calculateRow(rowId);
