@@ -53,6 +53,8 @@ public:
     void RollbackTrans();
     bool InTransaction() const;
 
+    // Seconds to wait for the server when connecting (0: no limit).
+    int ConnectionTimeout = 15;
     // Seconds a statement may run before it is cancelled with "Query timeout expired"
     // (0: no limit). Data sets have their own CommandTimeout; this one serves Execute.
     int CommandTimeout = 30;
