@@ -365,3 +365,52 @@ TEST_F(Startup, StatusBarPeriodAndClosing) {
     EXPECT_TRUE(run.main->close());
     EXPECT_EQ(brojAktivnosti("ODJAVA"), 1);
 }
+
+TEST_F(Startup, PostingYearSwitch) {
+    Postavke ini;
+    db().Execute(QString("INSERT INTO FinancijskoPostavke (UserID, KnjizenjeGodina) VALUES (%1, 2025)")
+                     .arg(seed().marko));
+    db().Execute(QString("DELETE FROM BlagajnaPostavke WHERE UserID = %1").arg(seed().marko));
+    db().Execute(
+        QString("INSERT INTO BlagajnaPostavke (UserID, Godina) VALUES (%1, 2025)").arg(seed().marko));
+    auto stanje = [] {
+        return db()
+            .ExecuteScalar(
+                QString("SELECT F.KnjizenjeGodina || ' ' || to_char(F.KnjizenjeOdDatuma, 'DD.MM.YYYY') "
+                        "|| ' ' || to_char(F.PrikazDoDatuma, 'DD.MM.YYYY') || ' ' || B.Godina FROM "
+                        "FinancijskoPostavke F, BlagajnaPostavke B WHERE F.UserID = %1 AND B.UserID = %1")
+                    .arg(seed().marko))
+            .toString();
+    };
+    {
+        Program run({ini.sw(), "/login", seed().markoIme, "Marko-1", "/godina=abcd"});
+        run.main->FormShow();
+        ASSERT_TRUE(run.main->prijavljen());
+    }
+    EXPECT_EQ(db().ExecuteScalar(QString("SELECT KnjizenjeGodina FROM FinancijskoPostavke WHERE UserID = %1")
+                                     .arg(seed().marko))
+                  .toInt(),
+              2025);
+    {
+        Program run({ini.sw(), "/login", seed().markoIme, "Marko-1", "/godina=2019"});
+        run.main->FormShow();
+        ASSERT_TRUE(run.main->prijavljen());
+        EXPECT_EQ(stanje(), "2019 01.01.2019 31.12.2019 2019");
+        run.main->pcRibbon->setCurrentIndex(tabIndex(run.main->pcRibbon, "Financijsko"));
+        EXPECT_EQ(run.main->panel(2), "Od datuma: 01.01.2019");
+    }
+}
+
+TEST_F(Startup, SentEmailLog) {
+    Postavke ini;
+    Program run({ini.sw(), "/login", seed().markoIme, "Marko-1"});
+    run.main->FormShow();
+    ASSERT_TRUE(run.main->prijavljen());
+    shell::EvidentirajSlanjeEmaila("kupac@example.com", "Račun 1", "/tmp/racun1.pdf");
+    EXPECT_EQ(db().ExecuteScalar(
+                      "SELECT '{' || upper(RadnaOrganizacijaID::text) || '}|' || EmailPrimatelja || '|' || "
+                      "LokacijaINazivPrivitka || '|' || (DatumVrijemeSlanja > now() - interval '1 hour') "
+                      "FROM EvidencijaSlanjaMailova")
+                  .toString(),
+              seed().alfa + "|kupac@example.com|/tmp/racun1.pdf|true");
+}
