@@ -234,7 +234,7 @@ void TfrmInheritAzuriranje::FormClose(TCloseAction& action) {
 void TfrmInheritAzuriranje::FormKeyPress(QChar& key) {
     TfrmInheritForm::FormKeyPress(key);
     if (key == QChar('\r') && EnterKaoTab()) {
-        const bool back = QApplication::keyboardModifiers() & Qt::ShiftModifier;
+        const bool back = KeyShift() & Qt::ShiftModifier;
         focusNextPrevChild(!back);
         key = QChar();
     }

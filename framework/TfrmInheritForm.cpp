@@ -154,14 +154,16 @@ bool TfrmInheritForm::eventFilter(QObject* watched, QEvent* e) {
     if (!w || (w != this && !isAncestorOf(w)))
         return false;
     auto* ke = static_cast<QKeyEvent*>(e);
-    // A key travels up the parents; the form sees it once.
-    if (e == lastKey_ && ke->timestamp() == lastKeyTime_ && e->type() == lastKeyType_)
+    // A key travels up the parents when a control ignores it; the form sees it once.
+    if (e == lastKey_ && e->type() == lastKeyType_ && lastReceiver_ && w != lastReceiver_ &&
+        w->isAncestorOf(lastReceiver_))
         return false;
     lastKey_ = e;
-    lastKeyTime_ = ke->timestamp();
     lastKeyType_ = e->type();
+    lastReceiver_ = w;
     int key = ke->key();
     const Qt::KeyboardModifiers shift = ke->modifiers();
+    keyShift_ = shift;
     if (e->type() == QEvent::KeyRelease) {
         if (ke->isAutoRepeat())
             return false;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QPointer>
 #include <memory>
 #include <vector>
 
@@ -51,6 +52,9 @@ public:
     }
 
 protected:
+    // The modifier keys of the key being handled (for FormKeyPress).
+    Qt::KeyboardModifiers KeyShift() const { return keyShift_; }
+
     void showEvent(QShowEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
     void changeEvent(QEvent* e) override;
@@ -66,8 +70,9 @@ private:
         T object;
     };
     std::vector<std::unique_ptr<HolderBase>> components_;
+    Qt::KeyboardModifiers keyShift_;
     const QEvent* lastKey_ = nullptr;
-    ulong lastKeyTime_ = 0;
+    QPointer<QWidget> lastReceiver_;
     int lastKeyType_ = 0;
 };
 

@@ -878,7 +878,7 @@ void TfrmInheritZaglavljaStavke::FormKeyDown(int& key, Qt::KeyboardModifiers shi
 void TfrmInheritZaglavljaStavke::FormKeyPress(QChar& key) {
     TfrmInheritForm::FormKeyPress(key);
     if (key == QChar('\r') && EnterKaoTab()) {
-        focusNextPrevChild(!(QApplication::keyboardModifiers() & Qt::ShiftModifier));
+        focusNextPrevChild(!(KeyShift() & Qt::ShiftModifier));
         key = QChar();
     }
 }

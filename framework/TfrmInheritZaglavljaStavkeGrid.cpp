@@ -571,7 +571,7 @@ void TfrmInheritZaglavljaStavkeGrid::FormKeyDown(int& key, Qt::KeyboardModifiers
 void TfrmInheritZaglavljaStavkeGrid::FormKeyPress(QChar& key) {
     TfrmInheritForm::FormKeyPress(key);
     if (key == QChar('\r') && EnterKaoTab()) {
-        focusNextPrevChild(!(QApplication::keyboardModifiers() & Qt::ShiftModifier));
+        focusNextPrevChild(!(KeyShift() & Qt::ShiftModifier));
         key = QChar();
     }
 }

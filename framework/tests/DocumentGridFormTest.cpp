@@ -166,6 +166,20 @@ TEST_F(DocumentGridForm, HeaderWithLinesIsDeletedOnlyWithShiftCtrl) {
     EXPECT_EQ(scalar("SELECT count(*) FROM TestDokumenti").toInt(), 0);
 }
 
+TEST_F(DocumentGridForm, DeletingAHeaderGoneMeanwhileShowsTheHintAndReloads) {
+    testsupport::connMain().Execute(
+        QString("INSERT INTO TestDokumenti (ID, VrstaID, Broj, Opis) VALUES "
+                "('{AAAAAAAA-0000-0000-0000-000000000002}', '%1', 2, 'Bez stavki')")
+            .arg(kPonuda));
+    open("Ponuda");
+    ASSERT_TRUE(form->qZaglavlja->Locate("Broj", 2));
+    testsupport::connMain().Execute("DELETE FROM TestDokumenti WHERE Broj = 2");
+    seam.answer(QMessageBox::Yes, "Želite obrisati zaglavlje?");
+    key(Qt::Key_Minus);
+    EXPECT_EQ(seam.lastText(), "Možda su neke vrijednosti promijenjene od zadnjeg učitavanja.");
+    EXPECT_EQ(form->qZaglavlja->RecordCount(), 1) << "the headers are read again";
+}
+
 TEST_F(DocumentGridForm, RightsAndLineErrorsBecomeTheMessages) {
     open("Ponuda");
     form->btnStavkeClick();

@@ -320,6 +320,17 @@ TEST_F(RegistryForm, TypingInTheGridOrEnteringThePagesGoesToTheSearchBox) {
     EXPECT_TRUE(form->grdMain->hasFocus());
 }
 
+TEST_F(RegistryForm, EnterMovesToTheNextControlWithTheUsersSetting) {
+    shellHooks().EnterKaoTab = [] { return true; };
+    click(form->dbnCommand, nbEdit);
+    ASSERT_TRUE(form->edtSifra->hasFocus());
+    QTest::keyClick(form->edtSifra, Qt::Key_Return);
+    EXPECT_TRUE(form->edtNaziv->hasFocus());
+    QTest::keyClick(form->edtNaziv, Qt::Key_Return, Qt::ShiftModifier);
+    EXPECT_TRUE(form->edtSifra->hasFocus());
+    click(form->dbnPC, nbCancel);
+}
+
 TEST_F(RegistryForm, ClosingWhileEditingAsks) {
     click(form->dbnCommand, nbEdit);
     type(form->edtNaziv, "?");
