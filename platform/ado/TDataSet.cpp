@@ -611,41 +611,19 @@ void TDataSet::Edit() {
     fire(AfterEdit);
 }
 
-void TDataSet::Insert() {
-    checkActive();
-    CheckBrowseMode();
-    if (!CanModify())
-        throw dataSetError(*this, "Cannot modify a read-only dataset.");
-    fire(BeforeInsert);
-    fire(BeforeScroll);
-    const int at = std::max(pos_, 0);
-    const int rowId = store_->addOwned(std::vector<Cell>(store_->columns.size()));
-    store_->insertRow(at, rowId);
-    auto e = std::make_unique<EditBuffer>();
-    e->rowId = rowId;
-    e->inserting = true;
-    e->values.resize(store_->columns.size());
-    e->assigned.assign(store_->columns.size(), 0);
-    edit_ = std::move(e);
-    pos_ = at;
-    bof_ = eof_ = false;
-    setState(dsInsert);
-    recomputeCurrentCalc();
-    fire(OnNewRecord);
-    modified_ = false;
-    dataEvent(TDataSource::DataSetChanged);
-    fire(AfterInsert);
-    fire(AfterScroll);
-}
+void TDataSet::Insert() { beginInsert(false); }
 
-void TDataSet::Append() {
+void TDataSet::Append() { beginInsert(true); }
+
+// A new row before the current one (Insert) or after the last (Append).
+void TDataSet::beginInsert(bool atEnd) {
     checkActive();
     CheckBrowseMode();
     if (!CanModify())
         throw dataSetError(*this, "Cannot modify a read-only dataset.");
     fire(BeforeInsert);
     fire(BeforeScroll);
-    const int at = store_->count();
+    const int at = atEnd ? store_->count() : std::max(pos_, 0);
     const int rowId = store_->addOwned(std::vector<Cell>(store_->columns.size()));
     store_->insertRow(at, rowId);
     auto e = std::make_unique<EditBuffer>();

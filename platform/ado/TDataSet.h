@@ -227,6 +227,7 @@ private:
     // -1 none, -2 the index cannot answer (search by scanning).
     int indexedPosition(const TField& f, const QVariant& value) const;
     void internalPostLoop(bool inserting);
+    void beginInsert(bool atEnd);
 
     const void* owner_;
     QString name_;
