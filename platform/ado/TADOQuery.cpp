@@ -136,6 +136,7 @@ void TCustomADODataSet::Requery() {
         return;
     }
     CheckBrowseMode();
+    checkActive(); // a handler of the post may have closed the data set
     fire(BeforeScroll);
     reloadRows(false);
     fire(AfterScroll);
@@ -438,6 +439,7 @@ void TCustomADODataSet::doDeleteRecord() {
 void TCustomADODataSet::RefreshRecord() {
     checkActive();
     CheckBrowseMode();
+    checkActive();
     if (IsEmpty())
         return;
     checkConnection();

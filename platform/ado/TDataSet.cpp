@@ -516,6 +516,7 @@ void TDataSet::moveTo(int pos, bool fireEvents) {
 void TDataSet::First() {
     checkActive();
     CheckBrowseMode();
+    checkActive(); // a handler of the post may have closed the data set
     fire(BeforeScroll);
     const int target = store_->count() > 0 ? 0 : -1;
     bof_ = true;
@@ -527,6 +528,7 @@ void TDataSet::First() {
 void TDataSet::Last() {
     checkActive();
     CheckBrowseMode();
+    checkActive();
     fire(BeforeScroll);
     const int target = store_->count() - 1;
     eof_ = true;
@@ -548,6 +550,7 @@ int TDataSet::MoveBy(int distance) {
     if (distance < 0 && forwardOnly())
         throw dataSetError(*this, "Operation is not allowed on a forward-only cursor");
     CheckBrowseMode();
+    checkActive();
     if (distance == 0 || (distance > 0 && eof_) || (distance < 0 && bof_))
         return 0;
     bof_ = eof_ = false;
@@ -594,6 +597,7 @@ void TDataSet::Edit() {
     if (!CanModify())
         throw dataSetError(*this, "Cannot modify a read-only dataset.");
     fire(BeforeEdit);
+    checkActive();
     const int rowId = rowIdAt(pos_);
     auto e = std::make_unique<EditBuffer>();
     e->rowId = rowId;
@@ -611,9 +615,13 @@ void TDataSet::Edit() {
     fire(AfterEdit);
 }
 
-void TDataSet::Insert() { beginInsert(false); }
+void TDataSet::Insert() {
+    beginInsert(false);
+}
 
-void TDataSet::Append() { beginInsert(true); }
+void TDataSet::Append() {
+    beginInsert(true);
+}
 
 // A new row before the current one (Insert) or after the last (Append).
 void TDataSet::beginInsert(bool atEnd) {
@@ -623,6 +631,7 @@ void TDataSet::beginInsert(bool atEnd) {
         throw dataSetError(*this, "Cannot modify a read-only dataset.");
     fire(BeforeInsert);
     fire(BeforeScroll);
+    checkActive();
     const int at = atEnd ? store_->count() : std::max(pos_, 0);
     const int rowId = store_->addOwned(std::vector<Cell>(store_->columns.size()));
     store_->insertRow(at, rowId);
@@ -717,6 +726,7 @@ void TDataSet::Delete() {
         throw dataSetError(*this, "Cannot modify a read-only dataset.");
     fire(BeforeDelete);
     fire(BeforeScroll);
+    checkActive();
     for (;;) {
         try {
             doDeleteRecord();
@@ -794,6 +804,7 @@ void TDataSet::Refresh() {
     checkActive();
     CheckBrowseMode();
     fire(BeforeRefresh);
+    checkActive();
     reloadRows(true);
     fire(AfterRefresh);
 }
@@ -888,6 +899,7 @@ void TDataSet::SetFiltered(bool filtered) {
 bool TDataSet::find(bool fromStart, bool forward) {
     checkActive();
     CheckBrowseMode();
+    checkActive();
     const QString text = filterText_.trimmed();
     std::unique_ptr<detail::FilterExpr> expr;
     if (!text.isEmpty())
@@ -1033,6 +1045,7 @@ int TDataSet::indexedPosition(const TField& f, const QVariant& value) const {
 bool TDataSet::Locate(const QString& keyFields, const QVariant& keyValues, TLocateOptions options) {
     checkActive();
     CheckBrowseMode();
+    checkActive();
     std::vector<TField*> fields;
     for (const QString& n : keyFields.split(';', Qt::SkipEmptyParts))
         fields.push_back(&FieldByName(n.trimmed()));
@@ -1104,6 +1117,7 @@ bool TDataSet::BookmarkValid(TBookmark b) const {
 void TDataSet::GotoBookmark(TBookmark b) {
     checkActive();
     CheckBrowseMode();
+    checkActive();
     if (!BookmarkValid(b))
         throw dataSetError(*this, "Record not found");
     const int p = store_->positionOf(static_cast<int>(b & 0xffffffff));

@@ -327,6 +327,23 @@ TEST_F(DataSetState, OldValueAndBookmarksAcrossAPost) {
     EXPECT_THROW(q->GotoBookmark(b), EDatabaseError);
 }
 
+TEST_F(DataSetState, HandlerThatClosesTheSetEndsTheOperationCleanly) {
+    q->Open();
+    q->AfterPost = [](TDataSet& ds) { ds.Close(); };
+    for (const auto& move : std::vector<std::function<void(TADOQuery&)>>{
+             [](TADOQuery& d) { d.First(); }, [](TADOQuery& d) { d.Next(); },
+             [](TADOQuery& d) { d.Requery(); }, [](TADOQuery& d) { d.Locate("RedniBroj", 2); }}) {
+        q->Open();
+        q->Edit();
+        q->FieldByName("Naziv").SetAsString("x");
+        EXPECT_THROW(move(*q), EDatabaseError);
+        EXPECT_FALSE(q->Active());
+    }
+    q->BeforeEdit = [](TDataSet& ds) { ds.Close(); };
+    q->Open();
+    EXPECT_THROW(q->Edit(), EDatabaseError);
+}
+
 TEST_F(DataSetState, MisuseIsReportedAsADataSetError) {
     q->Open();
     try {
