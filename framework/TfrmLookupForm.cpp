@@ -209,6 +209,19 @@ void TfrmLookupForm::FormShow() {
     for (int c = 0; c < grdLookup->ColumnCount(); ++c)
         if (ado::TField* f = grdLookup->ColumnField(c); f && f->FieldName() == QLatin1String("ID"))
             grdLookup->setColumnHidden(c, true);
+    // A given width list applies to the visible columns in order, as far as it goes.
+    if (!ColumnWidths.isEmpty()) {
+        const QStringList widths = ColumnWidths.split(',');
+        int next = 0;
+        for (int c = 0; c < grdLookup->ColumnCount() && next < widths.size(); ++c) {
+            if (grdLookup->isColumnHidden(c))
+                continue;
+            bool ok = false;
+            const int w = widths[next++].trimmed().toInt(&ok);
+            if (ok)
+                grdLookup->SetColumnWidth(c, w);
+        }
+    }
     cblTraziPo->clear();
     poljaTraziPo_.clear();
     for (int i = 0; i < ds->FieldCount(); ++i) {

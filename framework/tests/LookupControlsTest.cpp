@@ -111,11 +111,14 @@ TEST_F(LookupControls, F8AndTheButtonPickFromTheDialogAndRestoreItsFilter) {
     seam.onShownDialog([&](QDialog& d) {
         auto& dlg = static_cast<TfrmLookupForm&>(d);
         EXPECT_TRUE(dlg.grdLookup->isColumnHidden(0)) << "the ID column is hidden";
+        EXPECT_EQ(dlg.grdLookup->ColumnWidth(1), 250) << "the given widths apply to the visible columns";
+        EXPECT_EQ(dlg.grdLookup->ColumnWidth(2), 40);
         dlg.edtPretrazivanje->setFocus();
         QTest::keyClicks(dlg.edtPretrazivanje, "abd");
         EXPECT_EQ(artikli.FieldByName("Naziv").AsString(), "Abdomen");
         dlg.btnPrikazi->click();
     });
+    edit->ColumnWidths = "250, 40";
     edit->setFocus();
     QTest::keyClick(edit, Qt::Key_F8);
     EXPECT_EQ(edit->text(), "Abdomen");
