@@ -1,5 +1,6 @@
 #include "shell/dmMain.h"
 
+#include "fiskal/TKWF.h"
 #include "framework/Poruke.h"
 #include "shell/CommandLine.h"
 #include "shell/CommonRights.h"
@@ -8,6 +9,8 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QDir>
+#include <QFileInfo>
 #include <QHash>
 #include <QLabel>
 #include <QRegularExpression>
@@ -16,6 +19,7 @@
 namespace shell {
 
 TdmMain* dmMain = nullptr;
+TKWF* FiskalniObjekt = nullptr;
 TdmPostavkeModula* dmFinancijsko = nullptr;
 TdmPostavkeModula* dmNeprofitno = nullptr;
 TdmPostavkeModula* dmObrtnici = nullptr;
@@ -133,6 +137,17 @@ TdmMain::TdmMain()
     dmMain = this;
     PostavkeIniDatoteka = commandLine().iniFileName();
     UcitajKljucSifriranja(putanjaPostavki());
+    // The fiscal object reads the same settings file, named relative to the program folder.
+    if (!FiskalniObjekt) {
+        const QString program = QCoreApplication::applicationFilePath();
+        const QString ini = putanjaPostavki().isEmpty()
+                                ? QString()
+                                : QDir(QFileInfo(program).absolutePath()).relativeFilePath(putanjaPostavki());
+        FiskalniObjekt = new TKWF(QStringList{program} + commandLine().arguments(), program, ini);
+        FiskalniObjekt->SifrirajTekst = [](const QString& t) {
+            return QString::fromLatin1(SifrirajTekst(t.toLatin1()));
+        };
+    }
 
     postaviUpitDm(qUsers, connMain, "qUsers", "SELECT * FROM sysusers");
     postaviUpitDm(qPostavke, connMain, "qPostavke", "SELECT * FROM Postavke WHERE UserID = :uid", &dsUsers);

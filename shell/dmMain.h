@@ -7,7 +7,13 @@
 #include <QString>
 #include <stdexcept>
 
+class TKWF;
+
 namespace shell {
+
+// The settings, switch and log object of the fiscalization engine for the run; created
+// with the data module, freed by the main window's destruction.
+extern TKWF* FiskalniObjekt;
 
 // A failed login; the message is the text shown to the user.
 class ELoginFailed : public std::runtime_error {

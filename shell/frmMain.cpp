@@ -1,5 +1,6 @@
 #include "shell/frmMain.h"
 
+#include "fiskal/TKWF.h"
 #include "framework/Guard.h"
 #include "framework/Poruke.h"
 #include "framework/ShellHooks.h"
@@ -141,6 +142,11 @@ TfrmMain::~TfrmMain() {
     mdiArea->disconnect(this);
     tsMain->disconnect(this);
     keybQWERTZ->disconnect(this);
+    // Destruction frees the fiscal object of the run.
+    if (pokreniSlijed_) {
+        delete FiskalniObjekt;
+        FiskalniObjekt = nullptr;
+    }
     if (frmMain == this)
         frmMain = nullptr;
 }
@@ -442,6 +448,8 @@ QString TfrmMain::panel(int i) const {
 
 void TfrmMain::PostaviCaption() {
     QString c = "KW-ERP WELMO [" + GlobalniParametri->SQLServer + "\\" + GlobalniParametri->Database + "]";
+    if (FiskalniObjekt && FiskalniObjekt->TESTmod())
+        c += " | Fiskalizacija: TEST MOD";
     setWindowTitle(c);
 }
 

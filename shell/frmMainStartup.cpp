@@ -2,6 +2,7 @@
 // business entity), the workstation defaults, the ribbon tabs, the activity log and the
 // caption. Steps that need a service this build does not have are left out and listed in
 // preskoceniKoraci().
+#include "fiskal/TKWF.h"
 #include "framework/Poruke.h"
 #include "shell/CommandLine.h"
 #include "shell/CommonRights.h"
@@ -68,7 +69,28 @@ void TfrmMain::PostaviDimenzijeProzora() {
     QScreen* screen = QGuiApplication::primaryScreen();
     const QRect desk = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
     if (!s.present) {
-        move(desk.center() - rect().center());
+        // The screen layout of the settings file.
+        recPostavkeRezolucije r;
+        if (FiskalniObjekt)
+            FiskalniObjekt->UcitajPostavkeIniRezolucije(r);
+        bool ok = false;
+        const int dpi = r.DPI.toInt(&ok);
+        if (ok && dpi > 0)
+            PostotakPrikaza = dpi;
+        bool okW = false;
+        bool okH = false;
+        const int w = r.sirinaZaslona.toInt(&okW);
+        const int h = r.visinaZaslona.toInt(&okH);
+        if (okW && okH && w > 0 && h > 0)
+            resize(w, h);
+        bool okT = false;
+        bool okL = false;
+        const int top = r.pozicijaZaslonaOdVrha.toInt(&okT);
+        const int left = r.pozicijaZaslonaOdLijevo.toInt(&okL);
+        if (okT && okL)
+            move(left, top);
+        else
+            move(desk.center() - rect().center());
         return;
     }
     PostotakPrikaza = s.dpi;

@@ -1,6 +1,7 @@
 // The start-up sequence of the main window: login by switch, settings file and dialog,
 // module rights and tabs, the business entity, and the activity log.
 #include "ShellTestDb.h"
+#include "fiskal/TKWF.h"
 #include "shell/IzborAutorizacijaKorisnika.h"
 #include "shell/PostavkeIni.h"
 #include "shell/SettingsPassword.h"
@@ -75,6 +76,11 @@ TEST_F(Startup, LoginSwitchSignsInWithoutDialogAndLogsTheLogin) {
     EXPECT_EQ(run.dm->subjektText("ID"), seed().alfa);
     EXPECT_EQ(run.main->windowTitle(),
               "KW-ERP WELMO [" + server() + "\\" + testsupport::suiteDatabaseName() + "]");
+    ASSERT_NE(shell::FiskalniObjekt, nullptr);
+    shell::FiskalniObjekt->setTESTmod(true);
+    run.main->PostaviCaption();
+    EXPECT_TRUE(run.main->windowTitle().endsWith("] | Fiskalizacija: TEST MOD"));
+    shell::FiskalniObjekt->setTESTmod(false);
 
     // One activity row for the login, as the program writes it.
     const QString red =
