@@ -140,6 +140,21 @@ TEST_F(DocumentForm, NewDocumentThroughBothPanels) {
               1);
 }
 
+TEST_F(DocumentForm, LeavingTheHeaderPanelAsksToGoOnToTheLines) {
+    open();
+    key(Qt::Key_Plus);
+    QTest::keyClicks(form->edtBroj, "5");
+    seam.answer(QMessageBox::No, "Želite prijeći na unos stavaka?");
+    form->grdZaglavlja->setFocus();
+    EXPECT_EQ(form->qZaglavlja->State(), ado::dsInsert);
+    EXPECT_TRUE(form->edtBroj->hasFocus()) << "No returns to the header panel";
+    seam.answer(QMessageBox::Yes, "Želite prijeći na unos stavaka?");
+    form->grdZaglavlja->setFocus();
+    EXPECT_EQ(form->qZaglavlja->State(), ado::dsBrowse);
+    EXPECT_EQ(scalar("SELECT count(*) FROM TestRacuni WHERE Broj = 5").toInt(), 1);
+    EXPECT_EQ(form->pcZaglavljaStavke->currentWidget(), form->tsStavke);
+}
+
 TEST_F(DocumentForm, NumbersFollowTheHighestStoredLine) {
     open();
     testsupport::connMain().Execute("DELETE FROM TestRacuniStavke WHERE RedniBroj = 2");

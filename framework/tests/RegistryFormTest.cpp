@@ -4,6 +4,8 @@
 #include "testsupport/ScriptedDialogs.h"
 
 #include <QApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -329,6 +331,23 @@ TEST_F(RegistryForm, EnterMovesToTheNextControlWithTheUsersSetting) {
     QTest::keyClick(form->edtNaziv, Qt::Key_Return, Qt::ShiftModifier);
     EXPECT_TRUE(form->edtSifra->hasFocus());
     click(form->dbnPC, nbCancel);
+}
+
+TEST_F(RegistryForm, AsAnMdiChildItAsksOnClosingAndGoesWithItsWindow) {
+    QMdiArea area;
+    area.resize(1000, 700);
+    area.show();
+    QMdiSubWindow* sub = area.addSubWindow(form);
+    sub->show();
+    QPointer<QMdiSubWindow> window = sub;
+    click(form->dbnCommand, nbEdit);
+    type(form->edtNaziv, "+");
+    seam.answer(QMessageBox::No, "Želite spremiti promjene?");
+    sub->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(form.isNull());
+    EXPECT_TRUE(window.isNull());
+    EXPECT_EQ(scalar("SELECT Naziv FROM TestPartneri WHERE Sifra = 'A1'").toString(), "Alfa");
 }
 
 TEST_F(RegistryForm, ClosingWhileEditingAsks) {
