@@ -362,6 +362,8 @@ void TfrmMain::FormShow() {
     kursorSlijeda(false);
     PostaviVidljivostKartica();
 
+    WebApi_ini_Aktivan = FiskalniObjekt && FiskalniObjekt->UcitajPostavkeIniWebAPI();
+
     auto opca = [](const char* polje) -> int {
         ado::TADOQuery& q = dmMain->qPostavkeOpce;
         if (!q.Active() || q.IsEmpty())
