@@ -21,6 +21,8 @@ TfrmInheritForm::TfrmInheritForm(QWidget* owner) : QDialog(owner) {
 
 TfrmInheritForm::~TfrmInheritForm() {
     qApp->removeEventFilter(this);
+    // Focus changes while the controls go must not reach the form's handlers.
+    QObject::disconnect(qApp, nullptr, this, nullptr);
     // Controls observe the data components: they go first.
     qDeleteAll(findChildren<QWidget*>(Qt::FindDirectChildrenOnly));
     while (!components_.empty())
