@@ -210,6 +210,26 @@ void ensureCurl() {
     std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
 }
 
+// Connections and TLS sessions to the service are shared by all fiscal threads, so that a
+// request finds the connection of the one before it open and skips the TLS handshake.
+std::mutex gShareLocks[CURL_LOCK_DATA_LAST];
+
+CURLSH* sharedConnections() {
+    static CURLSH* share = [] {
+        ensureCurl();
+        CURLSH* sh = curl_share_init();
+        curl_share_setopt(
+            sh, CURLSHOPT_LOCKFUNC,
+            +[](CURL*, curl_lock_data data, curl_lock_access, void*) { gShareLocks[data].lock(); });
+        curl_share_setopt(
+            sh, CURLSHOPT_UNLOCKFUNC, +[](CURL*, curl_lock_data data, void*) { gShareLocks[data].unlock(); });
+        curl_share_setopt(sh, CURLSHOPT_SHARE, CURL_LOCK_DATA_CONNECT);
+        curl_share_setopt(sh, CURLSHOPT_SHARE, CURL_LOCK_DATA_SSL_SESSION);
+        return sh;
+    }();
+    return share;
+}
+
 } // namespace
 
 std::recursive_mutex& FiskalnaKriticnaSekcija() {
@@ -602,6 +622,7 @@ QByteArray TFiskalizacija::PosaljiSOAP(const TSOAPParametri& p, const QString& u
     headers = curl_slist_append(headers, "Expect:");
     std::unique_ptr<curl_slist, Deleter<curl_slist, curl_slist_free_all>> headerList(headers);
     CURL* c = curl.get();
+    curl_easy_setopt(c, CURLOPT_SHARE, sharedConnections());
     curl_easy_setopt(c, CURLOPT_URL, u.constData());
     curl_easy_setopt(c, CURLOPT_POST, 1L);
     curl_easy_setopt(c, CURLOPT_POSTFIELDS, body.constData());

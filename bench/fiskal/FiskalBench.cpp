@@ -10,6 +10,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QTemporaryDir>
 #include <algorithm>
@@ -124,26 +125,23 @@ void BM_FiscalRoundTrip(benchmark::State& state) {
         QElapsedTimer t;
         t.start();
         auto* p = new TFiskalProcesor(s.kwf.get(), receipt(++number), false);
-        bool gone = false;
         QString jir;
         p->RacunOdgovor = [&](TFiskalProcesor*, TRacunOdgovor& a) {
             jir = a.JIR;
             ms.push_back(t.nsecsElapsed() / 1e6);
         };
-        QObject::connect(p, &QObject::destroyed, [&gone] { gone = true; });
+        QEventLoop loop;
+        QObject::connect(p, &QObject::destroyed, &loop, &QEventLoop::quit);
         p->start();
         // The worker reports on this thread until its last status; it then deletes itself.
-        while (!gone) {
-            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        }
+        loop.exec();
         failed = failed || jir.isEmpty();
     }
     if (failed)
         state.SkipWithError("a receipt came back without JIR");
     latencyCounters(state, ms);
 }
-BENCHMARK(BM_FiscalRoundTrip)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+BENCHMARK(BM_FiscalRoundTrip)->Unit(benchmark::kMillisecond)->MinTime(3.0)->UseRealTime();
 
 } // namespace
 

@@ -18,6 +18,7 @@
 #include <openssl/x509.h>
 #include <openssl/x509v3.h>
 #include <xmlsec/crypto.h>
+#include <xmlsec/openssl/x509.h>
 #include <xmlsec/templates.h>
 #include <xmlsec/transforms.h>
 #include <xmlsec/xmldsig.h>
@@ -353,7 +354,9 @@ struct FakeFiscalService::Impl {
     int delayMs = 0;
     std::vector<Received> received;
     QByteArray strangerKeyPem;
-    xmlSecKeysMngrPtr trusted = nullptr; // the client authority, for request signatures
+    xmlSecKeysMngrPtr trusted = nullptr; // reads the certificates of request signatures
+    X509_STORE* clientStore = nullptr;   // the client authority alone
+    xmlSecKeyPtr serviceKey = nullptr;   // signs the answers
 
     explicit Impl(const FiscalTestPki& p) : pki(p) {}
 
@@ -383,13 +386,18 @@ struct FakeFiscalService::Impl {
         xmlAddID(nullptr, doc, id, idAttr);
         xmlFree(id);
         std::lock_guard lock(gXmlsecMutex);
-        xmlSecKeysMngrPtr mngr = xmlSecKeysMngrCreate();
-        xmlSecCryptoAppDefaultKeysMngrInit(mngr);
-        xmlSecCryptoAppKeysMngrCertLoad(mngr, pki.clientCaPem.toLocal8Bit().constData(),
-                                        xmlSecKeyDataFormatPem, xmlSecKeyDataTypeTrusted);
-        xmlSecDSigCtxPtr ctx = xmlSecDSigCtxCreate(mngr);
-        if (xmlSecDSigCtxVerify(ctx, sig) == 0 && ctx->status == xmlSecDSigStatusSucceeded) {
-            for (xmlSecSize i = 0; i < xmlSecPtrListGetSize(&ctx->signedInfoReferences); ++i) {
+        xmlSecDSigCtxPtr ctx = xmlSecDSigCtxCreate(trusted);
+        // The signature is checked with the certificate it carries; that certificate must
+        // come from the client authority.
+        ctx->keyInfoReadCtx.flags |= XMLSEC_KEYINFO_FLAGS_X509DATA_DONT_VERIFY_CERTS;
+        if (xmlSecDSigCtxVerify(ctx, sig) == 0 && ctx->status == xmlSecDSigStatusSucceeded && ctx->signKey) {
+            X509* cert = xmlSecOpenSSLKeyDataX509GetKeyCert(
+                xmlSecKeyGetData(ctx->signKey, xmlSecOpenSSLKeyDataX509Id));
+            X509_STORE_CTX* vc = X509_STORE_CTX_new();
+            const bool chained =
+                cert && X509_STORE_CTX_init(vc, clientStore, cert, nullptr) == 1 && X509_verify_cert(vc) == 1;
+            X509_STORE_CTX_free(vc);
+            for (xmlSecSize i = 0; chained && i < xmlSecPtrListGetSize(&ctx->signedInfoReferences); ++i) {
                 auto* ref = static_cast<xmlSecDSigReferenceCtxPtr>(
                     xmlSecPtrListGetItem(&ctx->signedInfoReferences, i));
                 if (ref && ref->uri && expected == reinterpret_cast<const char*>(ref->uri))
@@ -426,10 +434,7 @@ struct FakeFiscalService::Impl {
                                              reinterpret_cast<const xmlSecByte*>(pem.constData()),
                                              static_cast<xmlSecSize>(pem.size()), xmlSecKeyDataFormatPem);
         } else {
-            ctx->signKey = xmlSecCryptoAppKeyLoad(pki.serviceKeyPem.toLocal8Bit().constData(),
-                                                  xmlSecKeyDataFormatPem, nullptr, nullptr, nullptr);
-            xmlSecCryptoAppKeyCertLoad(ctx->signKey, pki.serviceCertPem.toLocal8Bit().constData(),
-                                       xmlSecKeyDataFormatPem);
+            ctx->signKey = xmlSecKeyDuplicate(serviceKey);
         }
         xmlSecDSigCtxSign(ctx, s);
         xmlSecDSigCtxDestroy(ctx);
@@ -551,6 +556,15 @@ FakeFiscalService::FakeFiscalService(const FiscalTestPki& pki) : d(std::make_uni
         xmlSecCryptoAppKeysMngrCertLoad(d->trusted, pki.clientCaPem.toLocal8Bit().constData(),
                                         xmlSecKeyDataFormatPem, xmlSecKeyDataTypeTrusted) < 0)
         throw std::runtime_error("fake fiscal service: keys manager");
+    d->serviceKey = xmlSecCryptoAppKeyLoad(pki.serviceKeyPem.toLocal8Bit().constData(),
+                                           xmlSecKeyDataFormatPem, nullptr, nullptr, nullptr);
+    if (!d->serviceKey ||
+        xmlSecCryptoAppKeyCertLoad(d->serviceKey, pki.serviceCertPem.toLocal8Bit().constData(),
+                                   xmlSecKeyDataFormatPem) < 0)
+        throw std::runtime_error("fake fiscal service: signing key");
+    d->clientStore = X509_STORE_new();
+    if (X509_STORE_load_file(d->clientStore, pki.clientCaPem.toLocal8Bit().constData()) != 1)
+        throw std::runtime_error("fake fiscal service: client authority");
     {
         const QString strangerPfx = pki.dir + "/stranger-service.pfx";
         if (!QFileInfo::exists(strangerPfx))
@@ -596,6 +610,8 @@ FakeFiscalService::~FakeFiscalService() {
     xmlSchemaFree(d->official);
     xmlSchemaFree(d->legacy);
     xmlSecKeysMngrDestroy(d->trusted);
+    X509_STORE_free(d->clientStore);
+    xmlSecKeyDestroy(d->serviceKey);
 }
 
 int FakeFiscalService::port() const {
