@@ -168,8 +168,12 @@ PgResultPtr ConnectionCore::run(const Statement& st) {
     std::lock_guard lock(mutex);
     if (owner && owner->OnWillExecute && !st.internal)
         owner->OnWillExecute(QString::fromUtf8(st.sql));
-    if (st.multi)
+    if (st.multi) {
         learnSpellings(QString::fromUtf8(st.sql));
+        const QByteArray upper = st.sql.toUpper();
+        if (upper.contains("CREATE") || upper.contains("ALTER"))
+            bitNamesLoaded = false;
+    }
     PgResultPtr result;
     // The server's own view decides (a transaction begun by a statement text counts too).
     const bool inBlock = PQtransactionStatus(conn) == PQTRANS_INTRANS;
@@ -269,6 +273,26 @@ void ConnectionCore::loadTables(const std::vector<Oid>& oids) {
         std::sort(t->primaryKey.begin(), t->primaryKey.end());
         tables[oid] = t;
     }
+}
+
+bool ConnectionCore::isBitColumnName(const QString& name) {
+    std::lock_guard lock(mutex);
+    if (!bitOid)
+        return false;
+    if (!bitNamesLoaded) {
+        Statement st;
+        st.sql = "SELECT DISTINCT lower(a.attname) FROM pg_attribute a JOIN pg_class c ON c.oid = a.attrelid "
+                 "WHERE a.atttypid = " +
+                 QByteArray::number(bitOid) + " AND NOT a.attisdropped AND c.relkind IN ('r', 'p', 'v')";
+        st.internal = true;
+        st.timeoutSeconds = 0;
+        PgResultPtr r = run(st);
+        bitColumnNames.clear();
+        for (int i = 0; i < PQntuples(r.get()); ++i)
+            bitColumnNames.insert(PQgetvalue(r.get(), i, 0));
+        bitNamesLoaded = true;
+    }
+    return bitColumnNames.count(name.toLower().toStdString()) > 0;
 }
 
 std::shared_ptr<const TableMeta> ConnectionCore::table(Oid oid) {

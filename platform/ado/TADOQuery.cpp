@@ -196,7 +196,14 @@ std::unique_ptr<TDataSet::Store> storeOf(const PgResultPtr& r, ConnectionCore& c
         } else {
             col.tableOid = 0;
         }
+        // An expression over a bit column (isnull(Aktivan, 0) AS Aktivan) reads as a number;
+        // under the name of a bit column of the database it is that flag.
+        if (!cm && (col.typeOid == detail::kInt2Oid || col.typeOid == detail::kInt4Oid) &&
+            core.isBitColumnName(col.pgName))
+            isBit = true;
         col.type = fieldTypeOf(col.typeOid, col.typmod, isBit, core.citextOid);
+        if (isBit && col.typeOid == detail::kInt4Oid)
+            col.type = ftBoolean;
         if (col.typeOid == detail::kVarcharOid || col.typeOid == detail::kBpcharOid)
             col.size = col.typmod > 4 ? col.typmod - 4 : 0;
         if (col.type == ftGuid)

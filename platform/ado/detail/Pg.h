@@ -11,7 +11,9 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 namespace ado::detail {
@@ -85,6 +87,11 @@ struct ConnectionCore {
     std::atomic<bool> cancelledForTimeout{false};
     Oid citextOid = 0;
     Oid bitOid = 0;
+    // Names (lower case) of the bit-domain columns of the database, read on first need and
+    // again after statements that create or alter tables.
+    bool bitNamesLoaded = false;
+    std::unordered_set<std::string> bitColumnNames;
+    bool isBitColumnName(const QString& name);
     std::unordered_map<Oid, std::shared_ptr<const TableMeta>> tables;
 
     // Runs a statement (under a savepoint inside a transaction); throws EDatabaseError.

@@ -47,6 +47,14 @@ TEST(FieldText, ValuesReadWithTheirTypesAndTextForms) {
         EXPECT_EQ(f.FieldName(), c.field) << "the spelling of the query text";
     }
     EXPECT_EQ(q->FieldByName("Opis").Size(), 20);
+
+    // An expression under the name of a bit column is that flag; under another name a number.
+    auto e =
+        adotest::query("SELECT ISNULL(t.Aktivan, 0) AS Aktivan, ISNULL(t.Aktivan, 0) AS Broj FROM TextBit t");
+    e->Open();
+    EXPECT_EQ(e->FieldByName("Aktivan").DataType(), ftBoolean);
+    EXPECT_EQ(e->FieldByName("Aktivan").AsString(), "True");
+    EXPECT_EQ(e->FieldByName("Broj").DataType(), ftInteger);
     EXPECT_EQ(q->FieldByName("iznos").AsCurrency().raw(), 125000) << "numbers are fixed-point, never doubles";
     EXPECT_EQ(q->FieldByName("Vrijeme").AsDateTime().time().msec(), 250);
 }
