@@ -64,12 +64,14 @@ public:
     void SetVisible(bool visible);
     int DisplayWidth() const { return displayWidth_; }
     void SetDisplayWidth(int w);
-    // Read-only fields refuse writes; columns that cannot be written back (joined rows
-    // without their key, computed columns) are read-only after Open.
+    // Read-only fields refuse writes (the program sets and lifts the flag).
     bool ReadOnly() const { return readOnly_; }
     void SetReadOnly(bool readOnly) { readOnly_ = readOnly; }
     bool Required() const { return required_; }
     void SetRequired(bool required) { required_ = required; }
+    // Whether a write reaches the database: false for columns of a joined table whose key
+    // is not in the result and for computed columns. Such columns still take values in the
+    // record (shown until the next read) but are never written back.
     bool CanModify() const;
 
     // Lookup fields: the value of LookupResultField in the LookupDataSet row whose
