@@ -168,6 +168,16 @@ TEST_F(Connection, TimeoutCancelsTheStatementAndKeepsTheConnection) {
     q->CommandTimeout = 30;
     q->SQL.SetText("SELECT pg_sleep(0.1) AS S");
     EXPECT_NO_THROW(q->Open());
+
+    // Statements of ExecSQL and of the connection keep their own limits.
+    auto exec = adotest::query("SELECT pg_sleep(5)");
+    exec->CommandTimeout = 1;
+    EXPECT_EQ(errorOf([&] { exec->ExecSQL(); }).category(), ErrorCategory::Timeout);
+    auto c = testsupport::newConnection();
+    c->CommandTimeout = 1;
+    EXPECT_EQ(errorOf([&] { c->Execute("SELECT pg_sleep(5)"); }).message(), "Query timeout expired");
+    c->CommandTimeout = 0;
+    EXPECT_NO_THROW(c->Execute("SELECT pg_sleep(1.2)")) << "0 is no limit";
 }
 
 TEST_F(Connection, CancelFromAnotherThreadStopsTheStatement) {
