@@ -244,6 +244,11 @@ TEST_F(DocumentGridForm, TypeAheadInALookupColumnChoosesTheRelatedRow) {
     EXPECT_EQ(form->grdStavke->GridSearch(), "m");
     QTest::keyClicks(form->grdStavke, "'");
     EXPECT_TRUE(form->qStavke->FieldByName("Artikl").IsNull()) << "a quote filters without error";
+    EXPECT_TRUE(qArtikli->Filtered());
+    form->grdStavke->SetSelectedIndex(column == 0 ? 1 : 0);
+    EXPECT_FALSE(qArtikli->Filtered()) << "leaving the column removes the lookup filter";
+    EXPECT_EQ(form->grdStavke->ColumnTitle(column), "ArtiklNaziv");
+    EXPECT_TRUE(form->grdStavke->GridSearch().isEmpty());
     form->qStavke->Cancel();
 }
 
