@@ -1,6 +1,7 @@
 #include "fiskal/FiskalnoBrojenje.h"
 
 #include "platform/ado/TADOConnection.h"
+#include "platform/ado/TADOQuery.h"
 
 #include <QUuid>
 
@@ -52,6 +53,30 @@ bool ZakljuciDokumentFiskalnimBrojem(ado::TADOConnection& conn, const QString& R
         z->FiskalniBroj = z->Broj;
         z->Zakljucen = Zakljucen;
     }
+    return true;
+}
+
+bool ZakljuciDokumentFiskalnimBrojem(ado::TADOConnection& conn, const QString& RadnaOrganizacijaID,
+                                     ado::TDataSet* ds, bool Zakljucen, const QDateTime& sada) {
+    if (!ds)
+        return true;
+    if (!ado::InEditModes(ds->State()))
+        ds->Edit();
+    TFiskalnoZaglavlje z;
+    z.PoslovnaJedinicaID = ds->FieldByName("PoslovnaJedinicaID").AsString();
+    z.DokumentFakturiranjaID = ds->FieldByName("DokumentFakturiranjaID").AsString();
+    z.Datum = ds->FieldByName("Datum").AsDateTime().date();
+    z.Broj = ds->FieldByName("Broj").Value();
+    z.DatumIzdavanja = ds->FieldByName("DatumIzdavanja").AsDateTime();
+    z.FiskalniBroj = ds->FieldByName("FiskalniBroj").Value();
+    z.Zakljucen = ds->FieldByName("Zakljucen").AsBoolean();
+    if (sada.date() >= kDatumFiskalnogBrojenja && z.Zakljucen)
+        return true;
+    ZakljuciDokumentFiskalnimBrojem(conn, RadnaOrganizacijaID, &z, Zakljucen, sada);
+    ds->FieldByName("DatumIzdavanja")
+        .SetValue(z.DatumIzdavanja.isValid() ? QVariant(z.DatumIzdavanja) : QVariant());
+    ds->FieldByName("FiskalniBroj").SetValue(z.FiskalniBroj);
+    ds->FieldByName("Zakljucen").SetValue(z.Zakljucen);
     return true;
 }
 
@@ -110,4 +135,31 @@ QString DohvatiOznakuFiskalnogRacuna(ado::TADOConnection& conn, const QString& d
         " WHERE z.ID = " +
         id);
     return v.isNull() ? QString() : v.toString();
+}
+
+QString ProvjeriGeneriraniDokument(ado::TADOConnection& conn, const QString& dokumentID) {
+    const QString id = guidLiteral(dokumentID);
+    if (id.isEmpty())
+        return {};
+    auto recenica = [&conn](const QString& from, const QString& where) {
+        ado::TADOQuery q;
+        q.SetConnection(&conn);
+        q.SQL.SetText("SELECT d.Naziv AS Dokument, z.Broj, pj.Naziv AS PoslovnaJedinica, z.Datum " + from +
+                      " JOIN FakturiranjeZaglavlja z ON z.ID = v.RacunID"
+                      " LEFT JOIN FakturiranjePoslovneJedinice pj ON pj.ID = z.PoslovnaJedinicaID"
+                      " LEFT JOIN FakturiranjeDokumenti d ON d.ID = z.DokumentFakturiranjaID WHERE " +
+                      where + " ORDER BY z.Datum, z.Broj LIMIT 1");
+        q.Open();
+        if (q.Eof())
+            return QString();
+        return "Za taj dokument napravljen je " + q.FieldByName("Dokument").AsString() + " br. " +
+               q.FieldByName("Broj").AsString() + " u posl. jed. " +
+               q.FieldByName("PoslovnaJedinica").AsString() + " s datumom " +
+               q.FieldByName("Datum").AsDateTime().date().toString("dd.MM.yyyy") + ".";
+    };
+    QString text = recenica("FROM FakturiranjeRacuniOtpremnice v", "v.OtpremnicaID = " + id);
+    const QString naTemelju = recenica("FROM FakturiranjeVeze v", "v.NaTemeljuID = " + id);
+    if (!naTemelju.isEmpty())
+        text = naTemelju;
+    return text.trimmed();
 }

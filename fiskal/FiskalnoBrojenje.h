@@ -7,7 +7,8 @@
 
 namespace ado {
 class TADOConnection;
-}
+class TDataSet;
+} // namespace ado
 
 // Fiscal numbering of commercial documents from 01.01.2026: a fiscal number per business
 // entity, document type, business unit and year, with one counter over open documents
@@ -38,6 +39,12 @@ bool ZakljuciDokumentFiskalnimBrojem(ado::TADOConnection& conn, const QString& R
                                      TFiskalnoZaglavlje* zaglavlje, bool Zakljucen,
                                      const QDateTime& sada = QDateTime::currentDateTime());
 
+// The same rule on a FakturiranjeZaglavlja data set positioned on the record to save: puts
+// it into edit state unless it is being edited or inserted; never posts. Always true.
+bool ZakljuciDokumentFiskalnimBrojem(ado::TADOConnection& conn, const QString& RadnaOrganizacijaID,
+                                     ado::TDataSet* zaglavlje, bool Zakljucen,
+                                     const QDateTime& sada = QDateTime::currentDateTime());
+
 // Printable number of a document ("15-PJ1-1", before 2026 "15-PJ1-1/2025-E"), or empty.
 QString DohvatiBrojRacunaZaIspis(ado::TADOConnection& conn, const QString& dokumentID,
                                  const QDate& danas = QDate::currentDate());
@@ -47,3 +54,7 @@ double DohvatiIznosDokumenta(ado::TADOConnection& conn, const QString& dokumentI
 
 // The document's number as the e-invoice status query sends it, or empty.
 QString DohvatiOznakuFiskalnogRacuna(ado::TADOConnection& conn, const QString& dokumentID);
+
+// The sentence naming the document already made from this one (as an invoice from a
+// delivery note, or on its basis), or empty.
+QString ProvjeriGeneriraniDokument(ado::TADOConnection& conn, const QString& dokumentID);

@@ -2,6 +2,7 @@
 #include "fiskal/FiskalnoBrojenje.h"
 
 #include "platform/ado/TADOConnection.h"
+#include "platform/ado/TADOQuery.h"
 #include "testsupport/TestDatabase.h"
 
 #include <gtest/gtest.h>
@@ -104,7 +105,8 @@ TEST_F(FiskalnoBrojenje, EmptyOrForeignKeysCountNothing) {
     ZakljuciDokumentFiskalnimBrojem(conn, ro, &noUnit, false, kMarch2026);
     EXPECT_EQ(noUnit.FiskalniBroj.toInt(), 1);
     EXPECT_EQ(DohvatiZadnjiFiskalniBroj(conn, ro, "'; DROP TABLE FakturiranjeZaglavlja; --", pj, false), 0);
-    EXPECT_TRUE(ZakljuciDokumentFiskalnimBrojem(conn, ro, nullptr, false));
+    EXPECT_TRUE(ZakljuciDokumentFiskalnimBrojem(conn, ro, static_cast<ado::TDataSet*>(nullptr), false));
+    EXPECT_TRUE(ZakljuciDokumentFiskalnimBrojem(conn, ro, static_cast<TFiskalnoZaglavlje*>(nullptr), false));
 }
 
 TEST_F(FiskalnoBrojenje, Before2026NumbersMirrorTheDocument) {
@@ -136,4 +138,59 @@ TEST_F(FiskalnoBrojenje, NumberTexts) {
     conn.Execute("INSERT INTO FakturiranjeStavke (ZaglavljeID, IzlazniIznos) VALUES ('" + id +
                  "', 12.5), ('" + id + "', NULL), ('" + id + "', 7.25)");
     EXPECT_DOUBLE_EQ(DohvatiIznosDokumenta(conn, id), 19.75);
+}
+
+// Every save path applies the rule to its header data set just before it posts.
+TEST_F(FiskalnoBrojenje, RuleOnTheHeaderDataSet) {
+    TFiskalnoZaglavlje first = header(dok);
+    save(first, kMarch2026);
+    const QString id =
+        conn.ExecuteScalar("INSERT INTO FakturiranjeZaglavlja (RadnaOrganizacijaID, PoslovnaJedinicaID,"
+                           " DokumentFakturiranjaID, Datum, Broj) VALUES ('" +
+                           ro + "', '" + pj + "', '" + dok + "', '2026-03-01', 41) RETURNING ID")
+            .toString();
+    ado::TADOQuery q;
+    q.SetConnection(&conn);
+    q.SQL.SetText("SELECT * FROM FakturiranjeZaglavlja WHERE ID = '" + id + "'");
+    q.Open();
+    EXPECT_TRUE(ZakljuciDokumentFiskalnimBrojem(conn, ro, &q, false, kMarch2026));
+    EXPECT_EQ(q.State(), ado::dsEdit);
+    q.Post();
+    EXPECT_EQ(
+        conn.ExecuteScalar("SELECT FiskalniBroj FROM FakturiranjeZaglavlja WHERE ID = '" + id + "'").toInt(),
+        2);
+    EXPECT_EQ(
+        conn.ExecuteScalar("SELECT Zakljucen FROM FakturiranjeZaglavlja WHERE ID = '" + id + "'").toInt(), 0);
+    q.Edit();
+    ZakljuciDokumentFiskalnimBrojem(conn, ro, &q, true, kMarch2026);
+    q.Post();
+    EXPECT_EQ(
+        conn.ExecuteScalar(
+                "SELECT FiskalniBroj::text || '/' || Zakljucen FROM FakturiranjeZaglavlja WHERE ID = '" + id +
+                "'")
+            .toString(),
+        "1/1");
+}
+
+TEST_F(FiskalnoBrojenje, GeneratedDocumentCheckNamesTheLaterDocument) {
+    auto make = [&](const QString& type, int broj) {
+        return conn
+            .ExecuteScalar("INSERT INTO FakturiranjeZaglavlja (RadnaOrganizacijaID, PoslovnaJedinicaID,"
+                           " DokumentFakturiranjaID, Datum, Broj) VALUES ('" +
+                           ro + "', '" + pj + "', '" + type + "', '2026-03-0" +
+                           QString::number(broj % 9 + 1) + "', " + QString::number(broj) + ") RETURNING ID")
+            .toString();
+    };
+    const QString otpremnica = make(dok, 5);
+    EXPECT_EQ(ProvjeriGeneriraniDokument(conn, otpremnica), "");
+    const QString racun = make(dok, 6);
+    conn.Execute("INSERT INTO FakturiranjeRacuniOtpremnice (RacunID, OtpremnicaID) VALUES ('" + racun +
+                 "', '" + otpremnica + "')");
+    EXPECT_EQ(ProvjeriGeneriraniDokument(conn, otpremnica),
+              "Za taj dokument napravljen je Račun br. 6 u posl. jed. PJ s datumom 07.03.2026.");
+    const QString drugi = make(dokF2, 7);
+    conn.Execute("INSERT INTO FakturiranjeVeze (RacunID, NaTemeljuID) VALUES ('" + drugi + "', '" +
+                 otpremnica + "')");
+    EXPECT_EQ(ProvjeriGeneriraniDokument(conn, otpremnica),
+              "Za taj dokument napravljen je Račun F2 br. 7 u posl. jed. PJ s datumom 08.03.2026.");
 }

@@ -590,7 +590,7 @@ FakeFiscalService::FakeFiscalService(const FiscalTestPki& pki) : d(std::make_uni
                                                      pki.serviceKeyPem.toLocal8Bit().constData());
     if (!d->server->is_valid())
         throw std::runtime_error("fake fiscal service: TLS set-up failed");
-    d->server->Post("/" + action().toStdString(),
+    d->server->Post(("/" + action()).toStdString(),
                     [this](const httplib::Request& req, httplib::Response& res) {
                         const std::string out = d->handle(req.body, res);
                         if (!out.empty() || res.status == 500)
