@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QKeyEvent>
+#include <QMdiSubWindow>
 #include <QScreen>
 
 namespace framework {
@@ -138,6 +139,21 @@ void TfrmInheritForm::changeEvent(QEvent* e) {
     QDialog::changeEvent(e);
     if (e->type() == QEvent::ActivationChange && isActiveWindow())
         Guard([this] { FormActivate(); });
+}
+
+bool TfrmInheritForm::event(QEvent* e) {
+    // As an MDI child the form is activated with its sub-window, which the window system
+    // does not report to the form itself.
+    if (e->type() == QEvent::ParentChange) {
+        disconnect(mdiActivation_);
+        if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
+            mdiActivation_ = connect(sub, &QMdiSubWindow::windowStateChanged, this,
+                                     [this](Qt::WindowStates before, Qt::WindowStates now) {
+                                         if ((now & Qt::WindowActive) && !(before & Qt::WindowActive))
+                                             Guard([this] { FormActivate(); });
+                                     });
+    }
+    return QDialog::event(e);
 }
 
 void TfrmInheritForm::keyPressEvent(QKeyEvent* e) {

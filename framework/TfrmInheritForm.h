@@ -58,6 +58,7 @@ protected:
     void showEvent(QShowEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
     void changeEvent(QEvent* e) override;
+    bool event(QEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* e) override;
 
@@ -73,6 +74,7 @@ private:
     Qt::KeyboardModifiers keyShift_;
     const QEvent* lastKey_ = nullptr;
     QPointer<QWidget> lastReceiver_;
+    QMetaObject::Connection mdiActivation_;
     int lastKeyType_ = 0;
 };
 

@@ -4,6 +4,8 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QTest>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
@@ -100,4 +102,22 @@ TEST_F(BaseFormShell, KeysOfTheFormArePreviewedAndSwitchWindowsOrOpenHelp) {
     EXPECT_EQ(closed, 1);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(alive.isNull()) << "a closed form is freed";
+}
+
+TEST_F(BaseFormShell, ActivatingAnMdiChildTellsTheMainWindow) {
+    QList<QWidget*> activated;
+    shellHooks().FormaAktivirana = [&](QWidget* f) { activated << f; };
+    QMdiArea area;
+    area.show();
+    QApplication::setActiveWindow(&area);
+    auto* a = CreateForm<TfrmTestKeys>();
+    auto* b = CreateForm<TfrmTestKeys>();
+    area.addSubWindow(a)->show();
+    area.addSubWindow(b)->show();
+    activated.clear();
+    area.setActiveSubWindow(qobject_cast<QMdiSubWindow*>(a->parentWidget()));
+    ASSERT_FALSE(activated.isEmpty());
+    EXPECT_EQ(activated.last(), a);
+    area.setActiveSubWindow(qobject_cast<QMdiSubWindow*>(b->parentWidget()));
+    EXPECT_EQ(activated.last(), b);
 }
