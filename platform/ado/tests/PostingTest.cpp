@@ -196,3 +196,22 @@ TEST_F(Posting, ColumnsOfTwoKeyedTablesAreWrittenTogether) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(Posting, DeleteErrorHandlerDecidesAndTheRowStays) {
+    auto q = adotest::query("SELECT ID, Naziv FROM PostPartneri");
+    q->Open();
+    QStringList seen;
+    q->OnDeleteError = [&](TDataSet&, EDatabaseError& e, TDataAction& action) {
+        seen << QString::number(int(e.category()));
+        action = daAbort;
+    };
+    EXPECT_THROW(q->Delete(), EAbort) << "the partner is still referenced by an item";
+    EXPECT_EQ(seen, QStringList({QString::number(int(ErrorCategory::ForeignKeyViolation))}));
+    EXPECT_EQ(q->RecordCount(), 1);
+    EXPECT_EQ(q->State(), dsBrowse);
+    EXPECT_EQ(scalar("SELECT count(*) FROM PostPartneri").toInt(), 1);
+}
+
+} // namespace
