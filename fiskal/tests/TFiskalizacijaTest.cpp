@@ -234,3 +234,39 @@ TEST(TFiskalizacija, EchoAgainstTheService) {
     EXPECT_FALSE(TFiskalizacija::Echo(env.kwf.get()))
         << "a service certificate nobody vouches for is refused";
 }
+
+// A missing certificate fails the certificate checks, the network checks still run, and an
+// error on the way (no HTTP server) ends the self-test with false.
+TEST(TKWF, SelfTestWithMissingCertificate) {
+    Env env;
+    TCertifikat c = env.kwf->Certifikat();
+    c.cert_file = "nema.pfx";
+    env.kwf->PostaviParametreCertifikata(c);
+    env.kwf->fTestRouterIP = "127.0.0.1";
+    env.kwf->TestInternetIP = "127.0.0.1";
+    env.kwf->TestHTTPAdresa = "http://127.0.0.1:1/";
+    EXPECT_FALSE(env.kwf->TestFiskalizatora(pki().clientOib));
+    ASSERT_EQ(env.kwf->Testovi.size(), 8u);
+    for (int i = 0; i < 5; ++i)
+        EXPECT_FALSE(env.kwf->Testovi[i].Status) << env.kwf->Testovi[i].Opis.toStdString();
+    EXPECT_EQ(env.kwf->Testovi[0].Opis, "Dostupnost datoteke certifikata");
+    EXPECT_EQ(env.kwf->Testovi[3].Opis, "OIB iz certifikata ");
+    EXPECT_EQ(env.kwf->Testovi[7].Opis, "Dostupnost Interneta");
+}
+
+TEST(TKWF, SelfTestComparesTheCertificateOib) {
+    testsupport::FakeFiscalService fake;
+    Env env;
+    env.pointAt(fake);
+    env.kwf->fTestRouterIP = "127.0.0.1";
+    env.kwf->TestInternetIP = "127.0.0.1";
+    env.kwf->TestHTTPAdresa = "http://127.0.0.1:1/";
+    env.kwf->TestFiskalizatora("12345678903");
+    ASSERT_GE(env.kwf->Testovi.size(), 5u);
+    EXPECT_TRUE(env.kwf->Testovi[1].Status);
+    EXPECT_TRUE(env.kwf->Testovi[2].Status);
+    EXPECT_FALSE(env.kwf->Testovi[3].Status) << "another OIB given";
+    EXPECT_TRUE(env.kwf->Testovi[4].Status);
+    env.kwf->TestFiskalizatora("kratki");
+    EXPECT_TRUE(env.kwf->Testovi[3].Status) << "the stored certificate OIB";
+}
