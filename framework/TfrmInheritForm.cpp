@@ -70,7 +70,9 @@ void TfrmInheritForm::FormShow() {
     }
     if (h.VelicinaGlavnogProzora) {
         const QSize main = h.VelicinaGlavnogProzora();
-        setGeometry(50, 100, main.width() - 100, main.height() - 200);
+        // Inside the main window the place is that of the form's sub-window.
+        QWidget* window = qobject_cast<QMdiSubWindow*>(parentWidget()) ? parentWidget() : this;
+        window->setGeometry(50, 100, main.width() - 100, main.height() - 200);
     }
     ZapisiAktivnost(QStringLiteral("Pristup"), QString());
 }
