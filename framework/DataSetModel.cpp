@@ -39,6 +39,14 @@ struct DataSetModel::Observer : ado::DataSetObserver {
         if (cur >= 0)
             emit m->dataChanged(m->index(cur, 0), m->index(cur, m->columnCount() - 1));
     }
+    // The data source goes away before the model: forget it, show no rows.
+    void dataSourceDestroyed(ado::TDataSource* source) override {
+        if (m->dataSource_ != source)
+            return;
+        m->dataSource_ = nullptr;
+        m->rebuildColumns();
+        m->reset();
+    }
 };
 
 DataSetModel::DataSetModel(QObject* parent)

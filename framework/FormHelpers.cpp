@@ -1,5 +1,7 @@
 #include "framework/FormHelpers.h"
 
+#include "platform/rtl/SqlLiteral.h"
+
 #include "framework/Cursor.h"
 #include "framework/Poruke.h"
 #include "framework/TDBEdit.h"
@@ -52,11 +54,7 @@ void PosaljiTipku(int key, Qt::KeyboardModifiers shift, const QString& text) {
     });
 }
 
-QString QuotedStr(const QString& text) {
-    QString q = text;
-    q.replace('\'', QLatin1String("''"));
-    return '\'' + q + '\'';
-}
+QString QuotedStr(const QString& text) { return rtl::QuotedStr(text); }
 
 QString NoviGUID() {
     return QUuid::createUuid().toString(QUuid::WithBraces).toUpper();

@@ -53,6 +53,14 @@ int schemaVersion(ado::TADOConnection& conn) {
 
 QStringList applyScripts(ado::TADOConnection& conn, const QList<Script>& scripts,
                          const std::function<void(const QString&)>& progress) {
+    // An upgrade of a large database may take long: no statement time-out while it runs.
+    const int timeout = conn.CommandTimeout;
+    conn.CommandTimeout = 0;
+    struct RestoreTimeout {
+        ado::TADOConnection& c;
+        int t;
+        ~RestoreTimeout() { c.CommandTimeout = t; }
+    } restore{conn, timeout};
     if (conn.ExecuteScalar("SELECT to_regclass('shemaskripte') IS NULL").toString() == "t")
         conn.Execute(kRecordTable);
     const QList<int> applied = appliedScripts(conn);

@@ -78,3 +78,21 @@ TEST_F(DataGrid, SearchTitleComesBackWhenTheColumnIsLeft) {
     EXPECT_TRUE(grid.GridSearch().isEmpty());
     EXPECT_FALSE(grid.Model()->headerData(0, Qt::Horizontal, Qt::FontRole).value<QFont>().bold());
 }
+
+TEST(DataGridSource, ModelOutlivesItsDataSource) {
+    auto& c = testsupport::connMain();
+    ado::TADOQuery q;
+    q.SetConnection(&c);
+    q.SQL.SetText("SELECT 1 AS Broj UNION ALL SELECT 2");
+    q.Open();
+    TKWDBGrid grid;
+    {
+        ado::TDataSource ds{&q};
+        grid.SetDataSource(&ds);
+        EXPECT_EQ(grid.Model()->rowCount(), 2);
+    }
+    EXPECT_EQ(grid.Model()->DataSource(), nullptr);
+    EXPECT_EQ(grid.Model()->rowCount(), 0);
+    q.Next();
+    q.Close();
+}

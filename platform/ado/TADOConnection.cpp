@@ -358,7 +358,7 @@ void TADOConnection::Open(const ConnectionParams& params) {
     PQsetNoticeProcessor(
         conn, [](void*, const char*) {}, nullptr);
     try {
-        QByteArray setup = "SET datestyle = 'ISO, DMY'; SET intervalstyle = 'postgres'; SET "
+        QByteArray setup = "SET datestyle = 'ISO, MDY'; SET intervalstyle = 'postgres'; SET "
                            "extra_float_digits = 1; SET standard_conforming_strings = on";
         for (const QString& s : SessionSettings)
             setup += "; " + s.toUtf8();

@@ -132,10 +132,10 @@ TEST(SqlLiterals, Dates) {
 }
 
 // The server reads the literals as the dates and times they were built from. The
-// month-first form needs the month-day-year date order.
+// month-first form needs the month-day-year date order, which every connection sets.
 TEST(SqlLiterals, TheServerReadsTheDateLiteralsBack) {
     auto& conn = testsupport::connMain();
-    conn.Execute("SET datestyle = 'ISO, MDY'");
+    ASSERT_EQ(conn.ExecuteScalar("SHOW datestyle").toString(), "ISO, MDY");
     const QDateTime dt(QDate(2024, 3, 5), QTime(9, 7, 3, 45));
     EXPECT_EQ(conn.ExecuteScalar("SELECT " + SQLDatum(dt.date(), false) + "::date").toDate(), dt.date());
     EXPECT_EQ(conn.ExecuteScalar("SELECT " + SQLDatum(dt.date(), true) + "::date").toDate(), dt.date());
