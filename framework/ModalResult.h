@@ -2,6 +2,9 @@
 
 #include <QDialog>
 
+class QBoxLayout;
+class QPushButton;
+
 namespace framework {
 
 // Modal results as the dialogs report them.
@@ -13,6 +16,13 @@ class TModalDialog : public QDialog {
 public:
     explicit TModalDialog(QWidget* parent = nullptr) : QDialog(parent) {}
     void reject() override { done(mrCancel); }
+
+protected:
+    // Adds the right-aligned row of "Prihvati" and "Odustani" to the dialog's layout. A
+    // button given a result other than mrNone ends the dialog with it; the caller wires
+    // the other.
+    void DodajGumbe(QBoxLayout* main, QPushButton*& prihvati, QPushButton*& odustani,
+                    ModalResult prihvatiRezultat, ModalResult odustaniRezultat, bool prihvatiZadani = true);
 };
 
 } // namespace framework

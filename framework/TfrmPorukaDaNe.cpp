@@ -17,16 +17,7 @@ TfrmPorukaDaNe::TfrmPorukaDaNe(QWidget* owner) : TModalDialog(owner) {
     labPoruka->setWordWrap(true);
     row->addWidget(labPoruka, 1);
     main->addWidget(panel, 1);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    btnPrihvati = new QPushButton(QStringLiteral("Prihvati"), this);
-    btnOdustani = new QPushButton(QStringLiteral("Odustani"), this);
-    btnPrihvati->setDefault(true);
-    buttons->addWidget(btnPrihvati);
-    buttons->addWidget(btnOdustani);
-    main->addLayout(buttons);
-    connect(btnPrihvati, &QPushButton::clicked, this, [this] { done(mrOk); });
-    connect(btnOdustani, &QPushButton::clicked, this, [this] { done(mrCancel); });
+    DodajGumbe(main, btnPrihvati, btnOdustani, mrOk, mrCancel);
 }
 
 void TfrmPorukaDaNe::showEvent(QShowEvent* e) {

@@ -20,16 +20,8 @@ TfrmPorukaInput::TfrmPorukaInput(QWidget* owner) : TModalDialog(owner) {
     main->addWidget(labPoruka);
     edtPoruka = new QLineEdit(this);
     main->addWidget(edtPoruka);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    btnPrihvati = new QPushButton(QStringLiteral("Prihvati"), this);
-    btnOdustani = new QPushButton(QStringLiteral("Odustani"), this);
-    btnPrihvati->setDefault(true);
-    buttons->addWidget(btnPrihvati);
-    buttons->addWidget(btnOdustani);
-    main->addLayout(buttons);
+    DodajGumbe(main, btnPrihvati, btnOdustani, mrNone, mrCancel);
     On(btnPrihvati, &QPushButton::clicked, this, [this] { btnPrihvatiClick(); });
-    connect(btnOdustani, &QPushButton::clicked, this, [this] { done(mrCancel); });
 }
 
 void TfrmPorukaInput::setPasswordChar(bool on) {

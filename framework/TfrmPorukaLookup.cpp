@@ -25,16 +25,7 @@ TfrmPorukaLookup::TfrmPorukaLookup(QWidget* owner) : TModalDialog(owner) {
     g->addWidget(dbedtLookup, 1);
     g->addWidget(btnLookup);
     main->addWidget(gbLookup);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    btnPrihvati = new QPushButton(QStringLiteral("Prihvati"), this);
-    btnOdustani = new QPushButton(QStringLiteral("Odustani"), this);
-    btnPrihvati->setDefault(true);
-    buttons->addWidget(btnPrihvati);
-    buttons->addWidget(btnOdustani);
-    main->addLayout(buttons);
-    connect(btnPrihvati, &QPushButton::clicked, this, [this] { done(mrOk); });
-    connect(btnOdustani, &QPushButton::clicked, this, [this] { done(mrCancel); });
+    DodajGumbe(main, btnPrihvati, btnOdustani, mrOk, mrCancel);
     On(btnLookup, &QPushButton::clicked, this, [this] { btnLookupClick(); });
 }
 

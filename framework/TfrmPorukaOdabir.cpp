@@ -24,15 +24,7 @@ TfrmPorukaOdabir::TfrmPorukaOdabir(QWidget* owner) : TModalDialog(owner) {
     col->addWidget(chBox1);
     col->addWidget(chBox2);
     main->addWidget(panel, 1);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    btnPrihvati = new QPushButton(QStringLiteral("Prihvati"), this);
-    btnOdustani = new QPushButton(QStringLiteral("Odustani"), this);
-    buttons->addWidget(btnPrihvati);
-    buttons->addWidget(btnOdustani);
-    main->addLayout(buttons);
-    connect(btnPrihvati, &QPushButton::clicked, this, [this] { done(mrYes); });
-    connect(btnOdustani, &QPushButton::clicked, this, [this] { done(mrNo); });
+    DodajGumbe(main, btnPrihvati, btnOdustani, mrYes, mrNo, false);
     connect(chBox1, &QCheckBox::clicked, this, [this](bool on) {
         if (chOmoguciSamoJedanIzbor)
             chBox2->setChecked(!on);

@@ -22,16 +22,7 @@ TfrmPorukaRadioButton::TfrmPorukaRadioButton(QWidget* owner) : TModalDialog(owne
     g->addWidget(rbIzbor1);
     g->addWidget(rbIzbor2);
     main->addWidget(gbIzbor);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    btnPrihvati = new QPushButton(QStringLiteral("Prihvati"), this);
-    btnOdustani = new QPushButton(QStringLiteral("Odustani"), this);
-    btnPrihvati->setDefault(true);
-    buttons->addWidget(btnPrihvati);
-    buttons->addWidget(btnOdustani);
-    main->addLayout(buttons);
-    connect(btnPrihvati, &QPushButton::clicked, this, [this] { done(mrOk); });
-    connect(btnOdustani, &QPushButton::clicked, this, [this] { done(mrCancel); });
+    DodajGumbe(main, btnPrihvati, btnOdustani, mrOk, mrCancel);
 }
 
 void TfrmPorukaRadioButton::showEvent(QShowEvent* e) {
