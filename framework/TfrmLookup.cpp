@@ -141,18 +141,9 @@ QString TfrmLookup::searchFieldText() const {
 }
 
 void TfrmLookup::grdLookupKeyUp(int key, const QString& text) {
-    ado::TDataSet* ds = LookupDataSet();
+    ado::TDataSet* ds = tipkaZaPretrazivanje(key, text);
     if (!ds)
         return;
-    if (key == Qt::Key_F6) {
-        edtTrazi->setFocus();
-        return;
-    }
-    const int code = text.isEmpty() ? 0 : text[0].unicode();
-    if (code < 48 || code >= 128) {
-        copyRowIntoSearch();
-        return;
-    }
     edtPretrazivanje->setFocus();
     ado::TField* column = grdLookup->ColumnField(1);
     if (column && ds->Locate(column->FieldName(), text.left(1), ado::loCaseInsensitive | ado::loPartialKey)) {

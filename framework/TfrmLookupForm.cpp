@@ -312,19 +312,26 @@ void TfrmLookupForm::grdLookupCellClick() {
     copyRowIntoSearch();
 }
 
-void TfrmLookupForm::grdLookupKeyUp(int key, const QString& text) {
+ado::TDataSet* TfrmLookupForm::tipkaZaPretrazivanje(int key, const QString& text) {
     ado::TDataSet* ds = LookupDataSet();
     if (!ds)
-        return;
+        return nullptr;
     if (key == Qt::Key_F6) {
         edtTrazi->setFocus();
-        return;
+        return nullptr;
     }
     const int code = text.isEmpty() ? 0 : text[0].unicode();
     if (code < 48 || code >= 128) {
         copyRowIntoSearch();
-        return;
+        return nullptr;
     }
+    return ds;
+}
+
+void TfrmLookupForm::grdLookupKeyUp(int key, const QString& text) {
+    ado::TDataSet* ds = tipkaZaPretrazivanje(key, text);
+    if (!ds)
+        return;
     edtPretrazivanje->setFocus();
     edtPretrazivanje->insert(text);
     const QString typed = edtPretrazivanje->text();

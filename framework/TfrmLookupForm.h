@@ -75,6 +75,10 @@ protected:
     // The field whose text a search or a grid key copies into the search edit.
     virtual QString searchFieldText() const;
     void copyRowIntoSearch();
+    // The start of a key released in the grid: F6 moves to the search text box, a key
+    // that types nothing from "0" up copies the row into the search edit. Answers the
+    // lookup data set when the key is a typed character left to search by, else nullptr.
+    ado::TDataSet* tipkaZaPretrazivanje(int key, const QString& text);
 
     // Whether the columns are fitted to the grid on every paint when no widths are given.
     bool prilagodiStupce_ = true;
