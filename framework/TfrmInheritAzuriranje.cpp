@@ -154,16 +154,6 @@ TfrmInheritAzuriranje::TfrmInheritAzuriranje(QWidget* owner, const QString& modu
     };
 }
 
-ado::TADOQuery* TfrmInheritAzuriranje::AddQuery(const QString& name) {
-    auto* q = Own<ado::TADOQuery>(static_cast<const void*>(static_cast<QWidget*>(this)), name);
-    q->SetConnection(shellHooks().connMain);
-    return q;
-}
-
-ado::TDataSource* TfrmInheritAzuriranje::AddDataSource(ado::TDataSet* dataSet) {
-    return Own<ado::TDataSource>(dataSet);
-}
-
 void TfrmInheritAzuriranje::FormCreate() {
     TfrmInheritForm::FormCreate();
     HourglassCursor();

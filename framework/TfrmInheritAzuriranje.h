@@ -62,10 +62,6 @@ public:
 
     QString FModul;
 
-    // A query of this form on connMain, and a data source over a data set.
-    ado::TADOQuery* AddQuery(const QString& name);
-    ado::TDataSource* AddDataSource(ado::TDataSet* dataSet);
-
     void FormCreate() override;
     void FormShow() override;
     void FormClose(TCloseAction& action) override;

@@ -2,6 +2,8 @@
 
 #include "framework/Guard.h"
 #include "framework/ShellHooks.h"
+#include "platform/ado/TADOQuery.h"
+#include "platform/ado/TDataSource.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -200,6 +202,16 @@ bool TfrmInheritForm::eventFilter(QObject* watched, QEvent* e) {
         return false;
     Guard([&] { FormKeyPress(ch); });
     return ch.isNull();
+}
+
+ado::TADOQuery* TfrmInheritForm::AddQuery(const QString& name) {
+    auto* q = Own<ado::TADOQuery>(static_cast<const void*>(static_cast<QWidget*>(this)), name);
+    q->SetConnection(shellHooks().connMain);
+    return q;
+}
+
+ado::TDataSource* TfrmInheritForm::AddDataSource(ado::TDataSet* dataSet) {
+    return Own<ado::TDataSource>(dataSet);
 }
 
 } // namespace framework

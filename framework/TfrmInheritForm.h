@@ -5,6 +5,12 @@
 #include <memory>
 #include <vector>
 
+namespace ado {
+class TADOQuery;
+class TDataSet;
+class TDataSource;
+} // namespace ado
+
 namespace framework {
 
 enum TCloseAction { caNone, caHide, caFree, caMinimize };
@@ -50,6 +56,9 @@ public:
         components_.push_back(std::move(holder));
         return p;
     }
+    // A query the form owns, on the main connection, and a data source the form owns.
+    ado::TADOQuery* AddQuery(const QString& name);
+    ado::TDataSource* AddDataSource(ado::TDataSet* dataSet);
 
 protected:
     // The modifier keys of the key being handled (for FormKeyPress).

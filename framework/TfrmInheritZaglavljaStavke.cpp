@@ -12,6 +12,7 @@
 #include "framework/TfrmPorukaInput.h"
 #include "framework/TfrmPorukaInputBroj.h"
 #include "framework/TfrmTrazenje.h"
+#include "framework/ZaglavljaStavkeVeze.h"
 #include "platform/ado/TADOQuery.h"
 
 #include <QApplication>
@@ -240,56 +241,11 @@ TfrmInheritZaglavljaStavke::TfrmInheritZaglavljaStavke(QWidget* owner, const QSt
 
 void TfrmInheritZaglavljaStavke::bindHandlers(bool attach) {
     // The four header handlers that the status commands detach while they write the header.
-    if (attach) {
-        qZaglavlja->BeforeEdit = [this](ado::TDataSet& d) { qZaglavljaBeforeEdit(d); };
-        qZaglavlja->AfterEdit = [this](ado::TDataSet& d) { qZaglavljaAfterEdit(d); };
-        qZaglavlja->BeforePost = [this](ado::TDataSet& d) { qZaglavljaBeforePost(d); };
-        qZaglavlja->AfterPost = [this](ado::TDataSet& d) { qZaglavljaAfterPost(d); };
-    } else {
-        qZaglavlja->BeforeEdit = nullptr;
-        qZaglavlja->AfterEdit = nullptr;
-        qZaglavlja->BeforePost = nullptr;
-        qZaglavlja->AfterPost = nullptr;
+    PoveziUredjivanjeZaglavlja(this, qZaglavlja, attach);
+    if (!attach)
         return;
-    }
-    qZaglavlja->BeforeInsert = [this](ado::TDataSet& d) { qZaglavljaBeforeInsert(d); };
-    qZaglavlja->AfterInsert = [this](ado::TDataSet& d) { qZaglavljaAfterInsert(d); };
-    qZaglavlja->AfterCancel = [this](ado::TDataSet& d) { qZaglavljaAfterCancel(d); };
-    qZaglavlja->BeforeDelete = [this](ado::TDataSet& d) { qZaglavljaBeforeDelete(d); };
-    qZaglavlja->AfterDelete = [this](ado::TDataSet& d) { qZaglavljaAfterDelete(d); };
-    qZaglavlja->AfterScroll = [this](ado::TDataSet& d) { qZaglavljaAfterScroll(d); };
-    qZaglavlja->OnDeleteError = [this](ado::TDataSet& d, ado::EDatabaseError& e, ado::TDataAction& a) {
-        qZaglavljaDeleteError(d, e, a);
-    };
-    qZaglavlja->OnPostError = [this](ado::TDataSet& d, ado::EDatabaseError& e, ado::TDataAction& a) {
-        qZaglavljaPostError(d, e, a);
-    };
-    qStavke->BeforeInsert = [this](ado::TDataSet& d) { qStavkeBeforeInsert(d); };
-    qStavke->AfterInsert = [this](ado::TDataSet& d) { qStavkeAfterInsert(d); };
-    qStavke->BeforeEdit = [this](ado::TDataSet& d) { qStavkeBeforeEdit(d); };
-    qStavke->AfterEdit = [this](ado::TDataSet& d) { qStavkeAfterEdit(d); };
-    qStavke->BeforePost = [this](ado::TDataSet& d) { qStavkeBeforePost(d); };
-    qStavke->AfterPost = [this](ado::TDataSet& d) { qStavkeAfterPost(d); };
-    qStavke->AfterCancel = [this](ado::TDataSet& d) { qStavkeAfterCancel(d); };
-    qStavke->BeforeDelete = [this](ado::TDataSet& d) { qStavkeBeforeDelete(d); };
-    qStavke->AfterDelete = [this](ado::TDataSet& d) { qStavkeAfterDelete(d); };
-    qStavke->AfterScroll = [this](ado::TDataSet& d) { qStavkeAfterScroll(d); };
-    qStavke->OnDeleteError = [this](ado::TDataSet& d, ado::EDatabaseError& e, ado::TDataAction& a) {
-        qStavkeDeleteError(d, e, a);
-    };
-    qStavke->OnPostError = [this](ado::TDataSet& d, ado::EDatabaseError& e, ado::TDataAction& a) {
-        qStavkePostError(d, e, a);
-    };
-}
-
-ado::TADOQuery* TfrmInheritZaglavljaStavke::AddQuery(const QString& name) {
-    auto* q = Own<ado::TADOQuery>(static_cast<const void*>(static_cast<QWidget*>(this)), name);
-    q->SetConnection(shellHooks().connMain);
-    return q;
-}
-
-ado::TDataSource* TfrmInheritZaglavljaStavke::AddDataSource(ado::TDataSet* dataSet) {
-    return Own<ado::TDataSource>(dataSet);
+    PoveziOstaloZaglavlja(this, qZaglavlja);
+    PoveziStavke(this, qStavke);
 }
 
 QString TfrmInheritZaglavljaStavke::idOf(ado::TDataSet* d) const {

@@ -133,9 +133,6 @@ public:
     bool RobnoKnjizenjeFakturiranjeZaglavljaStavke = false;
     QString FilterPoslovneJediniceID;
 
-    ado::TADOQuery* AddQuery(const QString& name);
-    ado::TDataSource* AddDataSource(ado::TDataSet* dataSet);
-
     int DohvatiRedniBroj(const QString& tablica_id);
     void SrediCaptione();
     void ProvjeriIzmjeneUBazi(const QString& zaglavljeID, const QString& stavkaID);

@@ -9,6 +9,7 @@
 #include "framework/TKWDateEdit.h"
 #include "framework/TKWLookupEdit.h"
 #include "framework/TfrmTrazenje.h"
+#include "framework/ZaglavljaStavkeVeze.h"
 #include "platform/ado/DataSetRegistry.h"
 #include "platform/ado/TADOQuery.h"
 
@@ -164,48 +165,9 @@ TfrmInheritZaglavljaStavkeGrid::TfrmInheritZaglavljaStavkeGrid(QWidget* owner, c
     });
 
     qZaglavlja->AfterOpen = [this](ado::TDataSet& d) { qZaglavljaAfterOpen(d); };
-    qZaglavlja->BeforeInsert = [this](ado::TDataSet& d) { qZaglavljaBeforeInsert(d); };
-    qZaglavlja->AfterInsert = [this](ado::TDataSet& d) { qZaglavljaAfterInsert(d); };
-    qZaglavlja->BeforeEdit = [this](ado::TDataSet& d) { qZaglavljaBeforeEdit(d); };
-    qZaglavlja->AfterEdit = [this](ado::TDataSet& d) { qZaglavljaAfterEdit(d); };
-    qZaglavlja->BeforePost = [this](ado::TDataSet& d) { qZaglavljaBeforePost(d); };
-    qZaglavlja->AfterPost = [this](ado::TDataSet& d) { qZaglavljaAfterPost(d); };
-    qZaglavlja->AfterCancel = [this](ado::TDataSet& d) { qZaglavljaAfterCancel(d); };
-    qZaglavlja->BeforeDelete = [this](ado::TDataSet& d) { qZaglavljaBeforeDelete(d); };
-    qZaglavlja->AfterDelete = [this](ado::TDataSet& d) { qZaglavljaAfterDelete(d); };
-    qZaglavlja->AfterScroll = [this](ado::TDataSet& d) { qZaglavljaAfterScroll(d); };
-    qZaglavlja->OnDeleteError = [this](ado::TDataSet& d, ado::EDatabaseError& e, ado::TDataAction& a) {
-        qZaglavljaDeleteError(d, e, a);
-    };
-    qZaglavlja->OnPostError = [this](ado::TDataSet& d, ado::EDatabaseError& e, ado::TDataAction& a) {
-        qZaglavljaPostError(d, e, a);
-    };
-    qStavke->BeforeInsert = [this](ado::TDataSet& d) { qStavkeBeforeInsert(d); };
-    qStavke->AfterInsert = [this](ado::TDataSet& d) { qStavkeAfterInsert(d); };
-    qStavke->BeforeEdit = [this](ado::TDataSet& d) { qStavkeBeforeEdit(d); };
-    qStavke->AfterEdit = [this](ado::TDataSet& d) { qStavkeAfterEdit(d); };
-    qStavke->BeforePost = [this](ado::TDataSet& d) { qStavkeBeforePost(d); };
-    qStavke->AfterPost = [this](ado::TDataSet& d) { qStavkeAfterPost(d); };
-    qStavke->AfterCancel = [this](ado::TDataSet& d) { qStavkeAfterCancel(d); };
-    qStavke->BeforeDelete = [this](ado::TDataSet& d) { qStavkeBeforeDelete(d); };
-    qStavke->AfterDelete = [this](ado::TDataSet& d) { qStavkeAfterDelete(d); };
-    qStavke->AfterScroll = [this](ado::TDataSet& d) { qStavkeAfterScroll(d); };
-    qStavke->OnDeleteError = [this](ado::TDataSet& d, ado::EDatabaseError& e, ado::TDataAction& a) {
-        qStavkeDeleteError(d, e, a);
-    };
-    qStavke->OnPostError = [this](ado::TDataSet& d, ado::EDatabaseError& e, ado::TDataAction& a) {
-        qStavkePostError(d, e, a);
-    };
-}
-
-ado::TADOQuery* TfrmInheritZaglavljaStavkeGrid::AddQuery(const QString& name) {
-    auto* q = Own<ado::TADOQuery>(static_cast<const void*>(static_cast<QWidget*>(this)), name);
-    q->SetConnection(shellHooks().connMain);
-    return q;
-}
-
-ado::TDataSource* TfrmInheritZaglavljaStavkeGrid::AddDataSource(ado::TDataSet* dataSet) {
-    return Own<ado::TDataSource>(dataSet);
+    PoveziUredjivanjeZaglavlja(this, qZaglavlja, true);
+    PoveziOstaloZaglavlja(this, qZaglavlja);
+    PoveziStavke(this, qStavke);
 }
 
 void TfrmInheritZaglavljaStavkeGrid::FormCreate() {

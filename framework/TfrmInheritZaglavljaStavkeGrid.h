@@ -69,8 +69,6 @@ public:
     bool PreskociBeforePost = false;
     bool PreskociAfterPost = false;
 
-    ado::TADOQuery* AddQuery(const QString& name);
-    ado::TDataSource* AddDataSource(ado::TDataSet* dataSet);
     void SrediCaptione();
 
     void FormCreate() override;
