@@ -12,7 +12,6 @@
 #include "framework/TfrmPorukaInput.h"
 #include "framework/TfrmPorukaInputBroj.h"
 #include "framework/TfrmTrazenje.h"
-#include "framework/ZaglavljaStavkeVeze.h"
 #include "platform/ado/TADOQuery.h"
 
 #include <QApplication>
@@ -83,17 +82,8 @@ const StatusKnjizenja* StatusPoOznaci(const QString& oznaka) {
 
 TfrmInheritZaglavljaStavke::TfrmInheritZaglavljaStavke(QWidget* owner, const QString& modul,
                                                        const QString& vrijednostFiltera)
-    : TfrmInheritForm(owner), FModul(modul), FVrijednostFiltera(vrijednostFiltera) {
+    : TfrmInheritZaglavljaStavkeOsnova(owner, modul, vrijednostFiltera) {
     SetCaption(modul + QStringLiteral(" - Zaglavlja - stavke"));
-    qZaglavlja = AddQuery(QStringLiteral("qZaglavlja"));
-    dsZaglavlja = AddDataSource(qZaglavlja);
-    qStavke = AddQuery(QStringLiteral("qStavke"));
-    qStavke->SetDataSource(dsZaglavlja);
-    dsStavke = AddDataSource(qStavke);
-    qParametri = AddQuery(QStringLiteral("qParametri"));
-    qParametri->SQL.SetText(QStringLiteral("SELECT 1"));
-    dsParametri = AddDataSource(qParametri);
-    qFilter = AddQuery(QStringLiteral("qFilter"));
     qStatusiKnjizenja = AddQuery(QStringLiteral("qStatusiKnjizenja"));
     qStatusiKnjizenja->SQL.SetText(
         QStringLiteral("SELECT ID, Oznaka, Naziv FROM StatusiKnjizenja ORDER BY Oznaka"));
@@ -199,16 +189,9 @@ TfrmInheritZaglavljaStavke::TfrmInheritZaglavljaStavke(QWidget* owner, const QSt
     mnuPreracunZbogKorekcije = item(QStringLiteral("Preračunaj zbog korekcije"), {},
                                     &TfrmInheritZaglavljaStavke::mnuPreracunZbogKorekcijeClick);
 
-    On(btnStavke, &QPushButton::clicked, this, [this] { btnStavkeClick(); });
-    On(btnZaglavlja, &QPushButton::clicked, this, [this] { btnZaglavljaClick(); });
-    On(btnStavkeTrazi, &QPushButton::clicked, this, [this] { btnStavkeTraziClick(); });
-    On(btnZaglavljaTrazi, &QPushButton::clicked, this, [this] { btnZaglavljaTraziClick(); });
+    PoveziKontrole();
     On(btnKnjizi, &QPushButton::clicked, this, [this] { btnKnjiziClick(); });
     On(btnKnjiziMenu, &QPushButton::clicked, this, [this] { btnKnjiziMenuClick(); });
-    On(cmbFilter, &QComboBox::activated, this, [this] { cmbFilterChange(); });
-    dbnZaglavljaCommand->BeforeAction = [this](TNavigateBtn b) { dbnZaglavljaCommandBeforeAction(b); };
-    dbnStavkeCommand->BeforeAction = [this](TNavigateBtn b) { dbnStavkeCommandBeforeAction(b); };
-    grdZaglavlja->OnDrawColumnCell = [this](TDBGridCell& c) { grdZaglavljaDrawColumnCell(c); };
     grdStavke->OnDrawColumnCell = [this](TDBGridCell& c) { grdStavkeDrawColumnCell(c); };
     grdZaglavlja->OnMouseUp = [this](QMouseEvent* e) { grdZaglavljaMouseUp(e->button(), e->pos()); };
     connect(pcZaglavljaStavke, &QTabWidget::currentChanged, this, [this](int index) {
@@ -241,11 +224,9 @@ TfrmInheritZaglavljaStavke::TfrmInheritZaglavljaStavke(QWidget* owner, const QSt
 
 void TfrmInheritZaglavljaStavke::bindHandlers(bool attach) {
     // The four header handlers that the status commands detach while they write the header.
-    PoveziUredjivanjeZaglavlja(this, qZaglavlja, attach);
-    if (!attach)
-        return;
-    PoveziOstaloZaglavlja(this, qZaglavlja);
-    PoveziStavke(this, qStavke);
+    PoveziUredjivanjeZaglavlja(attach);
+    if (attach)
+        PoveziOstaleDogadaje();
 }
 
 QString TfrmInheritZaglavljaStavke::idOf(ado::TDataSet* d) const {
@@ -280,13 +261,6 @@ void TfrmInheritZaglavljaStavke::FormCreate() {
     pcZaglavljaStavke->setCurrentIndex(0);
     RedniBrojeviStavaka = true;
     Filter = true;
-}
-
-void TfrmInheritZaglavljaStavke::SrediCaptione() {
-    ado::TField* naziv = qFilter->Active() ? qFilter->FindField(QStringLiteral("Naziv")) : nullptr;
-    SetCaption(NaslovSVrstom(Caption(), naziv ? naziv->AsString() : QString()));
-    if (shellHooks().NaslovPromijenjen)
-        shellHooks().NaslovPromijenjen(this);
 }
 
 void TfrmInheritZaglavljaStavke::FormShow() {
@@ -346,10 +320,6 @@ void TfrmInheritZaglavljaStavke::cmbFilterChange() {
     qZaglavlja->Last();
 }
 
-bool TfrmInheritZaglavljaStavke::pcZaglavljaStavkeChanging() {
-    return qStavke->State() == ado::dsBrowse;
-}
-
 void TfrmInheritZaglavljaStavke::pcZaglavljaStavkeChange() {
     if (pcZaglavljaStavke->currentWidget() == tsZaglavlja && qZaglavlja->State() == ado::dsBrowse)
         grdZaglavlja->setFocus();
@@ -369,24 +339,6 @@ void TfrmInheritZaglavljaStavke::btnZaglavljaClick() {
     grdZaglavlja->setFocus();
 }
 
-void TfrmInheritZaglavljaStavke::btnZaglavljaTraziClick() {
-    TfrmTrazenje dlg(this);
-    dlg.AQuery = qZaglavlja;
-    dlg.AQueryStavke = qStavke;
-    ShowModal(dlg);
-}
-
-void TfrmInheritZaglavljaStavke::btnStavkeTraziClick() {
-    TfrmTrazenje dlg(this);
-    dlg.AQuery = qStavke;
-    ShowModal(dlg);
-}
-
-void TfrmInheritZaglavljaStavke::pnlZaglavljaUnosEnter() {
-    if (qZaglavlja->State() == ado::dsBrowse)
-        grdZaglavlja->setFocus();
-}
-
 void TfrmInheritZaglavljaStavke::pnlStavkeUnosEnter() {
     if (qStavke->State() == ado::dsBrowse)
         grdStavke->setFocus();
@@ -394,21 +346,6 @@ void TfrmInheritZaglavljaStavke::pnlStavkeUnosEnter() {
 
 void TfrmInheritZaglavljaStavke::pnlStavkeZaglavljeEnter() {
     grdStavke->setFocus();
-}
-
-void TfrmInheritZaglavljaStavke::pnlZaglavljaUnosExit() {
-    if (!ado::InEditModes(qZaglavlja->State()))
-        return;
-    if (AskYesNo(QStringLiteral("Želite prijeći na unos stavaka?")) == QMessageBox::Yes)
-        qZaglavlja->Post();
-    else
-        FokusirajPrvuKontrolu(pnlZaglavljaUnos);
-}
-
-void TfrmInheritZaglavljaStavke::prikaziPanelZaglavlja(bool show) {
-    pnlZaglavljaUnos->setVisible(show);
-    btnStavke->setEnabled(!show);
-    btnZaglavljaTrazi->setEnabled(!show);
 }
 
 void TfrmInheritZaglavljaStavke::isprazniKontrole(ado::TDataSet& d) {
@@ -602,12 +539,6 @@ void TfrmInheritZaglavljaStavke::qZaglavljaDeleteError(ado::TDataSet&, ado::EDat
     action = ado::daAbort;
 }
 
-void TfrmInheritZaglavljaStavke::qZaglavljaPostError(ado::TDataSet& d, ado::EDatabaseError& e,
-                                                     ado::TDataAction& action) {
-    if (ObradiGreskuSpremanja(pnlZaglavljaUnos, &d, e.message()))
-        action = ado::daAbort;
-}
-
 void TfrmInheritZaglavljaStavke::qStavkeBeforeInsert(ado::TDataSet&) {
     if (!ProvjeriPravoModula(FModul, QStringLiteral("Dodavanje"), true))
         Abort();
@@ -741,12 +672,6 @@ void TfrmInheritZaglavljaStavke::qStavkeAfterScroll(ado::TDataSet&) {
     ucitajVremena();
 }
 
-void TfrmInheritZaglavljaStavke::qStavkeDeleteError(ado::TDataSet&, ado::EDatabaseError& e,
-                                                    ado::TDataAction& action) {
-    ShowMessage(QStringLiteral("Ne može se obrisati.\r\n\r\n") + e.message());
-    action = ado::daAbort;
-}
-
 void TfrmInheritZaglavljaStavke::qStavkePostError(ado::TDataSet& d, ado::EDatabaseError& e,
                                                   ado::TDataAction& action) {
     if (ObradiGreskuSpremanja(pnlStavkeUnos, &d, e.message()))
@@ -829,14 +754,6 @@ void TfrmInheritZaglavljaStavke::dbnStavkeCommandBeforeAction(TNavigateBtn butto
 void TfrmInheritZaglavljaStavke::FormKeyDown(int& key, Qt::KeyboardModifiers shift) {
     TfrmInheritForm::FormKeyDown(key, shift);
     ShiftCtrl = exact(shift) == (Qt::ShiftModifier | Qt::ControlModifier);
-}
-
-void TfrmInheritZaglavljaStavke::FormKeyPress(QChar& key) {
-    TfrmInheritForm::FormKeyPress(key);
-    if (key == QChar('\r') && EnterKaoTab()) {
-        focusNextPrevChild(!(KeyShift() & Qt::ShiftModifier));
-        key = QChar();
-    }
 }
 
 void TfrmInheritZaglavljaStavke::FormKeyUp(int& key, Qt::KeyboardModifiers shift) {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "framework/TDBNavigator.h"
-#include "framework/TfrmInheritForm.h"
+#include "framework/TfrmInheritZaglavljaStavkeOsnova.h"
 #include "platform/ado/TDataSet.h"
 
 #include <QColor>
@@ -70,43 +70,15 @@ const StatusKnjizenja* StatusPoOznaci(const QString& oznaka);
 // a page of headers with a document-kind filter, a page of the current header's lines,
 // line numbering, rights checks, the concurrency checks of goods documents, the keys of
 // the screen, the activity log, the posting status and the commands on it.
-class TfrmInheritZaglavljaStavke : public TfrmInheritForm {
+class TfrmInheritZaglavljaStavke : public TfrmInheritZaglavljaStavkeOsnova {
     Q_OBJECT
 public:
     TfrmInheritZaglavljaStavke(QWidget* owner, const QString& modul, const QString& vrijednostFiltera = {});
 
-    QTabWidget* pcZaglavljaStavke;
-    QWidget* tsZaglavlja;
-    QWidget* tsStavke;
-    QWidget* pnlZaglavljaFilter;
-    QLabel* lblFilter;
-    QComboBox* cmbFilter;
-    QWidget* pnlZaglavljaGrid;
-    TDBGrid* grdZaglavlja;
-    QWidget* pnlZaglavljaCommand;
-    QPushButton* btnStavke;
-    QPushButton* btnZaglavljaTrazi;
     QPushButton* btnKnjizi;
-    TDBNavigator* dbnZaglavljaCommand;
-    TDBNavigator* dbnZaglavljaPC;
     QPushButton* btnKnjiziMenu;
-    QWidget* pnlZaglavljaUnos;
-    QWidget* pnlStavkeZaglavlje;
-    QWidget* pnlStavkeGrid;
     TDBGrid* grdStavke;
-    QWidget* pnlStavkeCommand;
-    QPushButton* btnZaglavlja;
-    QPushButton* btnStavkeTrazi;
-    TDBNavigator* dbnStavkeCommand;
-    TDBNavigator* dbnStavkePC;
     QWidget* pnlStavkeUnos;
-    ado::TADOQuery* qZaglavlja;
-    ado::TDataSource* dsZaglavlja;
-    ado::TADOQuery* qStavke;
-    ado::TDataSource* dsStavke;
-    ado::TADOQuery* qParametri;
-    ado::TDataSource* dsParametri;
-    ado::TADOQuery* qFilter;
     ado::TADOQuery* qStatusiKnjizenja;
     QMenu* mnuKnjizi;
     QAction* mnuZakljuciDokument;
@@ -119,11 +91,6 @@ public:
     QAction* mnuKopirajDokumentUNovi;
     QAction* mnuPreracunZbogKorekcije;
 
-    QString FModul;
-    bool PreskociBeforeEdit = false;
-    bool PreskociBeforePost = false;
-    bool PreskociAfterEdit = false;
-    bool PreskociAfterPost = false;
     bool PreskociAfterCancel = false;
     bool NePrelaziNaUnosStavaka = false;
     bool DozvoliPostZakljucanogZaglavlja = false;
@@ -134,7 +101,6 @@ public:
     QString FilterPoslovneJediniceID;
 
     int DohvatiRedniBroj(const QString& tablica_id);
-    void SrediCaptione();
     void ProvjeriIzmjeneUBazi(const QString& zaglavljeID, const QString& stavkaID);
     void PostaviStatusKnjizenja(const QString& Oznaka);
     bool StatusKnjizenjaOK();
@@ -142,25 +108,19 @@ public:
     void FormCreate() override;
     void FormShow() override;
     void FormKeyDown(int& key, Qt::KeyboardModifiers shift) override;
-    void FormKeyPress(QChar& key) override;
     void FormKeyUp(int& key, Qt::KeyboardModifiers shift) override;
-    virtual void btnStavkeClick();
-    virtual void btnZaglavljaClick();
-    virtual void btnStavkeTraziClick();
-    virtual void btnZaglavljaTraziClick();
-    virtual void cmbFilterChange();
-    virtual void dbnStavkeCommandBeforeAction(TNavigateBtn button);
-    virtual void dbnZaglavljaCommandBeforeAction(TNavigateBtn button);
+    void btnStavkeClick() override;
+    void btnZaglavljaClick() override;
+    void cmbFilterChange() override;
+    void dbnStavkeCommandBeforeAction(TNavigateBtn button) override;
+    void dbnZaglavljaCommandBeforeAction(TNavigateBtn button) override;
     virtual void pcZaglavljaStavkeChange();
-    virtual bool pcZaglavljaStavkeChanging();
     virtual void pnlStavkeUnosEnter();
     virtual void pnlStavkeZaglavljeEnter();
-    virtual void pnlZaglavljaUnosEnter();
-    virtual void pnlZaglavljaUnosExit();
     virtual void btnKnjiziClick();
     virtual void btnKnjiziMenuClick();
     virtual void grdZaglavljaMouseUp(Qt::MouseButton button, const QPoint& pos);
-    virtual void grdZaglavljaDrawColumnCell(TDBGridCell& cell);
+    void grdZaglavljaDrawColumnCell(TDBGridCell& cell) override;
     virtual void grdStavkeDrawColumnCell(TDBGridCell& cell);
     virtual void mnuZakljuciDokumentClick();
     virtual void mnuZakljucViseDokumenataClick();
@@ -171,45 +131,38 @@ public:
     virtual void mnuPonistiStatusDokumentaClick();
     virtual void mnuKopirajDokumentUNoviClick();
     virtual void mnuPreracunZbogKorekcijeClick();
-    virtual void qZaglavljaAfterOpen(ado::TDataSet& d);
-    virtual void qZaglavljaBeforeInsert(ado::TDataSet& d);
-    virtual void qZaglavljaAfterInsert(ado::TDataSet& d);
-    virtual void qZaglavljaBeforeEdit(ado::TDataSet& d);
-    virtual void qZaglavljaAfterEdit(ado::TDataSet& d);
-    virtual void qZaglavljaBeforePost(ado::TDataSet& d);
-    virtual void qZaglavljaAfterPost(ado::TDataSet& d);
-    virtual void qZaglavljaAfterCancel(ado::TDataSet& d);
-    virtual void qZaglavljaBeforeDelete(ado::TDataSet& d);
-    virtual void qZaglavljaAfterDelete(ado::TDataSet& d);
-    virtual void qZaglavljaAfterScroll(ado::TDataSet& d);
-    virtual void qZaglavljaDeleteError(ado::TDataSet& d, ado::EDatabaseError& e, ado::TDataAction& action);
-    virtual void qZaglavljaPostError(ado::TDataSet& d, ado::EDatabaseError& e, ado::TDataAction& action);
-    virtual void qStavkeBeforeInsert(ado::TDataSet& d);
-    virtual void qStavkeAfterInsert(ado::TDataSet& d);
-    virtual void qStavkeBeforeEdit(ado::TDataSet& d);
-    virtual void qStavkeAfterEdit(ado::TDataSet& d);
-    virtual void qStavkeBeforePost(ado::TDataSet& d);
-    virtual void qStavkeAfterPost(ado::TDataSet& d);
-    virtual void qStavkeAfterCancel(ado::TDataSet& d);
-    virtual void qStavkeBeforeDelete(ado::TDataSet& d);
-    virtual void qStavkeAfterDelete(ado::TDataSet& d);
-    virtual void qStavkeAfterScroll(ado::TDataSet& d);
-    virtual void qStavkeDeleteError(ado::TDataSet& d, ado::EDatabaseError& e, ado::TDataAction& action);
-    virtual void qStavkePostError(ado::TDataSet& d, ado::EDatabaseError& e, ado::TDataAction& action);
+    void qZaglavljaAfterOpen(ado::TDataSet& d) override;
+    void qZaglavljaBeforeInsert(ado::TDataSet& d) override;
+    void qZaglavljaAfterInsert(ado::TDataSet& d) override;
+    void qZaglavljaBeforeEdit(ado::TDataSet& d) override;
+    void qZaglavljaAfterEdit(ado::TDataSet& d) override;
+    void qZaglavljaBeforePost(ado::TDataSet& d) override;
+    void qZaglavljaAfterPost(ado::TDataSet& d) override;
+    void qZaglavljaAfterCancel(ado::TDataSet& d) override;
+    void qZaglavljaBeforeDelete(ado::TDataSet& d) override;
+    void qZaglavljaAfterDelete(ado::TDataSet& d) override;
+    void qZaglavljaAfterScroll(ado::TDataSet& d) override;
+    void qZaglavljaDeleteError(ado::TDataSet& d, ado::EDatabaseError& e, ado::TDataAction& action) override;
+    void qStavkeBeforeInsert(ado::TDataSet& d) override;
+    void qStavkeAfterInsert(ado::TDataSet& d) override;
+    void qStavkeBeforeEdit(ado::TDataSet& d) override;
+    void qStavkeAfterEdit(ado::TDataSet& d) override;
+    void qStavkeBeforePost(ado::TDataSet& d) override;
+    void qStavkeAfterPost(ado::TDataSet& d) override;
+    void qStavkeAfterCancel(ado::TDataSet& d) override;
+    void qStavkeBeforeDelete(ado::TDataSet& d) override;
+    void qStavkeAfterDelete(ado::TDataSet& d) override;
+    void qStavkeAfterScroll(ado::TDataSet& d) override;
+    void qStavkePostError(ado::TDataSet& d, ado::EDatabaseError& e, ado::TDataAction& action) override;
 
 protected:
-    ado::TDataSetState qStavkeState = ado::dsInactive;
     QString TablicaStavke;
-    bool RedniBrojeviStavaka = true;
-    bool Filter = true;
     QString GridSearch;
-    QString FVrijednostFiltera;
     QString FTablicaZaglavlja;
     QString FTablicaStavki;
 
 private:
     void bindHandlers(bool attach);
-    void prikaziPanelZaglavlja(bool show);
     void isprazniKontrole(ado::TDataSet& d);
     void osvjeziKontrole(ado::TDataSet& d);
     void ucitajVremena();

@@ -9,7 +9,6 @@
 #include "framework/TKWDateEdit.h"
 #include "framework/TKWLookupEdit.h"
 #include "framework/TfrmTrazenje.h"
-#include "framework/ZaglavljaStavkeVeze.h"
 #include "platform/ado/DataSetRegistry.h"
 #include "platform/ado/TADOQuery.h"
 
@@ -42,18 +41,9 @@ QHBoxLayout* row(QWidget* w) {
 TfrmInheritZaglavljaStavkeGrid::TfrmInheritZaglavljaStavkeGrid(QWidget* owner, const QString& modul,
                                                                const QString& vrijednostFiltera,
                                                                const QString& robaID)
-    : TfrmInheritForm(owner), FModul(modul), FVrijednostFiltera(vrijednostFiltera), FRobaID(robaID) {
+    : TfrmInheritZaglavljaStavkeOsnova(owner, modul, vrijednostFiltera), FRobaID(robaID) {
     SetCaption(modul + QStringLiteral(" - Zaglavlja - stavke (grid)"));
 
-    qZaglavlja = AddQuery(QStringLiteral("qZaglavlja"));
-    dsZaglavlja = AddDataSource(qZaglavlja);
-    qStavke = AddQuery(QStringLiteral("qStavke"));
-    qStavke->SetDataSource(dsZaglavlja);
-    dsStavke = AddDataSource(qStavke);
-    qParametri = AddQuery(QStringLiteral("qParametri"));
-    qParametri->SQL.SetText(QStringLiteral("SELECT 1"));
-    dsParametri = AddDataSource(qParametri);
-    qFilter = AddQuery(QStringLiteral("qFilter"));
     qRedniBrojevi = AddQuery(QStringLiteral("qRedniBrojevi"));
     qRedniBrojevi->SetDataSource(dsZaglavlja);
 
@@ -131,14 +121,7 @@ TfrmInheritZaglavljaStavkeGrid::TfrmInheritZaglavljaStavkeGrid(QWidget* owner, c
     for (QPushButton* b : {btnStavke, btnZaglavljaTrazi, btnZaglavlja, btnStavkeTrazi})
         b->setAutoDefault(false);
 
-    On(btnStavke, &QPushButton::clicked, this, [this] { btnStavkeClick(); });
-    On(btnZaglavlja, &QPushButton::clicked, this, [this] { btnZaglavljaClick(); });
-    On(btnStavkeTrazi, &QPushButton::clicked, this, [this] { btnStavkeTraziClick(); });
-    On(btnZaglavljaTrazi, &QPushButton::clicked, this, [this] { btnZaglavljaTraziClick(); });
-    On(cmbFilter, &QComboBox::activated, this, [this] { cmbFilterChange(); });
-    dbnZaglavljaCommand->BeforeAction = [this](TNavigateBtn b) { dbnZaglavljaCommandBeforeAction(b); };
-    dbnStavkeCommand->BeforeAction = [this](TNavigateBtn b) { dbnStavkeCommandBeforeAction(b); };
-    grdZaglavlja->OnDrawColumnCell = [this](TDBGridCell& c) { grdZaglavljaDrawColumnCell(c); };
+    PoveziKontrole();
     grdStavke->OnDrawColumnCell = [this](TDBGridCell& c) { grdStavkeDrawColumnCell(c); };
     grdStavke->OnColExit = [this] { grdStavkeColExit(); };
     grdStavke->OnKeyPress = [this](QKeyEvent* e) { grdStavkeKeyPress(e); };
@@ -165,9 +148,8 @@ TfrmInheritZaglavljaStavkeGrid::TfrmInheritZaglavljaStavkeGrid(QWidget* owner, c
     });
 
     qZaglavlja->AfterOpen = [this](ado::TDataSet& d) { qZaglavljaAfterOpen(d); };
-    PoveziUredjivanjeZaglavlja(this, qZaglavlja, true);
-    PoveziOstaloZaglavlja(this, qZaglavlja);
-    PoveziStavke(this, qStavke);
+    PoveziUredjivanjeZaglavlja(true);
+    PoveziOstaleDogadaje();
 }
 
 void TfrmInheritZaglavljaStavkeGrid::FormCreate() {
@@ -179,13 +161,6 @@ void TfrmInheritZaglavljaStavkeGrid::FormCreate() {
     RedniBrojeviStavaka = true;
     Filter = true;
     FilterWithAll = false;
-}
-
-void TfrmInheritZaglavljaStavkeGrid::SrediCaptione() {
-    ado::TField* naziv = qFilter->Active() ? qFilter->FindField(QStringLiteral("Naziv")) : nullptr;
-    SetCaption(NaslovSVrstom(Caption(), naziv ? naziv->AsString() : QString()));
-    if (shellHooks().NaslovPromijenjen)
-        shellHooks().NaslovPromijenjen(this);
 }
 
 void TfrmInheritZaglavljaStavkeGrid::FormShow() {
@@ -249,10 +224,6 @@ void TfrmInheritZaglavljaStavkeGrid::cmbFilterChange() {
     qZaglavlja->Last();
 }
 
-bool TfrmInheritZaglavljaStavkeGrid::pcZaglavljaStavkeChanging() {
-    return qStavke->State() == ado::dsBrowse;
-}
-
 void TfrmInheritZaglavljaStavkeGrid::btnStavkeClick() {
     pcZaglavljaStavke->setCurrentWidget(tsStavke);
     grdStavke->setFocus();
@@ -263,41 +234,8 @@ void TfrmInheritZaglavljaStavkeGrid::btnZaglavljaClick() {
         pcZaglavljaStavke->setCurrentWidget(tsZaglavlja);
 }
 
-void TfrmInheritZaglavljaStavkeGrid::btnStavkeTraziClick() {
-    TfrmTrazenje dlg(this);
-    dlg.AQuery = qStavke;
-    ShowModal(dlg);
-}
-
-void TfrmInheritZaglavljaStavkeGrid::btnZaglavljaTraziClick() {
-    TfrmTrazenje dlg(this);
-    dlg.AQuery = qZaglavlja;
-    dlg.AQueryStavke = qStavke;
-    ShowModal(dlg);
-}
-
-void TfrmInheritZaglavljaStavkeGrid::pnlZaglavljaUnosEnter() {
-    if (qZaglavlja->State() == ado::dsBrowse)
-        grdZaglavlja->setFocus();
-}
-
-void TfrmInheritZaglavljaStavkeGrid::pnlZaglavljaUnosExit() {
-    if (!ado::InEditModes(qZaglavlja->State()))
-        return;
-    if (AskYesNo(QStringLiteral("Želite prijeći na unos stavaka?")) == QMessageBox::Yes)
-        qZaglavlja->Post();
-    else
-        FokusirajPrvuKontrolu(pnlZaglavljaUnos);
-}
-
 void TfrmInheritZaglavljaStavkeGrid::pnlStavkeZaglavljeEnter() {
     grdStavke->setFocus();
-}
-
-void TfrmInheritZaglavljaStavkeGrid::prikaziPanelZaglavlja(bool show) {
-    pnlZaglavljaUnos->setVisible(show);
-    btnStavke->setEnabled(!show);
-    btnZaglavljaTrazi->setEnabled(!show);
 }
 
 void TfrmInheritZaglavljaStavkeGrid::pushFieldTexts(ado::TDataSet& d) {
@@ -394,12 +332,6 @@ void TfrmInheritZaglavljaStavkeGrid::qZaglavljaDeleteError(ado::TDataSet&, ado::
     action = ado::daAbort;
 }
 
-void TfrmInheritZaglavljaStavkeGrid::qZaglavljaPostError(ado::TDataSet& d, ado::EDatabaseError& e,
-                                                         ado::TDataAction& action) {
-    if (ObradiGreskuSpremanja(pnlZaglavljaUnos, &d, e.message()))
-        action = ado::daAbort;
-}
-
 void TfrmInheritZaglavljaStavkeGrid::qStavkeBeforeInsert(ado::TDataSet&) {
     if (!ProvjeriPravoModula(FModul, QStringLiteral("Dodavanje"), true))
         Abort();
@@ -478,12 +410,6 @@ void TfrmInheritZaglavljaStavkeGrid::qStavkePostError(ado::TDataSet&, ado::EData
         action = ado::daAbort;
 }
 
-void TfrmInheritZaglavljaStavkeGrid::qStavkeDeleteError(ado::TDataSet&, ado::EDatabaseError& e,
-                                                        ado::TDataAction& action) {
-    ShowMessage(QStringLiteral("Ne može se obrisati.\r\n\r\n") + e.message());
-    action = ado::daAbort;
-}
-
 void TfrmInheritZaglavljaStavkeGrid::grdZaglavljaDrawColumnCell(TDBGridCell&) {}
 void TfrmInheritZaglavljaStavkeGrid::grdStavkeColExit() {}
 void TfrmInheritZaglavljaStavkeGrid::grdStavkeDrawColumnCell(TDBGridCell&) {}
@@ -528,14 +454,6 @@ void TfrmInheritZaglavljaStavkeGrid::FormKeyDown(int& key, Qt::KeyboardModifiers
     const Qt::KeyboardModifiers mods =
         shift & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
     ShiftCtrl = mods == (Qt::ShiftModifier | Qt::ControlModifier);
-}
-
-void TfrmInheritZaglavljaStavkeGrid::FormKeyPress(QChar& key) {
-    TfrmInheritForm::FormKeyPress(key);
-    if (key == QChar('\r') && EnterKaoTab()) {
-        focusNextPrevChild(!(KeyShift() & Qt::ShiftModifier));
-        key = QChar();
-    }
 }
 
 void TfrmInheritZaglavljaStavkeGrid::FormKeyUp(int& key, Qt::KeyboardModifiers shift) {

@@ -1,0 +1,152 @@
+#include "framework/TfrmInheritZaglavljaStavkeOsnova.h"
+
+#include "framework/FormHelpers.h"
+#include "framework/Guard.h"
+#include "framework/Poruke.h"
+#include "framework/ShellHooks.h"
+#include "framework/TDBGrid.h"
+#include "framework/TfrmTrazenje.h"
+#include "platform/ado/TADOQuery.h"
+
+#include <QComboBox>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTabWidget>
+
+namespace framework {
+
+TfrmInheritZaglavljaStavkeOsnova::TfrmInheritZaglavljaStavkeOsnova(QWidget* owner, const QString& modul,
+                                                                   const QString& vrijednostFiltera)
+    : TfrmInheritForm(owner), FModul(modul), FVrijednostFiltera(vrijednostFiltera) {
+    qZaglavlja = AddQuery(QStringLiteral("qZaglavlja"));
+    dsZaglavlja = AddDataSource(qZaglavlja);
+    qStavke = AddQuery(QStringLiteral("qStavke"));
+    qStavke->SetDataSource(dsZaglavlja);
+    dsStavke = AddDataSource(qStavke);
+    qParametri = AddQuery(QStringLiteral("qParametri"));
+    qParametri->SQL.SetText(QStringLiteral("SELECT 1"));
+    dsParametri = AddDataSource(qParametri);
+    qFilter = AddQuery(QStringLiteral("qFilter"));
+}
+
+void TfrmInheritZaglavljaStavkeOsnova::PoveziKontrole() {
+    On(btnStavke, &QPushButton::clicked, this, [this] { btnStavkeClick(); });
+    On(btnZaglavlja, &QPushButton::clicked, this, [this] { btnZaglavljaClick(); });
+    On(btnStavkeTrazi, &QPushButton::clicked, this, [this] { btnStavkeTraziClick(); });
+    On(btnZaglavljaTrazi, &QPushButton::clicked, this, [this] { btnZaglavljaTraziClick(); });
+    On(cmbFilter, &QComboBox::activated, this, [this] { cmbFilterChange(); });
+    dbnZaglavljaCommand->BeforeAction = [this](TNavigateBtn b) { dbnZaglavljaCommandBeforeAction(b); };
+    dbnStavkeCommand->BeforeAction = [this](TNavigateBtn b) { dbnStavkeCommandBeforeAction(b); };
+    grdZaglavlja->OnDrawColumnCell = [this](TDBGridCell& c) { grdZaglavljaDrawColumnCell(c); };
+}
+
+void TfrmInheritZaglavljaStavkeOsnova::PoveziUredjivanjeZaglavlja(bool attach) {
+    if (!attach) {
+        qZaglavlja->BeforeEdit = nullptr;
+        qZaglavlja->AfterEdit = nullptr;
+        qZaglavlja->BeforePost = nullptr;
+        qZaglavlja->AfterPost = nullptr;
+        return;
+    }
+    qZaglavlja->BeforeEdit = [this](ado::TDataSet& d) { qZaglavljaBeforeEdit(d); };
+    qZaglavlja->AfterEdit = [this](ado::TDataSet& d) { qZaglavljaAfterEdit(d); };
+    qZaglavlja->BeforePost = [this](ado::TDataSet& d) { qZaglavljaBeforePost(d); };
+    qZaglavlja->AfterPost = [this](ado::TDataSet& d) { qZaglavljaAfterPost(d); };
+}
+
+void TfrmInheritZaglavljaStavkeOsnova::PoveziOstaleDogadaje() {
+    qZaglavlja->BeforeInsert = [this](ado::TDataSet& d) { qZaglavljaBeforeInsert(d); };
+    qZaglavlja->AfterInsert = [this](ado::TDataSet& d) { qZaglavljaAfterInsert(d); };
+    qZaglavlja->AfterCancel = [this](ado::TDataSet& d) { qZaglavljaAfterCancel(d); };
+    qZaglavlja->BeforeDelete = [this](ado::TDataSet& d) { qZaglavljaBeforeDelete(d); };
+    qZaglavlja->AfterDelete = [this](ado::TDataSet& d) { qZaglavljaAfterDelete(d); };
+    qZaglavlja->AfterScroll = [this](ado::TDataSet& d) { qZaglavljaAfterScroll(d); };
+    qZaglavlja->OnDeleteError = [this](ado::TDataSet& d, ado::EDatabaseError& e, ado::TDataAction& a) {
+        qZaglavljaDeleteError(d, e, a);
+    };
+    qZaglavlja->OnPostError = [this](ado::TDataSet& d, ado::EDatabaseError& e, ado::TDataAction& a) {
+        qZaglavljaPostError(d, e, a);
+    };
+    qStavke->BeforeInsert = [this](ado::TDataSet& d) { qStavkeBeforeInsert(d); };
+    qStavke->AfterInsert = [this](ado::TDataSet& d) { qStavkeAfterInsert(d); };
+    qStavke->BeforeEdit = [this](ado::TDataSet& d) { qStavkeBeforeEdit(d); };
+    qStavke->AfterEdit = [this](ado::TDataSet& d) { qStavkeAfterEdit(d); };
+    qStavke->BeforePost = [this](ado::TDataSet& d) { qStavkeBeforePost(d); };
+    qStavke->AfterPost = [this](ado::TDataSet& d) { qStavkeAfterPost(d); };
+    qStavke->AfterCancel = [this](ado::TDataSet& d) { qStavkeAfterCancel(d); };
+    qStavke->BeforeDelete = [this](ado::TDataSet& d) { qStavkeBeforeDelete(d); };
+    qStavke->AfterDelete = [this](ado::TDataSet& d) { qStavkeAfterDelete(d); };
+    qStavke->AfterScroll = [this](ado::TDataSet& d) { qStavkeAfterScroll(d); };
+    qStavke->OnDeleteError = [this](ado::TDataSet& d, ado::EDatabaseError& e, ado::TDataAction& a) {
+        qStavkeDeleteError(d, e, a);
+    };
+    qStavke->OnPostError = [this](ado::TDataSet& d, ado::EDatabaseError& e, ado::TDataAction& a) {
+        qStavkePostError(d, e, a);
+    };
+}
+
+void TfrmInheritZaglavljaStavkeOsnova::SrediCaptione() {
+    ado::TField* naziv = qFilter->Active() ? qFilter->FindField(QStringLiteral("Naziv")) : nullptr;
+    SetCaption(NaslovSVrstom(Caption(), naziv ? naziv->AsString() : QString()));
+    if (shellHooks().NaslovPromijenjen)
+        shellHooks().NaslovPromijenjen(this);
+}
+
+void TfrmInheritZaglavljaStavkeOsnova::FormKeyPress(QChar& key) {
+    TfrmInheritForm::FormKeyPress(key);
+    if (key == QChar('\r') && EnterKaoTab()) {
+        focusNextPrevChild(!(KeyShift() & Qt::ShiftModifier));
+        key = QChar();
+    }
+}
+
+void TfrmInheritZaglavljaStavkeOsnova::btnStavkeTraziClick() {
+    TfrmTrazenje dlg(this);
+    dlg.AQuery = qStavke;
+    ShowModal(dlg);
+}
+
+void TfrmInheritZaglavljaStavkeOsnova::btnZaglavljaTraziClick() {
+    TfrmTrazenje dlg(this);
+    dlg.AQuery = qZaglavlja;
+    dlg.AQueryStavke = qStavke;
+    ShowModal(dlg);
+}
+
+bool TfrmInheritZaglavljaStavkeOsnova::pcZaglavljaStavkeChanging() {
+    return qStavke->State() == ado::dsBrowse;
+}
+
+void TfrmInheritZaglavljaStavkeOsnova::pnlZaglavljaUnosEnter() {
+    if (qZaglavlja->State() == ado::dsBrowse)
+        grdZaglavlja->setFocus();
+}
+
+void TfrmInheritZaglavljaStavkeOsnova::pnlZaglavljaUnosExit() {
+    if (!ado::InEditModes(qZaglavlja->State()))
+        return;
+    if (AskYesNo(QStringLiteral("Želite prijeći na unos stavaka?")) == QMessageBox::Yes)
+        qZaglavlja->Post();
+    else
+        FokusirajPrvuKontrolu(pnlZaglavljaUnos);
+}
+
+void TfrmInheritZaglavljaStavkeOsnova::prikaziPanelZaglavlja(bool show) {
+    pnlZaglavljaUnos->setVisible(show);
+    btnStavke->setEnabled(!show);
+    btnZaglavljaTrazi->setEnabled(!show);
+}
+
+void TfrmInheritZaglavljaStavkeOsnova::qZaglavljaPostError(ado::TDataSet& d, ado::EDatabaseError& e,
+                                                           ado::TDataAction& action) {
+    if (ObradiGreskuSpremanja(pnlZaglavljaUnos, &d, e.message()))
+        action = ado::daAbort;
+}
+
+void TfrmInheritZaglavljaStavkeOsnova::qStavkeDeleteError(ado::TDataSet&, ado::EDatabaseError& e,
+                                                          ado::TDataAction& action) {
+    ShowMessage(QStringLiteral("Ne može se obrisati.\r\n\r\n") + e.message());
+    action = ado::daAbort;
+}
+
+} // namespace framework

@@ -1,0 +1,128 @@
+#pragma once
+
+#include "framework/TDBNavigator.h"
+#include "framework/TfrmInheritForm.h"
+#include "platform/ado/TDataSet.h"
+
+class QComboBox;
+class QLabel;
+class QPushButton;
+class QTabWidget;
+
+namespace ado {
+class TADOQuery;
+class TDataSource;
+} // namespace ado
+
+namespace framework {
+
+class TDBGrid;
+struct TDBGridCell;
+
+// What the header/items bases share: the controls of the headers page and the frame of the
+// lines page, the header, lines, parameters and filter queries, the wiring of the queries
+// and the common controls to the handlers of the same names, and the handlers that behave
+// the same in both. The lines grid and the entry panels are each base's own.
+class TfrmInheritZaglavljaStavkeOsnova : public TfrmInheritForm {
+    Q_OBJECT
+public:
+    QTabWidget* pcZaglavljaStavke;
+    QWidget* tsZaglavlja;
+    QWidget* tsStavke;
+    QWidget* pnlZaglavljaFilter;
+    QLabel* lblFilter;
+    QComboBox* cmbFilter;
+    QWidget* pnlZaglavljaGrid;
+    TDBGrid* grdZaglavlja;
+    QWidget* pnlZaglavljaCommand;
+    QPushButton* btnStavke;
+    QPushButton* btnZaglavljaTrazi;
+    TDBNavigator* dbnZaglavljaCommand;
+    TDBNavigator* dbnZaglavljaPC;
+    QWidget* pnlZaglavljaUnos;
+    QWidget* pnlStavkeZaglavlje;
+    QWidget* pnlStavkeGrid;
+    QWidget* pnlStavkeCommand;
+    QPushButton* btnZaglavlja;
+    QPushButton* btnStavkeTrazi;
+    TDBNavigator* dbnStavkeCommand;
+    TDBNavigator* dbnStavkePC;
+    ado::TADOQuery* qZaglavlja;
+    ado::TDataSource* dsZaglavlja;
+    ado::TADOQuery* qStavke;
+    ado::TDataSource* dsStavke;
+    ado::TADOQuery* qParametri;
+    ado::TDataSource* dsParametri;
+    ado::TADOQuery* qFilter;
+
+    QString FModul;
+    bool PreskociBeforeEdit = false;
+    bool PreskociBeforePost = false;
+    bool PreskociAfterEdit = false;
+    bool PreskociAfterPost = false;
+
+    // Puts the chosen document kind (the filter row's Naziv) into the caption.
+    void SrediCaptione();
+
+    void FormKeyPress(QChar& key) override;
+    virtual void btnStavkeClick() = 0;
+    virtual void btnZaglavljaClick() = 0;
+    virtual void btnStavkeTraziClick();
+    virtual void btnZaglavljaTraziClick();
+    virtual void cmbFilterChange() = 0;
+    virtual void dbnStavkeCommandBeforeAction(TNavigateBtn button) = 0;
+    virtual void dbnZaglavljaCommandBeforeAction(TNavigateBtn button) = 0;
+    virtual void grdZaglavljaDrawColumnCell(TDBGridCell& cell) = 0;
+    virtual bool pcZaglavljaStavkeChanging();
+    virtual void pnlZaglavljaUnosEnter();
+    virtual void pnlZaglavljaUnosExit();
+    virtual void qZaglavljaAfterOpen(ado::TDataSet& d) = 0;
+    virtual void qZaglavljaBeforeInsert(ado::TDataSet& d) = 0;
+    virtual void qZaglavljaAfterInsert(ado::TDataSet& d) = 0;
+    virtual void qZaglavljaBeforeEdit(ado::TDataSet& d) = 0;
+    virtual void qZaglavljaAfterEdit(ado::TDataSet& d) = 0;
+    virtual void qZaglavljaBeforePost(ado::TDataSet& d) = 0;
+    virtual void qZaglavljaAfterPost(ado::TDataSet& d) = 0;
+    virtual void qZaglavljaAfterCancel(ado::TDataSet& d) = 0;
+    virtual void qZaglavljaBeforeDelete(ado::TDataSet& d) = 0;
+    virtual void qZaglavljaAfterDelete(ado::TDataSet& d) = 0;
+    virtual void qZaglavljaAfterScroll(ado::TDataSet& d) = 0;
+    virtual void qZaglavljaDeleteError(ado::TDataSet& d, ado::EDatabaseError& e,
+                                       ado::TDataAction& action) = 0;
+    virtual void qZaglavljaPostError(ado::TDataSet& d, ado::EDatabaseError& e, ado::TDataAction& action);
+    virtual void qStavkeBeforeInsert(ado::TDataSet& d) = 0;
+    virtual void qStavkeAfterInsert(ado::TDataSet& d) = 0;
+    virtual void qStavkeBeforeEdit(ado::TDataSet& d) = 0;
+    virtual void qStavkeAfterEdit(ado::TDataSet& d) = 0;
+    virtual void qStavkeBeforePost(ado::TDataSet& d) = 0;
+    virtual void qStavkeAfterPost(ado::TDataSet& d) = 0;
+    virtual void qStavkeAfterCancel(ado::TDataSet& d) = 0;
+    virtual void qStavkeBeforeDelete(ado::TDataSet& d) = 0;
+    virtual void qStavkeAfterDelete(ado::TDataSet& d) = 0;
+    virtual void qStavkeAfterScroll(ado::TDataSet& d) = 0;
+    virtual void qStavkeDeleteError(ado::TDataSet& d, ado::EDatabaseError& e, ado::TDataAction& action);
+    virtual void qStavkePostError(ado::TDataSet& d, ado::EDatabaseError& e, ado::TDataAction& action) = 0;
+
+protected:
+    // Creates the header, lines, parameters and filter queries with their data sources.
+    TfrmInheritZaglavljaStavkeOsnova(QWidget* owner, const QString& modul, const QString& vrijednostFiltera);
+
+    // Wires the common buttons, the filter, the command navigators and the header grid's
+    // painting to their handlers (the controls must exist).
+    void PoveziKontrole();
+    // The header's edit and save handlers (BeforeEdit, AfterEdit, BeforePost, AfterPost);
+    // with attach false they are detached.
+    void PoveziUredjivanjeZaglavlja(bool attach);
+    // Every other handler of the header and lines queries.
+    void PoveziOstaleDogadaje();
+    // Shows or hides the header entry panel; the lines and search buttons work only
+    // while it is hidden.
+    void prikaziPanelZaglavlja(bool show);
+
+    QString FVrijednostFiltera;
+    ado::TDataSetState qStavkeState = ado::dsInactive;
+    bool RedniBrojeviStavaka = true;
+    bool Filter = true;
+};
+
+} // namespace framework
