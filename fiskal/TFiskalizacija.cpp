@@ -1,6 +1,7 @@
 #include "fiskal/TFiskalizacija.h"
 
 #include "fiskal/FiskalnePoruke.h"
+#include "fiskal/Pkcs12Cache.h"
 #include "fiskal/TKWF.h"
 
 #include <QCryptographicHash>
@@ -52,13 +53,7 @@ template <typename T, void (*F)(T*)> struct Deleter {
     }
 };
 using BioPtr = std::unique_ptr<BIO, Deleter<BIO, BIO_free_all>>;
-using P12Ptr = std::unique_ptr<PKCS12, Deleter<PKCS12, PKCS12_free>>;
-using KeyPtr = std::unique_ptr<EVP_PKEY, Deleter<EVP_PKEY, EVP_PKEY_free>>;
-using X509Ptr = std::unique_ptr<X509, Deleter<X509, X509_free>>;
 using MdCtxPtr = std::unique_ptr<EVP_MD_CTX, Deleter<EVP_MD_CTX, EVP_MD_CTX_free>>;
-void freeChain(STACK_OF(X509) * s) {
-    sk_X509_pop_free(s, X509_free);
-}
 using DocPtr = std::unique_ptr<xmlDoc, Deleter<xmlDoc, xmlFreeDoc>>;
 using DSigCtxPtr = std::unique_ptr<xmlSecDSigCtx, Deleter<xmlSecDSigCtx, xmlSecDSigCtxDestroy>>;
 
@@ -71,41 +66,31 @@ QString toHexUpper(const unsigned char* data, std::size_t n) {
         QByteArray(reinterpret_cast<const char*>(data), static_cast<qsizetype>(n)).toHex().toUpper());
 }
 
-// The private key and certificate of a PKCS#12 file; the messages are the caller's.
-struct Pkcs12Content {
-    KeyPtr key;
-    X509Ptr cert;
-};
-
-Pkcs12Content readPkcs12(const QString& path, const QString& password, const char* msgStream,
-                         const char* msgRead, const char* msgPkcs12, const char* msgParse,
-                         const char* msgNoKey) {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        throw EFiskalizacija(QString::fromUtf8(f.exists() ? msgRead : msgStream));
-    const QByteArray bytes = f.readAll();
-    if (bytes.isEmpty())
-        throw EFiskalizacija(QString::fromUtf8(msgRead));
-    BioPtr bio(BIO_new_mem_buf(bytes.constData(), static_cast<int>(bytes.size())));
-    if (!bio)
+// The private key and certificate of a PKCS#12 file (kept between calls); the messages
+// are the caller's.
+std::shared_ptr<const fiskal::Pkcs12Content> readPkcs12(const QString& path, const QString& password,
+                                                        const char* msgStream, const char* msgRead,
+                                                        const char* msgPkcs12, const char* msgParse,
+                                                        const char* msgNoKey) {
+    using fiskal::Pkcs12Failure;
+    fiskal::Pkcs12Result r = fiskal::loadPkcs12(path, password);
+    switch (r.failure) {
+    case Pkcs12Failure::None:
+        break;
+    case Pkcs12Failure::Missing:
+    case Pkcs12Failure::NoMemory:
         throw EFiskalizacija(QString::fromUtf8(msgStream));
-    P12Ptr p12(d2i_PKCS12_bio(bio.get(), nullptr));
-    if (!p12)
+    case Pkcs12Failure::Unreadable:
+    case Pkcs12Failure::Empty:
+        throw EFiskalizacija(QString::fromUtf8(msgRead));
+    case Pkcs12Failure::NotPkcs12:
         throw EFiskalizacija(QString::fromUtf8(msgPkcs12));
-    EVP_PKEY* key = nullptr;
-    X509* cert = nullptr;
-    STACK_OF(X509)* chain = nullptr;
-    const QByteArray pass = password.toLocal8Bit();
-    const int ok = PKCS12_parse(p12.get(), pass.constData(), &key, &cert, &chain);
-    freeChain(chain);
-    Pkcs12Content out{KeyPtr(key), X509Ptr(cert)};
-    if (!ok) {
-        ERR_clear_error();
+    case Pkcs12Failure::WrongPassword:
         throw EFiskalizacija(QString::fromUtf8(msgParse));
     }
-    if (!out.key && msgNoKey)
+    if (!r.content->key && msgNoKey)
         throw EFiskalizacija(QString::fromUtf8(msgNoKey));
-    return out;
+    return std::move(r.content);
 }
 
 QDateTime asn1TimeToDateTime(const ASN1_TIME* t) {
@@ -345,7 +330,7 @@ QString TFiskalizacija::Potpisi_string_RSASHA1(TKWF*, const QString& aString,
                                                const QString& aDatotekaCertifikata, const QString& aLozinka) {
     std::lock_guard lock(FiskalnaKriticnaSekcija());
     try {
-        Pkcs12Content p = readPkcs12(
+        const auto p = readPkcs12(
             aDatotekaCertifikata, aLozinka, "Potpis RSASHA: nije stvoren objekt certifikata.",
             "Potpis RSASHA: nije učitana datoteka certifikata.",
             "Potpis RSASHA: nije učitan pkcs#12 certifikat.",
@@ -353,7 +338,7 @@ QString TFiskalizacija::Potpisi_string_RSASHA1(TKWF*, const QString& aString,
         QByteArray text = aString.toLocal8Bit();
         MdCtxPtr ctx(EVP_MD_CTX_new());
         std::size_t len = 0;
-        if (!ctx || EVP_DigestSignInit(ctx.get(), nullptr, EVP_sha256(), nullptr, p.key.get()) != 1 ||
+        if (!ctx || EVP_DigestSignInit(ctx.get(), nullptr, EVP_sha256(), nullptr, p->key) != 1 ||
             EVP_DigestSign(ctx.get(), nullptr, &len, reinterpret_cast<const unsigned char*>(text.constData()),
                            static_cast<std::size_t>(text.size())) != 1) {
             ERR_clear_error();
@@ -382,17 +367,17 @@ TX509Podaci TFiskalizacija::VratiX509CertifikatIzPCKS12(const QString& aPCKS12Da
                                                         const QString& aPCKS12Lozinka) {
     TX509Podaci x;
     try {
-        Pkcs12Content p =
+        const auto p =
             readPkcs12(aPCKS12Datoteka, aPCKS12Lozinka, "Potpis RSASHA: nije stvoren objekt certifikata.",
                        "Potpis RSASHA: nije učitana datoteka certifikata.",
                        "Potpis RSASHA: nije učitan pkcs#12 certifikat.",
                        "Potpis RSASHA: Certifikat iz pcks#12 nije prihvaćen", nullptr);
-        if (!p.cert)
+        if (!p->cert)
             throw EFiskalizacija("Potpis RSASHA: Certifikat iz pcks#12 nije prihvaćen");
         x.filename = aPCKS12Datoteka;
-        x.x509_notbefore = asn1TimeToDateTime(X509_get0_notBefore(p.cert.get()));
-        x.x509_notafter = asn1TimeToDateTime(X509_get0_notAfter(p.cert.get()));
-        const QString subject = oneLine(X509_get_subject_name(p.cert.get()));
+        x.x509_notbefore = asn1TimeToDateTime(X509_get0_notBefore(p->cert));
+        x.x509_notafter = asn1TimeToDateTime(X509_get0_notAfter(p->cert));
+        const QString subject = oneLine(X509_get_subject_name(p->cert));
         x.x509_subject = subject;
         x.x509_sub_Country = TekstIzmedjuOznaka(subject, "/C=");
         x.x509_sub_Organization = TekstIzmedjuOznaka(subject, "/O=");
@@ -405,10 +390,10 @@ TX509Podaci TFiskalizacija::VratiX509CertifikatIzPCKS12(const QString& aPCKS12Da
         x.x509_sub_OIB = oib;
         x.x509_sub_location = TekstIzmedjuOznaka(subject, "/L=");
         x.x509_sub_type = TekstIzmedjuOznaka(subject, "/CN=");
-        const QString issuer = oneLine(X509_get_issuer_name(p.cert.get()));
+        const QString issuer = oneLine(X509_get_issuer_name(p->cert));
         x.x509_issuer = TekstIzmedjuOznaka(issuer, "/OU=") + "." + TekstIzmedjuOznaka(issuer, "/O=") + "." +
                         TekstIzmedjuOznaka(issuer, "/C=");
-        const ASN1_INTEGER* serial = X509_get0_serialNumber(p.cert.get());
+        const ASN1_INTEGER* serial = X509_get0_serialNumber(p->cert);
         x.x509_serialnumber =
             toHexUpper(ASN1_STRING_get0_data(serial), static_cast<std::size_t>(ASN1_STRING_length(serial)));
         x.UspjesnaObrada = true;
@@ -460,28 +445,28 @@ QByteArray TFiskalizacija::PotpisiXML(TKWF& kwf, const QByteArray& envelope, con
     if (!ctx)
         throw EFiskalizacija("Digitalni potpis: nije učitan kontekst potpisa.");
     {
-        QFile f(certPath);
-        if (!f.open(QIODevice::ReadOnly))
+        using fiskal::Pkcs12Failure;
+        const fiskal::Pkcs12Result p12 = fiskal::loadPkcs12(certPath, password);
+        switch (p12.failure) {
+        case Pkcs12Failure::None:
+            break;
+        case Pkcs12Failure::Missing:
+        case Pkcs12Failure::Unreadable:
             throw EFiskalizacija("Digitalni potpis: ne mogu otvoriti PFX datoteku.");
-        const QByteArray bytes = f.readAll();
-        BioPtr bio(BIO_new_mem_buf(bytes.constData(), static_cast<int>(bytes.size())));
-        P12Ptr p12(bio ? d2i_PKCS12_bio(bio.get(), nullptr) : nullptr);
-        if (!p12)
+        case Pkcs12Failure::Empty:
+        case Pkcs12Failure::NoMemory:
+        case Pkcs12Failure::NotPkcs12:
             throw EFiskalizacija("Digitalni potpis: PFX nije ispravan.");
-        EVP_PKEY* k = nullptr;
-        X509* c = nullptr;
-        STACK_OF(X509)* chain = nullptr;
-        const QByteArray pass = password.toLocal8Bit();
-        const int ok = PKCS12_parse(p12.get(), pass.constData(), &k, &c, &chain);
-        freeChain(chain);
-        KeyPtr key(k);
-        X509Ptr cert(c);
-        if (!ok || !key || !cert) {
-            ERR_clear_error();
+        case Pkcs12Failure::WrongPassword:
             throw EFiskalizacija("Digitalni potpis: PKCS12_parse neuspio, provjerite lozinku.");
         }
+        EVP_PKEY* key = p12.content->key;
+        X509* cert = p12.content->cert;
+        if (!key || !cert)
+            throw EFiskalizacija("Digitalni potpis: PKCS12_parse neuspio, provjerite lozinku.");
+        const QByteArray pass = password.toLocal8Bit();
         unsigned char* keyDer = nullptr;
-        const int keyLen = i2d_PrivateKey(key.get(), &keyDer);
+        const int keyLen = i2d_PrivateKey(key, &keyDer);
         if (keyLen <= 0)
             throw EFiskalizacija("Digitalni potpis: neuspjela serijalizacija ključa.");
         ctx->signKey =
@@ -491,7 +476,7 @@ QByteArray TFiskalizacija::PotpisiXML(TKWF& kwf, const QByteArray& envelope, con
         if (!ctx->signKey)
             throw EFiskalizacija("Digitalni potpis: nije učitan ključ iz memorije.");
         unsigned char* certDer = nullptr;
-        const int certLen = i2d_X509(cert.get(), &certDer);
+        const int certLen = i2d_X509(cert, &certDer);
         if (certLen <= 0)
             throw EFiskalizacija("Digitalni potpis: neuspjela serijalizacija certifikata.");
         const int added = xmlSecCryptoAppKeyCertLoadMemory(
@@ -500,8 +485,8 @@ QByteArray TFiskalizacija::PotpisiXML(TKWF& kwf, const QByteArray& envelope, con
         if (added < 0)
             throw EFiskalizacija("Digitalni potpis: nije pridodan certifikat ključu.");
         // The issuer and serial of the certificate, as the schema requires them filled.
-        const QByteArray issuer = rfc2253(X509_get_issuer_name(cert.get()));
-        const QByteArray serial = decimalSerial(X509_get0_serialNumber(cert.get()));
+        const QByteArray issuer = rfc2253(X509_get_issuer_name(cert));
+        const QByteArray serial = decimalSerial(X509_get0_serialNumber(cert));
         if (!xmlSecTmplX509IssuerSerialAddIssuerName(issuerSerial, X(issuer.constData())) ||
             !xmlSecTmplX509IssuerSerialAddSerialNumber(issuerSerial, X(serial.constData())))
             throw EFiskalizacija("Digitalni potpis: !Ključ potpisa.");

@@ -143,6 +143,91 @@ TEST(TFiskalizacija, CertificateDataFromPkcs12) {
     EXPECT_EQ(wrong.PorukaGreske, "Potpis RSASHA: Certifikat iz pcks#12 nije prihvaćen");
 }
 
+// The certificate file is rewritten in place with another key and password (same path,
+// same size, later modification time): signing follows the new file at once, the old
+// password no longer opens it, and a wrong password after a right one fails as always.
+TEST(TFiskalizacija, RewrittenCertificateFileAndWrongPassword) {
+    Env env;
+    const QString path = env.kwf->PutanjaCertifikata();
+    const QDateTime firstWrite = QDateTime::currentDateTime().addSecs(-60);
+    const auto writeCertificate = [&](const QString& oib, const QString& password, const QDateTime& mtime) {
+        const QString made = env.path(oib + ".pfx");
+        pki().makeClientPfx(made, oib, password);
+        QFile in(made);
+        ASSERT_TRUE(in.open(QIODevice::ReadOnly));
+        QByteArray bytes = in.readAll();
+        ASSERT_LT(bytes.size(), 8192);
+        bytes.append(QByteArray(8192 - bytes.size(), '\0'));
+        QFile out(path);
+        ASSERT_TRUE(out.open(QIODevice::ReadWrite | QIODevice::Truncate));
+        out.write(bytes);
+        ASSERT_TRUE(out.setFileTime(mtime, QFileDevice::FileModificationTime));
+    };
+    const auto useCertificate = [&](const QString& password) {
+        TCertifikat c = env.kwf->Certifikat();
+        c.cert_password = password;
+        env.kwf->PostaviParametreCertifikata(c);
+    };
+    const auto signedXml = [&](const QString& password) {
+        TRacunZahtjev z;
+        static_cast<TRacunOsnova&>(z.Racun) = receipt(3);
+        z.Zaglavlje.IdPoruke = TFiskalizacija::NewGuidAsString();
+        z.Zaglavlje.DatumVrijeme = QDateTime::currentDateTime();
+        z.Racun.NacinPlac = "G";
+        z.Racun.OibOper = "01234567890";
+        z.Racun.OznSlijed = "P";
+        z.Racun.ZastKod = "0123456789abcdef0123456789abcdef";
+        const QByteArray envelope = FiskalnePoruke::RacunZahtjevXML(*env.kwf, z, QDate::currentDate());
+        return TFiskalizacija::PotpisiXML(*env.kwf, envelope, "racunId", path, password, "RacunZahtjev");
+    };
+    const auto decimalSerial = [](const TX509Podaci& x) {
+        return QByteArray::number(x.x509_serialnumber.toULongLong(nullptr, 16));
+    };
+    const TRacun r = receipt(3);
+
+    writeCertificate("11111111119", "prva", firstWrite);
+    const TX509Podaci a = TFiskalizacija::VratiX509CertifikatIzPCKS12(path, "prva");
+    ASSERT_TRUE(a.UspjesnaObrada) << a.PorukaGreske.toStdString();
+    EXPECT_EQ(a.x509_sub_OIB.str(), "11111111119");
+    const QString signatureA = TFiskalizacija::Potpisi_string_RSASHA1(nullptr, "test", path, "prva");
+    EXPECT_NE(signatureA, "test");
+    EXPECT_TRUE(signedXml("prva").contains(">" + decimalSerial(a) + "<"));
+    useCertificate("prva");
+    EXPECT_FALSE(TFiskalizacija::GetZastitniKodRacuna(*env.kwf, r, false).IzracunBezPotpisa);
+
+    // A wrong password after the right one.
+    EXPECT_EQ(TFiskalizacija::Potpisi_string_RSASHA1(nullptr, "test", path, "kriva"), "test");
+    const TX509Podaci wrong = TFiskalizacija::VratiX509CertifikatIzPCKS12(path, "kriva");
+    EXPECT_FALSE(wrong.UspjesnaObrada);
+    EXPECT_EQ(wrong.PorukaGreske, "Potpis RSASHA: Certifikat iz pcks#12 nije prihvaćen");
+    try {
+        signedXml("kriva");
+        ADD_FAILURE() << "signed with a wrong password";
+    } catch (const EFiskalizacija& e) {
+        EXPECT_EQ(e.message(), "Digitalni potpis: PKCS12_parse neuspio, provjerite lozinku.");
+    }
+    useCertificate("kriva");
+    EXPECT_TRUE(TFiskalizacija::GetZastitniKodRacuna(*env.kwf, r, false).IzracunBezPotpisa);
+
+    // The same file rewritten with another certificate under the same password.
+    writeCertificate("22222222228", "prva", firstWrite.addSecs(5));
+    const TX509Podaci b = TFiskalizacija::VratiX509CertifikatIzPCKS12(path, "prva");
+    ASSERT_TRUE(b.UspjesnaObrada) << b.PorukaGreske.toStdString();
+    EXPECT_EQ(b.x509_sub_OIB.str(), "22222222228");
+    const QString signatureB = TFiskalizacija::Potpisi_string_RSASHA1(nullptr, "test", path, "prva");
+    EXPECT_NE(signatureB, "test");
+    EXPECT_NE(signatureB.toStdString(), signatureA.toStdString());
+    EXPECT_TRUE(signedXml("prva").contains(">" + decimalSerial(b) + "<"));
+
+    // And once more under another password: the old one no longer opens it.
+    writeCertificate("33333333335", "druga", firstWrite.addSecs(10));
+    EXPECT_EQ(TFiskalizacija::VratiX509CertifikatIzPCKS12(path, "druga").x509_sub_OIB.str(), "33333333335");
+    EXPECT_FALSE(TFiskalizacija::VratiX509CertifikatIzPCKS12(path, "prva").UspjesnaObrada);
+    EXPECT_EQ(TFiskalizacija::Potpisi_string_RSASHA1(nullptr, "test", path, "prva"), "test");
+    useCertificate("prva");
+    EXPECT_TRUE(TFiskalizacija::GetZastitniKodRacuna(*env.kwf, r, false).IzracunBezPotpisa);
+}
+
 // A signed request verifies against the authority of its certificate; any change to the
 // signed element breaks it.
 TEST(TFiskalizacija, XmlSignatureVerifiesAndDetectsTampering) {

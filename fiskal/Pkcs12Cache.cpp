@@ -1,0 +1,134 @@
+#include "fiskal/Pkcs12Cache.h"
+
+#include <QCryptographicHash>
+#include <QFile>
+#include <QFileInfo>
+
+#include <openssl/crypto.h>
+#include <openssl/err.h>
+#include <openssl/pkcs12.h>
+#include <openssl/x509.h>
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <mutex>
+#include <vector>
+
+namespace fiskal {
+
+namespace {
+
+struct Key {
+    QString path;
+    dev_t device = 0;
+    ino_t inode = 0;
+    off_t size = 0;
+    timespec modified{};
+    QByteArray passwordHash;
+
+    bool samePlace(const Key& o) const { return path == o.path; }
+    bool operator==(const Key& o) const {
+        return path == o.path && device == o.device && inode == o.inode && size == o.size &&
+               modified.tv_sec == o.modified.tv_sec && modified.tv_nsec == o.modified.tv_nsec &&
+               passwordHash == o.passwordHash;
+    }
+};
+
+class Cache {
+public:
+    // OpenSSL's own clean-up at exit is registered before this object exists, so the keys
+    // held here are freed before it runs.
+    Cache() { OPENSSL_init_crypto(0, nullptr); }
+
+    std::shared_ptr<const Pkcs12Content> find(const Key& key) {
+        std::lock_guard lock(m_);
+        for (const auto& e : entries_)
+            if (e.first == key)
+                return e.second;
+        return nullptr;
+    }
+
+    // One entry per file: a newer content or password replaces the one before it.
+    void put(const Key& key, std::shared_ptr<const Pkcs12Content> content) {
+        std::lock_guard lock(m_);
+        entries_.erase(std::remove_if(entries_.begin(), entries_.end(),
+                                      [&](const auto& e) { return e.first.samePlace(key); }),
+                       entries_.end());
+        if (entries_.size() >= kMaxEntries)
+            entries_.erase(entries_.begin());
+        entries_.emplace_back(key, std::move(content));
+    }
+
+private:
+    static constexpr std::size_t kMaxEntries = 8;
+    std::mutex m_;
+    std::vector<std::pair<Key, std::shared_ptr<const Pkcs12Content>>> entries_;
+};
+
+Cache& cache() {
+    static Cache c;
+    return c;
+}
+
+} // namespace
+
+Pkcs12Content::~Pkcs12Content() {
+    EVP_PKEY_free(key);
+    X509_free(cert);
+    sk_X509_pop_free(chain, X509_free);
+}
+
+Pkcs12Result loadPkcs12(const QString& path, const QString& password) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return {nullptr, f.exists() ? Pkcs12Failure::Unreadable : Pkcs12Failure::Missing};
+    QByteArray pass = password.toLocal8Bit();
+    // The state of the opened file itself, so that the key describes the content read.
+    struct stat st {};
+    const bool cacheable = fstat(f.handle(), &st) == 0;
+    Key key;
+    if (cacheable) {
+        key.path = QFileInfo(path).canonicalFilePath();
+        key.device = st.st_dev;
+        key.inode = st.st_ino;
+        key.size = st.st_size;
+        key.modified = st.st_mtim;
+        key.passwordHash = QCryptographicHash::hash(pass, QCryptographicHash::Sha256);
+        if (auto hit = cache().find(key)) {
+            OPENSSL_cleanse(pass.data(), static_cast<std::size_t>(pass.size()));
+            return {std::move(hit), Pkcs12Failure::None};
+        }
+    }
+    const QByteArray bytes = f.readAll();
+    f.close();
+    Pkcs12Result result;
+    if (bytes.isEmpty()) {
+        result.failure = Pkcs12Failure::Empty;
+    } else if (BIO* bio = BIO_new_mem_buf(bytes.constData(), static_cast<int>(bytes.size())); !bio) {
+        result.failure = Pkcs12Failure::NoMemory;
+    } else {
+        PKCS12* p12 = d2i_PKCS12_bio(bio, nullptr);
+        BIO_free_all(bio);
+        if (!p12) {
+            ERR_clear_error();
+            result.failure = Pkcs12Failure::NotPkcs12;
+        } else {
+            auto content = std::make_shared<Pkcs12Content>();
+            const int ok =
+                PKCS12_parse(p12, pass.constData(), &content->key, &content->cert, &content->chain);
+            PKCS12_free(p12);
+            if (!ok) {
+                ERR_clear_error();
+                result.failure = Pkcs12Failure::WrongPassword;
+            } else {
+                result.content = content;
+                if (cacheable && !key.path.isEmpty())
+                    cache().put(key, std::move(content));
+            }
+        }
+    }
+    OPENSSL_cleanse(pass.data(), static_cast<std::size_t>(pass.size()));
+    return result;
+}
+
+} // namespace fiskal
