@@ -6,11 +6,18 @@
 #include "framework/Poruke.h"
 #include "framework/TDBEdit.h"
 #include "framework/TDBGrid.h"
+#include "framework/TKWDateEdit.h"
+#include "framework/TKWLookupEdit.h"
 #include "platform/ado/DataSetRegistry.h"
 #include "platform/ado/TADOQuery.h"
 
 #include <QApplication>
+#include <QBoxLayout>
+#include <QDialog>
+#include <QGroupBox>
 #include <QKeyEvent>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
@@ -54,7 +61,9 @@ void PosaljiTipku(int key, Qt::KeyboardModifiers shift, const QString& text) {
     });
 }
 
-QString QuotedStr(const QString& text) { return rtl::QuotedStr(text); }
+QString QuotedStr(const QString& text) {
+    return rtl::QuotedStr(text);
+}
 
 QString NoviGUID() {
     return QUuid::createUuid().toString(QUuid::WithBraces).toUpper();
@@ -260,6 +269,48 @@ QString NaslovSVrstom(const QString& caption, const QString& naziv) {
     if (p < 0)
         return caption + QStringLiteral(": ") + naziv;
     return caption.left(p + 2) + naziv;
+}
+
+void PrikaziTekstovePolja(QWidget* form, ado::TDataSet& d) {
+    for (QWidget* w : form->findChildren<QWidget*>()) {
+        auto* aware = dynamic_cast<TDataAware*>(w);
+        if (!aware || aware->BoundDataSet() != &d)
+            continue;
+        auto* lookup = qobject_cast<TKWLookupEdit*>(w);
+        auto* date = qobject_cast<TKWDateEdit*>(w);
+        if (!lookup && !date)
+            continue;
+        try {
+            const QString text = d.FieldByName(aware->BoundFieldName()).Text();
+            if (lookup)
+                lookup->setText(text);
+            else
+                date->setText(text);
+        } catch (const ado::EDatabaseError&) {
+        }
+    }
+}
+
+QGroupBox* GrupaIzbora(QWidget* parent, const QString& naslov,
+                       std::initializer_list<std::pair<QRadioButton**, QString>> izbori) {
+    auto* group = new QGroupBox(naslov, parent);
+    auto* layout = new QVBoxLayout(group);
+    for (const auto& [button, caption] : izbori) {
+        *button = new QRadioButton(caption, group);
+        layout->addWidget(*button);
+    }
+    return group;
+}
+
+QPushButton* DodajPotvrdiZatvori(QDialog* dialog, QBoxLayout* layout, const QString& zatvori) {
+    auto* buttons = new QHBoxLayout;
+    auto* btnPotvrdi = new QPushButton(QStringLiteral("&Potvrdi"), dialog);
+    auto* btnZatvori = new QPushButton(zatvori, dialog);
+    buttons->addWidget(btnPotvrdi);
+    buttons->addWidget(btnZatvori);
+    layout->addLayout(buttons);
+    QObject::connect(btnZatvori, &QPushButton::clicked, dialog, &QDialog::reject);
+    return btnPotvrdi;
 }
 
 } // namespace framework

@@ -2,7 +2,14 @@
 
 #include <QString>
 #include <QStringList>
+#include <initializer_list>
+#include <utility>
 
+class QBoxLayout;
+class QDialog;
+class QGroupBox;
+class QPushButton;
+class QRadioButton;
 class QWidget;
 namespace ado {
 class TDataSet;
@@ -56,6 +63,15 @@ QString TablicaStavkeIzSQL(const QString& sql);
 // Requeries another query when its SQL text names the table of the main query's SQL
 // (case-sensitive) and it is open; a failure of the requery is ignored unless asked.
 void OsvjeziUpitZaTablicu(ado::TDataSet* mainQuery, ado::TDataSet* other, bool ignoreErrors = true);
+// Writes the field's display text into every lookup and date edit of a form bound to the
+// data set (their texts do not follow the record by themselves); read errors are ignored.
+void PrikaziTekstovePolja(QWidget* form, ado::TDataSet& dataSet);
+// A titled group box with radio buttons stacked in it, created in the order given.
+QGroupBox* GrupaIzbora(QWidget* parent, const QString& naslov,
+                       std::initializer_list<std::pair<QRadioButton**, QString>> izbori);
+// Adds a row of "&Potvrdi" and a closing button (caption given, it rejects the dialog) to
+// a dialog's layout; answers "&Potvrdi" for the caller to wire.
+QPushButton* DodajPotvrdiZatvori(QDialog* dialog, QBoxLayout* layout, const QString& zatvori);
 // A document caption with the chosen document kind after a single colon.
 QString NaslovSVrstom(const QString& caption, const QString& naziv);
 

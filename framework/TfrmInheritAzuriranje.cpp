@@ -429,23 +429,7 @@ void TfrmInheritAzuriranje::qMainAfterDelete(ado::TDataSet&) {
 }
 
 void TfrmInheritAzuriranje::qMainAfterScroll(ado::TDataSet& dataSet) {
-    for (QWidget* w : findChildren<QWidget*>()) {
-        auto* aware = dynamic_cast<TDataAware*>(w);
-        if (!aware || aware->BoundDataSet() != &dataSet)
-            continue;
-        auto* lookup = qobject_cast<TKWLookupEdit*>(w);
-        auto* date = qobject_cast<TKWDateEdit*>(w);
-        if (!lookup && !date)
-            continue;
-        try {
-            const QString text = dataSet.FieldByName(aware->BoundFieldName()).Text();
-            if (lookup)
-                lookup->setText(text);
-            else
-                date->setText(text);
-        } catch (const ado::EDatabaseError&) {
-        }
-    }
+    PrikaziTekstovePolja(this, dataSet);
     if (Detail* d = detailOf(dataSet); d && d->AfterScrollOld)
         d->AfterScrollOld(dataSet);
 }

@@ -238,26 +238,6 @@ void TfrmInheritZaglavljaStavkeGrid::pnlStavkeZaglavljeEnter() {
     grdStavke->setFocus();
 }
 
-void TfrmInheritZaglavljaStavkeGrid::pushFieldTexts(ado::TDataSet& d) {
-    for (QWidget* w : findChildren<QWidget*>()) {
-        auto* aware = dynamic_cast<TDataAware*>(w);
-        if (!aware || aware->BoundDataSet() != &d)
-            continue;
-        auto* lookup = qobject_cast<TKWLookupEdit*>(w);
-        auto* date = qobject_cast<TKWDateEdit*>(w);
-        if (!lookup && !date)
-            continue;
-        try {
-            const QString text = d.FieldByName(aware->BoundFieldName()).Text();
-            if (lookup)
-                lookup->setText(text);
-            else
-                date->setText(text);
-        } catch (const ado::EDatabaseError&) {
-        }
-    }
-}
-
 void TfrmInheritZaglavljaStavkeGrid::qZaglavljaBeforeInsert(ado::TDataSet&) {
     if (!ProvjeriPravoModula(FModul, QStringLiteral("Dodavanje"), true))
         Abort();
@@ -316,7 +296,7 @@ void TfrmInheritZaglavljaStavkeGrid::qZaglavljaAfterDelete(ado::TDataSet&) {
 }
 
 void TfrmInheritZaglavljaStavkeGrid::qZaglavljaAfterScroll(ado::TDataSet& d) {
-    pushFieldTexts(d);
+    PrikaziTekstovePolja(this, d);
 }
 
 void TfrmInheritZaglavljaStavkeGrid::qZaglavljaDeleteError(ado::TDataSet&, ado::EDatabaseError& e,

@@ -83,7 +83,6 @@ private:
     void OsvjeziFormeZaglavlja();
     void OsvjeziFormeStavaka();
     void osvjeziForme(ado::TDataSet* query);
-    void pushFieldTexts(ado::TDataSet& d);
     void logCommand(ado::TADOQuery* q, TNavigateBtn button, const QString& what);
 
     bool ShiftCtrl = false;

@@ -1,6 +1,7 @@
 #include "framework/report/IspisPodataka.h"
 
 #include "framework/DialogSeam.h"
+#include "framework/FormHelpers.h"
 #include "framework/report/ReportMessage.h"
 #include "framework/report/ReportWriter.h"
 #include "platform/ado/DataSetRegistry.h"
@@ -240,31 +241,19 @@ TfrmIspis::TfrmIspis(QWidget* Owner, ado::TDataSet& qMain, const QString& prikaz
     setObjectName(QStringLiteral("Ispis"));
     setWindowTitle(QStringLiteral("Ispis"));
     auto* layout = new QVBoxLayout(this);
-    auto* podaci = new QGroupBox(QStringLiteral("Podaci za ispis:"), this);
-    auto* podaciLayout = new QVBoxLayout(podaci);
-    rbTrenutni = new QRadioButton(QStringLiteral("Trenutni"), podaci);
-    rbSvi = new QRadioButton(QStringLiteral("Svi"), podaci);
-    rbOdabir = new QRadioButton(QStringLiteral("Odabir"), podaci);
-    for (QRadioButton* rb : {rbTrenutni, rbSvi, rbOdabir})
-        podaciLayout->addWidget(rb);
+    auto* podaci = GrupaIzbora(this, QStringLiteral("Podaci za ispis:"),
+                               {{&rbTrenutni, QStringLiteral("Trenutni")},
+                                {&rbSvi, QStringLiteral("Svi")},
+                                {&rbOdabir, QStringLiteral("Odabir")}});
     rbTrenutni->setChecked(true);
-    auto* oblik = new QGroupBox(QStringLiteral("Oblik ispisa:"), this);
-    auto* oblikLayout = new QVBoxLayout(oblik);
-    rbKartice = new QRadioButton(QStringLiteral("Kartice"), oblik);
-    rbTablica = new QRadioButton(QStringLiteral("Tablica"), oblik);
-    oblikLayout->addWidget(rbKartice);
-    oblikLayout->addWidget(rbTablica);
+    auto* oblik =
+        GrupaIzbora(this, QStringLiteral("Oblik ispisa:"),
+                    {{&rbKartice, QStringLiteral("Kartice")}, {&rbTablica, QStringLiteral("Tablica")}});
     rbKartice->setChecked(true);
     layout->addWidget(podaci);
     layout->addWidget(oblik);
-    auto* buttons = new QHBoxLayout;
-    auto* btnPotvrdi = new QPushButton(QStringLiteral("&Potvrdi"), this);
-    auto* btnZatvori = new QPushButton(QStringLiteral("&Zatvori"), this);
-    buttons->addWidget(btnPotvrdi);
-    buttons->addWidget(btnZatvori);
-    layout->addLayout(buttons);
+    auto* btnPotvrdi = DodajPotvrdiZatvori(this, layout, QStringLiteral("&Zatvori"));
     connect(btnPotvrdi, &QPushButton::clicked, this, [this] { btnPotvrdiClick(); });
-    connect(btnZatvori, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 void TfrmIspis::btnPotvrdiClick() {

@@ -1,5 +1,6 @@
 #include "framework/report/TfrmIspisOmotnice.h"
 
+#include "framework/FormHelpers.h"
 #include "framework/report/ReportMessage.h"
 #include "framework/report/ReportWriter.h"
 #include "framework/report/TfrmIzvjestaj.h"
@@ -20,14 +21,10 @@ TfrmIspisOmotnice::TfrmIspisOmotnice(QWidget* Owner) : QDialog(Owner, Qt::Tool |
     setWindowTitle(QStringLiteral("Ispis omotnice"));
     setAttribute(Qt::WA_DeleteOnClose);
     auto* layout = new QVBoxLayout(this);
-    auto* vrsta = new QGroupBox(QStringLiteral("Vrsta ispisa:"), this);
-    auto* vrstaLayout = new QVBoxLayout(vrsta);
-    rbKuvertaDesno = new QRadioButton(QStringLiteral("Ispis na kuvertu - desno"), vrsta);
-    rbKuvertaLijevo = new QRadioButton(QStringLiteral("Ispis na kuvertu - lijevo"), vrsta);
-    rbPaket = new QRadioButton(QStringLiteral("Ispis za paket"), vrsta);
-    for (QRadioButton* rb : {rbKuvertaDesno, rbKuvertaLijevo, rbPaket})
-        vrstaLayout->addWidget(rb);
-    layout->addWidget(vrsta);
+    layout->addWidget(GrupaIzbora(this, QStringLiteral("Vrsta ispisa:"),
+                                  {{&rbKuvertaDesno, QStringLiteral("Ispis na kuvertu - desno")},
+                                   {&rbKuvertaLijevo, QStringLiteral("Ispis na kuvertu - lijevo")},
+                                   {&rbPaket, QStringLiteral("Ispis za paket")}}));
     auto* velicine = new QGroupBox(QStringLiteral("Veličina margina i slova:"), this);
     auto* form = new QFormLayout(velicine);
     edtGornjaMargina = new QLineEdit(velicine);
@@ -42,12 +39,7 @@ TfrmIspisOmotnice::TfrmIspisOmotnice(QWidget* Owner) : QDialog(Owner, Qt::Tool |
     memoAdresa = new QPlainTextEdit(adresa);
     adresaLayout->addWidget(memoAdresa);
     layout->addWidget(adresa);
-    auto* buttons = new QHBoxLayout;
-    auto* btnPotvrdi = new QPushButton(QStringLiteral("&Potvrdi"), this);
-    auto* btnOdustani = new QPushButton(QStringLiteral("&Odustani"), this);
-    buttons->addWidget(btnPotvrdi);
-    buttons->addWidget(btnOdustani);
-    layout->addLayout(buttons);
+    auto* btnPotvrdi = DodajPotvrdiZatvori(this, layout, QStringLiteral("&Odustani"));
 
     connect(rbKuvertaDesno, &QRadioButton::toggled, this, [this](bool on) {
         if (on)
@@ -62,7 +54,6 @@ TfrmIspisOmotnice::TfrmIspisOmotnice(QWidget* Owner) : QDialog(Owner, Qt::Tool |
             preset(20, 20, 10);
     });
     connect(btnPotvrdi, &QPushButton::clicked, this, [this] { btnPotvrdiClick(); });
-    connect(btnOdustani, &QPushButton::clicked, this, &QDialog::reject);
     rbKuvertaDesno->setChecked(true);
 }
 
