@@ -88,14 +88,7 @@ TfrmInheritZaglavljaStavke::TfrmInheritZaglavljaStavke(QWidget* owner, const QSt
     qStatusiKnjizenja->SQL.SetText(
         QStringLiteral("SELECT ID, Oznaka, Naziv FROM StatusiKnjizenja ORDER BY Oznaka"));
 
-    auto* root = new QVBoxLayout(this);
-    root->setContentsMargins(0, 0, 0, 0);
-    pcZaglavljaStavke = new QTabWidget(this);
-    root->addWidget(pcZaglavljaStavke);
-    tsZaglavlja = new QWidget;
-    tsStavke = new QWidget;
-    pcZaglavljaStavke->addTab(tsZaglavlja, QStringLiteral("&Zaglavlja"));
-    pcZaglavljaStavke->addTab(tsStavke, QStringLiteral("&Stavke"));
+    PostaviStranice();
 
     auto* z = new QVBoxLayout(tsZaglavlja);
     pnlZaglavljaFilter = new QWidget(tsZaglavlja);
@@ -307,17 +300,7 @@ void TfrmInheritZaglavljaStavke::qZaglavljaAfterOpen(ado::TDataSet& d) {
 void TfrmInheritZaglavljaStavke::cmbFilterChange() {
     qZaglavlja->SetFiltered(false);
     qZaglavlja->SetFilter(QString());
-    const QString id = cmbFilter->currentData().toString();
-    if (!id.isEmpty())
-        qFilter->Locate(qFilter->Fields(0).FieldName(), id);
-    SrediCaptione();
-    qStavke->Close();
-    qZaglavlja->Close();
-    qParametri->Close();
-    qParametri->Open();
-    qZaglavlja->Open();
-    qStavke->Open();
-    qZaglavlja->Last();
+    PrimijeniOdabraniFilter();
 }
 
 void TfrmInheritZaglavljaStavke::pcZaglavljaStavkeChange() {

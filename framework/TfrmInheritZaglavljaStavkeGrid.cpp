@@ -47,14 +47,7 @@ TfrmInheritZaglavljaStavkeGrid::TfrmInheritZaglavljaStavkeGrid(QWidget* owner, c
     qRedniBrojevi = AddQuery(QStringLiteral("qRedniBrojevi"));
     qRedniBrojevi->SetDataSource(dsZaglavlja);
 
-    auto* root = new QVBoxLayout(this);
-    root->setContentsMargins(0, 0, 0, 0);
-    pcZaglavljaStavke = new QTabWidget(this);
-    root->addWidget(pcZaglavljaStavke);
-    tsZaglavlja = new QWidget;
-    tsStavke = new QWidget;
-    pcZaglavljaStavke->addTab(tsZaglavlja, QStringLiteral("&Zaglavlja"));
-    pcZaglavljaStavke->addTab(tsStavke, QStringLiteral("&Stavke"));
+    PostaviStranice();
 
     auto* z = new QVBoxLayout(tsZaglavlja);
     pnlZaglavljaFilter = new QWidget(tsZaglavlja);
@@ -211,17 +204,7 @@ void TfrmInheritZaglavljaStavkeGrid::qZaglavljaAfterOpen(ado::TDataSet& d) {
 }
 
 void TfrmInheritZaglavljaStavkeGrid::cmbFilterChange() {
-    const QString id = cmbFilter->currentData().toString();
-    if (!id.isEmpty())
-        qFilter->Locate(qFilter->Fields(0).FieldName(), id);
-    SrediCaptione();
-    qStavke->Close();
-    qZaglavlja->Close();
-    qParametri->Close();
-    qParametri->Open();
-    qZaglavlja->Open();
-    qStavke->Open();
-    qZaglavlja->Last();
+    PrimijeniOdabraniFilter();
 }
 
 void TfrmInheritZaglavljaStavkeGrid::btnStavkeClick() {

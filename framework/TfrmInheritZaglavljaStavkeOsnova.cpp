@@ -12,6 +12,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QVBoxLayout>
 
 namespace framework {
 
@@ -27,6 +28,31 @@ TfrmInheritZaglavljaStavkeOsnova::TfrmInheritZaglavljaStavkeOsnova(QWidget* owne
     qParametri->SQL.SetText(QStringLiteral("SELECT 1"));
     dsParametri = AddDataSource(qParametri);
     qFilter = AddQuery(QStringLiteral("qFilter"));
+}
+
+void TfrmInheritZaglavljaStavkeOsnova::PostaviStranice() {
+    auto* root = new QVBoxLayout(this);
+    root->setContentsMargins(0, 0, 0, 0);
+    pcZaglavljaStavke = new QTabWidget(this);
+    root->addWidget(pcZaglavljaStavke);
+    tsZaglavlja = new QWidget;
+    tsStavke = new QWidget;
+    pcZaglavljaStavke->addTab(tsZaglavlja, QStringLiteral("&Zaglavlja"));
+    pcZaglavljaStavke->addTab(tsStavke, QStringLiteral("&Stavke"));
+}
+
+void TfrmInheritZaglavljaStavkeOsnova::PrimijeniOdabraniFilter() {
+    const QString id = cmbFilter->currentData().toString();
+    if (!id.isEmpty())
+        qFilter->Locate(qFilter->Fields(0).FieldName(), id);
+    SrediCaptione();
+    qStavke->Close();
+    qZaglavlja->Close();
+    qParametri->Close();
+    qParametri->Open();
+    qZaglavlja->Open();
+    qStavke->Open();
+    qZaglavlja->Last();
 }
 
 void TfrmInheritZaglavljaStavkeOsnova::PoveziKontrole() {

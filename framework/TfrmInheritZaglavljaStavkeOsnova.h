@@ -107,6 +107,11 @@ protected:
     // Creates the header, lines, parameters and filter queries with their data sources.
     TfrmInheritZaglavljaStavkeOsnova(QWidget* owner, const QString& modul, const QString& vrijednostFiltera);
 
+    // The tab widget filling the form with the headers and lines pages.
+    void PostaviStranice();
+    // Moves the filter query to the document kind chosen in cmbFilter, puts it into the
+    // caption and reopens the parameters, headers and lines (the last header current).
+    void PrimijeniOdabraniFilter();
     // Wires the common buttons, the filter, the command navigators and the header grid's
     // painting to their handlers (the controls must exist).
     void PoveziKontrole();
