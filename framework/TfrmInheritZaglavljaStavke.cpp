@@ -110,10 +110,7 @@ TfrmInheritZaglavljaStavke::TfrmInheritZaglavljaStavke(QWidget* owner, const QSt
     btnZaglavljaTrazi = new QPushButton(QStringLiteral("&Traži"), pnlZaglavljaCommand);
     btnKnjizi = new QPushButton(QStringLiteral("&Knjiži"), pnlZaglavljaCommand);
     btnKnjizi->hide();
-    dbnZaglavljaCommand = new TDBNavigator({nbInsert, nbDelete, nbEdit}, pnlZaglavljaCommand);
-    dbnZaglavljaPC = new TDBNavigator({nbPost, nbCancel}, pnlZaglavljaCommand);
-    dbnZaglavljaCommand->SetDataSource(dsZaglavlja);
-    dbnZaglavljaPC->SetDataSource(dsZaglavlja);
+    NapraviNavigatore(pnlZaglavljaCommand, dsZaglavlja, dbnZaglavljaCommand, dbnZaglavljaPC);
     btnKnjiziMenu = new QPushButton(QStringLiteral("▼"), pnlZaglavljaCommand);
     btnKnjiziMenu->hide();
     for (QWidget* w : std::initializer_list<QWidget*>{btnStavke, btnZaglavljaTrazi, btnKnjizi,
@@ -137,10 +134,7 @@ TfrmInheritZaglavljaStavke::TfrmInheritZaglavljaStavke(QWidget* owner, const QSt
     auto* sc = redak(pnlStavkeCommand);
     btnZaglavlja = new QPushButton(QStringLiteral("&Zaglavlja"), pnlStavkeCommand);
     btnStavkeTrazi = new QPushButton(QStringLiteral("&Traži"), pnlStavkeCommand);
-    dbnStavkeCommand = new TDBNavigator({nbInsert, nbDelete, nbEdit}, pnlStavkeCommand);
-    dbnStavkePC = new TDBNavigator({nbPost, nbCancel}, pnlStavkeCommand);
-    dbnStavkeCommand->SetDataSource(dsStavke);
-    dbnStavkePC->SetDataSource(dsStavke);
+    NapraviNavigatore(pnlStavkeCommand, dsStavke, dbnStavkeCommand, dbnStavkePC);
     for (QWidget* w :
          std::initializer_list<QWidget*>{btnZaglavlja, btnStavkeTrazi, dbnStavkeCommand, dbnStavkePC})
         sc->addWidget(w);
@@ -702,25 +696,9 @@ void TfrmInheritZaglavljaStavke::ProvjeriIzmjeneUBazi(const QString& zaglavljeID
 }
 
 void TfrmInheritZaglavljaStavke::logCommand(ado::TADOQuery* q, TNavigateBtn button, const QString& what) {
-    QString akcija;
-    switch (button) {
-    case nbInsert:
-        akcija = QStringLiteral("Dodavanje ") + what;
-        break;
-    case nbDelete:
-        akcija = QStringLiteral("Brisanje ") + what;
-        break;
-    case nbEdit:
-        akcija = QStringLiteral("Ažuriranje ") + what;
-        break;
-    default:
+    const QString akcija = AkcijaNaredbe(q, button, what);
+    if (akcija.isEmpty())
         return;
-    }
-    if (button == nbInsert) {
-        q->Append();
-        ZapisiAktivnost(akcija, QStringLiteral("ID: ") + q->FieldByName(QStringLiteral("ID")).AsString());
-        Abort();
-    }
     ZapisiAktivnost(akcija, QStringLiteral("ID: ") + idOf(q));
 }
 

@@ -69,10 +69,7 @@ TfrmInheritZaglavljaStavkeGrid::TfrmInheritZaglavljaStavkeGrid(QWidget* owner, c
     auto* zc = row(pnlZaglavljaCommand);
     btnStavke = new QPushButton(QStringLiteral("&Stavke"), pnlZaglavljaCommand);
     btnZaglavljaTrazi = new QPushButton(QStringLiteral("&Traži"), pnlZaglavljaCommand);
-    dbnZaglavljaCommand = new TDBNavigator({nbInsert, nbDelete, nbEdit}, pnlZaglavljaCommand);
-    dbnZaglavljaPC = new TDBNavigator({nbPost, nbCancel}, pnlZaglavljaCommand);
-    dbnZaglavljaCommand->SetDataSource(dsZaglavlja);
-    dbnZaglavljaPC->SetDataSource(dsZaglavlja);
+    NapraviNavigatore(pnlZaglavljaCommand, dsZaglavlja, dbnZaglavljaCommand, dbnZaglavljaPC);
     zc->addWidget(btnStavke);
     zc->addWidget(btnZaglavljaTrazi);
     zc->addStretch();
@@ -101,10 +98,7 @@ TfrmInheritZaglavljaStavkeGrid::TfrmInheritZaglavljaStavkeGrid(QWidget* owner, c
     auto* sc = row(pnlStavkeCommand);
     btnZaglavlja = new QPushButton(QStringLiteral("&Zaglavlja"), pnlStavkeCommand);
     btnStavkeTrazi = new QPushButton(QStringLiteral("&Traži"), pnlStavkeCommand);
-    dbnStavkeCommand = new TDBNavigator({nbInsert, nbDelete, nbEdit}, pnlStavkeCommand);
-    dbnStavkePC = new TDBNavigator({nbPost, nbCancel}, pnlStavkeCommand);
-    dbnStavkeCommand->SetDataSource(dsStavke);
-    dbnStavkePC->SetDataSource(dsStavke);
+    NapraviNavigatore(pnlStavkeCommand, dsStavke, dbnStavkeCommand, dbnStavkePC);
     sc->addWidget(btnZaglavlja);
     sc->addWidget(btnStavkeTrazi);
     sc->addStretch();
@@ -379,25 +373,9 @@ void TfrmInheritZaglavljaStavkeGrid::grdStavkeDrawColumnCell(TDBGridCell&) {}
 void TfrmInheritZaglavljaStavkeGrid::grdStavkeKeyPress(QKeyEvent*) {}
 
 void TfrmInheritZaglavljaStavkeGrid::logCommand(ado::TADOQuery* q, TNavigateBtn button, const QString& what) {
-    QString akcija;
-    switch (button) {
-    case nbInsert:
-        akcija = QStringLiteral("Dodavanje ") + what;
-        break;
-    case nbDelete:
-        akcija = QStringLiteral("Brisanje ") + what;
-        break;
-    case nbEdit:
-        akcija = QStringLiteral("Ažuriranje ") + what;
-        break;
-    default:
+    const QString akcija = AkcijaNaredbe(q, button, what);
+    if (akcija.isEmpty())
         return;
-    }
-    if (button == nbInsert) {
-        q->Append();
-        ZapisiAktivnost(akcija, QStringLiteral("ID: ") + q->FieldByName(QStringLiteral("ID")).AsString());
-        Abort();
-    }
     ado::TField* id = q->FindField(QStringLiteral("ID"));
     ZapisiAktivnost(akcija, QStringLiteral("ID: ") + (id ? id->AsString() : QString()));
 }

@@ -55,6 +55,38 @@ void TfrmInheritZaglavljaStavkeOsnova::PrimijeniOdabraniFilter() {
     qZaglavlja->Last();
 }
 
+void TfrmInheritZaglavljaStavkeOsnova::NapraviNavigatore(QWidget* panel, ado::TDataSource* ds,
+                                                         TDBNavigator*& command, TDBNavigator*& pc) {
+    command = new TDBNavigator({nbInsert, nbDelete, nbEdit}, panel);
+    pc = new TDBNavigator({nbPost, nbCancel}, panel);
+    command->SetDataSource(ds);
+    pc->SetDataSource(ds);
+}
+
+QString TfrmInheritZaglavljaStavkeOsnova::AkcijaNaredbe(ado::TADOQuery* q, TNavigateBtn button,
+                                                        const QString& what) {
+    QString akcija;
+    switch (button) {
+    case nbInsert:
+        akcija = QStringLiteral("Dodavanje ") + what;
+        break;
+    case nbDelete:
+        akcija = QStringLiteral("Brisanje ") + what;
+        break;
+    case nbEdit:
+        akcija = QStringLiteral("Ažuriranje ") + what;
+        break;
+    default:
+        return {};
+    }
+    if (button == nbInsert) {
+        q->Append();
+        ZapisiAktivnost(akcija, QStringLiteral("ID: ") + q->FieldByName(QStringLiteral("ID")).AsString());
+        Abort();
+    }
+    return akcija;
+}
+
 void TfrmInheritZaglavljaStavkeOsnova::PoveziKontrole() {
     On(btnStavke, &QPushButton::clicked, this, [this] { btnStavkeClick(); });
     On(btnZaglavlja, &QPushButton::clicked, this, [this] { btnZaglavljaClick(); });

@@ -112,6 +112,13 @@ protected:
     // Moves the filter query to the document kind chosen in cmbFilter, puts it into the
     // caption and reopens the parameters, headers and lines (the last header current).
     void PrimijeniOdabraniFilter();
+    // The command navigator (insert, delete, edit) and the post/cancel navigator of a
+    // panel, on a data source.
+    void NapraviNavigatore(QWidget* panel, ado::TDataSource* ds, TDBNavigator*& command, TDBNavigator*& pc);
+    // The activity-log action of a navigator command on a query: "Dodavanje", "Brisanje"
+    // or "Ažuriranje" and what, empty for other commands. Insert appends the row itself,
+    // logs it with the new row's ID and aborts the navigator's own insert.
+    QString AkcijaNaredbe(ado::TADOQuery* q, TNavigateBtn button, const QString& what);
     // Wires the common buttons, the filter, the command navigators and the header grid's
     // painting to their handlers (the controls must exist).
     void PoveziKontrole();
