@@ -160,18 +160,7 @@ void IspisiPodatkeHTML(ado::TDataSet& DataSet, const QStringList* IDs, bool Svi,
     const QWidget* form = ownerForm(DataSet);
     const QString caption = form ? form->windowTitle() : QString();
     RepBegin(IDs ? static_cast<int>(IDs->size()) : Svi ? DataSet.RecordCount() : 1, false);
-    RepWrite(QStringLiteral("<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.01 Transitional//EN\" "
-                            "\"http://www.w3.org/TR/html4/loose.dtd\">"));
-    RepWrite(QStringLiteral("<html>"));
-    RepWrite(QStringLiteral("<head>"));
-    RepWrite(
-        QStringLiteral("<meta http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1250\">"));
-    RepWrite(QStringLiteral("<link rel=\"stylesheet\" type=\"text/css\" href=\"print.css\">"));
-    RepWrite(QStringLiteral("<title>"));
-    RepWrite(caption);
-    RepWrite(QStringLiteral("</title>"));
-    RepWrite(QStringLiteral("</head>"));
-    RepWrite(QStringLiteral("<body>"));
+    RepPocetakHTML(caption);
     RepWrite(QStringLiteral("<div class=\"naslov\">") + caption.toUpper() + QStringLiteral("</div>"));
     RepWrite(QStringLiteral("<div>&nbsp;</div>"));
     if (!Kartice) {

@@ -267,6 +267,21 @@ void RepWrite(const QString& Text, bool NewLine) {
         flushBuffer();
 }
 
+void RepPocetakHTML(const QString& naslov) {
+    RepWrite(QStringLiteral("<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.01 Transitional//EN\" "
+                            "\"http://www.w3.org/TR/html4/loose.dtd\">"));
+    RepWrite(QStringLiteral("<html>"));
+    RepWrite(QStringLiteral("<head>"));
+    RepWrite(
+        QStringLiteral("<meta http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1250\">"));
+    RepWrite(QStringLiteral("<link rel=\"stylesheet\" type=\"text/css\" href=\"print.css\">"));
+    RepWrite(QStringLiteral("<title>"));
+    RepWrite(naslov);
+    RepWrite(QStringLiteral("</title>"));
+    RepWrite(QStringLiteral("</head>"));
+    RepWrite(QStringLiteral("<body>"));
+}
+
 void RepAppend(const QString& Text) {
     state().parameters += Text;
 }

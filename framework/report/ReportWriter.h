@@ -18,6 +18,9 @@ void RepHeader(const QString& Vrsta, const QString& Naziv);
 bool RepStep();
 TfrmIzvjestaj* RepEnd(QWidget* Form, bool Txt);
 void RepClose(QWidget* Form = nullptr, bool Txt = false);
+// Writes the start of an HTML report up to the opened body: doctype, code page, the print
+// style sheet and the title.
+void RepPocetakHTML(const QString& naslov);
 
 // The viewer title that RepEnd builds from the report form's caption.
 QString reportViewerTitle(const QWidget* Form);

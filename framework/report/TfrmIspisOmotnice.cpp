@@ -80,18 +80,7 @@ void TfrmIspisOmotnice::btnPotvrdiClick() {
     while (lines.size() < 4)
         lines.append(QString());
     RepBegin(1, false);
-    RepWrite(QStringLiteral("<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.01 Transitional//EN\" "
-                            "\"http://www.w3.org/TR/html4/loose.dtd\">"));
-    RepWrite(QStringLiteral("<html>"));
-    RepWrite(QStringLiteral("<head>"));
-    RepWrite(
-        QStringLiteral("<meta http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1250\">"));
-    RepWrite(QStringLiteral("<link rel=\"stylesheet\" type=\"text/css\" href=\"print.css\">"));
-    RepWrite(QStringLiteral("<title>"));
-    RepWrite(QStringLiteral("Poslovni partneri - Omotnica"));
-    RepWrite(QStringLiteral("</title>"));
-    RepWrite(QStringLiteral("</head>"));
-    RepWrite(QStringLiteral("<body>"));
+    RepPocetakHTML(QStringLiteral("Poslovni partneri - Omotnica"));
     RepWrite(QStringLiteral("<div style=\"font-size: %1mm; position: absolute; left: %2mm; top: %3mm\">")
                  .arg(letter)
                  .arg(left)
