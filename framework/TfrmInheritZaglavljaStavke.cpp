@@ -240,16 +240,6 @@ void TfrmInheritZaglavljaStavke::odbij(const QString& poruka) {
     Abort();
 }
 
-void TfrmInheritZaglavljaStavke::FormCreate() {
-    TfrmInheritForm::FormCreate();
-    HourglassCursor();
-    for (TDBNavigator* n : {dbnZaglavljaCommand, dbnZaglavljaPC, dbnStavkeCommand, dbnStavkePC})
-        n->SetCaptions(NavigatorCaptions());
-    pcZaglavljaStavke->setCurrentIndex(0);
-    RedniBrojeviStavaka = true;
-    Filter = true;
-}
-
 void TfrmInheritZaglavljaStavke::FormShow() {
     TfrmInheritForm::FormShow();
     TablicaStavke = TablicaStavkeIzSQL(qStavke->SQL.Text());

@@ -105,7 +105,6 @@ public:
     void PostaviStatusKnjizenja(const QString& Oznaka);
     bool StatusKnjizenjaOK();
 
-    void FormCreate() override;
     void FormShow() override;
     void FormKeyDown(int& key, Qt::KeyboardModifiers shift) override;
     void FormKeyUp(int& key, Qt::KeyboardModifiers shift) override;

@@ -140,13 +140,7 @@ TfrmInheritZaglavljaStavkeGrid::TfrmInheritZaglavljaStavkeGrid(QWidget* owner, c
 }
 
 void TfrmInheritZaglavljaStavkeGrid::FormCreate() {
-    TfrmInheritForm::FormCreate();
-    HourglassCursor();
-    for (TDBNavigator* n : {dbnZaglavljaCommand, dbnZaglavljaPC, dbnStavkeCommand, dbnStavkePC})
-        n->SetCaptions(NavigatorCaptions());
-    pcZaglavljaStavke->setCurrentIndex(0);
-    RedniBrojeviStavaka = true;
-    Filter = true;
+    TfrmInheritZaglavljaStavkeOsnova::FormCreate();
     FilterWithAll = false;
 }
 

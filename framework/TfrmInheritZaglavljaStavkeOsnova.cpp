@@ -1,5 +1,6 @@
 #include "framework/TfrmInheritZaglavljaStavkeOsnova.h"
 
+#include "framework/Cursor.h"
 #include "framework/FormHelpers.h"
 #include "framework/Guard.h"
 #include "framework/Poruke.h"
@@ -28,6 +29,16 @@ TfrmInheritZaglavljaStavkeOsnova::TfrmInheritZaglavljaStavkeOsnova(QWidget* owne
     qParametri->SQL.SetText(QStringLiteral("SELECT 1"));
     dsParametri = AddDataSource(qParametri);
     qFilter = AddQuery(QStringLiteral("qFilter"));
+}
+
+void TfrmInheritZaglavljaStavkeOsnova::FormCreate() {
+    TfrmInheritForm::FormCreate();
+    HourglassCursor();
+    for (TDBNavigator* n : {dbnZaglavljaCommand, dbnZaglavljaPC, dbnStavkeCommand, dbnStavkePC})
+        n->SetCaptions(NavigatorCaptions());
+    pcZaglavljaStavke->setCurrentIndex(0);
+    RedniBrojeviStavaka = true;
+    Filter = true;
 }
 
 void TfrmInheritZaglavljaStavkeOsnova::PostaviStranice() {

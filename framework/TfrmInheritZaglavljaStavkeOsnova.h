@@ -64,6 +64,8 @@ public:
     // Puts the chosen document kind (the filter row's Naziv) into the caption.
     void SrediCaptione();
 
+    // Navigator captions, the headers page first, line numbering and the filter on.
+    void FormCreate() override;
     void FormKeyPress(QChar& key) override;
     virtual void btnStavkeClick() = 0;
     virtual void btnZaglavljaClick() = 0;
