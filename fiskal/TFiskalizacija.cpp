@@ -18,6 +18,7 @@
 #include <netinet/ip_icmp.h>
 #include <poll.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <libxml/parser.h>
@@ -215,6 +216,104 @@ CURLSH* sharedConnections() {
     return share;
 }
 
+// The xmlsec key of a PKCS#12 key and certificate.
+xmlSecKeyPtr makeSigningKey(const fiskal::Pkcs12Content& content, const QString& password) {
+    if (!content.key || !content.cert)
+        throw EFiskalizacija("Digitalni potpis: PKCS12_parse neuspio, provjerite lozinku.");
+    const QByteArray pass = password.toLocal8Bit();
+    unsigned char* keyDer = nullptr;
+    const int keyLen = i2d_PrivateKey(content.key, &keyDer);
+    if (keyLen <= 0)
+        throw EFiskalizacija("Digitalni potpis: neuspjela serijalizacija ključa.");
+    xmlSecKeyPtr key = xmlSecCryptoAppKeyLoadMemory(
+        keyDer, static_cast<xmlSecSize>(keyLen), xmlSecKeyDataFormatDer, pass.constData(), nullptr, nullptr);
+    OPENSSL_clear_free(keyDer, static_cast<std::size_t>(keyLen));
+    if (!key)
+        throw EFiskalizacija("Digitalni potpis: nije učitan ključ iz memorije.");
+    unsigned char* certDer = nullptr;
+    const int certLen = i2d_X509(content.cert, &certDer);
+    if (certLen <= 0) {
+        xmlSecKeyDestroy(key);
+        throw EFiskalizacija("Digitalni potpis: neuspjela serijalizacija certifikata.");
+    }
+    const int added = xmlSecCryptoAppKeyCertLoadMemory(key, certDer, static_cast<xmlSecSize>(certLen),
+                                                       xmlSecKeyDataFormatDer);
+    OPENSSL_free(certDer);
+    if (added < 0) {
+        xmlSecKeyDestroy(key);
+        throw EFiskalizacija("Digitalni potpis: nije pridodan certifikat ključu.");
+    }
+    return key;
+}
+
+// The xmlsec key of the certificate content last used for an XML signature, kept while
+// that content stays current. Guarded by FiskalnaKriticnaSekcija.
+struct SigningKey {
+    std::shared_ptr<const fiskal::Pkcs12Content> content;
+    xmlSecKeyPtr key = nullptr;
+    QByteArray issuer;
+    QByteArray serial;
+
+    ~SigningKey() { reset(); }
+    void reset() {
+        if (key)
+            xmlSecKeyDestroy(key);
+        key = nullptr;
+        content.reset();
+    }
+};
+
+SigningKey& signingKey() {
+    static SigningKey k;
+    return k;
+}
+
+// The key of the service's certificate file, kept while the file's path, device, inode,
+// size and modification time stay the same. Guarded by FiskalnaKriticnaSekcija.
+struct ServiceKey {
+    QByteArray path;
+    struct stat state {};
+    xmlSecKeyPtr key = nullptr;
+
+    ~ServiceKey() { reset(); }
+    void reset() {
+        if (key)
+            xmlSecKeyDestroy(key);
+        key = nullptr;
+        path.clear();
+    }
+    bool current(const QByteArray& p, const struct stat& st) const {
+        return key && path == p && state.st_dev == st.st_dev && state.st_ino == st.st_ino &&
+               state.st_size == st.st_size && state.st_mtim.tv_sec == st.st_mtim.tv_sec &&
+               state.st_mtim.tv_nsec == st.st_mtim.tv_nsec;
+    }
+};
+
+ServiceKey& keptServiceKey() {
+    static ServiceKey k;
+    return k;
+}
+
+// The key of a PEM certificate file, owned by the kept entry; null when it cannot be read.
+xmlSecKeyPtr serviceKey(const QString& pem) {
+    ServiceKey& k = keptServiceKey();
+    const QByteArray path = pem.toLocal8Bit();
+    struct stat st {};
+    if (stat(path.constData(), &st) != 0) {
+        k.reset();
+        return nullptr;
+    }
+    if (k.current(path, st))
+        return k.key;
+    k.reset();
+    k.key = xmlSecCryptoAppKeyLoad(path.constData(), xmlSecKeyDataFormatCertPem, nullptr, nullptr, nullptr);
+    if (k.key) {
+        k.path = path;
+        k.state = st;
+    }
+    return k.key;
+}
+
 } // namespace
 
 std::recursive_mutex& FiskalnaKriticnaSekcija() {
@@ -267,6 +366,11 @@ bool TFiskalizacija::zatvaranje_XML_X509_API(bool aUcitanXMLCryptoAPI) {
     std::lock_guard lock(gInitMutex);
     if (gInitCount == 0 || --gInitCount > 0)
         return true;
+    {
+        std::lock_guard keyLock(FiskalnaKriticnaSekcija());
+        signingKey().reset();
+        keptServiceKey().reset();
+    }
     if (!gInitExternal) {
         xmlSecCryptoShutdown();
         xmlSecCryptoAppShutdown();
@@ -444,6 +548,9 @@ QByteArray TFiskalizacija::PotpisiXML(TKWF& kwf, const QByteArray& envelope, con
     DSigCtxPtr ctx(xmlSecDSigCtxCreate(nullptr));
     if (!ctx)
         throw EFiskalizacija("Digitalni potpis: nije učitan kontekst potpisa.");
+    // The context only borrows the kept key.
+    const std::unique_ptr<xmlSecDSigCtx, void (*)(xmlSecDSigCtx*)> lent(
+        ctx.get(), [](xmlSecDSigCtx* c) { c->signKey = nullptr; });
     {
         using fiskal::Pkcs12Failure;
         const fiskal::Pkcs12Result p12 = fiskal::loadPkcs12(certPath, password);
@@ -460,36 +567,19 @@ QByteArray TFiskalizacija::PotpisiXML(TKWF& kwf, const QByteArray& envelope, con
         case Pkcs12Failure::WrongPassword:
             throw EFiskalizacija("Digitalni potpis: PKCS12_parse neuspio, provjerite lozinku.");
         }
-        EVP_PKEY* key = p12.content->key;
-        X509* cert = p12.content->cert;
-        if (!key || !cert)
-            throw EFiskalizacija("Digitalni potpis: PKCS12_parse neuspio, provjerite lozinku.");
-        const QByteArray pass = password.toLocal8Bit();
-        unsigned char* keyDer = nullptr;
-        const int keyLen = i2d_PrivateKey(key, &keyDer);
-        if (keyLen <= 0)
-            throw EFiskalizacija("Digitalni potpis: neuspjela serijalizacija ključa.");
-        ctx->signKey =
-            xmlSecCryptoAppKeyLoadMemory(keyDer, static_cast<xmlSecSize>(keyLen), xmlSecKeyDataFormatDer,
-                                         pass.constData(), nullptr, nullptr);
-        OPENSSL_clear_free(keyDer, static_cast<std::size_t>(keyLen));
-        if (!ctx->signKey)
-            throw EFiskalizacija("Digitalni potpis: nije učitan ključ iz memorije.");
-        unsigned char* certDer = nullptr;
-        const int certLen = i2d_X509(cert, &certDer);
-        if (certLen <= 0)
-            throw EFiskalizacija("Digitalni potpis: neuspjela serijalizacija certifikata.");
-        const int added = xmlSecCryptoAppKeyCertLoadMemory(
-            ctx->signKey, certDer, static_cast<xmlSecSize>(certLen), xmlSecKeyDataFormatDer);
-        OPENSSL_free(certDer);
-        if (added < 0)
-            throw EFiskalizacija("Digitalni potpis: nije pridodan certifikat ključu.");
-        // The issuer and serial of the certificate, as the schema requires them filled.
-        const QByteArray issuer = rfc2253(X509_get_issuer_name(cert));
-        const QByteArray serial = decimalSerial(X509_get0_serialNumber(cert));
-        if (!xmlSecTmplX509IssuerSerialAddIssuerName(issuerSerial, X(issuer.constData())) ||
-            !xmlSecTmplX509IssuerSerialAddSerialNumber(issuerSerial, X(serial.constData())))
+        SigningKey& sk = signingKey();
+        if (sk.content != p12.content) {
+            sk.reset();
+            sk.key = makeSigningKey(*p12.content, password);
+            sk.content = p12.content;
+            // The issuer and serial of the certificate, as the schema requires them filled.
+            sk.issuer = rfc2253(X509_get_issuer_name(p12.content->cert));
+            sk.serial = decimalSerial(X509_get0_serialNumber(p12.content->cert));
+        }
+        if (!xmlSecTmplX509IssuerSerialAddIssuerName(issuerSerial, X(sk.issuer.constData())) ||
+            !xmlSecTmplX509IssuerSerialAddSerialNumber(issuerSerial, X(sk.serial.constData())))
             throw EFiskalizacija("Digitalni potpis: !Ključ potpisa.");
+        ctx->signKey = sk.key;
     }
     if (xmlSecKeySetName(ctx->signKey, X(certPath.toUtf8().constData())) < 0)
         throw EFiskalizacija("Digitalni potpis: nije dodijeljen ključ.");
@@ -526,15 +616,15 @@ bool verifySignature(TKWF& kwf, DocPtr doc, const QString& HrefID, const QString
     // other certificate, whoever issued it, can vouch for an answer.
     const QString pem = kwf.Putanje().certifikati_dir + (kwf.TESTmod() ? QStringLiteral("fiskalcistest.pem")
                                                                        : QStringLiteral("fiskalcis.pem"));
-    xmlSecKeyPtr key = xmlSecCryptoAppKeyLoad(pem.toLocal8Bit().constData(), xmlSecKeyDataFormatCertPem,
-                                              nullptr, nullptr, nullptr);
+    xmlSecKeyPtr key = serviceKey(pem);
     if (!key)
         throw EFiskalizacija("Provjera potpisa: Key mannager nije inicializiram.");
     DSigCtxPtr ctx(xmlSecDSigCtxCreate(nullptr));
-    if (!ctx) {
-        xmlSecKeyDestroy(key);
+    if (!ctx)
         throw EFiskalizacija("Provjera potpisa: nije učitan kontekst potpisa.");
-    }
+    // The context only borrows the kept key.
+    const std::unique_ptr<xmlSecDSigCtx, void (*)(xmlSecDSigCtx*)> lent(
+        ctx.get(), [](xmlSecDSigCtx* c) { c->signKey = nullptr; });
     ctx->signKey = key;
     if (xmlSecDSigCtxVerify(ctx.get(), sig) < 0)
         throw EFiskalizacija("Provjera potpisa: nije moguća provjera potpisa.");

@@ -434,9 +434,12 @@ struct FakeFiscalService::Impl {
                                              reinterpret_cast<const xmlSecByte*>(pem.constData()),
                                              static_cast<xmlSecSize>(pem.size()), xmlSecKeyDataFormatPem);
         } else {
-            ctx->signKey = xmlSecKeyDuplicate(serviceKey);
+            // Lent for this signature only; the context must not destroy it.
+            ctx->signKey = serviceKey;
         }
         xmlSecDSigCtxSign(ctx, s);
+        if (!stranger)
+            ctx->signKey = nullptr;
         xmlSecDSigCtxDestroy(ctx);
         xmlChar* mem = nullptr;
         int size = 0;
