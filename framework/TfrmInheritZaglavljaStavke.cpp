@@ -11,10 +11,8 @@
 #include "framework/TKWLookupEdit.h"
 #include "framework/TfrmPorukaInput.h"
 #include "framework/TfrmPorukaInputBroj.h"
-#include "framework/TfrmTrazenje.h"
 #include "platform/ado/TADOQuery.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -181,30 +179,8 @@ TfrmInheritZaglavljaStavke::TfrmInheritZaglavljaStavke(QWidget* owner, const QSt
     On(btnKnjiziMenu, &QPushButton::clicked, this, [this] { btnKnjiziMenuClick(); });
     grdStavke->OnDrawColumnCell = [this](TDBGridCell& c) { grdStavkeDrawColumnCell(c); };
     grdZaglavlja->OnMouseUp = [this](QMouseEvent* e) { grdZaglavljaMouseUp(e->button(), e->pos()); };
-    connect(pcZaglavljaStavke, &QTabWidget::currentChanged, this, [this](int index) {
-        if (index == currentPage_)
-            return;
-        bool allowed = false;
-        Guard([&] { allowed = pcZaglavljaStavkeChanging(); });
-        if (!allowed) {
-            const QSignalBlocker block(pcZaglavljaStavke);
-            pcZaglavljaStavke->setCurrentIndex(currentPage_);
-            return;
-        }
-        currentPage_ = index;
-        Guard([this] { pcZaglavljaStavkeChange(); });
-    });
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
-        auto inside = [](QWidget* panel, QWidget* w) { return w && panel->isAncestorOf(w); };
-        if (inside(pnlZaglavljaUnos, now) && !inside(pnlZaglavljaUnos, old))
-            Guard([this] { pnlZaglavljaUnosEnter(); });
-        if (inside(pnlZaglavljaUnos, old) && now && !inside(pnlZaglavljaUnos, now))
-            Guard([this] { pnlZaglavljaUnosExit(); });
-        if (inside(pnlStavkeUnos, now) && !inside(pnlStavkeUnos, old))
-            Guard([this] { pnlStavkeUnosEnter(); });
-        if (inside(pnlStavkeZaglavlje, now) && !inside(pnlStavkeZaglavlje, old))
-            Guard([this] { pnlStavkeZaglavljeEnter(); });
-    });
+    PoveziPromjenuStranice([this] { pcZaglavljaStavkeChange(); });
+    PoveziFokusPanela(pnlStavkeUnos, [this] { pnlStavkeUnosEnter(); });
     qZaglavlja->AfterOpen = [this](ado::TDataSet& d) { qZaglavljaAfterOpen(d); };
     bindHandlers(true);
 }

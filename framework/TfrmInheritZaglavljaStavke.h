@@ -115,7 +115,7 @@ public:
     void dbnZaglavljaCommandBeforeAction(TNavigateBtn button) override;
     virtual void pcZaglavljaStavkeChange();
     virtual void pnlStavkeUnosEnter();
-    virtual void pnlStavkeZaglavljeEnter();
+    void pnlStavkeZaglavljeEnter() override;
     virtual void btnKnjiziClick();
     virtual void btnKnjiziMenuClick();
     virtual void grdZaglavljaMouseUp(Qt::MouseButton button, const QPoint& pos);
@@ -174,7 +174,6 @@ private:
     void bojaRetka(TDBGridCell& cell, bool zaglavlje);
 
     bool ShiftCtrl = false;
-    int currentPage_ = 0;
 };
 
 } // namespace framework

@@ -8,11 +8,9 @@
 #include "framework/TKWDBGrid.h"
 #include "framework/TKWDateEdit.h"
 #include "framework/TKWLookupEdit.h"
-#include "framework/TfrmTrazenje.h"
 #include "platform/ado/DataSetRegistry.h"
 #include "platform/ado/TADOQuery.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -112,27 +110,8 @@ TfrmInheritZaglavljaStavkeGrid::TfrmInheritZaglavljaStavkeGrid(QWidget* owner, c
     grdStavke->OnDrawColumnCell = [this](TDBGridCell& c) { grdStavkeDrawColumnCell(c); };
     grdStavke->OnColExit = [this] { grdStavkeColExit(); };
     grdStavke->OnKeyPress = [this](QKeyEvent* e) { grdStavkeKeyPress(e); };
-    connect(pcZaglavljaStavke, &QTabWidget::currentChanged, this, [this](int index) {
-        if (index == currentPage_)
-            return;
-        bool allowed = false;
-        Guard([&] { allowed = pcZaglavljaStavkeChanging(); });
-        if (!allowed) {
-            const QSignalBlocker block(pcZaglavljaStavke);
-            pcZaglavljaStavke->setCurrentIndex(currentPage_);
-            return;
-        }
-        currentPage_ = index;
-    });
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
-        auto inside = [](QWidget* panel, QWidget* w) { return w && panel->isAncestorOf(w); };
-        if (inside(pnlZaglavljaUnos, now) && !inside(pnlZaglavljaUnos, old))
-            Guard([this] { pnlZaglavljaUnosEnter(); });
-        if (inside(pnlZaglavljaUnos, old) && now && !inside(pnlZaglavljaUnos, now))
-            Guard([this] { pnlZaglavljaUnosExit(); });
-        if (inside(pnlStavkeZaglavlje, now) && !inside(pnlStavkeZaglavlje, old))
-            Guard([this] { pnlStavkeZaglavljeEnter(); });
-    });
+    PoveziPromjenuStranice({});
+    PoveziFokusPanela(nullptr, {});
 
     qZaglavlja->AfterOpen = [this](ado::TDataSet& d) { qZaglavljaAfterOpen(d); };
     PoveziUredjivanjeZaglavlja(true);

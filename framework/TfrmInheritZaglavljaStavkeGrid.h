@@ -48,7 +48,7 @@ public:
     virtual void grdStavkeColExit();
     virtual void grdStavkeDrawColumnCell(TDBGridCell& cell);
     virtual void grdStavkeKeyPress(QKeyEvent* e);
-    virtual void pnlStavkeZaglavljeEnter();
+    void pnlStavkeZaglavljeEnter() override;
     void qZaglavljaAfterOpen(ado::TDataSet& d) override;
     void qZaglavljaBeforeInsert(ado::TDataSet& d) override;
     void qZaglavljaAfterInsert(ado::TDataSet& d) override;
@@ -86,7 +86,6 @@ private:
     void logCommand(ado::TADOQuery* q, TNavigateBtn button, const QString& what);
 
     bool ShiftCtrl = false;
-    int currentPage_ = 0;
 };
 
 } // namespace framework

@@ -9,6 +9,7 @@
 #include "framework/TfrmTrazenje.h"
 #include "platform/ado/TADOQuery.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QMessageBox>
 #include <QPushButton>
@@ -107,6 +108,39 @@ void TfrmInheritZaglavljaStavkeOsnova::PoveziKontrole() {
     dbnZaglavljaCommand->BeforeAction = [this](TNavigateBtn b) { dbnZaglavljaCommandBeforeAction(b); };
     dbnStavkeCommand->BeforeAction = [this](TNavigateBtn b) { dbnStavkeCommandBeforeAction(b); };
     grdZaglavlja->OnDrawColumnCell = [this](TDBGridCell& c) { grdZaglavljaDrawColumnCell(c); };
+}
+
+void TfrmInheritZaglavljaStavkeOsnova::PoveziPromjenuStranice(std::function<void()> poPromjeni) {
+    connect(pcZaglavljaStavke, &QTabWidget::currentChanged, this, [this, poPromjeni](int index) {
+        if (index == currentPage_)
+            return;
+        bool allowed = false;
+        Guard([&] { allowed = pcZaglavljaStavkeChanging(); });
+        if (!allowed) {
+            const QSignalBlocker block(pcZaglavljaStavke);
+            pcZaglavljaStavke->setCurrentIndex(currentPage_);
+            return;
+        }
+        currentPage_ = index;
+        if (poPromjeni)
+            Guard(poPromjeni);
+    });
+}
+
+void TfrmInheritZaglavljaStavkeOsnova::PoveziFokusPanela(QWidget* stavkeUnos,
+                                                         std::function<void()> stavkeUnosEnter) {
+    connect(qApp, &QApplication::focusChanged, this,
+            [this, stavkeUnos, stavkeUnosEnter](QWidget* old, QWidget* now) {
+                auto inside = [](QWidget* panel, QWidget* w) { return w && panel->isAncestorOf(w); };
+                if (inside(pnlZaglavljaUnos, now) && !inside(pnlZaglavljaUnos, old))
+                    Guard([this] { pnlZaglavljaUnosEnter(); });
+                if (inside(pnlZaglavljaUnos, old) && now && !inside(pnlZaglavljaUnos, now))
+                    Guard([this] { pnlZaglavljaUnosExit(); });
+                if (stavkeUnos && inside(stavkeUnos, now) && !inside(stavkeUnos, old))
+                    Guard(stavkeUnosEnter);
+                if (inside(pnlStavkeZaglavlje, now) && !inside(pnlStavkeZaglavlje, old))
+                    Guard([this] { pnlStavkeZaglavljeEnter(); });
+            });
 }
 
 void TfrmInheritZaglavljaStavkeOsnova::PoveziUredjivanjeZaglavlja(bool attach) {

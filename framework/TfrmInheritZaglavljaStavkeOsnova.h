@@ -4,6 +4,8 @@
 #include "framework/TfrmInheritForm.h"
 #include "platform/ado/TDataSet.h"
 
+#include <functional>
+
 class QComboBox;
 class QLabel;
 class QPushButton;
@@ -76,6 +78,7 @@ public:
     virtual void dbnZaglavljaCommandBeforeAction(TNavigateBtn button) = 0;
     virtual void grdZaglavljaDrawColumnCell(TDBGridCell& cell) = 0;
     virtual bool pcZaglavljaStavkeChanging();
+    virtual void pnlStavkeZaglavljeEnter() = 0;
     virtual void pnlZaglavljaUnosEnter();
     virtual void pnlZaglavljaUnosExit();
     virtual void qZaglavljaAfterOpen(ado::TDataSet& d) = 0;
@@ -124,6 +127,13 @@ protected:
     // Wires the common buttons, the filter, the command navigators and the header grid's
     // painting to their handlers (the controls must exist).
     void PoveziKontrole();
+    // A page change asks pcZaglavljaStavkeChanging first (a refusal keeps the page) and
+    // then runs poPromjeni, if given.
+    void PoveziPromjenuStranice(std::function<void()> poPromjeni);
+    // Runs the entry panels' enter and exit handlers as the focus moves: the header entry
+    // panel, a lines entry panel if given (its enter runs stavkeUnosEnter) and the lines
+    // page's header panel.
+    void PoveziFokusPanela(QWidget* stavkeUnos, std::function<void()> stavkeUnosEnter);
     // The header's edit and save handlers (BeforeEdit, AfterEdit, BeforePost, AfterPost);
     // with attach false they are detached.
     void PoveziUredjivanjeZaglavlja(bool attach);
@@ -137,6 +147,9 @@ protected:
     ado::TDataSetState qStavkeState = ado::dsInactive;
     bool RedniBrojeviStavaka = true;
     bool Filter = true;
+
+private:
+    int currentPage_ = 0;
 };
 
 } // namespace framework

@@ -11,6 +11,7 @@
 #include "platform/ado/TADOConnection.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProgressBar>
