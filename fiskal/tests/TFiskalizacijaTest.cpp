@@ -256,6 +256,16 @@ TEST(TFiskalizacija, XmlSignatureVerifiesAndDetectsTampering) {
     f.write(signedXml);
     f.close();
     EXPECT_TRUE(TFiskalizacija::ProvjeriPotpisXML_X509(*env.kwf, file, "racunId", "RacunZahtjev"));
+    // The service certificate file rewritten in place is read again: another certificate
+    // no longer vouches for the signature.
+    {
+        QFile pem(env.kwf->Putanje().certifikati_dir + "fiskalcis.pem");
+        ASSERT_TRUE(pem.open(QIODevice::ReadWrite | QIODevice::Truncate));
+        pem.write(readFile(pki().serviceCertPem).toUtf8());
+        ASSERT_TRUE(
+            pem.setFileTime(QDateTime::currentDateTime().addSecs(5), QFileDevice::FileModificationTime));
+    }
+    EXPECT_FALSE(TFiskalizacija::ProvjeriPotpisXML_X509(*env.kwf, signedXml, "racunId", "RacunZahtjev"));
     try {
         TFiskalizacija::PotpisiXML(*env.kwf, envelope, "racunId", pki().clientPfx, pki().clientPassword,
                                    "NapojnicaZahtjev");
