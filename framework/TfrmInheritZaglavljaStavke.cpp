@@ -53,16 +53,6 @@ const QColor kSiva(226, 226, 226);
 
 const QString kMijenjani = QStringLiteral("\r\nOsvježite podatke.");
 
-QHBoxLayout* redak(QWidget* w) {
-    auto* l = new QHBoxLayout(w);
-    l->setContentsMargins(0, 0, 0, 0);
-    return l;
-}
-
-bool jePlus(int key, Qt::KeyboardModifiers shift) {
-    return key == Qt::Key_Plus || (key == Qt::Key_Equal && !(shift & Qt::KeypadModifier));
-}
-
 Qt::KeyboardModifiers exact(Qt::KeyboardModifiers m) {
     return m & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
 }
@@ -93,17 +83,12 @@ TfrmInheritZaglavljaStavke::TfrmInheritZaglavljaStavke(QWidget* owner, const QSt
     lblFilter = new QLabel(QStringLiteral("Filter:"), pnlZaglavljaFilter);
     cmbFilter = new QComboBox(pnlZaglavljaFilter);
     cmbFilter->setMaxVisibleItems(15);
-    redak(pnlZaglavljaFilter)->addWidget(lblFilter);
+    Redak(pnlZaglavljaFilter)->addWidget(lblFilter);
     pnlZaglavljaFilter->layout()->addWidget(cmbFilter);
     z->addWidget(pnlZaglavljaFilter);
-    pnlZaglavljaGrid = new QWidget(tsZaglavlja);
-    grdZaglavlja = new TDBGrid(pnlZaglavljaGrid);
-    grdZaglavlja->SetEditing(false);
-    grdZaglavlja->SetDataSource(dsZaglavlja);
-    redak(pnlZaglavljaGrid)->addWidget(grdZaglavlja);
-    z->addWidget(pnlZaglavljaGrid, 1);
+    NapraviGridZaglavlja(z);
     pnlZaglavljaCommand = new QWidget(tsZaglavlja);
-    auto* zc = redak(pnlZaglavljaCommand);
+    auto* zc = Redak(pnlZaglavljaCommand);
     btnStavke = new QPushButton(QStringLiteral("&Stavke"), pnlZaglavljaCommand);
     btnZaglavljaTrazi = new QPushButton(QStringLiteral("&Traži"), pnlZaglavljaCommand);
     btnKnjizi = new QPushButton(QStringLiteral("&Knjiži"), pnlZaglavljaCommand);
@@ -126,10 +111,10 @@ TfrmInheritZaglavljaStavke::TfrmInheritZaglavljaStavke(QWidget* owner, const QSt
     grdStavke = new TDBGrid(pnlStavkeGrid);
     grdStavke->SetEditing(false);
     grdStavke->SetDataSource(dsStavke);
-    redak(pnlStavkeGrid)->addWidget(grdStavke);
+    Redak(pnlStavkeGrid)->addWidget(grdStavke);
     s->addWidget(pnlStavkeGrid, 1);
     pnlStavkeCommand = new QWidget(tsStavke);
-    auto* sc = redak(pnlStavkeCommand);
+    auto* sc = Redak(pnlStavkeCommand);
     btnZaglavlja = new QPushButton(QStringLiteral("&Zaglavlja"), pnlStavkeCommand);
     btnStavkeTrazi = new QPushButton(QStringLiteral("&Traži"), pnlStavkeCommand);
     NapraviNavigatore(pnlStavkeCommand, dsStavke, dbnStavkeCommand, dbnStavkePC);
@@ -714,7 +699,7 @@ void TfrmInheritZaglavljaStavke::FormKeyUp(int& key, Qt::KeyboardModifiers shift
     }
     const ado::TDataSetState state = q->State();
     if (state == ado::dsBrowse) {
-        if (jePlus(key, shift)) {
+        if (JePlus(key, shift)) {
             q->Insert();
         } else if (key == Qt::Key_Asterisk && (shift & Qt::KeypadModifier)) {
             q->Edit();

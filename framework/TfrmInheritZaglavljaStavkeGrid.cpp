@@ -22,17 +22,8 @@
 namespace framework {
 
 namespace {
-bool isPlus(int key, Qt::KeyboardModifiers shift) {
-    return key == Qt::Key_Plus || (key == Qt::Key_Equal && !(shift & Qt::KeypadModifier));
-}
 bool isMultiply(int key, Qt::KeyboardModifiers shift) {
     return key == Qt::Key_Asterisk && (shift & Qt::KeypadModifier);
-}
-
-QHBoxLayout* row(QWidget* w) {
-    auto* l = new QHBoxLayout(w);
-    l->setContentsMargins(0, 0, 0, 0);
-    return l;
 }
 } // namespace
 
@@ -49,22 +40,17 @@ TfrmInheritZaglavljaStavkeGrid::TfrmInheritZaglavljaStavkeGrid(QWidget* owner, c
 
     auto* z = new QVBoxLayout(tsZaglavlja);
     pnlZaglavljaFilter = new QWidget(tsZaglavlja);
-    auto* zf = row(pnlZaglavljaFilter);
+    auto* zf = Redak(pnlZaglavljaFilter);
     lblFilter = new QLabel(QStringLiteral("Filter:"), pnlZaglavljaFilter);
     cmbFilter = new QComboBox(pnlZaglavljaFilter);
     cmbFilter->setMaxVisibleItems(15);
     zf->addWidget(lblFilter);
     zf->addWidget(cmbFilter, 1);
     z->addWidget(pnlZaglavljaFilter);
-    pnlZaglavljaGrid = new QWidget(tsZaglavlja);
-    grdZaglavlja = new TDBGrid(pnlZaglavljaGrid);
+    NapraviGridZaglavlja(z);
     grdZaglavlja->setObjectName(QStringLiteral("grdZaglavlja"));
-    grdZaglavlja->SetEditing(false);
-    grdZaglavlja->SetDataSource(dsZaglavlja);
-    row(pnlZaglavljaGrid)->addWidget(grdZaglavlja);
-    z->addWidget(pnlZaglavljaGrid, 1);
     pnlZaglavljaCommand = new QWidget(tsZaglavlja);
-    auto* zc = row(pnlZaglavljaCommand);
+    auto* zc = Redak(pnlZaglavljaCommand);
     btnStavke = new QPushButton(QStringLiteral("&Stavke"), pnlZaglavljaCommand);
     btnZaglavljaTrazi = new QPushButton(QStringLiteral("&Traži"), pnlZaglavljaCommand);
     NapraviNavigatore(pnlZaglavljaCommand, dsZaglavlja, dbnZaglavljaCommand, dbnZaglavljaPC);
@@ -86,14 +72,14 @@ TfrmInheritZaglavljaStavkeGrid::TfrmInheritZaglavljaStavkeGrid(QWidget* owner, c
     grdStavke = new TKWDBGrid(pnlStavkeGrid);
     grdStavke->setObjectName(QStringLiteral("grdStavke"));
     grdStavke->SetDataSource(dsStavke);
-    row(pnlStavkeGrid)->addWidget(grdStavke);
+    Redak(pnlStavkeGrid)->addWidget(grdStavke);
     s->addWidget(pnlStavkeGrid, 1);
     pnlSume = new QWidget(tsStavke);
     lblUkupno = new QLabel(QStringLiteral("Ukupno:"), pnlSume);
-    row(pnlSume)->addWidget(lblUkupno);
+    Redak(pnlSume)->addWidget(lblUkupno);
     s->addWidget(pnlSume);
     pnlStavkeCommand = new QWidget(tsStavke);
-    auto* sc = row(pnlStavkeCommand);
+    auto* sc = Redak(pnlStavkeCommand);
     btnZaglavlja = new QPushButton(QStringLiteral("&Zaglavlja"), pnlStavkeCommand);
     btnStavkeTrazi = new QPushButton(QStringLiteral("&Traži"), pnlStavkeCommand);
     NapraviNavigatore(pnlStavkeCommand, dsStavke, dbnStavkeCommand, dbnStavkePC);
@@ -376,7 +362,7 @@ void TfrmInheritZaglavljaStavkeGrid::FormKeyUp(int& key, Qt::KeyboardModifiers s
     ado::TADOQuery* q = lines ? qStavke : qZaglavlja;
     const ado::TDataSetState state = q->State();
     if (state == ado::dsBrowse) {
-        if (isPlus(key, shift)) {
+        if (JePlus(key, shift)) {
             if (lines && grdStavke->KoristiStandardniLookupEdit)
                 dbnStavkeCommandBeforeAction(nbInsert);
             else

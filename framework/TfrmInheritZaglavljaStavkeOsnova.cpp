@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QHBoxLayout>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTabWidget>
@@ -65,6 +66,25 @@ void TfrmInheritZaglavljaStavkeOsnova::PrimijeniOdabraniFilter() {
     qZaglavlja->Open();
     qStavke->Open();
     qZaglavlja->Last();
+}
+
+bool TfrmInheritZaglavljaStavkeOsnova::JePlus(int key, Qt::KeyboardModifiers shift) {
+    return key == Qt::Key_Plus || (key == Qt::Key_Equal && !(shift & Qt::KeypadModifier));
+}
+
+QHBoxLayout* TfrmInheritZaglavljaStavkeOsnova::Redak(QWidget* w) {
+    auto* l = new QHBoxLayout(w);
+    l->setContentsMargins(0, 0, 0, 0);
+    return l;
+}
+
+void TfrmInheritZaglavljaStavkeOsnova::NapraviGridZaglavlja(QBoxLayout* stranica) {
+    pnlZaglavljaGrid = new QWidget(tsZaglavlja);
+    grdZaglavlja = new TDBGrid(pnlZaglavljaGrid);
+    grdZaglavlja->SetEditing(false);
+    grdZaglavlja->SetDataSource(dsZaglavlja);
+    Redak(pnlZaglavljaGrid)->addWidget(grdZaglavlja);
+    stranica->addWidget(pnlZaglavljaGrid, 1);
 }
 
 void TfrmInheritZaglavljaStavkeOsnova::NapraviNavigatore(QWidget* panel, ado::TDataSource* ds,

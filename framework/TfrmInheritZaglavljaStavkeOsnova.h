@@ -6,7 +6,9 @@
 
 #include <functional>
 
+class QBoxLayout;
 class QComboBox;
+class QHBoxLayout;
 class QLabel;
 class QPushButton;
 class QTabWidget;
@@ -117,6 +119,12 @@ protected:
     // Moves the filter query to the document kind chosen in cmbFilter, puts it into the
     // caption and reopens the parameters, headers and lines (the last header current).
     void PrimijeniOdabraniFilter();
+    // Whether a key is the "+" that inserts a row (the main keyboard's "=" key counts).
+    static bool JePlus(int key, Qt::KeyboardModifiers shift);
+    // A margin-less row layout on a panel.
+    static QHBoxLayout* Redak(QWidget* w);
+    // The panel of the read-only header grid on the headers page, stretched in its layout.
+    void NapraviGridZaglavlja(QBoxLayout* stranica);
     // The command navigator (insert, delete, edit) and the post/cancel navigator of a
     // panel, on a data source.
     void NapraviNavigatore(QWidget* panel, ado::TDataSource* ds, TDBNavigator*& command, TDBNavigator*& pc);
