@@ -351,6 +351,11 @@ const QString kZaglavlja = QStringLiteral("FakturiranjeZaglavlja");
 const QString kStavke = QStringLiteral("FakturiranjeStavke");
 } // namespace
 
+void TfrmInheritZaglavljaStavke::odbijAkoZakljucan(const QString& id) {
+    if (!pohranjeniStatus(id).isEmpty())
+        odbij(QStringLiteral("Ne možete ažurirati dokument jer je u međuvremenu zaključan.") + kMijenjani);
+}
+
 void TfrmInheritZaglavljaStavke::qZaglavljaBeforeInsert(ado::TDataSet&) {
     if (!ProvjeriPravoModula(FModul, QStringLiteral("Dodavanje"), true))
         Abort();
@@ -399,9 +404,8 @@ void TfrmInheritZaglavljaStavke::qZaglavljaBeforePost(ado::TDataSet&) {
         FokusirajPrvuKontrolu(pnlZaglavljaUnos);
     if (RobnoKnjizenjeFakturiranjeZaglavljaStavke) {
         const QString id = idOf(qZaglavlja);
-        if (!DozvoliPostZakljucanogZaglavlja && !pohranjeniStatus(id).isEmpty())
-            odbij(QStringLiteral("Ne možete ažurirati dokument jer je u međuvremenu zaključan.") +
-                  kMijenjani);
+        if (!DozvoliPostZakljucanogZaglavlja)
+            odbijAkoZakljucan(id);
         if (promijenjen(false, id, fzZadnjeUpdateTime, fsZadnjeUpdateTime))
             odbij(QStringLiteral("Ne možete spremiti podatke jer su u međuvremenu mijenjani.") + kMijenjani);
     }
@@ -475,9 +479,7 @@ void TfrmInheritZaglavljaStavke::qStavkeBeforeInsert(ado::TDataSet&) {
     osvjeziRedak(qStavke);
     if (RobnoKnjizenjeFakturiranjeZaglavljaStavke) {
         const QString id = idOf(qZaglavlja);
-        if (!pohranjeniStatus(id).isEmpty())
-            odbij(QStringLiteral("Ne možete ažurirati dokument jer je u međuvremenu zaključan.") +
-                  kMijenjani);
+        odbijAkoZakljucan(id);
         if (!postoji(kZaglavlja, id) || promijenjen(true, id, fzZadnjeUpdateTime, fsZadnjeUpdateTime))
             odbij(QStringLiteral("Ne možete dodavati podatke jer su u međuvremenu mijenjani.") + kMijenjani);
     }
@@ -532,9 +534,7 @@ void TfrmInheritZaglavljaStavke::qStavkeBeforePost(ado::TDataSet& d) {
     }
     if (RobnoKnjizenjeFakturiranjeZaglavljaStavke) {
         const QString id = idOf(qZaglavlja);
-        if (!pohranjeniStatus(id).isEmpty())
-            odbij(QStringLiteral("Ne možete ažurirati dokument jer je u međuvremenu zaključan.") +
-                  kMijenjani);
+        odbijAkoZakljucan(id);
         if (promijenjen(true, id, fzZadnjeUpdateTime, fsZadnjeUpdateTime))
             odbij(QStringLiteral("Ne možete spremiti podatke jer su u međuvremenu mijenjani.") + kMijenjani);
     }
@@ -571,9 +571,7 @@ void TfrmInheritZaglavljaStavke::qStavkeBeforeDelete(ado::TDataSet&) {
     const QString stavka = idOf(qStavke);
     if (RobnoKnjizenjeFakturiranjeZaglavljaStavke) {
         const QString id = idOf(qZaglavlja);
-        if (!pohranjeniStatus(id).isEmpty())
-            odbij(QStringLiteral("Ne možete ažurirati dokument jer je u međuvremenu zaključan.") +
-                  kMijenjani);
+        odbijAkoZakljucan(id);
         if (!postoji(kZaglavlja, id) || !postoji(kStavke, stavka) ||
             promijenjen(true, id, fzZadnjeUpdateTime, fsZadnjeUpdateTime))
             odbij(QStringLiteral("Ne možete brisati podatke jer su u međuvremenu mijenjani.") + kMijenjani);

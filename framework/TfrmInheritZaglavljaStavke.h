@@ -170,6 +170,8 @@ private:
     QString status() const;
     bool pravo(const QString& kolona) const;
     void odbij(const QString& poruka);
+    // Refuses the change when the stored header has meanwhile got a posting status.
+    void odbijAkoZakljucan(const QString& id);
     void logCommand(ado::TADOQuery* q, TNavigateBtn button, const QString& what);
     void bojaRetka(TDBGridCell& cell, bool zaglavlje);
 
