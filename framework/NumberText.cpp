@@ -1,7 +1,9 @@
 #include "framework/NumberText.h"
 
+#include "platform/rtl/FormatFloat.h"
+#include "platform/rtl/Rounding.h"
+
 #include <QLocale>
-#include <cmath>
 
 namespace framework {
 
@@ -13,25 +15,11 @@ const QLocale& local() {
 } // namespace
 
 double RoundTo(int decimals, double value) {
-    if (value > 0)
-        value += 1e-10;
-    else if (value < 0)
-        value -= 1e-10;
-    const double scale = std::pow(10.0, decimals);
-    return std::round(value * scale) / scale;
+    return static_cast<double>(rtl::RoundTo(decimals, value));
 }
 
 QString FormatAmount(int decimals, double value) {
-    const double r = RoundTo(decimals, value);
-    QString digits = QString::number(std::fabs(r), 'f', decimals);
-    QString whole = digits.section('.', 0, 0);
-    const QString frac = decimals > 0 ? digits.section('.', 1, 1) : QString();
-    for (int i = whole.size() - 3; i > 0; i -= 3)
-        whole.insert(i, '.');
-    QString out = (r < 0 ? "-" : "") + whole;
-    if (decimals > 0)
-        out += ',' + frac;
-    return out;
+    return rtl::FormatAmount(value, decimals);
 }
 
 bool ParseLocalNumber(const QString& text, double& value) {

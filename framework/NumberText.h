@@ -4,8 +4,8 @@
 
 namespace framework {
 
-// The value rounded to that many decimals (halves away from zero) after 1e-10 has been
-// added to a positive value or taken from a negative one.
+// The value rounded to that many decimals (rtl::RoundTo: 1e-10 away from zero, then the
+// nearest; a decimal half rounds away from zero).
 double RoundTo(int decimals, double value);
 // The value rounded with RoundTo, "." as thousands separator, "," as decimal separator.
 QString FormatAmount(int decimals, double value);

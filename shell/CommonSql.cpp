@@ -18,19 +18,7 @@ const rtl::FormatSettings& sqlDisplaySettings() {
     return s;
 }
 
-// "###,###,###,##0" followed by "." and n zeros when n > 0.
-const QString& iznosMask(int n) {
-    static const QString masks[] = {"###,###,###,##0",       "###,###,###,##0.0",    "###,###,###,##0.00",
-                                    "###,###,###,##0.000",   "###,###,###,##0.0000", "###,###,###,##0.00000",
-                                    "###,###,###,##0.000000"};
-    if (n <= 0)
-        return masks[0];
-    if (n < static_cast<int>(std::size(masks)))
-        return masks[n];
-    thread_local QString other;
-    other = QStringLiteral("###,###,###,##0.") + QString(n, '0');
-    return other;
-}
+const QString& iznosMask(int n) { return rtl::amountMask(n); }
 
 // An optional sign, digits and at most one decimal point, with at least one digit.
 bool isSqlNumber(QStringView t) {
@@ -175,14 +163,7 @@ QString UkloniTocke(const QString& tekst) {
 }
 
 long double ZaokruziNa(int n, long double vrijednost) {
-    if (n < -20 || n > 20)
-        throw std::invalid_argument("ZaokruziNa: broj decimala mora biti između -20 i 20");
-    const long double v = vrijednost > 0 ? vrijednost + 1e-10L : vrijednost - 1e-10L;
-    long double f = 1;
-    for (int i = 0; i < (n < 0 ? -n : n); ++i)
-        f *= 10;
-    const long double r = n >= 0 ? rtl::roundHalfEven(v * f) / f : rtl::roundHalfEven(v / f) * f;
-    return r == 0 ? 0.0L : r;
+    return rtl::RoundTo(n, vrijednost);
 }
 
 rtl::Currency ZaokruziNa(int n, rtl::Currency vrijednost) {
@@ -199,7 +180,7 @@ rtl::Currency Manji(rtl::Currency a, rtl::Currency b) {
 }
 
 QString FormatirajIznos(long double iznos, int n) {
-    return rtl::FormatFloat(iznosMask(n), ZaokruziNa(n, iznos), sqlDisplaySettings());
+    return rtl::FormatAmount(iznos, n);
 }
 QString FormatirajIznos(rtl::Currency iznos, int n) {
     return rtl::FormatFloat(iznosMask(n), ZaokruziNa(n, iznos), sqlDisplaySettings());

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/rtl/TextClean.h"
+
 // Text and date utilities of units Common and KWFunctions.
 
 #include "platform/rtl/FormatSettings.h"
@@ -32,8 +34,8 @@ bool SamoSlovaIBrojke(const QString& tekst);
 bool SamoSlovaIBrojke2(const QString& tekst);
 // The whole text reads as a number with "." as decimal point.
 bool JeBroj(const QString& tekst);
-QString UkloniZnakoveNazivaDatoteke(const QString& tekst);
-QString UkloniDijakritike(const QString& tekst);
+using rtl::UkloniDijakritike;
+using rtl::UkloniZnakoveNazivaDatoteke;
 bool SadrziDijakritike(const QString& tekst);
 QString TekstIzmedjuOznaka(const QString& tekst, const QString& pocetak, const QString& kraj);
 QString LogickaUTekst(bool vrijednost);

@@ -3,27 +3,8 @@
 #include <QDate>
 #include <QFile>
 #include <QList>
-#include <QRegularExpression>
 
 namespace framework {
-
-QString UkloniDijakritike(const QString& text) {
-    QString out = text;
-    static const std::pair<char16_t, char16_t> map[] = {
-        {u'č', u'c'}, {u'ć', u'c'}, {u'đ', u'd'}, {u'š', u's'}, {u'ž', u'z'},
-        {u'Č', u'C'}, {u'Ć', u'C'}, {u'Đ', u'D'}, {u'Š', u'S'}, {u'Ž', u'Z'}};
-    for (QChar& ch : out)
-        for (const auto& [from, to] : map)
-            if (ch.unicode() == from)
-                ch = QChar(to);
-    return out;
-}
-
-QString UkloniZnakoveNazivaDatoteke(const QString& text) {
-    QString out = text;
-    out.remove(QRegularExpression(QStringLiteral("[\\\\/:*?\"<>|]")));
-    return out;
-}
 
 QByteArray readFileBytes(const QString& fileName, QString* error) {
     QFile file(fileName);

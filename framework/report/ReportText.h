@@ -1,14 +1,14 @@
 #pragma once
 
+#include "platform/rtl/TextClean.h"
+
 #include <QByteArray>
 #include <QString>
 
 namespace framework {
 
-// Croatian letters replaced by their plain Latin letters.
-QString UkloniDijakritike(const QString& text);
-// Characters that file names forbid removed.
-QString UkloniZnakoveNazivaDatoteke(const QString& text);
+using rtl::UkloniDijakritike;
+using rtl::UkloniZnakoveNazivaDatoteke;
 
 QByteArray readFileBytes(const QString& fileName, QString* error);
 // The report page with the style sheet inlined: after every line that contains "<head>"

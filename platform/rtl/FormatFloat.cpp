@@ -1,12 +1,14 @@
 #include "platform/rtl/FormatFloat.h"
 
 #include "platform/rtl/Errors.h"
+#include "platform/rtl/Rounding.h"
 
 #include <QVarLengthArray>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 
 namespace rtl {
 
@@ -374,6 +376,24 @@ bool TryStrToCurr(QStringView text, Currency& value, const FormatSettings& fs) {
         return false;
     value = *c;
     return true;
+}
+
+const QString& amountMask(int n) {
+    static const QString masks[] = {"###,###,###,##0",       "###,###,###,##0.0",    "###,###,###,##0.00",
+                                    "###,###,###,##0.000",   "###,###,###,##0.0000", "###,###,###,##0.00000",
+                                    "###,###,###,##0.000000"};
+    if (n <= 0)
+        return masks[0];
+    if (n < static_cast<int>(std::size(masks)))
+        return masks[n];
+    thread_local QString other;
+    other = QStringLiteral("###,###,###,##0.") + QString(n, '0');
+    return other;
+}
+
+QString FormatAmount(long double value, int n) {
+    static const FormatSettings croatian = croatianFormatSettings();
+    return FormatFloat(amountMask(n), RoundTo(n, value), croatian);
 }
 
 } // namespace rtl

@@ -19,6 +19,12 @@ namespace rtl {
 QString FormatFloat(QStringView mask, long double value, const FormatSettings& fs = userFormatSettings());
 QString FormatFloat(QStringView mask, Currency value, const FormatSettings& fs = userFormatSettings());
 
+// "###,###,###,##0" followed by "." and n zeros when n > 0.
+const QString& amountMask(int n);
+// An amount rounded to n decimals (RoundTo) with "." thousands and "," decimals,
+// whatever the regional settings.
+QString FormatAmount(long double value, int n);
+
 // Delphi's StrToFloat / TryStrToFloat with the given settings: blanks around, an optional
 // sign, digits with at most one decimal separator, an optional exponent. No thousands
 // separators. StrToFloat throws EConvertError "'<text>' is not a valid floating point value".

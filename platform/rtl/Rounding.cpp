@@ -4,6 +4,7 @@
 
 #include <cfenv>
 #include <cmath>
+#include <stdexcept>
 
 namespace rtl {
 
@@ -23,6 +24,17 @@ int64_t Round(long double value) {
     if (!(r >= -9223372036854775808.0L && r < 9223372036854775808.0L))
         throw EConvertError(QStringLiteral("Invalid floating point operation"));
     return static_cast<int64_t>(r);
+}
+
+long double RoundTo(int n, long double value) {
+    if (n < -20 || n > 20)
+        throw std::invalid_argument("ZaokruziNa: broj decimala mora biti između -20 i 20");
+    const long double v = value > 0 ? value + 1e-10L : value - 1e-10L;
+    long double f = 1;
+    for (int i = 0; i < (n < 0 ? -n : n); ++i)
+        f *= 10;
+    const long double r = n >= 0 ? roundHalfEven(v * f) / f : roundHalfEven(v / f) * f;
+    return r == 0 ? 0.0L : r;
 }
 
 } // namespace rtl
