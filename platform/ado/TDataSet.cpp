@@ -652,15 +652,15 @@ void TDataSet::beginInsert(bool atEnd) {
     fire(AfterScroll);
 }
 
-void TDataSet::internalPostLoop(bool inserting) {
+void TDataSet::runWithErrorHandler(const TDataSetErrorEvent& handler, const std::function<void()>& write) {
     for (;;) {
         try {
-            doPostRecord(inserting);
+            write();
             return;
         } catch (EDatabaseError& e) {
             TDataAction action = daFail;
-            if (OnPostError)
-                OnPostError(*this, e, action);
+            if (handler)
+                handler(*this, e, action);
             if (action == daAbort)
                 Abort();
             if (action != daRetry)
@@ -678,7 +678,7 @@ void TDataSet::Post() {
     if (!InEditModes(state_))
         return; // a handler settled the row itself
     const bool inserting = state_ == dsInsert;
-    internalPostLoop(inserting);
+    runWithErrorHandler(OnPostError, [&] { doPostRecord(inserting); });
     const int rowId = edit_->rowId;
     edit_.reset();
     store_->calc.erase(rowId);
@@ -727,20 +727,7 @@ void TDataSet::Delete() {
     fire(BeforeDelete);
     fire(BeforeScroll);
     checkActive();
-    for (;;) {
-        try {
-            doDeleteRecord();
-            break;
-        } catch (EDatabaseError& e) {
-            TDataAction action = daFail;
-            if (OnDeleteError)
-                OnDeleteError(*this, e, action);
-            if (action == daAbort)
-                Abort();
-            if (action != daRetry)
-                throw;
-        }
-    }
+    runWithErrorHandler(OnDeleteError, [this] { doDeleteRecord(); });
     const int rowId = rowIdAt(pos_);
     edit_.reset();
     store_->removeRow(rowId);

@@ -226,7 +226,8 @@ private:
     // Position of the first visible row whose field equals the value, through an index:
     // -1 none, -2 the index cannot answer (search by scanning).
     int indexedPosition(const TField& f, const QVariant& value) const;
-    void internalPostLoop(bool inserting);
+    // Runs a database write; on failure asks the handler whether to raise, abort or retry.
+    void runWithErrorHandler(const TDataSetErrorEvent& handler, const std::function<void()>& write);
     void beginInsert(bool atEnd);
 
     const void* owner_;
