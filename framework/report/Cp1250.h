@@ -11,7 +11,7 @@ namespace framework {
 // The 8-bit code page of the report files (windows-1250), written and read by the rtl
 // routines. Characters the code page lacks are written as "?".
 inline void appendCp1250(QByteArray& out, QStringView text) {
-    out.append(rtl::toWindows1250(text));
+    rtl::appendWindows1250(out, text);
 }
 inline QByteArray toCp1250(QStringView text) {
     return rtl::toWindows1250(text);

@@ -36,11 +36,11 @@ const Cp1250Reverse& reverse() {
 
 } // namespace
 
-QByteArray toWindows1250(QStringView text) {
-    QByteArray out;
-    out.resize(text.size());
+void appendWindows1250(QByteArray& out, QStringView text) {
+    const qsizetype start = out.size();
+    out.resize(start + text.size());
     const auto& r = reverse().map;
-    char* o = out.data();
+    char* o = out.data() + start;
     for (QChar c : text) {
         const char16_t u = c.unicode();
         if (u < 0x80)
@@ -50,6 +50,11 @@ QByteArray toWindows1250(QStringView text) {
         else
             *o++ = '?';
     }
+}
+
+QByteArray toWindows1250(QStringView text) {
+    QByteArray out;
+    appendWindows1250(out, text);
     return out;
 }
 
