@@ -9,6 +9,8 @@
 #include <cmath>
 #include <memory>
 
+namespace fiskal {
+
 namespace FiskalnePoruke {
 
 namespace {
@@ -363,3 +365,5 @@ ProcitaniOdgovor ProcitajOdgovor(const QByteArray& body, const QString& answerEl
 }
 
 } // namespace FiskalnePoruke
+
+} // namespace fiskal

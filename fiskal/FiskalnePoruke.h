@@ -7,6 +7,8 @@
 #include <QString>
 #include <vector>
 
+namespace fiskal {
+
 class TKWF;
 
 // The SOAP messages of the fiscalization service: request envelopes built as documents
@@ -48,3 +50,5 @@ struct ProcitaniOdgovor {
 ProcitaniOdgovor ProcitajOdgovor(const QByteArray& body, const QString& answerElement);
 
 } // namespace FiskalnePoruke
+
+} // namespace fiskal

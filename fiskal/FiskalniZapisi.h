@@ -8,6 +8,8 @@
 
 #include "fiskal/KWFKonstante.h"
 
+namespace fiskal {
+
 // A text of at most N characters: a longer value is cut to N when assigned.
 template <int N> class FixedText {
 public:
@@ -264,3 +266,5 @@ using TNagradaOdgovorEvent = std::function<void(TFiskalProcesor*, TNagradaOdgovo
 using TRacunOdgovorPNPEvent = std::function<void(TFiskalProcesor*, TRacunOdgovorPNP&)>;
 using TRacunOdgovorPPREvent = std::function<void(TFiskalProcesor*, TRacunOdgovorPPR&)>;
 using TPrateciDokumentiOdgovorEvent = std::function<void(TFiskalProcesor*, TPrateciDokumentiOdgovor&)>;
+
+} // namespace fiskal

@@ -5,6 +5,8 @@
 
 #include <QUuid>
 
+namespace fiskal {
+
 namespace {
 
 // A GUID as an SQL literal, or empty when the text is not a GUID (it then matches no row).
@@ -163,3 +165,5 @@ QString ProvjeriGeneriraniDokument(ado::TADOConnection& conn, const QString& dok
         text = naTemelju;
     return text.trimmed();
 }
+
+} // namespace fiskal

@@ -10,6 +10,8 @@ class TADOConnection;
 class TDataSet;
 } // namespace ado
 
+namespace fiskal {
+
 // Fiscal numbering of commercial documents from 01.01.2026: a fiscal number per business
 // entity, document type, business unit and year, with one counter over open documents
 // and one over closed ones, and the number texts derived from it.
@@ -58,3 +60,5 @@ QString DohvatiOznakuFiskalnogRacuna(ado::TADOConnection& conn, const QString& d
 // The sentence naming the document already made from this one (as an invoice from a
 // delivery note, or on its basis), or empty.
 QString ProvjeriGeneriraniDokument(ado::TADOConnection& conn, const QString& dokumentID);
+
+} // namespace fiskal

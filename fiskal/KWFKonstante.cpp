@@ -2,6 +2,8 @@
 
 #include <array>
 
+namespace fiskal {
+
 namespace {
 
 template <std::size_t N> QString pick(const std::array<const char*, N>& texts, int i) {
@@ -61,3 +63,5 @@ QString ImeStatusa(Tstatus s) {
 QString ImeTijekaStatusa(Ttijekstatusa t) {
     return pick(kTijekIme, static_cast<int>(t));
 }
+
+} // namespace fiskal

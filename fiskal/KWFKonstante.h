@@ -2,6 +2,8 @@
 
 #include <QString>
 
+namespace fiskal {
+
 // Status enumerations of a fiscal worker thread and their display texts.
 
 enum class Tstatus {
@@ -47,3 +49,5 @@ QString NazivModa(bool testMod);
 // Identifiers of the values as written to the debug log ("stSOAPrequest", "tsUtijeku").
 QString ImeStatusa(Tstatus s);
 QString ImeTijekaStatusa(Ttijekstatusa t);
+
+} // namespace fiskal

@@ -4,6 +4,8 @@
 #include <QSaveFile>
 #include <stdexcept>
 
+namespace fiskal {
+
 MemIniFile::MemIniFile(const QString& fileName) : fileName_(fileName) {
     QFile f(fileName);
     if (!f.open(QIODevice::ReadOnly))
@@ -104,3 +106,5 @@ void MemIniFile::UpdateFile() const {
     if (!f.open(QIODevice::WriteOnly) || f.write(out) != out.size() || !f.commit())
         throw std::runtime_error(("Cannot write " + fileName_ + ": " + f.errorString()).toStdString());
 }
+
+} // namespace fiskal

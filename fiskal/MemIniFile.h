@@ -4,6 +4,8 @@
 #include <utility>
 #include <vector>
 
+namespace fiskal {
+
 // A settings file held in memory: sections and keys compared without regard to case,
 // written back only by UpdateFile.
 class MemIniFile {
@@ -30,3 +32,5 @@ private:
     QString fileName_;
     std::vector<Section> sections_;
 };
+
+} // namespace fiskal

@@ -3,11 +3,16 @@
 #include <QDateTime>
 #include <QDir>
 #include <condition_variable>
+#include <cstdlib>
+#include <cxxabi.h>
 #include <deque>
 #include <mutex>
 #include <spdlog/logger.h>
 #include <spdlog/sinks/rotating_file_sink.h>
 #include <thread>
+#include <typeinfo>
+
+namespace fiskal {
 
 namespace {
 
@@ -166,4 +171,18 @@ QString fileName() {
     return writer().fileName();
 }
 
+QString exceptionText(const std::exception& e) {
+    int status = 0;
+    char* name = abi::__cxa_demangle(typeid(e).name(), nullptr, nullptr, &status);
+    QString out = status == 0 && name ? QString::fromLatin1(name) : QString::fromLatin1(typeid(e).name());
+    std::free(name);
+    return out + ": " + QString::fromUtf8(e.what());
+}
+
+void addException(const std::exception& e) {
+    add("{now}{@15}<GREŠKA> • " + exceptionText(e));
+}
+
 } // namespace ProgramLog
+
+} // namespace fiskal

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QString>
+#include <exception>
+
+namespace fiskal {
 
 // The program log: one process-wide rolling writer. Lines are accepted from any thread
 // and written on the writer's own thread into files of at most 1 MiB in the log folder,
@@ -17,9 +20,15 @@ void start(const QString& folder, const QString& baseName);
 void add(const QString& text);
 // Waits until every line handed over so far is in the file.
 void flush();
+// The exception entry: "{now}{@15}<GREŠKA> • " + the exception's type and text.
+void addException(const std::exception& e);
+// The type and text of an exception as the log shows them: "type: text".
+QString exceptionText(const std::exception& e);
 // The current log file, empty before start.
 QString fileName();
 // Expands the tags of one line (exposed for tests).
 QString expand(const QString& text, const QString& now);
 
 } // namespace ProgramLog
+
+} // namespace fiskal

@@ -9,6 +9,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+namespace fiskal {
+
 namespace {
 
 using TS = Tstatus;
@@ -625,3 +627,5 @@ void TFiskalProcesor::ObradiIzlaz() {
         tijek(TT::tsGreska);
     }
 }
+
+} // namespace fiskal

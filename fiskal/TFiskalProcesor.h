@@ -6,6 +6,8 @@
 #include <QThread>
 #include <atomic>
 
+namespace fiskal {
+
 class TKWF;
 
 // Runs one fiscal request on a worker thread: protective code, envelope, signature, stored
@@ -93,3 +95,5 @@ private:
     TPoslovniProstorZahtjev fPoslovniProstorZahtjev;
     TPoslovniProstorOdgovor fPoslovniProstorOdgovor;
 };
+
+} // namespace fiskal

@@ -1,6 +1,8 @@
 #include "fiskal/TFiskalizacija.h"
 
+#include "fiskal/Certifikat.h"
 #include "fiskal/FiskalnePoruke.h"
+#include "fiskal/KriptoBiblioteke.h"
 #include "fiskal/Pkcs12Cache.h"
 #include "fiskal/TKWF.h"
 
@@ -9,6 +11,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
 #include <QThread>
 #include <QTimeZone>
 #include <QUuid>
@@ -24,7 +27,6 @@
 #include <libxml/parser.h>
 #include <libxml/tree.h>
 #include <libxml/valid.h>
-#include <libxslt/xslt.h>
 #include <openssl/err.h>
 #include <openssl/evp.h>
 #include <openssl/pkcs12.h>
@@ -39,13 +41,11 @@
 
 #include <memory>
 
+namespace fiskal {
+
 namespace {
 
 constexpr const char* kNs = FiskalnePoruke::kNamespace;
-
-std::mutex gInitMutex;
-int gInitCount = 0;
-bool gInitExternal = false;
 
 template <typename T, void (*F)(T*)> struct Deleter {
     void operator()(T* p) const {
@@ -60,82 +60,6 @@ using DSigCtxPtr = std::unique_ptr<xmlSecDSigCtx, Deleter<xmlSecDSigCtx, xmlSecD
 
 const xmlChar* X(const char* s) {
     return reinterpret_cast<const xmlChar*>(s);
-}
-
-QString toHexUpper(const unsigned char* data, std::size_t n) {
-    return QString::fromLatin1(
-        QByteArray(reinterpret_cast<const char*>(data), static_cast<qsizetype>(n)).toHex().toUpper());
-}
-
-// The private key and certificate of a PKCS#12 file (kept between calls); the messages
-// are the caller's.
-std::shared_ptr<const fiskal::Pkcs12Content> readPkcs12(const QString& path, const QString& password,
-                                                        const char* msgStream, const char* msgRead,
-                                                        const char* msgPkcs12, const char* msgParse,
-                                                        const char* msgNoKey) {
-    using fiskal::Pkcs12Failure;
-    fiskal::Pkcs12Result r = fiskal::loadPkcs12(path, password);
-    switch (r.failure) {
-    case Pkcs12Failure::None:
-        break;
-    case Pkcs12Failure::Missing:
-    case Pkcs12Failure::NoMemory:
-        throw EFiskalizacija(QString::fromUtf8(msgStream));
-    case Pkcs12Failure::Unreadable:
-    case Pkcs12Failure::Empty:
-        throw EFiskalizacija(QString::fromUtf8(msgRead));
-    case Pkcs12Failure::NotPkcs12:
-        throw EFiskalizacija(QString::fromUtf8(msgPkcs12));
-    case Pkcs12Failure::WrongPassword:
-        throw EFiskalizacija(QString::fromUtf8(msgParse));
-    }
-    if (!r.content->key && msgNoKey)
-        throw EFiskalizacija(QString::fromUtf8(msgNoKey));
-    return std::move(r.content);
-}
-
-QDateTime asn1TimeToDateTime(const ASN1_TIME* t) {
-    struct tm tmv {};
-    if (!t || ASN1_TIME_to_tm(t, &tmv) != 1)
-        return {};
-    const QDateTime utc(QDate(tmv.tm_year + 1900, tmv.tm_mon + 1, tmv.tm_mday),
-                        QTime(tmv.tm_hour, tmv.tm_min, tmv.tm_sec), QTimeZone::utc());
-    return utc.toLocalTime();
-}
-
-// One-line form of a name: "/" key "=" value for each entry. The organization identifier
-// is written by its number 2.5.4.97, as certificate readers commonly show it.
-QString oneLine(const X509_NAME* name) {
-    QString out;
-    for (int i = 0; i < X509_NAME_entry_count(name); ++i) {
-        const X509_NAME_ENTRY* e = X509_NAME_get_entry(name, i);
-        const ASN1_OBJECT* obj = X509_NAME_ENTRY_get_object(e);
-        const int nid = OBJ_obj2nid(obj);
-        QString key;
-        if (nid == NID_organizationIdentifier || nid == NID_undef) {
-            char buf[80];
-            OBJ_obj2txt(buf, sizeof buf, obj, 1);
-            key = QString::fromLatin1(buf);
-        } else {
-            key = QString::fromLatin1(OBJ_nid2sn(nid));
-        }
-        unsigned char* utf8 = nullptr;
-        const int n = ASN1_STRING_to_UTF8(&utf8, X509_NAME_ENTRY_get_data(e));
-        const QString value = n >= 0 ? QString::fromUtf8(reinterpret_cast<const char*>(utf8), n) : QString();
-        OPENSSL_free(utf8);
-        out += '/' + key + '=' + value;
-    }
-    return out;
-}
-
-// The trimmed text after the first occurrence of the marker up to the next "/".
-QString TekstIzmedjuOznaka(const QString& text, const QString& marker) {
-    const qsizetype at = text.indexOf(marker);
-    if (at < 0)
-        return {};
-    const qsizetype start = at + marker.size();
-    const qsizetype end = text.indexOf('/', start);
-    return (end < 0 ? text.mid(start) : text.mid(start, end - start)).trimmed();
 }
 
 // Depth-first search below (and including) node for an element of the fiscal namespace.
@@ -263,8 +187,12 @@ struct SigningKey {
     }
 };
 
+void oslobodiZadrzaneKljuceve();
+
 SigningKey& signingKey() {
     static SigningKey k;
+    static std::once_flag once;
+    std::call_once(once, [] { KriptoBiblioteke::priZaustavljanju(oslobodiZadrzaneKljuceve); });
     return k;
 }
 
@@ -291,7 +219,15 @@ struct ServiceKey {
 
 ServiceKey& keptServiceKey() {
     static ServiceKey k;
+    static std::once_flag once;
+    std::call_once(once, [] { KriptoBiblioteke::priZaustavljanju(oslobodiZadrzaneKljuceve); });
     return k;
+}
+
+// The kept keys belong to the signature library: released before it shuts down.
+void oslobodiZadrzaneKljuceve() {
+    signingKey().reset();
+    keptServiceKey().reset();
 }
 
 // The key of a PEM certificate file, owned by the kept entry; null when it cannot be read.
@@ -316,67 +252,16 @@ xmlSecKeyPtr serviceKey(const QString& pem) {
 
 } // namespace
 
-std::recursive_mutex& FiskalnaKriticnaSekcija() {
-    static std::recursive_mutex m;
-    return m;
-}
-
 // ---- start-up and shutdown ----
 
 bool TFiskalizacija::inicializacija_XML_X509_API(TKWF*) {
-    std::lock_guard lock(gInitMutex);
     ensureCurl();
-    if (gInitCount > 0) {
-        ++gInitCount;
-        return true;
-    }
-    try {
-        xmlInitParser();
-        xmlIndentTreeOutput = 1;
-        xmlThrDefIndentTreeOutput(1);
-        // Identifiers are registered explicitly where a signature needs them; outside
-        // documents are never allowed to load external DTDs or entities.
-        if (xmlSecPtrListIsValid(xmlSecTransformIdsGet()) &&
-            xmlSecPtrListGetSize(xmlSecTransformIdsGet()) > 0) {
-            gInitExternal = true;
-        } else {
-            gInitExternal = false;
-            if (xmlSecInit() < 0)
-                throw EFiskalizacija(" Ne mogu inicializirati XML engine");
-            if (xmlSecCheckVersionExt(1, 2, 18, xmlSecCheckVersionABICompatible) != 1)
-                throw EFiskalizacija(" Neispravna verzija libxmlsec.dll");
-            if (xmlSecCryptoAppInit(nullptr) < 0)
-                throw EFiskalizacija(" Ne mogu inicializirati crypto api");
-            if (xmlSecCryptoInit() < 0)
-                throw EFiskalizacija(" Ne mogu pokrenuti crypto api");
-        }
-        OpenSSL_add_all_algorithms();
-        ERR_load_crypto_strings();
-        ++gInitCount;
-        return true;
-    } catch (const EFiskalizacija& e) {
-        TKWF::LogException(e);
-        return false;
-    }
+    return KriptoBiblioteke::pokreni();
 }
 
 bool TFiskalizacija::zatvaranje_XML_X509_API(bool aUcitanXMLCryptoAPI) {
-    if (!aUcitanXMLCryptoAPI)
-        return true;
-    std::lock_guard lock(gInitMutex);
-    if (gInitCount == 0 || --gInitCount > 0)
-        return true;
-    {
-        std::lock_guard keyLock(FiskalnaKriticnaSekcija());
-        signingKey().reset();
-        keptServiceKey().reset();
-    }
-    if (!gInitExternal) {
-        xmlSecCryptoShutdown();
-        xmlSecCryptoAppShutdown();
-        xmlSecShutdown();
-    }
-    xsltCleanupGlobals();
+    if (aUcitanXMLCryptoAPI)
+        KriptoBiblioteke::zaustavi();
     return true;
 }
 
@@ -434,7 +319,7 @@ QString TFiskalizacija::Potpisi_string_RSASHA1(TKWF*, const QString& aString,
                                                const QString& aDatotekaCertifikata, const QString& aLozinka) {
     std::lock_guard lock(FiskalnaKriticnaSekcija());
     try {
-        const auto p = readPkcs12(
+        const auto p = procitajPkcs12(
             aDatotekaCertifikata, aLozinka, "Potpis RSASHA: nije stvoren objekt certifikata.",
             "Potpis RSASHA: nije učitana datoteka certifikata.",
             "Potpis RSASHA: nije učitan pkcs#12 certifikat.",
@@ -469,43 +354,7 @@ QString TFiskalizacija::Potpisi_string_RSASHA1(TKWF*, const QString& aString,
 
 TX509Podaci TFiskalizacija::VratiX509CertifikatIzPCKS12(const QString& aPCKS12Datoteka,
                                                         const QString& aPCKS12Lozinka) {
-    TX509Podaci x;
-    try {
-        const auto p =
-            readPkcs12(aPCKS12Datoteka, aPCKS12Lozinka, "Potpis RSASHA: nije stvoren objekt certifikata.",
-                       "Potpis RSASHA: nije učitana datoteka certifikata.",
-                       "Potpis RSASHA: nije učitan pkcs#12 certifikat.",
-                       "Potpis RSASHA: Certifikat iz pcks#12 nije prihvaćen", nullptr);
-        if (!p->cert)
-            throw EFiskalizacija("Potpis RSASHA: Certifikat iz pcks#12 nije prihvaćen");
-        x.filename = aPCKS12Datoteka;
-        x.x509_notbefore = asn1TimeToDateTime(X509_get0_notBefore(p->cert));
-        x.x509_notafter = asn1TimeToDateTime(X509_get0_notAfter(p->cert));
-        const QString subject = oneLine(X509_get_subject_name(p->cert));
-        x.x509_subject = subject;
-        x.x509_sub_Country = TekstIzmedjuOznaka(subject, "/C=");
-        x.x509_sub_Organization = TekstIzmedjuOznaka(subject, "/O=");
-        QString oib;
-        const QString tail = x.x509_sub_Organization.right(13);
-        if (tail.contains(QLatin1String("HR")))
-            oib = tail.right(11);
-        if (oib.size() != 11)
-            oib = TekstIzmedjuOznaka(subject, "/2.5.4.97=").right(11);
-        x.x509_sub_OIB = oib;
-        x.x509_sub_location = TekstIzmedjuOznaka(subject, "/L=");
-        x.x509_sub_type = TekstIzmedjuOznaka(subject, "/CN=");
-        const QString issuer = oneLine(X509_get_issuer_name(p->cert));
-        x.x509_issuer = TekstIzmedjuOznaka(issuer, "/OU=") + "." + TekstIzmedjuOznaka(issuer, "/O=") + "." +
-                        TekstIzmedjuOznaka(issuer, "/C=");
-        const ASN1_INTEGER* serial = X509_get0_serialNumber(p->cert);
-        x.x509_serialnumber =
-            toHexUpper(ASN1_STRING_get0_data(serial), static_cast<std::size_t>(ASN1_STRING_length(serial)));
-        x.UspjesnaObrada = true;
-    } catch (const EFiskalizacija& e) {
-        x.UspjesnaObrada = false;
-        x.PorukaGreske = e.message();
-    }
-    return x;
+    return PodaciCertifikata(aPCKS12Datoteka, aPCKS12Lozinka);
 }
 
 // ---- XML signature ----
@@ -832,6 +681,54 @@ void TFiskalizacija::MoveToZIP(const QString& aFileName, const QString& aZIPFile
         TKWF::LogException(EFiskalizacija("Brisanje " + aFileName));
 }
 
+bool TFiskalizacija::TestFiskalizatora(TKWF& kwf, const QString& oib) {
+    kwf.Testovi.clear();
+    bool result = true;
+    try {
+        const QString expected = oib.size() == 11 ? oib : kwf.Certifikat().oib;
+        const QString path = kwf.Putanje().certifikati_dir + kwf.Certifikat().cert_file;
+        const bool exists = QFileInfo(path).isFile();
+        kwf.DodajTest("Dostupnost datoteke certifikata", exists);
+        result = result && exists;
+        const TX509Podaci x = VratiX509CertifikatIzPCKS12(path, kwf.Certifikat().cert_password);
+        kwf.DodajTest("Pristup certifikatu", x.UspjesnaObrada);
+        result = result && x.UspjesnaObrada;
+        const QLocale loc;
+        const QDateTime now = QDateTime::currentDateTime();
+        const bool valid = x.UspjesnaObrada && now > x.x509_notbefore && now < x.x509_notafter;
+        kwf.DodajTest("Valjanost certifikata (" + loc.toString(x.x509_notbefore, QLocale::ShortFormat) +
+                          " - " + loc.toString(x.x509_notafter, QLocale::ShortFormat) + ")",
+                      valid);
+        result = result && valid;
+        const bool oibOk = x.UspjesnaObrada && x.x509_sub_OIB.str() == expected;
+        kwf.DodajTest("OIB iz certifikata " + x.x509_sub_OIB.str(), oibOk);
+        result = result && oibOk;
+        const bool signs =
+            Potpisi_string_RSASHA1(&kwf, "test", path, kwf.Certifikat().cert_password) != "test";
+        kwf.DodajTest("Digitalni potpis ZKI", signs);
+        result = result && signs;
+        const bool local = Ping("127.0.0.1", 500);
+        kwf.DodajTest("Dostupnost TCP/IP", local);
+        result = result && local;
+        const bool router = Ping(kwf.fTestRouterIP, 800);
+        kwf.DodajTest("Dostupnost routera", router);
+        result = result && router;
+        const bool internet = Ping(kwf.TestInternetIP, 800);
+        kwf.DodajTest("Dostupnost Interneta", internet);
+        result = result && internet;
+        const bool http = HTTPPing(kwf.TestHTTPAdresa, 800);
+        kwf.DodajTest("Dostupnost Google servera", http);
+        result = result && http;
+        const bool echo = Echo(&kwf);
+        kwf.DodajTest("Status CIS-a.", echo);
+        result = result && echo;
+    } catch (const std::exception& e) {
+        kwf.LogAddException(e);
+        return false;
+    }
+    return result;
+}
+
 QString TFiskalizacija::NewGuidAsString() {
     return QUuid::createUuid().toString(QUuid::WithoutBraces).toLower();
 }
@@ -852,3 +749,5 @@ _xmlNode* TFiskalizacija::XMLFindNode(_xmlNode* aNode, const QString& aChildName
     }
     return nullptr;
 }
+
+} // namespace fiskal

@@ -1,30 +1,18 @@
 #pragma once
 
+#include "fiskal/EFiskalizacija.h"
 #include "fiskal/FiskalniZapisi.h"
+#include "fiskal/KriptoBiblioteke.h"
 
 #include <QByteArray>
 #include <QString>
-#include <mutex>
-#include <stdexcept>
+
+struct _xmlNode;
+
+namespace fiskal {
 
 class TKWF;
-struct _xmlNode;
 struct TSOAPParametri;
-
-// The one lock of the fiscalization engine: it serializes the RSA signing of protective
-// codes, XML signing, signature checks and writes into the daily ZIP archives. Re-entrant.
-std::recursive_mutex& FiskalnaKriticnaSekcija();
-
-// A failure of a fiscal operation, with the engine's own message text.
-class EFiskalizacija : public std::runtime_error {
-public:
-    explicit EFiskalizacija(const QString& message)
-        : std::runtime_error(message.toStdString()), message_(message) {}
-    const QString& message() const { return message_; }
-
-private:
-    QString message_;
-};
 
 // Cryptographic and network services of the fiscalization engine (class operations only).
 class TFiskalizacija {
@@ -78,5 +66,10 @@ public:
     static bool HTTPPing(const QString& HostAddr, int Timeout);
     static void MoveToZIP(const QString& aFileName, const QString& aZIPFile);
     static QString NewGuidAsString();
+    // Self-test of the engine: certificate file, access, validity, OIB, signature, network,
+    // service echo; each check is added to kwf.Testovi. True when all passed.
+    static bool TestFiskalizatora(TKWF& kwf, const QString& oib);
     static _xmlNode* XMLFindNode(_xmlNode* aNode, const QString& aChildName);
 };
+
+} // namespace fiskal

@@ -1,26 +1,19 @@
 #include "fiskal/TKWF.h"
 
+#include "fiskal/Certifikat.h"
+#include "fiskal/KriptoBiblioteke.h"
 #include "fiskal/MemIniFile.h"
 #include "fiskal/ProgramLog.h"
-#include "fiskal/TFiskalizacija.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QLocale>
 #include <cstring>
-#include <cxxabi.h>
-#include <typeinfo>
+
+namespace fiskal {
 
 namespace {
-
-QString demangledName(const std::exception& e) {
-    int status = 0;
-    char* name = abi::__cxa_demangle(typeid(e).name(), nullptr, nullptr, &status);
-    QString out = status == 0 && name ? QString::fromLatin1(name) : QString::fromLatin1(typeid(e).name());
-    std::free(name);
-    return out;
-}
 
 // The command line of the process in the form the switches are read from: the program
 // in double quotes, then the parameters separated by blanks; a parameter that is not a
@@ -77,14 +70,14 @@ void TKWF::init(const QStringList& arguments, const QString& programFile, const 
     fFormati = TKWFormati{};
     fTestMod = ProvjeriSwitch(QStringLiteral("FISKALTEST"));
     fTestRouterIP = QStringLiteral("192.168.1.1");
-    fUcitanXMLCryptoAPI = TFiskalizacija::inicializacija_XML_X509_API(this);
+    fUcitanXMLCryptoAPI = KriptoBiblioteke::pokreni();
     fINI = std::make_unique<MemIniFile>(fPutanje.program_dir + nazivPostavkiIni);
     InicializirajOpcePostavke();
 }
 
 TKWF::~TKWF() {
     if (fUcitanXMLCryptoAPI)
-        TFiskalizacija::zatvaranje_XML_X509_API(fUcitanXMLCryptoAPI);
+        KriptoBiblioteke::zaustavi();
 }
 
 void TKWF::InicijalizirajPutanje(const QString& programFile) {
@@ -337,14 +330,14 @@ void TKWF::LogAddStr(const QString& text) {
 }
 
 void TKWF::LogAddException(const std::exception& e, int code, bool) {
-    QString line = "{now}{@15}<GREŠKA> • " + demangledName(e) + ": " + QString::fromUtf8(e.what());
+    QString line = "{now}{@15}<GREŠKA> • " + ProgramLog::exceptionText(e);
     if (code != 0)
         line += " (" + QString::number(code) + ")";
     ProgramLog::add(line);
 }
 
 void TKWF::LogException(const std::exception& e) {
-    ProgramLog::add("{now}{@15}<GREŠKA> • " + demangledName(e) + ": " + QString::fromUtf8(e.what()));
+    ProgramLog::addException(e);
 }
 
 void TKWF::LogAddError(int code) {
@@ -397,8 +390,8 @@ QString TKWF::OibZaZahtjev(const QString& oibDokumenta) const {
 QString TKWF::TestniOIB() const {
     if (!TestCertifikat.oib.isEmpty())
         return TestCertifikat.oib;
-    return TFiskalizacija::VratiX509CertifikatIzPCKS12(fPutanje.certifikati_dir + TestCertifikat.cert_file,
-                                                       TestCertifikat.cert_password)
+    return PodaciCertifikata(fPutanje.certifikati_dir + TestCertifikat.cert_file,
+                             TestCertifikat.cert_password)
         .x509_sub_OIB;
 }
 
@@ -411,50 +404,4 @@ void TKWF::DodajTest(const QString& opis, bool status) {
     Testovi.push_back({opis, status});
 }
 
-bool TKWF::TestFiskalizatora(const QString& oib) {
-    Testovi.clear();
-    bool result = true;
-    try {
-        const QString expected = oib.size() == 11 ? oib : fCertifikat.oib;
-        const QString path = fPutanje.certifikati_dir + fCertifikat.cert_file;
-        const bool exists = QFileInfo(path).isFile();
-        DodajTest("Dostupnost datoteke certifikata", exists);
-        result = result && exists;
-        const TX509Podaci x = TFiskalizacija::VratiX509CertifikatIzPCKS12(path, fCertifikat.cert_password);
-        DodajTest("Pristup certifikatu", x.UspjesnaObrada);
-        result = result && x.UspjesnaObrada;
-        const QLocale loc;
-        const QDateTime now = QDateTime::currentDateTime();
-        const bool valid = x.UspjesnaObrada && now > x.x509_notbefore && now < x.x509_notafter;
-        DodajTest("Valjanost certifikata (" + loc.toString(x.x509_notbefore, QLocale::ShortFormat) + " - " +
-                      loc.toString(x.x509_notafter, QLocale::ShortFormat) + ")",
-                  valid);
-        result = result && valid;
-        const bool oibOk = x.UspjesnaObrada && x.x509_sub_OIB.str() == expected;
-        DodajTest("OIB iz certifikata " + x.x509_sub_OIB.str(), oibOk);
-        result = result && oibOk;
-        const bool signs =
-            TFiskalizacija::Potpisi_string_RSASHA1(this, "test", path, fCertifikat.cert_password) != "test";
-        DodajTest("Digitalni potpis ZKI", signs);
-        result = result && signs;
-        const bool local = TFiskalizacija::Ping("127.0.0.1", 500);
-        DodajTest("Dostupnost TCP/IP", local);
-        result = result && local;
-        const bool router = TFiskalizacija::Ping(fTestRouterIP, 800);
-        DodajTest("Dostupnost routera", router);
-        result = result && router;
-        const bool internet = TFiskalizacija::Ping(TestInternetIP, 800);
-        DodajTest("Dostupnost Interneta", internet);
-        result = result && internet;
-        const bool http = TFiskalizacija::HTTPPing(TestHTTPAdresa, 800);
-        DodajTest("Dostupnost Google servera", http);
-        result = result && http;
-        const bool echo = TFiskalizacija::Echo(this);
-        DodajTest("Status CIS-a.", echo);
-        result = result && echo;
-    } catch (const std::exception& e) {
-        LogAddException(e);
-        return false;
-    }
-    return result;
-}
+} // namespace fiskal

@@ -11,6 +11,8 @@
 #include <memory>
 #include <vector>
 
+namespace fiskal {
+
 class MemIniFile;
 
 // Settings of one fiscalization service (production or test).
@@ -190,6 +192,9 @@ public:
     QString TestInternetIP = QStringLiteral("8.8.8.8");
     QString TestHTTPAdresa = QStringLiteral("http://www.google.com");
 
+    // Adds one self-test check to Testovi (and to the log in debug mode).
+    void DodajTest(const QString& opis, bool status);
+
     // Called by the worker threads: one more or one less under way.
     void PovecajBrojProcesa() { ++fBrojProcesa; }
     void SmanjiBrojProcesa() { --fBrojProcesa; }
@@ -238,7 +243,6 @@ public:
                          Ttijekstatusa tijek);
     bool PostaviParametreCertifikata(const TCertifikat& c);
     bool PostaviParametreCertifikata(const TCertifikat2& c);
-    bool TestFiskalizatora(const QString& oib);
 
     // The certificate file, password and OIB of the current mode.
     QString PutanjaCertifikata() const;
@@ -256,7 +260,6 @@ public:
 private:
     void init(const QStringList& arguments, const QString& programFile, const QString& nazivPostavkiIni);
     void InicijalizirajPutanje(const QString& programFile);
-    void DodajTest(const QString& opis, bool status);
     bool flushIni();
     // Where the parameters begin in the command line (after the quoted program).
     qsizetype pocetakParametara() const;
@@ -281,3 +284,5 @@ private:
 
 // Adds a trailing path separator when missing.
 QString DodajZavrsnuKosuCrtu(const QString& path);
+
+} // namespace fiskal

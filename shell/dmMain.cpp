@@ -19,7 +19,7 @@
 namespace shell {
 
 TdmMain* dmMain = nullptr;
-TKWF* FiskalniObjekt = nullptr;
+fiskal::TKWF* FiskalniObjekt = nullptr;
 TdmPostavkeModula* dmFinancijsko = nullptr;
 TdmPostavkeModula* dmNeprofitno = nullptr;
 TdmPostavkeModula* dmObrtnici = nullptr;
@@ -143,7 +143,7 @@ TdmMain::TdmMain()
         const QString ini = putanjaPostavki().isEmpty()
                                 ? QString()
                                 : QDir(QFileInfo(program).absolutePath()).relativeFilePath(putanjaPostavki());
-        FiskalniObjekt = new TKWF(QStringList{program} + commandLine().arguments(), program, ini);
+        FiskalniObjekt = new fiskal::TKWF(QStringList{program} + commandLine().arguments(), program, ini);
         FiskalniObjekt->SifrirajTekst = [](const QString& t) {
             return QString::fromLatin1(SifrirajTekst(t.toLatin1()));
         };

@@ -7,13 +7,15 @@
 #include <QString>
 #include <stdexcept>
 
+namespace fiskal {
 class TKWF;
+}
 
 namespace shell {
 
 // The settings, switch and log object of the fiscalization engine for the run; created
 // with the data module, freed by the main window's destruction.
-extern TKWF* FiskalniObjekt;
+extern fiskal::TKWF* FiskalniObjekt;
 
 // A failed login; the message is the text shown to the user.
 class ELoginFailed : public std::runtime_error {

@@ -70,7 +70,7 @@ void TfrmMain::PostaviDimenzijeProzora() {
     const QRect desk = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
     if (!s.present) {
         // The screen layout of the settings file.
-        recPostavkeRezolucije r;
+        fiskal::recPostavkeRezolucije r;
         if (FiskalniObjekt)
             FiskalniObjekt->UcitajPostavkeIniRezolucije(r);
         bool ok = false;

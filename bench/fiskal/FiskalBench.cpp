@@ -17,6 +17,8 @@
 #include <benchmark/benchmark.h>
 #include <memory>
 
+using namespace fiskal;
+
 namespace {
 
 const testsupport::FiscalTestPki& pki() {

@@ -17,6 +17,8 @@
 
 namespace fiskaltest {
 
+using namespace fiskal;
+
 inline const testsupport::FiscalTestPki& pki() {
     return testsupport::FiscalTestPki::get();
 }

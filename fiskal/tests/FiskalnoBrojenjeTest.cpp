@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace fiskal;
+
 namespace {
 
 class FiskalnoBrojenje : public ::testing::Test {

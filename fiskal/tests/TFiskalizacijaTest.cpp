@@ -340,7 +340,7 @@ TEST(TKWF, SelfTestWithMissingCertificate) {
     env.kwf->fTestRouterIP = "127.0.0.1";
     env.kwf->TestInternetIP = "127.0.0.1";
     env.kwf->TestHTTPAdresa = "http://127.0.0.1:1/";
-    EXPECT_FALSE(env.kwf->TestFiskalizatora(pki().clientOib));
+    EXPECT_FALSE(TFiskalizacija::TestFiskalizatora(*env.kwf, pki().clientOib));
     ASSERT_EQ(env.kwf->Testovi.size(), 8u);
     for (int i = 0; i < 5; ++i)
         EXPECT_FALSE(env.kwf->Testovi[i].Status) << env.kwf->Testovi[i].Opis.toStdString();
@@ -356,12 +356,12 @@ TEST(TKWF, SelfTestComparesTheCertificateOib) {
     env.kwf->fTestRouterIP = "127.0.0.1";
     env.kwf->TestInternetIP = "127.0.0.1";
     env.kwf->TestHTTPAdresa = "http://127.0.0.1:1/";
-    env.kwf->TestFiskalizatora("12345678903");
+    TFiskalizacija::TestFiskalizatora(*env.kwf, "12345678903");
     ASSERT_GE(env.kwf->Testovi.size(), 5u);
     EXPECT_TRUE(env.kwf->Testovi[1].Status);
     EXPECT_TRUE(env.kwf->Testovi[2].Status);
     EXPECT_FALSE(env.kwf->Testovi[3].Status) << "another OIB given";
     EXPECT_TRUE(env.kwf->Testovi[4].Status);
-    env.kwf->TestFiskalizatora("kratki");
+    TFiskalizacija::TestFiskalizatora(*env.kwf, "kratki");
     EXPECT_TRUE(env.kwf->Testovi[3].Status) << "the stored certificate OIB";
 }
