@@ -4,6 +4,7 @@
 #include "framework/Poruke.h"
 #include "platform/ado/TDataSource.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QKeyEvent>

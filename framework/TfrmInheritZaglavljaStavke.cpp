@@ -1,5 +1,6 @@
 #include "framework/TfrmInheritZaglavljaStavke.h"
 
+#include "framework/Brojac.h"
 #include "framework/Cursor.h"
 #include "framework/FormHelpers.h"
 #include "framework/Guard.h"
@@ -11,6 +12,7 @@
 #include "framework/TKWLookupEdit.h"
 #include "framework/TfrmPorukaInput.h"
 #include "framework/TfrmPorukaInputBroj.h"
+#include "framework/Upit.h"
 #include "platform/ado/TADOQuery.h"
 
 #include <QComboBox>
@@ -32,41 +34,13 @@ DokumentServisi& dokumentServisi() {
 
 namespace {
 
-const StatusKnjizenja kStatusiKnjizenja[] = {
-    {'K', "Knjižen u financijsko knjigovodstvo", QColor(198, 215, 255), false,
-     "Dokument se ne može mijenjati jer je proknjižen u financijsko knjigovodstvo."},
-    {'Z', "Zaključen dokument", QColor(198, 255, 199), false,
-     "Dokument se ne može mijenjati jer je zaključen."},
-    {'F', "Fakturiran dokument", QColor(128, 255, 255), false,
-     "Dokument se ne može mijenjati jer je fakturiran."},
-    {'O', "Obrađeni dokument", QColor(255, 219, 113), false, "Dokument se ne može mijenjati jer je obrađen."},
-    {'A', "Automatski generirana temeljnica", QColor(204, 255, 255), false,
-     "Dokument se ne može mijenjati jer je automatski generirana temeljnica."},
-    {'R', "Rezerviran dokument", QColor(255, 252, 198), true, ""},
-    {'S', "Storniran dokument", QColor(255, 198, 198), true, ""},
-    {'P', "Programski generiran dokument", QColor(255, 187, 113), true, ""},
-    {'G', "Predmet u garanciji", QColor(255, 187, 113), true, ""},
-    {'X', "Neisplativo", QColor(255, 192, 255), true, ""},
-};
-
 const QColor kSiva(226, 226, 226);
-
-const QString kMijenjani = QStringLiteral("\r\nOsvježite podatke.");
 
 Qt::KeyboardModifiers exact(Qt::KeyboardModifiers m) {
     return m & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
 }
 
 } // namespace
-
-const StatusKnjizenja* StatusPoOznaci(const QString& oznaka) {
-    if (oznaka.size() != 1)
-        return nullptr;
-    for (const StatusKnjizenja& s : kStatusiKnjizenja)
-        if (s.oznaka == oznaka[0])
-            return &s;
-    return nullptr;
-}
 
 TfrmInheritZaglavljaStavke::TfrmInheritZaglavljaStavke(QWidget* owner, const QString& modul,
                                                        const QString& vrijednostFiltera)
@@ -310,12 +284,28 @@ void TfrmInheritZaglavljaStavke::osvjeziKontrole(ado::TDataSet& d) {
     }
 }
 
+PromjeneDokumenta TfrmInheritZaglavljaStavke::Promjene() const {
+    PromjeneDokumenta p(*qZaglavlja->Connection(), TablicaRobnihZaglavlja, TablicaRobnihStavki);
+    p.Iskljuceno = dokumentServisi().NeProvjeravajRobnoUpdate;
+    return p;
+}
+
 void TfrmInheritZaglavljaStavke::ucitajVremena() {
-    if (!RobnoKnjizenjeFakturiranjeZaglavljaStavke || !dokumentServisi().DohvatiVrijemePromjeneDokumenta)
+    if (!RobnoKnjizenjeFakturiranjeZaglavljaStavke)
         return;
-    const QString id = idOf(qZaglavlja);
-    fsZadnjeUpdateTime = dokumentServisi().DohvatiVrijemePromjeneDokumenta(false, id);
-    fzZadnjeUpdateTime = dokumentServisi().DohvatiVrijemePromjeneDokumenta(true, id);
+    const PromjeneDokumenta::Vremena v = Promjene().Ucitaj(idOf(qZaglavlja));
+    fzZadnjeUpdateTime = v.zaglavlje;
+    fsZadnjeUpdateTime = v.stavke;
+}
+
+void TfrmInheritZaglavljaStavke::provjeriPromjene(PromjeneDokumenta::Operacija op, bool dozvoliZakljucano,
+                                                  bool bezUsporedbe) {
+    if (!RobnoKnjizenjeFakturiranjeZaglavljaStavke)
+        return;
+    const QString poruka =
+        Promjene().Provjeri(op, idOf(qZaglavlja), idOf(qStavke), Zapamceno(), dozvoliZakljucano, bezUsporedbe);
+    if (!poruka.isEmpty())
+        odbij(poruka);
 }
 
 void TfrmInheritZaglavljaStavke::osvjeziRedak(ado::TADOQuery* q) {
@@ -329,31 +319,6 @@ void TfrmInheritZaglavljaStavke::osvjeziRedak(ado::TADOQuery* q) {
     }
     if (!ok)
         ProvjeriIzmjeneUBazi(idOf(qZaglavlja), idOf(qStavke));
-}
-
-namespace {
-bool postoji(const QString& tablica, const QString& id) {
-    const auto& s = dokumentServisi();
-    return !s.PostojiZapis || s.PostojiZapis(tablica, id);
-}
-bool promijenjen(bool iStavke, const QString& id, const QDateTime& z, const QDateTime& st) {
-    const auto& s = dokumentServisi();
-    return s.DokumentPromijenjenNakon && s.DokumentPromijenjenNakon(iStavke, id, z, st);
-}
-QString pohranjeniStatus(const QString& id) {
-    const auto& s = dokumentServisi();
-    return s.DohvatiPodatakKolone
-               ? s.DohvatiPodatakKolone(QStringLiteral("FakturiranjeZaglavlja"),
-                                        QStringLiteral("StatusKnjizenjaID"), QStringLiteral("ID"), id)
-               : QString();
-}
-const QString kZaglavlja = QStringLiteral("FakturiranjeZaglavlja");
-const QString kStavke = QStringLiteral("FakturiranjeStavke");
-} // namespace
-
-void TfrmInheritZaglavljaStavke::odbijAkoZakljucan(const QString& id) {
-    if (!pohranjeniStatus(id).isEmpty())
-        odbij(QStringLiteral("Ne možete ažurirati dokument jer je u međuvremenu zaključan.") + kMijenjani);
 }
 
 void TfrmInheritZaglavljaStavke::qZaglavljaBeforeInsert(ado::TDataSet&) {
@@ -379,16 +344,8 @@ void TfrmInheritZaglavljaStavke::qZaglavljaBeforeEdit(ado::TDataSet&) {
         Abort();
     if (!PreskociBeforeEdit)
         osvjeziRedak(qZaglavlja);
-    if (RobnoKnjizenjeFakturiranjeZaglavljaStavke) {
-        const QString id = idOf(qZaglavlja);
-        const QString poruka =
-            QStringLiteral("Ne možete ažurirati podatke jer su u međuvremenu mijenjani.") + kMijenjani;
-        if (!postoji(kZaglavlja, id))
-            odbij(poruka);
-        if (!PreskociBeforeEdit && promijenjen(false, id, fzZadnjeUpdateTime, fsZadnjeUpdateTime))
-            odbij(poruka);
-        ucitajVremena();
-    }
+    provjeriPromjene(PromjeneDokumenta::Operacija::IzmjenaZaglavlja, false, PreskociBeforeEdit);
+    ucitajVremena();
 }
 
 void TfrmInheritZaglavljaStavke::qZaglavljaAfterEdit(ado::TDataSet& d) {
@@ -402,13 +359,7 @@ void TfrmInheritZaglavljaStavke::qZaglavljaAfterEdit(ado::TDataSet& d) {
 void TfrmInheritZaglavljaStavke::qZaglavljaBeforePost(ado::TDataSet&) {
     if (!PreskociBeforePost && pnlZaglavljaUnos->isVisible())
         FokusirajPrvuKontrolu(pnlZaglavljaUnos);
-    if (RobnoKnjizenjeFakturiranjeZaglavljaStavke) {
-        const QString id = idOf(qZaglavlja);
-        if (!DozvoliPostZakljucanogZaglavlja)
-            odbijAkoZakljucan(id);
-        if (promijenjen(false, id, fzZadnjeUpdateTime, fsZadnjeUpdateTime))
-            odbij(QStringLiteral("Ne možete spremiti podatke jer su u međuvremenu mijenjani.") + kMijenjani);
-    }
+    provjeriPromjene(PromjeneDokumenta::Operacija::SpremanjeZaglavlja, DozvoliPostZakljucanogZaglavlja);
 }
 
 void TfrmInheritZaglavljaStavke::qZaglavljaAfterPost(ado::TDataSet&) {
@@ -437,13 +388,7 @@ void TfrmInheritZaglavljaStavke::qZaglavljaBeforeDelete(ado::TDataSet&) {
     if (!ProvjeriPravoModula(FModul, QStringLiteral("Brisanje"), true))
         Abort();
     osvjeziRedak(qZaglavlja);
-    if (RobnoKnjizenjeFakturiranjeZaglavljaStavke) {
-        const QString id = idOf(qZaglavlja);
-        if (!pohranjeniStatus(id).isEmpty())
-            odbij(QStringLiteral("Ne možete brisati dokument jer je u međuvremenu zaključan.") + kMijenjani);
-        if (!postoji(kZaglavlja, id) || promijenjen(false, id, fzZadnjeUpdateTime, fsZadnjeUpdateTime))
-            odbij(QStringLiteral("Ne možete brisati podatke jer su u međuvremenu mijenjani.") + kMijenjani);
-    }
+    provjeriPromjene(PromjeneDokumenta::Operacija::BrisanjeZaglavlja);
     if (!ShiftCtrl && qStavke->Active() && !qStavke->IsEmpty())
         odbij(QStringLiteral("Brisanje nije dozvoljeno dok postoje stavke."));
     if (!StatusKnjizenjaOK())
@@ -477,12 +422,7 @@ void TfrmInheritZaglavljaStavke::qStavkeBeforeInsert(ado::TDataSet&) {
     if (idOf(qZaglavlja).isEmpty())
         Abort();
     osvjeziRedak(qStavke);
-    if (RobnoKnjizenjeFakturiranjeZaglavljaStavke) {
-        const QString id = idOf(qZaglavlja);
-        odbijAkoZakljucan(id);
-        if (!postoji(kZaglavlja, id) || promijenjen(true, id, fzZadnjeUpdateTime, fsZadnjeUpdateTime))
-            odbij(QStringLiteral("Ne možete dodavati podatke jer su u međuvremenu mijenjani.") + kMijenjani);
-    }
+    provjeriPromjene(PromjeneDokumenta::Operacija::DodavanjeStavke);
     if (!StatusKnjizenjaOK())
         Abort();
     ucitajVremena();
@@ -510,12 +450,7 @@ void TfrmInheritZaglavljaStavke::qStavkeBeforeEdit(ado::TDataSet&) {
     if (idOf(qZaglavlja).isEmpty())
         Abort();
     osvjeziRedak(qStavke);
-    if (RobnoKnjizenjeFakturiranjeZaglavljaStavke) {
-        const QString id = idOf(qZaglavlja);
-        if (!postoji(kZaglavlja, id) || !postoji(kStavke, idOf(qStavke)) ||
-            promijenjen(false, id, fzZadnjeUpdateTime, fsZadnjeUpdateTime))
-            odbij(QStringLiteral("Ne možete ažurirati podatke jer su u međuvremenu mijenjani.") + kMijenjani);
-    }
+    provjeriPromjene(PromjeneDokumenta::Operacija::IzmjenaStavke);
     ucitajVremena();
 }
 
@@ -532,15 +467,55 @@ void TfrmInheritZaglavljaStavke::qStavkeBeforePost(ado::TDataSet& d) {
         d.Cancel();
         Abort();
     }
-    if (RobnoKnjizenjeFakturiranjeZaglavljaStavke) {
-        const QString id = idOf(qZaglavlja);
-        odbijAkoZakljucan(id);
-        if (promijenjen(true, id, fzZadnjeUpdateTime, fsZadnjeUpdateTime))
-            odbij(QStringLiteral("Ne možete spremiti podatke jer su u međuvremenu mijenjani.") + kMijenjani);
+    provjeriPromjene(PromjeneDokumenta::Operacija::SpremanjeStavke);
+    if (d.State() == ado::dsInsert && RedniBrojeviStavaka)
+        numerirajStavku(d);
+}
+
+void TfrmInheritZaglavljaStavke::numerirajStavku(ado::TDataSet& d) {
+    const QString header = idOf(qZaglavlja);
+    ado::TADOConnection* conn = qStavke->Connection();
+    if (TablicaStavke.isEmpty() || header.isEmpty() || !conn)
+        return;
+    if (!transakcijaNumeriranja_ && !conn->InTransaction()) {
+        conn->BeginTrans();
+        transakcijaNumeriranja_ = true;
+    }
+    try {
+        const Brojac brojac(TablicaStavke, QStringLiteral("RedniBroj"), {{QStringLiteral("ZaglavljeID"), header}});
+        const int sljedeci = brojac.Sljedeci(*conn);
+        ado::TField& f = d.FieldByName(QStringLiteral("RedniBroj"));
+        // The number shown since the insert stays unless another user has meanwhile saved
+        // a line with it.
+        const bool zauzet =
+            !f.IsNull() &&
+            !Skalar(*conn,
+                    QStringLiteral("SELECT 1 FROM %1 WHERE ZaglavljeID = :Z AND RedniBroj = :B").arg(TablicaStavke),
+                    {{QStringLiteral("Z"), header}, {QStringLiteral("B"), f.AsInteger()}})
+                 .isNull();
+        if (f.IsNull() || zauzet)
+            f.SetAsInteger(sljedeci);
+    } catch (...) {
+        zavrsiNumeriranje(false);
+        throw;
     }
 }
 
+void TfrmInheritZaglavljaStavke::zavrsiNumeriranje(bool spremi) {
+    if (!transakcijaNumeriranja_)
+        return;
+    transakcijaNumeriranja_ = false;
+    ado::TADOConnection* conn = qStavke->Connection();
+    if (!conn->InTransaction())
+        return;
+    if (spremi)
+        conn->CommitTrans();
+    else
+        conn->RollbackTrans();
+}
+
 void TfrmInheritZaglavljaStavke::qStavkeAfterPost(ado::TDataSet&) {
+    zavrsiNumeriranje(true);
     if (RobnoKnjizenjeFakturiranjeZaglavljaStavke) {
         osvjeziRedak(qZaglavlja);
         ucitajVremena();
@@ -559,6 +534,7 @@ void TfrmInheritZaglavljaStavke::qStavkeAfterDelete(ado::TDataSet&) {
 }
 
 void TfrmInheritZaglavljaStavke::qStavkeAfterCancel(ado::TDataSet&) {
+    zavrsiNumeriranje(false);
     pnlStavkeUnos->hide();
     btnStavkeTrazi->setEnabled(true);
     grdStavke->setFocus();
@@ -569,14 +545,8 @@ void TfrmInheritZaglavljaStavke::qStavkeBeforeDelete(ado::TDataSet&) {
         Abort();
     osvjeziRedak(qStavke);
     const QString stavka = idOf(qStavke);
-    if (RobnoKnjizenjeFakturiranjeZaglavljaStavke) {
-        const QString id = idOf(qZaglavlja);
-        odbijAkoZakljucan(id);
-        if (!postoji(kZaglavlja, id) || !postoji(kStavke, stavka) ||
-            promijenjen(true, id, fzZadnjeUpdateTime, fsZadnjeUpdateTime))
-            odbij(QStringLiteral("Ne možete brisati podatke jer su u međuvremenu mijenjani.") + kMijenjani);
-    }
-    if (TablicaStavke == kStavke) {
+    provjeriPromjene(PromjeneDokumenta::Operacija::BrisanjeStavke);
+    if (TablicaStavke == QLatin1String("FakturiranjeStavke")) {
         const QString q = QuotedStr(stavka);
         try {
             qStavke->Connection()->Execute(
@@ -600,35 +570,30 @@ void TfrmInheritZaglavljaStavke::qStavkeAfterScroll(ado::TDataSet&) {
 
 void TfrmInheritZaglavljaStavke::qStavkePostError(ado::TDataSet& d, ado::EDatabaseError& e,
                                                   ado::TDataAction& action) {
+    zavrsiNumeriranje(false);
     if (ObradiGreskuSpremanja(pnlStavkeUnos, &d, e.message()))
         action = ado::daAbort;
 }
 
 int TfrmInheritZaglavljaStavke::DohvatiRedniBroj(const QString& tablica_id) {
     try {
-        ado::TADOQuery q(nullptr, QStringLiteral("qRedniBroj"));
-        q.SetConnection(shellHooks().connMain ? shellHooks().connMain : qStavke->Connection());
-        q.SQL.SetText(QStringLiteral("SELECT ISNULL(MAX(RedniBroj), 0) AS RedniBroj FROM ") + TablicaStavke +
-                      QStringLiteral(" WHERE ZaglavljeID = ") + QuotedStr(tablica_id) +
-                      QStringLiteral(" GROUP BY ZaglavljeID "));
-        q.Open();
-        return q.IsEmpty() ? 0 : q.FieldByName(QStringLiteral("RedniBroj")).AsInteger();
+        ado::TADOConnection* conn = shellHooks().connMain ? shellHooks().connMain : qStavke->Connection();
+        return Brojac(TablicaStavke, QStringLiteral("RedniBroj"), {{QStringLiteral("ZaglavljeID"), tablica_id}})
+            .Najveci(*conn);
     } catch (const std::exception&) {
         return 0;
     }
 }
 
 void TfrmInheritZaglavljaStavke::ProvjeriIzmjeneUBazi(const QString& zaglavljeID, const QString& stavkaID) {
-    const auto& s = dokumentServisi();
-    if (!s.DohvatiPodatakKolone)
-        return;
     auto provjeri = [&](const QString& tablica, const QString& id, ado::TADOQuery* q) {
         if (tablica.isEmpty() || id.isEmpty() || !q->Active())
             return;
-        const QString stored =
-            s.DohvatiPodatakKolone(tablica, QStringLiteral("UpdateTime"), QStringLiteral("ID"), id);
         ado::TField* f = q->FindField(QStringLiteral("UpdateTime"));
-        if (f && stored != f->AsString()) {
+        const QVariant stored =
+            Skalar(*q->Connection(), QStringLiteral("SELECT UpdateTime FROM %1 WHERE ID = :ID").arg(Identifikator(tablica)),
+                   {{QStringLiteral("ID"), id}});
+        if (f && stored.toDateTime() != f->AsDateTime()) {
             q->DisableControls();
             try {
                 q->Requery();
@@ -729,9 +694,9 @@ void TfrmInheritZaglavljaStavke::FormKeyUp(int& key, Qt::KeyboardModifiers shift
 bool TfrmInheritZaglavljaStavke::StatusKnjizenjaOK() {
     if (!qZaglavlja->Active() || !qZaglavlja->FindField(QStringLiteral("StatusKnjizenja")))
         return true;
-    const StatusKnjizenja* s = StatusPoOznaci(status());
-    if (s && !s->promjenaDozvoljena) {
-        ShowMessage(QString::fromUtf8(s->poruka));
+    const QString zabrana = StatusiKnjizenja::ZabranaPromjene(status());
+    if (!zabrana.isEmpty()) {
+        ShowMessage(zabrana);
         return false;
     }
     return true;
@@ -740,39 +705,14 @@ bool TfrmInheritZaglavljaStavke::StatusKnjizenjaOK() {
 void TfrmInheritZaglavljaStavke::PostaviStatusKnjizenja(const QString& Oznaka) {
     if (!Oznaka.isEmpty() && !StatusPoOznaci(Oznaka))
         throw std::invalid_argument("Unknown posting status letter");
-    const StatusKnjizenja* s = StatusPoOznaci(Oznaka);
-    const QString naziv = s ? QString::fromUtf8(s->naziv) : QString();
-    qStatusiKnjizenja->SQL.SetText(
-        QStringLiteral("SELECT   ID, Oznaka, Naziv FROM   StatusiKnjizenja WHERE   Oznaka = ") +
-        QuotedStr(Oznaka) + ' ');
+    QString statusID;
     try {
-        qStatusiKnjizenja->Open();
-    } catch (const ado::EDatabaseError& e) {
-        odbij(QStringLiteral("Nije moguć dohvat statusa knjiženja. \r\n\r\n") + e.message());
-    }
-    if (!naziv.isEmpty()) {
-        if (qStatusiKnjizenja->IsEmpty()) {
-            try {
-                qStatusiKnjizenja->Append();
-                qStatusiKnjizenja->FieldByName(QStringLiteral("ID")).SetAsString(NoviGUID());
-                qStatusiKnjizenja->FieldByName(QStringLiteral("Oznaka")).SetAsString(Oznaka);
-                qStatusiKnjizenja->FieldByName(QStringLiteral("Naziv")).SetAsString(naziv);
-                qStatusiKnjizenja->Post();
-            } catch (const ado::EDatabaseError& e) {
-                qStatusiKnjizenja->Cancel();
-                odbij(QStringLiteral("Nije moguće dodavanje novog statusa knjiženja. \r\n\r\n") +
-                      e.message());
-            }
-        } else if (qStatusiKnjizenja->FieldByName(QStringLiteral("Naziv")).AsString() != naziv) {
-            try {
-                qStatusiKnjizenja->Edit();
-                qStatusiKnjizenja->FieldByName(QStringLiteral("Naziv")).SetAsString(naziv);
-                qStatusiKnjizenja->Post();
-            } catch (const ado::EDatabaseError& e) {
-                qStatusiKnjizenja->Cancel();
-                odbij(QStringLiteral("Nije moguće ažuriranje statusa knjiženja. \r\n\r\n") + e.message());
-            }
-        }
+        statusID = StatusiKnjizenja(*qZaglavlja->Connection()).IDStatusa(Oznaka);
+    } catch (const EStatusKnjizenja& e) {
+        const char* uvod = e.korak == EStatusKnjizenja::Dodavanje     ? "Nije moguće dodavanje novog statusa knjiženja. "
+                           : e.korak == EStatusKnjizenja::Azuriranje ? "Nije moguće ažuriranje statusa knjiženja. "
+                                                                      : "Nije moguć dohvat statusa knjiženja. ";
+        odbij(QString::fromUtf8(uvod) + QStringLiteral("\r\n\r\n") + e.greska);
     }
     qStatusiKnjizenja->SQL.SetText(
         QStringLiteral("SELECT   ID, Oznaka, Naziv FROM   StatusiKnjizenja ORDER BY   Oznaka "));
@@ -781,10 +721,10 @@ void TfrmInheritZaglavljaStavke::PostaviStatusKnjizenja(const QString& Oznaka) {
     try {
         qZaglavlja->Edit();
         ado::TField& f = qZaglavlja->FieldByName(QStringLiteral("StatusKnjizenjaID"));
-        if (!Oznaka.isEmpty() && qStatusiKnjizenja->Locate(QStringLiteral("Oznaka"), Oznaka))
-            f.SetValue(qStatusiKnjizenja->FieldByName(QStringLiteral("ID")).Value());
-        else
+        if (statusID.isEmpty())
             f.Clear();
+        else
+            f.SetAsString(statusID);
         qZaglavlja->Post();
         // The letter is shown through the header query's join: read the row again.
         try {
@@ -846,8 +786,7 @@ void TfrmInheritZaglavljaStavke::grdStavkeDrawColumnCell(TDBGridCell& cell) {
 void TfrmInheritZaglavljaStavke::mnuZakljuciDokumentClick() {
     if (idOf(qZaglavlja).isEmpty())
         return;
-    const QString s = status();
-    if (s.isEmpty() || s == QLatin1String("R")) {
+    if (StatusiKnjizenja::MozeZakljuciti(status())) {
         PostaviStatusKnjizenja(QStringLiteral("Z"));
         btnKnjizi->setText(QStringLiteral("Knjiži"));
     }
@@ -879,15 +818,29 @@ void TfrmInheritZaglavljaStavke::mnuRezervirajDokumentClick() {
         }
         bindHandlers(true);
     };
-    if (s.isEmpty()) {
+    if (StatusiKnjizenja::MozeRezervirati(s)) {
         upisi(QStringLiteral("RezerviraoKorisnik"));
         PostaviStatusKnjizenja(QStringLiteral("R"));
-    } else if (s == QLatin1String("R") && pravo(QStringLiteral("KontrolaStatusaDokumenata"))) {
+    } else if (StatusiKnjizenja::MozePreuzeti(s) && pravo(QStringLiteral("KontrolaStatusaDokumenata"))) {
         const QString rezervirao = qZaglavlja->FieldByName(QStringLiteral("RezerviraoKorisnik")).AsString();
         if (AskYesNo(QStringLiteral("Dokument je rezervirao djelatnik ") + rezervirao +
                      QStringLiteral(".\r\nŽelite preuzeti pravo vlasništva nad dokumentom?")) ==
             QMessageBox::Yes)
             upisi(QStringLiteral("PreuzeoPravoVlasnistvaKorisnik"));
+    }
+}
+
+bool TfrmInheritZaglavljaStavke::racunZaPredujam() const {
+    ado::TField* vrsta = qZaglavlja->FindField(QStringLiteral("DokumentFakturiranjaID"));
+    if (!vrsta || vrsta->IsNull())
+        return false;
+    try {
+        return Skalar(*qZaglavlja->Connection(),
+                      QStringLiteral("SELECT RacuniZaPredujam FROM FakturiranjeDokumenti WHERE ID = :ID"),
+                      {{QStringLiteral("ID"), vrsta->AsString()}})
+                   .toInt() == 1;
+    } catch (const ado::EDatabaseError&) {
+        return false;
     }
 }
 
@@ -897,17 +850,10 @@ void TfrmInheritZaglavljaStavke::mnuStornirajDokumentClick() {
     bool potvrdjen = true;
     double iznos = 0;
     bool pitan = false;
-    const QString predujam =
-        srv.DohvatiPodatakKolone && qZaglavlja->FindField(QStringLiteral("DokumentFakturiranjaID"))
-            ? srv.DohvatiPodatakKolone(
-                  QStringLiteral("FakturiranjeDokumenti"), QStringLiteral("RacuniZaPredujam"),
-                  QStringLiteral("ID"),
-                  qZaglavlja->FieldByName(QStringLiteral("DokumentFakturiranjaID")).AsString())
-            : QString();
     ado::TField* fIznos = qZaglavlja->FindField(QStringLiteral("Iznos"));
-    if (predujam == QLatin1String("True") && fIznos && fIznos->AsFloat() > 0) {
+    if (racunZaPredujam() && fIznos && fIznos->AsFloat() > 0) {
         const double predujmovi = srv.DohvatiIznosPredujmova ? srv.DohvatiIznosPredujmova(id) : 0;
-        const double max = RoundTo(2, RoundTo(2, predujmovi) + RoundTo(2, fIznos->AsFloat()));
+        const double max = StatusiKnjizenja::NajveciStornoPredujma(predujmovi, fIznos->AsFloat());
         TfrmPorukaInputBroj dlg(this);
         dlg.labPoruka->setText(QStringLiteral("Iznos za storniranje:"));
         dlg.MaxStornoIznosPredujma = max;
@@ -919,22 +865,14 @@ void TfrmInheritZaglavljaStavke::mnuStornirajDokumentClick() {
     }
     if (!potvrdjen || id.isEmpty())
         return;
-    const QString s = status();
-    if ((s == QLatin1String("Z") || s == QLatin1String("K") || s == QLatin1String("R")) && srv.OtvoriDijalog)
+    if (StatusiKnjizenja::MozeStornirati(status()) && srv.OtvoriDijalog)
         srv.OtvoriDijalog(*this, QStringLiteral("StornirajDokument"), pitan ? iznos : 0);
 }
 
 void TfrmInheritZaglavljaStavke::mnuKonacniRacunKodStornoPredujmaClick() {
     const auto& srv = dokumentServisi();
-    const QString predujam =
-        srv.DohvatiPodatakKolone && qZaglavlja->FindField(QStringLiteral("DokumentFakturiranjaID"))
-            ? srv.DohvatiPodatakKolone(
-                  QStringLiteral("FakturiranjeDokumenti"), QStringLiteral("RacuniZaPredujam"),
-                  QStringLiteral("ID"),
-                  qZaglavlja->FieldByName(QStringLiteral("DokumentFakturiranjaID")).AsString())
-            : QString();
     ado::TField* fIznos = qZaglavlja->FindField(QStringLiteral("Iznos"));
-    if (predujam != QLatin1String("True") || !fIznos || !(fIznos->AsFloat() < 0)) {
+    if (!racunZaPredujam() || !fIznos || !(fIznos->AsFloat() < 0)) {
         ShowMessage(QStringLiteral(
             "Za generiranje konačnog računa, odabrani račun mora biti storno Računa za predujam"));
         return;
@@ -969,7 +907,7 @@ void TfrmInheritZaglavljaStavke::mnuPonistiStatusDokumentaClick() {
             return;
         }
     }
-    if (status() != QLatin1String("K"))
+    if (StatusiKnjizenja::MozePonistiti(status()))
         PostaviStatusKnjizenja(QString());
 }
 
@@ -987,11 +925,7 @@ void TfrmInheritZaglavljaStavke::mnuPreracunZbogKorekcijeClick() {
     ado::TField* klasa = qFilter->FindField(QStringLiteral("Klasa"));
     if (!ulazni || !klasa)
         Abort();
-    const QStringList dozvoljene =
-        ulazni->AsBoolean()
-            ? QStringList{"Primke proizvodnje", "Prijemni list", "Primke po prodajnoj cijeni", "Inventura"}
-            : QStringList{"Računi", "Gotovinski računi", "Prodaja", "Inventura"};
-    if (!dozvoljene.contains(klasa->AsString()))
+    if (!StatusiKnjizenja::KlasaZaPreracun(ulazni->AsBoolean(), klasa->AsString()))
         Abort();
     const bool entitet = srv.PodatakRadneOrganizacije &&
                          srv.PodatakRadneOrganizacije(QStringLiteral("RobnoOmoguciPreracunZbogKorekcije")) ==

@@ -1,10 +1,11 @@
 #pragma once
 
 #include "framework/TDBNavigator.h"
+#include "framework/PromjeneDokumenta.h"
+#include "framework/StatusKnjizenja.h"
 #include "framework/TfrmInheritZaglavljaStavkeOsnova.h"
 #include "platform/ado/TDataSet.h"
 
-#include <QColor>
 #include <QDateTime>
 #include <functional>
 
@@ -25,21 +26,12 @@ class TDBGrid;
 struct TDBGridCell;
 class TfrmInheritZaglavljaStavke;
 
-// What the document base uses of the shared business functions and of the sales screens.
-// The program fills these at start-up; until then documents are never seen as changed by
-// others and the commands that open other screens do nothing.
+// What the document base uses of the program's users, business entity and sales screens.
+// The program fills these at start-up; until then no right is granted and the commands
+// that open other screens do nothing. The document rules themselves (change times,
+// locked headers, posting statuses, numbering) are plain classes over the form's
+// connection: PromjeneDokumenta, StatusiKnjizenja, Brojac.
 struct DokumentServisi {
-    // PostojiZapisUTablici(table, "ID", ...): whether the row still exists.
-    std::function<bool(const QString& tablica, const QString& id)> PostojiZapis;
-    // DohvatiPodatakKolone(table, column, key column, key value).
-    std::function<QString(const QString& tablica, const QString& kolona, const QString& kljuc,
-                          const QString& vrijednost)>
-        DohvatiPodatakKolone;
-    // DokumentPromijenjenNakon(also the lines, header ID, header time, lines time).
-    std::function<bool(bool iStavke, const QString& id, const QDateTime& zaglavlje, const QDateTime& stavke)>
-        DokumentPromijenjenNakon;
-    // DohvatiVrijemePromjeneDokumenta(header flag, header ID).
-    std::function<QDateTime(bool zaglavlje, const QString& id)> DohvatiVrijemePromjeneDokumenta;
     // A column of the user's rights row (qPrava) as text ("True"/"False" for flags).
     std::function<QString(const QString& kolona)> PravoKorisnika;
     // A column of the current business entity's row.
@@ -52,19 +44,10 @@ struct DokumentServisi {
     // "KopirajDokument", "StornirajDokument" (with the storno amount), "GeneriranjeDokumentaProdaje",
     // "PreracunZbogKorekcije" (answers whether the recalculation ran to its end).
     std::function<bool(TfrmInheritZaglavljaStavke& form, const QString& dijalog, double iznos)> OtvoriDijalog;
+    // The program's switch "/NeProvjeravajRobnoUpdate": no goods document counts as changed.
+    bool NeProvjeravajRobnoUpdate = false;
 };
 DokumentServisi& dokumentServisi();
-
-// A posting status letter: its name, row colour, whether the document may be changed and
-// the message when not.
-struct StatusKnjizenja {
-    QChar oznaka;
-    const char* naziv;
-    QColor boja;
-    bool promjenaDozvoljena;
-    const char* poruka;
-};
-const StatusKnjizenja* StatusPoOznaci(const QString& oznaka);
 
 // The base of document screens with a header and lines, each edited in an entry panel:
 // a page of headers with a document-kind filter, a page of the current header's lines,
@@ -155,7 +138,15 @@ public:
     void qStavkePostError(ado::TDataSet& d, ado::EDatabaseError& e, ado::TDataAction& action) override;
 
 protected:
+    // The change-time and locked-header rules of goods documents over the form's
+    // connection, on the goods tables below.
+    PromjeneDokumenta Promjene() const;
+    PromjeneDokumenta::Vremena Zapamceno() const { return {fzZadnjeUpdateTime, fsZadnjeUpdateTime}; }
+
     QString TablicaStavke;
+    // The tables of goods documents that the change checks read.
+    QString TablicaRobnihZaglavlja = QStringLiteral("FakturiranjeZaglavlja");
+    QString TablicaRobnihStavki = QStringLiteral("FakturiranjeStavke");
     QString GridSearch;
     QString FTablicaZaglavlja;
     QString FTablicaStavki;
@@ -170,12 +161,20 @@ private:
     QString status() const;
     bool pravo(const QString& kolona) const;
     void odbij(const QString& poruka);
-    // Refuses the change when the stored header has meanwhile got a posting status.
-    void odbijAkoZakljucan(const QString& id);
+    // Refuses (message and abort) an operation that the goods document rules refuse.
+    void provjeriPromjene(PromjeneDokumenta::Operacija op, bool dozvoliZakljucano = false,
+                          bool bezUsporedbe = false);
+    // A new line takes its number under the lines counter's lock, in a transaction that
+    // ends when the line is saved, cancelled or refused by the database.
+    void numerirajStavku(ado::TDataSet& d);
+    void zavrsiNumeriranje(bool spremi);
     void logCommand(ado::TADOQuery* q, TNavigateBtn button, const QString& what);
     void bojaRetka(TDBGridCell& cell, bool zaglavlje);
+    // Whether the header's document kind is an advance-payment invoice kind.
+    bool racunZaPredujam() const;
 
     bool ShiftCtrl = false;
+    bool transakcijaNumeriranja_ = false;
 };
 
 } // namespace framework

@@ -26,17 +26,19 @@ public:
 
     TfrmTestRacuni(const QString& vrsta) : TfrmInheritZaglavljaStavke(nullptr, "Prodaja", vrsta) {
         setObjectName("frmTestRacuni");
+        TablicaRobnihZaglavlja = "TestRacuni";
+        TablicaRobnihStavki = "TestRacuniStavke";
         qFilter->SQL.SetText("SELECT ID, Naziv FROM TestVrste2 ORDER BY Naziv");
         qZaglavlja->SQL.SetText(
             "SELECT z.ID, z.VrstaID, z.Broj, z.StatusKnjizenjaID, s.Oznaka AS StatusKnjizenja, "
-            "z.RezerviraoKorisnik FROM TestRacuni z LEFT JOIN StatusiKnjizenja s ON s.ID = "
+            "z.RezerviraoKorisnik, z.UpdateTime FROM TestRacuni z LEFT JOIN StatusiKnjizenja s ON s.ID = "
             "z.StatusKnjizenjaID WHERE z.VrstaID = :VrstaID ORDER BY z.Broj");
         qZaglavlja->BeforeOpen = [this](ado::TDataSet&) {
             qZaglavlja->Parameters.ParamByName("VrstaID").SetValue(
                 qFilter->IsEmpty() ? QVariant() : qFilter->FieldByName("ID").Value(), ado::ftGuid);
         };
         qStavke->SQL.SetText(
-            "SELECT ID, ZaglavljeID, RedniBroj, Artikl FROM TestRacuniStavke WHERE ZaglavljeID = :ID "
+            "SELECT ID, ZaglavljeID, RedniBroj, Artikl, UpdateTime FROM TestRacuniStavke WHERE ZaglavljeID = :ID "
             "ORDER BY RedniBroj");
         auto* z = new QFormLayout(pnlZaglavljaUnos);
         edtBroj = new TDBEdit(pnlZaglavljaUnos);
@@ -63,10 +65,10 @@ protected:
             "CREATE TABLE IF NOT EXISTS TestVrste2 (ID uuid PRIMARY KEY, Naziv citext NOT NULL);"
             "CREATE TABLE IF NOT EXISTS TestRacuni (ID uuid PRIMARY KEY, VrstaID uuid, Broj integer NOT "
             "NULL, "
-            "StatusKnjizenjaID uuid, RezerviraoKorisnik citext);"
+            "StatusKnjizenjaID uuid, RezerviraoKorisnik citext, UpdateTime timestamp);"
             "CREATE TABLE IF NOT EXISTS TestRacuniStavke (ID uuid PRIMARY KEY, ZaglavljeID uuid, RedniBroj "
             "integer, "
-            "Artikl citext NOT NULL)");
+            "Artikl citext NOT NULL, UpdateTime timestamp, UNIQUE (ZaglavljeID, RedniBroj))");
     }
     void SetUp() override {
         testsupport::connMain().Execute(
@@ -77,14 +79,14 @@ protected:
             "('{C0000000-0000-0000-0000-00000000000A}', 'R', 'Rezerviran dokument');"
             "INSERT INTO TestVrste2 VALUES ('{B0000000-0000-0000-0000-000000000001}', 'Račun');"
             "INSERT INTO TestRacuni VALUES ('{D0000000-0000-0000-0000-000000000001}', "
-            "'{B0000000-0000-0000-0000-000000000001}', 1, NULL, NULL);"
+            "'{B0000000-0000-0000-0000-000000000001}', 1, NULL, NULL, '2026-03-15 10:00:00');"
             "INSERT INTO TestRacuniStavke VALUES "
             "('{E0000000-0000-0000-0000-000000000001}', '{D0000000-0000-0000-0000-000000000001}', 1, "
-            "'Vijak'),"
+            "'Vijak', '2026-03-15 09:00:00'),"
             "('{E0000000-0000-0000-0000-000000000002}', '{D0000000-0000-0000-0000-000000000001}', 2, "
-            "'Matica'),"
+            "'Matica', '2026-03-15 09:00:00'),"
             "('{E0000000-0000-0000-0000-000000000003}', '{D0000000-0000-0000-0000-000000000001}', 3, "
-            "'Podloška')");
+            "'Podloška', '2026-03-15 09:00:00')");
     }
     void open(const QString& vrsta = "Račun") {
         form = CreateForm<TfrmTestRacuni>(vrsta);
@@ -215,40 +217,58 @@ TEST_F(DocumentForm, PostingStatusLifecycle) {
     EXPECT_THROW(form->PostaviStatusKnjizenja("Q"), std::invalid_argument);
 }
 
+// Another workstation works on the same goods document through its own connection.
 TEST_F(DocumentForm, GoodsDocumentsRefuseWhatOthersChangedOrClosed) {
-    QString storedStatus;
-    bool changed = false;
-    auto& srv = dokumentServisi();
-    srv.DohvatiPodatakKolone = [&](const QString& t, const QString& k, const QString&, const QString&) {
-        return t == "FakturiranjeZaglavlja" && k == "StatusKnjizenjaID" ? storedStatus : QString();
-    };
-    srv.DokumentPromijenjenNakon = [&](bool, const QString&, const QDateTime&, const QDateTime&) {
-        return changed;
-    };
+    auto drugi = testsupport::newConnection();
+    const QString dokument = "'{D0000000-0000-0000-0000-000000000001}'";
     open();
     form->RobnoKnjizenjeFakturiranjeZaglavljaStavke = true;
+    key(Qt::Key_F5); // reads the document's change times
     form->btnStavkeClick();
-    storedStatus = "{C0000000-0000-0000-0000-00000000000B}";
+    drugi->Execute("UPDATE TestRacuni SET StatusKnjizenjaID = '{C0000000-0000-0000-0000-00000000000B}' WHERE ID = " +
+                   dokument);
     key(Qt::Key_Plus);
     EXPECT_EQ(seam.lastText(),
               "Ne možete ažurirati dokument jer je u međuvremenu zaključan.\r\nOsvježite podatke.");
-    storedStatus.clear();
-    changed = true;
+    drugi->Execute("UPDATE TestRacuni SET StatusKnjizenjaID = NULL WHERE ID = " + dokument);
+    drugi->Execute("UPDATE TestRacuniStavke SET UpdateTime = clock_timestamp() WHERE Artikl = 'Matica'");
     key(Qt::Key_Plus);
     EXPECT_EQ(seam.lastText(),
               "Ne možete dodavati podatke jer su u međuvremenu mijenjani.\r\nOsvježite podatke.");
+    drugi->Execute("UPDATE TestRacuni SET UpdateTime = '2026-03-15 10:00:01' WHERE ID = " + dokument);
     key(Qt::Key_Asterisk, Qt::KeypadModifier);
     EXPECT_EQ(seam.lastText(),
               "Ne možete ažurirati podatke jer su u međuvremenu mijenjani.\r\nOsvježite podatke.");
     EXPECT_EQ(form->qStavke->State(), ado::dsBrowse);
-    changed = false;
+    key(Qt::Key_F5);
     key(Qt::Key_Asterisk, Qt::KeypadModifier);
-    EXPECT_EQ(form->qStavke->State(), ado::dsEdit);
-    changed = true;
+    EXPECT_EQ(form->qStavke->State(), ado::dsEdit) << "after F5 the edit goes through";
+    drugi->Execute("UPDATE TestRacuniStavke SET UpdateTime = clock_timestamp() WHERE Artikl = 'Vijak'");
     key(Qt::Key_F12);
     EXPECT_EQ(seam.lastText(),
               "Ne možete spremiti podatke jer su u međuvremenu mijenjani.\r\nOsvježite podatke.");
     EXPECT_EQ(form->qStavke->State(), ado::dsEdit);
+}
+
+TEST_F(DocumentForm, ALineNumberTakenMeanwhileGivesWayToTheNext) {
+    auto drugi = testsupport::newConnection();
+    open();
+    form->btnStavkeClick();
+    key(Qt::Key_Plus);
+    ASSERT_EQ(form->qStavke->FieldByName("RedniBroj").AsInteger(), 4);
+    drugi->Execute("INSERT INTO TestRacuniStavke VALUES (gen_random_uuid(), "
+                   "'{D0000000-0000-0000-0000-000000000001}', 4, 'Zakovica', clock_timestamp())");
+    QTest::keyClicks(form->edtArtikl, "Klin");
+    key(Qt::Key_F12);
+    EXPECT_EQ(form->qStavke->State(), ado::dsBrowse);
+    EXPECT_EQ(scalar("SELECT RedniBroj FROM TestRacuniStavke WHERE Artikl = 'Klin'").toInt(), 5);
+    EXPECT_FALSE(testsupport::connMain().InTransaction()) << "the numbering transaction ended with the save";
+    // A line refused by the database gives its number and the counter back.
+    key(Qt::Key_Plus);
+    EXPECT_EQ(form->qStavke->FieldByName("RedniBroj").AsInteger(), 6);
+    key(Qt::Key_F12); // Artikl is required
+    EXPECT_NE(form->qStavke->State(), ado::dsBrowse);
+    EXPECT_FALSE(testsupport::connMain().InTransaction()) << "the counter is not held while the user corrects";
 }
 
 TEST_F(DocumentForm, StatusLettersKnowTheirRules) {

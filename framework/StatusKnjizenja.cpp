@@ -1,0 +1,161 @@
+#include "framework/StatusKnjizenja.h"
+
+#include "framework/FormHelpers.h"
+#include "framework/NumberText.h"
+#include "framework/Upit.h"
+#include "platform/ado/TADOConnection.h"
+#include "platform/ado/TADOQuery.h"
+
+#include <QStringList>
+
+namespace framework {
+
+namespace {
+
+const StatusKnjizenja kStatusiKnjizenja[] = {
+    {'K', "Knjižen u financijsko knjigovodstvo", QColor(198, 215, 255), false,
+     "Dokument se ne može mijenjati jer je proknjižen u financijsko knjigovodstvo."},
+    {'Z', "Zaključen dokument", QColor(198, 255, 199), false,
+     "Dokument se ne može mijenjati jer je zaključen."},
+    {'F', "Fakturiran dokument", QColor(128, 255, 255), false,
+     "Dokument se ne može mijenjati jer je fakturiran."},
+    {'O', "Obrađeni dokument", QColor(255, 219, 113), false, "Dokument se ne može mijenjati jer je obrađen."},
+    {'A', "Automatski generirana temeljnica", QColor(204, 255, 255), false,
+     "Dokument se ne može mijenjati jer je automatski generirana temeljnica."},
+    {'R', "Rezerviran dokument", QColor(255, 252, 198), true, ""},
+    {'S', "Storniran dokument", QColor(255, 198, 198), true, ""},
+    {'P', "Programski generiran dokument", QColor(255, 187, 113), true, ""},
+    {'G', "Predmet u garanciji", QColor(255, 187, 113), true, ""},
+    {'X', "Neisplativo", QColor(255, 192, 255), true, ""},
+};
+
+bool je(const QString& oznaka, const char* jedno) {
+    return oznaka.compare(QLatin1String(jedno), Qt::CaseInsensitive) == 0;
+}
+
+} // namespace
+
+const StatusKnjizenja* StatusPoOznaci(const QString& oznaka) {
+    if (oznaka.size() != 1)
+        return nullptr;
+    for (const StatusKnjizenja& s : kStatusiKnjizenja)
+        if (s.oznaka == oznaka[0])
+            return &s;
+    return nullptr;
+}
+
+QString StatusiKnjizenja::IDStatusa(const QString& oznaka) {
+    if (oznaka.isEmpty())
+        return {};
+    const StatusKnjizenja* s = StatusPoOznaci(oznaka);
+    if (!s)
+        throw std::invalid_argument("Unknown posting status letter");
+    const QString naziv = QString::fromUtf8(s->naziv);
+    // Two connections adding the same letter at once wait for each other.
+    const bool vlastita = !conn_.InTransaction();
+    if (vlastita)
+        conn_.BeginTrans();
+    try {
+        ado::TADOQuery q(nullptr, QStringLiteral("qStatusiKnjizenja"));
+        q.SetConnection(&conn_);
+        try {
+            Izvrsi(conn_, QStringLiteral("SELECT pg_advisory_xact_lock(hashtextextended(:k, 0))"),
+                   {{QStringLiteral("k"), QStringLiteral("statusiknjizenja|") + oznaka}});
+            q.SQL.SetText(QStringLiteral("SELECT ID, Oznaka, Naziv FROM StatusiKnjizenja WHERE Oznaka = :Oznaka"));
+            q.Parameters.ParamByName(QStringLiteral("Oznaka")).SetValue(oznaka);
+            q.Open();
+        } catch (const ado::EDatabaseError& e) {
+            throw EStatusKnjizenja(EStatusKnjizenja::Dohvat, e.message());
+        }
+        QString id;
+        if (q.IsEmpty()) {
+            id = NoviGUID();
+            try {
+                Izvrsi(conn_, QStringLiteral("INSERT INTO StatusiKnjizenja (ID, Oznaka, Naziv) VALUES (:ID, :Oznaka, :Naziv)"),
+                       {{QStringLiteral("ID"), id}, {QStringLiteral("Oznaka"), oznaka}, {QStringLiteral("Naziv"), naziv}});
+            } catch (const ado::EDatabaseError& e) {
+                throw EStatusKnjizenja(EStatusKnjizenja::Dodavanje, e.message());
+            }
+        } else {
+            id = q.FieldByName(QStringLiteral("ID")).AsString();
+            if (q.FieldByName(QStringLiteral("Naziv")).AsString() != naziv) {
+                try {
+                    Izvrsi(conn_, QStringLiteral("UPDATE StatusiKnjizenja SET Naziv = :Naziv WHERE ID = :ID"),
+                           {{QStringLiteral("ID"), id}, {QStringLiteral("Naziv"), naziv}});
+                } catch (const ado::EDatabaseError& e) {
+                    throw EStatusKnjizenja(EStatusKnjizenja::Azuriranje, e.message());
+                }
+            }
+        }
+        if (vlastita)
+            conn_.CommitTrans();
+        return id;
+    } catch (...) {
+        if (vlastita && conn_.InTransaction())
+            conn_.RollbackTrans();
+        throw;
+    }
+}
+
+QString StatusiKnjizenja::OznakaZaglavlja(const QString& tablica, const QString& id) {
+    if (id.isEmpty())
+        return {};
+    return Skalar(conn_,
+                  QStringLiteral("SELECT s.Oznaka FROM %1 z JOIN StatusiKnjizenja s ON s.ID = z.StatusKnjizenjaID "
+                                 "WHERE z.ID = :ID")
+                      .arg(Identifikator(tablica)),
+                  {{QStringLiteral("ID"), id}})
+        .toString()
+        .toUpper();
+}
+
+bool StatusiKnjizenja::PostaviStatus(const QString& tablica, const QString& id, const QString& oznaka) {
+    Identifikator(tablica);
+    if (id.isEmpty())
+        return false;
+    const QString status = IDStatusa(oznaka);
+    try {
+        return Izvrsi(conn_, QStringLiteral("UPDATE %1 SET StatusKnjizenjaID = :S WHERE ID = :ID").arg(tablica),
+                      {{QStringLiteral("ID"), id}, {QStringLiteral("S"), status.isEmpty() ? QVariant() : status}}) > 0;
+    } catch (const ado::EDatabaseError& e) {
+        throw EStatusKnjizenja(EStatusKnjizenja::Zaglavlje, e.message());
+    }
+}
+
+bool StatusiKnjizenja::MozeZakljuciti(const QString& oznaka) {
+    return oznaka.isEmpty() || je(oznaka, "R");
+}
+
+bool StatusiKnjizenja::MozeRezervirati(const QString& oznaka) {
+    return oznaka.isEmpty();
+}
+
+bool StatusiKnjizenja::MozePreuzeti(const QString& oznaka) {
+    return je(oznaka, "R");
+}
+
+bool StatusiKnjizenja::MozePonistiti(const QString& oznaka) {
+    return !je(oznaka, "K");
+}
+
+bool StatusiKnjizenja::MozeStornirati(const QString& oznaka) {
+    return je(oznaka, "Z") || je(oznaka, "K") || je(oznaka, "R");
+}
+
+QString StatusiKnjizenja::ZabranaPromjene(const QString& oznaka) {
+    const StatusKnjizenja* s = StatusPoOznaci(oznaka.toUpper());
+    return s && !s->promjenaDozvoljena ? QString::fromUtf8(s->poruka) : QString();
+}
+
+double StatusiKnjizenja::NajveciStornoPredujma(double predujmovi, double iznos) {
+    return RoundTo(2, RoundTo(2, predujmovi) + RoundTo(2, iznos));
+}
+
+bool StatusiKnjizenja::KlasaZaPreracun(bool ulazni, const QString& klasa) {
+    static const QStringList ulazne{"Primke proizvodnje", "Prijemni list", "Primke po prodajnoj cijeni",
+                                    "Inventura"};
+    static const QStringList izlazne{"Računi", "Gotovinski računi", "Prodaja", "Inventura"};
+    return (ulazni ? ulazne : izlazne).contains(klasa);
+}
+
+} // namespace framework

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <QChar>
+#include <QColor>
+#include <QString>
+#include <stdexcept>
+
+namespace ado {
+class TADOConnection;
+}
+
+namespace framework {
+
+// A posting status letter: its name, row colour, whether the document may be changed and
+// the message when not.
+struct StatusKnjizenja {
+    QChar oznaka;
+    const char* naziv;
+    QColor boja;
+    bool promjenaDozvoljena;
+    const char* poruka;
+};
+const StatusKnjizenja* StatusPoOznaci(const QString& oznaka);
+
+// A failed step of keeping the status code table right; the screens word their own message.
+class EStatusKnjizenja : public std::runtime_error {
+public:
+    enum Korak { Dohvat, Dodavanje, Azuriranje, Zaglavlje };
+    EStatusKnjizenja(Korak korak, const QString& greska)
+        : std::runtime_error(greska.toStdString()), korak(korak), greska(greska) {}
+    Korak korak;
+    QString greska;
+};
+
+// The posting status of document headers over one connection: the code table, the stored
+// letter of a header, the moves the document commands may make, and the writing of a
+// status. A screen, a server thread or a generator use it alike.
+class StatusiKnjizenja {
+public:
+    explicit StatusiKnjizenja(ado::TADOConnection& conn) : conn_(conn) {}
+
+    // The ID of the letter's row of StatusiKnjizenja: a missing row is added and a row
+    // whose name differs from the letter's name gets it back. Empty for the empty letter.
+    // An unknown letter raises std::invalid_argument, a database failure EStatusKnjizenja.
+    QString IDStatusa(const QString& oznaka);
+    // The stored letter of a header (upper case), empty when it has none or is missing.
+    QString OznakaZaglavlja(const QString& tablica, const QString& id);
+    // Sets (or, with the empty letter, clears) the stored status of a header; false when
+    // the header does not exist.
+    bool PostaviStatus(const QString& tablica, const QString& id, const QString& oznaka);
+
+    // Moves the commands make, by the current letter:
+    static bool MozeZakljuciti(const QString& oznaka);     // none or R -> Z
+    static bool MozeRezervirati(const QString& oznaka);    // none -> R
+    static bool MozePreuzeti(const QString& oznaka);       // R: take the reservation over
+    static bool MozePonistiti(const QString& oznaka);      // the menu clears all but K
+    static bool MozeStornirati(const QString& oznaka);     // storno of Z, K or R
+    // The message that forbids changing a document with this letter, empty when allowed.
+    static QString ZabranaPromjene(const QString& oznaka);
+    // The highest storno amount of an advance-payment invoice: its advances and amount,
+    // each rounded to cents, summed and rounded again.
+    static double NajveciStornoPredujma(double predujmovi, double iznos);
+    // Whether a document kind's class may be recalculated after a price correction.
+    static bool KlasaZaPreracun(bool ulazni, const QString& klasa);
+
+private:
+    ado::TADOConnection& conn_;
+};
+
+} // namespace framework

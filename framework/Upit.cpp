@@ -1,0 +1,40 @@
+#include "framework/Upit.h"
+
+#include "platform/ado/TADOQuery.h"
+
+#include <QRegularExpression>
+#include <stdexcept>
+
+namespace framework {
+
+namespace {
+void postavi(ado::TADOQuery& q, const QString& sql, std::initializer_list<Vrijednost> vrijednosti) {
+    q.SQL.SetText(sql);
+    for (const Vrijednost& v : vrijednosti)
+        q.Parameters.ParamByName(v.first).SetValue(v.second);
+}
+} // namespace
+
+QVariant Skalar(ado::TADOConnection& conn, const QString& sql, std::initializer_list<Vrijednost> vrijednosti) {
+    ado::TADOQuery q(nullptr, QStringLiteral("qSkalar"));
+    q.SetConnection(&conn);
+    postavi(q, sql, vrijednosti);
+    q.Open();
+    return q.IsEmpty() ? QVariant() : q.Fields(0).Value();
+}
+
+int Izvrsi(ado::TADOConnection& conn, const QString& sql, std::initializer_list<Vrijednost> vrijednosti) {
+    ado::TADOQuery q(nullptr, QStringLiteral("qIzvrsi"));
+    q.SetConnection(&conn);
+    postavi(q, sql, vrijednosti);
+    return q.ExecSQL();
+}
+
+const QString& Identifikator(const QString& ime) {
+    static const QRegularExpression plain(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
+    if (!plain.match(ime).hasMatch())
+        throw std::invalid_argument("Not a plain SQL identifier: " + ime.toStdString());
+    return ime;
+}
+
+} // namespace framework

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+#include <QVariant>
+#include <initializer_list>
+#include <utility>
+
+namespace ado {
+class TADOConnection;
+}
+
+namespace framework {
+
+// One ":name" value of a statement.
+using Vrijednost = std::pair<QString, QVariant>;
+
+// Runs a statement with ":name" parameters on a connection and gives the first column of
+// its first row (a null QVariant when there is no row). Values go only through parameters.
+QVariant Skalar(ado::TADOConnection& conn, const QString& sql, std::initializer_list<Vrijednost> vrijednosti = {});
+// Runs a statement that returns no rows; the number of rows it touched.
+int Izvrsi(ado::TADOConnection& conn, const QString& sql, std::initializer_list<Vrijednost> vrijednosti = {});
+// Throws std::invalid_argument unless the text is a plain SQL identifier (table or column
+// names that code puts into a statement's text).
+const QString& Identifikator(const QString& ime);
+
+} // namespace framework
