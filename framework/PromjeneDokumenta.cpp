@@ -18,7 +18,8 @@ bool kasnije(const QDateTime& pohranjeno, const QDateTime& zapamceno) {
 }
 } // namespace
 
-PromjeneDokumenta::PromjeneDokumenta(ado::TADOConnection& conn, QString tablicaZaglavlja, QString tablicaStavki)
+PromjeneDokumenta::PromjeneDokumenta(ado::TADOConnection& conn, QString tablicaZaglavlja,
+                                     QString tablicaStavki)
     : conn_(conn), zaglavlja_(std::move(tablicaZaglavlja)), stavki_(std::move(tablicaStavki)) {
     Identifikator(zaglavlja_);
     Identifikator(stavki_);
@@ -27,8 +28,9 @@ PromjeneDokumenta::PromjeneDokumenta(ado::TADOConnection& conn, QString tablicaZ
 QDateTime PromjeneDokumenta::VrijemePromjene(bool zaglavlje, const QString& id) const {
     if (id.isEmpty() || Iskljuceno)
         return {};
-    const QString sql = zaglavlje ? QStringLiteral("SELECT UpdateTime FROM %1 WHERE ID = :ID").arg(zaglavlja_)
-                                  : QStringLiteral("SELECT MAX(UpdateTime) FROM %1 WHERE ZaglavljeID = :ID").arg(stavki_);
+    const QString sql =
+        zaglavlje ? QStringLiteral("SELECT UpdateTime FROM %1 WHERE ID = :ID").arg(zaglavlja_)
+                  : QStringLiteral("SELECT MAX(UpdateTime) FROM %1 WHERE ZaglavljeID = :ID").arg(stavki_);
     return Skalar(conn_, sql, {{QStringLiteral("ID"), id}}).toDateTime();
 }
 
@@ -47,7 +49,8 @@ bool PromjeneDokumenta::PromijenjenNakon(bool iStavke, const QString& id, const 
 bool PromjeneDokumenta::Postoji(bool zaglavlje, const QString& id) const {
     if (id.isEmpty())
         return false;
-    return !Skalar(conn_, QStringLiteral("SELECT 1 FROM %1 WHERE ID = :ID").arg(zaglavlje ? zaglavlja_ : stavki_),
+    return !Skalar(conn_,
+                   QStringLiteral("SELECT 1 FROM %1 WHERE ID = :ID").arg(zaglavlje ? zaglavlja_ : stavki_),
                    {{QStringLiteral("ID"), id}})
                 .isNull();
 }

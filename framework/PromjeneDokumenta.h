@@ -57,8 +57,9 @@ public:
     // The refusal of an operation, worded for the user, or empty when it may go on.
     // dozvoliZakljucano lets a header be saved although its stored status is set;
     // bezUsporedbe skips the header-time comparison of a header edit.
-    QString Provjeri(Operacija op, const QString& zaglavljeID, const QString& stavkaID, const Vremena& zapamceno,
-                     bool dozvoliZakljucano = false, bool bezUsporedbe = false) const;
+    QString Provjeri(Operacija op, const QString& zaglavljeID, const QString& stavkaID,
+                     const Vremena& zapamceno, bool dozvoliZakljucano = false,
+                     bool bezUsporedbe = false) const;
 
 private:
     ado::TADOConnection& conn_;

@@ -61,7 +61,8 @@ QString StatusiKnjizenja::IDStatusa(const QString& oznaka) {
         try {
             Izvrsi(conn_, QStringLiteral("SELECT pg_advisory_xact_lock(hashtextextended(:k, 0))"),
                    {{QStringLiteral("k"), QStringLiteral("statusiknjizenja|") + oznaka}});
-            q.SQL.SetText(QStringLiteral("SELECT ID, Oznaka, Naziv FROM StatusiKnjizenja WHERE Oznaka = :Oznaka"));
+            q.SQL.SetText(
+                QStringLiteral("SELECT ID, Oznaka, Naziv FROM StatusiKnjizenja WHERE Oznaka = :Oznaka"));
             q.Parameters.ParamByName(QStringLiteral("Oznaka")).SetValue(oznaka);
             q.Open();
         } catch (const ado::EDatabaseError& e) {
@@ -71,8 +72,12 @@ QString StatusiKnjizenja::IDStatusa(const QString& oznaka) {
         if (q.IsEmpty()) {
             id = NoviGUID();
             try {
-                Izvrsi(conn_, QStringLiteral("INSERT INTO StatusiKnjizenja (ID, Oznaka, Naziv) VALUES (:ID, :Oznaka, :Naziv)"),
-                       {{QStringLiteral("ID"), id}, {QStringLiteral("Oznaka"), oznaka}, {QStringLiteral("Naziv"), naziv}});
+                Izvrsi(conn_,
+                       QStringLiteral(
+                           "INSERT INTO StatusiKnjizenja (ID, Oznaka, Naziv) VALUES (:ID, :Oznaka, :Naziv)"),
+                       {{QStringLiteral("ID"), id},
+                        {QStringLiteral("Oznaka"), oznaka},
+                        {QStringLiteral("Naziv"), naziv}});
             } catch (const ado::EDatabaseError& e) {
                 throw EStatusKnjizenja(EStatusKnjizenja::Dodavanje, e.message());
             }
@@ -101,8 +106,9 @@ QString StatusiKnjizenja::OznakaZaglavlja(const QString& tablica, const QString&
     if (id.isEmpty())
         return {};
     return Skalar(conn_,
-                  QStringLiteral("SELECT s.Oznaka FROM %1 z JOIN StatusiKnjizenja s ON s.ID = z.StatusKnjizenjaID "
-                                 "WHERE z.ID = :ID")
+                  QStringLiteral(
+                      "SELECT s.Oznaka FROM %1 z JOIN StatusiKnjizenja s ON s.ID = z.StatusKnjizenjaID "
+                      "WHERE z.ID = :ID")
                       .arg(Identifikator(tablica)),
                   {{QStringLiteral("ID"), id}})
         .toString()
@@ -115,8 +121,10 @@ bool StatusiKnjizenja::PostaviStatus(const QString& tablica, const QString& id, 
         return false;
     const QString status = IDStatusa(oznaka);
     try {
-        return Izvrsi(conn_, QStringLiteral("UPDATE %1 SET StatusKnjizenjaID = :S WHERE ID = :ID").arg(tablica),
-                      {{QStringLiteral("ID"), id}, {QStringLiteral("S"), status.isEmpty() ? QVariant() : status}}) > 0;
+        return Izvrsi(conn_,
+                      QStringLiteral("UPDATE %1 SET StatusKnjizenjaID = :S WHERE ID = :ID").arg(tablica),
+                      {{QStringLiteral("ID"), id},
+                       {QStringLiteral("S"), status.isEmpty() ? QVariant() : status}}) > 0;
     } catch (const ado::EDatabaseError& e) {
         throw EStatusKnjizenja(EStatusKnjizenja::Zaglavlje, e.message());
     }

@@ -50,11 +50,11 @@ public:
     bool PostaviStatus(const QString& tablica, const QString& id, const QString& oznaka);
 
     // Moves the commands make, by the current letter:
-    static bool MozeZakljuciti(const QString& oznaka);     // none or R -> Z
-    static bool MozeRezervirati(const QString& oznaka);    // none -> R
-    static bool MozePreuzeti(const QString& oznaka);       // R: take the reservation over
-    static bool MozePonistiti(const QString& oznaka);      // the menu clears all but K
-    static bool MozeStornirati(const QString& oznaka);     // storno of Z, K or R
+    static bool MozeZakljuciti(const QString& oznaka);  // none or R -> Z
+    static bool MozeRezervirati(const QString& oznaka); // none -> R
+    static bool MozePreuzeti(const QString& oznaka);    // R: take the reservation over
+    static bool MozePonistiti(const QString& oznaka);   // the menu clears all but K
+    static bool MozeStornirati(const QString& oznaka);  // storno of Z, K or R
     // The message that forbids changing a document with this letter, empty when allowed.
     static QString ZabranaPromjene(const QString& oznaka);
     // The highest storno amount of an advance-payment invoice: its advances and amount,

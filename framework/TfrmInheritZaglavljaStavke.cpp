@@ -302,8 +302,8 @@ void TfrmInheritZaglavljaStavke::provjeriPromjene(PromjeneDokumenta::Operacija o
                                                   bool bezUsporedbe) {
     if (!RobnoKnjizenjeFakturiranjeZaglavljaStavke)
         return;
-    const QString poruka =
-        Promjene().Provjeri(op, idOf(qZaglavlja), idOf(qStavke), Zapamceno(), dozvoliZakljucano, bezUsporedbe);
+    const QString poruka = Promjene().Provjeri(op, idOf(qZaglavlja), idOf(qStavke), Zapamceno(),
+                                               dozvoliZakljucano, bezUsporedbe);
     if (!poruka.isEmpty())
         odbij(poruka);
 }
@@ -482,7 +482,8 @@ void TfrmInheritZaglavljaStavke::numerirajStavku(ado::TDataSet& d) {
         transakcijaNumeriranja_ = true;
     }
     try {
-        const Brojac brojac(TablicaStavke, QStringLiteral("RedniBroj"), {{QStringLiteral("ZaglavljeID"), header}});
+        const Brojac brojac(TablicaStavke, QStringLiteral("RedniBroj"),
+                            {{QStringLiteral("ZaglavljeID"), header}});
         const int sljedeci = brojac.Sljedeci(*conn);
         ado::TField& f = d.FieldByName(QStringLiteral("RedniBroj"));
         // The number shown since the insert stays unless another user has meanwhile saved
@@ -490,7 +491,8 @@ void TfrmInheritZaglavljaStavke::numerirajStavku(ado::TDataSet& d) {
         const bool zauzet =
             !f.IsNull() &&
             !Skalar(*conn,
-                    QStringLiteral("SELECT 1 FROM %1 WHERE ZaglavljeID = :Z AND RedniBroj = :B").arg(TablicaStavke),
+                    QStringLiteral("SELECT 1 FROM %1 WHERE ZaglavljeID = :Z AND RedniBroj = :B")
+                        .arg(TablicaStavke),
                     {{QStringLiteral("Z"), header}, {QStringLiteral("B"), f.AsInteger()}})
                  .isNull();
         if (f.IsNull() || zauzet)
@@ -578,7 +580,8 @@ void TfrmInheritZaglavljaStavke::qStavkePostError(ado::TDataSet& d, ado::EDataba
 int TfrmInheritZaglavljaStavke::DohvatiRedniBroj(const QString& tablica_id) {
     try {
         ado::TADOConnection* conn = shellHooks().connMain ? shellHooks().connMain : qStavke->Connection();
-        return Brojac(TablicaStavke, QStringLiteral("RedniBroj"), {{QStringLiteral("ZaglavljeID"), tablica_id}})
+        return Brojac(TablicaStavke, QStringLiteral("RedniBroj"),
+                      {{QStringLiteral("ZaglavljeID"), tablica_id}})
             .Najveci(*conn);
     } catch (const std::exception&) {
         return 0;
@@ -591,7 +594,8 @@ void TfrmInheritZaglavljaStavke::ProvjeriIzmjeneUBazi(const QString& zaglavljeID
             return;
         ado::TField* f = q->FindField(QStringLiteral("UpdateTime"));
         const QVariant stored =
-            Skalar(*q->Connection(), QStringLiteral("SELECT UpdateTime FROM %1 WHERE ID = :ID").arg(Identifikator(tablica)),
+            Skalar(*q->Connection(),
+                   QStringLiteral("SELECT UpdateTime FROM %1 WHERE ID = :ID").arg(Identifikator(tablica)),
                    {{QStringLiteral("ID"), id}});
         if (f && stored.toDateTime() != f->AsDateTime()) {
             q->DisableControls();
@@ -709,9 +713,10 @@ void TfrmInheritZaglavljaStavke::PostaviStatusKnjizenja(const QString& Oznaka) {
     try {
         statusID = StatusiKnjizenja(*qZaglavlja->Connection()).IDStatusa(Oznaka);
     } catch (const EStatusKnjizenja& e) {
-        const char* uvod = e.korak == EStatusKnjizenja::Dodavanje     ? "Nije moguće dodavanje novog statusa knjiženja. "
-                           : e.korak == EStatusKnjizenja::Azuriranje ? "Nije moguće ažuriranje statusa knjiženja. "
-                                                                      : "Nije moguć dohvat statusa knjiženja. ";
+        const char* uvod =
+            e.korak == EStatusKnjizenja::Dodavanje    ? "Nije moguće dodavanje novog statusa knjiženja. "
+            : e.korak == EStatusKnjizenja::Azuriranje ? "Nije moguće ažuriranje statusa knjiženja. "
+                                                      : "Nije moguć dohvat statusa knjiženja. ";
         odbij(QString::fromUtf8(uvod) + QStringLiteral("\r\n\r\n") + e.greska);
     }
     qStatusiKnjizenja->SQL.SetText(

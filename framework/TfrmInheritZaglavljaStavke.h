@@ -1,8 +1,8 @@
 #pragma once
 
-#include "framework/TDBNavigator.h"
 #include "framework/PromjeneDokumenta.h"
 #include "framework/StatusKnjizenja.h"
+#include "framework/TDBNavigator.h"
 #include "framework/TfrmInheritZaglavljaStavkeOsnova.h"
 #include "platform/ado/TDataSet.h"
 

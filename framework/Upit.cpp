@@ -15,7 +15,8 @@ void postavi(ado::TADOQuery& q, const QString& sql, std::initializer_list<Vrijed
 }
 } // namespace
 
-QVariant Skalar(ado::TADOConnection& conn, const QString& sql, std::initializer_list<Vrijednost> vrijednosti) {
+QVariant Skalar(ado::TADOConnection& conn, const QString& sql,
+                std::initializer_list<Vrijednost> vrijednosti) {
     ado::TADOQuery q(nullptr, QStringLiteral("qSkalar"));
     q.SetConnection(&conn);
     postavi(q, sql, vrijednosti);

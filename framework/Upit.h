@@ -16,7 +16,8 @@ using Vrijednost = std::pair<QString, QVariant>;
 
 // Runs a statement with ":name" parameters on a connection and gives the first column of
 // its first row (a null QVariant when there is no row). Values go only through parameters.
-QVariant Skalar(ado::TADOConnection& conn, const QString& sql, std::initializer_list<Vrijednost> vrijednosti = {});
+QVariant Skalar(ado::TADOConnection& conn, const QString& sql,
+                std::initializer_list<Vrijednost> vrijednosti = {});
 // Runs a statement that returns no rows; the number of rows it touched.
 int Izvrsi(ado::TADOConnection& conn, const QString& sql, std::initializer_list<Vrijednost> vrijednosti = {});
 // Throws std::invalid_argument unless the text is a plain SQL identifier (table or column

@@ -37,9 +37,9 @@ public:
             qZaglavlja->Parameters.ParamByName("VrstaID").SetValue(
                 qFilter->IsEmpty() ? QVariant() : qFilter->FieldByName("ID").Value(), ado::ftGuid);
         };
-        qStavke->SQL.SetText(
-            "SELECT ID, ZaglavljeID, RedniBroj, Artikl, UpdateTime FROM TestRacuniStavke WHERE ZaglavljeID = :ID "
-            "ORDER BY RedniBroj");
+        qStavke->SQL.SetText("SELECT ID, ZaglavljeID, RedniBroj, Artikl, UpdateTime FROM TestRacuniStavke "
+                             "WHERE ZaglavljeID = :ID "
+                             "ORDER BY RedniBroj");
         auto* z = new QFormLayout(pnlZaglavljaUnos);
         edtBroj = new TDBEdit(pnlZaglavljaUnos);
         edtBroj->SetDataSource(dsZaglavlja);
@@ -225,8 +225,9 @@ TEST_F(DocumentForm, GoodsDocumentsRefuseWhatOthersChangedOrClosed) {
     form->RobnoKnjizenjeFakturiranjeZaglavljaStavke = true;
     key(Qt::Key_F5); // reads the document's change times
     form->btnStavkeClick();
-    drugi->Execute("UPDATE TestRacuni SET StatusKnjizenjaID = '{C0000000-0000-0000-0000-00000000000B}' WHERE ID = " +
-                   dokument);
+    drugi->Execute(
+        "UPDATE TestRacuni SET StatusKnjizenjaID = '{C0000000-0000-0000-0000-00000000000B}' WHERE ID = " +
+        dokument);
     key(Qt::Key_Plus);
     EXPECT_EQ(seam.lastText(),
               "Ne možete ažurirati dokument jer je u međuvremenu zaključan.\r\nOsvježite podatke.");
@@ -268,7 +269,8 @@ TEST_F(DocumentForm, ALineNumberTakenMeanwhileGivesWayToTheNext) {
     EXPECT_EQ(form->qStavke->FieldByName("RedniBroj").AsInteger(), 6);
     key(Qt::Key_F12); // Artikl is required
     EXPECT_NE(form->qStavke->State(), ado::dsBrowse);
-    EXPECT_FALSE(testsupport::connMain().InTransaction()) << "the counter is not held while the user corrects";
+    EXPECT_FALSE(testsupport::connMain().InTransaction())
+        << "the counter is not held while the user corrects";
 }
 
 TEST_F(DocumentForm, StatusLettersKnowTheirRules) {

@@ -4,8 +4,8 @@
 #include "testsupport/TestDatabase.h"
 
 #include <QSet>
-#include <gtest/gtest.h>
 #include <future>
+#include <gtest/gtest.h>
 #include <thread>
 
 using namespace framework;
@@ -42,7 +42,9 @@ protected:
                        "INSERT INTO RobaStavke VALUES ('" +
                        kStavka + "', '" + kDok + "', 1, '2026-03-15 09:59:00')");
     }
-    PromjeneDokumenta promjene(ado::TADOConnection& c) { return PromjeneDokumenta(c, "RobaZaglavlja", "RobaStavke"); }
+    PromjeneDokumenta promjene(ado::TADOConnection& c) {
+        return PromjeneDokumenta(c, "RobaZaglavlja", "RobaStavke");
+    }
 
     std::unique_ptr<ado::TADOConnection> ovdje;
     std::unique_ptr<ado::TADOConnection> drugi;
@@ -58,12 +60,17 @@ TEST_F(DocumentRules, ChangeTimesAreTheStoredOnes) {
 
 // What another user does meanwhile, and which operations here it refuses, with the message.
 TEST_F(DocumentRules, AChangeByAnotherConnectionIsSeen) {
-    const QString izmijenjeni = "Ne možete ažurirati podatke jer su u međuvremenu mijenjani.\r\nOsvježite podatke.";
-    const QString spremiti = "Ne možete spremiti podatke jer su u međuvremenu mijenjani.\r\nOsvježite podatke.";
+    const QString izmijenjeni =
+        "Ne možete ažurirati podatke jer su u međuvremenu mijenjani.\r\nOsvježite podatke.";
+    const QString spremiti =
+        "Ne možete spremiti podatke jer su u međuvremenu mijenjani.\r\nOsvježite podatke.";
     const QString brisati = "Ne možete brisati podatke jer su u međuvremenu mijenjani.\r\nOsvježite podatke.";
-    const QString dodavati = "Ne možete dodavati podatke jer su u međuvremenu mijenjani.\r\nOsvježite podatke.";
-    const QString zakljucan = "Ne možete ažurirati dokument jer je u međuvremenu zaključan.\r\nOsvježite podatke.";
-    const QString brisatiZakljucan = "Ne možete brisati dokument jer je u međuvremenu zaključan.\r\nOsvježite podatke.";
+    const QString dodavati =
+        "Ne možete dodavati podatke jer su u međuvremenu mijenjani.\r\nOsvježite podatke.";
+    const QString zakljucan =
+        "Ne možete ažurirati dokument jer je u međuvremenu zaključan.\r\nOsvježite podatke.";
+    const QString brisatiZakljucan =
+        "Ne možete brisati dokument jer je u međuvremenu zaključan.\r\nOsvježite podatke.";
     struct Slucaj {
         const char* drugiRadi;
         QString sql;
@@ -72,8 +79,10 @@ TEST_F(DocumentRules, AChangeByAnotherConnectionIsSeen) {
     };
     const QString zaglavljeSekundaKasnije =
         "UPDATE RobaZaglavlja SET UpdateTime = '2026-03-15 10:00:01' WHERE ID = '" + kDok + "'";
-    const QString stavkaSada = "UPDATE RobaStavke SET UpdateTime = clock_timestamp() WHERE ID = '" + kStavka + "'";
-    const QString zatvara = "UPDATE RobaZaglavlja SET StatusKnjizenjaID = gen_random_uuid() WHERE ID = '" + kDok + "'";
+    const QString stavkaSada =
+        "UPDATE RobaStavke SET UpdateTime = clock_timestamp() WHERE ID = '" + kStavka + "'";
+    const QString zatvara =
+        "UPDATE RobaZaglavlja SET StatusKnjizenjaID = gen_random_uuid() WHERE ID = '" + kDok + "'";
     const QString brisestavku = "DELETE FROM RobaStavke WHERE ID = '" + kStavka + "'";
     const QString nista = "SELECT 1";
     const Slucaj slucajevi[] = {
@@ -144,12 +153,14 @@ TEST_F(DocumentRules, AClosedHeaderRefusesChangesUnlessAllowed) {
 
 TEST_F(DocumentRules, TheStatusCodeTableIsKeptRight) {
     StatusiKnjizenja s(*ovdje);
-    ovdje->Execute("INSERT INTO StatusiKnjizenja VALUES ('{C1000000-0000-0000-0000-00000000000B}', 'K', 'Ručno')");
+    ovdje->Execute(
+        "INSERT INTO StatusiKnjizenja VALUES ('{C1000000-0000-0000-0000-00000000000B}', 'K', 'Ručno')");
     EXPECT_EQ(s.IDStatusa("K"), "{C1000000-0000-0000-0000-00000000000B}");
     EXPECT_EQ(ovdje->ExecuteScalar("SELECT Naziv FROM StatusiKnjizenja WHERE Oznaka = 'K'").toString(),
               "Knjižen u financijsko knjigovodstvo");
     const QString x = s.IDStatusa("X");
-    EXPECT_EQ(ovdje->ExecuteScalar("SELECT Naziv FROM StatusiKnjizenja WHERE Oznaka = 'X'").toString(), "Neisplativo");
+    EXPECT_EQ(ovdje->ExecuteScalar("SELECT Naziv FROM StatusiKnjizenja WHERE Oznaka = 'X'").toString(),
+              "Neisplativo");
     EXPECT_EQ(s.IDStatusa("X"), x) << "a second use finds the row";
     EXPECT_TRUE(s.IDStatusa(QString()).isEmpty());
     EXPECT_THROW(s.IDStatusa("Q"), std::invalid_argument);
@@ -168,8 +179,8 @@ TEST_F(DocumentRules, CommandsMoveOnlyBetweenTheirStatuses) {
         bool zakljuciti, rezervirati, preuzeti, ponistiti, stornirati;
     };
     const Red redovi[] = {
-        {"", true, true, false, true, false},   {"R", true, false, true, true, true},
-        {"Z", false, false, false, true, true}, {"K", false, false, false, false, true},
+        {"", true, true, false, true, false},    {"R", true, false, true, true, true},
+        {"Z", false, false, false, true, true},  {"K", false, false, false, false, true},
         {"S", false, false, false, true, false}, {"X", false, false, false, true, false},
     };
     for (const Red& r : redovi) {
@@ -192,7 +203,9 @@ Brojac linije() {
 }
 
 void upisiLiniju(ado::TADOConnection& c, int broj) {
-    c.Execute(QString("INSERT INTO RobaStavke VALUES (gen_random_uuid(), '%1', %2, clock_timestamp())").arg(kDok).arg(broj));
+    c.Execute(QString("INSERT INTO RobaStavke VALUES (gen_random_uuid(), '%1', %2, clock_timestamp())")
+                  .arg(kDok)
+                  .arg(broj));
 }
 
 TEST_F(DocumentRules, ASecondConnectionWaitsForTheNumberInUse) {
@@ -206,17 +219,20 @@ TEST_F(DocumentRules, ASecondConnectionWaitsForTheNumberInUse) {
     // The other connection is held on the counter's lock until this transaction ends.
     int cekaju = 0;
     for (int i = 0; i < 500 && cekaju == 0; ++i) {
-        cekaju = testsupport::connMain()
-                     .ExecuteScalar("SELECT count(*) FROM pg_locks WHERE locktype = 'advisory' AND NOT granted")
-                     .toInt();
+        cekaju =
+            testsupport::connMain()
+                .ExecuteScalar("SELECT count(*) FROM pg_locks WHERE locktype = 'advisory' AND NOT granted")
+                .toInt();
         if (cekaju == 0)
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
     EXPECT_EQ(cekaju, 1);
     ovdje->CommitTrans();
     EXPECT_EQ(drugiBroj.get(), 3);
-    EXPECT_EQ(ovdje->ExecuteScalar("SELECT string_agg(RedniBroj::text, ',' ORDER BY RedniBroj) FROM RobaStavke").toString(),
-              "1,2,3");
+    EXPECT_EQ(
+        ovdje->ExecuteScalar("SELECT string_agg(RedniBroj::text, ',' ORDER BY RedniBroj) FROM RobaStavke")
+            .toString(),
+        "1,2,3");
 }
 
 TEST_F(DocumentRules, NumberingFromTwoConnectionsAtOnceGivesNoDuplicate) {
@@ -233,7 +249,8 @@ TEST_F(DocumentRules, NumberingFromTwoConnectionsAtOnceGivesNoDuplicate) {
     for (int n : a.get() + b.get())
         svi.insert(n);
     EXPECT_EQ(svi.size(), 2 * poVezi);
-    EXPECT_EQ(ovdje->ExecuteScalar("SELECT count(DISTINCT RedniBroj) FROM RobaStavke").toInt(), 2 * poVezi + 1);
+    EXPECT_EQ(ovdje->ExecuteScalar("SELECT count(DISTINCT RedniBroj) FROM RobaStavke").toInt(),
+              2 * poVezi + 1);
     EXPECT_EQ(linije().Najveci(*ovdje), 2 * poVezi + 1);
 }
 
@@ -242,7 +259,8 @@ TEST_F(DocumentRules, AFailedWriteGivesItsNumberBack) {
         << "number 1 is taken: the unique index refuses it";
     EXPECT_FALSE(ovdje->InTransaction());
     EXPECT_EQ(linije().Dodijeli(*ovdje, [&](int broj) { upisiLiniju(*ovdje, broj); }), 2);
-    EXPECT_THROW(linije().Sljedeci(*ovdje), std::logic_error) << "outside a transaction the number is not held";
+    EXPECT_THROW(linije().Sljedeci(*ovdje), std::logic_error)
+        << "outside a transaction the number is not held";
     EXPECT_THROW(Brojac("RobaStavke s", "RedniBroj", {}), std::invalid_argument);
     EXPECT_EQ(Brojac("RobaStavke", "RedniBroj", {{"ZaglavljeID", kNepostojeci}}).Najveci(*ovdje), 0);
 }
