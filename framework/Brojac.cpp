@@ -47,26 +47,17 @@ int Brojac::Najveci(ado::TADOConnection& conn) const {
 int Brojac::Sljedeci(ado::TADOConnection& conn) const {
     if (!conn.InTransaction())
         throw std::logic_error("A counter's next number is taken inside a transaction");
-    Izvrsi(conn, QStringLiteral("SELECT pg_advisory_xact_lock(hashtextextended(:k, 0))"),
-           {{QStringLiteral("k"), kljucZakljucavanja()}});
+    Zakljucaj(conn, kljucZakljucavanja());
     return citaj(conn) + 1;
 }
 
 int Brojac::Dodijeli(ado::TADOConnection& conn, const std::function<void(int)>& upisi) const {
-    const bool vlastita = !conn.InTransaction();
-    if (vlastita)
-        conn.BeginTrans();
-    try {
-        const int broj = Sljedeci(conn);
+    int broj = 0;
+    UTransakciji(conn, [&] {
+        broj = Sljedeci(conn);
         upisi(broj);
-        if (vlastita)
-            conn.CommitTrans();
-        return broj;
-    } catch (...) {
-        if (vlastita && conn.InTransaction())
-            conn.RollbackTrans();
-        throw;
-    }
+    });
+    return broj;
 }
 
 } // namespace framework

@@ -52,15 +52,12 @@ QString StatusiKnjizenja::IDStatusa(const QString& oznaka) {
         throw std::invalid_argument("Unknown posting status letter");
     const QString naziv = QString::fromUtf8(s->naziv);
     // Two connections adding the same letter at once wait for each other.
-    const bool vlastita = !conn_.InTransaction();
-    if (vlastita)
-        conn_.BeginTrans();
-    try {
+    QString id;
+    UTransakciji(conn_, [&] {
         ado::TADOQuery q(nullptr, QStringLiteral("qStatusiKnjizenja"));
         q.SetConnection(&conn_);
         try {
-            Izvrsi(conn_, QStringLiteral("SELECT pg_advisory_xact_lock(hashtextextended(:k, 0))"),
-                   {{QStringLiteral("k"), QStringLiteral("statusiknjizenja|") + oznaka}});
+            Zakljucaj(conn_, QStringLiteral("statusiknjizenja|") + oznaka);
             q.SQL.SetText(
                 QStringLiteral("SELECT ID, Oznaka, Naziv FROM StatusiKnjizenja WHERE Oznaka = :Oznaka"));
             q.Parameters.ParamByName(QStringLiteral("Oznaka")).SetValue(oznaka);
@@ -68,7 +65,6 @@ QString StatusiKnjizenja::IDStatusa(const QString& oznaka) {
         } catch (const ado::EDatabaseError& e) {
             throw EStatusKnjizenja(EStatusKnjizenja::Dohvat, e.message());
         }
-        QString id;
         if (q.IsEmpty()) {
             id = NoviGUID();
             try {
@@ -92,14 +88,8 @@ QString StatusiKnjizenja::IDStatusa(const QString& oznaka) {
                 }
             }
         }
-        if (vlastita)
-            conn_.CommitTrans();
-        return id;
-    } catch (...) {
-        if (vlastita && conn_.InTransaction())
-            conn_.RollbackTrans();
-        throw;
-    }
+    });
+    return id;
 }
 
 QString StatusiKnjizenja::OznakaZaglavlja(const QString& tablica, const QString& id) {

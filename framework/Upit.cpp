@@ -31,6 +31,26 @@ int Izvrsi(ado::TADOConnection& conn, const QString& sql, std::initializer_list<
     return q.ExecSQL();
 }
 
+void UTransakciji(ado::TADOConnection& conn, const std::function<void()>& posao) {
+    const bool vlastita = !conn.InTransaction();
+    if (vlastita)
+        conn.BeginTrans();
+    try {
+        posao();
+        if (vlastita)
+            conn.CommitTrans();
+    } catch (...) {
+        if (vlastita && conn.InTransaction())
+            conn.RollbackTrans();
+        throw;
+    }
+}
+
+void Zakljucaj(ado::TADOConnection& conn, const QString& kljuc) {
+    Izvrsi(conn, QStringLiteral("SELECT pg_advisory_xact_lock(hashtextextended(:k, 0))"),
+           {{QStringLiteral("k"), kljuc}});
+}
+
 const QString& Identifikator(const QString& ime) {
     static const QRegularExpression plain(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
     if (!plain.match(ime).hasMatch())

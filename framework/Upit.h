@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QVariant>
+#include <functional>
 #include <initializer_list>
 #include <utility>
 
@@ -20,6 +21,12 @@ QVariant Skalar(ado::TADOConnection& conn, const QString& sql,
                 std::initializer_list<Vrijednost> vrijednosti = {});
 // Runs a statement that returns no rows; the number of rows it touched.
 int Izvrsi(ado::TADOConnection& conn, const QString& sql, std::initializer_list<Vrijednost> vrijednosti = {});
+// Runs posao in the transaction open on the connection, or in one of its own that is
+// committed at the end and rolled back on any exception.
+void UTransakciji(ado::TADOConnection& conn, const std::function<void()>& posao);
+// Takes the transaction-scoped advisory lock on a key text: another connection asking for
+// the same key waits until this transaction ends.
+void Zakljucaj(ado::TADOConnection& conn, const QString& kljuc);
 // Throws std::invalid_argument unless the text is a plain SQL identifier (table or column
 // names that code puts into a statement's text).
 const QString& Identifikator(const QString& ime);
