@@ -35,6 +35,10 @@ QString TekstIliNull(const QString& tekst) {
     return tekst.isEmpty() ? QStringLiteral("null") : shell::QuotedStr(tekst);
 }
 
+QString NoviGUID() {
+    return QUuid::createUuid().toString(QUuid::WithoutBraces).toLower();
+}
+
 QString KratkiDatum(const QDate& datum) {
     return rtl::FormatDateTime(rtl::userFormatSettings().ShortDateFormat, QDateTime(datum, QTime(0, 0)));
 }

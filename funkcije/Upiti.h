@@ -27,6 +27,9 @@ QString TekstIliNull(const QString& tekst);
 // CR LF, the line end of every message text.
 inline const QString kCRLF = QStringLiteral("\r\n");
 
+// A new GUID as 36 lower-case characters without braces (8-4-4-4-12).
+QString NoviGUID();
+
 // The date in the user's short date format.
 QString KratkiDatum(const QDate& datum);
 

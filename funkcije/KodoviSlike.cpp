@@ -1,0 +1,322 @@
+#include "funkcije/KodoviSlike.h"
+
+#include "framework/Poruke.h"
+#include "funkcije/KeksPayPotpis.h"
+#include "funkcije/Upiti.h"
+#include "platform/ado/EDatabaseError.h"
+#include "platform/ado/TADOQuery.h"
+#include "platform/rtl/TextClean.h"
+#include "shell/CommonSql.h"
+#include "shell/KWFunctions.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QImage>
+#include <memory>
+#include <zint.h>
+
+namespace funkcije {
+
+namespace {
+
+using Simbol = std::unique_ptr<zint_symbol, decltype(&ZBarcode_Delete)>;
+
+Simbol noviSimbol(int vrsta) {
+    Simbol s(ZBarcode_Create(), ZBarcode_Delete);
+    if (s)
+        s->symbology = vrsta;
+    return s;
+}
+
+bool modul(const zint_symbol& s, int red, int stupac) {
+    return (s.encoded_data[red][stupac >> 3] >> (stupac & 7)) & 1;
+}
+
+// Creates the folder when missing; empty when it still does not exist.
+QString pripremiMapu(const PostavkeKodova& p) {
+    const QString mapa = MapaSlikaKodova(p);
+    QDir().mkpath(mapa);
+    return QFileInfo(mapa).isDir() ? mapa : QString();
+}
+
+// A name from a caller goes into a file name: the characters a path would read are dropped.
+QString nazivDatoteke(const QString& naziv) {
+    return rtl::UkloniZnakoveNazivaDatoteke(naziv);
+}
+
+// QR image of W pixels: the module grid with a quiet zone of 4 modules, each module scaled
+// by W / modules per side (W = 177 when the setting is not set).
+bool nacrtajQR(const QByteArray& sadrzaj, int sirina, const QString& datoteka) {
+    Simbol s = noviSimbol(BARCODE_QRCODE);
+    if (!s)
+        return false;
+    s->input_mode = DATA_MODE;
+    if (ZBarcode_Encode(s.get(), reinterpret_cast<const unsigned char*>(sadrzaj.constData()),
+                        static_cast<int>(sadrzaj.size())) >= ZINT_ERROR)
+        return false;
+    constexpr int kTihaZona = 4;
+    const int stupci = s->width + 2 * kTihaZona;
+    const int redovi = s->rows + 2 * kTihaZona;
+    const double mjerilo = static_cast<double>(sirina) / stupci;
+    const int w = static_cast<int>(stupci * mjerilo);
+    const int h = static_cast<int>(redovi * mjerilo);
+    if (w < 1 || h < 1)
+        return false;
+    QImage slika(w, h, QImage::Format_RGB32);
+    for (int y = 0; y < h; ++y) {
+        auto* red = reinterpret_cast<QRgb*>(slika.scanLine(y));
+        const int my = static_cast<int>(y / mjerilo) - kTihaZona;
+        for (int x = 0; x < w; ++x) {
+            const int mx = static_cast<int>(x / mjerilo) - kTihaZona;
+            const bool crno = my >= 0 && my < s->rows && mx >= 0 && mx < s->width && modul(*s, my, mx);
+            red[x] = crno ? qRgb(0, 0, 0) : qRgb(255, 255, 255);
+        }
+    }
+    return slika.save(datoteka, "BMP");
+}
+
+// A symbol drawn by the encoder into a BMP file of its own size.
+bool nacrtajZint(Simbol& s, const QByteArray& sadrzaj, const QString& datoteka) {
+    const QByteArray ime = QFile::encodeName(datoteka);
+    if (ime.size() >= static_cast<qsizetype>(sizeof(s->outfile)))
+        return false;
+    qstrncpy(s->outfile, ime.constData(), sizeof(s->outfile));
+    return ZBarcode_Encode_and_Print(s.get(), reinterpret_cast<const unsigned char*>(sadrzaj.constData()),
+                                     static_cast<int>(sadrzaj.size()), 0) < ZINT_ERROR;
+}
+
+QString slikaTag(const QString& id, const QString& putanja) {
+    return "<img id=\"" + id.toHtmlEscaped() + "\" src=\"" + putanja.toHtmlEscaped() + "\" alt=\"\">";
+}
+
+QString dovrsi(const QString& mapa, const QString& ime, bool samoSlika, bool vratiPutanju) {
+    const QString putanja = mapa + ime;
+    if (!QFileInfo::exists(putanja))
+        return {};
+    if (vratiPutanju)
+        return putanja;
+    const QString tag = slikaTag(ime, putanja);
+    if (samoSlika)
+        return tag;
+    return "<td class=\"cell\" style=\"background: #FFFFFF\">" + kCRLF + tag + kCRLF + "</td>";
+}
+
+QString qrSlika(const PostavkeKodova& p, const QString& naziv, const QByteArray& sadrzaj, bool samoSlika,
+                bool vratiPutanju, bool zaA4) {
+    const QString mapa = pripremiMapu(p);
+    if (mapa.isEmpty())
+        return {};
+    int sirina = zaA4 ? p.QRKodSirinaA4 : p.QRKodSirinaPOS;
+    if (sirina < 1)
+        sirina = 177;
+    const QString ime = "QRcode" + nazivDatoteke(naziv) + ".bmp";
+    if (!nacrtajQR(sadrzaj, sirina, mapa + ime))
+        return {};
+    return dovrsi(mapa, ime, samoSlika, vratiPutanju);
+}
+
+bool dopusteniPrefiks(const QString& prefiks) {
+    return prefiks == "Fakturiranje" || prefiks == "POSBlagajna";
+}
+
+} // namespace
+
+PostavkeKodova UcitajPostavkeKodova(ado::TADOConnection& conn, const QString& PutanjaPrograma) {
+    PostavkeKodova p;
+    p.PutanjaPrograma = PutanjaPrograma;
+    const QString sirine = TekstIliPrazno(
+        conn,
+        "SELECT coalesce(QRKodSirinaA4, 0) || '|' || coalesce(QRKodSirinaPOS, 0) FROM PostavkeOpce LIMIT 1");
+    p.QRKodSirinaA4 = sirine.section('|', 0, 0).toInt();
+    p.QRKodSirinaPOS = sirine.section('|', 1, 1).toInt();
+    return p;
+}
+
+QString MapaSlikaKodova(const PostavkeKodova& p) {
+    QString mapa = p.PutanjaPrograma;
+    if (!mapa.isEmpty() && !mapa.endsWith('/'))
+        mapa += '/';
+    return mapa + "Bitmap/";
+}
+
+QString FormirajHtml2DKod(const PostavkeKodova& p, const QString& vrsta, const QString& naziv,
+                          QStringList& linije, bool samoSlika, bool vratiPutanju, bool zaA4) {
+    if (vrsta == "QR") {
+        QString sadrzaj;
+        for (const QString& l : linije)
+            sadrzaj += kCRLF + l;
+        return qrSlika(p, naziv, sadrzaj.toUtf8(), samoSlika, vratiPutanju, zaA4);
+    }
+    if (vrsta != "PDF417")
+        return {};
+    const QString mapa = pripremiMapu(p);
+    if (mapa.isEmpty())
+        return {};
+    QString sadrzaj;
+    for (QString& l : linije) {
+        l = rtl::UkloniDijakritike(l);
+        sadrzaj += l + '\n';
+    }
+    Simbol s = noviSimbol(BARCODE_PDF417);
+    if (!s)
+        return {};
+    s->input_mode = DATA_MODE;
+    s->option_1 = 4; // error-correction level
+    s->option_2 = 9; // data columns
+    const QString ime = "PDF417code" + nazivDatoteke(naziv) + ".bmp";
+    if (!nacrtajZint(s, sadrzaj.toUtf8(), mapa + ime))
+        return {};
+    return dovrsi(mapa, ime, samoSlika, vratiPutanju);
+}
+
+QString FormirajHtmlQRSliku(const PostavkeKodova& p, const QString& naziv, const QStringList& linije,
+                            bool samoSlika, bool vratiPutanju, bool zaA4) {
+    QString sadrzaj;
+    for (const QString& l : linije)
+        sadrzaj += l + kCRLF;
+    return qrSlika(p, naziv, sadrzaj.toUtf8(), samoSlika, vratiPutanju, zaA4);
+}
+
+QString FormirajHtmlQRKod(const PostavkeKodova& p, const QString& naziv, const QString& tekst, bool zaA4) {
+    if (naziv.isEmpty() || tekst.isEmpty())
+        return {};
+    QStringList linije{tekst};
+    return FormirajHtml2DKod(p, "QR", naziv, linije, true, false, zaA4);
+}
+
+QString FormirajHtmlEAN13Kod(const PostavkeKodova& p, const QString& kod, int sirina, int visina,
+                             bool vratiPutanju, bool kontrolniBroj, bool prikaziTekst) {
+    if (kod.length() != 13)
+        return {};
+    const QString mapa = pripremiMapu(p);
+    if (mapa.isEmpty())
+        return {};
+    Simbol s = noviSimbol(BARCODE_EANX);
+    if (!s)
+        return {};
+    s->show_hrt = prikaziTekst ? 1 : 0;
+    s->scale = 1.0f; // two pixels per module
+    if (visina > 0)
+        s->height = static_cast<float>(visina) / 2.0f;
+    Q_UNUSED(sirina); // the width follows from the module width
+    const QString ime = "EAN13_" + NoviGUID() + ".bmp";
+    // With the check digit computed, the encoder is given the first twelve digits.
+    const QString ulaz = kontrolniBroj ? kod.left(12) : kod;
+    if (!nacrtajZint(s, ulaz.toLatin1(), mapa + ime))
+        return {};
+    const QString putanja = mapa + ime;
+    if (!QFileInfo::exists(putanja))
+        return {};
+    if (vratiPutanju)
+        return putanja;
+    return slikaTag(putanja, putanja);
+}
+
+QString FormirajHtmlFiskalniQRKod(ado::TADOConnection& conn, const PostavkeKodova& p,
+                                  const QString& ZaglavljeID, const QString& prefiks, bool samoAdresa,
+                                  bool zaA4) {
+    if (ZaglavljeID.isEmpty() || !dopusteniPrefiks(prefiks))
+        return {};
+    QString adresa;
+    try {
+        ado::TADOQuery q;
+        q.SetConnection(&conn);
+        q.SQL.SetText(
+            "SELECT rtrim(coalesce(FisZastitniKodIzdavatelja, '')) AS ZKI, rtrim(coalesce(FisJIR, '')) AS "
+            "JIR,"
+            " to_char(coalesce(FisDatumVrijemeIzdavanja, '1899-12-30'), 'YYYYMMDD_HH24MI') AS Datv,"
+            " to_char(round(coalesce(FisIznosUkupno, 0), 2), 'FM99999999999999990.00') AS Iznos FROM " +
+            prefiks + "Zaglavlja WHERE ID = " + GuidLiteral(ZaglavljeID));
+        q.Open();
+        if (!q.IsEmpty()) {
+            const QString jir = q.FieldByName("JIR").AsString();
+            adresa = p.AdresaProvjereRacuna + "/rn" +
+                     (jir.isEmpty() ? "?zki=" + q.FieldByName("ZKI").AsString() : "?jir=" + jir) +
+                     "&datv=" + q.FieldByName("Datv").AsString() +
+                     "&izn=" + q.FieldByName("Iznos").AsString().remove('.');
+        }
+    } catch (const ado::EDatabaseError& e) {
+        framework::ShowMessage("Greška u funkciji FormirajHtmlFiskalniQRKod." + kCRLF + e.message());
+    }
+    if (samoAdresa)
+        return adresa;
+    if (adresa.isEmpty())
+        return {};
+    QStringList linije{adresa};
+    return FormirajHtml2DKod(p, "QR", ZaglavljeID, linije, true, false, zaA4);
+}
+
+QString FormirajURLZaKeksPayQRKod(ado::TADOConnection& conn, const PostavkeKodova& p,
+                                  const QString& ZaglavljeID, const QString& prefiks, bool samoAdresa,
+                                  bool zaA4) {
+    if (ZaglavljeID.isEmpty() || !dopusteniPrefiks(prefiks))
+        return {};
+    QString adresa;
+    try {
+        const QString blagajna =
+            prefiks == "Fakturiranje"
+                ? QStringLiteral(" LEFT JOIN FakturiranjeDokumenti b ON b.ID = z.DokumentFakturiranjaID")
+                : QStringLiteral(" LEFT JOIN POSBlagajnaBlagajne b ON b.ID = z.PosBlagajnaBlagajnaID");
+        ado::TADOQuery q;
+        q.SetConnection(&conn);
+        q.SQL.SetText(
+            "SELECT z.Broj::text AS Broj, extract(year FROM z.Datum)::int::text AS Godina,"
+            " coalesce(trim_scale(z.FisIznosUkupno)::text, '') AS Iznos, ro.PorezniBroj, pj.KeksPayCid, "
+            "pj.KeksPayTid,"
+            " coalesce(pj.KeksPayOIBFirmenaQRCode, 0) AS SOIB, pj.FiskalnaOznakaPJ, b.FiskalnaOznakaBlagajne,"
+            " (SELECT KeksPayUrl FROM FakturiranjeKartice WHERE coalesce(KeksPayUrl, '') <> '' LIMIT 1) AS "
+            "KeksPayUrl,"
+            " (SELECT WebApiKey FROM PostavkeAPI WHERE Naziv = 'KeksPay' LIMIT 1) AS WebApiKey,"
+            " (SELECT ApiRootURL FROM PostavkeAPI WHERE Naziv = 'KeksPay' LIMIT 1) AS ApiRootURL FROM " +
+            prefiks +
+            "Zaglavlja z LEFT JOIN RadneOrganizacije ro ON ro.ID = z.RadnaOrganizacijaID"
+            " LEFT JOIN FakturiranjePoslovneJedinice pj ON pj.ID = z.PoslovnaJedinicaID" +
+            blagajna + " WHERE z.ID = " + GuidLiteral(ZaglavljeID));
+        q.Open();
+        if (!q.IsEmpty()) {
+            const auto f = [&q](const char* ime) { return q.FieldByName(ime).AsString(); };
+            QString baza = f("KeksPayUrl").trimmed().toLower();
+            if (baza.endsWith('/') || baza.endsWith('\\'))
+                baza.chop(1);
+            const QString cid = f("KeksPayCid");
+            const QString tid = f("KeksPayTid");
+            const QString pj = f("FiskalnaOznakaPJ");
+            const QString bl = f("FiskalnaOznakaBlagajne");
+            const QString racun = f("Broj") + "_" + pj + "_" + bl + "_" + f("Godina");
+            const QString iznos = f("Iznos").replace(',', '.');
+            const bool prazno = baza.trimmed().isEmpty() || cid.trimmed().isEmpty() ||
+                                tid.trimmed().isEmpty() || pj.trimmed().isEmpty() || bl.trimmed().isEmpty();
+            if (!prazno) {
+                const QString apiRoot = f("ApiRootURL");
+                const bool testni = !p.KeksPayOznakaTestnogPosluzitelja.isEmpty() &&
+                                    apiRoot.contains(p.KeksPayOznakaTestnogPosluzitelja, Qt::CaseInsensitive);
+                const QString putanja = testni ? QStringLiteral("/galebpay") : QStringLiteral("/pay");
+                const QString parametri =
+                    "/?qr_type=1&cid=" + cid + "&tid=" + tid + "&bill_id=" + racun + "&amount=" + iznos;
+                if (q.FieldByName("SOIB").AsInteger() != 1) {
+                    adresa = baza + putanja + parametri;
+                } else {
+                    const QByteArray kljuc = shell::SifrirajTekst(f("WebApiKey").toLatin1());
+                    adresa = baza;
+                    if (!QString::fromLatin1(kljuc).trimmed().isEmpty()) {
+                        const QString oib =
+                            testni && !p.KeksPayTestniOIB.isEmpty() ? p.KeksPayTestniOIB : f("PorezniBroj");
+                        const QString ko = SifrirajAES(oib.toLatin1(), kljuc, kljuc);
+                        if (!ko.trimmed().isEmpty())
+                            adresa += putanja;
+                        adresa += parametri + "&ko=" + ko;
+                    }
+                }
+            }
+        }
+    } catch (const ado::EDatabaseError& e) {
+        framework::ShowMessage("Greška u funkciji FormirajURLZaKeksPayQRKod." + kCRLF + e.message());
+    }
+    if (samoAdresa)
+        return adresa;
+    if (adresa.isEmpty())
+        return {};
+    return FormirajHtmlQRSliku(p, "KP_" + ZaglavljeID, {adresa}, true, false, zaA4);
+}
+
+} // namespace funkcije

@@ -1,0 +1,60 @@
+#pragma once
+
+// Machine-readable codes of printed documents as image files in the folder "Bitmap/" beside
+// the program, answered as an HTML image tag (or a table cell, or the file's path) that the
+// calling print writes into its report: the receipt-verification QR code, the KEKS Pay QR
+// code, QR and PDF417 codes of any text lines (HUB-3 payment slips) and EAN-13 bar codes.
+// Rendering errors are silent: the answer is then empty and the page lacks the image.
+
+#include "platform/ado/TADOConnection.h"
+
+#include <QString>
+#include <QStringList>
+
+namespace funkcije {
+
+// What the code images need of the installation and the general settings.
+struct PostavkeKodova {
+    QString PutanjaPrograma; // program folder, with its trailing separator
+    int QRKodSirinaA4 = 0;   // pixel widths of QR images; 0 or less: 177
+    int QRKodSirinaPOS = 0;
+    // Address of the tax administration's receipt verification (the path "/rn" follows).
+    QString AdresaProvjereRacuna = QStringLiteral("https://porezna.gov.hr");
+    // A word in the KEKS Pay API root address that marks the provider's acceptance-test host
+    // (empty: never), and the tax number of the provider's test merchant used there.
+    QString KeksPayOznakaTestnogPosluzitelja;
+    QString KeksPayTestniOIB;
+};
+
+// The general settings' QR widths (PostavkeOpce) with the program folder.
+PostavkeKodova UcitajPostavkeKodova(ado::TADOConnection& conn, const QString& PutanjaPrograma);
+
+// The folder of the images: program folder + "Bitmap/".
+QString MapaSlikaKodova(const PostavkeKodova& p);
+
+// vrsta "QR" or "PDF417". QR carries CR LF before each line; PDF417 the lines with their
+// Croatian letters made plain (the caller's list is changed) and LF after each. Without
+// samoSlika the tag is wrapped in a table cell; with vratiPutanju the file's path is answered.
+QString FormirajHtml2DKod(const PostavkeKodova& p, const QString& vrsta, const QString& naziv,
+                          QStringList& linije, bool samoSlika, bool vratiPutanju, bool zaA4);
+// A QR code whose lines each end with CR LF.
+QString FormirajHtmlQRSliku(const PostavkeKodova& p, const QString& naziv, const QStringList& linije,
+                            bool samoSlika, bool vratiPutanju, bool zaA4);
+// The QR image tag of one text; empty when the name or the text is empty.
+QString FormirajHtmlQRKod(const PostavkeKodova& p, const QString& naziv, const QString& tekst, bool zaA4);
+// An EAN-13 bar code of exactly 13 characters into a new file; with kontrolniBroj the last
+// digit is computed from the first twelve, without it the given one must be right.
+QString FormirajHtmlEAN13Kod(const PostavkeKodova& p, const QString& kod, int sirina, int visina,
+                             bool vratiPutanju, bool kontrolniBroj, bool prikaziTekst);
+
+// The receipt-verification address of a fiscalized document (prefiks "Fakturiranje" or
+// "POSBlagajna"), or its QR image tag "QRcode" + header ID.
+QString FormirajHtmlFiskalniQRKod(ado::TADOConnection& conn, const PostavkeKodova& p,
+                                  const QString& ZaglavljeID, const QString& prefiks, bool samoAdresa,
+                                  bool zaA4);
+// The KEKS Pay payment address of a document, or its QR image tag "KP_" + header ID.
+QString FormirajURLZaKeksPayQRKod(ado::TADOConnection& conn, const PostavkeKodova& p,
+                                  const QString& ZaglavljeID, const QString& prefiks, bool samoAdresa,
+                                  bool zaA4);
+
+} // namespace funkcije

@@ -1,0 +1,272 @@
+// Code images: the texts built for the fiscal and KEKS Pay QR codes, and every image decoded
+// back with ZXingReader (zxing-cpp-tools) to exactly the text that was encoded.
+#include "funkcije/KodoviSlike.h"
+
+#include "funkcije/KeksPayPotpis.h"
+#include "shell/KWFunctions.h"
+#include "testsupport/ScriptedDialogs.h"
+#include "testsupport/TestDatabase.h"
+
+#include <QDir>
+#include <QImage>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace funkcije;
+
+// The bytes ZXingReader reads from an image file.
+QByteArray dekodiraj(const QString& datoteka, const QString& format) {
+    QProcess p;
+    p.start("ZXingReader", {"-bytes", "-format", format, datoteka});
+    if (!p.waitForFinished(30000))
+        return "<ZXingReader did not finish>";
+    return p.readAllStandardOutput();
+}
+
+QString src(const QString& tag) {
+    const QRegularExpressionMatch m = QRegularExpression("src=\"([^\"]+)\"").match(tag);
+    return m.hasMatch() ? m.captured(1) : QString();
+}
+
+class KodoviSlike : public ::testing::Test {
+protected:
+    ado::TADOConnection& conn = testsupport::connMain();
+    QTemporaryDir program;
+    PostavkeKodova p;
+    QString ro, pj, blagajna;
+
+    void SetUp() override {
+        ASSERT_TRUE(program.isValid());
+        p.PutanjaPrograma = program.path() + '/';
+        conn.Execute(
+            "DELETE FROM POSBlagajnaZaglavlja; DELETE FROM FakturiranjeKartice; DELETE FROM PostavkeAPI");
+        ro = conn.ExecuteScalar(
+                     "INSERT INTO RadneOrganizacije (Naziv, PorezniBroj) VALUES ('Alfa', '12345678903')"
+                     " RETURNING ID")
+                 .toString();
+        pj = conn.ExecuteScalar("INSERT INTO FakturiranjePoslovneJedinice (Naziv, FiskalnaOznakaPJ, "
+                                "KeksPayCid, KeksPayTid)"
+                                " VALUES ('Trgovina', 'PJ1', 'C0001', 'T42') RETURNING ID")
+                 .toString();
+        blagajna = conn.ExecuteScalar("INSERT INTO POSBlagajnaBlagajne (Naziv, FiskalnaOznakaBlagajne)"
+                                      " VALUES ('Blagajna 1', '3') RETURNING ID")
+                       .toString();
+    }
+
+    QString racun(int broj, const QString& jir, const QString& zki, const QString& izdan,
+                  const QString& iznos) {
+        return '{' +
+               conn.ExecuteScalar("INSERT INTO POSBlagajnaZaglavlja (RadnaOrganizacijaID, PoslovnaJedinicaID,"
+                                  " PosBlagajnaBlagajnaID, Broj, Datum, FisJIR, FisZastitniKodIzdavatelja,"
+                                  " FisDatumVrijemeIzdavanja, FisIznosUkupno) VALUES ('" +
+                                  ro + "', '" + pj + "', '" + blagajna + "', " + QString::number(broj) +
+                                  ", '" + izdan.left(10) + "', " +
+                                  (jir.isEmpty() ? "NULL" : "'" + jir + "'") + ", '" + zki + "', '" + izdan +
+                                  "', " + iznos + ") RETURNING upper(ID::text)")
+                   .toString() +
+               '}';
+    }
+};
+
+TEST_F(KodoviSlike, VerificationAddressOfAReceipt) {
+    struct Case {
+        const char* jir;
+        const char* izdan;
+        const char* iznos;
+        QString ocekivano;
+    } cases[] = {
+        {"2b0e6e2f-1c3d-4e5f-8a9b-0c1d2e3f4a5b", "2023-03-07 09:05:41", "1.5",
+         "https://porezna.gov.hr/rn?jir=2b0e6e2f-1c3d-4e5f-8a9b-0c1d2e3f4a5b&datv=20230307_0905&izn=150"},
+        {"", "2024-12-31 23:59:00", "12.5",
+         "https://porezna.gov.hr/rn?zki=8f3a2e1d4c5b6a7980f1e2d3c4b5a697&datv=20241231_2359&izn=1250"},
+        {"", "2024-01-02 00:00:00", "-1234.565",
+         "https://porezna.gov.hr/rn?zki=8f3a2e1d4c5b6a7980f1e2d3c4b5a697&datv=20240102_0000&izn=-123457"},
+        {"", "2024-01-02 10:10:00", "0",
+         "https://porezna.gov.hr/rn?zki=8f3a2e1d4c5b6a7980f1e2d3c4b5a697&datv=20240102_1010&izn=000"},
+    };
+    int broj = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.ocekivano.toStdString());
+        const QString id = racun(++broj, c.jir, "8f3a2e1d4c5b6a7980f1e2d3c4b5a697  ", c.izdan, c.iznos);
+        EXPECT_EQ(FormirajHtmlFiskalniQRKod(conn, p, id, "POSBlagajna", true, false), c.ocekivano);
+    }
+    EXPECT_EQ(FormirajHtmlFiskalniQRKod(conn, p, "", "POSBlagajna", true, false), "");
+    EXPECT_EQ(FormirajHtmlFiskalniQRKod(conn, p, "{00000000-0000-4000-8000-000000000001}", "POSBlagajna",
+                                        true, false),
+              "");
+    // Only the two document tables may be named.
+    EXPECT_EQ(FormirajHtmlFiskalniQRKod(conn, p, racun(9, "", "z", "2024-01-02 10:10:00", "1"),
+                                        "RadneOrganizacije", true, false),
+              "");
+}
+
+TEST_F(KodoviSlike, FiscalQrImageDecodesToTheAddress) {
+    const QString id = racun(1, "2b0e6e2f-1c3d-4e5f-8a9b-0c1d2e3f4a5b", "z", "2023-03-07 09:05:41", "19.99");
+    const QString adresa = FormirajHtmlFiskalniQRKod(conn, p, id, "POSBlagajna", true, false);
+    const QString tag = FormirajHtmlFiskalniQRKod(conn, p, id, "POSBlagajna", false, false);
+    const QString datoteka = p.PutanjaPrograma + "Bitmap/QRcode" + id + ".bmp";
+    EXPECT_EQ(tag, "<img id=\"QRcode" + id + ".bmp\" src=\"" + datoteka + "\" alt=\"\">");
+    EXPECT_EQ(dekodiraj(datoteka, "QRCode"), "\r\n" + adresa.toUtf8());
+    // Width setting 0: 177 pixels; 300: about 300 (whole modules of 300 / modules per side).
+    const QImage mala(datoteka);
+    EXPECT_GE(mala.width(), 176);
+    EXPECT_LE(mala.width(), 177);
+    p.QRKodSirinaPOS = 300;
+    FormirajHtmlFiskalniQRKod(conn, p, id, "POSBlagajna", false, false);
+    const QImage velika(datoteka);
+    EXPECT_GE(velika.width(), 299);
+    EXPECT_LE(velika.width(), 300);
+    EXPECT_EQ(velika.width(), velika.height());
+    EXPECT_EQ(dekodiraj(datoteka, "QRCode"), "\r\n" + adresa.toUtf8());
+}
+
+TEST_F(KodoviSlike, QrLinesCarryTheirLineBreaks) {
+    QStringList linije{QString::fromUtf8("Prvi red čćžšđ"), "Drugi"};
+    const QString celija = FormirajHtml2DKod(p, "QR", "ispit", linije, false, false, true);
+    EXPECT_TRUE(celija.startsWith(
+        "<td class=\"cell\" style=\"background: #FFFFFF\">\r\n<img id=\"QRcodeispit.bmp\""));
+    EXPECT_TRUE(celija.endsWith("\">\r\n</td>"));
+    const QString putanja = FormirajHtml2DKod(p, "QR", "ispit", linije, true, true, true);
+    EXPECT_EQ(putanja, p.PutanjaPrograma + "Bitmap/QRcodeispit.bmp");
+    EXPECT_EQ(dekodiraj(putanja, "QRCode"), QString::fromUtf8("\r\nPrvi red čćžšđ\r\nDrugi").toUtf8());
+
+    const QString slika = FormirajHtmlQRSliku(p, "slika", {"Jedan", "Dva"}, true, false, false);
+    EXPECT_EQ(dekodiraj(src(slika), "QRCode"), "Jedan\r\nDva\r\n");
+
+    EXPECT_EQ(FormirajHtmlQRKod(p, "", "tekst", false), "");
+    EXPECT_EQ(FormirajHtmlQRKod(p, "prazno", "", false), "");
+    EXPECT_FALSE(QFile::exists(p.PutanjaPrograma + "Bitmap/QRcodeprazno.bmp"));
+    EXPECT_EQ(dekodiraj(src(FormirajHtmlQRKod(p, "kod", "ABC", false)), "QRCode"), "\r\nABC");
+    EXPECT_EQ(FormirajHtml2DKod(p, "Aztec", "x", linije, true, false, false), "");
+    // A name cannot lead the file out of the image folder.
+    const QString izvan = FormirajHtml2DKod(p, "QR", "../../izvan", linije, true, true, false);
+    EXPECT_EQ(izvan, p.PutanjaPrograma + "Bitmap/QRcode....izvan.bmp");
+}
+
+TEST_F(KodoviSlike, Hub3Pdf417DecodesToThePlainLines) {
+    // A HUB-3 payment slip: header, currency, amount, payer, payee, IBAN, model, reference,
+    // purpose code and description, one item per line.
+    QStringList linije{"HRVHUB30",
+                       "EUR",
+                       "000000000012550",
+                       "Ivan Horvat",
+                       "Ilica 1",
+                       "10000 Zagreb",
+                       QString::fromUtf8("Šarić i kćeri d.o.o."),
+                       "Savska 2",
+                       "10000 Zagreb",
+                       "HR1210010051863000160",
+                       "HR01",
+                       "7336-68949637625-00001",
+                       "COST",
+                       QString::fromUtf8("Plaćanje računa br. 1/2024")};
+    const QString tag = FormirajHtml2DKod(p, "PDF417", "uplatnica", linije, true, false, true);
+    EXPECT_EQ(src(tag), p.PutanjaPrograma + "Bitmap/PDF417codeuplatnica.bmp");
+    EXPECT_EQ(linije[6], "Saric i kceri d.o.o."); // the caller's list is changed
+    EXPECT_EQ(linije[13], "Placanje racuna br. 1/2024");
+    EXPECT_EQ(dekodiraj(src(tag), "PDF417"),
+              "HRVHUB30\nEUR\n000000000012550\nIvan Horvat\nIlica 1\n10000 Zagreb\n"
+              "Saric i kceri d.o.o.\nSavska 2\n10000 Zagreb\nHR1210010051863000160\n"
+              "HR01\n7336-68949637625-00001\nCOST\nPlacanje racuna br. 1/2024\n");
+}
+
+TEST_F(KodoviSlike, Ean13DecodesWithItsCheckDigit) {
+    struct Case {
+        const char* kod;
+        bool kontrolni;
+        const char* ocekivano; // empty: no image
+    } cases[] = {
+        {"3851234567893", false, "3851234567893"},
+        {"3851234567890", true, "3851234567893"}, // the check digit is computed
+        {"4006381333931", true, "4006381333931"},
+        {"3851234567890", false, ""}, // a wrong check digit is not drawn
+        {"385123456789", true, ""},   // 12 characters
+        {"38512345678930", true, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kod);
+        const QString putanja = FormirajHtmlEAN13Kod(p, c.kod, 200, 80, true, c.kontrolni, true);
+        if (QByteArray(c.ocekivano).isEmpty()) {
+            EXPECT_EQ(putanja, "");
+            continue;
+        }
+        EXPECT_TRUE(putanja.startsWith(p.PutanjaPrograma + "Bitmap/EAN13_"));
+        EXPECT_EQ(dekodiraj(putanja, "EAN-13"), c.ocekivano);
+    }
+    const QString tag = FormirajHtmlEAN13Kod(p, "3851234567893", 200, 80, false, false, false);
+    EXPECT_EQ(tag, "<img id=\"" + src(tag) + "\" src=\"" + src(tag) + "\" alt=\"\">");
+    // Every call writes a new file.
+    EXPECT_EQ(QDir(p.PutanjaPrograma + "Bitmap").entryList({"EAN13_*.bmp"}).size(), 4);
+}
+
+class KeksPayAdresa : public KodoviSlike {
+protected:
+    void SetUp() override {
+        KodoviSlike::SetUp();
+        conn.Execute("INSERT INTO FakturiranjeKartice (Naziv) VALUES ('Maestro');"
+                     "INSERT INTO FakturiranjeKartice (Naziv, KeksPayUrl) VALUES ('KEKS Pay', ' "
+                     "HTTPS://Keks.Example.HR/ ')");
+    }
+};
+
+TEST_F(KeksPayAdresa, AddressOfAReceipt) {
+    const QString id = racun(17, "", "z", "2024-05-06 10:00:00", "12.50");
+    EXPECT_EQ(FormirajURLZaKeksPayQRKod(conn, p, id, "POSBlagajna", true, false),
+              "https://keks.example.hr/pay/?qr_type=1&cid=C0001&tid=T42&bill_id=17_PJ1_3_2024&amount=12.5");
+
+    // The acceptance-test host takes its own path.
+    conn.Execute("INSERT INTO PostavkeAPI (Naziv, ApiRootURL) VALUES ('KeksPay', "
+                 "'https://ispit.keks.example.hr/api')");
+    p.KeksPayOznakaTestnogPosluzitelja = "ispit";
+    EXPECT_EQ(
+        FormirajURLZaKeksPayQRKod(conn, p, id, "POSBlagajna", true, false),
+        "https://keks.example.hr/galebpay/?qr_type=1&cid=C0001&tid=T42&bill_id=17_PJ1_3_2024&amount=12.5");
+
+    conn.Execute("UPDATE FakturiranjePoslovneJedinice SET KeksPayTid = ' '");
+    EXPECT_EQ(FormirajURLZaKeksPayQRKod(conn, p, id, "POSBlagajna", true, false), "");
+    EXPECT_EQ(FormirajURLZaKeksPayQRKod(conn, p, id, "POSBlagajna", false, false), "");
+    EXPECT_FALSE(QDir(p.PutanjaPrograma + "Bitmap").exists() &&
+                 !QDir(p.PutanjaPrograma + "Bitmap").entryList({"QRcodeKP_*"}).isEmpty());
+}
+
+TEST_F(KeksPayAdresa, EncryptedTaxNumberAndImage) {
+    const QString id = racun(5, "", "z", "2024-05-06 10:00:00", "100");
+    conn.Execute("UPDATE FakturiranjePoslovneJedinice SET KeksPayOIBFirmenaQRCode = 1");
+    // Without a key the address is the bare base.
+    EXPECT_EQ(FormirajURLZaKeksPayQRKod(conn, p, id, "POSBlagajna", true, false), "https://keks.example.hr");
+    // The key is stored scrambled; AES-128-CBC of the tax number under key = vector =
+    // "KeksKljuc1234567", worked out with the openssl command-line tool.
+    const QByteArray spremljeno = shell::SifrirajTekst("KeksKljuc1234567xyz");
+    conn.Execute("INSERT INTO PostavkeAPI (Naziv, WebApiKey) VALUES ('KeksPay', '" +
+                 QString::fromLatin1(spremljeno).replace("'", "''") + "')");
+    const QString adresa = FormirajURLZaKeksPayQRKod(conn, p, id, "POSBlagajna", true, false);
+    EXPECT_EQ(adresa,
+              "https://keks.example.hr/pay/?qr_type=1&cid=C0001&tid=T42&bill_id=5_PJ1_3_2024&amount=100"
+              "&ko=Pkeg4OqEWE3axzei4YtlVA==");
+    const QString tag = FormirajURLZaKeksPayQRKod(conn, p, id, "POSBlagajna", false, false);
+    EXPECT_EQ(src(tag), p.PutanjaPrograma + "Bitmap/QRcodeKP_" + id + ".bmp");
+    EXPECT_EQ(dekodiraj(src(tag), "QRCode"), adresa.toUtf8() + "\r\n");
+}
+
+TEST(KeksPayPotpis, SignatureAndAesAgainstTheOpensslTool) {
+    // Expected values from the openssl command-line tool (des-ede3-cbc / des-ede-cbc, -nopad,
+    // over the MD5 bytes followed by eight bytes of 8).
+    const QByteArray podaci = "1700000000000TID1231.50123_PJ1_1_2023";
+    EXPECT_EQ(SifrirajMD5Sazetak(podaci, "0123456789ABCDEFGHIJKLMN"),
+              "2531FC84CB13A425DE04630371F951281A78DE36563DE623");
+    const QByteArray stari = KeksPayVektorPotpisa();
+    PostaviKeksPayVektorPotpisa(QByteArray::fromHex("0102030405060708"));
+    EXPECT_EQ(SifrirajMD5Sazetak(podaci, "0123456789ABCDEF"),
+              "738395FD63AD2945146A9F38408FDE80BE38E6572A63104B");
+    PostaviKeksPayVektorPotpisa(stari);
+    for (const QByteArray& d : {QByteArray(), QByteArray("x"), QByteArray(1000, 'a')})
+        EXPECT_TRUE(QRegularExpression("^[0-9A-F]{48}$").match(SifrirajMD5Sazetak(d, "kratki")).hasMatch());
+    EXPECT_EQ(SifrirajAES("12345678903", "KeksKljuc1234567xyz", "KeksKljuc1234567xyz"),
+              "Pkeg4OqEWE3axzei4YtlVA==");
+}
+
+} // namespace
