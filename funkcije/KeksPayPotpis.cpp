@@ -1,5 +1,7 @@
 #include "funkcije/KeksPayPotpis.h"
 
+#include "funkcije/TAES.h"
+
 #include <QCryptographicHash>
 #include <memory>
 #include <openssl/evp.h>
@@ -21,14 +23,14 @@ QByteArray naDuljinu(QByteArray b, int n) {
 
 // One pass of an EVP cipher without its own padding.
 QByteArray sifriraj(const EVP_CIPHER* cipher, const QByteArray& podaci, const QByteArray& kljuc,
-                    const QByteArray& vektor, bool padding) {
+                    const QByteArray& vektor) {
     std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)> ctx(EVP_CIPHER_CTX_new(),
                                                                         EVP_CIPHER_CTX_free);
     if (!ctx || EVP_EncryptInit_ex(ctx.get(), cipher, nullptr,
                                    reinterpret_cast<const unsigned char*>(kljuc.constData()),
                                    reinterpret_cast<const unsigned char*>(vektor.constData())) != 1)
         throw std::runtime_error("cipher init");
-    EVP_CIPHER_CTX_set_padding(ctx.get(), padding ? 1 : 0);
+    EVP_CIPHER_CTX_set_padding(ctx.get(), 0);
     QByteArray out(podaci.size() + 32, '\0');
     int n1 = 0;
     int n2 = 0;
@@ -58,14 +60,12 @@ QString SifrirajMD5Sazetak(const QByteArray& podaci, const QByteArray& kljuc) {
     const bool dvaKljuca = kljuc.size() == 16;
     const QByteArray k = dvaKljuca ? kljuc : naDuljinu(kljuc, 24);
     const QByteArray sifra =
-        sifriraj(dvaKljuca ? EVP_des_ede_cbc() : EVP_des_ede3_cbc(), blok, k, vektorPotpisa(), false);
+        sifriraj(dvaKljuca ? EVP_des_ede_cbc() : EVP_des_ede3_cbc(), blok, k, vektorPotpisa());
     return QString::fromLatin1(sifra.toHex().toUpper());
 }
 
 QString SifrirajAES(const QByteArray& podaci, const QByteArray& kljuc, const QByteArray& vektor) {
-    const QByteArray sifra = sifriraj(EVP_aes_128_cbc(), podaci, naDuljinu(kljuc.left(16), 16),
-                                      naDuljinu(vektor.left(16), 16), true);
-    return QString::fromLatin1(sifra.toBase64());
+    return QString::fromLatin1(TAES::Encrypt(podaci, kljuc, 128, vektor, cmCBC, pmPKCS7).toBase64());
 }
 
 } // namespace funkcije

@@ -1,6 +1,6 @@
 #include "net/SealedFields.h"
 
-#include "net/TAES.h"
+#include "funkcije/TAES.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -41,14 +41,15 @@ QString SealTimestamp(const QDateTime& local) {
 }
 
 QString SealField(const QByteArray& contentUtf8, const QString& timestamp, const QString& prefix) {
-    const QByteArray sealed = TAES::Encrypt(contentUtf8, keyOf(timestamp, prefix), 128,
-                                            vectorOf(timestamp, prefix), cmCBC, pmPKCS7);
+    const QByteArray sealed =
+        funkcije::TAES::Encrypt(contentUtf8, keyOf(timestamp, prefix), 128, vectorOf(timestamp, prefix),
+                                funkcije::cmCBC, funkcije::pmPKCS7);
     return QString::fromLatin1(sealed.toBase64());
 }
 
 QByteArray OpenSealedField(const QString& base64, const QString& timestamp, const QString& prefix) {
-    return TAES::Decrypt(QByteArray::fromBase64(base64.toLatin1()), keyOf(timestamp, prefix), 128,
-                         vectorOf(timestamp, prefix), cmCBC, pmPKCS7);
+    return funkcije::TAES::Decrypt(QByteArray::fromBase64(base64.toLatin1()), keyOf(timestamp, prefix), 128,
+                                   vectorOf(timestamp, prefix), funkcije::cmCBC, funkcije::pmPKCS7);
 }
 
 QByteArray SealedMessage(const QString& field, const QByteArray& contentUtf8, const QDateTime& now) {

@@ -5,7 +5,7 @@
 
 #include <QByteArray>
 
-namespace net {
+namespace funkcije {
 
 enum TChainingMode { cmCBC, cmCFB8bit, cmCFBblock, cmOFB, cmCTR, cmECB };
 enum TPaddingMode { pmZeroPadding, pmANSIX923, pmISO10126, pmISO7816, pmPKCS7, pmRandomPadding };
@@ -36,4 +36,4 @@ public:
     static QByteArray RemovePadding(const QByteArray& Data, TPaddingMode PaddingMode);
 };
 
-} // namespace net
+} // namespace funkcije

@@ -1,4 +1,4 @@
-#include "net/TAES.h"
+#include "funkcije/TAES.h"
 
 #include <QUuid>
 #include <memory>
@@ -6,7 +6,7 @@
 #include <openssl/rand.h>
 #include <stdexcept>
 
-namespace net {
+namespace funkcije {
 
 namespace {
 
@@ -199,4 +199,4 @@ QByteArray TAES::DecryptCBC(const QByteArray& ACrypt, const QByteArray& AKey, in
     return Decrypt(ACrypt, AKey, AKeySize, vektor, cmCBC, APaddingMode).mid(kBlok);
 }
 
-} // namespace net
+} // namespace funkcije

@@ -1,8 +1,8 @@
-#include "net/TAES.h"
+#include "funkcije/TAES.h"
 
 #include <gtest/gtest.h>
 
-using namespace net;
+using namespace funkcije;
 
 namespace {
 
