@@ -1,0 +1,167 @@
+#include "funkcije/Dokumenti.h"
+
+#include "framework/StatusKnjizenja.h"
+#include "funkcije/SqlPomocne.h"
+#include "platform/ado/EAbort.h"
+#include "platform/ado/TADOConnection.h"
+#include "platform/ado/TADOQuery.h"
+#include "platform/rtl/SqlLiteral.h"
+
+#include <exception>
+
+namespace funkcije {
+
+namespace {
+
+QString Zastavica(bool b) {
+    return b ? "1" : "0";
+}
+
+} // namespace
+
+QString DajIliDodajDokumentFakturiranja(ado::TADOConnection& conn, const QString& NazivDokumenta,
+                                        const QString& NazivKlase, bool Dodaj, const QString& Oznaka,
+                                        const ZastavicaDokumenta& z) {
+    QString klasa;
+    try {
+        klasa = GuidTekst(conn.ExecuteScalar("SELECT ID FROM FakturiranjeKlaseDokumenata WHERE Naziv = " +
+                                             rtl::QuotedStr(NazivKlase) + " LIMIT 1"));
+        if (klasa.isEmpty() && Dodaj)
+            klasa = GuidTekst(conn.ExecuteScalar(
+                "INSERT INTO FakturiranjeKlaseDokumenata (ID, Naziv, Skladisno, Nabava, Prodaja, Proizvodnja)"
+                " VALUES (gen_random_uuid(), " +
+                rtl::QuotedStr(NazivKlase) + ", " + Zastavica(z.Skladisno) + ", " + Zastavica(z.Nabava) +
+                ", " + Zastavica(z.Prodaja) + ", " + Zastavica(z.Proizvodnja) + ") RETURNING ID"));
+    } catch (const std::exception&) {
+    }
+    QString dokument;
+    try {
+        dokument = GuidTekst(conn.ExecuteScalar("SELECT ID FROM FakturiranjeDokumenti WHERE Naziv = " +
+                                                rtl::QuotedStr(NazivDokumenta) + " LIMIT 1"));
+        if (dokument.isEmpty() && Dodaj && !klasa.isEmpty())
+            dokument = GuidTekst(conn.ExecuteScalar(
+                "INSERT INTO FakturiranjeDokumenti (ID, Naziv, Oznaka, KlasaID, Ulazni, Izlazni, Dugovni, "
+                "Potrazni,"
+                " Pozitivan) VALUES (gen_random_uuid(), " +
+                rtl::QuotedStr(NazivDokumenta) + ", " + rtl::QuotedStr(Oznaka) + ", " + GuidLiteral(klasa) +
+                ", " + Zastavica(z.Ulazni) + ", " + Zastavica(z.Izlazni) + ", " + Zastavica(z.Dugovni) +
+                ", " + Zastavica(z.Potrazni) + ", " + Zastavica(z.Pozitivan) + ") RETURNING ID"));
+    } catch (const std::exception&) {
+    }
+    return dokument;
+}
+
+int BrojStavakaDokumenta(ado::TADOConnection& conn, const QString& ZaglavljeID, const QString& Knjiga) {
+    if (!JeNaziv(Knjiga + "Stavke"))
+        return -1;
+    try {
+        return conn
+            .ExecuteScalar("SELECT COUNT(*) AS uk FROM " + Knjiga +
+                           "Stavke WHERE ZaglavljeID = " + NullIli(GuidLiteral(ZaglavljeID)))
+            .toInt();
+    } catch (const std::exception&) {
+        return -1;
+    }
+}
+
+int BrojStavakaSPopustom(ado::TADOConnection& conn, const QString& ZaglavljeID) {
+    const QString sql =
+        "SELECT COUNT(*) FROM FakturiranjeStavke WHERE ZaglavljeID = " + NullIli(GuidLiteral(ZaglavljeID)) +
+        " AND ISNULL(IzlazniRabatPosto, 0) <> 0";
+    try {
+        return conn.ExecuteScalar(sql).toInt();
+    } catch (const std::exception& e) {
+        PorukaGreske("Greška u provjeri stavki s popustom.\r\n\r\n" + TekstGreske(e) + "\r\n\r\n" + sql);
+        return 0;
+    }
+}
+
+int BrojDokumenataNaDan(ado::TADOConnection& conn, const QString& PoslovnaJedinicaID,
+                        const QString& DokumentID, const QDateTime& Datum) {
+    try {
+        return conn
+            .ExecuteScalar("SELECT COUNT(*) FROM FakturiranjeZaglavlja WHERE PoslovnaJedinicaID = " +
+                           NullIli(GuidLiteral(PoslovnaJedinicaID)) + " AND DokumentFakturiranjaID = " +
+                           NullIli(GuidLiteral(DokumentID)) + " AND Datum = " + DatumVrijemeLiteral(Datum))
+            .toInt();
+    } catch (const std::exception& e) {
+        PorukaGreske("Nije uspjela provjera da li dokument već postoji.\r\n" + TekstGreske(e));
+        return 0;
+    }
+}
+
+bool PostojiBrojDokumenta(ado::TADOConnection& conn, int Broj, const QString& DokumentID,
+                          const QString& PoslovnaJedinicaID, const QDateTime& Datum) {
+    try {
+        return conn.ExecuteScalar("SELECT COUNT(*) FROM FakturiranjeZaglavlja WHERE Godina = " +
+                                  QString::number(Datum.date().year()) +
+                                  " AND Broj = " + QString::number(Broj) +
+                                  " AND DokumentFakturiranjaID = " + NullIli(GuidLiteral(DokumentID)) +
+                                  " AND PoslovnaJedinicaID = " + NullIli(GuidLiteral(PoslovnaJedinicaID)))
+                   .toInt() > 0;
+    } catch (const std::exception& e) {
+        PorukaGreske("Nije uspjela provjera da li broj dokumenta već postoji.\r\n" + TekstGreske(e));
+        return false;
+    }
+}
+
+QString NazivStatusaKnjizenja(const QString& Oznaka) {
+    const framework::StatusKnjizenja* s = framework::StatusPoOznaci(Oznaka);
+    return s ? QString::fromUtf8(s->naziv) : QString();
+}
+
+QString DajIDStatusaKnjizenja(ado::TADOConnection& conn, const QString& Oznaka) {
+    if (Oznaka.trimmed().isEmpty())
+        return {};
+    try {
+        return GuidTekst(conn.ExecuteScalar(
+            "SELECT ID FROM StatusiKnjizenja WHERE Oznaka = " + rtl::QuotedStr(Oznaka) + " LIMIT 1"));
+    } catch (const std::exception& e) {
+        PorukaGreske("Greška u dohvatu statusa knjiženja.\r\n\r\n" + TekstGreske(e));
+        return {};
+    }
+}
+
+QString DajOznakuStatusaKnjizenja(ado::TADOConnection& conn, const QString& Tablica,
+                                  const QString& ZaglavljeID) {
+    const QString id = GuidTekst(ZaglavljeID);
+    if (!JeGuid(ZaglavljeID) || !JeNaziv(Tablica))
+        return {};
+    try {
+        return framework::StatusiKnjizenja(conn).OznakaZaglavlja(Tablica, id);
+    } catch (const std::exception&) {
+        return {};
+    }
+}
+
+bool PostaviStatusKnjizenjaZaglavlja(ado::TADOConnection& conn, const QString& Vrsta,
+                                     const QString& ZaglavljeID, const QString& Oznaka) {
+    if ((Vrsta != "POSBlagajna" && Vrsta != "Fakturiranje") || ZaglavljeID.trimmed().isEmpty())
+        return false;
+    // A key that is no GUID names no header; a letter outside the code table is no status.
+    if (!JeGuid(ZaglavljeID) || (!Oznaka.isEmpty() && NazivStatusaKnjizenja(Oznaka).isEmpty()))
+        return false;
+    try {
+        return framework::StatusiKnjizenja(conn).PostaviStatus(Vrsta + "Zaglavlja", GuidTekst(ZaglavljeID),
+                                                               Oznaka);
+    } catch (const framework::EStatusKnjizenja& e) {
+        switch (e.korak) {
+        case framework::EStatusKnjizenja::Dohvat:
+            PorukaGreske("Greška u dohvatu statusa knjiženja.\r\n\r\n" + e.greska);
+            break;
+        case framework::EStatusKnjizenja::Dodavanje:
+            PorukaGreske("Greška u dodavanju novog statusa knjiženja.\r\n\r\n" + e.greska);
+            break;
+        case framework::EStatusKnjizenja::Azuriranje:
+            PorukaGreske("Greška u ažuriranju statusa knjiženja.\r\n\r\n" + e.greska);
+            break;
+        case framework::EStatusKnjizenja::Zaglavlje:
+            PorukaGreske("Greška u ažuriranju statusa knjiženja u " + Vrsta + "Zaglavlja.\r\n\r\n" +
+                         e.greska);
+            break;
+        }
+        ado::Abort();
+    }
+}
+
+} // namespace funkcije

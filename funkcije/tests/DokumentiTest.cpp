@@ -1,0 +1,142 @@
+// Document kinds, counts, number checks and posting statuses, on the test database.
+#include "funkcije/Dokumenti.h"
+
+#include "platform/ado/EAbort.h"
+#include "platform/ado/TADOConnection.h"
+#include "testsupport/ScriptedDialogs.h"
+#include "testsupport/TestDatabase.h"
+
+#include <gtest/gtest.h>
+
+using namespace funkcije;
+
+namespace {
+
+class Dokumenti : public ::testing::Test {
+protected:
+    ado::TADOConnection& conn = testsupport::connMain();
+    QString ro, pj, dok;
+
+    QString id(const QString& sql) { return conn.ExecuteScalar(sql).toString(); }
+    QString status(const QString& tablica, const QString& z) {
+        return conn
+            .ExecuteScalar("SELECT ISNULL(s.Oznaka || '|' || s.Naziv, 'null') FROM " + tablica +
+                           " z LEFT JOIN StatusiKnjizenja s ON s.ID = z.StatusKnjizenjaID WHERE z.ID = '" +
+                           z + "'")
+            .toString();
+    }
+
+    void SetUp() override {
+        conn.Execute("DELETE FROM FakturiranjeStavke; DELETE FROM FakturiranjeZaglavlja; DELETE FROM "
+                     "POSBlagajnaZaglavlja;"
+                     " DELETE FROM StatusiKnjizenja;");
+        ro = id("INSERT INTO RadneOrganizacije (Naziv) VALUES ('Tvrtka d.o.o.') RETURNING ID");
+        pj = id("INSERT INTO FakturiranjePoslovneJedinice (Naziv) VALUES ('Trgovina') RETURNING ID");
+        dok = id("INSERT INTO FakturiranjeDokumenti (Naziv) VALUES ('Otpremnica') RETURNING ID");
+    }
+};
+
+} // namespace
+
+TEST_F(Dokumenti, KindsAreFoundOrAddedWithTheirClass) {
+    ZastavicaDokumenta z;
+    z.Izlazni = true;
+    z.Potrazni = true;
+    z.Proizvodnja = true;
+    EXPECT_EQ(DajIliDodajDokumentFakturiranja(conn, "Otpremnica", "Otpremnice", false, "OTP", z),
+              "{" + dok.toUpper() + "}");
+    EXPECT_EQ(DajIliDodajDokumentFakturiranja(conn, "Izdatnica proizvodnje", "Izdatnice proizvodnje", false,
+                                              "IP", z),
+              "");
+    EXPECT_EQ(
+        conn.ExecuteScalar(
+                "SELECT COUNT(*) FROM FakturiranjeKlaseDokumenata WHERE Naziv = 'Izdatnice proizvodnje'")
+            .toInt(),
+        0);
+    const QString novi = DajIliDodajDokumentFakturiranja(conn, "Izdatnica proizvodnje",
+                                                         "Izdatnice proizvodnje", true, "IP", z);
+    ASSERT_FALSE(novi.isEmpty());
+    EXPECT_EQ(
+        conn.ExecuteScalar(
+                "SELECT d.Oznaka || d.Ulazni || d.Izlazni || d.Dugovni || d.Potrazni || d.Pozitivan || '|' ||"
+                " k.Naziv || k.Skladisno || k.Nabava || k.Prodaja || k.Proizvodnja FROM "
+                "FakturiranjeDokumenti d"
+                " JOIN FakturiranjeKlaseDokumenata k ON k.ID = d.KlasaID WHERE d.ID = '" +
+                novi.mid(1, 36) + "'")
+            .toString(),
+        "IP01010|Izdatnice proizvodnje0001");
+    EXPECT_EQ(DajIliDodajDokumentFakturiranja(conn, "Izdatnica proizvodnje", "Izdatnice proizvodnje", true,
+                                              "IP", z),
+              novi);
+}
+
+TEST_F(Dokumenti, CountsAndNumberChecks) {
+    testsupport::ScriptedDialogs dialogs;
+    const QString a = id(
+        "INSERT INTO FakturiranjeZaglavlja (RadnaOrganizacijaID, PoslovnaJedinicaID, DokumentFakturiranjaID,"
+        " Datum, Godina, Broj) VALUES ('" +
+        ro + "', '" + pj + "', '" + dok + "', '2025-03-04', 2025, 12) RETURNING ID");
+    conn.Execute("INSERT INTO FakturiranjeZaglavlja (RadnaOrganizacijaID, PoslovnaJedinicaID, "
+                 "DokumentFakturiranjaID, Datum,"
+                 " Godina, Broj) VALUES ('" +
+                 ro + "', '" + pj + "', '" + dok + "', '2024-03-04', 2024, 40)");
+    conn.Execute("INSERT INTO FakturiranjeStavke (ZaglavljeID, IzlazniRabatPosto) VALUES ('" + a +
+                 "', 0), ('" + a + "', NULL), ('" + a + "', 10), ('" + a + "', -2.5)");
+    EXPECT_EQ(BrojStavakaDokumenta(conn, a, "Fakturiranje"), 4);
+    EXPECT_EQ(BrojStavakaDokumenta(conn, a, "Nepostojece"), -1);
+    EXPECT_EQ(BrojStavakaDokumenta(conn, a, "Fakturiranje; DROP TABLE Valute; --"), -1);
+    EXPECT_EQ(BrojStavakaSPopustom(conn, a), 2);
+    EXPECT_EQ(BrojDokumenataNaDan(conn, pj, dok, QDateTime(QDate(2025, 3, 4), QTime(0, 0))), 1);
+    EXPECT_EQ(BrojDokumenataNaDan(conn, pj, dok, QDateTime(QDate(2025, 3, 5), QTime(0, 0))), 0);
+    EXPECT_TRUE(PostojiBrojDokumenta(conn, 12, dok, pj, QDateTime(QDate(2025, 12, 31), QTime(0, 0))));
+    EXPECT_FALSE(PostojiBrojDokumenta(conn, 40, dok, pj, QDateTime(QDate(2025, 1, 1), QTime(0, 0))));
+    EXPECT_TRUE(PostojiBrojDokumenta(conn, 40, dok, pj, QDateTime(QDate(2024, 1, 1), QTime(0, 0))));
+    EXPECT_TRUE(dialogs.shown().isEmpty());
+}
+
+TEST_F(Dokumenti, PostingStatusIsSetAddedCorrectedAndCleared) {
+    const QString fakt =
+        id("INSERT INTO FakturiranjeZaglavlja (RadnaOrganizacijaID) VALUES ('" + ro + "') RETURNING ID");
+    const QString pos =
+        id("INSERT INTO POSBlagajnaZaglavlja (RadnaOrganizacijaID) VALUES ('" + ro + "') RETURNING ID");
+    conn.Execute("INSERT INTO StatusiKnjizenja (Oznaka, Naziv) VALUES ('K', 'knjiženo ručno')");
+
+    EXPECT_FALSE(PostaviStatusKnjizenjaZaglavlja(conn, "Nabava", fakt, "Z"));
+    EXPECT_FALSE(PostaviStatusKnjizenjaZaglavlja(conn, "Fakturiranje", "", "Z"));
+    EXPECT_EQ(conn.ExecuteScalar("SELECT COUNT(*) FROM StatusiKnjizenja").toInt(), 1);
+
+    ASSERT_TRUE(PostaviStatusKnjizenjaZaglavlja(conn, "Fakturiranje", fakt, "Z"));
+    EXPECT_EQ(status("FakturiranjeZaglavlja", fakt), "Z|Zaključen dokument");
+    ASSERT_TRUE(PostaviStatusKnjizenjaZaglavlja(conn, "POSBlagajna", pos, "K"));
+    EXPECT_EQ(status("POSBlagajnaZaglavlja", pos), "K|Knjižen u financijsko knjigovodstvo");
+    EXPECT_EQ(DajOznakuStatusaKnjizenja(conn, "POSBlagajnaZaglavlja", pos), "K");
+    EXPECT_EQ(
+        DajIDStatusaKnjizenja(conn, "K"),
+        "{" + conn.ExecuteScalar("SELECT ID FROM StatusiKnjizenja WHERE Oznaka = 'K'").toString().toUpper() +
+            "}");
+    EXPECT_EQ(DajIDStatusaKnjizenja(conn, ""), "");
+    EXPECT_EQ(DajIDStatusaKnjizenja(conn, "Q"), "");
+
+    ASSERT_TRUE(PostaviStatusKnjizenjaZaglavlja(conn, "Fakturiranje", fakt, ""));
+    EXPECT_EQ(status("FakturiranjeZaglavlja", fakt), "null");
+    EXPECT_EQ(DajOznakuStatusaKnjizenja(conn, "FakturiranjeZaglavlja", fakt), "");
+    EXPECT_FALSE(
+        PostaviStatusKnjizenjaZaglavlja(conn, "Fakturiranje", "{00000000-0000-4000-8000-000000000001}", "Z"));
+    EXPECT_EQ(conn.ExecuteScalar("SELECT COUNT(*) FROM StatusiKnjizenja").toInt(), 2);
+}
+
+TEST_F(Dokumenti, AFailedStatusWriteShowsItsMessageAndAborts) {
+    testsupport::ScriptedDialogs dialogs;
+    const QString fakt =
+        id("INSERT INTO FakturiranjeZaglavlja (RadnaOrganizacijaID) VALUES ('" + ro + "') RETURNING ID");
+    conn.Execute("CREATE OR REPLACE FUNCTION odbij_status() RETURNS trigger LANGUAGE plpgsql AS"
+                 " $$BEGIN RAISE EXCEPTION 'zabranjeno'; END$$;"
+                 " CREATE TRIGGER odbij BEFORE UPDATE ON FakturiranjeZaglavlja FOR EACH ROW EXECUTE FUNCTION "
+                 "odbij_status()");
+    EXPECT_THROW(PostaviStatusKnjizenjaZaglavlja(conn, "Fakturiranje", fakt, "S"), ado::EAbort);
+    EXPECT_TRUE(dialogs.lastText().startsWith(
+        "Greška u ažuriranju statusa knjiženja u FakturiranjeZaglavlja.\r\n\r\n"));
+    EXPECT_TRUE(dialogs.lastText().contains("zabranjeno"));
+    conn.Execute("DROP TRIGGER odbij ON FakturiranjeZaglavlja");
+    EXPECT_EQ(status("FakturiranjeZaglavlja", fakt), "null");
+}
