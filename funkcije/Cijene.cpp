@@ -2,6 +2,7 @@
 
 #include "funkcije/Numeracija.h"
 #include "funkcije/SqlPomocne.h"
+#include "funkcije/ValutaZaDatum.h"
 #include "platform/ado/TADOConnection.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/rtl/SqlLiteral.h"
@@ -42,7 +43,7 @@ QString VrijednostLiteral(const QVariant& v) {
 
 // Documents of the same currency period as the date (kuna before 2023, euro from then on).
 QString UvjetRazdobljaValute(ado::TADOConnection& conn, const QString& kolona, const QDate& datum) {
-    const bool euro = OznakaDomaceValute(conn, datum) == "EUR";
+    const bool euro = OznakaDomaceValute(conn, QDateTime(datum, QTime(0, 0))) == "EUR";
     return kolona + (euro ? " >= " : " < ") + DatumLiteral(kPocetakEura);
 }
 
@@ -55,7 +56,7 @@ QString TablicaCjenika(const QString& vrsta) {
 
 double StopaPoreza(ado::TADOConnection& conn, const QString& tablica, const QString& porezID, bool prethodna,
                    const QDateTime& datum) {
-    const QString id = GuidLiteral(porezID);
+    const QString id = KljucLiteral(porezID);
     if (id.isEmpty())
         return 0;
     ado::TADOQuery q;
@@ -78,7 +79,7 @@ double StopaPoreza(ado::TADOConnection& conn, const QString& tablica, const QStr
 double ZadnjaNabavnaCijena(ado::TADOConnection& conn, const QString& RobaID,
                            const QString& PoslovnaJedinicaID, const QDateTime& Datum,
                            const QString& dodatno) {
-    const QString roba = GuidLiteral(RobaID);
+    const QString roba = KljucLiteral(RobaID);
     if (roba.isEmpty())
         return 0;
     try {
@@ -87,7 +88,7 @@ double ZadnjaNabavnaCijena(ado::TADOConnection& conn, const QString& RobaID,
             " JOIN FakturiranjeZaglavlja z ON z.ID = s.ZaglavljeID"
             " JOIN FakturiranjeDokumenti d ON d.ID = z.DokumentFakturiranjaID"
             " WHERE s.RobaID = " +
-            roba + " AND z.PoslovnaJedinicaID = " + NullIli(GuidLiteral(PoslovnaJedinicaID)) +
+            roba + " AND z.PoslovnaJedinicaID = " + NullIli(KljucLiteral(PoslovnaJedinicaID)) +
             " AND d.Ulazni = 1 AND ISNULL(s.UlaznaNabavnaCijena, 0) <> 0 AND " +
             UvjetRazdobljaValute(conn, "z.Datum", Datum.date()) + dodatno +
             " ORDER BY z.Datum DESC, z.Broj DESC LIMIT 1");
@@ -99,49 +100,23 @@ double ZadnjaNabavnaCijena(ado::TADOConnection& conn, const QString& RobaID,
 
 } // namespace
 
-QString IDDomaceValute(ado::TADOConnection& conn, const QDate& Datum) {
-    try {
-        return GuidTekst(conn.ExecuteScalar(
-            "SELECT v.ID FROM ValuteTecajevi t JOIN Valute v ON v.ID = t.ValutaID WHERE t.OdDatuma::date "
-            "<= " +
-            DatumLiteral(Datum) + " AND (t.DoDatuma IS NULL OR t.DoDatuma::date >= " + DatumLiteral(Datum) +
-            ") ORDER BY t.OdDatuma DESC LIMIT 1"));
-    } catch (const std::exception&) {
-        return {};
-    }
-}
-
-QString OznakaDomaceValute(ado::TADOConnection& conn, const QDate& Datum) {
-    try {
-        return conn
-            .ExecuteScalar("SELECT v.TroslovnaOznaka FROM ValuteTecajevi t JOIN Valute v ON v.ID = t.ValutaID"
-                           " WHERE t.OdDatuma::date <= " +
-                           DatumLiteral(Datum) + " AND (t.DoDatuma IS NULL OR t.DoDatuma::date >= " +
-                           DatumLiteral(Datum) + ") ORDER BY t.OdDatuma DESC LIMIT 1")
-            .toString()
-            .trimmed();
-    } catch (const std::exception&) {
-        return {};
-    }
-}
-
 bool DajPoCijeniSaPDVom(ado::TADOConnection& conn, const QString& PoslovnaJedinicaID) {
     return conn.ExecuteScalar(
                    "SELECT ISNULL(PoCijeniSaPDVom, 0) FROM FakturiranjePoslovneJedinice WHERE ID = " +
-                   NullIli(GuidLiteral(PoslovnaJedinicaID)))
+                   NullIli(KljucLiteral(PoslovnaJedinicaID)))
                .toInt() == 1;
 }
 
 bool DajPoNabavnojCijeni(ado::TADOConnection& conn, const QString& PoslovnaJedinicaID) {
     return conn.ExecuteScalar(
                    "SELECT ISNULL(PoNabavnojCijeni, 0) FROM FakturiranjePoslovneJedinice WHERE ID = " +
-                   NullIli(GuidLiteral(PoslovnaJedinicaID)))
+                   NullIli(KljucLiteral(PoslovnaJedinicaID)))
                .toInt() == 1;
 }
 
 double DajTecajValute(ado::TADOConnection& conn, const QString& ValutaID, const QDateTime& Datum) {
     const QVariant v = conn.ExecuteScalar(
-        "SELECT Tecaj FROM FakturiranjeTecajevi WHERE ValutaID = " + NullIli(GuidLiteral(ValutaID)) +
+        "SELECT Tecaj FROM FakturiranjeTecajevi WHERE ValutaID = " + NullIli(KljucLiteral(ValutaID)) +
         " AND Datum <= " + DatumVrijemeLiteral(Datum) + " ORDER BY Datum DESC LIMIT 1");
     return v.isNull() ? 0 : v.toDouble();
 }
@@ -160,7 +135,7 @@ double DajStopuPorezaRobe(ado::TADOConnection& conn, const QString& Vrsta, const
                           const QDateTime& Datum) {
     if (Vrsta != "PDV" && Vrsta != "PNP")
         return -1;
-    const QString roba = GuidLiteral(RobaID);
+    const QString roba = KljucLiteral(RobaID);
     if (roba.isEmpty())
         return -1;
     const QString d = DatumVrijemeLiteral(Datum);
@@ -190,11 +165,11 @@ double DajStopuPorezaRobe(ado::TADOConnection& conn, const QString& Vrsta, const
 QString DajIDPorezaRobe(ado::TADOConnection& conn, const QString& Vrsta, const QString& RobaID) {
     if (Vrsta != "PDV" && Vrsta != "PNP")
         return {};
-    const QString roba = GuidLiteral(RobaID);
+    const QString roba = KljucLiteral(RobaID);
     if (roba.isEmpty())
         return {};
     try {
-        return GuidTekst(conn.ExecuteScalar(
+        return KljucTekst(conn.ExecuteScalar(
             "SELECT " + QString(Vrsta == "PDV" ? "PorezNaDodanuVrijednostID" : "PorezNaPotrosnjuID") +
             " FROM FakturiranjeRoba WHERE ID = " + roba));
     } catch (const std::exception&) {
@@ -206,20 +181,20 @@ QString DajIDCjenika(ado::TADOConnection& conn, const QString& RadnaOrganizacija
                      const QString& PoslovnaJedinicaID, const QString& ValutaID,
                      const QString& PoslovniPartnerID, int Vazeci) {
     const QString tablica = TablicaCjenika(Vrsta);
-    const QString pj = GuidLiteral(PoslovnaJedinicaID);
-    const QString partner = GuidLiteral(PoslovniPartnerID);
+    const QString pj = KljucLiteral(PoslovnaJedinicaID);
+    const QString partner = KljucLiteral(PoslovniPartnerID);
     if (tablica.isEmpty() || pj.isEmpty() || (Vazeci != 0 && Vazeci != 1) ||
         (Vrsta == "Ugovorni" && partner.isEmpty()))
         return {};
     QString sql = "SELECT FCZ.ID FROM " + tablica + "Zaglavlja FCZ WHERE FCZ.RadnaOrganizacijaID = " +
-                  NullIli(GuidLiteral(RadnaOrganizacijaID)) + " AND FCZ.PoslovnaJedinicaID = " + pj +
+                  NullIli(KljucLiteral(RadnaOrganizacijaID)) + " AND FCZ.PoslovnaJedinicaID = " + pj +
                   " AND ISNULL(FCZ.Vazeci, 0) = " + QString::number(Vazeci);
     if (Vrsta == "Ugovorni")
         sql += " AND FCZ.PoslovniPartnerID = " + partner;
     else if (!ValutaID.trimmed().isEmpty())
-        sql += " AND FCZ.ValutaID = " + NullIli(GuidLiteral(ValutaID));
+        sql += " AND FCZ.ValutaID = " + NullIli(KljucLiteral(ValutaID));
     try {
-        return GuidTekst(conn.ExecuteScalar(sql + " ORDER BY FCZ.Datum DESC LIMIT 1"));
+        return KljucTekst(conn.ExecuteScalar(sql + " ORDER BY FCZ.Datum DESC LIMIT 1"));
     } catch (const std::exception&) {
         return {};
     }
@@ -231,18 +206,18 @@ recCijenaIzCjenika DajCijenuIzCjenika(ado::TADOConnection& conn, const QString& 
                                       const QString& PoslovniPartnerID, int Vazeci) {
     recCijenaIzCjenika r;
     const QString tablica = TablicaCjenika(Vrsta);
-    const QString roba = GuidLiteral(RobaID);
+    const QString roba = KljucLiteral(RobaID);
     if (tablica.isEmpty() || roba.isEmpty())
         return r;
     QString uvjet;
     if (!CjenikID.trimmed().isEmpty()) {
-        uvjet = "FCZ.ID = " + NullIli(GuidLiteral(CjenikID));
+        uvjet = "FCZ.ID = " + NullIli(KljucLiteral(CjenikID));
     } else {
-        const QString pj = GuidLiteral(PoslovnaJedinicaID);
-        const QString kljuc = GuidLiteral(Vrsta == "Ugovorni" ? PoslovniPartnerID : ValutaID);
+        const QString pj = KljucLiteral(PoslovnaJedinicaID);
+        const QString kljuc = KljucLiteral(Vrsta == "Ugovorni" ? PoslovniPartnerID : ValutaID);
         if (pj.isEmpty() || kljuc.isEmpty() || (Vazeci != 0 && Vazeci != 1))
             return r;
-        uvjet = "FCZ.RadnaOrganizacijaID = " + NullIli(GuidLiteral(RadnaOrganizacijaID)) +
+        uvjet = "FCZ.RadnaOrganizacijaID = " + NullIli(KljucLiteral(RadnaOrganizacijaID)) +
                 " AND FCZ.PoslovnaJedinicaID = " + pj +
                 (Vrsta == "Ugovorni" ? " AND FCZ.PoslovniPartnerID = " : " AND FCZ.ValutaID = ") + kljuc +
                 " AND ISNULL(FCZ.Vazeci, 0) = " + QString::number(Vazeci);
@@ -273,15 +248,15 @@ recCijenaIzCjenika DajCijenuIzCjenika(ado::TADOConnection& conn, const QString& 
 
 bool PostojiNoviProdajniCjenik(ado::TADOConnection& conn, const QString& RadnaOrganizacijaID,
                                const QString& PoslovnaJedinicaID, const QDateTime& Datum) {
-    const QString pj = GuidLiteral(PoslovnaJedinicaID);
-    const QString valuta = GuidLiteral(IDDomaceValute(conn, Datum.date()));
+    const QString pj = KljucLiteral(PoslovnaJedinicaID);
+    const QString valuta = KljucLiteral(IDDomaceValute(conn, Datum));
     if (pj.isEmpty() || valuta.isEmpty())
         return false;
     ado::TADOQuery q;
     q.SetConnection(&conn);
     q.SQL.SetText("SELECT Datum, ISNULL(Vazeci, 0) AS Vazeci FROM FakturiranjeProdajniCjenikZaglavlja"
                   " WHERE RadnaOrganizacijaID = " +
-                  NullIli(GuidLiteral(RadnaOrganizacijaID)) + " AND PoslovnaJedinicaID = " + pj +
+                  NullIli(KljucLiteral(RadnaOrganizacijaID)) + " AND PoslovnaJedinicaID = " + pj +
                   " AND ValutaID = " + valuta + " ORDER BY Datum DESC LIMIT 1");
     try {
         q.Open();
@@ -298,11 +273,11 @@ bool RobnoFormirajNoviProdajniCjenikZaPJ(ado::TADOConnection& conn, const QStrin
                                          const QString& PoslovnaJedinicaID, const QString& ValutaID,
                                          const QString& Naziv, const QString& Oznaka,
                                          const QDateTime& Datum) {
-    const QString pj = GuidLiteral(PoslovnaJedinicaID);
+    const QString pj = KljucLiteral(PoslovnaJedinicaID);
     if (pj.isEmpty() || Naziv.trimmed().isEmpty() || Oznaka.trimmed().isEmpty())
         return false;
-    const QString ro = NullIli(GuidLiteral(RadnaOrganizacijaID));
-    const QString valuta = NullIli(GuidLiteral(ValutaID));
+    const QString ro = NullIli(KljucLiteral(RadnaOrganizacijaID));
+    const QString valuta = NullIli(KljucLiteral(ValutaID));
     try {
         const QVariant zadnji = conn.ExecuteScalar(
             "SELECT Datum FROM FakturiranjeProdajniCjenikZaglavlja WHERE RadnaOrganizacijaID = " + ro +
@@ -337,8 +312,8 @@ bool AzurirajDatumPrimkeUCjeniku(ado::TADOConnection& conn) {
 }
 
 bool RobaPostojiUCjeniku(ado::TADOConnection& conn, const QString& CjenikID, const QString& RobaID) {
-    const QString cjenik = GuidLiteral(CjenikID);
-    const QString roba = GuidLiteral(RobaID);
+    const QString cjenik = KljucLiteral(CjenikID);
+    const QString roba = KljucLiteral(RobaID);
     if (cjenik.isEmpty() || roba.isEmpty())
         return false;
     try {
@@ -353,14 +328,14 @@ bool RobaPostojiUCjeniku(ado::TADOConnection& conn, const QString& CjenikID, con
 
 bool PostojiVazeciCjenikPJ(ado::TADOConnection& conn, const QString& RadnaOrganizacijaID,
                            const QString& PoslovnaJedinicaID, const QString& ValutaID) {
-    const QString pj = GuidLiteral(PoslovnaJedinicaID);
-    const QString valuta = GuidLiteral(ValutaID);
+    const QString pj = KljucLiteral(PoslovnaJedinicaID);
+    const QString valuta = KljucLiteral(ValutaID);
     if (pj.isEmpty() || valuta.isEmpty())
         return false;
     try {
         return conn.ExecuteScalar("SELECT COUNT(*) FROM (SELECT 1 FROM FakturiranjeProdajniCjenikZaglavlja "
                                   "WHERE RadnaOrganizacijaID = " +
-                                  NullIli(GuidLiteral(RadnaOrganizacijaID)) + " AND PoslovnaJedinicaID = " +
+                                  NullIli(KljucLiteral(RadnaOrganizacijaID)) + " AND PoslovnaJedinicaID = " +
                                   pj + " AND ValutaID = " + valuta + " AND Vazeci = 1 LIMIT 1) x")
                    .toInt() > 0;
     } catch (const std::exception&) {
@@ -370,9 +345,9 @@ bool PostojiVazeciCjenikPJ(ado::TADOConnection& conn, const QString& RadnaOrgani
 
 bool PostaviVazeciProdajniCjenik(ado::TADOConnection& conn, const QString& RadnaOrganizacijaID,
                                  const QString& PoslovnaJedinicaID, const QString& ValutaID) {
-    const QString uvjet = "RadnaOrganizacijaID = " + NullIli(GuidLiteral(RadnaOrganizacijaID)) +
-                          " AND PoslovnaJedinicaID = " + NullIli(GuidLiteral(PoslovnaJedinicaID)) +
-                          " AND ValutaID = " + NullIli(GuidLiteral(ValutaID));
+    const QString uvjet = "RadnaOrganizacijaID = " + NullIli(KljucLiteral(RadnaOrganizacijaID)) +
+                          " AND PoslovnaJedinicaID = " + NullIli(KljucLiteral(PoslovnaJedinicaID)) +
+                          " AND ValutaID = " + NullIli(KljucLiteral(ValutaID));
     ado::TADOQuery q;
     q.SetConnection(&conn);
     q.SQL.SetText(
@@ -388,7 +363,7 @@ bool PostaviVazeciProdajniCjenik(ado::TADOConnection& conn, const QString& Radna
         return false;
     if (q.FieldByName("Vazeci").AsInteger() == 1)
         return true;
-    const QString najnoviji = GuidLiteral(q.FieldByName("ID").AsString());
+    const QString najnoviji = KljucLiteral(q.FieldByName("ID").AsString());
     // The three steps are one transaction: a failed step leaves the lists as they were.
     const bool vlastita = !conn.InTransaction();
     if (vlastita)
@@ -412,7 +387,7 @@ bool PostaviVazeciProdajniCjenik(ado::TADOConnection& conn, const QString& Radna
                       " AND Vazeci = 1");
         s.Open();
         for (; !s.Eof(); s.Next())
-            stari << GuidLiteral(s.FieldByName("ID").AsString());
+            stari << KljucLiteral(s.FieldByName("ID").AsString());
     } catch (const std::exception& e) {
         if (vlastita)
             conn.RollbackTrans();
@@ -441,8 +416,8 @@ void RobnoUpisiCijenuUVazeciCjenik(ado::TADOConnection& conn, const QString& Rad
                                    const QString& ValutaID, const QString& DodatnaKolona,
                                    const QVariant& DodatnaVrijednost, double Cijena, double CijenaSPDV,
                                    bool BezNovogCjenika, bool Prepisi, const QDate& danas) {
-    const QString roba = GuidLiteral(RobaID);
-    const QString pj = GuidLiteral(PoslovnaJedinicaID);
+    const QString roba = KljucLiteral(RobaID);
+    const QString pj = KljucLiteral(PoslovnaJedinicaID);
     if (roba.isEmpty() || pj.isEmpty())
         return;
     const QString poruka =
@@ -462,8 +437,8 @@ void RobnoUpisiCijenuUVazeciCjenik(ado::TADOConnection& conn, const QString& Rad
     q.SQL.SetText("SELECT FCS.ID, FCS.ZaglavljeID, FCS.RedniBroj FROM FakturiranjeProdajniCjenikStavke FCS"
                   " JOIN FakturiranjeProdajniCjenikZaglavlja FCZ ON FCZ.ID = FCS.ZaglavljeID"
                   " WHERE FCZ.RadnaOrganizacijaID = " +
-                  NullIli(GuidLiteral(RadnaOrganizacijaID)) + " AND FCZ.PoslovnaJedinicaID = " + pj +
-                  " AND FCZ.ValutaID = " + NullIli(GuidLiteral(ValutaID)) +
+                  NullIli(KljucLiteral(RadnaOrganizacijaID)) + " AND FCZ.PoslovnaJedinicaID = " + pj +
+                  " AND FCZ.ValutaID = " + NullIli(KljucLiteral(ValutaID)) +
                   " AND FCZ.Vazeci = 1 AND FCS.RobaID = " + roba + " ORDER BY FCS.RedniBroj DESC LIMIT 1");
     try {
         q.Open();
@@ -479,13 +454,13 @@ void RobnoUpisiCijenuUVazeciCjenik(ado::TADOConnection& conn, const QString& Rad
                              (kolona.isEmpty()
                                   ? QString()
                                   : ", " + kolona + " = " + VrijednostLiteral(DodatnaVrijednost)) +
-                             " WHERE ID = " + GuidLiteral(q.FieldByName("ID").AsString()));
+                             " WHERE ID = " + KljucLiteral(q.FieldByName("ID").AsString()));
             else
                 conn.Execute("INSERT INTO FakturiranjeProdajniCjenikStavke (ID, ZaglavljeID, RedniBroj, "
                              "RobaID, Cijena,"
                              " CijenaSPDV" +
                              dodatnaKolona + ") VALUES (gen_random_uuid(), " +
-                             GuidLiteral(q.FieldByName("ZaglavljeID").AsString()) + ", " +
+                             KljucLiteral(q.FieldByName("ZaglavljeID").AsString()) + ", " +
                              QString::number(q.FieldByName("RedniBroj").AsInteger() + 1) + ", " + roba +
                              ", " + cijene + dodatnaVrijednost + ")");
         } catch (const std::exception& e) {
@@ -496,13 +471,13 @@ void RobnoUpisiCijenuUVazeciCjenik(ado::TADOConnection& conn, const QString& Rad
     if (BezNovogCjenika)
         return;
     if (!PostojiVazeciCjenikPJ(conn, RadnaOrganizacijaID, PoslovnaJedinicaID, ValutaID)) {
-        const QString domaca = IDDomaceValute(conn, danas);
+        const QString domaca = IDDomaceValute(conn, QDateTime(danas, QTime(0, 0)));
         if (RobnoFormirajNoviProdajniCjenikZaPJ(conn, RadnaOrganizacijaID, PoslovnaJedinicaID, domaca,
                                                 "Novi cjenik", "NC", QDateTime(danas, QTime(0, 0))))
             PostaviVazeciProdajniCjenik(conn, RadnaOrganizacijaID, PoslovnaJedinicaID, domaca);
     }
-    const QString cjenik =
-        GuidLiteral(DajIDCjenika(conn, RadnaOrganizacijaID, "Prodajni", PoslovnaJedinicaID, ValutaID, {}, 1));
+    const QString cjenik = KljucLiteral(
+        DajIDCjenika(conn, RadnaOrganizacijaID, "Prodajni", PoslovnaJedinicaID, ValutaID, {}, 1));
     if (cjenik.isEmpty())
         return;
     try {
@@ -520,9 +495,9 @@ void RobnoUpisiCijenuUVazeciCjenik(ado::TADOConnection& conn, const QString& Rad
 double DajVrijednostIzVazecegCjenika(ado::TADOConnection& conn, const QString& RadnaOrganizacijaID,
                                      const QString& RobaID, const QString& PoslovnaJedinicaID,
                                      const QString& ValutaID, const QString& Kolona) {
-    const QString roba = GuidLiteral(RobaID);
-    const QString pj = GuidLiteral(PoslovnaJedinicaID);
-    const QString valuta = GuidLiteral(ValutaID);
+    const QString roba = KljucLiteral(RobaID);
+    const QString pj = KljucLiteral(PoslovnaJedinicaID);
+    const QString valuta = KljucLiteral(ValutaID);
     if (roba.isEmpty() || pj.isEmpty() || valuta.isEmpty() || !JeNaziv(Kolona))
         return 0;
     try {
@@ -531,7 +506,7 @@ double DajVrijednostIzVazecegCjenika(ado::TADOConnection& conn, const QString& R
             " FROM FakturiranjeProdajniCjenikStavke FCS"
             " JOIN FakturiranjeProdajniCjenikZaglavlja FCZ ON FCZ.ID = FCS.ZaglavljeID WHERE "
             "FCZ.RadnaOrganizacijaID = " +
-            NullIli(GuidLiteral(RadnaOrganizacijaID)) + " AND FCZ.PoslovnaJedinicaID = " + pj +
+            NullIli(KljucLiteral(RadnaOrganizacijaID)) + " AND FCZ.PoslovnaJedinicaID = " + pj +
             " AND FCZ.ValutaID = " + valuta + " AND FCZ.Vazeci = 1 AND FCS.RobaID = " + roba +
             " ORDER BY FCS.RedniBroj DESC LIMIT 1");
         return v.isNull() ? 0 : v.toDouble();
@@ -573,13 +548,13 @@ std::pair<double, double> DajZadnjuProdajnuCijenuPartneru(ado::TADOConnection& c
     const QDateTime datum = DajDatumDokumenta(conn, ZaglavljeID);
     QString uvjet =
         UvjetRazdobljaValute(conn, "fz.Datum", datum.isValid() ? datum.date() : QDate(1899, 12, 30));
-    const QString z = GuidLiteral(ZaglavljeID);
+    const QString z = KljucLiteral(ZaglavljeID);
     if (!z.isEmpty())
         uvjet += " AND fz.ID <> " + z;
     if (!PoslovniPartnerID.trimmed().isEmpty())
-        uvjet += " AND fz.PoslovniPartnerID = " + NullIli(GuidLiteral(PoslovniPartnerID));
+        uvjet += " AND fz.PoslovniPartnerID = " + NullIli(KljucLiteral(PoslovniPartnerID));
     if (!RobaID.trimmed().isEmpty())
-        uvjet += " AND fs.RobaID = " + NullIli(GuidLiteral(RobaID));
+        uvjet += " AND fs.RobaID = " + NullIli(KljucLiteral(RobaID));
     ado::TADOQuery q;
     q.SetConnection(&conn);
     q.SQL.SetText(

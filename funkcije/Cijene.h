@@ -2,7 +2,8 @@
 
 // Prices, exchange and tax rates, sales and contract price lists, and last purchase and
 // sale prices of goods. The price-list kind words are "Prodajni" (sales) and "Ugovorni"
-// (contract), compared exactly; the tax kinds "PDV" and "PNP".
+// (contract), compared exactly; the tax kinds "PDV" and "PNP". Routines that look for a last
+// price in earlier documents stay within the currency period (kuna, euro) of the date.
 
 #include <QDate>
 #include <QDateTime>
@@ -26,11 +27,6 @@ struct recCijenaIzCjenika {
     double RUC = 0;
     double Rabat = 0;
 };
-
-// The home currency whose period covers the date: its key, and its ISO code ("HRK", "EUR");
-// empty when no period covers the date or on error.
-QString IDDomaceValute(ado::TADOConnection& conn, const QDate& Datum);
-QString OznakaDomaceValute(ado::TADOConnection& conn, const QDate& Datum);
 
 // Flags of a business unit; a database error reaches the caller.
 bool DajPoCijeniSaPDVom(ado::TADOConnection& conn, const QString& PoslovnaJedinicaID);

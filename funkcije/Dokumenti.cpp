@@ -24,10 +24,10 @@ QString DajIliDodajDokumentFakturiranja(ado::TADOConnection& conn, const QString
                                         const ZastavicaDokumenta& z) {
     QString klasa;
     try {
-        klasa = GuidTekst(conn.ExecuteScalar("SELECT ID FROM FakturiranjeKlaseDokumenata WHERE Naziv = " +
-                                             rtl::QuotedStr(NazivKlase) + " LIMIT 1"));
+        klasa = KljucTekst(conn.ExecuteScalar("SELECT ID FROM FakturiranjeKlaseDokumenata WHERE Naziv = " +
+                                              rtl::QuotedStr(NazivKlase) + " LIMIT 1"));
         if (klasa.isEmpty() && Dodaj)
-            klasa = GuidTekst(conn.ExecuteScalar(
+            klasa = KljucTekst(conn.ExecuteScalar(
                 "INSERT INTO FakturiranjeKlaseDokumenata (ID, Naziv, Skladisno, Nabava, Prodaja, Proizvodnja)"
                 " VALUES (gen_random_uuid(), " +
                 rtl::QuotedStr(NazivKlase) + ", " + Zastavica(z.Skladisno) + ", " + Zastavica(z.Nabava) +
@@ -36,14 +36,14 @@ QString DajIliDodajDokumentFakturiranja(ado::TADOConnection& conn, const QString
     }
     QString dokument;
     try {
-        dokument = GuidTekst(conn.ExecuteScalar("SELECT ID FROM FakturiranjeDokumenti WHERE Naziv = " +
-                                                rtl::QuotedStr(NazivDokumenta) + " LIMIT 1"));
+        dokument = KljucTekst(conn.ExecuteScalar("SELECT ID FROM FakturiranjeDokumenti WHERE Naziv = " +
+                                                 rtl::QuotedStr(NazivDokumenta) + " LIMIT 1"));
         if (dokument.isEmpty() && Dodaj && !klasa.isEmpty())
-            dokument = GuidTekst(conn.ExecuteScalar(
+            dokument = KljucTekst(conn.ExecuteScalar(
                 "INSERT INTO FakturiranjeDokumenti (ID, Naziv, Oznaka, KlasaID, Ulazni, Izlazni, Dugovni, "
                 "Potrazni,"
                 " Pozitivan) VALUES (gen_random_uuid(), " +
-                rtl::QuotedStr(NazivDokumenta) + ", " + rtl::QuotedStr(Oznaka) + ", " + GuidLiteral(klasa) +
+                rtl::QuotedStr(NazivDokumenta) + ", " + rtl::QuotedStr(Oznaka) + ", " + KljucLiteral(klasa) +
                 ", " + Zastavica(z.Ulazni) + ", " + Zastavica(z.Izlazni) + ", " + Zastavica(z.Dugovni) +
                 ", " + Zastavica(z.Potrazni) + ", " + Zastavica(z.Pozitivan) + ") RETURNING ID"));
     } catch (const std::exception&) {
@@ -57,7 +57,7 @@ int BrojStavakaDokumenta(ado::TADOConnection& conn, const QString& ZaglavljeID, 
     try {
         return conn
             .ExecuteScalar("SELECT COUNT(*) AS uk FROM " + Knjiga +
-                           "Stavke WHERE ZaglavljeID = " + NullIli(GuidLiteral(ZaglavljeID)))
+                           "Stavke WHERE ZaglavljeID = " + NullIli(KljucLiteral(ZaglavljeID)))
             .toInt();
     } catch (const std::exception&) {
         return -1;
@@ -66,7 +66,7 @@ int BrojStavakaDokumenta(ado::TADOConnection& conn, const QString& ZaglavljeID, 
 
 int BrojStavakaSPopustom(ado::TADOConnection& conn, const QString& ZaglavljeID) {
     const QString sql =
-        "SELECT COUNT(*) FROM FakturiranjeStavke WHERE ZaglavljeID = " + NullIli(GuidLiteral(ZaglavljeID)) +
+        "SELECT COUNT(*) FROM FakturiranjeStavke WHERE ZaglavljeID = " + NullIli(KljucLiteral(ZaglavljeID)) +
         " AND ISNULL(IzlazniRabatPosto, 0) <> 0";
     try {
         return conn.ExecuteScalar(sql).toInt();
@@ -81,8 +81,8 @@ int BrojDokumenataNaDan(ado::TADOConnection& conn, const QString& PoslovnaJedini
     try {
         return conn
             .ExecuteScalar("SELECT COUNT(*) FROM FakturiranjeZaglavlja WHERE PoslovnaJedinicaID = " +
-                           NullIli(GuidLiteral(PoslovnaJedinicaID)) + " AND DokumentFakturiranjaID = " +
-                           NullIli(GuidLiteral(DokumentID)) + " AND Datum = " + DatumVrijemeLiteral(Datum))
+                           NullIli(KljucLiteral(PoslovnaJedinicaID)) + " AND DokumentFakturiranjaID = " +
+                           NullIli(KljucLiteral(DokumentID)) + " AND Datum = " + DatumVrijemeLiteral(Datum))
             .toInt();
     } catch (const std::exception& e) {
         PorukaGreske("Nije uspjela provjera da li dokument već postoji.\r\n" + TekstGreske(e));
@@ -96,8 +96,8 @@ bool PostojiBrojDokumenta(ado::TADOConnection& conn, int Broj, const QString& Do
         return conn.ExecuteScalar("SELECT COUNT(*) FROM FakturiranjeZaglavlja WHERE Godina = " +
                                   QString::number(Datum.date().year()) +
                                   " AND Broj = " + QString::number(Broj) +
-                                  " AND DokumentFakturiranjaID = " + NullIli(GuidLiteral(DokumentID)) +
-                                  " AND PoslovnaJedinicaID = " + NullIli(GuidLiteral(PoslovnaJedinicaID)))
+                                  " AND DokumentFakturiranjaID = " + NullIli(KljucLiteral(DokumentID)) +
+                                  " AND PoslovnaJedinicaID = " + NullIli(KljucLiteral(PoslovnaJedinicaID)))
                    .toInt() > 0;
     } catch (const std::exception& e) {
         PorukaGreske("Nije uspjela provjera da li broj dokumenta već postoji.\r\n" + TekstGreske(e));
@@ -114,7 +114,7 @@ QString DajIDStatusaKnjizenja(ado::TADOConnection& conn, const QString& Oznaka) 
     if (Oznaka.trimmed().isEmpty())
         return {};
     try {
-        return GuidTekst(conn.ExecuteScalar(
+        return KljucTekst(conn.ExecuteScalar(
             "SELECT ID FROM StatusiKnjizenja WHERE Oznaka = " + rtl::QuotedStr(Oznaka) + " LIMIT 1"));
     } catch (const std::exception& e) {
         PorukaGreske("Greška u dohvatu statusa knjiženja.\r\n\r\n" + TekstGreske(e));
@@ -124,7 +124,7 @@ QString DajIDStatusaKnjizenja(ado::TADOConnection& conn, const QString& Oznaka) 
 
 QString DajOznakuStatusaKnjizenja(ado::TADOConnection& conn, const QString& Tablica,
                                   const QString& ZaglavljeID) {
-    const QString id = GuidTekst(ZaglavljeID);
+    const QString id = KljucTekst(ZaglavljeID);
     if (!JeGuid(ZaglavljeID) || !JeNaziv(Tablica))
         return {};
     try {
@@ -142,7 +142,7 @@ bool PostaviStatusKnjizenjaZaglavlja(ado::TADOConnection& conn, const QString& V
     if (!JeGuid(ZaglavljeID) || (!Oznaka.isEmpty() && NazivStatusaKnjizenja(Oznaka).isEmpty()))
         return false;
     try {
-        return framework::StatusiKnjizenja(conn).PostaviStatus(Vrsta + "Zaglavlja", GuidTekst(ZaglavljeID),
+        return framework::StatusiKnjizenja(conn).PostaviStatus(Vrsta + "Zaglavlja", KljucTekst(ZaglavljeID),
                                                                Oznaka);
     } catch (const framework::EStatusKnjizenja& e) {
         switch (e.korak) {

@@ -36,7 +36,7 @@ QString UvjetGodine(const QString& kolona, const QDateTime& datum) {
 }
 
 QString Kljuc(const QString& id) {
-    return QString(GuidLiteral(id)).mid(1, 36);
+    return QString(KljucLiteral(id)).mid(1, 36);
 }
 
 } // namespace
@@ -45,8 +45,8 @@ int DajSljedeciBrojDokumenta(ado::TADOConnection& conn, const QString& RadnaOrga
                              const QString& DokumentID, const QString& Knjiga,
                              const QString& PoslovnaJedinicaID, const QDateTime& Datum,
                              const QString& BlagajnaID) {
-    const QString ro = GuidLiteral(RadnaOrganizacijaID);
-    const QString dok = GuidLiteral(DokumentID);
+    const QString ro = KljucLiteral(RadnaOrganizacijaID);
+    const QString dok = KljucLiteral(DokumentID);
     if (ro.isEmpty() || dok.isEmpty())
         return 0;
     QString tablica, uvjet, kljuc;
@@ -54,14 +54,14 @@ int DajSljedeciBrojDokumenta(ado::TADOConnection& conn, const QString& RadnaOrga
         tablica = Knjiga + "Zaglavlja";
         uvjet = "DokumentKnjizenjaID = " + dok;
     } else if (Knjiga == "Fakturiranje" || Knjiga == "POS") {
-        const QString pj = GuidLiteral(PoslovnaJedinicaID);
+        const QString pj = KljucLiteral(PoslovnaJedinicaID);
         if (pj.isEmpty())
             return 0;
         tablica = Knjiga == "POS" ? "POSBlagajnaZaglavlja" : "FakturiranjeZaglavlja";
         uvjet = "PoslovnaJedinicaID = " + pj + " AND DokumentFakturiranjaID = " + dok;
         kljuc = Kljuc(PoslovnaJedinicaID);
         if (Knjiga == "POS") {
-            const QString bl = GuidLiteral(BlagajnaID);
+            const QString bl = KljucLiteral(BlagajnaID);
             if (bl.isEmpty())
                 return 0;
             uvjet += " AND POSBlagajnaBlagajnaID = " + bl;
@@ -89,12 +89,12 @@ int DajSljedeciBrojDokumenta(ado::TADOConnection& conn, const QString& RadnaOrga
 int DajSljedeciRedniBrojStavke(ado::TADOConnection& conn, const QString& ZaglavljeID, const QString& Knjiga) {
     if (Knjiga != "Fakturiranje")
         return 0;
-    const QString z = GuidLiteral(ZaglavljeID);
+    const QString z = KljucLiteral(ZaglavljeID);
     if (z.isEmpty())
         return 0;
     try {
         return static_cast<int>(SljedeciBroj(
-            conn, "fakturiranjestavke.rednibroj|zaglavljeid=" + GuidTekst(ZaglavljeID),
+            conn, "fakturiranjestavke.rednibroj|zaglavljeid=" + KljucTekst(ZaglavljeID),
             "SELECT ISNULL(MAX(RedniBroj), 0) + 1 AS RBR FROM FakturiranjeStavke WHERE ZaglavljeID = " + z));
     } catch (const std::exception&) {
         return 0;
@@ -104,9 +104,9 @@ int DajSljedeciRedniBrojStavke(ado::TADOConnection& conn, const QString& Zaglavl
 int DajSljedeciBrojPratecegDokumenta(ado::TADOConnection& conn, const QString& RadnaOrganizacijaID,
                                      const QString& PoslovnaJedinicaID, const QString& BlagajnaID,
                                      const QDateTime& Datum) {
-    const QString ro = GuidLiteral(RadnaOrganizacijaID);
-    const QString pj = GuidLiteral(PoslovnaJedinicaID);
-    const QString bl = GuidLiteral(BlagajnaID);
+    const QString ro = KljucLiteral(RadnaOrganizacijaID);
+    const QString pj = KljucLiteral(PoslovnaJedinicaID);
+    const QString bl = KljucLiteral(BlagajnaID);
     if (ro.isEmpty() || pj.isEmpty() || bl.isEmpty())
         return 0;
     const int godina = Datum.isValid() ? Datum.date().year() : 1899;
@@ -202,7 +202,7 @@ QDateTime DajDatumZaglavlja(ado::TADOConnection& conn, const QString& Prefiks, c
     if (Prefiks != "Fakturiranje" && Prefiks != "POSBlagajna" && Prefiks != "Financijsko" &&
         Prefiks != "Neprofitno" && Prefiks != "Obrtnici")
         return {};
-    const QString id = GuidLiteral(ZaglavljeID);
+    const QString id = KljucLiteral(ZaglavljeID);
     if (id.isEmpty())
         return {};
     try {
@@ -215,7 +215,7 @@ QDateTime DajDatumZaglavlja(ado::TADOConnection& conn, const QString& Prefiks, c
 }
 
 QString DajNazivKlaseDokumenta(ado::TADOConnection& conn, const QString& DokumentID) {
-    const QString id = GuidLiteral(DokumentID);
+    const QString id = KljucLiteral(DokumentID);
     if (id.isEmpty())
         return {};
     try {
@@ -230,7 +230,7 @@ QString DajNazivKlaseDokumenta(ado::TADOConnection& conn, const QString& Dokumen
 }
 
 QString POSRacunDajVrstuRacuna(ado::TADOConnection& conn, const QString& RadnaOrganizacijaID) {
-    const QString ro = GuidLiteral(RadnaOrganizacijaID);
+    const QString ro = KljucLiteral(RadnaOrganizacijaID);
     const QString sql = "SELECT ISNULL(VrsteRacuna.Naziv, '') AS VrstaRacuna FROM RadneOrganizacije"
                         " LEFT JOIN VrsteRacuna ON VrsteRacuna.ID = RadneOrganizacije.VrstaRacunaID"
                         " WHERE RadneOrganizacije.ID = " +
@@ -246,7 +246,7 @@ QString POSRacunDajVrstuRacuna(ado::TADOConnection& conn, const QString& RadnaOr
 
 bool AzurirajIznosUkupnoPotrazuje(ado::TADOConnection& conn, const QString& RadnaOrganizacijaID, bool Sve,
                                   const QDate& OdDatuma, const QDate& DoDatuma) {
-    const QString ro = GuidLiteral(RadnaOrganizacijaID);
+    const QString ro = KljucLiteral(RadnaOrganizacijaID);
     QString period;
     if (!Sve)
         period = " AND z.Datum >= " + DatumLiteral(OdDatuma) + " AND z.Datum < " +
@@ -275,8 +275,8 @@ bool AzurirajIznosUkupnoPotrazuje(ado::TADOConnection& conn, const QString& Radn
 
 bool PrepisiFiskalnePodatkeURacun(ado::TADOConnection& conn, const QString& POSZaglavljeID,
                                   const QString& FakturiranjeZaglavljeID) {
-    const QString pos = GuidLiteral(POSZaglavljeID);
-    const QString fakt = GuidLiteral(FakturiranjeZaglavljeID);
+    const QString pos = KljucLiteral(POSZaglavljeID);
+    const QString fakt = KljucLiteral(FakturiranjeZaglavljeID);
     if (pos.isEmpty() || fakt.isEmpty())
         return false;
     ado::TADOQuery q;

@@ -17,8 +17,8 @@ namespace funkcije {
 bool RobaPostojiNaDokumentu(ado::TADOConnection& conn, const QString& ZaglavljeID, const QString& RobaID) {
     try {
         return conn.ExecuteScalar("SELECT COUNT(*) FROM FakturiranjeStavke WHERE ZaglavljeID = " +
-                                  NullIli(GuidLiteral(ZaglavljeID)) +
-                                  " AND RobaID = " + NullIli(GuidLiteral(RobaID)))
+                                  NullIli(KljucLiteral(ZaglavljeID)) +
+                                  " AND RobaID = " + NullIli(KljucLiteral(RobaID)))
                    .toInt() > 0;
     } catch (const std::exception&) {
         return false;
@@ -27,7 +27,7 @@ bool RobaPostojiNaDokumentu(ado::TADOConnection& conn, const QString& ZaglavljeI
 
 bool AzurirajKomisionuRobu(ado::TADOConnection& conn, const QString& RobaID, const QString& NazivRobe,
                            bool VecKomisiona) {
-    const QString roba = GuidLiteral(RobaID);
+    const QString roba = KljucLiteral(RobaID);
     if (VecKomisiona || roba.isEmpty())
         return false;
     if (!framework::AskedYes("Želite ažurirati postavku na komisiona roba za \r\n" + NazivRobe.toUpper() +
@@ -45,9 +45,9 @@ bool AzurirajKomisionuRobu(ado::TADOConnection& conn, const QString& RobaID, con
 bool AzurirajInicijalnogDobavljaca(ado::TADOConnection& conn, const QString& RobaID, const QString& NazivRobe,
                                    const QString& DobavljacID, const QString& NazivDobavljaca,
                                    const QString& NoviDobavljacID, const QString& NazivNovogDobavljaca) {
-    const QString roba = GuidLiteral(RobaID);
-    const QString novi = GuidLiteral(NoviDobavljacID);
-    if (roba.isEmpty() || novi.isEmpty() || novi == GuidLiteral(DobavljacID))
+    const QString roba = KljucLiteral(RobaID);
+    const QString novi = KljucLiteral(NoviDobavljacID);
+    if (roba.isEmpty() || novi.isEmpty() || novi == KljucLiteral(DobavljacID))
         return false;
     if (!DobavljacID.trimmed().isEmpty() &&
         !framework::AskedYes("Želite ažurirati inicijalnog dobavljača za \r\n" + NazivRobe.toUpper() +
@@ -86,14 +86,14 @@ double DohvatiIzlaznuKolicinuRepromaterijala(ado::TADOConnection& conn, const QS
                                              const QDateTime& DoDatuma) {
     if (RobaID.trimmed().isEmpty())
         return 0;
-    QString uvjet = "s.RobaID = " + NullIli(GuidLiteral(RobaID)) +
-                    " AND z.RadnaOrganizacijaID = " + NullIli(GuidLiteral(RadnaOrganizacijaID)) +
+    QString uvjet = "s.RobaID = " + NullIli(KljucLiteral(RobaID)) +
+                    " AND z.RadnaOrganizacijaID = " + NullIli(KljucLiteral(RadnaOrganizacijaID)) +
                     " AND z.Datum >= " + DatumLiteral(OdDatuma.date()) + " AND z.Datum < " +
                     DatumLiteral(DoDatuma.date().addDays(1)) + " AND d.IzdatnicaRepromaterijala = 1";
     if (!PoslovnaJedinicaID.trimmed().isEmpty())
-        uvjet += " AND z.PoslovnaJedinicaID = " + NullIli(GuidLiteral(PoslovnaJedinicaID));
+        uvjet += " AND z.PoslovnaJedinicaID = " + NullIli(KljucLiteral(PoslovnaJedinicaID));
     if (!DokumentID.trimmed().isEmpty())
-        uvjet += " AND z.DokumentFakturiranjaID = " + NullIli(GuidLiteral(DokumentID));
+        uvjet += " AND z.DokumentFakturiranjaID = " + NullIli(KljucLiteral(DokumentID));
     const QVariant v = conn.ExecuteScalar(
         "SELECT SUM(CASE WHEN d.Izlazni = 1 THEN ISNULL(s.IzlaznaKolicina, 0) ELSE 0 END) FROM "
         "FakturiranjeStavke s"
@@ -111,7 +111,7 @@ bool PostojeNeprijavljeneFitoProdaje(ado::TADOConnection& conn) {
 }
 
 QString DajKodUporabeRobe(ado::TADOConnection& conn, const QString& RobaID) {
-    const QString roba = GuidLiteral(RobaID);
+    const QString roba = KljucLiteral(RobaID);
     if (roba.isEmpty())
         return {};
     return conn

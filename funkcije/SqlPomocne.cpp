@@ -14,14 +14,14 @@ bool JeGuid(const QString& id) {
     return !QUuid::fromString(id.trimmed()).isNull();
 }
 
-QString GuidLiteral(const QString& id) {
+QString KljucLiteral(const QString& id) {
     const QUuid u = QUuid::fromString(id.trimmed());
     if (u.isNull())
         return {};
     return "'" + u.toString(QUuid::WithoutBraces) + "'::uuid";
 }
 
-QString GuidTekst(const QVariant& v) {
+QString KljucTekst(const QVariant& v) {
     if (v.isNull())
         return {};
     const QUuid u = QUuid::fromString(v.toString().trimmed());

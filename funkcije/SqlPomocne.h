@@ -17,11 +17,11 @@ namespace funkcije {
 
 // A GUID text as an SQL literal ('…'::uuid); empty when the text is not a GUID. A key that
 // is not a GUID can match no row, so callers give their neutral answer without a query.
-QString GuidLiteral(const QString& id);
+QString KljucLiteral(const QString& id);
 // True when the text is a GUID (braced or bare, any case).
 bool JeGuid(const QString& id);
 // A key in the braced upper-case form the program shows and passes; empty for null.
-QString GuidTekst(const QVariant& v);
+QString KljucTekst(const QVariant& v);
 
 // The date as an ISO literal ('yyyy-MM-dd'::timestamp); the date and time likewise.
 QString DatumLiteral(const QDate& datum);

@@ -40,7 +40,7 @@ protected:
         hrk = id("INSERT INTO Valute (Naziv, TroslovnaOznaka) VALUES ('Kuna', 'HRK') RETURNING ID");
         eur = id("INSERT INTO Valute (Naziv, TroslovnaOznaka) VALUES ('Euro', 'EUR') RETURNING ID");
         conn.Execute("INSERT INTO ValuteTecajevi (ValutaID, OdDatuma, DoDatuma) VALUES ('" + hrk +
-                     "', '1994-05-30', '2022-12-31'), ('" + eur + "', '2023-01-01', NULL)");
+                     "', '1994-05-30', '2022-12-31'), ('" + eur + "', '2023-01-01', '9999-12-31')");
         pdv = id("INSERT INTO PoreziNaDodanuVrijednostZaglavlja (Oznaka, Naziv) VALUES ('PDV13', 'PDV 13 %') "
                  "RETURNING ID");
         conn.Execute("INSERT INTO PoreziNaDodanuVrijednostStavke (ZaglavljeID, OdDatuma, Stopa) VALUES ('" +
@@ -111,7 +111,7 @@ TEST_F(Cijene, TaxRatesOnADate) {
     EXPECT_EQ(DajIDPorezaRobe(conn, "PNP", roba), "");
 }
 
-TEST_F(Cijene, UnitFlagsExchangeRatesAndHomeCurrency) {
+TEST_F(Cijene, UnitFlagsAndExchangeRates) {
     EXPECT_TRUE(DajPoCijeniSaPDVom(conn, pj));
     EXPECT_FALSE(DajPoNabavnojCijeni(conn, pj));
     conn.Execute("INSERT INTO FakturiranjeTecajevi (ValutaID, Datum, Tecaj) VALUES ('" + eur +
@@ -119,10 +119,6 @@ TEST_F(Cijene, UnitFlagsExchangeRatesAndHomeCurrency) {
     EXPECT_DOUBLE_EQ(DajTecajValute(conn, eur, dan(2022, 12, 15)), 7.55);
     EXPECT_DOUBLE_EQ(DajTecajValute(conn, eur, dan(2023, 6, 1)), 7.5345);
     EXPECT_EQ(DajTecajValute(conn, eur, dan(2022, 11, 30)), 0);
-    EXPECT_EQ(OznakaDomaceValute(conn, QDate(2022, 12, 31)), "HRK");
-    EXPECT_EQ(OznakaDomaceValute(conn, QDate(2023, 1, 1)), "EUR");
-    EXPECT_EQ(IDDomaceValute(conn, QDate(2030, 1, 1)), kljuc(eur));
-    EXPECT_EQ(IDDomaceValute(conn, QDate(1990, 1, 1)), "");
 }
 
 TEST_F(Cijene, PricesComeFromTheGoodsNewestRowOfTheList) {
