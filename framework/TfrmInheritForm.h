@@ -1,9 +1,15 @@
 #pragma once
 
+#include "framework/TDBNavigator.h"
+
 #include <QDialog>
 #include <QPointer>
+#include <initializer_list>
 #include <memory>
+#include <utility>
 #include <vector>
+
+class QFormLayout;
 
 namespace ado {
 class TADOQuery;
@@ -12,6 +18,11 @@ class TDataSource;
 } // namespace ado
 
 namespace framework {
+
+class TDBEdit;
+class TDBGrid;
+class TKWDateEdit;
+class TKWLookupEdit;
 
 enum TCloseAction { caNone, caHide, caFree, caMinimize };
 
@@ -60,6 +71,36 @@ public:
     ado::TADOQuery* AddQuery(const QString& name);
     ado::TDataSource* AddDataSource(ado::TDataSet* dataSet);
 
+    // Binding helpers, so that a screen reads as a list of its queries, fields and lookups.
+    // A query the form owns with its SQL text, chained to a master data source when given.
+    ado::TADOQuery* Query(const QString& name, const QString& sql, ado::TDataSource* master = nullptr);
+    // A data-aware edit bound to a field, added with its label as the next row of the
+    // panel's form layout (made on first use). The control is named "edt" + field.
+    TDBEdit* Edit(QWidget* panel, ado::TDataSource* ds, const QString& field, const QString& label);
+    // The same for a date.
+    TKWDateEdit* DateEdit(QWidget* panel, ado::TDataSource* ds, const QString& field, const QString& label);
+    // A lookup described as data: the rows it looks up and the column it shows (and a
+    // second column for a paired edit).
+    struct LookupSpec {
+        QString sql;
+        QString result = QStringLiteral("Naziv");
+        QString result2 = {};
+    };
+    // A lookup edit bound to a key field, its rows in a query of the form named "q" + field.
+    TKWLookupEdit* Lookup(QWidget* panel, ado::TDataSource* ds, const QString& field, const QString& label,
+                          const LookupSpec& spec);
+    // A read-only grid and a navigator over a data source, each on a whole row.
+    TDBGrid* Grid(QWidget* panel, ado::TDataSource* ds, const QString& name);
+    TDBNavigator* Navigator(QWidget* panel, ado::TDataSource* ds,
+                            std::initializer_list<TNavigateBtn> buttons);
+    // A control on a whole row of the panel's form layout (a sub-panel, a button).
+    template <class T> T* Row(QWidget* panel, T* control) {
+        addRow(panel, control);
+        return control;
+    }
+    // Display labels of a data set's fields; an empty label hides the field.
+    static void Columns(ado::TDataSet* dataSet, std::initializer_list<std::pair<QString, QString>> labels);
+
 protected:
     // The modifier keys of the key being handled (for FormKeyPress).
     Qt::KeyboardModifiers KeyShift() const { return keyShift_; }
@@ -72,6 +113,10 @@ protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
+    // The form layout of a panel that the binding helpers add rows to.
+    static QFormLayout* formLayout(QWidget* panel);
+    static void addRow(QWidget* panel, QWidget* control);
+
     struct HolderBase {
         virtual ~HolderBase() = default;
     };

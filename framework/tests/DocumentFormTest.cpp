@@ -40,16 +40,8 @@ public:
         qStavke->SQL.SetText("SELECT ID, ZaglavljeID, RedniBroj, Artikl, UpdateTime FROM TestRacuniStavke "
                              "WHERE ZaglavljeID = :ID "
                              "ORDER BY RedniBroj");
-        auto* z = new QFormLayout(pnlZaglavljaUnos);
-        edtBroj = new TDBEdit(pnlZaglavljaUnos);
-        edtBroj->SetDataSource(dsZaglavlja);
-        edtBroj->SetDataField("Broj");
-        z->addRow("Broj", edtBroj);
-        auto* s = new QFormLayout(pnlStavkeUnos);
-        edtArtikl = new TDBEdit(pnlStavkeUnos);
-        edtArtikl->SetDataSource(dsStavke);
-        edtArtikl->SetDataField("Artikl");
-        s->addRow("Artikl", edtArtikl);
+        edtBroj = Edit(pnlZaglavljaUnos, dsZaglavlja, "Broj", "Broj");
+        edtArtikl = Edit(pnlStavkeUnos, dsStavke, "Artikl", "Artikl");
     }
     void qZaglavljaAfterInsert(ado::TDataSet& d) override {
         TfrmInheritZaglavljaStavke::qZaglavljaAfterInsert(d);

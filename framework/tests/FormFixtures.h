@@ -60,58 +60,64 @@ public:
     ado::TDataSource* dsKontakti;
     framework::TDBEdit* edtSifra;
     framework::TDBEdit* edtNaziv;
+    framework::TDBGrid* grdKontakti;
     QWidget* pnlKontaktiUnos;
     framework::TDBEdit* edtIme;
-    framework::TDBGrid* grdKontakti;
     framework::TDBNavigator* dbnKontakti;
 
     TfrmTestPartneri(QWidget* owner, const QString& modul) : TfrmInheritAzuriranje(owner, modul) {
         setObjectName("frmTestPartneri");
-        SetCaption(modul + QStringLiteral(" - Partneri"));
-        qMain->SQL.SetText(
-            QStringLiteral("SELECT ID, Sifra, Naziv, Mjesto FROM TestPartneri ORDER BY Sifra"));
-        qKontakti = AddQuery(QStringLiteral("qKontakti"));
-        qKontakti->SQL.SetText(
-            QStringLiteral("SELECT ID, PartnerID, Ime FROM TestKontakti WHERE PartnerID = :ID ORDER BY Ime"));
-        qKontakti->SetDataSource(dsMain);
+        SetCaption(modul + " - Partneri");
+        qMain->SQL.SetText("SELECT ID, Sifra, Naziv, Mjesto FROM TestPartneri ORDER BY Sifra");
+        qKontakti =
+            Query("qKontakti",
+                  "SELECT ID, PartnerID, Ime FROM TestKontakti WHERE PartnerID = :ID ORDER BY Ime", dsMain);
         dsKontakti = AddDataSource(qKontakti);
-
-        auto* form = new QFormLayout(tsOpcenito);
-        edtSifra = new framework::TDBEdit(tsOpcenito);
-        edtSifra->setObjectName("edtSifra");
-        edtSifra->SetDataSource(dsMain);
-        edtSifra->SetDataField("Sifra");
-        edtNaziv = new framework::TDBEdit(tsOpcenito);
-        edtNaziv->setObjectName("edtNaziv");
-        edtNaziv->SetDataSource(dsMain);
-        edtNaziv->SetDataField("Naziv");
-        form->addRow("Šifra", edtSifra);
-        form->addRow("Naziv", edtNaziv);
-        grdKontakti = new framework::TDBGrid(tsOpcenito);
-        grdKontakti->setObjectName("grdKontakti");
-        grdKontakti->SetDataSource(dsKontakti);
-        form->addRow(grdKontakti);
-        pnlKontaktiUnos = new QWidget(tsOpcenito);
+        edtSifra = Edit(tsOpcenito, dsMain, "Sifra", "Šifra");
+        edtNaziv = Edit(tsOpcenito, dsMain, "Naziv", "Naziv");
+        grdKontakti = Grid(tsOpcenito, dsKontakti, "grdKontakti");
+        pnlKontaktiUnos = Row(tsOpcenito, new QWidget);
         pnlKontaktiUnos->setObjectName("pnlKontaktiUnos");
-        auto* unos = new QFormLayout(pnlKontaktiUnos);
-        edtIme = new framework::TDBEdit(pnlKontaktiUnos);
-        edtIme->SetDataSource(dsKontakti);
-        edtIme->SetDataField("Ime");
-        unos->addRow("Ime", edtIme);
-        form->addRow(pnlKontaktiUnos);
-        dbnKontakti = new framework::TDBNavigator({framework::nbInsert, framework::nbPost}, tsOpcenito);
-        dbnKontakti->SetDataSource(dsKontakti);
-        form->addRow(dbnKontakti);
+        edtIme = Edit(pnlKontaktiUnos, dsKontakti, "Ime", "Ime");
+        dbnKontakti = Navigator(tsOpcenito, dsKontakti, {framework::nbInsert, framework::nbPost});
     }
 
     void FormCreate() override {
         TfrmInheritAzuriranje::FormCreate();
-        qMain->FieldByName("ID").SetVisible(false);
-        qMain->FieldByName("Naziv").SetDisplayLabel("Naziv partnera");
+        Columns(qMain, {{"ID", ""}, {"Naziv", "Naziv partnera"}});
         qKontakti->Open();
     }
 
     bool& useTransactions() { return UseTransactions; }
+};
+
+// Articles: a registry of ten fields, two of them lookups and one a date.
+class TfrmTestArtikli : public framework::TfrmInheritAzuriranje {
+public:
+    explicit TfrmTestArtikli(QWidget* owner = nullptr) : TfrmInheritAzuriranje(owner, "Robno") {
+        setObjectName("frmTestArtikli");
+        SetCaption("Robno - Artikli");
+        qMain->SQL.SetText(
+            "SELECT ID, Sifra, Naziv, JedinicaMjereID, Cijena, StopaPDVID, DatumUvodenja, Barkod, "
+            "Masa, Opis, Napomena FROM TestArtikli ORDER BY Sifra");
+        Edit(tsOpcenito, dsMain, "Sifra", "Šifra");
+        Edit(tsOpcenito, dsMain, "Naziv", "Naziv");
+        Lookup(tsOpcenito, dsMain, "JedinicaMjereID", "Jedinica mjere",
+               {"SELECT ID, Naziv FROM TestJedinice ORDER BY Naziv"});
+        Edit(tsOpcenito, dsMain, "Cijena", "Cijena");
+        Lookup(tsOpcenito, dsMain, "StopaPDVID", "Stopa PDV-a",
+               {"SELECT ID, Naziv, Stopa FROM TestStopePDV ORDER BY Naziv", "Naziv", "Stopa"});
+        DateEdit(tsOpcenito, dsMain, "DatumUvodenja", "Datum uvođenja");
+        Edit(tsOpcenito, dsMain, "Barkod", "Barkod");
+        Edit(tsOpcenito, dsMain, "Masa", "Masa (kg)");
+        Edit(tsOpcenito, dsMain, "Opis", "Opis");
+        Edit(tsOpcenito, dsMain, "Napomena", "Napomena");
+    }
+
+    void FormCreate() override {
+        TfrmInheritAzuriranje::FormCreate();
+        Columns(qMain, {{"ID", ""}, {"JedinicaMjereID", ""}, {"StopaPDVID", ""}, {"Sifra", "Šifra"}});
+    }
 };
 
 // Another open window that shows the partners in a plain query.
@@ -155,15 +161,8 @@ public:
         };
         qStavke->SQL.SetText("SELECT ID, ZaglavljeID, RedniBroj, Artikl, Kolicina FROM TestStavke "
                              "WHERE ZaglavljeID = :ID ORDER BY RedniBroj");
-        auto* form = new QFormLayout(pnlZaglavljaUnos);
-        edtBroj = new framework::TDBEdit(pnlZaglavljaUnos);
-        edtBroj->SetDataSource(dsZaglavlja);
-        edtBroj->SetDataField("Broj");
-        edtOpis = new framework::TDBEdit(pnlZaglavljaUnos);
-        edtOpis->SetDataSource(dsZaglavlja);
-        edtOpis->SetDataField("Opis");
-        form->addRow("Broj", edtBroj);
-        form->addRow("Opis", edtOpis);
+        edtBroj = Edit(pnlZaglavljaUnos, dsZaglavlja, "Broj", "Broj");
+        edtOpis = Edit(pnlZaglavljaUnos, dsZaglavlja, "Opis", "Opis");
     }
 
     void qZaglavljaAfterInsert(ado::TDataSet& d) override {
@@ -173,10 +172,11 @@ public:
 
     void FormShow() override {
         TfrmInheritZaglavljaStavkeGrid::FormShow();
-        for (const char* f : {"ID", "ZaglavljeID", "RedniBroj"})
-            qStavke->FieldByName(f).SetVisible(false);
-        qStavke->FieldByName("Kolicina").SetDisplayLabel("Količina");
-        qStavke->FieldByName("Artikl").SetDisplayLabel("Artikl");
+        Columns(qStavke, {{"ID", ""},
+                          {"ZaglavljeID", ""},
+                          {"RedniBroj", ""},
+                          {"Kolicina", "Količina"},
+                          {"Artikl", "Artikl"}});
     }
 
     bool& redniBrojevi() { return RedniBrojeviStavaka; }
