@@ -469,55 +469,11 @@ void TfrmInheritZaglavljaStavke::qStavkeBeforePost(ado::TDataSet& d) {
     }
     provjeriPromjene(PromjeneDokumenta::Operacija::SpremanjeStavke);
     if (d.State() == ado::dsInsert && RedniBrojeviStavaka)
-        numerirajStavku(d);
-}
-
-void TfrmInheritZaglavljaStavke::numerirajStavku(ado::TDataSet& d) {
-    const QString header = idOf(qZaglavlja);
-    ado::TADOConnection* conn = qStavke->Connection();
-    if (TablicaStavke.isEmpty() || header.isEmpty() || !conn)
-        return;
-    if (!transakcijaNumeriranja_ && !conn->InTransaction()) {
-        conn->BeginTrans();
-        transakcijaNumeriranja_ = true;
-    }
-    try {
-        const Brojac brojac(TablicaStavke, QStringLiteral("RedniBroj"),
-                            {{QStringLiteral("ZaglavljeID"), header}});
-        const int sljedeci = brojac.Sljedeci(*conn);
-        ado::TField& f = d.FieldByName(QStringLiteral("RedniBroj"));
-        // The number shown since the insert stays unless another user has meanwhile saved
-        // a line with it.
-        const bool zauzet =
-            !f.IsNull() &&
-            !Skalar(*conn,
-                    QStringLiteral("SELECT 1 FROM %1 WHERE ZaglavljeID = :Z AND RedniBroj = :B")
-                        .arg(TablicaStavke),
-                    {{QStringLiteral("Z"), header}, {QStringLiteral("B"), f.AsInteger()}})
-                 .isNull();
-        if (f.IsNull() || zauzet)
-            f.SetAsInteger(sljedeci);
-    } catch (...) {
-        zavrsiNumeriranje(false);
-        throw;
-    }
-}
-
-void TfrmInheritZaglavljaStavke::zavrsiNumeriranje(bool spremi) {
-    if (!transakcijaNumeriranja_)
-        return;
-    transakcijaNumeriranja_ = false;
-    ado::TADOConnection* conn = qStavke->Connection();
-    if (!conn->InTransaction())
-        return;
-    if (spremi)
-        conn->CommitTrans();
-    else
-        conn->RollbackTrans();
+        NumerirajStavku(d, TablicaStavke, QStringLiteral("ZaglavljeID"));
 }
 
 void TfrmInheritZaglavljaStavke::qStavkeAfterPost(ado::TDataSet&) {
-    zavrsiNumeriranje(true);
+    ZavrsiNumeriranje(true);
     if (RobnoKnjizenjeFakturiranjeZaglavljaStavke) {
         osvjeziRedak(qZaglavlja);
         ucitajVremena();
@@ -536,7 +492,7 @@ void TfrmInheritZaglavljaStavke::qStavkeAfterDelete(ado::TDataSet&) {
 }
 
 void TfrmInheritZaglavljaStavke::qStavkeAfterCancel(ado::TDataSet&) {
-    zavrsiNumeriranje(false);
+    ZavrsiNumeriranje(false);
     pnlStavkeUnos->hide();
     btnStavkeTrazi->setEnabled(true);
     grdStavke->setFocus();
@@ -572,7 +528,7 @@ void TfrmInheritZaglavljaStavke::qStavkeAfterScroll(ado::TDataSet&) {
 
 void TfrmInheritZaglavljaStavke::qStavkePostError(ado::TDataSet& d, ado::EDatabaseError& e,
                                                   ado::TDataAction& action) {
-    zavrsiNumeriranje(false);
+    ZavrsiNumeriranje(false);
     if (ObradiGreskuSpremanja(pnlStavkeUnos, &d, e.message()))
         action = ado::daAbort;
 }

@@ -164,17 +164,12 @@ private:
     // Refuses (message and abort) an operation that the goods document rules refuse.
     void provjeriPromjene(PromjeneDokumenta::Operacija op, bool dozvoliZakljucano = false,
                           bool bezUsporedbe = false);
-    // A new line takes its number under the lines counter's lock, in a transaction that
-    // ends when the line is saved, cancelled or refused by the database.
-    void numerirajStavku(ado::TDataSet& d);
-    void zavrsiNumeriranje(bool spremi);
     void logCommand(ado::TADOQuery* q, TNavigateBtn button, const QString& what);
     void bojaRetka(TDBGridCell& cell, bool zaglavlje);
     // Whether the header's document kind is an advance-payment invoice kind.
     bool racunZaPredujam() const;
 
     bool ShiftCtrl = false;
-    bool transakcijaNumeriranja_ = false;
 };
 
 } // namespace framework

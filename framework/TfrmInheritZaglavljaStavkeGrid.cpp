@@ -115,7 +115,8 @@ void TfrmInheritZaglavljaStavkeGrid::FormShow() {
         shellHooks().StandardniLookupEditGrida && shellHooks().StandardniLookupEditGrida();
     PreskociBeforeEdit = PreskociAfterEdit = PreskociBeforePost = PreskociAfterPost = false;
     if (RedniBrojeviStavaka) {
-        const QString table = TablicaStavkeIzSQL(qStavke->SQL.Text());
+        tablicaStavki_ = TablicaStavkeIzSQL(qStavke->SQL.Text());
+        const QString& table = tablicaStavki_;
         const QString polje = RedniBrojeviPolje.isEmpty() ? QStringLiteral("ZaglavljeID") : RedniBrojeviPolje;
         qRedniBrojevi->SQL.SetText(QStringLiteral("SELECT ISNULL(MAX(RedniBroj), 0) AS RedniBroj FROM ") +
                                    table + QStringLiteral(" WHERE ") + polje +
@@ -299,9 +300,13 @@ void TfrmInheritZaglavljaStavkeGrid::qStavkeBeforePost(ado::TDataSet& d) {
         d.Cancel();
         Abort();
     }
+    if (d.State() == ado::dsInsert && RedniBrojeviStavaka)
+        NumerirajStavku(d, tablicaStavki_,
+                        RedniBrojeviPolje.isEmpty() ? QStringLiteral("ZaglavljeID") : RedniBrojeviPolje);
 }
 
 void TfrmInheritZaglavljaStavkeGrid::qStavkeAfterPost(ado::TDataSet&) {
+    ZavrsiNumeriranje(true);
     btnStavkeTrazi->setEnabled(true);
     OsvjeziFormeStavaka();
 }
@@ -311,6 +316,7 @@ void TfrmInheritZaglavljaStavkeGrid::qStavkeAfterDelete(ado::TDataSet&) {
 }
 
 void TfrmInheritZaglavljaStavkeGrid::qStavkeAfterCancel(ado::TDataSet&) {
+    ZavrsiNumeriranje(false);
     btnStavkeTrazi->setEnabled(true);
 }
 
@@ -322,6 +328,7 @@ void TfrmInheritZaglavljaStavkeGrid::qStavkeAfterScroll(ado::TDataSet&) {
 
 void TfrmInheritZaglavljaStavkeGrid::qStavkePostError(ado::TDataSet&, ado::EDatabaseError& e,
                                                       ado::TDataAction& action) {
+    ZavrsiNumeriranje(false);
     if (ObradiGreskuSpremanjaGrida(grdStavke, e.message()))
         action = ado::daAbort;
 }

@@ -86,6 +86,8 @@ private:
     void logCommand(ado::TADOQuery* q, TNavigateBtn button, const QString& what);
 
     bool ShiftCtrl = false;
+    // The lines table, taken from the lines query at show.
+    QString tablicaStavki_;
 };
 
 } // namespace framework

@@ -1,5 +1,6 @@
 #include "framework/TfrmInheritZaglavljaStavkeOsnova.h"
 
+#include "framework/Brojac.h"
 #include "framework/Cursor.h"
 #include "framework/FormHelpers.h"
 #include "framework/Guard.h"
@@ -7,6 +8,7 @@
 #include "framework/ShellHooks.h"
 #include "framework/TDBGrid.h"
 #include "framework/TfrmTrazenje.h"
+#include "framework/Upit.h"
 #include "platform/ado/TADOQuery.h"
 
 #include <QApplication>
@@ -270,6 +272,50 @@ void TfrmInheritZaglavljaStavkeOsnova::qStavkeDeleteError(ado::TDataSet&, ado::E
                                                           ado::TDataAction& action) {
     ShowMessage(QStringLiteral("Ne može se obrisati.\r\n\r\n") + e.message());
     action = ado::daAbort;
+}
+
+void TfrmInheritZaglavljaStavkeOsnova::NumerirajStavku(ado::TDataSet& d, const QString& tablica,
+                                                       const QString& veza) {
+    ado::TField* id = qZaglavlja->Active() ? qZaglavlja->FindField(QStringLiteral("ID")) : nullptr;
+    const QString header = id && !qZaglavlja->IsEmpty() ? id->AsString() : QString();
+    ado::TADOConnection* conn = qStavke->Connection();
+    if (tablica.isEmpty() || header.isEmpty() || !conn)
+        return;
+    if (!transakcijaNumeriranja_ && !conn->InTransaction()) {
+        conn->BeginTrans();
+        transakcijaNumeriranja_ = true;
+    }
+    try {
+        const Brojac brojac(tablica, QStringLiteral("RedniBroj"), {{veza, header}});
+        const int sljedeci = brojac.Sljedeci(*conn);
+        ado::TField& f = d.FieldByName(QStringLiteral("RedniBroj"));
+        // The number shown since the insert stays unless another user has meanwhile saved
+        // a line with it.
+        const bool zauzet =
+            !f.IsNull() &&
+            !Skalar(*conn,
+                    QStringLiteral("SELECT 1 FROM %1 WHERE %2 = :Z AND RedniBroj = :B").arg(tablica, veza),
+                    {{QStringLiteral("Z"), header}, {QStringLiteral("B"), f.AsInteger()}})
+                 .isNull();
+        if (f.IsNull() || zauzet)
+            f.SetAsInteger(sljedeci);
+    } catch (...) {
+        ZavrsiNumeriranje(false);
+        throw;
+    }
+}
+
+void TfrmInheritZaglavljaStavkeOsnova::ZavrsiNumeriranje(bool spremi) {
+    if (!transakcijaNumeriranja_)
+        return;
+    transakcijaNumeriranja_ = false;
+    ado::TADOConnection* conn = qStavke->Connection();
+    if (!conn->InTransaction())
+        return;
+    if (spremi)
+        conn->CommitTrans();
+    else
+        conn->RollbackTrans();
 }
 
 } // namespace framework

@@ -151,6 +151,13 @@ protected:
     // while it is hidden.
     void prikaziPanelZaglavlja(bool show);
 
+    // A new line takes its number under the lines counter's lock (the lines table, its
+    // column that holds the header's ID) in a transaction that ends when the line is saved
+    // (ZavrsiNumeriranje(true)), cancelled or refused by the database (false). A number
+    // another user has meanwhile saved gives way to the next free one.
+    void NumerirajStavku(ado::TDataSet& d, const QString& tablica, const QString& veza);
+    void ZavrsiNumeriranje(bool spremi);
+
     QString FVrijednostFiltera;
     ado::TDataSetState qStavkeState = ado::dsInactive;
     bool RedniBrojeviStavaka = true;
@@ -158,6 +165,7 @@ protected:
 
 private:
     int currentPage_ = 0;
+    bool transakcijaNumeriranja_ = false;
 };
 
 } // namespace framework

@@ -142,6 +142,21 @@ TEST_F(DocumentGridForm, NumberFollowsTheHighestStoredAndBlankLinesAreNeverSaved
     EXPECT_EQ(scalar("SELECT count(*) FROM TestStavke").toInt(), 3);
 }
 
+TEST_F(DocumentGridForm, ALineNumberTakenMeanwhileGivesWayToTheNext) {
+    auto drugi = testsupport::newConnection();
+    open("Ponuda");
+    form->btnStavkeClick();
+    key(Qt::Key_Plus);
+    ASSERT_EQ(form->qStavke->FieldByName("RedniBroj").AsInteger(), 6);
+    drugi->Execute("INSERT INTO TestStavke (ZaglavljeID, RedniBroj, Artikl) VALUES "
+                   "('{AAAAAAAA-0000-0000-0000-000000000001}', 6, 'Zakovica')");
+    form->qStavke->FieldByName("Artikl").SetAsString("Klin");
+    key(Qt::Key_F12);
+    EXPECT_EQ(form->qStavke->State(), ado::dsBrowse);
+    EXPECT_EQ(scalar("SELECT RedniBroj FROM TestStavke WHERE Artikl = 'Klin'").toInt(), 7);
+    EXPECT_FALSE(testsupport::connMain().InTransaction()) << "the numbering transaction ended with the save";
+}
+
 TEST_F(DocumentGridForm, PageChangeIsRefusedWhileALineIsEdited) {
     open("Ponuda");
     form->btnStavkeClick();
