@@ -1,0 +1,363 @@
+#include "net/WebRestServer.h"
+
+#include "net/WebRestRute.h"
+#include "platform/rtl/SqlLiteral.h"
+#include "shell/SettingsPassword.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QUuid>
+#include <atomic>
+#include <httplib.h>
+#include <mutex>
+#include <openssl/ssl.h>
+#include <thread>
+#include <vector>
+
+namespace net {
+
+namespace {
+
+using rest::Json;
+
+// Connections of the request threads: taken for one request and given back after it, so
+// there are never more than requests running at once.
+class PoolVeza {
+public:
+    explicit PoolVeza(ado::ConnectionParams p) : params_(std::move(p)) {}
+
+    std::unique_ptr<ado::TADOConnection> uzmi() {
+        {
+            std::lock_guard l(m_);
+            if (!slobodne_.empty()) {
+                auto v = std::move(slobodne_.back());
+                slobodne_.pop_back();
+                return v;
+            }
+        }
+        auto v = std::make_unique<ado::TADOConnection>();
+        v->CommandTimeout = 30;
+        ado::ConnectionParams p = params_;
+        p.ApplicationName = "Welmo REST";
+        v->Open(p);
+        return v;
+    }
+
+    void vrati(std::unique_ptr<ado::TADOConnection> v) {
+        if (!v || !v->Connected() || v->InTransaction())
+            return;
+        std::lock_guard l(m_);
+        slobodne_.push_back(std::move(v));
+    }
+
+    void isprazni() {
+        std::lock_guard l(m_);
+        slobodne_.clear();
+    }
+
+private:
+    ado::ConnectionParams params_;
+    std::mutex m_;
+    std::vector<std::unique_ptr<ado::TADOConnection>> slobodne_;
+};
+
+struct VezaZahtjeva {
+    PoolVeza& pool;
+    std::unique_ptr<ado::TADOConnection> v;
+    explicit VezaZahtjeva(PoolVeza& p) : pool(p), v(p.uzmi()) {}
+    ~VezaZahtjeva() { pool.vrati(std::move(v)); }
+};
+
+const char* const kZabranjeno1 = R"({"user":{"code":"403"}})";
+const char* const kZabranjeno2 = R"({"code":"403"})";
+
+// DajStatusOdgovora: 400 for an empty text, 403 for the two refusals, else 200.
+int DajStatusOdgovora(const std::string& tekst) {
+    if (tekst.empty())
+        return 400;
+    if (tekst == kZabranjeno1 || tekst == kZabranjeno2)
+        return 403;
+    return 200;
+}
+
+} // namespace
+
+struct TWebServer::Impl {
+    Opcije o;
+    PoolVeza pool;
+    mutable std::mutex m;
+    std::vector<std::unique_ptr<httplib::SSLServer>> posluzitelji;
+    std::vector<std::thread> dretve;
+    QList<int> portovi;
+    QString greska;
+    TServerPostavkeRec postavke;
+    std::shared_ptr<const TJwtSigner> potpisnik;
+    std::atomic<bool> slusa{false};
+
+    explicit Impl(Opcije opc) : o(std::move(opc)), pool(o.baza) {}
+
+    void ucitajPostavke() {
+        VezaZahtjeva v(pool);
+        const Json redovi = rest::RedoviKaoJson(
+            *v.v,
+            "SELECT ID, ApiKorisnickoIme, ApiLozinka, TrajniKolacici, ApiRootURL FROM PostavkeAPI WHERE "
+            "Naziv = " +
+                rtl::QuotedStr(u"webServer"));
+        TServerPostavkeRec p;
+        if (redovi.is_array() && !redovi.empty()) {
+            const Json& r = redovi.front();
+            p.ApiImeKorisnika = QString::fromStdString(r.value("ApiKorisnickoIme", ""));
+            p.ApiLozinkaKorisnika =
+                shell::otkrijLozinkuIzPostavki(QString::fromStdString(r.value("ApiLozinka", "")));
+            p.ApiTrajniKolacic = r.value("TrajniKolacici", "") == "True" ? "true" : "false";
+            p.ApiRootURL = QString::fromStdString(r.value("ApiRootURL", ""));
+        }
+        std::lock_guard l(m);
+        postavke = p;
+    }
+
+    void zajednickaZaglavlja(httplib::Response& res) const {
+        std::string root;
+        {
+            std::lock_guard l(m);
+            root = postavke.ApiRootURL.toStdString();
+        }
+        res.set_header("Content-Security-Policy", "script-src 'self' " + root);
+        res.set_header("Access-Control-Allow-Origin", root);
+        res.set_header("Access-Control-Allow-Methods", "GET, POST, OPTIONS, PUT, PATCH, DELETE");
+        res.set_header("Access-Control-Allow-Headers",
+                       "Content-Type,X-Amz-Date,Authorization,X-Api-Key,X-Amz-Security-Token");
+        res.set_header("Access-Control-Allow-Credentials", "true");
+        res.set_header("Referer", root);
+        res.set_header("Connection", "keep-alive");
+    }
+
+    Json prijaviKorisnika(const Json& tijelo) {
+        TServerPostavkeRec p;
+        std::shared_ptr<const TJwtSigner> s;
+        {
+            std::lock_guard l(m);
+            p = postavke;
+            s = potpisnik;
+        }
+        if (p.ApiImeKorisnika.isEmpty() || p.ApiLozinkaKorisnika.isEmpty() || !s)
+            return nullptr;
+        if (p.ApiImeKorisnika == rest::Tekst(tijelo, "email") &&
+            p.ApiLozinkaKorisnika == rest::Tekst(tijelo, "password")) {
+            Json u = Json::object();
+            u["_id"] = QUuid::createUuid().toString().toUpper().toStdString();
+            u["token"] = s->Issue(p.ApiImeKorisnika).toStdString();
+            return u;
+        }
+        return Json{{"code", "403"}};
+    }
+
+    bool provjeriToken(const std::string& zaglavlje) const {
+        const QString tekst = QString::fromStdString(zaglavlje);
+        const int razmak = tekst.indexOf(' ');
+        if (razmak < 0)
+            return false;
+        if (tekst.left(razmak).trimmed() != "Basic")
+            return false;
+        std::shared_ptr<const TJwtSigner> s;
+        {
+            std::lock_guard l(m);
+            s = potpisnik;
+        }
+        return s && !s->Verify(tekst.mid(razmak + 1).trimmed()).isEmpty();
+    }
+
+    // IzvrsiZahtjev: the login, or the token check and then every route that matches.
+    Json izvrsiZahtjev(const std::string& metoda, const std::string& putanja, const std::string& autorizacija,
+                       const std::string& tijelo) {
+        Json odgovor = Json::object();
+        if (metoda == "POST" && putanja == "/api/auth/login") {
+            odgovor["user"] = prijaviKorisnika(rest::TijeloKaoObjekt(tijelo));
+            return odgovor;
+        }
+        if (!provjeriToken(autorizacija)) {
+            odgovor["code"] = "403";
+            return odgovor;
+        }
+        const bool imaPretragu = putanja.find("/Pretraga/") != std::string::npos;
+        const bool imaPodatke = putanja.find("/podaci/") != std::string::npos;
+        const bool zadaniFilter = metoda == "POST" && putanja == "/api/DefFilterReport";
+        // Bodies are parsed before the database is touched, so a malformed one gets its
+        // status without any data.
+        Json parametri = Json::object();
+        if (imaPretragu || imaPodatke || zadaniFilter)
+            parametri = rest::TijeloKaoObjekt(tijelo);
+        std::optional<VezaZahtjeva> v;
+        auto veza = [&]() -> ado::TADOConnection& {
+            if (!v)
+                v.emplace(pool);
+            return *v->v;
+        };
+        try {
+            if (metoda == "GET" && putanja == "/api/mainData/RadneOrganizacije")
+                rest::DajRadneOrganizacije(veza(), odgovor);
+            if (imaPretragu)
+                rest::Pretrazi(veza(), putanja, parametri, odgovor);
+            if (zadaniFilter)
+                rest::DajZadaniFilter(veza(), parametri, odgovor);
+            if (imaPodatke)
+                rest::Podaci(veza(), putanja, parametri, odgovor);
+            if (metoda == "POST" && putanja == "/api/JsonHtmlReportTest")
+                rest::DajTestniHtmlIzvjestaj(odgovor);
+        } catch (const rest::ENeispravanZahtjev&) {
+            throw;
+        } catch (const std::exception&) {
+            // A database error ends the routes quietly; the members added before it stay.
+        }
+        return odgovor;
+    }
+
+    void zaustavi() {
+        for (auto& s : posluzitelji)
+            s->stop();
+        for (auto& t : dretve)
+            if (t.joinable())
+                t.join();
+        dretve.clear();
+        posluzitelji.clear();
+        slusa = false;
+    }
+};
+
+TWebServer::TWebServer(Opcije opcije) : d(std::make_unique<Impl>(std::move(opcije))) {
+    try {
+        d->ucitajPostavke();
+    } catch (const std::exception& e) {
+        d->greska = QString::fromUtf8(e.what());
+        return;
+    }
+    StartHttpServer();
+}
+
+TWebServer::~TWebServer() {
+    d->zaustavi();
+}
+
+TWebServer::Odgovor TWebServer::ObradiNaredbu(const std::string& metoda, const std::string& putanja,
+                                              const std::string& autorizacija, const std::string& tijelo) {
+    Odgovor o;
+    try {
+        const Json dokument = d->izvrsiZahtjev(metoda, putanja, autorizacija, tijelo);
+        o.tijelo = dokument.empty() ? "null" : dokument.dump();
+        o.status = DajStatusOdgovora(o.tijelo);
+    } catch (const rest::ENeispravanZahtjev&) {
+        // A body that is not the JSON object the route reads: no data, a client error.
+        o.status = 400;
+        o.tijelo.clear();
+    } catch (const std::exception&) {
+        // No database, or anything else unforeseen: the client learns nothing of it.
+        o.status = 503;
+        o.tijelo.clear();
+    }
+    return o;
+}
+
+bool TWebServer::StartHttpServer() {
+    if (d->slusa)
+        return true;
+    const QString mapa = QDir(d->o.certifikatiMapa).absolutePath() + '/';
+    const QByteArray cert = QFile::encodeName(mapa + "ca.crt");
+    const QByteArray key = QFile::encodeName(mapa + "ca.key");
+    if (!QFileInfo::exists(mapa + "ca.crt") || !QFileInfo::exists(mapa + "ca.key")) {
+        d->greska = "Nema certifikata ili ključa u " + mapa;
+        return false;
+    }
+    {
+        std::lock_guard l(d->m);
+        d->potpisnik = std::make_shared<TJwtSigner>();
+    }
+    QList<int> vezani;
+    for (int port : d->o.portovi) {
+        auto s = std::make_unique<httplib::SSLServer>(cert.constData(), key.constData());
+        if (!s->is_valid()) {
+            d->greska = "Certifikat ili ključ u " + mapa + " nije ispravan";
+            d->zaustavi();
+            return false;
+        }
+        SSL_CTX_set_min_proto_version(s->ssl_context(), TLS1_2_VERSION);
+        const int dretvi = d->o.dretve;
+        s->new_task_queue = [dretvi] { return new httplib::ThreadPool(static_cast<size_t>(dretvi)); };
+        s->set_keep_alive_max_count(1000);
+        s->set_keep_alive_timeout(5);
+        s->set_read_timeout(10);
+        s->set_write_timeout(10);
+        s->set_payload_max_length(1 << 20);
+        auto handler = [this](const httplib::Request& req, httplib::Response& res) {
+            d->zajednickaZaglavlja(res);
+            const Odgovor o =
+                ObradiNaredbu(req.method, req.path, req.get_header_value("Authorization"), req.body);
+            res.status = o.status;
+            res.set_content(o.tijelo, "text/plain; charset=utf-8");
+        };
+        // Every other method gets the common headers only.
+        auto ostale = [this](const httplib::Request&, httplib::Response& res) {
+            d->zajednickaZaglavlja(res);
+            res.status = 200;
+        };
+        s->Get(".*", handler);
+        s->Post(".*", handler);
+        s->Options(".*", ostale);
+        s->Put(".*", ostale);
+        s->Patch(".*", ostale);
+        s->Delete(".*", ostale);
+        const std::string adresa = d->o.adresa.toStdString();
+        int vezan = port;
+        if (port == 0)
+            vezan = s->bind_to_any_port(adresa);
+        else if (!s->bind_to_port(adresa, port))
+            vezan = -1;
+        if (vezan <= 0) {
+            d->greska = QString("Port %1 nije dostupan").arg(port);
+            d->zaustavi();
+            return false;
+        }
+        vezani << vezan;
+        httplib::SSLServer* p = s.get();
+        d->posluzitelji.push_back(std::move(s));
+        d->dretve.emplace_back([p] { p->listen_after_bind(); });
+    }
+    {
+        std::lock_guard l(d->m);
+        d->portovi = vezani;
+        d->greska.clear();
+    }
+    d->slusa = true;
+    return true;
+}
+
+bool TWebServer::StopHttpServer() {
+    d->zaustavi();
+    d->pool.isprazni();
+    return true;
+}
+
+bool TWebServer::Slusa() const {
+    return d->slusa;
+}
+
+QList<int> TWebServer::Portovi() const {
+    std::lock_guard l(d->m);
+    return d->portovi;
+}
+
+QString TWebServer::Greska() const {
+    std::lock_guard l(d->m);
+    return d->greska;
+}
+
+TServerPostavkeRec TWebServer::Postavke() const {
+    std::lock_guard l(d->m);
+    return d->postavke;
+}
+
+std::shared_ptr<const TJwtSigner> TWebServer::Potpisnik() const {
+    std::lock_guard l(d->m);
+    return d->potpisnik;
+}
+
+} // namespace net

@@ -1,0 +1,452 @@
+#include "net/WebRestServer.h"
+
+#include "platform/rtl/SqlLiteral.h"
+#include "shell/SettingsPassword.h"
+#include "testsupport/TestDatabase.h"
+
+#include <QJsonDocument>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <httplib.h>
+#include <nlohmann/json.hpp>
+#include <openssl/rand.h>
+
+using namespace net;
+using Json = nlohmann::ordered_json;
+
+namespace {
+
+// A self-signed server certificate for 127.0.0.1, made with the openssl tool.
+QString napraviCertifikat(const QTemporaryDir& dir) {
+    QProcess p;
+    p.start("openssl", {"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-days", "1", "-subj",
+                        "/CN=127.0.0.1", "-addext", "subjectAltName=IP:127.0.0.1", "-keyout",
+                        dir.filePath("ca.key"), "-out", dir.filePath("ca.crt")});
+    p.waitForFinished(30000);
+    return p.exitCode() == 0 ? dir.path() : QString();
+}
+
+struct Odgovor {
+    int status = 0;
+    std::string tijelo;
+    httplib::Headers zaglavlja;
+    Json json() const { return Json::parse(tijelo); }
+};
+
+class WebRestServer : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        auto& c = testsupport::connMain();
+        c.Execute("INSERT INTO PostavkeAPI (Naziv, ApiKorisnickoIme, ApiLozinka, TrajniKolacici, ApiRootURL) "
+                  "VALUES ('webServer', 'api@primjer.hr', " +
+                  rtl::QuotedStr(shell::sakrijLozinkuZaPostavke("Tajna-1")) +
+                  ", 1, 'https://klijent.primjer.hr')");
+        dir_ = new QTemporaryDir;
+        ASSERT_FALSE(napraviCertifikat(*dir_).isEmpty());
+        TWebServer::Opcije o;
+        o.baza = testsupport::suiteParams();
+        o.certifikatiMapa = dir_->path();
+        o.portovi = {0};
+        o.adresa = "127.0.0.1";
+        o.dretve = 4;
+        server_ = new TWebServer(o);
+        ASSERT_TRUE(server_->Slusa()) << server_->Greska().toStdString();
+    }
+    static void TearDownTestSuite() {
+        delete server_;
+        delete dir_;
+    }
+
+    static Odgovor posalji(const std::string& metoda, const std::string& putanja,
+                           const std::string& tijelo = {}, const std::string& autorizacija = {}) {
+        httplib::SSLClient cli("127.0.0.1", server_->Portovi().value(0));
+        cli.set_ca_cert_path(dir_->filePath("ca.crt").toLocal8Bit().constData());
+        cli.enable_server_certificate_verification(true);
+        httplib::Headers h;
+        if (!autorizacija.empty())
+            h.emplace("Authorization", autorizacija);
+        httplib::Request req;
+        req.method = metoda;
+        req.path = putanja;
+        req.headers = h;
+        req.body = tijelo;
+        if (!tijelo.empty())
+            req.set_header("Content-Type", "application/json");
+        auto res = cli.send(req);
+        EXPECT_TRUE(res) << "no answer: " << httplib::to_string(res.error());
+        if (!res)
+            return {};
+        return {res->status, res->body, res->headers};
+    }
+
+    static std::string prijava() {
+        const Odgovor o = posalji("POST", "/api/auth/login",
+                                  R"({"email":"api@primjer.hr","password":"Tajna-1","name":"x"})");
+        EXPECT_EQ(o.status, 200) << o.tijelo;
+        return "Basic " + o.json()["user"]["token"].get<std::string>();
+    }
+
+    static Odgovor sTokenom(const std::string& metoda, const std::string& putanja,
+                            const std::string& tijelo = {}) {
+        return posalji(metoda, putanja, tijelo, prijava());
+    }
+
+    static inline QTemporaryDir* dir_ = nullptr;
+    static inline TWebServer* server_ = nullptr;
+};
+
+} // namespace
+
+TEST_F(WebRestServer, LoginIssuesATokenOnlyForTheConfiguredUser) {
+    const Odgovor ok =
+        posalji("POST", "/api/auth/login", R"({"email":"api@primjer.hr","password":"Tajna-1"})");
+    ASSERT_EQ(ok.status, 200);
+    const Json u = ok.json()["user"];
+    EXPECT_EQ(u["_id"].get<std::string>().size(), 38u);
+    // Three base64url parts; the claims carry what the clients read.
+    const std::string token = u["token"];
+    ASSERT_EQ(std::count(token.begin(), token.end(), '.'), 2);
+    const QJsonObject claims = server_->Potpisnik()->Verify(QString::fromStdString(token));
+    EXPECT_EQ(claims.value("sub").toString(), QString("api@primjer.hr"));
+    EXPECT_EQ(claims.value("CurrencyId").toString(), QString("HRK"));
+    EXPECT_EQ(claims.value("exp").toInteger() - claims.value("iat").toInteger(), 3600);
+
+    struct Slucaj {
+        const char* opis;
+        const char* metoda;
+        const char* tijelo;
+        int status;
+        const char* odgovor;
+    };
+    const Slucaj slucajevi[] = {
+        {"name instead of email", "POST", R"({"name":"api@primjer.hr","password":"Tajna-1"})", 403,
+         R"({"user":{"code":"403"}})"},
+        {"wrong password", "POST", R"({"email":"api@primjer.hr","password":"tajna-1"})", 403,
+         R"({"user":{"code":"403"}})"},
+        {"e-mail in another case", "POST", R"({"email":"API@primjer.hr","password":"Tajna-1"})", 403,
+         R"({"user":{"code":"403"}})"},
+        {"GET is no login", "GET", "", 403, R"({"code":"403"})"},
+        {"malformed JSON", "POST", R"({"email":"api@primjer.hr","password":)", 400, ""},
+        {"JSON that is no object", "POST", R"(["api@primjer.hr","Tajna-1"])", 400, ""},
+        {"password of another type", "POST", R"({"email":"api@primjer.hr","password":1})", 400, ""},
+    };
+    for (const Slucaj& s : slucajevi) {
+        SCOPED_TRACE(s.opis);
+        const Odgovor o = posalji(s.metoda, "/api/auth/login", s.tijelo);
+        EXPECT_EQ(o.status, s.status);
+        EXPECT_EQ(o.tijelo, s.odgovor);
+    }
+}
+
+TEST_F(WebRestServer, EveryRouteRefusesABadToken) {
+    const std::string dobar = prijava();
+    const std::string token = dobar.substr(6);
+    const auto potpisnik = server_->Potpisnik();
+    const QDateTime sada = QDateTime::currentDateTimeUtc();
+
+    QByteArray drugiKljuc(32, '\0');
+    RAND_bytes(reinterpret_cast<unsigned char*>(drugiKljuc.data()), 32);
+    const QJsonObject tvrdnje{{"iss", "Welmo"},
+                              {"sub", "api@primjer.hr"},
+                              {"iat", sada.toSecsSinceEpoch()},
+                              {"exp", sada.toSecsSinceEpoch() + 3600},
+                              {"jti", "x1"}};
+    const QString tudi = TJwtSigner::Sign({{"alg", "HS256"}, {"typ", "JWT"}}, tvrdnje, drugiKljuc);
+    // alg "none": the same claims with an empty signature, and with the valid key's
+    // signature left on.
+    const QByteArray b64 = QJsonDocument(QJsonObject{{"alg", "none"}, {"typ", "JWT"}})
+                               .toJson(QJsonDocument::Compact)
+                               .toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals);
+    const QString ispravan = TJwtSigner::Sign({{"alg", "HS256"}, {"typ", "JWT"}}, tvrdnje, drugiKljuc);
+    const QString claimsDio = ispravan.section('.', 1, 1);
+    const QString bezAlg = QString::fromLatin1(b64) + "." + claimsDio + ".";
+    const QString bezAlgSPotpisom =
+        QString::fromLatin1(b64) + "." + QString::fromStdString(token).section('.', 1, 2);
+    // Claims changed under a valid signature.
+    QString promijenjen = QString::fromStdString(token);
+    const QString tudiClaims = tudi.section('.', 1, 1);
+    promijenjen = promijenjen.section('.', 0, 0) + "." + tudiClaims + "." + promijenjen.section('.', 2, 2);
+    const QString istekao = potpisnik->Issue("api@primjer.hr", sada.addSecs(-61 * 60));
+    const QString bezIss = TJwtSigner::Sign({{"alg", "HS256"}},
+                                            QJsonObject{{"sub", "x"},
+                                                        {"iat", sada.toSecsSinceEpoch()},
+                                                        {"exp", sada.toSecsSinceEpoch() + 60},
+                                                        {"jti", "x"}},
+                                            drugiKljuc);
+
+    const std::pair<const char*, std::string> losi[] = {
+        {"missing", ""},
+        {"scheme written basic", "basic " + token},
+        {"scheme Bearer", "Bearer " + token},
+        {"no scheme", token},
+        {"expired 61 minutes ago", "Basic " + istekao.toStdString()},
+        {"signed with another key", "Basic " + tudi.toStdString()},
+        {"alg none, no signature", "Basic " + bezAlg.toStdString()},
+        {"alg none, valid signature", "Basic " + bezAlgSPotpisom.toStdString()},
+        {"claims changed", "Basic " + promijenjen.toStdString()},
+        {"no issuer, another key", "Basic " + bezIss.toStdString()},
+        {"garbage", "Basic a.b.c"},
+    };
+    const char* rute[] = {"/api/mainData/RadneOrganizacije",
+                          "/api/Pretraga/Kupci",
+                          "/api/DefFilterReport",
+                          "/api/podaci/reports",
+                          "/api/podaci/DohvatiTablicuZaglavlja",
+                          "/api/JsonHtmlReportTest",
+                          "/nepoznato"};
+    for (const auto& [opis, zaglavlje] : losi) {
+        for (const char* ruta : rute) {
+            SCOPED_TRACE(std::string(opis) + " " + ruta);
+            const Odgovor o = posalji("POST", ruta, R"({"RadnaOrganizacija":"Alfa","Naziv":"x"})", zaglavlje);
+            EXPECT_EQ(o.status, 403);
+            EXPECT_EQ(o.tijelo, R"({"code":"403"})");
+        }
+    }
+    // The same requests with the good token pass.
+    EXPECT_EQ(posalji("GET", "/api/mainData/RadneOrganizacije", "", dobar).status, 200);
+    EXPECT_EQ(posalji("GET", "/nepoznato", "", dobar).tijelo, "null");
+
+    // A restart draws a new key: the token of the earlier start fails.
+    ASSERT_TRUE(server_->StopHttpServer());
+    ASSERT_TRUE(server_->StartHttpServer()) << server_->Greska().toStdString();
+    EXPECT_EQ(posalji("GET", "/api/mainData/RadneOrganizacije", "", dobar).status, 403);
+}
+
+TEST_F(WebRestServer, OtherMethodsGetTheCommonHeadersOnly) {
+    const Odgovor o = posalji("OPTIONS", "/api/mainData/RadneOrganizacije");
+    EXPECT_EQ(o.status, 200);
+    EXPECT_EQ(o.tijelo, "");
+    const std::pair<const char*, const char*> ocekivana[] = {
+        {"Content-Security-Policy", "script-src 'self' https://klijent.primjer.hr"},
+        {"Access-Control-Allow-Origin", "https://klijent.primjer.hr"},
+        {"Access-Control-Allow-Methods", "GET, POST, OPTIONS, PUT, PATCH, DELETE"},
+        {"Access-Control-Allow-Headers",
+         "Content-Type,X-Amz-Date,Authorization,X-Api-Key,X-Amz-Security-Token"},
+        {"Access-Control-Allow-Credentials", "true"},
+        {"Referer", "https://klijent.primjer.hr"},
+    };
+    for (const auto& [ime, vrijednost] : ocekivana) {
+        auto it = o.zaglavlja.find(ime);
+        ASSERT_NE(it, o.zaglavlja.end()) << ime;
+        EXPECT_EQ(it->second, vrijednost);
+    }
+    EXPECT_EQ(posalji("DELETE", "/api/mainData/RadneOrganizacije", "", prijava()).tijelo, "");
+}
+
+TEST_F(WebRestServer, EntitiesAndSearchLists) {
+    auto& c = testsupport::connMain();
+    c.Execute("INSERT INTO RadneOrganizacije (Naziv, Ikona) VALUES ('Beta \"Navodnik\" \\ d.o.o.', 'b.png'), "
+              "('  Alfa d.d. ', NULL)");
+    c.Execute("INSERT INTO PoslovniPartneri (Naziv1) VALUES ('Kupac Jedan'), ('O''Brien  ')");
+    const Json e = sTokenom("GET", "/api/mainData/RadneOrganizacije").json();
+    ASSERT_EQ(e["RadneOrganizacije"].size(), 2u);
+    // Ordered by name; trimmed; quote and backslash intact.
+    EXPECT_EQ(e["RadneOrganizacije"][0]["Naziv"], "Alfa d.d.");
+    EXPECT_EQ(e["RadneOrganizacije"][0]["logo"], "");
+    EXPECT_EQ(e["RadneOrganizacije"][1]["Naziv"], "Beta \"Navodnik\" \\ d.o.o.");
+    EXPECT_EQ(e["RadneOrganizacije"][1]["logo"], "b.png");
+
+    const Json k = sTokenom("POST", "/api/Pretraga/Kupci", R"({"RadnaOrganizacija":"Alfa d.d."})").json();
+    EXPECT_EQ(k.dump(), R"({"Kupci":[{"Naziv":"Kupac Jedan"},{"Naziv":"O'Brien"}]})");
+    // Empty entity name, an unknown category, and a category that tries to be SQL.
+    EXPECT_EQ(sTokenom("POST", "/api/Pretraga/Kupci", R"({"RadnaOrganizacija":""})").tijelo,
+              R"({"Kupci":null})");
+    EXPECT_EQ(sTokenom("POST", "/api/Pretraga/Nepoznato", R"({"RadnaOrganizacija":"Alfa"})").tijelo,
+              R"({"Nepoznato":null})");
+    EXPECT_EQ(sTokenom("POST", "/api/Pretraga/Kupci%3BDELETE%20FROM%20PoslovniPartneri",
+                       R"({"RadnaOrganizacija":"Alfa"})")
+                  .tijelo,
+              R"({"Kupci;DELETE FROM PoslovniPartneri":null})");
+    EXPECT_EQ(c.ExecuteScalar("SELECT count(*) FROM PoslovniPartneri").toInt(), 2);
+    // A body that is not JSON gets no data.
+    const Odgovor los = sTokenom("POST", "/api/Pretraga/Kupci", R"({"RadnaOrganizacija":)");
+    EXPECT_EQ(los.status, 400);
+    EXPECT_EQ(los.tijelo, "");
+}
+
+TEST_F(WebRestServer, DefaultFilterKeepsTheAskedOrder) {
+    auto& c = testsupport::connMain();
+    c.Execute("INSERT INTO RadneOrganizacije (ID, Naziv) VALUES ('5a1e0000-0000-0000-0000-000000000001', "
+              "'Gama'), ('5a1e0000-0000-0000-0000-000000000002', 'Bez blagajni')");
+    c.Execute("INSERT INTO FakturiranjePoslovneJedinice (ID, Oznaka, Naziv) VALUES "
+              "('5a1e0000-0000-0000-0000-000000000011', ' 01 ', 'Centrala ')");
+    c.Execute(
+        "INSERT INTO POSBlagajnaBlagajne (RadnaOrganizacijaID, PoslovnaJedinicaID, Oznaka, Naziv) VALUES "
+        "('5a1e0000-0000-0000-0000-000000000001', '5a1e0000-0000-0000-0000-000000000011', '1', 'Kasa 1')");
+    const Json f =
+        sTokenom("POST", "/api/DefFilterReport",
+                 R"({"RadnaOrganizacija":"Gama","Naziv":"r","Elements":["Cijene","Nepoznat","Djelatnici",
+                                "PoslovneJedinice","POSBlagajne","PoredakIspisa","Datum"]})")
+            .json();
+    const QString danas = QDate::currentDate().toString("dd.MM.yyyy.");
+    EXPECT_EQ(
+        f.dump(),
+        R"({"DefFilterReport":{"Cijene":"PoNabavnojCijeni","Djelatnici":{"Svi":"true"},)"
+        R"("PoslovneJedinice":{"Oznaka":"01","Naziv":"Centrala"},"POSBlagajne":{"Oznaka":"1","Naziv":"Kasa 1"},)"
+        R"("PoredakIspisa":"PoNazivuRobe","Datum":")" +
+            danas.toStdString() + R"("}})");
+    EXPECT_EQ(
+        sTokenom(
+            "POST", "/api/DefFilterReport",
+            R"({"RadnaOrganizacija":"Bez blagajni","Naziv":"r","Elements":["PoslovneJedinice","POSBlagajne"]})")
+            .tijelo,
+        R"({"DefFilterReport":{"PoslovneJedinice":null,"POSBlagajne":null}})");
+    EXPECT_EQ(sTokenom("POST", "/api/DefFilterReport", R"({"RadnaOrganizacija":"Gama","Elements":["Datum"]})")
+                  .tijelo,
+              R"({"DefFilterReport":null})");
+    // The sample report takes no body.
+    const Json t = sTokenom("POST", "/api/JsonHtmlReportTest").json();
+    EXPECT_EQ(t["JsonHtmlReportTest"]["id"], "jsonHtmlTestReport.html");
+    EXPECT_NE(t["JsonHtmlReportTest"]["html"].get<std::string>().find("Pregled prodaje"), std::string::npos);
+}
+
+TEST_F(WebRestServer, ReceiptsAndReports) {
+    auto& c = testsupport::connMain();
+    c.Execute(R"(
+        INSERT INTO RadneOrganizacije (ID, Naziv, Adresa, PorezniBroj) VALUES
+            ('7e000000-0000-0000-0000-000000000001', 'Delta', 'Ilica 1', '12345678903');
+        INSERT INTO Racuni (RadnaOrganizacijaID, Broj, Glavni) VALUES
+            ('7e000000-0000-0000-0000-000000000001', 'HR99', 0),
+            ('7e000000-0000-0000-0000-000000000001', 'HR11', 1);
+        INSERT INTO FakturiranjePoslovneJedinice (ID, Oznaka, Naziv) VALUES
+            ('7e000000-0000-0000-0000-000000000011', 'PJ1', 'Dućan');
+        INSERT INTO POSBlagajnaBlagajne (ID, RadnaOrganizacijaID, PoslovnaJedinicaID, Oznaka, Naziv, PologBlagajne) VALUES
+            ('7e000000-0000-0000-0000-000000000021', '7e000000-0000-0000-0000-000000000001',
+             '7e000000-0000-0000-0000-000000000011', 'B1', 'Kasa', 100);
+        INSERT INTO FakturiranjeDokumenti (ID, Oznaka, Naziv, Izlazni) VALUES
+            ('7e000000-0000-0000-0000-000000000031', 'GR', 'Gotovinski račun', 1),
+            ('7e000000-0000-0000-0000-000000000032', 'PS', 'Primka', 0);
+        INSERT INTO FakturiranjeRoba (ID, Naziv, Usluga) VALUES
+            ('7e000000-0000-0000-0000-000000000041', 'Kava', 0),
+            ('7e000000-0000-0000-0000-000000000042', 'Dostava', 1);
+        INSERT INTO POSBlagajnaZaglavlja (ID, RadnaOrganizacijaID, PoslovnaJedinicaID, POSBlagajnaBlagajnaID,
+                DokumentFakturiranjaID, Datum, Broj, IznosUkupnoPotrazuje, Gotovina, Kartice) VALUES
+            ('7e000000-0000-0000-0000-000000000051', '7e000000-0000-0000-0000-000000000001',
+             '7e000000-0000-0000-0000-000000000011', '7e000000-0000-0000-0000-000000000021',
+             '7e000000-0000-0000-0000-000000000031', '2025-03-05', 1, 12.5, 12.5, NULL),
+            ('7e000000-0000-0000-0000-000000000052', '7e000000-0000-0000-0000-000000000001',
+             '7e000000-0000-0000-0000-000000000011', '7e000000-0000-0000-0000-000000000021',
+             '7e000000-0000-0000-0000-000000000031', '2025-03-05', 2, 30, -2, 32),
+            ('7e000000-0000-0000-0000-000000000053', '7e000000-0000-0000-0000-000000000001',
+             '7e000000-0000-0000-0000-000000000011', '7e000000-0000-0000-0000-000000000021',
+             '7e000000-0000-0000-0000-000000000031', '2024-03-05', 2, 7, 7, NULL),
+            ('7e000000-0000-0000-0000-000000000054', '7e000000-0000-0000-0000-000000000001',
+             '7e000000-0000-0000-0000-000000000011', '7e000000-0000-0000-0000-000000000021',
+             '7e000000-0000-0000-0000-000000000032', '2025-03-05', 9, 1000, 1000, NULL);
+        INSERT INTO POSBlagajnaStavke (ZaglavljeID, RobaID, IzlaznaKolicina, IzlaznaCijena, IzlazniIznos) VALUES
+            ('7e000000-0000-0000-0000-000000000051', '7e000000-0000-0000-0000-000000000041', 5, 2.5, 12.5),
+            ('7e000000-0000-0000-0000-000000000052', '7e000000-0000-0000-0000-000000000042', 1, 30, 30);
+    )");
+    // Outgoing kinds only, ordered by year and number.
+    const Json z =
+        sTokenom("POST", "/api/podaci/DohvatiTablicuZaglavlja", R"({"RadnaOrganizacija":"Delta"})").json();
+    ASSERT_TRUE(z["Zaglavlja"].is_array()) << z.dump();
+    ASSERT_EQ(z["Zaglavlja"].size(), 3u);
+    EXPECT_EQ(z["TablicaZaglavlja"].dump(), R"({"Datum":"Datum","Broj":"Broj","Iznos":"Iznos"})");
+    EXPECT_EQ(z["Zaglavlja"][0]["Broj"], "2");
+    EXPECT_EQ(z["Zaglavlja"][1]["Broj"], "1");
+    EXPECT_EQ(z["Zaglavlja"][1]["IznosBezPopusta"], "12,5");
+    // One date, and the other kind by its code.
+    EXPECT_EQ(sTokenom("POST", "/api/podaci/DohvatiTablicuZaglavlja",
+                       R"({"RadnaOrganizacija":"Delta","Datum":"05.03.2024.","POSBlagajne":{"Oznaka":"B1"}})")
+                  .json()["Zaglavlja"]
+                  .size(),
+              1u);
+    EXPECT_EQ(sTokenom("POST", "/api/podaci/DohvatiTablicuZaglavlja",
+                       R"({"RadnaOrganizacija":"Delta","Dokumenti":{"Svi":"false","Oznaka":"PS"}})")
+                  .json()["Zaglavlja"][0]["Broj"],
+              "9");
+    EXPECT_EQ(sTokenom("POST", "/api/podaci/DohvatiTablicuZaglavlja", R"({"RadnaOrganizacija":""})").tijelo,
+              R"({"TablicaZaglavlja":{"Datum":"Datum","Broj":"Broj","Iznos":"Iznos"},"Zaglavlja":null})");
+
+    // Items of one receipt; number 2 exists in two years.
+    EXPECT_EQ(sTokenom("POST", "/api/podaci/DohvatiTablicuStavaka",
+                       R"({"RadnaOrganizacija":"Delta","BrojIzZaglavlja":"1"})")
+                  .tijelo,
+              R"({"Stavke":[{"Roba":"Kava","IzlaznaKolicina":"5","IzlaznaCijena":"2,5"}]})");
+    EXPECT_EQ(sTokenom("POST", "/api/podaci/DohvatiTablicuStavaka",
+                       R"({"RadnaOrganizacija":"Delta","BrojIzZaglavlja":"2"})")
+                  .tijelo,
+              R"({"Stavke":null})");
+
+    // Hostile filter texts stay literals: nothing matches and nothing is changed.
+    const char* zli[] = {
+        R"({"RadnaOrganizacija":"Delta' OR '1'='1"})",
+        R"({"RadnaOrganizacija":"x'; DELETE FROM POSBlagajnaZaglavlja; --"})",
+        R"({"RadnaOrganizacija":"Delta","POSBlagajne":{"Oznaka":"B1' OR 1=1 --"}})",
+        R"({"RadnaOrganizacija":"Delta","Dokumenti":{"Svi":"false","Oznaka":"\\' OR 1=1 --"}})",
+        R"({"RadnaOrganizacija":"Delta","Datum":"1.1.2025'); DROP TABLE Racuni; --"})",
+    };
+    for (const char* zlo : zli) {
+        SCOPED_TRACE(zlo);
+        const Odgovor a = sTokenom("POST", "/api/podaci/DohvatiTablicuZaglavlja", zlo);
+        EXPECT_EQ(a.status, 200);
+        const Json j = a.json();
+        EXPECT_TRUE(!j.contains("Zaglavlja") || j["Zaglavlja"].is_null()) << a.tijelo;
+        const Odgovor b = sTokenom("POST", "/api/podaci/DohvatiTablicuStavaka", zlo);
+        EXPECT_TRUE(!b.json().contains("Stavke") || b.json()["Stavke"].is_null()) << b.tijelo;
+    }
+    // A receipt number that is not a number: no items.
+    EXPECT_FALSE(sTokenom("POST", "/api/podaci/DohvatiTablicuStavaka",
+                          R"({"RadnaOrganizacija":"Delta","BrojIzZaglavlja":"1 OR 1=1"})")
+                     .json()
+                     .contains("Stavke"));
+    EXPECT_EQ(c.ExecuteScalar("SELECT count(*) FROM POSBlagajnaZaglavlja").toInt(), 4);
+    EXPECT_EQ(c.ExecuteScalar("SELECT count(*) FROM Racuni").toInt(), 2);
+
+    // Reports: the header row of the entity with its main account, then the report.
+    const Json t =
+        sTokenom("POST", "/api/podaci/reports", R"({"RadnaOrganizacija":"Delta","NazivIzvjestaja":"TEST"})")
+            .json();
+    EXPECT_EQ(t["Zaglavlje"][0]["Racun"], "HR11");
+    EXPECT_EQ(t["Zaglavlje"][0]["RoOIB"], "12345678903");
+    EXPECT_EQ(t["Report"].dump(), R"([{"Odgovor":"TEST"}])");
+    EXPECT_EQ(
+        sTokenom("POST", "/api/podaci/reports", R"({"RadnaOrganizacija":"Delta","NazivIzvjestaja":"Nema"})")
+            .json()["Report"]
+            .dump(),
+        R"([{"Odgovor":""}])");
+
+    // Till balance of 5.3.2025: cash 12.5 - 2 = 10.5 plus the float 100 = 110.5;
+    // turnover 12.5 + (-2 + 32) = 42.5. The primka kind is not an outgoing one but the till
+    // balance counts every receipt of the till: 1000 more cash.
+    const Json s = sTokenom("POST", "/api/podaci/reports",
+                            R"({"RadnaOrganizacija":"Delta","NazivIzvjestaja":"SaldoZakljucakBlagajne",
+                                "Datum":"05.03.2025."})")
+                       .json();
+    ASSERT_EQ(s["Report"].size(), 1u) << s.dump();
+    EXPECT_EQ(s["Report"][0]["PologBlagajne"], "100");
+    EXPECT_EQ(s["Report"][0]["IznosGotovina"], "1010,5");
+    EXPECT_EQ(s["Report"][0]["IznosKartice"], "32");
+    EXPECT_EQ(s["Report"][0]["UkupnoSaldo"], "1110,5");
+    EXPECT_EQ(s["Report"][0]["UkupnoPromet"], "1042,5");
+    EXPECT_EQ(s["Report"][0]["Racun"], "HR11");
+    EXPECT_EQ(
+        sTokenom(
+            "POST", "/api/podaci/reports",
+            R"({"RadnaOrganizacija":"Delta","NazivIzvjestaja":"SaldoZakljucakBlagajne","Datum":"06.03.2025."})")
+            .json()["Report"],
+        nullptr);
+    // A date that is not one: no report member.
+    EXPECT_FALSE(
+        sTokenom(
+            "POST", "/api/podaci/reports",
+            R"({"RadnaOrganizacija":"Delta","NazivIzvjestaja":"SaldoZakljucakBlagajne","Datum":"31.02.2025."})")
+            .json()
+            .contains("Report"));
+
+    // Turnover book: one row per day of outgoing kinds; the -2 cash is a storno; the
+    // delivery is a service.
+    const Json k = sTokenom("POST", "/api/podaci/reports",
+                            R"({"RadnaOrganizacija":"Delta","NazivIzvjestaja":"KnjigaPrometa",
+                                "OdDatuma":"01.01.2025.","DoDatuma":"31.12.2025."})")
+                       .json();
+    ASSERT_EQ(k["Report"].size(), 1u) << k.dump();
+    const Json r = k["Report"][0];
+    EXPECT_EQ(r["IznosGotovina"], "12,5");
+    EXPECT_EQ(r["StornoGotovina"], "-2");
+    EXPECT_EQ(r["IznosKartice"], "32");
+    EXPECT_EQ(r["UkupnoUsluge"], "30");
+    EXPECT_EQ(r["UkupnoPromet"], "42,5");
+}
