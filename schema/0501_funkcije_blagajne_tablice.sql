@@ -22,9 +22,11 @@ CREATE TRIGGER PostavkeOpce_UpdateTime BEFORE UPDATE ON PostavkeOpce
     FOR EACH ROW EXECUTE FUNCTION PostavkeOpceUpdateTime();
 
 CREATE TABLE IF NOT EXISTS POSBlagajnaBlagajne (ID uuid PRIMARY KEY DEFAULT gen_random_uuid());
+-- Oznaka is the register's number (a text column, as the code lists show it); the work
+-- tables of interrupted receipts are named by it when it reads as a positive number.
 ALTER TABLE POSBlagajnaBlagajne
     ADD COLUMN IF NOT EXISTS RadnaOrganizacijaID uuid REFERENCES RadneOrganizacije (ID),
-    ADD COLUMN IF NOT EXISTS Oznaka integer,
+    ADD COLUMN IF NOT EXISTS Oznaka citext,
     ADD COLUMN IF NOT EXISTS PologBlagajne numeric(19, 4),
     ADD COLUMN IF NOT EXISTS PologBlagajneEUR numeric(19, 4),
     ADD COLUMN IF NOT EXISTS POSRacunIspisiKaoHTML kwbit;
