@@ -179,8 +179,10 @@ bool OslobodiPozicije(ado::TADOConnection& conn, const QString& RadnaOrganizacij
     }
     for (; !q.Eof(); q.Next()) {
         const QString blagajna = q.FieldByName("ID").AsString();
-        const QString prefiks =
-            FormirajNazivTempTablice(q.FieldByName("Oznaka").AsInteger(), false, Pozicije);
+        const int oznaka = q.FieldByName("Oznaka").AsString().trimmed().toInt();
+        if (oznaka <= 0)
+            continue; // a register without a number has no work tables
+        const QString prefiks = FormirajNazivTempTablice(oznaka, false, Pozicije);
         QStringList tablice;
         try {
             tablice = TabliceSPrefiksom(conn, prefiks);
