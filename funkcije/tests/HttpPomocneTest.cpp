@@ -1,6 +1,7 @@
 // HTTP helpers against a server on loopback, and the flat JSON of a request object.
 #include "funkcije/HttpPomocne.h"
 #include "funkcije/HttpKlijent.h"
+#include "funkcije/Okruzenje.h"
 #include "funkcije/Preuzimanje.h"
 
 #include "testsupport/ScriptedDialogs.h"
@@ -50,6 +51,12 @@ public:
             accept = req.get_header_value("Accept");
             acceptCharset = req.get_header_value("Accept-Charset");
             res.status = 201;
+        });
+        server.Get("/ipinfo/json", [](const httplib::Request&, httplib::Response& res) {
+            res.set_content(R"({"ip":"93.184.216.34","city":"Zagreb"})", "application/json");
+        });
+        server.Get("/losinfo/json", [](const httplib::Request&, httplib::Response& res) {
+            res.set_content("nije json", "text/plain");
         });
         server.Get("/sporo", [](const httplib::Request&, httplib::Response& res) {
             std::this_thread::sleep_for(std::chrono::milliseconds(1500));
@@ -155,6 +162,14 @@ TEST(URLDownloadToString, BodyOrTheReportedError) {
     // Without the switch the error goes to the small window, not to a message box.
     EXPECT_EQ(URLDownloadToString(srv.url("/nema"), false, 10), "");
     EXPECT_EQ(dialogs.shown().size(), 1);
+}
+
+TEST(DohvatiJavnuIPAdresu, ValueIpOfTheJsonAnswer) {
+    LokalniServer srv;
+    EXPECT_EQ(DohvatiJavnuIPAdresu(srv.url("/ipinfo")), "93.184.216.34");
+    EXPECT_EQ(DohvatiJavnuIPAdresu(srv.url("/losinfo")), "");
+    EXPECT_EQ(DohvatiJavnuIPAdresu(srv.url("/nema")), "");
+    EXPECT_EQ(DohvatiJavnuIPAdresu(QStringLiteral("http://127.0.0.1:%1").arg(slobodniPort())), "");
 }
 
 TEST(PostojiInternetVeza, DefaultRouteOverAnInterfaceThatIsUp) {

@@ -1,6 +1,6 @@
--- Bills of materials of production and the links of production records to their issue
--- notes. The production module owns these tables; each is created here only when missing and
--- every column is added only when missing.
+-- Bills of materials of production, the links of production records to their issue notes,
+-- and the web-shop transfer settings the start-up reads. Other modules own these tables; each
+-- is created here only when missing and every column is added only when missing.
 
 CREATE TABLE IF NOT EXISTS ProizvodnjaSastavniceZaglavlja (ID uuid PRIMARY KEY DEFAULT gen_random_uuid());
 ALTER TABLE ProizvodnjaSastavniceZaglavlja
@@ -27,3 +27,11 @@ ALTER TABLE ProizvodnjaZapisniciIzdatniceVeze
 
 -- The latest purchase of a component.
 CREATE INDEX IF NOT EXISTS FakturiranjeStavke_Roba ON FakturiranjeStavke (RobaID);
+
+-- Web-shop transfer settings of an entity as the two transfer timers read them.
+ALTER TABLE WebAPI
+    ADD COLUMN IF NOT EXISTS WebApiAccessCode citext,
+    ADD COLUMN IF NOT EXISTS WebApiUserCode citext,
+    ADD COLUMN IF NOT EXISTS WebApiURLImport citext,
+    ADD COLUMN IF NOT EXISTS WebApiAutoImportRobe kwbit,
+    ADD COLUMN IF NOT EXISTS WebApiAutoExportNarudzbe kwbit;

@@ -1,0 +1,143 @@
+#include "funkcije/Servisi.h"
+
+#include "framework/Poruke.h"
+#include "framework/report/PrinterList.h"
+#include "funkcije/Upiti.h"
+
+#include <QListWidget>
+#include <QProcess>
+
+#include <libpq-fe.h>
+
+namespace funkcije {
+
+QString DohvatiNazivSQLServisa(const QString& nazivServera) {
+    const qsizetype kosa = nazivServera.indexOf(QLatin1Char('\\'));
+    if (kosa < 0)
+        return QStringLiteral("postgresql");
+    return "postgresql@" + nazivServera.mid(kosa + 1);
+}
+
+int DohvatiStatusServisa(const ado::ConnectionParams& parametri) {
+    QString conninfo = "port=" + QString::number(parametri.Port) + " connect_timeout=5";
+    auto dodaj = [&conninfo](const char* kljuc, const QString& v) {
+        if (v.isEmpty())
+            return;
+        QString navedeno = v;
+        navedeno.replace(QLatin1Char('\\'), QStringLiteral("\\\\"))
+            .replace(QLatin1Char('\''), QStringLiteral("\\'"));
+        conninfo += QLatin1Char(' ') + QLatin1String(kljuc) + "='" + navedeno + "'";
+    };
+    dodaj("host", parametri.Server);
+    dodaj("dbname", parametri.Database);
+    dodaj("user", parametri.User);
+    switch (PQping(conninfo.toUtf8().constData())) {
+    case PQPING_OK:
+    case PQPING_REJECT:
+        return 4;
+    case PQPING_NO_RESPONSE:
+        return 1;
+    default:
+        return 0;
+    }
+}
+
+bool PokreniSQLServerServis(const QString& naredba, const QString& mapaKlastera,
+                            const QString& nazivServisa) {
+    const QString rijec = naredba.trimmed().toLower();
+    if (!mapaKlastera.isEmpty())
+        QProcess::startDetached(QStringLiteral("pg_ctl"),
+                                {rijec == QLatin1String("continue") ? QStringLiteral("start") : rijec,
+                                 QStringLiteral("-D"), mapaKlastera, QStringLiteral("-l"),
+                                 mapaKlastera + QStringLiteral("/server.log")});
+    else
+        QProcess::startDetached(QStringLiteral("pkexec"),
+                                {QStringLiteral("systemctl"),
+                                 rijec == QLatin1String("continue") ? QStringLiteral("start") : rijec,
+                                 nazivServisa});
+    return true;
+}
+
+bool PokreniSpoolerServis() {
+    QProcess::startDetached(QStringLiteral("pkexec"),
+                            {QStringLiteral("systemctl"), QStringLiteral("start"), QStringLiteral("cups")});
+    return true;
+}
+
+QString TekstGreskePrintera(const QString& greskaPopisa, const QString& greskaZadanog) {
+    if (!greskaPopisa.isEmpty())
+        return "Greška u dohvatu naziva printera." + kCRLF + greskaPopisa;
+    if (greskaZadanog.isEmpty())
+        return {};
+    QString objasnjenje;
+    if (greskaZadanog.contains(QLatin1String("not running")) ||
+        greskaZadanog.contains(QLatin1String("refused")) ||
+        greskaZadanog.contains(QLatin1String("Connection")))
+        objasnjenje = "Servis za ispis (CUPS) je stopiran ili ne radi ispravno." + kCRLF +
+                      "Zatvorite Welmo i pokrenite navedeni servis ili napravite restart računala.";
+    else if (greskaZadanog.contains(QLatin1String("no default")))
+        objasnjenje = QStringLiteral("Zatvorite Welmo i potom ga ponovo pokrenite.");
+    if (!objasnjenje.isEmpty())
+        return "Greška u pristupu printerima." + kCRLF + objasnjenje + kCRLF + kCRLF + greskaZadanog;
+    return "Greška u pristupu printerima." + kCRLF + kCRLF + greskaZadanog;
+}
+
+bool UcitajListuPrintera(QListWidget& lista) {
+    lista.clear();
+    QString greska;
+    const QStringList printeri = framework::installedPrinters(&greska);
+    lista.addItems(printeri);
+    QString greskaZadanog;
+    if (greska.isEmpty()) {
+        const QString zadani = framework::defaultPrinterName();
+        const QList<QListWidgetItem*> nadjeni = lista.findItems(zadani, Qt::MatchExactly);
+        if (!nadjeni.isEmpty())
+            lista.setCurrentItem(nadjeni.first());
+        else if (!printeri.isEmpty())
+            greskaZadanog = QStringLiteral("There is no default printer currently selected (no default)");
+    }
+    const QString tekst = TekstGreskePrintera(greska, greskaZadanog);
+    if (!tekst.isEmpty())
+        framework::ShowMessage(tekst);
+    return tekst.isEmpty();
+}
+
+QStringList NaredbaUpravljackePloce(const QString& kljucnaRijec) {
+    // The desktop's settings program and the page of each keyword (GNOME's panels).
+    static const QMap<QString, QString> stranice = {
+        {"", ""},
+        {"desktop", "background"},
+        {"color", "color"},
+        {"date/time", "datetime"},
+        {"international", "region"},
+        {"mouse", "mouse"},
+        {"keyboard", "keyboard"},
+        {"printers", "printers"},
+        {"fonts", "appearance"},
+        {"folders", "applications"},
+        {"admintools", "system"},
+        {"schedtasks", "power"},
+        {"netconnections", "network"},
+        {"userpasswords", "user-accounts"},
+    };
+    const auto it = stranice.constFind(kljucnaRijec);
+    if (it == stranice.constEnd())
+        return {};
+    QStringList naredba{QStringLiteral("gnome-control-center")};
+    if (!it.value().isEmpty())
+        naredba << it.value();
+    return naredba;
+}
+
+bool OtvoriUpravljackuPlocu(const QString& kljucnaRijec) {
+    const QStringList naredba = NaredbaUpravljackePloce(kljucnaRijec);
+    if (naredba.isEmpty())
+        return true;
+    if (!QProcess::startDetached(naredba.first(), naredba.mid(1))) {
+        framework::ShowMessage("Nije moguće pokrenuti " + naredba.first() + ".");
+        return false;
+    }
+    return true;
+}
+
+} // namespace funkcije
