@@ -274,15 +274,66 @@ QString TFiskalizacija::ZastitniKodUlaz(const QString& oib, const QDateTime& dat
            FiskalnePoruke::FormatIznos(iznosUkupno);
 }
 
+namespace {
+
+// The RSA PKCS#1 v1.5 signature with SHA-1 ("SHA1withRSA") of a text with the key of a
+// PKCS#12 file, as raw bytes. Throws EFiskalizacija with the step's message.
+QByteArray potpisRSASHA1(const QString& aString, const QString& aDatotekaCertifikata,
+                         const QString& aLozinka) {
+    std::lock_guard lock(FiskalnaKriticnaSekcija());
+    const auto p = procitajPkcs12(
+        aDatotekaCertifikata, aLozinka, "Potpis RSASHA: nije stvoren objekt certifikata.",
+        "Potpis RSASHA: nije učitana datoteka certifikata.", "Potpis RSASHA: nije učitan pkcs#12 certifikat.",
+        "Potpis RSASHA: Certifikat iz pcks#12 nije prihvaćen", "Ne mogu pročitati privatni ključ ");
+    QByteArray text = aString.toLocal8Bit();
+    const auto* data = reinterpret_cast<const unsigned char*>(text.constData());
+    const auto size = static_cast<std::size_t>(text.size());
+    MdCtxPtr ctx(EVP_MD_CTX_new());
+    std::size_t len = 0;
+    if (!ctx || EVP_DigestSignInit(ctx.get(), nullptr, EVP_sha1(), nullptr, p->key) != 1 ||
+        EVP_DigestSign(ctx.get(), nullptr, &len, data, size) != 1) {
+        ERR_clear_error();
+        OPENSSL_cleanse(text.data(), size);
+        throw EFiskalizacija("Potpis RSASHA: Nije uspio potpis stringa");
+    }
+    QByteArray sig(static_cast<qsizetype>(len), '\0');
+    const bool ok =
+        EVP_DigestSign(ctx.get(), reinterpret_cast<unsigned char*>(sig.data()), &len, data, size) == 1;
+    OPENSSL_cleanse(text.data(), size);
+    if (!ok) {
+        ERR_clear_error();
+        throw EFiskalizacija("Potpis RSASHA: Nije uspio potpis stringa");
+    }
+    sig.truncate(static_cast<qsizetype>(len));
+    return sig;
+}
+
+QString md5Hex(const QByteArray& bytes) {
+    return QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Md5).toHex());
+}
+
+} // namespace
+
+// The issuer's protective code: the MD5 of the raw SHA1withRSA signature of the input text
+// as 32 lower-case hexadecimal digits, so that anyone holding the issuer's certificate can
+// reproduce it. Without a signature (asked for, or the signature failed) the MD5 of the
+// UTF-8 bytes of the input itself.
 TGenZastitniKodResult TFiskalizacija::IzracunajZastitniKod(TKWF& kwf, const QString& ulaz,
                                                            bool IzracunBezPotpisa) {
-    const QString zaHash = IzracunBezPotpisa ? ulaz
-                                             : Potpisi_string_RSASHA1(&kwf, ulaz, kwf.PutanjaCertifikata(),
-                                                                      kwf.LozinkaCertifikata());
     TGenZastitniKodResult r;
-    r.ZastitniKod =
-        QString::fromLatin1(QCryptographicHash::hash(zaHash.toUtf8(), QCryptographicHash::Md5).toHex());
-    r.IzracunBezPotpisa = zaHash == ulaz;
+    if (!IzracunBezPotpisa) {
+        try {
+            QByteArray sig = potpisRSASHA1(ulaz, kwf.PutanjaCertifikata(), kwf.LozinkaCertifikata());
+            r.ZastitniKod = md5Hex(sig);
+            OPENSSL_cleanse(sig.data(), static_cast<std::size_t>(sig.size()));
+            r.IzracunBezPotpisa = false;
+            return r;
+        } catch (const EFiskalizacija& e) {
+            TKWF::LogException(e);
+        }
+    }
+    r.ZastitniKod = md5Hex(ulaz.toUtf8());
+    r.IzracunBezPotpisa = true;
     return r;
 }
 
@@ -317,32 +368,11 @@ TGenZastitniKodResult TFiskalizacija::GetZastitniKodPratecegDokumenta(TKWF& kwf,
 
 QString TFiskalizacija::Potpisi_string_RSASHA1(TKWF*, const QString& aString,
                                                const QString& aDatotekaCertifikata, const QString& aLozinka) {
-    std::lock_guard lock(FiskalnaKriticnaSekcija());
     try {
-        const auto p = procitajPkcs12(
-            aDatotekaCertifikata, aLozinka, "Potpis RSASHA: nije stvoren objekt certifikata.",
-            "Potpis RSASHA: nije učitana datoteka certifikata.",
-            "Potpis RSASHA: nije učitan pkcs#12 certifikat.",
-            "Potpis RSASHA: Certifikat iz pcks#12 nije prihvaćen", "Ne mogu pročitati privatni ključ ");
-        QByteArray text = aString.toLocal8Bit();
-        MdCtxPtr ctx(EVP_MD_CTX_new());
-        std::size_t len = 0;
-        if (!ctx || EVP_DigestSignInit(ctx.get(), nullptr, EVP_sha256(), nullptr, p->key) != 1 ||
-            EVP_DigestSign(ctx.get(), nullptr, &len, reinterpret_cast<const unsigned char*>(text.constData()),
-                           static_cast<std::size_t>(text.size())) != 1) {
-            ERR_clear_error();
-            throw EFiskalizacija("Potpis RSASHA: Nije uspio potpis stringa");
-        }
-        std::vector<unsigned char> sig(len);
-        if (EVP_DigestSign(ctx.get(), sig.data(), &len,
-                           reinterpret_cast<const unsigned char*>(text.constData()),
-                           static_cast<std::size_t>(text.size())) != 1) {
-            ERR_clear_error();
-            throw EFiskalizacija("Potpis RSASHA: Nije uspio potpis stringa");
-        }
-        const QString hex = toHexUpper(sig.data(), len);
-        OPENSSL_cleanse(sig.data(), sig.size());
-        OPENSSL_cleanse(text.data(), static_cast<std::size_t>(text.size()));
+        QByteArray sig = potpisRSASHA1(aString, aDatotekaCertifikata, aLozinka);
+        const QString hex = toHexUpper(reinterpret_cast<const unsigned char*>(sig.constData()),
+                                       static_cast<std::size_t>(sig.size()));
+        OPENSSL_cleanse(sig.data(), static_cast<std::size_t>(sig.size()));
         return hex;
     } catch (const EFiskalizacija& e) {
         TKWF::LogException(e);

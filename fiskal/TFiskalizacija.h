@@ -33,11 +33,12 @@ public:
     // The input text of a protective code.
     static QString ZastitniKodUlaz(const QString& oib, const QDateTime& datVrijeme, const QString& broj,
                                    const QString& oznPosPr, const QString& oznNapUr, double iznosUkupno);
-    // The code of an input text: MD5 of the input's signature (or of the input itself).
+    // The code of an input text: MD5 of the raw SHA1withRSA signature of the input (or of
+    // the input itself when asked, or when the signature fails), 32 lower-case hex digits.
     static TGenZastitniKodResult IzracunajZastitniKod(TKWF& kwf, const QString& ulaz, bool IzracunBezPotpisa);
 
-    // RSA signature (SHA-256, PKCS#1 v1.5) of a text with the key of a PKCS#12 file, as
-    // upper-case hexadecimal; the text itself on any failure.
+    // RSA signature (PKCS#1 v1.5 with SHA-1, as the protective code needs it) of a text with
+    // the key of a PKCS#12 file, as upper-case hexadecimal; the text itself on any failure.
     static QString Potpisi_string_RSASHA1(TKWF* kwf, const QString& aString,
                                           const QString& aDatotekaCertifikata, const QString& aLozinka);
     static TX509Podaci VratiX509CertifikatIzPCKS12(const QString& aPCKS12Datoteka,

@@ -8,6 +8,7 @@
 #include <QCryptographicHash>
 #include <QProcess>
 #include <QRegularExpression>
+#include <openssl/bn.h>
 #include <thread>
 #include <zip.h>
 
@@ -15,21 +16,64 @@ using namespace fiskaltest;
 
 namespace {
 
-// The protective code of an input text, computed with the openssl command-line tool alone:
-// RSA-SHA256 signature with the certificate's key, written as upper-case hexadecimal, and
-// the MD5 of that text.
-QString zkiWithOpensslTool(const QString& input) {
-    QProcess p;
-    p.start("bash", {"-c", "openssl dgst -sha256 -sign '" + pki().clientKeyPem +
-                               "' | od -An -v -tx1 | tr -d ' \\n' | tr a-f A-F | openssl dgst -md5 -r"});
-    p.write(input.toUtf8());
-    p.closeWriteChannel();
-    p.waitForFinished(20000);
-    return QString::fromLatin1(p.readAllStandardOutput()).section(' ', 0, 0).trimmed();
-}
+// Known answers of the protective code. The key is a test key committed for these tests
+// only (fiskal/tests/data/zki-test-key.pem, packed with a self-signed certificate into
+// zki-test.pfx, password "zki-test"). Each signed code was computed once with
+//   printf '%s' INPUT | openssl dgst -sha1 -sign zki-test-key.pem | md5sum
+// and each code without signature with
+//   printf '%s' INPUT | md5sum
+struct ZkiCase {
+    const char* name;
+    QDateTime issued;
+    const char* number;
+    const char* premises;
+    const char* device;
+    double total;
+    const char* input;
+    const char* signedCode;
+    const char* plainCode;
+};
 
-QString md5(const QString& s) {
-    return QString::fromLatin1(QCryptographicHash::hash(s.toUtf8(), QCryptographicHash::Md5).toHex());
+const ZkiCase kZkiCases[] = {
+    {"one second before midnight", QDateTime(QDate(2026, 12, 31), QTime(23, 59, 59)), "1", "PJ1", "1", 10,
+     "6943515153031.12.2026 23:59:591PJ1110.00", "40621e936e797bdddf863abd3ee90cef",
+     "1681978a28cee1d553a441520fc605f4"},
+    {"negative amount", QDateTime(QDate(2026, 3, 15), QTime(8, 5, 9)), "42", "POSL1", "2", -123.45,
+     "6943515153015.03.2026 08:05:0942POSL12-123.45", "77524b2a77788b89875fb3f889831e2f",
+     "62c7d2b3f719090a87685eb7b2582341"},
+    {"zero amount at midnight", QDateTime(QDate(2026, 1, 1), QTime(0, 0, 0)), "7", "PP", "3", 0,
+     "6943515153001.01.2026 00:00:007PP30.00", "b5e569af1b28c526f88de71902c07027",
+     "6bbef74ef5caf4b3bdfbf263c034011c"},
+    {"leap day", QDateTime(QDate(2028, 2, 29), QTime(12, 30, 0)), "100", "PJ2", "12", 99.99,
+     "6943515153029.02.2028 12:30:00100PJ21299.99", "f4415bf1281c0648bfe0f97f045de823",
+     "f105f3e6a6b5696d2ee32f15037e1b0e"},
+    {"large amount", QDateTime(QDate(2026, 12, 16), QTime(9, 5, 7)), "987654", "BLAG7", "25", 123456789012.34,
+     "6943515153016.12.2026 09:05:07987654BLAG725123456789012.34", "86f8ee342cf0e43563752a84e01a7f0a",
+     "5b3193cc7b7949162f3c384645099d9e"},
+};
+
+constexpr const char* kZkiOib = "69435151530";
+
+// A program folder whose certificate is the committed test key.
+struct ZkiEnv : Env {
+    ZkiEnv() {
+        const QString target = kwf->Putanje().certifikati_dir + "zki-test.pfx";
+        QFile::copy(qEnvironmentVariable("WELMO_SOURCE_DIR") + "/fiskal/tests/data/zki-test.pfx", target);
+        TCertifikat c;
+        c.oib = kZkiOib;
+        c.cert_file = "zki-test.pfx";
+        c.cert_password = "zki-test";
+        kwf->PostaviParametreCertifikata(c);
+    }
+};
+
+TRacun receiptOf(const ZkiCase& c) {
+    TRacun r;
+    r.Oib = kZkiOib;
+    r.DatVrijeme = c.issued;
+    r.BrRac = {c.number, c.premises, c.device};
+    r.IznosUkupno = c.total;
+    return r;
 }
 
 TRacun receipt(double total) {
@@ -48,56 +92,61 @@ QString logText() {
 
 } // namespace
 
-TEST(ZastitniKod, MatchesTheOpensslToolOverThePartsInputText) {
-    Env env;
-    const struct {
-        double total;
-        const char* amountText;
-    } cases[] = {{5, "5.00"}, {1234.5, "1234.50"}, {-12.3, "-12.30"}, {1000000.456, "1000000.46"}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.amountText);
-        const TRacun r = receipt(c.total);
-        const QString input = pki().clientOib + "16.12.2026 09:05:07" + "15" + "PJ1" + "1" + c.amountText;
-        EXPECT_EQ(TFiskalizacija::ZastitniKodUlaz(r.Oib, r.DatVrijeme, "15", "PJ1", "1", r.IznosUkupno),
-                  input);
+TEST(ZastitniKod, KnownAnswersOfTheCommittedTestKey) {
+    ZkiEnv env;
+    for (const ZkiCase& c : kZkiCases) {
+        SCOPED_TRACE(c.name);
+        const TRacun r = receiptOf(c);
+        EXPECT_EQ(
+            TFiskalizacija::ZastitniKodUlaz(r.Oib, r.DatVrijeme, c.number, c.premises, c.device, c.total),
+            c.input);
         const TGenZastitniKodResult signed_ = TFiskalizacija::GetZastitniKodRacuna(*env.kwf, r, false);
         EXPECT_FALSE(signed_.IzracunBezPotpisa);
-        EXPECT_EQ(signed_.ZastitniKod.str(), zkiWithOpensslTool(input));
+        EXPECT_EQ(signed_.ZastitniKod.str(), c.signedCode);
         const TGenZastitniKodResult plain = TFiskalizacija::GetZastitniKodRacuna(*env.kwf, r, true);
         EXPECT_TRUE(plain.IzracunBezPotpisa);
-        EXPECT_EQ(plain.ZastitniKod.str(), md5(input));
+        EXPECT_EQ(plain.ZastitniKod.str(), c.plainCode);
     }
 }
 
-TEST(ZastitniKod, AccompanyingDocumentAndChangesUseTheirReceiptFields) {
-    Env env;
+// The tip, the two changes and the accompanying document take the code over the same
+// fields; the changed values play no part.
+TEST(ZastitniKod, OtherDocumentsUseTheirReceiptFields) {
+    ZkiEnv env;
+    const ZkiCase& c = kZkiCases[1];
+    TRacunPNP pnp;
+    static_cast<TRacunOsnova&>(pnp) = receiptOf(c);
+    pnp.PromijenjeniNacinPlac = "K";
+    EXPECT_EQ(TFiskalizacija::GetZastitniKodRacunaPNP(*env.kwf, pnp, false).ZastitniKod.str(), c.signedCode);
+    TRacunPPR ppr;
+    static_cast<TRacunOsnova&>(ppr) = receiptOf(c);
+    ppr.PromijenjeniNacinPlac = "T";
+    ppr.PromijenjeniOibPrim = "98765432106";
+    EXPECT_EQ(TFiskalizacija::GetZastitniKodracunaPPR(*env.kwf, ppr, false).ZastitniKod.str(), c.signedCode);
+    TNagradaDokument tip;
+    static_cast<TRacunOsnova&>(tip) = receiptOf(c);
+    tip.IznosNagrade = 3;
+    EXPECT_EQ(TFiskalizacija::GetZastitniKodNagrade(*env.kwf, tip, false).ZastitniKod.str(), c.signedCode);
+    const ZkiCase& z = kZkiCases[2];
     TPrateciDokument d;
-    d.Oib = pki().clientOib;
-    d.DatVrijeme = QDateTime(QDate(2026, 1, 2), QTime(23, 59, 0));
-    d.BrPratecegDokumenta = {"7", "PJ2", "3"};
-    d.IznosUkupno = 0.1;
-    const QString input = pki().clientOib + "02.01.2026 23:59:00" + "7PJ23" + "0.10";
+    d.Oib = kZkiOib;
+    d.DatVrijeme = z.issued;
+    d.BrPratecegDokumenta = {z.number, z.premises, z.device};
+    d.IznosUkupno = z.total;
     EXPECT_EQ(TFiskalizacija::GetZastitniKodPratecegDokumenta(*env.kwf, d, false).ZastitniKod.str(),
-              zkiWithOpensslTool(input));
-    TRacunPNP a;
-    static_cast<TRacunOsnova&>(a) = receipt(5);
-    a.PromijenjeniNacinPlac = "K";
-    TRacunPNP b = a;
-    b.PromijenjeniNacinPlac = "T";
-    EXPECT_EQ(TFiskalizacija::GetZastitniKodRacunaPNP(*env.kwf, a, false).ZastitniKod.str(),
-              TFiskalizacija::GetZastitniKodRacunaPNP(*env.kwf, b, false).ZastitniKod.str());
+              z.signedCode);
 }
 
 // A certificate that cannot be used gives the code without signature and logs the reason.
 TEST(ZastitniKod, UnusableCertificateGivesCodeWithoutSignature) {
-    Env env;
-    const TRacun r = receipt(5);
-    const QString input = TFiskalizacija::ZastitniKodUlaz(r.Oib, r.DatVrijeme, "15", "PJ1", "1", 5);
+    ZkiEnv env;
+    const ZkiCase& k = kZkiCases[0];
+    const TRacun r = receiptOf(k);
     const struct {
         const char* file;
         const char* password;
         const char* logged;
-    } cases[] = {{"fiskal.pfx", "kriva", "Potpis RSASHA: Certifikat iz pcks#12 nije prihvaćen"},
+    } cases[] = {{"zki-test.pfx", "kriva", "Potpis RSASHA: Certifikat iz pcks#12 nije prihvaćen"},
                  {"nema.pfx", nullptr, "Potpis RSASHA: nije stvoren objekt certifikata."},
                  {"fiskalcis.pem", nullptr, "Potpis RSASHA: nije učitan pkcs#12 certifikat."}};
     for (const auto& c : cases) {
@@ -109,9 +158,30 @@ TEST(ZastitniKod, UnusableCertificateGivesCodeWithoutSignature) {
         env.kwf->PostaviParametreCertifikata(cert);
         const TGenZastitniKodResult z = TFiskalizacija::GetZastitniKodRacuna(*env.kwf, r, false);
         EXPECT_TRUE(z.IzracunBezPotpisa);
-        EXPECT_EQ(z.ZastitniKod.str(), md5(input));
+        EXPECT_EQ(z.ZastitniKod.str(), k.plainCode);
         EXPECT_TRUE(logText().contains(c.logged));
     }
+}
+
+// The text signature is the SHA1withRSA signature in upper-case hexadecimal: the openssl
+// tool verifies it against the committed test key.
+TEST(TFiskalizacija, SignatureOfTextIsSha1WithRsaInUpperHex) {
+    const QString dir = qEnvironmentVariable("WELMO_SOURCE_DIR") + "/fiskal/tests/data/";
+    const QString sig =
+        TFiskalizacija::Potpisi_string_RSASHA1(nullptr, kZkiCases[0].input, dir + "zki-test.pfx", "zki-test");
+    ASSERT_TRUE(QRegularExpression("^[0-9A-F]{512}$").match(sig).hasMatch()) << sig.toStdString();
+    QTemporaryDir tmp;
+    QFile sigFile(tmp.path() + "/sig.bin");
+    ASSERT_TRUE(sigFile.open(QIODevice::WriteOnly));
+    sigFile.write(QByteArray::fromHex(sig.toLatin1()));
+    sigFile.close();
+    QProcess p;
+    p.start("openssl",
+            {"dgst", "-sha1", "-prverify", dir + "zki-test-key.pem", "-signature", sigFile.fileName()});
+    p.write(kZkiCases[0].input);
+    p.closeWriteChannel();
+    ASSERT_TRUE(p.waitForFinished(20000));
+    EXPECT_EQ(QString::fromLatin1(p.readAllStandardOutput()).trimmed(), "Verified OK");
 }
 
 TEST(TFiskalizacija, SignatureOfTextIsUpperHexOf2048BitKey) {
@@ -180,8 +250,15 @@ TEST(TFiskalizacija, RewrittenCertificateFileAndWrongPassword) {
         const QByteArray envelope = FiskalnePoruke::RacunZahtjevXML(*env.kwf, z, QDate::currentDate());
         return TFiskalizacija::PotpisiXML(*env.kwf, envelope, "racunId", path, password, "RacunZahtjev");
     };
+    // The serial's hexadecimal text as decimal digits, whatever its length.
     const auto decimalSerial = [](const TX509Podaci& x) {
-        return QByteArray::number(x.x509_serialnumber.toULongLong(nullptr, 16));
+        BIGNUM* bn = nullptr;
+        BN_hex2bn(&bn, x.x509_serialnumber.toLatin1().constData());
+        char* dec = BN_bn2dec(bn);
+        const QByteArray out(dec);
+        OPENSSL_free(dec);
+        BN_free(bn);
+        return out;
     };
     const TRacun r = receipt(3);
 
