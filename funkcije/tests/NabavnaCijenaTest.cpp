@@ -1,0 +1,171 @@
+// Purchase-price costing, first in first out, on the test database; many connections at once.
+#include "funkcije/NabavnaCijena.h"
+
+#include "platform/ado/TADOConnection.h"
+#include "testsupport/ScriptedDialogs.h"
+#include "testsupport/TestDatabase.h"
+
+#include <gtest/gtest.h>
+#include <thread>
+#include <vector>
+
+using namespace funkcije;
+
+namespace {
+
+class NabavnaCijena : public ::testing::Test {
+protected:
+    ado::TADOConnection& conn = testsupport::connMain();
+    testsupport::ScriptedDialogs dialogs;
+    QString ro, pj, primka, otpremnica, roba, usluga;
+
+    QString id(const QString& sql) { return "{" + conn.ExecuteScalar(sql).toString().toUpper() + "}"; }
+    static QString g(const QString& id) { return "'" + id.mid(1, 36) + "'"; }
+
+    void SetUp() override {
+        conn.Execute("DELETE FROM FakturiranjeNabavnaCijena; DELETE FROM FakturiranjeStavke; DELETE FROM "
+                     "FakturiranjeZaglavlja");
+        ro = id("INSERT INTO RadneOrganizacije (Naziv) VALUES ('Tvrtka d.o.o.') RETURNING ID");
+        pj = id("INSERT INTO FakturiranjePoslovneJedinice (Naziv) VALUES ('Skladište') RETURNING ID");
+        primka = id("INSERT INTO FakturiranjeDokumenti (Naziv, Ulazni) VALUES ('Primka', 1) RETURNING ID");
+        otpremnica =
+            id("INSERT INTO FakturiranjeDokumenti (Naziv, Izlazni) VALUES ('Otpremnica', 1) RETURNING ID");
+        roba = id("INSERT INTO FakturiranjeRoba (Naziv) VALUES ('Vijak') RETURNING ID");
+        usluga = id("INSERT INTO FakturiranjeRoba (Naziv, Usluga) VALUES ('Montaža', 1) RETURNING ID");
+    }
+    QString zaglavlje(const QString& dok, const QString& datum, int broj) {
+        return id("INSERT INTO FakturiranjeZaglavlja (RadnaOrganizacijaID, PoslovnaJedinicaID, "
+                  "DokumentFakturiranjaID, "
+                  "Datum, Broj) VALUES (" +
+                  g(ro) + ", " + g(pj) + ", " + g(dok) + ", '" + datum + "', " + QString::number(broj) +
+                  ") RETURNING ID");
+    }
+    QString ulaz(const QString& datum, int broj, const QString& kolicina, const QString& cijena,
+                 const QString& r = {}) {
+        return id("INSERT INTO FakturiranjeStavke (ZaglavljeID, RobaID, RedniBroj, UlaznaKolicina, "
+                  "UlaznaNabavnaCijena, StanjeNabavno) VALUES (" +
+                  g(zaglavlje(primka, datum, broj)) + ", " + g(r.isEmpty() ? roba : r) + ", 1, " + kolicina +
+                  ", " + cijena + ", " + kolicina + ") RETURNING ID");
+    }
+    QString izlaz(const QString& kolicina, const QString& r = {}) {
+        return id(
+            "INSERT INTO FakturiranjeStavke (ZaglavljeID, RobaID, RedniBroj, IzlaznaKolicina) VALUES (" +
+            g(zaglavlje(otpremnica, "2025-02-01", 1)) + ", " + g(r.isEmpty() ? roba : r) + ", 1, " +
+            kolicina + ") RETURNING ID");
+    }
+    QString red(const QString& stavka) {
+        return conn
+            .ExecuteScalar(
+                "SELECT ISNULL(StanjeNabavno::text, '-') || '|' || ISNULL(IzlaznaNabavnaCijena::text, '-') "
+                "|| '|' || ISNULL(IzlaznaNabavnaCijenaIznos::text, '-') FROM FakturiranjeStavke WHERE ID = " +
+                g(stavka))
+            .toString();
+    }
+    QString zapisi(const QString& izlazID) {
+        return conn
+            .ExecuteScalar(
+                "SELECT string_agg(Kolicina || '@' || NabavnaCijena, ',' ORDER BY NabavnaCijena) FROM "
+                "FakturiranjeNabavnaCijena WHERE FakturiranjeIzlazID = " +
+                g(izlazID))
+            .toString();
+    }
+};
+
+} // namespace
+
+TEST_F(NabavnaCijena, OldestReceiptsAreConsumedFirst) {
+    const QString u2 = ulaz("2025-01-20", 2, "10", "3");
+    const QString u1 = ulaz("2025-01-10", 7, "10", "2");
+    const QString i1 = izlaz("15");
+    EXPECT_NEAR(RobnoObradiNabavnuCijenu(conn, ro, i1, roba, pj, 15), 35.0 / 15.0, 1e-12);
+    EXPECT_EQ(red(u1), "0.0000|-|-");
+    EXPECT_EQ(red(u2), "5.0000|-|-");
+    EXPECT_EQ(red(i1), "0.0000|2.3300|34.9500"); // nothing left uncovered; 15 x 2,33
+    EXPECT_EQ(zapisi(i1), "10@2,5@3");
+
+    // The next issue takes the rest and more: the uncovered part stays on the issue line.
+    const QString i2 = izlaz("25");
+    EXPECT_DOUBLE_EQ(RobnoObradiNabavnuCijenu(conn, ro, i2, roba, pj, 25), 3);
+    EXPECT_EQ(red(u2), "0.0000|-|-");
+    EXPECT_EQ(red(i2), "20.0000|3.0000|75.0000");
+    EXPECT_EQ(zapisi(i2), "5@3");
+
+    // Nothing in stock: nothing is written.
+    const QString i3 = izlaz("1");
+    EXPECT_EQ(RobnoObradiNabavnuCijenu(conn, ro, i3, roba, pj, 1), 0);
+    EXPECT_EQ(red(i3), "-|-|-");
+    EXPECT_EQ(zapisi(i3), "");
+    EXPECT_TRUE(dialogs.shown().isEmpty());
+}
+
+TEST_F(NabavnaCijena, ReceiptsOfTwentyFiveAgainstTwoLines) {
+    const QString u1 = ulaz("2025-01-10", 1, "10", "2");
+    const QString u2 = ulaz("2025-01-20", 2, "10", "3");
+    const QString i = izlaz("25");
+    EXPECT_DOUBLE_EQ(RobnoObradiNabavnuCijenu(conn, ro, i, roba, pj, 25), 2.5);
+    EXPECT_EQ(red(u1), "0.0000|-|-");
+    EXPECT_EQ(red(u2), "0.0000|-|-");
+    EXPECT_EQ(red(i), "5.0000|2.5000|62.5000");
+}
+
+TEST_F(NabavnaCijena, FreeReceiptsServicesAndTheEntitySwitch) {
+    const QString u = ulaz("2025-01-10", 1, "4", "0");
+    const QString i = izlaz("3");
+    EXPECT_NEAR(RobnoObradiNabavnuCijenu(conn, ro, i, roba, pj, 3), 0.0001, 1e-15);
+    EXPECT_EQ(red(u), "1.0000|-|-");
+    EXPECT_EQ(zapisi(i), "3@0.0001");
+    EXPECT_EQ(red(i), "0.0000|0.0000|0.0000"); // rounded to 2 decimals
+
+    ulaz("2025-01-10", 2, "2", "12.5", usluga);
+    const QString s = izlaz("2", usluga);
+    EXPECT_DOUBLE_EQ(RobnoObradiNabavnuCijenu(conn, ro, s, usluga, pj, 2), 12.5);
+    EXPECT_EQ(red(s), "0.0000|0.0000|0.0000");
+    EXPECT_EQ(zapisi(s), "2@12.5");
+
+    ASSERT_TRUE(RobnoObrisiNabavnuCijenu(conn, ro, i));
+    EXPECT_EQ(zapisi(i), "");
+    EXPECT_EQ(zapisi(s), "2@12.5");
+    EXPECT_EQ(red(u), "1.0000|-|-"); // the rest is not given back
+
+    conn.Execute("UPDATE RadneOrganizacije SET RobnoNeObradjujNabavnuCijenuAutomatski = 1 WHERE ID = " +
+                 g(ro));
+    const QString j = izlaz("1");
+    EXPECT_EQ(RobnoObradiNabavnuCijenu(conn, ro, j, roba, pj, 1), 0);
+    EXPECT_EQ(red(u), "1.0000|-|-");
+    EXPECT_FALSE(RobnoObrisiNabavnuCijenu(conn, ro, ""));
+    EXPECT_EQ(zapisi(s), "2@12.5");
+    EXPECT_TRUE(dialogs.shown().isEmpty());
+}
+
+TEST_F(NabavnaCijena, ManyWorkstationsNeverConsumeOneRestTwice) {
+    ulaz("2025-01-10", 1, "10", "2");
+    ulaz("2025-01-20", 2, "15", "4");
+    constexpr int n = 20;
+    std::vector<QString> izlazi;
+    for (int i = 0; i < n; ++i)
+        izlazi.push_back(izlaz("1"));
+    std::vector<std::thread> niti;
+    std::vector<double> cijene(n);
+    for (int i = 0; i < n; ++i)
+        niti.emplace_back([&, i] {
+            auto c = testsupport::newConnection();
+            cijene[i] = RobnoObradiNabavnuCijenu(*c, ro, izlazi[i], roba, pj, 1);
+        });
+    for (auto& t : niti)
+        t.join();
+    // 20 single pieces: 10 at 2,00 and 10 at 4,00, whatever the order of the workstations.
+    EXPECT_EQ(
+        conn.ExecuteScalar("SELECT string_agg(StanjeNabavno::text, ',' ORDER BY UlaznaNabavnaCijena) FROM "
+                           "FakturiranjeStavke WHERE UlaznaKolicina IS NOT NULL")
+            .toString(),
+        "0.0000,5.0000");
+    EXPECT_EQ(
+        conn.ExecuteScalar("SELECT SUM(Kolicina) || '|' || SUM(Kolicina * NabavnaCijena) || '|' || COUNT(*) "
+                           "FROM FakturiranjeNabavnaCijena")
+            .toString(),
+        "20|60|20");
+    double zbroj = 0;
+    for (double c : cijene)
+        zbroj += c;
+    EXPECT_DOUBLE_EQ(zbroj, 60);
+}
