@@ -1,0 +1,242 @@
+// The HTTP(S) client against a loopback server of the test: what it sends, what it
+// trusts, and how each kind of failure reaches the user.
+#include "platform/net/HttpClient.h"
+#include "testsupport/fakes/FakeHttpsServer.h"
+
+#include <gtest/gtest.h>
+#include <openssl/ssl.h>
+
+using netio::ENetError;
+using netio::HttpClient;
+using netio::NetErrorKind;
+using testsupport::FakeHttpsServer;
+
+namespace {
+
+void trustTestCa(HttpClient& c) {
+    c.CaFile = testsupport::TestTlsPki::get().caPem;
+}
+
+} // namespace
+
+TEST(HttpClient, SendsTheRequestAsSetAndReadsTheAnswer) {
+    FakeHttpsServer fake;
+    fake.on("POST", "/api/v1/narudzbe", [](const FakeHttpsServer::Request& r) {
+        auto reply = FakeHttpsServer::Reply::json(R"({"odgovor":"Šećer i čaj","broj":7})", 201);
+        reply.headers.append(qMakePair(QByteArray("X-Oznaka"), QByteArray("abc")));
+        return reply;
+    });
+    HttpClient c;
+    trustTestCa(c);
+    c.ContentType = "application/json";
+    c.Accept = "application/json";
+    c.AcceptCharset = "utf-8";
+    c.UserAgent = "Welmo-test";
+    c.setHeader("Authorization", "Bearer prvi");
+    c.setHeader("authorization", "Bearer drugi"); // replaces, whatever the letter case
+    const QByteArray body = QStringLiteral(R"({"naziv":"Žličarka đ"})").toUtf8();
+    const auto r = c.Post(fake.url() + "/api/v1/narudzbe?x=1&y=%C5%A1", body);
+
+    EXPECT_EQ(r.status, 201);
+    EXPECT_EQ(r.header("x-oznaka"), "abc");
+    EXPECT_EQ(r.mediaType(), "application/json");
+    EXPECT_EQ(netio::JsonOdgovor(r)["odgovor"].get<std::string>(), "Šećer i čaj");
+
+    const auto got = fake.received();
+    ASSERT_EQ(got.size(), 1u);
+    EXPECT_EQ(got[0].method, "POST");
+    EXPECT_EQ(got[0].path, "/api/v1/narudzbe");
+    EXPECT_EQ(got[0].param("y"), QStringLiteral("š"));
+    EXPECT_EQ(got[0].body, body);
+    EXPECT_EQ(got[0].header("Content-Type"), "application/json");
+    EXPECT_EQ(got[0].header("Accept"), "application/json");
+    EXPECT_EQ(got[0].header("Accept-Charset"), "utf-8");
+    EXPECT_EQ(got[0].header("User-Agent"), "Welmo-test");
+    EXPECT_EQ(got[0].header("Authorization"), "Bearer drugi");
+}
+
+TEST(HttpClient, AnnouncesTheUrlsHostAsServerName) {
+    FakeHttpsServer fake;
+    HttpClient c;
+    trustTestCa(c);
+    c.Resolve = {fake.resolveEntry("prvi.welmo.test"), fake.resolveEntry("drugi.welmo.test")};
+    c.Get(fake.url("prvi.welmo.test") + "/a");
+    c.Get(fake.url("drugi.welmo.test") + "/b");
+    const auto got = fake.received();
+    ASSERT_EQ(got.size(), 2u);
+    EXPECT_EQ(got[0].sni, "prvi.welmo.test");
+    EXPECT_EQ(got[1].sni, "drugi.welmo.test");
+    EXPECT_EQ(got[1].header("Host"), QByteArray("drugi.welmo.test:") + QByteArray::number(fake.port()));
+}
+
+TEST(HttpClient, HttpErrorStatusIsAnAnswerNotAFailure) {
+    FakeHttpsServer fake;
+    fake.always(FakeHttpsServer::Reply::json(R"({"error_code":505})", 404));
+    HttpClient c;
+    trustTestCa(c);
+    const auto r = c.Get(fake.url() + "/nema");
+    EXPECT_EQ(r.status, 404);
+    EXPECT_TRUE(r.isError());
+    EXPECT_EQ(r.body, R"({"error_code":505})");
+}
+
+TEST(HttpClient, MalformedAnswerIsReportedAsNotJson) {
+    FakeHttpsServer fake;
+    fake.on("GET", "/html", [](const auto&) {
+        FakeHttpsServer::Reply r;
+        r.body = "<html>Održavanje</html>";
+        r.contentType = "text/html";
+        return r;
+    });
+    fake.on("GET", "/prazno", [](const auto&) { return FakeHttpsServer::Reply::json(""); });
+    HttpClient c;
+    trustTestCa(c);
+    for (const char* path : {"/html", "/prazno"}) {
+        const auto r = c.Get(fake.url() + path);
+        try {
+            netio::JsonOdgovor(r);
+            ADD_FAILURE() << path << " parsed";
+        } catch (const ENetError& e) {
+            EXPECT_EQ(e.kind(), NetErrorKind::NotJson) << path;
+            EXPECT_EQ(e.message(), QStringLiteral("Odgovor poslužitelja 127.0.0.1 nije u JSON obliku."))
+                << path;
+        }
+    }
+}
+
+// Every failure of the transport, with the sentence the user reads.
+TEST(HttpClient, TransportFailuresHaveTheirKindAndSentence) {
+    struct Case {
+        const char* name;
+        FakeHttpsServer::Options options;
+        FakeHttpsServer::Reply reply;
+        bool nobodyListens;
+        bool systemStoreOnly;
+        NetErrorKind kind;
+        const char* sentence;
+    };
+    FakeHttpsServer::Reply late = FakeHttpsServer::Reply::json("{}");
+    late.delayMs = 4000;
+    FakeHttpsServer::Reply dropped =
+        FakeHttpsServer::Reply::json(R"({"podaci":"dugi odgovor koji se prekine"})");
+    dropped.drop = true;
+    const FakeHttpsServer::Reply ok = FakeHttpsServer::Reply::json("{}");
+    using Cert = FakeHttpsServer::Certificate;
+    const Case cases[] = {
+        {"time-out",
+         {},
+         late,
+         false,
+         false,
+         NetErrorKind::Timeout,
+         "Isteklo je vrijeme čekanja odgovora poslužitelja 127.0.0.1."},
+        {"refused", {}, ok, true, false, NetErrorKind::Refused, "Poslužitelj 127.0.0.1 odbija vezu."},
+        {"dropped",
+         {},
+         dropped,
+         false,
+         false,
+         NetErrorKind::Dropped,
+         "Veza s poslužiteljem 127.0.0.1 prekinuta je prije kraja odgovora."},
+        {"untrusted issuer",
+         {true, Cert::Untrusted, 0},
+         ok,
+         false,
+         false,
+         NetErrorKind::Certificate,
+         "Certifikat poslužitelja 127.0.0.1 nije valjan ili mu se ne vjeruje."},
+        {"other host's certificate",
+         {true, Cert::WrongName, 0},
+         ok,
+         false,
+         false,
+         NetErrorKind::Certificate,
+         "Certifikat poslužitelja 127.0.0.1 nije valjan ili mu se ne vjeruje."},
+        {"expired",
+         {true, Cert::Expired, 0},
+         ok,
+         false,
+         false,
+         NetErrorKind::Certificate,
+         "Certifikat poslužitelja 127.0.0.1 nije valjan ili mu se ne vjeruje."},
+        {"test authority unknown to the system store",
+         {},
+         ok,
+         false,
+         true,
+         NetErrorKind::Certificate,
+         "Certifikat poslužitelja 127.0.0.1 nije valjan ili mu se ne vjeruje."},
+        {"server offers TLS 1.1 at most",
+         {true, Cert::Valid, TLS1_1_VERSION},
+         ok,
+         false,
+         false,
+         NetErrorKind::Tls,
+         "Sigurna veza (TLS 1.2 ili noviji) s poslužiteljem 127.0.0.1 nije uspostavljena."},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        FakeHttpsServer fake(k.options);
+        fake.always(k.reply);
+        HttpClient c;
+        if (!k.systemStoreOnly)
+            trustTestCa(c);
+        c.ReadTimeout = 600;
+        const int port = k.nobodyListens ? testsupport::unusedLoopbackPort() : fake.port();
+        try {
+            c.Get(QStringLiteral("https://127.0.0.1:%1/x").arg(port));
+            ADD_FAILURE() << "no failure";
+        } catch (const ENetError& e) {
+            EXPECT_EQ(e.kind(), k.kind) << e.what();
+            EXPECT_EQ(e.message(), QString::fromUtf8(k.sentence));
+            EXPECT_FALSE(e.detail().isEmpty());
+        }
+    }
+}
+
+TEST(HttpClient, ProcessWideCaFileIsUsedWhenTheClientNamesNone) {
+    FakeHttpsServer fake;
+    HttpClient::setDefaultCaFile(testsupport::TestTlsPki::get().caPem);
+    HttpClient c;
+    EXPECT_EQ(c.Get(fake.url() + "/x").status, 404);
+    HttpClient::setDefaultCaFile({});
+    HttpClient c2;
+    EXPECT_THROW(c2.Get(fake.url() + "/x"), ENetError);
+}
+
+TEST(HttpClient, CookiesOnlyWhenAllowedAndRedirectsFollowed) {
+    FakeHttpsServer fake;
+    fake.on("GET", "/prijava", [](const auto&) {
+        auto r = FakeHttpsServer::Reply::json("{}");
+        r.headers.append(qMakePair(QByteArray("Set-Cookie"), QByteArray("sesija=42; Path=/")));
+        return r;
+    });
+    fake.on("GET", "/staro", [&](const auto&) {
+        FakeHttpsServer::Reply r;
+        r.status = 302;
+        r.headers.append(qMakePair(QByteArray("Location"), (fake.url() + "/novo").toUtf8()));
+        return r;
+    });
+    fake.on("GET", "/novo", [](const auto&) { return FakeHttpsServer::Reply::json(R"({"novo":true})"); });
+    for (bool allow : {true, false}) {
+        fake.clearReceived();
+        HttpClient c;
+        trustTestCa(c);
+        c.AllowCookies = allow;
+        c.Get(fake.url() + "/prijava");
+        const auto r = c.Get(fake.url() + "/staro");
+        EXPECT_EQ(r.status, 200);
+        EXPECT_EQ(r.url, fake.url() + "/novo");
+        const auto got = fake.received();
+        ASSERT_EQ(got.size(), 3u);
+        EXPECT_EQ(got[2].path, "/novo");
+        EXPECT_EQ(got[1].header("Cookie"), allow ? QByteArray("sesija=42") : QByteArray()) << allow;
+    }
+}
+
+TEST(HttpClient, ServerLimitedToTls12IsAccepted) {
+    FakeHttpsServer fake({true, FakeHttpsServer::Certificate::Valid, TLS1_2_VERSION});
+    HttpClient c;
+    trustTestCa(c);
+    EXPECT_EQ(c.Get(fake.url() + "/x").status, 404);
+}
