@@ -156,8 +156,27 @@ void oibPrimatelja(Builder& b, xmlNode* racun, const QDate& danas, const QString
         b.add(racun, "OibPrimateljaRacuna", rightAligned(oib, 11));
 }
 
-xmlNode* elementChild(xmlNode* node, const char* qname) {
-    return TFiskalizacija::XMLFindNode(node, QString::fromLatin1(qname));
+// The first child element with the namespace and local name.
+xmlNode* elementChild(xmlNode* node, const char* ns, const char* localName) {
+    for (xmlNode* n = node ? node->children : nullptr; n; n = n->next)
+        if (n->type == XML_ELEMENT_NODE && n->ns && xmlStrEqual(n->ns->href, X(ns)) &&
+            xmlStrEqual(n->name, X(localName)))
+            return n;
+    return nullptr;
+}
+
+xmlNode* fiscalChild(xmlNode* node, const char* localName) {
+    return elementChild(node, kNamespace, localName);
+}
+
+void collectElements(xmlNode* node, const char* ns, const QByteArray& localName, std::vector<xmlNode*>& out) {
+    for (xmlNode* n = node; n; n = n->next) {
+        if (n->type != XML_ELEMENT_NODE)
+            continue;
+        if (n->ns && xmlStrEqual(n->ns->href, X(ns)) && xmlStrEqual(n->name, X(localName.constData())))
+            out.push_back(n);
+        collectElements(n->children, ns, localName, out);
+    }
 }
 
 QString text(xmlNode* n) {
@@ -305,8 +324,16 @@ QByteArray EchoZahtjev() {
            "</soapenv:Envelope>";
 }
 
+std::vector<_xmlNode*> FiskalniElementi(_xmlNode* root, const QString& localName) {
+    std::vector<xmlNode*> out;
+    collectElements(root, kNamespace, localName.toUtf8(), out);
+    return out;
+}
+
 ProcitaniOdgovor ProcitajOdgovor(const QByteArray& body, const QString& answerElement) {
     ProcitaniOdgovor out;
+    if (body.size() > kNajveciOdgovor)
+        throw EFiskalizacija("Odgovor je veći od " + QString::number(kNajveciOdgovor) + " bajtova");
     std::unique_ptr<xmlDoc, void (*)(xmlDoc*)> doc(
         xmlReadMemory(body.constData(), static_cast<int>(body.size()), nullptr, nullptr, XML_PARSE_NONET),
         xmlFreeDoc);
@@ -315,28 +342,34 @@ ProcitaniOdgovor ProcitajOdgovor(const QByteArray& body, const QString& answerEl
         throw EFiskalizacija(err && err->message ? QString::fromUtf8(err->message).trimmed()
                                                  : QStringLiteral("XML nije ispravan"));
     }
+    // Levels and elements are found by their namespaces, whatever prefixes the answer uses.
     xmlNode* root = xmlDocGetRootElement(doc.get());
-    if (!root || !hasChildren(root))
+    if (!root || !hasChildren(root) || !root->ns || !xmlStrEqual(root->ns->href, X(kSoapNamespace)) ||
+        !xmlStrEqual(root->name, X("Envelope")))
         return out;
-    QByteArray rootName = root->ns && root->ns->prefix
-                              ? QByteArray(reinterpret_cast<const char*>(root->ns->prefix)) + ":"
-                              : QByteArray();
-    rootName += reinterpret_cast<const char*>(root->name);
-    if (rootName != "soap:Envelope")
-        return out;
-    xmlNode* soapBody = elementChild(root, "soap:Body");
+    xmlNode* soapBody = elementChild(root, kSoapNamespace, "Body");
     if (!hasChildren(soapBody))
         return out;
-    xmlNode* answer = TFiskalizacija::XMLFindNode(soapBody, answerElement);
+    // Exactly one answer element in the whole message, directly in its body: a second one
+    // (a signed answer moved elsewhere beside a forged one) makes the answer worthless.
+    const QString localName = answerElement.section(QLatin1Char(':'), -1);
+    const std::vector<xmlNode*> answers = FiskalniElementi(root, localName);
+    if (answers.empty())
+        return out;
+    if (answers.size() > 1)
+        throw EFiskalizacija("Odgovor sadrži " + QString::number(answers.size()) + " elementa " + localName);
+    xmlNode* answer = answers.front();
+    if (answer->parent != soapBody)
+        throw EFiskalizacija("Element " + localName + " nije u tijelu odgovora");
     if (!hasChildren(answer))
         return out;
     xmlChar* id = xmlGetProp(answer, X("Id"));
     out.Id = QString::fromUtf8(reinterpret_cast<const char*>(id));
     xmlFree(id);
-    out.Jir = text(elementChild(answer, "tns:Jir")).trimmed();
-    if (xmlNode* z = elementChild(answer, "tns:Zaglavlje")) {
-        xmlNode* idPoruke = elementChild(z, "tns:IdPoruke");
-        xmlNode* dv = elementChild(z, "tns:DatumVrijeme");
+    out.Jir = text(fiscalChild(answer, "Jir")).trimmed();
+    if (xmlNode* z = fiscalChild(answer, "Zaglavlje")) {
+        xmlNode* idPoruke = fiscalChild(z, "IdPoruke");
+        xmlNode* dv = fiscalChild(z, "DatumVrijeme");
         if (idPoruke && dv) {
             out.ImaZaglavlje = true;
             out.Zaglavlje.IdPoruke = text(idPoruke);
@@ -344,19 +377,19 @@ ProcitaniOdgovor ProcitajOdgovor(const QByteArray& body, const QString& answerEl
                 QDateTime::fromString(text(dv).trimmed(), QStringLiteral("dd.MM.yyyy'T'HH:mm:ss"));
         }
     }
-    if (xmlNode* p = elementChild(answer, "tns:PorukaOdgovora")) {
-        out.PorukaOdgovora.SifraPoruke = text(elementChild(p, "tns:SifraPoruke"));
-        out.PorukaOdgovora.Poruka = text(elementChild(p, "tns:Poruka"));
+    if (xmlNode* p = fiscalChild(answer, "PorukaOdgovora")) {
+        out.PorukaOdgovora.SifraPoruke = text(fiscalChild(p, "SifraPoruke"));
+        out.PorukaOdgovora.Poruka = text(fiscalChild(p, "Poruka"));
     }
-    if (xmlNode* g = elementChild(answer, "tns:Greske")) {
+    if (xmlNode* g = fiscalChild(answer, "Greske")) {
         // One entry per error element; the whitespace between them carries no error.
         for (xmlNode* n = g->children; n; n = n->next) {
             if (n->type != XML_ELEMENT_NODE)
                 continue;
             TGreska e;
             if (n->children) {
-                e.SifraGreske = text(elementChild(n, "tns:SifraGreske"));
-                e.PorukaGreske = text(elementChild(n, "tns:PorukaGreske")).trimmed();
+                e.SifraGreske = text(fiscalChild(n, "SifraGreske"));
+                e.PorukaGreske = text(fiscalChild(n, "PorukaGreske")).trimmed();
             }
             out.Greske.push_back(e);
         }

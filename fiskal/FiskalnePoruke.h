@@ -7,6 +7,8 @@
 #include <QString>
 #include <vector>
 
+struct _xmlNode;
+
 namespace fiskal {
 
 class TKWF;
@@ -44,10 +46,19 @@ struct ProcitaniOdgovor {
     std::vector<TGreska> Greske;
 };
 
-// Reads an answer body down soap:Envelope / soap:Body / answerElement (qualified name,
-// e.g. "tns:RacunOdgovor"). A level that is missing or empty stops the reading with what
-// was read so far; a body that is not XML throws EFiskalizacija.
+// The largest answer the engine accepts (bytes); real answers are a few kilobytes.
+inline constexpr qsizetype kNajveciOdgovor = 1024 * 1024;
+
+// Reads an answer body down Envelope / Body (SOAP namespace) / answerElement (the fiscal
+// namespace's element of that local name; a prefix such as "tns:" is ignored). A level that
+// is missing or empty stops the reading with what was read so far. Throws EFiskalizacija
+// for a body that is not XML or is larger than kNajveciOdgovor, and when the message holds
+// the answer element more than once or anywhere but directly in the body.
 ProcitaniOdgovor ProcitajOdgovor(const QByteArray& body, const QString& answerElement);
+
+// Every element of the fiscal namespace with the local name, at or below root, in
+// document order.
+std::vector<_xmlNode*> FiskalniElementi(_xmlNode* root, const QString& localName);
 
 } // namespace FiskalnePoruke
 

@@ -305,8 +305,15 @@ void TFiskalProcesor::ObradiUlaz() {
         TZaglavlje& z = zaglavljeZahtjeva();
         z.IdPoruke = TFiskalizacija::NewGuidAsString();
         z.DatumVrijeme = QDateTime::currentDateTime();
-        if (fTipDokumenta == TD::fdPProstor && fPoslovniProstorZahtjev.PoslovniProstor.SpecNamj.isEmpty())
+        if (fTipDokumenta == TD::fdPProstor && fPoslovniProstorZahtjev.PoslovniProstor.SpecNamj.isEmpty()) {
             fPoslovniProstorZahtjev.PoslovniProstor.SpecNamj = fKWF->TestniOIB();
+            // The element is required: without a test OIB or a readable test certificate
+            // the request would go out empty and be refused by the service.
+            if (fPoslovniProstorZahtjev.PoslovniProstor.SpecNamj.trimmed().isEmpty())
+                throw EFiskalizacija("Posebna namjena (SpecNamj) je prazna: nije zadan OIB testnog "
+                                     "certifikata niti se može pročitati iz certifikata " +
+                                     fKWF->TestCertifikat.cert_file);
+        }
         fPorukaStatusa = "Tip dokumenta :" + TekstTipaDokumenta(fTipDokumenta);
         tijek(TT::tsZavrseno);
     } catch (const std::exception& e) {

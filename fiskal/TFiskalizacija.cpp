@@ -40,6 +40,7 @@
 #include <zip.h>
 
 #include <memory>
+#include <vector>
 
 namespace fiskal {
 
@@ -110,8 +111,26 @@ QByteArray decimalSerial(const ASN1_INTEGER* serial) {
     return out;
 }
 
-size_t collectBody(char* data, size_t size, size_t n, void* user) {
-    static_cast<QByteArray*>(user)->append(data, static_cast<qsizetype>(size * n));
+// The page of a reachability check is not kept.
+size_t discardBody(char*, size_t size, size_t n, void*) {
+    return size * n;
+}
+
+// An answer body collected up to a limit; past it the transfer is broken off.
+struct LimitedBody {
+    QByteArray data;
+    qsizetype limit = 0;
+    bool tooLarge = false;
+};
+
+size_t collectLimited(char* data, size_t size, size_t n, void* user) {
+    auto* body = static_cast<LimitedBody*>(user);
+    const auto bytes = static_cast<qsizetype>(size * n);
+    if (body->data.size() + bytes > body->limit) {
+        body->tooLarge = true;
+        return 0;
+    }
+    body->data.append(data, bytes);
     return size * n;
 }
 
@@ -476,21 +495,71 @@ QByteArray TFiskalizacija::PotpisiXML(TKWF& kwf, const QByteArray& envelope, con
 
 namespace {
 
+bool isDsig(const xmlNode* n, const char* localName) {
+    return n && n->type == XML_ELEMENT_NODE && n->ns && xmlStrEqual(n->ns->href, xmlSecDSigNs) &&
+           xmlStrEqual(n->name, X(localName));
+}
+
+std::vector<xmlNode*> dsigChildren(xmlNode* parent, const char* localName) {
+    std::vector<xmlNode*> out;
+    for (xmlNode* n = parent ? parent->children : nullptr; n; n = n->next)
+        if (isDsig(n, localName))
+            out.push_back(n);
+    return out;
+}
+
+QByteArray attribute(xmlNode* n, const char* name) {
+    xmlChar* v = xmlGetProp(n, X(name));
+    QByteArray out(v ? reinterpret_cast<const char*>(v) : "");
+    xmlFree(v);
+    return out;
+}
+
+// The signature of a fiscal message covers exactly the element it belongs to: the element
+// occurs once, its Signature is its own child with exactly one Reference, "#" + the
+// element's Id, transformed only by the enveloped-signature transform and exclusive
+// canonicalisation. Anything else (signature wrapping, outside or remote references) is
+// refused before anything is digested, so no reference is ever fetched.
 bool verifySignature(TKWF& kwf, DocPtr doc, const QString& HrefID, const QString& CvorZahtjeva) {
     if (!doc || !xmlDocGetRootElement(doc.get()))
         throw EFiskalizacija("Provjera potpisa: nije učitan XML.");
+    if (doc->intSubset || doc->extSubset)
+        throw EFiskalizacija("Provjera potpisa: poruka s DTD-om nije dopuštena.");
     xmlNode* root = xmlDocGetRootElement(doc.get());
-    xmlNode* element = findFiscalElement(root, CvorZahtjeva.toUtf8());
-    if (element) {
-        if (xmlAttr* id = xmlHasProp(element, X("Id"))) {
-            const QByteArray href = HrefID.toUtf8();
-            if (xmlGetID(doc.get(), X(href.constData())) == nullptr)
-                xmlAddID(nullptr, doc.get(), X(href.constData()), id);
+    const std::vector<xmlNode*> elements = FiskalnePoruke::FiskalniElementi(root, CvorZahtjeva);
+    if (elements.size() != 1)
+        throw EFiskalizacija("Provjera potpisa: element " + CvorZahtjeva + " nije jedinstven (" +
+                             QString::number(elements.size()) + ").");
+    xmlNode* element = elements.front();
+    xmlAttr* idAttr = xmlHasProp(element, X("Id"));
+    const QByteArray id = attribute(element, "Id");
+    if (!idAttr || id.isEmpty() || (!HrefID.isEmpty() && id != HrefID.toUtf8()))
+        throw EFiskalizacija("Provjera potpisa: Id elementa " + CvorZahtjeva + " nije očekivan.");
+    if (xmlGetID(doc.get(), X(id.constData())) == nullptr)
+        xmlAddID(nullptr, doc.get(), X(id.constData()), idAttr);
+    const xmlAttr* registered = xmlGetID(doc.get(), X(id.constData()));
+    if (!registered || registered->parent != element)
+        throw EFiskalizacija("Provjera potpisa: Id elementa " + CvorZahtjeva + " nije jedinstven.");
+    const std::vector<xmlNode*> signatures = dsigChildren(element, "Signature");
+    if (signatures.size() != 1)
+        throw EFiskalizacija("Provjera potpisa: nije stvoren čvor potpisa.");
+    xmlNode* sig = signatures.front();
+    const std::vector<xmlNode*> signedInfo = dsigChildren(sig, "SignedInfo");
+    const std::vector<xmlNode*> references =
+        signedInfo.size() == 1 ? dsigChildren(signedInfo.front(), "Reference") : std::vector<xmlNode*>{};
+    if (references.size() != 1 || attribute(references.front(), "URI") != "#" + id)
+        throw EFiskalizacija("Provjera potpisa: potpis ne pokriva element " + CvorZahtjeva + ".");
+    for (xmlNode* transforms : dsigChildren(references.front(), "Transforms")) {
+        for (xmlNode* t = transforms->children; t; t = t->next) {
+            if (t->type != XML_ELEMENT_NODE)
+                continue;
+            const QByteArray algorithm = attribute(t, "Algorithm");
+            if (!isDsig(t, "Transform") || (algorithm != reinterpret_cast<const char*>(xmlSecHrefEnveloped) &&
+                                            algorithm != reinterpret_cast<const char*>(xmlSecHrefExcC14N)))
+                throw EFiskalizacija("Provjera potpisa: nedopuštena transformacija " +
+                                     QString::fromUtf8(algorithm));
         }
     }
-    xmlNode* sig = xmlSecFindNode(root, xmlSecNodeSignature, xmlSecDSigNs);
-    if (!sig)
-        throw EFiskalizacija("Provjera potpisa: nije stvoren čvor potpisa.");
     // The signature is checked with the key of the service's own certificate, so that no
     // other certificate, whoever issued it, can vouch for an answer.
     const QString pem = kwf.Putanje().certifikati_dir + (kwf.TESTmod() ? QStringLiteral("fiskalcistest.pem")
@@ -505,20 +574,25 @@ bool verifySignature(TKWF& kwf, DocPtr doc, const QString& HrefID, const QString
     const std::unique_ptr<xmlSecDSigCtx, void (*)(xmlSecDSigCtx*)> lent(
         ctx.get(), [](xmlSecDSigCtx* c) { c->signKey = nullptr; });
     ctx->signKey = key;
+    // The library itself holds to the same rules: same-document references only, and only
+    // these transforms and digests.
+    ctx->enabledReferenceUris = xmlSecTransformUriTypeSameDocument;
+    // The list belongs to the context, which destroys it.
+    ctx->enabledReferenceTransforms = xmlSecPtrListCreate(xmlSecTransformIdListId);
+    if (!ctx->enabledReferenceTransforms)
+        throw EFiskalizacija("Provjera potpisa: nije učitan kontekst potpisa.");
+    for (xmlSecTransformId t : {xmlSecTransformEnvelopedId, xmlSecTransformExclC14NId, xmlSecTransformSha1Id,
+                                xmlSecTransformSha256Id})
+        if (xmlSecPtrListAdd(ctx->enabledReferenceTransforms,
+                             const_cast<void*>(static_cast<const void*>(t))) < 0)
+            throw EFiskalizacija("Provjera potpisa: nije učitan kontekst potpisa.");
     if (xmlSecDSigCtxVerify(ctx.get(), sig) < 0)
         throw EFiskalizacija("Provjera potpisa: nije moguća provjera potpisa.");
-    if (ctx->status != xmlSecDSigStatusSucceeded)
+    if (ctx->status != xmlSecDSigStatusSucceeded || xmlSecPtrListGetSize(&ctx->signedInfoReferences) != 1)
         return false;
-    // The signature must cover the element that was asked for, not some other part.
-    const QByteArray expected = "#" + HrefID.toUtf8();
-    for (xmlSecSize i = 0; i < xmlSecPtrListGetSize(&ctx->signedInfoReferences); ++i) {
-        auto* ref =
-            static_cast<xmlSecDSigReferenceCtxPtr>(xmlSecPtrListGetItem(&ctx->signedInfoReferences, i));
-        if (ref && ref->uri && xmlStrEqual(ref->uri, X(expected.constData())) && element &&
-            ref->status == xmlSecDSigStatusSucceeded)
-            return true;
-    }
-    return false;
+    auto* ref = static_cast<xmlSecDSigReferenceCtxPtr>(xmlSecPtrListGetItem(&ctx->signedInfoReferences, 0));
+    return ref && ref->uri && xmlStrEqual(ref->uri, X(("#" + id).constData())) &&
+           ref->status == xmlSecDSigStatusSucceeded;
 }
 
 } // namespace
@@ -566,7 +640,8 @@ QByteArray TFiskalizacija::PosaljiSOAP(const TSOAPParametri& p, const QString& u
     std::unique_ptr<CURL, Deleter<CURL, curl_easy_cleanup>> curl(curl_easy_init());
     if (!curl)
         throw EFiskalizacija("curl");
-    QByteArray answer;
+    LimitedBody answer;
+    answer.limit = FiskalnePoruke::kNajveciOdgovor;
     char errbuf[CURL_ERROR_SIZE] = {};
     const QByteArray u = url.toUtf8();
     const QByteArray ca = p.CAFile.toLocal8Bit();
@@ -582,8 +657,10 @@ QByteArray TFiskalizacija::PosaljiSOAP(const TSOAPParametri& p, const QString& u
     curl_easy_setopt(c, CURLOPT_POSTFIELDS, body.constData());
     curl_easy_setopt(c, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(body.size()));
     curl_easy_setopt(c, CURLOPT_HTTPHEADER, headers);
-    curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, collectBody);
+    curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, collectLimited);
     curl_easy_setopt(c, CURLOPT_WRITEDATA, &answer);
+    // An answer larger than any real one is refused, announced or not.
+    curl_easy_setopt(c, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(answer.limit));
     curl_easy_setopt(c, CURLOPT_ERRORBUFFER, errbuf);
     curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(c, CURLOPT_SSL_VERIFYPEER, 1L);
@@ -597,13 +674,15 @@ QByteArray TFiskalizacija::PosaljiSOAP(const TSOAPParametri& p, const QString& u
         curl_easy_setopt(c, CURLOPT_TIMEOUT_MS, 3L * p.Timeout);
     }
     const CURLcode rc = curl_easy_perform(c);
+    if (answer.tooLarge || rc == CURLE_FILESIZE_EXCEEDED)
+        throw EFiskalizacija("Odgovor je veći od " + QString::number(answer.limit) + " bajtova");
     if (rc != CURLE_OK)
         throw EFiskalizacija(QString::fromUtf8(errbuf[0] ? errbuf : curl_easy_strerror(rc)));
     long status = 0;
     curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &status);
     if (status >= 400)
         throw EFiskalizacija("HTTP " + QString::number(status));
-    return answer;
+    return answer.data;
 }
 
 bool TFiskalizacija::Echo(TKWF* kwf) {
@@ -655,7 +734,6 @@ bool TFiskalizacija::Ping(const QString& HostIP, int Timeout) {
 bool TFiskalizacija::HTTPPing(const QString& HostAddr, int Timeout) {
     ensureCurl();
     std::unique_ptr<CURL, Deleter<CURL, curl_easy_cleanup>> curl(curl_easy_init());
-    QByteArray sink;
     const QByteArray u = HostAddr.toUtf8();
     curl_easy_setopt(curl.get(), CURLOPT_URL, u.constData());
     curl_easy_setopt(curl.get(), CURLOPT_FOLLOWLOCATION, 1L);
@@ -663,8 +741,7 @@ bool TFiskalizacija::HTTPPing(const QString& HostAddr, int Timeout) {
     curl_easy_setopt(curl.get(), CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(curl.get(), CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(Timeout));
     curl_easy_setopt(curl.get(), CURLOPT_TIMEOUT_MS, 2L * Timeout);
-    curl_easy_setopt(curl.get(), CURLOPT_WRITEFUNCTION, collectBody);
-    curl_easy_setopt(curl.get(), CURLOPT_WRITEDATA, &sink);
+    curl_easy_setopt(curl.get(), CURLOPT_WRITEFUNCTION, discardBody);
     const CURLcode rc = curl_easy_perform(curl.get());
     if (rc != CURLE_OK)
         throw EFiskalizacija(QString::fromUtf8(curl_easy_strerror(rc)));

@@ -1,12 +1,16 @@
 // The worker thread against the fake fiscalization service over a real loopback socket.
 #include "FiskalTestEnv.h"
 
+#include "fiskal/FiskalnePoruke.h"
 #include "fiskal/ProgramLog.h"
 #include "fiskal/TFiskalizacija.h"
 
 #include <QCryptographicHash>
 #include <QDirIterator>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QTcpServer>
+#include <thread>
 #include <zip.h>
 
 using namespace fiskaltest;
@@ -158,6 +162,17 @@ QString logText() {
     return readFile(ProgramLog::fileName());
 }
 
+// True when another thread can take the engine's lock at once.
+bool lockIsFree() {
+    bool free = false;
+    std::thread([&free] {
+        free = FiskalnaKriticnaSekcija().try_lock();
+        if (free)
+            FiskalnaKriticnaSekcija().unlock();
+    }).join();
+    return free;
+}
+
 } // namespace
 
 class FiskalProcesor : public ::testing::Test {
@@ -167,8 +182,10 @@ protected:
     void SetUp() override { env.pointAt(fake); }
 };
 
-// Every request kind is built, signed, stored, validated by the service against the
-// official schema, its signature checked, and the signed answer read and verified.
+// Every request kind is built, signed, stored, validated by the service (against the
+// official schema; the premises and accompanying-document requests, which the official
+// v1.9 schema does not declare, against the fake's own schema of them), its signature
+// checked, and the signed answer read and verified.
 TEST_F(FiskalProcesor, EveryKindValidatesIsSignedAndAccepted) {
     struct Case {
         const char* element;
@@ -355,4 +372,124 @@ TEST_F(FiskalProcesor, ArchivingMovesRequestAndAnswerIntoDailyZips) {
         EXPECT_GE(zip_name_locate(za, r.fileName.toUtf8().constData(), 0), 0);
         zip_close(za);
     }
+}
+
+// The service refuses a request it cannot accept, with its own error and no JIR: one that
+// breaks the schema (s001), one signed by a certificate nobody vouches for (s004), and one
+// for an OIB other than the signing certificate's (s005).
+TEST_F(FiskalProcesor, ServiceRefusesInvalidForeignAndMisattributedRequests) {
+    const QString stranger = env.kwf->Putanje().certifikati_dir + "stranger.pfx";
+    pki().makeStrangerPfx(stranger, pki().clientPassword);
+    struct Case {
+        const char* name;
+        std::function<void(TRacunZahtjev&)> change;
+        QString certificate;
+        QStringList expected;
+    };
+    const std::vector<Case> cases = {
+        {"premises mark outside the schema",
+         [](TRacunZahtjev& z) { z.Racun.BrRac.OznPosPr = "PJ-1"; },
+         "fiskal.pfx",
+         {"s001", "i612"}},
+        {"certificate of a stranger", [](TRacunZahtjev&) {}, "stranger.pfx", {"s004", "i612"}},
+        {"OIB of another issuer",
+         [](TRacunZahtjev& z) { z.Racun.Oib = "12345678903"; },
+         "fiskal.pfx",
+         {"s005", "i612"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fake.clearReceived();
+        TCertifikat cert = env.kwf->Certifikat();
+        cert.cert_file = c.certificate;
+        env.kwf->PostaviParametreCertifikata(cert);
+        TRacunZahtjev z = racun();
+        c.change(z);
+        const Outcome r = runRequest(env, z);
+        EXPECT_TRUE(r.jir.isEmpty());
+        EXPECT_EQ(codes(r.greske), c.expected);
+        const auto got = fake.received();
+        ASSERT_EQ(got.size(), 1u);
+        EXPECT_TRUE(got[0].jir.isEmpty());
+    }
+    EXPECT_EQ(fake.received().back().requestOib, "12345678903");
+    EXPECT_EQ(fake.received().back().certificateOib, pki().clientOib);
+}
+
+// A certificate with a serial as long as real ones (160 bits, 49 digits): the request
+// validates in the service (whose validator takes xs:integer unbounded) and its signature
+// verifies with the xmlsec1 tool against the client authority.
+TEST_F(FiskalProcesor, LongCertificateSerialValidatesAndVerifiesWithXmlsec1) {
+    const Outcome r = runRequest(env, racun());
+    ASSERT_FALSE(r.jir.isEmpty()) << codes(r.greske).join(',').toStdString();
+    const auto got = fake.received();
+    ASSERT_EQ(got.size(), 1u);
+    EXPECT_TRUE(got[0].schemaValid) << got[0].schemaErrors.toStdString();
+    const QRegularExpressionMatch serial = QRegularExpression("<X509SerialNumber>(\\d+)</X509SerialNumber>")
+                                               .match(QString::fromUtf8(got[0].body));
+    ASSERT_TRUE(serial.hasMatch());
+    EXPECT_GE(serial.captured(1).size(), 48);
+    QProcess xmlsec;
+    xmlsec.start("xmlsec1", {"--verify", "--trusted-pem", pki().clientCaPem, "--id-attr:Id",
+                             QString(FiskalnePoruke::kNamespace) + ":RacunZahtjev",
+                             env.kwf->Putanje().zahtjev_xml_dir + r.fileName});
+    ASSERT_TRUE(xmlsec.waitForFinished(20000));
+    EXPECT_EQ(xmlsec.exitCode(), 0) << xmlsec.readAllStandardError().toStdString();
+}
+
+// Business premises without a special purpose, a test OIB or a readable test certificate
+// are not sent: the element would go out empty.
+TEST_F(FiskalProcesor, PremisesWithoutSpecialPurposeAreNotSent) {
+    env.kwf->TestCertifikat.oib.clear();
+    env.kwf->TestCertifikat.cert_file = "nema.pfx";
+    const Outcome r = runRequest(env, prostor());
+    EXPECT_TRUE(fake.received().empty());
+    ASSERT_EQ(codes(r.greske), QStringList{"200"});
+    EXPECT_TRUE(r.greske[0].PorukaGreske.contains("SpecNamj")) << r.greske[0].PorukaGreske.toStdString();
+}
+
+// Answers that must never give a receipt a JIR: a genuine signed answer moved into the
+// header or wrapped inside the body beside a forged one, a signature covering another
+// element, references outside the message (a local web server, an endless device), and an
+// answer larger than any real one. Each ends with the engine's error, no JIR, the lock free.
+TEST_F(FiskalProcesor, ForgedOrHostileAnswersGiveNoJir) {
+    QTcpServer web;
+    ASSERT_TRUE(web.listen(QHostAddress::LocalHost));
+    struct Case {
+        const char* name;
+        Fake::Mode mode;
+        QString reference;
+        QStringList expected;
+    };
+    const std::vector<Case> cases = {
+        {"genuine answer in the header", Fake::Mode::WrappedInHeader, {}, {"i612", "i611"}},
+        {"genuine answer wrapped in the body", Fake::Mode::WrappedInBody, {}, {"i612", "i611"}},
+        {"signature covering another element", Fake::Mode::SignatureElsewhere, {}, {"i612", "i611"}},
+        {"reference to a web server",
+         Fake::Mode::ForeignReference,
+         "http://127.0.0.1:" + QString::number(web.serverPort()) + "/odgovor",
+         {"i612", "i611"}},
+        {"reference to an endless device",
+         Fake::Mode::ForeignReference,
+         "file:///dev/zero",
+         {"i612", "i611"}},
+        {"oversized answer", Fake::Mode::Oversized, {}, {"i612", "i500"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fake.clearReceived();
+        fake.setMode(c.mode);
+        fake.setForeignReference(c.reference);
+        QDir(env.kwf->Putanje().odgovor_xml_dir).removeRecursively();
+        const Outcome r = runRequest(env, racun());
+        EXPECT_TRUE(r.jir.isEmpty());
+        EXPECT_EQ(codes(r.greske), c.expected);
+        EXPECT_TRUE(lockIsFree());
+        ASSERT_EQ(fake.received().size(), 1u);
+        EXPECT_FALSE(fake.received()[0].jir.isEmpty()) << "the service did answer with a JIR";
+        if (c.mode == Fake::Mode::Oversized) {
+            EXPECT_FALSE(QFile::exists(env.kwf->Putanje().odgovor_xml_dir + r.fileName));
+        }
+    }
+    EXPECT_FALSE(web.hasPendingConnections() || web.waitForNewConnection(100)) << "a reference was fetched";
 }

@@ -31,7 +31,7 @@ struct Env {
         const QString cert = dir.path() + "/certifikati/";
         QDir().mkpath(cert);
         QFile::copy(pki().clientPfx, cert + "fiskal.pfx");
-        QFile::copy(pki().clientPfx, cert + "FiskalTestKW.pfx");
+        QFile::copy(pki().testOwnerPfx, cert + "FiskalTestKW.pfx");
         QFile::copy(pki().serviceCertPem, cert + "fiskalcis.pem");
         QFile::copy(pki().serviceCertPem, cert + "fiskalcistest.pem");
         kwf = std::make_unique<TKWF>(QStringList{dir.path() + "/welmo"} + extraArgs, dir.path() + "/welmo",

@@ -271,3 +271,30 @@ TEST(FiskalnePoruke, AnswerNeverLoadsExternalEntities) {
         "<tns:Jir>&e;</tns:Jir></tns:RacunOdgovor></soap:Body></soap:Envelope>";
     EXPECT_FALSE(FP::ProcitajOdgovor(answer, "tns:RacunOdgovor").Jir.contains("TAJNA"));
 }
+
+// The answer element is found by its namespace, whatever the prefixes; it must occur once
+// and directly in the body, or the answer is refused.
+TEST(FiskalnePoruke, AnswerElementIsFoundByNamespaceOnceAndInTheBody) {
+    const auto answer = [](const QByteArray& jir) {
+        return "<e:RacunOdgovor xmlns:e=\"http://www.apis-it.hr/fin/2012/types/f73\" Id=\"G1\"><e:Zaglavlje>"
+               "<e:IdPoruke>3c1e9a52-5b8e-4f0e-9d7a-2f1b6c3d4e5f</"
+               "e:IdPoruke><e:DatumVrijeme>04.03.2026T08:09:11"
+               "</e:DatumVrijeme></e:Zaglavlje><e:Jir>" +
+               jir + "</e:Jir></e:RacunOdgovor>";
+    };
+    const QByteArray open = "<s:Envelope xmlns:s=\"http://schemas.xmlsoap.org/soap/envelope/\">";
+    const FP::ProcitaniOdgovor o = FP::ProcitajOdgovor(
+        open + "<s:Body>" + answer("jir-1") + "</s:Body></s:Envelope>", "tns:RacunOdgovor");
+    EXPECT_EQ(o.Jir, "jir-1");
+    EXPECT_TRUE(o.ImaZaglavlje);
+    const QByteArray refused[] = {
+        open + "<s:Header>" + answer("jir-1") + "</s:Header><s:Body>" + answer("jir-2") +
+            "</s:Body></s:Envelope>",
+        open + "<s:Body><Omot>" + answer("jir-1") + "</Omot>" + answer("jir-2") + "</s:Body></s:Envelope>",
+        open + "<s:Body><Omot>" + answer("jir-1") + "</Omot></s:Body></s:Envelope>",
+        open + "<s:Body>" + QByteArray(FP::kNajveciOdgovor, ' ') + answer("jir-1") + "</s:Body></s:Envelope>",
+    };
+    for (const QByteArray& body : refused)
+        EXPECT_THROW(FP::ProcitajOdgovor(body, "tns:RacunOdgovor"), EFiskalizacija)
+            << body.left(300).toStdString();
+}

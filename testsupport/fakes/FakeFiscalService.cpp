@@ -9,9 +9,11 @@
 #include <QTemporaryDir>
 #include <QUuid>
 
+#include <QRegularExpression>
+
 #include <libxml/parser.h>
 #include <libxml/tree.h>
-#include <libxml/xmlschemas.h>
+#include <openssl/bn.h>
 #include <openssl/evp.h>
 #include <openssl/pem.h>
 #include <openssl/pkcs12.h>
@@ -25,8 +27,16 @@
 #include <xmlsec/xmlsec.h>
 #include <xmlsec/xmltree.h>
 
-#include <atomic>
+#include <xercesc/framework/MemBufInputSource.hpp>
+#include <xercesc/parsers/XercesDOMParser.hpp>
+#include <xercesc/sax/ErrorHandler.hpp>
+#include <xercesc/sax/SAXParseException.hpp>
+#include <xercesc/util/PlatformUtils.hpp>
+#include <xercesc/util/XMLException.hpp>
+#include <xercesc/validators/common/Grammar.hpp>
+
 #include <chrono>
+#include <functional>
 #include <mutex>
 #include <stdexcept>
 #include <thread>
@@ -70,10 +80,14 @@ void addExt(X509* cert, X509* issuer, int nid, const char* value) {
 // issuer is null).
 X509* makeCert(EVP_PKEY* key, X509_NAME* subject, X509* issuer, EVP_PKEY* issuerKey, bool ca,
                const char* san = nullptr) {
-    static std::atomic<long> serial{0x1F2E3D};
     X509* c = X509_new();
     X509_set_version(c, 2);
-    ASN1_INTEGER_set(X509_get_serialNumber(c), ++serial);
+    // Serials as long as real ones: 160 random bits with the top bit set (49 decimal digits).
+    BIGNUM* serial = BN_new();
+    if (!serial || BN_rand(serial, 160, BN_RAND_TOP_ONE, BN_RAND_BOTTOM_ANY) != 1 ||
+        !BN_to_ASN1_INTEGER(serial, X509_get_serialNumber(c)))
+        throw std::runtime_error("certificate serial");
+    BN_free(serial);
     X509_gmtime_adj(X509_getm_notBefore(c), -3600);
     X509_gmtime_adj(X509_getm_notAfter(c), 3600L * 24 * 365);
     X509_set_subject_name(c, subject);
@@ -168,17 +182,10 @@ QString textOf(xmlNode* n) {
     return s;
 }
 
-void collectErrors(void* ctx, const char* fmt, ...) {
-    char buf[1024];
-    va_list ap;
-    va_start(ap, fmt);
-    vsnprintf(buf, sizeof buf, fmt, ap);
-    va_end(ap);
-    *static_cast<QString*>(ctx) += QString::fromUtf8(buf);
-}
-
-// The two request kinds of the service that its current schema no longer declares, in
-// their published form: registration of business premises and accompanying documents.
+// The two request kinds that the official v1.9 schema does not declare (registration of
+// business premises and accompanying documents), described by the fake's own schema after
+// their published form, on the types of the official one. Requests of these kinds are
+// validated against this schema, not the official one.
 const char* kLegacySchema = R"(<?xml version="1.0" encoding="UTF-8"?>
 <schema xmlns="http://www.w3.org/2001/XMLSchema" targetNamespace="http://www.apis-it.hr/fin/2012/types/f73"
   xmlns:tns="http://www.apis-it.hr/fin/2012/types/f73" xmlns:ds="http://www.w3.org/2000/09/xmldsig#"
@@ -238,14 +245,129 @@ const char* kLegacySchema = R"(<?xml version="1.0" encoding="UTF-8"?>
 </schema>
 )";
 
-xmlSchemaPtr parseSchema(const QString& path) {
-    xmlSchemaParserCtxtPtr pc = xmlSchemaNewParserCtxt(path.toLocal8Bit().constData());
-    xmlSchemaPtr s = pc ? xmlSchemaParse(pc) : nullptr;
-    if (pc)
-        xmlSchemaFreeParserCtxt(pc);
-    if (!s)
-        throw std::runtime_error("cannot parse schema " + path.toStdString());
-    return s;
+namespace xc = XERCES_CPP_NAMESPACE;
+
+QString fromXerces(const XMLCh* s) {
+    return s ? QString::fromUtf16(reinterpret_cast<const char16_t*>(s)) : QString();
+}
+
+class CollectingErrors : public xc::ErrorHandler {
+public:
+    QString errors;
+    void warning(const xc::SAXParseException&) override {}
+    void error(const xc::SAXParseException& e) override { add(e); }
+    void fatalError(const xc::SAXParseException& e) override { add(e); }
+    void resetErrors() override { errors.clear(); }
+
+private:
+    void add(const xc::SAXParseException& e) {
+        errors += QString::number(e.getLineNumber()) + ":" + QString::number(e.getColumnNumber()) + ": " +
+                  fromXerces(e.getMessage()) + "\n";
+    }
+};
+
+// Validates documents against one schema with Xerces-C, as the service does. Its
+// xs:integer has no bound, as the type says; libxml2's validator refuses integers longer
+// than 24 digits, such as the serial numbers of real certificates in X509SerialNumber.
+// Nothing is loaded from the network or from the documents' schema hints.
+class SchemaValidator {
+public:
+    explicit SchemaValidator(const QString& xsd) {
+        xc::XMLPlatformUtils::Initialize();
+        parser_ = std::make_unique<xc::XercesDOMParser>();
+        parser_->setErrorHandler(&errors_);
+        parser_->setDoNamespaces(true);
+        parser_->setDoSchema(true);
+        parser_->setValidationScheme(xc::XercesDOMParser::Val_Always);
+        parser_->setValidationSchemaFullChecking(true);
+        parser_->setHandleMultipleImports(true);
+        parser_->setLoadExternalDTD(false);
+        const QByteArray path = xsd.toLocal8Bit();
+        if (!parser_->loadGrammar(path.constData(), xc::Grammar::SchemaGrammarType, true) ||
+            !errors_.errors.isEmpty())
+            throw std::runtime_error("cannot load schema " + path.toStdString() + ": " +
+                                     errors_.errors.toStdString());
+        parser_->useCachedGrammarInParse(true);
+        parser_->setLoadSchema(false);
+    }
+    ~SchemaValidator() {
+        parser_.reset();
+        xc::XMLPlatformUtils::Terminate();
+    }
+    SchemaValidator(const SchemaValidator&) = delete;
+    SchemaValidator& operator=(const SchemaValidator&) = delete;
+
+    // The errors of one document; empty when it is valid.
+    QString validate(const QByteArray& xml) {
+        std::lock_guard lock(m_);
+        errors_.resetErrors();
+        xc::MemBufInputSource source(reinterpret_cast<const XMLByte*>(xml.constData()),
+                                     static_cast<XMLSize_t>(xml.size()), "request", false);
+        try {
+            parser_->parse(source);
+        } catch (const xc::XMLException& e) {
+            errors_.errors += fromXerces(e.getMessage());
+        } catch (...) {
+            errors_.errors += QStringLiteral("validation failed");
+        }
+        parser_->resetDocumentPool();
+        return errors_.errors;
+    }
+
+private:
+    std::mutex m_;
+    CollectingErrors errors_;
+    std::unique_ptr<xc::XercesDOMParser> parser_;
+};
+
+// The schema hints of a message (xsi:schemaLocation) play no part in its validation.
+void dropSchemaHints(xmlNode* n) {
+    for (; n; n = n->next) {
+        if (n->type != XML_ELEMENT_NODE)
+            continue;
+        for (const char* hint : {"schemaLocation", "noNamespaceSchemaLocation"})
+            if (xmlAttr* a = xmlHasNsProp(n, X(hint), X("http://www.w3.org/2001/XMLSchema-instance")))
+                xmlRemoveProp(a);
+        dropSchemaHints(n->children);
+    }
+}
+
+// The element as a document of its own, with the namespaces it uses declared on it and
+// without schema hints.
+QByteArray standalone(xmlNode* element) {
+    xmlDoc* d = xmlNewDoc(X("1.0"));
+    xmlNode* copy = xmlDocCopyNode(element, d, 1);
+    xmlDocSetRootElement(d, copy);
+    xmlReconciliateNs(d, copy);
+    dropSchemaHints(copy);
+    xmlChar* mem = nullptr;
+    int size = 0;
+    xmlDocDumpMemoryEnc(d, &mem, &size, "UTF-8");
+    QByteArray out(reinterpret_cast<const char*>(mem), size);
+    xmlFree(mem);
+    xmlFreeDoc(d);
+    return out;
+}
+
+// The OIB a certificate was issued for: the last 11 digits of the organization identifier
+// ("VATHR-" + OIB), else of the organization ("... HR" + OIB).
+QString certificateOib(X509* cert) {
+    X509_NAME* name = X509_get_subject_name(cert);
+    static const QRegularExpression tail(QStringLiteral("(\\d{11})$"));
+    for (int nid : {NID_organizationIdentifier, NID_organizationName}) {
+        const int i = X509_NAME_get_index_by_NID(name, nid, -1);
+        if (i < 0)
+            continue;
+        unsigned char* utf8 = nullptr;
+        const int len = ASN1_STRING_to_UTF8(&utf8, X509_NAME_ENTRY_get_data(X509_NAME_get_entry(name, i)));
+        const QString value =
+            len > 0 ? QString::fromUtf8(reinterpret_cast<const char*>(utf8), len) : QString();
+        OPENSSL_free(utf8);
+        const QRegularExpressionMatch m = tail.match(value);
+        if (m.hasMatch())
+            return m.captured(1);
+    }
+    return {};
 }
 
 } // namespace
@@ -301,6 +423,9 @@ const FiscalTestPki& FiscalTestPki::get() {
         writePem(p.clientCertPem, client, nullptr);
         p.clientKeyPem = p.dir + "/client-key.pem";
         writePem(p.clientKeyPem, nullptr, clientKey);
+        p.testOwnerOib = QStringLiteral("12345678903");
+        p.testOwnerPfx = p.dir + "/test-owner.pfx";
+        p.makeClientPfx(p.testOwnerPfx, p.testOwnerOib, p.clientPassword);
         X509_free(client);
         EVP_PKEY_free(clientKey);
         X509_free(svc);
@@ -347,11 +472,12 @@ struct FakeFiscalService::Impl {
     std::unique_ptr<httplib::SSLServer> server;
     std::thread thread;
     int port = 0;
-    xmlSchemaPtr official = nullptr;
-    xmlSchemaPtr legacy = nullptr;
+    std::unique_ptr<SchemaValidator> official;
+    std::unique_ptr<SchemaValidator> legacy; // the fake's own schema of the two older kinds
     mutable std::mutex m;
     Mode mode = Mode::Normal;
     int delayMs = 0;
+    QByteArray foreignReference;
     std::vector<Received> received;
     QByteArray strangerKeyPem;
     xmlSecKeysMngrPtr trusted = nullptr; // reads the certificates of request signatures
@@ -364,17 +490,12 @@ struct FakeFiscalService::Impl {
     void inspect(xmlDoc* doc, xmlNode* request, Received& r) {
         const QString name = QString::fromUtf8(reinterpret_cast<const char*>(request->name));
         r.element = name;
-        xmlSchemaPtr schema = name == QLatin1String("PoslovniProstorZahtjev") ||
-                                      name == QLatin1String("PrateciDokumentiZahtjev")
-                                  ? legacy
-                                  : official;
-        {
-            std::lock_guard lock(gXmlsecMutex);
-            xmlSchemaValidCtxtPtr vc = xmlSchemaNewValidCtxt(schema);
-            xmlSchemaSetValidErrors(vc, collectErrors, collectErrors, &r.schemaErrors);
-            r.schemaValid = xmlSchemaValidateOneElement(vc, request) == 0;
-            xmlSchemaFreeValidCtxt(vc);
-        }
+        SchemaValidator& schema = name == QLatin1String("PoslovniProstorZahtjev") ||
+                                          name == QLatin1String("PrateciDokumentiZahtjev")
+                                      ? *legacy
+                                      : *official;
+        r.schemaErrors = schema.validate(standalone(request));
+        r.schemaValid = r.schemaErrors.isEmpty();
         if (name == QLatin1String("EchoRequest"))
             return;
         xmlAttr* idAttr = xmlHasProp(request, X("Id"));
@@ -403,17 +524,38 @@ struct FakeFiscalService::Impl {
                 if (ref && ref->uri && expected == reinterpret_cast<const char*>(ref->uri))
                     r.signatureValid = true;
             }
+            if (r.signatureValid) {
+                // The OIB of the document (the element after the header) against the OIB the
+                // signing certificate was issued for.
+                xmlNode* document = firstElement(firstElement(request->children)->next);
+                r.requestOib = textOf(childNamed(document, "Oib")).trimmed();
+                r.certificateOib = certificateOib(cert);
+            }
         }
         xmlSecDSigCtxDestroy(ctx);
     }
 
+    // Signs the answer element (the body's first element) with a Signature as its last child
+    // whose one Reference is "#" + id (of the answer or of another element).
     QByteArray sign(const QByteArray& xml, const QByteArray& id, bool stranger) {
         std::lock_guard lock(gXmlsecMutex);
         xmlDoc* doc =
             xmlReadMemory(xml.constData(), static_cast<int>(xml.size()), nullptr, "UTF-8", XML_PARSE_NONET);
         xmlNode* body = firstElement(xmlDocGetRootElement(doc)->children);
         xmlNode* answer = firstElement(body->children);
-        xmlAddID(nullptr, doc, X(id.constData()), xmlHasProp(answer, X("Id")));
+        std::function<void(xmlNode*)> registerIds = [&](xmlNode* n) {
+            for (; n; n = n->next) {
+                if (n->type != XML_ELEMENT_NODE)
+                    continue;
+                if (xmlAttr* a = xmlHasProp(n, X("Id"))) {
+                    xmlChar* v = xmlNodeListGetString(doc, a->children, 1);
+                    xmlAddID(nullptr, doc, v, a);
+                    xmlFree(v);
+                }
+                registerIds(n->children);
+            }
+        };
+        registerIds(answer);
         xmlNode* s =
             xmlSecTmplSignatureCreate(doc, xmlSecTransformExclC14NId, xmlSecTransformRsaSha256Id, nullptr);
         xmlAddChild(answer, s);
@@ -453,10 +595,12 @@ struct FakeFiscalService::Impl {
     std::string handle(const std::string& bodyText, httplib::Response& res) {
         Mode m;
         int delay;
+        QByteArray foreign;
         {
             std::lock_guard lock(this->m);
             m = mode;
             delay = delayMs;
+            foreign = foreignReference;
         }
         Received r;
         r.body = QByteArray::fromStdString(bodyText);
@@ -497,6 +641,9 @@ struct FakeFiscalService::Impl {
             else if (!r.signatureValid)
                 error = "<tns:Greska><tns:SifraGreske>s004</tns:SifraGreske><tns:PorukaGreske>Neispravan "
                         "digitalni potpis</tns:PorukaGreske></tns:Greska>";
+            else if (r.requestOib != r.certificateOib)
+                error = "<tns:Greska><tns:SifraGreske>s005</tns:SifraGreske><tns:PorukaGreske>OIB iz poruke "
+                        "zahtjeva nije jednak OIB-u iz certifikata</tns:PorukaGreske></tns:Greska>";
             else if (m == Mode::ServiceError || m == Mode::ServiceErrorWithJir)
                 error = "<tns:Greska><tns:SifraGreske>s005</tns:SifraGreske><tns:PorukaGreske>OIB iz poruke "
                         "zahtjeva nije jednak OIB-u iz certifikata</tns:PorukaGreske></tns:Greska>";
@@ -519,10 +666,36 @@ struct FakeFiscalService::Impl {
                 xml += "<tns:Jir>" + r.jir + "</tns:Jir>";
             if (!error.isEmpty())
                 xml += "<tns:Greske>" + error + "</tns:Greske>";
+            if (m == Mode::SignatureElsewhere)
+                xml += "<tns:Dodatak Id=\"D" + QString::fromLatin1(id) + "\">dodatak</tns:Dodatak>";
             xml += "</tns:" + element + "></soap:Body></soap:Envelope>";
             answer = xml.toUtf8();
             if (m != Mode::Unsigned)
-                answer = sign(answer, id, m == Mode::StrangerSigned);
+                answer =
+                    sign(answer, m == Mode::SignatureElsewhere ? "D" + id : id, m == Mode::StrangerSigned);
+            if (m == Mode::ForeignReference)
+                answer.replace("URI=\"#" + id + "\"", "URI=\"" + foreign + "\"");
+            if ((m == Mode::WrappedInHeader || m == Mode::WrappedInBody) && giveJir) {
+                // The genuine signed element moved aside, a forged copy with another JIR where
+                // the reader looks first.
+                const QByteArray open = "<tns:" + element.toUtf8();
+                const QByteArray close = "</tns:" + element.toUtf8() + ">";
+                const auto cutElement = [&](const QByteArray& text) {
+                    const qsizetype a = text.indexOf(open);
+                    return text.mid(a, text.indexOf(close, a) + close.size() - a);
+                };
+                const QByteArray genuine = cutElement(answer);
+                const QByteArray forged =
+                    cutElement(xml.toUtf8())
+                        .replace(r.jir.toUtf8(), QUuid::createUuid().toString(QUuid::WithoutBraces).toUtf8());
+                const QByteArray head = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<soap:Envelope "
+                                        "xmlns:soap=\"http://schemas.xmlsoap.org/soap/envelope/\">";
+                answer = m == Mode::WrappedInHeader
+                             ? head + "<soap:Header>" + genuine + "</soap:Header><soap:Body>" + forged +
+                                   "</soap:Body></soap:Envelope>"
+                             : head + "<soap:Body><Omot>" + genuine + "</Omot>" + forged +
+                                   "</soap:Body></soap:Envelope>";
+            }
         }
         {
             std::lock_guard lock(this->m);
@@ -532,6 +705,19 @@ struct FakeFiscalService::Impl {
             std::this_thread::sleep_for(std::chrono::milliseconds(delay));
         if (m == Mode::Garbage)
             return "<<< nije XML >>> \x01\x02";
+        if (m == Mode::Oversized) {
+            res.set_chunked_content_provider("text/xml; charset=utf-8",
+                                             [](std::size_t offset, httplib::DataSink& sink) {
+                                                 constexpr std::size_t total = 8u << 20;
+                                                 if (offset >= total) {
+                                                     sink.done();
+                                                     return true;
+                                                 }
+                                                 static const std::string chunk(64 * 1024, ' ');
+                                                 return sink.write(chunk.data(), chunk.size());
+                                             });
+            return {};
+        }
         if (m == Mode::Drop) {
             const std::size_t size = static_cast<std::size_t>(answer.size());
             res.set_content_provider(size, "text/xml; charset=utf-8",
@@ -545,7 +731,7 @@ struct FakeFiscalService::Impl {
 FakeFiscalService::FakeFiscalService(const FiscalTestPki& pki) : d(std::make_unique<Impl>(pki)) {
     ensureXmlsec();
     const QString dir = schemaDir();
-    d->official = parseSchema(dir + "/FiskalizacijaSchema.xsd");
+    d->official = std::make_unique<SchemaValidator>(dir + "/FiskalizacijaSchema.xsd");
     const QString legacyPath = pki.dir + "/FiskalizacijaPrijave.xsd";
     QFile legacy(legacyPath);
     if (legacy.open(QIODevice::WriteOnly)) {
@@ -553,7 +739,7 @@ FakeFiscalService::FakeFiscalService(const FiscalTestPki& pki) : d(std::make_uni
             QByteArray(kLegacySchema).replace("@DSIG@", (dir + "/xmldsig-core-schema.xsd").toUtf8()));
         legacy.close();
     }
-    d->legacy = parseSchema(legacyPath);
+    d->legacy = std::make_unique<SchemaValidator>(legacyPath);
     d->trusted = xmlSecKeysMngrCreate();
     if (!d->trusted || xmlSecCryptoAppDefaultKeysMngrInit(d->trusted) < 0 ||
         xmlSecCryptoAppKeysMngrCertLoad(d->trusted, pki.clientCaPem.toLocal8Bit().constData(),
@@ -610,8 +796,8 @@ FakeFiscalService::~FakeFiscalService() {
     d->server->stop();
     if (d->thread.joinable())
         d->thread.join();
-    xmlSchemaFree(d->official);
-    xmlSchemaFree(d->legacy);
+    d->official.reset();
+    d->legacy.reset();
     xmlSecKeysMngrDestroy(d->trusted);
     X509_STORE_free(d->clientStore);
     xmlSecKeyDestroy(d->serviceKey);
@@ -625,6 +811,11 @@ void FakeFiscalService::setMode(Mode mode, int delayMs) {
     std::lock_guard lock(d->m);
     d->mode = mode;
     d->delayMs = delayMs;
+}
+
+void FakeFiscalService::setForeignReference(const QString& uri) {
+    std::lock_guard lock(d->m);
+    d->foreignReference = uri.toUtf8();
 }
 
 std::vector<FakeFiscalService::Received> FakeFiscalService::received() const {

@@ -21,6 +21,8 @@ struct FiscalTestPki {
     QString clientPassword;
     QString clientOib;
     QString clientKeyPem; // the same key unencrypted, for checks with the openssl tool
+    QString testOwnerPfx; // the test certificate of the test mode, same authority and password
+    QString testOwnerOib;
 
     // Made once per process in a temporary folder.
     static const FiscalTestPki& get();
@@ -33,9 +35,12 @@ struct FiscalTestPki {
 };
 
 // The tax administration's fiscalization service on loopback over HTTPS. It validates
-// every request element against the official schema, checks its signature, and answers
-// with a signed answer (a JIR for receipts and accompanying documents); it can be told to
-// misbehave instead.
+// every request element with Xerces-C against the official schema (the premises and
+// accompanying-document requests, which the official v1.9 schema does not declare, against
+// the fake's own schema of them), checks its signature and that the document's OIB is the
+// OIB of the signing certificate, and answers with a signed answer (a JIR for receipts and
+// accompanying documents), or with the service's error (s001 schema, s004 signature, s005
+// OIB); it can be told to misbehave instead.
 class FakeFiscalService {
 public:
     enum class Mode {
@@ -48,6 +53,14 @@ public:
         Late,                // the normal answer after the delay
         Drop,                // the connection closes in the middle of the answer
         Garbage,             // a body that is not XML
+        // Attacks on the answer's signature:
+        SignatureElsewhere, // signed by the service, the Reference covering another element
+        WrappedInHeader,    // the genuine signed answer in soap:Header, a forged one (same Id,
+                            // same IdPoruke, made-up JIR) in the body
+        WrappedInBody,      // the genuine signed answer wrapped in another body element,
+                            // the forged one beside it
+        ForeignReference,   // the Reference URI replaced by setForeignReference's
+        Oversized,          // a body of 8 MiB, sent in chunks without announced length
     };
 
     struct Received {
@@ -55,6 +68,8 @@ public:
         bool schemaValid = false;
         QString schemaErrors;
         bool signatureValid = false;
+        QString requestOib;     // the document's OIB (signed requests)
+        QString certificateOib; // the OIB of the signing certificate's subject
         QByteArray body;
         QString jir; // the JIR answered, if any
     };
@@ -68,6 +83,8 @@ public:
     int port() const;
     QString action() const { return QStringLiteral("FiskalizacijaService"); }
     void setMode(Mode mode, int delayMs = 0);
+    // The URI of Mode::ForeignReference.
+    void setForeignReference(const QString& uri);
     std::vector<Received> received() const;
     void clearReceived();
 
