@@ -1,5 +1,6 @@
 #include "fiskal/FiskalnoBrojenje.h"
 
+#include "platform/ado/EDatabaseError.h"
 #include "platform/ado/TADOConnection.h"
 #include "platform/ado/TADOQuery.h"
 
@@ -17,7 +18,65 @@ QString guidLiteral(const QString& text) {
     return "'" + id.toString(QUuid::WithoutBraces) + "'::uuid";
 }
 
+// A key's normal text (lower-case GUID), so that every spelling locks the same counter.
+QString guidText(const QString& text) {
+    const QUuid id = QUuid::fromString(text.trimmed());
+    return id.isNull() ? text.trimmed() : id.toString(QUuid::WithoutBraces);
+}
+
+constexpr int kPokusajaUpisa = 5;
+
+bool jedinstvenostPovrijedjena(const ado::EDatabaseError& e) {
+    return e.sqlState() == QLatin1String("23505");
+}
+
+// Runs f in the connection's open transaction, or in one of its own.
+template <typename F> void uTransakciji(ado::TADOConnection& conn, F f) {
+    if (conn.InTransaction()) {
+        f();
+        return;
+    }
+    conn.BeginTrans();
+    try {
+        f();
+        conn.CommitTrans();
+    } catch (...) {
+        if (conn.InTransaction())
+            conn.RollbackTrans();
+        throw;
+    }
+}
+
+// Numbers and writes once per attempt; a unique violation starts the next attempt from the
+// header as it was given.
+template <typename Z, typename Pokusaj>
+void spremiUzPonavljanje(ado::TADOConnection& conn, const Z& izvorno, Pokusaj pokusaj) {
+    for (int i = 1;; ++i) {
+        try {
+            uTransakciji(conn, [&] { pokusaj(izvorno); });
+            return;
+        } catch (const ado::EDatabaseError& e) {
+            if (!jedinstvenostPovrijedjena(e) || i >= kPokusajaUpisa)
+                throw;
+        }
+    }
+}
+
 } // namespace
+
+void ZakljucajFiskalniBrojac(ado::TADOConnection& conn, const QString& RadnaOrganizacijaID,
+                             const QString& DokumentFakturiranjaID, const QString& PoslovnaJedinicaID,
+                             bool Zakljucen, int godina) {
+    ado::TADOQuery q;
+    q.SetConnection(&conn);
+    q.SQL.SetText(QStringLiteral("SELECT pg_advisory_xact_lock(hashtextextended(:k, 0))"));
+    q.Parameters.ParamByName(QStringLiteral("k"))
+        .SetValue(QStringLiteral("fakturiranjezaglavlja.fiskalnibroj|") + guidText(RadnaOrganizacijaID) +
+                  "|" + guidText(DokumentFakturiranjaID) + "|" + guidText(PoslovnaJedinicaID) + "|" +
+                  QString::number(godina) + "|" + (Zakljucen ? "1" : "0"));
+    q.Open();
+    q.Close();
+}
 
 int DohvatiZadnjiFiskalniBroj(ado::TADOConnection& conn, const QString& RadnaOrganizacijaID,
                               const QString& DokumentFakturiranjaID, const QString& PoslovnaJedinicaID,
@@ -46,6 +105,9 @@ bool ZakljuciDokumentFiskalnimBrojem(ado::TADOConnection& conn, const QString& R
         if (z->Zakljucen)
             return true;
         z->DatumIzdavanja = sada;
+        if (conn.InTransaction())
+            ZakljucajFiskalniBrojac(conn, RadnaOrganizacijaID, z->DokumentFakturiranjaID,
+                                    z->PoslovnaJedinicaID, Zakljucen, sada.date().year());
         z->FiskalniBroj = DohvatiZadnjiFiskalniBroj(conn, RadnaOrganizacijaID, z->DokumentFakturiranjaID,
                                                     z->PoslovnaJedinicaID, Zakljucen, sada.date()) +
                           1;
@@ -79,6 +141,41 @@ bool ZakljuciDokumentFiskalnimBrojem(ado::TADOConnection& conn, const QString& R
         .SetValue(z.DatumIzdavanja.isValid() ? QVariant(z.DatumIzdavanja) : QVariant());
     ds->FieldByName("FiskalniBroj").SetValue(z.FiskalniBroj);
     ds->FieldByName("Zakljucen").SetValue(z.Zakljucen);
+    return true;
+}
+
+bool SpremiSFiskalnimBrojem(ado::TADOConnection& conn, const QString& RadnaOrganizacijaID,
+                            TFiskalnoZaglavlje* z, bool Zakljucen,
+                            const std::function<void(const TFiskalnoZaglavlje&)>& upisi,
+                            const QDateTime& sada) {
+    if (!z)
+        return true;
+    spremiUzPonavljanje(conn, *z, [&](const TFiskalnoZaglavlje& izvorno) {
+        *z = izvorno;
+        ZakljuciDokumentFiskalnimBrojem(conn, RadnaOrganizacijaID, z, Zakljucen, sada);
+        upisi(*z);
+    });
+    return true;
+}
+
+bool SpremiSFiskalnimBrojem(ado::TADOConnection& conn, const QString& RadnaOrganizacijaID, ado::TDataSet* ds,
+                            bool Zakljucen, const QDateTime& sada) {
+    if (!ds)
+        return true;
+    if (!ado::InEditModes(ds->State()))
+        ds->Edit();
+    struct Polja {
+        QVariant DatumIzdavanja, FiskalniBroj, Zakljucen;
+    };
+    const Polja izvorno{ds->FieldByName("DatumIzdavanja").Value(), ds->FieldByName("FiskalniBroj").Value(),
+                        ds->FieldByName("Zakljucen").Value()};
+    spremiUzPonavljanje(conn, izvorno, [&](const Polja& p) {
+        ds->FieldByName("DatumIzdavanja").SetValue(p.DatumIzdavanja);
+        ds->FieldByName("FiskalniBroj").SetValue(p.FiskalniBroj);
+        ds->FieldByName("Zakljucen").SetValue(p.Zakljucen);
+        ZakljuciDokumentFiskalnimBrojem(conn, RadnaOrganizacijaID, ds, Zakljucen, sada);
+        ds->Post();
+    });
     return true;
 }
 

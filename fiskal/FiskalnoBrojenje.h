@@ -4,6 +4,7 @@
 #include <QDateTime>
 #include <QString>
 #include <QVariant>
+#include <functional>
 
 namespace ado {
 class TADOConnection;
@@ -36,10 +37,34 @@ int DohvatiZadnjiFiskalniBroj(ado::TADOConnection& conn, const QString& RadnaOrg
                               const QString& DokumentFakturiranjaID, const QString& PoslovnaJedinicaID,
                               bool Zakljucen, const QDate& danas = QDate::currentDate());
 
+// Takes the transaction-scoped lock of one counter (entity, document type, business unit,
+// year, open or closed documents): another connection numbering in the same counter waits
+// until this transaction ends. Outside a transaction it protects nothing.
+void ZakljucajFiskalniBrojac(ado::TADOConnection& conn, const QString& RadnaOrganizacijaID,
+                             const QString& DokumentFakturiranjaID, const QString& PoslovnaJedinicaID,
+                             bool Zakljucen, int godina);
+
 // Applies the numbering rule to a header about to be saved; never posts. Always true.
+// Inside a transaction it first takes the counter's lock, which holds until the transaction
+// ends, so the header must be written in the same transaction (SpremiSFiskalnimBrojem).
 bool ZakljuciDokumentFiskalnimBrojem(ado::TADOConnection& conn, const QString& RadnaOrganizacijaID,
                                      TFiskalnoZaglavlje* zaglavlje, bool Zakljucen,
                                      const QDateTime& sada = QDateTime::currentDateTime());
+
+// Numbers and writes one header safely for many workstations: in one transaction (the one
+// open on the connection, else its own, committed at the end and rolled back on an error)
+// the counter's lock, the rule, then upisi, which writes the header as numbered. A unique
+// violation of the fiscal number (a writer that numbered without the lock) is retried with
+// the next number, a few times. Always true; database errors propagate.
+bool SpremiSFiskalnimBrojem(ado::TADOConnection& conn, const QString& RadnaOrganizacijaID,
+                            TFiskalnoZaglavlje* zaglavlje, bool Zakljucen,
+                            const std::function<void(const TFiskalnoZaglavlje&)>& upisi,
+                            const QDateTime& sada = QDateTime::currentDateTime());
+// The same on a FakturiranjeZaglavlja data set positioned on the record to save: the rule,
+// then its Post.
+bool SpremiSFiskalnimBrojem(ado::TADOConnection& conn, const QString& RadnaOrganizacijaID,
+                            ado::TDataSet* zaglavlje, bool Zakljucen,
+                            const QDateTime& sada = QDateTime::currentDateTime());
 
 // The same rule on a FakturiranjeZaglavlja data set positioned on the record to save: puts
 // it into edit state unless it is being edited or inserted; never posts. Always true.

@@ -5,7 +5,10 @@
 #include "platform/ado/TADOQuery.h"
 #include "testsupport/TestDatabase.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
+#include <mutex>
+#include <thread>
 
 using namespace fiskal;
 
@@ -55,6 +58,33 @@ protected:
             ", Zakljucen = " + (z.Zakljucen ? "1" : "0") + ", DatumIzdavanja = '" +
             z.DatumIzdavanja.toString("yyyy-MM-dd HH:mm:ss") + "' WHERE ID = '" + id + "'");
         return id;
+    }
+
+    // Numbers and writes a new header the safe way, on the given connection.
+    static int saveSafely(ado::TADOConnection& c, const QString& entity, const QString& unit,
+                          const QString& type, const QDateTime& when, bool zakljucen = false) {
+        TFiskalnoZaglavlje z;
+        z.PoslovnaJedinicaID = unit;
+        z.DokumentFakturiranjaID = type;
+        z.Datum = when.date();
+        SpremiSFiskalnimBrojem(
+            c, entity, &z, zakljucen,
+            [&](const TFiskalnoZaglavlje& n) {
+                c.Execute("INSERT INTO FakturiranjeZaglavlja (RadnaOrganizacijaID, PoslovnaJedinicaID,"
+                          " DokumentFakturiranjaID, FiskalniBroj, Zakljucen, DatumIzdavanja) VALUES ('" +
+                          entity + "', '" + unit + "', '" + type + "', " +
+                          QString::number(n.FiskalniBroj.toInt()) + ", " + (n.Zakljucen ? "1" : "0") + ", '" +
+                          n.DatumIzdavanja.toString("yyyy-MM-dd HH:mm:ss") + "')");
+            },
+            when);
+        return z.FiskalniBroj.toInt();
+    }
+
+    QString newUnit(const QString& mark) {
+        return conn
+            .ExecuteScalar("INSERT INTO FakturiranjePoslovneJedinice (Naziv, FiskalnaOznakaPJ) VALUES ('" +
+                           mark + "', '" + mark + "') RETURNING ID")
+            .toString();
     }
 
     TFiskalnoZaglavlje header(const QString& type) const {
@@ -195,4 +225,98 @@ TEST_F(FiskalnoBrojenje, GeneratedDocumentCheckNamesTheLaterDocument) {
                  otpremnica + "')");
     EXPECT_EQ(ProvjeriGeneriraniDokument(conn, otpremnica),
               "Za taj dokument napravljen je Račun F2 br. 7 u posl. jed. PJ s datumom 08.03.2026.");
+}
+
+// Twenty connections numbering one counter at once, half of them inside a transaction of
+// their own: every header gets its own number, 1 to 200.
+TEST_F(FiskalnoBrojenje, TwentyConnectionsNumberingOneCounterGetNoDuplicate) {
+    constexpr int kVeza = 20;
+    constexpr int kPoVezi = 10;
+    std::vector<std::unique_ptr<ado::TADOConnection>> veze;
+    for (int i = 0; i < kVeza; ++i)
+        veze.push_back(testsupport::newConnection());
+    std::mutex m;
+    QList<int> brojevi;
+    std::vector<std::thread> niti;
+    for (int i = 0; i < kVeza; ++i) {
+        niti.emplace_back([&, i] {
+            ado::TADOConnection& c = *veze[i];
+            for (int k = 0; k < kPoVezi; ++k) {
+                const bool vanjska = i % 2 == 0;
+                if (vanjska)
+                    c.BeginTrans();
+                const int n = saveSafely(c, ro, pj, dok, kMarch2026);
+                if (vanjska)
+                    c.CommitTrans();
+                std::lock_guard l(m);
+                brojevi.append(n);
+            }
+        });
+    }
+    for (auto& t : niti)
+        t.join();
+    std::sort(brojevi.begin(), brojevi.end());
+    ASSERT_EQ(brojevi.size(), kVeza * kPoVezi);
+    for (int i = 0; i < brojevi.size(); ++i)
+        ASSERT_EQ(brojevi[i], i + 1);
+    EXPECT_EQ(conn.ExecuteScalar("SELECT COUNT(DISTINCT FiskalniBroj) FROM FakturiranjeZaglavlja").toInt(),
+              kVeza * kPoVezi);
+}
+
+// The counters run per entity, document type, business unit, year and open/closed flag:
+// two units and two entities each count from 1.
+TEST_F(FiskalnoBrojenje, UnitsAndEntitiesCountApart) {
+    const QString ro2 =
+        conn.ExecuteScalar("INSERT INTO RadneOrganizacije (Naziv) VALUES ('Druga') RETURNING ID").toString();
+    const QString pj2 = newUnit("PJ2");
+    const struct {
+        const char* name;
+        QString entity, unit, type;
+        QDateTime when;
+        bool closed;
+        int expected;
+    } steps[] = {
+        {"first of entity 1, unit 1", ro, pj, dok, kMarch2026, false, 1},
+        {"second of entity 1, unit 1", ro, pj, dok, kMarch2026, false, 2},
+        {"first of entity 1, unit 2", ro, pj2, dok, kMarch2026, false, 1},
+        {"first of entity 2, unit 1", ro2, pj, dok, kMarch2026, false, 1},
+        {"first of entity 2, unit 2", ro2, pj2, dok, kMarch2026, false, 1},
+        {"second of entity 2, unit 2", ro2, pj2, dok, kMarch2026, false, 2},
+        {"third of entity 1, unit 1", ro, pj, dok, kMarch2026, false, 3},
+        {"first closed of entity 1, unit 1", ro, pj, dok, kMarch2026, true, 1},
+        {"first of the other type", ro, pj, dokF2, kMarch2026, false, 1},
+        {"first of the next year", ro, pj, dok, QDateTime(QDate(2027, 1, 2), QTime(8, 0)), false, 1},
+    };
+    for (const auto& s : steps) {
+        SCOPED_TRACE(s.name);
+        EXPECT_EQ(saveSafely(conn, s.entity, s.unit, s.type, s.when, s.closed), s.expected);
+    }
+}
+
+// A writer that numbers without the lock takes the next number first: the unique index
+// refuses the duplicate and the save is retried with the number after it.
+TEST_F(FiskalnoBrojenje, DuplicateFromAWriterWithoutTheLockIsRetried) {
+    saveSafely(conn, ro, pj, dok, kMarch2026);
+    auto other = testsupport::newConnection();
+    int attempts = 0;
+    TFiskalnoZaglavlje z = header(dok);
+    SpremiSFiskalnimBrojem(
+        conn, ro, &z, false,
+        [&](const TFiskalnoZaglavlje& n) {
+            if (++attempts == 1)
+                other->Execute("INSERT INTO FakturiranjeZaglavlja (RadnaOrganizacijaID, PoslovnaJedinicaID,"
+                               " DokumentFakturiranjaID, FiskalniBroj, Zakljucen, DatumIzdavanja) VALUES ('" +
+                               ro + "', '" + pj + "', '" + dok + "', 2, 0, '2026-03-01 09:00:00')");
+            conn.Execute("INSERT INTO FakturiranjeZaglavlja (RadnaOrganizacijaID, PoslovnaJedinicaID,"
+                         " DokumentFakturiranjaID, FiskalniBroj, Zakljucen, DatumIzdavanja) VALUES ('" +
+                         ro + "', '" + pj + "', '" + dok + "', " + QString::number(n.FiskalniBroj.toInt()) +
+                         ", 0, '" + n.DatumIzdavanja.toString("yyyy-MM-dd HH:mm:ss") + "')");
+        },
+        kMarch2026);
+    EXPECT_EQ(attempts, 2);
+    EXPECT_EQ(z.FiskalniBroj.toInt(), 3);
+    EXPECT_EQ(conn.ExecuteScalar("SELECT string_agg(FiskalniBroj::text, ',' ORDER BY FiskalniBroj)"
+                                 " FROM FakturiranjeZaglavlja")
+                  .toString(),
+              "1,2,3");
 }
