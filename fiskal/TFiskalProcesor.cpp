@@ -141,12 +141,15 @@ void TFiskalProcesor::init(TKWF* aKWF, TTipFiskalnogDokumeta kind, bool skip, co
                    QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd-HH-mm-ss")) + "-" +
                    fTransakcija + ".XML";
     fKWF->PovecajBrojProcesa();
+    fKWF->PrijaviKorisnika();
     connect(this, &QThread::finished, this, &QObject::deleteLater);
 }
 
 TFiskalProcesor::~TFiskalProcesor() {
     if (fKWF && !fBrojProcesaSmanjen)
         fKWF->SmanjiBrojProcesa();
+    if (fKWF && !fKorisnikOdjavljen)
+        fKWF->OdjaviKorisnika();
     PromjenaStatusa = nullptr;
     RacunOdgovor = nullptr;
     fKWF = nullptr;
@@ -235,6 +238,7 @@ void TFiskalProcesor::run() {
             fBrojProcesaSmanjen = true;
             fKWF->SmanjiBrojProcesa();
         }
+        odjavi();
         return;
     }
     try {
@@ -293,6 +297,15 @@ void TFiskalProcesor::run() {
     fBrojProcesaSmanjen = true;
     fKWF->SmanjiBrojProcesa();
     status(TS::stKrajTransakcije, TT::tsZavrseno);
+    odjavi();
+}
+
+// The last use of fKWF in a run: after it the settings object may be freed at any moment.
+void TFiskalProcesor::odjavi() {
+    TKWF* k = fKWF;
+    fKorisnikOdjavljen = true;
+    fKWF = nullptr;
+    k->OdjaviKorisnika();
 }
 
 void TFiskalProcesor::ObradiUlaz() {

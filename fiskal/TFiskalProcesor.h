@@ -63,12 +63,14 @@ private:
     std::vector<TGreska>* greskeOdgovora();
     TZaglavlje& zaglavljeZahtjeva();
     void naGlavnoj(const std::function<void()>& f);
+    void odjavi();
 
     TKWF* fKWF = nullptr;
     TTipFiskalnogDokumeta fTipDokumenta = TTipFiskalnogDokumeta::fdRacun;
     bool fPreskociFiskalizaciju = false;
     std::atomic<bool> fTerminated{false};
     bool fBrojProcesaSmanjen = false;
+    bool fKorisnikOdjavljen = false;
     Tstatus fStatus = Tstatus::stPocetakTransakcije;
     Ttijekstatusa fTijekStatusa = Ttijekstatusa::tsZapoceto;
     QString fPorukaStatusa;

@@ -7,8 +7,10 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QLocale>
+#include <QThread>
 #include <cstring>
 
 namespace fiskal {
@@ -76,8 +78,45 @@ void TKWF::init(const QStringList& arguments, const QString& programFile, const 
 }
 
 TKWF::~TKWF() {
+    // A worker still running would use the object after it is gone.
+    if (BrojKorisnika() > 0)
+        CekajFiskalneProcese(kCekanjeProcesaMs);
     if (fUcitanXMLCryptoAPI)
         KriptoBiblioteke::zaustavi();
+}
+
+bool TKWF::CekajFiskalneProcese(int limitMs) {
+    if (BrojKorisnika() <= 0)
+        return true;
+    LogAdd("{now}{@15}<FISKAL> Zatvaranje čeka završetak fiskalnih procesa: " +
+           QString::number(BrojKorisnika()));
+    QCoreApplication* app = QCoreApplication::instance();
+    const bool naGlavnoj = app && QThread::currentThread() == app->thread();
+    QElapsedTimer t;
+    t.start();
+    while (BrojKorisnika() > 0 && t.elapsed() < limitMs) {
+        // The workers report on the main thread and wait for it: serve those calls alone.
+        if (naGlavnoj)
+            QCoreApplication::sendPostedEvents(app, QEvent::MetaCall);
+        QThread::msleep(5);
+    }
+    if (BrojKorisnika() > 0) {
+        LogAdd("{now}{@15}<FISKAL> Fiskalni procesi nisu završili u " + QString::number(limitMs) +
+               " ms: " + QString::number(BrojKorisnika()));
+        return false;
+    }
+    return true;
+}
+
+bool TKWF::Zatvori(TKWF*& kwf, int limitMs) {
+    TKWF* k = kwf;
+    kwf = nullptr;
+    if (!k)
+        return true;
+    if (!k->CekajFiskalneProcese(limitMs))
+        return false;
+    delete k;
+    return true;
 }
 
 void TKWF::InicijalizirajPutanje(const QString& programFile) {

@@ -198,6 +198,22 @@ public:
     // Called by the worker threads: one more or one less under way.
     void PovecajBrojProcesa() { ++fBrojProcesa; }
     void SmanjiBrojProcesa() { --fBrojProcesa; }
+    // Workers that still use this object: from their creation to the last statement of
+    // their run (or their destruction when they never ran).
+    void PrijaviKorisnika() { ++fKorisnika; }
+    void OdjaviKorisnika() { --fKorisnika; }
+    int BrojKorisnika() const { return fKorisnika.load(); }
+
+    // How long shutdown waits for running fiscal workers by default (ms).
+    static constexpr int kCekanjeProcesaMs = 60000;
+    // Waits, at most limitMs, until no worker uses this object, serving their reports to
+    // the main thread meanwhile when called there. True when none is left.
+    bool CekajFiskalneProcese(int limitMs);
+    // Shutdown: frees the object once no worker uses it any more (waiting at most limitMs,
+    // with a line in the program log). Workers still running after the limit keep it: it is
+    // then left allocated for them, which the ending process can afford. The pointer is
+    // cleared either way. True when the object was freed.
+    static bool Zatvori(TKWF*& kwf, int limitMs = kCekanjeProcesaMs);
 
     // Settings-file readers.
     void UcitajFTPParametre(const QString& section, TFTPParametri& out);
@@ -275,6 +291,7 @@ private:
     QString fCmdParametri;
     QStringList fArguments;
     std::atomic<int> fBrojProcesa{0};
+    std::atomic<int> fKorisnika{0};
     int fTimeOutZatvaranja = 0;
     int fTimeOutStatusa = 20000;
     TCertifikat fCertifikat;

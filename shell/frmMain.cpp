@@ -142,11 +142,9 @@ TfrmMain::~TfrmMain() {
     mdiArea->disconnect(this);
     tsMain->disconnect(this);
     keybQWERTZ->disconnect(this);
-    // Destruction frees the fiscal object of the run.
-    if (pokreniSlijed_) {
-        delete FiskalniObjekt;
-        FiskalniObjekt = nullptr;
-    }
+    // Destruction frees the fiscal object of the run, once no fiscal worker uses it.
+    if (pokreniSlijed_)
+        fiskal::TKWF::Zatvori(FiskalniObjekt);
     if (frmMain == this)
         frmMain = nullptr;
 }

@@ -7,6 +7,7 @@
 
 #include <QCryptographicHash>
 #include <QDirIterator>
+#include <QPointer>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTcpServer>
@@ -492,4 +493,47 @@ TEST_F(FiskalProcesor, ForgedOrHostileAnswersGiveNoJir) {
         }
     }
     EXPECT_FALSE(web.hasPendingConnections() || web.waitForNewConnection(100)) << "a reference was fetched";
+}
+
+// Closing the program while a worker posts: the settings object is freed only after the
+// worker's last use of it, its reports served meanwhile; past the limit it is left to the
+// worker instead of being freed under it.
+TEST_F(FiskalProcesor, ShutdownWaitsForRunningWorkers) {
+    struct Case {
+        const char* name;
+        int limitMs;
+        bool freed;
+    };
+    for (const Case c :
+         {Case{"worker ends within the limit", 20000, true}, Case{"worker outlives the limit", 100, false}}) {
+        SCOPED_TRACE(c.name);
+        Env own;
+        own.pointAt(fake);
+        fake.setMode(Fake::Mode::Late, 800);
+        TKWF* kwf = own.kwf.release();
+        TKWF* kept = kwf;
+        auto* p = new TFiskalProcesor(kwf, racun(), false);
+        bool answered = false;
+        p->RacunOdgovor = [&answered](TFiskalProcesor*, TRacunOdgovor& a) { answered = !a.JIR.isEmpty(); };
+        QPointer<TFiskalProcesor> worker(p);
+        p->start();
+        QThread::msleep(100);
+        EXPECT_EQ(TKWF::Zatvori(kwf, c.limitMs), c.freed);
+        EXPECT_EQ(kwf, nullptr);
+        EXPECT_TRUE(logText().contains("<FISKAL> Zatvaranje čeka završetak fiskalnih procesa: 1"));
+        EXPECT_EQ(answered, c.freed);
+        if (!c.freed) {
+            EXPECT_TRUE(logText().contains("<FISKAL> Fiskalni procesi nisu završili u 100 ms"));
+            QElapsedTimer t;
+            t.start();
+            while (kept->BrojKorisnika() > 0 && t.elapsed() < 20000)
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+            EXPECT_TRUE(answered);
+            delete kept;
+        }
+        if (worker) {
+            ASSERT_TRUE(worker->wait(5000));
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
