@@ -137,7 +137,9 @@ void TFiskalProcesor::init(TKWF* aKWF, TTipFiskalnogDokumeta kind, bool skip, co
     const QString vrstaPromjene = kind == TD::fdRacunPNP   ? QStringLiteral("PNP_")
                                   : kind == TD::fdRacunPPR ? QStringLiteral("PPR_")
                                                            : QString();
-    fXMLFileName = fKWF->OIBRadneOrganizacije + "-" + vrstaPromjene +
+    // The entity's tax number is read here, on the calling thread, once for the request.
+    fOIB = fKWF->OIBRadneOrganizacije();
+    fXMLFileName = fOIB + "-" + vrstaPromjene +
                    QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd-HH-mm-ss")) + "-" +
                    fTransakcija + ".XML";
     fKWF->PovecajBrojProcesa();
@@ -459,7 +461,7 @@ bool TFiskalProcesor::PotpisiZahtjev() {
             fPorukaStatusa = "Transakcija: " + fTransakcija + " Potpisani zahtjev: " + savePath;
         if (fKWF->ZIPArhiviranjeXML)
             TFiskalizacija::MoveToZIP(
-                savePath, fKWF->Putanje().zahtjev_xml_dir + fKWF->OIBRadneOrganizacije + "_" +
+                savePath, fKWF->Putanje().zahtjev_xml_dir + fOIB + "_" +
                               QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")) + ".ZIP");
     } catch (const std::exception& e) {
         fPotpisani.clear();
@@ -639,7 +641,7 @@ void TFiskalProcesor::ObradiIzlaz() {
         const QString answerFile = fKWF->Putanje().odgovor_xml_dir + fXMLFileName;
         if (fKWF->ZIPArhiviranjeXML && QFileInfo::exists(answerFile))
             TFiskalizacija::MoveToZIP(
-                answerFile, fKWF->Putanje().odgovor_xml_dir + fKWF->OIBRadneOrganizacije + "_" +
+                answerFile, fKWF->Putanje().odgovor_xml_dir + fOIB + "_" +
                                 QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")) + ".ZIP");
         tijek(TT::tsZavrseno);
     } catch (const std::exception& e) {

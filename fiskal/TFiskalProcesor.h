@@ -78,6 +78,7 @@ private:
     int GreskaKod = 0;
     QString GreskaOpis;
     QString fXMLFileName;
+    QString fOIB; // the entity's tax number when the request was made
     QString fTransakcija;
     QString fIdValue;
     QByteArray fEnvelope;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "fiskal/FiskalniZapisi.h"
+#include "platform/rtl/Hook.h"
 
 #include <QDateTime>
 #include <QString>
@@ -180,12 +181,12 @@ public:
     const TCertifikat& Certifikat() const { return fCertifikat; }
     // Certificate and owner OIB of test mode (settings with the documented defaults).
     TTestCertifikat TestCertifikat;
-    // OIB (PorezniBroj) of the current business entity, set by the data module when the
-    // entity is chosen; fiscal file names and archives carry it.
-    QString OIBRadneOrganizacije;
+    // OIB (PorezniBroj) of the current business entity; fiscal file names and archives
+    // carry it. The program's session sets it; called unset it raises with its name.
+    rtl::Hook<QString()> OIBRadneOrganizacije{"TKWF::OIBRadneOrganizacije"};
     // The program's symmetric scrambler of stored passwords, provided by the shell. Without
     // it no password is written to or read from the settings file.
-    std::function<QString(const QString&)> SifrirajTekst;
+    rtl::Hook<QString(const QString&)> SifrirajTekst{"TKWF::SifrirajTekst"};
     std::vector<TTest> Testovi;
     QString fTestRouterIP = QStringLiteral("192.168.1.1");
     // Addresses of self-test checks 8 and 9.

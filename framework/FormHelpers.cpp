@@ -61,10 +61,6 @@ void PosaljiTipku(int key, Qt::KeyboardModifiers shift, const QString& text) {
     });
 }
 
-QString QuotedStr(const QString& text) {
-    return rtl::QuotedStr(text);
-}
-
 QString NoviGUID() {
     return QUuid::createUuid().toString(QUuid::WithBraces).toUpper();
 }

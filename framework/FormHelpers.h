@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/rtl/SqlLiteral.h"
+
 #include <QString>
 #include <QStringList>
 #include <initializer_list>
@@ -30,8 +32,8 @@ void FokusirajPrvuKontrolu(QWidget* container);
 // loop processes it.
 void PosaljiTipku(int key, Qt::KeyboardModifiers shift = Qt::NoModifier, const QString& text = {});
 
-// A text as a quoted SQL (and filter) literal, single quotes doubled.
-QString QuotedStr(const QString& text);
+// A text as a quoted SQL (and filter) literal: the one of platform/rtl.
+using rtl::QuotedStr;
 
 // A new GUID key as braced upper-case text.
 QString NoviGUID();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/rtl/Hook.h"
+
 #include <QList>
 #include <QSize>
 #include <QString>
@@ -13,52 +15,59 @@ class TDataSet;
 
 namespace framework {
 
-// What the forms of the framework use of the program's shell. The shell fills these at
-// start-up; until then they answer as a program without rights limits, log or main window.
+// What the forms of the framework use of the program's shell. The program's session
+// (apps/welmo) sets every one of them once at start-up; a hook called unset raises
+// rtl::EHookNotSet with its name.
 struct ShellHooks {
     // ProvjeriPravoModula(module name, right, show message).
-    std::function<bool(const QString& modul, const QString& pravo, bool poruka)> ProvjeriPravoModula;
+    rtl::Hook<bool(const QString& modul, const QString& pravo, bool poruka)> ProvjeriPravoModula{
+        "ShellHooks::ProvjeriPravoModula"};
     // UpisiAktivnost(entity name, module, form, action, data).
-    std::function<void(const QString& radnaOrganizacija, const QString& modul, const QString& forma,
-                       const QString& akcija, const QString& podatak)>
-        UpisiAktivnost;
+    rtl::Hook<void(const QString& radnaOrganizacija, const QString& modul, const QString& forma,
+                   const QString& akcija, const QString& podatak)>
+        UpisiAktivnost{"ShellHooks::UpisiAktivnost"};
     // Name (Naziv) of the current business entity.
-    std::function<QString()> NazivRadneOrganizacije;
+    rtl::Hook<QString()> NazivRadneOrganizacije{"ShellHooks::NazivRadneOrganizacije"};
     // The open MDI windows of the main window, in order.
-    std::function<QList<QWidget*>()> OtvoreneForme;
+    rtl::Hook<QList<QWidget*>()> OtvoreneForme{"ShellHooks::OtvoreneForme"};
     // The data module dmMain: the owner key of its queries (its qRadneOrganizacije is the
     // current business entity).
     const void* PodatkovniModul = nullptr;
     // connMain, on which the forms' queries run and the bases begin their transactions.
     ado::TADOConnection* connMain = nullptr;
     // The registry print dialog over a form's main query (Pregled).
-    std::function<void(QWidget* form, ado::TDataSet* dataSet)> PrikaziIspis;
+    rtl::Hook<void(QWidget* form, ado::TDataSet* dataSet)> PrikaziIspis{"ShellHooks::PrikaziIspis"};
 
     // Per-user settings of qPostavke.
-    std::function<bool()> EnterKaoTab;
-    std::function<bool()> StandardniLookupEditGrida;
+    rtl::Hook<bool()> EnterKaoTab{"ShellHooks::EnterKaoTab"};
+    rtl::Hook<bool()> StandardniLookupEditGrida{"ShellHooks::StandardniLookupEditGrida"};
 
-    // VelicinaFonta, SkalaEkrana and the main window's size for placing module windows.
-    int VelicinaFonta = 8;
-    int SkalaEkrana = 0;
-    std::function<QSize()> VelicinaGlavnogProzora;
+    // VelicinaFonta, SkalaEkrana (percent, 0 = none) and the main window's size for placing
+    // module windows (an empty size: no main window).
+    rtl::Hook<int()> VelicinaFonta{"ShellHooks::VelicinaFonta"};
+    rtl::Hook<int()> SkalaEkrana{"ShellHooks::SkalaEkrana"};
+    rtl::Hook<QSize()> VelicinaGlavnogProzora{"ShellHooks::VelicinaGlavnogProzora"};
     // Whether on-screen keyboards are in use, and placing one beside a dialog.
-    bool PrikaziTouchKeyBoard = false;
-    std::function<void(QWidget* dialog, const QString& mjesto)> PostaviTipkovnicuNaEkranu;
+    rtl::Hook<bool()> PrikaziTouchKeyBoard{"ShellHooks::PrikaziTouchKeyBoard"};
+    rtl::Hook<void(QWidget* dialog, const QString& mjesto)> PostaviTipkovnicuNaEkranu{
+        "ShellHooks::PostaviTipkovnicuNaEkranu"};
 
-    // The main window (its title is kept across a lookup dialog).
-    std::function<QWidget*()> GlavniProzor;
+    // The main window (its title is kept across a lookup dialog); nullptr when none.
+    rtl::Hook<QWidget*()> GlavniProzor{"ShellHooks::GlavniProzor"};
     // The main window's title label and tab set of open windows.
-    std::function<void(QWidget* form)> FormaAktivirana; // title := caption, select its tab
-    std::function<void(QWidget* form)> FormaZatvorena;  // remove its tabs; hide the bar when none is left
-    std::function<void(int smjer)> PrebaciProzor;       // Alt+F1 (-1) / Alt+F2 (+1)
-    std::function<void(QWidget* form, QWidget* kontrola)> OtvoriPomoc; // F1
-    std::function<void(QWidget* form)> NaslovPromijenjen; // caption of a form changed (tab text, title)
+    rtl::Hook<void(QWidget* form)> FormaAktivirana{
+        "ShellHooks::FormaAktivirana"}; // title := caption, select its tab
+    rtl::Hook<void(QWidget* form)> FormaZatvorena{
+        "ShellHooks::FormaZatvorena"}; // remove its tabs; hide the bar when none is left
+    rtl::Hook<void(int smjer)> PrebaciProzor{"ShellHooks::PrebaciProzor"}; // Alt+F1 (-1) / Alt+F2 (+1)
+    rtl::Hook<void(QWidget* form, QWidget* kontrola)> OtvoriPomoc{"ShellHooks::OtvoriPomoc"}; // F1
+    rtl::Hook<void(QWidget* form)> NaslovPromijenjen{
+        "ShellHooks::NaslovPromijenjen"}; // caption of a form changed (tab text, title)
 };
 
 ShellHooks& shellHooks();
 
-// The hooks with the defaults applied (never empty functions).
+// The hooks as the forms call them (UpisiAktivnost adds the current entity's name).
 bool ProvjeriPravoModula(const QString& modul, const QString& pravo, bool poruka);
 void UpisiAktivnost(const QString& modul, const QString& forma, const QString& akcija,
                     const QString& podatak);

@@ -252,8 +252,7 @@ void TfrmInheritAzuriranje::FormKeyUp(int& key, Qt::KeyboardModifiers shift) {
 void TfrmInheritAzuriranje::btnIspisiClick() {
     if (!ProvjeriPravoModula(FModul, QStringLiteral("Pregled"), true))
         Abort();
-    if (shellHooks().PrikaziIspis)
-        shellHooks().PrikaziIspis(this, qMain);
+    shellHooks().PrikaziIspis(this, qMain);
 }
 
 void TfrmInheritAzuriranje::btnTraziClick() {

@@ -58,20 +58,19 @@ void TfrmInheritForm::ZapisiAktivnost(const QString& akcija, const QString& poda
 
 void TfrmInheritForm::FormCreate() {
     QFont f = font();
-    f.setPointSize(shellHooks().VelicinaFonta);
+    f.setPointSize(shellHooks().VelicinaFonta());
     setFont(f);
 }
 
 void TfrmInheritForm::FormShow() {
     const ShellHooks& h = shellHooks();
-    if (h.SkalaEkrana > 0) {
+    if (const int skala = h.SkalaEkrana(); skala > 0) {
         QFont f = font();
-        f.setPointSizeF(f.pointSizeF() * h.SkalaEkrana / 100.0);
+        f.setPointSizeF(f.pointSizeF() * skala / 100.0);
         setFont(f);
-        resize(size() * h.SkalaEkrana / 100);
+        resize(size() * skala / 100);
     }
-    if (h.VelicinaGlavnogProzora) {
-        const QSize main = h.VelicinaGlavnogProzora();
+    if (const QSize main = h.VelicinaGlavnogProzora(); !main.isEmpty()) {
         // Inside the main window the place is that of the form's sub-window.
         QWidget* window = qobject_cast<QMdiSubWindow*>(parentWidget()) ? parentWidget() : this;
         window->setGeometry(50, 100, main.width() - 100, main.height() - 200);
@@ -80,13 +79,11 @@ void TfrmInheritForm::FormShow() {
 }
 
 void TfrmInheritForm::FormActivate() {
-    if (shellHooks().FormaAktivirana)
-        shellHooks().FormaAktivirana(this);
+    shellHooks().FormaAktivirana(this);
 }
 
 void TfrmInheritForm::FormClose(TCloseAction& action) {
-    if (shellHooks().FormaZatvorena)
-        shellHooks().FormaZatvorena(this);
+    shellHooks().FormaZatvorena(this);
     action = caFree;
 }
 
@@ -97,13 +94,13 @@ void TfrmInheritForm::FormKeyPress(QChar&) {}
 void TfrmInheritForm::FormKeyUp(int& key, Qt::KeyboardModifiers shift) {
     const ShellHooks& h = shellHooks();
     if (shift & Qt::AltModifier) {
-        if (key == Qt::Key_F1 && h.PrebaciProzor)
+        if (key == Qt::Key_F1)
             h.PrebaciProzor(-1);
-        else if (key == Qt::Key_F2 && h.PrebaciProzor)
+        else if (key == Qt::Key_F2)
             h.PrebaciProzor(+1);
         return;
     }
-    if (key == Qt::Key_F1 && h.OtvoriPomoc)
+    if (key == Qt::Key_F1)
         h.OtvoriPomoc(this, focusWidget());
 }
 

@@ -166,8 +166,7 @@ QString TfrmInheritZaglavljaStavke::status() const {
 
 bool TfrmInheritZaglavljaStavke::pravo(const QString& kolona) const {
     const auto& s = dokumentServisi();
-    return s.PravoKorisnika &&
-           s.PravoKorisnika(kolona).compare(QLatin1String("True"), Qt::CaseInsensitive) == 0;
+    return s.PravoKorisnika(kolona).compare(QLatin1String("True"), Qt::CaseInsensitive) == 0;
 }
 
 void TfrmInheritZaglavljaStavke::odbij(const QString& poruka) {
@@ -754,8 +753,7 @@ void TfrmInheritZaglavljaStavke::mnuZakljuciDokumentClick() {
 }
 
 void TfrmInheritZaglavljaStavke::mnuZakljucViseDokumenataClick() {
-    if (dokumentServisi().OtvoriDijalog)
-        dokumentServisi().OtvoriDijalog(*this, QStringLiteral("ZakljuciViseDokumenata"), 0);
+    dokumentServisi().OtvoriDijalog(*this, QStringLiteral("ZakljuciViseDokumenata"), 0);
 }
 
 void TfrmInheritZaglavljaStavke::mnuKnjiziUFinancijskoClick() {}
@@ -763,7 +761,7 @@ void TfrmInheritZaglavljaStavke::mnuKnjiziUFinancijskoClick() {}
 void TfrmInheritZaglavljaStavke::mnuRezervirajDokumentClick() {
     if (idOf(qZaglavlja).isEmpty())
         return;
-    const QString korisnik = dokumentServisi().Korisnik ? dokumentServisi().Korisnik() : QString();
+    const QString korisnik = dokumentServisi().Korisnik();
     const QString s = status();
     auto upisi = [&](const QString& kolona) {
         bindHandlers(false);
@@ -813,7 +811,7 @@ void TfrmInheritZaglavljaStavke::mnuStornirajDokumentClick() {
     bool pitan = false;
     ado::TField* fIznos = qZaglavlja->FindField(QStringLiteral("Iznos"));
     if (racunZaPredujam() && fIznos && fIznos->AsFloat() > 0) {
-        const double predujmovi = srv.DohvatiIznosPredujmova ? srv.DohvatiIznosPredujmova(id) : 0;
+        const double predujmovi = srv.DohvatiIznosPredujmova(id);
         const double max = StatusiKnjizenja::NajveciStornoPredujma(predujmovi, fIznos->AsFloat());
         TfrmPorukaInputBroj dlg(this);
         dlg.labPoruka->setText(QStringLiteral("Iznos za storniranje:"));
@@ -826,7 +824,7 @@ void TfrmInheritZaglavljaStavke::mnuStornirajDokumentClick() {
     }
     if (!potvrdjen || id.isEmpty())
         return;
-    if (StatusiKnjizenja::MozeStornirati(status()) && srv.OtvoriDijalog)
+    if (StatusiKnjizenja::MozeStornirati(status()))
         srv.OtvoriDijalog(*this, QStringLiteral("StornirajDokument"), pitan ? iznos : 0);
 }
 
@@ -841,8 +839,7 @@ void TfrmInheritZaglavljaStavke::mnuKonacniRacunKodStornoPredujmaClick() {
     if (AskYesNo(QStringLiteral("Da li radite konačni račun?")) != QMessageBox::Yes ||
         idOf(qZaglavlja).isEmpty())
         return;
-    if (srv.OtvoriDijalog)
-        srv.OtvoriDijalog(*this, QStringLiteral("GeneriranjeDokumentaProdaje"), 0);
+    srv.OtvoriDijalog(*this, QStringLiteral("GeneriranjeDokumentaProdaje"), 0);
 }
 
 void TfrmInheritZaglavljaStavke::mnuPonistiStatusDokumentaClick() {
@@ -859,10 +856,8 @@ void TfrmInheritZaglavljaStavke::mnuPonistiStatusDokumentaClick() {
         dlg.setPasswordChar(true);
         if (ShowModal(dlg) != mrOk)
             return;
-        const QString lozinka = dokumentServisi().PravoKorisnika
-                                    ? dokumentServisi().PravoKorisnika(
-                                          QStringLiteral("IdentifikacijaKodPromjeneStatusaDokumenta"))
-                                    : QString();
+        const QString lozinka =
+            dokumentServisi().PravoKorisnika(QStringLiteral("IdentifikacijaKodPromjeneStatusaDokumenta"));
         if (dlg.edtPoruka->text() != lozinka) {
             ShowMessage(QStringLiteral("Identifikacija nije korektna."));
             return;
@@ -873,7 +868,7 @@ void TfrmInheritZaglavljaStavke::mnuPonistiStatusDokumentaClick() {
 }
 
 void TfrmInheritZaglavljaStavke::mnuKopirajDokumentUNoviClick() {
-    if (!idOf(qZaglavlja).isEmpty() && dokumentServisi().OtvoriDijalog)
+    if (!idOf(qZaglavlja).isEmpty())
         dokumentServisi().OtvoriDijalog(*this, QStringLiteral("KopirajDokument"), 0);
 }
 
@@ -888,13 +883,10 @@ void TfrmInheritZaglavljaStavke::mnuPreracunZbogKorekcijeClick() {
         Abort();
     if (!StatusiKnjizenja::KlasaZaPreracun(ulazni->AsBoolean(), klasa->AsString()))
         Abort();
-    const bool entitet = srv.PodatakRadneOrganizacije &&
-                         srv.PodatakRadneOrganizacije(QStringLiteral("RobnoOmoguciPreracunZbogKorekcije")) ==
-                             QLatin1String("True");
+    const bool entitet = srv.PodatakRadneOrganizacije(QStringLiteral("RobnoOmoguciPreracunZbogKorekcije")) ==
+                         QLatin1String("True");
     if (!pravo(QStringLiteral("RobnoOmoguciPreracunZbogKorekcije")) || !entitet)
         odbij(QStringLiteral("Nemate potrebna prava za Preračun dokumenata zbog korekcije."));
-    if (!srv.OtvoriDijalog)
-        Abort();
     if (!srv.OtvoriDijalog(*this, QStringLiteral("PreracunZbogKorekcije"), 0)) {
         ShowMessage(QStringLiteral("Preračun zbog korekcije je prekinut."));
         return;

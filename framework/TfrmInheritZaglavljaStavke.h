@@ -5,6 +5,7 @@
 #include "framework/TDBNavigator.h"
 #include "framework/TfrmInheritZaglavljaStavkeOsnova.h"
 #include "platform/ado/TDataSet.h"
+#include "platform/rtl/Hook.h"
 
 #include <QDateTime>
 #include <functional>
@@ -27,23 +28,26 @@ struct TDBGridCell;
 class TfrmInheritZaglavljaStavke;
 
 // What the document base uses of the program's users, business entity and sales screens.
-// The program fills these at start-up; until then no right is granted and the commands
-// that open other screens do nothing. The document rules themselves (change times,
+// The program's session sets these at start-up; a hook called unset raises
+// rtl::EHookNotSet with its name. The dialogs over a document are the ones the modules
+// register (FormRegistry::registerDocumentDialog). The document rules themselves (change times,
 // locked headers, posting statuses, numbering) are plain classes over the form's
 // connection: PromjeneDokumenta, StatusiKnjizenja, Brojac.
 struct DokumentServisi {
     // A column of the user's rights row (qPrava) as text ("True"/"False" for flags).
-    std::function<QString(const QString& kolona)> PravoKorisnika;
+    rtl::Hook<QString(const QString& kolona)> PravoKorisnika{"DokumentServisi::PravoKorisnika"};
     // A column of the current business entity's row.
-    std::function<QString(const QString& kolona)> PodatakRadneOrganizacije;
+    rtl::Hook<QString(const QString& kolona)> PodatakRadneOrganizacije{
+        "DokumentServisi::PodatakRadneOrganizacije"};
     // The login name of the current user.
-    std::function<QString()> Korisnik;
-    // DohvatiIznosPredujmova(header ID).
-    std::function<double(const QString& id)> DohvatiIznosPredujmova;
+    rtl::Hook<QString()> Korisnik{"DokumentServisi::Korisnik"};
+    // DohvatiIznosPredujmova(header ID): set by the sales module.
+    rtl::Hook<double(const QString& id)> DohvatiIznosPredujmova{"DokumentServisi::DohvatiIznosPredujmova"};
     // Opens a document dialog of the sales screens over this form: "ZakljuciViseDokumenata",
     // "KopirajDokument", "StornirajDokument" (with the storno amount), "GeneriranjeDokumentaProdaje",
     // "PreracunZbogKorekcije" (answers whether the recalculation ran to its end).
-    std::function<bool(TfrmInheritZaglavljaStavke& form, const QString& dijalog, double iznos)> OtvoriDijalog;
+    rtl::Hook<bool(TfrmInheritZaglavljaStavke& form, const QString& dijalog, double iznos)> OtvoriDijalog{
+        "DokumentServisi::OtvoriDijalog"};
     // The program's switch "/NeProvjeravajRobnoUpdate": no goods document counts as changed.
     bool NeProvjeravajRobnoUpdate = false;
 };

@@ -111,8 +111,7 @@ void TfrmInheritZaglavljaStavkeGrid::FormCreate() {
 
 void TfrmInheritZaglavljaStavkeGrid::FormShow() {
     TfrmInheritForm::FormShow();
-    grdStavke->KoristiStandardniLookupEdit =
-        shellHooks().StandardniLookupEditGrida && shellHooks().StandardniLookupEditGrida();
+    grdStavke->KoristiStandardniLookupEdit = shellHooks().StandardniLookupEditGrida();
     PreskociBeforeEdit = PreskociAfterEdit = PreskociBeforePost = PreskociAfterPost = false;
     if (RedniBrojeviStavaka) {
         tablicaStavki_ = TablicaStavkeIzSQL(qStavke->SQL.Text());

@@ -213,8 +213,7 @@ void TfrmInheritZaglavljaStavkeOsnova::PoveziOstaleDogadaje() {
 void TfrmInheritZaglavljaStavkeOsnova::SrediCaptione() {
     ado::TField* naziv = qFilter->Active() ? qFilter->FindField(QStringLiteral("Naziv")) : nullptr;
     SetCaption(NaslovSVrstom(Caption(), naziv ? naziv->AsString() : QString()));
-    if (shellHooks().NaslovPromijenjen)
-        shellHooks().NaslovPromijenjen(this);
+    shellHooks().NaslovPromijenjen(this);
 }
 
 void TfrmInheritZaglavljaStavkeOsnova::FormKeyPress(QChar& key) {

@@ -18,7 +18,7 @@ namespace framework {
 
 QString LookupModul;
 QString LookupPoslovniPartnerID;
-std::function<void(const QString&, QWidget*)> TfrmLookup::OtvoriRegistar;
+rtl::Hook<void(const QString&, QWidget*)> TfrmLookup::OtvoriRegistar{"TfrmLookup::OtvoriRegistar"};
 
 namespace {
 // The scale of the first lookup shown while the screen scale is set; later ones take it.
@@ -32,7 +32,7 @@ Skaliranje& skaliranje() {
     return s;
 }
 QWidget* glavniProzor() {
-    return shellHooks().GlavniProzor ? shellHooks().GlavniProzor() : nullptr;
+    return shellHooks().GlavniProzor();
 }
 } // namespace
 
@@ -63,7 +63,7 @@ QString TfrmLookup::filterPartnera() const {
 }
 
 void TfrmLookup::FormShow() {
-    const int skala = shellHooks().SkalaEkrana;
+    const int skala = shellHooks().SkalaEkrana();
     if (windowTitle() != QLatin1String("POS: Izbor artikla - robe/usluge") && skala > 0) {
         Skaliranje& s = skaliranje();
         if (!s.obavljeno) {
@@ -183,8 +183,8 @@ void TfrmLookup::btnPrikaziClick() {
 
 void TfrmLookup::btnDodajClick() {
     try {
-        if (OtvoriRegistar && (LookupModul == QLatin1String("FakturiranjeRobaUsluge") ||
-                               LookupModul == QLatin1String("MaticniPoslovniPartneri")))
+        if ((LookupModul == QLatin1String("FakturiranjeRobaUsluge") ||
+             LookupModul == QLatin1String("MaticniPoslovniPartneri")))
             OtvoriRegistar(LookupModul, this);
     } catch (const EAbort&) {
         throw;

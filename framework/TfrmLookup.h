@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/TfrmLookupForm.h"
+#include "platform/rtl/Hook.h"
 
 class QCheckBox;
 class QTextEdit;
@@ -39,8 +40,8 @@ public:
     virtual void cbSviPoslovniPartneriClick();
     void done(int result) override;
 
-    // Opens the register of goods or partners for "&Dodaj"; the program sets it.
-    static std::function<void(const QString& lookupModul, QWidget* owner)> OtvoriRegistar;
+    // Opens the register of goods or partners for "&Dodaj"; the program's session sets it.
+    static rtl::Hook<void(const QString& lookupModul, QWidget* owner)> OtvoriRegistar;
 
 protected:
     QString searchFieldText() const override;

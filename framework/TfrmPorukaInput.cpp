@@ -34,7 +34,7 @@ void TfrmPorukaInput::btnPrihvatiClick() {
 
 void TfrmPorukaInput::showEvent(QShowEvent* e) {
     TModalDialog::showEvent(e);
-    const int skala = shellHooks().SkalaEkrana;
+    const int skala = shellHooks().SkalaEkrana();
     if (skala > 0)
         resize(size() * skala / 100);
     edtPoruka->setFocus();
@@ -42,19 +42,18 @@ void TfrmPorukaInput::showEvent(QShowEvent* e) {
 
 void TfrmPorukaInput::resizeEvent(QResizeEvent* e) {
     TModalDialog::resizeEvent(e);
-    if (shellHooks().PostaviTipkovnicuNaEkranu)
-        shellHooks().PostaviTipkovnicuNaEkranu(this, QStringLiteral("POSDijalog"));
+    shellHooks().PostaviTipkovnicuNaEkranu(this, QStringLiteral("POSDijalog"));
 }
 
 void TfrmPorukaInput::changeEvent(QEvent* e) {
     TModalDialog::changeEvent(e);
     if (e->type() == QEvent::ActivationChange && isVisible() && !isActiveWindow() &&
-        shellHooks().PrikaziTouchKeyBoard)
+        shellHooks().PrikaziTouchKeyBoard())
         activateWindow();
 }
 
 void TfrmPorukaInput::done(int r) {
-    if (shellHooks().PrikaziTouchKeyBoard && shellHooks().PostaviTipkovnicuNaEkranu)
+    if (shellHooks().PrikaziTouchKeyBoard())
         shellHooks().PostaviTipkovnicuNaEkranu(this, QStringLiteral("POSKnjizenje"));
     TModalDialog::done(r);
 }

@@ -31,7 +31,7 @@ TfrmPorukaLookup::TfrmPorukaLookup(QWidget* owner) : TModalDialog(owner) {
 
 void TfrmPorukaLookup::showEvent(QShowEvent* e) {
     TModalDialog::showEvent(e);
-    const int skala = shellHooks().SkalaEkrana;
+    const int skala = shellHooks().SkalaEkrana();
     if (skala > 0)
         resize(size() * skala / 100);
     if (!gbLookupCaption.trimmed().isEmpty())

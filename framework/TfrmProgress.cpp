@@ -23,12 +23,12 @@ void setUpWindow(QDialog* w, const QString& caption) {
     w->setWindowFlags(Qt::Dialog | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     w->setAttribute(Qt::WA_DeleteOnClose);
     QFont f = w->font();
-    f.setPointSize(shellHooks().VelicinaFonta + 2);
+    f.setPointSize(shellHooks().VelicinaFonta() + 2);
     w->setFont(f);
 }
 
 void scaleAndCentre(QDialog* w) {
-    const int skala = shellHooks().SkalaEkrana;
+    const int skala = shellHooks().SkalaEkrana();
     if (skala > 0)
         w->resize(w->size() * skala / 100);
     if (QWidget* main = QApplication::activeWindow(); main && main != w)

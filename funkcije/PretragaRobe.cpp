@@ -124,9 +124,8 @@ void PronadjiRobuZaStavku(QWidget* forma, const PostavkePretrageRobe& postavke) 
     if (!panel || !edtRoba || !qRoba || !panel->isVisible() || edtRoba->text().isEmpty())
         return;
     QLabel* naslov = nullptr;
-    if (auto& glavni = framework::shellHooks().GlavniProzor)
-        if (QWidget* w = glavni())
-            naslov = w->findChild<QLabel*>("lblTitle");
+    if (QWidget* w = framework::shellHooks().GlavniProzor())
+        naslov = w->findChild<QLabel*>("lblTitle");
     const QString stariNaslov = naslov ? naslov->text() : QString();
     const bool nabava = forma->objectName() == "frmNabavaKnjizenje";
     bool lista = false;

@@ -58,10 +58,6 @@ QString hnsz(const QTime& t) {
 
 } // namespace
 
-QString QuotedStr(QStringView text) {
-    return rtl::QuotedStr(text);
-}
-
 QString SQLVrijednostPoTipu(const QString& vrijednost, const QString& tip, bool praznoKaoNula) {
     if (vrijednost.isEmpty())
         return (tip == u"n" && praznoKaoNula) ? QStringLiteral("0") : QStringLiteral("null");

@@ -3,6 +3,7 @@
 // SQL literals, the Croatian number format and rounding of unit Common.
 
 #include "platform/rtl/Currency.h"
+#include "platform/rtl/SqlLiteral.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -12,9 +13,9 @@
 
 namespace shell {
 
-// The text literal of the system (rtl::QuotedStr): the text between single quotes, every
-// quote doubled; a text with a backslash as E'...' with backslashes doubled; NUL dropped.
-QString QuotedStr(QStringView text);
+// The text literal of the system: the one of platform/rtl (the text between single quotes,
+// every quote doubled; a text with a backslash as E'...' with backslashes doubled; NUL dropped).
+using rtl::QuotedStr;
 
 // Literal by type letter: "c" quoted text, "n" number ("," read as "."), "b" 1 for exactly
 // "True" else 0, any other "null". Empty text gives null, or 0 for "n" with praznoKaoNula.

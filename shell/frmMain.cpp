@@ -3,7 +3,6 @@
 #include "fiskal/TKWF.h"
 #include "framework/Guard.h"
 #include "framework/Poruke.h"
-#include "framework/ShellHooks.h"
 #include "shell/CommonRights.h"
 #include "shell/IzborAutorizacijaKorisnika.h"
 #include "shell/MdiRegistry.h"
@@ -72,66 +71,36 @@ TfrmMain::TfrmMain(bool pokreniSlijed, QWidget* parent) : QMainWindow(parent), p
     if (pcRibbon->count() > 1)
         pcRibbon->setCurrentIndex(1);
     PostaviDimenzijeProzora();
-    postaviKukeOkvira();
 }
 
-void TfrmMain::postaviKukeOkvira() {
-    framework::ShellHooks& h = framework::shellHooks();
-    h.ProvjeriPravoModula = [](const QString& modul, const QString& pravo, bool poruka) {
-        return shell::ProvjeriPravoModula(modul, pravo, poruka);
-    };
-    h.UpisiAktivnost = [](const QString& ro, const QString& modul, const QString& forma,
-                          const QString& akcija, const QString& podatak) {
-        shell::UpisiAktivnost(ro, modul, forma, akcija, podatak);
-    };
-    h.NazivRadneOrganizacije = [] { return dmMain ? dmMain->subjektText("Naziv") : QString(); };
-    h.OtvoreneForme = [] {
-        QList<QWidget*> forme;
-        if (frmMain)
-            for (QMdiSubWindow* sub : frmMain->mdiArea->subWindowList())
-                if (sub->widget())
-                    forme.append(sub->widget());
-        return forme;
-    };
-    h.PodatkovniModul = dmMain;
-    h.connMain = dmMain ? &dmMain->connMain : nullptr;
-    auto postavka = [](const char* polje) {
-        return [polje] {
-            if (!dmMain || !dmMain->qPostavke.Active() || dmMain->qPostavke.IsEmpty())
-                return false;
-            ado::TField* f = dmMain->qPostavke.FindField(polje);
-            return f && !f->IsNull() && f->AsBoolean();
-        };
-    };
-    h.EnterKaoTab = postavka("EnterKaoTab");
-    h.StandardniLookupEditGrida = postavka("StandardniLookupEditGrida");
-    h.VelicinaFonta = VelicinaSlova;
-    h.SkalaEkrana = PostotakPrikaza;
-    h.VelicinaGlavnogProzora = [] { return frmMain ? frmMain->size() : QSize(); };
-    h.PrikaziTouchKeyBoard = PrikaziTouchKeyBoard;
-    h.FormaAktivirana = [](QWidget* forma) {
-        if (frmMain && forma)
-            frmMain->odabranaForma(qobject_cast<QMdiSubWindow*>(forma->parentWidget()));
-    };
-    h.FormaZatvorena = [](QWidget* forma) {
-        if (frmMain)
-            frmMain->ukloniKarticeForme(forma);
-    };
-    h.PrebaciProzor = [](int smjer) {
-        if (!frmMain || frmMain->tsMain->count() == 0)
-            return;
-        const int n = frmMain->tsMain->count();
-        frmMain->tsMain->setCurrentIndex((frmMain->tsMain->currentIndex() + n + smjer) % n);
-        frmMain->tsMainChange();
-    };
-    h.NaslovPromijenjen = [](QWidget* forma) {
-        if (!frmMain || !forma)
-            return;
-        frmMain->lblTitle->setText(forma->windowTitle());
-        for (int i = 0; i < frmMain->tsMain->count(); ++i)
-            if (frmMain->formaKartice(i) == forma)
-                frmMain->tsMain->setTabText(i, InicijaliNaslova(forma->windowTitle()));
-    };
+QList<QWidget*> TfrmMain::otvoreneForme() const {
+    QList<QWidget*> forme;
+    for (QMdiSubWindow* sub : mdiArea->subWindowList())
+        if (sub->widget())
+            forme.append(sub->widget());
+    return forme;
+}
+
+void TfrmMain::formaAktivirana(QWidget* forma) {
+    if (forma)
+        odabranaForma(qobject_cast<QMdiSubWindow*>(forma->parentWidget()));
+}
+
+void TfrmMain::prebaciProzor(int smjer) {
+    const int n = tsMain->count();
+    if (n == 0)
+        return;
+    tsMain->setCurrentIndex((tsMain->currentIndex() + n + smjer) % n);
+    tsMainChange();
+}
+
+void TfrmMain::naslovPromijenjen(QWidget* forma) {
+    if (!forma)
+        return;
+    lblTitle->setText(forma->windowTitle());
+    for (int i = 0; i < tsMain->count(); ++i)
+        if (formaKartice(i) == forma)
+            tsMain->setTabText(i, InicijaliNaslova(forma->windowTitle()));
 }
 
 TfrmMain::~TfrmMain() {
@@ -320,19 +289,9 @@ void TfrmMain::izgradiProzor() {
 
     // Alt+F1 and Alt+F2 select the previous and the next window tab.
     auto* prev = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_F1), this);
-    connect(prev, &QShortcut::activated, this, [this] {
-        if (tsMain->count() > 0) {
-            tsMain->setCurrentIndex((tsMain->currentIndex() + tsMain->count() - 1) % tsMain->count());
-            tsMainChange();
-        }
-    });
+    connect(prev, &QShortcut::activated, this, [this] { prebaciProzor(-1); });
     auto* next = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_F2), this);
-    connect(next, &QShortcut::activated, this, [this] {
-        if (tsMain->count() > 0) {
-            tsMain->setCurrentIndex((tsMain->currentIndex() + 1) % tsMain->count());
-            tsMainChange();
-        }
-    });
+    connect(next, &QShortcut::activated, this, [this] { prebaciProzor(+1); });
     resize(1008, 729 + 60);
 }
 
@@ -353,12 +312,7 @@ void TfrmMain::registrirajFormu(QWidget* forma, const QString& tekstKartice) {
         sub->setAttribute(Qt::WA_DeleteOnClose);
         forma->setAttribute(Qt::WA_DeleteOnClose);
         connect(forma, &QObject::destroyed, this, [this, forma] { ukloniKarticeForme(forma); });
-        connect(forma, &QWidget::windowTitleChanged, this, [this, forma](const QString& naslov) {
-            lblTitle->setText(naslov);
-            for (int i = 0; i < tsMain->count(); ++i)
-                if (formaKartice(i) == forma)
-                    tsMain->setTabText(i, InicijaliNaslova(naslov));
-        });
+        connect(forma, &QWidget::windowTitleChanged, this, [this, forma] { naslovPromijenjen(forma); });
     }
     pnlTitleBar->show();
     lblTitle->setText(forma->windowTitle());

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/ribbon/RibbonHost.h"
+#include "framework/RibbonHost.h"
 
 #include <QDate>
 #include <QMainWindow>
@@ -35,7 +35,7 @@ extern bool TipkovnicaPrikazana; // the QWERTZ on-screen keyboard is on screen
 // The program's main window: the ribbon of 21 tabs, the title bar of the window in front,
 // the MDI area, the tab set of open windows and the status bar. Its first show runs the
 // start-up sequence; its public fields keep the workstation's state for the run.
-class TfrmMain : public QMainWindow, public ribbon::IRibbonHost {
+class TfrmMain : public QMainWindow, public framework::IRibbonHost {
     Q_OBJECT
 public:
     // With pokreniSlijed the first show runs the start-up sequence (the program does; tests
@@ -124,6 +124,8 @@ public:
     const QStringList& preskoceniKoraci() const;
 
     void PostaviDimenzijeProzora();
+    // The user's background picture (SlikaUPozadini of qPostavke) behind the MDI children.
+    void UcitajPozadinu();
     void PostaviVelicinuSlova();
     void PostaviCaption();
 
@@ -145,6 +147,9 @@ public:
     void PrikazVirtualneTipkovnice();
     void keybQWERTZClose();
     void PodesiTouchScreen();
+    // Places the numeric on-screen keyboard beside a dialog ("POSDijalog") or back at its
+    // place of the sale screen; only while on-screen keyboards are in use.
+    void PostaviTipkovnicuNaEkranu(QWidget* dijalog, const QString& mjesto);
 
     // Status bar panel text (0 "Korisnik:", 1 "Poslovni subjekt:", 2 and 3 the period).
     void postaviPanel(int panel, const QString& tekst);
@@ -153,8 +158,15 @@ public:
     // Registry hook: adds the window as a maximised MDI child with its tab.
     void registrirajFormu(QWidget* forma, const QString& tekstKartice);
     QWidget* formaKartice(int index) const;
+    // The open MDI windows, in order; the title bar and tab of a window brought to the
+    // front, closed, or retitled; Alt+F1 / Alt+F2 (smjer -1 / +1).
+    QList<QWidget*> otvoreneForme() const;
+    void formaAktivirana(QWidget* forma);
+    void ukloniKarticeForme(QObject* forma);
+    void naslovPromijenjen(QWidget* forma);
+    void prebaciProzor(int smjer);
 
-    // ribbon::IRibbonHost
+    // framework::IRibbonHost
     QWidget* ownerWidget() override { return this; }
     bool ProvjeriPravoModula(const QString& modul, const QString& operacija, bool prikaziPoruku) override;
     bool posebnoPravo(const QString& stupac) override;
@@ -167,6 +179,10 @@ public:
     // Closing asks "Želite izaći iz programa?" unless the start-up ended the program.
     bool zatvaranjeBezPitanja = false;
 
+signals:
+    // A user has logged in and chosen a business entity (start-up or after Odjavi se).
+    void prijavaZavrsena();
+
 protected:
     void showEvent(QShowEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
@@ -177,12 +193,9 @@ protected:
 private:
     void izgradiProzor();
     void izgradiRibbon();
-    // The framework's forms reach the main window and the data module through these.
-    void postaviKukeOkvira();
     void zavrsiProgram();
     void FormActivate();
     bool slijedPrijave();
-    void ukloniKarticeForme(QObject* forma);
     void odabranaForma(QMdiSubWindow* sub);
 
     struct Startup;

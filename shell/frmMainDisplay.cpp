@@ -130,6 +130,19 @@ void TfrmMain::keybQWERTZClose() {
     TipkovnicaPrikazana = false;
 }
 
+void TfrmMain::PostaviTipkovnicuNaEkranu(QWidget* dijalog, const QString& mjesto) {
+    if (!PrikaziTouchKeyBoard)
+        return;
+    if (mjesto == QLatin1String("POSDijalog") && dijalog) {
+        const QRect okvir = dijalog->frameGeometry();
+        keybNumPad->move(okvir.right() + 1, okvir.top());
+    } else {
+        keybNumPad->move(NumPadX, NumPadY);
+    }
+    keybNumPad->show();
+    keybNumPad->raise();
+}
+
 void TfrmMain::PodesiTouchScreen() {
     if (actTouchScreen->isChecked()) {
         TouchScreen = true;

@@ -198,14 +198,8 @@ bool TfrmMain::slijedPrijave() {
             ZavrsiProgram();
             return false;
         }
-        if (!cl.hasWholeSwitch("nobg") && dmMain->qPostavke.Active() && !dmMain->qPostavke.IsEmpty()) {
-            const QString slika = dmMain->qPostavke.FieldByName("SlikaUPozadini").AsString();
-            if (!slika.isEmpty()) {
-                const QPixmap pozadina(PutanjaPrograma() + "pozadine/" + slika);
-                if (!pozadina.isNull())
-                    mdiArea->setBackground(pozadina);
-            }
-        }
+        if (!cl.hasWholeSwitch("nobg"))
+            UcitajPozadinu();
         kursorSlijeda(false);
 
         QString def;
@@ -234,6 +228,17 @@ bool TfrmMain::slijedPrijave() {
             return true;
         pitaj = true;
     }
+}
+
+void TfrmMain::UcitajPozadinu() {
+    if (!dmMain->qPostavke.Active() || dmMain->qPostavke.IsEmpty())
+        return;
+    const QString slika = dmMain->qPostavke.FieldByName("SlikaUPozadini").AsString();
+    if (slika.isEmpty())
+        return;
+    const QPixmap pozadina(PutanjaPrograma() + "pozadine/" + slika);
+    if (!pozadina.isNull())
+        mdiArea->setBackground(pozadina);
 }
 
 void TfrmMain::FormShow() {
@@ -386,8 +391,8 @@ void TfrmMain::FormShow() {
     TipkovnicaPrikazana = false;
     kursorSlijeda(false);
     prijavljen_ = true;
-    postaviKukeOkvira();
     pcRibbonChange();
+    emit prijavaZavrsena();
 }
 
 } // namespace shell

@@ -1,5 +1,6 @@
 #include "shell/frmRadnaOrganizacija.h"
 
+#include "framework/FormRegistry.h"
 #include "framework/Guard.h"
 #include "framework/Poruke.h"
 #include "shell/CommonRights.h"
@@ -7,7 +8,6 @@
 #include "shell/VidljivostKartica.h"
 #include "shell/dmMain.h"
 #include "shell/frmMain.h"
-#include "shell/ribbon/FormRegistry.h"
 
 #include <QComboBox>
 #include <QFileInfo>
@@ -268,7 +268,7 @@ void TfrmRadnaOrganizacija::btnAzuriranjeClick() {
         }
         PopuniListu();
     }
-    if (QWidget* w = ribbon::FormRegistry::instance().create("TfrmRadneOrganizacije", this, {})) {
+    if (QWidget* w = framework::FormRegistry::instance().create("TfrmRadneOrganizacije", this, {})) {
         if (auto* dlg = qobject_cast<QDialog*>(w))
             framework::ShowModal(*dlg);
         delete w;
@@ -279,10 +279,10 @@ void TfrmRadnaOrganizacija::btnAzuriranjeClick() {
 }
 
 void TfrmRadnaOrganizacija::btnUveziClick() {
-    ribbon::FormArgs args;
+    framework::FormArgs args;
     args.nazivNacina = "VrstaUvoza";
     args.vrijednostNacina = "naPOSprazna";
-    if (QWidget* w = ribbon::FormRegistry::instance().create("TfrmPOSUvozPodataka", this, args)) {
+    if (QWidget* w = framework::FormRegistry::instance().create("TfrmPOSUvozPodataka", this, args)) {
         if (auto* dlg = qobject_cast<QDialog*>(w))
             framework::ShowModal(*dlg);
         delete w;

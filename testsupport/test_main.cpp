@@ -1,5 +1,6 @@
 // The main of every test binary: an offscreen QApplication, the scripted dialog seam as
-// default, GoogleTest, then the suite's database is dropped.
+// default, neutral hooks, GoogleTest, then the suite's database is dropped.
+#include "testsupport/NeutralneKuke.h"
 #include "testsupport/ScriptedDialogs.h"
 #include "testsupport/TestDatabase.h"
 
@@ -12,6 +13,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     testsupport::ScriptedDialogs noBlockingDialogs;
+    testsupport::postaviNeutralneKuke();
     const int rc = RUN_ALL_TESTS();
     testsupport::dropSuiteObjects();
     return rc;

@@ -1,9 +1,7 @@
-// Welmo, the main program: the data module, then the main window, whose first show runs
-// the start-up sequence (login, business entity, ribbon); the event loop runs until the
-// main window closes.
-#include "shell/CommandLine.h"
-#include "shell/dmMain.h"
-#include "shell/frmMain.h"
+// Welmo, the main program: the session (data module, main window, every service and the
+// modules), then the main window, whose first show runs the start-up sequence (login,
+// business entity, ribbon); the event loop runs until the main window closes.
+#include "apps/welmo/Sesija.h"
 
 #include <QApplication>
 
@@ -11,13 +9,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName("KW-ERP WELMO");
     QApplication::setApplicationDisplayName("KW-ERP WELMO");
-    shell::setCommandLine(shell::CommandLine(app.arguments().mid(1)));
-    shell::TdmMain dm;
-    int rc = 0;
-    {
-        shell::TfrmMain main;
-        main.show();
-        rc = shell::ProgramSeZavrsava() ? 0 : app.exec();
-    }
-    return rc;
+    QApplication::setApplicationVersion(WELMO_VERSION);
+    welmo::Sesija sesija(app.arguments().mid(1));
+    return sesija.izvrsi();
 }

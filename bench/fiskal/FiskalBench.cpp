@@ -41,7 +41,7 @@ struct Setup {
         c.cert_file = "fiskal.pfx";
         c.cert_password = pki().clientPassword;
         kwf->PostaviParametreCertifikata(c);
-        kwf->OIBRadneOrganizacije = pki().clientOib;
+        kwf->OIBRadneOrganizacije = [] { return pki().clientOib; };
         fake = std::make_unique<testsupport::FakeFiscalService>();
         TSOAPParametri p;
         p.URL = fake->url();

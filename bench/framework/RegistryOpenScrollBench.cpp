@@ -3,6 +3,7 @@
 #include "framework/TDBGrid.h"
 #include "framework/TfrmInheritAzuriranje.h"
 #include "platform/ado/TADOQuery.h"
+#include "testsupport/NeutralneKuke.h"
 #include "testsupport/ScriptedDialogs.h"
 #include "testsupport/TestDatabase.h"
 
@@ -85,6 +86,7 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    testsupport::postaviNeutralneKuke();
     testsupport::ScriptedDialogs noBlockingDialogs;
     benchmark::Initialize(&argc, argv);
     prepare();

@@ -6,6 +6,7 @@
 #include "funkcije/PretragaRobe.h"
 
 #include "platform/ado/TADOQuery.h"
+#include "testsupport/NeutralneKuke.h"
 #include "testsupport/TestDatabase.h"
 
 #include <QApplication>
@@ -136,6 +137,7 @@ BENCHMARK(BM_PronadjiRobuZaStavku)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMil
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    testsupport::postaviNeutralneKuke();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

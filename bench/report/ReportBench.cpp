@@ -6,6 +6,7 @@
 #include "framework/report/ReportEnvironment.h"
 #include "framework/report/ReportWriter.h"
 #include "framework/report/tests/SampleReport.h"
+#include "testsupport/NeutralneKuke.h"
 #include "testsupport/TestDatabase.h"
 
 #include <QApplication>
@@ -69,6 +70,7 @@ BENCHMARK(BM_ReportPdf10k)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterat
 int main(int argc, char** argv) {
     framework::prepareWebEngine();
     QApplication app(argc, argv);
+    testsupport::postaviNeutralneKuke();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

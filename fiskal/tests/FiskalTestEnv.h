@@ -42,7 +42,7 @@ struct Env {
         c.cert_password = pki().clientPassword;
         kwf->PostaviParametreCertifikata(c);
         kwf->TestCertifikat.cert_password = pki().clientPassword;
-        kwf->OIBRadneOrganizacije = pki().clientOib;
+        kwf->OIBRadneOrganizacije = [] { return pki().clientOib; };
     }
 
     QString path(const QString& rel) const { return dir.path() + "/" + rel; }

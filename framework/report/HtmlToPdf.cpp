@@ -4,7 +4,6 @@
 #include "framework/report/ReportEnvironment.h"
 #include "framework/report/ReportMessage.h"
 
-#include <QDesktopServices>
 #include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
@@ -102,12 +101,8 @@ bool PretvoriHTMLUPDF(const QString& targetPdf, bool openAfter) {
                           QStringLiteral("Pretvorba HTML u PDF nije uspjela.\r\n\r\n") + error);
         return false;
     }
-    if (openAfter) {
-        if (env.openFile)
-            env.openFile(targetPdf);
-        else
-            QDesktopServices::openUrl(QUrl::fromLocalFile(targetPdf));
-    }
+    if (openAfter)
+        env.openFile(targetPdf);
     return true;
 }
 

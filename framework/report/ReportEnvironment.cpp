@@ -2,8 +2,6 @@
 
 #include "framework/ShellHooks.h"
 #include "framework/report/ReportText.h"
-#include "platform/ado/DataSetRegistry.h"
-#include "platform/ado/TDataSet.h"
 
 namespace framework {
 
@@ -24,16 +22,7 @@ ado::TADOConnection* reportConnection() {
 
 QString reportEntityId() {
     const ReportEnvironment& env = reportEnvironment();
-    if (env.currentEntityId)
-        return env.currentEntityId();
-    const void* module = shellHooks().PodatkovniModul;
-    if (!module)
-        return {};
-    for (ado::TDataSet* dataSet : ado::registry::dataSetsOf(module))
-        if (dataSet->Name().compare(QLatin1String("qRadneOrganizacije"), Qt::CaseInsensitive) == 0 &&
-            dataSet->Active() && !dataSet->IsEmpty())
-            return dataSet->FieldByName(QStringLiteral("ID")).AsString();
-    return {};
+    return env.currentEntityId();
 }
 
 } // namespace framework

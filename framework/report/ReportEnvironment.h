@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/rtl/Hook.h"
+
 #include <QString>
 #include <functional>
 
@@ -11,21 +13,25 @@ class TADOConnection;
 namespace framework {
 
 // What the report output needs of the running program beyond the framework's shell hooks.
-// The shell fills it at start-up (program folder, login, main window, logs); tests fill it
-// with their own values. Connection and current business entity default to the hooks'
-// connMain and the data module's qRadneOrganizacije.
+// The program's session fills it at start-up (program folder, login, main window, logs);
+// tests fill it with their own values. The connection defaults to the hooks' connMain; a
+// hook called unset raises rtl::EHookNotSet with its name.
 struct ReportEnvironment {
     QString programFolder; // with its trailing separator
     QString userName;      // login user: names the report file
     int userId = 0;        // database user id: the per-user settings row
     ado::TADOConnection* connection = nullptr;
-    std::function<QString()> currentEntityId; // braced ID of the current business entity
+    rtl::Hook<QString()> currentEntityId{
+        "ReportEnvironment::currentEntityId"}; // braced ID of the current entity
     QWidget* mainWindow = nullptr;
-    std::function<void(QWidget*)> openMdiForm; // shows a window as an MDI child
+    rtl::Hook<void(QWidget*)> openMdiForm{"ReportEnvironment::openMdiForm"}; // shows a window as an MDI child
     // e-mail log: recipients, message text, attachment file
-    std::function<void(const QString&, const QString&, const QString&)> logEmailSent;
-    std::function<QString(const QString&)> unscramble; // stored passwords to clear text
-    std::function<void(const QString&)> openFile;      // opens a file in its desktop program
+    rtl::Hook<void(const QString&, const QString&, const QString&)> logEmailSent{
+        "ReportEnvironment::logEmailSent"};
+    // stored passwords to clear text
+    rtl::Hook<QString(const QString&)> unscramble{"ReportEnvironment::unscramble"};
+    // opens a file in its desktop program
+    rtl::Hook<void(const QString&)> openFile{"ReportEnvironment::openFile"};
     // The workstation's printers as the main window keeps them: the index of a printer in
     // the printer list (negative: none configured) and its number in the printer settings.
     bool ispisNaPosKaoHTML = false; // one-shot: the next viewer takes the receipt printer's margins
@@ -36,15 +42,17 @@ struct ReportEnvironment {
     int defaultBrowserZoom = 0; // zoom-in steps of report views
     // A margin column ("MarginaGore" ...) of a configured printer ("POS" or "A4", its number),
     // and whether that printer has its footer switched off.
-    std::function<QString(const QString& vrsta, const QString& margina, int oznaka)> marginaPrintera;
-    std::function<bool(const QString& vrsta, int oznaka)> ponistiFooterPrintera;
+    rtl::Hook<QString(const QString& vrsta, const QString& margina, int oznaka)> marginaPrintera{
+        "ReportEnvironment::marginaPrintera"};
+    rtl::Hook<bool(const QString& vrsta, int oznaka)> ponistiFooterPrintera{
+        "ReportEnvironment::ponistiFooterPrintera"};
     // Printing a file unchanged (receipt printers) and an HTML file, on a printer by index;
-    // by default through the print system.
+    // unset, through the print system (a choice, not a missing wiring).
     std::function<void(const QString& file, int printerIndex)> ispisiDatotekuNaPrinter;
     std::function<void(const QString& file, int printerIndex)> ispisiHTMLDatoteku;
     QString smtpCaFile; // trusted certificates of the mail server; empty: the system's store
     bool debugMode = false;
-    std::function<void(const QString&)> debugLog;
+    rtl::Hook<void(const QString&)> debugLog{"ReportEnvironment::debugLog"};
 
     QString reportFolder() const { return programFolder + QStringLiteral("izvjestaji/"); }
     // The user's report file; characters that file names forbid (path separators among

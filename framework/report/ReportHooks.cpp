@@ -26,10 +26,7 @@ void installReportHooks() {
     hooks.OtvoriPomoc = [](QWidget*, QWidget* control) {
         ReportEnvironment& env = reportEnvironment();
         auto* help = CreateForm<TfrmPomoc>(env.mainWindow, control);
-        if (env.openMdiForm)
-            env.openMdiForm(help);
-        else
-            help->show();
+        env.openMdiForm(help);
     };
 }
 

@@ -325,10 +325,7 @@ TfrmIzvjestaj* RepEnd(QWidget* Form, bool Txt) {
     TfrmIzvjestaj* viewer = nullptr;
     try {
         viewer = CreateForm<TfrmIzvjestaj>(env.mainWindow, reportViewerTitle(Form), Txt);
-        if (env.openMdiForm)
-            env.openMdiForm(viewer);
-        else
-            viewer->show();
+        env.openMdiForm(viewer);
     } catch (const std::exception& e) {
         delete viewer;
         viewer = nullptr;

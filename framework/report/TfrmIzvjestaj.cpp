@@ -270,13 +270,12 @@ void TfrmIzvjestaj::PodesiMargine() {
     // A configured receipt or A4 printer brings its own margins and may drop the footer.
     auto printerSetup = [&](const QString& vrsta, int oznaka) {
         const char* const columns[] = {"MarginaGore", "MarginaDolje", "MarginaLijevo", "MarginaDesno"};
-        if (env.marginaPrintera)
-            for (int i = 0; i < 4; ++i) {
-                const QString value = env.marginaPrintera(vrsta, QLatin1String(columns[i]), oznaka);
-                if (!value.isEmpty())
-                    values[2 + i] = value;
-            }
-        if (env.ponistiFooterPrintera && env.ponistiFooterPrintera(vrsta, oznaka))
+        for (int i = 0; i < 4; ++i) {
+            const QString value = env.marginaPrintera(vrsta, QLatin1String(columns[i]), oznaka);
+            if (!value.isEmpty())
+                values[2 + i] = value;
+        }
+        if (env.ponistiFooterPrintera(vrsta, oznaka))
             values[1].clear();
     };
     struct ResetFlag {

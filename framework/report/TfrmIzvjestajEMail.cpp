@@ -393,14 +393,14 @@ bool TfrmIzvjestajEMail::SendMail(const MailMessage& message) {
     settings.port = data.smtpPort;
     settings.secure = data.smtpSecure;
     settings.user = data.smtpUser;
-    settings.password = env.unscramble ? env.unscramble(data.smtpPassScrambled) : data.smtpPassScrambled;
+    settings.password = env.unscramble(data.smtpPassScrambled);
     settings.caFile = env.smtpCaFile;
     const SmtpResult result = sendSmtp(settings, message);
     NormalCursor();
     if (!result.ok) {
         const QString recipients = message.recipients.join(QLatin1Char(';'));
         const QString explanation = explainSmtpError(result, settings, message.from, recipients);
-        if (env.debugMode && env.debugLog)
+        if (env.debugMode)
             env.debugLog(QDateTime::currentDateTime().toString(QStringLiteral("dd.MM.yyyy HH:mm:ss")) +
                          QStringLiteral(" Greška pri slanju e-maila:\r\n") + explanation +
                          QStringLiteral("* ") + result.errorText);
@@ -417,10 +417,8 @@ void TfrmIzvjestajEMail::recordSend() {
     QString recipients = edtEMail->text();
     if (cbCarbonCopy->isChecked())
         recipients += QLatin1Char(';') + edtCarbonCopyEmail->text();
-    if (env.logEmailSent)
-        env.logEmailSent(recipients, memoPoruka->toPlainText(),
-                         edtPrivitak->text().isEmpty() ? QString()
-                                                       : env.reportFolder() + edtPrivitak->text());
+    env.logEmailSent(recipients, memoPoruka->toPlainText(),
+                     edtPrivitak->text().isEmpty() ? QString() : env.reportFolder() + edtPrivitak->text());
     const qsizetype dash = FNaslovIzvjesca.indexOf(QLatin1Char('-'));
     QString podatak;
     if (!edtCarbonCopyEmail->text().isEmpty())

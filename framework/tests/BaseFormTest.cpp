@@ -1,5 +1,6 @@
 #include "FormFixtures.h"
 #include "framework/TfrmInheritForm.h"
+#include "testsupport/NeutralneKuke.h"
 #include "testsupport/ScriptedDialogs.h"
 
 #include <QApplication>
@@ -74,9 +75,9 @@ TEST_F(BaseFormShell, ShowLogsAccessPlacesAndScales) {
     EXPECT_EQ(f->geometry(), QRect(50, 100, 900, 500));
     delete f;
 
-    shellHooks().VelicinaGlavnogProzora = nullptr;
+    shellHooks().VelicinaGlavnogProzora = [] { return QSize(); };
     for (int skala : {0, 120}) {
-        shellHooks().SkalaEkrana = skala;
+        shellHooks().SkalaEkrana = [skala] { return skala; };
         auto* g = CreateForm<TfrmTestKeys>();
         g->show();
         EXPECT_EQ(g->size(), skala ? QSize(480, 360) : QSize(400, 300)) << skala;

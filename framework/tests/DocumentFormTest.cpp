@@ -1,6 +1,7 @@
 #include "FormFixtures.h"
 #include "framework/Guard.h"
 #include "framework/TfrmInheritZaglavljaStavke.h"
+#include "testsupport/NeutralneKuke.h"
 #include "testsupport/ScriptedDialogs.h"
 
 #include <QApplication>
@@ -94,7 +95,7 @@ protected:
             delete form.data();
         }
         EXPECT_EQ(seam.pendingAnswers(), 0);
-        dokumentServisi() = DokumentServisi();
+        testsupport::postaviNeutralneKuke();
     }
     void key(int k, Qt::KeyboardModifiers m = Qt::NoModifier) {
         Guard([&] {

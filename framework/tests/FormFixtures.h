@@ -9,6 +9,7 @@
 #include "framework/TfrmInheritAzuriranje.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TDataSource.h"
+#include "testsupport/NeutralneKuke.h"
 #include "testsupport/TestDatabase.h"
 
 #include <QFormLayout>
@@ -28,8 +29,8 @@ struct Shell {
     QList<QWidget*> forms;
 
     Shell() {
+        testsupport::postaviNeutralneKuke();
         auto& h = framework::shellHooks();
-        h = framework::ShellHooks();
         h.connMain = &testsupport::connMain();
         h.ProvjeriPravoModula = [this](const QString& modul, const QString& pravo, bool poruka) {
             if (modul.isEmpty() || !refused.contains(pravo))
@@ -44,7 +45,7 @@ struct Shell {
         };
         h.OtvoreneForme = [this] { return forms; };
     }
-    ~Shell() { framework::shellHooks() = framework::ShellHooks(); }
+    ~Shell() { testsupport::postaviNeutralneKuke(); }
     QStringList actions() const {
         QStringList a;
         for (const LogEntry& e : log)

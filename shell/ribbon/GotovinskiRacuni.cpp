@@ -2,12 +2,14 @@
 
 #include "framework/DialogSeam.h"
 #include "framework/EAbort.h"
-#include "shell/ribbon/FormRegistry.h"
-#include "shell/ribbon/RibbonHost.h"
+#include "framework/FormRegistry.h"
+#include "framework/RibbonHost.h"
 
 #include <QWidget>
 
 namespace ribbon {
+
+using framework::FormArgs;
 
 namespace {
 

@@ -8,10 +8,15 @@
 // document kind, then the window. The data and dialogs are reached through
 // IGotovinskiOkruzenje; the window is created through the form registry.
 
-namespace ribbon {
-
+namespace framework {
 class IRibbonHost;
 class FormRegistry;
+} // namespace framework
+
+namespace ribbon {
+
+using framework::FormRegistry;
+using framework::IRibbonHost;
 
 class IGotovinskiOkruzenje {
 public:

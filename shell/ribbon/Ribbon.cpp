@@ -1,10 +1,10 @@
 #include "shell/ribbon/Ribbon.h"
 
 #include "framework/DialogSeam.h"
+#include "framework/FormRegistry.h"
 #include "framework/Guard.h"
-#include "shell/ribbon/FormRegistry.h"
+#include "framework/RibbonHost.h"
 #include "shell/ribbon/RibbonData.h"
-#include "shell/ribbon/RibbonHost.h"
 
 #include <QAction>
 #include <QDialog>
@@ -21,6 +21,10 @@
 #include <exception>
 
 namespace ribbon {
+
+using framework::DocumentKindPreset;
+using framework::FormArgs;
+using framework::RoutineCall;
 
 namespace {
 

@@ -7,10 +7,15 @@ class QAction;
 class QTabWidget;
 template <typename T> class QList;
 
-namespace ribbon {
-
+namespace framework {
 class IRibbonHost;
 class FormRegistry;
+} // namespace framework
+
+namespace ribbon {
+
+using framework::FormRegistry;
+using framework::IRibbonHost;
 struct Akcija;
 struct Kartica;
 

@@ -1,8 +1,8 @@
 #include "shell/ribbon/RibbonRutine.h"
 
 #include "framework/DialogSeam.h"
-#include "shell/ribbon/FormRegistry.h"
-#include "shell/ribbon/RibbonHost.h"
+#include "framework/FormRegistry.h"
+#include "framework/RibbonHost.h"
 
 #include <QFileInfo>
 #include <QWidget>

@@ -8,10 +8,15 @@
 // releasing the till positions, refreshing the public address, remote support. Their
 // outside services are passed in, so the decisions are tested without them.
 
-namespace ribbon {
-
+namespace framework {
 class IRibbonHost;
 class FormRegistry;
+} // namespace framework
+
+namespace ribbon {
+
+using framework::FormRegistry;
+using framework::IRibbonHost;
 
 // Data backup from the sales, POS and reception tabs (after the module right).
 class IZastitaPodataka {

@@ -5,6 +5,7 @@
 #include "framework/ShellHooks.h"
 #include "framework/report/TfrmIzvjestajPrinter.h"
 #include "platform/ado/EAbort.h"
+#include "testsupport/NeutralneKuke.h"
 #include "testsupport/ScriptedDialogs.h"
 #include "testsupport/TestDatabase.h"
 #include "testsupport/fakes/FakeRawPrinter.h"
@@ -82,8 +83,7 @@ TEST_F(RawPrintTest, FileIsSentLineByLineWithCrLfAndLogged) {
     EXPECT_EQ(jobs[0], QByteArray("Račun 1\r\nred 2\r\nred 3\r\nzadnji\r\n"));
     EXPECT_EQ(log,
               QStringList({"Tvrtka d.o.o.", "Ispis TXT datoteke", file.right(50), "Indeks printera: 0"}));
-    framework::shellHooks().UpisiAktivnost = nullptr;
-    framework::shellHooks().NazivRadneOrganizacije = nullptr;
+    testsupport::postaviNeutralneKuke();
 }
 
 TEST_F(RawPrintTest, MissingPrinterIsChosenByTheUser) {

@@ -1,8 +1,8 @@
 // Running ribbon actions: rights, refusals, windows opened as MDI children with the module
 // in their caption, dialogs, presets, routines and "Zatvori".
-#include "shell/ribbon/FormRegistry.h"
+#include "framework/FormRegistry.h"
+#include "framework/RibbonHost.h"
 #include "shell/ribbon/Ribbon.h"
-#include "shell/ribbon/RibbonHost.h"
 #include "testsupport/ScriptedDialogs.h"
 
 #include <QAction>
@@ -17,6 +17,7 @@
 namespace {
 
 using namespace ribbon;
+using namespace framework;
 
 // The main window as the ribbon sees it: rights from sets, MDI children in a QMdiArea, and
 // a record of what was asked.

@@ -1,8 +1,8 @@
 // Opening cash invoices to citizens from the sales and reception tabs.
 #include "framework/EAbort.h"
-#include "shell/ribbon/FormRegistry.h"
+#include "framework/FormRegistry.h"
+#include "framework/RibbonHost.h"
 #include "shell/ribbon/GotovinskiRacuni.h"
-#include "shell/ribbon/RibbonHost.h"
 #include "testsupport/ScriptedDialogs.h"
 
 #include <QMap>
@@ -14,6 +14,7 @@
 namespace {
 
 using namespace ribbon;
+using namespace framework;
 
 class Host : public IRibbonHost {
 public:

@@ -1,9 +1,9 @@
 // The ribbon as built from the tab tables, compared item by item with the tab descriptions
 // transcribed into ribbon_expected.tsv.
-#include "shell/ribbon/FormRegistry.h"
+#include "framework/FormRegistry.h"
+#include "framework/RibbonHost.h"
 #include "shell/ribbon/Ribbon.h"
 #include "shell/ribbon/RibbonData.h"
-#include "shell/ribbon/RibbonHost.h"
 #include "shell/ribbon/RibbonRutineNazivi.h"
 
 #include <QAction>
@@ -23,6 +23,7 @@
 namespace {
 
 using namespace ribbon;
+using namespace framework;
 
 // A host that refuses nothing and opens nothing: the layout does not ask it.
 class NullHost : public IRibbonHost {

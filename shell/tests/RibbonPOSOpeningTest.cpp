@@ -13,6 +13,7 @@
 namespace {
 
 using namespace ribbon;
+using namespace framework;
 
 class TillDouble : public IPOSOkruzenje {
 public:

@@ -1,7 +1,7 @@
 // The ribbon's own routines: backup on request, releasing till positions, refreshing the
 // public address and remote support.
-#include "shell/ribbon/FormRegistry.h"
-#include "shell/ribbon/RibbonHost.h"
+#include "framework/FormRegistry.h"
+#include "framework/RibbonHost.h"
 #include "shell/ribbon/RibbonRutine.h"
 #include "testsupport/ScriptedDialogs.h"
 
@@ -13,6 +13,7 @@
 namespace {
 
 using namespace ribbon;
+using namespace framework;
 
 struct Backup : IZastitaPodataka {
     QString l1, l2;

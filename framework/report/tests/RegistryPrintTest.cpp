@@ -5,6 +5,7 @@
 #include "framework/report/ReportHooks.h"
 #include "framework/report/ReportWriter.h"
 #include "platform/ado/TADOQuery.h"
+#include "testsupport/NeutralneKuke.h"
 #include "testsupport/ScriptedDialogs.h"
 #include "testsupport/TestDatabase.h"
 
@@ -48,7 +49,7 @@ protected:
         ASSERT_TRUE(dir.isValid());
         QDir(dir.path()).mkdir("izvjestaji");
         ReportEnvironment& env = reportEnvironment();
-        env = ReportEnvironment{};
+        testsupport::postaviNeutralneKuke(); // also the report environment's values
         env.programFolder = dir.path() + "/";
         env.userName = "marko";
         env.openMdiForm = [this](QWidget* viewer) { viewers.emplace_back(viewer); };
@@ -139,9 +140,8 @@ TEST_F(RegistryPrintTest, PrintButtonOfRegistriesOpensTheDialog) {
         return ispis.result();
     });
     shellHooks().PrikaziIspis(&form, &qMain);
-    shellHooks().PrikaziIspis = nullptr;
-    shellHooks().OtvoriPomoc = nullptr;
     EXPECT_EQ(report().toStdString(), golden("registry_table.html").toStdString());
+    testsupport::postaviNeutralneKuke();
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "framework/report/ReportWriter.h"
 #include "framework/report/SmtpMail.h"
 #include "framework/report/TfrmIzvjestajEMail.h"
+#include "testsupport/NeutralneKuke.h"
 #include "testsupport/ScriptedDialogs.h"
 #include "testsupport/TestDatabase.h"
 #include "testsupport/fakes/FakeSmtpServer.h"
@@ -104,7 +105,7 @@ protected:
         css.write(".cell { border: 1px solid black; }\r\n");
         css.close();
         ReportEnvironment& env = reportEnvironment();
-        env = ReportEnvironment{};
+        testsupport::postaviNeutralneKuke(); // also the report environment's values
         env.programFolder = dir.path() + "/";
         env.userName = "marko";
         env.unscramble = [](const QString& s) { return QString(s).replace("*", ""); };
@@ -124,7 +125,7 @@ protected:
         RepClose();
     }
 
-    void TearDown() override { shellHooks().UpisiAktivnost = nullptr; }
+    void TearDown() override { testsupport::postaviNeutralneKuke(); }
 
     ReportEmailData data(const FakeSmtpServer& server, const QString& password = "tajna") const {
         ReportEmailData d;

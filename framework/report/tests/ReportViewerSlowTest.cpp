@@ -5,6 +5,7 @@
 #include "framework/report/ReportWriter.h"
 #include "framework/report/TfrmIzvjestaj.h"
 #include "framework/report/tests/SampleReport.h"
+#include "testsupport/NeutralneKuke.h"
 #include "testsupport/ScriptedDialogs.h"
 #include "testsupport/TestDatabase.h"
 
@@ -52,7 +53,7 @@ protected:
         css.write(".cell { border: 1px solid black; }\r\n.naslov { font-size: 5mm; }\r\n");
         css.close();
         ReportEnvironment& env = reportEnvironment();
-        env = ReportEnvironment{};
+        testsupport::postaviNeutralneKuke(); // also the report environment's values
         env.programFolder = dir.path() + "/";
         env.userName = "marko";
         env.connection = &testsupport::connMain();
@@ -64,7 +65,7 @@ protected:
 
     // Writes the sample report and opens the viewer; a setter adjusts the viewer's fields
     // right after RepEnd, as report forms do, before the page has loaded.
-    void TearDown() override { shellHooks().UpisiAktivnost = nullptr; }
+    void TearDown() override { testsupport::postaviNeutralneKuke(); }
 
     TfrmIzvjestaj* writeAndShow(int rows, const std::function<void(TfrmIzvjestaj&)>& setter = {}) {
         form.setWindowTitle("Financijsko knjigovodstvo - Kartica konta");

@@ -6,6 +6,7 @@
 #include "framework/report/TfrmIzvjestaj.h"
 #include "framework/report/TfrmIzvjestajPrinter.h"
 #include "framework/report/TfrmPomoc.h"
+#include "testsupport/NeutralneKuke.h"
 #include "testsupport/ScriptedDialogs.h"
 
 #include <QDir>
@@ -27,7 +28,7 @@ protected:
         QDir(dir.path()).mkdir("izvjestaji");
         QDir(dir.path()).mkdir("Pomoc");
         ReportEnvironment& env = reportEnvironment();
-        env = ReportEnvironment{};
+        testsupport::postaviNeutralneKuke(); // also the report environment's values
         env.programFolder = dir.path() + "/";
         env.userName = "marko";
         env.openMdiForm = [this](QWidget* viewer) { viewers.emplace_back(viewer); };

@@ -4,6 +4,7 @@
 #include "framework/report/ReportEnvironment.h"
 #include "framework/report/TfrmIzvjestaj.h"
 #include "framework/report/tests/SampleReport.h"
+#include "testsupport/NeutralneKuke.h"
 #include "testsupport/ScriptedDialogs.h"
 #include "testsupport/TestDatabase.h"
 
@@ -34,7 +35,7 @@ protected:
         ASSERT_TRUE(dir.isValid());
         QDir(dir.path()).mkdir("izvjestaji");
         ReportEnvironment& env = reportEnvironment();
-        env = ReportEnvironment{};
+        testsupport::postaviNeutralneKuke(); // also the report environment's values
         env.programFolder = dir.path() + "/";
         env.userName = "marko";
         env.connection = &testsupport::connMain();

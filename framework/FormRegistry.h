@@ -6,7 +6,7 @@
 
 class QWidget;
 
-namespace ribbon {
+namespace framework {
 
 class IRibbonHost;
 
@@ -34,9 +34,14 @@ struct RoutineCall {
 };
 using Routine = std::function<void(const RoutineCall& call)>;
 
-// Window factories keyed by form class name ("TfrmFakturiranjeKnjizenje") and routines keyed
-// by name. An action whose window or routine is not registered is shown disabled; a module
-// registers its windows at start-up and its actions light up.
+// A dialog a header/items screen opens over itself ("StornirajDokument", "KopirajDokument" ...,
+// with an amount where the dialog takes one); true when it ran to its end.
+using DocumentDialog = std::function<bool(QWidget& form, double iznos)>;
+
+// Window factories keyed by form class name ("TfrmFakturiranjeKnjizenje"), routines keyed by
+// name, and the document dialogs of the header/items screens keyed by name. An action whose
+// window or routine is not registered is shown disabled; each module registers its own
+// through its entry point (Modul) when the program starts, and its actions light up.
 class FormRegistry {
 public:
     static FormRegistry& instance();
@@ -48,15 +53,19 @@ public:
 
     void registerForm(const QString& className, FormFactory factory);
     void registerRoutine(const QString& name, Routine routine);
+    void registerDocumentDialog(const QString& name, DocumentDialog dialog);
     void unregister(const QString& name);
     void clear();
 
     bool hasForm(const QString& className) const;
     bool hasRoutine(const QString& name) const;
+    bool hasDocumentDialog(const QString& name) const;
     // nullptr when the class has no factory.
     QWidget* create(const QString& className, QWidget* owner, const FormArgs& args) const;
     // false when the routine is not registered.
     bool run(const QString& name, const RoutineCall& call) const;
+    // Raises when the dialog is not registered; otherwise the dialog's answer.
+    bool runDocumentDialog(const QString& name, QWidget& form, double iznos) const;
 
     // Grows with every registration, so a ribbon can tell that its enabled states are stale.
     int generation() const;
@@ -70,6 +79,13 @@ private:
     std::unique_ptr<Impl> d;
 };
 
+// The module contract: every module library has one entry point of this shape that adds its
+// screens, routines and services; the program lists its modules once (apps/welmo).
+struct Modul {
+    const char* naziv;
+    void (*registriraj)(FormRegistry& registar);
+};
+
 // Opened document windows that list document kinds implement this, so that the ribbon can
 // preselect a kind after opening: filter the kinds by the condition, select the last kind
 // whose Naziv equals the name, then reload for it (the form's cmbFilterChange).
@@ -81,4 +97,4 @@ public:
                                        const QString& zadanaPostavka) = 0;
 };
 
-} // namespace ribbon
+} // namespace framework

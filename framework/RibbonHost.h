@@ -4,10 +4,10 @@
 
 class QWidget;
 
-namespace ribbon {
+namespace framework {
 
-// What the ribbon needs of the main window. The main window implements it; tests use a
-// double. Every check answers for the logged-in user of the current run.
+// What the ribbon and the routines of the modules need of the main window. The main window
+// implements it; tests use a double. Every check answers for the logged-in user of the current run.
 class IRibbonHost {
 public:
     virtual ~IRibbonHost() = default;
@@ -40,4 +40,4 @@ public:
     virtual void ZatvoriOtvoreneForme(const QString& prefiks, bool naKarticuProgram) = 0;
 };
 
-} // namespace ribbon
+} // namespace framework

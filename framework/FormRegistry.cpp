@@ -1,12 +1,15 @@
-#include "shell/ribbon/FormRegistry.h"
+#include "framework/FormRegistry.h"
+
+#include <stdexcept>
 
 #include <QHash>
 
-namespace ribbon {
+namespace framework {
 
 struct FormRegistry::Impl {
     QHash<QString, FormFactory> forms;
     QHash<QString, Routine> routines;
+    QHash<QString, DocumentDialog> dialogs;
     int generation = 0;
     int nextListener = 0;
     QHash<int, std::function<void()>> listeners;
@@ -37,15 +40,22 @@ void FormRegistry::registerRoutine(const QString& name, Routine routine) {
     d->changed();
 }
 
+void FormRegistry::registerDocumentDialog(const QString& name, DocumentDialog dialog) {
+    d->dialogs.insert(name, std::move(dialog));
+    d->changed();
+}
+
 void FormRegistry::unregister(const QString& name) {
     d->forms.remove(name);
     d->routines.remove(name);
+    d->dialogs.remove(name);
     d->changed();
 }
 
 void FormRegistry::clear() {
     d->forms.clear();
     d->routines.clear();
+    d->dialogs.clear();
     d->changed();
 }
 
@@ -55,6 +65,10 @@ bool FormRegistry::hasForm(const QString& className) const {
 
 bool FormRegistry::hasRoutine(const QString& name) const {
     return d->routines.contains(name);
+}
+
+bool FormRegistry::hasDocumentDialog(const QString& name) const {
+    return d->dialogs.contains(name);
 }
 
 QWidget* FormRegistry::create(const QString& className, QWidget* owner, const FormArgs& args) const {
@@ -68,6 +82,13 @@ bool FormRegistry::run(const QString& name, const RoutineCall& call) const {
         return false;
     (*it)(call);
     return true;
+}
+
+bool FormRegistry::runDocumentDialog(const QString& name, QWidget& form, double iznos) const {
+    const auto it = d->dialogs.constFind(name);
+    if (it == d->dialogs.constEnd())
+        throw std::logic_error("document dialog " + name.toStdString() + " is not registered");
+    return (*it)(form, iznos);
 }
 
 int FormRegistry::generation() const {
@@ -84,4 +105,4 @@ void FormRegistry::removeListener(int id) {
     d->listeners.remove(id);
 }
 
-} // namespace ribbon
+} // namespace framework

@@ -1,0 +1,218 @@
+#include "apps/welmo/Sesija.h"
+
+#include "fiskal/TKWF.h"
+#include "framework/DialogSeam.h"
+#include "framework/FormRegistry.h"
+#include "framework/Poruke.h"
+#include "framework/ShellHooks.h"
+#include "framework/TfrmInheritZaglavljaStavke.h"
+#include "framework/TfrmLookup.h"
+#include "framework/report/ReportEnvironment.h"
+#include "framework/report/ReportHooks.h"
+#include "funkcije/Modul.h"
+#include "net/Modul.h"
+#include "platform/ado/TADOQuery.h"
+#include "shell/CommandLine.h"
+#include "shell/CommonRights.h"
+#include "shell/KWFunctions.h"
+#include "shell/MdiRegistry.h"
+#include "shell/Modul.h"
+#include "shell/dmMain.h"
+#include "shell/frmMain.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QDialog>
+#include <QMdiSubWindow>
+#include <QUrl>
+#include <stdexcept>
+
+namespace welmo {
+
+namespace {
+
+// Every module of the program, once.
+const framework::Modul kModuli[] = {
+    {"shell", &shell::registriraj},
+    {"funkcije", &funkcije::registriraj},
+    {"net", &net::registriraj},
+};
+
+// The data module of the run (the hooks read its current rows when called).
+shell::TdmMain& podaci() {
+    return *shell::dmMain;
+}
+
+// A boolean column of the user's settings row.
+bool postavka(const char* polje) {
+    ado::TADOQuery& q = podaci().qPostavke;
+    if (!q.Active() || q.IsEmpty())
+        return false;
+    ado::TField* f = q.FindField(polje);
+    return f && !f->IsNull() && f->AsBoolean();
+}
+
+// A column of a field row as text: "True"/"False" for flags, empty when there is no row.
+QString tekstPolja(ado::TDataSet& q, const QString& kolona) {
+    if (!q.Active() || q.IsEmpty())
+        return {};
+    ado::TField* f = q.FindField(kolona);
+    if (!f || f->IsNull())
+        return {};
+    if (f->DataType() == ado::ftBoolean)
+        return f->AsBoolean() ? QStringLiteral("True") : QStringLiteral("False");
+    return f->AsString();
+}
+
+} // namespace
+
+std::span<const framework::Modul> moduli() {
+    return kModuli;
+}
+
+Sesija::Sesija(const QStringList& argumenti, bool pokreniSlijed) {
+    shell::setCommandLine(shell::CommandLine(argumenti));
+    dm_ = std::make_unique<shell::TdmMain>();
+    main_ = std::make_unique<shell::TfrmMain>(pokreniSlijed);
+    postaviOkvir();
+    postaviIzvjestaje();
+    postaviDokumente();
+    postaviFiskal();
+    for (const framework::Modul& m : kModuli)
+        m.registriraj(registar());
+    QObject::connect(main_.get(), &shell::TfrmMain::prijavaZavrsena, main_.get(),
+                     [this] { osvjeziPrijavu(); });
+}
+
+Sesija::~Sesija() {
+    main_.reset();
+    delete shell::FiskalniObjekt;
+    shell::FiskalniObjekt = nullptr;
+    dm_.reset();
+}
+
+fiskal::TKWF& Sesija::kwf() {
+    return *shell::FiskalniObjekt;
+}
+
+framework::FormRegistry& Sesija::registar() {
+    return framework::FormRegistry::instance();
+}
+
+int Sesija::izvrsi() {
+    main_->show();
+    return shell::ProgramSeZavrsava() ? 0 : QApplication::exec();
+}
+
+void Sesija::postaviOkvir() {
+    framework::ShellHooks& h = framework::shellHooks();
+    shell::TfrmMain* main = main_.get();
+    h.ProvjeriPravoModula = [](const QString& modul, const QString& pravo, bool poruka) {
+        return shell::ProvjeriPravoModula(modul, pravo, poruka);
+    };
+    h.UpisiAktivnost = [](const QString& ro, const QString& modul, const QString& forma,
+                          const QString& akcija, const QString& podatak) {
+        shell::UpisiAktivnost(ro, modul, forma, akcija, podatak);
+    };
+    h.NazivRadneOrganizacije = [] { return podaci().subjektText("Naziv"); };
+    h.OtvoreneForme = [main] { return main->otvoreneForme(); };
+    h.PodatkovniModul = dm_.get();
+    h.connMain = &dm_->connMain;
+    h.EnterKaoTab = [] { return postavka("EnterKaoTab"); };
+    h.StandardniLookupEditGrida = [] { return postavka("StandardniLookupEditGrida"); };
+    h.VelicinaFonta = [] { return shell::VelicinaSlova; };
+    h.SkalaEkrana = [] { return shell::PostotakPrikaza; };
+    h.VelicinaGlavnogProzora = [main] { return main->size(); };
+    h.PrikaziTouchKeyBoard = [main] { return main->PrikaziTouchKeyBoard; };
+    h.PostaviTipkovnicuNaEkranu = [main](QWidget* dijalog, const QString& mjesto) {
+        main->PostaviTipkovnicuNaEkranu(dijalog, mjesto);
+    };
+    h.GlavniProzor = [main]() -> QWidget* { return main; };
+    h.FormaAktivirana = [main](QWidget* forma) { main->formaAktivirana(forma); };
+    h.FormaZatvorena = [main](QWidget* forma) { main->ukloniKarticeForme(forma); };
+    h.PrebaciProzor = [main](int smjer) { main->prebaciProzor(smjer); };
+    h.NaslovPromijenjen = [main](QWidget* forma) { main->naslovPromijenjen(forma); };
+    // Dodaj in the goods and partner lookups opens the registry module's window.
+    framework::TfrmLookup::OtvoriRegistar = [](const QString& lookupModul, QWidget* owner) {
+        const QString forma = QStringLiteral("Tfrm") + lookupModul;
+        QWidget* w = framework::FormRegistry::instance().create(forma, owner, {});
+        if (!w)
+            throw std::runtime_error("registar " + forma.toStdString() + " nije ugrađen u program");
+        if (auto* dlg = qobject_cast<QDialog*>(w)) {
+            framework::ShowModal(*dlg);
+            delete dlg;
+        } else {
+            shell::OtvoriMDIFormu(w);
+        }
+    };
+}
+
+void Sesija::postaviIzvjestaje() {
+    framework::installReportHooks(); // the registry print (Pregled) and F1 help
+    framework::ReportEnvironment& env = framework::reportEnvironment();
+    env.programFolder = shell::PutanjaPrograma();
+    env.connection = &dm_->connMain;
+    env.mainWindow = main_.get();
+    env.currentEntityId = [] { return podaci().subjektText("ID"); };
+    env.openMdiForm = [](QWidget* forma) { shell::OtvoriMDIFormu(forma); };
+    env.logEmailSent = [](const QString& primatelji, const QString& poruka, const QString& privitak) {
+        shell::EvidentirajSlanjeEmaila(primatelji, poruka, privitak);
+    };
+    env.unscramble = [](const QString& t) { return QString::fromLatin1(shell::SifrirajTekst(t.toLatin1())); };
+    env.openFile = [](const QString& datoteka) { QDesktopServices::openUrl(QUrl::fromLocalFile(datoteka)); };
+    // The margins and footer of a configured receipt printer (POSPrinteri, by its number).
+    env.marginaPrintera = [](const QString&, const QString& margina, int oznaka) -> QString {
+        static const QStringList stupci = {"MarginaGore", "MarginaDolje", "MarginaLijevo", "MarginaDesno"};
+        if (!stupci.contains(margina))
+            throw std::invalid_argument("margina " + margina.toStdString());
+        ado::TADOQuery q(nullptr, "qMargina");
+        q.SetConnection(&podaci().connMain);
+        q.SQL.SetText("SELECT " + margina + " FROM POSPrinteri WHERE Oznaka = :Oznaka");
+        q.Parameters.ParamByName("Oznaka").SetValue(oznaka);
+        q.Open();
+        return q.IsEmpty() || q.Fields(0).IsNull() ? QString() : q.Fields(0).AsString();
+    };
+    env.ponistiFooterPrintera = [](const QString&, int oznaka) {
+        return podaci()
+                   .connMain
+                   .ExecuteScalar("SELECT coalesce(max(PonistiFooter), 0) FROM POSPrinteri WHERE Oznaka = " +
+                                  QString::number(oznaka))
+                   .toInt() == 1;
+    };
+    env.debugLog = [](const QString& tekst) { shell::FiskalniObjekt->LogAdd(tekst); };
+}
+
+void Sesija::postaviDokumente() {
+    framework::DokumentServisi& s = framework::dokumentServisi();
+    s.PravoKorisnika = [](const QString& kolona) { return tekstPolja(podaci().qPrava, kolona); };
+    s.PodatakRadneOrganizacije = [](const QString& kolona) {
+        return tekstPolja(podaci().qRadneOrganizacije, kolona);
+    };
+    s.Korisnik = [] { return shell::GlobalniParametri ? shell::GlobalniParametri->User : QString(); };
+    // The dialogs over a document are the sales module's; it registers them by name.
+    s.OtvoriDijalog = [](framework::TfrmInheritZaglavljaStavke& forma, const QString& dijalog, double iznos) {
+        return framework::FormRegistry::instance().runDocumentDialog(dijalog, forma, iznos);
+    };
+    s.NeProvjeravajRobnoUpdate = shell::commandLine().contains("/NeProvjeravajRobnoUpdate");
+}
+
+void Sesija::postaviFiskal() {
+    kwf().OIBRadneOrganizacije = [] { return podaci().subjektText("PorezniBroj"); };
+}
+
+void Sesija::osvjeziPrijavu() {
+    framework::ReportEnvironment& env = framework::reportEnvironment();
+    env.userName = shell::GlobalniParametri ? shell::GlobalniParametri->User : QString();
+    env.userId = podaci().qUsers.Active() && !podaci().qUsers.IsEmpty()
+                     ? podaci().qUsers.FieldByName("uid").AsInteger()
+                     : 0;
+    env.defaultBrowserZoom = main_->DefaultBrowserZoom;
+    env.ispisNaPosKaoHTML = main_->IspisNaPosKaoHTML;
+    env.oznakaPosPrintera = main_->OznakaPosPrintera;
+    env.indexPosPrintera = main_->IndexPosPrintera;
+    env.oznakaA4Printera = main_->OznakaA4Printera;
+    env.indexA4Printera = main_->IndexA4Printera;
+    env.debugMode = kwf().DebugMode();
+}
+
+} // namespace welmo

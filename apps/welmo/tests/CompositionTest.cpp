@@ -1,0 +1,251 @@
+// The program's composition root built for real, offscreen: every hook the base forms, the
+// report output and the fiscal engine call is set by the session, an unset one raises an
+// error naming it, and the main window's own commands are registered and work.
+#include "apps/welmo/Sesija.h"
+#include "fiskal/TKWF.h"
+#include "framework/FormRegistry.h"
+#include "framework/ShellHooks.h"
+#include "framework/TfrmInheritZaglavljaStavke.h"
+#include "framework/report/IspisPodataka.h"
+#include "framework/report/ReportEnvironment.h"
+#include "framework/report/TfrmIzvjestaj.h"
+#include "framework/report/TfrmPomoc.h"
+#include "platform/ado/TADOQuery.h"
+#include "platform/rtl/Hook.h"
+#include "shell/MdiRegistry.h"
+#include "shell/frmOProgramu.h"
+#include "shell/frmPrijava.h"
+#include "shell/frmRadnaOrganizacija.h"
+#include "shell/ribbon/Ribbon.h"
+#include "shell/tests/ShellTestDb.h"
+#include "testsupport/NeutralneKuke.h"
+#include "testsupport/ScriptedDialogs.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QRadioButton>
+
+using namespace shelltest;
+
+namespace {
+
+struct Seed {
+    QString alfa, beta;
+    QString ime = uloga("ana");
+};
+
+Seed& seed() {
+    static Seed s;
+    return s;
+}
+
+} // namespace
+
+class Composition : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        Seed& s = seed();
+        s.alfa = subjekt("Alfa");
+        s.beta = subjekt("Beta");
+        db().Execute("UPDATE RadneOrganizacije SET PorezniBroj = '12345678903' WHERE Naziv = 'Alfa'");
+        db().Execute("UPDATE RadneOrganizacije SET PorezniBroj = '98765432106' WHERE Naziv = 'Beta'");
+        const int uid = korisnik(s.ime, "Ana-1");
+        postavke(uid, s.alfa, QString());
+        db().Execute("INSERT INTO Prava (UserID) VALUES (1)");
+        // The report folder beside the program, as an installation has it.
+        QDir().mkpath(QCoreApplication::applicationDirPath() + "/izvjestaji");
+    }
+
+    // A run as the program makes it, logged in as Ana on Alfa.
+    void SetUp() override {
+        rtl::resetHooks();
+        delete shell::GlobalniParametri;
+        shell::GlobalniParametri = nullptr;
+        delete shell::GlobalniDatabaseIpAdresa;
+        shell::GlobalniDatabaseIpAdresa = nullptr;
+        sesija = std::make_unique<welmo::Sesija>(
+            QStringList{ini.sw(), "/login", seed().ime, "Ana-1", "/nobg"}, false);
+        sesija->glavniProzor().FormShow();
+        ASSERT_TRUE(sesija->glavniProzor().prijavljen());
+    }
+    void TearDown() override {
+        sesija.reset();
+        testsupport::postaviNeutralneKuke();
+    }
+
+    ribbon::Ribbon& vrpca() { return *sesija->glavniProzor().ribbonTabs(); }
+    QList<QWidget*> mdi() { return framework::shellHooks().OtvoreneForme(); }
+
+    testsupport::ScriptedDialogs dialogs;
+    Postavke ini;
+    std::unique_ptr<welmo::Sesija> sesija;
+};
+
+TEST_F(Composition, EveryHookOfTheBasesReportsAndFiscalEngineIsSet) {
+    // Only the hooks of modules this program does not have yet may stay unset.
+    EXPECT_EQ(rtl::unsetHooks(), QStringList{"DokumentServisi::DohvatiIznosPredujmova"});
+    const framework::ShellHooks& h = framework::shellHooks();
+    EXPECT_EQ(h.connMain, &sesija->dm().connMain);
+    EXPECT_EQ(h.PodatkovniModul, &sesija->dm());
+    EXPECT_EQ(h.GlavniProzor(), &sesija->glavniProzor());
+    EXPECT_EQ(h.NazivRadneOrganizacije(), "Alfa");
+
+    const framework::ReportEnvironment& env = framework::reportEnvironment();
+    EXPECT_EQ(env.mainWindow, &sesija->glavniProzor());
+    EXPECT_EQ(env.connection, &sesija->dm().connMain);
+    EXPECT_EQ(env.reportFile(false),
+              QCoreApplication::applicationDirPath() + "/izvjestaji/" + seed().ime + ".html");
+    EXPECT_EQ(framework::reportEntityId(), seed().alfa);
+
+    // Fiscal files are named from the current entity's tax number.
+    EXPECT_EQ(sesija->kwf().OIBRadneOrganizacije(), "12345678903");
+    EXPECT_TRUE(sesija->kwf().SifrirajTekst);
+}
+
+TEST_F(Composition, AnUnsetHookRaisesAnErrorNamingIt) {
+    rtl::resetHooks();
+    try {
+        framework::shellHooks().GlavniProzor();
+        FAIL() << "an unset hook must raise";
+    } catch (const rtl::EHookNotSet& e) {
+        EXPECT_EQ(e.hook(), "ShellHooks::GlavniProzor");
+    }
+    EXPECT_THROW(sesija->kwf().OIBRadneOrganizacije(), rtl::EHookNotSet);
+    EXPECT_THROW(framework::reportEnvironment().openMdiForm(nullptr), rtl::EHookNotSet);
+}
+
+TEST_F(Composition, TheShellsCommandsAreRegisteredAndModuleWindowsAreNot) {
+    for (const char* akcija : {"actIzlaz", "actOdjaviSe", "actRadnaOrganizacija", "actPomocOProgramu",
+                               "WindowCascade2", "WindowTileVertical2", "WindowClose2", "actOsvjeziIPAdresu"})
+        EXPECT_TRUE(vrpca().omogucena(akcija)) << akcija;
+    // Windows of modules this program does not have, and actions without a handler.
+    for (const char* akcija :
+         {"actKorisnici", "actBackup", "actPomocSadrzaj", "Action8", "actPomocTeamViewer"})
+        EXPECT_FALSE(vrpca().omogucena(akcija)) << akcija;
+}
+
+TEST_F(Composition, AboutOpensItsDialogEachTime) {
+    int otvoren = 0;
+    for (int i = 0; i < 2; ++i)
+        dialogs.onDialog([&](QDialog& d) {
+            auto& o = dynamic_cast<shell::TfrmOProgramu&>(d);
+            EXPECT_EQ(o.parentWidget(), &sesija->glavniProzor());
+            ++otvoren;
+            return int(QDialog::Accepted);
+        });
+    ASSERT_TRUE(vrpca().izvrsi("actPomocOProgramu"));
+    ASSERT_TRUE(vrpca().izvrsi("actPomocOProgramu"));
+    EXPECT_EQ(otvoren, 2);
+}
+
+TEST_F(Composition, ExitAsksAndLogsTheLogout) {
+    shell::TfrmMain& main = sesija->glavniProzor();
+    main.show();
+    dialogs.answer(QMessageBox::No, "Želite izaći iz programa?");
+    vrpca().izvrsi("actIzlaz");
+    EXPECT_TRUE(main.isVisible());
+    EXPECT_EQ(brojAktivnosti("ODJAVA"), 0);
+    dialogs.answer(QMessageBox::Yes, "Želite izaći iz programa?");
+    vrpca().izvrsi("actIzlaz");
+    EXPECT_FALSE(main.isVisible());
+    EXPECT_EQ(brojAktivnosti("ODJAVA"), 1);
+}
+
+TEST_F(Composition, ChangeOfEntityMovesTheFiscalTaxNumber) {
+    dialogs.onDialog([&](QDialog& d) {
+        auto& izbor = dynamic_cast<shell::TfrmRadnaOrganizacija&>(d);
+        izbor.show();
+        EXPECT_TRUE(izbor.odaberi(seed().beta));
+        izbor.btnPotvrdi->click();
+        return izbor.result();
+    });
+    ASSERT_TRUE(vrpca().izvrsi("actRadnaOrganizacija"));
+    EXPECT_EQ(sesija->glavniProzor().panel(1), "Poslovni subjekt: Beta");
+    EXPECT_EQ(sesija->kwf().OIBRadneOrganizacije(), "98765432106");
+    EXPECT_EQ(framework::reportEntityId(), seed().beta);
+}
+
+TEST_F(Composition, LogoutClosesTheWindowsAndLogsInAgain) {
+    auto* prozor = new QWidget;
+    prozor->setWindowTitle("Probe - Prozor");
+    shell::OtvoriMDIFormu(prozor);
+    ASSERT_EQ(mdi().size(), 1);
+    dialogs.onDialog([&](QDialog& d) {
+        auto& prijava = dynamic_cast<shell::TfrmPrijava&>(d);
+        prijava.show();
+        prijava.edtKorisnickoIme->setText(seed().ime);
+        prijava.edtLozinka->setText("Ana-1");
+        prijava.btnPotvrdi->click();
+        return prijava.result();
+    });
+    dialogs.onDialog([&](QDialog& d) {
+        auto& izbor = dynamic_cast<shell::TfrmRadnaOrganizacija&>(d);
+        izbor.show();
+        EXPECT_TRUE(izbor.odaberi(seed().alfa));
+        izbor.btnPotvrdi->click();
+        return izbor.result();
+    });
+    ASSERT_TRUE(vrpca().izvrsi("actOdjaviSe"));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(mdi().isEmpty());
+    EXPECT_EQ(dialogs.pendingAnswers(), 0);
+    EXPECT_EQ(sesija->glavniProzor().panel(0), "Korisnik: " + seed().ime);
+    EXPECT_EQ(framework::reportEnvironment().userName, seed().ime);
+}
+
+TEST_F(Composition, RegistryPrintWritesTheUsersReportIntoAWindowOfTheMainWindow) {
+    ado::TADOQuery q(nullptr, "qMain");
+    q.SetConnection(&sesija->dm().connMain);
+    q.SQL.SetText("SELECT ID, Naziv FROM RadneOrganizacije ORDER BY Naziv");
+    q.Open();
+    QWidget form;
+    dialogs.onDialog([](QDialog& d) {
+        auto& ispis = dynamic_cast<framework::TfrmIspis&>(d);
+        ispis.rbSvi->setChecked(true);
+        ispis.rbTablica->setChecked(true);
+        ispis.btnPotvrdiClick();
+        return ispis.result();
+    });
+    framework::shellHooks().PrikaziIspis(&form, &q);
+    QFile report(framework::reportEnvironment().reportFile(false));
+    ASSERT_TRUE(report.open(QIODevice::ReadOnly));
+    const QString html = QString::fromLatin1(report.readAll());
+    EXPECT_TRUE(html.contains("Alfa") && html.contains("Beta"));
+    const QList<QWidget*> prozori = mdi();
+    ASSERT_EQ(prozori.size(), 1);
+    EXPECT_NE(dynamic_cast<framework::TfrmIzvjestaj*>(prozori.first()), nullptr);
+}
+
+TEST_F(Composition, HelpKeyOpensTheHelpWindowInTheMainWindow) {
+    QWidget form;
+    framework::shellHooks().OtvoriPomoc(&form, nullptr);
+    const QList<QWidget*> prozori = mdi();
+    ASSERT_EQ(prozori.size(), 1);
+    EXPECT_NE(dynamic_cast<framework::TfrmPomoc*>(prozori.first()), nullptr);
+}
+
+TEST_F(Composition, DocumentDialogsAreTheOnesModulesRegister) {
+    framework::TfrmInheritZaglavljaStavke dokument(nullptr, "Proba");
+    framework::FormRegistry& reg = sesija->registar();
+    QWidget* primio = nullptr;
+    double iznos = 0;
+    reg.registerDocumentDialog("StornirajDokument", [&](QWidget& forma, double i) {
+        primio = &forma;
+        iznos = i;
+        return true;
+    });
+    EXPECT_TRUE(framework::dokumentServisi().OtvoriDijalog(dokument, "StornirajDokument", 12.5));
+    EXPECT_EQ(primio, &dokument);
+    EXPECT_EQ(iznos, 12.5);
+    reg.unregister("StornirajDokument");
+    try {
+        framework::dokumentServisi().OtvoriDijalog(dokument, "StornirajDokument", 0);
+        FAIL() << "a dialog no module registered must raise";
+    } catch (const std::logic_error& e) {
+        EXPECT_NE(std::string(e.what()).find("StornirajDokument"), std::string::npos);
+    }
+}

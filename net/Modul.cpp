@@ -1,0 +1,11 @@
+#include "net/Modul.h"
+
+#include "framework/FormRegistry.h"
+
+namespace net {
+
+void registriraj(framework::FormRegistry&) {
+    // No screen or routine of this folder is opened from the ribbon yet.
+}
+
+} // namespace net

@@ -1,0 +1,128 @@
+#include "shell/Modul.h"
+
+#include "framework/DialogSeam.h"
+#include "framework/FormRegistry.h"
+#include "shell/CommandLine.h"
+#include "shell/CommonRights.h"
+#include "shell/MdiRegistry.h"
+#include "shell/VidljivostKartica.h"
+#include "shell/dmMain.h"
+#include "shell/frmMain.h"
+#include "shell/frmOProgramu.h"
+#include "shell/frmPrijava.h"
+#include "shell/frmRadnaOrganizacija.h"
+#include "shell/ribbon/RibbonRutine.h"
+#include "shell/ribbon/RibbonRutineNazivi.h"
+
+#include "fiskal/TKWF.h"
+
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QProcess>
+#include <cmath>
+#include <stdexcept>
+
+namespace shell {
+
+namespace {
+
+TfrmMain& glavni() {
+    if (!frmMain)
+        throw std::logic_error("the main window's commands run without a main window");
+    return *frmMain;
+}
+
+// Logout and change of business entity over the main window and the data module.
+class PrijavaGlavnogProzora : public ribbon::IPrijavaOkruzenje {
+public:
+    void zatvoriSveProzore() override { ZatvoriOtvoreneForme(QString(), false); }
+    bool prijava() override {
+        TfrmPrijava dlg(&glavni());
+        return framework::ShowModal(dlg) == QDialog::Accepted && dmMain && dmMain->connMain.Connected();
+    }
+    void zatvoriGlavniProzor() override { ZavrsiProgram(); }
+    void UcitajPostavke() override { shell::UcitajPostavke(); }
+    bool izborRadneOrganizacije() override {
+        TfrmRadnaOrganizacija dlg(&glavni());
+        return framework::ShowModal(dlg) == QDialog::Accepted;
+    }
+    QString korisnickoIme() override { return GlobalniParametri ? GlobalniParametri->User : QString(); }
+    void postaviStatus(const QString& tekst) override { glavni().postaviPanel(0, tekst); }
+    bool bezPozadine() override { return commandLine().hasWholeSwitch("nobg"); }
+    void ucitajPozadinu() override { glavni().UcitajPozadinu(); }
+    void UcitajWebApiParametre() override {
+        glavni().WebApi_ini_Aktivan = FiskalniObjekt && FiskalniObjekt->UcitajPostavkeIniWebAPI();
+    }
+    void PostaviVidljivostKartica() override { shell::PostaviVidljivostKartica(); }
+    // The unfiscalized receipts are counted by the sales module's fiscal routines; without
+    // it there are none to warn of.
+    int BrojNefiskaliziranihRacuna() override { return 0; }
+};
+
+// Tiles the open windows side by side (okomito) or one under another.
+void poslozi(QMdiArea* area, bool okomito) {
+    QList<QMdiSubWindow*> prozori;
+    for (QMdiSubWindow* sub : area->subWindowList())
+        if (!sub->isMinimized() && sub->isVisible())
+            prozori << sub;
+    if (prozori.isEmpty())
+        return;
+    const QRect r = area->viewport()->rect();
+    const int n = int(prozori.size());
+    for (int i = 0; i < n; ++i) {
+        prozori[i]->showNormal();
+        if (okomito)
+            prozori[i]->setGeometry(r.width() * i / n, 0, r.width() / n, r.height());
+        else
+            prozori[i]->setGeometry(0, r.height() * i / n, r.width(), r.height() / n);
+    }
+}
+
+// Lines the minimised windows up along the bottom edge.
+void posloziIkone(QMdiArea* area) {
+    int x = 0;
+    for (QMdiSubWindow* sub : area->subWindowList()) {
+        if (!sub->isMinimized())
+            continue;
+        sub->move(x, area->viewport()->height() - sub->height());
+        x += sub->width();
+    }
+}
+
+using Poziv = framework::RoutineCall;
+
+} // namespace
+
+void registriraj(framework::FormRegistry& r) {
+    namespace n = ribbon::rutine;
+    r.registerRoutine(n::Izlaz, [](const Poziv&) { glavni().close(); });
+    r.registerRoutine(n::OdjaviSe, [](const Poziv&) {
+        PrijavaGlavnogProzora env;
+        ribbon::odjaviSe(env);
+        if (frmMain && !ProgramSeZavrsava())
+            emit frmMain->prijavaZavrsena();
+    });
+    r.registerRoutine(n::PromjenaRadneOrganizacije, [](const Poziv&) {
+        PrijavaGlavnogProzora env;
+        ribbon::promjenaRadneOrganizacije(env);
+    });
+    r.registerRoutine(n::WindowClose, [](const Poziv&) { glavni().mdiArea->closeActiveSubWindow(); });
+    r.registerRoutine(n::WindowCascade, [](const Poziv&) { glavni().mdiArea->cascadeSubWindows(); });
+    r.registerRoutine(n::WindowTileHorizontal, [](const Poziv&) { poslozi(glavni().mdiArea, false); });
+    r.registerRoutine(n::WindowTileVertical, [](const Poziv&) { poslozi(glavni().mdiArea, true); });
+    r.registerRoutine(n::WindowMinimizeAll, [](const Poziv&) {
+        for (QMdiSubWindow* sub : glavni().mdiArea->subWindowList())
+            sub->showMinimized();
+    });
+    r.registerRoutine(n::WindowArrange, [](const Poziv&) { posloziIkone(glavni().mdiArea); });
+    r.registerRoutine(n::OsvjeziIPAdresu, [](const Poziv&) {
+        ribbon::osvjeziIPAdresu(
+            glavni().DUCPath, [](const QString& program) { QProcess::startDetached("xdg-open", {program}); });
+    });
+    r.registerRoutine(n::PodesiTouchScreen, [](const Poziv&) { glavni().PodesiTouchScreen(); });
+    r.registerRoutine(n::ShowRacuniMessage, [](const Poziv&) { glavni().ShowRacuniMessage(); });
+    r.registerForm("TfrmOProgramu",
+                   [](QWidget* owner, const framework::FormArgs&) { return new TfrmOProgramu(owner); });
+}
+
+} // namespace shell

@@ -1,0 +1,56 @@
+#include "testsupport/NeutralneKuke.h"
+
+#include "framework/ShellHooks.h"
+#include "framework/TfrmInheritZaglavljaStavke.h"
+#include "framework/TfrmLookup.h"
+#include "framework/report/ReportEnvironment.h"
+
+#include <QSize>
+#include <QWidget>
+
+namespace testsupport {
+
+void postaviNeutralneKuke() {
+    framework::ShellHooks& h = framework::shellHooks();
+    h = framework::ShellHooks();
+    h.ProvjeriPravoModula = [](const QString&, const QString&, bool) { return true; };
+    h.UpisiAktivnost = [](const QString&, const QString&, const QString&, const QString&, const QString&) {};
+    h.NazivRadneOrganizacije = [] { return QString(); };
+    h.OtvoreneForme = [] { return QList<QWidget*>(); };
+    h.PrikaziIspis = [](QWidget*, ado::TDataSet*) {};
+    h.EnterKaoTab = [] { return false; };
+    h.StandardniLookupEditGrida = [] { return false; };
+    h.VelicinaFonta = [] { return 8; };
+    h.SkalaEkrana = [] { return 0; };
+    h.VelicinaGlavnogProzora = [] { return QSize(); };
+    h.PrikaziTouchKeyBoard = [] { return false; };
+    h.PostaviTipkovnicuNaEkranu = [](QWidget*, const QString&) {};
+    h.GlavniProzor = []() -> QWidget* { return nullptr; };
+    h.FormaAktivirana = [](QWidget*) {};
+    h.FormaZatvorena = [](QWidget*) {};
+    h.PrebaciProzor = [](int) {};
+    h.OtvoriPomoc = [](QWidget*, QWidget*) {};
+    h.NaslovPromijenjen = [](QWidget*) {};
+
+    framework::DokumentServisi& d = framework::dokumentServisi();
+    d = framework::DokumentServisi();
+    d.PravoKorisnika = [](const QString&) { return QString(); };
+    d.PodatakRadneOrganizacije = [](const QString&) { return QString(); };
+    d.Korisnik = [] { return QString(); };
+    d.DohvatiIznosPredujmova = [](const QString&) { return 0.0; };
+    d.OtvoriDijalog = [](framework::TfrmInheritZaglavljaStavke&, const QString&, double) { return false; };
+    framework::TfrmLookup::OtvoriRegistar = [](const QString&, QWidget*) {};
+
+    framework::ReportEnvironment& r = framework::reportEnvironment();
+    r = framework::ReportEnvironment();
+    r.currentEntityId = [] { return QString(); };
+    r.openMdiForm = [](QWidget* w) { w->show(); };
+    r.logEmailSent = [](const QString&, const QString&, const QString&) {};
+    r.unscramble = [](const QString& s) { return s; };
+    r.openFile = [](const QString&) {};
+    r.marginaPrintera = [](const QString&, const QString&, int) { return QString(); };
+    r.ponistiFooterPrintera = [](const QString&, int) { return false; };
+    r.debugLog = [](const QString&) {};
+}
+
+} // namespace testsupport
