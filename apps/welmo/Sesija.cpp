@@ -86,8 +86,8 @@ Sesija::Sesija(const QStringList& argumenti, bool pokreniSlijed) {
 
 Sesija::~Sesija() {
     main_.reset();
-    delete shell::FiskalniObjekt;
-    shell::FiskalniObjekt = nullptr;
+    if (shell::FiskalniObjekt) // the main window frees it when it ran the start-up
+        fiskal::TKWF::Zatvori(shell::FiskalniObjekt);
     dm_.reset();
 }
 
