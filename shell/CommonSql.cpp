@@ -18,7 +18,14 @@ const rtl::FormatSettings& sqlDisplaySettings() {
     return s;
 }
 
-const QString& iznosMask(int n) { return rtl::amountMask(n); }
+const QString& iznosMask(int n) {
+    return rtl::amountMask(n);
+}
+
+// A signed number in parentheses, so that "10-" followed by it never reads "10--5" (a comment).
+QString sqlNumber(const QString& n) {
+    return n.startsWith(u'-') || n.startsWith(u'+') ? '(' + n + ')' : n;
+}
 
 // An optional sign, digits and at most one decimal point, with at least one digit.
 bool isSqlNumber(QStringView t) {
@@ -68,7 +75,7 @@ QString SQLVrijednostPoTipu(const QString& vrijednost, const QString& tip, bool 
         n.replace(',', '.');
         if (!isSqlNumber(n))
             notANumber(vrijednost);
-        return n;
+        return sqlNumber(n);
     }
     if (tip == u"b")
         return vrijednost == u"True" ? QStringLiteral("1") : QStringLiteral("0");
@@ -149,7 +156,7 @@ QString BrojZaSQL(QStringView tekst) {
     out.truncate(o - out.data());
     if (!isSqlNumber(out))
         notANumber(tekst);
-    return out;
+    return sqlNumber(out);
 }
 
 QString UkloniTocke(const QString& tekst) {

@@ -167,8 +167,8 @@ PgResultPtr ConnectionCore::run(const Statement& st) {
     checkOpen();
     std::lock_guard lock(mutex);
     if (owner && owner->OnWillExecute && !st.internal)
-        owner->OnWillExecute(QString::fromUtf8(st.sql));
-    if (st.multi) {
+        owner->OnWillExecute(QString::fromUtf8(st.displaySql.isEmpty() ? st.sql : st.displaySql));
+    if (st.multi || st.learn) {
         learnSpellings(QString::fromUtf8(st.sql));
         const QByteArray upper = st.sql.toUpper();
         if (upper.contains("CREATE") || upper.contains("ALTER"))

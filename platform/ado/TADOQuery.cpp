@@ -93,6 +93,41 @@ void TCustomADODataSet::checkConnection() const {
         throw EDatabaseError(Name() + ": Missing Connection or ConnectionString", {}, ErrorCategory::DataSet);
 }
 
+namespace {
+
+// Failures that say a place cannot take a server parameter: an untyped value at a place
+// that gives it no type (":X IS NULL"), a parameter inside a utility statement.
+bool placeTakesNoParameter(const EDatabaseError& e) {
+    const QString& s = e.sqlState();
+    return s == "42P18" || s == "42P08" || s == "08P01" || s == "42601";
+}
+
+void addBound(Statement& st, const BoundSql& b) {
+    for (size_t i = 0; i < b.values.size(); ++i) {
+        st.values.push_back(b.values[i]);
+        st.isNull.push_back(b.isNull[i]);
+        st.types.push_back(b.types[i]);
+    }
+}
+
+} // namespace
+
+TCustomADODataSet::BoundText TCustomADODataSet::boundText(bool literals) const {
+    BoundText out;
+    if (!paramCheck_) {
+        out.bound.sql = SQL.Text();
+        return out;
+    }
+    const ParsedSql parsed = parseParameters(SQL.Text(), connection_->core().standardStrings());
+    out.parameterised = !parsed.names.isEmpty();
+    out.batch = parsed.batch;
+    if (literals || parsed.batch)
+        out.bound.sql = bindParameters(parsed, Parameters);
+    else
+        out.bound = bindAsServerParameters(parsed, Parameters);
+    return out;
+}
+
 std::shared_ptr<void> TCustomADODataSet::runStatement(bool wantRows) {
     checkConnection();
     if (master_ && master_->DataSet()) {
@@ -106,20 +141,40 @@ std::shared_ptr<void> TCustomADODataSet::runStatement(bool wantRows) {
             }
         }
     }
-    const QString text = paramCheck_ ? bindParameters(parseParameters(SQL.Text()), Parameters) : SQL.Text();
+    // Values go to the server as parameters of one statement. A text of several
+    // statements carries them as literals (safe under either string setting) and goes as a
+    // batch; a parameterised text never goes as a batch on the strength of a failure.
+    const BoundText text = boundText(false);
     Statement st;
-    st.sql = text.toUtf8();
+    st.sql = text.bound.sql.toUtf8();
     st.timeoutSeconds = CommandTimeout;
-    st.multi = !wantRows;
+    st.learn = !wantRows;
+    addBound(st, text.bound);
+    st.multi = text.parameterised ? text.batch : !wantRows;
+    if (!st.values.empty() && connection_->OnWillExecute)
+        st.displaySql = boundText(true).bound.sql.toUtf8();
     PgResultPtr r;
     try {
         r = connection_->core().run(st);
     } catch (const EDatabaseError& e) {
-        // A text of several statements goes once more as a batch; its last result counts.
-        if (st.multi || !e.message().contains("cannot insert multiple commands into a prepared statement"))
+        if (text.parameterised && !text.batch && !st.values.empty() && placeTakesNoParameter(e)) {
+            // Once more as one statement with the values as literals.
+            Statement lit;
+            lit.sql = boundText(true).bound.sql.toUtf8();
+            lit.timeoutSeconds = CommandTimeout;
+            lit.learn = st.learn;
+            lit.internal = true; // the hook saw this text already, as displaySql
+
+            r = connection_->core().run(lit);
+        } else if (!text.parameterised && !st.multi &&
+                   e.message().contains("cannot insert multiple commands into a prepared statement")) {
+            // A text of several statements without parameters goes once more as a batch; its
+            // last result counts.
+            st.multi = true;
+            r = connection_->core().run(st);
+        } else {
             throw;
-        st.multi = true;
-        r = connection_->core().run(st);
+        }
     }
     rowsAffected_ = detail::rowsAffected(r);
     return r;
@@ -468,25 +523,39 @@ void TCustomADODataSet::RefreshRecord() {
     }
     if (keyCols.empty())
         throw rowNotFoundError();
-    const QString inner = paramCheck_ ? bindParameters(parseParameters(SQL.Text()), Parameters) : SQL.Text();
-    Statement st;
-    st.timeoutSeconds = CommandTimeout;
-    QStringList where;
-    for (int c : keyCols) {
-        int len;
-        const char* v = s.text(rowId, c, len);
-        if (!v)
-            throw rowNotFoundError();
-        st.values.push_back(QByteArray(v, len));
-        st.isNull.push_back(0);
-        st.types.push_back(0);
-        where << QString("ado_row.%1 = $%2").arg(ident(s.columns[c].pgName)).arg(st.values.size());
+    // The row by its key inside the query: the query's values as server parameters first
+    // (literals when a place takes none), then the key values.
+    const auto build = [&](bool literals) {
+        const BoundText text = boundText(literals);
+        Statement st;
+        st.timeoutSeconds = CommandTimeout;
+        addBound(st, text.bound);
+        QStringList where;
+        for (int c : keyCols) {
+            int len;
+            const char* v = s.text(rowId, c, len);
+            if (!v)
+                throw rowNotFoundError();
+            st.values.push_back(QByteArray(v, len));
+            st.isNull.push_back(0);
+            st.types.push_back(0);
+            where << QString("ado_row.%1 = $%2").arg(ident(s.columns[c].pgName)).arg(st.values.size());
+        }
+        QString body = text.bound.sql.trimmed();
+        while (body.endsWith(';'))
+            body.chop(1);
+        st.sql = QString("SELECT * FROM (%1\n) AS ado_row WHERE %2").arg(body, where.join(" AND ")).toUtf8();
+        return std::make_pair(st, text.parameterised && !text.bound.values.empty());
+    };
+    auto [st, serverParameters] = build(false);
+    PgResultPtr r;
+    try {
+        r = connection_->core().run(st);
+    } catch (const EDatabaseError& e) {
+        if (!serverParameters || !placeTakesNoParameter(e))
+            throw;
+        r = connection_->core().run(build(true).first);
     }
-    QString body = inner.trimmed();
-    while (body.endsWith(';'))
-        body.chop(1);
-    st.sql = QString("SELECT * FROM (%1\n) AS ado_row WHERE %2").arg(body, where.join(" AND ")).toUtf8();
-    PgResultPtr r = connection_->core().run(st);
     if (!r || PQntuples(r.get()) == 0)
         throw rowNotFoundError();
     std::vector<Cell> cells(ncols);

@@ -86,6 +86,14 @@ protected:
     void checkConnection() const;
     // Executes the statement with the current parameter values.
     std::shared_ptr<void> runStatement(bool wantRows);
+    // The SQL text with its parameters bound: as server parameters, or as literals when
+    // asked or when the text holds several statements.
+    struct BoundText {
+        BoundSql bound;
+        bool parameterised = false;
+        bool batch = false;
+    };
+    BoundText boundText(bool literals) const;
 
 private:
     struct MasterLink;

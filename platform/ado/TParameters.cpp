@@ -4,6 +4,7 @@
 
 #include <QLocale>
 #include <cmath>
+#include <cstdint>
 
 namespace ado {
 
@@ -42,14 +43,38 @@ void TParameters::Assign(const QStringList& names) {
     items_ = std::move(next);
 }
 
-ParsedSql parseParameters(const QString& s) {
+namespace {
+
+bool isIdentChar(QChar c) {
+    return c.isLetterOrNumber() || c == '_' || c == '$';
+}
+
+// The end of a dollar quote's opening tag ("$$" or "$tag$") that begins at i, or -1.
+int dollarTagEnd(const QString& s, int i) {
+    int j = i + 1;
+    if (j < s.size() && (s[j].isDigit()))
+        return -1; // $1: a positional parameter
+    while (j < s.size() && (s[j].isLetterOrNumber() || s[j] == '_'))
+        ++j;
+    return j < s.size() && s[j] == '$' ? j + 1 : -1;
+}
+
+} // namespace
+
+ParsedSql parseParameters(const QString& s, bool standardStrings) {
     ParsedSql out;
     const int n = s.size();
     int pieceStart = 0;
     int i = 0;
-    const auto skipQuoted = [&](QChar q) {
+    bool statementEnded = false; // a ';' seen; any further token makes a batch
+    // A quoted literal or identifier from its opening quote; backslashes escape when asked.
+    const auto skipQuoted = [&](QChar q, bool backslashEscapes) {
         ++i;
         while (i < n) {
+            if (backslashEscapes && s[i] == '\\') {
+                i += 2;
+                continue;
+            }
             if (s[i] == q) {
                 if (i + 1 < n && s[i + 1] == q) {
                     i += 2;
@@ -60,24 +85,66 @@ ParsedSql parseParameters(const QString& s) {
             }
             ++i;
         }
+        i = n;
     };
     while (i < n) {
         const QChar c = s[i];
-        if (c == '\'' || c == '"') {
-            skipQuoted(c);
-        } else if (c == '[') {
-            const int end = s.indexOf(']', i + 1);
-            i = end < 0 ? n : end + 1;
-        } else if (c == '-' && i + 1 < n && s[i + 1] == '-') {
+        if (c.isSpace()) {
+            ++i;
+            continue;
+        }
+        if (c == '-' && i + 1 < n && s[i + 1] == '-') {
             while (i < n && s[i] != '\n')
                 ++i;
-        } else if (c == '/' && i + 1 < n && s[i + 1] == '*') {
-            const int end = s.indexOf("*/", i + 2);
-            i = end < 0 ? n : end + 2;
+            continue;
+        }
+        if (c == '/' && i + 1 < n && s[i + 1] == '*') {
+            // Block comments nest, as the server reads them.
+            int depth = 0;
+            while (i < n) {
+                if (s[i] == '/' && i + 1 < n && s[i + 1] == '*') {
+                    ++depth;
+                    i += 2;
+                } else if (s[i] == '*' && i + 1 < n && s[i + 1] == '/') {
+                    i += 2;
+                    if (--depth == 0)
+                        break;
+                } else {
+                    ++i;
+                }
+            }
+            continue;
+        }
+        if (c == ';') {
+            statementEnded = true;
+            ++i;
+            continue;
+        }
+        if (statementEnded)
+            out.batch = true;
+        const bool afterIdent = i > 0 && isIdentChar(s[i - 1]);
+        if ((c == 'E' || c == 'e') && !afterIdent && i + 1 < n && s[i + 1] == '\'') {
+            ++i;
+            skipQuoted('\'', true);
+        } else if (c == '\'') {
+            skipQuoted('\'', !standardStrings);
+        } else if (c == '"') {
+            skipQuoted('"', false);
+        } else if (c == '$' && !afterIdent && dollarTagEnd(s, i) > 0) {
+            const int tagEnd = dollarTagEnd(s, i);
+            const QString tag = s.mid(i, tagEnd - i);
+            const int close = s.indexOf(tag, tagEnd);
+            i = close < 0 ? n : close + tag.size();
+        } else if (c == '[') {
+            // A bracketed name, unless a quote comes first (then it is a subscript).
+            int end = i + 1;
+            while (end < n && s[end] != ']' && s[end] != '\'' && s[end] != '"' && s[end] != '$')
+                ++end;
+            i = end < n && s[end] == ']' ? end + 1 : i + 1;
         } else if (c == ':' && i + 1 < n && s[i + 1] == ':') {
             i += 2;
         } else if (c == ':' && i + 1 < n && (s[i + 1].isLetter() || s[i + 1] == '_') &&
-                   (i == 0 || !(s[i - 1].isLetterOrNumber() || s[i - 1] == '_'))) {
+                   !(i > 0 && (s[i - 1].isLetterOrNumber() || s[i - 1] == '_'))) {
             int j = i + 1;
             while (j < n && (s[j].isLetterOrNumber() || s[j] == '_'))
                 ++j;
@@ -85,6 +152,10 @@ ParsedSql parseParameters(const QString& s) {
             out.names << s.mid(i + 1, j - i - 1);
             pieceStart = j;
             i = j;
+        } else if (isIdentChar(c)) {
+            // A whole word at once, so that a letter E inside it never opens an E'...' literal.
+            while (i < n && isIdentChar(s[i]))
+                ++i;
         } else {
             ++i;
         }
@@ -95,9 +166,14 @@ ParsedSql parseParameters(const QString& s) {
 
 namespace {
 
+// A text literal that reads the same under either standard_conforming_strings setting:
+// quotes doubled, and with a backslash in the text the E'...' form with backslashes doubled.
 QString quote(QString text) {
     text.remove(QChar(0));
-    return '\'' + text.replace('\'', "''") + '\'';
+    text.replace('\'', "''");
+    if (!text.contains('\\'))
+        return '\'' + text + '\'';
+    return "E'" + text.replace('\\', "\\\\") + '\'';
 }
 
 const char* castOf(TFieldType t) {
@@ -132,6 +208,30 @@ const char* castOf(TFieldType t) {
     }
 }
 
+unsigned oidOfCast(const char* cast) {
+    static const struct {
+        const char* name;
+        unsigned oid;
+    } oids[] = {
+        {"uuid", 2950},    {"smallint", 21}, {"integer", 23}, {"bigint", 20},      {"double precision", 701},
+        {"numeric", 1700}, {"date", 1082},   {"time", 1083},  {"timestamp", 1114}, {"bytea", 17},
+        {"text", 25}};
+    if (cast)
+        for (const auto& o : oids)
+            if (qstrcmp(o.name, cast) == 0)
+                return o.oid;
+    return 0;
+}
+
+// The type the server gives an unquoted numeric constant: integer, bigint or numeric.
+unsigned oidOfNumber(const QString& text) {
+    bool ok = false;
+    const qlonglong v = text.toLongLong(&ok);
+    if (!ok)
+        return 1700;
+    return v >= INT32_MIN && v <= INT32_MAX ? 23 : 20;
+}
+
 TFieldType typeOfVariant(const QVariant& v) {
     if (v.metaType() == QMetaType::fromType<rtl::Currency>())
         return ftBCD;
@@ -164,25 +264,31 @@ TFieldType typeOfVariant(const QVariant& v) {
     }
 }
 
-QString number(qlonglong v) {
-    return v < 0 ? QString("(%1)").arg(v) : QString::number(v);
-}
+// One value in the form both bindings start from: its text, whether that text is quoted
+// (as opposed to a number) and the type to cast it to (none: the literal stays untyped).
+struct ValueForm {
+    bool null = false;
+    QString text;
+    bool quoted = false;
+    const char* cast = nullptr;
+};
 
-} // namespace
-
-QString sqlLiteral(const QVariant& value, TFieldType type) {
-    const char* cast = castOf(type);
-    if (value.isNull() || !value.isValid())
-        return cast ? QString("NULL::%1").arg(cast) : QString("NULL");
+ValueForm formOf(const QVariant& value, TFieldType type) {
+    ValueForm f;
+    f.cast = castOf(type);
+    if (value.isNull() || !value.isValid()) {
+        f.null = true;
+        return f;
+    }
     const TFieldType vt = type == ftUnknown ? typeOfVariant(value) : type;
-    QString lit;
     switch (vt) {
     case ftBoolean:
-        lit = (value.typeId() == QMetaType::QString
-                   ? (value.toString().compare("true", Qt::CaseInsensitive) == 0 || value.toString() == "1")
-                   : value.toBool())
-                  ? "1"
-                  : "0";
+        f.text =
+            (value.typeId() == QMetaType::QString
+                 ? (value.toString().compare("true", Qt::CaseInsensitive) == 0 || value.toString() == "1")
+                 : value.toBool())
+                ? "1"
+                : "0";
         break;
     case ftSmallint:
     case ftInteger:
@@ -193,11 +299,11 @@ QString sqlLiteral(const QVariant& value, TFieldType type) {
             if (!ok)
                 throw EDatabaseError(QString("'%1' is not a valid integer value").arg(value.toString()),
                                      "22P02");
-            lit = number(v);
+            f.text = QString::number(v);
         } else if (value.metaType() == QMetaType::fromType<rtl::Currency>()) {
-            lit = number(std::llround(value.value<rtl::Currency>().toDouble()));
+            f.text = QString::number(std::llround(value.value<rtl::Currency>().toDouble()));
         } else {
-            lit = number(value.toLongLong());
+            f.text = QString::number(value.toLongLong());
         }
         break;
     case ftFloat: {
@@ -209,9 +315,7 @@ QString sqlLiteral(const QVariant& value, TFieldType type) {
         if (!std::isfinite(d))
             throw EDatabaseError(QString("'%1' is not a valid floating point value").arg(value.toString()),
                                  "22P02");
-        lit = QString::number(d, 'g', QLocale::FloatingPointShortest);
-        if (d < 0)
-            lit = '(' + lit + ')';
+        f.text = QString::number(d, 'g', QLocale::FloatingPointShortest);
         break;
     }
     case ftBCD:
@@ -226,9 +330,7 @@ QString sqlLiteral(const QVariant& value, TFieldType type) {
             c = *p;
         } else
             c = rtl::Currency::fromDouble(value.toDouble());
-        lit = c.toSqlString();
-        if (c.raw() < 0)
-            lit = '(' + lit + ')';
+        f.text = c.toSqlString();
         break;
     }
     case ftDate:
@@ -245,37 +347,62 @@ QString sqlLiteral(const QVariant& value, TFieldType type) {
             dt = *p;
         else
             throw EDatabaseError(QString("'%1' is not a valid date").arg(value.toString()), "22007");
+        if (vt != ftTime && dt.date() == QDate(1899, 12, 30)) {
+            f.null = true;
+            return f;
+        }
+        f.quoted = true;
         if (vt == ftTime)
-            lit = quote(dt.time().toString("HH:mm:ss.zzz"));
-        else if (dt.date() == QDate(1899, 12, 30) && vt != ftTime)
-            return cast ? QString("NULL::%1").arg(cast) : QString("NULL");
+            f.text = dt.time().toString("HH:mm:ss.zzz");
         else if (vt == ftDate && dt.time() == QTime(0, 0))
-            lit = quote(dt.date().toString("yyyy-MM-dd"));
+            f.text = dt.date().toString("yyyy-MM-dd");
         else
-            lit = quote(dt.toString("yyyy-MM-dd HH:mm:ss.zzz"));
+            f.text = dt.toString("yyyy-MM-dd HH:mm:ss.zzz");
         if (type == ftUnknown)
-            cast = vt == ftDate && dt.time() == QTime(0, 0) ? "date" : (vt == ftTime ? "time" : "timestamp");
+            f.cast =
+                vt == ftDate && dt.time() == QTime(0, 0) ? "date" : (vt == ftTime ? "time" : "timestamp");
         break;
     }
     case ftBlob:
-        lit = quote("\\x" + QString::fromLatin1(value.toByteArray().toHex()));
+        f.quoted = true;
+        f.text = "\\x" + QString::fromLatin1(value.toByteArray().toHex());
         break;
     case ftGuid: {
         const QString g = text::normalizeGuid(value.toString());
         if (g.isEmpty()) {
-            if (value.toString().trimmed().isEmpty())
-                return cast ? QString("NULL::%1").arg(cast) : QString("NULL");
+            if (value.toString().trimmed().isEmpty()) {
+                f.null = true;
+                return f;
+            }
             throw EDatabaseError(QString("'%1' is not a valid GUID value").arg(value.toString()), "22P02");
         }
-        lit = quote(g);
+        f.quoted = true;
+        f.text = g;
         break;
     }
     default:
-        lit = quote(value.toString());
+        f.quoted = true;
+        f.text = value.toString();
+        f.text.remove(QChar(0));
         // Untyped text stays an untyped literal, so it takes the type of what it meets.
-        return type == ftUnknown || type == ftString || type == ftMemo ? lit : lit + "::" + cast;
+        if (type == ftUnknown || type == ftString || type == ftMemo)
+            f.cast = nullptr;
+        break;
     }
-    return cast ? lit + "::" + cast : lit;
+    return f;
+}
+
+} // namespace
+
+QString sqlLiteral(const QVariant& value, TFieldType type) {
+    const ValueForm f = formOf(value, type);
+    if (f.null)
+        return f.cast ? QString("NULL::%1").arg(f.cast) : QString("NULL");
+    QString lit = f.quoted ? quote(f.text) : f.text;
+    // A negative number in parentheses: "10 - :x" with -5 must not read "10--5" (a comment).
+    if (!f.quoted && lit.startsWith('-'))
+        lit = '(' + lit + ')';
+    return f.cast ? lit + "::" + f.cast : lit;
 }
 
 QString bindParameters(const ParsedSql& parsed, const TParameters& params) {
@@ -284,6 +411,25 @@ QString bindParameters(const ParsedSql& parsed, const TParameters& params) {
         const TParameter* p = params.FindParam(parsed.names[i]);
         out += p ? sqlLiteral(p->Value(), p->DataType) : QString("NULL");
         out += parsed.pieces.value(i + 1);
+    }
+    return out;
+}
+
+BoundSql bindAsServerParameters(const ParsedSql& parsed, const TParameters& params, int firstNumber) {
+    BoundSql out;
+    out.sql = parsed.pieces.value(0);
+    for (int i = 0; i < parsed.names.size(); ++i) {
+        const TParameter* p = params.FindParam(parsed.names[i]);
+        const ValueForm f = p ? formOf(p->Value(), p->DataType) : ValueForm{true, {}, false, nullptr};
+        if (f.null && !f.cast) {
+            out.sql += "NULL";
+        } else {
+            out.values.push_back(f.null ? QByteArray() : f.text.toUtf8());
+            out.isNull.push_back(f.null ? 1 : 0);
+            out.types.push_back(f.cast ? oidOfCast(f.cast) : (f.quoted ? 0u : oidOfNumber(f.text)));
+            out.sql += '$' + QString::number(firstNumber + static_cast<int>(out.values.size()) - 1);
+        }
+        out.sql += parsed.pieces.value(i + 1);
     }
     return out;
 }

@@ -51,19 +51,34 @@ private:
     std::vector<std::unique_ptr<TParameter>> items_;
 };
 
-// A statement split at its ":name" parameters. The scanner skips quoted literals, quoted
-// identifiers, comments and "::" casts.
+// A statement split at its ":name" parameters. The scanner skips quoted literals (with
+// E'...' escapes, and backslash escapes in plain literals when standardStrings is off),
+// dollar-quoted bodies, quoted identifiers, nested comments and "::" casts.
 struct ParsedSql {
     QStringList pieces; // text between parameters: names.size() + 1 pieces
     QStringList names;  // the parameter at each place, in order (a name may recur)
+    bool batch = false; // more than one statement (a ';' followed by further text)
 };
-ParsedSql parseParameters(const QString& sql);
+ParsedSql parseParameters(const QString& sql, bool standardStrings = true);
 
 // The statement with every parameter replaced by an SQL literal of its value: quoted and
 // escaped text, numbers, and for a typed parameter a cast ('...'::uuid, NULL::date), so
-// each place takes its type from its own context as the server resolves literals.
+// each place takes its type from its own context as the server resolves literals. The
+// literals read the same whether standard_conforming_strings is on or off.
 QString bindParameters(const ParsedSql& parsed, const TParameters& params);
 // The SQL literal of one value (with a cast when the type is given).
 QString sqlLiteral(const QVariant& value, TFieldType type);
+
+// The statement with every parameter place replaced by a server parameter $n (numbered
+// from firstNumber, one per place, so each place takes its own type as a literal would),
+// and the values in text form with the type each literal would have had (0: unknown).
+// An untyped null stays the NULL keyword.
+struct BoundSql {
+    QString sql;
+    std::vector<QByteArray> values;
+    std::vector<char> isNull;
+    std::vector<unsigned> types;
+};
+BoundSql bindAsServerParameters(const ParsedSql& parsed, const TParameters& params, int firstNumber = 1);
 
 } // namespace ado

@@ -81,9 +81,9 @@ TEST(SqlLiterals, ByTypeLetter) {
         bool zero;
         const char* out;
     } cases[] = {
-        {"", "n", false, "null"},     {"", "n", true, "0"},     {"", "c", true, "null"},
-        {"12,5", "n", false, "12.5"}, {"-3", "n", false, "-3"}, {"True", "b", false, "1"},
-        {"true", "b", false, "0"},    {"x", "c", false, "'x'"}, {"O'Brien", "c", false, "'O''Brien'"},
+        {"", "n", false, "null"},     {"", "n", true, "0"},       {"", "c", true, "null"},
+        {"12,5", "n", false, "12.5"}, {"-3", "n", false, "(-3)"}, {"True", "b", false, "1"},
+        {"true", "b", false, "0"},    {"x", "c", false, "'x'"},   {"O'Brien", "c", false, "'O''Brien'"},
         {"x", "d", false, "null"}};
     for (const auto& c : cases)
         EXPECT_EQ(SQLVrijednostPoTipu(c.value, c.type, c.zero), u8(c.out)) << c.value << " " << c.type;
@@ -93,7 +93,7 @@ TEST(SqlLiterals, ByTypeLetter) {
 
 TEST(SqlLiterals, Numbers) {
     EXPECT_EQ(BrojZaSQL(u"1.234.567,891"), "1234567.891");
-    EXPECT_EQ(BrojZaSQL(u"-12,50"), "-12.50");
+    EXPECT_EQ(BrojZaSQL(u"-12,50"), "(-12.50)");
     EXPECT_EQ(BrojZaSQL(u"7"), "7");
     for (const char16_t* bad : {u"", u"1,2,3", u"12a", u"0 OR 1=1", u"--5", u"..."})
         EXPECT_THROW(BrojZaSQL(bad), rtl::EConvertError) << QString::fromUtf16(bad).toStdString();
@@ -145,6 +145,9 @@ TEST(SqlLiterals, TheServerReadsTheDateLiteralsBack) {
               "2024-03-05 09:07:03.045");
     EXPECT_EQ(conn.ExecuteScalar("SELECT (" + BrojZaSQL(u"1.234.567,891") + " = 1234567.891)::int").toInt(),
               1);
+    // A negative number after a minus sign stays a number, not the start of a comment.
+    EXPECT_EQ(conn.ExecuteScalar("SELECT 10-" + BrojZaSQL(u"-5")).toInt(), 15);
+    EXPECT_EQ(conn.ExecuteScalar("SELECT 10-" + SQLVrijednostPoTipu("-5", "n", false)).toInt(), 15);
 }
 
 TEST(ZaokruziNa, HalvesAwayFromZero) {

@@ -54,8 +54,10 @@ struct Statement {
     std::vector<char> isNull;
     std::vector<Oid> types;
     int timeoutSeconds = 30;
-    bool multi = false;    // several statements, no parameters
-    bool internal = false; // the layer's own (catalog) statement: no pre-execute hook
+    bool multi = false;         // several statements, no parameters
+    bool internal = false;      // the layer's own (catalog) statement: no pre-execute hook
+    bool learn = false;         // may create or alter tables (an executed statement)
+    QByteArray displaySql = {}; // for the pre-execute hook: the text with its values as literals
 };
 
 struct ColumnMeta {
@@ -109,6 +111,11 @@ struct ConnectionCore {
 
     void close();
     void checkOpen() const;
+    // Whether standard_conforming_strings is on (backslashes in '...' are plain text).
+    bool standardStrings() const {
+        const char* v = conn ? PQparameterStatus(conn, "standard_conforming_strings") : nullptr;
+        return !v || qstrcmp(v, "off") != 0;
+    }
     // Inside a transaction block on the server (however it was begun).
     bool inBlock() const { return conn && PQtransactionStatus(conn) == PQTRANS_INTRANS; }
 
