@@ -151,12 +151,27 @@ EDatabaseError timeoutError() {
     return EDatabaseError("Query timeout expired", "57014", ErrorCategory::Timeout);
 }
 
-EDatabaseError connectionLostError(const QString& detail) {
+const char* const kVezaPrekinutaPonovljeno = "Veza s poslužiteljem baze podataka bila je prekinuta. Program "
+                                             "se ponovno spojio; ponovite zadnju radnju.";
+const char* const kVezaPrekinutaBezSpajanja =
+    "Veza s poslužiteljem baze podataka je prekinuta, a ponovno spajanje nije uspjelo. Provjerite mrežu i "
+    "poslužitelj baze podataka.";
+const char* const kVezaPrekinutaUTransakciji =
+    "Veza s poslužiteljem baze podataka prekinuta je usred transakcije. Promjene te transakcije nisu "
+    "spremljene (poništene su).";
+
+EDatabaseError connectionLostError(const QString& detail, const QString& what) {
+    static const QString network = "[DBNETLIB]General network error. Check your network documentation. The "
+                                   "physical connection is not usable.";
+    QString d = detail.trimmed();
+    // A detail that is itself such a message adds only what it says beyond it.
+    if (const qsizetype at = d.indexOf(network); at >= 0)
+        d = d.mid(at + network.size()).trimmed();
     QString msg =
-        "[DBNETLIB]General network error. Check your network documentation. The physical connection "
-        "is not usable.";
-    if (!detail.trimmed().isEmpty())
-        msg += " " + detail.trimmed();
+        what.isEmpty() ? QString::fromUtf8("Veza s poslužiteljem baze podataka je prekinuta.") : what;
+    msg += "\r\n" + network;
+    if (!d.isEmpty())
+        msg += " " + d;
     return EDatabaseError(msg, "08006", ErrorCategory::Connection);
 }
 

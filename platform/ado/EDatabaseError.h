@@ -60,6 +60,12 @@ EDatabaseError errorFromServer(const ServerError& e, QString (*columnSpelling)(c
 // The texts of the failures the layer itself detects.
 EDatabaseError rowNotFoundError();
 EDatabaseError timeoutError();
-EDatabaseError connectionLostError(const QString& detail);
+// A lost server connection: the network error text the screens look for, once, after the
+// Croatian account of what happened (by default: the connection was lost).
+EDatabaseError connectionLostError(const QString& detail, const QString& what = {});
+// The Croatian accounts of a lost connection.
+extern const char* const kVezaPrekinutaPonovljeno;   // lost outside a transaction, connected again
+extern const char* const kVezaPrekinutaBezSpajanja;  // lost, and connecting again failed
+extern const char* const kVezaPrekinutaUTransakciji; // lost inside a transaction: rolled back
 
 } // namespace ado

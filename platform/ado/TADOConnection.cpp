@@ -43,6 +43,80 @@ void ConnectionCore::checkOpen() const {
         throw EDatabaseError("Connection is not open.", "08003", ErrorCategory::Connection);
 }
 
+void ConnectionCore::setupSession() {
+    QByteArray setup = "SET datestyle = 'ISO, MDY'; SET intervalstyle = 'postgres'; SET "
+                       "extra_float_digits = 1; SET standard_conforming_strings = on";
+    if (owner)
+        for (const QString& s : owner->SessionSettings)
+            setup += "; " + s.toUtf8();
+    PgResultPtr r = wrap(PQexec(conn, setup.constData()));
+    if (PQresultStatus(r.get()) != PGRES_COMMAND_OK)
+        throw errorOf(r.get(), conn);
+    r = wrap(PQexec(conn, "SELECT (SELECT oid FROM pg_type WHERE typname = 'citext' LIMIT 1), "
+                          "(SELECT oid FROM pg_type WHERE typname = 'kwbit' LIMIT 1)"));
+    if (PQresultStatus(r.get()) != PGRES_TUPLES_OK)
+        throw errorOf(r.get(), conn);
+    citextOid = static_cast<Oid>(strtoul(PQgetvalue(r.get(), 0, 0), nullptr, 10));
+    bitOid = static_cast<Oid>(strtoul(PQgetvalue(r.get(), 0, 1), nullptr, 10));
+}
+
+bool ConnectionCore::reconnect() {
+    PQreset(conn);
+    if (PQstatus(conn) != CONNECTION_OK)
+        return false;
+    if (cancel)
+        PQfreeCancel(cancel);
+    cancel = PQgetCancel(conn);
+    PQsetNoticeProcessor(
+        conn, [](void*, const char*) {}, nullptr);
+    try {
+        setupSession();
+    } catch (const EDatabaseError&) {
+        return false;
+    }
+    return true;
+}
+
+void ConnectionCore::ensureAlive() {
+    checkOpen();
+    if (transactionLost)
+        throw connectionLostError({}, QString::fromUtf8(kVezaPrekinutaUTransakciji));
+    if (PQstatus(conn) == CONNECTION_OK && PQisBusy(conn) == 0) {
+        const auto tx = PQtransactionStatus(conn);
+        // Reads what waits (the server's farewell, then the end of the stream) without
+        // blocking; a closed stream makes the status bad.
+        for (int i = 0; i < 8 && PQstatus(conn) == CONNECTION_OK; ++i) {
+            pollfd p{PQsocket(conn), POLLIN, 0};
+            if (poll(&p, 1, 0) <= 0 || !PQconsumeInput(conn))
+                break;
+        }
+        if (PQstatus(conn) == CONNECTION_OK)
+            return;
+        if (inTransaction || tx == PQTRANS_INTRANS || tx == PQTRANS_INERROR)
+            lost(true, fromPg(PQerrorMessage(conn)));
+    }
+    if (PQstatus(conn) != CONNECTION_OK) {
+        if (inTransaction)
+            lost(true, fromPg(PQerrorMessage(conn)));
+        const QString detail = fromPg(PQerrorMessage(conn));
+        if (!reconnect())
+            throw connectionLostError(detail + " " + fromPg(PQerrorMessage(conn)),
+                                      QString::fromUtf8(kVezaPrekinutaBezSpajanja));
+    }
+}
+
+void ConnectionCore::lost(bool inTransactionBlock, const QString& detail) {
+    const bool wasInTransaction = inTransactionBlock || inTransaction;
+    inTransaction = false;
+    if (wasInTransaction) {
+        transactionLost = true;
+        throw connectionLostError(detail, QString::fromUtf8(kVezaPrekinutaUTransakciji));
+    }
+    if (reconnect())
+        throw connectionLostError(detail, QString::fromUtf8(kVezaPrekinutaPonovljeno));
+    throw connectionLostError(detail, QString::fromUtf8(kVezaPrekinutaBezSpajanja));
+}
+
 void ConnectionCore::close() {
     if (cancel) {
         PQfreeCancel(cancel);
@@ -53,15 +127,14 @@ void ConnectionCore::close() {
         conn = nullptr;
     }
     inTransaction = false;
+    transactionLost = false;
     tables.clear();
 }
 
 void ConnectionCore::throwFrom(PGresult* r) {
     EDatabaseError e = errorOf(r, conn);
-    if (PQstatus(conn) != CONNECTION_OK) {
-        inTransaction = false;
-        throw connectionLostError(e.message());
-    }
+    if (PQstatus(conn) != CONNECTION_OK)
+        lost(false, e.message());
     throw e;
 }
 
@@ -109,6 +182,7 @@ void ConnectionCore::send(const Statement& st) {
 PgResultPtr ConnectionCore::runPlain(const QByteArray& sql) {
     checkOpen();
     std::lock_guard lock(mutex);
+    ensureAlive();
     PgResultPtr r = wrap(PQexec(conn, sql.constData()));
     const auto st = PQresultStatus(r.get());
     if (st != PGRES_COMMAND_OK && st != PGRES_TUPLES_OK && st != PGRES_EMPTY_QUERY)
@@ -149,10 +223,8 @@ PgResultPtr ConnectionCore::runPipelined(const Statement& st) {
             last = g;
     }
     PQexitPipelineMode(conn);
-    if (PQstatus(conn) != CONNECTION_OK) {
-        inTransaction = false;
-        throw connectionLostError(fromPg(PQerrorMessage(conn)));
-    }
+    if (PQstatus(conn) != CONNECTION_OK)
+        lost(true, fromPg(PQerrorMessage(conn)));
     if (failure) {
         PgResultPtr undo =
             wrap(PQexec(conn, "ROLLBACK TO SAVEPOINT ado_statement; RELEASE SAVEPOINT ado_statement"));
@@ -166,6 +238,7 @@ PgResultPtr ConnectionCore::runPipelined(const Statement& st) {
 PgResultPtr ConnectionCore::run(const Statement& st) {
     checkOpen();
     std::lock_guard lock(mutex);
+    ensureAlive();
     if (owner && owner->OnWillExecute && !st.internal)
         owner->OnWillExecute(QString::fromUtf8(st.displaySql.isEmpty() ? st.sql : st.displaySql));
     if (st.multi || st.learn) {
@@ -203,10 +276,8 @@ PgResultPtr ConnectionCore::run(const Statement& st) {
                 result = g;
             }
         }
-        if (PQstatus(conn) != CONNECTION_OK) {
-            inTransaction = false;
-            throw connectionLostError(fromPg(PQerrorMessage(conn)));
-        }
+        if (PQstatus(conn) != CONNECTION_OK)
+            lost(inBlock, failure ? errorOf(failure.get(), conn).message() : fromPg(PQerrorMessage(conn)));
         if (failure) {
             if (inBlock)
                 runPlain("ROLLBACK TO SAVEPOINT ado_statement; RELEASE SAVEPOINT ado_statement");
@@ -358,16 +429,7 @@ void TADOConnection::Open(const ConnectionParams& params) {
     PQsetNoticeProcessor(
         conn, [](void*, const char*) {}, nullptr);
     try {
-        QByteArray setup = "SET datestyle = 'ISO, MDY'; SET intervalstyle = 'postgres'; SET "
-                           "extra_float_digits = 1; SET standard_conforming_strings = on";
-        for (const QString& s : SessionSettings)
-            setup += "; " + s.toUtf8();
-        d->runPlain(setup);
-        detail::PgResultPtr r =
-            d->runPlain("SELECT (SELECT oid FROM pg_type WHERE typname = 'citext' LIMIT 1), "
-                        "(SELECT oid FROM pg_type WHERE typname = 'kwbit' LIMIT 1)");
-        d->citextOid = static_cast<Oid>(strtoul(PQgetvalue(r.get(), 0, 0), nullptr, 10));
-        d->bitOid = static_cast<Oid>(strtoul(PQgetvalue(r.get(), 0, 1), nullptr, 10));
+        d->setupSession();
     } catch (...) {
         d->close();
         throw;
@@ -415,18 +477,46 @@ void TADOConnection::BeginTrans() {
     if (d->inTransaction)
         throw EDatabaseError("Cannot start more transactions on this session.", "25001",
                              ErrorCategory::Unknown);
+    // A transaction lost with the connection and never ended is over now.
+    d->transactionLost = false;
     d->runPlain("BEGIN");
     d->inTransaction = true;
 }
 
 void TADOConnection::CommitTrans() {
     std::lock_guard lock(d->mutex);
-    d->inTransaction = false;
-    d->runPlain("COMMIT");
+    if (d->transactionLost) {
+        // The server rolled the work back when the connection broke: a commit cannot hold.
+        d->transactionLost = false;
+        throw connectionLostError({}, QString::fromUtf8(kVezaPrekinutaUTransakciji));
+    }
+    try {
+        d->runPlain("COMMIT");
+        d->inTransaction = false;
+    } catch (...) {
+        // The transaction is over either way.
+        d->inTransaction = false;
+        d->transactionLost = false;
+        throw;
+    }
 }
 
 void TADOConnection::RollbackTrans() {
     std::lock_guard lock(d->mutex);
+    if (!d->transactionLost) {
+        try {
+            d->ensureAlive();
+        } catch (const EDatabaseError&) {
+            if (!d->transactionLost)
+                throw;
+        }
+    }
+    if (d->transactionLost) {
+        // Already rolled back by the server; the next statement connects again.
+        d->transactionLost = false;
+        d->inTransaction = false;
+        return;
+    }
     d->inTransaction = false;
     d->runPlain("ROLLBACK");
 }

@@ -86,6 +86,9 @@ struct ConnectionCore {
     PGcancel* cancel = nullptr;
     std::recursive_mutex mutex;
     bool inTransaction = false;
+    // The connection broke inside a transaction: every statement fails until the caller
+    // ends the transaction (the server has rolled it back).
+    bool transactionLost = false;
     std::atomic<bool> cancelledForTimeout{false};
     Oid citextOid = 0;
     Oid bitOid = 0;
@@ -111,6 +114,17 @@ struct ConnectionCore {
 
     void close();
     void checkOpen() const;
+    // Session settings of a fresh session (after Open and after a reconnect).
+    void setupSession();
+    // Before a statement: a session the server ended while it was idle is found here (its
+    // farewell is already in the socket); outside a transaction the connection is made
+    // again, inside one the loss is reported and the transaction counts as rolled back.
+    void ensureAlive();
+    // Makes the connection again with the same parameters; false when that fails.
+    bool reconnect();
+    // The connection broke during a statement: reports it (reconnecting outside a
+    // transaction, so the next statement finds a session).
+    [[noreturn]] void lost(bool inTransactionBlock, const QString& detail);
     // Whether standard_conforming_strings is on (backslashes in '...' are plain text).
     bool standardStrings() const {
         const char* v = conn ? PQparameterStatus(conn, "standard_conforming_strings") : nullptr;

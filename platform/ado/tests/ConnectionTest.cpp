@@ -104,15 +104,73 @@ TEST_F(Connection, LoginAndDatabaseFailures) {
     EXPECT_TRUE(e.message().toLower().contains("cannot open database")) << qPrintable(e.message());
 }
 
-TEST_F(Connection, LostConnectionIsANetworkError) {
+// The server ends a session (pg_terminate_backend, as a restart or an administrator
+// would). Outside a transaction the connection is made again; a statement cut off is
+// reported once with the network error text; inside a transaction the loss is reported,
+// the transaction counts as rolled back until the caller ends it.
+TEST_F(Connection, LostConnectionIsReportedOnceAndMadeAgain) {
     auto victim = testsupport::newConnection();
-    const QString pid = victim->ExecuteScalar("SELECT pg_backend_pid()").toString();
-    adotest::conn().Execute("SELECT pg_terminate_backend(" + pid + ")");
-    const EDatabaseError e = errorOf([&] { victim->ExecuteScalar("SELECT 1"); });
-    EXPECT_EQ(e.category(), ErrorCategory::Connection);
-    EXPECT_TRUE(e.message().toLower().contains("general network error")) << qPrintable(e.message());
-    EXPECT_TRUE(e.message().toLower().contains("physical connection is not usable"));
-    EXPECT_FALSE(victim->Connected());
+    victim->SessionSettings = {"SET lock_timeout = '7s'"};
+    victim->Open(victim->Params());
+    victim->Execute("DROP TABLE IF EXISTS ErrIzgubljeno; CREATE TABLE ErrIzgubljeno (N integer)");
+    const auto pidOf = [&] { return victim->ExecuteScalar("SELECT pg_backend_pid()").toString(); };
+    const auto terminate = [](const QString& pid) {
+        auto killer = testsupport::newConnection();
+        ASSERT_EQ(killer->ExecuteScalar("SELECT pg_terminate_backend(" + pid + ", 10000)").toString(), "t");
+    };
+    const auto expectReported = [](const EDatabaseError& e, const char* what) {
+        EXPECT_EQ(e.category(), ErrorCategory::Connection);
+        EXPECT_TRUE(e.message().startsWith(QString::fromUtf8(what))) << qPrintable(e.message());
+        EXPECT_EQ(e.message().count("[DBNETLIB]"), 1) << qPrintable(e.message());
+        EXPECT_EQ(e.message().toLower().count("general network error"), 1) << qPrintable(e.message());
+        EXPECT_TRUE(e.message().toLower().contains("physical connection is not usable"));
+    };
+
+    // Ended while idle: the next statement runs on a new session with the same settings.
+    QString pid = pidOf();
+    terminate(pid);
+    EXPECT_EQ(victim->ExecuteScalar("SHOW lock_timeout").toString(), "7s");
+    EXPECT_NE(pidOf(), pid);
+    EXPECT_TRUE(victim->Connected());
+
+    // Ended while a statement runs: reported once, and the next statement works.
+    pid = pidOf();
+    std::thread killer([&] {
+        auto watch = testsupport::newConnection();
+        for (int i = 0; i < 500 && watch->ExecuteScalar("SELECT count(*) FROM pg_stat_activity WHERE pid = " +
+                                                        pid + " AND query LIKE '%pg_sleep%'")
+                                           .toInt() == 0;
+             ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        terminate(pid);
+    });
+    expectReported(errorOf([&] { victim->ExecuteScalar("SELECT pg_sleep(30)"); }),
+                   ado::kVezaPrekinutaPonovljeno);
+    killer.join();
+    EXPECT_EQ(victim->ExecuteScalar("SELECT 41 + 1").toInt(), 42);
+
+    // Ended inside a transaction: every statement is refused until the caller ends it; the
+    // rollback is quiet and what the transaction wrote is gone.
+    for (const bool commit : {false, true}) {
+        victim->BeginTrans();
+        victim->Execute("INSERT INTO ErrIzgubljeno VALUES (1)");
+        terminate(pidOf());
+        expectReported(errorOf([&] { victim->Execute("INSERT INTO ErrIzgubljeno VALUES (2)"); }),
+                       ado::kVezaPrekinutaUTransakciji);
+        expectReported(errorOf([&] { victim->ExecuteScalar("SELECT 1"); }), ado::kVezaPrekinutaUTransakciji);
+        if (commit)
+            expectReported(errorOf([&] { victim->CommitTrans(); }), ado::kVezaPrekinutaUTransakciji);
+        else
+            EXPECT_NO_THROW(victim->RollbackTrans());
+        EXPECT_FALSE(victim->InTransaction());
+        EXPECT_EQ(victim->ExecuteScalar("SELECT count(*) FROM ErrIzgubljeno").toInt(), 0);
+    }
+    // A commit that finds the connection gone reports it the same way.
+    victim->BeginTrans();
+    victim->Execute("INSERT INTO ErrIzgubljeno VALUES (3)");
+    terminate(pidOf());
+    expectReported(errorOf([&] { victim->CommitTrans(); }), ado::kVezaPrekinutaUTransakciji);
+    EXPECT_EQ(victim->ExecuteScalar("SELECT count(*) FROM ErrIzgubljeno").toInt(), 0);
 }
 
 TEST_F(Connection, FailingStatementInsideATransactionLeavesItUsable) {
