@@ -1,5 +1,7 @@
 #include "schema/SchemaRunner.h"
 
+#include "platform/ado/TADOQuery.h"
+
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
@@ -39,8 +41,8 @@ QList<int> appliedScripts(ado::TADOConnection& conn) {
     QList<int> out;
     if (conn.ExecuteScalar("SELECT to_regclass('shemaskripte') IS NOT NULL").toString() != "t")
         return out;
-    const QString list = conn.ExecuteScalar("SELECT string_agg(Broj::text, ',' ORDER BY Broj) FROM ShemaSkripte")
-                             .toString();
+    const QString list =
+        conn.ExecuteScalar("SELECT string_agg(Broj::text, ',' ORDER BY Broj) FROM ShemaSkripte").toString();
     for (const QString& n : list.split(',', Qt::SkipEmptyParts))
         out.append(n.toInt());
     return out;
@@ -85,6 +87,34 @@ QStringList applyScripts(ado::TADOConnection& conn, const QList<Script>& scripts
         done.append(s.name);
     }
     return done;
+}
+
+void secureUserAdministration(ado::TADOConnection& superuser) {
+    superuser.Execute(R"(
+DO $$
+BEGIN
+    IF NOT EXISTS (SELECT 1 FROM pg_roles WHERE rolname = 'welmo_korisnici') THEN
+        CREATE ROLE welmo_korisnici NOLOGIN NOINHERIT CREATEROLE;
+    END IF;
+    IF to_regprocedure('kreirajkorisnika(text, text)') IS NOT NULL THEN
+        ALTER FUNCTION kreirajkorisnika(text, text) OWNER TO welmo_korisnici;
+        REVOKE ALL ON FUNCTION kreirajkorisnika(text, text) FROM PUBLIC;
+        EXECUTE format('GRANT EXECUTE ON FUNCTION kreirajkorisnika(text, text) TO %I',
+                       (SELECT pg_get_userbyid(datdba) FROM pg_database WHERE datname = current_database()));
+    END IF;
+END
+$$)");
+}
+
+void createAdministrator(ado::TADOConnection& superuser, const QString& name, const QString& password) {
+    ado::TADOQuery q;
+    q.SetConnection(&superuser);
+    q.SQL.SetText("SELECT format('CREATE ROLE %I LOGIN NOSUPERUSER NOCREATEDB NOCREATEROLE PASSWORD %L', "
+                  ":Ime::text, :Lozinka::text) AS Naredba");
+    q.Parameters.ParamByName("Ime").SetValue(name);
+    q.Parameters.ParamByName("Lozinka").SetValue(password);
+    q.Open();
+    superuser.Execute(q.FieldByName("Naredba").AsString());
 }
 
 } // namespace schema

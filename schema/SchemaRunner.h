@@ -34,4 +34,13 @@ inline QStringList applyBundled(ado::TADOConnection& conn,
     return applyScripts(conn, bundledScripts(), progress);
 }
 
+// Superuser set-up of user administration (run after the scripts, on every run): the
+// role "welmo_korisnici" (no login, CREATEROLE) owns KreirajKorisnika, which only the
+// database owner, the program's administrator, may call.
+void secureUserAdministration(ado::TADOConnection& superuser);
+
+// Creates the first administrator: a plain login role with a password. It gets no
+// CREATEROLE (see above); the caller makes it the owner of the database.
+void createAdministrator(ado::TADOConnection& superuser, const QString& name, const QString& password);
+
 } // namespace schema

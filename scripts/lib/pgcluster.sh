@@ -73,6 +73,7 @@ pg_psql() {
 
 # The statement that creates an installation database: UTF-8 with Croatian collation.
 pg_create_database_sql() {
-  local name="$1" owner="${2:-postgres}"
+  local name="${1//\"/\"\"}" owner="${2:-postgres}"
+  owner="${owner//\"/\"\"}"
   echo "CREATE DATABASE \"$name\" OWNER \"$owner\" TEMPLATE template0 ENCODING 'UTF8' LOCALE 'C.UTF-8' LOCALE_PROVIDER icu ICU_LOCALE 'hr-HR'"
 }
