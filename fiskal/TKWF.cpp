@@ -162,7 +162,7 @@ void TKWF::UcitajFTPParametre(const QString& s, TFTPParametri& out) {
     out.Host = fINI->ReadString(s, "Host", "192.168.1.100");
     out.UserName = fINI->ReadString(s, "Username", "FTP_User");
     const QString stored = fINI->ReadString(s, "Password", QString());
-    out.Password = SifrirajTekst && !stored.isEmpty() ? SifrirajTekst(stored) : QString();
+    out.Password = OtkrijLozinku && !stored.isEmpty() ? OtkrijLozinku(stored) : QString();
     out.Port = fINI->ReadInteger(s, "Port", 21);
     out.Passive = fINI->ReadBool(s, "Passive", true);
 }
@@ -252,13 +252,13 @@ bool TKWF::InicializirajOpcePostavke() {
 }
 
 bool TKWF::SnimiFTPParametre(const TFTPParametri& p, const QString& s) {
-    if (!SifrirajTekst) {
+    if (!SakrijLozinku || !OtkrijLozinku) {
         LogAdd("{now}{@15}<GREŠKA> FTP lozinka se ne može spremiti bez zaštite lozinki.");
         return false;
     }
     fINI->WriteString(s, "Host", p.Host);
     fINI->WriteString(s, "Username", p.UserName);
-    fINI->WriteString(s, "Password", SifrirajTekst(p.Password));
+    fINI->WriteString(s, "Password", SakrijLozinku(p.Password));
     fINI->WriteInteger(s, "Port", p.Port);
     fINI->WriteBool(s, "Passive", p.Passive);
     return flushIni();
@@ -313,9 +313,9 @@ bool TKWF::SpremiPostavkeIniRezolucije(const recPostavkeRezolucije& r) {
 }
 
 bool TKWF::PostaviFTPPassword(const QString& password) {
-    if (!SifrirajTekst)
+    if (!SakrijLozinku || !OtkrijLozinku)
         return false;
-    fINI->WriteString("FTPPrijenos", "Password", SifrirajTekst(password));
+    fINI->WriteString("FTPPrijenos", "Password", SakrijLozinku(password));
     return flushIni();
 }
 

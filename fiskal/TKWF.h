@@ -184,9 +184,11 @@ public:
     // OIB (PorezniBroj) of the current business entity; fiscal file names and archives
     // carry it. The program's session sets it; called unset it raises with its name.
     rtl::Hook<QString()> OIBRadneOrganizacije{"TKWF::OIBRadneOrganizacije"};
-    // The program's symmetric scrambler of stored passwords, provided by the shell. Without
-    // it no password is written to or read from the settings file.
-    rtl::Hook<QString(const QString&)> SifrirajTekst{"TKWF::SifrirajTekst"};
+    // The program's scrambler of stored passwords, provided by the shell: clear text to its
+    // stored form and back (the scrambler works on the UTF-8 bytes, so Croatian letters
+    // survive). Without both no password is written to or read from the settings file.
+    rtl::Hook<QString(const QString&)> SakrijLozinku{"TKWF::SakrijLozinku"};
+    rtl::Hook<QString(const QString&)> OtkrijLozinku{"TKWF::OtkrijLozinku"};
     std::vector<TTest> Testovi;
     QString fTestRouterIP = QStringLiteral("192.168.1.1");
     // Addresses of self-test checks 8 and 9.

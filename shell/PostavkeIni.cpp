@@ -3,6 +3,8 @@
 #include "shell/CommonRights.h"
 #include "shell/SettingsPassword.h"
 
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QSettings>
 
@@ -46,8 +48,34 @@ void pisiPostavku(const QString& key, const QVariant& value) {
     const QString path = putanjaPostavki();
     if (path.isEmpty())
         return;
-    QSettings ini(path, QSettings::IniFormat);
-    ini.setValue(key, value);
+    const bool nova = !QFileInfo::exists(path);
+    {
+        QSettings ini(path, QSettings::IniFormat);
+        ini.setValue(key, value);
+    }
+    // A file the program creates is its owner's alone (it may come to hold passwords).
+    if (nova)
+        QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+}
+
+QStringList upozorenjaDozvolaPostavki(const QString& path) {
+    QStringList out;
+    const QFileInfo file(path);
+    if (path.isEmpty() || !file.exists())
+        return out;
+    const auto others = QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup |
+                        QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
+    if (file.permissions() & others)
+        out << QString("Datoteku postavki %1 mogu čitati i drugi korisnici računala, a u njoj je "
+                       "zapisana lozinka. Postavite joj prava samo za vlasnika (chmod 600).")
+                   .arg(QDir::toNativeSeparators(file.absoluteFilePath()));
+    // The folder's group may pass through (the database server's user, 0710), no more.
+    const QFileInfo folder(file.absolutePath());
+    if (folder.permissions() & (others & ~QFileDevice::ExeGroup))
+        out << QString("U mapu podataka %1 mogu ulaziti i drugi korisnici računala. Postavite joj "
+                       "prava samo za vlasnika (chmod 700).")
+                   .arg(QDir::toNativeSeparators(folder.absoluteFilePath()));
+    return out;
 }
 
 QString citajLozinku(const QString& key) {

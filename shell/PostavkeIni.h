@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 namespace shell {
@@ -20,5 +21,11 @@ void pisiPostavku(const QString& key, const QVariant& value);
 // A password kept in the settings file: stored scrambled, read back in clear.
 QString citajLozinku(const QString& key);
 void pisiLozinku(const QString& key, const QString& clear);
+
+// The settings file holds the auto-login password (scrambled, which any program can undo),
+// so only its owner may read it: the file 0600, its folder 0700 (0710 when the database
+// server's user must pass through). The warnings (Croatian texts) for a file or folder that
+// others may read or enter; empty when both are tight.
+QStringList upozorenjaDozvolaPostavki(const QString& path);
 
 } // namespace shell

@@ -6,6 +6,7 @@
 #include "shell/CommonRights.h"
 #include "shell/KWFunctions.h"
 #include "shell/PostavkeIni.h"
+#include "shell/SettingsPassword.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -144,9 +145,8 @@ TdmMain::TdmMain()
                                 ? QString()
                                 : QDir(QFileInfo(program).absolutePath()).relativeFilePath(putanjaPostavki());
         FiskalniObjekt = new fiskal::TKWF(QStringList{program} + commandLine().arguments(), program, ini);
-        FiskalniObjekt->SifrirajTekst = [](const QString& t) {
-            return QString::fromLatin1(SifrirajTekst(t.toLatin1()));
-        };
+        FiskalniObjekt->SakrijLozinku = sakrijLozinkuZaPostavke;
+        FiskalniObjekt->OtkrijLozinku = otkrijLozinkuIzPostavki;
     }
 
     postaviUpitDm(qUsers, connMain, "qUsers", "SELECT * FROM sysusers");

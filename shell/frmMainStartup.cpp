@@ -122,6 +122,8 @@ void TfrmMain::PostaviVelicinuSlova() {
 bool TfrmMain::slijedPrijave() {
     const CommandLine& cl = commandLine();
     bool pitaj = cl.hasWholeSwitch("login");
+    for (const QString& upozorenje : upozorenjaDozvolaPostavki(putanjaPostavki()))
+        framework::WarningBox(upozorenje);
     for (;;) {
         QString korisnik;
         QString lozinka;

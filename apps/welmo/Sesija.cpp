@@ -16,6 +16,7 @@
 #include "shell/CommonRights.h"
 #include "shell/KWFunctions.h"
 #include "shell/MdiRegistry.h"
+#include "shell/SettingsPassword.h"
 #include "shell/Modul.h"
 #include "shell/dmMain.h"
 #include "shell/frmMain.h"
@@ -158,7 +159,7 @@ void Sesija::postaviIzvjestaje() {
     env.logEmailSent = [](const QString& primatelji, const QString& poruka, const QString& privitak) {
         shell::EvidentirajSlanjeEmaila(primatelji, poruka, privitak);
     };
-    env.unscramble = [](const QString& t) { return QString::fromLatin1(shell::SifrirajTekst(t.toLatin1())); };
+    env.unscramble = shell::otkrijLozinkuIzPostavki; // the scrambled UTF-8 bytes back to text
     env.openFile = [](const QString& datoteka) { QDesktopServices::openUrl(QUrl::fromLocalFile(datoteka)); };
     // The margins and footer of a configured receipt printer (POSPrinteri, by its number).
     env.marginaPrintera = [](const QString&, const QString& margina, int oznaka) -> QString {

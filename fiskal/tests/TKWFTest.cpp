@@ -80,20 +80,19 @@ TEST(TKWF, SettingsAreReadWithoutRegardToCaseAndWrittenBack) {
 TEST(TKWF, FtpPasswordIsStoredScrambled) {
     QTemporaryDir dir;
     auto kwf = kwfIn(dir.path());
-    TFTPParametri ftp{"ftp.example", "korisnik", "tajna lozinka", 2121, false};
+    TFTPParametri ftp{"ftp.example", "korisnik", "tajna lozinka čćđšž", 2121, false};
     EXPECT_FALSE(kwf->SnimiFTPParametre(ftp, "FTPPrijenos"));
     EXPECT_FALSE(kwf->PostaviFTPPassword("tajna"));
-    kwf->SifrirajTekst = [](const QString& s) {
-        QString out = s;
-        for (QChar& c : out)
-            c = QChar(c.unicode() ^ 0x5A);
-        return out;
+    kwf->SakrijLozinku = [](const QString& s) { return QString::fromLatin1(s.toUtf8().toBase64()); };
+    EXPECT_FALSE(kwf->SnimiFTPParametre(ftp, "FTPPrijenos")) << "both directions are needed";
+    kwf->OtkrijLozinku = [](const QString& s) {
+        return QString::fromUtf8(QByteArray::fromBase64(s.toLatin1()));
     };
     ASSERT_TRUE(kwf->SnimiFTPParametre(ftp, "FTPPrijenos"));
     EXPECT_FALSE(readFile(dir.path() + "/Welmo.ini").contains("tajna"));
     TFTPParametri back;
     kwf->UcitajFTPParametre("FTPPrijenos", back);
-    EXPECT_EQ(back.Password, "tajna lozinka");
+    EXPECT_EQ(back.Password, "tajna lozinka čćđšž");
     EXPECT_EQ(back.Port, 2121);
     EXPECT_FALSE(back.Passive);
 }

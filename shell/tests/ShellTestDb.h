@@ -111,6 +111,7 @@ public:
                     .arg(server(), testsupport::suiteDatabaseName())
                     .toUtf8());
         f.close();
+        f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
         QSettings ini(path_, QSettings::IniFormat);
         for (auto it = kljucevi.begin(); it != kljucevi.end(); ++it)
             ini.setValue(it.key(), it.value());

@@ -420,3 +420,63 @@ TEST_F(Startup, SentEmailLog) {
                   .toString(),
               seed().alfa + "|kupac@example.com|/tmp/racun1.pdf|true");
 }
+
+// The settings file keeps the auto-login password: a file or folder others may read is
+// reported at start, and a file the program creates is its owner's alone.
+TEST_F(Startup, SettingsOpenToOthersAreReportedAtStart) {
+    using P = QFileDevice;
+    const auto owner = P::ReadOwner | P::WriteOwner;
+    const auto ownerDir = owner | P::ExeOwner;
+    const struct {
+        QFileDevice::Permissions file, folder;
+        QStringList warnings;
+    } cases[] = {
+        {owner, ownerDir, {}},
+        {owner, ownerDir | P::ExeGroup, {}}, // 0710: the server's user passes through
+        {owner | P::ReadGroup | P::ReadOther, ownerDir, {"chmod 600"}},
+        {owner, ownerDir | P::ReadGroup | P::ExeGroup | P::ReadOther | P::ExeOther, {"chmod 700"}},
+        {owner | P::ReadOther, ownerDir | P::ExeOther, {"chmod 600", "chmod 700"}},
+    };
+    for (const auto& c : cases) {
+        Postavke ini(
+            {{"User/Name", seed().markoIme}, {"User/Password", shell::sakrijLozinkuZaPostavke("Marko-1")}});
+        const QString folder = QFileInfo(ini.path()).absolutePath();
+        ASSERT_TRUE(QFile::setPermissions(ini.path(), c.file));
+        ASSERT_TRUE(QFile::setPermissions(folder, c.folder));
+        testsupport::ScriptedDialogs seen;
+        {
+            Program run({ini.sw()});
+            run.main->FormShow();
+            EXPECT_TRUE(run.main->prijavljen());
+        }
+        QStringList warnings;
+        for (const auto& m : seen.shown())
+            if (m.kind == framework::MessageKind::Warning)
+                warnings << m.text.mid(m.text.lastIndexOf("(chmod") + 1, 9);
+        EXPECT_EQ(warnings, c.warnings) << std::hex << c.file.toInt() << " " << c.folder.toInt();
+        QFile::setPermissions(folder, ownerDir);
+    }
+
+    QTemporaryDir dir;
+    const QString saved = shell::PostavkeIniDatoteka;
+    shell::PostavkeIniDatoteka = dir.filePath("nova.ini");
+    shell::pisiLozinku("User/Password", "Marko-1");
+    const auto modeBits =
+        ownerDir | P::ReadGroup | P::WriteGroup | P::ExeGroup | P::ReadOther | P::WriteOther | P::ExeOther;
+    EXPECT_EQ(QFileInfo(shell::PostavkeIniDatoteka).permissions() & modeBits, owner);
+    EXPECT_EQ(shell::citajLozinku("User/Password"), "Marko-1");
+    shell::PostavkeIniDatoteka = saved;
+}
+
+// The fiscal settings keep the FTP password through the shell's scrambler, whole with
+// Croatian letters (the scrambler works on UTF-8 bytes).
+TEST_F(Startup, FtpPasswordWithCroatianLettersSurvivesTheSettingsFile) {
+    Postavke ini;
+    Program run({ini.sw(), "/login", seed().markoIme, "Marko-1"});
+    ASSERT_NE(shell::FiskalniObjekt, nullptr);
+    const QString lozinka = "Šifra čćđšž ČĆĐŠŽ €";
+    const QString stored = shell::FiskalniObjekt->SakrijLozinku(lozinka);
+    EXPECT_FALSE(stored.contains("čćđ"));
+    EXPECT_EQ(shell::otkrijLozinkuIzPostavki(stored), lozinka);
+    EXPECT_EQ(shell::FiskalniObjekt->OtkrijLozinku(stored), lozinka);
+}

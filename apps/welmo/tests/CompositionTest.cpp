@@ -103,7 +103,8 @@ TEST_F(Composition, EveryHookOfTheBasesReportsAndFiscalEngineIsSet) {
 
     // Fiscal files are named from the current entity's tax number.
     EXPECT_EQ(sesija->kwf().OIBRadneOrganizacije(), "12345678903");
-    EXPECT_TRUE(sesija->kwf().SifrirajTekst);
+    EXPECT_TRUE(sesija->kwf().SakrijLozinku);
+    EXPECT_TRUE(sesija->kwf().OtkrijLozinku);
 }
 
 TEST_F(Composition, AnUnsetHookRaisesAnErrorNamingIt) {
