@@ -125,10 +125,10 @@ QString TfrmLookupForm::KreirajTekuciFilter(const QString& polje, const QString&
     if (!t.startsWith('%'))
         t.prepend('%');
     if (!t.mid(1).contains('%'))
-        return polje + QStringLiteral(" LIKE ") + QuotedStr(t + '%');
+        return polje + QStringLiteral(" LIKE ") + ado::QuotedFilterStr(t + '%');
     QStringList terms;
     for (const QString& part : t.split('%', Qt::SkipEmptyParts))
-        terms << polje + QStringLiteral(" LIKE ") + QuotedStr('%' + part + '%');
+        terms << polje + QStringLiteral(" LIKE ") + ado::QuotedFilterStr('%' + part + '%');
     return terms.join(QStringLiteral(" AND "));
 }
 
@@ -399,9 +399,10 @@ void TfrmLookupForm::btnFiltrirajClick() {
         if (!value.isEmpty() && poljeIndex_ >= 0 && poljeIndex_ < poljaTraziPo_.size()) {
             const QString polje = poljaTraziPo_[poljeIndex_];
             ado::TField* f = ds->FindField(polje);
-            vrijednosniFilter_ = f && isFilterValueType(f->DataType())
-                                     ? polje + QStringLiteral(" = ") + QuotedStr(value)
-                                     : polje + QStringLiteral(" LIKE ") + QuotedStr('%' + value + '%');
+            vrijednosniFilter_ =
+                f && isFilterValueType(f->DataType())
+                    ? polje + QStringLiteral(" = ") + ado::QuotedFilterStr(value)
+                    : polje + QStringLiteral(" LIKE ") + ado::QuotedFilterStr('%' + value + '%');
         }
         if (!statusniFilter_.isEmpty() && !vrijednosniFilter_.isEmpty())
             tekuciFilter_ = statusniFilter_ + QStringLiteral(" AND ") + vrijednosniFilter_;

@@ -145,10 +145,10 @@ QString TfrmTrazenje::Uvjet(QString* lookupField) const {
         return f.FieldName() + QStringLiteral(" = ") + sqlNumber(value);
     }
     if (f.DataType() == ado::ftDate || f.DataType() == ado::ftDateTime)
-        return column + QStringLiteral(" = ") + QuotedStr(v);
+        return column + QStringLiteral(" = ") + ado::QuotedFilterStr(v);
     if (cbCijeliIzraz->isChecked())
-        return column + QStringLiteral(" = ") + QuotedStr(v);
-    return column + QStringLiteral(" LIKE ") + QuotedStr('%' + v + '%');
+        return column + QStringLiteral(" = ") + ado::QuotedFilterStr(v);
+    return column + QStringLiteral(" LIKE ") + ado::QuotedFilterStr('%' + v + '%');
 }
 
 void TfrmTrazenje::TraziPrvi() {
@@ -225,7 +225,7 @@ bool TfrmTrazenje::traziReferencu(bool fromFirstLookupRow) {
     bool lookupRow = fromFirstLookupRow ? lookupSet_->FindFirst() : lookupSet_->FindNext();
     while (lookupRow) {
         const QString key = lookupSet_->FieldByName(f.LookupKeyFields).AsString();
-        AQuery->SetFilter(f.KeyFields + QStringLiteral(" = ") + QuotedStr(key));
+        AQuery->SetFilter(f.KeyFields + QStringLiteral(" = ") + ado::QuotedFilterStr(key));
         if (AQuery->FindFirst()) {
             btnPotvrdi->setText(QStringLiteral("Pronađi idućeg"));
             noviTrazenje_ = false;

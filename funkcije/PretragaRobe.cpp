@@ -7,7 +7,6 @@
 #include "platform/ado/DataSetRegistry.h"
 #include "platform/ado/TDataSet.h"
 #include "platform/ado/TField.h"
-#include "platform/rtl/SqlLiteral.h"
 #include "shell/CommonText.h"
 
 #include <QApplication>
@@ -79,13 +78,13 @@ PretragaRobe ProtumaciPretraguRobe(const QString& tekst, const PostavkePretrageR
         if (!t.startsWith('%'))
             t.prepend('%');
     }
-    QString filter = p.Kolona + " LIKE " + rtl::QuotedStr(t + "%");
+    QString filter = p.Kolona + " LIKE " + ado::QuotedFilterStr(t + "%");
     if (t.indexOf('%', 2) >= 0) {
         const QString ostatak = t.mid(t.indexOf('%') + 1);
         QStringList uvjeti;
         for (const QString& dio : ostatak.split('%')) {
             const QString pojam = dio.isEmpty() ? ostatak : dio;
-            uvjeti << p.Kolona + " LIKE " + rtl::QuotedStr("%" + pojam + "%");
+            uvjeti << p.Kolona + " LIKE " + ado::QuotedFilterStr("%" + pojam + "%");
         }
         filter = uvjeti.join(" AND ");
     }

@@ -14,6 +14,11 @@
 
 namespace ado {
 
+// How deep parentheses and NOT may nest in a Filter text.
+inline constexpr int kFilterMaxDepth = 200;
+// A text as a Filter literal: in single quotes, a quote doubled; backslashes stay as they are.
+QString QuotedFilterStr(const QString& text);
+
 class TDataSource;
 
 enum TDataSetState { dsInactive, dsBrowse, dsEdit, dsInsert, dsCalcFields, dsFilter };
@@ -127,8 +132,10 @@ public:
     // Filtering. The Filter grammar: comparisons = <> < > <= >= between fields and
     // literals ('text', numbers with '.', unquoted or quoted dates dd.MM.yyyy), X = NULL and
     // X <> NULL as null tests, IS [NOT] NULL, [NOT] LIKE with % and _ (case-insensitive),
-    // AND, OR, NOT and parentheses. An invalid filter raises EDatabaseError and leaves
-    // filtering off.
+    // AND, OR, NOT and parentheses (at most kFilterMaxDepth deep). LIKE takes time in
+    // proportion to value and pattern length, never more. An invalid filter raises
+    // EDatabaseError and leaves filtering off. A text value goes into a filter through
+    // QuotedFilterStr (never the SQL quoting: a filter knows no E'...' form).
     const QString& Filter() const { return filterText_; }
     void SetFilter(const QString& filter);
     bool Filtered() const { return filtered_; }

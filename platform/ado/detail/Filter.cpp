@@ -276,24 +276,34 @@ int compareValues(Domain d, const Operand& l, const QVariant& a, const Operand& 
 
 class Node : public FilterExpr {};
 
+// A run of terms joined by OR (or by AND), held flat so that a long chain never makes a
+// deep tree (evaluating or freeing it would recurse once per term).
 class OrNode : public Node {
 public:
-    OrNode(std::unique_ptr<FilterExpr> a, std::unique_ptr<FilterExpr> b)
-        : a_(std::move(a)), b_(std::move(b)) {}
-    bool eval(const ValueOf& v) const override { return a_->eval(v) || b_->eval(v); }
+    explicit OrNode(std::vector<std::unique_ptr<FilterExpr>> terms) : terms_(std::move(terms)) {}
+    bool eval(const ValueOf& v) const override {
+        for (const auto& t : terms_)
+            if (t->eval(v))
+                return true;
+        return false;
+    }
 
 private:
-    std::unique_ptr<FilterExpr> a_, b_;
+    std::vector<std::unique_ptr<FilterExpr>> terms_;
 };
 
 class AndNode : public Node {
 public:
-    AndNode(std::unique_ptr<FilterExpr> a, std::unique_ptr<FilterExpr> b)
-        : a_(std::move(a)), b_(std::move(b)) {}
-    bool eval(const ValueOf& v) const override { return a_->eval(v) && b_->eval(v); }
+    explicit AndNode(std::vector<std::unique_ptr<FilterExpr>> terms) : terms_(std::move(terms)) {}
+    bool eval(const ValueOf& v) const override {
+        for (const auto& t : terms_)
+            if (!t->eval(v))
+                return false;
+        return true;
+    }
 
 private:
-    std::unique_ptr<FilterExpr> a_, b_;
+    std::vector<std::unique_ptr<FilterExpr>> terms_;
 };
 
 class NotNode : public Node {
@@ -472,21 +482,39 @@ private:
     }
 
     std::unique_ptr<FilterExpr> orExpr() {
-        auto e = andExpr();
+        std::vector<std::unique_ptr<FilterExpr>> terms;
+        terms.push_back(andExpr());
         while (accept(Tok::Or))
-            e = std::make_unique<OrNode>(std::move(e), andExpr());
-        return e;
+            terms.push_back(andExpr());
+        return terms.size() == 1 ? std::move(terms.front()) : std::make_unique<OrNode>(std::move(terms));
     }
     std::unique_ptr<FilterExpr> andExpr() {
-        auto e = notExpr();
+        std::vector<std::unique_ptr<FilterExpr>> terms;
+        terms.push_back(notExpr());
         while (accept(Tok::And))
-            e = std::make_unique<AndNode>(std::move(e), notExpr());
-        return e;
+            terms.push_back(notExpr());
+        return terms.size() == 1 ? std::move(terms.front()) : std::make_unique<AndNode>(std::move(terms));
     }
+    // Parentheses and NOT nest by recursion: the depth is limited, so that no text can
+    // exhaust the stack.
+    struct Level {
+        explicit Level(Parser& p) : p_(p) {
+            if (++p_.depth_ > kFilterMaxDepth)
+                throw EDatabaseError(QString("Filter je preduboko ugniježđen: dopušteno je najviše %1 razina "
+                                             "zagrada i negacija.")
+                                         .arg(kFilterMaxDepth),
+                                     {}, ErrorCategory::DataSet);
+        }
+        ~Level() { --p_.depth_; }
+        Parser& p_;
+    };
     std::unique_ptr<FilterExpr> notExpr() {
-        if (accept(Tok::Not))
+        if (accept(Tok::Not)) {
+            const Level level(*this);
             return std::make_unique<NotNode>(notExpr());
+        }
         if (accept(Tok::LParen)) {
+            const Level level(*this);
             auto e = orExpr();
             if (!accept(Tok::RParen))
                 fail(text_, "missing ')'");
@@ -577,35 +605,38 @@ private:
     const TDataSet& ds_;
     std::vector<Token> toks_;
     size_t pos_ = 0;
+    int depth_ = 0;
 };
-
-bool likeAt(const QString& v, int i, const QString& p, int j) {
-    while (j < p.size()) {
-        const QChar c = p[j];
-        if (c == '%' || c == '*') {
-            while (j < p.size() && (p[j] == '%' || p[j] == '*'))
-                ++j;
-            if (j == p.size())
-                return true;
-            for (int k = i; k <= v.size(); ++k)
-                if (likeAt(v, k, p, j))
-                    return true;
-            return false;
-        }
-        if (i >= v.size())
-            return false;
-        if (c != '_' && c != '?' && v[i].toCaseFolded() != c.toCaseFolded())
-            return false;
-        ++i;
-        ++j;
-    }
-    return i == v.size();
-}
 
 } // namespace
 
+// Wildcard matching with one remembered position: after a mismatch the last run wildcard
+// takes one more character and matching resumes there. Each value character is revisited
+// at most once per pattern character, so the time is at most value length x pattern
+// length, whatever the pattern (no backtracking over every split).
 bool likeMatch(const QString& value, const QString& pattern) {
-    return likeAt(value, 0, pattern, 0);
+    const QString v = value.toCaseFolded();
+    const QString p = pattern.toCaseFolded();
+    const qsizetype n = v.size(), m = p.size();
+    qsizetype i = 0, j = 0;
+    qsizetype starJ = -1, starI = 0;
+    while (i < n) {
+        if (j < m && (p[j] == '%' || p[j] == '*')) {
+            starJ = ++j;
+            starI = i;
+        } else if (j < m && (p[j] == '_' || p[j] == '?' || p[j] == v[i])) {
+            ++i;
+            ++j;
+        } else if (starJ >= 0) {
+            j = starJ;
+            i = ++starI;
+        } else {
+            return false;
+        }
+    }
+    while (j < m && (p[j] == '%' || p[j] == '*'))
+        ++j;
+    return j == m;
 }
 
 std::unique_ptr<FilterExpr> FilterExpr::compile(const QString& text, const TDataSet& dataSet) {
@@ -613,3 +644,13 @@ std::unique_ptr<FilterExpr> FilterExpr::compile(const QString& text, const TData
 }
 
 } // namespace ado::detail
+
+namespace ado {
+
+QString QuotedFilterStr(const QString& text) {
+    QString out = text;
+    out.replace('\'', "''");
+    return '\'' + out + '\'';
+}
+
+} // namespace ado

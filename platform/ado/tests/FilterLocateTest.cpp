@@ -1,8 +1,11 @@
 // Client-side filters, Locate, FindFirst/FindNext and lookup fields.
 
 #include "AdoTestSupport.h"
+#include "platform/ado/detail/Filter.h"
 
+#include <QRegularExpression>
 #include <gtest/gtest.h>
+#include <random>
 
 using namespace ado;
 
@@ -194,3 +197,86 @@ TEST_F(FilterLocate, LookupFieldsShowTheLookedUpValue) {
 }
 
 } // namespace
+
+// Hostile filter texts: search values with quotes and backslashes, patterns that would
+// make a backtracking LIKE run for hours, nesting that would exhaust the stack.
+namespace hostile {
+
+// The LIKE of the filters as a regular expression: the oracle the matcher is held to.
+bool likeByRegex(const QString& value, const QString& pattern) {
+    QString re;
+    for (QChar c : pattern)
+        re += c == '%' || c == '*'   ? QString(".*")
+              : c == '_' || c == '?' ? QString(".")
+                                     : QRegularExpression::escape(c);
+    return QRegularExpression(QRegularExpression::anchoredPattern(re),
+                              QRegularExpression::CaseInsensitiveOption |
+                                  QRegularExpression::DotMatchesEverythingOption)
+        .match(value)
+        .hasMatch();
+}
+
+TEST(FilterHostile, LikeAgreesWithARegularExpressionOnRandomPatterns) {
+    std::mt19937 rng(28u);
+    const QString alphabet = "aAb%_*?";
+    std::uniform_int_distribution<int> len(0, 9), pick(0, 3);
+    std::uniform_int_distribution<int> pickPattern(0, static_cast<int>(alphabet.size()) - 1);
+    for (int n = 0; n < 20000; ++n) {
+        QString v, p;
+        for (int i = len(rng); i > 0; --i)
+            v += QString("aAbB")[pick(rng)];
+        for (int i = len(rng); i > 0; --i)
+            p += alphabet[pickPattern(rng)];
+        ASSERT_EQ(detail::likeMatch(v, p), likeByRegex(v, p))
+            << v.toStdString() << " LIKE " << p.toStdString();
+    }
+}
+
+TEST(FilterHostile, QuotingNestingAndWildcards) {
+    adotest::conn().Execute("DROP TABLE IF EXISTS FiltZlo; CREATE TABLE FiltZlo (RB integer, Naziv citext);"
+                            "INSERT INTO FiltZlo SELECT g, repeat('a', 32) FROM generate_series(1, 2000) g;"
+                            "INSERT INTO FiltZlo VALUES (0, E'C:\\\\put\\\\O''Brien'), (-1, 'E')");
+    auto q = adotest::query("SELECT * FROM FiltZlo ORDER BY RB");
+    q->Open();
+    const auto rows = [&](const QString& filter) {
+        q->SetFilter(filter);
+        q->SetFiltered(true);
+        QList<int> out;
+        for (q->First(); !q->Eof(); q->Next())
+            out << q->FieldByName("RB").AsInteger();
+        return out;
+    };
+    // A value with a backslash and a quote, as the find dialog quotes it.
+    EXPECT_EQ(rows("Naziv = " + QuotedFilterStr("C:\\put\\O'Brien")), QList<int>{0});
+    EXPECT_EQ(rows("Naziv LIKE " + QuotedFilterStr("%\\put\\%")), QList<int>{0});
+    EXPECT_EQ(QuotedFilterStr("a\\'b"), "'a\\''b'");
+    // Nine run wildcards against 2000 rows of 32 characters with no match: a backtracking
+    // matcher tries every split of every row; this one walks each row a few times.
+    EXPECT_TRUE(rows("Naziv LIKE '%a%a%a%a%a%a%a%a%ab'").isEmpty());
+    EXPECT_EQ(rows("Naziv LIKE '%a%a%a%a%a%a%a%a%a' AND RB < 3"), (QList<int>{1, 2}));
+    // Nesting: deep enough for any real filter, refused in Croatian beyond the limit.
+    const auto nested = [](int depth) { return QString(depth, '(') + "RB = 1" + QString(depth, ')'); };
+    EXPECT_EQ(rows(nested(kFilterMaxDepth)), QList<int>{1});
+    for (const QString& deep :
+         {nested(100000), QString("NOT ").repeated(100000) + "RB = 1", QString(100000, '(')}) {
+        q->SetFiltered(false);
+        try {
+            q->SetFilter(deep);
+            q->SetFiltered(true);
+            ADD_FAILURE() << "a filter nested " << deep.size() << " characters deep was accepted";
+        } catch (const EDatabaseError& e) {
+            EXPECT_TRUE(e.message().contains("preduboko ugniježđen")) << e.message().toStdString();
+        }
+        EXPECT_FALSE(q->Filtered());
+    }
+    // A long flat chain is no nesting: it is read and evaluated without deep recursion.
+    q = adotest::query("SELECT * FROM FiltZlo WHERE RB < 10 ORDER BY RB");
+    q->Open();
+    QStringList terms;
+    for (int i = 0; i < 100000; ++i)
+        terms << "RB <> -5";
+    EXPECT_EQ(rows(terms.join(" AND ") + " AND RB < 2").size(), 3);
+    EXPECT_EQ(rows("RB = 7 OR " + terms.join(" OR ").replace("<>", "=")), QList<int>{7});
+}
+
+} // namespace hostile
