@@ -12,6 +12,7 @@
 #include <QTimer>
 #include <QUrl>
 #include <QWebEnginePage>
+#include <QWebEngineSettings>
 
 #include <unistd.h>
 
@@ -40,6 +41,9 @@ bool renderFileToPdf(const QString& source, const QString& targetPdf, bool plain
         return false;
     }
     QWebEnginePage page;
+    // The page's own scripts do not run while it becomes a PDF (a report shows data).
+    page.settings()->setAttribute(QWebEngineSettings::JavascriptEnabled, false);
+    page.settings()->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, false);
     QEventLoop loop;
     bool loaded = false;
     bool printed = false;

@@ -46,13 +46,13 @@ QString fieldCell(const ado::TField& field, bool card) {
     case ado::ftDateTime:
         return QStringLiteral("<td class=\"cell\" style=\"text-align: %1\">")
                    .arg(card ? QStringLiteral("left") : QStringLiteral("right")) +
-               field.DisplayText() + QStringLiteral("</td>");
+               HtmlTekst(field.DisplayText()) + QStringLiteral("</td>");
     case ado::ftBoolean:
         return QStringLiteral("<td class=\"cell\" style=\"text-align: %1\">%2</td>")
             .arg(card ? QStringLiteral("left") : QStringLiteral("center"),
                  field.AsBoolean() ? QStringLiteral("DA") : QStringLiteral("NE"));
     default: {
-        const QString text = field.DisplayText();
+        const QString text = HtmlTekst(field.DisplayText());
         return text.isEmpty() ? QStringLiteral("<td class=\"cell\">&nbsp;</td>")
                               : QStringLiteral("<td class=\"cell\">") + text + QStringLiteral("</td>");
     }
@@ -128,7 +128,7 @@ void writeCard(ado::TDataSet& dataSet, const QList<ado::TDataSet*>& details) {
     for (const auto& field : dataSet.FieldList()) {
         if (field->Visible())
             RepWrite(QStringLiteral("<tr><td class=\"cell\" style=\"font-weight: bold\">") +
-                     field->DisplayLabel() + QStringLiteral(":</td>") + fieldCell(*field, true) +
+                     HtmlTekst(field->DisplayLabel()) + QStringLiteral(":</td>") + fieldCell(*field, true) +
                      QStringLiteral("</tr>"));
         else
             RepWrite(QStringLiteral("<tr></tr>"));
@@ -137,8 +137,8 @@ void writeCard(ado::TDataSet& dataSet, const QList<ado::TDataSet*>& details) {
         QString head = QStringLiteral("<table cellspacing=\"0\" cellpadding=\"0\">");
         for (const auto& field : detail->FieldList())
             if (field->Visible())
-                head +=
-                    QStringLiteral("<th class=\"cell\">") + field->DisplayLabel() + QStringLiteral("</th>");
+                head += QStringLiteral("<th class=\"cell\">") + HtmlTekst(field->DisplayLabel()) +
+                        QStringLiteral("</th>");
         RepWrite(head);
         forEachRow(*detail, [&] {
             QString line = QStringLiteral("<tr>");
@@ -161,7 +161,8 @@ void IspisiPodatkeHTML(ado::TDataSet& DataSet, const QStringList* IDs, bool Svi,
     const QString caption = form ? form->windowTitle() : QString();
     RepBegin(IDs ? static_cast<int>(IDs->size()) : Svi ? DataSet.RecordCount() : 1, false);
     RepPocetakHTML(caption);
-    RepWrite(QStringLiteral("<div class=\"naslov\">") + caption.toUpper() + QStringLiteral("</div>"));
+    RepWrite(QStringLiteral("<div class=\"naslov\">") + HtmlTekst(caption.toUpper()) +
+             QStringLiteral("</div>"));
     RepWrite(QStringLiteral("<div>&nbsp;</div>"));
     if (!Kartice) {
         RepWrite(QStringLiteral("<table cellspacing=\"0\" cellpadding=\"0\" style=\"width: 100%\">"));
@@ -171,7 +172,7 @@ void IspisiPodatkeHTML(ado::TDataSet& DataSet, const QStringList* IDs, bool Svi,
                                             QList<const ado::TDataSet*>(details.begin(), details.end()))
             for (const auto& field : set->FieldList())
                 if (field->Visible())
-                    head += QStringLiteral("<th class=\"cell\">") + field->DisplayLabel() +
+                    head += QStringLiteral("<th class=\"cell\">") + HtmlTekst(field->DisplayLabel()) +
                             QStringLiteral("</th>");
         RepWrite(head + QStringLiteral("</tr>"));
         RepWrite(QStringLiteral("</thead>"));

@@ -34,6 +34,7 @@ struct WriterState {
     QString fileName;
     QByteArray buffer;
     QString parameters;
+    bool needsScripts = false;
 };
 
 WriterState& state() {
@@ -191,8 +192,11 @@ QString fillReportHeader(QString templ, const ReportHeaderValues& values) {
         {"# RO MB #", &values.roMb},          {"# RO Račun #", &values.roRacun},
         {"# RO Banka #", &values.roBanka},    {"# RO Tel #", &values.roTel},
         {"# RO Fax #", &values.roFax}};
-    for (const auto& [placeholder, value] : order)
-        templ.replace(QString::fromUtf8(placeholder), *value, Qt::CaseSensitive);
+    for (const auto& [placeholder, value] : order) {
+        const bool callers = value == &values.vrsta || value == &values.naziv || value == &values.param;
+        templ.replace(QString::fromUtf8(placeholder), callers ? *value : HtmlTekst(*value),
+                      Qt::CaseSensitive);
+    }
     return templ;
 }
 
@@ -217,8 +221,40 @@ QString defaultReportHeaderTemplate() {
            QStringLiteral("</table></td></tr></table>");
 }
 
+QString HtmlTekst(const QString& text) {
+    QString out;
+    out.reserve(text.size() + text.size() / 8);
+    for (const QChar c : text) {
+        switch (c.unicode()) {
+        case '&':
+            out += QLatin1String("&amp;");
+            break;
+        case '<':
+            out += QLatin1String("&lt;");
+            break;
+        case '>':
+            out += QLatin1String("&gt;");
+            break;
+        case '"':
+            out += QLatin1String("&quot;");
+            break;
+        case '\'':
+            out += QLatin1String("&#39;");
+            break;
+        default:
+            out += c;
+        }
+    }
+    return out;
+}
+
+void RepTrebaSkripte() {
+    state().needsScripts = true;
+}
+
 void RepBegin(int Count, bool Txt) {
     WriterState& s = state();
+    s.needsScripts = false;
     ReportEnvironment& env = reportEnvironment();
     if (s.fd >= 0) {
         ::close(s.fd);
@@ -277,7 +313,7 @@ void RepPocetakHTML(const QString& naslov) {
         QStringLiteral("<meta http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1250\">"));
     RepWrite(QStringLiteral("<link rel=\"stylesheet\" type=\"text/css\" href=\"print.css\">"));
     RepWrite(QStringLiteral("<title>"));
-    RepWrite(naslov);
+    RepWrite(HtmlTekst(naslov));
     RepWrite(QStringLiteral("</title>"));
     RepWrite(QStringLiteral("</head>"));
     RepWrite(QStringLiteral("<body>"));
@@ -325,6 +361,7 @@ TfrmIzvjestaj* RepEnd(QWidget* Form, bool Txt) {
     TfrmIzvjestaj* viewer = nullptr;
     try {
         viewer = CreateForm<TfrmIzvjestaj>(env.mainWindow, reportViewerTitle(Form), Txt);
+        viewer->DopustiSkripte(state().needsScripts);
         env.openMdiForm(viewer);
     } catch (const std::exception& e) {
         delete viewer;

@@ -33,6 +33,8 @@
 #include <QWebEngineDownloadRequest>
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
+#include <QWebEngineScript>
+#include <QWebEngineSettings>
 #include <QWebEngineView>
 
 namespace framework {
@@ -91,6 +93,8 @@ TfrmIzvjestaj::TfrmIzvjestaj(QWidget* Owner, const QString& Naslov, bool Txt)
     auto* layout = new QVBoxLayout(this);
     d->browIzvjestaj = new QWebEngineView(this);
     d->browIzvjestaj->setObjectName(QStringLiteral("browIzvjestaj"));
+    // A report shows data: no script of the page runs unless the report asks for scripts.
+    DopustiSkripte(false);
     layout->addWidget(d->browIzvjestaj, 1);
     d->pnlAlatnaTraka = new QWidget(this);
     d->pnlAlatnaTraka->setObjectName(QStringLiteral("pnlAlatnaTraka"));
@@ -211,6 +215,17 @@ void TfrmIzvjestaj::onLoadFinished(bool ok) {
     d->browIzvjestaj->setFocus();
 }
 
+void TfrmIzvjestaj::DopustiSkripte(bool dopusti) {
+    QWebEngineSettings* settings = d->browIzvjestaj->page()->settings();
+    settings->setAttribute(QWebEngineSettings::JavascriptEnabled, dopusti);
+    // The report's style sheet and pictures are files beside it, so the page loads local
+    // files; with its scripts off nothing in the page can read one or send it anywhere.
+    settings->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, true);
+    settings->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, false);
+    settings->setAttribute(QWebEngineSettings::JavascriptCanOpenWindows, false);
+    settings->setAttribute(QWebEngineSettings::JavascriptCanAccessClipboard, false);
+}
+
 void TfrmIzvjestaj::zoomIn() {
     const int steps = reportEnvironment().defaultBrowserZoom;
     if (steps <= 0)
@@ -219,7 +234,8 @@ void TfrmIzvjestaj::zoomIn() {
     for (int i = 0; i < steps; ++i)
         factor *= 1.1;
     d->browIzvjestaj->setZoomFactor(qMin(factor, 5.0));
-    d->browIzvjestaj->page()->runJavaScript(QStringLiteral("window.scrollTo(0, 0);"));
+    d->browIzvjestaj->page()->runJavaScript(QStringLiteral("window.scrollTo(0, 0);"),
+                                            QWebEngineScript::ApplicationWorld);
 }
 
 void TfrmIzvjestaj::setCommandsEnabled(bool enabled) {
@@ -315,16 +331,18 @@ bool TfrmIzvjestaj::eventFilter(QObject* watched, QEvent* event) {
 
 void TfrmIzvjestaj::setDesignMode(bool on) {
     d->browIzvjestaj->page()->runJavaScript(on ? QStringLiteral("document.designMode = 'on';")
-                                               : QStringLiteral("document.designMode = 'off';"));
+                                               : QStringLiteral("document.designMode = 'off';"),
+                                            QWebEngineScript::ApplicationWorld);
 }
 
 QString TfrmIzvjestaj::evaluate(const QString& script) {
     QString result;
     QEventLoop loop;
-    d->browIzvjestaj->page()->runJavaScript(script, [&](const QVariant& value) {
-        result = value.toString();
-        loop.quit();
-    });
+    d->browIzvjestaj->page()->runJavaScript(script, QWebEngineScript::ApplicationWorld,
+                                            [&](const QVariant& value) {
+                                                result = value.toString();
+                                                loop.quit();
+                                            });
     QTimer::singleShot(30000, &loop, &QEventLoop::quit);
     loop.exec();
     return result;

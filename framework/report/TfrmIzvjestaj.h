@@ -61,8 +61,13 @@ public:
     bool commandsEnabled() const;
     // Whether an office program (LibreOffice) is there for the Word and Excel exports.
     static bool officeAvailable();
-    // Runs JavaScript in the shown page and answers its result as text.
+    // Runs JavaScript of the program (not of the page) in the shown page and answers its
+    // result as text; works with the page's own scripts switched off.
     QString evaluate(const QString& script);
+    // The page's own JavaScript: off unless the report needs it (RepTrebaSkripte), so no
+    // script in a page can read local files or reach the network (remote loads stay off
+    // always). Set before the report is shown.
+    void DopustiSkripte(bool dopusti);
 
     void FormShow() override;
     void FormClose(TCloseAction& action) override;

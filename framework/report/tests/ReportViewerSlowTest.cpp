@@ -1,4 +1,5 @@
 #include "framework/ShellHooks.h"
+#include "framework/report/Cp1250.h"
 #include "framework/report/HtmlToPdf.h"
 #include "framework/report/PrinterList.h"
 #include "framework/report/ReportEnvironment.h"
@@ -236,6 +237,46 @@ TEST_F(ReportViewerTest, PlainTextReportIsShownInItsCodePage) {
     ASSERT_TRUE(viewer->waitForLoad());
     EXPECT_EQ(viewer->evaluate("document.body.innerText").trimmed(), "Račun br. 1 – Đakovo");
     viewer->close();
+}
+
+// A business entity named like markup shows as text in the page; a script the report's
+// own code writes runs only when the report asks for scripts; the style sheet beside the
+// report applies either way.
+TEST_F(ReportViewerTest, ValuesShowAsTextAndThePagesScriptsAreOff) {
+    auto& db = testsupport::connMain();
+    const QString naziv =
+        db.ExecuteScalar("SELECT Naziv FROM RadneOrganizacije WHERE ID = '" + entityId + "'").toString();
+    const QString zlo = "<script>document.title='x'</script><img src=x onerror=\"document.title='y'\">& Co";
+    db.Execute("UPDATE RadneOrganizacije SET Naziv = '" + QString(zlo).replace("'", "''") + "' WHERE ID = '" +
+               entityId + "'");
+    for (const bool trebaSkripte : {false, true}) {
+        SCOPED_TRACE(trebaSkripte);
+        RepBegin(1, false);
+        if (trebaSkripte)
+            RepTrebaSkripte();
+        RepPocetakHTML("Naslov <b> & </title>");
+        RepHeader("Vrsta", "Naziv");
+        RepWrite("<div id=\"skripta\"></div>"
+                 "<script>document.getElementById('skripta').textContent = 'radi';</script>");
+        RepWrite("<div class=\"cell\" id=\"celija\">x</div></body></html>");
+        TfrmIzvjestaj* viewer = RepEnd(&form, false);
+        ASSERT_NE(viewer, nullptr);
+        const QString html = fromCp1250(readAll(dir.path() + "/izvjestaji/marko.html"));
+        EXPECT_TRUE(html.contains("&lt;script&gt;document.title=&#39;x&#39;&lt;/script&gt;&lt;img src=x "
+                                  "onerror=&quot;document.title=&#39;y&#39;&quot;&gt;&amp; Co"))
+            << html.toStdString();
+        ASSERT_TRUE(viewer->waitForLoad());
+        EXPECT_EQ(viewer->evaluate("document.getElementById('skripta').textContent"),
+                  trebaSkripte ? "radi" : "");
+        EXPECT_EQ(viewer->evaluate("document.title"), "Naslov <b> & </title>");
+        EXPECT_TRUE(viewer->evaluate("document.body.innerText").contains(zlo));
+        EXPECT_EQ(viewer->evaluate("document.querySelectorAll('script, img').length"), "1");
+        EXPECT_EQ(viewer->evaluate("getComputedStyle(document.getElementById('celija')).borderTopStyle"),
+                  "solid");
+        viewer->close();
+    }
+    db.Execute("UPDATE RadneOrganizacije SET Naziv = '" + QString(naziv).replace("'", "''") +
+               "' WHERE ID = '" + entityId + "'");
 }
 
 } // namespace
