@@ -46,7 +46,7 @@ bool ProvjeriPravoUvidaPJ(const PravilaRadneStanice& pravila, const QString& Pos
 bool FiltrirajPoPoslovnojJedinici(const PravilaRadneStanice& pravila, ado::TDataSet& upit) {
     if (pravila.IUDPoslovnaJedinicaID.isEmpty() || pravila.UvidUOstalePoslovneJedinice)
         return false;
-    upit.SetFilter("ID=" + shell::QuotedStr(pravila.IUDPoslovnaJedinicaID));
+    upit.SetFilter("ID=" + ado::QuotedFilterStr(pravila.IUDPoslovnaJedinicaID));
     upit.SetFiltered(true);
     return true;
 }
