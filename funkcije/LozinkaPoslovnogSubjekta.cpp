@@ -1,0 +1,47 @@
+#include "funkcije/LozinkaPoslovnogSubjekta.h"
+
+#include "framework/DialogSeam.h"
+#include "funkcije/SqlPomocne.h"
+#include "platform/ado/TADOConnection.h"
+#include "shell/SettingsPassword.h"
+
+#include <QInputDialog>
+#include <QLineEdit>
+#include <exception>
+
+namespace funkcije {
+
+bool ProvjeriLozinkuPoslovnogSubjekta(ado::TADOConnection& conn, const QString& RadnaOrganizacijaID) {
+    if (RadnaOrganizacijaID.isEmpty())
+        return true;
+    QString lozinka;
+    try {
+        // Kept scrambled, as every stored password (the settings file's scrambler).
+        lozinka = shell::otkrijLozinkuIzPostavki(
+            conn.ExecuteScalar("SELECT IdentifikacijaZaPristupPoslovnomSubjektu::text FROM RadneOrganizacije "
+                               "WHERE ID = " +
+                               NullIli(KljucLiteral(RadnaOrganizacijaID)))
+                .toString());
+    } catch (const std::exception& e) {
+        PorukaGreske("Nije uspio dohvat podatka u koloni "
+                     "RadneOrganizacije.IdentifikacijaZaPristupPoslovnomSubjektu.\r\n" +
+                     TekstGreske(e));
+    }
+    if (lozinka.isEmpty())
+        return true;
+    QInputDialog dlg;
+    dlg.setWindowTitle(QString::fromUtf8("Identifikacija za pristup poslovnom subjektu"));
+    dlg.setLabelText("Lozinka:");
+    dlg.setTextEchoMode(QLineEdit::Password);
+    if (framework::dialogSeam().showModal(dlg) != QDialog::Accepted) {
+        PorukaGreske("Morate upisati lozinku za pristup poslovnom subjektu.");
+        return false;
+    }
+    if (dlg.textValue() != lozinka) {
+        PorukaGreske("Neispravna lozinka za pristup poslovnom subjektu.");
+        return false;
+    }
+    return true;
+}
+
+} // namespace funkcije
