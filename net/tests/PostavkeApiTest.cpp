@@ -1,0 +1,195 @@
+// The settings registry of outside APIs: secrets scrambled at rest and masked on screen,
+// the required fields, the presets and the reachability test.
+#include "net/PostavkeApi.h"
+#include "framework/ShellHooks.h"
+#include "framework/TDBEdit.h"
+#include "framework/TDBNavigator.h"
+#include "platform/ado/TADOQuery.h"
+#include "platform/net/HttpClient.h"
+#include "testsupport/ScriptedDialogs.h"
+#include "testsupport/TestDatabase.h"
+#include "testsupport/fakes/FakeHttpsServer.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using framework::TNavigateBtn;
+using net::TfrmPostavkeApi;
+
+namespace {
+
+QVariant skalar(const QString& sql) {
+    return testsupport::connMain().ExecuteScalar(sql);
+}
+
+class PostavkeApi : public ::testing::Test {
+protected:
+    testsupport::ScriptedDialogs seam;
+    QPointer<TfrmPostavkeApi> form;
+    QTemporaryDir dir;
+    bool vlasnik = true;
+
+    void SetUp() override {
+        auto& h = framework::shellHooks();
+        h = framework::ShellHooks();
+        h.connMain = &testsupport::connMain();
+        testsupport::connMain().Execute("DELETE FROM PostavkeAPI");
+        ado::TADOQuery q;
+        q.SetConnection(&testsupport::connMain());
+        q.SQL.SetText("INSERT INTO PostavkeAPI (Naziv, ApiRootURL, ApiKorisnickoIme, ApiLozinka, WebApiKey) "
+                      "VALUES ('FIS', 'https://fis.primjer.hr', '', :l, :k)");
+        q.Parameters.ParamByName("l").SetValue(net::SakrijTajnuApi("Lozinka-š1"));
+        q.Parameters.ParamByName("k").SetValue(net::SakrijTajnuApi("kljuc-123"));
+        q.ExecSQL();
+        QSettings ini(dir.filePath("api_predlosci.ini"), QSettings::IniFormat);
+        ini.setValue("KeksPay produkcija/Naziv", "KeksPay");
+        ini.setValue("KeksPay produkcija/Korisnik", "Keks_produkcija");
+        ini.setValue("KeksPay produkcija/Lozinka", "");
+        ini.setValue("KeksPay produkcija/ApiKey", "ključ-iz-datoteke");
+        ini.setValue("KeksPay produkcija/RootURL", "https://keks.primjer.hr/eretailer/");
+        ini.sync();
+        TfrmPostavkeApi::DatotekaPredlozaka = dir.filePath("api_predlosci.ini");
+        TfrmPostavkeApi::JeVlasnikBaze = [this] { return vlasnik; };
+        form = framework::CreateForm<TfrmPostavkeApi>(nullptr, QStringLiteral("Program"));
+        form->show();
+        QApplication::processEvents();
+    }
+    void TearDown() override {
+        if (form) {
+            if (ado::InEditModes(form->qMain->State()))
+                click(framework::nbCancel);
+            delete form.data();
+        }
+        framework::shellHooks() = framework::ShellHooks();
+    }
+    // Insert and edit from the command navigator, post and cancel from the entry page's.
+    void click(TNavigateBtn b) {
+        auto* nav = (b == framework::nbPost || b == framework::nbCancel) ? form->dbnPC : form->dbnCommand;
+        ASSERT_TRUE(nav->Button(b)->isEnabled()) << "button " << b << " disabled";
+        nav->Button(b)->click();
+    }
+};
+
+} // namespace
+
+TEST_F(PostavkeApi, SecretsAreShownMaskedAndWrittenBackScrambled) {
+    EXPECT_EQ(form->edtApiLozinka->text(), QStringLiteral("Lozinka-š1"));
+    EXPECT_EQ(form->edtApiLozinka->echoMode(), QLineEdit::Password);
+    EXPECT_EQ(form->edtApiKey->echoMode(), QLineEdit::Password);
+    const QString prije = skalar("SELECT ApiLozinka FROM PostavkeAPI").toString();
+    EXPECT_NE(prije, QStringLiteral("Lozinka-š1"));
+
+    // Posting without touching the secrets writes the same scrambled values back.
+    click(framework::nbEdit);
+    form->qMain->FieldByName("ApiKorisnickoIme").SetAsString("korisnik");
+    click(framework::nbPost);
+    EXPECT_EQ(skalar("SELECT ApiLozinka FROM PostavkeAPI").toString(), prije);
+    EXPECT_EQ(skalar("SELECT ApiKorisnickoIme FROM PostavkeAPI").toString(), "korisnik");
+
+    // A cleared password is stored empty; a new key is stored scrambled.
+    click(framework::nbEdit);
+    form->edtApiLozinka->clear();
+    form->edtApiKey->setText("novi-ključ");
+    click(framework::nbPost);
+    EXPECT_EQ(skalar("SELECT ApiLozinka FROM PostavkeAPI").toString(), "");
+    const QString kljuc = skalar("SELECT WebApiKey FROM PostavkeAPI").toString();
+    EXPECT_FALSE(kljuc.contains("novi"));
+    EXPECT_EQ(net::OtkrijTajnuApi(kljuc), QStringLiteral("novi-ključ"));
+}
+
+TEST_F(PostavkeApi, OnlyTheOwnerRevealsTheKey) {
+    ASSERT_TRUE(form->btnOcitajWebApi->isEnabled());
+    form->btnOcitajWebApi->click();
+    EXPECT_EQ(form->edtApiKey->echoMode(), QLineEdit::Normal);
+    form->btnOcitajWebApi->click();
+    EXPECT_EQ(form->edtApiKey->echoMode(), QLineEdit::Password);
+
+    vlasnik = false;
+    auto* drugi = framework::CreateForm<TfrmPostavkeApi>(nullptr, QStringLiteral("Program"));
+    EXPECT_FALSE(drugi->btnOcitajWebApi->isEnabled());
+    drugi->btnOcitajWebApiClick();
+    EXPECT_EQ(drugi->edtApiKey->echoMode(), QLineEdit::Password);
+    delete drugi;
+}
+
+TEST_F(PostavkeApi, NameAndRootAreRequired) {
+    for (const auto& [polje, poruka] : {std::pair{"Naziv", "Morate upisati naziv. "},
+                                        std::pair{"ApiRootURL", "Morate upisati putanju. "}}) {
+        SCOPED_TRACE(polje);
+        seam.clear();
+        click(framework::nbInsert);
+        form->qMain->FieldByName("Naziv").SetAsString("rentl");
+        form->qMain->FieldByName("ApiRootURL").SetAsString("https://rentl.primjer.hr/v1");
+        form->qMain->FieldByName(polje).SetAsString("");
+        click(framework::nbPost);
+        EXPECT_TRUE(ado::InEditModes(form->qMain->State()));
+        bool nadjena = false;
+        for (const auto& s : seam.shown())
+            nadjena = nadjena || s.text == QString::fromUtf8(poruka);
+        EXPECT_TRUE(nadjena);
+        click(framework::nbCancel);
+    }
+    EXPECT_EQ(skalar("SELECT count(*) FROM PostavkeAPI").toInt(), 1);
+}
+
+TEST_F(PostavkeApi, PresetsOnlyWhileEditing) {
+    EXPECT_FALSE(form->gbInicijalnePostavke->isVisible());
+    click(framework::nbEdit);
+    EXPECT_TRUE(form->gbInicijalnePostavke->isVisible());
+    form->PrimijeniPredlozak("KeksPay produkcija");
+    EXPECT_EQ(form->edtApiLozinka->text(), ""); // the preset's password is empty
+    EXPECT_EQ(form->edtApiKey->text(), QStringLiteral("ključ-iz-datoteke"));
+    click(framework::nbPost);
+    EXPECT_FALSE(form->gbInicijalnePostavke->isVisible());
+    EXPECT_EQ(skalar("SELECT Naziv FROM PostavkeAPI").toString(), "KeksPay");
+    EXPECT_EQ(skalar("SELECT ApiRootURL FROM PostavkeAPI").toString(), "https://keks.primjer.hr/eretailer/");
+    click(framework::nbEdit);
+    EXPECT_TRUE(form->gbInicijalnePostavke->isVisible());
+    click(framework::nbCancel);
+    EXPECT_FALSE(form->gbInicijalnePostavke->isVisible());
+}
+
+TEST_F(PostavkeApi, ReachabilityTestOfARentlRow) {
+    testsupport::FakeHttpsServer fake;
+    netio::HttpClient::setDefaultCaFile(fake.caFile());
+    fake.on("GET", "/v1/users/me",
+            [](const auto&) { return testsupport::FakeHttpsServer::Reply::json("{}"); });
+    click(framework::nbEdit);
+    form->qMain->FieldByName("Naziv").SetAsString("rentl");
+    form->qMain->FieldByName("ApiRootURL").SetAsString(fake.url() + "/v1");
+    form->edtApiKey->setText("objekt 7");
+    click(framework::nbPost);
+    seam.clear();
+    form->btnProvjeriServerClick();
+    ASSERT_EQ(fake.received().size(), 1u);
+    EXPECT_EQ(fake.received()[0].param("apikey"), "objekt 7");
+    ASSERT_FALSE(seam.shown().isEmpty());
+    EXPECT_EQ(seam.shown().last().text, "200 OK");
+
+    // Nobody listening: the failure's sentence.
+    click(framework::nbEdit);
+    form->qMain->FieldByName("ApiRootURL")
+        .SetAsString(QStringLiteral("https://127.0.0.1:%1").arg(testsupport::unusedLoopbackPort()));
+    click(framework::nbPost);
+    form->btnProvjeriServerClick();
+    EXPECT_EQ(seam.shown().last().text,
+              QStringLiteral("[Greška]: \r\n\r\nPoslužitelj 127.0.0.1 odbija vezu."));
+    netio::HttpClient::setDefaultCaFile({});
+
+    const QString snimka = qEnvironmentVariable("WELMO_SCREENSHOT_DIR");
+    if (!snimka.isEmpty()) {
+        form->resize(900, 560);
+        click(framework::nbEdit);
+        QApplication::processEvents();
+        form->grab().save(QDir(snimka).filePath("postavke-api.png"));
+        click(framework::nbCancel);
+    }
+}

@@ -1,0 +1,176 @@
+#include "platform/net/FtpClient.h"
+
+#include "platform/net/CurlSupport.h"
+
+#include <QFile>
+#include <QUrl>
+
+namespace netio {
+
+namespace ftp_detail {
+
+size_t ftpPisi(char* data, size_t size, size_t n, void* out) {
+    auto* f = static_cast<QFile*>(out);
+    return static_cast<size_t>(f->write(data, static_cast<qint64>(size * n)));
+}
+
+size_t ftpCitaj(char* data, size_t size, size_t n, void* in) {
+    auto* f = static_cast<QFile*>(in);
+    const qint64 got = f->read(data, static_cast<qint64>(size * n));
+    return got < 0 ? CURL_READFUNC_ABORT : static_cast<size_t>(got);
+}
+
+size_t ftpSkupi(char* data, size_t size, size_t n, void* out) {
+    static_cast<QByteArray*>(out)->append(data, static_cast<qsizetype>(size * n));
+    return size * n;
+}
+
+size_t ftpOdbaci(char*, size_t size, size_t n, void*) {
+    return size * n;
+}
+
+} // namespace ftp_detail
+
+using namespace ftp_detail;
+
+struct FtpClient::Impl {
+    CURL* curl = nullptr;
+    ~Impl() {
+        if (curl)
+            curl_easy_cleanup(curl);
+    }
+
+    // One transfer on the kept handle: the options every call shares, then `setup`,
+    // then perform; failures raise.
+    template <class Setup>
+    void perform(FtpClient& k, const QString& serverName, qint64 offset, Setup&& setup) {
+        for (const QChar ch : serverName)
+            if (ch.unicode() < 0x20 || ch.unicode() == 0x7F)
+                throw ENetError(
+                    NetErrorKind::Other,
+                    QStringLiteral("Naziv datoteke za poslužitelj %1 sadrži nedopušten znak.").arg(k.Host),
+                    serverName);
+        CURL* c = curl;
+        if (!c)
+            throw ENetError(NetErrorKind::Other, ENetError::sentence(NetErrorKind::Other, k.Host), "curl");
+        curl_easy_reset(c);
+        char errbuf[CURL_ERROR_SIZE] = {0};
+        QUrl u;
+        u.setScheme("ftp");
+        u.setHost(k.Host);
+        u.setPort(k.Port);
+        u.setPath("/" + serverName);
+        const QByteArray url = u.toEncoded();
+        const QByteArray user = k.Username.toUtf8();
+        const QByteArray pass = k.Password.toUtf8();
+        curl_easy_setopt(c, CURLOPT_URL, url.constData());
+        curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "ftp");
+        curl_easy_setopt(c, CURLOPT_USERNAME, user.constData());
+        curl_easy_setopt(c, CURLOPT_PASSWORD, pass.constData());
+        curl_easy_setopt(c, CURLOPT_ERRORBUFFER, errbuf);
+        curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
+        curl_easy_setopt(c, CURLOPT_IPRESOLVE, static_cast<long>(CURL_IPRESOLVE_V4));
+        curl_easy_setopt(c, CURLOPT_TRANSFERTEXT, 0L);
+        curl_easy_setopt(c, CURLOPT_TCP_KEEPALIVE, 1L);
+        curl_easy_setopt(c, CURLOPT_TCP_KEEPIDLE, 30L);
+        curl_easy_setopt(c, CURLOPT_TCP_KEEPINTVL, 30L);
+        if (k.ConnectTimeout > 0)
+            curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(k.ConnectTimeout));
+        if (!k.Passive)
+            curl_easy_setopt(c, CURLOPT_FTPPORT, "-");
+        curl_easy_setopt(c, CURLOPT_FTP_USE_EPSV, 0L);
+        curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, ftpOdbaci);
+        detail::ProgressWatch watch;
+        watch.callback = k.OnProgress;
+        watch.readTimeoutMs = k.ReadTimeout;
+        watch.offset = offset;
+        watch.install(c);
+        setup(c);
+        watch.start();
+        const CURLcode rc = curl_easy_perform(c);
+        if (rc != CURLE_OK)
+            throw detail::curlError(rc, k.Host, errbuf, watch.idleTimedOut);
+    }
+};
+
+FtpClient::FtpClient() : d(std::make_unique<Impl>()) {
+    detail::ensureCurl();
+    d->curl = curl_easy_init();
+}
+
+FtpClient::~FtpClient() = default;
+
+void FtpClient::Login() {
+    d->perform(*this, {}, 0, [](CURL* c) { curl_easy_setopt(c, CURLOPT_NOBODY, 1L); });
+}
+
+void FtpClient::Put(const QString& localFile, const QString& serverName, bool resume) {
+    QFile f(localFile);
+    if (!f.open(QIODevice::ReadOnly))
+        throw ENetError(NetErrorKind::LocalFile, ENetError::sentence(NetErrorKind::LocalFile, Host),
+                        localFile + ": " + f.errorString());
+    qint64 od = 0;
+    if (resume) {
+        od = Size(serverName);
+        if (od < 0 || od > f.size())
+            od = 0;
+        f.seek(od);
+    }
+    const qint64 size = f.size();
+    d->perform(*this, serverName, od, [&](CURL* c) {
+        curl_easy_setopt(c, CURLOPT_UPLOAD, 1L);
+        curl_easy_setopt(c, CURLOPT_READFUNCTION, ftpCitaj);
+        curl_easy_setopt(c, CURLOPT_READDATA, &f);
+        curl_easy_setopt(c, CURLOPT_INFILESIZE_LARGE, static_cast<curl_off_t>(size - od));
+        if (od > 0)
+            curl_easy_setopt(c, CURLOPT_APPEND, 1L);
+    });
+}
+
+void FtpClient::Get(const QString& serverName, const QString& localFile, bool resume) {
+    QFile f(localFile);
+    const bool nastavi = resume && f.exists() && f.size() > 0;
+    if (!f.open(nastavi ? QIODevice::Append : (QIODevice::WriteOnly | QIODevice::Truncate)))
+        throw ENetError(NetErrorKind::LocalFile, ENetError::sentence(NetErrorKind::LocalFile, Host),
+                        localFile + ": " + f.errorString());
+    const qint64 od = nastavi ? f.size() : 0;
+    d->perform(*this, serverName, od, [&](CURL* c) {
+        curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, ftpPisi);
+        curl_easy_setopt(c, CURLOPT_WRITEDATA, &f);
+        if (od > 0)
+            curl_easy_setopt(c, CURLOPT_RESUME_FROM_LARGE, static_cast<curl_off_t>(od));
+    });
+}
+
+qint64 FtpClient::Size(const QString& serverName) {
+    curl_off_t size = -1;
+    d->perform(*this, serverName, 0, [](CURL* c) {
+        curl_easy_setopt(c, CURLOPT_NOBODY, 1L);
+        curl_easy_setopt(c, CURLOPT_HEADER, 0L);
+    });
+    curl_easy_getinfo(d->curl, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &size);
+    return static_cast<qint64>(size);
+}
+
+QStringList FtpClient::List() {
+    QByteArray out;
+    d->perform(*this, {}, 0, [&](CURL* c) {
+        curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, ftpSkupi);
+        curl_easy_setopt(c, CURLOPT_WRITEDATA, &out);
+    });
+    QStringList lines;
+    for (const QByteArray& l : out.split('\n')) {
+        const QByteArray t = l.endsWith('\r') ? l.chopped(1) : l;
+        if (!t.isEmpty())
+            lines << QString::fromUtf8(t);
+    }
+    return lines;
+}
+
+void FtpClient::Disconnect() {
+    if (d->curl)
+        curl_easy_cleanup(d->curl);
+    d->curl = curl_easy_init();
+}
+
+} // namespace netio
