@@ -1,0 +1,36 @@
+#include "sales/Modul.h"
+
+#include "sales/PravaKorisnika.h"
+#include "sales/TfrmRadneOrganizacije.h"
+#include "shell/dmMain.h"
+#include "shell/ribbon/FormRegistry.h"
+
+namespace sales {
+
+namespace {
+
+// The entity the user works in, when the shell has one.
+QString trenutnaRadnaOrganizacija() {
+    if (!shell::dmMain)
+        return {};
+    ado::TADOQuery& ro = shell::dmMain->qRadneOrganizacije;
+    return ro.Active() && !ro.IsEmpty() ? ro.FieldByName("ID").AsString() : QString();
+}
+
+} // namespace
+
+void registriraj(ribbon::FormRegistry& registar) {
+    // From the ribbon the register needs the user's right; the entity chooser opens it freely.
+    registar.registerForm(
+        "TfrmRadneOrganizacije", [](QWidget* owner, const ribbon::FormArgs& args) -> QWidget* {
+            if (!args.akcija.isEmpty() && shell::dmMain &&
+                !ProvjeriPravo(shell::dmMain->connMain, "RadneOrganizacije",
+                               QStringLiteral("Niste ovlašteni za ažuriranje poslovnih subjekata.")))
+                return nullptr;
+            auto* f = new TfrmRadneOrganizacije(owner);
+            f->TrenutnaRadnaOrganizacijaID = trenutnaRadnaOrganizacija();
+            return f;
+        });
+}
+
+} // namespace sales

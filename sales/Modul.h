@@ -1,0 +1,14 @@
+#pragma once
+
+// The sales module's one registration entry point: its screens and routines join the
+// registry that the ribbon and the entity chooser open them through.
+
+namespace ribbon {
+class FormRegistry;
+}
+
+namespace sales {
+
+void registriraj(ribbon::FormRegistry& registar);
+
+} // namespace sales

@@ -1,0 +1,33 @@
+#pragma once
+
+// Legal-form and VAT periods of a business entity (RadneOrganizacijePravnostIPDV): the date
+// rules of dated period tables, and the warning when an older period is edited.
+
+#include "platform/ado/TADOConnection.h"
+
+#include <QDate>
+#include <QString>
+
+namespace sales {
+
+inline const QString kNijeZadnji = QStringLiteral("Pozor! Mijenjate zapis koji nije zadnji.");
+inline const QString kIzjavaNijeUPDV = QStringLiteral(
+    "Poslovni subjekt nije u sustavu PDV-a pa prema čl.90. st.2 Zakona o PDV-u PDV nije obračunat.");
+
+class PeriodiPDV {
+public:
+    explicit PeriodiPDV(ado::TADOConnection& conn) : conn_(conn) {}
+
+    // Why the period cannot be saved ("Neispravno upisan datum:" and the rule's lines); empty
+    // when it can. novi: the row is being inserted; an invalid date counts as not given.
+    QString ProvjeriPeriod(bool novi, const QString& ID, const QString& ROID, const QDate& od,
+                           const QDate& doDatuma) const;
+    // The warning shown when an edit starts on a period other than the newest (RecNo of
+    // RecordCount, 1-based); empty for the newest.
+    static QString UpozorenjeIzmjene(int recNo, int recordCount);
+
+private:
+    ado::TADOConnection& conn_;
+};
+
+} // namespace sales

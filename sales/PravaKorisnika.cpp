@@ -1,0 +1,34 @@
+#include "sales/PravaKorisnika.h"
+
+#include "framework/Poruke.h"
+
+#include <QRegularExpression>
+
+namespace sales {
+
+bool JeVlasnikBaze(ado::TADOConnection& conn) {
+    return conn.ExecuteScalar("SELECT count(*) FROM sysusers WHERE login = current_user AND uid = 1")
+               .toInt() > 0;
+}
+
+bool ImaPravo(ado::TADOConnection& conn, const QString& pravo) {
+    static const QRegularExpression ime(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
+    if (!ime.match(pravo).hasMatch())
+        return false;
+    if (JeVlasnikBaze(conn))
+        return true;
+    // The column name is checked above; it cannot be a bound value.
+    return conn.ExecuteScalar("SELECT isnull(max(Prava." + pravo +
+                              "::integer), 0) FROM Prava INNER JOIN sysusers ON sysusers.uid = Prava.UserID "
+                              "WHERE sysusers.login = current_user")
+               .toInt() == 1;
+}
+
+bool ProvjeriPravo(ado::TADOConnection& conn, const QString& pravo, const QString& poruka) {
+    if (ImaPravo(conn, pravo))
+        return true;
+    framework::ShowMessage(poruka);
+    return false;
+}
+
+} // namespace sales
