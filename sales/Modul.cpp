@@ -3,7 +3,7 @@
 #include "sales/PravaKorisnika.h"
 #include "sales/TfrmRadneOrganizacije.h"
 #include "shell/dmMain.h"
-#include "shell/ribbon/FormRegistry.h"
+#include "framework/FormRegistry.h"
 
 namespace sales {
 
@@ -19,10 +19,10 @@ QString trenutnaRadnaOrganizacija() {
 
 } // namespace
 
-void registriraj(ribbon::FormRegistry& registar) {
+void registriraj(framework::FormRegistry& registar) {
     // From the ribbon the register needs the user's right; the entity chooser opens it freely.
     registar.registerForm(
-        "TfrmRadneOrganizacije", [](QWidget* owner, const ribbon::FormArgs& args) -> QWidget* {
+        "TfrmRadneOrganizacije", [](QWidget* owner, const framework::FormArgs& args) -> QWidget* {
             if (!args.akcija.isEmpty() && shell::dmMain &&
                 !ProvjeriPravo(shell::dmMain->connMain, "RadneOrganizacije",
                                QStringLiteral("Niste ovlašteni za ažuriranje poslovnih subjekata.")))

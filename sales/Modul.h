@@ -3,12 +3,12 @@
 // The sales module's one registration entry point: its screens and routines join the
 // registry that the ribbon and the entity chooser open them through.
 
-namespace ribbon {
+namespace framework {
 class FormRegistry;
 }
 
 namespace sales {
 
-void registriraj(ribbon::FormRegistry& registar);
+void registriraj(framework::FormRegistry& registar);
 
 } // namespace sales

@@ -11,6 +11,7 @@
 #include "framework/report/ReportHooks.h"
 #include "funkcije/Modul.h"
 #include "net/Modul.h"
+#include "sales/Modul.h"
 #include "platform/ado/TADOQuery.h"
 #include "shell/CommandLine.h"
 #include "shell/CommonRights.h"
@@ -37,6 +38,7 @@ const framework::Modul kModuli[] = {
     {"shell", &shell::registriraj},
     {"funkcije", &funkcije::registriraj},
     {"net", &net::registriraj},
+    {"sales", &sales::registriraj},
 };
 
 // The data module of the run (the hooks read its current rows when called).

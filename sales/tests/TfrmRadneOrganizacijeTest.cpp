@@ -1,11 +1,12 @@
 #include "sales/TfrmRadneOrganizacije.h"
+#include "framework/FormRegistry.h"
 #include "framework/Guard.h"
 #include "framework/ShellHooks.h"
 #include "framework/TDBEdit.h"
 #include "framework/TDBNavigator.h"
 #include "platform/ado/TADOQuery.h"
 #include "sales/Modul.h"
-#include "shell/ribbon/FormRegistry.h"
+#include "testsupport/NeutralneKuke.h"
 #include "testsupport/ScriptedDialogs.h"
 #include "testsupport/TestDatabase.h"
 
@@ -26,8 +27,8 @@ ado::TADOConnection& db() {
 class RadneOrganizacijeForm : public ::testing::Test {
 protected:
     void SetUp() override {
+        testsupport::postaviNeutralneKuke();
         auto& h = shellHooks();
-        h = ShellHooks();
         h.connMain = &db();
         h.ProvjeriPravoModula = [](const QString&, const QString&, bool) { return true; };
         h.UpisiAktivnost = [this](const QString&, const QString&, const QString&, const QString& a,
@@ -36,7 +37,7 @@ protected:
         trenutni = db().ExecuteScalar("INSERT INTO RadneOrganizacije (Naziv, PorezniBroj) "
                                       "VALUES ('Test RO trenutni', '69435151530') RETURNING ID")
                        .toString();
-        ribbon::FormRegistry registry;
+        framework::FormRegistry registry;
         sales::registriraj(registry);
         ASSERT_TRUE(registry.hasForm("TfrmRadneOrganizacije"));
         QWidget* w = registry.create("TfrmRadneOrganizacije", nullptr, {});
@@ -56,7 +57,7 @@ protected:
             delete form.data();
         }
         db().Execute("DELETE FROM RadneOrganizacije WHERE Naziv LIKE 'Test RO%'");
-        shellHooks() = ShellHooks();
+        testsupport::postaviNeutralneKuke();
     }
     void type(const QString& field, const QString& text) {
         auto* e = form->findChild<TDBEdit*>("edt" + field);
