@@ -66,13 +66,29 @@ TfrmIzborAutorizacijaKorisnika::TfrmIzborAutorizacijaKorisnika(QWidget* owner) :
     outer->addWidget(btnIzaberi, 1, 1);
     outer->addWidget(btnZatvori, 1, 2);
     framework::On(btnIzaberi, &QPushButton::clicked, this, [this] { btnIzaberiClick(); });
+    framework::On(btnPomoc, &QPushButton::clicked, this, [this] { btnPomocClick(); });
     framework::On(btnZatvori, &QPushButton::clicked, this, [this] {
         flagESC = false;
         reject();
     });
 }
 
-TfrmIzborAutorizacijaKorisnika::~TfrmIzborAutorizacijaKorisnika() = default;
+TfrmIzborAutorizacijaKorisnika::~TfrmIzborAutorizacijaKorisnika() {
+    if (pomocZatrazena_ && OtkaziPomocNaDaljinu) {
+        try {
+            OtkaziPomocNaDaljinu(zahtjevID_);
+        } catch (const std::exception&) {
+            // The connection is gone; the server drops the request with it.
+        }
+    }
+}
+
+void TfrmIzborAutorizacijaKorisnika::btnPomocClick() {
+    if (!ZatraziPomocNaDaljinu)
+        throw std::logic_error("TfrmIzborAutorizacijaKorisnika.ZatraziPomocNaDaljinu nije postavljen");
+    ZatraziPomocNaDaljinu(zahtjevID_, windowTitle(), opisPrava);
+    pomocZatrazena_ = true;
+}
 
 void TfrmIzborAutorizacijaKorisnika::showEvent(QShowEvent* e) {
     QDialog::showEvent(e);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <functional>
 #include <memory>
 
 class QComboBox;
@@ -45,6 +46,13 @@ public:
                                          const QString& korisnik);
     QString ZahtjevID() const { return zahtjevID_; }
 
+    // The remote path ("Zatraži pomoć"): the request for help goes out over the administration
+    // socket, and is withdrawn when the dialog goes away. The network module sets both.
+    static inline std::function<void(const QString& zahtjevID, const QString& naslov, const QString& opis)>
+        ZatraziPomocNaDaljinu;
+    static inline std::function<void(const QString& zahtjevID)> OtkaziPomocNaDaljinu;
+    void btnPomocClick();
+
 protected:
     void showEvent(QShowEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
@@ -57,6 +65,7 @@ private:
     bool flagESC = false;
     QString zahtjevID_;
     bool prikazan_ = false;
+    bool pomocZatrazena_ = false;
 };
 
 } // namespace shell

@@ -62,6 +62,7 @@ public:
             ::kill(static_cast<pid_t>(p_->processId()), SIGCONT);
             p_->kill();
             p_->waitForFinished(5000);
+            citaj();
         }
     }
 
