@@ -12,6 +12,8 @@ function(welmo_library name)
   if(WELMO_UNITY)
     set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 16)
   endif()
+  # Every library, for scripts/check-includes (target welmo_libraries).
+  set_property(GLOBAL APPEND PROPERTY WELMO_LIBRARIES ${name})
 endfunction()
 
 # welmo_test(<name> SOURCES ... LIBS ... [DATABASE] [GUI] [SLOW] [TIMEOUT s])

@@ -77,6 +77,16 @@ protected:
         testsupport::postaviNeutralneKuke();
     }
 
+    // The entity choice answered by picking the entity with that ID.
+    static testsupport::ScriptedDialogs::DialogHandler odaberiSubjekt(const QString& id) {
+        return [id](QDialog& d) {
+            auto& izbor = dynamic_cast<shell::TfrmRadnaOrganizacija&>(d);
+            izbor.show();
+            EXPECT_TRUE(izbor.odaberi(id));
+            izbor.btnPotvrdi->click();
+            return izbor.result();
+        };
+    }
     ribbon::Ribbon& vrpca() { return *sesija->glavniProzor().ribbonTabs(); }
     QList<QWidget*> mdi() { return framework::shellHooks().OtvoreneForme(); }
 
@@ -157,13 +167,7 @@ TEST_F(Composition, ExitAsksAndLogsTheLogout) {
 }
 
 TEST_F(Composition, ChangeOfEntityMovesTheFiscalTaxNumber) {
-    dialogs.onDialog([&](QDialog& d) {
-        auto& izbor = dynamic_cast<shell::TfrmRadnaOrganizacija&>(d);
-        izbor.show();
-        EXPECT_TRUE(izbor.odaberi(seed().beta));
-        izbor.btnPotvrdi->click();
-        return izbor.result();
-    });
+    dialogs.onDialog(odaberiSubjekt(seed().beta));
     ASSERT_TRUE(vrpca().izvrsi("actRadnaOrganizacija"));
     EXPECT_EQ(sesija->glavniProzor().panel(1), "Poslovni subjekt: Beta");
     EXPECT_EQ(sesija->kwf().OIBRadneOrganizacije(), "98765432106");
@@ -183,13 +187,7 @@ TEST_F(Composition, LogoutClosesTheWindowsAndLogsInAgain) {
         prijava.btnPotvrdi->click();
         return prijava.result();
     });
-    dialogs.onDialog([&](QDialog& d) {
-        auto& izbor = dynamic_cast<shell::TfrmRadnaOrganizacija&>(d);
-        izbor.show();
-        EXPECT_TRUE(izbor.odaberi(seed().alfa));
-        izbor.btnPotvrdi->click();
-        return izbor.result();
-    });
+    dialogs.onDialog(odaberiSubjekt(seed().alfa));
     ASSERT_TRUE(vrpca().izvrsi("actOdjaviSe"));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(mdi().isEmpty());
