@@ -6,6 +6,7 @@
 #include "framework/TDBNavigator.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/net/HttpClient.h"
+#include "testsupport/NeutralneKuke.h"
 #include "testsupport/ScriptedDialogs.h"
 #include "testsupport/TestDatabase.h"
 #include "testsupport/fakes/FakeHttpsServer.h"
@@ -38,8 +39,8 @@ protected:
     bool vlasnik = true;
 
     void SetUp() override {
+        testsupport::postaviNeutralneKuke();
         auto& h = framework::shellHooks();
-        h = framework::ShellHooks();
         h.connMain = &testsupport::connMain();
         testsupport::connMain().Execute("DELETE FROM PostavkeAPI");
         ado::TADOQuery q;
@@ -68,7 +69,7 @@ protected:
                 click(framework::nbCancel);
             delete form.data();
         }
-        framework::shellHooks() = framework::ShellHooks();
+        testsupport::postaviNeutralneKuke();
     }
     // Insert and edit from the command navigator, post and cancel from the entry page's.
     void click(TNavigateBtn b) {
