@@ -5,7 +5,6 @@
 #include "platform/ado/TADOQuery.h"
 #include "shell/CommonRights.h"
 #include "shell/dmMain.h"
-#include "shell/frmMain.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -139,7 +138,8 @@ void TfrmIzborAutorizacijaKorisnika::FormShow() {
         framework::ShowMessage(porukaNemaKorisnika());
     }
     zahtjevID_ = QUuid::createUuid().toString().toUpper();
-    btnPomoc->setVisible(frmMain && frmMain->AdministracijaSocket);
+    // Remote help is offered while the administration socket has set its request hook.
+    btnPomoc->setVisible(static_cast<bool>(ZatraziPomocNaDaljinu));
 }
 
 bool TfrmIzborAutorizacijaKorisnika::ProvjeriLozinkuKorisnika(const QString& server, const QString& baza,
