@@ -9,6 +9,8 @@
 
 namespace shell {
 
+int PostotakPrikaza = 0;
+
 namespace {
 
 // Brings the tab page that holds the widget to the front when its name begins with "ts".

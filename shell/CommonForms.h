@@ -13,6 +13,9 @@ class TDBGrid;
 
 namespace shell {
 
+// Display scale of the program's windows in percent, 0 = none (a workstation setting).
+extern int PostotakPrikaza;
+
 // True when the edit holds a valid date or none; otherwise the edit's tab page (a page whose
 // name begins with "ts") is brought to the front, the edit gets the focus and the Home key,
 // and the result is false.

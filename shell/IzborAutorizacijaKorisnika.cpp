@@ -3,6 +3,7 @@
 #include "framework/Guard.h"
 #include "framework/Poruke.h"
 #include "platform/ado/TADOQuery.h"
+#include "shell/CommonForms.h"
 #include "shell/CommonRights.h"
 #include "shell/dmMain.h"
 

@@ -34,7 +34,6 @@ namespace shell {
 TfrmMain* frmMain = nullptr;
 bool WebServisAktivan = true;
 int VelicinaSlova = 8;
-int PostotakPrikaza = 0;
 bool MaleIkone = true;
 bool TipkovnicaPrikazana = false;
 
