@@ -2,6 +2,7 @@
 
 #include "framework/DialogSeam.h"
 #include "framework/FormRegistry.h"
+#include "framework/Poruke.h"
 #include "shell/CommandLine.h"
 #include "shell/CommonRights.h"
 #include "shell/MdiRegistry.h"
