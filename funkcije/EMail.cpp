@@ -3,6 +3,7 @@
 #include "framework/Poruke.h"
 #include "framework/report/SmtpMail.h"
 #include "funkcije/SqlPomocne.h"
+#include "funkcije/Upiti.h"
 #include "platform/ado/EDatabaseError.h"
 #include "shell/KWFunctions.h"
 
