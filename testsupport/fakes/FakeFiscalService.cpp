@@ -1,4 +1,5 @@
 #include "testsupport/fakes/FakeFiscalService.h"
+#include "testsupport/fakes/TestPki.h"
 
 #include <httplib.h>
 
@@ -45,6 +46,9 @@ namespace testsupport {
 
 namespace {
 
+using pki::addExt;
+using pki::writePem;
+
 constexpr const char* kFiscalNs = "http://www.apis-it.hr/fin/2012/types/f73";
 
 const xmlChar* X(const char* s) {
@@ -64,16 +68,6 @@ void addEntry(X509_NAME* n, const char* field, const QString& value) {
     const QByteArray v = value.toUtf8();
     X509_NAME_add_entry_by_txt(n, field, MBSTRING_UTF8, reinterpret_cast<const unsigned char*>(v.constData()),
                                -1, -1, 0);
-}
-
-void addExt(X509* cert, X509* issuer, int nid, const char* value) {
-    X509V3_CTX ctx;
-    X509V3_set_ctx(&ctx, issuer, cert, nullptr, nullptr, 0);
-    X509_EXTENSION* ext = X509V3_EXT_conf_nid(nullptr, &ctx, nid, value);
-    if (!ext)
-        throw std::runtime_error("certificate extension");
-    X509_add_ext(cert, ext, -1);
-    X509_EXTENSION_free(ext);
 }
 
 // A certificate for `key` with the given subject, signed by issuerKey (self-signed when
@@ -100,17 +94,6 @@ X509* makeCert(EVP_PKEY* key, X509_NAME* subject, X509* issuer, EVP_PKEY* issuer
         addExt(c, issuer ? issuer : c, NID_subject_alt_name, san);
     X509_sign(c, issuerKey ? issuerKey : key, EVP_sha256());
     return c;
-}
-
-void writePem(const QString& path, X509* cert, EVP_PKEY* key) {
-    FILE* f = fopen(path.toLocal8Bit().constData(), "wb");
-    if (!f)
-        throw std::runtime_error("cannot write " + path.toStdString());
-    if (cert)
-        PEM_write_X509(f, cert);
-    if (key)
-        PEM_write_PrivateKey(f, key, nullptr, nullptr, 0, nullptr, nullptr);
-    fclose(f);
 }
 
 void writePfx(const QString& path, const QString& password, EVP_PKEY* key, X509* cert) {

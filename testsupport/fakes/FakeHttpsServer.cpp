@@ -1,4 +1,5 @@
 #include "testsupport/fakes/FakeHttpsServer.h"
+#include "testsupport/fakes/TestPki.h"
 
 #include <httplib.h>
 
@@ -28,15 +29,8 @@ namespace testsupport {
 
 namespace {
 
-void addExt(X509* cert, X509* issuer, int nid, const char* value) {
-    X509V3_CTX ctx;
-    X509V3_set_ctx(&ctx, issuer, cert, nullptr, nullptr, 0);
-    X509_EXTENSION* ext = X509V3_EXT_conf_nid(nullptr, &ctx, nid, value);
-    if (!ext)
-        throw std::runtime_error("certificate extension");
-    X509_add_ext(cert, ext, -1);
-    X509_EXTENSION_free(ext);
-}
+using pki::addExt;
+using pki::writePem;
 
 // A certificate for `key` named `cn`, signed by issuer (self-signed when null), valid
 // from notBefore to notAfter seconds from now.
@@ -67,17 +61,6 @@ X509* makeCert(EVP_PKEY* key, const char* cn, X509* issuer, EVP_PKEY* issuerKey,
         addExt(c, signer, NID_subject_alt_name, san);
     X509_sign(c, issuerKey ? issuerKey : key, EVP_sha256());
     return c;
-}
-
-void writePem(const QString& path, X509* cert, EVP_PKEY* key) {
-    FILE* f = fopen(path.toLocal8Bit().constData(), "wb");
-    if (!f)
-        throw std::runtime_error("cannot write " + path.toStdString());
-    if (cert)
-        PEM_write_X509(f, cert);
-    if (key)
-        PEM_write_PrivateKey(f, key, nullptr, nullptr, 0, nullptr, nullptr);
-    fclose(f);
 }
 
 constexpr const char* kServerNames = "IP:127.0.0.1,DNS:localhost,DNS:*.welmo.test";
