@@ -1,9 +1,11 @@
 #include "sales/Modul.h"
 
+#include "framework/FormRegistry.h"
 #include "sales/PravaKorisnika.h"
+#include "sales/TfrmMaticniPoslovniPartneri.h"
+#include "sales/TfrmPoslovneJedinice.h"
 #include "sales/TfrmRadneOrganizacije.h"
 #include "shell/dmMain.h"
-#include "framework/FormRegistry.h"
 
 namespace sales {
 
@@ -29,6 +31,20 @@ void registriraj(framework::FormRegistry& registar) {
                 return nullptr;
             auto* f = new TfrmRadneOrganizacije(owner);
             f->TrenutnaRadnaOrganizacijaID = trenutnaRadnaOrganizacija();
+            return f;
+        });
+    // Registers of the entity in use: the ribbon has checked the module's right and passes
+    // the module; the window is created with its entity, then its creation handlers run.
+    registar.registerForm(
+        "TfrmPoslovneJedinice", [](QWidget* owner, const framework::FormArgs& args) -> QWidget* {
+            auto* f = new TfrmPoslovneJedinice(owner, args.Modul, trenutnaRadnaOrganizacija());
+            f->RunCreate();
+            return f;
+        });
+    registar.registerForm(
+        "TfrmMaticniPoslovniPartneri", [](QWidget* owner, const framework::FormArgs& args) -> QWidget* {
+            auto* f = new TfrmMaticniPoslovniPartneri(owner, args.Modul, trenutnaRadnaOrganizacija());
+            f->RunCreate();
             return f;
         });
 }
