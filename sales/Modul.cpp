@@ -1,9 +1,10 @@
 #include "sales/Modul.h"
 
+#include "framework/FormRegistry.h"
 #include "sales/PravaKorisnika.h"
 #include "sales/TfrmRadneOrganizacije.h"
+#include "sales/dokumenti/TfrmFakturiranjeKnjizenje.h"
 #include "shell/dmMain.h"
-#include "framework/FormRegistry.h"
 
 namespace sales {
 
@@ -31,6 +32,11 @@ void registriraj(framework::FormRegistry& registar) {
             f->TrenutnaRadnaOrganizacijaID = trenutnaRadnaOrganizacija();
             return f;
         });
+    // The sales document form of every kind, in the module of the opening command; the ribbon
+    // then narrows and preselects the kind.
+    registar.registerForm("TfrmFakturiranjeKnjizenje", [](QWidget* owner, const framework::FormArgs& args) {
+        return framework::CreateForm<TfrmFakturiranjeKnjizenje>(owner, args.Modul, args.VrijednostFiltera);
+    });
 }
 
 } // namespace sales
