@@ -12,6 +12,8 @@
 #include "platform/ado/TADOConnection.h"
 #include "platform/ado/TADOQuery.h"
 #include "sales/dokumenti/PravilaZaglavljaProdaje.h"
+#include "sales/dokumenti/TfrmFakturiranjeKnjizenjeUnosRabataUzStavke.h"
+#include "sales/dokumenti/TfrmFakturiranjeKnjizenjeUnosUlazneKolicineZita.h"
 #include "shell/CommonSql.h"
 
 #include <QComboBox>
@@ -110,7 +112,11 @@ TfrmFakturiranjeKnjizenje::TfrmFakturiranjeKnjizenje(QWidget* owner, const QStri
         "SELECT s.ID, s.ZaglavljeID, s.RedniBroj, s.RobaID, r.Naziv AS Roba, s.RobaNaziv, s.NamjenaID, "
         "s.IzlaznaKolicina, s.IzlaznaCijena, s.IzlazniRabatPosto, s.IzlazniRabatCijena, s.IzlazniRabatIznos, "
         "s.PorezNaDodanuVrijednostID, s.PorezNaDodanuVrijednostPosto, s.PorezNaPotrosnjuPosto, "
-        "s.PovratnaNaknadaCijena, s.PovratnaNaknadaIznos, s.IzlazniIznos, s.StanjeNabavno, s.UpdateTime "
+        "s.PovratnaNaknadaCijena, s.PovratnaNaknadaIznos, s.IzlazniIznos, s.StanjeNabavno, "
+        "s.IzlazniRabat1Posto, "
+        "s.IzlazniRabat2Posto, s.UlaznaKolicina, s.UlazniKaloPostotak, s.UlaznaVlagaZitaPosto, "
+        "s.PostotakPrimjeseZita, "
+        "s.IzlaznaKolicinaZita, s.UpdateTime "
         "FROM FakturiranjeStavke s LEFT JOIN FakturiranjeRoba r ON r.ID = s.RobaID "
         "WHERE s.ZaglavljeID = :ID ORDER BY s.RedniBroj"));
     qStavke->AfterOpen = [this](ado::TDataSet&) { StavkeVratiEventHandlere(); };
@@ -178,6 +184,12 @@ TfrmFakturiranjeKnjizenje::TfrmFakturiranjeKnjizenje(QWidget* owner, const QStri
     dbeKolicina = Edit(pnlStavkeUnos, dsStavke, "IzlaznaKolicina", "Količina:");
     dbeCijena = Edit(pnlStavkeUnos, dsStavke, "IzlaznaCijena", "Cijena:");
     dbeRabatPosto = Edit(pnlStavkeUnos, dsStavke, "IzlazniRabatPosto", "Rabat:");
+    btnUnosRabataUzStavke = Row(pnlStavkeUnos, new QPushButton(QStringLiteral(">"), pnlStavkeUnos));
+    btnUnosRabataUzStavke->setToolTip(QStringLiteral("Unos rabata 1 i 2 uz stavke"));
+    On(btnUnosRabataUzStavke, &QPushButton::clicked, this, [this] { btnUnosRabataUzStavkeClick(); });
+    btnVlagaZita = Row(pnlStavkeUnos, new QPushButton(QStringLiteral("<"), pnlStavkeUnos));
+    btnVlagaZita->setToolTip(QStringLiteral("Unos ulazne količine i vlage žita"));
+    On(btnVlagaZita, &QPushButton::clicked, this, [this] { btnVlagaZitaClick(); });
     auto prikazano = [this](const char* ime, const QString& natpis) {
         auto* e = new QLineEdit(pnlStavkeUnos);
         e->setObjectName(QLatin1String(ime));
@@ -359,6 +371,7 @@ void TfrmFakturiranjeKnjizenje::FormShow() {
         lbBroj->setText(QStringLiteral("Interni broj:"));
     }
     mnuGenerirajFisBrojDatumIzdavanja->setEnabled(od2026);
+    btnVlagaZita->setVisible(daLi(dokumentServisi().PodatakRadneOrganizacije(QStringLiteral("SusenjeZita"))));
 }
 
 void TfrmFakturiranjeKnjizenje::FormKeyUp(int& key, Qt::KeyboardModifiers shift) {
@@ -861,6 +874,37 @@ void TfrmFakturiranjeKnjizenje::qStavkeAfterDelete(ado::TDataSet& d) {
 }
 
 // --- commands ------------------------------------------------------------------------------
+
+void TfrmFakturiranjeKnjizenje::btnUnosRabataUzStavkeClick() {
+    if (!ado::InEditModes(qStavke->State()))
+        return;
+    // The dialog lives for its modal run and goes with this scope.
+    TfrmFakturiranjeKnjizenjeUnosRabataUzStavke dijalog(this, dsStavke);
+    framework::ShowModal(dijalog);
+}
+
+void TfrmFakturiranjeKnjizenje::btnVlagaZitaClick() {
+    if (!qStavke->Active() || qStavke->IsEmpty() || qStavke->FieldByName("RobaID").IsNull())
+        return;
+    // The drying percentages belong to the goods register; a database without them reads 0.
+    ado::TADOQuery roba(nullptr, QStringLiteral("qRobaZito"));
+    roba.SetConnection(qStavke->Connection());
+    roba.SQL.SetText(
+        QStringLiteral("SELECT CAST(ISNULL(j ->> 'postotakosusenogzita', '0') AS double precision) AS PO, "
+                       "CAST(ISNULL(j ->> 'ulaznikalosusenjazitaposto', '0') AS double precision) AS KU, "
+                       "CAST(ISNULL(j ->> 'izlaznikalosusenjazitaposto', '0') AS double precision) AS KI, "
+                       "CAST(ISNULL(j ->> 'kalokodpovrata', '0') AS double precision) AS Kalo "
+                       "FROM (SELECT to_jsonb(r) AS j FROM FakturiranjeRoba r WHERE r.ID = :id) x"));
+    roba.Parameters.ParamByName("id").SetValue(qStavke->FieldByName("RobaID").Value(), ado::ftGuid);
+    roba.Open();
+    if (roba.IsEmpty())
+        return;
+    const ZitoRobe z{roba.FieldByName("PO").AsFloat(), roba.FieldByName("KU").AsFloat(),
+                     roba.FieldByName("KI").AsFloat()};
+    TfrmFakturiranjeKnjizenjeUnosUlazneKolicineZita dijalog(this, dsStavke, z,
+                                                            roba.FieldByName("Kalo").AsFloat());
+    framework::ShowModal(dijalog);
+}
 
 void TfrmFakturiranjeKnjizenje::mnuKnjiziUFinancijskoClick() {
     TfrmInheritZaglavljaStavke::mnuKnjiziUFinancijskoClick();

@@ -62,6 +62,8 @@ public:
     QRadioButton* rbNamjenaNeoporezivo;
     QRadioButton* rbNamjenaPorezNijeUCijeni;
     QRadioButton* rbNamjenaPorezJeUCijeni;
+    QPushButton* btnUnosRabataUzStavke;
+    QPushButton* btnVlagaZita;
     QPushButton* btnPregled;
     QPushButton* btnERacun;
     QAction* mnuGenerirajFisBrojDatumIzdavanja;
@@ -109,6 +111,8 @@ public:
     virtual void mnuGenerirajFisBrojDatumIzdavanjaClick();
     virtual void mnuOsvjeziZaglavljeDokumentaClick();
     virtual void btnPregledClick();
+    virtual void btnUnosRabataUzStavkeClick();
+    virtual void btnVlagaZitaClick();
 
     void ZaglavljaMakniEventHandlere();
     void ZaglavljaVratiEventHandlere();

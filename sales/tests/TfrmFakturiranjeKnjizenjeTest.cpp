@@ -1,6 +1,9 @@
 // The sales document form offscreen, on the test database: entry of an invoice, its numbers,
 // closing, the rules that refuse, and the commands whose modules are not there yet.
 #include "sales/dokumenti/TfrmFakturiranjeKnjizenje.h"
+#include "framework/TDBEdit.h"
+#include "sales/dokumenti/TfrmFakturiranjeKnjizenjeUnosRabataUzStavke.h"
+#include "sales/dokumenti/TfrmFakturiranjeKnjizenjeUnosUlazneKolicineZita.h"
 
 #include "framework/FormRegistry.h"
 #include "framework/Guard.h"
@@ -18,8 +21,10 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPointer>
+#include <QPushButton>
 #include <QSet>
 #include <QTabWidget>
+#include <QTest>
 #include <gtest/gtest.h>
 
 using namespace framework;
@@ -44,7 +49,9 @@ protected:
     static void SetUpTestSuite() {
         // The goods register's price columns, in this suite's own database.
         db().Execute("ALTER TABLE FakturiranjeRoba ADD COLUMN IF NOT EXISTS Cijena numeric(19, 4), "
-                     "ADD COLUMN IF NOT EXISTS CijenaEuro numeric(19, 4)");
+                     "ADD COLUMN IF NOT EXISTS CijenaEuro numeric(19, 4), "
+                     "ADD COLUMN IF NOT EXISTS PostotakOsusenogZita double precision, "
+                     "ADD COLUMN IF NOT EXISTS KaloKodPovrata double precision");
     }
     void SetUp() override {
         testsupport::postaviNeutralneKuke();
@@ -330,6 +337,65 @@ TEST_F(SalesDocumentForm, PreviewPostingAndEInvoiceSayWhyTheyAreNotThereYet) {
     odbijeno << "Pregled";
     key(Qt::Key_P, Qt::ControlModifier);
     EXPECT_EQ(seam.lastText().toStdString(), "Niste ovlašteni.");
+}
+
+TEST_F(SalesDocumentForm, ItemDiscountAndGrainDialogsWriteTheLineOrPutItBack) {
+    open();
+    noviRacun();
+    set(s("PorezNaDodanuVrijednostPosto"), 25);
+    set(s("IzlaznaCijena"), 10);
+    set(s("IzlaznaKolicina"), 1);
+    auto upisi = [](framework::TDBEdit* e, const QString& tekst) {
+        e->setFocus();
+        e->selectAll();
+        QTest::keyClicks(e, tekst);
+        e->UpdateRecord();
+    };
+    seam.onShownDialog([&](QDialog& d) {
+        auto& r = dynamic_cast<sales::TfrmFakturiranjeKnjizenjeUnosRabataUzStavke&>(d);
+        upisi(r.dbeRabat1, "10");
+        upisi(r.dbeRabat2, "5");
+        r.btnPotvrdi->click();
+    });
+    form->btnUnosRabataUzStavkeClick();
+    EXPECT_DOUBLE_EQ(s("IzlazniRabatPosto").AsFloat(), 14.5);
+    EXPECT_DOUBLE_EQ(s("IzlazniIznos").AsFloat(), 10.69); // 10 x 0.855 x 1.25 = 10.6875
+    seam.onShownDialog([&](QDialog& d) {
+        auto& r = dynamic_cast<sales::TfrmFakturiranjeKnjizenjeUnosRabataUzStavke&>(d);
+        upisi(r.dbeRabat1, "20");
+        r.IzracunajUkupniRabat();
+        r.btnOdustani->click();
+    });
+    form->btnUnosRabataUzStavkeClick();
+    EXPECT_DOUBLE_EQ(s("IzlazniRabat1Posto").AsFloat(), 10);
+    EXPECT_DOUBLE_EQ(s("IzlazniRabatPosto").AsFloat(), 14.5);
+    key(Qt::Key_F12);
+    ASSERT_EQ(form->qStavke->State(), ado::dsBrowse);
+
+    // Grain: 10000 kg at 20 % moisture dried to 14 % gives 9302.3256 kg.
+    const QString zito =
+        id("INSERT INTO FakturiranjeRoba (Naziv, PostotakOsusenogZita, KaloKodPovrata) VALUES "
+           "('Kukuruz', 14, 0) RETURNING ID");
+    key(Qt::Key_Plus);
+    set(s("RobaID"), zito);
+    seam.onShownDialog([&](QDialog& d) {
+        auto& g = dynamic_cast<sales::TfrmFakturiranjeKnjizenjeUnosUlazneKolicineZita&>(d);
+        upisi(g.dbeUlaznaKolicina, "10000");
+        upisi(g.dbeUlaznaVlagaZitaPosto, "20");
+        g.btnPotvrdi->click();
+    });
+    form->btnVlagaZitaClick();
+    EXPECT_DOUBLE_EQ(s("IzlaznaKolicinaZita").AsFloat(), 9302.3256);
+    EXPECT_DOUBLE_EQ(s("IzlaznaKolicina").AsFloat(), 10000);
+    seam.onShownDialog([&](QDialog& d) {
+        auto& g = dynamic_cast<sales::TfrmFakturiranjeKnjizenjeUnosUlazneKolicineZita&>(d);
+        upisi(g.dbeUlaznaVlagaZitaPosto, "30");
+        g.IzracunajKolicinuZita();
+        g.btnOdustani->click();
+    });
+    form->btnVlagaZitaClick();
+    EXPECT_DOUBLE_EQ(s("UlaznaVlagaZitaPosto").AsFloat(), 20);
+    EXPECT_DOUBLE_EQ(s("IzlaznaKolicinaZita").AsFloat(), 9302.3256);
 }
 
 TEST_F(SalesDocumentForm, KindListAndUnitChoice) {
