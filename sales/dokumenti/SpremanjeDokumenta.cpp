@@ -2,9 +2,11 @@
 
 #include "framework/Upit.h"
 #include "platform/ado/TADOConnection.h"
-#include "platform/ado/TADOQuery.h"
 
 #include <QDateTime>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 
 namespace sales {
 
@@ -48,51 +50,51 @@ SpremljeniDokument SpremiDokumentProdaje(ado::TADOConnection& conn, const NoviDo
                  {"sada", sada}})
                 .toString();
         if (!stavke.isEmpty()) {
-            // One statement for all items; the values go in as parameters.
-            ado::TADOQuery q(nullptr, QStringLiteral("qStavkeDokumenta"));
-            q.SetConnection(&conn);
-            QString sql = QStringLiteral(
+            // All items in one statement, their values as one JSON parameter.
+            QJsonArray redovi;
+            for (int i = 0; i < stavke.size(); ++i) {
+                const NovaStavkaProdaje& st = stavke[i];
+                ObracunStavke o(st.nacin, st.vrijednosti);
+                o.Naprijed();
+                auto id = [](const QString& g) { return g.isEmpty() ? QJsonValue() : QJsonValue(g); };
+                auto n = [](long double x) { return QJsonValue(static_cast<double>(x)); };
+                redovi.append(QJsonObject{{"rb", i + 1},
+                                          {"roba", id(st.robaID)},
+                                          {"naziv", st.robaNaziv},
+                                          {"namjena", id(st.namjenaID)},
+                                          {"pdv", id(st.porezNaDodanuVrijednostID)},
+                                          {"q", n(o.s.Q)},
+                                          {"c", n(o.s.C)},
+                                          {"rp", n(o.s.R)},
+                                          {"rc", n(o.s.RC)},
+                                          {"ri", n(o.s.RI)},
+                                          {"v", n(o.s.V)},
+                                          {"p", n(o.s.P)},
+                                          {"nc", n(o.s.N)},
+                                          {"ni", n(o.s.NI)},
+                                          {"i", n(o.s.I)}});
+            }
+            framework::Izvrsi(
+                conn,
                 "INSERT INTO FakturiranjeStavke (ZaglavljeID, RedniBroj, RobaID, RobaNaziv, NamjenaID, "
                 "PorezNaDodanuVrijednostID, IzlaznaKolicina, IzlaznaCijena, IzlazniRabatPosto, "
                 "IzlazniRabatCijena, "
                 "IzlazniRabatIznos, PorezNaDodanuVrijednostPosto, PorezNaPotrosnjuPosto, "
                 "PovratnaNaknadaCijena, "
                 "PovratnaNaknadaIznos, IzlazniIznos, StanjeNabavno, InsertUser, UpdateUser, InsertTime, "
-                "UpdateTime) VALUES ");
-            for (int i = 0; i < stavke.size(); ++i)
-                sql += QStringLiteral(
-                           "%1(:z, %2, :r%2, :rn%2, :n%2, :pdv%2, :q%2, :c%2, :rp%2, :rc%2, :ri%2, "
-                           ":v%2, :p%2, :nc%2, :ni%2, :i%2, :q%2, :korisnik, :korisnik, :sada, :sada)")
-                           .arg(i ? QStringLiteral(", ") : QString())
-                           .arg(i + 1);
-            q.SQL.SetText(sql);
-            q.Parameters.ParamByName("z").SetValue(rezultat.id);
-            q.Parameters.ParamByName("korisnik").SetValue(d.korisnik);
-            q.Parameters.ParamByName("sada").SetValue(sada);
-            for (int i = 0; i < stavke.size(); ++i) {
-                const NovaStavkaProdaje& st = stavke[i];
-                ObracunStavke o(st.nacin, st.vrijednosti);
-                o.Naprijed();
-                const QString n = QString::number(i + 1);
-                auto postavi = [&](const char* ime, const QVariant& v) {
-                    q.Parameters.ParamByName(QLatin1String(ime) + n).SetValue(v);
-                };
-                postavi("r", GuidParametar(st.robaID));
-                postavi("rn", st.robaNaziv);
-                postavi("n", GuidParametar(st.namjenaID));
-                postavi("pdv", GuidParametar(st.porezNaDodanuVrijednostID));
-                postavi("q", realni(o.s.Q));
-                postavi("c", realni(o.s.C));
-                postavi("rp", realni(o.s.R));
-                postavi("rc", realni(o.s.RC));
-                postavi("ri", realni(o.s.RI));
-                postavi("v", realni(o.s.V));
-                postavi("p", realni(o.s.P));
-                postavi("nc", realni(o.s.N));
-                postavi("ni", realni(o.s.NI));
-                postavi("i", realni(o.s.I));
-            }
-            q.ExecSQL();
+                "UpdateTime) "
+                "SELECT :z, x.rb, x.roba, x.naziv, x.namjena, x.pdv, x.q, x.c, x.rp, x.rc, x.ri, x.v, x.p, "
+                "x.nc, "
+                "x.ni, x.i, x.q, :korisnik, :korisnik, :sada, :sada "
+                "FROM jsonb_to_recordset(CAST(:stavke AS jsonb)) AS x(rb integer, roba uuid, naziv text, "
+                "namjena uuid, "
+                "pdv uuid, q numeric, c double precision, rp double precision, rc double precision, ri "
+                "numeric, "
+                "v numeric, p double precision, nc numeric, ni numeric, i numeric)",
+                {{"z", rezultat.id},
+                 {"korisnik", d.korisnik},
+                 {"sada", sada},
+                 {"stavke", QString::fromUtf8(QJsonDocument(redovi).toJson(QJsonDocument::Compact))}});
         }
         pravila.OsvjeziZaglavlje(rezultat.id, d.kljuc.radnaOrganizacijaID);
         rezultat.iznos = framework::Skalar(conn,
