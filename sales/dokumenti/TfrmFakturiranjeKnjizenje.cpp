@@ -119,7 +119,36 @@ TfrmFakturiranjeKnjizenje::TfrmFakturiranjeKnjizenje(QWidget* owner, const QStri
         "s.IzlaznaKolicinaZita, s.UpdateTime "
         "FROM FakturiranjeStavke s LEFT JOIN FakturiranjeRoba r ON r.ID = s.RobaID "
         "WHERE s.ZaglavljeID = :ID ORDER BY s.RedniBroj"));
-    qStavke->AfterOpen = [this](ado::TDataSet&) { StavkeVratiEventHandlere(); };
+    qStavke->AfterOpen = [this](ado::TDataSet& d) {
+        Columns(&d, {{"ID", ""},
+                     {"ZaglavljeID", ""},
+                     {"RedniBroj", "Rbr"},
+                     {"RobaID", ""},
+                     {"Roba", "Roba"},
+                     {"RobaNaziv", ""},
+                     {"NamjenaID", ""},
+                     {"IzlaznaKolicina", "Količina"},
+                     {"IzlaznaCijena", "Cijena"},
+                     {"IzlazniRabatPosto", "Rabat %"},
+                     {"IzlazniRabatCijena", ""},
+                     {"IzlazniRabatIznos", "Rabat iznos"},
+                     {"PorezNaDodanuVrijednostID", ""},
+                     {"PorezNaDodanuVrijednostPosto", "PDV %"},
+                     {"PorezNaPotrosnjuPosto", ""},
+                     {"PovratnaNaknadaCijena", ""},
+                     {"PovratnaNaknadaIznos", ""},
+                     {"IzlazniIznos", "Iznos"},
+                     {"StanjeNabavno", ""},
+                     {"IzlazniRabat1Posto", ""},
+                     {"IzlazniRabat2Posto", ""},
+                     {"UlaznaKolicina", ""},
+                     {"UlazniKaloPostotak", ""},
+                     {"UlaznaVlagaZitaPosto", ""},
+                     {"PostotakPrimjeseZita", ""},
+                     {"IzlaznaKolicinaZita", ""},
+                     {"UpdateTime", ""}});
+        StavkeVratiEventHandlere();
+    };
 
     // The unit chooser above the headers; its empty first item stands for all units.
     cmbPoslovnaJedinica = new QComboBox(pnlZaglavljaFilter);
@@ -184,18 +213,20 @@ TfrmFakturiranjeKnjizenje::TfrmFakturiranjeKnjizenje(QWidget* owner, const QStri
     dbeKolicina = Edit(pnlStavkeUnos, dsStavke, "IzlaznaKolicina", "Količina:");
     dbeCijena = Edit(pnlStavkeUnos, dsStavke, "IzlaznaCijena", "Cijena:");
     dbeRabatPosto = Edit(pnlStavkeUnos, dsStavke, "IzlazniRabatPosto", "Rabat:");
-    btnUnosRabataUzStavke = Row(pnlStavkeUnos, new QPushButton(QStringLiteral(">"), pnlStavkeUnos));
+    auto* obrazac = qobject_cast<QFormLayout*>(pnlStavkeUnos->layout());
+    btnUnosRabataUzStavke = new QPushButton(QStringLiteral(">"), pnlStavkeUnos);
+    obrazac->addRow(QStringLiteral("Rabat 1 i 2:"), btnUnosRabataUzStavke);
     btnUnosRabataUzStavke->setToolTip(QStringLiteral("Unos rabata 1 i 2 uz stavke"));
     On(btnUnosRabataUzStavke, &QPushButton::clicked, this, [this] { btnUnosRabataUzStavkeClick(); });
-    btnVlagaZita = Row(pnlStavkeUnos, new QPushButton(QStringLiteral("<"), pnlStavkeUnos));
+    btnVlagaZita = new QPushButton(QStringLiteral("<"), pnlStavkeUnos);
+    obrazac->addRow(QStringLiteral("Sušenje žita:"), btnVlagaZita);
     btnVlagaZita->setToolTip(QStringLiteral("Unos ulazne količine i vlage žita"));
     On(btnVlagaZita, &QPushButton::clicked, this, [this] { btnVlagaZitaClick(); });
-    auto prikazano = [this](const char* ime, const QString& natpis) {
+    auto prikazano = [this, obrazac](const char* ime, const QString& natpis) {
         auto* e = new QLineEdit(pnlStavkeUnos);
         e->setObjectName(QLatin1String(ime));
-        e->setPlaceholderText(natpis);
-        e->setToolTip(natpis);
-        return Row(pnlStavkeUnos, e);
+        obrazac->addRow(natpis, e);
+        return e;
     };
     eCijenaSRabatom = prikazano("eCijenaSRabatom", QStringLiteral("Cijena s rabatom:"));
     eCijenaSRabatomIznos = prikazano("eCijenaSRabatomIznos", QStringLiteral("Iznos s rabatom:"));
@@ -360,6 +391,9 @@ void TfrmFakturiranjeKnjizenje::FormShow() {
         zadana.isEmpty() ? -1 : cmbPoslovnaJedinica->findData(zadana, Qt::UserRole, Qt::MatchFixedString);
     cmbPoslovnaJedinica->setCurrentIndex(i > 0 ? i : 0);
     qNamjene->Open();
+    for (framework::TKWLookupEdit* l : {lePoslovniPartner, leFakturira, leNacinPlacanja, leRobaNaziv})
+        if (l->LookupDataSet && !l->LookupDataSet->Active())
+            l->LookupDataSet->Open();
 
     TfrmInheritZaglavljaStavke::FormShow();
     PreracunUkljucen = true;
@@ -412,6 +446,36 @@ void TfrmFakturiranjeKnjizenje::cmbPoslovnaJedinicaChange() {
 
 void TfrmFakturiranjeKnjizenje::qZaglavljaAfterOpen(ado::TDataSet& d) {
     TfrmInheritZaglavljaStavke::qZaglavljaAfterOpen(d);
+    Columns(&d, {{"ID", ""},
+                 {"RadnaOrganizacijaID", ""},
+                 {"PoslovnaJedinicaID", ""},
+                 {"DokumentFakturiranjaID", ""},
+                 {"StatusKnjizenjaID", ""},
+                 {"StatusKnjizenja", "S"},
+                 {"RezerviraoKorisnik", ""},
+                 {"Datum", "Datum"},
+                 {"Broj", "Broj"},
+                 {"Godina", "Godina"},
+                 {"PoslovniPartnerID", ""},
+                 {"PoslovniPartner", "Poslovni partner"},
+                 {"FakturiraID", ""},
+                 {"NacinPlacanjaID", ""},
+                 {"NaTemelju", "Veza"},
+                 {"Valuta", "Valuta"},
+                 {"Napomena", ""},
+                 {"Popust1", ""},
+                 {"Popust2", ""},
+                 {"Provizija", ""},
+                 {"FakturiranjeObracunPDVaID", ""},
+                 {"IznosUkupnoPotrazuje", "Iznos"},
+                 {"DatumIzdavanja", "Datum izdavanja"},
+                 {"FiskalniBroj", "Fiskalni broj"},
+                 {"Zakljucen", ""},
+                 {"FisDatumVrijemeIzdavanja", ""},
+                 {"InsertUser", ""},
+                 {"InsertTime", ""},
+                 {"UpdateUser", ""},
+                 {"UpdateTime", ""}});
     ZaglavljaVratiEventHandlere();
 }
 
