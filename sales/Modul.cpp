@@ -5,6 +5,7 @@
 #include "sales/TfrmMaticniPoslovniPartneri.h"
 #include "sales/TfrmPoslovneJedinice.h"
 #include "sales/TfrmRadneOrganizacije.h"
+#include "sales/dokumenti/TfrmFakturiranjeKnjizenje.h"
 #include "shell/dmMain.h"
 
 namespace sales {
@@ -47,6 +48,11 @@ void registriraj(framework::FormRegistry& registar) {
             f->RunCreate();
             return f;
         });
+    // The sales document form of every kind, in the module of the opening command; the ribbon
+    // then narrows and preselects the kind.
+    registar.registerForm("TfrmFakturiranjeKnjizenje", [](QWidget* owner, const framework::FormArgs& args) {
+        return framework::CreateForm<TfrmFakturiranjeKnjizenje>(owner, args.Modul, args.VrijednostFiltera);
+    });
 }
 
 } // namespace sales
