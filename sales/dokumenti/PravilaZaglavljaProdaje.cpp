@@ -66,6 +66,22 @@ int PravilaZaglavljaProdaje::IduciBrojZakljucano(const KljucBroja& k) const {
     return IduciBroj(k);
 }
 
+int PravilaZaglavljaProdaje::Prenumeriraj(const KljucBroja& k) const {
+    ado::TADOQuery q(nullptr, QStringLiteral("qPrenumeriraj"));
+    q.SetConnection(&conn_);
+    q.SQL.SetText(QStringLiteral("UPDATE FakturiranjeZaglavlja z SET Broj = n.RedniBroj FROM (SELECT ID, "
+                                 "row_number() OVER (ORDER BY Datum, Broj, ID) AS RedniBroj") +
+                  uvjet(k) + QStringLiteral(") n WHERE z.ID = n.ID AND z.Broj IS DISTINCT FROM n.RedniBroj"));
+    for (const framework::Vrijednost& v :
+         QList<framework::Vrijednost>{{"dok", GuidParametar(k.dokumentID)},
+                                      {"ro", GuidParametar(k.radnaOrganizacijaID)},
+                                      {"pj", GuidParametar(k.poslovnaJedinicaID)},
+                                      {"godina", k.datum.year()}})
+        if (ado::TParameter* p = q.Parameters.FindParam(v.first))
+            p->SetValue(v.second);
+    return q.ExecSQL();
+}
+
 bool PravilaZaglavljaProdaje::PostojiBroj(const KljucBroja& k, int broj, const QString& osimID) const {
     return skalarBrojaca(
                conn_,

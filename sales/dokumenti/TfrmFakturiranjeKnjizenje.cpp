@@ -411,7 +411,9 @@ void TfrmFakturiranjeKnjizenje::FormShow() {
 void TfrmFakturiranjeKnjizenje::FormKeyUp(int& key, Qt::KeyboardModifiers shift) {
     TfrmInheritZaglavljaStavke::FormKeyUp(key, shift);
     const auto mods = shift & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
-    if (mods == Qt::ControlModifier && key == Qt::Key_P)
+    if (mods == (Qt::ControlModifier | Qt::ShiftModifier) && (key == Qt::Key_B || key == 98))
+        Prenumeriraj();
+    else if (mods == Qt::ControlModifier && key == Qt::Key_P)
         btnPregledClick();
     else if (mods == Qt::ControlModifier && key == Qt::Key_K)
         mnuKnjiziUFinancijskoClick();
@@ -843,6 +845,26 @@ void TfrmFakturiranjeKnjizenje::rbNamjenaClick(bool porezUCijeni, bool oporezivo
         }
     if (nova.isNull())
         return;
+    if (!oporezivo) {
+        // Asked when the header has no VAT treatment or one whose purpose is taxable; on No the
+        // item keeps the purpose it had.
+        const QVariant oporeziva = framework::Skalar(
+            *qStavke->Connection(),
+            "SELECT ISNULL(n.Oporezivo, 0) FROM FakturiranjeObracuniPDVa o JOIN FakturiranjeNamjene n ON "
+            "n.ID = "
+            "o.NamjenaID WHERE o.ID = :id",
+            {{"id", GuidParametar(qZaglavlja->FieldByName("FakturiranjeObracunPDVaID").AsString())}});
+        const bool pitaj =
+            qZaglavlja->FieldByName("FakturiranjeObracunPDVaID").IsNull() || oporeziva.toInt() == 1;
+        if (pitaj && framework::AskYesNo(
+                         QStringLiteral("POZOR!\r\n\r\nŽelite inicijalizirati stavku s porezom od 0% ?")) !=
+                         QMessageBox::Yes) {
+            const bool uCijeni = NacinStavke().porezUCijeni;
+            rbNamjenaPorezJeUCijeni->setChecked(uCijeni);
+            rbNamjenaPorezNijeUCijeni->setChecked(!uCijeni);
+            return;
+        }
+    }
     const bool bio = NacinStavke().porezUCijeni;
     {
         Preracun p(*this);
@@ -977,6 +999,22 @@ void TfrmFakturiranjeKnjizenje::mnuKnjiziUFinancijskoClick() {
         return;
     }
     ShowMessage(RazlogNedostupnostiKnjizenja());
+}
+
+void TfrmFakturiranjeKnjizenje::Prenumeriraj() {
+    if (!qZaglavlja->Active() || qZaglavlja->IsEmpty() || qZaglavlja->State() != ado::dsBrowse)
+        return;
+    const QDate datum = qZaglavlja->FieldByName("Datum").AsDate();
+    if (framework::AskYesNo(
+            QStringLiteral("Da li želite da se brojevi dokumenata generiraju ponovo za %1. godinu?")
+                .arg(datum.year())) != QMessageBox::Yes)
+        return;
+    const QString id = qZaglavlja->FieldByName("ID").AsString();
+    PravilaZaglavljaProdaje(*qZaglavlja->Connection())
+        .Prenumeriraj({qZaglavlja->FieldByName("DokumentFakturiranjaID").AsString(), radnaOrganizacija(),
+                       qZaglavlja->FieldByName("PoslovnaJedinicaID").AsString(), datum});
+    qZaglavlja->Requery();
+    qZaglavlja->Locate(QStringLiteral("ID"), id);
 }
 
 void TfrmFakturiranjeKnjizenje::mnuGenerirajFisBrojDatumIzdavanjaClick() {

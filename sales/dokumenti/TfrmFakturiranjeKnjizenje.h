@@ -120,6 +120,8 @@ public:
     void StavkeVratiEventHandlere();
     // The next number of the current header by its kind, entity, unit and year.
     void PostaviIduciBroj();
+    // Ctrl+Shift+B: the headers of the current header's kind, unit and year numbered anew.
+    void Prenumeriraj();
     // How the current item is computed: its purpose, the header's unit, the entity.
     NacinObracunaStavke NacinStavke() const;
 

@@ -22,6 +22,7 @@
 #include <QMenu>
 #include <QPointer>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSet>
 #include <QTabWidget>
 #include <QTest>
@@ -310,6 +311,18 @@ TEST_F(SalesDocumentForm, TypedGrossPriceAndPurposeSwitchRecomputeTheLine) {
     EXPECT_DOUBLE_EQ(s("IzlazniIznos").AsFloat(), 25);
     form->rbNamjenaClick(false, true);
     EXPECT_DOUBLE_EQ(s("IzlaznaCijena").AsFloat(), 10);
+    // Without a VAT treatment on the header the switch to untaxed asks first; No keeps the purpose.
+    seam.answer(QMessageBox::No, "Želite inicijalizirati stavku s porezom od 0% ?");
+    form->rbNamjenaClick(false, false);
+    EXPECT_DOUBLE_EQ(s("PorezNaDodanuVrijednostPosto").AsFloat(), 25);
+    EXPECT_TRUE(form->rbNamjenaPorezNijeUCijeni->isChecked());
+    seam.answer(QMessageBox::Yes, "Želite inicijalizirati stavku s porezom od 0% ?");
+    form->rbNamjenaClick(false, false);
+    EXPECT_DOUBLE_EQ(s("PorezNaDodanuVrijednostPosto").AsFloat(), 0);
+    EXPECT_DOUBLE_EQ(s("IzlazniIznos").AsFloat(), 20); // 2 x 10 without VAT
+    form->rbNamjenaClick(false, true);
+    set(s("PorezNaDodanuVrijednostPosto"), 25);
+    set(s("IzlaznaKolicina"), 2);
     // A typed amount in price mode gives the price back.
     set(s("IzlazniIznos"), 50);
     EXPECT_DOUBLE_EQ(s("IzlaznaCijena").AsFloat(), 20);
