@@ -4,6 +4,7 @@
 #include "framework/FormHelpers.h"
 #include "framework/Guard.h"
 #include "framework/Poruke.h"
+#include "framework/RibbonHost.h"
 #include "framework/ShellHooks.h"
 #include "framework/TDBEdit.h"
 #include "framework/TKWDateEdit.h"
@@ -12,6 +13,7 @@
 #include "platform/ado/TADOConnection.h"
 #include "platform/ado/TADOQuery.h"
 #include "sales/dokumenti/PravilaZaglavljaProdaje.h"
+#include "sales/dokumenti/ProvjeraStanjaStavke.h"
 #include "sales/dokumenti/TfrmFakturiranjeKnjizenjeUnosRabataUzStavke.h"
 #include "sales/dokumenti/TfrmFakturiranjeKnjizenjeUnosUlazneKolicineZita.h"
 #include "shell/CommonSql.h"
@@ -911,6 +913,8 @@ void TfrmFakturiranjeKnjizenje::qStavkeAfterInsert(ado::TDataSet& d) {
 }
 
 void TfrmFakturiranjeKnjizenje::qStavkeAfterEdit(ado::TDataSet& d) {
+    StaraRobaID = d.FieldByName("RobaID").AsString();
+    StaraKolicina = d.FieldByName("IzlaznaKolicina").AsFloat();
     TfrmInheritZaglavljaStavke::qStavkeAfterEdit(d);
     const bool uCijeni = NacinStavke().porezUCijeni;
     rbNamjenaPorezJeUCijeni->setChecked(uCijeni);
@@ -925,11 +929,61 @@ void TfrmFakturiranjeKnjizenje::qStavkeBeforePost(ado::TDataSet& d) {
                                                 qZaglavlja->FieldByName("Zakljucen").AsBoolean()))
         odbij(QStringLiteral("Ne možete ažurirati stavku jer je dokument u međuvremenu zaključen."), nullptr);
     d.FieldByName("StanjeNabavno").SetValue(d.FieldByName("IzlaznaKolicina").Value());
+    ProvjeriStanje(d);
     if (!d.FieldByName("RobaID").IsNull())
         d.FieldByName("RobaNaziv")
             .SetValue(framework::Skalar(*qStavke->Connection(),
                                         "SELECT Naziv FROM FakturiranjeRoba WHERE ID = :id",
                                         {{"id", d.FieldByName("RobaID").AsString()}}));
+}
+
+void TfrmFakturiranjeKnjizenje::ProvjeriStanje(ado::TDataSet& d) {
+    const QString roba = d.FieldByName("RobaID").AsString();
+    if (roba.isEmpty())
+        return;
+    auto& conn = *qStavke->Connection();
+    // Goods flags that the goods register adds are read through the row: missing reads as not set.
+    ado::TADOQuery r(nullptr, QStringLiteral("qRobaStanje"));
+    r.SetConnection(&conn);
+    r.SQL.SetText(QStringLiteral(
+        "SELECT g.Naziv, g.Oznaka, g.KataloskaOznaka, ISNULL(g.Usluga, 0) AS Usluga, "
+        "CAST(ISNULL(to_jsonb(g) ->> 'dozvoljeniodlazakuminus', '0') AS integer) AS DozvoljenMinus, "
+        "j.Oznaka AS JM FROM FakturiranjeRoba g LEFT JOIN FakturiranjeJediniceMjere j ON j.ID = "
+        "g.JedinicaMjereID "
+        "WHERE g.ID = :id"));
+    r.Parameters.ParamByName("id").SetValue(roba, ado::ftGuid);
+    r.Open();
+    if (r.IsEmpty())
+        return;
+    StavkaZaStanje s;
+    s.izlazni = qFilter->FieldByName("Izlazni").AsBoolean();
+    s.usluga = r.FieldByName("Usluga").AsInteger() == 1;
+    s.dozvoljenMinus = r.FieldByName("DozvoljenMinus").AsInteger() == 1;
+    s.istaRoba = d.State() == ado::dsEdit && !StaraRobaID.isEmpty() && StaraRobaID == roba;
+    s.staraKolicina = StaraKolicina;
+    s.kolicina = d.FieldByName("IzlaznaKolicina").AsFloat();
+    s.naziv = r.FieldByName("Naziv").AsString();
+    s.oznaka = r.FieldByName("Oznaka").AsString();
+    s.kataloskaOznaka = r.FieldByName("KataloskaOznaka").AsString();
+    s.jedinicaMjere = r.FieldByName("JM").AsString();
+    s.stanje = StanjeRobe(
+        conn, radnaOrganizacija(), roba, qZaglavlja->FieldByName("Datum").AsDate().year(),
+        daLi(dokumentServisi().PodatakRadneOrganizacije(QStringLiteral("RobnoStanjeIZaPrethodnuGodinu"))));
+    const bool stroga = !daLi(
+        dokumentServisi().PodatakRadneOrganizacije(QStringLiteral("RobnoNeProvjeravajOdlazakRobeUMinus")));
+    const ProvjeraStanja p = ProvjeriStanjeStavke(s, stroga, false);
+    if (p.odluka == ProvjeraStanja::Odluka::Upozorenje) {
+        framework::WarningBox(p.poruka);
+    } else if (p.odluka == ProvjeraStanja::Odluka::Pitanje) {
+        if (framework::AskYesNo(p.poruka) != QMessageBox::Yes)
+            Abort();
+        auto* host = dynamic_cast<framework::IRibbonHost*>(framework::shellHooks().GlavniProzor());
+        if (!host ||
+            !host->AutorizirajKorisnika(QStringLiteral("RobnoDozvoliOdlazakRobeUMinus = 1"), QString(),
+                                        QStringLiteral("Autorizacija korisnika za odlazak robe u minus"),
+                                        QStringLiteral("Pravo za odlazak robe u minus"), false))
+            Abort();
+    }
 }
 
 void TfrmFakturiranjeKnjizenje::osvjeziUkupno() {

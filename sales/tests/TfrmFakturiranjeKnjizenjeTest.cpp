@@ -46,6 +46,7 @@ class SalesDocumentForm : public ::testing::Test {
 protected:
     QString ro, pj, racuni, ponude, partner, vijak, djelatnik, gotovina;
     QSet<QString> odbijeno;
+    bool stroga = true;
 
     static void SetUpTestSuite() {
         // The goods register's price columns, in this suite's own database.
@@ -87,6 +88,11 @@ protected:
             id("INSERT INTO FakturiranjeRoba (Naziv, Cijena, CijenaEuro, PorezNaDodanuVrijednostID) VALUES "
                "('Vijak', 75.345, 10, '" +
                pdv + "') RETURNING ID");
+        db().Execute("INSERT INTO FakturiranjeStanje (RadnaOrganizacijaID, PoslovnaJedinicaID, RobaID, "
+                     "Godina, Stanje) "
+                     "VALUES ('" +
+                     ro + "', '" + pj + "', '" + vijak + "', " +
+                     QString::number(QDate::currentDate().year()) + ", 100)");
         partner = id("INSERT INTO PoslovniPartneri (Naziv1) VALUES ('Kupac d.d.') RETURNING ID");
         djelatnik = id("INSERT INTO FakturiranjeDjelatnici (Ime) VALUES ('Ana') RETURNING ID");
         gotovina =
@@ -111,6 +117,8 @@ protected:
                 return pj;
             if (kolona == "PravnaOsoba")
                 return "True";
+            if (kolona == "RobnoNeProvjeravajOdlazakRobeUMinus")
+                return stroga ? "False" : "True";
             return {};
         };
         dokumentServisi().Korisnik = [] { return QStringLiteral("ana"); };
@@ -409,6 +417,25 @@ TEST_F(SalesDocumentForm, ItemDiscountAndGrainDialogsWriteTheLineOrPutItBack) {
     form->btnVlagaZitaClick();
     EXPECT_DOUBLE_EQ(s("UlaznaVlagaZitaPosto").AsFloat(), 20);
     EXPECT_DOUBLE_EQ(s("IzlaznaKolicinaZita").AsFloat(), 9302.3256);
+}
+
+TEST_F(SalesDocumentForm, NegativeStockAsksUnderStrictControlAndWarnsOtherwise) {
+    open();
+    noviRacun();
+    set(s("RobaID"), vijak);
+    set(s("IzlaznaKolicina"), 150);
+    seam.answer(QMessageBox::No, "odlazi u minus: -50 ");
+    key(Qt::Key_F12);
+    EXPECT_EQ(form->qStavke->State(), ado::dsInsert) << "No keeps the line open";
+    // Yes needs another user's authorisation; without one the save is refused as well.
+    seam.answer(QMessageBox::Yes, "Želite ipak dozvoliti izdavanje ove robe?");
+    key(Qt::Key_F12);
+    EXPECT_EQ(form->qStavke->State(), ado::dsInsert);
+    stroga = false;
+    seam.answer(QMessageBox::Ok, "Molim vas da provjerite da li artikal-roba:");
+    key(Qt::Key_F12);
+    EXPECT_EQ(form->qStavke->State(), ado::dsBrowse) << "after the warning the save goes on";
+    EXPECT_EQ(db().ExecuteScalar("SELECT COUNT(*) FROM FakturiranjeStavke").toInt(), 1);
 }
 
 TEST_F(SalesDocumentForm, KindListAndUnitChoice) {
