@@ -171,6 +171,15 @@ int PravilaZaglavljaProdaje::OsvjeziZaglavlje(const QString& zaglavljeID,
         {{"id", GuidParametar(zaglavljeID)}, {"ro", GuidParametar(radnaOrganizacijaID)}});
 }
 
+QVariant PravilaZaglavljaProdaje::TecajNaDan(const QString& valutaID, const QDate& datum) const {
+    if (valutaID.isEmpty() || !datum.isValid())
+        return {};
+    return Skalar(conn_,
+                  "SELECT Tecaj FROM FakturiranjeTecajevi WHERE ValutaID = :valuta AND Datum <= :datum "
+                  "ORDER BY Datum DESC LIMIT 1",
+                  {{"valuta", valutaID}, {"datum", QDateTime(datum, QTime(23, 59, 59))}});
+}
+
 bool PravilaZaglavljaProdaje::ZakljucenRacun(const QString& klasa, const QVariant& fiskalniBroj,
                                              bool zakljucen) {
     return klasa == kKlasaRacuni && !fiskalniBroj.isNull() && !fiskalniBroj.toString().trimmed().isEmpty() &&

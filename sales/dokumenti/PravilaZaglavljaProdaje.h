@@ -85,6 +85,9 @@ public:
     // they differ; the number of rows changed.
     int OsvjeziZaglavlje(const QString& zaglavljeID, const QString& radnaOrganizacijaID) const;
 
+    // The rate of a currency on a date: the newest rate row not after the date; null when none.
+    QVariant TecajNaDan(const QString& valutaID, const QDate& datum) const;
+
     // Refusal of an item change on an invoice closed with a fiscal number.
     static bool ZakljucenRacun(const QString& klasa, const QVariant& fiskalniBroj, bool zakljucen);
 

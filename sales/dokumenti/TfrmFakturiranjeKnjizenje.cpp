@@ -93,7 +93,9 @@ TfrmFakturiranjeKnjizenje::TfrmFakturiranjeKnjizenje(QWidget* owner, const QStri
         "s.Oznaka AS StatusKnjizenja, z.RezerviraoKorisnik, z.Datum, z.Broj, z.Godina, z.PoslovniPartnerID, "
         "z.PoslovniPartner, z.FakturiraID, z.NacinPlacanjaID, z.NaTemelju, z.Valuta, z.Napomena, z.Popust1, "
         "z.Popust2, z.Provizija, z.FakturiranjeObracunPDVaID, z.IznosUkupnoPotrazuje, z.DatumIzdavanja, "
-        "z.FiskalniBroj, z.Zakljucen, z.FisDatumVrijemeIzdavanja, z.InsertUser, z.InsertTime, z.UpdateUser, "
+        "z.FiskalniBroj, z.Zakljucen, z.FisDatumVrijemeIzdavanja, z.URUkupniIznosValutaID, "
+        "z.URUkupniIznosUStranojValuti, z.URUkupniIznosTecaj, z.URUkupniIznos, z.InsertUser, z.InsertTime, "
+        "z.UpdateUser, "
         "z.UpdateTime FROM FakturiranjeZaglavlja z LEFT JOIN StatusiKnjizenja s ON s.ID = "
         "z.StatusKnjizenjaID "
         "WHERE z.RadnaOrganizacijaID = :ro AND z.DokumentFakturiranjaID = :dok "
@@ -118,7 +120,8 @@ TfrmFakturiranjeKnjizenje::TfrmFakturiranjeKnjizenje(QWidget* owner, const QStri
         "s.IzlazniRabat1Posto, "
         "s.IzlazniRabat2Posto, s.UlaznaKolicina, s.UlazniKaloPostotak, s.UlaznaVlagaZitaPosto, "
         "s.PostotakPrimjeseZita, "
-        "s.IzlaznaKolicinaZita, s.UpdateTime "
+        "s.IzlaznaKolicinaZita, s.UlaznaCijenaValutaID, s.UlaznaCijenaUStranojValuti, s.UlaznaCijenaTecaj, "
+        "s.UpdateTime "
         "FROM FakturiranjeStavke s LEFT JOIN FakturiranjeRoba r ON r.ID = s.RobaID "
         "WHERE s.ZaglavljeID = :ID ORDER BY s.RedniBroj"));
     qStavke->AfterOpen = [this](ado::TDataSet& d) {
@@ -148,6 +151,9 @@ TfrmFakturiranjeKnjizenje::TfrmFakturiranjeKnjizenje(QWidget* owner, const QStri
                      {"UlaznaVlagaZitaPosto", ""},
                      {"PostotakPrimjeseZita", ""},
                      {"IzlaznaKolicinaZita", ""},
+                     {"UlaznaCijenaValutaID", ""},
+                     {"UlaznaCijenaUStranojValuti", ""},
+                     {"UlaznaCijenaTecaj", ""},
                      {"UpdateTime", ""}});
         StavkeVratiEventHandlere();
     };
@@ -476,6 +482,10 @@ void TfrmFakturiranjeKnjizenje::qZaglavljaAfterOpen(ado::TDataSet& d) {
                  {"FiskalniBroj", "Fiskalni broj"},
                  {"Zakljucen", ""},
                  {"FisDatumVrijemeIzdavanja", ""},
+                 {"URUkupniIznosValutaID", ""},
+                 {"URUkupniIznosUStranojValuti", ""},
+                 {"URUkupniIznosTecaj", ""},
+                 {"URUkupniIznos", ""},
                  {"InsertUser", ""},
                  {"InsertTime", ""},
                  {"UpdateUser", ""},
@@ -484,7 +494,8 @@ void TfrmFakturiranjeKnjizenje::qZaglavljaAfterOpen(ado::TDataSet& d) {
 }
 
 void TfrmFakturiranjeKnjizenje::ZaglavljaMakniEventHandlere() {
-    for (const char* f : {"Datum", "PoslovnaJedinicaID", "PoslovniPartnerID"})
+    for (const char* f : {"Datum", "PoslovnaJedinicaID", "PoslovniPartnerID", "URUkupniIznosValutaID",
+                          "URUkupniIznosUStranojValuti", "URUkupniIznosTecaj"})
         if (ado::TField* p = qZaglavlja->FindField(QLatin1String(f)))
             p->OnChange = nullptr;
 }
@@ -499,10 +510,18 @@ void TfrmFakturiranjeKnjizenje::ZaglavljaVratiEventHandlere() {
     qZaglavlja->FieldByName("PoslovniPartnerID").OnChange = [this](ado::TField&) {
         qZaglavljaPoslovniPartnerIDChange();
     };
+    qZaglavlja->FieldByName("URUkupniIznosValutaID").OnChange = [this](ado::TField&) {
+        qZaglavljaURUkupniIznosValutaIDChange();
+    };
+    for (const char* f : {"URUkupniIznosUStranojValuti", "URUkupniIznosTecaj"})
+        qZaglavlja->FieldByName(QLatin1String(f)).OnChange = [this](ado::TField&) {
+            qZaglavljaURUkupniIznosChange();
+        };
 }
 
 void TfrmFakturiranjeKnjizenje::StavkeMakniEventHandlere() {
-    for (const char* f : {"IzlaznaKolicina", "IzlazniIznos", "RobaID"})
+    for (const char* f : {"IzlaznaKolicina", "IzlazniIznos", "RobaID", "UlaznaCijenaValutaID",
+                          "UlaznaCijenaUStranojValuti", "UlaznaCijenaTecaj"})
         if (ado::TField* p = qStavke->FindField(QLatin1String(f)))
             p->OnChange = nullptr;
 }
@@ -515,6 +534,13 @@ void TfrmFakturiranjeKnjizenje::StavkeVratiEventHandlere() {
         qStavke->FieldByName(QLatin1String(f)).OnChange = [this](ado::TField&) { qStavkeKolicinaChange(); };
     qStavke->FieldByName("IzlazniIznos").OnChange = [this](ado::TField&) { qStavkeIznosChange(); };
     qStavke->FieldByName("RobaID").OnChange = [this](ado::TField&) { qStavkeRobaIDChange(); };
+    qStavke->FieldByName("UlaznaCijenaValutaID").OnChange = [this](ado::TField&) {
+        qStavkeUlaznaCijenaValutaIDChange();
+    };
+    for (const char* f : {"UlaznaCijenaUStranojValuti", "UlaznaCijenaTecaj"})
+        qStavke->FieldByName(QLatin1String(f)).OnChange = [this](ado::TField&) {
+            qStavkeUlaznaCijenaChange();
+        };
 }
 
 void TfrmFakturiranjeKnjizenje::PostaviIduciBroj() {
@@ -635,6 +661,47 @@ void TfrmFakturiranjeKnjizenje::qZaglavljaPoslovniPartnerIDChange() {
         throw;
     }
     ZaglavljaVratiEventHandlere();
+}
+
+void TfrmFakturiranjeKnjizenje::qZaglavljaURUkupniIznosChange() {
+    if (!ado::InEditModes(qZaglavlja->State()))
+        return;
+    ZaglavljaMakniEventHandlere();
+    // The amount in home currency, unrounded.
+    const double iznos = qZaglavlja->FieldByName("URUkupniIznosUStranojValuti").AsFloat() *
+                         qZaglavlja->FieldByName("URUkupniIznosTecaj").AsFloat();
+    framework::Guard([&] { qZaglavlja->FieldByName("URUkupniIznos").SetAsFloat(iznos); });
+    ZaglavljaVratiEventHandlere();
+}
+
+void TfrmFakturiranjeKnjizenje::qZaglavljaURUkupniIznosValutaIDChange() {
+    if (!ado::InEditModes(qZaglavlja->State()))
+        return;
+    ZaglavljaMakniEventHandlere();
+    framework::Guard([&] {
+        qZaglavlja->FieldByName("URUkupniIznosTecaj")
+            .SetValue(PravilaZaglavljaProdaje(*qZaglavlja->Connection())
+                          .TecajNaDan(qZaglavlja->FieldByName("URUkupniIznosValutaID").AsString(),
+                                      qZaglavlja->FieldByName("Datum").AsDate()));
+    });
+    ZaglavljaVratiEventHandlere();
+}
+
+void TfrmFakturiranjeKnjizenje::qStavkeUlaznaCijenaChange() {
+    const long double f = qStavke->FieldByName("UlaznaCijenaUStranojValuti").AsFloat();
+    const long double t = qStavke->FieldByName("UlaznaCijenaTecaj").AsFloat();
+    racunaj([f, t](ObracunStavke& o) { o.IzStraneCijene(f, t); });
+}
+
+void TfrmFakturiranjeKnjizenje::qStavkeUlaznaCijenaValutaIDChange() {
+    if (!ado::InEditModes(qStavke->State()))
+        return;
+    // The rate follows the currency; the price waits until the foreign price or the rate is written.
+    Preracun p(*this);
+    qStavke->FieldByName("UlaznaCijenaTecaj")
+        .SetValue(PravilaZaglavljaProdaje(*qStavke->Connection())
+                      .TecajNaDan(qStavke->FieldByName("UlaznaCijenaValutaID").AsString(),
+                                  qZaglavlja->FieldByName("Datum").AsDate()));
 }
 
 void TfrmFakturiranjeKnjizenje::qZaglavljaBeforePost(ado::TDataSet& d) {

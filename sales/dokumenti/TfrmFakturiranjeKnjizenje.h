@@ -103,6 +103,10 @@ public:
     virtual void qZaglavljaDatumChange();
     virtual void qZaglavljaPoslovnaJedinicaIDChange();
     virtual void qZaglavljaPoslovniPartnerIDChange();
+    virtual void qZaglavljaURUkupniIznosChange();
+    virtual void qZaglavljaURUkupniIznosValutaIDChange();
+    virtual void qStavkeUlaznaCijenaChange();
+    virtual void qStavkeUlaznaCijenaValutaIDChange();
     virtual void qStavkeKolicinaChange();
     virtual void qStavkeIznosChange();
     virtual void qStavkeRobaIDChange();

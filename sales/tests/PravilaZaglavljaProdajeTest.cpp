@@ -135,6 +135,19 @@ TEST_F(ZaglavljaProdaje, RenumberingFollowsDateThenOldNumber) {
     EXPECT_EQ(p.Prenumeriraj(kljuc(racuni, pj, {2025, 8, 8})), 0); // already in order
 }
 
+TEST_F(ZaglavljaProdaje, RateOfACurrencyOnADate) {
+    const QString usd =
+        conn.ExecuteScalar("INSERT INTO Valute (Naziv) VALUES ('USD') RETURNING ID").toString();
+    conn.Execute("INSERT INTO FakturiranjeTecajevi (ValutaID, Datum, Tecaj) VALUES ('" + usd +
+                 "', '2025-01-10', 0.95), ('" + usd + "', '2025-02-01', 0.92)");
+    PravilaZaglavljaProdaje p(conn);
+    EXPECT_TRUE(p.TecajNaDan(usd, {2025, 1, 9}).isNull());
+    EXPECT_DOUBLE_EQ(p.TecajNaDan(usd, {2025, 1, 10}).toDouble(), 0.95);
+    EXPECT_DOUBLE_EQ(p.TecajNaDan(usd, {2025, 1, 31}).toDouble(), 0.95);
+    EXPECT_DOUBLE_EQ(p.TecajNaDan(usd, {2025, 6, 1}).toDouble(), 0.92);
+    EXPECT_TRUE(p.TecajNaDan({}, {2025, 6, 1}).isNull());
+}
+
 TEST_F(ZaglavljaProdaje, SaveChecksInTheirOrder) {
     zaglavlje(racuni, pj, "2025-03-01", 5);
     ZaglavljeZaProvjeru ok;

@@ -438,6 +438,35 @@ TEST_F(SalesDocumentForm, NegativeStockAsksUnderStrictControlAndWarnsOtherwise) 
     EXPECT_EQ(db().ExecuteScalar("SELECT COUNT(*) FROM FakturiranjeStavke").toInt(), 1);
 }
 
+TEST_F(SalesDocumentForm, ForeignCurrencyOfTheHeaderAndOfALine) {
+    const QString usd = id("INSERT INTO Valute (Naziv) VALUES ('USD') RETURNING ID");
+    db().Execute("INSERT INTO FakturiranjeTecajevi (ValutaID, Datum, Tecaj) VALUES ('" + usd +
+                 "', '2020-01-01', 0.9)");
+    open();
+    key(Qt::Key_Plus);
+    set(z("URUkupniIznosValutaID"), usd);
+    EXPECT_DOUBLE_EQ(z("URUkupniIznosTecaj").AsFloat(), 0.9);
+    set(z("URUkupniIznosUStranojValuti"), 1000);
+    EXPECT_DOUBLE_EQ(z("URUkupniIznos").AsFloat(), 900);
+    set(z("URUkupniIznosTecaj"), 0.8);
+    EXPECT_DOUBLE_EQ(z("URUkupniIznos").AsFloat(), 800);
+    set(z("PoslovniPartnerID"), partner);
+    set(z("FakturiraID"), djelatnik);
+    set(z("NacinPlacanjaID"), gotovina);
+    key(Qt::Key_F12);
+    ASSERT_TRUE(ado::InEditModes(form->qStavke->State()));
+    set(s("PorezNaDodanuVrijednostPosto"), 25);
+    set(s("IzlaznaKolicina"), 2);
+    set(s("IzlaznaCijena"), 1);
+    // The currency brings its rate and leaves the price; the foreign price then sets it.
+    set(s("UlaznaCijenaValutaID"), usd);
+    EXPECT_DOUBLE_EQ(s("UlaznaCijenaTecaj").AsFloat(), 0.9);
+    EXPECT_DOUBLE_EQ(s("IzlaznaCijena").AsFloat(), 1);
+    set(s("UlaznaCijenaUStranojValuti"), 50);
+    EXPECT_DOUBLE_EQ(s("IzlaznaCijena").AsFloat(), 45);
+    EXPECT_DOUBLE_EQ(s("IzlazniIznos").AsFloat(), 112.5); // 2 x 45 x 1.25
+}
+
 TEST_F(SalesDocumentForm, KindListAndUnitChoice) {
     open();
     EXPECT_EQ(form->cmbFilter->count(), 1) << "only kinds of class Računi";
