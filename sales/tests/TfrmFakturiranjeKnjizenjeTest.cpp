@@ -37,6 +37,16 @@ ado::TADOConnection& db() {
     return testsupport::connMain();
 }
 
+// With WELMO_SCREENSHOT_DIR set, pictures of the form for docs/.
+void slika(QWidget& w, const QString& ime) {
+    const QString dir = qEnvironmentVariable("WELMO_SCREENSHOT_DIR");
+    if (!dir.isEmpty()) {
+        w.resize(1280, 860);
+        QApplication::processEvents();
+        w.grab().save(dir + "/" + ime);
+    }
+}
+
 // IDs as the data layer shows them: braced and upper case.
 QString id(const QString& sql) {
     return "{" + db().ExecuteScalar(sql).toString().toUpper() + "}";
@@ -211,6 +221,7 @@ TEST_F(SalesDocumentForm, InvoiceWithThreeItemsIsNumberedTotalledAndClosed) {
     EXPECT_DOUBLE_EQ(s("IzlazniIznos").AsFloat(), 12.5);
     set(s("IzlaznaKolicina"), 3);
     EXPECT_DOUBLE_EQ(s("IzlazniIznos").AsFloat(), 37.5);
+    slika(*form, "prodaja-racun-unos-stavke.png");
     EXPECT_EQ(form->eCijenaSPDV->text(), "12,500000");
     key(Qt::Key_F12);
     ASSERT_EQ(form->qStavke->State(), ado::dsBrowse) << seam.lastText().toStdString();
@@ -238,6 +249,8 @@ TEST_F(SalesDocumentForm, InvoiceWithThreeItemsIsNumberedTotalledAndClosed) {
     form->mnuGenerirajFisBrojDatumIzdavanjaClick();
     EXPECT_EQ(seam.lastText().toStdString(), "Generiran je fiskalni broj 1");
     EXPECT_EQ(stored("Zakljucen", zaglavlje).toInt(), 1);
+    key(Qt::Key_F5);
+    slika(*form, "prodaja-racun-zaglavlja.png");
     form->mnuGenerirajFisBrojDatumIzdavanjaClick();
     EXPECT_EQ(seam.lastText(),
               "Dokument je već zaključen i već su mu postavljeni fiskalni broj i datum izdavanja!");
