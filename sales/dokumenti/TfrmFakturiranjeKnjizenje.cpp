@@ -306,7 +306,7 @@ void TfrmFakturiranjeKnjizenje::postaviVrstuDokumenta(const QString& uvjet, cons
                 framework::Skalar(
                     *qFilter->Connection(),
                     QStringLiteral("SELECT p.%1 FROM %2 p JOIN sysusers u ON u.uid = p.UserID "
-                                   "WHERE u.name = :korisnik LIMIT 1")
+                                   "WHERE :korisnik IN (u.name, u.login) LIMIT 1")
                         .arg(framework::Identifikator(dijelovi[1]), framework::Identifikator(dijelovi[0])),
                     {{"korisnik", dokumentServisi().Korisnik()}})
                     .toString();
@@ -340,16 +340,16 @@ void TfrmFakturiranjeKnjizenje::FormCreate() {
 
 void TfrmFakturiranjeKnjizenje::FormShow() {
     const QDate danas = QDate::currentDate();
-    const QVariant od =
-        framework::Skalar(*qFilter->Connection(),
-                          "SELECT p.KnjizenjeOdDatuma FROM FakturiranjePostavke p JOIN sysusers u "
-                          "ON u.uid = p.UserID WHERE u.name = :k AND p.KnjizenjeDoDatuma IS NOT NULL",
-                          {{"k", dokumentServisi().Korisnik()}});
-    const QVariant doD =
-        framework::Skalar(*qFilter->Connection(),
-                          "SELECT p.KnjizenjeDoDatuma FROM FakturiranjePostavke p JOIN sysusers u "
-                          "ON u.uid = p.UserID WHERE u.name = :k AND p.KnjizenjeOdDatuma IS NOT NULL",
-                          {{"k", dokumentServisi().Korisnik()}});
+    const QVariant od = framework::Skalar(
+        *qFilter->Connection(),
+        "SELECT p.KnjizenjeOdDatuma FROM FakturiranjePostavke p JOIN sysusers u "
+        "ON u.uid = p.UserID WHERE :k IN (u.name, u.login) AND p.KnjizenjeDoDatuma IS NOT NULL",
+        {{"k", dokumentServisi().Korisnik()}});
+    const QVariant doD = framework::Skalar(
+        *qFilter->Connection(),
+        "SELECT p.KnjizenjeDoDatuma FROM FakturiranjePostavke p JOIN sysusers u "
+        "ON u.uid = p.UserID WHERE :k IN (u.name, u.login) AND p.KnjizenjeOdDatuma IS NOT NULL",
+        {{"k", dokumentServisi().Korisnik()}});
     if (!od.isNull() && !doD.isNull()) {
         PeriodOdDatuma = od.toDate();
         PeriodDoDatuma = doD.toDate();
@@ -586,6 +586,21 @@ void TfrmFakturiranjeKnjizenje::qZaglavljaAfterInsert(ado::TDataSet& d) {
     }
     if (cmbPoslovnaJedinica->currentIndex() > 0)
         d.FieldByName("PoslovnaJedinicaID").SetAsString(cmbPoslovnaJedinica->currentData().toString());
+    // The user's default payment method and clerk, when they still exist.
+    auto& conn = *qZaglavlja->Connection();
+    const QString postavke = QStringLiteral("SELECT %1 FROM FakturiranjePostavke p JOIN sysusers u ON u.uid "
+                                            "= p.UserID WHERE :k IN (u.name, u.login) "
+                                            "AND EXISTS (SELECT 1 FROM %2 t WHERE t.ID = p.%1) LIMIT 1");
+    const QVariant nacin =
+        framework::Skalar(conn, postavke.arg("DefNacinPlacanjaID", "FakturiranjeNaciniPlacanja"),
+                          {{"k", dokumentServisi().Korisnik()}});
+    if (!nacin.isNull())
+        d.FieldByName("NacinPlacanjaID").SetValue(nacin);
+    const QVariant fakturira =
+        framework::Skalar(conn, postavke.arg("DefFakturiraID", "FakturiranjeDjelatnici"),
+                          {{"k", dokumentServisi().Korisnik()}});
+    if (!fakturira.isNull() && d.FieldByName("FakturiraID").IsNull())
+        d.FieldByName("FakturiraID").SetValue(fakturira);
     d.FieldByName("Popust1").SetAsFloat(0);
     d.FieldByName("Popust2").SetAsFloat(0);
     d.FieldByName("Provizija").SetAsFloat(0);

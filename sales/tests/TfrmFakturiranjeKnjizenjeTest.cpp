@@ -69,7 +69,7 @@ protected:
         testsupport::postaviNeutralneKuke();
         db().Execute("DELETE FROM FakturiranjeStavke; DELETE FROM FakturiranjeZaglavlja; DELETE FROM "
                      "FakturiranjeNamjene; DELETE FROM StatusiKnjizenja; DELETE FROM FakturiranjeDokumenti; "
-                     "DELETE FROM FakturiranjeKlaseDokumenata");
+                     "DELETE FROM FakturiranjeKlaseDokumenata; DELETE FROM FakturiranjePostavke");
         ro = id(
             "INSERT INTO RadneOrganizacije (Naziv, ProdajaRokPlacanjaDana) VALUES ('Trgovina d.o.o.', '30') "
             "RETURNING ID");
@@ -478,6 +478,23 @@ TEST_F(SalesDocumentForm, ForeignCurrencyOfTheHeaderAndOfALine) {
     set(s("UlaznaCijenaUStranojValuti"), 50);
     EXPECT_DOUBLE_EQ(s("IzlaznaCijena").AsFloat(), 45);
     EXPECT_DOUBLE_EQ(s("IzlazniIznos").AsFloat(), 112.5); // 2 x 45 x 1.25
+}
+
+TEST_F(SalesDocumentForm, UserSettingsGiveThePeriodPaymentAndClerk) {
+    // The test database's owner signs in as "dbo" (uid 1).
+    dokumentServisi().Korisnik = [] { return QStringLiteral("dbo"); };
+    const int godina = QDate::currentDate().year() - 1; // a period that has passed
+    db().Execute(QString("INSERT INTO FakturiranjePostavke (UserID, KnjizenjeOdDatuma, KnjizenjeDoDatuma, "
+                         "DefNacinPlacanjaID, DefFakturiraID) VALUES (1, '%1-02-01', '%1-02-28', '%2', '%3')")
+                     .arg(godina)
+                     .arg(gotovina, djelatnik));
+    open();
+    EXPECT_EQ(TfrmFakturiranjeKnjizenje::PeriodOdDatuma, QDate(godina, 2, 1));
+    key(Qt::Key_Plus);
+    ASSERT_EQ(form->qZaglavlja->State(), ado::dsInsert);
+    EXPECT_EQ(z("Datum").AsDate(), QDate(godina, 2, 28)) << "today lies after the period: its last day";
+    EXPECT_EQ(z("NacinPlacanjaID").AsString(), gotovina);
+    EXPECT_EQ(z("FakturiraID").AsString(), djelatnik);
 }
 
 TEST_F(SalesDocumentForm, KindListAndUnitChoice) {
