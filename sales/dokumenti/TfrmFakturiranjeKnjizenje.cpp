@@ -10,6 +10,7 @@
 #include "framework/TKWDateEdit.h"
 #include "framework/TKWLookupEdit.h"
 #include "framework/Upit.h"
+#include "funkcije/PostavkeSubjektaNaDan.h"
 #include "platform/ado/TADOConnection.h"
 #include "platform/ado/TADOQuery.h"
 #include "sales/dokumenti/PravilaZaglavljaProdaje.h"
@@ -906,12 +907,18 @@ void TfrmFakturiranjeKnjizenje::qStavkeRobaIDChange() {
                 .SetAsFloat(
                     static_cast<double>(ObracunStavke::Zaokruzi(4, roba.FieldByName("Cijena").AsFloat())));
             f("RobaNaziv").SetValue(roba.FieldByName("Naziv").Value());
-            if (oporezivo) {
+            // Outside the VAT system on the document date, or for an untaxed purpose: the zero rate.
+            if (oporezivo && funkcije::USustavuPDVaNaDan(conn, radnaOrganizacija(), datum)) {
                 f("PorezNaDodanuVrijednostID")
                     .SetValue(roba.FieldByName("PorezNaDodanuVrijednostID").Value());
                 f("PorezNaDodanuVrijednostPosto").SetAsFloat(roba.FieldByName("Porez").AsFloat());
-            } else
+            } else {
+                f("PorezNaDodanuVrijednostID")
+                    .SetValue(framework::Skalar(conn,
+                                                "SELECT ZaglavljeID FROM PoreziNaDodanuVrijednostStavke "
+                                                "WHERE Stopa = 0 ORDER BY OdDatuma DESC LIMIT 1"));
                 f("PorezNaDodanuVrijednostPosto").SetAsFloat(0);
+            }
         }
     }
     racunaj([](ObracunStavke& o) { o.Naprijed(); });

@@ -70,9 +70,10 @@ protected:
         db().Execute("DELETE FROM FakturiranjeStavke; DELETE FROM FakturiranjeZaglavlja; DELETE FROM "
                      "FakturiranjeNamjene; DELETE FROM StatusiKnjizenja; DELETE FROM FakturiranjeDokumenti; "
                      "DELETE FROM FakturiranjeKlaseDokumenata; DELETE FROM FakturiranjePostavke");
-        ro = id(
-            "INSERT INTO RadneOrganizacije (Naziv, ProdajaRokPlacanjaDana) VALUES ('Trgovina d.o.o.', '30') "
-            "RETURNING ID");
+        ro = id("INSERT INTO RadneOrganizacije (Naziv, ProdajaRokPlacanjaDana, USustavuPDVa) VALUES "
+                "('Trgovina d.o.o.', "
+                "'30', 1) "
+                "RETURNING ID");
         pj = id(
             "INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, Naziv, Oznaka, FiskalnaOznakaPJ, "
             "Prodaja) VALUES ('" +
@@ -495,6 +496,15 @@ TEST_F(SalesDocumentForm, UserSettingsGiveThePeriodPaymentAndClerk) {
     EXPECT_EQ(z("Datum").AsDate(), QDate(godina, 2, 28)) << "today lies after the period: its last day";
     EXPECT_EQ(z("NacinPlacanjaID").AsString(), gotovina);
     EXPECT_EQ(z("FakturiraID").AsString(), djelatnik);
+}
+
+TEST_F(SalesDocumentForm, AnEntityOutsideTheVatSystemSellsAtTheZeroRate) {
+    db().Execute("UPDATE RadneOrganizacije SET USustavuPDVa = 0 WHERE ID = '" + ro + "'");
+    open();
+    noviRacun();
+    set(s("RobaID"), vijak);
+    EXPECT_DOUBLE_EQ(s("PorezNaDodanuVrijednostPosto").AsFloat(), 0);
+    EXPECT_DOUBLE_EQ(s("IzlazniIznos").AsFloat(), 10);
 }
 
 TEST_F(SalesDocumentForm, KindListAndUnitChoice) {
