@@ -66,6 +66,22 @@ int PravilaZaglavljaProdaje::IduciBrojZakljucano(const KljucBroja& k) const {
     return IduciBroj(k);
 }
 
+int PravilaZaglavljaProdaje::Prenumeriraj(const KljucBroja& k) const {
+    ado::TADOQuery q(nullptr, QStringLiteral("qPrenumeriraj"));
+    q.SetConnection(&conn_);
+    q.SQL.SetText(QStringLiteral("UPDATE FakturiranjeZaglavlja z SET Broj = n.RedniBroj FROM (SELECT ID, "
+                                 "row_number() OVER (ORDER BY Datum, Broj, ID) AS RedniBroj") +
+                  uvjet(k) + QStringLiteral(") n WHERE z.ID = n.ID AND z.Broj IS DISTINCT FROM n.RedniBroj"));
+    for (const framework::Vrijednost& v :
+         QList<framework::Vrijednost>{{"dok", GuidParametar(k.dokumentID)},
+                                      {"ro", GuidParametar(k.radnaOrganizacijaID)},
+                                      {"pj", GuidParametar(k.poslovnaJedinicaID)},
+                                      {"godina", k.datum.year()}})
+        if (ado::TParameter* p = q.Parameters.FindParam(v.first))
+            p->SetValue(v.second);
+    return q.ExecSQL();
+}
+
 bool PravilaZaglavljaProdaje::PostojiBroj(const KljucBroja& k, int broj, const QString& osimID) const {
     return skalarBrojaca(
                conn_,
@@ -153,6 +169,15 @@ int PravilaZaglavljaProdaje::OsvjeziZaglavlje(const QString& zaglavljeID,
         "WHERE z.ID = n.ID AND ((z.PoslovniPartnerID IS NOT NULL AND z.PoslovniPartner IS DISTINCT FROM "
         "n.Naziv1) OR z.IznosUkupnoPotrazuje IS DISTINCT FROM n.Iznos)",
         {{"id", GuidParametar(zaglavljeID)}, {"ro", GuidParametar(radnaOrganizacijaID)}});
+}
+
+QVariant PravilaZaglavljaProdaje::TecajNaDan(const QString& valutaID, const QDate& datum) const {
+    if (valutaID.isEmpty() || !datum.isValid())
+        return {};
+    return Skalar(conn_,
+                  "SELECT Tecaj FROM FakturiranjeTecajevi WHERE ValutaID = :valuta AND Datum <= :datum "
+                  "ORDER BY Datum DESC LIMIT 1",
+                  {{"valuta", valutaID}, {"datum", QDateTime(datum, QTime(23, 59, 59))}});
 }
 
 bool PravilaZaglavljaProdaje::ZakljucenRacun(const QString& klasa, const QVariant& fiskalniBroj,

@@ -64,6 +64,9 @@ public:
     // The same inside the connection's transaction under the counter's advisory lock, so
     // that writers that number at once wait for each other (std::logic_error outside one).
     int IduciBrojZakljucano(const KljucBroja& k) const;
+    // Renumbers the headers of the counter's kind, entity, unit and year 1, 2, 3 ... in the
+    // order of their date and then their old number, in one statement; the rows changed.
+    int Prenumeriraj(const KljucBroja& k) const;
     // Whether another header (ID other than osimID) of the counter carries the number.
     bool PostojiBroj(const KljucBroja& k, int broj, const QString& osimID) const;
 
@@ -81,6 +84,9 @@ public:
     // amounts less the header's discounts and commission) written in one statement when
     // they differ; the number of rows changed.
     int OsvjeziZaglavlje(const QString& zaglavljeID, const QString& radnaOrganizacijaID) const;
+
+    // The rate of a currency on a date: the newest rate row not after the date; null when none.
+    QVariant TecajNaDan(const QString& valutaID, const QDate& datum) const;
 
     // Refusal of an item change on an invoice closed with a fiscal number.
     static bool ZakljucenRacun(const QString& klasa, const QVariant& fiskalniBroj, bool zakljucen);

@@ -4,14 +4,17 @@
 #include "framework/FormHelpers.h"
 #include "framework/Guard.h"
 #include "framework/Poruke.h"
+#include "framework/RibbonHost.h"
 #include "framework/ShellHooks.h"
 #include "framework/TDBEdit.h"
 #include "framework/TKWDateEdit.h"
 #include "framework/TKWLookupEdit.h"
 #include "framework/Upit.h"
+#include "funkcije/PostavkeSubjektaNaDan.h"
 #include "platform/ado/TADOConnection.h"
 #include "platform/ado/TADOQuery.h"
 #include "sales/dokumenti/PravilaZaglavljaProdaje.h"
+#include "sales/dokumenti/ProvjeraStanjaStavke.h"
 #include "sales/dokumenti/TfrmFakturiranjeKnjizenjeUnosRabataUzStavke.h"
 #include "sales/dokumenti/TfrmFakturiranjeKnjizenjeUnosUlazneKolicineZita.h"
 #include "shell/CommonSql.h"
@@ -91,7 +94,9 @@ TfrmFakturiranjeKnjizenje::TfrmFakturiranjeKnjizenje(QWidget* owner, const QStri
         "s.Oznaka AS StatusKnjizenja, z.RezerviraoKorisnik, z.Datum, z.Broj, z.Godina, z.PoslovniPartnerID, "
         "z.PoslovniPartner, z.FakturiraID, z.NacinPlacanjaID, z.NaTemelju, z.Valuta, z.Napomena, z.Popust1, "
         "z.Popust2, z.Provizija, z.FakturiranjeObracunPDVaID, z.IznosUkupnoPotrazuje, z.DatumIzdavanja, "
-        "z.FiskalniBroj, z.Zakljucen, z.FisDatumVrijemeIzdavanja, z.InsertUser, z.InsertTime, z.UpdateUser, "
+        "z.FiskalniBroj, z.Zakljucen, z.FisDatumVrijemeIzdavanja, z.URUkupniIznosValutaID, "
+        "z.URUkupniIznosUStranojValuti, z.URUkupniIznosTecaj, z.URUkupniIznos, z.InsertUser, z.InsertTime, "
+        "z.UpdateUser, "
         "z.UpdateTime FROM FakturiranjeZaglavlja z LEFT JOIN StatusiKnjizenja s ON s.ID = "
         "z.StatusKnjizenjaID "
         "WHERE z.RadnaOrganizacijaID = :ro AND z.DokumentFakturiranjaID = :dok "
@@ -116,7 +121,8 @@ TfrmFakturiranjeKnjizenje::TfrmFakturiranjeKnjizenje(QWidget* owner, const QStri
         "s.IzlazniRabat1Posto, "
         "s.IzlazniRabat2Posto, s.UlaznaKolicina, s.UlazniKaloPostotak, s.UlaznaVlagaZitaPosto, "
         "s.PostotakPrimjeseZita, "
-        "s.IzlaznaKolicinaZita, s.UpdateTime "
+        "s.IzlaznaKolicinaZita, s.UlaznaCijenaValutaID, s.UlaznaCijenaUStranojValuti, s.UlaznaCijenaTecaj, "
+        "s.UpdateTime "
         "FROM FakturiranjeStavke s LEFT JOIN FakturiranjeRoba r ON r.ID = s.RobaID "
         "WHERE s.ZaglavljeID = :ID ORDER BY s.RedniBroj"));
     qStavke->AfterOpen = [this](ado::TDataSet& d) {
@@ -146,6 +152,9 @@ TfrmFakturiranjeKnjizenje::TfrmFakturiranjeKnjizenje(QWidget* owner, const QStri
                      {"UlaznaVlagaZitaPosto", ""},
                      {"PostotakPrimjeseZita", ""},
                      {"IzlaznaKolicinaZita", ""},
+                     {"UlaznaCijenaValutaID", ""},
+                     {"UlaznaCijenaUStranojValuti", ""},
+                     {"UlaznaCijenaTecaj", ""},
                      {"UpdateTime", ""}});
         StavkeVratiEventHandlere();
     };
@@ -298,7 +307,7 @@ void TfrmFakturiranjeKnjizenje::postaviVrstuDokumenta(const QString& uvjet, cons
                 framework::Skalar(
                     *qFilter->Connection(),
                     QStringLiteral("SELECT p.%1 FROM %2 p JOIN sysusers u ON u.uid = p.UserID "
-                                   "WHERE u.name = :korisnik LIMIT 1")
+                                   "WHERE :korisnik IN (u.name, u.login) LIMIT 1")
                         .arg(framework::Identifikator(dijelovi[1]), framework::Identifikator(dijelovi[0])),
                     {{"korisnik", dokumentServisi().Korisnik()}})
                     .toString();
@@ -332,16 +341,16 @@ void TfrmFakturiranjeKnjizenje::FormCreate() {
 
 void TfrmFakturiranjeKnjizenje::FormShow() {
     const QDate danas = QDate::currentDate();
-    const QVariant od =
-        framework::Skalar(*qFilter->Connection(),
-                          "SELECT p.KnjizenjeOdDatuma FROM FakturiranjePostavke p JOIN sysusers u "
-                          "ON u.uid = p.UserID WHERE u.name = :k AND p.KnjizenjeDoDatuma IS NOT NULL",
-                          {{"k", dokumentServisi().Korisnik()}});
-    const QVariant doD =
-        framework::Skalar(*qFilter->Connection(),
-                          "SELECT p.KnjizenjeDoDatuma FROM FakturiranjePostavke p JOIN sysusers u "
-                          "ON u.uid = p.UserID WHERE u.name = :k AND p.KnjizenjeOdDatuma IS NOT NULL",
-                          {{"k", dokumentServisi().Korisnik()}});
+    const QVariant od = framework::Skalar(
+        *qFilter->Connection(),
+        "SELECT p.KnjizenjeOdDatuma FROM FakturiranjePostavke p JOIN sysusers u "
+        "ON u.uid = p.UserID WHERE :k IN (u.name, u.login) AND p.KnjizenjeDoDatuma IS NOT NULL",
+        {{"k", dokumentServisi().Korisnik()}});
+    const QVariant doD = framework::Skalar(
+        *qFilter->Connection(),
+        "SELECT p.KnjizenjeDoDatuma FROM FakturiranjePostavke p JOIN sysusers u "
+        "ON u.uid = p.UserID WHERE :k IN (u.name, u.login) AND p.KnjizenjeOdDatuma IS NOT NULL",
+        {{"k", dokumentServisi().Korisnik()}});
     if (!od.isNull() && !doD.isNull()) {
         PeriodOdDatuma = od.toDate();
         PeriodDoDatuma = doD.toDate();
@@ -411,7 +420,9 @@ void TfrmFakturiranjeKnjizenje::FormShow() {
 void TfrmFakturiranjeKnjizenje::FormKeyUp(int& key, Qt::KeyboardModifiers shift) {
     TfrmInheritZaglavljaStavke::FormKeyUp(key, shift);
     const auto mods = shift & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
-    if (mods == Qt::ControlModifier && key == Qt::Key_P)
+    if (mods == (Qt::ControlModifier | Qt::ShiftModifier) && (key == Qt::Key_B || key == 98))
+        Prenumeriraj();
+    else if (mods == Qt::ControlModifier && key == Qt::Key_P)
         btnPregledClick();
     else if (mods == Qt::ControlModifier && key == Qt::Key_K)
         mnuKnjiziUFinancijskoClick();
@@ -472,6 +483,10 @@ void TfrmFakturiranjeKnjizenje::qZaglavljaAfterOpen(ado::TDataSet& d) {
                  {"FiskalniBroj", "Fiskalni broj"},
                  {"Zakljucen", ""},
                  {"FisDatumVrijemeIzdavanja", ""},
+                 {"URUkupniIznosValutaID", ""},
+                 {"URUkupniIznosUStranojValuti", ""},
+                 {"URUkupniIznosTecaj", ""},
+                 {"URUkupniIznos", ""},
                  {"InsertUser", ""},
                  {"InsertTime", ""},
                  {"UpdateUser", ""},
@@ -480,7 +495,8 @@ void TfrmFakturiranjeKnjizenje::qZaglavljaAfterOpen(ado::TDataSet& d) {
 }
 
 void TfrmFakturiranjeKnjizenje::ZaglavljaMakniEventHandlere() {
-    for (const char* f : {"Datum", "PoslovnaJedinicaID", "PoslovniPartnerID"})
+    for (const char* f : {"Datum", "PoslovnaJedinicaID", "PoslovniPartnerID", "URUkupniIznosValutaID",
+                          "URUkupniIznosUStranojValuti", "URUkupniIznosTecaj"})
         if (ado::TField* p = qZaglavlja->FindField(QLatin1String(f)))
             p->OnChange = nullptr;
 }
@@ -495,10 +511,18 @@ void TfrmFakturiranjeKnjizenje::ZaglavljaVratiEventHandlere() {
     qZaglavlja->FieldByName("PoslovniPartnerID").OnChange = [this](ado::TField&) {
         qZaglavljaPoslovniPartnerIDChange();
     };
+    qZaglavlja->FieldByName("URUkupniIznosValutaID").OnChange = [this](ado::TField&) {
+        qZaglavljaURUkupniIznosValutaIDChange();
+    };
+    for (const char* f : {"URUkupniIznosUStranojValuti", "URUkupniIznosTecaj"})
+        qZaglavlja->FieldByName(QLatin1String(f)).OnChange = [this](ado::TField&) {
+            qZaglavljaURUkupniIznosChange();
+        };
 }
 
 void TfrmFakturiranjeKnjizenje::StavkeMakniEventHandlere() {
-    for (const char* f : {"IzlaznaKolicina", "IzlazniIznos", "RobaID"})
+    for (const char* f : {"IzlaznaKolicina", "IzlazniIznos", "RobaID", "UlaznaCijenaValutaID",
+                          "UlaznaCijenaUStranojValuti", "UlaznaCijenaTecaj"})
         if (ado::TField* p = qStavke->FindField(QLatin1String(f)))
             p->OnChange = nullptr;
 }
@@ -511,6 +535,13 @@ void TfrmFakturiranjeKnjizenje::StavkeVratiEventHandlere() {
         qStavke->FieldByName(QLatin1String(f)).OnChange = [this](ado::TField&) { qStavkeKolicinaChange(); };
     qStavke->FieldByName("IzlazniIznos").OnChange = [this](ado::TField&) { qStavkeIznosChange(); };
     qStavke->FieldByName("RobaID").OnChange = [this](ado::TField&) { qStavkeRobaIDChange(); };
+    qStavke->FieldByName("UlaznaCijenaValutaID").OnChange = [this](ado::TField&) {
+        qStavkeUlaznaCijenaValutaIDChange();
+    };
+    for (const char* f : {"UlaznaCijenaUStranojValuti", "UlaznaCijenaTecaj"})
+        qStavke->FieldByName(QLatin1String(f)).OnChange = [this](ado::TField&) {
+            qStavkeUlaznaCijenaChange();
+        };
 }
 
 void TfrmFakturiranjeKnjizenje::PostaviIduciBroj() {
@@ -556,6 +587,21 @@ void TfrmFakturiranjeKnjizenje::qZaglavljaAfterInsert(ado::TDataSet& d) {
     }
     if (cmbPoslovnaJedinica->currentIndex() > 0)
         d.FieldByName("PoslovnaJedinicaID").SetAsString(cmbPoslovnaJedinica->currentData().toString());
+    // The user's default payment method and clerk, when they still exist.
+    auto& conn = *qZaglavlja->Connection();
+    const QString postavke = QStringLiteral("SELECT %1 FROM FakturiranjePostavke p JOIN sysusers u ON u.uid "
+                                            "= p.UserID WHERE :k IN (u.name, u.login) "
+                                            "AND EXISTS (SELECT 1 FROM %2 t WHERE t.ID = p.%1) LIMIT 1");
+    const QVariant nacin =
+        framework::Skalar(conn, postavke.arg("DefNacinPlacanjaID", "FakturiranjeNaciniPlacanja"),
+                          {{"k", dokumentServisi().Korisnik()}});
+    if (!nacin.isNull())
+        d.FieldByName("NacinPlacanjaID").SetValue(nacin);
+    const QVariant fakturira =
+        framework::Skalar(conn, postavke.arg("DefFakturiraID", "FakturiranjeDjelatnici"),
+                          {{"k", dokumentServisi().Korisnik()}});
+    if (!fakturira.isNull() && d.FieldByName("FakturiraID").IsNull())
+        d.FieldByName("FakturiraID").SetValue(fakturira);
     d.FieldByName("Popust1").SetAsFloat(0);
     d.FieldByName("Popust2").SetAsFloat(0);
     d.FieldByName("Provizija").SetAsFloat(0);
@@ -631,6 +677,47 @@ void TfrmFakturiranjeKnjizenje::qZaglavljaPoslovniPartnerIDChange() {
         throw;
     }
     ZaglavljaVratiEventHandlere();
+}
+
+void TfrmFakturiranjeKnjizenje::qZaglavljaURUkupniIznosChange() {
+    if (!ado::InEditModes(qZaglavlja->State()))
+        return;
+    ZaglavljaMakniEventHandlere();
+    // The amount in home currency, unrounded.
+    const double iznos = qZaglavlja->FieldByName("URUkupniIznosUStranojValuti").AsFloat() *
+                         qZaglavlja->FieldByName("URUkupniIznosTecaj").AsFloat();
+    framework::Guard([&] { qZaglavlja->FieldByName("URUkupniIznos").SetAsFloat(iznos); });
+    ZaglavljaVratiEventHandlere();
+}
+
+void TfrmFakturiranjeKnjizenje::qZaglavljaURUkupniIznosValutaIDChange() {
+    if (!ado::InEditModes(qZaglavlja->State()))
+        return;
+    ZaglavljaMakniEventHandlere();
+    framework::Guard([&] {
+        qZaglavlja->FieldByName("URUkupniIznosTecaj")
+            .SetValue(PravilaZaglavljaProdaje(*qZaglavlja->Connection())
+                          .TecajNaDan(qZaglavlja->FieldByName("URUkupniIznosValutaID").AsString(),
+                                      qZaglavlja->FieldByName("Datum").AsDate()));
+    });
+    ZaglavljaVratiEventHandlere();
+}
+
+void TfrmFakturiranjeKnjizenje::qStavkeUlaznaCijenaChange() {
+    const long double f = qStavke->FieldByName("UlaznaCijenaUStranojValuti").AsFloat();
+    const long double t = qStavke->FieldByName("UlaznaCijenaTecaj").AsFloat();
+    racunaj([f, t](ObracunStavke& o) { o.IzStraneCijene(f, t); });
+}
+
+void TfrmFakturiranjeKnjizenje::qStavkeUlaznaCijenaValutaIDChange() {
+    if (!ado::InEditModes(qStavke->State()))
+        return;
+    // The rate follows the currency; the price waits until the foreign price or the rate is written.
+    Preracun p(*this);
+    qStavke->FieldByName("UlaznaCijenaTecaj")
+        .SetValue(PravilaZaglavljaProdaje(*qStavke->Connection())
+                      .TecajNaDan(qStavke->FieldByName("UlaznaCijenaValutaID").AsString(),
+                                  qZaglavlja->FieldByName("Datum").AsDate()));
 }
 
 void TfrmFakturiranjeKnjizenje::qZaglavljaBeforePost(ado::TDataSet& d) {
@@ -820,12 +907,18 @@ void TfrmFakturiranjeKnjizenje::qStavkeRobaIDChange() {
                 .SetAsFloat(
                     static_cast<double>(ObracunStavke::Zaokruzi(4, roba.FieldByName("Cijena").AsFloat())));
             f("RobaNaziv").SetValue(roba.FieldByName("Naziv").Value());
-            if (oporezivo) {
+            // Outside the VAT system on the document date, or for an untaxed purpose: the zero rate.
+            if (oporezivo && funkcije::USustavuPDVaNaDan(conn, radnaOrganizacija(), datum)) {
                 f("PorezNaDodanuVrijednostID")
                     .SetValue(roba.FieldByName("PorezNaDodanuVrijednostID").Value());
                 f("PorezNaDodanuVrijednostPosto").SetAsFloat(roba.FieldByName("Porez").AsFloat());
-            } else
+            } else {
+                f("PorezNaDodanuVrijednostID")
+                    .SetValue(framework::Skalar(conn,
+                                                "SELECT ZaglavljeID FROM PoreziNaDodanuVrijednostStavke "
+                                                "WHERE Stopa = 0 ORDER BY OdDatuma DESC LIMIT 1"));
                 f("PorezNaDodanuVrijednostPosto").SetAsFloat(0);
+            }
         }
     }
     racunaj([](ObracunStavke& o) { o.Naprijed(); });
@@ -843,6 +936,26 @@ void TfrmFakturiranjeKnjizenje::rbNamjenaClick(bool porezUCijeni, bool oporezivo
         }
     if (nova.isNull())
         return;
+    if (!oporezivo) {
+        // Asked when the header has no VAT treatment or one whose purpose is taxable; on No the
+        // item keeps the purpose it had.
+        const QVariant oporeziva = framework::Skalar(
+            *qStavke->Connection(),
+            "SELECT ISNULL(n.Oporezivo, 0) FROM FakturiranjeObracuniPDVa o JOIN FakturiranjeNamjene n ON "
+            "n.ID = "
+            "o.NamjenaID WHERE o.ID = :id",
+            {{"id", GuidParametar(qZaglavlja->FieldByName("FakturiranjeObracunPDVaID").AsString())}});
+        const bool pitaj =
+            qZaglavlja->FieldByName("FakturiranjeObracunPDVaID").IsNull() || oporeziva.toInt() == 1;
+        if (pitaj && framework::AskYesNo(
+                         QStringLiteral("POZOR!\r\n\r\nŽelite inicijalizirati stavku s porezom od 0% ?")) !=
+                         QMessageBox::Yes) {
+            const bool uCijeni = NacinStavke().porezUCijeni;
+            rbNamjenaPorezJeUCijeni->setChecked(uCijeni);
+            rbNamjenaPorezNijeUCijeni->setChecked(!uCijeni);
+            return;
+        }
+    }
     const bool bio = NacinStavke().porezUCijeni;
     {
         Preracun p(*this);
@@ -889,6 +1002,8 @@ void TfrmFakturiranjeKnjizenje::qStavkeAfterInsert(ado::TDataSet& d) {
 }
 
 void TfrmFakturiranjeKnjizenje::qStavkeAfterEdit(ado::TDataSet& d) {
+    StaraRobaID = d.FieldByName("RobaID").AsString();
+    StaraKolicina = d.FieldByName("IzlaznaKolicina").AsFloat();
     TfrmInheritZaglavljaStavke::qStavkeAfterEdit(d);
     const bool uCijeni = NacinStavke().porezUCijeni;
     rbNamjenaPorezJeUCijeni->setChecked(uCijeni);
@@ -903,11 +1018,61 @@ void TfrmFakturiranjeKnjizenje::qStavkeBeforePost(ado::TDataSet& d) {
                                                 qZaglavlja->FieldByName("Zakljucen").AsBoolean()))
         odbij(QStringLiteral("Ne možete ažurirati stavku jer je dokument u međuvremenu zaključen."), nullptr);
     d.FieldByName("StanjeNabavno").SetValue(d.FieldByName("IzlaznaKolicina").Value());
+    ProvjeriStanje(d);
     if (!d.FieldByName("RobaID").IsNull())
         d.FieldByName("RobaNaziv")
             .SetValue(framework::Skalar(*qStavke->Connection(),
                                         "SELECT Naziv FROM FakturiranjeRoba WHERE ID = :id",
                                         {{"id", d.FieldByName("RobaID").AsString()}}));
+}
+
+void TfrmFakturiranjeKnjizenje::ProvjeriStanje(ado::TDataSet& d) {
+    const QString roba = d.FieldByName("RobaID").AsString();
+    if (roba.isEmpty())
+        return;
+    auto& conn = *qStavke->Connection();
+    // Goods flags that the goods register adds are read through the row: missing reads as not set.
+    ado::TADOQuery r(nullptr, QStringLiteral("qRobaStanje"));
+    r.SetConnection(&conn);
+    r.SQL.SetText(QStringLiteral(
+        "SELECT g.Naziv, g.Oznaka, g.KataloskaOznaka, ISNULL(g.Usluga, 0) AS Usluga, "
+        "CAST(ISNULL(to_jsonb(g) ->> 'dozvoljeniodlazakuminus', '0') AS integer) AS DozvoljenMinus, "
+        "j.Oznaka AS JM FROM FakturiranjeRoba g LEFT JOIN FakturiranjeJediniceMjere j ON j.ID = "
+        "g.JedinicaMjereID "
+        "WHERE g.ID = :id"));
+    r.Parameters.ParamByName("id").SetValue(roba, ado::ftGuid);
+    r.Open();
+    if (r.IsEmpty())
+        return;
+    StavkaZaStanje s;
+    s.izlazni = qFilter->FieldByName("Izlazni").AsBoolean();
+    s.usluga = r.FieldByName("Usluga").AsInteger() == 1;
+    s.dozvoljenMinus = r.FieldByName("DozvoljenMinus").AsInteger() == 1;
+    s.istaRoba = d.State() == ado::dsEdit && !StaraRobaID.isEmpty() && StaraRobaID == roba;
+    s.staraKolicina = StaraKolicina;
+    s.kolicina = d.FieldByName("IzlaznaKolicina").AsFloat();
+    s.naziv = r.FieldByName("Naziv").AsString();
+    s.oznaka = r.FieldByName("Oznaka").AsString();
+    s.kataloskaOznaka = r.FieldByName("KataloskaOznaka").AsString();
+    s.jedinicaMjere = r.FieldByName("JM").AsString();
+    s.stanje = StanjeRobe(
+        conn, radnaOrganizacija(), roba, qZaglavlja->FieldByName("Datum").AsDate().year(),
+        daLi(dokumentServisi().PodatakRadneOrganizacije(QStringLiteral("RobnoStanjeIZaPrethodnuGodinu"))));
+    const bool stroga = !daLi(
+        dokumentServisi().PodatakRadneOrganizacije(QStringLiteral("RobnoNeProvjeravajOdlazakRobeUMinus")));
+    const ProvjeraStanja p = ProvjeriStanjeStavke(s, stroga, false);
+    if (p.odluka == ProvjeraStanja::Odluka::Upozorenje) {
+        framework::WarningBox(p.poruka);
+    } else if (p.odluka == ProvjeraStanja::Odluka::Pitanje) {
+        if (framework::AskYesNo(p.poruka) != QMessageBox::Yes)
+            Abort();
+        auto* host = dynamic_cast<framework::IRibbonHost*>(framework::shellHooks().GlavniProzor());
+        if (!host ||
+            !host->AutorizirajKorisnika(QStringLiteral("RobnoDozvoliOdlazakRobeUMinus = 1"), QString(),
+                                        QStringLiteral("Autorizacija korisnika za odlazak robe u minus"),
+                                        QStringLiteral("Pravo za odlazak robe u minus"), false))
+            Abort();
+    }
 }
 
 void TfrmFakturiranjeKnjizenje::osvjeziUkupno() {
@@ -977,6 +1142,22 @@ void TfrmFakturiranjeKnjizenje::mnuKnjiziUFinancijskoClick() {
         return;
     }
     ShowMessage(RazlogNedostupnostiKnjizenja());
+}
+
+void TfrmFakturiranjeKnjizenje::Prenumeriraj() {
+    if (!qZaglavlja->Active() || qZaglavlja->IsEmpty() || qZaglavlja->State() != ado::dsBrowse)
+        return;
+    const QDate datum = qZaglavlja->FieldByName("Datum").AsDate();
+    if (framework::AskYesNo(
+            QStringLiteral("Da li želite da se brojevi dokumenata generiraju ponovo za %1. godinu?")
+                .arg(datum.year())) != QMessageBox::Yes)
+        return;
+    const QString id = qZaglavlja->FieldByName("ID").AsString();
+    PravilaZaglavljaProdaje(*qZaglavlja->Connection())
+        .Prenumeriraj({qZaglavlja->FieldByName("DokumentFakturiranjaID").AsString(), radnaOrganizacija(),
+                       qZaglavlja->FieldByName("PoslovnaJedinicaID").AsString(), datum});
+    qZaglavlja->Requery();
+    qZaglavlja->Locate(QStringLiteral("ID"), id);
 }
 
 void TfrmFakturiranjeKnjizenje::mnuGenerirajFisBrojDatumIzdavanjaClick() {

@@ -37,6 +37,10 @@ public:
     static inline bool PreracunUkljucen = false;
     static inline bool StavkePromijenjene = false;
 
+    // Goods and quantity of the item when its editing began.
+    QString StaraRobaID;
+    double StaraKolicina = 0;
+
     QComboBox* cmbPoslovnaJedinica;
     QLabel* labPeriod_Vrijedi;
     QLabel* lbDatum;
@@ -99,6 +103,10 @@ public:
     virtual void qZaglavljaDatumChange();
     virtual void qZaglavljaPoslovnaJedinicaIDChange();
     virtual void qZaglavljaPoslovniPartnerIDChange();
+    virtual void qZaglavljaURUkupniIznosChange();
+    virtual void qZaglavljaURUkupniIznosValutaIDChange();
+    virtual void qStavkeUlaznaCijenaChange();
+    virtual void qStavkeUlaznaCijenaValutaIDChange();
     virtual void qStavkeKolicinaChange();
     virtual void qStavkeIznosChange();
     virtual void qStavkeRobaIDChange();
@@ -120,6 +128,11 @@ public:
     void StavkeVratiEventHandlere();
     // The next number of the current header by its kind, entity, unit and year.
     void PostaviIduciBroj();
+    // The negative-stock check of an item being saved: a question under strict control (Yes
+    // needs an authorised user), else a warning; a refusal aborts the save.
+    void ProvjeriStanje(ado::TDataSet& d);
+    // Ctrl+Shift+B: the headers of the current header's kind, unit and year numbered anew.
+    void Prenumeriraj();
     // How the current item is computed: its purpose, the header's unit, the entity.
     NacinObracunaStavke NacinStavke() const;
 

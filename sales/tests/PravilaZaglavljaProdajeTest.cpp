@@ -116,6 +116,38 @@ TEST_F(ZaglavljaProdaje, LockedNumberingWaitsForTheOtherWriter) {
     EXPECT_THROW(p.IduciBrojZakljucano(k), std::logic_error);
 }
 
+TEST_F(ZaglavljaProdaje, RenumberingFollowsDateThenOldNumber) {
+    const QString a = zaglavlje(racuni, pj, "2025-05-01", 1);
+    const QString b = zaglavlje(racuni, pj, "2025-03-01", 7); // earlier date, higher number
+    const QString c = zaglavlje(racuni, pj, "2025-03-01", 4);
+    const QString drugaJedinica = zaglavlje(racuni, pj2, "2025-01-01", 9);
+    const QString drugaGodina = zaglavlje(racuni, pj, "2024-01-01", 9);
+    PravilaZaglavljaProdaje p(conn);
+    EXPECT_EQ(p.Prenumeriraj(kljuc(racuni, pj, {2025, 8, 8})), 3);
+    auto broj = [&](const QString& id) {
+        return conn.ExecuteScalar("SELECT Broj FROM FakturiranjeZaglavlja WHERE ID = '" + id + "'").toInt();
+    };
+    EXPECT_EQ(broj(c), 1);
+    EXPECT_EQ(broj(b), 2);
+    EXPECT_EQ(broj(a), 3);
+    EXPECT_EQ(broj(drugaJedinica), 9);
+    EXPECT_EQ(broj(drugaGodina), 9);
+    EXPECT_EQ(p.Prenumeriraj(kljuc(racuni, pj, {2025, 8, 8})), 0); // already in order
+}
+
+TEST_F(ZaglavljaProdaje, RateOfACurrencyOnADate) {
+    const QString usd =
+        conn.ExecuteScalar("INSERT INTO Valute (Naziv) VALUES ('USD') RETURNING ID").toString();
+    conn.Execute("INSERT INTO FakturiranjeTecajevi (ValutaID, Datum, Tecaj) VALUES ('" + usd +
+                 "', '2025-01-10', 0.95), ('" + usd + "', '2025-02-01', 0.92)");
+    PravilaZaglavljaProdaje p(conn);
+    EXPECT_TRUE(p.TecajNaDan(usd, {2025, 1, 9}).isNull());
+    EXPECT_DOUBLE_EQ(p.TecajNaDan(usd, {2025, 1, 10}).toDouble(), 0.95);
+    EXPECT_DOUBLE_EQ(p.TecajNaDan(usd, {2025, 1, 31}).toDouble(), 0.95);
+    EXPECT_DOUBLE_EQ(p.TecajNaDan(usd, {2025, 6, 1}).toDouble(), 0.92);
+    EXPECT_TRUE(p.TecajNaDan({}, {2025, 6, 1}).isNull());
+}
+
 TEST_F(ZaglavljaProdaje, SaveChecksInTheirOrder) {
     zaglavlje(racuni, pj, "2025-03-01", 5);
     ZaglavljeZaProvjeru ok;

@@ -22,6 +22,7 @@
 #include <QMenu>
 #include <QPointer>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSet>
 #include <QTabWidget>
 #include <QTest>
@@ -36,6 +37,16 @@ ado::TADOConnection& db() {
     return testsupport::connMain();
 }
 
+// With WELMO_SCREENSHOT_DIR set, pictures of the form for docs/.
+void slika(QWidget& w, const QString& ime) {
+    const QString dir = qEnvironmentVariable("WELMO_SCREENSHOT_DIR");
+    if (!dir.isEmpty()) {
+        w.resize(1280, 860);
+        QApplication::processEvents();
+        w.grab().save(dir + "/" + ime);
+    }
+}
+
 // IDs as the data layer shows them: braced and upper case.
 QString id(const QString& sql) {
     return "{" + db().ExecuteScalar(sql).toString().toUpper() + "}";
@@ -45,6 +56,7 @@ class SalesDocumentForm : public ::testing::Test {
 protected:
     QString ro, pj, racuni, ponude, partner, vijak, djelatnik, gotovina;
     QSet<QString> odbijeno;
+    bool stroga = true;
 
     static void SetUpTestSuite() {
         // The goods register's price columns, in this suite's own database.
@@ -57,10 +69,11 @@ protected:
         testsupport::postaviNeutralneKuke();
         db().Execute("DELETE FROM FakturiranjeStavke; DELETE FROM FakturiranjeZaglavlja; DELETE FROM "
                      "FakturiranjeNamjene; DELETE FROM StatusiKnjizenja; DELETE FROM FakturiranjeDokumenti; "
-                     "DELETE FROM FakturiranjeKlaseDokumenata");
-        ro = id(
-            "INSERT INTO RadneOrganizacije (Naziv, ProdajaRokPlacanjaDana) VALUES ('Trgovina d.o.o.', '30') "
-            "RETURNING ID");
+                     "DELETE FROM FakturiranjeKlaseDokumenata; DELETE FROM FakturiranjePostavke");
+        ro = id("INSERT INTO RadneOrganizacije (Naziv, ProdajaRokPlacanjaDana, USustavuPDVa) VALUES "
+                "('Trgovina d.o.o.', "
+                "'30', 1) "
+                "RETURNING ID");
         pj = id(
             "INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, Naziv, Oznaka, FiskalnaOznakaPJ, "
             "Prodaja) VALUES ('" +
@@ -86,6 +99,11 @@ protected:
             id("INSERT INTO FakturiranjeRoba (Naziv, Cijena, CijenaEuro, PorezNaDodanuVrijednostID) VALUES "
                "('Vijak', 75.345, 10, '" +
                pdv + "') RETURNING ID");
+        db().Execute("INSERT INTO FakturiranjeStanje (RadnaOrganizacijaID, PoslovnaJedinicaID, RobaID, "
+                     "Godina, Stanje) "
+                     "VALUES ('" +
+                     ro + "', '" + pj + "', '" + vijak + "', " +
+                     QString::number(QDate::currentDate().year()) + ", 100)");
         partner = id("INSERT INTO PoslovniPartneri (Naziv1) VALUES ('Kupac d.d.') RETURNING ID");
         djelatnik = id("INSERT INTO FakturiranjeDjelatnici (Ime) VALUES ('Ana') RETURNING ID");
         gotovina =
@@ -110,6 +128,8 @@ protected:
                 return pj;
             if (kolona == "PravnaOsoba")
                 return "True";
+            if (kolona == "RobnoNeProvjeravajOdlazakRobeUMinus")
+                return stroga ? "False" : "True";
             return {};
         };
         dokumentServisi().Korisnik = [] { return QStringLiteral("ana"); };
@@ -202,6 +222,7 @@ TEST_F(SalesDocumentForm, InvoiceWithThreeItemsIsNumberedTotalledAndClosed) {
     EXPECT_DOUBLE_EQ(s("IzlazniIznos").AsFloat(), 12.5);
     set(s("IzlaznaKolicina"), 3);
     EXPECT_DOUBLE_EQ(s("IzlazniIznos").AsFloat(), 37.5);
+    slika(*form, "prodaja-racun-unos-stavke.png");
     EXPECT_EQ(form->eCijenaSPDV->text(), "12,500000");
     key(Qt::Key_F12);
     ASSERT_EQ(form->qStavke->State(), ado::dsBrowse) << seam.lastText().toStdString();
@@ -229,6 +250,8 @@ TEST_F(SalesDocumentForm, InvoiceWithThreeItemsIsNumberedTotalledAndClosed) {
     form->mnuGenerirajFisBrojDatumIzdavanjaClick();
     EXPECT_EQ(seam.lastText().toStdString(), "Generiran je fiskalni broj 1");
     EXPECT_EQ(stored("Zakljucen", zaglavlje).toInt(), 1);
+    key(Qt::Key_F5);
+    slika(*form, "prodaja-racun-zaglavlja.png");
     form->mnuGenerirajFisBrojDatumIzdavanjaClick();
     EXPECT_EQ(seam.lastText(),
               "Dokument je već zaključen i već su mu postavljeni fiskalni broj i datum izdavanja!");
@@ -310,6 +333,18 @@ TEST_F(SalesDocumentForm, TypedGrossPriceAndPurposeSwitchRecomputeTheLine) {
     EXPECT_DOUBLE_EQ(s("IzlazniIznos").AsFloat(), 25);
     form->rbNamjenaClick(false, true);
     EXPECT_DOUBLE_EQ(s("IzlaznaCijena").AsFloat(), 10);
+    // Without a VAT treatment on the header the switch to untaxed asks first; No keeps the purpose.
+    seam.answer(QMessageBox::No, "Želite inicijalizirati stavku s porezom od 0% ?");
+    form->rbNamjenaClick(false, false);
+    EXPECT_DOUBLE_EQ(s("PorezNaDodanuVrijednostPosto").AsFloat(), 25);
+    EXPECT_TRUE(form->rbNamjenaPorezNijeUCijeni->isChecked());
+    seam.answer(QMessageBox::Yes, "Želite inicijalizirati stavku s porezom od 0% ?");
+    form->rbNamjenaClick(false, false);
+    EXPECT_DOUBLE_EQ(s("PorezNaDodanuVrijednostPosto").AsFloat(), 0);
+    EXPECT_DOUBLE_EQ(s("IzlazniIznos").AsFloat(), 20); // 2 x 10 without VAT
+    form->rbNamjenaClick(false, true);
+    set(s("PorezNaDodanuVrijednostPosto"), 25);
+    set(s("IzlaznaKolicina"), 2);
     // A typed amount in price mode gives the price back.
     set(s("IzlazniIznos"), 50);
     EXPECT_DOUBLE_EQ(s("IzlaznaCijena").AsFloat(), 20);
@@ -396,6 +431,80 @@ TEST_F(SalesDocumentForm, ItemDiscountAndGrainDialogsWriteTheLineOrPutItBack) {
     form->btnVlagaZitaClick();
     EXPECT_DOUBLE_EQ(s("UlaznaVlagaZitaPosto").AsFloat(), 20);
     EXPECT_DOUBLE_EQ(s("IzlaznaKolicinaZita").AsFloat(), 9302.3256);
+}
+
+TEST_F(SalesDocumentForm, NegativeStockAsksUnderStrictControlAndWarnsOtherwise) {
+    open();
+    noviRacun();
+    set(s("RobaID"), vijak);
+    set(s("IzlaznaKolicina"), 150);
+    seam.answer(QMessageBox::No, "odlazi u minus: -50 ");
+    key(Qt::Key_F12);
+    EXPECT_EQ(form->qStavke->State(), ado::dsInsert) << "No keeps the line open";
+    // Yes needs another user's authorisation; without one the save is refused as well.
+    seam.answer(QMessageBox::Yes, "Želite ipak dozvoliti izdavanje ove robe?");
+    key(Qt::Key_F12);
+    EXPECT_EQ(form->qStavke->State(), ado::dsInsert);
+    stroga = false;
+    seam.answer(QMessageBox::Ok, "Molim vas da provjerite da li artikal-roba:");
+    key(Qt::Key_F12);
+    EXPECT_EQ(form->qStavke->State(), ado::dsBrowse) << "after the warning the save goes on";
+    EXPECT_EQ(db().ExecuteScalar("SELECT COUNT(*) FROM FakturiranjeStavke").toInt(), 1);
+}
+
+TEST_F(SalesDocumentForm, ForeignCurrencyOfTheHeaderAndOfALine) {
+    const QString usd = id("INSERT INTO Valute (Naziv) VALUES ('USD') RETURNING ID");
+    db().Execute("INSERT INTO FakturiranjeTecajevi (ValutaID, Datum, Tecaj) VALUES ('" + usd +
+                 "', '2020-01-01', 0.9)");
+    open();
+    key(Qt::Key_Plus);
+    set(z("URUkupniIznosValutaID"), usd);
+    EXPECT_DOUBLE_EQ(z("URUkupniIznosTecaj").AsFloat(), 0.9);
+    set(z("URUkupniIznosUStranojValuti"), 1000);
+    EXPECT_DOUBLE_EQ(z("URUkupniIznos").AsFloat(), 900);
+    set(z("URUkupniIznosTecaj"), 0.8);
+    EXPECT_DOUBLE_EQ(z("URUkupniIznos").AsFloat(), 800);
+    set(z("PoslovniPartnerID"), partner);
+    set(z("FakturiraID"), djelatnik);
+    set(z("NacinPlacanjaID"), gotovina);
+    key(Qt::Key_F12);
+    ASSERT_TRUE(ado::InEditModes(form->qStavke->State()));
+    set(s("PorezNaDodanuVrijednostPosto"), 25);
+    set(s("IzlaznaKolicina"), 2);
+    set(s("IzlaznaCijena"), 1);
+    // The currency brings its rate and leaves the price; the foreign price then sets it.
+    set(s("UlaznaCijenaValutaID"), usd);
+    EXPECT_DOUBLE_EQ(s("UlaznaCijenaTecaj").AsFloat(), 0.9);
+    EXPECT_DOUBLE_EQ(s("IzlaznaCijena").AsFloat(), 1);
+    set(s("UlaznaCijenaUStranojValuti"), 50);
+    EXPECT_DOUBLE_EQ(s("IzlaznaCijena").AsFloat(), 45);
+    EXPECT_DOUBLE_EQ(s("IzlazniIznos").AsFloat(), 112.5); // 2 x 45 x 1.25
+}
+
+TEST_F(SalesDocumentForm, UserSettingsGiveThePeriodPaymentAndClerk) {
+    // The test database's owner signs in as "dbo" (uid 1).
+    dokumentServisi().Korisnik = [] { return QStringLiteral("dbo"); };
+    const int godina = QDate::currentDate().year() - 1; // a period that has passed
+    db().Execute(QString("INSERT INTO FakturiranjePostavke (UserID, KnjizenjeOdDatuma, KnjizenjeDoDatuma, "
+                         "DefNacinPlacanjaID, DefFakturiraID) VALUES (1, '%1-02-01', '%1-02-28', '%2', '%3')")
+                     .arg(godina)
+                     .arg(gotovina, djelatnik));
+    open();
+    EXPECT_EQ(TfrmFakturiranjeKnjizenje::PeriodOdDatuma, QDate(godina, 2, 1));
+    key(Qt::Key_Plus);
+    ASSERT_EQ(form->qZaglavlja->State(), ado::dsInsert);
+    EXPECT_EQ(z("Datum").AsDate(), QDate(godina, 2, 28)) << "today lies after the period: its last day";
+    EXPECT_EQ(z("NacinPlacanjaID").AsString(), gotovina);
+    EXPECT_EQ(z("FakturiraID").AsString(), djelatnik);
+}
+
+TEST_F(SalesDocumentForm, AnEntityOutsideTheVatSystemSellsAtTheZeroRate) {
+    db().Execute("UPDATE RadneOrganizacije SET USustavuPDVa = 0 WHERE ID = '" + ro + "'");
+    open();
+    noviRacun();
+    set(s("RobaID"), vijak);
+    EXPECT_DOUBLE_EQ(s("PorezNaDodanuVrijednostPosto").AsFloat(), 0);
+    EXPECT_DOUBLE_EQ(s("IzlazniIznos").AsFloat(), 10);
 }
 
 TEST_F(SalesDocumentForm, KindListAndUnitChoice) {
