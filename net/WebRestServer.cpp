@@ -282,6 +282,9 @@ bool TWebServer::StartHttpServer() {
         SSL_CTX_set_min_proto_version(s->ssl_context(), TLS1_2_VERSION);
         const int dretvi = d->o.dretve;
         s->new_task_queue = [dretvi] { return new httplib::ThreadPool(static_cast<size_t>(dretvi)); };
+        // Headers and body go out in separate writes; without this every answer on a kept
+        // connection waits for the client's delayed acknowledgement (about 40 ms).
+        s->set_tcp_nodelay(true);
         s->set_keep_alive_max_count(1000);
         s->set_keep_alive_timeout(5);
         s->set_read_timeout(10);
