@@ -272,6 +272,7 @@ bool TWebServer::StartHttpServer() {
         d->potpisnik = std::make_shared<TJwtSigner>();
     }
     QList<int> vezani;
+    QStringList nedostupni;
     for (int port : d->o.portovi) {
         auto s = std::make_unique<httplib::SSLServer>(cert.constData(), key.constData());
         if (!s->is_valid()) {
@@ -314,20 +315,26 @@ bool TWebServer::StartHttpServer() {
             vezan = s->bind_to_any_port(adresa);
         else if (!s->bind_to_port(adresa, port))
             vezan = -1;
+        // A port that cannot be had (in use, or below 1024 for an ordinary user) is left out;
+        // the server listens on the others.
         if (vezan <= 0) {
-            d->greska = QString("Port %1 nije dostupan").arg(port);
-            d->zaustavi();
-            return false;
+            nedostupni << QString("Port %1 nije dostupan").arg(port);
+            continue;
         }
         vezani << vezan;
         httplib::SSLServer* p = s.get();
         d->posluzitelji.push_back(std::move(s));
         d->dretve.emplace_back([p] { p->listen_after_bind(); });
     }
+    if (vezani.isEmpty()) {
+        d->greska = nedostupni.join("; ");
+        d->zaustavi();
+        return false;
+    }
     {
         std::lock_guard l(d->m);
         d->portovi = vezani;
-        d->greska.clear();
+        d->greska = nedostupni.join("; ");
     }
     d->slusa = true;
     return true;

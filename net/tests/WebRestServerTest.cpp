@@ -6,6 +6,7 @@
 
 #include <QJsonDocument>
 #include <QProcess>
+#include <QTcpServer>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <httplib.h>
@@ -627,4 +628,33 @@ TEST_F(WebRestServer, SalesOverviewAndStockLevel) {
                             R"("Cijene":"PoNabavnojCijeni","PoredakIspisa":"PoBoji")"})
         EXPECT_FALSE(izvjestaj(std::string(R"("NazivIzvjestaja":"Stanjezaliha",)") + los).contains("Report"))
             << los;
+}
+
+TEST_F(WebRestServer, APortThatCannotBeHadIsLeftOutWhileTheOthersListen) {
+    // A port another program holds.
+    QTcpServer drugiProgram;
+    ASSERT_TRUE(drugiProgram.listen(QHostAddress::LocalHost, 0));
+    const int zauzet = drugiProgram.serverPort();
+    TWebServer::Opcije o;
+    o.baza = testsupport::suiteParams();
+    o.certifikatiMapa = dir_->path();
+    o.adresa = "127.0.0.1";
+    o.dretve = 2;
+    o.portovi = {zauzet, 0};
+    TWebServer drugi(o);
+    ASSERT_TRUE(drugi.Slusa());
+    ASSERT_EQ(drugi.Portovi().size(), 1);
+    EXPECT_NE(drugi.Portovi().value(0), zauzet);
+    EXPECT_EQ(drugi.Greska(), QString("Port %1 nije dostupan").arg(zauzet));
+    // The free port answers.
+    httplib::SSLClient cli("127.0.0.1", drugi.Portovi().value(0));
+    cli.enable_server_certificate_verification(false);
+    const auto r = cli.Get("/api/mainData/RadneOrganizacije");
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->status, 403);
+
+    o.portovi = {zauzet};
+    TWebServer nijedan(o);
+    EXPECT_FALSE(nijedan.Slusa());
+    EXPECT_EQ(nijedan.Greska(), QString("Port %1 nije dostupan").arg(zauzet));
 }
