@@ -1,5 +1,7 @@
 #include "framework/FormRegistry.h"
 
+#include "framework/TfrmInheritForm.h"
+
 #include <stdexcept>
 
 #include <QHash>
@@ -73,7 +75,14 @@ bool FormRegistry::hasDocumentDialog(const QString& name) const {
 
 QWidget* FormRegistry::create(const QString& className, QWidget* owner, const FormArgs& args) const {
     const auto it = d->forms.constFind(className);
-    return it == d->forms.constEnd() ? nullptr : (*it)(owner, args);
+    if (it == d->forms.constEnd())
+        return nullptr;
+    QWidget* w = (*it)(owner, args);
+    // A form of the framework's bases is handed out created (its main query open), whoever
+    // opens it: the ribbon, the entity chooser or a lookup's "Dodaj".
+    if (auto* forma = dynamic_cast<TfrmInheritForm*>(w))
+        forma->RunCreate();
+    return w;
 }
 
 bool FormRegistry::run(const QString& name, const RoutineCall& call) const {

@@ -60,7 +60,8 @@ public:
     bool hasForm(const QString& className) const;
     bool hasRoutine(const QString& name) const;
     bool hasDocumentDialog(const QString& name) const;
-    // nullptr when the class has no factory.
+    // The window of a class (nullptr when none is registered or the factory refused); a form
+    // built on the framework's bases has run its creation handlers.
     QWidget* create(const QString& className, QWidget* owner, const FormArgs& args) const;
     // false when the routine is not registered.
     bool run(const QString& name, const RoutineCall& call) const;

@@ -57,6 +57,7 @@ public:
     void ZapisiAktivnost(const QString& akcija, const QString& podatak) const;
 
     // Runs FormCreate through the handler wrapper (a silent abort ends it, the form stays).
+    // Only the first call runs it: the registry and a caller may both ask.
     void RunCreate();
 
     // The form owns its data components (queries, data sources): they live until the form
@@ -130,6 +131,7 @@ private:
     QPointer<QWidget> lastReceiver_;
     QMetaObject::Connection mdiActivation_;
     int lastKeyType_ = 0;
+    bool created_ = false;
 };
 
 // Creates a form and runs its creation handlers.

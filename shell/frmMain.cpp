@@ -40,6 +40,7 @@ bool TipkovnicaPrikazana = false;
 namespace {
 
 bool programSeZavrsava = false;
+bool programSePonovoPokrece = false;
 
 QToolButton* gumbUKutu(QWidget* parent, const QString& name, const QString& text, const QString& hint) {
     auto* b = new QToolButton(parent);
@@ -56,6 +57,7 @@ QToolButton* gumbUKutu(QWidget* parent, const QString& name, const QString& text
 TfrmMain::TfrmMain(bool pokreniSlijed, QWidget* parent) : QMainWindow(parent), pokreniSlijed_(pokreniSlijed) {
     frmMain = this;
     programSeZavrsava = false;
+    programSePonovoPokrece = false;
     setObjectName("frmMain");
     setAttribute(Qt::WA_DeleteOnClose, false);
     QFont f("Tahoma");
@@ -505,6 +507,15 @@ void ZavrsiProgram() {
 
 bool ProgramSeZavrsava() {
     return programSeZavrsava;
+}
+
+void PonovoPokreniProgram() {
+    programSePonovoPokrece = true;
+    ZavrsiProgram();
+}
+
+bool ProgramSePonovoPokrece() {
+    return programSePonovoPokrece;
 }
 
 void TfrmMain::zavrsiProgram() {
