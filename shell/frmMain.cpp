@@ -323,6 +323,8 @@ void TfrmMain::registrirajFormu(QWidget* forma, const QString& tekstKartice) {
     sub->showMaximized();
     mdiArea->setActiveSubWindow(sub);
     tsMain->update();
+    if (ribbon_)
+        ribbon_->osvjeziOmogucenost(); // the window menu has a window to work on
 }
 
 QWidget* TfrmMain::formaKartice(int index) const {
@@ -335,6 +337,14 @@ void TfrmMain::ukloniKarticeForme(QObject* forma) {
             tsMain->removeTab(i);
     if (tsMain->count() == 0)
         pnlTitleBar->hide();
+    // The closing sub-window leaves the area after this; the window menu looks again then.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (ribbon_)
+                ribbon_->osvjeziOmogucenost();
+        },
+        Qt::QueuedConnection);
 }
 
 void TfrmMain::odabranaForma(QMdiSubWindow* sub) {
