@@ -1,5 +1,7 @@
 #include "framework/FormRegistry.h"
 
+#include "framework/TfrmInheritForm.h"
+
 #include <stdexcept>
 
 #include <QHash>
@@ -9,6 +11,7 @@ namespace framework {
 struct FormRegistry::Impl {
     QHash<QString, FormFactory> forms;
     QHash<QString, Routine> routines;
+    QHash<QString, std::function<bool()>> conditions;
     QHash<QString, DocumentDialog> dialogs;
     int generation = 0;
     int nextListener = 0;
@@ -37,6 +40,13 @@ void FormRegistry::registerForm(const QString& className, FormFactory factory) {
 
 void FormRegistry::registerRoutine(const QString& name, Routine routine) {
     d->routines.insert(name, std::move(routine));
+    d->conditions.remove(name);
+    d->changed();
+}
+
+void FormRegistry::registerRoutine(const QString& name, Routine routine, std::function<bool()> available) {
+    d->routines.insert(name, std::move(routine));
+    d->conditions.insert(name, std::move(available));
     d->changed();
 }
 
@@ -48,6 +58,7 @@ void FormRegistry::registerDocumentDialog(const QString& name, DocumentDialog di
 void FormRegistry::unregister(const QString& name) {
     d->forms.remove(name);
     d->routines.remove(name);
+    d->conditions.remove(name);
     d->dialogs.remove(name);
     d->changed();
 }
@@ -55,6 +66,7 @@ void FormRegistry::unregister(const QString& name) {
 void FormRegistry::clear() {
     d->forms.clear();
     d->routines.clear();
+    d->conditions.clear();
     d->dialogs.clear();
     d->changed();
 }
@@ -67,13 +79,27 @@ bool FormRegistry::hasRoutine(const QString& name) const {
     return d->routines.contains(name);
 }
 
+bool FormRegistry::routineAvailable(const QString& name) const {
+    if (!d->routines.contains(name))
+        return false;
+    const auto it = d->conditions.constFind(name);
+    return it == d->conditions.constEnd() || (*it)();
+}
+
 bool FormRegistry::hasDocumentDialog(const QString& name) const {
     return d->dialogs.contains(name);
 }
 
 QWidget* FormRegistry::create(const QString& className, QWidget* owner, const FormArgs& args) const {
     const auto it = d->forms.constFind(className);
-    return it == d->forms.constEnd() ? nullptr : (*it)(owner, args);
+    if (it == d->forms.constEnd())
+        return nullptr;
+    QWidget* w = (*it)(owner, args);
+    // A form of the framework's bases is handed out created (its main query open), whoever
+    // opens it: the ribbon, the entity chooser or a lookup's "Dodaj".
+    if (auto* forma = dynamic_cast<TfrmInheritForm*>(w))
+        forma->RunCreate();
+    return w;
 }
 
 bool FormRegistry::run(const QString& name, const RoutineCall& call) const {

@@ -53,14 +53,21 @@ public:
 
     void registerForm(const QString& className, FormFactory factory);
     void registerRoutine(const QString& name, Routine routine);
+    // A routine that only works in some state (the window menu needs an open window): its
+    // actions are enabled while `available` answers true; the host asks the ribbon to look
+    // again when that state changes.
+    void registerRoutine(const QString& name, Routine routine, std::function<bool()> available);
     void registerDocumentDialog(const QString& name, DocumentDialog dialog);
     void unregister(const QString& name);
     void clear();
 
     bool hasForm(const QString& className) const;
     bool hasRoutine(const QString& name) const;
+    // Registered and, when it has a condition, available now.
+    bool routineAvailable(const QString& name) const;
     bool hasDocumentDialog(const QString& name) const;
-    // nullptr when the class has no factory.
+    // The window of a class (nullptr when none is registered or the factory refused); a form
+    // built on the framework's bases has run its creation handlers.
     QWidget* create(const QString& className, QWidget* owner, const FormArgs& args) const;
     // false when the routine is not registered.
     bool run(const QString& name, const RoutineCall& call) const;

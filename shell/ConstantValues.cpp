@@ -280,8 +280,10 @@ bool UveziTablicuIzIni(ado::TADOConnection& conn, const QString& tablica, const 
     }
 
     for (const QString& row : rows) {
-        const QString id = QUuid::createUuid().toString(QUuid::WithoutBraces);
+        // A new key, unless the row gives its own (rows that others name by a fixed key).
+        QString id = QUuid::createUuid().toString(QUuid::WithoutBraces);
         QStringList cols{QStringLiteral("ID")}, vals{QuotedStr(id)};
+        QList<std::pair<QString, ConstantsReference>> rowSelf;
         bool ok = true;
         for (const QString& field : constantsSplit(row.trimmed(), QStringLiteral(","))) {
             const int colon = PozicijaIzvanNavodnika(QStringLiteral(":"), field);
@@ -306,16 +308,18 @@ bool UveziTablicuIzIni(ado::TADOConnection& conn, const QString& tablica, const 
                     ok = false;
                     break;
                 }
+                if (column.compare(QStringLiteral("ID"), Qt::CaseInsensitive) == 0) {
+                    id = first == u'"' ? constantsDequote(value) : value;
+                    vals[0] = *lit;
+                    continue;
+                }
                 cols.append(column);
                 vals.append(*lit);
                 continue;
             }
             const ConstantsReference ref = constantsParseReference(value);
             if (ref.table.compare(table, Qt::CaseInsensitive) == 0) {
-                selfUpdates.append(
-                    QStringLiteral("UPDATE %1 SET %2 = (SELECT ID FROM %1 WHERE %3 = %4 LIMIT 1) "
-                                   "WHERE ID = %5;")
-                        .arg(table, column, ref.key, QuotedStr(ref.value), QuotedStr(id)));
+                rowSelf.append({column, ref});
                 continue;
             }
             const QString key = ref.table.toLower() + '.' + ref.key.toLower() + ':' + ref.value;
@@ -334,7 +338,12 @@ bool UveziTablicuIzIni(ado::TADOConnection& conn, const QString& tablica, const 
                              .arg(table, cols.join(", "), vals.join(", ")));
         } catch (const ado::EDatabaseError&) {
             // a refused row is skipped
+            continue;
         }
+        for (const auto& [column, ref] : rowSelf)
+            selfUpdates.append(QStringLiteral("UPDATE %1 SET %2 = (SELECT ID FROM %1 WHERE %3 = %4 LIMIT 1) "
+                                              "WHERE ID = %5;")
+                                   .arg(table, column, ref.key, QuotedStr(ref.value), QuotedStr(id)));
     }
     if (!selfUpdates.isEmpty())
         conn.Execute(selfUpdates.join(QStringLiteral("\r\n")));

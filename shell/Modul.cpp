@@ -109,15 +109,27 @@ void registriraj(framework::FormRegistry& r) {
         ribbon::promjenaRadneOrganizacije(env);
         uslugeMreze().PromjenaRadneOrganizacije();
     });
-    r.registerRoutine(n::WindowClose, [](const Poziv&) { glavni().mdiArea->closeActiveSubWindow(); });
-    r.registerRoutine(n::WindowCascade, [](const Poziv&) { glavni().mdiArea->cascadeSubWindows(); });
-    r.registerRoutine(n::WindowTileHorizontal, [](const Poziv&) { poslozi(glavni().mdiArea, false); });
-    r.registerRoutine(n::WindowTileVertical, [](const Poziv&) { poslozi(glavni().mdiArea, true); });
-    r.registerRoutine(n::WindowMinimizeAll, [](const Poziv&) {
-        for (QMdiSubWindow* sub : glavni().mdiArea->subWindowList())
-            sub->showMinimized();
-    });
-    r.registerRoutine(n::WindowArrange, [](const Poziv&) { posloziIkone(glavni().mdiArea); });
+    // The window menu works on the module windows: its actions are enabled while one is open.
+    const auto imaProzora = [] {
+        return frmMain && frmMain->mdiArea && !frmMain->mdiArea->subWindowList().isEmpty();
+    };
+    r.registerRoutine(
+        n::WindowClose, [](const Poziv&) { glavni().mdiArea->closeActiveSubWindow(); }, imaProzora);
+    r.registerRoutine(
+        n::WindowCascade, [](const Poziv&) { glavni().mdiArea->cascadeSubWindows(); }, imaProzora);
+    r.registerRoutine(
+        n::WindowTileHorizontal, [](const Poziv&) { poslozi(glavni().mdiArea, false); }, imaProzora);
+    r.registerRoutine(
+        n::WindowTileVertical, [](const Poziv&) { poslozi(glavni().mdiArea, true); }, imaProzora);
+    r.registerRoutine(
+        n::WindowMinimizeAll,
+        [](const Poziv&) {
+            for (QMdiSubWindow* sub : glavni().mdiArea->subWindowList())
+                sub->showMinimized();
+        },
+        imaProzora);
+    r.registerRoutine(
+        n::WindowArrange, [](const Poziv&) { posloziIkone(glavni().mdiArea); }, imaProzora);
     r.registerRoutine(n::OsvjeziIPAdresu, [](const Poziv&) {
         ribbon::osvjeziIPAdresu(
             glavni().DUCPath, [](const QString& program) { QProcess::startDetached("xdg-open", {program}); });

@@ -10,6 +10,12 @@ namespace shell {
 
 QList<recModul> ListaModula;
 
+namespace {
+// The entity last told that it has no form of organisation: the three bookkeeping tabs and
+// the two passes of the start-up (entity choice, then the tabs) tell it once, not six times.
+QString upozoreniSubjekt;
+} // namespace
+
 void UcitajListuModula() {
     ado::TADOQuery q(nullptr, "qModuli");
     q.SetConnection(&dmMain->connMain);
@@ -31,7 +37,11 @@ bool ProvjeriKnjigovodstvoSubjekta(const QString& c) {
     const QString oblik = dmMain->subjektText("OblikRadneOrganizacije");
     const bool pravna = dmMain->subjektBool("PravnaOsoba");
     if (oblik.isEmpty()) {
-        framework::ShowMessage("Za poslovni subjekt nije definiran oblik radne organizacije!");
+        const QString id = dmMain->subjektText("ID");
+        if (id != upozoreniSubjekt) {
+            upozoreniSubjekt = id;
+            framework::ShowMessage("Za poslovni subjekt nije definiran oblik radne organizacije!");
+        }
         return false;
     }
     if (oblik == "Ostalo")

@@ -41,6 +41,7 @@ bool TipkovnicaPrikazana = false;
 namespace {
 
 bool programSeZavrsava = false;
+bool programSePonovoPokrece = false;
 
 QToolButton* gumbUKutu(QWidget* parent, const QString& name, const QString& text, const QString& hint) {
     auto* b = new QToolButton(parent);
@@ -57,6 +58,7 @@ QToolButton* gumbUKutu(QWidget* parent, const QString& name, const QString& text
 TfrmMain::TfrmMain(bool pokreniSlijed, QWidget* parent) : QMainWindow(parent), pokreniSlijed_(pokreniSlijed) {
     frmMain = this;
     programSeZavrsava = false;
+    programSePonovoPokrece = false;
     setObjectName("frmMain");
     setAttribute(Qt::WA_DeleteOnClose, false);
     QFont f("Tahoma");
@@ -329,6 +331,8 @@ void TfrmMain::registrirajFormu(QWidget* forma, const QString& tekstKartice) {
     sub->showMaximized();
     mdiArea->setActiveSubWindow(sub);
     tsMain->update();
+    if (ribbon_)
+        ribbon_->osvjeziOmogucenost(); // the window menu has a window to work on
 }
 
 QWidget* TfrmMain::formaKartice(int index) const {
@@ -341,6 +345,14 @@ void TfrmMain::ukloniKarticeForme(QObject* forma) {
             tsMain->removeTab(i);
     if (tsMain->count() == 0)
         pnlTitleBar->hide();
+    // The closing sub-window leaves the area after this; the window menu looks again then.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (ribbon_)
+                ribbon_->osvjeziOmogucenost();
+        },
+        Qt::QueuedConnection);
 }
 
 void TfrmMain::odabranaForma(QMdiSubWindow* sub) {
@@ -513,6 +525,15 @@ void ZavrsiProgram() {
 
 bool ProgramSeZavrsava() {
     return programSeZavrsava;
+}
+
+void PonovoPokreniProgram() {
+    programSePonovoPokrece = true;
+    ZavrsiProgram();
+}
+
+bool ProgramSePonovoPokrece() {
+    return programSePonovoPokrece;
 }
 
 void TfrmMain::zavrsiProgram() {

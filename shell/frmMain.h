@@ -218,5 +218,9 @@ extern TfrmMain* frmMain;
 // Asks the program to end (the event loop quits); the start-up sequence stops at once.
 void ZavrsiProgram();
 bool ProgramSeZavrsava();
+// Ends the program as ZavrsiProgram does and asks the composition root to start it again
+// with the same command line (after the initial data of a new database).
+void PonovoPokreniProgram();
+bool ProgramSePonovoPokrece();
 
 } // namespace shell

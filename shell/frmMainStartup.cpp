@@ -305,8 +305,9 @@ void TfrmMain::FormShow() {
         return;
 
     // A database without rights rows is new: its initial data is filled and the program
-    // ends so that it starts on the filled tables. When the filling failed (its message
-    // has been shown) the program goes on rather than claim it done.
+    // ends and starts itself again, so that it starts on the filled tables. When the
+    // filling failed (its message has been shown) the program goes on rather than claim
+    // it done.
     if (dmMain->connMain.ExecuteScalar("SELECT count(*) FROM Prava").toInt() == 0) {
         kursorSlijeda(true);
         const bool popunjeno = InicijalizacijaPodataka(dmMain->connMain);
@@ -315,7 +316,7 @@ void TfrmMain::FormShow() {
             framework::ShowMessage(
                 QString::fromUtf8("Inicijalizacija default vrijednosti je obavljena.\r\nMolimo Vas da ponovo "
                                   "pokrenete program!"));
-            ZavrsiProgram();
+            PonovoPokreniProgram();
             return;
         }
     }

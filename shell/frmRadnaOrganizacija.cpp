@@ -19,6 +19,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPainter>
+#include <QPointer>
 #include <QPushButton>
 #include <QStyledItemDelegate>
 
@@ -268,10 +269,11 @@ void TfrmRadnaOrganizacija::btnAzuriranjeClick() {
         }
         PopuniListu();
     }
-    if (QWidget* w = framework::FormRegistry::instance().create("TfrmRadneOrganizacije", this, {})) {
-        if (auto* dlg = qobject_cast<QDialog*>(w))
+    // The register frees itself when closed; the guard sees that.
+    if (QPointer<QWidget> w = framework::FormRegistry::instance().create("TfrmRadneOrganizacije", this, {})) {
+        if (auto* dlg = qobject_cast<QDialog*>(w.data()))
             framework::ShowModal(*dlg);
-        delete w;
+        delete w.data();
     }
     PopuniListu();
     btnPotvrdi->setEnabled(false);

@@ -108,7 +108,7 @@ struct Ribbon::Impl {
         case Oblik::UIzradi:
             return true;
         case Oblik::Rutina:
-            return registry.hasRoutine(tekstVrpce(a.cilj));
+            return registry.routineAvailable(tekstVrpce(a.cilj));
         case Oblik::Forma:
         case Oblik::PoKlasi:
         case Oblik::Dijalog:

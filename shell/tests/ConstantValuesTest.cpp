@@ -117,6 +117,23 @@ TEST_F(InsertTextTest, FieldsLiteralsAndReferences) {
     EXPECT_THROW(UveziTablicuIzIni(c, "Nepostojeca", "Naziv:\"x\"", false), ado::EDatabaseError);
 }
 
+TEST_F(InsertTextTest, ARowMayGiveItsOwnKey) {
+    // Rows that other data names by key (the modules a user's settings list) carry a fixed
+    // ID; a reference into the same table then points at that key.
+    auto& c = testsupport::connMain();
+    const QString text = u8("ID:\"{0F2A8C1E-5B7D-4E90-A1C3-9D8E7F6A5B4C}\", Naziv:\"Glavna\"; "
+                            "Naziv:\"Podređena\", NadredjenaID:TestStavke.Naziv:\"Glavna\"; "
+                            "ID:\"nije ključ\", Naziv:\"Kriva\"");
+    ASSERT_TRUE(UveziTablicuIzIni(c, "TestStavke", text, false));
+    EXPECT_EQ(count("SELECT COUNT(*) FROM TestStavke"), 2) << "a key the column refuses skips its row";
+    EXPECT_EQ(count("SELECT COUNT(*) FROM TestStavke WHERE Naziv = 'Glavna' AND "
+                    "ID = '0f2a8c1e-5b7d-4e90-a1c3-9d8e7f6a5b4c'"),
+              1);
+    EXPECT_EQ(count(u8("SELECT COUNT(*) FROM TestStavke WHERE Naziv = 'Podređena' AND "
+                       "NadredjenaID = '0f2a8c1e-5b7d-4e90-a1c3-9d8e7f6a5b4c'")),
+              1);
+}
+
 TEST_F(InsertTextTest, UpdateRowsSetOnlyEmptyReferences) {
     auto& c = testsupport::connMain();
     c.Execute("INSERT INTO Zupanije (Naziv, Sifra) VALUES ('Zadarska', '13')");
@@ -148,10 +165,14 @@ TEST(InicijalizacijaPodataka, FillsEmptyTablesOnceFromTheShippedFile) {
     testsupport::ScriptedDialogs dialogs;
     ASSERT_TRUE(InicijalizacijaPodataka(c, shippedIni())) << dialogs.lastText().toStdString();
     EXPECT_EQ(dialogs.lastText(), "Inicijalizacija baze je obavljena!");
-    EXPECT_EQ(count("SELECT COUNT(*) FROM Moduli"), 18);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Moduli"), 20);
     EXPECT_EQ(
         count("SELECT COUNT(*) FROM PravaModuli WHERE UserID = 1 AND ModulID IS NOT NULL AND Pristup = 1"),
         18);
+    // The first administrator's settings choose every module (by the ID texts of the rows).
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Moduli m JOIN Postavke p ON p.UserID = 1 "
+                    "AND strpos(p.Moduli, '{' || upper(m.ID::text) || '}') > 0"),
+              20);
     EXPECT_EQ(count("SELECT COUNT(*) FROM Zupanije"), 21);
     EXPECT_EQ(count("SELECT COUNT(*) FROM Drzave"), 8);
     EXPECT_EQ(count("SELECT COUNT(*) FROM Prava WHERE UserID = 1"), 1);
@@ -171,7 +192,7 @@ TEST(InicijalizacijaPodataka, FillsEmptyTablesOnceFromTheShippedFile) {
     // a second run adds nothing; countries are offered again and skipped by their key
     c.Execute("DELETE FROM Drzave WHERE Naziv = 'Italija'");
     ASSERT_TRUE(InicijalizacijaPodataka(c, shippedIni()));
-    EXPECT_EQ(count("SELECT COUNT(*) FROM Moduli"), 18);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Moduli"), 20);
     EXPECT_EQ(count("SELECT COUNT(*) FROM PravaModuli"), 18);
     EXPECT_EQ(count("SELECT COUNT(*) FROM Drzave"), 8);
 }

@@ -153,6 +153,7 @@ TEST_F(Login, NewDatabaseGetsItsInitialDataAndTheProgramEnds) {
     QFile::remove(beside);
     EXPECT_FALSE(novi.main->prijavljen());
     EXPECT_TRUE(shell::ProgramSeZavrsava());
+    EXPECT_TRUE(shell::ProgramSePonovoPokrece()) << "the program starts itself again";
     EXPECT_EQ(dialogs.lastText(),
               "Inicijalizacija default vrijednosti je obavljena.\r\nMolimo Vas da ponovo pokrenete program!");
     EXPECT_GT(db().ExecuteScalar("SELECT count(*) FROM Prava").toInt(), 0);

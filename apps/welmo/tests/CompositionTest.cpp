@@ -23,6 +23,7 @@
 #include "testsupport/ScriptedDialogs.h"
 #include "testsupport/fakes/FakeHttpsServer.h"
 
+#include <QAction>
 #include <QDir>
 #include <QEventLoop>
 #include <QFile>
@@ -135,13 +136,38 @@ TEST_F(Composition, AnUnsetHookRaisesAnErrorNamingIt) {
 }
 
 TEST_F(Composition, TheShellsCommandsAreRegisteredAndModuleWindowsAreNot) {
-    for (const char* akcija : {"actIzlaz", "actOdjaviSe", "actRadnaOrganizacija", "actPomocOProgramu",
-                               "WindowCascade2", "WindowTileVertical2", "WindowClose2", "actOsvjeziIPAdresu"})
+    for (const char* akcija :
+         {"actIzlaz", "actOdjaviSe", "actRadnaOrganizacija", "actPomocOProgramu", "actOsvjeziIPAdresu"})
         EXPECT_TRUE(vrpca().omogucena(akcija)) << akcija;
     // Windows of modules this program does not have, and actions without a handler.
     for (const char* akcija :
          {"actKorisnici", "actBackup", "actPomocSadrzaj", "Action8", "actPomocTeamViewer"})
         EXPECT_FALSE(vrpca().omogucena(akcija)) << akcija;
+}
+
+TEST_F(Composition, TheWindowMenuWorksOnlyWhileAWindowIsOpen) {
+    const char* prozorske[] = {"WindowClose2",        "WindowCascade2",     "WindowTileHorizontal2",
+                               "WindowTileVertical2", "WindowMinimizeAll2", "WindowArrange2"};
+    // Each action and every bar item that runs it.
+    auto stanje = [&](bool ocekivano) {
+        for (const char* akcija : prozorske) {
+            EXPECT_EQ(vrpca().omogucena(akcija), ocekivano) << akcija;
+            const QList<QAction*> stavke = vrpca().stavke(akcija);
+            EXPECT_FALSE(stavke.isEmpty()) << akcija;
+            for (QAction* a : stavke)
+                EXPECT_EQ(a->isEnabled(), ocekivano) << akcija;
+        }
+    };
+    stanje(false);
+    auto* prozor = new QWidget;
+    prozor->setWindowTitle("Probe - Prozor");
+    shell::OtvoriMDIFormu(prozor);
+    stanje(true);
+    ASSERT_TRUE(vrpca().izvrsi("WindowClose2"));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(mdi().isEmpty());
+    stanje(false);
 }
 
 TEST_F(Composition, AboutOpensItsDialogEachTime) {

@@ -1,0 +1,178 @@
+// A new installation as its first administrator meets it, offscreen through the dialog seam:
+// an empty database, the entity chooser, its register (with the register's own window), the
+// first entity, the initial data and the restart, and the main window of the second run
+// with the modules' tabs and the shell's own commands.
+#include "apps/welmo/Sesija.h"
+#include "framework/TDBEdit.h"
+#include "framework/TDBNavigator.h"
+#include "framework/TfrmInheritAzuriranje.h"
+#include "platform/ado/TADOQuery.h"
+#include "platform/rtl/Hook.h"
+#include "shell/frmRadnaOrganizacija.h"
+#include "shell/ribbon/Ribbon.h"
+#include "shell/tests/ShellTestDb.h"
+#include "testsupport/NeutralneKuke.h"
+#include "testsupport/ScriptedDialogs.h"
+
+#include <QFile>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+
+using namespace shelltest;
+
+namespace {
+
+const QString kLozinka = "Prvi-1";
+
+QString administrator() {
+    static const QString ime = uloga("admin");
+    return ime;
+}
+
+int prava() {
+    return db().ExecuteScalar("SELECT count(*) FROM Prava").toInt();
+}
+
+// Tabs of the ribbon the user sees, in order.
+QStringList vidljiveKartice(shell::TfrmMain& main) {
+    QStringList out;
+    for (int i = 0; i < main.pcRibbon->count(); ++i)
+        if (main.pcRibbon->isTabVisible(i))
+            out << main.pcRibbon->tabText(i);
+    return out;
+}
+
+} // namespace
+
+class PrvoPokretanje : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        // The installation's administrator owns the database (so it is "dbo", user 1, whom
+        // the initial data gives its rights and settings).
+        korisnik(administrator(), kLozinka);
+        db().Execute("ALTER DATABASE \"" + testsupport::suiteDatabaseName() + "\" OWNER TO \"" +
+                     administrator() + "\"");
+        const QString beside = QCoreApplication::applicationDirPath() + "/constantvalues.ini";
+        QFile::remove(beside);
+        ASSERT_TRUE(
+            QFile::copy(qEnvironmentVariable("WELMO_SOURCE_DIR") + "/shell/constantvalues.ini", beside));
+        QDir().mkpath(QCoreApplication::applicationDirPath() + "/izvjestaji");
+    }
+    void SetUp() override { rtl::resetHooks(); }
+    void TearDown() override {
+        sesija.reset();
+        testsupport::postaviNeutralneKuke();
+    }
+
+    // One run of the program as main.cpp makes it, its start-up sequence included.
+    void pokreni() {
+        delete shell::GlobalniParametri;
+        shell::GlobalniParametri = nullptr;
+        delete shell::GlobalniDatabaseIpAdresa;
+        shell::GlobalniDatabaseIpAdresa = nullptr;
+        sesija.reset();
+        sesija = std::make_unique<welmo::Sesija>(
+            QStringList{ini.sw(), "/login", administrator(), kLozinka, "/nobg"}, false);
+        sesija->glavniProzor().FormShow();
+    }
+
+    testsupport::ScriptedDialogs dialogs;
+    Postavke ini;
+    std::unique_ptr<welmo::Sesija> sesija;
+};
+
+TEST_F(PrvoPokretanje, FromAnEmptyDatabaseToTheMainWindowOfTheModules) {
+    ASSERT_EQ(prava(), 0);
+    ASSERT_EQ(db().ExecuteScalar("SELECT count(*) FROM RadneOrganizacije").toInt(), 0);
+
+    // First run: the chooser is empty; "Ažuriranje" opens the entity register, where the
+    // administrator adds the first entity, and the chooser lists it on return.
+    bool registarOtvoren = false;
+    dialogs.onShownDialog([&](QDialog& d) {
+        auto& izbor = dynamic_cast<shell::TfrmRadnaOrganizacija&>(d);
+        EXPECT_EQ(izbor.lstRadneOrganizacije->count(), 0);
+        dialogs.onDialog([&](QDialog& r) {
+            auto& registar = dynamic_cast<framework::TfrmInheritAzuriranje&>(r);
+            registar.show();
+            registarOtvoren = true;
+            EXPECT_EQ(registar.windowTitle(), "Poslovni subjekti");
+            QPushButton* dodaj = registar.dbnPC->Button(framework::nbInsert);
+            auto* naziv = registar.findChild<framework::TDBEdit*>("edtNaziv");
+            if (!registar.qMain->Active() || !dodaj->isEnabled() || !naziv) {
+                ADD_FAILURE() << "the register opens on its rows, with Dodaj";
+                return int(QDialog::Rejected);
+            }
+            EXPECT_EQ(registar.qMain->FieldByName("Naziv").AsString(), "NOVA");
+            dodaj->click();
+            naziv->setFocus();
+            QTest::keyClicks(naziv, "Probna d.o.o.");
+            registar.dbnPC->Button(framework::nbPost)->click();
+            EXPECT_EQ(registar.qMain->State(), ado::dsBrowse);
+            registar.close(); // the window's close button: it frees itself
+            return int(QDialog::Rejected);
+        });
+        izbor.btnAzuriranje->click();
+        QStringList nazivi;
+        for (int i = 0; i < izbor.lstRadneOrganizacije->count(); ++i)
+            nazivi << izbor.lstRadneOrganizacije->item(i)->data(Qt::UserRole + 1).toString();
+        nazivi.sort();
+        EXPECT_EQ(nazivi, (QStringList{"NOVA", "Probna d.o.o."}));
+        const QString probna =
+            db().ExecuteScalar("SELECT '{' || upper(ID::text) || '}' FROM RadneOrganizacije WHERE Naziv = "
+                               "'Probna d.o.o.'")
+                .toString();
+        ASSERT_TRUE(izbor.odaberi(probna));
+        izbor.btnPotvrdi->click();
+    });
+    pokreni();
+    EXPECT_TRUE(registarOtvoren);
+    // The initial data is filled and the program starts again by itself.
+    EXPECT_TRUE(shell::ProgramSePonovoPokrece());
+    EXPECT_FALSE(sesija->glavniProzor().prijavljen());
+    EXPECT_GT(prava(), 0);
+    EXPECT_EQ(dialogs.lastText(),
+              "Inicijalizacija default vrijednosti je obavljena.\r\nMolimo Vas da ponovo pokrenete program!");
+    // The chooser and the start-up both set the tabs; the missing form of organisation of
+    // the new entity is told once.
+    int bezOblika = 0;
+    for (const auto& s : dialogs.shown())
+        bezOblika += s.text == "Za poslovni subjekt nije definiran oblik radne organizacije!";
+    EXPECT_LE(bezOblika, 1);
+
+    // Second run: the entity is chosen again (no default yet) and the main window shows the
+    // tabs of every module the initial data gave the administrator.
+    dialogs.clear();
+    dialogs.onShownDialog([&](QDialog& d) {
+        auto& izbor = dynamic_cast<shell::TfrmRadnaOrganizacija&>(d);
+        ASSERT_EQ(izbor.lstRadneOrganizacije->count(), 2);
+        izbor.lstRadneOrganizacije->setCurrentRow(1);
+        izbor.btnPotvrdi->click();
+    });
+    pokreni();
+    shell::TfrmMain& main = sesija->glavniProzor();
+    ASSERT_TRUE(main.prijavljen());
+    EXPECT_FALSE(shell::ProgramSePonovoPokrece());
+    for (const auto& s : dialogs.shown())
+        EXPECT_FALSE(s.text.contains("se ne nalazi u popisu korisnika")) << s.text.toStdString();
+    // Bookkeeping tabs follow the entity's form of organisation, which the new entity
+    // does not have yet; every other module's tab is there (the short names of the modules
+    // in the initial data).
+    QStringList kartice = vidljiveKartice(main);
+    kartice.sort();
+    QStringList ocekivane{
+        "Program",      "Kamate",        "Nabava",       "Skladišno",          "Proizvodnja",
+        "Servis",       "Prodaja",       "POS",          "Blagajna",           "Osnovna",
+        "Kadrovska",    "Plaće",         "Drugi dohoci", "Nalozi za plaćanje", "Uredsko",
+        "Putni nalozi", "Preraspodjela", "Recepcija"};
+    ocekivane.sort();
+    EXPECT_EQ(kartice, ocekivane);
+    ribbon::Ribbon& vrpca = *main.ribbonTabs();
+    for (const char* akcija : {"actIzlaz", "actOdjaviSe", "actRadnaOrganizacija", "actPomocOProgramu"})
+        EXPECT_TRUE(vrpca.omogucena(akcija)) << akcija;
+    main.show();
+    dialogs.answer(QMessageBox::Yes, "Želite izaći iz programa?");
+    vrpca.izvrsi("actIzlaz");
+    EXPECT_FALSE(main.isVisible());
+}
