@@ -288,6 +288,7 @@ void TfrmPoslovneJedinice::qMainBeforePost(ado::TDataSet& d) {
     if (!lozinka.isEmpty()) {
         d.FieldByName("FisCertifikatPass").SetAsString(lozinka);
         d.FieldByName("FisNoviEncodeDecodePass").SetAsBoolean(true);
+        edtLozinkaCertifikata->setText(PravilaPoslovneJedinice::kMaska);
     }
     if (z.value("RobnoRadiExportRacuna") == "1" && !QDir(z.value("RobnoPutanjaZaExportRacuna")).exists() &&
         framework::AskYesNo(
