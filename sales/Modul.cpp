@@ -2,6 +2,7 @@
 
 #include "framework/FormRegistry.h"
 #include "sales/PravaKorisnika.h"
+#include "sales/Sifarnici.h"
 #include "sales/TfrmFakturiranjeRobaUsluge.h"
 #include "sales/TfrmMaticniPoslovniPartneri.h"
 #include "sales/TfrmPoslovneJedinice.h"
@@ -47,6 +48,7 @@ void registriraj(framework::FormRegistry& registar) {
     registriraj<TfrmPoslovneJedinice>(registar, "TfrmPoslovneJedinice");
     registriraj<TfrmMaticniPoslovniPartneri>(registar, "TfrmMaticniPoslovniPartneri");
     registriraj<TfrmFakturiranjeRobaUsluge>(registar, "TfrmFakturiranjeRobaUsluge");
+    RegistrirajSifarnike(registar);
 }
 
 } // namespace sales
