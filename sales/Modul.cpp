@@ -2,6 +2,8 @@
 
 #include "framework/FormRegistry.h"
 #include "sales/PravaKorisnika.h"
+#include "sales/Sifarnici.h"
+#include "sales/TfrmFakturiranjeRobaUsluge.h"
 #include "sales/TfrmMaticniPoslovniPartneri.h"
 #include "sales/TfrmPoslovneJedinice.h"
 #include "sales/TfrmRadneOrganizacije.h"
@@ -20,6 +22,14 @@ QString trenutnaRadnaOrganizacija() {
     return ro.Active() && !ro.IsEmpty() ? ro.FieldByName("ID").AsString() : QString();
 }
 
+template <class T> void registriraj(framework::FormRegistry& registar, const char* klasa) {
+    registar.registerForm(klasa, [](QWidget* owner, const framework::FormArgs& args) -> QWidget* {
+        auto* f = new T(owner, args.Modul, trenutnaRadnaOrganizacija());
+        f->RunCreate();
+        return f;
+    });
+}
+
 } // namespace
 
 void registriraj(framework::FormRegistry& registar) {
@@ -34,20 +44,12 @@ void registriraj(framework::FormRegistry& registar) {
             f->TrenutnaRadnaOrganizacijaID = trenutnaRadnaOrganizacija();
             return f;
         });
-    // Registers of the entity in use: the ribbon has checked the module's right and passes
-    // the module; the window is created with its entity, then its creation handlers run.
-    registar.registerForm(
-        "TfrmPoslovneJedinice", [](QWidget* owner, const framework::FormArgs& args) -> QWidget* {
-            auto* f = new TfrmPoslovneJedinice(owner, args.Modul, trenutnaRadnaOrganizacija());
-            f->RunCreate();
-            return f;
-        });
-    registar.registerForm(
-        "TfrmMaticniPoslovniPartneri", [](QWidget* owner, const framework::FormArgs& args) -> QWidget* {
-            auto* f = new TfrmMaticniPoslovniPartneri(owner, args.Modul, trenutnaRadnaOrganizacija());
-            f->RunCreate();
-            return f;
-        });
+    // Registers opened by the ribbon, which has checked the module's right and passes the
+    // module: each is created with the entity in use, then its creation handlers run.
+    registriraj<TfrmPoslovneJedinice>(registar, "TfrmPoslovneJedinice");
+    registriraj<TfrmMaticniPoslovniPartneri>(registar, "TfrmMaticniPoslovniPartneri");
+    registriraj<TfrmFakturiranjeRobaUsluge>(registar, "TfrmFakturiranjeRobaUsluge");
+    RegistrirajSifarnike(registar);
     // The sales document form of every kind, in the module of the opening command; the ribbon
     // then narrows and preselects the kind.
     registar.registerForm("TfrmFakturiranjeKnjizenje", [](QWidget* owner, const framework::FormArgs& args) {

@@ -95,11 +95,12 @@ QString broj(double x) {
 
 int KorigirajCjenik(ado::TADOConnection& conn, const KorekcijaCjenika& k) {
     const QString cjenik = funkcije::GuidLiteral(k.cjenikID);
-    // The items the list shows: every item, or each article's current one.
-    QString stavke = "SELECT ID FROM FakturiranjeProdajniCjenikStavke WHERE ZaglavljeID = " + cjenik;
+    // The items the list shows: every item, or each article's current one (no item of the
+    // same article with a higher number), as a condition on the alias s.
+    QString stavke = "s.ZaglavljeID = " + cjenik;
     if (k.samoZadnjeCijene)
-        stavke = "SELECT DISTINCT ON (RobaID) ID FROM FakturiranjeProdajniCjenikStavke WHERE ZaglavljeID = " +
-                 cjenik + " ORDER BY RobaID, RedniBroj DESC";
+        stavke += " AND NOT EXISTS (SELECT 1 FROM FakturiranjeProdajniCjenikStavke n WHERE n.ZaglavljeID = "
+                  "s.ZaglavljeID AND n.RobaID = s.RobaID AND n.RedniBroj > s.RedniBroj)";
     QString sql;
     if (k.zbogPDV) {
         const QString f = "(1 + " + broj(k.novaStopa) + " / 100.0)";
@@ -107,7 +108,7 @@ int KorigirajCjenik(ado::TADOConnection& conn, const KorekcijaCjenika& k) {
                              ", RUC = s.CijenaSPDV / " + f + " - isnull(s.NabavnaCijena, 0)"
                        : "UPDATE FakturiranjeProdajniCjenikStavke s SET CijenaSPDV = round((s.Cijena * " + f +
                              ")::numeric, 2)";
-        sql += " WHERE s.ID IN (" + stavke + ")";
+        sql += " WHERE " + stavke;
     } else {
         const double v = k.povecanje ? qAbs(k.iznos) : -qAbs(k.iznos);
         const QString V = broj(v);
@@ -118,8 +119,8 @@ int KorigirajCjenik(ado::TADOConnection& conn, const KorekcijaCjenika& k) {
             rtl::QuotedStr(k.datum.toString(Qt::ISODate)) +
             " ORDER BY p.OdDatuma DESC LIMIT 1), 0) / 100.0 AS f FROM FakturiranjeProdajniCjenikStavke s "
             "JOIN FakturiranjeRoba r ON r.ID = s.RobaID LEFT JOIN FakturiranjeKlasifikatori kl ON kl.ID = "
-            "r.KlasifikatorID WHERE s.ID IN (" +
-            stavke + ")";
+            "r.KlasifikatorID WHERE " +
+            stavke;
         if (!k.pocetakNaziva.isEmpty())
             izvor += " AND r.Naziv LIKE " + rtl::QuotedStr(k.pocetakNaziva + "%");
         if (!k.sviKlasifikatori)

@@ -281,6 +281,8 @@ TfrmMaticniPoslovniPartneri::TfrmMaticniPoslovniPartneri(QWidget* owner, const Q
 void TfrmMaticniPoslovniPartneri::FormShow() {
     lblFilter->clear();
     TfrmInheritAzuriranje::FormShow();
+    for (ado::TADOQuery* q : {qRacuni, qUvjeti, qKontakti})
+        q->Open();
     Columns(qMain, {{"ID", ""}});
     qMainAfterScroll(*qMain);
     PostaviFilter(kAktivniPartneri);
@@ -294,7 +296,8 @@ void TfrmMaticniPoslovniPartneri::PostaviFilter(const QString& izraz) {
 
 void TfrmMaticniPoslovniPartneri::qMainAfterScroll(ado::TDataSet& d) {
     TfrmInheritAzuriranje::qMainAfterScroll(d);
-    if (!d.Active())
+    // The base hands the detail lists' scrolls to this handler too.
+    if (&d != qMain || !d.Active())
         return;
     const QString p = d.FieldByName("eRacunFTP_pass").AsString();
     edtFTPLozinka->setText(p.isEmpty() ? QString() : OtkrijTajnu(p));

@@ -231,6 +231,7 @@ TfrmPoslovneJedinice::TfrmPoslovneJedinice(QWidget* owner, const QString& modul,
 
 void TfrmPoslovneJedinice::FormShow() {
     TfrmInheritAzuriranje::FormShow();
+    qPostotakRUCa->Open();
     Columns(qMain, {{"ID", ""}, {"RadnaOrganizacijaID", ""}, {"FisCertifikatPass", ""}});
     stranice_.Prikazi("Općenito");
     btnLozinka->setVisible(JeVlasnikBaze(*qMain->Connection()));
@@ -248,7 +249,8 @@ void TfrmPoslovneJedinice::qMainAfterInsert(ado::TDataSet& d) {
 
 void TfrmPoslovneJedinice::qMainAfterScroll(ado::TDataSet& d) {
     TfrmInheritAzuriranje::qMainAfterScroll(d);
-    if (!d.Active())
+    // The base hands the detail lists' scrolls to this handler too.
+    if (&d != qMain || !d.Active())
         return;
     edtLozinkaCertifikata->setText(d.FieldByName("FisCertifikatPass").AsString().isEmpty()
                                        ? QString()
@@ -288,6 +290,7 @@ void TfrmPoslovneJedinice::qMainBeforePost(ado::TDataSet& d) {
     if (!lozinka.isEmpty()) {
         d.FieldByName("FisCertifikatPass").SetAsString(lozinka);
         d.FieldByName("FisNoviEncodeDecodePass").SetAsBoolean(true);
+        edtLozinkaCertifikata->setText(PravilaPoslovneJedinice::kMaska);
     }
     if (z.value("RobnoRadiExportRacuna") == "1" && !QDir(z.value("RobnoPutanjaZaExportRacuna")).exists() &&
         framework::AskYesNo(

@@ -170,6 +170,8 @@ QWidget* TfrmRadneOrganizacije::stranica(const QString& naziv) {
 
 void TfrmRadneOrganizacije::FormShow() {
     TfrmInheritAzuriranje::FormShow();
+    for (ado::TADOQuery* q : {qRacuni, qPeriodi})
+        q->Open();
     Columns(qMain, {{"ID", ""}, {"PostaID", ""}, {"OpcinaID", ""}, {"ZupanijaID", ""}});
     if (!TrenutnaRadnaOrganizacijaID.isEmpty())
         qMain->Locate("ID", TrenutnaRadnaOrganizacijaID, {});

@@ -1,0 +1,93 @@
+// The goods register over 100,000 articles and a VAT correction over 100,000 price-list items.
+#include "framework/ShellHooks.h"
+#include "platform/ado/TADOQuery.h"
+#include "sales/ProdajniCjenik.h"
+#include "sales/TfrmFakturiranjeRobaUsluge.h"
+#include "testsupport/NeutralneKuke.h"
+#include "testsupport/ScriptedDialogs.h"
+#include "testsupport/TestDatabase.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+constexpr int kRows = 100000;
+QString cjenik;
+
+void prepare() {
+    ado::TADOConnection& c = testsupport::connMain();
+    c.Execute(
+        QStringLiteral(
+            "INSERT INTO FakturiranjeRoba (Naziv, Oznaka, StatusAktivnosti, Cijena, CijenaSPDV) SELECT "
+            "'Artikl ' || i, i::text, 0, 10 + i % 100, (10 + i % 100) * 1.25 FROM generate_series(1, %1) i;"
+            "ANALYZE FakturiranjeRoba")
+            .arg(kRows));
+    cjenik = c.ExecuteScalar("INSERT INTO FakturiranjeProdajniCjenikZaglavlja (Naziv, Datum, Vazeci) VALUES "
+                             "('Bench', '2024-01-01', 1) RETURNING ID")
+                 .toString();
+    c.Execute(
+        "INSERT INTO FakturiranjeProdajniCjenikStavke (ZaglavljeID, RobaID, RedniBroj, Cijena, CijenaSPDV, "
+        "NabavnaCijena) SELECT '" +
+        cjenik +
+        "', ID, 1, Cijena, CijenaSPDV, 5 FROM FakturiranjeRoba; ANALYZE FakturiranjeProdajniCjenikStavke");
+    framework::shellHooks().connMain = &c;
+}
+
+void BM_RobaRegistryOpen(benchmark::State& state) {
+    double prvi = 0, kraj = 0;
+    for (auto _ : state) {
+        QElapsedTimer t;
+        t.start();
+        auto* form = new sales::TfrmFakturiranjeRobaUsluge(nullptr, QString(), QString());
+        form->RunCreate();
+        form->resize(1200, 800);
+        form->show();
+        QApplication::processEvents();
+        prvi = static_cast<double>(t.nsecsElapsed()) / 1e6;
+        form->qMain->Last();
+        QApplication::processEvents();
+        kraj = static_cast<double>(t.nsecsElapsed()) / 1e6;
+        if (form->qMain->RecordCount() != kRows)
+            state.SkipWithError("the register did not show every active article");
+        delete form;
+        QApplication::processEvents();
+    }
+    state.counters["first_rows_ms"] = prvi;
+    state.counters["to_end_ms"] = kraj;
+}
+BENCHMARK(BM_RobaRegistryOpen)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+void BM_CjenikKorekcijaPDV(benchmark::State& state) {
+    ado::TADOConnection& c = testsupport::connMain();
+    sales::KorekcijaCjenika k;
+    k.cjenikID = cjenik;
+    k.datum = QDate(2024, 1, 1);
+    bool trinaest = true;
+    for (auto _ : state) {
+        k.novaStopa = trinaest ? 13 : 25;
+        trinaest = !trinaest;
+        if (sales::KorigirajCjenik(c, k) != kRows)
+            state.SkipWithError("not every item was corrected");
+    }
+    state.counters["items"] = kRows;
+}
+BENCHMARK(BM_CjenikKorekcijaPDV)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    testsupport::postaviNeutralneKuke();
+    testsupport::ScriptedDialogs noBlockingDialogs;
+    noBlockingDialogs.allowUnscriptedNotices(true);
+    benchmark::Initialize(&argc, argv);
+    prepare();
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    testsupport::dropSuiteObjects();
+    return 0;
+}

@@ -1,0 +1,323 @@
+#include "sales/Sifarnici.h"
+
+#include "framework/FormRegistry.h"
+#include "framework/Guard.h"
+#include "framework/Poruke.h"
+#include "framework/TDBNavigator.h"
+#include "platform/ado/TADOQuery.h"
+#include "platform/ado/TDataSource.h"
+#include "sales/PeriodiPDV.h"
+#include "sales/PravaKorisnika.h"
+#include "shell/dmMain.h"
+
+#include <QTabWidget>
+
+namespace sales {
+
+namespace {
+
+constexpr Vrsta T = Vrsta::Tekst;
+constexpr Vrsta D = Vrsta::Datum;
+constexpr Vrsta L = Vrsta::Lookup;
+constexpr Vrsta Z = Vrsta::Zastavica;
+
+// The dated rate lines shared by the tax and customs registers.
+const std::vector<Polje> kStope = {{"Općenito", "OdDatuma", "Od datuma:", D},
+                                   {"Općenito", "Stopa", "Stopa:", T}};
+
+std::vector<Sifarnik> napravi() {
+    return {
+        {"TfrmMaticniPoreziNaDodanuVrijednost",
+         "Porezi na dodanu vrijednost",
+         "PoreziNaDodanuVrijednostZaglavlja",
+         "Oznaka",
+         {{"Općenito", "Oznaka", "Oznaka:", T},
+          {"Općenito", "Naziv", "Naziv:", T},
+          {"Općenito", "UlazniPDV", "Ulazni PDV", Z},
+          {"Općenito", "IzlazniPDV", "Izlazni PDV", Z}},
+         "PoreziNaDodanuVrijednostStavke",
+         "OdDatuma",
+         kStope,
+         {},
+         false,
+         "VazniMaticniIFiskalniPodaci",
+         "Nemate potrebna prava za ažuriranje važnih matičnih podataka!"},
+        {"TfrmMaticniPoreziNaLuksuzneProizvode",
+         "Porezi na luksuzne proizvode",
+         "PoreziNaLuksuzneProizvodeZaglavlja",
+         "Oznaka",
+         {{"Općenito", "Oznaka", "Oznaka:", T}, {"Općenito", "Naziv", "Naziv:", T}},
+         "PoreziNaLuksuzneProizvodeStavke",
+         "OdDatuma",
+         kStope,
+         {},
+         false,
+         "VazniMaticniIFiskalniPodaci",
+         "Nemate potrebna prava za ažuriranje važnih matičnih podataka!"},
+        {"TfrmMaticniPoreziNaPotrosnju",
+         "Porezi na potrošnju",
+         "PoreziNaPotrosnjuZaglavlja",
+         "Oznaka",
+         {{"Općenito", "Oznaka", "Oznaka:", T}, {"Općenito", "Naziv", "Naziv:", T}},
+         "PoreziNaPotrosnjuStavke",
+         "OdDatuma",
+         kStope,
+         {},
+         false,
+         "VazniMaticniIFiskalniPodaci",
+         "Nemate potrebna prava za ažuriranje važnih matičnih podataka!"},
+        {"TfrmMaticniCarine",
+         "Carine",
+         "CarineZaglavlja",
+         "Oznaka",
+         {{"Općenito", "Oznaka", "Oznaka:", T}, {"Općenito", "Naziv", "Naziv:", T}},
+         "CarineStavke",
+         "OdDatuma",
+         kStope},
+        {"TfrmMaticniRabatneSkupine",
+         "Rabatne skupine",
+         "FakturiranjeRabatneSkupineZaglavlja",
+         "Naziv",
+         {{"Općenito", "Naziv", "Naziv:", T}, {"Općenito", "Opis", "Opis:", T}},
+         "FakturiranjeRabatneSkupineStavke",
+         "OdDatuma",
+         {{"Općenito", "OdDatuma", "Od datuma:", D},
+          {"Općenito", "Rabat1", "Rabat 1:", T},
+          {"Općenito", "Rabat2", "Rabat 2:", T},
+          {"Općenito", "Provizija", "Provizija:", T},
+          {"Općenito", "PopustUzStavku", "Popust uz stavku:", T}}},
+        {"TfrmMaticniDospijecaPlacanja",
+         "Dospijeća plaćanja",
+         "FakturiranjeDospijecaPlacanja",
+         "Oznaka",
+         {{"Općenito", "Oznaka", "Oznaka:", T}, {"Općenito", "Naziv", "Naziv:", T}}},
+        {"TfrmMaticniPoste",
+         "Pošte",
+         "Poste",
+         "Broj",
+         {{"Općenito", "Broj", "Broj:", T}, {"Općenito", "Naziv", "Naziv:", T}}},
+        {"TfrmMaticniPorezneUprave",
+         "Porezne uprave",
+         "PorezneUprave",
+         "Naziv",
+         {{"Općenito", "Naziv", "Naziv područnog ureda:", T}}},
+        {"TfrmMaticniPorezneUpraveIspostave",
+         "Porezne uprave - ispostave",
+         "PorezneUpraveIspostave",
+         "Naziv",
+         {{"Općenito", "Naziv", "Naziv ispostave:", T},
+          {"Općenito", "Broj", "Broj ispostave:", T},
+          {"Općenito", "PoreznaUpravaID", "Područni ured:", L,
+           "SELECT ID, Naziv FROM PorezneUprave ORDER BY Naziv"}}},
+        {"TfrmMaticniZupanije",
+         "Županije",
+         "Zupanije",
+         "Naziv",
+         {{"Općenito", "Naziv", "Naziv:", T}, {"Općenito", "Sifra", "Šifra:", T}}},
+        {"TfrmMaticniDrzave",
+         "Države",
+         "Drzave",
+         "Naziv",
+         {{"Općenito", "Naziv", "Naziv:", T},
+          {"Općenito", "OznakaDvoslovna", "Dvoslovna oznaka:", T},
+          {"Općenito", "OznakaTroslovna", "Troslovna oznaka:", T},
+          {"Općenito", "OznakaBrojcana", "Brojčana oznaka:", T},
+          {"Općenito", "OznakaVAT", "VAT oznaka:", T},
+          {"Općenito", "OznakaZaJOPPD", "Oznaka za JOPPD:", T}}},
+        {"TfrmMaticniBanke",
+         "Banke",
+         "Banke",
+         "Naziv",
+         {{"Općenito", "Naziv", "Naziv:", T},
+          {"Općenito", "Oznaka", "Oznaka:", T},
+          {"Općenito", "VBDI", "VBDI:", T},
+          {"Općenito", "Swift", "SWIFT:", T},
+          {"Plaće", "PlaceVirmanZaduzenjeModel", "Model zaduženja platitelja:", T},
+          {"Plaće", "PlaceVirmanPrimateljModel", "Model primatelja:", T},
+          {"Plaće", "PlaceVirmanPrimateljPozivNaBroj", "Poziv na br. prima.:", T},
+          {"Plaće", "PlaceVirmanBrojRacunaPrimatelja", "Broj računa primatelja:", T},
+          {"Plaće", "PlaceVirmanSifraOpisaPlacanja", "Šifra opisa plaćanja:", T},
+          {"Plaće", "PlaceSkupniVirman", "Skupni nalog:", Z},
+          {"Plaće", "ZbrojniNalogPrikazUstege", "Prikaz ustege na ZN:", Z},
+          {"Drugi dohoci", "DrugiDohociVirmanZaduzenjeModel", "Model zaduženja platitelja:", T},
+          {"Drugi dohoci", "DrugiDohociVirmanPrimateljModel", "Model primatelja:", T},
+          {"Drugi dohoci", "DrugiDohociVirmanPrimateljPozivNaBroj", "Poziv na br. prima.:", T},
+          {"Drugi dohoci", "DrugiDohociVirmanBrojRacunaPrimatelja", "Broj računa primatelja:", T},
+          {"Drugi dohoci", "DrugiDohociVirmanSifraOpisaPlacanja", "Šifra opisa plaćanja:", T},
+          {"Drugi dohoci", "DrugiDohociSkupniVirman", "Skupni nalog:", Z}},
+         nullptr,
+         nullptr,
+         {},
+         {{"Oznaka", "Oznaka banke je obavezan podatak"}}},
+        {"TfrmMaticniOpcine",
+         "Općine",
+         "Opcine",
+         "Naziv",
+         {{"Općenito", "Naziv", "Naziv:", T},
+          {"Plaće / Drugi dohoci", "PoreznaUpravaIspostavaID", "Porezna ispostava:", L,
+           "SELECT i.ID, i.Naziv, u.Naziv AS Ured FROM PorezneUpraveIspostave i LEFT JOIN PorezneUprave u ON "
+           "u.ID = "
+           "i.PoreznaUpravaID ORDER BY u.Naziv, i.Naziv"},
+          {"Plaće / Drugi dohoci", "SifraOpcineREGOS", "Šifra općine za REGOS:", T},
+          {"Plaće / Drugi dohoci", "Sifra_5", "Šifra općine za JOPPD:", T},
+          {"Plaće / Drugi dohoci", "VirmanBrojRacunaPrimatelja", "Broj računa primatelja:", T},
+          {"Plaće / Drugi dohoci", "VirmanSifraOpisaPlacanja", "Šifra opisa plaćanja:", T},
+          {"Plaće / Drugi dohoci", "VirmanPrimateljSifraNamjeneID", "Šifra namjene (HUB-3):", L,
+           "SELECT ID, Sifra, Naziv FROM NaloziSifreNamjena ORDER BY Klasifikacija, Sifra", "Sifra",
+           "Naziv"}}},
+        {"TfrmFakturiranjeTecajevi",
+         "Tečajevi",
+         "FakturiranjeTecajevi",
+         "Datum",
+         {{"Općenito", "Datum", "Datum:", D},
+          {"Općenito", "ValutaID", "Valuta:", L,
+           "SELECT ID, Oznaka, Naziv FROM FakturiranjeValute ORDER BY Oznaka", "Oznaka", "Naziv"},
+          {"Općenito", "Tecaj", "Prodajni tečaj:", T},
+          {"Općenito", "SrednjiTecaj", "Srednji tečaj:", T}}},
+        {"TfrmNabavaPozicije",
+         "Pozicije",
+         "FakturiranjePozicije",
+         "Oznaka",
+         {{"Općenito", "Oznaka", "Oznaka:", T}, {"Općenito", "Naziv", "Naziv:", T}}},
+        {"TfrmNaloziVrsteOsobnihPrimanja",
+         "Vrste osobnih primanja",
+         "NaloziVrsteOsobnihPrimanja",
+         "Oznaka",
+         {{"Općenito", "Oznaka", "Oznaka:", T},
+          {"Općenito", "Naziv", "Naziv:", T},
+          {"Općenito", "SifraOpisaPlacanja", "Šifra opisa plaćanja:", T}}},
+        {"TfrmMaticniBrand", "Brandovi", "FakturiranjeBrand", "Naziv", {{"Općenito", "Naziv", "Naziv:", T}}},
+        {"TfrmNaloziSifreNamjena",
+         "Nalozi za plaćanje - Šifre namjena",
+         "NaloziSifreNamjena",
+         "Klasifikacija, Sifra",
+         {{"Općenito", "Sifra", "Šifra:", T},
+          {"Općenito", "Naziv", "Naziv:", T},
+          {"Općenito", "Klasifikacija", "Klasifikacija:", T},
+          {"Općenito", "Definicija", "Definicija:", T}}},
+        {"TfrmMaticniValute",
+         "Valute konverzije",
+         "Valute",
+         "Naziv",
+         {{"Općenito", "Naziv", "Naziv:", T},
+          {"Općenito", "Oznaka", "Oznaka:", T},
+          {"Općenito", "TroslovnaOznaka", "Troslovna oznaka:", T}},
+         nullptr,
+         nullptr,
+         {},
+         {{"Oznaka", "Oznaka valute je obavezan podatak"},
+          {"TroslovnaOznaka", "Troslovna oznaka valute je obavezan podatak"}},
+         true},
+        {"TfrmFinancijskoProjekti",
+         "Projekti",
+         "FinancijskoProjekti",
+         "Oznaka",
+         {{"Općenito", "Oznaka", "Oznaka projekta:", T}, {"Općenito", "Naziv", "Naziv projekta:", T}}},
+    };
+}
+
+} // namespace
+
+const std::vector<Sifarnik>& Sifarnici() {
+    static const std::vector<Sifarnik> s = napravi();
+    return s;
+}
+
+const Sifarnik* NadjiSifarnik(const QString& klasa) {
+    for (const Sifarnik& s : Sifarnici())
+        if (klasa == QLatin1String(s.klasa))
+            return &s;
+    return nullptr;
+}
+
+QString ProvjeriSifarnik(const Sifarnik& s, const Zapis& z) {
+    for (const ObaveznoPolje& o : s.obavezna)
+        if (z.value(o.polje).trimmed().isEmpty())
+            return QString::fromUtf8(o.poruka);
+    return {};
+}
+
+namespace {
+
+QString stupci(const std::vector<Polje>& polja) {
+    QString s = "ID";
+    for (const Polje& p : polja)
+        s += QStringLiteral(", ") + p.polje;
+    return s;
+}
+
+} // namespace
+
+TfrmSifarnik::TfrmSifarnik(QWidget* owner, const QString& modul, const Sifarnik& opis)
+    : TfrmInheritAzuriranje(owner, modul), Opis(opis), stranice_(this, pcUnos) {
+    setObjectName(QString::fromLatin1(opis.klasa).mid(1));
+    SetCaption(QString::fromUtf8(opis.naslov));
+    UseTransactions = true;
+    qMain->SQL.SetText("SELECT " + stupci(opis.polja) + " FROM " + opis.tablica + " ORDER BY " +
+                       opis.redoslijed);
+    stranice_.Dodaj("Općenito", tsOpcenito);
+    for (const Polje& p : opis.polja)
+        stranice_.Vezi(dsMain, p);
+    if (opis.tablicaStavki) {
+        qStavke = Query("qStavke",
+                        "SELECT " + stupci(opis.poljaStavki) + ", ZaglavljeID FROM " + opis.tablicaStavki +
+                            " WHERE ZaglavljeID = :ID ORDER BY " + opis.redoslijedStavki,
+                        dsMain);
+        dsStavke = AddDataSource(qStavke);
+        QWidget* s = stranice_.Stranica("Stavke");
+        Grid(s, dsStavke, "grdStavke");
+        for (const Polje& p : opis.poljaStavki)
+            stranice_.Vezi(dsStavke,
+                           {"Stavke", p.polje, p.natpis, p.vrsta, p.lookupSql, p.prikaz, p.prikaz2});
+        Navigator(s, dsStavke,
+                  {framework::nbInsert, framework::nbDelete, framework::nbEdit, framework::nbPost,
+                   framework::nbCancel});
+        qStavke->BeforeEdit = [](ado::TDataSet& d) {
+            const QString u = PeriodiPDV::UpozorenjeIzmjene(d.RecNo(), d.RecordCount());
+            if (!u.isEmpty())
+                framework::WarningBox(u);
+        };
+    }
+}
+
+void TfrmSifarnik::FormShow() {
+    TfrmInheritAzuriranje::FormShow();
+    if (qStavke)
+        qStavke->Open();
+    Columns(qMain, {{"ID", ""}});
+    if (Opis.samoVlasnikMijenja) {
+        const bool vlasnik = JeVlasnikBaze(*qMain->Connection());
+        for (framework::TNavigateBtn b : {framework::nbInsert, framework::nbDelete, framework::nbEdit})
+            if (QWidget* w = dbnCommand->Button(b))
+                w->setEnabled(vlasnik);
+        dsMain->AutoEdit = vlasnik;
+    }
+}
+
+void TfrmSifarnik::qMainBeforePost(ado::TDataSet& d) {
+    TfrmInheritAzuriranje::qMainBeforePost(d);
+    QStringList s;
+    for (const ObaveznoPolje& o : Opis.obavezna)
+        s << o.polje;
+    const QString poruka = ProvjeriSifarnik(Opis, Procitaj(d, s));
+    if (!poruka.isEmpty()) {
+        framework::ShowMessage(poruka);
+        framework::Abort();
+    }
+}
+
+void RegistrirajSifarnike(framework::FormRegistry& registar) {
+    for (const Sifarnik& s : Sifarnici()) {
+        const Sifarnik* opis = &s;
+        registar.registerForm(s.klasa, [opis](QWidget* owner, const framework::FormArgs& args) -> QWidget* {
+            if (opis->pravo && shell::dmMain &&
+                !ProvjeriPravo(shell::dmMain->connMain, opis->pravo, QString::fromUtf8(opis->porukaPrava)))
+                return nullptr;
+            auto* f = new TfrmSifarnik(owner, args.Modul, *opis);
+            f->RunCreate();
+            return f;
+        });
+    }
+}
+
+} // namespace sales

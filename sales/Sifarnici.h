@@ -1,0 +1,68 @@
+#pragma once
+
+// The shared code-list registries as data: one table describes each register (its form
+// class, caption, table, order, fields, its dated lines when it has them, and the rules it
+// adds), and one window, TfrmSifarnik, shows any of them.
+
+#include "framework/TfrmInheritAzuriranje.h"
+#include "sales/Polja.h"
+
+#include <vector>
+
+namespace framework {
+class FormRegistry;
+}
+
+namespace sales {
+
+// A column that must not stay empty, and the refusal when it does.
+struct ObaveznoPolje {
+    const char* polje;
+    const char* poruka;
+};
+
+struct Sifarnik {
+    const char* klasa;  // the form class the ribbon names
+    const char* naslov; // caption
+    const char* tablica;
+    const char* redoslijed;
+    std::vector<Polje> polja;
+    // Dated lines of a header (rates by date): their table, order and fields; the link
+    // column is ZaglavljeID.
+    const char* tablicaStavki = nullptr;
+    const char* redoslijedStavki = nullptr;
+    std::vector<Polje> poljaStavki = {};
+    std::vector<ObaveznoPolje> obavezna = {};
+    bool samoVlasnikMijenja = false; // only the database owner adds, edits and deletes
+    const char* pravo = nullptr;     // a right of Prava needed to open it
+    const char* porukaPrava = nullptr;
+};
+
+// Every code-list register.
+const std::vector<Sifarnik>& Sifarnici();
+const Sifarnik* NadjiSifarnik(const QString& klasa);
+
+// The first refusal of a row's save under the register's rules; empty when it can be saved.
+QString ProvjeriSifarnik(const Sifarnik& s, const Zapis& z);
+
+// One window for any code-list register.
+class TfrmSifarnik : public framework::TfrmInheritAzuriranje {
+    Q_OBJECT
+public:
+    TfrmSifarnik(QWidget* owner, const QString& modul, const Sifarnik& opis);
+
+    const Sifarnik& Opis;
+    ado::TADOQuery* qStavke = nullptr;
+    ado::TDataSource* dsStavke = nullptr;
+
+    void FormShow() override;
+    void qMainBeforePost(ado::TDataSet& dataSet) override;
+
+private:
+    Stranice stranice_;
+};
+
+// Registers every code-list window under its class name.
+void RegistrirajSifarnike(framework::FormRegistry& registar);
+
+} // namespace sales
