@@ -3,6 +3,7 @@
 #include "framework/Poruke.h"
 #include "funkcije/IstekCertifikata.h"
 #include "funkcije/Korisnici.h"
+#include "funkcije/NefiskaliziraniRacuni.h"
 #include "funkcije/Okruzenje.h"
 #include "funkcije/PomocniTekstovi.h"
 #include "funkcije/Preuzimanje.h"
@@ -31,7 +32,10 @@ void ProvjereNakonPrijave(ado::TADOConnection& conn, const QString& nazivRadneOr
 }
 
 QString ObavijestiPriPokretanju(ado::TADOConnection& conn, const QString& RadnaOrganizacijaID) {
-    const QString tekst = ProvjeriIstekFiskalnogCertifikata(conn, RadnaOrganizacijaID);
+    QString tekst = ProvjeriIstekFiskalnogCertifikata(conn, RadnaOrganizacijaID);
+    const QString racuni = ObavijestiONefiskaliziranimRacunima(conn, RadnaOrganizacijaID);
+    if (!racuni.isEmpty())
+        tekst += (tekst.isEmpty() ? QString() : QStringLiteral("\r\n\r\n")) + racuni;
     if (!tekst.isEmpty())
         framework::WarningBox(tekst);
     return tekst;

@@ -24,7 +24,8 @@ bool ProvjeraOkruzenjaPriPokretanju(const QString& putanjaPrograma);
 // the trigger test (a silent abort when the program must end) and the POS import flag: with
 // other users connected the warning, otherwise the stale flag is cleared.
 void ProvjereNakonPrijave(ado::TADOConnection& conn, const QString& nazivRadneOrganizacije);
-// The notices of the start: the expiry of the units' fiscal certificates. Shown in one warning
+// The notices of the start: the expiry of the units' fiscal certificates, then the unfiscalized
+// receipts of the till and of sales and the cash invoices in preparation. Shown in one warning
 // box when there is any; answers the text.
 QString ObavijestiPriPokretanju(ado::TADOConnection& conn, const QString& RadnaOrganizacijaID);
 
