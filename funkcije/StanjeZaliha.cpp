@@ -42,7 +42,10 @@ bool RobnoAzurirajStanjeZaliha(ado::TADOConnection& conn, const QString& Poslovn
         uvjet += " AND z.PoslovnaJedinicaID = " + NullIli(KljucLiteral(PoslovnaJedinicaID));
     if (!RobaID.isEmpty())
         uvjet += " AND s.RobaID = " + NullIli(KljucLiteral(RobaID));
-    // The sums of the items and the rows that differ from them, in one pass in the database.
+    // The sums of the items and the rows that differ from them, in one pass in the database. Keys
+    // are matched with NULL equal to NULL (as the unique index counts them) through plain
+    // equalities, so the database can hash the join.
+    const QString kNema = QStringLiteral("'00000000-0000-0000-0000-000000000000'::uuid");
     const QString sql =
         "MERGE INTO FakturiranjeStanje st USING ("
         "SELECT z.Godina, z.RadnaOrganizacijaID, z.PoslovnaJedinicaID, s.RobaID, "
@@ -52,9 +55,11 @@ bool RobnoAzurirajStanjeZaliha(ado::TADOConnection& conn, const QString& Poslovn
         "JOIN FakturiranjeDokumenti d ON d.ID = z.DokumentFakturiranjaID WHERE true" +
         uvjet +
         " GROUP BY z.Godina, z.RadnaOrganizacijaID, z.PoslovnaJedinicaID, s.RobaID) g "
-        "ON st.Godina IS NOT DISTINCT FROM g.Godina AND st.RadnaOrganizacijaID IS NOT DISTINCT FROM "
-        "g.RadnaOrganizacijaID AND st.PoslovnaJedinicaID IS NOT DISTINCT FROM g.PoslovnaJedinicaID "
-        "AND st.RobaID IS NOT DISTINCT FROM g.RobaID "
+        "ON coalesce(st.Godina, -1) = coalesce(g.Godina, -1) AND coalesce(st.RadnaOrganizacijaID, " +
+        kNema + ") = coalesce(g.RadnaOrganizacijaID, " + kNema + ") AND coalesce(st.PoslovnaJedinicaID, " +
+        kNema + ") = coalesce(g.PoslovnaJedinicaID, " + kNema + ") AND coalesce(st.RobaID, " + kNema +
+        ") = coalesce(g.RobaID, " + kNema +
+        ") "
         "WHEN MATCHED AND round(st.Stanje, 3) IS DISTINCT FROM round(g.Ulaz - g.Izlaz, 3) THEN "
         "UPDATE SET Ulaz = g.Ulaz, Izlaz = g.Izlaz, Stanje = g.Ulaz - g.Izlaz, UpdateTime = "
         "clock_timestamp() "
