@@ -1,11 +1,25 @@
 #include "funkcije/Modul.h"
 
 #include "framework/FormRegistry.h"
+#include "funkcije/ProvjerePokretanja.h"
+#include "platform/ado/EAbort.h"
+#include "shell/CommonRights.h"
+#include "shell/dmMain.h"
 
 namespace funkcije {
 
-void registriraj(framework::FormRegistry&) {
-    // No screen or routine of this folder is opened from the ribbon yet.
+void registriraj(framework::FormRegistry& registar) {
+    // The start-up steps the main window runs by name; a silent abort ends the program.
+    registar.registerRoutine(kRutinaProvjeraOkruzenja, [](const framework::RoutineCall&) {
+        if (!ProvjeraOkruzenjaPriPokretanju(shell::PutanjaPrograma()))
+            ado::Abort();
+    });
+    registar.registerRoutine(kRutinaProvjereNakonPrijave, [](const framework::RoutineCall&) {
+        ProvjereNakonPrijave(shell::dmMain->connMain, shell::dmMain->subjektText("Naziv"));
+    });
+    registar.registerRoutine(kRutinaObavijestiPriPokretanju, [](const framework::RoutineCall&) {
+        ObavijestiPriPokretanju(shell::dmMain->connMain, shell::dmMain->subjektText("ID"));
+    });
 }
 
 } // namespace funkcije

@@ -3,7 +3,9 @@
 // caption. Steps that need a service this build does not have are left out and listed in
 // preskoceniKoraci().
 #include "fiskal/TKWF.h"
+#include "framework/FormRegistry.h"
 #include "framework/Poruke.h"
+#include "platform/ado/EAbort.h"
 #include "shell/CommandLine.h"
 #include "shell/CommonRights.h"
 #include "shell/CommonText.h"
@@ -35,9 +37,6 @@ namespace {
 
 const QStringList kPreskoceniKoraci = {
     "administratorske informacije (prekidač \"?\")",
-    "provjera zauzeća diska i TLS biblioteka",
-    "provjera regionalnih postavki",
-    "okidači baze, oznaka POS uvoza i kontekst veze",
     "lozinka poslovnog subjekta",
     "provjera nove verzije programa",
     "tablice KPD i KPD sektor subjekta",
@@ -46,6 +45,18 @@ const QStringList kPreskoceniKoraci = {
     "web API web trgovine",
     "ključevi posrednika e-računa, obavijesti o nefiskaliziranim računima",
 };
+
+// A start-up step that a module registers as a routine by name (the shared functions' checks);
+// false when it asked for the program to end (a silent abort).
+bool korakPokretanja(framework::IRibbonHost& host, const char* naziv) {
+    try {
+        framework::FormRegistry::instance().run(QString::fromLatin1(naziv),
+                                                {host, QString::fromLatin1(naziv), {}, {}});
+        return true;
+    } catch (const ado::EAbort&) {
+        return false;
+    }
+}
 
 void kursorSlijeda(bool zauzet) {
     while (QApplication::overrideCursor())
@@ -301,8 +312,17 @@ void TfrmMain::FormShow() {
     if (!DUCPath.isEmpty() && QFileInfo::exists(DUCPath))
         QProcess::startDetached("xdg-open", {DUCPath});
 
+    if (!korakPokretanja(*this, "ProvjeraOkruzenjaPriPokretanju")) {
+        ZavrsiProgram();
+        return;
+    }
+
     if (!slijedPrijave())
         return;
+    if (!korakPokretanja(*this, "ProvjereNakonPrijave")) {
+        ZavrsiProgram();
+        return;
+    }
 
     // A database without rights rows is new: its initial data is filled and the program
     // ends and starts itself again, so that it starts on the filled tables. When the
@@ -451,6 +471,7 @@ void TfrmMain::FormShow() {
     }
     TipkovnicaPrikazana = false;
     kursorSlijeda(false);
+    korakPokretanja(*this, "ObavijestiPriPokretanju");
     prijavljen_ = true;
     pcRibbonChange();
     // The weather widget, the REST API server and the two Socket.IO connections.

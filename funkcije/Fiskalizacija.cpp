@@ -1,0 +1,194 @@
+#include "funkcije/Fiskalizacija.h"
+
+#include "fiskal/TKWF.h"
+#include "framework/Poruke.h"
+#include "funkcije/SqlPomocne.h"
+#include "platform/ado/TADOConnection.h"
+#include "platform/ado/TADOQuery.h"
+
+#include <exception>
+#include <stdexcept>
+
+namespace funkcije {
+
+namespace {
+
+QDate DatumPrimjene(ado::TADOConnection& conn, const QString& RadnaOrganizacijaID) {
+    const QString ro = KljucLiteral(RadnaOrganizacijaID);
+    if (ro.isEmpty())
+        return {};
+    return conn.ExecuteScalar("SELECT DatumPrimjeneFiskalizacije FROM RadneOrganizacije WHERE ID = " + ro)
+        .toDate();
+}
+
+int Cijeli(const ado::TField& f) {
+    return f.IsNull() ? -1 : f.AsInteger();
+}
+
+} // namespace
+
+QString DajDatumPrimjeneFiskalizacije(ado::TADOConnection& conn, const QString& RadnaOrganizacijaID) {
+    const QDate d = DatumPrimjene(conn, RadnaOrganizacijaID);
+    return d.isValid() ? d.toString("dd.MM.yyyy") : QStringLiteral("nije upisan");
+}
+
+bool FiskalizacijaPrimjenjiva(ado::TADOConnection& conn, const QString& RadnaOrganizacijaID,
+                              const QDate& dan) {
+    const QDate d = DatumPrimjene(conn, RadnaOrganizacijaID);
+    return d.isValid() && dan >= d;
+}
+
+void PorukaNeprijavljenPoslovniProstor(const QString& nazivPoslovneJedinice) {
+    framework::ErrorBox(
+        "POZOR!\r\n\r\nNIJE PRIJAVLJEN POSLOVNI PROSTOR\r\nZA POSLOVNU JEDINICU:\r\n" +
+        nazivPoslovneJedinice +
+        QString::fromUtf8("\r\n\r\nObavite prijavu poslovnog prostora prije izdavanja\r\nračuna i "
+                          "potom potvrdite prijavu u Welmou preko:\r\nPoslovne jed. -> "
+                          "Fiskalizacija -> Potvrda prijave"));
+}
+
+bool ProvjeriFiskalnePodatke(ado::TADOConnection& conn, const QString& RadnaOrganizacijaID,
+                             const QString& PoslovnaJedinicaID, const QString& DokumentFakturiranjaID,
+                             const QDate& datumDokumenta) {
+    try {
+        // An entity without a start date counts as starting in 2099.
+        QDate pocetak = DatumPrimjene(conn, RadnaOrganizacijaID);
+        if (!pocetak.isValid())
+            pocetak = QDate(2099, 1, 1);
+        if (pocetak > datumDokumenta)
+            return true;
+        QString nedostaje;
+        const QString pj = KljucLiteral(PoslovnaJedinicaID), dok = KljucLiteral(DokumentFakturiranjaID);
+        const QString oznakaPJ =
+            pj.isEmpty()
+                ? QString()
+                : conn.ExecuteScalar("SELECT FiskalnaOznakaPJ FROM FakturiranjePoslovneJedinice WHERE ID = " +
+                                     pj)
+                      .toString();
+        if (oznakaPJ.isEmpty())
+            nedostaje += "- Popunite fiskalnu oznaku poslovnog prostora u poslovnim jedinicama.\r\n";
+        const QString oznakaBlagajne =
+            dok.isEmpty()
+                ? QString()
+                : conn.ExecuteScalar("SELECT FiskalnaOznakaBlagajne FROM FakturiranjeDokumenti WHERE ID = " +
+                                     dok)
+                      .toString();
+        if (oznakaBlagajne.isEmpty())
+            nedostaje += "- Popunite fiskalnu oznaku blagajne u dokumentu fakturiranja.\r\n";
+        if (nedostaje.isEmpty())
+            return true;
+        framework::ShowMessage("NISU POPUNJENI FISKALNI PODACI:\r\n\r\n" + nedostaje);
+        return false;
+    } catch (const std::exception& e) {
+        PorukaGreske("Greška u dohvatu podataka za provjeru podataka fiskalizacije.\r\n\r\n" +
+                     TekstGreske(e));
+        return false;
+    }
+}
+
+bool PoslovniProstorPrijavljen(ado::TADOConnection& conn, const QString& PoslovnaJedinicaID) {
+    const QString pj = KljucLiteral(PoslovnaJedinicaID);
+    if (pj.isEmpty())
+        return false;
+    try {
+        return conn.ExecuteScalar(
+                       "SELECT COUNT(*) AS uk FROM FakturiranjePoslovneJedinice WHERE ID = " + pj +
+                       " AND FiskalnaOznakaPJ IS NOT NULL AND ISNULL(FisOznakaZatvaranja, '') <> 'Z'")
+                   .toInt() > 0;
+    } catch (const std::exception& e) {
+        PorukaGreske("Greška u dohvatu podataka za provjeru prijavljenosti poslovnog prostora.\r\n\r\n" +
+                     TekstGreske(e));
+        return false;
+    }
+}
+
+bool FiskProstorZatvoren(ado::TADOConnection& conn, const QString& BlagajnaID, fiskal::TKWF* kwf) {
+    const QString b = KljucLiteral(BlagajnaID);
+    if (b.isEmpty())
+        return false;
+    try {
+        return conn.ExecuteScalar(
+                       "SELECT COUNT(*) FROM POSBlagajnaBlagajne b JOIN FakturiranjePoslovneJedinice pj "
+                       "ON pj.ID = b.PoslovnaJedinicaID WHERE b.ID = " +
+                       b + " AND ISNULL(pj.FisOznakaZatvaranja, '') = 'Z'")
+                   .toInt() > 0;
+    } catch (const std::exception& e) {
+        if (kwf && kwf->DebugMode())
+            kwf->LogAdd("{now}{@15} Funkcije.FiskProstorZatvoren: " + TekstGreske(e));
+        throw std::runtime_error(
+            ("Nije moguć dohvat podataka o poslovnom prostoru.\r\n\r\n" + TekstGreske(e)).toStdString());
+    }
+}
+
+bool UcitajFiskalneSOAPPostavke(ado::TADOConnection& conn, fiskal::TKWF& kwf) {
+    try {
+        ado::TADOQuery q(nullptr, "qPostavkeFiskalizacije");
+        q.SetConnection(&conn);
+        q.SQL.SetText(
+            "SELECT FisSOAP_Timeout, FisSOAP_URL, FisSOAP_Port, FisSOAP_Action, FisSOAP_Timeout_Test, "
+            "FisSOAP_URL_Test, FisSOAP_Port_Test, FisSOAP_Action_Test, "
+            "ISNULL(FisTrenutnoArhiviranjeXMLuZIP, 0) AS Arhiviranje, FisTimeoutZatvaranjaForme, "
+            "FisTimeoutStatusa FROM PostavkeOpce LIMIT 1");
+        q.Open();
+        if (q.IsEmpty())
+            return false;
+        kwf.setTimeOutZatvaranja(Cijeli(q.FieldByName("FisTimeoutZatvaranjaForme")));
+        kwf.setTimeOutStatusa(Cijeli(q.FieldByName("FisTimeoutStatusa")));
+        kwf.ZIPArhiviranjeXML = q.FieldByName("Arhiviranje").AsInteger() != 0;
+        auto parametri = [&](const QString& k) {
+            fiskal::TSOAPParametri p = k.isEmpty() ? kwf.SOAPParametri() : kwf.SOAPTestParametri();
+            p.Timeout = Cijeli(q.FieldByName("FisSOAP_Timeout" + k));
+            p.URL = q.FieldByName("FisSOAP_URL" + k).AsString();
+            p.Port = Cijeli(q.FieldByName("FisSOAP_Port" + k));
+            p.Action = q.FieldByName("FisSOAP_Action" + k).AsString();
+            return p;
+        };
+        kwf.setSOAPParametri(parametri(""));
+        kwf.setSOAPTestParametri(parametri("_Test"));
+        return true;
+    } catch (const std::exception& e) {
+        PorukaGreske("Greška u dohvatu parametara fiskalizacije iz općih postavki.\r\n\r\n" + TekstGreske(e));
+        return false;
+    }
+}
+
+bool UcitajFiskalniCertifikatPJ(ado::TADOConnection& conn, const QString& PoslovnaJedinicaID,
+                                fiskal::TKWF& kwf) {
+    const QString pj = KljucLiteral(PoslovnaJedinicaID);
+    if (pj.isEmpty())
+        return false;
+    try {
+        ado::TADOQuery q(nullptr, "qCertifikat");
+        q.SetConnection(&conn);
+        q.SQL.SetText("SELECT pj.FisPutanjaZahtjevXML, pj.FisPutanjaOdgovorXML, pj.FisPutanjaCertifikat, "
+                      "pj.FisCertifikatFile, pj.FisCertifikatPass, pj.FiskalnaOznakaPJ, "
+                      "ISNULL(pj.FisNoviEncodeDecodePass, 0) AS Novi, ro.PorezniBroj "
+                      "FROM FakturiranjePoslovneJedinice pj JOIN RadneOrganizacije ro ON ro.ID = "
+                      "pj.RadnaOrganizacijaID "
+                      "WHERE pj.ID = " +
+                      pj);
+        q.Open();
+        if (q.IsEmpty())
+            return false;
+        fiskal::TKWPutanje p = kwf.Putanje();
+        p.zahtjev_xml_dir = q.FieldByName("FisPutanjaZahtjevXML").AsString();
+        p.odgovor_xml_dir = q.FieldByName("FisPutanjaOdgovorXML").AsString();
+        p.certifikati_dir = q.FieldByName("FisPutanjaCertifikat").AsString();
+        kwf.setPutanje(p);
+        fiskal::TCertifikat c;
+        c.oib = q.FieldByName("PorezniBroj").AsString();
+        c.cert_file = q.FieldByName("FisCertifikatFile").AsString();
+        // Passwords are kept with the program's scrambler. The older database cipher is not
+        // part of this system: such a password stays empty and the certificate does not open.
+        const QString lozinka = q.FieldByName("FisCertifikatPass").AsString();
+        if (q.FieldByName("Novi").AsInteger() != 0 && !lozinka.isEmpty())
+            c.cert_password = kwf.OtkrijLozinku(lozinka);
+        kwf.PostaviParametreCertifikata(c);
+        return true;
+    } catch (const std::exception& e) {
+        PorukaGreske("Greška u dohvatu podataka o certifikatu za fiskalizaciju.\r\n\r\n" + TekstGreske(e));
+        return false;
+    }
+}
+
+} // namespace funkcije
