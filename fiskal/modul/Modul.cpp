@@ -1,0 +1,15 @@
+#include "fiskal/modul/Modul.h"
+
+#include "fiskal/modul/RadnoVrijemeZahtjevi.h"
+#include "framework/FormRegistry.h"
+#include "framework/ShellHooks.h"
+
+namespace fiskal {
+
+void registriraj(framework::FormRegistry& r) {
+    (void)r;
+    // The working-hours exchange looks the unit's certificate up on the program's connection.
+    radnovrijeme::PostaviVezu(framework::shellHooks().connMain);
+}
+
+} // namespace fiskal
