@@ -101,3 +101,79 @@ QString NoviKljuc() {
 }
 
 } // namespace fiskal
+
+#include "fiskal/TKWF.h"
+#include "fiskal/modul/FiskalneUsluge.h"
+#include "framework/Poruke.h"
+
+namespace fiskal {
+
+FiskalneUsluge& fiskalneUsluge() {
+    static FiskalneUsluge u;
+    return u;
+}
+
+bool UcitajFiskalniCertifikatPJ(TKWF& kwf, ado::TADOConnection& veza, const QString& pjID) {
+    try {
+        const PodaciCertifikataJedinice c = CitajCertifikatJedinice(veza, pjID);
+        // A unit without a certificate file fiscalizes nothing (test mode uses the test one).
+        if (!c.nadjena || (c.datoteka.trimmed().isEmpty() && !kwf.TESTmod()))
+            return false;
+        TKWPutanje p = kwf.Putanje();
+        p.zahtjev_xml_dir = c.zahtjevi;
+        p.odgovor_xml_dir = c.odgovori;
+        p.certifikati_dir = DodajZavrsnuKosuCrtu(c.mapa);
+        kwf.setPutanje(p);
+        TCertifikat cert;
+        cert.oib = c.oib;
+        cert.cert_file = c.datoteka;
+        cert.cert_password = c.lozinka;
+        kwf.PostaviParametreCertifikata(cert);
+        return true;
+    } catch (const std::exception& e) {
+        framework::ShowMessage(
+            QString::fromUtf8("Greška u dohvatu podataka o certifikatu za fiskalizaciju.\r\n\r\n") +
+            QString::fromUtf8(e.what()));
+        return false;
+    }
+}
+
+bool UcitajFiskalneSOAPPostavke(TKWF& kwf, ado::TADOConnection& veza) {
+    try {
+        ado::TADOQuery q;
+        q.SetConnection(&veza);
+        q.SQL.SetText("SELECT * FROM PostavkeOpce LIMIT 1");
+        q.Open();
+        const auto broj = [&](const char* s) {
+            ado::TField* f = q.FindField(s);
+            return !f || f->IsNull() ? -1 : f->AsInteger();
+        };
+        const auto tekst = [&](const char* s) {
+            ado::TField* f = q.FindField(s);
+            return f ? f->AsString() : QString();
+        };
+        kwf.setTimeOutZatvaranja(broj("FisTimeoutZatvaranjaForme"));
+        kwf.setTimeOutStatusa(broj("FisTimeoutStatusa"));
+        kwf.ZIPArhiviranjeXML = broj("FisTrenutnoArhiviranjeXMLuZIP") == 1;
+        TSOAPParametri p = kwf.SOAPParametri();
+        p.Timeout = broj("FisSOAP_Timeout");
+        p.URL = tekst("FisSOAP_URL");
+        p.Port = broj("FisSOAP_Port");
+        p.Action = tekst("FisSOAP_Action");
+        kwf.setSOAPParametri(p);
+        TSOAPParametri t = kwf.SOAPTestParametri();
+        t.Timeout = broj("FisSOAP_Timeout_Test");
+        t.URL = tekst("FisSOAP_URL_Test");
+        t.Port = broj("FisSOAP_Port_Test");
+        t.Action = tekst("FisSOAP_Action_Test");
+        kwf.setSOAPTestParametri(t);
+        return true;
+    } catch (const std::exception& e) {
+        framework::ShowMessage(
+            QString::fromUtf8("Greška u dohvatu parametara fiskalizacije iz općih postavki.\r\n\r\n") +
+            QString::fromUtf8(e.what()));
+        return false;
+    }
+}
+
+} // namespace fiskal

@@ -58,3 +58,13 @@ private:
 QString NoviKljuc();
 
 } // namespace fiskal
+
+namespace fiskal {
+class TKWF;
+// Loads a unit's folders and certificate into the settings object (Part of every receipt
+// path); false when the unit is not found or cannot be read.
+bool UcitajFiskalniCertifikatPJ(TKWF& kwf, ado::TADOConnection& veza, const QString& pjID);
+// Reads the fiscal service settings of PostavkeOpce into the settings object; false after
+// the message when they cannot be read.
+bool UcitajFiskalneSOAPPostavke(TKWF& kwf, ado::TADOConnection& veza);
+} // namespace fiskal

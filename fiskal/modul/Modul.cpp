@@ -1,5 +1,6 @@
 #include "fiskal/modul/Modul.h"
 
+#include "fiskal/modul/NaknadnaFiskalizacija.h"
 #include "fiskal/modul/RadnoVrijemeZahtjevi.h"
 #include "framework/FormRegistry.h"
 #include "framework/ShellHooks.h"
@@ -7,9 +8,11 @@
 namespace fiskal {
 
 void registriraj(framework::FormRegistry& r) {
-    (void)r;
     // The working-hours exchange looks the unit's certificate up on the program's connection.
     radnovrijeme::PostaviVezu(framework::shellHooks().connMain);
+    r.registerRoutine(QStringLiteral("PokreniNaknadnuFiskalizaciju"), [](const framework::RoutineCall& c) {
+        PokreniNaknadnuFiskalizaciju(false, false, QString(), c.Modul, QString(), QString());
+    });
 }
 
 } // namespace fiskal
