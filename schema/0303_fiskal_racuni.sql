@@ -135,3 +135,8 @@ ALTER TABLE PostavkeOpce
     ADD COLUMN IF NOT EXISTS FisTimeoutZatvaranjaForme integer,
     ADD COLUMN IF NOT EXISTS FisTimeoutStatusa integer,
     ADD COLUMN IF NOT EXISTS IskljuciSlanjeObavjestiWelmoWeb kwbit;
+
+-- The receipt a stored card-terminal transaction was paid for (the zero key until then).
+CREATE TABLE IF NOT EXISTS POSBlagajnaZaglavljaPaymentPOS (ID uuid PRIMARY KEY DEFAULT gen_random_uuid());
+ALTER TABLE POSBlagajnaZaglavljaPaymentPOS
+    ADD COLUMN IF NOT EXISTS POSBlagajnaZaglavljaID uuid DEFAULT '00000000-0000-0000-0000-000000000000';
