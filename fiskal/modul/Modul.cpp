@@ -1,5 +1,7 @@
 #include "fiskal/modul/Modul.h"
 
+#include "fiskal/modul/AdministriranjeFiskalizatora.h"
+
 #include "fiskal/modul/NaknadnaFiskalizacija.h"
 #include "fiskal/modul/NarudzbeBackend.h"
 #include "fiskal/modul/RadnoVrijemeZahtjevi.h"
@@ -20,6 +22,14 @@ void registriraj(framework::FormRegistry& r) {
         b.RadnaOrganizacijaID = [] { return shell::dmMain ? shell::dmMain->subjektText("ID") : QString(); };
     }
     b.KWF = shell::FiskalniObjekt;
+    r.registerForm("TfrmAdministriranjeFiskalizatorModRada", [](QWidget* owner, const framework::FormArgs&) {
+        return new TfrmAdministriranjeFiskalizatorModRada(owner, *shell::FiskalniObjekt);
+    });
+    r.registerForm("TfrmFiskalizatorIzracunZKI", [](QWidget* owner, const framework::FormArgs& a) {
+        return new TfrmFiskalizatorIzracunZKI(owner, a.Modul, *framework::shellHooks().connMain,
+                                              *shell::FiskalniObjekt, shell::dmMain->subjektText("ID"),
+                                              shell::dmMain->subjektText("PorezniBroj").trimmed());
+    });
     r.registerRoutine(QStringLiteral("PokreniNaknadnuFiskalizaciju"), [](const framework::RoutineCall& c) {
         PokreniNaknadnuFiskalizaciju(false, false, QString(), c.Modul, QString(), QString());
     });
