@@ -6,6 +6,7 @@
 #include "fiskal/modul/tests/TestniRacuni.h"
 #include "fiskal/tests/FiskalTestEnv.h"
 #include "shell/SettingsPassword.h"
+#include "testsupport/NeutralneKuke.h"
 #include "testsupport/TestDatabase.h"
 
 #include <QApplication>
@@ -73,6 +74,7 @@ BENCHMARK(BM_NaknadnaFiskalizacija)->Unit(benchmark::kMillisecond)->Iterations(3
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    testsupport::postaviNeutralneKuke();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
