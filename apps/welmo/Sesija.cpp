@@ -1,6 +1,7 @@
 #include "apps/welmo/Sesija.h"
 
 #include "fiskal/TKWF.h"
+#include "fiskal/modul/Modul.h"
 #include "framework/DialogSeam.h"
 #include "framework/FormRegistry.h"
 #include "framework/Poruke.h"
@@ -11,14 +12,14 @@
 #include "framework/report/ReportHooks.h"
 #include "funkcije/Modul.h"
 #include "net/Modul.h"
-#include "sales/Modul.h"
 #include "platform/ado/TADOQuery.h"
+#include "sales/Modul.h"
 #include "shell/CommandLine.h"
 #include "shell/CommonRights.h"
 #include "shell/KWFunctions.h"
 #include "shell/MdiRegistry.h"
-#include "shell/SettingsPassword.h"
 #include "shell/Modul.h"
+#include "shell/SettingsPassword.h"
 #include "shell/dmMain.h"
 #include "shell/frmMain.h"
 
@@ -35,10 +36,8 @@ namespace {
 
 // Every module of the program, once.
 const framework::Modul kModuli[] = {
-    {"shell", &shell::registriraj},
-    {"funkcije", &funkcije::registriraj},
-    {"net", &net::registriraj},
-    {"sales", &sales::registriraj},
+    {"shell", &shell::registriraj}, {"funkcije", &funkcije::registriraj}, {"net", &net::registriraj},
+    {"sales", &sales::registriraj}, {"fiskal", &fiskal::registriraj},
 };
 
 // The data module of the run (the hooks read its current rows when called).

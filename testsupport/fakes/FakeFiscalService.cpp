@@ -38,6 +38,7 @@
 
 #include <chrono>
 #include <functional>
+#include <map>
 #include <mutex>
 #include <stdexcept>
 #include <thread>
@@ -462,6 +463,8 @@ struct FakeFiscalService::Impl {
     int delayMs = 0;
     QByteArray foreignReference;
     std::vector<Received> received;
+    // Registered working hours: the RadnoVrijeme element as sent, by OIB and premises mark.
+    std::map<QString, QByteArray> radnaVremena;
     QByteArray strangerKeyPem;
     xmlSecKeysMngrPtr trusted = nullptr; // reads the certificates of request signatures
     X509_STORE* clientStore = nullptr;   // the client authority alone
@@ -511,7 +514,10 @@ struct FakeFiscalService::Impl {
                 // The OIB of the document (the element after the header) against the OIB the
                 // signing certificate was issued for.
                 xmlNode* document = firstElement(firstElement(request->children)->next);
-                r.requestOib = textOf(childNamed(document, "Oib")).trimmed();
+                // The working-hours fetch carries its OIB right after the header.
+                r.requestOib = xmlStrEqual(document->name, X("Oib"))
+                                   ? textOf(document).trimmed()
+                                   : textOf(childNamed(document, "Oib")).trimmed();
                 r.certificateOib = certificateOib(cert);
             }
         }
@@ -605,6 +611,25 @@ struct FakeFiscalService::Impl {
         }
         inspect(doc, request, r);
         QString idPoruke = textOf(childNamed(childNamed(request, "Zaglavlje"), "IdPoruke"));
+        // Working hours: the premises of the request and, for a registration, its hours.
+        QString rvKljuc, rvOibOper;
+        QByteArray rvPrijava;
+        if (r.element == QLatin1String("DohvatiRadnoVrijemeZahtjev")) {
+            rvKljuc = textOf(childNamed(request, "Oib")).trimmed() + "/" +
+                      textOf(childNamed(request, "OznPosPr")).trimmed();
+            rvOibOper = textOf(childNamed(request, "OibOper")).trimmed();
+        } else if (r.element == QLatin1String("PrijaviRadnoVrijemeZahtjev")) {
+            xmlNode* pp = childNamed(request, "PoslovniProstor");
+            rvKljuc =
+                textOf(childNamed(pp, "Oib")).trimmed() + "/" + textOf(childNamed(pp, "OznPosPr")).trimmed();
+            if (xmlNode* rv = childNamed(pp, "RadnoVrijeme")) {
+                xmlBuffer* buf = xmlBufferCreate();
+                xmlNodeDump(buf, doc, rv, 0, 0);
+                rvPrijava =
+                    QByteArray(reinterpret_cast<const char*>(xmlBufferContent(buf)), xmlBufferLength(buf));
+                xmlBufferFree(buf);
+            }
+        }
         xmlFreeDoc(doc);
 
         QByteArray answer;
@@ -647,6 +672,29 @@ struct FakeFiscalService::Impl {
                           "</tns:DatumVrijeme></tns:Zaglavlje>";
             if (giveJir)
                 xml += "<tns:Jir>" + r.jir + "</tns:Jir>";
+            if (element == QLatin1String("PrijaviRadnoVrijemeOdgovor") && error.isEmpty()) {
+                {
+                    std::lock_guard lock(this->m);
+                    radnaVremena[rvKljuc] = rvPrijava;
+                }
+                xml += "<tns:PorukaOdgovora><tns:SifraPoruke>p001</tns:SifraPoruke><tns:Poruka>Radno vrijeme "
+                       "je prijavljeno.</tns:Poruka></tns:PorukaOdgovora>";
+            }
+            if (element == QLatin1String("DohvatiRadnoVrijemeOdgovor")) {
+                // The hours registered last for the premises, as they were sent (their
+                // tns prefix is the request's own, bound again on the answer element).
+                QByteArray rv;
+                {
+                    std::lock_guard lock(this->m);
+                    auto it = radnaVremena.find(rvKljuc);
+                    if (it != radnaVremena.end())
+                        rv = it->second;
+                }
+                xml += "<tns:PoslovniProstor><tns:Oib>" + rvKljuc.section('/', 0, 0) +
+                       "</tns:Oib><tns:OznPosPr>" + rvKljuc.section('/', 1) + "</tns:OznPosPr>" +
+                       (rv.isEmpty() ? QStringLiteral("<tns:RadnoVrijeme/>") : QString::fromUtf8(rv)) +
+                       "<tns:OibOper>" + rvOibOper + "</tns:OibOper></tns:PoslovniProstor>";
+            }
             if (!error.isEmpty())
                 xml += "<tns:Greske>" + error + "</tns:Greske>";
             if (m == Mode::SignatureElsewhere)

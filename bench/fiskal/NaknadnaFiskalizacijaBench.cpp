@@ -1,0 +1,83 @@
+// Subsequent fiscalization of 100 till receipts left without a JIR, against the fake
+// fiscalization service over loopback HTTPS: the selection, and each receipt's request
+// under its progress dialog (closed as soon as its answer is in).
+#include "fiskal/modul/FiskalneUsluge.h"
+#include "fiskal/modul/NaknadnaFiskalizacija.h"
+#include "fiskal/modul/tests/TestniRacuni.h"
+#include "fiskal/tests/FiskalTestEnv.h"
+#include "shell/SettingsPassword.h"
+#include "testsupport/NeutralneKuke.h"
+#include "testsupport/TestDatabase.h"
+
+#include <QApplication>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+void BM_NaknadnaFiskalizacija(benchmark::State& state) {
+    ado::TADOConnection& conn = testsupport::connMain();
+    testsupport::FakeFiscalService fake;
+    fiskaltest::Env env;
+    env.pointAt(fake);
+    const auto& pki = fiskaltest::pki();
+    const QString ro =
+        conn.ExecuteScalar("INSERT INTO RadneOrganizacije (Naziv, PorezniBroj, DatumPrimjeneFiskalizacije)"
+                           " VALUES ('Bench', '" +
+                           pki.clientOib + "', '2020-01-01') RETURNING ID")
+            .toString();
+    const QString pj =
+        fiskal::JednaVrijednost(
+            conn,
+            "INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, Naziv, FiskalnaOznakaPJ,"
+            " FisOznakaSlijednosti, FisPutanjaCertifikat, FisCertifikatFile, FisCertifikatPass,"
+            " FisNoviEncodeDecodePass) VALUES (:RO, 'PJ', 'PJ1', 'P', :Mapa, 'fiskal.pfx', :L, 1)"
+            " RETURNING ID",
+            {{"RO", ro},
+             {"Mapa", env.path("certifikati")},
+             {"L", shell::sakrijLozinkuZaPostavke(pki.clientPassword)}})
+            .toString();
+    const QString b =
+        fiskal::JednaVrijednost(conn,
+                                "INSERT INTO POSBlagajnaBlagajne (RadnaOrganizacijaID, PoslovnaJedinicaID,"
+                                " FiskalnaOznakaBlagajne) VALUES (:RO, :PJ, '1') RETURNING ID",
+                                {{"RO", ro}, {"PJ", pj}})
+            .toString();
+    fiskal::Izvrsi(conn,
+                   "UPDATE PostavkeOpce SET FisSOAP_URL = :U, FisSOAP_Port = :P, FisSOAP_Action = :A,"
+                   " FisSOAP_Timeout = 5000",
+                   {{"U", fake.url()}, {"P", fake.port()}, {"A", fake.action()}});
+    fiskal::fiskalneUsluge().FiskalizirajRacun = [&](const QString&, const QString& id, bool, bool) {
+        return fiskaltest::fiskalizirajPOSRacun(conn, *env.kwf, id);
+    };
+    int broj = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        fiskal::Izvrsi(conn,
+                       "INSERT INTO POSBlagajnaZaglavlja (RadnaOrganizacijaID, PoslovnaJedinicaID,"
+                       " PosBlagajnaBlagajnaID, Datum, Broj, FisIznosUkupno, FisZastitniKodIzdavatelja)"
+                       " SELECT :RO, :PJ, :B, localtimestamp, :Od + g, 10, 'NEDODIJELJEN' FROM "
+                       "generate_series(1, 100) g",
+                       {{"RO", ro}, {"PJ", pj}, {"B", b}, {"Od", broj}});
+        broj += 100;
+        fake.clearReceived();
+        state.ResumeTiming();
+        fiskal::NaknadnaFiskalizacija n(conn, *env.kwf, "POS blagajna", ro);
+        const int gotovo = n.Fiskaliziraj(n.Ucitaj());
+        if (gotovo != 100)
+            state.SkipWithError("not every receipt received a JIR");
+    }
+    fiskal::fiskalneUsluge().FiskalizirajRacun.reset();
+}
+BENCHMARK(BM_NaknadnaFiskalizacija)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    testsupport::postaviNeutralneKuke();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    testsupport::dropSuiteObjects();
+    return 0;
+}

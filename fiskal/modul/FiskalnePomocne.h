@@ -1,0 +1,70 @@
+#pragma once
+
+// Small helpers the fiscal screens and routines share.
+
+#include <QDateTime>
+#include <QString>
+#include <QVariant>
+
+namespace ado {
+class TADOConnection;
+}
+
+namespace fiskal {
+
+// A business unit's fiscal folders and certificate (the password in clear).
+struct PodaciCertifikataJedinice {
+    bool nadjena = false;
+    QString zahtjevi, odgovori, mapa, datoteka, lozinka, oznakaPJ, oib;
+};
+
+// Reads the unit (FakturiranjePoslovneJedinice joined to its entity); a database error
+// propagates.
+PodaciCertifikataJedinice CitajCertifikatJedinice(ado::TADOConnection& veza, const QString& pjID);
+
+// The clear certificate password: the program's scrambler for passwords stored by it
+// (FisNoviEncodeDecodePass), else the older decoder keyed by the premises mark.
+QString LozinkaCertifikata(const QString& pohranjena, bool noviNacin, const QString& oznakaPJ);
+
+// "dd.mm.yyyyThh:nn:ss" as a date-time; throws with the text and the expected form.
+QDateTime TekstUDatumVrijeme(const QString& tekst);
+
+// One value of a query: the first column of the first row, or an invalid variant.
+QVariant JednaVrijednost(ado::TADOConnection& veza, const QString& sql,
+                         const QList<QPair<QString, QVariant>>& parametri = {});
+
+using Parametri = QList<QPair<QString, QVariant>>;
+
+// Runs one statement with bound values; the rows it touched.
+int Izvrsi(ado::TADOConnection& veza, const QString& sql, const Parametri& parametri = {});
+
+// One transaction of a piece of work that writes several rows: begun unless the connection
+// is inside one already, committed by Potvrdi, rolled back when left without it.
+class Transakcija {
+public:
+    explicit Transakcija(ado::TADOConnection& veza);
+    ~Transakcija();
+    Transakcija(const Transakcija&) = delete;
+    Transakcija& operator=(const Transakcija&) = delete;
+    void Potvrdi();
+
+private:
+    ado::TADOConnection& veza_;
+    bool vlastita_ = false;
+    bool gotova_ = false;
+};
+
+// A new key as braced upper-case text.
+QString NoviKljuc();
+
+} // namespace fiskal
+
+namespace fiskal {
+class TKWF;
+// Loads a unit's folders and certificate into the settings object (Part of every receipt
+// path); false when the unit is not found or cannot be read.
+bool UcitajFiskalniCertifikatPJ(TKWF& kwf, ado::TADOConnection& veza, const QString& pjID);
+// Reads the fiscal service settings of PostavkeOpce into the settings object; false after
+// the message when they cannot be read.
+bool UcitajFiskalneSOAPPostavke(TKWF& kwf, ado::TADOConnection& veza);
+} // namespace fiskal

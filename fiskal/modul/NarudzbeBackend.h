@@ -1,0 +1,59 @@
+#pragma once
+
+// The back end of the waiters' ordering application: the POS HTTP server calls these entry
+// points from its threads. Every call takes one lock, so requests are handled one at a
+// time, and works on a database connection of its own opened for the request. Closing a
+// table position writes its receipt, the day's sales document and the removal of the
+// position in one transaction: all of it or nothing.
+
+#include "platform/ado/TADOConnection.h"
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QString>
+#include <functional>
+#include <mutex>
+
+namespace fiskal {
+
+class TKWF;
+
+class NarudzbeBackend {
+public:
+    static NarudzbeBackend& instance();
+
+    // Where the requests connect (the program sets connMain's parameters at start-up), the
+    // entity they work for, and the settings object.
+    ado::ConnectionParams ParametriVeze;
+    // When set, the parameters are taken from it at each request (the program's login).
+    std::function<ado::ConnectionParams()> IzvorParametara;
+    std::function<QString()> RadnaOrganizacijaID;
+    TKWF* KWF = nullptr;
+    // The user's setting RobnoNeUpozoriNaMinus (no warning about stock below zero).
+    std::function<bool()> NeUpozoriNaMinus = [] { return false; };
+    // The till's working date of the main window (the date of a cancellation).
+    std::function<QDate()> POSDatum = [] { return QDate::currentDate(); };
+    // Messages for the workstation's user; by default shown on the main thread.
+    std::function<void(const QString&)> Poruka;
+
+    QString ZakljuciRacunPozicijeZaNarudzbe(int pozicija, const QString& kartica,
+                                            const QString& paymentPOSID);
+    QString ProvjeriDatumPozicijeZaNarudzbe(int pozicija);
+
+    // The posting-date rule; empty when allowed.
+    static QString ProvjeriDatumKnjizenjaPOS(const QDate& datum, const QDateTime& sada, int zadnjiSat);
+
+private:
+    NarudzbeBackend();
+    struct Zahtjev;
+    QString zakljuci(int pozicija, const QString& kartica, const QString& paymentPOSID);
+    bool OtvoriVezuZaNarudzbe(Zahtjev& z);
+    bool UpisiRacunPozicijeZaNarudzbe(Zahtjev& z, int pozicija, const QString& paymentPOSID);
+    void poruka(const QString& tekst);
+
+    std::recursive_mutex lock_;
+    QString tablicaZaglavlja_, tablicaStavki_, tablicaSerijskih_, tablicaAtributa_;
+    QString racunID_;
+};
+
+} // namespace fiskal
