@@ -33,6 +33,9 @@ TfrmInheritForm::~TfrmInheritForm() {
 }
 
 void TfrmInheritForm::RunCreate() {
+    if (created_)
+        return;
+    created_ = true;
     if (objectName().isEmpty()) {
         QString name = QString::fromLatin1(metaObject()->className()).section("::", -1);
         if (name.startsWith('T'))
