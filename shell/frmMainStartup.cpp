@@ -43,7 +43,7 @@ const QStringList kPreskoceniKoraci = {
     "pisači (A4, POS, kuhinja, šank) i POS blagajna radne stanice",
     "fiskalne SOAP postavke",
     "web API web trgovine",
-    "ključevi posrednika e-računa, obavijesti o nefiskaliziranim računima",
+    "ključevi posrednika e-računa",
 };
 
 // A start-up step that a module registers as a routine by name (the shared functions' checks);

@@ -194,7 +194,7 @@ TEST_F(Fiskalizacija, UnfiscalizedReceiptsAreCounted) {
             QString(
                 "INSERT INTO FakturiranjeZaglavlja (ID, Broj, RadnaOrganizacijaID, PoslovnaJedinicaID, "
                 "DokumentFakturiranjaID, Datum, Godina, FisJIR, Gotovina, Kartice, Kredit, Cekovi, Ostalo) "
-                "VALUES ('%1', 1, '%2', '%3', '%4', '2026-02-01', %5, %6, 10, 0, 0, 0, %7)")
+                "VALUES ('%1', 1, '%2', '%3', '%4', '%5-02-01', %5, %6, 10, 0, 0, 0, %7)")
                 .arg(g(d.id), g("01"), g("11"), g(d.vrsta))
                 .arg(d.godina)
                 .arg(d.jir, p));
