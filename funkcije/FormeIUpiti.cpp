@@ -63,10 +63,14 @@ bool OtvorenoZaBlagajnu(const char* klasa, const QString& tablica) {
 
 bool FormaOtvorena(const QString& nazivForme, bool aktiviraj) {
     bool otvorena = false;
-    for (QWidget* w : QApplication::allWidgets()) {
-        auto* sub = qobject_cast<QMdiSubWindow*>(w->parentWidget());
-        const bool forma = (w->isWindow() && !qobject_cast<QMdiSubWindow*>(w)) || (sub && sub->widget() == w);
-        if (!forma || w->objectName() != nazivForme)
+    // The document windows in their own order (so the last one matched ends on top), then the
+    // free-standing windows.
+    QList<QWidget*> forme = MdiForme();
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (!qobject_cast<QMdiSubWindow*>(w) && !forme.contains(w))
+            forme.append(w);
+    for (QWidget* w : forme) {
+        if (!w || w->objectName() != nazivForme)
             continue;
         otvorena = true;
         if (aktiviraj)

@@ -8,6 +8,7 @@
 #include "sales/TfrmMaticniPoslovniPartneri.h"
 #include "sales/TfrmPoslovneJedinice.h"
 #include "sales/TfrmRadneOrganizacije.h"
+#include "sales/dokumenti/TfrmFakturiranjeKnjizenje.h"
 #include "shell/dmMain.h"
 
 namespace sales {
@@ -51,6 +52,11 @@ void registriraj(framework::FormRegistry& registar) {
     registriraj<TfrmFakturiranjeRobaUsluge>(registar, "TfrmFakturiranjeRobaUsluge");
     registriraj<TfrmFakturiranjeProdajniCjenik>(registar, "TfrmFakturiranjeProdajniCjenik");
     RegistrirajSifarnike(registar);
+    // The sales document form of every kind, in the module of the opening command; the ribbon
+    // then narrows and preselects the kind.
+    registar.registerForm("TfrmFakturiranjeKnjizenje", [](QWidget* owner, const framework::FormArgs& args) {
+        return framework::CreateForm<TfrmFakturiranjeKnjizenje>(owner, args.Modul, args.VrijednostFiltera);
+    });
 }
 
 } // namespace sales

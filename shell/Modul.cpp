@@ -6,6 +6,7 @@
 #include "shell/CommandLine.h"
 #include "shell/CommonRights.h"
 #include "shell/MdiRegistry.h"
+#include "shell/UslugeMreze.h"
 #include "shell/VidljivostKartica.h"
 #include "shell/dmMain.h"
 #include "shell/frmMain.h"
@@ -106,6 +107,7 @@ void registriraj(framework::FormRegistry& r) {
     r.registerRoutine(n::PromjenaRadneOrganizacije, [](const Poziv&) {
         PrijavaGlavnogProzora env;
         ribbon::promjenaRadneOrganizacije(env);
+        uslugeMreze().PromjenaRadneOrganizacije();
     });
     r.registerRoutine(n::WindowClose, [](const Poziv&) { glavni().mdiArea->closeActiveSubWindow(); });
     r.registerRoutine(n::WindowCascade, [](const Poziv&) { glavni().mdiArea->cascadeSubWindows(); });
