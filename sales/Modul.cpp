@@ -3,6 +3,7 @@
 #include "framework/FormRegistry.h"
 #include "sales/PravaKorisnika.h"
 #include "sales/Sifarnici.h"
+#include "sales/TfrmFakturiranjeProdajniCjenik.h"
 #include "sales/TfrmFakturiranjeRobaUsluge.h"
 #include "sales/TfrmMaticniPoslovniPartneri.h"
 #include "sales/TfrmPoslovneJedinice.h"
@@ -49,6 +50,7 @@ void registriraj(framework::FormRegistry& registar) {
     registriraj<TfrmPoslovneJedinice>(registar, "TfrmPoslovneJedinice");
     registriraj<TfrmMaticniPoslovniPartneri>(registar, "TfrmMaticniPoslovniPartneri");
     registriraj<TfrmFakturiranjeRobaUsluge>(registar, "TfrmFakturiranjeRobaUsluge");
+    registriraj<TfrmFakturiranjeProdajniCjenik>(registar, "TfrmFakturiranjeProdajniCjenik");
     RegistrirajSifarnike(registar);
     // The sales document form of every kind, in the module of the opening command; the ribbon
     // then narrows and preselects the kind.

@@ -10,6 +10,7 @@
 #include "platform/ado/TADOQuery.h"
 #include "sales/ERacunRadneOrganizacije.h"
 #include "sales/Modul.h"
+#include "sales/TfrmFakturiranjeProdajniCjenik.h"
 #include "sales/TfrmFakturiranjeRobaUsluge.h"
 #include "sales/TfrmMaticniPoslovniPartneri.h"
 #include "sales/TfrmPoslovneJedinice.h"
@@ -101,7 +102,7 @@ TEST_F(Registri, EveryRegisterIsReachedThroughTheModulesEntryPoint) {
     FormRegistry registry;
     sales::registriraj(registry);
     for (const char* k : {"TfrmRadneOrganizacije", "TfrmPoslovneJedinice", "TfrmMaticniPoslovniPartneri",
-                          "TfrmFakturiranjeRobaUsluge"})
+                          "TfrmFakturiranjeRobaUsluge", "TfrmFakturiranjeProdajniCjenik"})
         EXPECT_TRUE(registry.hasForm(k)) << k;
 }
 
@@ -247,4 +248,52 @@ TEST_F(Registri, GoodsPricedWhileTypedAndCarriedIntoTheValidList) {
     type("Naziv2", "staklena");
     spremi(f);
     EXPECT_EQ(pitanja.size(), 1);
+}
+
+TEST_F(Registri, PriceListHeaderCurrencyByDateAndItemPrices) {
+    db().Execute(
+        "DELETE FROM ValuteTecajevi WHERE Naziv LIKE 'TF%'; DELETE FROM Valute WHERE Naziv LIKE 'TF%'");
+    const QString hrk =
+        id("INSERT INTO Valute (Naziv, Oznaka, TroslovnaOznaka) VALUES ('TF kuna', 'kn', 'HRK')");
+    const QString eur =
+        id("INSERT INTO Valute (Naziv, Oznaka, TroslovnaOznaka) VALUES ('TF euro', '€', 'EUR')");
+    db().Execute("INSERT INTO ValuteTecajevi (Naziv, ValutaID, OdDatuma, DoDatuma) VALUES ('TF kuna', '" +
+                 hrk + "', '1994-05-30', '2022-12-31'), ('TF euro', '" + eur +
+                 "', '2023-01-01', '2099-12-31')");
+    const QString pdv =
+        id("INSERT INTO PoreziNaDodanuVrijednostZaglavlja (Oznaka, Naziv) VALUES ('TF13', 'PDV 13')");
+    db().Execute("INSERT INTO PoreziNaDodanuVrijednostStavke (ZaglavljeID, OdDatuma, Stopa) VALUES ('" + pdv +
+                 "', '2013-01-01', 13)");
+    const QString roba =
+        id("INSERT INTO FakturiranjeRoba (Naziv, PorezNaDodanuVrijednostID) VALUES ('Test F sok', '" + pdv +
+           "')");
+    auto* f = otvori<sales::TfrmFakturiranjeProdajniCjenik>();
+    dodaj(f);
+    ASSERT_EQ(f->qMain->State(), ado::dsInsert);
+    EXPECT_EQ(f->qMain->FieldByName("ValutaID").AsString().toLower().remove('{').remove('}'), eur.toLower());
+    EXPECT_TRUE(f->qMain->FieldByName("Naziv").AsString().startsWith("Prodajni cjenik "));
+    f->qMain->FieldByName("Datum").SetValue(QDateTime(QDate(2022, 6, 1), QTime(0, 0)));
+    f->qMain->FieldByName("Naziv").SetAsString("Test F cjenik");
+    spremi(f);
+    EXPECT_EQ(f->qMain->State(), ado::dsInsert);
+    EXPECT_EQ(seam.lastText(),
+              "Ne možete nastaviti iz ovih razloga:\r\n- Cjenik do 31.12.2022. godine mora biti u "
+              "Kunama.\r\n");
+    f->qMain->FieldByName("Datum").SetValue(QDateTime(QDate(2024, 6, 1), QTime(0, 0)));
+    spremi(f);
+    ASSERT_EQ(f->qMain->State(), ado::dsBrowse);
+    f->qStavke->Insert();
+    f->qStavke->FieldByName("RobaID").SetAsString(roba);
+    f->qStavke->FieldByName("NabavnaCijena").SetAsFloat(8);
+    f->qStavke->FieldByName("Cijena").SetAsFloat(10);
+    EXPECT_DOUBLE_EQ(f->qStavke->FieldByName("CijenaSPDV").AsFloat(), 11.30);
+    EXPECT_DOUBLE_EQ(f->qStavke->FieldByName("RUC").AsFloat(), 2);
+    f->qStavke->FieldByName("RUC").SetAsFloat(3);
+    EXPECT_DOUBLE_EQ(f->qStavke->FieldByName("Cijena").AsFloat(), 11);
+    EXPECT_DOUBLE_EQ(f->qStavke->FieldByName("CijenaSPDV").AsFloat(), 11.30);
+    Guard([f] { f->qStavke->Post(); });
+    EXPECT_EQ(db().ExecuteScalar("SELECT RedniBroj FROM FakturiranjeProdajniCjenikStavke WHERE RobaID = '" +
+                                 roba + "'")
+                  .toInt(),
+              1);
 }

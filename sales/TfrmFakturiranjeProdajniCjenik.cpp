@@ -1,0 +1,222 @@
+#include "sales/TfrmFakturiranjeProdajniCjenik.h"
+
+#include "framework/DialogSeam.h"
+#include "framework/Guard.h"
+#include "framework/Poruke.h"
+#include "framework/ShellHooks.h"
+#include "framework/TDBNavigator.h"
+#include "framework/TfrmPorukaInput.h"
+#include "funkcije/Upiti.h"
+#include "funkcije/ValutaZaDatum.h"
+#include "platform/ado/TADOQuery.h"
+#include "platform/ado/TDataSource.h"
+#include "platform/ado/TField.h"
+#include "platform/rtl/SqlLiteral.h"
+#include "sales/PravaKorisnika.h"
+#include "sales/ProdajniCjenik.h"
+
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace sales {
+
+namespace {
+
+const Polje kPolja[] = {
+    {"Općenito", "Naziv", "Naziv:"},
+    {"Općenito", "Oznaka", "Oznaka:"},
+    {"Općenito", "PoslovnaJedinicaID", "Poslovna jedinica:", Vrsta::Lookup,
+     "SELECT ID, Oznaka, Naziv FROM FakturiranjePoslovneJedinice WHERE RadnaOrganizacijaID = :RO ORDER BY "
+     "Naziv"},
+    {"Općenito", "Datum", "Datum:", Vrsta::Datum},
+    {"Općenito", "ValutaID", "Valuta:", Vrsta::Lookup, "SELECT ID, Oznaka, Naziv FROM Valute ORDER BY Naziv"},
+    {"Općenito", "Vazeci", "Važeći:", Vrsta::Zastavica},
+};
+
+const Polje kPoljaStavki[] = {
+    {"Stavke", "RobaID", "Roba/usluga:", Vrsta::Lookup,
+     "SELECT ID, Oznaka, Naziv FROM FakturiranjeRoba ORDER BY Naziv"},
+    {"Stavke", "NabavnaCijena", "Nabavna cijena:"},
+    {"Stavke", "Cijena", "Cijena:"},
+    {"Stavke", "CijenaSPDV", "Cijena s PDV-om:"},
+    {"Stavke", "RUC", "RUC:"},
+    {"Stavke", "CijenaSPDVExtra", "Ekstra cijena:"},
+    {"Stavke", "CijenaSPDVParty", "Akcijska cijena:"},
+    {"Stavke", "Rabat", "Rabat %:"},
+    {"Stavke", "Akcija", "Akcija:", Vrsta::Zastavica},
+    {"Stavke", "BestBuy", "Best-buy:", Vrsta::Zastavica},
+    {"Stavke", "PosebnaPonuda", "Posebna ponuda:", Vrsta::Zastavica},
+};
+
+} // namespace
+
+TfrmFakturiranjeProdajniCjenik::TfrmFakturiranjeProdajniCjenik(QWidget* owner, const QString& modul,
+                                                               const QString& radnaOrganizacijaID)
+    : TfrmInheritAzuriranje(owner, modul), RadnaOrganizacijaID(radnaOrganizacijaID), stranice_(this, pcUnos) {
+    setObjectName("frmFakturiranjeProdajniCjenik");
+    SetCaption("Prodajni cjenik");
+    UseTransactions = true;
+    const QString ro = funkcije::GuidLiteral(RadnaOrganizacijaID);
+    stranice_.Zamjene.insert(":RO", ro);
+    qMain->SQL.SetText(
+        "SELECT " + Stupci(kPolja) +
+        ", RadnaOrganizacijaID FROM FakturiranjeProdajniCjenikZaglavlja WHERE RadnaOrganizacijaID = " + ro +
+        " ORDER BY Datum");
+    // Each article's current price (its item with the highest number).
+    qStavke = Query(
+        "qStavke",
+        "SELECT s." + Stupci(kPoljaStavki).replace(", ", ", s.") +
+            ", s.ZaglavljeID, s.RedniBroj FROM FakturiranjeProdajniCjenikStavke s WHERE s.ZaglavljeID = "
+            ":ID AND NOT EXISTS (SELECT 1 FROM FakturiranjeProdajniCjenikStavke n WHERE n.ZaglavljeID = "
+            "s.ZaglavljeID AND n.RobaID = s.RobaID AND n.RedniBroj > s.RedniBroj) ORDER BY s.RedniBroj",
+        dsMain);
+    dsStavke = AddDataSource(qStavke);
+    stranice_.Dodaj("Općenito", tsOpcenito);
+    stranice_.Vezi(dsMain, kPolja);
+    btnOznaciVazecim = Row(tsOpcenito, new QPushButton("&Označi kao važeći"));
+    framework::On(btnOznaciVazecim, &QPushButton::clicked, this, [this] { OznaciCjenikVazecim(); });
+    QWidget* s = stranice_.Stranica("Stavke");
+    Grid(s, dsStavke, "grdStavke");
+    stranice_.Vezi(dsStavke, kPoljaStavki);
+    Navigator(s, dsStavke,
+              {framework::nbInsert, framework::nbDelete, framework::nbEdit, framework::nbPost,
+               framework::nbCancel});
+    btnPromjenaCijena = Row(s, new QPushButton("&Promjena cijena"));
+    framework::On(btnPromjenaCijena, &QPushButton::clicked, this, [this] { btnPromjenaCijenaClick(); });
+    qStavke->AfterInsert = [this](ado::TDataSet& d) {
+        d.FieldByName("RedniBroj")
+            .SetValue(qMain->Connection()->ExecuteScalar(
+                "SELECT ISNULL(MAX(RedniBroj), 0) + 1 FROM FakturiranjeProdajniCjenikStavke WHERE "
+                "ZaglavljeID = " +
+                funkcije::GuidLiteral(qMain->FieldByName("ID").AsString())));
+        d.FieldByName("Cijena").SetAsFloat(0);
+        d.FieldByName("CijenaSPDV").SetAsFloat(0);
+    };
+    qStavke->AfterOpen = [this](ado::TDataSet& d) {
+        for (const char* c : {"Cijena", "CijenaSPDV", "RUC"}) {
+            const QString stupac = c;
+            d.FieldByName(stupac).OnChange = [this, stupac](ado::TField&) {
+                if (CijenaGuard)
+                    cijenaStavke(stupac);
+            };
+        }
+    };
+}
+
+void TfrmFakturiranjeProdajniCjenik::FormShow() {
+    TfrmInheritAzuriranje::FormShow();
+    qStavke->Open();
+    Columns(qMain, {{"ID", ""}, {"RadnaOrganizacijaID", ""}});
+}
+
+void TfrmFakturiranjeProdajniCjenik::cijenaStavke(const QString& stupac) {
+    CijenaGuard = false;
+    try {
+        auto broj = [this](const char* c) { return qStavke->FieldByName(c).AsFloat(); };
+        const QString roba = funkcije::GuidLiteral(qStavke->FieldByName("RobaID").AsString());
+        const QString datum =
+            rtl::QuotedStr(qMain->FieldByName("Datum").AsDateTime().date().toString(Qt::ISODate));
+        const double stopa =
+            qMain->Connection()
+                ->ExecuteScalar(
+                    "SELECT isnull((SELECT s.Stopa FROM FakturiranjeRoba r JOIN "
+                    "PoreziNaDodanuVrijednostStavke s ON s.ZaglavljeID = r.PorezNaDodanuVrijednostID WHERE "
+                    "r.ID = " +
+                    roba + " AND s.OdDatuma <= " + datum + " ORDER BY s.OdDatuma DESC LIMIT 1), 0)")
+                .toDouble();
+        const bool kuna =
+            funkcije::OznakaDomaceValute(*qMain->Connection(), qMain->FieldByName("Datum").AsDateTime())
+                .compare("HRK", Qt::CaseInsensitive) == 0;
+        const double depozit =
+            qMain->Connection()
+                ->ExecuteScalar(
+                    QString("SELECT isnull(%1, 0) FROM FakturiranjeRoba WHERE ID = ")
+                        .arg(kuna ? "AmbalazaIznosPovratneNaknade" : "AmbalazaIznosPovratneNaknadeEUR") +
+                    roba)
+                .toDouble();
+        const CijeneStavke c = PromjenaCijeneStavke(
+            stupac, {broj("Cijena"), broj("CijenaSPDV"), broj("NabavnaCijena"), broj("RUC")}, stopa, depozit);
+        qStavke->FieldByName("Cijena").SetAsFloat(c.Cijena);
+        qStavke->FieldByName("CijenaSPDV").SetAsFloat(c.CijenaSPDV);
+        qStavke->FieldByName("RUC").SetAsFloat(c.RUC);
+    } catch (...) {
+        CijenaGuard = true;
+        throw;
+    }
+    CijenaGuard = true;
+}
+
+void TfrmFakturiranjeProdajniCjenik::qMainAfterInsert(ado::TDataSet& d) {
+    TfrmInheritAzuriranje::qMainAfterInsert(d);
+    const QDate datum = QDate::currentDate().addDays(1);
+    const QString tekst = datum.toString("dd.MM.yyyy.");
+    d.FieldByName("RadnaOrganizacijaID").SetAsString(RadnaOrganizacijaID);
+    d.FieldByName("Datum").SetValue(QDateTime(datum, QTime(0, 0)));
+    d.FieldByName("Naziv").SetAsString("Prodajni cjenik " + tekst);
+    d.FieldByName("Oznaka").SetAsString("PC " + tekst);
+    d.FieldByName("ValutaID")
+        .SetAsString(funkcije::IDDomaceValute(*qMain->Connection(), QDateTime(datum, QTime(0, 0))));
+    d.FieldByName("Vazeci").SetAsBoolean(true);
+}
+
+void TfrmFakturiranjeProdajniCjenik::qMainBeforePost(ado::TDataSet& d) {
+    TfrmInheritAzuriranje::qMainBeforePost(d);
+    const QString valuta = d.FieldByName("ValutaID").AsString();
+    const QString troslovna = valuta.isEmpty()
+                                  ? QString()
+                                  : qMain->Connection()
+                                        ->ExecuteScalar("SELECT TroslovnaOznaka FROM Valute WHERE ID = " +
+                                                        funkcije::GuidLiteral(valuta))
+                                        .toString();
+    const QString razlozi = ProvjeriZaglavljeCjenika(
+        d.FieldByName("Datum").IsNull() ? QDate() : d.FieldByName("Datum").AsDateTime().date(),
+        !valuta.isEmpty(), troslovna);
+    if (!razlozi.isEmpty()) {
+        framework::ErrorBox(kNeMozeteNastaviti + razlozi);
+        framework::Abort();
+    }
+}
+
+void TfrmFakturiranjeProdajniCjenik::OznaciCjenikVazecim() {
+    if (!framework::ProvjeriPravoModula(FModul, "Izmjena", false) || qMain->IsEmpty() ||
+        ado::InEditModes(qMain->State()))
+        framework::Abort();
+    const QString id = qMain->FieldByName("ID").AsString();
+    sales::OznaciCjenikVazecim(*qMain->Connection(), id);
+    qMain->Requery();
+    qMain->Locate("ID", id, {});
+}
+
+void TfrmFakturiranjeProdajniCjenik::btnPromjenaCijenaClick() {
+    if (ado::InEditModes(qStavke->State())) {
+        framework::ShowMessage("Niste završili izmjenu stavke.");
+        return;
+    }
+    if (!JeVlasnikBaze(*qMain->Connection())) {
+        framework::ShowMessage("Pristup ovoj obradi ima samo administrator!");
+        return;
+    }
+    // The new VAT rate; the prices with VAT follow (the dialog's default kind).
+    framework::TfrmPorukaInput dlg(this);
+    dlg.setWindowTitle("Promjena cijena zbog promjene PDV-a");
+    dlg.labPoruka->setText("Nova stopa PDV-a:");
+    if (framework::dialogSeam().showModal(dlg) != QDialog::Accepted)
+        return;
+    KorekcijaCjenika k;
+    k.cjenikID = qMain->FieldByName("ID").AsString();
+    k.datum = qMain->FieldByName("Datum").AsDateTime().date();
+    k.novaStopa = dlg.edtPoruka->text().remove('.').replace(',', '.').toDouble();
+    k.bezPDV = qMain->Connection()
+                   ->ExecuteScalar(
+                       "SELECT isnull(PoCijeniSaPDVom, 0) FROM FakturiranjePoslovneJedinice WHERE ID = " +
+                       funkcije::GuidLiteral(qMain->FieldByName("PoslovnaJedinicaID").AsString()))
+                   .toInt() == 1;
+    KorigirajCjenik(*qMain->Connection(), k);
+    ZapisiAktivnost(k.bezPDV ? "Korekcija cijena bez PDV-a" : "Korekcija cijena s PDV-om",
+                    "Promjena obavljena");
+    qStavke->Requery();
+}
+
+} // namespace sales

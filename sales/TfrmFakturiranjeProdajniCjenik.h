@@ -1,0 +1,38 @@
+#pragma once
+
+#include "framework/TfrmInheritAzuriranje.h"
+#include "sales/Polja.h"
+
+class QPushButton;
+
+namespace sales {
+
+// The sales price lists of the entity in use: the lists (headers) with their rules (a date
+// and a currency, euro from 1.1.2023 and kuna before), the valid-list toggle, and the items
+// (the prices, each article's current one by default) with the guarded price rules of an
+// item. "&Promjena cijena" corrects the shown list for a new VAT rate or a price rise or
+// cut (database owner only).
+class TfrmFakturiranjeProdajniCjenik : public framework::TfrmInheritAzuriranje {
+    Q_OBJECT
+public:
+    TfrmFakturiranjeProdajniCjenik(QWidget* owner, const QString& modul, const QString& radnaOrganizacijaID);
+
+    QString RadnaOrganizacijaID;
+    ado::TADOQuery* qStavke;
+    ado::TDataSource* dsStavke;
+    QPushButton* btnOznaciVazecim;
+    QPushButton* btnPromjenaCijena;
+    bool CijenaGuard = true;
+
+    void FormShow() override;
+    void qMainAfterInsert(ado::TDataSet& dataSet) override;
+    void qMainBeforePost(ado::TDataSet& dataSet) override;
+    void OznaciCjenikVazecim();
+    void btnPromjenaCijenaClick();
+
+private:
+    void cijenaStavke(const QString& stupac);
+    Stranice stranice_;
+};
+
+} // namespace sales
