@@ -30,7 +30,9 @@ void BM_NaknadnaFiskalizacija(benchmark::State& state) {
             conn,
             "INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, Naziv, FiskalnaOznakaPJ,"
             " FisOznakaSlijednosti, FisPutanjaCertifikat, FisCertifikatFile, FisCertifikatPass,"
-            " FisNoviEncodeDecodePass) VALUES (:RO, 'PJ', 'PJ1', 'P', :Mapa, 'fiskal.pfx', :L, 1)"
+            " FisNoviEncodeDecodePass, FisPutanjaZahtjevXML, FisPutanjaOdgovorXML) VALUES (:RO, 'PJ', 'PJ1', "
+            "'P',"
+            " :Mapa, 'fiskal.pfx', :L, 1, :Z, :O)"
             " RETURNING ID",
             {{"RO", ro},
              {"Mapa", env.path("certifikati")},
