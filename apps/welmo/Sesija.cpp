@@ -11,14 +11,14 @@
 #include "framework/report/ReportHooks.h"
 #include "funkcije/Modul.h"
 #include "net/Modul.h"
-#include "sales/Modul.h"
 #include "platform/ado/TADOQuery.h"
+#include "sales/Modul.h"
 #include "shell/CommandLine.h"
 #include "shell/CommonRights.h"
 #include "shell/KWFunctions.h"
 #include "shell/MdiRegistry.h"
-#include "shell/SettingsPassword.h"
 #include "shell/Modul.h"
+#include "shell/SettingsPassword.h"
 #include "shell/dmMain.h"
 #include "shell/frmMain.h"
 
@@ -103,7 +103,7 @@ framework::FormRegistry& Sesija::registar() {
 }
 
 int Sesija::izvrsi() {
-    main_->show();
+    main_->showMaximized();
     return shell::ProgramSeZavrsava() ? 0 : QApplication::exec();
 }
 
