@@ -19,6 +19,7 @@ class TDataSource;
 
 namespace framework {
 
+class TDBCheckBox;
 class TDBEdit;
 class TDBGrid;
 class TKWDateEdit;
@@ -57,7 +58,7 @@ public:
     void ZapisiAktivnost(const QString& akcija, const QString& podatak) const;
 
     // Runs FormCreate through the handler wrapper (a silent abort ends it, the form stays).
-    // Only the first call runs it: the registry and a caller may both ask.
+    // Only the first call runs it, so a factory and the opener may both call it.
     void RunCreate();
 
     // The form owns its data components (queries, data sources): they live until the form
@@ -80,6 +81,9 @@ public:
     TDBEdit* Edit(QWidget* panel, ado::TDataSource* ds, const QString& field, const QString& label);
     // The same for a date.
     TKWDateEdit* DateEdit(QWidget* panel, ado::TDataSource* ds, const QString& field, const QString& label);
+    // A data-aware check box for a Boolean field, with its caption as the row's label. The
+    // control is named "chk" + field.
+    TDBCheckBox* CheckBox(QWidget* panel, ado::TDataSource* ds, const QString& field, const QString& label);
     // A lookup described as data: the rows it looks up and the column it shows (and a
     // second column for a paired edit).
     struct LookupSpec {

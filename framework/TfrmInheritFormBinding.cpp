@@ -1,3 +1,4 @@
+#include "framework/TDBCheckBox.h"
 #include "framework/TDBEdit.h"
 #include "framework/TDBGrid.h"
 #include "framework/TDBNavigator.h"
@@ -58,6 +59,16 @@ TKWDateEdit* TfrmInheritForm::DateEdit(QWidget* panel, ado::TDataSource* ds, con
     e->SetFieldName(field);
     formLayout(panel)->addRow(label, e);
     return e;
+}
+
+TDBCheckBox* TfrmInheritForm::CheckBox(QWidget* panel, ado::TDataSource* ds, const QString& field,
+                                       const QString& label) {
+    auto* c = new TDBCheckBox(QString(), panel);
+    c->setObjectName(QStringLiteral("chk") + field);
+    c->SetDataSource(ds);
+    c->SetDataField(field);
+    formLayout(panel)->addRow(label, c);
+    return c;
 }
 
 TKWLookupEdit* TfrmInheritForm::Lookup(QWidget* panel, ado::TDataSource* ds, const QString& field,

@@ -1,9 +1,14 @@
 #include "funkcije/Djelatnici.h"
 
+#include "framework/Poruke.h"
 #include "funkcije/Dokumenti.h"
+#include "funkcije/IzborDjelatnikaZaFaksimil.h"
 #include "funkcije/SqlPomocne.h"
 #include "platform/ado/TADOConnection.h"
 #include "platform/rtl/SqlLiteral.h"
+#include "shell/IzborAutorizacijaKorisnika.h"
+
+#include <QGroupBox>
 
 #include <exception>
 
@@ -68,6 +73,39 @@ bool PostaviFaksimilNaDokumentu(ado::TADOConnection& conn, bool Ukljuci, const Q
     } catch (const std::exception& e) {
         PorukaGreske("Ažuriranje zaglavlja za ispis faksimila nije uspjelo!\r\n" + TekstGreske(e));
         return false;
+    }
+}
+
+QString AutorizirajDjelatnikaZaFaksimil(ado::TADOConnection& conn) {
+    for (;;) {
+        TfrmIzborDjelatnikaZaFaksimil dlg(conn);
+        dlg.setWindowTitle(QString::fromUtf8("Autorizacija djelatnika za ažuriranje faksimila"));
+        dlg.GroupBox1->setTitle(
+            QString::fromUtf8("Molimo vas da se autorizirate za ažuriranje faksimila na dokumentima:"));
+        const int rezultat = framework::ShowModal(dlg);
+        if (rezultat == QDialog::Accepted)
+            return dlg.FaksimilDjelatnikID();
+        if (rezultat != TfrmIzborDjelatnikaZaFaksimil::kAbort)
+            return {}; // Odustani or the close box
+    }
+}
+
+bool AutorizirajKorisnika(const QString& filterKorisnici, const QString& filterPravaModuli,
+                          const QString& naslov, const QString& opisPrava, bool samoDBO) {
+    for (;;) {
+        shell::TfrmIzborAutorizacijaKorisnika dlg;
+        dlg.setWindowTitle(naslov);
+        if (auto* box = dlg.findChild<QGroupBox*>())
+            box->setTitle("Molimo vas da se autorizirate:");
+        dlg.filterKorisnici = filterKorisnici;
+        dlg.filterPravaModuli = filterPravaModuli;
+        dlg.opisPrava = opisPrava;
+        dlg.filterKorisniciSamoDBO = samoDBO;
+        const int rezultat = framework::ShowModal(dlg);
+        if (rezultat == QDialog::Accepted)
+            return true;
+        if (rezultat == QDialog::Rejected || rezultat == shell::TfrmIzborAutorizacijaKorisnika::kAbort)
+            return false;
     }
 }
 

@@ -24,6 +24,13 @@ bool IdentifikatorDjelatnikaZauzet(ado::TADOConnection& conn, const QString& Dje
 // only while the document is not closed). True when the statement ran.
 bool PostaviFaksimilNaDokumentu(ado::TADOConnection& conn, bool Ukljuci, const QString& ZaglavljeID,
                                 const QString& DjelatnikID);
+// The facsimile authorisation dialog, shown again after a wrong password: the authorised
+// employee's ID, empty when the employee gave up.
+QString AutorizirajDjelatnikaZaFaksimil(ado::TADOConnection& conn);
+// The authorisation by another user (TfrmIzborAutorizacijaKorisnika) with these filters: true
+// when a user with the right approved.
+bool AutorizirajKorisnika(const QString& filterKorisnici, const QString& filterPravaModuli,
+                          const QString& naslov, const QString& opisPrava, bool samoDBO);
 // The help text about the facsimile.
 QString DohvatiPomocZaFaksimil();
 

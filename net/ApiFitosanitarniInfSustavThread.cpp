@@ -1,4 +1,5 @@
 #include "net/ApiFitosanitarniInfSustavThread.h"
+#include "net/CekanjePoziva.h"
 
 #include "framework/Poruke.h"
 #include "platform/ado/TADOQuery.h"
@@ -188,6 +189,7 @@ void PozoviFisApi(ado::TADOConnection& conn, const QString& Operacija, const TPa
         http.HandleRedirects = true;
         http.ContentType = "application/json;charset=utf-8";
         http.AcceptCharset = "utf-8";
+        const TCekanjePoziva cekanje(http, QStringLiteral("Fitosanitarni sustav..."));
 
         ado::TADOQuery q;
         q.SetConnection(&conn);

@@ -1,4 +1,5 @@
 #include "net/ApiSudRegNovoThread.h"
+#include "net/CekanjePoziva.h"
 
 #include "platform/ado/EDatabaseError.h"
 #include "platform/ado/TADOQuery.h"
@@ -33,6 +34,7 @@ QString sudRegPosalji(SudRegPoziv& c, const QByteArray& metoda, const QString& u
                       std::optional<SudRegJson>& odgovor) {
     odgovor.reset();
     c.http.ReadTimeout = SudRegReadTimeoutMs;
+    const TCekanjePoziva cekanje(c.http, QStringLiteral("Sudski registar..."));
     const netio::HttpResponse r = c.http.Request(metoda, url, metoda == "GET" ? QByteArray() : tijelo);
     const QByteArray tekst = r.body;
     if (r.status >= 400 && r.status <= 505) {

@@ -1,4 +1,5 @@
 #include "net/ApiWelmoWebConnectionThread.h"
+#include "net/CekanjePoziva.h"
 
 #include "net/HttpCustom.h"
 #include "platform/ado/TADOQuery.h"
@@ -93,6 +94,7 @@ struct WebApiPoziv {
     QByteArray posalji(const QString& ime, bool post, const JsonObjekt* tijelo, bool varijantaB = false) {
         http.ReadTimeout = webApiServisi().ReadTimeoutMs;
         const QString url = baza + ime;
+        const TCekanjePoziva cekanje(http, QStringLiteral("WELMO web servis: ") + ime);
         const netio::HttpResponse r =
             post ? http.Post(url, tijelo ? QByteArray::fromStdString(tijelo->dump()) : QByteArray(""))
                  : http.Get(url);

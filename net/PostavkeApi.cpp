@@ -1,4 +1,5 @@
 #include "net/PostavkeApi.h"
+#include "net/CekanjePoziva.h"
 
 #include "framework/Poruke.h"
 #include "framework/TDBEdit.h"
@@ -169,9 +170,6 @@ void TfrmPostavkeApi::btnOcitajWebApiClick() {
 
 void TfrmPostavkeApi::btnProvjeriServerClick() {
     const QString root = qMain->FieldByName("ApiRootURL").AsString();
-    auto* progres = new framework::TfrmProgressKruzni(this);
-    progres->setWindowTitle(QStringLiteral("Provjera dostupnosti servera"));
-    progres->labPoruka->setText(" " + root + " ");
     QString url = root;
     if (qMain->FieldByName("Naziv").AsString() == "rentl")
         url += "/users/me?apikey=" + QString::fromLatin1(QUrl::toPercentEncoding(
@@ -181,6 +179,7 @@ void TfrmPostavkeApi::btnProvjeriServerClick() {
     try {
         TCustomIdHTTP http;
         http.ReadTimeout = VrijemeProvjereMs;
+        const TCekanjePoziva cekanje(http, " " + root + " ", QStringLiteral("Provjera dostupnosti servera"));
         const netio::HttpResponse r = http.Get(url);
         const QString status =
             QStringLiteral("%1 %2").arg(r.status).arg(QString::fromUtf8(r.reason)).trimmed();
@@ -188,8 +187,6 @@ void TfrmPostavkeApi::btnProvjeriServerClick() {
     } catch (const netio::ENetError& e) {
         framework::ShowMessage(QStringLiteral("[Greška]: \r\n\r\n") + e.message());
     }
-    progres->close();
-    progres->deleteLater();
 }
 
 void TfrmPostavkeApi::PrimijeniPredlozak(const QString& oznaka) {

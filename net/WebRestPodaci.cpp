@@ -250,6 +250,237 @@ QString SQLKnjigaPrometa(const Json& t) {
            " ORDER BY CAST(POSBlagajnaZaglavlja.Datum AS date)";
 }
 
+// "Opadajuca" sorts descending.
+QString Smjer(const Json& t) {
+    return Tekst(t, "DirekcijeIspisa") == "Opadajuca" ? QStringLiteral(" DESC") : QString();
+}
+
+// Goods code numerically when it reads as a number (commas removed), else as text.
+QString PoOznaciRobe(const QString& smjer) {
+    const QString broj = "REPLACE(ISNULL(FakturiranjeRoba.Oznaka, ''), ',', '')";
+    return "CASE WHEN isnumeric(" + broj + ") = 1 THEN CAST(" + broj + " AS numeric) END" + smjer +
+           ", FakturiranjeRoba.Oznaka" + smjer;
+}
+
+QString UvjetKlasifikatora(const Json& t) {
+    QString s;
+    const Zapis od = DajZapis(t, "OdKlasifikatora"), doK = DajZapis(t, "DoKlasifikatora");
+    if (od.ogranicava() && !od.Oznaka.isEmpty())
+        s += " AND FakturiranjeKlasifikatori.Oznaka >= " + Q(od.Oznaka);
+    if (doK.ogranicava() && !doK.Oznaka.isEmpty())
+        s += " AND FakturiranjeKlasifikatori.Oznaka <= " + Q(doK.Oznaka);
+    return s;
+}
+
+// Sales overview: POS sales grouped by goods and VAT rate, with the totals of each classifier.
+QString SQLPregledProdaje(const Json& t) {
+    const QString izvor =
+        " FROM POSBlagajnaZaglavlja"
+        " INNER JOIN FakturiranjeDokumenti ON FakturiranjeDokumenti.ID = "
+        "POSBlagajnaZaglavlja.DokumentFakturiranjaID"
+        " LEFT JOIN FakturiranjeKlaseDokumenata ON FakturiranjeKlaseDokumenata.ID = "
+        "FakturiranjeDokumenti.KlasaID"
+        " INNER JOIN POSBlagajnaStavke ON POSBlagajnaStavke.ZaglavljeID = POSBlagajnaZaglavlja.ID"
+        " INNER JOIN FakturiranjeRoba ON FakturiranjeRoba.ID = POSBlagajnaStavke.RobaID"
+        " LEFT JOIN FakturiranjeJediniceMjere ON FakturiranjeJediniceMjere.ID = "
+        "FakturiranjeRoba.JedinicaMjereID"
+        " LEFT JOIN FakturiranjeKlasifikatori ON FakturiranjeKlasifikatori.ID = "
+        "FakturiranjeRoba.KlasifikatorID"
+        " INNER JOIN FakturiranjePoslovneJedinice ON FakturiranjePoslovneJedinice.ID = "
+        "POSBlagajnaZaglavlja.PoslovnaJedinicaID"
+        " LEFT JOIN FakturiranjeDjelatnici ON FakturiranjeDjelatnici.ID = POSBlagajnaZaglavlja.FakturiraID"
+        " LEFT JOIN PoslovniPartneri Dobavljaci ON Dobavljaci.ID = FakturiranjeRoba.DobavljacID"
+        " LEFT JOIN PoslovniPartneri Kupci ON Kupci.ID = POSBlagajnaZaglavlja.PoslovniPartnerID"
+        " LEFT JOIN POSBlagajnaBlagajne ON POSBlagajnaBlagajne.ID = "
+        "POSBlagajnaZaglavlja.POSBlagajnaBlagajnaID"
+        " LEFT JOIN POSBlagajnaSmjene ON POSBlagajnaSmjene.ID = POSBlagajnaZaglavlja.SmjenaID"
+        " LEFT JOIN RadneOrganizacije ON RadneOrganizacije.ID = POSBlagajnaZaglavlja.RadnaOrganizacijaID";
+    QString stopa;
+    const Zapis pdv = DajZapis(t, "PorezneStope");
+    if (pdv.ogranicava() && !pdv.Oznaka.isEmpty())
+        stopa = " AND ISNULL(POSBlagajnaStavke.PorezNaDodanuVrijednostPosto, 0) = " +
+                shell::BrojZaSQL(pdv.Oznaka.trimmed());
+    // The conditions of the classifier totals: all but supplier, employee and buyer.
+    const QString zajednicki = " WHERE " + UvjetRO("RadneOrganizacije.Naziv", t) +
+                               " AND ISNULL(FakturiranjeDokumenti.ProdajaNeUlaziUAnalizuProdaje, 0) = 0" +
+                               UvjetRazdoblja(t, "POSBlagajnaZaglavlja.Datum") + UvjetJedinicaBlagajna(t) +
+                               UvjetVrsteDokumenta(t) + stopa +
+                               UvjetNaziva(t, "KlaseDokumenata", "FakturiranjeKlaseDokumenata.Naziv") +
+                               UvjetKlasifikatora(t) + UvjetOznake(t, "Smjene", "POSBlagajnaSmjene.Oznaka");
+    const QString uvjeti = zajednicki + UvjetNaziva(t, "Dobavljaci", "Dobavljaci.Naziv1") +
+                           UvjetOznake(t, "Djelatnici", "FakturiranjeDjelatnici.Oznaka") +
+                           UvjetNaziva(t, "Kupci", "Kupci.Naziv1");
+    const QString klasifikator = "ISNULL(FakturiranjeKlasifikatori.Oznaka, '*')";
+    const QString kolicina = "ISNULL(POSBlagajnaStavke.IzlaznaKolicina, 0)";
+    const QString iznos = "ISNULL(POSBlagajnaStavke.IzlazniIznos, 0)";
+    const QString smjer = Smjer(t);
+    const QString poredak = Tekst(t, "PoredakIspisa");
+    QString redoslijed;
+    if (poredak == "PoNazivuRobe")
+        redoslijed = "FakturiranjeRoba.Naziv" + smjer;
+    else if (poredak == "PoOznaciRobe")
+        redoslijed = PoOznaciRobe(smjer);
+    else if (poredak == "PoKataloskojOznaci")
+        redoslijed = "FakturiranjeRoba.KataloskaOznaka" + smjer;
+    else if (poredak == "PoKolicini")
+        redoslijed = "IzlaznaKolicina" + smjer;
+    else if (poredak == "PoIznosu")
+        redoslijed = "IzlazniIznos" + smjer;
+    else
+        redoslijed = "KlasifikatorNaziv" + smjer;
+    return "SELECT " + klasifikator +
+           " AS KlasifikatorOznaka, ISNULL(FakturiranjeKlasifikatori.Naziv, 'Bez klasifikatora') AS "
+           "KlasifikatorNaziv, FakturiranjeRoba.Naziv, ISNULL(FakturiranjeRoba.Oznaka, '') AS Oznaka, "
+           "ISNULL(FakturiranjeRoba.KataloskaOznaka, '') AS KataloskaOznaka, "
+           "ISNULL(FakturiranjeRoba.BarCode, '') "
+           "AS Barcode, ISNULL(FakturiranjeJediniceMjere.Oznaka, '') AS Mjera, "
+           "ISNULL(POSBlagajnaStavke.PorezNaDodanuVrijednostPosto, 0) AS PorezNaDodanuVrijednostPosto, SUM(" +
+           kolicina + ") AS IzlaznaKolicina, SUM(" + iznos + ") AS IzlazniIznos, CASE WHEN SUM(" + kolicina +
+           ") = 0 THEN NULL ELSE ROUND(SUM(" + iznos + ") / SUM(" + kolicina +
+           "), 2) END AS tekCijena, MAX(Ukupno.Kolicina) AS ukKlasifikatorKolicina, MAX(Ukupno.Iznos) AS "
+           "ukKlasifikatorIznos" +
+           izvor + " LEFT JOIN (SELECT " + klasifikator + " AS Klasifikator, ROUND(SUM(" + kolicina +
+           "), 2) AS Kolicina, ROUND(SUM(" + iznos + "), 2) AS Iznos" + izvor + zajednicki + " GROUP BY " +
+           klasifikator + ") Ukupno ON Ukupno.Klasifikator = " + klasifikator + uvjeti +
+           " GROUP BY FakturiranjeKlasifikatori.Oznaka, FakturiranjeKlasifikatori.Naziv, "
+           "FakturiranjeRoba.ID, "
+           "FakturiranjeRoba.Naziv, FakturiranjeRoba.Oznaka, FakturiranjeRoba.KataloskaOznaka, "
+           "FakturiranjeRoba.BarCode, FakturiranjeJediniceMjere.Oznaka, "
+           "POSBlagajnaStavke.PorezNaDodanuVrijednostPosto"
+           " ORDER BY KlasifikatorOznaka, " +
+           redoslijed;
+}
+
+// Stock level over the sales-module documents, valued by the price basis "Cijene".
+QString SQLStanjeZaliha(const Json& t) {
+    const QString cijene = Tekst(t, "Cijene");
+    static const QStringList nula = {"PoZadnjojUlaznojNabavnojCijeni", "PoNabavnojCijeniDoDatuma",
+                                     "PoCijeniSpdvNabavnojCijeniZaRepromaterijale"};
+    QString vodeci;
+    if (nula.contains(cijene))
+        vodeci = "FakturiranjeZaglavlja.PoslovnaJedinicaID, ";
+    if (cijene == nula.last())
+        vodeci += "FakturiranjeRoba.Repromaterijal, ";
+
+    auto s = [](const QString& stupac) { return "ISNULL(FakturiranjeStavke." + stupac + ", 0)"; };
+    auto kad = [](const QString& uvjet, const QString& izraz) {
+        return "SUM(CASE WHEN " + uvjet + " THEN " + izraz + " ELSE 0 END)";
+    };
+    const QString ulazKol = kad("FakturiranjeDokumenti.Ulazni = 1", s("UlaznaKolicina"));
+    const QString izlazKol = kad("FakturiranjeDokumenti.Izlazni = 1", s("IzlaznaKolicina"));
+    const QString stanje = "(" + ulazKol + " - " + izlazKol + ")";
+    const QString djelitelj = "(CASE WHEN ROUND(" + stanje + ", 3) = 0 THEN 1 ELSE " + stanje + " END)";
+    const QString pdv = "(1 + " + s("PorezNaDodanuVrijednostPosto") + " / 100)";
+
+    QString vrijednosti;
+    if (cijene == "PoNabavnojCijeni") {
+        const QString ulaz = kad("FakturiranjeDokumenti.Dugovni = 1 AND FakturiranjeDokumenti.Ulazni = 1",
+                                 s("UlaznaNabavnaCijena") + " * " + s("UlaznaKolicina"));
+        const QString izlaz = kad("FakturiranjeDokumenti.Potrazni = 1 AND FakturiranjeDokumenti.Izlazni = 1",
+                                  s("IzlaznaNabavnaCijenaIznos"));
+        vrijednosti = ulaz + " AS ULAZNIIZNOS, " + izlaz + " AS IZLAZNIIZNOS, " + ulaz + " - " + izlaz +
+                      " AS SALDO, (SUM(" + s("UlaznaNabavnaCijenaIznos") + ") - SUM(" +
+                      s("IzlaznaNabavnaCijenaIznos") + ")) / " + djelitelj + " AS CIJENA";
+    } else if (cijene == "PoKnjigovodstvenojProdajnojCijeniSpdv") {
+        const QString ulaz =
+            "ROUND(" + kad("FakturiranjeDokumenti.Dugovni = 1", s("ProdajniIznosSPDVom")) + ", 2)";
+        const QString izlaz =
+            "ROUND(" +
+            kad("FakturiranjeDokumenti.Potrazni = 1",
+                s("IzlazniIznos") + " * (1 - ISNULL(FakturiranjeZaglavlja.Popust1, 0) / 100) * (1 - "
+                                    "ISNULL(FakturiranjeZaglavlja.Popust2, 0) / 100) * (1 - "
+                                    "ISNULL(FakturiranjeZaglavlja.Provizija, 0) / 100)") +
+            ", 2)";
+        vrijednosti = ulaz + " AS ULAZNIIZNOS, " + izlaz + " AS IZLAZNIIZNOS, " + ulaz + " - " + izlaz +
+                      " AS SALDO, (" + ulaz + " - " + izlaz + ") / " + djelitelj + " AS CIJENA";
+    } else if (cijene == "PoProdajnojCijeniBezPdv") {
+        const QString ulaz =
+            kad("FakturiranjeDokumenti.Dugovni = 1",
+                "(" + s("ProdajniIznosSPDVom") + " - " + s("PovratnaNaknadaIznos") + ") / " + pdv);
+        const QString izlaz = kad("FakturiranjeDokumenti.Potrazni = 1",
+                                  "(" + s("IzlazniIznos") + " - " + s("PovratnaNaknadaIznos") + ") / " + pdv);
+        const QString saldo = "(ROUND(" + ulaz + ", 4) - ROUND(" + izlaz + ", 4))";
+        vrijednosti = "ROUND(" + ulaz + ", 2) AS ULAZNIIZNOS, ROUND(" + izlaz + ", 2) AS IZLAZNIIZNOS, " +
+                      saldo + " AS SALDO, " + saldo + " / " + djelitelj + " AS CIJENA";
+    } else if (nula.contains(cijene) || cijene == "PoPlanskojCijeni") {
+        if (cijene == "PoPlanskojCijeni")
+            vrijednosti = "ISNULL((SELECT Cjenik.Cijena * (1 - ISNULL(Cjenik.Rabat, 0) / 100) FROM "
+                          "FakturiranjeUgovorniCjenikStavke Cjenik WHERE Cjenik.ZaglavljeID = "
+                          "FakturiranjePoslovneJedinice.RobnoPlanskiCjenikID AND Cjenik.RobaID = "
+                          "FakturiranjeStavke.RobaID ORDER BY Cjenik.RedniBroj DESC LIMIT 1), 0) AS "
+                          "UgovorniCjenikCijena, ";
+        vrijednosti += "0.00 AS ULAZNIIZNOS, 0.00 AS IZLAZNIIZNOS, 0.00 AS SALDO, 0.00 AS CIJENA";
+    } else {
+        throw ENevaljanaNaredba();
+    }
+
+    const QString smjer = Smjer(t);
+    static const QMap<QString, QString> poredci = {
+        {"PoNazivuRobe", "FakturiranjeRoba.Naziv"},
+        {"PoKataloskojOznaci", "FakturiranjeRoba.KataloskaOznaka"},
+        {"PoUlaznojKolicini", "UlaznaKolicina"},
+        {"PoIzlaznojKolicini", "IzlaznaKolicina"},
+        {"PoStanju", "STANJE"},
+        {"PoDugovnomIznosu", "ULAZNIIZNOS"},
+        {"PoPotraznomIznosu", "IZLAZNIIZNOS"},
+        {"PoSaldu", "SALDO"},
+    };
+    const QString poredak = Tekst(t, "PoredakIspisa");
+    QString redoslijed;
+    if (poredak == "PoOznaciRobe")
+        redoslijed = PoOznaciRobe(smjer);
+    else if (poredci.contains(poredak))
+        redoslijed = poredci.value(poredak) + smjer;
+    else
+        throw ENevaljanaNaredba();
+
+    QString uvjeti = " WHERE " + UvjetRO("RadneOrganizacije.Naziv", t) +
+                     " AND (FakturiranjeDokumenti.Ulazni = 1 OR FakturiranjeDokumenti.Izlazni = 1 OR "
+                     "FakturiranjeDokumenti.Dugovni = 1 OR FakturiranjeDokumenti.Potrazni = 1)";
+    const Zapis pj = DajZapis(t, "PoslovneJedinice");
+    if (!pj.Oznaka.isEmpty())
+        uvjeti += " AND FakturiranjePoslovneJedinice.Oznaka = " + Q(pj.Oznaka);
+    uvjeti += UvjetNaziva(t, "Dobavljaci", "Dobavljaci.Naziv1");
+    const Zapis grupa = DajZapis(t, "PorezneGrupe");
+    if (grupa.ogranicava() && !grupa.Oznaka.isEmpty())
+        uvjeti += " AND PoreziNaDodanuVrijednostZaglavlja.Oznaka = " + Q(grupa.Oznaka);
+    uvjeti += UvjetRazdoblja(t, "FakturiranjeZaglavlja.Datum") + UvjetKlasifikatora(t);
+
+    QString grupiranje = vodeci;
+    return "SELECT " + vodeci +
+           "ISNULL(FakturiranjeKlasifikatori.Oznaka, '***') AS KlasifikatorOznaka, "
+           "ISNULL(FakturiranjeKlasifikatori.Naziv, 'Neupisan klasifikator') AS KlasifikatorNaziv, "
+           "ISNULL(FakturiranjeRoba.Naziv, 'Neupisan naziv robe') AS Naziv, ISNULL(FakturiranjeRoba.Oznaka, "
+           "' - ') AS "
+           "OznakaRobe, ISNULL(FakturiranjeRoba.KataloskaOznaka, '-') AS KataloskaOznaka, "
+           "ISNULL(FakturiranjeRoba.BarCode, ' - ') AS BarCode, " +
+           ulazKol + " AS UlaznaKolicina, " + izlazKol + " AS IzlaznaKolicina, " + stanje + " AS STANJE, " +
+           vrijednosti +
+           " FROM FakturiranjeZaglavlja"
+           " INNER JOIN FakturiranjeStavke ON FakturiranjeStavke.ZaglavljeID = FakturiranjeZaglavlja.ID"
+           " INNER JOIN FakturiranjeDokumenti ON FakturiranjeDokumenti.ID = "
+           "FakturiranjeZaglavlja.DokumentFakturiranjaID"
+           " INNER JOIN FakturiranjeKlaseDokumenata ON FakturiranjeKlaseDokumenata.ID = "
+           "FakturiranjeDokumenti.KlasaID"
+           " INNER JOIN FakturiranjeRoba ON FakturiranjeRoba.ID = FakturiranjeStavke.RobaID"
+           " INNER JOIN FakturiranjePoslovneJedinice ON FakturiranjePoslovneJedinice.ID = "
+           "FakturiranjeZaglavlja.PoslovnaJedinicaID"
+           " LEFT JOIN PoslovniPartneri ON PoslovniPartneri.ID = FakturiranjeZaglavlja.PoslovniPartnerID"
+           " LEFT JOIN FakturiranjeKlasifikatori ON FakturiranjeKlasifikatori.ID = "
+           "FakturiranjeRoba.KlasifikatorID"
+           " LEFT JOIN StatusiKnjizenja ON StatusiKnjizenja.ID = FakturiranjeZaglavlja.StatusKnjizenjaID"
+           " LEFT JOIN PoslovniPartneri Dobavljaci ON Dobavljaci.ID = FakturiranjeRoba.DobavljacID"
+           " LEFT JOIN PoreziNaDodanuVrijednostZaglavlja ON PoreziNaDodanuVrijednostZaglavlja.ID = "
+           "FakturiranjeRoba.PorezNaDodanuVrijednostID"
+           " LEFT JOIN RadneOrganizacije ON RadneOrganizacije.ID = "
+           "FakturiranjeZaglavlja.RadnaOrganizacijaID" +
+           uvjeti + " GROUP BY " + grupiranje +
+           "FakturiranjeKlasifikatori.Oznaka, FakturiranjeKlasifikatori.Naziv, FakturiranjeRoba.Naziv, "
+           "FakturiranjeRoba.Oznaka, FakturiranjeRoba.KataloskaOznaka, FakturiranjeRoba.BarCode, "
+           "FakturiranjeStavke.RobaID, FakturiranjePoslovneJedinice.RobnoPlanskiCjenikID ORDER BY " +
+           redoslijed;
+}
+
 // DajIzvjestaj: the report chosen by its name; the member is left out when its statement
 // cannot be built.
 void DajIzvjestaj(ado::TADOConnection& veza, const Json& t, Json& odgovor) {
@@ -267,10 +498,10 @@ void DajIzvjestaj(ado::TADOConnection& veza, const Json& t, Json& odgovor) {
         sql = SQLSaldoZakljucakBlagajne(t);
     else if (naziv == "KnjigaPrometa")
         sql = SQLKnjigaPrometa(t);
-    else if (naziv == "PregledProdaje" || naziv == "Stanjezaliha")
-        // Sales overview and stock level are not served yet: no member, as for a statement
-        // that cannot be built.
-        return;
+    else if (naziv == "PregledProdaje")
+        sql = SQLPregledProdaje(t);
+    else if (naziv == "Stanjezaliha")
+        sql = SQLStanjeZaliha(t);
     else {
         odgovor["Report"] = Json::array({Json{{"Odgovor", ""}}});
         return;

@@ -272,6 +272,7 @@ bool TWebServer::StartHttpServer() {
         d->potpisnik = std::make_shared<TJwtSigner>();
     }
     QList<int> vezani;
+    QStringList nedostupni;
     for (int port : d->o.portovi) {
         auto s = std::make_unique<httplib::SSLServer>(cert.constData(), key.constData());
         if (!s->is_valid()) {
@@ -282,6 +283,9 @@ bool TWebServer::StartHttpServer() {
         SSL_CTX_set_min_proto_version(s->ssl_context(), TLS1_2_VERSION);
         const int dretvi = d->o.dretve;
         s->new_task_queue = [dretvi] { return new httplib::ThreadPool(static_cast<size_t>(dretvi)); };
+        // Headers and body go out in separate writes; without this every answer on a kept
+        // connection waits for the client's delayed acknowledgement (about 40 ms).
+        s->set_tcp_nodelay(true);
         s->set_keep_alive_max_count(1000);
         s->set_keep_alive_timeout(5);
         s->set_read_timeout(10);
@@ -311,20 +315,26 @@ bool TWebServer::StartHttpServer() {
             vezan = s->bind_to_any_port(adresa);
         else if (!s->bind_to_port(adresa, port))
             vezan = -1;
+        // A port that cannot be had (in use, or below 1024 for an ordinary user) is left out;
+        // the server listens on the others.
         if (vezan <= 0) {
-            d->greska = QString("Port %1 nije dostupan").arg(port);
-            d->zaustavi();
-            return false;
+            nedostupni << QString("Port %1 nije dostupan").arg(port);
+            continue;
         }
         vezani << vezan;
         httplib::SSLServer* p = s.get();
         d->posluzitelji.push_back(std::move(s));
         d->dretve.emplace_back([p] { p->listen_after_bind(); });
     }
+    if (vezani.isEmpty()) {
+        d->greska = nedostupni.join("; ");
+        d->zaustavi();
+        return false;
+    }
     {
         std::lock_guard l(d->m);
         d->portovi = vezani;
-        d->greska.clear();
+        d->greska = nedostupni.join("; ");
     }
     d->slusa = true;
     return true;

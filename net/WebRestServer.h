@@ -35,8 +35,9 @@ public:
         int dretve = 32; // request threads per port
     };
 
-    // Builds the listener and starts it; never raises: a failure (no certificate, a port in
-    // use) leaves it stopped with the reason in Greska().
+    // Builds the listener and starts it; never raises: a failure (no certificate, no port to
+    // be had) leaves it stopped with the reason in Greska(). A port that cannot be bound (in
+    // use, or privileged) is left out while the others listen; Greska() names it.
     explicit TWebServer(Opcije opcije);
     ~TWebServer();
     TWebServer(const TWebServer&) = delete;

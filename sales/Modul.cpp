@@ -1,9 +1,12 @@
 #include "sales/Modul.h"
 
-#include "sales/PravaKorisnika.h"
-#include "sales/TfrmRadneOrganizacije.h"
-#include "shell/dmMain.h"
 #include "framework/FormRegistry.h"
+#include "sales/PravaKorisnika.h"
+#include "sales/TfrmMaticniPoslovniPartneri.h"
+#include "sales/TfrmPoslovneJedinice.h"
+#include "sales/TfrmRadneOrganizacije.h"
+#include "sales/dokumenti/TfrmFakturiranjeKnjizenje.h"
+#include "shell/dmMain.h"
 
 namespace sales {
 
@@ -31,6 +34,25 @@ void registriraj(framework::FormRegistry& registar) {
             f->TrenutnaRadnaOrganizacijaID = trenutnaRadnaOrganizacija();
             return f;
         });
+    // Registers of the entity in use: the ribbon has checked the module's right and passes
+    // the module; the window is created with its entity, then its creation handlers run.
+    registar.registerForm(
+        "TfrmPoslovneJedinice", [](QWidget* owner, const framework::FormArgs& args) -> QWidget* {
+            auto* f = new TfrmPoslovneJedinice(owner, args.Modul, trenutnaRadnaOrganizacija());
+            f->RunCreate();
+            return f;
+        });
+    registar.registerForm(
+        "TfrmMaticniPoslovniPartneri", [](QWidget* owner, const framework::FormArgs& args) -> QWidget* {
+            auto* f = new TfrmMaticniPoslovniPartneri(owner, args.Modul, trenutnaRadnaOrganizacija());
+            f->RunCreate();
+            return f;
+        });
+    // The sales document form of every kind, in the module of the opening command; the ribbon
+    // then narrows and preselects the kind.
+    registar.registerForm("TfrmFakturiranjeKnjizenje", [](QWidget* owner, const framework::FormArgs& args) {
+        return framework::CreateForm<TfrmFakturiranjeKnjizenje>(owner, args.Modul, args.VrijednostFiltera);
+    });
 }
 
 } // namespace sales

@@ -8,8 +8,7 @@ QString PeriodiPDV::ProvjeriPeriod(bool novi, const QString& ID, const QString& 
                                    const QDate& doDatuma) const {
     const QString greske =
         funkcije::ProvjeriPeriodeDatuma(conn_, novi ? QStringLiteral("insert") : QStringLiteral("edit"),
-                                        QStringLiteral("RadneOrganizacijePravnostIPDV"), ID, ROID,
-                                        QStringLiteral("RadnaOrganizacijaID"), od, doDatuma);
+                                        tablica_, ID, ROID, kljuc_, od, doDatuma);
     if (greske.isEmpty())
         return {};
     return QStringLiteral("Neispravno upisan datum:\r\n\r\n") + greske;

@@ -17,6 +17,9 @@ inline const QString kIzjavaNijeUPDV = QStringLiteral(
 class PeriodiPDV {
 public:
     explicit PeriodiPDV(ado::TADOConnection& conn) : conn_(conn) {}
+    // The same rules over another dated period table and its key column.
+    PeriodiPDV(ado::TADOConnection& conn, const QString& tablica, const QString& kljuc)
+        : conn_(conn), tablica_(tablica), kljuc_(kljuc) {}
 
     // Why the period cannot be saved ("Neispravno upisan datum:" and the rule's lines); empty
     // when it can. novi: the row is being inserted; an invalid date counts as not given.
@@ -28,6 +31,8 @@ public:
 
 private:
     ado::TADOConnection& conn_;
+    QString tablica_ = QStringLiteral("RadneOrganizacijePravnostIPDV");
+    QString kljuc_ = QStringLiteral("RadnaOrganizacijaID");
 };
 
 } // namespace sales

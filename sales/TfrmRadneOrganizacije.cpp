@@ -8,6 +8,7 @@
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TDataSource.h"
 #include "sales/PeriodiPDV.h"
+#include "sales/Polja.h"
 #include "sales/PravaKorisnika.h"
 #include "sales/PravilaPoslovnogSubjekta.h"
 #include "sales/RacuniPoslovnogSubjekta.h"
@@ -18,18 +19,6 @@
 namespace sales {
 
 namespace {
-
-enum class Vrsta { Tekst, Datum, Lookup };
-
-struct Polje {
-    const char* stranica;
-    const char* polje;
-    const char* natpis;
-    Vrsta vrsta = Vrsta::Tekst;
-    const char* lookupSql = nullptr;
-    const char* prikaz = "Naziv";
-    const char* prikaz2 = "";
-};
 
 // The entity's fields, page by page, in the order the pages show them.
 const Polje kPolja[] = {
@@ -86,13 +75,6 @@ const Polje kPoljaPerioda[] = {
     {"Pravnost i PDV", "IzjavaOPDVu", "Izjava o PDV-u:"},
 };
 
-template <size_t N> QString stupci(const Polje (&polja)[N]) {
-    QString s = "ID";
-    for (const Polje& p : polja)
-        s += QStringLiteral(", ") + p.polje;
-    return s;
-}
-
 // Columns of the row the rules read and normalise.
 const char* const kPravilaStupci[] = {"ID",
                                       "Naziv",
@@ -117,17 +99,17 @@ TfrmRadneOrganizacije::TfrmRadneOrganizacije(QWidget* owner) : TfrmInheritAzurir
     setObjectName("frmRadneOrganizacije");
     SetCaption("Poslovni subjekti");
     UseTransactions = true;
-    qMain->SQL.SetText("SELECT " + stupci(kPolja) +
+    qMain->SQL.SetText("SELECT " + Stupci(kPolja) +
                        ", KnjigovodstvoVodiServis FROM RadneOrganizacije ORDER BY Naziv");
     qRacuni =
         Query("qRacuni",
-              "SELECT " + stupci(kPoljaRacuna) +
+              "SELECT " + Stupci(kPoljaRacuna) +
                   ", RadnaOrganizacijaID FROM Racuni WHERE RadnaOrganizacijaID = :ID ORDER BY Glavni, Broj",
               dsMain);
     dsRacuni = AddDataSource(qRacuni);
     qPeriodi =
         Query("qPeriodi",
-              "SELECT " + stupci(kPoljaPerioda) +
+              "SELECT " + Stupci(kPoljaPerioda) +
                   ", RadnaOrganizacijaID FROM RadneOrganizacijePravnostIPDV WHERE RadnaOrganizacijaID = :ID "
                   "ORDER BY OdDatuma",
               dsMain);

@@ -6,6 +6,7 @@
 #include "shell/CommandLine.h"
 #include "shell/CommonRights.h"
 #include "shell/MdiRegistry.h"
+#include "shell/UslugeMreze.h"
 #include "shell/VidljivostKartica.h"
 #include "shell/dmMain.h"
 #include "shell/frmMain.h"
@@ -106,6 +107,7 @@ void registriraj(framework::FormRegistry& r) {
     r.registerRoutine(n::PromjenaRadneOrganizacije, [](const Poziv&) {
         PrijavaGlavnogProzora env;
         ribbon::promjenaRadneOrganizacije(env);
+        uslugeMreze().PromjenaRadneOrganizacije();
     });
     // The window menu works on the module windows: its actions are enabled while one is open.
     const auto imaProzora = [] {

@@ -7,6 +7,7 @@
 #include "shell/IzborAutorizacijaKorisnika.h"
 #include "shell/MdiRegistry.h"
 #include "shell/TouchKeyboard.h"
+#include "shell/UslugeMreze.h"
 #include "shell/dmMain.h"
 #include "shell/ribbon/Ribbon.h"
 
@@ -112,6 +113,7 @@ TfrmMain::~TfrmMain() {
     mdiArea->disconnect(this);
     tsMain->disconnect(this);
     keybQWERTZ->disconnect(this);
+    uslugeMreze().WebServisPonudjen = [] { return false; };
     // Destruction frees the fiscal object of the run, once no fiscal worker uses it.
     if (pokreniSlijed_)
         fiskal::TKWF::Zatvori(FiskalniObjekt);
@@ -282,6 +284,12 @@ void TfrmMain::izgradiProzor() {
     timerWebApiImportNaWeb = timer("timerWebApiImportNaWeb", 3600000);
     timerWebApiExportSaWeba = timer("timerWebApiExportSaWeba", 3600000);
     timerApiWelmoWebConnection = timer("timerApiWelmoWebConnection", 3600000);
+    uslugeMreze().WebServisPonudjen = [this] { return InitWelmoWebServiceFlag; };
+    // The public address under which this installation's database is reached.
+    framework::On(timerApiWelmoWebConnection, &QTimer::timeout, this, [] {
+        if (WebServisAktivan)
+            uslugeMreze().PozoviWebApi("welmokwpublicconnection", "POST", {});
+    });
     framework::On(timerWebApiExportSaWeba, &QTimer::timeout, this, [this] {
         if (!WebApiAutoExportNarudzbeUkljucen)
             return;

@@ -10,6 +10,7 @@
 #include "shell/ConstantValues.h"
 #include "shell/PostavkeIni.h"
 #include "shell/TouchKeyboard.h"
+#include "shell/UslugeMreze.h"
 #include "shell/VidljivostKartica.h"
 #include "shell/dmMain.h"
 #include "shell/frmMain.h"
@@ -35,20 +36,15 @@ namespace {
 const QStringList kPreskoceniKoraci = {
     "administratorske informacije (prekidač \"?\")",
     "provjera zauzeća diska i TLS biblioteka",
-    "javna adresa baze preko web servisa proizvoda",
-    "provjera web servisa proizvoda i izvještaji o stanju",
     "provjera regionalnih postavki",
-    "popravak naziva robe u stavkama",
     "okidači baze, oznaka POS uvoza i kontekst veze",
     "lozinka poslovnog subjekta",
-    "provjera nove verzije programa i obavijesti",
+    "provjera nove verzije programa",
     "tablice KPD i KPD sektor subjekta",
     "pisači (A4, POS, kuhinja, šank) i POS blagajna radne stanice",
     "fiskalne SOAP postavke",
-    "vremenska prognoza",
     "web API web trgovine",
     "ključevi posrednika e-računa, obavijesti o nefiskaliziranim računima",
-    "REST poslužitelj i Socket.IO veze",
 };
 
 void kursorSlijeda(bool zauzet) {
@@ -56,6 +52,38 @@ void kursorSlijeda(bool zauzet) {
         QApplication::restoreOverrideCursor();
     if (zauzet)
         QApplication::setOverrideCursor(Qt::WaitCursor);
+}
+
+// A count from the database; 0 when the statement fails (a column this database lacks).
+int brojRedova(const QString& sql) {
+    try {
+        return dmMain->connMain.ExecuteScalar(sql).toInt();
+    } catch (const ado::EDatabaseError&) {
+        return 0;
+    }
+}
+
+// A notice to the product web service ("welmoobavjesti").
+void obavijestWebServisu(const QString& tekst) {
+    uslugeMreze().PozoviWebApi("welmoobavjesti", "POST", {{"Obavjest", tekst}});
+}
+
+// The server and database of an installation reached through its public address, from the
+// product web service; false when the installation is not set up so.
+bool javnaKonekcija(QString& server, QString& baza) {
+    if (!GlobalniDatabaseIpAdresa->ConnectIpAdresa)
+        return false;
+    const auto odgovor = uslugeMreze().PozoviWebApi(
+        "getkwwelmokwpublicconnection", "POST",
+        {{"Email", GlobalniDatabaseIpAdresa->LoginNameIpAdresa}, {"UcitajIzIniPostavki", "True"}});
+    if (odgovor && odgovor->contains("ipadresa"))
+        server = odgovor->value("ipadresa").toString() + ',' +
+                 QString::number(GlobalniDatabaseIpAdresa->LoginPortIpAdresa);
+    if (odgovor && odgovor->contains("databasename"))
+        baza = odgovor->value("databasename").toString();
+    server = server.trimmed();
+    baza = baza.trimmed();
+    return true;
 }
 
 } // namespace
@@ -132,12 +160,12 @@ bool TfrmMain::slijedPrijave() {
         loginKeyboard = false;
         loginKeyboardZoom = 1.0;
 
-        // The public address through the product web service is not reachable in this
-        // build, so an installation set to use it has no server name.
-        const QString server = GlobalniDatabaseIpAdresa->ConnectIpAdresa
-                                   ? QString()
-                                   : citajPostavku("Database/SQLServer").toString();
-        const QString baza = citajPostavku("Database/Name").toString();
+        QString server;
+        QString baza;
+        if (!javnaKonekcija(server, baza)) {
+            server = citajPostavku("Database/SQLServer").toString();
+            baza = citajPostavku("Database/Name").toString();
+        }
         if (!pitaj) {
             try {
                 dmMain->Login(server, baza, citajPostavku("User/Name").toString(),
@@ -187,14 +215,28 @@ bool TfrmMain::slijedPrijave() {
             WebServisAktivan = dlg.PrijavaFlagWelmoWebService;
             InitWelmoWebServiceFlag = WebServisAktivan;
         }
-        // The product web service client is not part of this build: the run goes on
-        // without it, as after a failed check.
-        WebServisAktivan = false;
+        if (WebServisAktivan) {
+            WebServisAktivan = false;
+            const auto odgovor = uslugeMreze().PozoviWebApi("check_connection", "GET", {});
+            if (odgovor && odgovor->value("connected").toVariant().toString().trimmed() == "F_OK")
+                WebServisAktivan = true;
+            else
+                framework::ShowMessage(QString::fromUtf8(
+                    "Web servis trenutno nije aktivan ili je onemogućena konekcija sa servisom. "));
+        }
 
         postaviPanel(0, "Korisnik: " + GlobalniParametri->User);
         kursorSlijeda(true);
         NormalizirajFormatDatuma();
         UcitajListuModula();
+        if (WebServisAktivan) {
+            if (brojRedova(
+                    "SELECT count(*) FROM pg_indexes WHERE lower(tablename) = 'posblagajnazaglavlja' AND "
+                    "lower(indexname) = 'ix_posblagajnazaglavlja_ro_pj_bla_dok_god_broj'") == 0)
+                obavijestWebServisu("Nije dodan constrain "
+                                    "POSBlagajnaZaglavlja.IX_POSBlagajnaZaglavlja_RO_PJ_BLA_Dok_God_Broj.");
+            uslugeMreze().ProvjeriNaziveRobeUStavkama();
+        }
         if (!UcitajPostavke()) {
             kursorSlijeda(false);
             ZavrsiProgram();
@@ -279,11 +321,27 @@ void TfrmMain::FormShow() {
         }
     }
 
+    // Status reports to the product web service.
+    if (WebServisAktivan)
+        for (const char* operacija : {"checkwelmoposlovnisubjektidatabases", "checkwelmoposlovnejedinice",
+                                      "checkwelmoposlovnisubjektisoftware"})
+            uslugeMreze().PozoviWebApi(QString::fromLatin1(operacija), "POST", {});
+
     const QString timerIntervalKey = "UpdateIpAdreseBaze/IntervalOsvjezavanjaUSekundama";
     const int interval = citajPostavku(timerIntervalKey, 1000).toInt();
     if (interval > 0) {
         timerApiWelmoWebConnection->setInterval(interval * 1000);
         timerApiWelmoWebConnection->start();
+    }
+
+    // Notices to the product web service: the version check is off, accompanying documents
+    // are fiscalized.
+    if (WebServisAktivan) {
+        if (cl.contains("/NeProvjeravajNadogradnju"))
+            obavijestWebServisu(QString::fromUtf8("Isključena je provjera novih verzija softvera"));
+        if (brojRedova(
+                "SELECT count(*) FROM FakturiranjeDokumenti WHERE FiskalizirajKaoPrateciDokument = 1") > 0)
+            obavijestWebServisu(QString::fromUtf8("Uključena je fiskalizacija pratečih dokumenata."));
     }
 
     // Posting year of every module for this run.
@@ -395,6 +453,8 @@ void TfrmMain::FormShow() {
     kursorSlijeda(false);
     prijavljen_ = true;
     pcRibbonChange();
+    // The weather widget, the REST API server and the two Socket.IO connections.
+    uslugeMreze().PokreniNaKrajuStarta();
     emit prijavaZavrsena();
 }
 

@@ -1,11 +1,16 @@
-// The REST API server: checking a token, and a code-list request answered by the server's
+// The REST API server: checking a token, a code-list request answered by the server's
 // request code on a database of 100,000 business partners (the small business-unit list,
-// and the partner list itself).
+// and the partner list itself), the same list under load from wrk over loopback HTTPS, and
+// one call of the HTTPS client against the local fake.
+#include "net/HttpCustom.h"
 #include "net/Jwt.h"
 #include "net/WebRestServer.h"
 #include "testsupport/TestDatabase.h"
+#include "testsupport/fakes/FakeHttpsServer.h"
 
 #include <QApplication>
+#include <QFile>
+#include <QMap>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
@@ -72,6 +77,96 @@ void BM_RestCodeList(benchmark::State& state) {
     state.SetLabel(putanja);
 }
 BENCHMARK(BM_RestCodeList)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// Load from outside: wrk (Debian) against the listening server on loopback for 5 seconds,
+// POSTing the business-unit list request with a valid token, or with a token signed by
+// another key. Counters: requests per second, the 99th percentile latency, answers with a
+// 5xx status, and answers that carry data (none may for a bad token).
+const char* const kWrkSkripta = R"(
+wrk.method = "POST"
+wrk.body = '{"RadnaOrganizacija":"Alfa"}'
+wrk.headers["Content-Type"] = "application/json"
+wrk.headers["Authorization"] = os.getenv("WELMO_TOKEN")
+local threads = {}
+function setup(thread) table.insert(threads, thread) end
+function init(args) s5xx = 0; sPodacima = 0; s200 = 0 end
+function response(status, headers, body)
+  if status >= 500 then s5xx = s5xx + 1 end
+  if status == 200 then s200 = s200 + 1 end
+  if string.find(body, "Jedinica", 1, true) then sPodacima = sPodacima + 1 end
+end
+function done(summary, latency, requests)
+  local a, b, c = 0, 0, 0
+  for _, t in ipairs(threads) do a = a + t:get("s5xx"); b = b + t:get("sPodacima"); c = c + t:get("s200") end
+  io.write(string.format("WELMO rps=%.1f p99us=%d s5xx=%d podaci=%d ok=%d greske=%d\n",
+    summary.requests / (summary.duration / 1e6), latency:percentile(99), a, b, c,
+    summary.errors.connect + summary.errors.read + summary.errors.write + summary.errors.timeout))
+end
+)";
+
+void BM_RestWrk(benchmark::State& state) {
+    Posluzitelj& p = posluzitelj();
+    const int veze = static_cast<int>(state.range(0));
+    const bool losToken = state.range(1) != 0;
+    QTemporaryDir dir;
+    QFile skripta(dir.filePath("rest.lua"));
+    skripta.open(QIODevice::WriteOnly);
+    skripta.write(kWrkSkripta);
+    skripta.close();
+    const net::TJwtSigner drugi; // another key
+    const std::string token = losToken ? "Basic " + drugi.Issue("api").toStdString() : p.token;
+    for (auto _ : state) {
+        QProcess wrk;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("WELMO_TOKEN", QString::fromStdString(token));
+        wrk.setProcessEnvironment(env);
+        wrk.start("wrk", {"-t", QString::number(std::min(veze, 4)), "-c", QString::number(veze), "-d", "5s",
+                          "--timeout", "5s", "-s", skripta.fileName(),
+                          QString("https://127.0.0.1:%1/api/Pretraga/PoslovneJedinice")
+                              .arg(p.server->Portovi().value(0))});
+        if (!wrk.waitForFinished(60000) || wrk.exitCode() != 0) {
+            state.SkipWithError("wrk did not run");
+            return;
+        }
+        const QString izlaz = QString::fromUtf8(wrk.readAllStandardOutput());
+        const qsizetype i = izlaz.indexOf("WELMO ");
+        if (i < 0) {
+            state.SkipWithError("no wrk summary");
+            return;
+        }
+        QMap<QString, double> v;
+        for (const QString& par : izlaz.mid(i + 6).section('\n', 0, 0).split(' ', Qt::SkipEmptyParts))
+            v[par.section('=', 0, 0)] = par.section('=', 1).toDouble();
+        state.counters["rps"] = v["rps"];
+        state.counters["p99_ms"] = v["p99us"] / 1000.0;
+        state.counters["s5xx"] = v["s5xx"];
+        state.counters["s_podacima"] = v["podaci"];
+        state.counters["greske_veze"] = v["greske"];
+        if (v["s5xx"] > 0 || (losToken && (v["podaci"] > 0 || v["ok"] > 0)))
+            state.SkipWithError("5xx answers, or data for a bad token");
+    }
+    state.SetLabel(losToken ? "token drugog kljuca" : "ispravan token");
+}
+BENCHMARK(BM_RestWrk)->ArgsProduct({{1, 8, 64}, {0, 1}})->Iterations(1)->Unit(benchmark::kSecond);
+
+// One call of the HTTPS client against the local fake: TLS handshake, request, JSON answer.
+void BM_HttpsGetJson(benchmark::State& state) {
+    static testsupport::FakeHttpsServer server;
+    server.on("GET", "/podaci", [](const testsupport::FakeHttpsServer::Request&) {
+        return testsupport::FakeHttpsServer::Reply::json(R"({"connected":"F_OK","verzija":"2026.1"})");
+    });
+    netio::HttpClient::setDefaultCaFile(server.caFile());
+    const QString url = server.url() + "/podaci";
+    for (auto _ : state) {
+        net::TCustomIdHTTP http;
+        const nlohmann::json j = netio::JsonOdgovor(http.Get(url));
+        if (j.value("connected", "") != "F_OK")
+            state.SkipWithError("bad answer");
+        benchmark::DoNotOptimize(j);
+    }
+    netio::HttpClient::setDefaultCaFile({});
+}
+BENCHMARK(BM_HttpsGetJson)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

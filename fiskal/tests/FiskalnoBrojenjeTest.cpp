@@ -3,12 +3,10 @@
 
 #include "platform/ado/TADOConnection.h"
 #include "platform/ado/TADOQuery.h"
+#include "testsupport/IstodobneVeze.h"
 #include "testsupport/TestDatabase.h"
 
-#include <algorithm>
 #include <gtest/gtest.h>
-#include <mutex>
-#include <thread>
 
 using namespace fiskal;
 
@@ -232,30 +230,8 @@ TEST_F(FiskalnoBrojenje, GeneratedDocumentCheckNamesTheLaterDocument) {
 TEST_F(FiskalnoBrojenje, TwentyConnectionsNumberingOneCounterGetNoDuplicate) {
     constexpr int kVeza = 20;
     constexpr int kPoVezi = 10;
-    std::vector<std::unique_ptr<ado::TADOConnection>> veze;
-    for (int i = 0; i < kVeza; ++i)
-        veze.push_back(testsupport::newConnection());
-    std::mutex m;
-    QList<int> brojevi;
-    std::vector<std::thread> niti;
-    for (int i = 0; i < kVeza; ++i) {
-        niti.emplace_back([&, i] {
-            ado::TADOConnection& c = *veze[i];
-            for (int k = 0; k < kPoVezi; ++k) {
-                const bool vanjska = i % 2 == 0;
-                if (vanjska)
-                    c.BeginTrans();
-                const int n = saveSafely(c, ro, pj, dok, kMarch2026);
-                if (vanjska)
-                    c.CommitTrans();
-                std::lock_guard l(m);
-                brojevi.append(n);
-            }
-        });
-    }
-    for (auto& t : niti)
-        t.join();
-    std::sort(brojevi.begin(), brojevi.end());
+    const QList<int> brojevi = testsupport::istodobnoNaVezama(
+        kVeza, kPoVezi, [&](ado::TADOConnection& c) { return saveSafely(c, ro, pj, dok, kMarch2026); });
     ASSERT_EQ(brojevi.size(), kVeza * kPoVezi);
     for (int i = 0; i < brojevi.size(); ++i)
         ASSERT_EQ(brojevi[i], i + 1);

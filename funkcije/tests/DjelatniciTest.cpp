@@ -1,12 +1,19 @@
 // Employees' identifiers and the facsimile on documents; receipt template placeholders and
 // the storno check, on the test database.
 #include "funkcije/Djelatnici.h"
+#include "funkcije/IzborDjelatnikaZaFaksimil.h"
 #include "funkcije/POSRacuniKonstante.h"
+#include "shell/IzborAutorizacijaKorisnika.h"
 
 #include "platform/ado/TADOConnection.h"
 #include "testsupport/ScriptedDialogs.h"
 #include "testsupport/TestDatabase.h"
 
+#include <QApplication>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
 #include <gtest/gtest.h>
 
 using namespace funkcije;
@@ -122,4 +129,82 @@ TEST_F(Djelatnici, CancelledReceipts) {
     EXPECT_TRUE(POSRacunStorniran(conn, a)); // cancelled twice still counts
     EXPECT_FALSE(POSRacunStorniran(conn, b));
     EXPECT_FALSE(POSRacunStorniran(conn, "nije GUID"));
+}
+
+TEST_F(Djelatnici, FacsimileAuthorisationDialog) {
+    conn.Execute("DELETE FROM FakturiranjeDjelatnici");
+    // Nobody with a name, password and signature picture, active.
+    conn.Execute(
+        "INSERT INTO FakturiranjeDjelatnici (Naziv, Ime, Faksimil_LozinkaZaUkljucenje, "
+        "Faksimil_SlikaPotpisa, NijeAktivan) VALUES "
+        "('A', 'Ana', 'ana1', 'a.png', 1), ('B', 'Bruno', '', 'b.png', 0), ('C', 'Cvita', 'c1', NULL, 0)");
+    dialogs.onShownDialog([](QDialog&) {});
+    dialogs.answer(QMessageBox::Ok, QString::fromUtf8("Nisu definirani djelatnici za uključenje faksimila"));
+    EXPECT_EQ(AutorizirajDjelatnikaZaFaksimil(conn), "");
+    EXPECT_EQ(dialogs.pendingAnswers(), 0);
+
+    const QString zora = id("INSERT INTO FakturiranjeDjelatnici (Naziv, Ime, Faksimil_LozinkaZaUkljucenje, "
+                            "Faksimil_SlikaPotpisa) VALUES ('Z', 'Zora', 'Tajna', 'z.png') RETURNING ID");
+    const QString dario = id("INSERT INTO FakturiranjeDjelatnici (Naziv, Ime, Faksimil_LozinkaZaUkljucenje, "
+                             "Faksimil_SlikaPotpisa) VALUES ('D', 'Dario', 'd2', 'd.png') RETURNING ID");
+    auto pokusaj = [](const QString& ime, const QString& lozinka, QStringList* imena = nullptr) {
+        return [=](QDialog& d) {
+            auto& f = static_cast<TfrmIzborDjelatnikaZaFaksimil&>(d);
+            if (imena)
+                for (int i = 0; i < f.cmbDjelatnici->count(); ++i)
+                    *imena << f.cmbDjelatnici->itemText(i);
+            f.cmbDjelatnici->setCurrentText(ime);
+            f.edtFaksimil_LozinkaZaUkljucenje->setText(lozinka);
+            f.btnIzaberi->click();
+        };
+    };
+    // Ordered by Naziv; a wrong password (case counts) shows the message and the dialog again;
+    // another employee's password does not pass either.
+    QStringList imena;
+    dialogs.onShownDialog(pokusaj("Zora", "tajna", &imena));
+    dialogs.answer(QMessageBox::Ok, "Neispravna autorizacija.");
+    dialogs.onShownDialog(pokusaj("Zora", "d2"));
+    dialogs.answer(QMessageBox::Ok, "Neispravna autorizacija.");
+    dialogs.onShownDialog([&](QDialog& d) {
+        EXPECT_EQ(d.windowTitle(), QString::fromUtf8("Autorizacija djelatnika za ažuriranje faksimila"));
+        pokusaj("Zora", "Tajna")(d);
+    });
+    EXPECT_EQ(AutorizirajDjelatnikaZaFaksimil(conn), zora);
+    EXPECT_EQ(imena, (QStringList{"Dario", "Zora"}));
+    EXPECT_EQ(dialogs.pendingAnswers(), 0);
+
+    // Odustani ends it empty; Esc alone does not close the dialog.
+    dialogs.onShownDialog([](QDialog& d) {
+        QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QApplication::sendEvent(&d, &esc);
+        EXPECT_TRUE(d.isVisible());
+        static_cast<TfrmIzborDjelatnikaZaFaksimil&>(d).btnZatvori->click();
+    });
+    EXPECT_EQ(AutorizirajDjelatnikaZaFaksimil(conn), "");
+    Q_UNUSED(dario);
+}
+
+TEST(AutorizirajKorisnika, ResultsOfTheAuthorisationDialog) {
+    testsupport::ScriptedDialogs dialogs;
+    const struct {
+        QList<int> rezultati; // what the dialog ends with, one per showing
+        bool odobreno;
+    } slucajevi[] = {
+        {{QDialog::Accepted}, true},
+        {{QDialog::Rejected}, false},
+        {{3}, false},                      // refused, its message already shown
+        {{5, 9, QDialog::Accepted}, true}, // any other result shows it again
+    };
+    for (const auto& s : slucajevi) {
+        for (int r : s.rezultati)
+            dialogs.onDialog([r](QDialog& d) {
+                auto& a = static_cast<shell::TfrmIzborAutorizacijaKorisnika&>(d);
+                EXPECT_EQ(a.windowTitle(), "Storno");
+                EXPECT_EQ(a.filterPravaModuli, "Modul = 'POS blagajna'");
+                EXPECT_EQ(a.opisPrava, "storno");
+                EXPECT_TRUE(a.filterKorisniciSamoDBO);
+                return r;
+            });
+        EXPECT_EQ(AutorizirajKorisnika("", "Modul = 'POS blagajna'", "Storno", "storno", true), s.odobreno);
+    }
 }

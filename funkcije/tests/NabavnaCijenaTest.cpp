@@ -95,7 +95,7 @@ TEST_F(NabavnaCijena, OldestReceiptsAreConsumedFirst) {
     EXPECT_EQ(RobnoObradiNabavnuCijenu(conn, ro, i3, roba, pj, 1), 0);
     EXPECT_EQ(red(i3), "-|-|-");
     EXPECT_EQ(zapisi(i3), "");
-    EXPECT_TRUE(dialogs.shown().isEmpty());
+    EXPECT_TRUE(dialogs.shown().isEmpty()) << dialogs.lastText().toStdString();
 }
 
 TEST_F(NabavnaCijena, ReceiptsOfTwentyFiveAgainstTwoLines) {

@@ -4,15 +4,15 @@
 #include "framework/Brojac.h"
 #include "platform/ado/EAbort.h"
 #include "platform/ado/TADOConnection.h"
+#include "testsupport/IstodobneVeze.h"
 #include "testsupport/ScriptedDialogs.h"
 #include "testsupport/TestDatabase.h"
 
 #include <QSet>
+#include <algorithm>
 #include <chrono>
 #include <future>
 #include <gtest/gtest.h>
-#include <mutex>
-#include <thread>
 
 using namespace funkcije;
 
@@ -112,33 +112,14 @@ TEST_F(Numeracija, ANumberHandedToOneConnectionIsNotHandedToAnotherUntilUsed) {
 TEST_F(Numeracija, TwentyConnectionsNumberingOneKindAtOnceGetNoDuplicate) {
     constexpr int kVeza = 20;
     constexpr int kPoVezi = 10;
-    std::vector<std::unique_ptr<ado::TADOConnection>> veze;
-    for (int i = 0; i < kVeza; ++i)
-        veze.push_back(testsupport::newConnection());
-    std::mutex m;
-    QList<int> brojevi;
-    std::vector<std::thread> niti;
-    for (int i = 0; i < kVeza; ++i) {
-        niti.emplace_back([&, i] {
-            ado::TADOConnection& c = *veze[i];
-            for (int k = 0; k < kPoVezi; ++k) {
-                // Half the workstations save inside a transaction, half row by row.
-                const bool transakcija = i % 2 == 0;
-                if (transakcija)
-                    c.BeginTrans();
-                const int n = DajSljedeciBrojDokumenta(c, ro, dok, "Fakturiranje", pj, k2025, {});
-                c.Execute("INSERT INTO FakturiranjeZaglavlja (RadnaOrganizacijaID, PoslovnaJedinicaID,"
-                          " DokumentFakturiranjaID, Datum, Broj) VALUES ('" +
-                          ro + "', '" + pj + "', '" + dok + "', '2025-06-15', " + QString::number(n) + ")");
-                if (transakcija)
-                    c.CommitTrans();
-                std::lock_guard<std::mutex> l(m);
-                brojevi.append(n);
-            }
-        });
-    }
-    for (auto& t : niti)
-        t.join();
+    // Half the workstations save inside a transaction, half row by row.
+    const QList<int> brojevi = testsupport::istodobnoNaVezama(kVeza, kPoVezi, [&](ado::TADOConnection& c) {
+        const int n = DajSljedeciBrojDokumenta(c, ro, dok, "Fakturiranje", pj, k2025, {});
+        c.Execute("INSERT INTO FakturiranjeZaglavlja (RadnaOrganizacijaID, PoslovnaJedinicaID,"
+                  " DokumentFakturiranjaID, Datum, Broj) VALUES ('" +
+                  ro + "', '" + pj + "', '" + dok + "', '2025-06-15', " + QString::number(n) + ")");
+        return n;
+    });
     ASSERT_EQ(brojevi.size(), kVeza * kPoVezi);
     const QSet<int> razliciti(brojevi.begin(), brojevi.end());
     EXPECT_EQ(razliciti.size(), brojevi.size());

@@ -6,6 +6,7 @@
 
 #include <QJsonDocument>
 #include <QProcess>
+#include <QTcpServer>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <httplib.h>
@@ -449,4 +450,211 @@ TEST_F(WebRestServer, ReceiptsAndReports) {
     EXPECT_EQ(r["IznosKartice"], "32");
     EXPECT_EQ(r["UkupnoUsluge"], "30");
     EXPECT_EQ(r["UkupnoPromet"], "42,5");
+}
+
+namespace {
+
+// A report value as a number (the answer writes numbers with a decimal comma).
+double broj(const Json& v) {
+    return QString::fromStdString(v.get<std::string>()).replace(',', '.').toDouble();
+}
+
+} // namespace
+
+TEST_F(WebRestServer, SalesOverviewAndStockLevel) {
+    auto& c = testsupport::connMain();
+    // Epsilon: POS sales of juice and water (classifier 01) and nails (none) over two days;
+    // a third receipt's kind is left out of the sales analysis. Stock: one receipt of goods
+    // and one issue note.
+    c.Execute(R"(
+        INSERT INTO RadneOrganizacije (ID, Naziv) VALUES ('7f000000-0000-0000-0000-000000000001', 'Epsilon');
+        INSERT INTO FakturiranjeUgovorniCjenikZaglavlja (ID) VALUES ('7f000000-0000-0000-0000-0000000000c1');
+        INSERT INTO FakturiranjeUgovorniCjenikStavke (ZaglavljeID, RobaID, RedniBroj, Cijena, Rabat) VALUES
+            ('7f000000-0000-0000-0000-0000000000c1', '7f000000-0000-0000-0000-000000000041', 1, 2, 0),
+            ('7f000000-0000-0000-0000-0000000000c1', '7f000000-0000-0000-0000-000000000041', 2, 2.5, 10);
+        INSERT INTO FakturiranjePoslovneJedinice (ID, Oznaka, Naziv, RobnoPlanskiCjenikID) VALUES
+            ('7f000000-0000-0000-0000-000000000011', 'PJ5', 'Skladište', '7f000000-0000-0000-0000-0000000000c1');
+        INSERT INTO FakturiranjeKlaseDokumenata (ID, Naziv) VALUES ('7f000000-0000-0000-0000-000000000061', 'Roba');
+        INSERT INTO FakturiranjeDokumenti (ID, Oznaka, Naziv, Izlazni, Ulazni, Dugovni, Potrazni, KlasaID,
+                                           ProdajaNeUlaziUAnalizuProdaje) VALUES
+            ('7f000000-0000-0000-0000-000000000031', 'MP', 'Maloprodaja', 1, 0, 0, 1,
+             '7f000000-0000-0000-0000-000000000061', 0),
+            ('7f000000-0000-0000-0000-000000000032', 'RP', 'Reprezentacija', 1, 0, 0, 1,
+             '7f000000-0000-0000-0000-000000000061', 1),
+            ('7f000000-0000-0000-0000-000000000033', 'UL', 'Primka', 0, 1, 1, 0,
+             '7f000000-0000-0000-0000-000000000061', 0),
+            ('7f000000-0000-0000-0000-000000000034', 'IZ', 'Izdatnica', 1, 0, 0, 1,
+             '7f000000-0000-0000-0000-000000000061', 0);
+        INSERT INTO FakturiranjeKlasifikatori (ID, Oznaka, Naziv) VALUES
+            ('7f000000-0000-0000-0000-000000000071', '01', 'Pića');
+        INSERT INTO PoslovniPartneri (ID, Naziv1) VALUES ('7f000000-0000-0000-0000-000000000081', 'Kupac d.o.o.');
+        INSERT INTO FakturiranjeRoba (ID, Naziv, Oznaka, KlasifikatorID) VALUES
+            ('7f000000-0000-0000-0000-000000000041', 'Sok', '10', '7f000000-0000-0000-0000-000000000071'),
+            ('7f000000-0000-0000-0000-000000000042', 'Voda', '9', '7f000000-0000-0000-0000-000000000071'),
+            ('7f000000-0000-0000-0000-000000000043', 'Čavao', NULL, NULL);
+        INSERT INTO POSBlagajnaZaglavlja (ID, RadnaOrganizacijaID, PoslovnaJedinicaID, DokumentFakturiranjaID, Datum,
+                                          Broj, PoslovniPartnerID) VALUES
+            ('7f000000-0000-0000-0000-000000000051', '7f000000-0000-0000-0000-000000000001',
+             '7f000000-0000-0000-0000-000000000011', '7f000000-0000-0000-0000-000000000031', '2025-04-01', 1, NULL),
+            ('7f000000-0000-0000-0000-000000000052', '7f000000-0000-0000-0000-000000000001',
+             '7f000000-0000-0000-0000-000000000011', '7f000000-0000-0000-0000-000000000031', '2025-04-02', 2,
+             '7f000000-0000-0000-0000-000000000081'),
+            ('7f000000-0000-0000-0000-000000000053', '7f000000-0000-0000-0000-000000000001',
+             '7f000000-0000-0000-0000-000000000011', '7f000000-0000-0000-0000-000000000032', '2025-04-03', 3, NULL);
+        INSERT INTO POSBlagajnaStavke (ZaglavljeID, RobaID, IzlaznaKolicina, IzlazniIznos, PorezNaDodanuVrijednostPosto)
+        VALUES
+            ('7f000000-0000-0000-0000-000000000051', '7f000000-0000-0000-0000-000000000041', 2, 3, 25),
+            ('7f000000-0000-0000-0000-000000000051', '7f000000-0000-0000-0000-000000000042', 1, 1, 13),
+            ('7f000000-0000-0000-0000-000000000052', '7f000000-0000-0000-0000-000000000041', 4, 6, 25),
+            ('7f000000-0000-0000-0000-000000000052', '7f000000-0000-0000-0000-000000000043', 10, 2.5, 25),
+            ('7f000000-0000-0000-0000-000000000053', '7f000000-0000-0000-0000-000000000041', 100, 150, 25);
+        INSERT INTO FakturiranjeZaglavlja (ID, RadnaOrganizacijaID, PoslovnaJedinicaID, DokumentFakturiranjaID, Datum)
+        VALUES
+            ('7f000000-0000-0000-0000-000000000091', '7f000000-0000-0000-0000-000000000001',
+             '7f000000-0000-0000-0000-000000000011', '7f000000-0000-0000-0000-000000000033', '2025-04-01'),
+            ('7f000000-0000-0000-0000-000000000092', '7f000000-0000-0000-0000-000000000001',
+             '7f000000-0000-0000-0000-000000000011', '7f000000-0000-0000-0000-000000000034', '2025-04-05');
+        INSERT INTO FakturiranjeStavke (ZaglavljeID, RobaID, UlaznaKolicina, UlaznaNabavnaCijena,
+                                        UlaznaNabavnaCijenaIznos, IzlaznaKolicina, IzlaznaNabavnaCijenaIznos) VALUES
+            ('7f000000-0000-0000-0000-000000000091', '7f000000-0000-0000-0000-000000000041', 10, 1.2, 12, NULL, NULL),
+            ('7f000000-0000-0000-0000-000000000091', '7f000000-0000-0000-0000-000000000043', 100, 0.1, 10, NULL, NULL),
+            ('7f000000-0000-0000-0000-000000000092', '7f000000-0000-0000-0000-000000000041', NULL, NULL, NULL, 4, 4.8),
+            ('7f000000-0000-0000-0000-000000000092', '7f000000-0000-0000-0000-000000000043', NULL, NULL, NULL, 100, 9);
+    )");
+    auto izvjestaj = [this](const std::string& filtri) {
+        const Odgovor o =
+            sTokenom("POST", "/api/podaci/reports", R"({"RadnaOrganizacija":"Epsilon",)" + filtri + "}");
+        EXPECT_EQ(o.status, 200);
+        return o.json();
+    };
+    auto nazivi = [](const Json& report) {
+        std::vector<std::string> n;
+        for (const Json& r : report)
+            n.push_back(r["Naziv"].get<std::string>());
+        return n;
+    };
+
+    // Sales overview by quantity, descending within each classifier. Worked by hand: juice 2 + 4
+    // for 3 + 6 (the 100 of the left-out kind do not count), water 1 for 1, nails 10 for 2.5;
+    // classifier 01 totals 7 and 10.
+    const Json p = izvjestaj(R"("NazivIzvjestaja":"PregledProdaje","PoredakIspisa":"PoKolicini",
+                                "DirekcijeIspisa":"Opadajuca","OdDatuma":"01.04.2025.","DoDatuma":"30.04.2025.")");
+    ASSERT_TRUE(p["Report"].is_array()) << p.dump();
+    ASSERT_EQ(p["Report"].size(), 3u) << p.dump();
+    const Json* sok = nullptr;
+    const Json* cavao = nullptr;
+    std::vector<std::string> skupina01;
+    for (const Json& r : p["Report"]) {
+        if (r["KlasifikatorOznaka"] == "01")
+            skupina01.push_back(r["Naziv"].get<std::string>());
+        if (r["Naziv"] == "Sok")
+            sok = &r;
+        if (r["Naziv"] == "Čavao")
+            cavao = &r;
+    }
+    EXPECT_EQ(skupina01, (std::vector<std::string>{"Sok", "Voda"}));
+    ASSERT_TRUE(sok && cavao);
+    EXPECT_EQ(broj((*sok)["IzlaznaKolicina"]), 6);
+    EXPECT_EQ(broj((*sok)["IzlazniIznos"]), 9);
+    EXPECT_EQ(broj((*sok)["tekCijena"]), 1.5);
+    EXPECT_EQ(broj((*sok)["ukKlasifikatorKolicina"]), 7);
+    EXPECT_EQ(broj((*sok)["ukKlasifikatorIznos"]), 10);
+    EXPECT_EQ((*sok)["Oznaka"], "10");
+    EXPECT_EQ((*cavao)["KlasifikatorOznaka"], "*");
+    EXPECT_EQ((*cavao)["KlasifikatorNaziv"], "Bez klasifikatora");
+    EXPECT_EQ((*cavao)["Oznaka"], "");
+    EXPECT_EQ(broj((*cavao)["tekCijena"]), 0.25);
+    // Ascending, the classifier group turns round.
+    skupina01.clear();
+    const Json uzlazno = izvjestaj(R"("NazivIzvjestaja":"PregledProdaje","PoredakIspisa":"PoKolicini")");
+    for (const Json& r : uzlazno["Report"])
+        if (r["KlasifikatorOznaka"] == "01")
+            skupina01.push_back(r["Naziv"].get<std::string>());
+    EXPECT_EQ(skupina01, (std::vector<std::string>{"Voda", "Sok"}));
+    // The buyer filter narrows the rows but not the classifier totals; the VAT rate narrows both.
+    const Json kupac =
+        izvjestaj(R"("NazivIzvjestaja":"PregledProdaje","Kupci":{"Svi":"false","Naziv":"Kupac d.o.o."})");
+    EXPECT_EQ(nazivi(kupac["Report"]).size(), 2u) << kupac.dump();
+    for (const Json& r : kupac["Report"]) {
+        if (r["Naziv"] == "Sok") {
+            EXPECT_EQ(broj(r["ukKlasifikatorKolicina"]), 7);
+        }
+    }
+    const Json stopa =
+        izvjestaj(R"("NazivIzvjestaja":"PregledProdaje","PorezneStope":{"Svi":"false","Oznaka":"13"})");
+    ASSERT_EQ(nazivi(stopa["Report"]), std::vector<std::string>{"Voda"});
+    EXPECT_EQ(broj(stopa["Report"][0]["ukKlasifikatorIznos"]), 1);
+    // A rate that is no number: no report member.
+    EXPECT_FALSE(
+        izvjestaj(R"("NazivIzvjestaja":"PregledProdaje","PorezneStope":{"Svi":"false","Oznaka":"25 OR 1=1"})")
+            .contains("Report"));
+
+    // Stock level at purchase price, by stock descending. Juice: in 10 at 1.2, out 4 valued 4.8:
+    // stock 6, saldo 7.2, price 7.2 / 6 = 1.2. Nails: in 100 for 10, out 100 valued 9: stock 0,
+    // so the price is the saldo 1 divided by 1.
+    const Json s = izvjestaj(R"("NazivIzvjestaja":"Stanjezaliha","Cijene":"PoNabavnojCijeni",
+                                "PoredakIspisa":"PoStanju","DirekcijeIspisa":"Opadajuca")");
+    ASSERT_EQ(s["Report"].size(), 2u) << s.dump();
+    EXPECT_EQ(nazivi(s["Report"]), (std::vector<std::string>{"Sok", "Čavao"}));
+    const Json& z0 = s["Report"][0];
+    EXPECT_EQ(broj(z0["STANJE"]), 6);
+    EXPECT_EQ(broj(z0["ULAZNIIZNOS"]), 12);
+    EXPECT_EQ(broj(z0["IZLAZNIIZNOS"]), 4.8);
+    EXPECT_NEAR(broj(z0["SALDO"]), 7.2, 1e-9);
+    EXPECT_NEAR(broj(z0["CIJENA"]), 1.2, 1e-9);
+    const Json& z1 = s["Report"][1];
+    EXPECT_EQ(z1["KlasifikatorOznaka"], "***");
+    EXPECT_EQ(z1["KlasifikatorNaziv"], "Neupisan klasifikator");
+    EXPECT_EQ(z1["OznakaRobe"], " - ");
+    EXPECT_EQ(broj(z1["STANJE"]), 0);
+    EXPECT_EQ(broj(z1["CIJENA"]), 1);
+    // Planned price: the juice's last item in the unit's list, 2.5 less 10 % = 2.25, first of
+    // the value columns; none for the nails.
+    const Json plan = izvjestaj(R"("NazivIzvjestaja":"Stanjezaliha","Cijene":"PoPlanskojCijeni",
+                                   "PoredakIspisa":"PoNazivuRobe")");
+    ASSERT_EQ(nazivi(plan["Report"]), (std::vector<std::string>{"Čavao", "Sok"}));
+    EXPECT_EQ(broj(plan["Report"][1]["UgovorniCjenikCijena"]), 2.25);
+    EXPECT_EQ(broj(plan["Report"][0]["UgovorniCjenikCijena"]), 0);
+    const std::string prvi = plan["Report"][1].begin().key();
+    EXPECT_EQ(prvi, "KlasifikatorOznaka");
+    // Prices by the last purchase price lead with the business unit.
+    const Json zadnja =
+        izvjestaj(R"("NazivIzvjestaja":"Stanjezaliha","Cijene":"PoZadnjojUlaznojNabavnojCijeni",
+                                     "PoredakIspisa":"PoOznaciRobe")");
+    ASSERT_EQ(zadnja["Report"].size(), 2u);
+    EXPECT_EQ(zadnja["Report"][0].begin().key(), "PoslovnaJedinicaID");
+    // An unknown price basis or order: no report member.
+    for (const char* los : {R"("Cijene":"PoVolji","PoredakIspisa":"PoStanju")",
+                            R"("Cijene":"PoNabavnojCijeni","PoredakIspisa":"PoBoji")"})
+        EXPECT_FALSE(izvjestaj(std::string(R"("NazivIzvjestaja":"Stanjezaliha",)") + los).contains("Report"))
+            << los;
+}
+
+TEST_F(WebRestServer, APortThatCannotBeHadIsLeftOutWhileTheOthersListen) {
+    // A port another program holds.
+    QTcpServer drugiProgram;
+    ASSERT_TRUE(drugiProgram.listen(QHostAddress::LocalHost, 0));
+    const int zauzet = drugiProgram.serverPort();
+    TWebServer::Opcije o;
+    o.baza = testsupport::suiteParams();
+    o.certifikatiMapa = dir_->path();
+    o.adresa = "127.0.0.1";
+    o.dretve = 2;
+    o.portovi = {zauzet, 0};
+    TWebServer drugi(o);
+    ASSERT_TRUE(drugi.Slusa());
+    ASSERT_EQ(drugi.Portovi().size(), 1);
+    EXPECT_NE(drugi.Portovi().value(0), zauzet);
+    EXPECT_EQ(drugi.Greska(), QString("Port %1 nije dostupan").arg(zauzet));
+    // The free port answers.
+    httplib::SSLClient cli("127.0.0.1", drugi.Portovi().value(0));
+    cli.enable_server_certificate_verification(false);
+    const auto r = cli.Get("/api/mainData/RadneOrganizacije");
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->status, 403);
+
+    o.portovi = {zauzet};
+    TWebServer nijedan(o);
+    EXPECT_FALSE(nijedan.Slusa());
+    EXPECT_EQ(nijedan.Greska(), QString("Port %1 nije dostupan").arg(zauzet));
 }

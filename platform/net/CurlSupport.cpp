@@ -91,6 +91,12 @@ int ProgressWatch::xferinfo(void* self, curl_off_t dltotal, curl_off_t dlnow, cu
 }
 
 void ProgressWatch::install(CURL* c) {
+    // libcurl may wait on a silent socket without calling back; its own stall check (no byte
+    // for the whole seconds of the time-out) wakes it, and the callback then ends the wait.
+    if (readTimeoutMs > 0) {
+        curl_easy_setopt(c, CURLOPT_LOW_SPEED_LIMIT, 1L);
+        curl_easy_setopt(c, CURLOPT_LOW_SPEED_TIME, static_cast<long>((readTimeoutMs + 999) / 1000));
+    }
     curl_easy_setopt(c, CURLOPT_NOPROGRESS, 0L);
     curl_easy_setopt(c, CURLOPT_XFERINFOFUNCTION, &ProgressWatch::xferinfo);
     curl_easy_setopt(c, CURLOPT_XFERINFODATA, this);

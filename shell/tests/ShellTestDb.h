@@ -5,6 +5,7 @@
 
 #include "shell/CommandLine.h"
 #include "shell/CommonRights.h"
+#include "shell/UslugeMreze.h"
 #include "shell/dmMain.h"
 #include "shell/frmMain.h"
 #include "testsupport/TestDatabase.h"
@@ -133,6 +134,18 @@ struct Program {
         delete shell::GlobalniDatabaseIpAdresa;
         shell::GlobalniDatabaseIpAdresa = nullptr;
         shell::setCommandLine(shell::CommandLine(args));
+        // The network module is not part of these runs: its web service answers the
+        // connection check and takes every report; the last steps do nothing.
+        shell::UslugeMreze& mreza = shell::uslugeMreze();
+        mreza.PozoviWebApi = [](const QString& operacija, const QString&, const QMap<QString, QString>&) {
+            QJsonObject o;
+            if (operacija == "check_connection")
+                o["connected"] = "F_OK";
+            return std::optional<QJsonObject>(o);
+        };
+        mreza.ProvjeriNaziveRobeUStavkama = [] { return false; };
+        mreza.PokreniNaKrajuStarta = [] {};
+        mreza.PromjenaRadneOrganizacije = [] {};
         dm = std::make_unique<shell::TdmMain>();
         main = std::make_unique<shell::TfrmMain>(false);
     }

@@ -480,3 +480,51 @@ TEST_F(Startup, FtpPasswordWithCroatianLettersSurvivesTheSettingsFile) {
     EXPECT_EQ(shell::otkrijLozinkuIzPostavki(stored), lozinka);
     EXPECT_EQ(shell::FiskalniObjekt->OtkrijLozinku(stored), lozinka);
 }
+
+TEST_F(Startup, TheProductWebServiceIsCheckedThenReportedToAndTheLastStepsRun) {
+    struct Case {
+        const char* name;
+        const char* connected; // the check's answer
+        QStringList calls;     // in order
+    };
+    const QString indeks = "welmoobavjesti:Nije dodan constrain "
+                           "POSBlagajnaZaglavlja.IX_POSBlagajnaZaglavlja_RO_PJ_BLA_Dok_God_Broj.";
+    const Case cases[] = {
+        {"service answers",
+         "F_OK",
+         {"check_connection", indeks, "ProvjeriNaziveRobeUStavkama", "checkwelmoposlovnisubjektidatabases",
+          "checkwelmoposlovnejedinice", "checkwelmoposlovnisubjektisoftware",
+          QString::fromUtf8("welmoobavjesti:Isključena je provjera novih verzija softvera"),
+          "PokreniNaKrajuStarta"}},
+        {"service down", "", {"check_connection", "PokreniNaKrajuStarta"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Postavke ini;
+        Program run({ini.sw(), "/login", seed().markoIme, "Marko-1", "/NeProvjeravajNadogradnju"});
+        QStringList pozivi;
+        shell::UslugeMreze& m = shell::uslugeMreze();
+        const QString connected = QString::fromLatin1(c.connected);
+        m.PozoviWebApi = [&](const QString& op, const QString&, const QMap<QString, QString>& p) {
+            pozivi << (p.contains("Obavjest") ? op + ":" + p.value("Obavjest") : op);
+            QJsonObject o;
+            if (op == "check_connection" && !connected.isEmpty())
+                o["connected"] = connected;
+            return std::optional<QJsonObject>(o);
+        };
+        m.ProvjeriNaziveRobeUStavkama = [&] {
+            pozivi << "ProvjeriNaziveRobeUStavkama";
+            return false;
+        };
+        m.PokreniNaKrajuStarta = [&] { pozivi << "PokreniNaKrajuStarta"; };
+        dialogs.clear();
+        run.main->FormShow();
+        ASSERT_TRUE(run.main->prijavljen());
+        EXPECT_EQ(pozivi, c.calls);
+        EXPECT_EQ(shell::WebServisAktivan, !connected.isEmpty());
+        EXPECT_EQ(dialogs.lastText() ==
+                      QString::fromUtf8(
+                          "Web servis trenutno nije aktivan ili je onemogućena konekcija sa servisom. "),
+                  connected.isEmpty());
+    }
+}

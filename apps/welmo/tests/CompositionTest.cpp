@@ -10,6 +10,7 @@
 #include "framework/report/ReportEnvironment.h"
 #include "framework/report/TfrmIzvjestaj.h"
 #include "framework/report/TfrmPomoc.h"
+#include "net/MrezneUsluge.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/rtl/Hook.h"
 #include "shell/MdiRegistry.h"
@@ -20,15 +21,19 @@
 #include "shell/tests/ShellTestDb.h"
 #include "testsupport/NeutralneKuke.h"
 #include "testsupport/ScriptedDialogs.h"
+#include "testsupport/fakes/FakeHttpsServer.h"
 
 #include <QAction>
 #include <QDir>
+#include <QEventLoop>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTimer>
 
 using namespace shelltest;
 
@@ -273,4 +278,46 @@ TEST_F(Composition, DocumentDialogsAreTheOnesModulesRegister) {
     } catch (const std::logic_error& e) {
         EXPECT_NE(std::string(e.what()).find("StornirajDokument"), std::string::npos);
     }
+}
+
+TEST_F(Composition, TheNetworkModulesScreensAndLastStartUpStepsAreWired) {
+    EXPECT_TRUE(vrpca().omogucena("actPostavkeAPIServera"));
+    for (const char* forma :
+         {"TfrmPostavkeApi", "TfrmFTPPrijenos", "TfrmFisValidacijaKupca",
+          "TfrmFakturiranjeUparivanjeFisKataloga", "TfrmPOSFitosanitarniSustavPrijavaProdaje"})
+        EXPECT_TRUE(sesija->registar().hasForm(forma)) << forma;
+    // Ana has not switched the weather on: no widget, the minute timer stays off.
+    EXPECT_FALSE(sesija->glavniProzor().findChild<QLabel*>("imgVrijemeTekst"));
+    EXPECT_FALSE(sesija->glavniProzor().tmrVrijeme->isActive());
+
+    // With the weather on, the start-up builds the widget, starts a refresh (its page does not
+    // answer here: "Nema podataka") and the minute timer.
+    db().Execute("UPDATE Postavke SET Vrijeme = 1, VrijemeLokacija1 = 'Zagreb'");
+    sesija.reset();
+    testsupport::postaviNeutralneKuke();
+    rtl::resetHooks();
+    delete shell::GlobalniParametri;
+    shell::GlobalniParametri = nullptr;
+    delete shell::GlobalniDatabaseIpAdresa;
+    shell::GlobalniDatabaseIpAdresa = nullptr;
+    Postavke sVremenom({{"Vrijeme/Adresa",
+                         QString("http://127.0.0.1:%1/croa_n.html").arg(testsupport::unusedLoopbackPort())}});
+    sesija = std::make_unique<welmo::Sesija>(
+        QStringList{sVremenom.sw(), "/login", seed().ime, "Ana-1", "/nobg"}, false);
+    sesija->glavniProzor().FormShow();
+    db().Execute("UPDATE Postavke SET Vrijeme = 0");
+    ASSERT_TRUE(sesija->glavniProzor().prijavljen());
+    EXPECT_TRUE(sesija->glavniProzor().findChild<QLabel*>("imgVrijemeTekst"));
+    EXPECT_TRUE(sesija->glavniProzor().tmrVrijeme->isActive());
+    net::TVrijeme* vrijeme = net::mrezneUsluge().Vrijeme;
+    ASSERT_TRUE(vrijeme);
+    QEventLoop cekaj;
+    QObject::connect(vrijeme, &net::TVrijeme::osvjezeno, &cekaj, &QEventLoop::quit);
+    QTimer::singleShot(20000, &cekaj, &QEventLoop::quit);
+    cekaj.exec();
+    EXPECT_EQ(vrijeme->nacrtano, QStringList({"8|Nema podataka"}));
+    // The network services stop with the main window.
+    sesija.reset();
+    EXPECT_FALSE(net::mrezneUsluge().Vrijeme);
+    EXPECT_FALSE(net::mrezneUsluge().GlobalniERacuniSocketIO);
 }

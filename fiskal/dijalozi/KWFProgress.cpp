@@ -1,0 +1,403 @@
+#include "fiskal/dijalozi/KWFProgress.h"
+
+#include "fiskal/TFiskalProcesor.h"
+#include "fiskal/TKWF.h"
+#include "framework/Guard.h"
+#include "framework/Poruke.h"
+
+#include <QDateTime>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTimer>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace fiskal {
+
+bool FiskalizacijaRacunaUTijeku = false;
+
+namespace {
+
+QString tekstVremena(const QDateTime& t) {
+    return t.isValid() ? QLocale::system().toString(t, QLocale::ShortFormat) : QString();
+}
+
+void oboji(QWidget* w, const QColor& c) {
+    QPalette p = w->palette();
+    p.setColor(QPalette::WindowText, c);
+    p.setColor(QPalette::Highlight, c);
+    w->setPalette(p);
+}
+
+} // namespace
+
+TKWFProgressOsnova::TKWFProgressOsnova(Vrsta vrsta, QWidget* owner) : QDialog(owner), fVrsta(vrsta) {
+    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    resize(620, 460);
+    auto* glavni = new QVBoxLayout(this);
+
+    auto* podaci =
+        new QGroupBox(vrsta == Vrsta::PoslovniProstor ? QStringLiteral("Prijava poslovnog prostora")
+                                                      : QStringLiteral("Podaci"),
+                      this);
+    auto* forma = new QFormLayout(podaci);
+    if (vrsta == Vrsta::PoslovniProstor) {
+        edOIB = new QLineEdit(podaci);
+        edOznakaPP = new QLineEdit(podaci);
+        edOIB->setReadOnly(true);
+        edOznakaPP->setReadOnly(true);
+        forma->addRow(QStringLiteral("OIB:"), edOIB);
+        forma->addRow(QStringLiteral("Oznaka PP:"), edOznakaPP);
+    } else {
+        edtBrojRacuna = new QLineEdit(podaci);
+        edtZKI = new QLineEdit(podaci);
+        edtJIR = new QLineEdit(podaci);
+        for (QLineEdit* e : {edtBrojRacuna, edtZKI, edtJIR})
+            e->setReadOnly(true);
+        lbZKI = new QLabel(QStringLiteral("ZKI"), podaci);
+        lbJIR = new QLabel(QStringLiteral("JIR"), podaci);
+        forma->addRow(vrsta == Vrsta::PrateciDokument ? QStringLiteral("Broj pratećeg dokumenta:")
+                                                      : QStringLiteral("Broj računa:"),
+                      edtBrojRacuna);
+        forma->addRow(lbZKI, edtZKI);
+        forma->addRow(lbJIR, edtJIR);
+    }
+    edtDatVrijemeObrade = new QLineEdit(podaci);
+    edtDatVrijemeObrade->setReadOnly(true);
+    forma->addRow(QStringLiteral("Vrijeme obrade:"), edtDatVrijemeObrade);
+    glavni->addWidget(podaci);
+
+    pbFiskal = new QProgressBar(this);
+    pbFiskal->setRange(0, 9);
+    pbFiskal->setValue(0);
+    glavni->addWidget(pbFiskal);
+
+    lvObrada = new QTreeWidget(this);
+    lvObrada->setRootIsDecorated(false);
+    if (vrsta == Vrsta::PoslovniProstor)
+        lvObrada->setHeaderLabels(
+            {QStringLiteral("Status transakcije"), QStringLiteral("Stanje statusa obrade")});
+    else
+        lvObrada->setHeaderLabels({QStringLiteral("Vrijeme"), QStringLiteral("Status transakcije"),
+                                   QStringLiteral("Stanje statusa obrade")});
+    lvObrada->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    glavni->addWidget(lvObrada, 1);
+
+    meGreske = new QPlainTextEdit(this);
+    meGreske->setReadOnly(true);
+    meGreske->setMaximumHeight(70);
+    meGreske->hide();
+    glavni->addWidget(meGreske);
+
+    lbUspjeh = new QLabel(this);
+    QFont f = lbUspjeh->font();
+    f.setBold(true);
+    f.setPointSize(f.pointSize() + 3);
+    lbUspjeh->setFont(f);
+    glavni->addWidget(lbUspjeh);
+
+    auto* dolje = new QHBoxLayout;
+    lbOdbrojavanje = new QLabel(this);
+    dolje->addWidget(lbOdbrojavanje, 1);
+    btnPrekini = new QPushButton(QStringLiteral("Prekini"), this);
+    btnZatvori = new QPushButton(QStringLiteral("Zatvori"), this);
+    btnPrekini->setEnabled(false);
+    btnZatvori->setEnabled(false);
+    dolje->addWidget(btnPrekini);
+    dolje->addWidget(btnZatvori);
+    glavni->addLayout(dolje);
+
+    TimerOmoguciPrekid = new QTimer(this);
+    TimerOmoguciPrekid->setSingleShot(true);
+    TimerZatvori = new QTimer(this);
+    TimerZatvori->setSingleShot(true);
+    fSekunde = new QTimer(this);
+    fSekunde->setInterval(250);
+
+    framework::On(btnZatvori, &QPushButton::clicked, this, [this] { done(QDialog::Accepted); });
+    framework::On(btnPrekini, &QPushButton::clicked, this, [this] {
+        if (FiskalProcesor)
+            FiskalProcesor->Terminate();
+        btnPrekini->setEnabled(false);
+        done(QDialog::Accepted);
+    });
+    framework::On(TimerZatvori, &QTimer::timeout, this, [this] { done(QDialog::Accepted); });
+    framework::On(TimerOmoguciPrekid, &QTimer::timeout, this, [this] {
+        // No status within the status time-out: the user may give up waiting.
+        if (!fOdgovorStigao) {
+            btnPrekini->setEnabled(true);
+            lbOdbrojavanje->setText(QStringLiteral("Nema odgovora. Možete čekati ili prekinuti."));
+        }
+    });
+    framework::On(fSekunde, &QTimer::timeout, this, [this] { osvjeziOdbrojavanje(); });
+
+    struct Tekstovi {
+        const char* naslov;
+        const char* neuspjeh;
+        const char* uspjeh;
+    };
+    static const Tekstovi tekstovi[] = {
+        {"Fiskaliziranje računa ", "Račun NIJE FISKALIZIRAN!", "Račun je FISKALIZIRAN"},
+        {"Fiskaliziranje pratećeg dokumenta ", "Prateći dokument NIJE FISKALIZIRAN!",
+         "Prateći dokument je FISKALIZIRAN"},
+        {"Fiskaliziranje promjene načina plaćanja ", "Promjena načina plaćanja NIJE fiskalizirana!",
+         "Promjena načina plaćanja je fiskalizirana"},
+        {"Fiskaliziranje promjene podataka fiskaliziranom računu ",
+         "Promjena fis. računa NIJE fiskalizirana!", "Promjena fis. računa je fiskalizirana"},
+        {"Fiskaliziranje nagrade ", "Račun NIJE FISKALIZIRAN!", "Račun je FISKALIZIRAN"},
+        {"Prijava poslovnog prostora - ", "Poslovni prostor NIJE prijavljen!",
+         "Poslovni prostor je prijavljen"},
+    };
+    const Tekstovi& t = tekstovi[static_cast<int>(vrsta)];
+    fNaslov = QString::fromUtf8(t.naslov);
+    fNeuspjehTekst = QString::fromUtf8(t.neuspjeh);
+    fUspjehTekst = QString::fromUtf8(t.uspjeh);
+}
+
+TKWFProgressOsnova::~TKWFProgressOsnova() {
+    // A worker that never started would wait for a start forever; one that runs deletes
+    // itself and reaches nobody.
+    if (FiskalProcesor && !FiskalProcesor->isRunning() && !FiskalProcesor->isFinished())
+        delete FiskalProcesor.data();
+    if (fVrsta == Vrsta::Racun)
+        FiskalizacijaRacunaUTijeku = false;
+}
+
+int TKWFProgressOsnova::pokreni(TKWF* aKWF, TFiskalProcesor* procesor, const QString& brojTekst) {
+    fKWF = aKWF;
+    FiskalProcesor = procesor;
+    if (edtBrojRacuna)
+        edtBrojRacuna->setText(brojTekst);
+    // The worker reports on the main thread; a dialog already gone is not reached.
+    QPointer<TKWFProgressOsnova> ja(this);
+    procesor->PromjenaStatusa = [ja](TFiskalProcesor*, const QString&, Tstatus s, Ttijekstatusa t) {
+        if (ja)
+            ja->OnPromjenaStatusa(s, t);
+    };
+    return framework::ShowModal(*this);
+}
+
+void TKWFProgressOsnova::showEvent(QShowEvent* e) {
+    QDialog::showEvent(e);
+    if (!fPokrenut) {
+        fPokrenut = true;
+        framework::Guard([this] { FormShow(); });
+    }
+}
+
+void TKWFProgressOsnova::FormShow() {
+    const bool test = fKWF && fKWF->TESTmod();
+    setWindowTitle(fNaslov + NazivModa(test));
+    if (test) {
+        QPalette p = palette();
+        p.setColor(QPalette::Window,
+                   fVrsta == Vrsta::PoslovniProstor ? QColor(Qt::red) : QColor(0xFF, 0x80, 0x80));
+        setPalette(p);
+        setAutoFillBackground(true);
+        if (lbZKI) {
+            lbZKI->setText(QStringLiteral("TESTNI ZKI"));
+            lbJIR->setText(QStringLiteral("TESTNI JIR"));
+        }
+        fCrvenaTraka = true;
+        oboji(pbFiskal, Qt::red);
+    }
+    if (lbZKI && (fVrsta == Vrsta::RacunPNP || fVrsta == Vrsta::RacunPPR || fVrsta == Vrsta::Nagrada)) {
+        edtZKI->setText(tekZKI);
+        edtJIR->setText(tekJIR);
+    }
+    meGreske->clear();
+    lvObrada->clear();
+    TimerZatvori->setInterval(std::max(0, fKWF ? fKWF->TimeOutZatvaranja() : 0));
+    TimerOmoguciPrekid->setInterval(std::max(0, fKWF ? fKWF->TimeOutStatusa() : 0));
+    fPreostaloMs = TimerOmoguciPrekid->interval();
+    TimerOmoguciPrekid->start();
+    fSekunde->start();
+    osvjeziOdbrojavanje();
+    if (FiskalProcesor)
+        FiskalProcesor->start();
+}
+
+void TKWFProgressOsnova::osvjeziOdbrojavanje() {
+    if (fOdgovorStigao || !TimerOmoguciPrekid->isActive()) {
+        if (fOdgovorStigao)
+            lbOdbrojavanje->clear();
+        return;
+    }
+    const int s = (TimerOmoguciPrekid->remainingTime() + 999) / 1000;
+    lbOdbrojavanje->setText(QStringLiteral("Čekam odgovor: još %1 s").arg(s));
+}
+
+void TKWFProgressOsnova::OnPromjenaStatusa(Tstatus status, Ttijekstatusa tijek) {
+    TimerOmoguciPrekid->stop();
+    if (!fOdgovorStigao)
+        TimerOmoguciPrekid->start();
+    pbFiskal->setValue(std::min(static_cast<int>(status), pbFiskal->maximum()));
+    if (tijek == Ttijekstatusa::tsOdbaceno || tijek == Ttijekstatusa::tsGreska) {
+        fCrvenaTraka = true;
+        oboji(pbFiskal, Qt::red);
+    }
+    auto* red = new QTreeWidgetItem(lvObrada);
+    if (fVrsta == Vrsta::PoslovniProstor) {
+        red->setText(0, TekstStatusa(status));
+        red->setText(1, TekstTijekaStatusa(tijek));
+    } else {
+        red->setText(0, QDateTime::currentDateTime().toString(QStringLiteral("yyyy.MM.dd. HH:mm:ss zzz")));
+        red->setText(1, TekstStatusa(status));
+        red->setText(2, TekstTijekaStatusa(tijek));
+    }
+    lvObrada->scrollToItem(red);
+    btnZatvori->setEnabled(status == Tstatus::stKrajTransakcije);
+}
+
+void TKWFProgressOsnova::prikaziOdgovor(const TZaglavlje& z, const std::vector<TGreska>& greske,
+                                        bool uspjesno, const QString& zki, const QString& jir) {
+    fOdgovorStigao = true;
+    btnPrekini->hide();
+    TimerOmoguciPrekid->stop();
+    fSekunde->stop();
+    lbOdbrojavanje->clear();
+    const bool nulto = !z.DatumVrijeme.isValid() || z.DatumVrijeme.date() == QDate(1899, 12, 30);
+    edtDatVrijemeObrade->setText(fVrsta == Vrsta::PoslovniProstor && nulto ? QString()
+                                                                           : tekstVremena(z.DatumVrijeme));
+    if (fVrsta == Vrsta::Racun || fVrsta == Vrsta::PrateciDokument) {
+        edtZKI->setText(zki);
+        edtJIR->setText(jir);
+    }
+    fUspjeh = uspjesno;
+    oboji(lbUspjeh, uspjesno ? QColor(Qt::darkGreen) : QColor(Qt::red));
+    lbUspjeh->setText(uspjesno ? fUspjehTekst : fNeuspjehTekst);
+    if (!greske.empty()) {
+        meGreske->clear();
+        for (const TGreska& g : greske)
+            meGreske->appendPlainText(g.SifraGreske.str() + " : " + g.PorukaGreske);
+        meGreske->show();
+    }
+    if (fVrsta == Vrsta::PoslovniProstor)
+        TimerZatvori->stop();
+    else if (greske.empty() || IgnorirajGreske)
+        TimerZatvori->start();
+}
+
+namespace {
+
+QString brojRacuna(const TBrRac& b) {
+    return b.OznPosPr + "-" + b.OznNapUr + "-" + b.BrOznRac;
+}
+
+} // namespace
+
+TKWFProgressRacun::TKWFProgressRacun(QWidget* owner) : TKWFProgressOsnova(Vrsta::Racun, owner) {
+    FiskalizacijaRacunaUTijeku = true;
+}
+
+TKWFProgressRacun::~TKWFProgressRacun() = default;
+
+int TKWFProgressRacun::ObradiRacunZahtjev(TKWF* aKWF, const TRacunZahtjev& z, bool preskociFiskalizaciju) {
+    RacunZahtjev = z;
+    auto* p = new TFiskalProcesor(aKWF, RacunZahtjev, preskociFiskalizaciju);
+    QPointer<TKWFProgressRacun> ja(this);
+    p->RacunOdgovor = [ja](TFiskalProcesor*, TRacunOdgovor& o) {
+        if (!ja)
+            return;
+        ja->RacunOdgovor = o;
+        ja->prikaziOdgovor(o.Zaglavlje, o.Greske, !o.JIR.isEmpty(), o.ZastKod.str(), o.JIR);
+    };
+    return pokreni(aKWF, p, brojRacuna(z.Racun.BrRac));
+}
+
+TKWFProgressPrateciDokument::TKWFProgressPrateciDokument(QWidget* owner)
+    : TKWFProgressOsnova(Vrsta::PrateciDokument, owner) {}
+
+int TKWFProgressPrateciDokument::ObradiPrateciDokumentiZahtjev(TKWF* aKWF, const TPrateciDokumentiZahtjev& z,
+                                                               bool preskociFiskalizaciju) {
+    PrateciDokumentiZahtjev = z;
+    auto* p = new TFiskalProcesor(aKWF, PrateciDokumentiZahtjev, preskociFiskalizaciju);
+    QPointer<TKWFProgressPrateciDokument> ja(this);
+    p->PrateciDokumentiOdgovor = [ja](TFiskalProcesor*, TPrateciDokumentiOdgovor& o) {
+        if (!ja)
+            return;
+        ja->PrateciDokumentiOdgovor = o;
+        ja->prikaziOdgovor(o.Zaglavlje, o.Greske, !o.JIR.isEmpty(), o.ZastKodPD.str(), o.JIR);
+    };
+    const TBrPratecegDokumenta& b = z.PrateciDokument.BrPratecegDokumenta;
+    return pokreni(aKWF, p, b.OznPosPr + "-" + b.OznNapUr + "-" + b.BrOznPD);
+}
+
+TKWFProgressRacunPNP::TKWFProgressRacunPNP(QWidget* owner) : TKWFProgressOsnova(Vrsta::RacunPNP, owner) {}
+
+int TKWFProgressRacunPNP::ObradiRacunZahtjevPNP(TKWF* aKWF, const TRacunZahtjevPNP& z,
+                                                bool preskociFiskalizaciju) {
+    RacunZahtjevPNP = z;
+    auto* p = new TFiskalProcesor(aKWF, RacunZahtjevPNP, preskociFiskalizaciju);
+    QPointer<TKWFProgressRacunPNP> ja(this);
+    p->RacunOdgovorPNP = [ja](TFiskalProcesor*, TRacunOdgovorPNP& o) {
+        if (!ja)
+            return;
+        ja->RacunOdgovorPNP = o;
+        ja->prikaziOdgovor(o.Zaglavlje, o.Greske, o.Greske.empty(), {}, {});
+    };
+    return pokreni(aKWF, p, brojRacuna(z.RacunPNP.BrRac));
+}
+
+TKWFProgressRacunPPR::TKWFProgressRacunPPR(QWidget* owner) : TKWFProgressOsnova(Vrsta::RacunPPR, owner) {}
+
+int TKWFProgressRacunPPR::ObradiRacunZahtjevPPR(TKWF* aKWF, const TRacunZahtjevPPR& z,
+                                                bool preskociFiskalizaciju) {
+    RacunZahtjevPPR = z;
+    auto* p = new TFiskalProcesor(aKWF, RacunZahtjevPPR, preskociFiskalizaciju);
+    QPointer<TKWFProgressRacunPPR> ja(this);
+    p->RacunOdgovorPPR = [ja](TFiskalProcesor*, TRacunOdgovorPPR& o) {
+        if (!ja)
+            return;
+        ja->RacunOdgovorPPR = o;
+        ja->prikaziOdgovor(o.Zaglavlje, o.Greske, o.Greske.empty(), {}, {});
+    };
+    return pokreni(aKWF, p, brojRacuna(z.RacunPPR.BrRac));
+}
+
+TKWFProgressNagrada::TKWFProgressNagrada(QWidget* owner) : TKWFProgressOsnova(Vrsta::Nagrada, owner) {}
+
+int TKWFProgressNagrada::ObradiNagradaZahtjev(TKWF* aKWF, const TNagradaZahtjev& z,
+                                              bool preskociFiskalizaciju) {
+    NagradaZahtjev = z;
+    auto* p = new TFiskalProcesor(aKWF, NagradaZahtjev, preskociFiskalizaciju);
+    QPointer<TKWFProgressNagrada> ja(this);
+    p->NagradaOdgovor = [ja](TFiskalProcesor*, TNagradaOdgovor& o) {
+        if (!ja)
+            return;
+        ja->NagradaOdgovor = o;
+        ja->prikaziOdgovor(o.Zaglavlje, o.Greske, o.Greske.empty(), {}, {});
+    };
+    return pokreni(aKWF, p, brojRacuna(z.Racun.BrRac));
+}
+
+TKWFProgressPP::TKWFProgressPP(QWidget* owner) : TKWFProgressOsnova(Vrsta::PoslovniProstor, owner) {}
+
+int TKWFProgressPP::ObradiPProstorZahtjev(TKWF* aKWF, const TPoslovniProstorZahtjev& z, bool prijavaPP) {
+    PPZahtjev = z;
+    fPrijavaPP = prijavaPP;
+    edOIB->setText(z.PoslovniProstor.Oib.str());
+    edOznakaPP->setText(z.PoslovniProstor.OznPoslProstora);
+    if (aKWF && aKWF->TESTmod()) {
+        oboji(edOIB, Qt::red);
+        oboji(edOznakaPP, Qt::red);
+    }
+    auto* p = new TFiskalProcesor(aKWF, PPZahtjev);
+    QPointer<TKWFProgressPP> ja(this);
+    p->PoslovniProstorOdgovor = [ja](TFiskalProcesor*, TPoslovniProstorOdgovor& o) {
+        if (!ja)
+            return;
+        ja->PPOdgovor = o;
+        ja->prikaziOdgovor(o.Zaglavlje, o.Greske, o.Greske.empty(), {}, {});
+    };
+    return pokreni(aKWF, p, {});
+}
+
+} // namespace fiskal

@@ -1,0 +1,150 @@
+#pragma once
+
+#include "fiskal/FiskalniZapisi.h"
+
+#include <QDialog>
+#include <QPointer>
+
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QProgressBar;
+class QPushButton;
+class QTimer;
+class QTreeWidget;
+
+namespace fiskal {
+
+class TKWF;
+class TFiskalProcesor;
+
+// True while a receipt fiscalization dialog exists (and while the till's payment dialogs
+// are open); the till's periodic check for unfiscalized receipts skips meanwhile.
+extern bool FiskalizacijaRacunaUTijeku;
+
+// The modal progress dialog of one fiscal request: it creates the worker thread for the
+// request, starts it when shown, lists every status the worker reports, shows the answer
+// and closes itself TimeOutZatvaranja ms after a clean answer (or after any answer when
+// IgnorirajGreske is set). While no status arrives the dialog counts down TimeOutStatusa;
+// when it runs out "Prekini" is offered, which closes the dialog without an answer (the
+// caller then sees an empty answer: no JIR, the receipt waits for subsequent delivery).
+// A worker still running when the dialog is gone delivers its events to nobody.
+class TKWFProgressOsnova : public QDialog {
+public:
+    enum class Vrsta { Racun, PrateciDokument, RacunPNP, RacunPPR, Nagrada, PoslovniProstor };
+
+    ~TKWFProgressOsnova() override;
+
+    bool IgnorirajGreske = false;
+
+    // Controls (names as the screens have them).
+    QProgressBar* pbFiskal = nullptr;
+    QTreeWidget* lvObrada = nullptr;
+    QPlainTextEdit* meGreske = nullptr;
+    QLabel* lbUspjeh = nullptr;
+    QLabel* lbOdbrojavanje = nullptr; // time left before "Prekini" is offered
+    QLabel* lbZKI = nullptr;
+    QLabel* lbJIR = nullptr;
+    QLineEdit* edtZKI = nullptr;
+    QLineEdit* edtJIR = nullptr;
+    QLineEdit* edtDatVrijemeObrade = nullptr;
+    QLineEdit* edtBrojRacuna = nullptr;
+    QLineEdit* edOIB = nullptr; // premises dialog
+    QLineEdit* edOznakaPP = nullptr;
+    QPushButton* btnPrekini = nullptr;
+    QPushButton* btnZatvori = nullptr;
+    QTimer* TimerOmoguciPrekid = nullptr;
+    QTimer* TimerZatvori = nullptr;
+
+    Vrsta vrsta() const { return fVrsta; }
+    // The bar is red (a status was rejected or failed, or test mode).
+    bool crvenaTraka() const { return fCrvenaTraka; }
+    bool uspjeh() const { return fUspjeh; }
+
+protected:
+    TKWFProgressOsnova(Vrsta vrsta, QWidget* owner);
+    // Attaches the status handler and this kind's answer handler, then shows the dialog
+    // modally (through the dialog seam); the worker starts when the dialog is shown.
+    int pokreni(TKWF* aKWF, TFiskalProcesor* procesor, const QString& brojTekst);
+    // The answer of the kind arrived: shows it and decides the automatic close.
+    void prikaziOdgovor(const TZaglavlje& z, const std::vector<TGreska>& greske, bool uspjesno,
+                        const QString& zki, const QString& jir);
+    void showEvent(QShowEvent* e) override;
+
+    TKWF* fKWF = nullptr;
+    QPointer<TFiskalProcesor> FiskalProcesor;
+    QString tekZKI, tekJIR; // the changed receipt's codes shown by the change and tip dialogs
+
+private:
+    void FormShow();
+    void OnPromjenaStatusa(Tstatus status, Ttijekstatusa tijek);
+    void osvjeziOdbrojavanje();
+
+    Vrsta fVrsta;
+    bool fPokrenut = false;
+    bool fCrvenaTraka = false;
+    bool fUspjeh = false;
+    bool fOdgovorStigao = false;
+    int fPreostaloMs = 0;
+    QTimer* fSekunde = nullptr;
+    QString fNaslov, fUspjehTekst, fNeuspjehTekst;
+};
+
+class TKWFProgressRacun : public TKWFProgressOsnova {
+public:
+    explicit TKWFProgressRacun(QWidget* owner = nullptr);
+    ~TKWFProgressRacun() override;
+    TRacunZahtjev RacunZahtjev;
+    TRacunOdgovor RacunOdgovor;
+    int ObradiRacunZahtjev(TKWF* aKWF, const TRacunZahtjev& aRacunZahtjev, bool preskociFiskalizaciju);
+};
+
+class TKWFProgressPrateciDokument : public TKWFProgressOsnova {
+public:
+    explicit TKWFProgressPrateciDokument(QWidget* owner = nullptr);
+    TPrateciDokumentiZahtjev PrateciDokumentiZahtjev;
+    TPrateciDokumentiOdgovor PrateciDokumentiOdgovor;
+    int ObradiPrateciDokumentiZahtjev(TKWF* aKWF, const TPrateciDokumentiZahtjev& z,
+                                      bool preskociFiskalizaciju);
+};
+
+class TKWFProgressRacunPNP : public TKWFProgressOsnova {
+public:
+    explicit TKWFProgressRacunPNP(QWidget* owner = nullptr);
+    TRacunZahtjevPNP RacunZahtjevPNP;
+    TRacunOdgovorPNP RacunOdgovorPNP;
+    using TKWFProgressOsnova::tekJIR;
+    using TKWFProgressOsnova::tekZKI;
+    int ObradiRacunZahtjevPNP(TKWF* aKWF, const TRacunZahtjevPNP& z, bool preskociFiskalizaciju);
+};
+
+class TKWFProgressRacunPPR : public TKWFProgressOsnova {
+public:
+    explicit TKWFProgressRacunPPR(QWidget* owner = nullptr);
+    TRacunZahtjevPPR RacunZahtjevPPR;
+    TRacunOdgovorPPR RacunOdgovorPPR;
+    using TKWFProgressOsnova::tekJIR;
+    using TKWFProgressOsnova::tekZKI;
+    int ObradiRacunZahtjevPPR(TKWF* aKWF, const TRacunZahtjevPPR& z, bool preskociFiskalizaciju);
+};
+
+class TKWFProgressNagrada : public TKWFProgressOsnova {
+public:
+    explicit TKWFProgressNagrada(QWidget* owner = nullptr);
+    TNagradaZahtjev NagradaZahtjev;
+    TNagradaOdgovor NagradaOdgovor;
+    QString& tekZKI_Racuna = tekZKI;
+    QString& tekJIR_Racuna = tekJIR;
+    int ObradiNagradaZahtjev(TKWF* aKWF, const TNagradaZahtjev& z, bool preskociFiskalizaciju);
+};
+
+class TKWFProgressPP : public TKWFProgressOsnova {
+public:
+    explicit TKWFProgressPP(QWidget* owner = nullptr);
+    TPoslovniProstorZahtjev PPZahtjev;
+    TPoslovniProstorOdgovor PPOdgovor;
+    bool fPrijavaPP = true;
+    int ObradiPProstorZahtjev(TKWF* aKWF, const TPoslovniProstorZahtjev& z, bool prijavaPP);
+};
+
+} // namespace fiskal

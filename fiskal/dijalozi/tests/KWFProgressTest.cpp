@@ -1,0 +1,190 @@
+// The receipt progress dialog driven offscreen against the fake fiscal service: a clean
+// answer closes it by itself, an error answer keeps it open until "Zatvori", a service
+// that does not answer lets the user give up.
+#include "fiskal/dijalozi/KWFProgress.h"
+#include "fiskal/tests/FiskalTestEnv.h"
+#include "testsupport/ScriptedDialogs.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTimer>
+#include <QTreeWidget>
+
+using namespace fiskaltest;
+using Fake = testsupport::FakeFiscalService;
+
+namespace {
+
+TRacunZahtjev racun() {
+    TRacunZahtjev z;
+    TRacun& r = z.Racun;
+    r.Oib = pki().clientOib;
+    r.USustPdv = true;
+    r.DatVrijeme = QDateTime::currentDateTime().addSecs(-5);
+    r.OznSlijed = "P";
+    r.BrRac = {"15", "PJ1", "1"};
+    r.Pdv = {{25, 100, 25}};
+    r.IznosUkupno = 125;
+    r.NacinPlac = "G";
+    r.OibOper = "01234567890";
+    return z;
+}
+
+// Serves events until the dialog is hidden or the limit passes; the time it took.
+qint64 cekajZatvaranje(QDialog& d, int limitMs) {
+    QElapsedTimer t;
+    t.start();
+    while (d.isVisible() && t.elapsed() < limitMs)
+        QApplication::processEvents(QEventLoop::AllEvents, 10);
+    return t.elapsed();
+}
+
+void cekaj(const std::function<bool()>& uvjet, int limitMs) {
+    QElapsedTimer t;
+    t.start();
+    while (!uvjet() && t.elapsed() < limitMs)
+        QApplication::processEvents(QEventLoop::AllEvents, 10);
+}
+
+void slika(QWidget& w, const QString& ime) {
+    const QString dir = qEnvironmentVariable("WELMO_SCREENSHOT_DIR");
+    if (!dir.isEmpty())
+        w.grab().save(dir + "/" + ime);
+}
+
+QStringList statusi(const QTreeWidget& lv) {
+    QStringList s;
+    for (int i = 0; i < lv.topLevelItemCount(); ++i)
+        s << lv.topLevelItem(i)->text(1);
+    return s;
+}
+
+struct Slucaj {
+    const char* naziv;
+    Fake::Mode mode;
+    bool ignorirajGreske;
+    bool zatvaraSe; // closes by itself after the answer
+    bool uspjeh;
+    const char* tekst;
+};
+
+} // namespace
+
+TEST(KWFProgress, ReceiptDialogShowsTheAnswerAndClosesItselfOnlyWhenClean) {
+    testsupport::ScriptedDialogs seam;
+    Fake fake;
+    Env env;
+    env.pointAt(fake);
+    env.kwf->setTimeOutZatvaranja(300);
+    const Slucaj slucajevi[] = {
+        {"clean", Fake::Mode::Normal, false, true, true, "Račun je FISKALIZIRAN"},
+        {"error", Fake::Mode::ServiceError, false, false, false, "Račun NIJE FISKALIZIRAN!"},
+        {"error ignored", Fake::Mode::ServiceError, true, true, false, "Račun NIJE FISKALIZIRAN!"},
+    };
+    for (const Slucaj& s : slucajevi) {
+        SCOPED_TRACE(s.naziv);
+        fake.setMode(s.mode);
+        TKWFProgressRacun dlg;
+        dlg.IgnorirajGreske = s.ignorirajGreske;
+        EXPECT_TRUE(FiskalizacijaRacunaUTijeku);
+        bool zatvorioSam = false;
+        seam.onShownDialog([&](QDialog& d) {
+            // Wait for the answer, then for the automatic close.
+            cekaj([&] { return !dlg.lbUspjeh->text().isEmpty(); }, 15000);
+            const qint64 ms = cekajZatvaranje(d, 2000);
+            zatvorioSam = !d.isVisible();
+            if (!zatvorioSam) {
+                if (QString(s.naziv) == "error")
+                    slika(d, "fiskal-progress-greska.png");
+                EXPECT_TRUE(dlg.btnZatvori->isEnabled()); // the last status was 9
+                dlg.btnZatvori->click();
+            } else {
+                EXPECT_GE(ms, 0);
+            }
+        });
+        dlg.ObradiRacunZahtjev(env.kwf.get(), racun(), false);
+        EXPECT_EQ(zatvorioSam, s.zatvaraSe);
+        EXPECT_EQ(dlg.lbUspjeh->text(), QString::fromUtf8(s.tekst));
+        EXPECT_EQ(dlg.uspjeh(), s.uspjeh);
+        EXPECT_EQ(dlg.RacunOdgovor.JIR.isEmpty(), !s.uspjeh);
+        EXPECT_EQ(dlg.edtJIR->text(), dlg.RacunOdgovor.JIR);
+        EXPECT_EQ(dlg.edtZKI->text().size(), 32);
+        EXPECT_EQ(dlg.edtBrojRacuna->text(), "PJ1-1-15");
+        EXPECT_EQ(dlg.meGreske->isVisibleTo(&dlg), !s.uspjeh);
+        if (!s.uspjeh) {
+            EXPECT_TRUE(dlg.meGreske->toPlainText().startsWith("s005 : "));
+        }
+        const QStringList st = statusi(*dlg.lvObrada);
+        ASSERT_FALSE(st.isEmpty());
+        EXPECT_EQ(st.first(), QString::fromUtf8("Početak transakcije"));
+        EXPECT_EQ(st.last(), QString::fromUtf8("Kraj transakcije"));
+        EXPECT_EQ(dlg.pbFiskal->value(), 9);
+    }
+    EXPECT_FALSE(FiskalizacijaRacunaUTijeku);
+}
+
+TEST(KWFProgress, ServiceThatDoesNotAnswerCountsDownAndLetsTheUserGiveUp) {
+    testsupport::ScriptedDialogs seam;
+    Fake fake;
+    Env env;
+    env.pointAt(fake, 8000); // the request waits up to 8 s for the late answer
+    fake.setMode(Fake::Mode::Late, 4000);
+    env.kwf->setTimeOutStatusa(1200);
+    TKWFProgressRacun dlg;
+    QString odbrojavanje;
+    bool prekidPrijeIsteka = true;
+    seam.onShownDialog([&](QDialog& d) {
+        // While the service keeps silent the dialog counts down and stays responsive.
+        cekaj([&] { return dlg.lbOdbrojavanje->text().startsWith(QString::fromUtf8("Čekam odgovor")); },
+              3000);
+        odbrojavanje = dlg.lbOdbrojavanje->text();
+        prekidPrijeIsteka = dlg.btnPrekini->isEnabled();
+        cekaj([&] { return dlg.btnPrekini->isEnabled(); }, 5000);
+        slika(d, "fiskal-progress-cekanje.png");
+        ASSERT_TRUE(dlg.btnPrekini->isEnabled());
+        dlg.btnPrekini->click();
+    });
+    QElapsedTimer t;
+    t.start();
+    dlg.ObradiRacunZahtjev(env.kwf.get(), racun(), false);
+    EXPECT_LT(t.elapsed(), 3900) << "the user could give up before the answer";
+    EXPECT_FALSE(prekidPrijeIsteka);
+    EXPECT_TRUE(odbrojavanje.contains(" s")) << odbrojavanje.toStdString();
+    EXPECT_TRUE(dlg.RacunOdgovor.JIR.isEmpty());
+    EXPECT_TRUE(dlg.lbUspjeh->text().isEmpty());
+    // The worker ends later and reaches no dialog; the object waits for it.
+    EXPECT_TRUE(env.kwf->CekajFiskalneProcese(15000));
+}
+
+TEST(KWFProgress, PremisesDialogNeverClosesByItself) {
+    testsupport::ScriptedDialogs seam;
+    Fake fake;
+    Env env;
+    env.pointAt(fake);
+    env.kwf->setTimeOutZatvaranja(100);
+    TKWFProgressPP dlg;
+    TPoslovniProstorZahtjev z;
+    z.PoslovniProstor.Oib = pki().clientOib;
+    z.PoslovniProstor.OznPoslProstora = "PJ1";
+    z.PoslovniProstor.AdresniPodatak.OstaliTipoviPP = "Internet trgovina";
+    z.PoslovniProstor.RadnoVrijeme = "Pon-Pet 8-16";
+    z.PoslovniProstor.DatumPocetkaPrimjene = QDate::currentDate();
+    z.PoslovniProstor.SpecNamj = pki().clientOib;
+    bool otvoren = false;
+    seam.onShownDialog([&](QDialog& d) {
+        cekaj([&] { return !dlg.lbUspjeh->text().isEmpty(); }, 15000);
+        cekajZatvaranje(d, 600);
+        otvoren = d.isVisible();
+        dlg.btnZatvori->click();
+    });
+    dlg.ObradiPProstorZahtjev(env.kwf.get(), z, true);
+    EXPECT_TRUE(otvoren);
+    EXPECT_EQ(dlg.lbUspjeh->text(), "Poslovni prostor je prijavljen");
+    EXPECT_EQ(dlg.edOznakaPP->text(), "PJ1");
+    EXPECT_EQ(dlg.lvObrada->columnCount(), 2);
+}

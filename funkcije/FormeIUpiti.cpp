@@ -1,0 +1,152 @@
+#include "funkcije/FormeIUpiti.h"
+
+#include "framework/ShellHooks.h"
+#include "funkcije/SqlPomocne.h"
+#include "platform/ado/DataSetRegistry.h"
+#include "platform/ado/TADOConnection.h"
+#include "platform/ado/TADOQuery.h"
+
+#include <QApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMetaMethod>
+#include <QWidget>
+#include <exception>
+
+namespace funkcije {
+
+namespace {
+
+void Aktiviraj(QWidget* forma) {
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(forma->parentWidget())) {
+        if (sub->isMinimized())
+            sub->showMaximized();
+        if (QMdiArea* area = sub->mdiArea())
+            area->setActiveSubWindow(sub);
+        framework::ShellHooks& h = framework::shellHooks();
+        if (h.FormaAktivirana.isSet())
+            h.FormaAktivirana(forma);
+    } else {
+        forma->raise();
+        forma->activateWindow();
+    }
+}
+
+// The open MDI forms: the main window's list when it has one, else every MDI child.
+QList<QWidget*> MdiForme() {
+    framework::ShellHooks& h = framework::shellHooks();
+    if (h.OtvoreneForme.isSet())
+        return h.OtvoreneForme();
+    QList<QWidget*> forme;
+    for (QWidget* w : QApplication::allWidgets())
+        if (auto* sub = qobject_cast<QMdiSubWindow*>(w); sub && sub->widget())
+            forme.append(sub->widget());
+    return forme;
+}
+
+QList<QWidget*> FormeKlase(const char* klasa) {
+    QList<QWidget*> forme;
+    for (QWidget* f : MdiForme())
+        if (f && f->inherits(klasa))
+            forme.append(f);
+    return forme;
+}
+
+bool OtvorenoZaBlagajnu(const char* klasa, const QString& tablica) {
+    for (QWidget* f : FormeKlase(klasa))
+        if (f->property("FNazivTabliceZaglavlja").toString() == tablica)
+            return true;
+    return false;
+}
+
+} // namespace
+
+bool FormaOtvorena(const QString& nazivForme, bool aktiviraj) {
+    bool otvorena = false;
+    // The document windows in their own order (so the last one matched ends on top), then the
+    // free-standing windows.
+    QList<QWidget*> forme = MdiForme();
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (!qobject_cast<QMdiSubWindow*>(w) && !forme.contains(w))
+            forme.append(w);
+    for (QWidget* w : forme) {
+        if (!w || w->objectName() != nazivForme)
+            continue;
+        otvorena = true;
+        if (aktiviraj)
+            Aktiviraj(w);
+    }
+    return otvorena;
+}
+
+bool UpitUUredjivanjuNaFormi(const QString& nazivForme, const QString& nazivUpita, bool aktiviraj) {
+    bool uredjuje = false;
+    try {
+        for (QWidget* forma : MdiForme()) {
+            if (!forma || forma->objectName() != nazivForme)
+                continue;
+            for (ado::TDataSet* ds : ado::registry::dataSetsOf(forma)) {
+                if (ds->ClassName() == "TADOQuery" && ds->Name() == nazivUpita &&
+                    ado::InEditModes(ds->State())) {
+                    uredjuje = true;
+                    if (aktiviraj)
+                        Aktiviraj(forma);
+                }
+            }
+        }
+    } catch (const std::exception&) {
+        // The walk ends with what it found.
+    }
+    return uredjuje;
+}
+
+void PozoviMetoduForme(QObject* forma, const QString& nazivMetode) {
+    if (!forma)
+        return;
+    const QByteArray potpis = QMetaObject::normalizedSignature((nazivMetode + "()").toUtf8().constData());
+    const int i = forma->metaObject()->indexOfMethod(potpis.constData());
+    if (i >= 0)
+        forma->metaObject()->method(i).invoke(forma, Qt::DirectConnection);
+}
+
+void IzvrsiSQLNaredbu(ado::TADOConnection& conn, const QString& sql, QString& greska) {
+    greska.clear();
+    try {
+        conn.Execute(sql);
+    } catch (const std::exception& e) {
+        greska = QString::fromUtf8("GREŠKA U IZVRŠENJU SQL-a: \r\n\r\n") + TekstGreske(e);
+    }
+}
+
+bool OsvjeziTrenutniZapis(ado::TCustomADODataSet& upit) {
+    try {
+        if (!upit.Active() || upit.IsEmpty())
+            return false;
+        upit.RefreshRecord();
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+bool POSIzdavanjeOtvorenoZaBlagajnu(const QString& nazivTabliceZaglavlja) {
+    return OtvorenoZaBlagajnu("TfrmPOSKnjizenje", nazivTabliceZaglavlja);
+}
+
+bool POSRadniNaloziOtvorenoZaBlagajnu(const QString& nazivTabliceZaglavlja) {
+    return OtvorenoZaBlagajnu("TfrmPOSKnjizenjeRadniNalozi", nazivTabliceZaglavlja);
+}
+
+int BrojOtvorenihPOSFormi() {
+    return static_cast<int>(FormeKlase("TfrmPOSKnjizenje").size());
+}
+
+int BrojOtvorenihPOSFormiNovo() {
+    return static_cast<int>(FormeKlase("TfrmPOSKnjizenjeNovo").size());
+}
+
+int BrojOtvorenihPOSFormiRadnihNaloga() {
+    return static_cast<int>(FormeKlase("TfrmPOSKnjizenjeRadniNalozi").size());
+}
+
+} // namespace funkcije

@@ -1,0 +1,32 @@
+#pragma once
+
+// Users of the database for user administration: the other connections to the database, the
+// existence of a database user and of a login, a login's users in other databases, and the
+// export of the program's logins into a script that recreates them on another server.
+//
+// Program users are plain login roles; a recreated login is made through KreirajKorisnika (the
+// schema's one way of creating users), never with a server role.
+
+#include <QString>
+
+namespace ado {
+class TADOConnection;
+}
+
+namespace funkcije {
+
+// "Na bazu … su logirani ovi korisnici:" with one line per other connection to the current
+// database (login and computer), or empty when there is none.
+QString PopisPrijavljenihKorisnika(ado::TADOConnection& conn);
+// A user of the current database (sysusers) with that name.
+bool KorisnikBazePostoji(ado::TADOConnection& conn, const QString& ime);
+// A login role with that name on the server.
+bool LoginPostoji(ado::TADOConnection& conn, const QString& ime);
+// The login owns another user database or was granted access to one by name.
+bool LoginImaKorisnikeUBazama(ado::TADOConnection& conn, const QString& ime);
+// Fills POSIzvozLogini with the program's logins (one statement).
+bool UpisiLogineUTablicuPOSIzvozLogini(ado::TADOConnection& conn);
+// Writes the recreation script of the program's logins into the file (UTF-8).
+bool IzveziLogine(ado::TADOConnection& conn, const QString& datoteka);
+
+} // namespace funkcije

@@ -1,0 +1,157 @@
+// Users of the database: other connections, users and logins, and the export of the logins,
+// on the test cluster.
+#include "funkcije/Korisnici.h"
+
+#include "platform/ado/TADOConnection.h"
+#include "testsupport/ScriptedDialogs.h"
+#include "testsupport/TestDatabase.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace funkcije;
+
+namespace {
+
+QString ime(const char* osnova) {
+    return QString("%1_%2").arg(osnova).arg(QCoreApplication::applicationPid());
+}
+
+class Korisnici : public ::testing::Test {
+protected:
+    ado::TADOConnection& conn = testsupport::connMain();
+    testsupport::ScriptedDialogs dialogs;
+    QString baza() { return conn.ExecuteScalar("SELECT current_database()").toString(); }
+    std::unique_ptr<ado::TADOConnection> spojiKao(const QString& korisnik) {
+        ado::ConnectionParams p = testsupport::suiteParams();
+        p.User = korisnik;
+        p.Password = "tajna1";
+        auto c = std::make_unique<ado::TADOConnection>();
+        c->Open(p);
+        return c;
+    }
+};
+
+} // namespace
+
+TEST_F(Korisnici, OtherConnectionsAreListedButNotThisLoginFromThisComputer) {
+    EXPECT_EQ(PopisPrijavljenihKorisnika(conn), "");
+    auto isti = testsupport::newConnection(); // the same login from the same computer
+    EXPECT_EQ(PopisPrijavljenihKorisnika(conn), "");
+
+    const QString a = ime("funk_kor_a"), b = ime("funk_kor_b");
+    testsupport::createLoginRole(b, "tajna1");
+    testsupport::createLoginRole(a, "tajna1");
+    auto ca = spojiKao(a), cb = spojiKao(b), cb2 = spojiKao(b);
+    // Over the test cluster's socket a session has no address.
+    EXPECT_EQ(PopisPrijavljenihKorisnika(conn),
+              QString::fromUtf8("Na bazu %1 su logirani ovi korisnici:\r\n\r\n"
+                                "- Korisnik: %2 (na računalu: lokalno)\r\n"
+                                "- Korisnik: %3 (na računalu: lokalno)\r\n")
+                  .arg(baza(), a, b));
+    // Seen from a's session, the superuser's two sessions are another login's.
+    EXPECT_TRUE(PopisPrijavljenihKorisnika(*ca).contains("- Korisnik: postgres (na"));
+    EXPECT_FALSE(PopisPrijavljenihKorisnika(*ca).contains("- Korisnik: " + a + " "));
+    EXPECT_TRUE(dialogs.shown().isEmpty());
+}
+
+TEST_F(Korisnici, UsersAndLogins) {
+    const QString k = ime("funk_kor_k");
+    testsupport::createLoginRole(k, "tajna1");
+    const QString nologin = ime("funk_kor_grupa");
+    conn.Execute("DROP ROLE IF EXISTS " + nologin + "; CREATE ROLE " + nologin + " NOLOGIN");
+
+    EXPECT_TRUE(LoginPostoji(conn, k));
+    EXPECT_FALSE(LoginPostoji(conn, nologin));
+    EXPECT_FALSE(LoginPostoji(conn, k + "x"));
+    EXPECT_FALSE(LoginPostoji(conn, "x'; DROP TABLE POSIzvozLogini; --"));
+    EXPECT_TRUE(KorisnikBazePostoji(conn, k));
+    EXPECT_TRUE(KorisnikBazePostoji(conn, "dbo")); // the database owner
+    EXPECT_FALSE(KorisnikBazePostoji(conn, nologin));
+    // A role this database refuses is no user of it.
+    conn.Execute("REVOKE CONNECT ON DATABASE " + baza() + " FROM PUBLIC");
+    EXPECT_FALSE(KorisnikBazePostoji(conn, k));
+    conn.Execute("GRANT CONNECT ON DATABASE " + baza() + " TO " + k);
+    EXPECT_TRUE(KorisnikBazePostoji(conn, k));
+    conn.Execute("GRANT CONNECT ON DATABASE " + baza() + " TO PUBLIC; REVOKE CONNECT ON DATABASE " + baza() +
+                 " FROM " + k);
+    EXPECT_TRUE(conn.ExecuteScalar("SELECT 1 FROM POSIzvozLogini LIMIT 0").isNull()); // still there
+
+    // Users in other databases: an owner or a grantee by name; PUBLIC's access does not count.
+    ado::TADOConnection admin;
+    admin.Open(testsupport::clusterParams());
+    const QString druga = ime("funk_kor_db");
+    admin.Execute("DROP DATABASE IF EXISTS " + druga);
+    admin.Execute("CREATE DATABASE " + druga + " TEMPLATE template0");
+    EXPECT_FALSE(LoginImaKorisnikeUBazama(conn, k));
+    admin.Execute("GRANT CONNECT ON DATABASE " + druga + " TO " + k);
+    EXPECT_TRUE(LoginImaKorisnikeUBazama(conn, k));
+    admin.Execute("REVOKE CONNECT ON DATABASE " + druga + " FROM " + k + "; ALTER DATABASE " + druga +
+                  " OWNER TO " + k);
+    EXPECT_TRUE(LoginImaKorisnikeUBazama(conn, k));
+    admin.Execute("ALTER DATABASE " + druga + " OWNER TO postgres");
+    EXPECT_FALSE(LoginImaKorisnikeUBazama(conn, k));
+    // This database does not count.
+    conn.Execute("GRANT CONNECT ON DATABASE " + baza() + " TO " + k);
+    EXPECT_FALSE(LoginImaKorisnikeUBazama(conn, k));
+    conn.Execute("REVOKE CONNECT ON DATABASE " + baza() + " FROM " + k + "; DROP ROLE " + nologin);
+    admin.Execute("DROP DATABASE " + druga);
+    EXPECT_TRUE(dialogs.shown().isEmpty());
+}
+
+TEST_F(Korisnici, ExportedScriptRecreatesTheLoginsWithTheirPasswords) {
+    const QString b = ime("funk_izv_b"), a = ime("funk_izv_a"), skriven = "#" + ime("funk_izv");
+    testsupport::createLoginRole(b, "lozinka-b");
+    testsupport::createLoginRole(a, "lozinka-a'\\");
+    testsupport::createLoginRole(skriven, "x");
+    QTemporaryDir dir;
+    const QString datoteka = dir.filePath("logini.sql");
+    ASSERT_TRUE(IzveziLogine(conn, datoteka));
+    QFile f(datoteka);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QString skripta = QString::fromUtf8(f.readAll());
+    const QStringList redci = skripta.split("\r\n");
+
+    // Users in uid order: b was made first, so its number is lower.
+    const int ib = redci.indexOf(QRegularExpression("-- uid: \\d+ user: " + b)),
+              ia = redci.indexOf(QRegularExpression("-- uid: \\d+ user: " + a));
+    ASSERT_GE(ib, 1);
+    ASSERT_GT(ia, ib);
+    EXPECT_FALSE(skripta.contains("user: postgres"));
+    EXPECT_FALSE(skripta.contains(skriven));
+    EXPECT_FALSE(skripta.contains("sysadmin"));
+    EXPECT_FALSE(skripta.contains("lozinka-a")); // never a clear password
+    EXPECT_EQ(
+        conn.ExecuteScalar("SELECT count(*) FROM POSIzvozLogini WHERE name IN ('" + a + "', '" + b + "')")
+            .toInt(),
+        2);
+
+    // Running a's statement after dropping a gives the same stored verifier.
+    const QString verifier =
+        conn.ExecuteScalar("SELECT rolpassword FROM pg_authid WHERE rolname = '" + a + "'").toString();
+    ASSERT_TRUE(verifier.startsWith("SCRAM-SHA-256$") || verifier.startsWith("md5"));
+    const QString naredba = redci.value(ia + 1);
+    ASSERT_TRUE(naredba.startsWith("SELECT KreirajKorisnika(")) << naredba.toStdString();
+    conn.Execute("DROP ROLE " + a);
+    conn.Execute(naredba);
+    EXPECT_EQ(conn.ExecuteScalar("SELECT rolpassword FROM pg_authid WHERE rolname = '" + a + "'").toString(),
+              verifier);
+    EXPECT_EQ(conn.ExecuteScalar("SELECT (rolsuper OR rolcreaterole)::int FROM pg_roles WHERE rolname = '" +
+                                 a + "'")
+                  .toInt(),
+              0);
+    EXPECT_TRUE(dialogs.shown().isEmpty());
+}
+
+TEST_F(Korisnici, ExportIntoAPlaceThatCannotBeWritten) {
+    QTemporaryDir dir;
+    QFile obicna(dir.filePath("datoteka"));
+    ASSERT_TRUE(obicna.open(QIODevice::WriteOnly));
+    obicna.close();
+    dialogs.answer(QMessageBox::Ok, QString::fromUtf8("Datoteka ili mapa su zaštićene od prepisivanja."));
+    EXPECT_FALSE(IzveziLogine(conn, dir.filePath("datoteka/logini.sql")));
+    EXPECT_EQ(dialogs.pendingAnswers(), 0);
+}

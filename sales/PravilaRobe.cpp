@@ -1,0 +1,127 @@
+#include "sales/PravilaRobe.h"
+
+#include "funkcije/Numeracija.h"
+#include "funkcije/Upiti.h"
+#include "platform/ado/TADOQuery.h"
+
+namespace sales {
+
+namespace {
+
+// Flags stored as 0 when NULL on every save.
+const char* const kZastaviceNula[] = {
+    "StatusAktivnosti", "Roba",          "Usluga",         "Proizvod",     "Poluproizvod", "Repromaterijal",
+    "TrgovackaRoba",    "KomisionaRoba", "OsnovnaRoba",    "IzvedenaRoba", "Vozilo",       "OpasnaKemikalija",
+    "Predujam",         "Ambalaza",      "ProizvodPrirast"};
+
+// A duplicate code: its column, the message, and its caption in the message.
+struct Duplikat {
+    const char* stupac;
+    const char* poruka;
+};
+const Duplikat kDuplikati[] = {
+    {"Oznaka", "Već postoji roba/usluga s tom oznakom.\r\nOznaka: "},
+    {"KataloskaOznaka", "Već postoji roba/usluga s tom kataloškom oznakom.\r\nOznaka: "},
+    {"BarCode", "Već postoji roba/usluga s tim barkodom.\r\nOznaka: "},
+};
+
+} // namespace
+
+QList<Greska> PravilaRobe::ProvjeriSpremanje(Zapis& z, const QString& kpd) const {
+    const struct {
+        const char* stupac;
+        const char* poruka;
+    } obavezni[] = {
+        {"Naziv", "Niste upisali naziv."},
+        {"JedinicaMjereID", "Niste izabrali jedinicu mjere."},
+        {"KlasifikatorID", "Niste izabrali klasifikator."},
+        {"PorezNaDodanuVrijednostID", "Niste izabrali PDV."},
+    };
+    for (const auto& o : obavezni)
+        if (z.value(o.stupac).trimmed().isEmpty())
+            return {{o.poruka, "Osnovno", o.stupac}};
+    if (z.value("ProizvodnjaAutomatskoZaduzenje") == "1" &&
+        z.value("ProizvodnjaAutomatskoZaduzenjeSklRepro") == "1")
+        return {{"Ne može biti istovremeno uključeno i Automatsko zaduženje i Automatsko zaduženje skl. "
+                 "repromaterijala.",
+                 "Proizvodnja", "ProizvodnjaAutomatskoZaduzenje"}};
+    const QString k = kpd.trimmed();
+    if (!k.isEmpty() && k.size() != 8)
+        return {
+            {"Odabrani KPD se ne može spremiti, odaberite KPD sa 6 brojeva u oznaci", "Osnovno", "KpdID"}};
+
+    ado::TADOQuery q;
+    q.SetConnection(&conn_);
+    q.SQL.SetText(
+        "SELECT Naziv, Oznaka, KataloskaOznaka, BarCode FROM FakturiranjeRoba WHERE ID IS DISTINCT FROM " +
+        funkcije::GuidLiteral(z.value("ID")) +
+        " AND ((:o <> '' AND Oznaka = :o) OR (:k <> '' AND KataloskaOznaka = :k) OR "
+        "(:b <> '' AND BarCode = :b)) LIMIT 1");
+    q.Parameters.ParamByName("o").SetValue(z.value("Oznaka").trimmed());
+    q.Parameters.ParamByName("k").SetValue(z.value("KataloskaOznaka").trimmed());
+    q.Parameters.ParamByName("b").SetValue(z.value("BarCode").trimmed());
+    q.Open();
+    if (!q.IsEmpty()) {
+        QList<Greska> g;
+        const QString opis = q.FieldByName("Oznaka").AsString() +
+                             "\r\nNaziv: " + q.FieldByName("Naziv").AsString() +
+                             "\r\nKataloška oznaka: " + q.FieldByName("KataloskaOznaka").AsString() +
+                             "\r\nBar kod: " + q.FieldByName("BarCode").AsString();
+        for (const Duplikat& d : kDuplikati) {
+            const QString ovdje = z.value(d.stupac).trimmed();
+            if (!ovdje.isEmpty() &&
+                ovdje.compare(q.FieldByName(d.stupac).AsString(), Qt::CaseInsensitive) == 0)
+                g.append({QString::fromUtf8(d.poruka) + opis, "Osnovno", d.stupac});
+        }
+        if (g.isEmpty()) // matched on a code the messages do not name: refused all the same
+            g.append({QString(), "Osnovno", QString()});
+        return g;
+    }
+    for (const char* n : {"Naziv", "Naziv2", "Naziv3"})
+        if (z.contains(n))
+            z[n] = NormalizirajNaziv(z.value(n), 50);
+    for (const char* f : kZastaviceNula)
+        if (z.value(f).isEmpty())
+            z[f] = "0";
+    return {};
+}
+
+QStringList PravilaRobe::FiskalneZastaviceZaBrisanje(const QString& kliknuta) {
+    const QString marza = "FiskalizacijaPosebanPostupakOporezivanjaMarze";
+    const QString nePodlijeze = "FiskalizacijaNePodlijezeOporezivanju";
+    const QString oslobodeno = "FiskalizacijaOslobodenoPlacanjaPDVa";
+    const QString putnicke = "FiskalizacijaPosebanPostupakPutnickeAgencije";
+    const QString umjetnicka = "FiskalizacijaPosebanPostupakUmjetnickaDjela";
+    const QString kolekcionarski = "FiskalizacijaPosebanPostupakKolekcionarskiPredmeti";
+    if (kliknuta == nePodlijeze)
+        return {oslobodeno, marza};
+    if (kliknuta == oslobodeno)
+        return {nePodlijeze, marza};
+    if (kliknuta == marza)
+        return {oslobodeno, nePodlijeze, putnicke, umjetnicka, kolekcionarski};
+    if (kliknuta == kolekcionarski)
+        return {marza, umjetnicka, putnicke};
+    if (kliknuta == umjetnicka)
+        return {marza, kolekcionarski, putnicke};
+    if (kliknuta == putnicke)
+        return {marza, kolekcionarski, umjetnicka};
+    return {};
+}
+
+QStringList PravilaRobe::ZastaviceNeaktivne() {
+    return {"PrikazUCjeniku", "PrikazNaWebu", "PrikazUProdaji", "PrikazUPosBlagajni"};
+}
+
+QString PravilaRobe::SljedecaOznaka(const QString& prefiks, int mod) const {
+    return funkcije::DajSljedeciBrojOznake(conn_, "FakturiranjeRoba", "Oznaka", prefiks.trimmed(), QString(),
+                                           mod, QString());
+}
+
+QString PravilaRobe::KPDZaSifruDjelatnosti(const QString& sifra) {
+    const QString s = sifra.trimmed();
+    if (s.size() == 4)
+        return s.left(2) + "." + s.mid(2, 2);
+    return s;
+}
+
+} // namespace sales

@@ -1,0 +1,406 @@
+#include "sales/TfrmMaticniPoslovniPartneri.h"
+
+#include "framework/DialogSeam.h"
+#include "framework/Guard.h"
+#include "framework/Poruke.h"
+#include "framework/TDBEdit.h"
+#include "framework/TfrmPorukaInput.h"
+#include "funkcije/ProvjeraOIB.h"
+#include "funkcije/Upiti.h"
+#include "platform/ado/TADOQuery.h"
+#include "platform/ado/TDataSource.h"
+#include "platform/ado/TField.h"
+#include "sales/ERacunRadneOrganizacije.h"
+#include "sales/FilterRegistra.h"
+#include "sales/PravilaPoslovnogPartnera.h"
+#include "sales/RacuniPoslovnogSubjekta.h"
+#include "sales/SudskiRegistar.h"
+
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+
+namespace sales {
+
+namespace {
+
+const char* const kPoste = "SELECT ID, Broj, Naziv FROM Poste ORDER BY Broj";
+const char* const kDrzave = "SELECT ID, Naziv FROM Drzave ORDER BY Naziv";
+const char* const kPartneri = "SELECT ID, Naziv1, Naziv2 FROM PoslovniPartneri ORDER BY Naziv1";
+const char* const kKonta = "SELECT ID, Konto, Naziv FROM KontniPlan ORDER BY Konto";
+const char* const kTillDokumenti =
+    "SELECT d.ID, d.Oznaka, d.Naziv FROM FakturiranjeDokumenti d JOIN FakturiranjeKlaseDokumenata k ON k.ID "
+    "= "
+    "d.KlasaID WHERE k.Naziv IN ('Prodaja', 'Računi', 'Gotovinski računi') ORDER BY d.Naziv";
+
+// The partner's fields, on the pages in their order (validations select a page by name).
+const Polje kPolja[] = {
+    {"Osnovno", "Naziv1", "Naziv 1:"},
+    {"Osnovno", "Naziv2", "Naziv 2:"},
+    {"Osnovno", "SkraceniNaziv", "Kratki naziv:"},
+    {"Osnovno", "Oznaka", "Oznaka:"},
+    {"Osnovno", "PorezniBroj", "OIB / VAT No.:"},
+    {"Osnovno", "MaticniBroj", "Matični broj:"},
+    {"Osnovno", "MBS", "MBS:"},
+    {"Osnovno", "GLN_broj", "GLN broj:"},
+    {"Osnovno", "MIBPG", "MIBPG:"},
+    {"Osnovno", "Adresa", "Ulica i broj:"},
+    {"Osnovno", "PostaID", "HR PTT broj:", Vrsta::Lookup, kPoste, "Broj", "Naziv"},
+    {"Osnovno", "Mjesto", "Mjesto:"},
+    {"Osnovno", "DrzavaID", "Država:", Vrsta::Lookup, kDrzave},
+    {"Osnovno", "Telefon", "Telefon 1:"},
+    {"Osnovno", "Telefon2", "Telefon 2:"},
+    {"Osnovno", "Telefax", "Telefax:"},
+    {"Osnovno", "EMail", "E-mail:"},
+    {"Osnovno", "KontaktOsoba", "Kontakt osoba:"},
+    {"Osnovno", "Web", "Web adresa:"},
+    {"Osnovno", "OblikRadneOrganizacijeID", "Oblik:", Vrsta::Lookup,
+     "SELECT ID, Naziv FROM ObliciRadnihOrganizacija ORDER BY Naziv"},
+    {"Osnovno", "DostavaAdresa", "Adresa za dostavu:"},
+    {"Osnovno", "DostavaPostaID", "Pošta za dostavu:", Vrsta::Lookup, kPoste, "Broj", "Naziv"},
+    {"Osnovno", "DostavaMjesto", "Mjesto za dostavu:"},
+    {"Osnovno", "DostavaDrzavaID", "Država za dostavu:", Vrsta::Lookup, kDrzave},
+    {"Statusi", "Kupac", "Kupac:", Vrsta::Zastavica},
+    {"Statusi", "Dobavljac", "Dobavljač:", Vrsta::Zastavica},
+    {"Statusi", "Proizvodjac", "Proizvođač:", Vrsta::Zastavica},
+    {"Statusi", "Uvoznik", "Uvoznik:", Vrsta::Zastavica},
+    {"Statusi", "Prijevoznik", "Prijevoznik:", Vrsta::Zastavica},
+    {"Statusi", "ProracunskaOrganizacija", "Proračunska organizacija:", Vrsta::Zastavica},
+    {"Statusi", "NeprofitnaOrganizacija", "Neprofitna organizacija:", Vrsta::Zastavica},
+    {"Statusi", "NijeUSustavuPDVa", "Nije u sustavu PDV-a:", Vrsta::Zastavica},
+    {"Statusi", "NeDozvoliProdajuNaDokument", "Ne dozvoli prodaju na dokument:", Vrsta::Zastavica},
+    {"Statusi", "ProdajaNaOdgodu", "Prodaja na odgodu:", Vrsta::Zastavica},
+    {"Statusi", "UgovorniPartner", "Ugovorni partner:", Vrsta::Zastavica},
+    {"Statusi", "KupacUljeZaLozenje", "Kupac ulja za loženje:", Vrsta::Zastavica},
+    {"Statusi", "KupacPlaviDizel", "Kupac plavog dizela:", Vrsta::Zastavica},
+    {"Statusi", "Kategorija1", "Kategorija 1:", Vrsta::Zastavica},
+    {"Statusi", "Kategorija2", "Kategorija 2:", Vrsta::Zastavica},
+    {"Statusi", "SmjestajnaJedinica", "Smještajna jedinica:", Vrsta::Zastavica},
+    {"Statusi", "WebShopKupac", "Web shop kupac:", Vrsta::Zastavica},
+    {"Statusi", "StatusNeaktivno", "Poslovni partner je neaktivan:", Vrsta::Zastavica},
+    {"Statusi", "PoslovniPartneriStatusiID", "Status partnera:", Vrsta::Lookup,
+     "SELECT ID, Oznaka, Naziv FROM PoslovniPartneriStatusi ORDER BY Naziv"},
+    {"Statusi", "ObracunPremaNaplacenimNaknadama", "Obračun prema naplaćenim naknadama:", Vrsta::Zastavica},
+    {"Statusi", "KupacGradanin", "Kupac građanin:", Vrsta::Zastavica},
+    {"Prodaja", "GenUlazaPoslovnaJedinicaID", "Generiranje ulaznih dokumenata zaduženja: PJ", Vrsta::Lookup,
+     "SELECT ID, Naziv FROM FakturiranjePoslovneJedinice WHERE RadnaOrganizacijaID = :RO ORDER BY Naziv"},
+    {"Prodaja", "GenUlazaProfitniCentarID", "Mjesto troška:", Vrsta::Lookup,
+     "SELECT ID, Naziv FROM MjestaTroska WHERE RadnaOrganizacijaID = :RO ORDER BY Naziv"},
+    {"Prodaja", "KnjizenjeIRANaKupcaID", "Na kupca:", Vrsta::Lookup, kPartneri, "Naziv1"},
+    {"Prodaja", "RobnoOtvoreneStavkeZaPPKontoID", "Konto za provjeru otvor. stavki:", Vrsta::Lookup, kKonta,
+     "Konto", "Naziv"},
+    {"Prodaja", "InitIznosLimita", "Inicijalni iznos limita:"},
+    {"Prodaja", "InternaOrganizacijskaJedinica",
+     "Interna organizac./poslovna jedinica (dokumenti prodaje se ne fakturiraju)", Vrsta::Zastavica},
+    {"Prodaja", "RobnoProdajnaCijenaJeCijenaIzProdajnogCjenika",
+     "Prodajna cijena je cijena iz prodajnog cjenika", Vrsta::Zastavica},
+    {"Prodaja", "DefPOSNaDokumentDokumentID", "Na dokument:", Vrsta::Lookup, kTillDokumenti},
+    {"Prodaja", "OpisNaPOSRacunu", "Opis na POS rn.:"},
+    {"Krediti", "KreditiMinimalniIznosMjesecneRate", "Minimalni iznos mjesečne rate:"},
+    {"Krediti", "KreditiMaksimalniBrojRata", "Maksimalni broj rata:"},
+    {"Krediti", "ProdajaNaKredit", "Omogući prodaju na kredit:", Vrsta::Zastavica},
+    {"Dodatno", "PoslovniPartnerNazivDokumenta", "Naziv dokumenta:"},
+    {"Dodatno", "PoslovniPartnerOznakaDokumenta", "Broj dokumenta:"},
+    {"Dodatno", "UvozERPIraKontoID", "Uvoz podataka iz ERP sustava: IRA konto", Vrsta::Lookup, kKonta,
+     "Konto", "Naziv"},
+    {"Dodatno", "UvozERPUraKontoID", "URA konto", Vrsta::Lookup, kKonta, "Konto", "Naziv"},
+    {"Dodatno", "eVisitorSifraObjekta", "Šifra objekta:"},
+    {"Dodatno", "PartnerWebOznaka", "Rentlio: Web oznaka:"},
+    {"Napomena", "Napomena", "Napomena:"},
+    {"eRačuni", "eRacunKontaktOsoba", "Kontakt osoba:"},
+    {"eRačuni", "eRacunKontaktTelefon", "Telefon:"},
+    {"eRačuni", "eRacunKontaktEmail", "E-mail"},
+    {"eRačuni", "NeSaljiERacune", "Ne šalji e-Račune", Vrsta::Zastavica},
+    {"eRačuni", "JavniNarucitelj", "Javni naručitelj", Vrsta::Zastavica},
+    {"eRačuni", "InterniIdentifikatorKupca", "Id kupca:"},
+    {"eRačuni", "eRacunFTP_server", "Podaci FTP servera za preuzimanje eRačuna: Server"},
+    {"eRačuni", "eRacunFTP_user", "Korisnik:"},
+    {"eRačuni", "eRacunFTP_port", "Port:"},
+    {"eRačuni", "eRacunFTP_passive", "Pasivni način:", Vrsta::Zastavica},
+    {"eRačuni", "eRacunFTP_autologin", "Automatska prijava:", Vrsta::Zastavica},
+};
+
+const Polje kPoljaRacuna[] = {
+    {"IBAN računi", "BankaID", "Banka:", Vrsta::Lookup, "SELECT ID, Naziv FROM Banke ORDER BY Naziv"},
+    {"IBAN računi", "Broj", "IBAN:"},
+    {"IBAN računi", "Glavni", "Glavni račun", Vrsta::Zastavica},
+};
+
+const Polje kPoljaUvjeta[] = {
+    {"Uvjeti prodaje", "OdDatuma", "Od datuma:", Vrsta::Datum},
+    {"Uvjeti prodaje", "DoDatuma", "Do datuma:", Vrsta::Datum},
+    {"Uvjeti prodaje", "Oznaka", "Oznaka / Opis:"},
+    {"Uvjeti prodaje", "RabatnaSkupinaID", "Rabatna skupina:", Vrsta::Lookup,
+     "SELECT ID, Naziv FROM FakturiranjeRabatneSkupineZaglavlja ORDER BY Naziv"},
+    {"Uvjeti prodaje", "OdobreniLimit", "Limit za odgodu:"},
+    {"Uvjeti prodaje", "RokPlacanja", "Rok plaćanja (dana):"},
+    {"Uvjeti prodaje", "PotrebnaDostava", "Potrebna dostava:", Vrsta::Zastavica},
+    {"Uvjeti prodaje", "TekstNaRacunu", "Tekst na računu:"},
+    {"Uvjeti prodaje", "GodisnjaIzjava", "Godišnja izjava:", Vrsta::Zastavica},
+    {"Uvjeti prodaje", "DatumGodisnjeIzjave", "Datum godišnje izjave:", Vrsta::Datum},
+    {"Uvjeti prodaje", "ObracunKamata", "Obračun kamata:", Vrsta::Zastavica},
+    {"Uvjeti prodaje", "OdobreniLimitNaDokument", "Limit za dokument:"},
+    {"Uvjeti prodaje", "OdobreniBrojNeplacenihRacunaNaDokument", "Max. neplać. računa:"},
+    {"Uvjeti prodaje", "BrojNarudzbenice", "Broj narudžbenice:"},
+    {"Uvjeti prodaje", "BrojUgovora", "Broj ugovora:"},
+};
+
+const Polje kPoljaKontakata[] = {
+    {"Poslovne jedinice / Kontakti", "ImeIPrezime", "Kontakt osoba:"},
+    {"Poslovne jedinice / Kontakti", "OrganizacijskaJedinica", "PJ / Naziv:"},
+    {"Poslovne jedinice / Kontakti", "Odjel", "Adresa:"},
+    {"Poslovne jedinice / Kontakti", "PostalZoneID", "Ptt broj i mjesto:", Vrsta::Lookup, kPoste, "Broj",
+     "Naziv"},
+    {"Poslovne jedinice / Kontakti", "Funkcija", "Mjesto:"},
+    {"Poslovne jedinice / Kontakti", "CountryID", "Država:", Vrsta::Lookup, kDrzave},
+    {"Poslovne jedinice / Kontakti", "Napomena", "Napomena:"},
+    {"Poslovne jedinice / Kontakti", "Telefon", "Telefon / Mobitel:"},
+    {"Poslovne jedinice / Kontakti", "Mobitel", ""},
+    {"Poslovne jedinice / Kontakti", "EMail", "E-mail:"},
+    {"Poslovne jedinice / Kontakti", "MjesecniLimit", "Mjesečni limit:"},
+    {"Poslovne jedinice / Kontakti", "OpisNaPOSRacunu", "Opis na računu:"},
+    {"Poslovne jedinice / Kontakti", "Oznaka", "Oznaka za eRačun:"},
+    {"Poslovne jedinice / Kontakti", "Prijavljen", "Aktivan:", Vrsta::Zastavica},
+    {"Poslovne jedinice / Kontakti", "ZaduzenjePoslovnaJedinicaID", "PJ zaduženja:", Vrsta::Lookup,
+     "SELECT ID, Naziv, Oznaka FROM FakturiranjePoslovneJedinice WHERE RadnaOrganizacijaID = :RO ORDER BY "
+     "Naziv"},
+    {"Poslovne jedinice / Kontakti", "GLN_broj", "GLN broj:"},
+};
+
+const QStringList kStupciPravila = {
+    "ID", "Naziv1", "Naziv2", "SkraceniNaziv", "PorezniBroj", "EMail", "eRacunKontaktEmail"};
+
+} // namespace
+
+TfrmMaticniPoslovniPartneri::TfrmMaticniPoslovniPartneri(QWidget* owner, const QString& modul,
+                                                         const QString& radnaOrganizacijaID)
+    : TfrmInheritAzuriranje(owner, modul), TrenutnaRadnaOrganizacija(radnaOrganizacijaID),
+      stranice_(this, pcUnos) {
+    setObjectName("frmMaticniPoslovniPartneri");
+    SetCaption("Poslovni partneri");
+    UseTransactions = true;
+    stranice_.Zamjene.insert(":RO", funkcije::GuidLiteral(TrenutnaRadnaOrganizacija));
+    QString stupci = "PoslovniPartneri." + Stupci(kPolja).replace(", ", ", PoslovniPartneri.");
+    qMain->SQL.SetText(
+        "SELECT " + stupci +
+        ", PoslovniPartneri.eRacunFTP_pass, Poste.Broj AS PosteBroj FROM PoslovniPartneri LEFT JOIN "
+        "Poste ON Poste.ID = PoslovniPartneri.PostaID ORDER BY PoslovniPartneri.Naziv1");
+    qRacuni = Query("qRacuni",
+                    "SELECT " + Stupci(kPoljaRacuna) +
+                        ", PoslovniPartnerID FROM Racuni WHERE PoslovniPartnerID = :ID ORDER BY Glavni, Broj",
+                    dsMain);
+    dsRacuni = AddDataSource(qRacuni);
+    qUvjeti =
+        Query("qUvjeti",
+              "SELECT " + Stupci(kPoljaUvjeta) +
+                  ", PoslovniPartnerID FROM PoslovniPartneriUvjetiProdaje WHERE PoslovniPartnerID = :ID "
+                  "ORDER BY OdDatuma DESC",
+              dsMain);
+    dsUvjeti = AddDataSource(qUvjeti);
+    qKontakti = Query("qKontakti",
+                      "SELECT " + Stupci(kPoljaKontakata) +
+                          ", PoslovniPartnerID FROM PoslovniPartneriKontakti WHERE PoslovniPartnerID = :ID "
+                          "ORDER BY ImeIPrezime",
+                      dsMain);
+    dsKontakti = AddDataSource(qKontakti);
+
+    stranice_.Dodaj("Osnovno", tsOpcenito);
+    for (const char* s : {"Statusi", "IBAN računi", "Prodaja", "Uvjeti prodaje",
+                          "Poslovne jedinice / Kontakti", "Krediti", "Dodatno", "Napomena", "eRačuni"})
+        stranice_.Stranica(QString::fromUtf8(s));
+    stranice_.Vezi(dsMain, kPolja);
+    const std::initializer_list<framework::TNavigateBtn> gumbi = {
+        framework::nbInsert, framework::nbDelete, framework::nbEdit, framework::nbPost, framework::nbCancel};
+    auto detalj = [&](const char* stranica, ado::TDataSource* ds, const char* grid, const auto& polja) {
+        QWidget* s = stranice_.Stranica(QString::fromUtf8(stranica));
+        Grid(s, ds, grid);
+        stranice_.Vezi(ds, polja);
+        Navigator(s, ds, gumbi);
+    };
+    detalj("IBAN računi", dsRacuni, "grdRacuni", kPoljaRacuna);
+    detalj("Uvjeti prodaje", dsUvjeti, "grdUvjeti", kPoljaUvjeta);
+    detalj("Poslovne jedinice / Kontakti", dsKontakti, "grdKontakti", kPoljaKontakata);
+
+    QWidget* eracuni = stranice_.Stranica("eRačuni");
+    edtFTPLozinka = Row(eracuni, new QLineEdit);
+    edtFTPLozinka->setObjectName("edtFTPLozinka");
+    edtFTPLozinka->setEchoMode(QLineEdit::Password);
+    edtFTPLozinka->setPlaceholderText("Lozinka:");
+    auto* btnPrikazi = Row(eracuni, new QPushButton("Prikaži"));
+    connect(btnPrikazi, &QPushButton::pressed, this,
+            [this] { edtFTPLozinka->setEchoMode(QLineEdit::Normal); });
+    connect(btnPrikazi, &QPushButton::released, this,
+            [this] { edtFTPLozinka->setEchoMode(QLineEdit::Password); });
+    btnSudskiRegistar = Row(tsOpcenito, new QPushButton("Sudski registar >"));
+    btnSudskiRegistar->setObjectName("btnSudskiRegistar");
+    framework::On(btnSudskiRegistar, &QPushButton::clicked, this, [this] { btnSudskiRegistarClick(); });
+    lblFilter = Row(pnlUnos, new QLabel);
+    lblFilter->setObjectName("lblFilter");
+    btnFiltriraj = Row(pnlUnos, new QPushButton("&Filtriraj"));
+    framework::On(btnFiltriraj, &QPushButton::clicked, this, [this] { btnFiltrirajClick(); });
+    connect(findChild<framework::TDBEdit*>("edtPorezniBroj"), &QLineEdit::editingFinished, this,
+            [this] { framework::Guard([this] { edtPorezniBrojExit(); }); });
+
+    // Field rules: the e-invoice contact copies the contact while empty; the post office
+    // writes its name into the place.
+    qMain->AfterOpen = [this](ado::TDataSet& d) {
+        for (const char* s : {"KontaktOsoba", "EMail", "Telefon"})
+            d.FieldByName(s).OnChange = [&d](ado::TField& f) {
+                ado::TField& e = d.FieldByName(PravilaPoslovnogPartnera::ERacunKopija(f.FieldName()));
+                if (e.AsString().trimmed().isEmpty())
+                    e.SetAsString(f.AsString());
+            };
+        d.FieldByName("PostaID").OnChange = [this, &d](ado::TField& f) {
+            if (f.IsNull())
+                return;
+            d.FieldByName("Mjesto").SetAsString(qMain->Connection()
+                                                    ->ExecuteScalar("SELECT Naziv FROM Poste WHERE ID = " +
+                                                                    funkcije::GuidLiteral(f.AsString()))
+                                                    .toString());
+        };
+    };
+    qRacuni->BeforePost = [this](ado::TDataSet& d) {
+        if (d.FieldByName("Broj").AsString().trimmed().isEmpty()) {
+            framework::ShowMessage("Morate upisati broj računa.");
+            framework::Abort();
+        }
+    };
+    qKontakti->BeforeDelete = [this](ado::TDataSet& d) {
+        const QString z =
+            PravilaPoslovnogPartnera(*qMain->Connection())
+                .ZabranaBrisanjaKontakta(qMain->FieldByName("ID").AsString(), d.FieldByName("ID").AsString());
+        if (!z.isEmpty()) {
+            framework::ShowMessage(z);
+            framework::Abort();
+        }
+    };
+}
+
+void TfrmMaticniPoslovniPartneri::FormShow() {
+    lblFilter->clear();
+    TfrmInheritAzuriranje::FormShow();
+    Columns(qMain, {{"ID", ""}});
+    qMainAfterScroll(*qMain);
+    PostaviFilter(kAktivniPartneri);
+}
+
+void TfrmMaticniPoslovniPartneri::PostaviFilter(const QString& izraz) {
+    qMain->SetFilter(izraz);
+    qMain->SetFiltered(FiltriranoPartneri(izraz));
+    lblFilter->setText("Filter: " + izraz);
+}
+
+void TfrmMaticniPoslovniPartneri::qMainAfterScroll(ado::TDataSet& d) {
+    TfrmInheritAzuriranje::qMainAfterScroll(d);
+    if (!d.Active())
+        return;
+    const QString p = d.FieldByName("eRacunFTP_pass").AsString();
+    edtFTPLozinka->setText(p.isEmpty() ? QString() : OtkrijTajnu(p));
+}
+
+void TfrmMaticniPoslovniPartneri::qMainBeforeInsert(ado::TDataSet& d) {
+    lblFilter->clear();
+    TfrmInheritAzuriranje::qMainBeforeInsert(d);
+}
+
+void TfrmMaticniPoslovniPartneri::qMainAfterInsert(ado::TDataSet& d) {
+    TfrmInheritAzuriranje::qMainAfterInsert(d);
+    d.FieldByName("Oznaka").SetAsString(PravilaPoslovnogPartnera(*qMain->Connection()).SljedecaOznaka());
+    edtFTPLozinka->clear();
+}
+
+QString TfrmMaticniPoslovniPartneri::nazivDrzave() const {
+    const QString id = qMain->FieldByName("DrzavaID").AsString();
+    return id.isEmpty()
+               ? QString()
+               : qMain->Connection()
+                     ->ExecuteScalar("SELECT Naziv FROM Drzave WHERE ID = " + funkcije::GuidLiteral(id))
+                     .toString();
+}
+
+void TfrmMaticniPoslovniPartneri::qMainBeforePost(ado::TDataSet& d) {
+    TfrmInheritAzuriranje::qMainBeforePost(d);
+    PravilaPoslovnogPartnera pravila(*qMain->Connection());
+    Zapis z = Procitaj(d, kStupciPravila);
+    const Greska g = pravila.ProvjeriSpremanje(z, nazivDrzave());
+    Upisi(d, z);
+    if (g.redak.isEmpty()) {
+        const QString pitanje = pravila.UpozorenjeIstiOIB(z.value("PorezniBroj"), z.value("ID"));
+        if (!pitanje.isEmpty() && framework::AskYesNo(pitanje) != QMessageBox::Yes) {
+            stranice_.PrikaziGresku({QString(), "Osnovno", "Naziv1"});
+            framework::Abort();
+        }
+    } else {
+        stranice_.PrikaziGresku(g);
+        framework::ShowMessage(g.redak);
+        framework::Abort();
+    }
+    const QString lozinka = edtFTPLozinka->text();
+    if (lozinka.isEmpty())
+        d.FieldByName("eRacunFTP_pass").Clear();
+    else
+        d.FieldByName("eRacunFTP_pass").SetAsString(SakrijTajnu(lozinka));
+}
+
+void TfrmMaticniPoslovniPartneri::qMainBeforeDelete(ado::TDataSet& d) {
+    TfrmInheritAzuriranje::qMainBeforeDelete(d);
+    const QString z =
+        PravilaPoslovnogPartnera(*qMain->Connection()).ZabranaBrisanja(d.FieldByName("ID").AsString());
+    if (!z.isEmpty()) {
+        framework::ShowMessage(z);
+        framework::Abort();
+    }
+}
+
+void TfrmMaticniPoslovniPartneri::edtPorezniBrojExit() {
+    const QString oib = qMain->FieldByName("PorezniBroj").AsString().trimmed();
+    if (oib.isEmpty())
+        return;
+    if (PravilaPoslovnogPartnera::HrvatskiPartner(nazivDrzave()))
+        funkcije::ProvjeriOIB(oib, true);
+    const QString obavijest = PravilaPoslovnogPartnera(*qMain->Connection())
+                                  .ObavijestIstiOIB(oib, qMain->FieldByName("ID").AsString());
+    if (!obavijest.isEmpty())
+        framework::ShowMessage(obavijest);
+}
+
+void TfrmMaticniPoslovniPartneri::btnSudskiRegistarClick() {
+    const QString oib = qMain->FieldByName("PorezniBroj").AsString().trimmed();
+    if (oib.isEmpty()) {
+        framework::ShowMessage("Prije otvaranja sudskog registra obavezno popunite polje OIB.");
+        if (auto* e = findChild<QWidget*>("edtPorezniBroj"))
+            e->setFocus();
+        return;
+    }
+    if (!funkcije::ProvjeriOIB(oib, true))
+        return;
+    const QStringList stupci = {"Naziv1", "SkraceniNaziv", "MaticniBroj", "Adresa",
+                                "Mjesto", "PostaID",       "EMail"};
+    Zapis z = Procitaj(*qMain, stupci);
+    const QString log = ApiSudReg(*qMain->Connection(), oib, true, VrstaPopune::PoslovniPartner, z);
+    z.remove("PosteBroj");
+    z.remove("PosteNaziv");
+    if (Procitaj(*qMain, stupci) != z) {
+        if (!ado::InEditModes(qMain->State()))
+            qMain->Edit();
+        Upisi(*qMain, z);
+    }
+    if (!log.isEmpty())
+        framework::ShowMessage(log);
+}
+
+void TfrmMaticniPoslovniPartneri::btnFiltrirajClick() {
+    // The filter by name, the most used criterion of the filter dialog.
+    framework::TfrmPorukaInput dlg(this);
+    dlg.setWindowTitle("Poslovni partneri - filtriranje");
+    dlg.labPoruka->setText("Naziv 1:");
+    if (framework::dialogSeam().showModal(dlg) != QDialog::Accepted)
+        return;
+    const QString izraz = FilterPartnera({{"Naziv1", dlg.edtPoruka->text().trimmed(), false}}, {}, false);
+    framework::ShowMessage(izraz);
+    PostaviFilter(izraz);
+}
+
+} // namespace sales

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "framework/TfrmInheritAzuriranje.h"
+#include "sales/Polja.h"
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace sales {
+
+// Register of the business partners shared by every entity of the installation: a table of
+// the partner's fields on ten pages, its bank accounts, dated sales conditions and contacts
+// (business units), the rules of PravilaPoslovnogPartnera, the FTP password kept scrambled
+// and the court-register lookup. Opens filtered to active partners.
+class TfrmMaticniPoslovniPartneri : public framework::TfrmInheritAzuriranje {
+    Q_OBJECT
+public:
+    TfrmMaticniPoslovniPartneri(QWidget* owner, const QString& modul, const QString& radnaOrganizacijaID);
+
+    // The entity in use: the lookups of business units and cost centres are limited to it.
+    QString TrenutnaRadnaOrganizacija;
+
+    ado::TADOQuery* qRacuni;
+    ado::TDataSource* dsRacuni;
+    ado::TADOQuery* qUvjeti;
+    ado::TDataSource* dsUvjeti;
+    ado::TADOQuery* qKontakti;
+    ado::TDataSource* dsKontakti;
+    QLineEdit* edtFTPLozinka;
+    QLabel* lblFilter;
+    QPushButton* btnSudskiRegistar;
+    QPushButton* btnFiltriraj;
+
+    void FormShow() override;
+    void qMainAfterInsert(ado::TDataSet& dataSet) override;
+    void qMainAfterScroll(ado::TDataSet& dataSet) override;
+    void qMainBeforeInsert(ado::TDataSet& dataSet) override;
+    void qMainBeforePost(ado::TDataSet& dataSet) override;
+    void qMainBeforeDelete(ado::TDataSet& dataSet) override;
+    void edtPorezniBrojExit();
+    void btnSudskiRegistarClick();
+    void btnFiltrirajClick();
+    // Sets the list's filter and the label under it.
+    void PostaviFilter(const QString& izraz);
+
+private:
+    QString nazivDrzave() const;
+    Stranice stranice_;
+};
+
+} // namespace sales

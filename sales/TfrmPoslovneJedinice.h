@@ -1,0 +1,50 @@
+#pragma once
+
+#include "framework/TfrmInheritAzuriranje.h"
+#include "sales/Polja.h"
+
+class QCheckBox;
+class QLineEdit;
+class QPushButton;
+
+namespace sales {
+
+// Register of the business units of the entity the user works in: a table of the unit's
+// fields by page, the save and delete rules of PravilaPoslovneJedinice, the certificate
+// (password kept scrambled, data read from the PKCS#12 file), the margin periods, and the
+// confirmation of the premises registration and of the working hours.
+class TfrmPoslovneJedinice : public framework::TfrmInheritAzuriranje {
+    Q_OBJECT
+public:
+    TfrmPoslovneJedinice(QWidget* owner, const QString& modul, const QString& radnaOrganizacijaID);
+
+    QString RadnaOrganizacijaID;
+    QLineEdit* edtLozinkaCertifikata;
+    QCheckBox* chkBezFizickeAdrese;
+    QPushButton* btnProvjeraCertifikata;
+    QPushButton* btnLozinka;
+    QPushButton* btnPoslovniProstor;
+    QPushButton* btnRadnoVrijeme;
+    ado::TADOQuery* qPostotakRUCa;
+    ado::TDataSource* dsPostotakRUCa;
+
+    // Today's date, for the premises confirmation (a test moves it).
+    QDate Danas;
+
+    void FormShow() override;
+    void qMainAfterInsert(ado::TDataSet& dataSet) override;
+    void qMainAfterScroll(ado::TDataSet& dataSet) override;
+    void qMainBeforePost(ado::TDataSet& dataSet) override;
+    void qMainBeforeDelete(ado::TDataSet& dataSet) override;
+    void btnProvjeraCertifikataClick();
+    void btnLozinkaClick();
+    void btnPoslovniProstorClick();
+    void btnRadnoVrijemeClick();
+    void chkNoviEncodeClick();
+    void ZastaviceNaknade(const QString& kliknuta);
+
+private:
+    Stranice stranice_;
+};
+
+} // namespace sales

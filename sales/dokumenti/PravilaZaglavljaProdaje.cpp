@@ -1,0 +1,208 @@
+#include "sales/dokumenti/PravilaZaglavljaProdaje.h"
+
+#include "fiskal/FiskalnoBrojenje.h"
+#include "framework/Upit.h"
+#include "platform/ado/TADOConnection.h"
+#include "platform/ado/TADOQuery.h"
+
+#include <stdexcept>
+
+namespace sales {
+
+using framework::Izvrsi;
+using framework::Skalar;
+
+namespace {
+const QString kKlasaRacuni = QStringLiteral("Računi");
+} // namespace
+
+namespace {
+
+// A scalar of a statement whose text names only some of the values (the unit drops out for
+// documents without one).
+QVariant skalarBrojaca(ado::TADOConnection& conn, const QString& sql,
+                       const QList<framework::Vrijednost>& vrijednosti) {
+    ado::TADOQuery q(nullptr, QStringLiteral("qBrojacProdaje"));
+    q.SetConnection(&conn);
+    q.SQL.SetText(sql);
+    for (const framework::Vrijednost& v : vrijednosti)
+        if (ado::TParameter* p = q.Parameters.FindParam(v.first))
+            p->SetValue(v.second);
+    q.Open();
+    return q.IsEmpty() ? QVariant() : q.Fields(0).Value();
+}
+
+} // namespace
+
+QVariant GuidParametar(const QString& id) {
+    return id.isEmpty() ? QVariant() : QVariant(id);
+}
+
+QString PravilaZaglavljaProdaje::uvjet(const KljucBroja& k) const {
+    return QStringLiteral(" FROM FakturiranjeZaglavlja WHERE DokumentFakturiranjaID = :dok"
+                          " AND RadnaOrganizacijaID = :ro AND ") +
+           (k.poslovnaJedinicaID.isEmpty() ? QStringLiteral("PoslovnaJedinicaID IS NULL")
+                                           : QStringLiteral("PoslovnaJedinicaID = :pj")) +
+           QStringLiteral(" AND year(Datum) = :godina");
+}
+
+int PravilaZaglavljaProdaje::IduciBroj(const KljucBroja& k) const {
+    return skalarBrojaca(conn_, QStringLiteral("SELECT ISNULL(MAX(Broj), 0)") + uvjet(k),
+                         {{"dok", GuidParametar(k.dokumentID)},
+                          {"ro", GuidParametar(k.radnaOrganizacijaID)},
+                          {"pj", GuidParametar(k.poslovnaJedinicaID)},
+                          {"godina", k.datum.year()}})
+               .toInt() +
+           1;
+}
+
+int PravilaZaglavljaProdaje::IduciBrojZakljucano(const KljucBroja& k) const {
+    if (!conn_.InTransaction())
+        throw std::logic_error("A sales document number is taken inside a transaction");
+    framework::Zakljucaj(conn_, QStringLiteral("fakturiranjezaglavlja.broj|%1|%2|%3|%4")
+                                    .arg(k.dokumentID.toUpper(), k.radnaOrganizacijaID.toUpper(),
+                                         k.poslovnaJedinicaID.toUpper())
+                                    .arg(k.datum.year()));
+    return IduciBroj(k);
+}
+
+int PravilaZaglavljaProdaje::Prenumeriraj(const KljucBroja& k) const {
+    ado::TADOQuery q(nullptr, QStringLiteral("qPrenumeriraj"));
+    q.SetConnection(&conn_);
+    q.SQL.SetText(QStringLiteral("UPDATE FakturiranjeZaglavlja z SET Broj = n.RedniBroj FROM (SELECT ID, "
+                                 "row_number() OVER (ORDER BY Datum, Broj, ID) AS RedniBroj") +
+                  uvjet(k) + QStringLiteral(") n WHERE z.ID = n.ID AND z.Broj IS DISTINCT FROM n.RedniBroj"));
+    for (const framework::Vrijednost& v :
+         QList<framework::Vrijednost>{{"dok", GuidParametar(k.dokumentID)},
+                                      {"ro", GuidParametar(k.radnaOrganizacijaID)},
+                                      {"pj", GuidParametar(k.poslovnaJedinicaID)},
+                                      {"godina", k.datum.year()}})
+        if (ado::TParameter* p = q.Parameters.FindParam(v.first))
+            p->SetValue(v.second);
+    return q.ExecSQL();
+}
+
+bool PravilaZaglavljaProdaje::PostojiBroj(const KljucBroja& k, int broj, const QString& osimID) const {
+    return skalarBrojaca(
+               conn_,
+               QStringLiteral("SELECT COUNT(*)") + uvjet(k) +
+                   QStringLiteral(" AND Broj = :broj AND (CAST(:osim AS uuid) IS NULL OR ID <> :osim)"),
+               {{"dok", GuidParametar(k.dokumentID)},
+                {"ro", GuidParametar(k.radnaOrganizacijaID)},
+                {"pj", GuidParametar(k.poslovnaJedinicaID)},
+                {"godina", k.datum.year()},
+                {"broj", broj},
+                {"osim", GuidParametar(osimID)}})
+               .toInt() > 0;
+}
+
+Odbijanje PravilaZaglavljaProdaje::ProvjeriSpremanje(const ZaglavljeZaProvjeru& z) const {
+    const bool racun = z.klasa == kKlasaRacuni;
+    if (ZakljucenRacun(z.klasa, z.fiskalniBroj, z.zakljucen))
+        return {QStringLiteral("Ne možete ažurirati dokument jer je u međuvremenu zaključen."), {}};
+    if (PostojiBroj(z.kljuc, z.broj, z.id))
+        return {QStringLiteral("Već postoji zaglavlje s tim brojem."), QStringLiteral("Broj")};
+    if (!z.kljuc.datum.isValid() || (z.knjizenjeOd.isValid() && z.kljuc.datum < z.knjizenjeOd) ||
+        (z.knjizenjeDo.isValid() && z.kljuc.datum > z.knjizenjeDo))
+        return {QStringLiteral("Datum je izvan perioda."), QStringLiteral("Datum")};
+    if (z.poslovniPartnerID.isEmpty() && z.nazivDokumenta != QStringLiteral("Računi krajnja potrošnja"))
+        return {QStringLiteral("Niste izabrali poslovnog partnera."), QStringLiteral("PoslovniPartnerID")};
+    if (racun && z.fakturiraID.isEmpty())
+        return {QStringLiteral("Niste izabrali djelatnika."), QStringLiteral("FakturiraID")};
+    if (racun && z.nacinPlacanjaID.isEmpty())
+        return {QStringLiteral("Niste izabrali način plaćanja."), QStringLiteral("NacinPlacanjaID")};
+    if (z.partnerBezProdajeNaDokument && z.izlazni)
+        return {QStringLiteral("Za tog poslovnog partnera nije dozvoljeno izdavanje robe na dokument."), {}};
+    if (z.obracunPDVaObavezan && z.obracunPDVaID.isEmpty())
+        return {
+            QStringLiteral("Niste izabrali Način obračuna PDV-a.\r\n\r\nU poslovnim subjektima pod Prodaja "
+                           "označen je\r\nObavezan unos načina obračuna PDV-a."),
+            QStringLiteral("FakturiranjeObracunPDVaID")};
+    return {};
+}
+
+QString PravilaZaglavljaProdaje::GenerirajFiskalniBroj(const QString& zaglavljeID,
+                                                       const QDateTime& sada) const {
+    int novi = 0;
+    framework::UTransakciji(conn_, [&] {
+        // The row is locked so that two users closing one invoice give it one number.
+        ado::TADOConnection& c = conn_;
+        const QVariant ro = Skalar(c,
+                                   "SELECT RadnaOrganizacijaID FROM FakturiranjeZaglavlja WHERE ID = :id "
+                                   "AND ISNULL(Zakljucen, 0) = 0 FOR UPDATE",
+                                   {{"id", GuidParametar(zaglavljeID)}});
+        if (ro.isNull())
+            return;
+        const QString dok =
+            Skalar(c, "SELECT DokumentFakturiranjaID FROM FakturiranjeZaglavlja WHERE ID = :id",
+                   {{"id", zaglavljeID}})
+                .toString();
+        const QString pj = Skalar(c, "SELECT PoslovnaJedinicaID FROM FakturiranjeZaglavlja WHERE ID = :id",
+                                  {{"id", zaglavljeID}})
+                               .toString();
+        fiskal::ZakljucajFiskalniBrojac(c, ro.toString(), dok, pj, true, sada.date().year());
+        novi = fiskal::DohvatiZadnjiFiskalniBroj(c, ro.toString(), dok, pj, true, sada.date()) + 1;
+        Izvrsi(c,
+               "UPDATE FakturiranjeZaglavlja SET DatumIzdavanja = :sada, FiskalniBroj = :broj, Zakljucen = 1 "
+               "WHERE ID = :id",
+               {{"sada", sada}, {"broj", novi}, {"id", zaglavljeID}});
+    });
+    if (novi == 0)
+        return QStringLiteral(
+            "Dokument je već zaključen i već su mu postavljeni fiskalni broj i datum izdavanja!");
+    return QStringLiteral("Generiran je fiskalni broj %1").arg(novi);
+}
+
+int PravilaZaglavljaProdaje::OsvjeziZaglavlje(const QString& zaglavljeID,
+                                              const QString& radnaOrganizacijaID) const {
+    return Izvrsi(
+        conn_,
+        "UPDATE FakturiranjeZaglavlja z SET PoslovniPartner = n.Naziv1, IznosUkupnoPotrazuje = n.Iznos "
+        "FROM (SELECT zz.ID, p.Naziv1, "
+        "  ISNULL(ROUND(CAST(s.Zbroj * (1 - ISNULL(zz.Popust1, 0) / 100) * (1 - ISNULL(zz.Popust2, 0) / 100)"
+        "    * (1 - ISNULL(zz.Provizija, 0) / 100) AS numeric), 4), 0) AS Iznos"
+        "  FROM FakturiranjeZaglavlja zz"
+        "  LEFT JOIN PoslovniPartneri p ON p.ID = zz.PoslovniPartnerID"
+        "  CROSS JOIN LATERAL (SELECT SUM(ISNULL(IzlazniIznos, 0)) AS Zbroj FROM FakturiranjeStavke"
+        "    WHERE ZaglavljeID = zz.ID) s"
+        "  WHERE zz.ID = :id AND zz.RadnaOrganizacijaID = :ro) n "
+        "WHERE z.ID = n.ID AND ((z.PoslovniPartnerID IS NOT NULL AND z.PoslovniPartner IS DISTINCT FROM "
+        "n.Naziv1) OR z.IznosUkupnoPotrazuje IS DISTINCT FROM n.Iznos)",
+        {{"id", GuidParametar(zaglavljeID)}, {"ro", GuidParametar(radnaOrganizacijaID)}});
+}
+
+QVariant PravilaZaglavljaProdaje::TecajNaDan(const QString& valutaID, const QDate& datum) const {
+    if (valutaID.isEmpty() || !datum.isValid())
+        return {};
+    return Skalar(conn_,
+                  "SELECT Tecaj FROM FakturiranjeTecajevi WHERE ValutaID = :valuta AND Datum <= :datum "
+                  "ORDER BY Datum DESC LIMIT 1",
+                  {{"valuta", valutaID}, {"datum", QDateTime(datum, QTime(23, 59, 59))}});
+}
+
+bool PravilaZaglavljaProdaje::ZakljucenRacun(const QString& klasa, const QVariant& fiskalniBroj,
+                                             bool zakljucen) {
+    return klasa == kKlasaRacuni && !fiskalniBroj.isNull() && !fiskalniBroj.toString().trimmed().isEmpty() &&
+           zakljucen;
+}
+
+QDate PravilaZaglavljaProdaje::PocetniDatum(const QDate& danas, const QDate& od, const QDate& doDatuma) {
+    return danas >= od && danas <= doDatuma ? danas : doDatuma;
+}
+
+int PravilaZaglavljaProdaje::RokPlacanjaDana(const QString& postavka) {
+    bool ok = false;
+    const int dana = postavka.trimmed().toInt(&ok);
+    return ok ? dana : 15;
+}
+
+QDate PravilaZaglavljaProdaje::DatumValute(const QDate& datum, int rokPartnera, const QString& rokSubjekta) {
+    return datum.addDays(rokPartnera != 0 ? rokPartnera : RokPlacanjaDana(rokSubjekta));
+}
+
+QString PravilaZaglavljaProdaje::LabelaPeriodVrijedi(const QString& nazivDokumenta) {
+    return nazivDokumenta.left(5) == QStringLiteral("Ponud") ? QStringLiteral("Vrijedi do:")
+                                                             : QStringLiteral("Period obračuna:");
+}
+
+} // namespace sales

@@ -1,0 +1,108 @@
+#pragma once
+
+#include <QDate>
+#include <QDateTime>
+#include <QString>
+#include <QVariant>
+
+namespace ado {
+class TADOConnection;
+}
+
+namespace sales {
+
+// An ID as a statement's parameter value: null for the empty text.
+QVariant GuidParametar(const QString& id);
+
+// The counter a sales document number belongs to: kind, business entity, business unit (or
+// none) and the calendar year of the document date.
+struct KljucBroja {
+    QString dokumentID;
+    QString radnaOrganizacijaID;
+    QString poslovnaJedinicaID; // empty: documents without a unit
+    QDate datum;
+};
+
+// A refused save: the message and the header field the focus goes to.
+struct Odbijanje {
+    QString poruka;
+    QString polje;
+    explicit operator bool() const { return !poruka.isEmpty(); }
+};
+
+// What the save check of a sales document header reads.
+struct ZaglavljeZaProvjeru {
+    QString id;
+    KljucBroja kljuc;
+    int broj = 0;
+    QString klasa;          // class of the kind: "Računi", "Prodaja" ...
+    QString nazivDokumenta; // name of the kind
+    bool izlazni = false;   // the kind issues goods
+    QString poslovniPartnerID;
+    QVariant fiskalniBroj;
+    bool zakljucen = false;
+    QString fakturiraID;
+    QString nacinPlacanjaID;
+    QString obracunPDVaID;
+    // The user's posting period (FakturiranjePostavke), inclusive.
+    QDate knjizenjeOd, knjizenjeDo;
+    // The entity's ObracunPDVaUnosObavezan and the buyer's NeDozvoliProdajuNaDokument.
+    bool obracunPDVaObavezan = false;
+    bool partnerBezProdajeNaDokument = false;
+};
+
+// The header rules of sales documents over one connection: numbering per kind, entity, unit
+// and year, the duplicate-number check, the ordered save checks, the defaults of a new header,
+// the final fiscal number and the header refresh. The sales screen, the POS and the document
+// generators call them alike.
+class PravilaZaglavljaProdaje {
+public:
+    explicit PravilaZaglavljaProdaje(ado::TADOConnection& conn) : conn_(conn) {}
+
+    // The highest number of the counter + 1, read without a lock (shown on a new header).
+    int IduciBroj(const KljucBroja& k) const;
+    // The same inside the connection's transaction under the counter's advisory lock, so
+    // that writers that number at once wait for each other (std::logic_error outside one).
+    int IduciBrojZakljucano(const KljucBroja& k) const;
+    // Renumbers the headers of the counter's kind, entity, unit and year 1, 2, 3 ... in the
+    // order of their date and then their old number, in one statement; the rows changed.
+    int Prenumeriraj(const KljucBroja& k) const;
+    // Whether another header (ID other than osimID) of the counter carries the number.
+    bool PostojiBroj(const KljucBroja& k, int broj, const QString& osimID) const;
+
+    // The checks before a header is saved, in their order; the first failure.
+    Odbijanje ProvjeriSpremanje(const ZaglavljeZaProvjeru& z) const;
+
+    // The final fiscal number of an invoice ("Generiraj fiskalni broj i datum izdavanja"):
+    // an open invoice gets the issue time, the next number among closed invoices of its
+    // entity, kind and unit in the year, and is closed, in one transaction. The message for
+    // the user.
+    QString GenerirajFiskalniBroj(const QString& zaglavljeID,
+                                  const QDateTime& sada = QDateTime::currentDateTime()) const;
+
+    // "Osvježi zaglavlje dokumenta": the buyer's name and the document total (the items'
+    // amounts less the header's discounts and commission) written in one statement when
+    // they differ; the number of rows changed.
+    int OsvjeziZaglavlje(const QString& zaglavljeID, const QString& radnaOrganizacijaID) const;
+
+    // The rate of a currency on a date: the newest rate row not after the date; null when none.
+    QVariant TecajNaDan(const QString& valutaID, const QDate& datum) const;
+
+    // Refusal of an item change on an invoice closed with a fiscal number.
+    static bool ZakljucenRacun(const QString& klasa, const QVariant& fiskalniBroj, bool zakljucen);
+
+    // Date of a new header: today within the listed period, otherwise its last day.
+    static QDate PocetniDatum(const QDate& danas, const QDate& od, const QDate& doDatuma);
+    // The entity's payment term (ProdajaRokPlacanjaDana as stored): 15 when empty or not a number.
+    static int RokPlacanjaDana(const QString& postavka);
+    // The due date for a buyer: its own term when not 0, else the entity's.
+    static QDate DatumValute(const QDate& datum, int rokPartnera, const QString& rokSubjekta);
+    // Validity label of a kind: "Vrijedi do:" for offers, else "Period obračuna:".
+    static QString LabelaPeriodVrijedi(const QString& nazivDokumenta);
+
+private:
+    QString uvjet(const KljucBroja& k) const;
+    ado::TADOConnection& conn_;
+};
+
+} // namespace sales

@@ -1,0 +1,51 @@
+#include "sales/dokumenti/ProvjeraStanjaStavke.h"
+
+#include "framework/Upit.h"
+#include "sales/dokumenti/PravilaZaglavljaProdaje.h"
+
+namespace sales {
+
+namespace {
+
+// A number written in full, without rounding, with the decimal comma.
+QString puniBroj(double x) {
+    return QString::number(x, 'g', 15).replace('.', ',');
+}
+
+} // namespace
+
+ProvjeraStanja ProvjeriStanjeStavke(const StavkaZaStanje& s, bool strogaKontrola, bool neUpozoravaj) {
+    ProvjeraStanja r;
+    r.novoStanje = s.istaRoba ? s.stanje + s.staraKolicina - s.kolicina : s.stanje - s.kolicina;
+    if (!s.izlazni || s.usluga || r.novoStanje >= 0)
+        return r;
+    const QString roba = s.naziv + " - Oznaka: " + s.oznaka + " - Kat.oznaka: " + s.kataloskaOznaka;
+    const QString minus = "odlazi u minus: " + puniBroj(r.novoStanje) + " " + s.jedinicaMjere;
+    const QString ukupno =
+        "Ukupno stanje zaliha na svim poslovnim jedinicama: " + puniBroj(s.stanje) + " " + s.jedinicaMjere;
+    if (strogaKontrola && !s.dozvoljenMinus) {
+        r.odluka = ProvjeraStanja::Odluka::Pitanje;
+        r.poruka = "Za ovu robu nije dozvoljen odlazak u minus:\r\n\r\n" + roba + "\r\n" + minus + "\r\n" +
+                   ukupno + "\r\n\r\nŽelite ipak dozvoliti izdavanje ove robe?";
+    } else if (!neUpozoravaj) {
+        r.odluka = ProvjeraStanja::Odluka::Upozorenje;
+        r.poruka = "Molim vas da provjerite da li artikal-roba:\r\n\r\n" + roba + "\r\n\r\n" + minus +
+                   "\r\n\r\n" + ukupno;
+    }
+    return r;
+}
+
+double StanjeRobe(ado::TADOConnection& conn, const QString& radnaOrganizacijaID, const QString& robaID,
+                  int godina, bool iPrethodnaGodina) {
+    return framework::Skalar(
+               conn,
+               "SELECT CAST(ISNULL(SUM(Stanje), 0) AS double precision) FROM FakturiranjeStanje "
+               "WHERE RadnaOrganizacijaID = :ro AND RobaID = :roba AND Godina BETWEEN :od AND :do",
+               {{"ro", GuidParametar(radnaOrganizacijaID)},
+                {"roba", GuidParametar(robaID)},
+                {"od", iPrethodnaGodina ? godina - 1 : godina},
+                {"do", godina}})
+        .toDouble();
+}
+
+} // namespace sales

@@ -1,0 +1,109 @@
+#include "sales/dokumenti/SpremanjeDokumenta.h"
+
+#include "framework/Upit.h"
+#include "platform/ado/TADOConnection.h"
+
+#include <QDateTime>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+namespace sales {
+
+namespace {
+
+QVariant realni(long double x) {
+    return QVariant(static_cast<double>(x));
+}
+
+} // namespace
+
+SpremljeniDokument SpremiDokumentProdaje(ado::TADOConnection& conn, const NoviDokumentProdaje& d,
+                                         const QList<NovaStavkaProdaje>& stavke) {
+    SpremljeniDokument rezultat;
+    const QDateTime sada = QDateTime::currentDateTime();
+    framework::UTransakciji(conn, [&] {
+        PravilaZaglavljaProdaje pravila(conn);
+        rezultat.broj = pravila.IduciBrojZakljucano(d.kljuc);
+        rezultat.id =
+            framework::Skalar(
+                conn,
+                "INSERT INTO FakturiranjeZaglavlja (RadnaOrganizacijaID, PoslovnaJedinicaID, "
+                "DokumentFakturiranjaID, Datum, Broj, PoslovniPartnerID, PoslovniPartner, FakturiraID, "
+                "NacinPlacanjaID, Valuta, Popust1, Popust2, Provizija, InsertUser, UpdateUser, InsertTime, "
+                "UpdateTime) VALUES (:ro, :pj, :dok, :datum, :broj, :partner, :partnerNaziv, :fakturira, "
+                ":nacin, :valuta, :p1, :p2, :prov, :korisnik, :korisnik, :sada, :sada) RETURNING ID",
+                {{"ro", GuidParametar(d.kljuc.radnaOrganizacijaID)},
+                 {"pj", GuidParametar(d.kljuc.poslovnaJedinicaID)},
+                 {"dok", GuidParametar(d.kljuc.dokumentID)},
+                 {"datum", QDateTime(d.kljuc.datum, QTime(0, 0))},
+                 {"broj", rezultat.broj},
+                 {"partner", GuidParametar(d.poslovniPartnerID)},
+                 {"partnerNaziv", d.poslovniPartner},
+                 {"fakturira", GuidParametar(d.fakturiraID)},
+                 {"nacin", GuidParametar(d.nacinPlacanjaID)},
+                 {"valuta", d.valuta.isValid() ? QVariant(QDateTime(d.valuta, QTime(0, 0))) : QVariant()},
+                 {"p1", realni(d.popust1)},
+                 {"p2", realni(d.popust2)},
+                 {"prov", realni(d.provizija)},
+                 {"korisnik", d.korisnik},
+                 {"sada", sada}})
+                .toString();
+        if (!stavke.isEmpty()) {
+            // All items in one statement, their values as one JSON parameter.
+            QJsonArray redovi;
+            for (int i = 0; i < stavke.size(); ++i) {
+                const NovaStavkaProdaje& st = stavke[i];
+                ObracunStavke o(st.nacin, st.vrijednosti);
+                o.Naprijed();
+                auto id = [](const QString& g) { return g.isEmpty() ? QJsonValue() : QJsonValue(g); };
+                auto n = [](long double x) { return QJsonValue(static_cast<double>(x)); };
+                redovi.append(QJsonObject{{"rb", i + 1},
+                                          {"roba", id(st.robaID)},
+                                          {"naziv", st.robaNaziv},
+                                          {"namjena", id(st.namjenaID)},
+                                          {"pdv", id(st.porezNaDodanuVrijednostID)},
+                                          {"q", n(o.s.Q)},
+                                          {"c", n(o.s.C)},
+                                          {"rp", n(o.s.R)},
+                                          {"rc", n(o.s.RC)},
+                                          {"ri", n(o.s.RI)},
+                                          {"v", n(o.s.V)},
+                                          {"p", n(o.s.P)},
+                                          {"nc", n(o.s.N)},
+                                          {"ni", n(o.s.NI)},
+                                          {"i", n(o.s.I)}});
+            }
+            framework::Izvrsi(
+                conn,
+                "INSERT INTO FakturiranjeStavke (ZaglavljeID, RedniBroj, RobaID, RobaNaziv, NamjenaID, "
+                "PorezNaDodanuVrijednostID, IzlaznaKolicina, IzlaznaCijena, IzlazniRabatPosto, "
+                "IzlazniRabatCijena, "
+                "IzlazniRabatIznos, PorezNaDodanuVrijednostPosto, PorezNaPotrosnjuPosto, "
+                "PovratnaNaknadaCijena, "
+                "PovratnaNaknadaIznos, IzlazniIznos, StanjeNabavno, InsertUser, UpdateUser, InsertTime, "
+                "UpdateTime) "
+                "SELECT :z, x.rb, x.roba, x.naziv, x.namjena, x.pdv, x.q, x.c, x.rp, x.rc, x.ri, x.v, x.p, "
+                "x.nc, "
+                "x.ni, x.i, x.q, :korisnik, :korisnik, :sada, :sada "
+                "FROM jsonb_to_recordset(CAST(:stavke AS jsonb)) AS x(rb integer, roba uuid, naziv text, "
+                "namjena uuid, "
+                "pdv uuid, q numeric, c double precision, rp double precision, rc double precision, ri "
+                "numeric, "
+                "v numeric, p double precision, nc numeric, ni numeric, i numeric)",
+                {{"z", rezultat.id},
+                 {"korisnik", d.korisnik},
+                 {"sada", sada},
+                 {"stavke", QString::fromUtf8(QJsonDocument(redovi).toJson(QJsonDocument::Compact))}});
+        }
+        pravila.OsvjeziZaglavlje(rezultat.id, d.kljuc.radnaOrganizacijaID);
+        rezultat.iznos = framework::Skalar(conn,
+                                           "SELECT CAST(IznosUkupnoPotrazuje AS double precision) FROM "
+                                           "FakturiranjeZaglavlja WHERE ID = :id",
+                                           {{"id", rezultat.id}})
+                             .toDouble();
+    });
+    return rezultat;
+}
+
+} // namespace sales

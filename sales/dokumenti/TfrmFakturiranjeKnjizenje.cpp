@@ -1,0 +1,1199 @@
+#include "sales/dokumenti/TfrmFakturiranjeKnjizenje.h"
+
+#include "fiskal/FiskalnoBrojenje.h"
+#include "framework/FormHelpers.h"
+#include "framework/Guard.h"
+#include "framework/Poruke.h"
+#include "framework/RibbonHost.h"
+#include "framework/ShellHooks.h"
+#include "framework/TDBEdit.h"
+#include "framework/TKWDateEdit.h"
+#include "framework/TKWLookupEdit.h"
+#include "framework/Upit.h"
+#include "funkcije/PostavkeSubjektaNaDan.h"
+#include "platform/ado/TADOConnection.h"
+#include "platform/ado/TADOQuery.h"
+#include "sales/dokumenti/PravilaZaglavljaProdaje.h"
+#include "sales/dokumenti/ProvjeraStanjaStavke.h"
+#include "sales/dokumenti/TfrmFakturiranjeKnjizenjeUnosRabataUzStavke.h"
+#include "sales/dokumenti/TfrmFakturiranjeKnjizenjeUnosUlazneKolicineZita.h"
+#include "shell/CommonSql.h"
+
+#include <QComboBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace sales {
+
+using framework::Abort;
+using framework::dokumentServisi;
+using framework::On;
+using framework::ShowMessage;
+
+namespace {
+
+const QString kKlasaRacunaForme = QStringLiteral("Računi");
+
+bool daLi(const QString& tekst) {
+    return tekst == QLatin1String("True") || tekst == QLatin1String("1");
+}
+
+// The combo box item of a unit ID, whatever its braces and case; -1 when none.
+int indeksJedinice(const QComboBox* cmb, const QString& id) {
+    auto goli = [](QString g) { return g.remove('{').remove('}').toUpper(); };
+    if (id.isEmpty())
+        return -1;
+    for (int i = 0; i < cmb->count(); ++i)
+        if (goli(cmb->itemData(i).toString()) == goli(id))
+            return i;
+    return -1;
+}
+
+// Restores a flag and the item handlers on every path.
+struct Preracun {
+    TfrmFakturiranjeKnjizenje& f;
+    bool stari;
+    explicit Preracun(TfrmFakturiranjeKnjizenje& form)
+        : f(form), stari(TfrmFakturiranjeKnjizenje::PreracunUkljucen) {
+        TfrmFakturiranjeKnjizenje::PreracunUkljucen = false;
+        f.StavkeMakniEventHandlere();
+    }
+    ~Preracun() {
+        TfrmFakturiranjeKnjizenje::PreracunUkljucen = stari;
+        f.StavkeVratiEventHandlere();
+    }
+};
+
+} // namespace
+
+TfrmFakturiranjeKnjizenje::TfrmFakturiranjeKnjizenje(QWidget* owner, const QString& modul,
+                                                     const QString& vrijednostFiltera)
+    : TfrmInheritZaglavljaStavke(owner, modul, vrijednostFiltera) {
+    setObjectName(QStringLiteral("frmFakturiranjeKnjizenje"));
+    SetCaption(modul + QStringLiteral(" - Knjiženje"));
+    qFilter->SQL.SetText(QStringLiteral(
+        "SELECT d.ID, d.Naziv, k.Naziv AS Klasa, ISNULL(d.Izlazni, 0) AS Izlazni, d.PoslovnaJedinicaID, "
+        "d.NeInitDatumValute, d.InicijalniObracunPDVaID FROM FakturiranjeDokumenti d "
+        "LEFT JOIN FakturiranjeKlaseDokumenata k ON k.ID = d.KlasaID "
+        "WHERE k.Naziv IN ('Prodaja', 'Računi') AND ISNULL(d.OmogucenaProdajaNaTransakcijski, 0) = 0 "
+        "ORDER BY d.Naziv"));
+    sqlVrsta_ = qFilter->SQL.Text();
+    qFilterPoslovneJedinice = Query(QStringLiteral("qFilterPoslovneJedinice"), {});
+    qNamjene = Query(
+        QStringLiteral("qNamjene"),
+        QStringLiteral("SELECT ID, Naziv, ISNULL(Oporezivo, 0) AS Oporezivo, "
+                       "ISNULL(PorezUCijeni, 0) AS PorezUCijeni FROM FakturiranjeNamjene ORDER BY Naziv"));
+    qZaglavlja->SQL.SetText(QStringLiteral(
+        "SELECT z.ID, z.RadnaOrganizacijaID, z.PoslovnaJedinicaID, z.DokumentFakturiranjaID, "
+        "z.StatusKnjizenjaID, "
+        "s.Oznaka AS StatusKnjizenja, z.RezerviraoKorisnik, z.Datum, z.Broj, z.Godina, z.PoslovniPartnerID, "
+        "z.PoslovniPartner, z.FakturiraID, z.NacinPlacanjaID, z.NaTemelju, z.Valuta, z.Napomena, z.Popust1, "
+        "z.Popust2, z.Provizija, z.FakturiranjeObracunPDVaID, z.IznosUkupnoPotrazuje, z.DatumIzdavanja, "
+        "z.FiskalniBroj, z.Zakljucen, z.FisDatumVrijemeIzdavanja, z.URUkupniIznosValutaID, "
+        "z.URUkupniIznosUStranojValuti, z.URUkupniIznosTecaj, z.URUkupniIznos, z.InsertUser, z.InsertTime, "
+        "z.UpdateUser, "
+        "z.UpdateTime FROM FakturiranjeZaglavlja z LEFT JOIN StatusiKnjizenja s ON s.ID = "
+        "z.StatusKnjizenjaID "
+        "WHERE z.RadnaOrganizacijaID = :ro AND z.DokumentFakturiranjaID = :dok "
+        "AND (CAST(:pj AS uuid) IS NULL OR z.PoslovnaJedinicaID = :pj) AND z.Datum BETWEEN :od AND :do "
+        "ORDER BY year(z.Datum), z.Broj"));
+    qZaglavlja->BeforeOpen = [this](ado::TDataSet&) {
+        auto& p = qZaglavlja->Parameters;
+        p.ParamByName("ro").SetValue(GuidParametar(radnaOrganizacija()), ado::ftGuid);
+        p.ParamByName("dok").SetValue(
+            qFilter->Active() && !qFilter->IsEmpty() ? qFilter->FieldByName("ID").Value() : QVariant(),
+            ado::ftGuid);
+        p.ParamByName("pj").SetValue(GuidParametar(cmbPoslovnaJedinica->currentData().toString()),
+                                     ado::ftGuid);
+        p.ParamByName("od").SetValue(QDateTime(PeriodOdDatuma, QTime(0, 0)));
+        p.ParamByName("do").SetValue(QDateTime(PeriodDoDatuma, QTime(23, 59, 59)));
+    };
+    qStavke->SQL.SetText(QStringLiteral(
+        "SELECT s.ID, s.ZaglavljeID, s.RedniBroj, s.RobaID, r.Naziv AS Roba, s.RobaNaziv, s.NamjenaID, "
+        "s.IzlaznaKolicina, s.IzlaznaCijena, s.IzlazniRabatPosto, s.IzlazniRabatCijena, s.IzlazniRabatIznos, "
+        "s.PorezNaDodanuVrijednostID, s.PorezNaDodanuVrijednostPosto, s.PorezNaPotrosnjuPosto, "
+        "s.PovratnaNaknadaCijena, s.PovratnaNaknadaIznos, s.IzlazniIznos, s.StanjeNabavno, "
+        "s.IzlazniRabat1Posto, "
+        "s.IzlazniRabat2Posto, s.UlaznaKolicina, s.UlazniKaloPostotak, s.UlaznaVlagaZitaPosto, "
+        "s.PostotakPrimjeseZita, "
+        "s.IzlaznaKolicinaZita, s.UlaznaCijenaValutaID, s.UlaznaCijenaUStranojValuti, s.UlaznaCijenaTecaj, "
+        "s.UpdateTime "
+        "FROM FakturiranjeStavke s LEFT JOIN FakturiranjeRoba r ON r.ID = s.RobaID "
+        "WHERE s.ZaglavljeID = :ID ORDER BY s.RedniBroj"));
+    qStavke->AfterOpen = [this](ado::TDataSet& d) {
+        Columns(&d, {{"ID", ""},
+                     {"ZaglavljeID", ""},
+                     {"RedniBroj", "Rbr"},
+                     {"RobaID", ""},
+                     {"Roba", "Roba"},
+                     {"RobaNaziv", ""},
+                     {"NamjenaID", ""},
+                     {"IzlaznaKolicina", "Količina"},
+                     {"IzlaznaCijena", "Cijena"},
+                     {"IzlazniRabatPosto", "Rabat %"},
+                     {"IzlazniRabatCijena", ""},
+                     {"IzlazniRabatIznos", "Rabat iznos"},
+                     {"PorezNaDodanuVrijednostID", ""},
+                     {"PorezNaDodanuVrijednostPosto", "PDV %"},
+                     {"PorezNaPotrosnjuPosto", ""},
+                     {"PovratnaNaknadaCijena", ""},
+                     {"PovratnaNaknadaIznos", ""},
+                     {"IzlazniIznos", "Iznos"},
+                     {"StanjeNabavno", ""},
+                     {"IzlazniRabat1Posto", ""},
+                     {"IzlazniRabat2Posto", ""},
+                     {"UlaznaKolicina", ""},
+                     {"UlazniKaloPostotak", ""},
+                     {"UlaznaVlagaZitaPosto", ""},
+                     {"PostotakPrimjeseZita", ""},
+                     {"IzlaznaKolicinaZita", ""},
+                     {"UlaznaCijenaValutaID", ""},
+                     {"UlaznaCijenaUStranojValuti", ""},
+                     {"UlaznaCijenaTecaj", ""},
+                     {"UpdateTime", ""}});
+        StavkeVratiEventHandlere();
+    };
+
+    // The unit chooser above the headers; its empty first item stands for all units.
+    cmbPoslovnaJedinica = new QComboBox(pnlZaglavljaFilter);
+    pnlZaglavljaFilter->layout()->addWidget(
+        new QLabel(QStringLiteral("Poslovna jedinica:"), pnlZaglavljaFilter));
+    pnlZaglavljaFilter->layout()->addWidget(cmbPoslovnaJedinica);
+    On(cmbPoslovnaJedinica, &QComboBox::activated, this, [this] { cmbPoslovnaJedinicaChange(); });
+
+    // Header entry panel.
+    dbeBroj = Edit(pnlZaglavljaUnos, dsZaglavlja, "Broj", "Broj:");
+    meDatum = DateEdit(pnlZaglavljaUnos, dsZaglavlja, "Datum", "Datum:");
+    lePoslovniPartner =
+        Lookup(pnlZaglavljaUnos, dsZaglavlja, "PoslovniPartnerID",
+               "Poslovni partner:", {"SELECT ID, Naziv1 FROM PoslovniPartneri ORDER BY Naziv1", "Naziv1"});
+    edtValuta = Row(pnlZaglavljaUnos, new QLineEdit(pnlZaglavljaUnos));
+    edtValuta->setObjectName(QStringLiteral("edtValuta"));
+    meValuta = DateEdit(pnlZaglavljaUnos, dsZaglavlja, "Valuta", "Valuta:");
+    leFakturira = Lookup(
+        pnlZaglavljaUnos, dsZaglavlja, "FakturiraID", "Fakturira:",
+        {"SELECT ID, Ime FROM FakturiranjeDjelatnici WHERE ISNULL(NijeAktivan, 0) = 0 ORDER BY Ime", "Ime"});
+    leNacinPlacanja =
+        Lookup(pnlZaglavljaUnos, dsZaglavlja, "NacinPlacanjaID",
+               "Način plaćanja:", {"SELECT ID, Naziv FROM FakturiranjeNaciniPlacanja ORDER BY Naziv"});
+    Edit(pnlZaglavljaUnos, dsZaglavlja, "Napomena", "Napomena:");
+    dbeFiskalniBroj = Edit(pnlZaglavljaUnos, dsZaglavlja, "FiskalniBroj", "Fiskalni broj:");
+    dbeFiskalniBroj->setReadOnly(true);
+    labPeriod_Vrijedi = Row(pnlZaglavljaUnos, new QLabel(pnlZaglavljaUnos));
+    auto* oznaka = [](QWidget* kontrola) {
+        auto* f = qobject_cast<QFormLayout*>(kontrola->parentWidget()->layout());
+        return f ? qobject_cast<QLabel*>(f->labelForField(kontrola)) : nullptr;
+    }(dbeBroj);
+    lbBroj = oznaka ? oznaka : new QLabel(this);
+    auto* oznakaDatuma = qobject_cast<QFormLayout*>(pnlZaglavljaUnos->layout());
+    lbDatum = oznakaDatuma ? qobject_cast<QLabel*>(oznakaDatuma->labelForField(meDatum)) : nullptr;
+    if (!lbDatum)
+        lbDatum = new QLabel(this);
+    On(edtValuta, &QLineEdit::textEdited, this, [this] {
+        if (!ado::InEditModes(qZaglavlja->State()))
+            return;
+        bool ok = false;
+        const int dana = edtValuta->text().toInt(&ok);
+        if (ok && !daLi(qFilter->FieldByName("NeInitDatumValute").AsString()))
+            qZaglavlja->FieldByName("Valuta").SetAsDateTime(
+                QDateTime(qZaglavlja->FieldByName("Datum").AsDate().addDays(dana), QTime(0, 0)));
+    });
+
+    // Item entry panel: goods, purpose, quantity, price, discount, and the values shown.
+    leRobaNaziv = Lookup(pnlStavkeUnos, dsStavke, "RobaID",
+                         "Roba:", {"SELECT ID, Naziv FROM FakturiranjeRoba ORDER BY Naziv"});
+    auto* namjene = new QWidget(pnlStavkeUnos);
+    auto* nl = new QHBoxLayout(namjene);
+    nl->setContentsMargins(0, 0, 0, 0);
+    rbNamjenaNeoporezivo = new QRadioButton(QStringLiteral("Neoporezivo"), namjene);
+    rbNamjenaPorezNijeUCijeni = new QRadioButton(QStringLiteral("Porez nije u cijeni"), namjene);
+    rbNamjenaPorezJeUCijeni = new QRadioButton(QStringLiteral("Porez je u cijeni"), namjene);
+    for (QRadioButton* b : {rbNamjenaNeoporezivo, rbNamjenaPorezNijeUCijeni, rbNamjenaPorezJeUCijeni})
+        nl->addWidget(b);
+    Row(pnlStavkeUnos, namjene);
+    On(rbNamjenaNeoporezivo, &QRadioButton::clicked, this, [this] { rbNamjenaClick(false, false); });
+    On(rbNamjenaPorezNijeUCijeni, &QRadioButton::clicked, this, [this] { rbNamjenaClick(false, true); });
+    On(rbNamjenaPorezJeUCijeni, &QRadioButton::clicked, this, [this] { rbNamjenaClick(true, true); });
+    dbeKolicina = Edit(pnlStavkeUnos, dsStavke, "IzlaznaKolicina", "Količina:");
+    dbeCijena = Edit(pnlStavkeUnos, dsStavke, "IzlaznaCijena", "Cijena:");
+    dbeRabatPosto = Edit(pnlStavkeUnos, dsStavke, "IzlazniRabatPosto", "Rabat:");
+    auto* obrazac = qobject_cast<QFormLayout*>(pnlStavkeUnos->layout());
+    btnUnosRabataUzStavke = new QPushButton(QStringLiteral(">"), pnlStavkeUnos);
+    obrazac->addRow(QStringLiteral("Rabat 1 i 2:"), btnUnosRabataUzStavke);
+    btnUnosRabataUzStavke->setToolTip(QStringLiteral("Unos rabata 1 i 2 uz stavke"));
+    On(btnUnosRabataUzStavke, &QPushButton::clicked, this, [this] { btnUnosRabataUzStavkeClick(); });
+    btnVlagaZita = new QPushButton(QStringLiteral("<"), pnlStavkeUnos);
+    obrazac->addRow(QStringLiteral("Sušenje žita:"), btnVlagaZita);
+    btnVlagaZita->setToolTip(QStringLiteral("Unos ulazne količine i vlage žita"));
+    On(btnVlagaZita, &QPushButton::clicked, this, [this] { btnVlagaZitaClick(); });
+    auto prikazano = [this, obrazac](const char* ime, const QString& natpis) {
+        auto* e = new QLineEdit(pnlStavkeUnos);
+        e->setObjectName(QLatin1String(ime));
+        obrazac->addRow(natpis, e);
+        return e;
+    };
+    eCijenaSRabatom = prikazano("eCijenaSRabatom", QStringLiteral("Cijena s rabatom:"));
+    eCijenaSRabatomIznos = prikazano("eCijenaSRabatomIznos", QStringLiteral("Iznos s rabatom:"));
+    ePDV = prikazano("ePDV", QStringLiteral("PDV:"));
+    ePDVIznos = prikazano("ePDVIznos", QStringLiteral("PDV iznos:"));
+    ePDV->setReadOnly(true);
+    ePDVIznos->setReadOnly(true);
+    eCijenaSPDV = prikazano("eCijenaSPDV", QStringLiteral("Prodajna cijena s PDV-om:"));
+    dbeCijenaSPDVIznos = Edit(pnlStavkeUnos, dsStavke, "IzlazniIznos", "Iznos:");
+    On(eCijenaSPDV, &QLineEdit::editingFinished, this,
+       [this] { framework::Guard([this] { eCijenaSPDVExit(); }); });
+    On(eCijenaSRabatom, &QLineEdit::editingFinished, this,
+       [this] { framework::Guard([this] { eCijenaSRabatomExit(); }); });
+    On(eCijenaSRabatomIznos, &QLineEdit::editingFinished, this,
+       [this] { framework::Guard([this] { eCijenaSRabatomIznosExit(); }); });
+
+    // Commands.
+    mnuOsvjeziZaglavljeDokumenta = mnuKnjizi->addAction(QStringLiteral("Osvježi zaglavlje dokumenta"));
+    On(mnuOsvjeziZaglavljeDokumenta, &QAction::triggered, this,
+       [this] { mnuOsvjeziZaglavljeDokumentaClick(); });
+    mnuGenerirajFisBrojDatumIzdavanja =
+        mnuKnjizi->addAction(QStringLiteral("Generiraj fiskalni broj i datum izdavanja"));
+    On(mnuGenerirajFisBrojDatumIzdavanja, &QAction::triggered, this,
+       [this] { mnuGenerirajFisBrojDatumIzdavanjaClick(); });
+    btnPregled = new QPushButton(QStringLiteral("&Pregled"), pnlZaglavljaCommand);
+    pnlZaglavljaCommand->layout()->addWidget(btnPregled);
+    On(btnPregled, &QPushButton::clicked, this, [this] { btnPregledClick(); });
+    btnERacun = new QPushButton(QStringLiteral("eRačun"), pnlZaglavljaCommand);
+    pnlZaglavljaCommand->layout()->addWidget(btnERacun);
+    mnuERacun = new QMenu(this);
+    mnuSlanjeERacuna = mnuERacun->addAction(QStringLiteral("Slanje eRačuna"));
+    for (const char* naziv :
+         {"Provjera izlaznog pretinca", "Dodatna provjera statusa", "Usklada ElectronicID eRačuna"})
+        mnuERacun->addAction(QString::fromUtf8(naziv));
+    On(btnERacun, &QPushButton::clicked, this,
+       [this] { mnuERacun->popup(btnERacun->mapToGlobal(QPoint(0, 0))); });
+    btnKnjizi->show();
+    btnKnjiziMenu->show();
+}
+
+QString TfrmFakturiranjeKnjizenje::RazlogNedostupnostiKnjizenja() {
+    return QStringLiteral("Knjiženje računa u knjigovodstvo još nije ugrađeno u program.");
+}
+
+QString TfrmFakturiranjeKnjizenje::RazlogNedostupnostiERacuna() {
+    return QStringLiteral("Slanje i provjera eRačuna još nisu ugrađeni u program.");
+}
+
+QString TfrmFakturiranjeKnjizenje::klasa() const {
+    return qFilter->Active() && !qFilter->IsEmpty() ? qFilter->FieldByName("Klasa").AsString() : QString();
+}
+
+QString TfrmFakturiranjeKnjizenje::radnaOrganizacija() const {
+    return dokumentServisi().PodatakRadneOrganizacije(QStringLiteral("ID"));
+}
+
+QString TfrmFakturiranjeKnjizenje::jedinica() const {
+    return qZaglavlja->Active() ? qZaglavlja->FieldByName("PoslovnaJedinicaID").AsString() : QString();
+}
+
+void TfrmFakturiranjeKnjizenje::postaviVrstuDokumenta(const QString& uvjet, const QString& naziv,
+                                                      const QString& zadanaPostavka) {
+    QString trazeni = naziv;
+    if (!zadanaPostavka.isEmpty()) {
+        // "Tablica.Kolona" of the user's settings row names the preferred kind.
+        const QStringList dijelovi = zadanaPostavka.split('.');
+        if (dijelovi.size() == 2) {
+            const QString zadano =
+                framework::Skalar(
+                    *qFilter->Connection(),
+                    QStringLiteral("SELECT p.%1 FROM %2 p JOIN sysusers u ON u.uid = p.UserID "
+                                   "WHERE :korisnik IN (u.name, u.login) LIMIT 1")
+                        .arg(framework::Identifikator(dijelovi[1]), framework::Identifikator(dijelovi[0])),
+                    {{"korisnik", dokumentServisi().Korisnik()}})
+                    .toString();
+            if (!zadano.isEmpty())
+                trazeni = zadano;
+        }
+    }
+    // The condition comes from the program's own action table, never from input.
+    const int poredak = sqlVrsta_.lastIndexOf(QStringLiteral(" ORDER BY"));
+    qFilter->SQL.SetText(uvjet.isEmpty() ? sqlVrsta_
+                                         : QStringLiteral("SELECT * FROM (%1) f WHERE %2 ORDER BY Naziv")
+                                               .arg(sqlVrsta_.left(poredak), uvjet));
+    qFilter->Close();
+    qFilter->Open();
+    cmbFilter->clear();
+    QString odabrani;
+    for (qFilter->First(); !qFilter->Eof(); qFilter->Next()) {
+        cmbFilter->addItem(qFilter->FieldByName("Naziv").AsString(), qFilter->FieldByName("ID").AsString());
+        if (qFilter->FieldByName("Naziv").AsString() == trazeni)
+            odabrani = qFilter->FieldByName("ID").AsString();
+    }
+    cmbFilter->setCurrentIndex(cmbFilter->findData(odabrani));
+    cmbFilterChange();
+}
+
+void TfrmFakturiranjeKnjizenje::FormCreate() {
+    TfrmInheritZaglavljaStavke::FormCreate();
+    RedniBrojeviStavaka = true;
+    RobnoKnjizenjeFakturiranjeZaglavljaStavke = true;
+}
+
+void TfrmFakturiranjeKnjizenje::FormShow() {
+    const QDate danas = QDate::currentDate();
+    const QVariant od = framework::Skalar(
+        *qFilter->Connection(),
+        "SELECT p.KnjizenjeOdDatuma FROM FakturiranjePostavke p JOIN sysusers u "
+        "ON u.uid = p.UserID WHERE :k IN (u.name, u.login) AND p.KnjizenjeDoDatuma IS NOT NULL",
+        {{"k", dokumentServisi().Korisnik()}});
+    const QVariant doD = framework::Skalar(
+        *qFilter->Connection(),
+        "SELECT p.KnjizenjeDoDatuma FROM FakturiranjePostavke p JOIN sysusers u "
+        "ON u.uid = p.UserID WHERE :k IN (u.name, u.login) AND p.KnjizenjeOdDatuma IS NOT NULL",
+        {{"k", dokumentServisi().Korisnik()}});
+    if (!od.isNull() && !doD.isNull()) {
+        PeriodOdDatuma = od.toDate();
+        PeriodDoDatuma = doD.toDate();
+    } else {
+        PeriodOdDatuma = QDate(danas.year(), 1, 1);
+        PeriodDoDatuma = QDate(danas.year(), 12, 31);
+    }
+    mnuKnjiziUFinancijsko->setText(
+        dokumentServisi().PodatakRadneOrganizacije(QStringLiteral("OblikRadneOrganizacije")) ==
+                QStringLiteral("Neprofitna organizacija")
+            ? QStringLiteral("Knjiži dokument u neprofitno knjigovodstvo")
+        : daLi(dokumentServisi().PodatakRadneOrganizacije(QStringLiteral("PravnaOsoba")))
+            ? QStringLiteral("Knjiži dokument u financijsko knjigovodstvo")
+            : QStringLiteral("Knjiži dokument u knjigovodstvo obrtnika"));
+    // Posting and e-invoices belong to modules not built yet: shown, disabled, with the reason.
+    mnuKnjiziUFinancijsko->setEnabled(false);
+    mnuKnjiziUFinancijsko->setToolTip(RazlogNedostupnostiKnjizenja());
+    mnuKnjiziUFinancijsko->setStatusTip(RazlogNedostupnostiKnjizenja());
+    for (QAction* a : mnuERacun->actions()) {
+        a->setEnabled(false);
+        a->setToolTip(RazlogNedostupnostiERacuna());
+        a->setStatusTip(RazlogNedostupnostiERacuna());
+    }
+    mnuERacun->setToolTipsVisible(true);
+    mnuKnjizi->setToolTipsVisible(true);
+
+    const bool proizvodnja = FModul == QStringLiteral("Proizvodnja");
+    qFilterPoslovneJedinice->SQL.SetText(
+        QStringLiteral(
+            "SELECT ID, Oznaka, Naziv, ISNULL(PoCijeniSaPDVom, 0) AS PoCijeniSaPDVom, DefFakturiraID, "
+            "ISNULL(OsnovnaCijenaNaDvijeDecimale, 0) AS OsnovnaCijenaNaDvijeDecimale, "
+            "ISNULL(PorezNaPotrosnju, 0) AS PorezNaPotrosnju, ISNULL(PovratnaNaknada, 0) AS PovratnaNaknada "
+            "FROM FakturiranjePoslovneJedinice WHERE RadnaOrganizacijaID = :ro AND %1 = 1 ORDER BY Naziv")
+            .arg(proizvodnja ? QStringLiteral("Proizvodnja") : QStringLiteral("Prodaja")));
+    qFilterPoslovneJedinice->Parameters.ParamByName("ro").SetValue(GuidParametar(radnaOrganizacija()),
+                                                                   ado::ftGuid);
+    qFilterPoslovneJedinice->Open();
+    cmbPoslovnaJedinica->clear();
+    cmbPoslovnaJedinica->addItem(QString(), QString());
+    for (qFilterPoslovneJedinice->First(); !qFilterPoslovneJedinice->Eof(); qFilterPoslovneJedinice->Next())
+        cmbPoslovnaJedinica->addItem(qFilterPoslovneJedinice->FieldByName("Naziv").AsString(),
+                                     qFilterPoslovneJedinice->FieldByName("ID").AsString());
+    const QString zadana = dokumentServisi().PodatakRadneOrganizacije(
+        proizvodnja ? QStringLiteral("ProizvodnjaDefaultPoslovnaJedinicaID")
+                    : QStringLiteral("ProdajaDefaultPoslovnaJedinicaID"));
+    const int i =
+        zadana.isEmpty() ? -1 : cmbPoslovnaJedinica->findData(zadana, Qt::UserRole, Qt::MatchFixedString);
+    cmbPoslovnaJedinica->setCurrentIndex(i > 0 ? i : 0);
+    qNamjene->Open();
+    for (framework::TKWLookupEdit* l : {lePoslovniPartner, leFakturira, leNacinPlacanja, leRobaNaziv})
+        if (l->LookupDataSet && !l->LookupDataSet->Active())
+            l->LookupDataSet->Open();
+
+    TfrmInheritZaglavljaStavke::FormShow();
+    PreracunUkljucen = true;
+    labPeriod_Vrijedi->setText(PravilaZaglavljaProdaje::LabelaPeriodVrijedi(
+        qFilter->Active() && !qFilter->IsEmpty() ? qFilter->FieldByName("Naziv").AsString() : QString()));
+    const bool od2026 = danas >= fiskal::kDatumFiskalnogBrojenja;
+    if (od2026) {
+        lbDatum->setText(QStringLiteral("Datum isporuke:"));
+        lbBroj->setText(QStringLiteral("Interni broj:"));
+    }
+    mnuGenerirajFisBrojDatumIzdavanja->setEnabled(od2026);
+    btnVlagaZita->setVisible(daLi(dokumentServisi().PodatakRadneOrganizacije(QStringLiteral("SusenjeZita"))));
+}
+
+void TfrmFakturiranjeKnjizenje::FormKeyUp(int& key, Qt::KeyboardModifiers shift) {
+    TfrmInheritZaglavljaStavke::FormKeyUp(key, shift);
+    const auto mods = shift & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+    if (mods == (Qt::ControlModifier | Qt::ShiftModifier) && (key == Qt::Key_B || key == 98))
+        Prenumeriraj();
+    else if (mods == Qt::ControlModifier && key == Qt::Key_P)
+        btnPregledClick();
+    else if (mods == Qt::ControlModifier && key == Qt::Key_K)
+        mnuKnjiziUFinancijskoClick();
+}
+
+void TfrmFakturiranjeKnjizenje::cmbFilterChange() {
+    const QString id = cmbFilter->currentData().toString();
+    if (!id.isEmpty() && qFilter->Locate(QStringLiteral("ID"), id)) {
+        const QString pj = qFilter->FieldByName("PoslovnaJedinicaID").AsString();
+        const bool vezana = !pj.isEmpty();
+        if (vezana)
+            cmbPoslovnaJedinica->setCurrentIndex(std::max(0, indeksJedinice(cmbPoslovnaJedinica, pj)));
+        cmbPoslovnaJedinica->setEnabled(!vezana);
+    }
+    TfrmInheritZaglavljaStavke::cmbFilterChange();
+    labPeriod_Vrijedi->setText(PravilaZaglavljaProdaje::LabelaPeriodVrijedi(
+        qFilter->Active() && !qFilter->IsEmpty() ? qFilter->FieldByName("Naziv").AsString() : QString()));
+    const bool racun = klasa() == kKlasaRacunaForme;
+    dbeFiskalniBroj->setVisible(racun);
+}
+
+void TfrmFakturiranjeKnjizenje::cmbPoslovnaJedinicaChange() {
+    SrediCaptione();
+    qStavke->Close();
+    qZaglavlja->Close();
+    qParametri->Close();
+    qParametri->Open();
+    qZaglavlja->Open();
+    qStavke->Open();
+    qZaglavlja->Last();
+}
+
+void TfrmFakturiranjeKnjizenje::qZaglavljaAfterOpen(ado::TDataSet& d) {
+    TfrmInheritZaglavljaStavke::qZaglavljaAfterOpen(d);
+    Columns(&d, {{"ID", ""},
+                 {"RadnaOrganizacijaID", ""},
+                 {"PoslovnaJedinicaID", ""},
+                 {"DokumentFakturiranjaID", ""},
+                 {"StatusKnjizenjaID", ""},
+                 {"StatusKnjizenja", "S"},
+                 {"RezerviraoKorisnik", ""},
+                 {"Datum", "Datum"},
+                 {"Broj", "Broj"},
+                 {"Godina", "Godina"},
+                 {"PoslovniPartnerID", ""},
+                 {"PoslovniPartner", "Poslovni partner"},
+                 {"FakturiraID", ""},
+                 {"NacinPlacanjaID", ""},
+                 {"NaTemelju", "Veza"},
+                 {"Valuta", "Valuta"},
+                 {"Napomena", ""},
+                 {"Popust1", ""},
+                 {"Popust2", ""},
+                 {"Provizija", ""},
+                 {"FakturiranjeObracunPDVaID", ""},
+                 {"IznosUkupnoPotrazuje", "Iznos"},
+                 {"DatumIzdavanja", "Datum izdavanja"},
+                 {"FiskalniBroj", "Fiskalni broj"},
+                 {"Zakljucen", ""},
+                 {"FisDatumVrijemeIzdavanja", ""},
+                 {"URUkupniIznosValutaID", ""},
+                 {"URUkupniIznosUStranojValuti", ""},
+                 {"URUkupniIznosTecaj", ""},
+                 {"URUkupniIznos", ""},
+                 {"InsertUser", ""},
+                 {"InsertTime", ""},
+                 {"UpdateUser", ""},
+                 {"UpdateTime", ""}});
+    ZaglavljaVratiEventHandlere();
+}
+
+void TfrmFakturiranjeKnjizenje::ZaglavljaMakniEventHandlere() {
+    for (const char* f : {"Datum", "PoslovnaJedinicaID", "PoslovniPartnerID", "URUkupniIznosValutaID",
+                          "URUkupniIznosUStranojValuti", "URUkupniIznosTecaj"})
+        if (ado::TField* p = qZaglavlja->FindField(QLatin1String(f)))
+            p->OnChange = nullptr;
+}
+
+void TfrmFakturiranjeKnjizenje::ZaglavljaVratiEventHandlere() {
+    if (!qZaglavlja->Active())
+        return;
+    qZaglavlja->FieldByName("Datum").OnChange = [this](ado::TField&) { qZaglavljaDatumChange(); };
+    qZaglavlja->FieldByName("PoslovnaJedinicaID").OnChange = [this](ado::TField&) {
+        qZaglavljaPoslovnaJedinicaIDChange();
+    };
+    qZaglavlja->FieldByName("PoslovniPartnerID").OnChange = [this](ado::TField&) {
+        qZaglavljaPoslovniPartnerIDChange();
+    };
+    qZaglavlja->FieldByName("URUkupniIznosValutaID").OnChange = [this](ado::TField&) {
+        qZaglavljaURUkupniIznosValutaIDChange();
+    };
+    for (const char* f : {"URUkupniIznosUStranojValuti", "URUkupniIznosTecaj"})
+        qZaglavlja->FieldByName(QLatin1String(f)).OnChange = [this](ado::TField&) {
+            qZaglavljaURUkupniIznosChange();
+        };
+}
+
+void TfrmFakturiranjeKnjizenje::StavkeMakniEventHandlere() {
+    for (const char* f : {"IzlaznaKolicina", "IzlazniIznos", "RobaID", "UlaznaCijenaValutaID",
+                          "UlaznaCijenaUStranojValuti", "UlaznaCijenaTecaj"})
+        if (ado::TField* p = qStavke->FindField(QLatin1String(f)))
+            p->OnChange = nullptr;
+}
+
+void TfrmFakturiranjeKnjizenje::StavkeVratiEventHandlere() {
+    if (!qStavke->Active())
+        return;
+    // Price and discount keep their handlers always; the rules guard them with PreracunUkljucen.
+    for (const char* f : {"IzlaznaKolicina", "IzlaznaCijena", "IzlazniRabatPosto"})
+        qStavke->FieldByName(QLatin1String(f)).OnChange = [this](ado::TField&) { qStavkeKolicinaChange(); };
+    qStavke->FieldByName("IzlazniIznos").OnChange = [this](ado::TField&) { qStavkeIznosChange(); };
+    qStavke->FieldByName("RobaID").OnChange = [this](ado::TField&) { qStavkeRobaIDChange(); };
+    qStavke->FieldByName("UlaznaCijenaValutaID").OnChange = [this](ado::TField&) {
+        qStavkeUlaznaCijenaValutaIDChange();
+    };
+    for (const char* f : {"UlaznaCijenaUStranojValuti", "UlaznaCijenaTecaj"})
+        qStavke->FieldByName(QLatin1String(f)).OnChange = [this](ado::TField&) {
+            qStavkeUlaznaCijenaChange();
+        };
+}
+
+void TfrmFakturiranjeKnjizenje::PostaviIduciBroj() {
+    const KljucBroja k{qFilter->FieldByName("ID").AsString(), radnaOrganizacija(),
+                       qZaglavlja->FieldByName("PoslovnaJedinicaID").AsString(),
+                       qZaglavlja->FieldByName("Datum").AsDate()};
+    if (!k.datum.isValid())
+        return;
+    qZaglavlja->FieldByName("Broj").SetAsInteger(
+        PravilaZaglavljaProdaje(*qZaglavlja->Connection()).IduciBroj(k));
+}
+
+void TfrmFakturiranjeKnjizenje::odbij(const QString& poruka, QWidget* fokus) {
+    ShowMessage(poruka);
+    if (fokus)
+        fokus->setFocus();
+    Abort();
+}
+
+void TfrmFakturiranjeKnjizenje::qZaglavljaBeforeInsert(ado::TDataSet& d) {
+    if (cmbPoslovnaJedinica->currentData().toString().isEmpty())
+        odbij(QStringLiteral("Prvo izaberite poslovnu jedinicu."), cmbPoslovnaJedinica);
+    if (!qFilter->Active() || qFilter->IsEmpty() || cmbFilter->currentIndex() < 0)
+        odbij(QStringLiteral("Prvo izaberite dokument."), cmbFilter);
+    qZaglavlja->SetFiltered(false);
+    TfrmInheritZaglavljaStavke::qZaglavljaBeforeInsert(d);
+}
+
+void TfrmFakturiranjeKnjizenje::qZaglavljaAfterInsert(ado::TDataSet& d) {
+    TfrmInheritZaglavljaStavke::qZaglavljaAfterInsert(d);
+    d.FieldByName("RadnaOrganizacijaID").SetAsString(radnaOrganizacija());
+    d.FieldByName("DokumentFakturiranjaID").SetValue(qFilter->FieldByName("ID").Value());
+    // The field handlers stay attached: the date, unit and VAT writes run their rules.
+    d.FieldByName("Datum").SetAsDateTime(
+        QDateTime(PravilaZaglavljaProdaje::PocetniDatum(QDate::currentDate(), PeriodOdDatuma, PeriodDoDatuma),
+                  QTime(0, 0)));
+    if (!daLi(qFilter->FieldByName("NeInitDatumValute").AsString())) {
+        const int dana = PravilaZaglavljaProdaje::RokPlacanjaDana(
+            dokumentServisi().PodatakRadneOrganizacije(QStringLiteral("ProdajaRokPlacanjaDana")));
+        edtValuta->setText(QString::number(dana));
+        d.FieldByName("Valuta").SetAsDateTime(
+            QDateTime(d.FieldByName("Datum").AsDate().addDays(dana), QTime(0, 0)));
+    }
+    if (cmbPoslovnaJedinica->currentIndex() > 0)
+        d.FieldByName("PoslovnaJedinicaID").SetAsString(cmbPoslovnaJedinica->currentData().toString());
+    // The user's default payment method and clerk, when they still exist.
+    auto& conn = *qZaglavlja->Connection();
+    const QString postavke = QStringLiteral("SELECT %1 FROM FakturiranjePostavke p JOIN sysusers u ON u.uid "
+                                            "= p.UserID WHERE :k IN (u.name, u.login) "
+                                            "AND EXISTS (SELECT 1 FROM %2 t WHERE t.ID = p.%1) LIMIT 1");
+    const QVariant nacin =
+        framework::Skalar(conn, postavke.arg("DefNacinPlacanjaID", "FakturiranjeNaciniPlacanja"),
+                          {{"k", dokumentServisi().Korisnik()}});
+    if (!nacin.isNull())
+        d.FieldByName("NacinPlacanjaID").SetValue(nacin);
+    const QVariant fakturira =
+        framework::Skalar(conn, postavke.arg("DefFakturiraID", "FakturiranjeDjelatnici"),
+                          {{"k", dokumentServisi().Korisnik()}});
+    if (!fakturira.isNull() && d.FieldByName("FakturiraID").IsNull())
+        d.FieldByName("FakturiraID").SetValue(fakturira);
+    d.FieldByName("Popust1").SetAsFloat(0);
+    d.FieldByName("Popust2").SetAsFloat(0);
+    d.FieldByName("Provizija").SetAsFloat(0);
+    PostaviIduciBroj();
+    if (!qFilter->FieldByName("InicijalniObracunPDVaID").IsNull())
+        d.FieldByName("FakturiranjeObracunPDVaID")
+            .SetValue(qFilter->FieldByName("InicijalniObracunPDVaID").Value());
+    // The provisional fiscal number (from 2026), or the document number before.
+    fiskal::ZakljuciDokumentFiskalnimBrojem(*qZaglavlja->Connection(), radnaOrganizacija(), &d, false);
+    dbeFiskalniBroj->hide();
+}
+
+void TfrmFakturiranjeKnjizenje::qZaglavljaDatumChange() {
+    if (!ado::InEditModes(qZaglavlja->State()))
+        return;
+    ZaglavljaMakniEventHandlere();
+    try {
+        if (qZaglavlja->State() == ado::dsInsert)
+            PostaviIduciBroj();
+        bool ok = false;
+        const int dana = edtValuta->text().toInt(&ok);
+        if (ok && !daLi(qFilter->FieldByName("NeInitDatumValute").AsString()))
+            qZaglavlja->FieldByName("Valuta").SetAsDateTime(
+                QDateTime(qZaglavlja->FieldByName("Datum").AsDate().addDays(dana), QTime(0, 0)));
+    } catch (...) {
+        ZaglavljaVratiEventHandlere();
+        throw;
+    }
+    ZaglavljaVratiEventHandlere();
+}
+
+void TfrmFakturiranjeKnjizenje::qZaglavljaPoslovnaJedinicaIDChange() {
+    if (!ado::InEditModes(qZaglavlja->State()))
+        return;
+    ZaglavljaMakniEventHandlere();
+    try {
+        PostaviIduciBroj();
+        if (qZaglavlja->State() == ado::dsInsert) {
+            const QVariant fakturira = qFilterPoslovneJedinice->Lookup(
+                "ID", qZaglavlja->FieldByName("PoslovnaJedinicaID").Value(), "DefFakturiraID");
+            if (!fakturira.isNull() && !fakturira.toString().isEmpty())
+                qZaglavlja->FieldByName("FakturiraID").SetValue(fakturira);
+        }
+    } catch (...) {
+        ZaglavljaVratiEventHandlere();
+        throw;
+    }
+    ZaglavljaVratiEventHandlere();
+}
+
+void TfrmFakturiranjeKnjizenje::qZaglavljaPoslovniPartnerIDChange() {
+    if (!ado::InEditModes(qZaglavlja->State()))
+        return;
+    ZaglavljaMakniEventHandlere();
+    try {
+        const QDate datum = qZaglavlja->FieldByName("Datum").AsDate();
+        const QString partner = qZaglavlja->FieldByName("PoslovniPartnerID").AsString();
+        const QVariant rok =
+            framework::Skalar(*qZaglavlja->Connection(),
+                              "SELECT RokPlacanja FROM PoslovniPartneriUvjetiProdaje WHERE PoslovniPartnerID "
+                              "= :p AND OdDatuma <= :d "
+                              "AND (DoDatuma > :d OR DoDatuma IS NULL) ORDER BY OdDatuma DESC LIMIT 1",
+                              {{"p", GuidParametar(partner)}, {"d", QDateTime(datum, QTime(0, 0))}});
+        if (!daLi(qFilter->FieldByName("NeInitDatumValute").AsString()) && datum.isValid()) {
+            const QDate valuta = PravilaZaglavljaProdaje::DatumValute(
+                datum, rok.toInt(),
+                dokumentServisi().PodatakRadneOrganizacije(QStringLiteral("ProdajaRokPlacanjaDana")));
+            qZaglavlja->FieldByName("Valuta").SetAsDateTime(QDateTime(valuta, QTime(0, 0)));
+            edtValuta->setText(QString::number(datum.daysTo(valuta)));
+        }
+    } catch (...) {
+        ZaglavljaVratiEventHandlere();
+        throw;
+    }
+    ZaglavljaVratiEventHandlere();
+}
+
+void TfrmFakturiranjeKnjizenje::qZaglavljaURUkupniIznosChange() {
+    if (!ado::InEditModes(qZaglavlja->State()))
+        return;
+    ZaglavljaMakniEventHandlere();
+    // The amount in home currency, unrounded.
+    const double iznos = qZaglavlja->FieldByName("URUkupniIznosUStranojValuti").AsFloat() *
+                         qZaglavlja->FieldByName("URUkupniIznosTecaj").AsFloat();
+    framework::Guard([&] { qZaglavlja->FieldByName("URUkupniIznos").SetAsFloat(iznos); });
+    ZaglavljaVratiEventHandlere();
+}
+
+void TfrmFakturiranjeKnjizenje::qZaglavljaURUkupniIznosValutaIDChange() {
+    if (!ado::InEditModes(qZaglavlja->State()))
+        return;
+    ZaglavljaMakniEventHandlere();
+    framework::Guard([&] {
+        qZaglavlja->FieldByName("URUkupniIznosTecaj")
+            .SetValue(PravilaZaglavljaProdaje(*qZaglavlja->Connection())
+                          .TecajNaDan(qZaglavlja->FieldByName("URUkupniIznosValutaID").AsString(),
+                                      qZaglavlja->FieldByName("Datum").AsDate()));
+    });
+    ZaglavljaVratiEventHandlere();
+}
+
+void TfrmFakturiranjeKnjizenje::qStavkeUlaznaCijenaChange() {
+    const long double f = qStavke->FieldByName("UlaznaCijenaUStranojValuti").AsFloat();
+    const long double t = qStavke->FieldByName("UlaznaCijenaTecaj").AsFloat();
+    racunaj([f, t](ObracunStavke& o) { o.IzStraneCijene(f, t); });
+}
+
+void TfrmFakturiranjeKnjizenje::qStavkeUlaznaCijenaValutaIDChange() {
+    if (!ado::InEditModes(qStavke->State()))
+        return;
+    // The rate follows the currency; the price waits until the foreign price or the rate is written.
+    Preracun p(*this);
+    qStavke->FieldByName("UlaznaCijenaTecaj")
+        .SetValue(PravilaZaglavljaProdaje(*qStavke->Connection())
+                      .TecajNaDan(qStavke->FieldByName("UlaznaCijenaValutaID").AsString(),
+                                  qZaglavlja->FieldByName("Datum").AsDate()));
+}
+
+void TfrmFakturiranjeKnjizenje::qZaglavljaBeforePost(ado::TDataSet& d) {
+    TfrmInheritZaglavljaStavke::qZaglavljaBeforePost(d);
+    const QString partner = d.FieldByName("PoslovniPartnerID").AsString();
+    auto& conn = *qZaglavlja->Connection();
+    ZaglavljeZaProvjeru z;
+    z.id = d.FieldByName("ID").AsString();
+    z.kljuc = {d.FieldByName("DokumentFakturiranjaID").AsString(), radnaOrganizacija(),
+               d.FieldByName("PoslovnaJedinicaID").AsString(), d.FieldByName("Datum").AsDate()};
+    z.broj = d.FieldByName("Broj").AsInteger();
+    z.klasa = klasa();
+    z.nazivDokumenta = qFilter->FieldByName("Naziv").AsString();
+    z.izlazni = qFilter->FieldByName("Izlazni").AsBoolean();
+    z.poslovniPartnerID = partner;
+    z.fiskalniBroj = d.FieldByName("FiskalniBroj").Value();
+    z.zakljucen = d.FieldByName("Zakljucen").AsBoolean();
+    z.fakturiraID = d.FieldByName("FakturiraID").AsString();
+    z.nacinPlacanjaID = d.FieldByName("NacinPlacanjaID").AsString();
+    z.obracunPDVaID = d.FieldByName("FakturiranjeObracunPDVaID").AsString();
+    z.knjizenjeOd = PeriodOdDatuma;
+    z.knjizenjeDo = PeriodDoDatuma;
+    z.obracunPDVaObavezan =
+        daLi(dokumentServisi().PodatakRadneOrganizacije(QStringLiteral("ObracunPDVaUnosObavezan")));
+    z.partnerBezProdajeNaDokument =
+        !partner.isEmpty() &&
+        framework::Skalar(conn,
+                          "SELECT ISNULL(NeDozvoliProdajuNaDokument, 0) FROM PoslovniPartneri WHERE ID = :p",
+                          {{"p", partner}})
+                .toInt() == 1;
+    const Odbijanje o = PravilaZaglavljaProdaje(conn).ProvjeriSpremanje(z);
+    if (o) {
+        QWidget* fokus =
+            o.polje == QLatin1String("Broj")                ? static_cast<QWidget*>(dbeBroj)
+            : o.polje == QLatin1String("Datum")             ? static_cast<QWidget*>(meDatum)
+            : o.polje == QLatin1String("PoslovniPartnerID") ? static_cast<QWidget*>(lePoslovniPartner)
+            : o.polje == QLatin1String("FakturiraID")       ? static_cast<QWidget*>(leFakturira)
+            : o.polje == QLatin1String("NacinPlacanjaID")   ? static_cast<QWidget*>(leNacinPlacanja)
+                                                            : nullptr;
+        if (fokus == dbeBroj)
+            dbeBroj->selectAll();
+        odbij(o.poruka, fokus);
+    }
+    if (!partner.isEmpty())
+        d.FieldByName("PoslovniPartner")
+            .SetValue(framework::Skalar(conn, "SELECT Naziv1 FROM PoslovniPartneri WHERE ID = :p",
+                                        {{"p", partner}}));
+    if (z.klasa == kKlasaRacunaForme && d.FieldByName("FisDatumVrijemeIzdavanja").IsNull())
+        d.FieldByName("FisDatumVrijemeIzdavanja").SetAsDateTime(QDateTime::currentDateTime());
+    if (QDate::currentDate() < fiskal::kDatumFiskalnogBrojenja &&
+        d.FieldByName("FiskalniBroj").AsInteger() != d.FieldByName("Broj").AsInteger())
+        d.FieldByName("FiskalniBroj").SetAsInteger(d.FieldByName("Broj").AsInteger());
+}
+
+void TfrmFakturiranjeKnjizenje::qZaglavljaBeforeDelete(ado::TDataSet& d) {
+    TfrmInheritZaglavljaStavke::qZaglavljaBeforeDelete(d);
+    if (PravilaZaglavljaProdaje::ZakljucenRacun(klasa(), d.FieldByName("FiskalniBroj").Value(),
+                                                d.FieldByName("Zakljucen").AsBoolean()))
+        odbij(QStringLiteral("Ne možete obrisati dokument jer je u međuvremenu zaključen."), nullptr);
+    framework::Izvrsi(*qZaglavlja->Connection(),
+                      "DELETE FROM FakturiranjeZaglavljaDodatno WHERE ZaglavljeID = :id",
+                      {{"id", d.FieldByName("ID").AsString()}});
+}
+
+// --- items ---------------------------------------------------------------------------------
+
+NacinObracunaStavke TfrmFakturiranjeKnjizenje::NacinStavke() const {
+    NacinObracunaStavke n;
+    const QVariant namjena = qStavke->FieldByName("NamjenaID").Value();
+    if (!namjena.isNull() && qNamjene->Active())
+        n.porezUCijeni = qNamjene->Lookup("ID", namjena, "PorezUCijeni").toInt() == 1;
+    const QVariant pj = qZaglavlja->FieldByName("PoslovnaJedinicaID").Value();
+    if (!pj.isNull() && qFilterPoslovneJedinice->Active()) {
+        n.cijeneSPDVom = qFilterPoslovneJedinice->Lookup("ID", pj, "PoCijeniSaPDVom").toInt() == 1;
+        n.iznosNaCetiriDecimale =
+            qFilterPoslovneJedinice->Lookup("ID", pj, "OsnovnaCijenaNaDvijeDecimale").toInt() == 1;
+        n.porezNaPotrosnju = qFilterPoslovneJedinice->Lookup("ID", pj, "PorezNaPotrosnju").toInt() == 1;
+    }
+    n.korekcijaNaRabatu =
+        daLi(dokumentServisi().PodatakRadneOrganizacije(QStringLiteral("ProdajaKorekcijaNaRabatu")));
+    return n;
+}
+
+void TfrmFakturiranjeKnjizenje::racunaj(const std::function<void(ObracunStavke&)>& pravilo) {
+    if (!PreracunUkljucen || !ado::InEditModes(qStavke->State()))
+        return;
+    auto f = [this](const char* ime) -> ado::TField& { return qStavke->FieldByName(QLatin1String(ime)); };
+    VrijednostiStavke v;
+    v.Q = f("IzlaznaKolicina").AsFloat();
+    v.C = f("IzlaznaCijena").AsFloat();
+    v.R = f("IzlazniRabatPosto").AsFloat();
+    v.RC = f("IzlazniRabatCijena").AsFloat();
+    v.RI = f("IzlazniRabatIznos").AsFloat();
+    v.V = f("PorezNaDodanuVrijednostPosto").AsFloat();
+    v.P = f("PorezNaPotrosnjuPosto").AsFloat();
+    v.N = f("PovratnaNaknadaCijena").AsFloat();
+    v.NI = f("PovratnaNaknadaIznos").AsFloat();
+    v.I = f("IzlazniIznos").AsFloat();
+    ObracunStavke o(NacinStavke(), v);
+    o.prikaz = prikaz_;
+    Preracun p(*this);
+    pravilo(o);
+    auto upisi = [&](const char* ime, long double x) { f(ime).SetAsFloat(static_cast<double>(x)); };
+    upisi("IzlaznaCijena", o.s.C);
+    upisi("IzlazniRabatPosto", o.s.R);
+    upisi("IzlazniRabatCijena", o.s.RC);
+    upisi("IzlazniRabatIznos", o.s.RI);
+    upisi("PovratnaNaknadaCijena", o.s.N);
+    upisi("PovratnaNaknadaIznos", o.s.NI);
+    upisi("IzlazniIznos", o.s.I);
+    prikaz_ = o.prikaz;
+    prikaziVrijednosti();
+}
+
+void TfrmFakturiranjeKnjizenje::prikaziVrijednosti() {
+    const bool bruto = NacinStavke().cijeneSPDVom;
+    eCijenaSRabatom->setText(shell::FormatirajIznos(prikaz_.S, 6));
+    eCijenaSRabatomIznos->setText(shell::FormatirajIznos(prikaz_.SA, 6));
+    ePDV->setText(shell::FormatirajIznos4(prikaz_.VU));
+    ePDVIznos->setText(shell::FormatirajIznos4(prikaz_.VA));
+    eCijenaSPDV->setText(shell::FormatirajIznos(prikaz_.G, bruto ? 2 : 6));
+}
+
+long double TfrmFakturiranjeKnjizenje::procitaj(QLineEdit* e) const {
+    // A text that is not a number raises the conversion error and the rule stops there.
+    return shell::BrojZaSQL(shell::UkloniTocke(e->text())).toDouble();
+}
+
+void TfrmFakturiranjeKnjizenje::qStavkeKolicinaChange() {
+    racunaj([](ObracunStavke& o) { o.Naprijed(); });
+}
+
+void TfrmFakturiranjeKnjizenje::qStavkeIznosChange() {
+    const long double iznos = qStavke->FieldByName("IzlazniIznos").AsFloat();
+    racunaj([iznos](ObracunStavke& o) { o.IzIznosa(iznos); });
+}
+
+void TfrmFakturiranjeKnjizenje::eCijenaSPDVExit() {
+    const long double g = procitaj(eCijenaSPDV);
+    racunaj([g](ObracunStavke& o) { o.IzBrutoCijene(g); });
+}
+
+void TfrmFakturiranjeKnjizenje::eCijenaSRabatomExit() {
+    const long double s = procitaj(eCijenaSRabatom);
+    racunaj([s](ObracunStavke& o) { o.IzCijeneSRabatom(s); });
+}
+
+void TfrmFakturiranjeKnjizenje::eCijenaSRabatomIznosExit() {
+    const long double sa = procitaj(eCijenaSRabatomIznos);
+    racunaj([sa](ObracunStavke& o) { o.IzIznosaSRabatom(sa); });
+}
+
+void TfrmFakturiranjeKnjizenje::qStavkeRobaIDChange() {
+    if (!ado::InEditModes(qStavke->State()))
+        return;
+    {
+        Preracun p(*this);
+        auto& conn = *qStavke->Connection();
+        const QDateTime datum(qZaglavlja->FieldByName("Datum").AsDate(), QTime(0, 0));
+        ado::TADOQuery roba(nullptr, QStringLiteral("qRoba"));
+        roba.SetConnection(&conn);
+        // The goods' own price: kuna before the euro changeover, euro from 1.1.2023. The price
+        // columns belong to the goods register; read through the row so that a database
+        // without them yet gives no price instead of an error.
+        roba.SQL.SetText(QStringLiteral(
+            "SELECT r.Naziv, CAST(to_jsonb(r) ->> CASE WHEN :datum < '2023-01-01' THEN 'cijena' ELSE "
+            "'cijenaeuro' "
+            "END AS numeric) AS Cijena, "
+            "r.PorezNaDodanuVrijednostID, (SELECT Stopa FROM PoreziNaDodanuVrijednostStavke WHERE "
+            "ZaglavljeID = "
+            "r.PorezNaDodanuVrijednostID AND OdDatuma <= :datum ORDER BY OdDatuma DESC LIMIT 1) AS Porez "
+            "FROM FakturiranjeRoba r WHERE r.ID = :id"));
+        roba.Parameters.ParamByName("datum").SetValue(datum);
+        roba.Parameters.ParamByName("id").SetValue(GuidParametar(qStavke->FieldByName("RobaID").AsString()),
+                                                   ado::ftGuid);
+        roba.Open();
+        auto f = [this](const char* ime) -> ado::TField& { return qStavke->FieldByName(QLatin1String(ime)); };
+        f("IzlaznaKolicina").SetAsFloat(1);
+        f("IzlazniRabatPosto").SetAsFloat(0);
+        const bool oporezivo = qNamjene->Lookup("ID", f("NamjenaID").Value(), "Oporezivo").toInt() == 1;
+        if (roba.IsEmpty()) {
+            f("IzlaznaCijena").SetAsFloat(0);
+            f("PorezNaDodanuVrijednostID").Clear();
+            f("PorezNaDodanuVrijednostPosto").SetAsFloat(0);
+        } else {
+            f("IzlaznaCijena")
+                .SetAsFloat(
+                    static_cast<double>(ObracunStavke::Zaokruzi(4, roba.FieldByName("Cijena").AsFloat())));
+            f("RobaNaziv").SetValue(roba.FieldByName("Naziv").Value());
+            // Outside the VAT system on the document date, or for an untaxed purpose: the zero rate.
+            if (oporezivo && funkcije::USustavuPDVaNaDan(conn, radnaOrganizacija(), datum)) {
+                f("PorezNaDodanuVrijednostID")
+                    .SetValue(roba.FieldByName("PorezNaDodanuVrijednostID").Value());
+                f("PorezNaDodanuVrijednostPosto").SetAsFloat(roba.FieldByName("Porez").AsFloat());
+            } else {
+                f("PorezNaDodanuVrijednostID")
+                    .SetValue(framework::Skalar(conn,
+                                                "SELECT ZaglavljeID FROM PoreziNaDodanuVrijednostStavke "
+                                                "WHERE Stopa = 0 ORDER BY OdDatuma DESC LIMIT 1"));
+                f("PorezNaDodanuVrijednostPosto").SetAsFloat(0);
+            }
+        }
+    }
+    racunaj([](ObracunStavke& o) { o.Naprijed(); });
+}
+
+void TfrmFakturiranjeKnjizenje::rbNamjenaClick(bool porezUCijeni, bool oporezivo) {
+    if (!ado::InEditModes(qStavke->State()) || !qNamjene->Active())
+        return;
+    QVariant nova;
+    for (qNamjene->First(); !qNamjene->Eof(); qNamjene->Next())
+        if ((qNamjene->FieldByName("Oporezivo").AsInteger() == 1) == oporezivo &&
+            (qNamjene->FieldByName("PorezUCijeni").AsInteger() == 1) == porezUCijeni) {
+            nova = qNamjene->FieldByName("ID").Value();
+            break;
+        }
+    if (nova.isNull())
+        return;
+    if (!oporezivo) {
+        // Asked when the header has no VAT treatment or one whose purpose is taxable; on No the
+        // item keeps the purpose it had.
+        const QVariant oporeziva = framework::Skalar(
+            *qStavke->Connection(),
+            "SELECT ISNULL(n.Oporezivo, 0) FROM FakturiranjeObracuniPDVa o JOIN FakturiranjeNamjene n ON "
+            "n.ID = "
+            "o.NamjenaID WHERE o.ID = :id",
+            {{"id", GuidParametar(qZaglavlja->FieldByName("FakturiranjeObracunPDVaID").AsString())}});
+        const bool pitaj =
+            qZaglavlja->FieldByName("FakturiranjeObracunPDVaID").IsNull() || oporeziva.toInt() == 1;
+        if (pitaj && framework::AskYesNo(
+                         QStringLiteral("POZOR!\r\n\r\nŽelite inicijalizirati stavku s porezom od 0% ?")) !=
+                         QMessageBox::Yes) {
+            const bool uCijeni = NacinStavke().porezUCijeni;
+            rbNamjenaPorezJeUCijeni->setChecked(uCijeni);
+            rbNamjenaPorezNijeUCijeni->setChecked(!uCijeni);
+            return;
+        }
+    }
+    const bool bio = NacinStavke().porezUCijeni;
+    {
+        Preracun p(*this);
+        qStavke->FieldByName("NamjenaID").SetValue(nova);
+        if (!oporezivo)
+            qStavke->FieldByName("PorezNaDodanuVrijednostPosto").SetAsFloat(0);
+    }
+    if (bio != porezUCijeni || !oporezivo)
+        racunaj([porezUCijeni](ObracunStavke& o) { o.PromjenaNamjene(porezUCijeni); });
+}
+
+void TfrmFakturiranjeKnjizenje::qStavkeBeforeInsert(ado::TDataSet& d) {
+    TfrmInheritZaglavljaStavke::qStavkeBeforeInsert(d);
+    if (PravilaZaglavljaProdaje::ZakljucenRacun(klasa(), qZaglavlja->FieldByName("FiskalniBroj").Value(),
+                                                qZaglavlja->FieldByName("Zakljucen").AsBoolean()))
+        odbij(QStringLiteral("Ne možete dodati stavku jer je dokument u međuvremenu zaključen."), nullptr);
+}
+
+void TfrmFakturiranjeKnjizenje::qStavkeAfterInsert(ado::TDataSet& d) {
+    TfrmInheritZaglavljaStavke::qStavkeAfterInsert(d);
+    Preracun p(*this);
+    // The purpose of the header's VAT treatment, else the first taxable without tax in the price.
+    QVariant namjena = framework::Skalar(
+        *qStavke->Connection(), "SELECT NamjenaID FROM FakturiranjeObracuniPDVa WHERE ID = :id",
+        {{"id", GuidParametar(qZaglavlja->FieldByName("FakturiranjeObracunPDVaID").AsString())}});
+    if (namjena.isNull() && qNamjene->Active())
+        for (qNamjene->First(); !qNamjene->Eof(); qNamjene->Next())
+            if (qNamjene->FieldByName("Oporezivo").AsInteger() == 1 &&
+                qNamjene->FieldByName("PorezUCijeni").AsInteger() == 0) {
+                namjena = qNamjene->FieldByName("ID").Value();
+                break;
+            }
+    d.FieldByName("NamjenaID").SetValue(namjena);
+    const bool uCijeni = NacinStavke().porezUCijeni;
+    rbNamjenaPorezJeUCijeni->setChecked(uCijeni);
+    rbNamjenaPorezNijeUCijeni->setChecked(!uCijeni);
+    for (const char* f :
+         {"IzlaznaKolicina", "IzlaznaCijena", "IzlazniRabatPosto", "PorezNaDodanuVrijednostPosto",
+          "PorezNaPotrosnjuPosto", "IzlazniIznos", "IzlazniRabatCijena", "IzlazniRabatIznos",
+          "PovratnaNaknadaCijena", "PovratnaNaknadaIznos"})
+        d.FieldByName(QLatin1String(f)).SetAsFloat(0);
+    prikaz_ = {};
+    prikaziVrijednosti();
+}
+
+void TfrmFakturiranjeKnjizenje::qStavkeAfterEdit(ado::TDataSet& d) {
+    StaraRobaID = d.FieldByName("RobaID").AsString();
+    StaraKolicina = d.FieldByName("IzlaznaKolicina").AsFloat();
+    TfrmInheritZaglavljaStavke::qStavkeAfterEdit(d);
+    const bool uCijeni = NacinStavke().porezUCijeni;
+    rbNamjenaPorezJeUCijeni->setChecked(uCijeni);
+    rbNamjenaPorezNijeUCijeni->setChecked(!uCijeni);
+    // Rounding the amount to its decimals runs the rule from the amount, as typing it would.
+    racunaj([](ObracunStavke& o) { o.Naprijed(); });
+}
+
+void TfrmFakturiranjeKnjizenje::qStavkeBeforePost(ado::TDataSet& d) {
+    TfrmInheritZaglavljaStavke::qStavkeBeforePost(d);
+    if (PravilaZaglavljaProdaje::ZakljucenRacun(klasa(), qZaglavlja->FieldByName("FiskalniBroj").Value(),
+                                                qZaglavlja->FieldByName("Zakljucen").AsBoolean()))
+        odbij(QStringLiteral("Ne možete ažurirati stavku jer je dokument u međuvremenu zaključen."), nullptr);
+    d.FieldByName("StanjeNabavno").SetValue(d.FieldByName("IzlaznaKolicina").Value());
+    ProvjeriStanje(d);
+    if (!d.FieldByName("RobaID").IsNull())
+        d.FieldByName("RobaNaziv")
+            .SetValue(framework::Skalar(*qStavke->Connection(),
+                                        "SELECT Naziv FROM FakturiranjeRoba WHERE ID = :id",
+                                        {{"id", d.FieldByName("RobaID").AsString()}}));
+}
+
+void TfrmFakturiranjeKnjizenje::ProvjeriStanje(ado::TDataSet& d) {
+    const QString roba = d.FieldByName("RobaID").AsString();
+    if (roba.isEmpty())
+        return;
+    auto& conn = *qStavke->Connection();
+    // Goods flags that the goods register adds are read through the row: missing reads as not set.
+    ado::TADOQuery r(nullptr, QStringLiteral("qRobaStanje"));
+    r.SetConnection(&conn);
+    r.SQL.SetText(QStringLiteral(
+        "SELECT g.Naziv, g.Oznaka, g.KataloskaOznaka, ISNULL(g.Usluga, 0) AS Usluga, "
+        "CAST(ISNULL(to_jsonb(g) ->> 'dozvoljeniodlazakuminus', '0') AS integer) AS DozvoljenMinus, "
+        "j.Oznaka AS JM FROM FakturiranjeRoba g LEFT JOIN FakturiranjeJediniceMjere j ON j.ID = "
+        "g.JedinicaMjereID "
+        "WHERE g.ID = :id"));
+    r.Parameters.ParamByName("id").SetValue(roba, ado::ftGuid);
+    r.Open();
+    if (r.IsEmpty())
+        return;
+    StavkaZaStanje s;
+    s.izlazni = qFilter->FieldByName("Izlazni").AsBoolean();
+    s.usluga = r.FieldByName("Usluga").AsInteger() == 1;
+    s.dozvoljenMinus = r.FieldByName("DozvoljenMinus").AsInteger() == 1;
+    s.istaRoba = d.State() == ado::dsEdit && !StaraRobaID.isEmpty() && StaraRobaID == roba;
+    s.staraKolicina = StaraKolicina;
+    s.kolicina = d.FieldByName("IzlaznaKolicina").AsFloat();
+    s.naziv = r.FieldByName("Naziv").AsString();
+    s.oznaka = r.FieldByName("Oznaka").AsString();
+    s.kataloskaOznaka = r.FieldByName("KataloskaOznaka").AsString();
+    s.jedinicaMjere = r.FieldByName("JM").AsString();
+    s.stanje = StanjeRobe(
+        conn, radnaOrganizacija(), roba, qZaglavlja->FieldByName("Datum").AsDate().year(),
+        daLi(dokumentServisi().PodatakRadneOrganizacije(QStringLiteral("RobnoStanjeIZaPrethodnuGodinu"))));
+    const bool stroga = !daLi(
+        dokumentServisi().PodatakRadneOrganizacije(QStringLiteral("RobnoNeProvjeravajOdlazakRobeUMinus")));
+    const ProvjeraStanja p = ProvjeriStanjeStavke(s, stroga, false);
+    if (p.odluka == ProvjeraStanja::Odluka::Upozorenje) {
+        framework::WarningBox(p.poruka);
+    } else if (p.odluka == ProvjeraStanja::Odluka::Pitanje) {
+        if (framework::AskYesNo(p.poruka) != QMessageBox::Yes)
+            Abort();
+        auto* host = dynamic_cast<framework::IRibbonHost*>(framework::shellHooks().GlavniProzor());
+        if (!host ||
+            !host->AutorizirajKorisnika(QStringLiteral("RobnoDozvoliOdlazakRobeUMinus = 1"), QString(),
+                                        QStringLiteral("Autorizacija korisnika za odlazak robe u minus"),
+                                        QStringLiteral("Pravo za odlazak robe u minus"), false))
+            Abort();
+    }
+}
+
+void TfrmFakturiranjeKnjizenje::osvjeziUkupno() {
+    const QString id = qZaglavlja->FieldByName("ID").AsString();
+    if (id.isEmpty())
+        return;
+    if (PravilaZaglavljaProdaje(*qZaglavlja->Connection()).OsvjeziZaglavlje(id, radnaOrganizacija()) > 0)
+        qZaglavlja->RefreshRecord();
+}
+
+void TfrmFakturiranjeKnjizenje::qStavkeAfterPost(ado::TDataSet& d) {
+    TfrmInheritZaglavljaStavke::qStavkeAfterPost(d);
+    StavkePromijenjene = true;
+    osvjeziUkupno();
+}
+
+void TfrmFakturiranjeKnjizenje::qStavkeBeforeDelete(ado::TDataSet& d) {
+    TfrmInheritZaglavljaStavke::qStavkeBeforeDelete(d);
+    if (PravilaZaglavljaProdaje::ZakljucenRacun(klasa(), qZaglavlja->FieldByName("FiskalniBroj").Value(),
+                                                qZaglavlja->FieldByName("Zakljucen").AsBoolean()))
+        odbij(QStringLiteral("Ne možete obrisati stavku jer je dokument u međuvremenu zaključen."), nullptr);
+}
+
+void TfrmFakturiranjeKnjizenje::qStavkeAfterDelete(ado::TDataSet& d) {
+    TfrmInheritZaglavljaStavke::qStavkeAfterDelete(d);
+    StavkePromijenjene = true;
+    osvjeziUkupno();
+}
+
+// --- commands ------------------------------------------------------------------------------
+
+void TfrmFakturiranjeKnjizenje::btnUnosRabataUzStavkeClick() {
+    if (!ado::InEditModes(qStavke->State()))
+        return;
+    // The dialog lives for its modal run and goes with this scope.
+    TfrmFakturiranjeKnjizenjeUnosRabataUzStavke dijalog(this, dsStavke);
+    framework::ShowModal(dijalog);
+}
+
+void TfrmFakturiranjeKnjizenje::btnVlagaZitaClick() {
+    if (!qStavke->Active() || qStavke->IsEmpty() || qStavke->FieldByName("RobaID").IsNull())
+        return;
+    // The drying percentages belong to the goods register; a database without them reads 0.
+    ado::TADOQuery roba(nullptr, QStringLiteral("qRobaZito"));
+    roba.SetConnection(qStavke->Connection());
+    roba.SQL.SetText(
+        QStringLiteral("SELECT CAST(ISNULL(j ->> 'postotakosusenogzita', '0') AS double precision) AS PO, "
+                       "CAST(ISNULL(j ->> 'ulaznikalosusenjazitaposto', '0') AS double precision) AS KU, "
+                       "CAST(ISNULL(j ->> 'izlaznikalosusenjazitaposto', '0') AS double precision) AS KI, "
+                       "CAST(ISNULL(j ->> 'kalokodpovrata', '0') AS double precision) AS Kalo "
+                       "FROM (SELECT to_jsonb(r) AS j FROM FakturiranjeRoba r WHERE r.ID = :id) x"));
+    roba.Parameters.ParamByName("id").SetValue(qStavke->FieldByName("RobaID").Value(), ado::ftGuid);
+    roba.Open();
+    if (roba.IsEmpty())
+        return;
+    const ZitoRobe z{roba.FieldByName("PO").AsFloat(), roba.FieldByName("KU").AsFloat(),
+                     roba.FieldByName("KI").AsFloat()};
+    TfrmFakturiranjeKnjizenjeUnosUlazneKolicineZita dijalog(this, dsStavke, z,
+                                                            roba.FieldByName("Kalo").AsFloat());
+    framework::ShowModal(dijalog);
+}
+
+void TfrmFakturiranjeKnjizenje::mnuKnjiziUFinancijskoClick() {
+    TfrmInheritZaglavljaStavke::mnuKnjiziUFinancijskoClick();
+    if (klasa() != kKlasaRacunaForme) {
+        ShowMessage(QStringLiteral("Klasa nisu računi."));
+        return;
+    }
+    ShowMessage(RazlogNedostupnostiKnjizenja());
+}
+
+void TfrmFakturiranjeKnjizenje::Prenumeriraj() {
+    if (!qZaglavlja->Active() || qZaglavlja->IsEmpty() || qZaglavlja->State() != ado::dsBrowse)
+        return;
+    const QDate datum = qZaglavlja->FieldByName("Datum").AsDate();
+    if (framework::AskYesNo(
+            QStringLiteral("Da li želite da se brojevi dokumenata generiraju ponovo za %1. godinu?")
+                .arg(datum.year())) != QMessageBox::Yes)
+        return;
+    const QString id = qZaglavlja->FieldByName("ID").AsString();
+    PravilaZaglavljaProdaje(*qZaglavlja->Connection())
+        .Prenumeriraj({qZaglavlja->FieldByName("DokumentFakturiranjaID").AsString(), radnaOrganizacija(),
+                       qZaglavlja->FieldByName("PoslovnaJedinicaID").AsString(), datum});
+    qZaglavlja->Requery();
+    qZaglavlja->Locate(QStringLiteral("ID"), id);
+}
+
+void TfrmFakturiranjeKnjizenje::mnuGenerirajFisBrojDatumIzdavanjaClick() {
+    const QString id = qZaglavlja->Active() ? qZaglavlja->FieldByName("ID").AsString() : QString();
+    if (id.isEmpty())
+        return;
+    ShowMessage(PravilaZaglavljaProdaje(*qZaglavlja->Connection()).GenerirajFiskalniBroj(id));
+}
+
+void TfrmFakturiranjeKnjizenje::mnuOsvjeziZaglavljeDokumentaClick() {
+    const QString id = qZaglavlja->Active() ? qZaglavlja->FieldByName("ID").AsString() : QString();
+    if (id.isEmpty())
+        return;
+    try {
+        PravilaZaglavljaProdaje(*qZaglavlja->Connection()).OsvjeziZaglavlje(id, radnaOrganizacija());
+    } catch (const ado::EDatabaseError& e) {
+        ShowMessage(QStringLiteral("Ažuriranje nije uspjelo!\r\n") + e.message());
+        return;
+    }
+    qZaglavlja->Requery();
+    qZaglavlja->Locate(QStringLiteral("ID"), id);
+    ShowMessage(QStringLiteral("Ažuriranje je obavljeno."));
+}
+
+void TfrmFakturiranjeKnjizenje::btnPregledClick() {
+    if (!framework::ProvjeriPravoModula(QStringLiteral("Prodaja"), QStringLiteral("Pregled"), true))
+        return;
+    if (!qZaglavlja->Active() || qZaglavlja->IsEmpty())
+        return;
+    // The print routine of sales documents registers itself as this document dialog.
+    auto& registar = framework::FormRegistry::instance();
+    if (registar.hasDocumentDialog(QStringLiteral("IspisDokumentaProdaje"))) {
+        registar.runDocumentDialog(QStringLiteral("IspisDokumentaProdaje"), *this, 0);
+        return;
+    }
+    ShowMessage(QStringLiteral("Ispis dokumenata prodaje još nije ugrađen u program."));
+}
+
+} // namespace sales

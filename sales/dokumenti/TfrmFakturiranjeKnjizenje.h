@@ -1,0 +1,157 @@
+#pragma once
+
+#include "framework/FormRegistry.h"
+#include "framework/TfrmInheritZaglavljaStavke.h"
+#include "sales/dokumenti/ObracunStavke.h"
+
+#include <QDate>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QRadioButton;
+
+namespace framework {
+class TDBEdit;
+class TKWDateEdit;
+class TKWLookupEdit;
+} // namespace framework
+
+namespace sales {
+
+// "Knjiženje": the one form on which every kind of sales document is written (offers,
+// orders, pro-forma invoices, delivery and issue notes, transfers, returns, invoices and
+// invoicing orders) in the modules "Prodaja", "Recepcija" and "Proizvodnja". The header/items
+// base does the lifecycle; this form adds the sales rules, which live in plain classes:
+// ObracunStavke (item amounts), PravilaZaglavljaProdaje (numbering, save checks, fiscal
+// number, header refresh).
+class TfrmFakturiranjeKnjizenje : public framework::TfrmInheritZaglavljaStavke,
+                                  public framework::DocumentKindPreset {
+    Q_OBJECT
+public:
+    TfrmFakturiranjeKnjizenje(QWidget* owner, const QString& modul, const QString& vrijednostFiltera = {});
+
+    // State shared by all open instances.
+    static inline QDate PeriodOdDatuma;
+    static inline QDate PeriodDoDatuma;
+    static inline bool PreracunUkljucen = false;
+    static inline bool StavkePromijenjene = false;
+
+    // Goods and quantity of the item when its editing began.
+    QString StaraRobaID;
+    double StaraKolicina = 0;
+
+    QComboBox* cmbPoslovnaJedinica;
+    QLabel* labPeriod_Vrijedi;
+    QLabel* lbDatum;
+    QLabel* lbBroj;
+    framework::TDBEdit* dbeBroj;
+    framework::TKWDateEdit* meDatum;
+    framework::TKWLookupEdit* lePoslovniPartner;
+    QLineEdit* edtValuta;
+    framework::TKWDateEdit* meValuta;
+    framework::TKWLookupEdit* leFakturira;
+    framework::TKWLookupEdit* leNacinPlacanja;
+    framework::TDBEdit* dbeFiskalniBroj;
+    framework::TKWLookupEdit* leRobaNaziv;
+    framework::TDBEdit* dbeKolicina;
+    framework::TDBEdit* dbeCijena;
+    framework::TDBEdit* dbeRabatPosto;
+    framework::TDBEdit* dbeCijenaSPDVIznos;
+    QLineEdit* eCijenaSRabatom;
+    QLineEdit* eCijenaSRabatomIznos;
+    QLineEdit* ePDV;
+    QLineEdit* ePDVIznos;
+    QLineEdit* eCijenaSPDV;
+    QRadioButton* rbNamjenaNeoporezivo;
+    QRadioButton* rbNamjenaPorezNijeUCijeni;
+    QRadioButton* rbNamjenaPorezJeUCijeni;
+    QPushButton* btnUnosRabataUzStavke;
+    QPushButton* btnVlagaZita;
+    QPushButton* btnPregled;
+    QPushButton* btnERacun;
+    QAction* mnuGenerirajFisBrojDatumIzdavanja;
+    QAction* mnuOsvjeziZaglavljeDokumenta;
+    QMenu* mnuERacun;
+    QAction* mnuSlanjeERacuna;
+    ado::TADOQuery* qFilterPoslovneJedinice;
+    ado::TADOQuery* qNamjene;
+
+    // The opening commands narrow the kinds by a condition and preselect one by name (or by
+    // the user's setting naming it).
+    void postaviVrstuDokumenta(const QString& uvjet, const QString& naziv,
+                               const QString& zadanaPostavka) override;
+
+    void FormCreate() override;
+    void FormShow() override;
+    void FormKeyUp(int& key, Qt::KeyboardModifiers shift) override;
+    void cmbFilterChange() override;
+    virtual void cmbPoslovnaJedinicaChange();
+    void qZaglavljaAfterOpen(ado::TDataSet& d) override;
+    void qZaglavljaBeforeInsert(ado::TDataSet& d) override;
+    void qZaglavljaAfterInsert(ado::TDataSet& d) override;
+    void qZaglavljaBeforePost(ado::TDataSet& d) override;
+    void qZaglavljaBeforeDelete(ado::TDataSet& d) override;
+    void qStavkeBeforeInsert(ado::TDataSet& d) override;
+    void qStavkeAfterInsert(ado::TDataSet& d) override;
+    void qStavkeAfterEdit(ado::TDataSet& d) override;
+    void qStavkeBeforePost(ado::TDataSet& d) override;
+    void qStavkeAfterPost(ado::TDataSet& d) override;
+    void qStavkeBeforeDelete(ado::TDataSet& d) override;
+    void qStavkeAfterDelete(ado::TDataSet& d) override;
+
+    virtual void qZaglavljaDatumChange();
+    virtual void qZaglavljaPoslovnaJedinicaIDChange();
+    virtual void qZaglavljaPoslovniPartnerIDChange();
+    virtual void qZaglavljaURUkupniIznosChange();
+    virtual void qZaglavljaURUkupniIznosValutaIDChange();
+    virtual void qStavkeUlaznaCijenaChange();
+    virtual void qStavkeUlaznaCijenaValutaIDChange();
+    virtual void qStavkeKolicinaChange();
+    virtual void qStavkeIznosChange();
+    virtual void qStavkeRobaIDChange();
+    virtual void eCijenaSPDVExit();
+    virtual void eCijenaSRabatomExit();
+    virtual void eCijenaSRabatomIznosExit();
+    virtual void rbNamjenaClick(bool porezUCijeni, bool oporezivo);
+
+    void mnuKnjiziUFinancijskoClick() override;
+    virtual void mnuGenerirajFisBrojDatumIzdavanjaClick();
+    virtual void mnuOsvjeziZaglavljeDokumentaClick();
+    virtual void btnPregledClick();
+    virtual void btnUnosRabataUzStavkeClick();
+    virtual void btnVlagaZitaClick();
+
+    void ZaglavljaMakniEventHandlere();
+    void ZaglavljaVratiEventHandlere();
+    void StavkeMakniEventHandlere();
+    void StavkeVratiEventHandlere();
+    // The next number of the current header by its kind, entity, unit and year.
+    void PostaviIduciBroj();
+    // The negative-stock check of an item being saved: a question under strict control (Yes
+    // needs an authorised user), else a warning; a refusal aborts the save.
+    void ProvjeriStanje(ado::TDataSet& d);
+    // Ctrl+Shift+B: the headers of the current header's kind, unit and year numbered anew.
+    void Prenumeriraj();
+    // How the current item is computed: its purpose, the header's unit, the entity.
+    NacinObracunaStavke NacinStavke() const;
+
+    // Why the posting and e-invoice commands are not offered while their subsystems are missing.
+    static QString RazlogNedostupnostiKnjizenja();
+    static QString RazlogNedostupnostiERacuna();
+
+private:
+    QString klasa() const;
+    QString radnaOrganizacija() const;
+    QString jedinica() const;
+    void racunaj(const std::function<void(ObracunStavke&)>& pravilo);
+    void prikaziVrijednosti();
+    long double procitaj(QLineEdit* e) const;
+    void odbij(const QString& poruka, QWidget* fokus);
+    void osvjeziUkupno();
+
+    PrikazStavke prikaz_;
+    QString sqlVrsta_; // the kinds of the form before an opening command narrows them
+};
+
+} // namespace sales

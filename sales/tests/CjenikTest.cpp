@@ -1,0 +1,195 @@
+// Sales price lists: the header rules (euro from 2023, kuna before), the valid-list toggle,
+// the item price arithmetic, and the correction of a list for a VAT change or a price rise
+// or cut (expected prices worked by hand).
+#include "sales/CijeneRobe.h"
+#include "sales/ProdajniCjenik.h"
+#include "testsupport/TestDatabase.h"
+
+#include <gtest/gtest.h>
+
+using namespace sales;
+
+namespace {
+
+ado::TADOConnection& db() {
+    return testsupport::connMain();
+}
+
+QString id(const QString& sql) {
+    return db().ExecuteScalar(sql + " RETURNING ID").toString();
+}
+
+} // namespace
+
+TEST(CjenikZaglavlje, CurrencyByDate) {
+    EXPECT_EQ(ProvjeriZaglavljeCjenika(QDate(2023, 1, 1), true, "HRK"),
+              "- Cjenik od 1.1.2023. godine mora biti u Eurima.\r\n");
+    EXPECT_EQ(ProvjeriZaglavljeCjenika(QDate(2022, 12, 31), true, "eur"),
+              "- Cjenik do 31.12.2022. godine mora biti u Kunama.\r\n");
+    EXPECT_EQ(ProvjeriZaglavljeCjenika({}, false, ""),
+              "- Niste upisali datum.\r\n- Niste izabrali valutu.\r\n");
+    EXPECT_EQ(ProvjeriZaglavljeCjenika(QDate(2022, 6, 1), true, "HRK"), "");
+    EXPECT_EQ(ProvjeriZaglavljeCjenika(QDate(2023, 6, 1), true, "EUR"), "");
+}
+
+TEST(CjenikStavka, GuardedPriceRules) {
+    // VAT 13 %, no deposit: 10 -> 11.30, with purchase price 8 the margin is 2.
+    CijeneStavke c = PromjenaCijeneStavke("Cijena", {10, 0, 8, 0}, 13, 0);
+    EXPECT_DOUBLE_EQ(c.CijenaSPDV, 11.30);
+    EXPECT_DOUBLE_EQ(c.RUC, 2);
+    // Typing the margin 3 gives 11 and leaves the price with VAT as it was.
+    c.RUC = 3;
+    c = PromjenaCijeneStavke("RUC", c, 13, 0);
+    EXPECT_DOUBLE_EQ(c.Cijena, 11);
+    EXPECT_DOUBLE_EQ(c.CijenaSPDV, 11.30);
+    // Without a purchase price the margin is 0; a price with VAT is not rounded back.
+    c = PromjenaCijeneStavke("CijenaSPDV", {0, 10, 0, 5}, 25, 0.10);
+    EXPECT_DOUBLE_EQ(c.Cijena, 7.92);
+    EXPECT_DOUBLE_EQ(c.RUC, 0);
+}
+
+namespace {
+
+class Cjenik : public ::testing::Test {
+protected:
+    void SetUp() override {
+        db().Execute("DELETE FROM FakturiranjeProdajniCjenikZaglavlja WHERE Naziv LIKE 'Test C%';"
+                     "DELETE FROM FakturiranjeRoba WHERE Naziv LIKE 'Test C%';"
+                     "DELETE FROM FakturiranjeKlasifikatori WHERE Naziv LIKE 'Test C%';"
+                     "DELETE FROM PoreziNaDodanuVrijednostZaglavlja WHERE Oznaka LIKE 'TC%'");
+        pdv25 = id("INSERT INTO PoreziNaDodanuVrijednostZaglavlja (Oznaka, Naziv) VALUES ('TC25', 'PDV 25')");
+        db().Execute("INSERT INTO PoreziNaDodanuVrijednostStavke (ZaglavljeID, OdDatuma, Stopa) VALUES ('" +
+                     pdv25 + "', '2013-01-01', 25)");
+        klA = id("INSERT INTO FakturiranjeKlasifikatori (Naziv) VALUES ('Test C A')");
+        klB = id("INSERT INTO FakturiranjeKlasifikatori (Naziv) VALUES ('Test C B')");
+        klC = id("INSERT INTO FakturiranjeKlasifikatori (Naziv) VALUES ('Test C C')");
+        kapa = roba("Test C kapa", klA);
+        kaput = roba("Test C kaput", klB);
+        sal = roba("Test C šal", klC);
+        lista = id(
+            "INSERT INTO FakturiranjeProdajniCjenikZaglavlja (Naziv, Datum, Vazeci) VALUES ('Test C lista', "
+            "'2024-03-01', 1)");
+    }
+    QString roba(const char* naziv, const QString& kl) {
+        return id(
+            QString("INSERT INTO FakturiranjeRoba (Naziv, KlasifikatorID, PorezNaDodanuVrijednostID) VALUES "
+                    "('%1', '%2', '%3')")
+                .arg(QString::fromUtf8(naziv), kl, pdv25));
+    }
+    QString stavka(const QString& r, int rb, double c, double s, double nab) {
+        return id(
+            QString("INSERT INTO FakturiranjeProdajniCjenikStavke (ZaglavljeID, RobaID, RedniBroj, Cijena, "
+                    "CijenaSPDV, NabavnaCijena) VALUES ('%1', '%2', %3, %4, %5, %6)")
+                .arg(lista, r)
+                .arg(rb)
+                .arg(c)
+                .arg(s)
+                .arg(nab));
+    }
+    struct Red {
+        double Cijena, CijenaSPDV, RUC;
+    };
+    Red red(const QString& s) {
+        auto stupac = [&](const char* c) {
+            return db()
+                .ExecuteScalar(
+                    QString("SELECT %1 FROM FakturiranjeProdajniCjenikStavke WHERE ID = '%2'").arg(c, s))
+                .toDouble();
+        };
+        return {stupac("Cijena"), stupac("CijenaSPDV"), stupac("isnull(RUC, -99)")};
+    }
+    KorekcijaCjenika korekcija() const {
+        KorekcijaCjenika k;
+        k.cjenikID = lista;
+        k.datum = QDate(2024, 3, 1);
+        return k;
+    }
+    QString pdv25, klA, klB, klC, kapa, kaput, sal, lista;
+};
+
+} // namespace
+
+TEST_F(Cjenik, VatChangeRecalculatesEveryCurrentItem) {
+    const QString s1 = stavka(kapa, 1, 10, 12.5, 8);
+    const QString staro = stavka(kaput, 1, 20, 25, 0);
+    const QString s2 = stavka(kaput, 2, 4.99, 6.24, 0);
+    // "s PDV-om" at 13 %: 10 * 1.13 = 11.30; 4.99 * 1.13 = 5.6387 -> 5.64
+    KorekcijaCjenika k = korekcija();
+    k.novaStopa = 13;
+    EXPECT_EQ(KorigirajCjenik(db(), k), 2);
+    EXPECT_DOUBLE_EQ(red(s1).CijenaSPDV, 11.30);
+    EXPECT_DOUBLE_EQ(red(s1).Cijena, 10);
+    EXPECT_DOUBLE_EQ(red(s2).CijenaSPDV, 5.64);
+    EXPECT_DOUBLE_EQ(red(staro).CijenaSPDV, 25); // history row untouched
+    // "bez PDV" at 25 %: 11.30 / 1.25 = 9.04, margin 9.04 - 8 = 1.04
+    k.bezPDV = true;
+    k.novaStopa = 25;
+    k.samoZadnjeCijene = false;
+    EXPECT_EQ(KorigirajCjenik(db(), k), 3);
+    EXPECT_DOUBLE_EQ(red(s1).Cijena, 9.04);
+    EXPECT_NEAR(red(s1).RUC, 1.04, 1e-9);
+    EXPECT_DOUBLE_EQ(red(staro).Cijena, 20); // 25 / 1.25
+}
+
+TEST_F(Cjenik, RiseOrCutByPercentOrAmountWithRestrictions) {
+    const QString s1 = stavka(kapa, 1, 10, 12.5, 8);
+    const QString s2 = stavka(kaput, 1, 10, 12.5, 0);
+    const QString s3 = stavka(sal, 1, 10, 12.5, 0);
+    KorekcijaCjenika k = korekcija();
+    k.zbogPDV = false;
+    EXPECT_EQ(ProvjeriKorekciju(k), "Nije upisana vrijednost za sniženje/povećanje cijena.");
+    k.sviKlasifikatori = false;
+    EXPECT_EQ(ProvjeriKorekciju(k), "Nisu izabrani klasifikatori.");
+    // A 10 % cut without VAT of the articles whose names begin with "Test C kap", classifiers A..B:
+    // 10 -> 9, 9 * 1.25 = 11.25, margin 9 - 8 = 1.
+    k.odKlasifikatora = "Test C A";
+    k.doKlasifikatora = "Test C B";
+    k.pocetakNaziva = "Test C kap";
+    k.bezPDV = true;
+    k.povecanje = false;
+    k.iznos = 10;
+    EXPECT_EQ(ProvjeriKorekciju(k), "");
+    EXPECT_EQ(KorigirajCjenik(db(), k), 2);
+    EXPECT_DOUBLE_EQ(red(s1).Cijena, 9);
+    EXPECT_DOUBLE_EQ(red(s1).CijenaSPDV, 11.25);
+    EXPECT_DOUBLE_EQ(red(s1).RUC, 1);
+    EXPECT_DOUBLE_EQ(red(s2).Cijena, 9);
+    EXPECT_DOUBLE_EQ(red(s3).Cijena, 10); // classifier C outside the range
+    // A cut by the amount 1 with VAT of every article: 12.50 -> 11.50, 11.50 / 1.25 = 9.20.
+    KorekcijaCjenika iznos = korekcija();
+    iznos.zbogPDV = false;
+    iznos.povecanje = false;
+    iznos.postotak = false;
+    iznos.iznos = 1;
+    EXPECT_EQ(KorigirajCjenik(db(), iznos), 3);
+    EXPECT_DOUBLE_EQ(red(s3).CijenaSPDV, 11.50);
+    EXPECT_DOUBLE_EQ(red(s3).Cijena, 9.20);
+}
+
+TEST_F(Cjenik, MarkingValidClearsTheOtherValidListsOfTheUnitAndCurrency) {
+    db().Execute("DELETE FROM RadneOrganizacije WHERE Naziv = 'Test C ro'");
+    const QString ro = id("INSERT INTO RadneOrganizacije (Naziv) VALUES ('Test C ro')");
+    const QString a =
+        id("INSERT INTO FakturiranjeProdajniCjenikZaglavlja (Naziv, RadnaOrganizacijaID, Datum, Vazeci) "
+           "VALUES ('Test C a', '" +
+           ro + "', '2024-01-01', 1)");
+    const QString b =
+        id("INSERT INTO FakturiranjeProdajniCjenikZaglavlja (Naziv, RadnaOrganizacijaID, Datum, Vazeci) "
+           "VALUES ('Test C b', '" +
+           ro + "', '2024-02-01', 1)");
+    const QString c =
+        id("INSERT INTO FakturiranjeProdajniCjenikZaglavlja (Naziv, RadnaOrganizacijaID, Datum, Vazeci) "
+           "VALUES ('Test C c', '" +
+           ro + "', '2024-03-01', 0)");
+    auto vazeci = [](const QString& x) {
+        const QVariant v = db().ExecuteScalar(
+            "SELECT Vazeci FROM FakturiranjeProdajniCjenikZaglavlja WHERE ID = '" + x + "'");
+        return v.isNull() ? QString("NULL") : v.toString();
+    };
+    OznaciCjenikVazecim(db(), c);
+    EXPECT_EQ(vazeci(c), "1");
+    EXPECT_EQ(vazeci(b), "0");
+    EXPECT_EQ(vazeci(a), "NULL");
+    OznaciCjenikVazecim(db(), c);
+    EXPECT_EQ(vazeci(c), "0");
+}

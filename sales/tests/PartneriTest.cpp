@@ -1,0 +1,147 @@
+// Business partners: the save rules (names, OIB by country, e-mail pages), the duplicate
+// OIB question, the delete rules, the e-invoice contact copies and the partner filter.
+#include "platform/ado/TADOQuery.h"
+#include "platform/ado/TDataSet.h"
+#include "sales/FilterRegistra.h"
+#include "sales/PravilaPoslovnogPartnera.h"
+#include "testsupport/TestDatabase.h"
+
+#include <gtest/gtest.h>
+
+using namespace sales;
+
+namespace {
+
+ado::TADOConnection& db() {
+    return testsupport::connMain();
+}
+
+class Partneri : public ::testing::Test {
+protected:
+    void SetUp() override {
+        db().Execute(
+            "DELETE FROM PoslovniPartneriKontakti; DELETE FROM FakturiranjePoslovneJedinice WHERE Naziv = "
+            "'Test PP jedinica'; DELETE FROM PoslovniPartneri WHERE Naziv1 LIKE 'Test PP%'");
+        postojeci = db().ExecuteScalar("INSERT INTO PoslovniPartneri (Naziv1, Naziv2, PorezniBroj) VALUES "
+                                       "('Test PP Alfa', 'Zagreb', '94577403194') RETURNING ID")
+                        .toString();
+    }
+    QString postojeci;
+};
+
+} // namespace
+
+TEST_F(Partneri, SaveRulesByCountryAndPage) {
+    struct {
+        const char* naziv1;
+        const char* oib;
+        const char* drzava;
+        const char* email;
+        const char* eRacunEmail;
+        const char* poruka; // beginning of the refusal; empty: accepted
+        const char* stranica;
+    } const slucajevi[] = {
+        {"  ", "", "", "", "", "Morate upisati Naziv 1 poslovnog partnera.", "Osnovno"},
+        {"Test PP Beta", "12345678901", "", "", "", "Neispravan OIB:", "Osnovno"},
+        {"Test PP Beta", "12345678901", "hrvatska", "", "", "Neispravan OIB:", "Osnovno"},
+        {"Test PP Beta", "12345678901", "Njemačka", "", "", "", ""}, // a foreign VAT number is not checked
+        {"Test PP Beta", "69435151530", "", "a@b.hr;c@d.hr", "", "", ""},
+        {"Test PP Beta", "", "", "a@b.hr;ne valja", "",
+         "Neispravna e-mail adresa za kontakt [kartica Osnovno]", "Osnovno"},
+        {"Test PP Beta", "", "", "", "x@", "Neispravna e-mail adresa za eRačun [kartica eRačuni]", "eRačuni"},
+    };
+    PravilaPoslovnogPartnera pravila(db());
+    for (const auto& s : slucajevi) {
+        Zapis z{{"ID", ""},
+                {"Naziv1", QString::fromUtf8(s.naziv1)},
+                {"PorezniBroj", s.oib},
+                {"EMail", s.email},
+                {"eRacunKontaktEmail", s.eRacunEmail}};
+        const Greska g = pravila.ProvjeriSpremanje(z, QString::fromUtf8(s.drzava));
+        const QString poruka = QString::fromUtf8(s.poruka);
+        EXPECT_TRUE(poruka.isEmpty() ? g.redak.isEmpty() : g.redak.startsWith(poruka))
+            << s.oib << " " << s.email << ": " << g.redak.toUtf8().toPercentEncoding(" :").toStdString();
+        EXPECT_EQ(g.stranica, QString::fromUtf8(s.stranica)) << s.email;
+    }
+}
+
+TEST_F(Partneri, NamesAreNormalisedAndCut) {
+    Zapis z{
+        {"Naziv1", "Test PP Alfa&Beta   d.o.o."}, {"Naziv2", QString(60, 'x')}, {"SkraceniNaziv", " A  B "}};
+    EXPECT_EQ(PravilaPoslovnogPartnera(db()).ProvjeriSpremanje(z, "").redak, "");
+    EXPECT_EQ(z.value("Naziv1"), "Test PP Alfa & Beta d.o.o.");
+    EXPECT_EQ(z.value("Naziv2"), QString(50, 'x'));
+    EXPECT_EQ(z.value("SkraceniNaziv"), "A B");
+}
+
+TEST_F(Partneri, DuplicateOibAsksAndListsTheOthers) {
+    PravilaPoslovnogPartnera pravila(db());
+    EXPECT_EQ(pravila.UpozorenjeIstiOIB("94577403194", postojeci), "");
+    EXPECT_EQ(pravila.UpozorenjeIstiOIB("", ""), "");
+    EXPECT_EQ(pravila.UpozorenjeIstiOIB("94577403194", ""),
+              "POZOR!\r\n\r\nVeć postoji poslovni partner s tim OIB-om:\r\n- Test PP Alfa - "
+              "Zagreb\r\n\r\nŽelite ipak "
+              "spremiti podatke za ovog poslovnog partnera?");
+}
+
+TEST_F(Partneri, TheDatabaseRefusesTheSameTwoNames) {
+    EXPECT_THROW(
+        db().Execute("INSERT INTO PoslovniPartneri (Naziv1, Naziv2) VALUES ('Test PP Alfa', 'Zagreb')"),
+        ado::EDatabaseError);
+    db().Execute("INSERT INTO PoslovniPartneri (Naziv1, Naziv2) VALUES ('Test PP Alfa', 'Split')");
+}
+
+TEST_F(Partneri, DeleteRules) {
+    PravilaPoslovnogPartnera pravila(db());
+    EXPECT_EQ(pravila.ZabranaBrisanja(postojeci), "");
+    const QString kontakt =
+        db().ExecuteScalar("INSERT INTO PoslovniPartneriKontakti (PoslovniPartnerID, ImeIPrezime) "
+                           "VALUES ('" +
+                           postojeci + "', 'Ana') RETURNING ID")
+            .toString();
+    EXPECT_EQ(pravila.ZabranaBrisanja(postojeci),
+              "Prvo ažurirajte matični podatak u Poslovnim jedinicama (sekcija Poslovni partner).");
+    EXPECT_EQ(pravila.ZabranaBrisanjaKontakta(postojeci, kontakt), "");
+    db().Execute(
+        "INSERT INTO FakturiranjePoslovneJedinice (Naziv, PoslovniPartnerKontaktID) VALUES ('Test PP "
+        "jedinica', '" +
+        kontakt + "')");
+    EXPECT_EQ(pravila.ZabranaBrisanjaKontakta(postojeci, kontakt),
+              "Prvo ažurirajte matični podatak u Poslovnim jedinicama\r\n(sekcija Poslovni partner).");
+}
+
+TEST(FilterPartnera, FilteredExactlyWhenTheExpressionDiffersFromTheBase) {
+    EXPECT_EQ(FilterPartnera({}, {}, false), kAktivniPartneri);
+    EXPECT_TRUE(FiltriranoPartneri(FilterPartnera({}, {}, false)));
+    EXPECT_EQ(FilterPartnera({{"Naziv1", "O'Brien", false}, {"Mjesto", "Split", true}}, {"Kupac"}, false),
+              "Naziv1 <> '' AND Naziv1 LIKE '%O''Brien%' AND Mjesto = 'Split' AND Kupac = 1 ");
+    EXPECT_EQ(FilterPartnera({{"Naziv2", "", false}}, {}, true), "Naziv1 <> '' AND StatusNeaktivno = 1");
+    EXPECT_FALSE(FiltriranoPartneri(kOsnovaPartnera));
+
+    // The expressions select the rows they say on the data layer's filter.
+    db().Execute("DELETE FROM PoslovniPartneri WHERE Naziv1 LIKE 'Test FP%';"
+                 "INSERT INTO PoslovniPartneri (Naziv1, Mjesto, Kupac, StatusNeaktivno) VALUES "
+                 "('Test FP O''Brien', 'Split', 1, 0), ('Test FP Drugi', 'Split', NULL, NULL), "
+                 "('Test FP Stari', 'Zadar', 1, 1)");
+    ado::TADOQuery q;
+    q.SetConnection(&db());
+    q.SQL.SetText(
+        "SELECT Naziv1, Mjesto, Kupac, StatusNeaktivno FROM PoslovniPartneri WHERE Naziv1 LIKE 'Test FP%'");
+    q.Open();
+    auto broj = [&](const QString& izraz) {
+        q.SetFilter(izraz);
+        q.SetFiltered(true);
+        return q.RecordCount();
+    };
+    EXPECT_EQ(broj(kAktivniPartneri), 2);
+    EXPECT_EQ(broj(FilterPartnera({{"Naziv1", "o'brien", false}}, {"Kupac"}, false)), 1);
+    EXPECT_EQ(broj(FilterPartnera({}, {}, true)), 1);
+    EXPECT_EQ(broj(FilterPartnera({{"Mjesto", "Split", true}}, {}, false)), 2);
+}
+
+TEST(ERacunKontakt, CopiesGoToTheirEInvoiceColumns) {
+    EXPECT_EQ(PravilaPoslovnogPartnera::ERacunKopija("KontaktOsoba"), "eRacunKontaktOsoba");
+    EXPECT_EQ(PravilaPoslovnogPartnera::ERacunKopija("EMail"), "eRacunKontaktEmail");
+    EXPECT_EQ(PravilaPoslovnogPartnera::ERacunKopija("Telefon"), "eRacunKontaktTelefon");
+    EXPECT_EQ(PravilaPoslovnogPartnera::ERacunKopija("Telefon2"), "");
+}

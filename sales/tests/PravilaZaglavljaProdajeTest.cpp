@@ -1,0 +1,331 @@
+// Header rules of sales documents and the whole-document save, on the test database.
+#include "sales/dokumenti/PravilaZaglavljaProdaje.h"
+#include "sales/dokumenti/SpremanjeDokumenta.h"
+
+#include "platform/ado/TADOConnection.h"
+#include "testsupport/TestDatabase.h"
+
+#include <atomic>
+#include <gtest/gtest.h>
+#include <thread>
+
+using namespace sales;
+
+namespace {
+
+class ZaglavljaProdaje : public ::testing::Test {
+protected:
+    ado::TADOConnection& conn = testsupport::connMain();
+    QString ro, pj, pj2, racuni, ponude, partner;
+
+    void SetUp() override {
+        conn.Execute("DELETE FROM FakturiranjeStavke; DELETE FROM FakturiranjeZaglavlja;");
+        ro =
+            conn.ExecuteScalar("INSERT INTO RadneOrganizacije (Naziv) VALUES ('Prodaja d.o.o.') RETURNING ID")
+                .toString();
+        pj = conn.ExecuteScalar("INSERT INTO FakturiranjePoslovneJedinice (Naziv, Oznaka, FiskalnaOznakaPJ) "
+                                "VALUES ('Centrala', 'C', 'PJ1') RETURNING ID")
+                 .toString();
+        pj2 = conn.ExecuteScalar("INSERT INTO FakturiranjePoslovneJedinice (Naziv, Oznaka, FiskalnaOznakaPJ) "
+                                 "VALUES ('Podružnica', 'P', 'PJ2') RETURNING ID")
+                  .toString();
+        const QString klasa =
+            conn.ExecuteScalar(
+                    "INSERT INTO FakturiranjeKlaseDokumenata (Naziv) VALUES ('Računi') RETURNING ID")
+                .toString();
+        racuni =
+            conn.ExecuteScalar("INSERT INTO FakturiranjeDokumenti (Naziv, KlasaID, FiskalnaOznakaBlagajne) "
+                               "VALUES ('Računi', '" +
+                               klasa + "', '1') RETURNING ID")
+                .toString();
+        ponude =
+            conn.ExecuteScalar("INSERT INTO FakturiranjeDokumenti (Naziv) VALUES ('Ponude') RETURNING ID")
+                .toString();
+        partner =
+            conn.ExecuteScalar("INSERT INTO PoslovniPartneri (Naziv1) VALUES ('Kupac d.d.') RETURNING ID")
+                .toString();
+    }
+
+    QString zaglavlje(const QString& dok, const QString& jedinica, const char* datum, int broj) {
+        return conn
+            .ExecuteScalar("INSERT INTO FakturiranjeZaglavlja (RadnaOrganizacijaID, PoslovnaJedinicaID, "
+                           "DokumentFakturiranjaID, Datum, Broj) VALUES ('" +
+                           ro + "', " + (jedinica.isEmpty() ? QString("NULL") : "'" + jedinica + "'") +
+                           ", '" + dok + "', '" + datum + "', " + QString::number(broj) + ") RETURNING ID")
+            .toString();
+    }
+    KljucBroja kljuc(const QString& dok, const QString& jedinica, QDate datum) {
+        return {dok, ro, jedinica, datum};
+    }
+};
+
+TEST_F(ZaglavljaProdaje, NumbersRunPerKindUnitAndYear) {
+    zaglavlje(racuni, pj, "2025-03-01", 1);
+    zaglavlje(racuni, pj, "2025-06-01", 7);
+    zaglavlje(racuni, pj2, "2025-06-01", 3);
+    zaglavlje(ponude, pj, "2025-06-01", 40);
+    zaglavlje(racuni, {}, "2025-06-01", 11);
+    zaglavlje(racuni, pj, "2024-12-31", 90);
+    PravilaZaglavljaProdaje p(conn);
+    const struct {
+        const char* opis;
+        KljucBroja k;
+        int ocekivano;
+    } slucajevi[] = {
+        {"same kind, unit and year", kljuc(racuni, pj, {2025, 12, 31}), 8},
+        {"another unit", kljuc(racuni, pj2, {2025, 1, 1}), 4},
+        {"another kind", kljuc(ponude, pj, {2025, 1, 1}), 41},
+        {"no unit counts only headers without one", kljuc(racuni, {}, {2025, 2, 2}), 12},
+        {"first of a new year", kljuc(racuni, pj, {2026, 1, 1}), 1},
+        {"previous year", kljuc(racuni, pj, {2024, 5, 5}), 91},
+    };
+    for (const auto& c : slucajevi) {
+        SCOPED_TRACE(c.opis);
+        EXPECT_EQ(p.IduciBroj(c.k), c.ocekivano);
+    }
+}
+
+TEST_F(ZaglavljaProdaje, DuplicateNumberIsFoundOnlyInTheSameCounter) {
+    const QString a = zaglavlje(racuni, pj, "2025-03-01", 5);
+    PravilaZaglavljaProdaje p(conn);
+    EXPECT_TRUE(p.PostojiBroj(kljuc(racuni, pj, {2025, 9, 1}), 5, {}));
+    EXPECT_FALSE(p.PostojiBroj(kljuc(racuni, pj, {2025, 9, 1}), 5, a)); // the header itself
+    EXPECT_FALSE(p.PostojiBroj(kljuc(racuni, pj2, {2025, 9, 1}), 5, {}));
+    EXPECT_FALSE(p.PostojiBroj(kljuc(racuni, pj, {2026, 9, 1}), 5, {}));
+    EXPECT_FALSE(p.PostojiBroj(kljuc(racuni, {}, {2025, 9, 1}), 5, {}));
+}
+
+TEST_F(ZaglavljaProdaje, LockedNumberingWaitsForTheOtherWriter) {
+    auto druga = testsupport::newConnection();
+    const KljucBroja k = kljuc(racuni, pj, {2025, 4, 4});
+    conn.BeginTrans();
+    PravilaZaglavljaProdaje p(conn);
+    EXPECT_EQ(p.IduciBrojZakljucano(k), 1);
+    zaglavlje(racuni, pj, "2025-04-04", 1);
+    std::atomic<int> drugiBroj{0};
+    std::thread t([&] {
+        druga->BeginTrans();
+        drugiBroj = PravilaZaglavljaProdaje(*druga).IduciBrojZakljucano(k);
+        druga->RollbackTrans();
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    EXPECT_EQ(drugiBroj.load(), 0); // still waiting for the lock
+    conn.CommitTrans();
+    t.join();
+    EXPECT_EQ(drugiBroj.load(), 2);
+    EXPECT_THROW(p.IduciBrojZakljucano(k), std::logic_error);
+}
+
+TEST_F(ZaglavljaProdaje, RenumberingFollowsDateThenOldNumber) {
+    const QString a = zaglavlje(racuni, pj, "2025-05-01", 1);
+    const QString b = zaglavlje(racuni, pj, "2025-03-01", 7); // earlier date, higher number
+    const QString c = zaglavlje(racuni, pj, "2025-03-01", 4);
+    const QString drugaJedinica = zaglavlje(racuni, pj2, "2025-01-01", 9);
+    const QString drugaGodina = zaglavlje(racuni, pj, "2024-01-01", 9);
+    PravilaZaglavljaProdaje p(conn);
+    EXPECT_EQ(p.Prenumeriraj(kljuc(racuni, pj, {2025, 8, 8})), 3);
+    auto broj = [&](const QString& id) {
+        return conn.ExecuteScalar("SELECT Broj FROM FakturiranjeZaglavlja WHERE ID = '" + id + "'").toInt();
+    };
+    EXPECT_EQ(broj(c), 1);
+    EXPECT_EQ(broj(b), 2);
+    EXPECT_EQ(broj(a), 3);
+    EXPECT_EQ(broj(drugaJedinica), 9);
+    EXPECT_EQ(broj(drugaGodina), 9);
+    EXPECT_EQ(p.Prenumeriraj(kljuc(racuni, pj, {2025, 8, 8})), 0); // already in order
+}
+
+TEST_F(ZaglavljaProdaje, RateOfACurrencyOnADate) {
+    const QString usd =
+        conn.ExecuteScalar("INSERT INTO Valute (Naziv) VALUES ('USD') RETURNING ID").toString();
+    conn.Execute("INSERT INTO FakturiranjeTecajevi (ValutaID, Datum, Tecaj) VALUES ('" + usd +
+                 "', '2025-01-10', 0.95), ('" + usd + "', '2025-02-01', 0.92)");
+    PravilaZaglavljaProdaje p(conn);
+    EXPECT_TRUE(p.TecajNaDan(usd, {2025, 1, 9}).isNull());
+    EXPECT_DOUBLE_EQ(p.TecajNaDan(usd, {2025, 1, 10}).toDouble(), 0.95);
+    EXPECT_DOUBLE_EQ(p.TecajNaDan(usd, {2025, 1, 31}).toDouble(), 0.95);
+    EXPECT_DOUBLE_EQ(p.TecajNaDan(usd, {2025, 6, 1}).toDouble(), 0.92);
+    EXPECT_TRUE(p.TecajNaDan({}, {2025, 6, 1}).isNull());
+}
+
+TEST_F(ZaglavljaProdaje, SaveChecksInTheirOrder) {
+    zaglavlje(racuni, pj, "2025-03-01", 5);
+    ZaglavljeZaProvjeru ok;
+    ok.kljuc = kljuc(racuni, pj, {2025, 3, 10});
+    ok.broj = 6;
+    ok.klasa = "Računi";
+    ok.nazivDokumenta = "Računi";
+    ok.izlazni = true;
+    ok.poslovniPartnerID = partner;
+    ok.fakturiraID = "{00000000-0000-0000-0000-000000000001}";
+    ok.nacinPlacanjaID = "{00000000-0000-0000-0000-000000000002}";
+    ok.knjizenjeOd = {2025, 1, 1};
+    ok.knjizenjeDo = {2025, 12, 31};
+    PravilaZaglavljaProdaje p(conn);
+    EXPECT_FALSE(p.ProvjeriSpremanje(ok));
+
+    struct Slucaj {
+        const char* opis;
+        std::function<void(ZaglavljeZaProvjeru&)> promjena;
+        QString poruka;
+        QString polje;
+    };
+    const Slucaj slucajevi[] = {
+        {"closed invoice with a fiscal number",
+         [](auto& z) {
+             z.fiskalniBroj = 3;
+             z.zakljucen = true;
+             z.broj = 5;
+         },
+         "Ne možete ažurirati dokument jer je u međuvremenu zaključen.", ""},
+        {"duplicate number", [](auto& z) { z.broj = 5; }, "Već postoji zaglavlje s tim brojem.", "Broj"},
+        {"date after the period",
+         [](auto& z) {
+             z.kljuc.datum = {2026, 1, 1};
+         },
+         "Datum je izvan perioda.", "Datum"},
+        {"no partner", [](auto& z) { z.poslovniPartnerID.clear(); }, "Niste izabrali poslovnog partnera.",
+         "PoslovniPartnerID"},
+        {"no clerk on an invoice", [](auto& z) { z.fakturiraID.clear(); }, "Niste izabrali djelatnika.",
+         "FakturiraID"},
+        {"no payment method on an invoice", [](auto& z) { z.nacinPlacanjaID.clear(); },
+         "Niste izabrali način plaćanja.", "NacinPlacanjaID"},
+        {"buyer without sales on a document",
+         [](auto& z) {
+             z.partnerBezProdajeNaDokument = true;
+             z.obracunPDVaObavezan = true;
+         },
+         "Za tog poslovnog partnera nije dozvoljeno izdavanje robe na dokument.", ""},
+        {"VAT treatment required", [](auto& z) { z.obracunPDVaObavezan = true; },
+         "Niste izabrali Način obračuna PDV-a.\r\n\r\nU poslovnim subjektima pod Prodaja označen "
+         "je\r\nObavezan unos "
+         "načina obračuna PDV-a.",
+         "FakturiranjeObracunPDVaID"},
+    };
+    for (const auto& c : slucajevi) {
+        SCOPED_TRACE(c.opis);
+        ZaglavljeZaProvjeru z = ok;
+        c.promjena(z);
+        const Odbijanje o = p.ProvjeriSpremanje(z);
+        EXPECT_EQ(o.poruka, c.poruka);
+        EXPECT_EQ(o.polje, c.polje);
+    }
+    // Final consumption needs no partner; an offer needs neither clerk nor payment method.
+    ZaglavljeZaProvjeru kp = ok;
+    kp.nazivDokumenta = "Računi krajnja potrošnja";
+    kp.poslovniPartnerID.clear();
+    EXPECT_FALSE(p.ProvjeriSpremanje(kp));
+    ZaglavljeZaProvjeru ponuda = ok;
+    ponuda.kljuc.dokumentID = ponude;
+    ponuda.klasa = "Prodaja";
+    ponuda.fakturiraID.clear();
+    ponuda.nacinPlacanjaID.clear();
+    ponuda.broj = 5;
+    EXPECT_FALSE(p.ProvjeriSpremanje(ponuda));
+}
+
+TEST_F(ZaglavljaProdaje, FinalFiscalNumberCountsClosedInvoicesOnly) {
+    const QString a = zaglavlje(racuni, pj, "2026-02-01", 1);
+    const QString b = zaglavlje(racuni, pj, "2026-02-02", 2);
+    conn.Execute(
+        "UPDATE FakturiranjeZaglavlja SET FiskalniBroj = Broj, Zakljucen = 0, RadnaOrganizacijaID = '" + ro +
+        "'");
+    PravilaZaglavljaProdaje p(conn);
+    const QDateTime sada(QDate(2026, 2, 3), QTime(10, 0));
+    EXPECT_EQ(p.GenerirajFiskalniBroj(b, sada), "Generiran je fiskalni broj 1");
+    EXPECT_EQ(p.GenerirajFiskalniBroj(a, sada), "Generiran je fiskalni broj 2");
+    EXPECT_EQ(p.GenerirajFiskalniBroj(a, sada),
+              "Dokument je već zaključen i već su mu postavljeni fiskalni broj i datum izdavanja!");
+    EXPECT_EQ(
+        conn.ExecuteScalar("SELECT FiskalniBroj FROM FakturiranjeZaglavlja WHERE ID = '" + b + "'").toInt(),
+        1);
+    EXPECT_EQ(
+        conn.ExecuteScalar("SELECT Zakljucen FROM FakturiranjeZaglavlja WHERE ID = '" + a + "'").toInt(), 1);
+    EXPECT_EQ(conn.ExecuteScalar("SELECT GodinaIzdavanja FROM FakturiranjeZaglavlja WHERE ID = '" + a + "'")
+                  .toInt(),
+              2026);
+}
+
+TEST_F(ZaglavljaProdaje, HeaderRefreshWritesNameAndTotal) {
+    const QString z = zaglavlje(racuni, pj, "2025-03-01", 1);
+    conn.Execute("UPDATE FakturiranjeZaglavlja SET PoslovniPartnerID = '" + partner +
+                 "', Popust1 = 5, Popust2 = 2 WHERE ID = '" + z + "'");
+    for (const char* iznos : {"37.50", "20.31", "-8.82", "30.00"})
+        conn.Execute(QString("INSERT INTO FakturiranjeStavke (ZaglavljeID, IzlazniIznos) VALUES ('%1', %2)")
+                         .arg(z, iznos));
+    PravilaZaglavljaProdaje p(conn);
+    EXPECT_EQ(p.OsvjeziZaglavlje(z, ro), 1);
+    // 78.99 x 0.95 x 0.98 = 73.53969
+    EXPECT_EQ(
+        conn.ExecuteScalar("SELECT IznosUkupnoPotrazuje FROM FakturiranjeZaglavlja WHERE ID = '" + z + "'")
+            .toString(),
+        "73.5397");
+    EXPECT_EQ(conn.ExecuteScalar("SELECT PoslovniPartner FROM FakturiranjeZaglavlja WHERE ID = '" + z + "'")
+                  .toString(),
+              "Kupac d.d.");
+    EXPECT_EQ(p.OsvjeziZaglavlje(z, ro), 0); // nothing differs any more
+    EXPECT_EQ(p.OsvjeziZaglavlje(z, pj), 0); // another entity's header is not touched
+}
+
+TEST_F(ZaglavljaProdaje, DefaultsOfANewHeader) {
+    EXPECT_EQ(PravilaZaglavljaProdaje::PocetniDatum({2025, 5, 5}, {2025, 1, 1}, {2025, 12, 31}),
+              QDate(2025, 5, 5));
+    EXPECT_EQ(PravilaZaglavljaProdaje::PocetniDatum({2025, 5, 5}, {2024, 1, 1}, {2024, 12, 31}),
+              QDate(2024, 12, 31));
+    EXPECT_EQ(PravilaZaglavljaProdaje::PocetniDatum({2025, 5, 5}, {2026, 1, 1}, {2026, 12, 31}),
+              QDate(2026, 12, 31));
+    EXPECT_EQ(PravilaZaglavljaProdaje::DatumValute({2025, 1, 31}, 30, "60"), QDate(2025, 3, 2));
+    EXPECT_EQ(PravilaZaglavljaProdaje::DatumValute({2025, 1, 31}, 0, "60"), QDate(2025, 4, 1));
+    EXPECT_EQ(PravilaZaglavljaProdaje::DatumValute({2025, 1, 31}, 0, ""), QDate(2025, 2, 15));
+    EXPECT_EQ(PravilaZaglavljaProdaje::DatumValute({2025, 1, 31}, 0, "x8"), QDate(2025, 2, 15));
+    EXPECT_EQ(PravilaZaglavljaProdaje::LabelaPeriodVrijedi("Ponude"), "Vrijedi do:");
+    EXPECT_EQ(PravilaZaglavljaProdaje::LabelaPeriodVrijedi("Računi"), "Period obračuna:");
+    EXPECT_TRUE(PravilaZaglavljaProdaje::ZakljucenRacun("Računi", 4, true));
+    EXPECT_FALSE(PravilaZaglavljaProdaje::ZakljucenRacun("Računi", QVariant(), true));
+    EXPECT_FALSE(PravilaZaglavljaProdaje::ZakljucenRacun("Računi", 4, false));
+    EXPECT_FALSE(PravilaZaglavljaProdaje::ZakljucenRacun("Prodaja", 4, true));
+}
+
+TEST_F(ZaglavljaProdaje, WholeDocumentIsSavedOrNothing) {
+    NoviDokumentProdaje d;
+    d.kljuc = kljuc(racuni, pj, {2025, 6, 1});
+    d.poslovniPartnerID = partner;
+    d.popust1 = 5;
+    d.popust2 = 2;
+    d.korisnik = "test";
+    NacinObracunaStavke bez;
+    NacinObracunaStavke uCijeni;
+    uCijeni.porezUCijeni = true;
+    auto st = [](NacinObracunaStavke n, long double q, long double c, long double r, long double v) {
+        NovaStavkaProdaje s;
+        s.robaNaziv = "Roba";
+        s.nacin = n;
+        s.vrijednosti.Q = q;
+        s.vrijednosti.C = c;
+        s.vrijednosti.R = r;
+        s.vrijednosti.V = v;
+        return s;
+    };
+    // 37.50 + 20.31 - 8.82 + 30.00 = 78.99, less 5 % and 2 % = 73.5397
+    const QList<NovaStavkaProdaje> stavke{st(bez, 3, 10, 0, 25), st(bez, 2.5, 7.99, 10, 13),
+                                          st(bez, -2, 4.2, 0, 5), st(uCijeni, 3, 12.5, 20, 25)};
+    const SpremljeniDokument prvi = SpremiDokumentProdaje(conn, d, stavke);
+    EXPECT_EQ(prvi.broj, 1);
+    EXPECT_NEAR(static_cast<double>(prvi.iznos), 73.5397, 1e-9);
+    EXPECT_EQ(
+        conn.ExecuteScalar("SELECT string_agg(RedniBroj || ':' || IzlazniIznos, ' ' ORDER BY RedniBroj) "
+                           "FROM FakturiranjeStavke WHERE ZaglavljeID = '" +
+                           prvi.id + "'")
+            .toString(),
+        "1:37.5000 2:20.3100 3:-8.8200 4:30.0000");
+    EXPECT_EQ(SpremiDokumentProdaje(conn, d, stavke).broj, 2);
+
+    // A kind that does not exist: nothing of the document stays.
+    NoviDokumentProdaje los = d;
+    los.kljuc.dokumentID = "{00000000-0000-0000-0000-0000000000AA}";
+    EXPECT_ANY_THROW(SpremiDokumentProdaje(conn, los, stavke));
+    EXPECT_EQ(conn.ExecuteScalar("SELECT COUNT(*) FROM FakturiranjeZaglavlja").toInt(), 2);
+    EXPECT_EQ(conn.ExecuteScalar("SELECT COUNT(*) FROM FakturiranjeStavke").toInt(), 8);
+}
+
+} // namespace

@@ -1,0 +1,123 @@
+// The negative-stock rule of a saved item, and the stock read from the stock table.
+#include "sales/dokumenti/ProvjeraStanjaStavke.h"
+
+#include "platform/ado/TADOConnection.h"
+#include "testsupport/TestDatabase.h"
+
+#include <gtest/gtest.h>
+
+using namespace sales;
+using Odluka = ProvjeraStanja::Odluka;
+
+namespace {
+
+StavkaZaStanje stavka(double stanje, double kolicina) {
+    StavkaZaStanje s;
+    s.izlazni = true;
+    s.stanje = stanje;
+    s.kolicina = kolicina;
+    s.naziv = "Vijak";
+    s.oznaka = "V8";
+    s.kataloskaOznaka = "K-1";
+    s.jedinicaMjere = "kom";
+    return s;
+}
+
+TEST(ProvjeraStanjaStavke, DecisionsByKindGoodsAndSettings) {
+    const struct {
+        const char* opis;
+        StavkaZaStanje s;
+        bool stroga, neUpozoravaj;
+        Odluka odluka;
+        double novo;
+    } slucajevi[] = {
+        {"enough stock", stavka(10, 4), true, false, Odluka::Uredu, 6},
+        {"exactly to zero", stavka(4, 4), true, false, Odluka::Uredu, 0},
+        {"strict control asks", stavka(3, 4.5), true, false, Odluka::Pitanje, -1.5},
+        {"no strict control warns", stavka(3, 4.5), false, false, Odluka::Upozorenje, -1.5},
+        {"silenced warning", stavka(3, 4.5), false, true, Odluka::Uredu, -1.5},
+        {"goods allowed below zero are only warned",
+         [] {
+             auto s = stavka(3, 5);
+             s.dozvoljenMinus = true;
+             return s;
+         }(),
+         true, false, Odluka::Upozorenje, -2},
+        {"a service never counts",
+         [] {
+             auto s = stavka(0, 5);
+             s.usluga = true;
+             return s;
+         }(),
+         true, false, Odluka::Uredu, -5},
+        {"an input kind never counts",
+         [] {
+             auto s = stavka(0, 5);
+             s.izlazni = false;
+             return s;
+         }(),
+         true, false, Odluka::Uredu, -5},
+        {"edited with the same goods adds the old quantity back",
+         [] {
+             auto s = stavka(1, 5);
+             s.istaRoba = true;
+             s.staraKolicina = 4;
+             return s;
+         }(),
+         true, false, Odluka::Uredu, 0},
+        {"edited with other goods does not",
+         [] {
+             auto s = stavka(1, 5);
+             s.staraKolicina = 4;
+             return s;
+         }(),
+         true, false, Odluka::Pitanje, -4},
+    };
+    for (const auto& c : slucajevi) {
+        SCOPED_TRACE(c.opis);
+        const ProvjeraStanja p = ProvjeriStanjeStavke(c.s, c.stroga, c.neUpozoravaj);
+        EXPECT_EQ(p.odluka, c.odluka);
+        EXPECT_DOUBLE_EQ(p.novoStanje, c.novo);
+    }
+}
+
+TEST(ProvjeraStanjaStavke, MessagesWriteNumbersInFull) {
+    const ProvjeraStanja p = ProvjeriStanjeStavke(stavka(3, 4.5), true, false);
+    EXPECT_EQ(p.poruka.toStdString(),
+              "Za ovu robu nije dozvoljen odlazak u minus:\r\n\r\nVijak - Oznaka: V8 - Kat.oznaka: K-1\r\n"
+              "odlazi u minus: -1,5 kom\r\nUkupno stanje zaliha na svim poslovnim jedinicama: 3 kom\r\n\r\n"
+              "Želite ipak dozvoliti izdavanje ove robe?");
+    const ProvjeraStanja w = ProvjeriStanjeStavke(stavka(3, 4.5), false, false);
+    EXPECT_EQ(
+        w.poruka.toStdString(),
+        "Molim vas da provjerite da li artikal-roba:\r\n\r\nVijak - Oznaka: V8 - Kat.oznaka: K-1\r\n\r\n"
+        "odlazi u minus: -1,5 kom\r\n\r\nUkupno stanje zaliha na svim poslovnim jedinicama: 3 kom");
+}
+
+TEST(ProvjeraStanjaStavke, StockOfTheCompanyInTheYear) {
+    ado::TADOConnection& c = testsupport::connMain();
+    const QString ro =
+        c.ExecuteScalar("INSERT INTO RadneOrganizacije (Naziv) VALUES ('Stanje') RETURNING ID").toString();
+    const QString drugi =
+        c.ExecuteScalar("INSERT INTO RadneOrganizacije (Naziv) VALUES ('Drugi') RETURNING ID").toString();
+    const QString roba =
+        c.ExecuteScalar("INSERT INTO FakturiranjeRoba (Naziv) VALUES ('Vijak') RETURNING ID").toString();
+    c.Execute("INSERT INTO FakturiranjeStanje (RadnaOrganizacijaID, PoslovnaJedinicaID, RobaID, Godina, "
+              "Stanje) VALUES "
+              "('" +
+              ro + "', gen_random_uuid(), '" + roba +
+              "', 2026, 7.5), "
+              "('" +
+              ro + "', gen_random_uuid(), '" + roba +
+              "', 2026, 2.25), "
+              "('" +
+              ro + "', gen_random_uuid(), '" + roba +
+              "', 2025, 10), "
+              "('" +
+              drugi + "', gen_random_uuid(), '" + roba + "', 2026, 100)");
+    EXPECT_DOUBLE_EQ(StanjeRobe(c, ro, roba, 2026, false), 9.75);
+    EXPECT_DOUBLE_EQ(StanjeRobe(c, ro, roba, 2026, true), 19.75);
+    EXPECT_DOUBLE_EQ(StanjeRobe(c, ro, roba, 2024, false), 0);
+}
+
+} // namespace

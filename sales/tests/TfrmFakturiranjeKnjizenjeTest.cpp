@@ -1,0 +1,528 @@
+// The sales document form offscreen, on the test database: entry of an invoice, its numbers,
+// closing, the rules that refuse, and the commands whose modules are not there yet.
+#include "sales/dokumenti/TfrmFakturiranjeKnjizenje.h"
+#include "framework/TDBEdit.h"
+#include "sales/dokumenti/TfrmFakturiranjeKnjizenjeUnosRabataUzStavke.h"
+#include "sales/dokumenti/TfrmFakturiranjeKnjizenjeUnosUlazneKolicineZita.h"
+
+#include "framework/FormRegistry.h"
+#include "framework/Guard.h"
+#include "framework/Poruke.h"
+#include "framework/ShellHooks.h"
+#include "platform/ado/TADOQuery.h"
+#include "sales/Modul.h"
+#include "testsupport/NeutralneKuke.h"
+#include "testsupport/ScriptedDialogs.h"
+#include "testsupport/TestDatabase.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSet>
+#include <QTabWidget>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace framework;
+using sales::TfrmFakturiranjeKnjizenje;
+
+namespace {
+
+ado::TADOConnection& db() {
+    return testsupport::connMain();
+}
+
+// With WELMO_SCREENSHOT_DIR set, pictures of the form for docs/.
+void slika(QWidget& w, const QString& ime) {
+    const QString dir = qEnvironmentVariable("WELMO_SCREENSHOT_DIR");
+    if (!dir.isEmpty()) {
+        w.resize(1280, 860);
+        QApplication::processEvents();
+        w.grab().save(dir + "/" + ime);
+    }
+}
+
+// IDs as the data layer shows them: braced and upper case.
+QString id(const QString& sql) {
+    return "{" + db().ExecuteScalar(sql).toString().toUpper() + "}";
+}
+
+class SalesDocumentForm : public ::testing::Test {
+protected:
+    QString ro, pj, racuni, ponude, partner, vijak, djelatnik, gotovina;
+    QSet<QString> odbijeno;
+    bool stroga = true;
+
+    static void SetUpTestSuite() {
+        // The goods register's price columns, in this suite's own database.
+        db().Execute("ALTER TABLE FakturiranjeRoba ADD COLUMN IF NOT EXISTS Cijena numeric(19, 4), "
+                     "ADD COLUMN IF NOT EXISTS CijenaEuro numeric(19, 4), "
+                     "ADD COLUMN IF NOT EXISTS PostotakOsusenogZita double precision, "
+                     "ADD COLUMN IF NOT EXISTS KaloKodPovrata double precision");
+    }
+    void SetUp() override {
+        testsupport::postaviNeutralneKuke();
+        db().Execute("DELETE FROM FakturiranjeStavke; DELETE FROM FakturiranjeZaglavlja; DELETE FROM "
+                     "FakturiranjeNamjene; DELETE FROM StatusiKnjizenja; DELETE FROM FakturiranjeDokumenti; "
+                     "DELETE FROM FakturiranjeKlaseDokumenata; DELETE FROM FakturiranjePostavke");
+        ro = id("INSERT INTO RadneOrganizacije (Naziv, ProdajaRokPlacanjaDana, USustavuPDVa) VALUES "
+                "('Trgovina d.o.o.', "
+                "'30', 1) "
+                "RETURNING ID");
+        pj = id(
+            "INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, Naziv, Oznaka, FiskalnaOznakaPJ, "
+            "Prodaja) VALUES ('" +
+            ro + "', 'Centrala', 'C', 'PJ1', 1) RETURNING ID");
+        const QString kr =
+            id("INSERT INTO FakturiranjeKlaseDokumenata (Naziv) VALUES ('Računi') RETURNING ID");
+        const QString kp =
+            id("INSERT INTO FakturiranjeKlaseDokumenata (Naziv) VALUES ('Prodaja') RETURNING ID");
+        racuni =
+            id("INSERT INTO FakturiranjeDokumenti (Naziv, KlasaID, Izlazni, FiskalnaOznakaBlagajne) VALUES "
+               "('Računi', '" +
+               kr + "', 1, '1') RETURNING ID");
+        ponude = id("INSERT INTO FakturiranjeDokumenti (Naziv, KlasaID) VALUES ('Ponude', '" + kp +
+                    "') RETURNING ID");
+        db().Execute("INSERT INTO FakturiranjeNamjene (Naziv, Oporezivo, PorezUCijeni) VALUES "
+                     "('Neoporezivo', 0, 0), ('Porez je u cijeni', 1, 1), ('Porez nije u cijeni', 1, 0)");
+        const QString pdv =
+            id("INSERT INTO PoreziNaDodanuVrijednostZaglavlja (Oznaka, Naziv) VALUES ('25', 'PDV 25%') "
+               "RETURNING ID");
+        db().Execute("INSERT INTO PoreziNaDodanuVrijednostStavke (ZaglavljeID, OdDatuma, Stopa) VALUES ('" +
+                     pdv + "', '2013-01-01', 25)");
+        vijak =
+            id("INSERT INTO FakturiranjeRoba (Naziv, Cijena, CijenaEuro, PorezNaDodanuVrijednostID) VALUES "
+               "('Vijak', 75.345, 10, '" +
+               pdv + "') RETURNING ID");
+        db().Execute("INSERT INTO FakturiranjeStanje (RadnaOrganizacijaID, PoslovnaJedinicaID, RobaID, "
+                     "Godina, Stanje) "
+                     "VALUES ('" +
+                     ro + "', '" + pj + "', '" + vijak + "', " +
+                     QString::number(QDate::currentDate().year()) + ", 100)");
+        partner = id("INSERT INTO PoslovniPartneri (Naziv1) VALUES ('Kupac d.d.') RETURNING ID");
+        djelatnik = id("INSERT INTO FakturiranjeDjelatnici (Ime) VALUES ('Ana') RETURNING ID");
+        gotovina =
+            id("INSERT INTO FakturiranjeNaciniPlacanja (Naziv) VALUES ('Transakcijski račun') RETURNING ID");
+
+        auto& h = shellHooks();
+        h.connMain = &db();
+        h.ProvjeriPravoModula = [this](const QString&, const QString& pravo, bool poruka) {
+            if (!odbijeno.contains(pravo))
+                return true;
+            if (poruka)
+                ShowMessage(QStringLiteral("Niste ovlašteni."));
+            return false;
+        };
+        h.OtvoreneForme = [this] { return QList<QWidget*>{form.data()}; };
+        dokumentServisi().PodatakRadneOrganizacije = [this](const QString& kolona) -> QString {
+            if (kolona == "ID")
+                return ro;
+            if (kolona == "ProdajaRokPlacanjaDana")
+                return "30";
+            if (kolona == "ProdajaDefaultPoslovnaJedinicaID")
+                return pj;
+            if (kolona == "PravnaOsoba")
+                return "True";
+            if (kolona == "RobnoNeProvjeravajOdlazakRobeUMinus")
+                return stroga ? "False" : "True";
+            return {};
+        };
+        dokumentServisi().Korisnik = [] { return QStringLiteral("ana"); };
+    }
+
+    void open() {
+        framework::FormRegistry registar;
+        sales::registriraj(registar);
+        framework::FormArgs args;
+        args.Modul = "Prodaja";
+        ASSERT_TRUE(registar.hasForm("TfrmFakturiranjeKnjizenje"));
+        form = qobject_cast<TfrmFakturiranjeKnjizenje*>(
+            registar.create("TfrmFakturiranjeKnjizenje", nullptr, args));
+        ASSERT_TRUE(form);
+        form->show();
+        QApplication::setActiveWindow(form);
+        form->postaviVrstuDokumenta("Klasa = 'Računi'", "Računi", {});
+    }
+    void TearDown() override {
+        if (form) {
+            for (ado::TADOQuery* q : {form->qStavke, form->qZaglavlja})
+                if (ado::InEditModes(q->State()))
+                    Guard([&] { q->Cancel(); });
+            delete form.data();
+        }
+        EXPECT_EQ(seam.pendingAnswers(), 0);
+        testsupport::postaviNeutralneKuke();
+    }
+    void key(int k, Qt::KeyboardModifiers m = Qt::NoModifier) {
+        Guard([&] {
+            int down = k;
+            form->FormKeyDown(down, m);
+            form->FormKeyUp(k, m);
+        });
+    }
+    ado::TField& z(const char* f) { return form->qZaglavlja->FieldByName(f); }
+    ado::TField& s(const char* f) { return form->qStavke->FieldByName(f); }
+    void set(ado::TField& f, const QVariant& v) {
+        Guard([&] { f.SetValue(v); });
+    }
+    // A header of the form's invoices with buyer, clerk and payment, saved.
+    void noviRacun() {
+        key(Qt::Key_Plus);
+        ASSERT_EQ(form->qZaglavlja->State(), ado::dsInsert);
+        set(z("PoslovniPartnerID"), partner);
+        set(z("FakturiraID"), djelatnik);
+        set(z("NacinPlacanjaID"), gotovina);
+        key(Qt::Key_F12);
+    }
+    // The current line (already inserted) with goods or values, then saved.
+    void stavka(double q, double c, double r, double v) {
+        ASSERT_TRUE(ado::InEditModes(form->qStavke->State()));
+        set(s("PorezNaDodanuVrijednostPosto"), v);
+        set(s("IzlaznaCijena"), c);
+        set(s("IzlazniRabatPosto"), r);
+        set(s("IzlaznaKolicina"), q);
+        key(Qt::Key_F12);
+        ASSERT_EQ(form->qStavke->State(), ado::dsBrowse);
+    }
+    QVariant stored(const QString& col, const QString& zaglavlje) {
+        return db().ExecuteScalar("SELECT " + col + " FROM FakturiranjeZaglavlja WHERE ID = '" + zaglavlje +
+                                  "'");
+    }
+
+    testsupport::ScriptedDialogs seam;
+    QPointer<TfrmFakturiranjeKnjizenje> form;
+};
+
+TEST_F(SalesDocumentForm, InvoiceWithThreeItemsIsNumberedTotalledAndClosed) {
+    open();
+    EXPECT_EQ(form->Caption().left(18), "Prodaja - Knjiženj");
+    EXPECT_EQ(form->cmbPoslovnaJedinica->currentData().toString(), pj);
+    noviRacun();
+    ASSERT_EQ(form->qZaglavlja->State(), ado::dsBrowse) << seam.lastText().toStdString();
+    const QString zaglavlje = z("ID").AsString();
+    EXPECT_EQ(stored("Broj", zaglavlje).toInt(), 1);
+    EXPECT_EQ(stored("PoslovniPartner", zaglavlje).toString(), "Kupac d.d.");
+    // Due date from the entity's term, the unit and the provisional fiscal number.
+    EXPECT_EQ(stored("Valuta", zaglavlje).toDate(), stored("Datum", zaglavlje).toDate().addDays(30));
+    EXPECT_EQ("{" + stored("PoslovnaJedinicaID", zaglavlje).toString().toUpper() + "}", pj);
+    EXPECT_EQ(stored("FiskalniBroj", zaglavlje).toInt(), 1);
+    EXPECT_EQ(stored("Zakljucen", zaglavlje).toInt(), 0);
+
+    // First line: the goods bring their euro price and VAT; three pieces.
+    ASSERT_EQ(form->pcZaglavljaStavke->currentWidget(), form->tsStavke);
+    ASSERT_TRUE(ado::InEditModes(form->qStavke->State()));
+    set(s("RobaID"), vijak);
+    EXPECT_DOUBLE_EQ(s("IzlaznaCijena").AsFloat(), 10);
+    EXPECT_DOUBLE_EQ(s("PorezNaDodanuVrijednostPosto").AsFloat(), 25);
+    EXPECT_DOUBLE_EQ(s("IzlazniIznos").AsFloat(), 12.5);
+    set(s("IzlaznaKolicina"), 3);
+    EXPECT_DOUBLE_EQ(s("IzlazniIznos").AsFloat(), 37.5);
+    slika(*form, "prodaja-racun-unos-stavke.png");
+    EXPECT_EQ(form->eCijenaSPDV->text(), "12,500000");
+    key(Qt::Key_F12);
+    ASSERT_EQ(form->qStavke->State(), ado::dsBrowse) << seam.lastText().toStdString();
+    key(Qt::Key_Plus);
+    stavka(2.5, 7.99, 10, 13); // 20.31
+    key(Qt::Key_Plus);
+    stavka(-2, 4.2, 0, 5); // -8.82, a return line
+    EXPECT_EQ(
+        db().ExecuteScalar("SELECT string_agg(RedniBroj || ':' || IzlazniIznos || ':' || StanjeNabavno, ' ' "
+                           "ORDER BY RedniBroj) FROM FakturiranjeStavke WHERE ZaglavljeID = '" +
+                           zaglavlje + "'")
+            .toString(),
+        "1:37.5000:3.0000 2:20.3100:2.5000 3:-8.8200:-2.0000");
+    EXPECT_EQ(stored("IznosUkupnoPotrazuje", zaglavlje).toString(), "48.9900");
+    EXPECT_EQ(db().ExecuteScalar(
+                      "SELECT RobaNaziv FROM FakturiranjeStavke WHERE RedniBroj = 1 AND ZaglavljeID = '" +
+                      zaglavlje + "'")
+                  .toString(),
+              "Vijak");
+
+    // Closing gives status Z; the final fiscal number closes the invoice under the 2026 rules.
+    form->btnZaglavljaClick();
+    form->mnuZakljuciDokumentClick();
+    EXPECT_EQ(z("StatusKnjizenja").AsString(), "Z");
+    form->mnuGenerirajFisBrojDatumIzdavanjaClick();
+    EXPECT_EQ(seam.lastText().toStdString(), "Generiran je fiskalni broj 1");
+    EXPECT_EQ(stored("Zakljucen", zaglavlje).toInt(), 1);
+    key(Qt::Key_F5);
+    slika(*form, "prodaja-racun-zaglavlja.png");
+    form->mnuGenerirajFisBrojDatumIzdavanjaClick();
+    EXPECT_EQ(seam.lastText(),
+              "Dokument je već zaključen i već su mu postavljeni fiskalni broj i datum izdavanja!");
+
+    // A closed document refuses new lines; with its status cleared the closed invoice still does.
+    form->btnStavkeClick();
+    key(Qt::Key_Plus);
+    EXPECT_EQ(seam.lastText().toStdString(),
+              "Ne možete ažurirati dokument jer je u međuvremenu zaključan.\r\nOsvježite podatke.");
+    form->btnZaglavljaClick();
+    form->PostaviStatusKnjizenja(QString());
+    key(Qt::Key_F5);
+    form->btnStavkeClick();
+    key(Qt::Key_Plus);
+    EXPECT_EQ(seam.lastText().toStdString(),
+              "Ne možete dodati stavku jer je dokument u međuvremenu zaključen.");
+    EXPECT_EQ(form->qStavke->State(), ado::dsBrowse);
+}
+
+TEST_F(SalesDocumentForm, SecondHeaderTakesTheNextNumberAndADuplicateIsRefused) {
+    open();
+    noviRacun();
+    ASSERT_EQ(form->qZaglavlja->State(), ado::dsBrowse);
+    Guard([&] { form->qStavke->Cancel(); });
+    form->btnZaglavljaClick();
+    key(Qt::Key_Plus);
+    EXPECT_EQ(z("Broj").AsInteger(), 2);
+    set(z("PoslovniPartnerID"), partner);
+    set(z("FakturiraID"), djelatnik);
+    set(z("NacinPlacanjaID"), gotovina);
+    set(z("Broj"), 1);
+    key(Qt::Key_F12);
+    EXPECT_EQ(seam.lastText().toStdString(), "Već postoji zaglavlje s tim brojem.");
+    EXPECT_EQ(form->qZaglavlja->State(), ado::dsInsert);
+    set(z("Broj"), 2);
+    set(z("FakturiraID"), QVariant());
+    key(Qt::Key_F12);
+    EXPECT_EQ(seam.lastText().toStdString(), "Niste izabrali djelatnika.");
+    EXPECT_EQ(form->qZaglavlja->State(), ado::dsInsert);
+}
+
+TEST_F(SalesDocumentForm, AnotherUsersChangeAndAMissingRightAreRefused) {
+    open();
+    noviRacun();
+    stavka(1, 10, 0, 25);
+    const QString zaglavlje = z("ID").AsString();
+    // Another workstation saves the same document meanwhile: this one may not change its lines.
+    auto drugi = testsupport::newConnection();
+    drugi->Execute("UPDATE FakturiranjeZaglavlja SET Napomena = 'drugi', UpdateTime = clock_timestamp() "
+                   "WHERE ID = '" +
+                   zaglavlje + "'");
+    key(Qt::Key_Asterisk, Qt::KeypadModifier);
+    EXPECT_EQ(seam.lastText().toStdString(),
+              "Ne možete ažurirati podatke jer su u međuvremenu mijenjani.\r\nOsvježite podatke.");
+    EXPECT_EQ(form->qStavke->State(), ado::dsBrowse);
+    form->btnZaglavljaClick();
+    key(Qt::Key_F5);
+
+    odbijeno << "Dodavanje";
+    key(Qt::Key_Plus);
+    EXPECT_EQ(seam.lastText().toStdString(), "Niste ovlašteni.");
+    EXPECT_EQ(form->qZaglavlja->State(), ado::dsBrowse);
+    EXPECT_EQ(db().ExecuteScalar("SELECT COUNT(*) FROM FakturiranjeZaglavlja").toInt(), 1);
+}
+
+TEST_F(SalesDocumentForm, TypedGrossPriceAndPurposeSwitchRecomputeTheLine) {
+    open();
+    noviRacun();
+    ASSERT_TRUE(ado::InEditModes(form->qStavke->State()));
+    set(s("PorezNaDodanuVrijednostPosto"), 25);
+    set(s("IzlaznaKolicina"), 2);
+    form->eCijenaSPDV->setText("12,50");
+    Guard([&] { form->eCijenaSPDVExit(); });
+    EXPECT_DOUBLE_EQ(s("IzlaznaCijena").AsFloat(), 10);
+    EXPECT_DOUBLE_EQ(s("IzlazniIznos").AsFloat(), 25);
+    EXPECT_EQ(form->ePDVIznos->text(), "5,0000");
+    form->rbNamjenaClick(true, true);
+    EXPECT_DOUBLE_EQ(s("IzlaznaCijena").AsFloat(), 12.5);
+    EXPECT_DOUBLE_EQ(s("IzlazniIznos").AsFloat(), 25);
+    form->rbNamjenaClick(false, true);
+    EXPECT_DOUBLE_EQ(s("IzlaznaCijena").AsFloat(), 10);
+    // Without a VAT treatment on the header the switch to untaxed asks first; No keeps the purpose.
+    seam.answer(QMessageBox::No, "Želite inicijalizirati stavku s porezom od 0% ?");
+    form->rbNamjenaClick(false, false);
+    EXPECT_DOUBLE_EQ(s("PorezNaDodanuVrijednostPosto").AsFloat(), 25);
+    EXPECT_TRUE(form->rbNamjenaPorezNijeUCijeni->isChecked());
+    seam.answer(QMessageBox::Yes, "Želite inicijalizirati stavku s porezom od 0% ?");
+    form->rbNamjenaClick(false, false);
+    EXPECT_DOUBLE_EQ(s("PorezNaDodanuVrijednostPosto").AsFloat(), 0);
+    EXPECT_DOUBLE_EQ(s("IzlazniIznos").AsFloat(), 20); // 2 x 10 without VAT
+    form->rbNamjenaClick(false, true);
+    set(s("PorezNaDodanuVrijednostPosto"), 25);
+    set(s("IzlaznaKolicina"), 2);
+    // A typed amount in price mode gives the price back.
+    set(s("IzlazniIznos"), 50);
+    EXPECT_DOUBLE_EQ(s("IzlaznaCijena").AsFloat(), 20);
+    // Text that is not a number stops the rule with the conversion error.
+    form->eCijenaSPDV->setText("dvanaest");
+    Guard([&] { form->eCijenaSPDVExit(); });
+    EXPECT_DOUBLE_EQ(s("IzlaznaCijena").AsFloat(), 20);
+}
+
+TEST_F(SalesDocumentForm, PreviewPostingAndEInvoiceSayWhyTheyAreNotThereYet) {
+    open();
+    noviRacun();
+    Guard([&] { form->qStavke->Cancel(); });
+    form->btnZaglavljaClick();
+    EXPECT_FALSE(form->mnuKnjiziUFinancijsko->isEnabled());
+    EXPECT_EQ(form->mnuKnjiziUFinancijsko->text(), "Knjiži dokument u financijsko knjigovodstvo");
+    EXPECT_EQ(form->mnuKnjiziUFinancijsko->toolTip(),
+              TfrmFakturiranjeKnjizenje::RazlogNedostupnostiKnjizenja());
+    EXPECT_FALSE(form->mnuSlanjeERacuna->isEnabled());
+    EXPECT_TRUE(form->mnuSlanjeERacuna->isVisible());
+    key(Qt::Key_P, Qt::ControlModifier);
+    EXPECT_EQ(seam.lastText().toStdString(), "Ispis dokumenata prodaje još nije ugrađen u program.");
+    key(Qt::Key_K, Qt::ControlModifier);
+    EXPECT_EQ(seam.lastText(), TfrmFakturiranjeKnjizenje::RazlogNedostupnostiKnjizenja());
+    odbijeno << "Pregled";
+    key(Qt::Key_P, Qt::ControlModifier);
+    EXPECT_EQ(seam.lastText().toStdString(), "Niste ovlašteni.");
+}
+
+TEST_F(SalesDocumentForm, ItemDiscountAndGrainDialogsWriteTheLineOrPutItBack) {
+    open();
+    noviRacun();
+    set(s("PorezNaDodanuVrijednostPosto"), 25);
+    set(s("IzlaznaCijena"), 10);
+    set(s("IzlaznaKolicina"), 1);
+    auto upisi = [](framework::TDBEdit* e, const QString& tekst) {
+        e->setFocus();
+        e->selectAll();
+        QTest::keyClicks(e, tekst);
+        e->UpdateRecord();
+    };
+    seam.onShownDialog([&](QDialog& d) {
+        auto& r = dynamic_cast<sales::TfrmFakturiranjeKnjizenjeUnosRabataUzStavke&>(d);
+        upisi(r.dbeRabat1, "10");
+        upisi(r.dbeRabat2, "5");
+        r.btnPotvrdi->click();
+    });
+    form->btnUnosRabataUzStavkeClick();
+    EXPECT_DOUBLE_EQ(s("IzlazniRabatPosto").AsFloat(), 14.5);
+    EXPECT_DOUBLE_EQ(s("IzlazniIznos").AsFloat(), 10.69); // 10 x 0.855 x 1.25 = 10.6875
+    seam.onShownDialog([&](QDialog& d) {
+        auto& r = dynamic_cast<sales::TfrmFakturiranjeKnjizenjeUnosRabataUzStavke&>(d);
+        upisi(r.dbeRabat1, "20");
+        r.IzracunajUkupniRabat();
+        r.btnOdustani->click();
+    });
+    form->btnUnosRabataUzStavkeClick();
+    EXPECT_DOUBLE_EQ(s("IzlazniRabat1Posto").AsFloat(), 10);
+    EXPECT_DOUBLE_EQ(s("IzlazniRabatPosto").AsFloat(), 14.5);
+    key(Qt::Key_F12);
+    ASSERT_EQ(form->qStavke->State(), ado::dsBrowse);
+
+    // Grain: 10000 kg at 20 % moisture dried to 14 % gives 9302.3256 kg.
+    const QString zito =
+        id("INSERT INTO FakturiranjeRoba (Naziv, PostotakOsusenogZita, KaloKodPovrata) VALUES "
+           "('Kukuruz', 14, 0) RETURNING ID");
+    key(Qt::Key_Plus);
+    set(s("RobaID"), zito);
+    seam.onShownDialog([&](QDialog& d) {
+        auto& g = dynamic_cast<sales::TfrmFakturiranjeKnjizenjeUnosUlazneKolicineZita&>(d);
+        upisi(g.dbeUlaznaKolicina, "10000");
+        upisi(g.dbeUlaznaVlagaZitaPosto, "20");
+        g.btnPotvrdi->click();
+    });
+    form->btnVlagaZitaClick();
+    EXPECT_DOUBLE_EQ(s("IzlaznaKolicinaZita").AsFloat(), 9302.3256);
+    EXPECT_DOUBLE_EQ(s("IzlaznaKolicina").AsFloat(), 10000);
+    seam.onShownDialog([&](QDialog& d) {
+        auto& g = dynamic_cast<sales::TfrmFakturiranjeKnjizenjeUnosUlazneKolicineZita&>(d);
+        upisi(g.dbeUlaznaVlagaZitaPosto, "30");
+        g.IzracunajKolicinuZita();
+        g.btnOdustani->click();
+    });
+    form->btnVlagaZitaClick();
+    EXPECT_DOUBLE_EQ(s("UlaznaVlagaZitaPosto").AsFloat(), 20);
+    EXPECT_DOUBLE_EQ(s("IzlaznaKolicinaZita").AsFloat(), 9302.3256);
+}
+
+TEST_F(SalesDocumentForm, NegativeStockAsksUnderStrictControlAndWarnsOtherwise) {
+    open();
+    noviRacun();
+    set(s("RobaID"), vijak);
+    set(s("IzlaznaKolicina"), 150);
+    seam.answer(QMessageBox::No, "odlazi u minus: -50 ");
+    key(Qt::Key_F12);
+    EXPECT_EQ(form->qStavke->State(), ado::dsInsert) << "No keeps the line open";
+    // Yes needs another user's authorisation; without one the save is refused as well.
+    seam.answer(QMessageBox::Yes, "Želite ipak dozvoliti izdavanje ove robe?");
+    key(Qt::Key_F12);
+    EXPECT_EQ(form->qStavke->State(), ado::dsInsert);
+    stroga = false;
+    seam.answer(QMessageBox::Ok, "Molim vas da provjerite da li artikal-roba:");
+    key(Qt::Key_F12);
+    EXPECT_EQ(form->qStavke->State(), ado::dsBrowse) << "after the warning the save goes on";
+    EXPECT_EQ(db().ExecuteScalar("SELECT COUNT(*) FROM FakturiranjeStavke").toInt(), 1);
+}
+
+TEST_F(SalesDocumentForm, ForeignCurrencyOfTheHeaderAndOfALine) {
+    const QString usd = id("INSERT INTO Valute (Naziv) VALUES ('USD') RETURNING ID");
+    db().Execute("INSERT INTO FakturiranjeTecajevi (ValutaID, Datum, Tecaj) VALUES ('" + usd +
+                 "', '2020-01-01', 0.9)");
+    open();
+    key(Qt::Key_Plus);
+    set(z("URUkupniIznosValutaID"), usd);
+    EXPECT_DOUBLE_EQ(z("URUkupniIznosTecaj").AsFloat(), 0.9);
+    set(z("URUkupniIznosUStranojValuti"), 1000);
+    EXPECT_DOUBLE_EQ(z("URUkupniIznos").AsFloat(), 900);
+    set(z("URUkupniIznosTecaj"), 0.8);
+    EXPECT_DOUBLE_EQ(z("URUkupniIznos").AsFloat(), 800);
+    set(z("PoslovniPartnerID"), partner);
+    set(z("FakturiraID"), djelatnik);
+    set(z("NacinPlacanjaID"), gotovina);
+    key(Qt::Key_F12);
+    ASSERT_TRUE(ado::InEditModes(form->qStavke->State()));
+    set(s("PorezNaDodanuVrijednostPosto"), 25);
+    set(s("IzlaznaKolicina"), 2);
+    set(s("IzlaznaCijena"), 1);
+    // The currency brings its rate and leaves the price; the foreign price then sets it.
+    set(s("UlaznaCijenaValutaID"), usd);
+    EXPECT_DOUBLE_EQ(s("UlaznaCijenaTecaj").AsFloat(), 0.9);
+    EXPECT_DOUBLE_EQ(s("IzlaznaCijena").AsFloat(), 1);
+    set(s("UlaznaCijenaUStranojValuti"), 50);
+    EXPECT_DOUBLE_EQ(s("IzlaznaCijena").AsFloat(), 45);
+    EXPECT_DOUBLE_EQ(s("IzlazniIznos").AsFloat(), 112.5); // 2 x 45 x 1.25
+}
+
+TEST_F(SalesDocumentForm, UserSettingsGiveThePeriodPaymentAndClerk) {
+    // The test database's owner signs in as "dbo" (uid 1).
+    dokumentServisi().Korisnik = [] { return QStringLiteral("dbo"); };
+    const int godina = QDate::currentDate().year() - 1; // a period that has passed
+    db().Execute(QString("INSERT INTO FakturiranjePostavke (UserID, KnjizenjeOdDatuma, KnjizenjeDoDatuma, "
+                         "DefNacinPlacanjaID, DefFakturiraID) VALUES (1, '%1-02-01', '%1-02-28', '%2', '%3')")
+                     .arg(godina)
+                     .arg(gotovina, djelatnik));
+    open();
+    EXPECT_EQ(TfrmFakturiranjeKnjizenje::PeriodOdDatuma, QDate(godina, 2, 1));
+    key(Qt::Key_Plus);
+    ASSERT_EQ(form->qZaglavlja->State(), ado::dsInsert);
+    EXPECT_EQ(z("Datum").AsDate(), QDate(godina, 2, 28)) << "today lies after the period: its last day";
+    EXPECT_EQ(z("NacinPlacanjaID").AsString(), gotovina);
+    EXPECT_EQ(z("FakturiraID").AsString(), djelatnik);
+}
+
+TEST_F(SalesDocumentForm, AnEntityOutsideTheVatSystemSellsAtTheZeroRate) {
+    db().Execute("UPDATE RadneOrganizacije SET USustavuPDVa = 0 WHERE ID = '" + ro + "'");
+    open();
+    noviRacun();
+    set(s("RobaID"), vijak);
+    EXPECT_DOUBLE_EQ(s("PorezNaDodanuVrijednostPosto").AsFloat(), 0);
+    EXPECT_DOUBLE_EQ(s("IzlazniIznos").AsFloat(), 10);
+}
+
+TEST_F(SalesDocumentForm, KindListAndUnitChoice) {
+    open();
+    EXPECT_EQ(form->cmbFilter->count(), 1) << "only kinds of class Računi";
+    EXPECT_EQ(form->cmbFilter->currentText(), "Računi");
+    EXPECT_EQ(form->labPeriod_Vrijedi->text(), "Period obračuna:");
+    // Without a chosen unit nothing is added.
+    form->cmbPoslovnaJedinica->setCurrentIndex(0);
+    form->cmbPoslovnaJedinicaChange();
+    key(Qt::Key_Plus);
+    EXPECT_EQ(seam.lastText().toStdString(), "Prvo izaberite poslovnu jedinicu.");
+    EXPECT_EQ(form->qZaglavlja->State(), ado::dsBrowse);
+    // All kinds, offers preselected by name.
+    form->postaviVrstuDokumenta({}, "Ponude", {});
+    EXPECT_EQ(form->cmbFilter->count(), 2);
+    EXPECT_EQ(form->cmbFilter->currentText(), "Ponude");
+    EXPECT_EQ(form->labPeriod_Vrijedi->text(), "Vrijedi do:");
+}
+
+} // namespace

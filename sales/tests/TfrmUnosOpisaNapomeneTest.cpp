@@ -1,0 +1,69 @@
+// The description and note dialog of a document header, offscreen on the test database.
+#include "sales/dokumenti/TfrmUnosOpisaNapomene.h"
+
+#include "framework/TKWDateEdit.h"
+#include "platform/ado/TADOConnection.h"
+#include "testsupport/NeutralneKuke.h"
+#include "testsupport/ScriptedDialogs.h"
+#include "testsupport/TestDatabase.h"
+
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+namespace {
+
+ado::TADOConnection& db() {
+    return testsupport::connMain();
+}
+
+QString tekst(const QString& kolona, const QString& tablica, const QString& id) {
+    return db()
+        .ExecuteScalar("SELECT " + kolona + " FROM " + tablica + " WHERE ID = '" + id + "'")
+        .toString();
+}
+
+TEST(UnosOpisaNapomene, SavesOnConfirmAndDropsOnCancel) {
+    testsupport::postaviNeutralneKuke();
+    testsupport::ScriptedDialogs seam;
+    const QString z =
+        db().ExecuteScalar(
+                "INSERT INTO FakturiranjeZaglavlja (Opis, Napomena) VALUES ('stari opis', NULL) RETURNING ID")
+            .toString();
+    {
+        sales::TfrmUnosOpisaNapomene d(nullptr, db(), "FakturiranjeZaglavlja", z);
+        d.show();
+        EXPECT_EQ(d.dbmOpis->toPlainText(), "stari opis");
+        EXPECT_TRUE(d.meValuta->isVisible()) << "sales headers show their dates";
+        d.dbmOpis->setPlainText("novi opis");
+        d.dbmNapomena->setPlainText("napomena\nu dva reda");
+        d.btnPotvrdi->click();
+        EXPECT_EQ(d.result(), QDialog::Accepted);
+    }
+    EXPECT_EQ(tekst("Opis", "FakturiranjeZaglavlja", z), "novi opis");
+    EXPECT_EQ(tekst("Napomena", "FakturiranjeZaglavlja", z), "napomena\nu dva reda");
+    {
+        sales::TfrmUnosOpisaNapomene d(nullptr, db(), "FakturiranjeZaglavlja", z);
+        d.dbmOpis->setPlainText("odbačeno");
+        d.btnOdustani->click();
+        EXPECT_EQ(d.result(), QDialog::Rejected);
+    }
+    EXPECT_EQ(tekst("Opis", "FakturiranjeZaglavlja", z), "novi opis");
+
+    // A till receipt has no dates; an unknown table name is refused before any statement.
+    const QString r =
+        db().ExecuteScalar("INSERT INTO POSBlagajnaZaglavlja (Broj) VALUES (1) RETURNING ID").toString();
+    db().Execute("ALTER TABLE POSBlagajnaZaglavlja ADD COLUMN IF NOT EXISTS Opis citext, "
+                 "ADD COLUMN IF NOT EXISTS Napomena citext");
+    {
+        sales::TfrmUnosOpisaNapomene d(nullptr, db(), "POSBlagajnaZaglavlja", r);
+        d.show();
+        EXPECT_FALSE(d.meValuta->isVisible());
+        d.dbmNapomena->setPlainText("blagajna");
+        d.btnPotvrdi->click();
+    }
+    EXPECT_EQ(tekst("Napomena", "POSBlagajnaZaglavlja", r), "blagajna");
+    EXPECT_THROW(sales::TfrmUnosOpisaNapomene(nullptr, db(), "X; DROP TABLE Y", r), std::invalid_argument);
+}
+
+} // namespace
