@@ -30,6 +30,7 @@ public:
         QList<QAbstractButton*> custom;
         if (r.customButtons.isEmpty()) {
             box.setStandardButtons(r.buttons);
+            postaviNatpiseGumba(box);
         } else {
             for (const QString& caption : r.customButtons)
                 custom.append(box.addButton(caption, QMessageBox::AcceptRole));
@@ -49,6 +50,45 @@ ScreenSeam screenSeam;
 DialogSeam* current = &screenSeam;
 
 } // namespace
+
+QString natpisGumba(QMessageBox::StandardButton button) {
+    switch (button) {
+    case QMessageBox::Ok:
+        return QStringLiteral("OK");
+    case QMessageBox::Yes:
+        return QStringLiteral("&Da");
+    case QMessageBox::No:
+        return QStringLiteral("&Ne");
+    case QMessageBox::Cancel:
+        return QStringLiteral("&Odustani");
+    case QMessageBox::Abort:
+        return QStringLiteral("&Prekini");
+    case QMessageBox::Retry:
+        return QStringLiteral("Pon&ovi");
+    case QMessageBox::Ignore:
+        return QStringLiteral("&Zanemari");
+    case QMessageBox::Close:
+        return QStringLiteral("&Zatvori");
+    case QMessageBox::Save:
+        return QStringLiteral("&Spremi");
+    case QMessageBox::YesToAll:
+        return QStringLiteral("Da za &sve");
+    case QMessageBox::NoToAll:
+        return QStringLiteral("N&e za sve");
+    case QMessageBox::Help:
+        return QString::fromUtf8("Pomo&ć");
+    default:
+        return {};
+    }
+}
+
+void postaviNatpiseGumba(QMessageBox& box) {
+    for (QAbstractButton* b : box.buttons()) {
+        const QString natpis = natpisGumba(box.standardButton(b));
+        if (!natpis.isEmpty())
+            b->setText(natpis);
+    }
+}
 
 DialogSeam& dialogSeam() {
     return *current;

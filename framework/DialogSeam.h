@@ -19,6 +19,12 @@ struct MessageRequest {
     QStringList customButtons; // captions of buttons of the program's own, left to right
 };
 
+// The program's caption of a standard button of a message box ("&Da", "&Ne", "&Odustani" ...);
+// empty for a button the program never shows.
+QString natpisGumba(QMessageBox::StandardButton button);
+// Gives every standard button of the box the program's caption.
+void postaviNatpiseGumba(QMessageBox& box);
+
 // The answer: a standard button, or kCustomButtonBase + index of a custom button.
 constexpr int kCustomButtonBase = 1000;
 

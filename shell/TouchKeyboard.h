@@ -19,7 +19,7 @@ public:
         QString natpis;
         QString natpisShift;
         QString natpisAltGr;
-        int vrijednost = 0; // key code for special keys (8 = backspace, 13 = enter)
+        int vrijednost = 0; // special keys: 8 backspace, 9 tab, 13 enter, 16 shift, 20 caps lock, 32 space
         QPushButton* gumb = nullptr;
     };
 
@@ -30,6 +30,10 @@ public:
     void osvjeziNatpise();
     void setZoom(double zoom);
     double zoom() const { return zoom_; }
+    // Shift (for the next key) or caps lock is on: keys type and show their Shift captions.
+    bool velikaSlova() const;
+    // Presses a key as a click on it does.
+    void pritisni(int index) { pritisnuta(index); }
     // Hides itself when it loses the focus (the QWERTZ keyboard).
     bool skrivaSeNakonKoristenja = false;
 
@@ -44,6 +48,8 @@ private:
     QList<Tipka> tipke_;
     QSize osnovnaVelicina_;
     double zoom_ = 1.0;
+    bool shift_ = false;
+    bool capsLock_ = false;
 };
 
 } // namespace shell

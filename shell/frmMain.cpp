@@ -250,16 +250,17 @@ void TfrmMain::izgradiProzor() {
         k[14].natpis = "ENTER";
         keybNumPad->osvjeziNatpise();
     }
-    // QWERTZ keyboard: the Croatian letters and "+" / "*".
+    // QWERTZ keyboard: "+" / "*" and the Croatian letters, which type as the other letters
+    // do (lower case, upper case with Shift or caps lock).
     {
         auto& k = keybQWERTZ->tipke();
         k[12].natpis = "+";
         k[12].natpisShift = "*";
         k[12].natpisAltGr.clear();
-        const std::pair<int, const char*> slova[] = {{25, "Š"}, {26, "Đ"}, {38, "Č"}, {39, "Ć"}, {40, "Ž"}};
+        const std::pair<int, const char*> slova[] = {{25, "š"}, {26, "đ"}, {38, "č"}, {39, "ć"}, {40, "ž"}};
         for (const auto& [index, slovo] : slova) {
             k[index].natpis = QString::fromUtf8(slovo);
-            k[index].natpisShift.clear();
+            k[index].natpisShift = k[index].natpis.toUpper();
             k[index].natpisAltGr.clear();
         }
         keybQWERTZ->osvjeziNatpise();
@@ -417,8 +418,12 @@ QString TfrmMain::panel(int i) const {
     return sbPanel[i]->text();
 }
 
+QString NaslovPrograma(const QString& server, const QString& baza) {
+    return "KW-ERP WELMO [" + server + ", " + baza + "]";
+}
+
 void TfrmMain::PostaviCaption() {
-    QString c = "KW-ERP WELMO [" + GlobalniParametri->SQLServer + "\\" + GlobalniParametri->Database + "]";
+    QString c = NaslovPrograma(GlobalniParametri->SQLServer, GlobalniParametri->Database);
     if (FiskalniObjekt && FiskalniObjekt->TESTmod())
         c += " | Fiskalizacija: TEST MOD";
     setWindowTitle(c);
@@ -430,9 +435,10 @@ void TfrmMain::pcRibbonChange() {
     static const QStringList periodni = {"tsFinancijsko", "tsObrtnici",    "tsNeprofitno",   "tsSkladisno",
                                          "tsNabava",      "tsProizvodnja", "tsFakturiranje", "tsKamate"};
     if (dmMain && periodni.contains(list)) {
+        // A module without its settings row has no period: the panels stay empty.
         const TdmMain::Razdoblje r = dmMain->razdobljeModula(list);
-        postaviPanel(2, "Od datuma: " + r.od);
-        postaviPanel(3, "Do datuma: " + r.doDatuma);
+        postaviPanel(2, r.od.isEmpty() ? QString() : "Od datuma: " + r.od);
+        postaviPanel(3, r.doDatuma.isEmpty() ? QString() : "Do datuma: " + r.doDatuma);
     } else if (dmMain && list == "tsGlavnaBlagajna") {
         postaviPanel(2, "Godina: " + dmMain->razdobljeModula(list).godina);
         postaviPanel(3, QString());

@@ -215,6 +215,10 @@ private:
 // The main window of the run.
 extern TfrmMain* frmMain;
 
+// The main window's caption for a login: the program's name once, then the server (a host
+// or a socket folder) and the database.
+QString NaslovPrograma(const QString& server, const QString& baza);
+
 // Asks the program to end (the event loop quits); the start-up sequence stops at once.
 void ZavrsiProgram();
 bool ProgramSeZavrsava();

@@ -48,12 +48,32 @@ bool pokreniUgradjeniPosluzitelj(const QString& socketFolder) {
     return QProcess::startDetached(program, args);
 }
 
+// The text of a failed login for the user: a server that cannot be reached is named in
+// Croatian with what PostgreSQL's client said about it; any other error as it stands.
+QString opisGreskeVeze(const QString& poruka, bool prekinutaVeza, const QString& server) {
+    static const QString mreza = "[DBNETLIB]General network error. Check your network documentation. The "
+                                 "physical connection is not usable.";
+    if (!prekinutaVeza && !poruka.contains(mreza))
+        return poruka;
+    QString detalj = poruka;
+    if (const qsizetype at = detalj.indexOf(mreza); at >= 0)
+        detalj = detalj.mid(at + mreza.size());
+    detalj = detalj.trimmed();
+    QString tekst = QString::fromUtf8("Poslužitelj baze podataka \"%1\" se ne može dosegnuti: nije pokrenut, "
+                                      "ili ga mreža ne vidi.")
+                        .arg(server);
+    if (!detalj.isEmpty())
+        tekst += QString::fromUtf8("\r\nPostgreSQL javlja: ") + detalj;
+    return tekst;
+}
+
 } // namespace
 
 TfrmPrijava::TfrmPrijava(QWidget* owner) : QDialog(owner) {
     setObjectName("frmPrijava");
     setWindowTitle(QString::fromUtf8("KW-ERP WELMO - Integrirani računovodstveni informatički sustav"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowStaysOnTopHint);
+    setMinimumWidth(494);
     QFont f("Tahoma");
     f.setPointSize(10);
     setFont(f);
@@ -94,12 +114,16 @@ TfrmPrijava::TfrmPrijava(QWidget* owner) : QDialog(owner) {
     labGreska->setAlignment(Qt::AlignRight);
     labGreska->setStyleSheet("color: #00c0c0; font-family: Arial; font-size: 8pt;");
     labGreska->hide();
+    // Blinking must not move the rest of the dialog: the label keeps its room when hidden.
+    QSizePolicy mjesto = labGreska->sizePolicy();
+    mjesto.setRetainSizeWhenHidden(true);
+    labGreska->setSizePolicy(mjesto);
     grid->addWidget(labGreska, 6, 0, 1, 3);
-    auto* napomena =
-        new QLabel(QString::fromUtf8("Ako ste zaboravili lozinku ili vam nije dodjeljeno korisničko ime "
-                                     "obratite se administratoru."),
-                   this);
-    napomena->setWordWrap(true);
+    // Two fixed lines, so that no width of the dialog cuts the last one off.
+    auto* napomena = new QLabel(QString::fromUtf8("Ako ste zaboravili lozinku ili vam nije dodjeljeno "
+                                                  "korisničko ime\nobratite se administratoru."),
+                                this);
+    napomena->setObjectName("Label3");
     grid->addWidget(napomena, 7, 0, 1, 3);
     btnStartSQL = new QPushButton("Start SQL", this);
     btnStartSQL->setObjectName("btnStartSQL");
@@ -114,10 +138,14 @@ TfrmPrijava::TfrmPrijava(QWidget* owner) : QDialog(owner) {
     grid->addWidget(btnOdustani, 8, 2);
     btnPotvrdi->setAutoDefault(false);
     btnOdustani->setAutoDefault(false);
+    // The Return that submitted a failed login must not start the server.
+    btnStartSQL->setAutoDefault(false);
 
     Timer1 = new QTimer(this);
     Timer1->setInterval(1000);
-    connect(Timer1, &QTimer::timeout, this, [this] { labGreska->setVisible(!labGreska->isVisible()); });
+    // Only a filled label blinks; an empty one stays hidden.
+    connect(Timer1, &QTimer::timeout, this,
+            [this] { labGreska->setVisible(!labGreska->text().isEmpty() && !labGreska->isVisible()); });
     Timer1->start();
 
     framework::On(btnPotvrdi, &QPushButton::clicked, this, [this] { btnPotvrdiClick(); });
@@ -193,23 +221,24 @@ void TfrmPrijava::btnPotvrdiClick() {
         GlobalniParametri->Database = baza;
         GlobalniParametri->Pass = edtLozinka->text();
         if (frmMain)
-            frmMain->setWindowTitle("KW-ERP WELMO  [" + server + "\\" + baza + "]");
+            frmMain->setWindowTitle(NaslovPrograma(server, baza));
         accept();
         return;
     } catch (const ado::EDatabaseError& e) {
-        framework::ShowMessage("Greška: \r\n" + kategorijaGreske(e.message(), true) + "\r\n\r\n" +
-                               e.message());
+        framework::ErrorBox(
+            "Greška: \r\n" + kategorijaGreske(e.message(), true) + "\r\n\r\n" +
+            opisGreskeVeze(e.message(), e.category() == ado::ErrorCategory::Connection, server));
         PrikaziGresku(e.message());
     } catch (const ELoginFailed& e) {
-        framework::ShowMessage("Greška: \r\n" + kategorijaGreske(e.message(), false) + "\r\n\r\n" +
-                               e.message());
+        framework::ErrorBox("Greška: \r\n" + kategorijaGreske(e.message(), false) + "\r\n\r\n" +
+                            opisGreskeVeze(e.message(), false, server));
         PrikaziGresku(e.message());
     }
     GlobalniParametri->SQLServer = server;
     GlobalniParametri->Database = baza;
     GlobalniParametri->Pass = edtLozinka->text();
     if (frmMain)
-        frmMain->setWindowTitle("KW-ERP WELMO  [" + server + "\\" + baza + "]");
+        frmMain->setWindowTitle(NaslovPrograma(server, baza));
 }
 
 bool TfrmPrijava::lokalniPosluzitelj(const QString& posluzitelj) {

@@ -102,7 +102,7 @@ framework::FormRegistry& Sesija::registar() {
 }
 
 int Sesija::izvrsi() {
-    main_->show();
+    main_->showMaximized();
     return shell::ProgramSeZavrsava() ? 0 : QApplication::exec();
 }
 

@@ -10,7 +10,6 @@
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName("KW-ERP WELMO");
-    QApplication::setApplicationDisplayName("KW-ERP WELMO");
     QApplication::setApplicationVersion(WELMO_VERSION);
     const QStringList argumenti = app.arguments().mid(1);
     int kod = 0;

@@ -6,12 +6,14 @@
 #include "framework/TfrmPorukaRadioButton.h"
 #include "testsupport/ScriptedDialogs.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 using namespace framework;
@@ -159,4 +161,49 @@ TEST(PorukaInput, PasswordCharAndTitleBarClose) {
     dlg.setPasswordChar(true);
     EXPECT_EQ(dlg.edtPoruka->echoMode(), QLineEdit::Password);
     EXPECT_EQ(run<TfrmPorukaInput>(dlg, [](TfrmPorukaInput& d) { d.close(); }), mrCancel);
+}
+
+TEST(PorukeNaEkranu, StandardButtonsSpeakCroatian) {
+    // The real screen seam: a box is shown, its buttons read and one clicked, as a user would.
+    DialogSeam* skripta = &dialogSeam();
+    setDialogSeam(nullptr);
+    struct Case {
+        QMessageBox::StandardButtons gumbi;
+        QStringList natpisi; // in any order (the platform orders the roles)
+        const char* klik;
+        int odgovor;
+    } cases[] = {
+        {QMessageBox::Yes | QMessageBox::No, {"&Da", "&Ne"}, "&Da", QMessageBox::Yes},
+        {QMessageBox::Yes | QMessageBox::No, {"&Da", "&Ne"}, "&Ne", QMessageBox::No},
+        {QMessageBox::Ok | QMessageBox::Cancel, {"OK", "&Odustani"}, "&Odustani", QMessageBox::Cancel},
+        {QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
+         {"&Da", "&Ne", "&Odustani"},
+         "&Ne",
+         QMessageBox::No},
+        {QMessageBox::Abort | QMessageBox::Retry | QMessageBox::Ignore,
+         {"&Prekini", "Pon&ovi", "&Zanemari"},
+         "Pon&ovi",
+         QMessageBox::Retry},
+    };
+    for (const Case& c : cases) {
+        QStringList natpisi;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_TRUE(box);
+            QList<QAbstractButton*> gumbi = box->buttons();
+            for (QAbstractButton* b : gumbi)
+                natpisi << b->text();
+            for (QAbstractButton* b : gumbi)
+                if (b->text() == c.klik)
+                    b->click();
+        });
+        const int odgovor =
+            dialogSeam().message({MessageKind::Confirmation, "Welmo", "Obrisati zapis?", c.gumbi, {}});
+        QStringList ocekivani = c.natpisi;
+        ocekivani.sort();
+        natpisi.sort();
+        EXPECT_EQ(natpisi, ocekivani);
+        EXPECT_EQ(odgovor, c.odgovor) << c.klik;
+    }
+    setDialogSeam(skripta);
 }

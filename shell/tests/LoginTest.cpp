@@ -4,11 +4,13 @@
 #include "shell/frmRadnaOrganizacija.h"
 #include "testsupport/ScriptedDialogs.h"
 
+#include <QComboBox>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTimer>
 
 using namespace shelltest;
 
@@ -86,7 +88,8 @@ TEST_F(Login, DialogStaysOpenOnAWrongPasswordAndLogsInWithTheRightOne) {
     EXPECT_NE(dlg.result(), QDialog::Accepted);
     EXPECT_EQ(dlg.edtLozinka->text(), "kriva") << "the password stays unless the server is down";
     EXPECT_EQ(shell::GlobalniParametri->Pass, "kriva");
-    EXPECT_TRUE(run.main->windowTitle().startsWith("KW-ERP WELMO  ["));
+    EXPECT_EQ(run.main->windowTitle(),
+              "KW-ERP WELMO [" + dlg.edtSQLServer->text() + ", " + dlg.cmbBaza->currentText() + "]");
 
     // Role names are lower case in the cluster; the user name is taken lower-cased.
     dlg.edtKorisnickoIme->setText(ivana());
@@ -108,6 +111,46 @@ TEST_F(Login, StoppedServerOffersToStartIt) {
     EXPECT_EQ(dlg.labGreska->text(), "SQL Server nije pokrenut ili je nedostupan.");
     EXPECT_TRUE(dlg.btnStartSQL->isVisible()) << "a socket folder is this computer";
     EXPECT_TRUE(dlg.edtLozinka->text().isEmpty());
+    // One error box, in Croatian, naming the server and what PostgreSQL's client said.
+    ASSERT_FALSE(dialogs.shown().isEmpty());
+    const auto& poruka = dialogs.shown().last();
+    EXPECT_EQ(poruka.kind, framework::MessageKind::Error);
+    EXPECT_TRUE(
+        poruka.text.startsWith(QString::fromUtf8("Greška: \r\nDošlo je do problema u mreži.\r\n\r\n"
+                                                 "Poslužitelj baze podataka \"/tmp/welmo-nema-klastera/"
+                                                 "socket\" se ne može dosegnuti")))
+        << poruka.text.toStdString();
+    EXPECT_TRUE(poruka.text.contains("PostgreSQL javlja: ")) << poruka.text.toStdString();
+    EXPECT_TRUE(poruka.text.contains("No such file or directory")) << poruka.text.toStdString();
+    EXPECT_FALSE(poruka.text.contains("DBNETLIB"));
+    // The Return that submitted the login never presses "Start SQL".
+    EXPECT_FALSE(dlg.btnStartSQL->autoDefault());
+    EXPECT_FALSE(dlg.btnStartSQL->isDefault());
+}
+
+TEST_F(Login, AnEmptyErrorLabelDoesNotBlinkAndTheNoteIsWhole) {
+    shell::TfrmPrijava dlg(run.main.get());
+    dlg.show();
+    const QRect potvrdi = dlg.btnPotvrdi->geometry();
+    for (int i = 0; i < 3; ++i) {
+        QMetaObject::invokeMethod(dlg.Timer1, "timeout");
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(dlg.labGreska->isVisible());
+        EXPECT_EQ(dlg.btnPotvrdi->geometry(), potvrdi);
+    }
+    // A filled label blinks in place.
+    dlg.labGreska->setText("SQL Server je pauziran.");
+    QMetaObject::invokeMethod(dlg.Timer1, "timeout");
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(dlg.labGreska->isVisible());
+    EXPECT_EQ(dlg.btnPotvrdi->geometry(), potvrdi);
+    QMetaObject::invokeMethod(dlg.Timer1, "timeout");
+    EXPECT_FALSE(dlg.labGreska->isVisible());
+    // The note's last line has its room.
+    auto* napomena = dlg.findChild<QLabel*>("Label3");
+    ASSERT_TRUE(napomena);
+    EXPECT_GE(napomena->height(), napomena->sizeHint().height());
+    EXPECT_TRUE(napomena->text().endsWith("obratite se administratoru."));
 }
 
 TEST(LoginCategories, ErrorCategoryTable) {

@@ -164,15 +164,16 @@ TEST_F(MdiRegistry, IconSizeAndScaleButtons) {
 }
 
 TEST_F(MdiRegistry, KeyboardsAndTouchScreenMode) {
-    // The Croatian letters and "+" / "*" are keys of their own on the QWERTZ keyboard.
+    // The Croatian letters and "+" / "*" are keys of their own on the QWERTZ keyboard; the
+    // letters show and type as the other letters do (upper case with Shift).
     auto& q = main.keybQWERTZ->tipke();
     EXPECT_EQ(q[12].natpis, "+");
     EXPECT_EQ(q[12].natpisShift, "*");
-    const char* slova[] = {"Š", "Đ", "Č", "Ć", "Ž"};
+    const char* slova[][2] = {{"š", "Š"}, {"đ", "Đ"}, {"č", "Č"}, {"ć", "Ć"}, {"ž", "Ž"}};
     const int tipke[] = {25, 26, 38, 39, 40};
     for (int i = 0; i < 5; ++i) {
-        EXPECT_EQ(q[tipke[i]].natpis, QString::fromUtf8(slova[i]));
-        EXPECT_TRUE(q[tipke[i]].natpisShift.isEmpty());
+        EXPECT_EQ(q[tipke[i]].natpis, QString::fromUtf8(slova[i][0]));
+        EXPECT_EQ(q[tipke[i]].natpisShift, QString::fromUtf8(slova[i][1]));
     }
     EXPECT_EQ(main.keybNumPad->tipke()[0].natpis, "<--");
     EXPECT_EQ(main.keybNumPad->tipke()[14].natpis, "ENTER");

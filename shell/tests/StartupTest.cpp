@@ -75,7 +75,7 @@ TEST_F(Startup, LoginSwitchSignsInWithoutDialogAndLogsTheLogin) {
     EXPECT_EQ(run.main->panel(1), "Poslovni subjekt: Alfa");
     EXPECT_EQ(run.dm->subjektText("ID"), seed().alfa);
     EXPECT_EQ(run.main->windowTitle(),
-              "KW-ERP WELMO [" + server() + "\\" + testsupport::suiteDatabaseName() + "]");
+              "KW-ERP WELMO [" + server() + ", " + testsupport::suiteDatabaseName() + "]");
     ASSERT_NE(shell::FiskalniObjekt, nullptr);
     shell::FiskalniObjekt->setTESTmod(true);
     run.main->PostaviCaption();
