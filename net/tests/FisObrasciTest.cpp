@@ -133,8 +133,9 @@ TEST_F(FisObrasci, BuyerValidationKeepsElevenCharactersAndChecksTheOib) {
         EXPECT_TRUE(d.OibValidacijeKorisnika.isEmpty()) << "emptied on show";
         d.edtOibKupca->setFocus();
         QTest::keyClicks(d.edtOibKupca, QString::fromLatin1(c.typed));
-        if (QString::fromLatin1(c.typed).size() > 11)
+        if (QString::fromLatin1(c.typed).size() > 11) {
             EXPECT_EQ(d.edtOibKupca->text(), "69435151530") << "keys after the 11th are dropped";
+        }
         EXPECT_EQ(d.edtOibKupca->echoMode(), QLineEdit::Password);
         dialogs.clear();
         d.btnIzaberi->click();
