@@ -1,47 +1,19 @@
 // The check for a newer till package on an FTP server: Debian's pyftpdlib on loopback (the
-// transfer tests' server script).
+// shared fake FTP server).
 #include "funkcije/FTPUvoz.h"
 #include "fiskal/TKWF.h"
 
 #include "platform/ado/TADOConnection.h"
 #include "testsupport/TestDatabase.h"
+#include "testsupport/fakes/FakeFtpServer.h"
 
-#include <QElapsedTimer>
 #include <QFile>
-#include <QProcess>
-#include <QTemporaryDir>
+
 #include <gtest/gtest.h>
 
 using namespace funkcije;
 
 namespace {
-
-class FtpServer {
-public:
-    FtpServer() {
-        const QString skripta = qEnvironmentVariable("WELMO_SOURCE_DIR") + "/net/tests/ftp_test_server.py";
-        p_.start("/usr/bin/python3", {skripta, root.path(), "paketi", "Lozinka-2", "0"});
-        p_.waitForStarted();
-        QElapsedTimer t;
-        t.start();
-        while (port_ == 0 && t.elapsed() < 10000) {
-            p_.waitForReadyRead(200);
-            const QByteArray line = p_.readLine();
-            if (line.startsWith("READY "))
-                port_ = line.mid(6).trimmed().toInt();
-        }
-    }
-    ~FtpServer() {
-        p_.kill();
-        p_.waitForFinished();
-    }
-    int port() const { return port_; }
-    QTemporaryDir root;
-
-private:
-    QProcess p_;
-    int port_ = 0;
-};
 
 const QString kRO = "{5F000000-0000-4000-8000-000000000001}";
 const QString kPJ = "{5F000000-0000-4000-8000-000000000002}";
@@ -49,7 +21,7 @@ const QString kPJ = "{5F000000-0000-4000-8000-000000000002}";
 } // namespace
 
 TEST(FTPUvoz, ANewerPackageOfTheUnitWaits) {
-    FtpServer server;
+    testsupport::FakeFtpServer server{"paketi", "Lozinka-2"};
     ASSERT_GT(server.port(), 0) << "python3-pyftpdlib server did not start";
     ado::TADOConnection& conn = testsupport::connMain();
     conn.Execute(

@@ -1,6 +1,7 @@
-// The FTP transfer form against Debian's pyftpdlib on loopback (ftp_test_server.py).
+// The FTP transfer form against Debian's pyftpdlib on loopback (testsupport::FakeFtpServer).
 #include "net/FTPPrijenos.h"
 #include "testsupport/ScriptedDialogs.h"
+#include "testsupport/fakes/FakeFtpServer.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -8,45 +9,16 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
-#include <QProcess>
 #include <QProgressBar>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
+
 #include <gtest/gtest.h>
 
 using net::TfrmFTPPrijenos;
 using net::TTipPrijenosa;
 
 namespace {
-
-// The FTP server of one test: root folder, user "prijenos", password "Lozinka-1"; the
-// first transfer of a file named "prekid..." breaks off after 400000 bytes.
-class FtpServer {
-public:
-    FtpServer() {
-        const QString skripta = qEnvironmentVariable("WELMO_SOURCE_DIR") + "/net/tests/ftp_test_server.py";
-        p_.start("/usr/bin/python3", {skripta, root.path(), "prijenos", "Lozinka-1", "400000"});
-        p_.waitForStarted();
-        QElapsedTimer t;
-        t.start();
-        while (port_ == 0 && t.elapsed() < 10000) {
-            p_.waitForReadyRead(200);
-            const QByteArray line = p_.readLine();
-            if (line.startsWith("READY "))
-                port_ = line.mid(6).trimmed().toInt();
-        }
-    }
-    ~FtpServer() {
-        p_.kill();
-        p_.waitForFinished();
-    }
-    int port() const { return port_; }
-    QTemporaryDir root;
-
-private:
-    QProcess p_;
-    int port_ = 0;
-};
 
 QByteArray nasumicno(int n) {
     QByteArray b(n, Qt::Uninitialized);
@@ -69,7 +41,7 @@ QByteArray citaj(const QString& put) {
 
 class FtpPrijenos : public ::testing::Test {
 protected:
-    FtpServer server;
+    testsupport::FakeFtpServer server{"prijenos", "Lozinka-1", 400000};
     QTemporaryDir lokalno;
     std::unique_ptr<TfrmFTPPrijenos> frm;
 

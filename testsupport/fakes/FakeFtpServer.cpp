@@ -1,0 +1,27 @@
+#include "testsupport/fakes/FakeFtpServer.h"
+
+#include <QElapsedTimer>
+
+namespace testsupport {
+
+FakeFtpServer::FakeFtpServer(const QString& korisnik, const QString& lozinka, int prekidNakon) {
+    const QString skripta =
+        qEnvironmentVariable("WELMO_SOURCE_DIR") + "/testsupport/fakes/ftp_test_server.py";
+    p_.start("/usr/bin/python3", {skripta, root.path(), korisnik, lozinka, QString::number(prekidNakon)});
+    p_.waitForStarted();
+    QElapsedTimer t;
+    t.start();
+    while (port_ == 0 && t.elapsed() < 10000) {
+        p_.waitForReadyRead(200);
+        const QByteArray line = p_.readLine();
+        if (line.startsWith("READY "))
+            port_ = line.mid(6).trimmed().toInt();
+    }
+}
+
+FakeFtpServer::~FakeFtpServer() {
+    p_.kill();
+    p_.waitForFinished();
+}
+
+} // namespace testsupport

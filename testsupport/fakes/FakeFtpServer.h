@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QProcess>
+#include <QString>
+#include <QTemporaryDir>
+
+namespace testsupport {
+
+// Debian's pyftpdlib on a free loopback port (ftp_test_server.py), serving a temporary root
+// folder to one user. With `prekidNakon` above 0 the first transfer of a file whose name
+// begins with "prekid" breaks off after that many bytes.
+class FakeFtpServer {
+public:
+    FakeFtpServer(const QString& korisnik, const QString& lozinka, int prekidNakon = 0);
+    ~FakeFtpServer();
+    FakeFtpServer(const FakeFtpServer&) = delete;
+    FakeFtpServer& operator=(const FakeFtpServer&) = delete;
+
+    int port() const { return port_; }
+    QTemporaryDir root;
+
+private:
+    QProcess p_;
+    int port_ = 0;
+};
+
+} // namespace testsupport
