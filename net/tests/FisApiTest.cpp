@@ -141,7 +141,6 @@ TEST_F(FisApi, NothingIsSentWithoutSettingsOrForAnUnknownOperation) {
 }
 
 TEST_F(FisApi, FailuresGiveASentenceForTheUser) {
-    net::FisReadTimeoutMs = 600;
     FakeHttpsServer::Reply late = FakeHttpsServer::Reply::json("{}");
     late.delayMs = 3000;
     FakeHttpsServer::Reply dropped = FakeHttpsServer::Reply::json(R"({"Value":"true","x":"yyyyyyyyyyyy"})");
@@ -171,6 +170,9 @@ TEST_F(FisApi, FailuresGiveASentenceForTheUser) {
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
+        // Only the late answer waits for the short read time-out; the other cases end on their
+        // own, and a first handshake may be slow on a loaded machine.
+        net::FisReadTimeoutMs = k.reply.delayMs > 0 ? 600 : 30000;
         fake.server.on("POST", "/api/external/v1/verify/participant",
                        [r = k.reply](const auto&) { return r; });
         zovi("Participant", {{"oib", "94577403194"}, {"type", "customer"}});

@@ -279,9 +279,11 @@ TEST_F(WebApi, FailuresEndInAnEmptyObjectOrNone) {
         {"time-out", late, Empty, None},
         {"dropped connection", dropped, Empty, None},
     };
-    net::webApiServisi().ReadTimeoutMs = 600;
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
+        // Only the late answer waits for the short read time-out; the other cases end on their
+        // own, and a first handshake may be slow on a loaded machine.
+        net::webApiServisi().ReadTimeoutMs = k.reply.delayMs > 0 ? 600 : 30000;
         fake.setReply("check_connection", k.reply);
         fake.setReply("kpd2025", k.reply);
         const auto a = PozoviWebApi("check_connection", "GET");

@@ -2,8 +2,10 @@
 
 #include "platform/net/CurlSupport.h"
 
+#include <QList>
 #include <QMutex>
 #include <QUrl>
+#include <utility>
 
 namespace netio {
 
@@ -53,6 +55,10 @@ QByteArray HttpResponse::mediaType() const {
 
 struct HttpClient::Impl {
     CURL* curl = nullptr;
+    // The cookies of earlier requests while the handle is reset between requests, as
+    // Netscape cookie-file lines; cookiesOn: the last request had the cookie engine on.
+    QList<QByteArray> cookies;
+    bool cookiesOn = false;
     ~Impl() {
         if (curl)
             curl_easy_cleanup(curl);
@@ -99,7 +105,19 @@ HttpResponse HttpClient::Request(const QByteArray& method, const QString& url, c
     if (!c)
         throw ENetError(NetErrorKind::Other, ENetError::sentence(NetErrorKind::Other, host),
                         QStringLiteral("curl"));
-    // Keep the connection and the cookies of earlier requests, forget their options.
+    // Keep the connection and the cookies of earlier requests, forget their options. libcurl
+    // loses (and leaks) the cookie-file list on reset, so the cookies are taken out first, the
+    // list dropped (which empties the engine), and the cookies put back below.
+    if (d->cookiesOn) {
+        curl_slist* held = nullptr;
+        curl_easy_getinfo(c, CURLINFO_COOKIELIST, &held);
+        d->cookies.clear();
+        for (const curl_slist* i = held; i; i = i->next)
+            d->cookies.append(QByteArray(i->data));
+        curl_slist_free_all(held);
+        curl_easy_setopt(c, CURLOPT_COOKIEFILE, nullptr);
+        d->cookiesOn = false;
+    }
     curl_easy_reset(c);
 
     HttpResponse r;
@@ -129,8 +147,12 @@ HttpResponse HttpClient::Request(const QByteArray& method, const QString& url, c
         curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(ConnectTimeout));
     curl_easy_setopt(c, CURLOPT_FOLLOWLOCATION, HandleRedirects ? 1L : 0L);
     curl_easy_setopt(c, CURLOPT_MAXREDIRS, static_cast<long>(RedirectMaximum));
-    if (AllowCookies)
+    if (AllowCookies) {
         curl_easy_setopt(c, CURLOPT_COOKIEFILE, ""); // the in-memory cookie store of this client
+        for (const QByteArray& line : std::as_const(d->cookies))
+            curl_easy_setopt(c, CURLOPT_COOKIELIST, line.constData());
+        d->cookiesOn = true;
+    }
     const QByteArray ua = UserAgent;
     if (!ua.isEmpty())
         curl_easy_setopt(c, CURLOPT_USERAGENT, ua.constData());

@@ -181,7 +181,9 @@ TEST(HttpClient, TransportFailuresHaveTheirKindAndSentence) {
         HttpClient c;
         if (!k.systemStoreOnly)
             trustTestCa(c);
-        c.ReadTimeout = 600;
+        // Only the silent server waits for the short read time-out; the other cases end on
+        // their own, and loading the CA store or a handshake may be slow on a loaded machine.
+        c.ReadTimeout = k.kind == NetErrorKind::Timeout ? 600 : 30000;
         const int port = k.nobodyListens ? testsupport::unusedLoopbackPort() : fake.port();
         try {
             c.Get(QStringLiteral("https://127.0.0.1:%1/x").arg(port));
