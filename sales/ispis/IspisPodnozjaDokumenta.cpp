@@ -39,7 +39,8 @@ public:
         if (redova_ == 0)
             return {};
         return (pos_ ? QStringLiteral("<table style=\"width: 100%; font-size: 2.5mm\" cellspacing=\"0\">\r\n")
-                     : QStringLiteral("<table style=\"width: 190mm; background: #F0F0F0\" align=\"center\" "
+                     : QStringLiteral("<table style=\"width: 190mm; font-size: 3mm; background: #F0F0F0\" "
+                                      "align=\"center\" "
                                       "cellspacing=\"0\">\r\n")) +
                html_ + QStringLiteral("</table>\r\n");
     }
@@ -284,7 +285,8 @@ void KontekstIspisa::Podnozje() {
     const QString gotovinski = QStringLiteral("Gotovinski računi");
     const QDate dat = D("Datum");
     const QDateTime datumDokumenta(dat, QTime(0, 0));
-    const QString sirina = POS ? QStringLiteral("width: 100%") : QStringLiteral("width: 190mm");
+    const QString sirina =
+        POS ? QStringLiteral("width: 100%") : QStringLiteral("width: 190mm; font-size: 3mm");
     funkcije::PostavkeKodova kodovi;
     kodovi.PutanjaPrograma = env.PutanjaPrograma;
     kodovi.QRKodSirinaA4 = env.QRKodSirinaA4;
@@ -330,7 +332,8 @@ void KontekstIspisa::Podnozje() {
         QString t =
             POS ? QStringLiteral("<table style=\"width: 100%\" cellspacing=\"0\">\r\n")
                 : QStringLiteral(
-                      "<table style=\"width: 50mm\" cellspacing=\"0\">\r\n<tr><td colspan=\"2\" "
+                      "<table style=\"width: 50mm; white-space: nowrap\" cellspacing=\"0\">\r\n<tr><td "
+                      "colspan=\"2\" "
                       "style=\"border-bottom: 1px solid gray\">Pregled načina plaćanja:</td></tr>\r\n");
         for (const auto& n2 : nacini)
             if (n2.iznos > 0)
@@ -359,7 +362,8 @@ void KontekstIspisa::Podnozje() {
             h += QStringLiteral("<div>&nbsp;</div>\r\n");
             return;
         }
-        h += "<table style=\"width: 190mm\" cellspacing=\"0\"><tr><td valign=\"top\"><b>ZKI:</b> " +
+        h += "<table style=\"width: 190mm; font-size: 3mm\" cellspacing=\"0\"><tr><td style=\"width: 130mm\" "
+             "valign=\"top\"><b>ZKI:</b> " +
              Html(S("FisZKI")) + "<br><b>JIR:</b> " + Html(S("FisJIR")) + "<br>" + nije + pregledPlacanja() +
              "</td>";
         if (fiskalniQR)
@@ -391,7 +395,7 @@ void KontekstIspisa::Podnozje() {
     if (!POS && C != gotovinski) {
         const QString crta =
             QStringLiteral("<td style=\"width: 35mm; border-bottom: 1px solid black\">&nbsp;</td>");
-        h += QStringLiteral("<table style=\"width: 190mm\" cellspacing=\"0\">\r\n");
+        h += QStringLiteral("<table style=\"width: 190mm; font-size: 3mm\" cellspacing=\"0\">\r\n");
         if (K == QStringLiteral("Otpremnice")) {
             if (!podnozjeNaNovoj)
                 h += QStringLiteral(
@@ -475,7 +479,8 @@ void KontekstIspisa::Podnozje() {
                 slikaPdf = kNbsp;
             if (slikaQr.isEmpty())
                 slikaQr = kNbsp;
-            h += "<br><br>\r\n<table style=\"width: 190mm\" cellspacing=\"0\">\r\n<tr><td align=\"left\">" +
+            h += "<br><br>\r\n<table style=\"width: 190mm; font-size: 3mm\" cellspacing=\"0\">\r\n<tr><td "
+                 "align=\"left\">" +
                  (pdf417 ? QStringLiteral("PDF417 kod za plaćanje") : QString()) +
                  "</td><td align=\"right\">" + (qr ? QStringLiteral("QR kod za plaćanje") : QString()) +
                  "</td></tr>\r\n<tr><td align=\"left\">" + (pdf417 ? slikaPdf : QString()) +

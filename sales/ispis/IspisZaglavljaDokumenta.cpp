@@ -575,8 +575,8 @@ void KontekstIspisa::VrstePoslaISlobodniTekstovi() {
         }
         h += "</tr>\r\n</table>\r\n<br><br>\r\n";
     }
-    const QString sirina =
-        POS ? QStringLiteral("width: 100%; font-size: 2.5mm") : QStringLiteral("width: 190mm");
+    const QString sirina = POS ? QStringLiteral("width: 100%; font-size: 2.5mm")
+                               : QStringLiteral("width: 190mm; font-size: 3mm");
     const QString okvir =
         POS ? QStringLiteral("padding: 3mm")
             : QStringLiteral("padding: 3mm; text-align: justify; border-left: 2px solid #404040");
