@@ -21,6 +21,7 @@
 #include "shell/KWFunctions.h"
 #include "shell/MdiRegistry.h"
 #include "shell/Modul.h"
+#include "shell/ProgramskiZapisnik.h"
 #include "shell/SettingsPassword.h"
 #include "shell/dmMain.h"
 #include "shell/frmMain.h"
@@ -91,6 +92,9 @@ void postaviGotovinskeRacune(shell::TfrmMain& glavni) {
 Sesija::Sesija(const QStringList& argumenti, bool pokreniSlijed) {
     shell::setCommandLine(shell::CommandLine(argumenti));
     dm_ = std::make_unique<shell::TdmMain>();
+    shell::ZapisiDogadaj(
+        QStringLiteral("POKRETANJE"),
+        QStringLiteral("KW-ERP WELMO %1 je pokrenut").arg(QCoreApplication::applicationVersion()));
     main_ = std::make_unique<shell::TfrmMain>(pokreniSlijed);
     postaviOkvir();
     postaviIzvjestaje();
