@@ -1,6 +1,7 @@
 #include "apps/welmo/Sesija.h"
 
 #include "fiskal/TKWF.h"
+#include "fiskal/modul/FiskalneUsluge.h"
 #include "fiskal/modul/Modul.h"
 #include "framework/DialogSeam.h"
 #include "framework/FormRegistry.h"
@@ -10,6 +11,7 @@
 #include "framework/TfrmLookup.h"
 #include "framework/report/ReportEnvironment.h"
 #include "framework/report/ReportHooks.h"
+#include "funkcije/FiskalniRacun.h"
 #include "funkcije/Modul.h"
 #include "net/Modul.h"
 #include "platform/ado/TADOQuery.h"
@@ -200,6 +202,17 @@ void Sesija::postaviDokumente() {
 
 void Sesija::postaviFiskal() {
     kwf().OIBRadneOrganizacije = [] { return podaci().subjektText("PorezniBroj"); };
+    // The fiscal module sends receipts and tips through the request builders of the shared
+    // functions, on the program's connection and fiscal object.
+    fiskal::FiskalneUsluge& u = fiskal::fiskalneUsluge();
+    u.FiskalizirajRacun = [](const QString& prefiks, const QString& id, bool ignorirajGreske, bool preskoci) {
+        return funkcije::FiskalizirajRacun(podaci().connMain, *shell::FiskalniObjekt, prefiks, id,
+                                           ignorirajGreske, preskoci);
+    };
+    u.FiskalizirajNagradu = [](const QString& prefiks, const QString& id) {
+        return funkcije::FiskalizirajNagradu(podaci().connMain, *shell::FiskalniObjekt, prefiks, id, true,
+                                             false);
+    };
 }
 
 void Sesija::osvjeziPrijavu() {
