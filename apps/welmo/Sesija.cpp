@@ -11,6 +11,7 @@
 #include "framework/TfrmLookup.h"
 #include "framework/report/ReportEnvironment.h"
 #include "framework/report/ReportHooks.h"
+#include "funkcije/Fiskalizacija.h"
 #include "funkcije/FiskalniRacun.h"
 #include "funkcije/Modul.h"
 #include "net/Modul.h"
@@ -40,8 +41,12 @@ namespace {
 
 // Every module of the program, once.
 const framework::Modul kModuli[] = {
-    {"shell", &shell::registriraj}, {"funkcije", &funkcije::registriraj}, {"net", &net::registriraj},
-    {"sales", &sales::registriraj}, {"sales/ispis", &sales::ispis::registriraj}, {"fiskal", &fiskal::registriraj},
+    {"shell", &shell::registriraj},
+    {"funkcije", &funkcije::registriraj},
+    {"net", &net::registriraj},
+    {"sales", &sales::registriraj},
+    {"sales/ispis", &sales::ispis::registriraj},
+    {"fiskal", &fiskal::registriraj},
 };
 
 // The data module of the run (the hooks read its current rows when called).
@@ -82,9 +87,12 @@ namespace {
 void postaviGotovinskeRacune(shell::TfrmMain& glavni) {
     sales::GotovinskiServisi& g = sales::gotovinskiServisi();
     g.IdentificiraniDjelatnik = [&glavni] { return glavni.DefaultFakturiraDjelatnikID; };
-    g.FiskalizirajRacun = [](const QString&, const QString&) {
-        framework::ErrorBox(QStringLiteral("Fiskalizacija računa još nije ugrađena u program."));
-        return false;
+    // The unit's certificate first; a unit whose certificate cannot be loaded is not fiscalized.
+    g.FiskalizirajRacun = [](const QString& poslovnaJedinicaID, const QString& zaglavljeID) {
+        return funkcije::UcitajFiskalniCertifikatPJ(podaci().connMain, poslovnaJedinicaID,
+                                                    *shell::FiskalniObjekt) &&
+               funkcije::FiskalizirajRacun(podaci().connMain, *shell::FiskalniObjekt,
+                                           QStringLiteral("Fakturiranje"), zaglavljeID, false, false);
     };
 }
 
