@@ -54,6 +54,9 @@ public:
     void qZaglavljaAfterInsert(ado::TDataSet& d) override;
     void qZaglavljaBeforePost(ado::TDataSet& d) override;
     void qZaglavljaAfterPost(ado::TDataSet& d) override;
+    void qZaglavljaAfterScroll(ado::TDataSet& d) override;
+    void qStavkeAfterPost(ado::TDataSet& d) override;
+    void qStavkeAfterDelete(ado::TDataSet& d) override;
     void qZaglavljaDatumChange() override;
     void qZaglavljaPoslovniPartnerIDChange() override;
     void qStavkeRobaIDChange() override;

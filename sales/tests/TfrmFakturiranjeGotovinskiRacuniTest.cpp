@@ -243,6 +243,7 @@ TEST_F(CashInvoiceForm, CashSaleFromFirstReceiptToFiscalizedClosing) {
     key(Qt::Key_F12);
     ASSERT_EQ(form->qStavke->State(), ado::dsBrowse) << seam.lastText().toStdString();
     EXPECT_EQ(stored("IznosUkupnoPotrazuje", racun).toString(), "52.0900");
+    EXPECT_EQ(form->lblUkupanIznos->text(), "52,09");
 
     // The payment dialog: a first payment puts everything into cash; too little handed over is refused.
     plati([&](TfrmFakturiranjeKnjizenjeNacinPlacanja& p) {
