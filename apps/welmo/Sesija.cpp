@@ -83,6 +83,10 @@ void postaviGotovinskeRacune(shell::TfrmMain& glavni) {
         framework::ErrorBox(QStringLiteral("Fiskalizacija računa još nije ugrađena u program."));
         return false;
     };
+    g.FiskalniTestniNacin = [] { return shell::FiskalniObjekt && shell::FiskalniObjekt->TESTmod(); };
+    g.DohvatiRadnoVrijeme = [](const fiskal::radnovrijeme::TDohvatAktivnihRadnihVremenaPPZahtjev& z) {
+        return fiskal::radnovrijeme::DohvatiRadnoVrijemePoslovnogProstora(shell::FiskalniObjekt, z);
+    };
 }
 
 } // namespace
