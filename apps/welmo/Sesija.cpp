@@ -15,6 +15,7 @@
 #include "platform/ado/TADOQuery.h"
 #include "sales/Modul.h"
 #include "sales/dokumenti/TfrmFakturiranjeGotovinskiRacuni.h"
+#include "sales/ispis/Modul.h"
 #include "shell/CommandLine.h"
 #include "shell/CommonRights.h"
 #include "shell/KWFunctions.h"
@@ -38,7 +39,7 @@ namespace {
 // Every module of the program, once.
 const framework::Modul kModuli[] = {
     {"shell", &shell::registriraj}, {"funkcije", &funkcije::registriraj}, {"net", &net::registriraj},
-    {"sales", &sales::registriraj}, {"fiskal", &fiskal::registriraj},
+    {"sales", &sales::registriraj}, {"sales/ispis", &sales::ispis::registriraj}, {"fiskal", &fiskal::registriraj},
 };
 
 // The data module of the run (the hooks read its current rows when called).
