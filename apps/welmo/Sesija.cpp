@@ -95,6 +95,10 @@ void postaviGotovinskeRacune(shell::TfrmMain& glavni) {
                funkcije::FiskalizirajRacun(podaci().connMain, *shell::FiskalniObjekt,
                                            QStringLiteral("Fakturiranje"), zaglavljeID, false, false);
     };
+    g.FiskalniTestniNacin = [] { return shell::FiskalniObjekt && shell::FiskalniObjekt->TESTmod(); };
+    g.DohvatiRadnoVrijeme = [](const fiskal::radnovrijeme::TDohvatAktivnihRadnihVremenaPPZahtjev& z) {
+        return fiskal::radnovrijeme::DohvatiRadnoVrijemePoslovnogProstora(shell::FiskalniObjekt, z);
+    };
 }
 
 } // namespace
