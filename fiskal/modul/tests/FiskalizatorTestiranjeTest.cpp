@@ -8,7 +8,12 @@
 #include "testsupport/ScriptedDialogs.h"
 #include "testsupport/TestDatabase.h"
 
+#include <QComboBox>
 #include <QDir>
+#include <QLabel>
+#include <QPushButton>
+#include <QTextEdit>
+#include <QTreeWidget>
 
 using namespace fiskaltest;
 using fiskal::RezultatProvjereFiskalizatora;
@@ -146,4 +151,27 @@ TEST_F(Samotest, WrongPasswordMissingArchiveFolderAndMissingSettingsFailTheirChe
     const QString linija =
         QString::fromUtf8("Za PJ Samotest PJ označeno je arhiviranje računa a navedena je nepostojeća mapa.");
     EXPECT_EQ(r.back().redak.count(linija), 2) << "one line per register";
+}
+
+TEST_F(Samotest, TheDialogListsEveryCheckAndNamesTheMode) {
+    fiskal::TfrmAdministriranjeFiskalizatorTestiranje d(nullptr, conn, *env.kwf, ro, pj, "ana");
+    d.test.AdresaInternetPing = "127.0.0.1";
+    d.test.AdresaInternetHTTP = "http://127.0.0.1:9/";
+    d.show();
+    EXPECT_EQ(d.windowTitle(),
+              "Administriranje - Fiskalizator - Testiranje za PRODUKCIJSKI MOD fiskalizacije");
+    EXPECT_EQ(d.labModRada->text(), "Trenutno koristite PRODUKCIJSKI MOD");
+    EXPECT_EQ(d.lePoslovnaJedinica->currentText(), "S1 - Samotest PJ");
+    d.btnPokreniTest->click();
+    ASSERT_EQ(d.lvTestovi->topLevelItemCount(), 12);
+    EXPECT_EQ(d.lvTestovi->topLevelItem(4)->text(0), "ECHO CIS-a.");
+    const QString tekst = d.meRezultat->toPlainText();
+    EXPECT_TRUE(tekst.contains("Porezna uprava vraća ECHO odgovor.\n"));
+    EXPECT_TRUE(tekst.contains("- vrijedi do: "));
+    EXPECT_FALSE(tekst.contains("- putanja: ")) << "only for the user sa";
+    if (const QString dir = qEnvironmentVariable("WELMO_SCREENSHOT_DIR"); !dir.isEmpty())
+        d.grab().save(dir + "/fiskal-testiranje.png");
+    d.labModRadaClick();
+    EXPECT_TRUE(
+        seam.lastText().startsWith("Mod rada: PRODUKCIJSKI MOD\r\n\r\nCert. OIB: " + pki().clientOib));
 }
