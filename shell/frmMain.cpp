@@ -1,5 +1,7 @@
 #include "shell/frmMain.h"
 
+#include "framework/FormRegistry.h"
+
 #include "fiskal/TKWF.h"
 #include "framework/Guard.h"
 #include "framework/Poruke.h"
@@ -541,8 +543,16 @@ bool TfrmMain::eventFilter(QObject* watched, QEvent* e) {
 }
 
 void TfrmMain::FormActivate() {
-    // The offer of subsequent fiscalization needs the fiscal subsystem; the counts are
-    // cleared so that the offer comes at most once per run.
+    // Once per run, after login: the fiscal module's routine offers subsequent fiscalization
+    // for each module that has unfiscalized receipts.
+    if (prijavljen_ && !naknadnaPonudena_) {
+        naknadnaPonudena_ = true;
+        for (const char* modul : {"POS blagajna", "Prodaja"})
+            framework::FormRegistry::instance().run(QStringLiteral("PokreniNaknadnuFiskalizaciju"),
+                                                    {*this, QStringLiteral("FormActivate"),
+                                                     QString::fromUtf8(modul),
+                                                     QStringLiteral("PriAktivaciji")});
+    }
     ukupnoNefiskaliziranihRacunaPOS = 0;
     ukupnoNefiskaliziranihRacunaGOT = 0;
 }

@@ -207,6 +207,7 @@ private:
     bool pokreniSlijed_;
     bool slijedPokrenut_ = false;
     bool prijavljen_ = false;
+    bool naknadnaPonudena_ = false; // subsequent fiscalization offered in this run
     int ukupnoNefiskaliziranihRacunaPOS = 0;
     int ukupnoNefiskaliziranihRacunaGOT = 0;
     int ukupnoNezakljucenihRacunaGOT = 0;

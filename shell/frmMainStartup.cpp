@@ -43,7 +43,6 @@ const QStringList kPreskoceniKoraci = {
     "administratorske informacije (prekidač \"?\")",
     "lozinka poslovnog subjekta",
     "provjera nove verzije programa",
-    "tablice KPD i KPD sektor subjekta",
     "pisači (A4, POS, kuhinja, šank) i POS blagajna radne stanice",
     "fiskalne SOAP postavke",
     "web API web trgovine",
@@ -387,6 +386,14 @@ void TfrmMain::FormShow() {
             obavijestWebServisu(QString::fromUtf8("Uključena je fiskalizacija pratečih dokumenata."));
     }
 
+    // The KPD tables (from the product web service when it answered) and the entity's KPD
+    // sector, by the fiscal module.
+    framework::FormRegistry::instance().run(QStringLiteral("KPDTabliceSubjekta"),
+                                            {*this,
+                                             QStringLiteral("KPDTabliceSubjekta"),
+                                             {},
+                                             WebServisAktivan ? QStringLiteral("web") : QString()});
+
     // Posting year of every module for this run.
     const QString godinaTekst = cl.godina();
     if (!godinaTekst.isEmpty()) {
@@ -493,6 +500,8 @@ void TfrmMain::FormShow() {
     kursorSlijeda(false);
     korakPokretanja(*this, "ObavijestiPriPokretanju");
     prijavljen_ = true;
+    if (isActiveWindow())
+        FormActivate();
     pcRibbonChange();
     // The weather widget, the REST API server and the two Socket.IO connections.
     uslugeMreze().PokreniNaKrajuStarta();
