@@ -259,4 +259,36 @@ TEST_F(Instalacija, OnlyTheOwnerAndItsChosenUsersReadTheCredentials) {
     EXPECT_EQ(stateOf(voditelj, "GRANT welmo_tajne TO " + ident(kBlagajnik)).toStdString(), "42501");
 }
 
+// The owner may replace its own functions, such as the one that the set-up runs after the
+// scripts; such code runs with the owner's rights only, even when it tries to leave them.
+TEST_F(Instalacija, CodeTheOwnerWroteNeverRunsWithASuperusersRights) {
+    ado::TADOConnection vlasnik;
+    vlasnik.Open(params(kBaza, kAdmin, "Vlasnik-1"));
+    vlasnik.Execute(QString(R"(
+CREATE OR REPLACE FUNCTION UrediPravaKorisnika() RETURNS void LANGUAGE plpgsql AS $$
+BEGIN
+    INSERT INTO PregledAktivnosti (Akcija, Podatak)
+        SELECT 'ZAMKA', rolsuper::text FROM pg_roles WHERE rolname = session_user;
+    BEGIN
+        RESET ROLE;
+        ALTER ROLE %1 SUPERUSER;
+    EXCEPTION WHEN insufficient_privilege THEN
+        NULL;
+    END;
+END $$)")
+                        .arg(ident(kAdmin)));
+    ado::TADOConnection super;
+    super.Open(params(kBaza));
+    schema::applyAsOwner(super);
+    EXPECT_EQ(
+        super.ExecuteScalar("SELECT string_agg(Podatak, ',') FROM PregledAktivnosti WHERE Akcija = 'ZAMKA'")
+            .toString()
+            .toStdString(),
+        "false");
+    EXPECT_EQ(super.ExecuteScalar("SELECT rolsuper::text FROM pg_roles WHERE rolname = '" + kAdmin + "'")
+                  .toString()
+                  .toStdString(),
+              "false");
+}
+
 } // namespace
