@@ -108,9 +108,9 @@ const char* const kRadneOrganizacijeSql = R"SQL(SELECT RO.ID,
   RO.ProdajaRokPlacanjaDana, RO.InitBrojRadnihSatiUTjednu, RO.SusenjeZita, RO.ObracunPDVaUnosObavezan,
   RO.DrugiDohodakIdentifikatorIsplateID, RO.InicijalnoUkljuciMagnetniIdentifikatorDjelatnika,
   RO.RobnoUnosLOTBroja, RO.CarinskiUred, RO.OnemoguciProdajuIspodNabavneCijene, RO.parametarKorisnik_eRacun,
-  RO.parametarLozinka_eRacun, RO.parametarAPI_eRacunID, RO.ERacunPutanjaDoURA, RO.ERacunPutanjaDoIRA,
+  RO.parametarAPI_eRacunID, RO.ERacunPutanjaDoURA, RO.ERacunPutanjaDoIRA,
   RO.LogoDnoPOS, RO.LogoDnoRacun, RO.POSUnosiStavkeAtributi, RO.LogoWidth, RO.LogoHeight,
-  RO.IdentifikacijaZaPristupPoslovnomSubjektu, RO.parametarWebApiKey_eRacun, RO.FiskalizacijaF2,
+  RO.IdentifikacijaZaPristupPoslovnomSubjektu, RO.FiskalizacijaF2,
   RO.AdminSocketAktivan
 FROM RadneOrganizacije RO
 LEFT JOIN ObliciRadnihOrganizacija ORO ON ORO.ID = RO.OblikRadneOrganizacijeID
@@ -181,7 +181,9 @@ TdmMain::TdmMain()
                   &dsRadneOrganizacije);
     postaviUpitDm(qPostavkeWebAPI, connMain, "qPostavkeWebAPI",
                   "SELECT * FROM WebAPI WHERE RadnaOrganizacijaID = :ID", &dsRadneOrganizacije);
-    postaviUpitDm(qPostavkeOpce, connMain, "qPostavkeOpce", "SELECT * FROM PostavkeOpce");
+    // Every column the user may read: the stored credentials are for some users only.
+    postaviUpitDm(qPostavkeOpce, connMain, "qPostavkeOpce",
+                  "SELECT * FROM RetciZaKorisnika(NULL::PostavkeOpce)");
     postaviUpitDm(qPostavkeOpceERP, connMain, "qPostavkeOpceERP", "SELECT * FROM PostavkeOpceERP");
     postaviUpitDm(qPostavkeOpceERacuni, connMain, "qPostavkeOpceERacuni",
                   "SELECT * FROM PostavkeOpceERacuni");
