@@ -1,10 +1,12 @@
 #include "sales/ispis/Modul.h"
 
 #include "framework/FormRegistry.h"
+#include "framework/TfrmInheritAzuriranje.h"
 #include "framework/TfrmInheritZaglavljaStavkeOsnova.h"
 #include "framework/report/ReportEnvironment.h"
 #include "platform/ado/TADOQuery.h"
 #include "sales/ispis/IspisDokumentaProdaje.h"
+#include "sales/ispis/TfrmFakturiranjeIspisProdajniCjenik.h"
 
 #include <stdexcept>
 
@@ -22,6 +24,21 @@ void registriraj(framework::FormRegistry& registar) {
         OsvjeziOkruzenjeIspisa();
         ado::TADOConnection* conn = z->Connection() ? z->Connection() : framework::reportConnection();
         return PregledDokumentaProdaje(&forma, *conn, z->FieldByName("ID").AsString()) != nullptr;
+    });
+    // The print of the selling price list the calling register stands on, as a window of its own.
+    registar.registerDocumentDialog(QStringLiteral("IspisProdajnogCjenika"), [](QWidget& forma, double) {
+        auto* f = dynamic_cast<framework::TfrmInheritAzuriranje*>(&forma);
+        if (!f)
+            throw std::logic_error("IspisProdajnogCjenika: the form is not a register");
+        ado::TADOQuery* q = f->qMain;
+        if (!q || !q->Active() || q->IsEmpty())
+            return false;
+        ado::TADOConnection* conn = q->Connection() ? q->Connection() : framework::reportConnection();
+        auto* prozor = new TfrmFakturiranjeIspisProdajniCjenik(framework::reportEnvironment().mainWindow,
+                                                               *conn, q->FieldByName("ID").AsString());
+        prozor->RunCreate();
+        framework::reportEnvironment().openMdiForm(prozor);
+        return true;
     });
 }
 
