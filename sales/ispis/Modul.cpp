@@ -6,6 +6,7 @@
 #include "framework/report/ReportEnvironment.h"
 #include "platform/ado/TADOQuery.h"
 #include "sales/ispis/IspisDokumentaProdaje.h"
+#include "sales/ispis/TfrmFakturiranjeIspisDokumenata.h"
 #include "sales/ispis/TfrmFakturiranjeIspisProdajniCjenik.h"
 
 #include <stdexcept>
@@ -13,6 +14,17 @@
 namespace sales::ispis {
 
 void registriraj(framework::FormRegistry& registar) {
+    // The batch print of the sales and reception tabs ("Ispis dokumenata").
+    registar.registerForm(
+        "TfrmFakturiranjeIspisDokumenata", [](QWidget* owner, const framework::FormArgs&) -> QWidget* {
+            ado::TADOConnection* conn = framework::reportConnection();
+            if (!conn)
+                throw std::logic_error("TfrmFakturiranjeIspisDokumenata: the program has no connection");
+            OsvjeziOkruzenjeIspisa();
+            auto* f = new TfrmFakturiranjeIspisDokumenata(owner, *conn, framework::reportEntityId());
+            f->RunCreate();
+            return f;
+        });
     // The preview of the document under the cursor of a header/items form.
     registar.registerDocumentDialog(QStringLiteral("IspisDokumentaProdaje"), [](QWidget& forma, double) {
         auto* f = dynamic_cast<framework::TfrmInheritZaglavljaStavkeOsnova*>(&forma);
