@@ -6,6 +6,7 @@
 #include "framework/report/ReportEnvironment.h"
 #include "platform/ado/TADOQuery.h"
 #include "sales/ispis/IspisDokumentaProdaje.h"
+#include "sales/ispis/TfrmDijeljeniMaticniIspisListaRobeUsluga.h"
 #include "sales/ispis/TfrmFakturiranjeIspisDokumenata.h"
 #include "sales/ispis/TfrmFakturiranjeIspisProdajniCjenik.h"
 
@@ -25,6 +26,17 @@ void registriraj(framework::FormRegistry& registar) {
             f->RunCreate();
             return f;
         });
+    // The goods list print of the goods register's menu.
+    registar.registerForm("TfrmDijeljeniMaticniIspisListaRobeUsluga",
+                          [](QWidget* owner, const framework::FormArgs&) -> QWidget* {
+                              ado::TADOConnection* conn = framework::reportConnection();
+                              if (!conn)
+                                  throw std::logic_error(
+                                      "TfrmDijeljeniMaticniIspisListaRobeUsluga: no connection");
+                              auto* f = new TfrmDijeljeniMaticniIspisListaRobeUsluga(owner, *conn);
+                              f->RunCreate();
+                              return f;
+                          });
     // The preview of the document under the cursor of a header/items form.
     registar.registerDocumentDialog(QStringLiteral("IspisDokumentaProdaje"), [](QWidget& forma, double) {
         auto* f = dynamic_cast<framework::TfrmInheritZaglavljaStavkeOsnova*>(&forma);
