@@ -14,16 +14,16 @@ struct VrstaRobe {
     const char* stupac;
 };
 const VrstaRobe kVrste[] = {{"Usluga", "Usluga"},
-                        {"Roba", "Roba"},
-                        {"Proizvod", "Proizvod"},
-                        {"Poluproizvod", "Poluproizvod"},
-                        {"Trgovačka roba", "TrgovackaRoba"},
-                        {"Repromaterijal", "Repromaterijal"},
-                        {"Ambalaža", "Ambalaza"},
-                        {"KomisionaRoba", "KomisionaRoba"},
-                        {"Opasna kemikalija", "OpasnaKemikalija"},
-                        {"Osnovna roba", "OsnovnaRoba"},
-                        {"Izvedena roba", "IzvedenaRoba"}};
+                            {"Roba", "Roba"},
+                            {"Proizvod", "Proizvod"},
+                            {"Poluproizvod", "Poluproizvod"},
+                            {"Trgovačka roba", "TrgovackaRoba"},
+                            {"Repromaterijal", "Repromaterijal"},
+                            {"Ambalaža", "Ambalaza"},
+                            {"KomisionaRoba", "KomisionaRoba"},
+                            {"Opasna kemikalija", "OpasnaKemikalija"},
+                            {"Osnovna roba", "OsnovnaRoba"},
+                            {"Izvedena roba", "IzvedenaRoba"}};
 
 // The seven columns, each of one or two parts: (box, caption, field).
 struct DioStupca {
