@@ -1,12 +1,14 @@
 #include "sales/ispis/Modul.h"
 
 #include "framework/FormRegistry.h"
+#include "framework/Poruke.h"
 #include "framework/TfrmInheritAzuriranje.h"
 #include "framework/TfrmInheritZaglavljaStavkeOsnova.h"
 #include "framework/report/ReportEnvironment.h"
 #include "platform/ado/TADOQuery.h"
 #include "sales/ispis/IspisDokumentaProdaje.h"
 #include "sales/ispis/TfrmDijeljeniMaticniIspisListaRobeUsluga.h"
+#include "sales/ispis/TfrmFakturiranjeCjenikPromjenaCijena.h"
 #include "sales/ispis/TfrmFakturiranjeIspisDokumenata.h"
 #include "sales/ispis/TfrmFakturiranjeIspisProdajniCjenik.h"
 
@@ -49,6 +51,15 @@ void registriraj(framework::FormRegistry& registar) {
         ado::TADOConnection* conn = z->Connection() ? z->Connection() : framework::reportConnection();
         return PregledDokumentaProdaje(&forma, *conn, z->FieldByName("ID").AsString()) != nullptr;
     });
+    // The price change of the contract price list's items, over the form's item data set.
+    registar.registerDocumentDialog(
+        QStringLiteral("PromjenaCijenaUgovornogCjenika"), [](QWidget& forma, double) {
+            auto* f = dynamic_cast<framework::TfrmInheritZaglavljaStavkeOsnova*>(&forma);
+            if (!f || !f->qStavke)
+                throw std::logic_error("PromjenaCijenaUgovornogCjenika: the form has no items");
+            TfrmFakturiranjeCjenikPromjenaCijena d(&forma, *f->qStavke);
+            return framework::ShowModal(d) == framework::mrOk;
+        });
     // The print of the selling price list the calling register stands on, as a window of its own.
     registar.registerDocumentDialog(QStringLiteral("IspisProdajnogCjenika"), [](QWidget& forma, double) {
         auto* f = dynamic_cast<framework::TfrmInheritAzuriranje*>(&forma);
