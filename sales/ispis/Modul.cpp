@@ -11,7 +11,9 @@
 #include "sales/ispis/TfrmFakturiranjeCjenikPromjenaCijena.h"
 #include "sales/ispis/TfrmFakturiranjeIspisDokumenata.h"
 #include "sales/ispis/TfrmFakturiranjeIspisProdajniCjenik.h"
+#include "sales/ispis/TfrmFakturiranjeRobaUslugeDodatno.h"
 
+#include <memory>
 #include <stdexcept>
 
 namespace sales::ispis {
@@ -60,6 +62,38 @@ void registriraj(framework::FormRegistry& registar) {
             TfrmFakturiranjeCjenikPromjenaCijena d(&forma, *f->qStavke);
             return framework::ShowModal(d) == framework::mrOk;
         });
+    // The vehicle and hazardous-chemical data of the goods register's current item, when the
+    // item is marked as such.
+    const auto dodatniPodaci = [&registar](const char* ime, const char* zastavica, const char* odbijanje,
+                                           auto stvori) {
+        registar.registerDocumentDialog(QString::fromLatin1(ime), [=](QWidget& forma, double) {
+            auto* f = dynamic_cast<framework::TfrmInheritAzuriranje*>(&forma);
+            if (!f || !f->qMain)
+                throw std::logic_error(std::string(ime) + ": the form is not a register");
+            ado::TADOQuery* q = f->qMain;
+            if (!q->Active() || q->IsEmpty())
+                return false;
+            const QVariant v = q->FieldByName(QString::fromLatin1(zastavica)).Value();
+            if (!(v.typeId() == QMetaType::Bool ? v.toBool() : v.toInt() == 1)) {
+                framework::ShowMessage(QString::fromUtf8(odbijanje));
+                return false;
+            }
+            ado::TADOConnection* conn = q->Connection() ? q->Connection() : framework::reportConnection();
+            auto dlg = stvori(&forma, *conn, q->FieldByName("ID").AsString());
+            dlg->RunCreate();
+            return framework::ShowModal(*dlg) == framework::mrOk;
+        });
+    };
+    dodatniPodaci("VozilaRobe", "Vozilo",
+                  "Pristup nije omogućen, u kartici Podjela treba označiti da je roba vozilo!",
+                  [](QWidget* o, ado::TADOConnection& c, const QString& id) {
+                      return std::make_unique<TfrmFakturiranjeRobaUslugeVozila>(o, c, id);
+                  });
+    dodatniPodaci("KemikalijeRobe", "OpasnaKemikalija",
+                  "Pristup nije omogućen, u kartici Podjela treba označiti da je roba opasna kemikalija.",
+                  [](QWidget* o, ado::TADOConnection& c, const QString& id) {
+                      return std::make_unique<TfrmFakturiranjeRobaUslugeKemikalije>(o, c, id);
+                  });
     // The print of the selling price list the calling register stands on, as a window of its own.
     registar.registerDocumentDialog(QStringLiteral("IspisProdajnogCjenika"), [](QWidget& forma, double) {
         auto* f = dynamic_cast<framework::TfrmInheritAzuriranje*>(&forma);
