@@ -346,10 +346,12 @@ bool TdmMain::Login(const QString& Server, const QString& DB, const QString& Use
     try {
         prijava(Server, DB, User, Pass);
     } catch (const ELoginFailed& e) {
-        ZapisiDogadaj(QStringLiteral("PRIJAVA"),
-                      QStringLiteral("Neuspjela prijava korisnika \"%1\" (poslužitelj "
-                                     "\"%2\", baza \"%3\"): %4")
-                          .arg(User, Server, DB, e.message()));
+        // The start-up's automatic try without a configured user is no one's failed login.
+        if (!User.trimmed().isEmpty())
+            ZapisiDogadaj(QStringLiteral("PRIJAVA"),
+                          QStringLiteral("Neuspjela prijava korisnika \"%1\" (poslužitelj "
+                                         "\"%2\", baza \"%3\"): %4")
+                              .arg(User, Server, DB, e.message()));
         throw;
     }
     ZapisiDogadaj(

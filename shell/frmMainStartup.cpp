@@ -246,6 +246,7 @@ bool TfrmMain::slijedPrijave() {
         QPointer<framework::TfrmProgressKruzni> napredak = new framework::TfrmProgressKruzni(nullptr);
         napredak->setWindowTitle(QStringLiteral("POKRETANJE KW-ERP WELMO-a"));
         napredak->labPoruka->setText(QStringLiteral("Inicijalizacija postavki..."));
+        napredak->setMinimumWidth(360); // the whole caption in the title bar
         if (QScreen* zaslon = QGuiApplication::primaryScreen())
             napredak->move(zaslon->availableGeometry().center() - napredak->rect().center());
         QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
@@ -275,6 +276,8 @@ bool TfrmMain::slijedPrijave() {
         if (!cl.hasWholeSwitch("nobg"))
             UcitajPozadinu();
         kursorSlijeda(false);
+        if (napredak) // the settings are read: the entity choice comes next, in front
+            napredak->close();
 
         QString def;
         if (dmMain->qPostavke.Active() && !dmMain->qPostavke.IsEmpty())
