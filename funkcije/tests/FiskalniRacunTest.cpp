@@ -9,6 +9,7 @@
 #include "fiskal/modul/FiskalneUsluge.h"
 #include "fiskal/modul/NaknadnaFiskalizacija.h"
 #include "fiskal/tests/FiskalTestEnv.h"
+#include "funkcije/IzvozRacuna.h"
 #include "funkcije/NefiskaliziraniRacuni.h"
 #include "platform/ado/TADOQuery.h"
 #include "shell/SettingsPassword.h"
@@ -17,6 +18,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QRegularExpression>
@@ -483,6 +485,144 @@ TEST_F(FiskalniRacun, TipAndChangeRequestsValidateAndAreAnswered) {
         funkcije::FiskalizirajPromjenuNacinaPlacanja(db(), *env.kwf, "POSBlagajna", nula, "K", true, false));
     EXPECT_TRUE(seam.lastText().contains(QString::fromUtf8("zbroj načina plaćanja iznosi 0.")));
     EXPECT_EQ(fake.received().size(), poslano);
+}
+
+TEST_F(FiskalniRacun, RecapitulationSumsTheItemsByTaxAndTheFeeGivesWayToSpecialTaxes) {
+    auto roba = [](const QString& stupci, const QString& vrijednosti) {
+        return novi("INSERT INTO FakturiranjeRoba (Naziv" + stupci + ") VALUES ('R'" + vrijednosti + ")");
+    };
+    const QString oslobodjena = roba(", FiskalizacijaOslobodenoPlacanjaPDVa", ", 1");
+    const QString marza = roba(", FiskalizacijaPosebanPostupakOporezivanjaMarze", ", 1");
+    const QString nePodlijeze = roba(", FiskalizacijaNePodlijezeOporezivanju", ", 1");
+    const QString posebna =
+        roba(", PosebanPorez, StopaPosebnogPoreza1, OsnovicaPosebnogPoreza1, IznosPosebnogPoreza1,"
+             " NazivPosebnogPoreza2, IznosPosebnogPoreza2",
+             ", 1, 10, 15, 1.5, 'Trošarina', 0.75");
+    const QString id = posRacun(700, {.gotovina = 193.10});
+    db().Execute("DELETE FROM POSBlagajnaStavke WHERE ZaglavljeID = " + lit(id));
+    auto dodaj = [&](int rb, const QString& robaID, const QString& namjena, double iznos, double pdv,
+                     double pnp, double naknada) {
+        db().Execute(
+            QString("INSERT INTO POSBlagajnaStavke (ZaglavljeID, RedniBroj, RobaID, NamjenaID, IzlazniIznos,"
+                    " PorezNaDodanuVrijednostPosto, PorezNaPotrosnjuPosto, PovratnaNaknadaIznos) VALUES"
+                    " (%1, %2, %3, %4, %5, %6, %7, %8)")
+                .arg(lit(id))
+                .arg(rb)
+                .arg(lit(robaID), lit(namjena))
+                .arg(iznos)
+                .arg(pdv)
+                .arg(pnp)
+                .arg(naknada));
+    };
+    // Worked by hand: 25 % with a fee of 0.10: (12.60 - 0.10) / 1.25 = 10, VAT 2.50; 13 %: 11.30 /
+    // 1.13 = 10, VAT 1.30; 25 % with 3 % PNP: 12.80 / 1.28 = 10, VAT 2.50, PNP 0.30.
+    dodaj(1, p.roba, p.namjena, 12.60, 25, 0, 0.10);
+    dodaj(2, p.roba, p.namjena, 11.30, 13, 0, 0);
+    dodaj(3, p.roba, p.namjena, 12.80, 25, 3, 0);
+    dodaj(4, oslobodjena, p.neoporezivo, 20, 0, 0, 0);
+    dodaj(5, marza, p.neoporezivo, 30, 0, 0, 0);
+    dodaj(6, nePodlijeze, p.neoporezivo, 40, 0, 0, 0);
+    dodaj(7, p.roba, p.neoporezivo, 50, 0, 0, 0); // untaxed without a reason: not reported
+    dodaj(8, posebna, p.neoporezivo, 16.50, 0, 0, 0);
+    funkcije::recRekapitulacijaRacuna rek;
+    funkcije::IzracunajRekapitulacijuRacuna(db(), "POSBlagajna", id, rek);
+    ASSERT_EQ(rek.PDV_array.size(), 2u);
+    EXPECT_DOUBLE_EQ(rek.PDV_array[0].Stopa, 13);
+    EXPECT_NEAR(rek.PDV_array[0].Osnovica, 10.00, 1e-9);
+    EXPECT_NEAR(rek.PDV_array[0].Iznos, 1.30, 1e-9);
+    EXPECT_DOUBLE_EQ(rek.PDV_array[1].Stopa, 25);
+    EXPECT_NEAR(rek.PDV_array[1].Osnovica, 20.00, 1e-9);
+    EXPECT_NEAR(rek.PDV_array[1].Iznos, 5.00, 1e-9);
+    EXPECT_DOUBLE_EQ(rek.PNP.Stopa, 3);
+    EXPECT_NEAR(rek.PNP.Osnovica, 10.00, 1e-9);
+    EXPECT_NEAR(rek.PNP.Iznos, 0.30, 1e-9);
+    EXPECT_DOUBLE_EQ(rek.IznosOslobPdv, 20);
+    EXPECT_DOUBLE_EQ(rek.IznosMarza, 30);
+    EXPECT_DOUBLE_EQ(rek.IznosNePodlOpor, 40);
+    EXPECT_EQ(rek.Naknade[0].Naziv, "Povratna naknada");
+    EXPECT_NEAR(rek.Naknade[0].Iznos, 0.10, 1e-9);
+    EXPECT_EQ(rek.OstaliPor[0].Naziv, "Poseban porez 1");
+    EXPECT_DOUBLE_EQ(rek.OstaliPor[0].Stopa, 10);
+    EXPECT_DOUBLE_EQ(rek.OstaliPor[0].Osnovica, 15);
+    EXPECT_DOUBLE_EQ(rek.OstaliPor[0].Iznos, 1.5);
+    EXPECT_EQ(rek.OstaliPor[1].Naziv, QString::fromUtf8("Trošarina"));
+    EXPECT_DOUBLE_EQ(rek.OstaliPor[1].Iznos, 0.75);
+    EXPECT_DOUBLE_EQ(rek.OstaliPor[2].Iznos, 0);
+
+    // Sent: the special taxes go out and the fee line does not.
+    ASSERT_TRUE(fiskaliziraj("POSBlagajna", id));
+    const Fake::Received r = fake.received().back();
+    EXPECT_TRUE(r.schemaValid) << r.schemaErrors.toStdString();
+    EXPECT_EQ(elementi(r.body, "Naziv"), (QStringList{"Poseban porez 1", QString::fromUtf8("Trošarina")}));
+    EXPECT_TRUE(element(r.body, "NazivN").isEmpty());
+    EXPECT_EQ(element(r.body, "IznosOslobPdv"), "20.00");
+    EXPECT_EQ(element(r.body, "IznosMarza"), "30.00");
+    EXPECT_EQ(element(r.body, "IznosNePodlOpor"), "40.00");
+}
+
+TEST_F(FiskalniRacun, AnAccompanyingDocumentKindGoesOutUnderItsOwnNumber) {
+    db().Execute("UPDATE FakturiranjeDokumenti SET FiskalizirajKaoPrateciDokument = 1 WHERE ID = " +
+                 lit(p.dokPOS));
+    const QString id = posRacun(800, {.gotovina = 40}, "BrojPratecegDokumenta = 17");
+    ASSERT_TRUE(fiskaliziraj("POSBlagajna", id));
+    const Fake::Received r = fake.received().back();
+    EXPECT_EQ(r.element, "PrateciDokumentiZahtjev");
+    EXPECT_TRUE(r.schemaValid) << r.schemaErrors.toStdString();
+    EXPECT_EQ(element(r.body, "BrOznPD"), "17");
+    EXPECT_EQ(stupac("POSBlagajnaZaglavlja", id, "FisJIR").toString(), r.jir);
+    EXPECT_EQ(stupac("POSBlagajnaZaglavlja", id, "FisZastitniKodIzdavatelja").toString(),
+              element(r.body, "ZastKodPD"));
+}
+
+TEST_F(FiskalniRacun, FiscalizedReceiptsAreArchivedIntoOneZipPerDayPremisesAndRegister) {
+    QTemporaryDir arhiva;
+    db().Execute(
+        "UPDATE FakturiranjePoslovneJedinice SET RobnoRadiExportRacuna = 1, RobnoPutanjaZaExportRacuna = '" +
+        arhiva.path() + "/' WHERE ID = " + lit(p.pj));
+    db().Execute("UPDATE POSBlagajnaBlagajne SET FiskalnaOznakaBlagajne = '3' WHERE ID = " + lit(p.blagajna));
+    EXPECT_TRUE(funkcije::RadiExportRacuna(db(), p.pj));
+    const QString prvi = posRacun(125, {.gotovina = 10}, "FisDatumVrijemeIzdavanja = '2026-03-05 14:07:09'");
+    const QString drugi = posRacun(126, {.gotovina = 10}, "FisDatumVrijemeIzdavanja = '2026-03-05 18:00:01'");
+    ASSERT_TRUE(fiskaliziraj("POSBlagajna", prvi));
+    ASSERT_TRUE(fiskaliziraj("POSBlagajna", drugi));
+    const QString zip = arhiva.path() + "/2026-03-05_PJ1_3.zip";
+    QProcess zipinfo;
+    zipinfo.start("zipinfo", {"-1", zip});
+    ASSERT_TRUE(zipinfo.waitForFinished());
+    QStringList unutra = QString::fromUtf8(zipinfo.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+    unutra.sort();
+    EXPECT_EQ(unutra,
+              (QStringList{"2026-03-05_14-07-09_PJ1_3_125_S.adtg", "2026-03-05_14-07-09_PJ1_3_125_Z.adtg",
+                           "2026-03-05_18-00-01_PJ1_3_126_S.adtg", "2026-03-05_18-00-01_PJ1_3_126_Z.adtg"}));
+    EXPECT_EQ(QDir(arhiva.path()).entryList(QDir::Files), QStringList{"2026-03-05_PJ1_3.zip"});
+    // The header file holds the receipt's row with the table's name; the item file its item.
+    QProcess raspakiraj;
+    raspakiraj.start("unzip", {"-q", zip, "-d", arhiva.path() + "/van"});
+    ASSERT_TRUE(raspakiraj.waitForFinished());
+    ado::TADOQuery z;
+    z.LoadFromFile(arhiva.path() + "/van/2026-03-05_14-07-09_PJ1_3_125_Z.adtg");
+    ASSERT_EQ(z.RecordCount(), 1);
+    EXPECT_EQ(QUuid(z.FieldByName("ID").AsString()), QUuid(prvi));
+    EXPECT_EQ(z.FieldByName("TableName").AsString(), "POSBlagajnaZaglavlja");
+    EXPECT_FALSE(z.FieldByName("FisJIR").AsString().isEmpty());
+    ado::TADOQuery st;
+    st.LoadFromFile(arhiva.path() + "/van/2026-03-05_14-07-09_PJ1_3_125_S.adtg");
+    ASSERT_EQ(st.RecordCount(), 1);
+    EXPECT_EQ(st.FieldByName("TableName").AsString(), "POSBlagajnaStavke");
+
+    // A folder that is not there: nothing written, one line in the log; export off always works.
+    db().Execute("UPDATE FakturiranjePoslovneJedinice SET RobnoPutanjaZaExportRacuna = '" + arhiva.path() +
+                 "/nema' WHERE ID = " + lit(p.pj));
+    EXPECT_FALSE(funkcije::RadiExportRacuna(db(), p.pj));
+    const QString treci = posRacun(127, {.gotovina = 10});
+    ASSERT_TRUE(fiskaliziraj("POSBlagajna", treci));
+    EXPECT_TRUE(
+        log().contains(QString::fromUtf8("Račun nije arhiviran jer putanja za arhiviranje ne postoji [") +
+                       arhiva.path() + "/nema]"));
+    EXPECT_FALSE(QDir(arhiva.path() + "/nema").exists());
+    db().Execute("UPDATE FakturiranjePoslovneJedinice SET RobnoRadiExportRacuna = 0 WHERE ID = " + lit(p.pj));
+    EXPECT_TRUE(funkcije::RadiExportRacuna(db(), p.pj));
+    EXPECT_FALSE(funkcije::RadiExportRacuna(db(), "{00000000-0000-0000-0000-0000000000A1}"));
 }
 
 // ---- a fiscalizing process killed on the way ----
