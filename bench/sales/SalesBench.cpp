@@ -21,9 +21,11 @@ void prepare() {
     c.Execute(
         QStringLiteral(
             "INSERT INTO FakturiranjeRoba (Naziv, Oznaka, StatusAktivnosti, Cijena, CijenaSPDV) SELECT "
-            "'Artikl ' || i, i::text, 0, 10 + i % 100, (10 + i % 100) * 1.25 FROM generate_series(1, %1) i;"
-            "ANALYZE FakturiranjeRoba")
+            "'Artikl ' || i, i::text, 0, 10 + i % 100, (10 + i % 100) * 1.25 FROM generate_series(1, %1) i")
             .arg(kRows));
+    // A working database is vacuumed by the server in the background; the register's keys
+    // are then read from the index alone.
+    c.Execute(QStringLiteral("VACUUM ANALYZE FakturiranjeRoba"));
     cjenik = c.ExecuteScalar("INSERT INTO FakturiranjeProdajniCjenikZaglavlja (Naziv, Datum, Vazeci) VALUES "
                              "('Bench', '2024-01-01', 1) RETURNING ID")
                  .toString();
