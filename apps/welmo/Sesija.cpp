@@ -14,6 +14,8 @@
 #include "net/Modul.h"
 #include "platform/ado/TADOQuery.h"
 #include "sales/Modul.h"
+#include "sales/dokumenti/TfrmFakturiranjeGotovinskiRacuni.h"
+#include "sales/ispis/Modul.h"
 #include "shell/CommandLine.h"
 #include "shell/CommonRights.h"
 #include "shell/KWFunctions.h"
@@ -37,7 +39,7 @@ namespace {
 // Every module of the program, once.
 const framework::Modul kModuli[] = {
     {"shell", &shell::registriraj}, {"funkcije", &funkcije::registriraj}, {"net", &net::registriraj},
-    {"sales", &sales::registriraj}, {"fiskal", &fiskal::registriraj},
+    {"sales", &sales::registriraj}, {"sales/ispis", &sales::ispis::registriraj}, {"fiskal", &fiskal::registriraj},
 };
 
 // The data module of the run (the hooks read its current rows when called).
@@ -72,6 +74,20 @@ std::span<const framework::Modul> moduli() {
     return kModuli;
 }
 
+namespace {
+
+// The cash invoice form: the clerk the opening command identified, and the receipt's fiscalization.
+void postaviGotovinskeRacune(shell::TfrmMain& glavni) {
+    sales::GotovinskiServisi& g = sales::gotovinskiServisi();
+    g.IdentificiraniDjelatnik = [&glavni] { return glavni.DefaultFakturiraDjelatnikID; };
+    g.FiskalizirajRacun = [](const QString&, const QString&) {
+        framework::ErrorBox(QStringLiteral("Fiskalizacija računa još nije ugrađena u program."));
+        return false;
+    };
+}
+
+} // namespace
+
 Sesija::Sesija(const QStringList& argumenti, bool pokreniSlijed) {
     shell::setCommandLine(shell::CommandLine(argumenti));
     dm_ = std::make_unique<shell::TdmMain>();
@@ -80,6 +96,7 @@ Sesija::Sesija(const QStringList& argumenti, bool pokreniSlijed) {
     postaviIzvjestaje();
     postaviDokumente();
     postaviFiskal();
+    postaviGotovinskeRacune(*main_);
     for (const framework::Modul& m : kModuli)
         m.registriraj(registar());
     QObject::connect(main_.get(), &shell::TfrmMain::prijavaZavrsena, main_.get(),

@@ -1,0 +1,82 @@
+#include "sales/ispis/IspisDokumentaProdaje.h"
+
+#include "framework/report/ReportEnvironment.h"
+#include "framework/report/ReportWriter.h"
+#include "framework/report/TfrmIzvjestaj.h"
+#include "funkcije/Upiti.h"
+#include "funkcije/ValutaZaDatum.h"
+#include "sales/ispis/FakturiranjeIspisKnjizenje.h"
+#include "shell/dmMain.h"
+#include "shell/frmMain.h"
+
+#include <QWidget>
+
+namespace sales::ispis {
+
+void OsvjeziOkruzenjeIspisa() {
+    OkruzenjeIspisa& o = okruzenjeIspisa();
+    o.PutanjaPrograma = framework::reportEnvironment().programFolder;
+    o.RadnaOrganizacijaID = [] { return framework::reportEntityId(); };
+    if (shell::frmMain) {
+        o.KontrolaOdlaskaUMinus = shell::frmMain->KontrolaOdlaskaUMinus;
+        o.IspisNaPosKaoHTML = shell::frmMain->IspisNaPosKaoHTML;
+        o.QRKodSirinaA4 = shell::frmMain->QRKodSirinaA4;
+        o.QRKodSirinaPOS = shell::frmMain->QRKodSirinaPOS;
+    }
+    o.FaksimilUkljuci = false;
+    if (shell::dmMain && shell::dmMain->qPrava.Active() && !shell::dmMain->qPrava.IsEmpty())
+        o.FaksimilUkljuci =
+            shell::dmMain->qPrava.FieldByName("Faksimil_Ukljuci").AsString() == QLatin1String("1");
+}
+
+framework::TfrmIzvjestaj* PregledDokumentaProdaje(QWidget* forma, ado::TADOConnection& conn,
+                                                  const QString& DokumentID) {
+    const QString id = funkcije::GuidLiteral(DokumentID);
+    ado::TADOQuery q;
+    q.SetConnection(&conn);
+    q.SQL.SetText(
+        "SELECT d.Naziv, to_char(z.Datum, 'YYYY-MM-DD') AS Datum,"
+        " coalesce(d.IspisKolicinaBezIznosa, 0) AS SamoKolicine,"
+        " coalesce(d.IspisGrupiranjePoStavkamaICijeni, 0) AS Grupiraj"
+        " FROM FakturiranjeZaglavlja z LEFT JOIN FakturiranjeDokumenti d ON d.ID = z.DokumentFakturiranjaID"
+        " WHERE z.ID = " +
+        id);
+    q.Open();
+    if (q.IsEmpty())
+        return nullptr;
+    const QDateTime datum(QDate::fromString(q.FieldByName("Datum").AsString(), Qt::ISODate), QTime(0, 0));
+    ParametriIspisa p;
+    p.DokumentID = DokumentID;
+    p.NazivDokumenta = q.FieldByName("Naziv").AsString();
+    p.ProvjeriRobuUMinusu = true;
+    p.SamoKolicine = q.FieldByName("SamoKolicine").AsString() == QLatin1String("1");
+    p.OznakaValute = funkcije::OznakaDomaceValute(conn, datum);
+    p.GrupirajStavke = q.FieldByName("Grupiraj").AsString() == QLatin1String("1") ? 1 : 0;
+    const QString servis =
+        conn.ExecuteScalar("SELECT count(*) FROM FakturiranjeDokumenti WHERE Naziv = " +
+                           rtl::QuotedStr(p.NazivDokumenta) + " AND Naziv = 'Radni nalozi'")
+            .toString();
+    const QString html = FormirajDokumentFakturiranja(conn, p);
+    if (html.isEmpty())
+        return nullptr;
+    framework::RepBegin(0, false);
+    framework::RepTrebaSkripte();
+    framework::RepWrite(PocetakStraniceDokumenta(conn, servis == QLatin1String("1")), false);
+    framework::RepWrite(html, false);
+    framework::RepWrite(KrajStraniceDokumenta(), false);
+    framework::TfrmIzvjestaj* v = framework::RepEnd(forma, false);
+    if (v) {
+        const EMailZadano& e = emailZadano();
+        v->FFooter = QStringLiteral("&b&b&p");
+        v->FMarginTop = QStringLiteral("0.39370");
+        v->FMarginBottom = QStringLiteral("0.39370");
+        v->FDefaultEmail = e.Email;
+        v->FDefaultPoslovniPartnerNaziv = e.PartnerNaziv;
+        v->FDefaultDokumentNaziv = e.DokumentNaziv;
+        v->FDefaultDokumentBroj = e.DokumentBroj;
+        v->FDefaultDokumentDatum = e.DokumentDatum;
+    }
+    return v;
+}
+
+} // namespace sales::ispis

@@ -1,0 +1,28 @@
+#pragma once
+
+// The preview of a sales document from its form: the page frame, the document print and the
+// report viewer with the e-mail defaults of the document.
+
+#include "platform/ado/TADOConnection.h"
+
+#include <QString>
+
+class QWidget;
+
+namespace framework {
+class TfrmIzvjestaj;
+}
+
+namespace sales::ispis {
+
+// Writes the whole report of one document ("Pregled" of the document form: home currency,
+// prices without VAT, quantities only when the kind says so, lines grouped when the kind says
+// so) and opens the viewer over the form. Answers the viewer, or nullptr when nothing was
+// written (no such document).
+framework::TfrmIzvjestaj* PregledDokumentaProdaje(QWidget* forma, ado::TADOConnection& conn,
+                                                  const QString& DokumentID);
+
+// Fills the print's environment from the running program (main window, rights, settings).
+void OsvjeziOkruzenjeIspisa();
+
+} // namespace sales::ispis
