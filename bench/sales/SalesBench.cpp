@@ -37,12 +37,16 @@ void prepare() {
     framework::shellHooks().connMain = &c;
 }
 
-void BM_RobaRegistryOpen(benchmark::State& state) {
+// The register as the users open it (rows read when shown) and, for comparison, with the
+// whole list read on open.
+void otvoriRegistar(benchmark::State& state, bool naZahtjev) {
     double prvi = 0, kraj = 0;
     for (auto _ : state) {
         QElapsedTimer t;
         t.start();
         auto* form = new sales::TfrmFakturiranjeRobaUsluge(nullptr, QString(), QString());
+        if (!naZahtjev)
+            form->qMain->FetchKey.clear();
         form->RunCreate();
         form->resize(1200, 800);
         form->show();
@@ -59,7 +63,16 @@ void BM_RobaRegistryOpen(benchmark::State& state) {
     state.counters["first_rows_ms"] = prvi;
     state.counters["to_end_ms"] = kraj;
 }
+
+void BM_RobaRegistryOpen(benchmark::State& state) {
+    otvoriRegistar(state, true);
+}
 BENCHMARK(BM_RobaRegistryOpen)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+void BM_RobaRegistryOpenWhole(benchmark::State& state) {
+    otvoriRegistar(state, false);
+}
+BENCHMARK(BM_RobaRegistryOpenWhole)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_CjenikKorekcijaPDV(benchmark::State& state) {
     ado::TADOConnection& c = testsupport::connMain();
