@@ -40,14 +40,16 @@ void prepare() {
 // The register as the users open it (rows read when shown) and, for comparison, with the
 // whole list read on open.
 void otvoriRegistar(benchmark::State& state, bool naZahtjev) {
-    double prvi = 0, kraj = 0;
+    double prvi = 0, kraj = 0, prozor = 0, otvaranje = 0;
     for (auto _ : state) {
         QElapsedTimer t;
         t.start();
         auto* form = new sales::TfrmFakturiranjeRobaUsluge(nullptr, QString(), QString());
         if (!naZahtjev)
             form->qMain->FetchKey.clear();
+        prozor = static_cast<double>(t.nsecsElapsed()) / 1e6;
         form->RunCreate();
+        otvaranje = static_cast<double>(t.nsecsElapsed()) / 1e6 - prozor;
         form->resize(1200, 800);
         form->show();
         QApplication::processEvents();
@@ -60,6 +62,10 @@ void otvoriRegistar(benchmark::State& state, bool naZahtjev) {
         delete form;
         QApplication::processEvents();
     }
+    // The parts of the first rows: the window built, the list opened, the window shown (with
+    // the active-articles filter).
+    state.counters["window_ms"] = prozor;
+    state.counters["open_ms"] = otvaranje;
     state.counters["first_rows_ms"] = prvi;
     state.counters["to_end_ms"] = kraj;
 }
