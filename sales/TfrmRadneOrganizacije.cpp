@@ -394,7 +394,9 @@ void TfrmRadneOrganizacije::FormShow() {
     TfrmInheritAzuriranje::FormShow();
     for (ado::TADOQuery* q : {qRacuni, qPeriodi})
         q->Open();
-    Columns(qMain, {{"ID", ""}, {"PostaID", ""}, {"OpcinaID", ""}, {"ZupanijaID", ""}});
+    // The list shows the name only.
+    for (int i = 0; i < qMain->FieldCount(); ++i)
+        qMain->Fields(i).SetVisible(qMain->Fields(i).FieldName() == QLatin1String("Naziv"));
     if (!TrenutnaRadnaOrganizacijaID.isEmpty())
         qMain->Locate("ID", TrenutnaRadnaOrganizacijaID, {});
     const bool vazni = ImaPravo(*qMain->Connection(), "VazniMaticniIFiskalniPodaci");
