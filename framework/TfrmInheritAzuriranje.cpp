@@ -49,6 +49,9 @@ TfrmInheritAzuriranje::TfrmInheritAzuriranje(QWidget* owner, const QString& modu
     SetCaption(modul + QStringLiteral(" - ") + QStringLiteral("Ažuriranje"));
 
     qMain = AddQuery(QStringLiteral("qMain"));
+    // A register may list many thousands of rows: it reads the keys on open and each row
+    // when it is shown (the data layer reads whole any query the keys cannot serve).
+    qMain->FetchKey = QStringLiteral("ID");
     dsMain = AddDataSource(qMain);
 
     auto* root = new QHBoxLayout(this);

@@ -6,6 +6,7 @@
 #include "sales/TfrmFakturiranjeProdajniCjenik.h"
 #include "sales/TfrmFakturiranjeRobaUsluge.h"
 #include "sales/TfrmMaticniPoslovniPartneri.h"
+#include "sales/TfrmMaticniPoslovniPartneriDodaj.h"
 #include "sales/TfrmPoslovneJedinice.h"
 #include "sales/TfrmRadneOrganizacije.h"
 #include "sales/dokumenti/TfrmFakturiranjeGotovinskiRacuni.h"
@@ -53,6 +54,11 @@ void registriraj(framework::FormRegistry& registar) {
     registriraj<TfrmMaticniPoslovniPartneri>(registar, "TfrmMaticniPoslovniPartneri");
     registriraj<TfrmFakturiranjeRobaUsluge>(registar, "TfrmFakturiranjeRobaUsluge");
     registriraj<TfrmFakturiranjeProdajniCjenik>(registar, "TfrmFakturiranjeProdajniCjenik");
+    // The quick-add of a partner, opened by the document windows (results in the properties
+    // "ppID" and "ppNaziv1").
+    registar.registerForm("TfrmMaticniPoslovniPartneriDodaj", [](QWidget* owner, const framework::FormArgs&) {
+        return new TfrmMaticniPoslovniPartneriDodaj(owner);
+    });
     RegistrirajSifarnike(registar);
     // The sales document form of every kind, in the module of the opening command; the ribbon
     // then narrows and preselects the kind.

@@ -1,9 +1,12 @@
 #include "sales/ProdajniCjenik.h"
 
 #include "funkcije/Upiti.h"
+#include "funkcije/ValutaZaDatum.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/rtl/SqlLiteral.h"
 #include "sales/CijeneRobe.h"
+
+#include <QRegularExpression>
 
 namespace sales {
 
@@ -152,6 +155,99 @@ int KorigirajCjenik(ado::TADOConnection& conn, const KorekcijaCjenika& k) {
         conn.RollbackTrans();
         throw;
     }
+}
+
+int KopirajCjenik(ado::TADOConnection& conn, const QString& izvorID, const QString& noviID) {
+    const QString izvor = funkcije::GuidLiteral(izvorID), novi = funkcije::GuidLiteral(noviID);
+    const auto oznaka = [&conn](const QString& cjenik) {
+        return conn
+            .ExecuteScalar(
+                "SELECT upper(isnull(v.TroslovnaOznaka, '')) FROM FakturiranjeProdajniCjenikZaglavlja c "
+                "LEFT JOIN Valute v ON v.ID = c.ValutaID WHERE c.ID = " +
+                cjenik)
+            .toString();
+    };
+    const bool uEure = oznaka(izvor) == "HRK" && oznaka(novi) == "EUR";
+    QString valuta = "s.ValutaID", cijena = "s.Cijena", spdv = "s.CijenaSPDV", nabavna = "s.NabavnaCijena",
+            ruc = "s.RUC";
+    if (uEure) {
+        // Kuna items (and those without a currency) go over at the rate of the last kuna day.
+        const double jedan =
+            funkcije::PretvoriIznosUValutuIskaza(conn, false, 1, QDateTime(QDate(2022, 12, 31), {}));
+        if (jedan == 0)
+            throw std::runtime_error("Nema tečaja za pretvorbu kuna u eure.");
+        const QString tecaj = QString::number(1 / jedan, 'f', 6);
+        const QString kune = "isnull(v.TroslovnaOznaka, '') IN ('HRK', '')";
+        const auto pretvori = [&](const QString& stupac, int decimala) {
+            return "CASE WHEN " + kune + " THEN round((" + stupac + " / " + tecaj + ")::numeric, " +
+                   QString::number(decimala) + ") ELSE " + stupac + " END";
+        };
+        valuta = "CASE WHEN " + kune +
+                 " THEN (SELECT e.ID FROM FakturiranjeValute e WHERE e.TroslovnaOznaka = "
+                 "'EUR' ORDER BY e.Naziv LIMIT 1) ELSE s.ValutaID END";
+        cijena = pretvori("s.Cijena", 4);
+        spdv = pretvori("s.CijenaSPDV", 2);
+        nabavna = pretvori("s.NabavnaCijena", 4);
+        ruc = pretvori("s.RUC", 4);
+    }
+    const QString sql =
+        "INSERT INTO FakturiranjeProdajniCjenikStavke (ID, ZaglavljeID, RedniBroj, RobaID, ValutaID, Cijena, "
+        "CijenaSPDV, NabavnaCijena, RUC, Akcija, BestBuy, PosebnaPonuda) SELECT gen_random_uuid(), " +
+        novi + ", 1, s.RobaID, " + valuta + ", " + cijena + ", " + spdv + ", " + nabavna + ", " + ruc +
+        ", s.Akcija, s.BestBuy, s.PosebnaPonuda FROM FakturiranjeProdajniCjenikStavke s LEFT JOIN "
+        "FakturiranjeValute v ON v.ID = s.ValutaID WHERE s.ZaglavljeID = " +
+        izvor +
+        " AND NOT EXISTS (SELECT 1 FROM FakturiranjeProdajniCjenikStavke n WHERE n.ZaglavljeID = "
+        "s.ZaglavljeID "
+        "AND n.RobaID = s.RobaID AND n.RedniBroj > s.RedniBroj)";
+    conn.BeginTrans();
+    try {
+        ado::TADOQuery q;
+        q.SetConnection(&conn);
+        q.SQL.SetText(sql);
+        const int n = q.ExecSQL();
+        conn.CommitTrans();
+        return n;
+    } catch (...) {
+        conn.RollbackTrans();
+        throw;
+    }
+}
+
+PretragaRobe UvjetPretrageRobe(const QString& tekst, bool trazitiPoKataloskojOznaci) {
+    PretragaRobe p;
+    static const QRegularExpression broj(QStringLiteral("^[0-9]+$"));
+    const QString navodnici = "\"" + tekst + "\"";
+    if (broj.match(tekst).hasMatch()) {
+        p.vrijednost = tekst;
+        if (tekst.size() > 7) {
+            p.stupac = "BarCode";
+            p.nema = "Ne postoji roba s Bar kodom: " + navodnici;
+        } else if (trazitiPoKataloskojOznaci) {
+            p.stupac = "KataloskaOznaka";
+            p.nema = "Ne postoji roba s Kataloškom oznakom: " + navodnici;
+        } else {
+            p.stupac = "Oznaka";
+            p.nema = "Ne postoji roba s Oznakom: " + navodnici;
+        }
+        return p;
+    }
+    QString trazi = tekst;
+    p.stupac = "Naziv";
+    if (trazi.startsWith('#')) {
+        p.stupac = "KataloskaOznaka";
+        trazi = trazi.mid(1);
+    }
+    p.nema = "Ne postoji roba " + p.stupac + ": " + navodnici;
+    if (trazi.startsWith('%') && trazi.indexOf('%', 2) >= 0) {
+        QStringList uvjeti;
+        for (const QString& dio : trazi.split('%', Qt::SkipEmptyParts))
+            uvjeti << p.stupac + " LIKE " + ado::QuotedFilterStr("%" + dio + "%");
+        p.filter = uvjeti.join(" AND ");
+    } else {
+        p.filter = p.stupac + " LIKE " + ado::QuotedFilterStr(trazi + "%");
+    }
+    return p;
 }
 
 } // namespace sales

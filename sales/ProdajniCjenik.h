@@ -49,4 +49,24 @@ QString ProvjeriKorekciju(const KorekcijaCjenika& k);
 // Recalculates the items in one UPDATE within a transaction; answers the rows changed.
 int KorigirajCjenik(ado::TADOConnection& conn, const KorekcijaCjenika& k);
 
+// Copies the current items of a list (each article's highest RedniBroj) into another list as
+// new items numbered 1. From a kuna list into a euro list the kuna items (and those without a
+// currency) take the euro currency and their prices at the rate of 31.12.2022 (with VAT to 2
+// decimals, the others to 4); other items keep theirs. One INSERT in a transaction; answers
+// the items added.
+int KopirajCjenik(ado::TADOConnection& conn, const QString& izvorID, const QString& noviID);
+
+// What the goods search box seeks for a typed text: a number longer than 7 characters a bar
+// code, a shorter one a catalogue code or a code (by the user's setting), each exactly; "#"
+// and a text a catalogue code beginning with the rest; any other text a name beginning with
+// it, or, when it begins with "%" and holds a further "%" from its third character on, a name
+// holding every part between the "%" signs.
+struct PretragaRobe {
+    QString stupac;     // BarCode, KataloskaOznaka, Oznaka or Naziv
+    QString vrijednost; // a number: the exact value
+    QString filter;     // a text: the filter expression over the goods list
+    QString nema;       // the message when nothing is found
+};
+PretragaRobe UvjetPretrageRobe(const QString& tekst, bool trazitiPoKataloskojOznaci);
+
 } // namespace sales

@@ -1,5 +1,6 @@
 #include "sales/TfrmFakturiranjeProdajniCjenik.h"
 
+#include "framework/Cursor.h"
 #include "framework/DialogSeam.h"
 #include "framework/Guard.h"
 #include "framework/Poruke.h"
@@ -77,12 +78,21 @@ TfrmFakturiranjeProdajniCjenik::TfrmFakturiranjeProdajniCjenik(QWidget* owner, c
     stranice_.Vezi(dsMain, kPolja);
     btnOznaciVazecim = Row(tsOpcenito, new QPushButton("&Označi kao važeći"));
     framework::On(btnOznaciVazecim, &QPushButton::clicked, this, [this] { OznaciCjenikVazecim(); });
+    btnKopiraj = Row(tsOpcenito, new QPushButton("Kopiraj u novi cjenik"));
+    btnKopiraj->setObjectName("btnKopiraj");
+    btnKopiraj->setToolTip("Inicijalizacija cjenika na osnovu izabranog cjenika");
+    framework::On(btnKopiraj, &QPushButton::clicked, this, [this] { btnKopirajClick(); });
     QWidget* s = stranice_.Stranica("Stavke");
     Grid(s, dsStavke, "grdStavke");
     stranice_.Vezi(dsStavke, kPoljaStavki);
     Navigator(s, dsStavke,
               {framework::nbInsert, framework::nbDelete, framework::nbEdit, framework::nbPost,
                framework::nbCancel});
+    edtTraziRobu = Row(s, new QLineEdit);
+    edtTraziRobu->setObjectName("edtTraziRobu");
+    edtTraziRobu->setPlaceholderText("Roba/usluga: broj, #kataloška oznaka, naziv ili %dio%dio");
+    connect(edtTraziRobu, &QLineEdit::editingFinished, this,
+            [this] { framework::Guard([this] { edtTraziRobuExit(); }); });
     btnPromjenaCijena = Row(s, new QPushButton("&Promjena cijena"));
     framework::On(btnPromjenaCijena, &QPushButton::clicked, this, [this] { btnPromjenaCijenaClick(); });
     qStavke->AfterInsert = [this](ado::TDataSet& d) {
@@ -177,6 +187,86 @@ void TfrmFakturiranjeProdajniCjenik::qMainBeforePost(ado::TDataSet& d) {
         framework::ErrorBox(kNeMozeteNastaviti + razlozi);
         framework::Abort();
     }
+}
+
+void TfrmFakturiranjeProdajniCjenik::edtTraziRobuExit() {
+    const QString tekst = edtTraziRobu->text().trimmed();
+    if (tekst.isEmpty() || !qStavke->Active() || qStavke->IsEmpty())
+        return;
+    edtTraziRobu->clear();
+    const PretragaRobe p = UvjetPretrageRobe(tekst, InicijalnoTraziPoKataloskojOznaci);
+    // The goods of the list's items, in name order; the first that matches is located.
+    ado::TADOQuery roba;
+    roba.SetConnection(qMain->Connection());
+    roba.SQL.SetText(
+        "SELECT r.ID, r.Naziv, r.Oznaka, r.KataloskaOznaka, r.BarCode FROM FakturiranjeRoba r WHERE "
+        "EXISTS (SELECT 1 FROM FakturiranjeProdajniCjenikStavke s WHERE s.RobaID = r.ID AND "
+        "s.ZaglavljeID = " +
+        funkcije::GuidLiteral(qMain->FieldByName("ID").AsString()) + ") ORDER BY r.Naziv");
+    roba.Open();
+    const bool nadena = p.filter.isEmpty() ? roba.Locate(p.stupac, p.vrijednost, {}) : [&] {
+        roba.SetFilter(p.filter);
+        roba.SetFiltered(true);
+        return !roba.IsEmpty();
+    }();
+    if (!nadena) {
+        framework::ShowMessage(p.nema);
+        edtTraziRobu->setFocus();
+        return;
+    }
+    qStavke->Locate("RobaID", roba.FieldByName("ID").AsString(), {});
+}
+
+void TfrmFakturiranjeProdajniCjenik::btnKopirajClick() {
+    if (ado::InEditModes(qMain->State())) {
+        framework::ShowMessage("Niste završili upis zaglavlja.");
+        return;
+    }
+    if (qMain->IsEmpty())
+        return;
+    KopijaIzvorID = qMain->FieldByName("ID").AsString();
+    qMain->Append();
+}
+
+void TfrmFakturiranjeProdajniCjenik::qMainAfterPost(ado::TDataSet& d) {
+    TfrmInheritAzuriranje::qMainAfterPost(d);
+    if (KopijaIzvorID.isEmpty())
+        return;
+    const QString izvor = KopijaIzvorID, novi = d.FieldByName("ID").AsString();
+    KopijaIzvorID.clear();
+    ado::TADOConnection& c = *qMain->Connection();
+    const auto oznaka = [&c](const QString& id) {
+        return c
+            .ExecuteScalar(
+                "SELECT upper(isnull(v.TroslovnaOznaka, '')) FROM FakturiranjeProdajniCjenikZaglavlja z "
+                "LEFT JOIN Valute v ON v.ID = z.ValutaID WHERE z.ID = " +
+                funkcije::GuidLiteral(id))
+            .toString();
+    };
+    const bool uEure = oznaka(izvor) == "HRK" && oznaka(novi) == "EUR";
+    try {
+        framework::HourglassCursor();
+        KopirajCjenik(c, izvor, novi);
+        framework::NormalCursor();
+    } catch (const std::exception& e) {
+        framework::NormalCursor();
+        const auto* db = dynamic_cast<const ado::EDatabaseError*>(&e);
+        framework::ShowMessage("Dodavanje stavki u novi cjenik nije uspjelo!\r\n\r\n" +
+                               (db ? db->message() : QString::fromUtf8(e.what())));
+    }
+    // A converted euro list ends as the valid euro list of its unit.
+    if (uEure) {
+        c.Execute("UPDATE FakturiranjeProdajniCjenikZaglavlja SET Vazeci = 0 WHERE ID = " +
+                  funkcije::GuidLiteral(novi));
+        sales::OznaciCjenikVazecim(c, novi);
+    }
+    qMain->Requery();
+    qMain->Locate("ID", novi, {});
+}
+
+void TfrmFakturiranjeProdajniCjenik::qMainAfterCancel(ado::TDataSet& d) {
+    KopijaIzvorID.clear();
+    TfrmInheritAzuriranje::qMainAfterCancel(d);
 }
 
 void TfrmFakturiranjeProdajniCjenik::OznaciCjenikVazecim() {

@@ -3,6 +3,7 @@
 #include "framework/TfrmInheritAzuriranje.h"
 #include "sales/Polja.h"
 
+class QLineEdit;
 class QPushButton;
 
 namespace sales {
@@ -22,11 +23,21 @@ public:
     ado::TDataSource* dsStavke;
     QPushButton* btnOznaciVazecim;
     QPushButton* btnPromjenaCijena;
+    QPushButton* btnKopiraj;
+    // "Roba/usluga:": finds the item of an article (see UvjetPretrageRobe).
+    QLineEdit* edtTraziRobu;
+    bool InicijalnoTraziPoKataloskojOznaci = false;
+    // The list being copied into the header that is inserted ("Kopiraj u novi cjenik").
+    QString KopijaIzvorID;
     bool CijenaGuard = true;
 
     void FormShow() override;
     void qMainAfterInsert(ado::TDataSet& dataSet) override;
     void qMainBeforePost(ado::TDataSet& dataSet) override;
+    void qMainAfterPost(ado::TDataSet& dataSet) override;
+    void qMainAfterCancel(ado::TDataSet& dataSet) override;
+    void btnKopirajClick();
+    void edtTraziRobuExit();
     void OznaciCjenikVazecim();
     void btnPromjenaCijenaClick();
 

@@ -1,5 +1,7 @@
 #include "sales/TfrmFakturiranjeRobaUsluge.h"
+#include "sales/TfrmFakturiranjeRobaUslugeFilter.h"
 
+#include "framework/DialogSeam.h"
 #include "framework/Guard.h"
 #include "framework/Poruke.h"
 #include "framework/TDBCheckBox.h"
@@ -11,6 +13,7 @@
 
 #include <QCheckBox>
 #include <QLabel>
+#include <QPushButton>
 #include <QTabWidget>
 
 namespace sales {
@@ -173,12 +176,17 @@ TfrmFakturiranjeRobaUsluge::TfrmFakturiranjeRobaUsluge(QWidget* owner, const QSt
     qMain->SQL.SetText(
         "SELECT " + Stupci(kPolja) +
         ", (SELECT s.Stopa FROM PoreziNaDodanuVrijednostStavke s WHERE s.ZaglavljeID = "
-        "FakturiranjeRoba.PorezNaDodanuVrijednostID AND s.OdDatuma <= getdate() ORDER BY s.OdDatuma "
-        "DESC LIMIT 1) AS PorezNaDodanuVrijednostStopa FROM FakturiranjeRoba ORDER BY Naziv");
+        "FakturiranjeRoba.PorezNaDodanuVrijednostID AND s.OdDatuma <= LOCALTIMESTAMP ORDER BY s.OdDatuma "
+        "DESC LIMIT 1) AS PorezNaDodanuVrijednostStopa, KpdID, GrupaProizvodaID, (SELECT k.Oznaka FROM KPD k "
+        "WHERE k.ID = FakturiranjeRoba.KpdID) AS KPDOznaka FROM FakturiranjeRoba ORDER BY Naziv");
     stranice_.Dodaj("Osnovno", tsOpcenito);
     stranice_.Vezi(dsMain, kPolja);
     lblFilter = Row(pnlUnos, new QLabel);
     lblFilter->setObjectName("lblFilter");
+    btnFiltriraj = Row(pnlUnos, new QPushButton("&Filtriraj"));
+    btnFiltriraj->setObjectName("btnFiltriraj");
+    btnFiltriraj->setAutoDefault(false);
+    framework::On(btnFiltriraj, &QPushButton::clicked, this, [this] { btnFiltrirajClick(); });
     for (const char* z :
          {"StatusAktivnosti", "TuristickaPristojba", "FiskalizacijaOslobodenoPlacanjaPDVa",
           "FiskalizacijaPosebanPostupakOporezivanjaMarze", "FiskalizacijaNePodlijezeOporezivanju",
@@ -213,6 +221,11 @@ void TfrmFakturiranjeRobaUsluge::PostaviFilter(const QString& izraz) {
     qMain->SetFilter(izraz);
     qMain->SetFiltered(!izraz.isEmpty());
     lblFilter->setText(izraz.isEmpty() ? QString() : "Filter: " + izraz);
+}
+
+void TfrmFakturiranjeRobaUsluge::btnFiltrirajClick() {
+    TfrmFakturiranjeRobaUslugeFilter dlg(this, *qMain->Connection(), qMain, lblFilter);
+    framework::dialogSeam().showModal(dlg);
 }
 
 void TfrmFakturiranjeRobaUsluge::postaviGuard(bool v) {

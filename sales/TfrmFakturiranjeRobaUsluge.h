@@ -5,6 +5,7 @@
 #include "sales/Polja.h"
 
 class QLabel;
+class QPushButton;
 
 namespace sales {
 
@@ -19,6 +20,7 @@ public:
 
     QString RadnaOrganizacijaID;
     QLabel* lblFilter;
+    QPushButton* btnFiltriraj;
     // The guards of the four price rules: set while no rule runs.
     bool CijenaGuard = true, CijenaSPDVGuard = true, CijenaEuroGuard = true, CijenaSPDVEuroGuard = true;
     PretvorbeValuta Pretvorbe;
@@ -33,6 +35,7 @@ public:
     bool IzracunajCijenu(const QString& stupac, const QString& valuta);
     void ZastavicaKliknuta(const QString& stupac);
     void PostaviFilter(const QString& izraz);
+    void btnFiltrirajClick();
 
 private:
     void postaviGuard(bool v);

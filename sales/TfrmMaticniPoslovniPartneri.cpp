@@ -15,6 +15,8 @@
 #include "sales/PravilaPoslovnogPartnera.h"
 #include "sales/RacuniPoslovnogSubjekta.h"
 #include "sales/SudskiRegistar.h"
+#include "sales/TfrmDijeljeniMaticniIspisListaPoslovnihPartnera.h"
+#include "sales/TfrmMaticniPoslovniPartneriFilter.h"
 
 #include <QDialog>
 #include <QLabel>
@@ -238,6 +240,11 @@ TfrmMaticniPoslovniPartneri::TfrmMaticniPoslovniPartneri(QWidget* owner, const Q
     framework::On(btnSudskiRegistar, &QPushButton::clicked, this, [this] { btnSudskiRegistarClick(); });
     lblFilter = Row(pnlUnos, new QLabel);
     lblFilter->setObjectName("lblFilter");
+    btnIspisListe = Row(pnlUnos, new QPushButton("Ispis liste"));
+    btnIspisListe->setObjectName("btnIspisListe");
+    framework::On(btnIspisListe, &QPushButton::clicked, this, [this] {
+        (new TfrmDijeljeniMaticniIspisListaPoslovnihPartnera(this, *qMain->Connection()))->show();
+    });
     btnFiltriraj = Row(pnlUnos, new QPushButton("&Filtriraj"));
     framework::On(btnFiltriraj, &QPushButton::clicked, this, [this] { btnFiltrirajClick(); });
     connect(findChild<framework::TDBEdit*>("edtPorezniBroj"), &QLineEdit::editingFinished, this,
@@ -395,15 +402,8 @@ void TfrmMaticniPoslovniPartneri::btnSudskiRegistarClick() {
 }
 
 void TfrmMaticniPoslovniPartneri::btnFiltrirajClick() {
-    // The filter by name, the most used criterion of the filter dialog.
-    framework::TfrmPorukaInput dlg(this);
-    dlg.setWindowTitle("Poslovni partneri - filtriranje");
-    dlg.labPoruka->setText("Naziv 1:");
-    if (framework::dialogSeam().showModal(dlg) != QDialog::Accepted)
-        return;
-    const QString izraz = FilterPartnera({{"Naziv1", dlg.edtPoruka->text().trimmed(), false}}, {}, false);
-    framework::ShowMessage(izraz);
-    PostaviFilter(izraz);
+    TfrmMaticniPoslovniPartneriFilter dlg(this, qMain);
+    framework::dialogSeam().showModal(dlg);
 }
 
 } // namespace sales

@@ -31,6 +31,7 @@ public:
     QLabel* lblFilter;
     QPushButton* btnSudskiRegistar;
     QPushButton* btnFiltriraj;
+    QPushButton* btnIspisListe;
 
     void FormShow() override;
     void qMainAfterInsert(ado::TDataSet& dataSet) override;

@@ -4,15 +4,21 @@
 #include "framework/Poruke.h"
 #include "framework/TDBEdit.h"
 #include "framework/TDBNavigator.h"
+#include "framework/TKWLookupEdit.h"
 #include "funkcije/ProvjeraOIB.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TDataSource.h"
+#include "sales/ERacunRadneOrganizacije.h"
 #include "sales/PeriodiPDV.h"
 #include "sales/Polja.h"
 #include "sales/PravaKorisnika.h"
 #include "sales/PravilaPoslovnogSubjekta.h"
 #include "sales/RacuniPoslovnogSubjekta.h"
+#include "sales/SudskiRegistar.h"
 
+#include <QLayout>
+#include <QLineEdit>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTabWidget>
 
@@ -21,14 +27,26 @@ namespace sales {
 namespace {
 
 // The entity's fields, page by page, in the order the pages show them.
+#define JEDINICE(modul)                                                                                      \
+    "SELECT ID, Oznaka, Naziv, RadnaOrganizacijaID FROM FakturiranjePoslovneJedinice WHERE " modul           \
+    " = 1 ORDER BY Naziv"
+// The intermediaries' query is made at run time (it names the product's own host).
+const char* const kPosrednici = ":POSREDNICI";
 const Polje kPolja[] = {
     {"Općenito", "Naziv", "Naziv:"},
     {"Općenito", "Naziv1", "Naziv 1:"},
     {"Općenito", "Naziv2", "Naziv 2:"},
-    {"Općenito", "SkraceniNaziv", "Skraćeni naziv:"},
+    {"Općenito", "SkraceniNaziv", "Kratki naziv:"},
+    {"Općenito", "OblikRadneOrganizacijeID", "Oblik:", Vrsta::Lookup,
+     "SELECT ID, Naziv FROM ObliciRadnihOrganizacija ORDER BY Naziv"},
     {"Općenito", "PorezniBroj", "OIB:"},
     {"Općenito", "MaticniBroj", "Matični broj:"},
+    {"Općenito", "DodatniMaticniBroj", "Dodatni mat. br.:"},
     {"Općenito", "MBS", "MBS:"},
+    {"Općenito", "VatNumber", "VAT no:"},
+    {"Općenito", "BrojRegistraNeprofitneOrganizacije", "Broj registra NO:"},
+    {"Općenito", "EORIbroj", "EORI broj:"},
+    {"Općenito", "GLN_broj", "GLN broj:"},
     {"Općenito", "Adresa", "Ulica:"},
     {"Općenito", "Adresa_KucniBroj", "Kućni broj:"},
     {"Općenito", "Adresa_DodatakKucnomBroju", "Dodatak kućnom br.:"},
@@ -37,21 +55,205 @@ const Polje kPolja[] = {
     {"Općenito", "Mjesto", "Mjesto:"},
     {"Općenito", "OpcinaID", "Općina:", Vrsta::Lookup, "SELECT ID, Naziv FROM Opcine ORDER BY Naziv"},
     {"Općenito", "ZupanijaID", "Županija:", Vrsta::Lookup, "SELECT ID, Naziv FROM Zupanije ORDER BY Naziv"},
+    {"Općenito", "PoreznaUpravaIspostavaID", "Porezna ispostava:", Vrsta::Lookup,
+     "SELECT i.ID, i.Naziv, i.Broj, u.Naziv AS PoreznaUpravaNaziv FROM PorezneUpraveIspostave i LEFT JOIN "
+     "PorezneUprave u ON u.ID = i.PoreznaUpravaID ORDER BY i.Naziv",
+     "Naziv", "PoreznaUpravaNaziv"},
+    {"Općenito", "CarinskiUred", "Carinski ured:"},
     {"Općenito", "Telefon", "Telefon:"},
+    {"Općenito", "Telefax", "Telefax:"},
     {"Općenito", "EMail", "E-mail:"},
     {"Općenito", "Web", "Web:"},
+    {"Općenito", "NazivDjelatnosti", "Naziv djelatnosti:"},
+    {"Općenito", "SifraDjelatnosti", "NKD oznaka djelatnosti:"},
+    {"Općenito", "PodrucjeDjelatnosti", "Sektor djelatnosti:"},
+    {"Općenito", "USustavuPDVa", "U sustavu PDV-a", Vrsta::Zastavica},
+    {"Općenito", "PravnaOsoba", "Pravna osoba", Vrsta::Zastavica},
+    {"Općenito", "ObracunPremaNaplacenimNaknadama", "Obračun PDV-a prema naplaćenim naknadama",
+     Vrsta::Zastavica},
+    {"Općenito", "FiskalizacijaF2", "Fiskalizacija F2.0", Vrsta::Zastavica},
+    {"Općenito", "PorezNaPotrosnju", "Porez na potrošnju", Vrsta::Zastavica},
+    {"Općenito", "Neaktivan", "Poslovni subjekt je neaktivan", Vrsta::Zastavica},
+
     {"Kontakt osobe", "ImeKontaktOsobe", "Ime:"},
     {"Kontakt osobe", "PrezimeKontaktOsobe", "Prezime:"},
     {"Kontakt osobe", "EmailKontaktOsobe", "E-mail:"},
-    {"Kontakt osobe", "EmailKontaktOsobePlace", "E-mail za plaće:"},
-    {"Kontakt osobe", "EmailKontaktOsobeKnjigovodstvo", "E-mail za knjigovodstvo:"},
+    {"Kontakt osobe", "TelefonKontaktOsobe", "Telefon:"},
+    {"Kontakt osobe", "ImeKontaktOsobePlace", "Ime (plaće):"},
+    {"Kontakt osobe", "PrezimeKontaktOsobePlace", "Prezime (plaće):"},
+    {"Kontakt osobe", "EmailKontaktOsobePlace", "E-mail (plaće):"},
+    {"Kontakt osobe", "TelefonKontaktOsobePlace", "Telefon (plaće):"},
+    {"Kontakt osobe", "ImeKontaktOsobeKnjigovodstvo", "Ime (knjigovodstvo):"},
+    {"Kontakt osobe", "PrezimeKontaktOsobeKnjigovodstvo", "Prezime (knjigovodstvo):"},
+    {"Kontakt osobe", "EmailKontaktOsobeKnjigovodstvo", "E-mail (knjigovodstvo):"},
+    {"Kontakt osobe", "TelefonKontaktOsobeKnjigovodstvo", "Telefon (knjigovodstvo):"},
+    {"Kontakt osobe", "KnjigovodstvoVodiServis",
+     "Knjigovodstvo vodi knjigovodstveni servis:", Vrsta::Zastavica},
+    {"Kontakt osobe", "MaticniBrojKnjigovodstvenogServisa", "OIB  servisa:"},
     {"Kontakt osobe", "NazivKnjigovodstvenogServisa", "Naziv servisa:"},
-    {"Kontakt osobe", "ImeOsobeKnjigovodstvenogServisa", "Ime osobe servisa:"},
-    {"Kontakt osobe", "PrezimeOsobeKnjigovodstvenogServisa", "Prezime osobe servisa:"},
+    {"Kontakt osobe", "AdresaKnjigovodstvenogServisa", "Ulica i broj:"},
+    {"Kontakt osobe", "MjestoKnjigovodstvenogServisa", "Mjesto:"},
+    {"Kontakt osobe", "ImeOsobeKnjigovodstvenogServisa", "Ime fizičke osobe:"},
+    {"Kontakt osobe", "PrezimeOsobeKnjigovodstvenogServisa", "Prezime fizičke osobe:"},
+
+    {"Logotip / Faksimil", "Logo", "Logo:"},
+    {"Logotip / Faksimil", "LogoWidth", "Width:"},
+    {"Logotip / Faksimil", "LogoHeight", "Height:"},
+    {"Logotip / Faksimil", "Faksimil_SlikaPecata", "Faksimil:"},
+    {"Logotip / Faksimil", "LogoDnoPOS", "Logo na dnu POS računa:"},
+    {"Logotip / Faksimil", "LogoDnoRacun", "Logo na dnu računa:"},
+
+    {"Robno", "NabavaDefaultPoslovnaJedinicaID", "Nabava:", Vrsta::Lookup, JEDINICE("Nabava"), "Oznaka",
+     "Naziv"},
+    {"Robno", "ProdajaDefaultPoslovnaJedinicaID", "Prodaja:", Vrsta::Lookup, JEDINICE("Prodaja"), "Oznaka",
+     "Naziv"},
+    {"Robno", "SkladisnoDefaultPoslovnaJedinicaID", "Skladište:", Vrsta::Lookup, JEDINICE("Skladisno"),
+     "Oznaka", "Naziv"},
+    {"Robno", "ProizvodnjaDefaultPoslovnaJedinicaID", "Proizvodnja:", Vrsta::Lookup, JEDINICE("Proizvodnja"),
+     "Oznaka", "Naziv"},
+    {"Robno", "ServisDefaultPoslovnaJedinicaID", "Servis:", Vrsta::Lookup, JEDINICE("Servis"), "Oznaka",
+     "Naziv"},
+    {"Robno", "RobnoStanjeIZaPrethodnuGodinu", "Kod prikaza stanja zaliha uzmi u obzir i prethodnu godinu",
+     Vrsta::Zastavica},
+    {"Robno", "RobnoNeRadiAutomatskuNivelaciju", "Ne radi automatsku nivelaciju", Vrsta::Zastavica},
+    {"Robno", "RobnoNeObradjujNabavnuCijenuAutomatski", "Ne obrađuj nabavnu cijenu automatski",
+     Vrsta::Zastavica},
+    {"Robno", "RobnoOmoguciPreracunZbogKorekcije",
+     "Omogući preračun dokumenata zbog korekcije/promjene cijena", Vrsta::Zastavica},
+    {"Robno", "RobnoNeProvjeravajOdlazakRobeUMinus", "Ne provjeravaj odlazak robe u minus", Vrsta::Zastavica},
+    {"Robno", "RobnoUnosLOTBroja", "Omogući unos serija (LOT brojeva)", Vrsta::Zastavica},
+    {"Robno", "POSUnosiStavkeAtributi", "Omogući unos stavki atributa robe u POS-u", Vrsta::Zastavica},
+    {"Robno", "ProdajaVozila", "Prodaja vozila", Vrsta::Zastavica},
+    {"Robno", "OpasneKemikalije", "Fitosanitarni sustav", Vrsta::Zastavica},
+    {"Robno", "SusenjeZita", "Sušenje žita", Vrsta::Zastavica},
+    {"Robno", "RobnoPrefiksOznakeKodOtvaranjaNoveRobe", "Prefiks oznake kod dodavanja nove robe:"},
+    {"Robno", "RobnoPrefiksOznakeKodOtvaranjaRepromaterijala",
+     "Prefiks oznake kod dodavanja repromaterijala:"},
+    {"Robno", "RobnoInicijalnaValutaID", "Inicijalna valuta:", Vrsta::Lookup,
+     "SELECT ID, TroslovnaOznaka, Naziv FROM FakturiranjeValute ORDER BY Naziv", "TroslovnaOznaka", "Naziv"},
+    {"Robno", "ProdajaRokPlacanjaDana", "Rok plaćanja (dana):"},
+    {"Robno", "RobnoDefIspisEtiketaPojedinacno", "Inicijalna vrijednost za Ispis etiketa pojedinačno",
+     Vrsta::Zastavica},
+    {"Robno", "RobnoDefIspisDeklaracijaPojedinacno", "Inicijalna vrijednost za Ispis deklaracija pojedinačno",
+     Vrsta::Zastavica},
+
+    {"Nabava", "PrimkeInicijalizacijaPoZadnjojCijeni", "Ne inicijaliziraj prijemni list sa zadnjim cijenama",
+     Vrsta::Zastavica},
+    {"Nabava", "PrimkeInicijalizacijaRUCaPremaRabatu",
+     "Ne inicijaliziraj maržu prema rabatu na prijemnom listu", Vrsta::Zastavica},
+    {"Nabava", "ProizvodnjaNeDozvolitiIzmjenuProdajneCijene", "Ne dozvoliti izmjenu prodajne cijene",
+     Vrsta::Zastavica},
+    {"Nabava", "UpozoriNaUnosPozicije", "Upozori na unos pozicije", Vrsta::Zastavica},
+    {"Nabava", "UpozoriNaUnosSerijskogBroja", "Upozori na unos serijskog broja", Vrsta::Zastavica},
+    {"Nabava", "NabavaIspisPrijemnogListaUTriReda",
+     "Ispis prijemnog lista u 3 reda (ili 2 ako je uključena opcija ispod)", Vrsta::Zastavica},
+    {"Nabava", "NabavaNeIspisujPojedinacneIznoseNaPrijemnomListu",
+     "Ne ispisuj pojedinačne iznose na prijemnom listu", Vrsta::Zastavica},
+    {"Nabava", "PrimkeInicijalizacijaProdajneCijene",
+     "Init nabavne/prod.cijene temeljem mase i cijena uz klasifikator", Vrsta::Zastavica},
+    {"Nabava", "NabavaDefPutanjaUvozIzDBFa", "Uvoz iz DBF/CSV (ostali podaci):"},
+    {"Nabava", "NabavaDefPutanjaUvozIzDBFaMaticniPodaci", "Uvoz iz DBF/CSV (matični podaci):"},
+    {"Nabava", "NabavaDefPutanjaIzvozUDBF", "Izvoz u DBF:"},
+    {"Nabava", "NabavaDefPutanjaIzvozUDBFInicijalno", "Izvoz u DBF (inicijalne tablice):"},
+    {"Nabava", "NabavaDefPutanjaUskladjenostiDbfMdfTabica", "Provjera usklađenosti:"},
+    {"Nabava", "NabavaEtiketePoIzboruPredlozak", "Etikete po izboru:"},
+    {"Nabava", "NabavaEtiketePoPrijemuPredlozak", "Etikete po prijemu:"},
+    {"Nabava", "NabavaDeklaracijePoIzboruPredlozak", "Deklaracije po izboru:"},
+    {"Nabava", "NabavaDeklaracijePoPrijemuPredlozak", "Deklaracije po prijemu:"},
+
+    {"Prodaja", "PonudePozivNaBrojPrefiks", "Ponude (prefiks):"},
+    {"Prodaja", "PonudePozivNaBrojSufiks", "Ponude (sufiks):"},
+    {"Prodaja", "PredracuniPozivNaBrojPrefiks", "Predračuni (prefiks):"},
+    {"Prodaja", "PredracuniPozivNaBrojSufiks", "Predračuni (sufiks):"},
+    {"Prodaja", "RacuniPozivNaBrojPrefiks", "Računi (prefiks):"},
+    {"Prodaja", "RacuniPozivNaBrojSufiks", "Računi (sufiks):"},
+    {"Prodaja", "RadniNaloziPozivNaBrojPrefiks", "Radni nalozi (prefiks):"},
+    {"Prodaja", "RadniNaloziPozivNaBrojSufiks", "Radni nalozi (sufiks):"},
+    {"Prodaja", "NaloziZaFakturiranjePozivNaBrojPrefiks", "Nalozi za faktur. (prefiks):"},
+    {"Prodaja", "NaloziZaFakturiranjePozivNaBrojSufiks", "Nalozi za faktur. (sufiks):"},
+    {"Prodaja", "DatumOsnutka", "Datum:", Vrsta::Datum},
+    {"Prodaja", "TemeljniKapital", "Temeljni kapital (kn):"},
+    {"Prodaja", "TemeljniKapitalEUR", "Temeljni kapital (EUR):"},
+    {"Prodaja", "TemeljniKapitalNacinUplate", "Način uplate T.K.:"},
+    {"Prodaja", "ClanoviUprave", "Članovi uprave:"},
+    {"Prodaja", "VrstaRacunaID", "Vrsta:", Vrsta::Lookup, "SELECT ID, Naziv FROM VrsteRacuna ORDER BY Naziv"},
+    {"Prodaja", "ProdajaKorekcijaNaRabatu", "Korekcija na rabatu kod prodaje", Vrsta::Zastavica},
+    {"Prodaja", "FakturiranjePotpisLijevo", "Potpis lijevo:"},
+    {"Prodaja", "FakturiranjePotpisDesno", "Potpis desno:"},
+    {"Prodaja", "ProdajaPrikazKupcaNaRacunuLijevo", "Prikaz poslovnog partnera na računu s lijeve strane",
+     Vrsta::Zastavica},
+    {"Prodaja", "RobnoOtvoreneStavkeZaPPProvjeri",
+     "Provjeravaj otvorene stavke posl. partnera u prodaji i POS-u", Vrsta::Zastavica},
+    {"Prodaja", "RobnoOtvoreneStavkeZaPPKontoID", "Konto otvor. stavki:", Vrsta::Lookup,
+     "SELECT ID, Konto, Naziv FROM KontniPlan ORDER BY Konto", "Konto", "Naziv"},
+    {"Prodaja", "FunkcijaOdgovorneOsobe", "Funkcija odgovorne osobe:"},
+    {"Prodaja", "ImeOdgovorneOsobe", "Ime i prezime odgovorne osobe:"},
+    {"Prodaja", "ProdajaOmoguciPdvNulaKodIzdavanjaRacuna", "Omogući PDV stopu 0 kod izdavanja računa",
+     Vrsta::Zastavica},
+    {"Prodaja", "ObracunPDVaUnosObavezan", "Obavezan unos načina obračuna PDV-a", Vrsta::Zastavica},
+    {"Prodaja", "InicijalnoUkljuciMagnetniIdentifikatorDjelatnika",
+     "Inicijalno uključi magnetnu identifikaciju djelatnika", Vrsta::Zastavica},
+    {"Prodaja", "OnemoguciProdajuIspodNabavneCijene", "Onemogući prodaju ispod nabavne cijene",
+     Vrsta::Zastavica},
+
+    {"Proizvodnja", "ProizvodnjaDokumentUlazaID", "Dokument zaduženja proizvodnje:", Vrsta::Lookup,
+     "SELECT ID, Naziv FROM FakturiranjeDokumenti ORDER BY Naziv"},
+    {"Proizvodnja", "RobnoKontrolaUgovornogCjenika", "Kontrola ugovornog cjenika", Vrsta::Zastavica},
+    {"Proizvodnja", "RobnoInicijalniRabatPostoKodZaduzenja", "Inicijalni rabat % kod zaduženja:"},
+
+    {"Plaće", "PostotakMinulogRada", "Postotak minulog rada:"},
+    {"Plaće", "StalniDodatak", "Stalni dodatak:"},
+    {"Plaće", "DodatakNaUvjeteRada", "Dodatak na uvjete rada:"},
+    {"Plaće", "PlaceVrstaObveznikaID", "Vrsta obveznika za plaće:", Vrsta::Lookup,
+     "SELECT ID, Sifra, Naziv FROM PlacaVrsteObveznika ORDER BY Sifra", "Sifra", "Naziv"},
+    {"Plaće", "DrugiDohociVrstaObveznikaID", "Vrsta obveznika za druge d.:", Vrsta::Lookup,
+     "SELECT ID, Sifra, Naziv FROM PlacaVrsteObveznika ORDER BY Sifra", "Sifra", "Naziv"},
+    {"Plaće", "VrstaObracunaID", "Vrsta obračuna:", Vrsta::Lookup,
+     "SELECT ID, Sifra, Naziv FROM PlacaVrsteObracuna ORDER BY Sifra", "Sifra", "Naziv"},
+    {"Plaće", "OznakaVlasnistvaID", "Oznaka vlasništva:", Vrsta::Lookup,
+     "SELECT ID, Sifra, Naziv FROM OznakeVlasnistva ORDER BY Sifra", "Sifra", "Naziv"},
+    {"Plaće", "BrojRacunaMIO", "Broj računa MIO:"},
+    {"Plaće", "BrojRacunaHZZO", "Broj računa HZZO:"},
+    {"Plaće", "InternaSifraUBanciRBA", "Interna šifra u banci:"},
+    {"Plaće", "NaloziZaPlacanjeInicijaliziratiDatume", "Inicijalizirati datume u nalozima za plaćanje",
+     Vrsta::Zastavica},
+    {"Plaće", "PlaceBodoviSuBruto", "Bodovi su bruto iznos za preračun", Vrsta::Zastavica},
+    {"Plaće", "PlaceBodoviSuZaIsplatu", "Bodovi su iznos za isplatu za preračun", Vrsta::Zastavica},
+    {"Plaće", "PlaceKoristenjePredloska", "Korištenje predloška", Vrsta::Zastavica},
+    {"Plaće", "PlacaIdentifikatorIsplateID", "Inicijalni identifikator isplate:", Vrsta::Lookup,
+     "SELECT ID, Oznaka, Naziv FROM PlacaIdentifikatoriIsplate ORDER BY Oznaka", "Oznaka", "Naziv"},
+    {"Plaće", "DrugiDohodakIdentifikatorIsplateID", "Identifikator isplate (drugi dohodak):", Vrsta::Lookup,
+     "SELECT ID, Oznaka, Naziv FROM PlacaIdentifikatoriIsplate ORDER BY Oznaka", "Oznaka", "Naziv"},
+    {"Plaće", "PodnositeljIzvjescaID", "Podnositelj izvješća za JOPPD:", Vrsta::Lookup,
+     "SELECT ID, Oznaka, Opis FROM PlacaPodnositeljiIzvjesca ORDER BY Oznaka", "Oznaka", "Opis"},
+    {"Plaće", "InitBrojRadnihSatiUTjednu", "Ini.br.radnih sati u tjednu:"},
+
+    {"Uredsko", "OznakaUstanove", "Oznaka za ur. broj:"},
+
     {"E-porezna", "EPoreznaSufiksNazivaObrazaca", "Sufiks naziva obrazaca:"},
     {"E-porezna", "EPoreznaPutanjaDoObrazaca", "Putanja do obrazaca:"},
+
     {"Fiskalizacija", "DatumPrimjeneFiskalizacije", "Datum kontrole fiskalizacije:", Vrsta::Datum},
+
+    {"e-Račun", "parametarAPI_eRacunID", "Informacijski posrednik:", Vrsta::Lookup, kPosrednici, "Naziv",
+     "ApiRootURL"},
+    {"e-Račun", "parametarKorisnik_eRacun", "Korisničko ime: "},
+    {"e-Račun", "ERacunPutanjaDoURA", "Putanja za URA eRačune:"},
+    {"e-Račun", "ERacunPutanjaDoIRA", "Putanja za IRA eRačune:"},
+
+    {"Dodatno", "Ikona", "Ikona:"},
+    {"Dodatno", "PrikaziModulFinancijsko", "Financijsko knjigovodstvo", Vrsta::Zastavica},
+    {"Dodatno", "PrikaziModulNeprofitno", "Neprofitno knjigovodstvo", Vrsta::Zastavica},
+    {"Dodatno", "PrikaziModulObrtnici", "Knjigovodstvo obrtnika", Vrsta::Zastavica},
+    {"Dodatno", "AdminSocketAktivan", "Automatsko spajanje i korištenje socket konekcije", Vrsta::Zastavica},
 };
+#undef JEDINICE
+
+// Columns of the default-unit lookups, filtered to the shown entity's units.
+const char* const kJediniceModula[] = {"NabavaDefaultPoslovnaJedinicaID", "ProdajaDefaultPoslovnaJedinicaID",
+                                       "SkladisnoDefaultPoslovnaJedinicaID",
+                                       "ProizvodnjaDefaultPoslovnaJedinicaID",
+                                       "ServisDefaultPoslovnaJedinicaID"};
 
 // Bank accounts of the shown entity (page "IBAN računi").
 const Polje kPoljaRacuna[] = {
@@ -95,12 +297,15 @@ const char* const kPravilaStupci[] = {"ID",
 
 } // namespace
 
-TfrmRadneOrganizacije::TfrmRadneOrganizacije(QWidget* owner) : TfrmInheritAzuriranje(owner, QString()) {
+TfrmRadneOrganizacije::TfrmRadneOrganizacije(QWidget* owner)
+    : TfrmInheritAzuriranje(owner, QString()), stranice_(this, pcUnos) {
     setObjectName("frmRadneOrganizacije");
     SetCaption("Poslovni subjekti");
     UseTransactions = true;
-    qMain->SQL.SetText("SELECT " + Stupci(kPolja) +
-                       ", KnjigovodstvoVodiServis FROM RadneOrganizacije ORDER BY Naziv");
+    QString tajne;
+    for (const char* t : kTajneRadneOrganizacije)
+        tajne += QStringLiteral(", ") + t;
+    qMain->SQL.SetText("SELECT " + Stupci(kPolja) + tajne + " FROM RadneOrganizacije ORDER BY Naziv");
     qRacuni =
         Query("qRacuni",
               "SELECT " + Stupci(kPoljaRacuna) +
@@ -114,31 +319,37 @@ TfrmRadneOrganizacije::TfrmRadneOrganizacije(QWidget* owner) : TfrmInheritAzurir
                   "ORDER BY OdDatuma",
               dsMain);
     dsPeriodi = AddDataSource(qPeriodi);
-    pcUnos->setTabText(pcUnos->indexOf(tsOpcenito), "Općenito");
-    stranice_.insert("Općenito", tsOpcenito);
-    auto vezi = [this](ado::TDataSource* ds, const Polje& p) {
-        QWidget* s = stranica(QString::fromUtf8(p.stranica));
-        const QString natpis = QString::fromUtf8(p.natpis);
-        if (p.vrsta == Vrsta::Datum)
-            DateEdit(s, ds, p.polje, natpis);
-        else if (p.vrsta == Vrsta::Lookup)
-            Lookup(s, ds, p.polje, natpis, {p.lookupSql, p.prikaz, p.prikaz2});
-        else
-            Edit(s, ds, p.polje, natpis);
-    };
-    for (const Polje& p : kPolja)
-        vezi(dsMain, p);
-    tsIBANRacuni = stranica("IBAN računi");
+    stranice_.Dodaj("Općenito", tsOpcenito);
+    stranice_.Zamjene.insert(kPosrednici, SqlPosrednika());
+    stranice_.Vezi(dsMain, kPolja);
+    findChild<QWidget*>("edtRobnoInicijalnaValutaID")->setEnabled(false);
+    findChild<QWidget*>("edtRobnoInicijalnaValutaID")->setToolTip("Polje se više ne koristi");
+
+    // The secrets are shown unscrambled in masked boxes; they reach the row on a save.
+    QWidget* eRacun = stranice_.Stranica("e-Račun");
+    edtLozinkaERacun = tajniOkvir(eRacun, "edtLozinkaERacun", "Korisnička lozinka: ");
+    btnLozinkaERacun = Row(eRacun, new QPushButton("pwd"));
+    btnLozinkaERacun->setObjectName("btnLozinkaERacun");
+    edtApiKljucERacun = tajniOkvir(eRacun, "edtApiKljucERacun", "API-key:");
+    QWidget* dodatno = stranice_.Stranica("Dodatno");
+    edtIdentifikacija =
+        tajniOkvir(dodatno, "edtIdentifikacija", "Identifikacija za pristup poslovnom subjektu:");
+    edtIdentifikacija->setMaxLength(10);
+    btnPrikaziIdentifikaciju = Row(dodatno, new QPushButton("Prikaži"));
+    btnPrikaziIdentifikaciju->setObjectName("btnPrikaziIdentifikaciju");
+    framework::On(btnLozinkaERacun, &QPushButton::clicked, this, [this] { btnLozinkaERacunClick(); });
+    framework::On(btnPrikaziIdentifikaciju, &QPushButton::clicked, this,
+                  [this] { btnPrikaziIdentifikacijuClick(); });
+
+    tsIBANRacuni = stranice_.Stranica("IBAN računi");
     Grid(tsIBANRacuni, dsRacuni, "grdRacuni");
-    for (const Polje& p : kPoljaRacuna)
-        vezi(dsRacuni, p);
+    stranice_.Vezi(dsRacuni, kPoljaRacuna);
     dbnRacuni = Navigator(tsIBANRacuni, dsRacuni,
                           {framework::nbInsert, framework::nbDelete, framework::nbEdit, framework::nbPost,
                            framework::nbCancel});
-    tsPravnostIPDV = stranica("Pravnost i PDV");
+    tsPravnostIPDV = stranice_.Stranica("Pravnost i PDV");
     Grid(tsPravnostIPDV, dsPeriodi, "grdPeriodi");
-    for (const Polje& p : kPoljaPerioda)
-        vezi(dsPeriodi, p);
+    stranice_.Vezi(dsPeriodi, kPoljaPerioda);
     auto* btnIzjava = Row(tsPravnostIPDV, new QPushButton("<<"));
     btnIzjava->setObjectName("btnIzjava");
     btnIzjava->setToolTip("Upiši inicijalni tekst izjave");
@@ -146,8 +357,19 @@ TfrmRadneOrganizacije::TfrmRadneOrganizacije(QWidget* owner) : TfrmInheritAzurir
     dbnPeriodi = Navigator(tsPravnostIPDV, dsPeriodi,
                            {framework::nbInsert, framework::nbDelete, framework::nbEdit, framework::nbPost,
                             framework::nbCancel});
-    tsKontaktOsobe = stranica("Kontakt osobe");
-    tsFiskalizacija = stranica("Fiskalizacija");
+    btnSudskiRegistar = Row(tsOpcenito, new QPushButton("Sudski registar >"));
+    btnSudskiRegistar->setObjectName("btnSudskiRegistar");
+    btnSudskiRegistar->setAutoDefault(false);
+    framework::On(btnSudskiRegistar, &QPushButton::clicked, this, [this] { btnSudskiRegistarClick(); });
+    tsKontaktOsobe = stranice_.Stranica("Kontakt osobe");
+    tsFiskalizacija = stranice_.Stranica("Fiskalizacija");
+
+    // Opened from the entity chooser the register is a window of its own: a close button.
+    btnZatvori = new QPushButton("&Zatvori", pnlBottom);
+    btnZatvori->setObjectName("btnZatvori");
+    btnZatvori->setAutoDefault(false);
+    pnlBottom->layout()->addWidget(btnZatvori);
+    framework::On(btnZatvori, &QPushButton::clicked, this, [this] { close(); });
 
     qRacuni->BeforePost = [this](ado::TDataSet& d) { qRacuniBeforePost(d); };
     qPeriodi->BeforeEdit = [this](ado::TDataSet& d) { qPeriodiBeforeEdit(d); };
@@ -158,25 +380,148 @@ TfrmRadneOrganizacije::TfrmRadneOrganizacije(QWidget* owner) : TfrmInheritAzurir
             [this] { framework::Guard([this] { edtPorezniBrojExit(); }); });
 }
 
-QWidget* TfrmRadneOrganizacije::stranica(const QString& naziv) {
-    QWidget*& s = stranice_[naziv];
-    if (!s) {
-        s = new QWidget;
-        s->setObjectName("ts" + QString(naziv).remove(' ').remove('-'));
-        pcUnos->addTab(s, naziv);
-    }
-    return s;
+QLineEdit* TfrmRadneOrganizacije::tajniOkvir(QWidget* stranica, const QString& ime, const QString& natpis) {
+    auto* e = new QLineEdit;
+    e->setObjectName(ime);
+    e->setEchoMode(QLineEdit::Password);
+    e->setPlaceholderText(natpis);
+    e->setToolTip(natpis);
+    e->setReadOnly(true);
+    return Row(stranica, e);
 }
 
 void TfrmRadneOrganizacije::FormShow() {
     TfrmInheritAzuriranje::FormShow();
     for (ado::TADOQuery* q : {qRacuni, qPeriodi})
         q->Open();
-    Columns(qMain, {{"ID", ""}, {"PostaID", ""}, {"OpcinaID", ""}, {"ZupanijaID", ""}});
+    // The list shows the name only.
+    for (int i = 0; i < qMain->FieldCount(); ++i)
+        qMain->Fields(i).SetVisible(qMain->Fields(i).FieldName() == QLatin1String("Naziv"));
     if (!TrenutnaRadnaOrganizacijaID.isEmpty())
         qMain->Locate("ID", TrenutnaRadnaOrganizacijaID, {});
     const bool vazni = ImaPravo(*qMain->Connection(), "VazniMaticniIFiskalniPodaci");
     pcUnos->setTabVisible(pcUnos->indexOf(tsFiskalizacija), vazni);
+    // Revealing a secret is for the database owner only.
+    const bool vlasnik = JeVlasnikBaze(*qMain->Connection());
+    btnPrikaziIdentifikaciju->setVisible(vlasnik);
+    btnLozinkaERacun->setVisible(vlasnik);
+    qMainAfterScroll(*qMain);
+}
+
+void TfrmRadneOrganizacije::FormKeyDown(int& key, Qt::KeyboardModifiers shift) {
+    TfrmInheritAzuriranje::FormKeyDown(key, shift);
+    // Escape closes a register that is not a window of the main area, when nothing is edited.
+    if (key == Qt::Key_Escape && qMain->State() == ado::dsBrowse &&
+        !qobject_cast<QMdiSubWindow*>(parentWidget())) {
+        key = 0;
+        close();
+    }
+}
+
+void TfrmRadneOrganizacije::qMainAfterScroll(ado::TDataSet& d) {
+    TfrmInheritAzuriranje::qMainAfterScroll(d);
+    if (&d != qMain)
+        return;
+    UcitajTajne();
+    // The default units offered are the shown entity's own.
+    const QString id = qMain->IsEmpty() ? QString() : qMain->FieldByName("ID").AsString();
+    for (const char* stupac : kJediniceModula) {
+        auto* e = findChild<framework::TKWLookupEdit*>(QStringLiteral("edt") + stupac);
+        if (!e || !e->LookupDataSet || id.isEmpty())
+            continue;
+        if (!e->LookupDataSet->Active())
+            e->LookupDataSet->Open();
+        e->LookupDataSet->SetFilter("RadnaOrganizacijaID = " + ado::QuotedFilterStr(id));
+        e->LookupDataSet->SetFiltered(true);
+    }
+}
+
+void TfrmRadneOrganizacije::UcitajTajne() {
+    const bool prazno = !qMain->Active() || qMain->IsEmpty();
+    const auto otkrij = [&](const char* stupac) {
+        return prazno ? QString() : OtkrijTajnu(qMain->FieldByName(stupac).AsString());
+    };
+    edtIdentifikacija->setText(otkrij("IdentifikacijaZaPristupPoslovnomSubjektu"));
+    edtLozinkaERacun->setText(otkrij("parametarLozinka_eRacun"));
+    edtApiKljucERacun->setText(otkrij("parametarWebApiKey_eRacun"));
+    for (QLineEdit* e : {edtIdentifikacija, edtLozinkaERacun, edtApiKljucERacun})
+        e->setEchoMode(QLineEdit::Password);
+    btnPrikaziIdentifikaciju->setText("Prikaži");
+    const bool uredivanje = ado::InEditModes(qMain->State());
+    for (QLineEdit* e : {edtIdentifikacija, edtLozinkaERacun, edtApiKljucERacun})
+        e->setReadOnly(!uredivanje);
+}
+
+void TfrmRadneOrganizacije::qMainAfterInsert(ado::TDataSet& d) {
+    TfrmInheritAzuriranje::qMainAfterInsert(d);
+    UcitajTajne();
+}
+
+void TfrmRadneOrganizacije::qMainAfterEdit(ado::TDataSet& d) {
+    TfrmInheritAzuriranje::qMainAfterEdit(d);
+    for (QLineEdit* e : {edtIdentifikacija, edtLozinkaERacun, edtApiKljucERacun})
+        e->setReadOnly(false);
+}
+
+void TfrmRadneOrganizacije::qMainAfterPost(ado::TDataSet& d) {
+    TfrmInheritAzuriranje::qMainAfterPost(d);
+    UcitajTajne();
+}
+
+void TfrmRadneOrganizacije::qMainAfterCancel(ado::TDataSet& d) {
+    TfrmInheritAzuriranje::qMainAfterCancel(d);
+    UcitajTajne();
+}
+
+void TfrmRadneOrganizacije::btnSudskiRegistarClick() {
+    if (ado::InEditModes(qMain->State()))
+        qMain->UpdateRecord(); // the OIB just typed
+    const QString oib = qMain->FieldByName("PorezniBroj").AsString().trimmed();
+    if (oib.isEmpty()) {
+        framework::ShowMessage("Prije otvaranja sudskog registra obavezno popunite polje OIB.");
+        if (auto* e = findChild<QWidget*>("edtPorezniBroj"))
+            e->setFocus();
+        return;
+    }
+    if (!funkcije::ProvjeriOIB(oib, true))
+        return;
+    // Only empty columns are filled: what the user typed stays.
+    const QStringList stupci = {"Naziv",
+                                "Naziv1",
+                                "SkraceniNaziv",
+                                "MaticniBroj",
+                                "Adresa",
+                                "Adresa_KucniBroj",
+                                "Adresa_DodatakKucnomBroju",
+                                "Mjesto",
+                                "PostaID",
+                                "EMail"};
+    Zapis z = Procitaj(*qMain, stupci);
+    const QString log = ApiSudReg(*qMain->Connection(), oib, true, VrstaPopune::RadnaOrganizacija, z);
+    z.remove("PosteBroj");
+    z.remove("PosteNaziv");
+    if (Procitaj(*qMain, stupci) != z) {
+        if (!ado::InEditModes(qMain->State()))
+            qMain->Edit();
+        Upisi(*qMain, z);
+    }
+    if (!log.isEmpty())
+        framework::ShowMessage(log);
+}
+
+void TfrmRadneOrganizacije::btnLozinkaERacunClick() {
+    if (!JeVlasnikBaze(*qMain->Connection()))
+        return;
+    edtLozinkaERacun->setEchoMode(edtLozinkaERacun->echoMode() == QLineEdit::Password ? QLineEdit::Normal
+                                                                                      : QLineEdit::Password);
+}
+
+void TfrmRadneOrganizacije::btnPrikaziIdentifikacijuClick() {
+    if (!JeVlasnikBaze(*qMain->Connection()))
+        return;
+    const bool skriveno = edtIdentifikacija->echoMode() == QLineEdit::Password;
+    edtIdentifikacija->setEchoMode(skriveno ? QLineEdit::Normal : QLineEdit::Password);
+    btnPrikaziIdentifikaciju->setText(skriveno ? "Sakrij" : "Prikaži");
 }
 
 void TfrmRadneOrganizacije::edtPorezniBrojExit() {
@@ -204,6 +549,15 @@ void TfrmRadneOrganizacije::qMainBeforePost(ado::TDataSet& dataSet) {
         if (QLatin1String(s) != "ID" && QLatin1String(s) != "KnjigovodstvoVodiServis" && z.value(s) != stara)
             dataSet.FieldByName(s).SetAsString(z.value(s));
     }
+    // The secrets from their boxes, scrambled; no access identification is NULL.
+    const QString identifikacija = edtIdentifikacija->text();
+    if (identifikacija.isEmpty())
+        dataSet.FieldByName("IdentifikacijaZaPristupPoslovnomSubjektu").Clear();
+    else
+        dataSet.FieldByName("IdentifikacijaZaPristupPoslovnomSubjektu")
+            .SetAsString(SakrijTajnu(identifikacija));
+    dataSet.FieldByName("parametarLozinka_eRacun").SetAsString(SakrijTajnu(edtLozinkaERacun->text()));
+    dataSet.FieldByName("parametarWebApiKey_eRacun").SetAsString(SakrijTajnu(edtApiKljucERacun->text()));
     if (greske.isEmpty())
         return;
     for (const Greska& g : greske) {

@@ -1,8 +1,9 @@
 #pragma once
 
 #include "framework/TfrmInheritAzuriranje.h"
+#include "sales/Polja.h"
 
-#include <QHash>
+class QLineEdit;
 
 namespace sales {
 
@@ -24,11 +25,25 @@ public:
     ado::TADOQuery* qPeriodi;
     ado::TDataSource* dsPeriodi;
     framework::TDBNavigator* dbnPeriodi;
+    // The secrets in clear, masked (e-invoice password and API key, access identification).
+    QLineEdit* edtLozinkaERacun;
+    QPushButton* btnLozinkaERacun;
+    QLineEdit* edtApiKljucERacun;
+    QLineEdit* edtIdentifikacija;
+    QPushButton* btnPrikaziIdentifikaciju;
+    QPushButton* btnZatvori;
+    QPushButton* btnSudskiRegistar;
 
     // ID of the entity the user works in (positioned on show, never deleted).
     QString TrenutnaRadnaOrganizacijaID;
 
     void FormShow() override;
+    void FormKeyDown(int& key, Qt::KeyboardModifiers shift) override;
+    void qMainAfterScroll(ado::TDataSet& dataSet) override;
+    void qMainAfterInsert(ado::TDataSet& dataSet) override;
+    void qMainAfterEdit(ado::TDataSet& dataSet) override;
+    void qMainAfterPost(ado::TDataSet& dataSet) override;
+    void qMainAfterCancel(ado::TDataSet& dataSet) override;
     void qMainBeforePost(ado::TDataSet& dataSet) override;
     void qMainBeforeDelete(ado::TDataSet& dataSet) override;
     void edtPorezniBrojExit();
@@ -36,10 +51,16 @@ public:
     void qPeriodiBeforeEdit(ado::TDataSet& dataSet);
     void qPeriodiBeforePost(ado::TDataSet& dataSet);
     void btnIzjavaClick();
+    void btnLozinkaERacunClick();
+    // Fills the empty identity and address columns from the court register by the OIB.
+    void btnSudskiRegistarClick();
+    void btnPrikaziIdentifikacijuClick();
 
 private:
-    QWidget* stranica(const QString& naziv);
-    QHash<QString, QWidget*> stranice_;
+    QLineEdit* tajniOkvir(QWidget* stranica, const QString& ime, const QString& natpis);
+    // The secret boxes from the shown row, masked again.
+    void UcitajTajne();
+    Stranice stranice_;
 };
 
 } // namespace sales

@@ -21,9 +21,11 @@ void prepare() {
     c.Execute(
         QStringLiteral(
             "INSERT INTO FakturiranjeRoba (Naziv, Oznaka, StatusAktivnosti, Cijena, CijenaSPDV) SELECT "
-            "'Artikl ' || i, i::text, 0, 10 + i % 100, (10 + i % 100) * 1.25 FROM generate_series(1, %1) i;"
-            "ANALYZE FakturiranjeRoba")
+            "'Artikl ' || i, i::text, 0, 10 + i % 100, (10 + i % 100) * 1.25 FROM generate_series(1, %1) i")
             .arg(kRows));
+    // A working database is vacuumed by the server in the background; the register's keys
+    // are then read from the index alone.
+    c.Execute(QStringLiteral("VACUUM ANALYZE FakturiranjeRoba"));
     cjenik = c.ExecuteScalar("INSERT INTO FakturiranjeProdajniCjenikZaglavlja (Naziv, Datum, Vazeci) VALUES "
                              "('Bench', '2024-01-01', 1) RETURNING ID")
                  .toString();
@@ -35,13 +37,19 @@ void prepare() {
     framework::shellHooks().connMain = &c;
 }
 
-void BM_RobaRegistryOpen(benchmark::State& state) {
-    double prvi = 0, kraj = 0;
+// The register as the users open it (rows read when shown) and, for comparison, with the
+// whole list read on open.
+void otvoriRegistar(benchmark::State& state, bool naZahtjev) {
+    double prvi = 0, kraj = 0, prozor = 0, otvaranje = 0;
     for (auto _ : state) {
         QElapsedTimer t;
         t.start();
         auto* form = new sales::TfrmFakturiranjeRobaUsluge(nullptr, QString(), QString());
+        if (!naZahtjev)
+            form->qMain->FetchKey.clear();
+        prozor = static_cast<double>(t.nsecsElapsed()) / 1e6;
         form->RunCreate();
+        otvaranje = static_cast<double>(t.nsecsElapsed()) / 1e6 - prozor;
         form->resize(1200, 800);
         form->show();
         QApplication::processEvents();
@@ -54,10 +62,23 @@ void BM_RobaRegistryOpen(benchmark::State& state) {
         delete form;
         QApplication::processEvents();
     }
+    // The parts of the first rows: the window built, the list opened, the window shown (with
+    // the active-articles filter).
+    state.counters["window_ms"] = prozor;
+    state.counters["open_ms"] = otvaranje;
     state.counters["first_rows_ms"] = prvi;
     state.counters["to_end_ms"] = kraj;
 }
+
+void BM_RobaRegistryOpen(benchmark::State& state) {
+    otvoriRegistar(state, true);
+}
 BENCHMARK(BM_RobaRegistryOpen)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+void BM_RobaRegistryOpenWhole(benchmark::State& state) {
+    otvoriRegistar(state, false);
+}
+BENCHMARK(BM_RobaRegistryOpenWhole)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_CjenikKorekcijaPDV(benchmark::State& state) {
     ado::TADOConnection& c = testsupport::connMain();

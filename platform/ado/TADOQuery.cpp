@@ -128,8 +128,7 @@ TCustomADODataSet::BoundText TCustomADODataSet::boundText(bool literals) const {
     return out;
 }
 
-std::shared_ptr<void> TCustomADODataSet::runStatement(bool wantRows) {
-    checkConnection();
+void TCustomADODataSet::takeMasterParameters() {
     if (master_ && master_->DataSet()) {
         TDataSet* m = master_->DataSet();
         for (int i = 0; i < Parameters.Count(); ++i) {
@@ -141,6 +140,11 @@ std::shared_ptr<void> TCustomADODataSet::runStatement(bool wantRows) {
             }
         }
     }
+}
+
+std::shared_ptr<void> TCustomADODataSet::runStatement(bool wantRows) {
+    checkConnection();
+    takeMasterParameters();
     // Values go to the server as parameters of one statement. A text of several
     // statements carries them as literals (safe under either string setting) and goes as a
     // batch; a parameterised text never goes as a batch on the strength of a failure.
@@ -284,6 +288,55 @@ std::unique_ptr<TDataSet::Store> storeOf(const PgResultPtr& r, ConnectionCore& c
     return store;
 }
 
+// The text without its final ORDER BY (at the outer level, with nothing after it but the
+// sort keys): the reads by key need no order, and an unneeded sort of every row is the
+// costliest part of a whole-column read. Anything else after it (LIMIT, OFFSET, FETCH, FOR,
+// a set operation) keeps the text as it is.
+QString withoutFinalOrder(const QString& sql) {
+    int depth = 0, orderAt = -1;
+    const int n = static_cast<int>(sql.size());
+    const auto word = [&](int i, QLatin1String w) {
+        const int e = i + static_cast<int>(w.size());
+        return sql.mid(i, w.size()).compare(w, Qt::CaseInsensitive) == 0 &&
+               (i == 0 || !(sql[i - 1].isLetterOrNumber() || sql[i - 1] == '_')) &&
+               (e >= n || !(sql[e].isLetterOrNumber() || sql[e] == '_'));
+    };
+    for (int i = 0; i < n; ++i) {
+        const QChar c = sql[i];
+        if (c == '\'' || c == '"') {
+            const int end = static_cast<int>(sql.indexOf(c, i + 1));
+            if (end < 0)
+                return sql;
+            i = end;
+        } else if (c == '-' && i + 1 < n && sql[i + 1] == '-') {
+            const int end = static_cast<int>(sql.indexOf('\n', i));
+            if (end < 0)
+                break;
+            i = end;
+        } else if (c == '/' && i + 1 < n && sql[i + 1] == '*') {
+            const int end = static_cast<int>(sql.indexOf(QLatin1String("*/"), i + 2));
+            if (end < 0)
+                return sql;
+            i = end + 1;
+        } else if (c == '(') {
+            ++depth;
+        } else if (c == ')') {
+            --depth;
+        } else if (depth == 0) {
+            if (word(i, QLatin1String("ORDER"))) {
+                orderAt = i;
+            } else if (orderAt >= 0) {
+                for (const char* w : {"LIMIT", "OFFSET", "FETCH", "FOR", "UNION", "EXCEPT", "INTERSECT"})
+                    if (word(i, QLatin1String(w)))
+                        return sql;
+            }
+        }
+    }
+    if (orderAt < 0 || sql.indexOf('$', orderAt) >= 0) // a sort by a parameter keeps its place
+        return sql;
+    return sql.left(orderAt);
+}
+
 QString ident(const QString& name) {
     bool plain = !name.isEmpty() && (name[0].isLower() || name[0] == '_');
     for (QChar c : name)
@@ -301,11 +354,117 @@ void TCustomADODataSet::doOpenCursor() {
         bindStore(std::move(pendingFile_));
         return;
     }
+    checkConnection();
+    if (std::unique_ptr<Store> rows = openOnDemand()) {
+        bindStore(std::move(rows));
+        return;
+    }
     PgResultPtr r = std::static_pointer_cast<PGresult>(runStatement(true));
     if (!r || PQresultStatus(r.get()) != PGRES_TUPLES_OK)
         throw EDatabaseError(Name() + ": CommandText does not return a result set", {},
                              ErrorCategory::DataSet);
     bindStore(storeOf(r, connection_->core(), SQL.Text()));
+}
+
+std::unique_ptr<TDataSet::Store> TCustomADODataSet::openOnDemand() {
+    const QString head = SQL.Text().trimmed().left(6).toUpper();
+    if (FetchKey.isEmpty() || forwardOnly() || !(head == "SELECT" || head.startsWith("WITH")))
+        return nullptr;
+    takeMasterParameters();
+    const BoundText text = boundText(false);
+    if (text.batch)
+        return nullptr;
+    QString body = text.bound.sql.trimmed();
+    while (body.endsWith(';'))
+        body.chop(1);
+    const QString literalBody = [&] {
+        QString b = boundText(true).bound.sql.trimmed();
+        while (b.endsWith(';'))
+            b.chop(1);
+        return b;
+    }();
+    const QString key = ident(FetchKey.toLower());
+    const QString unordered = withoutFinalOrder(body), literalUnordered = withoutFinalOrder(literalBody);
+    ConnectionCore& core = connection_->core();
+    const auto statement = [this, text](const QString& sql, const QString& display) {
+        Statement st;
+        st.sql = sql.toUtf8();
+        st.timeoutSeconds = CommandTimeout;
+        addBound(st, text.bound);
+        if (connection_->OnWillExecute)
+            st.displaySql = display.toUtf8();
+        return st;
+    };
+
+    PgResultPtr keys;
+    try {
+        keys = core.run(statement("SELECT ado_rows." + key + " FROM (" + body + "\n) AS ado_rows",
+                                  "SELECT ado_rows." + key + " FROM (" + literalBody + "\n) AS ado_rows"));
+    } catch (const EDatabaseError&) {
+        return nullptr; // no such key column, or a place that takes no parameter: read whole
+    }
+    QString arrayType;
+    switch (PQftype(keys.get(), 0)) {
+    case detail::kUuidOid:
+        arrayType = "uuid[]";
+        break;
+    case detail::kInt4Oid:
+        arrayType = "int4[]";
+        break;
+    case detail::kInt8Oid:
+        arrayType = "int8[]";
+        break;
+    default:
+        return nullptr;
+    }
+    auto rows = std::make_unique<OnDemandRows>();
+    rows->keys = keys;
+    if (!rows->indexKeys())
+        return nullptr;
+
+    const QString arrayPlace = QString("$%1::%2").arg(text.bound.values.size() + 1).arg(arrayType);
+    rows->readRows = [this, statement, unordered, literalUnordered, key, arrayPlace,
+                      arrayType](const QByteArray& array) {
+        Statement st =
+            statement("SELECT ado_rows.* FROM (" + unordered + "\n) AS ado_rows WHERE ado_rows." + key +
+                          " = ANY(" + arrayPlace + ")",
+                      "SELECT ado_rows.* FROM (" + literalUnordered + "\n) AS ado_rows WHERE ado_rows." +
+                          key + " = ANY('" + QString::fromLatin1(array) + "'::" + arrayType + ")");
+        st.values.push_back(array);
+        st.isNull.push_back(0);
+        st.types.push_back(0);
+        checkConnection();
+        return std::static_pointer_cast<pg_result>(connection_->core().run(st));
+    };
+    const int first = std::min(OnDemandRows::kFirstPage, rows->rowCount());
+    PgResultPtr page = rows->readRows(rows->keyArray(0, first));
+    std::unique_ptr<Store> store = storeOf(page, core, SQL.Text());
+    for (size_t c = 0; c < store->columns.size(); ++c) {
+        const QString& name = store->columns[c].pgName;
+        if (name == "?column?")
+            return nullptr;
+        for (size_t o = 0; o < c; ++o)
+            if (store->columns[o].pgName == name)
+                return nullptr; // a column the reads cannot name
+        if (name == FetchKey.toLower())
+            rows->keyColumn = static_cast<int>(c);
+    }
+    if (rows->keyColumn < 0)
+        return nullptr;
+    rows->takePage(page, 0, first);
+    rows->readColumn = [this, statement, unordered, literalUnordered, key,
+                        columns = store->columns](int col) {
+        const QString name = ident(columns[col].pgName);
+        checkConnection();
+        return std::static_pointer_cast<pg_result>(connection_->core().run(statement(
+            "SELECT ado_rows." + key + ", ado_rows." + name + " FROM (" + unordered + "\n) AS ado_rows",
+            "SELECT ado_rows." + key + ", ado_rows." + name + " FROM (" + literalUnordered +
+                "\n) AS ado_rows")));
+    };
+    store->result.reset();
+    store->resultRows = rows->rowCount();
+    store->onDemand = std::move(rows);
+    return store;
 }
 
 namespace {

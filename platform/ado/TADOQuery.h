@@ -55,6 +55,12 @@ public:
     void SetDataSource(TDataSource* master);
     // Seconds before a statement is cancelled with "Query timeout expired".
     int CommandTimeout = 30;
+    // A column (uuid or integer) that tells the rows of the query apart: when set, Open
+    // reads only this column of every row and each row whole when it is first touched (a
+    // page at a time; a column every row at once while a filter or a search passes over the
+    // rows). Rows deleted meanwhile read as empty. A query whose key repeats, is missing or
+    // of another type, or a text of several statements, is read whole as usual.
+    QString FetchKey;
 
     // Runs the SQL text as a statement that returns no rows; the result is the number of
     // rows touched (also in RowsAffected).
@@ -94,6 +100,10 @@ protected:
         bool batch = false;
     };
     BoundText boundText(bool literals) const;
+    // Takes the master's values into the parameters of the same name.
+    void takeMasterParameters();
+    // The rows read on demand by FetchKey; null when the query does not allow it.
+    std::unique_ptr<Store> openOnDemand();
 
 private:
     struct MasterLink;

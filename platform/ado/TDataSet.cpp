@@ -772,6 +772,7 @@ void TDataSet::reloadRows(bool keepPosition) {
     pos_ = n > 0 ? 0 : -1;
     if (keepPosition && n > 0) {
         bool found = false;
+        ScanScope scan(store_->onDemand.get());
         if (!keyFields.empty() && !key[0].isNull())
             for (int p = 0; p < n && !found; ++p)
                 if (matchRow(rowIdAt(p), keyFields, key, 0)) {
@@ -815,9 +816,12 @@ void TDataSet::rebuildVisible() {
     }
     std::vector<int> view;
     view.reserve(store_->order.size());
-    for (int rowId : store_->order)
-        if (rowPassesFilter(rowId))
-            view.push_back(rowId);
+    {
+        ScanScope scan(store_->onDemand.get());
+        for (int rowId : store_->order)
+            if (rowPassesFilter(rowId))
+                view.push_back(rowId);
+    }
     store_->view = std::move(view);
     store_->viewFiltered = true;
 }
@@ -893,11 +897,12 @@ bool TDataSet::find(bool fromStart, bool forward) {
         expr = detail::FilterExpr::compile(text, *this);
     const int n = store_->count();
     int p = fromStart ? (forward ? 0 : n - 1) : pos_ + (forward ? 1 : -1);
-    for (; p >= 0 && p < n; p += forward ? 1 : -1) {
-        const int rowId = rowIdAt(p);
-        bool ok = true;
-        {
-            Restore<int> row(calcOverrideRow_, rowId);
+    bool ok = false;
+    {
+        ScanScope scan(store_->onDemand.get());
+        for (; p >= 0 && p < n && !ok; p += ok ? 0 : (forward ? 1 : -1)) {
+            ok = true;
+            Restore<int> row(calcOverrideRow_, rowIdAt(p));
             if (expr)
                 ok = expr->eval([](const TField& f) { return f.Value(); });
             if (ok && OnFilterRecord) {
@@ -905,15 +910,14 @@ bool TDataSet::find(bool fromStart, bool forward) {
                 OnFilterRecord(*this, ok);
             }
         }
-        if (ok) {
-            fire(BeforeScroll);
-            bof_ = eof_ = false;
-            moveTo(p, false);
-            fire(AfterScroll);
-            return true;
-        }
     }
-    return false;
+    if (!ok)
+        return false;
+    fire(BeforeScroll);
+    bof_ = eof_ = false;
+    moveTo(p, false);
+    fire(AfterScroll);
+    return true;
 }
 
 bool TDataSet::FindFirst() {
@@ -1017,6 +1021,7 @@ int TDataSet::indexedPosition(const TField& f, const QVariant& value) const {
         QHash<QString, int> idx;
         const int n = store_->count();
         idx.reserve(n);
+        ScanScope scan(store_->onDemand.get());
         for (int p = 0; p < n; ++p) {
             const int rowId = store_->rowAt(p);
             const QString k = indexKey(f, store_->value(rowId, col));
@@ -1046,15 +1051,20 @@ bool TDataSet::Locate(const QString& keyFields, const QVariant& keyValues, TLoca
         if (p >= 0)
             from = p;
     }
-    for (int p = from; p < n; ++p)
-        if (matchRow(rowIdAt(p), fields, values, options)) {
-            fire(BeforeScroll);
-            bof_ = eof_ = false;
-            moveTo(p, false);
-            fire(AfterScroll);
-            return true;
-        }
-    return false;
+    int found = -1;
+    {
+        ScanScope scan(store_->onDemand.get());
+        for (int p = from; p < n && found < 0; ++p)
+            if (matchRow(rowIdAt(p), fields, values, options))
+                found = p;
+    }
+    if (found < 0)
+        return false;
+    fire(BeforeScroll);
+    bof_ = eof_ = false;
+    moveTo(found, false);
+    fire(AfterScroll);
+    return true;
 }
 
 QVariant TDataSet::Lookup(const QString& keyFields, const QVariant& keyValues, const QString& resultFields) {
@@ -1074,19 +1084,22 @@ QVariant TDataSet::Lookup(const QString& keyFields, const QVariant& keyValues, c
         if (p >= 0)
             from = p;
     }
-    for (int p = from; p < n; ++p) {
-        const int rowId = rowIdAt(p);
-        if (!matchRow(rowId, fields, values, 0))
-            continue;
-        Restore<int> row(calcOverrideRow_, rowId);
-        if (results.size() == 1)
-            return FieldByName(results[0].trimmed()).Value();
-        QVariantList out;
-        for (const QString& r : results)
-            out << FieldByName(r.trimmed()).Value();
-        return out;
+    int found = -1;
+    {
+        ScanScope scan(store_->onDemand.get());
+        for (int p = from; p < n && found < 0; ++p)
+            if (matchRow(rowIdAt(p), fields, values, 0))
+                found = p;
     }
-    return {};
+    if (found < 0)
+        return {};
+    Restore<int> row(calcOverrideRow_, rowIdAt(found));
+    if (results.size() == 1)
+        return FieldByName(results[0].trimmed()).Value();
+    QVariantList out;
+    for (const QString& r : results)
+        out << FieldByName(r.trimmed()).Value();
+    return out;
 }
 
 // ---- bookmarks ----

@@ -1,6 +1,7 @@
 // Sales price lists: the header rules (euro from 2023, kuna before), the valid-list toggle,
 // the item price arithmetic, and the correction of a list for a VAT change or a price rise
 // or cut (expected prices worked by hand).
+#include "platform/ado/TADOQuery.h"
 #include "sales/CijeneRobe.h"
 #include "sales/ProdajniCjenik.h"
 #include "testsupport/TestDatabase.h"
@@ -193,3 +194,133 @@ TEST_F(Cjenik, MarkingValidClearsTheOtherValidListsOfTheUnitAndCurrency) {
     OznaciCjenikVazecim(db(), c);
     EXPECT_EQ(vazeci(c), "0");
 }
+
+namespace {
+
+TEST_F(Cjenik, CopyOfAKunaListIntoAEuroListConvertsTheKunaItemsOnly) {
+    ado::TADOConnection& c = db();
+    c.Execute(
+        "DELETE FROM ValuteTecajevi WHERE Naziv = 'TC tečaj'; DELETE FROM Valute WHERE Naziv LIKE 'TC%';"
+        "DELETE FROM FakturiranjeValute WHERE Naziv LIKE 'TC%'");
+    c.Execute(
+        "INSERT INTO ValuteTecajevi (Naziv, IskazOdDatuma, IskazDoDatuma, TecajValute, OperatorPretvaranja) "
+        "VALUES ('TC tečaj', '2022-12-31', '2022-12-31', 7.5345, '/')");
+    const QString kn = id("INSERT INTO Valute (Naziv, TroslovnaOznaka) VALUES ('TC kuna', 'HRK')");
+    const QString eur = id("INSERT INTO Valute (Naziv, TroslovnaOznaka) VALUES ('TC euro', 'EUR')");
+    const QString stavkeKn =
+        id("INSERT INTO FakturiranjeValute (Naziv, TroslovnaOznaka) VALUES ('TC kn', 'HRK')");
+    const QString stavkeEur =
+        id("INSERT INTO FakturiranjeValute (Naziv, TroslovnaOznaka) VALUES ('TC eur', 'EUR')");
+    const QString gbp =
+        id("INSERT INTO FakturiranjeValute (Naziv, TroslovnaOznaka) VALUES ('TC gbp', 'GBP')");
+    c.Execute("UPDATE FakturiranjeProdajniCjenikZaglavlja SET ValutaID = '" + kn +
+              "', Datum = '2022-06-01' "
+              "WHERE ID = '" +
+              lista + "'");
+    // kapa in kuna; kaput twice (the newer item counts), without a currency; šal in pounds.
+    c.Execute("UPDATE FakturiranjeProdajniCjenikStavke SET ValutaID = '" + stavkeKn +
+              "', RUC = 40 WHERE ID = '" + stavka(kapa, 1, 100, 125, 60) + "'");
+    stavka(kaput, 1, 1, 1, 1);
+    c.Execute("UPDATE FakturiranjeProdajniCjenikStavke SET RUC = 0 WHERE ID = '" +
+              stavka(kaput, 2, 200, 250, 0) + "'");
+    c.Execute("UPDATE FakturiranjeProdajniCjenikStavke SET ValutaID = '" + gbp + "', RUC = 3 WHERE ID = '" +
+              stavka(sal, 1, 10, 12.5, 7) + "'");
+    const QString nova =
+        id("INSERT INTO FakturiranjeProdajniCjenikZaglavlja (Naziv, Datum, Vazeci, ValutaID) "
+           "VALUES ('Test C nova', '2023-01-01', 1, '" +
+           eur + "')");
+
+    EXPECT_EQ(KopirajCjenik(c, lista, nova), 3);
+
+    ado::TADOQuery q;
+    q.SetConnection(&c);
+    q.SQL.SetText(
+        "SELECT r.Naziv, s.RedniBroj, s.ValutaID, s.Cijena, s.CijenaSPDV, s.NabavnaCijena, s.RUC FROM "
+        "FakturiranjeProdajniCjenikStavke s JOIN FakturiranjeRoba r ON r.ID = s.RobaID WHERE "
+        "s.ZaglavljeID = '" +
+        nova + "' ORDER BY r.Naziv");
+    q.Open();
+    const struct {
+        const char* naziv;
+        QString valuta;
+        double cijena, spdv, nabavna, ruc;
+    } ocekivano[] = {
+        // Worked at 7.5345 kn for 1 euro: 100 -> 13.2723, 125 -> 16.59, 60 -> 7.9634, 40 -> 5.3089.
+        {"Test C kapa", stavkeEur, 13.2723, 16.59, 7.9634, 5.3089},
+        {"Test C kaput", stavkeEur, 26.5446, 33.18, 0, 0},
+        {"Test C šal", gbp, 10, 12.5, 7, 3},
+    };
+    ASSERT_EQ(q.RecordCount(), 3);
+    for (const auto& o : ocekivano) {
+        SCOPED_TRACE(o.naziv);
+        ASSERT_FALSE(q.Eof());
+        EXPECT_EQ(q.FieldByName("Naziv").AsString(), QString::fromUtf8(o.naziv));
+        EXPECT_EQ(q.FieldByName("RedniBroj").AsInteger(), 1);
+        EXPECT_EQ(q.FieldByName("ValutaID").AsString().toLower().remove('{').remove('}'), o.valuta.toLower());
+        EXPECT_DOUBLE_EQ(q.FieldByName("Cijena").AsFloat(), o.cijena);
+        EXPECT_DOUBLE_EQ(q.FieldByName("CijenaSPDV").AsFloat(), o.spdv);
+        EXPECT_DOUBLE_EQ(q.FieldByName("NabavnaCijena").AsFloat(), o.nabavna);
+        EXPECT_DOUBLE_EQ(q.FieldByName("RUC").AsFloat(), o.ruc);
+        q.Next();
+    }
+    // A copy between two kuna lists changes nothing but the numbering.
+    c.Execute("UPDATE FakturiranjeProdajniCjenikZaglavlja SET ValutaID = '" + kn + "' WHERE ID = '" + nova +
+              "'");
+    c.Execute("DELETE FROM FakturiranjeProdajniCjenikStavke WHERE ZaglavljeID = '" + nova + "'");
+    EXPECT_EQ(KopirajCjenik(c, lista, nova), 3);
+    EXPECT_DOUBLE_EQ(c.ExecuteScalar("SELECT sum(CijenaSPDV) FROM FakturiranjeProdajniCjenikStavke WHERE "
+                                     "ZaglavljeID = '" +
+                                     nova + "'")
+                         .toDouble(),
+                     125 + 250 + 12.5);
+    c.Execute("DELETE FROM ValuteTecajevi WHERE Naziv = 'TC tečaj'");
+}
+
+} // namespace
+
+namespace {
+
+TEST(PretragaRobe, NumbersSeekCodesExactlyTextsSeekNamesByPattern) {
+    const struct {
+        const char* tekst;
+        bool kataloska;
+        const char* stupac;
+        const char* vrijednost;
+        const char* filter;
+        const char* nema;
+    } slucajevi[] = {
+        {"38512345", false, "BarCode", "38512345", "", "Ne postoji roba s Bar kodom: \"38512345\""},
+        {"1234567", false, "Oznaka", "1234567", "", "Ne postoji roba s Oznakom: \"1234567\""},
+        {"1234567", true, "KataloskaOznaka", "1234567", "",
+         "Ne postoji roba s Kataloškom oznakom: \"1234567\""},
+        {"#AB1", false, "KataloskaOznaka", "", "KataloskaOznaka LIKE 'AB1%'",
+         "Ne postoji roba KataloskaOznaka: \"#AB1\""},
+        {"%coca%cola", false, "Naziv", "", "Naziv LIKE '%coca%' AND Naziv LIKE '%cola%'",
+         "Ne postoji roba Naziv: \"%coca%cola\""},
+        {"%cola", false, "Naziv", "", "Naziv LIKE '%cola%'", "Ne postoji roba Naziv: \"%cola\""},
+        {"d'or 12", false, "Naziv", "", "Naziv LIKE 'd''or 12%'", "Ne postoji roba Naziv: \"d'or 12\""},
+    };
+    for (const auto& s : slucajevi) {
+        SCOPED_TRACE(s.tekst);
+        const PretragaRobe p = UvjetPretrageRobe(QString::fromUtf8(s.tekst), s.kataloska);
+        EXPECT_EQ(p.stupac, s.stupac);
+        EXPECT_EQ(p.vrijednost, s.vrijednost);
+        EXPECT_EQ(p.filter, s.filter);
+        EXPECT_EQ(p.nema, QString::fromUtf8(s.nema));
+    }
+}
+
+TEST_F(Cjenik, SearchPartsAllOccurInTheFoundNames) {
+    ado::TADOQuery q;
+    q.SetConnection(&db());
+    q.SQL.SetText("SELECT Naziv FROM FakturiranjeRoba WHERE Naziv LIKE 'Test C%' ORDER BY Naziv");
+    q.Open();
+    q.SetFilter(UvjetPretrageRobe("%kap%ut", false).filter);
+    q.SetFiltered(true);
+    ASSERT_EQ(q.RecordCount(), 1);
+    EXPECT_EQ(q.FieldByName("Naziv").AsString(), "Test C kaput");
+    q.SetFilter(UvjetPretrageRobe("test c ka", false).filter);
+    EXPECT_EQ(q.RecordCount(), 2) << "kapa and kaput begin with it";
+}
+
+} // namespace

@@ -3,6 +3,7 @@
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TDataSet.h"
 #include "sales/FilterRegistra.h"
+#include "sales/ListaPoslovnihPartnera.h"
 #include "sales/PravilaPoslovnogPartnera.h"
 #include "testsupport/TestDatabase.h"
 
@@ -144,4 +145,51 @@ TEST(ERacunKontakt, CopiesGoToTheirEInvoiceColumns) {
     EXPECT_EQ(PravilaPoslovnogPartnera::ERacunKopija("EMail"), "eRacunKontaktEmail");
     EXPECT_EQ(PravilaPoslovnogPartnera::ERacunKopija("Telefon"), "eRacunKontaktTelefon");
     EXPECT_EQ(PravilaPoslovnogPartnera::ERacunKopija("Telefon2"), "");
+}
+
+TEST_F(Partneri, ListPrintNarrowsByRangeAndContractAndGroupsTheChosenColumns) {
+    db().Execute("DELETE FROM Poste WHERE Naziv = 'Test PP Pošta'");
+    const QString posta =
+        db().ExecuteScalar("INSERT INTO Poste (Broj, Naziv) VALUES ('99997', 'Test PP Pošta') RETURNING ID")
+            .toString();
+    db().Execute(
+        "INSERT INTO PoslovniPartneri (Naziv1, Naziv2, PorezniBroj, MaticniBroj, UgovorniPartner, PostaID, "
+        "Mjesto) VALUES ('Test PP Beta', 'B', '11', '0001', 1, '" +
+        posta +
+        "', 'Drugo mjesto'), ('Test PP Gama', 'G', '22', '0002', 0, NULL, NULL), "
+        "('Test PP Zeta', 'Z', '33', '0003', 1, NULL, NULL)");
+    ado::TADOQuery q;
+    q.SetConnection(&db());
+    const auto nazivi = [&](bool raspon, bool ugovorni) {
+        q.Close();
+        q.SQL.SetText(SqlListePartnera(raspon, "Test PP B", "Test PP H", ugovorni));
+        q.Open();
+        QStringList n;
+        for (; !q.Eof(); q.Next())
+            if (q.FieldByName("Naziv1").AsString().startsWith("Test PP"))
+                n << q.FieldByName("Naziv1").AsString();
+        return n;
+    };
+    EXPECT_EQ(nazivi(true, true), QStringList({"Test PP Beta"}));
+    EXPECT_EQ(nazivi(true, false), QStringList({"Test PP Beta", "Test PP Gama"}));
+    EXPECT_EQ(nazivi(false, true), QStringList({"Test PP Beta", "Test PP Zeta"}));
+    // The printed place is the post office's number and name, not the partner's own place.
+    ASSERT_TRUE(q.Locate("Naziv1", "Test PP Beta", {}));
+    EXPECT_EQ(q.FieldByName("Mjesto").AsString(), "99997, Test PP Pošta");
+
+    // Numbers without the OIB: the cell holds only the registration number.
+    StupciListePartnera s;
+    s.OIB = false;
+    s.MB = true;
+    s.Telefon = s.Telefon2 = s.KontaktOsoba = s.Adresa = s.Mjesto = false;
+    EXPECT_EQ(ZaglavljeListePartnera(s), "<tr><td class=\"okvirLTRB\" align=\"right\">R.br.</td>"
+                                         "<td class=\"okvirTRB\" align=\"left\">NAZIV 1<br>NAZIV 2</td>"
+                                         "<td class=\"okvirTRB\" align=\"left\"><br>MATIČNI BROJ</td></tr>");
+    EXPECT_EQ(
+        RedakListePartnera(3, s, {{"Naziv1", "A & B"}, {"Naziv2", "d.o.o."}, {"OIB", "11"}, {"MB", "0001"}}),
+        "<tr><td class=\"okvirB\" align=\"right\">3.</td>"
+        "<td class=\"okvirB\" align=\"left\">A &amp; B&nbsp;<br>d.o.o.&nbsp;</td>"
+        "<td class=\"okvirB\" align=\"left\"><br>0001&nbsp;</td></tr>");
+    db().Execute("DELETE FROM PoslovniPartneri WHERE Naziv1 LIKE 'Test PP%' AND PostaID IS NOT NULL; "
+                 "DELETE FROM Poste WHERE Naziv = 'Test PP Pošta'");
 }

@@ -12,16 +12,21 @@
 #include "sales/Modul.h"
 #include "sales/TfrmFakturiranjeProdajniCjenik.h"
 #include "sales/TfrmFakturiranjeRobaUsluge.h"
+#include "sales/TfrmFakturiranjeRobaUslugeFilter.h"
 #include "sales/TfrmMaticniPoslovniPartneri.h"
+#include "sales/TfrmMaticniPoslovniPartneriDodaj.h"
+#include "sales/TfrmMaticniPoslovniPartneriFilter.h"
 #include "sales/TfrmPoslovneJedinice.h"
 #include "testsupport/NeutralneKuke.h"
 #include "testsupport/ScriptedDialogs.h"
 #include "testsupport/TestDatabase.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
+#include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -35,6 +40,16 @@ ado::TADOConnection& db() {
 
 QString id(const QString& sql) {
     return db().ExecuteScalar(sql + " RETURNING ID").toString();
+}
+
+// With WELMO_SCREENSHOT_DIR set, a picture of the window for docs/.
+void slika(QWidget& w, const QString& ime) {
+    const QString dir = qEnvironmentVariable("WELMO_SCREENSHOT_DIR");
+    if (dir.isEmpty())
+        return;
+    w.resize(1280, 860);
+    QApplication::processEvents();
+    w.grab().save(dir + "/" + ime);
 }
 
 class Registri : public ::testing::Test {
@@ -134,6 +149,7 @@ TEST_F(Registri, BusinessUnitSavedWithItsEntityAndAScrambledCertificatePassword)
     EXPECT_TRUE(q.FieldByName("FisNoviEncodeDecodePass").AsBoolean());
     EXPECT_TRUE(q.FieldByName("AutomatskaOdjavaTurista").AsBoolean());
     EXPECT_EQ(f->edtLozinkaCertifikata->text(), "******");
+    slika(*f, "maticni-poslovne-jedinice.png");
 
     // Confirming the premises registration records the time; confirming again offers to cancel it.
     // The entity has no fiscalization control date: a notice, and the confirmation goes on.
@@ -181,6 +197,173 @@ TEST_F(Registri, PartnerOpensOnActivePartnersAndKeepsTheFtpPasswordScrambled) {
     EXPECT_EQ(q.FieldByName("eRacunKontaktOsoba").AsString(), "Ana Anić");
     EXPECT_EQ(sales::OtkrijTajnu(q.FieldByName("eRacunFTP_pass").AsString()), "ftp-tajna");
     EXPECT_NE(q.FieldByName("eRacunFTP_pass").AsString(), "ftp-tajna");
+}
+
+TEST_F(Registri, PartnerFilterDialogSetsTheListsFilter) {
+    db().Execute("INSERT INTO PoslovniPartneri (Naziv1, Naziv2, Kupac, StatusNeaktivno) VALUES "
+                 "('Test F O''Brien', 'kupac', 1, 1), ('Test F O''Brien', 'nije kupac', 0, 0), "
+                 "('Test F drugi', NULL, 1, 0)");
+    auto* f = otvori<sales::TfrmMaticniPoslovniPartneri>();
+    const auto filtriraj = [&](const std::function<void(sales::TfrmMaticniPoslovniPartneriFilter&)>& unos) {
+        seam.onShownDialog([&](QDialog& d) {
+            auto* dlg = qobject_cast<sales::TfrmMaticniPoslovniPartneriFilter*>(&d);
+            ASSERT_TRUE(dlg);
+            unos(*dlg);
+            dlg->btnFiltriraj->click();
+        });
+        f->btnFiltriraj->click();
+        QStringList nazivi;
+        for (f->qMain->First(); !f->qMain->Eof(); f->qMain->Next())
+            if (f->qMain->FieldByName("Naziv1").AsString().startsWith("Test F"))
+                nazivi << f->qMain->FieldByName("Naziv1").AsString() + "/" +
+                              f->qMain->FieldByName("Naziv2").AsString();
+        nazivi.sort(Qt::CaseInsensitive);
+        return nazivi;
+    };
+    // A contained name with an apostrophe: partners of every status.
+    QStringList r = filtriraj([](auto& d) {
+        d.tekstovi[0].edit->setText("f o'b");
+        slika(d, "maticni-partneri-filter.png");
+    });
+    EXPECT_EQ(seam.lastText(), "Naziv1 <> '' AND Naziv1 LIKE '%f o''b%' ");
+    EXPECT_TRUE(f->qMain->Filtered());
+    EXPECT_EQ(r, QStringList({"Test F O'Brien/kupac", "Test F O'Brien/nije kupac"}));
+    // The same with the buyer flag and only inactive partners.
+    r = filtriraj([](auto& d) {
+        d.tekstovi[0].edit->setText("f o'b");
+        d.statusi[1].box->setChecked(true);
+        d.chkSamoNeaktivni->setChecked(true);
+    });
+    EXPECT_EQ(seam.lastText(),
+              "Naziv1 <> '' AND Naziv1 LIKE '%f o''b%' AND Kupac = 1 AND StatusNeaktivno = 1");
+    EXPECT_EQ(r, QStringList({"Test F O'Brien/kupac"}));
+    // Nothing entered: active partners only, as the register opens.
+    r = filtriraj([](auto&) {});
+    EXPECT_EQ(seam.lastText(), "(StatusNeaktivno = 0 OR StatusNeaktivno = NULL)");
+    EXPECT_EQ(r, QStringList({"Test F drugi/", "Test F O'Brien/nije kupac"}));
+    ASSERT_TRUE(f->qMain->Locate("Naziv1", "Test F drugi", ado::loCaseInsensitive));
+    slika(*f, "maticni-partneri.png");
+}
+
+TEST_F(Registri, GoodsFilterDialogSetsTheListsFilterAndLabel) {
+    db().Execute("DELETE FROM KPD WHERE Naziv LIKE 'Test F%'");
+    const QString kpd62 =
+        id("INSERT INTO KPD (Sektor, Oznaka, Naziv) VALUES ('J', '62.01', 'Test F programiranje')");
+    const QString kpd63 =
+        id("INSERT INTO KPD (Sektor, Oznaka, Naziv) VALUES ('J', '63.11', 'Test F obrada')");
+    db().Execute("INSERT INTO FakturiranjeRoba (Naziv, Oznaka, Roba, Usluga, StatusAktivnosti, KpdID) VALUES "
+                 "('Test F program', 'TF1', 0, 1, 0, '" +
+                 kpd62 +
+                 "'), ('Test F d''jus', 'TF2', 1, 0, 1, NULL), "
+                 "('Test F obrada', 'TF3', 0, 1, 0, '" +
+                 kpd63 + "')");
+    auto* f = otvori<sales::TfrmFakturiranjeRobaUsluge>();
+    const auto filtriraj = [&](const std::function<void(sales::TfrmFakturiranjeRobaUslugeFilter&)>& unos) {
+        seam.onShownDialog([&](QDialog& d) {
+            auto* dlg = qobject_cast<sales::TfrmFakturiranjeRobaUslugeFilter*>(&d);
+            ASSERT_TRUE(dlg);
+            unos(*dlg);
+            dlg->btnFiltriraj->click();
+        });
+        f->btnFiltriraj->click();
+        QStringList nazivi;
+        for (f->qMain->First(); !f->qMain->Eof(); f->qMain->Next())
+            if (f->qMain->FieldByName("Naziv").AsString().startsWith("Test F"))
+                nazivi << f->qMain->FieldByName("Naziv").AsString();
+        return nazivi;
+    };
+    // A contained name with an apostrophe among all articles, inactive ones too.
+    QStringList r = filtriraj([](auto& d) {
+        d.tekstovi[1].edit->setText("f d'j");
+        d.chkSviArtikli->setChecked(true);
+        slika(d, "maticni-roba-filter.png");
+    });
+    EXPECT_EQ(f->lblFilter->text(), "Filter: Naziv <> '' AND Naziv LIKE '%f d''j%' ");
+    EXPECT_EQ(r, QStringList({"Test F d'jus"}));
+    // A KPD code prefix and a kind: the service coded 62.01 only.
+    r = filtriraj([](auto& d) {
+        d.edtKPDOznaka->setText("62");
+        d.vrste[1].box->setChecked(true);
+    });
+    EXPECT_EQ(f->lblFilter->text(),
+              "Filter: Naziv <> '' AND KPDOznaka LIKE '62%' AND Usluga = 1 AND StatusAktivnosti = 0 ");
+    EXPECT_EQ(r, QStringList({"Test F program"}));
+    slika(*f, "maticni-roba.png");
+    // Nothing with every article: unfiltered, no label; without, the active articles.
+    r = filtriraj([](auto& d) { d.chkSviArtikli->setChecked(true); });
+    EXPECT_FALSE(f->qMain->Filtered());
+    EXPECT_EQ(f->lblFilter->text(), "");
+    EXPECT_EQ(r.size(), 3);
+    r = filtriraj([](auto&) {});
+    EXPECT_TRUE(f->qMain->Filtered());
+    EXPECT_EQ(r, QStringList({"Test F obrada", "Test F program"}));
+    db().Execute("DELETE FROM FakturiranjeRoba WHERE Naziv LIKE 'Test F%'; DELETE FROM KPD WHERE Naziv LIKE "
+                 "'Test F%'");
+}
+
+TEST_F(Registri, QuickAddOfAPartnerHandsBackTheNewPartnerOrTheReason) {
+    db().Execute("DELETE FROM Drzave WHERE Naziv = 'Test F Njemačka';"
+                 "INSERT INTO PoslovniPartneri (Naziv1, Naziv2) VALUES ('Test F brzi', 'X')");
+    const QString njemacka = id("INSERT INTO Drzave (Naziv) VALUES ('Test F Njemačka')");
+    QStringList dnevnik;
+    shellHooks().UpisiAktivnost = [&](const QString&, const QString& modul, const QString& forma,
+                                      const QString& akcija, const QString& podatak) {
+        dnevnik << modul + "|" + forma + "|" + akcija + "|" + podatak;
+    };
+    const auto dijalog = [&] {
+        auto d = std::make_unique<sales::TfrmMaticniPoslovniPartneriDodaj>();
+        d->show();
+        QApplication::processEvents();
+        return d;
+    };
+    const auto upisi = [](sales::TfrmMaticniPoslovniPartneriDodaj& d, const char* polje,
+                          const QString& tekst) { d.qMain->FieldByName(polje).SetAsString(tekst); };
+    {
+        auto d = dijalog();
+        ASSERT_EQ(d->qMain->State(), ado::dsInsert);
+        EXPECT_FALSE(d->qMain->FieldByName("Oznaka").AsString().isEmpty()) << "numbered on opening";
+        d->btnPotvrdi->click();
+        EXPECT_EQ(seam.lastText(), "Morate upisati Naziv 1.");
+        EXPECT_EQ(d->qMain->State(), ado::dsInsert);
+        // A country-less partner's tax number must be an OIB.
+        upisi(*d, "Naziv1", "Test F bez države");
+        upisi(*d, "PorezniBroj", "123");
+        d->btnPotvrdi->click();
+        EXPECT_EQ(d->qMain->State(), ado::dsInsert);
+        EXPECT_EQ(d->result(), 0);
+    }
+    {
+        auto d = dijalog();
+        upisi(*d, "Naziv1", "Test F brzi");
+        upisi(*d, "Naziv2", "X");
+        d->btnPotvrdi->click();
+        EXPECT_TRUE(seam.lastText().startsWith("Poslovni partner s tim Nazivom 1 i Nazivom 2 već postoji!\r\n"
+                                               "Potražite ga u popisu poslovnih partnera.\r\n\r\n"));
+        EXPECT_EQ(d->result(), framework::mrCancel);
+        EXPECT_TRUE(d->ppID.isEmpty());
+        ASSERT_FALSE(dnevnik.isEmpty());
+        EXPECT_TRUE(dnevnik.last().startsWith(
+            "Matični podaci|Poslovni partneri - Dodavanje|Dodavanje nije uspjelo|"));
+    }
+    {
+        // A foreign partner's tax number is not checked.
+        auto d = dijalog();
+        upisi(*d, "Naziv1", "Test F novi");
+        upisi(*d, "PorezniBroj", "DE123");
+        upisi(*d, "DrzavaID", njemacka);
+        d->btnPotvrdi->click();
+        ASSERT_EQ(d->result(), framework::mrOk) << seam.lastText().toStdString();
+        EXPECT_EQ(d->ppNaziv1, "Test F novi");
+        EXPECT_EQ(d->property("ppID").toString(), d->ppID);
+        EXPECT_EQ(db().ExecuteScalar("SELECT Naziv1 FROM PoslovniPartneri WHERE ID = " +
+                                     QString("'%1'").arg(QString(d->ppID).remove('{').remove('}')))
+                      .toString(),
+                  "Test F novi");
+        EXPECT_EQ(dnevnik.last(), "Matični podaci|Poslovni partneri - Dodavanje|Dodavanje obavljeno|ID: " +
+                                      d->ppID + "\r\nNaziv1: Test F novi");
+    }
+    db().Execute("DELETE FROM PoslovniPartneri WHERE Naziv1 LIKE 'Test F%'; DELETE FROM Drzave WHERE Naziv = "
+                 "'Test F Njemačka'");
 }
 
 TEST_F(Registri, GoodsPricedWhileTypedAndCarriedIntoTheValidList) {
@@ -292,6 +475,7 @@ TEST_F(Registri, PriceListHeaderCurrencyByDateAndItemPrices) {
     EXPECT_DOUBLE_EQ(f->qStavke->FieldByName("Cijena").AsFloat(), 11);
     EXPECT_DOUBLE_EQ(f->qStavke->FieldByName("CijenaSPDV").AsFloat(), 11.30);
     Guard([f] { f->qStavke->Post(); });
+    slika(*f, "maticni-prodajni-cjenik.png");
     EXPECT_EQ(db().ExecuteScalar("SELECT RedniBroj FROM FakturiranjeProdajniCjenikStavke WHERE RobaID = '" +
                                  roba + "'")
                   .toInt(),

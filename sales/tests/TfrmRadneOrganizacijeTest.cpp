@@ -3,15 +3,22 @@
 #include "framework/Guard.h"
 #include "framework/ShellHooks.h"
 #include "framework/TDBEdit.h"
+#include "framework/TDBGrid.h"
 #include "framework/TDBNavigator.h"
+#include "framework/TKWLookupEdit.h"
 #include "platform/ado/TADOQuery.h"
+#include "platform/net/HttpClient.h"
 #include "sales/Modul.h"
+#include "shell/SettingsPassword.h"
 #include "testsupport/NeutralneKuke.h"
 #include "testsupport/ScriptedDialogs.h"
 #include "testsupport/TestDatabase.h"
+#include "testsupport/fakes/FakeCourtRegister.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QPointer>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -24,6 +31,16 @@ ado::TADOConnection& db() {
     return testsupport::connMain();
 }
 
+// With WELMO_SCREENSHOT_DIR set, a picture of the window for docs/.
+void slika(QWidget& w, const QString& ime) {
+    const QString dir = qEnvironmentVariable("WELMO_SCREENSHOT_DIR");
+    if (dir.isEmpty())
+        return;
+    w.resize(1280, 860);
+    QApplication::processEvents();
+    w.grab().save(dir + "/" + ime);
+}
+
 class RadneOrganizacijeForm : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -33,7 +50,8 @@ protected:
         h.ProvjeriPravoModula = [](const QString&, const QString&, bool) { return true; };
         h.UpisiAktivnost = [this](const QString&, const QString&, const QString&, const QString& a,
                                   const QString&) { log << a; };
-        db().Execute("DELETE FROM RadneOrganizacije WHERE Naziv LIKE 'Test RO%'");
+        db().Execute("DELETE FROM FakturiranjePoslovneJedinice WHERE Naziv LIKE 'Test PJ%';"
+                     "DELETE FROM RadneOrganizacije WHERE Naziv LIKE 'Test RO%'");
         trenutni = db().ExecuteScalar("INSERT INTO RadneOrganizacije (Naziv, PorezniBroj) "
                                       "VALUES ('Test RO trenutni', '69435151530') RETURNING ID")
                        .toString();
@@ -56,7 +74,8 @@ protected:
             }
             delete form.data();
         }
-        db().Execute("DELETE FROM RadneOrganizacije WHERE Naziv LIKE 'Test RO%'");
+        db().Execute("DELETE FROM FakturiranjePoslovneJedinice WHERE Naziv LIKE 'Test PJ%';"
+                     "DELETE FROM RadneOrganizacije WHERE Naziv LIKE 'Test RO%'");
         testsupport::postaviNeutralneKuke();
     }
     void type(const QString& field, const QString& text) {
@@ -126,6 +145,144 @@ TEST_F(RadneOrganizacijeForm, TheEntityInUseIsNotDeleted) {
         db().ExecuteScalar("SELECT count(*) FROM RadneOrganizacije WHERE ID = '" + trenutni + "'").toInt(),
         1);
     seam.clear();
+}
+
+TEST_F(RadneOrganizacijeForm, SecretsAreStoredScrambledAndShownMasked) {
+    form->dbnCommand->Button(nbEdit)->click();
+    ASSERT_EQ(form->qMain->State(), ado::dsEdit);
+    const struct {
+        QLineEdit* box;
+        const char* text;
+    } tajne[] = {{form->edtLozinkaERacun, "lozinka1"},
+                 {form->edtApiKljucERacun, "api-kljuc-7"},
+                 {form->edtIdentifikacija, "pristup"}};
+    for (const auto& t : tajne) {
+        EXPECT_EQ(t.box->echoMode(), QLineEdit::Password);
+        t.box->setText(t.text);
+    }
+    post();
+    ASSERT_EQ(form->qMain->State(), ado::dsBrowse) << seam.lastText().toStdString();
+    const auto pohranjeno = [this](const char* stupac) {
+        return db()
+            .ExecuteScalar(QString("SELECT %1 FROM RadneOrganizacije WHERE ID = '%2'").arg(stupac, trenutni))
+            .toString();
+    };
+    const QStringList red = {pohranjeno("parametarLozinka_eRacun"), pohranjeno("parametarWebApiKey_eRacun"),
+                             pohranjeno("IdentifikacijaZaPristupPoslovnomSubjektu")};
+    for (int i = 0; i < 3; ++i) {
+        const QString pohranjeno = red[i], jasno = QString::fromUtf8(tajne[i].text);
+        EXPECT_EQ(pohranjeno.size(), jasno.size()) << "the scrambler keeps the length";
+        EXPECT_NE(pohranjeno, jasno) << "never stored in clear";
+        EXPECT_EQ(tajne[i].box->text(), jasno);
+        EXPECT_EQ(tajne[i].box->echoMode(), QLineEdit::Password);
+    }
+    form->pcUnos->setCurrentWidget(form->findChild<QWidget*>("tseRačun"));
+    slika(*form, "maticni-radne-organizacije-eracun.png");
+    form->pcUnos->setCurrentIndex(0);
+    slika(*form, "maticni-radne-organizacije.png");
+    // The owner may reveal the access identification, and hide it again.
+    ASSERT_FALSE(form->btnPrikaziIdentifikaciju->isHidden());
+    form->btnPrikaziIdentifikaciju->click();
+    EXPECT_EQ(form->edtIdentifikacija->echoMode(), QLineEdit::Normal);
+    EXPECT_EQ(form->btnPrikaziIdentifikaciju->text(), "Sakrij");
+    form->btnPrikaziIdentifikaciju->click();
+    EXPECT_EQ(form->edtIdentifikacija->echoMode(), QLineEdit::Password);
+
+    // An emptied access identification is stored as NULL.
+    form->dbnCommand->Button(nbEdit)->click();
+    form->edtIdentifikacija->clear();
+    post();
+    EXPECT_TRUE(db().ExecuteScalar("SELECT IdentifikacijaZaPristupPoslovnomSubjektu FROM RadneOrganizacije "
+                                   "WHERE ID = '" +
+                                   trenutni + "'")
+                    .isNull());
+}
+
+TEST_F(RadneOrganizacijeForm, DefaultUnitsOfferedAreTheShownEntitysOwn) {
+    const QString druga =
+        db().ExecuteScalar("INSERT INTO RadneOrganizacije (Naziv) VALUES ('Test RO druga') RETURNING ID")
+            .toString();
+    db().Execute(
+        "INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, Oznaka, Naziv, Prodaja) VALUES ('" +
+        trenutni + "', 'TPJ1', 'Test PJ svoja', 1), ('" + druga + "', 'TPJ2', 'Test PJ tuđa', 1)");
+    auto* e = form->findChild<framework::TKWLookupEdit*>("edtProdajaDefaultPoslovnaJedinicaID");
+    ASSERT_TRUE(e && e->LookupDataSet);
+    e->LookupDataSet->Close();
+    e->LookupDataSet->Open();
+    form->qMain->First();
+    ASSERT_TRUE(form->qMain->Locate("ID", trenutni, {}));
+    QStringList nazivi;
+    for (e->LookupDataSet->First(); !e->LookupDataSet->Eof(); e->LookupDataSet->Next())
+        nazivi << e->LookupDataSet->FieldByName("Naziv").AsString();
+    EXPECT_TRUE(nazivi.contains("Test PJ svoja"));
+    EXPECT_FALSE(nazivi.contains("Test PJ tuđa"));
+    db().Execute("DELETE FROM FakturiranjePoslovneJedinice WHERE Naziv LIKE 'Test PJ%'");
+}
+
+TEST_F(RadneOrganizacijeForm, EscapeClosesTheChoosersWindowOnlyWhenNothingIsEdited) {
+    // Escape in an edit cancels the edit (after the question), the window stays.
+    form->dbnCommand->Button(nbEdit)->click();
+    seam.answer(QMessageBox::No, "Želite spremiti promjene?");
+    QTest::keyClick(form->grdMain, Qt::Key_Escape);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_TRUE(form && form->isVisible()) << "an edit is never closed by Escape";
+    if (form->qMain->State() != ado::dsBrowse)
+        Guard([this] { form->qMain->Cancel(); });
+    ASSERT_EQ(form->qMain->State(), ado::dsBrowse);
+    EXPECT_EQ(seam.pendingAnswers(), 0);
+    QTest::keyClick(form->grdMain, Qt::Key_Escape);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(form.isNull()) << "closed and freed";
+}
+
+TEST_F(RadneOrganizacijeForm, TheCloseButtonClosesTheWindow) {
+    form->btnZatvori->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(form.isNull());
+}
+
+TEST_F(RadneOrganizacijeForm, ANewEntityTakesItsAddressFromTheCourtRegister) {
+    testsupport::FakeCourtRegister fake;
+    netio::HttpClient::setDefaultCaFile(fake.server.caFile());
+    fake.setClient("klijent", "tajna");
+    fake.addSubject("94577403194", R"({"mbs":80012345,"skracena_tvrtka":{"ime":"Test RO Žuti ćuk d.o.o."},
+        "tvrtka":{"naznaka_imena":"ŽUTI ĆUK"},"sjediste":{"ulica":"Ilica","kucni_broj":12,"kucni_podbroj":"a",
+        "naziv_naselja":"Zagreb","naziv_opcine":"Test RO općina"}})");
+    db().Execute("DELETE FROM PostavkeAPI WHERE Naziv = 'sudski_registar'; DELETE FROM Poste WHERE Naziv = "
+                 "'Test RO općina'");
+    const QString posta =
+        db().ExecuteScalar("INSERT INTO Poste (Broj, Naziv) VALUES ('99998', 'Test RO općina') RETURNING ID")
+            .toString();
+    ado::TADOQuery q;
+    q.SetConnection(&db());
+    q.SQL.SetText("INSERT INTO PostavkeAPI (Naziv, ApiRootURL, ApiKorisnickoIme, ApiLozinka) "
+                  "VALUES ('sudski_registar', :r, 'klijent', :l)");
+    q.Parameters.ParamByName("r").SetValue(fake.root());
+    q.Parameters.ParamByName("l").SetValue(shell::sakrijLozinkuZaPostavke("tajna"));
+    q.ExecSQL();
+
+    form->dbnCommand->Button(nbInsert)->click();
+    type("PorezniBroj", "94577403194");
+    form->btnSudskiRegistar->click();
+    EXPECT_EQ(form->qMain->FieldByName("Naziv").AsString(), "Test RO Žuti ćuk d.o.o.")
+        << seam.lastText().toStdString();
+    EXPECT_EQ(form->qMain->FieldByName("Adresa").AsString(), "Ilica");
+    EXPECT_EQ(form->qMain->FieldByName("Adresa_KucniBroj").AsString(), "12");
+    EXPECT_EQ(form->qMain->FieldByName("Adresa_DodatakKucnomBroju").AsString(), "a");
+    EXPECT_EQ(form->qMain->FieldByName("Mjesto").AsString(), "Zagreb");
+    post();
+    ASSERT_EQ(form->qMain->State(), ado::dsBrowse) << seam.lastText().toStdString();
+    EXPECT_EQ(
+        db().ExecuteScalar("SELECT PostaID FROM RadneOrganizacije WHERE PorezniBroj = '94577403194' AND "
+                           "Naziv LIKE 'Test RO%'")
+            .toString()
+            .remove('{')
+            .remove('}')
+            .toLower(),
+        posta.toLower());
+    EXPECT_TRUE(fake.problems().isEmpty()) << fake.problems().join("; ").toStdString();
+    netio::HttpClient::setDefaultCaFile({});
+    db().Execute("DELETE FROM PostavkeAPI WHERE Naziv = 'sudski_registar'");
 }
 
 } // namespace

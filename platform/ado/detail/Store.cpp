@@ -222,6 +222,8 @@ const char* TDataSet::Store::text(int rowId, int col, int& len) const {
                 return c ? c->constData() : nullptr;
             }
         }
+        if (onDemand)
+            return onDemand->text(rowId, col, len);
         if (PQgetisnull(result.get(), rowId, col)) {
             len = 0;
             return nullptr;
@@ -287,6 +289,115 @@ void TDataSet::Store::removeRow(int rowId) {
     order.erase(std::remove(order.begin(), order.end(), rowId), order.end());
     view.erase(std::remove(view.begin(), view.end(), rowId), view.end());
     calc.erase(rowId);
+}
+
+bool OnDemandRows::indexKeys() {
+    const int n = rowCount();
+    rowOfKey.clear();
+    rowOfKey.reserve(static_cast<size_t>(n));
+    for (int r = 0; r < n; ++r) {
+        const std::string_view k(PQgetvalue(keys.get(), r, 0),
+                                 static_cast<size_t>(PQgetlength(keys.get(), r, 0)));
+        if (PQgetisnull(keys.get(), r, 0) || !rowOfKey.emplace(k, r).second)
+            return false;
+    }
+    pageOf.assign(static_cast<size_t>(n), -1);
+    rowInPage.assign(static_cast<size_t>(n), -1);
+    return true;
+}
+
+int OnDemandRows::rowCount() const {
+    return keys ? PQntuples(keys.get()) : 0;
+}
+
+namespace {
+const char* cellText(pg_result* r, int row, int col, int& len) {
+    if (row < 0 || PQgetisnull(r, row, col)) {
+        len = 0;
+        return nullptr;
+    }
+    len = PQgetlength(r, row, col);
+    return PQgetvalue(r, row, col);
+}
+} // namespace
+
+const char* OnDemandRows::text(int rowId, int col, int& len) {
+    if (col == keyColumn)
+        return cellText(keys.get(), rowId, 0, len);
+    if (pageOf[rowId] == -1) {
+        const auto c = columns.find(col);
+        if (c != columns.end())
+            return cellText(c->second.result.get(), c->second.row[rowId], 1, len);
+        if (scanning > 0) {
+            Column& whole = column(col);
+            return cellText(whole.result.get(), whole.row[rowId], 1, len);
+        }
+        readPage(rowId);
+    }
+    if (pageOf[rowId] < 0)
+        return cellText(nullptr, -1, col, len);
+    return cellText(pages[pageOf[rowId]].get(), rowInPage[rowId], col, len);
+}
+
+void OnDemandRows::readPage(int rowId) {
+    // A read that continues the last page doubles the page (a pass over the rows); any
+    // other reads the page around the row.
+    int first;
+    if (rowId == nextPageEnd) {
+        pageSize = std::min(pageSize * 2, kLargestPage);
+        first = rowId;
+    } else {
+        pageSize = kFirstPage;
+        first = rowId / pageSize * pageSize;
+    }
+    const int last = std::min(first + pageSize, rowCount());
+    takePage(readRows(keyArray(first, last)), first, last);
+}
+
+QByteArray OnDemandRows::keyArray(int first, int last) const {
+    QByteArray array = "{";
+    for (int r = first; r < last; ++r) {
+        if (pageOf[r] != -1)
+            continue;
+        if (array.size() > 1)
+            array += ',';
+        array.append(PQgetvalue(keys.get(), r, 0), PQgetlength(keys.get(), r, 0));
+    }
+    array += '}';
+    return array;
+}
+
+void OnDemandRows::takePage(std::shared_ptr<pg_result> page, int first, int last) {
+    const int index = static_cast<int>(pages.size());
+    pages.push_back(page);
+    for (int r = first; r < last; ++r)
+        if (pageOf[r] == -1)
+            pageOf[r] = -2;
+    const int n = PQntuples(page.get());
+    for (int i = 0; i < n; ++i) {
+        const auto it =
+            rowOfKey.find(std::string_view(PQgetvalue(page.get(), i, keyColumn),
+                                           static_cast<size_t>(PQgetlength(page.get(), i, keyColumn))));
+        if (it == rowOfKey.end() || it->second < first || it->second >= last || pageOf[it->second] != -2)
+            continue;
+        pageOf[it->second] = index;
+        rowInPage[it->second] = i;
+    }
+    nextPageEnd = last;
+}
+
+OnDemandRows::Column& OnDemandRows::column(int col) {
+    Column c;
+    c.result = readColumn(col);
+    c.row.assign(static_cast<size_t>(rowCount()), -1);
+    const int n = PQntuples(c.result.get());
+    for (int i = 0; i < n; ++i) {
+        const auto it = rowOfKey.find(std::string_view(
+            PQgetvalue(c.result.get(), i, 0), static_cast<size_t>(PQgetlength(c.result.get(), i, 0))));
+        if (it != rowOfKey.end())
+            c.row[it->second] = i;
+    }
+    return columns[col] = std::move(c);
 }
 
 int TDataSet::Store::positionOf(int rowId) const {

@@ -7,7 +7,9 @@
 
 #include <QByteArray>
 #include <QHash>
+#include <functional>
 #include <optional>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -31,6 +33,64 @@ struct ColumnInfo {
 
 using Cell = std::optional<QByteArray>;
 
+// The rows of a data set opened on demand (a keyset): the key of every row is read on
+// open, whole rows a page at a time when first touched, and a column that a scan (a
+// filter, a search) reads is read for every row at once. Rows are matched to their place
+// by the key, so a row deleted since the open reads as empty.
+struct OnDemandRows {
+    std::shared_ptr<pg_result> keys; // one column: the key of every row, in order
+    int keyColumn = -1;              // the store column that holds the key
+    std::unordered_map<std::string_view, int> rowOfKey;
+    std::vector<int> pageOf;    // per row: index into pages; -1 not read yet, -2 gone
+    std::vector<int> rowInPage; // per row: its row in that page
+    std::vector<std::shared_ptr<pg_result>> pages;
+    struct Column {
+        std::shared_ptr<pg_result> result; // columns: key, value
+        std::vector<int> row;              // per row: its row in result, -1 gone
+    };
+    std::unordered_map<int, Column> columns;
+    int scanning = 0;
+    int nextPageEnd = -1; // where the last page ended (a read from there is sequential)
+    int pageSize = kFirstPage;
+    static constexpr int kFirstPage = 100;
+    static constexpr int kLargestPage = 5000;
+    // The reads, supplied by the data set: the rows whose keys are in the array literal
+    // (every column), and the key with one column for every row.
+    std::function<std::shared_ptr<pg_result>(const QByteArray& keyArray)> readRows;
+    std::function<std::shared_ptr<pg_result>(int column)> readColumn;
+
+    // Indexes the keys; false when a key repeats (the rows cannot be told apart).
+    bool indexKeys();
+    int rowCount() const;
+    const char* text(int rowId, int col, int& len);
+    // Takes a read of the rows [first, last): those it lacks are gone.
+    void takePage(std::shared_ptr<pg_result> page, int first, int last);
+    // The keys of the rows [first, last) not read yet, as an array literal.
+    QByteArray keyArray(int first, int last) const;
+
+private:
+    void readPage(int rowId);
+    Column& column(int col);
+};
+
+// Marks a pass over every row: a column read during it is read for all rows at once.
+class ScanScope {
+public:
+    explicit ScanScope(OnDemandRows* rows) : rows_(rows) {
+        if (rows_)
+            ++rows_->scanning;
+    }
+    ~ScanScope() {
+        if (rows_)
+            --rows_->scanning;
+    }
+    ScanScope(const ScanScope&) = delete;
+    ScanScope& operator=(const ScanScope&) = delete;
+
+private:
+    OnDemandRows* rows_;
+};
+
 struct TDataSet::Store {
     std::shared_ptr<pg_result> result;
     int resultRows = 0;
@@ -51,6 +111,8 @@ struct TDataSet::Store {
     // Exact-match indexes of visible rows by one column's text (Lookup, Locate by key);
     // dropped whenever rows change.
     mutable std::unordered_map<int, QHash<QString, int>> index;
+    // Set when the rows are read on demand (result is then null).
+    std::unique_ptr<OnDemandRows> onDemand;
 
     int count() const { return static_cast<int>(viewFiltered ? view.size() : order.size()); }
     int rowAt(int pos) const { return viewFiltered ? view[pos] : order[pos]; }

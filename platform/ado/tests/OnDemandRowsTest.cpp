@@ -1,0 +1,223 @@
+// Rows read on demand by a fetch key: the same rows and values as a whole read, with only
+// the keys read on open, pages read when touched and whole columns read by scans.
+
+#include "AdoTestSupport.h"
+
+#include <gtest/gtest.h>
+
+using namespace ado;
+
+namespace {
+
+constexpr int kRows = 1000;
+
+class OnDemandRows : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        // Names repeat (every 300th row), so only the key can tell rows apart.
+        adotest::conn().Execute(
+            QString("DROP TABLE IF EXISTS OdRoba; DROP TABLE IF EXISTS OdGrupe;"
+                    "CREATE TABLE OdRoba (ID uuid PRIMARY KEY DEFAULT gen_random_uuid(), "
+                    "RedniBroj integer, Naziv citext, Aktivan kwbit, Iznos numeric(19,4), "
+                    "Oznaka citext);"
+                    "INSERT INTO OdRoba (RedniBroj, Naziv, Aktivan, Iznos, Oznaka) SELECT i, "
+                    "'Artikl ' || (i % 300), (i % 3 = 0)::int, i * 1.25, "
+                    "CASE WHEN i % 7 = 0 THEN NULL ELSE 'O' || i END "
+                    "FROM generate_series(1, %1) i;"
+                    "CREATE TABLE OdGrupe (ID uuid PRIMARY KEY DEFAULT gen_random_uuid(), "
+                    "RobaRedniBroj integer, Grupa citext);"
+                    "INSERT INTO OdGrupe (RobaRedniBroj, Grupa) VALUES (1, 'A'), (1, 'B'), "
+                    "(2, 'C')")
+                .arg(kRows));
+    }
+    void SetUp() override {
+        adotest::conn().OnWillExecute = [this](const QString& sql) { statements << sql; };
+    }
+    void TearDown() override { adotest::conn().OnWillExecute = nullptr; }
+
+    static std::unique_ptr<TADOQuery> open(const QString& sql, bool onDemand) {
+        auto q = adotest::query(sql);
+        if (onDemand)
+            q->FetchKey = "ID";
+        q->Open();
+        return q;
+    }
+    // Every value of every visible row, in order, as text.
+    static QStringList rows(TDataSet& q) {
+        QStringList out;
+        for (q.First(); !q.Eof(); q.Next()) {
+            QStringList row;
+            for (int c = 0; c < q.FieldCount(); ++c)
+                row << (q.Fields(c).IsNull() ? QStringLiteral("<null>") : q.Fields(c).AsString());
+            out << row.join('|');
+        }
+        return out;
+    }
+    int reads(const char* what) {
+        int n = 0;
+        for (const QString& s : statements)
+            n += s.contains(QLatin1String(what));
+        return n;
+    }
+    QStringList statements;
+};
+
+const char* const kSql = "SELECT * FROM OdRoba ORDER BY Naziv, RedniBroj";
+
+TEST_F(OnDemandRows, OpenReadsKeysAndOnePageThenPagesWhereTouched) {
+    auto q = open(kSql, true);
+    EXPECT_EQ(q->RecordCount(), kRows);
+    // The keys and the first page; no row beyond it.
+    EXPECT_EQ(statements.size(), 2) << statements.join("\n").toStdString();
+    EXPECT_EQ(reads("SELECT ado_rows.id FROM"), 1);
+    EXPECT_EQ(reads("= ANY("), 1);
+    EXPECT_EQ(q->FieldByName("Naziv").AsString(), "Artikl 0");
+    EXPECT_EQ(q->FieldByName("RedniBroj").AsInteger(), 300);
+
+    // The last row: one more page, around it.
+    statements.clear();
+    q->Last();
+    EXPECT_EQ(q->FieldByName("Naziv").AsString(), "Artikl 99");
+    EXPECT_EQ(q->FieldByName("RedniBroj").AsInteger(), 999);
+    EXPECT_EQ(q->RecNo(), kRows);
+    q->Prior();
+    EXPECT_EQ(q->FieldByName("RedniBroj").AsInteger(), 699);
+    EXPECT_EQ(statements.size(), 1);
+
+    // Walking every row reads growing pages, far fewer than one per hundred rows.
+    statements.clear();
+    const QStringList lazy = rows(*q);
+    EXPECT_LE(statements.size(), 4);
+    EXPECT_EQ(lazy, rows(*open(kSql, false)));
+}
+
+TEST_F(OnDemandRows, FilterLocateAndLookupReadWholeColumnsNotEveryPage) {
+    auto q = open(kSql, true);
+    auto whole = open(kSql, false);
+    statements.clear();
+    for (TDataSet* d : {static_cast<TDataSet*>(q.get()), static_cast<TDataSet*>(whole.get())}) {
+        d->SetFilter("Aktivan = 1 AND Naziv LIKE 'artikl 1%'");
+        d->SetFiltered(true);
+    }
+    // Two columns for all rows and the page shown; no page by page pass.
+    EXPECT_EQ(reads("ado_rows.aktivan FROM"), 1);
+    EXPECT_EQ(reads("ado_rows.naziv FROM"), 1);
+    EXPECT_LE(reads("= ANY("), 1);
+    EXPECT_EQ(q->RecordCount(), whole->RecordCount());
+    EXPECT_GT(q->RecordCount(), 0);
+    EXPECT_EQ(rows(*q), rows(*whole));
+
+    q->SetFiltered(false);
+    statements.clear();
+    ASSERT_TRUE(q->Locate("Oznaka", "o76", loCaseInsensitive));
+    EXPECT_EQ(q->FieldByName("RedniBroj").AsInteger(), 76);
+    EXPECT_EQ(reads("ado_rows.oznaka FROM"), 1);
+    EXPECT_FALSE(q->Locate("Oznaka", "O7", 0)); // every 7th Oznaka is NULL: no "O7"
+    const QString id = q->FieldByName("ID").AsString();
+    q->First();
+    statements.clear();
+    ASSERT_TRUE(q->Locate("ID", id, 0));
+    EXPECT_EQ(q->FieldByName("RedniBroj").AsInteger(), 76);
+    EXPECT_EQ(reads("FROM"), 0) << "the keys answer a search by key";
+    EXPECT_EQ(q->Lookup("RedniBroj", 400, "Naziv").toString(), "Artikl 100");
+}
+
+TEST_F(OnDemandRows, EditsInsertsAndDeletesGoToTheTable) {
+    auto q = open("SELECT * FROM OdRoba WHERE RedniBroj <= 500 ORDER BY RedniBroj", true);
+    q->MoveBy(449);
+    ASSERT_EQ(q->FieldByName("RedniBroj").AsInteger(), 450);
+    q->Edit();
+    q->FieldByName("Naziv").SetAsString("Promijenjen");
+    q->Post();
+    EXPECT_EQ(q->FieldByName("Naziv").AsString(), "Promijenjen");
+    q->Append();
+    q->FieldByName("ID").SetAsString("{00000000-0000-0000-0000-0000000000AA}");
+    q->FieldByName("RedniBroj").SetAsInteger(5000);
+    q->FieldByName("Naziv").SetAsString("Novi");
+    q->Post();
+    EXPECT_EQ(q->RecordCount(), 501);
+    q->First();
+    q->Delete();
+    EXPECT_EQ(q->RecordCount(), 500);
+    EXPECT_EQ(q->FieldByName("RedniBroj").AsInteger(), 2);
+
+    ado::TADOConnection& c = adotest::conn();
+    EXPECT_EQ(c.ExecuteScalar("SELECT Naziv FROM OdRoba WHERE RedniBroj = 450").toString(), "Promijenjen");
+    EXPECT_EQ(c.ExecuteScalar("SELECT Naziv FROM OdRoba WHERE RedniBroj = 5000").toString(), "Novi");
+    EXPECT_EQ(c.ExecuteScalar("SELECT count(*) FROM OdRoba WHERE RedniBroj = 1").toInt(), 0);
+    q->Requery();
+    EXPECT_EQ(q->RecordCount(), 499);
+    c.Execute(
+        "INSERT INTO OdRoba (RedniBroj, Naziv, Aktivan, Iznos, Oznaka) VALUES (1, 'Artikl 1', 0, 1.25, 'O1');"
+        "DELETE FROM OdRoba WHERE RedniBroj = 5000; UPDATE OdRoba SET Naziv = 'Artikl 150' "
+        "WHERE RedniBroj = 450");
+}
+
+TEST_F(OnDemandRows, ARowDeletedSinceTheOpenReadsEmpty) {
+    auto q = open(kSql, true);
+    ado::TADOConnection& c = adotest::conn();
+    const QString gone = c.ExecuteScalar("SELECT ID FROM OdRoba WHERE RedniBroj = 999").toString();
+    c.Execute("DELETE FROM OdRoba WHERE RedniBroj = 999");
+    q->Last();
+    EXPECT_EQ(q->FieldByName("ID").AsString(), "{" + gone.toUpper() + "}");
+    EXPECT_TRUE(q->FieldByName("Naziv").IsNull());
+    q->Prior();
+    EXPECT_EQ(q->FieldByName("RedniBroj").AsInteger(), 699);
+    c.Execute("INSERT INTO OdRoba (ID, RedniBroj, Naziv, Aktivan, Iznos, Oznaka) VALUES ('" + gone +
+              "', 999, 'Artikl 99', 1, 1248.75, 'O999')");
+}
+
+// Queries read on demand give the rows a whole read gives; those the keys cannot serve are
+// read whole.
+TEST_F(OnDemandRows, QueriesTheKeysCannotServeAreReadWhole) {
+    const struct {
+        const char* name;
+        const char* sql;
+        bool onDemand;
+    } cases[] = {
+        {"parameterised", "SELECT * FROM OdRoba WHERE RedniBroj > :Od ORDER BY RedniBroj", true},
+        // The reads by key leave out a final sort, never one that a limit or a text needs.
+        {"sorted and limited", "SELECT * FROM OdRoba ORDER BY Naziv DESC, RedniBroj LIMIT 7", true},
+        {"sort words in a text and a comment",
+         "SELECT * FROM OdRoba WHERE Naziv <> 'x ORDER BY y' -- ORDER BY\n AND RedniBroj < 9 ORDER BY Oznaka",
+         true},
+        {"sorted by a computed column",
+         "SELECT r.*, (SELECT count(*) FROM OdGrupe g WHERE g.RobaRedniBroj = r.RedniBroj) AS Grupe FROM "
+         "OdRoba r "
+         "WHERE r.RedniBroj <= 250 ORDER BY Grupe DESC, r.Naziv, r.RedniBroj",
+         true},
+        {"key repeated by a join",
+         "SELECT r.ID, r.RedniBroj, g.Grupa FROM OdRoba r JOIN OdGrupe g ON g.RobaRedniBroj = r.RedniBroj "
+         "ORDER BY g.Grupa",
+         false},
+        {"no key column", "SELECT RedniBroj, Naziv FROM OdRoba WHERE RedniBroj < 5 ORDER BY RedniBroj",
+         false},
+        {"key of text", "SELECT Oznaka AS ID, Naziv FROM OdRoba WHERE RedniBroj < 5 ORDER BY RedniBroj",
+         false},
+        {"unnamed column", "SELECT ID, RedniBroj + 1 FROM OdRoba WHERE RedniBroj < 5 ORDER BY RedniBroj",
+         false},
+        {"several statements", "SELECT 1; SELECT * FROM OdRoba WHERE RedniBroj < 5 ORDER BY RedniBroj",
+         false},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.name);
+        auto lazy = adotest::query(k.sql);
+        auto whole = adotest::query(k.sql);
+        lazy->FetchKey = "ID";
+        statements.clear();
+        for (auto* q : {lazy.get(), whole.get()}) {
+            if (q->Parameters.FindParam("Od"))
+                q->Parameters.ParamByName("Od").SetValue(990);
+            q->Open();
+            if (q == lazy.get()) {
+                ASSERT_FALSE(statements.isEmpty());
+                EXPECT_EQ(statements.last().contains("ado_rows"), k.onDemand)
+                    << "the last read of the open: " << statements.last().toStdString();
+            }
+        }
+        EXPECT_GT(lazy->RecordCount(), 0);
+        EXPECT_EQ(rows(*lazy), rows(*whole));
+    }
+}
+
+} // namespace
