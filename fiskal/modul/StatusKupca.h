@@ -1,0 +1,36 @@
+#pragma once
+
+// The buyer's status under the fiscalization rules of 2026, asked before a sales document
+// is generated from another document: a cash invoice ("Gotovinski račun") or an invoice by
+// transaction account ("Transakcijski").
+
+#include <QString>
+
+namespace ado {
+class TADOConnection;
+}
+
+namespace fiskal {
+
+struct StatusKupca {
+    bool gradanin = false; // a private person
+    QString vrsta;         // "firma" when the name looks like a company's
+};
+
+// The partner of the document: private by its flag, unless its name carries a company
+// marker (then "firma", and a partner flagged private is reported and counted as not).
+StatusKupca JeKupacGradanin(ado::TADOConnection& veza, const QString& dokumentID);
+// Sets the flag of the document's partner; answers false.
+bool PostaviKupcaGradanina(ado::TADOConnection& veza, const QString& dokumentID, bool gradanin);
+// The kind proposed: a cash invoice while some cash-invoice kind is not for transaction sales.
+QString DohvatiDokumentZaStatusKupca(ado::TADOConnection& veza);
+
+struct OdabirKupca {
+    QString vrsta; // "Gotovinski račun", "Transakcijski" or empty (nothing to generate)
+    bool gradanin = false;
+};
+// The decision, asking the user in small choice dialogs where needed.
+OdabirKupca OdaberiStatusKupca(ado::TADOConnection& veza, bool samoTransakcijski,
+                               const QString& predlozenaVrsta, const QString& dokumentID);
+
+} // namespace fiskal
