@@ -238,6 +238,74 @@ TEST_F(IspisRacuna, SerialNumbersAndAttributesStayWithTheirLine) {
     EXPECT_FALSE(FormirajDokumentFakturiranja(conn, p).contains("SN-1"));
 }
 
+TEST_F(IspisRacuna, FinalInvoiceDeductsTheAdvanceInItsRecapitulation) {
+    // 1 x 100,00 at 25 % and the advance of 40,00 + VAT deducted (an advance item, quantity -1);
+    // 50,00 was paid in advance.
+    conn.Execute("DELETE FROM FakturiranjeStavke; UPDATE FakturiranjeZaglavlja SET Popust1 = 0, Popust2 = 0");
+    const QString predujam =
+        id("INSERT INTO FakturiranjeRoba (Naziv, Predujam, JedinicaMjereID) VALUES ('Predujam', 1, '" + jm +
+           "')");
+    stavka(1, stolica, "Stolica", 1, 100, 25, 0, 125);
+    stavka(2, predujam, "Predujam", -1, 40, 25, 0, -50);
+    conn.Execute("INSERT INTO FakturiranjeZaglavljaDodatno (ZaglavljeID, IznosPlacenoUnaprijed) VALUES ('" +
+                 zaglavlje + "', 50)");
+    const QString html = FormirajDokumentFakturiranja(conn, parametri());
+    // By hand: bases 100 and -40, VAT 25 and -10; the document's base 60, VAT 15, total 75.
+    const struct {
+        const char* oznaka;
+        const char* iznos;
+    } slucajevi[] = {
+        {"Ukupna osnovica za porez na dodanu vrijednost po stopi 25%:", "100,00"},
+        {"Ukupan porez na dodanu vrijednost po stopi 25%:", "25,00"},
+        {"Ukupan iznos:", "125,00"},
+        {"Osnovica za porez na dodanu vrijednost na predujam po stopi 25%:", "-40,00"},
+        {"Porez na dodanu vrijednost za predujam po stopi 25%:", "-10,00"},
+        {"Ukupan iznos predujma:", "-50,00"},
+        {"Osnovica za porez na dodanu vrijednost po stopi 25%:", "60,00"},
+        {"Porez na dodanu vrijednost po stopi 25%:", "15,00"},
+        {"Plaćeno unaprijed:", "50,00"},
+    };
+    for (const auto& c : slucajevi)
+        EXPECT_EQ(iza(html, QString::fromUtf8(c.oznaka)).toStdString(), c.iznos) << c.oznaka;
+    EXPECT_TRUE(html.contains(
+        "nowrap\">75,00</td></tr>\r\n</table>\r\n<table style=\"width: 190mm; font-size: 3mm; "
+        "background: #F0F0F0\" align=\"center\" cellspacing=\"0\">\r\n<tr><td style=\"width: 20%; "
+        "background: white\"></td><td>Plaćeno unaprijed:"));
+    EXPECT_TRUE(html.contains("font-size: 3.3mm\">25,00</td>")); // 75,00 less 50,00 paid
+    // The payment codes carry the whole total.
+    const QStringList pdf = izvori(html, "PDF417code");
+    ASSERT_EQ(pdf.size(), 1);
+    EXPECT_TRUE(dekodiraj(pdf[0], "PDF417").startsWith("HRVHUB30\nEUR\n000000000007500\n"));
+}
+
+TEST_F(IspisRacuna, CashInvoiceShowsItsFiscalStateAndNoSignatures) {
+    const QString klasa = id("INSERT INTO FakturiranjeKlaseDokumenata (Naziv) VALUES ('Gotovinski računi')");
+    conn.Execute("INSERT INTO FakturiranjeDokumenti (Naziv, KlasaID, FiskalnaOznakaBlagajne) VALUES "
+                 "('Računi krajnja potrošnja', '" +
+                 klasa + "', '2')");
+    conn.Execute("UPDATE FakturiranjeZaglavlja SET DokumentFakturiranjaID = (SELECT ID FROM "
+                 "FakturiranjeDokumenti WHERE"
+                 " Naziv = 'Računi krajnja potrošnja'), Cekovi = 0, Gotovina = 200, Kartice = 65.47");
+    const QString racun = FormirajDokumentFakturiranja(conn, parametri("Računi krajnja potrošnja"));
+    EXPECT_EQ(naslov(racun), QString::fromUtf8("Račun br.: 7-POS1-2"));
+    EXPECT_EQ(iza(racun, "Datum izdavanja:"), "02.03.2026 10:15:30"); // the fiscal issue time
+    EXPECT_TRUE(racun.contains("<b>JIR:</b> 0f1e2d3c-4b5a-6978-8695-a4b3c2d1e0f9"));
+    EXPECT_FALSE(racun.contains("OVO NIJE FISKALIZIRANI RAČUN"));
+    EXPECT_EQ(iza(racun, "Gotovina:"), "200,00 €");
+    EXPECT_EQ(iza(racun, "Kartice:"), "65,47 €");
+    EXPECT_FALSE(racun.contains("M.P."));
+    EXPECT_FALSE(racun.contains("Poziv na broj:"));
+
+    conn.Execute(
+        "UPDATE FakturiranjeZaglavlja SET FisZastitniKodIzdavatelja = NULL, Gotovina = 0, Kartice = 0,"
+        " Ostalo = 265.47");
+    const QString nije = FormirajDokumentFakturiranja(conn, parametri("Računi krajnja potrošnja"));
+    EXPECT_TRUE(nije.contains("<b>OVO NIJE FISKALIZIRANI RAČUN</b>"));
+    EXPECT_EQ(iza(nije, "Ostalo:"), "265,47 €");
+    EXPECT_FALSE(nije.contains("Gotovina:"));
+    EXPECT_FALSE(nije.contains("Provjera fiskalnog računa"));
+}
+
 TEST_F(IspisRacuna, ForeignCurrencyPrintsEveryAmountAtTheRate) {
     conn.Execute("UPDATE FakturiranjeZaglavlja SET Popust1 = 0, Popust2 = 0");
     ParametriIspisa p = parametri();
