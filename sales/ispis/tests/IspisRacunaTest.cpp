@@ -306,6 +306,31 @@ TEST_F(IspisRacuna, CashInvoiceShowsItsFiscalStateAndNoSignatures) {
     EXPECT_FALSE(nije.contains("Provjera fiskalnog računa"));
 }
 
+TEST_F(IspisRacuna, ReceiptPrinterLayout) {
+    conn.Execute("UPDATE FakturiranjeDokumenti SET IspisiHtmlNaPosPrinter = 1");
+    okruzenjeIspisa().IspisNaPosKaoHTML = true;
+    ParametriIspisa p = parametri();
+    p.CijeneSPDV = true; // as the receipt callers print
+    const QString html = FormirajDokumentFakturiranja(conn, p);
+    EXPECT_FALSE(html.contains("190mm")); // nothing of the A4 page
+    EXPECT_TRUE(html.contains("<div style=\"font: bold 3mm Tahoma\">Račun: 7-POS1-1</div>"));
+    EXPECT_TRUE(html.contains("Datum: 02.03.2026 u 10:15:00"));
+    // The VAT table of the receipt: base, tax and their sum per rate (as worked out above).
+    EXPECT_TRUE(
+        html.contains("<tr><td>PDV 25%:</td><td align=\"right\">205,20</td><td align=\"right\">51,30</td>"
+                      "<td align=\"right\">256,50</td></tr>"));
+    EXPECT_TRUE(html.contains("<tr><td>PDV 5%:</td><td align=\"right\">8,54</td><td align=\"right\">0,43</td>"
+                              "<td align=\"right\">8,97</td></tr>"));
+    EXPECT_TRUE(html.contains("<b style=\"font-size: 4mm\">265,47</b>"));
+    // The discounted chair: 125,00 with VAT, 112,50 after 10 % (225,00 for two).
+    EXPECT_TRUE(html.contains("Cijena: 125,00 Popust: 10%: 12,50"));
+    EXPECT_TRUE(
+        html.contains("<td align=\"right\" style=\"white-space: nowrap\">112,50</td><td align=\"right\" "
+                      "style=\"white-space: nowrap\">225,00</td>"));
+    EXPECT_FALSE(html.contains("kod za plaćanje")); // payment codes are for A4 only
+    okruzenjeIspisa().IspisNaPosKaoHTML = false;
+}
+
 TEST_F(IspisRacuna, ForeignCurrencyPrintsEveryAmountAtTheRate) {
     conn.Execute("UPDATE FakturiranjeZaglavlja SET Popust1 = 0, Popust2 = 0");
     ParametriIspisa p = parametri();
