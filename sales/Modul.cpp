@@ -8,7 +8,9 @@
 #include "sales/TfrmMaticniPoslovniPartneri.h"
 #include "sales/TfrmPoslovneJedinice.h"
 #include "sales/TfrmRadneOrganizacije.h"
+#include "sales/dokumenti/TfrmFakturiranjeGotovinskiRacuni.h"
 #include "sales/dokumenti/TfrmFakturiranjeKnjizenje.h"
+#include "sales/dokumenti/TfrmFakturiranjeKnjizenjeZakljuciViseDokumenata.h"
 #include "shell/dmMain.h"
 
 namespace sales {
@@ -56,6 +58,15 @@ void registriraj(framework::FormRegistry& registar) {
     // then narrows and preselects the kind.
     registar.registerForm("TfrmFakturiranjeKnjizenje", [](QWidget* owner, const framework::FormArgs& args) {
         return framework::CreateForm<TfrmFakturiranjeKnjizenje>(owner, args.Modul, args.VrijednostFiltera);
+    });
+    // Cash invoices, opened by the sales and reception commands after they identified the clerk.
+    registar.registerForm("TfrmFakturiranjeGotovinskiRacuni",
+                          [](QWidget* owner, const framework::FormArgs& args) {
+                              return framework::CreateForm<TfrmFakturiranjeGotovinskiRacuni>(
+                                  owner, args.Modul, args.VrijednostFiltera);
+                          });
+    registar.registerDocumentDialog("ZakljuciViseDokumenata", [](QWidget& forma, double) {
+        return OtvoriZakljucivanjeViseDokumenata(forma);
     });
 }
 

@@ -14,6 +14,7 @@
 #include "net/Modul.h"
 #include "platform/ado/TADOQuery.h"
 #include "sales/Modul.h"
+#include "sales/dokumenti/TfrmFakturiranjeGotovinskiRacuni.h"
 #include "sales/ispis/Modul.h"
 #include "shell/CommandLine.h"
 #include "shell/CommonRights.h"
@@ -73,6 +74,20 @@ std::span<const framework::Modul> moduli() {
     return kModuli;
 }
 
+namespace {
+
+// The cash invoice form: the clerk the opening command identified, and the receipt's fiscalization.
+void postaviGotovinskeRacune(shell::TfrmMain& glavni) {
+    sales::GotovinskiServisi& g = sales::gotovinskiServisi();
+    g.IdentificiraniDjelatnik = [&glavni] { return glavni.DefaultFakturiraDjelatnikID; };
+    g.FiskalizirajRacun = [](const QString&, const QString&) {
+        framework::ErrorBox(QStringLiteral("Fiskalizacija računa još nije ugrađena u program."));
+        return false;
+    };
+}
+
+} // namespace
+
 Sesija::Sesija(const QStringList& argumenti, bool pokreniSlijed) {
     shell::setCommandLine(shell::CommandLine(argumenti));
     dm_ = std::make_unique<shell::TdmMain>();
@@ -81,6 +96,7 @@ Sesija::Sesija(const QStringList& argumenti, bool pokreniSlijed) {
     postaviIzvjestaje();
     postaviDokumente();
     postaviFiskal();
+    postaviGotovinskeRacune(*main_);
     for (const framework::Modul& m : kModuli)
         m.registriraj(registar());
     QObject::connect(main_.get(), &shell::TfrmMain::prijavaZavrsena, main_.get(),

@@ -55,34 +55,35 @@ struct PrikazStavke {
 class ObracunStavke {
 public:
     ObracunStavke(NacinObracunaStavke nacin, VrijednostiStavke vrijednosti);
+    virtual ~ObracunStavke() = default;
 
     NacinObracunaStavke nacin;
     VrijednostiStavke s;
     PrikazStavke prikaz;
 
     // Quantity, price or discount percent written: everything from the price on.
-    void Naprijed();
+    virtual void Naprijed();
     // The item amount typed (with Q = 0 nothing happens).
-    void IzIznosa(long double iznos);
+    virtual void IzIznosa(long double iznos);
     // The gross price per unit typed.
-    void IzBrutoCijene(long double g);
+    virtual void IzBrutoCijene(long double g);
     // The price after discount typed.
-    void IzCijeneSRabatom(long double cijena);
+    virtual void IzCijeneSRabatom(long double cijena);
     // The amount after discount typed.
-    void IzIznosaSRabatom(long double iznos);
+    virtual void IzIznosaSRabatom(long double iznos);
     // The discount per unit typed.
     void IzRabataPoJedinici(long double rc);
     // The discount amount typed on a new item (an item being edited keeps the typed value
     // until the next forward computation; the caller then does not call this).
     void IzRabatnogIznosa(long double ri);
     // The return fee per unit, or its amount, typed.
-    void IzNaknade(long double n);
-    void IzNaknadeIznosa(long double ni);
+    virtual void IzNaknade(long double n);
+    virtual void IzNaknadeIznosa(long double ni);
     // The price in a foreign currency or its rate written: C := F x T.
     void IzStraneCijene(long double f, long double tecaj);
     // The VAT purpose changed to one with (true) or without the taxes in the price: the price
     // is converted so that the amount stays right.
-    void PromjenaNamjene(bool porezUCijeni);
+    virtual void PromjenaNamjene(bool porezUCijeni);
 
     // Margin per unit against the purchase price, and as a percent of it (2 decimals; 0 when
     // the purchase price is 0).
@@ -95,7 +96,7 @@ public:
     // Rounding of the system (halves away from zero).
     static long double Zaokruzi(int n, long double x);
 
-private:
+protected:
     bool rabatniNacin() const { return nacin.korekcijaNaRabatu || s.R != 0; }
     long double bruto(long double g) const; // the gross price as shown
     long double osnovica() const;           // B: the undiscounted amount without taxes

@@ -801,6 +801,11 @@ NacinObracunaStavke TfrmFakturiranjeKnjizenje::NacinStavke() const {
     return n;
 }
 
+std::unique_ptr<ObracunStavke> TfrmFakturiranjeKnjizenje::NoviObracun(NacinObracunaStavke nacin,
+                                                                      const VrijednostiStavke& v) const {
+    return std::make_unique<ObracunStavke>(nacin, v);
+}
+
 void TfrmFakturiranjeKnjizenje::racunaj(const std::function<void(ObracunStavke&)>& pravilo) {
     if (!PreracunUkljucen || !ado::InEditModes(qStavke->State()))
         return;
@@ -816,7 +821,8 @@ void TfrmFakturiranjeKnjizenje::racunaj(const std::function<void(ObracunStavke&)
     v.N = f("PovratnaNaknadaCijena").AsFloat();
     v.NI = f("PovratnaNaknadaIznos").AsFloat();
     v.I = f("IzlazniIznos").AsFloat();
-    ObracunStavke o(NacinStavke(), v);
+    const std::unique_ptr<ObracunStavke> obracun = NoviObracun(NacinStavke(), v);
+    ObracunStavke& o = *obracun;
     o.prikaz = prikaz_;
     Preracun p(*this);
     pravilo(o);

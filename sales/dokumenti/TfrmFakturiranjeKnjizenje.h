@@ -5,6 +5,7 @@
 #include "sales/dokumenti/ObracunStavke.h"
 
 #include <QDate>
+#include <memory>
 
 class QComboBox;
 class QLabel;
@@ -140,12 +141,16 @@ public:
     static QString RazlogNedostupnostiKnjizenja();
     static QString RazlogNedostupnostiERacuna();
 
-private:
+protected:
+    // The item rules of this form: the sales ones; the cash invoice form takes the retail variant.
+    virtual std::unique_ptr<ObracunStavke> NoviObracun(NacinObracunaStavke nacin,
+                                                       const VrijednostiStavke& v) const;
+    // The shown values of the current item, as rounded as their texts show them.
+    virtual void prikaziVrijednosti();
     QString klasa() const;
     QString radnaOrganizacija() const;
     QString jedinica() const;
     void racunaj(const std::function<void(ObracunStavke&)>& pravilo);
-    void prikaziVrijednosti();
     long double procitaj(QLineEdit* e) const;
     void odbij(const QString& poruka, QWidget* fokus);
     void osvjeziUkupno();

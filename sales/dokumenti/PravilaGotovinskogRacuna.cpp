@@ -1,0 +1,401 @@
+#include "sales/dokumenti/PravilaGotovinskogRacuna.h"
+
+#include "fiskal/FiskalnoBrojenje.h"
+#include "framework/Upit.h"
+#include "platform/ado/TADOConnection.h"
+#include "platform/ado/TADOQuery.h"
+#include "platform/rtl/Rounding.h"
+#include "sales/dokumenti/PravilaZaglavljaProdaje.h"
+
+#include <cmath>
+#include <limits>
+#include <stdexcept>
+
+namespace sales {
+
+using framework::Izvrsi;
+using framework::Skalar;
+
+namespace {
+
+long double z2(long double x) {
+    return rtl::RoundTo(2, x);
+}
+
+// A number as the plain floating-point text of the Croatian locale ("79,5").
+QString broj(long double x) {
+    return QString::number(static_cast<double>(x), 'g', 15).replace('.', ',');
+}
+
+long double& polje(PlacanjeRacuna& p, VrstaPlacanja v) {
+    switch (v) {
+    case VrstaPlacanja::Gotovina:
+        return p.Gotovina;
+    case VrstaPlacanja::Kartice:
+        return p.Kartice;
+    case VrstaPlacanja::Kredit:
+        return p.Kredit;
+    case VrstaPlacanja::Ostalo:
+        return p.Ostalo;
+    case VrstaPlacanja::Cekovi:
+        break;
+    }
+    return p.Cekovi;
+}
+
+QDateTime ponoc(const QDate& d) {
+    return QDateTime(d, QTime(0, 0));
+}
+
+const QString kZakljucenIliKnjizen =
+    QStringLiteral("Dokument se ne može mijenjati jer je zaključen/knjižen!");
+
+} // namespace
+
+// --- payment ------------------------------------------------------------------------------
+
+void PlacanjeGotovinskogRacuna::Pocetno(PlacanjeRacuna& p, bool transakcijski, bool noviRacun) {
+    if (transakcijski) {
+        p.Gotovina = p.Kartice = p.Kredit = p.Ostalo = 0;
+        p.Cekovi = p.Iznos;
+        p.Uplata = p.Iznos;
+    } else if (noviRacun) {
+        p.Gotovina = p.Iznos;
+        p.Cekovi = p.Kartice = p.Kredit = p.Ostalo = 0;
+        p.Uplata = p.Iznos;
+    }
+}
+
+void PlacanjeGotovinskogRacuna::Popuni(PlacanjeRacuna& p, VrstaPlacanja v) {
+    long double ostali = 0;
+    bool cijeliUJednom = false;
+    bool sviNula = true;
+    for (VrstaPlacanja d : {VrstaPlacanja::Gotovina, VrstaPlacanja::Kartice, VrstaPlacanja::Kredit,
+                            VrstaPlacanja::Ostalo, VrstaPlacanja::Cekovi}) {
+        if (d == v)
+            continue;
+        const long double x = polje(p, d);
+        ostali += x;
+        cijeliUJednom = cijeliUJednom || x == p.Iznos;
+        sviNula = sviNula && x == 0;
+    }
+    if (cijeliUJednom || sviNula) {
+        for (VrstaPlacanja d : {VrstaPlacanja::Gotovina, VrstaPlacanja::Kartice, VrstaPlacanja::Kredit,
+                                VrstaPlacanja::Ostalo, VrstaPlacanja::Cekovi})
+            polje(p, d) = 0;
+        polje(p, v) = p.Iznos;
+    } else
+        polje(p, v) = p.Iznos - ostali;
+}
+
+void PlacanjeGotovinskogRacuna::Ponisti(PlacanjeRacuna& p, VrstaPlacanja v) {
+    polje(p, v) = 0;
+}
+
+QStringList PlacanjeGotovinskogRacuna::Provjeri(const PlacanjeRacuna& p, const UvjetiPlacanja& u,
+                                                bool* zaVratitiNula) {
+    QStringList g;
+    if (zaVratitiNula)
+        *zaVratitiNula = false;
+    if (p.ZaVratiti() < 0) {
+        if (p.Cekovi != 0) {
+            if (zaVratitiNula)
+                *zaVratitiNula = true;
+        } else
+            g << QStringLiteral("- Iznos Za vratiti ne može biti u minusu.");
+    }
+    if (std::fabs(static_cast<double>(p.Uplata)) < std::fabs(static_cast<double>(p.Gotovina)))
+        g << QStringLiteral("- Ukupan iznos uplate ne može biti manji od iznosa gotovine.");
+    if (z2(p.Ukupno()) != z2(p.Iznos))
+        g << QStringLiteral("- Ukupan iznos nije jednak iznosu računa.");
+    if (p.Kartice != 0 && !u.karticaIzabrana)
+        g << QStringLiteral("- Morate izabrati vrstu kartice.");
+    if (u.brojStavaka == 0)
+        g << QStringLiteral("- Ne postoje stavke računa.");
+    const long double s = p.Gotovina + p.Cekovi + p.Kartice + p.Kredit + p.Ostalo;
+    if (z2(s) != z2(p.Ukupno()) || z2(s) != z2(p.Iznos))
+        g << QStringLiteral("- Zbroj načina plaćanja (") + broj(s) +
+                 QStringLiteral(") ne može biti različit") + QStringLiteral("\r\n") +
+                 QStringLiteral("   od ukupnog iznosa računa (") + broj(p.Iznos) + QStringLiteral(").");
+    if (u.paragon && u.oznakaParagona.trimmed().isEmpty())
+        g << QStringLiteral("- Izabrali ste dostavu paragon računa pa morate upisati oznaku paragon računa.");
+    if (u.fiskalnaOznakaBlagajne.trimmed().isEmpty())
+        g << QStringLiteral(
+            "- Fiskalizacija je obavezna a u matičnim podacima Dokumenta nije ažuriran podatak "
+            "o Fiskalnoj oznaci blagajne.");
+    if (p.Cekovi != 0) {
+        if (!u.glavniRacunPostoji)
+            g << QStringLiteral("- Ne postoji IBAN glavnog računa za odabranog poslovnog partnera.");
+        if (!u.partnerUpisan || !u.kupacGradanin)
+            g << QStringLiteral(
+                "- Ako je izabran transakcijski račun, morate upisati poslovnog partnera koji je "
+                "označen kao kupac građanin.");
+        if (p.Gotovina != 0 || p.Kartice != 0 || p.Kredit != 0 || p.Ostalo != 0)
+            g << QStringLiteral("- Ako je izabran transakcijski račun, zabranjeno je više vrsta plaćanja.");
+    }
+    return g;
+}
+
+QString PlacanjeGotovinskogRacuna::Poruka(const QStringList& greske) {
+    QString t = QStringLiteral("Pozor!\r\n");
+    for (const QString& l : greske)
+        t += QStringLiteral("\r\n") + l;
+    return t + QStringLiteral("\r\n\r\nNe možete nastaviti s izdavanjem računa.");
+}
+
+// --- register day ----------------------------------------------------------------------------
+
+QDate PravilaGotovinskogRacuna::NezakljuceniPrethodniDan(const QString& pj, const QString& dok,
+                                                         const QDate& datum) const {
+    return Skalar(conn_,
+                  "SELECT MAX(Datum) FROM FakturiranjeStatusiBlagajne WHERE PoslovnaJedinicaID = :pj "
+                  "AND DokumentID = :dok AND Datum < :datum AND ISNULL(Zakljucena, 0) = 0",
+                  {{"pj", GuidParametar(pj)}, {"dok", GuidParametar(dok)}, {"datum", ponoc(datum)}})
+        .toDate();
+}
+
+bool PravilaGotovinskogRacuna::PostojiDanBlagajne(const QString& pj, const QString& dok,
+                                                  const QDate& datum) const {
+    return Skalar(conn_,
+                  "SELECT COUNT(*) FROM FakturiranjeStatusiBlagajne WHERE PoslovnaJedinicaID = :pj "
+                  "AND DokumentID = :dok AND Datum >= :datum AND Datum < :sutra",
+                  {{"pj", GuidParametar(pj)},
+                   {"dok", GuidParametar(dok)},
+                   {"datum", ponoc(datum)},
+                   {"sutra", ponoc(datum.addDays(1))}})
+               .toInt() > 0;
+}
+
+void PravilaGotovinskogRacuna::OtvoriDanBlagajne(const QString& pj, const QString& dok, const QDate& datum,
+                                                 long double polog, const QVariant& pologEUR,
+                                                 const QVariant& pologHRK) const {
+    const bool dvojno = datum < QDate(2023, 1, 15);
+    Izvrsi(conn_,
+           "INSERT INTO FakturiranjeStatusiBlagajne (PoslovnaJedinicaID, DokumentID, Datum, IznosPologa, "
+           "IznosPologaEUR, IznosPologaHRK) VALUES (:pj, :dok, :datum, :polog, :eur, :hrk)",
+           {{"pj", GuidParametar(pj)},
+            {"dok", GuidParametar(dok)},
+            {"datum", ponoc(datum)},
+            {"polog", static_cast<double>(polog)},
+            {"eur", dvojno ? pologEUR : QVariant()},
+            {"hrk", dvojno ? pologHRK : QVariant()}});
+}
+
+int PravilaGotovinskogRacuna::BrojRacunaDana(const QString& pj, const QString& dok,
+                                             const QDate& datum) const {
+    return Skalar(conn_,
+                  "SELECT COUNT(Broj) FROM FakturiranjeZaglavlja WHERE PoslovnaJedinicaID = :pj "
+                  "AND DokumentFakturiranjaID = :dok AND Datum = :datum",
+                  {{"pj", GuidParametar(pj)}, {"dok", GuidParametar(dok)}, {"datum", ponoc(datum)}})
+        .toInt();
+}
+
+QStringList PravilaGotovinskogRacuna::OtvoreniRacuni(const QString& ro, const QString& pj) const {
+    ado::TADOQuery q(nullptr, QStringLiteral("qOtvoreniRacuni"));
+    q.SetConnection(&conn_);
+    q.SQL.SetText(QStringLiteral(
+        "SELECT z.Broj, z.Datum FROM FakturiranjeZaglavlja z "
+        "INNER JOIN FakturiranjeDokumenti d ON z.DokumentFakturiranjaID = d.ID "
+        "WHERE z.RadnaOrganizacijaID = :ro AND d.Naziv = 'Računi krajnja potrošnja' "
+        "AND z.PoslovnaJedinicaID = :pj AND z.Gotovina IS NULL AND z.Cekovi IS NULL AND z.Kredit IS NULL "
+        "AND z.Kartice IS NULL AND z.Ostalo IS NULL ORDER BY z.Datum, z.Broj"));
+    q.Parameters.ParamByName("ro").SetValue(GuidParametar(ro), ado::ftGuid);
+    q.Parameters.ParamByName("pj").SetValue(GuidParametar(pj), ado::ftGuid);
+    q.Open();
+    QStringList r;
+    for (q.First(); !q.Eof(); q.Next())
+        r << QStringLiteral("- br. %1 od %2")
+                 .arg(q.FieldByName("Broj").AsString(),
+                      q.FieldByName("Datum").AsDate().toString("dd.MM.yyyy"));
+    return r;
+}
+
+// --- closing ---------------------------------------------------------------------------------
+
+QString PravilaGotovinskogRacuna::StatusKnjizenjaID(const QString& oznaka) const {
+    return Skalar(conn_, "SELECT ID FROM StatusiKnjizenja WHERE Oznaka = :o ORDER BY ID LIMIT 1",
+                  {{"o", oznaka}})
+        .toString();
+}
+
+QString PravilaGotovinskogRacuna::ProvjeriZakljucivanje(const QString& id) const {
+    if (Skalar(conn_, "SELECT COUNT(*) FROM FakturiranjeStavke WHERE ZaglavljeID = :id",
+               {{"id", GuidParametar(id)}})
+            .toInt() == 0)
+        return QStringLiteral("Nemate upisanu niti jednu stavku.");
+    const QString status = Skalar(conn_,
+                                  "SELECT s.Oznaka FROM FakturiranjeZaglavlja z JOIN StatusiKnjizenja s "
+                                  "ON s.ID = z.StatusKnjizenjaID WHERE z.ID = :id",
+                                  {{"id", GuidParametar(id)}})
+                               .toString();
+    if (status == QLatin1String("Z") || status == QLatin1String("K"))
+        return kZakljucenIliKnjizen;
+    return {};
+}
+
+void PravilaGotovinskogRacuna::UpisiIznosZaFiskalizaciju(const QString& id) const {
+    Izvrsi(conn_,
+           "UPDATE FakturiranjeZaglavlja SET FisIznosUkupno = (SELECT ISNULL(SUM(IzlazniIznos), 0) "
+           "FROM FakturiranjeStavke WHERE ZaglavljeID = :id) WHERE ID = :id",
+           {{"id", GuidParametar(id)}});
+}
+
+ZakljucenRacun PravilaGotovinskogRacuna::Zakljuci(const ZakljucenjeRacuna& z, const QDateTime& sada) const {
+    ZakljucenRacun r;
+    framework::UTransakciji(conn_, [&] {
+        ado::TADOQuery q(nullptr, QStringLiteral("qZakljuciRacun"));
+        q.SetConnection(&conn_);
+        // The row is locked first: a second confirmation of the same receipt waits and then sees it closed.
+        q.SQL.SetText(QStringLiteral(
+            "SELECT z.RadnaOrganizacijaID, z.DokumentFakturiranjaID, z.PoslovnaJedinicaID, z.Datum, z.Broj, "
+            "z.DatumIzdavanja, z.FiskalniBroj, ISNULL(z.Zakljucen, 0) AS Zakljucen, "
+            "(SELECT s.Oznaka FROM StatusiKnjizenja s WHERE s.ID = z.StatusKnjizenjaID) AS Status "
+            "FROM FakturiranjeZaglavlja z WHERE z.ID = :id FOR UPDATE"));
+        q.Parameters.ParamByName("id").SetValue(GuidParametar(z.zaglavljeID), ado::ftGuid);
+        q.Open();
+        if (q.IsEmpty())
+            throw std::runtime_error("Nije pronađeno zaglavlje.");
+        const QString status = q.FieldByName("Status").AsString();
+        if (status == QLatin1String("Z") || status == QLatin1String("K"))
+            throw std::runtime_error(kZakljucenIliKnjizen.toStdString());
+        if (Skalar(conn_, "SELECT COUNT(*) FROM FakturiranjeStavke WHERE ZaglavljeID = :id",
+                   {{"id", GuidParametar(z.zaglavljeID)}})
+                .toInt() == 0)
+            throw std::runtime_error("Nemate upisanu niti jednu stavku.");
+        const QString statusZ = StatusKnjizenjaID(QStringLiteral("Z"));
+        if (statusZ.isEmpty())
+            throw std::runtime_error("Ne postoji status knjiženja s oznakom Z.");
+
+        fiskal::TFiskalnoZaglavlje f;
+        f.PoslovnaJedinicaID = q.FieldByName("PoslovnaJedinicaID").AsString();
+        f.DokumentFakturiranjaID = q.FieldByName("DokumentFakturiranjaID").AsString();
+        f.Datum = q.FieldByName("Datum").AsDate();
+        f.Broj = q.FieldByName("Broj").Value();
+        f.DatumIzdavanja = q.FieldByName("DatumIzdavanja").AsDateTime();
+        f.FiskalniBroj = q.FieldByName("FiskalniBroj").Value();
+        f.Zakljucen = q.FieldByName("Zakljucen").AsInteger() == 1;
+        const QString ro = q.FieldByName("RadnaOrganizacijaID").AsString();
+        q.Close();
+        // From 2026 the final number is given once, under the closed counter's lock; a receipt
+        // confirmed again keeps it. Before, the fiscal number is the document number.
+        r.noviBroj = !(sada.date() >= fiskal::kDatumFiskalnogBrojenja && f.Zakljucen);
+        if (r.noviBroj)
+            fiskal::ZakljuciDokumentFiskalnimBrojem(conn_, ro, &f, true, sada);
+        r.fiskalniBroj = f.FiskalniBroj.toInt();
+
+        const PlacanjeRacuna& p = z.placanje;
+        auto novac = [](long double x) { return QVariant(static_cast<double>(x)); };
+        Izvrsi(
+            conn_,
+            "UPDATE FakturiranjeZaglavlja SET Gotovina = :gotovina, Cekovi = :cekovi, Kartice = :kartice, "
+            "Kredit = :kredit, Ostalo = :ostalo, Uplata = :uplata, KarticaID = :kartica, "
+            "PoslovniPartnerID = :partner, PoslovniPartner = (SELECT Naziv1 FROM PoslovniPartneri WHERE ID = "
+            ":partner), PoslovniPartnerKontaktID = :kontakt, FisOznakaParagonRacuna = :paragon, Opis = "
+            ":opis, "
+            "Napomena = :napomena, DatumDopreme = :dopreme, Valuta = :valuta, "
+            "FisIznosUkupno = (SELECT ISNULL(SUM(IzlazniIznos), 0) FROM FakturiranjeStavke WHERE ZaglavljeID "
+            "= "
+            ":id), Zakljucen = :zakljucen, FiskalniBroj = :fbroj, DatumIzdavanja = :izdavanje, "
+            "FisDatumVrijemeIzdavanja = :sada, StatusKnjizenjaID = :status, UpdateTime = clock_timestamp() "
+            "WHERE ID = :id",
+            {{"gotovina", novac(p.Gotovina)},
+             {"cekovi", novac(p.Cekovi)},
+             {"kartice", novac(p.Kartice)},
+             {"kredit", novac(p.Kredit)},
+             {"ostalo", novac(p.Ostalo)},
+             {"uplata", novac(p.Uplata)},
+             {"kartica", p.Kartice != 0 ? z.karticaID : QVariant()},
+             {"partner", z.poslovniPartnerID.toString().isEmpty() ? QVariant() : z.poslovniPartnerID},
+             {"kontakt",
+              z.poslovniPartnerKontaktID.toString().isEmpty() ? QVariant() : z.poslovniPartnerKontaktID},
+             {"paragon", z.oznakaParagona},
+             {"opis", z.opis},
+             {"napomena", z.napomena},
+             {"dopreme", z.datumDopreme},
+             {"valuta", z.valuta},
+             {"zakljucen", f.Zakljucen ? 1 : 0},
+             {"fbroj", f.FiskalniBroj},
+             {"izdavanje", f.DatumIzdavanja.isValid() ? QVariant(f.DatumIzdavanja) : QVariant()},
+             {"sada", sada},
+             {"status", statusZ},
+             {"id", GuidParametar(z.zaglavljeID)}});
+    });
+    return r;
+}
+
+int PravilaGotovinskogRacuna::ZakljuciViseDokumenata(const QString& prefiks, const QString& ro,
+                                                     const QString& dok, const QString& pj,
+                                                     const QString& blagajna, const QDate& od,
+                                                     const QDate& doDatuma) const {
+    if (prefiks != QLatin1String("Fakturiranje") && prefiks != QLatin1String("POSBlagajna"))
+        throw std::invalid_argument("Unknown header table prefix");
+    const QString statusZ = StatusKnjizenjaID(QStringLiteral("Z"));
+    if (statusZ.isEmpty())
+        return 0;
+    const bool pos = prefiks == QLatin1String("POSBlagajna");
+    ado::TADOQuery q(nullptr, QStringLiteral("qZakljuciViseDokumenata"));
+    q.SetConnection(&conn_);
+    q.SQL.SetText(QStringLiteral("UPDATE %1Zaglavlja SET StatusKnjizenjaID = :status "
+                                 "WHERE RadnaOrganizacijaID = :ro AND DokumentFakturiranjaID = :dok "
+                                 "AND Datum >= :od AND Datum <= :do AND StatusKnjizenjaID IS NULL "
+                                 "AND (CAST(:pj AS uuid) IS NULL OR PoslovnaJedinicaID = :pj)%2")
+                      .arg(prefiks, pos ? QStringLiteral(" AND (CAST(:bl AS uuid) IS NULL OR "
+                                                         "POSBlagajnaBlagajnaID = :bl)")
+                                        : QString()));
+    auto& p = q.Parameters;
+    p.ParamByName("status").SetValue(statusZ, ado::ftGuid);
+    p.ParamByName("ro").SetValue(GuidParametar(ro), ado::ftGuid);
+    p.ParamByName("dok").SetValue(GuidParametar(dok), ado::ftGuid);
+    p.ParamByName("od").SetValue(ponoc(od));
+    p.ParamByName("do").SetValue(ponoc(doDatuma));
+    p.ParamByName("pj").SetValue(GuidParametar(pj), ado::ftGuid);
+    if (pos)
+        p.ParamByName("bl").SetValue(GuidParametar(blagajna), ado::ftGuid);
+    int n = 0;
+    framework::UTransakciji(conn_, [&] { n = q.ExecSQL(); });
+    return n;
+}
+
+// --- discount on the whole receipt ----------------------------------------------------------
+
+PopustNaRacun IzracunajPopustNaRacun(const QList<StavkaZaPopust>& stavke, VrstaPopustaNaRacun vrsta,
+                                     long double posto) {
+    PopustNaRacun r;
+    int sPopustom = 0;
+    for (const StavkaZaPopust& s : stavke)
+        sPopustom += s.rabat != 0 ? 1 : 0;
+    if (vrsta == VrstaPopustaNaRacun::SveStavke && sPopustom >= 1) {
+        r.upozorenje =
+            QStringLiteral("Ne možete dati popust na cijeli račun dok postoje popusti u stavkama.");
+        return r;
+    }
+    if (vrsta == VrstaPopustaNaRacun::StavkeBezPopusta && sPopustom == stavke.size()) {
+        r.informacija = QStringLiteral("Sve stavke imaju obračunat popust.");
+        return r;
+    }
+    if (vrsta == VrstaPopustaNaRacun::PonistiPopust && sPopustom == 0) {
+        r.informacija = QStringLiteral("Nema stavki s obračunatim popustom.");
+        return r;
+    }
+    const long double ne = std::numeric_limits<long double>::quiet_NaN();
+    for (const StavkaZaPopust& s : stavke) {
+        if (s.bezPromjenePopusta) {
+            r.noviRabat << ne;
+            continue;
+        }
+        switch (vrsta) {
+        case VrstaPopustaNaRacun::SveStavke:
+            r.noviRabat << posto;
+            break;
+        case VrstaPopustaNaRacun::StavkeBezPopusta:
+            r.noviRabat << (s.rabat == 0 ? posto : ne);
+            break;
+        case VrstaPopustaNaRacun::PonistiPopust:
+            r.noviRabat << (s.rabat != 0 ? 0.0L : ne);
+            break;
+        }
+    }
+    return r;
+}
+
+} // namespace sales

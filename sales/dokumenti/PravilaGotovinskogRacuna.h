@@ -1,0 +1,150 @@
+#pragma once
+
+#include <QDate>
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+namespace ado {
+class TADOConnection;
+}
+
+namespace sales {
+
+// The payment split of a cash invoice as the payment-method dialog edits it.
+struct PlacanjeRacuna {
+    long double Iznos = 0;    // the receipt's amount (IznosBezPopusta as stored)
+    long double Gotovina = 0; // cash
+    long double Cekovi = 0;   // transaction account ("Transakcijski")
+    long double Kartice = 0;  // cards
+    long double Kredit = 0;   // credit
+    long double Ostalo = 0;   // other
+    long double Uplata = 0;   // handed over by the buyer
+    long double Ukupno() const { return Gotovina + Cekovi + Kartice + Kredit + Ostalo; }
+    long double ZaVratiti() const { return Uplata - Ukupno(); }
+};
+
+enum class VrstaPlacanja { Gotovina, Kartice, Kredit, Ostalo, Cekovi };
+
+// What the payment checks read besides the split.
+struct UvjetiPlacanja {
+    bool karticaIzabrana = false;    // KarticaID set
+    int brojStavaka = 0;             // items of the receipt
+    bool paragon = false;            // "Dostava paragon računa:" ticked
+    QString oznakaParagona;          // its mark
+    QString fiskalnaOznakaBlagajne;  // of the document kind
+    bool glavniRacunPostoji = false; // the entity's main bank account has a number
+    bool partnerUpisan = false;      // a buyer is chosen and named
+    bool kupacGradanin = false;      // the buyer is a citizen buyer
+};
+
+// The payment rules of a cash invoice: the first split, the fill buttons and the checks before
+// the receipt may be confirmed. No database.
+class PlacanjeGotovinskogRacuna {
+public:
+    // A receipt opened for payment: a transaction-account kind puts everything on the account;
+    // otherwise a receipt never paid (noviRacun) puts everything into cash and handed over.
+    static void Pocetno(PlacanjeRacuna& p, bool transakcijski, bool noviRacun);
+    // "<" beside a payment kind: the whole amount when it stands in another kind alone (or all
+    // others are 0), else what is still to pay.
+    static void Popuni(PlacanjeRacuna& p, VrstaPlacanja v);
+    // "x" beside a payment kind.
+    static void Ponisti(PlacanjeRacuna& p, VrstaPlacanja v);
+    // The checks before confirming; each failure is one line ("- ..."), empty when all pass. A
+    // negative change with a transaction-account amount is accepted and set to 0 (zaVratitiNula).
+    static QStringList Provjeri(const PlacanjeRacuna& p, const UvjetiPlacanja& u,
+                                bool* zaVratitiNula = nullptr);
+    // The message of the failed checks, as shown once.
+    static QString Poruka(const QStringList& greske);
+};
+
+// What the payment dialog writes into the header when the receipt is confirmed.
+struct ZakljucenjeRacuna {
+    QString zaglavljeID;
+    PlacanjeRacuna placanje;
+    QVariant karticaID;
+    QVariant poslovniPartnerID;
+    QVariant poslovniPartnerKontaktID;
+    QVariant oznakaParagona;
+    QVariant opis, napomena;
+    QVariant datumDopreme, valuta;
+};
+
+// The result of a closing: the fiscal number the receipt carries and whether it was given now.
+struct ZakljucenRacun {
+    int fiskalniBroj = 0;
+    bool noviBroj = false;
+};
+
+// The rules of cash invoices over one connection: the register day (status rows of
+// FakturiranjeStatusiBlagajne, the opening float), the receipts left without payment, the
+// refusals of the closing command and the closing itself in one transaction. The cash invoice
+// form, the POS and tests call them alike.
+class PravilaGotovinskogRacuna {
+public:
+    explicit PravilaGotovinskogRacuna(ado::TADOConnection& conn) : conn_(conn) {}
+
+    // The latest earlier day of the unit and kind whose register is still open; null when none.
+    QDate NezakljuceniPrethodniDan(const QString& poslovnaJedinicaID, const QString& dokumentID,
+                                   const QDate& datum) const;
+    // Whether the day's status row exists.
+    bool PostojiDanBlagajne(const QString& poslovnaJedinicaID, const QString& dokumentID,
+                            const QDate& datum) const;
+    // Opens the register day with its float (the float also in kuna and euro before 15.01.2023).
+    void OtvoriDanBlagajne(const QString& poslovnaJedinicaID, const QString& dokumentID, const QDate& datum,
+                           long double polog, const QVariant& pologEUR = {},
+                           const QVariant& pologHRK = {}) const;
+    // Receipts already written for the unit, kind and day.
+    int BrojRacunaDana(const QString& poslovnaJedinicaID, const QString& dokumentID,
+                       const QDate& datum) const;
+    // The receipts of kind "Računi krajnja potrošnja" of the unit still without any payment, one
+    // line "- br. N od D" each; empty when none.
+    QStringList OtvoreniRacuni(const QString& radnaOrganizacijaID, const QString& poslovnaJedinicaID) const;
+
+    // The refusal of the closing command for a saved receipt ("" when it may be closed): no
+    // items, or already closed or posted.
+    QString ProvjeriZakljucivanje(const QString& zaglavljeID) const;
+    // FisIznosUkupno := the items' total, written before the payment dialog opens.
+    void UpisiIznosZaFiskalizaciju(const QString& zaglavljeID) const;
+    // Confirms the payment: in one transaction the receipt row is locked, the payment and buyer
+    // data are written with the item total, the final fiscal number (from 2026, once; under the
+    // counter's lock, so workstations closing at once never share one), the issue time and the
+    // status "Z". Refused (std::runtime_error with the user's message, nothing written) when the
+    // receipt is already closed or posted or has no items.
+    ZakljucenRacun Zakljuci(const ZakljucenjeRacuna& z,
+                            const QDateTime& sada = QDateTime::currentDateTime()) const;
+
+    // "Zaključi više dokumenata": the status "Z" for every header of the entity and kind (and
+    // unit, and till for the POS) still without a status and dated in the range, in one
+    // statement; the rows changed. prefiks is "Fakturiranje" or "POSBlagajna".
+    int ZakljuciViseDokumenata(const QString& prefiks, const QString& radnaOrganizacijaID,
+                               const QString& dokumentID, const QString& poslovnaJedinicaID,
+                               const QString& blagajnaID, const QDate& od, const QDate& doDatuma) const;
+
+    // The ID of the posting status with the letter; empty when there is none.
+    QString StatusKnjizenjaID(const QString& oznaka) const;
+
+private:
+    ado::TADOConnection& conn_;
+};
+
+// The discount on the whole receipt: which items take which discount.
+enum class VrstaPopustaNaRacun { SveStavke, StavkeBezPopusta, PonistiPopust };
+
+struct StavkaZaPopust {
+    long double rabat = 0;
+    bool bezPromjenePopusta = false; // the goods' PromjenaPopustaKodProdaje
+};
+
+// The refusal of the kind ("" when it applies) and the new discount of every item (NaN where the
+// item keeps its own). Messages as the form shows them.
+struct PopustNaRacun {
+    QString upozorenje;
+    QString informacija;
+    QList<long double> noviRabat;
+};
+PopustNaRacun IzracunajPopustNaRacun(const QList<StavkaZaPopust>& stavke, VrstaPopustaNaRacun vrsta,
+                                     long double posto);
+
+} // namespace sales

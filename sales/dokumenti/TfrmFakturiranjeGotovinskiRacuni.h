@@ -1,0 +1,99 @@
+#pragma once
+
+#include "platform/rtl/Hook.h"
+#include "sales/dokumenti/TfrmFakturiranjeKnjizenje.h"
+
+class QCheckBox;
+
+namespace sales {
+
+// What the cash invoice form reads of the main window: the member of staff the opening command
+// identified (the main window's DefaultFakturiraDjelatnikID) and the fiscalization of one
+// receipt (the receipt builder of the shared functions, with the unit's certificate loaded).
+struct GotovinskiServisi {
+    rtl::Hook<QString()> IdentificiraniDjelatnik{"GotovinskiServisi::IdentificiraniDjelatnik"};
+    rtl::Hook<bool(const QString& poslovnaJedinicaID, const QString& zaglavljeID)> FiskalizirajRacun{
+        "GotovinskiServisi::FiskalizirajRacun"};
+};
+GotovinskiServisi& gotovinskiServisi();
+
+// "Knjiženje" of cash invoices: receipts to end buyers (kinds of class "Gotovinski računi" and
+// kinds that allow a sale on a transaction account). A short descendant of the sales document
+// form: the same header/items base and the same rules, with the cash register's own demands
+// (the register day and its float, the identified clerk, registered premises), the retail item
+// rules (ObracunGotovinskeStavke) and the closing through the payment-method dialog, which gives
+// the final fiscal number, the status "Z" and fiscalizes the receipt.
+class TfrmFakturiranjeGotovinskiRacuni : public TfrmFakturiranjeKnjizenje {
+    Q_OBJECT
+public:
+    TfrmFakturiranjeGotovinskiRacuni(QWidget* owner, const QString& modul,
+                                     const QString& vrijednostFiltera = {}, const QString& ignoreID = {});
+
+    QString IgnoreID;
+    bool FormActivated = false;
+
+    QLabel* labNefiskaliziranih;
+    QPushButton* btnNaknadnaFiskalizacija;
+    QCheckBox* cbUvijekIdentificirajDjelatnika;
+    QLabel* lblUkupanIznos;
+    QPushButton* btnZaglavljaNacinPlacanja;
+    QPushButton* btnStavkeNacinPlacanja;
+    QAction* mnuUnosPoslovnogPartneraZaR1R2;
+    QAction* mnuZaglavljaUnosPopusta;
+    QAction* mnuUnosOpisaNapomene;
+    ado::TADOQuery* qFakturira;
+    ado::TADOQuery* qKartice;
+    ado::TADOQuery* qPoslovniPartneri;
+
+    void FormShow() override;
+    void FormActivate() override;
+    void FormKeyUp(int& key, Qt::KeyboardModifiers shift) override;
+    void cmbFilterChange() override;
+    void qZaglavljaAfterOpen(ado::TDataSet& d) override;
+    void qZaglavljaBeforeInsert(ado::TDataSet& d) override;
+    void qZaglavljaAfterInsert(ado::TDataSet& d) override;
+    void qZaglavljaBeforePost(ado::TDataSet& d) override;
+    void qZaglavljaAfterPost(ado::TDataSet& d) override;
+    void qZaglavljaDatumChange() override;
+    void qZaglavljaPoslovniPartnerIDChange() override;
+    void qStavkeRobaIDChange() override;
+    void qStavkeBeforePost(ado::TDataSet& d) override;
+    void mnuZakljuciDokumentClick() override;
+    void mnuPonistiStatusDokumentaClick() override;
+    void mnuKnjiziUFinancijskoClick() override;
+    // "Pregled" (Ctrl+P) and "Ispiši na POS printer" (Ctrl+I): a receipt of class "Gotovinski
+    // računi" without its protective code is not printed.
+    void btnPregledClick() override;
+
+    // "Način plaćanja / zaključak dokumenta" (F10): the checks, the item total for the fiscal
+    // request, then the payment-method dialog, which closes and fiscalizes the receipt.
+    void UnesiNacinPlacanjaIZakljuci();
+    // The receipt's due date: its date + the entity's payment term (15 when empty).
+    void PostaviValutu();
+    // The count of closed receipts without a JIR beside its button.
+    void PodesiLabNefiskalizirano();
+    void btnNaknadnaFiskalizacijaClick();
+    void mnuUnosPoslovnogPartneraZaR1R2Click();
+    // "Unos popusta na račun": one percentage into the items' discounts.
+    void UnosPopustaNaRacun();
+    void mnuUnosOpisaNapomeneClick();
+    // Fiscalizes a closed receipt through the shared receipt builder (result not looked at).
+    void FiskalizirajZakljuceni(const QString& zaglavljeID);
+
+    // The document kind allows a sale on a transaction account.
+    bool Transakcijski() const;
+    // The member of staff who issues this workstation's receipts.
+    QString Djelatnik() const;
+
+protected:
+    std::unique_ptr<ObracunStavke> NoviObracun(NacinObracunaStavke nacin,
+                                               const VrijednostiStavke& v) const override;
+    void prikaziVrijednosti() override;
+
+private:
+    void osvjeziUkupanIznos();
+    // The opening float of the register day (the first receipt of a day); false: refused.
+    bool UnesiPologBlagajne(const QDate& datum);
+};
+
+} // namespace sales

@@ -1,0 +1,205 @@
+// The cash invoice rules on the test database: the register day, the receipts left without
+// payment, the closing in one transaction with its final fiscal number (also with twenty
+// workstations at once) and the closing of several documents.
+#include "sales/dokumenti/PravilaGotovinskogRacuna.h"
+#include "sales/dokumenti/SpremanjeDokumenta.h"
+
+#include "platform/ado/TADOConnection.h"
+#include "testsupport/IstodobneVeze.h"
+#include "testsupport/TestDatabase.h"
+
+#include <QSet>
+#include <gtest/gtest.h>
+#include <stdexcept>
+
+using namespace sales;
+
+namespace {
+
+class GotovinskiRacuni : public ::testing::Test {
+protected:
+    ado::TADOConnection& conn = testsupport::connMain();
+    QString ro, pj, pj2, krajnja, namjena;
+
+    void SetUp() override {
+        conn.Execute("DELETE FROM FakturiranjeStavke; DELETE FROM FakturiranjeZaglavlja; DELETE FROM "
+                     "FakturiranjeStatusiBlagajne; DELETE FROM StatusiKnjizenja");
+        conn.Execute("INSERT INTO StatusiKnjizenja (Oznaka, Naziv) VALUES ('Z', 'Zaključen dokument'), "
+                     "('K', 'Proknjižen dokument'), ('R', 'Rezerviran dokument')");
+        ro = conn.ExecuteScalar("INSERT INTO RadneOrganizacije (Naziv) VALUES ('Dućan d.o.o.') RETURNING ID")
+                 .toString();
+        pj = conn.ExecuteScalar("INSERT INTO FakturiranjePoslovneJedinice (Naziv, Oznaka, FiskalnaOznakaPJ) "
+                                "VALUES ('Dućan', 'D', 'PJ1') RETURNING ID")
+                 .toString();
+        pj2 = conn.ExecuteScalar("INSERT INTO FakturiranjePoslovneJedinice (Naziv, Oznaka, FiskalnaOznakaPJ) "
+                                 "VALUES ('Kiosk', 'K', 'PJ2') RETURNING ID")
+                  .toString();
+        krajnja =
+            conn.ExecuteScalar("INSERT INTO FakturiranjeDokumenti (Naziv, FiskalnaOznakaBlagajne) VALUES "
+                               "('Računi krajnja potrošnja', '1') RETURNING ID")
+                .toString();
+        namjena =
+            conn.ExecuteScalar("INSERT INTO FakturiranjeNamjene (Naziv, Oporezivo, PorezUCijeni) VALUES "
+                               "('Porez je u cijeni', 1, 1) RETURNING ID")
+                .toString();
+    }
+
+    // A receipt of the unit with one item of the given gross amount, written as a whole.
+    static SpremljeniDokument racun(ado::TADOConnection& c, const QString& ro, const QString& jedinica,
+                                    const QString& dok, const QString& namjena, double iznos) {
+        NoviDokumentProdaje d;
+        d.kljuc = {dok, ro, jedinica, QDate::currentDate()};
+        NovaStavkaProdaje s;
+        s.namjenaID = namjena;
+        s.nacin.porezUCijeni = true;
+        s.nacin.cijeneSPDVom = true;
+        s.vrijednosti.Q = 1;
+        s.vrijednosti.C = iznos;
+        s.vrijednosti.V = 25;
+        return SpremiDokumentProdaje(c, d, {s});
+    }
+    ZakljucenjeRacuna placanje(const QString& id, double gotovina, double kartice) {
+        ZakljucenjeRacuna z;
+        z.zaglavljeID = id;
+        z.placanje.Iznos = gotovina + kartice;
+        z.placanje.Gotovina = gotovina;
+        z.placanje.Kartice = kartice;
+        z.placanje.Uplata = gotovina + kartice + 5;
+        return z;
+    }
+    QVariant stupac(const QString& col, const QString& id) {
+        return conn.ExecuteScalar("SELECT " + col + " FROM FakturiranjeZaglavlja WHERE ID = '" + id + "'");
+    }
+};
+
+TEST_F(GotovinskiRacuni, RegisterDayOpeningFloatAndEarlierOpenDays) {
+    PravilaGotovinskogRacuna p(conn);
+    const QDate danas(2026, 12, 17);
+    EXPECT_FALSE(p.PostojiDanBlagajne(pj, krajnja, danas));
+    EXPECT_FALSE(p.NezakljuceniPrethodniDan(pj, krajnja, danas).isValid());
+    p.OtvoriDanBlagajne(pj, krajnja, QDate(2026, 12, 14), 100);
+    p.OtvoriDanBlagajne(pj, krajnja, QDate(2026, 12, 15), 100);
+    conn.Execute("UPDATE FakturiranjeStatusiBlagajne SET Zakljucena = 1 WHERE Datum = '2026-12-15'");
+    // The latest earlier day still open; another unit's open day does not count.
+    p.OtvoriDanBlagajne(pj2, krajnja, QDate(2026, 12, 16), 0);
+    EXPECT_EQ(p.NezakljuceniPrethodniDan(pj, krajnja, danas), QDate(2026, 12, 14));
+    p.OtvoriDanBlagajne(pj, krajnja, danas, 150.5L);
+    EXPECT_TRUE(p.PostojiDanBlagajne(pj, krajnja, danas));
+    EXPECT_EQ(
+        conn.ExecuteScalar("SELECT IznosPologa FROM FakturiranjeStatusiBlagajne WHERE Datum = '2026-12-17' "
+                           "AND PoslovnaJedinicaID = '" +
+                           pj + "'")
+            .toString(),
+        "150.5000");
+    // Before 15.01.2023 the float is kept in both currencies too; afterwards not.
+    p.OtvoriDanBlagajne(pj, krajnja, QDate(2023, 1, 10), 10, 10, 75.345);
+    p.OtvoriDanBlagajne(pj, krajnja, QDate(2023, 1, 16), 10, 10, 75.345);
+    EXPECT_EQ(
+        conn.ExecuteScalar("SELECT string_agg(to_char(Datum, 'DD.MM.') || ISNULL(IznosPologaHRK::text, '-'), "
+                           "' ' ORDER BY Datum) FROM FakturiranjeStatusiBlagajne WHERE Datum < '2024-01-01'")
+            .toString(),
+        "10.01.75.3450 16.01.-");
+}
+
+TEST_F(GotovinskiRacuni, ReceiptsWithoutPaymentAreListed) {
+    PravilaGotovinskogRacuna p(conn);
+    const SpremljeniDokument a = racun(conn, ro, pj, krajnja, namjena, 10);
+    const SpremljeniDokument b = racun(conn, ro, pj, krajnja, namjena, 20);
+    racun(conn, ro, pj2, krajnja, namjena, 30);
+    EXPECT_EQ(p.BrojRacunaDana(pj, krajnja, QDate::currentDate()), 2);
+    conn.Execute("UPDATE FakturiranjeZaglavlja SET Gotovina = 20 WHERE ID = '" + b.id + "'");
+    EXPECT_EQ(
+        p.OtvoreniRacuni(ro, pj),
+        QStringList{QString("- br. %1 od %2").arg(a.broj).arg(QDate::currentDate().toString("dd.MM.yyyy"))});
+}
+
+TEST_F(GotovinskiRacuni, ClosingWritesPaymentNumberAndStatusOnceAndAllOrNothing) {
+    PravilaGotovinskogRacuna p(conn);
+    const SpremljeniDokument a = racun(conn, ro, pj, krajnja, namjena, 12.5);
+    const SpremljeniDokument b = racun(conn, ro, pj, krajnja, namjena, 7.3);
+    EXPECT_EQ(p.ProvjeriZakljucivanje(a.id), "");
+    const QDateTime sada(QDate(2026, 12, 17), QTime(10, 15, 0));
+
+    ZakljucenjeRacuna z = placanje(a.id, 10, 2.5);
+    z.opis = "dostava";
+    const ZakljucenRacun r = p.Zakljuci(z, sada);
+    EXPECT_EQ(r.fiskalniBroj, 1);
+    EXPECT_TRUE(r.noviBroj);
+    EXPECT_EQ(stupac("(SELECT Oznaka FROM StatusiKnjizenja WHERE ID = StatusKnjizenjaID)", a.id).toString(),
+              "Z");
+    EXPECT_EQ(
+        stupac("Gotovina::text || '/' || Kartice::text || '/' || Uplata::text || '/' || FisIznosUkupno::text",
+               a.id)
+            .toString(),
+        "10.0000/2.5000/17.5000/12.5000");
+    EXPECT_EQ(stupac("Zakljucen", a.id).toInt(), 1);
+    EXPECT_EQ(stupac("FisDatumVrijemeIzdavanja", a.id).toDateTime(), sada);
+    EXPECT_EQ(stupac("Opis", a.id).toString(), "dostava");
+    EXPECT_EQ(p.Zakljuci(placanje(b.id, 7.3, 0), sada).fiskalniBroj, 2);
+
+    // Confirmed again, closed or without items: refused, nothing written.
+    EXPECT_EQ(p.ProvjeriZakljucivanje(a.id), "Dokument se ne može mijenjati jer je zaključen/knjižen!");
+    try {
+        p.Zakljuci(placanje(a.id, 99, 0), sada);
+        ADD_FAILURE() << "a closed receipt was closed again";
+    } catch (const std::runtime_error& e) {
+        EXPECT_STREQ(e.what(), "Dokument se ne može mijenjati jer je zaključen/knjižen!");
+    }
+    EXPECT_EQ(stupac("Gotovina", a.id).toString(), "10.0000");
+    const SpremljeniDokument c = racun(conn, ro, pj, krajnja, namjena, 5);
+    conn.Execute("DELETE FROM FakturiranjeStavke WHERE ZaglavljeID = '" + c.id + "'");
+    EXPECT_EQ(p.ProvjeriZakljucivanje(c.id), "Nemate upisanu niti jednu stavku.");
+    EXPECT_THROW(p.Zakljuci(placanje(c.id, 5, 0), sada), std::runtime_error);
+    EXPECT_TRUE(stupac("Gotovina", c.id).isNull());
+    EXPECT_TRUE(stupac("StatusKnjizenjaID", c.id).isNull());
+    EXPECT_EQ(stupac("ISNULL(Zakljucen, 0)", c.id).toInt(), 0);
+
+    // A receipt already given its final number keeps it when it is confirmed again after its
+    // status was taken back.
+    conn.Execute("UPDATE FakturiranjeZaglavlja SET StatusKnjizenjaID = NULL WHERE ID = '" + a.id + "'");
+    const ZakljucenRacun ponovo = p.Zakljuci(placanje(a.id, 12.5, 0), sada.addSecs(60));
+    EXPECT_EQ(ponovo.fiskalniBroj, 1);
+    EXPECT_FALSE(ponovo.noviBroj);
+}
+
+TEST_F(GotovinskiRacuni, TwentyWorkstationsClosingAtOnceNeverShareANumber) {
+    const QString ro_ = ro, pj_ = pj, dok = krajnja, nam = namjena;
+    const QList<int> fiskalni = testsupport::istodobnoNaVezama(20, 3, [&](ado::TADOConnection& c) {
+        const SpremljeniDokument d = racun(c, ro_, pj_, dok, nam, 9.99);
+        ZakljucenjeRacuna z;
+        z.zaglavljeID = d.id;
+        z.placanje.Iznos = z.placanje.Gotovina = z.placanje.Uplata = 9.99L;
+        return PravilaGotovinskogRacuna(c).Zakljuci(z).fiskalniBroj;
+    });
+    ASSERT_EQ(fiskalni.size(), 60);
+    for (int i = 0; i < 60; ++i)
+        EXPECT_EQ(fiskalni[i], i + 1);
+    EXPECT_EQ(conn.ExecuteScalar("SELECT COUNT(DISTINCT Broj) FROM FakturiranjeZaglavlja").toInt(), 60);
+    EXPECT_EQ(conn.ExecuteScalar("SELECT MAX(Broj) FROM FakturiranjeZaglavlja").toInt(), 60);
+}
+
+TEST_F(GotovinskiRacuni, SeveralDocumentsClosedInOneStatement) {
+    PravilaGotovinskogRacuna p(conn);
+    QStringList ids;
+    for (int i = 0; i < 5; ++i)
+        ids << racun(conn, ro, i < 4 ? pj : pj2, krajnja, namjena, 1).id;
+    conn.Execute(
+        "UPDATE FakturiranjeZaglavlja SET StatusKnjizenjaID = (SELECT ID FROM StatusiKnjizenja WHERE "
+        "Oznaka = 'R') WHERE ID = '" +
+        ids[0] + "'");
+    const QDate d = QDate::currentDate();
+    // Unit given: three of its four (one is reserved); the other unit's stays open.
+    EXPECT_EQ(p.ZakljuciViseDokumenata("Fakturiranje", ro, krajnja, pj, {}, d, d), 3);
+    EXPECT_TRUE(stupac("StatusKnjizenjaID", ids[4]).isNull());
+    // A range before the documents changes nothing; no unit: every unit.
+    EXPECT_EQ(p.ZakljuciViseDokumenata("Fakturiranje", ro, krajnja, {}, {}, d.addDays(-3), d.addDays(-1)), 0);
+    EXPECT_EQ(p.ZakljuciViseDokumenata("Fakturiranje", ro, krajnja, {}, {}, d, d), 1);
+    EXPECT_EQ(
+        conn.ExecuteScalar("SELECT string_agg(s.Oznaka, '' ORDER BY s.Oznaka) FROM FakturiranjeZaglavlja z "
+                           "JOIN StatusiKnjizenja s ON s.ID = z.StatusKnjizenjaID")
+            .toString(),
+        "RZZZZ");
+    EXPECT_THROW(p.ZakljuciViseDokumenata("Drop; --", ro, krajnja, {}, {}, d, d), std::invalid_argument);
+}
+
+} // namespace

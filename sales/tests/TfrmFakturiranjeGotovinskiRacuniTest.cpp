@@ -1,0 +1,391 @@
+// The cash invoice form offscreen, on the test database: a cash sale from the first receipt of
+// the day (its float) through the items to the payment dialog, the closing and the fiscalization
+// (here the fiscalization step is a recording stand-in; the receipt builder's own test sends it
+// to the fake fiscal service), the refusals, and a fiscalization that fails.
+#include "sales/dokumenti/TfrmFakturiranjeGotovinskiRacuni.h"
+#include "sales/dokumenti/TfrmFakturiranjeKnjizenjeNacinPlacanja.h"
+#include "sales/dokumenti/TfrmFakturiranjeKnjizenjeUnosPoslovnogPartneraZaR1R2.h"
+#include "sales/dokumenti/TfrmPorukaInputPopustNaRacun.h"
+
+#include "framework/FormRegistry.h"
+#include "framework/Guard.h"
+#include "framework/Poruke.h"
+#include "framework/ShellHooks.h"
+#include "framework/TDBEdit.h"
+#include "framework/TKWLookupEdit.h"
+#include "framework/TfrmPorukaInputBroj.h"
+#include "platform/ado/TADOQuery.h"
+#include "sales/Modul.h"
+#include "testsupport/NeutralneKuke.h"
+#include "testsupport/ScriptedDialogs.h"
+#include "testsupport/TestDatabase.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <gtest/gtest.h>
+
+using namespace framework;
+using sales::TfrmFakturiranjeGotovinskiRacuni;
+using sales::TfrmFakturiranjeKnjizenjeNacinPlacanja;
+
+namespace {
+
+ado::TADOConnection& db() {
+    return testsupport::connMain();
+}
+
+QString id(const QString& sql) {
+    return "{" + db().ExecuteScalar(sql).toString().toUpper() + "}";
+}
+
+// With WELMO_SCREENSHOT_DIR set, pictures for docs/.
+void slika(QWidget& w, const QString& ime, QSize velicina = {1280, 860}) {
+    const QString dir = qEnvironmentVariable("WELMO_SCREENSHOT_DIR");
+    if (!dir.isEmpty()) {
+        w.resize(velicina);
+        w.show();
+        QApplication::processEvents();
+        w.grab().save(dir + "/" + ime);
+    }
+}
+
+class CashInvoiceForm : public ::testing::Test {
+protected:
+    QString ro, pj, klasa, krajnja, djelatnik, vijak, kartica, partner;
+    QStringList fiskalizirano;
+    bool servisRadi = true;
+
+    static void SetUpTestSuite() {
+        db().Execute("ALTER TABLE FakturiranjeRoba ADD COLUMN IF NOT EXISTS Cijena numeric(19, 4), "
+                     "ADD COLUMN IF NOT EXISTS CijenaEuro numeric(19, 4)");
+    }
+    void SetUp() override {
+        testsupport::postaviNeutralneKuke();
+        db().Execute(
+            "DELETE FROM FakturiranjeStavke; DELETE FROM FakturiranjeZaglavlja; DELETE FROM "
+            "FakturiranjeNamjene; DELETE FROM StatusiKnjizenja; DELETE FROM FakturiranjeStatusiBlagajne; "
+            "DELETE FROM FakturiranjeDokumenti; DELETE FROM FakturiranjeKlaseDokumenata; DELETE FROM "
+            "FakturiranjePostavke");
+        ro = id("INSERT INTO RadneOrganizacije (Naziv, ProdajaRokPlacanjaDana, USustavuPDVa, "
+                "DatumPrimjeneFiskalizacije) VALUES ('Dućan d.o.o.', '15', 1, '2013-01-01') RETURNING ID");
+        pj = id(
+            "INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, Naziv, Oznaka, FiskalnaOznakaPJ, "
+            "Prodaja) VALUES ('" +
+            ro + "', 'Dućan Ilica', 'D', 'PJ1', 1) RETURNING ID");
+        klasa =
+            id("INSERT INTO FakturiranjeKlaseDokumenata (Naziv) VALUES ('Gotovinski računi') RETURNING ID");
+        krajnja =
+            id("INSERT INTO FakturiranjeDokumenti (Naziv, KlasaID, Izlazni, FiskalnaOznakaBlagajne) VALUES "
+               "('Računi krajnja potrošnja', '" +
+               klasa + "', 1, '1') RETURNING ID");
+        db().Execute("INSERT INTO StatusiKnjizenja (Oznaka, Naziv) VALUES ('Z', 'Zaključen dokument'), "
+                     "('K', 'Proknjižen dokument')");
+        db().Execute("INSERT INTO FakturiranjeNamjene (Naziv, Oporezivo, PorezUCijeni) VALUES "
+                     "('Neoporezivo', 0, 0), ('Porez je u cijeni', 1, 1), ('Porez nije u cijeni', 1, 0)");
+        const QString pdv = id("INSERT INTO PoreziNaDodanuVrijednostZaglavlja (Oznaka, Naziv) VALUES ('25', "
+                               "'PDV 25%') RETURNING ID");
+        db().Execute("INSERT INTO PoreziNaDodanuVrijednostStavke (ZaglavljeID, OdDatuma, Stopa) VALUES ('" +
+                     pdv + "', '2013-01-01', 25)");
+        vijak =
+            id("INSERT INTO FakturiranjeRoba (Naziv, Cijena, CijenaEuro, PorezNaDodanuVrijednostID) VALUES "
+               "('Vijak', 75.345, 10, '" +
+               pdv + "') RETURNING ID");
+        djelatnik =
+            id("INSERT INTO FakturiranjeDjelatnici (Ime, Identifikator, OIB, Oznaka) VALUES ('Ana', '7', "
+               "'12345678903', 'AN') RETURNING ID");
+        kartica = id("INSERT INTO FakturiranjeKartice (Naziv) VALUES ('Visa') RETURNING ID");
+        partner =
+            id("INSERT INTO PoslovniPartneri (Naziv1, PorezniBroj) VALUES ('Kupac d.d.', '69435151530') "
+               "RETURNING ID");
+
+        auto& h = shellHooks();
+        h.connMain = &db();
+        h.ProvjeriPravoModula = [](const QString&, const QString&, bool) { return true; };
+        h.OtvoreneForme = [this] { return QList<QWidget*>{form.data()}; };
+        dokumentServisi().PodatakRadneOrganizacije = [this](const QString& kolona) -> QString {
+            if (kolona == "ID")
+                return ro;
+            if (kolona == "ProdajaRokPlacanjaDana")
+                return "15";
+            if (kolona == "ProdajaDefaultPoslovnaJedinicaID")
+                return pj;
+            if (kolona == "RobnoNeProvjeravajOdlazakRobeUMinus")
+                return "True";
+            return {};
+        };
+        dokumentServisi().PravoKorisnika = [](const QString&) { return QStringLiteral("True"); };
+        dokumentServisi().Korisnik = [] { return QStringLiteral("ana"); };
+        auto& g = sales::gotovinskiServisi();
+        g.IdentificiraniDjelatnik = [this] { return djelatnik; };
+        // The fiscalization step: a JIR and ZKI written back while the service answers.
+        g.FiskalizirajRacun = [this](const QString& jedinica, const QString& zaglavlje) {
+            EXPECT_EQ(jedinica.toUpper().remove('{').remove('}'), pj.toUpper().remove('{').remove('}'));
+            fiskalizirano << zaglavlje;
+            if (!servisRadi)
+                return false;
+            db().Execute("UPDATE FakturiranjeZaglavlja SET FisZastitniKodIzdavatelja = "
+                         "'0123456789abcdef0123456789abcdef', FisJIR = "
+                         "'f81d4fae-7dec-11d0-a765-00a0c91e6bf6' WHERE ID "
+                         "= '" +
+                         zaglavlje + "'");
+            return true;
+        };
+    }
+    void TearDown() override {
+        if (form) {
+            for (ado::TADOQuery* q : {form->qStavke, form->qZaglavlja})
+                if (ado::InEditModes(q->State()))
+                    Guard([&] { q->Cancel(); });
+            delete form.data();
+        }
+        EXPECT_EQ(seam.pendingAnswers(), 0);
+        testsupport::postaviNeutralneKuke();
+    }
+    void open() {
+        framework::FormRegistry registar;
+        sales::registriraj(registar);
+        framework::FormArgs args;
+        args.Modul = "Prodaja";
+        args.VrijednostFiltera = "Računi krajnja potrošnja";
+        form = qobject_cast<TfrmFakturiranjeGotovinskiRacuni*>(
+            registar.create("TfrmFakturiranjeGotovinskiRacuni", nullptr, args));
+        ASSERT_TRUE(form);
+        form->show();
+        QApplication::setActiveWindow(form);
+        ASSERT_EQ(form->cmbFilter->currentText(), "Računi krajnja potrošnja");
+    }
+    void key(int k, Qt::KeyboardModifiers m = Qt::NoModifier) {
+        Guard([&] {
+            int down = k;
+            form->FormKeyDown(down, m);
+            form->FormKeyUp(k, m);
+        });
+    }
+    ado::TField& z(const char* f) { return form->qZaglavlja->FieldByName(f); }
+    ado::TField& s(const char* f) { return form->qStavke->FieldByName(f); }
+    void set(ado::TField& f, const QVariant& v) {
+        Guard([&] { f.SetValue(v); });
+    }
+    QVariant stored(const QString& col, const QString& zaglavlje) {
+        return db().ExecuteScalar("SELECT " + col + " FROM FakturiranjeZaglavlja WHERE ID = '" + zaglavlje +
+                                  "'");
+    }
+    // The first receipt of the day: its float is asked when it is saved.
+    void prviRacun(const QString& polog) {
+        key(Qt::Key_Plus);
+        ASSERT_EQ(form->qZaglavlja->State(), ado::dsInsert);
+        seam.onDialog([polog](QDialog& d) {
+            auto* input = dynamic_cast<framework::TfrmPorukaInputBroj*>(&d);
+            EXPECT_TRUE(input);
+            EXPECT_TRUE(d.windowTitle().startsWith("POLOG BLAGAJNE na dan "));
+            if (input)
+                input->edtPoruka->setText(polog);
+            return int(QDialog::Accepted);
+        });
+        key(Qt::Key_F12);
+    }
+    // The payment dialog driven by a handler; answers what the dialog ended with.
+    void plati(const std::function<void(TfrmFakturiranjeKnjizenjeNacinPlacanja&)>& radnja) {
+        seam.onDialog([&](QDialog& d) {
+            auto* p = dynamic_cast<TfrmFakturiranjeKnjizenjeNacinPlacanja*>(&d);
+            EXPECT_TRUE(p);
+            if (p)
+                radnja(*p);
+            return d.result();
+        });
+        key(Qt::Key_F10);
+    }
+
+    testsupport::ScriptedDialogs seam;
+    QPointer<TfrmFakturiranjeGotovinskiRacuni> form;
+};
+
+TEST_F(CashInvoiceForm, CashSaleFromFirstReceiptToFiscalizedClosing) {
+    open();
+    EXPECT_EQ(form->labNefiskaliziranih->text(), "Svi računi su fiskalizirani.");
+    // First receipt of the day: a float of 100,00 differing from the initial 0 is confirmed.
+    seam.answer(QMessageBox::Yes, "Molimo vas potvrdu unesenog pologa!");
+    seam.answer(QMessageBox::No, "spremiti kao inicijalni polog?");
+    prviRacun("100,00");
+    ASSERT_EQ(form->qZaglavlja->State(), ado::dsBrowse) << seam.lastText().toStdString();
+    const QString racun = z("ID").AsString();
+    EXPECT_EQ(stored("Broj", racun).toInt(), 1);
+    EXPECT_EQ(stored("Valuta", racun).toDate(), stored("Datum", racun).toDate().addDays(15));
+    EXPECT_EQ(stored("FakturiraID", racun).toString().toUpper(), djelatnik.mid(1, 36));
+    EXPECT_EQ(db().ExecuteScalar("SELECT IznosPologa FROM FakturiranjeStatusiBlagajne").toString(),
+              "100.0000");
+
+    // Goods: the euro price 10 with 25 % VAT ends with the tax in the price.
+    ASSERT_TRUE(ado::InEditModes(form->qStavke->State()));
+    set(s("RobaID"), vijak);
+    EXPECT_TRUE(form->rbNamjenaPorezJeUCijeni->isChecked());
+    EXPECT_DOUBLE_EQ(s("IzlaznaCijena").AsFloat(), 12.5);
+    set(s("IzlaznaKolicina"), 2);
+    EXPECT_DOUBLE_EQ(s("IzlazniIznos").AsFloat(), 25);
+    EXPECT_EQ(form->eCijenaSPDV->text(), "12,50");
+    EXPECT_EQ(form->eCijenaSRabatom->text(), "12,5000");
+    slika(*form, "gotovinski-racun-unos-stavke.png");
+    key(Qt::Key_F12);
+    ASSERT_EQ(form->qStavke->State(), ado::dsBrowse) << seam.lastText().toStdString();
+    // A typed amount on a second line: 3 at 27,10 with 25 % in the price.
+    key(Qt::Key_Plus);
+    set(s("RobaID"), vijak);
+    set(s("IzlaznaKolicina"), 3);
+    set(s("IzlazniIznos"), 27.1);
+    EXPECT_DOUBLE_EQ(s("IzlaznaCijena").AsFloat(), 9.033333);
+    EXPECT_DOUBLE_EQ(s("IzlazniIznos").AsFloat(), 27.09);
+    key(Qt::Key_F12);
+    ASSERT_EQ(form->qStavke->State(), ado::dsBrowse) << seam.lastText().toStdString();
+    EXPECT_EQ(stored("IznosUkupnoPotrazuje", racun).toString(), "52.0900");
+
+    // The payment dialog: a first payment puts everything into cash; too little handed over is refused.
+    plati([&](TfrmFakturiranjeKnjizenjeNacinPlacanja& p) {
+        EXPECT_EQ(p.lblIznos->text(), "52,09");
+        EXPECT_EQ(p.lblZaVratiti->text(), "0,00");
+        Guard([&] {
+            z("Gotovina").SetAsFloat(40);
+            z("Uplata").SetAsFloat(20);
+        });
+        p.Popuni(sales::VrstaPlacanja::Kartice);
+        EXPECT_DOUBLE_EQ(z("Kartice").AsFloat(), 12.09);
+        seam.answer(QMessageBox::Ok, "Ukupan iznos uplate ne može biti manji od iznosa gotovine.");
+        p.btnPotvrdiClick();
+        EXPECT_EQ(p.result(), 0);
+        EXPECT_TRUE(seam.lastText().contains("- Morate izabrati vrstu kartice."));
+        Guard([&] {
+            z("KarticaID").SetValue(kartica);
+            z("Uplata").SetAsFloat(60);
+        });
+        EXPECT_EQ(p.lblZaVratiti->text(), "7,91");
+        slika(p, "gotovinski-racun-nacin-placanja.png", {560, 620});
+        p.btnPotvrdiClick();
+    });
+    EXPECT_EQ(stored("(SELECT Oznaka FROM StatusiKnjizenja WHERE ID = StatusKnjizenjaID)", racun).toString(),
+              "Z");
+    EXPECT_EQ(
+        stored("Gotovina::text || '/' || Kartice::text || '/' || Uplata::text || '/' || FisIznosUkupno::text",
+               racun)
+            .toString(),
+        "40.0000/12.0900/60.0000/52.0900");
+    EXPECT_EQ(stored("FiskalniBroj", racun).toInt(), 1);
+    EXPECT_EQ(stored("Zakljucen", racun).toInt(), 1);
+    EXPECT_FALSE(stored("FisDatumVrijemeIzdavanja", racun).isNull());
+    EXPECT_EQ(fiskalizirano, QStringList{racun});
+    EXPECT_EQ(z("FisJIR").AsString(), "f81d4fae-7dec-11d0-a765-00a0c91e6bf6");
+    EXPECT_EQ(form->qZaglavlja->State(), ado::dsBrowse);
+    slika(*form, "gotovinski-racun-zaglavlja.png");
+
+    // Never twice: a closed receipt is refused before the dialog opens.
+    key(Qt::Key_F10);
+    EXPECT_EQ(seam.lastText(), "Dokument se ne može mijenjati jer je zaključen/knjižen!");
+    EXPECT_EQ(fiskalizirano.size(), 1);
+
+    // The buyer of an R1 receipt may still be put on the closed receipt.
+    seam.onDialog([&](QDialog& d) {
+        auto* b = dynamic_cast<sales::TfrmFakturiranjeKnjizenjeUnosPoslovnogPartneraZaR1R2*>(&d);
+        EXPECT_TRUE(b);
+        Guard([&] { z("PoslovniPartnerID").SetValue(partner); });
+        if (b)
+            b->btnPotvrdiClick();
+        return d.result();
+    });
+    form->mnuUnosPoslovnogPartneraZaR1R2Click();
+    EXPECT_EQ(stored("PoslovniPartner", racun).toString(), "Kupac d.d.");
+    EXPECT_EQ(stored("(SELECT Oznaka FROM StatusiKnjizenja WHERE ID = StatusKnjizenjaID)", racun).toString(),
+              "Z");
+}
+
+TEST_F(CashInvoiceForm, SecondReceiptIsSavedAtOnceAndAFailedFiscalizationLeavesItClosedAndCounted) {
+    open();
+    seam.answer(QMessageBox::Yes, "Molimo vas potvrdu unesenog pologa!");
+    seam.answer(QMessageBox::No, "spremiti kao inicijalni polog?");
+    prviRacun("50");
+    ASSERT_EQ(form->qZaglavlja->State(), ado::dsBrowse);
+    // Closing without items is refused.
+    Guard([&] { form->qStavke->Cancel(); });
+    form->btnZaglavljaClick();
+    key(Qt::Key_F10);
+    EXPECT_EQ(seam.lastText(), "Nemate upisanu niti jednu stavku.");
+
+    // The second receipt of the day is saved as soon as it is inserted: straight to its items.
+    key(Qt::Key_Plus);
+    EXPECT_EQ(form->qZaglavlja->State(), ado::dsBrowse);
+    const QString drugi = z("ID").AsString();
+    EXPECT_EQ(stored("Broj", drugi).toInt(), 2);
+    ASSERT_TRUE(ado::InEditModes(form->qStavke->State()));
+    set(s("RobaID"), vijak);
+    key(Qt::Key_F12);
+    ASSERT_EQ(form->qStavke->State(), ado::dsBrowse);
+
+    // The service is down: the receipt is closed with its number and payment, without a JIR,
+    // and counted for subsequent fiscalization.
+    servisRadi = false;
+    form->btnZaglavljaClick();
+    plati([](TfrmFakturiranjeKnjizenjeNacinPlacanja& p) { p.btnPotvrdiClick(); });
+    EXPECT_EQ(stored("(SELECT Oznaka FROM StatusiKnjizenja WHERE ID = StatusKnjizenjaID)", drugi).toString(),
+              "Z");
+    EXPECT_EQ(stored("Gotovina", drugi).toString(), "12.5000");
+    EXPECT_EQ(stored("FiskalniBroj", drugi).toInt(), 1);
+    EXPECT_TRUE(stored("FisJIR", drugi).isNull());
+    EXPECT_EQ(form->labNefiskaliziranih->text(), "Nefiskaliziranih računa: 1");
+    EXPECT_FALSE(form->btnNaknadnaFiskalizacija->isHidden());
+    // The first receipt stays open, without payment.
+    EXPECT_EQ(db().ExecuteScalar("SELECT COUNT(*) FROM FakturiranjeZaglavlja WHERE Gotovina IS NULL").toInt(),
+              1);
+}
+
+TEST_F(CashInvoiceForm, DiscountOnTheWholeReceiptAndACancelledPayment) {
+    open();
+    seam.answer(QMessageBox::Yes);
+    seam.answer(QMessageBox::No);
+    prviRacun("10");
+    const QString racun = z("ID").AsString();
+    set(s("RobaID"), vijak);
+    key(Qt::Key_F12);
+    key(Qt::Key_Plus);
+    set(s("RobaID"), vijak);
+    set(s("IzlazniRabatPosto"), 5);
+    key(Qt::Key_F12);
+    ASSERT_EQ(form->qStavke->State(), ado::dsBrowse);
+    // "On all items" is refused while an item has its own discount; "items without one" takes
+    // only the first: 12,50 less 10 % = 11,25, plus 12,50 less 5 % = 11,88 (11,875 to 2 decimals).
+    seam.onDialog([](QDialog& d) {
+        auto* p = dynamic_cast<sales::TfrmPorukaInputPopustNaRacun*>(&d);
+        p->edtPoruka->setText("10");
+        p->btnPotvrdiClick();
+        return d.result();
+    });
+    seam.answer(QMessageBox::Ok, "Ne možete dati popust na cijeli račun dok postoje popusti u stavkama.");
+    form->UnosPopustaNaRacun();
+    seam.onDialog([](QDialog& d) {
+        auto* p = dynamic_cast<sales::TfrmPorukaInputPopustNaRacun*>(&d);
+        p->rbVrstaNaStavkeBezPopusta->setChecked(true);
+        p->edtPoruka->setText("10");
+        p->btnPotvrdiClick();
+        return d.result();
+    });
+    form->UnosPopustaNaRacun();
+    EXPECT_EQ(db().ExecuteScalar(
+                      "SELECT string_agg(IzlazniRabatPosto::text || ':' || IzlazniIznos::text, ' ' ORDER "
+                      "BY RedniBroj) FROM FakturiranjeStavke")
+                  .toString(),
+              "10:11.2500 5:11.8800");
+    EXPECT_EQ(stored("FisIznosUkupno", racun).toString(), "23.1300");
+
+    // A cancelled payment leaves the receipt open, with the item total for the fiscal request.
+    form->btnZaglavljaClick();
+    plati([](TfrmFakturiranjeKnjizenjeNacinPlacanja& p) { p.reject(); });
+    EXPECT_TRUE(stored("StatusKnjizenjaID", racun).isNull());
+    EXPECT_TRUE(stored("Gotovina", racun).isNull());
+    EXPECT_EQ(stored("FisIznosUkupno", racun).toString(), "23.1300");
+    EXPECT_EQ(form->qZaglavlja->State(), ado::dsBrowse);
+    EXPECT_TRUE(fiskalizirano.isEmpty());
+}
+
+} // namespace
