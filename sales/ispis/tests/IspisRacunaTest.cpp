@@ -296,6 +296,23 @@ TEST_F(IspisRacuna, CashInvoiceShowsItsFiscalStateAndNoSignatures) {
     EXPECT_FALSE(racun.contains("M.P."));
     EXPECT_FALSE(racun.contains("Poziv na broj:"));
 
+    // The preview of a cash invoice shows prices with VAT: the chair at 125,00.
+    framework::ReportEnvironment& env = framework::reportEnvironment();
+    QDir(program.path()).mkdir("izvjestaji");
+    env.programFolder = program.path() + "/";
+    env.userName = "ana";
+    std::vector<std::unique_ptr<QWidget>> prozori;
+    env.openMdiForm = [&prozori](QWidget* w) { prozori.emplace_back(w); };
+    QWidget forma;
+    ASSERT_NE(PregledDokumentaProdaje(&forma, conn, zaglavlje), nullptr);
+    QFile izvjestaj(env.reportFile(false));
+    ASSERT_TRUE(izvjestaj.open(QIODevice::ReadOnly));
+    const QString tekst = framework::fromCp1250(izvjestaj.readAll());
+    EXPECT_TRUE(tekst.contains("<th>Cijena s PDV</th>"));
+    EXPECT_TRUE(tekst.contains("nowrap\">125,00</td>"));
+    testsupport::postaviNeutralneKuke();
+    okruzenjeIspisa().RadnaOrganizacijaID = [this] { return ro; };
+
     conn.Execute(
         "UPDATE FakturiranjeZaglavlja SET FisZastitniKodIzdavatelja = NULL, Gotovina = 0, Kartice = 0,"
         " Ostalo = 265.47");
