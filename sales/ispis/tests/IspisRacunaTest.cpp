@@ -348,6 +348,59 @@ TEST_F(IspisRacuna, ReceiptPrinterLayout) {
     okruzenjeIspisa().IspisNaPosKaoHTML = false;
 }
 
+TEST_F(IspisRacuna, BuyerBaseDocumentsAndWorkTypes) {
+    // A buyer from Slovenia with a delivery address, printed with the contact data.
+    const QString si = id("INSERT INTO Drzave (Naziv, OznakaVAT) VALUES ('Slovenija', 'SI')");
+    conn.Execute("UPDATE PoslovniPartneri SET DrzavaID = '" + si +
+                 "', PorezniBroj = '12345678', DostavaAdresa = 'Skladište 3', DostavaMjesto = 'Koper',"
+                 " KontaktOsoba = 'Mojca', Telefon = '+386 1 234'");
+    conn.Execute("UPDATE FakturiranjeDokumenti SET IspisKontaktPodataka = 1 WHERE ID = '" + racuni + "'");
+    // Two delivery notes the invoice is based on, linked in the order 12, 4.
+    conn.Execute("UPDATE FakturiranjeDokumenti SET Oznaka = 'OTP' WHERE ID = '" + otpremnice + "'");
+    for (const char* broj : {"12", "4"})
+        conn.Execute(
+            QStringLiteral("WITH n AS (INSERT INTO FakturiranjeZaglavlja (RadnaOrganizacijaID, "
+                           "PoslovnaJedinicaID, DokumentFakturiranjaID, Datum, Broj, IznosUkupnoPotrazuje) "
+                           "VALUES ('%2', '%3', '%4', '2026-02-24', %5, 100.5) RETURNING ID) INSERT INTO "
+                           "FakturiranjeVeze (RacunID, NaTemeljuID) SELECT '%1', ID FROM n")
+                .arg(zaglavlje, ro, pj, otpremnice)
+                .arg(QString::fromLatin1(broj)));
+    // Work types of the document.
+    const QString vrsta =
+        id("INSERT INTO FakturiranjeVrstePoslaZaglavlja (Naziv) VALUES ('Montaža namještaja')");
+    conn.Execute("UPDATE FakturiranjeZaglavlja SET VrstaPoslaID = '" + vrsta + "' WHERE ID = '" + zaglavlje +
+                 "'");
+    conn.Execute(
+        "INSERT INTO FakturiranjeZaglavljaVrstePosla (ZaglavljeID, RedniBroj, Naziv, Opis) VALUES ('" +
+        zaglavlje + "', 2, 'Sklapanje', 'dva sata'), ('" + zaglavlje + "', 1, 'Dostava', 'kamionom'), ('" +
+        zaglavlje + "', 3, 'Bez opisa', NULL)");
+    const QString html = FormirajDokumentFakturiranja(conn, parametri());
+    EXPECT_TRUE(html.contains("<b>OIB/VAT No.: </b>SI12345678"));
+    EXPECT_TRUE(html.contains(">Slovenija</td>"));
+    EXPECT_TRUE(html.contains(
+        "<b>ADRESA DOSTAVE:</b></td></tr>\r\n<tr><td style=\"padding-left: 17mm; padding-right: "
+        "5mm\">Skladište 3</td></tr>\r\n<tr><td style=\"padding-left: 17mm; padding-right: "
+        "5mm\"> Koper</td></tr>"));
+    EXPECT_TRUE(html.contains("Kontakt: Mojca") && html.contains("Telefon: +386 1 234") &&
+                html.contains("E-mail: nabava@kupac.hr"));
+    const qsizetype b4 = html.indexOf(
+                        "<td align=\"right\">4</td><td> od 24.02.2026.:</td><td align=\"right\">100,50"),
+                    b12 = html.indexOf("<td align=\"right\">12</td><td> od ");
+    EXPECT_TRUE(b4 > 0 && b4 < b12);
+    EXPECT_TRUE(html.contains(">Na temelju:</td>"));
+    const qsizetype v1 = html.indexOf("Dostava: </td>"), v2 = html.indexOf("Sklapanje: </td>");
+    EXPECT_TRUE(html.contains(
+        "Vrsta posla:</td><td style=\"font-weight: bold; padding-left: 3mm\">Montaža namještaja"));
+    EXPECT_TRUE(v1 > 0 && v1 < v2);
+    EXPECT_FALSE(html.contains("Bez opisa")); // a work type without a description is left out
+
+    conn.Execute(
+        "UPDATE FakturiranjeDokumenti SET IspisKontaktPodataka = 0, IspisNeIspisujVezneDokumente = 1");
+    const QString bez = FormirajDokumentFakturiranja(conn, parametri());
+    EXPECT_FALSE(bez.contains("ADRESA DOSTAVE:") || bez.contains("Kontakt:") ||
+                 bez.contains(">Na temelju:</td>"));
+}
+
 TEST_F(IspisRacuna, ForeignCurrencyPrintsEveryAmountAtTheRate) {
     conn.Execute("UPDATE FakturiranjeZaglavlja SET Popust1 = 0, Popust2 = 0");
     ParametriIspisa p = parametri();
