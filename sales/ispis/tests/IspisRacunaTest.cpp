@@ -401,6 +401,44 @@ TEST_F(IspisRacuna, BuyerBaseDocumentsAndWorkTypes) {
                  bez.contains(">Na temelju:</td>"));
 }
 
+TEST_F(IspisRacuna, OfferDeliveryNoteAndCashInvoiceMatchTheirGoldenPages) {
+    const QString klasa = id("INSERT INTO FakturiranjeKlaseDokumenata (Naziv) VALUES ('Gotovinski računi')");
+    conn.Execute("INSERT INTO FakturiranjeDokumenti (Naziv, KlasaID, FiskalnaOznakaBlagajne) VALUES "
+                 "('Računi krajnja potrošnja', '" +
+                 klasa + "', '2')");
+    const struct {
+        const char* vrsta;
+        const char* zlatni;
+        bool cijeneSPDV;
+    } slucajevi[] = {
+        {"Ponude", "ponuda.html", false},
+        {"Otpremnice", "otpremnica.html", false},
+        {"Računi krajnja potrošnja", "gotovinski.html", true},
+    };
+    for (const auto& c : slucajevi) {
+        SCOPED_TRACE(c.vrsta);
+        const QString vrsta = QString::fromUtf8(c.vrsta);
+        conn.Execute(
+            "UPDATE FakturiranjeZaglavlja SET DokumentFakturiranjaID = (SELECT ID FROM FakturiranjeDokumenti"
+            " WHERE Naziv = '" +
+            vrsta + "')");
+        ParametriIspisa p = parametri(vrsta);
+        p.CijeneSPDV = c.cijeneSPDV;
+        const QString stvarno = bezPutanja(PocetakStraniceDokumenta(conn, false) +
+                                           FormirajDokumentFakturiranja(conn, p) + KrajStraniceDokumenta());
+        QFile zlatni(qEnvironmentVariable("WELMO_SOURCE_DIR") + "/sales/ispis/tests/golden/" + c.zlatni);
+        const QString ocekivano = zlatni.open(QIODevice::ReadOnly)
+                                      ? QString::fromUtf8(zlatni.readAll()).replace("\n", "\r\n")
+                                      : QString();
+        if (stvarno != ocekivano) {
+            QFile f(QDir::temp().filePath(QString::fromLatin1(c.zlatni) + ".actual"));
+            if (f.open(QIODevice::WriteOnly))
+                f.write(QString(stvarno).replace("\r\n", "\n").toUtf8());
+        }
+        EXPECT_EQ(stvarno.toStdString(), ocekivano.toStdString());
+    }
+}
+
 TEST_F(IspisRacuna, ForeignCurrencyPrintsEveryAmountAtTheRate) {
     conn.Execute("UPDATE FakturiranjeZaglavlja SET Popust1 = 0, Popust2 = 0");
     ParametriIspisa p = parametri();
