@@ -439,6 +439,23 @@ TEST_F(IspisRacuna, OfferDeliveryNoteAndCashInvoiceMatchTheirGoldenPages) {
     }
 }
 
+TEST_F(IspisRacuna, KeksPayCodeOnlyForACardPayment) {
+    const QString kartica =
+        id("INSERT INTO FakturiranjeKartice (Naziv, KeksPayUrl, IspisiKeksPayQRCode, KeksPayTekst)"
+           " VALUES ('KEKS Pay', 'https://keks.example.hr', 1, 'Plati KEKS Payom')");
+    conn.Execute("UPDATE FakturiranjePoslovneJedinice SET KeksPayCid = 'C1', KeksPayTid = 'T1'");
+    conn.Execute("UPDATE FakturiranjeZaglavlja SET KarticaID = '" + kartica +
+                 "', Kartice = 265.47, Cekovi = 0");
+    const QString html = FormirajDokumentFakturiranja(conn, parametri());
+    const QStringList keks = izvori(html, "QRcodeKP_");
+    ASSERT_EQ(keks.size(), 1);
+    EXPECT_EQ(dekodiraj(keks[0], "QRCode"),
+              "https://keks.example.hr/pay/?qr_type=1&cid=C1&tid=T1&bill_id=7_POS1_1_2026&amount=265.47\r\n");
+    EXPECT_TRUE(html.contains("<br>Plati KEKS Payom</td>"));
+    conn.Execute("UPDATE FakturiranjeZaglavlja SET Kartice = 0, Gotovina = 265.47");
+    EXPECT_TRUE(izvori(FormirajDokumentFakturiranja(conn, parametri()), "QRcodeKP_").isEmpty());
+}
+
 TEST_F(IspisRacuna, ForeignCurrencyPrintsEveryAmountAtTheRate) {
     conn.Execute("UPDATE FakturiranjeZaglavlja SET Popust1 = 0, Popust2 = 0");
     ParametriIspisa p = parametri();
