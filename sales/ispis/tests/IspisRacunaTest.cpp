@@ -2,6 +2,8 @@
 // by hand, its payment and receipt-check codes decoded back with ZXingReader, the document
 // titles of the numbering rules, the discounts, a print in a foreign currency and copies.
 #include "framework/FormRegistry.h"
+#include "framework/ModalResult.h"
+#include "framework/TfrmPorukaDaNeGrid.h"
 #include "framework/report/Cp1250.h"
 #include "framework/report/ReportEnvironment.h"
 #include "framework/report/ReportWriter.h"
@@ -16,6 +18,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -454,6 +457,31 @@ TEST_F(IspisRacuna, KeksPayCodeOnlyForACardPayment) {
     EXPECT_TRUE(html.contains("<br>Plati KEKS Payom</td>"));
     conn.Execute("UPDATE FakturiranjeZaglavlja SET Kartice = 0, Gotovina = 265.47");
     EXPECT_TRUE(izvori(FormirajDokumentFakturiranja(conn, parametri()), "QRcodeKP_").isEmpty());
+}
+
+TEST_F(IspisRacuna, GoodsBelowZeroStockAreShownOnceBeforeThePrint) {
+    conn.Execute(
+        "INSERT INTO FakturiranjeStanje (RadnaOrganizacijaID, PoslovnaJedinicaID, RobaID, Godina, Stanje)"
+        " VALUES ('" +
+        ro + "', '" + pj + "', '" + stolica + "', 2026, -2), ('" + ro + "', '" + pj + "', '" + knjiga +
+        "', 2026, 4)");
+    testsupport::ScriptedDialogs dijalozi;
+    QStringList prikazano;
+    dijalozi.onDialog([&prikazano](QDialog& d) {
+        auto& g = dynamic_cast<framework::TfrmPorukaDaNeGrid&>(d);
+        prikazano << d.windowTitle() << g.labPoruka->text();
+        for (const auto& r : g.arrZaGridFaktRobaKojaOdlaziUMinus)
+            prikazano << r.NazivRobe + " " + QString::number(r.Stanje);
+        return static_cast<int>(framework::mrCancel);
+    });
+    okruzenjeIspisa().KontrolaOdlaskaUMinus = true;
+    ParametriIspisa p = parametri();
+    p.ProvjeriRobuUMinusu = true;
+    const QString html = FormirajDokumentFakturiranja(conn, p);
+    EXPECT_EQ(prikazano, (QStringList{"ODLAZAK ROBE U MINUS",
+                                      "U ovom dokumentu postoji roba koja odlazi u minus.", "Stolica -2"}));
+    EXPECT_TRUE(html.contains("Ukupno za platiti:")); // the print goes on
+    okruzenjeIspisa().KontrolaOdlaskaUMinus = false;
 }
 
 TEST_F(IspisRacuna, ForeignCurrencyPrintsEveryAmountAtTheRate) {
