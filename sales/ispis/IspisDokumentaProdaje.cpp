@@ -53,6 +53,24 @@ framework::TfrmIzvjestaj* PregledDokumentaProdaje(QWidget* forma, ado::TADOConne
     p.SamoKolicine = q.FieldByName("SamoKolicine").AsString() == QLatin1String("1");
     p.OznakaValute = funkcije::OznakaDomaceValute(conn, datum);
     p.GrupirajStavke = q.FieldByName("Grupiraj").AsString() == QLatin1String("1") ? 1 : 0;
+    // Copies: the user's setting for invoices and for the retail kind (none: one).
+    const QString klasa = q.FieldByName("Klasa").AsString();
+    const QString stupac = klasa == QStringLiteral("Računi") ? QStringLiteral("BrojPrimjerakaRacuna")
+                           : p.NazivDokumenta == QStringLiteral("Računi krajnja potrošnja")
+                               ? QStringLiteral("BrojPrimjerakaGotovinskihRacuna")
+                               : QString();
+    if (!stupac.isEmpty()) {
+        ado::TADOQuery b;
+        b.SetConnection(&conn);
+        b.SQL.SetText("SELECT p." + stupac +
+                      " AS Broj FROM FakturiranjePostavke p JOIN sysusers u ON u.uid = p.UserID"
+                      " WHERE :k IN (u.name, u.login) AND p." +
+                      stupac + " IS NOT NULL LIMIT 1");
+        b.Parameters.ParamByName("k").SetValue(framework::reportEnvironment().userName);
+        b.Open();
+        if (!b.IsEmpty() && b.FieldByName("Broj").AsInteger() > 0)
+            p.BrojPrimjeraka = b.FieldByName("Broj").AsInteger();
+    }
     // Cash invoices print their prices with VAT and every line on its own.
     if (q.FieldByName("Klasa").AsString() == QStringLiteral("Gotovinski računi")) {
         p.CijeneSPDV = true;

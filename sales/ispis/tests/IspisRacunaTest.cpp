@@ -549,6 +549,15 @@ TEST_F(IspisRacuna, ThePreviewWritesTheReportAndTheModuleRegistersIt) {
     EXPECT_TRUE(tekst.endsWith("</html>\r\n"));
     ASSERT_EQ(prozori.size(), 1u);
     EXPECT_EQ(PregledDokumentaProdaje(&forma, conn, "{00000000-0000-0000-0000-000000000000}"), nullptr);
+    // The user's number of invoice copies.
+    env.userName = "postgres";
+    conn.Execute(
+        "DELETE FROM FakturiranjePostavke; INSERT INTO FakturiranjePostavke (UserID, BrojPrimjerakaRacuna)"
+        " SELECT uid, 2 FROM sysusers WHERE login = 'postgres'");
+    ASSERT_NE(PregledDokumentaProdaje(&forma, conn, zaglavlje), nullptr);
+    QFile dva(env.reportFile(false));
+    ASSERT_TRUE(dva.open(QIODevice::ReadOnly));
+    EXPECT_EQ(framework::fromCp1250(dva.readAll()).count("Ukupno za platiti:"), 2);
 
     framework::FormRegistry registar;
     registriraj(registar);
