@@ -37,8 +37,9 @@ framework::TfrmIzvjestaj* PregledDokumentaProdaje(QWidget* forma, ado::TADOConne
     q.SQL.SetText(
         "SELECT d.Naziv, to_char(z.Datum, 'YYYY-MM-DD') AS Datum,"
         " coalesce(d.IspisKolicinaBezIznosa, 0) AS SamoKolicine,"
-        " coalesce(d.IspisGrupiranjePoStavkamaICijeni, 0) AS Grupiraj"
+        " coalesce(d.IspisGrupiranjePoStavkamaICijeni, 0) AS Grupiraj, k.Naziv AS Klasa"
         " FROM FakturiranjeZaglavlja z LEFT JOIN FakturiranjeDokumenti d ON d.ID = z.DokumentFakturiranjaID"
+        " LEFT JOIN FakturiranjeKlaseDokumenata k ON k.ID = d.KlasaID"
         " WHERE z.ID = " +
         id);
     q.Open();
@@ -52,6 +53,30 @@ framework::TfrmIzvjestaj* PregledDokumentaProdaje(QWidget* forma, ado::TADOConne
     p.SamoKolicine = q.FieldByName("SamoKolicine").AsString() == QLatin1String("1");
     p.OznakaValute = funkcije::OznakaDomaceValute(conn, datum);
     p.GrupirajStavke = q.FieldByName("Grupiraj").AsString() == QLatin1String("1") ? 1 : 0;
+    // Copies: the user's setting for invoices and for the retail kind (none: one).
+    const QString klasa = q.FieldByName("Klasa").AsString();
+    const QString stupac = klasa == QStringLiteral("Računi") ? QStringLiteral("BrojPrimjerakaRacuna")
+                           : p.NazivDokumenta == QStringLiteral("Računi krajnja potrošnja")
+                               ? QStringLiteral("BrojPrimjerakaGotovinskihRacuna")
+                               : QString();
+    if (!stupac.isEmpty()) {
+        ado::TADOQuery b;
+        b.SetConnection(&conn);
+        b.SQL.SetText("SELECT p." + stupac +
+                      " AS Broj FROM FakturiranjePostavke p JOIN sysusers u ON u.uid = p.UserID"
+                      " WHERE :k IN (u.name, u.login) AND p." +
+                      stupac + " IS NOT NULL LIMIT 1");
+        b.Parameters.ParamByName("k").SetValue(framework::reportEnvironment().userName);
+        b.Open();
+        if (!b.IsEmpty() && b.FieldByName("Broj").AsInteger() > 0)
+            p.BrojPrimjeraka = b.FieldByName("Broj").AsInteger();
+    }
+    // Cash invoices print their prices with VAT and every line on its own.
+    if (q.FieldByName("Klasa").AsString() == QStringLiteral("Gotovinski računi")) {
+        p.CijeneSPDV = true;
+        p.GrupirajStavke = 0;
+        p.SamoKolicine = false;
+    }
     const QString servis =
         conn.ExecuteScalar("SELECT count(*) FROM FakturiranjeDokumenti WHERE Naziv = " +
                            rtl::QuotedStr(p.NazivDokumenta) + " AND Naziv = 'Radni nalozi'")

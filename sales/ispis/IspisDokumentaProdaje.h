@@ -17,7 +17,8 @@ namespace sales::ispis {
 
 // Writes the whole report of one document ("Pregled" of the document form: home currency,
 // prices without VAT, quantities only when the kind says so, lines grouped when the kind says
-// so) and opens the viewer over the form. Answers the viewer, or nullptr when nothing was
+// so; a cash invoice with prices with VAT and every line on its own) and opens the viewer over
+// the form. Answers the viewer, or nullptr when nothing was
 // written (no such document).
 framework::TfrmIzvjestaj* PregledDokumentaProdaje(QWidget* forma, ado::TADOConnection& conn,
                                                   const QString& DokumentID);

@@ -2,6 +2,7 @@
 
 #include "framework/Guard.h"
 #include "framework/Poruke.h"
+#include "framework/report/ReportEnvironment.h"
 #include "framework/report/ReportWriter.h"
 #include "framework/report/TfrmIzvjestaj.h"
 #include "funkcije/Upiti.h"
@@ -49,11 +50,8 @@ TfrmFakturiranjeIspisDokumenata::TfrmFakturiranjeIspisDokumenata(QWidget* owner,
     const struct {
         QChar slovo;
         const char* opis;
-    } precaci[] = {{'D', "Današnji datum"},
-                   {'J', "Jučerašnji datum"},
-                   {'T', "Cijela tekuća godina"},
-                   {'P', "Prošla godina"},
-                   {'M', "Prošli mjesec"}};
+    } precaci[] = {{'D', "Današnji datum"},       {'J', "Jučerašnji datum"}, {'G', "Cijela godina knjiženja"},
+                   {'T', "Cijela tekuća godina"}, {'P', "Prošla godina"},    {'M', "Prošli mjesec"}};
     for (const auto& p : precaci) {
         auto* b = new QPushButton(QString(p.slovo), this);
         b->setToolTip(QString::fromUtf8(p.opis));
@@ -140,8 +138,25 @@ void TfrmFakturiranjeIspisDokumenata::FormShow() {
     TfrmInheritForm::FormShow();
     Skip = true;
     const QDate danas = QDate::currentDate();
-    dtpOdDatuma->setDate(QDate(danas.year(), 1, 1));
-    dtpDoDatuma->setDate(QDate(danas.year(), 12, 31));
+    // The user's posting period of the sales settings, else the current year.
+    ado::TADOQuery postavke;
+    postavke.SetConnection(&conn_);
+    postavke.SQL.SetText(
+        "SELECT to_char(p.KnjizenjeOdDatuma, 'YYYY-MM-DD') AS Od, to_char(p.KnjizenjeDoDatuma,"
+        " 'YYYY-MM-DD') AS Do FROM FakturiranjePostavke p JOIN sysusers u ON u.uid = p.UserID"
+        " WHERE :k IN (u.name, u.login) LIMIT 1");
+    postavke.Parameters.ParamByName("k").SetValue(framework::reportEnvironment().userName);
+    postavke.Open();
+    const auto datum = [&postavke](const char* stupac, QDate zadano) {
+        const QDate d = postavke.IsEmpty()
+                            ? QDate()
+                            : QDate::fromString(postavke.FieldByName(stupac).AsString(), Qt::ISODate);
+        return d.isValid() ? d : zadano;
+    };
+    KnjizenjeOdDatuma = datum("Od", QDate(danas.year(), 1, 1));
+    KnjizenjeDoDatuma = datum("Do", QDate(danas.year(), 12, 31));
+    dtpOdDatuma->setDate(KnjizenjeOdDatuma);
+    dtpDoDatuma->setDate(KnjizenjeDoDatuma);
     napuni(lePoslovnaJedinicaNaziv,
            "SELECT ID, Naziv FROM FakturiranjePoslovneJedinice WHERE RadnaOrganizacijaID = " +
                funkcije::GuidLiteral(ro_) + " ORDER BY Naziv");
@@ -208,6 +223,10 @@ void TfrmFakturiranjeIspisDokumenata::PostaviDatume(QChar slovo) {
         break;
     case 'J':
         od = doD = d.addDays(-1);
+        break;
+    case 'G':
+        od = QDate(KnjizenjeOdDatuma.year(), 1, 1);
+        doD = QDate(KnjizenjeDoDatuma.year(), 12, 31);
         break;
     case 'T':
         od = QDate(d.year(), 1, 1);

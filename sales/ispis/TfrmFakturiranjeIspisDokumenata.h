@@ -3,6 +3,8 @@
 #include "framework/TfrmInheritForm.h"
 #include "platform/ado/TADOConnection.h"
 
+#include <QDate>
+
 class QCheckBox;
 class QComboBox;
 class QDateEdit;
@@ -35,11 +37,13 @@ public:
     void FormShow() override;
     // The default number range of the filter.
     void PodesiMaxBroj();
-    // Sets both dates by a shortcut letter: D today, J yesterday, T this year, P last year,
-    // M last month.
+    // Sets both dates by a shortcut letter: D today, J yesterday, G the posting years of the
+    // sales settings, T this year, P last year, M last month.
     void PostaviDatume(QChar slovo);
     void dtpOdDatumaExit();
     void btnPrikaziClick();
+
+    QDate KnjizenjeOdDatuma, KnjizenjeDoDatuma; // the user's posting period
 
 private:
     QString odabrani(QComboBox* c, QRadioButton* jedan) const;

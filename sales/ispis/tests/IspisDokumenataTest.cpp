@@ -1,5 +1,6 @@
 // The batch print: which documents it selects, in which order, and how it joins their pages.
 #include "sales/ispis/IspisDokumenata.h"
+#include "framework/report/ReportEnvironment.h"
 #include "sales/ispis/TfrmFakturiranjeIspisDokumenata.h"
 #include "sales/ispis/tests/PrimjerRacuna.h"
 
@@ -117,8 +118,19 @@ TEST_F(IspisDokumenata, TheNumberRangeDefaultsToTheHighestNumberOfTheKind) {
 }
 
 TEST_F(IspisDokumenata, TheFormFillsItsFilterOnShow) {
+    // The user's posting period of the sales settings.
+    framework::reportEnvironment().userName = "postgres";
+    conn.Execute(
+        "DELETE FROM FakturiranjePostavke; INSERT INTO FakturiranjePostavke (UserID, KnjizenjeOdDatuma,"
+        " KnjizenjeDoDatuma) SELECT uid, '2025-02-01', '2026-03-31' FROM sysusers WHERE login = 'postgres'");
     TfrmFakturiranjeIspisDokumenata f(nullptr, conn, ro);
     f.FormShow();
+    EXPECT_EQ(f.dtpOdDatuma->date(), QDate(2025, 2, 1));
+    EXPECT_EQ(f.dtpDoDatuma->date(), QDate(2026, 3, 31));
+    EXPECT_EQ(f.edtDoBroja->text(), "7");
+    f.PostaviDatume('G'); // the whole posting years
+    EXPECT_EQ(f.dtpOdDatuma->date(), QDate(2025, 1, 1));
+    EXPECT_EQ(f.dtpDoDatuma->date(), QDate(2026, 12, 31));
     EXPECT_EQ(f.leDokumenti->currentText(), QString::fromUtf8("Računi"));
     f.dtpOdDatuma->setDate(QDate(2026, 3, 1));
     f.dtpDoDatuma->setDate(QDate(2026, 3, 1));
@@ -128,6 +140,7 @@ TEST_F(IspisDokumenata, TheFormFillsItsFilterOnShow) {
     f.dtpOdDatuma->setDate(QDate(2026, 5, 4));
     f.dtpOdDatumaExit();
     EXPECT_EQ(f.dtpDoDatuma->date(), QDate(2026, 5, 4));
+    testsupport::postaviNeutralneKuke();
 }
 
 } // namespace

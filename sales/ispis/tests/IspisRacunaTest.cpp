@@ -2,6 +2,8 @@
 // by hand, its payment and receipt-check codes decoded back with ZXingReader, the document
 // titles of the numbering rules, the discounts, a print in a foreign currency and copies.
 #include "framework/FormRegistry.h"
+#include "framework/ModalResult.h"
+#include "framework/TfrmPorukaDaNeGrid.h"
 #include "framework/report/Cp1250.h"
 #include "framework/report/ReportEnvironment.h"
 #include "framework/report/ReportWriter.h"
@@ -16,6 +18,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -238,6 +241,249 @@ TEST_F(IspisRacuna, SerialNumbersAndAttributesStayWithTheirLine) {
     EXPECT_FALSE(FormirajDokumentFakturiranja(conn, p).contains("SN-1"));
 }
 
+TEST_F(IspisRacuna, FinalInvoiceDeductsTheAdvanceInItsRecapitulation) {
+    // 1 x 100,00 at 25 % and the advance of 40,00 + VAT deducted (an advance item, quantity -1);
+    // 50,00 was paid in advance.
+    conn.Execute("DELETE FROM FakturiranjeStavke; UPDATE FakturiranjeZaglavlja SET Popust1 = 0, Popust2 = 0");
+    const QString predujam =
+        id("INSERT INTO FakturiranjeRoba (Naziv, Predujam, JedinicaMjereID) VALUES ('Predujam', 1, '" + jm +
+           "')");
+    stavka(1, stolica, "Stolica", 1, 100, 25, 0, 125);
+    stavka(2, predujam, "Predujam", -1, 40, 25, 0, -50);
+    conn.Execute("INSERT INTO FakturiranjeZaglavljaDodatno (ZaglavljeID, IznosPlacenoUnaprijed) VALUES ('" +
+                 zaglavlje + "', 50)");
+    const QString html = FormirajDokumentFakturiranja(conn, parametri());
+    // By hand: bases 100 and -40, VAT 25 and -10; the document's base 60, VAT 15, total 75.
+    const struct {
+        const char* oznaka;
+        const char* iznos;
+    } slucajevi[] = {
+        {"Ukupna osnovica za porez na dodanu vrijednost po stopi 25%:", "100,00"},
+        {"Ukupan porez na dodanu vrijednost po stopi 25%:", "25,00"},
+        {"Ukupan iznos:", "125,00"},
+        {"Osnovica za porez na dodanu vrijednost na predujam po stopi 25%:", "-40,00"},
+        {"Porez na dodanu vrijednost za predujam po stopi 25%:", "-10,00"},
+        {"Ukupan iznos predujma:", "-50,00"},
+        {"Osnovica za porez na dodanu vrijednost po stopi 25%:", "60,00"},
+        {"Porez na dodanu vrijednost po stopi 25%:", "15,00"},
+        {"Plaćeno unaprijed:", "50,00"},
+    };
+    for (const auto& c : slucajevi)
+        EXPECT_EQ(iza(html, QString::fromUtf8(c.oznaka)).toStdString(), c.iznos) << c.oznaka;
+    EXPECT_TRUE(html.contains(
+        "nowrap\">75,00</td></tr>\r\n</table>\r\n<table style=\"width: 190mm; font-size: 3mm; "
+        "background: #F0F0F0\" align=\"center\" cellspacing=\"0\">\r\n<tr><td style=\"width: 20%; "
+        "background: white\"></td><td>Plaćeno unaprijed:"));
+    EXPECT_TRUE(html.contains("font-size: 3.3mm\">25,00</td>")); // 75,00 less 50,00 paid
+    // The payment codes carry the whole total.
+    const QStringList pdf = izvori(html, "PDF417code");
+    ASSERT_EQ(pdf.size(), 1);
+    EXPECT_TRUE(dekodiraj(pdf[0], "PDF417").startsWith("HRVHUB30\nEUR\n000000000007500\n"));
+}
+
+TEST_F(IspisRacuna, CashInvoiceShowsItsFiscalStateAndNoSignatures) {
+    const QString klasa = id("INSERT INTO FakturiranjeKlaseDokumenata (Naziv) VALUES ('Gotovinski računi')");
+    conn.Execute("INSERT INTO FakturiranjeDokumenti (Naziv, KlasaID, FiskalnaOznakaBlagajne) VALUES "
+                 "('Računi krajnja potrošnja', '" +
+                 klasa + "', '2')");
+    conn.Execute("UPDATE FakturiranjeZaglavlja SET DokumentFakturiranjaID = (SELECT ID FROM "
+                 "FakturiranjeDokumenti WHERE"
+                 " Naziv = 'Računi krajnja potrošnja'), Cekovi = 0, Gotovina = 200, Kartice = 65.47");
+    const QString racun = FormirajDokumentFakturiranja(conn, parametri("Računi krajnja potrošnja"));
+    EXPECT_EQ(naslov(racun), QString::fromUtf8("Račun br.: 7-POS1-2"));
+    EXPECT_EQ(iza(racun, "Datum izdavanja:"), "02.03.2026 10:15:30"); // the fiscal issue time
+    EXPECT_TRUE(racun.contains("<b>JIR:</b> 0f1e2d3c-4b5a-6978-8695-a4b3c2d1e0f9"));
+    EXPECT_FALSE(racun.contains("OVO NIJE FISKALIZIRANI RAČUN"));
+    EXPECT_EQ(iza(racun, "Gotovina:"), "200,00 €");
+    EXPECT_EQ(iza(racun, "Kartice:"), "65,47 €");
+    EXPECT_FALSE(racun.contains("M.P."));
+    EXPECT_FALSE(racun.contains("Poziv na broj:"));
+
+    // The preview of a cash invoice shows prices with VAT: the chair at 125,00.
+    framework::ReportEnvironment& env = framework::reportEnvironment();
+    QDir(program.path()).mkdir("izvjestaji");
+    env.programFolder = program.path() + "/";
+    env.userName = "ana";
+    std::vector<std::unique_ptr<QWidget>> prozori;
+    env.openMdiForm = [&prozori](QWidget* w) { prozori.emplace_back(w); };
+    QWidget forma;
+    ASSERT_NE(PregledDokumentaProdaje(&forma, conn, zaglavlje), nullptr);
+    QFile izvjestaj(env.reportFile(false));
+    ASSERT_TRUE(izvjestaj.open(QIODevice::ReadOnly));
+    const QString tekst = framework::fromCp1250(izvjestaj.readAll());
+    EXPECT_TRUE(tekst.contains("<th>Cijena s PDV</th>"));
+    EXPECT_TRUE(tekst.contains("nowrap\">125,00</td>"));
+    testsupport::postaviNeutralneKuke();
+    okruzenjeIspisa().RadnaOrganizacijaID = [this] { return ro; };
+
+    conn.Execute(
+        "UPDATE FakturiranjeZaglavlja SET FisZastitniKodIzdavatelja = NULL, Gotovina = 0, Kartice = 0,"
+        " Ostalo = 265.47");
+    const QString nije = FormirajDokumentFakturiranja(conn, parametri("Računi krajnja potrošnja"));
+    EXPECT_TRUE(nije.contains("<b>OVO NIJE FISKALIZIRANI RAČUN</b>"));
+    EXPECT_EQ(iza(nije, "Ostalo:"), "265,47 €");
+    EXPECT_FALSE(nije.contains("Gotovina:"));
+    EXPECT_FALSE(nije.contains("Provjera fiskalnog računa"));
+}
+
+TEST_F(IspisRacuna, ReceiptPrinterLayout) {
+    conn.Execute("UPDATE FakturiranjeDokumenti SET IspisiHtmlNaPosPrinter = 1");
+    okruzenjeIspisa().IspisNaPosKaoHTML = true;
+    ParametriIspisa p = parametri();
+    p.CijeneSPDV = true; // as the receipt callers print
+    const QString html = FormirajDokumentFakturiranja(conn, p);
+    EXPECT_FALSE(html.contains("190mm")); // nothing of the A4 page
+    EXPECT_TRUE(html.contains("<div style=\"font: bold 3mm Tahoma\">Račun: 7-POS1-1</div>"));
+    EXPECT_TRUE(html.contains("Datum: 02.03.2026 u 10:15:00"));
+    // The VAT table of the receipt: base, tax and their sum per rate (as worked out above).
+    EXPECT_TRUE(
+        html.contains("<tr><td>PDV 25%:</td><td align=\"right\">205,20</td><td align=\"right\">51,30</td>"
+                      "<td align=\"right\">256,50</td></tr>"));
+    EXPECT_TRUE(html.contains("<tr><td>PDV 5%:</td><td align=\"right\">8,54</td><td align=\"right\">0,43</td>"
+                              "<td align=\"right\">8,97</td></tr>"));
+    EXPECT_TRUE(html.contains("<b style=\"font-size: 4mm\">265,47</b>"));
+    // The discounted chair: 125,00 with VAT, 112,50 after 10 % (225,00 for two).
+    EXPECT_TRUE(html.contains("Cijena: 125,00 Popust: 10%: 12,50"));
+    EXPECT_TRUE(
+        html.contains("<td align=\"right\" style=\"white-space: nowrap\">112,50</td><td align=\"right\" "
+                      "style=\"white-space: nowrap\">225,00</td>"));
+    EXPECT_FALSE(html.contains("kod za plaćanje")); // payment codes are for A4 only
+    okruzenjeIspisa().IspisNaPosKaoHTML = false;
+}
+
+TEST_F(IspisRacuna, BuyerBaseDocumentsAndWorkTypes) {
+    // A buyer from Slovenia with a delivery address, printed with the contact data.
+    const QString si = id("INSERT INTO Drzave (Naziv, OznakaVAT) VALUES ('Slovenija', 'SI')");
+    conn.Execute("UPDATE PoslovniPartneri SET DrzavaID = '" + si +
+                 "', PorezniBroj = '12345678', DostavaAdresa = 'Skladište 3', DostavaMjesto = 'Koper',"
+                 " KontaktOsoba = 'Mojca', Telefon = '+386 1 234'");
+    conn.Execute("UPDATE FakturiranjeDokumenti SET IspisKontaktPodataka = 1 WHERE ID = '" + racuni + "'");
+    // Two delivery notes the invoice is based on, linked in the order 12, 4.
+    conn.Execute("UPDATE FakturiranjeDokumenti SET Oznaka = 'OTP' WHERE ID = '" + otpremnice + "'");
+    for (const char* broj : {"12", "4"})
+        conn.Execute(
+            QStringLiteral("WITH n AS (INSERT INTO FakturiranjeZaglavlja (RadnaOrganizacijaID, "
+                           "PoslovnaJedinicaID, DokumentFakturiranjaID, Datum, Broj, IznosUkupnoPotrazuje) "
+                           "VALUES ('%2', '%3', '%4', '2026-02-24', %5, 100.5) RETURNING ID) INSERT INTO "
+                           "FakturiranjeVeze (RacunID, NaTemeljuID) SELECT '%1', ID FROM n")
+                .arg(zaglavlje, ro, pj, otpremnice)
+                .arg(QString::fromLatin1(broj)));
+    // Work types of the document.
+    const QString vrsta =
+        id("INSERT INTO FakturiranjeVrstePoslaZaglavlja (Naziv) VALUES ('Montaža namještaja')");
+    conn.Execute("UPDATE FakturiranjeZaglavlja SET VrstaPoslaID = '" + vrsta + "' WHERE ID = '" + zaglavlje +
+                 "'");
+    conn.Execute(
+        "INSERT INTO FakturiranjeZaglavljaVrstePosla (ZaglavljeID, RedniBroj, Naziv, Opis) VALUES ('" +
+        zaglavlje + "', 2, 'Sklapanje', 'dva sata'), ('" + zaglavlje + "', 1, 'Dostava', 'kamionom'), ('" +
+        zaglavlje + "', 3, 'Bez opisa', NULL)");
+    const QString html = FormirajDokumentFakturiranja(conn, parametri());
+    EXPECT_TRUE(html.contains("<b>OIB/VAT No.: </b>SI12345678"));
+    EXPECT_TRUE(html.contains(">Slovenija</td>"));
+    EXPECT_TRUE(html.contains(
+        "<b>ADRESA DOSTAVE:</b></td></tr>\r\n<tr><td style=\"padding-left: 17mm; padding-right: "
+        "5mm\">Skladište 3</td></tr>\r\n<tr><td style=\"padding-left: 17mm; padding-right: "
+        "5mm\"> Koper</td></tr>"));
+    EXPECT_TRUE(html.contains("Kontakt: Mojca") && html.contains("Telefon: +386 1 234") &&
+                html.contains("E-mail: nabava@kupac.hr"));
+    const qsizetype b4 = html.indexOf(
+                        "<td align=\"right\">4</td><td> od 24.02.2026.:</td><td align=\"right\">100,50"),
+                    b12 = html.indexOf("<td align=\"right\">12</td><td> od ");
+    EXPECT_TRUE(b4 > 0 && b4 < b12);
+    EXPECT_TRUE(html.contains(">Na temelju:</td>"));
+    const qsizetype v1 = html.indexOf("Dostava: </td>"), v2 = html.indexOf("Sklapanje: </td>");
+    EXPECT_TRUE(html.contains(
+        "Vrsta posla:</td><td style=\"font-weight: bold; padding-left: 3mm\">Montaža namještaja"));
+    EXPECT_TRUE(v1 > 0 && v1 < v2);
+    EXPECT_FALSE(html.contains("Bez opisa")); // a work type without a description is left out
+
+    conn.Execute(
+        "UPDATE FakturiranjeDokumenti SET IspisKontaktPodataka = 0, IspisNeIspisujVezneDokumente = 1");
+    const QString bez = FormirajDokumentFakturiranja(conn, parametri());
+    EXPECT_FALSE(bez.contains("ADRESA DOSTAVE:") || bez.contains("Kontakt:") ||
+                 bez.contains(">Na temelju:</td>"));
+}
+
+TEST_F(IspisRacuna, OfferDeliveryNoteAndCashInvoiceMatchTheirGoldenPages) {
+    const QString klasa = id("INSERT INTO FakturiranjeKlaseDokumenata (Naziv) VALUES ('Gotovinski računi')");
+    conn.Execute("INSERT INTO FakturiranjeDokumenti (Naziv, KlasaID, FiskalnaOznakaBlagajne) VALUES "
+                 "('Računi krajnja potrošnja', '" +
+                 klasa + "', '2')");
+    const struct {
+        const char* vrsta;
+        const char* zlatni;
+        bool cijeneSPDV;
+    } slucajevi[] = {
+        {"Ponude", "ponuda.html", false},
+        {"Otpremnice", "otpremnica.html", false},
+        {"Računi krajnja potrošnja", "gotovinski.html", true},
+    };
+    for (const auto& c : slucajevi) {
+        SCOPED_TRACE(c.vrsta);
+        const QString vrsta = QString::fromUtf8(c.vrsta);
+        conn.Execute(
+            "UPDATE FakturiranjeZaglavlja SET DokumentFakturiranjaID = (SELECT ID FROM FakturiranjeDokumenti"
+            " WHERE Naziv = '" +
+            vrsta + "')");
+        ParametriIspisa p = parametri(vrsta);
+        p.CijeneSPDV = c.cijeneSPDV;
+        const QString stvarno = bezPutanja(PocetakStraniceDokumenta(conn, false) +
+                                           FormirajDokumentFakturiranja(conn, p) + KrajStraniceDokumenta());
+        QFile zlatni(qEnvironmentVariable("WELMO_SOURCE_DIR") + "/sales/ispis/tests/golden/" + c.zlatni);
+        const QString ocekivano = zlatni.open(QIODevice::ReadOnly)
+                                      ? QString::fromUtf8(zlatni.readAll()).replace("\n", "\r\n")
+                                      : QString();
+        if (stvarno != ocekivano) {
+            QFile f(QDir::temp().filePath(QString::fromLatin1(c.zlatni) + ".actual"));
+            if (f.open(QIODevice::WriteOnly))
+                f.write(QString(stvarno).replace("\r\n", "\n").toUtf8());
+        }
+        EXPECT_EQ(stvarno.toStdString(), ocekivano.toStdString());
+    }
+}
+
+TEST_F(IspisRacuna, KeksPayCodeOnlyForACardPayment) {
+    const QString kartica =
+        id("INSERT INTO FakturiranjeKartice (Naziv, KeksPayUrl, IspisiKeksPayQRCode, KeksPayTekst)"
+           " VALUES ('KEKS Pay', 'https://keks.example.hr', 1, 'Plati KEKS Payom')");
+    conn.Execute("UPDATE FakturiranjePoslovneJedinice SET KeksPayCid = 'C1', KeksPayTid = 'T1'");
+    conn.Execute("UPDATE FakturiranjeZaglavlja SET KarticaID = '" + kartica +
+                 "', Kartice = 265.47, Cekovi = 0");
+    const QString html = FormirajDokumentFakturiranja(conn, parametri());
+    const QStringList keks = izvori(html, "QRcodeKP_");
+    ASSERT_EQ(keks.size(), 1);
+    EXPECT_EQ(dekodiraj(keks[0], "QRCode"),
+              "https://keks.example.hr/pay/?qr_type=1&cid=C1&tid=T1&bill_id=7_POS1_1_2026&amount=265.47\r\n");
+    EXPECT_TRUE(html.contains("<br>Plati KEKS Payom</td>"));
+    conn.Execute("UPDATE FakturiranjeZaglavlja SET Kartice = 0, Gotovina = 265.47");
+    EXPECT_TRUE(izvori(FormirajDokumentFakturiranja(conn, parametri()), "QRcodeKP_").isEmpty());
+}
+
+TEST_F(IspisRacuna, GoodsBelowZeroStockAreShownOnceBeforeThePrint) {
+    conn.Execute(
+        "INSERT INTO FakturiranjeStanje (RadnaOrganizacijaID, PoslovnaJedinicaID, RobaID, Godina, Stanje)"
+        " VALUES ('" +
+        ro + "', '" + pj + "', '" + stolica + "', 2026, -2), ('" + ro + "', '" + pj + "', '" + knjiga +
+        "', 2026, 4)");
+    testsupport::ScriptedDialogs dijalozi;
+    QStringList prikazano;
+    dijalozi.onDialog([&prikazano](QDialog& d) {
+        auto& g = dynamic_cast<framework::TfrmPorukaDaNeGrid&>(d);
+        prikazano << d.windowTitle() << g.labPoruka->text();
+        for (const auto& r : g.arrZaGridFaktRobaKojaOdlaziUMinus)
+            prikazano << r.NazivRobe + " " + QString::number(r.Stanje);
+        return static_cast<int>(framework::mrCancel);
+    });
+    okruzenjeIspisa().KontrolaOdlaskaUMinus = true;
+    ParametriIspisa p = parametri();
+    p.ProvjeriRobuUMinusu = true;
+    const QString html = FormirajDokumentFakturiranja(conn, p);
+    EXPECT_EQ(prikazano, (QStringList{"ODLAZAK ROBE U MINUS",
+                                      "U ovom dokumentu postoji roba koja odlazi u minus.", "Stolica -2"}));
+    EXPECT_TRUE(html.contains("Ukupno za platiti:")); // the print goes on
+    okruzenjeIspisa().KontrolaOdlaskaUMinus = false;
+}
+
 TEST_F(IspisRacuna, ForeignCurrencyPrintsEveryAmountAtTheRate) {
     conn.Execute("UPDATE FakturiranjeZaglavlja SET Popust1 = 0, Popust2 = 0");
     ParametriIspisa p = parametri();
@@ -303,6 +549,15 @@ TEST_F(IspisRacuna, ThePreviewWritesTheReportAndTheModuleRegistersIt) {
     EXPECT_TRUE(tekst.endsWith("</html>\r\n"));
     ASSERT_EQ(prozori.size(), 1u);
     EXPECT_EQ(PregledDokumentaProdaje(&forma, conn, "{00000000-0000-0000-0000-000000000000}"), nullptr);
+    // The user's number of invoice copies.
+    env.userName = "postgres";
+    conn.Execute(
+        "DELETE FROM FakturiranjePostavke; INSERT INTO FakturiranjePostavke (UserID, BrojPrimjerakaRacuna)"
+        " SELECT uid, 2 FROM sysusers WHERE login = 'postgres'");
+    ASSERT_NE(PregledDokumentaProdaje(&forma, conn, zaglavlje), nullptr);
+    QFile dva(env.reportFile(false));
+    ASSERT_TRUE(dva.open(QIODevice::ReadOnly));
+    EXPECT_EQ(framework::fromCp1250(dva.readAll()).count("Ukupno za platiti:"), 2);
 
     framework::FormRegistry registar;
     registriraj(registar);
