@@ -159,7 +159,17 @@ TKWFProgressOsnova::TKWFProgressOsnova(Vrsta vrsta, QWidget* owner) : QDialog(ow
         btnPrekini->setEnabled(false);
         done(QDialog::Accepted);
     });
-    framework::On(TimerZatvori, &QTimer::timeout, this, [this] { done(QDialog::Accepted); });
+    framework::On(TimerZatvori, &QTimer::timeout, this, [this] {
+        // The worker reports the end of the transaction just after its answer: wait for it
+        // (a little longer while the worker still runs) so that the list holds every status.
+        const bool radi = FiskalProcesor && FiskalProcesor->isRunning();
+        if (!fKrajTransakcije && fCekanjeKraja < (radi ? 500 : 50)) {
+            ++fCekanjeKraja;
+            TimerZatvori->start(10);
+            return;
+        }
+        done(QDialog::Accepted);
+    });
     framework::On(TimerOmoguciPrekid, &QTimer::timeout, this, [this] {
         // No status within the status time-out: the user may give up waiting.
         if (!fOdgovorStigao) {
@@ -246,6 +256,8 @@ void TKWFProgressOsnova::FormShow() {
     meGreske->clear();
     lvObrada->clear();
     TimerZatvori->setInterval(std::max(0, fKWF ? fKWF->TimeOutZatvaranja() : 0));
+    fKrajTransakcije = false;
+    fCekanjeKraja = 0;
     TimerOmoguciPrekid->setInterval(std::max(0, fKWF ? fKWF->TimeOutStatusa() : 0));
     fPreostaloMs = TimerOmoguciPrekid->interval();
     TimerOmoguciPrekid->start();
@@ -276,9 +288,10 @@ void TKWFProgressOsnova::OnPromjenaStatusa(Tstatus status, Ttijekstatusa tijek) 
     }
     fNaCekanju.push_back(
         {QDateTime::currentDateTime().toString(QStringLiteral("yyyy.MM.dd. HH:mm:ss zzz")), status, tijek});
-    if (status == Tstatus::stKrajTransakcije)
+    if (status == Tstatus::stKrajTransakcije) {
+        fKrajTransakcije = true;
         ispisiStatuse();
-    else if (!fIspisStatusa->isActive())
+    } else if (!fIspisStatusa->isActive())
         fIspisStatusa->start();
     btnZatvori->setEnabled(status == Tstatus::stKrajTransakcije);
 }

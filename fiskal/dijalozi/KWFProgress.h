@@ -109,6 +109,9 @@ private:
     bool fCrvenaTraka = false;
     bool fUspjeh = false;
     bool fOdgovorStigao = false;
+    // The worker's end-of-transaction status has arrived; the self-closing waits for it.
+    bool fKrajTransakcije = false;
+    int fCekanjeKraja = 0;
     int fPreostaloMs = 0;
     QTimer* fSekunde = nullptr;
     QString fNaslov, fUspjehTekst, fNeuspjehTekst;
