@@ -10,7 +10,7 @@ inline int poruka(framework::MessageKind kind, const QString& text,
                   QMessageBox::StandardButtons buttons = QMessageBox::Ok) {
     framework::MessageRequest r;
     r.kind = kind;
-    r.title = QStringLiteral("Welmo");
+    // no title of its own: the program's name, as on every other box
     r.text = text;
     r.buttons = buttons;
     return framework::dialogSeam().message(r);
