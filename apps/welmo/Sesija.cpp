@@ -24,6 +24,7 @@
 #include "shell/KWFunctions.h"
 #include "shell/MdiRegistry.h"
 #include "shell/Modul.h"
+#include "shell/ProgramskiZapisnik.h"
 #include "shell/SettingsPassword.h"
 #include "shell/dmMain.h"
 #include "shell/frmMain.h"
@@ -94,6 +95,10 @@ void postaviGotovinskeRacune(shell::TfrmMain& glavni) {
                funkcije::FiskalizirajRacun(podaci().connMain, *shell::FiskalniObjekt,
                                            QStringLiteral("Fakturiranje"), zaglavljeID, false, false);
     };
+    g.FiskalniTestniNacin = [] { return shell::FiskalniObjekt && shell::FiskalniObjekt->TESTmod(); };
+    g.DohvatiRadnoVrijeme = [](const fiskal::radnovrijeme::TDohvatAktivnihRadnihVremenaPPZahtjev& z) {
+        return fiskal::radnovrijeme::DohvatiRadnoVrijemePoslovnogProstora(shell::FiskalniObjekt, z);
+    };
 }
 
 } // namespace
@@ -101,6 +106,9 @@ void postaviGotovinskeRacune(shell::TfrmMain& glavni) {
 Sesija::Sesija(const QStringList& argumenti, bool pokreniSlijed) {
     shell::setCommandLine(shell::CommandLine(argumenti));
     dm_ = std::make_unique<shell::TdmMain>();
+    shell::ZapisiDogadaj(
+        QStringLiteral("POKRETANJE"),
+        QStringLiteral("KW-ERP WELMO %1 je pokrenut").arg(QCoreApplication::applicationVersion()));
     main_ = std::make_unique<shell::TfrmMain>(pokreniSlijed);
     postaviOkvir();
     postaviIzvjestaje();

@@ -24,6 +24,20 @@ namespace fiskal {
 bool FiskalizacijaRacunaUTijeku = false;
 
 namespace {
+int bezPrikaza = 0;
+} // namespace
+
+BezPrikazaFiskalnihDijaloga::BezPrikazaFiskalnihDijaloga() {
+    ++bezPrikaza;
+}
+BezPrikazaFiskalnihDijaloga::~BezPrikazaFiskalnihDijaloga() {
+    --bezPrikaza;
+}
+bool BezPrikazaFiskalnihDijaloga::aktivno() {
+    return bezPrikaza > 0;
+}
+
+namespace {
 
 QString tekstVremena(const QDateTime& t) {
     return t.isValid() ? QLocale::system().toString(t, QLocale::ShortFormat) : QString();
@@ -40,6 +54,10 @@ void oboji(QWidget* w, const QColor& c) {
 
 TKWFProgressOsnova::TKWFProgressOsnova(Vrsta vrsta, QWidget* owner) : QDialog(owner), fVrsta(vrsta) {
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    if (BezPrikazaFiskalnihDijaloga::aktivno()) {
+        setAttribute(Qt::WA_DontShowOnScreen);
+        setUpdatesEnabled(false);
+    }
     resize(620, 460);
     auto* glavni = new QVBoxLayout(this);
 
@@ -87,7 +105,16 @@ TKWFProgressOsnova::TKWFProgressOsnova(Vrsta vrsta, QWidget* owner) : QDialog(ow
     else
         lvObrada->setHeaderLabels({QStringLiteral("Vrijeme"), QStringLiteral("Status transakcije"),
                                    QStringLiteral("Stanje statusa obrade")});
-    lvObrada->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    // Fixed widths: sizing the columns to their contents lays out every row's text again
+    // on each new status.
+    lvObrada->header()->setSectionResizeMode(QHeaderView::Interactive);
+    lvObrada->header()->setStretchLastSection(true);
+    if (vrsta == Vrsta::PoslovniProstor) {
+        lvObrada->setColumnWidth(0, 260);
+    } else {
+        lvObrada->setColumnWidth(0, 190);
+        lvObrada->setColumnWidth(1, 200);
+    }
     glavni->addWidget(lvObrada, 1);
 
     meGreske = new QPlainTextEdit(this);
@@ -120,6 +147,10 @@ TKWFProgressOsnova::TKWFProgressOsnova(Vrsta vrsta, QWidget* owner) : QDialog(ow
     TimerZatvori->setSingleShot(true);
     fSekunde = new QTimer(this);
     fSekunde->setInterval(250);
+    fIspisStatusa = new QTimer(this);
+    fIspisStatusa->setSingleShot(true);
+    fIspisStatusa->setInterval(100);
+    framework::On(fIspisStatusa, &QTimer::timeout, this, [this] { ispisiStatuse(); });
 
     framework::On(btnZatvori, &QPushButton::clicked, this, [this] { done(QDialog::Accepted); });
     framework::On(btnPrekini, &QPushButton::clicked, this, [this] {
@@ -243,22 +274,45 @@ void TKWFProgressOsnova::OnPromjenaStatusa(Tstatus status, Ttijekstatusa tijek) 
         fCrvenaTraka = true;
         oboji(pbFiskal, Qt::red);
     }
-    auto* red = new QTreeWidgetItem(lvObrada);
-    if (fVrsta == Vrsta::PoslovniProstor) {
-        red->setText(0, TekstStatusa(status));
-        red->setText(1, TekstTijekaStatusa(tijek));
-    } else {
-        red->setText(0, QDateTime::currentDateTime().toString(QStringLiteral("yyyy.MM.dd. HH:mm:ss zzz")));
-        red->setText(1, TekstStatusa(status));
-        red->setText(2, TekstTijekaStatusa(tijek));
-    }
-    lvObrada->scrollToItem(red);
+    fNaCekanju.push_back(
+        {QDateTime::currentDateTime().toString(QStringLiteral("yyyy.MM.dd. HH:mm:ss zzz")), status, tijek});
+    if (status == Tstatus::stKrajTransakcije)
+        ispisiStatuse();
+    else if (!fIspisStatusa->isActive())
+        fIspisStatusa->start();
     btnZatvori->setEnabled(status == Tstatus::stKrajTransakcije);
+}
+
+void TKWFProgressOsnova::ispisiStatuse() {
+    fIspisStatusa->stop();
+    if (fNaCekanju.empty())
+        return;
+    QTreeWidgetItem* red = nullptr;
+    for (const RedStatusa& r : fNaCekanju) {
+        red = new QTreeWidgetItem(lvObrada);
+        if (fVrsta == Vrsta::PoslovniProstor) {
+            red->setText(0, TekstStatusa(r.status));
+            red->setText(1, TekstTijekaStatusa(r.tijek));
+        } else {
+            red->setText(0, r.vrijeme);
+            red->setText(1, TekstStatusa(r.status));
+            red->setText(2, TekstTijekaStatusa(r.tijek));
+        }
+    }
+    fNaCekanju.clear();
+    if (updatesEnabled())
+        lvObrada->scrollToItem(red);
+}
+
+void TKWFProgressOsnova::done(int r) {
+    ispisiStatuse();
+    QDialog::done(r);
 }
 
 void TKWFProgressOsnova::prikaziOdgovor(const TZaglavlje& z, const std::vector<TGreska>& greske,
                                         bool uspjesno, const QString& zki, const QString& jir) {
     fOdgovorStigao = true;
+    ispisiStatuse();
     btnPrekini->hide();
     TimerOmoguciPrekid->stop();
     fSekunde->stop();

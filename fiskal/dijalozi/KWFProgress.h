@@ -4,6 +4,7 @@
 
 #include <QDialog>
 #include <QPointer>
+#include <vector>
 
 class QLabel;
 class QLineEdit;
@@ -21,6 +22,18 @@ class TFiskalProcesor;
 // True while a receipt fiscalization dialog exists (and while the till's payment dialogs
 // are open); the till's periodic check for unfiscalized receipts skips meanwhile.
 extern bool FiskalizacijaRacunaUTijeku;
+
+// While one lives, the progress dialogs made meanwhile run as usual (modally, their worker
+// started when shown, their answer handed back) but are not put on screen: a run over many
+// receipts shows its own progress instead of painting one dialog per receipt.
+class BezPrikazaFiskalnihDijaloga {
+public:
+    BezPrikazaFiskalnihDijaloga();
+    ~BezPrikazaFiskalnihDijaloga();
+    BezPrikazaFiskalnihDijaloga(const BezPrikazaFiskalnihDijaloga&) = delete;
+    BezPrikazaFiskalnihDijaloga& operator=(const BezPrikazaFiskalnihDijaloga&) = delete;
+    static bool aktivno();
+};
 
 // The modal progress dialog of one fiscal request: it creates the worker thread for the
 // request, starts it when shown, lists every status the worker reports, shows the answer
@@ -70,6 +83,7 @@ protected:
     void prikaziOdgovor(const TZaglavlje& z, const std::vector<TGreska>& greske, bool uspjesno,
                         const QString& zki, const QString& jir);
     void showEvent(QShowEvent* e) override;
+    void done(int r) override;
 
     TKWF* fKWF = nullptr;
     QPointer<TFiskalProcesor> FiskalProcesor;
@@ -79,6 +93,16 @@ private:
     void FormShow();
     void OnPromjenaStatusa(Tstatus status, Ttijekstatusa tijek);
     void osvjeziOdbrojavanje();
+    // The reported statuses are listed in batches, so that a fast request is not repainted
+    // once per status.
+    void ispisiStatuse();
+    struct RedStatusa {
+        QString vrijeme;
+        Tstatus status;
+        Ttijekstatusa tijek;
+    };
+    std::vector<RedStatusa> fNaCekanju;
+    QTimer* fIspisStatusa = nullptr;
 
     Vrsta fVrsta;
     bool fPokrenut = false;

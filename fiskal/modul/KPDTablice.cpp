@@ -96,4 +96,21 @@ bool KreirajKPDSektore(ado::TADOConnection& veza) {
     return true;
 }
 
+bool PostaviKPDSektorSubjekta(ado::TADOConnection& veza, const QString& sifraDjelatnosti) {
+    if (JednaVrijednost(veza, "SELECT count(*) FROM KPDSektori WHERE coalesce(KoristiSe, 0) = 1").toInt() > 0)
+        return false;
+    const QString s = sifraDjelatnosti.trimmed();
+    QString oznaka;
+    if (s.size() == 5)
+        oznaka = s;
+    else if (s.size() == 4)
+        oznaka = s.left(2) + '.' + s.right(2);
+    else
+        return false;
+    return Izvrsi(veza,
+                  "UPDATE KPDSektori SET KoristiSe = 1 WHERE Oznaka = (SELECT min(Sektor) FROM KPD"
+                  " WHERE Oznaka = :Oznaka HAVING count(*) = 1)",
+                  {{"Oznaka", oznaka}}) > 0;
+}
+
 } // namespace fiskal

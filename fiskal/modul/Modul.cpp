@@ -1,14 +1,26 @@
 #include "fiskal/modul/Modul.h"
 
+#include "fiskal/TKWF.h"
 #include "fiskal/modul/AdministriranjeFiskalizatora.h"
 
+#include "fiskal/modul/FiskalizatorTestiranje.h"
+#include "fiskal/modul/FiskalnaPromjenaRadnogVremena.h"
+#include "fiskal/modul/InterniAkt.h"
+#include "fiskal/modul/KPDTablice.h"
 #include "fiskal/modul/NaknadnaFiskalizacija.h"
 #include "fiskal/modul/NarudzbeBackend.h"
+#include "fiskal/modul/PrijaveRadnogVremena.h"
 #include "fiskal/modul/RadnoVrijemeZahtjevi.h"
 #include "framework/FormRegistry.h"
 #include "framework/ShellHooks.h"
+#include "funkcije/NefiskaliziraniRacuni.h"
 #include "platform/ado/TADOConnection.h"
+#include "platform/rtl/Hook.h"
+#include "shell/CommonRights.h"
+#include "shell/PostavkeIni.h"
 #include "shell/dmMain.h"
+
+#include <functional>
 
 namespace fiskal {
 
@@ -30,8 +42,75 @@ void registriraj(framework::FormRegistry& r) {
                                               *shell::FiskalniObjekt, shell::dmMain->subjektText("ID"),
                                               shell::dmMain->subjektText("PorezniBroj").trimmed());
     });
+    r.registerForm("TfrmFiskalnaPromjenaRadnogVremenaNovo", [](QWidget* owner, const framework::FormArgs&) {
+        return new TfrmFiskalnaPromjenaRadnogVremenaNovo(
+            owner, *framework::shellHooks().connMain, shell::FiskalniObjekt, shell::dmMain->subjektText("ID"),
+            shell::dmMain->subjektText("PorezniBroj").trimmed(),
+            shell::dmMain->subjektText("ProdajaDefaultPoslovnaJedinicaID"));
+    });
+    r.registerForm("TfrmDijeljeniMaticniPrijaveRadnogVremena",
+                   [](QWidget* owner, const framework::FormArgs&) {
+                       return new TfrmDijeljeniMaticniPrijaveRadnogVremena(
+                           owner, *framework::shellHooks().connMain, shell::dmMain->subjektText("ID"),
+                           shell::dmMain->subjektText("ProdajaDefaultPoslovnaJedinicaID"));
+                   });
+    r.registerForm("TfrmAdministriranjeFiskalizatorTestiranje", [](QWidget* owner,
+                                                                   const framework::FormArgs&) {
+        return new TfrmAdministriranjeFiskalizatorTestiranje(
+            owner, *framework::shellHooks().connMain, *shell::FiskalniObjekt,
+            shell::dmMain->subjektText("ID"), shell::dmMain->subjektText("ProdajaDefaultPoslovnaJedinicaID"),
+            shell::GlobalniParametri ? shell::GlobalniParametri->User : QString());
+    });
+    r.registerForm(
+        "TfrmFakturiranjeIspisInterniAktOFiskalizaciji", [](QWidget* owner, const framework::FormArgs& a) {
+            auto* f = new TfrmFakturiranjeIspisInterniAktOFiskalizaciji(
+                owner, *framework::shellHooks().connMain,
+                a.Modul.isEmpty() ? QStringLiteral("Prodaja") : a.Modul, shell::dmMain->subjektText("ID"));
+            // The producer's own data, as the installation's settings give them.
+            f->ProizvodjacAdresa = shell::citajPostavku("Proizvodjac/Adresa").toString();
+            f->ProizvodjacOIB = shell::citajPostavku("Proizvodjac/OIB").toString();
+            return f;
+        });
+    // From the ribbon: the window with the rights check. When the main window becomes active
+    // (argument "PriAktivaciji"): only when the module has unfiscalized receipts, without the
+    // rights check and with the list loaded at once.
     r.registerRoutine(QStringLiteral("PokreniNaknadnuFiskalizaciju"), [](const framework::RoutineCall& c) {
+        if (c.argument == QLatin1String("PriAktivaciji")) {
+            ado::TADOConnection* veza = framework::shellHooks().connMain;
+            if (!veza || !shell::dmMain)
+                return;
+            const QString knjiga = c.Modul == QLatin1String("POS blagajna") ? QStringLiteral("POSBlagajna")
+                                                                            : QStringLiteral("Fakturiranje");
+            if (funkcije::BrojNefiskaliziranihRacuna(*veza, shell::dmMain->subjektText("ID"), knjiga, {}, {},
+                                                     {}, 0) <= 0)
+                return;
+            PokreniNaknadnuFiskalizaciju(true, true, QString(), c.Modul, QString(), QString());
+            return;
+        }
         PokreniNaknadnuFiskalizaciju(false, false, QString(), c.Modul, QString(), QString());
+    });
+    // The start-up step of the KPD tables (argument "web": the product web service answered)
+    // and of the entity's KPD sector. Errors are left to the log: the start-up goes on.
+    r.registerRoutine(QStringLiteral("KPDTabliceSubjekta"), [](const framework::RoutineCall& c) {
+        ado::TADOConnection* veza = framework::shellHooks().connMain;
+        if (!veza)
+            return;
+        const auto tiho = [](const std::function<void()>& korak) {
+            try {
+                korak();
+            } catch (const rtl::EHookNotSet&) {
+                throw;
+            } catch (const std::exception& e) {
+                if (shell::FiskalniObjekt)
+                    shell::FiskalniObjekt->LogAddException(e);
+            }
+        };
+        if (c.argument == QLatin1String("web")) {
+            tiho([veza] { KreirajKPDTablicu(*veza); });
+            tiho([veza] { KreirajKPDSektore(*veza); });
+        }
+        if (shell::dmMain && !shell::dmMain->subjektText("ID").isEmpty())
+            tiho([veza] { PostaviKPDSektorSubjekta(*veza, shell::dmMain->subjektText("SifraDjelatnosti")); });
     });
 }
 

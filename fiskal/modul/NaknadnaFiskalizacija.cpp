@@ -3,6 +3,7 @@
 #include "fiskal/FiskalnoBrojenje.h"
 #include "fiskal/TFiskalizacija.h"
 #include "fiskal/TKWF.h"
+#include "fiskal/dijalozi/KWFProgress.h"
 #include "fiskal/modul/FiskalnePomocne.h"
 #include "fiskal/modul/FiskalneUsluge.h"
 #include "framework/Guard.h"
@@ -15,6 +16,7 @@
 #include "shell/dmMain.h"
 
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -118,8 +120,13 @@ int NaknadnaFiskalizacija::Fiskaliziraj(const std::vector<RacunBezJIR>& racuni) 
     // outcome, and a long list must not linger half a second per receipt.
     kwf_.setTimeOutZatvaranja(0);
     kwf_.setTimeOutStatusa(kwf_.TekuciSOAPParametri().Timeout + 500);
+    // The receipts' progress dialogs run off screen; the caller shows the run's progress.
+    BezPrikazaFiskalnihDijaloga bezPrikaza;
     int uspjelo = 0;
+    int redni = 0;
     for (const RacunBezJIR& r : racuni) {
+        if (Napredak)
+            Napredak(++redni, static_cast<int>(racuni.size()));
         try {
             if (!ZaBlagajnu()) {
                 // A document still open is closed with the next number of the closed counter
@@ -389,6 +396,16 @@ void TfrmFiskalizatorNaknadnaFiskalizacija::FiskalizirajRacune() {
         return;
     }
     NaknadnaFiskalizacija n = posao();
+    // One line of progress for the run, repainted at most four times a second.
+    QElapsedTimer osvjezeno;
+    n.Napredak = [this, &osvjezeno](int redni, int ukupno) {
+        if (osvjezeno.isValid() && osvjezeno.elapsed() < 250 && redni < ukupno)
+            return;
+        osvjezeno.start();
+        labBroj->setStyleSheet(QString());
+        labBroj->setText(QString::fromUtf8("Fiskaliziram račun %1 od %2...").arg(redni).arg(ukupno));
+        labBroj->repaint();
+    };
     n.Fiskaliziraj(racuni_);
     ProvjeriRacune();
     n.PrijaviStareRacune();

@@ -7,6 +7,7 @@
 #include <QDateTime>
 #include <QDialog>
 #include <QString>
+#include <functional>
 #include <vector>
 
 class QComboBox;
@@ -48,6 +49,8 @@ public:
     QString PoslovnaJedinicaID; // one premises, or empty for all
     QString BlagajnaID;         // one register (till) or document kind, or empty for all
     QString ignoreID;           // a cash-sale document left out
+    // Told before each receipt is sent (its position from 1, and the count).
+    std::function<void(int, int)> Napredak;
 
 private:
     ado::TADOConnection& veza_;

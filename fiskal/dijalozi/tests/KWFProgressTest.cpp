@@ -188,3 +188,28 @@ TEST(KWFProgress, PremisesDialogNeverClosesByItself) {
     EXPECT_EQ(dlg.edOznakaPP->text(), "PJ1");
     EXPECT_EQ(dlg.lvObrada->columnCount(), 2);
 }
+
+TEST(KWFProgress, OffScreenDialogsOfARunStillHandBackTheAnswerAndEveryStatus) {
+    testsupport::ScriptedDialogs seam;
+    Fake fake;
+    Env env;
+    env.pointAt(fake);
+    env.kwf->setTimeOutZatvaranja(0);
+    QStringList st;
+    {
+        BezPrikazaFiskalnihDijaloga bezPrikaza;
+        TKWFProgressRacun dlg;
+        EXPECT_TRUE(dlg.testAttribute(Qt::WA_DontShowOnScreen));
+        seam.onShownDialog([&](QDialog& d) { cekajZatvaranje(d, 15000); });
+        dlg.ObradiRacunZahtjev(env.kwf.get(), racun(), false);
+        EXPECT_FALSE(dlg.RacunOdgovor.JIR.isEmpty());
+        EXPECT_EQ(dlg.edtJIR->text(), dlg.RacunOdgovor.JIR);
+        st = statusi(*dlg.lvObrada);
+    }
+    ASSERT_FALSE(st.isEmpty());
+    EXPECT_EQ(st.first(), QString::fromUtf8("Početak transakcije"));
+    EXPECT_EQ(st.last(), QString::fromUtf8("Kraj transakcije"));
+    EXPECT_FALSE(BezPrikazaFiskalnihDijaloga::aktivno());
+    TKWFProgressRacun naZaslonu;
+    EXPECT_FALSE(naZaslonu.testAttribute(Qt::WA_DontShowOnScreen)) << "only while the run lasts";
+}
