@@ -23,6 +23,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTcpServer>
+#include <QThread>
 #include <QUuid>
 #include <csignal>
 #include <gtest/gtest.h>
@@ -716,6 +717,13 @@ TEST_F(FiskalniRacun, AProcessKilledAtAnyStepLeavesTheReceiptForOneMoreSending) 
         ASSERT_TRUE(dijete.waitForFinished(60000));
         EXPECT_EQ(dijete.exitStatus(), QProcess::CrashExit) << dijete.readAllStandardOutput().toStdString();
         EXPECT_EQ(fake.received().size(), s.zahtjevStigao ? 1u : 0u);
+        // The server ends the dead workstation's session (and frees its hold on the receipt)
+        // once it notices the lost connection.
+        QElapsedTimer cekanje;
+        cekanje.start();
+        while (jedna("SELECT count(*) FROM pg_locks WHERE locktype = 'advisory'").toInt() > 0 &&
+               cekanje.elapsed() < 20000)
+            QThread::msleep(20);
 
         // The receipt is there, without a JIR, with its code, and offered again.
         EXPECT_TRUE(stupac("POSBlagajnaZaglavlja", id, "FisJIR").isNull());

@@ -1,0 +1,26 @@
+-- Columns of document items that the document generators and the discount and price-change
+-- records write, where the owning modules have not created them yet.
+ALTER TABLE FakturiranjeStavke
+    ADD COLUMN IF NOT EXISTS ProdajnaCijenaSPDVom numeric(19, 4),
+    ADD COLUMN IF NOT EXISTS ProdajnaCijenaBezPDVa numeric(19, 4),
+    ADD COLUMN IF NOT EXISTS ProdajniIznosBezPDVa numeric(19, 4),
+    ADD COLUMN IF NOT EXISTS UlaznaCijena numeric(19, 4),
+    ADD COLUMN IF NOT EXISTS UlazniIznos numeric(19, 4),
+    ADD COLUMN IF NOT EXISTS UlazniRabatPosto numeric(19, 4),
+    ADD COLUMN IF NOT EXISTS UlazniRabatCijena numeric(19, 4),
+    ADD COLUMN IF NOT EXISTS UlazniRabatIznos numeric(19, 4),
+    ADD COLUMN IF NOT EXISTS UlaznaCijenaBezPDVa numeric(19, 4),
+    ADD COLUMN IF NOT EXISTS UlazniIznosBezPDVa numeric(19, 4),
+    ADD COLUMN IF NOT EXISTS UlaznaCijenaSPDVom numeric(19, 4),
+    ADD COLUMN IF NOT EXISTS UlazniIznosSPDVom numeric(19, 4),
+    ADD COLUMN IF NOT EXISTS RUCCijena numeric(19, 4),
+    ADD COLUMN IF NOT EXISTS RUCPosto numeric(19, 4),
+    ADD COLUMN IF NOT EXISTS RUCIznos numeric(19, 4),
+    ADD COLUMN IF NOT EXISTS StariPDVPosto numeric(19, 4),
+    ADD COLUMN IF NOT EXISTS StaraPovratnaNaknadaCijena numeric(19, 4),
+    ADD COLUMN IF NOT EXISTS StaraProdajnaCijenaBezPDVa numeric(19, 4),
+    ADD COLUMN IF NOT EXISTS StaraProdajnaCijenaSPDVom numeric(19, 4),
+    ADD COLUMN IF NOT EXISTS StaraNabavnaCijena numeric(19, 4),
+    ADD COLUMN IF NOT EXISTS StariRUCPosto numeric(19, 4),
+    ADD COLUMN IF NOT EXISTS StaraRUCCijena numeric(19, 4),
+    ADD COLUMN IF NOT EXISTS IzlazniDokumentID uuid;
