@@ -38,9 +38,10 @@ struct Okolina {
                pki.clientOib + "', '2020-01-01', 1)");
         pj = id("INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, Naziv, FiskalnaOznakaPJ, "
                 "FisOznakaSlijednosti, FisPutanjaCertifikat, FisCertifikatFile, FisCertifikatPass, "
-                "FisNoviEncodeDecodePass) VALUES ('" +
+                "FisNoviEncodeDecodePass, FisPutanjaZahtjevXML, FisPutanjaOdgovorXML) VALUES ('" +
                 ro + "', 'Dućan', 'PJ1', 'P', '" + env.path("certifikati") + "', 'fiskal.pfx', '" +
-                shell::sakrijLozinkuZaPostavke(pki.clientPassword) + "', 1)");
+                shell::sakrijLozinkuZaPostavke(pki.clientPassword) + "', 1, '" + env.path("zahtjevi") +
+                "', '" + env.path("odgovori") + "')");
         dok = id("INSERT INTO FakturiranjeDokumenti (Naziv, FiskalnaOznakaBlagajne) VALUES ('Računi krajnja "
                  "potrošnja', '7')");
         djelatnik = id("INSERT INTO FakturiranjeDjelatnici (RadnaOrganizacijaID, Naziv, OIB) VALUES ('" + ro +

@@ -100,13 +100,14 @@ struct Podaci {
             "INSERT INTO RadneOrganizacije (Naziv, PorezniBroj, DatumPrimjeneFiskalizacije, USustavuPDVa, "
             "ProdajaRokPlacanjaDana) VALUES ('Fisk d.o.o.', '" +
             pki.clientOib + "', '2020-01-01', 1, '15')");
-        pj = novi("INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, Naziv, Oznaka, Prodaja, "
-                  "FiskalnaOznakaPJ, FisOznakaSlijednosti, FisPutanjaCertifikat, FisCertifikatFile, "
-                  "FisCertifikatPass, FisNoviEncodeDecodePass, FisDatumVrijemeSlanja, "
-                  "FisDatumVrijemePrijaveNovogRadnogVremena) VALUES (" +
-                  lit(ro) + ", 'Dućan', 'D', 1, 'PJ1', 'P', '" + env.path("certifikati") +
-                  "', 'fiskal.pfx', '" + shell::sakrijLozinkuZaPostavke(pki.clientPassword) +
-                  "', 1, now(), now())");
+        pj = novi(
+            "INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, Naziv, Oznaka, Prodaja, "
+            "FiskalnaOznakaPJ, FisOznakaSlijednosti, FisPutanjaCertifikat, FisCertifikatFile, "
+            "FisCertifikatPass, FisNoviEncodeDecodePass, FisDatumVrijemeSlanja, "
+            "FisDatumVrijemePrijaveNovogRadnogVremena, FisPutanjaZahtjevXML, FisPutanjaOdgovorXML) VALUES (" +
+            lit(ro) + ", 'Dućan', 'D', 1, 'PJ1', 'P', '" + env.path("certifikati") + "', 'fiskal.pfx', '" +
+            shell::sakrijLozinkuZaPostavke(pki.clientPassword) + "', 1, now(), now(), '" +
+            env.path("zahtjevi") + "', '" + env.path("odgovori") + "')");
         klasa = novi("INSERT INTO FakturiranjeKlaseDokumenata (Naziv) VALUES ('Gotovinski računi')");
         krajnja =
             novi("INSERT INTO FakturiranjeDokumenti (Naziv, KlasaID, Izlazni, FiskalnaOznakaBlagajne) VALUES "
@@ -408,6 +409,7 @@ TEST(GotovinskiRacunDijete, ZakljuciIFiskaliziraj) {
     kwf.setSOAPTestParametri(s);
     kwf.setTimeOutZatvaranja(0);
     const QString id = qEnvironmentVariable("WELMO_GOT_ID");
+    QDir::setCurrent(dir.path());
     sales::ZakljucenjeRacuna z;
     z.zaglavljeID = id;
     z.placanje.Iznos = z.placanje.Gotovina = z.placanje.Uplata = 25;
