@@ -326,10 +326,20 @@ TEST_F(CashInvoiceForm, SecondReceiptIsSavedAtOnceAndAFailedFiscalizationLeavesI
     key(Qt::Key_F12);
     ASSERT_EQ(form->qStavke->State(), ado::dsBrowse);
 
+    // A unit archiving its receipts into a folder that does not exist refuses the closing.
+    form->btnZaglavljaClick();
+    db().Execute(
+        "UPDATE FakturiranjePoslovneJedinice SET RobnoRadiExportRacuna = 1, RobnoPutanjaZaExportRacuna = "
+        "'/nema/te/mape'");
+    key(Qt::Key_F10);
+    EXPECT_TRUE(
+        seam.lastText().startsWith("U Matičnim podacima -> Poslovne jedinice -> Ostalo\r\noznačeno je "
+                                   "arhiviranje računa u mapu koja ne postoji."));
+    db().Execute("UPDATE FakturiranjePoslovneJedinice SET RobnoRadiExportRacuna = 0");
+
     // The service is down: the receipt is closed with its number and payment, without a JIR,
     // and counted for subsequent fiscalization.
     servisRadi = false;
-    form->btnZaglavljaClick();
     plati([](TfrmFakturiranjeKnjizenjeNacinPlacanja& p) { p.btnPotvrdiClick(); });
     EXPECT_EQ(stored("(SELECT Oznaka FROM StatusiKnjizenja WHERE ID = StatusKnjizenjaID)", drugi).toString(),
               "Z");

@@ -1,0 +1,488 @@
+// A cash sale end to end, offscreen: the cash invoice form, its items, the payment dialog, the
+// closing and the fiscalization through the shared receipt builder, sent over loopback HTTPS to
+// the fake fiscalization service (which validates the request against the official schema and
+// checks its signature); the same with the service down, completed by subsequent fiscalization;
+// and a closing process killed while its request waits, whose receipt gets exactly one JIR.
+#include "sales/dokumenti/PravilaGotovinskogRacuna.h"
+#include "sales/dokumenti/SpremanjeDokumenta.h"
+#include "sales/dokumenti/TfrmFakturiranjeGotovinskiRacuni.h"
+#include "sales/dokumenti/TfrmFakturiranjeKnjizenjeNacinPlacanja.h"
+
+#include "fiskal/TKWF.h"
+#include "fiskal/modul/FiskalneUsluge.h"
+#include "fiskal/modul/NaknadnaFiskalizacija.h"
+#include "fiskal/tests/FiskalTestEnv.h"
+#include "framework/FormRegistry.h"
+#include "framework/Guard.h"
+#include "framework/ShellHooks.h"
+#include "framework/TfrmInheritZaglavljaStavke.h"
+#include "framework/TfrmPorukaInputBroj.h"
+#include "framework/report/Cp1250.h"
+#include "framework/report/HtmlToPdf.h"
+#include "funkcije/Fiskalizacija.h"
+#include "funkcije/FiskalniRacun.h"
+#include "platform/ado/TADOQuery.h"
+#include "sales/Modul.h"
+#include "sales/ispis/FakturiranjeIspisKnjizenje.h"
+#include "shell/SettingsPassword.h"
+#include "testsupport/NeutralneKuke.h"
+#include "testsupport/ScriptedDialogs.h"
+#include "testsupport/TestDatabase.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTcpServer>
+#include <gtest/gtest.h>
+
+using namespace framework;
+using Fake = testsupport::FakeFiscalService;
+using sales::TfrmFakturiranjeGotovinskiRacuni;
+using sales::TfrmFakturiranjeKnjizenjeNacinPlacanja;
+
+namespace {
+
+ado::TADOConnection& db() {
+    return testsupport::connMain();
+}
+
+QString novi(const QString& sql) {
+    return db().ExecuteScalar(sql + " RETURNING ID").toString();
+}
+
+QString lit(const QString& id) {
+    return "'" + id + "'";
+}
+
+QString element(const QByteArray& body, const QString& ime) {
+    const QRegularExpression re("<(?:\\w+:)?" + ime + ">([^<]*)</(?:\\w+:)?" + ime + ">");
+    const QRegularExpressionMatch m = re.match(QString::fromUtf8(body));
+    return m.hasMatch() ? m.captured(1) : QString();
+}
+
+// The receipt's progress dialog: it closes by itself after a clean answer; after an error the
+// cashier closes it.
+void pustiDijalog(testsupport::ScriptedDialogs& seam, int cekajMs = 30000) {
+    seam.onShownDialog([cekajMs](QDialog& d) {
+        QElapsedTimer t;
+        t.start();
+        while (d.isVisible() && t.elapsed() < cekajMs)
+            QApplication::processEvents(QEventLoop::AllEvents, 10);
+        if (d.isVisible())
+            d.reject();
+    });
+}
+
+// A port on loopback where nobody listens: the service is down.
+int mrtviPort() {
+    QTcpServer s;
+    s.listen(QHostAddress::LocalHost);
+    return s.serverPort();
+}
+
+// One entity fiscalizing from 2020 with the test authority's certificate, one unit, the cash
+// document kind, a clerk with an OIB, the purposes, VAT 25 %, goods at 10 EUR and a card.
+struct Podaci {
+    QString ro, pj, klasa, krajnja, djelatnik, vijak, kartica;
+
+    void kreiraj(const fiskaltest::Env& env) {
+        const auto& pki = fiskaltest::pki();
+        db().Execute(
+            "DELETE FROM FakturiranjeStavke; DELETE FROM FakturiranjeZaglavlja; DELETE FROM "
+            "FakturiranjeStatusiBlagajne; DELETE FROM StatusiKnjizenja; DELETE FROM FakturiranjeNamjene");
+        db().Execute("INSERT INTO StatusiKnjizenja (Oznaka, Naziv) VALUES ('Z', 'Zaključen dokument')");
+        ro = novi(
+            "INSERT INTO RadneOrganizacije (Naziv, PorezniBroj, DatumPrimjeneFiskalizacije, USustavuPDVa, "
+            "ProdajaRokPlacanjaDana) VALUES ('Fisk d.o.o.', '" +
+            pki.clientOib + "', '2020-01-01', 1, '15')");
+        pj = novi(
+            "INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, Naziv, Oznaka, Prodaja, "
+            "FiskalnaOznakaPJ, FisOznakaSlijednosti, FisPutanjaCertifikat, FisCertifikatFile, "
+            "FisCertifikatPass, FisNoviEncodeDecodePass, FisDatumVrijemeSlanja, "
+            "FisDatumVrijemePrijaveNovogRadnogVremena, FisPutanjaZahtjevXML, FisPutanjaOdgovorXML) VALUES (" +
+            lit(ro) + ", 'Dućan', 'D', 1, 'PJ1', 'P', '" + env.path("certifikati") + "', 'fiskal.pfx', '" +
+            shell::sakrijLozinkuZaPostavke(pki.clientPassword) + "', 1, now(), now(), '" +
+            env.path("zahtjevi") + "', '" + env.path("odgovori") + "')");
+        klasa = novi("INSERT INTO FakturiranjeKlaseDokumenata (Naziv) VALUES ('Gotovinski računi')");
+        krajnja =
+            novi("INSERT INTO FakturiranjeDokumenti (Naziv, KlasaID, Izlazni, FiskalnaOznakaBlagajne) VALUES "
+                 "('Računi krajnja potrošnja', " +
+                 lit(klasa) + ", 1, '7')");
+        djelatnik =
+            novi("INSERT INTO FakturiranjeDjelatnici (RadnaOrganizacijaID, Ime, Naziv, Identifikator, OIB, "
+                 "Oznaka) VALUES (" +
+                 lit(ro) + ", 'Ana', 'Ana', '7', '12345678903', 'AN')");
+        db().Execute("INSERT INTO FakturiranjeNamjene (Naziv, Oporezivo, PorezUCijeni) VALUES "
+                     "('Neoporezivo', 0, 0), ('Porez je u cijeni', 1, 1), ('Porez nije u cijeni', 1, 0)");
+        const QString pdv =
+            novi("INSERT INTO PoreziNaDodanuVrijednostZaglavlja (Oznaka, Naziv) VALUES ('25', "
+                 "'PDV 25%')");
+        db().Execute("INSERT INTO PoreziNaDodanuVrijednostStavke (ZaglavljeID, OdDatuma, Stopa) VALUES (" +
+                     lit(pdv) + ", '2013-01-01', 25)");
+        db().Execute("ALTER TABLE FakturiranjeRoba ADD COLUMN IF NOT EXISTS Cijena numeric(19, 4), "
+                     "ADD COLUMN IF NOT EXISTS CijenaEuro numeric(19, 4)");
+        vijak =
+            novi("INSERT INTO FakturiranjeRoba (Naziv, Cijena, CijenaEuro, PorezNaDodanuVrijednostID) VALUES "
+                 "('Vijak', 75.345, 10, " +
+                 lit(pdv) + ")");
+        kartica = novi("INSERT INTO FakturiranjeKartice (Naziv) VALUES ('Visa')");
+        db().Execute("UPDATE PostavkeOpce SET FisSOAP_Timeout = 5000, FisTimeoutZatvaranjaForme = 0");
+    }
+};
+
+class CashSale : public ::testing::Test {
+protected:
+    testsupport::ScriptedDialogs seam;
+    Fake fake;
+    fiskaltest::Env env;
+    Podaci p;
+    QPointer<TfrmFakturiranjeGotovinskiRacuni> form;
+
+    void SetUp() override {
+        testsupport::postaviNeutralneKuke();
+        env.pointAt(fake);
+        env.kwf->setTimeOutZatvaranja(0);
+        env.kwf->OtkrijLozinku = shell::otkrijLozinkuIzPostavki;
+        p.kreiraj(env);
+        usmjeri(fake.port());
+        auto& h = shellHooks();
+        h.connMain = &db();
+        h.ProvjeriPravoModula = [](const QString&, const QString&, bool) { return true; };
+        h.OtvoreneForme = [this] { return QList<QWidget*>{form.data()}; };
+        dokumentServisi().PodatakRadneOrganizacije = [this](const QString& kolona) -> QString {
+            if (kolona == "ID")
+                return "{" + p.ro.toUpper() + "}";
+            if (kolona == "ProdajaRokPlacanjaDana")
+                return "15";
+            if (kolona == "ProdajaDefaultPoslovnaJedinicaID")
+                return "{" + p.pj.toUpper() + "}";
+            if (kolona == "RobnoNeProvjeravajOdlazakRobeUMinus")
+                return "True";
+            return {};
+        };
+        dokumentServisi().PravoKorisnika = [](const QString&) { return QStringLiteral("True"); };
+        dokumentServisi().Korisnik = [] { return QStringLiteral("ana"); };
+        auto& g = sales::gotovinskiServisi();
+        g.IdentificiraniDjelatnik = [this] { return p.djelatnik; };
+        g.FiskalniTestniNacin = [] { return false; };
+        g.DohvatiRadnoVrijeme = [](const auto&) { return QString(); };
+        // As the program does it: the unit's certificate, then the receipt builder.
+        g.FiskalizirajRacun = [this](const QString& jedinica, const QString& zaglavlje) {
+            if (!funkcije::UcitajFiskalniCertifikatPJ(db(), jedinica, *env.kwf))
+                return false;
+            pustiDijalog(seam, 3000);
+            return funkcije::FiskalizirajRacun(db(), *env.kwf, "Fakturiranje", zaglavlje, false, false);
+        };
+        fiskal::fiskalneUsluge().FiskalizirajRacun = [this](const QString& prefiks, const QString& id,
+                                                            bool ign, bool presk) {
+            pustiDijalog(seam);
+            return funkcije::FiskalizirajRacun(db(), *env.kwf, prefiks, id, ign, presk);
+        };
+    }
+    void TearDown() override {
+        if (form) {
+            for (ado::TADOQuery* q : {form->qStavke, form->qZaglavlja})
+                if (ado::InEditModes(q->State()))
+                    Guard([&] { q->Cancel(); });
+            delete form.data();
+        }
+        fiskal::fiskalneUsluge().FiskalizirajRacun.reset();
+        testsupport::postaviNeutralneKuke();
+    }
+    // The service settings of the program and of the fiscal object point at a port.
+    void usmjeri(int port) {
+        db().Execute("UPDATE PostavkeOpce SET FisSOAP_URL = '" + fake.url() + "', FisSOAP_Port = " +
+                     QString::number(port) + ", FisSOAP_Action = '" + fake.action() + "'");
+        fiskal::TSOAPParametri s;
+        s.URL = fake.url();
+        s.Port = port;
+        s.Action = fake.action();
+        s.Timeout = 3000;
+        s.CAFile = fiskaltest::pki().serviceCaPem;
+        env.kwf->setSOAPParametri(s);
+        env.kwf->setSOAPTestParametri(s);
+    }
+    void open() {
+        framework::FormRegistry registar;
+        sales::registriraj(registar);
+        framework::FormArgs args;
+        args.Modul = "Prodaja";
+        args.VrijednostFiltera = "Računi krajnja potrošnja";
+        form = qobject_cast<TfrmFakturiranjeGotovinskiRacuni*>(
+            registar.create("TfrmFakturiranjeGotovinskiRacuni", nullptr, args));
+        ASSERT_TRUE(form);
+        form->show();
+        QApplication::setActiveWindow(form);
+    }
+    void key(int k) {
+        Guard([&] {
+            int down = k;
+            form->FormKeyDown(down, Qt::NoModifier);
+            form->FormKeyUp(k, Qt::NoModifier);
+        });
+    }
+    ado::TField& s(const char* f) { return form->qStavke->FieldByName(f); }
+    QVariant stupac(const QString& col, const QString& id) {
+        return db().ExecuteScalar("SELECT " + col + " FROM FakturiranjeZaglavlja WHERE ID = " + lit(id));
+    }
+    // A receipt with `komada` pieces of the goods (12,50 each with VAT), saved with its items.
+    QString racun(int komada, bool prvi) {
+        if (prvi) {
+            key(Qt::Key_Plus);
+            seam.onDialog([](QDialog& d) {
+                dynamic_cast<framework::TfrmPorukaInputBroj&>(d).edtPoruka->setText("0");
+                return int(QDialog::Accepted);
+            });
+            key(Qt::Key_F12);
+        } else {
+            form->btnZaglavljaClick();
+            key(Qt::Key_Plus);
+        }
+        EXPECT_EQ(form->qZaglavlja->State(), ado::dsBrowse) << seam.lastText().toStdString();
+        const QString id = form->qZaglavlja->FieldByName("ID").AsString();
+        Guard([&] {
+            s("RobaID").SetValue(p.vijak);
+            s("IzlaznaKolicina").SetAsFloat(komada);
+        });
+        key(Qt::Key_F12);
+        EXPECT_EQ(form->qStavke->State(), ado::dsBrowse) << seam.lastText().toStdString();
+        form->btnZaglavljaClick();
+        return id.mid(1, 36).toLower();
+    }
+    // Pays the current receipt: cash and cards as given (the card is Visa) and confirms.
+    void plati(double gotovina, double kartice) {
+        seam.onDialog([&, gotovina, kartice](QDialog& d) {
+            auto& dlg = dynamic_cast<TfrmFakturiranjeKnjizenjeNacinPlacanja&>(d);
+            Guard([&] {
+                ado::TADOQuery* z = form->qZaglavlja;
+                z->FieldByName("Gotovina").SetAsFloat(gotovina);
+                z->FieldByName("Kartice").SetAsFloat(kartice);
+                if (kartice != 0)
+                    z->FieldByName("KarticaID").SetValue(p.kartica);
+                z->FieldByName("Uplata").SetAsFloat(gotovina + kartice);
+            });
+            dlg.btnPotvrdiClick();
+            return d.result();
+        });
+        key(Qt::Key_F10);
+    }
+};
+
+TEST_F(CashSale, PaidInCashAndByCardFiscalizedWithJirOnce) {
+    open();
+    ASSERT_EQ(form->cmbFilter->currentText(), "Računi krajnja potrošnja");
+    const QString prvi = racun(2, true);
+    plati(25, 0);
+    ASSERT_EQ(fake.received().size(), 1u) << seam.lastText().toStdString();
+    Fake::Received r = fake.received().back();
+    EXPECT_EQ(r.element, "RacunZahtjev");
+    EXPECT_TRUE(r.schemaValid) << r.schemaErrors.toStdString();
+    EXPECT_TRUE(r.signatureValid);
+    ASSERT_FALSE(r.jir.isEmpty());
+    EXPECT_EQ(stupac("FisJIR", prvi).toString(), r.jir);
+    const QString zki = stupac("FisZastitniKodIzdavatelja", prvi).toString();
+    EXPECT_TRUE(QRegularExpression("^[0-9a-f]{32}$").match(zki).hasMatch()) << zki.toStdString();
+    EXPECT_EQ(element(r.body, "ZastKod"), zki);
+    // Reported under its final fiscal number, premises and register, with its amount and clerk.
+    EXPECT_EQ(stupac("FiskalniBroj", prvi).toInt(), 1);
+    EXPECT_EQ(element(r.body, "BrOznRac"), "1");
+    EXPECT_EQ(element(r.body, "OznPosPr"), "PJ1");
+    EXPECT_EQ(element(r.body, "OznNapUr"), "7");
+    EXPECT_EQ(element(r.body, "IznosUkupno"), "25.00");
+    EXPECT_EQ(element(r.body, "Osnovica"), "20.00");
+    EXPECT_EQ(element(r.body, "NacinPlac"), "G");
+    EXPECT_EQ(element(r.body, "OibOper"), "12345678903");
+    EXPECT_EQ(stupac("(SELECT Oznaka FROM StatusiKnjizenja WHERE ID = StatusKnjizenjaID)", prvi).toString(),
+              "Z");
+    EXPECT_EQ(form->labNefiskaliziranih->text(), "Svi računi su fiskalizirani.");
+
+    // The second receipt of the day, paid by card.
+    const QString drugi = racun(1, false);
+    plati(0, 12.5);
+    ASSERT_EQ(fake.received().size(), 2u) << seam.lastText().toStdString();
+    r = fake.received().back();
+    EXPECT_TRUE(r.schemaValid) << r.schemaErrors.toStdString();
+    EXPECT_EQ(element(r.body, "BrOznRac"), "2");
+    EXPECT_EQ(element(r.body, "NacinPlac"), "K");
+    EXPECT_EQ(stupac("FisJIR", drugi).toString(), r.jir);
+
+    // Never twice: the closed receipt is refused and nothing more is sent.
+    key(Qt::Key_F10);
+    EXPECT_EQ(seam.lastText(), "Dokument se ne može mijenjati jer je zaključen/knjižen!");
+    EXPECT_EQ(fake.received().size(), 2u);
+
+    // With WELMO_SCREENSHOT_DIR set, the printed receipt (its HTML laid out for the receipt
+    // printer, rendered by the report viewer's engine) as a picture for docs/.
+    const QString dir = qEnvironmentVariable("WELMO_SCREENSHOT_DIR");
+    if (!dir.isEmpty()) {
+        auto& o = sales::ispis::okruzenjeIspisa();
+        o.RadnaOrganizacijaID = [this] { return "{" + p.ro.toUpper() + "}"; };
+        o.PutanjaPrograma = env.path("") + "/";
+        o.IspisNaPosKaoHTML = true;
+        sales::ispis::ParametriIspisa pi;
+        pi.DokumentID = prvi;
+        pi.NazivDokumenta = "Računi krajnja potrošnja";
+        pi.OznakaValute = "EUR";
+        pi.CijeneSPDV = true;
+        const QString stranica = sales::ispis::PocetakStraniceDokumenta(db(), false) +
+                                 sales::ispis::FormirajDokumentFakturiranja(db(), pi) +
+                                 sales::ispis::KrajStraniceDokumenta();
+        const QString html = env.path("racun.html"), pdf = env.path("racun.pdf");
+        QFile f(html);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(framework::toCp1250(stranica));
+        f.close();
+        QString greska;
+        ASSERT_TRUE(framework::renderFileToPdf(html, pdf, false, 10.0, &greska)) << greska.toStdString();
+        QProcess::execute(
+            "pdftoppm", {"-png", "-r", "90", "-singlefile", "-f", "1", pdf, dir + "/gotovinski-racun-ispis"});
+    }
+}
+
+TEST_F(CashSale, ServiceDownLeavesTheReceiptClosedAndSubsequentFiscalizationCompletesIt) {
+    open();
+    const QString id = racun(3, true);
+    usmjeri(mrtviPort());
+    seam.allowUnscriptedNotices(true);
+    plati(37.5, 0);
+    // Closed with its number and payment, without a JIR, marked for subsequent delivery.
+    EXPECT_EQ(stupac("(SELECT Oznaka FROM StatusiKnjizenja WHERE ID = StatusKnjizenjaID)", id).toString(),
+              "Z");
+    EXPECT_EQ(stupac("FiskalniBroj", id).toInt(), 1);
+    EXPECT_EQ(stupac("Gotovina", id).toString(), "37.5000");
+    EXPECT_TRUE(stupac("NULLIF(FisJIR, '')", id).isNull());
+    EXPECT_EQ(stupac("FisOznakaNaknadneDostave", id).toInt(), 1);
+    const QString zki = stupac("FisZastitniKodIzdavatelja", id).toString();
+    EXPECT_EQ(zki.size(), 32);
+    EXPECT_EQ(form->labNefiskaliziranih->text(), "Nefiskaliziranih računa: 1");
+    EXPECT_TRUE(fake.received().empty());
+
+    // The service is back: subsequent fiscalization sends it once, as subsequent delivery.
+    usmjeri(fake.port());
+    fiskal::NaknadnaFiskalizacija naknadna(db(), *env.kwf, "Prodaja", p.ro);
+    const std::vector<fiskal::RacunBezJIR> ponudjeni = naknadna.Ucitaj();
+    ASSERT_EQ(ponudjeni.size(), 1u);
+    EXPECT_EQ(ponudjeni.front().ID.toLower().remove('{').remove('}'), id);
+    EXPECT_EQ(naknadna.Fiskaliziraj(ponudjeni), 1);
+    ASSERT_EQ(fake.received().size(), 1u);
+    const Fake::Received r = fake.received().back();
+    EXPECT_TRUE(r.schemaValid) << r.schemaErrors.toStdString();
+    EXPECT_EQ(element(r.body, "NakDost"), "true");
+    EXPECT_EQ(element(r.body, "ZastKod"), zki);
+    EXPECT_EQ(stupac("FisJIR", id).toString(), r.jir);
+    EXPECT_TRUE(naknadna.Ucitaj().empty());
+}
+
+// The child of the kill test: closes the receipt it is given (the closing transaction and the
+// fiscalization, as the payment dialog does) against the parent's fake, which keeps the answer
+// back; the parent kills it meanwhile. Does nothing outside that run.
+TEST(GotovinskiRacunDijete, ZakljuciIFiskaliziraj) {
+    if (qEnvironmentVariableIsEmpty("WELMO_GOT_DIJETE"))
+        GTEST_SKIP() << "runs only as the child of the kill test";
+    ado::TADOConnection veza;
+    veza.Open(testsupport::clusterParams(qEnvironmentVariable("WELMO_GOT_BAZA")));
+    QTemporaryDir dir;
+    const QString cert = dir.path() + "/certifikati/";
+    QDir().mkpath(cert);
+    QFile::copy(qEnvironmentVariable("WELMO_GOT_PFX"), cert + "fiskal.pfx");
+    QFile::copy(qEnvironmentVariable("WELMO_GOT_CIS"), cert + "fiskalcis.pem");
+    QFile::copy(qEnvironmentVariable("WELMO_GOT_CIS"), cert + "fiskalcistest.pem");
+    fiskal::TKWF kwf(QStringList{dir.path() + "/welmo"}, dir.path() + "/welmo", "Welmo.ini");
+    fiskal::TCertifikat c;
+    c.oib = qEnvironmentVariable("WELMO_GOT_OIB");
+    c.cert_file = "fiskal.pfx";
+    c.cert_password = qEnvironmentVariable("WELMO_GOT_LOZINKA");
+    kwf.PostaviParametreCertifikata(c);
+    kwf.OIBRadneOrganizacije = [c] { return c.oib; };
+    fiskal::TSOAPParametri s;
+    s.URL = "https://127.0.0.1";
+    s.Port = qEnvironmentVariableIntValue("WELMO_GOT_PORT");
+    s.Action = "FiskalizacijaService";
+    s.Timeout = 20000;
+    s.CAFile = qEnvironmentVariable("WELMO_GOT_CA");
+    kwf.setSOAPParametri(s);
+    kwf.setSOAPTestParametri(s);
+    kwf.setTimeOutZatvaranja(0);
+    const QString id = qEnvironmentVariable("WELMO_GOT_ID");
+    QDir::setCurrent(dir.path());
+    sales::ZakljucenjeRacuna z;
+    z.zaglavljeID = id;
+    z.placanje.Iznos = z.placanje.Gotovina = z.placanje.Uplata = 25;
+    sales::PravilaGotovinskogRacuna(veza).Zakljuci(z);
+    testsupport::ScriptedDialogs seam;
+    seam.allowUnscriptedNotices(true);
+    pustiDijalog(seam);
+    funkcije::FiskalizirajRacun(veza, kwf, "Fakturiranje", id, false, false);
+    ADD_FAILURE() << "the child was not killed";
+}
+
+TEST_F(CashSale, ProgramKilledWhileTheRequestWaitsLosesNothingAndGetsOneJir) {
+    // A receipt of two pieces, written as the form writes it, not yet paid.
+    sales::NoviDokumentProdaje d;
+    d.kljuc = {p.krajnja, p.ro, p.pj, QDate::currentDate()};
+    d.fakturiraID = p.djelatnik;
+    sales::NovaStavkaProdaje st;
+    st.robaID = p.vijak;
+    st.namjenaID =
+        db().ExecuteScalar("SELECT ID FROM FakturiranjeNamjene WHERE Naziv = 'Porez je u cijeni'").toString();
+    st.nacin.porezUCijeni = true;
+    st.nacin.cijeneSPDVom = true;
+    st.vrijednosti.Q = 2;
+    st.vrijednosti.C = 12.5;
+    st.vrijednosti.V = 25;
+    const QString id = sales::SpremiDokumentProdaje(db(), d, {st}).id;
+
+    fake.setMode(Fake::Mode::Late, 20000);
+    QProcess dijete;
+    QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
+    e.insert("WELMO_GOT_DIJETE", "1");
+    e.insert("WELMO_GOT_BAZA", testsupport::suiteDatabaseName());
+    e.insert("WELMO_GOT_ID", id);
+    e.insert("WELMO_GOT_PORT", QString::number(fake.port()));
+    e.insert("WELMO_GOT_PFX", fiskaltest::pki().clientPfx);
+    e.insert("WELMO_GOT_LOZINKA", fiskaltest::pki().clientPassword);
+    e.insert("WELMO_GOT_OIB", fiskaltest::pki().clientOib);
+    e.insert("WELMO_GOT_CA", fiskaltest::pki().serviceCaPem);
+    e.insert("WELMO_GOT_CIS", fiskaltest::pki().serviceCertPem);
+    dijete.setProcessEnvironment(e);
+    dijete.start(QCoreApplication::applicationFilePath(), {"--gtest_filter=GotovinskiRacunDijete.*"});
+    ASSERT_TRUE(dijete.waitForStarted());
+    QElapsedTimer t;
+    t.start();
+    while (fake.received().empty() && t.elapsed() < 30000)
+        QApplication::processEvents(QEventLoop::AllEvents, 5);
+    ASSERT_FALSE(fake.received().empty()) << dijete.readAllStandardOutput().toStdString();
+    dijete.kill();
+    ASSERT_TRUE(dijete.waitForFinished(60000));
+    EXPECT_EQ(dijete.exitStatus(), QProcess::CrashExit);
+
+    // After the "restart": closed, numbered, paid, without a JIR and offered again.
+    EXPECT_EQ(stupac("(SELECT Oznaka FROM StatusiKnjizenja WHERE ID = StatusKnjizenjaID)", id).toString(),
+              "Z");
+    EXPECT_EQ(stupac("FiskalniBroj", id).toInt(), 1);
+    EXPECT_EQ(stupac("Gotovina", id).toString(), "25.0000");
+    EXPECT_TRUE(stupac("NULLIF(FisJIR, '')", id).isNull());
+    fake.setMode(Fake::Mode::Normal);
+    fiskal::NaknadnaFiskalizacija naknadna(db(), *env.kwf, "Prodaja", p.ro);
+    const std::vector<fiskal::RacunBezJIR> ponudjeni = naknadna.Ucitaj();
+    ASSERT_EQ(ponudjeni.size(), 1u);
+    EXPECT_EQ(naknadna.Fiskaliziraj(ponudjeni), 1);
+    const Fake::Received r = fake.received().back();
+    EXPECT_EQ(element(r.body, "BrOznRac"), "1");
+    EXPECT_EQ(element(r.body, "ZastKod"), element(fake.received().front().body, "ZastKod"));
+    EXPECT_EQ(stupac("FisJIR", id).toString(), r.jir);
+    // Exactly one JIR: nothing is offered or sent any more.
+    EXPECT_TRUE(naknadna.Ucitaj().empty());
+    const std::size_t poslano = fake.received().size();
+    seam.allowUnscriptedNotices(true);
+    EXPECT_FALSE(funkcije::FiskalizirajRacun(db(), *env.kwf, "Fakturiranje", id, true, false));
+    EXPECT_EQ(fake.received().size(), poslano);
+    EXPECT_EQ(stupac("FisJIR", id).toString(), r.jir);
+}
+
+} // namespace
