@@ -16,6 +16,8 @@
 #include "sales/RacuniPoslovnogSubjekta.h"
 #include "sales/SudskiRegistar.h"
 
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
 #include <QMdiSubWindow>
@@ -327,16 +329,17 @@ TfrmRadneOrganizacije::TfrmRadneOrganizacije(QWidget* owner)
 
     // The secrets are shown unscrambled in masked boxes; they reach the row on a save.
     QWidget* eRacun = stranice_.Stranica("e-Račun");
-    edtLozinkaERacun = tajniOkvir(eRacun, "edtLozinkaERacun", "Korisnička lozinka: ");
-    btnLozinkaERacun = Row(eRacun, new QPushButton("pwd"));
+    btnLozinkaERacun = new QPushButton("pwd");
     btnLozinkaERacun->setObjectName("btnLozinkaERacun");
+    edtLozinkaERacun = tajniOkvir(eRacun, "edtLozinkaERacun", "Korisnička lozinka: ", btnLozinkaERacun);
     edtApiKljucERacun = tajniOkvir(eRacun, "edtApiKljucERacun", "API-key:");
     QWidget* dodatno = stranice_.Stranica("Dodatno");
-    edtIdentifikacija =
-        tajniOkvir(dodatno, "edtIdentifikacija", "Identifikacija za pristup poslovnom subjektu:");
-    edtIdentifikacija->setMaxLength(10);
-    btnPrikaziIdentifikaciju = Row(dodatno, new QPushButton("Prikaži"));
+    btnPrikaziIdentifikaciju = new QPushButton("Prikaži");
     btnPrikaziIdentifikaciju->setObjectName("btnPrikaziIdentifikaciju");
+    edtIdentifikacija =
+        tajniOkvir(dodatno, "edtIdentifikacija",
+                   "Identifikacija za pristup poslovnom subjektu - Lozinka:", btnPrikaziIdentifikaciju);
+    edtIdentifikacija->setMaxLength(10);
     framework::On(btnLozinkaERacun, &QPushButton::clicked, this, [this] { btnLozinkaERacunClick(); });
     framework::On(btnPrikaziIdentifikaciju, &QPushButton::clicked, this,
                   [this] { btnPrikaziIdentifikacijuClick(); });
@@ -380,14 +383,23 @@ TfrmRadneOrganizacije::TfrmRadneOrganizacije(QWidget* owner)
             [this] { framework::Guard([this] { edtPorezniBrojExit(); }); });
 }
 
-QLineEdit* TfrmRadneOrganizacije::tajniOkvir(QWidget* stranica, const QString& ime, const QString& natpis) {
+QLineEdit* TfrmRadneOrganizacije::tajniOkvir(QWidget* stranica, const QString& ime, const QString& natpis,
+                                             QPushButton* gumb) {
+    auto* red = new QWidget;
+    auto* l = new QHBoxLayout(red);
+    l->setContentsMargins(0, 0, 0, 0);
     auto* e = new QLineEdit;
     e->setObjectName(ime);
     e->setEchoMode(QLineEdit::Password);
-    e->setPlaceholderText(natpis);
-    e->setToolTip(natpis);
     e->setReadOnly(true);
-    return Row(stranica, e);
+    l->addWidget(new QLabel(natpis));
+    l->addWidget(e, 1);
+    if (gumb) {
+        gumb->setAutoDefault(false);
+        l->addWidget(gumb);
+    }
+    Row(stranica, red);
+    return e;
 }
 
 void TfrmRadneOrganizacije::FormShow() {

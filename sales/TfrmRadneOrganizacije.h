@@ -57,7 +57,9 @@ public:
     void btnPrikaziIdentifikacijuClick();
 
 private:
-    QLineEdit* tajniOkvir(QWidget* stranica, const QString& ime, const QString& natpis);
+    // A masked box with its caption (and a reveal button) on a row of the page.
+    QLineEdit* tajniOkvir(QWidget* stranica, const QString& ime, const QString& natpis,
+                          QPushButton* gumb = nullptr);
     // The secret boxes from the shown row, masked again.
     void UcitajTajne();
     Stranice stranice_;
