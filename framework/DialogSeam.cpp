@@ -54,7 +54,7 @@ DialogSeam* current = &screenSeam;
 QString natpisGumba(QMessageBox::StandardButton button) {
     switch (button) {
     case QMessageBox::Ok:
-        return QStringLiteral("OK");
+        return QStringLiteral("&U redu");
     case QMessageBox::Yes:
         return QStringLiteral("&Da");
     case QMessageBox::No:

@@ -104,4 +104,12 @@ public:
                                        const QString& zadanaPostavka) = 0;
 };
 
+// A ledger posting window that can be told to work on bank statements (before its kinds
+// are preset); the ribbon's bank-statement openers need it.
+class BankStatementPreset {
+public:
+    virtual ~BankStatementPreset() = default;
+    virtual void postaviBankovneIzvode() = 0;
+};
+
 } // namespace framework

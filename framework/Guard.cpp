@@ -7,8 +7,25 @@
 
 namespace framework {
 
+namespace {
+ExceptionObserver& exceptionObserver() {
+    static ExceptionObserver o;
+    return o;
+}
+} // namespace
+
+ExceptionObserver SetExceptionObserver(ExceptionObserver observer) {
+    return std::exchange(exceptionObserver(), std::move(observer));
+}
+
 void ShowException(const std::exception& e) {
     NormalCursor();
+    if (const ExceptionObserver& o = exceptionObserver()) {
+        try {
+            o(e);
+        } catch (...) { // the log never keeps the message from the user
+        }
+    }
     if (const auto* db = dynamic_cast<const ado::EDatabaseError*>(&e))
         ErrorBox(db->message());
     else

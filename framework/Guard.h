@@ -4,6 +4,7 @@
 
 #include <QObject>
 #include <exception>
+#include <functional>
 #include <utility>
 
 namespace framework {
@@ -11,6 +12,10 @@ namespace framework {
 // Shows an exception as the program's error dialog (a database error with its message).
 void ShowException(const std::exception& e);
 void ShowUnknownException();
+// Told of every exception that ShowException shows, before the dialog (the program log
+// records it); an empty function tells no one. Returns the previous one.
+using ExceptionObserver = std::function<void(const std::exception&)>;
+ExceptionObserver SetExceptionObserver(ExceptionObserver observer);
 
 // Runs one handler that Qt calls: a silent abort ends it quietly, any other exception is
 // shown as the error dialog and never reaches the event loop.

@@ -5,52 +5,13 @@
 
 namespace framework {
 
-struct TDBCheckBox::Observer : ado::DataSetObserver {
-    TDBCheckBox* c;
-    explicit Observer(TDBCheckBox* box) : c(box) {}
-    void dataSetChanged() override { c->refresh(); }
-    void recordMoved() override { c->refresh(); }
-    void stateChanged() override { c->refresh(); }
-    void layoutChanged() override { c->refresh(); }
-    void fieldChanged(ado::TField* f) override {
-        if (!f || f == c->Field())
-            c->refresh();
-    }
-};
-
 TDBCheckBox::TDBCheckBox(const QString& text, QWidget* parent)
-    : QCheckBox(text, parent), observer_(std::make_unique<Observer>(this)) {
+    : QCheckBox(text, parent), link_({.refresh = [this] { refresh(); }}) {
     connect(this, &QCheckBox::clicked, this,
             [this](bool checked) { Guard([this, checked] { clicked(checked); }); });
 }
 
-TDBCheckBox::~TDBCheckBox() {
-    if (dataSource_)
-        dataSource_->removeObserver(observer_.get());
-}
-
-void TDBCheckBox::SetDataSource(ado::TDataSource* ds) {
-    if (dataSource_)
-        dataSource_->removeObserver(observer_.get());
-    dataSource_ = ds;
-    if (dataSource_)
-        dataSource_->addObserver(observer_.get());
-    refresh();
-}
-
-void TDBCheckBox::SetDataField(const QString& name) {
-    dataField_ = name;
-    refresh();
-}
-
-ado::TDataSet* TDBCheckBox::BoundDataSet() const {
-    return dataSource_ ? dataSource_->DataSet() : nullptr;
-}
-
-ado::TField* TDBCheckBox::Field() const {
-    ado::TDataSet* ds = BoundDataSet();
-    return ds && ds->Active() ? ds->FindField(dataField_) : nullptr;
-}
+TDBCheckBox::~TDBCheckBox() = default;
 
 void TDBCheckBox::refresh() {
     if (refreshing_)
@@ -65,23 +26,12 @@ void TDBCheckBox::refresh() {
 }
 
 void TDBCheckBox::clicked(bool checked) {
-    ado::TDataSet* ds = BoundDataSet();
-    if (!ds || !Field()) {
+    if (!Field()) {
         refresh();
         return;
     }
-    if (!ado::InEditModes(ds->State())) {
-        try {
-            dataSource_->Edit();
-        } catch (...) {
-            refresh();
-            throw;
-        }
-        if (!ado::InEditModes(ds->State())) {
-            refresh();
-            return;
-        }
-    }
+    if (!link_.Edit())
+        return;
     Field()->SetAsBoolean(checked);
     refresh();
 }

@@ -3,7 +3,6 @@
 #include "framework/TDBEdit.h"
 
 #include <QCheckBox>
-#include <memory>
 
 namespace framework {
 
@@ -17,24 +16,21 @@ public:
     explicit TDBCheckBox(const QString& text = {}, QWidget* parent = nullptr);
     ~TDBCheckBox() override;
 
-    void SetDataSource(ado::TDataSource* ds);
-    ado::TDataSource* DataSource() const { return dataSource_; }
-    void SetDataField(const QString& name);
-    const QString& DataField() const { return dataField_; }
-    ado::TField* Field() const;
+    void SetDataSource(ado::TDataSource* ds) { link_.SetDataSource(ds); }
+    ado::TDataSource* DataSource() const { return link_.DataSource(); }
+    void SetDataField(const QString& name) { link_.SetDataField(name); }
+    const QString& DataField() const { return link_.DataField(); }
+    ado::TField* Field() const { return link_.Field(); }
 
-    ado::TDataSet* BoundDataSet() const override;
-    QString BoundFieldName() const override { return dataField_; }
+    ado::TDataSet* BoundDataSet() const override { return link_.DataSet(); }
+    QString BoundFieldName() const override { return link_.DataField(); }
 
 private:
-    struct Observer;
     void refresh();
     void clicked(bool checked);
 
-    ado::TDataSource* dataSource_ = nullptr;
-    std::unique_ptr<Observer> observer_;
-    QString dataField_;
     bool refreshing_ = false;
+    FieldLink link_;
 };
 
 } // namespace framework

@@ -5,59 +5,24 @@
 
 namespace framework {
 
-struct TDBEdit::Observer : ado::DataSetObserver {
-    TDBEdit* e;
-    explicit Observer(TDBEdit* edit) : e(edit) {}
-    void dataSetChanged() override { e->refresh(); }
-    void recordMoved() override {
-        e->modified_ = false;
-        e->refresh();
-    }
-    void stateChanged() override {
-        ado::TDataSet* ds = e->BoundDataSet();
-        if (!ds || !ado::InEditModes(ds->State()))
-            e->modified_ = false;
-        e->refresh();
-    }
-    void layoutChanged() override { e->refresh(); }
-    void fieldChanged(ado::TField* f) override {
-        if (!f || f == e->Field())
-            e->refresh();
-    }
-    void updateRecord() override { e->UpdateRecord(); }
-};
-
-TDBEdit::TDBEdit(QWidget* parent) : QLineEdit(parent), observer_(std::make_unique<Observer>(this)) {
+TDBEdit::TDBEdit(QWidget* parent)
+    : QLineEdit(parent), link_({.refresh = [this] { refresh(); },
+                                .recordMoved =
+                                    [this] {
+                                        modified_ = false;
+                                        refresh();
+                                    },
+                                .stateChanged =
+                                    [this] {
+                                        if (!link_.Editing())
+                                            modified_ = false;
+                                        refresh();
+                                    },
+                                .updateRecord = [this] { UpdateRecord(); }}) {
     connect(this, &QLineEdit::textEdited, this, [this] { Guard([this] { edited(); }); });
 }
 
-TDBEdit::~TDBEdit() {
-    if (dataSource_)
-        dataSource_->removeObserver(observer_.get());
-}
-
-void TDBEdit::SetDataSource(ado::TDataSource* ds) {
-    if (dataSource_)
-        dataSource_->removeObserver(observer_.get());
-    dataSource_ = ds;
-    if (dataSource_)
-        dataSource_->addObserver(observer_.get());
-    refresh();
-}
-
-void TDBEdit::SetDataField(const QString& name) {
-    dataField_ = name;
-    refresh();
-}
-
-ado::TDataSet* TDBEdit::BoundDataSet() const {
-    return dataSource_ ? dataSource_->DataSet() : nullptr;
-}
-
-ado::TField* TDBEdit::Field() const {
-    ado::TDataSet* ds = BoundDataSet();
-    return ds && ds->Active() ? ds->FindField(dataField_) : nullptr;
-}
+TDBEdit::~TDBEdit() = default;
 
 void TDBEdit::refresh() {
     if (modified_)
@@ -69,21 +34,12 @@ void TDBEdit::refresh() {
 }
 
 void TDBEdit::edited() {
-    ado::TDataSet* ds = BoundDataSet();
-    if (!ds || !Field())
+    if (!Field())
         return;
-    if (!ado::InEditModes(ds->State())) {
+    if (!link_.Editing()) {
         const QString typed = text();
-        try {
-            dataSource_->Edit();
-        } catch (...) {
-            refresh();
-            throw;
-        }
-        if (!ado::InEditModes(ds->State())) {
-            refresh();
+        if (!link_.Edit())
             return;
-        }
         setText(typed);
     }
     modified_ = true;

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "framework/FieldLink.h"
+
 #include <QLineEdit>
-#include <memory>
 
 namespace ado {
 class TDataSet;
@@ -30,14 +31,14 @@ public:
     explicit TDBEdit(QWidget* parent = nullptr);
     ~TDBEdit() override;
 
-    void SetDataSource(ado::TDataSource* ds);
-    ado::TDataSource* DataSource() const { return dataSource_; }
-    void SetDataField(const QString& name);
-    const QString& DataField() const { return dataField_; }
-    ado::TField* Field() const;
+    void SetDataSource(ado::TDataSource* ds) { link_.SetDataSource(ds); }
+    ado::TDataSource* DataSource() const { return link_.DataSource(); }
+    void SetDataField(const QString& name) { link_.SetDataField(name); }
+    const QString& DataField() const { return link_.DataField(); }
+    ado::TField* Field() const { return link_.Field(); }
 
-    ado::TDataSet* BoundDataSet() const override;
-    QString BoundFieldName() const override { return dataField_; }
+    ado::TDataSet* BoundDataSet() const override { return link_.DataSet(); }
+    QString BoundFieldName() const override { return link_.DataField(); }
     bool BoundReadOnly() const override { return isReadOnly(); }
 
     // Writes pending input into the field.
@@ -47,14 +48,11 @@ protected:
     void focusOutEvent(QFocusEvent* e) override;
 
 private:
-    struct Observer;
     void refresh();
     void edited();
 
-    ado::TDataSource* dataSource_ = nullptr;
-    std::unique_ptr<Observer> observer_;
-    QString dataField_;
     bool modified_ = false;
+    FieldLink link_;
 };
 
 } // namespace framework

@@ -4,7 +4,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRandomGenerator>
 #include <QRegularExpression>
+#include <QUuid>
 #include <algorithm>
 
 namespace schema {
@@ -89,21 +91,96 @@ QStringList applyScripts(ado::TADOConnection& conn, const QList<Script>& scripts
     return done;
 }
 
-void secureUserAdministration(ado::TADOConnection& superuser) {
+void prepareRoles(ado::TADOConnection& superuser) {
     superuser.Execute(R"(
 DO $$
 BEGIN
     IF NOT EXISTS (SELECT 1 FROM pg_roles WHERE rolname = 'welmo_korisnici') THEN
         CREATE ROLE welmo_korisnici NOLOGIN NOINHERIT CREATEROLE;
     END IF;
-    IF to_regprocedure('kreirajkorisnika(text, text)') IS NOT NULL THEN
-        ALTER FUNCTION kreirajkorisnika(text, text) OWNER TO welmo_korisnici;
-        REVOKE ALL ON FUNCTION kreirajkorisnika(text, text) FROM PUBLIC;
-        EXECUTE format('GRANT EXECUTE ON FUNCTION kreirajkorisnika(text, text) TO %I',
-                       (SELECT pg_get_userbyid(datdba) FROM pg_database WHERE datname = current_database()));
+    IF NOT EXISTS (SELECT 1 FROM pg_roles WHERE rolname = 'welmo_program') THEN
+        CREATE ROLE welmo_program NOLOGIN;
+    END IF;
+    IF NOT EXISTS (SELECT 1 FROM pg_roles WHERE rolname = 'welmo_tajne') THEN
+        CREATE ROLE welmo_tajne NOLOGIN;
     END IF;
 END
 $$)");
+}
+
+void secureUserAdministration(ado::TADOConnection& superuser) {
+    prepareRoles(superuser);
+    // The body runs as a role that may create roles: the superuser writes it here, over any
+    // version the owner's scripts left (0050_korisnici.sql is the first).
+    superuser.Execute(R"(
+CREATE OR REPLACE FUNCTION public.kreirajkorisnika(ime text, lozinka text) RETURNS void
+LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $f$
+BEGIN
+    IF ime IS NULL OR length(ime) NOT BETWEEN 1 AND 63 OR lozinka IS NULL OR length(lozinka) = 0 THEN
+        RAISE EXCEPTION 'Neispravno korisničko ime ili lozinka.' USING ERRCODE = '22023';
+    END IF;
+    EXECUTE format('CREATE ROLE %I LOGIN NOSUPERUSER NOCREATEDB NOCREATEROLE NOREPLICATION NOBYPASSRLS '
+                   'PASSWORD %L IN ROLE welmo_program', ime, lozinka);
+END
+$f$)");
+    superuser.Execute(R"(
+DO $$
+DECLARE
+    vlasnik name := (SELECT pg_get_userbyid(datdba) FROM pg_database WHERE datname = current_database());
+BEGIN
+    ALTER FUNCTION public.kreirajkorisnika(text, text) OWNER TO welmo_korisnici;
+    REVOKE ALL ON FUNCTION public.kreirajkorisnika(text, text) FROM PUBLIC;
+    EXECUTE format('GRANT EXECUTE ON FUNCTION public.kreirajkorisnika(text, text) TO %I', vlasnik);
+    IF NOT (SELECT rolsuper FROM pg_roles WHERE rolname = vlasnik) THEN
+        EXECUTE format('GRANT welmo_tajne TO %I WITH ADMIN OPTION', vlasnik);
+    END IF;
+END
+$$)");
+}
+
+void grantProgramUsers(ado::TADOConnection& owner) {
+    owner.Execute("SELECT UrediPravaKorisnika()");
+}
+
+QStringList applyAsOwner(ado::TADOConnection& superuser,
+                         const std::function<void(const QString&)>& progress) {
+    prepareRoles(superuser);
+    const QString login = "welmo_shema_" + QUuid::createUuid().toString(QUuid::Id128).left(16);
+    QByteArray secret(24, Qt::Uninitialized);
+    QRandomGenerator::system()->fillRange(reinterpret_cast<quint32*>(secret.data()), secret.size() / 4);
+    const QString password = QString::fromLatin1(secret.toHex());
+    {
+        ado::TADOQuery q;
+        q.SetConnection(&superuser);
+        q.SQL.SetText(
+            "SELECT format('CREATE ROLE %I LOGIN NOINHERIT PASSWORD %L VALID UNTIL %L IN ROLE %I', "
+            ":Ime::text, :Lozinka::text, (now() + interval '1 day')::text, pg_get_userbyid(datdba)) "
+            "AS Naredba FROM pg_database WHERE datname = current_database()");
+        q.Parameters.ParamByName("Ime").SetValue(login);
+        q.Parameters.ParamByName("Lozinka").SetValue(password);
+        q.Open();
+        superuser.Execute(q.FieldByName("Naredba").AsString());
+    }
+    const QString ident = '"' + login + '"';
+    QStringList applied;
+    try {
+        ado::ConnectionParams p = superuser.Params();
+        p.User = login;
+        p.Password = password;
+        ado::TADOConnection owner;
+        owner.Open(p);
+        owner.Execute("SELECT set_config('role', pg_get_userbyid(datdba)::text, false) "
+                      "FROM pg_database WHERE datname = current_database()");
+        applied = applyBundled(owner, progress);
+        grantProgramUsers(owner);
+        owner.Close();
+    } catch (...) {
+        superuser.Execute("DROP OWNED BY " + ident + "; DROP ROLE " + ident);
+        throw;
+    }
+    superuser.Execute("DROP OWNED BY " + ident + "; DROP ROLE " + ident);
+    secureUserAdministration(superuser);
+    return applied;
 }
 
 void createAdministrator(ado::TADOConnection& superuser, const QString& name, const QString& password) {

@@ -34,10 +34,28 @@ inline QStringList applyBundled(ado::TADOConnection& conn,
     return applyScripts(conn, bundledScripts(), progress);
 }
 
-// Superuser set-up of user administration (run after the scripts, on every run): the
-// role "welmo_korisnici" (no login, CREATEROLE) owns KreirajKorisnika, which only the
-// database owner, the program's administrator, may call.
+// The cluster's roles of the program (no login): welmo_korisnici (CREATEROLE; owns
+// KreirajKorisnika), welmo_program (every program user) and welmo_tajne (users who may read
+// the stored credentials of outside services). Made when missing; needs a superuser.
+void prepareRoles(ado::TADOConnection& superuser);
+
+// Superuser set-up of user administration (run after the scripts, on every run): the roles
+// above, and KreirajKorisnika as the set-up itself defines it (it makes members of
+// welmo_program), owned by welmo_korisnici; only the database owner, the program's
+// administrator, may call it. The owner may add users to welmo_tajne.
 void secureUserAdministration(ado::TADOConnection& superuser);
+
+// Grants the program users their rights on the tables as they are now (UrediPravaKorisnika);
+// run by the database owner after the scripts.
+void grantProgramUsers(ado::TADOConnection& owner);
+
+// Applies the bundled scripts as the database owner, as a fresh installation does: the
+// superuser makes a temporary login that is a member of the owner, and the scripts, and
+// then the users' rights, run over that login's own connection under the owner's role, so
+// nothing the owner may have written ever runs with a superuser's rights. Then the
+// superuser set-up above. Returns the names of the scripts applied.
+QStringList applyAsOwner(ado::TADOConnection& superuser,
+                         const std::function<void(const QString&)>& progress = {});
 
 // Creates the first administrator: a plain login role with a password. It gets no
 // CREATEROLE (see above); the caller makes it the owner of the database.

@@ -1,12 +1,17 @@
 #include "shell/CommonRights.h"
 
+#include "framework/DialogSeam.h"
+#include "framework/FormRegistry.h"
 #include "framework/Poruke.h"
 #include "shell/CommonSql.h"
 #include "shell/PostavkeIni.h"
 #include "shell/dmMain.h"
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QDialog>
 #include <QRegularExpression>
+#include <QVBoxLayout>
 
 namespace shell {
 
@@ -237,8 +242,31 @@ bool UcitajPostavke() {
              QString::fromUtf8("Moguće da baza nije nadograđena.");
     r.buttons = {};
     r.customButtons = {"Nadogradi", "Zatvori"};
-    framework::dialogSeam().message(r);
+    if (framework::dialogSeam().message(r) == framework::kCustomButtonBase) // "Nadogradi"
+        OtvoriNadogradnjuPrograma();
     return false;
+}
+
+void OtvoriNadogradnjuPrograma() {
+    // The program-update window belongs to the maintenance module, which registers it.
+    QWidget* w = framework::FormRegistry::instance().create(QStringLiteral("TfrmPreuzimanjeNoveVerzije"),
+                                                            QApplication::activeWindow(), {});
+    if (!w) {
+        framework::WarningBox(QString::fromUtf8("Nadogradnja programa nije dostupna u ovoj instalaciji.\r\n"
+                                                "Nadogradite program i bazu alatom za nadogradnju."));
+        return;
+    }
+    auto* dlg = qobject_cast<QDialog*>(w);
+    if (!dlg) {
+        dlg = new QDialog(w->parentWidget());
+        dlg->setWindowTitle(w->windowTitle());
+        auto* layout = new QVBoxLayout(dlg);
+        layout->setContentsMargins(0, 0, 0, 0);
+        w->setParent(dlg);
+        layout->addWidget(w);
+    }
+    framework::ShowModal(*dlg);
+    dlg->deleteLater();
 }
 
 bool JeUdaljenaSesija() {

@@ -38,8 +38,11 @@ void UpisiAktivnost(const QString& RadnaOrganizacija, const QString& Modul, cons
 void EvidentirajSlanjeEmaila(const QString& EmailPrimatelja, const QString& Poruka,
                              const QString& LokacijaINazivPrivitka);
 
-// Start-up load of the shared settings and rights; true when every query opened.
+// Start-up load of the shared settings and rights; true when every query opened. A failure
+// is shown with "Nadogradi" (opens the program update) and "Zatvori".
 bool UcitajPostavke();
+// The program-update window, modally; a warning when this installation has none.
+void OtvoriNadogradnjuPrograma();
 
 // Remote-desktop session and its client's name.
 bool JeUdaljenaSesija();

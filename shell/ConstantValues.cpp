@@ -5,6 +5,7 @@
 #include "platform/rtl/FormatFloat.h"
 #include "shell/CommonMessage.h"
 #include "shell/CommonSql.h"
+#include "shell/ProgramskiZapisnik.h"
 
 #include <QCoreApplication>
 #include <QDate>
@@ -385,6 +386,8 @@ void UveziAzuriranjaIzIni(ado::TADOConnection& conn, const QString& tablica, con
 bool InicijalizacijaPodataka(ado::TADOConnection& conn, const QString& datoteka) {
     const QString path = datoteka.isEmpty() ? constantsDefaultPath() : datoteka;
     if (!QFile::exists(path) || !UcitajDatotekuKonstanti(path)) {
+        ZapisiDogadaj(QStringLiteral("POKRETANJE"),
+                      QStringLiteral("Inicijalizacija podataka: nema datoteke ") + path);
         common_detail::greska(QStringLiteral(
             "Nedostaje inicijalizacijska datoteka constantvalues.ini\nNe mogu inicijalizirati podatke."));
         return false;
@@ -398,6 +401,8 @@ bool InicijalizacijaPodataka(ado::TADOConnection& conn, const QString& datoteka)
         for (const char* t : tables)
             insert(QString::fromLatin1(t), false, godina);
     };
+    ZapisiDogadaj(QStringLiteral("POKRETANJE"),
+                  QStringLiteral("Inicijalizacija podataka iz ") + path + QStringLiteral(" započinje"));
     try {
         // posting and document code lists; four of them get an update pass when filled here
         QHash<QString, bool> filled;
@@ -440,6 +445,8 @@ bool InicijalizacijaPodataka(ado::TADOConnection& conn, const QString& datoteka)
                    "POSBlagajnaBlagajne",
                    "POSPrinteri",
                    "FakturiranjeValute",
+                   "Valute", // the currency register and its rates, beside the document currencies
+                   "ValuteTecajevi",
                    "Zupanije",
                    "MjernePostaje",
                    "Poste",
@@ -512,13 +519,27 @@ bool InicijalizacijaPodataka(ado::TADOConnection& conn, const QString& datoteka)
                              ProcitajTekstIzIni(QStringLiteral("PorezneUprave"), 1, false));
         UveziAzuriranjaIzIni(conn, QStringLiteral("Opcine"),
                              ProcitajTekstIzIni(QStringLiteral("Opcine"), 1, false));
+        // References to tables that the order fills after the rows that name them: the
+        // document kinds' classes (kinds in the first group, classes later) and the
+        // classifiers' default VAT rate (classifiers before the VAT tables).
+        if (filled.value(QStringLiteral("FakturiranjeDokumenti")))
+            UveziAzuriranjaIzIni(conn, QStringLiteral("FakturiranjeDokumenti"),
+                                 ProcitajTekstIzIni(QStringLiteral("FakturiranjeDokumenti"), 1, false));
+        UveziAzuriranjaIzIni(conn, QStringLiteral("FakturiranjeKlasifikatori"),
+                             ProcitajTekstIzIni(QStringLiteral("FakturiranjeKlasifikatori"), 1, false));
     } catch (const ado::EDatabaseError& e) {
+        ZapisiDogadaj(QStringLiteral("POKRETANJE"),
+                      QStringLiteral("Inicijalizacija podataka nije uspjela: ") + e.message());
         common_detail::greska(e.message());
         return false;
     } catch (const std::exception& e) {
+        ZapisiDogadaj(QStringLiteral("POKRETANJE"),
+                      QStringLiteral("Inicijalizacija podataka nije uspjela: ") +
+                          QString::fromUtf8(e.what()));
         common_detail::greska(QString::fromUtf8(e.what()));
         return false;
     }
+    ZapisiDogadaj(QStringLiteral("POKRETANJE"), QStringLiteral("Inicijalizacija podataka je obavljena"));
     common_detail::informacija(QStringLiteral("Inicijalizacija baze je obavljena!"));
     return true;
 }

@@ -54,9 +54,25 @@ const Mjesto kQwertz[] = {
 } // namespace
 
 TTouchKeyboard::TTouchKeyboard(Raspored raspored, QWidget* parent)
-    : QFrame(parent, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint) {
+    : QFrame(parent,
+             Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus) {
     setFrameShape(QFrame::Box);
     setFocusPolicy(Qt::NoFocus);
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    // The typing keyboard leaves the screen when the focus goes to a control that takes no
+    // text (a button, a grid, another window's control) or the program is left for another
+    // one; a focus that merely passes (no widget) or goes to a text field keeps it.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* sada) {
+        if (!skrivaSeNakonKoristenja || !isVisible() || !sada || sada == this || isAncestorOf(sada))
+            return;
+        if (sada->testAttribute(Qt::WA_InputMethodEnabled))
+            return;
+        hide();
+    });
+    connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState stanje) {
+        if (skrivaSeNakonKoristenja && isVisible() && stanje != Qt::ApplicationActive)
+            hide();
+    });
     auto* grid = new QGridLayout(this);
     grid->setSpacing(2);
     grid->setContentsMargins(2, 2, 2, 2);

@@ -1,11 +1,14 @@
 #include "shell/dmMain.h"
 
 #include "fiskal/TKWF.h"
+#include "framework/Guard.h"
 #include "framework/Poruke.h"
+#include "platform/ado/EDatabaseError.h"
 #include "shell/CommandLine.h"
 #include "shell/CommonRights.h"
 #include "shell/KWFunctions.h"
 #include "shell/PostavkeIni.h"
+#include "shell/ProgramskiZapisnik.h"
 #include "shell/SettingsPassword.h"
 
 #include <QApplication>
@@ -105,9 +108,9 @@ const char* const kRadneOrganizacijeSql = R"SQL(SELECT RO.ID,
   RO.ProdajaRokPlacanjaDana, RO.InitBrojRadnihSatiUTjednu, RO.SusenjeZita, RO.ObracunPDVaUnosObavezan,
   RO.DrugiDohodakIdentifikatorIsplateID, RO.InicijalnoUkljuciMagnetniIdentifikatorDjelatnika,
   RO.RobnoUnosLOTBroja, RO.CarinskiUred, RO.OnemoguciProdajuIspodNabavneCijene, RO.parametarKorisnik_eRacun,
-  RO.parametarLozinka_eRacun, RO.parametarAPI_eRacunID, RO.ERacunPutanjaDoURA, RO.ERacunPutanjaDoIRA,
+  RO.parametarAPI_eRacunID, RO.ERacunPutanjaDoURA, RO.ERacunPutanjaDoIRA,
   RO.LogoDnoPOS, RO.LogoDnoRacun, RO.POSUnosiStavkeAtributi, RO.LogoWidth, RO.LogoHeight,
-  RO.IdentifikacijaZaPristupPoslovnomSubjektu, RO.parametarWebApiKey_eRacun, RO.FiskalizacijaF2,
+  RO.IdentifikacijaZaPristupPoslovnomSubjektu, RO.FiskalizacijaF2,
   RO.AdminSocketAktivan
 FROM RadneOrganizacije RO
 LEFT JOIN ObliciRadnihOrganizacija ORO ON ORO.ID = RO.OblikRadneOrganizacijeID
@@ -148,6 +151,17 @@ TdmMain::TdmMain()
         FiskalniObjekt->SakrijLozinku = sakrijLozinkuZaPostavke;
         FiskalniObjekt->OtkrijLozinku = otkrijLozinkuIzPostavki;
     }
+    // The program log goes to the installation's data folder; every error shown to the
+    // user is recorded there, a lost database under its own tag.
+    PokreniZapisnik(putanjaPostavki());
+    framework::SetExceptionObserver([](const std::exception& e) {
+        const auto* db = dynamic_cast<const ado::EDatabaseError*>(&e);
+        if (db && db->category() == ado::ErrorCategory::Connection)
+            ZapisiDogadaj(QStringLiteral("BAZA"),
+                          QStringLiteral("Izgubljena veza s bazom podataka: ") + db->message());
+        else
+            ZapisiDogadaj(QStringLiteral("GREŠKA"), db ? db->message() : QString::fromUtf8(e.what()));
+    });
 
     postaviUpitDm(qUsers, connMain, "qUsers", "SELECT * FROM sysusers");
     postaviUpitDm(qPostavke, connMain, "qPostavke", "SELECT * FROM Postavke WHERE UserID = :uid", &dsUsers);
@@ -167,7 +181,9 @@ TdmMain::TdmMain()
                   &dsRadneOrganizacije);
     postaviUpitDm(qPostavkeWebAPI, connMain, "qPostavkeWebAPI",
                   "SELECT * FROM WebAPI WHERE RadnaOrganizacijaID = :ID", &dsRadneOrganizacije);
-    postaviUpitDm(qPostavkeOpce, connMain, "qPostavkeOpce", "SELECT * FROM PostavkeOpce");
+    // Every column the user may read: the stored credentials are for some users only.
+    postaviUpitDm(qPostavkeOpce, connMain, "qPostavkeOpce",
+                  "SELECT * FROM RetciZaKorisnika(NULL::PostavkeOpce)");
     postaviUpitDm(qPostavkeOpceERP, connMain, "qPostavkeOpceERP", "SELECT * FROM PostavkeOpceERP");
     postaviUpitDm(qPostavkeOpceERacuni, connMain, "qPostavkeOpceERacuni",
                   "SELECT * FROM PostavkeOpceERacuni");
@@ -243,6 +259,8 @@ TdmMain::TdmMain()
 }
 
 TdmMain::~TdmMain() {
+    if (dmMain == this)
+        framework::SetExceptionObserver({});
     for (TdmPostavkeModula** dm :
          {&dmFinancijsko, &dmNeprofitno, &dmObrtnici, &dmBlagajna, &dmPOSBlagajna, &dmFakturiranje,
           &dmProizvodnja, &dmNabava, &dmSkladisno, &dmKamate, &dmPlace}) {
@@ -325,6 +343,22 @@ ado::ConnectionParams parametriPosluzitelja(const QString& server) {
 }
 
 bool TdmMain::Login(const QString& Server, const QString& DB, const QString& User, const QString& Pass) {
+    try {
+        prijava(Server, DB, User, Pass);
+    } catch (const ELoginFailed& e) {
+        ZapisiDogadaj(QStringLiteral("PRIJAVA"),
+                      QStringLiteral("Neuspjela prijava korisnika \"%1\" (poslužitelj "
+                                     "\"%2\", baza \"%3\"): %4")
+                          .arg(User, Server, DB, e.message()));
+        throw;
+    }
+    ZapisiDogadaj(
+        QStringLiteral("PRIJAVA"),
+        QStringLiteral("Prijavljen korisnik \"%1\" (poslužitelj \"%2\", baza \"%3\")").arg(User, Server, DB));
+    return connMain.Connected();
+}
+
+void TdmMain::prijava(const QString& Server, const QString& DB, const QString& User, const QString& Pass) {
     if (Server.trimmed().isEmpty()) {
         const QString t = "Nije definiran naziv SQL servera.\r\nProvjerite postavke.ini ili komandnu liniju.";
         framework::ShowMessage(t);
@@ -366,7 +400,6 @@ bool TdmMain::Login(const QString& Server, const QString& DB, const QString& Use
     GlobalniParametri->Database = DB;
     GlobalniParametri->User = User;
     GlobalniParametri->Pass = Pass;
-    return connMain.Connected();
 }
 
 QString TdmMain::subjektText(const QString& polje) const {

@@ -126,6 +126,11 @@ public:
     // The plain queries of the module, in order.
     QList<ado::TADOQuery*> upiti();
 
+private:
+    // Login without its log entry.
+    void prijava(const QString& Server, const QString& DB, const QString& User, const QString& Pass);
+
+public:
     // Conveniences over the current rows.
     QString subjektText(const QString& polje) const;
     bool subjektBool(const QString& polje) const;

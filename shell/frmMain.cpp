@@ -25,12 +25,14 @@
 #include <QScreen>
 #include <QShortcut>
 #include <QStatusBar>
+#include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace shell {
 
@@ -61,6 +63,7 @@ TfrmMain::TfrmMain(bool pokreniSlijed, QWidget* parent) : QMainWindow(parent), p
     frmMain = this;
     programSeZavrsava = false;
     programSePonovoPokrece = false;
+    MaleIkone = true; // the ribbon is built with its designed small icons
     setObjectName("frmMain");
     setAttribute(Qt::WA_DeleteOnClose, false);
     QFont f("Tahoma");
@@ -138,6 +141,9 @@ void TfrmMain::izgradiProzor() {
     pcRibbon->setObjectName("pcRibbon");
     ribbonLayout->addWidget(pcRibbon);
     izgradiRibbon();
+    // The designed 95 pixels, or more when this platform's tab bar, menu bar and tool bar
+    // need more: a squeezed tool bar would shrink its icons to dots.
+    pnlRibbon->setFixedHeight(std::max(95, pcRibbon->minimumSizeHint().height() + 8));
     connect(pcRibbon, &QTabWidget::currentChanged, this,
             [this] { framework::Guard([this] { pcRibbonChange(); }); });
     col->addWidget(pnlRibbon);
@@ -196,6 +202,32 @@ void TfrmMain::izgradiProzor() {
     bold.setBold(true);
     lblTitle->setFont(bold);
     titleLayout->addWidget(lblTitle, 1);
+    // Minimise, restore or maximise, and close the child window in front.
+    ammbMinMaxClose = new QWidget(pnlTitleBar);
+    ammbMinMaxClose->setObjectName("ammbMinMaxClose");
+    auto* gumbiLayout = new QHBoxLayout(ammbMinMaxClose);
+    gumbiLayout->setContentsMargins(0, 0, 0, 0);
+    gumbiLayout->setSpacing(1);
+    auto gumbProzora = [&](const char* ime, QStyle::StandardPixmap slika, const char* hint, auto radnja) {
+        auto* b = new QToolButton(ammbMinMaxClose);
+        b->setObjectName(ime);
+        b->setIcon(style()->standardIcon(slika));
+        b->setToolTip(QString::fromUtf8(hint));
+        b->setAutoRaise(true);
+        b->setFixedSize(22, 20);
+        gumbiLayout->addWidget(b);
+        framework::On(b, &QToolButton::clicked, this, [this, radnja] {
+            if (QMdiSubWindow* sub = mdiArea->activeSubWindow())
+                radnja(sub);
+        });
+    };
+    gumbProzora("btnProzorMinimiziraj", QStyle::SP_TitleBarMinButton, "Minimiziraj",
+                [](QMdiSubWindow* sub) { sub->showMinimized(); });
+    gumbProzora("btnProzorVrati", QStyle::SP_TitleBarNormalButton, "Vrati / maksimiziraj",
+                [](QMdiSubWindow* sub) { sub->isMaximized() ? sub->showNormal() : sub->showMaximized(); });
+    gumbProzora("btnProzorZatvori", QStyle::SP_TitleBarCloseButton, "Zatvori",
+                [](QMdiSubWindow* sub) { sub->close(); });
+    titleLayout->addWidget(ammbMinMaxClose, 0, Qt::AlignRight);
     pnlTitleBar->hide();
     col->addWidget(pnlTitleBar);
 
@@ -310,6 +342,21 @@ void TfrmMain::izgradiProzor() {
 void TfrmMain::izgradiRibbon() {
     ribbon_ = std::make_unique<ribbon::Ribbon>(*this);
     ribbon_->izgradi(pcRibbon);
+    // The third band of the Program tab: the thin icon-size button.
+    if (QWidget* program = pcRibbon->findChild<QWidget*>("tsProgram")) {
+        Button2 = new QToolButton(program);
+        Button2->setObjectName("Button2");
+        Button2->setText(QString::fromUtf8("Veličina ikona"));
+        Button2->setToolTip(QString::fromUtf8("Male ili velike ikone"));
+        Button2->setAutoRaise(true);
+        Button2->setFixedHeight(16);
+        QFont f = Button2->font();
+        f.setPointSize(7);
+        Button2->setFont(f);
+        if (auto* layout = qobject_cast<QVBoxLayout*>(program->layout()))
+            layout->insertWidget(2, Button2, 0, Qt::AlignLeft);
+        framework::On(Button2, &QToolButton::clicked, this, [this] { btnVelicinaIkonaClick(); });
+    }
 }
 
 // ---------------------------------------------------------------- registry hooks

@@ -48,10 +48,12 @@ public:
     QTabWidget* pcRibbon = nullptr;
     QFrame* pnlTitleBar = nullptr;
     QLabel* lblTitle = nullptr;
+    QWidget* ammbMinMaxClose = nullptr; // the window buttons of the child window in front
     QMdiArea* mdiArea = nullptr;
     QTabBar* tsMain = nullptr;
     QLabel* sbPanel[6] = {};
     QToolButton* btnVelicinaIkona = nullptr;
+    QToolButton* Button2 = nullptr; // the thin icon-size button on the Program tab
     QToolButton* btnSlovaPovecaj = nullptr;
     QToolButton* btnSlovaSmanji = nullptr;
     QToolButton* btnVirtualnaTipkovnica = nullptr;
@@ -140,6 +142,8 @@ public:
     bool podesiAlatnuTraku(QWidget* traka, const QString& nacin);
     void PovecajIkone();
     void SmanjiIkone();
+    // Small (true) or large icons, whichever the ribbon does not show yet.
+    void PostaviVelicinuIkona(bool male);
     void btnVelicinaIkonaClick();
     void btnSlovaPovecajClick();
     void btnSlovaSmanjiClick();

@@ -44,10 +44,19 @@ QList<QToolBar*> alatneTrake(QTabWidget* pcRibbon) {
 } // namespace
 
 bool TfrmMain::podesiAlatnuTraku(QWidget* traka, const QString& nacin) {
+    // From the bar's designed height (kept with the bar), not from the height a layout or
+    // the tool bar's own icon layout happens to give it now.
+    int visina = traka->property("visinaTrake").toInt();
+    if (visina <= 0)
+        visina = traka->height();
     if (nacin == "p")
-        traka->setFixedHeight(traka->height() + kVisinaPomaka);
+        visina += kVisinaPomaka;
     else if (nacin == "s")
-        traka->setFixedHeight(traka->height() - kVisinaPomaka);
+        visina -= kVisinaPomaka;
+    else
+        return true;
+    traka->setProperty("visinaTrake", visina);
+    traka->setFixedHeight(visina);
     return true;
 }
 
@@ -55,7 +64,7 @@ void TfrmMain::PovecajIkone() {
     const QList<QToolBar*> trake = alatneTrake(pcRibbon);
     for (QToolBar* t : trake)
         t->setIconSize(QSize(32, 32));
-    pnlRibbon->setFixedHeight(pnlRibbon->height() + kVisinaPomaka);
+    pnlRibbon->setFixedHeight(pnlRibbon->minimumHeight() + kVisinaPomaka);
     for (QToolBar* t : trake)
         podesiAlatnuTraku(t, "p");
 }
@@ -64,9 +73,19 @@ void TfrmMain::SmanjiIkone() {
     const QList<QToolBar*> trake = alatneTrake(pcRibbon);
     for (QToolBar* t : trake)
         t->setIconSize(QSize(16, 16));
-    pnlRibbon->setFixedHeight(pnlRibbon->height() - kVisinaPomaka);
+    pnlRibbon->setFixedHeight(pnlRibbon->minimumHeight() - kVisinaPomaka);
     for (QToolBar* t : trake)
         podesiAlatnuTraku(t, "s");
+}
+
+void TfrmMain::PostaviVelicinuIkona(bool male) {
+    if (male && !MaleIkone) {
+        SmanjiIkone();
+        MaleIkone = true;
+    } else if (!male && MaleIkone) {
+        PovecajIkone();
+        MaleIkone = false;
+    }
 }
 
 void TfrmMain::btnVelicinaIkonaClick() {

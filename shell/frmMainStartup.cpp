@@ -5,12 +5,14 @@
 #include "fiskal/TKWF.h"
 #include "framework/FormRegistry.h"
 #include "framework/Poruke.h"
+#include "framework/TfrmProgress.h"
 #include "platform/ado/EAbort.h"
 #include "shell/CommandLine.h"
 #include "shell/CommonRights.h"
 #include "shell/CommonText.h"
 #include "shell/ConstantValues.h"
 #include "shell/PostavkeIni.h"
+#include "shell/ProgramskiZapisnik.h"
 #include "shell/TouchKeyboard.h"
 #include "shell/UslugeMreze.h"
 #include "shell/VidljivostKartica.h"
@@ -26,7 +28,9 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMenuBar>
+#include <QPointer>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QTabWidget>
 #include <QTimer>
@@ -237,6 +241,18 @@ bool TfrmMain::slijedPrijave() {
 
         postaviPanel(0, "Korisnik: " + GlobalniParametri->User);
         kursorSlijeda(true);
+        // The circular progress while the settings and tables are read; it closes (and
+        // frees itself) whichever way this step ends.
+        QPointer<framework::TfrmProgressKruzni> napredak = new framework::TfrmProgressKruzni(nullptr);
+        napredak->setWindowTitle(QStringLiteral("POKRETANJE KW-ERP WELMO-a"));
+        napredak->labPoruka->setText(QStringLiteral("Inicijalizacija postavki..."));
+        if (QScreen* zaslon = QGuiApplication::primaryScreen())
+            napredak->move(zaslon->availableGeometry().center() - napredak->rect().center());
+        QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        const auto zatvoriNapredak = qScopeGuard([&napredak] {
+            if (napredak)
+                napredak->close();
+        });
         NormalizirajFormatDatuma();
         UcitajListuModula();
         if (WebServisAktivan) {
@@ -246,7 +262,11 @@ bool TfrmMain::slijedPrijave() {
                 obavijestWebServisu("Nije dodan constrain "
                                     "POSBlagajnaZaglavlja.IX_POSBlagajnaZaglavlja_RO_PJ_BLA_Dok_God_Broj.");
             uslugeMreze().ProvjeriNaziveRobeUStavkama();
+            napredak->labPoruka->setText(QStringLiteral("WELMO web servis..."));
         }
+        napredak->labPoruka->setText(QStringLiteral("Inicijalizacija tablica..."));
+        napredak->Indikator->setPosition(2);
+        QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
         if (!UcitajPostavke()) {
             kursorSlijeda(false);
             ZavrsiProgram();
@@ -332,6 +352,9 @@ void TfrmMain::FormShow() {
         const bool popunjeno = InicijalizacijaPodataka(dmMain->connMain);
         kursorSlijeda(false);
         if (popunjeno) {
+            ZapisiDogadaj(
+                QStringLiteral("POKRETANJE"),
+                QStringLiteral("Nova baza je popunjena početnim podacima; program se ponovo pokreće"));
             framework::ShowMessage(
                 QString::fromUtf8("Inicijalizacija default vrijednosti je obavljena.\r\nMolimo Vas da ponovo "
                                   "pokrenete program!"));
@@ -470,12 +493,9 @@ void TfrmMain::FormShow() {
     UpisiAktivnost(dmMain->subjektText("Naziv"), "WELMO", QString(), "PRIJAVA", QString());
 
     PostaviCaption();
-    if (opca("InitPrikazMalihIkona") != 0) {
-        MaleIkone = true;
-    } else {
-        PovecajIkone();
-        MaleIkone = false;
-    }
+    // Small icons when the general settings ask for them, else large; a second login (after
+    // "Odjavi se") finds the ribbon as the first one left it and changes it only when needed.
+    PostaviVelicinuIkona(opca("InitPrikazMalihIkona") != 0);
     TipkovnicaPrikazana = false;
     kursorSlijeda(false);
     korakPokretanja(*this, "ObavijestiPriPokretanju");

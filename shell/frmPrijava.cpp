@@ -2,6 +2,7 @@
 
 #include "framework/Guard.h"
 #include "framework/Poruke.h"
+#include "framework/TfrmProgress.h"
 #include "shell/CommonRights.h"
 #include "shell/TouchKeyboard.h"
 #include "shell/dmMain.h"
@@ -129,6 +130,11 @@ TfrmPrijava::TfrmPrijava(QWidget* owner) : QDialog(owner) {
     btnStartSQL->setObjectName("btnStartSQL");
     btnStartSQL->setStyleSheet("color: red; font-family: 'Arial Narrow';");
     btnStartSQL->hide();
+    // Floats over the upper right of the dialog, outside the layout, so nothing moves.
+    AdvCircularProgress1 = new framework::TKruzniIndikator(this);
+    AdvCircularProgress1->setObjectName("AdvCircularProgress1");
+    AdvCircularProgress1->setFixedSize(60, 60);
+    AdvCircularProgress1->hide();
     btnPotvrdi = new QPushButton("&Potvrdi", this);
     btnPotvrdi->setObjectName("btnPotvrdi");
     btnOdustani = new QPushButton("&Izlaz", this);
@@ -275,12 +281,26 @@ void TfrmPrijava::btnStartSQLClick() {
     const QString server = GlobalniParametri->SQLServer.trimmed();
     const bool pokrenut = server.startsWith('/') && pokreniUgradjeniPosluzitelj(server);
     labGreska->setText(QString::fromUtf8("Pokrećem SQL server..."));
+    AdvCircularProgress1->move(width() - AdvCircularProgress1->width() - 10, 10);
+    AdvCircularProgress1->raise();
+    AdvCircularProgress1->show();
+    QTimer okret;
+    okret.setInterval(100);
+    QObject::connect(&okret, &QTimer::timeout, AdvCircularProgress1, [this] {
+        AdvCircularProgress1->setPosition((AdvCircularProgress1->Position() + 1) %
+                                          framework::TKruzniIndikator::kSegmenti);
+    });
+    okret.start();
     for (int i = 0; i < 10 && pokrenut; ++i) {
-        QThread::msleep(1000);
-        QApplication::processEvents();
+        for (int k = 0; k < 10; ++k) { // the indicator turns while the server starts
+            QThread::msleep(100);
+            QApplication::processEvents();
+        }
         if (QFileInfo::exists(server + "/.s.PGSQL.5432"))
             break;
     }
+    okret.stop();
+    AdvCircularProgress1->hide();
     if (pokrenut && QFileInfo::exists(server + "/.s.PGSQL.5432")) {
         Timer1->stop();
         labGreska->setText(QString::fromUtf8("SQL server je pokrenut. Prijavite se."));

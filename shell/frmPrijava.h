@@ -8,6 +8,10 @@ class QLineEdit;
 class QPushButton;
 class QTimer;
 
+namespace framework {
+class TKruzniIndikator;
+}
+
 namespace shell {
 
 // The login dialog: user name and password (and on request the server and database). It
@@ -34,6 +38,8 @@ public:
     QPushButton* btnPotvrdi = nullptr;
     QPushButton* btnOdustani = nullptr;
     QPushButton* btnStartSQL = nullptr;
+    // Turns while the database server is being started; hidden otherwise.
+    framework::TKruzniIndikator* AdvCircularProgress1 = nullptr;
     QTimer* Timer1 = nullptr;
 
     void FormShow();

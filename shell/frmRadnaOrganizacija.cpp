@@ -59,6 +59,13 @@ public:
         p->setPen(odabran ? QColor(Qt::lightGray) : QColor(Qt::gray));
         p->drawText(QRect(r.left() + 40, r.top() + 18, r.width() - 40, 14), Qt::AlignLeft | Qt::AlignTop,
                     index.data(Naziv1Uloga).toString());
+        // The item with the keyboard focus has a dotted frame, so the arrow keys can be followed.
+        if (option.state & QStyle::State_HasFocus) {
+            p->setPen(QPen(odabran ? option.palette.highlightedText().color() : option.palette.text().color(),
+                           1, Qt::DotLine));
+            p->setBrush(Qt::NoBrush);
+            p->drawRect(r.adjusted(0, 0, -1, -1));
+        }
         p->restore();
     }
 
@@ -135,6 +142,9 @@ void TfrmRadnaOrganizacija::showEvent(QShowEvent* e) {
 
 void TfrmRadnaOrganizacija::FormShow() {
     prikazan_ = true;
+    // The workstation's display scale enlarges the dialog; its font is set below.
+    if (PostotakPrikaza > 0)
+        resize(size() * PostotakPrikaza / 100);
     ado::TADOQuery& ro = dmMain->qRadneOrganizacije;
     trenutnaROID = ro.Active() && !ro.IsEmpty() ? ro.FieldByName("ID").AsString() : QString();
     QFont f = font();

@@ -1,6 +1,7 @@
 #include "apps/welmo/Sesija.h"
 
 #include "fiskal/TKWF.h"
+#include "fiskal/modul/FiskalneUsluge.h"
 #include "fiskal/modul/Modul.h"
 #include "framework/DialogSeam.h"
 #include "framework/FormRegistry.h"
@@ -10,6 +11,8 @@
 #include "framework/TfrmLookup.h"
 #include "framework/report/ReportEnvironment.h"
 #include "framework/report/ReportHooks.h"
+#include "funkcije/Fiskalizacija.h"
+#include "funkcije/FiskalniRacun.h"
 #include "funkcije/Modul.h"
 #include "net/Modul.h"
 #include "platform/ado/TADOQuery.h"
@@ -21,6 +24,7 @@
 #include "shell/KWFunctions.h"
 #include "shell/MdiRegistry.h"
 #include "shell/Modul.h"
+#include "shell/ProgramskiZapisnik.h"
 #include "shell/SettingsPassword.h"
 #include "shell/dmMain.h"
 #include "shell/frmMain.h"
@@ -38,8 +42,12 @@ namespace {
 
 // Every module of the program, once.
 const framework::Modul kModuli[] = {
-    {"shell", &shell::registriraj}, {"funkcije", &funkcije::registriraj}, {"net", &net::registriraj},
-    {"sales", &sales::registriraj}, {"sales/ispis", &sales::ispis::registriraj}, {"fiskal", &fiskal::registriraj},
+    {"shell", &shell::registriraj},
+    {"funkcije", &funkcije::registriraj},
+    {"net", &net::registriraj},
+    {"sales", &sales::registriraj},
+    {"sales/ispis", &sales::ispis::registriraj},
+    {"fiskal", &fiskal::registriraj},
 };
 
 // The data module of the run (the hooks read its current rows when called).
@@ -80,9 +88,16 @@ namespace {
 void postaviGotovinskeRacune(shell::TfrmMain& glavni) {
     sales::GotovinskiServisi& g = sales::gotovinskiServisi();
     g.IdentificiraniDjelatnik = [&glavni] { return glavni.DefaultFakturiraDjelatnikID; };
-    g.FiskalizirajRacun = [](const QString&, const QString&) {
-        framework::ErrorBox(QStringLiteral("Fiskalizacija računa još nije ugrađena u program."));
-        return false;
+    // The unit's certificate first; a unit whose certificate cannot be loaded is not fiscalized.
+    g.FiskalizirajRacun = [](const QString& poslovnaJedinicaID, const QString& zaglavljeID) {
+        return funkcije::UcitajFiskalniCertifikatPJ(podaci().connMain, poslovnaJedinicaID,
+                                                    *shell::FiskalniObjekt) &&
+               funkcije::FiskalizirajRacun(podaci().connMain, *shell::FiskalniObjekt,
+                                           QStringLiteral("Fakturiranje"), zaglavljeID, false, false);
+    };
+    g.FiskalniTestniNacin = [] { return shell::FiskalniObjekt && shell::FiskalniObjekt->TESTmod(); };
+    g.DohvatiRadnoVrijeme = [](const fiskal::radnovrijeme::TDohvatAktivnihRadnihVremenaPPZahtjev& z) {
+        return fiskal::radnovrijeme::DohvatiRadnoVrijemePoslovnogProstora(shell::FiskalniObjekt, z);
     };
 }
 
@@ -91,6 +106,9 @@ void postaviGotovinskeRacune(shell::TfrmMain& glavni) {
 Sesija::Sesija(const QStringList& argumenti, bool pokreniSlijed) {
     shell::setCommandLine(shell::CommandLine(argumenti));
     dm_ = std::make_unique<shell::TdmMain>();
+    shell::ZapisiDogadaj(
+        QStringLiteral("POKRETANJE"),
+        QStringLiteral("KW-ERP WELMO %1 je pokrenut").arg(QCoreApplication::applicationVersion()));
     main_ = std::make_unique<shell::TfrmMain>(pokreniSlijed);
     postaviOkvir();
     postaviIzvjestaje();
@@ -217,6 +235,17 @@ void Sesija::postaviDokumente() {
 
 void Sesija::postaviFiskal() {
     kwf().OIBRadneOrganizacije = [] { return podaci().subjektText("PorezniBroj"); };
+    // The fiscal module sends receipts and tips through the request builders of the shared
+    // functions, on the program's connection and fiscal object.
+    fiskal::FiskalneUsluge& u = fiskal::fiskalneUsluge();
+    u.FiskalizirajRacun = [](const QString& prefiks, const QString& id, bool ignorirajGreske, bool preskoci) {
+        return funkcije::FiskalizirajRacun(podaci().connMain, *shell::FiskalniObjekt, prefiks, id,
+                                           ignorirajGreske, preskoci);
+    };
+    u.FiskalizirajNagradu = [](const QString& prefiks, const QString& id) {
+        return funkcije::FiskalizirajNagradu(podaci().connMain, *shell::FiskalniObjekt, prefiks, id, true,
+                                             false);
+    };
 }
 
 void Sesija::osvjeziPrijavu() {

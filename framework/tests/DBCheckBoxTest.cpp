@@ -1,6 +1,7 @@
 // The data-aware check box over a bit column: what it shows for 1, 0 and NULL, and what a
 // click writes and posts.
 #include "framework/TDBCheckBox.h"
+#include "framework/TDBEdit.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TDataSource.h"
 #include "testsupport/TestDatabase.h"
@@ -75,4 +76,41 @@ TEST_F(DBCheckBox, AReadOnlySourceRefusesTheClick) {
     box.click();
     EXPECT_EQ(q.State(), ado::dsBrowse);
     EXPECT_TRUE(box.isChecked());
+}
+
+// A check box and an edit on the same field share the binding: each shows what the other
+// wrote, and a data source destroyed before its controls is forgotten by them.
+TEST_F(DBCheckBox, SharesTheFieldWithAnEditAndOutlivesItsDataSource) {
+    framework::TDBEdit edit;
+    edit.SetDataSource(&ds);
+    edit.SetDataField("Redak");
+    EXPECT_EQ(edit.text(), "1");
+    box.click(); // row 1: 1 -> 0, the edit's row is now being edited
+    EXPECT_EQ(q.State(), ado::dsEdit);
+    edit.setText("7");
+    emit edit.textEdited("7");
+    edit.UpdateRecord();
+    EXPECT_EQ(q.FieldByName("Redak").AsInteger(), 7);
+    q.Post();
+    EXPECT_EQ(stored(7).toInt(), 0);
+    q.Next();
+    EXPECT_EQ(edit.text(), "2");
+    EXPECT_FALSE(box.isChecked());
+
+    auto* kratki = new ado::TDataSource(&q);
+    {
+        TDBCheckBox drugi;
+        framework::TDBEdit treci;
+        drugi.SetDataSource(kratki);
+        drugi.SetDataField("Aktivan");
+        treci.SetDataSource(kratki);
+        treci.SetDataField("Redak");
+        delete kratki;
+        EXPECT_EQ(drugi.DataSource(), nullptr);
+        EXPECT_EQ(treci.DataSource(), nullptr);
+        EXPECT_EQ(treci.Field(), nullptr);
+        drugi.click(); // nothing to write to: the box shows the empty state again
+        EXPECT_FALSE(drugi.isChecked());
+    } // their destructors leave the destroyed source alone
+    EXPECT_EQ(q.FieldByName("Redak").AsInteger(), 2);
 }

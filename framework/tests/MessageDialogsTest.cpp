@@ -175,7 +175,9 @@ TEST(PorukeNaEkranu, StandardButtonsSpeakCroatian) {
     } cases[] = {
         {QMessageBox::Yes | QMessageBox::No, {"&Da", "&Ne"}, "&Da", QMessageBox::Yes},
         {QMessageBox::Yes | QMessageBox::No, {"&Da", "&Ne"}, "&Ne", QMessageBox::No},
-        {QMessageBox::Ok | QMessageBox::Cancel, {"OK", "&Odustani"}, "&Odustani", QMessageBox::Cancel},
+        {QMessageBox::Ok | QMessageBox::Cancel, {"&U redu", "&Odustani"}, "&Odustani", QMessageBox::Cancel},
+        // a notice such as the start-up disk check: its one button is Croatian too
+        {QMessageBox::Ok, {"&U redu"}, "&U redu", QMessageBox::Ok},
         {QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
          {"&Da", "&Ne", "&Odustani"},
          "&Ne",

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "fiskal/modul/RadnoVrijemeZahtjevi.h"
 #include "platform/rtl/Hook.h"
 #include "sales/dokumenti/TfrmFakturiranjeKnjizenje.h"
 
@@ -8,12 +9,16 @@ class QCheckBox;
 namespace sales {
 
 // What the cash invoice form reads of the main window: the member of staff the opening command
-// identified (the main window's DefaultFakturiraDjelatnikID) and the fiscalization of one
-// receipt (the receipt builder of the shared functions, with the unit's certificate loaded).
+// identified (the main window's DefaultFakturiraDjelatnikID), the fiscalization of one receipt
+// (the receipt builder of the shared functions, with the unit's certificate loaded), and the
+// program's fiscal object for the premises check (its test mode, the working-hours fetch).
 struct GotovinskiServisi {
     rtl::Hook<QString()> IdentificiraniDjelatnik{"GotovinskiServisi::IdentificiraniDjelatnik"};
     rtl::Hook<bool(const QString& poslovnaJedinicaID, const QString& zaglavljeID)> FiskalizirajRacun{
         "GotovinskiServisi::FiskalizirajRacun"};
+    rtl::Hook<bool()> FiskalniTestniNacin{"GotovinskiServisi::FiskalniTestniNacin"};
+    rtl::Hook<QString(const fiskal::radnovrijeme::TDohvatAktivnihRadnihVremenaPPZahtjev&)>
+        DohvatiRadnoVrijeme{"GotovinskiServisi::DohvatiRadnoVrijeme"};
 };
 GotovinskiServisi& gotovinskiServisi();
 
@@ -54,6 +59,9 @@ public:
     void qZaglavljaAfterInsert(ado::TDataSet& d) override;
     void qZaglavljaBeforePost(ado::TDataSet& d) override;
     void qZaglavljaAfterPost(ado::TDataSet& d) override;
+    void qZaglavljaAfterScroll(ado::TDataSet& d) override;
+    void qStavkeAfterPost(ado::TDataSet& d) override;
+    void qStavkeAfterDelete(ado::TDataSet& d) override;
     void qZaglavljaDatumChange() override;
     void qZaglavljaPoslovniPartnerIDChange() override;
     void qStavkeRobaIDChange() override;

@@ -70,7 +70,7 @@ TfrmFakturiranjeKnjizenjeNacinPlacanja::TfrmFakturiranjeKnjizenjeNacinPlacanja(
     };
     lblIznos = istaknuto(QStringLiteral("Iznos rn:"));
     btnUnosPopusta = new QPushButton(QStringLiteral("Unos popusta na račun"), osnovno);
-    l->addRow(QStringLiteral("Ukupno:"), btnUnosPopusta);
+    l->addRow(btnUnosPopusta);
     On(btnUnosPopusta, &QPushButton::clicked, this, [this] { UnesiPopustNaRacun(); });
     // An amount edit with its "<" (fill) and "x" (zero) buttons.
     auto iznos = [&](const char* polje, const QString& natpis, VrstaPlacanja v, QWidget* dodatak = nullptr) {

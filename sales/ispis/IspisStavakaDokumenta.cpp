@@ -3,7 +3,9 @@
 #include "funkcije/Cijene.h"
 #include "funkcije/ValutaZaDatum.h"
 #include "platform/rtl/FormatFloat.h"
+
 #include "sales/ispis/KontekstIspisa.h"
+#include <QHash>
 
 namespace sales::ispis {
 
@@ -85,6 +87,45 @@ void KontekstIspisa::TablicaStavaka() {
     s.Kartice = F("Kartice");
     s.Kredit = F("Kredit");
     s.Ostalo = F("Ostalo");
+
+    // Serial numbers and attributes of every line, read once for the document: line id -> HTML.
+    QHash<QString, QString> dodaciStavaka;
+    if (!POS && p.GrupirajStavke != 1 && qStavke.Active()) {
+        ado::TADOQuery sb;
+        sb.SetConnection(&conn);
+        sb.SQL.SetText(
+            "SELECT upper(s.StavkaID::text) AS StavkaID, s.SerijskiBroj, s.Kolicina, s.Opis"
+            " FROM FakturiranjeStavkeSerijskiBrojevi s JOIN FakturiranjeStavke f ON f.ID = s.StavkaID"
+            " WHERE f.ZaglavljeID = :ID AND coalesce(s.SerijskiBroj, '') <> ''"
+            " ORDER BY s.StavkaID, s.SerijskiBroj");
+        sb.Parameters.ParamByName("ID").SetValue(p.DokumentID);
+        sb.Open();
+        for (; !sb.Eof(); sb.Next()) {
+            QString& t = dodaciStavaka["{" + sb.FieldByName("StavkaID").AsString() + "}"];
+            t += "<br>- SN: " + Html(sb.FieldByName("SerijskiBroj").AsString()) +
+                 ", Kol: " + Iznos(sb.FieldByName("Kolicina").AsFloat(), 3);
+            if (!sb.FieldByName("Opis").AsString().isEmpty())
+                t += "<br>" + Html(sb.FieldByName("Opis").AsString());
+        }
+        ado::TADOQuery at;
+        at.SetConnection(&conn);
+        at.SQL.SetText("SELECT upper(s.StavkaID::text) AS StavkaID, a.Naziv, v.Vrijednost, s.Kolicina, s.Opis"
+                       " FROM FakturiranjeStavkeAtributi s JOIN FakturiranjeStavke f ON f.ID = s.StavkaID"
+                       " LEFT JOIN FakturiranjeAtributiStavke v ON v.ID = s.AtributStavkaID"
+                       " LEFT JOIN FakturiranjeAtributi a ON a.ID = s.AtributID"
+                       " WHERE f.ZaglavljeID = :ID AND coalesce(a.Naziv, '') <> ''"
+                       " ORDER BY s.StavkaID, a.Naziv, v.Vrijednost, s.Kolicina");
+        at.Parameters.ParamByName("ID").SetValue(p.DokumentID);
+        at.Open();
+        for (; !at.Eof(); at.Next()) {
+            QString& t = dodaciStavaka["{" + at.FieldByName("StavkaID").AsString() + "}"];
+            t += "<br>- " + Html(at.FieldByName("Naziv").AsString()) + ": " +
+                 Html(at.FieldByName("Vrijednost").AsString()) +
+                 ", Kol: " + Iznos(at.FieldByName("Kolicina").AsFloat(), 3);
+            if (!at.FieldByName("Opis").AsString().isEmpty())
+                t += "<br>&nbsp;&nbsp;" + Html(at.FieldByName("Opis").AsString());
+        }
+    }
 
     int rbr = 0;
     if (qStavke.Active()) {
@@ -199,41 +240,8 @@ void KontekstIspisa::TablicaStavaka() {
                              "<br>- Postotak primjese: " + Iznos(F2("PostotakPrimjeseZita")) + " % " +
                              "<br>- Konačna izlazna količina: " + Iznos(F2("IzlaznaKolicinaZita"), 4);
                 }
-                if (p.GrupirajStavke != 1 && !S2("StavkaID").isEmpty()) {
-                    ado::TADOQuery sb;
-                    sb.SetConnection(&conn);
-                    sb.SQL.SetText(
-                        "SELECT SerijskiBroj, Kolicina, Opis FROM FakturiranjeStavkeSerijskiBrojevi"
-                        " WHERE StavkaID = :ID ORDER BY SerijskiBroj");
-                    sb.Parameters.ParamByName("ID").SetValue(S2("StavkaID"));
-                    sb.Open();
-                    for (; !sb.Eof(); sb.Next()) {
-                        if (sb.FieldByName("SerijskiBroj").AsString().isEmpty())
-                            continue;
-                        naziv += "<br>- SN: " + Html(sb.FieldByName("SerijskiBroj").AsString()) +
-                                 ", Kol: " + Iznos(sb.FieldByName("Kolicina").AsFloat(), 3);
-                        if (!sb.FieldByName("Opis").AsString().isEmpty())
-                            naziv += "<br>" + Html(sb.FieldByName("Opis").AsString());
-                    }
-                    ado::TADOQuery at;
-                    at.SetConnection(&conn);
-                    at.SQL.SetText(
-                        "SELECT a.Naziv, v.Vrijednost, s.Kolicina, s.Opis FROM FakturiranjeStavkeAtributi s"
-                        " LEFT JOIN FakturiranjeAtributiStavke v ON v.ID = s.AtributStavkaID"
-                        " LEFT JOIN FakturiranjeAtributi a ON a.ID = s.AtributID WHERE s.StavkaID = :ID"
-                        " ORDER BY a.Naziv, v.Vrijednost, s.Kolicina");
-                    at.Parameters.ParamByName("ID").SetValue(S2("StavkaID"));
-                    at.Open();
-                    for (; !at.Eof(); at.Next()) {
-                        if (at.FieldByName("Naziv").AsString().isEmpty())
-                            continue;
-                        naziv += "<br>- " + Html(at.FieldByName("Naziv").AsString()) + ": " +
-                                 Html(at.FieldByName("Vrijednost").AsString()) +
-                                 ", Kol: " + Iznos(at.FieldByName("Kolicina").AsFloat(), 3);
-                        if (!at.FieldByName("Opis").AsString().isEmpty())
-                            naziv += "<br>&nbsp;&nbsp;" + Html(at.FieldByName("Opis").AsString());
-                    }
-                }
+                if (p.GrupirajStavke != 1)
+                    naziv += dodaciStavaka.value(S2("StavkaID").toUpper());
                 h += tr + tdDesno(QString::number(rbr)) + "<td valign=\"top\">" + naziv + "</td>" +
                      td(Html(S2("JedinicaMjere")));
                 if (pdvStupac)

@@ -1,16 +1,46 @@
 #include "sales/ispis/Modul.h"
 
 #include "framework/FormRegistry.h"
+#include "framework/Poruke.h"
+#include "framework/TfrmInheritAzuriranje.h"
 #include "framework/TfrmInheritZaglavljaStavkeOsnova.h"
 #include "framework/report/ReportEnvironment.h"
 #include "platform/ado/TADOQuery.h"
 #include "sales/ispis/IspisDokumentaProdaje.h"
+#include "sales/ispis/TfrmDijeljeniMaticniIspisListaRobeUsluga.h"
+#include "sales/ispis/TfrmFakturiranjeCjenikPromjenaCijena.h"
+#include "sales/ispis/TfrmFakturiranjeIspisDokumenata.h"
+#include "sales/ispis/TfrmFakturiranjeIspisProdajniCjenik.h"
+#include "sales/ispis/TfrmFakturiranjeRobaUslugeDodatno.h"
 
+#include <memory>
 #include <stdexcept>
 
 namespace sales::ispis {
 
 void registriraj(framework::FormRegistry& registar) {
+    // The batch print of the sales and reception tabs ("Ispis dokumenata").
+    registar.registerForm(
+        "TfrmFakturiranjeIspisDokumenata", [](QWidget* owner, const framework::FormArgs&) -> QWidget* {
+            ado::TADOConnection* conn = framework::reportConnection();
+            if (!conn)
+                throw std::logic_error("TfrmFakturiranjeIspisDokumenata: the program has no connection");
+            OsvjeziOkruzenjeIspisa();
+            auto* f = new TfrmFakturiranjeIspisDokumenata(owner, *conn, framework::reportEntityId());
+            f->RunCreate();
+            return f;
+        });
+    // The goods list print of the goods register's menu.
+    registar.registerForm("TfrmDijeljeniMaticniIspisListaRobeUsluga",
+                          [](QWidget* owner, const framework::FormArgs&) -> QWidget* {
+                              ado::TADOConnection* conn = framework::reportConnection();
+                              if (!conn)
+                                  throw std::logic_error(
+                                      "TfrmDijeljeniMaticniIspisListaRobeUsluga: no connection");
+                              auto* f = new TfrmDijeljeniMaticniIspisListaRobeUsluga(owner, *conn);
+                              f->RunCreate();
+                              return f;
+                          });
     // The preview of the document under the cursor of a header/items form.
     registar.registerDocumentDialog(QStringLiteral("IspisDokumentaProdaje"), [](QWidget& forma, double) {
         auto* f = dynamic_cast<framework::TfrmInheritZaglavljaStavkeOsnova*>(&forma);
@@ -22,6 +52,62 @@ void registriraj(framework::FormRegistry& registar) {
         OsvjeziOkruzenjeIspisa();
         ado::TADOConnection* conn = z->Connection() ? z->Connection() : framework::reportConnection();
         return PregledDokumentaProdaje(&forma, *conn, z->FieldByName("ID").AsString()) != nullptr;
+    });
+    // The price change of the contract price list's items, over the form's item data set.
+    registar.registerDocumentDialog(
+        QStringLiteral("PromjenaCijenaUgovornogCjenika"), [](QWidget& forma, double) {
+            auto* f = dynamic_cast<framework::TfrmInheritZaglavljaStavkeOsnova*>(&forma);
+            if (!f || !f->qStavke)
+                throw std::logic_error("PromjenaCijenaUgovornogCjenika: the form has no items");
+            TfrmFakturiranjeCjenikPromjenaCijena d(&forma, *f->qStavke);
+            return framework::ShowModal(d) == framework::mrOk;
+        });
+    // The vehicle and hazardous-chemical data of the goods register's current item, when the
+    // item is marked as such.
+    const auto dodatniPodaci = [&registar](const char* ime, const char* zastavica, const char* odbijanje,
+                                           auto stvori) {
+        registar.registerDocumentDialog(QString::fromLatin1(ime), [=](QWidget& forma, double) {
+            auto* f = dynamic_cast<framework::TfrmInheritAzuriranje*>(&forma);
+            if (!f || !f->qMain)
+                throw std::logic_error(std::string(ime) + ": the form is not a register");
+            ado::TADOQuery* q = f->qMain;
+            if (!q->Active() || q->IsEmpty())
+                return false;
+            const QVariant v = q->FieldByName(QString::fromLatin1(zastavica)).Value();
+            if (!(v.typeId() == QMetaType::Bool ? v.toBool() : v.toInt() == 1)) {
+                framework::ShowMessage(QString::fromUtf8(odbijanje));
+                return false;
+            }
+            ado::TADOConnection* conn = q->Connection() ? q->Connection() : framework::reportConnection();
+            auto dlg = stvori(&forma, *conn, q->FieldByName("ID").AsString());
+            dlg->RunCreate();
+            return framework::ShowModal(*dlg) == framework::mrOk;
+        });
+    };
+    dodatniPodaci("VozilaRobe", "Vozilo",
+                  "Pristup nije omogućen, u kartici Podjela treba označiti da je roba vozilo!",
+                  [](QWidget* o, ado::TADOConnection& c, const QString& id) {
+                      return std::make_unique<TfrmFakturiranjeRobaUslugeVozila>(o, c, id);
+                  });
+    dodatniPodaci("KemikalijeRobe", "OpasnaKemikalija",
+                  "Pristup nije omogućen, u kartici Podjela treba označiti da je roba opasna kemikalija.",
+                  [](QWidget* o, ado::TADOConnection& c, const QString& id) {
+                      return std::make_unique<TfrmFakturiranjeRobaUslugeKemikalije>(o, c, id);
+                  });
+    // The print of the selling price list the calling register stands on, as a window of its own.
+    registar.registerDocumentDialog(QStringLiteral("IspisProdajnogCjenika"), [](QWidget& forma, double) {
+        auto* f = dynamic_cast<framework::TfrmInheritAzuriranje*>(&forma);
+        if (!f)
+            throw std::logic_error("IspisProdajnogCjenika: the form is not a register");
+        ado::TADOQuery* q = f->qMain;
+        if (!q || !q->Active() || q->IsEmpty())
+            return false;
+        ado::TADOConnection* conn = q->Connection() ? q->Connection() : framework::reportConnection();
+        auto* prozor = new TfrmFakturiranjeIspisProdajniCjenik(framework::reportEnvironment().mainWindow,
+                                                               *conn, q->FieldByName("ID").AsString());
+        prozor->RunCreate();
+        framework::reportEnvironment().openMdiForm(prozor);
+        return true;
     });
 }
 

@@ -76,8 +76,8 @@ protected:
                 "DatumPrimjeneFiskalizacije) VALUES ('Dućan d.o.o.', '15', 1, '2013-01-01') RETURNING ID");
         pj = id(
             "INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, Naziv, Oznaka, FiskalnaOznakaPJ, "
-            "Prodaja) VALUES ('" +
-            ro + "', 'Dućan Ilica', 'D', 'PJ1', 1) RETURNING ID");
+            "Prodaja, FisDatumVrijemeSlanja, FisDatumVrijemePrijaveNovogRadnogVremena) VALUES ('" +
+            ro + "', 'Dućan Ilica', 'D', 'PJ1', 1, now(), now()) RETURNING ID");
         klasa =
             id("INSERT INTO FakturiranjeKlaseDokumenata (Naziv) VALUES ('Gotovinski računi') RETURNING ID");
         krajnja =
@@ -123,6 +123,8 @@ protected:
         dokumentServisi().Korisnik = [] { return QStringLiteral("ana"); };
         auto& g = sales::gotovinskiServisi();
         g.IdentificiraniDjelatnik = [this] { return djelatnik; };
+        g.FiskalniTestniNacin = [] { return false; };
+        g.DohvatiRadnoVrijeme = [](const auto&) { return QString(); };
         // The fiscalization step: a JIR and ZKI written back while the service answers.
         g.FiskalizirajRacun = [this](const QString& jedinica, const QString& zaglavlje) {
             EXPECT_EQ(jedinica.toUpper().remove('{').remove('}'), pj.toUpper().remove('{').remove('}'));
@@ -243,6 +245,7 @@ TEST_F(CashInvoiceForm, CashSaleFromFirstReceiptToFiscalizedClosing) {
     key(Qt::Key_F12);
     ASSERT_EQ(form->qStavke->State(), ado::dsBrowse) << seam.lastText().toStdString();
     EXPECT_EQ(stored("IznosUkupnoPotrazuje", racun).toString(), "52.0900");
+    EXPECT_EQ(form->lblUkupanIznos->text(), "52,09");
 
     // The payment dialog: a first payment puts everything into cash; too little handed over is refused.
     plati([&](TfrmFakturiranjeKnjizenjeNacinPlacanja& p) {

@@ -2,6 +2,7 @@
 // closing, the rules that refuse, and the commands whose modules are not there yet.
 #include "sales/dokumenti/TfrmFakturiranjeKnjizenje.h"
 #include "framework/TDBEdit.h"
+#include "framework/TKWDateEdit.h"
 #include "sales/dokumenti/TfrmFakturiranjeKnjizenjeUnosRabataUzStavke.h"
 #include "sales/dokumenti/TfrmFakturiranjeKnjizenjeUnosUlazneKolicineZita.h"
 
@@ -526,3 +527,51 @@ TEST_F(SalesDocumentForm, KindListAndUnitChoice) {
 }
 
 } // namespace
+
+TEST_F(SalesDocumentForm, SeveralDocumentsAreClosedFromThePostingMenu) {
+    open();
+    noviRacun();
+    Guard([&] { form->qStavke->Cancel(); });
+    form->btnZaglavljaClick();
+    noviRacun();
+    Guard([&] { form->qStavke->Cancel(); });
+    form->btnZaglavljaClick();
+    ASSERT_EQ(db().ExecuteScalar("SELECT COUNT(*) FROM FakturiranjeZaglavlja WHERE StatusKnjizenjaID IS NULL")
+                  .toInt(),
+              2);
+    db().Execute(
+        "INSERT INTO StatusiKnjizenja (Oznaka, Naziv) SELECT 'Z', 'Zaključen dokument' WHERE NOT EXISTS "
+        "(SELECT 1 FROM StatusiKnjizenja WHERE Oznaka = 'Z')");
+    framework::FormRegistry registar;
+    sales::registriraj(registar);
+    dokumentServisi().OtvoriDijalog = [&](TfrmInheritZaglavljaStavke& f, const QString& ime, double iznos) {
+        return registar.runDocumentDialog(ime, f, iznos);
+    };
+    // A range starting before the listed period is refused; the listed year closes both.
+    const QDate danas = QDate::currentDate();
+    seam.onDialog([&](QDialog& d) {
+        const auto e = d.findChildren<framework::TKWDateEdit*>();
+        EXPECT_EQ(e.size(), 2);
+        auto potvrdi = [&d] {
+            for (QPushButton* b : d.findChildren<QPushButton*>())
+                if (b->text() == "&Potvrdi")
+                    b->click();
+        };
+        e[0]->SetDate(QDate(danas.year() - 1, 12, 31));
+        e[1]->SetDate(danas);
+        seam.answer(QMessageBox::Ok, "Datum je izvan postavki datuma knjiženja.");
+        potvrdi();
+        EXPECT_EQ(d.result(), 0);
+        e[0]->SetDate(QDate(danas.year(), 1, 1));
+        seam.answer(QMessageBox::Ok, "Status knjiženja postavljen je za 2/2 dokumenata");
+        potvrdi();
+        return d.result();
+    });
+    form->mnuZakljucViseDokumenataClick();
+    EXPECT_EQ(
+        db().ExecuteScalar("SELECT COUNT(*) FROM FakturiranjeZaglavlja z JOIN StatusiKnjizenja s ON s.ID = "
+                           "z.StatusKnjizenjaID WHERE s.Oznaka = 'Z'")
+            .toInt(),
+        2);
+    EXPECT_EQ(z("StatusKnjizenja").AsString(), "Z");
+}

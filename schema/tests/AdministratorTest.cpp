@@ -99,12 +99,14 @@ TEST_F(Administrator, CreatesPlainLoginsThroughTheFunctionOnly) {
         q.SetConnection(&super);
         q.SQL.SetText(
             "SELECT rolcanlogin::text || rolsuper::text || rolcreaterole::text || rolcreatedb::text "
-            "|| (SELECT count(*) FROM pg_auth_members m WHERE m.member = r.oid)::text AS S "
+            "|| ':' || (SELECT coalesce(string_agg(pg_get_userbyid(m.roleid), ','), '') "
+            "FROM pg_auth_members m WHERE m.member = r.oid) AS S "
             "FROM pg_roles r WHERE rolname = :Ime");
         q.Parameters.ParamByName("Ime").SetValue(name, ado::ftString);
         q.Open();
         ASSERT_EQ(q.RecordCount(), 1);
-        EXPECT_EQ(q.FieldByName("S").AsString(), "truefalsefalsefalse0");
+        // A plain login whose one membership is the program users' group.
+        EXPECT_EQ(q.FieldByName("S").AsString(), "truefalsefalsefalse:welmo_program");
         // The new user logs in with its password and may not create users in turn.
         ado::ConnectionParams p = testsupport::suiteParams();
         p.User = name;
@@ -114,7 +116,8 @@ TEST_F(Administrator, CreatesPlainLoginsThroughTheFunctionOnly) {
         EXPECT_THROW(createUser(user, "welmo_test_treci", "x"), ado::EDatabaseError);
     }
     // A name that exists (a built-in role, the function's owner) is refused.
-    for (const QString& taken : {QString("pg_execute_server_program"), QString("welmo_korisnici")})
+    for (const QString& taken : {QString("pg_execute_server_program"), QString("welmo_korisnici"),
+                                 QString("welmo_program"), QString("welmo_tajne")})
         EXPECT_THROW(createUser(admin, taken, "x"), ado::EDatabaseError) << taken.toStdString();
     EXPECT_THROW(createUser(admin, "", "x"), ado::EDatabaseError);
 }

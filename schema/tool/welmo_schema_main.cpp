@@ -4,10 +4,12 @@
 // The password, when one is needed, comes from the environment variable PGPASSWORD.
 // --create-admin: a superuser creates the first administrator (a plain login role; its
 // password comes from WELMO_ADMIN_PASSWORD) and stops.
-// After the scripts a superuser also sets up user administration (the function that
-// creates users runs as a role that may create roles; the administrator may not).
-// --as-owner: a superuser applies the scripts under the database owner's role, so the
-// owner keeps owning every object.
+// After the scripts the owner grants the program users their rights, and a superuser sets
+// up user administration (the function that creates users runs as a role that may create
+// roles; the administrator may not).
+// --as-owner: a superuser has the scripts applied by the database owner (over a temporary
+// login of the owner's, never under the superuser's session), so the owner keeps owning
+// every object.
 #include "schema/SchemaRunner.h"
 
 #include <QCoreApplication>
@@ -50,17 +52,32 @@ int main(int argc, char** argv) {
             return 0;
         }
         conn.Open(p);
-        if (asOwner)
-            conn.Execute("SELECT set_config('role', pg_get_userbyid(datdba)::text, false) "
-                         "FROM pg_database WHERE datname = current_database()");
-        const QStringList applied = schema::applyBundled(
-            conn, [](const QString& name) { std::printf("applying %s\n", qPrintable(name)); });
-        if (conn.ExecuteScalar("SELECT rolsuper FROM pg_roles WHERE rolname = session_user").toString() ==
-            "t") {
-            conn.Execute("RESET ROLE");
-            schema::secureUserAdministration(conn);
+        const bool super =
+            conn.ExecuteScalar("SELECT rolsuper FROM pg_roles WHERE rolname = session_user").toString() ==
+            "t";
+        QStringList applied;
+        int version = 0;
+        const auto progress = [](const QString& name) { std::printf("applying %s\n", qPrintable(name)); };
+        if (asOwner && super) {
+            applied = schema::applyAsOwner(conn, progress);
+            // Every bundled script is in (the superuser reads none of the owner's tables).
+            version = schema::bundledScripts().last().number;
+        } else {
+            applied = schema::applyBundled(conn, progress);
+            // Owner code is run only by the owner itself (a superuser owner: the test cluster).
+            const bool owner =
+                conn.ExecuteScalar("SELECT pg_get_userbyid(datdba) = current_user FROM pg_database "
+                                   "WHERE datname = current_database()")
+                    .toString() == "t";
+            if (super)
+                schema::prepareRoles(conn);
+            if (owner)
+                schema::grantProgramUsers(conn);
+            if (super)
+                schema::secureUserAdministration(conn);
+            version = schema::schemaVersion(conn);
         }
-        std::printf("schema version %d (%lld scripts applied now)\n", schema::schemaVersion(conn),
+        std::printf("schema version %d (%lld scripts applied now)\n", version,
                     static_cast<long long>(applied.size()));
     } catch (const ado::EDatabaseError& e) {
         std::fprintf(stderr, "welmo-schema: %s\n", qPrintable(e.message()));

@@ -8,17 +8,22 @@
 
 #include <QAction>
 #include <QDialog>
+#include <QDirIterator>
+#include <QFileInfo>
 #include <QHash>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
 #include <QPixmap>
 #include <QPointer>
+#include <QStandardPaths>
 #include <QTabWidget>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <exception>
+#include <stdexcept>
+#include <string>
 
 namespace ribbon {
 
@@ -31,16 +36,14 @@ namespace {
 struct MjestoAkcije {
     const Akcija* akcija;
     const Kartica* kartica;
-    int ikona; // icon slot: the action's position over all tables
 };
 
 const QHash<QString, MjestoAkcije>& indeksAkcija() {
     static const QHash<QString, MjestoAkcije> sve = [] {
         QHash<QString, MjestoAkcije> h;
-        int slot = 0;
         for (const Kartica* k : kartice())
             for (const Akcija& a : k->akcije)
-                h.insert(QString::fromUtf8(a.naziv), {&a, k, slot++});
+                h.insert(QString::fromUtf8(a.naziv), {&a, k});
         return h;
     }();
     return sve;
@@ -61,17 +64,34 @@ void porukaVrpce(framework::MessageKind kind, const QString& text) {
     framework::dialogSeam().message(r);
 }
 
-// A picture per icon slot, so that the menu bar and the tool bar show the same one for the
-// same action.
-QIcon ikonaVrpce(int slot, const QString& natpis) {
-    static QHash<int, QIcon> cache;
-    if (const auto it = cache.constFind(slot); it != cache.constEnd())
-        return *it;
+// The PNG files of the Tango theme by icon name, every size the theme draws up to 32 pixels.
+const QHash<QString, QStringList>& slikeTeme() {
+    static const QHash<QString, QStringList> slike = [] {
+        QHash<QString, QStringList> h;
+        const QStringList teme =
+            QStandardPaths::locateAll(QStandardPaths::GenericDataLocation, QStringLiteral("icons/Tango"),
+                                      QStandardPaths::LocateDirectory);
+        for (const QString& tema : teme)
+            for (const char* velicina : {"16x16", "22x22", "24x24", "32x32"}) {
+                QDirIterator it(tema + u'/' + QLatin1String(velicina), {QStringLiteral("*.png")}, QDir::Files,
+                                QDirIterator::Subdirectories);
+                while (it.hasNext()) {
+                    const QString f = it.next();
+                    h[QFileInfo(f).completeBaseName()].append(f);
+                }
+            }
+        return h;
+    }();
+    return slike;
+}
+
+// A letter tile, for a machine without the icon theme.
+QIcon slovoVrpce(const QString& natpis) {
     QPixmap pm(32, 32);
     pm.fill(Qt::transparent);
     QPainter p(&pm);
     p.setRenderHint(QPainter::Antialiasing);
-    const QColor boja = QColor::fromHsv((slot * 47) % 360, 140, 200);
+    const QColor boja(90, 110, 150);
     p.setBrush(boja);
     p.setPen(boja.darker(140));
     p.drawRoundedRect(QRectF(2, 2, 28, 28), 6, 6);
@@ -85,9 +105,13 @@ QIcon ikonaVrpce(int slot, const QString& natpis) {
     p.setPen(Qt::white);
     p.drawText(pm.rect(), Qt::AlignCenter, slovo);
     p.end();
-    const QIcon icon(pm);
-    cache.insert(slot, icon);
-    return icon;
+    return QIcon(pm);
+}
+
+// The action's picture; the menu bar and the tool bar show the same one for the same action.
+QIcon ikonaVrpce(const Akcija& a) {
+    const QIcon tema = Ribbon::ikonaTeme(QString::fromLatin1(ikonaAkcije(a)));
+    return tema.isNull() ? slovoVrpce(tekstVrpce(a.natpis)) : tema;
 }
 
 } // namespace
@@ -232,11 +256,21 @@ struct Ribbon::Impl {
         if (a.oblik != Oblik::PoKlasi)
             prefiksirajNaslov(w, args.Modul);
         host.OtvoriMDIFormu(w);
+        if (a.bankovniIzvodi) {
+            auto* izvodi = dynamic_cast<framework::BankStatementPreset*>(w);
+            if (!izvodi)
+                throw std::logic_error(a.cilj + std::string(" takes no bank statements"));
+            izvodi->postaviBankovneIzvode();
+        }
         if (a.oblik == Oblik::FormaFilter) {
             if (auto* preset = dynamic_cast<DocumentKindPreset*>(w))
                 preset->postaviVrstuDokumenta(tekstVrpce(a.uvjet), tekstVrpce(a.filter),
                                               tekstVrpce(a.zadano));
         }
+        // The window's module brings the routine that follows it; its absence is a fault.
+        if (a.nakon && !registry.run(tekstVrpce(a.nakon), RoutineCall{host, tekstVrpce(a.naziv), modul,
+                                                                      tekstVrpce(a.nakonArgument)}))
+            throw std::logic_error(a.nakon + std::string(" is not registered"));
     }
 
     void izvrsi(const Akcija& a, const Kartica& k) {
@@ -287,7 +321,7 @@ struct Ribbon::Impl {
         const MjestoAkcije m = *it;
         if (!natpis)
             act->setText(tekstVrpce(m.akcija->natpis));
-        act->setIcon(ikonaVrpce(m.ikona, tekstVrpce(m.akcija->natpis)));
+        act->setIcon(ikonaVrpce(*m.akcija));
         if (m.akcija->hint) {
             act->setToolTip(tekstVrpce(m.akcija->hint));
             act->setStatusTip(tekstVrpce(m.akcija->hint));
@@ -344,7 +378,10 @@ void Ribbon::izgradi(QTabWidget* pcRibbon) {
 
         auto* traka = new QToolBar(page);
         traka->setObjectName(QStringLiteral("atb") + tekstVrpce(k->trake));
+        // Designed small: 16-pixel icons in a bar of 26; the icon-size button adds 18 to both.
         traka->setIconSize(QSize(16, 16));
+        traka->setProperty("visinaTrake", 26);
+        traka->setFixedHeight(26);
         for (const Gumb& g : k->alatnaTraka) {
             QAction* act = d->stavka(traka, g.natpis, g.akcija);
             traka->addAction(act);
@@ -386,6 +423,17 @@ QList<QAction*> Ribbon::stavke(const QString& naziv) const {
         if (act)
             out.append(act);
     return out;
+}
+
+QIcon Ribbon::ikonaTeme(const QString& ime) {
+    static QHash<QString, QIcon> cache;
+    if (const auto it = cache.constFind(ime); it != cache.constEnd())
+        return *it;
+    QIcon icon;
+    for (const QString& f : slikeTeme().value(ime))
+        icon.addFile(f);
+    cache.insert(ime, icon);
+    return icon;
 }
 
 const Akcija* Ribbon::akcija(const QString& naziv, const Kartica** vlasnik) {

@@ -4,6 +4,7 @@
 #include <memory>
 
 class QAction;
+class QIcon;
 class QTabWidget;
 template <typename T> class QList;
 
@@ -45,6 +46,10 @@ public:
 
     // The action of that name and the tab whose manager owns it; nullptr when none.
     static const Akcija* akcija(const QString& naziv, const Kartica** vlasnik = nullptr);
+
+    // The icon of that name from the Tango theme's pictures (16 to 32 pixels), null when the
+    // theme lacks it.
+    static QIcon ikonaTeme(const QString& ime);
 
 private:
     struct Impl;

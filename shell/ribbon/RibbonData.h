@@ -56,6 +56,9 @@ struct Akcija {
     const char* autorizacijaNaslov = nullptr; // POSIzvjestaj: caption of the authorisation
     const char* autorizacijaOpis = nullptr;   // POSIzvjestaj: the right asked for
     bool porukaPrava = false;                 // POSIzvjestaj: the till right shows its refusal
+    bool bankovniIzvodi = false;              // FormaFilter: the window works on bank statements
+    const char* nakon = nullptr;              // routine run once the window is open and preset
+    const char* nakonArgument = nullptr;      // its argument ("Financijsko|URA")
 };
 
 // One entry of a menu bar, in order. Razina 0 is a drop-down menu of the bar; an entry
@@ -86,6 +89,9 @@ struct Kartica {
     std::span<const Stavka> izbornik;
     std::span<const Gumb> alatnaTraka;
 };
+
+// The name of the action's picture in the Tango icon theme (RibbonIkone.cpp).
+const char* ikonaAkcije(const Akcija& a);
 
 // The 21 tabs in page order of pcRibbon.
 std::span<const Kartica* const> kartice();

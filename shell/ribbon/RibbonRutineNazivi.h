@@ -33,6 +33,9 @@ inline constexpr char ZastitaPodataka[] = "ZastitaPodataka";         // ribbon::
 // Routines of other subsystems.
 inline constexpr char PokreniNaknadnuFiskalizaciju[] = "PokreniNaknadnuFiskalizaciju";
 inline constexpr char OsvjeziZaglavljaIStavkeTemeljnica[] = "OsvjeziZaglavljaIStavkeTemeljnica";
+// After an invoice window of a ledger opened: the invoices booked twice in its book
+// (argument "Ledger|Book", such as "Financijsko|URA").
+inline constexpr char PrikaziDuploKnjizeneRacune[] = "PrikaziDuploKnjizeneRacune";
 
 inline constexpr const char* svi[] = {
     PromjenaRadneOrganizacije,
@@ -57,6 +60,7 @@ inline constexpr const char* svi[] = {
     ZastitaPodataka,
     PokreniNaknadnuFiskalizaciju,
     OsvjeziZaglavljaIStavkeTemeljnica,
+    PrikaziDuploKnjizeneRacune,
 };
 
 } // namespace ribbon::rutine

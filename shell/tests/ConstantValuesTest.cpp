@@ -5,6 +5,9 @@
 
 #include <QDate>
 #include <QFile>
+#include <QMap>
+#include <QRegularExpression>
+#include <QSet>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -195,6 +198,84 @@ TEST(InicijalizacijaPodataka, FillsEmptyTablesOnceFromTheShippedFile) {
     EXPECT_EQ(count("SELECT COUNT(*) FROM Moduli"), 20);
     EXPECT_EQ(count("SELECT COUNT(*) FROM PravaModuli"), 18);
     EXPECT_EQ(count("SELECT COUNT(*) FROM Drzave"), 8);
+}
+
+TEST(InicijalizacijaPodataka, EveryRowOfTheShippedFileIsStoredWithItsReferences) {
+    // The run skips a refused row without a word, so a wrong column, a bad value or a broken
+    // key in the shipped data would go unnoticed: on empty tables every row of every section
+    // must arrive, and a reference that every row of a section gives must be found.
+    auto& c = testsupport::connMain();
+    QFile f(shippedIni());
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    QString tekst = QString::fromUtf8(f.readAll());
+    QMap<QString, int> redova;              // table -> rows of its sections
+    QMap<QString, QSet<QString>> reference; // table -> reference columns every row gives
+    QString sekcija;
+    for (const QString& linija : tekst.split('\n')) {
+        const QString l = linija.trimmed();
+        if (l.startsWith('[')) {
+            sekcija = l.mid(1, l.indexOf(']') - 1);
+            continue;
+        }
+        const bool umetanje = l.startsWith("insert=");
+        if (!umetanje && !l.startsWith("update="))
+            continue;
+        const QString tablica = sekcija.startsWith("KontniPlan") ? QString("KontniPlan") : sekcija;
+        QStringList redovi = l.mid(7).split(QStringLiteral("\"; "));
+        if (umetanje)
+            redova[tablica] += int(redovi.size());
+        else // an update row's first pair names the row; the others are the references it sets
+            for (QString& r : redovi)
+                r = r.section(QStringLiteral(", "), 1);
+        static const QRegularExpression ref("(?:^|, )([A-Za-z_0-9]+):[A-Za-z_0-9]+\\.[A-Za-z_0-9]+:\"");
+        QSet<QString> svi;
+        for (int i = 0; i < redovi.size(); ++i) {
+            QSet<QString> ovi;
+            for (auto it = ref.globalMatch(redovi[i]); it.hasNext();)
+                ovi.insert(it.next().captured(1));
+            svi = i == 0 ? ovi : svi.intersect(ovi);
+        }
+        reference[tablica] += svi;
+    }
+    ASSERT_GT(redova.size(), 50);
+    QStringList postoje;
+    for (const QString& t : redova.keys())
+        if (count("SELECT COUNT(*) FROM information_schema.tables WHERE table_schema = current_schema() "
+                  "AND table_name = lower('" +
+                  t + "')") == 1)
+            postoje << t;
+    ASSERT_GT(postoje.size(), 45);
+    c.Execute("TRUNCATE " + postoje.join(", ") + " CASCADE");
+    c.Execute("TRUNCATE PostavkeOpce CASCADE"); // the built-in row comes first, the section after
+    testsupport::ScriptedDialogs dialogs;
+    ASSERT_TRUE(InicijalizacijaPodataka(c, shippedIni())) << dialogs.lastText().toStdString();
+    for (const QString& t : postoje) {
+        const int ocekivano = t.compare("PostavkeOpce", Qt::CaseInsensitive) == 0 ? 1 : redova[t];
+        EXPECT_EQ(count("SELECT COUNT(*) FROM " + t), ocekivano) << t.toStdString();
+        for (const QString& kolona : reference[t])
+            EXPECT_EQ(count("SELECT COUNT(*) FROM " + t + " WHERE " + kolona + " IS NULL"), 0)
+                << t.toStdString() << "." << kolona.toStdString();
+    }
+    // A few rows as the bookkeeper knows them.
+    EXPECT_EQ(c.ExecuteScalar("SELECT Naziv FROM KontniPlan WHERE Konto = '1200'").toString(),
+              u8("Kupci u zemlji"));
+    EXPECT_EQ(c.ExecuteScalar(
+                   "SELECT t.Naziv FROM FinancijskoDokumentiKnjizenja d JOIN TipoviDokumenataKnjizenja t "
+                   "ON t.ID = d.TipDokumentaKnjizenjaID WHERE d.Naziv = 'Bankovni izvod'")
+                  .toString(),
+              u8("Potražni"));
+    EXPECT_EQ(
+        count("SELECT COUNT(*) FROM FakturiranjeDokumenti d JOIN FakturiranjeKlaseDokumenata k ON k.ID = "
+              "d.KlasaID WHERE k.Naziv = 'Računi' AND d.Izlazni = 1"),
+        2);
+    const int godina = QDate::currentDate().year();
+    EXPECT_EQ(count("SELECT KnjizenjeGodina FROM FinancijskoPostavke WHERE UserID = 1"), godina);
+    EXPECT_EQ(c.ExecuteScalar("SELECT PrikazOdDatuma FROM FakturiranjePostavke WHERE UserID = 1").toDate(),
+              QDate(godina, 1, 1));
+    EXPECT_EQ(c.ExecuteScalar("SELECT n.Oznaka FROM FakturiranjePostavke p JOIN FakturiranjeNaciniPlacanja n "
+                              "ON n.ID = p.DefNacinPlacanjaID")
+                  .toString(),
+              "T");
 }
 
 TEST(InicijalizacijaPodataka, MissingFileIsReported) {

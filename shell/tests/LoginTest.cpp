@@ -1,15 +1,20 @@
 // Login of the data module and the login dialog against the test cluster.
 #include "ShellTestDb.h"
+#include "framework/Guard.h"
+#include "framework/TfrmProgress.h"
+#include "shell/ProgramskiZapisnik.h"
 #include "shell/frmPrijava.h"
 #include "shell/frmRadnaOrganizacija.h"
 #include "testsupport/ScriptedDialogs.h"
 
 #include <QComboBox>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTimer>
 
 using namespace shelltest;
@@ -70,6 +75,51 @@ TEST_F(Login, FailuresRaiseLoginFailedWithTheTextsOfTheProgram) {
     EXPECT_TRUE(dialogs.shown().isEmpty());
 }
 
+TEST_F(Login, TheProgramLogInTheDataFolderRecordsLoginsAndALostDatabaseWithoutThePassword) {
+    const QString baza = testsupport::suiteDatabaseName();
+    const QString zapisnik = QFileInfo(ini.path()).absolutePath() + "/LOG/welmo.log";
+    EXPECT_THROW(run.dm->Login(server(), baza, ivana(), "Kriva-Lozinka-77"), shell::ELoginFailed);
+    ASSERT_TRUE(run.dm->Login(server(), baza, ivana(), "Tajna-1"));
+
+    // The server ends the session under the program: the next statement fails, the user
+    // sees the error, and the log names the lost database.
+    const int pid = run.dm->connMain.ExecuteScalar("SELECT pg_backend_pid()").toInt();
+    db().ExecuteScalar("SELECT pg_terminate_backend(" + QString::number(pid) + ")");
+    dialogs.clear();
+    framework::Guard([&] { run.dm->connMain.ExecuteScalar("SELECT 1"); });
+    ASSERT_EQ(dialogs.shown().size(), 1);
+    EXPECT_EQ(dialogs.shown().last().kind, framework::MessageKind::Error);
+
+    shell::IsprazniZapisnik();
+    QFile f(zapisnik);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << zapisnik.toStdString();
+    const QStringList redovi = QString::fromUtf8(f.readAll()).split('\n', Qt::SkipEmptyParts);
+    auto red = [&](const QString& dio) {
+        for (const QString& r : redovi)
+            if (r.contains(dio))
+                return r;
+        return QString();
+    };
+    const QString neuspjela = red(QString::fromUtf8("<PRIJAVA> • Neuspjela prijava korisnika \"") + ivana());
+    EXPECT_TRUE(neuspjela.contains(QString::fromUtf8("Pogrešno korisničko ime ili lozinka.")))
+        << neuspjela.toStdString();
+    EXPECT_TRUE(neuspjela.contains(baza));
+    // dd.MM.yyyy HH:mm:ss.zzz at the start of each entry
+    EXPECT_TRUE(QRegularExpression("^\\d\\d\\.\\d\\d\\.\\d{4} \\d\\d:\\d\\d:\\d\\d\\.\\d{3} ")
+                    .match(neuspjela)
+                    .hasMatch())
+        << neuspjela.toStdString();
+    EXPECT_FALSE(red(QString::fromUtf8("<PRIJAVA> • Prijavljen korisnik \"") + ivana()).isEmpty());
+    EXPECT_FALSE(red(QString::fromUtf8("<BAZA> • Izgubljena veza s bazom podataka")).isEmpty())
+        << redovi.join('\n').toStdString();
+    for (const QString& r : redovi) {
+        EXPECT_FALSE(r.contains("Kriva-Lozinka-77")) << r.toStdString();
+        EXPECT_FALSE(r.contains("Tajna-1")) << r.toStdString();
+    }
+    EXPECT_FALSE(QFileInfo(zapisnik).absolutePath().startsWith(QCoreApplication::applicationDirPath()))
+        << "the log is never kept beside the program";
+}
+
 TEST_F(Login, PasswordWithSemicolonAndQuote) {
     korisnik(uloga("tocka_zarez"), "a;b'c d");
     EXPECT_TRUE(run.dm->Login(server(), testsupport::suiteDatabaseName(), uloga("tocka_zarez"), "a;b'c d"));
@@ -126,6 +176,17 @@ TEST_F(Login, StoppedServerOffersToStartIt) {
     // The Return that submitted the login never presses "Start SQL".
     EXPECT_FALSE(dlg.btnStartSQL->autoDefault());
     EXPECT_FALSE(dlg.btnStartSQL->isDefault());
+
+    // "Start SQL" on a folder without a cluster: the progress circle (hidden before) is
+    // hidden again, and the dialog says the server did not start.
+    ASSERT_NE(dlg.AdvCircularProgress1, nullptr);
+    EXPECT_EQ(dlg.AdvCircularProgress1->size(), QSize(60, 60));
+    EXPECT_FALSE(dlg.AdvCircularProgress1->isVisible());
+    dlg.btnStartSQLClick();
+    EXPECT_FALSE(dlg.AdvCircularProgress1->isVisible());
+    EXPECT_EQ(dlg.labGreska->text(),
+              QString::fromUtf8("SQL server [/tmp/welmo-nema-klastera/socket] nije pokrenut."));
+    EXPECT_TRUE(dlg.btnStartSQL->isVisible());
 }
 
 TEST_F(Login, AnEmptyErrorLabelDoesNotBlinkAndTheNoteIsWhole) {
@@ -202,4 +263,16 @@ TEST_F(Login, NewDatabaseGetsItsInitialDataAndTheProgramEnds) {
     EXPECT_GT(db().ExecuteScalar("SELECT count(*) FROM Prava").toInt(), 0);
     EXPECT_GT(db().ExecuteScalar("SELECT count(*) FROM Moduli").toInt(), 10);
     EXPECT_EQ(brojAktivnosti("PRIJAVA"), 0);
+    // The first run is in the program log of the data folder, in its order.
+    shell::IsprazniZapisnik();
+    QFile f(QFileInfo(ini.path()).absolutePath() + "/LOG/welmo.log");
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QString log = QString::fromUtf8(f.readAll());
+    const qsizetype pocetak = log.indexOf(QString::fromUtf8("<POKRETANJE> • Inicijalizacija podataka iz "));
+    const qsizetype kraj =
+        log.indexOf(QString::fromUtf8("<POKRETANJE> • Inicijalizacija podataka je obavljena"));
+    const qsizetype ponovo = log.indexOf(QString::fromUtf8("program se ponovo pokreće"));
+    EXPECT_GE(pocetak, 0) << log.toStdString();
+    EXPECT_GT(kraj, pocetak);
+    EXPECT_GT(ponovo, kraj);
 }

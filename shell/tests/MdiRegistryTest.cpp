@@ -12,6 +12,8 @@
 #include <QMdiSubWindow>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QToolBar>
+#include <QToolButton>
 #include <QWidget>
 #include <gtest/gtest.h>
 
@@ -154,6 +156,37 @@ TEST_F(MdiRegistry, IconSizeAndScaleButtons) {
     main.btnVelicinaIkonaClick();
     EXPECT_EQ(main.pnlRibbon->height(), ribbon);
 
+    // Every tool bar, shown or not, switches between 16-pixel icons in a bar of 26 and
+    // 32-pixel icons in a bar of 44: the icons never shrink below their small size.
+    const QList<QToolBar*> trake = main.pcRibbon->findChildren<QToolBar*>();
+    ASSERT_EQ(trake.size(), 21);
+    auto velicine = [&](int ikona, int visina) {
+        for (QToolBar* t : trake) {
+            EXPECT_EQ(t->iconSize(), QSize(ikona, ikona)) << t->objectName().toStdString();
+            EXPECT_EQ(t->height(), visina) << t->objectName().toStdString();
+        }
+    };
+    velicine(16, 26);
+    main.btnVelicinaIkonaClick();
+    velicine(32, 44);
+    // A second login asks for large icons again: nothing grows twice.
+    main.PostaviVelicinuIkona(false);
+    velicine(32, 44);
+    EXPECT_EQ(main.pnlRibbon->height(), ribbon + 18);
+    main.PostaviVelicinuIkona(true);
+    velicine(16, 26);
+    main.PostaviVelicinuIkona(true);
+    velicine(16, 26);
+    EXPECT_EQ(main.pnlRibbon->height(), ribbon);
+    // The thin button of the Program tab does the same.
+    ASSERT_NE(main.Button2, nullptr);
+    EXPECT_EQ(main.Button2->parentWidget()->objectName(), "tsProgram");
+    EXPECT_EQ(main.Button2->height(), 16);
+    main.Button2->click();
+    velicine(32, 44);
+    main.Button2->click();
+    velicine(16, 26);
+
     // "A" with no window open changes nothing; two clicks scale the front window to 121 %.
     main.btnSlovaPovecajClick();
     QWidget* w = prozor("Prodaja - Ponude");
@@ -161,6 +194,27 @@ TEST_F(MdiRegistry, IconSizeAndScaleButtons) {
     main.btnSlovaPovecajClick();
     main.btnSlovaPovecajClick();
     EXPECT_NEAR(w->font().pointSizeF(), 12.1, 0.01);
+}
+
+TEST_F(MdiRegistry, TheTitleBarButtonsWorkOnTheWindowInFront) {
+    QWidget* prvi = prozor("Prodaja - Ponude");
+    QWidget* drugi = prozor("Prodaja - Računi");
+    ASSERT_EQ(naprijed(), drugi);
+    EXPECT_TRUE(main.ammbMinMaxClose->isVisibleTo(main.pnlTitleBar));
+    auto gumb = [&](const char* ime) { return main.ammbMinMaxClose->findChild<QToolButton*>(ime); };
+    auto* sub = qobject_cast<QMdiSubWindow*>(drugi->parentWidget());
+    ASSERT_TRUE(sub && gumb("btnProzorVrati") && gumb("btnProzorZatvori") && gumb("btnProzorMinimiziraj"));
+    gumb("btnProzorVrati")->click();
+    EXPECT_FALSE(sub->isMaximized());
+    gumb("btnProzorVrati")->click();
+    EXPECT_TRUE(sub->isMaximized());
+    gumb("btnProzorMinimiziraj")->click();
+    EXPECT_TRUE(sub->isMinimized());
+    main.mdiArea->setActiveSubWindow(sub);
+    gumb("btnProzorZatvori")->click();
+    obrisiZatvorene();
+    EXPECT_EQ(kartice(), QStringList{"P - Ponude"}) << "the window in front closed, the other stays";
+    EXPECT_EQ(naprijed(), prvi);
 }
 
 TEST_F(MdiRegistry, KeyboardsAndTouchScreenMode) {

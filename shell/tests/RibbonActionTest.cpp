@@ -83,6 +83,21 @@ public:
     QString preset;
 };
 
+// A ledger posting window: records, in order, what the ribbon told it.
+class LedgerFixture : public QWidget, public DocumentKindPreset, public BankStatementPreset {
+public:
+    LedgerFixture(QWidget* owner, QStringList& log) : QWidget(owner), log_(log) {
+        setWindowTitle(QStringLiteral("Knjiženje"));
+    }
+    void postaviVrstuDokumenta(const QString& uvjet, const QString& naziv, const QString&) override {
+        log_ << "preset:" + uvjet + "|" + naziv;
+    }
+    void postaviBankovneIzvode() override { log_ << "izvodi"; }
+
+private:
+    QStringList& log_;
+};
+
 class RibbonAction : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -325,6 +340,86 @@ TEST_F(RibbonAction, WindowsByClassKeepTheirOwnCaption) {
     EXPECT_EQ(host.captions(), QStringList{"Postavke financijskog knjigovodstva"});
     ASSERT_EQ(args.size(), 1);
     EXPECT_TRUE(args[0].Modul.isEmpty());
+}
+
+TEST_F(RibbonAction, LedgerReportWindowsHaveNoModuleSoCloseLeavesThemOpen) {
+    // The report windows of the three ledger tabs are made with the main window as owner and
+    // no module: their captions do not begin with the module word that "Zatvori" closes by,
+    // yet the module right is asked first.
+    const struct {
+        const char* akcija;
+        const char* klasa;
+        const char* modul;
+        const char* zatvori;
+    } cases[] = {
+        {"actFinancijskoIspisBrutoBilanca", "TfrmFinancijskoIspisBrutoBilanca", "Financijsko knjigovodstvo",
+         "actFinancijskoZatvori"},
+        {"actFinancijskoIzvjestajKarticaKonta", "TfrmFinancijskoIspisKarticaKonta",
+         "Financijsko knjigovodstvo", "actFinancijskoZatvori"},
+        {"actNeprofitnoIzvjestajBrutoBilanca", "TfrmNeprofitnoIspisBrutoBilanca", "Neprofitno knjigovodstvo",
+         "actNeprofitnoZatvori"},
+        {"actObrtniciIspisPregledKnjigaIRAIURA", "TfrmObrtniciIspisPregledKnjigaIRAIURA",
+         "Knjigovodstvo obrtnika", "actObrtniciZatvori"},
+    };
+    for (const auto& c : cases) {
+        host.asked.clear();
+        host.closed.clear();
+        host.moduleRights = {QString::fromUtf8(c.modul) + "/Pristup"};
+        args.clear();
+        registerWindow(c.klasa, "Izvještaj");
+        ASSERT_TRUE(run(c.akcija)) << c.akcija;
+        EXPECT_EQ(host.asked, QStringList{"modul:" + QString::fromUtf8(c.modul) + "/Pristup"}) << c.akcija;
+        ASSERT_EQ(args.size(), 1) << c.akcija;
+        EXPECT_TRUE(args[0].Modul.isEmpty()) << c.akcija;
+        EXPECT_EQ(host.captions().last(), "Izvještaj") << c.akcija;
+        ASSERT_TRUE(run(c.zatvori));
+        ASSERT_EQ(host.closed.size(), 1);
+        EXPECT_FALSE(host.captions().last().startsWith(host.closed[0].section('|', 0, 0))) << c.akcija;
+    }
+}
+
+TEST_F(RibbonAction, LedgerOpenersMarkBankStatementsAndCheckInvoicesBookedTwice) {
+    QStringList log;
+    for (const char* cls :
+         {"TfrmFinancijskoKnjizenje", "TfrmNeprofitnoKnjizenje", "TfrmObrtniciKnjigaUlaznihRacuna"})
+        reg.registerForm(cls, [&](QWidget* owner, const FormArgs&) -> QWidget* {
+            log << "otvoren";
+            return new LedgerFixture(owner, log);
+        });
+    reg.registerRoutine("PrikaziDuploKnjizeneRacune",
+                        [&](const RoutineCall& c) { log << "duplo:" + c.argument + "|" + c.Modul; });
+    host.moduleRights = {"Financijsko knjigovodstvo/Pristup", "Neprofitno knjigovodstvo/Pristup",
+                         "Knjigovodstvo obrtnika/Pristup"};
+    const struct {
+        const char* akcija;
+        QStringList koraci;
+    } cases[] = {
+        {"actFinancijskoBankovniIzvodi",
+         {"otvoren", "izvodi", "preset:OpisDokumentaKnjizenja = 'BI'|Bankovni izvod"}},
+        {"actFinancijskoUlazniRacuni",
+         {"otvoren", "preset:OpisDokumentaKnjizenja = 'URA'|Ulazni računi",
+          "duplo:Financijsko|URA|Financijsko knjigovodstvo"}},
+        {"actFinancijskoIzlazniRacuni",
+         {"otvoren", "preset:OpisDokumentaKnjizenja = 'IRA'|Izlazni računi",
+          "duplo:Financijsko|IRA|Financijsko knjigovodstvo"}},
+        {"actFinancijskoTemeljnice", {"otvoren", "preset:OpisDokumentaKnjizenja = 'TEM'|Temeljnica"}},
+        {"actNeprofitnoBankovniIzvodi", {"otvoren", "izvodi"}},
+        {"actNeprofitnoUlazniRacuni", {"otvoren", "duplo:Neprofitno|URA|Neprofitno knjigovodstvo"}},
+        {"actObrtniciKnjigeUlaznihRacuna", {"otvoren", "duplo:Obrtnici|URA|Knjigovodstvo obrtnika"}},
+    };
+    for (const auto& c : cases) {
+        log.clear();
+        ASSERT_TRUE(run(c.akcija));
+        EXPECT_EQ(log, c.koraci) << c.akcija;
+    }
+
+    // A bank-statement opener whose window cannot take bank statements says so.
+    registerWindow("TfrmFinancijskoKnjizenje", "Knjiženje");
+    dialogs.clear();
+    ASSERT_TRUE(run("actFinancijskoBankovniIzvodi"));
+    ASSERT_FALSE(dialogs.shown().isEmpty());
+    EXPECT_TRUE(dialogs.lastText().contains("TfrmFinancijskoKnjizenje takes no bank statements"))
+        << dialogs.lastText().toStdString();
 }
 
 TEST_F(RibbonAction, PresetAfterOpeningNamesTheConditionTheKindAndTheUserDefault) {

@@ -9,6 +9,7 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QIcon>
 #include <QImage>
 #include <QMenu>
 #include <QMenuBar>
@@ -286,7 +287,62 @@ TEST(RibbonLayout, ActionNamesAreUniqueAndEveryBarItemNamesAnAction) {
             if (a.prije) {
                 EXPECT_TRUE(rutine.contains(QString::fromUtf8(a.prije))) << a.naziv << " " << a.prije;
             }
+            if (a.nakon) {
+                EXPECT_TRUE(rutine.contains(QString::fromUtf8(a.nakon))) << a.naziv << " " << a.nakon;
+            }
         }
+}
+
+TEST(RibbonLayout, EveryActionShowsAThemePictureChosenByWhatItDoes) {
+    NullHost host;
+    FormRegistry reg;
+    registerEverything(reg);
+    Ribbon ribbon(host, &reg);
+    QTabWidget pc;
+    ribbon.izgradi(&pc);
+    QSet<qint64> slike;
+    for (const Kartica* k : kartice())
+        for (const Akcija& a : k->akcije) {
+            const QList<QAction*> stavke = ribbon.stavke(QString::fromUtf8(a.naziv));
+            for (QAction* act : stavke) {
+                const QIcon icon = act->icon();
+                // a picture of the theme, drawn for both icon sizes of the ribbon
+                const QList<QSize> velicine = icon.availableSizes();
+                EXPECT_TRUE(velicine.contains(QSize(16, 16)) && velicine.contains(QSize(32, 32)))
+                    << a.naziv << " " << ikonaAkcije(a);
+                // the menu bar and the tool bar show the same picture
+                EXPECT_EQ(icon.cacheKey(), stavke.first()->icon().cacheKey()) << a.naziv;
+            }
+            if (!stavke.isEmpty())
+                slike.insert(stavke.first()->icon().cacheKey());
+        }
+    EXPECT_GE(slike.size(), 30) << "the pictures tell the actions apart";
+
+    // What an action does chooses its picture (names of the Tango theme).
+    const struct {
+        const char* akcija;
+        const char* ikona;
+    } cases[] = {
+        {"actIzlaz", "system-shutdown"},
+        {"actOdjaviSe", "system-log-out"},
+        {"actFinancijskoIzvjestajDnevnikKnjizenja", "document-print"},
+        {"actFinancijskoKnjizenje", "accessories-text-editor"},
+        {"actPlaceZatvori", "process-stop"},
+        {"actFakturiranjeValute", "x-office-spreadsheet"},
+        {"actIzvozNaDisk", "document-save-as"},
+        {"actUvozSDiska", "document-open"},
+    };
+    for (const auto& c : cases) {
+        const Akcija* a = Ribbon::akcija(QString::fromUtf8(c.akcija));
+        ASSERT_NE(a, nullptr) << c.akcija;
+        EXPECT_STREQ(ikonaAkcije(*a), c.ikona) << c.akcija;
+    }
+    // Postavke on any tab are settings, not that tab's subject.
+    for (const Kartica* k : kartice())
+        for (const Akcija& a : k->akcije)
+            if (QString::fromUtf8(a.natpis).remove('&') == "Postavke") {
+                EXPECT_STREQ(ikonaAkcije(a), "preferences-system") << a.naziv;
+            }
 }
 
 // Renders two tabs with their first menu dropped down, for the documentation. The pictures

@@ -10,10 +10,18 @@
 #include "shell/frmRadnaOrganizacija.h"
 #include "testsupport/ScriptedDialogs.h"
 
+#include "framework/DialogSeam.h"
+#include "framework/FormRegistry.h"
+#include <QDialog>
+
+#include <QAbstractItemModel>
 #include <QComboBox>
+#include <QImage>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPainter>
 #include <QPushButton>
+#include <QStyleOptionViewItem>
 #include <QTabWidget>
 
 using namespace shelltest;
@@ -527,4 +535,90 @@ TEST_F(Startup, TheProductWebServiceIsCheckedThenReportedToAndTheLastStepsRun) {
                           "Web servis trenutno nije aktivan ili je onemogućena konekcija sa servisom. "),
                   connected.isEmpty());
     }
+}
+
+TEST_F(Startup, AFailedSettingsLoadOffersTheProgramUpdate) {
+    // Marko's rows are complete, so the failure is the only message of the load.
+    db().Execute(QString("INSERT INTO Prava (UserID) SELECT %1 WHERE NOT EXISTS (SELECT 1 FROM Prava WHERE "
+                         "UserID = %1)")
+                     .arg(seed().marko));
+    Postavke ini;
+    Program run({ini.sw()});
+    ASSERT_TRUE(run.dm->Login(server(), testsupport::suiteDatabaseName(), seed().markoIme, "Marko-1"));
+    // A query the database cannot answer (as after a program update without the database's).
+    run.dm->qFakturiranjeRoba.SQL.SetText("SELECT ID, Naziv FROM NepostojecaTablicaRobe");
+    QStringList otvoreni;
+    const int nadogradi = framework::kCustomButtonBase;
+    const int zatvori = framework::kCustomButtonBase + 1;
+
+    // "Zatvori": nothing more. "Nadogradi" without an update window in this installation:
+    // the user is told so.
+    for (int odgovor : {zatvori, nadogradi}) {
+        dialogs.clear();
+        dialogs.answer(odgovor, QString::fromUtf8("Moguće da baza nije nadograđena."));
+        EXPECT_FALSE(shell::UcitajPostavke());
+        EXPECT_EQ(dialogs.pendingAnswers(), 0);
+        const bool upozorenje =
+            dialogs.lastText().contains(QString::fromUtf8("Nadogradnja programa nije dostupna"));
+        EXPECT_EQ(upozorenje, odgovor == nadogradi);
+    }
+
+    // With the update window registered, "Nadogradi" shows it modally.
+    framework::FormRegistry::instance().registerForm(
+        "TfrmPreuzimanjeNoveVerzije", [](QWidget* owner, const framework::FormArgs&) -> QWidget* {
+            auto* d = new QDialog(owner);
+            d->setWindowTitle("Preuzimanje nove verzije");
+            return d;
+        });
+    dialogs.clear();
+    dialogs.answer(nadogradi, QString::fromUtf8("Moguće da baza nije nadograđena."));
+    dialogs.onDialog([&](QDialog& d) {
+        otvoreni << d.windowTitle();
+        return int(QDialog::Rejected);
+    });
+    EXPECT_FALSE(shell::UcitajPostavke()) << "the load failed either way";
+    EXPECT_EQ(otvoreni, QStringList{"Preuzimanje nove verzije"});
+}
+
+TEST_F(Startup, EntityDialogFollowsTheDisplayScaleAndFramesTheFocusedEntity) {
+    Postavke ini;
+    Program run({ini.sw()});
+    ASSERT_TRUE(run.dm->Login(server(), testsupport::suiteDatabaseName(), seed().markoIme, "Marko-1"));
+    ASSERT_TRUE(shell::UcitajPostavke());
+    for (int skala : {0, 150}) {
+        shell::PostotakPrikaza = skala;
+        shell::TfrmRadnaOrganizacija dlg(run.main.get());
+        const QSize prije = dlg.size();
+        dlg.show();
+        EXPECT_EQ(dlg.size(), skala ? prije * skala / 100 : prije) << skala;
+        dlg.hide();
+    }
+    shell::PostotakPrikaza = 0;
+
+    // The entity item draws a frame where it has the keyboard focus, and only there.
+    shell::TfrmRadnaOrganizacija dlg(run.main.get());
+    dlg.show();
+    ASSERT_GT(dlg.lstRadneOrganizacije->count(), 0);
+    auto crtaj = [&](QStyle::State stanje) {
+        QImage slika(300, 34, QImage::Format_ARGB32);
+        slika.fill(Qt::white);
+        QPainter p(&slika);
+        QStyleOptionViewItem o;
+        o.initFrom(dlg.lstRadneOrganizacije);
+        o.rect = slika.rect();
+        o.state = stanje;
+        dlg.lstRadneOrganizacije->itemDelegate()->paint(&p, o,
+                                                        dlg.lstRadneOrganizacije->model()->index(0, 0));
+        p.end();
+        return slika;
+    };
+    const QImage bez = crtaj(QStyle::State_Enabled);
+    const QImage sFokusom = crtaj(QStyle::State_Enabled | QStyle::State_HasFocus);
+    int razlika = 0, unutra = 0;
+    for (int x = 0; x < 300; ++x)
+        for (int y = 0; y < 34; ++y)
+            if (bez.pixel(x, y) != sFokusom.pixel(x, y))
+                ++((x == 0 || y == 0 || x == 299 || y == 33) ? razlika : unutra);
+    EXPECT_GT(razlika, 100) << "a frame along the item's edge";
+    EXPECT_EQ(unutra, 0) << "the item itself is drawn the same";
 }

@@ -117,3 +117,46 @@ TEST(TouchKeyboard, ShiftForOneKeyCapsLockForMany) {
     tipka("<--");
     EXPECT_EQ(edit->text(), QString::fromUtf8("Ša QŽ7"));
 }
+
+TEST(TouchKeyboard, TypingKeyboardHidesWhenTheFocusLeavesTextFields) {
+    QWidget prozor;
+    auto* layout = new QVBoxLayout(&prozor);
+    auto* polje = new QLineEdit;
+    auto* drugoPolje = new QLineEdit;
+    auto* gumb = new QPushButton("Potvrdi");
+    for (QWidget* w :
+         {static_cast<QWidget*>(polje), static_cast<QWidget*>(drugoPolje), static_cast<QWidget*>(gumb)})
+        layout->addWidget(w);
+    prozor.show();
+    TTouchKeyboard q(TTouchKeyboard::Raspored::QWERTZ);
+    TTouchKeyboard num(TTouchKeyboard::Raspored::Numericki); // stays: it does not hide itself
+    q.skrivaSeNakonKoristenja = true;
+    int zatvaranja = 0;
+    QObject::connect(&q, &TTouchKeyboard::zatvorena, [&] { ++zatvaranja; });
+    q.show();
+    num.show();
+
+    struct Korak {
+        QWidget* prije;
+        QWidget* sada;
+        bool vidljiva;
+    } koraci[] = {
+        {nullptr, polje, true},                // into a text field
+        {polje, drugoPolje, true},             // from field to field
+        {drugoPolje, nullptr, true},           // focus passes (a window is being activated)
+        {drugoPolje, q.tipke()[0].gumb, true}, // its own key
+        {drugoPolje, gumb, false},             // a button takes no text
+    };
+    for (const Korak& k : koraci) {
+        emit qApp->focusChanged(k.prije, k.sada);
+        EXPECT_EQ(q.isVisible(), k.vidljiva) << (k.sada ? k.sada->metaObject()->className() : "nullptr");
+    }
+    EXPECT_EQ(zatvaranja, 1) << "the main window learns that the keyboard left";
+    EXPECT_TRUE(num.isVisible());
+
+    // Leaving the program for another one hides it too.
+    q.show();
+    emit qApp->applicationStateChanged(Qt::ApplicationInactive);
+    EXPECT_FALSE(q.isVisible());
+    EXPECT_TRUE(num.isVisible());
+}

@@ -680,6 +680,9 @@ struct FakeFiscalService::Impl {
                 xml += "<tns:PorukaOdgovora><tns:SifraPoruke>p001</tns:SifraPoruke><tns:Poruka>Radno vrijeme "
                        "je prijavljeno.</tns:Poruka></tns:PorukaOdgovora>";
             }
+            if (element == QLatin1String("NapojnicaOdgovor") && error.isEmpty())
+                xml += "<tns:PorukaOdgovora><tns:SifraPoruke>p002</tns:SifraPoruke><tns:Poruka>Napojnica je "
+                       "zaprimljena.</tns:Poruka></tns:PorukaOdgovora>";
             if (element == QLatin1String("DohvatiRadnoVrijemeOdgovor")) {
                 // The hours registered last for the premises, as they were sent (their
                 // tns prefix is the request's own, bound again on the answer element).

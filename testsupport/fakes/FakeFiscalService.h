@@ -40,7 +40,7 @@ struct FiscalTestPki {
 // the fake's own schema of them), checks its signature and that the document's OIB is the
 // OIB of the signing certificate, and answers with a signed answer (a JIR for receipts and
 // accompanying documents), or with the service's error (s001 schema, s004 signature, s005
-// OIB); it can be told to misbehave instead.
+// OIB); a tip is confirmed with the message p002; it can be told to misbehave instead.
 class FakeFiscalService {
 public:
     enum class Mode {

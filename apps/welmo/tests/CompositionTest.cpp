@@ -3,6 +3,7 @@
 // error naming it, and the main window's own commands are registered and work.
 #include "apps/welmo/Sesija.h"
 #include "fiskal/TKWF.h"
+#include "fiskal/modul/FiskalneUsluge.h"
 #include "framework/FormRegistry.h"
 #include "framework/ShellHooks.h"
 #include "framework/TfrmInheritZaglavljaStavke.h"
@@ -121,6 +122,14 @@ TEST_F(Composition, EveryHookOfTheBasesReportsAndFiscalEngineIsSet) {
     EXPECT_EQ(sesija->kwf().OIBRadneOrganizacije(), "12345678903");
     EXPECT_TRUE(sesija->kwf().SakrijLozinku);
     EXPECT_TRUE(sesija->kwf().OtkrijLozinku);
+
+    // The fiscal module's receipt and tip hooks reach the request builders, which read the
+    // program's database: a header that is not there is reported in their problem box.
+    const fiskal::FiskalneUsluge& u = fiskal::fiskalneUsluge();
+    ASSERT_TRUE(u.FiskalizirajNagradu.isSet());
+    EXPECT_FALSE(u.FiskalizirajRacun("POSBlagajna", "{00000000-0000-0000-0000-0000000000F1}", true, false));
+    EXPECT_EQ(dialogs.lastText(),
+              QString::fromUtf8("POZOR!\r\n\r\n- Ne postoji zaglavlje računa za fiskalizaciju."));
 }
 
 TEST_F(Composition, AnUnsetHookRaisesAnErrorNamingIt) {

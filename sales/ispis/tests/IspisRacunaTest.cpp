@@ -213,6 +213,31 @@ TEST_F(IspisRacuna, DocumentDiscountRowsAndTheSignatureTables) {
     EXPECT_FALSE(otpremnica.contains("kod za plaćanje")); // the kind prints no payment codes
 }
 
+TEST_F(IspisRacuna, SerialNumbersAndAttributesStayWithTheirLine) {
+    const QString stavka =
+        conn.ExecuteScalar("SELECT ID FROM FakturiranjeStavke WHERE RobaNaziv = 'Stolica'").toString();
+    conn.Execute(
+        "INSERT INTO FakturiranjeStavkeSerijskiBrojevi (StavkaID, SerijskiBroj, Kolicina, Opis) VALUES ('" +
+        stavka + "', 'SN-2', 1, NULL), ('" + stavka + "', 'SN-1', 1, 'crna'), ('" + stavka +
+        "', '', 5, 'x')");
+    const QString boja = id("INSERT INTO FakturiranjeAtributi (Naziv) VALUES ('Boja')");
+    const QString crvena = id("INSERT INTO FakturiranjeAtributiStavke (ZaglavljeID, Vrijednost) VALUES ('" +
+                              boja + "', 'crvena')");
+    conn.Execute(
+        "INSERT INTO FakturiranjeStavkeAtributi (StavkaID, AtributID, AtributStavkaID, Kolicina, Opis) VALUES"
+        " ('" +
+        stavka + "', '" + boja + "', '" + crvena + "', 2, 'mat')");
+    const QString html = FormirajDokumentFakturiranja(conn, parametri());
+    EXPECT_TRUE(
+        html.contains("<td valign=\"top\">Stolica<br>- SN: SN-1, Kol: 1,000<br>crna<br>- SN: SN-2, Kol: 1,000"
+                      "<br>- Boja: crvena, Kol: 2,000<br>&nbsp;&nbsp;mat</td>"));
+    EXPECT_TRUE(html.contains("<td valign=\"top\">Knjiga<br>meki uvez</td>"));
+    // Grouped lines leave them out.
+    ParametriIspisa p = parametri();
+    p.GrupirajStavke = 1;
+    EXPECT_FALSE(FormirajDokumentFakturiranja(conn, p).contains("SN-1"));
+}
+
 TEST_F(IspisRacuna, ForeignCurrencyPrintsEveryAmountAtTheRate) {
     conn.Execute("UPDATE FakturiranjeZaglavlja SET Popust1 = 0, Popust2 = 0");
     ParametriIspisa p = parametri();

@@ -1,0 +1,749 @@
+#include "funkcije/FiskalniRacun.h"
+
+#include "fiskal/TFiskalizacija.h"
+#include "fiskal/TKWF.h"
+#include "fiskal/dijalozi/KWFProgress.h"
+#include "framework/Poruke.h"
+#include "funkcije/IzvozRacuna.h"
+#include "funkcije/PostavkeSubjektaNaDan.h"
+#include "funkcije/ProvjeraOIB.h"
+#include "funkcije/SqlPomocne.h"
+#include "platform/ado/TADOConnection.h"
+#include "platform/ado/TADOQuery.h"
+#include "platform/rtl/Currency.h"
+#include "shell/CommonSql.h"
+
+#include <exception>
+
+namespace funkcije {
+
+using rtl::Currency;
+
+namespace {
+
+const QString kNL = QStringLiteral("\r\n");
+
+enum class Vrsta { Racun, Nagrada, Promjena };
+
+// What the requests read of a receipt's header.
+struct Zaglavlje {
+    bool nadjen = false;
+    QString RadnaOrganizacijaID;
+    QString OIB, DjelatnikOIB, KupacOIB, KupacDrzava;
+    QString OznSlijed, OznPJ, OznBlagajne, NacinOstalo, PutanjaExporta;
+    bool Export = false, ExportXML = false, PodOstalo = false, KaoPrateci = false;
+    QString BrojTekst, DatumTekst, BrojPratecegDokumenta, OznakaPratecegDokumenta;
+    qint64 Broj = 0;
+    QDateTime Datum, Izdavanje;
+    Currency Gotovina, Cekovi, Kartice, Kredit, Ostalo, IznosNaDokument, Odgoda;
+    Currency UkupnoNaciniPlacanja, Iznos;
+    QString UkupnoTekst, IznosTekst;
+    QString Paragon, ZKI, JIR;
+    bool BezPotpisa = false, NakDost = false;
+    Currency NagradaGotovina, NagradaKartice, NagradaCek, NagradaOstalo, UkupnoNagrada;
+};
+
+QString tablica(bool pos, const char* dio) {
+    return (pos ? QStringLiteral("POSBlagajna") : QStringLiteral("Fakturiranje")) + QLatin1String(dio);
+}
+
+Currency iznos(ado::TADOQuery& q, const char* polje) {
+    ado::TField& f = q.FieldByName(polje);
+    return f.IsNull() ? Currency() : f.AsCurrency();
+}
+
+// Reads the header as the request of the kind needs it; nadjen stays false without a row.
+Zaglavlje citajZaglavlje(ado::TADOConnection& conn, bool pos, Vrsta vrsta, const QString& id) {
+    Zaglavlje z;
+    const QString kljuc = KljucLiteral(id);
+    if (kljuc.isEmpty())
+        return z;
+    QString placanja = "Z.Gotovina, Z.Cekovi, Z.Kartice, Z.Kredit, Z.Ostalo";
+    QString ukupno =
+        "isnull(Z.Gotovina, 0) + isnull(Z.Cekovi, 0) + isnull(Z.Kartice, 0) + isnull(Z.Kredit, 0)"
+        " + isnull(Z.Ostalo, 0)";
+    if (pos) {
+        placanja += ", Z.IznosNaDokument, Z.Odgoda";
+        ukupno += " + isnull(Z.IznosNaDokument, 0) + isnull(Z.Odgoda, 0)";
+    }
+    QString sql =
+        "SELECT Z.RadnaOrganizacijaID, RO.PorezniBroj AS OIB, DJ.OIB AS DjelatnikOIB,"
+        " PJ.FisOznakaSlijednosti, PJ.FiskalnaOznakaPJ, PJ.FisNacinPlacanjaZaOstalo,"
+        " isnull(PJ.RobnoRadiExportRacuna, 0) AS RobnoRadiExportRacuna,"
+        " isnull(PJ.RobnoRadiExportRacunaUXML, 0) AS RobnoRadiExportRacunaUXML,"
+        " PJ.RobnoPutanjaZaExportRacuna, isnull(K.FiskalizirajPodOstalo, 0) AS FiskalizirajPodOstalo,"
+        " isnull(DOK.FiskalizirajKaoPrateciDokument, 0) AS FiskalizirajKaoPrateciDokument,"
+        " Z.BrojPratecegDokumenta, Z.Datum, Z.FisDatumVrijemeIzdavanja, " +
+        placanja + ", " + ukupno +
+        " AS UkupnoNaciniPlacanja, Z.IznosUkupnoPotrazuje, Z.FisOznakaParagonRacuna,"
+        " Z.FisZastitniKodIzdavatelja, Z.FisJIR,"
+        " isnull(Z.FisZastitniKodJeBezPotpisa, 0) AS FisZastitniKodJeBezPotpisa,"
+        " isnull(Z.FisOznakaNaknadneDostave, 0) AS FisOznakaNaknadneDostave";
+    // A cash sales document is reported under its fiscal number; the changes and the tip use
+    // the header's own number for both ledgers.
+    sql += (pos || vrsta != Vrsta::Racun) ? QStringLiteral(", Z.Broj AS Broj")
+                                          : QStringLiteral(", Z.FiskalniBroj AS Broj");
+    sql +=
+        pos ? QStringLiteral(", B.FiskalnaOznakaBlagajne") : QStringLiteral(", DOK.FiskalnaOznakaBlagajne");
+    if (vrsta == Vrsta::Racun)
+        sql += ", PP.PorezniBroj AS KupacOIB, isnull((SELECT OznakaDvoslovna FROM Drzave WHERE Drzave.ID = "
+               "PP.DrzavaID LIMIT 1), '') AS Kupac_DrzavaOznakaDvoslovna";
+    if (vrsta == Vrsta::Nagrada)
+        sql += ", Z.NagradaGotovina, Z.NagradaKartice, Z.NagradaCek, Z.NagradaOstalo, "
+               "isnull(Z.NagradaGotovina, 0)"
+               " + isnull(Z.NagradaKartice, 0) + isnull(Z.NagradaCek, 0) + isnull(Z.NagradaOstalo, 0) AS "
+               "UkupnoNagrada";
+    if (vrsta == Vrsta::Promjena && !pos)
+        sql += ", Z.OznakaPratecegDokumenta";
+    sql += " FROM " + tablica(pos, "Zaglavlja") +
+           " Z"
+           " JOIN RadneOrganizacije RO ON RO.ID = Z.RadnaOrganizacijaID"
+           " JOIN FakturiranjePoslovneJedinice PJ ON PJ.ID = Z.PoslovnaJedinicaID"
+           " JOIN FakturiranjeDokumenti DOK ON DOK.ID = Z.DokumentFakturiranjaID";
+    if (pos)
+        sql += " JOIN POSBlagajnaBlagajne B ON B.ID = Z.PosBlagajnaBlagajnaID";
+    sql += " LEFT JOIN FakturiranjeDjelatnici DJ ON DJ.ID = Z.FakturiraID"
+           " LEFT JOIN PoslovniPartneri PP ON PP.ID = Z.PoslovniPartnerID"
+           " LEFT JOIN FakturiranjeKartice K ON K.ID = Z.KarticaID"
+           " WHERE Z.ID = " +
+           kljuc;
+    ado::TADOQuery q;
+    q.SetConnection(&conn);
+    q.SQL.SetText(sql);
+    q.Open();
+    if (q.IsEmpty())
+        return z;
+    z.nadjen = true;
+    z.RadnaOrganizacijaID = KljucTekst(q.FieldByName("RadnaOrganizacijaID").Value());
+    z.OIB = q.FieldByName("OIB").AsString();
+    z.DjelatnikOIB = q.FieldByName("DjelatnikOIB").AsString();
+    z.OznSlijed = q.FieldByName("FisOznakaSlijednosti").AsString();
+    z.OznPJ = q.FieldByName("FiskalnaOznakaPJ").AsString();
+    z.OznBlagajne = q.FieldByName("FiskalnaOznakaBlagajne").AsString();
+    z.NacinOstalo = q.FieldByName("FisNacinPlacanjaZaOstalo").AsString();
+    z.Export = q.FieldByName("RobnoRadiExportRacuna").AsBoolean();
+    z.ExportXML = q.FieldByName("RobnoRadiExportRacunaUXML").AsBoolean();
+    z.PutanjaExporta = q.FieldByName("RobnoPutanjaZaExportRacuna").AsString();
+    z.PodOstalo = q.FieldByName("FiskalizirajPodOstalo").AsBoolean();
+    z.KaoPrateci = vrsta == Vrsta::Racun && q.FieldByName("FiskalizirajKaoPrateciDokument").AsBoolean();
+    z.BrojPratecegDokumenta = q.FieldByName("BrojPratecegDokumenta").AsString();
+    z.Datum = q.FieldByName("Datum").AsDateTime();
+    z.DatumTekst = q.FieldByName("Datum").AsString();
+    ado::TField& izdavanje = q.FieldByName("FisDatumVrijemeIzdavanja");
+    if (!izdavanje.IsNull())
+        z.Izdavanje = izdavanje.AsDateTime();
+    z.Gotovina = iznos(q, "Gotovina");
+    z.Cekovi = iznos(q, "Cekovi");
+    z.Kartice = iznos(q, "Kartice");
+    z.Kredit = iznos(q, "Kredit");
+    z.Ostalo = iznos(q, "Ostalo");
+    if (pos) {
+        z.IznosNaDokument = iznos(q, "IznosNaDokument");
+        z.Odgoda = iznos(q, "Odgoda");
+    }
+    z.UkupnoNaciniPlacanja = iznos(q, "UkupnoNaciniPlacanja");
+    z.UkupnoTekst = q.FieldByName("UkupnoNaciniPlacanja").AsString();
+    z.Iznos = iznos(q, "IznosUkupnoPotrazuje");
+    z.IznosTekst = q.FieldByName("IznosUkupnoPotrazuje").AsString();
+    z.Paragon = q.FieldByName("FisOznakaParagonRacuna").AsString();
+    z.ZKI = q.FieldByName("FisZastitniKodIzdavatelja").AsString();
+    z.JIR = q.FieldByName("FisJIR").AsString();
+    z.BezPotpisa = q.FieldByName("FisZastitniKodJeBezPotpisa").AsBoolean();
+    z.NakDost = q.FieldByName("FisOznakaNaknadneDostave").AsBoolean();
+    ado::TField& broj = q.FieldByName("Broj");
+    z.Broj = broj.IsNull() ? 0 : broj.Value().toLongLong();
+    z.BrojTekst = broj.IsNull() ? QStringLiteral("0") : QString::number(z.Broj);
+    if (vrsta == Vrsta::Racun) {
+        z.KupacOIB = q.FieldByName("KupacOIB").AsString();
+        z.KupacDrzava = q.FieldByName("Kupac_DrzavaOznakaDvoslovna").AsString();
+    }
+    if (vrsta == Vrsta::Nagrada) {
+        z.NagradaGotovina = iznos(q, "NagradaGotovina");
+        z.NagradaKartice = iznos(q, "NagradaKartice");
+        z.NagradaCek = iznos(q, "NagradaCek");
+        z.NagradaOstalo = iznos(q, "NagradaOstalo");
+        z.UkupnoNagrada = iznos(q, "UkupnoNagrada");
+    }
+    if (vrsta == Vrsta::Promjena && !pos)
+        z.OznakaPratecegDokumenta = q.FieldByName("OznakaPratecegDokumenta").AsString();
+    return z;
+}
+
+const Currency kNula;
+
+// The letters of the payment columns, in the fixed order.
+QString slovaPlacanja(const Zaglavlje& z, bool pos, bool kreditKaoOstalo) {
+    QString s;
+    if (z.Gotovina != kNula)
+        s += 'G';
+    if (z.Cekovi != kNula)
+        s += 'T';
+    if (z.Kartice != kNula)
+        s += 'K';
+    if (kreditKaoOstalo && z.Kredit != kNula)
+        s += 'O';
+    if (z.Ostalo != kNula)
+        s += z.NacinOstalo.isEmpty() ? QStringLiteral("O") : z.NacinOstalo;
+    if (pos) {
+        if (z.IznosNaDokument != kNula)
+            s += 'O';
+        if (z.Odgoda != kNula)
+            s += 'O';
+    }
+    return s;
+}
+
+QString slovaNagrade(const Zaglavlje& z) {
+    QString s;
+    if (z.NagradaGotovina != kNula)
+        s += 'G';
+    if (z.NagradaKartice != kNula)
+        s += 'K';
+    if (z.NagradaCek != kNula)
+        s += 'T';
+    if (z.NagradaOstalo != kNula)
+        s += z.NacinOstalo.isEmpty() ? QStringLiteral("O") : z.NacinOstalo;
+    return s;
+}
+
+// The payment code of a letter text: none is cash, one is itself (a card reported as other
+// when the card says so), more are other.
+QString nacinPlacanja(const QString& slova, bool podOstalo) {
+    if (slova.isEmpty())
+        return QStringLiteral("G");
+    if (slova.size() == 1)
+        return slova == QLatin1String("K") && podOstalo ? QStringLiteral("O") : slova;
+    return QStringLiteral("O");
+}
+
+// The checks all requests share (tip: Broj; changes: issue time and a zero total).
+void provjeri(const Zaglavlje& z, Vrsta vrsta, QString& problemi) {
+    const QString racunBroj = "- Za račun broj " + z.BrojTekst + ". od " + z.DatumTekst;
+    const QString kompletiran =
+        kNL +
+        QString::fromUtf8("   Provjerite da li je račun kompletiran i da li je za isti evidentiran način "
+                          "plaćanja.");
+    if (vrsta == Vrsta::Racun && !z.JIR.trimmed().isEmpty())
+        problemi += kNL + QString::fromUtf8("- Račun je već fiskaliziran.");
+    if (vrsta != Vrsta::Nagrada && !z.Izdavanje.isValid())
+        problemi += kNL + racunBroj + QString::fromUtf8(" nisu ažurirani datum i vrijeme izdavanja računa.") +
+                    kompletiran;
+    if (shell::ZaokruziNa(2, z.UkupnoNaciniPlacanja) != shell::ZaokruziNa(2, z.Iznos))
+        problemi += kNL + racunBroj + QString::fromUtf8(" zbroj načina plaćanja (") + z.UkupnoTekst +
+                    QString::fromUtf8(") je različit od ukupnog iznosa računa (") + z.IznosTekst + ")." +
+                    kompletiran;
+    if (vrsta == Vrsta::Promjena && z.UkupnoNaciniPlacanja == kNula)
+        problemi += kNL + racunBroj + QString::fromUtf8(" zbroj načina plaćanja iznosi 0.") + kompletiran;
+    if (vrsta != Vrsta::Promjena && z.Broj < 1)
+        problemi +=
+            kNL + QString::fromUtf8("- Na fiskalizaciju nije moguće poslati račun s brojem manjim od 1.") +
+            kNL + QString::fromUtf8("   Provjerite redni broj računa i po potrebi ponovo formirajte račun.");
+    if (z.OIB.trimmed().isEmpty())
+        problemi += kNL + QString::fromUtf8("- Nije ažuriran OIB poslovnog subjekta.");
+    if (z.DjelatnikOIB.trimmed().isEmpty())
+        problemi += kNL + QString::fromUtf8("- Nije definiran djelatnik ili njegov OIB.");
+    if (z.OznSlijed.trimmed().isEmpty())
+        problemi += kNL + QString::fromUtf8("- Nije definirana oznaka slijednosti u poslovnoj jedinici.");
+    if (z.OznPJ.trimmed().isEmpty())
+        problemi += kNL + QString::fromUtf8("- Nije definirana fiskalna oznaka poslovne jedinice.");
+    if (z.OznBlagajne.trimmed().isEmpty())
+        problemi += kNL + QString::fromUtf8("- Nije definirana fiskalna oznaka blagajne.");
+}
+
+// Reads the header and checks it; false (with the problems listed) when nothing may be sent.
+bool procitajIProvjeri(ado::TADOConnection& conn, bool pos, Vrsta vrsta, const QString& id, Zaglavlje& z,
+                       QString& problemi) {
+    const QString zaPromjenu = QString::fromUtf8("promjenu načina plaćanja");
+    const QString svrha = vrsta == Vrsta::Promjena ? zaPromjenu : QStringLiteral("fiskalizaciju");
+    try {
+        z = citajZaglavlje(conn, pos, vrsta, id);
+    } catch (const std::exception& e) {
+        problemi += kNL + QString::fromUtf8("- Greška u dohvatu zaglavlja računa za ") + svrha + "." + kNL +
+                    "   " + TekstGreske(e);
+        return false;
+    }
+    if (!z.nadjen) {
+        problemi += kNL + QString::fromUtf8("- Ne postoji zaglavlje računa za ") + svrha + ".";
+        return false;
+    }
+    const int prije = problemi.size();
+    provjeri(z, vrsta, problemi);
+    return problemi.size() == prije;
+}
+
+void prikaziProbleme(const QString& problemi) {
+    if (!problemi.trimmed().isEmpty())
+        framework::ShowMessage("POZOR!" + kNL + problemi);
+}
+
+// The fields every request of a receipt carries, with the tax lines of the recapitulation.
+void popuniOsnovu(ado::TADOConnection& conn, bool pos, const QString& prefiks, const QString& id,
+                  const Zaglavlje& z, const QString& nacin, fiskal::TRacunOsnova& r) {
+    r.Oib = z.OIB.trimmed();
+    r.USustPdv = USustavuPDVaNaDan(conn, z.RadnaOrganizacijaID, z.Datum);
+    r.DatVrijeme = z.Izdavanje;
+    r.OznSlijed = z.OznSlijed.left(1);
+    r.BrRac = {z.BrojTekst, z.OznPJ, z.OznBlagajne};
+    recRekapitulacijaRacuna rek;
+    IzracunajRekapitulacijuRacuna(conn, pos ? QStringLiteral("POSBlagajna") : prefiks, id, rek);
+    r.IznosOslobPdv = rek.IznosOslobPdv;
+    r.IznosMarza = rek.IznosMarza;
+    r.IznosNePodlOpor = rek.IznosNePodlOpor;
+    for (const recPDVF1& p : rek.PDV_array)
+        if (p.Iznos != 0)
+            r.Pdv.push_back({p.Stopa, p.Osnovica, p.Iznos});
+    if (rek.PNP.Iznos != 0)
+        r.PNP.push_back({rek.PNP.Stopa, rek.PNP.Osnovica, rek.PNP.Iznos});
+    int ostalih = 0;
+    for (const recPorezOstalo& o : rek.OstaliPor)
+        if (o.Iznos != 0) {
+            r.OstaliPor.push_back({o.Naziv, o.Stopa, o.Osnovica, o.Iznos});
+            ++ostalih;
+        }
+    if (ostalih == 0 && rek.Naknade[0].Iznos != 0)
+        r.Naknade.push_back({rek.Naknade[0].Naziv, rek.Naknade[0].Iznos});
+    r.IznosUkupno = z.Iznos.toDouble();
+    r.NacinPlac = nacin;
+    r.OibOper = z.DjelatnikOIB.trimmed().left(11);
+}
+
+void javi(fiskal::TKWF& kwf, const QString& korak, const QString& id) {
+    if (kwf.DebugMode())
+        kwf.LogAdd("{now}{@15}Fiskalizacija računa " + id + ": " + korak);
+    if (promatracFiskalizacije())
+        promatracFiskalizacije()(korak, id);
+}
+
+void zabiljeziBezZKI(fiskal::TKWF& kwf, const QString& prefiks, const QString& id) {
+    kwf.LogAdd("{now}POZOR! Nije formiran ZKI za račun ID " + id + " [" + prefiks + "Zaglavlja]!");
+}
+
+QString tekstGresaka(const std::vector<fiskal::TGreska>& greske) {
+    QStringList l;
+    for (const fiskal::TGreska& g : greske)
+        l << g.SifraGreske.str() + " : " + g.PorukaGreske;
+    return l.isEmpty() ? QStringLiteral("nema odgovora fiskalizacijskog servisa") : l.join("; ");
+}
+
+// One workstation at a time works on the fiscal requests of a header: a session lock on the
+// header's key, free again when the run ends (or its connection does).
+class ZakljucaniRacun {
+public:
+    ZakljucaniRacun(ado::TADOConnection& conn, const QString& vrsta, const QString& id) : conn_(conn) {
+        const QString kljuc = KljucLiteral(id);
+        if (kljuc.isEmpty()) {
+            uzet_ = true; // no such header: nothing to guard
+            return;
+        }
+        kljuc_ = "hashtextextended(" + shell::QuotedStr(vrsta) + " || (" + kljuc + ")::text, 0)";
+        uzet_ = conn_.ExecuteScalar("SELECT pg_try_advisory_lock(" + kljuc_ + ")::int").toInt() == 1;
+        drzi_ = uzet_;
+    }
+    ~ZakljucaniRacun() {
+        if (!drzi_)
+            return;
+        try {
+            conn_.ExecuteScalar("SELECT pg_advisory_unlock(" + kljuc_ + ")");
+        } catch (const std::exception&) {
+            // A lost connection has freed the lock with itself.
+        }
+    }
+    bool uzet() const { return uzet_; }
+
+private:
+    ado::TADOConnection& conn_;
+    QString kljuc_;
+    bool uzet_ = false;
+    bool drzi_ = false;
+};
+
+const char* kDrugoRacunalo = "- Račun se upravo fiskalizira na drugom računalu.";
+
+} // namespace
+
+PromatracFiskalizacije& promatracFiskalizacije() {
+    static PromatracFiskalizacije p;
+    return p;
+}
+
+void IzracunajRekapitulacijuRacuna(ado::TADOConnection& conn, const QString& prefiks,
+                                   const QString& ZaglavljeID, recRekapitulacijaRacuna& rek) {
+    const bool pos = prefiks == QLatin1String("POSBlagajna");
+    rek.IznosOslobPdv = rek.IznosMarza = rek.IznosNePodlOpor = 0;
+    rek.IznosPopusta = rek.IznosPrijePopusta = rek.IzlazniIznos = rek.NeoporezivaOsnovica = 0;
+    const QString kljuc = KljucLiteral(ZaglavljeID);
+    if (kljuc.isEmpty())
+        return;
+    ado::TADOQuery q;
+    q.SetConnection(&conn);
+    QString sql = "SELECT isnull(S.PorezNaDodanuVrijednostPosto, 0) AS PDVPosto,"
+                  " isnull(S.PorezNaPotrosnjuPosto, 0) AS PorezNaPotrosnjuPosto,"
+                  " isnull(S.PovratnaNaknadaIznos, 0) AS PovratnaNaknadaIznos,"
+                  " isnull(S.IzlazniIznos, 0) AS IzlazniIznos, isnull(N.Oporezivo, 0) AS Oporezivo,"
+                  " isnull(R.FiskalizacijaOslobodenoPlacanjaPDVa, 0) AS Osloboden,"
+                  " isnull(R.FiskalizacijaPosebanPostupakOporezivanjaMarze, 0) AS Marza,"
+                  " isnull(R.FiskalizacijaNePodlijezeOporezivanju, 0) AS NePodlijeze,"
+                  " isnull(R.PosebanPorez, 0) AS PosebanPorez";
+    for (int n = 1; n <= 3; ++n) {
+        const QString i = QString::number(n);
+        sql += ", coalesce(nullif(R.NazivPosebnogPoreza" + i + ", ''), 'Poseban porez " + i +
+               "') AS NazivPosebnogPoreza" + i + ", isnull(R.StopaPosebnogPoreza" + i +
+               ", 0) AS StopaPosebnogPoreza" + i + ", isnull(R.OsnovicaPosebnogPoreza" + i +
+               ", 0) AS OsnovicaPosebnogPoreza" + i + ", isnull(R.IznosPosebnogPoreza" + i +
+               ", 0) AS IznosPosebnogPoreza" + i;
+    }
+    sql += ", CASE WHEN isnull(S.PorezNaPotrosnjuPosto, 0) = 0 THEN 0 ELSE isnull(S.IzlazniIznos, 0)"
+           " / (1 + isnull(S.PorezNaDodanuVrijednostPosto, 0) / 100 + S.PorezNaPotrosnjuPosto / 100) END"
+           " AS PorezNaPotrosnjuOsnovica"
+           ", CASE WHEN isnull(S.PorezNaPotrosnjuPosto, 0) = 0 THEN 0 ELSE isnull(S.IzlazniIznos, 0)"
+           " / (1 + isnull(S.PorezNaDodanuVrijednostPosto, 0) / 100 + S.PorezNaPotrosnjuPosto / 100) / 100"
+           " * S.PorezNaPotrosnjuPosto END AS PorezNaPotrosnjuIznos"
+           " FROM " +
+           tablica(pos, "Stavke") +
+           " S JOIN FakturiranjeRoba R ON R.ID = S.RobaID"
+           " LEFT JOIN FakturiranjeNamjene N ON N.ID = S.NamjenaID"
+           " JOIN " +
+           tablica(pos, "Zaglavlja") +
+           " Z ON Z.ID = S.ZaglavljeID"
+           " JOIN FakturiranjePoslovneJedinice PJ ON PJ.ID = Z.PoslovnaJedinicaID"
+           " WHERE S.ZaglavljeID = " +
+           kljuc + " ORDER BY S.RedniBroj";
+    q.SQL.SetText(sql);
+    try {
+        q.Open();
+    } catch (const std::exception& e) {
+        framework::ShowMessage("Neuspio dohvat " + tablica(pos, "Stavke") + " za zaglavlje [" + ZaglavljeID +
+                               "]." + kNL + kNL + TekstGreske(e));
+        return;
+    }
+    int slobodniOstali = 0;
+    for (q.First(); !q.Eof(); q.Next()) {
+        const double pdv = q.FieldByName("PDVPosto").AsFloat();
+        const double pnp = q.FieldByName("PorezNaPotrosnjuPosto").AsFloat();
+        const double naknada = q.FieldByName("PovratnaNaknadaIznos").AsFloat();
+        const double izlazni = q.FieldByName("IzlazniIznos").AsFloat();
+        if (q.FieldByName("Oporezivo").AsBoolean()) {
+            const double osnovica = (izlazni - naknada) / (1 + pdv / 100 + pnp / 100);
+            const double porez = pdv / 100 * osnovica;
+            recPDVF1& linija = rek.PDV_array[IndeksStopePDV(rek.PDV_array, pdv)];
+            linija.Osnovica += osnovica;
+            linija.Iznos += porez;
+        } else if (q.FieldByName("Osloboden").AsBoolean()) {
+            rek.IznosOslobPdv += izlazni;
+        } else if (q.FieldByName("Marza").AsBoolean()) {
+            rek.IznosMarza += izlazni;
+        } else if (q.FieldByName("NePodlijeze").AsBoolean()) {
+            rek.IznosNePodlOpor += izlazni;
+        }
+        if (pnp != 0) {
+            rek.PNP.Osnovica += q.FieldByName("PorezNaPotrosnjuOsnovica").AsFloat();
+            rek.PNP.Iznos += q.FieldByName("PorezNaPotrosnjuIznos").AsFloat();
+            rek.PNP.Stopa = std::max(rek.PNP.Stopa, pnp);
+        }
+        if (q.FieldByName("PosebanPorez").AsBoolean()) {
+            for (int n = 1; n <= 3; ++n) {
+                const QString i = QString::number(n);
+                const double iznosPoreza = q.FieldByName("IznosPosebnogPoreza" + i).AsFloat();
+                // Three slots; further special taxes of a receipt are not reported.
+                if (iznosPoreza == 0 || slobodniOstali >= static_cast<int>(rek.OstaliPor.size()))
+                    continue;
+                recPorezOstalo& o = rek.OstaliPor[slobodniOstali++];
+                o.Naziv = q.FieldByName("NazivPosebnogPoreza" + i).AsString();
+                o.Stopa = q.FieldByName("StopaPosebnogPoreza" + i).AsFloat();
+                o.Osnovica = q.FieldByName("OsnovicaPosebnogPoreza" + i).AsFloat();
+                o.Iznos = iznosPoreza;
+            }
+        }
+        if (naknada != 0) {
+            rek.Naknade[0].Naziv = QStringLiteral("Povratna naknada");
+            rek.Naknade[0].Iznos += naknada;
+        }
+    }
+}
+
+bool FiskalizirajRacun(ado::TADOConnection& conn, fiskal::TKWF& kwf, const QString& prefiks,
+                       const QString& ZaglavljeID, bool IgnorirajGreske, bool preskociFiskalizaciju) {
+    const bool pos = prefiks == QLatin1String("POSBlagajna");
+    const QString tabZaglavlja = tablica(pos, "Zaglavlja");
+    QString problemi;
+    ZakljucaniRacun zakljucan(conn, QStringLiteral("fiskalizacija:"), ZaglavljeID);
+    if (!zakljucan.uzet()) {
+        prikaziProbleme(kNL + QString::fromUtf8(kDrugoRacunalo));
+        return false;
+    }
+    Zaglavlje z;
+    if (!procitajIProvjeri(conn, pos, Vrsta::Racun, ZaglavljeID, z, problemi)) {
+        prikaziProbleme(problemi);
+        return false;
+    }
+    const QString kljuc = KljucLiteral(ZaglavljeID);
+    // A receipt with a paragon mark, or one whose earlier run did not end with a JIR, goes out
+    // as subsequent delivery.
+    const bool nakDost = z.NakDost || !z.Paragon.isEmpty();
+
+    QString zki, jir;
+    bool bezPotpisa = false;
+    QDateTime vrijemeOdgovora;
+    std::vector<fiskal::TGreska> greske;
+    // Stores the protective code and the subsequent-delivery mark before the request leaves,
+    // so that a run that dies from here on leaves a receipt the subsequent fiscalization sends
+    // again; false when another run stored a JIR meanwhile.
+    auto pohrani = [&](const QString& kod, bool bez) {
+        return conn.Execute("UPDATE " + tabZaglavlja + " SET FisZastitniKodIzdavatelja = " +
+                            shell::QuotedStr(kod) + ", FisZastitniKodJeBezPotpisa = " + (bez ? "1" : "0") +
+                            ", FisOznakaNaknadneDostave = 1 WHERE ID = " + kljuc +
+                            " AND coalesce(trim(FisJIR), '') = ''") > 0;
+    };
+    try {
+        if (z.KaoPrateci) {
+            fiskal::TPrateciDokumentiZahtjev zahtjev;
+            fiskal::TPrateciDokument& d = zahtjev.PrateciDokument;
+            d.Oib = z.OIB.trimmed();
+            d.DatVrijeme = z.Izdavanje;
+            d.BrPratecegDokumenta = {z.BrojPratecegDokumenta, z.OznPJ, z.OznBlagajne};
+            d.IznosUkupno = z.Iznos.toDouble();
+            d.ZastKodBezDsig = z.BezPotpisa;
+            d.NakDost = nakDost;
+            const fiskal::TGenZastitniKodResult kod =
+                fiskal::TFiskalizacija::GetZastitniKodPratecegDokumenta(kwf, d, d.ZastKodBezDsig);
+            if (!pohrani(kod.ZastitniKod.str(), d.ZastKodBezDsig || kod.IzracunBezPotpisa)) {
+                prikaziProbleme(kNL + QString::fromUtf8("- Račun je već fiskaliziran."));
+                return false;
+            }
+            javi(kwf, QStringLiteral("pohranjen ZKI"), ZaglavljeID);
+            fiskal::TKWFProgressPrateciDokument dlg;
+            dlg.IgnorirajGreske = IgnorirajGreske;
+            dlg.ObradiPrateciDokumentiZahtjev(&kwf, zahtjev, preskociFiskalizaciju);
+            const fiskal::TPrateciDokumentiOdgovor o = dlg.PrateciDokumentiOdgovor;
+            zki = o.ZastKodPD.str();
+            bezPotpisa = o.ZastKodBezDsig;
+            jir = o.JIR;
+            vrijemeOdgovora = o.Zaglavlje.DatumVrijeme;
+            greske = o.Greske;
+        } else {
+            fiskal::TRacunZahtjev zahtjev;
+            fiskal::TRacun& r = zahtjev.Racun;
+            const QString slova = slovaPlacanja(z, pos, false);
+            popuniOsnovu(conn, pos, prefiks, ZaglavljeID, z, nacinPlacanja(slova, z.PodOstalo), r);
+            r.NakDost = nakDost;
+            if (!z.Paragon.isEmpty())
+                r.ParagonBrRac = z.Paragon;
+            // The receiver's OIB: not for a receipt paid by cheque alone, never for a foreign
+            // buyer, and only when it is a valid OIB.
+            if (slova.trimmed() != QLatin1String("T")) {
+                const QString drzava = z.KupacDrzava.trimmed();
+                const QString kupac = z.KupacOIB.trimmed();
+                if ((drzava.isEmpty() || drzava == QLatin1String("HR")) && !kupac.isEmpty() &&
+                    ProvjeriOIB(kupac, false))
+                    r.OibPrimateljaRacuna = kupac;
+            }
+            r.ZastKodBezDsig = z.BezPotpisa;
+            const fiskal::TGenZastitniKodResult kod =
+                fiskal::TFiskalizacija::GetZastitniKodRacuna(kwf, r, r.ZastKodBezDsig);
+            if (!pohrani(kod.ZastitniKod.str(), r.ZastKodBezDsig || kod.IzracunBezPotpisa)) {
+                prikaziProbleme(kNL + QString::fromUtf8("- Račun je već fiskaliziran."));
+                return false;
+            }
+            javi(kwf, QStringLiteral("pohranjen ZKI"), ZaglavljeID);
+            fiskal::TKWFProgressRacun dlg;
+            dlg.IgnorirajGreske = IgnorirajGreske;
+            dlg.ObradiRacunZahtjev(&kwf, zahtjev, preskociFiskalizaciju);
+            const fiskal::TRacunOdgovor o = dlg.RacunOdgovor;
+            zki = o.ZastKod.str();
+            bezPotpisa = o.ZastKodBezDsig;
+            jir = o.JIR;
+            vrijemeOdgovora = o.Zaglavlje.DatumVrijeme;
+            greske = o.Greske;
+        }
+    } catch (const std::exception& e) {
+        // The receipt stays marked for subsequent delivery with its stored code.
+        kwf.LogAdd("{now}{@15}Račun ID " + ZaglavljeID + " [" + tabZaglavlja +
+                   "] nije fiskaliziran: " + TekstGreske(e));
+        throw;
+    }
+    if (zki.isEmpty())
+        zabiljeziBezZKI(kwf, prefiks, ZaglavljeID);
+    if (jir.isEmpty())
+        kwf.LogAdd("{now}{@15}Račun ID " + ZaglavljeID + " [" + tabZaglavlja +
+                   "] nije fiskaliziran i čeka naknadnu dostavu: " +
+                   (preskociFiskalizaciju ? QStringLiteral("zahtjev nije poslan") : tekstGresaka(greske)));
+    javi(kwf, QStringLiteral("odgovor"), ZaglavljeID);
+
+    // Write back, only into a header that still has no JIR.
+    bool rezultat = !jir.isEmpty();
+    QStringList set;
+    set << "FisZastitniKodJeBezPotpisa = " + QString(bezPotpisa ? "1" : "0");
+    if (!zki.isEmpty()) {
+        set << "FisDatumVrijemeSlanja = " + (vrijemeOdgovora.isValid() ? DatumVrijemeLiteral(vrijemeOdgovora)
+                                                                       : QStringLiteral("NULL"));
+        set << "FisZastitniKodIzdavatelja = " + shell::QuotedStr(zki);
+    } else {
+        set << QStringLiteral("FisDatumVrijemeSlanja = NULL");
+    }
+    if (!jir.isEmpty()) {
+        set << "FisJIR = " + shell::QuotedStr(jir);
+        set << "FisOznakaNaknadneDostave = " + QString(nakDost ? "1" : "0");
+    } else {
+        set << QStringLiteral("FisJIR = NULL") << QStringLiteral("FisOznakaNaknadneDostave = 1");
+    }
+    bool spremljeno = false;
+    try {
+        spremljeno = conn.Execute("UPDATE " + tabZaglavlja + " SET " + set.join(", ") +
+                                  " WHERE ID = " + kljuc + " AND coalesce(trim(FisJIR), '') = ''") > 0;
+        if (!spremljeno) {
+            problemi += kNL + QString::fromUtf8("- Račun je već fiskaliziran.");
+            rezultat = false;
+        }
+    } catch (const std::exception& e) {
+        problemi +=
+            kNL + QString::fromUtf8("- Greška u ažuriranju zaglavlja računa nakon odgovora fiskalizatora.") +
+            kNL + kNL + TekstGreske(e);
+        kwf.LogAdd("{now}{@15}Račun ID " + ZaglavljeID + " [" + tabZaglavlja + "]: JIR " + jir +
+                   " nije upisan: " + TekstGreske(e));
+        rezultat = false;
+    }
+    if (spremljeno) {
+        javi(kwf, QStringLiteral("upisan"), ZaglavljeID);
+        if (z.Export && !z.PutanjaExporta.isEmpty())
+            IzveziRacunUDatoteku(conn, kwf,
+                                 pos ? QStringLiteral("POSBlagajna") : QStringLiteral("Fakturiranje"),
+                                 ZaglavljeID, z.OznPJ, z.OznBlagajne, z.PutanjaExporta, z.ExportXML);
+    }
+    prikaziProbleme(problemi);
+    return rezultat;
+}
+
+bool FiskalizirajNagradu(ado::TADOConnection& conn, fiskal::TKWF& kwf, const QString& prefiks,
+                         const QString& ZaglavljeID, bool IgnorirajGreske, bool preskociFiskalizaciju) {
+    const bool pos = prefiks == QLatin1String("POSBlagajna");
+    ZakljucaniRacun zakljucan(conn, QStringLiteral("napojnica:"), ZaglavljeID);
+    if (!zakljucan.uzet()) {
+        prikaziProbleme(kNL + QString::fromUtf8(kDrugoRacunalo));
+        return false;
+    }
+    QString problemi;
+    Zaglavlje z;
+    if (!procitajIProvjeri(conn, pos, Vrsta::Nagrada, ZaglavljeID, z, problemi)) {
+        prikaziProbleme(problemi);
+        return false;
+    }
+    fiskal::TNagradaZahtjev zahtjev;
+    fiskal::TNagradaDokument& r = zahtjev.Racun;
+    popuniOsnovu(conn, pos, prefiks, ZaglavljeID, z, nacinPlacanja(slovaPlacanja(z, pos, false), z.PodOstalo),
+                 r);
+    r.NakDost = z.NakDost || !z.Paragon.isEmpty();
+    if (!z.Paragon.isEmpty())
+        r.ParagonBrRac = z.Paragon;
+    r.ZastKodBezDsig = z.BezPotpisa;
+    r.IznosNagrade = z.UkupnoNagrada.toDouble();
+    r.NacinPlacanjaNagrade = nacinPlacanja(slovaNagrade(z), z.PodOstalo);
+
+    fiskal::TKWFProgressNagrada dlg;
+    dlg.IgnorirajGreske = IgnorirajGreske;
+    dlg.tekZKI_Racuna = z.ZKI;
+    dlg.tekJIR_Racuna = z.JIR;
+    dlg.ObradiNagradaZahtjev(&kwf, zahtjev, preskociFiskalizaciju);
+    const fiskal::TNagradaOdgovor o = dlg.NagradaOdgovor;
+    if (o.ZastKod.isEmpty())
+        zabiljeziBezZKI(kwf, prefiks, ZaglavljeID);
+
+    bool rezultat = true;
+    const QString kljuc = KljucLiteral(ZaglavljeID);
+    const QString tabZaglavlja = tablica(pos, "Zaglavlja");
+    try {
+        conn.ExecuteScalar("SELECT FisNagradaDatumVrijemeIzdavanja FROM " + tabZaglavlja +
+                           " WHERE ID = " + kljuc);
+    } catch (const std::exception&) {
+        problemi += kNL + QString::fromUtf8("- Greška u dohvatu zaglavlja računa za fiskalizaciju.");
+        prikaziProbleme(problemi);
+        return false;
+    }
+    if (o.PorukaOdgovora.SifraPoruke.str().trimmed() != QLatin1String("p002")) {
+        rezultat = false;
+    } else if (o.Zaglavlje.DatumVrijeme.isValid()) {
+        try {
+            conn.Execute("UPDATE " + tabZaglavlja + " SET FisNagradaDatumVrijemeIzdavanja = " +
+                         DatumVrijemeLiteral(o.Zaglavlje.DatumVrijeme) + " WHERE ID = " + kljuc);
+        } catch (const std::exception& e) {
+            problemi +=
+                kNL +
+                QString::fromUtf8("- Greška u ažuriranju zaglavlja računa nakon odgovora fiskalizatora.") +
+                kNL + kNL + TekstGreske(e);
+            rezultat = false;
+        }
+    }
+    prikaziProbleme(problemi);
+    return rezultat;
+}
+
+namespace {
+
+// The change requests: the receipt request's fields, the stored codes of the receipt, and the
+// changed payment code (and receiver OIB).
+template <typename Dijalog, typename Zahtjev, typename Tijelo>
+bool posaljiPromjenu(ado::TADOConnection& conn, fiskal::TKWF& kwf, const QString& prefiks, const QString& id,
+                     bool IgnorirajGreske, bool preskociFiskalizaciju,
+                     const std::function<void(Tijelo&, const QString& slova)>& promjena,
+                     int (Dijalog::*obradi)(fiskal::TKWF*, const Zahtjev&, bool), Tijelo Zahtjev::*tijelo,
+                     bool (*odobreno)(const Dijalog&)) {
+    const bool pos = prefiks == QLatin1String("POSBlagajna");
+    QString problemi;
+    Zaglavlje z;
+    if (!procitajIProvjeri(conn, pos, Vrsta::Promjena, id, z, problemi)) {
+        prikaziProbleme(problemi);
+        return false;
+    }
+    Zahtjev zahtjev;
+    Tijelo& r = zahtjev.*tijelo;
+    const QString slova = slovaPlacanja(z, pos, true);
+    popuniOsnovu(conn, pos, prefiks, id, z, nacinPlacanja(slova, z.PodOstalo), r);
+    r.NakDost = z.NakDost || !z.Paragon.isEmpty();
+    if (!z.Paragon.isEmpty())
+        r.ParagonBrRac = z.Paragon;
+    r.ZastKodBezDsig = z.BezPotpisa;
+    r.ZastKod = z.ZKI;
+    const bool prateci = pos ? !z.BrojPratecegDokumenta.trimmed().isEmpty() && z.BrojPratecegDokumenta != "0"
+                             : !z.OznakaPratecegDokumenta.trimmed().isEmpty();
+    if (prateci) {
+        r.JirPD = z.JIR;
+        r.ZkiPD = z.ZKI;
+    }
+    promjena(r, slova);
+    Dijalog dlg;
+    dlg.IgnorirajGreske = IgnorirajGreske;
+    dlg.tekZKI = z.ZKI;
+    dlg.tekJIR = z.JIR;
+    (dlg.*obradi)(&kwf, zahtjev, preskociFiskalizaciju);
+    prikaziProbleme(problemi);
+    return odobreno(dlg);
+}
+
+} // namespace
+
+bool FiskalizirajPromjenuNacinaPlacanja(ado::TADOConnection& conn, fiskal::TKWF& kwf, const QString& prefiks,
+                                        const QString& ZaglavljeID, const QString& noviNacinPlacanja,
+                                        bool IgnorirajGreske, bool preskociFiskalizaciju) {
+    return posaljiPromjenu<fiskal::TKWFProgressRacunPNP, fiskal::TRacunZahtjevPNP, fiskal::TRacunPNP>(
+        conn, kwf, prefiks, ZaglavljeID, IgnorirajGreske, preskociFiskalizaciju,
+        [&](fiskal::TRacunPNP& r, const QString&) { r.PromijenjeniNacinPlac = noviNacinPlacanja.left(1); },
+        &fiskal::TKWFProgressRacunPNP::ObradiRacunZahtjevPNP, &fiskal::TRacunZahtjevPNP::RacunPNP,
+        [](const fiskal::TKWFProgressRacunPNP& d) { return d.RacunOdgovorPNP.Odobreno; });
+}
+
+bool FiskalizirajPromjenuPodatakaRacuna(ado::TADOConnection& conn, fiskal::TKWF& kwf, const QString& prefiks,
+                                        const QString& ZaglavljeID, const TPodaciPromjeneRacuna& podaci,
+                                        bool IgnorirajGreske, bool preskociFiskalizaciju) {
+    return posaljiPromjenu<fiskal::TKWFProgressRacunPPR, fiskal::TRacunZahtjevPPR, fiskal::TRacunPPR>(
+        conn, kwf, prefiks, ZaglavljeID, IgnorirajGreske, preskociFiskalizaciju,
+        [&](fiskal::TRacunPPR& r, const QString& slova) {
+            // A receipt paid by cheque alone sends the three changes empty.
+            const bool cek = slova.trimmed() == QLatin1String("T");
+            r.NacinPlac = cek ? QString() : podaci.NacinPlacanjaPrijePromjene.left(1).trimmed();
+            r.PromijenjeniNacinPlac = cek ? QString() : podaci.PromijenjeniNacinPlacanja.left(1).trimmed();
+            r.PromijenjeniOibPrim = cek ? QString() : podaci.PromijenjeniOibPrimatelja.left(11).trimmed();
+        },
+        &fiskal::TKWFProgressRacunPPR::ObradiRacunZahtjevPPR, &fiskal::TRacunZahtjevPPR::RacunPPR,
+        [](const fiskal::TKWFProgressRacunPPR& d) { return d.RacunOdgovorPPR.Odobreno; });
+}
+
+} // namespace funkcije

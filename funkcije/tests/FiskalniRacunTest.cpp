@@ -1,0 +1,613 @@
+// The fiscal requests of receipts, end to end: receipts and sales documents gathered from the
+// database, signed, sent over loopback HTTPS to the fake fiscalization service (which validates
+// them against the official schema and checks their signatures) and their answers written back;
+// the failures that leave a receipt for subsequent delivery, and a fiscalizing process killed
+// at each step of the road, whose receipt the subsequent fiscalization then sends once more.
+#include "funkcije/FiskalniRacun.h"
+#include "fiskal/ProgramLog.h"
+#include "fiskal/TKWF.h"
+#include "fiskal/modul/FiskalneUsluge.h"
+#include "fiskal/modul/NaknadnaFiskalizacija.h"
+#include "fiskal/tests/FiskalTestEnv.h"
+#include "funkcije/NefiskaliziraniRacuni.h"
+#include "platform/ado/TADOQuery.h"
+#include "shell/SettingsPassword.h"
+#include "testsupport/ScriptedDialogs.h"
+#include "testsupport/TestDatabase.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTcpServer>
+#include <QUuid>
+#include <csignal>
+#include <gtest/gtest.h>
+
+using Fake = testsupport::FakeFiscalService;
+
+namespace {
+
+ado::TADOConnection& db() {
+    return testsupport::connMain();
+}
+
+QVariant jedna(const QString& sql) {
+    return db().ExecuteScalar(sql);
+}
+
+QString novi(const QString& sql) {
+    return jedna(sql + " RETURNING ID").toString();
+}
+
+QString lit(const QString& id) {
+    return "'" + id + "'";
+}
+
+// The dialog of each request runs until it closes by itself (the requests here ignore errors,
+// so it closes after any answer).
+void pustiDijalog(testsupport::ScriptedDialogs& seam) {
+    seam.onShownDialog([](QDialog& d) {
+        QElapsedTimer t;
+        t.start();
+        while (d.isVisible() && t.elapsed() < 30000)
+            QApplication::processEvents(QEventLoop::AllEvents, 10);
+        EXPECT_FALSE(d.isVisible()) << "the progress dialog did not close by itself";
+    });
+}
+
+// The text of one element of a request body, empty when it is not there.
+QString element(const QByteArray& body, const QString& ime) {
+    const QRegularExpression re("<(?:\\w+:)?" + ime + ">([^<]*)</(?:\\w+:)?" + ime + ">");
+    const QRegularExpressionMatch m = re.match(QString::fromUtf8(body));
+    return m.hasMatch() ? m.captured(1) : QString();
+}
+
+QStringList elementi(const QByteArray& body, const QString& ime) {
+    const QRegularExpression re("<(?:\\w+:)?" + ime + ">([^<]*)</(?:\\w+:)?" + ime + ">");
+    QStringList l;
+    for (auto it = re.globalMatch(QString::fromUtf8(body)); it.hasNext();)
+        l << it.next().captured(1);
+    return l;
+}
+
+QString log() {
+    fiskal::TKWF::LogFlush();
+    QFile f(fiskal::ProgramLog::fileName());
+    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+}
+
+// One business entity in the VAT system fiscalizing from 2020, one unit, one register, a sales
+// document kind, a clerk with an OIB, taxable and untaxed purposes and goods.
+struct Podaci {
+    QString ro, pj, blagajna, dokPOS, dokProdaja, djelatnik, namjena, neoporezivo, roba, kartica,
+        karticaOstalo;
+
+    void kreiraj(const fiskaltest::Env& env) {
+        const auto& pki = fiskaltest::pki();
+        ro = novi(
+            "INSERT INTO RadneOrganizacije (Naziv, PorezniBroj, DatumPrimjeneFiskalizacije, USustavuPDVa)"
+            " VALUES ('Fisk d.o.o.', '" +
+            pki.clientOib + "', '2020-01-01', 1)");
+        pj = novi("INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, Naziv, FiskalnaOznakaPJ,"
+                  " FisOznakaSlijednosti, FisPutanjaCertifikat, FisCertifikatFile, FisCertifikatPass,"
+                  " FisNoviEncodeDecodePass) VALUES (" +
+                  lit(ro) + ", 'Dućan', 'PJ1', 'P', '" + env.path("certifikati") + "', 'fiskal.pfx', '" +
+                  shell::sakrijLozinkuZaPostavke(pki.clientPassword) + "', 1)");
+        blagajna = novi("INSERT INTO POSBlagajnaBlagajne (RadnaOrganizacijaID, PoslovnaJedinicaID, Oznaka,"
+                        " FiskalnaOznakaBlagajne) VALUES (" +
+                        lit(ro) + ", " + lit(pj) + ", '1', '1')");
+        dokPOS = novi("INSERT INTO FakturiranjeDokumenti (Naziv) VALUES ('POS račun')");
+        dokProdaja = novi("INSERT INTO FakturiranjeDokumenti (Naziv, FiskalnaOznakaBlagajne) VALUES"
+                          " ('Gotovinski račun', '7')");
+        djelatnik = novi("INSERT INTO FakturiranjeDjelatnici (RadnaOrganizacijaID, Naziv, OIB) VALUES (" +
+                         lit(ro) + ", 'Blagajnica', '12345678903')");
+        namjena = novi(
+            "INSERT INTO FakturiranjeNamjene (Naziv, Oporezivo, PorezUCijeni) VALUES ('Oporezivo', 1, 1)");
+        neoporezivo = novi("INSERT INTO FakturiranjeNamjene (Naziv, Oporezivo) VALUES ('Neoporezivo', 0)");
+        roba = novi("INSERT INTO FakturiranjeRoba (Naziv) VALUES ('Kava')");
+        kartica = novi("INSERT INTO FakturiranjeKartice (Naziv) VALUES ('Visa')");
+        karticaOstalo =
+            novi("INSERT INTO FakturiranjeKartice (Naziv, FiskalizirajPodOstalo) VALUES ('Bon', 1)");
+        db().Execute("UPDATE PostavkeOpce SET FisSOAP_Timeout = 5000, FisTimeoutZatvaranjaForme = 0");
+    }
+};
+
+struct Placanje {
+    double gotovina = 0, kartice = 0, cekovi = 0, kredit = 0, ostalo = 0, odgoda = 0;
+    double ukupno() const { return gotovina + kartice + cekovi + kredit + ostalo + odgoda; }
+};
+
+class FiskalniRacun : public ::testing::Test {
+protected:
+    testsupport::ScriptedDialogs seam;
+    Fake fake;
+    fiskaltest::Env env;
+    Podaci p;
+
+    void SetUp() override {
+        env.pointAt(fake);
+        env.kwf->setTimeOutZatvaranja(0);
+        p.kreiraj(env);
+        db().Execute("UPDATE PostavkeOpce SET FisSOAP_URL = '" + fake.url() + "', FisSOAP_Port = " +
+                     QString::number(fake.port()) + ", FisSOAP_Action = '" + fake.action() + "'");
+    }
+
+    // A paid till receipt of number `broj` issued a minute ago, with one taxable item per
+    // amount (VAT 25 %, the amount with VAT).
+    QString posRacun(int broj, const Placanje& pl, const QString& dodatno = {}) {
+        const QString id = novi(
+            QString(
+                "INSERT INTO POSBlagajnaZaglavlja (RadnaOrganizacijaID, PoslovnaJedinicaID, "
+                "PosBlagajnaBlagajnaID,"
+                " DokumentFakturiranjaID, FakturiraID, Broj, Datum, FisDatumVrijemeIzdavanja, Gotovina, "
+                "Kartice,"
+                " Cekovi, Kredit, Ostalo, Odgoda, IznosUkupnoPotrazuje) VALUES (%1, %2, %3, %4, %5, %6,"
+                " current_date, date_trunc('second', localtimestamp) - interval '1 minute', %7, %8, %9, %10,"
+                " %11, %12, %13)")
+                .arg(lit(p.ro), lit(p.pj), lit(p.blagajna), lit(p.dokPOS), lit(p.djelatnik))
+                .arg(broj)
+                .arg(pl.gotovina)
+                .arg(pl.kartice)
+                .arg(pl.cekovi)
+                .arg(pl.kredit)
+                .arg(pl.ostalo)
+                .arg(pl.odgoda)
+                .arg(pl.ukupno()));
+        stavka("POSBlagajnaStavke", id, 1, pl.ukupno(), 25);
+        if (!dodatno.isEmpty())
+            db().Execute("UPDATE POSBlagajnaZaglavlja SET " + dodatno + " WHERE ID = " + lit(id));
+        return id;
+    }
+
+    void stavka(const QString& tablica, const QString& zaglavlje, int rb, double iznos, double pdv,
+                const QString& namjena = {}) {
+        db().Execute(QString("INSERT INTO %1 (ZaglavljeID, RedniBroj, RobaID, NamjenaID, IzlazniIznos,"
+                             " PorezNaDodanuVrijednostPosto) VALUES (%2, %3, %4, %5, %6, %7)")
+                         .arg(tablica, lit(zaglavlje))
+                         .arg(rb)
+                         .arg(lit(p.roba), lit(namjena.isEmpty() ? p.namjena : namjena))
+                         .arg(iznos)
+                         .arg(pdv));
+    }
+
+    bool fiskaliziraj(const QString& prefiks, const QString& id, bool preskoci = false) {
+        pustiDijalog(seam);
+        return funkcije::FiskalizirajRacun(db(), *env.kwf, prefiks, id, true, preskoci);
+    }
+
+    QVariant stupac(const QString& tablica, const QString& id, const QString& kolona) {
+        return jedna("SELECT " + kolona + " FROM " + tablica + " WHERE ID = " + lit(id));
+    }
+};
+
+TEST_F(FiskalniRacun, TillReceiptAndSalesDocumentAreSignedSentAndGetTheirJir) {
+    // A till receipt with items at 25 % and 13 % and one at 0 %.
+    const QString pos = posRacun(15, {.gotovina = 50.00});
+    db().Execute("DELETE FROM POSBlagajnaStavke WHERE ZaglavljeID = " + lit(pos));
+    stavka("POSBlagajnaStavke", pos, 2, 25.00, 25);
+    stavka("POSBlagajnaStavke", pos, 1, 11.30, 13);
+    stavka("POSBlagajnaStavke", pos, 3, 13.70, 0);
+    ASSERT_TRUE(fiskaliziraj("POSBlagajna", pos));
+    ASSERT_EQ(fake.received().size(), 1u);
+    Fake::Received r = fake.received().back();
+    EXPECT_EQ(r.element, "RacunZahtjev");
+    EXPECT_TRUE(r.schemaValid) << r.schemaErrors.toStdString();
+    EXPECT_TRUE(r.signatureValid);
+    ASSERT_FALSE(r.jir.isEmpty());
+    EXPECT_EQ(stupac("POSBlagajnaZaglavlja", pos, "FisJIR").toString(), r.jir);
+    const QString zki = stupac("POSBlagajnaZaglavlja", pos, "FisZastitniKodIzdavatelja").toString();
+    EXPECT_TRUE(QRegularExpression("^[0-9a-f]{32}$").match(zki).hasMatch()) << zki.toStdString();
+    EXPECT_EQ(element(r.body, "ZastKod"), zki);
+    EXPECT_FALSE(stupac("POSBlagajnaZaglavlja", pos, "FisDatumVrijemeSlanja").isNull());
+    EXPECT_EQ(stupac("POSBlagajnaZaglavlja", pos, "FisOznakaNaknadneDostave").toInt(), 0);
+    // Receipt number, premises and register; two VAT lines, 13 % first; the 0 % line has no
+    // amount and is not sent. Bases: 11.30 / 1.13 = 10.00, 25.00 / 1.25 = 20.00.
+    EXPECT_EQ(element(r.body, "BrOznRac"), "15");
+    EXPECT_EQ(element(r.body, "OznPosPr"), "PJ1");
+    EXPECT_EQ(element(r.body, "OznNapUr"), "1");
+    EXPECT_EQ(elementi(r.body, "Stopa"), (QStringList{"13.00", "25.00"}));
+    EXPECT_EQ(elementi(r.body, "Osnovica"), (QStringList{"10.00", "20.00"}));
+    EXPECT_EQ(elementi(r.body, "Iznos"), (QStringList{"1.30", "5.00"}));
+    EXPECT_EQ(element(r.body, "IznosUkupno"), "50.00");
+    EXPECT_EQ(element(r.body, "NacinPlac"), "G");
+    EXPECT_EQ(element(r.body, "OibOper"), "12345678903");
+    EXPECT_EQ(element(r.body, "USustPdv"), "true");
+    EXPECT_EQ(element(r.body, "NakDost"), "false");
+
+    // A cash sales document is reported under its fiscal number, not its own number.
+    const QString prod =
+        novi(QString("INSERT INTO FakturiranjeZaglavlja (RadnaOrganizacijaID, PoslovnaJedinicaID,"
+                     " DokumentFakturiranjaID, FakturiraID, Broj, FiskalniBroj, Datum,"
+                     " FisDatumVrijemeIzdavanja, Kartice, KarticaID, IznosUkupnoPotrazuje)"
+                     " VALUES (%1, %2, %3, %4, 44, 9, current_date, date_trunc('second',"
+                     " localtimestamp), 12.50, %5, 12.50)")
+                 .arg(lit(p.ro), lit(p.pj), lit(p.dokProdaja), lit(p.djelatnik), lit(p.kartica)));
+    stavka("FakturiranjeStavke", prod, 1, 12.50, 25);
+    ASSERT_TRUE(fiskaliziraj("Fakturiranje", prod));
+    r = fake.received().back();
+    EXPECT_TRUE(r.schemaValid) << r.schemaErrors.toStdString();
+    EXPECT_EQ(element(r.body, "BrOznRac"), "9");
+    EXPECT_EQ(element(r.body, "OznNapUr"), "7");
+    EXPECT_EQ(element(r.body, "NacinPlac"), "K");
+    EXPECT_EQ(stupac("FakturiranjeZaglavlja", prod, "FisJIR").toString(), r.jir);
+
+    // Once fiscalized, a receipt is refused and nothing more is sent.
+    seam.clear();
+    EXPECT_FALSE(funkcije::FiskalizirajRacun(db(), *env.kwf, "POSBlagajna", pos, true, false));
+    EXPECT_EQ(fake.received().size(), 2u);
+    EXPECT_EQ(seam.lastText(), QString::fromUtf8("POZOR!\r\n\r\n- Račun je već fiskaliziran."));
+    EXPECT_EQ(stupac("POSBlagajnaZaglavlja", pos, "FisJIR").toString(), fake.received().front().jir);
+}
+
+TEST_F(FiskalniRacun, PaymentCodeAndReceiverOibFollowThePaymentsAndTheBuyer) {
+    const QString domaci =
+        novi("INSERT INTO PoslovniPartneri (Naziv1, PorezniBroj) VALUES ('Kupac', '69814523379')");
+    const QString drzavaDE = novi("INSERT INTO Drzave (Naziv, OznakaDvoslovna) VALUES ('Njemačka', 'DE')");
+    const QString strani =
+        novi("INSERT INTO PoslovniPartneri (Naziv1, PorezniBroj, DrzavaID) VALUES ('Kunde',"
+             " '69814523379', " +
+             lit(drzavaDE) + ")");
+    const QString krivi =
+        novi("INSERT INTO PoslovniPartneri (Naziv1, PorezniBroj) VALUES ('Krivi', '69814523378')");
+    struct Slucaj {
+        const char* naziv;
+        Placanje pl;
+        QString dodatno;        // more header columns
+        QString ostaloJedinice; // the unit's code for other payments
+        const char* nacin;
+        const char* oibPrimatelja;
+    };
+    const Slucaj slucajevi[] = {
+        {"cash and card", {.gotovina = 10, .kartice = 5}, {}, {}, "O", ""},
+        {"card", {.kartice = 15}, "KarticaID = " + lit(p.kartica), {}, "K", ""},
+        {"card reported as other", {.kartice = 15}, "KarticaID = " + lit(p.karticaOstalo), {}, "O", ""},
+        {"other with the unit's code T", {.ostalo = 15}, {}, "T", "T", ""},
+        {"other without a code", {.ostalo = 15}, {}, {}, "O", ""},
+        {"deferred", {.odgoda = 15}, {}, {}, "O", ""},
+        {"credit adds no letter", {.kredit = 15}, {}, {}, "G", ""},
+        {"domestic buyer", {.gotovina = 15}, "PoslovniPartnerID = " + lit(domaci), {}, "G", "69814523379"},
+        {"cheque never names the buyer", {.cekovi = 15}, "PoslovniPartnerID = " + lit(domaci), {}, "T", ""},
+        {"foreign buyer", {.gotovina = 15}, "PoslovniPartnerID = " + lit(strani), {}, "G", ""},
+        {"invalid OIB dropped", {.gotovina = 15}, "PoslovniPartnerID = " + lit(krivi), {}, "G", ""},
+    };
+    int broj = 100;
+    for (const Slucaj& s : slucajevi) {
+        SCOPED_TRACE(s.naziv);
+        db().Execute("UPDATE FakturiranjePoslovneJedinice SET FisNacinPlacanjaZaOstalo = " +
+                     (s.ostaloJedinice.isEmpty() ? QString("NULL") : lit(s.ostaloJedinice)) +
+                     " WHERE ID = " + lit(p.pj));
+        const QString id = posRacun(++broj, s.pl, s.dodatno);
+        EXPECT_TRUE(fiskaliziraj("POSBlagajna", id));
+        const Fake::Received r = fake.received().back();
+        EXPECT_TRUE(r.schemaValid) << r.schemaErrors.toStdString();
+        EXPECT_EQ(element(r.body, "NacinPlac"), s.nacin);
+        EXPECT_EQ(element(r.body, "OibPrimateljaRacuna"), s.oibPrimatelja);
+    }
+}
+
+TEST_F(FiskalniRacun, ProblemsAreListedInOneBoxAndNothingIsSent) {
+    struct Slucaj {
+        const char* naziv;
+        QString dodatno;
+        Placanje pl;
+        const char* poruka; // one line of the box
+    };
+    const Slucaj slucajevi[] = {
+        {"no issue time",
+         "FisDatumVrijemeIzdavanja = NULL",
+         {.gotovina = 10},
+         "nisu ažurirani datum i vrijeme izdavanja računa.\r\n   Provjerite da li je račun kompletiran"},
+        {"payments 10.01 against 10.00",
+         "IznosUkupnoPotrazuje = 10.00",
+         {.gotovina = 10.01},
+         "zbroj načina plaćanja (10,01) je različit od ukupnog iznosa računa (10)."},
+        {"number 0",
+         "Broj = 0",
+         {.gotovina = 10},
+         "- Na fiskalizaciju nije moguće poslati račun s brojem manjim od 1."},
+        {"no clerk", "FakturiraID = NULL", {.gotovina = 10}, "- Nije definiran djelatnik ili njegov OIB."},
+        {"already fiscalized", "FisJIR = 'neki-jir'", {.gotovina = 10}, "- Račun je već fiskaliziran."},
+    };
+    int broj = 200;
+    for (const Slucaj& s : slucajevi) {
+        SCOPED_TRACE(s.naziv);
+        seam.clear();
+        const QString id = posRacun(++broj, s.pl, s.dodatno);
+        EXPECT_FALSE(funkcije::FiskalizirajRacun(db(), *env.kwf, "POSBlagajna", id, true, false));
+        EXPECT_TRUE(seam.lastText().startsWith("POZOR!\r\n\r\n- ")) << seam.lastText().toStdString();
+        EXPECT_TRUE(seam.lastText().contains(QString::fromUtf8(s.poruka))) << seam.lastText().toStdString();
+        EXPECT_TRUE(stupac("POSBlagajnaZaglavlja", id, "FisZastitniKodIzdavatelja").isNull());
+    }
+    EXPECT_TRUE(fake.received().empty());
+
+    // Every missing mark at once, each on its own line; 10.004 against 10.00 passes.
+    seam.clear();
+    db().Execute(
+        "UPDATE FakturiranjePoslovneJedinice SET FiskalnaOznakaPJ = '', FisOznakaSlijednosti = NULL");
+    db().Execute("UPDATE RadneOrganizacije SET PorezniBroj = ' '");
+    db().Execute("UPDATE POSBlagajnaBlagajne SET FiskalnaOznakaBlagajne = NULL");
+    const QString id = posRacun(++broj, {.gotovina = 10.004}, "IznosUkupnoPotrazuje = 10.00");
+    EXPECT_FALSE(funkcije::FiskalizirajRacun(db(), *env.kwf, "POSBlagajna", id, true, false));
+    EXPECT_EQ(seam.lastText(),
+              QString::fromUtf8("POZOR!\r\n\r\n- Nije ažuriran OIB poslovnog subjekta.\r\n- Nije "
+                                "definirana oznaka slijednosti u poslovnoj jedinici.\r\n- Nije "
+                                "definirana fiskalna oznaka poslovne jedinice.\r\n- Nije definirana "
+                                "fiskalna oznaka blagajne."));
+    // A header that does not exist.
+    EXPECT_FALSE(funkcije::FiskalizirajRacun(db(), *env.kwf, "POSBlagajna",
+                                             "{00000000-0000-0000-0000-000000000001}", true, false));
+    EXPECT_EQ(seam.lastText(),
+              QString::fromUtf8("POZOR!\r\n\r\n- Ne postoji zaglavlje računa za fiskalizaciju."));
+    EXPECT_TRUE(fake.received().empty());
+}
+
+TEST_F(FiskalniRacun, EveryFailureLeavesTheReceiptForSubsequentDeliveryWhichSendsItOnceMore) {
+    struct Slucaj {
+        const char* naziv;
+        std::function<void()> pripremi;
+        const char* uLogu;
+        bool poslano;
+    };
+    QTcpServer zatvoren;
+    zatvoren.listen(QHostAddress::LocalHost);
+    const int mrtviPort = zatvoren.serverPort();
+    zatvoren.close(); // nobody listens there any more
+    const Slucaj slucajevi[] = {
+        {"skipped", [] {}, "zahtjev nije poslan", false},
+        {"time-out",
+         [&] {
+             env.pointAt(fake, 1000); // gives up after 3 s
+             fake.setMode(Fake::Mode::Late, 6000);
+         },
+         "nije fiskaliziran i čeka naknadnu dostavu", true},
+        {"refused", [&] { fake.setMode(Fake::Mode::ServiceError); }, "s005 : OIB iz poruke", true},
+        {"unreachable",
+         [&] {
+             fiskal::TSOAPParametri s = env.kwf->SOAPParametri();
+             s.Port = mrtviPort;
+             env.kwf->setSOAPParametri(s);
+             env.kwf->setSOAPTestParametri(s);
+         },
+         "nije fiskaliziran i čeka naknadnu dostavu", false},
+    };
+    int broj = 300;
+    for (const Slucaj& s : slucajevi) {
+        SCOPED_TRACE(s.naziv);
+        env.pointAt(fake);
+        fake.setMode(Fake::Mode::Normal);
+        fake.clearReceived();
+        const QString id = posRacun(++broj, {.gotovina = 20});
+        s.pripremi();
+        EXPECT_FALSE(fiskaliziraj("POSBlagajna", id, QString(s.naziv) == "skipped"));
+        EXPECT_EQ(fake.received().size(), s.poslano ? 1u : 0u);
+        EXPECT_TRUE(stupac("POSBlagajnaZaglavlja", id, "FisJIR").isNull());
+        EXPECT_EQ(stupac("POSBlagajnaZaglavlja", id, "FisOznakaNaknadneDostave").toInt(), 1);
+        const QString zki = stupac("POSBlagajnaZaglavlja", id, "FisZastitniKodIzdavatelja").toString();
+        EXPECT_EQ(zki.size(), 32);
+        const QString l = log();
+        EXPECT_TRUE(l.contains(id + " [POSBlagajnaZaglavlja] nije fiskaliziran")) << s.naziv;
+        EXPECT_TRUE(l.contains(QString::fromUtf8(s.uLogu))) << s.naziv;
+        EXPECT_EQ(funkcije::BrojNefiskaliziranihRacuna(db(), p.ro, "POSBlagajna", p.pj, p.blagajna, {}, 0),
+                  1);
+
+        // Sent again: the same receipt and code, as subsequent delivery; one JIR.
+        EXPECT_TRUE(env.kwf->CekajFiskalneProcese(15000));
+        env.pointAt(fake);
+        fake.setMode(Fake::Mode::Normal);
+        fake.clearReceived();
+        EXPECT_TRUE(fiskaliziraj("POSBlagajna", id));
+        ASSERT_EQ(fake.received().size(), 1u);
+        const Fake::Received r = fake.received().back();
+        EXPECT_EQ(element(r.body, "NakDost"), "true");
+        EXPECT_EQ(element(r.body, "ZastKod"), zki);
+        EXPECT_EQ(element(r.body, "BrOznRac"), QString::number(broj));
+        EXPECT_EQ(stupac("POSBlagajnaZaglavlja", id, "FisJIR").toString(), r.jir);
+        EXPECT_EQ(stupac("POSBlagajnaZaglavlja", id, "FisOznakaNaknadneDostave").toInt(), 1);
+        EXPECT_EQ(funkcije::BrojNefiskaliziranihRacuna(db(), p.ro, "POSBlagajna", p.pj, p.blagajna, {}, 0),
+                  0);
+    }
+}
+
+TEST_F(FiskalniRacun, AnotherWorkstationFiscalizingTheReceiptKeepsThisOneOut) {
+    const QString id = posRacun(400, {.gotovina = 5});
+    auto druga = testsupport::newConnection();
+    // The other workstation's run holds the receipt while its request is on its way.
+    const QString kljuc = "hashtextextended('fiskalizacija:' || '" +
+                          QUuid(id).toString(QUuid::WithoutBraces) + "'::uuid::text, 0)";
+    druga->ExecuteScalar("SELECT pg_advisory_lock(" + kljuc + ")");
+    EXPECT_FALSE(funkcije::FiskalizirajRacun(db(), *env.kwf, "POSBlagajna", id, true, false));
+    EXPECT_TRUE(seam.lastText().contains(QString::fromUtf8("na drugom računalu")));
+    EXPECT_TRUE(fake.received().empty());
+    EXPECT_TRUE(stupac("POSBlagajnaZaglavlja", id, "FisZastitniKodIzdavatelja").isNull());
+    druga->ExecuteScalar("SELECT pg_advisory_unlock(" + kljuc + ")"); // its run has ended
+    EXPECT_TRUE(fiskaliziraj("POSBlagajna", id));
+}
+
+TEST_F(FiskalniRacun, TipAndChangeRequestsValidateAndAreAnswered) {
+    // A tip of 2.00 paid by card on a cash receipt.
+    const QString id = posRacun(500, {.gotovina = 10}, "NagradaKartice = 2.00");
+    ASSERT_TRUE(fiskaliziraj("POSBlagajna", id));
+    pustiDijalog(seam);
+    EXPECT_TRUE(funkcije::FiskalizirajNagradu(db(), *env.kwf, "POSBlagajna", id, true, false));
+    Fake::Received r = fake.received().back();
+    EXPECT_EQ(r.element, "NapojnicaZahtjev");
+    EXPECT_TRUE(r.schemaValid) << r.schemaErrors.toStdString();
+    EXPECT_TRUE(r.signatureValid);
+    EXPECT_EQ(element(r.body, "NacinPlac"), "G");
+    EXPECT_EQ(element(r.body, "iznosNapojnice"), "2.00");
+    EXPECT_EQ(element(r.body, "nacinPlacanjaNapojnice"), "K");
+    EXPECT_FALSE(stupac("POSBlagajnaZaglavlja", id, "FisNagradaDatumVrijemeIzdavanja").isNull());
+
+    // A tip the service does not confirm stays pending.
+    const QString id2 = posRacun(501, {.gotovina = 10}, "NagradaOstalo = 1.00");
+    ASSERT_TRUE(fiskaliziraj("POSBlagajna", id2));
+    fake.setMode(Fake::Mode::ServiceError);
+    pustiDijalog(seam);
+    EXPECT_FALSE(funkcije::FiskalizirajNagradu(db(), *env.kwf, "POSBlagajna", id2, true, false));
+    EXPECT_TRUE(stupac("POSBlagajnaZaglavlja", id2, "FisNagradaDatumVrijemeIzdavanja").isNull());
+    fake.setMode(Fake::Mode::Normal);
+
+    // A payment-method change of a receipt paid partly on credit: "O", with the receipt's
+    // stored protective code.
+    const QString id3 = posRacun(502, {.gotovina = 5, .kredit = 5}, {});
+    ASSERT_TRUE(fiskaliziraj("POSBlagajna", id3));
+    const QString zki = stupac("POSBlagajnaZaglavlja", id3, "FisZastitniKodIzdavatelja").toString();
+    pustiDijalog(seam);
+    EXPECT_TRUE(
+        funkcije::FiskalizirajPromjenuNacinaPlacanja(db(), *env.kwf, "POSBlagajna", id3, "K", true, false));
+    r = fake.received().back();
+    EXPECT_EQ(r.element, "PromijeniNacPlacZahtjev");
+    EXPECT_TRUE(r.schemaValid) << r.schemaErrors.toStdString();
+    EXPECT_EQ(element(r.body, "NacinPlac"), "O");
+    EXPECT_EQ(element(r.body, "PromijenjeniNacinPlac"), "K");
+    EXPECT_EQ(element(r.body, "ZastKod"), zki);
+
+    // A receipt-data change.
+    pustiDijalog(seam);
+    EXPECT_TRUE(funkcije::FiskalizirajPromjenuPodatakaRacuna(db(), *env.kwf, "POSBlagajna", id3,
+                                                             {"G", "K", "69814523379"}, true, false));
+    r = fake.received().back();
+    EXPECT_EQ(r.element, "PromijeniPodatkeRacunaZahtjev");
+    EXPECT_TRUE(r.schemaValid) << r.schemaErrors.toStdString();
+    EXPECT_EQ(element(r.body, "NacinPlac"), "G");
+    EXPECT_EQ(element(r.body, "PromijenjeniNacinPlac"), "K");
+    EXPECT_EQ(element(r.body, "PromijenjeniOibPrimateljaRacuna"), "69814523379");
+
+    // A change of a header whose payments total 0 is refused.
+    const std::size_t poslano = fake.received().size();
+    const QString nula = posRacun(503, {});
+    seam.clear();
+    EXPECT_FALSE(
+        funkcije::FiskalizirajPromjenuNacinaPlacanja(db(), *env.kwf, "POSBlagajna", nula, "K", true, false));
+    EXPECT_TRUE(seam.lastText().contains(QString::fromUtf8("zbroj načina plaćanja iznosi 0.")));
+    EXPECT_EQ(fake.received().size(), poslano);
+}
+
+// ---- a fiscalizing process killed on the way ----
+
+// The child: fiscalizes one receipt with the parent's certificate against the parent's fake
+// and kills itself at the step it is told. It does nothing outside that run.
+TEST(FiskalizacijaDijete, FiskalizirajIPrekini) {
+    if (qEnvironmentVariableIsEmpty("WELMO_FISK_DIJETE"))
+        GTEST_SKIP() << "runs only as the child of the kill tests";
+    ado::TADOConnection veza;
+    veza.Open(testsupport::clusterParams(qEnvironmentVariable("WELMO_FISK_BAZA")));
+    QTemporaryDir dir;
+    const QString cert = dir.path() + "/certifikati/";
+    QDir().mkpath(cert);
+    QFile::copy(qEnvironmentVariable("WELMO_FISK_PFX"), cert + "fiskal.pfx");
+    QFile::copy(qEnvironmentVariable("WELMO_FISK_CIS"), cert + "fiskalcis.pem");
+    QFile::copy(qEnvironmentVariable("WELMO_FISK_CIS"), cert + "fiskalcistest.pem");
+    fiskal::TKWF kwf(QStringList{dir.path() + "/welmo"}, dir.path() + "/welmo", "Welmo.ini");
+    fiskal::TCertifikat c;
+    c.oib = qEnvironmentVariable("WELMO_FISK_OIB");
+    c.cert_file = "fiskal.pfx";
+    c.cert_password = qEnvironmentVariable("WELMO_FISK_LOZINKA");
+    kwf.PostaviParametreCertifikata(c);
+    kwf.OIBRadneOrganizacije = [c] { return c.oib; };
+    fiskal::TSOAPParametri s;
+    s.URL = "https://127.0.0.1";
+    s.Port = qEnvironmentVariableIntValue("WELMO_FISK_PORT");
+    s.Action = "FiskalizacijaService";
+    s.Timeout = 20000;
+    s.CAFile = qEnvironmentVariable("WELMO_FISK_CA");
+    kwf.setSOAPParametri(s);
+    kwf.setSOAPTestParametri(s);
+    kwf.setTimeOutZatvaranja(0);
+    const QString korak = qEnvironmentVariable("WELMO_FISK_KORAK");
+    funkcije::promatracFiskalizacije() = [korak](const QString& k, const QString&) {
+        if (k == korak)
+            std::raise(SIGKILL);
+    };
+    testsupport::ScriptedDialogs seam;
+    pustiDijalog(seam);
+    funkcije::FiskalizirajRacun(veza, kwf, "POSBlagajna", qEnvironmentVariable("WELMO_FISK_ID"), true, false);
+    ADD_FAILURE() << "the child was not killed";
+}
+
+TEST_F(FiskalniRacun, AProcessKilledAtAnyStepLeavesTheReceiptForOneMoreSending) {
+    fiskal::fiskalneUsluge().FiskalizirajRacun = [this](const QString& prefiks, const QString& id, bool ign,
+                                                        bool presk) {
+        pustiDijalog(seam);
+        return funkcije::FiskalizirajRacun(db(), *env.kwf, prefiks, id, ign, presk);
+    };
+    struct Slucaj {
+        const char* korak;  // where the child kills itself
+        bool roditeljUbija; // the parent kills it once the fake has the request
+        bool zahtjevStigao; // the fake saw the first request
+    };
+    const Slucaj slucajevi[] = {
+        {"pohranjen ZKI", false, false}, // signed, not yet sent
+        {"", true, true},                // sent, no answer yet
+        {"odgovor", false, true},        // answered with a JIR, not yet written back
+    };
+    int broj = 600;
+    for (const Slucaj& s : slucajevi) {
+        SCOPED_TRACE(s.korak);
+        env.pointAt(fake);
+        fake.clearReceived();
+        fake.setMode(s.roditeljUbija ? Fake::Mode::Late : Fake::Mode::Normal, 5000);
+        const QString id = posRacun(++broj, {.gotovina = 30});
+        QProcess dijete;
+        QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
+        e.insert("WELMO_FISK_DIJETE", "1");
+        e.insert("WELMO_FISK_BAZA", testsupport::suiteDatabaseName());
+        e.insert("WELMO_FISK_ID", id);
+        e.insert("WELMO_FISK_KORAK", s.korak);
+        e.insert("WELMO_FISK_PORT", QString::number(fake.port()));
+        e.insert("WELMO_FISK_PFX", fiskaltest::pki().clientPfx);
+        e.insert("WELMO_FISK_LOZINKA", fiskaltest::pki().clientPassword);
+        e.insert("WELMO_FISK_OIB", fiskaltest::pki().clientOib);
+        e.insert("WELMO_FISK_CA", fiskaltest::pki().serviceCaPem);
+        e.insert("WELMO_FISK_CIS", fiskaltest::pki().serviceCertPem);
+        dijete.setProcessEnvironment(e);
+        dijete.start(QCoreApplication::applicationFilePath(), {"--gtest_filter=FiskalizacijaDijete.*"});
+        ASSERT_TRUE(dijete.waitForStarted());
+        if (s.roditeljUbija) {
+            QElapsedTimer t;
+            t.start();
+            while (fake.received().empty() && t.elapsed() < 30000)
+                QApplication::processEvents(QEventLoop::AllEvents, 5);
+            ASSERT_FALSE(fake.received().empty());
+            dijete.kill();
+        }
+        ASSERT_TRUE(dijete.waitForFinished(60000));
+        EXPECT_EQ(dijete.exitStatus(), QProcess::CrashExit) << dijete.readAllStandardOutput().toStdString();
+        EXPECT_EQ(fake.received().size(), s.zahtjevStigao ? 1u : 0u);
+
+        // The receipt is there, without a JIR, with its code, and offered again.
+        EXPECT_TRUE(stupac("POSBlagajnaZaglavlja", id, "FisJIR").isNull());
+        const QString zki = stupac("POSBlagajnaZaglavlja", id, "FisZastitniKodIzdavatelja").toString();
+        EXPECT_EQ(zki.size(), 32);
+        EXPECT_EQ(funkcije::BrojNefiskaliziranihRacuna(db(), p.ro, "POSBlagajna", p.pj, p.blagajna, {}, 0),
+                  1);
+        fake.setMode(Fake::Mode::Normal);
+        fiskal::NaknadnaFiskalizacija naknadna(db(), *env.kwf, "POS blagajna", p.ro);
+        const std::vector<fiskal::RacunBezJIR> ponudjeni = naknadna.Ucitaj();
+        ASSERT_EQ(ponudjeni.size(), 1u);
+        EXPECT_EQ(QUuid(ponudjeni.front().ID), QUuid(id));
+        EXPECT_EQ(naknadna.Fiskaliziraj(ponudjeni), 1);
+
+        // Sent again as the same receipt: same number and code, as subsequent delivery.
+        const Fake::Received r = fake.received().back();
+        if (s.zahtjevStigao) {
+            EXPECT_EQ(element(fake.received().front().body, "ZastKod"), zki);
+        }
+        EXPECT_EQ(element(r.body, "ZastKod"), zki);
+        EXPECT_EQ(element(r.body, "BrOznRac"), QString::number(broj));
+        EXPECT_EQ(element(r.body, "NakDost"), "true");
+        EXPECT_EQ(stupac("POSBlagajnaZaglavlja", id, "FisJIR").toString(), r.jir);
+        // Exactly one JIR: nothing is offered or sent any more.
+        EXPECT_TRUE(naknadna.Ucitaj().empty());
+        const std::size_t poslano = fake.received().size();
+        seam.clear();
+        EXPECT_FALSE(funkcije::FiskalizirajRacun(db(), *env.kwf, "POSBlagajna", id, true, false));
+        EXPECT_EQ(fake.received().size(), poslano);
+        EXPECT_EQ(stupac("POSBlagajnaZaglavlja", id, "FisJIR").toString(), r.jir);
+    }
+    fiskal::fiskalneUsluge().FiskalizirajRacun.reset();
+}
+
+} // namespace

@@ -1,0 +1,99 @@
+#include "sales/dokumenti/PrijavaPoslovnogProstora.h"
+
+#include "framework/Upit.h"
+#include "sales/dokumenti/PravilaZaglavljaProdaje.h"
+
+#include <cstdlib>
+
+namespace sales {
+
+namespace rv = fiskal::radnovrijeme;
+
+ProvjeraPrijaveProstora ProvjeriPrijavuPoslovnogProstora(ado::TADOConnection& conn,
+                                                         const QString& poslovnaJedinicaID,
+                                                         const QString& oib,
+                                                         const DohvatRadnogVremena& dohvati,
+                                                         const QDateTime& sada) {
+    ProvjeraPrijaveProstora r;
+    const QVariant pj = GuidParametar(poslovnaJedinicaID);
+    auto stupac = [&](const char* ime) {
+        return framework::Skalar(
+                   conn,
+                   QStringLiteral("SELECT CAST(%1 AS text) FROM FakturiranjePoslovneJedinice WHERE ID = :pj")
+                       .arg(QLatin1String(ime)),
+                   {{"pj", pj}})
+            .toString()
+            .trimmed();
+    };
+    const QString slanje = stupac("FisDatumVrijemeSlanja");
+    const QString potvrdeno = stupac("FisDatumVrijemePrijaveNovogRadnogVremena");
+    auto zavrsi = [&] {
+        r.prijavljen = r.greska.trimmed().isEmpty() && !stupac("FisDatumVrijemeSlanja").isEmpty();
+        rv::OcistiGreskeRadnogVremena();
+    };
+    if (!slanje.isEmpty() && !potvrdeno.isEmpty()) {
+        zavrsi();
+        return r;
+    }
+    bool pronadjeno = false;
+    const QString oznaka = stupac("FiskalnaOznakaPJ");
+    if (!oznaka.isEmpty()) {
+        rv::TDohvatAktivnihRadnihVremenaPPZahtjev z;
+        z.Oib = oib.left(11);
+        z.OznPosPr = oznaka;
+        z.VrstaRadnogVremena = QStringLiteral("SVE");
+        z.OibOper = oib.left(11);
+        z.pjID = poslovnaJedinicaID;
+        QString odgovor;
+        try {
+            odgovor = dohvati(z);
+        } catch (...) {
+            // Processed as an empty answer; the check ends and the error goes on to the caller.
+            r.greska += QStringLiteral("\r\n[Provjera prijave poslovnog prostora] \r\n Nije moguće dohvatiti "
+                                       "podatke sa servisa.");
+            zavrsi();
+            throw;
+        }
+        if (odgovor.trimmed().isEmpty())
+            r.greska += QStringLiteral("\r\n[Provjera prijave poslovnog prostora] \r\n Nije moguće dohvatiti "
+                                       "podatke sa servisa.");
+        else {
+            rv::ProcitajOdgovorRadnogVremena(odgovor.toUtf8(), r.odgovor);
+            if (r.odgovor.Greske.empty()) {
+                const rv::TRadnoVrijeme& v = r.odgovor.PoslovniProstorRadnoVrijeme.RadnoVrijeme;
+                pronadjeno = v.Redovno.DatumOd.isValid();
+                for (const rv::TRadnoVrijemeIznimke& i : v.Iznimke)
+                    pronadjeno = pronadjeno || i.Datum.isValid();
+                if (pronadjeno && slanje.isEmpty())
+                    framework::Izvrsi(
+                        conn,
+                        "UPDATE FakturiranjePoslovneJedinice SET FisDatumVrijemeSlanja = GETDATE() "
+                        "WHERE ID = :pj",
+                        {{"pj", pj}});
+                if (pronadjeno && potvrdeno.isEmpty()) {
+                    const QDate rok(2026, 9, 30);
+                    r.potvrda = QStringLiteral(
+                                    "Potvrdite prijavljeno radno vrijeme.\r\n\r\nRadno vrijeme je potrebno "
+                                    "potvrditi kroz program najkasnije do ") +
+                                rok.toString(QStringLiteral("dd.MM.yyyy.")) +
+                                QStringLiteral(" (Ostalo je još ") +
+                                QString::number(std::abs(sada.date().daysTo(rok))) +
+                                QStringLiteral(
+                                    " dana za potvrdu ili unos prijave novog radnog vremena.)\r\nPotvrda i "
+                                    "unos novog radnog vremena radi se kroz module POS ili Prodaja - Posebne "
+                                    "obrade - Prijava radnog vremena. \r\n");
+                }
+            } else
+                for (const rv::TGreska& g : r.odgovor.Greske)
+                    if (!g.PorukaGreske.trimmed().isEmpty())
+                        r.greska += QStringLiteral("\r\n") + g.PorukaGreske.trimmed();
+        }
+    }
+    if (r.greska.trimmed().isEmpty() && !pronadjeno)
+        r.greska +=
+            QStringLiteral("\r\n[Provjera prijave poslovnog prostora] \r\nNije pronađeno radno vrijeme.");
+    zavrsi();
+    return r;
+}
+
+} // namespace sales

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "fiskal/modul/RadnoVrijemeZahtjevi.h"
+
+#include <QDateTime>
+#include <QString>
+#include <functional>
+
+namespace ado {
+class TADOConnection;
+}
+
+namespace sales {
+
+// What the check of a business unit's premises registration found.
+struct ProvjeraPrijaveProstora {
+    bool prijavljen = false; // no error and the working hours were found registered once
+    QString greska;          // lines of "\r\n" + text
+    QString potvrda;         // the hours were found but not confirmed yet: the text asking for it
+    fiskal::radnovrijeme::TDohvatAktivnihRadnihVremenaPPOdgovor odgovor;
+};
+
+// The fetch of the premises' active working hours from the tax administration: the answer's
+// text, empty when nothing came back (may raise).
+using DohvatRadnogVremena =
+    std::function<QString(const fiskal::radnovrijeme::TDohvatAktivnihRadnihVremenaPPZahtjev&)>;
+
+// Whether the premises of a business unit and their working hours are registered with the tax
+// administration, asking the service only while the unit lacks either date
+// (FisDatumVrijemeSlanja, FisDatumVrijemePrijaveNovogRadnogVremena). Found hours set the
+// sending date when it is missing. The working hours must be confirmed by 30.09.2026.
+ProvjeraPrijaveProstora
+ProvjeriPrijavuPoslovnogProstora(ado::TADOConnection& conn, const QString& poslovnaJedinicaID,
+                                 const QString& oib, const DohvatRadnogVremena& dohvati,
+                                 const QDateTime& sada = QDateTime::currentDateTime());
+
+} // namespace sales

@@ -1,0 +1,62 @@
+-- Extra data of a goods item that is a vehicle or a hazardous chemical: one row per item.
+
+CREATE TABLE IF NOT EXISTS FakturiranjeRobaVozila (ID uuid PRIMARY KEY DEFAULT gen_random_uuid());
+ALTER TABLE FakturiranjeRobaVozila
+    ADD COLUMN IF NOT EXISTS RobaID uuid REFERENCES FakturiranjeRoba (ID) ON DELETE CASCADE,
+    ADD COLUMN IF NOT EXISTS KategorijaVozila citext,
+    ADD COLUMN IF NOT EXISTS Marka citext,
+    ADD COLUMN IF NOT EXISTS Tip citext,
+    ADD COLUMN IF NOT EXISTS Model citext,
+    ADD COLUMN IF NOT EXISTS HomologacijskiTip citext,
+    ADD COLUMN IF NOT EXISTS TrgovackiNaziv citext,
+    ADD COLUMN IF NOT EXISTS BrojSasije citext,
+    ADD COLUMN IF NOT EXISTS Karoserija citext,
+    ADD COLUMN IF NOT EXISTS UPrometuOd citext,
+    ADD COLUMN IF NOT EXISTS DatumPrveRegistracijeURH timestamp,
+    ADD COLUMN IF NOT EXISTS NajvecaDopustenaMasa double precision,
+    ADD COLUMN IF NOT EXISTS TehnickaNajvecaDopustenaMasa citext,
+    ADD COLUMN IF NOT EXISTS MasaPraznog double precision,
+    ADD COLUMN IF NOT EXISTS DopustenaNosivost double precision,
+    ADD COLUMN IF NOT EXISTS MjestaZaSjedenje integer,
+    ADD COLUMN IF NOT EXISTS BrojOsovina integer,
+    ADD COLUMN IF NOT EXISTS BrojPogonskihOsovina integer,
+    ADD COLUMN IF NOT EXISTS MaksimalnaBrzina integer,
+    ADD COLUMN IF NOT EXISTS VrstaMotora citext,
+    ADD COLUMN IF NOT EXISTS SnagaMotoraKw integer,
+    ADD COLUMN IF NOT EXISTS BrojOkretajaUMinuti citext,
+    ADD COLUMN IF NOT EXISTS RadniObujamMotora citext,
+    ADD COLUMN IF NOT EXISTS Duzina citext,
+    ADD COLUMN IF NOT EXISTS Sirina citext,
+    ADD COLUMN IF NOT EXISTS Visina citext,
+    ADD COLUMN IF NOT EXISTS PrednjeGume citext,
+    ADD COLUMN IF NOT EXISTS SrednjeGume citext,
+    ADD COLUMN IF NOT EXISTS StraznjeGume citext,
+    ADD COLUMN IF NOT EXISTS BojaVozila citext,
+    ADD COLUMN IF NOT EXISTS StacionarnaBuka citext,
+    ADD COLUMN IF NOT EXISTS BrzinaVrtnjeMotoraKodMjerenjaStacionarneBuke citext,
+    ADD COLUMN IF NOT EXISTS EmisijaCO2 citext,
+    ADD COLUMN IF NOT EXISTS EkoloskaKategorijaVozila citext,
+    ADD COLUMN IF NOT EXISTS Vrsta citext,
+    ADD COLUMN IF NOT EXISTS Namjena citext,
+    ADD COLUMN IF NOT EXISTS Proizvodjac citext,
+    ADD COLUMN IF NOT EXISTS DrzavaProizvodnje citext,
+    ADD COLUMN IF NOT EXISTS NosivostPrednjeOsovine double precision,
+    ADD COLUMN IF NOT EXISTS NosivostSrednjeOsovine double precision,
+    ADD COLUMN IF NOT EXISTS NosivostStraznjeOsovine double precision,
+    ADD COLUMN IF NOT EXISTS Volumen citext,
+    ADD COLUMN IF NOT EXISTS BrojKotaca integer,
+    ADD COLUMN IF NOT EXISTS VrstaKocnica citext,
+    ADD COLUMN IF NOT EXISTS Gusjenice kwbit,
+    ADD COLUMN IF NOT EXISTS Kuka kwbit,
+    ADD COLUMN IF NOT EXISTS Vitlo kwbit;
+CREATE UNIQUE INDEX IF NOT EXISTS FakturiranjeRobaVozila_RobaID ON FakturiranjeRobaVozila (RobaID);
+
+CREATE TABLE IF NOT EXISTS FakturiranjeRobaKemikalije (ID uuid PRIMARY KEY DEFAULT gen_random_uuid());
+ALTER TABLE FakturiranjeRobaKemikalije
+    ADD COLUMN IF NOT EXISTS RobaID uuid REFERENCES FakturiranjeRoba (ID) ON DELETE CASCADE,
+    ADD COLUMN IF NOT EXISTS NazivKemikalije citext,
+    ADD COLUMN IF NOT EXISTS ZnakOpasnostiKemikalije citext,
+    ADD COLUMN IF NOT EXISTS ProizvodacOpasneKemikalije citext,
+    ADD COLUMN IF NOT EXISTS SastavOpasneKemikalije citext,
+    ADD COLUMN IF NOT EXISTS SkupinaOpasneKemikalije citext;
+CREATE UNIQUE INDEX IF NOT EXISTS FakturiranjeRobaKemikalije_RobaID ON FakturiranjeRobaKemikalije (RobaID);

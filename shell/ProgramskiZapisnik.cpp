@@ -1,0 +1,39 @@
+#include "shell/ProgramskiZapisnik.h"
+
+#include "fiskal/ProgramLog.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+namespace shell {
+
+QString MapaZapisnika(const QString& postavkeIni) {
+    if (!postavkeIni.trimmed().isEmpty())
+        return QFileInfo(postavkeIni).absoluteDir().filePath(QStringLiteral("LOG"));
+    QString korisnicka = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
+    if (korisnicka.isEmpty())
+        korisnicka = QDir::homePath() + QStringLiteral("/.local/share/welmo");
+    return QDir(korisnicka).filePath(QStringLiteral("LOG"));
+}
+
+QString PokreniZapisnik(const QString& postavkeIni) {
+    QString mapa = MapaZapisnika(postavkeIni);
+    if (!QDir().mkpath(mapa))
+        mapa = QDir::tempPath();
+    fiskal::ProgramLog::start(mapa, QStringLiteral("welmo"));
+    return mapa;
+}
+
+void ZapisiDogadaj(const QString& oznaka, const QString& tekst) {
+    // Line breaks of a message stay on the entry's line.
+    QString t = tekst;
+    t.replace(QStringLiteral("\r\n"), QStringLiteral(" ")).replace(u'\n', u' ').replace(u'\r', u' ');
+    fiskal::ProgramLog::add(QStringLiteral("{now}{@26}<") + oznaka + QStringLiteral("> • ") + t.trimmed());
+}
+
+void IsprazniZapisnik() {
+    fiskal::ProgramLog::flush();
+}
+
+} // namespace shell

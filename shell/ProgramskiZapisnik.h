@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+
+namespace shell {
+
+// The program log of the installation. It lives in the data folder: the folder "LOG" beside
+// the settings file named on the command line, else in the user's own data folder, never
+// beside the program. It records logins (never a password), a lost database connection,
+// errors shown to the user and the first-run initialisation of a new database.
+
+// The log folder for a settings file (empty: none named).
+QString MapaZapisnika(const QString& postavkeIni);
+// Moves the program log into the log folder of the settings file; returns that folder.
+QString PokreniZapisnik(const QString& postavkeIni);
+// One entry: "<date time>  <OZNAKA> • text", where the tag is a short upper-case word
+// (PRIJAVA, BAZA, GREŠKA, POKRETANJE).
+void ZapisiDogadaj(const QString& oznaka, const QString& tekst);
+// Waits until every entry so far is in the file.
+void IsprazniZapisnik();
+
+} // namespace shell
