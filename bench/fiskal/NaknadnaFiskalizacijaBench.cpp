@@ -10,6 +10,7 @@
 #include "testsupport/TestDatabase.h"
 
 #include <QApplication>
+#include <QDir>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -20,6 +21,9 @@ void BM_NaknadnaFiskalizacija(benchmark::State& state) {
     fiskaltest::Env env;
     env.pointAt(fake);
     const auto& pki = fiskaltest::pki();
+    // The request and answer files go into the run's own folder.
+    QDir().mkpath(env.path("zahtjevi"));
+    QDir().mkpath(env.path("odgovori"));
     const QString ro =
         conn.ExecuteScalar("INSERT INTO RadneOrganizacije (Naziv, PorezniBroj, DatumPrimjeneFiskalizacije)"
                            " VALUES ('Bench', '" +
@@ -36,7 +40,9 @@ void BM_NaknadnaFiskalizacija(benchmark::State& state) {
             " RETURNING ID",
             {{"RO", ro},
              {"Mapa", env.path("certifikati")},
-             {"L", shell::sakrijLozinkuZaPostavke(pki.clientPassword)}})
+             {"L", shell::sakrijLozinkuZaPostavke(pki.clientPassword)},
+             {"Z", env.path("zahtjevi/")},
+             {"O", env.path("odgovori/")}})
             .toString();
     const QString b =
         fiskal::JednaVrijednost(conn,

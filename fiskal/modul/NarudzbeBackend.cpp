@@ -217,6 +217,85 @@ QString NarudzbeBackend::ProvjeriDatumPozicijeZaNarudzbe(int p) {
     }
 }
 
+QString NarudzbeBackend::IznosTransakcije(const QString& stotinke) {
+    QString t = stotinke.trimmed();
+    if (t.isEmpty())
+        return {};
+    while (t.size() < 3)
+        t.prepend('0');
+    t.insert(t.size() - 2, ',');
+    // The program's notation: no thousands separator, the first comma is the decimal point.
+    t.remove('.');
+    const qsizetype zarez = t.indexOf(',');
+    t[zarez] = '.';
+    return t;
+}
+
+QString NarudzbeBackend::UpisiKarticnuTransakcijuPOS(const QByteArray* tijelo) {
+    std::lock_guard lock(lock_);
+    const QString kljuc = NoviKljuc();
+    if (!tijelo || tijelo->isNull())
+        return json("error", QString::fromUtf8("Nedostaje 7pos zahtjev."));
+    try {
+        const QJsonObject o = QJsonDocument::fromJson(*tijelo).object();
+        if (!o.value("additionalData").isObject())
+            return json("error", QString::fromUtf8("Nedostaje additionalData u 7pos zahtjevu."));
+        const QJsonObject a = o.value("additionalData").toObject();
+        const auto tekst = [](const QJsonObject& j, const char* clan) {
+            const QJsonValue v = j.value(QLatin1String(clan));
+            if (v.isString())
+                return v.toString().trimmed();
+            if (v.isDouble())
+                return QString::number(v.toDouble(), 'g', 17);
+            return QString();
+        };
+        const auto brojIliNull = [](const QString& t) { return t.isEmpty() ? QVariant() : QVariant(t); };
+        Zahtjev z;
+        if (!OtvoriVezuZaNarudzbe(z))
+            return json("error", QString::fromUtf8(
+                                     "Došlo je do greške komunikacije između KW Order aplikacije i WELMO-a"));
+        Transakcija t(*z.veza);
+        // The receipt number of the payment application is the next one in the table.
+        Izvrsi(*z.veza, "LOCK TABLE POSBlagajnaZaglavljaPaymentPOS IN SHARE ROW EXCLUSIVE MODE");
+        Izvrsi(
+            *z.veza,
+            "INSERT INTO POSBlagajnaZaglavljaPaymentPOS (ID, Identifikator, NazivTerminala,"
+            " DatumVrijemeTransakcije, IznosTransakcije, StatusTransakcije, TipTransakcije, TipAutorizacije,"
+            " PAN, TID, BrojPotvrde, BrojSerije, PovratniKodAutorizacije, EMVAIdentifikator, EMVANaziv,"
+            " EMVABrojTransakcije, EMVCVM, EMVTRezultatVertifikacije, TrgovacMID, Guid7Pay, BrojRacuna7Pay,"
+            " POSBlagajnaZaglavljaID) SELECT :ID, :Identifikator, :NazivTerminala, :Datum,"
+            " CAST(:Iznos AS numeric), CAST(:Status AS integer), CAST(:Tip AS integer),"
+            " CAST(:Autorizacija AS integer), :PAN, :TID, :BrojPotvrde, :BrojSerije, :KodAutorizacije,"
+            " :EMVAIdentifikator, :EMVANaziv, :EMVABroj, :EMVCVM, :EMVTRezultat, :MID, :Guid,"
+            " coalesce(max(BrojRacuna7Pay), 0) + 1, '00000000-0000-0000-0000-000000000000'"
+            " FROM POSBlagajnaZaglavljaPaymentPOS",
+            {{"ID", kljuc},
+             {"Identifikator", tekst(o, "transactionType")},
+             {"NazivTerminala", tekst(o, "senderAppID")},
+             {"Datum", tekst(o, "timestamp").replace(',', '.')},
+             {"Iznos", brojIliNull(IznosTransakcije(tekst(o, "transactionAmount")))},
+             {"Status", brojIliNull(tekst(a, "responseCode"))},
+             {"Tip", brojIliNull(tekst(o, "transactionType"))},
+             {"Autorizacija", brojIliNull(tekst(a, "pinAuthentication"))},
+             {"PAN", tekst(a, "cardNumber")},
+             {"TID", tekst(a, "terminalID")},
+             {"BrojPotvrde", tekst(a, "traceNumber")},
+             {"BrojSerije", tekst(o, "sequenceNumber")},
+             {"KodAutorizacije", tekst(a, "authorizationCode")},
+             {"EMVAIdentifikator", tekst(o, "senderAppID")},
+             {"EMVANaziv", tekst(a, "cardType")},
+             {"EMVABroj", tekst(a, "transactionCryptogram")},
+             {"EMVCVM", tekst(a, "pinAuthentication")},
+             {"EMVTRezultat", tekst(a, "aid")},
+             {"MID", tekst(a, "merchantID")},
+             {"Guid", tekst(a, "guid")}});
+        t.Potvrdi();
+        return json("id", kljuc);
+    } catch (const std::exception& e) {
+        return json("error", QString::fromUtf8(e.what()));
+    }
+}
+
 QString NarudzbeBackend::ZakljuciRacunPozicijeZaNarudzbe(int p, const QString& kartica, const QString& t) {
     std::lock_guard lock(lock_);
     // Nothing escapes to the server's thread: an unforeseen error is told and answers empty.

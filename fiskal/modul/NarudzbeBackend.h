@@ -39,6 +39,11 @@ public:
     QString ZakljuciRacunPozicijeZaNarudzbe(int pozicija, const QString& kartica,
                                             const QString& paymentPOSID);
     QString ProvjeriDatumPozicijeZaNarudzbe(int pozicija);
+    // Stores a card-terminal transaction of the payment application (the request's body,
+    // or none); a JSON object with "id" (the new key) or "error".
+    QString UpisiKarticnuTransakcijuPOS(const QByteArray* tijelo);
+    // The amount of the request: a count of hundredths ("1250" is 12.50); empty when none.
+    static QString IznosTransakcije(const QString& stotinke);
 
     // The posting-date rule; empty when allowed.
     static QString ProvjeriDatumKnjizenjaPOS(const QDate& datum, const QDateTime& sada, int zadnjiSat);

@@ -178,6 +178,61 @@ TEST_F(Narudzbe, AFailingWriteLeavesNoHalfWrittenReceiptAndThePositionOpen) {
         zaglavljeID(NarudzbeBackend::instance().ZakljuciRacunPozicijeZaNarudzbe(2, "", "")).isEmpty());
 }
 
+TEST_F(Narudzbe, CardTransactionsFromEightThreadsGetTheirAmountsAndDistinctNumbers) {
+    conn.Execute("DELETE FROM POSBlagajnaZaglavljaPaymentPOS");
+    // Amounts in hundredths as the payment application sends them, with the stored value.
+    const QStringList iznosi = {"7", "50", "1250", "100000", "3", "99", "1000", "12"};
+    const QStringList ocekivano = {"0.07", "0.50", "12.50", "1000.00", "0.03", "0.99", "10.00", "0.12"};
+    std::vector<QString> odgovori(8);
+    std::vector<std::thread> dretve;
+    for (int i = 0; i < 8; ++i)
+        dretve.emplace_back([&, i] {
+            const QByteArray tijelo =
+                QString(
+                    R"({"transactionType":"1","senderAppID":"7pos","timestamp":"17.12.2026 10,15,00",)"
+                    R"("transactionAmount":" %1 ","sequenceNumber":"S%2","additionalData":)"
+                    R"({"responseCode":"00","pinAuthentication":"2","cardNumber":"****1234","guid":"g%2"}})")
+                    .arg(iznosi[i])
+                    .arg(i)
+                    .toUtf8();
+            odgovori[size_t(i)] = NarudzbeBackend::instance().UpisiKarticnuTransakcijuPOS(&tijelo);
+        });
+    for (auto& t : dretve)
+        t.join();
+    for (int i = 0; i < 8; ++i) {
+        SCOPED_TRACE(i);
+        const QJsonObject o = QJsonDocument::fromJson(odgovori[size_t(i)].toUtf8()).object();
+        ASSERT_TRUE(o.contains("id")) << odgovori[size_t(i)].toStdString();
+        const QString id = o.value("id").toString();
+        EXPECT_EQ(skalar("SELECT IznosTransakcije::numeric(12,2)::text || ' ' || StatusTransakcije || ' ' ||"
+                         " TipAutorizacije || ' ' || DatumVrijemeTransakcije || ' ' || BrojSerije ||"
+                         " ' ' || POSBlagajnaZaglavljaID FROM POSBlagajnaZaglavljaPaymentPOS WHERE ID = '" +
+                         id + "'")
+                      .toString(),
+                  ocekivano[i] + " 0 2 17.12.2026 10.15.00 S" + QString::number(i) +
+                      " 00000000-0000-0000-0000-000000000000");
+    }
+    EXPECT_EQ(skalar("SELECT string_agg(BrojRacuna7Pay::text, ',' ORDER BY BrojRacuna7Pay) FROM "
+                     "POSBlagajnaZaglavljaPaymentPOS")
+                  .toString(),
+              "1,2,3,4,5,6,7,8");
+
+    // An empty payment data object stores a row with empty values; none at all, or no body, is refused.
+    const QByteArray prazno = R"({"transactionAmount":"","additionalData":{}})";
+    const QJsonObject p =
+        QJsonDocument::fromJson(NarudzbeBackend::instance().UpisiKarticnuTransakcijuPOS(&prazno).toUtf8())
+            .object();
+    ASSERT_TRUE(p.contains("id"));
+    EXPECT_TRUE(skalar("SELECT IznosTransakcije FROM POSBlagajnaZaglavljaPaymentPOS WHERE ID = '" +
+                       p.value("id").toString() + "'")
+                    .isNull());
+    const QByteArray bez = R"({"transactionAmount":"5"})";
+    EXPECT_TRUE(NarudzbeBackend::instance().UpisiKarticnuTransakcijuPOS(&bez).contains("\"error\""));
+    EXPECT_EQ(NarudzbeBackend::instance().UpisiKarticnuTransakcijuPOS(nullptr),
+              QString::fromUtf8(R"({"error":"Nedostaje 7pos zahtjev."})"));
+    EXPECT_EQ(skalar("SELECT count(*) FROM POSBlagajnaZaglavljaPaymentPOS").toInt(), 9);
+}
+
 TEST(NarudzbeDatum, PostingDateRule) {
     struct Slucaj {
         int danaNatrag;
