@@ -189,8 +189,8 @@ TfrmMaticniPoslovniPartneri::TfrmMaticniPoslovniPartneri(QWidget* owner, const Q
     // the list then leaves the column out, so that it opens and saves for them too.
     ImaLozinkuFTP =
         qMain->Connection()
-            ->ExecuteScalar("SELECT has_column_privilege('PoslovniPartneri', 'eracunftp_pass', 'SELECT') "
-                            "AND has_column_privilege('PoslovniPartneri', 'eracunftp_pass', 'UPDATE')")
+            ->ExecuteScalar("SELECT has_column_privilege('PoslovniPartneri', 'eRacunFTP_pass', 'SELECT') "
+                            "AND has_column_privilege('PoslovniPartneri', 'eRacunFTP_pass', 'UPDATE')")
             .toBool();
     qMain->SQL.SetText("SELECT " + stupci + (ImaLozinkuFTP ? ", PoslovniPartneri.eRacunFTP_pass" : "") +
                        ", Poste.Broj AS PosteBroj FROM PoslovniPartneri LEFT JOIN "
