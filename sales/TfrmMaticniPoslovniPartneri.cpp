@@ -185,16 +185,10 @@ TfrmMaticniPoslovniPartneri::TfrmMaticniPoslovniPartneri(QWidget* owner, const Q
     UseTransactions = true;
     stranice_.Zamjene.insert(":RO", funkcije::GuidLiteral(TrenutnaRadnaOrganizacija));
     QString stupci = "PoslovniPartneri." + Stupci(kPolja).replace(", ", ", PoslovniPartneri.");
-    // The FTP password is withheld from users without the right to the stored credentials:
-    // the list then leaves the column out, so that it opens and saves for them too.
-    ImaLozinkuFTP =
-        qMain->Connection()
-            ->ExecuteScalar("SELECT has_column_privilege('PoslovniPartneri', 'eRacunFTP_pass', 'SELECT') "
-                            "AND has_column_privilege('PoslovniPartneri', 'eRacunFTP_pass', 'UPDATE')")
-            .toBool();
-    qMain->SQL.SetText("SELECT " + stupci + (ImaLozinkuFTP ? ", PoslovniPartneri.eRacunFTP_pass" : "") +
-                       ", Poste.Broj AS PosteBroj FROM PoslovniPartneri LEFT JOIN "
-                       "Poste ON Poste.ID = PoslovniPartneri.PostaID ORDER BY PoslovniPartneri.Naziv1");
+    qMain->SQL.SetText(
+        "SELECT " + stupci +
+        ", PoslovniPartneri.eRacunFTP_pass, Poste.Broj AS PosteBroj FROM PoslovniPartneri LEFT JOIN "
+        "Poste ON Poste.ID = PoslovniPartneri.PostaID ORDER BY PoslovniPartneri.Naziv1");
     qRacuni = Query("qRacuni",
                     "SELECT " + Stupci(kPoljaRacuna) +
                         ", PoslovniPartnerID FROM Racuni WHERE PoslovniPartnerID = :ID ORDER BY Glavni, Broj",
@@ -236,9 +230,7 @@ TfrmMaticniPoslovniPartneri::TfrmMaticniPoslovniPartneri(QWidget* owner, const Q
     edtFTPLozinka->setObjectName("edtFTPLozinka");
     edtFTPLozinka->setEchoMode(QLineEdit::Password);
     edtFTPLozinka->setPlaceholderText("Lozinka:");
-    edtFTPLozinka->setEnabled(ImaLozinkuFTP);
     auto* btnPrikazi = Row(eracuni, new QPushButton("Prikaži"));
-    btnPrikazi->setEnabled(ImaLozinkuFTP);
     connect(btnPrikazi, &QPushButton::pressed, this,
             [this] { edtFTPLozinka->setEchoMode(QLineEdit::Normal); });
     connect(btnPrikazi, &QPushButton::released, this,
@@ -312,7 +304,7 @@ void TfrmMaticniPoslovniPartneri::PostaviFilter(const QString& izraz) {
 void TfrmMaticniPoslovniPartneri::qMainAfterScroll(ado::TDataSet& d) {
     TfrmInheritAzuriranje::qMainAfterScroll(d);
     // The base hands the detail lists' scrolls to this handler too.
-    if (&d != qMain || !d.Active() || !ImaLozinkuFTP)
+    if (&d != qMain || !d.Active())
         return;
     const QString p = d.FieldByName("eRacunFTP_pass").AsString();
     edtFTPLozinka->setText(p.isEmpty() ? QString() : OtkrijTajnu(p));
@@ -355,8 +347,6 @@ void TfrmMaticniPoslovniPartneri::qMainBeforePost(ado::TDataSet& d) {
         framework::ShowMessage(g.redak);
         framework::Abort();
     }
-    if (!ImaLozinkuFTP)
-        return;
     const QString lozinka = edtFTPLozinka->text();
     if (lozinka.isEmpty())
         d.FieldByName("eRacunFTP_pass").Clear();

@@ -28,8 +28,6 @@ public:
     ado::TADOQuery* qKontakti;
     ado::TDataSource* dsKontakti;
     QLineEdit* edtFTPLozinka;
-    // Whether the user may read and change the stored FTP password (the box is disabled if not).
-    bool ImaLozinkuFTP = false;
     QLabel* lblFilter;
     QPushButton* btnSudskiRegistar;
     QPushButton* btnFiltriraj;

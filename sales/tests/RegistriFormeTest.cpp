@@ -8,7 +8,6 @@
 #include "framework/TDBEdit.h"
 #include "framework/TDBNavigator.h"
 #include "platform/ado/TADOQuery.h"
-#include "platform/rtl/SqlLiteral.h"
 #include "sales/ERacunRadneOrganizacije.h"
 #include "sales/Modul.h"
 #include "sales/TfrmFakturiranjeProdajniCjenik.h"
@@ -198,49 +197,6 @@ TEST_F(Registri, PartnerOpensOnActivePartnersAndKeepsTheFtpPasswordScrambled) {
     EXPECT_EQ(q.FieldByName("eRacunKontaktOsoba").AsString(), "Ana Anić");
     EXPECT_EQ(sales::OtkrijTajnu(q.FieldByName("eRacunFTP_pass").AsString()), "ftp-tajna");
     EXPECT_NE(q.FieldByName("eRacunFTP_pass").AsString(), "ftp-tajna");
-}
-
-// A program user without the right to the stored credentials opens the partners, changes one
-// and saves it: the FTP password box is off and the stored password stays as it was.
-TEST_F(Registri, PartnerRegisterOpensAndSavesForAUserWithoutTheCredentials) {
-    const QString ime = "partneri_" + QString::number(QCoreApplication::applicationPid());
-    testsupport::createLoginRole(ime, "Tajna-7");
-    db().Execute("GRANT welmo_program TO \"" + ime + "\"");
-    const QString tajna = sales::SakrijTajnu("ftp-stara");
-    db().Execute("INSERT INTO PoslovniPartneri (Naziv1, StatusNeaktivno, eRacunFTP_pass) VALUES ('Test F "
-                 "korisnik', 0, " +
-                 rtl::QuotedStr(tajna) + ")");
-    ado::ConnectionParams p = testsupport::suiteParams();
-    p.User = ime;
-    p.Password = "Tajna-7";
-    ado::TADOConnection korisnik;
-    korisnik.Open(p);
-    EXPECT_THROW(korisnik.ExecuteScalar("SELECT eRacunFTP_pass FROM PoslovniPartneri"), ado::EDatabaseError);
-    shellHooks().connMain = &korisnik;
-    // The form goes before the user's connection, however the test ends.
-    struct Zatvori {
-        QPointer<QWidget>& form;
-        ~Zatvori() {
-            delete form.data();
-            shellHooks().connMain = &db();
-        }
-    } zatvori{form};
-
-    auto* f = otvori<sales::TfrmMaticniPoslovniPartneri>();
-    ASSERT_TRUE(f->qMain->Active()) << seam.lastText().toStdString();
-    EXPECT_FALSE(f->edtFTPLozinka->isEnabled());
-    ASSERT_TRUE(f->qMain->Locate("Naziv1", "Test F korisnik", {}));
-    f->qMain->Edit();
-    type("KontaktOsoba", "Iva Ivić");
-    spremi(f);
-    EXPECT_EQ(f->qMain->State(), ado::dsBrowse) << seam.lastText().toStdString();
-    EXPECT_EQ(db().ExecuteScalar("SELECT KontaktOsoba FROM PoslovniPartneri WHERE Naziv1 = 'Test F korisnik'")
-                  .toString(),
-              "Iva Ivić");
-    EXPECT_EQ(
-        db().ExecuteScalar("SELECT eRacunFTP_pass FROM PoslovniPartneri WHERE Naziv1 = 'Test F korisnik'")
-            .toString(),
-        tajna);
 }
 
 TEST_F(Registri, PartnerFilterDialogSetsTheListsFilter) {
