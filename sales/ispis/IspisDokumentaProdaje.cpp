@@ -5,6 +5,7 @@
 #include "framework/report/TfrmIzvjestaj.h"
 #include "funkcije/Upiti.h"
 #include "funkcije/ValutaZaDatum.h"
+#include "platform/rtl/SqlLiteral.h"
 #include "sales/ispis/FakturiranjeIspisKnjizenje.h"
 #include "shell/dmMain.h"
 #include "shell/frmMain.h"
