@@ -19,6 +19,7 @@
 #include "sales/Modul.h"
 #include "sales/dokumenti/TfrmFakturiranjeGotovinskiRacuni.h"
 #include "sales/ispis/Modul.h"
+#include "sales/pregled/Modul.h"
 #include "shell/CommandLine.h"
 #include "shell/CommonRights.h"
 #include "shell/KWFunctions.h"
@@ -47,6 +48,7 @@ const framework::Modul kModuli[] = {
     {"net", &net::registriraj},
     {"sales", &sales::registriraj},
     {"sales/ispis", &sales::ispis::registriraj},
+    {"sales/pregled", &sales::pregled::registriraj},
     {"fiskal", &fiskal::registriraj},
 };
 
