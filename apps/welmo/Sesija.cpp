@@ -19,6 +19,7 @@
 #include "sales/Modul.h"
 #include "sales/dokumenti/TfrmFakturiranjeGotovinskiRacuni.h"
 #include "sales/ispis/Modul.h"
+#include "sales/pregled/Modul.h"
 #include "sales/servis/Modul.h"
 #include "shell/CommandLine.h"
 #include "shell/CommonRights.h"
@@ -49,6 +50,7 @@ const framework::Modul kModuli[] = {
     {"sales", &sales::registriraj},
     {"sales/ispis", &sales::ispis::registriraj},
     {"sales/servis", &sales::servis::registriraj},
+    {"sales/pregled", &sales::pregled::registriraj},
     {"fiskal", &fiskal::registriraj},
 };
 
