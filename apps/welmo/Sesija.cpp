@@ -14,10 +14,13 @@
 #include "funkcije/Fiskalizacija.h"
 #include "funkcije/FiskalniRacun.h"
 #include "funkcije/Modul.h"
+#include "funkcije/PregledDokumenta.h"
 #include "net/Modul.h"
 #include "platform/ado/TADOQuery.h"
 #include "sales/Modul.h"
 #include "sales/dokumenti/TfrmFakturiranjeGotovinskiRacuni.h"
+#include "sales/ispis/FakturiranjeIspisKnjizenje.h"
+#include "sales/ispis/IspisDokumentaProdaje.h"
 #include "sales/ispis/Modul.h"
 #include "sales/pregled/Modul.h"
 #include "sales/servis/Modul.h"
@@ -257,6 +260,15 @@ void Sesija::postaviFiskal() {
         return funkcije::FiskalizirajNagradu(podaci().connMain, *shell::FiskalniObjekt, prefiks, id, true,
                                              false);
     };
+    // The shared document preview prints the body with the sales print (HTML, its other
+    // options at their defaults) and takes the partner's address the print found.
+    funkcije::pregledDokumentaUsluge().IspisiDokumentFakturiranja =
+        [](const QString& id, const QString& naziv, int primjeraka, const QString& valuta) {
+            sales::ispis::OsvjeziOkruzenjeIspisa();
+            sales::ispis::IspisiDokumentFakturiranja(id, naziv, primjeraka, false, false, false, false, 1,
+                                                     valuta, false, QStringLiteral("HTML"), 0, 1);
+            return sales::ispis::emailZadano().Email;
+        };
 }
 
 void Sesija::osvjeziPrijavu() {
