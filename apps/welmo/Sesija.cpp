@@ -3,6 +3,7 @@
 #include "fiskal/TKWF.h"
 #include "fiskal/modul/FiskalneUsluge.h"
 #include "fiskal/modul/Modul.h"
+#include "fiskal/modul/NarudzbeBackend.h"
 #include "framework/DialogSeam.h"
 #include "framework/FormRegistry.h"
 #include "framework/Poruke.h"
@@ -245,6 +246,11 @@ void Sesija::postaviFiskal() {
     u.FiskalizirajNagradu = [](const QString& prefiks, const QString& id) {
         return funkcije::FiskalizirajNagradu(podaci().connMain, *shell::FiskalniObjekt, prefiks, id, true,
                                              false);
+    };
+    // A cancellation of the ordering application is dated with the till's working date.
+    fiskal::NarudzbeBackend::instance().POSDatum = [] {
+        return shell::frmMain && shell::frmMain->DefaultPOSDatum.isValid() ? shell::frmMain->DefaultPOSDatum
+                                                                           : QDate::currentDate();
     };
 }
 
