@@ -3,6 +3,7 @@
 #include "fiskal/TKWF.h"
 #include "fiskal/modul/FiskalneUsluge.h"
 #include "fiskal/modul/Modul.h"
+#include "fiskal/modul/NarudzbeBackend.h"
 #include "framework/DialogSeam.h"
 #include "framework/FormRegistry.h"
 #include "framework/Poruke.h"
@@ -269,6 +270,11 @@ void Sesija::postaviFiskal() {
                                                      valuta, false, QStringLiteral("HTML"), 0, 1);
             return sales::ispis::emailZadano().Email;
         };
+    // A cancellation of the ordering application is dated with the till's working date.
+    fiskal::NarudzbeBackend::instance().POSDatum = [] {
+        return shell::frmMain && shell::frmMain->DefaultPOSDatum.isValid() ? shell::frmMain->DefaultPOSDatum
+                                                                           : QDate::currentDate();
+    };
 }
 
 void Sesija::osvjeziPrijavu() {
