@@ -218,7 +218,7 @@ TEST_F(SalesDocumentForm, InvoiceWithThreeItemsIsNumberedTotalledAndClosed) {
     ASSERT_EQ(form->pcZaglavljaStavke->currentWidget(), form->tsStavke);
     ASSERT_TRUE(ado::InEditModes(form->qStavke->State()));
     set(s("RobaID"), vijak);
-    EXPECT_DOUBLE_EQ(s("IzlaznaCijena").AsFloat(), 10);
+    EXPECT_DOUBLE_EQ(s("IzlaznaCijena").AsFloat(), 10) << seam.lastText().toStdString();
     EXPECT_DOUBLE_EQ(s("PorezNaDodanuVrijednostPosto").AsFloat(), 25);
     EXPECT_DOUBLE_EQ(s("IzlazniIznos").AsFloat(), 12.5);
     set(s("IzlaznaKolicina"), 3);
