@@ -46,6 +46,7 @@ public:
     QLabel* labNefiskaliziranih;
     QPushButton* btnNaknadnaFiskalizacija;
     QCheckBox* cbUvijekIdentificirajDjelatnika;
+    QPushButton* btnIzborDjelatnika;
     QLabel* lblUkupanIznos;
     QPushButton* btnZaglavljaNacinPlacanja;
     QPushButton* btnStavkeNacinPlacanja;
@@ -98,6 +99,11 @@ public:
     // "Unos popusta na račun": one percentage into the items' discounts.
     void UnosPopustaNaRacun();
     void mnuUnosOpisaNapomeneClick();
+    // The staff sign-in ("Izbor djelatnika", and after a confirmed payment while "Uvijek
+    // identificiraj djelatnika" is ticked): another member of staff becomes the clerk of the next
+    // receipt, with `uZaglavlje` also of the current one; a sign-in given up, or a member of
+    // staff missing from the clerk list, closes the form to force a new sign-in.
+    void IdentificirajDjelatnika(bool uZaglavlje);
     // Fiscalizes a closed receipt through the shared receipt builder (result not looked at).
     void FiskalizirajZakljuceni(const QString& zaglavljeID);
 

@@ -10,9 +10,13 @@
 #include "framework/TKWDateEdit.h"
 #include "framework/TKWLookupEdit.h"
 #include "framework/Upit.h"
+#include "funkcije/Cijene.h"
 #include "funkcije/PostavkeSubjektaNaDan.h"
+#include "funkcije/Sastavnice.h"
+#include "funkcije/ValutaZaDatum.h"
 #include "platform/ado/TADOConnection.h"
 #include "platform/ado/TADOQuery.h"
+#include "sales/dokumenti/CijenaRobeZaStavku.h"
 #include "sales/dokumenti/PravilaZaglavljaProdaje.h"
 #include "sales/dokumenti/ProvjeraStanjaStavke.h"
 #include "sales/dokumenti/TfrmFakturiranjeKnjizenjeUnosRabataUzStavke.h"
@@ -78,7 +82,9 @@ TfrmFakturiranjeKnjizenje::TfrmFakturiranjeKnjizenje(QWidget* owner, const QStri
     SetCaption(modul + QStringLiteral(" - Knjiženje"));
     qFilter->SQL.SetText(QStringLiteral(
         "SELECT d.ID, d.Naziv, k.Naziv AS Klasa, ISNULL(d.Izlazni, 0) AS Izlazni, d.PoslovnaJedinicaID, "
-        "d.NeInitDatumValute, d.InicijalniObracunPDVaID FROM FakturiranjeDokumenti d "
+        "d.NeInitDatumValute, d.InicijalniObracunPDVaID, ISNULL(d.CijenaSRabatom, 0) AS CijenaSRabatom, "
+        "ISNULL(d.NeProvjeravajProdajuIspodNabavneCijene, 0) AS NeProvjeravajProdajuIspodNabavneCijene "
+        "FROM FakturiranjeDokumenti d "
         "LEFT JOIN FakturiranjeKlaseDokumenata k ON k.ID = d.KlasaID "
         "WHERE k.Naziv IN ('Prodaja', 'Računi') AND ISNULL(d.OmogucenaProdajaNaTransakcijski, 0) = 0 "
         "ORDER BY d.Naziv"));
@@ -122,7 +128,8 @@ TfrmFakturiranjeKnjizenje::TfrmFakturiranjeKnjizenje(QWidget* owner, const QStri
         "s.IzlazniRabat2Posto, s.UlaznaKolicina, s.UlazniKaloPostotak, s.UlaznaVlagaZitaPosto, "
         "s.PostotakPrimjeseZita, "
         "s.IzlaznaKolicinaZita, s.UlaznaCijenaValutaID, s.UlaznaCijenaUStranojValuti, s.UlaznaCijenaTecaj, "
-        "s.UpdateTime "
+        "s.PorezNaPotrosnjuID, s.IzlaznaCijenaCjenik, s.IzlaznaOsnovnaCijena, s.IzlaznaCijenaCjenikSPDVom, "
+        "s.IzlaznaOsnovnaCijenaSPDVom, s.IzlaznaNabavnaCijena, s.IzlaznaNabavnaCijenaIznos, s.UpdateTime "
         "FROM FakturiranjeStavke s LEFT JOIN FakturiranjeRoba r ON r.ID = s.RobaID "
         "WHERE s.ZaglavljeID = :ID ORDER BY s.RedniBroj"));
     qStavke->AfterOpen = [this](ado::TDataSet& d) {
@@ -155,6 +162,13 @@ TfrmFakturiranjeKnjizenje::TfrmFakturiranjeKnjizenje(QWidget* owner, const QStri
                      {"UlaznaCijenaValutaID", ""},
                      {"UlaznaCijenaUStranojValuti", ""},
                      {"UlaznaCijenaTecaj", ""},
+                     {"PorezNaPotrosnjuID", ""},
+                     {"IzlaznaCijenaCjenik", ""},
+                     {"IzlaznaOsnovnaCijena", ""},
+                     {"IzlaznaCijenaCjenikSPDVom", ""},
+                     {"IzlaznaOsnovnaCijenaSPDVom", ""},
+                     {"IzlaznaNabavnaCijena", ""},
+                     {"IzlaznaNabavnaCijenaIznos", ""},
                      {"UpdateTime", ""}});
         StavkeVratiEventHandlere();
     };
@@ -882,42 +896,30 @@ void TfrmFakturiranjeKnjizenje::qStavkeRobaIDChange() {
     {
         Preracun p(*this);
         auto& conn = *qStavke->Connection();
-        const QDateTime datum(qZaglavlja->FieldByName("Datum").AsDate(), QTime(0, 0));
-        ado::TADOQuery roba(nullptr, QStringLiteral("qRoba"));
-        roba.SetConnection(&conn);
-        // The goods' own price: kuna before the euro changeover, euro from 1.1.2023. The price
-        // columns belong to the goods register; read through the row so that a database
-        // without them yet gives no price instead of an error.
-        roba.SQL.SetText(QStringLiteral(
-            "SELECT r.Naziv, CAST(to_jsonb(r) ->> CASE WHEN :datum < '2023-01-01' THEN 'cijena' ELSE "
-            "'cijenaeuro' "
-            "END AS numeric) AS Cijena, "
-            "r.PorezNaDodanuVrijednostID, (SELECT Stopa FROM PoreziNaDodanuVrijednostStavke WHERE "
-            "ZaglavljeID = "
-            "r.PorezNaDodanuVrijednostID AND OdDatuma <= :datum ORDER BY OdDatuma DESC LIMIT 1) AS Porez "
-            "FROM FakturiranjeRoba r WHERE r.ID = :id"));
-        roba.Parameters.ParamByName("datum").SetValue(datum);
-        roba.Parameters.ParamByName("id").SetValue(GuidParametar(qStavke->FieldByName("RobaID").AsString()),
-                                                   ado::ftGuid);
-        roba.Open();
+        const QDate dan = qZaglavlja->FieldByName("Datum").AsDate();
+        const QDateTime datum(dan, QTime(0, 0));
+        const QString partner = qZaglavlja->FieldByName("PoslovniPartnerID").AsString();
+        // Prices, discount and taxes from the partner's contract list, the unit's sales list or
+        // the goods' own price (kuna before the euro changeover, euro from 1.1.2023).
+        const UvjetiRobe u = UcitajUvjeteRobe(
+            conn,
+            ParametriRobeZaglavlja(conn, radnaOrganizacija(),
+                                   qZaglavlja->FieldByName("PoslovnaJedinicaID").AsString(), partner, dan),
+            qStavke->FieldByName("RobaID").AsString());
         auto f = [this](const char* ime) -> ado::TField& { return qStavke->FieldByName(QLatin1String(ime)); };
         f("IzlaznaKolicina").SetAsFloat(1);
         f("IzlazniRabatPosto").SetAsFloat(0);
         const bool oporezivo = qNamjene->Lookup("ID", f("NamjenaID").Value(), "Oporezivo").toInt() == 1;
-        if (roba.IsEmpty()) {
+        if (!u.pronadjena) {
             f("IzlaznaCijena").SetAsFloat(0);
             f("PorezNaDodanuVrijednostID").Clear();
             f("PorezNaDodanuVrijednostPosto").SetAsFloat(0);
         } else {
-            f("IzlaznaCijena")
-                .SetAsFloat(
-                    static_cast<double>(ObracunStavke::Zaokruzi(4, roba.FieldByName("Cijena").AsFloat())));
-            f("RobaNaziv").SetValue(roba.FieldByName("Naziv").Value());
+            f("RobaNaziv").SetValue(u.naziv);
             // Outside the VAT system on the document date, or for an untaxed purpose: the zero rate.
             if (oporezivo && funkcije::USustavuPDVaNaDan(conn, radnaOrganizacija(), datum)) {
-                f("PorezNaDodanuVrijednostID")
-                    .SetValue(roba.FieldByName("PorezNaDodanuVrijednostID").Value());
-                f("PorezNaDodanuVrijednostPosto").SetAsFloat(roba.FieldByName("Porez").AsFloat());
+                f("PorezNaDodanuVrijednostID").SetValue(GuidParametar(u.porezNaDodanuVrijednostID));
+                f("PorezNaDodanuVrijednostPosto").SetAsFloat(u.porez);
             } else {
                 f("PorezNaDodanuVrijednostID")
                     .SetValue(framework::Skalar(conn,
@@ -925,6 +927,33 @@ void TfrmFakturiranjeKnjizenje::qStavkeRobaIDChange() {
                                                 "WHERE Stopa = 0 ORDER BY OdDatuma DESC LIMIT 1"));
                 f("PorezNaDodanuVrijednostPosto").SetAsFloat(0);
             }
+            const NacinObracunaStavke n = NacinStavke();
+            if (n.porezNaPotrosnju) {
+                f("PorezNaPotrosnjuID").SetValue(GuidParametar(u.porezNaPotrosnjuID));
+                f("PorezNaPotrosnjuPosto").SetAsFloat(u.porezPotrosnja);
+            }
+            OkolnostiStavke o;
+            o.poCijeniSaPDVom = n.cijeneSPDVom;
+            o.porezNaPotrosnju = n.porezNaPotrosnju;
+            o.naknadaUpisiva = n.naknadaUpisiva;
+            o.neoporezivo = !oporezivo;
+            o.porezUCijeni = n.porezUCijeni;
+            o.V = f("PorezNaDodanuVrijednostPosto").AsFloat();
+            o.P = f("PorezNaPotrosnjuPosto").AsFloat();
+            o.valutaZaglavljaID = qZaglavlja->FieldByName("URUkupniIznosValutaID").AsString();
+            o.tecajZaglavlja = qZaglavlja->FieldByName("URUkupniIznosTecaj").AsFloat();
+            o.domacaValutaHRK = funkcije::OznakaDomaceValute(conn, datum) == QLatin1String("HRK");
+            o.cijenaSRabatom = qFilter->FieldByName("CijenaSRabatom").AsInteger() == 1;
+            o.popustUzStavku = PopustUzStavkuPartnera(conn, partner, dan);
+            const CijenaStavke c = IzracunajCijenuStavke(u, o);
+            f("IzlaznaCijena").SetAsFloat(c.C);
+            f("IzlazniRabatPosto").SetAsFloat(c.R);
+            if (c.N)
+                f("PovratnaNaknadaCijena").SetAsFloat(*c.N);
+            f("IzlaznaCijenaCjenik").SetAsFloat(c.IzlaznaCijenaCjenik);
+            f("IzlaznaOsnovnaCijena").SetAsFloat(c.IzlaznaOsnovnaCijena);
+            f("IzlaznaCijenaCjenikSPDVom").SetAsFloat(c.IzlaznaCijenaCjenikSPDVom);
+            f("IzlaznaOsnovnaCijenaSPDVom").SetAsFloat(c.IzlaznaOsnovnaCijenaSPDVom);
         }
     }
     racunaj([](ObracunStavke& o) { o.Naprijed(); });
@@ -1025,11 +1054,61 @@ void TfrmFakturiranjeKnjizenje::qStavkeBeforePost(ado::TDataSet& d) {
         odbij(QStringLiteral("Ne možete ažurirati stavku jer je dokument u međuvremenu zaključen."), nullptr);
     d.FieldByName("StanjeNabavno").SetValue(d.FieldByName("IzlaznaKolicina").Value());
     ProvjeriStanje(d);
+    ProvjeriNabavnuCijenu(d);
     if (!d.FieldByName("RobaID").IsNull())
         d.FieldByName("RobaNaziv")
             .SetValue(framework::Skalar(*qStavke->Connection(),
                                         "SELECT Naziv FROM FakturiranjeRoba WHERE ID = :id",
                                         {{"id", d.FieldByName("RobaID").AsString()}}));
+}
+
+void TfrmFakturiranjeKnjizenje::ProvjeriNabavnuCijenu(ado::TDataSet& d) {
+    const QString roba = d.FieldByName("RobaID").AsString();
+    if (roba.isEmpty())
+        return;
+    auto& conn = *qStavke->Connection();
+    const QString pj = qZaglavlja->FieldByName("PoslovnaJedinicaID").AsString();
+    const ParametriRobe par = ParametriRobeZaglavlja(conn, radnaOrganizacija(), pj,
+                                                     qZaglavlja->FieldByName("PoslovniPartnerID").AsString(),
+                                                     qZaglavlja->FieldByName("Datum").AsDate());
+    const UvjetiRobe u = UcitajUvjeteRobe(conn, par, roba);
+    if (!u.pronadjena)
+        return;
+    const QString planski =
+        framework::Skalar(conn,
+                          "SELECT RobnoPlanskiCjenikID FROM FakturiranjePoslovneJedinice WHERE ID = :pj",
+                          {{"pj", GuidParametar(pj)}})
+            .toString();
+    double nabavna = u.nabavnaCijenaIzProdajnogCjenika;
+    if (!planski.isEmpty() && u.proizvod)
+        nabavna = funkcije::DajCijenuIzCjenika(conn, radnaOrganizacija(), QStringLiteral("Ugovorni"), planski,
+                                               roba, pj, par.valutaID, {}, 1)
+                      .Cijena;
+    else if (u.usluga)
+        nabavna = 0;
+    d.FieldByName("IzlaznaNabavnaCijena").SetAsFloat(nabavna);
+    d.FieldByName("IzlaznaNabavnaCijenaIznos")
+        .SetAsFloat(u.usluga ? 0 : nabavna * d.FieldByName("IzlaznaKolicina").AsFloat());
+    if (qFilter->FieldByName("NeProvjeravajProdajuIspodNabavneCijene").AsInteger() == 1)
+        return;
+    // The margin per unit of the item as it stands, against the sales list's purchase price.
+    auto f = [&d](const char* ime) {
+        return static_cast<long double>(d.FieldByName(QLatin1String(ime)).AsFloat());
+    };
+    VrijednostiStavke v;
+    v.Q = f("IzlaznaKolicina");
+    v.C = f("IzlaznaCijena");
+    v.R = f("IzlazniRabatPosto");
+    v.V = f("PorezNaDodanuVrijednostPosto");
+    v.P = f("PorezNaPotrosnjuPosto");
+    v.N = f("PovratnaNaknadaCijena");
+    const std::unique_ptr<ObracunStavke> o = NoviObracun(NacinStavke(), v);
+    o->Naprijed();
+    const long double marza = o->RucProdajni(u.nabavnaCijenaIzProdajnogCjenika);
+    if (funkcije::ProvjeriProdajuIspodNabavneCijene(conn, radnaOrganizacija(), u.usluga,
+                                                    static_cast<double>(marza),
+                                                    u.nabavnaCijenaIzProdajnogCjenika))
+        Abort();
 }
 
 void TfrmFakturiranjeKnjizenje::ProvjeriStanje(ado::TDataSet& d) {

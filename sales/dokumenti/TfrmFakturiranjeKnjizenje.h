@@ -132,6 +132,9 @@ public:
     // The negative-stock check of an item being saved: a question under strict control (Yes
     // needs an authorised user), else a warning; a refusal aborts the save.
     void ProvjeriStanje(ado::TDataSet& d);
+    // The purchase price of the item (planned list for products, none for services, else the
+    // sales list\'s) and the sale below it.
+    void ProvjeriNabavnuCijenu(ado::TDataSet& d);
     // Ctrl+Shift+B: the headers of the current header's kind, unit and year numbered anew.
     void Prenumeriraj();
     // How the current item is computed: its purpose, the header's unit, the entity.

@@ -65,22 +65,27 @@ protected:
         testsupport::postaviNeutralneKuke();
         db().Execute("DELETE FROM FakturiranjeZaglavlja; DELETE FROM FakturiranjeDokumenti; DELETE FROM "
                      "FakturiranjeKlaseDokumenata; DELETE FROM FakturiranjeDjelatnici");
-        ro = id("INSERT INTO RadneOrganizacije (Naziv, USustavuPDVa, DatumPrimjeneFiskalizacije, "
-                "InicijalnoUkljuciMagnetniIdentifikatorDjelatnika) VALUES ('Dućan d.o.o.', 1, '2013-01-01', 0)");
-        pj = id("INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, Naziv, Oznaka, FiskalnaOznakaPJ, "
-                "Prodaja, FisDatumVrijemeSlanja, FisDatumVrijemePrijaveNovogRadnogVremena) VALUES ('" +
-                ro + "', 'Dućan Ilica', 'D', 'PJ1', 1, now(), now())");
-        db().Execute("UPDATE RadneOrganizacije SET ProdajaDefaultPoslovnaJedinicaID = '" + pj + "' WHERE ID = '" +
-                     ro + "'");
-        const QString klasa = id("INSERT INTO FakturiranjeKlaseDokumenata (Naziv) VALUES ('Gotovinski računi')");
-        db().Execute("INSERT INTO FakturiranjeDokumenti (Naziv, KlasaID, Izlazni, FiskalnaOznakaBlagajne) VALUES "
-                     "('Računi krajnja potrošnja', '" +
-                     klasa + "', 1, '1')");
+        ro = id(
+            "INSERT INTO RadneOrganizacije (Naziv, USustavuPDVa, DatumPrimjeneFiskalizacije, "
+            "InicijalnoUkljuciMagnetniIdentifikatorDjelatnika) VALUES ('Dućan d.o.o.', 1, '2013-01-01', 0)");
+        pj = id(
+            "INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, Naziv, Oznaka, FiskalnaOznakaPJ, "
+            "Prodaja, FisDatumVrijemeSlanja, FisDatumVrijemePrijaveNovogRadnogVremena) VALUES ('" +
+            ro + "', 'Dućan Ilica', 'D', 'PJ1', 1, now(), now())");
+        db().Execute("UPDATE RadneOrganizacije SET ProdajaDefaultPoslovnaJedinicaID = '" + pj +
+                     "' WHERE ID = '" + ro + "'");
+        const QString klasa =
+            id("INSERT INTO FakturiranjeKlaseDokumenata (Naziv) VALUES ('Gotovinski računi')");
+        db().Execute(
+            "INSERT INTO FakturiranjeDokumenti (Naziv, KlasaID, Izlazni, FiskalnaOznakaBlagajne) VALUES "
+            "('Računi krajnja potrošnja', '" +
+            klasa + "', 1, '1')");
         ana = id("INSERT INTO FakturiranjeDjelatnici (Ime, Naziv, Identifikator, IdentifikatorMagnetni, OIB, "
                  "Oznaka) VALUES ('Ana', 'Ana Anić', '1234', 'KARTICA-ANE', '12345678903', 'AN')");
-        db().Execute("INSERT INTO FakturiranjeDjelatnici (Ime, Naziv, Identifikator, OIB, Oznaka, NijeAktivan) "
-                     "VALUES ('Ivo', 'Ivo Ivić', '5678', NULL, 'IV', 0), ('Marko', 'Marko Marić', '4321', "
-                     "'98765432106', 'MM', 1)");
+        db().Execute(
+            "INSERT INTO FakturiranjeDjelatnici (Ime, Naziv, Identifikator, OIB, Oznaka, NijeAktivan) "
+            "VALUES ('Ivo', 'Ivo Ivić', '5678', NULL, 'IV', 0), ('Marko', 'Marko Marić', '4321', "
+            "'98765432106', 'MM', 1)");
         auto& h = shellHooks();
         h.connMain = &db();
         h.ProvjeriPravoModula = [](const QString&, const QString&, bool) { return true; };
@@ -108,8 +113,8 @@ TEST_F(CashInvoiceOpening, SignInAcceptsOnlyStaffWhoMayWorkAtATill) {
     const Slucaj slucajevi[] = {
         {false, "", TfrmIzborPOSDjelatnika::mrAbort, "Identifikator ne može biti prazan.", false},
         {false, "99", TfrmIzborPOSDjelatnika::mrAbort, "Neispravan identifikator.", false},
-        {false, "1234", mrOk, "", true},         // four characters confirm without "Potvrdi"
-        {true, "KARTICA-ANE", mrOk, "", true},   // the card code
+        {false, "1234", mrOk, "", true},       // four characters confirm without "Potvrdi"
+        {true, "KARTICA-ANE", mrOk, "", true}, // the card code
         {true, "1234", TfrmIzborPOSDjelatnika::mrAbort, "Neispravan identifikator.", false},
         {false, "KARTICA-ANE", TfrmIzborPOSDjelatnika::mrAbort, "Neispravan identifikator.", false},
         {false, "5678", TfrmIzborPOSDjelatnika::mrAbort, "Neispravan identifikator.", false}, // no OIB
@@ -169,7 +174,8 @@ TEST_F(CashInvoiceOpening, RibbonRoutineSignsTheClerkInAndOpensTheFormWithHim) {
         });
         return izbor.result();
     });
-    ASSERT_TRUE(registar.run(ribbon::rutine::GotovinskiRacuni, {host, "actProdajaGotovinskiRacuni", "Prodaja", {}}));
+    ASSERT_TRUE(
+        registar.run(ribbon::rutine::GotovinskiRacuni, {host, "actProdajaGotovinskiRacuni", "Prodaja", {}}));
     EXPECT_EQ(obavijesti, 1);
     ASSERT_EQ(host.otvorene.size(), 1);
     auto* forma = qobject_cast<sales::TfrmFakturiranjeGotovinskiRacuni*>(host.otvorene[0].data());

@@ -5,6 +5,7 @@
 #include "sales/dokumenti/TfrmFakturiranjeGotovinskiRacuni.h"
 #include "sales/dokumenti/TfrmFakturiranjeKnjizenjeNacinPlacanja.h"
 #include "sales/dokumenti/TfrmFakturiranjeKnjizenjeUnosPoslovnogPartneraZaR1R2.h"
+#include "sales/dokumenti/TfrmIzborPOSDjelatnika.h"
 #include "sales/dokumenti/TfrmPorukaInputPopustNaRacun.h"
 
 #include "framework/FormRegistry.h"
@@ -21,6 +22,7 @@
 #include "testsupport/TestDatabase.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -402,3 +404,77 @@ TEST_F(CashInvoiceForm, DiscountOnTheWholeReceiptAndACancelledPayment) {
 }
 
 } // namespace
+
+namespace {
+
+// The sign-in dialog answered by typing an identifier (one character confirms at once here), or
+// given up.
+void prijava(testsupport::ScriptedDialogs& seam, const QString& identifikator) {
+    seam.onDialog([identifikator](QDialog& d) {
+        auto& izbor = dynamic_cast<sales::TfrmIzborPOSDjelatnika&>(d);
+        EXPECT_EQ(izbor.windowTitle(), "Identifikacija djelatnika");
+        Guard([&] {
+            izbor.FormShow();
+            if (identifikator.isEmpty())
+                izbor.btnZatvori->click();
+            else
+                izbor.edtIdentifikator->setText(identifikator);
+        });
+        return izbor.result();
+    });
+}
+
+} // namespace
+
+TEST_F(CashInvoiceForm, StaffSignInAfterPaymentAndFromItsButton) {
+    const QString ivo =
+        id("INSERT INTO FakturiranjeDjelatnici (Ime, Identifikator, OIB, Oznaka) VALUES ('Ivo', "
+           "'8', '98765432106', 'IV') RETURNING ID");
+    // Only Ana and Ivo may work at the till (the suite's earlier staff rows are retired).
+    db().Execute("UPDATE FakturiranjeDjelatnici SET NijeAktivan = 1 WHERE ID NOT IN ('" + djelatnik + "', '" +
+                 ivo + "')");
+    open();
+    seam.answer(QMessageBox::Yes);
+    seam.answer(QMessageBox::No);
+    prviRacun("10");
+    const QString prvi = z("ID").AsString();
+    set(s("RobaID"), vijak);
+    key(Qt::Key_F12);
+    ASSERT_EQ(form->qStavke->State(), ado::dsBrowse);
+    form->btnZaglavljaClick();
+
+    // Paid with "Uvijek identificiraj djelatnika" ticked: Ivo signs in and issues the next receipt;
+    // the paid one keeps Ana.
+    form->cbUvijekIdentificirajDjelatnika->setChecked(true);
+    seam.onDialog([](QDialog& d) {
+        Guard([&] { dynamic_cast<TfrmFakturiranjeKnjizenjeNacinPlacanja&>(d).btnPotvrdiClick(); });
+        return d.result();
+    });
+    prijava(seam, "8");
+    key(Qt::Key_F10);
+    EXPECT_EQ(stored("(SELECT Oznaka FROM StatusiKnjizenja WHERE ID = StatusKnjizenjaID)", prvi).toString(),
+              "Z");
+    EXPECT_EQ(form->Djelatnik(), ivo);
+    EXPECT_EQ("{" + stored("FakturiraID", prvi).toString().toUpper() + "}", djelatnik);
+    key(Qt::Key_Plus);
+    ASSERT_EQ(form->qZaglavlja->State(), ado::dsBrowse) << seam.lastText().toStdString();
+    const QString drugi = z("ID").AsString();
+    EXPECT_EQ("{" + stored("FakturiraID", drugi).toString().toUpper() + "}", ivo);
+
+    // "Izbor djelatnika": Ana takes over the current receipt.
+    Guard([&] { form->qStavke->Cancel(); });
+    form->btnZaglavljaClick();
+    Guard([&] { form->qZaglavlja->Locate("ID", drugi); });
+    ASSERT_EQ(z("ID").AsString(), drugi);
+    prijava(seam, "7");
+    form->btnIzborDjelatnika->click();
+    EXPECT_EQ("{" + stored("FakturiraID", drugi).toString().toUpper() + "}", djelatnik)
+        << seam.lastText().toStdString();
+    EXPECT_EQ(form->Djelatnik(), djelatnik);
+
+    // A sign-in given up closes the form.
+    prijava(seam, {});
+    form->btnIzborDjelatnika->click();
+    QApplication::processEvents();
+    EXPECT_FALSE(form->isVisible());
+}

@@ -199,6 +199,68 @@ protected:
     QPointer<TfrmFakturiranjeKnjizenje> form;
 };
 
+// The goods bring the unit's valid sales price list (the euro period of today), the partner's item
+// discount of its discount group replacing the list's discount, and the list's purchase price; a
+// price below it is refused when the entity refuses such sales.
+TEST_F(SalesDocumentForm, GoodsTakeThePriceListAndASaleBelowThePurchasePriceIsRefused) {
+    db().Execute("DELETE FROM ValuteTecajevi; DELETE FROM FakturiranjeProdajniCjenikZaglavlja");
+    const QString euro =
+        id("INSERT INTO Valute (Naziv, Oznaka, TroslovnaOznaka) VALUES ('Euro', '€', 'EUR') RETURNING ID");
+    db().Execute("INSERT INTO ValuteTecajevi (ValutaID, OdDatuma, DoDatuma) VALUES ('" + euro +
+                 "', '2023-01-01', '2099-12-31')");
+    const QString cjenik = id("INSERT INTO FakturiranjeProdajniCjenikZaglavlja (RadnaOrganizacijaID, "
+                              "PoslovnaJedinicaID, ValutaID, Datum, Vazeci) VALUES ('" +
+                              ro + "', '" + pj + "', '" + euro + "', '2024-01-01', 1) RETURNING ID");
+    db().Execute(
+        "INSERT INTO FakturiranjeProdajniCjenikStavke (ZaglavljeID, RobaID, RedniBroj, Cijena, CijenaSPDV, "
+        "NabavnaCijena, Rabat) VALUES ('" +
+        cjenik + "', '" + vijak + "', 1, 8, 10, 7, 5)");
+    const QString skupina =
+        id("INSERT INTO FakturiranjeRabatneSkupineZaglavlja (Naziv) VALUES ('Stalni kupci') RETURNING ID");
+    db().Execute(
+        "INSERT INTO FakturiranjeRabatneSkupineStavke (ZaglavljeID, OdDatuma, PopustUzStavku) VALUES ('" +
+        skupina + "', '2024-01-01', 3)");
+    db().Execute("INSERT INTO PoslovniPartneriUvjetiProdaje (PoslovniPartnerID, OdDatuma, RabatnaSkupinaID) "
+                 "VALUES ('" +
+                 partner + "', '2024-01-01', '" + skupina + "')");
+    db().Execute("UPDATE RadneOrganizacije SET OnemoguciProdajuIspodNabavneCijene = 1 WHERE ID = '" + ro +
+                 "'");
+    open();
+    noviRacun();
+    ASSERT_EQ(form->qZaglavlja->State(), ado::dsBrowse) << seam.lastText().toStdString();
+    ASSERT_TRUE(ado::InEditModes(form->qStavke->State()));
+    set(s("RobaID"), vijak);
+    // 8,00 less 3 % = 7,76, with 25 % VAT 9,70.
+    EXPECT_DOUBLE_EQ(s("IzlaznaCijena").AsFloat(), 8) << seam.lastText().toStdString();
+    EXPECT_DOUBLE_EQ(s("IzlazniRabatPosto").AsFloat(), 3);
+    EXPECT_DOUBLE_EQ(s("IzlaznaCijenaCjenik").AsFloat(), 8);
+    EXPECT_DOUBLE_EQ(s("IzlazniIznos").AsFloat(), 9.7);
+    set(s("IzlaznaKolicina"), 2);
+    key(Qt::Key_F12);
+    ASSERT_EQ(form->qStavke->State(), ado::dsBrowse) << seam.lastText().toStdString();
+    EXPECT_EQ(db().ExecuteScalar("SELECT IzlaznaNabavnaCijena || '/' || IzlaznaNabavnaCijenaIznos FROM "
+                                 "FakturiranjeStavke WHERE RobaID = '" +
+                                 vijak + "'")
+                  .toString(),
+              "7.0000/14.0000");
+
+    // 7,20 less 3 % is 6,98 a piece, below the purchase price of 7,00: refused, nothing written.
+    key(Qt::Key_Plus);
+    set(s("RobaID"), vijak);
+    set(s("IzlaznaCijena"), 7.2);
+    seam.allowUnscriptedNotices(true);
+    key(Qt::Key_F12);
+    EXPECT_TRUE(ado::InEditModes(form->qStavke->State()));
+    EXPECT_EQ(seam.lastText(),
+              "Nije dozvoljena prodaja ispod nabavne cijene.\r\nZa nastavak rada ispravite prodajnu cijenu.");
+    EXPECT_EQ(db().ExecuteScalar("SELECT COUNT(*) FROM FakturiranjeStavke").toInt(), 1);
+    // 7,30 less 3 % is 7,08: saved.
+    set(s("IzlaznaCijena"), 7.3);
+    key(Qt::Key_F12);
+    EXPECT_EQ(form->qStavke->State(), ado::dsBrowse) << seam.lastText().toStdString();
+    EXPECT_EQ(db().ExecuteScalar("SELECT COUNT(*) FROM FakturiranjeStavke").toInt(), 2);
+}
+
 TEST_F(SalesDocumentForm, InvoiceWithThreeItemsIsNumberedTotalledAndClosed) {
     open();
     EXPECT_EQ(form->Caption().left(18), "Prodaja - Knjiženj");
@@ -218,7 +280,7 @@ TEST_F(SalesDocumentForm, InvoiceWithThreeItemsIsNumberedTotalledAndClosed) {
     ASSERT_EQ(form->pcZaglavljaStavke->currentWidget(), form->tsStavke);
     ASSERT_TRUE(ado::InEditModes(form->qStavke->State()));
     set(s("RobaID"), vijak);
-    EXPECT_DOUBLE_EQ(s("IzlaznaCijena").AsFloat(), 10);
+    EXPECT_DOUBLE_EQ(s("IzlaznaCijena").AsFloat(), 10) << seam.lastText().toStdString();
     EXPECT_DOUBLE_EQ(s("PorezNaDodanuVrijednostPosto").AsFloat(), 25);
     EXPECT_DOUBLE_EQ(s("IzlazniIznos").AsFloat(), 12.5);
     set(s("IzlaznaKolicina"), 3);
