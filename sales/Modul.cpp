@@ -9,6 +9,7 @@
 #include "sales/TfrmMaticniPoslovniPartneriDodaj.h"
 #include "sales/TfrmPoslovneJedinice.h"
 #include "sales/TfrmRadneOrganizacije.h"
+#include "sales/dokumenti/OperacijeDokumenata.h"
 #include "sales/dokumenti/TfrmFakturiranjeGotovinskiRacuni.h"
 #include "sales/dokumenti/TfrmFakturiranjeKnjizenje.h"
 #include "sales/dokumenti/TfrmFakturiranjeKnjizenjeZakljuciViseDokumenata.h"
@@ -74,6 +75,7 @@ void registriraj(framework::FormRegistry& registar) {
     registar.registerDocumentDialog("ZakljuciViseDokumenata", [](QWidget& forma, double) {
         return OtvoriZakljucivanjeViseDokumenata(forma);
     });
+    registrirajOperacijeDokumenata(registar);
 }
 
 } // namespace sales
