@@ -9,6 +9,7 @@
 #include "sales/TfrmMaticniPoslovniPartneriDodaj.h"
 #include "sales/TfrmPoslovneJedinice.h"
 #include "sales/TfrmRadneOrganizacije.h"
+#include "sales/dokumenti/OperacijeDokumenata.h"
 #include "sales/dokumenti/RutinaGotovinskihRacuna.h"
 #include "sales/dokumenti/TfrmFakturiranjeGotovinskiRacuni.h"
 #include "sales/dokumenti/TfrmFakturiranjeKnjizenje.h"
@@ -76,6 +77,7 @@ void registriraj(framework::FormRegistry& registar) {
     registar.registerDocumentDialog("ZakljuciViseDokumenata", [](QWidget& forma, double) {
         return OtvoriZakljucivanjeViseDokumenata(forma);
     });
+    registrirajOperacijeDokumenata(registar);
 }
 
 } // namespace sales

@@ -1,0 +1,142 @@
+#include "sales/dokumenti/TfrmFakturiranjeKopirajDokument.h"
+
+#include "framework/Guard.h"
+#include "framework/Poruke.h"
+#include "framework/TKWDateEdit.h"
+#include "framework/TfrmInheritZaglavljaStavke.h"
+#include "framework/Upit.h"
+#include "platform/ado/TADOQuery.h"
+#include "sales/dokumenti/KopiranjeDokumenta.h"
+#include "sales/dokumenti/OperacijeDokumenata.h"
+#include "sales/dokumenti/PravilaZaglavljaProdaje.h"
+#include "sales/dokumenti/TfrmFakturiranjeKnjizenje.h"
+
+#include <QComboBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace sales {
+
+QString TfrmFakturiranjeKopirajDokument::UvjetModula(const QString& modul) {
+    if (modul == QStringLiteral("Skladišno poslovanje"))
+        return QStringLiteral("k.Skladisno = 1");
+    if (modul == QStringLiteral("Prodaja") || modul == QStringLiteral("Recepcija"))
+        return QStringLiteral("k.Prodaja = 1");
+    if (modul == QStringLiteral("Nabava"))
+        return QStringLiteral("(k.Nabava = 1 OR k.Skladisno = 1)");
+    if (modul == QStringLiteral("Proizvodnja"))
+        return QStringLiteral("k.Proizvodnja = 1");
+    return {};
+}
+
+TfrmFakturiranjeKopirajDokument::TfrmFakturiranjeKopirajDokument(TfrmFakturiranjeKnjizenje& owner)
+    : QDialog(&owner), forma_(owner) {
+    setWindowTitle(QStringLiteral("Kopiraj u novi dokument"));
+    auto* l = new QFormLayout(this);
+    dtpDatum = new framework::TKWDateEdit(this);
+    edtBroj = new QLineEdit(this);
+    edtBroj->setAlignment(Qt::AlignRight);
+    lePoslovnaJedinicaNaziv = new QComboBox(this);
+    leDokumentNaziv = new QComboBox(this);
+    lePoslovniPartner = new QComboBox(this);
+    l->addRow(QStringLiteral("Datum:"), dtpDatum);
+    l->addRow(QStringLiteral("Broj:"), edtBroj);
+    l->addRow(QStringLiteral("Poslovna jedinica:"), lePoslovnaJedinicaNaziv);
+    l->addRow(QStringLiteral("Dokument:"), leDokumentNaziv);
+    l->addRow(QStringLiteral("Poslovni partner:"), lePoslovniPartner);
+    auto* gumbi = new QHBoxLayout;
+    btnPrikazi = new QPushButton(QStringLiteral("&Potvrdi"), this);
+    btnZatvori = new QPushButton(QStringLiteral("&Odustani"), this);
+    btnPrikazi->setDefault(true);
+    gumbi->addWidget(btnPrikazi);
+    gumbi->addWidget(btnZatvori);
+    l->addRow(gumbi);
+    framework::On(btnPrikazi, &QPushButton::clicked, this, [this] { btnPrikaziClick(); });
+    framework::On(btnZatvori, &QPushButton::clicked, this, [this] { reject(); });
+
+    ado::TADOConnection& conn = *forma_.qZaglavlja->Connection();
+    izvorID_ = forma_.qZaglavlja->FieldByName("ID").AsString();
+    PopuniPadajuci(
+        lePoslovnaJedinicaNaziv, conn,
+        QStringLiteral("SELECT ID, Naziv FROM FakturiranjePoslovneJedinice WHERE RadnaOrganizacijaID = "
+                       "CAST(:ro AS uuid) AND ISNULL(StatusNijeAktivna, 0) <> 1 ORDER BY Naziv"),
+        forma_.qZaglavlja->FieldByName("PoslovnaJedinicaID").AsString(),
+        {{"ro", PodatakSubjekta(QStringLiteral("ID"))}});
+    const QString uvjet = UvjetModula(forma_.FModul);
+    PopuniPadajuci(
+        leDokumentNaziv, conn,
+        "SELECT d.ID, d.Naziv FROM FakturiranjeDokumenti d LEFT JOIN FakturiranjeKlaseDokumenata k ON k.ID "
+        "= d.KlasaID" +
+            (uvjet.isEmpty() ? QString() : " WHERE " + uvjet) + " ORDER BY d.Naziv",
+        forma_.qZaglavlja->FieldByName("DokumentFakturiranjaID").AsString());
+    PopuniPadajuci(lePoslovniPartner, conn,
+                   QStringLiteral("SELECT ID, Naziv1 FROM PoslovniPartneri ORDER BY Naziv1"),
+                   forma_.qZaglavlja->FieldByName("PoslovniPartnerID").AsString());
+    dtpDatum->SetDate(QDate::currentDate());
+    InicijalizirajBroj();
+    framework::On(leDokumentNaziv, &QComboBox::currentIndexChanged, this, [this] { InicijalizirajBroj(); });
+    framework::On(lePoslovnaJedinicaNaziv, &QComboBox::currentIndexChanged, this,
+                  [this] { InicijalizirajBroj(); });
+}
+
+void TfrmFakturiranjeKopirajDokument::InicijalizirajBroj() {
+    if (!dtpDatum->DateValid())
+        return;
+    PravilaZaglavljaProdaje p(*forma_.qZaglavlja->Connection());
+    edtBroj->setText(QString::number(
+        p.IduciBroj(KljucBroja{OdabraniID(leDokumentNaziv), PodatakSubjekta("ID"),
+                               OdabraniID(lePoslovnaJedinicaNaziv), dtpDatum->Date().toDate()})));
+}
+
+void TfrmFakturiranjeKopirajDokument::btnPrikaziClick() {
+    bool ok = false;
+    const int broj = edtBroj->text().toInt(&ok);
+    if (!dtpDatum->DateValid()) {
+        dtpDatum->setFocus();
+        return;
+    }
+    if (!ok)
+        return;
+    ado::TADOConnection& conn = *forma_.qZaglavlja->Connection();
+    ZahtjevKopije z;
+    z.izvorID = izvorID_;
+    z.radnaOrganizacijaID = PodatakSubjekta(QStringLiteral("ID"));
+    z.poslovnaJedinicaID = OdabraniID(lePoslovnaJedinicaNaziv);
+    z.dokumentID = OdabraniID(leDokumentNaziv);
+    z.datum = dtpDatum->Date().toDate();
+    z.broj = broj;
+    z.poslovniPartnerID = OdabraniID(lePoslovniPartner);
+    z.rokPlacanjaSubjekta = PodatakSubjekta(QStringLiteral("ProdajaRokPlacanjaDana"));
+    z.klasa =
+        framework::Skalar(conn,
+                          "SELECT k.Naziv FROM FakturiranjeDokumenti d JOIN FakturiranjeKlaseDokumenata k ON "
+                          "k.ID = d.KlasaID WHERE d.ID = :id",
+                          {{"id", z.dokumentID.isEmpty() ? QVariant() : QVariant(z.dokumentID)}})
+            .toString();
+    z.korisnik = framework::dokumentServisi().Korisnik();
+    QString id;
+    try {
+        id = KopiranjeDokumenta(conn).Kopiraj(z);
+    } catch (const std::exception& e) {
+        framework::ShowMessage(QString::fromUtf8(e.what()));
+        return;
+    }
+    // The copy is selected in this form; a copy of another kind is found there by the user's filter.
+    framework::Guard([&] {
+        forma_.qZaglavlja->Requery();
+        forma_.qZaglavlja->Locate(QStringLiteral("ID"), id);
+    });
+    accept();
+}
+
+bool OtvoriKopiranjeDokumenta(QWidget& forma) {
+    auto* f = dynamic_cast<TfrmFakturiranjeKnjizenje*>(&forma);
+    if (!f || !f->qZaglavlja->Active() || f->qZaglavlja->FieldByName("ID").IsNull())
+        return false;
+    TfrmFakturiranjeKopirajDokument dijalog(*f);
+    return framework::ShowModal(dijalog) == QDialog::Accepted;
+}
+
+} // namespace sales

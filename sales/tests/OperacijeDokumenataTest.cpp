@@ -1,0 +1,600 @@
+// The operations on whole sales documents on the test database: storno (open, closed, posted,
+// reserved, a partial advance), copy into another kind across the euro changeover, a reservation
+// turned into a sale, an advance invoice with its final invoice, and for each of them a statement
+// refused half-way that leaves every table exactly as it was.
+#include "sales/dokumenti/KopiranjeDokumenta.h"
+#include "sales/dokumenti/RacunZaPredujam.h"
+#include "sales/dokumenti/SpremanjeDokumenta.h"
+#include "sales/dokumenti/StornoDokumenta.h"
+#include "sales/dokumenti/StornoIGeneriranjeProdaje.h"
+
+#include "funkcije/FiskalniRacun.h"
+#include "platform/ado/TADOConnection.h"
+#include "testsupport/NeutralneKuke.h"
+#include "testsupport/ScriptedDialogs.h"
+#include "testsupport/TestDatabase.h"
+
+#include <functional>
+#include <gtest/gtest.h>
+#include <stdexcept>
+
+using namespace sales;
+
+namespace {
+
+ado::TADOConnection& db() {
+    return testsupport::connMain();
+}
+
+QString novi(const QString& sql) {
+    return db().ExecuteScalar(sql + " RETURNING ID").toString();
+}
+
+QString lit(const QString& id) {
+    return "'" + id + "'";
+}
+
+// An ID as the database writes it as text.
+QString g(const QString& id) {
+    return id.startsWith('{') ? id.mid(1, 36).toLower() : id.toLower();
+}
+
+QString tekst(const QString& sql) {
+    return db().ExecuteScalar(sql).toString();
+}
+
+const QDateTime kSada(QDate(2026, 3, 10), QTime(9, 30));
+
+class Operacije : public ::testing::Test {
+protected:
+    testsupport::ScriptedDialogs seam;
+    QString ro, pj, partner, kupac2, racuni, prodaja, gotovinski, racun, rezervacija, zaduzenje, ponuda,
+        predujam, namjena, namjenaUCijeni, pdv, vijak, matica, robaPredujma, djelatnik, nacin, eVrsta,
+        eStornoVrsta, eProces, eStornoProces;
+
+    void SetUp() override {
+        testsupport::postaviNeutralneKuke();
+        db().Execute("DELETE FROM FakturiranjeZaglavljaReference; DELETE FROM FakturiranjeVeze; DELETE FROM "
+                     "FakturiranjeRacuniOtpremnice; DELETE FROM FakturiranjeStavke; DELETE FROM "
+                     "FakturiranjeZaglavlja; DELETE FROM StatusiKnjizenja; DELETE FROM FakturiranjeNamjene");
+        db().Execute(
+            "INSERT INTO StatusiKnjizenja (Oznaka, Naziv) VALUES ('Z', 'Zaključen dokument'), ('K', "
+            "'Proknjižen dokument'), ('R', 'Rezerviran dokument'), ('S', 'Storniran dokument'), ('F', "
+            "'Fakturiran dokument'), ('O', 'Obrađen dokument')");
+        ro = novi(
+            "INSERT INTO RadneOrganizacije (Naziv, ProdajaRokPlacanjaDana) VALUES ('Dućan d.o.o.', '20')");
+        pj = novi(
+            "INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, Naziv, Oznaka, FiskalnaOznakaPJ) "
+            "VALUES (" +
+            lit(ro) + ", 'Dućan', 'D', 'PJ1')");
+        partner = novi("INSERT INTO PoslovniPartneri (Naziv1) VALUES ('Kupac d.o.o.')");
+        kupac2 = novi("INSERT INTO PoslovniPartneri (Naziv1) VALUES ('Drugi kupac')");
+        racuni = novi("INSERT INTO FakturiranjeKlaseDokumenata (Naziv, Prodaja) VALUES ('Računi', 1)");
+        prodaja = novi("INSERT INTO FakturiranjeKlaseDokumenata (Naziv, Prodaja) VALUES ('Prodaja', 1)");
+        gotovinski =
+            novi("INSERT INTO FakturiranjeKlaseDokumenata (Naziv, Prodaja) VALUES ('Gotovinski računi', 1)");
+        eVrsta = novi("INSERT INTO eRacunVrsteDokumenata (Oznaka) VALUES ('380')");
+        eStornoVrsta = novi("INSERT INTO eRacunVrsteDokumenata (Oznaka) VALUES ('381')");
+        eProces = novi("INSERT INTO FakturiranjePoslovniProcesi (Oznaka) VALUES ('P1')");
+        eStornoProces = novi("INSERT INTO FakturiranjePoslovniProcesi (Oznaka) VALUES ('P9')");
+        racun = novi(
+            "INSERT INTO FakturiranjeDokumenti (Naziv, Oznaka, KlasaID, Izlazni, FiskalnaOznakaBlagajne, "
+            "eRacunVrstaDokumentaID, PoslovniProcesID, eRacunStornoVrstaDokumentaID, "
+            "eRacunStornoPoslovniProcesID) VALUES ('Račun', 'R', " +
+            lit(racuni) + ", 1, '1', " + lit(eVrsta) + ", " + lit(eProces) + ", " + lit(eStornoVrsta) + ", " +
+            lit(eStornoProces) + ")");
+        zaduzenje = novi("INSERT INTO FakturiranjeDokumenti (Naziv, KlasaID, Izlazni) VALUES ('Zaduženje', " +
+                         lit(prodaja) + ", 1)");
+        rezervacija = novi("INSERT INTO FakturiranjeDokumenti (Naziv, KlasaID, Izlazni, "
+                           "GeneriranjeNovogDokumentaDefDokumentID) VALUES ('Rezervacija', " +
+                           lit(prodaja) + ", 1, " + lit(zaduzenje) + ")");
+        ponuda = novi("INSERT INTO FakturiranjeDokumenti (Naziv, KlasaID, Izlazni) VALUES ('Ponuda', " +
+                      lit(prodaja) + ", 1)");
+        predujam =
+            novi("INSERT INTO FakturiranjeDokumenti (Naziv, Oznaka, KlasaID, Izlazni, RacuniZaPredujam, "
+                 "FiskalnaOznakaBlagajne, eRacunVrstaDokumentaID, PoslovniProcesID, "
+                 "eRacunStornoVrstaDokumentaID, eRacunStornoPoslovniProcesID) VALUES ('Račun za predujam', "
+                 "'RP', " +
+                 lit(racuni) + ", 1, 1, '2', " + lit(eVrsta) + ", " + lit(eProces) + ", " +
+                 lit(eStornoVrsta) + ", " + lit(eStornoProces) + ")");
+        namjena =
+            novi("INSERT INTO FakturiranjeNamjene (Naziv, Oporezivo, PorezUCijeni) VALUES ('Porez nije u "
+                 "cijeni', 1, 0)");
+        namjenaUCijeni =
+            novi("INSERT INTO FakturiranjeNamjene (Naziv, Oporezivo, PorezUCijeni) VALUES ('Porez je u "
+                 "cijeni', 1, 1)");
+        pdv = novi("INSERT INTO PoreziNaDodanuVrijednostZaglavlja (Oznaka, Naziv) VALUES ('25', 'PDV 25%')");
+        db().Execute("INSERT INTO PoreziNaDodanuVrijednostStavke (ZaglavljeID, OdDatuma, Stopa) VALUES (" +
+                     lit(pdv) + ", '2013-01-01', 25)");
+        vijak = novi("INSERT INTO FakturiranjeRoba (Naziv, PorezNaDodanuVrijednostID) VALUES ('Vijak M8', " +
+                     lit(pdv) + ")");
+        matica =
+            novi("INSERT INTO FakturiranjeRoba (Naziv, PorezNaDodanuVrijednostID) VALUES ('Matica M8', " +
+                 lit(pdv) + ")");
+        robaPredujma =
+            novi("INSERT INTO FakturiranjeRoba (Naziv, Predujam, PorezNaDodanuVrijednostID) VALUES "
+                 "('Predujam', 1, " +
+                 lit(pdv) + ")");
+        djelatnik = novi("INSERT INTO FakturiranjeDjelatnici (RadnaOrganizacijaID, Ime, Naziv, Oznaka, OIB, "
+                         "Identifikator) VALUES (" +
+                         lit(ro) + ", 'Ana', 'Ana', 'AN', '12345678903', '7')");
+        nacin = novi("INSERT INTO FakturiranjeNaciniPlacanja (Oznaka, Naziv) VALUES ('T', 'Transakcijski')");
+        db().Execute("DROP TRIGGER IF EXISTS odbij ON FakturiranjeStavke; DROP TRIGGER IF EXISTS odbij ON "
+                     "FakturiranjeZaglavljaReference; DROP TRIGGER IF EXISTS odbij ON FakturiranjeVeze");
+    }
+    void TearDown() override {
+        db().Execute("DROP TRIGGER IF EXISTS odbij ON FakturiranjeStavke; DROP TRIGGER IF EXISTS odbij ON "
+                     "FakturiranjeZaglavljaReference; DROP TRIGGER IF EXISTS odbij ON FakturiranjeVeze");
+        testsupport::postaviNeutralneKuke();
+    }
+
+    // A document of the kind dated `datum`: 3 × Vijak at 10.00 and 1 × Matica at 2.00 net, VAT
+    // 25 %: 37.50 + 2.50 = 40.00 with VAT.
+    SpremljeniDokument dokument(const QString& dok, const QDate& datum, const QString& status = {}) {
+        NoviDokumentProdaje d;
+        d.kljuc = {dok, ro, pj, datum};
+        d.poslovniPartnerID = partner;
+        d.poslovniPartner = "Kupac d.o.o.";
+        d.fakturiraID = djelatnik;
+        d.nacinPlacanjaID = nacin;
+        d.valuta = datum.addDays(30);
+        d.korisnik = "ana";
+        auto stavka = [&](const QString& roba, const QString& naziv, double q, double c) {
+            NovaStavkaProdaje s;
+            s.robaID = roba;
+            s.robaNaziv = naziv;
+            s.namjenaID = namjena;
+            s.porezNaDodanuVrijednostID = pdv;
+            s.vrijednosti.Q = q;
+            s.vrijednosti.C = c;
+            s.vrijednosti.V = 25;
+            return s;
+        };
+        const SpremljeniDokument r =
+            SpremiDokumentProdaje(db(), d, {stavka(vijak, "Vijak", 3, 10), stavka(matica, "Matica", 1, 2)});
+        db().Execute(
+            "UPDATE FakturiranjeZaglavlja SET Gotovina = 30, Kartice = 10, URUkupniIznos = 40, "
+            "FisJIR = 'jir-1', StatusKnjizenjaID = (SELECT ID FROM StatusiKnjizenja WHERE Oznaka = " +
+            (status.isEmpty() ? QString("NULL") : "'" + status + "'") + ") WHERE ID = " + lit(r.id));
+        return r;
+    }
+    QString oznaka(const QString& id) {
+        return tekst(
+            "SELECT ISNULL(s.Oznaka, '') FROM FakturiranjeZaglavlja z LEFT JOIN StatusiKnjizenja s ON s.ID = "
+            "z.StatusKnjizenjaID WHERE z.ID = " +
+            lit(id));
+    }
+    ZahtjevStorna storno(const QString& izvor, const QString& dok = {}) {
+        ZahtjevStorna z;
+        z.izvorID = izvor;
+        z.radnaOrganizacijaID = ro;
+        z.poslovnaJedinicaID = pj;
+        z.dokumentID = dok.isEmpty() ? racun : dok;
+        z.datum = QDate(2026, 3, 10);
+        z.valuta = QDate(2026, 3, 25);
+        z.klasaVlasnika = "Računi";
+        z.korisnik = "ana";
+        return z;
+    }
+    // Row counts and sums of every table the operations write, as one text.
+    static QString snimka() {
+        return tekst(
+            "SELECT (SELECT COUNT(*) FROM FakturiranjeZaglavlja) || '|' || (SELECT COUNT(*) FROM "
+            "FakturiranjeStavke) || '|' || (SELECT ISNULL(SUM(IzlazniIznos), 0) FROM FakturiranjeStavke) || "
+            "'|' || (SELECT COUNT(*) FROM FakturiranjeZaglavljaReference) || '|' || (SELECT COUNT(*) FROM "
+            "FakturiranjeVeze) || '|' || (SELECT COUNT(*) FROM FakturiranjeRacuniOtpremnice) || '|' || "
+            "(SELECT ISNULL(string_agg(ISNULL(CAST(StatusKnjizenjaID AS text), '-'), ',' ORDER BY ID), '') "
+            "FROM FakturiranjeZaglavlja) || '|' || (SELECT ISNULL(SUM(IznosUkupnoPotrazuje), 0) FROM "
+            "FakturiranjeZaglavlja)");
+    }
+    // Every insert into the table is refused from now on.
+    static void odbijUnos(const QString& tablica) {
+        db().Execute(
+            "CREATE OR REPLACE FUNCTION odbij_unos() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN RAISE "
+            "EXCEPTION 'unos odbijen'; END $$");
+        db().Execute("CREATE TRIGGER odbij BEFORE INSERT ON " + tablica +
+                     " FOR EACH ROW EXECUTE FUNCTION odbij_unos()");
+    }
+};
+
+TEST_F(Operacije, StornoNegatesToTheCentLinksAndMarksTheSourceByItsStatus) {
+    struct Slucaj {
+        QString status, nakon;
+        bool oznacen;
+    };
+    // A posted source keeps "K"; an open, closed or reserved one becomes "S".
+    const QList<Slucaj> slucajevi{{"", "S", true}, {"Z", "S", true}, {"K", "K", false}, {"R", "S", true}};
+    int broj = 0;
+    for (const Slucaj& s : slucajevi) {
+        SCOPED_TRACE(s.status.toStdString());
+        const SpremljeniDokument izvor = dokument(racun, QDate(2025, 12, 20), s.status);
+        ASSERT_NEAR(static_cast<double>(izvor.iznos), 40.00, 1e-9);
+        const RezultatStorna r = StornoDokumenta(db()).Storniraj(storno(izvor.id), kSada);
+        EXPECT_EQ(r.izvorStorniran, s.oznacen);
+        EXPECT_EQ(oznaka(izvor.id), s.nakon);
+        EXPECT_EQ(oznaka(r.id), "");
+        // Numbered 1, 2, 3 ... within the storno's own year, not the source's.
+        EXPECT_EQ(r.broj, ++broj);
+        EXPECT_EQ(
+            tekst(
+                "SELECT Broj || ' ' || Godina || ' ' || NaTemelju || ' ' || IznosUkupnoPotrazuje || ' ' || "
+                "Gotovina || ' ' || Kartice || ' ' || URUkupniIznos || ' ' || ISNULL(FisJIR, '-') || ' ' || "
+                "Zakljucen || ' ' || CAST(eRacunVrstaDokumentaID AS text) FROM FakturiranjeZaglavlja WHERE "
+                "ID "
+                "= " +
+                lit(r.id)),
+            QString("%1 2026 STORNO DOK. %2 / 2025 -40.0000 -30.0000 -10.0000 -40.0000 - 0 %3")
+                .arg(broj)
+                .arg(izvor.broj)
+                .arg(g(eStornoVrsta)));
+        EXPECT_EQ(
+            tekst(
+                "SELECT string_agg(RobaNaziv || ':' || IzlaznaKolicina || ':' || IzlazniIznos, ' ' ORDER BY "
+                "RedniBroj) FROM FakturiranjeStavke WHERE ZaglavljeID = " +
+                lit(r.id)),
+            "Vijak M8:-3.0000:-37.5000 Matica M8:-1.0000:-2.5000");
+        EXPECT_EQ(
+            tekst("SELECT TemeljniDokumentID || ' ' || Storniranje || ' ' || IznosPrethodnogDokumenta || ' ' "
+                  "|| to_char(DatumPrethodnogDokumenta, 'DD.MM.YYYY') FROM FakturiranjeZaglavljaReference "
+                  "WHERE RacunID = " +
+                  lit(r.id)),
+            g(izvor.id) + " 1 40.0000 20.12.2025");
+    }
+}
+
+TEST_F(Operacije, StornoRefusalsWriteNothing) {
+    const SpremljeniDokument izvor = dokument(racun, QDate(2026, 3, 1));
+    const SpremljeniDokument bezPostavki = dokument(ponuda, QDate(2026, 3, 1));
+    struct Slucaj {
+        const char* naziv;
+        std::function<ZahtjevStorna()> zahtjev;
+        std::function<void()> priprema;
+        QString poruka;
+    };
+    const QList<Slucaj> slucajevi{
+        {"a kind without storno settings from the invoice form",
+         [&] { return storno(bezPostavki.id, ponuda); }, [] {}, "Postavke za storniranje nisu unešene."},
+        {"a cancelled source", [&] { return storno(izvor.id); },
+         [&] {
+             db().Execute(
+                 "UPDATE FakturiranjeZaglavlja SET StatusKnjizenjaID = (SELECT ID FROM StatusiKnjizenja "
+                 "WHERE Oznaka = 'S') WHERE ID = " +
+                 lit(izvor.id));
+         },
+         "Dokument s tim statusom knjiženja ne može se stornirati."},
+        {"no status S", [&] { return storno(izvor.id); },
+         [] {
+             db().Execute(
+                 "UPDATE FakturiranjeZaglavlja SET StatusKnjizenjaID = NULL; DELETE FROM StatusiKnjizenja "
+                 "WHERE Oznaka = 'S'");
+         },
+         "Ažurirajte statuse knjiženja.\r\nNe postoji status knjiženja s oznakom S"}};
+    for (const Slucaj& s : slucajevi) {
+        SCOPED_TRACE(s.naziv);
+        s.priprema();
+        const QString prije = snimka();
+        try {
+            StornoDokumenta(db()).Storniraj(s.zahtjev(), kSada);
+            ADD_FAILURE() << "not refused";
+        } catch (const std::runtime_error& e) {
+            EXPECT_EQ(QString::fromUtf8(e.what()), s.poruka);
+        }
+        EXPECT_EQ(snimka(), prije);
+    }
+    // From another class the storno settings are not required; the kind's own data are taken.
+    ZahtjevStorna z = storno(bezPostavki.id, ponuda);
+    z.klasaVlasnika = "Prodaja";
+    db().Execute("INSERT INTO StatusiKnjizenja (Oznaka, Naziv) VALUES ('S', 'Storniran dokument')");
+    const RezultatStorna r = StornoDokumenta(db()).Storniraj(z, kSada);
+    EXPECT_EQ(tekst("SELECT ISNULL(CAST(FisDatumVrijemeIzdavanja AS text), '-') FROM FakturiranjeZaglavlja "
+                    "WHERE ID = " +
+                    lit(r.id)),
+              "-");
+}
+
+TEST_F(Operacije, PartialStornoOfAnAdvanceTakesTheRestInTwoSteps) {
+    // An advance invoice of 100.00 (one item 100.00 with VAT).
+    NoviDokumentProdaje d;
+    d.kljuc = {predujam, ro, pj, QDate(2026, 3, 1)};
+    d.poslovniPartnerID = partner;
+    NovaStavkaProdaje s;
+    s.robaID = robaPredujma;
+    s.namjenaID = namjenaUCijeni;
+    s.nacin.porezUCijeni = true;
+    s.vrijednosti.Q = 1;
+    s.vrijednosti.C = 100;
+    s.vrijednosti.V = 25;
+    const SpremljeniDokument adv = SpremiDokumentProdaje(db(), d, {s});
+    ASSERT_NEAR(static_cast<double>(adv.iznos), 100, 1e-9);
+    StornoDokumenta st(db());
+    EXPECT_DOUBLE_EQ(st.PreostaliIznosPredujma(adv.id), 100);
+
+    ZahtjevStorna z = storno(adv.id, predujam);
+    z.stornoIznosPredujma = 40;
+    const RezultatStorna prvi = st.Storniraj(z, kSada);
+    EXPECT_FALSE(prvi.izvorStorniran);
+    EXPECT_EQ(oznaka(adv.id), "");
+    EXPECT_EQ(
+        tekst("SELECT IzlaznaKolicina || ' ' || IzlaznaCijena || ' ' || IzlazniIznos FROM FakturiranjeStavke "
+              "WHERE ZaglavljeID = " +
+              lit(prvi.id)),
+        "-1.0000 40 -40.0000");
+    // The storno references the advance, so the rest is 60.00.
+    EXPECT_DOUBLE_EQ(st.PreostaliIznosPredujma(adv.id), 60);
+
+    z.stornoIznosPredujma = 60;
+    const RezultatStorna drugi = st.Storniraj(z, kSada);
+    EXPECT_TRUE(drugi.izvorStorniran);
+    EXPECT_EQ(oznaka(adv.id), "S");
+    EXPECT_DOUBLE_EQ(st.PreostaliIznosPredujma(adv.id), 0);
+}
+
+TEST_F(Operacije, CopyIntoAnotherKindKeepsTheTermAndConvertsAcrossTheChangeover) {
+    // Home currency periods: kuna to the end of 2022 (shown in euro at 7.5345), euro after.
+    db().Execute("DELETE FROM ValuteTecajevi");
+    const QString hrk = novi("INSERT INTO Valute (Naziv) VALUES ('Kuna')");
+    const QString eur = novi("INSERT INTO Valute (Naziv) VALUES ('Euro')");
+    db().Execute("INSERT INTO ValuteTecajevi (ValutaID, OdDatuma, DoDatuma, OperatorPretvaranja, "
+                 "TecajValute) VALUES (" +
+                 lit(hrk) + ", '1994-01-01', '2022-12-31', '/', 7.5345), (" + lit(eur) +
+                 ", '2023-01-01', '2099-12-31', '*', 7.5345)");
+    // An offer of 15.12.2022: 1 × 75.345 net, VAT 25 %: 94.18 with VAT.
+    NoviDokumentProdaje d;
+    d.kljuc = {ponuda, ro, pj, QDate(2022, 12, 15)};
+    d.poslovniPartnerID = partner;
+    d.valuta = QDate(2023, 1, 14);
+    NovaStavkaProdaje s;
+    s.robaID = vijak;
+    s.robaNaziv = "stari naziv";
+    s.namjenaID = namjena;
+    s.vrijednosti.Q = 1;
+    s.vrijednosti.C = 75.345;
+    s.vrijednosti.V = 25;
+    const SpremljeniDokument izvor = SpremiDokumentProdaje(db(), d, {s});
+    db().Execute("UPDATE FakturiranjeZaglavlja SET FisJIR = 'jir', Zakljucen = 1 WHERE ID = " +
+                 lit(izvor.id));
+
+    struct Slucaj {
+        QDate datum;
+        QString cijenaIIznos; // expected by hand: 75.345 / 7.5345 = 10; 94.18 / 7.5345 = 12.4998 -> 12.50
+        QString valuta;
+    };
+    const QList<Slucaj> slucajevi{{QDate(2023, 1, 10), "10 12.5000", "09.02.2023"},
+                                  {QDate(2022, 12, 20), "75.345 94.1800", "19.01.2023"}};
+    for (const Slucaj& c : slucajevi) {
+        SCOPED_TRACE(c.datum.toString(Qt::ISODate).toStdString());
+        ZahtjevKopije z;
+        z.izvorID = izvor.id;
+        z.radnaOrganizacijaID = ro;
+        z.poslovnaJedinicaID = pj;
+        z.dokumentID = racun;
+        z.klasa = "Računi";
+        z.datum = c.datum;
+        z.broj = 77; // stored as entered
+        z.poslovniPartnerID = kupac2;
+        const QString id = KopiranjeDokumenta(db()).Kopiraj(z, kSada);
+        EXPECT_EQ(
+            tekst(
+                "SELECT Broj || ' ' || to_char(Valuta, 'DD.MM.YYYY') || ' ' || PoslovniPartner || ' ' || "
+                "ISNULL(FisJIR, '-') || ' ' || Zakljucen || ' ' || CAST(DokumentFakturiranjaID AS text) FROM "
+                "FakturiranjeZaglavlja WHERE ID = " +
+                lit(id)),
+            "77 " + c.valuta + " Drugi kupac - 0 " + g(racun));
+        EXPECT_EQ(tekst("SELECT RobaNaziv || ' ' || IzlaznaCijena || ' ' || IzlazniIznos FROM "
+                        "FakturiranjeStavke WHERE "
+                        "ZaglavljeID = " +
+                        lit(id)),
+                  "Vijak M8 " + c.cijenaIIznos);
+        // Source and copy are not linked.
+        EXPECT_EQ(tekst("SELECT COUNT(*) FROM FakturiranjeZaglavljaReference WHERE RacunID = " + lit(id)),
+                  "0");
+    }
+    // Without a source due date: the entity's term, 15 days when it has none.
+    EXPECT_EQ(KopiranjeDokumenta::NovaValuta(QDate(2026, 1, 1), {}, QDate(2026, 2, 1), "20"),
+              QDate(2026, 2, 21));
+    EXPECT_EQ(KopiranjeDokumenta::NovaValuta(QDate(2026, 1, 1), {}, QDate(2026, 2, 1), "x"),
+              QDate(2026, 2, 16));
+}
+
+TEST_F(Operacije, ReservationBecomesASaleWithChargeDocumentAndLinks) {
+    const SpremljeniDokument rez = dokument(rezervacija, QDate(2026, 3, 2), "R");
+    db().Execute("INSERT INTO FakturiranjeZaglavljaVrstePosla (ZaglavljeID, RedniBroj, Naziv) VALUES (" +
+                 lit(rez.id) + ", 1, 'Montaža')");
+    ZahtjevGeneriranjaProdaje z;
+    z.izvorID = rez.id;
+    z.radnaOrganizacijaID = ro;
+    z.poslovnaJedinicaID = pj;
+    z.dokumentID = racun;
+    z.klasa = "Računi";
+    z.sljedecaVrstaID = zaduzenje;
+    z.datum = QDate(2026, 3, 10);
+    z.valuta = QDate(2026, 4, 9);
+    z.broj = 5;
+    z.poslovniPartnerID = partner;
+    z.fakturiraID = djelatnik;
+    z.nacinPlacanjaID = nacin;
+    StornoIGeneriranjeProdaje gen(db());
+    // An invoice needs a payment method.
+    ZahtjevGeneriranjaProdaje bez = z;
+    bez.nacinPlacanjaID.clear();
+    EXPECT_EQ(gen.Provjeri(bez), "Niste izabrali način plaćanja.");
+
+    const RezultatGeneriranjaProdaje r = gen.Generiraj(z, kSada);
+    EXPECT_EQ(oznaka(rez.id), "F");
+    EXPECT_EQ(
+        tekst(
+            "SELECT Broj || ' ' || IznosUkupnoPotrazuje || ' ' || CAST(DokumentFakturiranjaID AS text) FROM "
+            "FakturiranjeZaglavlja WHERE ID = " +
+            lit(r.zaduzenjeID)),
+        "1 -40.0000 " + g(zaduzenje));
+    EXPECT_EQ(tekst("SELECT string_agg(IzlaznaKolicina || ':' || IzlazniIznos, ' ' ORDER BY RedniBroj) FROM "
+                    "FakturiranjeStavke WHERE ZaglavljeID = " +
+                    lit(r.zaduzenjeID)),
+              "-3.0000:-37.5000 -1.0000:-2.5000");
+    EXPECT_EQ(tekst("SELECT Broj || ' ' || IznosUkupnoPotrazuje || ' ' || CAST(eRacunVrstaDokumentaID AS "
+                    "text) || ' ' "
+                    "|| ISNULL(FisJIR, '-') FROM FakturiranjeZaglavlja WHERE ID = " +
+                    lit(r.prodajaID)),
+              "5 40.0000 " + g(eVrsta) + " -");
+    EXPECT_EQ(tekst("SELECT string_agg(RobaNaziv || ':' || IzlaznaKolicina, ' ' ORDER BY RedniBroj) FROM "
+                    "FakturiranjeStavke WHERE ZaglavljeID = " +
+                    lit(r.prodajaID)),
+              "Vijak:3.0000 Matica:1.0000");
+    EXPECT_EQ(
+        tekst("SELECT Naziv FROM FakturiranjeZaglavljaVrstePosla WHERE ZaglavljeID = " + lit(r.prodajaID)),
+        "Montaža");
+    EXPECT_EQ(tekst("SELECT (SELECT COUNT(*) FROM FakturiranjeVeze WHERE NaTemeljuID = " + lit(rez.id) +
+                    " AND RacunID = " + lit(r.prodajaID) +
+                    ") || ' ' || (SELECT COUNT(*) FROM FakturiranjeRacuniOtpremnice WHERE OtpremnicaID = " +
+                    lit(rez.id) + " AND RacunID = " + lit(r.prodajaID) + ")"),
+              "1 1");
+    // A second attempt names the sale already made and writes nothing.
+    const QString prije = snimka();
+    try {
+        gen.Generiraj(z, kSada);
+        ADD_FAILURE() << "generated twice";
+    } catch (const std::runtime_error& e) {
+        EXPECT_EQ(QString::fromUtf8(e.what()),
+                  "Za taj dokument napravljen je Račun br. 5 u posl. jed. Dućan s datumom "
+                  "10.03.2026.");
+    }
+    EXPECT_EQ(snimka(), prije);
+}
+
+TEST_F(Operacije, AdvanceInvoiceAndFinalInvoiceDeductTheAdvanceAtItsVat) {
+    // The order: 40.00 with VAT (base 32.00, VAT 8.00).
+    const SpremljeniDokument narudzba = dokument(ponuda, QDate(2026, 3, 1));
+    RacunZaPredujam rp(db());
+    ZahtjevPredujma z;
+    z.temeljID = narudzba.id;
+    z.radnaOrganizacijaID = ro;
+    z.dokumentID = predujam;
+    z.robaID = robaPredujma;
+    z.fakturiraID = djelatnik;
+    z.datumUplate = QDate(2026, 3, 9);
+    z.iznos = "1.0";
+    EXPECT_EQ(RacunZaPredujam::Provjeri(z, "AN", "P", "RP"), QStringList{});
+    z.iznos = "0";
+    EXPECT_EQ(RacunZaPredujam::Provjeri(z, "", "P", "RP"),
+              (QStringList{"- Nije unesen djelatnik.", "- Iznos predujma ne može biti 0."}));
+    EXPECT_DOUBLE_EQ(RacunZaPredujam::Iznos("1.250,456"), 1250.46);
+
+    z.iznos = "25,00";
+    const RezultatPredujma a = rp.Generiraj(z, kSada);
+    // From 2026 the advance carries the next open fiscal number and its issue time.
+    EXPECT_EQ(
+        tekst("SELECT Broj || ' ' || FiskalniBroj || ' ' || NaTemelju || ' ' || to_char(DatumIzdavanja, "
+              "'DD.MM.YYYY HH24:MI') || ' ' || to_char(Datum, 'DD.MM.YYYY') || ' ' || PoslovniPartner FROM "
+              "FakturiranjeZaglavlja WHERE ID = " +
+              lit(a.id)),
+        "1 1 RP-1 10.03.2026 09:30 09.03.2026 Kupac d.o.o.");
+    EXPECT_EQ(tekst("SELECT RobaNaziv || ' ' || IzlaznaKolicina || ' ' || IzlaznaCijena || ' ' || "
+                    "IzlazniIznos || ' ' "
+                    "|| PorezNaDodanuVrijednostPosto FROM FakturiranjeStavke WHERE ZaglavljeID = " +
+                    lit(a.id)),
+              "Predujam 1.0000 25 25.0000 25.0000");
+    EXPECT_EQ(
+        tekst("SELECT IznosPrethodnogDokumenta || ' ' || PovratPredujma FROM FakturiranjeZaglavljaReference "
+              "WHERE RacunID = " +
+              lit(a.id)),
+        "40.0000 0");
+    // A refund of 5.00 is written negative and listed with its mark.
+    z.iznos = "5";
+    z.povrat = true;
+    rp.Generiraj(z, kSada);
+    const QList<IzdaniPredujam> l = rp.Predujmovi(narudzba.id);
+    ASSERT_EQ(l.size(), 2);
+    EXPECT_DOUBLE_EQ(l[0].iznos, 25);
+    EXPECT_FALSE(l[0].povrat);
+    EXPECT_DOUBLE_EQ(l[1].iznos, -5);
+    EXPECT_TRUE(l[1].povrat);
+
+    // The final invoice: 40.00 less the advances 25.00 and -5.00 = 20.00; VAT 8.00 - 5.00 + 1.00.
+    ZahtjevKonacnogRacuna k;
+    k.temeljID = narudzba.id;
+    k.radnaOrganizacijaID = ro;
+    k.dokumentID = racun;
+    k.datum = QDate(2026, 3, 10);
+    k.fakturiraID = djelatnik;
+    k.nacinPlacanjaID = nacin;
+    const RezultatPredujma f = rp.KonacniRacun(k, kSada);
+    EXPECT_EQ(tekst("SELECT IznosUkupnoPotrazuje FROM FakturiranjeZaglavlja WHERE ID = " + lit(f.id)),
+              "20.0000");
+    funkcije::recRekapitulacijaRacuna rek;
+    funkcije::IzracunajRekapitulacijuRacuna(db(), "Fakturiranje", f.id, rek);
+    ASSERT_EQ(rek.PDV_array.size(), 1u);
+    EXPECT_NEAR(rek.PDV_array[0].Stopa, 25, 1e-9);
+    EXPECT_NEAR(rek.PDV_array[0].Osnovica, 16.00, 0.005);
+    EXPECT_NEAR(rek.PDV_array[0].Iznos, 4.00, 0.005);
+    EXPECT_EQ(tekst("SELECT COUNT(*) FROM FakturiranjeZaglavljaReference WHERE RacunID = " + lit(f.id)), "2");
+}
+
+TEST_F(Operacije, AStatementRefusedHalfWayLeavesEveryTableAsItWas) {
+    const SpremljeniDokument izvor = dokument(racun, QDate(2026, 3, 1), "Z");
+    const SpremljeniDokument rez = dokument(rezervacija, QDate(2026, 3, 2), "R");
+    struct Slucaj {
+        const char* naziv;
+        QString tablica;
+        std::function<void()> radnja;
+        QString pocetak;
+    };
+    const QList<Slucaj> slucajevi{{"storno, the items", "FakturiranjeStavke",
+                                   [&] { StornoDokumenta(db()).Storniraj(storno(izvor.id), kSada); },
+                                   "Greška, dokument nije storniran."},
+                                  {"storno, the reference", "FakturiranjeZaglavljaReference",
+                                   [&] { StornoDokumenta(db()).Storniraj(storno(izvor.id), kSada); },
+                                   "Greška, dokument nije storniran."},
+                                  {"copy, the items", "FakturiranjeStavke",
+                                   [&] {
+                                       ZahtjevKopije z;
+                                       z.izvorID = izvor.id;
+                                       z.radnaOrganizacijaID = ro;
+                                       z.poslovnaJedinicaID = pj;
+                                       z.dokumentID = ponuda;
+                                       z.datum = QDate(2026, 3, 10);
+                                       z.broj = 1;
+                                       KopiranjeDokumenta(db()).Kopiraj(z, kSada);
+                                   },
+                                   "unos odbijen"},
+                                  {"sale from a reservation, the links", "FakturiranjeVeze",
+                                   [&] {
+                                       ZahtjevGeneriranjaProdaje z;
+                                       z.izvorID = rez.id;
+                                       z.radnaOrganizacijaID = ro;
+                                       z.poslovnaJedinicaID = pj;
+                                       z.dokumentID = ponuda;
+                                       z.klasa = "Prodaja";
+                                       z.sljedecaVrstaID = zaduzenje;
+                                       z.datum = QDate(2026, 3, 10);
+                                       z.broj = 1;
+                                       StornoIGeneriranjeProdaje(db()).Generiraj(z, kSada);
+                                   },
+                                   "unos odbijen"},
+                                  {"advance invoice, its item", "FakturiranjeStavke",
+                                   [&] {
+                                       ZahtjevPredujma z;
+                                       z.temeljID = izvor.id;
+                                       z.radnaOrganizacijaID = ro;
+                                       z.dokumentID = predujam;
+                                       z.robaID = robaPredujma;
+                                       z.datumUplate = QDate(2026, 3, 9);
+                                       z.iznos = "10";
+                                       RacunZaPredujam(db()).Generiraj(z, kSada);
+                                   },
+                                   "Neuspio upis u tablicu FakturiranjeZaglavlja/Stavke:"}};
+    for (const Slucaj& s : slucajevi) {
+        SCOPED_TRACE(s.naziv);
+        const QString prije = snimka();
+        odbijUnos(s.tablica);
+        try {
+            s.radnja();
+            ADD_FAILURE() << "the refused statement went unnoticed";
+        } catch (const std::exception& e) {
+            EXPECT_TRUE(QString::fromUtf8(e.what()).contains(s.pocetak)) << e.what();
+        }
+        db().Execute("DROP TRIGGER odbij ON " + s.tablica);
+        EXPECT_EQ(snimka(), prije);
+    }
+}
+
+} // namespace

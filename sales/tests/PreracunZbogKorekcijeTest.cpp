@@ -1,0 +1,253 @@
+// The recalculation after a price correction on the test database: the output items of open
+// documents re-priced from the contract or sales price list with the discount by its rule, the
+// input items' selling prices and margin, the rows left alone (posted to the ledger, closed,
+// other classes, goods without a list price), the controls that stop before anything is written,
+// and one run over a thousand documents. Expected values are worked by hand in the comments.
+#include "sales/dokumenti/PreracunZbogKorekcije.h"
+
+#include "platform/ado/TADOConnection.h"
+#include "testsupport/TestDatabase.h"
+
+#include <gtest/gtest.h>
+
+using namespace sales;
+
+namespace {
+
+ado::TADOConnection& db() {
+    return testsupport::connMain();
+}
+
+QString novi(const QString& sql) {
+    return db().ExecuteScalar(sql + " RETURNING ID").toString();
+}
+
+QString lit(const QString& id) {
+    return "'" + id + "'";
+}
+
+QString tekst(const QString& sql) {
+    return db().ExecuteScalar(sql).toString();
+}
+
+class Preracun : public ::testing::Test {
+protected:
+    QString ro, pj, partner, drugi, racuni, prijemni, nabava, racun, primka, narudzba, namjena, pdv, vijak,
+        matica, samoMaticna, eur;
+
+    void SetUp() override {
+        db().Execute(
+            "DELETE FROM FakturiranjeFinancijsko; DELETE FROM FakturiranjeStavke; DELETE FROM "
+            "FakturiranjeZaglavlja; DELETE FROM StatusiKnjizenja; DELETE FROM ValuteTecajevi; DELETE FROM "
+            "FakturiranjeProdajniCjenikZaglavlja; DELETE FROM FakturiranjeUgovorniCjenikZaglavlja; DELETE "
+            "FROM PoslovniPartneriUvjetiProdaje");
+        db().Execute("INSERT INTO StatusiKnjizenja (Oznaka, Naziv) VALUES ('Z', 'Zaključen dokument'), ('O', "
+                     "'Obrađen dokument')");
+        eur = novi("INSERT INTO Valute (Naziv) VALUES ('Euro')");
+        db().Execute("INSERT INTO ValuteTecajevi (ValutaID, OdDatuma, DoDatuma) VALUES (" + lit(eur) +
+                     ", '2023-01-01', '2099-12-31')");
+        ro = novi("INSERT INTO RadneOrganizacije (Naziv) VALUES ('Dućan d.o.o.')");
+        pj = novi("INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, Naziv, PoCijeniSaPDVom) "
+                  "VALUES (" +
+                  lit(ro) + ", 'Dućan', 0)");
+        partner = novi("INSERT INTO PoslovniPartneri (Naziv1) VALUES ('Ugovorni kupac')");
+        drugi = novi("INSERT INTO PoslovniPartneri (Naziv1) VALUES ('Kupac s popustom')");
+        racuni = novi("INSERT INTO FakturiranjeKlaseDokumenata (Naziv) VALUES ('Računi')");
+        prijemni = novi("INSERT INTO FakturiranjeKlaseDokumenata (Naziv) VALUES ('Prijemni list')");
+        nabava = novi("INSERT INTO FakturiranjeKlaseDokumenata (Naziv) VALUES ('Nabava')");
+        racun = novi("INSERT INTO FakturiranjeDokumenti (Naziv, KlasaID, Ulazni) VALUES ('Račun', " +
+                     lit(racuni) + ", 0)");
+        primka = novi("INSERT INTO FakturiranjeDokumenti (Naziv, KlasaID, Ulazni) VALUES ('Prijemni list', " +
+                      lit(prijemni) + ", 1)");
+        narudzba = novi("INSERT INTO FakturiranjeDokumenti (Naziv, KlasaID, Ulazni) VALUES ('Narudžba', " +
+                        lit(nabava) + ", 0)");
+        namjena =
+            novi("INSERT INTO FakturiranjeNamjene (Naziv, Oporezivo, PorezUCijeni) VALUES ('Porez nije u "
+                 "cijeni', 1, 0)");
+        pdv = novi("INSERT INTO PoreziNaDodanuVrijednostZaglavlja (Oznaka) VALUES ('25')");
+        db().Execute("INSERT INTO PoreziNaDodanuVrijednostStavke (ZaglavljeID, OdDatuma, Stopa) VALUES (" +
+                     lit(pdv) + ", '2013-01-01', 25)");
+        vijak = novi("INSERT INTO FakturiranjeRoba (Naziv, PorezNaDodanuVrijednostID) VALUES ('Vijak', " +
+                     lit(pdv) + ")");
+        matica = novi("INSERT INTO FakturiranjeRoba (Naziv, PorezNaDodanuVrijednostID) VALUES ('Matica', " +
+                      lit(pdv) + ")");
+        samoMaticna =
+            novi("INSERT INTO FakturiranjeRoba (Naziv, PorezNaDodanuVrijednostID) VALUES ('Podloška', " +
+                 lit(pdv) + ")");
+        // The unit's valid sales list: Vijak 12.50 with VAT, rebate 10 %; Matica 2.50, no rebate.
+        const QString prodajni = novi("INSERT INTO FakturiranjeProdajniCjenikZaglavlja (RadnaOrganizacijaID, "
+                                      "PoslovnaJedinicaID, ValutaID, Vazeci) VALUES (" +
+                                      lit(ro) + ", " + lit(pj) + ", " + lit(eur) + ", 1)");
+        db().Execute("UPDATE FakturiranjePoslovneJedinice SET RobnoProdajniCjenikID = " + lit(prodajni) +
+                     " WHERE ID = " + lit(pj));
+        db().Execute("INSERT INTO FakturiranjeProdajniCjenikStavke (ZaglavljeID, RobaID, RedniBroj, Cijena, "
+                     "CijenaSPDV, "
+                     "Rabat) VALUES (" +
+                     lit(prodajni) + ", " + lit(vijak) + ", 1, 9, 11.25, 0), (" + lit(prodajni) + ", " +
+                     lit(vijak) + ", 2, 10, 12.50, 10), (" + lit(prodajni) + ", " + lit(matica) +
+                     ", 1, 2, 2.50, 0)");
+        // The contract list of the first partner: Vijak 10.00 with VAT, rebate 5 %.
+        const QString ugovorni =
+            novi("INSERT INTO FakturiranjeUgovorniCjenikZaglavlja (RadnaOrganizacijaID, "
+                 "PoslovnaJedinicaID, PoslovniPartnerID, ValutaID, Vazeci) VALUES (" +
+                 lit(ro) + ", " + lit(pj) + ", " + lit(partner) + ", " + lit(eur) + ", 1)");
+        db().Execute("INSERT INTO FakturiranjeUgovorniCjenikStavke (ZaglavljeID, RobaID, RedniBroj, Cijena, "
+                     "CijenaSPDV, Rabat) VALUES (" +
+                     lit(ugovorni) + ", " + lit(vijak) + ", 1, 8, 10, 5)");
+        // The second partner's rebate group gives 20 % beside an item.
+        const QString skupina = novi("INSERT INTO FakturiranjeRabatneSkupineZaglavlja (Naziv) VALUES ('B')");
+        db().Execute(
+            "INSERT INTO FakturiranjeRabatneSkupineStavke (ZaglavljeID, OdDatuma, PopustUzStavku) VALUES (" +
+            lit(skupina) + ", '2020-01-01', 20)");
+        db().Execute("INSERT INTO PoslovniPartneriUvjetiProdaje (PoslovniPartnerID, OdDatuma, "
+                     "RabatnaSkupinaID) VALUES (" +
+                     lit(drugi) + ", '2020-01-01', " + lit(skupina) + ")");
+    }
+
+    // A header of the kind with one item: 2 pieces (input: 4) of the goods at 8.00 net.
+    QString dokument(const QString& dok, const QString& kupac, const QString& roba,
+                     const QString& status = {}, int broj = 1) {
+        const QString z =
+            novi("INSERT INTO FakturiranjeZaglavlja (RadnaOrganizacijaID, PoslovnaJedinicaID, "
+                 "DokumentFakturiranjaID, Datum, "
+                 "Broj, PoslovniPartnerID, StatusKnjizenjaID) VALUES (" +
+                 lit(ro) + ", " + lit(pj) + ", " + lit(dok) + ", '2026-03-05', " + QString::number(broj) +
+                 ", " + lit(kupac) + ", (SELECT ID FROM StatusiKnjizenja WHERE Oznaka = " +
+                 (status.isEmpty() ? QString("NULL") : "'" + status + "'") + "))");
+        db().Execute(
+            "INSERT INTO FakturiranjeStavke (ZaglavljeID, RedniBroj, RobaID, NamjenaID, IzlaznaKolicina, "
+            "IzlaznaCijena, IzlazniRabatPosto, PorezNaDodanuVrijednostPosto, IzlazniIznos, UlaznaKolicina, "
+            "UlaznaNabavnaCijenaIznos) VALUES (" +
+            lit(z) + ", 1, " + lit(roba) + ", " + lit(namjena) + ", 2, 8, 0, 25, 20, 4, 30)");
+        return z;
+    }
+    // Price, discount %, discount per unit, discount amount and amount, 4 decimals each ("-" for none).
+    QString stavka(const QString& z) {
+        QStringList polja;
+        for (const char* c : {"IzlaznaCijena", "IzlazniRabatPosto", "IzlazniRabatCijena", "IzlazniRabatIznos",
+                              "IzlazniIznos"})
+            polja << QString("ISNULL(CAST(round(CAST(%1 AS numeric), 4) AS text), '-')").arg(c);
+        return tekst("SELECT " + polja.join(" || ' ' || ") +
+                     " FROM FakturiranjeStavke WHERE ZaglavljeID = " + lit(z));
+    }
+    ParametriPreracuna filter() const {
+        ParametriPreracuna p;
+        p.cijeneIzCjenika = true;
+        p.odDatuma = QDate(2026, 3, 1);
+        p.doDatuma = QDate(2026, 3, 31);
+        return p;
+    }
+};
+
+TEST_F(Preracun, OutputItemsTakeTheListPriceAndTheDiscountByItsRule) {
+    struct Slucaj {
+        const char* naziv;
+        QString z;
+        QString ocekivano; // price, discount %, discount per unit, discount amount, amount
+    };
+    const QList<Slucaj> slucajevi{
+        // Contract list 10.00 / 1.25 = 8 net, its own 5 %: 2 × 1.25 × 8 × 0.95 = 19.00.
+        {"contract price", dokument(racun, partner, vijak), "8.0000 5.0000 0.4000 0.8000 19.0000"},
+        // Sales list 12.50 / 1.25 = 10; no contract rebate, so the rebate group's 20 %: 2 × 12.5 × 0.8.
+        {"sales list with the item discount", dokument(racun, drugi, vijak, "O"),
+         "10.0000 20.0000 2.0000 4.0000 20.0000"},
+        // Matica 2.50 / 1.25 = 2 with the sales list's 0 %.
+        {"sales list", dokument(racun, partner, matica), "2.0000 0.0000 0.0000 0.0000 5.0000"},
+        // Left alone: closed, another class, goods without a list price.
+        {"closed", dokument(racun, partner, vijak, "Z"), "8.0000 0.0000 - - 20.0000"},
+        {"another class", dokument(narudzba, partner, vijak), "8.0000 0.0000 - - 20.0000"},
+        {"master data only", dokument(racun, partner, samoMaticna), "8.0000 0.0000 - - 20.0000"}};
+    // Posted to the ledger: never changed.
+    const QString proknjizen = dokument(racun, partner, vijak);
+    db().Execute("INSERT INTO FakturiranjeFinancijsko (FakturiranjeZaglavljeID) VALUES (" + lit(proknjizen) +
+                 ")");
+
+    const RezultatPreracuna r = PreracunZbogKorekcije(db()).Preracunaj(filter());
+    EXPECT_TRUE(r.imaStavaka);
+    EXPECT_TRUE(r.kontrola.isEmpty());
+    EXPECT_EQ(r.promijenjeno, 3);
+    for (const Slucaj& s : slucajevi) {
+        SCOPED_TRACE(s.naziv);
+        EXPECT_EQ(stavka(s.z), s.ocekivano);
+    }
+    EXPECT_EQ(tekst("SELECT IzlazniIznos FROM FakturiranjeStavke WHERE ZaglavljeID = " + lit(proknjizen)),
+              "20.0000");
+
+    // One document by its ID; a filter without items answers false.
+    ParametriPreracuna p;
+    p.zaglavljeID = proknjizen;
+    EXPECT_FALSE(PreracunZbogKorekcije(db()).Preracunaj(p).imaStavaka);
+    p = filter();
+    p.odDatuma = p.doDatuma = QDate(2026, 4, 1);
+    EXPECT_FALSE(PreracunZbogKorekcije(db()).Preracunaj(p).imaStavaka);
+}
+
+TEST_F(Preracun, InputItemsGetSellingPricesAndMargin) {
+    const QString z = dokument(primka, partner, matica);
+    ParametriPreracuna p = filter();
+    p.ulazni = true;
+    p.odabir = "ulazni";
+    const RezultatPreracuna r = PreracunZbogKorekcije(db()).Preracunaj(p);
+    EXPECT_EQ(r.promijenjeno, 1);
+    // Matica: 2.50 / 1.25 = 2, sales list rebate 0: net 2, 4 pieces 8; with VAT 2.50 and 10;
+    // margin 8 - 30 = -22, per piece -5.5, (8 / 30 - 1) × 100 = -73.3333 %.
+    EXPECT_EQ(
+        tekst(
+            "SELECT ProdajnaCijenaBezPDVa || ' ' || ProdajniIznosBezPDVa || ' ' || ProdajnaCijenaSPDVom || ' "
+            "' "
+            "|| ProdajniIznosSPDVom || ' ' || RUCIznos || ' ' || RUCCijena || ' ' || round(CAST(RUCPosto AS "
+            "numeric), 4) FROM FakturiranjeStavke WHERE ZaglavljeID = " +
+            lit(z)),
+        "2.0000 8.0000 2.5000 10.0000 -22.0000 -5.5000 -73.3333");
+}
+
+TEST_F(Preracun, AControlListsGoodsWithoutPriceAndWritesNothing) {
+    const QString a = dokument(racun, partner, samoMaticna);
+    const QString b = dokument(racun, drugi, vijak);
+    ParametriPreracuna p = filter();
+    p.kontrolaUgovornogCjenika = true;
+    const RezultatPreracuna r = PreracunZbogKorekcije(db()).Preracunaj(p);
+    EXPECT_EQ(r.kontrola, "Preračun nije moguć jer ova roba nema cijenu u ugovornom cjeniku: ");
+    // The first partner has no contract price for Podloška, the second no contract list at all.
+    EXPECT_EQ(r.bezCijene, (QList<QPair<QString, QString>>{{"Kupac s popustom", "Vijak"},
+                                                           {"Ugovorni kupac", "Podloška"}}));
+    EXPECT_EQ(r.promijenjeno, 0);
+    EXPECT_EQ(stavka(b), "8.0000 0.0000 - - 20.0000");
+    EXPECT_EQ(tekst("SELECT SUM(IzlazniIznos) FROM FakturiranjeStavke"), "40.0000");
+
+    p = filter();
+    p.kontrolaProdajnogCjenika = true;
+    const RezultatPreracuna r2 = PreracunZbogKorekcije(db()).Preracunaj(p);
+    EXPECT_EQ(r2.kontrola, "Preračun nije moguć jer ova roba nema cijenu u prodajnom cjeniku: ");
+    EXPECT_EQ(r2.bezCijene, (QList<QPair<QString, QString>>{{"Ugovorni kupac", "Podloška"}}));
+    (void)a;
+}
+
+TEST_F(Preracun, AThousandDocumentsInOneStatement) {
+    // 1,000 open invoices of the rebate-group partner, each 2 × Vijak at 8.00.
+    db().Execute(
+        "INSERT INTO FakturiranjeZaglavlja (RadnaOrganizacijaID, PoslovnaJedinicaID, DokumentFakturiranjaID, "
+        "Datum, Broj, PoslovniPartnerID) SELECT " +
+        lit(ro) + ", " + lit(pj) + ", " + lit(racun) + ", '2026-03-05', g, " + lit(drugi) +
+        " FROM generate_series(1, 1000) g");
+    db().Execute(
+        "INSERT INTO FakturiranjeStavke (ZaglavljeID, RedniBroj, RobaID, NamjenaID, IzlaznaKolicina, "
+        "IzlaznaCijena, IzlazniRabatPosto, IzlazniIznos) SELECT ID, 1, " +
+        lit(vijak) + ", " + lit(namjena) + ", 2, 8, 0, 20 FROM FakturiranjeZaglavlja");
+    const RezultatPreracuna r = PreracunZbogKorekcije(db()).Preracunaj(filter());
+    EXPECT_EQ(r.promijenjeno, 1000);
+    // Each 2 × 12.50 × 0.8 = 20.00 with the 20 % item discount: 1,000 × 20.00; discount 1,000 × 4.00.
+    EXPECT_EQ(tekst("SELECT SUM(IzlazniIznos) || ' ' || SUM(IzlazniRabatIznos) || ' ' || COUNT(DISTINCT "
+                    "IzlaznaCijena) FROM FakturiranjeStavke"),
+              "20000.0000 4000.0000 1");
+    // The number range counts only when both ends are above 0.
+    db().Execute("UPDATE FakturiranjeStavke SET IzlaznaCijena = 8");
+    ParametriPreracuna p = filter();
+    p.odBroja = 10;
+    p.doBroja = 19;
+    EXPECT_EQ(PreracunZbogKorekcije(db()).Preracunaj(p).promijenjeno, 10);
+    p.doBroja = 0;
+    EXPECT_EQ(PreracunZbogKorekcije(db()).Preracunaj(p).promijenjeno, 1000);
+}
+
+} // namespace

@@ -1,0 +1,189 @@
+// The storno of a fiscalized cash invoice: the invoice closed and fiscalized through the shared
+// receipt builder, then cancelled; the storno is closed at once with the negated payment and its own
+// fiscal number and reported to the fake fiscalization service over loopback HTTPS (which checks
+// the request against the official schema and its signature), and answered with a JIR.
+#include "sales/dokumenti/PravilaGotovinskogRacuna.h"
+#include "sales/dokumenti/SpremanjeDokumenta.h"
+#include "sales/dokumenti/StornoDokumenta.h"
+
+#include "fiskal/TKWF.h"
+#include "fiskal/tests/FiskalTestEnv.h"
+#include "funkcije/Fiskalizacija.h"
+#include "funkcije/FiskalniRacun.h"
+#include "shell/SettingsPassword.h"
+#include "testsupport/NeutralneKuke.h"
+#include "testsupport/ScriptedDialogs.h"
+#include "testsupport/TestDatabase.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QElapsedTimer>
+#include <QRegularExpression>
+#include <gtest/gtest.h>
+
+using namespace sales;
+using Fake = testsupport::FakeFiscalService;
+
+namespace {
+
+ado::TADOConnection& db() {
+    return testsupport::connMain();
+}
+
+QString novi(const QString& sql) {
+    return db().ExecuteScalar(sql + " RETURNING ID").toString();
+}
+
+QString lit(const QString& id) {
+    return "'" + id + "'";
+}
+
+QString element(const QByteArray& body, const QString& ime) {
+    const QRegularExpression re("<(?:\\w+:)?" + ime + ">([^<]*)</(?:\\w+:)?" + ime + ">");
+    const QRegularExpressionMatch m = re.match(QString::fromUtf8(body));
+    return m.hasMatch() ? m.captured(1) : QString();
+}
+
+class StornoFiskaliziranog : public ::testing::Test {
+protected:
+    testsupport::ScriptedDialogs seam;
+    Fake fake;
+    fiskaltest::Env env;
+    QString ro, pj, krajnja, namjena, djelatnik, roba;
+
+    void SetUp() override {
+        testsupport::postaviNeutralneKuke();
+        env.pointAt(fake);
+        env.kwf->setTimeOutZatvaranja(0);
+        env.kwf->OtkrijLozinku = shell::otkrijLozinkuIzPostavki;
+        const auto& pki = fiskaltest::pki();
+        db().Execute(
+            "DELETE FROM FakturiranjeZaglavljaReference; DELETE FROM FakturiranjeStavke; DELETE FROM "
+            "FakturiranjeZaglavlja; DELETE FROM StatusiKnjizenja; DELETE FROM FakturiranjeNamjene");
+        db().Execute("INSERT INTO StatusiKnjizenja (Oznaka, Naziv) VALUES ('Z', 'Zaključen dokument'), ('S', "
+                     "'Storniran dokument')");
+        ro = novi("INSERT INTO RadneOrganizacije (Naziv, PorezniBroj, DatumPrimjeneFiskalizacije, "
+                  "USustavuPDVa) VALUES "
+                  "('Fisk d.o.o.', '" +
+                  pki.clientOib + "', '2020-01-01', 1)");
+        pj = novi(
+            "INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, Naziv, Oznaka, Prodaja, "
+            "FiskalnaOznakaPJ, FisOznakaSlijednosti, FisPutanjaCertifikat, FisCertifikatFile, "
+            "FisCertifikatPass, FisNoviEncodeDecodePass, FisDatumVrijemeSlanja, "
+            "FisDatumVrijemePrijaveNovogRadnogVremena, FisPutanjaZahtjevXML, FisPutanjaOdgovorXML) VALUES (" +
+            lit(ro) + ", 'Dućan', 'D', 1, 'PJ1', 'P', '" + env.path("certifikati") + "', 'fiskal.pfx', '" +
+            shell::sakrijLozinkuZaPostavke(pki.clientPassword) + "', 1, now(), now(), '" +
+            env.path("zahtjevi") + "', '" + env.path("odgovori") + "')");
+        const QString klasa =
+            novi("INSERT INTO FakturiranjeKlaseDokumenata (Naziv) VALUES ('Gotovinski računi')");
+        krajnja =
+            novi("INSERT INTO FakturiranjeDokumenti (Naziv, KlasaID, Izlazni, FiskalnaOznakaBlagajne) VALUES "
+                 "('Računi krajnja potrošnja', " +
+                 lit(klasa) + ", 1, '7')");
+        djelatnik =
+            novi("INSERT INTO FakturiranjeDjelatnici (RadnaOrganizacijaID, Ime, Naziv, Identifikator, OIB, "
+                 "Oznaka) VALUES (" +
+                 lit(ro) + ", 'Ana', 'Ana', '7', '12345678903', 'AN')");
+        namjena = novi("INSERT INTO FakturiranjeNamjene (Naziv, Oporezivo, PorezUCijeni) VALUES ('Porez je u "
+                       "cijeni', 1, 1)");
+        const QString pdv =
+            novi("INSERT INTO PoreziNaDodanuVrijednostZaglavlja (Oznaka, Naziv) VALUES ('25', 'PDV')");
+        db().Execute("INSERT INTO PoreziNaDodanuVrijednostStavke (ZaglavljeID, OdDatuma, Stopa) VALUES (" +
+                     lit(pdv) + ", '2013-01-01', 25)");
+        roba = novi("INSERT INTO FakturiranjeRoba (Naziv, PorezNaDodanuVrijednostID) VALUES ('Vijak', " +
+                    lit(pdv) + ")");
+        db().Execute(
+            "UPDATE PostavkeOpce SET FisSOAP_Timeout = 5000, FisTimeoutZatvaranjaForme = 0, FisSOAP_URL = '" +
+            fake.url() + "', FisSOAP_Port = " + QString::number(fake.port()) + ", FisSOAP_Action = '" +
+            fake.action() + "'");
+    }
+    void TearDown() override { testsupport::postaviNeutralneKuke(); }
+
+    // As the program does it: the unit's certificate, then the receipt builder under its progress
+    // dialog, which closes by itself after a clean answer.
+    bool fiskaliziraj(const QString& jedinica, const QString& zaglavlje) {
+        if (!funkcije::UcitajFiskalniCertifikatPJ(db(), jedinica, *env.kwf))
+            return false;
+        seam.onShownDialog([](QDialog& d) {
+            QElapsedTimer t;
+            t.start();
+            while (d.isVisible() && t.elapsed() < 30000)
+                QApplication::processEvents(QEventLoop::AllEvents, 10);
+            if (d.isVisible())
+                d.reject();
+        });
+        return funkcije::FiskalizirajRacun(db(), *env.kwf, "Fakturiranje", zaglavlje, false, false);
+    }
+    QString stupac(const QString& col, const QString& id) {
+        return db()
+            .ExecuteScalar("SELECT " + col + " FROM FakturiranjeZaglavlja WHERE ID = " + lit(id))
+            .toString();
+    }
+};
+
+TEST_F(StornoFiskaliziranog, TheStornoIsClosedAndFiscalizedWithNegatedAmounts) {
+    // A receipt of 2 × 12.50 = 25.00 with VAT, paid 20.00 in cash and 5.00 by card, fiscalized.
+    NoviDokumentProdaje d;
+    d.kljuc = {krajnja, ro, pj, QDate::currentDate()};
+    d.fakturiraID = djelatnik;
+    NovaStavkaProdaje s;
+    s.robaID = roba;
+    s.namjenaID = namjena;
+    s.nacin.porezUCijeni = true;
+    s.nacin.cijeneSPDVom = true;
+    s.vrijednosti.Q = 2;
+    s.vrijednosti.C = 12.5;
+    s.vrijednosti.V = 25;
+    const SpremljeniDokument racun = SpremiDokumentProdaje(db(), d, {s});
+    ZakljucenjeRacuna z;
+    z.zaglavljeID = racun.id;
+    z.placanje.Iznos = 25;
+    z.placanje.Gotovina = 20;
+    z.placanje.Ostalo = 5;
+    z.placanje.Uplata = 25;
+    PravilaGotovinskogRacuna(db()).Zakljuci(z);
+    ASSERT_TRUE(fiskaliziraj(pj, racun.id)) << seam.lastText().toStdString();
+    ASSERT_EQ(fake.received().size(), 1u);
+
+    StornoDokumenta st(db());
+    ASSERT_TRUE(st.Fiskaliziran(racun.id));
+    ZahtjevStorna zs;
+    zs.izvorID = racun.id;
+    zs.radnaOrganizacijaID = ro;
+    zs.poslovnaJedinicaID = pj;
+    zs.dokumentID = krajnja;
+    zs.datum = QDate::currentDate();
+    zs.klasaVlasnika = "Gotovinski računi";
+    const RezultatStorna r = st.Storniraj(zs);
+    EXPECT_TRUE(r.izvorStorniran);
+    EXPECT_FALSE(st.Fiskaliziran(r.id));
+    ASSERT_TRUE(st.ZakljuciIFiskaliziraj(r.id, [this](const QString& j, const QString& id) {
+        return fiskaliziraj(j, id);
+    })) << seam.lastText().toStdString();
+
+    ASSERT_EQ(fake.received().size(), 2u);
+    const Fake::Received rev = fake.received().back();
+    EXPECT_EQ(rev.element, "RacunZahtjev");
+    EXPECT_TRUE(rev.schemaValid) << rev.schemaErrors.toStdString();
+    EXPECT_TRUE(rev.signatureValid);
+    ASSERT_FALSE(rev.jir.isEmpty());
+    // The reversal: its own number 2 of the counter, the negated total, base and tax.
+    EXPECT_EQ(element(rev.body, "BrOznRac"), "2");
+    EXPECT_EQ(element(rev.body, "IznosUkupno"), "-25.00");
+    EXPECT_EQ(element(rev.body, "Osnovica"), "-20.00");
+    EXPECT_EQ(element(rev.body, "Iznos"), "-5.00");
+    EXPECT_EQ(stupac("FisJIR", r.id), rev.jir);
+    EXPECT_EQ(stupac("Gotovina || ' ' || Ostalo || ' ' || FisIznosUkupno || ' ' || (SELECT Oznaka FROM "
+                     "StatusiKnjizenja WHERE ID = StatusKnjizenjaID)",
+                     r.id),
+              "-20.0000 -5.0000 -25.0000 Z");
+    EXPECT_EQ(stupac("(SELECT Oznaka FROM StatusiKnjizenja WHERE ID = StatusKnjizenjaID)", racun.id), "S");
+    EXPECT_EQ(
+        db().ExecuteScalar("SELECT COUNT(*) FROM FakturiranjeZaglavljaReference WHERE Storniranje = 1 AND "
+                           "TemeljniDokumentID = " +
+                           lit(racun.id) + " AND RacunID = " + lit(r.id))
+            .toInt(),
+        1);
+}
+
+} // namespace
