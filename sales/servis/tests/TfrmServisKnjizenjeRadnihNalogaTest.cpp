@@ -80,6 +80,8 @@ protected:
         QApplication::setActiveWindow(form);
         // As the ribbon's "Radni nalozi" opens it.
         form->postaviVrstuDokumenta("InterniRadniNalog = 1", "Radni nalozi", {});
+        // Opening shows nothing: an error box here means a query of the form failed.
+        ASSERT_TRUE(seam.shown().isEmpty()) << seam.lastText().toStdString();
     }
     void TearDown() override {
         if (form) {
@@ -148,6 +150,12 @@ TEST_F(WorkOrderForm, OrderIsOpenedForASubjectNumberedAndRefusedWithoutCustomer)
     EXPECT_EQ(form->qZaglavlja->State(), ado::dsInsert);
     set(z("PoslovniPartnerID"), partner);
     set(z("Broj"), 1);
+    set(z("FakturiraID"), djelatnik);
+    set(z("SerijskiBroj"), "SN-2026-77");
+    set(z("Opis"), "Razbijen zaslon, ne pali se.");
+    set(z("DatumDopreme"), QDateTime(QDate::currentDate().addDays(3), QTime(0, 0)));
+    set(z("VrstaPoslaID"), vrstaPosla);
+    slika(*form, "servis-radni-nalog-unos.png");
     key(Qt::Key_F12);
     ASSERT_EQ(form->qZaglavlja->State(), ado::dsBrowse) << seam.lastText().toStdString();
     const QString prvi = z("ID").AsString();
