@@ -18,6 +18,7 @@
 #include "sales/servis/PravilaRadnogNaloga.h"
 #include "sales/servis/PreracunZbogNamjene.h"
 #include "sales/servis/TfrmServisKnjizenjeFiltriraj.h"
+#include "sales/servis/TfrmServisPredmetiRadnihNalogaDodaj.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -132,6 +133,10 @@ TfrmServisKnjizenjeRadnihNaloga::TfrmServisKnjizenjeRadnihNaloga(QWidget* owner,
          "FROM ServisPredmetiRadnihNaloga p LEFT JOIN ServisKlasifikatoriPredmetaRadnihNaloga k ON k.ID = "
          "p.KlasifikatorPredmetaRadnihNalogaID LEFT JOIN ServisVrstePredmetaRadnihNaloga v ON v.ID = "
          "p.VrstaPredmetaRadnihNalogaID ORDER BY p.Naziv"});
+    btnNoviPredmet = Row(pnlZaglavljaUnos, new QPushButton(QStringLiteral("+"), pnlZaglavljaUnos));
+    btnNoviPredmet->setMaximumWidth(28);
+    btnNoviPredmet->setToolTip(QStringLiteral("Dodavanje novog predmeta"));
+    On(btnNoviPredmet, &QPushButton::clicked, this, [this] { btnNoviPredmetClick(); });
     lblPredmetRadnogNalogaOpis = Row(pnlZaglavljaUnos, new QLabel(pnlZaglavljaUnos));
     lblPredmetRadnogNalogaOpis->setObjectName(QStringLiteral("lblPredmetRadnogNalogaOpis"));
     dbeSerijskiBroj = Edit(pnlZaglavljaUnos, dsZaglavlja, "SerijskiBroj", "Serijski broj:");
@@ -734,6 +739,24 @@ void TfrmServisKnjizenjeRadnihNaloga::PomakniDatum(const char* polje, int dana) 
     const QDate danas = QDate::currentDate();
     const QDate od = dana == 0 || f.IsNull() ? danas : f.AsDate();
     f.SetAsDateTime(QDateTime(od.addDays(dana), QTime(0, 0)));
+}
+
+void TfrmServisKnjizenjeRadnihNaloga::btnNoviPredmetClick() {
+    if (!qZaglavlja->Active())
+        return;
+    TfrmServisPredmetiRadnihNalogaDodaj dijalog(
+        this, *qZaglavlja->Connection(), dokumentServisi().PodatakRadneOrganizacije(QStringLiteral("Naziv")));
+    if (framework::ShowModal(dijalog) != QDialog::Accepted || dijalog.predmetID.isEmpty())
+        return;
+    if (ado::TDataSet* predmeti = lePredmetRadnogNaloga->LookupDataSet) {
+        predmeti->Close();
+        predmeti->Open();
+    }
+    if (!ado::InEditModes(qZaglavlja->State()))
+        qZaglavlja->Edit();
+    qZaglavlja->FieldByName("PredmetRadnogNalogaID").SetAsString(dijalog.predmetID);
+    osvjeziOpise();
+    lePoslovniPartner->setFocus();
 }
 
 void TfrmServisKnjizenjeRadnihNaloga::btnFiltrirajClick() {

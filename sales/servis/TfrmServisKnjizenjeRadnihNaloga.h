@@ -43,6 +43,7 @@ public:
     QLabel* lblPoslovniPartnerPodaci;
     QLabel* lblPredmetRadnogNalogaOpis;
     QPushButton* btnFiltriraj;
+    QPushButton* btnNoviPredmet;
     QPushButton* btnDatumDopremeDanas;
     QPushButton* btnDatumDopremePlus;
     QPushButton* Button1;
@@ -82,6 +83,8 @@ public:
 
     virtual void btnStavkeZakljuciClick();
     virtual void btnFiltrirajClick();
+    // "+" beside the subject: a new subject through its quick-add dialog, put on the order.
+    virtual void btnNoviPredmetClick();
     virtual void mnuPostaviStatusNaUGarancijiClick();
     virtual void mnuPostaviStatusNaNeisplativoClick();
     virtual void mnuGenerirajDokumentProdajeClick();

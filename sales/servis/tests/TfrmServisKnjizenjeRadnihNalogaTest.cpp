@@ -13,6 +13,7 @@
 #include "platform/ado/TADOQuery.h"
 #include "sales/servis/Modul.h"
 #include "sales/servis/TfrmServisKnjizenjeFiltriraj.h"
+#include "sales/servis/TfrmServisPredmetiRadnihNalogaDodaj.h"
 #include "testsupport/ScriptedDialogs.h"
 
 #include <QApplication>
@@ -310,6 +311,58 @@ TEST_F(WorkOrderForm, FilterDialogNarrowsTheListAndAnEmptyOneRemovesIt) {
         form->btnFiltrirajClick();
         EXPECT_EQ(form->qZaglavlja->RecordCount(), c.redova) << form->qZaglavlja->Filter().toStdString();
     }
+}
+
+TEST_F(WorkOrderForm, ANewSubjectIsAddedFromTheOrderAndADuplicateNameIsRefused) {
+    QStringList zapisnik;
+    shellHooks().UpisiAktivnost = [&](const QString&, const QString& modul, const QString& forma,
+                                      const QString& akcija, const QString&) {
+        if (modul == "Servis")
+            zapisnik << modul + "|" + forma + "|" + akcija;
+    };
+    open();
+    key(Qt::Key_Plus);
+    set(z("PoslovniPartnerID"), partner);
+    set(z("PredmetRadnogNalogaID"), predmet);
+    // An empty name keeps the dialog open; with a name the subject is saved and put on the order.
+    seam.onDialog([&](QDialog& d) {
+        auto& f = static_cast<TfrmServisPredmetiRadnihNalogaDodaj&>(d);
+        f.btnPotvrdiClick();
+        EXPECT_EQ(seam.lastText().toStdString(), "Morate upisati Naziv.");
+        EXPECT_EQ(f.result(), 0);
+        f.edtNaziv->setText("Tablet T");
+        f.leGrupa->setCurrentIndex(1);
+        f.edtModel->setText("T-800");
+        f.btnPotvrdiClick();
+        return f.result();
+    });
+    form->btnNoviPredmetClick();
+    const QString novi =
+        conn.ExecuteScalar("SELECT ID FROM ServisPredmetiRadnihNaloga WHERE Naziv = 'Tablet T'")
+            .toString()
+            .toUpper();
+    ASSERT_FALSE(novi.isEmpty());
+    EXPECT_EQ(z("PredmetRadnogNalogaID").AsString(), "{" + novi + "}");
+    EXPECT_EQ(form->lblPredmetRadnogNalogaOpis->text(), "Mobiteli\nT-800");
+
+    // A name already there: the message with the database's text, and the order keeps its subject.
+    seam.onDialog([&](QDialog& d) {
+        auto& f = static_cast<TfrmServisPredmetiRadnihNalogaDodaj&>(d);
+        f.edtNaziv->setText("telefon x1");
+        f.btnPotvrdiClick();
+        return f.result();
+    });
+    form->btnNoviPredmetClick();
+    EXPECT_TRUE(
+        seam.lastText().startsWith("Predmet radnog naloga s tim Nazivom već postoji!\r\nPotražite ga u "
+                                   "popisu predmeta radnih naloga.\r\n\r\n"))
+        << seam.lastText().toStdString();
+    EXPECT_TRUE(seam.lastText().contains("Cannot insert duplicate key in object"));
+    EXPECT_EQ(z("PredmetRadnogNalogaID").AsString(), "{" + novi + "}");
+    EXPECT_EQ(
+        zapisnik.join(" / ").toStdString(),
+        "Servis|Predmeti radnih naloga - Dodavanje|Dodavanje obavljeno / Servis|Predmeti radnih naloga - "
+        "Dodavanje|Dodavanje nije uspjelo");
 }
 
 } // namespace
