@@ -14,6 +14,7 @@
 #include "framework/Upit.h"
 #include "platform/ado/TADOConnection.h"
 #include "platform/ado/TADOQuery.h"
+#include "sales/dokumenti/ProvjeraStanjaStavke.h"
 #include "sales/servis/IspisServisnePrijemnice.h"
 #include "sales/servis/PravilaRadnogNaloga.h"
 #include "sales/servis/PreracunZbogNamjene.h"
@@ -532,9 +533,39 @@ void TfrmServisKnjizenjeRadnihNaloga::qZaglavljaAfterScroll(ado::TDataSet& d) {
 }
 
 void TfrmServisKnjizenjeRadnihNaloga::qStavkeBeforePost(ado::TDataSet& d) {
-    // A work-order item is not refused for stock; its goods name is kept with it.
+    // A work-order item is never refused for stock: a new one below zero only warns. Its goods
+    // name is kept with it.
     framework::TfrmInheritZaglavljaStavke::qStavkeBeforePost(d);
     d.FieldByName("StanjeNabavno").SetValue(d.FieldByName("IzlaznaKolicina").Value());
+    const QString roba = d.FieldByName("RobaID").AsString();
+    if (d.State() == ado::dsInsert && PreracunUkljucen && !roba.isEmpty() &&
+        qFilter->FieldByName("Izlazni").AsBoolean()) {
+        auto& conn = *qStavke->Connection();
+        ado::TADOQuery r;
+        r.SetConnection(&conn);
+        r.SQL.SetText(QStringLiteral(
+            "SELECT g.Naziv, g.Oznaka, g.KataloskaOznaka, ISNULL(g.Usluga, 0) AS Usluga, j.Oznaka AS JM, "
+            "(SELECT ISNULL(p.RobnoNeUpozoriNaMinus, 0) FROM Postavke p JOIN sysusers u ON u.uid = p.UserID "
+            "WHERE :k IN (u.name, u.login) LIMIT 1) AS NeUpozori FROM FakturiranjeRoba g "
+            "LEFT JOIN FakturiranjeJediniceMjere j ON j.ID = g.JedinicaMjereID WHERE g.ID = :id"));
+        r.Parameters.ParamByName("k").SetValue(korisnik());
+        r.Parameters.ParamByName("id").SetValue(roba, ado::ftGuid);
+        r.Open();
+        if (!r.IsEmpty() && r.FieldByName("Usluga").AsInteger() != 1 &&
+            r.FieldByName("NeUpozori").AsInteger() != 1) {
+            const double stanje =
+                StanjeRobe(conn, radnaOrganizacija(), roba, qZaglavlja->FieldByName("Datum").AsDate().year(),
+                           QStringList{QStringLiteral("True"), QStringLiteral("1")}.contains(
+                               dokumentServisi().PodatakRadneOrganizacije(
+                                   QStringLiteral("RobnoStanjeIZaPrethodnuGodinu"))));
+            const QString poruka = PravilaRadnogNaloga::UpozorenjeStanja(
+                r.FieldByName("Naziv").AsString(), r.FieldByName("Oznaka").AsString(),
+                r.FieldByName("KataloskaOznaka").AsString(), r.FieldByName("JM").AsString(), stanje,
+                d.FieldByName("IzlaznaKolicina").AsFloat());
+            if (!poruka.isEmpty())
+                framework::WarningBox(poruka);
+        }
+    }
     if (!d.FieldByName("RobaID").IsNull())
         d.FieldByName("RobaNaziv")
             .SetValue(framework::Skalar(*qStavke->Connection(),

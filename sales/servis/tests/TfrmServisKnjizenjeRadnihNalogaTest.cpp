@@ -219,6 +219,15 @@ TEST_F(WorkOrderForm, ItemsAreEnteredTheOrderClosedAndInvoicedWithTheLink) {
     EXPECT_DOUBLE_EQ(s("IzlazniIznos").AsFloat(), 150);
     key(Qt::Key_F12);
     ASSERT_EQ(form->qStavke->State(), ado::dsBrowse) << seam.lastText().toStdString();
+    // Nothing in stock: the new part warns once and is saved all the same.
+    auto upozorenja = [&] {
+        int n = 0;
+        for (const auto& m : seam.shown())
+            n += m.text.contains("odlazi u minus: -1 kom") && m.text.contains("Zaslon X1 - Oznaka: ZX1") ? 1
+                                                                                                         : 0;
+        return n;
+    };
+    EXPECT_EQ(upozorenja(), 1);
     // The work: 1,5 hours at 40,00 less 10 %: 36,00 + 25 % = 45,00 per hour.
     key(Qt::Key_Plus);
     set(s("RobaID"), popravak);
@@ -234,6 +243,11 @@ TEST_F(WorkOrderForm, ItemsAreEnteredTheOrderClosedAndInvoicedWithTheLink) {
                            id + "'")
             .toString(),
         "1:Zaslon X1:150.0000 2:Zamjena zaslona:67.5000");
+    // A service never warns.
+    int minus = 0;
+    for (const auto& m : seam.shown())
+        minus += m.text.contains("odlazi u minus") ? 1 : 0;
+    EXPECT_EQ(minus, 1);
 
     // "Zaključi" on the items page closes the order and offers the invoice.
     form->btnStavkeZakljuciClick();
