@@ -11,6 +11,7 @@
 #include "framework/TDBEdit.h"
 #include "framework/TKWDateEdit.h"
 #include "framework/TKWLookupEdit.h"
+#include "framework/TfrmLookup.h"
 #include "framework/Upit.h"
 #include "platform/ado/TADOConnection.h"
 #include "platform/ado/TADOQuery.h"
@@ -144,6 +145,14 @@ TfrmServisKnjizenjeRadnihNaloga::TfrmServisKnjizenjeRadnihNaloga(QWidget* owner,
     dbeUlazniDokumentBroj = Edit(pnlZaglavljaUnos, dsZaglavlja, "UlazniDokumentBroj", "Ulazni račun:");
     dbeDostavnicaBroj = Edit(pnlZaglavljaUnos, dsZaglavlja, "DostavnicaBroj", "Račun izdao:");
     dbeOpis = Edit(pnlZaglavljaUnos, dsZaglavlja, "Opis", "Opis radnog naloga:");
+    btnOpisiRadnihNalogaUpitnik =
+        Row(pnlZaglavljaUnos, new QPushButton(QStringLiteral("?"), pnlZaglavljaUnos));
+    btnOpisiRadnihNalogaUpitnik->setMaximumWidth(28);
+    On(btnOpisiRadnihNalogaUpitnik, &QPushButton::clicked, this,
+       [this] { btnOpisiRadnihNalogaUpitnikClick(); });
+    qOpisiRadnihNaloga =
+        Query(QStringLiteral("qOpisiRadnihNaloga"),
+              QStringLiteral("SELECT ID, Oznaka, Opis FROM ServisOpisiRadnihNaloga ORDER BY Oznaka"));
     chkPredmetUGaranciji =
         CheckBox(pnlZaglavljaUnos, dsZaglavlja, "PredmetUGaranciji", "Predmet u garanciji:");
     meDatumDopreme = DateEdit(pnlZaglavljaUnos, dsZaglavlja, "DatumDopreme", "Popravak do datuma:");
@@ -788,6 +797,25 @@ void TfrmServisKnjizenjeRadnihNaloga::btnNoviPredmetClick() {
     qZaglavlja->FieldByName("PredmetRadnogNalogaID").SetAsString(dijalog.predmetID);
     osvjeziOpise();
     lePoslovniPartner->setFocus();
+}
+
+void TfrmServisKnjizenjeRadnihNaloga::btnOpisiRadnihNalogaUpitnikClick() {
+    if (!qZaglavlja->Active())
+        return;
+    qOpisiRadnihNaloga->Close();
+    qOpisiRadnihNaloga->Open();
+    qOpisiRadnihNaloga->SetFiltered(false);
+    framework::LookupModul.clear();
+    framework::TfrmLookup dijalog(this);
+    dijalog.setWindowTitle(QStringLiteral("Opisi radnih naloga"));
+    dijalog.SetLookupDataSet(qOpisiRadnihNaloga);
+    if (framework::ShowModal(dijalog) != QDialog::Accepted || qOpisiRadnihNaloga->IsEmpty())
+        return;
+    const QString izbor = qOpisiRadnihNaloga->FieldByName("Opis").AsString();
+    if (!ado::InEditModes(qZaglavlja->State()))
+        qZaglavlja->Edit();
+    ado::TField& opis = qZaglavlja->FieldByName("Opis");
+    opis.SetAsString(opis.AsString().isEmpty() ? izbor : opis.AsString() + QStringLiteral("\r\n") + izbor);
 }
 
 void TfrmServisKnjizenjeRadnihNaloga::btnFiltrirajClick() {

@@ -327,6 +327,29 @@ TEST_F(WorkOrderForm, FilterDialogNarrowsTheListAndAnEmptyOneRemovesIt) {
     }
 }
 
+TEST_F(WorkOrderForm, StoredDescriptionsArePickedAndAddedOnANewLine) {
+    conn.Execute(
+        "DELETE FROM ServisOpisiRadnihNaloga; INSERT INTO ServisOpisiRadnihNaloga (Oznaka, Opis) VALUES "
+        "('BAT', 'Zamjena baterije.'), ('ZAS', 'Zamjena zaslona.')");
+    open();
+    key(Qt::Key_Plus);
+    auto odaberi = [&](const char* oznaka) {
+        seam.onDialog([&, oznaka](QDialog&) {
+            EXPECT_TRUE(form->qOpisiRadnihNaloga->Locate("Oznaka", oznaka, {}));
+            return static_cast<int>(QDialog::Accepted);
+        });
+        form->btnOpisiRadnihNalogaUpitnikClick();
+    };
+    odaberi("ZAS");
+    EXPECT_EQ(z("Opis").AsString(), "Zamjena zaslona.");
+    odaberi("BAT");
+    EXPECT_EQ(z("Opis").AsString(), "Zamjena zaslona.\r\nZamjena baterije.");
+    // Cancelled: the description stays.
+    seam.onDialog([](QDialog&) { return static_cast<int>(QDialog::Rejected); });
+    form->btnOpisiRadnihNalogaUpitnikClick();
+    EXPECT_EQ(z("Opis").AsString(), "Zamjena zaslona.\r\nZamjena baterije.");
+}
+
 TEST_F(WorkOrderForm, ANewSubjectIsAddedFromTheOrderAndADuplicateNameIsRefused) {
     QStringList zapisnik;
     shellHooks().UpisiAktivnost = [&](const QString&, const QString& modul, const QString& forma,
