@@ -327,6 +327,29 @@ TEST_F(WorkOrderForm, FilterDialogNarrowsTheListAndAnEmptyOneRemovesIt) {
     }
 }
 
+TEST_F(WorkOrderForm, DayButtonsOfTheTwoDates) {
+    open();
+    key(Qt::Key_Plus);
+    const QDate danas = QDate::currentDate();
+    struct Slucaj {
+        QPushButton* gumb;
+        const char* polje;
+        QDate prije, poslije;
+    };
+    const QList<Slucaj> slucajevi = {
+        {form->Button1, "DatumDopreme", {}, danas.addDays(-1)},
+        {form->btnDatumDopremePlus, "DatumDopreme", {}, danas.addDays(1)},
+        {form->btnDatumDopremePlus, "DatumDopreme", {2026, 2, 28}, {2026, 3, 1}},
+        {form->Button2, "Valuta", {2026, 3, 1}, {2026, 2, 28}},
+        {form->btnDatumZavrsetkaDanas, "Valuta", {2020, 1, 1}, danas},
+    };
+    for (const Slucaj& c : slucajevi) {
+        set(z(c.polje), c.prije.isValid() ? QVariant(QDateTime(c.prije, QTime(0, 0))) : QVariant());
+        c.gumb->click();
+        EXPECT_EQ(z(c.polje).AsDate(), c.poslije) << c.polje << " " << c.prije.toString().toStdString();
+    }
+}
+
 TEST_F(WorkOrderForm, StoredDescriptionsArePickedAndAddedOnANewLine) {
     conn.Execute(
         "DELETE FROM ServisOpisiRadnihNaloga; INSERT INTO ServisOpisiRadnihNaloga (Oznaka, Opis) VALUES "
