@@ -167,4 +167,20 @@ bool PravilaRadnogNaloga::MozeKnjiziti(const QString& status) {
     return status.isEmpty() || status == QLatin1String("Z") || status == QLatin1String("R");
 }
 
+QString PravilaRadnogNaloga::UpozorenjeStanja(const QString& naziv, const QString& oznaka,
+                                              const QString& kataloskaOznaka, const QString& jedinicaMjere,
+                                              double stanje, double kolicina) {
+    const double novo = stanje - kolicina;
+    if (novo >= 0)
+        return {};
+    auto broj = [](double x) {
+        return QString::number(x, 'g', 15).replace(QLatin1Char('.'), QLatin1Char(','));
+    };
+    return QStringLiteral("Molimo Vas da provjerite da li artikal-roba:\r\n\r\n") + naziv +
+           QStringLiteral(" - Oznaka: ") + oznaka + QStringLiteral(" - Kat.oznaka: ") + kataloskaOznaka +
+           QStringLiteral("\r\n\r\nodlazi u minus: ") + broj(novo) + QLatin1Char(' ') + jedinicaMjere +
+           QStringLiteral("\r\n\r\nUkupno stanje zaliha na svim poslovnim jedinicama: ") + broj(stanje) +
+           QLatin1Char(' ') + jedinicaMjere;
+}
+
 } // namespace sales::servis

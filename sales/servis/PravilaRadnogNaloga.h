@@ -74,6 +74,13 @@ public:
     static QString ProvjeriKnjizenje(const QString& klasa);
     static bool MozeKnjiziti(const QString& status);
 
+    // The warning about a new item that takes the goods below zero: the entity's stock less
+    // the quantity, for goods that are not a service on a kind that issues goods; empty when
+    // there is nothing to say. It informs and never refuses.
+    static QString UpozorenjeStanja(const QString& naziv, const QString& oznaka,
+                                    const QString& kataloskaOznaka, const QString& jedinicaMjere,
+                                    double stanje, double kolicina);
+
 private:
     ado::TADOConnection& conn_;
 };

@@ -11,13 +11,16 @@
 #include "framework/TDBEdit.h"
 #include "framework/TKWDateEdit.h"
 #include "framework/TKWLookupEdit.h"
+#include "framework/TfrmLookup.h"
 #include "framework/Upit.h"
 #include "platform/ado/TADOConnection.h"
 #include "platform/ado/TADOQuery.h"
+#include "sales/dokumenti/ProvjeraStanjaStavke.h"
 #include "sales/servis/IspisServisnePrijemnice.h"
 #include "sales/servis/PravilaRadnogNaloga.h"
 #include "sales/servis/PreracunZbogNamjene.h"
 #include "sales/servis/TfrmServisKnjizenjeFiltriraj.h"
+#include "sales/servis/TfrmServisPredmetiRadnihNalogaDodaj.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -132,12 +135,24 @@ TfrmServisKnjizenjeRadnihNaloga::TfrmServisKnjizenjeRadnihNaloga(QWidget* owner,
          "FROM ServisPredmetiRadnihNaloga p LEFT JOIN ServisKlasifikatoriPredmetaRadnihNaloga k ON k.ID = "
          "p.KlasifikatorPredmetaRadnihNalogaID LEFT JOIN ServisVrstePredmetaRadnihNaloga v ON v.ID = "
          "p.VrstaPredmetaRadnihNalogaID ORDER BY p.Naziv"});
+    btnNoviPredmet = Row(pnlZaglavljaUnos, new QPushButton(QStringLiteral("+"), pnlZaglavljaUnos));
+    btnNoviPredmet->setMaximumWidth(28);
+    btnNoviPredmet->setToolTip(QStringLiteral("Dodavanje novog predmeta"));
+    On(btnNoviPredmet, &QPushButton::clicked, this, [this] { btnNoviPredmetClick(); });
     lblPredmetRadnogNalogaOpis = Row(pnlZaglavljaUnos, new QLabel(pnlZaglavljaUnos));
     lblPredmetRadnogNalogaOpis->setObjectName(QStringLiteral("lblPredmetRadnogNalogaOpis"));
     dbeSerijskiBroj = Edit(pnlZaglavljaUnos, dsZaglavlja, "SerijskiBroj", "Serijski broj:");
     dbeUlazniDokumentBroj = Edit(pnlZaglavljaUnos, dsZaglavlja, "UlazniDokumentBroj", "Ulazni račun:");
     dbeDostavnicaBroj = Edit(pnlZaglavljaUnos, dsZaglavlja, "DostavnicaBroj", "Račun izdao:");
     dbeOpis = Edit(pnlZaglavljaUnos, dsZaglavlja, "Opis", "Opis radnog naloga:");
+    btnOpisiRadnihNalogaUpitnik =
+        Row(pnlZaglavljaUnos, new QPushButton(QStringLiteral("?"), pnlZaglavljaUnos));
+    btnOpisiRadnihNalogaUpitnik->setMaximumWidth(28);
+    On(btnOpisiRadnihNalogaUpitnik, &QPushButton::clicked, this,
+       [this] { btnOpisiRadnihNalogaUpitnikClick(); });
+    qOpisiRadnihNaloga =
+        Query(QStringLiteral("qOpisiRadnihNaloga"),
+              QStringLiteral("SELECT ID, Oznaka, Opis FROM ServisOpisiRadnihNaloga ORDER BY Oznaka"));
     chkPredmetUGaranciji =
         CheckBox(pnlZaglavljaUnos, dsZaglavlja, "PredmetUGaranciji", "Predmet u garanciji:");
     meDatumDopreme = DateEdit(pnlZaglavljaUnos, dsZaglavlja, "DatumDopreme", "Popravak do datuma:");
@@ -527,9 +542,39 @@ void TfrmServisKnjizenjeRadnihNaloga::qZaglavljaAfterScroll(ado::TDataSet& d) {
 }
 
 void TfrmServisKnjizenjeRadnihNaloga::qStavkeBeforePost(ado::TDataSet& d) {
-    // A work-order item is not refused for stock; its goods name is kept with it.
+    // A work-order item is never refused for stock: a new one below zero only warns. Its goods
+    // name is kept with it.
     framework::TfrmInheritZaglavljaStavke::qStavkeBeforePost(d);
     d.FieldByName("StanjeNabavno").SetValue(d.FieldByName("IzlaznaKolicina").Value());
+    const QString roba = d.FieldByName("RobaID").AsString();
+    if (d.State() == ado::dsInsert && PreracunUkljucen && !roba.isEmpty() &&
+        qFilter->FieldByName("Izlazni").AsBoolean()) {
+        auto& conn = *qStavke->Connection();
+        ado::TADOQuery r;
+        r.SetConnection(&conn);
+        r.SQL.SetText(QStringLiteral(
+            "SELECT g.Naziv, g.Oznaka, g.KataloskaOznaka, ISNULL(g.Usluga, 0) AS Usluga, j.Oznaka AS JM, "
+            "(SELECT ISNULL(p.RobnoNeUpozoriNaMinus, 0) FROM Postavke p JOIN sysusers u ON u.uid = p.UserID "
+            "WHERE :k IN (u.name, u.login) LIMIT 1) AS NeUpozori FROM FakturiranjeRoba g "
+            "LEFT JOIN FakturiranjeJediniceMjere j ON j.ID = g.JedinicaMjereID WHERE g.ID = :id"));
+        r.Parameters.ParamByName("k").SetValue(korisnik());
+        r.Parameters.ParamByName("id").SetValue(roba, ado::ftGuid);
+        r.Open();
+        if (!r.IsEmpty() && r.FieldByName("Usluga").AsInteger() != 1 &&
+            r.FieldByName("NeUpozori").AsInteger() != 1) {
+            const double stanje =
+                StanjeRobe(conn, radnaOrganizacija(), roba, qZaglavlja->FieldByName("Datum").AsDate().year(),
+                           QStringList{QStringLiteral("True"), QStringLiteral("1")}.contains(
+                               dokumentServisi().PodatakRadneOrganizacije(
+                                   QStringLiteral("RobnoStanjeIZaPrethodnuGodinu"))));
+            const QString poruka = PravilaRadnogNaloga::UpozorenjeStanja(
+                r.FieldByName("Naziv").AsString(), r.FieldByName("Oznaka").AsString(),
+                r.FieldByName("KataloskaOznaka").AsString(), r.FieldByName("JM").AsString(), stanje,
+                d.FieldByName("IzlaznaKolicina").AsFloat());
+            if (!poruka.isEmpty())
+                framework::WarningBox(poruka);
+        }
+    }
     if (!d.FieldByName("RobaID").IsNull())
         d.FieldByName("RobaNaziv")
             .SetValue(framework::Skalar(*qStavke->Connection(),
@@ -734,6 +779,43 @@ void TfrmServisKnjizenjeRadnihNaloga::PomakniDatum(const char* polje, int dana) 
     const QDate danas = QDate::currentDate();
     const QDate od = dana == 0 || f.IsNull() ? danas : f.AsDate();
     f.SetAsDateTime(QDateTime(od.addDays(dana), QTime(0, 0)));
+}
+
+void TfrmServisKnjizenjeRadnihNaloga::btnNoviPredmetClick() {
+    if (!qZaglavlja->Active())
+        return;
+    TfrmServisPredmetiRadnihNalogaDodaj dijalog(
+        this, *qZaglavlja->Connection(), dokumentServisi().PodatakRadneOrganizacije(QStringLiteral("Naziv")));
+    if (framework::ShowModal(dijalog) != QDialog::Accepted || dijalog.predmetID.isEmpty())
+        return;
+    if (ado::TDataSet* predmeti = lePredmetRadnogNaloga->LookupDataSet) {
+        predmeti->Close();
+        predmeti->Open();
+    }
+    if (!ado::InEditModes(qZaglavlja->State()))
+        qZaglavlja->Edit();
+    qZaglavlja->FieldByName("PredmetRadnogNalogaID").SetAsString(dijalog.predmetID);
+    osvjeziOpise();
+    lePoslovniPartner->setFocus();
+}
+
+void TfrmServisKnjizenjeRadnihNaloga::btnOpisiRadnihNalogaUpitnikClick() {
+    if (!qZaglavlja->Active())
+        return;
+    qOpisiRadnihNaloga->Close();
+    qOpisiRadnihNaloga->Open();
+    qOpisiRadnihNaloga->SetFiltered(false);
+    framework::LookupModul.clear();
+    framework::TfrmLookup dijalog(this);
+    dijalog.setWindowTitle(QStringLiteral("Opisi radnih naloga"));
+    dijalog.SetLookupDataSet(qOpisiRadnihNaloga);
+    if (framework::ShowModal(dijalog) != QDialog::Accepted || qOpisiRadnihNaloga->IsEmpty())
+        return;
+    const QString izbor = qOpisiRadnihNaloga->FieldByName("Opis").AsString();
+    if (!ado::InEditModes(qZaglavlja->State()))
+        qZaglavlja->Edit();
+    ado::TField& opis = qZaglavlja->FieldByName("Opis");
+    opis.SetAsString(opis.AsString().isEmpty() ? izbor : opis.AsString() + QStringLiteral("\r\n") + izbor);
 }
 
 void TfrmServisKnjizenjeRadnihNaloga::btnFiltrirajClick() {

@@ -43,6 +43,9 @@ public:
     QLabel* lblPoslovniPartnerPodaci;
     QLabel* lblPredmetRadnogNalogaOpis;
     QPushButton* btnFiltriraj;
+    QPushButton* btnNoviPredmet;
+    QPushButton* btnOpisiRadnihNalogaUpitnik;
+    ado::TADOQuery* qOpisiRadnihNaloga;
     QPushButton* btnDatumDopremeDanas;
     QPushButton* btnDatumDopremePlus;
     QPushButton* Button1;
@@ -82,6 +85,11 @@ public:
 
     virtual void btnStavkeZakljuciClick();
     virtual void btnFiltrirajClick();
+    // "+" beside the subject: a new subject through its quick-add dialog, put on the order.
+    virtual void btnNoviPredmetClick();
+    // "?" beside the description: a stored description picked from its list, added to the
+    // order's description on a new line (or as the whole description when it is empty).
+    virtual void btnOpisiRadnihNalogaUpitnikClick();
     virtual void mnuPostaviStatusNaUGarancijiClick();
     virtual void mnuPostaviStatusNaNeisplativoClick();
     virtual void mnuGenerirajDokumentProdajeClick();

@@ -106,6 +106,29 @@ TEST_F(PravilaNaloga, StatusMovesOfTheCommands) {
     EXPECT_EQ(PravilaRadnogNaloga::ProvjeriKnjizenje("Računi"), "");
 }
 
+TEST(PravilaRadnogNaloga, StockWarningOnlyBelowZero) {
+    struct Slucaj {
+        double stanje, kolicina;
+        const char* poruka;
+    };
+    const Slucaj slucajevi[] = {
+        {5, 5, ""},
+        {1, 3,
+         "Molimo Vas da provjerite da li artikal-roba:\r\n\r\nZaslon X1 - Oznaka: ZX1 - Kat.oznaka: "
+         "K-9\r\n\r\nodlazi "
+         "u minus: -2 kom\r\n\r\nUkupno stanje zaliha na svim poslovnim jedinicama: 1 kom"},
+        {2.5, 3,
+         "Molimo Vas da provjerite da li artikal-roba:\r\n\r\nZaslon X1 - Oznaka: ZX1 - Kat.oznaka: "
+         "K-9\r\n\r\nodlazi "
+         "u minus: -0,5 kom\r\n\r\nUkupno stanje zaliha na svim poslovnim jedinicama: 2,5 kom"},
+    };
+    for (const Slucaj& c : slucajevi)
+        EXPECT_EQ(
+            PravilaRadnogNaloga::UpozorenjeStanja("Zaslon X1", "ZX1", "K-9", "kom", c.stanje, c.kolicina)
+                .toStdString(),
+            c.poruka);
+}
+
 TEST_F(PravilaNaloga, RenumberingKeepsTheOldNumberOrderWithinUnitAndYear) {
     // Dates run against the numbers, so an order by date would give another result.
     const QString a = nalog(5, "2026-03-01");

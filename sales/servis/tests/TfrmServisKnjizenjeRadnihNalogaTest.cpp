@@ -13,6 +13,7 @@
 #include "platform/ado/TADOQuery.h"
 #include "sales/servis/Modul.h"
 #include "sales/servis/TfrmServisKnjizenjeFiltriraj.h"
+#include "sales/servis/TfrmServisPredmetiRadnihNalogaDodaj.h"
 #include "testsupport/ScriptedDialogs.h"
 
 #include <QApplication>
@@ -80,6 +81,8 @@ protected:
         QApplication::setActiveWindow(form);
         // As the ribbon's "Radni nalozi" opens it.
         form->postaviVrstuDokumenta("InterniRadniNalog = 1", "Radni nalozi", {});
+        // Opening shows nothing: an error box here means a query of the form failed.
+        ASSERT_TRUE(seam.shown().isEmpty()) << seam.lastText().toStdString();
     }
     void TearDown() override {
         if (form) {
@@ -148,6 +151,12 @@ TEST_F(WorkOrderForm, OrderIsOpenedForASubjectNumberedAndRefusedWithoutCustomer)
     EXPECT_EQ(form->qZaglavlja->State(), ado::dsInsert);
     set(z("PoslovniPartnerID"), partner);
     set(z("Broj"), 1);
+    set(z("FakturiraID"), djelatnik);
+    set(z("SerijskiBroj"), "SN-2026-77");
+    set(z("Opis"), "Razbijen zaslon, ne pali se.");
+    set(z("DatumDopreme"), QDateTime(QDate::currentDate().addDays(3), QTime(0, 0)));
+    set(z("VrstaPoslaID"), vrstaPosla);
+    slika(*form, "servis-radni-nalog-unos.png");
     key(Qt::Key_F12);
     ASSERT_EQ(form->qZaglavlja->State(), ado::dsBrowse) << seam.lastText().toStdString();
     const QString prvi = z("ID").AsString();
@@ -210,6 +219,15 @@ TEST_F(WorkOrderForm, ItemsAreEnteredTheOrderClosedAndInvoicedWithTheLink) {
     EXPECT_DOUBLE_EQ(s("IzlazniIznos").AsFloat(), 150);
     key(Qt::Key_F12);
     ASSERT_EQ(form->qStavke->State(), ado::dsBrowse) << seam.lastText().toStdString();
+    // Nothing in stock: the new part warns once and is saved all the same.
+    auto upozorenja = [&] {
+        int n = 0;
+        for (const auto& m : seam.shown())
+            n += m.text.contains("odlazi u minus: -1 kom") && m.text.contains("Zaslon X1 - Oznaka: ZX1") ? 1
+                                                                                                         : 0;
+        return n;
+    };
+    EXPECT_EQ(upozorenja(), 1);
     // The work: 1,5 hours at 40,00 less 10 %: 36,00 + 25 % = 45,00 per hour.
     key(Qt::Key_Plus);
     set(s("RobaID"), popravak);
@@ -225,6 +243,11 @@ TEST_F(WorkOrderForm, ItemsAreEnteredTheOrderClosedAndInvoicedWithTheLink) {
                            id + "'")
             .toString(),
         "1:Zaslon X1:150.0000 2:Zamjena zaslona:67.5000");
+    // A service never warns.
+    int minus = 0;
+    for (const auto& m : seam.shown())
+        minus += m.text.contains("odlazi u minus") ? 1 : 0;
+    EXPECT_EQ(minus, 1);
 
     // "Zaključi" on the items page closes the order and offers the invoice.
     form->btnStavkeZakljuciClick();
@@ -302,6 +325,104 @@ TEST_F(WorkOrderForm, FilterDialogNarrowsTheListAndAnEmptyOneRemovesIt) {
         form->btnFiltrirajClick();
         EXPECT_EQ(form->qZaglavlja->RecordCount(), c.redova) << form->qZaglavlja->Filter().toStdString();
     }
+}
+
+TEST_F(WorkOrderForm, DayButtonsOfTheTwoDates) {
+    open();
+    key(Qt::Key_Plus);
+    const QDate danas = QDate::currentDate();
+    struct Slucaj {
+        QPushButton* gumb;
+        const char* polje;
+        QDate prije, poslije;
+    };
+    const QList<Slucaj> slucajevi = {
+        {form->Button1, "DatumDopreme", {}, danas.addDays(-1)},
+        {form->btnDatumDopremePlus, "DatumDopreme", {}, danas.addDays(1)},
+        {form->btnDatumDopremePlus, "DatumDopreme", {2026, 2, 28}, {2026, 3, 1}},
+        {form->Button2, "Valuta", {2026, 3, 1}, {2026, 2, 28}},
+        {form->btnDatumZavrsetkaDanas, "Valuta", {2020, 1, 1}, danas},
+    };
+    for (const Slucaj& c : slucajevi) {
+        set(z(c.polje), c.prije.isValid() ? QVariant(QDateTime(c.prije, QTime(0, 0))) : QVariant());
+        c.gumb->click();
+        EXPECT_EQ(z(c.polje).AsDate(), c.poslije) << c.polje << " " << c.prije.toString().toStdString();
+    }
+}
+
+TEST_F(WorkOrderForm, StoredDescriptionsArePickedAndAddedOnANewLine) {
+    conn.Execute(
+        "DELETE FROM ServisOpisiRadnihNaloga; INSERT INTO ServisOpisiRadnihNaloga (Oznaka, Opis) VALUES "
+        "('BAT', 'Zamjena baterije.'), ('ZAS', 'Zamjena zaslona.')");
+    open();
+    key(Qt::Key_Plus);
+    auto odaberi = [&](const char* oznaka) {
+        seam.onDialog([&, oznaka](QDialog&) {
+            EXPECT_TRUE(form->qOpisiRadnihNaloga->Locate("Oznaka", oznaka, {}));
+            return static_cast<int>(QDialog::Accepted);
+        });
+        form->btnOpisiRadnihNalogaUpitnikClick();
+    };
+    odaberi("ZAS");
+    EXPECT_EQ(z("Opis").AsString(), "Zamjena zaslona.");
+    odaberi("BAT");
+    EXPECT_EQ(z("Opis").AsString(), "Zamjena zaslona.\r\nZamjena baterije.");
+    // Cancelled: the description stays.
+    seam.onDialog([](QDialog&) { return static_cast<int>(QDialog::Rejected); });
+    form->btnOpisiRadnihNalogaUpitnikClick();
+    EXPECT_EQ(z("Opis").AsString(), "Zamjena zaslona.\r\nZamjena baterije.");
+}
+
+TEST_F(WorkOrderForm, ANewSubjectIsAddedFromTheOrderAndADuplicateNameIsRefused) {
+    QStringList zapisnik;
+    shellHooks().UpisiAktivnost = [&](const QString&, const QString& modul, const QString& forma,
+                                      const QString& akcija, const QString&) {
+        if (modul == "Servis")
+            zapisnik << modul + "|" + forma + "|" + akcija;
+    };
+    open();
+    key(Qt::Key_Plus);
+    set(z("PoslovniPartnerID"), partner);
+    set(z("PredmetRadnogNalogaID"), predmet);
+    // An empty name keeps the dialog open; with a name the subject is saved and put on the order.
+    seam.onDialog([&](QDialog& d) {
+        auto& f = static_cast<TfrmServisPredmetiRadnihNalogaDodaj&>(d);
+        f.btnPotvrdiClick();
+        EXPECT_EQ(seam.lastText().toStdString(), "Morate upisati Naziv.");
+        EXPECT_EQ(f.result(), 0);
+        f.edtNaziv->setText("Tablet T");
+        f.leGrupa->setCurrentIndex(1);
+        f.edtModel->setText("T-800");
+        f.btnPotvrdiClick();
+        return f.result();
+    });
+    form->btnNoviPredmetClick();
+    const QString novi =
+        conn.ExecuteScalar("SELECT ID FROM ServisPredmetiRadnihNaloga WHERE Naziv = 'Tablet T'")
+            .toString()
+            .toUpper();
+    ASSERT_FALSE(novi.isEmpty());
+    EXPECT_EQ(z("PredmetRadnogNalogaID").AsString(), "{" + novi + "}");
+    EXPECT_EQ(form->lblPredmetRadnogNalogaOpis->text(), "Mobiteli\nT-800");
+
+    // A name already there: the message with the database's text, and the order keeps its subject.
+    seam.onDialog([&](QDialog& d) {
+        auto& f = static_cast<TfrmServisPredmetiRadnihNalogaDodaj&>(d);
+        f.edtNaziv->setText("telefon x1");
+        f.btnPotvrdiClick();
+        return f.result();
+    });
+    form->btnNoviPredmetClick();
+    EXPECT_TRUE(
+        seam.lastText().startsWith("Predmet radnog naloga s tim Nazivom već postoji!\r\nPotražite ga u "
+                                   "popisu predmeta radnih naloga.\r\n\r\n"))
+        << seam.lastText().toStdString();
+    EXPECT_TRUE(seam.lastText().contains("Cannot insert duplicate key in object"));
+    EXPECT_EQ(z("PredmetRadnogNalogaID").AsString(), "{" + novi + "}");
+    EXPECT_EQ(
+        zapisnik.join(" / ").toStdString(),
+        "Servis|Predmeti radnih naloga - Dodavanje|Dodavanje obavljeno / Servis|Predmeti radnih naloga - "
+        "Dodavanje|Dodavanje nije uspjelo");
 }
 
 } // namespace
