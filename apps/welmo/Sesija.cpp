@@ -17,6 +17,7 @@
 #include "net/Modul.h"
 #include "platform/ado/TADOQuery.h"
 #include "sales/Modul.h"
+#include "sales/cjenik/Modul.h"
 #include "sales/dokumenti/TfrmFakturiranjeGotovinskiRacuni.h"
 #include "sales/ispis/Modul.h"
 #include "shell/CommandLine.h"
@@ -47,6 +48,7 @@ const framework::Modul kModuli[] = {
     {"net", &net::registriraj},
     {"sales", &sales::registriraj},
     {"sales/ispis", &sales::ispis::registriraj},
+    {"sales/cjenik", &sales::cjenik::registriraj},
     {"fiskal", &fiskal::registriraj},
 };
 
