@@ -16,12 +16,15 @@
 #include "funkcije/ValutaZaDatum.h"
 #include "platform/ado/TADOConnection.h"
 #include "platform/ado/TADOQuery.h"
+#include "platform/ado/TDataSource.h"
 #include "sales/TfrmFakturiranjeProdajniCjenik.h"
 #include "sales/cjenik/AzuriranjeCjenika.h"
 #include "sales/cjenik/PodaciZapisnika.h"
 #include "sales/cjenik/VrsteZapisnika.h"
 #include "sales/dokumenti/PravilaZaglavljaProdaje.h"
 #include "sales/ispis/IspisZapisnika.h"
+#include "sales/ispis/TfrmFakturiranjePregledStanja.h"
+#include "shell/CommonRights.h"
 #include "shell/CommonSql.h"
 
 #include <QComboBox>
@@ -238,6 +241,9 @@ TfrmFakturiranjeZapisnikOPromjeniCijena::TfrmFakturiranjeZapisnikOPromjeniCijena
     leRobaBarKod = robaLookup("leRobaBarKod", "Bar kod:", "BarCode");
     lbStanjeUJedinici = Row(pnlStavkeUnos, new QLabel(pnlStavkeUnos));
     lbStanjeUkupno = Row(pnlStavkeUnos, new QLabel(pnlStavkeUnos));
+    btnPregledStanja = Row(pnlStavkeUnos, new QPushButton(QStringLiteral("Pregled stanja"), pnlStavkeUnos));
+    btnPregledStanja->setAutoDefault(false);
+    On(btnPregledStanja, &QPushButton::clicked, this, [this] { btnPregledStanjaClick(); });
     dbeKolicina = Edit(pnlStavkeUnos, dsStavke, "UlaznaKolicina", "Količina:");
     dbeKolicina->setObjectName(QStringLiteral("dbeKolicina"));
 
@@ -366,8 +372,24 @@ void TfrmFakturiranjeZapisnikOPromjeniCijena::FormShow() {
     for (qFilterPoslovneJedinice->First(); !qFilterPoslovneJedinice->Eof(); qFilterPoslovneJedinice->Next())
         cmbPoslovnaJedinica->addItem(qFilterPoslovneJedinice->FieldByName("Naziv").AsString(),
                                      qFilterPoslovneJedinice->FieldByName("ID").AsString());
-    const QString zadana =
+    // In a remote-desktop session the unit is the client's, and there must be one.
+    QString zadana =
         dokumentServisi().PodatakRadneOrganizacije(QStringLiteral("ProdajaDefaultPoslovnaJedinicaID"));
+    if (shell::JeUdaljenaSesija()) {
+        zadana = framework::Skalar(conn,
+                                   "SELECT ProdajaDefaultPoslovnaJedinicaID FROM RemoteDesktopKlijenti "
+                                   "WHERE RadnaOrganizacijaID = :ro AND Naziv = :n LIMIT 1",
+                                   {{"ro", radnaOrganizacija()}, {"n", shell::NazivRDPKlijenta()}})
+                     .toString();
+        if (zadana.isEmpty()) {
+            ShowMessage(
+                QStringLiteral("Morate definirati pretpostavljenu poslovnu jedinicu za remote desktop "
+                               "pristup.\r\n\r\n[Program - Matični podaci - Remote desktop klijenti - ") +
+                FModul + "...]");
+            QMetaObject::invokeMethod(
+                this, [this] { close(); }, Qt::QueuedConnection);
+        }
+    }
     const int i =
         zadana.isEmpty() ? -1 : cmbPoslovnaJedinica->findData(zadana, Qt::UserRole, Qt::MatchFixedString);
     cmbPoslovnaJedinica->setCurrentIndex(i > 0 ? i : 0);
@@ -752,6 +774,47 @@ void TfrmFakturiranjeZapisnikOPromjeniCijena::btnZaglavljaIspisiClick() {
         return;
     sales::ispis::PregledZapisnika(this, *qZaglavlja->Connection(), qZaglavlja->FieldByName("ID").AsString(),
                                    NazivDokumenta(), false);
+}
+
+void TfrmFakturiranjeZapisnikOPromjeniCijena::btnPregledStanjaClick() {
+    const QString roba = qStavke->Active() ? qStavke->FieldByName("RobaID").AsString() : QString();
+    if (roba.isEmpty() || !qZaglavlja->Active() || qZaglavlja->IsEmpty())
+        return;
+    auto& conn = *qStavke->Connection();
+    const int godina = qZaglavlja->FieldByName("Datum").AsDate().year();
+    const int prethodna =
+        framework::Skalar(
+            conn, "SELECT ISNULL(RobnoStanjeIZaPrethodnuGodinu, 0) FROM RadneOrganizacije WHERE ID = :ro",
+            {{"ro", radnaOrganizacija()}})
+            .toInt();
+    // Per unit and in total, by the same stock rule as the line's figures.
+    ado::TADOQuery poJedinicama, ukupno;
+    poJedinicama.SetConnection(&conn);
+    poJedinicama.SQL.SetText(
+        "SELECT pj.Naziv AS PoslovnaJedinica, ROUND(SUM(st.Stanje), 4) AS Stanje FROM FakturiranjeStanje st "
+        "LEFT JOIN FakturiranjePoslovneJedinice pj ON pj.ID = st.PoslovnaJedinicaID WHERE "
+        "st.RadnaOrganizacijaID = "
+        ":ro AND st.RobaID = :r AND (st.Godina = :god OR (st.Godina = :god - 1 AND :prethodna = 1)) "
+        "GROUP BY pj.Naziv ORDER BY pj.Naziv");
+    ukupno.SetConnection(&conn);
+    ukupno.SQL.SetText("SELECT " + SqlStanja(false) + " AS Stanje FROM FakturiranjeRoba r WHERE r.ID = :r");
+    for (ado::TADOQuery* q : {&poJedinicama, &ukupno}) {
+        q->Parameters.ParamByName("ro").SetValue(radnaOrganizacija());
+        q->Parameters.ParamByName("r").SetValue(roba);
+        q->Parameters.ParamByName("god").SetValue(godina);
+        q->Parameters.ParamByName("prethodna").SetValue(prethodna);
+        q->Open();
+    }
+    ado::TDataSource dsPoJedinicama(&poJedinicama), dsUkupno(&ukupno);
+    sales::ispis::TfrmFakturiranjePregledStanja d(this);
+    d.PostaviPodatke(&dsPoJedinicama, &dsUkupno);
+    framework::ShowModal(d);
+}
+
+void TfrmFakturiranjeZapisnikOPromjeniCijena::FormKeyUp(int& key, Qt::KeyboardModifiers shift) {
+    TfrmInheritZaglavljaStavke::FormKeyUp(key, shift);
+    if (key == Qt::Key_F7 && pnlStavkeUnos->isVisible())
+        dbeProdajnaCijenaSPDVom->setFocus();
 }
 
 } // namespace sales::cjenik

@@ -48,6 +48,7 @@ public:
     framework::TKWLookupEdit* leRobaBarKod;
     QLabel* lbStanjeUJedinici;
     QLabel* lbStanjeUkupno;
+    QPushButton* btnPregledStanja;
     framework::TDBEdit* dbeKolicina;
     QWidget* pnlEditi1; // purchase prices and margins of both groups
     framework::TDBEdit* dbeUlaznaNabavnaCijena;
@@ -89,6 +90,8 @@ public:
     virtual void qStavkeCijenaChange(PoljeZapisnika polje);
     virtual void qStavkeCalcFields(ado::TDataSet& d);
     virtual void btnZaglavljaIspisiClick();
+    virtual void btnPregledStanjaClick();
+    void FormKeyUp(int& key, Qt::KeyboardModifiers shift) override;
 
     void DodijeliSljedeciBroj();
     void PostaviIzgledPremaVrstiDokumenta();

@@ -250,3 +250,32 @@ TEST_F(ZapisnikForm, AHeaderOutsideThePeriodOrWithoutAUnitIsRefused) {
     key(Qt::Key_F12);
     EXPECT_EQ(form->qZaglavlja->State(), ado::dsInsert);
 }
+
+TEST_F(ZapisnikForm, ARemoteDesktopSessionTakesItsClientsUnit) {
+    const QString pj2 =
+        id("INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, Naziv, Oznaka, Nabava) "
+           "VALUES ('" +
+           ro + "', 'Skladište', 'S', 1)");
+    qputenv("XRDP_SESSION", "1");
+    qputenv("CLIENTNAME", "KASA2");
+    // No unit for the client: the message, and the form closes.
+    seam.answer(QMessageBox::Ok,
+                QString::fromUtf8("Morate definirati pretpostavljenu poslovnu jedinicu za remote "
+                                  "desktop pristup.\r\n\r\n[Program - Matični podaci - Remote "
+                                  "desktop klijenti - Prodaja...]"));
+    open("Zapisnik o promjeni cijena");
+    QApplication::processEvents();
+    EXPECT_FALSE(form->isVisible());
+    delete form.data();
+    // The client's unit, not the entity's.
+    db().Execute(
+        "INSERT INTO RemoteDesktopKlijenti (Naziv, RadnaOrganizacijaID, ProdajaDefaultPoslovnaJedinicaID) "
+        "VALUES ('KASA2', '" +
+        ro + "', '" + pj2 + "')");
+    open("Zapisnik o promjeni cijena");
+    QApplication::processEvents();
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_EQ(form->cmbPoslovnaJedinica->currentData().toString(), pj2);
+    qunsetenv("XRDP_SESSION");
+    qunsetenv("CLIENTNAME");
+}
