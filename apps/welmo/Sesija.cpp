@@ -19,6 +19,7 @@
 #include "net/Modul.h"
 #include "platform/ado/TADOQuery.h"
 #include "sales/Modul.h"
+#include "sales/cjenik/Modul.h"
 #include "sales/dokumenti/TfrmFakturiranjeGotovinskiRacuni.h"
 #include "sales/ispis/FakturiranjeIspisKnjizenje.h"
 #include "sales/ispis/IspisDokumentaProdaje.h"
@@ -55,6 +56,7 @@ const framework::Modul kModuli[] = {
     {"sales/ispis", &sales::ispis::registriraj},
     {"sales/servis", &sales::servis::registriraj},
     {"sales/pregled", &sales::pregled::registriraj},
+    {"sales/cjenik", &sales::cjenik::registriraj},
     {"fiskal", &fiskal::registriraj},
 };
 

@@ -1,0 +1,100 @@
+#include "sales/cjenik/Modul.h"
+
+#include "framework/FormHelpers.h"
+#include "framework/FormRegistry.h"
+#include "framework/Poruke.h"
+#include "framework/TfrmInheritZaglavljaStavkeOsnova.h"
+#include "platform/ado/DataSetRegistry.h"
+#include "platform/ado/TADOQuery.h"
+#include "sales/cjenik/TfrmFakturiranjeFiltriraj.h"
+#include "sales/cjenik/TfrmFakturiranjeKnjizenjeDodatnoStavke.h"
+#include "sales/cjenik/TfrmFakturiranjeRobaUslugeDodaj.h"
+#include "sales/cjenik/TfrmFakturiranjeUnosVrstePosla.h"
+#include "sales/cjenik/TfrmFakturiranjeZapisnikOPromjeniCijena.h"
+
+#include <QLineEdit>
+#include <stdexcept>
+
+namespace sales::cjenik {
+
+namespace {
+
+framework::TfrmInheritZaglavljaStavkeOsnova& dokument(QWidget& forma, const char* dijalog) {
+    auto* f = dynamic_cast<framework::TfrmInheritZaglavljaStavkeOsnova*>(&forma);
+    if (!f)
+        throw std::logic_error(std::string(dijalog) + ": the form has no document header and items");
+    return *f;
+}
+
+// The opener's part after a goods item was added: its goods list read again and the new code
+// put into its goods field, which then resolves it.
+void preuzmiNovuRobu(QWidget& forma, const QString& oznaka) {
+    for (ado::TDataSet* ds : ado::registry::dataSetsOf(&forma))
+        if (ds->Name() == QStringLiteral("qRoba") && ds->Active())
+            if (auto* q = dynamic_cast<ado::TADOQuery*>(ds))
+                q->Requery();
+    for (const char* ime : {"leRobaOznaka", "edtRoba"})
+        if (auto* e = forma.findChild<QLineEdit*>(QString::fromLatin1(ime))) {
+            e->setText(oznaka);
+            e->setFocus();
+            framework::PosaljiTipku(Qt::Key_Tab);
+            return;
+        }
+}
+
+} // namespace
+
+void registriraj(framework::FormRegistry& registar) {
+    // The sales, purchasing and POS ribbons' "Zapisnik o promjeni cijena".
+    registar.registerForm("TfrmFakturiranjeZapisnikOPromjeniCijena",
+                          [](QWidget* owner, const framework::FormArgs& args) {
+                              return framework::CreateForm<TfrmFakturiranjeZapisnikOPromjeniCijena>(
+                                  owner, args.Modul, args.VrijednostFiltera);
+                          });
+    // The "+" beside a document's goods field.
+    registar.registerDocumentDialog(QStringLiteral("DodavanjeRobeUsluge"), [](QWidget& forma, double) {
+        QString oznaka;
+        try {
+            TfrmFakturiranjeRobaUslugeDodaj d(&forma);
+            d.RunCreate();
+            if (framework::ShowModal(d) != QDialog::Accepted || d.robaID.isEmpty())
+                return false;
+            oznaka = d.robaOznaka;
+        } catch (const ado::EAbort&) {
+            throw;
+        } catch (const std::exception& e) {
+            framework::ShowMessage(
+                QStringLiteral("Greška pri otvaranju forme za unos nove robe/usluge!\r\n\r\n") +
+                QString::fromUtf8(e.what()));
+            throw ado::EAbort();
+        }
+        preuzmiNovuRobu(forma, oznaka);
+        return true;
+    });
+    // The type-of-work lines of the current header (from the form's menu: existing lines stay).
+    registar.registerDocumentDialog(QStringLiteral("UnosVrstePosla"), [](QWidget& forma, double) {
+        auto& f = dokument(forma, "UnosVrstePosla");
+        return OtvoriUnosVrstePosla(&forma, *f.qZaglavlja, QString());
+    });
+    // "&Filtriraj" of a header/items form. The amount carries the opener's switches as bits:
+    // 1 the opener sets the dates itself, 2 the fiscal fields of sales documents, 4 the POS
+    // register's groups. True when a filter was set.
+    registar.registerDocumentDialog(QStringLiteral("FiltriranjeDokumenata"),
+                                    [](QWidget& forma, double iznos) {
+                                        auto& f = dokument(forma, "FiltriranjeDokumenata");
+                                        const int bitovi = static_cast<int>(iznos);
+                                        TfrmFakturiranjeFiltriraj d(&f);
+                                        d.neInicirajDatume = (bitovi & 1) != 0;
+                                        d.dbFakturiranjeZaglavlja = (bitovi & 2) != 0;
+                                        d.nePosBlagajnaVisible = (bitovi & 4) != 0;
+                                        d.RunCreate();
+                                        return framework::ShowModal(d) == QDialog::Accepted;
+                                    });
+    // "Unos datuma i roka upotrebe" of the current item.
+    registar.registerDocumentDialog(QStringLiteral("UnosDatumaIRokaUpotrebe"), [](QWidget& forma, double) {
+        auto& f = dokument(forma, "UnosDatumaIRokaUpotrebe");
+        return UnosDatumaIRokaUpotrebe(&forma, *f.qStavke);
+    });
+}
+
+} // namespace sales::cjenik
