@@ -79,12 +79,14 @@ protected:
             djelatnik + "', '" + nacin + "' FROM sysusers WHERE login = current_user");
         for (int k = 0; k < 4; ++k) {
             const QString z =
-                id(QStringLiteral("INSERT INTO FakturiranjeZaglavlja (RadnaOrganizacijaID, "
-                                  "PoslovnaJedinicaID, DokumentFakturiranjaID, PoslovniPartnerID, Datum, "
-                                  "Broj) VALUES ('%1', '%2', '%3', '%4', '2025-03-%5', %6)")
+                id(QStringLiteral(
+                       "INSERT INTO FakturiranjeZaglavlja (RadnaOrganizacijaID, "
+                       "PoslovnaJedinicaID, DokumentFakturiranjaID, PoslovniPartnerID, Datum, "
+                       "Broj, IznosUkupnoPotrazuje) VALUES ('%1', '%2', '%3', '%4', '2025-03-%5', %6, %7)")
                        .arg(ro, pj, otpremnice, k < 3 ? alfa : beta)
                        .arg(10 + k)
-                       .arg(k + 1));
+                       .arg(k + 1)
+                       .arg(12.5 * (k + 1)));
             conn.Execute(
                 QStringLiteral(
                     "INSERT INTO FakturiranjeStavke (ZaglavljeID, RedniBroj, RobaID, "
