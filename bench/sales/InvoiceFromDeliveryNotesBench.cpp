@@ -34,11 +34,8 @@ Podaci& podaci() {
         x.racuni =
             id("INSERT INTO FakturiranjeDokumenti (Naziv, KlasaID) VALUES ('Računi', '" + klRacuni + "')");
         const QString roba = id("INSERT INTO FakturiranjeRoba (Naziv) VALUES ('Roba')");
-        for (int p = 0; p < 100; ++p) {
-            x.partneri << id(
-                QStringLiteral("INSERT INTO PoslovniPartneri (Naziv1) VALUES ('Kupac %1')").arg(p));
-            x.otpremnice << QStringList();
-        }
+        for (int p = 0; p < 100; ++p)
+            c.Execute(QStringLiteral("INSERT INTO PoslovniPartneri (Naziv1) VALUES ('Kupac %1')").arg(p));
         // The notes and their lines in two set-based statements.
         c.Execute(
             QStringLiteral("INSERT INTO FakturiranjeZaglavlja (RadnaOrganizacijaID, PoslovnaJedinicaID, "
@@ -52,15 +49,21 @@ Podaci& podaci() {
                       "10, 12.5 * g, 25 FROM FakturiranjeZaglavlja z CROSS JOIN generate_series(1, 3) g "
                       "WHERE z.DokumentFakturiranjaID = '%2'")
                       .arg(roba, otp));
+        // Each partner's notes in number order, the IDs as the data layer gives them.
         ado::TADOQuery q;
         q.SetConnection(&c);
         q.SQL.SetText(
             "SELECT ID, PoslovniPartnerID FROM FakturiranjeZaglavlja WHERE DokumentFakturiranjaID = '" + otp +
-            "' ORDER BY Broj");
+            "' ORDER BY PoslovniPartnerID, Broj");
         q.Open();
-        for (q.First(); !q.Eof(); q.Next())
-            x.otpremnice[x.partneri.indexOf(q.FieldByName("PoslovniPartnerID").AsString())]
-                << q.FieldByName("ID").AsString();
+        for (q.First(); !q.Eof(); q.Next()) {
+            const QString partner = q.FieldByName("PoslovniPartnerID").AsString();
+            if (x.partneri.isEmpty() || x.partneri.last() != partner) {
+                x.partneri << partner;
+                x.otpremnice << QStringList();
+            }
+            x.otpremnice.last() << q.FieldByName("ID").AsString();
+        }
         return x;
     }();
     return p;

@@ -274,6 +274,16 @@ TfrmFakturiranjeKnjizenje::TfrmFakturiranjeKnjizenje(QWidget* owner, const QStri
         mnuKnjizi->addAction(QStringLiteral("Generiraj fiskalni broj i datum izdavanja"));
     On(mnuGenerirajFisBrojDatumIzdavanja, &QAction::triggered, this,
        [this] { mnuGenerirajFisBrojDatumIzdavanjaClick(); });
+    // The generators of the sales overview module, over the current document.
+    for (const char* naredba : {"Generiraj dokument zaduženja", "Generiraj dokument prodaje"}) {
+        const QString dijalog = QString::fromUtf8(naredba).endsWith(QStringLiteral("zaduženja"))
+                                    ? QStringLiteral("GeneriranjeDokumentaZaduzenja")
+                                    : QStringLiteral("GeneriranjeDokumentaProdaje");
+        On(mnuKnjizi->addAction(QString::fromUtf8(naredba)), &QAction::triggered, this, [this, dijalog] {
+            if (qZaglavlja->Active() && !qZaglavlja->IsEmpty() && !qZaglavlja->FieldByName("ID").IsNull())
+                dokumentServisi().OtvoriDijalog(*this, dijalog, 0);
+        });
+    }
     btnPregled = new QPushButton(QStringLiteral("&Pregled"), pnlZaglavljaCommand);
     pnlZaglavljaCommand->layout()->addWidget(btnPregled);
     On(btnPregled, &QPushButton::clicked, this, [this] { btnPregledClick(); });

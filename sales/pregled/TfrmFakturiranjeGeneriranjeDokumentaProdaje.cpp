@@ -13,6 +13,7 @@
 #include "sales/pregled/GeneratorProdaje.h"
 #include "sales/pregled/TfrmFakturiranjeGeneriranjeDokumentaZaduzenja.h"
 #include "sales/pregled/UvidDokumenata.h"
+#include "shell/CommandLine.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -152,7 +153,23 @@ void TfrmFakturiranjeGeneriranjeDokumentaProdaje::FormShow() {
         "r ON r.ID = z.RadnaOrganizacijaID WHERE z.ID = CAST(:id AS uuid)"));
     q.Parameters.ParamByName(QStringLiteral("id")).SetValue(izvorID_);
     q.Open();
-    QString jedinica = ID(q.FieldByName(QStringLiteral("DefPJ")).Value());
+    // A private buyer takes the unit and kind of the program's "/GOT " switch when they exist.
+    QString jedinica, gotVrsta;
+    if (FPoslovniPartner_KupacGradanin) {
+        QString oznakaPJ, oznakaDOK;
+        shell::commandLine().gotPresets(oznakaPJ, oznakaDOK);
+        const auto poOznaci = [this](const char* tablica, const QString& oznaka) {
+            return oznaka.isEmpty() ? QString()
+                                    : ID(Skalar(conn_,
+                                                QStringLiteral("SELECT ID FROM %1 WHERE Oznaka = :o LIMIT 1")
+                                                    .arg(QString::fromLatin1(tablica)),
+                                                {{QStringLiteral("o"), oznaka}}));
+        };
+        jedinica = poOznaci("FakturiranjePoslovneJedinice", oznakaPJ);
+        gotVrsta = poOznaci("FakturiranjeDokumenti", oznakaDOK);
+    }
+    if (jedinica.isEmpty())
+        jedinica = ID(q.FieldByName(QStringLiteral("DefPJ")).Value());
     if (jedinica.isEmpty())
         jedinica = ID(q.FieldByName(QStringLiteral("RoPJ")).Value());
 
@@ -182,10 +199,12 @@ void TfrmFakturiranjeGeneriranjeDokumentaProdaje::FormShow() {
     PoslovnaJedinicaP.Postavi(jedinica);
     PoslovniPartnerP.Postavi(ID(q.FieldByName(QStringLiteral("PoslovniPartnerID")).Value()));
 
-    QString vrsta;
+    QString vrsta = gotVrsta;
     if (FPoslovniPartner_KupacGradanin && FNacinPlacanja.trimmed() == QStringLiteral("Transakcijski"))
-        vrsta = ID(
-            Skalar(conn_, QStringLiteral("SELECT DefDokumentTransakcijskiID FROM PostavkeOpce LIMIT 1"), {}));
+        if (const QString t = ID(Skalar(
+                conn_, QStringLiteral("SELECT DefDokumentTransakcijskiID FROM PostavkeOpce LIMIT 1"), {}));
+            !t.isEmpty())
+            vrsta = t;
     if (!(FPoslovniPartner_KupacGradanin && !vrsta.isEmpty() &&
           qDokumentiFakturiranjaP->Locate(QStringLiteral("ID"), vrsta))) {
         const QString opca =

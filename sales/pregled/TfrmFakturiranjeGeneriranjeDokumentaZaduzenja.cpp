@@ -6,12 +6,14 @@
 #include "framework/Guard.h"
 #include "framework/ModalResult.h"
 #include "framework/Poruke.h"
+#include "framework/ShellHooks.h"
 #include "framework/StatusKnjizenja.h"
 #include "framework/TKWDateEdit.h"
 #include "framework/TKWLookupEdit.h"
 #include "framework/TfrmInheritZaglavljaStavke.h"
 #include "framework/report/ReportEnvironment.h"
 #include "platform/ado/TADOQuery.h"
+#include "sales/TfrmFakturiranjeProdajniCjenik.h"
 #include "sales/pregled/GeneratorZaduzenja.h"
 #include "shell/MdiRegistry.h"
 
@@ -180,6 +182,13 @@ void TfrmFakturiranjeGeneriranjeDokumentaZaduzenja::btnPrikaziClick() {
     NoviID = r.id;
     for (const QString& roba : r.bezNabavneCijene)
         framework::ShowMessage(QStringLiteral("Za ") + roba + QStringLiteral(" nema nabavne cijene."));
+    // Open selling price list windows show the new entries.
+    if (r.cjenikPromijenjen) {
+        const QList<QWidget*> forme = framework::OtvoreneForme();
+        for (int i = forme.size() - 1; i >= 0; --i)
+            if (auto* c = dynamic_cast<TfrmFakturiranjeProdajniCjenik*>(forme[i]); c && c->qStavke->Active())
+                framework::Guard([c] { c->qStavke->Requery(); });
+    }
     framework::Guard([this] { OtvoriGeneriraniDokument(conn_, NoviID); });
     done(framework::mrOk);
 }

@@ -368,6 +368,8 @@ void TfrmFakturiranjeUvid::btnPrikaziClick() {
     for (const auto& [ime, v] : u.vrijednosti)
         qMain->Parameters.ParamByName(ime).SetValue(v);
     qMain->Open();
+    if (ado::TField* iznos = qMain->FindField(QStringLiteral("IznosUkupnoPotrazuje")))
+        iznos->SetDisplayFormat(QStringLiteral("#,##0.00"));
     izabrani_.clear();
     grdMain->clearSelection();
 }

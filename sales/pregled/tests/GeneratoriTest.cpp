@@ -358,6 +358,51 @@ TEST_F(Generatori, SalesDocumentWithItsChargeDocumentIsWrittenWhole) {
               "Za taj dokument napravljen je Računi br. 15 u posl. jed. Dućan s datumom 20.03.2025.");
 }
 
+TEST_F(Generatori, FinalInvoiceFromACancelledAdvanceKeepsOnlyTheReference) {
+    const QString klRacuni =
+        vrijednost("SELECT KlasaID FROM FakturiranjeDokumenti WHERE ID = '" + racuni + "'").toString();
+    // An advance-invoice kind that would otherwise also make a charge document.
+    const QString predujmovi = id("INSERT INTO FakturiranjeDokumenti (Naziv, KlasaID, RacuniZaPredujam, "
+                                  "GeneriranjeNovogDokumentaDefDokumentID) VALUES ('Računi za predujam', '" +
+                                  klRacuni + "', 1, '" + primke + "')");
+    const QString p7 = id("INSERT INTO FakturiranjePoslovniProcesi (Oznaka, Naziv) VALUES ('P7', 'Ostalo')");
+    const QString storno = zaglavlje(predujmovi, pjIzvor, "2025-03-18", 4);
+    conn.Execute("UPDATE FakturiranjeZaglavlja SET NaTemelju = 'Ugovor 5' WHERE ID = '" + storno + "'");
+    stavka(storno, 1, usluga, "-1", "-80", "25");
+    stavka(storno, 2, usluga, "-1", "-45.50", "25");
+    const int primki =
+        broj("SELECT count(*) FROM FakturiranjeZaglavlja WHERE DokumentFakturiranjaID = '" + primke + "'");
+    PodaciProdaje p;
+    p.izvorID = storno;
+    p.radnaOrganizacijaID = ro;
+    p.poslovnaJedinicaID = pjIzvor;
+    p.dokumentID = racuni;
+    p.broj = 20;
+    p.datum = QDate(2025, 3, 20);
+    p.fakturiraID = djelatnik;
+    p.nacinPlacanjaID = nacin;
+    p.konacniPredujam = true;
+    p.izabranIzlazni = true; // no reason against an output kind for a final invoice
+    EXPECT_TRUE(ProvjeriProdaju(conn, p, pitaj()).isEmpty());
+    const RezultatProdaje r = GenerirajProdaju(conn, p);
+    EXPECT_TRUE(r.zaduzenjeID.isEmpty());
+    EXPECT_EQ(
+        broj("SELECT count(*) FROM FakturiranjeZaglavlja WHERE DokumentFakturiranjaID = '" + primke + "'"),
+        primki);
+    EXPECT_EQ(broj("SELECT count(*) FROM FakturiranjeStavke WHERE ZaglavljeID = '" + r.prodajaID + "'"), 0);
+    const QString h = "SELECT %1 FROM FakturiranjeZaglavlja WHERE ID = '" + r.prodajaID + "'";
+    EXPECT_TRUE(vrijednost(h.arg("NaTemelju")).isNull());
+    EXPECT_EQ(vrijednost(h.arg("PoslovniProcesID")).toString(), p7);
+    // The reference carries the cancelled advance's amount as a positive one: 80 + 45.50.
+    const QString ref = "SELECT %1 FROM FakturiranjeZaglavljaReference WHERE TemeljniDokumentID = '" +
+                        storno + "' AND RacunID = '" + r.prodajaID + "'";
+    EXPECT_DOUBLE_EQ(vrijednost(ref.arg("IznosPrethodnogDokumenta")).toDouble(), 125.5);
+    EXPECT_EQ(vrijednost(ref.arg("DatumPrethodnogDokumenta")).toDate(), QDate(2025, 3, 18));
+    EXPECT_EQ(vrijednost(ref.arg("PovratPredujma")).toInt(), 0);
+    EXPECT_EQ(broj("SELECT count(*) FROM FakturiranjeRacuniOtpremnice WHERE OtpremnicaID = '" + storno + "'"),
+              1);
+}
+
 TEST_F(Generatori, SalesConfirmRefusesWhatCannotBeBooked) {
     const QString nijeIzlazni = zaglavlje(ponude, pjIzvor, "2025-03-15", 3);
     stavka(nijeIzlazni, 1, vijak, "1", "10", "25");

@@ -12,12 +12,14 @@
 #include "platform/ado/TADOQuery.h"
 #include "sales/pregled/TfrmFakturiranjeGeneriranjeDokumentaProdaje.h"
 #include "sales/pregled/TfrmFakturiranjeUvidNapraviRacun.h"
+#include "shell/CommandLine.h"
 #include "testsupport/NeutralneKuke.h"
 #include "testsupport/ScriptedDialogs.h"
 #include "testsupport/TestDatabase.h"
 
 #include <QApplication>
 #include <QItemSelectionModel>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -79,12 +81,14 @@ protected:
             djelatnik + "', '" + nacin + "' FROM sysusers WHERE login = current_user");
         for (int k = 0; k < 4; ++k) {
             const QString z =
-                id(QStringLiteral("INSERT INTO FakturiranjeZaglavlja (RadnaOrganizacijaID, "
-                                  "PoslovnaJedinicaID, DokumentFakturiranjaID, PoslovniPartnerID, Datum, "
-                                  "Broj) VALUES ('%1', '%2', '%3', '%4', '2025-03-%5', %6)")
+                id(QStringLiteral(
+                       "INSERT INTO FakturiranjeZaglavlja (RadnaOrganizacijaID, "
+                       "PoslovnaJedinicaID, DokumentFakturiranjaID, PoslovniPartnerID, Datum, "
+                       "Broj, IznosUkupnoPotrazuje) VALUES ('%1', '%2', '%3', '%4', '2025-03-%5', %6, %7)")
                        .arg(ro, pj, otpremnice, k < 3 ? alfa : beta)
                        .arg(10 + k)
-                       .arg(k + 1));
+                       .arg(k + 1)
+                       .arg(12.5 * (k + 1)));
             conn.Execute(
                 QStringLiteral(
                     "INSERT INTO FakturiranjeStavke (ZaglavljeID, RedniBroj, RobaID, "
@@ -197,6 +201,33 @@ TEST_F(Uvid, TheSalesGeneratorProposesFromItsSource) {
     EXPECT_EQ(d.edtBrojP->text(), "1");
     EXPECT_FALSE(d.VecGeneriran);
     slika(d, "pregled-generiranje-prodaje.png", {560, 360});
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Uvid, APrivateBuyerTakesTheUnitAndKindOfTheGotSwitch) {
+    const QString klGot =
+        id("INSERT INTO FakturiranjeKlaseDokumenata (Naziv, Prodaja) VALUES ('Gotovinski računi', 1)");
+    id("INSERT INTO FakturiranjeDokumenti (Naziv, Oznaka, KlasaID, Izlazni) VALUES ('Gotovinski', 'GOT', '" +
+       klGot + "', 1)");
+    id("INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, Naziv, Oznaka) VALUES ('" + ro +
+       "', 'Dućan', 'D')");
+    shell::setCommandLine(shell::CommandLine({"/GOT", "oznakaPJ=\"D\"", "oznakaDOK=\"GOT\""}));
+    testsupport::ScriptedDialogs seam;
+    seam.allowUnscriptedNotices(true);
+    {
+        TfrmFakturiranjeGeneriranjeDokumentaProdaje d(nullptr, conn, alfine[0]);
+        d.FPoslovniPartner_KupacGradanin = true;
+        d.FNacinPlacanja = "Gotovinski račun";
+        d.show();
+        QApplication::processEvents();
+        EXPECT_EQ(d.PoslovnaJedinicaP.naziv->text(), "Dućan");
+        EXPECT_EQ(d.DokumentP.naziv->text(), "Gotovinski");
+        EXPECT_TRUE(d.labNacinPlacanja->isHidden());
+    }
+    shell::setCommandLine(shell::CommandLine(QStringList()));
 }
 
 } // namespace
