@@ -14,7 +14,9 @@
 #include <QMap>
 #include <algorithm>
 #include <benchmark/benchmark.h>
+#include <ctime>
 #include <memory>
+#include <string>
 
 namespace {
 
@@ -71,35 +73,52 @@ struct Okolina {
 
 Okolina* o = nullptr;
 
-// Besides the whole time, the time of each step of the builder (milliseconds): reading and
-// checking up to the protective code stored, the request signed and sent under its dialog up to
-// the answer, the answer written back, and the rest (export, problem box).
+// The main thread's CPU time so far, in milliseconds.
+double cpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
+// Besides the whole time, the wall and main-thread CPU time of each step of the builder
+// (milliseconds per receipt): reading and checking up to the protective code stored, the
+// request signed and sent under its dialog up to the answer, the answer written back, and the
+// rest (export, problem box).
 void BM_FiskalizirajRacun(benchmark::State& state) {
     QElapsedTimer sat;
-    QMap<QString, double> koraci;
-    double zadnji = 0;
-    funkcije::promatracFiskalizacije() = [&](const QString& korak, const QString&) {
-        const double sada = static_cast<double>(sat.nsecsElapsed()) / 1e6;
-        koraci[korak] += sada - zadnji;
-        zadnji = sada;
+    QMap<QString, double> zid, cpu;
+    double zadnjiZid = 0, zadnjiCpu = 0;
+    auto biljezi = [&](const QString& korak) {
+        const double z = static_cast<double>(sat.nsecsElapsed()) / 1e6;
+        const double c = cpuMs();
+        zid[korak] += z - zadnjiZid;
+        cpu[korak] += c - zadnjiCpu;
+        zadnjiZid = z;
+        zadnjiCpu = c;
     };
+    funkcije::promatracFiskalizacije() = [&](const QString& korak, const QString&) { biljezi(korak); };
     for (auto _ : state) {
         state.PauseTiming();
         const QString id = o->racun();
         state.ResumeTiming();
         sat.start();
-        zadnji = 0;
+        zadnjiZid = 0;
+        zadnjiCpu = cpuMs();
         if (!funkcije::FiskalizirajRacun(testsupport::connMain(), *o->env.kwf, "POSBlagajna", id, true,
                                          false))
             state.SkipWithError("the receipt did not receive a JIR");
-        koraci["kraj"] += static_cast<double>(sat.nsecsElapsed()) / 1e6 - zadnji;
+        biljezi("kraj");
     }
     funkcije::promatracFiskalizacije() = nullptr;
     const double n = static_cast<double>(state.iterations());
-    state.counters["do_ZKI_ms"] = koraci.value("pohranjen ZKI") / n;
-    state.counters["slanje_ms"] = koraci.value("odgovor") / n;
-    state.counters["upis_ms"] = koraci.value("upisan") / n;
-    state.counters["kraj_ms"] = koraci.value("kraj") / n;
+    const struct {
+        const char* korak;
+        const char* naziv;
+    } koraci[] = {{"pohranjen ZKI", "do_ZKI"}, {"odgovor", "slanje"}, {"upisan", "upis"}, {"kraj", "kraj"}};
+    for (const auto& k : koraci) {
+        state.counters[std::string(k.naziv) + "_ms"] = zid.value(k.korak) / n;
+        state.counters[std::string(k.naziv) + "_cpu_ms"] = cpu.value(k.korak) / n;
+    }
 }
 BENCHMARK(BM_FiskalizirajRacun)
     ->Unit(benchmark::kMillisecond)

@@ -281,7 +281,7 @@ void TKWFProgressOsnova::OnPromjenaStatusa(Tstatus status, Ttijekstatusa tijek) 
     TimerOmoguciPrekid->stop();
     if (!fOdgovorStigao)
         TimerOmoguciPrekid->start();
-    pbFiskal->setValue(std::min(static_cast<int>(status), pbFiskal->maximum()));
+    fVrijednostTrake = std::min(static_cast<int>(status), pbFiskal->maximum());
     if (tijek == Ttijekstatusa::tsOdbaceno || tijek == Ttijekstatusa::tsGreska) {
         fCrvenaTraka = true;
         oboji(pbFiskal, Qt::red);
@@ -298,6 +298,8 @@ void TKWFProgressOsnova::OnPromjenaStatusa(Tstatus status, Ttijekstatusa tijek) 
 
 void TKWFProgressOsnova::ispisiStatuse() {
     fIspisStatusa->stop();
+    if (pbFiskal->value() != fVrijednostTrake)
+        pbFiskal->setValue(fVrijednostTrake);
     if (fNaCekanju.empty())
         return;
     QTreeWidgetItem* red = nullptr;

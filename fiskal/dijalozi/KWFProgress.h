@@ -103,6 +103,9 @@ private:
     };
     std::vector<RedStatusa> fNaCekanju;
     QTimer* fIspisStatusa = nullptr;
+    // The progress bar's value, shown with the batch: a progress bar with its text repaints at
+    // once on every new value.
+    int fVrijednostTrake = 0;
 
     Vrsta fVrsta;
     bool fPokrenut = false;
