@@ -9,6 +9,7 @@
 #include "sales/TfrmMaticniPoslovniPartneriDodaj.h"
 #include "sales/TfrmPoslovneJedinice.h"
 #include "sales/TfrmRadneOrganizacije.h"
+#include "sales/dokumenti/RutinaGotovinskihRacuna.h"
 #include "sales/dokumenti/TfrmFakturiranjeGotovinskiRacuni.h"
 #include "sales/dokumenti/TfrmFakturiranjeKnjizenje.h"
 #include "sales/dokumenti/TfrmFakturiranjeKnjizenjeZakljuciViseDokumenata.h"
@@ -71,6 +72,7 @@ void registriraj(framework::FormRegistry& registar) {
                               return framework::CreateForm<TfrmFakturiranjeGotovinskiRacuni>(
                                   owner, args.Modul, args.VrijednostFiltera);
                           });
+    registrirajRutinuGotovinskihRacuna(registar);
     registar.registerDocumentDialog("ZakljuciViseDokumenata", [](QWidget& forma, double) {
         return OtvoriZakljucivanjeViseDokumenata(forma);
     });

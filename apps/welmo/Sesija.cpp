@@ -89,6 +89,13 @@ namespace {
 void postaviGotovinskeRacune(shell::TfrmMain& glavni) {
     sales::GotovinskiServisi& g = sales::gotovinskiServisi();
     g.IdentificiraniDjelatnik = [&glavni] { return glavni.DefaultFakturiraDjelatnikID; };
+    g.KontekstOtvaranja = [&glavni] {
+        return ribbon::GotovinskiKontekst{glavni.DefaultGOTPoslovnaJedinicaID,
+                                          glavni.DefaultGOTDokumentFakturiranjaID,
+                                          glavni.DefaultFakturiraDjelatnikID};
+    };
+    g.PostaviDjelatnika = [&glavni](const QString& id) { glavni.DefaultFakturiraDjelatnikID = id; };
+    g.Obavijest = [&glavni] { glavni.ShowGotovinskiRacuniMessage(); };
     // The unit's certificate first; a unit whose certificate cannot be loaded is not fiscalized.
     g.FiskalizirajRacun = [](const QString& poslovnaJedinicaID, const QString& zaglavljeID) {
         return funkcije::UcitajFiskalniCertifikatPJ(podaci().connMain, poslovnaJedinicaID,

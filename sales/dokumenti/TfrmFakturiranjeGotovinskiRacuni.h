@@ -3,6 +3,7 @@
 #include "fiskal/modul/RadnoVrijemeZahtjevi.h"
 #include "platform/rtl/Hook.h"
 #include "sales/dokumenti/TfrmFakturiranjeKnjizenje.h"
+#include "shell/ribbon/GotovinskiRacuni.h"
 
 class QCheckBox;
 
@@ -19,6 +20,11 @@ struct GotovinskiServisi {
     rtl::Hook<bool()> FiskalniTestniNacin{"GotovinskiServisi::FiskalniTestniNacin"};
     rtl::Hook<QString(const fiskal::radnovrijeme::TDohvatAktivnihRadnihVremenaPPZahtjev&)>
         DohvatiRadnoVrijeme{"GotovinskiServisi::DohvatiRadnoVrijeme"};
+    // The ribbon's opener: the main window's "/GOT" unit and kind and its identified clerk, the
+    // clerk it identified written back, and the main window's notice before cash invoices.
+    rtl::Hook<ribbon::GotovinskiKontekst()> KontekstOtvaranja{"GotovinskiServisi::KontekstOtvaranja"};
+    rtl::Hook<void(const QString& djelatnikID)> PostaviDjelatnika{"GotovinskiServisi::PostaviDjelatnika"};
+    rtl::Hook<void()> Obavijest{"GotovinskiServisi::Obavijest"};
 };
 GotovinskiServisi& gotovinskiServisi();
 
@@ -46,6 +52,7 @@ public:
     QAction* mnuUnosPoslovnogPartneraZaR1R2;
     QAction* mnuZaglavljaUnosPopusta;
     QAction* mnuUnosOpisaNapomene;
+    QAction* IspisiNaPOSPrinter;
     ado::TADOQuery* qFakturira;
     ado::TADOQuery* qKartice;
     ado::TADOQuery* qPoslovniPartneri;
@@ -69,9 +76,15 @@ public:
     void mnuZakljuciDokumentClick() override;
     void mnuPonistiStatusDokumentaClick() override;
     void mnuKnjiziUFinancijskoClick() override;
-    // "Pregled" (Ctrl+P) and "Ispiši na POS printer" (Ctrl+I): a receipt of class "Gotovinski
-    // računi" without its protective code is not printed.
+    // "Pregled" (Ctrl+P): a receipt of class "Gotovinski računi" without its protective code
+    // is not shown.
     void btnPregledClick() override;
+    // "Ispiši na POS printer" (Ctrl+I): the text receipt straight to the workstation's receipt
+    // printer; HTML (as "Pregled") without a receipt printer or for a kind that prints HTML there.
+    void IspisiNaPOSPrinterClick();
+    // The text receipt on the receipt printer in the user's number of copies; nothing without
+    // a receipt printer.
+    void IspisiKaoTxtNaPOSPrinter();
 
     // "Način plaćanja / zaključak dokumenta" (F10): the checks, the item total for the fiscal
     // request, then the payment-method dialog, which closes and fiscalizes the receipt.

@@ -13,6 +13,7 @@
 #include "platform/ado/TADOConnection.h"
 #include "platform/ado/TADOQuery.h"
 #include "sales/dokumenti/PravilaZaglavljaProdaje.h"
+#include "sales/dokumenti/TekstRacuna.h"
 #include "sales/dokumenti/TfrmFakturiranjeGotovinskiRacuni.h"
 #include "shell/CommonSql.h"
 
@@ -438,6 +439,12 @@ bool TfrmFakturiranjeKnjizenjeNacinPlacanja::Ispisi() {
             QStringLiteral("Fiskalizacija je prekinuta i račun je bez zaštitnog koda (ZKI).\r\nTakav račun "
                            "ne možete ispisati prije nego ga fiskalizirate!"));
         return false;
+    }
+    // A workstation with a receipt printer prints the text receipt on it, unless the kind
+    // prints its receipts there as HTML.
+    if (IspisujeTekstNaPosPrinter(conn, z->FieldByName("DokumentFakturiranjaID").AsString())) {
+        IspisiTekstRacunaNaPOSPrinter(conn, id, BrojPrimjerakaGotovinskihRacuna(conn));
+        return true;
     }
     auto& registar = framework::FormRegistry::instance();
     if (registar.hasDocumentDialog(QStringLiteral("IspisDokumentaProdaje")))

@@ -2,6 +2,7 @@
 
 #include "framework/Poruke.h"
 #include "framework/TfrmPorukaDaNeGrid.h"
+#include "framework/Upit.h"
 #include "framework/report/ReportEnvironment.h"
 #include "framework/report/ReportWriter.h"
 #include "funkcije/Dokumenti.h"
@@ -12,6 +13,8 @@
 #include "funkcije/ValutaZaDatum.h"
 #include "platform/ado/EDatabaseError.h"
 #include "platform/rtl/Rounding.h"
+#include "sales/dokumenti/PravilaZaglavljaProdaje.h"
+#include "sales/dokumenti/TekstRacuna.h"
 #include "sales/ispis/KontekstIspisa.h"
 #include "shell/CommonSql.h"
 
@@ -447,6 +450,17 @@ void IspisiDokumentFakturiranja(const QString& DokumentID, const QString& NazivD
     ado::TADOConnection* conn = framework::reportConnection();
     if (!conn)
         throw std::logic_error("IspisiDokumentFakturiranja: the report has no connection");
+    if (VrstaIspisa == QLatin1String("TXT")) {
+        // The receipt text of the receipt printer: header, items and footer per copy.
+        if (framework::Skalar(*conn, QStringLiteral("SELECT 1 FROM FakturiranjeZaglavlja WHERE ID = :id"),
+                              {{QStringLiteral("id"), sales::GuidParametar(DokumentID)}})
+                .isNull())
+            return;
+        const sales::OkruzenjeTekstaRacuna o = sales::OkruzenjeTekstaRacunaPrograma();
+        for (int primjerak = 1; primjerak <= BrojPrimjeraka; ++primjerak)
+            sales::IspisiTekstRacuna(*conn, o, DokumentID, SamoKolicine);
+        return;
+    }
     const QString html = FormirajDokumentFakturiranja(
         *conn,
         {DokumentID, NazivDokumenta, BrojPrimjeraka, NaEngleskom, ProvjeriRobuUMinusu, SNabavnimIznosima,

@@ -19,15 +19,18 @@
 #include "framework/TfrmPorukaInputBroj.h"
 #include "framework/report/Cp1250.h"
 #include "framework/report/HtmlToPdf.h"
+#include "framework/report/ReportEnvironment.h"
 #include "funkcije/Fiskalizacija.h"
 #include "funkcije/FiskalniRacun.h"
 #include "platform/ado/TADOQuery.h"
 #include "sales/Modul.h"
 #include "sales/ispis/FakturiranjeIspisKnjizenje.h"
+#include "shell/RawPrint.h"
 #include "shell/SettingsPassword.h"
 #include "testsupport/NeutralneKuke.h"
 #include "testsupport/ScriptedDialogs.h"
 #include "testsupport/TestDatabase.h"
+#include "testsupport/fakes/FakeRawPrinter.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -342,6 +345,139 @@ TEST_F(CashSale, PaidInCashAndByCardFiscalizedWithJirOnce) {
         QProcess::execute(
             "pdftoppm", {"-png", "-r", "90", "-singlefile", "-f", "1", pdf, dir + "/gotovinski-racun-ispis"});
     }
+}
+
+// The receipt printer of the workstation: the printer list's first entry on a fake raw TCP
+// printer, row 1 of POSPrinteri with the program's built-in receipt templates and code page 852.
+struct PrinterRacuna {
+    testsupport::FakeRawPrinter printer;
+    QTemporaryDir mapa;
+
+    PrinterRacuna(const QString& roID) {
+        shell::PostaviRawPrintere({{"Epson", printer.uri()}});
+        QDir().mkpath(mapa.filePath("izvjestaji"));
+        auto& env = framework::reportEnvironment();
+        env.programFolder = mapa.path() + "/";
+        env.userName = "ana";
+        env.connection = &db();
+        env.indexPosPrintera = 0;
+        env.oznakaPosPrintera = 1;
+        env.currentEntityId = [roID] { return "{" + roID.toUpper() + "}"; };
+        const QString zaglavlje = QStringList{"Datum: #Datum# u #Vrijeme#",
+                                              "#Kupac#",
+                                              "#VrstaRacuna#",
+                                              "#NazivRacuna#: #Broj#",
+                                              "#LadicaStar#",
+                                              "Naziv robe / usluge           PDV posto ",
+                                              "JM     Količina  x  Cijena  =  Iznos(Kn)",
+                                              "----------------------------------------"}
+                                      .join("\r\n");
+        const QString stavke = QStringList{"#Roba#[30] #PDVPosto# %",
+                                           "#Mjera# #IzlaznaKolicina# x #IzlaznaCijena# = #IzlazniIznos#",
+                                           "#POPUST#", "#POVRATNA_NAKNADA#"}
+                                   .join("\r\n") +
+                               "\r\n";
+        const QString podnozje = QStringList{"========================================",
+                                             "#B##DW#UKUPNO(Kn):#ukIzlazniIznos##/DW##/B#",
+                                             "",
+                                             "Gotovina: #ukPlaGotovina# Kartice: #ukPlaKartice#",
+                                             "Uplata:   #ukPlaUplata# Vratiti: #ukPlaVratiti#",
+                                             "",
+                                             "#PDV_rekapitulacija#",
+                                             "#KeksPay#",
+                                             "Hvala na povjerenju i dođite nam opet !",
+                                             "",
+                                             "",
+                                             "#DW##B##RO_Naziv#[20]#/B##/DW#",
+                                             "#RO_Naziv1#[40] #RezacStar#",
+                                             "#RO_Naziv2#[40]",
+                                             "#RO_Adresa#[20], #RO_Mjesto#[15]",
+                                             "OIB: #RO_OIB#, Telefon: #RO_Telefon#"}
+                                     .join("\r\n");
+        db().Execute("DELETE FROM POSPrinteri");
+        ado::TADOQuery q;
+        q.SetConnection(&db());
+        q.SQL.SetText(
+            "INSERT INTO POSPrinteri (Oznaka, Naziv, KodnaStranica, POSRacunZaglavlje, POSRacunStavke, "
+            "POSRacunPodnozje) VALUES (1, 'Epson', '852', :z, :s, :p)");
+        q.Parameters.ParamByName("z").SetValue(zaglavlje);
+        q.Parameters.ParamByName("s").SetValue(stavke);
+        q.Parameters.ParamByName("p").SetValue(podnozje);
+        q.ExecSQL();
+    }
+    ~PrinterRacuna() {
+        shell::PostaviRawPrintere({});
+        auto& env = framework::reportEnvironment();
+        env.indexPosPrintera = -1;
+        env.oznakaPosPrintera = 0;
+        env.currentEntityId.reset();
+    }
+};
+
+TEST_F(CashSale, ReceiptPrintedAsTextOnTheReceiptPrinterByteForByte) {
+    db().Execute(
+        "UPDATE RadneOrganizacije SET Naziv1 = 'Fisk trgovina', Adresa = 'Ilica', Adresa_KucniBroj = "
+        "'5', Mjesto = 'Zagreb', Telefon = '01 2345 678' WHERE ID = " +
+        lit(p.ro));
+    const QString kom = novi("INSERT INTO FakturiranjeJediniceMjere (Oznaka, Naziv) VALUES ('kom', 'komad')");
+    db().Execute("UPDATE FakturiranjeRoba SET JedinicaMjereID = " + lit(kom) + " WHERE ID = " + lit(p.vijak));
+    db().Execute("UPDATE PostavkeOpce SET DatumPocetkaIspisaFiskalnogQrKoda = '2026-01-01'");
+    // The euro is the home currency from 2023.
+    db().Execute("DELETE FROM ValuteTecajevi");
+    const QString euro =
+        novi("INSERT INTO Valute (Naziv, Oznaka, TroslovnaOznaka) VALUES ('Euro', '€', 'EUR')");
+    db().Execute("INSERT INTO ValuteTecajevi (ValutaID, OdDatuma, DoDatuma) VALUES (" + lit(euro) +
+                 ", '2023-01-01', '2099-12-31')");
+    PrinterRacuna pos(p.ro);
+    open();
+    const QString id = racun(2, true);
+    // Paid 25,00 in cash with 30,00 handed over, confirmed with "&Ispiši": closed, fiscalized
+    // and printed at once as text on the receipt printer.
+    seam.onDialog([&](QDialog& d) {
+        auto& dlg = dynamic_cast<TfrmFakturiranjeKnjizenjeNacinPlacanja&>(d);
+        Guard([&] {
+            form->qZaglavlja->FieldByName("Gotovina").SetAsFloat(25);
+            form->qZaglavlja->FieldByName("Uplata").SetAsFloat(30);
+        });
+        dlg.btnIspisiClick();
+        return d.result();
+    });
+    key(Qt::Key_F10);
+    ASSERT_EQ(fake.received().size(), 1u) << seam.lastText().toStdString();
+    QList<QByteArray> jobs = pos.printer.waitForJobs(1);
+    ASSERT_EQ(jobs.size(), 1) << seam.lastText().toStdString();
+    const QString jir = stupac("FisJIR", id).toString();
+    ASSERT_FALSE(jir.isEmpty());
+    EXPECT_TRUE(jobs[0].contains(("JIR:" + jir).toLatin1()));
+    EXPECT_TRUE(jobs[0].contains("RA\xac"
+                                 "UN BR.: 1-PJ1-7"));
+
+    // The same receipt again with "Ispiši na POS printer" (Ctrl+I), its issue time and codes
+    // fixed, against the receipt worked out by hand.
+    db().Execute(
+        "UPDATE FakturiranjeZaglavlja SET Datum = '2026-03-14', FisDatumVrijemeIzdavanja = "
+        "'2026-03-14 09:26:53', FisZastitniKodIzdavatelja = '0123456789abcdef0123456789abcdef', FisJIR "
+        "= '12345678-1234-1234-1234-123456789012' WHERE ID = " +
+        lit(id));
+    Guard([&] {
+        int k = Qt::Key_I;
+        form->FormKeyUp(k, Qt::ControlModifier);
+    });
+    jobs = pos.printer.waitForJobs(2);
+    ASSERT_EQ(jobs.size(), 2) << seam.lastText().toStdString();
+    QFile zlatni(QStringLiteral(WELMO_SALES_TEST_DATA) + "/gotovinski-racun-pos.txt");
+    ASSERT_TRUE(zlatni.open(QIODevice::ReadOnly));
+    const QByteArray ocekivano = zlatni.readAll();
+    EXPECT_EQ(jobs[1], ocekivano) << "\n" << jobs[1].toHex(' ').toStdString();
+
+    // Without a receipt printer Ctrl+I shows the HTML preview instead; nothing more is sent.
+    seam.allowUnscriptedNotices(true);
+    framework::reportEnvironment().indexPosPrintera = -1;
+    Guard([&] {
+        int k = Qt::Key_I;
+        form->FormKeyUp(k, Qt::ControlModifier);
+    });
+    EXPECT_EQ(pos.printer.jobs().size(), 2);
 }
 
 TEST_F(CashSale, ServiceDownLeavesTheReceiptClosedAndSubsequentFiscalizationCompletesIt) {
