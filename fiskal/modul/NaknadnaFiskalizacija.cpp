@@ -124,6 +124,9 @@ int NaknadnaFiskalizacija::Fiskaliziraj(const std::vector<RacunBezJIR>& racuni) 
     BezPrikazaFiskalnihDijaloga bezPrikaza;
     int uspjelo = 0;
     int redni = 0;
+    // Each unit's folders and certificate are read once per run (receipts come unit by unit).
+    QString ucitanaPJ;
+    bool procitana = false, ucitana = false;
     for (const RacunBezJIR& r : racuni) {
         if (Napredak)
             Napredak(++redni, static_cast<int>(racuni.size()));
@@ -153,7 +156,12 @@ int NaknadnaFiskalizacija::Fiskaliziraj(const std::vector<RacunBezJIR>& racuni) 
                     t.Potvrdi();
                 }
             }
-            if (!UcitajFiskalniCertifikatPJ(kwf_, veza_, r.PoslovnaJedinicaID))
+            if (!procitana || r.PoslovnaJedinicaID != ucitanaPJ) {
+                procitana = true;
+                ucitanaPJ = r.PoslovnaJedinicaID;
+                ucitana = UcitajFiskalniCertifikatPJ(kwf_, veza_, r.PoslovnaJedinicaID);
+            }
+            if (!ucitana)
                 continue;
             if (!fiskalneUsluge().FiskalizirajRacun(prefiks, r.ID, true, false))
                 continue;
