@@ -1,0 +1,110 @@
+// Invoicing from the overview: 1,000 delivery notes of 100 partners (three lines each) into one
+// invoice per partner, each invoice with its items, links and the notes' status in one transaction.
+#include "platform/ado/TADOConnection.h"
+#include "platform/ado/TADOQuery.h"
+#include "sales/pregled/RacunIzDokumenata.h"
+#include "testsupport/TestDatabase.h"
+
+#include <QCoreApplication>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+struct Podaci {
+    QString ro, pj, racuni;
+    QList<QString> partneri;
+    QList<QStringList> otpremnice; // per partner
+};
+
+Podaci& podaci() {
+    static Podaci p = [] {
+        ado::TADOConnection& c = testsupport::connMain();
+        Podaci x;
+        auto id = [&c](const QString& sql) { return c.ExecuteScalar(sql + " RETURNING ID").toString(); };
+        x.ro = id("INSERT INTO RadneOrganizacije (Naziv) VALUES ('Bench')");
+        x.pj = id("INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, Naziv) VALUES ('" + x.ro +
+                  "', 'C')");
+        const QString prodaja =
+            id("INSERT INTO FakturiranjeKlaseDokumenata (Naziv, Prodaja) VALUES ('Prodaja', 1)");
+        const QString klRacuni =
+            id("INSERT INTO FakturiranjeKlaseDokumenata (Naziv, Prodaja) VALUES ('Računi', 1)");
+        const QString otp =
+            id("INSERT INTO FakturiranjeDokumenti (Naziv, KlasaID, Izlazni) VALUES ('Otpremnice', '" +
+               prodaja + "', 1)");
+        x.racuni =
+            id("INSERT INTO FakturiranjeDokumenti (Naziv, KlasaID) VALUES ('Računi', '" + klRacuni + "')");
+        const QString roba = id("INSERT INTO FakturiranjeRoba (Naziv) VALUES ('Roba')");
+        for (int p = 0; p < 100; ++p) {
+            x.partneri << id(
+                QStringLiteral("INSERT INTO PoslovniPartneri (Naziv1) VALUES ('Kupac %1')").arg(p));
+            x.otpremnice << QStringList();
+        }
+        // The notes and their lines in two set-based statements.
+        c.Execute(
+            QStringLiteral("INSERT INTO FakturiranjeZaglavlja (RadnaOrganizacijaID, PoslovnaJedinicaID, "
+                           "DokumentFakturiranjaID, PoslovniPartnerID, Datum, Broj) SELECT '%1', '%2', '%3', "
+                           "p.ID, '2026-03-10', row_number() OVER () FROM PoslovniPartneri p CROSS JOIN "
+                           "generate_series(1, 10) WHERE p.Naziv1 LIKE 'Kupac %%'")
+                .arg(x.ro, x.pj, otp));
+        c.Execute(QStringLiteral(
+                      "INSERT INTO FakturiranjeStavke (ZaglavljeID, RedniBroj, RobaID, IzlaznaKolicina, "
+                      "IzlaznaCijena, IzlazniIznos, PorezNaDodanuVrijednostPosto) SELECT z.ID, g, '%1', g, "
+                      "10, 12.5 * g, 25 FROM FakturiranjeZaglavlja z CROSS JOIN generate_series(1, 3) g "
+                      "WHERE z.DokumentFakturiranjaID = '%2'")
+                      .arg(roba, otp));
+        ado::TADOQuery q;
+        q.SetConnection(&c);
+        q.SQL.SetText(
+            "SELECT ID, PoslovniPartnerID FROM FakturiranjeZaglavlja WHERE DokumentFakturiranjaID = '" + otp +
+            "' ORDER BY Broj");
+        q.Open();
+        for (q.First(); !q.Eof(); q.Next())
+            x.otpremnice[x.partneri.indexOf(q.FieldByName("PoslovniPartnerID").AsString())]
+                << q.FieldByName("ID").AsString();
+        return x;
+    }();
+    return p;
+}
+
+void BM_InvoiceFromDeliveryNotes(benchmark::State& state) {
+    ado::TADOConnection& c = testsupport::connMain();
+    Podaci& p = podaci();
+    for (auto _ : state) {
+        state.PauseTiming();
+        c.Execute("DELETE FROM FakturiranjeZaglavlja WHERE DokumentFakturiranjaID = '" + p.racuni +
+                  "'; UPDATE FakturiranjeZaglavlja SET StatusKnjizenjaID = NULL");
+        state.ResumeTiming();
+        for (int i = 0; i < p.partneri.size(); ++i) {
+            const QList<sales::pregled::IzabraniDokument> izabrani =
+                sales::pregled::UcitajIzabrane(c, p.otpremnice[i]);
+            const sales::pregled::ProvjeraIzbora pr =
+                sales::pregled::ProvjeriIzbor(c, izabrani, [](const QString&, bool) { return true; });
+            if (pr.prekid)
+                state.SkipWithError("the selection was refused");
+            sales::pregled::NoviRacun n;
+            n.radnaOrganizacijaID = p.ro;
+            n.dokumentID = p.racuni;
+            n.klasa = QStringLiteral("Računi");
+            n.poslovnaJedinicaID = p.pj;
+            n.poslovniPartnerID = p.partneri[i];
+            n.broj = i + 1;
+            n.datum = QDate(2026, 3, 31);
+            n.odDatuma = QDate(2026, 3, 1);
+            n.doDatuma = QDate(2026, 3, 31);
+            benchmark::DoNotOptimize(sales::pregled::NapraviRacun(c, izabrani, n).racunID);
+        }
+    }
+    state.counters["notes"] = 1000;
+}
+BENCHMARK(BM_InvoiceFromDeliveryNotes)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    testsupport::dropSuiteObjects();
+    return 0;
+}

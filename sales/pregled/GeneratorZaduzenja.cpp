@@ -1,0 +1,416 @@
+#include "sales/pregled/GeneratorZaduzenja.h"
+
+#include "framework/StatusKnjizenja.h"
+#include "framework/Upit.h"
+#include "funkcije/Cijene.h"
+#include "funkcije/ValutaZaDatum.h"
+#include "platform/ado/TADOConnection.h"
+#include "platform/ado/TADOQuery.h"
+#include "sales/dokumenti/PravilaZaglavljaProdaje.h"
+#include "sales/pregled/StavkeZaduzenja.h"
+#include "shell/CommonSql.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSet>
+
+namespace sales::pregled {
+
+namespace {
+
+QString porukaPrvogReda(ado::TADOConnection& conn, const QString& sql, const QString& izvorID) {
+    ado::TADOQuery q(nullptr, QStringLiteral("qGeneriran"));
+    q.SetConnection(&conn);
+    q.SQL.SetText(sql);
+    q.Parameters.ParamByName(QStringLiteral("id")).SetValue(GuidParametar(izvorID));
+    q.Open();
+    if (q.IsEmpty())
+        return {};
+    if (q.FindField(QStringLiteral("NeKontroliraj")) &&
+        q.FieldByName(QStringLiteral("NeKontroliraj")).AsInteger() == 1)
+        return {};
+    return QStringLiteral("Za taj dokument napravljen je %1 br. %2 u posl. jed. %3 s datumom %4.")
+        .arg(q.FieldByName(QStringLiteral("Dokument")).AsString(),
+             q.FieldByName(QStringLiteral("Broj")).AsString(),
+             q.FieldByName(QStringLiteral("PoslovnaJedinica")).AsString(),
+             TekstDatuma(q.FieldByName(QStringLiteral("Datum")).AsDateTime().date()));
+}
+
+const QString kNapravljeni = QStringLiteral(
+    "SELECT z.Broj, z.Datum, pj.Naziv AS PoslovnaJedinica, d.Naziv AS Dokument, "
+    "COALESCE(d.NeKontrolirajPostavkeDokumenta, 0) AS NeKontroliraj FROM %1 v JOIN FakturiranjeZaglavlja z "
+    "ON z.ID = "
+    "v.RacunID LEFT JOIN FakturiranjePoslovneJedinice pj ON pj.ID = z.PoslovnaJedinicaID LEFT JOIN "
+    "FakturiranjeDokumenti d ON d.ID = z.DokumentFakturiranjaID WHERE v.%2 = CAST(:id AS uuid) ORDER BY "
+    "z.Datum, "
+    "z.Broj LIMIT 1");
+
+QString idStatusa(ado::TADOConnection& conn, const char* oznaka) {
+    return framework::StatusiKnjizenja(conn).IDStatusa(QString::fromLatin1(oznaka));
+}
+
+} // namespace
+
+QString PorukaVecGeneriran(ado::TADOConnection& conn, const QString& izvorID, bool prodaja) {
+    QString poruka;
+    bool kontrolira = true;
+    if (prodaja)
+        kontrolira = Skalar(conn,
+                            QStringLiteral("SELECT COALESCE(d.NeKontrolirajPostavkeDokumenta, 0) FROM "
+                                           "FakturiranjeZaglavlja z JOIN FakturiranjeDokumenti d ON d.ID = "
+                                           "z.DokumentFakturiranjaID WHERE z.ID = CAST(:id AS uuid)"),
+                            {{QStringLiteral("id"), GuidParametar(izvorID)}})
+                         .toInt() != 1;
+    if (kontrolira) {
+        // The charge generator asks the made document's kind, the sales generator the source's.
+        QString sql = kNapravljeni.arg(QStringLiteral("FakturiranjeVeze"), QStringLiteral("NaTemeljuID"));
+        if (prodaja)
+            sql.replace(QStringLiteral("COALESCE(d.NeKontrolirajPostavkeDokumenta, 0) AS NeKontroliraj"),
+                        QStringLiteral("0 AS NeKontroliraj"));
+        poruka = porukaPrvogReda(conn, sql, izvorID);
+        if (prodaja && !poruka.isEmpty())
+            poruka += QStringLiteral("\r\n");
+    }
+    if (prodaja) {
+        QString sql =
+            kNapravljeni.arg(QStringLiteral("FakturiranjeRacuniOtpremnice"), QStringLiteral("OtpremnicaID"));
+        sql.replace(QStringLiteral("COALESCE(d.NeKontrolirajPostavkeDokumenta, 0) AS NeKontroliraj"),
+                    QStringLiteral("0 AS NeKontroliraj"));
+        const QString otpremnica = porukaPrvogReda(conn, sql, izvorID);
+        if (!otpremnica.isEmpty())
+            poruka = otpremnica;
+    }
+    return poruka;
+}
+
+QString JedinicaPartnera(ado::TADOConnection& conn, const QString& partnerID,
+                         const QString& zadanaJedinicaID) {
+    const QString j =
+        ID(Skalar(conn,
+                  QStringLiteral("SELECT GenUlazaPoslovnaJedinicaID FROM PoslovniPartneri WHERE ID = "
+                                 "CAST(:id AS uuid)"),
+                  {{QStringLiteral("id"), GuidParametar(partnerID)}}));
+    return j.isEmpty() ? zadanaJedinicaID : j;
+}
+
+PrijedlogZaduzenja PredloziZaduzenje(ado::TADOConnection& conn, const QString& izvorID,
+                                     const QString& zadanaJedinicaID) {
+    ado::TADOQuery q(nullptr, QStringLiteral("qIzvor"));
+    q.SetConnection(&conn);
+    q.SQL.SetText(QStringLiteral(
+        "SELECT z.PoslovniPartnerID, p.GenUlazaPoslovnaJedinicaID, p.KnjizenjeIRANaKupcaID, "
+        "k.ZaduzenjePoslovnaJedinicaID FROM FakturiranjeZaglavlja z LEFT JOIN PoslovniPartneri p ON p.ID = "
+        "z.PoslovniPartnerID LEFT JOIN PoslovniPartneriKontakti k ON k.ID = z.PoslovniPartnerKontaktID WHERE "
+        "z.ID = "
+        "CAST(:id AS uuid)"));
+    q.Parameters.ParamByName(QStringLiteral("id")).SetValue(GuidParametar(izvorID));
+    q.Open();
+    PrijedlogZaduzenja p;
+    if (q.IsEmpty()) {
+        p.poslovnaJedinicaID = zadanaJedinicaID;
+        return p;
+    }
+    const QString kontaktJedinica = ID(q.FieldByName(QStringLiteral("ZaduzenjePoslovnaJedinicaID")).Value());
+    p.poslovnaJedinicaID = ID(q.FieldByName(QStringLiteral("GenUlazaPoslovnaJedinicaID")).Value());
+    if (!kontaktJedinica.isEmpty())
+        p.poslovnaJedinicaID = kontaktJedinica;
+    if (p.poslovnaJedinicaID.isEmpty())
+        p.poslovnaJedinicaID = zadanaJedinicaID;
+    p.poslovniPartnerID = ID(q.FieldByName(QStringLiteral("PoslovniPartnerID")).Value());
+    const QString ira = ID(q.FieldByName(QStringLiteral("KnjizenjeIRANaKupcaID")).Value());
+    if (!ira.isEmpty())
+        p.poslovniPartnerID = ira;
+    return p;
+}
+
+int SljedeciBroj(ado::TADOConnection& conn, const QString& dokumentID, const QString& radnaOrganizacijaID,
+                 const QString& poslovnaJedinicaID, const QDate& datum) {
+    return PravilaZaglavljaProdaje(conn).IduciBroj(
+        {dokumentID, radnaOrganizacijaID, poslovnaJedinicaID, datum});
+}
+
+RezultatGeneratora GenerirajZaduzenje(ado::TADOConnection& conn, const PodaciZaduzenja& p,
+                                      const Pitanje& pitaj, const Obavijest& obavijesti) {
+    RezultatGeneratora r;
+    framework::UTransakciji(conn, [&] {
+        // The source's unit and date value the items.
+        ado::TADOQuery izvor(nullptr, QStringLiteral("qIzvor"));
+        izvor.SetConnection(&conn);
+        izvor.SQL.SetText(
+            QStringLiteral("SELECT PoslovnaJedinicaID, Datum FROM FakturiranjeZaglavlja WHERE ID = "
+                           "CAST(:id AS uuid)"));
+        izvor.Parameters.ParamByName(QStringLiteral("id")).SetValue(GuidParametar(p.izvorID));
+        izvor.Open();
+        if (izvor.IsEmpty())
+            throw std::runtime_error("The source document no longer exists");
+        const QString izvorPJ = izvor.FieldByName(QStringLiteral("PoslovnaJedinicaID")).AsString();
+        const QDateTime izvorDatum = izvor.FieldByName(QStringLiteral("Datum")).AsDateTime();
+        const bool neAzuriraj =
+            Skalar(conn,
+                   QStringLiteral("SELECT COALESCE(NeAzurirajCijenuUProdajnomCjeniku, 0) FROM "
+                                  "FakturiranjeDokumenti WHERE ID = CAST(:id AS uuid)"),
+                   {{QStringLiteral("id"), GuidParametar(p.dokumentID)}})
+                .toInt() == 1;
+
+        PravilaZaglavljaProdaje pravila(conn);
+        const KljucBroja kljuc{p.dokumentID, p.radnaOrganizacijaID, p.poslovnaJedinicaID, p.datum};
+        const int iduci = pravila.IduciBrojZakljucano(kljuc);
+        r.broj = p.broj > 0 && !pravila.PostojiBroj(kljuc, p.broj, QString()) ? p.broj : iduci;
+        Vrijednosti postavi{{QStringLiteral("Broj"), r.broj},
+                            {QStringLiteral("Datum"), QDateTime(p.datum, QTime(0, 0))},
+                            {QStringLiteral("PoslovnaJedinicaID"), GuidParametar(p.poslovnaJedinicaID)},
+                            {QStringLiteral("DokumentFakturiranjaID"), GuidParametar(p.dokumentID)},
+                            {QStringLiteral("PoslovniPartnerID"), GuidParametar(p.poslovniPartnerID)},
+                            {QStringLiteral("PoslovniPartner"), p.poslovniPartner},
+                            {QStringLiteral("StatusKnjizenjaID"), GuidParametar(idStatusa(conn, "A"))}};
+        if (p.neInicijalizirajOpis)
+            postavi << std::pair{QStringLiteral("Opis"), QVariant()};
+        if (p.neInicijalizirajNapomenu)
+            postavi << std::pair{QStringLiteral("Napomena"), QVariant()};
+        r.id = KopirajZaglavljeZaduzenja(conn, p.izvorID, postavi, IDInternePrijenosnice(conn));
+        PrimijeniFiskalniBroj(conn, p.radnaOrganizacijaID, r.id);
+
+        // The purchase price of each goods item once: the last one in the source's unit, else
+        // the last one of the receipt classes.
+        QJsonArray cijene;
+        {
+            ado::TADOQuery q(nullptr, QStringLiteral("qRoba"));
+            q.SetConnection(&conn);
+            q.SQL.SetText(
+                QStringLiteral("SELECT DISTINCT s.RobaID, r.Naziv, COALESCE(r.Usluga, 0) AS Usluga FROM "
+                               "FakturiranjeStavke s JOIN FakturiranjeRoba r ON r.ID = s.RobaID WHERE "
+                               "s.ZaglavljeID = CAST(:id AS uuid) AND COALESCE(s.IzlaznaKolicinaZita, 0) = 0 "
+                               "ORDER BY r.Naziv"));
+            q.Parameters.ParamByName(QStringLiteral("id")).SetValue(GuidParametar(p.izvorID));
+            q.Open();
+            const QStringList klase{QStringLiteral("Primke"), QStringLiteral("Primke proizvodnje"),
+                                    QStringLiteral("Prijemni list")};
+            for (q.First(); !q.Eof(); q.Next()) {
+                const QString roba = q.FieldByName(QStringLiteral("RobaID")).AsString();
+                double cijena = funkcije::DajZadnjuNabavnuCijenu(conn, roba, izvorPJ, izvorDatum);
+                if (cijena == 0)
+                    cijena =
+                        funkcije::DajZadnjuNabavnuCijenuPoKlasama(conn, roba, izvorPJ, klase, izvorDatum);
+                if (cijena == 0 && !neAzuriraj && q.FieldByName(QStringLiteral("Usluga")).AsInteger() != 1)
+                    r.bezNabavneCijene << q.FieldByName(QStringLiteral("Naziv")).AsString();
+                cijene.append(QJsonObject{{QStringLiteral("roba"), QString(roba).remove('{').remove('}')},
+                                          {QStringLiteral("p"), cijena}});
+            }
+        }
+        // Every item in one statement; a grain item takes only its quantity.
+        Izvrsi(
+            conn,
+            QStringLiteral(
+                "INSERT INTO FakturiranjeStavke (ZaglavljeID, RedniBroj, RobaID, LOTBroj, RobaNaziv, "
+                "IzvornaStavkaID, "
+                "UlaznaKolicina, ProdajniIznosSPDVom, ProdajnaCijenaSPDVom, PorezNaDodanuVrijednostPosto, "
+                "PorezNaDodanuVrijednostID, ProdajniIznosBezPDVa, ProdajnaCijenaBezPDVa, "
+                "UlaznaNabavnaCijena, "
+                "UlaznaCijena, UlaznaCijenaBezPDVa, UlazniIznosBezPDVa, UlazniRabatPosto, UlazniRabatCijena, "
+                "UlazniRabatIznos, UlaznaCijenaSPDVom, UlazniIznosSPDVom, UlaznaNabavnaCijenaIznos, "
+                "PovratnaNaknadaCijena, PovratnaNaknadaIznos, RUCPosto, RUCCijena, RUCIznos) "
+                "SELECT CAST(:novi AS uuid), s.RedniBroj, s.RobaID, s.LOTBroj, r.Naziv, s.ID, "
+                "CASE WHEN x.zito THEN s.IzlaznaKolicinaZita ELSE x.q END, "
+                "CASE WHEN NOT x.zito THEN x.s END, CASE WHEN NOT x.zito AND x.q <> 0 THEN round(x.s / x.q, "
+                "4) END, "
+                "CASE WHEN NOT x.zito THEN s.PorezNaDodanuVrijednostPosto END, "
+                "CASE WHEN NOT x.zito THEN s.PorezNaDodanuVrijednostID END, CASE WHEN NOT x.zito THEN x.b "
+                "END, "
+                "CASE WHEN NOT x.zito AND x.q <> 0 THEN round(x.b / x.q, 4) END, "
+                "CASE WHEN NOT x.zito THEN x.p END, CASE WHEN NOT x.zito THEN x.p END, "
+                "CASE WHEN NOT x.zito THEN x.p END, CASE WHEN NOT x.zito THEN round(x.q * x.p, 4) END, "
+                "CASE WHEN NOT x.zito THEN 0 END, CASE WHEN NOT x.zito THEN 0 END, CASE WHEN NOT x.zito THEN "
+                "0 END, "
+                "CASE WHEN NOT x.zito THEN round(x.p * x.t, 4) END, "
+                "CASE WHEN NOT x.zito THEN round(x.q * round(x.p * x.t, 4), 4) END, "
+                "CASE WHEN NOT x.zito THEN round(x.q * x.p, 4) END, "
+                "CASE WHEN NOT x.zito THEN s.PovratnaNaknadaCijena END, "
+                "CASE WHEN NOT x.zito THEN s.PovratnaNaknadaIznos END, CASE WHEN NOT x.zito THEN s.RUCPosto "
+                "END, "
+                "CASE WHEN NOT x.zito AND x.q <> 0 THEN round(x.b / x.q, 4) - x.p END, "
+                "CASE WHEN NOT x.zito THEN x.b - round(x.q * x.p, 4) END "
+                "FROM FakturiranjeStavke s JOIN FakturiranjeRoba r ON r.ID = s.RobaID "
+                "LEFT JOIN jsonb_to_recordset(CAST(:cijene AS jsonb)) AS c(roba uuid, p numeric) ON c.roba = "
+                "s.RobaID CROSS JOIN LATERAL (SELECT COALESCE(s.IzlaznaKolicinaZita, 0) <> 0 AS zito, "
+                "CAST(COALESCE(s.IzlaznaKolicina, 0) AS numeric) AS q, CAST(COALESCE(s.IzlazniIznos, 0) AS "
+                "numeric) "
+                "AS s, 1 + CAST(COALESCE(s.PorezNaDodanuVrijednostPosto, 0) AS numeric) / 100 AS t, "
+                "round(CAST(COALESCE(c.p, 0) AS numeric), 4) AS p, round((CAST(COALESCE(s.IzlazniIznos, 0) "
+                "AS "
+                "numeric) - CAST(COALESCE(s.PovratnaNaknadaIznos, 0) AS numeric)) / (1 + "
+                "CAST(COALESCE(s.PorezNaDodanuVrijednostPosto, 0) AS numeric) / 100), 4) AS b) x "
+                "WHERE s.ZaglavljeID = CAST(:izvor AS uuid)"),
+            {{QStringLiteral("novi"), GuidParametar(r.id)},
+             {QStringLiteral("izvor"), GuidParametar(p.izvorID)},
+             {QStringLiteral("cijene"),
+              QString::fromUtf8(QJsonDocument(cijene).toJson(QJsonDocument::Compact))}});
+
+        // The link, and the source is processed.
+        Izvrsi(conn,
+               QStringLiteral(
+                   "INSERT INTO FakturiranjeVeze (NaTemeljuID, RacunID) VALUES (CAST(:izvor AS uuid), "
+                   "CAST(:novi AS uuid))"),
+               {{QStringLiteral("izvor"), GuidParametar(p.izvorID)},
+                {QStringLiteral("novi"), GuidParametar(r.id)}});
+        framework::StatusiKnjizenja(conn).PostaviStatus(QStringLiteral("FakturiranjeZaglavlja"), p.izvorID,
+                                                        QStringLiteral("O"));
+
+        // The selling prices of the items that are no grain, when the kind allows it.
+        if (!neAzuriraj) {
+            ado::TADOQuery q(nullptr, QStringLiteral("qNoveStavke"));
+            q.SetConnection(&conn);
+            q.SQL.SetText(
+                QStringLiteral("SELECT s.ID FROM FakturiranjeStavke s JOIN FakturiranjeStavke i ON i.ID = "
+                               "s.IzvornaStavkaID WHERE s.ZaglavljeID = CAST(:id AS uuid) AND "
+                               "COALESCE(i.IzlaznaKolicinaZita, 0) = 0 ORDER BY s.RedniBroj, s.ID"));
+            q.Parameters.ParamByName(QStringLiteral("id")).SetValue(GuidParametar(r.id));
+            q.Open();
+            QStringList stavke;
+            for (q.First(); !q.Eof(); q.Next())
+                stavke << q.Fields(0).AsString();
+            for (const QString& stavka : stavke)
+                r.cjenikPromijenjen |=
+                    DodajCijenu(conn, p.radnaOrganizacijaID, r.id, stavka, pitaj, obavijesti);
+        }
+    });
+    return r;
+}
+
+bool DodajCijenu(ado::TADOConnection& conn, const QString& radnaOrganizacijaID, const QString& zaglavljeID,
+                 const QString& stavkaID, const Pitanje& pitaj, const Obavijest& obavijesti,
+                 const QDate& danas) {
+    bool zapisano = false;
+    framework::UTransakciji(conn, [&] {
+        ado::TADOQuery z(nullptr, QStringLiteral("qZaglavlje"));
+        z.SetConnection(&conn);
+        z.SQL.SetText(QStringLiteral("SELECT PoslovnaJedinicaID, Datum FROM FakturiranjeZaglavlja WHERE ID = "
+                                     "CAST(:id AS uuid)"));
+        z.Parameters.ParamByName(QStringLiteral("id")).SetValue(GuidParametar(zaglavljeID));
+        z.Open();
+        if (z.IsEmpty())
+            return;
+        const QString pj = z.FieldByName(QStringLiteral("PoslovnaJedinicaID")).AsString();
+        const QString h = funkcije::IDDomaceValute(conn, z.FieldByName(QStringLiteral("Datum")).AsDateTime());
+        // Writers of the unit's lists wait for each other.
+        framework::Zakljucaj(conn, QStringLiteral("prodajnicjenik|%1|%2").arg(pj.toUpper(), h.toUpper()));
+        const Vrijednosti kljuc{{QStringLiteral("pj"), GuidParametar(pj)},
+                                {QStringLiteral("h"), GuidParametar(h)}};
+        ado::TADOQuery v(nullptr, QStringLiteral("qVazeci"));
+        v.SetConnection(&conn);
+        v.SQL.SetText(
+            QStringLiteral("SELECT ID, Datum FROM FakturiranjeProdajniCjenikZaglavlja WHERE "
+                           "PoslovnaJedinicaID = CAST(:pj AS uuid) AND ValutaID IS NOT DISTINCT FROM "
+                           "CAST(:h AS uuid) AND Vazeci = 1 ORDER BY Datum, ID LIMIT 1"));
+        for (const auto& [ime, vr] : kljuc)
+            v.Parameters.ParamByName(ime).SetValue(vr);
+        v.Open();
+        QString vazeci = v.IsEmpty() ? QString() : v.FieldByName(QStringLiteral("ID")).AsString();
+        const QVariant vazeciDatum =
+            v.IsEmpty() ? QVariant() : v.FieldByName(QStringLiteral("Datum")).Value();
+
+        ado::TADOQuery pr(nullptr, QStringLiteral("qPripremljeni"));
+        pr.SetConnection(&conn);
+        pr.SQL.SetText(
+            QStringLiteral("SELECT ID, Datum FROM FakturiranjeProdajniCjenikZaglavlja WHERE "
+                           "PoslovnaJedinicaID = CAST(:pj AS uuid) AND ValutaID IS NOT DISTINCT FROM "
+                           "CAST(:h AS uuid) AND COALESCE(Vazeci, 0) = 0 AND (CAST(:vd AS timestamp) IS "
+                           "NULL OR Datum >= CAST(:vd AS timestamp)) ORDER BY Datum, ID"));
+        for (const auto& [ime, vr] : kljuc)
+            pr.Parameters.ParamByName(ime).SetValue(vr);
+        pr.Parameters.ParamByName(QStringLiteral("vd")).SetValue(vazeciDatum);
+        pr.Open();
+        QList<std::pair<QString, QDate>> pripremljeni;
+        for (pr.First(); !pr.Eof(); pr.Next())
+            pripremljeni << std::pair{pr.FieldByName(QStringLiteral("ID")).AsString(),
+                                      pr.FieldByName(QStringLiteral("Datum")).AsDateTime().date()};
+        bool uPripremljeni = false;
+        for (const auto& [id, datum] : pripremljeni)
+            if (pitaj(QStringLiteral(
+                          "Postoji cjenik novijeg datuma (%1) od trenutno važećeg cjenika.\r\nŽelite "
+                          "zapisati cijenu i u njega?")
+                          .arg(TekstDatuma(datum)),
+                      false)) {
+                zapisano |= ZapisiUCjenik(conn, id, stavkaID, pitaj, obavijesti);
+                uPripremljeni = true;
+            }
+        if (vazeci.isEmpty())
+            vazeci = Skalar(conn,
+                            QStringLiteral(
+                                "INSERT INTO FakturiranjeProdajniCjenikZaglavlja (RadnaOrganizacijaID, "
+                                "PoslovnaJedinicaID, ValutaID, Datum, Vazeci) VALUES (CAST(:ro AS uuid), "
+                                "CAST(:pj AS uuid), CAST(:h AS uuid), :danas, 1) RETURNING ID"),
+                            {{QStringLiteral("ro"), GuidParametar(radnaOrganizacijaID)},
+                             {QStringLiteral("pj"), GuidParametar(pj)},
+                             {QStringLiteral("h"), GuidParametar(h)},
+                             {QStringLiteral("danas"), QDateTime(danas, QTime(0, 0))}})
+                         .toString();
+        if (!uPripremljeni ||
+            pitaj(QStringLiteral("Cijena je već zapisana.\r\nŽelite zapisati cijenu i u važeći cjenik?"),
+                  false))
+            zapisano |= ZapisiUCjenik(conn, vazeci, stavkaID, pitaj, obavijesti);
+    });
+    return zapisano;
+}
+
+bool ZapisiUCjenik(ado::TADOConnection& conn, const QString& cjenikID, const QString& stavkaID,
+                   const Pitanje& pitaj, const Obavijest& obavijesti) {
+    ado::TADOQuery s(nullptr, QStringLiteral("qStavka"));
+    s.SetConnection(&conn);
+    s.SQL.SetText(QStringLiteral(
+        "SELECT s.ID, s.RobaID, s.ProdajnaCijenaBezPDVa, s.ProdajnaCijenaSPDVom, s.UlaznaNabavnaCijena, "
+        "s.RUCCijena, "
+        "r.Naziv, r.Oznaka, t.Cijena AS TrenutnaCijena, t.CijenaSPDV AS TrenutnaCijenaSPDV, (t.ID IS NOT "
+        "NULL AND "
+        "EXISTS (SELECT 1 FROM FakturiranjeStavke p WHERE p.ID = t.PrimkaID)) AS ImaTrenutnu FROM "
+        "FakturiranjeStavke "
+        "s LEFT JOIN FakturiranjeRoba r ON r.ID = s.RobaID LEFT JOIN LATERAL (SELECT c.ID, c.Cijena, "
+        "c.CijenaSPDV, "
+        "c.PrimkaID FROM FakturiranjeProdajniCjenikStavke c WHERE c.ZaglavljeID = CAST(:cjenik AS uuid) AND "
+        "c.RobaID "
+        "= s.RobaID ORDER BY c.RedniBroj DESC LIMIT 1) t ON true WHERE s.ID = CAST(:stavka AS uuid)"));
+    s.Parameters.ParamByName(QStringLiteral("cjenik")).SetValue(GuidParametar(cjenikID));
+    s.Parameters.ParamByName(QStringLiteral("stavka")).SetValue(GuidParametar(stavkaID));
+    s.Open();
+    if (s.IsEmpty())
+        return false;
+    auto iznos = [&s](const char* polje) {
+        return shell::FormatirajIznos(
+            static_cast<long double>(s.FieldByName(QString::fromLatin1(polje)).AsFloat()), 2);
+    };
+    if (s.FieldByName(QStringLiteral("ImaTrenutnu")).AsBoolean()) {
+        const QVariant trenutna = s.FieldByName(QStringLiteral("TrenutnaCijena")).Value();
+        const QVariant nova = s.FieldByName(QStringLiteral("ProdajnaCijenaBezPDVa")).Value();
+        if (!trenutna.isNull() && !nova.isNull() &&
+            s.FieldByName(QStringLiteral("TrenutnaCijena")).AsCurrency() ==
+                s.FieldByName(QStringLiteral("ProdajnaCijenaBezPDVa")).AsCurrency())
+            return false;
+        if (pitaj(QStringLiteral(
+                      "Pozor!\r\n%1 - %2\r\nTrenutna prodajna cijena je: %3 (%4)\r\nNova prodajna cijena "
+                      "je: %5 (%6)\r\nŽelite zadržati trenutnu prodajnu cijenu?")
+                      .arg(s.FieldByName(QStringLiteral("Naziv")).AsString(),
+                           s.FieldByName(QStringLiteral("Oznaka")).AsString(), iznos("TrenutnaCijenaSPDV"),
+                           iznos("TrenutnaCijena"), iznos("ProdajnaCijenaSPDVom"),
+                           iznos("ProdajnaCijenaBezPDVa")),
+                  false))
+            return false;
+        obavijesti(QStringLiteral(
+            "Pozor!\r\nGeneriranjem ovog dokumenta promijenili ste trenutnu prodajnu cijenu."));
+    }
+    framework::UTransakciji(conn, [&] {
+        framework::Zakljucaj(conn, QStringLiteral("prodajnicjenikstavke|") + cjenikID.toUpper());
+        Izvrsi(conn,
+               QStringLiteral(
+                   "INSERT INTO FakturiranjeProdajniCjenikStavke (ZaglavljeID, RedniBroj, RobaID, "
+                   "NabavnaCijena, RUC, Cijena, CijenaSPDV, PrimkaID) SELECT CAST(:cjenik AS uuid), "
+                   "(SELECT COALESCE(MAX(RedniBroj), 0) + 1 FROM FakturiranjeProdajniCjenikStavke WHERE "
+                   "ZaglavljeID = CAST(:cjenik AS uuid)), s.RobaID, s.UlaznaNabavnaCijena, s.RUCCijena, "
+                   "s.ProdajnaCijenaBezPDVa, s.ProdajnaCijenaSPDVom, s.ID FROM FakturiranjeStavke s WHERE "
+                   "s.ID = CAST(:stavka AS uuid)"),
+               {{QStringLiteral("cjenik"), GuidParametar(cjenikID)},
+                {QStringLiteral("stavka"), GuidParametar(stavkaID)}});
+    });
+    return true;
+}
+
+} // namespace sales::pregled

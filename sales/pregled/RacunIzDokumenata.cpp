@@ -1,0 +1,412 @@
+#include "sales/pregled/RacunIzDokumenata.h"
+
+#include "framework/StatusKnjizenja.h"
+#include "framework/Upit.h"
+#include "funkcije/ValutaZaDatum.h"
+#include "platform/ado/TADOConnection.h"
+#include "platform/ado/TADOQuery.h"
+#include "sales/dokumenti/PravilaZaglavljaProdaje.h"
+#include "sales/pregled/StavkeZaduzenja.h"
+#include "sales/pregled/Zajednicko.h"
+
+namespace sales::pregled {
+
+namespace {
+
+const QString kIzIzabranih =
+    QStringLiteral("unnest(CAST(string_to_array(:ids, ',') AS uuid[])) WITH ORDINALITY AS i(id, n)");
+
+QStringList idovi(const QList<IzabraniDokument>& izabrani) {
+    QStringList ids;
+    for (const IzabraniDokument& d : izabrani)
+        ids << d.id;
+    return ids;
+}
+
+} // namespace
+
+QList<IzabraniDokument> UcitajIzabrane(ado::TADOConnection& conn, const QStringList& ids) {
+    QList<IzabraniDokument> rezultat;
+    if (ids.isEmpty())
+        return rezultat;
+    ado::TADOQuery q(nullptr, QStringLiteral("qIzabrani"));
+    q.SetConnection(&conn);
+    q.SQL.SetText(
+        QStringLiteral(
+            "SELECT z.ID, z.RadnaOrganizacijaID, z.DokumentFakturiranjaID, d.Naziv AS Dokument, "
+            "COALESCE(d.Izlazni, 0) AS DokumentIzlazni, COALESCE(d.NeKontrolirajPostavkeDokumenta, 0) "
+            "AS NeKontroliraj, z.Datum, z.Broj, z.PoslovniPartnerID, k.OrganizacijskaJedinica AS "
+            "PoslovniPartnerKontakt, z.PoslovniPartnerKontaktID, z.MjestoTroskaID, z.FakturiraID, "
+            "z.PoNaloguID, z.NacinPlacanja, z.Provizija, z.Popust1, z.Popust2 FROM ") +
+        kIzIzabranih +
+        QStringLiteral(" JOIN FakturiranjeZaglavlja z ON z.ID = i.id JOIN FakturiranjeDokumenti d ON d.ID = "
+                       "z.DokumentFakturiranjaID LEFT JOIN PoslovniPartneriKontakti k ON k.ID = "
+                       "z.PoslovniPartnerKontaktID ORDER BY i.n"));
+    q.Parameters.ParamByName(QStringLiteral("ids")).SetValue(PopisID(ids));
+    q.Open();
+    for (q.First(); !q.Eof(); q.Next()) {
+        IzabraniDokument d;
+        auto s = [&q](const char* f) { return q.FieldByName(QString::fromLatin1(f)).AsString(); };
+        d.id = s("ID");
+        d.radnaOrganizacijaID = s("RadnaOrganizacijaID");
+        d.dokumentID = s("DokumentFakturiranjaID");
+        d.dokumentNaziv = s("Dokument");
+        d.izlazni = q.FieldByName(QStringLiteral("DokumentIzlazni")).AsInteger() == 1;
+        d.neKontrolirajPostavke = q.FieldByName(QStringLiteral("NeKontroliraj")).AsInteger() == 1;
+        d.datum = q.FieldByName(QStringLiteral("Datum")).AsDateTime().date();
+        d.broj = q.FieldByName(QStringLiteral("Broj")).AsInteger();
+        d.poslovniPartnerID = s("PoslovniPartnerID");
+        d.kontakt = s("PoslovniPartnerKontakt");
+        d.kontaktID = s("PoslovniPartnerKontaktID");
+        d.mjestoTroskaID = s("MjestoTroskaID");
+        d.fakturiraID = s("FakturiraID");
+        d.poNaloguID = s("PoNaloguID");
+        d.nacinPlacanja = s("NacinPlacanja");
+        d.provizija = q.FieldByName(QStringLiteral("Provizija")).Value();
+        d.popust1 = q.FieldByName(QStringLiteral("Popust1")).Value();
+        d.popust2 = q.FieldByName(QStringLiteral("Popust2")).Value();
+        rezultat << d;
+    }
+    return rezultat;
+}
+
+ProvjeraIzbora ProvjeriIzbor(ado::TADOConnection& conn, const QList<IzabraniDokument>& izabrani,
+                             const Pitanje& pitaj) {
+    ProvjeraIzbora r;
+    if (izabrani.isEmpty()) {
+        r.prekid = true;
+        return r;
+    }
+    bool mjesecRazlicit = false, neslaganje = false;
+    int racuna = 0;
+    QString kontakt;
+    for (int i = 0; i < izabrani.size(); ++i) {
+        const IzabraniDokument& d = izabrani[i];
+        if (i > 0) {
+            const QDate& p = izabrani[i - 1].datum;
+            if (d.datum.month() != p.month() || d.datum.year() != p.year())
+                mjesecRazlicit = true;
+        }
+        if (d.izlazni)
+            r.izlazniIzabran = true;
+        if (d.dokumentNaziv.startsWith(QStringLiteral("Račun")))
+            ++racuna;
+        if (kontakt.isEmpty()) {
+            kontakt = d.kontakt;
+        } else if (d.kontakt != kontakt) {
+            if (!pitaj(QStringLiteral("Poslovna jedinica poslovnog partnera nije ista!\r\nŽelite nastaviti "
+                                      "generiranje računa bez inicijalizacije poslovne jedinice?"),
+                       false)) {
+                r.prekid = true;
+                return r;
+            }
+            kontakt.clear();
+        }
+        if (i > 0 && (d.poslovniPartnerID != izabrani[0].poslovniPartnerID ||
+                      d.mjestoTroskaID != izabrani[0].mjestoTroskaID))
+            neslaganje = true;
+    }
+    r.kontaktPostavljen = !kontakt.isEmpty();
+    auto odbij = [&r](const QString& poruka) {
+        r.prekid = true;
+        r.poruka = poruka;
+        return r;
+    };
+    if (neslaganje)
+        return odbij(
+            QStringLiteral("Ne može se napraviti račun za odabrane dokumente jer nemaju svi istu poslovnu "
+                           "jedinicu, poslovnog partnera i profitni centar."));
+    if (racuna >= 1)
+        return odbij(
+            QStringLiteral("Od odabranih dokumenata ukupno je računa: %1\r\nGeneriranje računa pod tim "
+                           "uvjetom nije moguće!")
+                .arg(racuna));
+    int neKontrolira = 0;
+    for (const IzabraniDokument& d : izabrani)
+        neKontrolira += d.neKontrolirajPostavke ? 1 : 0;
+    if (neKontrolira > 0 && neKontrolira < izabrani.size())
+        return odbij(QStringLiteral("Ne možete napraviti račun za odabrane dokumente jer nemaju svi isto "
+                                    "postavljeno NeKontrolirajPostavkeDokumenta."));
+    r.neKontrolirajPostavke = neKontrolira == izabrani.size();
+    const QString ids = PopisID(idovi(izabrani));
+    if (!r.neKontrolirajPostavke &&
+        !Skalar(conn,
+                QStringLiteral(
+                    "SELECT ID FROM FakturiranjeVeze WHERE NaTemeljuID = ANY(CAST(string_to_array(:ids, "
+                    "',') AS uuid[])) LIMIT 1"),
+                {{QStringLiteral("ids"), ids}})
+             .isNull())
+        return odbij(izabrani.size() == 1
+                         ? QStringLiteral("Za odabrani dokument već postoji račun.")
+                         : QStringLiteral("Za neke ili sve od odabranih dokumenata već postoji račun."));
+    if (mjesecRazlicit && !pitaj(QStringLiteral("Odabrali ste dokumente koji nisu u istom mjesecu!\r\nŽelite "
+                                                "nastaviti generiranje računa pod tim uvjetima?"),
+                                 true)) {
+        r.prekid = true;
+        return r;
+    }
+    const QString roba = QStringLiteral(
+        "SELECT s.RobaID FROM FakturiranjeStavke s JOIN FakturiranjeZaglavlja z ON z.ID = "
+        "s.ZaglavljeID JOIN FakturiranjeDokumenti d ON d.ID = z.DokumentFakturiranjaID JOIN "
+        "FakturiranjeRoba r ON r.ID = s.RobaID WHERE z.ID = ANY(CAST(string_to_array(:ids, ',') AS "
+        "uuid[])) AND COALESCE(d.Izlazni, 0) = 0 AND COALESCE(r.Usluga, 0) = 0");
+    r.robaNijeUslugaNijeIzlazni =
+        !Skalar(conn, roba + QStringLiteral(" LIMIT 1"), {{QStringLiteral("ids"), ids}}).isNull();
+    r.robaNijeUslugaNiUlazniNiIzlazni =
+        !Skalar(conn, roba + QStringLiteral(" AND COALESCE(d.Ulazni, 0) = 0 LIMIT 1"),
+                {{QStringLiteral("ids"), ids}})
+             .isNull();
+    return r;
+}
+
+QString PredlozenaVrsta(ado::TADOConnection& conn, const QString& jedanDokumentID) {
+    if (!jedanDokumentID.isEmpty()) {
+        const QString def = ID(Skalar(conn,
+                                      QStringLiteral("SELECT GeneriranjeDokumentaProdajeDefDokumentID FROM "
+                                                     "FakturiranjeDokumenti WHERE ID = CAST(:id AS uuid)"),
+                                      {{QStringLiteral("id"), jedanDokumentID}}));
+        if (!def.isEmpty())
+            return jedanDokumentID;
+    }
+    const QString opci =
+        ID(Skalar(conn, QStringLiteral("SELECT DefDokumentRacunaID FROM PostavkeOpce LIMIT 1"), {}));
+    if (!opci.isEmpty())
+        return opci;
+    return ID(Skalar(
+        conn, QStringLiteral("SELECT ID FROM FakturiranjeDokumenti WHERE Naziv = 'Računi' LIMIT 1"), {}));
+}
+
+bool RazlicitaGodina(const QList<IzabraniDokument>& izabrani, const QDate& datum) {
+    for (const IzabraniDokument& d : izabrani)
+        if (d.datum.year() != datum.year())
+            return true;
+    return false;
+}
+
+RezultatRacuna NapraviRacun(ado::TADOConnection& conn, const QList<IzabraniDokument>& izabrani,
+                            const NoviRacun& n, const QDateTime& sada) {
+    if (izabrani.isEmpty())
+        throw std::invalid_argument("No document is selected");
+    RezultatRacuna r;
+    const IzabraniDokument& zadnji = izabrani.last();
+    const QStringList ids = idovi(izabrani);
+
+    // Base text and business process by the kind of the last selected document.
+    QString naTemelju, proces = QStringLiteral("P7"), dostavnica;
+    if (zadnji.dokumentNaziv == QLatin1String("Ponude"))
+        naTemelju = QStringLiteral("Ponuda"), proces = QStringLiteral("P6");
+    else if (zadnji.dokumentNaziv == QStringLiteral("Predračuni"))
+        naTemelju = QStringLiteral("Predračuna"), proces = QStringLiteral("P6");
+    else if (zadnji.dokumentNaziv == QLatin1String("Radni nalozi"))
+        naTemelju = QStringLiteral("Radnih naloga"), proces = QStringLiteral("P6");
+    if (n.sviDatumi) {
+        naTemelju += QStringLiteral(" br. %1 od %2").arg(zadnji.broj).arg(TekstDatuma(zadnji.datum));
+    } else {
+        const QString period = TekstDatuma(n.odDatuma) + QStringLiteral(" - ") + TekstDatuma(n.doDatuma);
+        naTemelju += QLatin1Char(' ') + period;
+        dostavnica = period;
+    }
+    naTemelju = naTemelju.trimmed();
+
+    const bool racun = n.klasa == QStringLiteral("Računi");
+    const bool gotovinski = n.klasa == QStringLiteral("Gotovinski računi");
+    const bool jedan = izabrani.size() == 1;
+
+    framework::UTransakciji(conn, [&] {
+        // Description and note gathered from the sources in selection order.
+        QString opis, napomena;
+        {
+            ado::TADOQuery q(nullptr, QStringLiteral("qOpisi"));
+            q.SetConnection(&conn);
+            q.SQL.SetText(
+                QStringLiteral("SELECT trim(COALESCE(z.Opis, '')) AS Opis, trim(COALESCE(z.Napomena, '')) "
+                               "AS Napomena FROM ") +
+                kIzIzabranih + QStringLiteral(" JOIN FakturiranjeZaglavlja z ON z.ID = i.id ORDER BY i.n"));
+            q.Parameters.ParamByName(QStringLiteral("ids")).SetValue(PopisID(ids));
+            q.Open();
+            const int zadnjiRed = q.RecordCount();
+            int red = 0;
+            for (q.First(); !q.Eof(); q.Next()) {
+                ++red;
+                const QString o = q.FieldByName(QStringLiteral("Opis")).AsString();
+                const QString nap = q.FieldByName(QStringLiteral("Napomena")).AsString();
+                if (!n.neInicijalizirajOpis)
+                    opis += o + (red < zadnjiRed && !o.isEmpty() ? QStringLiteral("\r\n\r\n") : QString());
+                if (!n.neInicijalizirajNapomenu)
+                    napomena +=
+                        nap + (red < zadnjiRed && !nap.isEmpty() ? QStringLiteral("\r\n\r\n") : QString());
+            }
+        }
+        // The number under the counter's lock; one another writer took meanwhile gives way to the next.
+        PravilaZaglavljaProdaje pravila(conn);
+        const KljucBroja kljuc{n.dokumentID, izabrani[0].radnaOrganizacijaID, n.poslovnaJedinicaID, n.datum};
+        const int iduci = pravila.IduciBrojZakljucano(kljuc);
+        r.broj = n.broj > 0 && !pravila.PostojiBroj(kljuc, n.broj, QString()) ? n.broj : iduci;
+
+        const QString fakturira =
+            (racun || gotovinski) && !n.fakturiraID.isEmpty() ? n.fakturiraID : zadnji.fakturiraID;
+        r.racunID =
+            Skalar(
+                conn,
+                QStringLiteral(
+                    "INSERT INTO FakturiranjeZaglavlja (RadnaOrganizacijaID, DokumentFakturiranjaID, "
+                    "PoslovnaJedinicaID, PoslovniPartnerID, PoslovniPartner, PoslovniPartnerKontaktID, "
+                    "Datum, Broj, "
+                    "Valuta, MjestoTroskaID, FakturiraID, PoNaloguID, NacinPlacanja, "
+                    "FisDatumVrijemeIzdavanja, "
+                    "NacinPlacanjaID, NaTemelju, PoslovniProcesID, eRacunVrstaDokumentaID, DostavnicaBroj, "
+                    "Provizija, "
+                    "Popust1, Popust2, Opis, Napomena, InsertUser, InsertTime) SELECT CAST(:ro AS uuid), "
+                    "d.ID, "
+                    "CAST(:pj AS uuid), CAST(:partner AS uuid), :partnerNaziv, CAST(:kontakt AS uuid), "
+                    ":datum, :broj, "
+                    ":valuta, CAST(:mt AS uuid), CAST(:fakturira AS uuid), CAST(:ponalogu AS uuid), :nacin, "
+                    "CAST(:fisdatum AS timestamp), CAST(:nacinID AS uuid), :natemelju, (SELECT ID FROM "
+                    "FakturiranjePoslovniProcesi WHERE Oznaka = :proces LIMIT 1), d.eRacunVrstaDokumentaID, "
+                    ":dostavnica, CAST(:provizija AS double precision), CAST(:popust1 AS double precision), "
+                    "CAST(:popust2 AS double precision), :opis, :napomena, :korisnik, :sada FROM "
+                    "FakturiranjeDokumenti d WHERE d.ID = CAST(:dok AS uuid) RETURNING ID"),
+                {{QStringLiteral("ro"), GuidParametar(izabrani[0].radnaOrganizacijaID)},
+                 {QStringLiteral("pj"), GuidParametar(n.poslovnaJedinicaID)},
+                 {QStringLiteral("partner"), GuidParametar(n.poslovniPartnerID)},
+                 {QStringLiteral("partnerNaziv"), n.poslovniPartner},
+                 {QStringLiteral("kontakt"),
+                  GuidParametar(n.kontaktPostavljen ? zadnji.kontaktID : QString())},
+                 {QStringLiteral("datum"), QDateTime(n.datum, QTime(0, 0))},
+                 {QStringLiteral("broj"), r.broj},
+                 {QStringLiteral("valuta"),
+                  n.valuta.isValid() ? QVariant(QDateTime(n.valuta, QTime(0, 0))) : QVariant()},
+                 {QStringLiteral("mt"), GuidParametar(zadnji.mjestoTroskaID)},
+                 {QStringLiteral("fakturira"), GuidParametar(fakturira)},
+                 {QStringLiteral("ponalogu"), GuidParametar(zadnji.poNaloguID)},
+                 {QStringLiteral("nacin"),
+                  zadnji.nacinPlacanja.isEmpty() ? QVariant() : QVariant(zadnji.nacinPlacanja)},
+                 {QStringLiteral("fisdatum"), racun || gotovinski ? QVariant(sada) : QVariant()},
+                 {QStringLiteral("nacinID"), GuidParametar(racun ? n.nacinPlacanjaID : QString())},
+                 {QStringLiteral("natemelju"), naTemelju},
+                 {QStringLiteral("proces"), proces},
+                 {QStringLiteral("dostavnica"), dostavnica.isEmpty() ? QVariant() : QVariant(dostavnica)},
+                 {QStringLiteral("provizija"), jedan ? izabrani[0].provizija : QVariant()},
+                 {QStringLiteral("popust1"), jedan ? izabrani[0].popust1 : QVariant()},
+                 {QStringLiteral("popust2"), jedan ? izabrani[0].popust2 : QVariant()},
+                 {QStringLiteral("opis"), opis.trimmed()},
+                 {QStringLiteral("napomena"), napomena.trimmed()},
+                 {QStringLiteral("korisnik"), n.korisnik},
+                 {QStringLiteral("sada"), sada},
+                 {QStringLiteral("dok"), GuidParametar(n.dokumentID)}})
+                .toString();
+        if (r.racunID.isEmpty())
+            throw std::runtime_error("The chosen document kind does not exist");
+        PrimijeniFiskalniBroj(conn, izabrani[0].radnaOrganizacijaID, r.racunID);
+
+        // The sources are invoiced.
+        const QString f = framework::StatusiKnjizenja(conn).IDStatusa(QStringLiteral("F"));
+        const Vrijednosti popis{{QStringLiteral("ids"), PopisID(ids)},
+                                {QStringLiteral("racun"), GuidParametar(r.racunID)}};
+        Izvrsi(
+            conn,
+            QStringLiteral("UPDATE FakturiranjeZaglavlja SET StatusKnjizenjaID = CAST(:f AS uuid) WHERE ID = "
+                           "ANY(CAST(string_to_array(:ids, ',') AS uuid[]))"),
+            {{QStringLiteral("f"), GuidParametar(f)}, {QStringLiteral("ids"), PopisID(ids)}});
+        // Every item of every source, one running sequence.
+        Izvrsi(
+            conn,
+            QStringLiteral(
+                "INSERT INTO FakturiranjeStavke (ZaglavljeID, RedniBroj, RobaNaziv, NamjenaID, RobaID, "
+                "IzlaznaKolicina, IzlaznaCijena, IzlazniRabatPosto, IzlazniRabatCijena, IzlazniRabatIznos, "
+                "PorezNaDodanuVrijednostID, PorezNaDodanuVrijednostPosto, PorezNaPotrosnjuID, "
+                "PorezNaPotrosnjuPosto, IzlazniIznos, Opis, Napomena, DatumUsluge, PovratnaNaknadaCijena, "
+                "PovratnaNaknadaIznos) SELECT CAST(:racun AS uuid), row_number() OVER (ORDER BY i.n, "
+                "s.RedniBroj, s.ID), r.Naziv, s.NamjenaID, s.RobaID, s.IzlaznaKolicina, s.IzlaznaCijena, "
+                "s.IzlazniRabatPosto, s.IzlazniRabatCijena, s.IzlazniRabatIznos, "
+                "s.PorezNaDodanuVrijednostID, s.PorezNaDodanuVrijednostPosto, s.PorezNaPotrosnjuID, "
+                "s.PorezNaPotrosnjuPosto, s.IzlazniIznos, s.Opis, s.Napomena, s.DatumUsluge, "
+                "s.PovratnaNaknadaCijena, s.PovratnaNaknadaIznos FROM ") +
+                kIzIzabranih +
+                QStringLiteral(
+                    " JOIN FakturiranjeStavke s ON s.ZaglavljeID = i.id LEFT JOIN FakturiranjeRoba r ON "
+                    "r.ID = s.RobaID"),
+            popis);
+        // The links of every source.
+        Izvrsi(conn,
+               QStringLiteral(
+                   "INSERT INTO FakturiranjeVeze (NaTemeljuID, RacunID) SELECT i.id, CAST(:racun AS uuid) "
+                   "FROM ") +
+                   kIzIzabranih + QStringLiteral(" ORDER BY i.n"),
+               popis);
+        Izvrsi(conn,
+               QStringLiteral("INSERT INTO FakturiranjeRacuniOtpremnice (OtpremnicaID, RacunID) SELECT i.id, "
+                              "CAST(:racun AS uuid) FROM ") +
+                   kIzIzabranih + QStringLiteral(" ORDER BY i.n"),
+               popis);
+        pravila.OsvjeziZaglavlje(r.racunID, izabrani[0].radnaOrganizacijaID);
+
+        const RezultatZaduzenja z = GenerirajDokumenteZaduzenja(
+            conn, n.radnaOrganizacijaID.isEmpty() ? izabrani[0].radnaOrganizacijaID : n.radnaOrganizacijaID,
+            ids, n.datum, n.partnerZaduzenjaID);
+        r.sazetakZaduzenja = z.sazetak;
+        r.bezNabavneCijene = z.bezNabavneCijene;
+    });
+    return r;
+}
+
+RezultatZaduzenja GenerirajDokumenteZaduzenja(ado::TADOConnection& conn, const QString& radnaOrganizacijaID,
+                                              const QStringList& izvori, const QDate& datum,
+                                              const QString& poslovniPartnerID) {
+    RezultatZaduzenja r;
+    if (izvori.isEmpty())
+        return r;
+    struct Izvor {
+        QString id, poslovnaJedinicaID, zaduzenjeID, zaduzenjeNaziv, cjenikPJ;
+    };
+    QList<Izvor> popis;
+    {
+        ado::TADOQuery q(nullptr, QStringLiteral("qIzvori"));
+        q.SetConnection(&conn);
+        q.SQL.SetText(
+            QStringLiteral("SELECT z.ID, z.PoslovnaJedinicaID, dz.ID AS ZaduzenjeID, dz.Naziv AS "
+                           "ZaduzenjeNaziv, d.GeneriranjeDokumentaProdajeDefPoslovnaJedinicaID AS CjenikPJ "
+                           "FROM ") +
+            kIzIzabranih +
+            QStringLiteral(" JOIN FakturiranjeZaglavlja z ON z.ID = i.id JOIN FakturiranjeDokumenti d ON "
+                           "d.ID = z.DokumentFakturiranjaID JOIN FakturiranjeDokumenti dz ON dz.ID = "
+                           "d.GeneriranjeNovogDokumentaDefDokumentID ORDER BY i.n"));
+        q.Parameters.ParamByName(QStringLiteral("ids")).SetValue(PopisID(izvori));
+        q.Open();
+        for (q.First(); !q.Eof(); q.Next())
+            popis << Izvor{q.FieldByName(QStringLiteral("ID")).AsString(),
+                           q.FieldByName(QStringLiteral("PoslovnaJedinicaID")).AsString(),
+                           q.FieldByName(QStringLiteral("ZaduzenjeID")).AsString(),
+                           q.FieldByName(QStringLiteral("ZaduzenjeNaziv")).AsString(),
+                           q.FieldByName(QStringLiteral("CjenikPJ")).AsString()};
+    }
+    if (popis.isEmpty())
+        return r;
+    framework::UTransakciji(conn, [&] {
+        const QString ulazni = IDInternePrijenosnice(conn);
+        const QString valuta = funkcije::IDDomaceValute(conn, QDateTime(datum, QTime(0, 0)));
+        PravilaZaglavljaProdaje pravila(conn);
+        for (const Izvor& iz : popis) {
+            const int broj = pravila.IduciBrojZakljucano(
+                {iz.zaduzenjeID, radnaOrganizacijaID, iz.poslovnaJedinicaID, datum});
+            const QString id = KopirajZaglavljeZaduzenja(
+                conn, iz.id,
+                {{QStringLiteral("Datum"), QDateTime(datum, QTime(0, 0))},
+                 {QStringLiteral("DokumentFakturiranjaID"), GuidParametar(iz.zaduzenjeID)},
+                 {QStringLiteral("Broj"), broj},
+                 {QStringLiteral("PoslovniPartnerID"), GuidParametar(poslovniPartnerID)}},
+                ulazni);
+            PrimijeniFiskalniBroj(conn, radnaOrganizacijaID, id);
+            r.ids << id;
+            r.sazetak += QStringLiteral("\r\n%1 br. %2. od %3")
+                             .arg(iz.zaduzenjeNaziv)
+                             .arg(broj)
+                             .arg(TekstDatuma(datum));
+            r.bezNabavneCijene << UmetniStavkeZaduzenjaIzCjenika(conn, id, iz.id, radnaOrganizacijaID,
+                                                                 iz.cjenikPJ, valuta, false);
+        }
+    });
+    return r;
+}
+
+} // namespace sales::pregled

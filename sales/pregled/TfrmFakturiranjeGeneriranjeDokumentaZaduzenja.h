@@ -1,0 +1,54 @@
+#pragma once
+
+#include "framework/TfrmInheritForm.h"
+#include "sales/pregled/Kontrole.h"
+
+#include <QDate>
+#include <QString>
+
+class QLineEdit;
+class QPushButton;
+
+namespace ado {
+class TADOConnection;
+class TADOQuery;
+} // namespace ado
+
+namespace sales::pregled {
+
+// "Generiranje dokumenta zaduženja": the receiving unit, kind, date, number and partner of the
+// charge document made from the opening form's current document.
+class TfrmFakturiranjeGeneriranjeDokumentaZaduzenja : public framework::TfrmInheritForm {
+    Q_OBJECT
+public:
+    TfrmFakturiranjeGeneriranjeDokumentaZaduzenja(QWidget* owner, ado::TADOConnection& conn,
+                                                  const QString& izvorID);
+
+    QString InhZaglavljeID, InhPjID;
+    QDate InhDatum;
+    bool NeInicijalizirajOpis = false, NeInicijalizirajNapomenu = false;
+    // The already-generated check fired: the dialog closes by itself.
+    bool VecGeneriran = false;
+    QString NoviID; // the generated header
+
+    Izbor PoslovnaJedinicaZ, DokumentZ, PoslovniPartnerZ;
+    framework::TKWDateEdit* dtpDatumZ;
+    QLineEdit* edtBrojZ;
+    QPushButton* btnPrikazi;
+    QPushButton* btnZatvori;
+    ado::TADOQuery *qPoslovneJediniceZ, *qDokumentiFakturiranjaZ, *qPoslovniPartneriZ;
+
+    void FormShow() override;
+    void PostaviSljedeciBroj();
+    void btnPrikaziClick();
+
+private:
+    ado::TADOConnection& conn_;
+    QString ro_;
+    bool punjenje_ = false;
+};
+
+// Opens the new document in the form of its class (nothing for a class without one).
+void OtvoriGeneriraniDokument(ado::TADOConnection& conn, const QString& zaglavljeID);
+
+} // namespace sales::pregled

@@ -1,0 +1,433 @@
+// Invoicing from a selection of the overview and the charge documents of its sources, on the
+// test database.
+#include "sales/pregled/RacunIzDokumenata.h"
+
+#include "platform/ado/TADOConnection.h"
+#include "testsupport/TestDatabase.h"
+
+#include <gtest/gtest.h>
+
+using namespace sales::pregled;
+
+namespace {
+
+class RacunIzDokumenata : public ::testing::Test {
+protected:
+    ado::TADOConnection& conn = testsupport::connMain();
+    QString ro, pj, pj2, otpremnice, ponude, racuni, racuniKP, primke, kupac[3], mt1, mt2, roba, usluga,
+        bezCijene;
+
+    QString id(const QString& sql) { return conn.ExecuteScalar(sql + " RETURNING ID").toString(); }
+    static QString q(const QString& s) { return s.isEmpty() ? QStringLiteral("NULL") : "'" + s + "'"; }
+
+    void SetUp() override {
+        conn.Execute(
+            "DELETE FROM FakturiranjeVeze; DELETE FROM FakturiranjeRacuniOtpremnice;"
+            " DELETE FROM FakturiranjeStavke; DELETE FROM FakturiranjeZaglavlja;"
+            " DELETE FROM FakturiranjeProdajniCjenikStavke; DELETE FROM FakturiranjeProdajniCjenikZaglavlja;"
+            " DELETE FROM FakturiranjeUlazniDokumenti; DELETE FROM ValuteTecajevi; DELETE FROM Valute;"
+            " DROP TRIGGER IF EXISTS kvar ON FakturiranjeRacuniOtpremnice");
+        const QString eur =
+            id("INSERT INTO Valute (Naziv, TroslovnaOznaka, Oznaka) VALUES ('Euro', 'EUR', 'EUR')");
+        conn.Execute("INSERT INTO ValuteTecajevi (ValutaID, OdDatuma, DoDatuma, TecajValute) VALUES ('" +
+                     eur + "', '2023-01-01', '2099-12-31', 1)");
+        ro = id("INSERT INTO RadneOrganizacije (Naziv) VALUES ('Veletrgovina d.o.o.')");
+        pj = id("INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, Naziv, Oznaka) VALUES ('" +
+                ro + "', 'Skladište', 'S')");
+        pj2 = id("INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, Naziv, Oznaka) VALUES ('" +
+                 ro + "', 'Dućan', 'D')");
+        const QString prodaja =
+            id("INSERT INTO FakturiranjeKlaseDokumenata (Naziv, Prodaja) VALUES ('Prodaja', 1)");
+        const QString klRacuni =
+            id("INSERT INTO FakturiranjeKlaseDokumenata (Naziv, Prodaja) VALUES ('Računi', 1)");
+        const QString nabava =
+            id("INSERT INTO FakturiranjeKlaseDokumenata (Naziv, Nabava) VALUES ('Nabava', 1)");
+        primke =
+            id("INSERT INTO FakturiranjeDokumenti (Naziv, Oznaka, KlasaID, Ulazni) VALUES ('Interne primke', "
+               "'IPR', '" +
+               nabava + "', 1)");
+        otpremnice =
+            id("INSERT INTO FakturiranjeDokumenti (Naziv, Oznaka, KlasaID, Izlazni) VALUES ('Otpremnice', "
+               "'OTP', '" +
+               prodaja + "', 1)");
+        ponude = id("INSERT INTO FakturiranjeDokumenti (Naziv, Oznaka, KlasaID) VALUES ('Ponude', 'PON', '" +
+                    prodaja + "')");
+        racuni = id(
+            "INSERT INTO FakturiranjeDokumenti (Naziv, Oznaka, KlasaID, Izlazni) VALUES ('Računi', 'R', '" +
+            klRacuni + "', 1)");
+        racuniKP =
+            id("INSERT INTO FakturiranjeDokumenti (Naziv, Oznaka, KlasaID, Izlazni) VALUES ('Računi krajnja "
+               "potrošnja', 'RKP', '" +
+               klRacuni + "', 1)");
+        const char* nazivi[] = {"Alfa d.d.", "Beta d.o.o.", "Gama j.d.o.o."};
+        for (int i = 0; i < 3; ++i)
+            kupac[i] =
+                id(QStringLiteral("INSERT INTO PoslovniPartneri (Naziv1) VALUES ('%1')").arg(nazivi[i]));
+        mt1 = id("INSERT INTO MjestaTroska (Oznaka, Naziv) VALUES ('1', 'Veleprodaja')");
+        mt2 = id("INSERT INTO MjestaTroska (Oznaka, Naziv) VALUES ('2', 'Maloprodaja')");
+        roba = id("INSERT INTO FakturiranjeRoba (Naziv, Oznaka) VALUES ('Vijak M8', 'V8')");
+        bezCijene = id("INSERT INTO FakturiranjeRoba (Naziv, Oznaka) VALUES ('Matica M8', 'M8')");
+        usluga = id("INSERT INTO FakturiranjeRoba (Naziv, Oznaka, Usluga) VALUES ('Prijevoz', 'PR', 1)");
+        // The valid list of the entity in EUR: the newest entry of the goods is 7.1234.
+        const QString cjenik = id("INSERT INTO FakturiranjeProdajniCjenikZaglavlja (RadnaOrganizacijaID, "
+                                  "PoslovnaJedinicaID, ValutaID, Datum, Vazeci) VALUES ('" +
+                                  ro + "', '" + pj + "', '" + eur + "', '2025-01-01', 1)");
+        conn.Execute(
+            "INSERT INTO FakturiranjeProdajniCjenikStavke (ZaglavljeID, RedniBroj, RobaID, NabavnaCijena) "
+            "VALUES ('" +
+            cjenik + "', 1, '" + roba + "', 6.5), ('" + cjenik + "', 2, '" + roba + "', 7.1234)");
+    }
+
+    QString dokument(const QString& vrsta, const QString& partner, const char* datum, int broj,
+                     const QString& mt = {}, const QString& jedinica = {}) {
+        return id(
+            QStringLiteral("INSERT INTO FakturiranjeZaglavlja (RadnaOrganizacijaID, PoslovnaJedinicaID, "
+                           "DokumentFakturiranjaID, PoslovniPartnerID, MjestoTroskaID, Datum, Broj) VALUES "
+                           "('%1', '%2', '%3', %4, %5, '%6', %7)")
+                .arg(ro, jedinica.isEmpty() ? pj : jedinica, vrsta, q(partner), q(mt),
+                     QString::fromLatin1(datum))
+                .arg(broj));
+    }
+    void stavka(const QString& zaglavlje, int rb, const QString& r, const char* kolicina, const char* iznos,
+                const char* pdv = "25", const char* naknada = "0") {
+        conn.Execute(
+            QStringLiteral("INSERT INTO FakturiranjeStavke (ZaglavljeID, RedniBroj, RobaID, IzlaznaKolicina, "
+                           "IzlaznaCijena, IzlazniIznos, PorezNaDodanuVrijednostPosto, PovratnaNaknadaIznos) "
+                           "VALUES ('%1', %2, '%3', %4, 1, %5, %6, %7)")
+                .arg(zaglavlje)
+                .arg(rb)
+                .arg(r, kolicina, iznos, pdv, naknada));
+    }
+    int broj(const QString& sql) { return conn.ExecuteScalar(sql).toInt(); }
+    NoviRacun noviRacun(const QString& partner, int b) {
+        NoviRacun n;
+        n.radnaOrganizacijaID = ro;
+        n.dokumentID = racuni;
+        n.klasa = QStringLiteral("Računi");
+        n.poslovnaJedinicaID = pj;
+        n.poslovniPartnerID = partner;
+        n.poslovniPartner = QStringLiteral("Kupac");
+        n.broj = b;
+        n.datum = QDate(2025, 3, 31);
+        n.valuta = QDate(2025, 4, 30);
+        n.odDatuma = QDate(2025, 3, 1);
+        n.doDatuma = QDate(2025, 3, 31);
+        n.partnerZaduzenjaID = partner;
+        n.korisnik = QStringLiteral("ana");
+        return n;
+    }
+    static Pitanje bezPitanja() {
+        return [](const QString& t, bool) {
+            ADD_FAILURE() << "unexpected question: " << t.toStdString();
+            return false;
+        };
+    }
+};
+
+TEST_F(RacunIzDokumenata, FiftyDeliveryNotesOfThreePartnersGiveThreeInvoicesWithEveryLine) {
+    // Partners 0, 1, 2 get 20, 20 and 10 notes; note k has two lines of k+1 and 2k+3 pieces.
+    QStringList izvori[3];
+    double ocekivanIznos[3] = {0, 0, 0};
+    for (int k = 0; k < 50; ++k) {
+        const int p = k < 20 ? 0 : k < 40 ? 1 : 2;
+        const QString z = dokument(otpremnice, kupac[p], "2025-03-10", k + 1);
+        stavka(z, 1, roba, QByteArray::number(k + 1).constData(),
+               QByteArray::number(10.0 * (k + 1)).constData());
+        stavka(z, 2, bezCijene, QByteArray::number(2 * k + 3).constData(),
+               QByteArray::number(2.5 * (2 * k + 3)).constData());
+        ocekivanIznos[p] += 10.0 * (k + 1) + 2.5 * (2 * k + 3);
+        izvori[p] << z;
+    }
+    QString racun[3];
+    for (int p = 0; p < 3; ++p) {
+        const QList<IzabraniDokument> izabrani = UcitajIzabrane(conn, izvori[p]);
+        ASSERT_EQ(izabrani.size(), izvori[p].size());
+        const ProvjeraIzbora pr = ProvjeriIzbor(conn, izabrani, bezPitanja());
+        ASSERT_FALSE(pr.prekid) << pr.poruka.toStdString();
+        EXPECT_TRUE(pr.izlazniIzabran);
+        racun[p] = NapraviRacun(conn, izabrani, noviRacun(kupac[p], p + 1)).racunID;
+    }
+    EXPECT_EQ(
+        broj("SELECT count(*) FROM FakturiranjeZaglavlja WHERE DokumentFakturiranjaID = '" + racuni + "'"),
+        3);
+    for (int p = 0; p < 3; ++p) {
+        SCOPED_TRACE(p);
+        const QString r = racun[p];
+        const int n = izvori[p].size();
+        EXPECT_EQ(broj("SELECT count(*) FROM FakturiranjeStavke WHERE ZaglavljeID = '" + r + "'"), 2 * n);
+        // One running sequence 1..2n, the sources' lines in selection order.
+        EXPECT_EQ(broj("SELECT count(DISTINCT RedniBroj) FROM FakturiranjeStavke WHERE ZaglavljeID = '" + r +
+                       "' AND RedniBroj BETWEEN 1 AND " + QString::number(2 * n)),
+                  2 * n);
+        const QString prvaKolicina = p == 0 ? "1" : p == 1 ? "21" : "41";
+        EXPECT_EQ(conn.ExecuteScalar("SELECT IzlaznaKolicina FROM FakturiranjeStavke WHERE ZaglavljeID = '" +
+                                     r + "' AND RedniBroj = 1")
+                      .toDouble(),
+                  prvaKolicina.toDouble());
+        EXPECT_EQ(conn.ExecuteScalar("SELECT RobaNaziv FROM FakturiranjeStavke WHERE ZaglavljeID = '" + r +
+                                     "' AND RedniBroj = 2")
+                      .toString(),
+                  "Matica M8");
+        EXPECT_NEAR(conn.ExecuteScalar("SELECT IznosUkupnoPotrazuje FROM FakturiranjeZaglavlja WHERE ID = '" +
+                                       r + "'")
+                        .toDouble(),
+                    ocekivanIznos[p], 1e-6);
+        for (const char* veze :
+             {"SELECT count(*) FROM FakturiranjeVeze WHERE RacunID = '%1' AND NaTemeljuID IN (%2)",
+              "SELECT count(*) FROM FakturiranjeRacuniOtpremnice WHERE RacunID = '%1' AND "
+              "OtpremnicaID IN (%2)"})
+            EXPECT_EQ(broj(QString::fromLatin1(veze).arg(r, "'" + izvori[p].join("', '") + "'")), n);
+        EXPECT_EQ(broj("SELECT count(*) FROM FakturiranjeZaglavlja z JOIN StatusiKnjizenja s ON s.ID = "
+                       "z.StatusKnjizenjaID WHERE s.Oznaka = 'F' AND z.ID IN ('" +
+                       izvori[p].join("', '") + "')"),
+                  n);
+    }
+    EXPECT_EQ(broj("SELECT count(*) FROM FakturiranjeVeze"), 50);
+    // A second run over an invoiced note is refused.
+    const ProvjeraIzbora ponovo = ProvjeriIzbor(conn, UcitajIzabrane(conn, {izvori[2][0]}), bezPitanja());
+    EXPECT_TRUE(ponovo.prekid);
+    EXPECT_EQ(ponovo.poruka, "Za odabrani dokument već postoji račun.");
+}
+
+TEST_F(RacunIzDokumenata, SelectionsThatCannotBeInvoicedTogetherAreRefused) {
+    const QString a = dokument(otpremnice, kupac[0], "2025-03-10", 1, mt1);
+    const QString b = dokument(otpremnice, kupac[0], "2025-03-11", 2, mt1);
+    const QString c = dokument(otpremnice, kupac[0], "2025-03-12", 3, mt2);
+    const QString d = dokument(otpremnice, kupac[1], "2025-03-12", 4, mt1);
+    const QString e = dokument(racuniKP, kupac[0], "2025-03-12", 5, mt1);
+    const QString f = dokument(ponude, kupac[0], "2025-03-12", 6, mt1);
+    const QString bezMt1 = dokument(otpremnice, kupac[2], "2025-03-12", 7);
+    const QString bezMt2 = dokument(otpremnice, kupac[2], "2025-03-13", 8);
+    const QString vezan = dokument(otpremnice, kupac[0], "2025-03-14", 9, mt1);
+    const QString racun = dokument(racuni, kupac[0], "2025-03-15", 1, mt1);
+    conn.Execute("INSERT INTO FakturiranjeVeze (NaTemeljuID, RacunID) VALUES ('" + vezan + "', '" + racun +
+                 "')");
+    conn.Execute("UPDATE FakturiranjeDokumenti SET NeKontrolirajPostavkeDokumenta = 1 WHERE ID = '" + ponude +
+                 "'");
+    const QString partner =
+        "Ne može se napraviti račun za odabrane dokumente jer nemaju svi istu poslovnu jedinicu, poslovnog "
+        "partnera i profitni centar.";
+    const struct {
+        const char* opis;
+        QStringList izbor;
+        QString poruka;
+        bool prekid;
+    } slucajevi[] = {
+        {"same partner and cost centre", {a, b}, {}, false},
+        {"another cost centre", {a, b, c}, partner, true},
+        {"another partner", {a, d}, partner, true},
+        {"no cost centre on any is the same", {bezMt1, bezMt2}, {}, false},
+        {"an end-consumer invoice among them",
+         {a, e, b},
+         "Od odabranih dokumenata ukupno je računa: 1\r\nGeneriranje "
+         "računa pod tim uvjetom nije moguće!",
+         true},
+        {"kinds that check and kinds that do not",
+         {a, f},
+         "Ne možete napraviti račun za odabrane dokumente jer nemaju svi isto postavljeno "
+         "NeKontrolirajPostavkeDokumenta.",
+         true},
+        {"one already invoiced", {vezan}, "Za odabrani dokument već postoji račun.", true},
+        {"several, one already invoiced",
+         {a, vezan},
+         "Za neke ili sve od odabranih dokumenata već postoji račun.",
+         true},
+    };
+    for (const auto& s : slucajevi) {
+        SCOPED_TRACE(s.opis);
+        const ProvjeraIzbora r = ProvjeriIzbor(conn, UcitajIzabrane(conn, s.izbor), bezPitanja());
+        EXPECT_EQ(r.prekid, s.prekid);
+        EXPECT_EQ(r.poruka, s.poruka);
+    }
+    // A kind without document checks is not looked up in the links.
+    conn.Execute("INSERT INTO FakturiranjeVeze (NaTemeljuID, RacunID) VALUES ('" + f + "', '" + racun + "')");
+    EXPECT_FALSE(ProvjeriIzbor(conn, UcitajIzabrane(conn, {f}), bezPitanja()).prekid);
+}
+
+TEST_F(RacunIzDokumenata, ContactAndMonthQuestionsStopOnNo) {
+    const QString k1 =
+        id("INSERT INTO PoslovniPartneriKontakti (PoslovniPartnerID, OrganizacijskaJedinica) VALUES ('" +
+           kupac[0] + "', 'Split')");
+    const QString k2 =
+        id("INSERT INTO PoslovniPartneriKontakti (PoslovniPartnerID, OrganizacijskaJedinica) VALUES ('" +
+           kupac[0] + "', 'Osijek')");
+    const QString a = dokument(otpremnice, kupac[0], "2025-02-27", 1);
+    const QString b = dokument(otpremnice, kupac[0], "2025-03-02", 2);
+    conn.Execute("UPDATE FakturiranjeZaglavlja SET PoslovniPartnerKontaktID = '" + k1 + "' WHERE ID = '" + a +
+                 "'");
+    conn.Execute("UPDATE FakturiranjeZaglavlja SET PoslovniPartnerKontaktID = '" + k2 + "' WHERE ID = '" + b +
+                 "'");
+    const QList<IzabraniDokument> izabrani = UcitajIzabrane(conn, {a, b});
+    QStringList pitanja;
+    auto odgovori = [&pitanja](QList<bool> odgovori) {
+        return [&pitanja, odgovori](const QString& t, bool) mutable {
+            pitanja << t.left(t.indexOf('!'));
+            return odgovori.takeFirst();
+        };
+    };
+    ProvjeraIzbora r = ProvjeriIzbor(conn, izabrani, odgovori({false}));
+    EXPECT_TRUE(r.prekid);
+    EXPECT_TRUE(r.poruka.isEmpty());
+    EXPECT_EQ(pitanja, QStringList{"Poslovna jedinica poslovnog partnera nije ista"});
+    pitanja.clear();
+    r = ProvjeriIzbor(conn, izabrani, odgovori({true, false}));
+    EXPECT_TRUE(r.prekid);
+    EXPECT_EQ(pitanja, (QStringList{"Poslovna jedinica poslovnog partnera nije ista",
+                                    "Odabrali ste dokumente koji nisu u istom mjesecu"}));
+    r = ProvjeriIzbor(conn, izabrani, odgovori({true, true}));
+    EXPECT_FALSE(r.prekid);
+    EXPECT_FALSE(r.kontaktPostavljen); // Yes cleared the reference and no later document set one
+    // Same contact on both: the new document gets it.
+    conn.Execute("UPDATE FakturiranjeZaglavlja SET PoslovniPartnerKontaktID = '" + k1 + "'");
+    r = ProvjeriIzbor(conn, UcitajIzabrane(conn, {a, b}), odgovori({true}));
+    ASSERT_TRUE(r.kontaktPostavljen);
+    NoviRacun n = noviRacun(kupac[0], 1);
+    n.kontaktPostavljen = true;
+    const QString racun = NapraviRacun(conn, UcitajIzabrane(conn, {a, b}), n).racunID;
+    EXPECT_EQ(conn.ExecuteScalar("SELECT PoslovniPartnerKontaktID FROM FakturiranjeZaglavlja WHERE ID = '" +
+                                 racun + "'")
+                  .toString(),
+              k1);
+}
+
+TEST_F(RacunIzDokumenata, HeaderTextsFollowTheSourcesAndThePeriod) {
+    const QString a = dokument(ponude, kupac[0], "2025-03-05", 17);
+    const QString b = dokument(ponude, kupac[0], "2025-03-06", 18);
+    conn.Execute(
+        "UPDATE FakturiranjeZaglavlja SET Opis = ' Prvi opis ', Napomena = 'N1', Popust1 = 5, Provizija = 2 "
+        "WHERE ID = '" +
+        a + "'");
+    conn.Execute(
+        "UPDATE FakturiranjeZaglavlja SET Opis = 'Drugi', Napomena = NULL, Popust1 = 7 WHERE ID = '" + b +
+        "'");
+    const QString p6 = id("INSERT INTO FakturiranjePoslovniProcesi (Oznaka, Naziv) VALUES ('P6', 'Ponuda')");
+    struct Slucaj {
+        const char* opis;
+        QStringList izbor;
+        bool sviDatumi;
+        QString naTemelju, dostavnica, opisRacuna, napomena;
+        QVariant popust1;
+    };
+    const Slucaj slucajevi[] = {
+        {"one offer, all dates", {a}, true, "Ponuda br. 17 od 05.03.2025", {}, "Prvi opis", "N1", 5.0},
+        {"two offers in a period",
+         {a, b},
+         false,
+         "Ponuda 01.03.2025 - 31.03.2025",
+         "01.03.2025 - 31.03.2025",
+         "Prvi opis\r\n\r\nDrugi",
+         "N1",
+         QVariant()},
+    };
+    int b0 = 1;
+    for (const Slucaj& s : slucajevi) {
+        SCOPED_TRACE(s.opis);
+        conn.Execute("DELETE FROM FakturiranjeVeze");
+        NoviRacun n = noviRacun(kupac[0], b0++);
+        n.sviDatumi = s.sviDatumi;
+        const QString r = NapraviRacun(conn, UcitajIzabrane(conn, s.izbor), n).racunID;
+        auto stupac = [&](const char* c) {
+            return conn.ExecuteScalar(QStringLiteral("SELECT %1 FROM FakturiranjeZaglavlja WHERE ID = '%2'")
+                                          .arg(QString::fromLatin1(c), r));
+        };
+        EXPECT_EQ(stupac("NaTemelju").toString(), s.naTemelju);
+        EXPECT_EQ(stupac("DostavnicaBroj").toString(), s.dostavnica);
+        EXPECT_EQ(stupac("Opis").toString(), s.opisRacuna);
+        EXPECT_EQ(stupac("Napomena").toString(), s.napomena);
+        EXPECT_EQ(stupac("Popust1").isNull(), s.popust1.isNull());
+        if (!s.popust1.isNull()) {
+            EXPECT_DOUBLE_EQ(stupac("Popust1").toDouble(), s.popust1.toDouble());
+        }
+        EXPECT_EQ(stupac("PoslovniProcesID").toString(), p6);
+        EXPECT_FALSE(stupac("FisDatumVrijemeIzdavanja").isNull()); // an invoice gets its issue time
+    }
+}
+
+TEST_F(RacunIzDokumenata, ChargeDocumentsValueTheSourcesGoodsFromTheValidPriceList) {
+    conn.Execute("UPDATE FakturiranjeDokumenti SET GeneriranjeNovogDokumentaDefDokumentID = '" + primke +
+                 "' WHERE ID = '" + otpremnice + "'");
+    // An earlier charge document of the second unit: numbers run per unit.
+    dokument(primke, {}, "2025-02-01", 4, {}, pj2);
+    const QString a = dokument(otpremnice, kupac[0], "2025-03-10", 31);
+    const QString b = dokument(otpremnice, kupac[0], "2025-03-11", 32, {}, pj2);
+    stavka(a, 1, roba, "3", "37.50", "25", "0.30");
+    stavka(a, 2, usluga, "1", "20", "25");
+    stavka(a, 3, bezCijene, "7", "10", "13");
+    stavka(b, 1, roba, "2", "25", "25");
+    const RezultatRacuna r = NapraviRacun(conn, UcitajIzabrane(conn, {a, b}), noviRacun(kupac[0], 1));
+    EXPECT_EQ(r.sazetakZaduzenja,
+              "\r\nInterne primke br. 1. od 31.03.2025\r\nInterne primke br. 5. od 31.03.2025");
+    EXPECT_EQ(r.bezNabavneCijene, QStringList{"Matica M8"});
+    EXPECT_EQ(broj("SELECT count(*) FROM FakturiranjeUlazniDokumenti WHERE Naziv = 'Interna prijenosnica'"),
+              1);
+    const QString z =
+        conn.ExecuteScalar("SELECT ID FROM FakturiranjeZaglavlja WHERE DokumentFakturiranjaID = '" + primke +
+                           "' AND UlazniDokumentBroj = '31'")
+            .toString();
+    ASSERT_FALSE(z.isEmpty());
+    EXPECT_EQ(
+        conn.ExecuteScalar("SELECT PoslovnaJedinicaID FROM FakturiranjeZaglavlja WHERE ID = '" + z + "'")
+            .toString(),
+        pj);
+    // Services are left out; the values worked by hand (4 decimals, halves away from zero).
+    EXPECT_EQ(broj("SELECT count(*) FROM FakturiranjeStavke WHERE ZaglavljeID = '" + z + "'"), 2);
+    const char* stupci[] = {"UlaznaKolicina",
+                            "ProdajniIznosSPDVom",
+                            "ProdajnaCijenaSPDVom",
+                            "ProdajniIznosBezPDVa",
+                            "ProdajnaCijenaBezPDVa",
+                            "UlaznaNabavnaCijena",
+                            "UlazniIznosBezPDVa",
+                            "UlaznaCijenaSPDVom",
+                            "UlazniIznosSPDVom",
+                            "UlaznaNabavnaCijenaIznos",
+                            "RUCCijena",
+                            "RUCIznos"};
+    const double ocekivano[2][12] = {
+        {3, 37.5, 12.5, 29.76, 9.92, 7.1234, 21.3702, 8.9043, 26.7129, 21.3702, 2.7966, 8.3898},
+        {7, 10, 1.4286, 8.8496, 1.2642, 0, 0, 0, 0, 0, 1.2642, 8.8496},
+    };
+    for (int red = 0; red < 2; ++red)
+        for (int c = 0; c < 12; ++c) {
+            SCOPED_TRACE(QStringLiteral("line %1 %2").arg(red + 1).arg(stupci[c]).toStdString());
+            EXPECT_NEAR(
+                conn.ExecuteScalar(QStringLiteral("SELECT %1 FROM FakturiranjeStavke WHERE ZaglavljeID = "
+                                                  "'%2' AND RedniBroj = %3")
+                                       .arg(QString::fromLatin1(stupci[c]), z)
+                                       .arg(red == 0 ? 1 : 3))
+                    .toDouble(),
+                ocekivano[red][c], 1e-9);
+        }
+}
+
+TEST_F(RacunIzDokumenata, AFailureHalfWayLeavesNothingBehind) {
+    conn.Execute("UPDATE FakturiranjeDokumenti SET GeneriranjeNovogDokumentaDefDokumentID = '" + primke +
+                 "' WHERE ID = '" + otpremnice + "'");
+    QStringList izvori;
+    for (int k = 0; k < 5; ++k) {
+        izvori << dokument(otpremnice, kupac[1], "2025-03-10", k + 1);
+        stavka(izvori.last(), 1, roba, "1", "10");
+    }
+    // The fourth link row fails, after the header, the status, the items and the first links.
+    conn.Execute(
+        "CREATE OR REPLACE FUNCTION kvar_veze() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN IF (SELECT "
+        "count(*) FROM FakturiranjeRacuniOtpremnice) >= 3 THEN RAISE EXCEPTION 'disk full'; END IF; RETURN "
+        "NEW; END $$; CREATE TRIGGER kvar BEFORE INSERT ON FakturiranjeRacuniOtpremnice FOR EACH ROW "
+        "EXECUTE FUNCTION kvar_veze()");
+    const int zaglavlja = broj("SELECT count(*) FROM FakturiranjeZaglavlja");
+    const int stavke = broj("SELECT count(*) FROM FakturiranjeStavke");
+    EXPECT_ANY_THROW({ NapraviRacun(conn, UcitajIzabrane(conn, izvori), noviRacun(kupac[1], 1)); });
+    conn.Execute("DROP TRIGGER kvar ON FakturiranjeRacuniOtpremnice");
+    EXPECT_FALSE(conn.InTransaction());
+    EXPECT_EQ(broj("SELECT count(*) FROM FakturiranjeZaglavlja"), zaglavlja);
+    EXPECT_EQ(broj("SELECT count(*) FROM FakturiranjeStavke"), stavke);
+    EXPECT_EQ(broj("SELECT count(*) FROM FakturiranjeVeze") +
+                  broj("SELECT count(*) FROM FakturiranjeRacuniOtpremnice"),
+              0);
+    EXPECT_EQ(broj("SELECT count(*) FROM FakturiranjeZaglavlja WHERE StatusKnjizenjaID IS NOT NULL"), 0);
+    EXPECT_EQ(broj("SELECT count(*) FROM FakturiranjeUlazniDokumenti"), 0);
+    // Without the fault the same selection goes through.
+    EXPECT_FALSE(NapraviRacun(conn, UcitajIzabrane(conn, izvori), noviRacun(kupac[1], 1)).racunID.isEmpty());
+}
+
+} // namespace

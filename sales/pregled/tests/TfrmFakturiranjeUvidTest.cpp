@@ -1,0 +1,202 @@
+// The overview window over the test database, offscreen: the list under its filter, the
+// selection in the order it was picked, and "Napravi račun" through the make-invoice dialog to
+// the written invoice. With WELMO_SCREENSHOT_DIR set it also takes the pictures for docs/.
+#include "sales/pregled/TfrmFakturiranjeUvid.h"
+
+#include "framework/ShellHooks.h"
+#include "framework/TDBGrid.h"
+#include "framework/TKWDateEdit.h"
+#include "framework/TKWLookupEdit.h"
+#include "framework/TfrmInheritZaglavljaStavke.h"
+#include "platform/ado/TADOConnection.h"
+#include "platform/ado/TADOQuery.h"
+#include "sales/pregled/TfrmFakturiranjeGeneriranjeDokumentaProdaje.h"
+#include "sales/pregled/TfrmFakturiranjeUvidNapraviRacun.h"
+#include "testsupport/NeutralneKuke.h"
+#include "testsupport/ScriptedDialogs.h"
+#include "testsupport/TestDatabase.h"
+
+#include <QApplication>
+#include <QItemSelectionModel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <gtest/gtest.h>
+
+using namespace sales::pregled;
+
+namespace {
+
+void slika(QWidget& w, const QString& ime, QSize velicina) {
+    const QString dir = qEnvironmentVariable("WELMO_SCREENSHOT_DIR");
+    if (!dir.isEmpty()) {
+        w.resize(velicina);
+        QApplication::processEvents();
+        w.grab().save(dir + "/" + ime);
+    }
+}
+
+class Uvid : public ::testing::Test {
+protected:
+    ado::TADOConnection& conn = testsupport::connMain();
+    QString ro, pj, otpremnice, racuni, alfa, beta, roba;
+    QStringList alfine;
+
+    QString id(const QString& sql) { return conn.ExecuteScalar(sql + " RETURNING ID").toString(); }
+
+    void SetUp() override {
+        testsupport::postaviNeutralneKuke();
+        framework::shellHooks().connMain = &conn;
+        conn.Execute(
+            "DELETE FROM FakturiranjeVeze; DELETE FROM FakturiranjeRacuniOtpremnice; DELETE FROM "
+            "FakturiranjeStavke; DELETE FROM FakturiranjeZaglavlja; DELETE FROM FakturiranjePostavke");
+        ro = id("INSERT INTO RadneOrganizacije (Naziv) VALUES ('Uvid d.o.o.')");
+        pj = id("INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, Naziv, Oznaka) VALUES ('" +
+                ro + "', 'Centrala', 'C')");
+        conn.Execute("UPDATE RadneOrganizacije SET ProdajaDefaultPoslovnaJedinicaID = '" + pj +
+                     "' WHERE ID = '" + ro + "'");
+        const QString prodaja =
+            id("INSERT INTO FakturiranjeKlaseDokumenata (Naziv, Prodaja) VALUES ('Prodaja', 1)");
+        const QString klRacuni =
+            id("INSERT INTO FakturiranjeKlaseDokumenata (Naziv, Prodaja) VALUES ('Računi', 1)");
+        otpremnice =
+            id("INSERT INTO FakturiranjeDokumenti (Naziv, Oznaka, KlasaID, FiskalnaOznakaBlagajne) VALUES "
+               "('Otpremnice', 'OTP', '" +
+               prodaja + "', '9')");
+        racuni = id("INSERT INTO FakturiranjeDokumenti (Naziv, Oznaka, KlasaID, Izlazni, "
+                    "FiskalnaOznakaBlagajne) VALUES "
+                    "('Računi', 'R', '" +
+                    klRacuni + "', 1, '1')");
+        conn.Execute("UPDATE PostavkeOpce SET DefDokumentRacunaID = '" + racuni + "'");
+        alfa = id("INSERT INTO PoslovniPartneri (Naziv1) VALUES ('Alfa d.d.')");
+        beta = id("INSERT INTO PoslovniPartneri (Naziv1) VALUES ('Beta d.o.o.')");
+        roba = id("INSERT INTO FakturiranjeRoba (Naziv, Usluga) VALUES ('Prijevoz', 1)");
+        const QString djelatnik = id("INSERT INTO FakturiranjeDjelatnici (Ime) VALUES ('Ana')");
+        const QString nacin = id("INSERT INTO FakturiranjeNaciniPlacanja (Naziv) VALUES ('Virman')");
+        conn.Execute(
+            "INSERT INTO FakturiranjePostavke (UserID, KnjizenjeOdDatuma, KnjizenjeDoDatuma, DefFakturiraID, "
+            "DefNacinPlacanjaID) SELECT uid, '2025-01-01', '2025-12-31', '" +
+            djelatnik + "', '" + nacin + "' FROM sysusers WHERE login = current_user");
+        for (int k = 0; k < 4; ++k) {
+            const QString z =
+                id(QStringLiteral("INSERT INTO FakturiranjeZaglavlja (RadnaOrganizacijaID, "
+                                  "PoslovnaJedinicaID, DokumentFakturiranjaID, PoslovniPartnerID, Datum, "
+                                  "Broj) VALUES ('%1', '%2', '%3', '%4', '2025-03-%5', %6)")
+                       .arg(ro, pj, otpremnice, k < 3 ? alfa : beta)
+                       .arg(10 + k)
+                       .arg(k + 1));
+            conn.Execute(
+                QStringLiteral(
+                    "INSERT INTO FakturiranjeStavke (ZaglavljeID, RedniBroj, RobaID, "
+                    "IzlaznaKolicina, IzlaznaCijena, IzlazniIznos) VALUES ('%1', 1, '%2', %3, 10, %4)")
+                    .arg(z, roba)
+                    .arg(k + 1)
+                    .arg(12.5 * (k + 1)));
+            if (k < 3)
+                alfine << z;
+        }
+        framework::DokumentServisi& d = framework::dokumentServisi();
+        d.PodatakRadneOrganizacije = [this](const QString& kolona) {
+            if (kolona == QLatin1String("ID"))
+                return ro;
+            if (kolona == QLatin1String("ProdajaDefaultPoslovnaJedinicaID"))
+                return pj;
+            return QString();
+        };
+        d.Korisnik = [this] { return conn.ExecuteScalar("SELECT current_user").toString(); };
+    }
+    void TearDown() override { testsupport::postaviNeutralneKuke(); }
+
+    static QString kljuc(QString g) { return g.remove('{').remove('}').toLower(); }
+    static QStringList kljucevi(const QStringList& ids) {
+        QStringList k;
+        for (const QString& id : ids)
+            k << kljuc(id);
+        return k;
+    }
+    // Picks the rows of these documents, one Ctrl+click after the other, without moving the list.
+    static void oznaci(TfrmFakturiranjeUvid& f, const QStringList& ids) {
+        const int polje = f.qMain->FieldByName("ID").Index();
+        for (const QString& id : ids) {
+            int red = -1;
+            for (int r = 0; r < f.qMain->RecordCount(); ++r)
+                if (kljuc(f.qMain->ValueAt(r, polje).toString()) == kljuc(id))
+                    red = r;
+            ASSERT_GE(red, 0);
+            f.grdMain->selectionModel()->select(f.grdMain->model()->index(red, 0),
+                                                QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        }
+    }
+};
+
+TEST_F(Uvid, InvoicesTheDocumentsPickedInTheListThroughTheDialog) {
+    TfrmFakturiranjeUvid f(nullptr, "Prodaja");
+    f.show();
+    QApplication::processEvents();
+    EXPECT_EQ(f.meOdDatuma->Date().toDate(), QDate(2025, 1, 1));
+    f.btnPrikaziClick();
+    ASSERT_EQ(f.qMain->RecordCount(), 4);
+    // One partner only, picked in the order 3, 1, 2.
+    f.rbJedanPoslovniPartner->setChecked(true);
+    f.PoslovniPartner.Postavi(alfa);
+    f.btnPrikaziClick();
+    ASSERT_EQ(f.qMain->RecordCount(), 3);
+    oznaci(f, {alfine[2], alfine[0], alfine[1]});
+    EXPECT_EQ(kljucevi(f.Izabrani()), kljucevi({alfine[2], alfine[0], alfine[1]}));
+    slika(f, "pregled-uvid.png", {1280, 720});
+
+    testsupport::ScriptedDialogs seam;
+    seam.allowUnscriptedNotices(true);
+    QString broj;
+    seam.onShownDialog([&](QDialog& d) {
+        auto& r = dynamic_cast<TfrmFakturiranjeUvidNapraviRacun&>(d);
+        // The proposals: the entity's unit, the last picked document's partner, the default kind,
+        // the user's clerk and payment method, the next number.
+        EXPECT_EQ(r.PoslovnaJedinica.naziv->text(), "Centrala");
+        EXPECT_EQ(r.PoslovniPartner.naziv->text(), "Alfa d.d.");
+        EXPECT_EQ(r.Dokument.naziv->text(), "Računi");
+        EXPECT_EQ(r.Djelatnik.naziv->text(), "Ana");
+        EXPECT_EQ(r.NacinPlacanja.naziv->text(), "Virman");
+        broj = r.edtBroj->text();
+        slika(r, "pregled-napravi-racun.png", {520, 330});
+        r.btnPrikazi->click();
+    });
+    f.btnNapraviRacunClick();
+    EXPECT_EQ(broj, "1");
+    const QString racun =
+        conn.ExecuteScalar("SELECT ID FROM FakturiranjeZaglavlja WHERE DokumentFakturiranjaID = '" + racuni +
+                           "'")
+            .toString();
+    ASSERT_FALSE(racun.isEmpty());
+    // Lines in the order the documents were picked: 3, 1 and 2 pieces.
+    EXPECT_EQ(
+        conn.ExecuteScalar("SELECT string_agg(CAST(CAST(IzlaznaKolicina AS integer) AS text), ',' ORDER BY "
+                           "RedniBroj) FROM FakturiranjeStavke WHERE ZaglavljeID = '" +
+                           racun + "'")
+            .toString(),
+        "3,1,2");
+    EXPECT_EQ(
+        conn.ExecuteScalar("SELECT count(*) FROM FakturiranjeVeze WHERE RacunID = '" + racun + "'").toInt(),
+        3);
+    // The list was read again: the invoice is in it and the selection is gone.
+    EXPECT_EQ(f.qMain->RecordCount(), 4);
+    EXPECT_TRUE(f.Izabrani().isEmpty());
+    EXPECT_FALSE(f.btnNapraviERacun->isEnabled());
+}
+
+TEST_F(Uvid, TheSalesGeneratorProposesFromItsSource) {
+    // Picture of the generator over one of the notes (the confirm itself is tested on the rules).
+    testsupport::ScriptedDialogs seam;
+    seam.allowUnscriptedNotices(true);
+    TfrmFakturiranjeGeneriranjeDokumentaProdaje d(nullptr, conn, alfine[0]);
+    d.show();
+    QApplication::processEvents();
+    EXPECT_EQ(d.DokumentP.naziv->text(), "Računi");
+    EXPECT_EQ(d.PoslovniPartnerP.naziv->text(), "Alfa d.d.");
+    EXPECT_EQ(d.PoslovnaJedinicaP.naziv->text(), "Centrala");
+    EXPECT_EQ(d.edtBrojP->text(), "1");
+    EXPECT_FALSE(d.VecGeneriran);
+    slika(d, "pregled-generiranje-prodaje.png", {560, 360});
+}
+
+} // namespace
