@@ -284,6 +284,16 @@ TfrmFakturiranjeKnjizenje::TfrmFakturiranjeKnjizenje(QWidget* owner, const QStri
                 dokumentServisi().OtvoriDijalog(*this, dijalog, 0);
         });
     }
+    // Operations on the whole document that the sales module registers as document dialogs.
+    for (const auto& [naziv, dijalog] :
+         {std::pair{"Rezervacije: generiraj dokument zaduženja i generiraj dokument prodaje",
+                    "StornirajIGenerirajDokumentProdaje"},
+          std::pair{"Generiranje računa za predujam", "RacunZaPredujam"},
+          std::pair{"Generiraj dokument izlaza iz XML datoteke", "DokumentIzlazaIzXml"}})
+        On(mnuKnjizi->addAction(QString::fromUtf8(naziv)), &QAction::triggered, this,
+           [this, d = QString::fromUtf8(dijalog)] {
+               framework::dokumentServisi().OtvoriDijalog(*this, d, 0);
+           });
     btnPregled = new QPushButton(QStringLiteral("&Pregled"), pnlZaglavljaCommand);
     pnlZaglavljaCommand->layout()->addWidget(btnPregled);
     On(btnPregled, &QPushButton::clicked, this, [this] { btnPregledClick(); });
