@@ -50,6 +50,3 @@ ALTER TABLE FakturiranjePoslovneJedinice
     ADD COLUMN IF NOT EXISTS UlicaIBroj citext,
     ADD COLUMN IF NOT EXISTS Telefon citext,
     ADD COLUMN IF NOT EXISTS KontaktOsoba citext;
-
--- Delivery methods are picked by mark and name on the work order.
-ALTER TABLE ProizvodnjaPeriodiDostave ADD COLUMN IF NOT EXISTS Oznaka citext;
