@@ -288,8 +288,17 @@ TfrmFakturiranjeZapisnikOPromjeniCijena::TfrmFakturiranjeZapisnikOPromjeniCijena
     oznaka(donjiPanel, donja, 1, QStringLiteral("PDV:"));
     dbePDV = polje(donjiPanel, donja, 1, 1, "PorezNaDodanuVrijednostPosto");
     dbePDV->setReadOnly(true);
-    polje(donjiPanel, donja, 2, 1, "ProdajniPDV")->setReadOnly(true);
-    polje(donjiPanel, donja, 2, 2, "StariProdajniPDV")->setReadOnly(true);
+    // The values worked out from the prices are shown as they change.
+    const auto prikazano = [](QWidget* panel, QGridLayout* l, int red, int stupac, const char* ime) {
+        auto* e = new QLineEdit(panel);
+        e->setObjectName(QString::fromLatin1(ime));
+        e->setReadOnly(true);
+        l->addWidget(e, red, stupac);
+        return e;
+    };
+    oznaka(donjiPanel, donja, 2, QStringLiteral("PDV iznos:"));
+    eProdajniPDV = prikazano(donjiPanel, donja, 2, 1, "eProdajniPDV");
+    eStariProdajniPDV = prikazano(donjiPanel, donja, 2, 2, "eStariProdajniPDV");
     oznaka(donjiPanel, donja, 3, QStringLiteral("Povratna naknada:"));
     dbePovratnaNaknadaCijena = polje(donjiPanel, donja, 3, 1, "PovratnaNaknadaCijena");
     dbePovratnaNaknadaCijena->setReadOnly(true);
@@ -298,8 +307,8 @@ TfrmFakturiranjeZapisnikOPromjeniCijena::TfrmFakturiranjeZapisnikOPromjeniCijena
     dbeProdajnaCijenaSPDVom = polje(donjiPanel, donja, 4, 1, "ProdajnaCijenaSPDVom");
     dbeStaraProdajnaCijenaSPDVom = polje(donjiPanel, donja, 4, 2, "StaraProdajnaCijenaSPDVom");
     oznaka(donjiPanel, donja, 5, QStringLiteral("Razlika u cijeni:"));
-    polje(donjiPanel, donja, 5, 1, "RazlikaUCijeni")->setReadOnly(true);
-    polje(donjiPanel, donja, 5, 2, "RazlikaUCijeniIznos")->setReadOnly(true);
+    eRazlikaUCijeni = prikazano(donjiPanel, donja, 5, 1, "eRazlikaUCijeni");
+    eRazlikaUCijeniIznos = prikazano(donjiPanel, donja, 5, 2, "eRazlikaUCijeniIznos");
     Edit(pnlStavkeUnos, dsStavke, "Opis", "Opis:");
     On(dbeKolicina, &QLineEdit::editingFinished, this, [this] {
         if (!ado::InEditModes(qStavke->State()))
@@ -534,6 +543,7 @@ void TfrmFakturiranjeZapisnikOPromjeniCijena::qStavkeAfterInsert(ado::TDataSet& 
     StavkeVratiEventHandlere();
     pravoNaknade();
     osvjeziRobu();
+    prikaziIzracun();
 }
 
 void TfrmFakturiranjeZapisnikOPromjeniCijena::qStavkeAfterEdit(ado::TDataSet& d) {
@@ -581,6 +591,7 @@ void TfrmFakturiranjeZapisnikOPromjeniCijena::qStavkeAfterScroll(ado::TDataSet& 
     TfrmInheritZaglavljaStavke::qStavkeAfterScroll(d);
     edtRoba->clear();
     prikaziStanje();
+    prikaziIzracun();
 }
 
 void TfrmFakturiranjeZapisnikOPromjeniCijena::OsvjeziOtvoreneCjenike() {
@@ -668,6 +679,7 @@ void TfrmFakturiranjeZapisnikOPromjeniCijena::qStavkeCijenaChange(PoljeZapisnika
         throw;
     }
     StavkeVratiEventHandlere();
+    prikaziIzracun();
     if (polje == PoljeZapisnika::StaraProdajnaCijenaSPDVom)
         dbeProdajnaCijenaSPDVom->setFocus();
 }
@@ -712,8 +724,11 @@ void TfrmFakturiranjeZapisnikOPromjeniCijena::prikaziStanje() {
     const StanjeRobe s = DohvatiStanje(*qStavke->Connection(), radnaOrganizacija(),
                                        qZaglavlja->FieldByName("PoslovnaJedinicaID").AsString(), roba,
                                        qZaglavlja->FieldByName("Datum").AsDate().year());
-    lbStanjeUJedinici->setText(qZaglavlja->FieldByName("PoslovnaJedinicaNaziv").AsString() + ": " +
-                               shell::FormatirajIznos(s.uJedinici, 3));
+    const QVariant jedinica = qFilterPoslovneJedinice->Active()
+                                  ? qFilterPoslovneJedinice->Lookup(
+                                        "ID", qZaglavlja->FieldByName("PoslovnaJedinicaID").Value(), "Naziv")
+                                  : QVariant();
+    lbStanjeUJedinici->setText(jedinica.toString() + ": " + shell::FormatirajIznos(s.uJedinici, 3));
     lbStanjeUkupno->setText(QStringLiteral("Stanje ukupno: ") + shell::FormatirajIznos(s.ukupno, 3));
 }
 
@@ -767,6 +782,7 @@ void TfrmFakturiranjeZapisnikOPromjeniCijena::qStavkeRobaIDChange() {
     StavkeVratiEventHandlere();
     qStavke->EnableControls();
     prikaziStanje();
+    prikaziIzracun();
 }
 
 void TfrmFakturiranjeZapisnikOPromjeniCijena::btnZaglavljaIspisiClick() {
@@ -774,6 +790,29 @@ void TfrmFakturiranjeZapisnikOPromjeniCijena::btnZaglavljaIspisiClick() {
         return;
     sales::ispis::PregledZapisnika(this, *qZaglavlja->Connection(), qZaglavlja->FieldByName("ID").AsString(),
                                    NazivDokumenta(), false);
+}
+
+void TfrmFakturiranjeZapisnikOPromjeniCijena::prikaziRobu() {
+    // The goods edits show the line's goods item from the goods list.
+    const QString roba =
+        qStavke->Active() && !qStavke->IsEmpty() ? qStavke->FieldByName("RobaID").AsString() : QString();
+    const bool ima = !roba.isEmpty() && qRoba->Active() && qRoba->Locate(QStringLiteral("ID"), roba);
+    const std::pair<framework::TKWLookupEdit*, const char*> edits[] = {
+        {leRobaNaziv, "Naziv"}, {leRobaOznaka, "Oznaka"}, {leRobaBarKod, "BarCode"}};
+    for (const auto& [e, polje] : edits)
+        e->setText(ima ? qRoba->FieldByName(QString::fromLatin1(polje)).AsString() : QString());
+}
+
+void TfrmFakturiranjeZapisnikOPromjeniCijena::prikaziIzracun() {
+    prikaziRobu();
+    const bool ima = qStavke->Active() && !qStavke->IsEmpty();
+    const PrikazZapisnika p = ima ? IzracunajPrikaz(procitajCijene()) : PrikazZapisnika{};
+    const std::pair<QLineEdit*, long double> vrijednosti[] = {{eProdajniPDV, p.ProdajniPDV},
+                                                              {eStariProdajniPDV, p.StariProdajniPDV},
+                                                              {eRazlikaUCijeni, p.RazlikaUCijeni},
+                                                              {eRazlikaUCijeniIznos, p.RazlikaUCijeniIznos}};
+    for (const auto& [e, v] : vrijednosti)
+        e->setText(ima ? shell::FormatirajIznos(v, 4) : QString());
 }
 
 void TfrmFakturiranjeZapisnikOPromjeniCijena::btnPregledStanjaClick() {

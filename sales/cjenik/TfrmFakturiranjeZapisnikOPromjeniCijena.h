@@ -64,6 +64,10 @@ public:
     framework::TDBEdit* dbeProdajnaCijenaSPDVom;
     framework::TDBEdit* dbeStaraProdajnaCijenaSPDVom;
     framework::TDBEdit* dbePDV;
+    QLineEdit* eProdajniPDV;
+    QLineEdit* eStariProdajniPDV;
+    QLineEdit* eRazlikaUCijeni;
+    QLineEdit* eRazlikaUCijeniIznos;
 
     // The last price of the line's goods; none while the data is cleared.
     std::optional<ZadnjaCijena> qZadnjeCijene;
@@ -108,6 +112,8 @@ private:
     void osvjeziRobu();
     void pravoNaknade();
     void prikaziStanje();
+    void prikaziIzracun();
+    void prikaziRobu();
     CijeneZapisnika procitajCijene() const;
     void upisiCijene(const CijeneZapisnika& c);
 };

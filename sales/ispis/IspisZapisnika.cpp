@@ -313,4 +313,28 @@ bool PregledZapisnika(QWidget* forma, ado::TADOConnection& conn, const QString& 
     return framework::RepEnd(forma, false) != nullptr;
 }
 
+bool IspisiZapisnikeDokumenata(QWidget* forma, ado::TADOConnection& conn, const QStringList& dokumenti,
+                               const QString& nazivDokumenta, bool promjenaPDVa) {
+    if (dokumenti.isEmpty())
+        return false;
+    framework::RepBegin(static_cast<int>(dokumenti.size()), false);
+    framework::RepPocetakHTML(QStringLiteral("Prodaja - ") + nazivDokumenta);
+    try {
+        for (int i = 0; i < dokumenti.size(); ++i) {
+            if (promjenaPDVa)
+                IspisiZapisnikOPromjeniPDVa(conn, dokumenti[i], nazivDokumenta);
+            else
+                IspisiZapisnikOPromjeniCijena(conn, dokumenti[i], nazivDokumenta);
+            if (i + 1 < dokumenti.size())
+                RepWrite(QStringLiteral("<div style=\"page-break-after: always\">&nbsp;</div>"));
+        }
+    } catch (...) {
+        framework::RepClose(forma, false);
+        throw;
+    }
+    RepWrite(QStringLiteral("</body>"));
+    RepWrite(QStringLiteral("</html>"));
+    return framework::RepEnd(forma, false) != nullptr;
+}
+
 } // namespace sales::ispis

@@ -5,6 +5,7 @@
 // item table to the open report; the page wrapper puts one body on a page of its own.
 
 #include <QString>
+#include <QStringList>
 
 class QWidget;
 
@@ -26,5 +27,10 @@ void IspisiZapisnikOPromjeniPDVa(ado::TADOConnection& conn, const QString& zagla
 // the record's class and the viewer. False when nothing was shown.
 bool PregledZapisnika(QWidget* forma, ado::TADOConnection& conn, const QString& zaglavljeID,
                       const QString& nazivDokumenta, bool promjenaPDVa);
+
+// The batch print of records of one kind: one page with each record's body, a page break
+// between records, shown in the viewer. False when there is none.
+bool IspisiZapisnikeDokumenata(QWidget* forma, ado::TADOConnection& conn, const QStringList& dokumenti,
+                               const QString& nazivDokumenta, bool promjenaPDVa);
 
 } // namespace sales::ispis

@@ -2,14 +2,17 @@
 
 #include "framework/Guard.h"
 #include "framework/Poruke.h"
+#include "framework/Upit.h"
 #include "framework/report/ReportEnvironment.h"
 #include "framework/report/ReportWriter.h"
 #include "framework/report/TfrmIzvjestaj.h"
 #include "funkcije/Upiti.h"
 #include "funkcije/ValutaZaDatum.h"
 #include "platform/ado/TADOQuery.h"
+#include "sales/dokumenti/PravilaZaglavljaProdaje.h"
 #include "sales/ispis/FakturiranjeIspisKnjizenje.h"
 #include "sales/ispis/IspisDokumenata.h"
+#include "sales/ispis/IspisZapisnika.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -282,6 +285,20 @@ void TfrmFakturiranjeIspisDokumenata::btnPrikaziClick() {
     f.PoslovnaJedinicaID = odabrani(lePoslovnaJedinicaNaziv, rbPoslovnaJedinicaJedna);
     f.NacinDopremeID = odabrani(leNacinDopremeNaziv, rbNacinDopremeJedan);
     f.PoslovniPartnerID = odabrani(lePoslovniPartnerNaziv, rbPoslovniPartnerJedan);
+    // The records of price and VAT changes have prints of their own.
+    const QString klasa =
+        framework::Skalar(conn_,
+                          "SELECT k.Naziv FROM FakturiranjeDokumenti d JOIN "
+                          "FakturiranjeKlaseDokumenata k ON k.ID = d.KlasaID WHERE d.ID = :d",
+                          {{"d", GuidParametar(f.DokumentID)}})
+            .toString();
+    if (klasa == QStringLiteral("Zapisnik o promjeni cijena") ||
+        klasa == QStringLiteral("Zapisnik o promjeni PDV-a")) {
+        IspisiZapisnikeDokumenata(this, conn_, OdaberiDokumente(conn_, f), leDokumenti->currentText(),
+                                  klasa == QStringLiteral("Zapisnik o promjeni PDV-a"));
+        btnPrikazi->setEnabled(true);
+        return;
+    }
     int broj = 0;
     const QString html = FormirajIspisDokumenata(conn_, f, cbIspisiCijeneSaPDVom->isChecked(),
                                                  cbGrupirajStavkaCijena->isChecked(), &broj);

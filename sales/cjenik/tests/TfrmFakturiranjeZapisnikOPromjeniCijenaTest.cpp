@@ -6,6 +6,7 @@
 #include "framework/Guard.h"
 #include "framework/Poruke.h"
 #include "framework/ShellHooks.h"
+#include "framework/TKWLookupEdit.h"
 #include "platform/ado/TADOQuery.h"
 #include "sales/cjenik/Modul.h"
 #include "testsupport/NeutralneKuke.h"
@@ -14,6 +15,8 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
 #include <QTabWidget>
@@ -183,6 +186,11 @@ TEST_F(ZapisnikForm, ARecordLineStartsFromStockAndLastPriceAndSetsTheNewPrice) {
     EXPECT_DOUBLE_EQ(s("RUCCijena").AsFloat(), 4);
     EXPECT_DOUBLE_EQ(s("RUCPosto").AsFloat(), 50);
     EXPECT_DOUBLE_EQ(s("RazlikaUCijeniIznos").AsFloat(), 31.25); // 12.5 x (15 - 12.5)
+    EXPECT_EQ(form->eRazlikaUCijeniIznos->text(), "31,2500");
+    EXPECT_EQ(form->eProdajniPDV->text(), "3,0000"); // 15 - 12
+    EXPECT_EQ(form->eStariProdajniPDV->text(), "2,5000");
+    EXPECT_EQ(form->lbStanjeUJedinici->text(), "Centar: 12,500");
+    EXPECT_EQ(form->leRobaOznaka->text(), "K1");
     slika(*form, "zapisnik-o-promjeni-cijena.png");
     key(Qt::Key_F12);
     ASSERT_EQ(form->qStavke->State(), ado::dsBrowse) << seam.lastText().toStdString();

@@ -190,3 +190,25 @@ TEST_F(IspisZapisnika, NoRightNoPage) {
     EXPECT_FALSE(QFile::exists(framework::reportEnvironment().reportFile(false)));
     testsupport::postaviNeutralneKuke();
 }
+
+TEST_F(IspisZapisnika, TheBatchPutsEachRecordOnItsOwnPage) {
+    stavke();
+    const QString drugi = id(
+        "INSERT INTO FakturiranjeZaglavlja (RadnaOrganizacijaID, PoslovnaJedinicaID, DokumentFakturiranjaID, "
+        "Datum, Broj) SELECT RadnaOrganizacijaID, PoslovnaJedinicaID, DokumentFakturiranjaID, Datum, 8 FROM "
+        "FakturiranjeZaglavlja WHERE ID = '" +
+        zapisnik + "'");
+    QWidget forma;
+    std::vector<std::unique_ptr<QWidget>> prozori;
+    framework::reportEnvironment().openMdiForm = [&prozori](QWidget* w) { prozori.emplace_back(w); };
+    EXPECT_FALSE(IspisiZapisnikeDokumenata(&forma, conn, {}, "Zapisnik o promjeni cijena", false));
+    EXPECT_TRUE(
+        IspisiZapisnikeDokumenata(&forma, conn, {zapisnik, drugi}, "Zapisnik o promjeni cijena", false));
+    QFile f(framework::reportEnvironment().reportFile(false));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QString html = framework::fromCp1250(f.readAll());
+    EXPECT_EQ(html.count("<h1>Prodaja: Zapisnik o promjeni cijena</h1>"), 2);
+    EXPECT_EQ(html.count("page-break-after: always"), 1);
+    EXPECT_EQ(html.count("<tr><td><b>Broj:</b></td><td>8</td></tr>"), 1);
+    EXPECT_EQ(html.count("Ukupno:"), 2);
+}
