@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 #include <QDir>
+#include <QFileInfo>
 #include <condition_variable>
 #include <cstdlib>
 #include <cxxabi.h>
@@ -28,19 +29,17 @@ public:
             thread_.join();
     }
 
+    // Names the file; it is made (with its folder) when the first line arrives, so a log that
+    // moves before anything is written leaves no empty file behind.
     void start(const QString& folder, const QString& baseName) {
         const QString file = QDir(folder).filePath(baseName + ".log");
         std::unique_lock lock(m_);
         idle_.wait(lock, [&] { return queue_.empty() && !busy_; });
-        if (file == fileName_ && logger_)
+        if (file == fileName_)
             return;
         if (logger_)
             logger_->flush();
-        auto sink = std::make_shared<spdlog::sinks::rotating_file_sink_st>(
-            file.toStdString(), ProgramLog::kMaxFileSize, ProgramLog::kMaxGenerations);
-        logger_ = std::make_shared<spdlog::logger>("welmo", std::move(sink));
-        logger_->set_pattern("%v");
-        logger_->flush_on(spdlog::level::off);
+        logger_.reset();
         fileName_ = file;
         if (!thread_.joinable())
             thread_ = std::thread([this] { run(); });
@@ -79,16 +78,44 @@ private:
             batch.swap(queue_);
             busy_ = true;
             auto logger = logger_;
+            const QString file = fileName_;
             lock.unlock();
+            QString opened;
+            if (!logger && !file.isEmpty())
+                logger = open(file, opened);
             for (const QString& line : batch)
                 if (logger)
                     logger->info(line.toStdString());
             if (logger)
                 logger->flush();
             lock.lock();
+            if (!logger_ && fileName_ == file && logger) {
+                logger_ = logger;
+                fileName_ = opened;
+            }
             busy_ = false;
             idle_.notify_all();
         }
+    }
+
+    // The file in its folder, else the same name in the temporary folder; none when neither
+    // can be written (the lines are dropped).
+    static std::shared_ptr<spdlog::logger> open(const QString& file, QString& opened) {
+        const QFileInfo fi(file);
+        for (const QString& folder : {fi.absolutePath(), QDir::tempPath()}) {
+            try {
+                QDir().mkpath(folder);
+                opened = QDir(folder).filePath(fi.fileName());
+                auto sink = std::make_shared<spdlog::sinks::rotating_file_sink_st>(
+                    opened.toStdString(), ProgramLog::kMaxFileSize, ProgramLog::kMaxGenerations);
+                auto logger = std::make_shared<spdlog::logger>("welmo", std::move(sink));
+                logger->set_pattern("%v");
+                logger->flush_on(spdlog::level::off);
+                return logger;
+            } catch (const std::exception&) {
+            }
+        }
+        return nullptr;
     }
 
     std::mutex m_;

@@ -13,7 +13,8 @@ namespace ProgramLog {
 constexpr std::size_t kMaxFileSize = 1048576;
 constexpr std::size_t kMaxGenerations = 999;
 
-// Starts the writer into folder/<baseName>.log (or moves it to a new folder).
+// Starts the writer into folder/<baseName>.log (or moves it to a new folder). The file is
+// made when the first line is written, so a folder left before any line keeps no file.
 void start(const QString& folder, const QString& baseName);
 // Hands one line to the writer. The tags "{now}" (time stamp), "{@N}" (continue at
 // column N) and "{/}" (line break) are expanded; "{now}" is the moment of this call.

@@ -17,8 +17,10 @@ void registriraj(framework::FormRegistry& registar) {
     registar.registerRoutine(kRutinaProvjereNakonPrijave, [](const framework::RoutineCall&) {
         ProvjereNakonPrijave(shell::dmMain->connMain, shell::dmMain->subjektText("Naziv"));
     });
-    registar.registerRoutine(kRutinaObavijestiPriPokretanju, [](const framework::RoutineCall&) {
-        ObavijestiPriPokretanju(shell::dmMain->connMain, shell::dmMain->subjektText("ID"));
+    // The argument "web": the product web service is in use this run.
+    registar.registerRoutine(kRutinaObavijestiPriPokretanju, [](const framework::RoutineCall& poziv) {
+        ObavijestiPriPokretanju(shell::dmMain->connMain, shell::dmMain->subjektText("ID"),
+                                poziv.argument == QLatin1String("web"));
     });
 }
 

@@ -6,8 +6,14 @@
 #include "funkcije/NefiskaliziraniRacuni.h"
 #include "funkcije/Okruzenje.h"
 #include "funkcije/PomocniTekstovi.h"
+#include "funkcije/PostavkeSubjektaNaDan.h"
 #include "funkcije/Preuzimanje.h"
 #include "funkcije/Trigeri.h"
+#include "platform/ado/TADOConnection.h"
+#include "shell/UslugeMreze.h"
+
+#include <QDateTime>
+#include <exception>
 
 namespace funkcije {
 
@@ -18,7 +24,9 @@ bool ProvjeraOkruzenjaPriPokretanju(const QString& putanjaPrograma) {
 }
 
 void ProvjereNakonPrijave(ado::TADOConnection& conn, const QString& nazivRadneOrganizacije) {
-    funkcije::ProvjeriRegionalnePostavke(true);
+    // No check of the system's country and decimal separator here: the program reads and writes
+    // numbers and dates with its own Croatian settings whatever the locale, and its text is
+    // Unicode; the locale's character set was checked before the login.
     PonistiContextInfo(conn);
     ProvjeriOkidanjeTrigera(conn, false);
     if (POSUvozAktivan(conn, false)) {
@@ -31,11 +39,50 @@ void ProvjereNakonPrijave(ado::TADOConnection& conn, const QString& nazivRadneOr
     }
 }
 
-QString ObavijestiPriPokretanju(ado::TADOConnection& conn, const QString& RadnaOrganizacijaID) {
+QString ObavijestiPriPokretanju(ado::TADOConnection& conn, const QString& RadnaOrganizacijaID,
+                                bool webServisAktivan) {
     QString tekst = ProvjeriIstekFiskalnogCertifikata(conn, RadnaOrganizacijaID);
-    const QString racuni = ObavijestiONefiskaliziranimRacunima(conn, RadnaOrganizacijaID);
-    if (!racuni.isEmpty())
-        tekst += (tekst.isEmpty() ? QString() : QStringLiteral("\r\n\r\n")) + racuni;
+    auto dodaj = [&tekst](const QString& obavijest) {
+        if (!obavijest.isEmpty())
+            tekst += (tekst.isEmpty() ? QString() : QStringLiteral("\r\n\r\n")) + obavijest;
+    };
+    dodaj(ObavijestiONefiskaliziranimRacunima(conn, RadnaOrganizacijaID));
+
+    // E-invoices of the second fiscalization scheme, when the entity works in it today; those
+    // older than five days are reported to the product web service.
+    if (!RadnaOrganizacijaID.trimmed().isEmpty() &&
+        FiskalizacijaF2NaDan(conn, RadnaOrganizacijaID, QDateTime::currentDateTime())) {
+        const int f2 =
+            BrojNefiskaliziranihRacuna(conn, RadnaOrganizacijaID, "FiskalizacijaF2", {}, {}, {}, 0);
+        if (f2 > 0)
+            dodaj(QString::fromUtf8("OBAVIJEST O NEFISKALIZIRANIM ERAČUNIMA U FISKALIZACIJI F2:\r\n"
+                                    "- Imate ukupno %1 nefiskaliziranih F2 eRačuna.")
+                      .arg(f2));
+        const int f2Stari =
+            BrojNefiskaliziranihRacuna(conn, RadnaOrganizacijaID, "FiskalizacijaF2", {}, {}, {}, 120);
+        if (f2Stari > 0 && webServisAktivan)
+            shell::uslugeMreze().PozoviWebApi(
+                "nefiskaliziraniracuni", "POST",
+                {{"L_CodeGreske", "004"},
+                 {"L_OpisGreske",
+                  QString::fromUtf8("Nefiskalizirani F2 eRačuni stariji od 5 dana: %1").arg(f2Stari)}});
+    }
+    // Sale on a bank account at the till is reported to the product web service.
+    if (webServisAktivan) {
+        bool transakcijski = false;
+        try {
+            transakcijski =
+                conn.ExecuteScalar(
+                        "SELECT count(*) FROM POSBlagajnaBlagajne WHERE OmogucenaProdajaNaTransakcijski = 1")
+                    .toInt() > 0;
+        } catch (const std::exception&) {
+            // The start goes on without this report.
+        }
+        if (transakcijski)
+            shell::uslugeMreze().PozoviWebApi(
+                "welmoobavjesti", "POST",
+                {{"Obavjest", QString::fromUtf8("POS - uključena je prodaja na transakcijski račun")}});
+    }
     if (!tekst.isEmpty())
         framework::WarningBox(tekst);
     return tekst;

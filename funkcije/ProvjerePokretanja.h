@@ -20,13 +20,16 @@ inline constexpr const char* kRutinaObavijestiPriPokretanju = "ObavijestiPriPokr
 // Before the login: the disk space warning, the character set of the locale (a warning) and the
 // TLS libraries. False (the reasons shown) when the program must end.
 bool ProvjeraOkruzenjaPriPokretanju(const QString& putanjaPrograma);
-// After the login: the regional settings (quiet unless wrong), the connection context reset,
+// After the login: the connection context reset,
 // the trigger test (a silent abort when the program must end) and the POS import flag: with
 // other users connected the warning, otherwise the stale flag is cleared.
 void ProvjereNakonPrijave(ado::TADOConnection& conn, const QString& nazivRadneOrganizacije);
 // The notices of the start: the expiry of the units' fiscal certificates, then the unfiscalized
-// receipts of the till and of sales and the cash invoices in preparation. Shown in one warning
-// box when there is any; answers the text.
-QString ObavijestiPriPokretanju(ado::TADOConnection& conn, const QString& RadnaOrganizacijaID);
+// receipts of the till and of sales, the cash invoices in preparation and, when the entity works
+// in the second fiscalization scheme today, its unfiscalized e-invoices. Shown in one warning
+// box when there is any; answers the text. With the product web service in use this run, the
+// e-invoices older than five days and a till selling on a bank account are reported to it.
+QString ObavijestiPriPokretanju(ado::TADOConnection& conn, const QString& RadnaOrganizacijaID,
+                                bool webServisAktivan);
 
 } // namespace funkcije

@@ -24,8 +24,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QFileInfo>
-#include <QLabel>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMenuBar>
@@ -52,10 +52,10 @@ const QStringList kPreskoceniKoraci = {
 
 // A start-up step that a module registers as a routine by name (the shared functions' checks);
 // false when it asked for the program to end (a silent abort).
-bool korakPokretanja(framework::IRibbonHost& host, const char* naziv) {
+bool korakPokretanja(framework::IRibbonHost& host, const char* naziv, const QString& argument = {}) {
     try {
         framework::FormRegistry::instance().run(QString::fromLatin1(naziv),
-                                                {host, QString::fromLatin1(naziv), {}, {}});
+                                                {host, QString::fromLatin1(naziv), {}, argument});
         return true;
     } catch (const ado::EAbort&) {
         return false;
@@ -230,6 +230,11 @@ bool TfrmMain::slijedPrijave() {
             WebServisAktivan = dlg.PrijavaFlagWelmoWebService;
             InitWelmoWebServiceFlag = WebServisAktivan;
         }
+        // An installation that has not set up the product web service (no "welmoapi" row with a
+        // root address) does not use it this run, and is not told that it does not answer.
+        if (WebServisAktivan && brojRedova("SELECT count(*) FROM PostavkeAPI WHERE Naziv = 'welmoapi' AND "
+                                           "trim(coalesce(ApiRootURL, '')) <> ''") == 0)
+            WebServisAktivan = false;
         if (WebServisAktivan) {
             WebServisAktivan = false;
             const auto odgovor = uslugeMreze().PozoviWebApi("check_connection", "GET", {});
@@ -502,7 +507,8 @@ void TfrmMain::FormShow() {
     PostaviVelicinuIkona(opca("InitPrikazMalihIkona") != 0);
     TipkovnicaPrikazana = false;
     kursorSlijeda(false);
-    korakPokretanja(*this, "ObavijestiPriPokretanju");
+    // "web": the product web service is in use this run, so the notices may report to it.
+    korakPokretanja(*this, "ObavijestiPriPokretanju", WebServisAktivan ? QStringLiteral("web") : QString());
     prijavljen_ = true;
     if (isActiveWindow())
         FormActivate();

@@ -3,6 +3,7 @@
 #include "fiskal/TKWF.h"
 #include "fiskal/modul/FiskalneUsluge.h"
 #include "fiskal/modul/Modul.h"
+#include "fiskal/modul/NarudzbeBackend.h"
 #include "framework/DialogSeam.h"
 #include "framework/FormRegistry.h"
 #include "framework/Poruke.h"
@@ -14,12 +15,16 @@
 #include "funkcije/Fiskalizacija.h"
 #include "funkcije/FiskalniRacun.h"
 #include "funkcije/Modul.h"
+#include "funkcije/PregledDokumenta.h"
 #include "net/Modul.h"
 #include "platform/ado/TADOQuery.h"
 #include "sales/Modul.h"
 #include "sales/dokumenti/TfrmFakturiranjeGotovinskiRacuni.h"
+#include "sales/ispis/FakturiranjeIspisKnjizenje.h"
+#include "sales/ispis/IspisDokumentaProdaje.h"
 #include "sales/ispis/Modul.h"
 #include "sales/pregled/Modul.h"
+#include "sales/servis/Modul.h"
 #include "shell/CommandLine.h"
 #include "shell/CommonRights.h"
 #include "shell/KWFunctions.h"
@@ -48,6 +53,7 @@ const framework::Modul kModuli[] = {
     {"net", &net::registriraj},
     {"sales", &sales::registriraj},
     {"sales/ispis", &sales::ispis::registriraj},
+    {"sales/servis", &sales::servis::registriraj},
     {"sales/pregled", &sales::pregled::registriraj},
     {"fiskal", &fiskal::registriraj},
 };
@@ -254,6 +260,20 @@ void Sesija::postaviFiskal() {
     u.FiskalizirajNagradu = [](const QString& prefiks, const QString& id) {
         return funkcije::FiskalizirajNagradu(podaci().connMain, *shell::FiskalniObjekt, prefiks, id, true,
                                              false);
+    };
+    // The shared document preview prints the body with the sales print (HTML, its other
+    // options at their defaults) and takes the partner's address the print found.
+    funkcije::pregledDokumentaUsluge().IspisiDokumentFakturiranja =
+        [](const QString& id, const QString& naziv, int primjeraka, const QString& valuta) {
+            sales::ispis::OsvjeziOkruzenjeIspisa();
+            sales::ispis::IspisiDokumentFakturiranja(id, naziv, primjeraka, false, false, false, false, 1,
+                                                     valuta, false, QStringLiteral("HTML"), 0, 1);
+            return sales::ispis::emailZadano().Email;
+        };
+    // A cancellation of the ordering application is dated with the till's working date.
+    fiskal::NarudzbeBackend::instance().POSDatum = [] {
+        return shell::frmMain && shell::frmMain->DefaultPOSDatum.isValid() ? shell::frmMain->DefaultPOSDatum
+                                                                           : QDate::currentDate();
     };
 }
 

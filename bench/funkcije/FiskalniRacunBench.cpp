@@ -10,6 +10,8 @@
 #include "testsupport/TestDatabase.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QMap>
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <memory>
@@ -69,15 +71,35 @@ struct Okolina {
 
 Okolina* o = nullptr;
 
+// Besides the whole time, the time of each step of the builder (milliseconds): reading and
+// checking up to the protective code stored, the request signed and sent under its dialog up to
+// the answer, the answer written back, and the rest (export, problem box).
 void BM_FiskalizirajRacun(benchmark::State& state) {
+    QElapsedTimer sat;
+    QMap<QString, double> koraci;
+    double zadnji = 0;
+    funkcije::promatracFiskalizacije() = [&](const QString& korak, const QString&) {
+        const double sada = static_cast<double>(sat.nsecsElapsed()) / 1e6;
+        koraci[korak] += sada - zadnji;
+        zadnji = sada;
+    };
     for (auto _ : state) {
         state.PauseTiming();
         const QString id = o->racun();
         state.ResumeTiming();
+        sat.start();
+        zadnji = 0;
         if (!funkcije::FiskalizirajRacun(testsupport::connMain(), *o->env.kwf, "POSBlagajna", id, true,
                                          false))
             state.SkipWithError("the receipt did not receive a JIR");
+        koraci["kraj"] += static_cast<double>(sat.nsecsElapsed()) / 1e6 - zadnji;
     }
+    funkcije::promatracFiskalizacije() = nullptr;
+    const double n = static_cast<double>(state.iterations());
+    state.counters["do_ZKI_ms"] = koraci.value("pohranjen ZKI") / n;
+    state.counters["slanje_ms"] = koraci.value("odgovor") / n;
+    state.counters["upis_ms"] = koraci.value("upisan") / n;
+    state.counters["kraj_ms"] = koraci.value("kraj") / n;
 }
 BENCHMARK(BM_FiskalizirajRacun)
     ->Unit(benchmark::kMillisecond)

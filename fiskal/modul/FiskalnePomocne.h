@@ -61,7 +61,7 @@ QString NoviKljuc();
 
 namespace fiskal {
 class TKWF;
-// Loads a unit's folders and certificate into the settings object (Part of every receipt
+// Loads a unit's folders and certificate into the settings object (a step of every receipt
 // path); false when the unit is not found or cannot be read.
 bool UcitajFiskalniCertifikatPJ(TKWF& kwf, ado::TADOConnection& veza, const QString& pjID);
 // Reads the fiscal service settings of PostavkeOpce into the settings object; false after

@@ -1,5 +1,7 @@
 #include "fiskal/modul/InterniAkt.h"
 
+#include "fiskal/modul/IzborPoslovneJedinice.h"
+
 #include "fiskal/modul/FiskalnePomocne.h"
 #include "framework/Guard.h"
 #include "framework/Poruke.h"
@@ -346,15 +348,7 @@ TfrmFakturiranjeIspisInterniAktOFiskalizaciji::TfrmFakturiranjeIspisInterniAktOF
     cbMinimumZaSvakuBlagajnu = new QCheckBox(t8("Ispiši minimum za svaku POS blagajnu"), vrsta);
     fv->addRow(cbMinimumZaSvakuBlagajnu);
     glavni->addWidget(vrsta);
-    auto* dolje = new QHBoxLayout;
-    dolje->addStretch(1);
-    btnPrikazi = new QPushButton(t8("&Prikaži"), this);
-    btnZatvori = new QPushButton(QStringLiteral("&Zatvori"), this);
-    dolje->addWidget(btnPrikazi);
-    dolje->addWidget(btnZatvori);
-    glavni->addLayout(dolje);
-    framework::On(btnPrikazi, &QPushButton::clicked, this, [this] { btnPrikaziClick(); });
-    framework::On(btnZatvori, &QPushButton::clicked, this, [this] { close(); });
+    glavni->addLayout(RedGumbaPrikaziZatvori(this, btnPrikazi, btnZatvori, [this] { btnPrikaziClick(); }));
     qPoslovneJedinice_ = std::make_unique<ado::TADOQuery>();
     qPoslovneJedinice_->SetConnection(&veza_);
     framework::Guard([this] { FormShow(); });
@@ -363,17 +357,7 @@ TfrmFakturiranjeIspisInterniAktOFiskalizaciji::TfrmFakturiranjeIspisInterniAktOF
 TfrmFakturiranjeIspisInterniAktOFiskalizaciji::~TfrmFakturiranjeIspisInterniAktOFiskalizaciji() = default;
 
 void TfrmFakturiranjeIspisInterniAktOFiskalizaciji::FormShow() {
-    ado::TADOQuery& q = *qPoslovneJedinice_;
-    q.SQL.SetText("SELECT ID, Naziv, FiskalnaOznakaPJ AS Oznaka FROM FakturiranjePoslovneJedinice"
-                  " WHERE RadnaOrganizacijaID = :RO AND coalesce(FiskalnaOznakaPJ, '') <> '' ORDER BY "
-                  "FiskalnaOznakaPJ");
-    q.Parameters.ParamByName("RO").SetValue(ro_);
-    q.Open();
-    lePoslovnaJedinica->clear();
-    for (q.First(); !q.Eof(); q.Next())
-        lePoslovnaJedinica->addItem(q.FieldByName("Oznaka").AsString() + " - " +
-                                        q.FieldByName("Naziv").AsString(),
-                                    q.FieldByName("ID").AsString());
+    UcitajPoslovneJedinice(*qPoslovneJedinice_, lePoslovnaJedinica, ro_, JediniceZaIzbor::SFiskalnomOznakom);
     lePoslovnaJedinica->setCurrentIndex(lePoslovnaJedinica->count() > 0 ? 0 : -1);
     dtpNaDatum->setDate(PrviFiskalniDatum(veza_));
     dtpDatumStupanjaNaSnagu->setDate(QDate::currentDate());

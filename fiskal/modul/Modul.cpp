@@ -2,6 +2,7 @@
 
 #include "fiskal/TKWF.h"
 #include "fiskal/modul/AdministriranjeFiskalizatora.h"
+#include "fiskal/modul/DuploKnjizeniRacuni.h"
 
 #include "fiskal/modul/FiskalizatorTestiranje.h"
 #include "fiskal/modul/FiskalnaPromjenaRadnogVremena.h"
@@ -11,16 +12,20 @@
 #include "fiskal/modul/NarudzbeBackend.h"
 #include "fiskal/modul/PrijaveRadnogVremena.h"
 #include "fiskal/modul/RadnoVrijemeZahtjevi.h"
+#include "fiskal/modul/StatusKupca.h"
 #include "framework/FormRegistry.h"
 #include "framework/ShellHooks.h"
 #include "funkcije/NefiskaliziraniRacuni.h"
 #include "platform/ado/TADOConnection.h"
+#include "platform/ado/TADOQuery.h"
 #include "platform/rtl/Hook.h"
 #include "shell/CommonRights.h"
 #include "shell/PostavkeIni.h"
 #include "shell/dmMain.h"
 
+#include <QHash>
 #include <functional>
+#include <stdexcept>
 
 namespace fiskal {
 
@@ -34,6 +39,19 @@ void registriraj(framework::FormRegistry& r) {
         b.RadnaOrganizacijaID = [] { return shell::dmMain ? shell::dmMain->subjektText("ID") : QString(); };
     }
     b.KWF = shell::FiskalniObjekt;
+    // The buyer status the sales generators ask, on the program's connection.
+    const auto connMain = []() -> ado::TADOConnection& {
+        ado::TADOConnection* veza = framework::shellHooks().connMain;
+        if (!veza)
+            throw std::logic_error("the buyer status needs the program's connection");
+        return *veza;
+    };
+    StatusKupcaUsluge& sk = statusKupcaUsluge();
+    sk.DohvatiDokumentZaStatusKupca = [connMain] { return DohvatiDokumentZaStatusKupca(connMain()); };
+    sk.OdaberiStatusKupca = [connMain](bool samoTransakcijski, const QString& predlozena,
+                                       const QString& dok) {
+        return OdaberiStatusKupca(connMain(), samoTransakcijski, predlozena, dok);
+    };
     r.registerForm("TfrmAdministriranjeFiskalizatorModRada", [](QWidget* owner, const framework::FormArgs&) {
         return new TfrmAdministriranjeFiskalizatorModRada(owner, *shell::FiskalniObjekt);
     });
@@ -88,6 +106,24 @@ void registriraj(framework::FormRegistry& r) {
             return;
         }
         PokreniNaknadnuFiskalizaciju(false, false, QString(), c.Modul, QString(), QString());
+    });
+    // After the window of a ledger's invoice book opens (argument "Financijsko|URA"): the
+    // invoices booked twice within the ledger's posting period.
+    r.registerRoutine(QStringLiteral("PrikaziDuploKnjizeneRacune"), [](const framework::RoutineCall& c) {
+        ado::TADOConnection* veza = framework::shellHooks().connMain;
+        const QStringList a = c.argument.split('|');
+        if (!veza || !shell::dmMain || a.size() != 2)
+            return;
+        const QHash<QString, shell::TdmPostavkeModula*> moduli = {{"Financijsko", shell::dmFinancijsko},
+                                                                  {"Neprofitno", shell::dmNeprofitno},
+                                                                  {"Obrtnici", shell::dmObrtnici}};
+        shell::TdmPostavkeModula* dm = moduli.value(a[0]);
+        QDate od, doDatuma;
+        if (dm && dm->qPostavke.Active() && !dm->qPostavke.IsEmpty()) {
+            od = dm->qPostavke.FieldByName("KnjizenjeOdDatuma").AsDateTime().date();
+            doDatuma = dm->qPostavke.FieldByName("KnjizenjeDoDatuma").AsDateTime().date();
+        }
+        PrikaziDuploKnjizeneRacune(*veza, a[0], a[1], shell::dmMain->subjektText("ID"), od, doDatuma);
     });
     // The start-up step of the KPD tables (argument "web": the product web service answered)
     // and of the entity's KPD sector. Errors are left to the log: the start-up goes on.

@@ -5,16 +5,25 @@
 #include "fiskal/modul/FiskalnePomocne.h"
 #include "fiskal/modul/FiskalneUsluge.h"
 #include "framework/Poruke.h"
+#include "framework/ShellHooks.h"
 #include "funkcije/Dokumenti.h"
 #include "funkcije/Numeracija.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/rtl/SqlLiteral.h"
 
+#include <QApplication>
+#include <QColorDialog>
 #include <QCoreApplication>
+#include <QErrorMessage>
+#include <QFileDialog>
+#include <QFontDialog>
+#include <QInputDialog>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QMessageBox>
 #include <QThread>
 #include <QVariantMap>
+#include <cmath>
 
 namespace fiskal {
 
@@ -118,6 +127,38 @@ template <class F> auto naGlavnoj(F f) {
     return rezultat;
 }
 
+// The columns of a table of the current schema, in lower case.
+QStringList stupci(ado::TADOConnection& veza, const QString& tablica) {
+    ado::TADOQuery q;
+    q.SetConnection(&veza);
+    q.SQL.SetText("SELECT lower(column_name) FROM information_schema.columns WHERE table_schema ="
+                  " current_schema() AND lower(table_name) = lower(:T) ORDER BY ordinal_position");
+    q.Parameters.ParamByName("T").SetValue(tablica);
+    q.Open();
+    QStringList s;
+    for (q.First(); !q.Eof(); q.Next())
+        s << q.Fields(0).AsString();
+    return s;
+}
+
+const QStringList kStupciRevizije = {"inserttime", "insertuser",   "updatetime",
+                                     "updateuser", "insertserver", "updateserver"};
+
+// The columns a reversing copy takes over as they are: those both tables have, less the
+// ones it sets itself.
+QStringList zajednickiStupci(const QStringList& izvor, const QStringList& cilj, QStringList bez) {
+    bez << kStupciRevizije;
+    QStringList s;
+    for (const QString& c : izvor)
+        if (cilj.contains(c) && !bez.contains(c))
+            s << c;
+    return s;
+}
+
+QString datumTekst(const QVariant& v) {
+    return v.toDateTime().toString("d.M.yyyy.");
+}
+
 } // namespace
 
 struct NarudzbeBackend::Zahtjev {
@@ -135,6 +176,13 @@ NarudzbeBackend::NarudzbeBackend() {
     Poruka = [](const QString& t) {
         naGlavnoj([&] {
             framework::ShowMessage(t);
+            return true;
+        });
+    };
+    Aktivnost = [](const QString& modul, const QString& forma, const QString& akcija,
+                   const QString& podatak) {
+        naGlavnoj([&] {
+            framework::UpisiAktivnost(modul, forma, akcija, podatak);
             return true;
         });
     };
@@ -294,6 +342,198 @@ QString NarudzbeBackend::UpisiKarticnuTransakcijuPOS(const QByteArray* tijelo) {
     } catch (const std::exception& e) {
         return json("error", QString::fromUtf8(e.what()));
     }
+}
+
+QString NarudzbeBackend::StornirajRacunZaNarudzbe(const QString& s, const QString& t) {
+    std::lock_guard lock(lock_);
+    try {
+        return storniraj(s, t);
+    } catch (const std::exception& e) {
+        return json("error", QString::fromUtf8(e.what()));
+    }
+}
+
+QString NarudzbeBackend::storniraj(const QString& s, const QString& t) {
+    int d = -1;
+    QString kartica;
+    {
+        Zahtjev z;
+        if (!OtvoriVezuZaNarudzbe(z))
+            return {};
+        ado::TADOConnection& v = *z.veza;
+        const QString H = ident(tablicaZaglavlja_), S = ident(tablicaStavki_);
+        const QVariantMap r = red(v, "SELECT * FROM POSBlagajnaZaglavlja WHERE ID = :S", {{"S", s}});
+        if (r.isEmpty())
+            return {};
+        // The reversing position, its items and nothing else: all of it or none.
+        Transakcija tr(v);
+        // The next position below zero, taken by one request or till at a time.
+        Izvrsi(v, "LOCK TABLE " + H + " IN SHARE ROW EXCLUSIVE MODE");
+        // The position column is text: the smallest as a number.
+        const QVariant najmanja =
+            JednaVrijednost(v, "SELECT min(CAST(CAST(Pozicija AS text) AS integer)) FROM " + H +
+                                   " WHERE CAST(Pozicija AS text) ~ '^\\s*-?[0-9]+\\s*$'");
+        if (!najmanja.isNull() && najmanja.toInt() - 1 < 0)
+            d = najmanja.toInt() - 1;
+        const QDate datum = naGlavnoj([this] { return POSDatum(); });
+        const QString ro = r.value("radnaorganizacijaid").toString().isEmpty()
+                               ? z.ro
+                               : r.value("radnaorganizacijaid").toString();
+        const int broj = funkcije::DajSljedeciBrojDokumenta(
+            v, ro, r.value("dokumentfakturiranjaid").toString(), "POS",
+            r.value("poslovnajedinicaid").toString(), QDateTime(datum, QTime(0, 0)),
+            r.value("posblagajnablagajnaid").toString());
+        const QStringList uCilju = stupci(v, tablicaZaglavlja_);
+        const QStringList negirani = {"gotovina", "cekovi", "kartice",         "kredit",
+                                      "ostalo",   "odgoda", "iznosnadokument", "uplata"};
+        QStringList cilj = {
+            "ID", "Datum", "Pozicija", "Broj", "FisDatumVrijemeIzdavanja", "StorniranoZaglavljeID"};
+        QStringList izvor = {":ID", ":Datum", ":D", ":Broj", "localtimestamp(0)", "CAST(:S AS uuid)"};
+        for (const QString& c : negirani)
+            if (uCilju.contains(c)) {
+                cilj << c;
+                izvor << "-R." + c;
+            }
+        const QString ukupno = "-(coalesce(R.Gotovina, 0) + coalesce(R.Cekovi, 0) + coalesce(R.Kartice, 0) +"
+                               " coalesce(R.Kredit, 0) + coalesce(R.Ostalo, 0) + coalesce(R.Odgoda, 0) +"
+                               " coalesce(R.IznosNaDokument, 0))";
+        for (const char* c : {"iznosukupnopotrazuje", "fisiznosukupno"}) {
+            cilj << c;
+            izvor << ukupno;
+        }
+        for (const QString& c :
+             zajednickiStupci(stupci(v, "POSBlagajnaZaglavlja"), uCilju,
+                              QStringList{"id", "datum", "pozicija", "broj", "statusknjizenjaid",
+                                          "generiranfakturiranjezaglavljaid", "fisdatumvrijemeizdavanja",
+                                          "fiszastitnikodizdavatelja", "fiszastitnikodjebezpotpisa",
+                                          "fisoznakanaknadnedostave", "fisoznakaparagonracuna",
+                                          "fisdatumvrijemeslanja", "fisjir", "fisspecificnanamjena",
+                                          "storniranozaglavljeid", "iznosukupnopotrazuje", "fisiznosukupno"} +
+                                  negirani)) {
+            cilj << c;
+            izvor << "R." + c;
+        }
+        try {
+            Izvrsi(v,
+                   "INSERT INTO " + H + " (" + cilj.join(", ") + ") SELECT " + izvor.join(", ") +
+                       " FROM POSBlagajnaZaglavlja R WHERE R.ID = :S",
+                   {{"ID", NoviKljuc()},
+                    {"Datum", QDateTime(datum, QTime(0, 0))},
+                    {"D", d},
+                    {"Broj", broj},
+                    {"S", s}});
+        } catch (const std::exception& e) {
+            return json("error", QString::fromUtf8("Račun br. ") + r.value("broj").toString() + "od " +
+                                     datumTekst(r.value("datum")) + " nije storniran." + "\r\n" +
+                                     QString::fromUtf8(e.what()) + "\r\n\r\n");
+        }
+        // The items with their quantities and amounts turned round.
+        const QStringList uStavkama = stupci(v, tablicaStavki_);
+        QStringList cs = {"ID", "Pozicija"}, is = {"gen_random_uuid()", ":D"};
+        const QStringList negiraniS = {"izlaznakolicina", "izlazniiznos", "izlaznirabatiznos",
+                                       "povratnanaknadaiznos"};
+        for (const QString& c : negiraniS)
+            if (uStavkama.contains(c)) {
+                cs << c;
+                is << "-X." + c;
+            }
+        for (const QString& c : zajednickiStupci(stupci(v, "POSBlagajnaStavke"), uStavkama,
+                                                 QStringList{"id", "zaglavljeid", "pozicija"} + negiraniS)) {
+            cs << c;
+            is << "X." + c;
+        }
+        ado::TADOQuery st;
+        st.SetConnection(&v);
+        st.SQL.SetText(
+            "SELECT ID, RedniBroj FROM POSBlagajnaStavke WHERE ZaglavljeID = :S ORDER BY RedniBroj");
+        st.Parameters.ParamByName("S").SetValue(s);
+        st.Open();
+        if (st.IsEmpty())
+            return {}; // nothing to cancel: no position is left behind
+        for (st.First(); !st.Eof(); st.Next()) {
+            try {
+                Izvrsi(v,
+                       "INSERT INTO " + S + " (" + cs.join(", ") + ") SELECT " + is.join(", ") +
+                           " FROM POSBlagajnaStavke X WHERE X.ID = :I",
+                       {{"D", d}, {"I", st.FieldByName("ID").Value()}});
+            } catch (const std::exception& e) {
+                return json("error", "Stavka br. " + st.FieldByName("RedniBroj").AsString() +
+                                         " nije mogla biti stornirana." + "\r\n" +
+                                         QString::fromUtf8(e.what()) + "\r\n\r\n");
+            }
+        }
+        tr.Potvrdi();
+        kartica = r.value("karticaid").toString();
+        if (Aktivnost)
+            Aktivnost("POS blagajna", QString::fromUtf8("Storniranje računa - promjena načina plaćanja"),
+                      QString::fromUtf8("Formiran račun za storniranje"),
+                      QString::fromUtf8("Račun br. ") + QString::number(broj) + " od " +
+                          QDateTime(datum, QTime(0, 0)).toString("d.M.yyyy.") + "\r\n" +
+                          "- stornirano zaglavlje ID: " + s);
+    }
+    return ZakljuciRacunPozicijeZaNarudzbe(d, kartica, t);
+}
+
+QString NarudzbeBackend::IznosNagrade(const QString& iznos) {
+    QString t = iznos.trimmed();
+    if (t.contains(',')) {
+        t.remove('.');
+        t.replace(',', '.');
+    }
+    bool ok = false;
+    const double broj = t.toDouble(&ok);
+    if (!ok || !std::isfinite(broj))
+        throw std::runtime_error(("Neispravan iznos nagrade: " + iznos).toStdString());
+    return t;
+}
+
+bool NarudzbeBackend::UpisiNagraduDjelatniku(const QString& z, const QString& a, const QString& vrsta) {
+    std::lock_guard lock(lock_);
+    Zahtjev zahtjev;
+    if (!OtvoriVezuZaNarudzbe(zahtjev))
+        return false;
+    ado::TADOConnection& v = *zahtjev.veza;
+    const QString iznos = IznosNagrade(a);
+    const QVariantMap r = red(
+        v,
+        "SELECT GeneriranFakturiranjeZaglavljaID, PoslovnaJedinicaID FROM POSBlagajnaZaglavlja WHERE ID = :Z",
+        {{"Z", z}});
+    const QString stupac = vrsta == "gotovina"  ? QStringLiteral("NagradaGotovina")
+                           : vrsta == "kartica" ? QStringLiteral("NagradaKartice")
+                                                : QStringLiteral("NagradaOstalo");
+    {
+        // The receipt and its sales document carry the same amount.
+        Transakcija t(v);
+        Izvrsi(v,
+               "UPDATE POSBlagajnaZaglavlja SET " + stupac +
+                   " = CAST(:A AS numeric), NagradaDjelatnikID = FakturiraID WHERE ID = :Z",
+               {{"A", iznos}, {"Z", z}});
+        Izvrsi(v,
+               "UPDATE FakturiranjeZaglavlja SET " + stupac + " = coalesce(" + stupac +
+                   ", 0) + CAST(:A AS numeric) WHERE ID = :F",
+               {{"A", iznos}, {"F", r.value("generiranfakturiranjezaglavljaid")}});
+        t.Potvrdi();
+    }
+    if (KWF && UcitajFiskalniCertifikatPJ(*KWF, v, r.value("poslovnajedinicaid").toString()) &&
+        !naGlavnoj([&] { return fiskalneUsluge().FiskalizirajNagradu("POSBlagajna", z); })) {
+        // The tip waits for its fiscalization.
+        Izvrsi(v, "UPDATE POSBlagajnaZaglavlja SET FisNagradaDatumVrijemeIzdavanja = NULL WHERE ID = :Z",
+               {{"Z", z}});
+        return false;
+    }
+    return true;
+}
+
+void NarudzbeBackend::ZatvoriOtvoreneDijaloge() {
+    std::lock_guard lock(lock_);
+    naGlavnoj([] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->isVisible() && (qobject_cast<QMessageBox*>(w) || qobject_cast<QFileDialog*>(w) ||
+                                   qobject_cast<QInputDialog*>(w) || qobject_cast<QColorDialog*>(w) ||
+                                   qobject_cast<QFontDialog*>(w) || qobject_cast<QErrorMessage*>(w)))
+                QMetaObject::invokeMethod(w, &QWidget::close, Qt::QueuedConnection);
+        return true;
+    });
 }
 
 QString NarudzbeBackend::ZakljuciRacunPozicijeZaNarudzbe(int p, const QString& kartica, const QString& t) {

@@ -35,15 +35,33 @@ public:
     std::function<QDate()> POSDatum = [] { return QDate::currentDate(); };
     // Messages for the workstation's user; by default shown on the main thread.
     std::function<void(const QString&)> Poruka;
+    // A row of the activity log (module, form, action, data); by default written by the
+    // program on the main thread.
+    std::function<void(const QString&, const QString&, const QString&, const QString&)> Aktivnost;
 
     QString ZakljuciRacunPozicijeZaNarudzbe(int pozicija, const QString& kartica,
                                             const QString& paymentPOSID);
     QString ProvjeriDatumPozicijeZaNarudzbe(int pozicija);
+    // Cancels an issued receipt: its reversing receipt is prepared as a new position below
+    // zero and closed like any bill (paid with the cancelled receipt's card, or in cash).
+    // The closing's answer, a JSON object with "error", or empty.
+    QString StornirajRacunZaNarudzbe(const QString& storniID, const QString& paymentPOSID);
+    // Records a waiter's tip on a receipt and its sales document ("gotovina", "kartica" or
+    // another kind) and fiscalizes it where the unit fiscalizes; false when that failed.
+    // A failing statement is raised to the caller.
+    bool UpisiNagraduDjelatniku(const QString& zaglavljeID, const QString& iznos, const QString& vrsta);
+    // Closes the program's standard dialogs (message boxes, file, input, colour and font
+    // dialogs) left open on the workstation; the close is posted to each.
+    void ZatvoriOtvoreneDijaloge();
     // Stores a card-terminal transaction of the payment application (the request's body,
     // or none); a JSON object with "id" (the new key) or "error".
     QString UpisiKarticnuTransakcijuPOS(const QByteArray* tijelo);
     // The amount of the request: a count of hundredths ("1250" is 12.50); empty when none.
     static QString IznosTransakcije(const QString& stotinke);
+
+    // The tip amount of the ordering application as SQL number text ("12,50", "12.50" and
+    // "1.234,50" are read); throws on anything else.
+    static QString IznosNagrade(const QString& iznos);
 
     // The posting-date rule; empty when allowed.
     static QString ProvjeriDatumKnjizenjaPOS(const QDate& datum, const QDateTime& sada, int zadnjiSat);
@@ -52,6 +70,7 @@ private:
     NarudzbeBackend();
     struct Zahtjev;
     QString zakljuci(int pozicija, const QString& kartica, const QString& paymentPOSID);
+    QString storniraj(const QString& storniID, const QString& paymentPOSID);
     bool OtvoriVezuZaNarudzbe(Zahtjev& z);
     bool UpisiRacunPozicijeZaNarudzbe(Zahtjev& z, int pozicija, const QString& paymentPOSID);
     void poruka(const QString& tekst);

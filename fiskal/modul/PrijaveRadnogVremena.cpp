@@ -1,5 +1,7 @@
 #include "fiskal/modul/PrijaveRadnogVremena.h"
 
+#include "fiskal/modul/IzborPoslovneJedinice.h"
+
 #include "framework/Guard.h"
 #include "framework/Poruke.h"
 #include "framework/report/ReportWriter.h"
@@ -158,15 +160,7 @@ TfrmDijeljeniMaticniPrijaveRadnogVremena::TfrmDijeljeniMaticniPrijaveRadnogVreme
     red->addWidget(lePoslovnaJedinica, 1);
     glavni->addLayout(red);
     glavni->addStretch(1);
-    auto* dolje = new QHBoxLayout;
-    dolje->addStretch(1);
-    btnPrikazi = new QPushButton(QStringLiteral("&Prikaži"), this);
-    btnZatvori = new QPushButton(QStringLiteral("&Zatvori"), this);
-    dolje->addWidget(btnPrikazi);
-    dolje->addWidget(btnZatvori);
-    glavni->addLayout(dolje);
-    framework::On(btnPrikazi, &QPushButton::clicked, this, [this] { btnPrikaziClick(); });
-    framework::On(btnZatvori, &QPushButton::clicked, this, [this] { close(); });
+    glavni->addLayout(RedGumbaPrikaziZatvori(this, btnPrikazi, btnZatvori, [this] { btnPrikaziClick(); }));
     qPoslovneJedinice_ = std::make_unique<ado::TADOQuery>();
     qPoslovneJedinice_->SetConnection(&veza_);
     framework::Guard([this] { FormShow(); });
@@ -176,17 +170,7 @@ TfrmDijeljeniMaticniPrijaveRadnogVremena::~TfrmDijeljeniMaticniPrijaveRadnogVrem
 
 void TfrmDijeljeniMaticniPrijaveRadnogVremena::FormShow() {
     ado::TADOQuery& q = *qPoslovneJedinice_;
-    q.Close();
-    q.SQL.SetText("SELECT ID, Naziv, Oznaka, FiskalnaOznakaPJ, FisOznakaZatvaranja, FisDatumVrijemeSlanja"
-                  " FROM FakturiranjePoslovneJedinice WHERE RadnaOrganizacijaID = :RO ORDER BY Naziv");
-    q.Parameters.ParamByName("RO").SetValue(ro_);
-    q.Open();
-    lePoslovnaJedinica->clear();
-    for (q.First(); !q.Eof(); q.Next())
-        lePoslovnaJedinica->addItem(q.FieldByName("Oznaka").AsString() + " - " +
-                                        q.FieldByName("Naziv").AsString(),
-                                    q.FieldByName("ID").AsString());
-    lePoslovnaJedinica->setCurrentIndex(-1);
+    UcitajPoslovneJedinice(q, lePoslovnaJedinica, ro_, JediniceZaIzbor::SvePoNazivu);
     if (!defaultPJ_.trimmed().isEmpty() && q.Locate("ID", defaultPJ_, ado::loCaseInsensitive))
         lePoslovnaJedinica->setCurrentIndex(q.RecNo() - 1);
 }

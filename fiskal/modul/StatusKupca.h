@@ -4,6 +4,8 @@
 // is generated from another document: a cash invoice ("Gotovinski račun") or an invoice by
 // transaction account ("Transakcijski").
 
+#include "fiskal/StatusKupcaUsluge.h"
+
 #include <QString>
 
 namespace ado {
@@ -25,10 +27,6 @@ bool PostaviKupcaGradanina(ado::TADOConnection& veza, const QString& dokumentID,
 // The kind proposed: a cash invoice while some cash-invoice kind is not for transaction sales.
 QString DohvatiDokumentZaStatusKupca(ado::TADOConnection& veza);
 
-struct OdabirKupca {
-    QString vrsta; // "Gotovinski račun", "Transakcijski" or empty (nothing to generate)
-    bool gradanin = false;
-};
 // The decision, asking the user in small choice dialogs where needed.
 OdabirKupca OdaberiStatusKupca(ado::TADOConnection& veza, bool samoTransakcijski,
                                const QString& predlozenaVrsta, const QString& dokumentID);

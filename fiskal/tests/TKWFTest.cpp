@@ -155,6 +155,20 @@ TEST(TKWF, LogFolderFallsBackToTempWhenItCannotBeMade) {
     EXPECT_TRUE(readFile(dir.path() + "/welmo.log").contains("u privremenoj mapi"));
 }
 
+// The program moves its log to the data folder right after the settings object starts it
+// beside the program: the program's folder keeps no (empty) log file.
+TEST(ProgramLog, AFolderLeftBeforeTheFirstLineKeepsNoFile) {
+    QTemporaryDir program, podaci;
+    auto kwf = kwfIn(program.path());
+    ProgramLog::start(podaci.path() + "/LOG", "welmo");
+    kwf->LogAdd("{now}{@15}u mapi podataka");
+    TKWF::LogFlush();
+    EXPECT_FALSE(QFileInfo::exists(program.path() + "/LOG/welmo.log"));
+    EXPECT_EQ(QDir(program.path() + "/LOG").entryList(QDir::Files), QStringList{});
+    EXPECT_EQ(ProgramLog::fileName(), podaci.path() + "/LOG/welmo.log");
+    EXPECT_TRUE(readFile(podaci.path() + "/LOG/welmo.log").contains("u mapi podataka"));
+}
+
 TEST(ProgramLog, LineTemplateExpandsColumnsAndBreaks) {
     EXPECT_EQ(ProgramLog::expand("{now}{@15}tekst", "12:00"), "12:00         tekst");
     EXPECT_EQ(ProgramLog::expand("{now}{@15}tekst", "16.12.2026 19:00:00.000"),

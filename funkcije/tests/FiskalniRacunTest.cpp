@@ -9,6 +9,7 @@
 #include "fiskal/modul/FiskalneUsluge.h"
 #include "fiskal/modul/NaknadnaFiskalizacija.h"
 #include "fiskal/tests/FiskalTestEnv.h"
+#include "fiskal/tests/FiskalnoDijete.h"
 #include "funkcije/IzvozRacuna.h"
 #include "funkcije/NefiskaliziraniRacuni.h"
 #include "platform/ado/TADOQuery.h"
@@ -631,40 +632,16 @@ TEST_F(FiskalniRacun, FiscalizedReceiptsAreArchivedIntoOneZipPerDayPremisesAndRe
 // The child: fiscalizes one receipt with the parent's certificate against the parent's fake
 // and kills itself at the step it is told. It does nothing outside that run.
 TEST(FiskalizacijaDijete, FiskalizirajIPrekini) {
-    if (qEnvironmentVariableIsEmpty("WELMO_FISK_DIJETE"))
+    if (!fiskaltest::uDjetetu())
         GTEST_SKIP() << "runs only as the child of the kill tests";
-    ado::TADOConnection veza;
-    veza.Open(testsupport::clusterParams(qEnvironmentVariable("WELMO_FISK_BAZA")));
-    QTemporaryDir dir;
-    const QString cert = dir.path() + "/certifikati/";
-    QDir().mkpath(cert);
-    QFile::copy(qEnvironmentVariable("WELMO_FISK_PFX"), cert + "fiskal.pfx");
-    QFile::copy(qEnvironmentVariable("WELMO_FISK_CIS"), cert + "fiskalcis.pem");
-    QFile::copy(qEnvironmentVariable("WELMO_FISK_CIS"), cert + "fiskalcistest.pem");
-    fiskal::TKWF kwf(QStringList{dir.path() + "/welmo"}, dir.path() + "/welmo", "Welmo.ini");
-    fiskal::TCertifikat c;
-    c.oib = qEnvironmentVariable("WELMO_FISK_OIB");
-    c.cert_file = "fiskal.pfx";
-    c.cert_password = qEnvironmentVariable("WELMO_FISK_LOZINKA");
-    kwf.PostaviParametreCertifikata(c);
-    kwf.OIBRadneOrganizacije = [c] { return c.oib; };
-    fiskal::TSOAPParametri s;
-    s.URL = "https://127.0.0.1";
-    s.Port = qEnvironmentVariableIntValue("WELMO_FISK_PORT");
-    s.Action = "FiskalizacijaService";
-    s.Timeout = 20000;
-    s.CAFile = qEnvironmentVariable("WELMO_FISK_CA");
-    kwf.setSOAPParametri(s);
-    kwf.setSOAPTestParametri(s);
-    kwf.setTimeOutZatvaranja(0);
-    const QString korak = qEnvironmentVariable("WELMO_FISK_KORAK");
-    funkcije::promatracFiskalizacije() = [korak](const QString& k, const QString&) {
+    fiskaltest::DijeteFiskalizacije dijete;
+    funkcije::promatracFiskalizacije() = [korak = dijete.korak](const QString& k, const QString&) {
         if (k == korak)
             std::raise(SIGKILL);
     };
     testsupport::ScriptedDialogs seam;
     pustiDijalog(seam);
-    funkcije::FiskalizirajRacun(veza, kwf, "POSBlagajna", qEnvironmentVariable("WELMO_FISK_ID"), true, false);
+    funkcije::FiskalizirajRacun(dijete.veza, *dijete.kwf, "POSBlagajna", dijete.id, true, false);
     ADD_FAILURE() << "the child was not killed";
 }
 
@@ -691,31 +668,12 @@ TEST_F(FiskalniRacun, AProcessKilledAtAnyStepLeavesTheReceiptForOneMoreSending) 
         fake.clearReceived();
         fake.setMode(s.roditeljUbija ? Fake::Mode::Late : Fake::Mode::Normal, 5000);
         const QString id = posRacun(++broj, {.gotovina = 30});
-        QProcess dijete;
-        QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
-        e.insert("WELMO_FISK_DIJETE", "1");
-        e.insert("WELMO_FISK_BAZA", testsupport::suiteDatabaseName());
-        e.insert("WELMO_FISK_ID", id);
-        e.insert("WELMO_FISK_KORAK", s.korak);
-        e.insert("WELMO_FISK_PORT", QString::number(fake.port()));
-        e.insert("WELMO_FISK_PFX", fiskaltest::pki().clientPfx);
-        e.insert("WELMO_FISK_LOZINKA", fiskaltest::pki().clientPassword);
-        e.insert("WELMO_FISK_OIB", fiskaltest::pki().clientOib);
-        e.insert("WELMO_FISK_CA", fiskaltest::pki().serviceCaPem);
-        e.insert("WELMO_FISK_CIS", fiskaltest::pki().serviceCertPem);
-        dijete.setProcessEnvironment(e);
-        dijete.start(QCoreApplication::applicationFilePath(), {"--gtest_filter=FiskalizacijaDijete.*"});
-        ASSERT_TRUE(dijete.waitForStarted());
+        fiskaltest::ProcesFiskalizacije dijete;
+        dijete.pokreni("FiskalizacijaDijete.*", id, fake, s.korak);
         if (s.roditeljUbija) {
-            QElapsedTimer t;
-            t.start();
-            while (fake.received().empty() && t.elapsed() < 30000)
-                QApplication::processEvents(QEventLoop::AllEvents, 5);
-            ASSERT_FALSE(fake.received().empty());
-            dijete.kill();
+            ASSERT_TRUE(dijete.ubijKadZahtjevStigne(fake));
         }
-        ASSERT_TRUE(dijete.waitForFinished(60000));
-        EXPECT_EQ(dijete.exitStatus(), QProcess::CrashExit) << dijete.readAllStandardOutput().toStdString();
+        ASSERT_TRUE(dijete.umro());
         EXPECT_EQ(fake.received().size(), s.zahtjevStigao ? 1u : 0u);
         // The server ends the dead workstation's session (and frees its hold on the receipt)
         // once it notices the lost connection.

@@ -6,10 +6,13 @@
 #include "funkcije/Modul.h"
 #include "funkcije/PomocniTekstovi.h"
 #include "platform/ado/TADOConnection.h"
+#include "shell/UslugeMreze.h"
 #include "testsupport/ScriptedDialogs.h"
 #include "testsupport/TestDatabase.h"
 
 #include <QCoreApplication>
+#include <QJsonObject>
+#include <QLocale>
 #include <QThread>
 #include <gtest/gtest.h>
 
@@ -42,8 +45,6 @@ TEST(ProvjerePokretanja, PosImportFlagAfterTheLogin) {
     {
         ado::TADOConnection druga;
         druga.Open(p);
-        if (!RegionalnePostavkeIspravne(DohvatiRegionalnePostavke()))
-            dialogs.answer(QMessageBox::Ok, "REGIONALNE POSTAVKE MORAJU BITI POSTAVLJENE NA HRVATSKI!");
         dialogs.answer(QMessageBox::Ok, "U tijeku je uvoz i sinhronizacija podataka sa POS-a.");
         ProvjereNakonPrijave(conn, "Subjekt d.o.o.");
         EXPECT_EQ(dialogs.pendingAnswers(), 0);
@@ -61,4 +62,96 @@ TEST(ProvjerePokretanja, PosImportFlagAfterTheLogin) {
     EXPECT_EQ(zastavica(), 0);
     for (const auto& s : dialogs.shown())
         EXPECT_FALSE(s.text.contains("POS-a")) << s.text.toStdString();
+}
+
+// The steps after the login never show the Windows regional-settings warning, whatever the
+// system locale says: the program's number and date formats are its own.
+TEST(ProvjerePokretanja, NoWindowsRegionalWarningAfterTheLogin) {
+    ado::TADOConnection& conn = testsupport::connMain();
+    testsupport::ScriptedDialogs dialogs;
+    conn.Execute("UPDATE PostavkeOpce SET ProvjeravajTrigere = 0, POSUvozTrenutnoAktivan = 0");
+    const QLocale sistemski = QLocale::system();
+    SCOPED_TRACE(sistemski.name().toStdString());
+    ProvjereNakonPrijave(conn, "Subjekt d.o.o.");
+    for (const auto& s : dialogs.shown()) {
+        EXPECT_FALSE(s.text.contains("Windows")) << s.text.toStdString();
+        EXPECT_FALSE(s.text.contains("REGIONALNE POSTAVKE")) << s.text.toStdString();
+    }
+}
+
+// The notices of the start: the e-invoices of the second fiscalization scheme when the entity
+// works in it today, and the reports to the product web service (only while it is in use).
+TEST(ProvjerePokretanja, EInvoiceNoticeAndReportsToTheWebService) {
+    ado::TADOConnection& conn = testsupport::connMain();
+    testsupport::ScriptedDialogs dialogs;
+    auto id = [&](const QString& sql) { return conn.ExecuteScalar(sql + " RETURNING ID").toString(); };
+    const QString ro = id("INSERT INTO RadneOrganizacije (Naziv, FiskalizacijaF2) VALUES ('F2 d.o.o.', 1)");
+    const QString klasa = id("INSERT INTO FakturiranjeKlaseDokumenata (Naziv) VALUES ('Računi')");
+    const QString vrsta =
+        id("INSERT INTO FakturiranjeDokumenti (Naziv, KlasaID, FiskalizacijaF2) VALUES ('Račun R1', '" +
+           klasa + "', 1)");
+    const QString partner = id("INSERT INTO PoslovniPartneri (Naziv1) VALUES ('Kupac')");
+    // Open e-invoices: two days old and six days old; one sent (closed with its electronic ID)
+    // does not count.
+    struct Racun {
+        int dana;
+        int zakljucen;
+        const char* electronicID;
+    };
+    for (const Racun& r : {Racun{2, 0, ""}, Racun{6, 0, ""}, Racun{6, 1, "E-77"}})
+        conn.Execute(
+            QString("INSERT INTO FakturiranjeZaglavlja (Broj, RadnaOrganizacijaID, DokumentFakturiranjaID, "
+                    "PoslovniPartnerID, Datum, DatumIzdavanja, Zakljucen, ElectronicID, InsertTime) "
+                    "VALUES (1, '%1', '%2', '%3', current_date, current_date, %4, '%5', "
+                    "now() - interval '%6 days')")
+                .arg(ro, vrsta, partner)
+                .arg(r.zakljucen)
+                .arg(QString::fromLatin1(r.electronicID))
+                .arg(r.dana));
+    conn.Execute("UPDATE POSBlagajnaBlagajne SET OmogucenaProdajaNaTransakcijski = 0");
+    conn.Execute(
+        "INSERT INTO POSBlagajnaBlagajne (Oznaka, OmogucenaProdajaNaTransakcijski) VALUES ('77', 1)");
+
+    QStringList pozivi;
+    shell::uslugeMreze().PozoviWebApi = [&](const QString& op, const QString&,
+                                            const QMap<QString, QString>& p) {
+        QStringList dijelovi{op};
+        for (auto it = p.begin(); it != p.end(); ++it)
+            dijelovi << it.key() + "=" + it.value();
+        pozivi << dijelovi.join('|');
+        return std::optional<QJsonObject>(QJsonObject{});
+    };
+    const QString obavijest =
+        QString::fromUtf8("OBAVIJEST O NEFISKALIZIRANIM ERAČUNIMA U FISKALIZACIJI F2:\r\n"
+                          "- Imate ukupno 2 nefiskaliziranih F2 eRačuna.");
+    const QString izvjesce = QString::fromUtf8("nefiskaliziraniracuni|L_CodeGreske=004|L_OpisGreske="
+                                               "Nefiskalizirani F2 eRačuni stariji od 5 dana: 1");
+    const QString transakcijski =
+        QString::fromUtf8("welmoobavjesti|Obavjest=POS - uključena je prodaja na transakcijski račun");
+    const struct {
+        const char* naziv;
+        int f2;
+        bool webServis;
+        QString tekst;
+        QStringList pozivi;
+    } slucajevi[] = {
+        {"F2, web service in use", 1, true, obavijest, {izvjesce, transakcijski}},
+        {"F2, web service off", 1, false, obavijest, {}},
+        {"no F2, web service in use", 0, true, QString(), {transakcijski}},
+    };
+    for (const auto& c : slucajevi) {
+        SCOPED_TRACE(c.naziv);
+        conn.Execute(
+            QString("UPDATE RadneOrganizacije SET FiskalizacijaF2 = %1 WHERE ID = '%2'").arg(c.f2).arg(ro));
+        pozivi.clear();
+        dialogs.clear();
+        EXPECT_EQ(ObavijestiPriPokretanju(conn, '{' + ro.toUpper() + '}', c.webServis), c.tekst);
+        EXPECT_EQ(pozivi, c.pozivi);
+        if (c.tekst.isEmpty()) {
+            EXPECT_TRUE(dialogs.shown().isEmpty());
+        } else {
+            EXPECT_EQ(dialogs.lastText(), c.tekst);
+        }
+    }
+    shell::uslugeMreze().PozoviWebApi.reset();
 }

@@ -12,6 +12,7 @@
 #include "fiskal/modul/FiskalneUsluge.h"
 #include "fiskal/modul/NaknadnaFiskalizacija.h"
 #include "fiskal/tests/FiskalTestEnv.h"
+#include "fiskal/tests/FiskalnoDijete.h"
 #include "framework/FormRegistry.h"
 #include "framework/Guard.h"
 #include "framework/ShellHooks.h"
@@ -518,42 +519,18 @@ TEST_F(CashSale, ServiceDownLeavesTheReceiptClosedAndSubsequentFiscalizationComp
 // fiscalization, as the payment dialog does) against the parent's fake, which keeps the answer
 // back; the parent kills it meanwhile. Does nothing outside that run.
 TEST(GotovinskiRacunDijete, ZakljuciIFiskaliziraj) {
-    if (qEnvironmentVariableIsEmpty("WELMO_GOT_DIJETE"))
+    if (!fiskaltest::uDjetetu())
         GTEST_SKIP() << "runs only as the child of the kill test";
-    ado::TADOConnection veza;
-    veza.Open(testsupport::clusterParams(qEnvironmentVariable("WELMO_GOT_BAZA")));
-    QTemporaryDir dir;
-    const QString cert = dir.path() + "/certifikati/";
-    QDir().mkpath(cert);
-    QFile::copy(qEnvironmentVariable("WELMO_GOT_PFX"), cert + "fiskal.pfx");
-    QFile::copy(qEnvironmentVariable("WELMO_GOT_CIS"), cert + "fiskalcis.pem");
-    QFile::copy(qEnvironmentVariable("WELMO_GOT_CIS"), cert + "fiskalcistest.pem");
-    fiskal::TKWF kwf(QStringList{dir.path() + "/welmo"}, dir.path() + "/welmo", "Welmo.ini");
-    fiskal::TCertifikat c;
-    c.oib = qEnvironmentVariable("WELMO_GOT_OIB");
-    c.cert_file = "fiskal.pfx";
-    c.cert_password = qEnvironmentVariable("WELMO_GOT_LOZINKA");
-    kwf.PostaviParametreCertifikata(c);
-    kwf.OIBRadneOrganizacije = [c] { return c.oib; };
-    fiskal::TSOAPParametri s;
-    s.URL = "https://127.0.0.1";
-    s.Port = qEnvironmentVariableIntValue("WELMO_GOT_PORT");
-    s.Action = "FiskalizacijaService";
-    s.Timeout = 20000;
-    s.CAFile = qEnvironmentVariable("WELMO_GOT_CA");
-    kwf.setSOAPParametri(s);
-    kwf.setSOAPTestParametri(s);
-    kwf.setTimeOutZatvaranja(0);
-    const QString id = qEnvironmentVariable("WELMO_GOT_ID");
-    QDir::setCurrent(dir.path());
+    fiskaltest::DijeteFiskalizacije dijete;
+    QDir::setCurrent(dijete.dir.path());
     sales::ZakljucenjeRacuna z;
-    z.zaglavljeID = id;
+    z.zaglavljeID = dijete.id;
     z.placanje.Iznos = z.placanje.Gotovina = z.placanje.Uplata = 25;
-    sales::PravilaGotovinskogRacuna(veza).Zakljuci(z);
+    sales::PravilaGotovinskogRacuna(dijete.veza).Zakljuci(z);
     testsupport::ScriptedDialogs seam;
     seam.allowUnscriptedNotices(true);
     pustiDijalog(seam);
-    funkcije::FiskalizirajRacun(veza, kwf, "Fakturiranje", id, false, false);
+    funkcije::FiskalizirajRacun(dijete.veza, *dijete.kwf, "Fakturiranje", dijete.id, false, false);
     ADD_FAILURE() << "the child was not killed";
 }
 
@@ -574,28 +551,10 @@ TEST_F(CashSale, ProgramKilledWhileTheRequestWaitsLosesNothingAndGetsOneJir) {
     const QString id = sales::SpremiDokumentProdaje(db(), d, {st}).id;
 
     fake.setMode(Fake::Mode::Late, 20000);
-    QProcess dijete;
-    QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
-    e.insert("WELMO_GOT_DIJETE", "1");
-    e.insert("WELMO_GOT_BAZA", testsupport::suiteDatabaseName());
-    e.insert("WELMO_GOT_ID", id);
-    e.insert("WELMO_GOT_PORT", QString::number(fake.port()));
-    e.insert("WELMO_GOT_PFX", fiskaltest::pki().clientPfx);
-    e.insert("WELMO_GOT_LOZINKA", fiskaltest::pki().clientPassword);
-    e.insert("WELMO_GOT_OIB", fiskaltest::pki().clientOib);
-    e.insert("WELMO_GOT_CA", fiskaltest::pki().serviceCaPem);
-    e.insert("WELMO_GOT_CIS", fiskaltest::pki().serviceCertPem);
-    dijete.setProcessEnvironment(e);
-    dijete.start(QCoreApplication::applicationFilePath(), {"--gtest_filter=GotovinskiRacunDijete.*"});
-    ASSERT_TRUE(dijete.waitForStarted());
-    QElapsedTimer t;
-    t.start();
-    while (fake.received().empty() && t.elapsed() < 30000)
-        QApplication::processEvents(QEventLoop::AllEvents, 5);
-    ASSERT_FALSE(fake.received().empty()) << dijete.readAllStandardOutput().toStdString();
-    dijete.kill();
-    ASSERT_TRUE(dijete.waitForFinished(60000));
-    EXPECT_EQ(dijete.exitStatus(), QProcess::CrashExit);
+    fiskaltest::ProcesFiskalizacije dijete;
+    dijete.pokreni("GotovinskiRacunDijete.*", id, fake);
+    ASSERT_TRUE(dijete.ubijKadZahtjevStigne(fake));
+    ASSERT_TRUE(dijete.umro());
 
     // After the "restart": closed, numbered, paid, without a JIR and offered again.
     EXPECT_EQ(stupac("(SELECT Oznaka FROM StatusiKnjizenja WHERE ID = StatusKnjizenjaID)", id).toString(),

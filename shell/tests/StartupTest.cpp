@@ -492,6 +492,7 @@ TEST_F(Startup, FtpPasswordWithCroatianLettersSurvivesTheSettingsFile) {
 TEST_F(Startup, TheProductWebServiceIsCheckedThenReportedToAndTheLastStepsRun) {
     struct Case {
         const char* name;
+        const char* apiRoot;   // the "welmoapi" settings row's root address (none: no row)
         const char* connected; // the check's answer
         QStringList calls;     // in order
     };
@@ -499,15 +500,23 @@ TEST_F(Startup, TheProductWebServiceIsCheckedThenReportedToAndTheLastStepsRun) {
                            "POSBlagajnaZaglavlja.IX_POSBlagajnaZaglavlja_RO_PJ_BLA_Dok_God_Broj.";
     const Case cases[] = {
         {"service answers",
+         "https://api.example.invalid",
          "F_OK",
          {"check_connection", indeks, "ProvjeriNaziveRobeUStavkama", "checkwelmoposlovnisubjektidatabases",
           "checkwelmoposlovnejedinice", "checkwelmoposlovnisubjektisoftware",
           QString::fromUtf8("welmoobavjesti:Isključena je provjera novih verzija softvera"),
           "PokreniNaKrajuStarta"}},
-        {"service down", "", {"check_connection", "PokreniNaKrajuStarta"}},
+        {"service down", "https://api.example.invalid", "", {"check_connection", "PokreniNaKrajuStarta"}},
+        // A fresh installation has no settings of the service: it is neither asked nor missed.
+        {"service not set up", nullptr, "F_OK", {"PokreniNaKrajuStarta"}},
+        {"service with an empty root", "  ", "F_OK", {"PokreniNaKrajuStarta"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        db().Execute("DELETE FROM PostavkeAPI WHERE Naziv = 'welmoapi'");
+        if (c.apiRoot)
+            db().Execute(QString("INSERT INTO PostavkeAPI (Naziv, ApiRootURL) VALUES ('welmoapi', '%1')")
+                             .arg(QString::fromLatin1(c.apiRoot)));
         Postavke ini;
         Program run({ini.sw(), "/login", seed().markoIme, "Marko-1", "/NeProvjeravajNadogradnju"});
         QStringList pozivi;
@@ -529,12 +538,14 @@ TEST_F(Startup, TheProductWebServiceIsCheckedThenReportedToAndTheLastStepsRun) {
         run.main->FormShow();
         ASSERT_TRUE(run.main->prijavljen());
         EXPECT_EQ(pozivi, c.calls);
-        EXPECT_EQ(shell::WebServisAktivan, !connected.isEmpty());
-        EXPECT_EQ(dialogs.lastText() ==
-                      QString::fromUtf8(
-                          "Web servis trenutno nije aktivan ili je onemogućena konekcija sa servisom. "),
-                  connected.isEmpty());
+        const bool postavljen = c.apiRoot && !QString::fromLatin1(c.apiRoot).trimmed().isEmpty();
+        EXPECT_EQ(shell::WebServisAktivan, postavljen && !connected.isEmpty());
+        bool nijeAktivan = false;
+        for (const auto& d : dialogs.shown())
+            nijeAktivan = nijeAktivan || d.text.contains("Web servis trenutno nije aktivan");
+        EXPECT_EQ(nijeAktivan, postavljen && connected.isEmpty());
     }
+    db().Execute("DELETE FROM PostavkeAPI WHERE Naziv = 'welmoapi'");
 }
 
 TEST_F(Startup, AFailedSettingsLoadOffersTheProgramUpdate) {

@@ -11,6 +11,7 @@
 #include "framework/report/ReportEnvironment.h"
 #include "framework/report/TfrmIzvjestaj.h"
 #include "framework/report/TfrmPomoc.h"
+#include "funkcije/PregledDokumenta.h"
 #include "net/MrezneUsluge.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/rtl/Hook.h"
@@ -130,6 +131,8 @@ TEST_F(Composition, EveryHookOfTheBasesReportsAndFiscalEngineIsSet) {
     EXPECT_FALSE(u.FiskalizirajRacun("POSBlagajna", "{00000000-0000-0000-0000-0000000000F1}", true, false));
     EXPECT_EQ(dialogs.lastText(),
               QString::fromUtf8("POZOR!\r\n\r\n- Ne postoji zaglavlje računa za fiskalizaciju."));
+    // The shared document preview prints its body with the sales print.
+    EXPECT_TRUE(funkcije::pregledDokumentaUsluge().IspisiDokumentFakturiranja.isSet());
 }
 
 TEST_F(Composition, AnUnsetHookRaisesAnErrorNamingIt) {

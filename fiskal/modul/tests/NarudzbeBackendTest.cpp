@@ -2,11 +2,19 @@
 // each position's receipt is written once, numbers never repeat, and a call that fails
 // leaves nothing half written.
 #include "fiskal/modul/NarudzbeBackend.h"
+#include "fiskal/TKWF.h"
 #include "fiskal/modul/FiskalnePomocne.h"
+#include "fiskal/modul/FiskalneUsluge.h"
 #include "testsupport/TestDatabase.h"
 
+#include <QCoreApplication>
+#include <QDialog>
+#include <QInputDialog>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QMessageBox>
+#include <QTemporaryDir>
+#include <atomic>
 #include <gtest/gtest.h>
 #include <mutex>
 #include <thread>
@@ -99,6 +107,11 @@ protected:
         return odgovori;
     }
 };
+
+// A key as the database's text gives it, whatever the form it was handed in.
+QString kljuc(const QString& k) {
+    return k.toLower().remove('{').remove('}');
+}
 
 QString zaglavljeID(const QString& odgovor) {
     return QJsonDocument::fromJson(odgovor.toUtf8()).object().value("zaglavlje_id").toString();
@@ -258,4 +271,228 @@ TEST(NarudzbeDatum, PostingDateRule) {
         else
             EXPECT_TRUE(r.startsWith(QString::fromUtf8(s.pocetak))) << r.toStdString();
     }
+}
+
+namespace {
+
+// Cancellations and tips work on receipts the back end closed itself.
+class NarudzbeStorno : public Narudzbe {
+protected:
+    QStringList aktivnosti;
+
+    void SetUp() override {
+        Narudzbe::SetUp();
+        conn.Execute("DELETE FROM PregledAktivnosti");
+        NarudzbeBackend& b = NarudzbeBackend::instance();
+        b.POSDatum = [] { return QDate::currentDate(); };
+        b.Aktivnost = [this](const QString& modul, const QString& forma, const QString& akcija,
+                             const QString& podatak) {
+            aktivnosti << modul + "|" + forma + "|" + akcija + "|" + podatak;
+        };
+    }
+    void TearDown() override { NarudzbeBackend::instance().Aktivnost = nullptr; }
+    // Closes a position of 5.25 (coffee 2 x 1.50, juice 2.25); the receipt's key.
+    QString racun(int p, const QString& kartica = "") {
+        pozicija(p);
+        const QString id =
+            zaglavljeID(NarudzbeBackend::instance().ZakljuciRacunPozicijeZaNarudzbe(p, kartica, ""));
+        EXPECT_FALSE(id.isEmpty()) << poruke.join("|").toStdString();
+        return id;
+    }
+    QString polje(const QString& id, const QString& izraz) {
+        return skalar("SELECT (" + izraz + ")::text FROM POSBlagajnaZaglavlja WHERE ID = '" + id + "'")
+            .toString();
+    }
+};
+
+} // namespace
+
+TEST_F(NarudzbeStorno, ACancellationIsAReceiptWithEverythingTurnedRound) {
+    const QString karta =
+        skalar("INSERT INTO FakturiranjeKartice (Naziv, Provizija) VALUES ('Visa', 1.5) RETURNING ID")
+            .toString();
+    struct Slucaj {
+        const char* naziv;
+        QString kartica;
+        const char* placanje; // Gotovina, Kartice, Uplata of the reversing receipt
+    } slucajevi[] = {{"gotovina", "", "-5.25 0.00 -5.25"}, {"kartica", karta, "0.00 -5.25 0.00"}};
+    int pozicija = 1;
+    QStringList stornirani;
+    for (const Slucaj& s : slucajevi) {
+        SCOPED_TRACE(s.naziv);
+        const QString izvorni = racun(pozicija++, s.kartica);
+        stornirani << izvorni;
+        const QString odgovor = NarudzbeBackend::instance().StornirajRacunZaNarudzbe(izvorni, "");
+        const QString storno = zaglavljeID(odgovor);
+        ASSERT_FALSE(storno.isEmpty()) << odgovor.toStdString() << poruke.join("|").toStdString();
+        EXPECT_EQ(polje(storno, "Gotovina::numeric(10,2) || ' ' || Kartice::numeric(10,2) || ' ' ||"
+                                " Uplata::numeric(10,2)"),
+                  s.placanje);
+        EXPECT_EQ(
+            polje(storno, "IznosUkupnoPotrazuje::numeric(10,2) || ' ' || FisIznosUkupno::numeric(10,2)"),
+            "-5.25 -5.25");
+        EXPECT_EQ(polje(storno, "StorniranoZaglavljeID"), kljuc(izvorni));
+        EXPECT_EQ(polje(storno, "coalesce(KarticaID::text, '')"), kljuc(s.kartica));
+        EXPECT_EQ(polje(storno, "Pozicija"), "-1");
+        EXPECT_NE(polje(storno, "Broj"), polje(izvorni, "Broj"));
+        EXPECT_EQ(skalar("SELECT string_agg(RobaNaziv || ' ' || IzlaznaKolicina::numeric(10,2) || ' ' ||"
+                         " IzlazniIznos::numeric(10,2), ',' ORDER BY RedniBroj) FROM POSBlagajnaStavke WHERE"
+                         " ZaglavljeID = '" +
+                         storno + "'")
+                      .toString(),
+                  "Kava -2.00 -3.00,Sok -1.00 -2.25");
+    }
+    // Four receipts numbered apart; the day's sales document is back to nothing.
+    EXPECT_EQ(skalar("SELECT string_agg(Broj::text, ',' ORDER BY Broj) FROM POSBlagajnaZaglavlja").toString(),
+              "1,2,3,4");
+    EXPECT_EQ(skalar("SELECT (Gotovina::numeric(10,2) || ' ' || Kartice::numeric(10,2))::text FROM "
+                     "FakturiranjeZaglavlja")
+                  .toString(),
+              "0.00 0.00");
+    EXPECT_EQ(skalar("SELECT string_agg(RobaNaziv || ' ' || IzlaznaKolicina::numeric(10,2), ',' ORDER BY"
+                     " RedniBroj) FROM FakturiranjeStavke")
+                  .toString(),
+              "Kava 0.00,Sok 0.00");
+    EXPECT_EQ(skalar("SELECT count(*) FROM _POS_Pozicije_Zaglavlja_1").toInt(), 0);
+    ASSERT_EQ(aktivnosti.size(), 2);
+    const QString danas = QDate::currentDate().toString("d.M.yyyy.");
+    for (int i = 0; i < 2; ++i)
+        EXPECT_EQ(
+            aktivnosti[i],
+            QString::fromUtf8("POS blagajna|Storniranje računa - promjena načina plaćanja|Formiran račun za "
+                              "storniranje|Račun br. ") +
+                QString::number(2 * i + 2) + " od " + danas +
+                "\r\n- stornirano zaglavlje ID: " + stornirani[i]);
+}
+
+TEST_F(NarudzbeStorno, AnOpenCancellationTakesTheNextPositionBelowIt) {
+    const QString izvorni = racun(1);
+    // The till's working date three days back: the closing refuses it and the position stays.
+    NarudzbeBackend::instance().POSDatum = [] { return QDate::currentDate().addDays(-3); };
+    for (const int ocekivana : {-1, -2}) {
+        SCOPED_TRACE(ocekivana);
+        const QString odgovor = NarudzbeBackend::instance().StornirajRacunZaNarudzbe(izvorni, "");
+        EXPECT_TRUE(odgovor.contains(QString::fromUtf8("Knjiženje s datumom"))) << odgovor.toStdString();
+        EXPECT_EQ(skalar("SELECT min(CAST(CAST(Pozicija AS text) AS integer)) FROM _POS_Pozicije_Zaglavlja_1")
+                      .toInt(),
+                  ocekivana);
+        EXPECT_EQ(skalar("SELECT count(*) FROM _POS_Pozicije_Stavke_1 WHERE Pozicija = " +
+                         QString::number(ocekivana))
+                      .toInt(),
+                  2);
+    }
+    conn.Execute("DELETE FROM _POS_Pozicije_Stavke_1; DELETE FROM _POS_Pozicije_Zaglavlja_1");
+    NarudzbeBackend::instance().POSDatum = [] { return QDate::currentDate(); };
+    const QString storno = zaglavljeID(NarudzbeBackend::instance().StornirajRacunZaNarudzbe(izvorni, ""));
+    EXPECT_EQ(polje(storno, "Pozicija"), "-1");
+}
+
+TEST_F(NarudzbeStorno, NothingToCancelOrAFailedItemLeavesNoPosition) {
+    const QString izvorni = racun(1);
+    const QString prazan = fiskal::NoviKljuc();
+    fiskal::Izvrsi(conn,
+                   "INSERT INTO POSBlagajnaZaglavlja (ID, Broj, Datum) VALUES (:ID, 99, localtimestamp(0))",
+                   {{"ID", prazan}});
+    EXPECT_EQ(NarudzbeBackend::instance().StornirajRacunZaNarudzbe(prazan, ""), "");
+    EXPECT_EQ(NarudzbeBackend::instance().StornirajRacunZaNarudzbe(fiskal::NoviKljuc(), ""), "");
+    // The work table refuses the juice's reversing line.
+    conn.Execute(
+        "CREATE OR REPLACE FUNCTION test_kvar() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN"
+        " IF NEW.RobaNaziv = 'Sok' THEN RAISE EXCEPTION 'stavka odbijena'; END IF; RETURN NEW; END $$;"
+        " CREATE TRIGGER test_kvar BEFORE INSERT ON _POS_Pozicije_Stavke_1 FOR EACH ROW EXECUTE FUNCTION"
+        " test_kvar();");
+    const QString odgovor = NarudzbeBackend::instance().StornirajRacunZaNarudzbe(izvorni, "");
+    const QString greska = QJsonDocument::fromJson(odgovor.toUtf8()).object().value("error").toString();
+    EXPECT_TRUE(greska.startsWith("Stavka br. 2 nije mogla biti stornirana.\r\n")) << odgovor.toStdString();
+    EXPECT_TRUE(greska.contains("stavka odbijena"));
+    EXPECT_EQ(skalar("SELECT count(*) FROM _POS_Pozicije_Zaglavlja_1").toInt(), 0);
+    EXPECT_EQ(skalar("SELECT count(*) FROM _POS_Pozicije_Stavke_1").toInt(), 0);
+    EXPECT_EQ(skalar("SELECT count(*) FROM POSBlagajnaZaglavlja").toInt(), 2);
+    EXPECT_TRUE(aktivnosti.isEmpty());
+}
+
+TEST_F(NarudzbeStorno, TipsGoToTheColumnOfTheirKindOnReceiptAndSalesDocument) {
+    const QString prvi = racun(1), drugi = racun(2);
+    const QString konobar =
+        skalar("INSERT INTO FakturiranjeDjelatnici (Naziv) VALUES ('Ana') RETURNING ID").toString();
+    fiskal::Izvrsi(conn, "UPDATE POSBlagajnaZaglavlja SET FakturiraID = :K", {{"K", konobar}});
+    struct Slucaj {
+        QString racun;
+        const char* iznos;
+        const char* vrsta;
+        const char* stupac;
+        const char* naRacunu;
+    } slucajevi[] = {{prvi, "2,50", "gotovina", "NagradaGotovina", "2.50"},
+                     {prvi, "1.5", "kartica", "NagradaKartice", "1.50"},
+                     {drugi, "1.234,5", "kartica", "NagradaKartice", "1234.50"},
+                     {drugi, "3", "Gotovina", "NagradaOstalo", "3.00"}};
+    for (const Slucaj& s : slucajevi) {
+        SCOPED_TRACE(s.vrsta);
+        EXPECT_TRUE(NarudzbeBackend::instance().UpisiNagraduDjelatniku(s.racun, s.iznos, s.vrsta));
+        EXPECT_EQ(polje(s.racun, QString(s.stupac) + "::numeric(10,2)"), s.naRacunu);
+        EXPECT_EQ(polje(s.racun, "NagradaDjelatnikID"), kljuc(konobar));
+    }
+    EXPECT_EQ(
+        skalar("SELECT (NagradaGotovina::numeric(10,2) || ' ' || NagradaKartice::numeric(10,2) || ' ' ||"
+               " NagradaOstalo::numeric(10,2))::text FROM FakturiranjeZaglavlja")
+            .toString(),
+        "2.50 1236.00 3.00");
+    EXPECT_THROW(NarudzbeBackend::instance().UpisiNagraduDjelatniku(prvi, "dva", "gotovina"), std::exception);
+}
+
+TEST_F(NarudzbeStorno, ATipThatCannotBeFiscalizedWaitsWithItsAmountStored) {
+    const QString id = racun(1);
+    QTemporaryDir mapa;
+    fiskal::TKWF kwf(QStringList{mapa.path() + "/welmo"}, mapa.path() + "/welmo", "Welmo.ini");
+    fiskal::Izvrsi(conn,
+                   "UPDATE FakturiranjePoslovneJedinice SET FisCertifikatFile = 'kafic.pfx' WHERE ID = :PJ",
+                   {{"PJ", pj}});
+    fiskal::FiskalneUsluge& u = fiskal::fiskalneUsluge();
+    const fiskal::FiskalneUsluge prije = u;
+    QStringList pozvano;
+    bool uspjeh = false;
+    u.FiskalizirajNagradu = [&](const QString& prefiks, const QString& z) {
+        pozvano << prefiks + " " + z;
+        if (uspjeh)
+            fiskal::Izvrsi(conn,
+                           "UPDATE POSBlagajnaZaglavlja SET FisNagradaDatumVrijemeIzdavanja ="
+                           " localtimestamp(0) WHERE ID = :Z",
+                           {{"Z", z}});
+        return uspjeh;
+    };
+    NarudzbeBackend::instance().KWF = &kwf;
+    for (const bool s : {false, true}) {
+        SCOPED_TRACE(s);
+        uspjeh = s;
+        fiskal::Izvrsi(conn,
+                       "UPDATE POSBlagajnaZaglavlja SET FisNagradaDatumVrijemeIzdavanja = localtimestamp(0)");
+        EXPECT_EQ(NarudzbeBackend::instance().UpisiNagraduDjelatniku(id, "4", "kartica"), s);
+        EXPECT_EQ(polje(id, "NagradaKartice::numeric(10,2)"), "4.00");
+        EXPECT_EQ(polje(id, "FisNagradaDatumVrijemeIzdavanja IS NULL"), s ? "false" : "true");
+    }
+    NarudzbeBackend::instance().KWF = nullptr;
+    u = prije;
+    EXPECT_EQ(pozvano, QStringList(2, "POSBlagajna " + id));
+}
+
+TEST(NarudzbeDijalozi, OnlyTheStandardDialogsLeftOpenAreClosed) {
+    QMessageBox poruka(QMessageBox::Information, "Welmo", "Poruka ostala otvorena");
+    QInputDialog unos;
+    QDialog forma;
+    for (QWidget* w :
+         {static_cast<QWidget*>(&poruka), static_cast<QWidget*>(&unos), static_cast<QWidget*>(&forma)})
+        w->show();
+    // As the server does: from a thread of its own, while the program goes on.
+    std::atomic<bool> gotovo = false;
+    std::thread server([&] {
+        NarudzbeBackend::instance().ZatvoriOtvoreneDijaloge();
+        gotovo = true;
+    });
+    while (!gotovo)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    server.join();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(poruka.isVisible());
+    EXPECT_FALSE(unos.isVisible());
+    EXPECT_TRUE(forma.isVisible());
 }

@@ -2,8 +2,11 @@
 // markers of the name, the question when neither tells, and the payment choice dialogs.
 #include "fiskal/modul/StatusKupca.h"
 #include "fiskal/modul/FiskalnePomocne.h"
+#include "fiskal/modul/Modul.h"
 #include "framework/DialogSeam.h"
+#include "framework/FormRegistry.h"
 #include "framework/ModalResult.h"
+#include "framework/ShellHooks.h"
 #include "framework/TfrmPorukaOdabir.h"
 #include "testsupport/ScriptedDialogs.h"
 #include "testsupport/TestDatabase.h"
@@ -117,4 +120,38 @@ TEST_F(StatusKupcaT, OnlyTransactionAsksNothing) {
     EXPECT_EQ(o.vrsta, "Transakcijski");
     EXPECT_TRUE(seam.shown().isEmpty());
     EXPECT_EQ(fiskal::JeKupacGradanin(conn, "").vrsta, "");
+}
+
+// The generators reach the decision through the hooks the module's entry point sets: the
+// proposed kind comes from the program's database and pre-ticks the F1 dialog.
+TEST_F(StatusKupcaT, TheGeneratorsAskThroughTheModulesHooks) {
+    framework::FormRegistry registar;
+    ado::TADOConnection* prije = framework::shellHooks().connMain;
+    framework::shellHooks().connMain = &conn;
+    fiskal::registriraj(registar);
+    const QString d = dokument("Ivan Horvat", true);
+    conn.Execute("UPDATE FakturiranjeDokumenti SET OmogucenaProdajaNaTransakcijski = 1");
+    for (const bool gotovinskaVrsta : {false, true}) {
+        SCOPED_TRACE(gotovinskaVrsta);
+        if (gotovinskaVrsta) {
+            const QString klasa =
+                fiskal::JednaVrijednost(conn,
+                                        QString::fromUtf8("INSERT INTO FakturiranjeKlaseDokumenata (Naziv)"
+                                                          " VALUES ('Gotovinski računi') RETURNING ID"))
+                    .toString();
+            fiskal::Izvrsi(
+                conn,
+                "INSERT INTO FakturiranjeDokumenti (Naziv, KlasaID, OmogucenaProdajaNaTransakcijski)"
+                " VALUES ('GR proba', :K, 0)",
+                {{"K", klasa}});
+        }
+        bool drugi = false;
+        odaberi(1, &drugi);
+        const fiskal::OdabirKupca o = fiskal::OdaberiStatusKupcaZaGeneriranje(d);
+        EXPECT_EQ(drugi, !gotovinskaVrsta) << "F1 transakcijski comes ticked when that is proposed";
+        EXPECT_EQ(o.vrsta, kGotovinski);
+        EXPECT_TRUE(o.gradanin);
+    }
+    EXPECT_EQ(fiskal::OdaberiStatusKupcaZaGeneriranje(d, true).vrsta, "Transakcijski");
+    framework::shellHooks().connMain = prije;
 }

@@ -1,0 +1,88 @@
+#include "funkcije/PregledDokumenta.h"
+
+#include "framework/report/ReportEnvironment.h"
+#include "framework/report/ReportWriter.h"
+#include "framework/report/TfrmIzvjestaj.h"
+#include "funkcije/PomocniTekstovi.h"
+#include "funkcije/Upiti.h"
+#include "funkcije/ValutaZaDatum.h"
+#include "platform/ado/TADOConnection.h"
+#include "platform/ado/TADOQuery.h"
+
+#include <QDateTime>
+
+namespace funkcije {
+
+PregledDokumentaUsluge& pregledDokumentaUsluge() {
+    static PregledDokumentaUsluge u;
+    return u;
+}
+
+int BrojPrimjerakaZaKlasu(ado::TADOConnection& conn, const QString& klasa, const QString& korisnik) {
+    const QString stupac = klasa == QString::fromUtf8("Računi") ? QStringLiteral("BrojPrimjerakaRacuna")
+                           : klasa == QString::fromUtf8("Gotovinski računi")
+                               ? QStringLiteral("BrojPrimjerakaGotovinskihRacuna")
+                               : QString();
+    if (stupac.isEmpty())
+        return 1;
+    ado::TADOQuery q;
+    q.SetConnection(&conn);
+    q.SQL.SetText("SELECT p." + stupac +
+                  " AS Broj FROM FakturiranjePostavke p JOIN sysusers u ON u.uid = p.UserID"
+                  " WHERE :k IN (u.name, u.login) AND p." +
+                  stupac + " IS NOT NULL LIMIT 1");
+    q.Parameters.ParamByName("k").SetValue(korisnik);
+    q.Open();
+    const int broj = q.IsEmpty() ? 0 : q.FieldByName("Broj").AsInteger();
+    return broj > 0 ? broj : 1;
+}
+
+framework::TfrmIzvjestaj* PregledajDokument(QWidget* forma, ado::TADOConnection& conn,
+                                            const QString& ZaglavljeID) {
+    ado::TADOQuery q;
+    q.SetConnection(&conn);
+    q.SQL.SetText(
+        "SELECT d.Naziv, k.Naziv AS Klasa, to_char(z.Datum, 'YYYY-MM-DD') AS Datum"
+        " FROM FakturiranjeZaglavlja z LEFT JOIN FakturiranjeDokumenti d ON d.ID = z.DokumentFakturiranjaID"
+        " LEFT JOIN FakturiranjeKlaseDokumenata k ON k.ID = d.KlasaID WHERE z.ID = " +
+        GuidLiteral(ZaglavljeID));
+    q.Open();
+    if (q.IsEmpty())
+        return nullptr;
+    const QString naziv = q.FieldByName("Naziv").AsString();
+    const int primjeraka = BrojPrimjerakaZaKlasu(conn, q.FieldByName("Klasa").AsString(),
+                                                 framework::reportEnvironment().userName);
+    const QDateTime datum(QDate::fromString(q.FieldByName("Datum").AsString(), Qt::ISODate), QTime(0, 0));
+    const QString valuta = OznakaDomaceValute(conn, datum);
+
+    framework::RepBegin(0, false);
+    framework::RepTrebaSkripte(); // the logo script
+    for (const QString& redak :
+         {QStringLiteral("<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.01 Transitional//EN\" "
+                         "\"http://www.w3.org/TR/html4/loose.dtd\">"),
+          QStringLiteral("<html>"), QStringLiteral("<head>"),
+          QStringLiteral("<meta http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1250\">"),
+          QStringLiteral("<link rel=\"stylesheet\" type=\"text/css\" href=\"print.css\">"),
+          QStringLiteral("<title>Prodaja</title>"), QStringLiteral("<style type=\"text/css\">"),
+          QStringLiteral("th { padding: 0.5mm; background: #E4E4E4; }"),
+          QStringLiteral("td { padding: 0.5mm; }"), QStringLiteral("td.sum { padding: 0.5mm; }"),
+          QStringLiteral("tr {page-break-inside: avoid; page-break-after: auto; }"),
+          QStringLiteral("</style>"), QStringLiteral("<script type=\"text/javascript\">"),
+          FormirajSkriptuZaLogotip(), QStringLiteral("</script>"), QStringLiteral("</head>"),
+          QStringLiteral("<body onload=\"resizeAllLogo()\">")})
+        framework::RepWrite(redak);
+    const QString email =
+        pregledDokumentaUsluge().IspisiDokumentFakturiranja(ZaglavljeID, naziv, primjeraka, valuta);
+    framework::RepWrite(QStringLiteral("</body>"));
+    framework::RepWrite(QStringLiteral("</html>"));
+    framework::TfrmIzvjestaj* v = framework::RepEnd(forma, false);
+    if (v) {
+        v->FFooter = QStringLiteral("&b&b&p");
+        v->FMarginTop = QStringLiteral("0.39370");
+        v->FMarginBottom = QStringLiteral("0.39370");
+        v->FDefaultEmail = email;
+    }
+    return v;
+}
+
+} // namespace funkcije

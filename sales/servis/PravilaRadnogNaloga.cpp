@@ -1,0 +1,170 @@
+#include "sales/servis/PravilaRadnogNaloga.h"
+
+#include "fiskal/FiskalnoBrojenje.h"
+#include "framework/StatusKnjizenja.h"
+#include "framework/Upit.h"
+#include "platform/ado/TADOConnection.h"
+#include "platform/ado/TADOQuery.h"
+#include "sales/dokumenti/SpremanjeDokumenta.h"
+
+namespace sales::servis {
+
+using framework::Izvrsi;
+using framework::Skalar;
+
+namespace {
+
+const QString kKrajnjaPotrosnja = QStringLiteral("Računi krajnja potrošnja");
+
+bool daLi(const QVariant& v) {
+    return v.toInt() == 1 || v.toString() == QLatin1String("True");
+}
+
+} // namespace
+
+Odbijanje PravilaRadnogNaloga::ProvjeriSpremanje(const NalogZaProvjeru& n) const {
+    if (PravilaZaglavljaProdaje(conn_).PostojiBroj(n.kljuc, n.broj, n.id))
+        return {QStringLiteral("Već postoji zaglavlje s tim brojem."), QStringLiteral("Broj")};
+    if (!n.kljuc.datum.isValid() || (n.knjizenjeOd.isValid() && n.kljuc.datum < n.knjizenjeOd) ||
+        (n.knjizenjeDo.isValid() && n.kljuc.datum > n.knjizenjeDo))
+        return {QStringLiteral("Datum je izvan perioda."), QStringLiteral("Datum")};
+    if (n.poslovniPartnerID.isEmpty() && n.nazivDokumenta != kKrajnjaPotrosnja)
+        return {QStringLiteral("Niste izabrali poslovnog partnera."), QStringLiteral("PoslovniPartnerID")};
+    return {};
+}
+
+int PravilaRadnogNaloga::Prenumeriraj(const KljucBroja& k) const {
+    const QString jedinica = k.poslovnaJedinicaID.isEmpty() ? QStringLiteral("PoslovnaJedinicaID IS NULL")
+                                                            : QStringLiteral("PoslovnaJedinicaID = :pj");
+    ado::TADOQuery q(nullptr, QStringLiteral("qPrenumeriraj"));
+    q.SetConnection(&conn_);
+    q.SQL.SetText(QStringLiteral("UPDATE FakturiranjeZaglavlja z SET Broj = n.RedniBroj FROM (SELECT ID, "
+                                 "row_number() OVER (ORDER BY Broj, Datum, ID) AS RedniBroj "
+                                 "FROM FakturiranjeZaglavlja WHERE DokumentFakturiranjaID = :dok "
+                                 "AND RadnaOrganizacijaID = :ro AND ") +
+                  jedinica +
+                  QStringLiteral(" AND year(Datum) = :godina) n "
+                                 "WHERE z.ID = n.ID AND z.Broj IS DISTINCT FROM n.RedniBroj"));
+    q.Parameters.ParamByName("dok").SetValue(GuidParametar(k.dokumentID));
+    q.Parameters.ParamByName("ro").SetValue(GuidParametar(k.radnaOrganizacijaID));
+    if (ado::TParameter* p = q.Parameters.FindParam("pj"))
+        p->SetValue(GuidParametar(k.poslovnaJedinicaID));
+    q.Parameters.ParamByName("godina").SetValue(k.datum.year());
+    return q.ExecSQL();
+}
+
+NapravljeniRacun PravilaRadnogNaloga::NapraviRacun(const ZahtjevRacuna& z) const {
+    NapravljeniRacun r;
+    framework::UTransakciji(conn_, [&] {
+        // Two workstations making a document of the same order wait for each other.
+        framework::Zakljucaj(conn_, QStringLiteral("radninalog.racun|") + z.nalogID.toUpper());
+        framework::StatusiKnjizenja statusi(conn_);
+        r.postojeci = fiskal::ProvjeriGeneriraniDokument(conn_, z.nalogID);
+        if (!r.postojeci.isEmpty()) {
+            statusi.PostaviStatus(QStringLiteral("FakturiranjeZaglavlja"), z.nalogID, QStringLiteral("F"));
+            return;
+        }
+        ado::TADOQuery h;
+        h.SetConnection(&conn_);
+        h.SQL.SetText(QStringLiteral(
+            "SELECT z.RadnaOrganizacijaID, z.PoslovnaJedinicaID, z.PoslovniPartnerID, p.Naziv1, "
+            "z.FakturiraID, "
+            "z.NacinPlacanjaID, z.Popust1, z.Popust2, z.Provizija, "
+            "ISNULL(pj.PoCijeniSaPDVom, 0) AS PoCijeniSaPDVom, ISNULL(pj.PorezNaPotrosnju, 0) AS "
+            "PorezNaPotrosnju, ISNULL(pj.OsnovnaCijenaNaDvijeDecimale, 0) AS OsnovnaCijenaNaDvijeDecimale, "
+            "ISNULL(pj.PovratnaNaknada, 0) AS PovratnaNaknada, ISNULL(ro.ProdajaKorekcijaNaRabatu, 0) AS "
+            "ProdajaKorekcijaNaRabatu "
+            "FROM FakturiranjeZaglavlja z LEFT JOIN PoslovniPartneri p ON p.ID = z.PoslovniPartnerID "
+            "LEFT JOIN RadneOrganizacije ro ON ro.ID = z.RadnaOrganizacijaID "
+            "LEFT JOIN FakturiranjePoslovneJedinice pj ON pj.ID = "
+            "ISNULL(CAST(:pj AS uuid), z.PoslovnaJedinicaID) WHERE z.ID = :id"));
+        h.Parameters.ParamByName("pj").SetValue(GuidParametar(z.poslovnaJedinicaID));
+        h.Parameters.ParamByName("id").SetValue(GuidParametar(z.nalogID));
+        h.Open();
+        if (h.IsEmpty())
+            throw std::runtime_error("The work order does not exist");
+        NoviDokumentProdaje d;
+        d.kljuc = {z.dokumentID, h.FieldByName("RadnaOrganizacijaID").AsString(),
+                   z.poslovnaJedinicaID.isEmpty() ? h.FieldByName("PoslovnaJedinicaID").AsString()
+                                                  : z.poslovnaJedinicaID,
+                   z.datum};
+        d.poslovniPartnerID = h.FieldByName("PoslovniPartnerID").AsString();
+        d.poslovniPartner = h.FieldByName("Naziv1").AsString();
+        d.fakturiraID = h.FieldByName("FakturiraID").AsString();
+        d.nacinPlacanjaID =
+            z.nacinPlacanjaID.isEmpty() ? h.FieldByName("NacinPlacanjaID").AsString() : z.nacinPlacanjaID;
+        d.popust1 = h.FieldByName("Popust1").AsFloat();
+        d.popust2 = h.FieldByName("Popust2").AsFloat();
+        d.provizija = h.FieldByName("Provizija").AsFloat();
+        d.korisnik = z.korisnik;
+        NacinObracunaStavke nacin;
+        nacin.porezNaPotrosnju = daLi(h.FieldByName("PorezNaPotrosnju").Value());
+        nacin.cijeneSPDVom = daLi(h.FieldByName("PoCijeniSaPDVom").Value());
+        nacin.iznosNaCetiriDecimale = daLi(h.FieldByName("OsnovnaCijenaNaDvijeDecimale").Value());
+        nacin.korekcijaNaRabatu = daLi(h.FieldByName("ProdajaKorekcijaNaRabatu").Value());
+        nacin.naknadaUpisiva = daLi(h.FieldByName("PovratnaNaknada").Value());
+
+        ado::TADOQuery s;
+        s.SetConnection(&conn_);
+        s.SQL.SetText(QStringLiteral(
+            "SELECT s.RobaID, s.RobaNaziv, s.NamjenaID, s.PorezNaDodanuVrijednostID, "
+            "ISNULL(n.PorezUCijeni, 0) AS PorezUCijeni, s.IzlaznaKolicina, s.IzlaznaCijena, "
+            "s.IzlazniRabatPosto, s.PorezNaDodanuVrijednostPosto, s.PorezNaPotrosnjuPosto, "
+            "s.PovratnaNaknadaCijena FROM FakturiranjeStavke s LEFT JOIN FakturiranjeNamjene n ON n.ID = "
+            "s.NamjenaID WHERE s.ZaglavljeID = :id ORDER BY s.RedniBroj"));
+        s.Parameters.ParamByName("id").SetValue(GuidParametar(z.nalogID));
+        s.Open();
+        QList<NovaStavkaProdaje> stavke;
+        for (s.First(); !s.Eof(); s.Next()) {
+            NovaStavkaProdaje st;
+            st.robaID = s.FieldByName("RobaID").AsString();
+            st.robaNaziv = s.FieldByName("RobaNaziv").AsString();
+            st.namjenaID = s.FieldByName("NamjenaID").AsString();
+            st.porezNaDodanuVrijednostID = s.FieldByName("PorezNaDodanuVrijednostID").AsString();
+            st.nacin = nacin;
+            st.nacin.porezUCijeni = daLi(s.FieldByName("PorezUCijeni").Value());
+            st.vrijednosti.Q = s.FieldByName("IzlaznaKolicina").AsFloat();
+            st.vrijednosti.C = s.FieldByName("IzlaznaCijena").AsFloat();
+            st.vrijednosti.R = s.FieldByName("IzlazniRabatPosto").AsFloat();
+            st.vrijednosti.V = s.FieldByName("PorezNaDodanuVrijednostPosto").AsFloat();
+            st.vrijednosti.P = s.FieldByName("PorezNaPotrosnjuPosto").AsFloat();
+            st.vrijednosti.N = s.FieldByName("PovratnaNaknadaCijena").AsFloat();
+            stavke << st;
+        }
+        const SpremljeniDokument novi = SpremiDokumentProdaje(conn_, d, stavke);
+        r.id = novi.id;
+        r.broj = novi.broj;
+        r.iznos = novi.iznos;
+        Izvrsi(conn_, "INSERT INTO FakturiranjeVeze (NaTemeljuID, RacunID) VALUES (:nalog, :racun)",
+               {{"nalog", GuidParametar(z.nalogID)}, {"racun", novi.id}});
+        Izvrsi(conn_,
+               "INSERT INTO FakturiranjeRacuniOtpremnice (OtpremnicaID, RacunID) VALUES (:nalog, :racun)",
+               {{"nalog", GuidParametar(z.nalogID)}, {"racun", novi.id}});
+        statusi.PostaviStatus(QStringLiteral("FakturiranjeZaglavlja"), z.nalogID, QStringLiteral("F"));
+    });
+    return r;
+}
+
+QString PravilaRadnogNaloga::StatusNakonSpremanja(const QString& status, bool uGaranciji) {
+    return status.isEmpty() && uGaranciji ? QStringLiteral("G") : status;
+}
+
+bool PravilaRadnogNaloga::MozeRucniStatus(const QString& status) {
+    return status.isEmpty();
+}
+
+QString PravilaRadnogNaloga::ProvjeriZakljucivanje(const QDate& datumZavrsetka) {
+    return datumZavrsetka.isValid()
+               ? QString()
+               : QStringLiteral("Na radnom nalogu prije zaključivanja treba upisati datum završetka naloga!");
+}
+
+QString PravilaRadnogNaloga::ProvjeriKnjizenje(const QString& klasa) {
+    return klasa == QStringLiteral("Računi") ? QString() : QStringLiteral("Klasa nisu računi.");
+}
+
+bool PravilaRadnogNaloga::MozeKnjiziti(const QString& status) {
+    return status.isEmpty() || status == QLatin1String("Z") || status == QLatin1String("R");
+}
+
+} // namespace sales::servis

@@ -1,0 +1,81 @@
+#pragma once
+
+#include "sales/dokumenti/PravilaZaglavljaProdaje.h"
+
+#include <QDate>
+#include <QString>
+
+namespace ado {
+class TADOConnection;
+}
+
+namespace sales::servis {
+
+// What the save check of a work order header reads.
+struct NalogZaProvjeru {
+    QString id;
+    KljucBroja kljuc;
+    int broj = 0;
+    QString nazivDokumenta; // name of the kind
+    QString poslovniPartnerID;
+    // The user's working period (FakturiranjePostavke), inclusive.
+    QDate knjizenjeOd, knjizenjeDo;
+};
+
+// How a sales document is made from a work order.
+struct ZahtjevRacuna {
+    QString nalogID;
+    QString dokumentID;         // kind of the new document
+    QString poslovnaJedinicaID; // its unit; empty: the work order's
+    QDate datum;                // its date
+    QString nacinPlacanjaID;
+    QString korisnik;
+};
+
+// The document made, or why none was.
+struct NapravljeniRacun {
+    QString id;
+    int broj = 0;
+    long double iznos = 0;
+    QString postojeci; // the sentence naming the document made earlier, when there is one
+};
+
+// The rules of service work orders over one connection: the save checks, the status moves
+// of the order's commands, renumbering in number order, and the sales document made from an
+// order through the sales document rules with the link written. The screen, tests and
+// any generator call them alike.
+class PravilaRadnogNaloga {
+public:
+    explicit PravilaRadnogNaloga(ado::TADOConnection& conn) : conn_(conn) {}
+
+    // The checks before a work order is saved, in their order; the first failure.
+    Odbijanje ProvjeriSpremanje(const NalogZaProvjeru& n) const;
+
+    // Renumbers the orders of the counter's kind, entity, unit (none: the orders without
+    // unit) and year 1, 2, 3 ... in their old number order, in one statement; rows changed.
+    int Prenumeriraj(const KljucBroja& k) const;
+
+    // Makes the sales document of a work order in one transaction: the header and items
+    // written by the sales document rules (number, amounts, total), the links in
+    // FakturiranjeVeze and FakturiranjeRacuniOtpremnice, and status "F" on the order. When a
+    // document was already made from the order, nothing is written but the status "F", and
+    // the answer names that document.
+    NapravljeniRacun NapraviRacun(const ZahtjevRacuna& z) const;
+
+    // The status an order gets when it is saved: "G" for an order without status whose
+    // subject is under warranty; otherwise its status stays.
+    static QString StatusNakonSpremanja(const QString& status, bool uGaranciji);
+    // "G" and "X" are set by hand only on an order without status.
+    static bool MozeRucniStatus(const QString& status);
+    // The refusal of closing an order by its button: the completion date is required.
+    static QString ProvjeriZakljucivanje(const QDate& datumZavrsetka);
+    // Whether an order may be posted: its kind of class "Računi" (else the message) and a
+    // status empty, "Z" or "R" (else silently not).
+    static QString ProvjeriKnjizenje(const QString& klasa);
+    static bool MozeKnjiziti(const QString& status);
+
+private:
+    ado::TADOConnection& conn_;
+};
+
+} // namespace sales::servis

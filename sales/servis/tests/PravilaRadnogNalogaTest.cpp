@@ -1,0 +1,212 @@
+// The work-order rules without a screen: the save checks, the status moves, renumbering in
+// number order, and the sales document made from an order with its links.
+#include "sales/servis/PravilaRadnogNaloga.h"
+
+#include "PrimjerNaloga.h"
+#include "framework/Upit.h"
+
+namespace sales::servis::test {
+namespace {
+
+using PravilaNaloga = PrimjerNaloga;
+
+TEST_F(PravilaNaloga, SaveChecksRefuseInTheirOrder) {
+    const QString postojeci = nalog(4, "2026-03-10");
+    PravilaRadnogNaloga p(conn);
+    struct Slucaj {
+        const char* opis;
+        QString jedinica;
+        int broj;
+        QDate datum;
+        QString partnerID;
+        QString nazivDokumenta;
+        QString poruka, polje;
+    };
+    const QDate od(2026, 1, 1), doD(2026, 12, 31);
+    const QList<Slucaj> slucajevi = {
+        {"number taken in the unit and year",
+         pj,
+         4,
+         {2026, 6, 1},
+         partner,
+         "Radni nalozi",
+         "Već postoji zaglavlje s tim brojem.",
+         "Broj"},
+        {"the same number without unit", {}, 4, {2026, 6, 1}, partner, "Radni nalozi", {}, {}},
+        {"the same number in another year",
+         pj,
+         4,
+         {2025, 6, 1},
+         partner,
+         "Radni nalozi",
+         "Datum je izvan perioda.",
+         "Datum"},
+        {"date after the period",
+         pj,
+         5,
+         {2027, 1, 1},
+         partner,
+         "Radni nalozi",
+         "Datum je izvan perioda.",
+         "Datum"},
+        {"no customer",
+         pj,
+         5,
+         {2026, 6, 1},
+         {},
+         "Radni nalozi",
+         "Niste izabrali poslovnog partnera.",
+         "PoslovniPartnerID"},
+        {"no customer on the retail kind", pj, 5, {2026, 6, 1}, {}, "Računi krajnja potrošnja", {}, {}},
+        {"a free number", pj, 5, {2026, 6, 1}, partner, "Radni nalozi", {}, {}},
+    };
+    for (const Slucaj& c : slucajevi) {
+        NalogZaProvjeru n;
+        n.kljuc = {nalozi, ro, c.jedinica, c.datum};
+        n.broj = c.broj;
+        n.poslovniPartnerID = c.partnerID;
+        n.nazivDokumenta = c.nazivDokumenta;
+        n.knjizenjeOd = od;
+        n.knjizenjeDo = doD;
+        const Odbijanje o = p.ProvjeriSpremanje(n);
+        EXPECT_EQ(o.poruka, c.poruka) << c.opis;
+        EXPECT_EQ(o.polje, c.polje) << c.opis;
+    }
+    // The order itself does not clash with its own number.
+    NalogZaProvjeru sam;
+    sam.id = postojeci;
+    sam.kljuc = {nalozi, ro, pj, {2026, 3, 10}};
+    sam.broj = 4;
+    sam.poslovniPartnerID = partner;
+    EXPECT_FALSE(p.ProvjeriSpremanje(sam));
+}
+
+TEST_F(PravilaNaloga, StatusMovesOfTheCommands) {
+    struct Slucaj {
+        QString status;
+        bool garancija;
+        QString nakonSpremanja;
+        bool rucni, knjizenje;
+    };
+    const QList<Slucaj> slucajevi = {
+        {"", true, "G", true, true},     {"", false, "", true, true},     {"Z", true, "Z", false, true},
+        {"R", false, "R", false, true},  {"X", true, "X", false, false},  {"F", true, "F", false, false},
+        {"S", false, "S", false, false}, {"K", false, "K", false, false},
+    };
+    for (const Slucaj& c : slucajevi) {
+        EXPECT_EQ(PravilaRadnogNaloga::StatusNakonSpremanja(c.status, c.garancija), c.nakonSpremanja)
+            << c.status.toStdString();
+        EXPECT_EQ(PravilaRadnogNaloga::MozeRucniStatus(c.status), c.rucni) << c.status.toStdString();
+        EXPECT_EQ(PravilaRadnogNaloga::MozeKnjiziti(c.status), c.knjizenje) << c.status.toStdString();
+    }
+    EXPECT_EQ(PravilaRadnogNaloga::ProvjeriZakljucivanje({}),
+              "Na radnom nalogu prije zaključivanja treba upisati datum završetka naloga!");
+    EXPECT_EQ(PravilaRadnogNaloga::ProvjeriZakljucivanje({2026, 12, 1}), "");
+    EXPECT_EQ(PravilaRadnogNaloga::ProvjeriKnjizenje("Prodaja"), "Klasa nisu računi.");
+    EXPECT_EQ(PravilaRadnogNaloga::ProvjeriKnjizenje("Računi"), "");
+}
+
+TEST_F(PravilaNaloga, RenumberingKeepsTheOldNumberOrderWithinUnitAndYear) {
+    // Dates run against the numbers, so an order by date would give another result.
+    const QString a = nalog(5, "2026-03-01");
+    const QString b = nalog(2, "2026-05-01");
+    const QString c = nalog(9, "2026-01-15");
+    const QString lani = nalog(7, "2025-11-02");
+    const QString bezJedinice = nalog(8, "2026-02-02");
+    conn.Execute("UPDATE FakturiranjeZaglavlja SET PoslovnaJedinicaID = NULL WHERE ID = '" + bezJedinice +
+                 "'");
+    EXPECT_EQ(PravilaRadnogNaloga(conn).Prenumeriraj({nalozi, ro, pj, {2026, 7, 1}}), 3);
+    auto broj = [this](const QString& id) {
+        return conn.ExecuteScalar("SELECT Broj FROM FakturiranjeZaglavlja WHERE ID = '" + id + "'").toInt();
+    };
+    EXPECT_EQ(broj(b), 1);
+    EXPECT_EQ(broj(a), 2);
+    EXPECT_EQ(broj(c), 3);
+    EXPECT_EQ(broj(lani), 7);
+    EXPECT_EQ(broj(bezJedinice), 8);
+    // The orders without unit are numbered among themselves.
+    EXPECT_EQ(PravilaRadnogNaloga(conn).Prenumeriraj({nalozi, ro, {}, {2026, 7, 1}}), 1);
+    EXPECT_EQ(broj(bezJedinice), 1);
+}
+
+TEST_F(PravilaNaloga, InvoiceFromAnOrderIsWrittenByTheSalesRulesWithItsLinks) {
+    // The order: spare part 1 x 120,00 + 25 % = 150,00; work 1,5 h x 40,00 less 10 % + 25 % = 67,50;
+    // 10 % discount on the whole order: 217,50 x 0,9 = 195,75.
+    const QString id = nalog(3, "2026-11-20", ", Popust1, Popust2, Provizija", ", 10, 0, 0");
+    stavka(id, 1, zaslon, porezNijeUCijeni, 1, 120, 0, 150);
+    stavka(id, 2, popravak, porezNijeUCijeni, 1.5, 40, 10, 67.5);
+    ZahtjevRacuna z;
+    z.nalogID = id;
+    z.dokumentID = racuni;
+    z.datum = QDate(2026, 12, 2);
+    z.korisnik = "ana";
+    const NapravljeniRacun r = PravilaRadnogNaloga(conn).NapraviRacun(z);
+    ASSERT_FALSE(r.id.isEmpty());
+    EXPECT_TRUE(r.postojeci.isEmpty());
+    EXPECT_EQ(r.broj, 1);
+    EXPECT_DOUBLE_EQ(static_cast<double>(r.iznos), 195.75);
+    EXPECT_EQ(conn.ExecuteScalar(
+                      "SELECT string_agg(s.RedniBroj || ':' || s.RobaNaziv || ':' || s.IzlaznaKolicina || "
+                      "':' || s.IzlazniIznos, ' ' ORDER BY s.RedniBroj) || '|' || MAX(z.Broj) || '|' || "
+                      "MAX(z.PoslovniPartner) || '|' || MAX(CAST(z.PoslovnaJedinicaID AS text)) FROM "
+                      "FakturiranjeStavke s JOIN FakturiranjeZaglavlja z ON z.ID = s.ZaglavljeID "
+                      "WHERE s.ZaglavljeID = '" +
+                      r.id + "'")
+                  .toString()
+                  .toUpper(),
+              QString("1:ZASLON X1:1.0000:150.0000 2:ZAMJENA ZASLONA:1.5000:67.5000|1|IVAN HORVAT|" +
+                      pj.mid(1, 36)));
+    EXPECT_EQ(conn.ExecuteScalar("SELECT count(*) FROM FakturiranjeVeze WHERE NaTemeljuID = '" + id +
+                                 "' AND RacunID = '" + r.id + "'")
+                  .toInt(),
+              1);
+    EXPECT_EQ(conn.ExecuteScalar("SELECT count(*) FROM FakturiranjeRacuniOtpremnice WHERE OtpremnicaID = '" +
+                                 id + "' AND RacunID = '" + r.id + "'")
+                  .toInt(),
+              1);
+    auto status = [this](const QString& zaglavlje) {
+        return conn
+            .ExecuteScalar(
+                "SELECT s.Oznaka FROM FakturiranjeZaglavlja z LEFT JOIN StatusiKnjizenja s ON s.ID = "
+                "z.StatusKnjizenjaID WHERE z.ID = '" +
+                zaglavlje + "'")
+            .toString();
+    };
+    EXPECT_EQ(status(id), "F");
+    EXPECT_EQ(status(r.id), "");
+
+    // A second request writes nothing and names the invoice; the order keeps "F".
+    conn.Execute("UPDATE FakturiranjeZaglavlja SET StatusKnjizenjaID = NULL WHERE ID = '" + id + "'");
+    const NapravljeniRacun opet = PravilaRadnogNaloga(conn).NapraviRacun(z);
+    EXPECT_TRUE(opet.id.isEmpty());
+    EXPECT_EQ(opet.postojeci,
+              "Za taj dokument napravljen je Računi br. 1 u posl. jed. Servis centar s datumom "
+              "02.12.2026.");
+    EXPECT_EQ(status(id), "F");
+    EXPECT_EQ(
+        conn.ExecuteScalar("SELECT count(*) FROM FakturiranjeZaglavlja WHERE DokumentFakturiranjaID = '" +
+                           racuni + "'")
+            .toInt(),
+        1);
+}
+
+TEST_F(PravilaNaloga, AFailedInvoiceLeavesNothingBehind) {
+    const QString id = nalog(3, "2026-11-20");
+    stavka(id, 1, zaslon, porezNijeUCijeni, 1, 120, 0, 150);
+    ZahtjevRacuna z;
+    z.nalogID = id;
+    z.dokumentID = racuni;
+    z.datum = QDate(2026, 12, 2);
+    // A unit that does not exist breaks the header's insert after the counter and lock.
+    z.poslovnaJedinicaID = "{00000000-0000-0000-0000-00000000ABCD}";
+    EXPECT_ANY_THROW(PravilaRadnogNaloga(conn).NapraviRacun(z));
+    EXPECT_EQ(conn.ExecuteScalar("SELECT count(*) FROM FakturiranjeZaglavlja").toInt(), 1);
+    EXPECT_EQ(conn.ExecuteScalar("SELECT count(*) FROM FakturiranjeVeze").toInt(), 0);
+    EXPECT_EQ(
+        conn.ExecuteScalar("SELECT count(*) FROM FakturiranjeZaglavlja WHERE StatusKnjizenjaID IS NOT NULL")
+            .toInt(),
+        0);
+}
+
+} // namespace
+} // namespace sales::servis::test

@@ -1,0 +1,142 @@
+#pragma once
+
+// The service of the work-order tests: a company in the VAT system with the euro as home
+// currency and a service unit in Zagreb, the kinds "Radni nalozi" (internal work orders) and
+// "Računi", a private customer in Split, an employee, a phone as the subject brought in, a
+// kind of work with its lines, a spare part and a repair service at 25 % VAT.
+
+#include "testsupport/NeutralneKuke.h"
+#include "testsupport/TestDatabase.h"
+
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace sales::servis::test {
+
+class PrimjerNaloga : public ::testing::Test {
+protected:
+    ado::TADOConnection& conn = testsupport::connMain();
+    QTemporaryDir program;
+    QString ro, pj, klasaProdaja, klasaRacuni, nalozi, racuni, partner, djelatnik, serviser, grupa,
+        vrstaPredmeta, predmet, vrstaPosla, jm, pdv, porezNijeUCijeni, porezJeUCijeni, neoporezivo, zaslon,
+        popravak;
+
+    // IDs as the data layer shows them: braced and upper case.
+    QString id(const QString& sql) {
+        return "{" + conn.ExecuteScalar(sql + " RETURNING ID").toString().toUpper() + "}";
+    }
+
+    static void SetUpTestSuite() {
+        // The goods register's price columns, in this suite's own database.
+        testsupport::connMain().Execute(
+            "ALTER TABLE FakturiranjeRoba ADD COLUMN IF NOT EXISTS Cijena numeric(19, 4), "
+            "ADD COLUMN IF NOT EXISTS CijenaEuro numeric(19, 4)");
+    }
+
+    void SetUp() override {
+        ASSERT_TRUE(program.isValid());
+        testsupport::postaviNeutralneKuke();
+        conn.Execute(
+            "DELETE FROM FakturiranjeVeze; DELETE FROM FakturiranjeRacuniOtpremnice; "
+            "DELETE FROM FakturiranjeZaglavljaVrstePosla; DELETE FROM FakturiranjeStavke; "
+            "DELETE FROM FakturiranjeZaglavlja; DELETE FROM FakturiranjeDokumenti; "
+            "DELETE FROM FakturiranjeKlaseDokumenata; DELETE FROM Racuni; DELETE FROM FakturiranjePostavke; "
+            "DELETE FROM FakturiranjePoslovneJedinice; DELETE FROM ValuteTecajevi; DELETE FROM Valute; "
+            "DELETE FROM StatusiKnjizenja; DELETE FROM FakturiranjeNamjene; DELETE FROM "
+            "ServisPredmetiRadnihNaloga; "
+            "DELETE FROM ServisKlasifikatoriPredmetaRadnihNaloga; DELETE FROM "
+            "ServisVrstePredmetaRadnihNaloga; "
+            "DELETE FROM RadneOrganizacije; DELETE FROM Poste");
+        const QString eur =
+            id("INSERT INTO Valute (Naziv, TroslovnaOznaka, Oznaka) VALUES ('Euro', 'EUR', '€')");
+        conn.Execute("INSERT INTO ValuteTecajevi (ValutaID, Naziv, OdDatuma, DoDatuma) VALUES ('" + eur +
+                     "', 'Euro', '2023-01-01', '2099-12-31')");
+        const QString zagreb = id("INSERT INTO Poste (Broj, Naziv) VALUES ('10000', 'Zagreb')");
+        const QString split = id("INSERT INTO Poste (Broj, Naziv) VALUES ('21000', 'Split')");
+        ro = id(
+            "INSERT INTO RadneOrganizacije (Naziv, Naziv1, USustavuPDVa, PorezniBroj, MaticniBroj, Adresa, "
+            "Adresa_KucniBroj, PostaID, Telefon, Telefax, EMail, DatumOsnutka, TemeljniKapital, "
+            "TemeljniKapitalEUR, TemeljniKapitalNacinUplate, ClanoviUprave) VALUES ('Servis d.o.o.', "
+            "'Servis d.o.o.', 1, '12345678903', '0123456', 'Ilica', '10', '" +
+            zagreb +
+            "', '01 2345 678', '01 2345 679', 'servis@primjer.hr', '2001-05-10', 18825, 2500, "
+            "'u novcu', E'Ivo Ivić\\r\\nAna Anić')");
+        conn.Execute("INSERT INTO Racuni (RadnaOrganizacijaID, Broj, Glavni) VALUES ('" + ro +
+                     "', 'HR1210010051863000160', 1)");
+        pj = id(
+            "INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, Oznaka, Naziv, FiskalnaOznakaPJ, "
+            "Servis, Prodaja, Mjesto, UlicaIBroj, Telefon, KontaktOsoba) VALUES ('" +
+            ro + "', 'S1', 'Servis centar', 'PJ1', 1, 1, 'Zagreb', 'Vukovarska 7', '01 555 111', 'Petra')");
+        klasaProdaja = id("INSERT INTO FakturiranjeKlaseDokumenata (Naziv) VALUES ('Prodaja')");
+        klasaRacuni = id("INSERT INTO FakturiranjeKlaseDokumenata (Naziv) VALUES ('Računi')");
+        nalozi = id("INSERT INTO FakturiranjeDokumenti (Naziv, KlasaID, Izlazni, InterniRadniNalog) VALUES "
+                    "('Radni nalozi', '" +
+                    klasaProdaja + "', 1, 1)");
+        racuni =
+            id("INSERT INTO FakturiranjeDokumenti (Naziv, KlasaID, Izlazni, FiskalnaOznakaBlagajne) VALUES "
+               "('Računi', '" +
+               klasaRacuni + "', 1, '1')");
+        neoporezivo = id("INSERT INTO FakturiranjeNamjene (Naziv, Oporezivo, PorezUCijeni) VALUES "
+                         "('Neoporezivo', 0, 0)");
+        porezNijeUCijeni = id("INSERT INTO FakturiranjeNamjene (Naziv, Oporezivo, PorezUCijeni) VALUES "
+                              "('Porez nije u cijeni', 1, 0)");
+        porezJeUCijeni = id("INSERT INTO FakturiranjeNamjene (Naziv, Oporezivo, PorezUCijeni) VALUES "
+                            "('Porez je u cijeni', 1, 1)");
+        pdv = id("INSERT INTO PoreziNaDodanuVrijednostZaglavlja (Oznaka, Naziv) VALUES ('25', 'PDV 25%')");
+        conn.Execute("INSERT INTO PoreziNaDodanuVrijednostStavke (ZaglavljeID, OdDatuma, Stopa) VALUES ('" +
+                     pdv + "', '2013-01-01', 25)");
+        jm = id("INSERT INTO FakturiranjeJediniceMjere (Oznaka, Naziv) VALUES ('kom', 'komad')");
+        zaslon = id("INSERT INTO FakturiranjeRoba (Naziv, Oznaka, CijenaEuro, PorezNaDodanuVrijednostID, "
+                    "JedinicaMjereID) VALUES ('Zaslon X1', 'ZX1', 120, '" +
+                    pdv + "', '" + jm + "')");
+        popravak =
+            id("INSERT INTO FakturiranjeRoba (Naziv, Oznaka, Usluga, CijenaEuro, PorezNaDodanuVrijednostID, "
+               "JedinicaMjereID) VALUES ('Zamjena zaslona', 'U1', 1, 40, '" +
+               pdv + "', '" + jm + "')");
+        partner = id("INSERT INTO PoslovniPartneri (Naziv1, Adresa, PostaID, PorezniBroj, EMail, Telefon, "
+                     "KontaktOsoba) VALUES ('Ivan Horvat', 'Put Supavla 3', '" +
+                     split + "', '98765432106', 'ivan@horvat.hr', '091 111 222', 'Ivan')");
+        djelatnik = id("INSERT INTO FakturiranjeDjelatnici (Ime) VALUES ('Marko')");
+        serviser = id("INSERT INTO FakturiranjeDjelatnici (Ime) VALUES ('Luka')");
+        grupa = id("INSERT INTO ServisKlasifikatoriPredmetaRadnihNaloga (Oznaka, Naziv) VALUES ('MOB', "
+                   "'Mobiteli')");
+        vrstaPredmeta = id("INSERT INTO ServisVrstePredmetaRadnihNaloga (Oznaka, Naziv) VALUES ('PT', "
+                           "'Pametni telefon')");
+        predmet = id("INSERT INTO ServisPredmetiRadnihNaloga (Naziv, KlasifikatorPredmetaRadnihNalogaID, "
+                     "VrstaPredmetaRadnihNalogaID, Model, JedinicaMjereID) VALUES ('Telefon X1', '" +
+                     grupa + "', '" + vrstaPredmeta + "', 'X1 Pro', '" + jm + "')");
+        vrstaPosla = id("INSERT INTO FakturiranjeVrstePoslaZaglavlja (Naziv, PutanjaDoSlike) VALUES "
+                        "('Popravak', 'popravak.png')");
+    }
+
+    // A work order of the unit saved straight into the table.
+    QString nalog(int broj, const QString& datum, const QString& dodatno = {},
+                  const QString& vrijednosti = {}) {
+        return id("INSERT INTO FakturiranjeZaglavlja (RadnaOrganizacijaID, PoslovnaJedinicaID, "
+                  "DokumentFakturiranjaID, PoslovniPartnerID, FakturiraID, Datum, Broj, Godina" +
+                  dodatno + ") VALUES ('" + ro + "', '" + pj + "', '" + nalozi + "', '" + partner + "', '" +
+                  djelatnik + "', '" + datum + "', " + QString::number(broj) + ", " + datum.left(4) +
+                  vrijednosti + ")");
+    }
+
+    // An item of a work order, its amounts as the item rules store them.
+    void stavka(const QString& zaglavlje, int rbr, const QString& roba, const QString& namjena, double q,
+                double c, double rabat, double iznos) {
+        conn.Execute(
+            QStringLiteral("INSERT INTO FakturiranjeStavke (ZaglavljeID, RedniBroj, RobaID, RobaNaziv, "
+                           "NamjenaID, PorezNaDodanuVrijednostID, PorezNaDodanuVrijednostPosto, "
+                           "IzlaznaKolicina, IzlaznaCijena, IzlazniRabatPosto, IzlazniIznos) SELECT '%1', "
+                           "%2, ID, Naziv, '%3', '%4', 25, %5, %6, %7, %8 FROM FakturiranjeRoba "
+                           "WHERE ID = '%9'")
+                .arg(zaglavlje)
+                .arg(rbr)
+                .arg(namjena, pdv)
+                .arg(q)
+                .arg(c)
+                .arg(rabat)
+                .arg(iznos)
+                .arg(roba));
+    }
+};
+
+} // namespace sales::servis::test

@@ -1,0 +1,308 @@
+// The work-order form offscreen, on the test database: orders opened for a subject, the checks
+// that refuse a save, the warranty and manual statuses, items entered with their amounts, the
+// closing by the button, the invoice made from the order with its link, and the filter.
+#include "sales/servis/TfrmServisKnjizenjeRadnihNaloga.h"
+
+#include "PrimjerNaloga.h"
+#include "framework/FormRegistry.h"
+#include "framework/Guard.h"
+#include "framework/ModalResult.h"
+#include "framework/Poruke.h"
+#include "framework/ShellHooks.h"
+#include "framework/TDBEdit.h"
+#include "platform/ado/TADOQuery.h"
+#include "sales/servis/Modul.h"
+#include "sales/servis/TfrmServisKnjizenjeFiltriraj.h"
+#include "testsupport/ScriptedDialogs.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTabWidget>
+
+using namespace framework;
+
+namespace sales::servis::test {
+namespace {
+
+// With WELMO_SCREENSHOT_DIR set, pictures of the form for docs/.
+void slika(QWidget& w, const QString& ime) {
+    const QString dir = qEnvironmentVariable("WELMO_SCREENSHOT_DIR");
+    if (!dir.isEmpty()) {
+        w.resize(1280, 900);
+        QApplication::processEvents();
+        w.grab().save(dir + "/" + ime);
+    }
+}
+
+class WorkOrderForm : public PrimjerNaloga {
+protected:
+    QSet<QString> odbijeno;
+
+    void SetUp() override {
+        PrimjerNaloga::SetUp();
+        auto& h = shellHooks();
+        h.connMain = &conn;
+        h.ProvjeriPravoModula = [this](const QString&, const QString& pravo, bool poruka) {
+            if (!odbijeno.contains(pravo))
+                return true;
+            if (poruka)
+                ShowMessage(QStringLiteral("Niste ovlašteni."));
+            return false;
+        };
+        h.OtvoreneForme = [this] { return QList<QWidget*>{form.data()}; };
+        dokumentServisi().PodatakRadneOrganizacije = [this](const QString& kolona) -> QString {
+            if (kolona == "ID")
+                return ro;
+            if (kolona == "ServisDefaultPoslovnaJedinicaID")
+                return pj;
+            if (kolona == "PravnaOsoba")
+                return "True";
+            return {};
+        };
+        dokumentServisi().Korisnik = [] { return QStringLiteral("ana"); };
+    }
+
+    void open() {
+        FormRegistry registar;
+        registriraj(registar);
+        FormArgs args;
+        args.Modul = "Prodaja";
+        ASSERT_TRUE(registar.hasForm("TfrmServisKnjizenjeRadnihNaloga"));
+        form = qobject_cast<TfrmServisKnjizenjeRadnihNaloga*>(
+            registar.create("TfrmServisKnjizenjeRadnihNaloga", nullptr, args));
+        ASSERT_TRUE(form);
+        form->show();
+        QApplication::setActiveWindow(form);
+        // As the ribbon's "Radni nalozi" opens it.
+        form->postaviVrstuDokumenta("InterniRadniNalog = 1", "Radni nalozi", {});
+    }
+    void TearDown() override {
+        if (form) {
+            for (ado::TADOQuery* q : {form->qStavke, form->qZaglavlja})
+                if (ado::InEditModes(q->State()))
+                    Guard([&] { q->Cancel(); });
+            delete form.data();
+        }
+        EXPECT_EQ(seam.pendingAnswers(), 0);
+        testsupport::postaviNeutralneKuke();
+    }
+    void key(int k, Qt::KeyboardModifiers m = Qt::NoModifier) {
+        Guard([&] {
+            int down = k;
+            form->FormKeyDown(down, m);
+            form->FormKeyUp(k, m);
+        });
+    }
+    ado::TField& z(const char* f) { return form->qZaglavlja->FieldByName(f); }
+    ado::TField& s(const char* f) { return form->qStavke->FieldByName(f); }
+    void set(ado::TField& f, const QVariant& v) {
+        Guard([&] { f.SetValue(v); });
+    }
+    QVariant stored(const QString& col, const QString& zaglavlje) {
+        return conn.ExecuteScalar("SELECT " + col + " FROM FakturiranjeZaglavlja WHERE ID = '" + zaglavlje +
+                                  "'");
+    }
+    QString status(const QString& zaglavlje) {
+        return conn
+            .ExecuteScalar(
+                "SELECT s.Oznaka FROM FakturiranjeZaglavlja z LEFT JOIN StatusiKnjizenja s ON s.ID = "
+                "z.StatusKnjizenjaID WHERE z.ID = '" +
+                zaglavlje + "'")
+            .toString();
+    }
+    // A new order for the customer and the subject, saved.
+    QString noviNalog(bool garancija, const QVariant& zavrsetak = {}) {
+        key(Qt::Key_Plus);
+        EXPECT_EQ(form->qZaglavlja->State(), ado::dsInsert);
+        set(z("PoslovniPartnerID"), partner);
+        set(z("PredmetRadnogNalogaID"), predmet);
+        set(z("SerijskiBroj"), "SN-2026-77");
+        set(z("Opis"), "Razbijen zaslon.");
+        set(z("PredmetUGaranciji"), garancija ? 1 : 0);
+        set(z("Valuta"), zavrsetak);
+        key(Qt::Key_F12);
+        EXPECT_EQ(form->qZaglavlja->State(), ado::dsBrowse) << seam.lastText().toStdString();
+        return z("ID").AsString();
+    }
+
+    testsupport::ScriptedDialogs seam;
+    QPointer<TfrmServisKnjizenjeRadnihNaloga> form;
+};
+
+TEST_F(WorkOrderForm, OrderIsOpenedForASubjectNumberedAndRefusedWithoutCustomer) {
+    open();
+    EXPECT_EQ(form->cmbFilter->currentText(), "Radni nalozi");
+    EXPECT_EQ(form->cmbPoslovnaJedinica->currentData().toString(), pj);
+    key(Qt::Key_Plus);
+    ASSERT_EQ(form->qZaglavlja->State(), ado::dsInsert);
+    EXPECT_EQ(z("Broj").AsInteger(), 1);
+    EXPECT_EQ(z("Datum").AsDate(), QDate::currentDate());
+    set(z("PredmetRadnogNalogaID"), predmet);
+    key(Qt::Key_F12);
+    EXPECT_EQ(seam.lastText().toStdString(), "Niste izabrali poslovnog partnera.");
+    EXPECT_EQ(form->qZaglavlja->State(), ado::dsInsert);
+    set(z("PoslovniPartnerID"), partner);
+    set(z("Broj"), 1);
+    key(Qt::Key_F12);
+    ASSERT_EQ(form->qZaglavlja->State(), ado::dsBrowse) << seam.lastText().toStdString();
+    const QString prvi = z("ID").AsString();
+    EXPECT_EQ(stored("PoslovniPartner", prvi).toString(), "Ivan Horvat");
+    EXPECT_EQ(stored("Broj", prvi).toInt(), 1);
+    EXPECT_EQ(stored("PredmetRadnogNalogaID", prvi).toString().toUpper(), predmet.mid(1, 36));
+    // Without a completion date the first save stays on the headers page.
+    EXPECT_EQ(form->pcZaglavljaStavke->currentWidget(), form->tsZaglavlja);
+    EXPECT_EQ(form->lblPredmetRadnogNalogaOpis->text(), "Mobiteli\nPametni telefon X1 Pro");
+
+    // The next order takes number 2; typing number 1 is refused as a duplicate.
+    key(Qt::Key_Plus);
+    EXPECT_EQ(z("Broj").AsInteger(), 2);
+    set(z("PoslovniPartnerID"), partner);
+    set(z("Broj"), 1);
+    key(Qt::Key_F12);
+    EXPECT_EQ(seam.lastText().toStdString(), "Već postoji zaglavlje s tim brojem.");
+    EXPECT_EQ(form->qZaglavlja->State(), ado::dsInsert);
+    // A date outside the working period (the current year) is refused.
+    set(z("Broj"), 2);
+    set(z("Datum"), QDateTime(QDate(QDate::currentDate().year() - 1, 12, 31), QTime(0, 0)));
+    key(Qt::Key_F12);
+    EXPECT_EQ(seam.lastText().toStdString(), "Datum je izvan perioda.");
+    EXPECT_EQ(form->qZaglavlja->State(), ado::dsInsert);
+}
+
+TEST_F(WorkOrderForm, WarrantyAndManualStatusesMoveOnlyFromAnOpenOrder) {
+    open();
+    const QString garancija = noviNalog(true);
+    EXPECT_EQ(status(garancija), "G");
+    EXPECT_EQ(z("StatusKnjizenja").AsString(), "G");
+    // "X" is not set over another status, and closing by the button does nothing either.
+    form->mnuPostaviStatusNaNeisplativoClick();
+    EXPECT_EQ(status(garancija), "G");
+
+    const QString otvoren = noviNalog(false);
+    EXPECT_EQ(status(otvoren), "");
+    EXPECT_EQ(form->btnKnjizi->text(), "Zaključi");
+    // Closing by the button wants the completion date.
+    form->btnKnjiziClick();
+    EXPECT_EQ(seam.lastText().toStdString(),
+              "Na radnom nalogu prije zaključivanja treba upisati datum završetka naloga!");
+    EXPECT_EQ(status(otvoren), "");
+    form->mnuPostaviStatusNaNeisplativoClick();
+    EXPECT_EQ(status(otvoren), "X");
+    form->mnuPostaviStatusNaUGarancijiClick();
+    EXPECT_EQ(status(otvoren), "X");
+    slika(*form, "servis-radni-nalozi.png");
+}
+
+TEST_F(WorkOrderForm, ItemsAreEnteredTheOrderClosedAndInvoicedWithTheLink) {
+    open();
+    // With a completion date the first save goes on to the items.
+    const QString id = noviNalog(false, QDateTime(QDate::currentDate(), QTime(0, 0)));
+    ASSERT_EQ(form->pcZaglavljaStavke->currentWidget(), form->tsStavke);
+    ASSERT_TRUE(ado::InEditModes(form->qStavke->State()));
+    // The spare part: its price without VAT, 25 %.
+    set(s("RobaID"), zaslon);
+    EXPECT_DOUBLE_EQ(s("IzlaznaCijena").AsFloat(), 120);
+    EXPECT_DOUBLE_EQ(s("IzlazniIznos").AsFloat(), 150);
+    key(Qt::Key_F12);
+    ASSERT_EQ(form->qStavke->State(), ado::dsBrowse) << seam.lastText().toStdString();
+    // The work: 1,5 hours at 40,00 less 10 %: 36,00 + 25 % = 45,00 per hour.
+    key(Qt::Key_Plus);
+    set(s("RobaID"), popravak);
+    set(s("IzlaznaKolicina"), 1.5);
+    set(s("IzlazniRabatPosto"), 10);
+    EXPECT_DOUBLE_EQ(s("IzlazniIznos").AsFloat(), 67.5);
+    slika(*form, "servis-radni-nalog-stavke.png");
+    key(Qt::Key_F12);
+    ASSERT_EQ(form->qStavke->State(), ado::dsBrowse) << seam.lastText().toStdString();
+    EXPECT_EQ(
+        conn.ExecuteScalar("SELECT string_agg(RedniBroj || ':' || RobaNaziv || ':' || IzlazniIznos, ' ' "
+                           "ORDER BY RedniBroj) FROM FakturiranjeStavke WHERE ZaglavljeID = '" +
+                           id + "'")
+            .toString(),
+        "1:Zaslon X1:150.0000 2:Zamjena zaslona:67.5000");
+
+    // "Zaključi" on the items page closes the order and offers the invoice.
+    form->btnStavkeZakljuciClick();
+    EXPECT_EQ(form->pcZaglavljaStavke->currentWidget(), form->tsZaglavlja);
+    EXPECT_EQ(status(id), "Z");
+    EXPECT_EQ(form->btnKnjizi->text(), "Račun");
+    EXPECT_EQ(stored("IznosUkupnoPotrazuje", id).toString(), "217.5000");
+    EXPECT_DOUBLE_EQ(z("IznosUkupnoPotrazuje").AsFloat(), 217.5);
+
+    // The customer is asked for: a taxpayer paying by transaction account.
+    seam.answer(kCustomButtonBase + 1, "status kupca");
+    seam.onDialog([](QDialog&) { return static_cast<int>(mrYes); });
+    form->btnKnjiziClick();
+    EXPECT_EQ(seam.lastText().toStdString(), "Iz radnog naloga napravljen je dokument Računi broj 1.");
+    const QString racun =
+        conn.ExecuteScalar("SELECT RacunID FROM FakturiranjeVeze WHERE NaTemeljuID = '" + id + "'")
+            .toString();
+    ASSERT_FALSE(racun.isEmpty());
+    EXPECT_EQ(conn.ExecuteScalar("SELECT count(*) FROM FakturiranjeRacuniOtpremnice WHERE OtpremnicaID = '" +
+                                 id + "' AND RacunID = '" + racun + "'")
+                  .toInt(),
+              1);
+    EXPECT_EQ(stored("IznosUkupnoPotrazuje", racun).toString(), "217.5000");
+    EXPECT_EQ(conn.ExecuteScalar(
+                      "SELECT d.Naziv FROM FakturiranjeZaglavlja z JOIN FakturiranjeDokumenti d ON d.ID = "
+                      "z.DokumentFakturiranjaID WHERE z.ID = '" +
+                      racun + "'")
+                  .toString(),
+              "Računi");
+    EXPECT_EQ(status(id), "F");
+    EXPECT_EQ(z("StatusKnjizenja").AsString(), "F");
+
+    // Asked again, the order names the invoice already made and no second one is written.
+    form->mnuGenerirajDokumentProdajeClick();
+    EXPECT_EQ(seam.lastText().left(40).toStdString(), "Za taj dokument napravljen je Računi br.");
+    EXPECT_EQ(
+        conn.ExecuteScalar("SELECT count(*) FROM FakturiranjeVeze WHERE NaTemeljuID = '" + id + "'").toInt(),
+        1);
+
+    // Posting is for invoice kinds only.
+    form->mnuKnjiziUFinancijskoClick();
+    EXPECT_EQ(seam.lastText().toStdString(), "Klasa nisu računi.");
+}
+
+TEST_F(WorkOrderForm, FilterDialogNarrowsTheListAndAnEmptyOneRemovesIt) {
+    open();
+    noviNalog(true);
+    const QString otvoren = noviNalog(false);
+    conn.Execute("UPDATE FakturiranjeZaglavlja SET NaTemelju = 'reklamacija abc-1' WHERE ID = '" + otvoren +
+                 "'");
+    Guard([&] { form->qZaglavlja->Requery(); });
+    ASSERT_EQ(form->qZaglavlja->RecordCount(), 2);
+    struct Slucaj {
+        std::function<void(TfrmServisKnjizenjeFiltriraj&)> ispuni;
+        int redova;
+    };
+    const QList<Slucaj> slucajevi = {
+        {[](TfrmServisKnjizenjeFiltriraj& d) { d.chkOtvoreniNalozi->setChecked(true); }, 1},
+        {[](TfrmServisKnjizenjeFiltriraj& d) { d.edtNaTemelju->setText("abc"); }, 1},
+        {[](TfrmServisKnjizenjeFiltriraj& d) { d.edtBroj->setText("2"); }, 1},
+        {[](TfrmServisKnjizenjeFiltriraj& d) { d.edtBroj->setText("3"); }, 0},
+        {[](TfrmServisKnjizenjeFiltriraj& d) {
+             d.meOdDatuma->setText(QDate::currentDate().addDays(1).toString("dd.MM.yyyy"));
+         },
+         0},
+        {[](TfrmServisKnjizenjeFiltriraj&) {}, 2},
+    };
+    for (const Slucaj& c : slucajevi) {
+        seam.onDialog([&](QDialog& d) {
+            auto& f = static_cast<TfrmServisKnjizenjeFiltriraj&>(d);
+            c.ispuni(f);
+            f.btnFiltrirajClick();
+            return f.result();
+        });
+        form->btnFiltrirajClick();
+        EXPECT_EQ(form->qZaglavlja->RecordCount(), c.redova) << form->qZaglavlja->Filter().toStdString();
+    }
+}
+
+} // namespace
+} // namespace sales::servis::test
