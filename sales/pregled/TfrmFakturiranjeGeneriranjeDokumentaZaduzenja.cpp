@@ -14,6 +14,8 @@
 #include "framework/report/ReportEnvironment.h"
 #include "platform/ado/TADOQuery.h"
 #include "sales/TfrmFakturiranjeProdajniCjenik.h"
+#include "sales/dokumenti/TfrmFakturiranjeGotovinskiRacuni.h"
+#include "sales/dokumenti/TfrmIzborPOSDjelatnika.h"
 #include "sales/pregled/GeneratorZaduzenja.h"
 #include "shell/MdiRegistry.h"
 
@@ -193,6 +195,17 @@ void TfrmFakturiranjeGeneriranjeDokumentaZaduzenja::btnPrikaziClick() {
     done(framework::mrOk);
 }
 
+bool IdentificirajBlagajnika(ado::TADOConnection& conn, QWidget* owner) {
+    TfrmIzborPOSDjelatnika d(conn, owner);
+    d.FInicijalnoUkljuciMagnetniIdentifikator =
+        framework::dokumentServisi().PodatakRadneOrganizacije(
+            QStringLiteral("InicijalnoUkljuciMagnetniIdentifikatorDjelatnika")) == QStringLiteral("True");
+    const QString djelatnik =
+        framework::ShowModal(d) == framework::mrOk ? d.FDefaultFakturiraDjelatnikID : QString();
+    gotovinskiServisi().PostaviDjelatnika(djelatnik);
+    return !djelatnik.isEmpty();
+}
+
 void OtvoriGeneriraniDokument(ado::TADOConnection& conn, const QString& zaglavljeID) {
     ado::TADOQuery q(nullptr, QStringLiteral("qVrsta"));
     q.SetConnection(&conn);
@@ -236,6 +249,9 @@ void OtvoriGeneriraniDokument(ado::TADOConnection& conn, const QString& zaglavlj
         args.VrijednostFiltera = q.FieldByName(QStringLiteral("Naziv")).AsString();
         // A form whose module is not part of this installation is not registered: nothing opens.
         if (!framework::FormRegistry::instance().hasForm(QString::fromLatin1(f.forma)))
+            return;
+        if (klasa == QStringLiteral("Gotovinski računi") &&
+            !IdentificirajBlagajnika(conn, framework::reportEnvironment().mainWindow))
             return;
         QWidget* w = framework::FormRegistry::instance().create(
             QString::fromLatin1(f.forma), framework::reportEnvironment().mainWindow, args);

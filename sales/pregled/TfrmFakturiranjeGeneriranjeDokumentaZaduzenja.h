@@ -48,7 +48,12 @@ private:
     bool punjenje_ = false;
 };
 
-// Opens the new document in the form of its class (nothing for a class without one).
+// The clerk who issues cash invoices signs in ("Identifikacija djelatnika"); he becomes the
+// program's clerk. False (nothing to open) when nobody signed in.
+bool IdentificirajBlagajnika(ado::TADOConnection& conn, QWidget* owner);
+
+// Opens the new document in the form of its class (nothing for a class without one; a cash
+// invoice after its clerk signed in).
 void OtvoriGeneriraniDokument(ado::TADOConnection& conn, const QString& zaglavljeID);
 
 } // namespace sales::pregled

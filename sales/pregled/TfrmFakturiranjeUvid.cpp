@@ -17,6 +17,7 @@
 #include "sales/ispis/IspisDokumentaProdaje.h"
 #include "sales/pregled/RacunIzDokumenata.h"
 #include "sales/pregled/SlanjeNaMail.h"
+#include "sales/pregled/TfrmFakturiranjeGeneriranjeDokumentaZaduzenja.h"
 #include "sales/pregled/TfrmFakturiranjeUvidNapraviRacun.h"
 #include "shell/MdiRegistry.h"
 
@@ -429,6 +430,10 @@ void TfrmFakturiranjeUvid::OtvoriDokument(const QString& dokumentID, const QStri
         f->qZaglavlja->Requery();
         f->qZaglavlja->Locate(QStringLiteral("ID"), id);
         return;
+    }
+    if (klasa == QStringLiteral("Gotovinski računi")) {
+        if (!IdentificirajBlagajnika(*qMain->Connection(), this))
+            return;
     }
     framework::FormArgs args;
     args.Modul = QStringLiteral("Prodaja");

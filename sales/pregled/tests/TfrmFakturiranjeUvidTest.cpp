@@ -3,6 +3,8 @@
 // the written invoice. With WELMO_SCREENSHOT_DIR set it also takes the pictures for docs/.
 #include "sales/pregled/TfrmFakturiranjeUvid.h"
 
+#include "framework/FormRegistry.h"
+#include "framework/ModalResult.h"
 #include "framework/ShellHooks.h"
 #include "framework/TDBGrid.h"
 #include "framework/TKWDateEdit.h"
@@ -10,6 +12,8 @@
 #include "framework/TfrmInheritZaglavljaStavke.h"
 #include "platform/ado/TADOConnection.h"
 #include "platform/ado/TADOQuery.h"
+#include "sales/dokumenti/TfrmFakturiranjeGotovinskiRacuni.h"
+#include "sales/dokumenti/TfrmIzborPOSDjelatnika.h"
 #include "sales/pregled/TfrmFakturiranjeGeneriranjeDokumentaProdaje.h"
 #include "sales/pregled/TfrmFakturiranjeUvidNapraviRacun.h"
 #include "shell/CommandLine.h"
@@ -228,6 +232,39 @@ TEST_F(Uvid, APrivateBuyerTakesTheUnitAndKindOfTheGotSwitch) {
         EXPECT_TRUE(d.labNacinPlacanja->isHidden());
     }
     shell::setCommandLine(shell::CommandLine(QStringList()));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Uvid, ACashInvoiceOpensOnlyAfterItsClerkSignedIn) {
+    // Stand-ins for the cash invoice form and the main window's clerk.
+    int otvoreno = 0;
+    QString djelatnik = "nitko";
+    framework::FormRegistry::instance().registerForm(
+        "TfrmFakturiranjeGotovinskiRacuni",
+        [&otvoreno](QWidget*, const framework::FormArgs& args) -> QWidget* {
+            EXPECT_EQ(args.VrijednostFiltera, "Računi krajnja potrošnja");
+            ++otvoreno;
+            return nullptr;
+        });
+    sales::gotovinskiServisi().PostaviDjelatnika = [&djelatnik](const QString& id) { djelatnik = id; };
+    testsupport::ScriptedDialogs seam;
+    TfrmFakturiranjeUvid f(nullptr, "Prodaja");
+    seam.onDialog([](QDialog&) { return static_cast<int>(framework::mrCancel); });
+    f.OtvoriDokument(racuni, "Računi krajnja potrošnja", "Gotovinski računi", pj, alfine[0]);
+    EXPECT_EQ(otvoreno, 0);
+    EXPECT_TRUE(djelatnik.isEmpty());
+    seam.onDialog([](QDialog& d) {
+        dynamic_cast<sales::TfrmIzborPOSDjelatnika&>(d).FDefaultFakturiraDjelatnikID = "{D1}";
+        return static_cast<int>(framework::mrOk);
+    });
+    f.OtvoriDokument(racuni, "Računi krajnja potrošnja", "Gotovinski računi", pj, alfine[0]);
+    EXPECT_EQ(otvoreno, 1);
+    EXPECT_EQ(djelatnik, "{D1}");
+    framework::FormRegistry::instance().unregister("TfrmFakturiranjeGotovinskiRacuni");
+    sales::gotovinskiServisi().PostaviDjelatnika = [](const QString&) {};
 }
 
 } // namespace
