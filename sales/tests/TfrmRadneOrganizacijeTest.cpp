@@ -19,6 +19,9 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -239,6 +242,26 @@ TEST_F(RadneOrganizacijeForm, TheCloseButtonClosesTheWindow) {
     form->btnZatvori->click();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(form.isNull());
+}
+
+// The register opened from the chooser is a window of its own: on a screen lower than its
+// pages it stays on the screen, the navigators and the close button inside it, the pages
+// scrolling instead.
+TEST_F(RadneOrganizacijeForm, TheWindowFitsTheScreenWithItsButtonsVisible) {
+    const QRect avail = form->screen()->availableGeometry();
+    ASSERT_GT(form->pcUnos->minimumSizeHint().height(), avail.height())
+        << "the fixture needs pages taller than the screen";
+    QApplication::processEvents();
+    // Height only: the offscreen screen is narrower than any the program is used on.
+    EXPECT_LE(form->height(), avail.height());
+    EXPECT_GE(form->geometry().top(), avail.top());
+    EXPECT_LE(form->geometry().bottom(), avail.bottom());
+    for (QWidget* w : {static_cast<QWidget*>(form->btnZatvori), static_cast<QWidget*>(form->dbnPC),
+                       static_cast<QWidget*>(form->dbnScroll)}) {
+        const QRect r(w->mapTo(form.data(), QPoint(0, 0)), w->size());
+        EXPECT_TRUE(form->rect().contains(r)) << w->objectName().toStdString();
+    }
+    EXPECT_GT(form->sbxUnos->verticalScrollBar()->maximum(), 0) << "the pages scroll";
 }
 
 TEST_F(RadneOrganizacijeForm, ANewEntityTakesItsAddressFromTheCourtRegister) {
