@@ -7,8 +7,10 @@
 #include "framework/TKWLookupEdit.h"
 #include "framework/TajniStupci.h"
 #include "funkcije/ProvjeraOIB.h"
+#include "funkcije/Upiti.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TDataSource.h"
+#include "platform/ado/TField.h"
 #include "sales/ERacunRadneOrganizacije.h"
 #include "sales/PeriodiPDV.h"
 #include "sales/Polja.h"
@@ -391,6 +393,17 @@ TfrmRadneOrganizacije::TfrmRadneOrganizacije(QWidget* owner)
     qPeriodi->BeforePost = [this](ado::TDataSet& d) { qPeriodiBeforePost(d); };
     // The newest period is the one shown.
     qPeriodi->AfterOpen = [](ado::TDataSet& d) { d.Last(); };
+    // A post office chosen writes its name into the place.
+    qMain->AfterOpen = [this](ado::TDataSet& d) {
+        d.FieldByName("PostaID").OnChange = [this, &d](ado::TField& f) {
+            if (f.IsNull())
+                return;
+            d.FieldByName("Mjesto").SetAsString(qMain->Connection()
+                                                    ->ExecuteScalar("SELECT Naziv FROM Poste WHERE ID = " +
+                                                                    funkcije::GuidLiteral(f.AsString()))
+                                                    .toString());
+        };
+    };
     connect(findChild<framework::TDBEdit*>("edtPorezniBroj"), &QLineEdit::editingFinished, this,
             [this] { framework::Guard([this] { edtPorezniBrojExit(); }); });
 }

@@ -264,6 +264,22 @@ TEST_F(RadneOrganizacijeForm, TheWindowFitsTheScreenWithItsButtonsVisible) {
     EXPECT_GT(form->sbxUnos->verticalScrollBar()->maximum(), 0) << "the pages scroll";
 }
 
+// Choosing the post office writes its name into the place; clearing it leaves the place.
+TEST_F(RadneOrganizacijeForm, ThePostOfficeNamesThePlace) {
+    db().Execute("DELETE FROM Poste WHERE Naziv = 'Test RO Pošta'");
+    const QString posta =
+        db().ExecuteScalar("INSERT INTO Poste (Broj, Naziv) VALUES ('99996', 'Test RO Pošta') RETURNING ID")
+            .toString();
+    form->dbnCommand->Button(nbEdit)->click();
+    type("Mjesto", "Staro mjesto");
+    form->qMain->UpdateRecord();
+    form->qMain->FieldByName("PostaID").SetAsString(posta);
+    EXPECT_EQ(form->qMain->FieldByName("Mjesto").AsString(), "Test RO Pošta");
+    form->qMain->FieldByName("PostaID").Clear();
+    EXPECT_EQ(form->qMain->FieldByName("Mjesto").AsString(), "Test RO Pošta");
+    db().Execute("DELETE FROM Poste WHERE Naziv = 'Test RO Pošta'");
+}
+
 TEST_F(RadneOrganizacijeForm, ANewEntityTakesItsAddressFromTheCourtRegister) {
     testsupport::FakeCourtRegister fake;
     netio::HttpClient::setDefaultCaFile(fake.server.caFile());
