@@ -19,7 +19,10 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
 #include <QSplitter>
+#include <QStyle>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -42,6 +45,19 @@ namespace {
 bool isMainPlus(int key, Qt::KeyboardModifiers shift) {
     return key == Qt::Key_Plus || (key == Qt::Key_Equal && !(shift & Qt::KeypadModifier));
 }
+
+// Asks for the whole of its pages when there is room and scrolls them when there is not, so
+// that a register with long pages still fits a small screen.
+class PagesScrollArea : public QScrollArea {
+public:
+    using QScrollArea::QScrollArea;
+    QSize sizeHint() const override {
+        if (!widget())
+            return QScrollArea::sizeHint();
+        const int f = 2 * frameWidth();
+        return widget()->sizeHint() + QSize(f, f);
+    }
+};
 } // namespace
 
 TfrmInheritAzuriranje::TfrmInheritAzuriranje(QWidget* owner, const QString& modul) : TfrmInheritForm(owner) {
@@ -98,10 +114,15 @@ TfrmInheritAzuriranje::TfrmInheritAzuriranje(QWidget* owner, const QString& modu
     pnlUnos = new QWidget(pnlMain);
     auto* unos = new QVBoxLayout(pnlUnos);
     unos->setContentsMargins(0, 0, 0, 0);
-    pcUnos = new QTabWidget(pnlUnos);
+    sbxUnos = new PagesScrollArea(pnlUnos);
+    sbxUnos->setObjectName(QStringLiteral("sbxUnos"));
+    sbxUnos->setFrameShape(QFrame::NoFrame);
+    sbxUnos->setWidgetResizable(true);
+    pcUnos = new QTabWidget;
     tsOpcenito = new QWidget;
     pcUnos->addTab(tsOpcenito, QStringLiteral("Općenito"));
-    unos->addWidget(pcUnos);
+    sbxUnos->setWidget(pcUnos);
+    unos->addWidget(sbxUnos);
     right->addWidget(pnlUnos, 1);
     pnlBottom = new QWidget(pnlMain);
     auto* bottom = new QHBoxLayout(pnlBottom);
@@ -200,6 +221,7 @@ void TfrmInheritAzuriranje::FormCreate() {
 
 void TfrmInheritAzuriranje::FormShow() {
     TfrmInheritForm::FormShow();
+    StaniNaEkran();
     edtTrazi->setFixedWidth(128);
     btnTrazi->setVisible(true);
     edtTrazi->setFocus();
@@ -207,6 +229,26 @@ void TfrmInheritAzuriranje::FormShow() {
     PostOk = false;
     NormalCursor();
     ZapisiAktivnost(QStringLiteral("Pristup"), QString());
+}
+
+void TfrmInheritAzuriranje::StaniNaEkran() {
+    const QScreen* s = screen();
+    if (!isWindow() || !s)
+        return;
+    const QRect avail = s->availableGeometry();
+    // Before the window is first mapped its frame is not known: the title bar is allowed for.
+    const int frame = frameGeometry().height() > height()
+                          ? frameGeometry().height() - height()
+                          : style()->pixelMetric(QStyle::PM_TitleBarHeight) + 8;
+    QSize size = testAttribute(Qt::WA_Resized) ? this->size() : sizeHint().expandedTo(this->size());
+    size = size.boundedTo(QSize(avail.width(), avail.height() - frame)).expandedTo(minimumSize());
+    if (size != this->size())
+        resize(size);
+    QPoint at = pos();
+    at.setX(qBound(avail.left(), at.x(), qMax(avail.left(), avail.right() + 1 - width())));
+    at.setY(qBound(avail.top(), at.y(), qMax(avail.top(), avail.bottom() + 1 - height() - frame)));
+    if (at != pos())
+        move(at);
 }
 
 void TfrmInheritAzuriranje::FormClose(TCloseAction& action) {

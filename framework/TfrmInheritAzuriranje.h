@@ -8,6 +8,7 @@
 
 class QLineEdit;
 class QPushButton;
+class QScrollArea;
 class QSplitter;
 class QTabWidget;
 
@@ -50,6 +51,8 @@ public:
     TDBNavigator* dbnRefresh;
     QWidget* pnlMain;
     QWidget* pnlUnos;
+    // The entry pages scroll when the window is smaller than they are.
+    QScrollArea* sbxUnos;
     QTabWidget* pcUnos;
     QWidget* tsOpcenito;
     QWidget* pnlBottom;
@@ -92,6 +95,10 @@ public:
     virtual void splVerticalMainMoved();
 
 protected:
+    // A register opened as a window of its own is sized to its contents and kept on the
+    // screen: never taller or wider than the screen's free area.
+    void StaniNaEkran();
+
     bool eventFilter(QObject* watched, QEvent* e) override;
 
     ado::TDataSetState qMainState = ado::dsInactive;

@@ -3,6 +3,7 @@
 
 #include "framework/Poruke.h"
 #include "framework/TDBEdit.h"
+#include "framework/TajniStupci.h"
 #include "framework/TfrmProgress.h"
 #include "net/HttpCustom.h"
 #include "platform/ado/EAbort.h"
@@ -37,9 +38,15 @@ QString OtkrijTajnuApi(const QString& pohranjeno) {
 TfrmPostavkeApi::TfrmPostavkeApi(QWidget* owner, const QString& modul) : TfrmInheritAzuriranje(owner, modul) {
     setObjectName("frmPostavkeApi");
     SetCaption(modul + " - Postavke API servera");
-    qMain->SQL.SetText(
-        "SELECT ID, Naziv, ApiKorisnickoIme, ApiRootURL, ApiLozinka, TrajniKolacici, WebApiKey, "
-        "JsonPorukeIOdgovori FROM PostavkeAPI ORDER BY Naziv");
+    // The password and the key are withheld from users without the right to the stored
+    // credentials: for them the list carries them empty and their boxes are off.
+    ado::TADOConnection& conn = *qMain->Connection();
+    ImaTajne = framework::SmijeTajniStupac(conn, "PostavkeAPI", "ApiLozinka") &&
+               framework::SmijeTajniStupac(conn, "PostavkeAPI", "WebApiKey");
+    qMain->SQL.SetText("SELECT ID, Naziv, ApiKorisnickoIme, ApiRootURL, " +
+                       framework::TajniStupac(conn, "PostavkeAPI", "ApiLozinka") + ", TrajniKolacici, " +
+                       framework::TajniStupac(conn, "PostavkeAPI", "WebApiKey") +
+                       ", JsonPorukeIOdgovori FROM PostavkeAPI ORDER BY Naziv");
     dbeNaziv = Edit(tsOpcenito, dsMain, "Naziv", "API Naziv:");
     dbeRootURL = Edit(tsOpcenito, dsMain, "ApiRootURL", "Root URL:");
     dbeKorisnickoIme = Edit(tsOpcenito, dsMain, "ApiKorisnickoIme", "Korisničko ime:");
@@ -85,6 +92,12 @@ TfrmPostavkeApi::TfrmPostavkeApi(QWidget* owner, const QString& modul) : TfrmInh
     }
     Row(tsOpcenito, gbInicijalnePostavke);
     gbInicijalnePostavke->hide();
+
+    for (QLineEdit* e : {edtApiLozinka, edtApiKey}) {
+        e->setEnabled(ImaTajne);
+        if (!ImaTajne)
+            e->setToolTip(framework::kBezPravaNaTajne);
+    }
 
     connect(btnOcitajWebApi, &QPushButton::clicked, this, [this] { btnOcitajWebApiClick(); });
     connect(btnProvjeriServer, &QPushButton::clicked, this, [this] { btnProvjeriServerClick(); });
@@ -154,8 +167,10 @@ void TfrmPostavkeApi::qMainBeforePost(ado::TDataSet& dataSet) {
         throw ado::EAbort();
     }
     if (ado::InEditModes(qMain->State())) {
-        qMain->FieldByName("ApiLozinka").SetAsString(SakrijTajnuApi(edtApiLozinka->text()));
-        qMain->FieldByName("WebApiKey").SetAsString(SakrijTajnuApi(edtApiKey->text()));
+        if (ImaTajne) {
+            qMain->FieldByName("ApiLozinka").SetAsString(SakrijTajnuApi(edtApiLozinka->text()));
+            qMain->FieldByName("WebApiKey").SetAsString(SakrijTajnuApi(edtApiKey->text()));
+        }
         qMain->FieldByName("TrajniKolacici").SetAsBoolean(cbTrajniKolacici->isChecked());
         qMain->FieldByName("JsonPorukeIOdgovori").SetAsBoolean(cbJsonPorukeIOdgovori->isChecked());
     }

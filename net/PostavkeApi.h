@@ -33,6 +33,8 @@ public:
     framework::TDBEdit* dbeRootURL;
     QLineEdit* edtApiLozinka;
     QLineEdit* edtApiKey;
+    // Whether the user may read and change the stored password and key.
+    bool ImaTajne = false;
     QPushButton* btnOcitajWebApi;
     QCheckBox* cbTrajniKolacici;
     QCheckBox* cbJsonPorukeIOdgovori;

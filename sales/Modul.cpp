@@ -8,6 +8,7 @@
 #include "sales/TfrmMaticniPoslovniPartneri.h"
 #include "sales/TfrmMaticniPoslovniPartneriDodaj.h"
 #include "sales/TfrmPoslovneJedinice.h"
+#include "sales/TfrmPoslovneJediniceDodaj.h"
 #include "sales/TfrmRadneOrganizacije.h"
 #include "sales/dokumenti/OperacijeDokumenata.h"
 #include "sales/dokumenti/RutinaGotovinskihRacuna.h"
@@ -60,6 +61,11 @@ void registriraj(framework::FormRegistry& registar) {
     // "ppID" and "ppNaziv1").
     registar.registerForm("TfrmMaticniPoslovniPartneriDodaj", [](QWidget* owner, const framework::FormArgs&) {
         return new TfrmMaticniPoslovniPartneriDodaj(owner);
+    });
+    // The quick-add of an own business unit (results in the properties "pjID", "pjNaziv" and
+    // "pjOznaka").
+    registar.registerForm("TfrmPoslovneJediniceDodaj", [](QWidget* owner, const framework::FormArgs&) {
+        return new TfrmPoslovneJediniceDodaj(owner, trenutnaRadnaOrganizacija());
     });
     RegistrirajSifarnike(registar);
     // The sales document form of every kind, in the module of the opening command; the ribbon

@@ -8,6 +8,7 @@
 #include "platform/ado/TDataSource.h"
 #include "sales/PeriodiPDV.h"
 #include "sales/PravaKorisnika.h"
+#include "sales/PrirezOpcine.h"
 #include "shell/dmMain.h"
 
 #include <QTabWidget>
@@ -164,7 +165,24 @@ std::vector<Sifarnik> napravi() {
           {"Plaće / Drugi dohoci", "VirmanSifraOpisaPlacanja", "Šifra opisa plaćanja:", T},
           {"Plaće / Drugi dohoci", "VirmanPrimateljSifraNamjeneID", "Šifra namjene (HUB-3):", L,
            "SELECT ID, Sifra, Naziv FROM NaloziSifreNamjena ORDER BY Klasifikacija, Sifra", "Sifra",
-           "Naziv"}}},
+           "Naziv"}},
+         "OpcinePrirez",
+         "VaziOdDatuma DESC",
+         {{"Porez i Prirez", "VaziOdDatuma", "Od datuma:", D},
+          {"Porez i Prirez", "PrirezPostotak", "Prirez:", T},
+          {"Porez i Prirez", "PrvaPoreznaStopa", "Prva porezna stopa:", T},
+          {"Porez i Prirez", "PrvaPoreznaGranica", "Prva porezna granica:", T},
+          {"Porez i Prirez", "DrugaPoreznaStopa", "Druga porezna stopa:", T},
+          {"Porez i Prirez", "DrugaPoreznaGranica", "Druga porezna granica:", T}},
+         {},
+         false,
+         nullptr,
+         nullptr,
+         "OpcinaID",
+         "Porez i Prirez",
+         true,
+         [](ado::TDataSet& d) { return ProvjeriPrirez(d); },
+         DodajPrviPrirez},
         {"TfrmFakturiranjeTecajevi",
          "Tečajevi",
          "FakturiranjeTecajevi",
@@ -296,24 +314,36 @@ TfrmSifarnik::TfrmSifarnik(QWidget* owner, const QString& modul, const Sifarnik&
     for (const Polje& p : opis.polja)
         stranice_.Vezi(dsMain, p);
     if (opis.tablicaStavki) {
+        const QString vezna = QString::fromLatin1(opis.veznaKolona);
         qStavke = Query("qStavke",
-                        "SELECT " + stupci(opis.poljaStavki) + ", ZaglavljeID FROM " + opis.tablicaStavki +
-                            " WHERE ZaglavljeID = :ID ORDER BY " + opis.redoslijedStavki,
+                        "SELECT " + stupci(opis.poljaStavki) + ", " + vezna + " FROM " + opis.tablicaStavki +
+                            " WHERE " + vezna + " = :ID ORDER BY " + opis.redoslijedStavki,
                         dsMain);
         dsStavke = AddDataSource(qStavke);
-        QWidget* s = stranice_.Stranica("Stavke");
+        QWidget* s = stranice_.Stranica(QString::fromUtf8(opis.stranicaStavki));
         Grid(s, dsStavke, "grdStavke");
         for (const Polje& p : opis.poljaStavki)
-            stranice_.Vezi(dsStavke,
-                           {"Stavke", p.polje, p.natpis, p.vrsta, p.lookupSql, p.prikaz, p.prikaz2});
+            stranice_.Vezi(dsStavke, {opis.stranicaStavki, p.polje, p.natpis, p.vrsta, p.lookupSql, p.prikaz,
+                                      p.prikaz2});
         Navigator(s, dsStavke,
                   {framework::nbInsert, framework::nbDelete, framework::nbEdit, framework::nbPost,
                    framework::nbCancel});
-        qStavke->BeforeEdit = [](ado::TDataSet& d) {
-            const QString u = PeriodiPDV::UpozorenjeIzmjene(d.RecNo(), d.RecordCount());
+        qStavke->BeforeEdit = [this](ado::TDataSet& d) {
+            // The warning names a row that is not the newest.
+            const QString u = Opis.najnovijiPrvi
+                                  ? (d.RecNo() > 1 ? PeriodiPDV::UpozorenjeIzmjene(1, 2) : QString())
+                                  : PeriodiPDV::UpozorenjeIzmjene(d.RecNo(), d.RecordCount());
             if (!u.isEmpty())
                 framework::WarningBox(u);
         };
+        if (opis.provjeraStavke)
+            qStavke->BeforePost = [this](ado::TDataSet& d) {
+                const QString poruka = Opis.provjeraStavke(d);
+                if (!poruka.isEmpty()) {
+                    framework::ShowMessage(poruka);
+                    framework::Abort();
+                }
+            };
     }
 }
 
@@ -341,6 +371,17 @@ void TfrmSifarnik::qMainBeforePost(ado::TDataSet& d) {
         framework::ShowMessage(poruka);
         framework::Abort();
     }
+}
+
+void TfrmSifarnik::qMainAfterPost(ado::TDataSet& d) {
+    TfrmInheritAzuriranje::qMainAfterPost(d);
+    if (!Opis.nakonSpremanja)
+        return;
+    const QString poruka = Opis.nakonSpremanja(*qMain->Connection(), d.FieldByName("ID").AsString());
+    if (!poruka.isEmpty())
+        framework::ShowMessage(poruka);
+    if (qStavke && qStavke->Active())
+        qStavke->Requery();
 }
 
 void RegistrirajSifarnike(framework::FormRegistry& registar) {

@@ -9,6 +9,10 @@
 
 #include <vector>
 
+namespace ado {
+class TADOConnection;
+}
+
 namespace framework {
 class FormRegistry;
 }
@@ -28,7 +32,7 @@ struct Sifarnik {
     const char* redoslijed;
     std::vector<Polje> polja;
     // Dated lines of a header (rates by date): their table, order and fields; the link
-    // column is ZaglavljeID.
+    // column is ZaglavljeID unless veznaKolona names another.
     const char* tablicaStavki = nullptr;
     const char* redoslijedStavki = nullptr;
     std::vector<Polje> poljaStavki = {};
@@ -36,6 +40,13 @@ struct Sifarnik {
     bool samoVlasnikMijenja = false; // only the database owner adds, edits and deletes
     const char* pravo = nullptr;     // a right of Prava needed to open it
     const char* porukaPrava = nullptr;
+    const char* veznaKolona = "ZaglavljeID";
+    const char* stranicaStavki = "Stavke";
+    bool najnovijiPrvi = false; // lines newest first: editing any but the first warns
+    // The refusal of a line's save (empty: it is saved).
+    QString (*provjeraStavke)(ado::TDataSet& stavka) = nullptr;
+    // Run after a header row is saved, with its ID; answers a failure text to show.
+    QString (*nakonSpremanja)(ado::TADOConnection& conn, const QString& id) = nullptr;
 };
 
 // Every code-list register.
@@ -57,6 +68,7 @@ public:
 
     void FormShow() override;
     void qMainBeforePost(ado::TDataSet& dataSet) override;
+    void qMainAfterPost(ado::TDataSet& dataSet) override;
 
 private:
     Stranice stranice_;

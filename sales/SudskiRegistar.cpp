@@ -1,7 +1,12 @@
 #include "sales/SudskiRegistar.h"
 
+#include "framework/Poruke.h"
+#include "funkcije/ProvjeraOIB.h"
 #include "net/ApiSudRegNovoThread.h"
 #include "platform/ado/TADOQuery.h"
+#include "sales/Polja.h"
+
+#include <QWidget>
 
 #include <optional>
 
@@ -126,6 +131,50 @@ QString ApiSudReg(ado::TADOConnection& conn, const QString& oib, bool popuniPoda
             dalje();
     }
     return log.trimmed();
+}
+
+void PopuniRedakIzSudskogRegistra(ado::TCustomADODataSet& q, VrstaPopune vrsta, QWidget* forma) {
+    if (ado::InEditModes(q.State()))
+        q.UpdateRecord(); // the OIB just typed
+    const QString oib = q.FieldByName("PorezniBroj").AsString().trimmed();
+    if (oib.isEmpty()) {
+        framework::ShowMessage("Prije otvaranja sudskog registra obavezno popunite polje OIB.");
+        if (auto* e = forma ? forma->findChild<QWidget*>("edtPorezniBroj") : nullptr)
+            e->setFocus();
+        return;
+    }
+    if (!funkcije::ProvjeriOIB(oib, true))
+        return;
+    // The columns each register takes from the answer; only empty ones are filled.
+    const QStringList stupci =
+        vrsta == VrstaPopune::RadnaOrganizacija
+            ? QStringList{"Naziv",
+                          "Naziv1",
+                          "SkraceniNaziv",
+                          "MaticniBroj",
+                          "Adresa",
+                          "Adresa_KucniBroj",
+                          "Adresa_DodatakKucnomBroju",
+                          "Mjesto",
+                          "PostaID",
+                          "EMail"}
+            : QStringList{"Naziv1", "SkraceniNaziv", "MaticniBroj", "Adresa", "Mjesto", "PostaID", "EMail"};
+    Zapis z = Procitaj(q, stupci);
+    const QString log = ApiSudReg(*q.Connection(), oib, true, vrsta, z);
+    z.remove("PosteBroj");
+    z.remove("PosteNaziv");
+    if (Procitaj(q, stupci) != z) {
+        if (!ado::InEditModes(q.State()))
+            q.Edit();
+        // The post office first: choosing it may name the place, and the register's place wins.
+        Zapis posta;
+        if (z.contains("PostaID"))
+            posta.insert("PostaID", z.take("PostaID"));
+        Upisi(q, posta);
+        Upisi(q, z);
+    }
+    if (!log.isEmpty())
+        framework::ShowMessage(log);
 }
 
 } // namespace sales

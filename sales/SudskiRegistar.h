@@ -11,6 +11,12 @@
 #include <functional>
 #include <nlohmann/json.hpp>
 
+class QWidget;
+
+namespace ado {
+class TCustomADODataSet;
+}
+
 namespace sales {
 
 // Which register fills its row: the entity (street, house number and suffix apart, the
@@ -35,5 +41,11 @@ Posta PostaPoNazivu(ado::TADOConnection& conn, const QString& naziv);
 // there is nothing to show. A progress callback, when given, is called once per step.
 QString ApiSudReg(ado::TADOConnection& conn, const QString& oib, bool popuniPodatke, VrstaPopune vrsta,
                   Zapis& z, const std::function<void()>& korak = {});
+
+// The "Sudski registar >" button of the entity and partner registers: reads the OIB of the
+// shown row (also one just typed), refuses an empty or bad OIB, fills the row's empty columns
+// from the court register (editing the row when something changes) and shows the client's
+// log. The focus goes to the form's "edtPorezniBroj" when the OIB is missing.
+void PopuniRedakIzSudskogRegistra(ado::TCustomADODataSet& q, VrstaPopune vrsta, QWidget* forma);
 
 } // namespace sales

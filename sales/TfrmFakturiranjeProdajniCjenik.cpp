@@ -1,4 +1,5 @@
 #include "sales/TfrmFakturiranjeProdajniCjenik.h"
+#include "sales/TfrmFakturiranjeCjenikPromjenaCijenaZbogPromjenePDVa.h"
 
 #include "framework/Cursor.h"
 #include "framework/DialogSeam.h"
@@ -6,7 +7,7 @@
 #include "framework/Poruke.h"
 #include "framework/ShellHooks.h"
 #include "framework/TDBNavigator.h"
-#include "framework/TfrmPorukaInput.h"
+#include "framework/TfrmLookup.h"
 #include "funkcije/Upiti.h"
 #include "funkcije/ValutaZaDatum.h"
 #include "platform/ado/TADOQuery.h"
@@ -214,6 +215,23 @@ void TfrmFakturiranjeProdajniCjenik::edtTraziRobuExit() {
         edtTraziRobu->setFocus();
         return;
     }
+    if (!p.filter.isEmpty()) {
+        // A text finds a list of articles: the user picks one.
+        framework::LookupModul = "FakturiranjeRobaUsluge";
+        framework::TfrmLookup dlg(this);
+        dlg.setWindowTitle("Izbor artikla - robe/usluge");
+        dlg.BitBtn1->setText("F6 &Daj sve");
+        dlg.SetLookupDataSet(&roba);
+        const bool izabrano = framework::ShowModal(dlg) == QDialog::Accepted && !roba.IsEmpty();
+        const QString id = izabrano ? roba.FieldByName("ID").AsString() : QString();
+        roba.SetFiltered(false);
+        if (!izabrano) {
+            edtTraziRobu->setFocus();
+            return;
+        }
+        qStavke->Locate("RobaID", id, {});
+        return;
+    }
     qStavke->Locate("RobaID", roba.FieldByName("ID").AsString(), {});
 }
 
@@ -288,24 +306,12 @@ void TfrmFakturiranjeProdajniCjenik::btnPromjenaCijenaClick() {
         framework::ShowMessage("Pristup ovoj obradi ima samo administrator!");
         return;
     }
-    // The new VAT rate; the prices with VAT follow (the dialog's default kind).
-    framework::TfrmPorukaInput dlg(this);
-    dlg.setWindowTitle("Promjena cijena zbog promjene PDV-a");
-    dlg.labPoruka->setText("Nova stopa PDV-a:");
-    if (framework::dialogSeam().showModal(dlg) != QDialog::Accepted)
+    TfrmFakturiranjeCjenikPromjenaCijenaZbogPromjenePDVa dlg(
+        this, *qMain->Connection(), qMain->FieldByName("ID").AsString(),
+        qMain->FieldByName("PoslovnaJedinicaID").AsString(), qMain->FieldByName("Datum").AsDateTime().date(),
+        true);
+    if (framework::dialogSeam().showModal(dlg) != framework::mrOk)
         return;
-    KorekcijaCjenika k;
-    k.cjenikID = qMain->FieldByName("ID").AsString();
-    k.datum = qMain->FieldByName("Datum").AsDateTime().date();
-    k.novaStopa = dlg.edtPoruka->text().remove('.').replace(',', '.').toDouble();
-    k.bezPDV = qMain->Connection()
-                   ->ExecuteScalar(
-                       "SELECT isnull(PoCijeniSaPDVom, 0) FROM FakturiranjePoslovneJedinice WHERE ID = " +
-                       funkcije::GuidLiteral(qMain->FieldByName("PoslovnaJedinicaID").AsString()))
-                   .toInt() == 1;
-    KorigirajCjenik(*qMain->Connection(), k);
-    ZapisiAktivnost(k.bezPDV ? "Korekcija cijena bez PDV-a" : "Korekcija cijena s PDV-om",
-                    "Promjena obavljena");
     qStavke->Requery();
 }
 

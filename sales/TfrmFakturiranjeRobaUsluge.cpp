@@ -225,6 +225,7 @@ void TfrmFakturiranjeRobaUsluge::PostaviFilter(const QString& izraz) {
 
 void TfrmFakturiranjeRobaUsluge::btnFiltrirajClick() {
     TfrmFakturiranjeRobaUslugeFilter dlg(this, *qMain->Connection(), qMain, lblFilter);
+    dlg.RadnaOrganizacijaID = RadnaOrganizacijaID;
     framework::dialogSeam().showModal(dlg);
 }
 

@@ -2,6 +2,9 @@
 
 #include "framework/Cursor.h"
 #include "framework/Guard.h"
+#include "framework/Poruke.h"
+#include "framework/TfrmLookup.h"
+#include "funkcije/Upiti.h"
 #include "platform/ado/TADOQuery.h"
 #include "sales/FilterRegistra.h"
 
@@ -67,9 +70,18 @@ QString odabrano(const QComboBox* c) {
 
 } // namespace
 
+QString KPDOznakaDjelatnosti(const QString& sifraDjelatnosti) {
+    const QString s = sifraDjelatnosti.trimmed();
+    if (s.size() == 5)
+        return s;
+    if (s.size() == 4)
+        return s.left(2) + '.' + s.mid(2);
+    return {};
+}
+
 TfrmFakturiranjeRobaUslugeFilter::TfrmFakturiranjeRobaUslugeFilter(QWidget* owner, ado::TADOConnection& conn,
                                                                    ado::TDataSet* artikli, QLabel* lblFilter)
-    : TModalDialog(owner), artikli_(artikli), lblFilter_(lblFilter) {
+    : TModalDialog(owner), conn_(conn), artikli_(artikli), lblFilter_(lblFilter) {
     setObjectName("frmFakturiranjeRobaUslugeFilter");
     setWindowTitle("Roba / usluge - Filtriranje");
     auto* main = new QVBoxLayout(this);
@@ -93,9 +105,20 @@ TfrmFakturiranjeRobaUslugeFilter::TfrmFakturiranjeRobaUslugeFilter(QWidget* owne
         odabiri.last().box->setObjectName(QStringLiteral("cmb") + o[0]);
         form->addRow(QString::fromUtf8(o[1]), odabiri.last().box);
     }
+    auto* kpd = new QWidget;
+    auto* lkpd = new QHBoxLayout(kpd);
+    lkpd->setContentsMargins(0, 0, 0, 0);
     edtKPDOznaka = new QLineEdit;
     edtKPDOznaka->setObjectName("edtKPDOznaka");
-    form->addRow("KPD oznaka:", edtKPDOznaka);
+    btnKPD = new QPushButton("...");
+    btnKPD->setObjectName("btnKPD");
+    btnKPD->setAutoDefault(false);
+    lblKPDNaziv = new QLabel;
+    lkpd->addWidget(edtKPDOznaka);
+    lkpd->addWidget(btnKPD);
+    lkpd->addWidget(lblKPDNaziv, 1);
+    form->addRow("KPD oznaka:", kpd);
+    framework::On(btnKPD, &QPushButton::clicked, this, [this] { btnKPDClick(); });
     for (const auto& o : kOdabiriIza) {
         odabiriIza.append({QString::fromLatin1(o[0]), popis(conn, QString::fromUtf8(o[2]))});
         odabiriIza.last().box->setObjectName(QStringLiteral("cmb") + o[0]);
@@ -177,6 +200,35 @@ void TfrmFakturiranjeRobaUslugeFilter::btnFiltrirajClick() {
     });
     framework::NormalCursor();
     done(framework::mrOk);
+}
+
+void TfrmFakturiranjeRobaUslugeFilter::btnKPDClick() {
+    // The codes of the sectors in use.
+    ado::TADOQuery kpd;
+    kpd.SetConnection(&conn_);
+    kpd.SQL.SetText(
+        "SELECT k.ID, k.Sektor, k.Oznaka, k.Naziv, k.NeKoristiSe FROM KPD k WHERE EXISTS (SELECT 1 "
+        "FROM KPDSektori s WHERE s.Oznaka = k.Sektor AND isnull(s.KoristiSe, 0) = 1) ORDER BY "
+        "k.Sektor, k.Oznaka");
+    kpd.Open();
+    if (!RadnaOrganizacijaID.isEmpty()) {
+        const QString oznaka = KPDOznakaDjelatnosti(
+            conn_
+                .ExecuteScalar("SELECT SifraDjelatnosti FROM RadneOrganizacije WHERE ID = " +
+                               funkcije::GuidLiteral(RadnaOrganizacijaID))
+                .toString());
+        if (!oznaka.isEmpty())
+            kpd.Locate("Oznaka", oznaka, {});
+    }
+    framework::LookupModul = "KPD2025";
+    framework::TfrmLookup dlg(this);
+    dlg.setWindowTitle("KPD 2025");
+    dlg.SetLookupDataSet(&kpd);
+    if (framework::ShowModal(dlg) != QDialog::Accepted || kpd.IsEmpty())
+        return;
+    edtKPDOznaka->setText(kpd.FieldByName("Oznaka").AsString());
+    lblKPDNaziv->setText(kpd.FieldByName("Naziv").AsString());
+    focusNextChild();
 }
 
 } // namespace sales

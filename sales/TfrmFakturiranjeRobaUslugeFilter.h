@@ -43,6 +43,8 @@ public:
     QList<TekstPolje> tekstovi;
     QList<Odabir> odabiri; // PDV, porez na potrošnju, klasifikator (KPD and the rest follow)
     QLineEdit* edtKPDOznaka;
+    QPushButton* btnKPD; // "..." picks a KPD code
+    QLabel* lblKPDNaziv;
     QList<Odabir> odabiriIza; // konto, grupa proizvoda
     QLineEdit* edtCijena;
     QList<Zastavica> vrste;
@@ -52,14 +54,23 @@ public:
     QPushButton* btnFiltriraj;
     QPushButton* btnOdustani;
 
+    // The entity whose activity code positions the KPD pick.
+    QString RadnaOrganizacijaID;
+
     // The expression the boxes give.
     QString Izraz() const;
+    void btnKPDClick();
     void btnFiltrirajClick();
 
 private:
+    ado::TADOConnection& conn_;
     ado::TDataSet* artikli_;
     QLabel* lblFilter_;
 };
+
+// The KPD code an entity's activity code names: a code of five characters as it stands, one
+// of four with a dot after its second character (6201 -> 62.01); empty for any other.
+QString KPDOznakaDjelatnosti(const QString& sifraDjelatnosti);
 
 // The article list's base and whether an expression filters it.
 inline const QString kOsnovaRobe = QStringLiteral("Naziv <> '' ");

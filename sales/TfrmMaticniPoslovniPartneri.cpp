@@ -2,8 +2,11 @@
 
 #include "framework/DialogSeam.h"
 #include "framework/Guard.h"
+#include "framework/ModalResult.h"
 #include "framework/Poruke.h"
 #include "framework/TDBEdit.h"
+#include "framework/TKWLookupEdit.h"
+#include "framework/TajniStupci.h"
 #include "framework/TfrmPorukaInput.h"
 #include "funkcije/ProvjeraOIB.h"
 #include "funkcije/Upiti.h"
@@ -17,6 +20,7 @@
 #include "sales/SudskiRegistar.h"
 #include "sales/TfrmDijeljeniMaticniIspisListaPoslovnihPartnera.h"
 #include "sales/TfrmMaticniPoslovniPartneriFilter.h"
+#include "sales/TfrmPoslovneJediniceDodaj.h"
 
 #include <QDialog>
 #include <QLabel>
@@ -185,10 +189,14 @@ TfrmMaticniPoslovniPartneri::TfrmMaticniPoslovniPartneri(QWidget* owner, const Q
     UseTransactions = true;
     stranice_.Zamjene.insert(":RO", funkcije::GuidLiteral(TrenutnaRadnaOrganizacija));
     QString stupci = "PoslovniPartneri." + Stupci(kPolja).replace(", ", ", PoslovniPartneri.");
-    qMain->SQL.SetText(
-        "SELECT " + stupci +
-        ", PoslovniPartneri.eRacunFTP_pass, Poste.Broj AS PosteBroj FROM PoslovniPartneri LEFT JOIN "
-        "Poste ON Poste.ID = PoslovniPartneri.PostaID ORDER BY PoslovniPartneri.Naziv1");
+    // The FTP password is withheld from users without the right to the stored credentials:
+    // for them the list carries it empty and the box is off, so that they open and save too.
+    ado::TADOConnection& conn = *qMain->Connection();
+    ImaLozinkuFTP = framework::SmijeTajniStupac(conn, "PoslovniPartneri", "eRacunFTP_pass");
+    qMain->SQL.SetText("SELECT " + stupci + ", " +
+                       framework::TajniStupac(conn, "PoslovniPartneri", "eRacunFTP_pass") +
+                       ", Poste.Broj AS PosteBroj FROM PoslovniPartneri LEFT JOIN "
+                       "Poste ON Poste.ID = PoslovniPartneri.PostaID ORDER BY PoslovniPartneri.Naziv1");
     qRacuni = Query("qRacuni",
                     "SELECT " + Stupci(kPoljaRacuna) +
                         ", PoslovniPartnerID FROM Racuni WHERE PoslovniPartnerID = :ID ORDER BY Glavni, Broj",
@@ -230,11 +238,21 @@ TfrmMaticniPoslovniPartneri::TfrmMaticniPoslovniPartneri(QWidget* owner, const Q
     edtFTPLozinka->setObjectName("edtFTPLozinka");
     edtFTPLozinka->setEchoMode(QLineEdit::Password);
     edtFTPLozinka->setPlaceholderText("Lozinka:");
+    edtFTPLozinka->setEnabled(ImaLozinkuFTP);
+    if (!ImaLozinkuFTP)
+        edtFTPLozinka->setToolTip(framework::kBezPravaNaTajne);
     auto* btnPrikazi = Row(eracuni, new QPushButton("Prikaži"));
+    btnPrikazi->setEnabled(ImaLozinkuFTP);
     connect(btnPrikazi, &QPushButton::pressed, this,
             [this] { edtFTPLozinka->setEchoMode(QLineEdit::Normal); });
     connect(btnPrikazi, &QPushButton::released, this,
             [this] { edtFTPLozinka->setEchoMode(QLineEdit::Password); });
+    btnNovaPoslovnaJedinica = Row(stranice_.Stranica("Poslovne jedinice / Kontakti"), new QPushButton("+"));
+    btnNovaPoslovnaJedinica->setObjectName("btnNovaPoslovnaJedinica");
+    btnNovaPoslovnaJedinica->setToolTip("Dodavanje nove poslovne jedinice");
+    btnNovaPoslovnaJedinica->setAutoDefault(false);
+    framework::On(btnNovaPoslovnaJedinica, &QPushButton::clicked, this,
+                  [this] { btnNovaPoslovnaJedinicaClick(); });
     btnSudskiRegistar = Row(tsOpcenito, new QPushButton("Sudski registar >"));
     btnSudskiRegistar->setObjectName("btnSudskiRegistar");
     framework::On(btnSudskiRegistar, &QPushButton::clicked, this, [this] { btnSudskiRegistarClick(); });
@@ -304,7 +322,7 @@ void TfrmMaticniPoslovniPartneri::PostaviFilter(const QString& izraz) {
 void TfrmMaticniPoslovniPartneri::qMainAfterScroll(ado::TDataSet& d) {
     TfrmInheritAzuriranje::qMainAfterScroll(d);
     // The base hands the detail lists' scrolls to this handler too.
-    if (&d != qMain || !d.Active())
+    if (&d != qMain || !d.Active() || !ImaLozinkuFTP)
         return;
     const QString p = d.FieldByName("eRacunFTP_pass").AsString();
     edtFTPLozinka->setText(p.isEmpty() ? QString() : OtkrijTajnu(p));
@@ -347,6 +365,8 @@ void TfrmMaticniPoslovniPartneri::qMainBeforePost(ado::TDataSet& d) {
         framework::ShowMessage(g.redak);
         framework::Abort();
     }
+    if (!ImaLozinkuFTP)
+        return;
     const QString lozinka = edtFTPLozinka->text();
     if (lozinka.isEmpty())
         d.FieldByName("eRacunFTP_pass").Clear();
@@ -377,28 +397,32 @@ void TfrmMaticniPoslovniPartneri::edtPorezniBrojExit() {
 }
 
 void TfrmMaticniPoslovniPartneri::btnSudskiRegistarClick() {
-    const QString oib = qMain->FieldByName("PorezniBroj").AsString().trimmed();
-    if (oib.isEmpty()) {
-        framework::ShowMessage("Prije otvaranja sudskog registra obavezno popunite polje OIB.");
-        if (auto* e = findChild<QWidget*>("edtPorezniBroj"))
-            e->setFocus();
+    PopuniRedakIzSudskogRegistra(*qMain, VrstaPopune::PoslovniPartner, this);
+}
+
+void TfrmMaticniPoslovniPartneri::btnNovaPoslovnaJedinicaClick() {
+    if (ado::InEditModes(qKontakti->State()) && qKontakti->Modified()) {
+        framework::ShowMessage("Prvo spremite izmjene o kontaktima.");
         return;
     }
-    if (!funkcije::ProvjeriOIB(oib, true))
-        return;
-    const QStringList stupci = {"Naziv1", "SkraceniNaziv", "MaticniBroj", "Adresa",
-                                "Mjesto", "PostaID",       "EMail"};
-    Zapis z = Procitaj(*qMain, stupci);
-    const QString log = ApiSudReg(*qMain->Connection(), oib, true, VrstaPopune::PoslovniPartner, z);
-    z.remove("PosteBroj");
-    z.remove("PosteNaziv");
-    if (Procitaj(*qMain, stupci) != z) {
-        if (!ado::InEditModes(qMain->State()))
-            qMain->Edit();
-        Upisi(*qMain, z);
+    TfrmPoslovneJediniceDodaj dlg(this, TrenutnaRadnaOrganizacija);
+    if (!qKontakti->IsEmpty()) {
+        dlg.pjNaziv = qKontakti->FieldByName("OrganizacijskaJedinica").AsString();
+        dlg.pjPPKontaktID = qKontakti->FieldByName("ID").AsString();
     }
-    if (!log.isEmpty())
-        framework::ShowMessage(log);
+    dlg.pjPPID = qMain->FieldByName("ID").AsString();
+    dlg.pjPPStrogoOgranici = true;
+    if (framework::dialogSeam().showModal(dlg) != framework::mrOk)
+        return;
+    // The units offered are read again, and the contact is charged to the new one.
+    if (auto* e = findChild<framework::TKWLookupEdit*>("edtZaduzenjePoslovnaJedinicaID");
+        e && e->LookupDataSet && e->LookupDataSet->Active())
+        e->LookupDataSet->Close(), e->LookupDataSet->Open();
+    if (qKontakti->IsEmpty())
+        return;
+    if (!ado::InEditModes(qKontakti->State()))
+        qKontakti->Edit();
+    qKontakti->FieldByName("ZaduzenjePoslovnaJedinicaID").SetAsString(dlg.pjID);
 }
 
 void TfrmMaticniPoslovniPartneri::btnFiltrirajClick() {

@@ -28,8 +28,11 @@ public:
     ado::TADOQuery* qKontakti;
     ado::TDataSource* dsKontakti;
     QLineEdit* edtFTPLozinka;
+    // Whether the user may read and change the stored FTP password (the box is disabled if not).
+    bool ImaLozinkuFTP = false;
     QLabel* lblFilter;
     QPushButton* btnSudskiRegistar;
+    QPushButton* btnNovaPoslovnaJedinica; // "+" beside the contact's charged unit
     QPushButton* btnFiltriraj;
     QPushButton* btnIspisListe;
 
@@ -41,6 +44,7 @@ public:
     void qMainBeforeDelete(ado::TDataSet& dataSet) override;
     void edtPorezniBrojExit();
     void btnSudskiRegistarClick();
+    void btnNovaPoslovnaJedinicaClick();
     void btnFiltrirajClick();
     // Sets the list's filter and the label under it.
     void PostaviFilter(const QString& izraz);

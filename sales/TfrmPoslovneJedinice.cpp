@@ -3,6 +3,7 @@
 #include "framework/Guard.h"
 #include "framework/Poruke.h"
 #include "framework/TDBCheckBox.h"
+#include "framework/TajniStupci.h"
 #include "funkcije/Upiti.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TDataSource.h"
@@ -134,9 +135,8 @@ const Polje kPoljaRUCa[] = {
 };
 
 // Columns the rules read besides the bound ones.
-const char* const kDodatniStupci =
-    ", RadnaOrganizacijaID, AutomatskaOdjavaTurista, FisCertifikatPass, FisDatumVrijemeSlanja, "
-    "FisDatumVrijemePrijaveNovogRadnogVremena";
+const char* const kDodatniStupci = ", RadnaOrganizacijaID, AutomatskaOdjavaTurista, FisDatumVrijemeSlanja, "
+                                   "FisDatumVrijemePrijaveNovogRadnogVremena";
 
 QStringList stupciPravila() {
     QStringList s = {"ID", "RadnaOrganizacijaID"};
@@ -156,9 +156,14 @@ TfrmPoslovneJedinice::TfrmPoslovneJedinice(QWidget* owner, const QString& modul,
     UseTransactions = true;
     const QString ro = funkcije::GuidLiteral(RadnaOrganizacijaID);
     stranice_.Zamjene.insert(":RO", ro);
-    qMain->SQL.SetText("SELECT " + Stupci(kPolja) + kDodatniStupci +
-                       " FROM FakturiranjePoslovneJedinice WHERE RadnaOrganizacijaID = " + ro +
-                       " ORDER BY Naziv");
+    // The certificate password is withheld from users without the right to the stored
+    // credentials: for them the list carries it empty and the password controls are off.
+    ImaLozinkuCertifikata = framework::SmijeTajniStupac(*qMain->Connection(), "FakturiranjePoslovneJedinice",
+                                                        "FisCertifikatPass");
+    qMain->SQL.SetText(
+        "SELECT " + Stupci(kPolja) + kDodatniStupci + ", " +
+        framework::TajniStupac(*qMain->Connection(), "FakturiranjePoslovneJedinice", "FisCertifikatPass") +
+        " FROM FakturiranjePoslovneJedinice WHERE RadnaOrganizacijaID = " + ro + " ORDER BY Naziv");
     qPostotakRUCa =
         Query("qPostotakRUCa",
               "SELECT " + Stupci(kPoljaRUCa) +
@@ -235,6 +240,14 @@ void TfrmPoslovneJedinice::FormShow() {
     Columns(qMain, {{"ID", ""}, {"RadnaOrganizacijaID", ""}, {"FisCertifikatPass", ""}});
     stranice_.Prikazi("Općenito");
     btnLozinka->setVisible(JeVlasnikBaze(*qMain->Connection()));
+    for (QWidget* w :
+         {static_cast<QWidget*>(edtLozinkaCertifikata), static_cast<QWidget*>(btnProvjeraCertifikata),
+          findChild<QWidget*>("chkFisNoviEncodeDecodePass")})
+        if (w) {
+            w->setEnabled(ImaLozinkuCertifikata);
+            if (!ImaLozinkuCertifikata)
+                w->setToolTip(framework::kBezPravaNaTajne);
+        }
     btnPoslovniProstor->setText(Danas >= QDate(2017, 7, 1) ? "Potvrda prijave poslovnog prostora"
                                                            : "Prijava poslovnog prostora");
     qMainAfterScroll(*qMain);
@@ -287,7 +300,7 @@ void TfrmPoslovneJedinice::qMainBeforePost(ado::TDataSet& d) {
     }
     const QString lozinka = PravilaPoslovneJedinice::PohranaLozinkeCertifikata(edtLozinkaCertifikata->text(),
                                                                                z.value("FiskalnaOznakaPJ"));
-    if (!lozinka.isEmpty()) {
+    if (!lozinka.isEmpty() && ImaLozinkuCertifikata) {
         d.FieldByName("FisCertifikatPass").SetAsString(lozinka);
         d.FieldByName("FisNoviEncodeDecodePass").SetAsBoolean(true);
         edtLozinkaCertifikata->setText(PravilaPoslovneJedinice::kMaska);

@@ -28,6 +28,8 @@ public:
     ado::TADOQuery* qPostotakRUCa;
     ado::TDataSource* dsPostotakRUCa;
 
+    // Whether the user may read and change the stored certificate password.
+    bool ImaLozinkuCertifikata = false;
     // Today's date, for the premises confirmation (a test moves it).
     QDate Danas;
 

@@ -5,9 +5,12 @@
 #include "framework/TDBEdit.h"
 #include "framework/TDBNavigator.h"
 #include "framework/TKWLookupEdit.h"
+#include "framework/TajniStupci.h"
 #include "funkcije/ProvjeraOIB.h"
+#include "funkcije/Upiti.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TDataSource.h"
+#include "platform/ado/TField.h"
 #include "sales/ERacunRadneOrganizacije.h"
 #include "sales/PeriodiPDV.h"
 #include "sales/Polja.h"
@@ -304,9 +307,14 @@ TfrmRadneOrganizacije::TfrmRadneOrganizacije(QWidget* owner)
     setObjectName("frmRadneOrganizacije");
     SetCaption("Poslovni subjekti");
     UseTransactions = true;
+    // The e-invoice secrets are withheld from users without the right to the stored
+    // credentials: for them the list carries them empty and their boxes are off.
     QString tajne;
     for (const char* t : kTajneRadneOrganizacije)
-        tajne += QStringLiteral(", ") + t;
+        tajne += QStringLiteral(", ") + framework::TajniStupac(*qMain->Connection(), "RadneOrganizacije", t);
+    ImaERacunTajne =
+        framework::SmijeTajniStupac(*qMain->Connection(), "RadneOrganizacije", "parametarLozinka_eRacun") &&
+        framework::SmijeTajniStupac(*qMain->Connection(), "RadneOrganizacije", "parametarWebApiKey_eRacun");
     qMain->SQL.SetText("SELECT " + Stupci(kPolja) + tajne + " FROM RadneOrganizacije ORDER BY Naziv");
     qRacuni =
         Query("qRacuni",
@@ -333,6 +341,12 @@ TfrmRadneOrganizacije::TfrmRadneOrganizacije(QWidget* owner)
     btnLozinkaERacun->setObjectName("btnLozinkaERacun");
     edtLozinkaERacun = tajniOkvir(eRacun, "edtLozinkaERacun", "Korisnička lozinka: ", btnLozinkaERacun);
     edtApiKljucERacun = tajniOkvir(eRacun, "edtApiKljucERacun", "API-key:");
+    for (QWidget* w : {static_cast<QWidget*>(edtLozinkaERacun), static_cast<QWidget*>(edtApiKljucERacun),
+                       static_cast<QWidget*>(btnLozinkaERacun)}) {
+        w->setEnabled(ImaERacunTajne);
+        if (!ImaERacunTajne)
+            w->setToolTip(framework::kBezPravaNaTajne);
+    }
     QWidget* dodatno = stranice_.Stranica("Dodatno");
     btnPrikaziIdentifikaciju = new QPushButton("Prikaži");
     btnPrikaziIdentifikaciju->setObjectName("btnPrikaziIdentifikaciju");
@@ -379,6 +393,17 @@ TfrmRadneOrganizacije::TfrmRadneOrganizacije(QWidget* owner)
     qPeriodi->BeforePost = [this](ado::TDataSet& d) { qPeriodiBeforePost(d); };
     // The newest period is the one shown.
     qPeriodi->AfterOpen = [](ado::TDataSet& d) { d.Last(); };
+    // A post office chosen writes its name into the place.
+    qMain->AfterOpen = [this](ado::TDataSet& d) {
+        d.FieldByName("PostaID").OnChange = [this, &d](ado::TField& f) {
+            if (f.IsNull())
+                return;
+            d.FieldByName("Mjesto").SetAsString(qMain->Connection()
+                                                    ->ExecuteScalar("SELECT Naziv FROM Poste WHERE ID = " +
+                                                                    funkcije::GuidLiteral(f.AsString()))
+                                                    .toString());
+        };
+    };
     connect(findChild<framework::TDBEdit*>("edtPorezniBroj"), &QLineEdit::editingFinished, this,
             [this] { framework::Guard([this] { edtPorezniBrojExit(); }); });
 }
@@ -486,39 +511,7 @@ void TfrmRadneOrganizacije::qMainAfterCancel(ado::TDataSet& d) {
 }
 
 void TfrmRadneOrganizacije::btnSudskiRegistarClick() {
-    if (ado::InEditModes(qMain->State()))
-        qMain->UpdateRecord(); // the OIB just typed
-    const QString oib = qMain->FieldByName("PorezniBroj").AsString().trimmed();
-    if (oib.isEmpty()) {
-        framework::ShowMessage("Prije otvaranja sudskog registra obavezno popunite polje OIB.");
-        if (auto* e = findChild<QWidget*>("edtPorezniBroj"))
-            e->setFocus();
-        return;
-    }
-    if (!funkcije::ProvjeriOIB(oib, true))
-        return;
-    // Only empty columns are filled: what the user typed stays.
-    const QStringList stupci = {"Naziv",
-                                "Naziv1",
-                                "SkraceniNaziv",
-                                "MaticniBroj",
-                                "Adresa",
-                                "Adresa_KucniBroj",
-                                "Adresa_DodatakKucnomBroju",
-                                "Mjesto",
-                                "PostaID",
-                                "EMail"};
-    Zapis z = Procitaj(*qMain, stupci);
-    const QString log = ApiSudReg(*qMain->Connection(), oib, true, VrstaPopune::RadnaOrganizacija, z);
-    z.remove("PosteBroj");
-    z.remove("PosteNaziv");
-    if (Procitaj(*qMain, stupci) != z) {
-        if (!ado::InEditModes(qMain->State()))
-            qMain->Edit();
-        Upisi(*qMain, z);
-    }
-    if (!log.isEmpty())
-        framework::ShowMessage(log);
+    PopuniRedakIzSudskogRegistra(*qMain, VrstaPopune::RadnaOrganizacija, this);
 }
 
 void TfrmRadneOrganizacije::btnLozinkaERacunClick() {

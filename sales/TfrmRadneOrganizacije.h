@@ -31,6 +31,8 @@ public:
     QLineEdit* edtApiKljucERacun;
     QLineEdit* edtIdentifikacija;
     QPushButton* btnPrikaziIdentifikaciju;
+    // Whether the user may read and change the stored e-invoice password and API key.
+    bool ImaERacunTajne = false;
     QPushButton* btnZatvori;
     QPushButton* btnSudskiRegistar;
 

@@ -121,6 +121,42 @@ TEST_F(PostavkeApi, OnlyTheOwnerRevealsTheKey) {
     delete drugi;
 }
 
+// A program user without the right to the stored credentials opens the settings and
+// changes a row: the password and key boxes are empty and off, the stored ones stay.
+TEST_F(PostavkeApi, AUserWithoutTheCredentialsEditsTheRestOfTheRow) {
+    const QString ime = "postavkeapi_" + QString::number(QCoreApplication::applicationPid());
+    testsupport::createLoginRole(ime, "Tajna-9");
+    testsupport::connMain().Execute("GRANT welmo_program TO \"" + ime + "\"");
+    const QString lozinka = skalar("SELECT ApiLozinka FROM PostavkeAPI").toString();
+    const QString kljuc = skalar("SELECT WebApiKey FROM PostavkeAPI").toString();
+    ado::ConnectionParams p = testsupport::suiteParams();
+    p.User = ime;
+    p.Password = "Tajna-9";
+    ado::TADOConnection korisnik;
+    korisnik.Open(p);
+    framework::shellHooks().connMain = &korisnik;
+    QPointer<TfrmPostavkeApi> drugi =
+        framework::CreateForm<TfrmPostavkeApi>(nullptr, QStringLiteral("Program"));
+    struct Zatvori {
+        QPointer<TfrmPostavkeApi>& f;
+        ~Zatvori() {
+            delete f.data();
+            framework::shellHooks().connMain = &testsupport::connMain();
+        }
+    } zatvori{drugi};
+    ASSERT_TRUE(drugi->qMain->Active()) << seam.lastText().toStdString();
+    EXPECT_FALSE(drugi->edtApiLozinka->isEnabled());
+    EXPECT_FALSE(drugi->edtApiKey->isEnabled());
+    EXPECT_EQ(drugi->edtApiLozinka->text(), "");
+    drugi->dbnCommand->Button(framework::nbEdit)->click();
+    drugi->qMain->FieldByName("ApiKorisnickoIme").SetAsString("blagajnik");
+    drugi->dbnPC->Button(framework::nbPost)->click();
+    EXPECT_EQ(drugi->qMain->State(), ado::dsBrowse) << seam.lastText().toStdString();
+    EXPECT_EQ(skalar("SELECT ApiKorisnickoIme FROM PostavkeAPI").toString(), "blagajnik");
+    EXPECT_EQ(skalar("SELECT ApiLozinka FROM PostavkeAPI").toString(), lozinka);
+    EXPECT_EQ(skalar("SELECT WebApiKey FROM PostavkeAPI").toString(), kljuc);
+}
+
 TEST_F(PostavkeApi, NameAndRootAreRequired) {
     for (const auto& [polje, poruka] : {std::pair{"Naziv", "Morate upisati naziv. "},
                                         std::pair{"ApiRootURL", "Morate upisati putanju. "}}) {

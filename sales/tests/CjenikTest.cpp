@@ -4,7 +4,15 @@
 #include "platform/ado/TADOQuery.h"
 #include "sales/CijeneRobe.h"
 #include "sales/ProdajniCjenik.h"
+#include "sales/TfrmFakturiranjeCjenikPromjenaCijenaZbogPromjenePDVa.h"
+#include "testsupport/NeutralneKuke.h"
+#include "testsupport/ScriptedDialogs.h"
 #include "testsupport/TestDatabase.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
 
 #include <gtest/gtest.h>
 
@@ -324,3 +332,57 @@ TEST_F(Cjenik, SearchPartsAllOccurInTheFoundNames) {
 }
 
 } // namespace
+
+// The correction dialog as the user fills it: a "from" classifier sets "to" alike and selects
+// the range, the typed amount reaches the correction, the VAT code puts its rate in the box;
+// a range without its end is refused before anything changes.
+TEST_F(Cjenik, CorrectionDialogDrivesTheCorrection) {
+    testsupport::postaviNeutralneKuke();
+    testsupport::ScriptedDialogs seam;
+    const QString jedinica =
+        id("INSERT INTO FakturiranjePoslovneJedinice (Naziv, PoCijeniSaPDVom) VALUES ('Test C jedinica', 1)");
+    const QString s1 = stavka(kapa, 1, 10, 12.5, 8);
+    const QString s2 = stavka(kaput, 1, 10, 12.5, 0);
+    TfrmFakturiranjeCjenikPromjenaCijenaZbogPromjenePDVa dlg(nullptr, db(), lista, jedinica,
+                                                             QDate(2024, 3, 1), true);
+    EXPECT_TRUE(dlg.rbBezPDV->isChecked()) << "the unit sells at prices with VAT";
+    // The lists hold the keys as the data layer shows them (braced, upper case).
+    const auto kljuc = [](QString k) { return k.remove('{').remove('}').toLower(); };
+    const auto indeks = [&](const QComboBox* c, const QString& k) {
+        for (int i = 0; i < c->count(); ++i)
+            if (kljuc(c->itemData(i).toString()) == kljuc(k))
+                return i;
+        return -1;
+    };
+    dlg.cbPDV->setCurrentIndex(indeks(dlg.cbPDV, pdv25));
+    EXPECT_EQ(dlg.edtNovaStopa->text(), "25,00");
+
+    dlg.rbZbogPromjene->click();
+    const int a = indeks(dlg.cbOdKlasifikatora, klA);
+    ASSERT_GT(a, 0);
+    dlg.cbOdKlasifikatora->setCurrentIndex(a);
+    emit dlg.cbOdKlasifikatora->activated(a);
+    EXPECT_TRUE(dlg.rbRasponKlasifikatora->isChecked());
+    EXPECT_EQ(kljuc(dlg.cbDoKlasifikatora->currentData().toString()), kljuc(klA));
+    dlg.cbSmjer->setCurrentIndex(1); // a cut
+    dlg.edtIznos->setText("10");
+    dlg.edtNaziv->setText("Test C ka");
+
+    // Without the range's end nothing is changed.
+    dlg.cbDoKlasifikatora->setCurrentIndex(0);
+    dlg.btnPotvrdi->click();
+    EXPECT_EQ(seam.lastText(), "Nisu izabrani klasifikatori.");
+    EXPECT_DOUBLE_EQ(red(s1).Cijena, 10);
+
+    // Classifiers A..A: only the cap (class A) is cut 10 %: 10 -> 9, 9 * 1.25 = 11.25, margin 1.
+    dlg.cbDoKlasifikatora->setCurrentIndex(a);
+    dlg.btnPotvrdi->click();
+    EXPECT_EQ(dlg.result(), framework::mrOk);
+    EXPECT_EQ(dlg.Promijenjeno, 1);
+    EXPECT_DOUBLE_EQ(red(s1).Cijena, 9);
+    EXPECT_DOUBLE_EQ(red(s1).CijenaSPDV, 11.25);
+    EXPECT_DOUBLE_EQ(red(s1).RUC, 1);
+    EXPECT_DOUBLE_EQ(red(s2).Cijena, 10);
+    db().Execute("DELETE FROM FakturiranjePoslovneJedinice WHERE Naziv = 'Test C jedinica'");
+    testsupport::postaviNeutralneKuke();
+}

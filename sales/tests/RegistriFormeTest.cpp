@@ -7,7 +7,10 @@
 #include "framework/TDBCheckBox.h"
 #include "framework/TDBEdit.h"
 #include "framework/TDBNavigator.h"
+#include "framework/TfrmLookup.h"
 #include "platform/ado/TADOQuery.h"
+#include "platform/net/HttpClient.h"
+#include "platform/rtl/SqlLiteral.h"
 #include "sales/ERacunRadneOrganizacije.h"
 #include "sales/Modul.h"
 #include "sales/TfrmFakturiranjeProdajniCjenik.h"
@@ -17,9 +20,13 @@
 #include "sales/TfrmMaticniPoslovniPartneriDodaj.h"
 #include "sales/TfrmMaticniPoslovniPartneriFilter.h"
 #include "sales/TfrmPoslovneJedinice.h"
+#include "sales/TfrmPoslovneJediniceDodaj.h"
+#include "sales/TfrmRadneOrganizacije.h"
+#include "shell/SettingsPassword.h"
 #include "testsupport/NeutralneKuke.h"
 #include "testsupport/ScriptedDialogs.h"
 #include "testsupport/TestDatabase.h"
+#include "testsupport/fakes/FakeCourtRegister.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -28,6 +35,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace framework;
@@ -199,6 +207,238 @@ TEST_F(Registri, PartnerOpensOnActivePartnersAndKeepsTheFtpPasswordScrambled) {
     EXPECT_NE(q.FieldByName("eRacunFTP_pass").AsString(), "ftp-tajna");
 }
 
+// A program user without the right to the stored credentials opens the partners, changes one
+// and saves it: the FTP password box is off and the stored password stays as it was.
+TEST_F(Registri, PartnerRegisterOpensAndSavesForAUserWithoutTheCredentials) {
+    const QString ime = "partneri_" + QString::number(QCoreApplication::applicationPid());
+    testsupport::createLoginRole(ime, "Tajna-7");
+    db().Execute("GRANT welmo_program TO \"" + ime + "\"");
+    const QString tajna = sales::SakrijTajnu("ftp-stara");
+    db().Execute("INSERT INTO PoslovniPartneri (Naziv1, StatusNeaktivno, eRacunFTP_pass) VALUES ('Test F "
+                 "korisnik', 0, " +
+                 rtl::QuotedStr(tajna) + ")");
+    ado::ConnectionParams p = testsupport::suiteParams();
+    p.User = ime;
+    p.Password = "Tajna-7";
+    ado::TADOConnection korisnik;
+    korisnik.Open(p);
+    EXPECT_THROW(korisnik.ExecuteScalar("SELECT eRacunFTP_pass FROM PoslovniPartneri"), ado::EDatabaseError);
+    shellHooks().connMain = &korisnik;
+    // The form goes before the user's connection, however the test ends.
+    struct Zatvori {
+        QPointer<QWidget>& form;
+        ~Zatvori() {
+            delete form.data();
+            shellHooks().connMain = &db();
+        }
+    } zatvori{form};
+
+    auto* f = otvori<sales::TfrmMaticniPoslovniPartneri>();
+    ASSERT_TRUE(f->qMain->Active()) << seam.lastText().toStdString();
+    EXPECT_FALSE(f->edtFTPLozinka->isEnabled());
+    ASSERT_TRUE(f->qMain->Locate("Naziv1", "Test F korisnik", {}));
+    f->qMain->Edit();
+    type("KontaktOsoba", "Iva Ivić");
+    spremi(f);
+    EXPECT_EQ(f->qMain->State(), ado::dsBrowse) << seam.lastText().toStdString();
+    EXPECT_EQ(db().ExecuteScalar("SELECT KontaktOsoba FROM PoslovniPartneri WHERE Naziv1 = 'Test F korisnik'")
+                  .toString(),
+              "Iva Ivić");
+    EXPECT_EQ(
+        db().ExecuteScalar("SELECT eRacunFTP_pass FROM PoslovniPartneri WHERE Naziv1 = 'Test F korisnik'")
+            .toString(),
+        tajna);
+}
+
+// The entity and business-unit registers for a program user without the right to the
+// stored credentials: each opens, the secret's boxes are off, a changed row is saved and the
+// stored secret stays as it was.
+TEST_F(Registri, EntityAndUnitRegistersOpenAndSaveForAUserWithoutTheCredentials) {
+    const QString ime = "registri_" + QString::number(QCoreApplication::applicationPid());
+    testsupport::createLoginRole(ime, "Tajna-8");
+    db().Execute("GRANT welmo_program TO \"" + ime + "\"");
+    const QString tajna = sales::SakrijTajnu("stara-tajna");
+    db().Execute("UPDATE RadneOrganizacije SET parametarLozinka_eRacun = " + rtl::QuotedStr(tajna) +
+                 ", parametarWebApiKey_eRacun = " + rtl::QuotedStr(tajna) +
+                 " WHERE ID = " + rtl::QuotedStr(ro) +
+                 "; INSERT INTO FakturiranjePoslovneJedinice (Naziv, RadnaOrganizacijaID, FisCertifikatPass) "
+                 "VALUES ('Test F korisnik', " +
+                 rtl::QuotedStr(ro) + ", " + rtl::QuotedStr(tajna) + ")");
+    ado::ConnectionParams p = testsupport::suiteParams();
+    p.User = ime;
+    p.Password = "Tajna-8";
+    ado::TADOConnection korisnik;
+    korisnik.Open(p);
+    shellHooks().connMain = &korisnik;
+    struct Zatvori {
+        QPointer<QWidget>& form;
+        ~Zatvori() {
+            delete form.data();
+            shellHooks().connMain = &db();
+        }
+    } zatvori{form};
+
+    struct Slucaj {
+        const char* registar;
+        std::function<TfrmInheritAzuriranje*()> otvori;
+        const char* trazi; // column and value that find the row
+        const char* vrijednost;
+        const char* polje;       // a column the user changes
+        QStringList tajniOkviri; // the secret's controls, all off
+        const char* tajnaUBazi;  // the stored secret afterwards
+    };
+    const Slucaj slucajevi[] = {
+        {"units",
+         [this] { return otvori<sales::TfrmPoslovneJedinice>(); },
+         "Naziv",
+         "Test F korisnik",
+         "UlicaIBroj",
+         {"edtLozinkaCertifikata", "chkFisNoviEncodeDecodePass"},
+         "SELECT FisCertifikatPass FROM FakturiranjePoslovneJedinice WHERE Naziv = 'Test F korisnik'"},
+        {"entities",
+         [this] {
+             auto* f = new sales::TfrmRadneOrganizacije(nullptr);
+             f->TrenutnaRadnaOrganizacijaID = ro;
+             f->RunCreate();
+             f->show();
+             form = f;
+             return f;
+         },
+         "Naziv",
+         "Test F ro",
+         "Adresa",
+         {"edtLozinkaERacun", "edtApiKljucERacun"},
+         "SELECT parametarLozinka_eRacun || '/' || parametarWebApiKey_eRacun FROM RadneOrganizacije WHERE "
+         "Naziv = "
+         "'Test F ro'"},
+    };
+    const QString tajneUBazi[] = {tajna, tajna + '/' + tajna};
+    for (size_t i = 0; i < std::size(slucajevi); ++i) {
+        const Slucaj& c = slucajevi[i];
+        SCOPED_TRACE(c.registar);
+        TfrmInheritAzuriranje* f = c.otvori();
+        ASSERT_TRUE(f->qMain->Active()) << seam.lastText().toStdString();
+        for (const QString& okvir : c.tajniOkviri) {
+            auto* w = f->findChild<QWidget*>(okvir);
+            ASSERT_TRUE(w) << okvir.toStdString();
+            EXPECT_FALSE(w->isEnabled()) << okvir.toStdString();
+        }
+        ASSERT_TRUE(f->qMain->Locate(c.trazi, c.vrijednost, {}));
+        f->qMain->Edit();
+        type(c.polje, "Ulica korisnika 1");
+        spremi(f);
+        EXPECT_EQ(f->qMain->State(), ado::dsBrowse) << seam.lastText().toStdString();
+        EXPECT_EQ(db().ExecuteScalar(QString("SELECT count(*) FROM %1 WHERE %2 = '%3' AND %4 = 'Ulica "
+                                             "korisnika 1'")
+                                         .arg(i == 0 ? "FakturiranjePoslovneJedinice" : "RadneOrganizacije",
+                                              c.trazi, c.vrijednost, c.polje))
+                      .toInt(),
+                  1);
+        EXPECT_EQ(db().ExecuteScalar(c.tajnaUBazi).toString(), tajneUBazi[i]);
+        delete form.data();
+    }
+}
+
+// "Sudski registar >" on a partner being typed: the OIB still in its box is the one asked
+// for; what the user typed stays, the empty columns take the register's answer (the street
+// and house number in one column).
+TEST_F(Registri, PartnerTakesTheEmptyColumnsFromTheCourtRegister) {
+    testsupport::FakeCourtRegister fake;
+    netio::HttpClient::setDefaultCaFile(fake.server.caFile());
+    fake.setClient("klijent", "tajna");
+    fake.addSubject("94577403194", R"({"mbs":80012345,"skracena_tvrtka":{"ime":"Žuti ćuk d.o.o."},
+        "tvrtka":{"naznaka_imena":"ŽUTI ĆUK"},"sjediste":{"ulica":"Ilica","kucni_broj":12,
+        "naziv_naselja":"Zagreb","naziv_opcine":"Test F općina"}})");
+    db().Execute("DELETE FROM PostavkeAPI WHERE Naziv = 'sudski_registar'; DELETE FROM Poste WHERE Naziv = "
+                 "'Test F općina'");
+    const QString posta = id("INSERT INTO Poste (Broj, Naziv) VALUES ('99997', 'Test F općina')");
+    ado::TADOQuery q;
+    q.SetConnection(&db());
+    q.SQL.SetText("INSERT INTO PostavkeAPI (Naziv, ApiRootURL, ApiKorisnickoIme, ApiLozinka) "
+                  "VALUES ('sudski_registar', :r, 'klijent', :l)");
+    q.Parameters.ParamByName("r").SetValue(fake.root());
+    q.Parameters.ParamByName("l").SetValue(shell::sakrijLozinkuZaPostavke("tajna"));
+    q.ExecSQL();
+    struct Pocisti {
+        ~Pocisti() {
+            netio::HttpClient::setDefaultCaFile({});
+            db().Execute("DELETE FROM PostavkeAPI WHERE Naziv = 'sudski_registar'");
+        }
+    } pocisti;
+
+    auto* f = otvori<sales::TfrmMaticniPoslovniPartneri>();
+    dodaj(f);
+    type("Naziv1", "Test F moj naziv");
+    auto* oib = f->findChild<TDBEdit*>("edtPorezniBroj");
+    ASSERT_TRUE(oib);
+    oib->setFocus();
+    oib->insert("94577403194"); // typed, the box not yet left
+    f->btnSudskiRegistar->click();
+    EXPECT_TRUE(fake.problems().isEmpty()) << fake.problems().join("; ").toStdString();
+    EXPECT_EQ(f->qMain->FieldByName("Naziv1").AsString(), "Test F moj naziv")
+        << seam.lastText().toStdString();
+    EXPECT_EQ(f->qMain->FieldByName("SkraceniNaziv").AsString(), "ŽUTI ĆUK");
+    EXPECT_EQ(f->qMain->FieldByName("MaticniBroj").AsString(), "80012345");
+    EXPECT_EQ(f->qMain->FieldByName("Adresa").AsString(), "Ilica 12");
+    EXPECT_EQ(f->qMain->FieldByName("Mjesto").AsString(), "Zagreb");
+    spremi(f);
+    ASSERT_EQ(f->qMain->State(), ado::dsBrowse) << seam.lastText().toStdString();
+    EXPECT_EQ(db().ExecuteScalar("SELECT PostaID = " + rtl::QuotedStr(posta) +
+                                 "::uuid FROM PoslovniPartneri WHERE Naziv1 = 'Test F moj naziv'")
+                  .toBool(),
+              true);
+}
+
+// "+" beside a contact's charged unit: the quick-add proposes the contact's unit name, ties
+// the new unit to the partner and the contact, numbers it and buys and sells with it; the
+// contact is then charged to it. An empty name is refused first.
+TEST_F(Registri, ContactGetsANewOwnBusinessUnitFromTheQuickAdd) {
+    const QString partner =
+        id("INSERT INTO PoslovniPartneri (Naziv1, StatusNeaktivno) VALUES ('Test F pj', 0)");
+    const QString kontakt = id("INSERT INTO PoslovniPartneriKontakti (PoslovniPartnerID, ImeIPrezime, "
+                               "OrganizacijskaJedinica) VALUES (" +
+                               rtl::QuotedStr(partner) + ", 'Iva', 'Test F PJ Sjever')");
+    db().Execute("INSERT INTO FakturiranjePoslovneJedinice (Naziv, Oznaka, RadnaOrganizacijaID) VALUES "
+                 "('Test F postojeća', '41', " +
+                 rtl::QuotedStr(ro) + ")");
+    const int najvecaOznaka =
+        db().ExecuteScalar("SELECT max(Oznaka::integer) FROM FakturiranjePoslovneJedinice WHERE Oznaka ~ "
+                           "'^[0-9]+$'")
+            .toInt();
+    auto* f = otvori<sales::TfrmMaticniPoslovniPartneri>();
+    ASSERT_TRUE(f->qMain->Locate("Naziv1", "Test F pj", {}));
+    ASSERT_EQ(f->qKontakti->RecordCount(), 1);
+    QString predlozeno;
+    seam.onShownDialog([&](QDialog& d) {
+        auto& pj = dynamic_cast<sales::TfrmPoslovneJediniceDodaj&>(d);
+        predlozeno = pj.qMain->FieldByName("Naziv").AsString();
+        pj.qMain->FieldByName("Naziv").SetAsString("");
+        pj.btnPotvrdi->click();
+        EXPECT_EQ(seam.lastText(), "Morate upisati Naziv.");
+        pj.qMain->FieldByName("Naziv").SetAsString(predlozeno);
+        pj.btnPotvrdi->click();
+    });
+    f->btnNovaPoslovnaJedinica->click();
+    EXPECT_EQ(predlozeno, "Test F PJ Sjever");
+    ado::TADOQuery q;
+    q.SetConnection(&db());
+    q.SQL.SetText(
+        "SELECT ID, Oznaka, RadnaOrganizacijaID, PoslovniPartnerID, PoslovniPartnerKontaktID, Nabava, "
+        "Prodaja, PoCijeniSaPDVom, PoslovniPartnerStrogoOgranici FROM FakturiranjePoslovneJedinice "
+        "WHERE Naziv = 'Test F PJ Sjever'");
+    q.Open();
+    ASSERT_EQ(q.RecordCount(), 1) << seam.lastText().toStdString();
+    EXPECT_EQ(q.FieldByName("Oznaka").AsString(), QString::number(najvecaOznaka + 1));
+    EXPECT_EQ(q.FieldByName("RadnaOrganizacijaID").AsString().toLower(), "{" + ro.toLower() + "}");
+    EXPECT_EQ(q.FieldByName("PoslovniPartnerID").AsString().toLower(), "{" + partner.toLower() + "}");
+    EXPECT_EQ(q.FieldByName("PoslovniPartnerKontaktID").AsString().toLower(), "{" + kontakt.toLower() + "}");
+    for (const char* z : {"Nabava", "Prodaja", "PoCijeniSaPDVom", "PoslovniPartnerStrogoOgranici"})
+        EXPECT_TRUE(q.FieldByName(z).AsBoolean()) << z;
+    ASSERT_TRUE(ado::InEditModes(f->qKontakti->State()));
+    EXPECT_EQ(f->qKontakti->FieldByName("ZaduzenjePoslovnaJedinicaID").AsString(),
+              q.FieldByName("ID").AsString());
+}
+
 TEST_F(Registri, PartnerFilterDialogSetsTheListsFilter) {
     db().Execute("INSERT INTO PoslovniPartneri (Naziv1, Naziv2, Kupac, StatusNeaktivno) VALUES "
                  "('Test F O''Brien', 'kupac', 1, 1), ('Test F O''Brien', 'nije kupac', 0, 0), "
@@ -243,6 +483,45 @@ TEST_F(Registri, PartnerFilterDialogSetsTheListsFilter) {
     EXPECT_EQ(r, QStringList({"Test F drugi/", "Test F O'Brien/nije kupac"}));
     ASSERT_TRUE(f->qMain->Locate("Naziv1", "Test F drugi", ado::loCaseInsensitive));
     slika(*f, "maticni-partneri.png");
+}
+
+TEST(KPDDjelatnosti, TheActivityCodeNamesAKPDCode) {
+    const std::pair<const char*, const char*> slucajevi[] = {
+        {"6201", "62.01"}, {" 4711 ", "47.11"}, {"62.01", "62.01"}, {"620", ""}, {"", ""}, {"620100", ""}};
+    for (const auto& [sifra, oznaka] : slucajevi)
+        EXPECT_EQ(sales::KPDOznakaDjelatnosti(sifra), oznaka) << sifra;
+}
+
+// "..." beside "KPD oznaka:" opens the KPD codes of the sectors in use at the entity's
+// activity, and the code picked goes into the box.
+TEST_F(Registri, GoodsFilterKPDPickStartsAtTheEntitysActivity) {
+    db().Execute(
+        "DELETE FROM KPD WHERE Naziv LIKE 'Test F%'; DELETE FROM KPDSektori WHERE Naziv LIKE 'Test F%';"
+        "INSERT INTO KPDSektori (Oznaka, Naziv, KoristiSe) VALUES ('TFJ', 'Test F sektor', 1), "
+        "('TFX', 'Test F sektor izvan', 0);"
+        "INSERT INTO KPD (Sektor, Oznaka, Naziv) VALUES ('TFJ', '00.99', 'Test F programiranje'), "
+        "('TFJ', '00.98', 'Test F savjetovanje'), ('TFX', '00.97', 'Test F izvan');"
+        "UPDATE RadneOrganizacije SET SifraDjelatnosti = '0099' WHERE ID = " +
+        rtl::QuotedStr(ro));
+    sales::TfrmFakturiranjeRobaUslugeFilter dlg(nullptr, db(), nullptr, nullptr);
+    dlg.RadnaOrganizacijaID = ro;
+    QString naPocetku;
+    int ponudjeno = 0;
+    seam.onDialog([&](QDialog& d) {
+        auto& l = dynamic_cast<framework::TfrmLookup&>(d);
+        naPocetku = l.LookupDataSet()->FieldByName("Oznaka").AsString();
+        for (l.LookupDataSet()->First(); !l.LookupDataSet()->Eof(); l.LookupDataSet()->Next())
+            ponudjeno += l.LookupDataSet()->FieldByName("Naziv").AsString().startsWith("Test F") ? 1 : 0;
+        EXPECT_TRUE(l.LookupDataSet()->Locate("Oznaka", "00.98", {}));
+        return static_cast<int>(QDialog::Accepted);
+    });
+    dlg.btnKPD->click();
+    EXPECT_EQ(naPocetku, "00.99");
+    EXPECT_EQ(ponudjeno, 2) << "only the sectors in use";
+    EXPECT_EQ(dlg.edtKPDOznaka->text(), "00.98");
+    EXPECT_EQ(dlg.lblKPDNaziv->text(), "Test F savjetovanje");
+    db().Execute(
+        "DELETE FROM KPD WHERE Naziv LIKE 'Test F%'; DELETE FROM KPDSektori WHERE Naziv LIKE 'Test F%'");
 }
 
 TEST_F(Registri, GoodsFilterDialogSetsTheListsFilterAndLabel) {
@@ -431,6 +710,46 @@ TEST_F(Registri, GoodsPricedWhileTypedAndCarriedIntoTheValidList) {
     type("Naziv2", "staklena");
     spremi(f);
     EXPECT_EQ(pitanja.size(), 1);
+}
+
+// The goods search of a price list: a text that finds several articles offers them in the
+// lookup, and the item of the one picked is shown; a cancelled pick moves nothing.
+TEST_F(Registri, PriceListSearchOffersTheArticlesFoundAndShowsThePickedItem) {
+    const QString lista =
+        id("INSERT INTO FakturiranjeProdajniCjenikZaglavlja (Naziv, Datum, RadnaOrganizacijaID) "
+           "VALUES ('Test F trazi', '2024-06-01', " +
+           rtl::QuotedStr(ro) + ")");
+    QStringList artikli;
+    for (const char* naziv : {"Test F kapa", "Test F kaput", "Test F šal"}) {
+        artikli << id("INSERT INTO FakturiranjeRoba (Naziv) VALUES (" +
+                      rtl::QuotedStr(QString::fromUtf8(naziv)) + ")");
+        db().Execute("INSERT INTO FakturiranjeProdajniCjenikStavke (ZaglavljeID, RobaID, RedniBroj, Cijena, "
+                     "CijenaSPDV) VALUES (" +
+                     rtl::QuotedStr(lista) + ", " + rtl::QuotedStr(artikli.last()) + ", 1, 1, 1.25)");
+    }
+    auto* f = otvori<sales::TfrmFakturiranjeProdajniCjenik>();
+    ASSERT_TRUE(f->qMain->Locate("ID", lista, {}));
+    ASSERT_EQ(f->qStavke->RecordCount(), 3);
+    const auto robaStavke = [f] { return f->qStavke->FieldByName("RobaID").AsString().toLower(); };
+    f->qStavke->First();
+    const QString prije = robaStavke();
+
+    for (const bool odabir : {false, true}) {
+        SCOPED_TRACE(odabir ? "picked" : "cancelled");
+        int ponudjeno = -1;
+        seam.onDialog([&](QDialog& d) {
+            auto& l = dynamic_cast<framework::TfrmLookup&>(d);
+            ponudjeno = l.LookupDataSet()->RecordCount();
+            if (!odabir)
+                return static_cast<int>(QDialog::Rejected);
+            EXPECT_TRUE(l.LookupDataSet()->Locate("Naziv", "Test F kaput", {}));
+            return static_cast<int>(QDialog::Accepted);
+        });
+        f->edtTraziRobu->setText("%F kap");
+        f->edtTraziRobuExit();
+        EXPECT_EQ(ponudjeno, 2) << "kapa and kaput";
+        EXPECT_EQ(robaStavke(), odabir ? "{" + artikli[1].toLower() + "}" : prije);
+    }
 }
 
 TEST_F(Registri, PriceListHeaderCurrencyByDateAndItemPrices) {

@@ -19,6 +19,9 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -239,6 +242,42 @@ TEST_F(RadneOrganizacijeForm, TheCloseButtonClosesTheWindow) {
     form->btnZatvori->click();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(form.isNull());
+}
+
+// The register opened from the chooser is a window of its own: on a screen lower than its
+// pages it stays on the screen, the navigators and the close button inside it, the pages
+// scrolling instead.
+TEST_F(RadneOrganizacijeForm, TheWindowFitsTheScreenWithItsButtonsVisible) {
+    const QRect avail = form->screen()->availableGeometry();
+    ASSERT_GT(form->pcUnos->minimumSizeHint().height(), avail.height())
+        << "the fixture needs pages taller than the screen";
+    QApplication::processEvents();
+    // Height only: the offscreen screen is narrower than any the program is used on.
+    EXPECT_LE(form->height(), avail.height());
+    EXPECT_GE(form->geometry().top(), avail.top());
+    EXPECT_LE(form->geometry().bottom(), avail.bottom());
+    for (QWidget* w : {static_cast<QWidget*>(form->btnZatvori), static_cast<QWidget*>(form->dbnPC),
+                       static_cast<QWidget*>(form->dbnScroll)}) {
+        const QRect r(w->mapTo(form.data(), QPoint(0, 0)), w->size());
+        EXPECT_TRUE(form->rect().contains(r)) << w->objectName().toStdString();
+    }
+    EXPECT_GT(form->sbxUnos->verticalScrollBar()->maximum(), 0) << "the pages scroll";
+}
+
+// Choosing the post office writes its name into the place; clearing it leaves the place.
+TEST_F(RadneOrganizacijeForm, ThePostOfficeNamesThePlace) {
+    db().Execute("DELETE FROM Poste WHERE Naziv = 'Test RO Pošta'");
+    const QString posta =
+        db().ExecuteScalar("INSERT INTO Poste (Broj, Naziv) VALUES ('99996', 'Test RO Pošta') RETURNING ID")
+            .toString();
+    form->dbnCommand->Button(nbEdit)->click();
+    type("Mjesto", "Staro mjesto");
+    form->qMain->UpdateRecord();
+    form->qMain->FieldByName("PostaID").SetAsString(posta);
+    EXPECT_EQ(form->qMain->FieldByName("Mjesto").AsString(), "Test RO Pošta");
+    form->qMain->FieldByName("PostaID").Clear();
+    EXPECT_EQ(form->qMain->FieldByName("Mjesto").AsString(), "Test RO Pošta");
+    db().Execute("DELETE FROM Poste WHERE Naziv = 'Test RO Pošta'");
 }
 
 TEST_F(RadneOrganizacijeForm, ANewEntityTakesItsAddressFromTheCourtRegister) {
