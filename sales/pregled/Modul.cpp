@@ -1,6 +1,6 @@
 #include "sales/pregled/Modul.h"
 
-#include "fiskal/modul/StatusKupca.h"
+#include "fiskal/StatusKupcaUsluge.h"
 #include "framework/FormRegistry.h"
 #include "framework/Guard.h"
 #include "framework/ModalResult.h"
@@ -87,7 +87,7 @@ bool generirajProdaju(QWidget& forma) {
         }
         fiskal::OdabirKupca kupac;
         try {
-            kupac = fiskal::OdaberiStatusKupca(conn, false, fiskal::DohvatiDokumentZaStatusKupca(conn), id);
+            kupac = fiskal::OdaberiStatusKupcaZaGeneriranje(id);
         } catch (const std::exception& e) {
             framework::ShowMessage(QStringLiteral("[Način plaćanja] Greška: ") + QString::fromUtf8(e.what()));
             return false;
