@@ -76,7 +76,9 @@ TfrmServisKnjizenjeRadnihNaloga::TfrmServisKnjizenjeRadnihNaloga(QWidget* owner,
         "ISNULL(d.InterniRadniNalog, 0) AS InterniRadniNalog, "
         "d.GeneriranjeDokumentaProdajeDefPoslovnaJedinicaID, "
         "d.GeneriranjeDokumentaProdajeDefDokumentID, ISNULL(d.InitStatusPoslovnogPartnera, '0') AS "
-        "InitStatusPoslovnogPartnera, d.NeInitDatumValute, d.InicijalniObracunPDVaID "
+        "InitStatusPoslovnogPartnera, d.NeInitDatumValute, d.InicijalniObracunPDVaID, "
+        "ISNULL(d.CijenaSRabatom, 0) AS CijenaSRabatom, "
+        "ISNULL(d.NeProvjeravajProdajuIspodNabavneCijene, 0) AS NeProvjeravajProdajuIspodNabavneCijene "
         "FROM FakturiranjeDokumenti d LEFT JOIN FakturiranjeKlaseDokumenata k ON k.ID = d.KlasaID "
         "WHERE k.Naziv IN ('Prodaja', 'Računi') ORDER BY d.Naziv"));
     sqlVrsta_ = qFilter->SQL.Text();
