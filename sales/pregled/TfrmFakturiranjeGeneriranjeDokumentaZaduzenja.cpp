@@ -17,6 +17,7 @@
 #include "sales/dokumenti/TfrmFakturiranjeGotovinskiRacuni.h"
 #include "sales/dokumenti/TfrmIzborPOSDjelatnika.h"
 #include "sales/pregled/GeneratorZaduzenja.h"
+#include "sales/pregled/Zajednicko.h"
 #include "shell/MdiRegistry.h"
 
 #include <QFormLayout>

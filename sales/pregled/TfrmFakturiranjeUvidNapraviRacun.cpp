@@ -9,6 +9,7 @@
 #include "framework/TKWLookupEdit.h"
 #include "platform/ado/TADOQuery.h"
 #include "sales/pregled/GeneratorZaduzenja.h"
+#include "sales/pregled/Zajednicko.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>
