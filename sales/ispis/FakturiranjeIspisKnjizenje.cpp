@@ -97,7 +97,7 @@ FROM FakturiranjeZaglavlja z
  LEFT JOIN FakturiranjeNaciniPlacanja np ON np.ID = z.NacinPlacanjaID
  LEFT JOIN FakturiranjeNaciniDopreme nd ON nd.ID = z.NacinDopremeID
  LEFT JOIN MjestaTroska mt ON mt.ID = z.MjestoTroskaID
- LEFT JOIN ServisPredmetiRadnihNaloga spn ON spn.ID = z.ServisPredmetRadnogNalogaID
+ LEFT JOIN ServisPredmetiRadnihNaloga spn ON spn.ID = COALESCE(z.PredmetRadnogNalogaID, z.ServisPredmetRadnogNalogaID)
  LEFT JOIN FakturiranjeKartice kt ON kt.ID = z.KarticaID
  LEFT JOIN FakturiranjeDokumenti d ON d.ID = z.DokumentFakturiranjaID
  LEFT JOIN LATERAL (SELECT x.BrojNarudzbenice, x.BrojUgovora, x.TekstNaRacunu FROM PoslovniPartneriUvjetiProdaje x
