@@ -274,25 +274,26 @@ TfrmFakturiranjeKnjizenje::TfrmFakturiranjeKnjizenje(QWidget* owner, const QStri
         mnuKnjizi->addAction(QStringLiteral("Generiraj fiskalni broj i datum izdavanja"));
     On(mnuGenerirajFisBrojDatumIzdavanja, &QAction::triggered, this,
        [this] { mnuGenerirajFisBrojDatumIzdavanjaClick(); });
-    // The generators of the sales overview module, over the current document.
-    for (const char* naredba : {"Generiraj dokument zaduženja", "Generiraj dokument prodaje"}) {
-        const QString dijalog = QString::fromUtf8(naredba).endsWith(QStringLiteral("zaduženja"))
-                                    ? QStringLiteral("GeneriranjeDokumentaZaduzenja")
-                                    : QStringLiteral("GeneriranjeDokumentaProdaje");
-        On(mnuKnjizi->addAction(QString::fromUtf8(naredba)), &QAction::triggered, this, [this, dijalog] {
-            if (qZaglavlja->Active() && !qZaglavlja->IsEmpty() && !qZaglavlja->FieldByName("ID").IsNull())
-                dokumentServisi().OtvoriDijalog(*this, dijalog, 0);
-        });
-    }
-    // Operations on the whole document that the sales module registers as document dialogs.
-    for (const auto& [naziv, dijalog] :
-         {std::pair{"Rezervacije: generiraj dokument zaduženja i generiraj dokument prodaje",
-                    "StornirajIGenerirajDokumentProdaje"},
-          std::pair{"Generiranje računa za predujam", "RacunZaPredujam"},
-          std::pair{"Generiraj dokument izlaza iz XML datoteke", "DokumentIzlazaIzXml"}})
-        On(mnuKnjizi->addAction(QString::fromUtf8(naziv)), &QAction::triggered, this,
-           [this, d = QString::fromUtf8(dijalog)] {
-               framework::dokumentServisi().OtvoriDijalog(*this, d, 0);
+    // Operations on the whole document that other sales modules register as document dialogs;
+    // the generators work over a saved current document, the others make their own.
+    struct NaredbaDijaloga {
+        const char* naziv;
+        const char* dijalog;
+        bool trebaDokument;
+    };
+    for (const NaredbaDijaloga& n :
+         {NaredbaDijaloga{"Generiraj dokument zaduženja", "GeneriranjeDokumentaZaduzenja", true},
+          NaredbaDijaloga{"Generiraj dokument prodaje", "GeneriranjeDokumentaProdaje", true},
+          NaredbaDijaloga{"Rezervacije: generiraj dokument zaduženja i generiraj dokument prodaje",
+                          "StornirajIGenerirajDokumentProdaje", false},
+          NaredbaDijaloga{"Generiranje računa za predujam", "RacunZaPredujam", false},
+          NaredbaDijaloga{"Generiraj dokument izlaza iz XML datoteke", "DokumentIzlazaIzXml", false}})
+        On(mnuKnjizi->addAction(QString::fromUtf8(n.naziv)), &QAction::triggered, this,
+           [this, d = QString::fromUtf8(n.dijalog), treba = n.trebaDokument] {
+               if (treba &&
+                   (!qZaglavlja->Active() || qZaglavlja->IsEmpty() || qZaglavlja->FieldByName("ID").IsNull()))
+                   return;
+               dokumentServisi().OtvoriDijalog(*this, d, 0);
            });
     btnPregled = new QPushButton(QStringLiteral("&Pregled"), pnlZaglavljaCommand);
     pnlZaglavljaCommand->layout()->addWidget(btnPregled);
