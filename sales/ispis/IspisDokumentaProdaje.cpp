@@ -11,8 +11,15 @@
 #include "shell/frmMain.h"
 
 #include <QWidget>
+#include <optional>
 
 namespace sales::ispis {
+
+namespace {
+framework::TfrmIzvjestaj* pregledDokumenta(QWidget* forma, ado::TADOConnection& conn,
+                                           const QString& DokumentID,
+                                           const std::optional<VarijantaPregleda>& varijanta);
+}
 
 void OsvjeziOkruzenjeIspisa() {
     OkruzenjeIspisa& o = okruzenjeIspisa();
@@ -32,6 +39,20 @@ void OsvjeziOkruzenjeIspisa() {
 
 framework::TfrmIzvjestaj* PregledDokumentaProdaje(QWidget* forma, ado::TADOConnection& conn,
                                                   const QString& DokumentID) {
+    return pregledDokumenta(forma, conn, DokumentID, std::nullopt);
+}
+
+framework::TfrmIzvjestaj* PregledDokumentaProdaje(QWidget* forma, ado::TADOConnection& conn,
+                                                  const QString& DokumentID,
+                                                  const VarijantaPregleda& varijanta) {
+    return pregledDokumenta(forma, conn, DokumentID, varijanta);
+}
+
+namespace {
+
+framework::TfrmIzvjestaj* pregledDokumenta(QWidget* forma, ado::TADOConnection& conn,
+                                           const QString& DokumentID,
+                                           const std::optional<VarijantaPregleda>& varijanta) {
     const QString id = funkcije::GuidLiteral(DokumentID);
     ado::TADOQuery q;
     q.SetConnection(&conn);
@@ -78,6 +99,14 @@ framework::TfrmIzvjestaj* PregledDokumentaProdaje(QWidget* forma, ado::TADOConne
         p.GrupirajStavke = 0;
         p.SamoKolicine = false;
     }
+    if (varijanta) {
+        p.CijeneSPDV = !varijanta->bezPDVa;
+        if (varijanta->uValuti) {
+            p.OznakaValute = datum.date().year() > 2022 ? QStringLiteral("EUR") : QStringLiteral("HRK");
+            p.Tecaj = 1;
+            p.NaEngleskom = p.OznakaValute == QLatin1String("EUR");
+        }
+    }
     const QString servis =
         conn.ExecuteScalar("SELECT count(*) FROM FakturiranjeDokumenti WHERE Naziv = " +
                            rtl::QuotedStr(p.NazivDokumenta) + " AND Naziv = 'Radni nalozi'")
@@ -104,5 +133,7 @@ framework::TfrmIzvjestaj* PregledDokumentaProdaje(QWidget* forma, ado::TADOConne
     }
     return v;
 }
+
+} // namespace
 
 } // namespace sales::ispis

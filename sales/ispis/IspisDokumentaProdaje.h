@@ -23,6 +23,17 @@ namespace sales::ispis {
 framework::TfrmIzvjestaj* PregledDokumentaProdaje(QWidget* forma, ado::TADOConnection& conn,
                                                   const QString& DokumentID);
 
+// The preview variants of the cash invoice form: prices without VAT, and/or the document in
+// the currency of its year ("EUR" from 2023, else "HRK") at rate 1, with English labels for the
+// euro.
+struct VarijantaPregleda {
+    bool bezPDVa = false;
+    bool uValuti = false;
+};
+framework::TfrmIzvjestaj* PregledDokumentaProdaje(QWidget* forma, ado::TADOConnection& conn,
+                                                  const QString& DokumentID,
+                                                  const VarijantaPregleda& varijanta);
+
 // Fills the print's environment from the running program (main window, rights, settings).
 void OsvjeziOkruzenjeIspisa();
 
