@@ -20,6 +20,7 @@
 #include "sales/dokumenti/PravilaZaglavljaProdaje.h"
 #include "sales/dokumenti/ProvjeraStanjaStavke.h"
 #include "sales/dokumenti/TfrmFakturiranjeKnjizenjeUnosRabataUzStavke.h"
+#include "sales/dokumenti/TfrmFakturiranjeKnjizenjeUnosTecajaIValute.h"
 #include "sales/dokumenti/TfrmFakturiranjeKnjizenjeUnosUlazneKolicineZita.h"
 #include "shell/CommonSql.h"
 
@@ -461,6 +462,16 @@ void TfrmFakturiranjeKnjizenje::FormKeyUp(int& key, Qt::KeyboardModifiers shift)
         btnPregledClick();
     else if (mods == Qt::ControlModifier && key == Qt::Key_K)
         mnuKnjiziUFinancijskoClick();
+    else if (mods == Qt::AltModifier && key == Qt::Key_E && ado::InEditModes(qZaglavlja->State()))
+        UnosTecajaIValute(true);
+}
+
+void TfrmFakturiranjeKnjizenje::UnosTecajaIValute(bool izZaglavlja) {
+    ado::TADOQuery* red = izZaglavlja ? qZaglavlja : qStavke;
+    if (!red->Active() || (!izZaglavlja && red->IsEmpty() && !ado::InEditModes(red->State())))
+        return;
+    TfrmFakturiranjeKnjizenjeUnosTecajaIValute d(*red, izZaglavlja, this);
+    framework::ShowModal(d);
 }
 
 void TfrmFakturiranjeKnjizenje::cmbFilterChange() {

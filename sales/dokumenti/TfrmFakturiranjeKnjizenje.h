@@ -122,6 +122,8 @@ public:
     virtual void btnPregledClick();
     virtual void btnUnosRabataUzStavkeClick();
     virtual void btnVlagaZitaClick();
+    // "Tečaj" over the header being written (Alt+E) or the current item: currency and rate.
+    void UnosTecajaIValute(bool izZaglavlja);
 
     void ZaglavljaMakniEventHandlere();
     void ZaglavljaVratiEventHandlere();

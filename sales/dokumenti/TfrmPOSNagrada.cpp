@@ -141,9 +141,14 @@ void TfrmPOSNagrada::ucitaj() {
                                  iznos(r.nagrada.kartice),
                                  iznos(r.nagrada.ostalo),
                                  r.fiskalizirano ? QStringLiteral("Da") : QString()};
-        for (int c = 0; c < celije.size(); ++c)
-            grdRacuni->setItem(i, c, new QTableWidgetItem(celije[c]));
+        for (int c = 0; c < celije.size(); ++c) {
+            auto* celija = new QTableWidgetItem(celije[c]);
+            if (c >= 1 && c <= 7)
+                celija->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            grdRacuni->setItem(i, c, celija);
+        }
     }
+    grdRacuni->resizeColumnsToContents();
 }
 
 const RacunZaNagradu* TfrmPOSNagrada::racun() const {

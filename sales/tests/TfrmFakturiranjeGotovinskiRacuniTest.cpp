@@ -600,6 +600,7 @@ TEST_F(CashInvoiceForm, TipOnAFiscalizedReceipt) {
         ASSERT_EQ(n.Racuni().size(), 1);
         n.btnUnosNagrada->click();
         n.edtGotovina->setText("1,50");
+        slika(n, "gotovinski-racun-nagrada.png", {760, 460});
         n.btnPotvrdi->click();
     });
     form->mnuNagrada->trigger();
