@@ -56,6 +56,16 @@ TEST_F(PregledIzForme, ThePreviewButtonOpensTheViewerWithTheInvoice) {
     const QString izvjestaj = framework::fromCp1250(f.readAll());
     EXPECT_TRUE(izvjestaj.contains(QString::fromUtf8("Račun: 7-POS1-1")));
     EXPECT_TRUE(izvjestaj.contains("font-size: 3.3mm\">265,47</td>"));
+    EXPECT_FALSE(izvjestaj.contains("Total amount:"));
+    f.close();
+    // The variant in the currency of the year: a 2026 invoice in euro, so with English labels.
+    ASSERT_TRUE(registar.runDocumentDialog("PregledDokumentaProdajeVarijanta", *forma, 2));
+    ASSERT_EQ(prozori.size(), 2u);
+    QFile v(env.reportFile(false));
+    ASSERT_TRUE(v.open(QIODevice::ReadOnly));
+    const QString uValuti = framework::fromCp1250(v.readAll());
+    EXPECT_TRUE(uValuti.contains("Total amount:"));
+    EXPECT_TRUE(uValuti.contains("7-POS1-1"));
     delete forma.data();
     registar.clear();
     testsupport::postaviNeutralneKuke();
