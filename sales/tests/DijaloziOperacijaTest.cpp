@@ -7,12 +7,16 @@
 
 #include "framework/FormRegistry.h"
 #include "framework/Guard.h"
+#include "framework/ModalResult.h"
 #include "framework/ShellHooks.h"
 #include "framework/StatusKnjizenja.h"
 #include "framework/TKWDateEdit.h"
 #include "platform/ado/TADOQuery.h"
 #include "sales/Modul.h"
+#include "sales/dokumenti/OtvaranjeDokumenta.h"
 #include "sales/dokumenti/StornoDokumenta.h"
+#include "sales/dokumenti/TfrmFakturiranjeGotovinskiRacuni.h"
+#include "sales/dokumenti/TfrmIzborPOSDjelatnika.h"
 #include "testsupport/NeutralneKuke.h"
 #include "testsupport/ScriptedDialogs.h"
 #include "testsupport/TestDatabase.h"
@@ -294,6 +298,56 @@ TEST_F(DijaloziOperacija, ACopyOfTheSameKindAndUnitIsSelectedInTheSameWindow) {
               "ON d.ID = z.DokumentFakturiranjaID WHERE z.ID = '" +
               kopija + "'"),
         "Računi 2");
+}
+
+// A cash receipt made from the form's document, as the sale of a reservation is.
+TEST_F(DijaloziOperacija, ACashReceiptComesToTheOpenCashWindowOrOpensAfterTheClerkSignsIn) {
+    const QString klasa =
+        id("INSERT INTO FakturiranjeKlaseDokumenata (Naziv) VALUES ('Gotovinski računi') RETURNING ID");
+    const QString vrsta =
+        id("INSERT INTO FakturiranjeDokumenti (Naziv, KlasaID, Izlazni) VALUES ('Maloprodaja', '" + klasa +
+           "', 1) RETURNING ID");
+    const QString racunG = id(
+        "INSERT INTO FakturiranjeZaglavlja (RadnaOrganizacijaID, PoslovnaJedinicaID, DokumentFakturiranjaID, "
+        "Datum, Broj, Godina) VALUES ('" +
+        ro + "', '" + pj + "', '" + vrsta + "', CURRENT_DATE, 1, year(CURRENT_DATE)) RETURNING ID");
+    int blagajni = 0;
+    framework::FormRegistry::instance().registerForm(
+        "TfrmFakturiranjeGotovinskiRacuni",
+        [&blagajni](QWidget*, const framework::FormArgs& args) -> QWidget* {
+            EXPECT_EQ(args.VrijednostFiltera, "Maloprodaja");
+            EXPECT_EQ(args.Modul, "Prodaja");
+            ++blagajni;
+            return nullptr;
+        });
+    QString djelatnik = "-";
+    sales::gotovinskiServisi().PostaviDjelatnika = [&djelatnik](const QString& d) { djelatnik = d; };
+    // No cash window open: the clerk signs in first, and without him nothing opens.
+    seam.onDialog([](QDialog& d) {
+        EXPECT_NE(dynamic_cast<sales::TfrmIzborPOSDjelatnika*>(&d), nullptr);
+        return static_cast<int>(framework::mrCancel);
+    });
+    EXPECT_EQ(sales::PrikaziNastaliDokument(*form, racunG, true), nullptr);
+    EXPECT_EQ(blagajni, 0);
+    EXPECT_TRUE(djelatnik.isEmpty());
+    // An open cash window takes the receipt, and nobody is asked to sign in.
+    {
+        sales::TfrmFakturiranjeGotovinskiRacuni blagajna(nullptr, "Prodaja");
+        shellHooks().OtvoreneForme = [&] { return QList<QWidget*>{form.data(), &blagajna}; };
+        EXPECT_EQ(sales::PrikaziNastaliDokument(*form, racunG, true), &blagajna);
+        EXPECT_EQ(blagajni, 0);
+        // A copy opens a window of its own all the same, after the sign-in.
+        seam.onDialog([](QDialog& d) {
+            dynamic_cast<sales::TfrmIzborPOSDjelatnika&>(d).FDefaultFakturiraDjelatnikID = "{D1}";
+            return static_cast<int>(framework::mrOk);
+        });
+        sales::PrikaziNastaliDokument(*form, racunG);
+        EXPECT_EQ(blagajni, 1);
+        EXPECT_EQ(djelatnik, "{D1}");
+        shellHooks().OtvoreneForme = [this] { return QList<QWidget*>{form.data()}; };
+    }
+    framework::FormRegistry::instance().unregister("TfrmFakturiranjeGotovinskiRacuni");
+    sales::gotovinskiServisi().PostaviDjelatnika = [](const QString&) {};
 }
 
 TEST_F(DijaloziOperacija, CopyIntoAnOfferFromThePostingMenu) {
