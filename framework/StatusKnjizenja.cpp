@@ -137,7 +137,7 @@ bool StatusiKnjizenja::MozePonistiti(const QString& oznaka) {
 }
 
 bool StatusiKnjizenja::MozeStornirati(const QString& oznaka) {
-    return je(oznaka, "Z") || je(oznaka, "K") || je(oznaka, "R");
+    return oznaka.isEmpty() || je(oznaka, "Z") || je(oznaka, "K") || je(oznaka, "R");
 }
 
 QString StatusiKnjizenja::ZabranaPromjene(const QString& oznaka) {

@@ -54,7 +54,7 @@ public:
     static bool MozeRezervirati(const QString& oznaka); // none -> R
     static bool MozePreuzeti(const QString& oznaka);    // R: take the reservation over
     static bool MozePonistiti(const QString& oznaka);   // the menu clears all but K
-    static bool MozeStornirati(const QString& oznaka);  // storno of Z, K or R
+    static bool MozeStornirati(const QString& oznaka);  // storno of none, Z, K or R (menu and operation)
     // The message that forbids changing a document with this letter, empty when allowed.
     static QString ZabranaPromjene(const QString& oznaka);
     // The highest storno amount of an advance-payment invoice: its advances and amount,

@@ -31,29 +31,12 @@ QWidget* glavniProzor() {
 
 } // namespace
 
-TfrmMaticniPoslovniPartneriDodaj::TfrmMaticniPoslovniPartneriDodaj(QWidget* owner) : TfrmInheritForm(owner) {
+TfrmMaticniPoslovniPartneriDodaj::TfrmMaticniPoslovniPartneriDodaj(QWidget* owner)
+    : TfrmBrzoDodavanje(owner, "PoslovniPartneri",
+                        "SELECT ID, Oznaka, Naziv1, Naziv2, PorezniBroj, Adresa, Mjesto, PostaID, DrzavaID, "
+                        "Telefon, EMail, KontaktOsoba, KupacGradanin FROM PoslovniPartneri WHERE 1 = 0") {
     setObjectName("frmMaticniPoslovniPartneriDodaj");
     SetCaption("Dodavanje poslovnih partnera");
-    qMain = AddQuery("qMain");
-    qMain->SetConnection(framework::shellHooks().connMain);
-    qMain->SQL.SetText(
-        "SELECT ID, Oznaka, Naziv1, Naziv2, PorezniBroj, Adresa, Mjesto, PostaID, DrzavaID, Telefon, "
-        "EMail, KontaktOsoba, KupacGradanin FROM PoslovniPartneri WHERE 1 = 0");
-    dsMain = AddDataSource(qMain);
-    auto* main = new QVBoxLayout(this);
-    auto* polja = new QWidget(this);
-    main->addWidget(polja);
-    Edit(polja, dsMain, "Oznaka", "Oznaka:");
-    auto* oznake = Row(polja, new QWidget);
-    auto* o = new QHBoxLayout(oznake);
-    o->setContentsMargins(0, 0, 0, 0);
-    btnPrvaSlobodna = new QPushButton("S");
-    btnPrvaSlobodna->setToolTip("Inicijaliziraj prvu slobodnu oznaku");
-    btnSljedeca = new QPushButton("+");
-    btnSljedeca->setToolTip("Inicijaliziraj sljedeću oznaku");
-    o->addWidget(btnPrvaSlobodna);
-    o->addWidget(btnSljedeca);
-    o->addStretch();
     Edit(polja, dsMain, "Naziv1", "Naziv 1:");
     Edit(polja, dsMain, "Naziv2", "Naziv 2:");
     Edit(polja, dsMain, "PorezniBroj", "OIB:");
@@ -67,27 +50,6 @@ TfrmMaticniPoslovniPartneriDodaj::TfrmMaticniPoslovniPartneriDodaj(QWidget* owne
     Edit(polja, dsMain, "EMail", "E-mail:");
     Edit(polja, dsMain, "KontaktOsoba", "Kontakt osoba:");
     CheckBox(polja, dsMain, "KupacGradanin", "Kupac građanin");
-    auto* gumbi = new QHBoxLayout;
-    main->addLayout(gumbi);
-    btnPotvrdi = new QPushButton("&Potvrdi");
-    btnOdustani = new QPushButton("&Odustani");
-    for (QPushButton* b : {btnPrvaSlobodna, btnSljedeca, btnPotvrdi, btnOdustani})
-        b->setAutoDefault(false);
-    gumbi->addStretch();
-    gumbi->addWidget(btnPotvrdi);
-    gumbi->addWidget(btnOdustani);
-    const auto numeriraj = [this](int mod) {
-        qMain->FieldByName("Oznaka").SetAsString(funkcije::DajSljedeciBrojOznake(
-            *qMain->Connection(), "PoslovniPartneri", "Oznaka", QString(), QString(), mod, QString()));
-    };
-    framework::On(btnPrvaSlobodna, &QPushButton::clicked, this, [numeriraj] { numeriraj(1); });
-    framework::On(btnSljedeca, &QPushButton::clicked, this, [numeriraj] { numeriraj(2); });
-    framework::On(btnPotvrdi, &QPushButton::clicked, this, [this] { btnPotvrdiClick(); });
-    framework::On(btnOdustani, &QPushButton::clicked, this, [this] {
-        if (ado::InEditModes(qMain->State()))
-            qMain->Cancel();
-        done(framework::mrCancel);
-    });
     qMain->BeforePost = [this](ado::TDataSet& d) { qMainBeforePost(d); };
     // A new post office writes its name into the place.
     qMain->AfterOpen = [this](ado::TDataSet& d) {
@@ -104,15 +66,14 @@ TfrmMaticniPoslovniPartneriDodaj::TfrmMaticniPoslovniPartneriDodaj(QWidget* owne
 }
 
 void TfrmMaticniPoslovniPartneriDodaj::FormShow() {
-    TfrmInheritForm::FormShow();
+    TfrmBrzoDodavanje::FormShow();
     if (QWidget* g = glavniProzor()) {
         captionPozivneForme_ = g->windowTitle();
     }
     qMain->Open();
     qMain->Append();
     qMain->FieldByName("ID").SetAsString(framework::NoviGUID());
-    qMain->FieldByName("Oznaka").SetAsString(funkcije::DajSljedeciBrojOznake(
-        *qMain->Connection(), "PoslovniPartneri", "Oznaka", QString(), QString(), 2, QString()));
+    qMain->FieldByName("Oznaka").SetAsString(Oznaka(2));
     if (auto* e = findChild<QWidget*>("edtNaziv1"))
         e->setFocus();
 }
@@ -120,15 +81,7 @@ void TfrmMaticniPoslovniPartneriDodaj::FormShow() {
 void TfrmMaticniPoslovniPartneriDodaj::FormClose(framework::TCloseAction& action) {
     if (QWidget* g = glavniProzor(); g && !captionPozivneForme_.isEmpty())
         g->setWindowTitle(captionPozivneForme_);
-    if (qMain->State() == ado::dsInsert)
-        qMain->Cancel();
-    TfrmInheritForm::FormClose(action);
-}
-
-void TfrmMaticniPoslovniPartneriDodaj::FormKeyUp(int& key, Qt::KeyboardModifiers shift) {
-    TfrmInheritForm::FormKeyUp(key, shift);
-    if (key == Qt::Key_F12 || key == Qt::Key_PageDown)
-        btnPotvrdiClick();
+    TfrmBrzoDodavanje::FormClose(action);
 }
 
 QString TfrmMaticniPoslovniPartneriDodaj::nazivDrzave() const {

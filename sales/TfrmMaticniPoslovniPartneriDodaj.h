@@ -1,13 +1,6 @@
 #pragma once
 
-#include "framework/TfrmInheritForm.h"
-
-class QPushButton;
-
-namespace ado {
-class TADOQuery;
-class TDataSource;
-} // namespace ado
+#include "sales/TfrmBrzoDodavanje.h"
 
 namespace sales {
 
@@ -15,23 +8,16 @@ namespace sales {
 // with "&Potvrdi" (or F12 or Page Down), logged; the new partner's key and first name line
 // are handed back in ppID and ppNaziv1 (also as the properties "ppID" and "ppNaziv1", for
 // callers that reach the dialog through the form registry).
-class TfrmMaticniPoslovniPartneriDodaj : public framework::TfrmInheritForm {
+class TfrmMaticniPoslovniPartneriDodaj : public TfrmBrzoDodavanje {
     Q_OBJECT
 public:
     explicit TfrmMaticniPoslovniPartneriDodaj(QWidget* owner = nullptr);
 
-    ado::TADOQuery* qMain;
-    ado::TDataSource* dsMain;
-    QPushButton* btnPrvaSlobodna; // "S"
-    QPushButton* btnSljedeca;     // "+"
-    QPushButton* btnPotvrdi;
-    QPushButton* btnOdustani;
     QString ppID, ppNaziv1;
 
     void FormShow() override;
     void FormClose(framework::TCloseAction& action) override;
-    void FormKeyUp(int& key, Qt::KeyboardModifiers shift) override;
-    void btnPotvrdiClick();
+    void btnPotvrdiClick() override;
     void qMainBeforePost(ado::TDataSet& d);
 
 private:

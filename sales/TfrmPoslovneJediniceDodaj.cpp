@@ -17,60 +17,22 @@
 namespace sales {
 
 TfrmPoslovneJediniceDodaj::TfrmPoslovneJediniceDodaj(QWidget* owner, const QString& radnaOrganizacijaID)
-    : TfrmInheritForm(owner), RadnaOrganizacijaID(radnaOrganizacijaID) {
+    : TfrmBrzoDodavanje(owner, "FakturiranjePoslovneJedinice",
+                        "SELECT ID, Oznaka, Naziv, RadnaOrganizacijaID, Nabava, Prodaja, PoCijeniSaPDVom, "
+                        "PoslovniPartnerID, PoslovniPartnerKontaktID, PoslovniPartnerStrogoOgranici FROM "
+                        "FakturiranjePoslovneJedinice WHERE 1 = 0"),
+      RadnaOrganizacijaID(radnaOrganizacijaID) {
     setObjectName("frmPoslovneJediniceDodaj");
     SetCaption("Dodavanje poslovne jedinice");
-    qMain = AddQuery("qMain");
-    qMain->SetConnection(framework::shellHooks().connMain);
-    qMain->SQL.SetText("SELECT ID, Oznaka, Naziv, RadnaOrganizacijaID, Nabava, Prodaja, PoCijeniSaPDVom, "
-                       "PoslovniPartnerID, PoslovniPartnerKontaktID, PoslovniPartnerStrogoOgranici FROM "
-                       "FakturiranjePoslovneJedinice WHERE 1 = 0");
-    dsMain = AddDataSource(qMain);
-    auto* main = new QVBoxLayout(this);
-    auto* polja = new QWidget(this);
-    main->addWidget(polja);
-    Edit(polja, dsMain, "Oznaka", "Oznaka:");
-    auto* oznake = Row(polja, new QWidget);
-    auto* o = new QHBoxLayout(oznake);
-    o->setContentsMargins(0, 0, 0, 0);
-    btnPrvaSlobodna = new QPushButton("S");
-    btnPrvaSlobodna->setToolTip("Inicijaliziraj prvu slobodnu oznaku");
-    btnSljedeca = new QPushButton("+");
-    btnSljedeca->setToolTip("Inicijaliziraj sljedeću oznaku");
-    o->addWidget(btnPrvaSlobodna);
-    o->addWidget(btnSljedeca);
-    o->addStretch();
     Edit(polja, dsMain, "Naziv", "Naziv:");
     CheckBox(polja, dsMain, "Nabava", "Nabava:")->setEnabled(false);
     CheckBox(polja, dsMain, "Prodaja", "Prodaja:")->setEnabled(false);
     // The one editable box: the unit is limited to the partner (preset by the caller).
     CheckBox(polja, dsMain, "PoslovniPartnerStrogoOgranici", "Strogo ograniči na PP:");
-    auto* gumbi = new QHBoxLayout;
-    main->addLayout(gumbi);
-    btnPotvrdi = new QPushButton("&Potvrdi");
-    btnOdustani = new QPushButton("&Odustani");
-    for (QPushButton* b : {btnPrvaSlobodna, btnSljedeca, btnPotvrdi, btnOdustani})
-        b->setAutoDefault(false);
-    gumbi->addStretch();
-    gumbi->addWidget(btnPotvrdi);
-    gumbi->addWidget(btnOdustani);
-    const auto numeriraj = [this](int mod) {
-        qMain->FieldByName("Oznaka").SetAsString(
-            funkcije::DajSljedeciBrojOznake(*qMain->Connection(), "FakturiranjePoslovneJedinice", "Oznaka",
-                                            QString(), QString(), mod, QString()));
-    };
-    framework::On(btnPrvaSlobodna, &QPushButton::clicked, this, [numeriraj] { numeriraj(1); });
-    framework::On(btnSljedeca, &QPushButton::clicked, this, [numeriraj] { numeriraj(2); });
-    framework::On(btnPotvrdi, &QPushButton::clicked, this, [this] { btnPotvrdiClick(); });
-    framework::On(btnOdustani, &QPushButton::clicked, this, [this] {
-        if (ado::InEditModes(qMain->State()))
-            qMain->Cancel();
-        done(framework::mrCancel);
-    });
 }
 
 void TfrmPoslovneJediniceDodaj::FormShow() {
-    TfrmInheritForm::FormShow();
+    TfrmBrzoDodavanje::FormShow();
     qMain->Open();
     qMain->Append();
     ado::TDataSet& d = *qMain;
@@ -85,22 +47,9 @@ void TfrmPoslovneJediniceDodaj::FormShow() {
         if (!vrijednost.isEmpty())
             d.FieldByName(stupac).SetAsString(vrijednost);
     d.FieldByName("PoslovniPartnerStrogoOgranici").SetAsBoolean(pjPPStrogoOgranici);
-    d.FieldByName("Oznaka").SetAsString(funkcije::DajSljedeciBrojOznake(
-        *qMain->Connection(), "FakturiranjePoslovneJedinice", "Oznaka", QString(), QString(), 2, QString()));
+    d.FieldByName("Oznaka").SetAsString(Oznaka(2));
     if (auto* e = findChild<QWidget*>("edtNaziv"))
         e->setFocus();
-}
-
-void TfrmPoslovneJediniceDodaj::FormClose(framework::TCloseAction& action) {
-    if (qMain->State() == ado::dsInsert)
-        qMain->Cancel();
-    TfrmInheritForm::FormClose(action);
-}
-
-void TfrmPoslovneJediniceDodaj::FormKeyUp(int& key, Qt::KeyboardModifiers shift) {
-    TfrmInheritForm::FormKeyUp(key, shift);
-    if (key == Qt::Key_F12 || key == Qt::Key_PageDown)
-        btnPotvrdiClick();
 }
 
 void TfrmPoslovneJediniceDodaj::btnPotvrdiClick() {

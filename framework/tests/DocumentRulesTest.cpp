@@ -179,9 +179,11 @@ TEST_F(DocumentRules, CommandsMoveOnlyBetweenTheirStatuses) {
         bool zakljuciti, rezervirati, preuzeti, ponistiti, stornirati;
     };
     const Red redovi[] = {
-        {"", true, true, false, true, false},    {"R", true, false, true, true, true},
+        // An open document is cancelled by a storno too: the menu offers what the storno accepts.
+        {"", true, true, false, true, true},     {"R", true, false, true, true, true},
         {"Z", false, false, false, true, true},  {"K", false, false, false, false, true},
         {"S", false, false, false, true, false}, {"X", false, false, false, true, false},
+        {"F", false, false, false, true, false},
     };
     for (const Red& r : redovi) {
         SCOPED_TRACE(r.oznaka);

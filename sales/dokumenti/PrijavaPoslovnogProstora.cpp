@@ -1,5 +1,7 @@
 #include "sales/dokumenti/PrijavaPoslovnogProstora.h"
 
+#include "fiskal/modul/PrijaveRadnogVremena.h"
+#include "framework/Poruke.h"
 #include "framework/Upit.h"
 #include "sales/dokumenti/PravilaZaglavljaProdaje.h"
 
@@ -99,6 +101,16 @@ ProvjeraPrijaveProstora ProvjeriPrijavuPoslovnogProstora(ado::TADOConnection& co
             QStringLiteral("\r\n[Provjera prijave poslovnog prostora] \r\nNije pronađeno radno vrijeme.");
     zavrsi();
     return r;
+}
+
+void PrikaziPotvrduRadnogVremena(const ProvjeraPrijaveProstora& prijava, QWidget* owner) {
+    if (prijava.potvrda.isEmpty())
+        return;
+    fiskal::TfrmPorukaRadnoVrijemeGrid d(owner);
+    d.setWindowTitle(QStringLiteral("Radno vrijeme"));
+    d.FDohvatAktivnihRadnihVremenaPPOdgovor = prijava.odgovor;
+    d.glavna_poruka = prijava.potvrda;
+    framework::ShowModal(d);
 }
 
 } // namespace sales

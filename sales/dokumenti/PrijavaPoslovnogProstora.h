@@ -6,6 +6,8 @@
 #include <QString>
 #include <functional>
 
+class QWidget;
+
 namespace ado {
 class TADOConnection;
 }
@@ -36,5 +38,9 @@ ProvjeraPrijaveProstora
 ProvjeriPrijavuPoslovnogProstora(ado::TADOConnection& conn, const QString& poslovnaJedinicaID,
                                  const QString& oib, const DohvatRadnogVremena& dohvati,
                                  const QDateTime& sada = QDateTime::currentDateTime());
+
+// The confirmation the check asks for: the working hours it found, by weekday, under its text in
+// the modal dialog "Radno vrijeme". Nothing when there is nothing to confirm.
+void PrikaziPotvrduRadnogVremena(const ProvjeraPrijaveProstora& prijava, QWidget* owner);
 
 } // namespace sales

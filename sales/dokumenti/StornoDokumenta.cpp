@@ -1,6 +1,7 @@
 #include "sales/dokumenti/StornoDokumenta.h"
 
 #include "fiskal/FiskalnoBrojenje.h"
+#include "framework/StatusKnjizenja.h"
 #include "framework/Upit.h"
 #include "funkcije/SitneFunkcije.h"
 #include "platform/ado/TADOConnection.h"
@@ -92,7 +93,7 @@ RezultatStorna StornoDokumenta::Storniraj(const ZahtjevStorna& z, const QDateTim
         if (q.IsEmpty())
             throw std::runtime_error("Nije pronađeno zaglavlje.");
         const QString oznaka = q.FieldByName("Oznaka").AsString();
-        if (!(oznaka.isEmpty() || oznaka == "Z" || oznaka == "K" || oznaka == "R"))
+        if (!framework::StatusiKnjizenja::MozeStornirati(oznaka))
             throw std::runtime_error("Dokument s tim statusom knjiženja ne može se stornirati.");
         const double iznosIzvora = q.FieldByName("Iznos").AsFloat();
         q.Close();

@@ -8,6 +8,7 @@
 #include "platform/ado/TADOQuery.h"
 #include "sales/dokumenti/KopiranjeDokumenta.h"
 #include "sales/dokumenti/OperacijeDokumenata.h"
+#include "sales/dokumenti/OtvaranjeDokumenta.h"
 #include "sales/dokumenti/PravilaZaglavljaProdaje.h"
 #include "sales/dokumenti/TfrmFakturiranjeKnjizenje.h"
 
@@ -123,11 +124,8 @@ void TfrmFakturiranjeKopirajDokument::btnPrikaziClick() {
         framework::ShowMessage(QString::fromUtf8(e.what()));
         return;
     }
-    // The copy is selected in this form; a copy of another kind is found there by the user's filter.
-    framework::Guard([&] {
-        forma_.qZaglavlja->Requery();
-        forma_.qZaglavlja->Locate(QStringLiteral("ID"), id);
-    });
+    // The copy is shown in this form or in a window of its class.
+    framework::Guard([&] { PrikaziNastaliDokument(forma_, id); });
     accept();
 }
 

@@ -7,6 +7,7 @@
 #include "framework/Upit.h"
 #include "platform/ado/TADOQuery.h"
 #include "sales/dokumenti/OperacijeDokumenata.h"
+#include "sales/dokumenti/OtvaranjeDokumenta.h"
 #include "sales/dokumenti/PravilaZaglavljaProdaje.h"
 #include "sales/dokumenti/StornoIGeneriranjeProdaje.h"
 #include "sales/dokumenti/TfrmFakturiranjeKnjizenje.h"
@@ -173,10 +174,9 @@ void TfrmFakturiranjeStornirajDokumentIGenerirajDokumentProdaje::btnPotvrdiClick
         framework::ShowMessage(QString::fromUtf8(e.what()));
         return;
     }
-    framework::Guard([&] {
-        forma_.qZaglavlja->Requery();
-        forma_.qZaglavlja->Locate(QStringLiteral("ID"), r.prodajaID);
-    });
+    // The sale is shown in this form or in a window of its class; cash invoice windows already
+    // open come to the front on it.
+    framework::Guard([&] { PrikaziNastaliDokument(forma_, r.prodajaID, true); });
     accept();
 }
 

@@ -299,7 +299,7 @@ void TfrmFakturiranjeGeneriranjeDokumentaProdaje::btnPotvrdiClick() {
         framework::ShowMessage(QStringLiteral("Za ") + roba + QStringLiteral(" nema nabavne cijene."));
     framework::Guard([this] {
         if (!ZaduzenjeID.isEmpty())
-            OtvoriGeneriraniDokument(conn_, ZaduzenjeID);
+            OtvoriDokumentUFormiKlase(conn_, ZaduzenjeID);
         // Generated into the source's own kind and unit: the opening form shows it.
         auto* vlasnik = dynamic_cast<framework::TfrmInheritZaglavljaStavkeOsnova*>(parentWidget());
         if (vlasnik && vlasnik->qZaglavlja->Active() &&
@@ -310,7 +310,7 @@ void TfrmFakturiranjeGeneriranjeDokumentaProdaje::btnPotvrdiClick() {
             vlasnik->qZaglavlja->Requery();
             vlasnik->qZaglavlja->Locate(QStringLiteral("ID"), NoviID);
         } else {
-            OtvoriGeneriraniDokument(conn_, NoviID);
+            OtvoriDokumentUFormiKlase(conn_, NoviID);
         }
     });
     done(framework::mrOk);

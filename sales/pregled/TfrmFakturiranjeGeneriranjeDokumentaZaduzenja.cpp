@@ -2,7 +2,6 @@
 
 #include "framework/Cursor.h"
 #include "framework/FormHelpers.h"
-#include "framework/FormRegistry.h"
 #include "framework/Guard.h"
 #include "framework/ModalResult.h"
 #include "framework/Poruke.h"
@@ -11,14 +10,11 @@
 #include "framework/TKWDateEdit.h"
 #include "framework/TKWLookupEdit.h"
 #include "framework/TfrmInheritZaglavljaStavke.h"
-#include "framework/report/ReportEnvironment.h"
 #include "platform/ado/TADOQuery.h"
 #include "sales/TfrmFakturiranjeProdajniCjenik.h"
 #include "sales/dokumenti/TfrmFakturiranjeGotovinskiRacuni.h"
-#include "sales/dokumenti/TfrmIzborPOSDjelatnika.h"
 #include "sales/pregled/GeneratorZaduzenja.h"
 #include "sales/pregled/Zajednicko.h"
-#include "shell/MdiRegistry.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -192,78 +188,8 @@ void TfrmFakturiranjeGeneriranjeDokumentaZaduzenja::btnPrikaziClick() {
             if (auto* c = dynamic_cast<TfrmFakturiranjeProdajniCjenik*>(forme[i]); c && c->qStavke->Active())
                 framework::Guard([c] { c->qStavke->Requery(); });
     }
-    framework::Guard([this] { OtvoriGeneriraniDokument(conn_, NoviID); });
+    framework::Guard([this] { OtvoriDokumentUFormiKlase(conn_, NoviID); });
     done(framework::mrOk);
-}
-
-bool IdentificirajBlagajnika(ado::TADOConnection& conn, QWidget* owner) {
-    TfrmIzborPOSDjelatnika d(conn, owner);
-    d.FInicijalnoUkljuciMagnetniIdentifikator =
-        framework::dokumentServisi().PodatakRadneOrganizacije(
-            QStringLiteral("InicijalnoUkljuciMagnetniIdentifikatorDjelatnika")) == QStringLiteral("True");
-    const QString djelatnik =
-        framework::ShowModal(d) == framework::mrOk ? d.FDefaultFakturiraDjelatnikID : QString();
-    gotovinskiServisi().PostaviDjelatnika(djelatnik);
-    return !djelatnik.isEmpty();
-}
-
-void OtvoriGeneriraniDokument(ado::TADOConnection& conn, const QString& zaglavljeID) {
-    ado::TADOQuery q(nullptr, QStringLiteral("qVrsta"));
-    q.SetConnection(&conn);
-    q.SQL.SetText(
-        QStringLiteral("SELECT k.Naziv AS Klasa, d.Naziv, z.PoslovnaJedinicaID FROM FakturiranjeZaglavlja z "
-                       "JOIN FakturiranjeDokumenti d ON d.ID = z.DokumentFakturiranjaID LEFT JOIN "
-                       "FakturiranjeKlaseDokumenata k ON k.ID = d.KlasaID WHERE z.ID = CAST(:id AS uuid)"));
-    q.Parameters.ParamByName(QStringLiteral("id")).SetValue(zaglavljeID);
-    q.Open();
-    if (q.IsEmpty())
-        return;
-    const QString klasa = q.FieldByName(QStringLiteral("Klasa")).AsString();
-    struct Forma {
-        QStringList klase;
-        const char* forma;
-        const char* modul;
-    };
-    static const Forma forme[] = {
-        {{QStringLiteral("Prodaja"), QStringLiteral("Računi")}, "TfrmFakturiranjeKnjizenje", "Prodaja"},
-        {{QStringLiteral("Gotovinski računi")}, "TfrmFakturiranjeGotovinskiRacuni", "Prodaja"},
-        {{QStringLiteral("Prijemni list")}, "TfrmNabavaKnjizenje", "Nabava"},
-        {{QStringLiteral("Nabava")}, "TfrmNabavaNarudzbenicaDobavljacu", "Nabava"},
-        {{QStringLiteral("Primke po prodajnoj cijeni")}, "TfrmNabavaPrimkePoProdajnojCijeni", "Nabava"},
-        {{QStringLiteral("Prijemni listovi proizvodnje"), QStringLiteral("Izdatnice proizvodnje")},
-         "TfrmProizvodnjaKnjizenje",
-         "Proizvodnja"},
-        {{QStringLiteral("Primke proizvodnje")}, "TfrmProizvodnjaPredatnice", "Proizvodnja"},
-        {{QStringLiteral("Narudžbenice proizvodnji")},
-         "TfrmProizvodnjaNarudzbeniceProizvodnji",
-         "Proizvodnja"},
-        {{QStringLiteral("Primke"), QStringLiteral("Izdatnice"), QStringLiteral("Inventurne primke"),
-          QStringLiteral("Inventurne izdatnice")},
-         "TfrmSkladisnoKnjizenje",
-         "Proizvodnja"},
-    };
-    for (const Forma& f : forme) {
-        if (!f.klase.contains(klasa))
-            continue;
-        framework::FormArgs args;
-        args.Modul = QString::fromLatin1(f.modul);
-        args.VrijednostFiltera = q.FieldByName(QStringLiteral("Naziv")).AsString();
-        // A form whose module is not part of this installation is not registered: nothing opens.
-        if (!framework::FormRegistry::instance().hasForm(QString::fromLatin1(f.forma)))
-            return;
-        if (klasa == QStringLiteral("Gotovinski računi") &&
-            !IdentificirajBlagajnika(conn, framework::reportEnvironment().mainWindow))
-            return;
-        QWidget* w = framework::FormRegistry::instance().create(
-            QString::fromLatin1(f.forma), framework::reportEnvironment().mainWindow, args);
-        if (!w)
-            return;
-        shell::OtvoriMDIFormu(w);
-        if (auto* d = dynamic_cast<framework::TfrmInheritZaglavljaStavkeOsnova*>(w);
-            d && d->qZaglavlja->Active())
-            d->qZaglavlja->Locate(QStringLiteral("ID"), zaglavljeID);
-        return;
-    }
 }
 
 } // namespace sales::pregled

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/TfrmInheritForm.h"
+#include "sales/dokumenti/OtvaranjeDokumenta.h"
 #include "sales/pregled/Kontrole.h"
 
 #include <QDate>
@@ -47,13 +48,5 @@ private:
     QString ro_;
     bool punjenje_ = false;
 };
-
-// The clerk who issues cash invoices signs in ("Identifikacija djelatnika"); he becomes the
-// program's clerk. False (nothing to open) when nobody signed in.
-bool IdentificirajBlagajnika(ado::TADOConnection& conn, QWidget* owner);
-
-// Opens the new document in the form of its class (nothing for a class without one; a cash
-// invoice after its clerk signed in).
-void OtvoriGeneriraniDokument(ado::TADOConnection& conn, const QString& zaglavljeID);
 
 } // namespace sales::pregled

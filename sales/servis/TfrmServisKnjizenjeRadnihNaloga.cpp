@@ -30,6 +30,10 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
+
+#include <stdexcept>
+#include <utility>
 
 namespace sales::servis {
 
@@ -64,23 +68,42 @@ QString korisnik() {
 
 } // namespace
 
+QString TfrmServisKnjizenjeRadnihNaloga::SqlVrstaNaloga(const QString& sqlProdaje) {
+    const int od =
+        sqlProdaje.indexOf(QStringLiteral(" FROM FakturiranjeDokumenti d "), 0, Qt::CaseInsensitive);
+    const int uvjet = od < 0 ? -1 : sqlProdaje.indexOf(QStringLiteral(" WHERE "), od, Qt::CaseInsensitive);
+    if (uvjet < 0)
+        throw std::logic_error(
+            "SqlVrstaNaloga: the sales form's kind query has no FROM FakturiranjeDokumenti d "
+            "... WHERE");
+    QString stupci = sqlProdaje.left(od);
+    // The work-order columns the sales list does not read already.
+    static const std::pair<const char*, const char*> naloga[] = {
+        {"IspisGrupiranjePoStavkamaICijeni", "ISNULL(d.IspisGrupiranjePoStavkamaICijeni, 0)"},
+        {"InterniRadniNalog", "ISNULL(d.InterniRadniNalog, 0)"},
+        {"GeneriranjeDokumentaProdajeDefPoslovnaJedinicaID",
+         "d.GeneriranjeDokumentaProdajeDefPoslovnaJedinicaID"},
+        {"GeneriranjeDokumentaProdajeDefDokumentID", "d.GeneriranjeDokumentaProdajeDefDokumentID"},
+        {"InitStatusPoslovnogPartnera", "ISNULL(d.InitStatusPoslovnogPartnera, '0')"},
+    };
+    for (const auto& [ime, izraz] : naloga) {
+        const QRegularExpression vec(QStringLiteral("\\b%1\\b").arg(QLatin1String(ime)),
+                                     QRegularExpression::CaseInsensitiveOption);
+        if (!vec.match(stupci).hasMatch())
+            stupci += QStringLiteral(", %1 AS %2").arg(QLatin1String(izraz), QLatin1String(ime));
+    }
+    // Both classes, also the kinds sold on a transaction account, which the sales form leaves out.
+    return stupci + sqlProdaje.mid(od, uvjet - od) +
+           QStringLiteral(" WHERE k.Naziv IN ('Prodaja', 'Računi') ORDER BY d.Naziv");
+}
+
 TfrmServisKnjizenjeRadnihNaloga::TfrmServisKnjizenjeRadnihNaloga(QWidget* owner, const QString& modul,
                                                                  const QString& vrijednostFiltera)
     : TfrmFakturiranjeKnjizenje(owner, modul, vrijednostFiltera) {
     setObjectName(QStringLiteral("frmServisKnjizenjeRadnihNaloga"));
     SetCaption(modul + QStringLiteral(" - Knjiženje radnih naloga"));
     // The kinds: sales and invoice classes; the opening command keeps the work-order ones.
-    qFilter->SQL.SetText(QStringLiteral(
-        "SELECT d.ID, d.Naziv, k.Naziv AS Klasa, ISNULL(d.IspisGrupiranjePoStavkamaICijeni, 0) AS "
-        "IspisGrupiranjePoStavkamaICijeni, ISNULL(d.Izlazni, 0) AS Izlazni, d.PoslovnaJedinicaID, "
-        "ISNULL(d.InterniRadniNalog, 0) AS InterniRadniNalog, "
-        "d.GeneriranjeDokumentaProdajeDefPoslovnaJedinicaID, "
-        "d.GeneriranjeDokumentaProdajeDefDokumentID, ISNULL(d.InitStatusPoslovnogPartnera, '0') AS "
-        "InitStatusPoslovnogPartnera, d.NeInitDatumValute, d.InicijalniObracunPDVaID, "
-        "ISNULL(d.CijenaSRabatom, 0) AS CijenaSRabatom, "
-        "ISNULL(d.NeProvjeravajProdajuIspodNabavneCijene, 0) AS NeProvjeravajProdajuIspodNabavneCijene "
-        "FROM FakturiranjeDokumenti d LEFT JOIN FakturiranjeKlaseDokumenata k ON k.ID = d.KlasaID "
-        "WHERE k.Naziv IN ('Prodaja', 'Računi') ORDER BY d.Naziv"));
+    qFilter->SQL.SetText(SqlVrstaNaloga(qFilter->SQL.Text()));
     sqlVrsta_ = qFilter->SQL.Text();
     // Grid columns in the order the list shows them, the rest hidden.
     qZaglavlja->SQL.SetText(QStringLiteral(

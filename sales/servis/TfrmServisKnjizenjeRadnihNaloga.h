@@ -23,6 +23,11 @@ public:
     TfrmServisKnjizenjeRadnihNaloga(QWidget* owner, const QString& modul,
                                     const QString& vrijednostFiltera = {});
 
+    // The kind list of the work orders, made from the sales form's own (`sqlProdaje`): every column
+    // that list reads, the work-order columns it lacks, and the kinds of the classes "Prodaja" and
+    // "Računi". Raises std::logic_error when the sales query is not of the expected form.
+    static QString SqlVrstaNaloga(const QString& sqlProdaje);
+
     // The kind of work the order had before the current edit; empty for a new order.
     QString vrstaPosla;
 

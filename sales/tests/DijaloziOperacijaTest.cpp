@@ -1,15 +1,22 @@
 // The dialogs of the operations on whole documents, opened from the sales document form's posting
-// menu offscreen as a user would: the storno of the current invoice and its copy into an offer.
+// menu offscreen as a user would: the storno of the current invoice (offered for the statuses the
+// storno itself accepts) and its copy into an offer, shown in a window of its own kind and unit.
 #include "sales/dokumenti/TfrmFakturiranjeKnjizenje.h"
 #include "sales/dokumenti/TfrmFakturiranjeKopirajDokument.h"
 #include "sales/dokumenti/TfrmFakturiranjeStornirajDokument.h"
 
 #include "framework/FormRegistry.h"
 #include "framework/Guard.h"
+#include "framework/ModalResult.h"
 #include "framework/ShellHooks.h"
+#include "framework/StatusKnjizenja.h"
 #include "framework/TKWDateEdit.h"
 #include "platform/ado/TADOQuery.h"
 #include "sales/Modul.h"
+#include "sales/dokumenti/OtvaranjeDokumenta.h"
+#include "sales/dokumenti/StornoDokumenta.h"
+#include "sales/dokumenti/TfrmFakturiranjeGotovinskiRacuni.h"
+#include "sales/dokumenti/TfrmIzborPOSDjelatnika.h"
 #include "testsupport/NeutralneKuke.h"
 #include "testsupport/ScriptedDialogs.h"
 #include "testsupport/TestDatabase.h"
@@ -44,7 +51,7 @@ protected:
     testsupport::ScriptedDialogs seam;
     QPointer<TfrmFakturiranjeKnjizenje> form;
     framework::FormRegistry registar;
-    QString ro, pj, racuni, ponude, partner, djelatnik, nacin, vijak;
+    QString ro, pj, skladiste, racuni, ponude, partner, djelatnik, nacin, vijak;
 
     void SetUp() override {
         testsupport::postaviNeutralneKuke();
@@ -59,6 +66,10 @@ protected:
             "INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, Naziv, Oznaka, FiskalnaOznakaPJ, "
             "Prodaja) VALUES ('" +
             ro + "', 'Centrala', 'C', 'PJ1', 1) RETURNING ID");
+        skladiste = id(
+            "INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, Naziv, Oznaka, FiskalnaOznakaPJ, "
+            "Prodaja) VALUES ('" +
+            ro + "', 'Skladište', 'S', 'PJ2', 1) RETURNING ID");
         const QString kr = id("INSERT INTO FakturiranjeKlaseDokumenata (Naziv, Prodaja) VALUES ('Računi', 1) "
                               "RETURNING ID");
         const QString kp =
@@ -131,12 +142,14 @@ protected:
             racun + "', 1, '" + vijak + "', 2, 10, 25, 25)");
     }
     void TearDown() override {
-        if (form) {
-            for (ado::TADOQuery* q : {form->qStavke, form->qZaglavlja})
-                if (ado::InEditModes(q->State()))
-                    Guard([&] { q->Cancel(); });
-            delete form.data();
-        }
+        for (TfrmFakturiranjeKnjizenje* f : {form.data(), otvorena.data()})
+            if (f) {
+                for (ado::TADOQuery* q : {f->qStavke, f->qZaglavlja})
+                    if (ado::InEditModes(q->State()))
+                        Guard([&] { q->Cancel(); });
+                delete f;
+            }
+        framework::FormRegistry::instance().unregister("TfrmFakturiranjeKnjizenje");
         testsupport::postaviNeutralneKuke();
     }
     static void potvrdi(QDialog& d) {
@@ -145,6 +158,19 @@ protected:
                 b->click();
     }
     QString racun;
+    // A window the program opened for a document, as the main window shows it.
+    QPointer<TfrmFakturiranjeKnjizenje> otvorena;
+    int otvoreno = 0;
+    void prozoriProdaje() {
+        framework::FormRegistry::instance().registerForm(
+            "TfrmFakturiranjeKnjizenje", [this](QWidget* owner, const framework::FormArgs& args) -> QWidget* {
+                ++otvoreno;
+                otvorena = qobject_cast<TfrmFakturiranjeKnjizenje*>(
+                    registar.create("TfrmFakturiranjeKnjizenje", owner, args));
+                otvorena->show();
+                return otvorena.data();
+            });
+    }
 };
 
 TEST_F(DijaloziOperacija, StornoFromThePostingMenuSelectsTheNewStorno) {
@@ -181,6 +207,147 @@ TEST_F(DijaloziOperacija, StornoFromThePostingMenuSelectsTheNewStorno) {
     EXPECT_EQ(tekst("SELECT Broj || ' ' || IznosUkupnoPotrazuje FROM FakturiranjeZaglavlja WHERE ID = '" +
                     storno + "'"),
               "2 -25.0000");
+}
+
+TEST_F(DijaloziOperacija, TheStornoMenuOffersWhatTheStornoAccepts) {
+    // From the storno's own rules: an open, closed, posted or reserved document is cancelled; a
+    // cancelled, invoiced or unprofitable one is not.
+    struct Slucaj {
+        const char* oznaka;
+        bool storno;
+    };
+    const Slucaj slucajevi[] = {{"", true},   {"Z", true},  {"K", true}, {"R", true},
+                                {"S", false}, {"F", false}, {"X", false}};
+    StatusiKnjizenja statusi(db());
+    for (const Slucaj& s : slucajevi) {
+        SCOPED_TRACE(s.oznaka);
+        const QString status = QString::fromLatin1(s.oznaka);
+        db().Execute("UPDATE FakturiranjeZaglavlja SET StatusKnjizenjaID = " +
+                     (status.isEmpty() ? QStringLiteral("NULL") : "'" + statusi.IDStatusa(status) + "'") +
+                     " WHERE ID = '" + racun + "'");
+        Guard([&] {
+            form->qZaglavlja->Requery();
+            form->qZaglavlja->Locate("ID", racun);
+        });
+        ASSERT_EQ(form->qZaglavlja->FieldByName("ID").AsString(), racun);
+        // The menu: a dialog not scripted here fails the test.
+        int ponudjen = 0;
+        if (s.storno)
+            seam.onDialog([&](QDialog& d) {
+                EXPECT_NE(dynamic_cast<sales::TfrmFakturiranjeStornirajDokument*>(&d), nullptr);
+                ++ponudjen;
+                return static_cast<int>(QDialog::Rejected);
+            });
+        form->mnuStornirajDokumentClick();
+        EXPECT_EQ(ponudjen, s.storno ? 1 : 0);
+        // The operation, asked without the menu.
+        sales::ZahtjevStorna z;
+        z.izvorID = racun;
+        z.radnaOrganizacijaID = ro;
+        z.poslovnaJedinicaID = pj;
+        z.dokumentID = racuni;
+        z.datum = QDate::currentDate();
+        z.valuta = z.datum.addDays(30);
+        z.klasaVlasnika = "Računi";
+        z.korisnik = "ana";
+        try {
+            sales::StornoDokumenta(db()).Storniraj(z);
+            EXPECT_TRUE(s.storno) << "the storno took a document the menu does not offer";
+        } catch (const std::runtime_error& e) {
+            EXPECT_FALSE(s.storno) << e.what();
+            EXPECT_EQ(QString::fromUtf8(e.what()),
+                      "Dokument s tim statusom knjiženja ne može se stornirati.");
+        }
+    }
+}
+
+TEST_F(DijaloziOperacija, ACopyOfAnotherKindOpensInAWindowOfItsKindAndUnit) {
+    prozoriProdaje();
+    seam.onDialog([&](QDialog& d) {
+        auto& dlg = dynamic_cast<sales::TfrmFakturiranjeKopirajDokument&>(d);
+        dlg.leDokumentNaziv->setCurrentIndex(dlg.leDokumentNaziv->findText("Ponude"));
+        dlg.lePoslovnaJedinicaNaziv->setCurrentIndex(dlg.lePoslovnaJedinicaNaziv->findText("Skladište"));
+        potvrdi(d);
+        return d.result();
+    });
+    form->mnuKopirajDokumentUNoviClick();
+    // The form's invoice and its copy are the only headers.
+    const QString kopija = id("SELECT ID FROM FakturiranjeZaglavlja WHERE ID <> '" + racun + "'");
+    ASSERT_EQ(otvoreno, 1) << seam.lastText().toStdString();
+    ASSERT_TRUE(otvorena);
+    EXPECT_EQ(otvorena->FModul, "Prodaja");
+    EXPECT_EQ(otvorena->qFilter->FieldByName("Naziv").AsString(), "Ponude");
+    EXPECT_EQ(otvorena->cmbPoslovnaJedinica->currentData().toString(), skladiste);
+    EXPECT_EQ(otvorena->qZaglavlja->FieldByName("ID").AsString(), kopija);
+    // The window the copy was made from stays on its invoice.
+    EXPECT_EQ(form->qZaglavlja->FieldByName("ID").AsString(), racun);
+}
+
+TEST_F(DijaloziOperacija, ACopyOfTheSameKindAndUnitIsSelectedInTheSameWindow) {
+    prozoriProdaje();
+    seam.onDialog([&](QDialog& d) {
+        potvrdi(d);
+        return d.result();
+    });
+    form->mnuKopirajDokumentUNoviClick();
+    EXPECT_EQ(otvoreno, 0);
+    const QString kopija = form->qZaglavlja->FieldByName("ID").AsString();
+    EXPECT_NE(kopija, racun);
+    EXPECT_EQ(
+        tekst("SELECT d.Naziv || ' ' || z.Broj FROM FakturiranjeZaglavlja z JOIN FakturiranjeDokumenti d "
+              "ON d.ID = z.DokumentFakturiranjaID WHERE z.ID = '" +
+              kopija + "'"),
+        "Računi 2");
+}
+
+// A cash receipt made from the form's document, as the sale of a reservation is.
+TEST_F(DijaloziOperacija, ACashReceiptComesToTheOpenCashWindowOrOpensAfterTheClerkSignsIn) {
+    const QString klasa =
+        id("INSERT INTO FakturiranjeKlaseDokumenata (Naziv) VALUES ('Gotovinski računi') RETURNING ID");
+    const QString vrsta =
+        id("INSERT INTO FakturiranjeDokumenti (Naziv, KlasaID, Izlazni) VALUES ('Maloprodaja', '" + klasa +
+           "', 1) RETURNING ID");
+    const QString racunG = id(
+        "INSERT INTO FakturiranjeZaglavlja (RadnaOrganizacijaID, PoslovnaJedinicaID, DokumentFakturiranjaID, "
+        "Datum, Broj, Godina) VALUES ('" +
+        ro + "', '" + pj + "', '" + vrsta + "', CURRENT_DATE, 1, year(CURRENT_DATE)) RETURNING ID");
+    int blagajni = 0;
+    framework::FormRegistry::instance().registerForm(
+        "TfrmFakturiranjeGotovinskiRacuni",
+        [&blagajni](QWidget*, const framework::FormArgs& args) -> QWidget* {
+            EXPECT_EQ(args.VrijednostFiltera, "Maloprodaja");
+            EXPECT_EQ(args.Modul, "Prodaja");
+            ++blagajni;
+            return nullptr;
+        });
+    QString djelatnik = "-";
+    sales::gotovinskiServisi().PostaviDjelatnika = [&djelatnik](const QString& d) { djelatnik = d; };
+    // No cash window open: the clerk signs in first, and without him nothing opens.
+    seam.onDialog([](QDialog& d) {
+        EXPECT_NE(dynamic_cast<sales::TfrmIzborPOSDjelatnika*>(&d), nullptr);
+        return static_cast<int>(framework::mrCancel);
+    });
+    EXPECT_EQ(sales::PrikaziNastaliDokument(*form, racunG, true), nullptr);
+    EXPECT_EQ(blagajni, 0);
+    EXPECT_TRUE(djelatnik.isEmpty());
+    // An open cash window takes the receipt, and nobody is asked to sign in.
+    {
+        sales::TfrmFakturiranjeGotovinskiRacuni blagajna(nullptr, "Prodaja");
+        shellHooks().OtvoreneForme = [&] { return QList<QWidget*>{form.data(), &blagajna}; };
+        EXPECT_EQ(sales::PrikaziNastaliDokument(*form, racunG, true), &blagajna);
+        EXPECT_EQ(blagajni, 0);
+        // A copy opens a window of its own all the same, after the sign-in.
+        seam.onDialog([](QDialog& d) {
+            dynamic_cast<sales::TfrmIzborPOSDjelatnika&>(d).FDefaultFakturiraDjelatnikID = "{D1}";
+            return static_cast<int>(framework::mrOk);
+        });
+        sales::PrikaziNastaliDokument(*form, racunG);
+        EXPECT_EQ(blagajni, 1);
+        EXPECT_EQ(djelatnik, "{D1}");
+        shellHooks().OtvoreneForme = [this] { return QList<QWidget*>{form.data()}; };
+    }
+    framework::FormRegistry::instance().unregister("TfrmFakturiranjeGotovinskiRacuni");
+    sales::gotovinskiServisi().PostaviDjelatnika = [](const QString&) {};
 }
 
 TEST_F(DijaloziOperacija, CopyIntoAnOfferFromThePostingMenu) {

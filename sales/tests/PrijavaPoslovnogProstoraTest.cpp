@@ -3,9 +3,12 @@
 #include "sales/dokumenti/PrijavaPoslovnogProstora.h"
 
 #include "fiskal/FiskalnePoruke.h"
+#include "fiskal/modul/PrijaveRadnogVremena.h"
 #include "platform/ado/TADOConnection.h"
+#include "testsupport/ScriptedDialogs.h"
 #include "testsupport/TestDatabase.h"
 
+#include <QLabel>
 #include <gtest/gtest.h>
 #include <stdexcept>
 
@@ -124,6 +127,30 @@ TEST_F(PrijavaProstora, FoundHoursSetTheSendingDateAndAskForConfirmation) {
                            druga + "'")
             .toDateTime(),
         QDateTime(QDate(2026, 2, 1), QTime(8, 0)));
+}
+
+// The hours found but not confirmed are shown for confirmation in the working-hours dialog.
+TEST_F(PrijavaProstora, TheConfirmationShowsTheFoundHoursUnderItsText) {
+    const ProvjeraPrijaveProstora r = ProvjeriPrijavuPoslovnogProstora(
+        conn, jedinica("PJ1", "", ""), "12345678903", servis(odgovor("01.03.2026")), sada);
+    ASSERT_FALSE(r.potvrda.isEmpty());
+    ProvjeraPrijaveProstora p = r;
+    p.odgovor.PoslovniProstorRadnoVrijeme.RadnoVrijeme.Redovno.Napomena = "Ljeti do 22 sata";
+    testsupport::ScriptedDialogs seam;
+    int prikazano = 0;
+    seam.onShownDialog([&](QDialog& d) {
+        ++prikazano;
+        auto* grid = dynamic_cast<fiskal::TfrmPorukaRadnoVrijemeGrid*>(&d);
+        ASSERT_NE(grid, nullptr);
+        EXPECT_EQ(d.windowTitle(), "Radno vrijeme");
+        EXPECT_EQ(grid->stPoruka->text(), r.potvrda.trimmed());
+        EXPECT_EQ(grid->labNapomena->text(), "Napomena: Ljeti do 22 sata");
+        d.reject();
+    });
+    PrikaziPotvrduRadnogVremena(p, nullptr);
+    EXPECT_EQ(prikazano, 1);
+    // Nothing to confirm: no dialog (an unscripted one would fail the test).
+    PrikaziPotvrduRadnogVremena(ProvjeraPrijaveProstora{}, nullptr);
 }
 
 } // namespace

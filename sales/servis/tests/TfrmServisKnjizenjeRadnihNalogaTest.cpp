@@ -292,6 +292,55 @@ TEST_F(WorkOrderForm, ItemsAreEnteredTheOrderClosedAndInvoicedWithTheLink) {
     EXPECT_EQ(seam.lastText().toStdString(), "Klasa nisu računi.");
 }
 
+// The kind list is made from the sales form's own, so a flag the shared item and header handlers
+// read of the kind is never missing on a work order (choosing goods once failed so).
+TEST_F(WorkOrderForm, KindListReadsWhatTheSalesListReadsAndTheTransactionAccountKinds) {
+    // A work-order kind also sold on a transaction account, which the sales form leaves out.
+    conn.Execute("INSERT INTO FakturiranjeDokumenti (Naziv, KlasaID, Izlazni, InterniRadniNalog, "
+                 "OmogucenaProdajaNaTransakcijski) VALUES ('Nalozi na račun', '" +
+                 klasaRacuni + "', 1, 1, 1)");
+    open();
+    TfrmFakturiranjeKnjizenje prodaja(nullptr, "Prodaja");
+    Guard([&] { prodaja.qFilter->Open(); });
+    ASSERT_TRUE(prodaja.qFilter->Active());
+    QStringList nema;
+    for (const QString& polje : prodaja.qFilter->GetFieldNames())
+        if (!form->qFilter->FindField(polje))
+            nema << polje;
+    EXPECT_TRUE(nema.isEmpty()) << nema.join(", ").toStdString();
+    for (const char* polje : {"IspisGrupiranjePoStavkamaICijeni", "InterniRadniNalog",
+                              "GeneriranjeDokumentaProdajeDefPoslovnaJedinicaID",
+                              "GeneriranjeDokumentaProdajeDefDokumentID", "InitStatusPoslovnogPartnera"})
+        EXPECT_TRUE(form->qFilter->FindField(polje)) << polje;
+    const auto nazivi = [](ado::TADOQuery* q) {
+        QStringList n;
+        for (q->First(); !q->Eof(); q->Next())
+            n << q->FieldByName("Naziv").AsString();
+        return n.join(", ");
+    };
+    EXPECT_EQ(nazivi(form->qFilter), "Nalozi na račun, Radni nalozi");
+    // Croatian order: "č" sorts before "d".
+    EXPECT_EQ(nazivi(prodaja.qFilter), "Računi, Radni nalozi");
+    // A kind without a customer limit reads as "0", as the customer filter expects.
+    ASSERT_TRUE(form->qFilter->Locate("Naziv", "Radni nalozi"));
+    EXPECT_EQ(form->qFilter->FieldByName("InitStatusPoslovnogPartnera").AsString(), "0");
+}
+
+TEST(WorkOrderKindList, TakesNoColumnTwiceAndRefusesAnUnknownSalesQuery) {
+    const QString prodaja = "SELECT d.ID, ISNULL(d.InterniRadniNalog, 0) AS InterniRadniNalog FROM "
+                            "FakturiranjeDokumenti d LEFT JOIN FakturiranjeKlaseDokumenata k ON k.ID = "
+                            "d.KlasaID WHERE k.Naziv = 'Prodaja' ORDER BY d.Naziv";
+    const QString nalozi = TfrmServisKnjizenjeRadnihNaloga::SqlVrstaNaloga(prodaja);
+    EXPECT_EQ(nalozi.count("InterniRadniNalog", Qt::CaseInsensitive), 2) << nalozi.toStdString();
+    EXPECT_TRUE(
+        nalozi.endsWith("LEFT JOIN FakturiranjeKlaseDokumenata k ON k.ID = d.KlasaID WHERE k.Naziv IN "
+                        "('Prodaja', 'Računi') ORDER BY d.Naziv"))
+        << nalozi.toStdString();
+    for (const char* pogresan : {"SELECT d.ID FROM FakturiranjeDokumenti d ORDER BY d.Naziv",
+                                 "SELECT ID FROM FakturiranjeDokumenti WHERE 1 = 1"})
+        EXPECT_THROW(TfrmServisKnjizenjeRadnihNaloga::SqlVrstaNaloga(pogresan), std::logic_error) << pogresan;
+}
+
 TEST_F(WorkOrderForm, FilterDialogNarrowsTheListAndAnEmptyOneRemovesIt) {
     open();
     noviNalog(true);
