@@ -17,6 +17,12 @@ const QString kZaglavlja = QStringLiteral("_Zaglavlja_");
 const QStringList kDijeloviZaBrisanje = {"_StavkeAtributi_", "_StavkeSerijskiBrojevi_", "_Stavke_",
                                          "_Zaglavlja_"};
 
+// The position of a work-table row as a number. The tables copy the receipt tables, whose
+// Pozicija may be text: compared as text, '-10' < '-2' and '10' < '9', so positions are read
+// as integers; a value that is no integer (empty, a name) is no position here.
+const QString kPozicija = QStringLiteral(
+    "(CASE WHEN btrim(Pozicija::text) ~ '^[+-]?[0-9]{1,9}$' THEN btrim(Pozicija::text)::integer END)");
+
 // The user tables of the schema whose names begin with the text, in name order (a text
 // longer than a name is cut as the database cuts names).
 QStringList TabliceSPrefiksom(ado::TADOConnection& conn, const QString& prefiks) {
@@ -138,10 +144,9 @@ int BrojPrekinutihRacunaBezPozicije(ado::TADOConnection& conn, int Oznaka, bool 
             if (!JeNazivTempTablice(t))
                 continue;
             try {
-                n += conn.ExecuteScalar("SELECT (SELECT COUNT(*) FROM " + t +
-                                        " WHERE Pozicija < 0) + (SELECT "
-                                        "COUNT(*) FROM " +
-                                        NazivTempTabliceSeta(t, "Stavke") + " WHERE Pozicija < 0)")
+                n += conn.ExecuteScalar("SELECT (SELECT COUNT(*) FROM " + t + " WHERE " + kPozicija +
+                                        " < 0) + (SELECT COUNT(*) FROM " + NazivTempTabliceSeta(t, "Stavke") +
+                                        " WHERE " + kPozicija + " < 0)")
                          .toInt();
             } catch (const std::exception&) {
             }
@@ -194,19 +199,20 @@ bool OslobodiPozicije(ado::TADOConnection& conn, const QString& RadnaOrganizacij
             const QString stavke = NazivTempTabliceSeta(t, "Stavke");
             try {
                 if (Pozicije && !AdHoc && n != 0) {
-                    conn.Execute("DELETE FROM " + t + " WHERE Pozicija = " + QString::number(n));
-                    conn.Execute("DELETE FROM " + stavke + " WHERE Pozicija = " + QString::number(n));
+                    conn.Execute("DELETE FROM " + t + " WHERE " + kPozicija + " = " + QString::number(n));
+                    conn.Execute("DELETE FROM " + stavke + " WHERE " + kPozicija + " = " +
+                                 QString::number(n));
                 } else if (Pozicije && !AdHoc) {
                     ObrisiSet(conn, t);
                 } else if (Pozicije) {
-                    conn.Execute("DELETE FROM " + t + " WHERE Pozicija < 0");
-                    conn.Execute("DELETE FROM " + stavke + " WHERE Pozicija < 0");
+                    conn.Execute("DELETE FROM " + t + " WHERE " + kPozicija + " < 0");
+                    conn.Execute("DELETE FROM " + stavke + " WHERE " + kPozicija + " < 0");
                 } else {
                     QString uvjet = "PosBlagajnaBlagajnaID = " + NullIli(KljucLiteral(blagajna));
                     if (AdHoc)
-                        uvjet += " AND Pozicija < 0";
+                        uvjet += " AND " + kPozicija + " < 0";
                     else if (n != 0)
-                        uvjet += " AND Pozicija = " + QString::number(n);
+                        uvjet += " AND " + kPozicija + " = " + QString::number(n);
                     if (!conn.ExecuteScalar("SELECT 1 FROM " + t + " WHERE " + uvjet + " LIMIT 1").isNull())
                         ObrisiSet(conn, t);
                 }
@@ -239,7 +245,7 @@ int DajNovuNajmanjuPoziciju(ado::TADOConnection& conn, const QString& Zaglavlja)
     if (!JeNazivTempTablice(Zaglavlja))
         return 0;
     try {
-        const QVariant v = conn.ExecuteScalar("SELECT MIN(Pozicija) FROM " + Zaglavlja);
+        const QVariant v = conn.ExecuteScalar("SELECT MIN" + kPozicija + " FROM " + Zaglavlja);
         const int p = v.isNull() ? 0 : v.toInt() - 1;
         return p < 0 ? p : -1;
     } catch (const std::exception& e) {
@@ -253,8 +259,8 @@ int BrojStavakaNaPoziciji(ado::TADOConnection& conn, const QString& Stavke, int 
         return 0;
     try {
         return conn
-            .ExecuteScalar("SELECT COUNT(*) AS ukStavki FROM " + Stavke +
-                           " WHERE Pozicija = " + QString::number(n))
+            .ExecuteScalar("SELECT COUNT(*) AS ukStavki FROM " + Stavke + " WHERE " + kPozicija + " = " +
+                           QString::number(n))
             .toInt();
     } catch (const std::exception& e) {
         PorukaGreske("Greška u dohvatu broja stavki na Poziciji " + QString::number(n) +
@@ -271,7 +277,8 @@ int BrojStavakaSObveznimPartnerom(ado::TADOConnection& conn, const QString& Stav
             .ExecuteScalar(
                 "SELECT COUNT(*) FROM FakturiranjeRoba r WHERE r.ObavezanUnosPoslovnogPartnera = 1 AND "
                 "r.ID IN (SELECT s.RobaID FROM " +
-                Stavke + " s" + (n < 0 ? QString() : " WHERE s.Pozicija = " + QString::number(n)) + ")")
+                Stavke + " s" + (n < 0 ? QString() : " WHERE " + kPozicija + " = " + QString::number(n)) +
+                ")")
             .toInt();
     } catch (const std::exception& e) {
         PorukaGreske("Greška u dohvatu broja stavki s obveznim unosom poslovnog partnera na Poziciji " +
@@ -297,8 +304,8 @@ bool ZakljucajPoziciju(ado::TADOConnection& conn, const QString& Zaglavlja, int 
     if (!JeNazivTempTablice(Zaglavlja) || !TablicaPostoji(conn, Zaglavlja))
         return false;
     try {
-        conn.Execute("UPDATE " + Zaglavlja + " SET Aktivan = " + (Zakljucaj ? "1" : "0") +
-                     " WHERE Pozicija = " + QString::number(n));
+        conn.Execute("UPDATE " + Zaglavlja + " SET Aktivan = " + (Zakljucaj ? "1" : "0") + " WHERE " +
+                     kPozicija + " = " + QString::number(n));
         return true;
     } catch (const std::exception& e) {
         PorukaGreske(QString(Zakljucaj ? "Nije moguće zaključat poziciju. \r\n"

@@ -51,7 +51,8 @@ bool OslobodiPozicije(ado::TADOConnection& conn, const QString& RadnaOrganizacij
 // Drops every table whose name begins with one of the set's four names (attributes, serial
 // numbers, items, header). False for a name without "_Zaglavlja_" or on error.
 bool ObrisiSiroceTempTablice(ado::TADOConnection& conn, const QString& Naziv);
-// The next free ad-hoc position: MIN(Pozicija) - 1, or -1 when that is not negative; 0 on error.
+// The next free ad-hoc position: the lowest position in numeric order (integer or text column;
+// values that are no integer are skipped) - 1, or -1 when that is not negative; 0 on error.
 int DajNovuNajmanjuPoziciju(ado::TADOConnection& conn, const QString& Zaglavlja);
 // Items on position n.
 int BrojStavakaNaPoziciji(ado::TADOConnection& conn, const QString& Stavke, int n);

@@ -152,6 +152,69 @@ TEST_F(PrekinutiRacuni, PositionsAreFreedAndSetsDropped) {
     EXPECT_EQ(tablica("_POS_3_"), 0);
 }
 
+// Positions in numeric order, whether the work table keeps them as integers or as text (the
+// receipt tables' Pozicija is text): as text '-1' sorts before '-2' and '-10' before '-9', and
+// the answer would be a position that is already taken.
+TEST_F(PrekinutiRacuni, NewLowestPositionInNumericOrder) {
+    const struct {
+        QStringList pozicije; // NULL for a null value
+        int ocekivano;
+        bool samoTekst; // values an integer column cannot hold
+    } slucajevi[] = {
+        {{}, -1, false},
+        {{"5"}, -1, false},
+        {{"1", "2", "10"}, -1, false},
+        {{"-1", "-2"}, -3, false},
+        {{"-1", "-2", "-10"}, -11, false},
+        {{"-9", "-10", "3"}, -11, false},
+        {{"-3", "4"}, -4, false},
+        {{"-1", "-5", "2"}, -6, false}, // a gap is not filled: below the lowest
+        {{"NULL", "-2", "7"}, -3, false},
+        {{"NULL"}, -1, false},
+        {{"", "-2", "10"}, -3, true},
+        {{"", ""}, -1, true},
+        {{" -7 ", "12"}, -8, true},
+        {{"Stol 4", "-2", "x-9"}, -3, true},
+    };
+    for (const QString tip : {"integer", "citext"}) {
+        for (const auto& s : slucajevi) {
+            if (s.samoTekst && tip == "integer")
+                continue;
+            const QString z = FormirajNazivTempTablice(3, false, true) + NoviGUIDBezCrtica();
+            conn.Execute("CREATE TABLE " + z + " (Pozicija " + tip + ")");
+            for (const QString& p : s.pozicije)
+                conn.Execute("INSERT INTO " + z + " (Pozicija) VALUES (" + (p == "NULL" ? p : "'" + p + "'") +
+                             ")");
+            EXPECT_EQ(DajNovuNajmanjuPoziciju(conn, z), s.ocekivano)
+                << tip.toStdString() << ": " << s.pozicije.join(',').toStdString();
+            conn.Execute("DROP TABLE " + z);
+        }
+    }
+    EXPECT_TRUE(dialogs.shown().isEmpty());
+}
+
+// A set whose Pozicija is text is freed by the number of its positions as well.
+TEST_F(PrekinutiRacuni, TextPositionsAreFreedByNumber) {
+    const QString z = FormirajNazivTempTablice(3, false, true) + NoviGUIDBezCrtica();
+    const QString st = NazivTempTabliceSeta(z, "Stavke");
+    conn.Execute("CREATE TABLE " + z + " (PosBlagajnaBlagajnaID uuid, Datum timestamp, Pozicija citext)");
+    conn.Execute("CREATE TABLE " + st + " (RobaID uuid, Pozicija citext)");
+    conn.Execute("INSERT INTO " + z + " (Pozicija) VALUES ('10'), ('2'), ('-1'), ('-10'), ('')");
+    conn.Execute("INSERT INTO " + st + " (Pozicija) VALUES ('10'), ('10'), ('2'), ('-10'), ('')");
+    EXPECT_EQ(BrojStavakaNaPoziciji(conn, st, 10), 2);
+    EXPECT_EQ(BrojPrekinutihRacunaBezPozicije(conn, 3, true), 3);
+    ASSERT_TRUE(OslobodiPozicije(conn, ro, blag3, 10, false, true));
+    ASSERT_TRUE(OslobodiPozicije(conn, ro, blag3, -1, true, true));
+    EXPECT_EQ(conn.ExecuteScalar("SELECT string_agg(Pozicija::text, ',' ORDER BY Pozicija::text) FROM " + z)
+                  .toString(),
+              ",2");
+    EXPECT_EQ(conn.ExecuteScalar("SELECT string_agg(Pozicija::text, ',' ORDER BY Pozicija::text) FROM " + st)
+                  .toString(),
+              ",2");
+    EXPECT_EQ(DajNovuNajmanjuPoziciju(conn, z), -1);
+    EXPECT_TRUE(dialogs.shown().isEmpty());
+}
+
 TEST_F(PrekinutiRacuni, OrphanTablesLocksAndPartnerGoods) {
     const QString p = set(3, true, blag3, "2025-03-04", 2, {});
     EXPECT_FALSE(ObrisiSiroceTempTablice(conn, "_POS_3_Stavke_"));

@@ -18,6 +18,15 @@ struct TDataSet::FilterState {
 
 namespace {
 
+// True for a text of blanks only (a filter text that filters nothing), without a copy: asked
+// for every row a filter passes over.
+bool isBlank(const QString& text) {
+    for (const QChar c : text)
+        if (!c.isSpace())
+            return false;
+    return true;
+}
+
 EDatabaseError dataSetError(const TDataSet& ds, const QString& text) {
     return EDatabaseError(ds.Name().isEmpty() ? text : ds.Name() + ": " + text, {}, ErrorCategory::DataSet);
 }
@@ -829,7 +838,7 @@ void TDataSet::rebuildVisible() {
 bool TDataSet::rowPassesFilter(int rowId) {
     Restore<int> row(calcOverrideRow_, rowId);
     const TDataSetState old = state_;
-    if (filter_->expr && !filterText_.trimmed().isEmpty()) {
+    if (filter_->expr && !isBlank(filterText_)) {
         const bool ok = filter_->expr->eval([](const TField& f) { return f.Value(); });
         if (!ok)
             return false;

@@ -1,6 +1,7 @@
 #include "platform/ado/detail/Filter.h"
 
 #include <cmath>
+#include <string>
 #include <vector>
 
 namespace ado::detail {
@@ -10,6 +11,58 @@ namespace {
 [[noreturn]] void fail(const QString& text, const QString& why) {
     throw EDatabaseError(QString("Filter cannot be applied: %1 [%2]").arg(why, text), {},
                          ErrorCategory::DataSet);
+}
+
+// The text case-folded into `out` (its buffer reused): code point by code point, which is
+// what QString::toCaseFolded gives, without a new string per call.
+void foldInto(const QString& in, std::u16string& out) {
+    const qsizetype n = in.size();
+    out.resize(static_cast<size_t>(n));
+    const char16_t* s = reinterpret_cast<const char16_t*>(in.constData());
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t c = s[i];
+        if (QChar::isHighSurrogate(c) && i + 1 < n && QChar::isLowSurrogate(s[i + 1])) {
+            const char32_t f = QChar::toCaseFolded(QChar::surrogateToUcs4(c, s[i + 1]));
+            if (QChar::requiresSurrogates(f)) {
+                out[static_cast<size_t>(i)] = QChar::highSurrogate(f);
+                out[static_cast<size_t>(i) + 1] = QChar::lowSurrogate(f);
+            } else { // never seen, but keep the length
+                out[static_cast<size_t>(i)] = static_cast<char16_t>(f);
+                out[static_cast<size_t>(i) + 1] = s[i + 1];
+            }
+            ++i;
+        } else if (c < 0x80) { // ASCII folds to itself but for A-Z
+            out[static_cast<size_t>(i)] = c >= u'A' && c <= u'Z' ? static_cast<char16_t>(c + 32) : c;
+        } else {
+            out[static_cast<size_t>(i)] = QChar::toCaseFolded(c);
+        }
+    }
+}
+
+// LIKE over texts already folded (see likeMatch).
+bool likeMatchFolded(const std::u16string& v, const std::u16string& p) {
+    const size_t n = v.size(), m = p.size();
+    size_t i = 0, j = 0;
+    size_t starJ = 0, starI = 0;
+    bool star = false;
+    while (i < n) {
+        if (j < m && (p[j] == u'%' || p[j] == u'*')) {
+            starJ = ++j;
+            starI = i;
+            star = true;
+        } else if (j < m && (p[j] == u'_' || p[j] == u'?' || p[j] == v[i])) {
+            ++i;
+            ++j;
+        } else if (star) {
+            j = starJ;
+            i = ++starI;
+        } else {
+            return false;
+        }
+    }
+    while (j < m && (p[j] == u'%' || p[j] == u'*'))
+        ++j;
+    return j == m;
 }
 
 enum class Tok {
@@ -446,17 +499,34 @@ private:
 class LikeNode : public Node {
 public:
     LikeNode(Operand value, Operand pattern, bool negate)
-        : value_(std::move(value)), pattern_(std::move(pattern)), negate_(negate) {}
+        : value_(std::move(value)), pattern_(std::move(pattern)), negate_(negate) {
+        // A literal pattern is folded once, not once per row.
+        if (!pattern_.field && !pattern_.literal.isNull())
+            foldInto(textOfValue(nullptr, pattern_.literal), literalPattern_);
+    }
     bool eval(const ValueOf& v) const override {
-        const QVariant x = valueOf(value_, v), p = valueOf(pattern_, v);
-        if (x.isNull() || p.isNull())
+        const QVariant x = valueOf(value_, v);
+        if (x.isNull())
             return false;
-        return likeMatch(textOfValue(value_.field, x), textOfValue(pattern_.field, p)) != negate_;
+        // Rows are filtered one after another on one thread: the folded texts reuse their buffers.
+        thread_local std::u16string value, pattern;
+        foldInto(textOfValue(value_.field, x), value);
+        if (pattern_.field) {
+            const QVariant p = valueOf(pattern_, v);
+            if (p.isNull())
+                return false;
+            foldInto(textOfValue(pattern_.field, p), pattern);
+            return likeMatchFolded(value, pattern) != negate_;
+        }
+        if (pattern_.literal.isNull())
+            return false;
+        return likeMatchFolded(value, literalPattern_) != negate_;
     }
 
 private:
     Operand value_, pattern_;
     bool negate_;
+    std::u16string literalPattern_;
 };
 
 class Parser {
@@ -615,28 +685,10 @@ private:
 // at most once per pattern character, so the time is at most value length x pattern
 // length, whatever the pattern (no backtracking over every split).
 bool likeMatch(const QString& value, const QString& pattern) {
-    const QString v = value.toCaseFolded();
-    const QString p = pattern.toCaseFolded();
-    const qsizetype n = v.size(), m = p.size();
-    qsizetype i = 0, j = 0;
-    qsizetype starJ = -1, starI = 0;
-    while (i < n) {
-        if (j < m && (p[j] == '%' || p[j] == '*')) {
-            starJ = ++j;
-            starI = i;
-        } else if (j < m && (p[j] == '_' || p[j] == '?' || p[j] == v[i])) {
-            ++i;
-            ++j;
-        } else if (starJ >= 0) {
-            j = starJ;
-            i = ++starI;
-        } else {
-            return false;
-        }
-    }
-    while (j < m && (p[j] == '%' || p[j] == '*'))
-        ++j;
-    return j == m;
+    std::u16string v, p;
+    foldInto(value, v);
+    foldInto(pattern, p);
+    return likeMatchFolded(v, p);
 }
 
 std::unique_ptr<FilterExpr> FilterExpr::compile(const QString& text, const TDataSet& dataSet) {

@@ -2,6 +2,7 @@
 
 #include "AdoTestSupport.h"
 #include "platform/ado/detail/Filter.h"
+#include "platform/rtl/SqlLiteral.h"
 
 #include <QRegularExpression>
 #include <gtest/gtest.h>
@@ -229,6 +230,66 @@ TEST(FilterHostile, LikeAgreesWithARegularExpressionOnRandomPatterns) {
             p += alphabet[pickPattern(rng)];
         ASSERT_EQ(detail::likeMatch(v, p), likeByRegex(v, p))
             << v.toStdString() << " LIKE " << p.toStdString();
+    }
+}
+
+// Letters beyond ASCII compare without regard to case as well: Croatian letters, a letter
+// whose folded form is another letter (DŽ, the Kelvin sign), a letter outside the basic plane
+// (Deseret, two UTF-16 units), and ß, which folds to itself and never to "ss". The expected
+// answers are worked by hand from the Unicode case-folding table; the pattern is a literal and,
+// in the same rows, a field.
+TEST(FilterHostile, LikeFoldsLettersBeyondAscii) {
+    const struct {
+        QString naziv, uzorak;
+        bool ocekivano;
+    } slucajevi[] = {
+        {QString::fromUtf8("ČOKOLADA"), QString::fromUtf8("%čok%"), true},
+        {QString::fromUtf8("mlijeko čokoladno"), QString::fromUtf8("%MLIJ%ČOK%"), true},
+        {QString::fromUtf8("Šećer"), QString::fromUtf8("š_ćer"), true},
+        {QString::fromUtf8("Šećer"), QString::fromUtf8("šecer"), false},
+        {QString::fromUtf8("ĐAK"), QString::fromUtf8("đak"), true},
+        {QString::fromUtf8("\u01C4EP"), QString::fromUtf8("\u01C6ep"), true},
+        {QString::fromUtf8("\u01C5ep"), QString::fromUtf8("\u01C4EP"), true},
+        {QString::fromUtf8("\u212A"), "k", true},
+        {QString::fromUtf8("Straße"), "STRASSE", false},
+        {QString::fromUtf8("STRAẞE"), QString::fromUtf8("straße"), true},
+        {QString::fromUtf8("\U00010400\U00010401x"), QString::fromUtf8("\U00010428%X"), true},
+        {QString::fromUtf8("\U00010400"), QString::fromUtf8("\U00010401"), false},
+        {"Abc", "aBC", true},
+        {"Abd", "abc", false},
+    };
+    adotest::conn().Execute("DROP TABLE IF EXISTS FiltSlova; CREATE TABLE FiltSlova (RB integer, Naziv text, "
+                            "Uzorak text)");
+    QList<int> ocekivani;
+    int rb = 0;
+    for (const auto& s : slucajevi) {
+        ++rb;
+        EXPECT_EQ(detail::likeMatch(s.naziv, s.uzorak), s.ocekivano)
+            << s.naziv.toStdString() << " LIKE " << s.uzorak.toStdString();
+        adotest::conn().Execute(QString("INSERT INTO FiltSlova VALUES (%1, %2, %3)")
+                                    .arg(rb)
+                                    .arg(rtl::QuotedStr(s.naziv), rtl::QuotedStr(s.uzorak)));
+        if (s.ocekivano)
+            ocekivani << rb;
+    }
+    auto q = adotest::query("SELECT * FROM FiltSlova ORDER BY RB");
+    q->Open();
+    const auto rows = [&](const QString& filter) {
+        q->SetFilter(filter);
+        q->SetFiltered(true);
+        QList<int> out;
+        for (q->First(); !q->Eof(); q->Next())
+            out << q->FieldByName("RB").AsInteger();
+        return out;
+    };
+    EXPECT_EQ(rows("Naziv LIKE Uzorak"), ocekivani);
+    EXPECT_EQ(rows("NOT (Naziv LIKE Uzorak)").size(), rb - ocekivani.size());
+    rb = 0;
+    for (const auto& s : slucajevi) {
+        ++rb;
+        EXPECT_EQ(rows(QString("RB = %1 AND Naziv LIKE %2").arg(rb).arg(QuotedFilterStr(s.uzorak))).size(),
+                  s.ocekivano ? 1 : 0)
+            << s.naziv.toStdString() << " LIKE " << s.uzorak.toStdString();
     }
 }
 
