@@ -16,6 +16,7 @@
 #include "sales/dokumenti/TfrmFakturiranjeKnjizenje.h"
 #include "sales/dokumenti/TfrmFakturiranjeKnjizenjeZakljuciViseDokumenata.h"
 #include "shell/dmMain.h"
+#include "shell/frmMain.h"
 
 namespace sales {
 
@@ -49,6 +50,10 @@ void registriraj(framework::FormRegistry& registar) {
                 return nullptr;
             auto* f = new TfrmRadneOrganizacije(owner);
             f->TrenutnaRadnaOrganizacijaID = trenutnaRadnaOrganizacija();
+            if (shell::dmMain)
+                f->DijeljeniUpit = &shell::dmMain->qRadneOrganizacije;
+            if (shell::frmMain)
+                f->KontrolaOdlaskaUMinus = &shell::frmMain->KontrolaOdlaskaUMinus;
             return f;
         });
     // Registers opened by the ribbon, which has checked the module's right and passes the

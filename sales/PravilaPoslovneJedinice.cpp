@@ -141,6 +141,31 @@ Greska PravilaPoslovneJedinice::ProvjeriProstor(const Zapis& z, bool bezFizickeA
     return {};
 }
 
+fiskal::TPoslovniProstorZahtjev
+PravilaPoslovneJedinice::ZahtjevPoslovnogProstora(const Zapis& z, const QDate& pocetakPrimjene,
+                                                  const QString& oib, bool bezFizickeAdrese) {
+    fiskal::TPoslovniProstorZahtjev r;
+    fiskal::TPoslovniProstor& pp = r.PoslovniProstor;
+    pp.Oib = oib;
+    pp.OznPoslProstora = z.value("FiskalnaOznakaPJ");
+    fiskal::TAdresniPodatak& a = pp.AdresniPodatak;
+    if (bezFizickeAdrese) {
+        a.OstaliTipoviPP = z.value("FisOstaliTipPoslovnogProstora");
+    } else {
+        a.Ulica = z.value("FisAdresaUlica");
+        a.KucniBroj = z.value("FisAdresaKucniBroj");
+        a.KucniBrojDodatak = z.value("FisAdresaDodatakKucnomBroju");
+        a.BrojPoste = z.value("FisAdresaBrojPoste");
+        a.Naselje = z.value("FisAdresaNaselje");
+        a.Opcina = z.value("FisAdresaOpcina");
+    }
+    pp.RadnoVrijeme = z.value("FisRadnoVrijeme");
+    pp.DatumPocetkaPrimjene = pocetakPrimjene;
+    pp.OznakaZatvaranja =
+        z.value("FisOznakaZatvaranja") == QLatin1String("Z") ? QStringLiteral("Z") : QString();
+    return r;
+}
+
 QString PravilaPoslovneJedinice::NapomenaDatumaKontrole() {
     return QStringLiteral(
         "Za prijavu/izmjenu poslovnog prostora ili radnog vremena nije neophodno ali\r\nza daljnji "

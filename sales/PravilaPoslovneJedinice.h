@@ -5,6 +5,8 @@
 
 #include "sales/PravilaPoslovnogSubjekta.h"
 
+#include "fiskal/FiskalniZapisi.h"
+
 #include <QDateTime>
 
 namespace fiskal {
@@ -39,6 +41,14 @@ public:
     // The premises check before a confirmation: an empty line when the premises data are
     // complete (the other-type text, or the five address columns).
     static Greska ProvjeriProstor(const Zapis& z, bool bezFizickeAdrese);
+    // The premises request of the registration at the fiscalization service (before
+    // 1.7.2017): the entity's OIB, the unit's mark, the other-type text or the address (by
+    // the "without a physical address" box), the working hours, the start date and the
+    // closing mark ("Z" or none).
+    static fiskal::TPoslovniProstorZahtjev ZahtjevPoslovnogProstora(const Zapis& z,
+                                                                    const QDate& pocetakPrimjene,
+                                                                    const QString& oib,
+                                                                    bool bezFizickeAdrese);
     // The notice for an entity without a fiscalization control date.
     static QString NapomenaDatumaKontrole();
     // Records the working-hours confirmation of a unit: when not yet confirmed, both its

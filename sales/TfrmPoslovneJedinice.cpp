@@ -1,15 +1,18 @@
 #include "sales/TfrmPoslovneJedinice.h"
 
+#include "fiskal/dijalozi/KWFProgress.h"
 #include "framework/Guard.h"
 #include "framework/Poruke.h"
 #include "framework/TDBCheckBox.h"
 #include "framework/TajniStupci.h"
+#include "funkcije/Fiskalizacija.h"
 #include "funkcije/Upiti.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TDataSource.h"
 #include "sales/PeriodiPDV.h"
 #include "sales/PravaKorisnika.h"
 #include "sales/PravilaPoslovneJedinice.h"
+#include "shell/dmMain.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -150,7 +153,7 @@ QStringList stupciPravila() {
 TfrmPoslovneJedinice::TfrmPoslovneJedinice(QWidget* owner, const QString& modul,
                                            const QString& radnaOrganizacijaID)
     : TfrmInheritAzuriranje(owner, modul), RadnaOrganizacijaID(radnaOrganizacijaID),
-      Danas(QDate::currentDate()), stranice_(this, pcUnos) {
+      Danas(QDate::currentDate()), KWF(shell::FiskalniObjekt), stranice_(this, pcUnos) {
     setObjectName("frmPoslovneJedinice");
     SetCaption("Poslovne jedinice");
     UseTransactions = true;
@@ -374,6 +377,10 @@ void TfrmPoslovneJedinice::btnPoslovniProstorClick() {
                             funkcije::GuidLiteral(RadnaOrganizacijaID))
             .isNull())
         framework::ShowMessage(PravilaPoslovneJedinice::NapomenaDatumaKontrole());
+    if (Danas < QDate(2017, 7, 1)) {
+        PrijaviPoslovniProstor();
+        return;
+    }
     ado::TField& poslano = qMain->FieldByName("FisDatumVrijemeSlanja");
     QVariant novo;
     if (!poslano.IsNull()) {
@@ -398,6 +405,41 @@ void TfrmPoslovneJedinice::btnPoslovniProstorClick() {
         throw;
     } catch (const std::exception& e) {
         framework::ShowMessage("Greška u potvrdi prijave poslovnog prostora!\r\n" +
+                               QString::fromUtf8(e.what()));
+    }
+}
+
+void TfrmPoslovneJedinice::PrijaviPoslovniProstor() {
+    ado::TADOConnection& conn = *qMain->Connection();
+    const QString id = qMain->FieldByName("ID").AsString();
+    if (!KWF || !funkcije::UcitajFiskalniCertifikatPJ(conn, id, *KWF)) {
+        framework::ShowMessage("Greška u iniciranju certifikata za poslovnu jedinicu.");
+        return;
+    }
+    const QString oib = conn.ExecuteScalar("SELECT PorezniBroj FROM RadneOrganizacije WHERE ID = " +
+                                           funkcije::GuidLiteral(RadnaOrganizacijaID))
+                            .toString();
+    const fiskal::TPoslovniProstorZahtjev zahtjev = PravilaPoslovneJedinice::ZahtjevPoslovnogProstora(
+        Procitaj(*qMain, {"FiskalnaOznakaPJ", "FisOstaliTipPoslovnogProstora", "FisAdresaUlica",
+                          "FisAdresaKucniBroj", "FisAdresaDodatakKucnomBroju", "FisAdresaBrojPoste",
+                          "FisAdresaNaselje", "FisAdresaOpcina", "FisRadnoVrijeme", "FisOznakaZatvaranja"}),
+        qMain->FieldByName("FisDatumPocetkaPrimjene").AsVariant().toDate(), oib,
+        chkBezFizickeAdrese->isChecked());
+    fiskal::TKWFProgressPP dlg(this);
+    dlg.ObradiPProstorZahtjev(KWF, zahtjev, true);
+    const fiskal::TPoslovniProstorOdgovor& odgovor = dlg.PPOdgovor;
+    // An answer with errors leaves the premises unregistered.
+    const bool prijavljen = odgovor.Greske.empty() && odgovor.Zaglavlje.DatumVrijeme.isValid();
+    try {
+        qMain->Edit();
+        qMain->FieldByName("FisDatumVrijemeSlanja")
+            .SetValue(prijavljen ? QVariant(odgovor.Zaglavlje.DatumVrijeme) : QVariant());
+        PostOk = true;
+        qMain->Post();
+    } catch (const framework::EAbort&) {
+        throw;
+    } catch (const std::exception& e) {
+        framework::ShowMessage("Greška u prijavi/izmjeni poslovnog prostora!\r\n" +
                                QString::fromUtf8(e.what()));
     }
 }

@@ -7,6 +7,10 @@ class QCheckBox;
 class QLineEdit;
 class QPushButton;
 
+namespace fiskal {
+class TKWF;
+}
+
 namespace sales {
 
 // Register of the business units of the entity the user works in: a table of the unit's
@@ -32,6 +36,8 @@ public:
     bool ImaLozinkuCertifikata = false;
     // Today's date, for the premises confirmation (a test moves it).
     QDate Danas;
+    // The program's fiscalization object, which registers the premises before 1.7.2017.
+    fiskal::TKWF* KWF = nullptr;
 
     void FormShow() override;
     void qMainAfterInsert(ado::TDataSet& dataSet) override;
@@ -41,6 +47,9 @@ public:
     void btnProvjeraCertifikataClick();
     void btnLozinkaClick();
     void btnPoslovniProstorClick();
+    // Before 1.7.2017: the premises request sent to the fiscalization service with the unit's
+    // certificate, and its answer recorded in the unit's row.
+    void PrijaviPoslovniProstor();
     void btnRadnoVrijemeClick();
     void chkNoviEncodeClick();
     void ZastaviceNaknade(const QString& kliknuta);

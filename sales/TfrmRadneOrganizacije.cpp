@@ -6,24 +6,36 @@
 #include "framework/TDBNavigator.h"
 #include "framework/TKWLookupEdit.h"
 #include "framework/TajniStupci.h"
+#include "funkcije/Djelatnici.h"
+#include "funkcije/PomocniTekstovi.h"
 #include "funkcije/ProvjeraOIB.h"
 #include "funkcije/Upiti.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TDataSource.h"
 #include "platform/ado/TField.h"
+#include "platform/net/HttpClient.h"
+#include "platform/rtl/SqlLiteral.h"
+#include "sales/DodaciPolja.h"
 #include "sales/ERacunRadneOrganizacije.h"
 #include "sales/PeriodiPDV.h"
 #include "sales/Polja.h"
+#include "sales/PoslovniImenik.h"
 #include "sales/PravaKorisnika.h"
 #include "sales/PravilaPoslovnogSubjekta.h"
 #include "sales/RacuniPoslovnogSubjekta.h"
+#include "sales/SlikeRadneOrganizacije.h"
 #include "sales/SudskiRegistar.h"
+#include "shell/CommonRights.h"
 
+#include <QApplication>
+#include <QDir>
+#include <QFileDialog>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
 #include <QMdiSubWindow>
+#include <QPixmap>
 #include <QPushButton>
 #include <QTabWidget>
 
@@ -300,6 +312,111 @@ const char* const kPravilaStupci[] = {"ID",
                                       "PrezimeOsobeKnjigovodstvenogServisa",
                                       "EPoreznaSufiksNazivaObrazaca"};
 
+// Pictures: column, page, folder beside the program, whether a name with a Croatian diacritic
+// is refused, and the text of its "?" (none: no "?"; the stamp's is the facsimile help).
+struct Slika {
+    const char* stupac;
+    const char* stranica;
+    const char* mapa;
+    bool bezDijakritika;
+    const char* pomoc;
+};
+const Slika kSlike[] = {
+    {"Logo", "Logotip / Faksimil", kMapaLogo, true,
+     "Logo se ispisuje na početku izlaznih dokumenata u HTML obliku\r\n(najviše 80 x 30 mm / 300 x 100 "
+     "piksela).\r\nPOS pisač koristi datoteku istog naziva s nastavkom .bmp (jednobojna slika)."},
+    {"Faksimil_SlikaPecata", "Logotip / Faksimil", kMapaLogo, true, ""},
+    {"LogoDnoPOS", "Logotip / Faksimil", kMapaLogo, true,
+     "Logo se ispisuje na dnu POS računa koji se ispisuje u HTML obliku u klasi dokumenata \"Gotovinski "
+     "računi\",\r\nšto se događa kada u naredbenom retku nije zadana oznaka POS pisača,\r\na pretpostavljeni "
+     "pisač ispisuje HTML (najviše 80 x 30 mm / 300 x 100 piksela)."},
+    {"LogoDnoRacun", "Logotip / Faksimil", kMapaLogo, true, "Logo se ispisuje na dnu računa."},
+    {"Ikona", "Dodatno", kMapaIkone, false, nullptr},
+};
+
+// Folder columns ("..." picks a folder) and template columns ("..." picks a file by filter).
+const char* const kMape[] = {"EPoreznaPutanjaDoObrazaca", "ERacunPutanjaDoURA", "ERacunPutanjaDoIRA"};
+const std::pair<const char*, const char*> kPredlosci[] = {
+    {"NabavaEtiketePoIzboruPredlozak", "Etikete (*.etn)"},
+    {"NabavaEtiketePoPrijemuPredlozak", "Etikete (*.etn)"},
+    {"NabavaDeklaracijePoIzboruPredlozak", "Deklaracije (*.dek)"},
+    {"NabavaDeklaracijePoPrijemuPredlozak", "Deklaracije (*.dek)"},
+};
+
+#define TELEFON                                                                                              \
+    "Telefon se upisuje kao \"PB/BROJ\": pozivni broj (obavezan), kosa crta i broj\r\n(npr. \"01/242571\", " \
+    "\"043/242571\"); crtice, razmaci i ostali znakovi se zanemaruju."
+#define POZIV(dokument)                                                                                      \
+    "Poziv na broj " dokument                                                                                \
+    ": prefiks + broj dokumenta + sufiks.\r\n\"# GODINA #\" u prefiksu ili sufiksu "                         \
+    "zamjenjuje se godinom dokumenta\r\n(prefiks \"1-\" i sufiks \"-# GODINA #\" daju \"1-17-2007\" za "     \
+    "dokument broj 17 iz 2007. godine)."
+// Captions that explain their field when clicked (the text is the field's hint too).
+const std::pair<const char*, const char*> kPomoci[] = {
+    {"PostaID", "Brojevi hrvatskih pošta.\r\nZa mjesto izvan Hrvatske strani poštanski broj upišite u polje "
+                "Mjesto."},
+    {"Adresa", "Samo naziv ulice, bez kućnog broja."},
+    {"Adresa_KucniBroj", "Kućni broj bez slovnog dodatka.\r\nAko zgrada nema broj upišite \"bb\"."},
+    {"Adresa_DodatakKucnomBroju", "Slovni dodatak kućnom broju (\"A\" za 2A).\r\nPrazno ako ga nema."},
+    {"EMail",
+     "E-mail adresa s koje se šalje pošta.\r\nObavezan podatak ako koristite opciju slanja e-maila."},
+    {"MaticniBroj",
+     "Porezni ili statistički broj:\r\n7 znamenki za trgovačka društva, 11 (OIB) za obrtnike."},
+    {"DodatniMaticniBroj", "Do 3 znamenke (državna poduzeća)."},
+    {"BrojRegistraNeprofitneOrganizacije", "Broj registra neprofitne organizacije."},
+    {"VatNumber", "PDV identifikacijski broj za poslovanje s državama članicama EU."},
+    {"MBS", "Broj sudskog ili obrtnog registra od 9 znamenki dodijeljen pri upisu u registar."},
+    {"EORIbroj", "EORI broj je identifikacijski broj za carinske svrhe, potreban za poslovanje van granica "
+                 "Hrvatske."},
+    {"GLN_broj", "GLN broj je Globalni Lokacijski Broj dodijeljen od lokalne GS1 organizacije."},
+    {"PoreznaUpravaIspostavaID",
+     "Porezna ispostava se upisuje u sve XML obrasce e-Porezne,\r\nobrazac PDV-a sve tri knjige te obrasce "
+     "plaća R-Sm i potvrdu o isplati."},
+    {"TelefonKontaktOsobe", TELEFON},
+    {"TelefonKontaktOsobePlace", TELEFON},
+    {"TelefonKontaktOsobeKnjigovodstvo", TELEFON},
+    {"AdresaKnjigovodstvenogServisa", "Adresa servisa, najviše 50 znakova, u obliku \"Adresa, PTT broj "
+                                      "Mjesto\"."},
+    {"NazivKnjigovodstvenogServisa", "Naziv servisa kada je servis pravna osoba."},
+    {"RobnoInicijalnaValutaID", "Polje se više ne koristi"},
+    {"PonudePozivNaBrojPrefiks", POZIV("ponude")},
+    {"PonudePozivNaBrojSufiks", POZIV("ponude")},
+    {"PredracuniPozivNaBrojPrefiks", POZIV("predračuna")},
+    {"PredracuniPozivNaBrojSufiks", POZIV("predračuna")},
+    {"RadniNaloziPozivNaBrojPrefiks", POZIV("predračuna")},
+    {"RadniNaloziPozivNaBrojSufiks", POZIV("predračuna")},
+    {"RacuniPozivNaBrojPrefiks", POZIV("računa")},
+    {"RacuniPozivNaBrojSufiks", POZIV("računa")},
+    {"NaloziZaFakturiranjePozivNaBrojPrefiks", POZIV("računa")},
+    {"NaloziZaFakturiranjePozivNaBrojSufiks", POZIV("računa")},
+    {"RobnoOtvoreneStavkeZaPPKontoID",
+     "Otvorene stavke poslovnog partnera na ovom kontu provjeravaju se samo kada je uključena njihova "
+     "provjera.\r\nKonto upisan u matičnim podacima poslovnog partnera ima prednost."},
+    {"InternaSifraUBanciRBA", "Interna šifra poslodavca u banci, 7 znamenki.\r\nKoristi se u specifikaciji "
+                              "isplata na tekuće račune."},
+    {"BrojRacunaHZZO", "Upisuje se kao \"BPU-RACUN\": 3 znamenke područnog ureda, crtica i 8 znamenki "
+                       "računa\r\n(\"123-12345678\"). Koristi se u potvrdi o plaći."},
+    {"EPoreznaSufiksNazivaObrazaca",
+     "Datoteka obrasca nazvana je po obrascu, sufiksu i nastavku \".xml\"\r\n(\"ObrazacID.xml\" bez sufiksa, "
+     "\"ObrazacID_MojSufiks.xml\" sa sufiksom \"_MojSufiks\").\r\nSufiks ima najviše 20 znakova, bez "
+     "razmaka."},
+    {"DatumPrimjeneFiskalizacije", "Od ovog datuma program provjerava je li svaki gotovinski i POS račun "
+                                   "fiskaliziran.\r\nPomicanje datuma unaprijed nakon fiskalizacije računa "
+                                   "ubrzava provjeru."},
+    {"IspisiNaDokumentima", "Glavni račun se uvijek ispisuje na dokumentima prodaje.\r\nIspisuju se još "
+                            "najviše 3 računa.\r\nAko su upisana više od 4 računa, ostali se ne ispisuju bez "
+                            "obzira na oznaku."},
+    {"IzjavaOPDVu",
+     "Ovaj tekst će se bezuvjetno ispisivati na računu,\r\nbez obzira je li poslovni subjekt u "
+     "sustavu PDV-a ili ne.\r\n\r\nStoga po potrebi ovo polje ostavite prazno."},
+};
+#undef TELEFON
+#undef POZIV
+
+// Why the e-invoice requests are off.
+const char* const kBezERacunKlijenta =
+    "Nije dostupno: razmjena e-računa s posrednikom još nije ugrađena u program.";
+
 } // namespace
 
 TfrmRadneOrganizacije::TfrmRadneOrganizacije(QWidget* owner)
@@ -381,6 +498,77 @@ TfrmRadneOrganizacije::TfrmRadneOrganizacije(QWidget* owner)
     tsKontaktOsobe = stranice_.Stranica("Kontakt osobe");
     tsFiskalizacija = stranice_.Stranica("Fiskalizacija");
 
+    // Pictures: each with its image, "Odaberi..." and "Ukloni" (and "?" where it has help).
+    PutanjaPrograma = shell::PutanjaPrograma();
+    for (const Slika& sl : kSlike) {
+        const QString stupac = QString::fromLatin1(sl.stupac);
+        auto* polje = findChild<QWidget*>("edt" + stupac);
+        GumbUzPolje(polje, "Odaberi...", "btnOdaberi" + stupac);
+        GumbUzPolje(polje, "Ukloni", "btnUkloni" + stupac);
+        if (sl.pomoc) {
+            const QString tekst = QString::fromUtf8(sl.pomoc);
+            framework::On(GumbUzPolje(polje, "?", "btnPomoc" + stupac), &QPushButton::clicked, this, [tekst] {
+                framework::ShowMessage(tekst.isEmpty() ? funkcije::DohvatiPomocZaFaksimil() : tekst);
+            });
+        }
+        auto* slika = new QLabel;
+        slika->setObjectName("img" + stupac);
+        slika->setFixedSize(300, 100);
+        slika->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        Row(stranice_.Stranica(QString::fromUtf8(sl.stranica)), slika);
+        framework::On(findChild<QPushButton*>("btnOdaberi" + stupac), &QPushButton::clicked, this,
+                      [this, stupac] { OdaberiSliku(stupac); });
+        framework::On(findChild<QPushButton*>("btnUkloni" + stupac), &QPushButton::clicked, this,
+                      [this, stupac] { UkloniSliku(stupac); });
+    }
+    for (const char* m : kMape) {
+        const QString stupac = QString::fromLatin1(m);
+        framework::On(GumbUzPolje(findChild<QWidget*>("edt" + stupac), "...", "btnMapa" + stupac),
+                      &QPushButton::clicked, this, [this, stupac] { OdaberiMapu(stupac); });
+    }
+    for (const auto& [stupac, filter] : kPredlosci) {
+        const QString s = QString::fromLatin1(stupac), f = QString::fromLatin1(filter);
+        framework::On(GumbUzPolje(findChild<QWidget*>("edt" + s), "...", "btnPredlozak" + s),
+                      &QPushButton::clicked, this, [this, s, f] { OdaberiPredlozak(s, f); });
+    }
+    framework::On(
+        GumbUzPolje(findChild<QWidget*>("edtDatumPrimjeneFiskalizacije"), "?", "btnPomocFiskalizacija"),
+        &QPushButton::clicked, this, [] { framework::ShowMessage(funkcije::DohvatiPomocZaFiskalizaciju()); });
+    for (const auto& [stupac, tekst] : kPomoci)
+        PomocNatpisa(findChild<QWidget*>(QStringLiteral("edt") + stupac), QString::fromUtf8(tekst));
+
+    // The e-invoice requests need the exchange's client: shown, but off with the reason.
+    btnApiKljuc = GumbUzPolje(edtApiKljucERacun, "api", "btnApiKljuc");
+    btnRegistracijaERacuna = new QPushButton(QStringLiteral("Dravik"));
+    btnRegistracijaERacuna->setObjectName("btnRegistracijaERacuna");
+    {
+        auto* red = new QWidget;
+        auto* l = new QHBoxLayout(red);
+        l->setContentsMargins(0, 0, 0, 0);
+        l->addWidget(new QLabel("Registracija:"));
+        l->addWidget(btnRegistracijaERacuna);
+        l->addStretch(1);
+        Row(eRacun, red);
+    }
+    for (QPushButton* b : {btnApiKljuc, btnRegistracijaERacuna}) {
+        b->setEnabled(false);
+        b->setToolTip(kBezERacunKlijenta);
+    }
+    if (auto* posrednik = findChild<framework::TKWLookupEdit*>("edtparametarAPI_eRacunID"))
+        connect(posrednik, &QLineEdit::textChanged, this, [this] { RasporediERacun(); });
+
+    // The business directory fills the row being edited.
+    btnBizNet = new QPushButton("BizNet", pnlBottom);
+    btnBizNet->setObjectName("btnBizNet");
+    btnBizNet->setAutoDefault(false);
+    btnBizNet->setToolTip(
+        "Dohvat podataka iz poslovnog imenika BizNet (HGK) prema nazivu, a bez naziva prema matičnom "
+        "broju.\r\nPrepisuju se: matični broj, MBS, naziv 1 i 2, ulica i kućni broj, mjesto, općina, "
+        "pošta,\r\ntelefon, telefax, e-mail, datum osnutka te šifra i naziv djelatnosti.");
+    pnlBottom->layout()->addWidget(btnBizNet);
+    framework::On(btnBizNet, &QPushButton::clicked, this, [this] { btnBizNetClick(); });
+    OmoguciUredjivanje(false);
+
     // Opened from the entity chooser the register is a window of its own: a close button.
     btnZatvori = new QPushButton("&Zatvori", pnlBottom);
     btnZatvori->setObjectName("btnZatvori");
@@ -460,6 +648,8 @@ void TfrmRadneOrganizacije::qMainAfterScroll(ado::TDataSet& d) {
     if (&d != qMain)
         return;
     UcitajTajne();
+    UcitajSlike();
+    RasporediERacun();
     // The default units offered are the shown entity's own.
     const QString id = qMain->IsEmpty() ? QString() : qMain->FieldByName("ID").AsString();
     for (const char* stupac : kJediniceModula) {
@@ -492,22 +682,40 @@ void TfrmRadneOrganizacije::UcitajTajne() {
 void TfrmRadneOrganizacije::qMainAfterInsert(ado::TDataSet& d) {
     TfrmInheritAzuriranje::qMainAfterInsert(d);
     UcitajTajne();
+    UcitajSlike();
+    OmoguciUredjivanje(true);
 }
 
 void TfrmRadneOrganizacije::qMainAfterEdit(ado::TDataSet& d) {
     TfrmInheritAzuriranje::qMainAfterEdit(d);
     for (QLineEdit* e : {edtIdentifikacija, edtLozinkaERacun, edtApiKljucERacun})
         e->setReadOnly(false);
+    OmoguciUredjivanje(true);
 }
 
 void TfrmRadneOrganizacije::qMainAfterPost(ado::TDataSet& d) {
     TfrmInheritAzuriranje::qMainAfterPost(d);
     UcitajTajne();
+    OmoguciUredjivanje(false);
+    // The program's shared entity query reads the saved row, still on the entity in use, and the
+    // stock switch follows the entity's setting.
+    if (!DijeljeniUpit || !DijeljeniUpit->Active())
+        return;
+    DijeljeniUpit->Requery();
+    if (!TrenutnaRadnaOrganizacijaID.isEmpty())
+        DijeljeniUpit->Locate("ID", TrenutnaRadnaOrganizacijaID, {});
+    if (KontrolaOdlaskaUMinus && !DijeljeniUpit->IsEmpty()) {
+        const ado::TField& f = DijeljeniUpit->FieldByName("RobnoNeProvjeravajOdlazakRobeUMinus");
+        *KontrolaOdlaskaUMinus = !(!f.IsNull() && f.AsBoolean());
+    }
 }
 
 void TfrmRadneOrganizacije::qMainAfterCancel(ado::TDataSet& d) {
     TfrmInheritAzuriranje::qMainAfterCancel(d);
     UcitajTajne();
+    UcitajSlike();
+    OmoguciUredjivanje(false);
+    RasporediERacun();
 }
 
 void TfrmRadneOrganizacije::btnSudskiRegistarClick() {
@@ -624,6 +832,152 @@ void TfrmRadneOrganizacije::btnIzjavaClick() {
     if (!ado::InEditModes(qPeriodi->State()))
         qPeriodi->Edit();
     qPeriodi->FieldByName("IzjavaOPDVu").SetAsString(kIzjavaNijeUPDV);
+}
+
+void TfrmRadneOrganizacije::OmoguciUredjivanje(bool da) {
+    btnBizNet->setEnabled(da);
+    for (const Slika& sl : kSlike)
+        for (const char* gumb : {"btnOdaberi", "btnUkloni"})
+            if (auto* b = findChild<QPushButton*>(QLatin1String(gumb) + QLatin1String(sl.stupac)))
+                b->setEnabled(da);
+}
+
+void TfrmRadneOrganizacije::UcitajSlike() {
+    const bool prazno = !qMain->Active() || qMain->IsEmpty();
+    for (const Slika& sl : kSlike) {
+        auto* slika = findChild<QLabel*>(QLatin1String("img") + QLatin1String(sl.stupac));
+        slika->clear();
+        if (prazno)
+            continue;
+        const QString datoteka =
+            DatotekaSlike(PutanjaPrograma, sl.mapa, qMain->FieldByName(sl.stupac).AsString().trimmed());
+        QPixmap p;
+        if (!datoteka.isEmpty() && p.load(datoteka))
+            slika->setPixmap(p.width() > slika->width() || p.height() > slika->height()
+                                 ? p.scaled(slika->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation)
+                                 : p);
+    }
+}
+
+void TfrmRadneOrganizacije::OdaberiSliku(const QString& stupac) {
+    const Slika* sl = nullptr;
+    for (const Slika& s : kSlike)
+        if (stupac == QLatin1String(s.stupac))
+            sl = &s;
+    if (!sl || !ado::InEditModes(qMain->State()))
+        return;
+    QFileDialog dlg(this, "Odaberi sliku", PutanjaPrograma,
+                    "Slike (*.bmp *.png *.jpg *.jpeg *.gif *.ico);;Sve datoteke (*)");
+    dlg.setFileMode(QFileDialog::ExistingFile);
+    if (framework::ShowModal(dlg) != QDialog::Accepted || dlg.selectedFiles().isEmpty())
+        return;
+    const KopijaSlike k =
+        KopirajSliku(PutanjaPrograma, sl->mapa, dlg.selectedFiles().constFirst(), sl->bezDijakritika);
+    if (!k.greska.isEmpty()) {
+        // A failed choice of the stamp's picture is passed over in silence.
+        if (stupac != QLatin1String("Faksimil_SlikaPecata"))
+            framework::ShowMessage(k.greska);
+        return;
+    }
+    qMain->FieldByName(stupac).SetAsString(k.ime);
+    UcitajSlike();
+}
+
+void TfrmRadneOrganizacije::UkloniSliku(const QString& stupac) {
+    if (!ado::InEditModes(qMain->State()))
+        return;
+    qMain->FieldByName(stupac).Clear();
+    UcitajSlike();
+}
+
+void TfrmRadneOrganizacije::OdaberiMapu(const QString& stupac) {
+    try {
+        QFileDialog dlg(this, "Izbor mape", PutanjaPrograma);
+        dlg.setFileMode(QFileDialog::Directory);
+        dlg.setOption(QFileDialog::ShowDirsOnly);
+        if (framework::ShowModal(dlg) != QDialog::Accepted || dlg.selectedFiles().isEmpty())
+            return;
+        if (!ado::InEditModes(qMain->State()))
+            qMain->Edit();
+        qMain->FieldByName(stupac).SetAsString(QDir::toNativeSeparators(dlg.selectedFiles().constFirst()));
+    } catch (const framework::EAbort&) {
+        throw;
+    } catch (const std::exception& e) {
+        framework::ShowMessage("Izbor putanje nije uspio!\r\n\r\nPutanja: " + PutanjaPrograma + "\r\n\r\n" +
+                               QString::fromUtf8(e.what()));
+    }
+}
+
+void TfrmRadneOrganizacije::OdaberiPredlozak(const QString& stupac, const QString& filter) {
+    QFileDialog dlg(this, QString(), PutanjaPrograma, filter);
+    dlg.setFileMode(QFileDialog::ExistingFile);
+    if (framework::ShowModal(dlg) != QDialog::Accepted || dlg.selectedFiles().isEmpty())
+        return;
+    if (!ado::InEditModes(qMain->State()))
+        qMain->Edit();
+    qMain->FieldByName(stupac).SetAsString(QDir::toNativeSeparators(dlg.selectedFiles().constFirst()));
+}
+
+void TfrmRadneOrganizacije::RasporediERacun() {
+    // The API key of an ePoslovanje account can be asked for: its button is beside the box.
+    const QString id = qMain->Active() && !qMain->IsEmpty()
+                           ? qMain->FieldByName("parametarAPI_eRacunID").AsString().trimmed()
+                           : QString();
+    const QString korijen = id.isEmpty()
+                                ? QString()
+                                : qMain->Connection()
+                                      ->ExecuteScalar("SELECT ApiRootURL FROM PostavkeAPI WHERE ID = " +
+                                                      funkcije::GuidLiteral(id))
+                                      .toString();
+    const bool ePoslovanje = korijen.contains("eposlovanje", Qt::CaseInsensitive);
+    btnApiKljuc->setVisible(ePoslovanje);
+    edtApiKljucERacun->setFixedWidth(ePoslovanje ? 176 : 206);
+}
+
+void TfrmRadneOrganizacije::btnBizNetClick() {
+    if (!ado::InEditModes(qMain->State()))
+        return;
+    // A value just typed into the name or the registration number reaches the row first.
+    QWidget* fokus = focusWidget();
+    if (fokus && fokus->objectName() == QLatin1String("edtNaziv"))
+        findChild<QWidget*>("edtNaziv1")->setFocus();
+    else if (fokus && fokus->objectName() == QLatin1String("edtMaticniBroj"))
+        findChild<QWidget*>("edtPorezniBroj")->setFocus();
+    if (auto* e = qobject_cast<framework::TDBEdit*>(fokus))
+        e->UpdateRecord();
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    struct Kursor {
+        ~Kursor() { QApplication::restoreOverrideCursor(); }
+    } kursor;
+    ado::TADOConnection& conn = *qMain->Connection();
+    netio::HttpClient http;
+    const RezultatImenika r =
+        DohvatiIzImenika(http, KorijenImenika(conn), qMain->FieldByName("Naziv").AsString().trimmed(),
+                         qMain->FieldByName("MaticniBroj").AsString().trimmed());
+    if (r.nijePronaden) {
+        framework::ShowMessage("Poslovni subjekt nije pronađen u BizNetu.");
+        return;
+    }
+    // The post office first: choosing it names the place, which the directory's place follows.
+    if (!r.podaci.postanskiBroj.isEmpty()) {
+        const QVariant posta = conn.ExecuteScalar(
+            "SELECT ID FROM Poste WHERE Broj = " + rtl::QuotedStr(r.podaci.postanskiBroj) + " LIMIT 1");
+        if (!posta.isNull())
+            qMain->FieldByName("PostaID").SetAsString(posta.toString());
+    }
+    if (!r.podaci.opcina.isEmpty()) {
+        const QVariant opcina = conn.ExecuteScalar(
+            "SELECT ID FROM Opcine WHERE Naziv = " + rtl::QuotedStr(r.podaci.opcina) + " LIMIT 1");
+        if (!opcina.isNull())
+            qMain->FieldByName("OpcinaID").SetAsString(opcina.toString());
+    }
+    for (auto it = r.podaci.stupci.begin(); it != r.podaci.stupci.end(); ++it) {
+        ado::TField& f = qMain->FieldByName(it.key());
+        if (it.key() == QLatin1String("DatumOsnutka"))
+            f.SetValue(QDate::fromString(it.value(), Qt::ISODate));
+        else
+            f.SetAsString(f.Size() > 0 ? it.value().left(f.Size()) : it.value());
+    }
 }
 
 } // namespace sales

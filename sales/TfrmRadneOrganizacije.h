@@ -3,6 +3,7 @@
 #include "framework/TfrmInheritAzuriranje.h"
 #include "sales/Polja.h"
 
+class QLabel;
 class QLineEdit;
 
 namespace sales {
@@ -35,6 +36,19 @@ public:
     bool ImaERacunTajne = false;
     QPushButton* btnZatvori;
     QPushButton* btnSudskiRegistar;
+    // Fills the entity from the business directory; enabled while the row is edited.
+    QPushButton* btnBizNet;
+    // The e-invoice page's API-key request and registration (they need the e-invoice
+    // exchange's client, so they are off with the reason as their hint).
+    QPushButton* btnApiKljuc;
+    QPushButton* btnRegistracijaERacuna;
+
+    // Folder of the program, beside which the picture folders lie (with its trailing separator).
+    QString PutanjaPrograma;
+    // The shared entity query of the program and its stock switch, brought up to date after a
+    // save (set by the module when the program runs; none in a bare register).
+    ado::TADOQuery* DijeljeniUpit = nullptr;
+    bool* KontrolaOdlaskaUMinus = nullptr;
 
     // ID of the entity the user works in (positioned on show, never deleted).
     QString TrenutnaRadnaOrganizacijaID;
@@ -57,6 +71,17 @@ public:
     // Fills the empty identity and address columns from the court register by the OIB.
     void btnSudskiRegistarClick();
     void btnPrikaziIdentifikacijuClick();
+    // Fills the shown entity from the business directory (overwriting the columns it reads).
+    void btnBizNetClick();
+    // "Odaberi..." and "Ukloni" of a picture column (Logo, Faksimil_SlikaPecata, LogoDnoPOS,
+    // LogoDnoRacun, Ikona).
+    void OdaberiSliku(const QString& stupac);
+    void UkloniSliku(const QString& stupac);
+    // "..." of a folder column and of a template column.
+    void OdaberiMapu(const QString& stupac);
+    void OdaberiPredlozak(const QString& stupac, const QString& filter);
+    // The e-invoice page laid out for the chosen intermediary.
+    void RasporediERacun();
 
 private:
     // A masked box with its caption (and a reveal button) on a row of the page.
@@ -64,6 +89,10 @@ private:
                           QPushButton* gumb = nullptr);
     // The secret boxes from the shown row, masked again.
     void UcitajTajne();
+    // The pictures of the shown row, each from its file when it can be read.
+    void UcitajSlike();
+    // The buttons that work only while the row is edited.
+    void OmoguciUredjivanje(bool da);
     Stranice stranice_;
 };
 

@@ -13,9 +13,14 @@
 #include "testsupport/NeutralneKuke.h"
 #include "testsupport/ScriptedDialogs.h"
 #include "testsupport/TestDatabase.h"
+#include "testsupport/fakes/FakeBusinessDirectory.h"
 #include "testsupport/fakes/FakeCourtRegister.h"
 
 #include <QApplication>
+#include <QFile>
+#include <QFileDialog>
+#include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -23,6 +28,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -322,6 +328,222 @@ TEST_F(RadneOrganizacijeForm, ANewEntityTakesItsAddressFromTheCourtRegister) {
     EXPECT_TRUE(fake.problems().isEmpty()) << fake.problems().join("; ").toStdString();
     netio::HttpClient::setDefaultCaFile({});
     db().Execute("DELETE FROM PostavkeAPI WHERE Naziv = 'sudski_registar'");
+}
+
+// Pictures are chosen only while the row is edited, copied beside the program and shown; a
+// logo whose name holds a diacritic is refused; "Ukloni" empties the column.
+TEST_F(RadneOrganizacijeForm, PicturesAreCopiedBesideTheProgramAndShown) {
+    QTemporaryDir program, izvor;
+    form->PutanjaPrograma = program.path() + "/";
+    QImage crvena(40, 20, QImage::Format_RGB32);
+    crvena.fill(Qt::red);
+    ASSERT_TRUE(crvena.save(izvor.filePath("crveni logo.png")));
+    ASSERT_TRUE(crvena.save(izvor.filePath(QString::fromUtf8("žig.png"))));
+    auto gumb = [this](const QString& ime) {
+        auto* b = form->findChild<QPushButton*>(ime);
+        EXPECT_TRUE(b) << ime.toStdString();
+        return b;
+    };
+    auto izaberi = [this](const QString& datoteka) {
+        seam.onDialog([datoteka](QDialog& d) {
+            auto& f = dynamic_cast<QFileDialog&>(d);
+            f.selectFile(datoteka);
+            return int(QDialog::Accepted);
+        });
+    };
+    EXPECT_FALSE(gumb("btnOdaberiLogo")->isEnabled()) << "browsing: no choice";
+    EXPECT_FALSE(form->btnBizNet->isEnabled());
+    form->dbnCommand->Button(nbEdit)->click();
+    ASSERT_TRUE(gumb("btnOdaberiLogo")->isEnabled());
+    EXPECT_TRUE(form->btnBizNet->isEnabled());
+
+    izaberi(izvor.filePath("crveni logo.png"));
+    gumb("btnOdaberiLogo")->click();
+    EXPECT_EQ(form->qMain->FieldByName("Logo").AsString(), "crveni logo.png");
+    EXPECT_TRUE(QFileInfo::exists(program.path() + "/Logo/crveni logo.png"));
+    const QLabel* img = form->findChild<QLabel*>("imgLogo");
+    ASSERT_TRUE(img);
+    EXPECT_EQ(img->pixmap().size(), QSize(40, 20));
+
+    izaberi(izvor.filePath(QString::fromUtf8("žig.png")));
+    gumb("btnOdaberiLogoDnoRacun")->click();
+    EXPECT_EQ(seam.lastText(),
+              "Naziv datoteke ne može sadržavati HR dijakritike\r\njer tada pri izvozu u PDF "
+              "slika neće biti prikazana.");
+    EXPECT_TRUE(form->qMain->FieldByName("LogoDnoRacun").IsNull());
+    // The icon may carry one.
+    izaberi(izvor.filePath(QString::fromUtf8("žig.png")));
+    gumb("btnOdaberiIkona")->click();
+    EXPECT_EQ(form->qMain->FieldByName("Ikona").AsString(), QString::fromUtf8("žig.png"));
+    EXPECT_TRUE(QFileInfo::exists(program.path() + QString::fromUtf8("/Ikone/žig.png")));
+    for (int i = 0; i < form->pcUnos->count(); ++i)
+        if (form->pcUnos->tabText(i) == "Logotip / Faksimil")
+            form->pcUnos->setCurrentIndex(i);
+    slika(*form, "maticni-radne-organizacije-slike.png");
+
+    post();
+    ASSERT_EQ(form->qMain->State(), ado::dsBrowse) << seam.lastText().toStdString();
+    EXPECT_FALSE(gumb("btnUkloniLogo")->isEnabled());
+    EXPECT_EQ(
+        db().ExecuteScalar("SELECT Logo FROM RadneOrganizacije WHERE ID = '" + trenutni + "'").toString(),
+        "crveni logo.png");
+    // Shown again when the register comes back to the row.
+    form->qMain->First();
+    form->qMain->Locate("ID", trenutni, {});
+    form->qMainAfterScroll(*form->qMain);
+    EXPECT_FALSE(form->findChild<QLabel*>("imgIkona")->pixmap().isNull());
+
+    form->dbnCommand->Button(nbEdit)->click();
+    gumb("btnUkloniLogo")->click();
+    EXPECT_TRUE(form->qMain->FieldByName("Logo").IsNull());
+    EXPECT_TRUE(img->pixmap().isNull());
+    post();
+    EXPECT_TRUE(
+        db().ExecuteScalar("SELECT Logo FROM RadneOrganizacije WHERE ID = '" + trenutni + "'").isNull());
+}
+
+// A caption that explains its field shows its text when clicked.
+TEST_F(RadneOrganizacijeForm, HelpCaptionsShowTheirTextWhenClicked) {
+    const std::pair<const char*, const char*> slucajevi[] = {
+        {"lblEMail",
+         "E-mail adresa s koje se šalje pošta.\r\nObavezan podatak ako koristite opciju slanja e-maila."},
+        {"lblRobnoInicijalnaValutaID", "Polje se više ne koristi"},
+        {"lblEORIbroj", "EORI broj je identifikacijski broj za carinske svrhe, potreban za poslovanje van "
+                        "granica Hrvatske."},
+        {"lblIzjavaOPDVu",
+         "Ovaj tekst će se bezuvjetno ispisivati na računu,\r\nbez obzira je li poslovni "
+         "subjekt u sustavu PDV-a ili ne.\r\n\r\nStoga po potrebi ovo polje ostavite prazno."},
+    };
+    for (const auto& [natpis, tekst] : slucajevi) {
+        SCOPED_TRACE(natpis);
+        auto* l = form->findChild<QLabel*>(natpis);
+        ASSERT_TRUE(l);
+        seam.answer(QMessageBox::Ok);
+        QTest::mouseClick(l, Qt::LeftButton);
+        EXPECT_EQ(seam.lastText(), QString::fromUtf8(tekst));
+    }
+    EXPECT_EQ(seam.pendingAnswers(), 0);
+}
+
+// After a save the program's shared entity query reads the saved row, stays on the entity in
+// use, and the stock switch follows the entity's setting.
+TEST_F(RadneOrganizacijeForm, ASaveBringsTheSharedEntityQueryUpToDate) {
+    db().Execute("INSERT INTO RadneOrganizacije (Naziv) VALUES ('Test RO a prva')");
+    ado::TADOQuery dijeljeni;
+    dijeljeni.SetConnection(&db());
+    dijeljeni.SQL.SetText("SELECT * FROM RadneOrganizacije WHERE Naziv LIKE 'Test RO%' ORDER BY Naziv");
+    dijeljeni.Open();
+    ASSERT_TRUE(dijeljeni.Locate("ID", trenutni, {}));
+    bool kontrola = true;
+    form->DijeljeniUpit = &dijeljeni;
+    form->KontrolaOdlaskaUMinus = &kontrola;
+    form->dbnCommand->Button(nbEdit)->click();
+    form->qMain->FieldByName("RobnoNeProvjeravajOdlazakRobeUMinus").SetAsBoolean(true);
+    post();
+    ASSERT_EQ(form->qMain->State(), ado::dsBrowse) << seam.lastText().toStdString();
+    EXPECT_EQ(dijeljeni.FieldByName("ID").AsString().remove('{').remove('}').toLower(), trenutni.toLower());
+    EXPECT_TRUE(dijeljeni.FieldByName("RobnoNeProvjeravajOdlazakRobeUMinus").AsBoolean());
+    EXPECT_FALSE(kontrola);
+    form->DijeljeniUpit = nullptr;
+}
+
+// The API-key request is offered beside an ePoslovanje account; both e-invoice requests are off
+// with their reason while the exchange's client is not part of the program.
+TEST_F(RadneOrganizacijeForm, TheEInvoiceRequestsAreOffWithTheirReason) {
+    db().Execute("DELETE FROM PostavkeAPI WHERE Naziv LIKE 'Test RO%'");
+    const QString eposlovanje = db().ExecuteScalar("INSERT INTO PostavkeAPI (Naziv, ApiRootURL) VALUES "
+                                                   "('Test RO eP', 'https://api.eposlovanje.test/v1') "
+                                                   "RETURNING ID")
+                                    .toString();
+    const QString moj = db().ExecuteScalar("INSERT INTO PostavkeAPI (Naziv, ApiRootURL) VALUES ('Test RO "
+                                           "moj', 'https://moj-eracun.test/api') RETURNING ID")
+                            .toString();
+    struct Slucaj {
+        QString posrednik;
+        bool api;
+        int sirina;
+    } slucajevi[] = {{eposlovanje, true, 176}, {moj, false, 206}, {QString(), false, 206}};
+    for (const Slucaj& s : slucajevi) {
+        SCOPED_TRACE(s.posrednik.toStdString());
+        db().Execute("UPDATE RadneOrganizacije SET parametarAPI_eRacunID = " +
+                     (s.posrednik.isEmpty() ? QString("NULL") : "'" + s.posrednik + "'") + " WHERE ID = '" +
+                     trenutni + "'");
+        form->qMain->Requery();
+        ASSERT_TRUE(form->qMain->Locate("ID", trenutni, {}));
+        form->qMainAfterScroll(*form->qMain);
+        EXPECT_EQ(!form->btnApiKljuc->isHidden(), s.api);
+        EXPECT_EQ(form->edtApiKljucERacun->width(), s.sirina);
+    }
+    for (QPushButton* b : {form->btnApiKljuc, form->btnRegistracijaERacuna}) {
+        EXPECT_FALSE(b->isEnabled());
+        EXPECT_TRUE(b->toolTip().startsWith("Nije dostupno")) << b->toolTip().toStdString();
+    }
+    db().Execute("UPDATE RadneOrganizacije SET parametarAPI_eRacunID = NULL WHERE ID = '" + trenutni +
+                 "'; DELETE FROM PostavkeAPI WHERE Naziv LIKE 'Test RO%'");
+}
+
+// "BizNet" fills the row being edited from the business directory, by the name typed: the
+// columns it reads are overwritten, the post office found by its number, the municipality by
+// its name; the place is the directory's, not the post office's.
+TEST_F(RadneOrganizacijeForm, BizNetFillsTheEditedEntityFromTheDirectory) {
+    auto stranica = [](const char* ime) {
+        QFile f(QStringLiteral(WELMO_SALES_TEST_DATA "/biznet/") + ime);
+        EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+        return f.readAll();
+    };
+    testsupport::FakeBusinessDirectory fake;
+    fake.addSearchByName(QString::fromUtf8("Test RO Žuti ćuk"), stranica("pretraga.html"));
+    fake.addSubject("4711", stranica("subjekt.html"));
+    db().Execute("DELETE FROM PostavkeAPI WHERE Naziv = 'BizNet'; DELETE FROM Poste WHERE Naziv = 'Test RO "
+                 "pošta'; DELETE FROM Opcine WHERE Naziv = 'Test RO Općina'");
+    db().Execute("INSERT INTO PostavkeAPI (Naziv, ApiRootURL) VALUES ('BizNet', '" + fake.root() + "/')");
+    const QString posta =
+        db().ExecuteScalar("INSERT INTO Poste (Broj, Naziv) VALUES ('99997', 'Test RO pošta') RETURNING ID")
+            .toString();
+    const QString opcina =
+        db().ExecuteScalar("INSERT INTO Opcine (Naziv) VALUES ('Test RO Općina') RETURNING ID").toString();
+
+    form->dbnCommand->Button(nbEdit)->click();
+    form->qMain->FieldByName("Naziv").SetAsString(QString::fromUtf8("Test RO Žuti ćuk"));
+    form->qMain->FieldByName("MaticniBroj").SetAsString("1111111");
+    form->qMain->FieldByName("Adresa").SetAsString("Stara ulica");
+    form->btnBizNet->click();
+    EXPECT_EQ(fake.requests(),
+              (QStringList{"/HgkWeb/do/extlogon",
+                           "/HgkWeb/do/simplesearch/results?kratkiNaziv=Test%20RO%20%C5%BDuti%20%C4%87uk",
+                           "/HgkWeb/do/osnovniPodaci/view?claId=4711"}))
+        << seam.lastText().toStdString();
+    const std::pair<const char*, const char*> ocekivano[] = {
+        {"Naziv", "Test RO Žuti ćuk"},
+        {"Naziv1", "ŽUTI ĆUK d.o.o."},
+        {"Naziv2", "ŽUTI ĆUK društvo s ograničenom odgovornošću"},
+        {"MaticniBroj", "0123456"},
+        {"MBS", "080012345"},
+        {"Adresa", "Ilica 12 a"},
+        {"Mjesto", "Zagreb"},
+        {"Telefon", "01/4567890"},
+        {"Telefax", "01/4567891"},
+        {"EMail", "info@zuti-cuk.hr"},
+        {"SifraDjelatnosti", "46.90"},
+        {"NazivDjelatnosti", "Nespecijalizirana trgovina na veliko"},
+    };
+    for (const auto& [stupac, vrijednost] : ocekivano)
+        EXPECT_EQ(form->qMain->FieldByName(stupac).AsString(), QString::fromUtf8(vrijednost)) << stupac;
+    EXPECT_EQ(form->qMain->FieldByName("DatumOsnutka").AsVariant().toDate(), QDate(2001, 3, 15));
+    form->pcUnos->setCurrentIndex(0);
+    slika(*form, "maticni-radne-organizacije-biznet.png");
+    post();
+    ASSERT_EQ(form->qMain->State(), ado::dsBrowse) << seam.lastText().toStdString();
+    ado::TADOQuery q;
+    q.SetConnection(&db());
+    q.SQL.SetText("SELECT PostaID, OpcinaID, Mjesto FROM RadneOrganizacije WHERE ID = '" + trenutni + "'");
+    q.Open();
+    auto kljuc = [](QString s) { return s.remove('{').remove('}').toLower(); };
+    EXPECT_EQ(kljuc(q.FieldByName("PostaID").AsString()), kljuc(posta));
+    EXPECT_EQ(kljuc(q.FieldByName("OpcinaID").AsString()), kljuc(opcina));
+    EXPECT_EQ(q.FieldByName("Mjesto").AsString(), "Zagreb");
+    EXPECT_TRUE(fake.problems().isEmpty()) << fake.problems().join("; ").toStdString();
+    db().Execute("DELETE FROM PostavkeAPI WHERE Naziv = 'BizNet'");
 }
 
 } // namespace
