@@ -16,6 +16,7 @@
 #include "funkcije/FiskalniRacun.h"
 #include "funkcije/Modul.h"
 #include "funkcije/PregledDokumenta.h"
+#include "funkcije/SitneFunkcije.h"
 #include "net/Modul.h"
 #include "platform/ado/TADOQuery.h"
 #include "sales/Modul.h"
@@ -254,6 +255,10 @@ void Sesija::postaviDokumente() {
         return framework::FormRegistry::instance().runDocumentDialog(dijalog, forma, iznos);
     };
     s.NeProvjeravajRobnoUpdate = shell::commandLine().contains("/NeProvjeravajRobnoUpdate");
+    // The advance payments already invoiced on a document, as the storno of an advance counts them.
+    s.DohvatiIznosPredujmova = [](const QString& id) {
+        return funkcije::DohvatiIznosPredujmova(podaci().connMain, id);
+    };
 }
 
 void Sesija::postaviFiskal() {

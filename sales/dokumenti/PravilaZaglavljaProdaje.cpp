@@ -2,6 +2,7 @@
 
 #include "fiskal/FiskalnoBrojenje.h"
 #include "framework/Upit.h"
+#include "funkcije/OtvoreneStavke.h"
 #include "platform/ado/TADOConnection.h"
 #include "platform/ado/TADOQuery.h"
 
@@ -203,6 +204,40 @@ QDate PravilaZaglavljaProdaje::DatumValute(const QDate& datum, int rokPartnera, 
 QString PravilaZaglavljaProdaje::LabelaPeriodVrijedi(const QString& nazivDokumenta) {
     return nazivDokumenta.left(5) == QStringLiteral("Ponud") ? QStringLiteral("Vrijedi do:")
                                                              : QStringLiteral("Period obračuna:");
+}
+
+double PravilaZaglavljaProdaje::DospjeliDugKupca(const QString& radnaOrganizacijaID,
+                                                 const QString& poslovniPartnerID, const QDate& od,
+                                                 const QDate& doDatuma, const QDate& danas) const {
+    if (poslovniPartnerID.isEmpty())
+        return 0;
+    const QString konto =
+        funkcije::DohvatiPostavkeOtvorenihStavkiZaPP(conn_, radnaOrganizacijaID, poslovniPartnerID);
+    if (konto.isEmpty())
+        return 0;
+    funkcije::arrFinOtvoreneStavke ukupno;
+    funkcije::DohvatiOtvoreneStavkePoslovnogPartnera(
+        conn_, radnaOrganizacijaID, konto, konto, poslovniPartnerID, od, doDatuma, danas, true, true, ukupno);
+    rtl::Currency saldo;
+    for (const funkcije::recFinOtvoreneStavke& s : ukupno)
+        saldo = saldo + s.IznosDugovniOtvoren - s.IznosPotrazniOtvoren;
+    return saldo.toDouble();
+}
+
+bool PravilaZaglavljaProdaje::PostojiPocetnoStanje(const QString& radnaOrganizacijaID,
+                                                   const QString& poslovnaJedinicaID, int godina) const {
+    return framework::Skalar(
+               conn_,
+               "SELECT count(*) FROM FakturiranjeZaglavlja z WHERE z.RadnaOrganizacijaID = :ro AND "
+               "(z.PoslovnaJedinicaID = :pj OR (z.PoslovnaJedinicaID IS NULL AND CAST(:pj AS uuid) IS NULL)) "
+               "AND "
+               "year(z.Datum) = :godina AND z.DokumentFakturiranjaID = (SELECT d.ID FROM "
+               "FakturiranjeDokumenti d "
+               "WHERE d.Naziv LIKE '%početno%stanje%' ORDER BY d.Naziv LIMIT 1)",
+               {{"ro", GuidParametar(radnaOrganizacijaID)},
+                {"pj", GuidParametar(poslovnaJedinicaID)},
+                {"godina", godina}})
+               .toInt() > 0;
 }
 
 } // namespace sales

@@ -85,6 +85,16 @@ public:
     // they differ; the number of rows changed.
     int OsvjeziZaglavlje(const QString& zaglavljeID, const QString& radnaOrganizacijaID) const;
 
+    // The buyer's open items on the receivable account watched for it (the entity's check on,
+    // the partner's account or else the entity's), posted within the ledger period and due by
+    // `danas`: the total of the debit less the credit still open (0 without an account).
+    double DospjeliDugKupca(const QString& radnaOrganizacijaID, const QString& poslovniPartnerID,
+                            const QDate& od, const QDate& doDatuma, const QDate& danas) const;
+    // Whether the unit (or no unit) has a header of the opening-balance kind (the first kind,
+    // by name, whose name reads "...početno...stanje...") in the year.
+    bool PostojiPocetnoStanje(const QString& radnaOrganizacijaID, const QString& poslovnaJedinicaID,
+                              int godina) const;
+
     // The rate of a currency on a date: the newest rate row not after the date; null when none.
     QVariant TecajNaDan(const QString& valutaID, const QDate& datum) const;
 

@@ -1,24 +1,35 @@
 #include "sales/dokumenti/TfrmFakturiranjeKnjizenje.h"
 
 #include "fiskal/FiskalnoBrojenje.h"
+#include "framework/Cursor.h"
 #include "framework/FormHelpers.h"
 #include "framework/Guard.h"
 #include "framework/Poruke.h"
 #include "framework/RibbonHost.h"
 #include "framework/ShellHooks.h"
 #include "framework/TDBEdit.h"
+#include "framework/TDBGrid.h"
 #include "framework/TKWDateEdit.h"
 #include "framework/TKWLookupEdit.h"
+#include "framework/TfrmLookup.h"
+#include "framework/TfrmPorukaDaNeGrid.h"
 #include "framework/Upit.h"
 #include "funkcije/Cijene.h"
+#include "funkcije/Djelatnici.h"
+#include "funkcije/NabavnaCijena.h"
+#include "funkcije/OtvoreneStavke.h"
 #include "funkcije/PostavkeSubjektaNaDan.h"
+#include "funkcije/PretragaRobe.h"
 #include "funkcije/Sastavnice.h"
+#include "funkcije/StanjeZaliha.h"
 #include "funkcije/ValutaZaDatum.h"
+#include "funkcije/ZapisniciCijena.h"
 #include "platform/ado/TADOConnection.h"
 #include "platform/ado/TADOQuery.h"
 #include "sales/dokumenti/CijenaRobeZaStavku.h"
 #include "sales/dokumenti/PravilaZaglavljaProdaje.h"
 #include "sales/dokumenti/ProvjeraStanjaStavke.h"
+#include "sales/dokumenti/RobaZaStavku.h"
 #include "sales/dokumenti/TfrmFakturiranjeKnjizenjeUnosRabataUzStavke.h"
 #include "sales/dokumenti/TfrmFakturiranjeKnjizenjeUnosTecajaIValute.h"
 #include "sales/dokumenti/TfrmFakturiranjeKnjizenjeUnosUlazneKolicineZita.h"
@@ -220,8 +231,97 @@ TfrmFakturiranjeKnjizenje::TfrmFakturiranjeKnjizenje(QWidget* owner, const QStri
     });
 
     // Item entry panel: goods, purpose, quantity, price, discount, and the values shown.
-    leRobaNaziv = Lookup(pnlStavkeUnos, dsStavke, "RobaID",
-                         "Roba:", {"SELECT ID, Naziv FROM FakturiranjeRoba ORDER BY Naziv"});
+    // The goods offered for the current header, its stock per unit and the last sales of the goods.
+    qRoba = Query(QStringLiteral("qRoba"), SqlRobeZaStavku());
+    qRoba->BeforeOpen = [this](ado::TDataSet&) {
+        auto& conn = *qRoba->Connection();
+        const bool ima = qZaglavlja->Active() && !qZaglavlja->IsEmpty();
+        auto polje = [&](const char* ime) {
+            return ima ? qZaglavlja->FieldByName(QLatin1String(ime)).AsString() : QString();
+        };
+        const QDate datum = ima ? qZaglavlja->FieldByName("Datum").AsDate() : QDate::currentDate();
+        PostaviParametreRobe(*qRoba,
+                             ParametriRobeZaglavlja(conn, radnaOrganizacija(), polje("PoslovnaJedinicaID"),
+                                                    polje("PoslovniPartnerID"), datum),
+                             daLi(dokumentServisi().PodatakRadneOrganizacije(
+                                 QStringLiteral("RobnoStanjeIZaPrethodnuGodinu"))));
+    };
+    qStanjePoJedinicama = Query(QStringLiteral("qStanjePoJedinicama"), SqlStanjaPoJedinicama());
+    qStanjePoJedinicama->BeforeOpen = [this](ado::TDataSet&) {
+        const int godina = qZaglavlja->Active() && !qZaglavlja->IsEmpty()
+                               ? qZaglavlja->FieldByName("Datum").AsDate().year()
+                               : QDate::currentDate().year();
+        auto& p = qStanjePoJedinicama->Parameters;
+        p.ParamByName("ro").SetValue(GuidParametar(radnaOrganizacija()), ado::ftGuid);
+        p.ParamByName("roba").SetValue(
+            GuidParametar(qStavke->Active() ? qStavke->FieldByName("RobaID").AsString() : QString()),
+            ado::ftGuid);
+        p.ParamByName("od").SetValue(
+            daLi(dokumentServisi().PodatakRadneOrganizacije(QStringLiteral("RobnoStanjeIZaPrethodnuGodinu")))
+                ? godina - 1
+                : godina);
+        p.ParamByName("do").SetValue(godina);
+    };
+    qZadnjiProdajniUvjetiPrikaz =
+        Query(QStringLiteral("qZadnjiProdajniUvjetiPrikaz"), SqlZadnjihProdaja(false));
+
+    // The shared item search finds the panel, the search field, the goods list, the lookup edits
+    // and the quantity by their names.
+    pnlStavkeUnos->setObjectName(QStringLiteral("pnlStavkeUnos"));
+    edtRoba = Row(pnlStavkeUnos, new QLineEdit(pnlStavkeUnos));
+    edtRoba->setObjectName(QStringLiteral("edtRoba"));
+    edtRoba->setPlaceholderText(QStringLiteral("Roba/usluga:"));
+    edtRoba->setToolTip(funkcije::DohvatiUputeZaPretraguRobe());
+    On(edtRoba, &QLineEdit::editingFinished, this, [this] { framework::Guard([this] { edtRobaExit(); }); });
+    const auto robaLookup = [this](const char* ime, const char* natpis, const char* stupac) {
+        auto* le = new framework::TKWLookupEdit(pnlStavkeUnos);
+        le->setObjectName(QString::fromLatin1(ime));
+        qobject_cast<QFormLayout*>(pnlStavkeUnos->layout())->addRow(QString::fromUtf8(natpis), le);
+        le->SetDataSet(qStavke);
+        le->SetFieldName(QStringLiteral("RobaID"));
+        le->LookupDataSet = qRoba;
+        le->LookupResultField = QString::fromLatin1(stupac);
+        // The typed goods are looked up in the list of the header as it stands now.
+        On(le, &framework::TKWLookupEdit::keyUp, this, [this] { PrikaziRobu(); });
+        On(le, &QLineEdit::textEdited, this, [this] { framework::Guard([this] { OsvjeziListuRobe(); }); });
+        return le;
+    };
+    leRobaOznaka = robaLookup("leRobaOznaka", "Oznaka:", "Oznaka");
+    leRobaBarKod = robaLookup("leRobaBarKod", "Bar kod:", "BarCode");
+    leRobaKataloskaOznaka = robaLookup("leRobaKataloskaOznaka", "Kat. oznaka:", "KataloskaOznaka");
+    leRobaKlasifikator = robaLookup("leRobaKlasifikator", "Klasifikator:", "Klasifikator");
+    leRobaNaziv = robaLookup("leRobaNaziv", "Roba:", "Naziv");
+    leRobaNaziv2 = robaLookup("leRobaNaziv2", "Naziv 2:", "Naziv2");
+    leRobaNaziv3 = robaLookup("leRobaNaziv3", "Naziv 3:", "Naziv3");
+    leRobaNaziv->ColumnWidths = QStringLiteral("250;40;60");
+    labJedinicaMjere = new QLabel(pnlStavkeUnos);
+    labJedinicaMjere->setObjectName(QStringLiteral("labJedinicaMjere"));
+    lblKPD = new QLabel(pnlStavkeUnos);
+    lblKPD->setObjectName(QStringLiteral("lblKPD"));
+    qobject_cast<QFormLayout*>(pnlStavkeUnos->layout())->addRow(labJedinicaMjere, lblKPD);
+    const auto samoZaCitanje = [this](const char* ime, const QString& natpis) {
+        auto* e = new QLineEdit(pnlStavkeUnos);
+        e->setObjectName(QLatin1String(ime));
+        e->setReadOnly(true);
+        qobject_cast<QFormLayout*>(pnlStavkeUnos->layout())->addRow(natpis, e);
+        return e;
+    };
+    dbeStanje = samoZaCitanje("dbeStanje", QStringLiteral("Stanje ukupno:"));
+    dbeVeleprodaja = samoZaCitanje("dbeVeleprodaja", QStringLiteral("Stanje jedinice:"));
+    btnPregledStanja = new QPushButton(QStringLiteral("Pregled stanja"), pnlStavkeUnos);
+    btnPregledStanja->setAutoDefault(false);
+    qobject_cast<QFormLayout*>(pnlStavkeUnos->layout())->addRow(QString(), btnPregledStanja);
+    On(btnPregledStanja, &QPushButton::clicked, this, [this] { btnPregledStanjaClick(); });
+    edtZadnjaIzlaznaCijena =
+        samoZaCitanje("edtZadnjaIzlaznaCijena", QStringLiteral("Zadnji prodajni uvjeti od kupca:"));
+    edtZadnjiIzlazniRabatPosto =
+        samoZaCitanje("edtZadnjiIzlazniRabatPosto", QStringLiteral("Zadnji rabat %:"));
+    btnZadnjiProdajniUvjetiPrikaz = new QPushButton(QStringLiteral(">"), pnlStavkeUnos);
+    btnZadnjiProdajniUvjetiPrikaz->setAutoDefault(false);
+    btnZadnjiProdajniUvjetiPrikaz->setToolTip(QStringLiteral("Zadnji prodajni uvjeti od kupca"));
+    qobject_cast<QFormLayout*>(pnlStavkeUnos->layout())->addRow(QString(), btnZadnjiProdajniUvjetiPrikaz);
+    On(btnZadnjiProdajniUvjetiPrikaz, &QPushButton::clicked, this,
+       [this] { btnZadnjiProdajniUvjetiPrikazClick(); });
     auto* namjene = new QWidget(pnlStavkeUnos);
     auto* nl = new QHBoxLayout(namjene);
     nl->setContentsMargins(0, 0, 0, 0);
@@ -235,6 +335,7 @@ TfrmFakturiranjeKnjizenje::TfrmFakturiranjeKnjizenje(QWidget* owner, const QStri
     On(rbNamjenaPorezNijeUCijeni, &QRadioButton::clicked, this, [this] { rbNamjenaClick(false, true); });
     On(rbNamjenaPorezJeUCijeni, &QRadioButton::clicked, this, [this] { rbNamjenaClick(true, true); });
     dbeKolicina = Edit(pnlStavkeUnos, dsStavke, "IzlaznaKolicina", "Količina:");
+    dbeKolicina->setObjectName(QStringLiteral("dbeKolicina"));
     dbeCijena = Edit(pnlStavkeUnos, dsStavke, "IzlaznaCijena", "Cijena:");
     dbeRabatPosto = Edit(pnlStavkeUnos, dsStavke, "IzlazniRabatPosto", "Rabat:");
     auto* obrazac = qobject_cast<QFormLayout*>(pnlStavkeUnos->layout());
@@ -296,9 +397,80 @@ TfrmFakturiranjeKnjizenje::TfrmFakturiranjeKnjizenje(QWidget* owner, const QStri
                    return;
                dokumentServisi().OtvoriDijalog(*this, d, 0);
            });
+    // Facsimile of the current document (and of several), under an authorised employee.
+    mnuUkljuciFaksimil = mnuKnjizi->addAction(QStringLiteral("Uključi ispis faksimila na dokumentu"));
+    On(mnuUkljuciFaksimil, &QAction::triggered, this, [this] { PostaviFaksimil(true); });
+    mnuUkljuciFaksimilNaViseDokumenata =
+        mnuKnjizi->addAction(QStringLiteral("Uključi ispis faksimila na više dokumenata"));
+    On(mnuUkljuciFaksimilNaViseDokumenata, &QAction::triggered, this,
+       [this] { mnuUkljuciFaksimilNaViseDokumenataClick(); });
+    mnuIskljuciFaksimil = mnuKnjizi->addAction(QStringLiteral("Isključi ispis faksimila na dokumentu"));
+    On(mnuIskljuciFaksimil, &QAction::triggered, this, [this] { PostaviFaksimil(false); });
+    mnuUnosVrstePosla = mnuKnjizi->addAction(QStringLiteral("Unos vrste posla /zadatak /task"));
+    On(mnuUnosVrstePosla, &QAction::triggered, this, [this] { Pregledaj(QStringLiteral("UnosVrstePosla")); });
+    // The e-invoice of the document is sent by the e-invoice module (see FormShow).
+    mnuGenerirajDokumentZaERacun =
+        mnuKnjizi->addAction(QStringLiteral("Generiraj dokument za XML datoteke eRačuna"));
+
     btnPregled = new QPushButton(QStringLiteral("&Pregled"), pnlZaglavljaCommand);
     pnlZaglavljaCommand->layout()->addWidget(btnPregled);
     On(btnPregled, &QPushButton::clicked, this, [this] { btnPregledClick(); });
+    // The other previews, each a switch set of the sales print, and the envelope.
+    btnPregledMenu = new QPushButton(QStringLiteral("Pregled ..."), pnlZaglavljaCommand);
+    btnPregledMenu->setObjectName(QStringLiteral("btnPregledMenu"));
+    pnlZaglavljaCommand->layout()->addWidget(btnPregledMenu);
+    mnuPregled = new QMenu(this);
+    struct Pregled {
+        const char* naziv;
+        const char* dijalog;
+    };
+    for (const Pregled& pr :
+         {Pregled{"Pregled dokumenta", "PregledDokumenta"},
+          Pregled{"Pregled dokumenta - cijene s PDV-om", "PregledDokumentaCijenasPDVom"},
+          Pregled{"Pregled dokumenta samo s količinama", "PregledDokumentaSamoSaKolicinama"},
+          Pregled{"Pregled dokumenata s nabavnim iznosima", "PregledDokumenataSNabavnimIznosima"},
+          Pregled{"Pregled dokumenta u valuti / na engleskom", "PregledDokumentaUValuti"},
+          Pregled{"Pregled dokumenata u valuti - cijene s PDV-om / na engleskom",
+                  "PregledDokumenataUValutiCijeneSPDVom"},
+          Pregled{"Generiraj omotnicu za dokument", "OmotnicaDokumenta"}})
+        On(mnuPregled->addAction(QString::fromUtf8(pr.naziv)), &QAction::triggered, this,
+           [this, d = QString::fromLatin1(pr.dijalog)] { Pregledaj(d); });
+    On(btnPregledMenu, &QPushButton::clicked, this,
+       [this] { mnuPregled->popup(btnPregledMenu->mapToGlobal(QPoint(0, 0))); });
+
+    // The item page's "Dodatno": stock rebuilds and the item's dialogs.
+    btnStavkeDodatno = new QPushButton(QStringLiteral("Dodatno"), pnlStavkeCommand);
+    btnStavkeDodatno->setObjectName(QStringLiteral("btnStavkeDodatno"));
+    pnlStavkeCommand->layout()->addWidget(btnStavkeDodatno);
+    mnuStavkeMenuUnosi = new QMenu(this);
+    mnuOsvjeziStanjeZalihaZaTekucuRobu =
+        mnuStavkeMenuUnosi->addAction(QStringLiteral("Osvježi stanje zaliha za tekuću robu"));
+    On(mnuOsvjeziStanjeZalihaZaTekucuRobu, &QAction::triggered, this, [this] { OsvjeziStanjeZaliha(true); });
+    mnuOsvjeziStanjeZalihaZaSvuRobu =
+        mnuStavkeMenuUnosi->addAction(QStringLiteral("Osvježi stanje zaliha za svu robu"));
+    On(mnuOsvjeziStanjeZalihaZaSvuRobu, &QAction::triggered, this, [this] { OsvjeziStanjeZaliha(false); });
+    // The item dialogs are built in their own files and registered by name; a saved item first.
+    struct DijalogStavke {
+        const char* naziv;
+        const char* dijalog;
+        bool spremljena;
+    };
+    for (const DijalogStavke& ds :
+         {DijalogStavke{"Unos serijskih brojeva", "SerijskiBrojeviStavke", true},
+          DijalogStavke{"Unos pozicija", "PozicijeStavke", true},
+          DijalogStavke{"Unos vrste posla /zadatak /task", "UnosVrstePosla", false},
+          DijalogStavke{"Unos atributa robe", "AtributiRobeStavke", true},
+          DijalogStavke{"Unos datuma i roka upotrebe", "DatumIRokUpotrebeStavke", true}})
+        On(mnuStavkeMenuUnosi->addAction(QString::fromUtf8(ds.naziv)), &QAction::triggered, this,
+           [this, d = QString::fromLatin1(ds.dijalog), sp = ds.spremljena] {
+               if (sp && ado::InEditModes(qStavke->State())) {
+                   ShowMessage(QStringLiteral("Prvo spremite izmjene za tekuću stavku."));
+                   return;
+               }
+               Pregledaj(d);
+           });
+    On(btnStavkeDodatno, &QPushButton::clicked, this,
+       [this] { mnuStavkeMenuUnosi->popup(btnStavkeDodatno->mapToGlobal(QPoint(0, 0))); });
     btnERacun = new QPushButton(QStringLiteral("eRačun"), pnlZaglavljaCommand);
     pnlZaglavljaCommand->layout()->addWidget(btnERacun);
     mnuERacun = new QMenu(this);
@@ -405,6 +577,9 @@ void TfrmFakturiranjeKnjizenje::FormShow() {
     mnuKnjiziUFinancijsko->setEnabled(false);
     mnuKnjiziUFinancijsko->setToolTip(RazlogNedostupnostiKnjizenja());
     mnuKnjiziUFinancijsko->setStatusTip(RazlogNedostupnostiKnjizenja());
+    mnuGenerirajDokumentZaERacun->setEnabled(false);
+    mnuGenerirajDokumentZaERacun->setToolTip(RazlogNedostupnostiERacuna());
+    mnuGenerirajDokumentZaERacun->setStatusTip(RazlogNedostupnostiERacuna());
     for (QAction* a : mnuERacun->actions()) {
         a->setEnabled(false);
         a->setToolTip(RazlogNedostupnostiERacuna());
@@ -436,7 +611,7 @@ void TfrmFakturiranjeKnjizenje::FormShow() {
         zadana.isEmpty() ? -1 : cmbPoslovnaJedinica->findData(zadana, Qt::UserRole, Qt::MatchFixedString);
     cmbPoslovnaJedinica->setCurrentIndex(i > 0 ? i : 0);
     qNamjene->Open();
-    for (framework::TKWLookupEdit* l : {lePoslovniPartner, leFakturira, leNacinPlacanja, leRobaNaziv})
+    for (framework::TKWLookupEdit* l : {lePoslovniPartner, leFakturira, leNacinPlacanja})
         if (l->LookupDataSet && !l->LookupDataSet->Active())
             l->LookupDataSet->Open();
 
@@ -459,7 +634,7 @@ void TfrmFakturiranjeKnjizenje::FormKeyUp(int& key, Qt::KeyboardModifiers shift)
     if (mods == (Qt::ControlModifier | Qt::ShiftModifier) && (key == Qt::Key_B || key == 98))
         Prenumeriraj();
     else if (mods == Qt::ControlModifier && key == Qt::Key_P)
-        btnPregledClick();
+        Pregledaj(QStringLiteral("PregledDokumenta"));
     else if (mods == Qt::ControlModifier && key == Qt::Key_K)
         mnuKnjiziUFinancijskoClick();
     else if (mods == Qt::AltModifier && key == Qt::Key_E && ado::InEditModes(qZaglavlja->State()))
@@ -807,6 +982,34 @@ void TfrmFakturiranjeKnjizenje::qZaglavljaBeforePost(ado::TDataSet& d) {
             dbeBroj->selectAll();
         odbij(o.poruka, fokus);
     }
+    if (!ProvjeriOtvoreneStavkeINastavi())
+        Abort();
+    // A newer sales list of the unit that has started on the date becomes the valid one.
+    const QString pj = d.FieldByName("PoslovnaJedinicaID").AsString();
+    const QDateTime datum(d.FieldByName("Datum").AsDate(), QTime(0, 0));
+    if (!pj.isEmpty() && funkcije::PostojiNoviProdajniCjenik(conn, radnaOrganizacija(), pj, datum)) {
+        if (!funkcije::PostaviVazeciProdajniCjenik(conn, radnaOrganizacija(), pj,
+                                                   funkcije::IDDomaceValute(conn, datum)))
+            odbij(QStringLiteral("Nije uspjelo definiranje važećeg cjenika.\r\nProvjerite prodajni cjenik i "
+                                 "pokušajte ponovo."),
+                  meDatum);
+        framework::WarningBox(QStringLiteral("NOVI PRODAJNI CJENIK je postavljen kao važeći!"));
+    }
+    // A new header dated in another year than the current one is refused once the unit has
+    // opened the current year with an opening balance.
+    const int godina = QDate::currentDate().year();
+    if (d.State() == ado::dsInsert && !d.FieldByName("Datum").IsNull() && datum.date().year() != godina) {
+        bool pocetno = false;
+        try {
+            pocetno = PravilaZaglavljaProdaje(conn).PostojiPocetnoStanje(radnaOrganizacija(), pj, godina);
+        } catch (const ado::EDatabaseError&) {
+            // The check is a help: a database error lets the save go on.
+        }
+        if (pocetno)
+            odbij(QStringLiteral("Postoji dokument početnog stanja u ") + QString::number(godina) +
+                      QStringLiteral("\r\nNije dozvoljena izmjena/dodavanje"),
+                  meDatum);
+    }
     if (!partner.isEmpty())
         d.FieldByName("PoslovniPartner")
             .SetValue(framework::Skalar(conn, "SELECT Naziv1 FROM PoslovniPartneri WHERE ID = :p",
@@ -989,6 +1192,20 @@ void TfrmFakturiranjeKnjizenje::qStavkeRobaIDChange() {
         }
     }
     racunaj([](ObracunStavke& o) { o.Naprijed(); });
+    // The last price and discount of these goods to this buyer, the last sales and the stock.
+    const QString zaglavlje = qZaglavlja->FieldByName("ID").AsString();
+    const QString partner = qZaglavlja->FieldByName("PoslovniPartnerID").AsString();
+    const QString roba = qStavke->FieldByName("RobaID").AsString();
+    edtZadnjaIzlaznaCijena->clear();
+    edtZadnjiIzlazniRabatPosto->clear();
+    if (!zaglavlje.isEmpty() && !partner.isEmpty() && !roba.isEmpty()) {
+        const auto [cijena, rabat] =
+            funkcije::DajZadnjuProdajnuCijenuPartneru(*qStavke->Connection(), zaglavlje, roba, partner);
+        edtZadnjaIzlaznaCijena->setText(shell::FormatirajIznos(static_cast<long double>(cijena), 2));
+        edtZadnjiIzlazniRabatPosto->setText(shell::FormatirajIznos(static_cast<long double>(rabat), 2));
+    }
+    OtvoriZadnjiProdajniUvjetiPrikaz();
+    PrikaziRobu();
 }
 
 void TfrmFakturiranjeKnjizenje::rbNamjenaClick(bool porezUCijeni, bool oporezivo) {
@@ -1066,6 +1283,12 @@ void TfrmFakturiranjeKnjizenje::qStavkeAfterInsert(ado::TDataSet& d) {
         d.FieldByName(QLatin1String(f)).SetAsFloat(0);
     prikaz_ = {};
     prikaziVrijednosti();
+    edtZadnjaIzlaznaCijena->clear();
+    edtZadnjiIzlazniRabatPosto->clear();
+    edtRoba->clear();
+    OsvjeziListuRobe();
+    OtvoriZadnjiProdajniUvjetiPrikaz();
+    PrikaziRobu();
 }
 
 void TfrmFakturiranjeKnjizenje::qStavkeAfterEdit(ado::TDataSet& d) {
@@ -1077,6 +1300,9 @@ void TfrmFakturiranjeKnjizenje::qStavkeAfterEdit(ado::TDataSet& d) {
     rbNamjenaPorezNijeUCijeni->setChecked(!uCijeni);
     // Rounding the amount to its decimals runs the rule from the amount, as typing it would.
     racunaj([](ObracunStavke& o) { o.Naprijed(); });
+    OsvjeziListuRobe();
+    OtvoriZadnjiProdajniUvjetiPrikaz();
+    PrikaziRobu();
 }
 
 void TfrmFakturiranjeKnjizenje::qStavkeBeforePost(ado::TDataSet& d) {
@@ -1201,9 +1427,25 @@ void TfrmFakturiranjeKnjizenje::osvjeziUkupno() {
 }
 
 void TfrmFakturiranjeKnjizenje::qStavkeAfterPost(ado::TDataSet& d) {
+    const QString id = d.FieldByName("ID").AsString();
+    const QString roba = d.FieldByName("RobaID").AsString();
+    const double kolicina = d.FieldByName("IzlaznaKolicina").AsFloat();
+    auto& conn = *qStavke->Connection();
+    // The row is saved: the purchase prices of the receipts it takes its goods from, and for a
+    // gross-price unit a price below or above the list recorded as an approved discount. Both
+    // write before the base reads the document's change times again.
+    funkcije::RobnoObradiNabavnuCijenu(conn, radnaOrganizacija(), id, roba, jedinica(), kolicina);
+    funkcije::ObrisiStavkuZapisnikaOOdobrenomPopustu(conn, id, true);
+    const bool zapisnik =
+        NacinStavke().cijeneSPDVom && funkcije::GenerirajZapisnikOOdobrenomPopustu(conn, id);
     TfrmInheritZaglavljaStavke::qStavkeAfterPost(d);
+    edtRoba->clear();
     StavkePromijenjene = true;
     osvjeziUkupno();
+    if (zapisnik) {
+        ShowMessage(QStringLiteral("Za stavku je generiran Zapisnik o odobrenom popustu."));
+        grdStavke->setFocus();
+    }
 }
 
 void TfrmFakturiranjeKnjizenje::qStavkeBeforeDelete(ado::TDataSet& d) {
@@ -1211,6 +1453,16 @@ void TfrmFakturiranjeKnjizenje::qStavkeBeforeDelete(ado::TDataSet& d) {
     if (PravilaZaglavljaProdaje::ZakljucenRacun(klasa(), qZaglavlja->FieldByName("FiskalniBroj").Value(),
                                                 qZaglavlja->FieldByName("Zakljucen").AsBoolean()))
         odbij(QStringLiteral("Ne možete obrisati stavku jer je dokument u međuvremenu zaključen."), nullptr);
+    auto& conn = *qStavke->Connection();
+    const QString id = d.FieldByName("ID").AsString();
+    // Lines of a discount-approval record go with the item, when the user agrees.
+    const bool imaZapisnik =
+        framework::Skalar(conn, "SELECT count(*) FROM FakturiranjeStavke WHERE IzlazniDokumentID = :id",
+                          {{"id", GuidParametar(id)}})
+            .toInt() > 0;
+    if (imaZapisnik && !funkcije::ObrisiStavkuZapisnikaOOdobrenomPopustu(conn, id, false))
+        Abort();
+    funkcije::RobnoObrisiNabavnuCijenu(conn, radnaOrganizacija(), id);
 }
 
 void TfrmFakturiranjeKnjizenje::qStavkeAfterDelete(ado::TDataSet& d) {
@@ -1299,6 +1551,65 @@ void TfrmFakturiranjeKnjizenje::mnuOsvjeziZaglavljeDokumentaClick() {
     ShowMessage(QStringLiteral("Ažuriranje je obavljeno."));
 }
 
+void TfrmFakturiranjeKnjizenje::Pregledaj(const QString& dijalog) {
+    const bool pregled = dijalog.startsWith(QLatin1String("Pregled"));
+    if (pregled &&
+        !framework::ProvjeriPravoModula(QStringLiteral("Prodaja"), QStringLiteral("Pregled"), true))
+        return;
+    if (!qZaglavlja->Active() || qZaglavlja->IsEmpty())
+        return;
+    auto& registar = framework::FormRegistry::instance();
+    if (registar.hasDocumentDialog(dijalog)) {
+        registar.runDocumentDialog(dijalog, *this, 0);
+        return;
+    }
+    ShowMessage(pregled ? QStringLiteral("Ispis dokumenata prodaje još nije ugrađen u program.")
+                        : QStringLiteral("Ova naredba još nije ugrađena u program."));
+}
+
+void TfrmFakturiranjeKnjizenje::PostaviFaksimil(bool ukljuci) {
+    if (!daLi(dokumentServisi().PravoKorisnika(QStringLiteral("Faksimil_Ukljuci")))) {
+        ShowMessage(
+            QStringLiteral("U vašim korisničkim postavkama nije uključeno ažuriranje ispisa faksimila."));
+        return;
+    }
+    const QString id = qZaglavlja->Active() ? qZaglavlja->FieldByName("ID").AsString() : QString();
+    if (id.isEmpty())
+        return;
+    auto& conn = *qZaglavlja->Connection();
+    const QString djelatnik = funkcije::AutorizirajDjelatnikaZaFaksimil(conn);
+    if (!djelatnik.isEmpty())
+        funkcije::PostaviFaksimilNaDokumentu(conn, ukljuci, id, djelatnik);
+}
+
+void TfrmFakturiranjeKnjizenje::mnuUkljuciFaksimilNaViseDokumenataClick() {
+    if (!daLi(dokumentServisi().PravoKorisnika(QStringLiteral("Faksimil_Ukljuci")))) {
+        ShowMessage(
+            QStringLiteral("U vašim korisničkim postavkama nije uključeno ažuriranje ispisa faksimila."));
+        return;
+    }
+    if (!qZaglavlja->Active() || qZaglavlja->IsEmpty())
+        return;
+    const QString djelatnik = funkcije::AutorizirajDjelatnikaZaFaksimil(*qZaglavlja->Connection());
+    if (djelatnik.isEmpty())
+        return;
+    // The dialog over several documents reads the authorised employee from this form.
+    FTekuciDjelatnikID = djelatnik;
+    Pregledaj(QStringLiteral("FaksimilNaViseDokumenata"));
+}
+
+void TfrmFakturiranjeKnjizenje::OsvjeziStanjeZaliha(bool tekucaRoba) {
+    if (!qZaglavlja->Active() || qZaglavlja->IsEmpty() || !qStavke->Active() || qStavke->IsEmpty())
+        return;
+    const QString roba = qStavke->FieldByName("RobaID").AsString();
+    if (tekucaRoba && roba.isEmpty())
+        return;
+    if (funkcije::RobnoAzurirajStanjeZaliha(*qStavke->Connection(), jedinica(),
+                                            tekucaRoba ? roba : QString()) &&
+        qStanjePoJedinicama->Active())
+        qStanjePoJedinicama->Requery();
+}
+
 void TfrmFakturiranjeKnjizenje::btnPregledClick() {
     if (!framework::ProvjeriPravoModula(QStringLiteral("Prodaja"), QStringLiteral("Pregled"), true))
         return;
@@ -1311,6 +1622,218 @@ void TfrmFakturiranjeKnjizenje::btnPregledClick() {
         return;
     }
     ShowMessage(QStringLiteral("Ispis dokumenata prodaje još nije ugrađen u program."));
+}
+
+bool TfrmFakturiranjeKnjizenje::ProvjeriOtvoreneStavkeINastavi() {
+    const QString partner = qZaglavlja->FieldByName("PoslovniPartnerID").AsString();
+    if (partner.isEmpty())
+        return true;
+    auto& conn = *qZaglavlja->Connection();
+    // The user's period of the general ledger.
+    ado::TADOQuery q(nullptr, QStringLiteral("qFinancijskoPostavke"));
+    q.SetConnection(&conn);
+    q.SQL.SetText(
+        QStringLiteral("SELECT p.KnjizenjeOdDatuma, p.KnjizenjeDoDatuma FROM FinancijskoPostavke p "
+                       "JOIN sysusers u ON u.uid = p.UserID WHERE :k IN (u.name, u.login) LIMIT 1"));
+    q.Parameters.ParamByName("k").SetValue(dokumentServisi().Korisnik());
+    q.Open();
+    if (q.IsEmpty() || q.FieldByName("KnjizenjeOdDatuma").IsNull() ||
+        q.FieldByName("KnjizenjeDoDatuma").IsNull())
+        return true;
+    const QDate od = q.FieldByName("KnjizenjeOdDatuma").AsDate();
+    const QDate doDatuma = q.FieldByName("KnjizenjeDoDatuma").AsDate();
+    const QDate danas = QDate::currentDate();
+    const double saldo =
+        PravilaZaglavljaProdaje(conn).DospjeliDugKupca(radnaOrganizacija(), partner, od, doDatuma, danas);
+    if (saldo <= 0)
+        return true;
+    funkcije::arrFinOtvoreneStavke stavke;
+    const QString konto = funkcije::DohvatiPostavkeOtvorenihStavkiZaPP(conn, radnaOrganizacija(), partner);
+    funkcije::DohvatiOtvoreneStavkePoslovnogPartnera(conn, radnaOrganizacija(), konto, konto, partner, od,
+                                                     doDatuma, danas, true, false, stavke);
+    framework::TfrmPorukaDaNeGrid dlg(this);
+    dlg.setWindowTitle(QStringLiteral("OTVORENE STAVKE"));
+    dlg.labNaslov->setText(
+        QStringLiteral("Za ovog poslovnog partnera postoje neplaćeni računi u iznosu od ") +
+        shell::FormatirajIznos(static_cast<long double>(std::abs(saldo)), 2) + QStringLiteral(" ") +
+        funkcije::KraticaDomaceValute(conn, QDateTime(danas, QTime(0, 0))) + QStringLiteral("."));
+    dlg.labNaslov->setStyleSheet(QStringLiteral("color: blue;"));
+    dlg.labPoruka->setText(QStringLiteral("Želite nastaviti s izdavanjem računa?"));
+    dlg.btnDa->setText(QStringLiteral("&Da"));
+    dlg.btnNe->setText(QStringLiteral("&Ne"));
+    dlg.nazivSlike = QStringLiteral("imgUsklicnik");
+    dlg.fokusNaPotvrdi = false;
+    dlg.kojiGrid = QStringLiteral("FinOtvoreneStavke");
+    for (const funkcije::recFinOtvoreneStavke& s : stavke) {
+        framework::recFinOtvoreneStavke r;
+        r.PoslovniPartnerID = s.PoslovniPartnerID;
+        r.KontoBrojNaziv = s.KontoBrojNaziv;
+        r.DatumKnjizenja = s.DatumKnjizenja;
+        r.DatumValute = s.DatumValute;
+        r.NazivDokumenta = s.NazivDokumenta;
+        r.BrojDokumenta = s.BrojDokumenta;
+        r.IznosDugovni = s.IznosDugovni.toDouble();
+        r.IznosPotrazni = s.IznosPotrazni.toDouble();
+        r.IznosDugovniOtvoren = s.IznosDugovniOtvoren.toDouble();
+        r.IznosPotrazniOtvoren = s.IznosPotrazniOtvoren.toDouble();
+        r.UkupanBrojDokumenata = s.UkupanBrojDokumenata;
+        dlg.arrZaGridFinOtvoreneStavke.push_back(r);
+    }
+    return framework::ShowModal(dlg) == framework::mrOk;
+}
+
+// --- goods of the item ---------------------------------------------------------------------
+
+QVariant TfrmFakturiranjeKnjizenje::postavkaKorisnika(const QString& kolona) const {
+    return framework::Skalar(*qStavke->Connection(),
+                             QStringLiteral("SELECT p.%1 FROM Postavke p JOIN sysusers u ON u.uid = p.UserID "
+                                            "WHERE :k IN (u.name, u.login) LIMIT 1")
+                                 .arg(framework::Identifikator(kolona)),
+                             {{"k", dokumentServisi().Korisnik()}});
+}
+
+void TfrmFakturiranjeKnjizenje::OsvjeziListuRobe() {
+    const bool ima = qZaglavlja->Active() && !qZaglavlja->IsEmpty();
+    const QString kljuc =
+        ima ? QStringList{qZaglavlja->FieldByName("PoslovniPartnerID").AsString(),
+                          qZaglavlja->FieldByName("PoslovnaJedinicaID").AsString(), radnaOrganizacija(),
+                          qZaglavlja->FieldByName("Datum").AsDate().toString(Qt::ISODate)}
+                  .join('|')
+            : QString();
+    if (qRoba->Active() && kljuc == kljucRobe_)
+        return;
+    kljucRobe_ = kljuc;
+    const QString id = qRoba->Active() && !qRoba->IsEmpty() ? qRoba->FieldByName("ID").AsString() : QString();
+    framework::HourglassCursor();
+    try {
+        qRoba->Close();
+        qRoba->Open();
+    } catch (...) {
+        framework::NormalCursor();
+        throw;
+    }
+    framework::NormalCursor();
+    if (!id.isEmpty())
+        qRoba->Locate(QStringLiteral("ID"), id);
+}
+
+void TfrmFakturiranjeKnjizenje::OtvoriZadnjiProdajniUvjetiPrikaz() {
+    const QString roba = qStavke->Active() ? qStavke->FieldByName("RobaID").AsString() : QString();
+    const bool ima = !roba.isEmpty() && qZaglavlja->Active() &&
+                     !qZaglavlja->FieldByName("PoslovniPartnerID").AsString().isEmpty();
+    qZadnjiProdajniUvjetiPrikaz->Close();
+    qZadnjiProdajniUvjetiPrikaz->SQL.SetText(SqlZadnjihProdaja(ima));
+    qZadnjiProdajniUvjetiPrikaz->Parameters.ParamByName("roba").SetValue(
+        GuidParametar(ima ? roba : QString()), ado::ftGuid);
+    qZadnjiProdajniUvjetiPrikaz->Open();
+}
+
+void TfrmFakturiranjeKnjizenje::PrikaziRobu() {
+    const QString roba = qStavke->Active() ? qStavke->FieldByName("RobaID").AsString() : QString();
+    const bool ima = !roba.isEmpty() && qRoba->Active() && qRoba->Locate(QStringLiteral("ID"), roba);
+    const std::pair<framework::TKWLookupEdit*, const char*> edits[] = {
+        {leRobaOznaka, "Oznaka"},
+        {leRobaBarKod, "BarCode"},
+        {leRobaKataloskaOznaka, "KataloskaOznaka"},
+        {leRobaKlasifikator, "Klasifikator"},
+        {leRobaNaziv, "Naziv"},
+        {leRobaNaziv2, "Naziv2"},
+        {leRobaNaziv3, "Naziv3"}};
+    // The edit being typed into keeps its text; the others show their own column.
+    for (const auto& [e, stupac] : edits)
+        if (!e->hasFocus())
+            e->setText(ima ? qRoba->FieldByName(QLatin1String(stupac)).AsString() : QString());
+    labJedinicaMjere->setText(ima ? qRoba->FieldByName("JedinicaMjere").AsString() : QString());
+    const QString kpdOznaka = ima ? qRoba->FieldByName("KPDOznaka").AsString() : QString();
+    const QString kpdNaziv = ima ? qRoba->FieldByName("KPDNaziv").AsString() : QString();
+    lblKPD->setText(!kpdOznaka.isEmpty() && !kpdNaziv.isEmpty() ? kpdOznaka + QStringLiteral(": ") + kpdNaziv
+                                                                : QString());
+    if (!ima) {
+        qStanjePoJedinicama->Close();
+        dbeStanje->clear();
+        dbeVeleprodaja->clear();
+        return;
+    }
+    // Stock of the goods: the entity's and the header's unit (4 decimals), and per unit.
+    dbeStanje->setText(
+        shell::FormatirajIznos4(static_cast<long double>(qRoba->FieldByName("Stanje").AsFloat())));
+    dbeVeleprodaja->setText(
+        shell::FormatirajIznos4(static_cast<long double>(qRoba->FieldByName("Veleprodaja").AsFloat())));
+    qStanjePoJedinicama->Close();
+    qStanjePoJedinicama->Open();
+}
+
+void TfrmFakturiranjeKnjizenje::qStavkeAfterScroll(ado::TDataSet& d) {
+    TfrmInheritZaglavljaStavke::qStavkeAfterScroll(d);
+    if (!qRoba->Active() || d.FieldByName("RobaID").IsNull() ||
+        qRoba->FieldByName("ID").AsString() == d.FieldByName("RobaID").AsString())
+        return;
+    qRoba->Locate(QStringLiteral("ID"), d.FieldByName("RobaID").Value());
+    edtRoba->clear();
+    edtZadnjaIzlaznaCijena->clear();
+    edtZadnjiIzlazniRabatPosto->clear();
+}
+
+void TfrmFakturiranjeKnjizenje::edtRobaExit() {
+    if (!pnlStavkeUnos->isVisible() || edtRoba->text().trimmed().isEmpty())
+        return;
+    funkcije::PostavkePretrageRobe postavke;
+    postavke.InicijalnoTraziPoKataloskojOznaci =
+        postavkaKorisnika(QStringLiteral("InicijalnoTraziPoKataloskojOznaci")).toInt() == 1;
+    postavke.PretragaRobeTretirajRazmakKaoAND =
+        postavkaKorisnika(QStringLiteral("PretragaRobeTretirajRazmakKaoAND")).toInt() == 1;
+    const funkcije::PretragaRobe p = funkcije::ProtumaciPretraguRobe(edtRoba->text(), postavke);
+    OsvjeziListuRobe();
+    funkcije::PronadjiRobuZaStavku(this, postavke);
+    // A code, catalogue code or bar code that was found leaves the list on its row: the item takes it.
+    if (p.nacin != funkcije::PretragaRobe::Trazi || qRoba->IsEmpty() ||
+        qRoba->FieldByName(p.Kolona).AsString().compare(p.Vrijednost, Qt::CaseInsensitive) != 0)
+        return;
+    const QVariant id = qRoba->FieldByName("ID").Value();
+    if (qStavke->FieldByName("RobaID").AsString() == qRoba->FieldByName("ID").AsString())
+        return;
+    if (!ado::InEditModes(qStavke->State()))
+        qStavke->Edit();
+    qStavke->FieldByName("RobaID").SetValue(id);
+    dbeKolicina->setFocus();
+}
+
+void TfrmFakturiranjeKnjizenje::btnZadnjiProdajniUvjetiPrikazClick() {
+    try {
+        if (!ado::InEditModes(qStavke->State()))
+            return;
+        OtvoriZadnjiProdajniUvjetiPrikaz();
+        framework::TfrmLookup dlg(this);
+        dlg.setWindowTitle(QStringLiteral("Zadnji prodajni uvjeti od kupca"));
+        dlg.SetLookupDataSet(qZadnjiProdajniUvjetiPrikaz);
+        if (framework::ShowModal(dlg) != QDialog::Accepted || qZadnjiProdajniUvjetiPrikaz->IsEmpty())
+            return;
+        qStavke->FieldByName("IzlaznaCijena")
+            .SetAsFloat(qZadnjiProdajniUvjetiPrikaz->FieldByName("IzlaznaCijena").AsFloat());
+        qStavke->FieldByName("IzlazniRabatPosto")
+            .SetAsFloat(qZadnjiProdajniUvjetiPrikaz->FieldByName("IzlazniRabatPosto").AsFloat());
+        framework::PosaljiTipku(Qt::Key_Tab);
+        const double cjenik = qRoba->Active() && !qRoba->IsEmpty()
+                                  ? qRoba->FieldByName("CijenaIzProdajnogCjenika").AsFloat()
+                                  : 0;
+        const double cijena = qStavke->FieldByName("IzlaznaCijena").AsFloat();
+        if (cijena != cjenik)
+            ShowMessage(QStringLiteral("PAZITE - izlazna cijena iz cjenika ") + QString::number(cjenik) +
+                        QStringLiteral(" je različita od odabrane cijene: ") + QString::number(cijena));
+    } catch (const ado::EAbort&) {
+        throw;
+    } catch (const std::exception&) {
+        // The list is a help: its errors leave the item as it was.
+    }
+}
+
+void TfrmFakturiranjeKnjizenje::btnPregledStanjaClick() {
+    if (!qStavke->Active() || qStavke->FieldByName("RobaID").IsNull())
+        return;
+    if (!qStanjePoJedinicama->Active())
+        qStanjePoJedinicama->Open();
+    // The stock overview belongs to the print module, which registers it by name.
+    dokumentServisi().OtvoriDijalog(*this, QStringLiteral("PregledStanja"), 0);
 }
 
 } // namespace sales

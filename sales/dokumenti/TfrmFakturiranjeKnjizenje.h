@@ -54,7 +54,24 @@ public:
     framework::TKWLookupEdit* leFakturira;
     framework::TKWLookupEdit* leNacinPlacanja;
     framework::TDBEdit* dbeFiskalniBroj;
+    // Goods of the item: the search field and the lookup edits over the goods list, each
+    // showing its own column.
+    QLineEdit* edtRoba;
+    framework::TKWLookupEdit* leRobaOznaka;
+    framework::TKWLookupEdit* leRobaBarKod;
+    framework::TKWLookupEdit* leRobaKataloskaOznaka;
+    framework::TKWLookupEdit* leRobaKlasifikator;
     framework::TKWLookupEdit* leRobaNaziv;
+    framework::TKWLookupEdit* leRobaNaziv2;
+    framework::TKWLookupEdit* leRobaNaziv3;
+    QLabel* labJedinicaMjere;
+    QLabel* lblKPD;
+    QLineEdit* dbeStanje;
+    QLineEdit* dbeVeleprodaja;
+    QLineEdit* edtZadnjaIzlaznaCijena;
+    QLineEdit* edtZadnjiIzlazniRabatPosto;
+    QPushButton* btnZadnjiProdajniUvjetiPrikaz;
+    QPushButton* btnPregledStanja;
     framework::TDBEdit* dbeKolicina;
     framework::TDBEdit* dbeCijena;
     framework::TDBEdit* dbeRabatPosto;
@@ -71,12 +88,28 @@ public:
     QPushButton* btnVlagaZita;
     QPushButton* btnPregled;
     QPushButton* btnERacun;
+    QPushButton* btnPregledMenu;
+    QMenu* mnuPregled;
+    QPushButton* btnStavkeDodatno;
+    QMenu* mnuStavkeMenuUnosi;
+    QAction* mnuOsvjeziStanjeZalihaZaTekucuRobu;
+    QAction* mnuOsvjeziStanjeZalihaZaSvuRobu;
+    QAction* mnuUkljuciFaksimil;
+    QAction* mnuUkljuciFaksimilNaViseDokumenata;
+    QAction* mnuIskljuciFaksimil;
+    QAction* mnuUnosVrstePosla;
+    QAction* mnuGenerirajDokumentZaERacun;
+    // The employee authorised for the facsimile on several documents, for that dialog.
+    QString FTekuciDjelatnikID;
     QAction* mnuGenerirajFisBrojDatumIzdavanja;
     QAction* mnuOsvjeziZaglavljeDokumenta;
     QMenu* mnuERacun;
     QAction* mnuSlanjeERacuna;
     ado::TADOQuery* qFilterPoslovneJedinice;
     ado::TADOQuery* qNamjene;
+    ado::TADOQuery* qRoba;
+    ado::TADOQuery* qStanjePoJedinicama;
+    ado::TADOQuery* qZadnjiProdajniUvjetiPrikaz;
 
     // The opening commands narrow the kinds by a condition and preselect one by name (or by
     // the user's setting naming it).
@@ -120,10 +153,34 @@ public:
     virtual void mnuGenerirajFisBrojDatumIzdavanjaClick();
     virtual void mnuOsvjeziZaglavljeDokumentaClick();
     virtual void btnPregledClick();
+    // A preview variant or another dialog over the current document that a module registers by
+    // name ("PregledDokumenta" ..., "OmotnicaDokumenta", the item dialogs); until it is there the
+    // command says so. Previews need the right ("Prodaja", "Pregled").
+    void Pregledaj(const QString& dijalog);
+    // Facsimile on or off for the current header, under an employee authorised for it.
+    void PostaviFaksimil(bool ukljuci);
+    void mnuUkljuciFaksimilNaViseDokumenataClick();
+    // "Osvježi stanje zaliha": the stock rows of the header's unit rebuilt for the item's goods
+    // or for all goods.
+    void OsvjeziStanjeZaliha(bool tekucaRoba);
     virtual void btnUnosRabataUzStavkeClick();
     virtual void btnVlagaZitaClick();
     // "Tečaj" over the header being written (Alt+E) or the current item: currency and rate.
     void UnosTecajaIValute(bool izZaglavlja);
+    // Leaving the goods search field: the typed code, bar code or name resolved into the item.
+    virtual void edtRobaExit();
+    virtual void btnZadnjiProdajniUvjetiPrikazClick();
+    virtual void btnPregledStanjaClick();
+    void qStavkeAfterScroll(ado::TDataSet& d) override;
+
+    // The goods list requeried for the current header when its partner, unit, entity or date
+    // changed since the last time, keeping its row.
+    void OsvjeziListuRobe();
+    // The last sales of the current item's goods (20 newest, any buyer).
+    void OtvoriZadnjiProdajniUvjetiPrikaz();
+    // The goods row, its lookup edits, unit of measure, classification, stock and last sale
+    // of the current item.
+    void PrikaziRobu();
 
     void ZaglavljaMakniEventHandlere();
     void ZaglavljaVratiEventHandlere();
@@ -137,6 +194,8 @@ public:
     // The purchase price of the item (planned list for products, none for services, else the
     // sales list\'s) and the sale below it.
     void ProvjeriNabavnuCijenu(ado::TDataSet& d);
+    // The buyer's overdue open items: the question whether to go on; false stops the save.
+    bool ProvjeriOtvoreneStavkeINastavi();
     // Ctrl+Shift+B: the headers of the current header's kind, unit and year numbered anew.
     void Prenumeriraj();
     // How the current item is computed: its purpose, the header's unit, the entity.
@@ -160,8 +219,11 @@ protected:
     void odbij(const QString& poruka, QWidget* fokus);
     void osvjeziUkupno();
 
+    QVariant postavkaKorisnika(const QString& kolona) const;
+
     PrikazStavke prikaz_;
-    QString sqlVrsta_; // the kinds of the form before an opening command narrows them
+    QString kljucRobe_; // partner, unit, entity and date of the goods list as last opened
+    QString sqlVrsta_;  // the kinds of the form before an opening command narrows them
 };
 
 } // namespace sales

@@ -1,5 +1,6 @@
 #include "sales/ispis/IspisDokumentaProdaje.h"
 
+#include "framework/Poruke.h"
 #include "framework/report/ReportEnvironment.h"
 #include "framework/report/ReportWriter.h"
 #include "framework/report/TfrmIzvjestaj.h"
@@ -11,15 +12,8 @@
 #include "shell/frmMain.h"
 
 #include <QWidget>
-#include <optional>
 
 namespace sales::ispis {
-
-namespace {
-framework::TfrmIzvjestaj* pregledDokumenta(QWidget* forma, ado::TADOConnection& conn,
-                                           const QString& DokumentID,
-                                           const std::optional<VarijantaPregleda>& varijanta);
-}
 
 void OsvjeziOkruzenjeIspisa() {
     OkruzenjeIspisa& o = okruzenjeIspisa();
@@ -39,20 +33,40 @@ void OsvjeziOkruzenjeIspisa() {
 
 framework::TfrmIzvjestaj* PregledDokumentaProdaje(QWidget* forma, ado::TADOConnection& conn,
                                                   const QString& DokumentID) {
-    return pregledDokumenta(forma, conn, DokumentID, std::nullopt);
+    return PregledDokumentaProdaje(forma, conn, DokumentID, VarijantaPregleda::Pregled);
+}
+
+ValutaPregleda ValutaZaPregled(ado::TADOConnection& conn, const QString& DokumentID) {
+    ValutaPregleda v;
+    ado::TADOQuery q;
+    q.SetConnection(&conn);
+    q.SQL.SetText(
+        "SELECT to_char(z.Datum, 'YYYY-MM-DD') AS Datum, v.TroslovnaOznaka, z.URUkupniIznosValutaID, "
+        "z.URUkupniIznosTecaj FROM FakturiranjeZaglavlja z LEFT JOIN FakturiranjeValute v ON v.ID = "
+        "z.URUkupniIznosValutaID WHERE z.ID = " +
+        funkcije::GuidLiteral(DokumentID));
+    q.Open();
+    if (q.IsEmpty())
+        return v;
+    const QDate datum = QDate::fromString(q.FieldByName("Datum").AsString(), Qt::ISODate);
+    if (!q.FieldByName("URUkupniIznosValutaID").IsNull()) {
+        v.oznaka = q.FieldByName("TroslovnaOznaka").AsString();
+        const QString domaca = funkcije::OznakaDomaceValute(conn, QDateTime(datum, QTime(0, 0)));
+        if (v.oznaka != domaca) {
+            v.tecaj = q.FieldByName("URUkupniIznosTecaj").AsFloat();
+            if (v.tecaj == 0)
+                v.poruka = QStringLiteral("Za dokument je izabrana valuta [") + v.oznaka +
+                           QStringLiteral("] ali nije upisan tečaj.\r\n\r\nIspis se prekida.");
+        }
+    } else {
+        v.oznaka = datum.year() > 2022 ? QStringLiteral("EUR") : QStringLiteral("HRK");
+    }
+    v.naEngleskom = v.oznaka == QLatin1String("EUR") && v.tecaj == 1;
+    return v;
 }
 
 framework::TfrmIzvjestaj* PregledDokumentaProdaje(QWidget* forma, ado::TADOConnection& conn,
-                                                  const QString& DokumentID,
-                                                  const VarijantaPregleda& varijanta) {
-    return pregledDokumenta(forma, conn, DokumentID, varijanta);
-}
-
-namespace {
-
-framework::TfrmIzvjestaj* pregledDokumenta(QWidget* forma, ado::TADOConnection& conn,
-                                           const QString& DokumentID,
-                                           const std::optional<VarijantaPregleda>& varijanta) {
+                                                  const QString& DokumentID, VarijantaPregleda varijanta) {
     const QString id = funkcije::GuidLiteral(DokumentID);
     ado::TADOQuery q;
     q.SetConnection(&conn);
@@ -72,8 +86,23 @@ framework::TfrmIzvjestaj* pregledDokumenta(QWidget* forma, ado::TADOConnection& 
     p.DokumentID = DokumentID;
     p.NazivDokumenta = q.FieldByName("Naziv").AsString();
     p.ProvjeriRobuUMinusu = true;
-    p.SamoKolicine = q.FieldByName("SamoKolicine").AsString() == QLatin1String("1");
+    p.SamoKolicine = varijanta == VarijantaPregleda::SamoKolicine ||
+                     (varijanta == VarijantaPregleda::Pregled &&
+                      q.FieldByName("SamoKolicine").AsString() == QLatin1String("1"));
+    p.SNabavnimIznosima = varijanta == VarijantaPregleda::SNabavnimIznosima;
+    p.CijeneSPDV =
+        varijanta == VarijantaPregleda::CijeneSPDVom || varijanta == VarijantaPregleda::UValutiCijeneSPDVom;
     p.OznakaValute = funkcije::OznakaDomaceValute(conn, datum);
+    if (varijanta == VarijantaPregleda::UValuti || varijanta == VarijantaPregleda::UValutiCijeneSPDVom) {
+        const ValutaPregleda v = ValutaZaPregled(conn, DokumentID);
+        if (!v.poruka.isEmpty()) {
+            framework::ShowMessage(v.poruka);
+            return nullptr;
+        }
+        p.OznakaValute = v.oznaka;
+        p.Tecaj = v.tecaj;
+        p.NaEngleskom = v.naEngleskom;
+    }
     p.GrupirajStavke = q.FieldByName("Grupiraj").AsString() == QLatin1String("1") ? 1 : 0;
     // Copies: the user's setting for invoices and for the retail kind (none: one).
     const QString klasa = q.FieldByName("Klasa").AsString();
@@ -94,18 +123,11 @@ framework::TfrmIzvjestaj* pregledDokumenta(QWidget* forma, ado::TADOConnection& 
             p.BrojPrimjeraka = b.FieldByName("Broj").AsInteger();
     }
     // Cash invoices print their prices with VAT and every line on its own.
-    if (q.FieldByName("Klasa").AsString() == QStringLiteral("Gotovinski računi")) {
+    if (varijanta == VarijantaPregleda::Pregled &&
+        q.FieldByName("Klasa").AsString() == QStringLiteral("Gotovinski računi")) {
         p.CijeneSPDV = true;
         p.GrupirajStavke = 0;
         p.SamoKolicine = false;
-    }
-    if (varijanta) {
-        p.CijeneSPDV = !varijanta->bezPDVa;
-        if (varijanta->uValuti) {
-            p.OznakaValute = datum.date().year() > 2022 ? QStringLiteral("EUR") : QStringLiteral("HRK");
-            p.Tecaj = 1;
-            p.NaEngleskom = p.OznakaValute == QLatin1String("EUR");
-        }
     }
     const QString servis =
         conn.ExecuteScalar("SELECT count(*) FROM FakturiranjeDokumenti WHERE Naziv = " +
@@ -133,7 +155,5 @@ framework::TfrmIzvjestaj* pregledDokumenta(QWidget* forma, ado::TADOConnection& 
     }
     return v;
 }
-
-} // namespace
 
 } // namespace sales::ispis

@@ -23,16 +23,32 @@ namespace sales::ispis {
 framework::TfrmIzvjestaj* PregledDokumentaProdaje(QWidget* forma, ado::TADOConnection& conn,
                                                   const QString& DokumentID);
 
-// The preview variants of the cash invoice form: prices without VAT, and/or the document in
-// the currency of its year ("EUR" from 2023, else "HRK") at rate 1, with English labels for the
-// euro.
-struct VarijantaPregleda {
-    bool bezPDVa = false;
-    bool uValuti = false;
+// The preview commands of the sales document form; each differs from "Pregled" in its switches.
+enum class VarijantaPregleda {
+    Pregled,             // the kind's quantities-only switch
+    PregledDokumenta,    // amounts always
+    CijeneSPDVom,        // prices with VAT
+    SamoKolicine,        // quantities without amounts
+    SNabavnimIznosima,   // purchase prices and margins
+    UValuti,             // the header's currency and rate, English labels for EUR at rate 1
+    UValutiCijeneSPDVom, // the same with prices with VAT
 };
+
+// The currency of a currency preview: the header's currency (its rate; 1 for the home currency),
+// else the euro for a date after 2022 and the kuna before, at rate 1. English labels exactly for
+// EUR at rate 1. A foreign currency without a rate gives the refusal in `poruka`.
+struct ValutaPregleda {
+    QString oznaka;
+    double tecaj = 1;
+    bool naEngleskom = false;
+    QString poruka;
+};
+ValutaPregleda ValutaZaPregled(ado::TADOConnection& conn, const QString& DokumentID);
+
+// The preview in one of its variants; nullptr when nothing was written (no such document, or a
+// currency without a rate, whose message was shown).
 framework::TfrmIzvjestaj* PregledDokumentaProdaje(QWidget* forma, ado::TADOConnection& conn,
-                                                  const QString& DokumentID,
-                                                  const VarijantaPregleda& varijanta);
+                                                  const QString& DokumentID, VarijantaPregleda varijanta);
 
 // Fills the print's environment from the running program (main window, rights, settings).
 void OsvjeziOkruzenjeIspisa();

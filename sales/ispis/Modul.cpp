@@ -5,12 +5,15 @@
 #include "framework/TfrmInheritAzuriranje.h"
 #include "framework/TfrmInheritZaglavljaStavkeOsnova.h"
 #include "framework/report/ReportEnvironment.h"
+#include "platform/ado/DataSetRegistry.h"
 #include "platform/ado/TADOQuery.h"
+#include "platform/ado/TDataSource.h"
 #include "sales/ispis/IspisDokumentaProdaje.h"
 #include "sales/ispis/TfrmDijeljeniMaticniIspisListaRobeUsluga.h"
 #include "sales/ispis/TfrmFakturiranjeCjenikPromjenaCijena.h"
 #include "sales/ispis/TfrmFakturiranjeIspisDokumenata.h"
 #include "sales/ispis/TfrmFakturiranjeIspisProdajniCjenik.h"
+#include "sales/ispis/TfrmFakturiranjePregledStanja.h"
 #include "sales/ispis/TfrmFakturiranjeRobaUslugeDodatno.h"
 
 #include <memory>
@@ -53,21 +56,63 @@ void registriraj(framework::FormRegistry& registar) {
         ado::TADOConnection* conn = z->Connection() ? z->Connection() : framework::reportConnection();
         return PregledDokumentaProdaje(&forma, *conn, z->FieldByName("ID").AsString()) != nullptr;
     });
+    // The other preview commands of the sales document form, by the names of their handlers.
+    const std::pair<const char*, VarijantaPregleda> varijante[] = {
+        {"PregledDokumenta", VarijantaPregleda::PregledDokumenta},
+        {"PregledDokumentaCijenasPDVom", VarijantaPregleda::CijeneSPDVom},
+        {"PregledDokumentaSamoSaKolicinama", VarijantaPregleda::SamoKolicine},
+        {"PregledDokumenataSNabavnimIznosima", VarijantaPregleda::SNabavnimIznosima},
+        {"PregledDokumentaUValuti", VarijantaPregleda::UValuti},
+        {"PregledDokumenataUValutiCijeneSPDVom", VarijantaPregleda::UValutiCijeneSPDVom}};
+    for (const auto& [ime, varijanta] : varijante)
+        registar.registerDocumentDialog(QString::fromLatin1(ime), [v = varijanta](QWidget& forma, double) {
+            auto* f = dynamic_cast<framework::TfrmInheritZaglavljaStavkeOsnova*>(&forma);
+            if (!f)
+                throw std::logic_error("PregledDokumenta: the form has no document header");
+            ado::TADOQuery* z = f->qZaglavlja;
+            if (!z || !z->Active() || z->IsEmpty())
+                return false;
+            OsvjeziOkruzenjeIspisa();
+            ado::TADOConnection* conn = z->Connection() ? z->Connection() : framework::reportConnection();
+            return PregledDokumentaProdaje(&forma, *conn, z->FieldByName("ID").AsString(), v) != nullptr;
+        });
     // The preview variants of the cash invoice form; the amount carries 1 for prices without VAT
     // and 2 for the document in the currency of its year.
-    registar.registerDocumentDialog(QStringLiteral("PregledDokumentaProdajeVarijanta"), [](QWidget& forma,
-                                                                                           double iznos) {
-        auto* f = dynamic_cast<framework::TfrmInheritZaglavljaStavkeOsnova*>(&forma);
-        if (!f)
-            throw std::logic_error("PregledDokumentaProdajeVarijanta: the form has no document header");
-        ado::TADOQuery* z = f->qZaglavlja;
-        if (!z || !z->Active() || z->IsEmpty())
-            return false;
-        OsvjeziOkruzenjeIspisa();
-        const int bitovi = static_cast<int>(iznos);
-        ado::TADOConnection* conn = z->Connection() ? z->Connection() : framework::reportConnection();
-        return PregledDokumentaProdaje(&forma, *conn, z->FieldByName("ID").AsString(),
-                                       VarijantaPregleda{(bitovi & 1) != 0, (bitovi & 2) != 0}) != nullptr;
+    registar.registerDocumentDialog(
+        QStringLiteral("PregledDokumentaProdajeVarijanta"), [](QWidget& forma, double iznos) {
+            auto* f = dynamic_cast<framework::TfrmInheritZaglavljaStavkeOsnova*>(&forma);
+            if (!f)
+                throw std::logic_error("PregledDokumentaProdajeVarijanta: the form has no document header");
+            ado::TADOQuery* z = f->qZaglavlja;
+            if (!z || !z->Active() || z->IsEmpty())
+                return false;
+            OsvjeziOkruzenjeIspisa();
+            const int bitovi = static_cast<int>(iznos);
+            const bool bezPDVa = (bitovi & 1) != 0, uValuti = (bitovi & 2) != 0;
+            const VarijantaPregleda v =
+                uValuti ? (bezPDVa ? VarijantaPregleda::UValuti : VarijantaPregleda::UValutiCijeneSPDVom)
+                        : (bezPDVa ? VarijantaPregleda::PregledDokumenta : VarijantaPregleda::CijeneSPDVom);
+            ado::TADOConnection* conn = z->Connection() ? z->Connection() : framework::reportConnection();
+            return PregledDokumentaProdaje(&forma, *conn, z->FieldByName("ID").AsString(), v) != nullptr;
+        });
+    // "Pregled stanja" of a document form: its per-unit stock (qStanjePoJedinicama) and the total
+    // of its goods row (qRoba, column Stanje).
+    registar.registerDocumentDialog(QStringLiteral("PregledStanja"), [](QWidget& forma, double) {
+        ado::TDataSet* poJedinicama = nullptr;
+        ado::TDataSet* roba = nullptr;
+        for (ado::TDataSet* ds : ado::registry::dataSetsOf(&forma)) {
+            if (ds->Name() == QLatin1String("qStanjePoJedinicama"))
+                poJedinicama = ds;
+            else if (ds->Name() == QLatin1String("qRoba"))
+                roba = ds;
+        }
+        if (!poJedinicama || !roba)
+            throw std::logic_error("PregledStanja: the form has no stock data sets");
+        ado::TDataSource izvorPoJedinicama(poJedinicama), izvorUkupno(roba);
+        TfrmFakturiranjePregledStanja d(&forma);
+        d.PostaviPodatke(&izvorPoJedinicama, &izvorUkupno);
+        framework::ShowModal(d);
+        return true;
     });
     // The price change of the contract price list's items, over the form's item data set.
     registar.registerDocumentDialog(

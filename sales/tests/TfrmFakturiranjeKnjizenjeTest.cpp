@@ -3,6 +3,9 @@
 #include "sales/dokumenti/TfrmFakturiranjeKnjizenje.h"
 #include "framework/TDBEdit.h"
 #include "framework/TKWDateEdit.h"
+#include "framework/TKWLookupEdit.h"
+#include "framework/TfrmPorukaDaNeGrid.h"
+#include "funkcije/IzborDjelatnikaZaFaksimil.h"
 #include "sales/dokumenti/TfrmFakturiranjeKnjizenjeUnosRabataUzStavke.h"
 #include "sales/dokumenti/TfrmFakturiranjeKnjizenjeUnosUlazneKolicineZita.h"
 
@@ -428,6 +431,9 @@ TEST_F(SalesDocumentForm, PreviewPostingAndEInvoiceSayWhyTheyAreNotThereYet) {
               TfrmFakturiranjeKnjizenje::RazlogNedostupnostiKnjizenja());
     EXPECT_FALSE(form->mnuSlanjeERacuna->isEnabled());
     EXPECT_TRUE(form->mnuSlanjeERacuna->isVisible());
+    EXPECT_FALSE(form->mnuGenerirajDokumentZaERacun->isEnabled());
+    EXPECT_EQ(form->mnuGenerirajDokumentZaERacun->toolTip(),
+              TfrmFakturiranjeKnjizenje::RazlogNedostupnostiERacuna());
     key(Qt::Key_P, Qt::ControlModifier);
     EXPECT_EQ(seam.lastText().toStdString(), "Ispis dokumenata prodaje još nije ugrađen u program.");
     key(Qt::Key_K, Qt::ControlModifier);
@@ -636,4 +642,324 @@ TEST_F(SalesDocumentForm, SeveralDocumentsAreClosedFromThePostingMenu) {
             .toInt(),
         2);
     EXPECT_EQ(z("StatusKnjizenja").AsString(), "Z");
+}
+
+namespace {
+
+// The euro as home currency from 2023 and the unit's valid sales list of the goods (8,00 / 10,00,
+// purchase price 7,00), as the goods list reads them.
+void euroICjenik(const QString& ro, const QString& pj, const QString& roba) {
+    db().Execute("DELETE FROM ValuteTecajevi; DELETE FROM FakturiranjeProdajniCjenikZaglavlja");
+    const QString euro =
+        id("INSERT INTO Valute (Naziv, Oznaka, TroslovnaOznaka) VALUES ('Euro', '€', 'EUR') RETURNING ID");
+    db().Execute("INSERT INTO ValuteTecajevi (ValutaID, OdDatuma, DoDatuma) VALUES ('" + euro +
+                 "', '2023-01-01', '2099-12-31')");
+    const QString cjenik = id("INSERT INTO FakturiranjeProdajniCjenikZaglavlja (RadnaOrganizacijaID, "
+                              "PoslovnaJedinicaID, ValutaID, Datum, Vazeci) VALUES ('" +
+                              ro + "', '" + pj + "', '" + euro + "', '2024-01-01', 1) RETURNING ID");
+    db().Execute("INSERT INTO FakturiranjeProdajniCjenikStavke (ZaglavljeID, RobaID, RedniBroj, Cijena, "
+                 "CijenaSPDV, NabavnaCijena, Rabat) VALUES ('" +
+                 cjenik + "', '" + roba + "', 1, 8, 10, 7, 0)");
+}
+
+} // namespace
+
+// The search field resolves a code, a bar code and a name (through the pick list) into the item;
+// the lookup edits, the stock and the last sale to the buyer follow the goods; the last sales
+// list hands its price and discount to the item and warns that it is not the list's price.
+TEST_F(SalesDocumentForm, GoodsAreFoundByCodeBarCodeAndNameWithTheirStockAndLastSale) {
+    // Only this test's goods are offered (the suite's database keeps the goods of earlier tests).
+    db().Execute("UPDATE FakturiranjeRoba SET StatusAktivnosti = 1 WHERE ID <> '" + vijak + "'");
+    db().Execute("UPDATE FakturiranjeRoba SET Oznaka = '1001', BarCode = '3850000000017', "
+                 "KataloskaOznaka = 'V-1' WHERE ID = '" +
+                 vijak + "'");
+    const QString matica = id("INSERT INTO FakturiranjeRoba (Naziv, Oznaka, BarCode, CijenaEuro, "
+                              "PorezNaDodanuVrijednostID) SELECT 'Matica', '1002', '3850000000024', 2, "
+                              "PorezNaDodanuVrijednostID FROM FakturiranjeRoba WHERE ID = '" +
+                              vijak + "' RETURNING ID");
+    euroICjenik(ro, pj, matica);
+    open();
+    noviRacun();
+    ASSERT_TRUE(ado::InEditModes(form->qStavke->State()));
+    const auto trazi = [&](const QString& tekst) {
+        form->edtRoba->setText(tekst);
+        Guard([&] { form->edtRobaExit(); });
+        QApplication::processEvents();
+    };
+    trazi("1001");
+    EXPECT_EQ(s("RobaID").AsString(), vijak);
+    EXPECT_DOUBLE_EQ(s("IzlaznaCijena").AsFloat(), 10) << "the own euro price";
+    EXPECT_EQ(form->leRobaNaziv->text(), "Vijak");
+    EXPECT_EQ(form->leRobaBarKod->text(), "3850000000017");
+    EXPECT_EQ(form->leRobaKataloskaOznaka->text(), "V-1");
+    EXPECT_EQ(form->dbeStanje->text(), "100,0000");
+    EXPECT_EQ(form->dbeVeleprodaja->text(), "100,0000");
+    EXPECT_TRUE(form->edtRoba->text().isEmpty());
+    slika(*form, "prodaja-racun-roba-po-oznaci.png");
+    EXPECT_EQ(form->edtZadnjaIzlaznaCijena->text(), "0,00") << "nothing sold to the buyer yet";
+    key(Qt::Key_F12);
+    ASSERT_EQ(form->qStavke->State(), ado::dsBrowse) << seam.lastText().toStdString();
+
+    // By bar code: the nut with its sales list price 8,00; then the name offers the pick list.
+    key(Qt::Key_Plus);
+    trazi("3850000000024");
+    EXPECT_EQ(s("RobaID").AsString(), matica);
+    EXPECT_DOUBLE_EQ(s("IzlaznaCijena").AsFloat(), 8);
+    EXPECT_EQ(form->leRobaOznaka->text(), "1002");
+    EXPECT_EQ(form->dbeStanje->text(), "0,0000");
+    int ponudjeno = 0;
+    seam.onDialog([&](QDialog&) {
+        ponudjeno = form->qRoba->RecordCount();
+        form->qRoba->Locate("Naziv", QString("Vijak"));
+        return int(QDialog::Accepted);
+    });
+    trazi("vij");
+    EXPECT_EQ(ponudjeno, 1);
+    EXPECT_EQ(s("RobaID").AsString(), vijak);
+    trazi("1009");
+    EXPECT_EQ(seam.lastText(), "Ne postoji roba s Oznakom: \"1009\"");
+    EXPECT_EQ(s("RobaID").AsString(), vijak);
+    Guard([&] { form->qStavke->Cancel(); });
+
+    // The next invoice to the same buyer shows the last price of the screw and offers the list.
+    form->btnZaglavljaClick();
+    noviRacun();
+    set(s("RobaID"), vijak);
+    EXPECT_EQ(form->edtZadnjaIzlaznaCijena->text(), "10,00");
+    EXPECT_EQ(form->edtZadnjiIzlazniRabatPosto->text(), "0,00");
+    set(s("IzlaznaCijena"), 11);
+    set(s("IzlazniRabatPosto"), 5);
+    int prodaja = 0;
+    seam.onDialog([&](QDialog&) {
+        prodaja = form->qZadnjiProdajniUvjetiPrikaz->RecordCount();
+        return int(QDialog::Accepted);
+    });
+    seam.answer(QMessageBox::Ok, "PAZITE - izlazna cijena iz cjenika 0 je različita od odabrane cijene: 10");
+    form->btnZadnjiProdajniUvjetiPrikazClick();
+    EXPECT_EQ(prodaja, 1);
+    EXPECT_DOUBLE_EQ(s("IzlaznaCijena").AsFloat(), 10);
+    EXPECT_DOUBLE_EQ(s("IzlazniRabatPosto").AsFloat(), 0);
+    EXPECT_DOUBLE_EQ(s("IzlazniIznos").AsFloat(), 12.5);
+}
+
+// A saved line is costed against the unit's receipts (oldest first) and, in a gross-price unit
+// whose entity levels prices, a price off the list is recorded as an approved discount; deleting
+// the line asks about that record and takes the costing with it.
+TEST_F(SalesDocumentForm, SavedItemIsCostedAndItsDiscountRecorded) {
+    db().Execute("DELETE FROM FakturiranjeNabavnaCijena; UPDATE PostavkeOpce SET "
+                 "DefDokumentZapisnikOOdobrenomPopustuID = NULL");
+    db().Execute("UPDATE RadneOrganizacije SET RobnoNeRadiAutomatskuNivelaciju = 0 WHERE ID = '" + ro + "'");
+    db().Execute("UPDATE FakturiranjePoslovneJedinice SET PoCijeniSaPDVom = 1 WHERE ID = '" + pj + "'");
+    db().Execute("INSERT INTO FakturiranjeDokumenti (Naziv) VALUES ('Zapisnik o odobrenom popustu')");
+    euroICjenik(ro, pj, vijak);
+    const QString primka =
+        id("INSERT INTO FakturiranjeDokumenti (Naziv, Ulazni) VALUES ('Primka', 1) RETURNING ID");
+    const auto ulaz = [&](const QString& datum, int kolicina, double cijena) {
+        const QString z = id("INSERT INTO FakturiranjeZaglavlja (RadnaOrganizacijaID, PoslovnaJedinicaID, "
+                             "DokumentFakturiranjaID, Datum, Broj) VALUES ('" +
+                             ro + "', '" + pj + "', '" + primka + "', '" + datum + "', 1) RETURNING ID");
+        return id("INSERT INTO FakturiranjeStavke (ZaglavljeID, RobaID, RedniBroj, UlaznaKolicina, "
+                  "UlaznaNabavnaCijena, StanjeNabavno) VALUES ('" +
+                  z + "', '" + vijak + "', 1, " + QString::number(kolicina) + ", " + QString::number(cijena) +
+                  ", " + QString::number(kolicina) + ") RETURNING ID");
+    };
+    const QString starija = ulaz("2025-01-10", 2, 6);
+    const QString novija = ulaz("2025-02-10", 10, 6.5);
+    open();
+    noviRacun();
+    set(s("RobaID"), vijak);
+    // Gross-price unit: 10,00 with VAT is 8,00 without; 10 % off gives 9,00 a piece with VAT.
+    EXPECT_DOUBLE_EQ(s("IzlaznaCijena").AsFloat(), 8) << seam.lastText().toStdString();
+    set(s("IzlazniRabatPosto"), 10);
+    set(s("IzlaznaKolicina"), 3);
+    EXPECT_DOUBLE_EQ(s("IzlazniIznos").AsFloat(), 27);
+    seam.answer(QMessageBox::Ok, "Za stavku je generiran Zapisnik o odobrenom popustu.");
+    key(Qt::Key_F12);
+    ASSERT_EQ(form->qStavke->State(), ado::dsBrowse) << seam.lastText().toStdString();
+    const QString stavka = s("ID").AsString();
+    // 2 at 6,00 from the older receipt and 1 at 6,50 from the newer: (12 + 6,5) / 3 = 6,17.
+    EXPECT_EQ(db().ExecuteScalar("SELECT string_agg(Kolicina::numeric(19, 2) || '@' || "
+                                 "NabavnaCijena::numeric(19, 2), ' ' ORDER BY NabavnaCijena) FROM "
+                                 "FakturiranjeNabavnaCijena WHERE FakturiranjeIzlazID = '" +
+                                 stavka + "'")
+                  .toString(),
+              "2.00@6.00 1.00@6.50");
+    EXPECT_EQ(
+        db().ExecuteScalar("SELECT IzlaznaNabavnaCijena FROM FakturiranjeStavke WHERE ID = '" + stavka + "'")
+            .toString(),
+        "6.1700");
+    EXPECT_EQ(db().ExecuteScalar("SELECT string_agg(StanjeNabavno::text, ' ' ORDER BY StanjeNabavno) FROM "
+                                 "FakturiranjeStavke WHERE ID IN ('" +
+                                 starija + "', '" + novija + "')")
+                  .toString(),
+              "0.0000 9.0000");
+    // The record's line: the list price 10,00 and the price sold at, 9,00 a piece.
+    EXPECT_EQ(db().ExecuteScalar("SELECT StaraProdajnaCijenaSPDVom || '|' || ProdajnaCijenaSPDVom FROM "
+                                 "FakturiranjeStavke WHERE IzlazniDokumentID = '" +
+                                 stavka + "'")
+                  .toString(),
+              "10.0000|9.0000");
+
+    // Deleting: No keeps the line and its record; Yes removes the line, its record and its costing.
+    const auto linija = [&] {
+        return db()
+            .ExecuteScalar("SELECT count(*) FROM FakturiranjeStavke WHERE ID = '" + stavka +
+                           "' OR IzlazniDokumentID = '" + stavka + "'")
+            .toInt();
+    };
+    seam.answer(QMessageBox::No, "Za ovu stavku postoji Zapisnik o odobrenom popustu");
+    Guard([&] { form->qStavke->Delete(); });
+    EXPECT_EQ(linija(), 2);
+    seam.answer(QMessageBox::Yes, "Za ovu stavku postoji Zapisnik o odobrenom popustu");
+    Guard([&] { form->qStavke->Delete(); });
+    EXPECT_EQ(linija(), 0) << seam.lastText().toStdString();
+    EXPECT_EQ(db().ExecuteScalar("SELECT count(*) FROM FakturiranjeNabavnaCijena").toInt(), 0);
+}
+
+// The save of a header: the buyer's overdue open items ask whether to go on, and a header dated
+// in last year is refused once the unit has an opening balance in this year.
+TEST_F(SalesDocumentForm, OpenItemsOfTheBuyerAndTheOpeningBalanceOfTheYear) {
+    dokumentServisi().Korisnik = [] { return QStringLiteral("dbo"); };
+    const int godina = QDate::currentDate().year();
+    db().Execute("DELETE FROM FinancijskoPostavke; DELETE FROM FinancijskoVeze; DELETE FROM FinancijskoIRA; "
+                 "DELETE FROM FinancijskoStavke; DELETE FROM FinancijskoZaglavlja");
+    db().Execute(QString("INSERT INTO FakturiranjePostavke (UserID, KnjizenjeOdDatuma, KnjizenjeDoDatuma) "
+                         "VALUES (1, '%1-01-01', '%2-12-31')")
+                     .arg(godina - 1)
+                     .arg(godina));
+    db().Execute(QString("INSERT INTO FinancijskoPostavke (UserID, KnjizenjeOdDatuma, KnjizenjeDoDatuma) "
+                         "VALUES (1, '%1-01-01', '%2-12-31')")
+                     .arg(godina - 1)
+                     .arg(godina));
+    // An invoice of last year posted to the buyer's account, 150,00 due long ago, 30,00 paid.
+    db().Execute("DELETE FROM KontniPlan WHERE Konto = '1200'");
+    const QString konto = id("INSERT INTO KontniPlan (Konto, Naziv) VALUES ('1200', 'Kupci') RETURNING ID");
+    db().Execute("UPDATE RadneOrganizacije SET RobnoOtvoreneStavkeZaPPProvjeri = 1, "
+                 "RobnoOtvoreneStavkeZaPPKontoID = '" +
+                 konto + "' WHERE ID = '" + ro + "'");
+    const QString tip =
+        id("INSERT INTO TipoviDokumenataKnjizenja (Naziv) VALUES ('Izlazni računi') RETURNING ID");
+    const QString ira =
+        id("INSERT INTO FinancijskoDokumentiKnjizenja (Naziv, TipDokumentaKnjizenjaID) VALUES "
+           "('IRA', '" +
+           tip + "') RETURNING ID");
+    // Debit and credit, and what of them is still open.
+    const auto knjizi = [&](const QString& datum, const QString& d, const QString& p, const QString& dOtv,
+                            const QString& pOtv) {
+        const QString z = id("INSERT INTO FinancijskoZaglavlja (RadnaOrganizacijaID, DokumentKnjizenjaID, "
+                             "Datum, Broj) VALUES ('" +
+                             ro + "', '" + ira + "', '" + datum + "', 1) RETURNING ID");
+        return id(
+            "INSERT INTO FinancijskoStavke (ZaglavljeID, PoslovniPartnerID, KontoID, Dugovni, Potrazni, "
+            "DugovniOtvoren, PotrazniOtvoren) VALUES ('" +
+            z + "', '" + partner + "', '" + konto + "', " + d + ", " + p + ", " + dOtv + ", " + pOtv +
+            ") RETURNING ID");
+    };
+    const QString racun = knjizi(QString("%1-03-01").arg(godina - 1), "150", "0", "120", "0");
+    db().Execute("INSERT INTO FinancijskoIRA (StavkaID, DatumValute) VALUES ('" + racun + "', '" +
+                 QString("%1-03-31").arg(godina - 1) + "')");
+    const QString uplata = knjizi(QString("%1-04-01").arg(godina - 1), "0", "30", "0", "0");
+    db().Execute("INSERT INTO FinancijskoVeze (Stavka1ID, Stavka2ID, Iznos1, Iznos2, Iks) VALUES ('" + racun +
+                 "', '" + uplata + "', 30, 0, 0)");
+    open();
+    QString naslov;
+    int redova = 0;
+    const auto otvoreneStavke = [&](int odgovor) {
+        seam.onDialog([&naslov, &redova, odgovor](QDialog& d) {
+            auto& p = dynamic_cast<framework::TfrmPorukaDaNeGrid&>(d);
+            naslov = p.windowTitle() + "|" + p.labNaslov->text();
+            redova = static_cast<int>(p.arrZaGridFinOtvoreneStavke.size());
+            return odgovor;
+        });
+    };
+    otvoreneStavke(framework::mrCancel);
+    noviRacun();
+    EXPECT_EQ(form->qZaglavlja->State(), ado::dsInsert) << "\"Ne\" keeps the header open";
+    EXPECT_TRUE(naslov.startsWith(
+        "OTVORENE STAVKE|Za ovog poslovnog partnera postoje neplaćeni računi u iznosu od 120,00 "))
+        << naslov.toStdString();
+    EXPECT_EQ(redova, 1);
+    // Dated 31.12. of last year: confirmed open items, then the opening balance refuses it.
+    form->meDatum->setText(QString("31.12.%1").arg(godina - 1));
+    ASSERT_EQ(z("Datum").AsDate(), QDate(godina - 1, 12, 31));
+    const QString pocetno =
+        id("INSERT INTO FakturiranjeDokumenti (Naziv) VALUES ('Početno stanje') RETURNING ID");
+    db().Execute(QString("INSERT INTO FakturiranjeZaglavlja (RadnaOrganizacijaID, PoslovnaJedinicaID, "
+                         "DokumentFakturiranjaID, Datum, Broj) VALUES ('%1', '%2', '%3', '%4-01-01', 1)")
+                     .arg(ro, pj, pocetno)
+                     .arg(godina));
+    otvoreneStavke(framework::mrOk);
+    key(Qt::Key_F12);
+    EXPECT_EQ(form->qZaglavlja->State(), ado::dsInsert);
+    EXPECT_EQ(seam.lastText(), QString("Postoji dokument početnog stanja u %1\r\nNije dozvoljena "
+                                       "izmjena/dodavanje")
+                                   .arg(godina));
+    // Without the opening balance the same header is saved.
+    db().Execute("DELETE FROM FakturiranjeZaglavlja WHERE DokumentFakturiranjaID = '" + pocetno + "'");
+    otvoreneStavke(framework::mrOk);
+    key(Qt::Key_F12);
+    EXPECT_EQ(form->qZaglavlja->State(), ado::dsBrowse) << seam.lastText().toStdString();
+    EXPECT_EQ(z("Datum").AsDate(), QDate(godina - 1, 12, 31));
+}
+
+// A newer sales list of the unit that has started by the header's date becomes the valid one when
+// the header is saved, and the goods then take its prices.
+TEST_F(SalesDocumentForm, ANewSalesListOfTheDateBecomesValidOnSave) {
+    euroICjenik(ro, pj, vijak);
+    const QString novi =
+        id("INSERT INTO FakturiranjeProdajniCjenikZaglavlja (RadnaOrganizacijaID, "
+           "PoslovnaJedinicaID, ValutaID, Datum, Vazeci) SELECT RadnaOrganizacijaID, "
+           "PoslovnaJedinicaID, ValutaID, CURRENT_DATE, 0 FROM FakturiranjeProdajniCjenikZaglavlja "
+           "LIMIT 1 RETURNING ID");
+    db().Execute("INSERT INTO FakturiranjeProdajniCjenikStavke (ZaglavljeID, RobaID, RedniBroj, Cijena, "
+                 "CijenaSPDV, NabavnaCijena, Rabat) VALUES ('" +
+                 novi + "', '" + vijak + "', 1, 9, 11.25, 7, 0)");
+    open();
+    seam.answer(QMessageBox::Ok, "NOVI PRODAJNI CJENIK je postavljen kao važeći!");
+    noviRacun();
+    ASSERT_EQ(form->qZaglavlja->State(), ado::dsBrowse) << seam.lastText().toStdString();
+    EXPECT_EQ(db().ExecuteScalar("SELECT string_agg(ISNULL(Vazeci, 0)::text, ' ' ORDER BY Datum) FROM "
+                                 "FakturiranjeProdajniCjenikZaglavlja")
+                  .toString(),
+              "0 1");
+    set(s("RobaID"), vijak);
+    EXPECT_DOUBLE_EQ(s("IzlaznaCijena").AsFloat(), 9);
+    // The next header finds the list valid already: no message.
+    Guard([&] { form->qStavke->Cancel(); });
+    form->btnZaglavljaClick();
+    noviRacun();
+    EXPECT_EQ(form->qZaglavlja->State(), ado::dsBrowse);
+}
+
+// The facsimile commands need the user's setting, then an employee authorised with the password.
+TEST_F(SalesDocumentForm, FacsimileIsSwitchedUnderAnAuthorisedEmployee) {
+    db().Execute("INSERT INTO StatusiKnjizenja (Oznaka, Naziv) SELECT 'Z', 'Zaključen dokument' WHERE NOT "
+                 "EXISTS (SELECT 1 FROM StatusiKnjizenja WHERE Oznaka = 'Z')");
+    const QString zora = id("INSERT INTO FakturiranjeDjelatnici (Naziv, Ime, Faksimil_LozinkaZaUkljucenje, "
+                            "Faksimil_SlikaPotpisa) VALUES ('Z', 'Zora', 'Tajna', 'z.png') RETURNING ID");
+    bool smije = false;
+    dokumentServisi().PravoKorisnika = [&smije](const QString& kolona) {
+        return kolona == "Faksimil_Ukljuci" && smije ? QStringLiteral("True") : QStringLiteral("False");
+    };
+    open();
+    noviRacun();
+    Guard([&] { form->qStavke->Cancel(); });
+    form->btnZaglavljaClick();
+    const QString zaglavlje = z("ID").AsString();
+    form->mnuUkljuciFaksimil->trigger();
+    EXPECT_EQ(seam.lastText(), "U vašim korisničkim postavkama nije uključeno ažuriranje ispisa faksimila.");
+    smije = true;
+    seam.onShownDialog([](QDialog& d) {
+        auto& f = static_cast<funkcije::TfrmIzborDjelatnikaZaFaksimil&>(d);
+        f.cmbDjelatnici->setCurrentText("Zora");
+        f.edtFaksimil_LozinkaZaUkljucenje->setText("Tajna");
+        f.btnIzaberi->click();
+    });
+    form->mnuUkljuciFaksimil->trigger();
+    EXPECT_EQ(
+        db().ExecuteScalar("SELECT ISNULL(Faksimil_Ispisi, 0) || '|' || upper(Faksimil_DjelatnikID::text) "
+                           "FROM FakturiranjeZaglavlja WHERE ID = '" +
+                           zaglavlje + "'")
+            .toString(),
+        "1|" + zora.mid(1, 36));
 }

@@ -104,8 +104,8 @@ protected:
 };
 
 TEST_F(Composition, EveryHookOfTheBasesReportsAndFiscalEngineIsSet) {
-    // Only the hooks of modules this program does not have yet may stay unset.
-    EXPECT_EQ(rtl::unsetHooks(), QStringList{"DokumentServisi::DohvatiIznosPredujmova"});
+    // Every hook of the bases is set.
+    EXPECT_EQ(rtl::unsetHooks(), QStringList{});
     const framework::ShellHooks& h = framework::shellHooks();
     EXPECT_EQ(h.connMain, &sesija->dm().connMain);
     EXPECT_EQ(h.PodatkovniModul, &sesija->dm());

@@ -1,0 +1,41 @@
+#pragma once
+
+// The lists of the sales item panel: the goods offered for sale with their prices, discount,
+// taxes and stock for one header (one statement over all goods, the price rules of
+// UvjetiRobe as set-based SQL), the stock of one goods item per business unit, and the last
+// sales of a goods item.
+
+#include "sales/dokumenti/CijenaRobeZaStavku.h"
+
+#include <QString>
+
+namespace ado {
+class TADOQuery;
+}
+
+namespace sales {
+
+// The goods list (qRoba). Columns: ID, Naziv, Naziv2, Naziv3, Oznaka, KataloskaOznaka, BarCode,
+// Klasifikator, JedinicaMjere, Pozicija, Usluga, Proizvod, DozvoljeniOdlazakUMinus,
+// PorezNaDodanuVrijednostID, Porez, PorezNaPotrosnjuID, PorezPotrosnja, CijenaIzUgovornogCjenika,
+// UgovorniCjenikValutaID, CijenaIzProdajnogCjenika, CijenaSPDVProdajniCjenik,
+// NabavnaCijenaIzProdajnogCjenika, Rabat_VP, Rabat_akcija, ProdajniCjenikValutaID, CijenaUzRobu,
+// Cijena, CijenaSPDVom, Rabat, RabatIzProdajnogCjenika, PovratnaNaknada, Stanje (the entity),
+// Veleprodaja (the header's unit), KPDOznaka, KPDNaziv, RUCOsnovni; goods that are active and
+// not hidden from sales, by Naziv. Parameters: those of PostaviParametreRobe.
+QString SqlRobeZaStavku();
+// Sets the list's parameters from a header's goods parameters; the stock counts the previous
+// year too when the entity says so (RobnoStanjeIZaPrethodnuGodinu).
+void PostaviParametreRobe(ado::TADOQuery& q, const ParametriRobe& p, bool iPrethodnaGodina);
+
+// Stock of one goods item per unit of the entity (PoslovnaJedinica, Stanje), by unit name.
+// Parameters :ro, :roba, :od and :do (years).
+QString SqlStanjaPoJedinicama();
+
+// The last 20 sales of the goods item to any buyer, newest first (ID, PoslovniPartnerID,
+// DokumentFakturiranja, PoslovniPartnerNaziv, RobaID, IzlaznaKolicina, IzlaznaCijena,
+// IzlazniRabatPosto, IzlazniRabatCijena, IzlazniRabatIznos, IzlazniIznos, Datum); no rows
+// unless both the goods and the partner are given. Parameter :roba.
+QString SqlZadnjihProdaja(bool imaRobuIPartnera);
+
+} // namespace sales
