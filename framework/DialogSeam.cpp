@@ -1,7 +1,9 @@
 #include "framework/DialogSeam.h"
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <QPushButton>
+#include <QThread>
 
 namespace framework {
 
@@ -10,6 +12,15 @@ namespace {
 class ScreenSeam : public DialogSeam {
 public:
     int message(const MessageRequest& r) override {
+        // A message asked from another thread (a server's worker) is shown by the GUI thread,
+        // which alone may own widgets; the asking thread waits for the answer.
+        QCoreApplication* app = QCoreApplication::instance();
+        if (app && QThread::currentThread() != app->thread()) {
+            int result = QMessageBox::Cancel;
+            QMetaObject::invokeMethod(
+                app, [&] { result = message(r); }, Qt::BlockingQueuedConnection);
+            return result;
+        }
         QMessageBox box;
         switch (r.kind) {
         case MessageKind::Information:

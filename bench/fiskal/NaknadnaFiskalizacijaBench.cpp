@@ -12,8 +12,16 @@
 #include <QApplication>
 #include <QDir>
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
 
 namespace {
+
+// CPU time of the whole process (every thread: the dialogs, the workers and the fake service).
+double procesCpuMs() {
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return (u.ru_utime.tv_sec + u.ru_stime.tv_sec) * 1e3 + (u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e3;
+}
 
 void BM_NaknadnaFiskalizacija(benchmark::State& state) {
     ado::TADOConnection& conn = testsupport::connMain();
@@ -58,6 +66,9 @@ void BM_NaknadnaFiskalizacija(benchmark::State& state) {
         return fiskaltest::fiskalizirajPOSRacun(conn, *env.kwf, id);
     };
     int broj = 0;
+    // The receipts go one after another, so on an idle machine the wall time is about the
+    // process's CPU time plus the database's; under load the difference is waiting for a core.
+    double cpu = 0;
     for (auto _ : state) {
         state.PauseTiming();
         fiskal::Izvrsi(conn,
@@ -69,12 +80,15 @@ void BM_NaknadnaFiskalizacija(benchmark::State& state) {
         broj += 100;
         fake.clearReceived();
         state.ResumeTiming();
+        const double cpuPrije = procesCpuMs();
         fiskal::NaknadnaFiskalizacija n(conn, *env.kwf, "POS blagajna", ro);
         const int gotovo = n.Fiskaliziraj(n.Ucitaj());
+        cpu += procesCpuMs() - cpuPrije;
         if (gotovo != 100)
             state.SkipWithError("not every receipt received a JIR");
     }
     fiskal::fiskalneUsluge().FiskalizirajRacun.reset();
+    state.counters["process_cpu_ms"] = benchmark::Counter(cpu / static_cast<double>(state.iterations()));
 }
 BENCHMARK(BM_NaknadnaFiskalizacija)->Unit(benchmark::kMillisecond)->Iterations(3);
 

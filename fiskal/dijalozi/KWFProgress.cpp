@@ -161,7 +161,8 @@ TKWFProgressOsnova::TKWFProgressOsnova(Vrsta vrsta, QWidget* owner) : QDialog(ow
     });
     framework::On(TimerZatvori, &QTimer::timeout, this, [this] {
         // The worker reports the end of the transaction just after its answer: wait for it
-        // (a little longer while the worker still runs) so that the list holds every status.
+        // so that the list holds every status. The end closes the dialog as it arrives; the
+        // poll only bounds the wait (a little longer while the worker still runs).
         const bool radi = FiskalProcesor && FiskalProcesor->isRunning();
         if (!fKrajTransakcije && fCekanjeKraja < (radi ? 500 : 50)) {
             ++fCekanjeKraja;
@@ -291,6 +292,12 @@ void TKWFProgressOsnova::OnPromjenaStatusa(Tstatus status, Ttijekstatusa tijek) 
     if (status == Tstatus::stKrajTransakcije) {
         fKrajTransakcije = true;
         ispisiStatuse();
+        // The close was due and waited only for this status.
+        if (fCekanjeKraja > 0) {
+            TimerZatvori->stop();
+            done(QDialog::Accepted);
+            return;
+        }
     } else if (!fIspisStatusa->isActive())
         fIspisStatusa->start();
     btnZatvori->setEnabled(status == Tstatus::stKrajTransakcije);

@@ -6,8 +6,11 @@
 #include "fiskal/modul/FiskalneUsluge.h"
 #include "framework/Poruke.h"
 #include "framework/ShellHooks.h"
+#include "funkcije/AutomatskoZaduzenje.h"
+#include "funkcije/Cijene.h"
 #include "funkcije/Dokumenti.h"
 #include "funkcije/Numeracija.h"
+#include "funkcije/ZapisniciCijena.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/rtl/SqlLiteral.h"
 
@@ -698,6 +701,8 @@ QString NarudzbeBackend::zakljuci(int p, const QString& karticaUlaz, const QStri
             poruka(QString::fromUtf8("Upis u POSBlagajnaZaglavlja/Stavke nije uspio!\r\n\r\n"));
             dobar = false;
         }
+        if (dobar)
+            ObradiZalihe(z);
     } else {
         dobar = false;
     }
@@ -707,6 +712,33 @@ QString NarudzbeBackend::zakljuci(int p, const QString& karticaUlaz, const QStri
     if (!novaKartica.isEmpty())
         o.insert("kartica", QJsonObject{{"kartica", novaKartica}, {"id", kartica}});
     return QString::fromUtf8(QJsonDocument(o).toJson(QJsonDocument::Compact));
+}
+
+void NarudzbeBackend::ObradiZalihe(Zahtjev& z) {
+    const QVariantMap& h = z.zaglavlje;
+    // Which kind decides: the document's for a receipt on a document, the credit kind for a
+    // receipt on credit, else the till's receipt kind.
+    bool izlazni = false;
+    if (broj(h.value("iznosnadokument")) != 0)
+        izlazni = z.dokument.value("izlazni").toInt() == 1;
+    else if (broj(h.value("kredit")) != 0)
+        izlazni = z.blagajna.value("dokumentnakreditizlazni").toInt() == 1;
+    else
+        izlazni = z.blagajna.value("dokumentizlazni").toInt() == 1;
+    ado::TADOConnection& v = *z.veza;
+    try {
+        // A charge that fails keeps nothing of itself and leaves the receipt unprocessed, so
+        // it is charged again later; the receipt itself stands.
+        const bool obradeno =
+            !izlazni || funkcije::ZaduziNaDokumentAutomatskogZaduzenja(
+                            v, z.ro, h.value("poslovnajedinicaid").toString(),
+                            funkcije::ProdaneStavkeRacuna(v, racunID_), h.value("datum").toDate(), 0) >= 0;
+        if (obradeno)
+            Izvrsi(v, "UPDATE POSBlagajnaZaglavlja SET PotvrdiObradu = 1 WHERE ID = :R", {{"R", racunID_}});
+    } catch (const std::exception& e) {
+        poruka(QString::fromUtf8("Tijekom obrade došlo je do ovih grešaka:\r\n\r\n") +
+               QString::fromUtf8(e.what()));
+    }
 }
 
 bool NarudzbeBackend::UpisiRacunPozicijeZaNarudzbe(Zahtjev& z, int p, const QString& t) {
@@ -909,6 +941,7 @@ bool NarudzbeBackend::UpisiRacunPozicijeZaNarudzbe(Zahtjev& z, int p, const QStr
         // Sales lines: a matching zero-rebate line of the day's document takes the quantity
         // and amounts; otherwise a new line.
         int redni = funkcije::DajSljedeciRedniBrojStavke(v, fakturaID, "Fakturiranje") - 1;
+        const bool poCijeniSPDVom = funkcije::DajPoCijeniSaPDVom(v, pj);
         ado::TADOQuery st;
         st.SetConnection(&v);
         st.SQL.SetText("SELECT M.novo, S.* FROM " + S +
@@ -976,6 +1009,12 @@ bool NarudzbeBackend::UpisiRacunPozicijeZaNarudzbe(Zahtjev& z, int p, const QStr
                        {{"FS", fs}, {"PS", posStavka}});
             Izvrsi(v, "UPDATE POSBlagajnaStavke SET GeneriranFakturiranjeStavkeID = :FS WHERE ID = :PS",
                    {{"FS", fs}, {"PS", posStavka}});
+            // A unit that keeps its prices with VAT records a sale off the base price, or with a
+            // rebate, on the discount-approval record; an error there fails the receipt.
+            if (poCijeniSPDVom &&
+                (std::abs(broj(iznos("IzlaznaOsnovnaCijenaSPDVom")) - broj(iznos("IzlaznaCijena"))) > 1e-9 ||
+                 broj(iznos("IzlazniRabatPosto")) != 0))
+                funkcije::GenerirajZapisnikOOdobrenomPopustu(v, fs);
         }
         // The position leaves the open tables with the receipt that closed it.
         Izvrsi(v, "DELETE FROM " + ident(tablicaSerijskih_) +

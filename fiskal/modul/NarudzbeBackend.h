@@ -73,6 +73,9 @@ private:
     QString storniraj(const QString& storniID, const QString& paymentPOSID);
     bool OtvoriVezuZaNarudzbe(Zahtjev& z);
     bool UpisiRacunPozicijeZaNarudzbe(Zahtjev& z, int pozicija, const QString& paymentPOSID);
+    // The stock side of a written receipt: the automatic production charge of an outgoing
+    // receipt, then the receipt marked processed.
+    void ObradiZalihe(Zahtjev& z);
     void poruka(const QString& tekst);
 
     std::recursive_mutex lock_;

@@ -8,13 +8,17 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
+#include <atomic>
 #include <gtest/gtest.h>
+#include <thread>
 
 using namespace framework;
 
@@ -208,4 +212,38 @@ TEST(PorukeNaEkranu, StandardButtonsSpeakCroatian) {
         EXPECT_EQ(odgovor, c.odgovor) << c.klik;
     }
     setDialogSeam(skripta);
+}
+
+TEST(PorukeNaEkranu, AMessageFromAnotherThreadIsShownByTheGuiThread) {
+    // A server's worker asks; the box must belong to the GUI thread and its answer reach the worker.
+    DialogSeam* skripta = &dialogSeam();
+    setDialogSeam(nullptr);
+    QThread* gui = QThread::currentThread();
+    QThread* vlasnik = nullptr;
+    // The user: answers the box once it is up (from inside its own event loop).
+    QTimer korisnik;
+    korisnik.setInterval(10);
+    QObject::connect(&korisnik, &QTimer::timeout, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            vlasnik = box->thread();
+            for (QAbstractButton* b : box->buttons())
+                if (b->text() == "&Ne")
+                    b->click();
+        }
+    });
+    korisnik.start();
+    std::atomic<int> odgovor = -1;
+    std::thread radnik([&] {
+        odgovor = dialogSeam().message(
+            {MessageKind::Confirmation, "Welmo", "Zatvoriti stol?", QMessageBox::Yes | QMessageBox::No, {}});
+    });
+    QElapsedTimer cekanje;
+    cekanje.start();
+    while (odgovor == -1 && cekanje.elapsed() < 10000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    radnik.join();
+    korisnik.stop();
+    setDialogSeam(skripta);
+    EXPECT_EQ(vlasnik, gui);
+    EXPECT_EQ(odgovor, QMessageBox::No);
 }

@@ -5,6 +5,7 @@
 #include "fiskal/TKWF.h"
 #include "fiskal/modul/FiskalnePomocne.h"
 #include "fiskal/modul/FiskalneUsluge.h"
+#include "testsupport/ScriptedDialogs.h"
 #include "testsupport/TestDatabase.h"
 
 #include <QCoreApplication>
@@ -495,4 +496,179 @@ TEST(NarudzbeDijalozi, OnlyTheStandardDialogsLeftOpenAreClosed) {
     EXPECT_FALSE(poruka.isVisible());
     EXPECT_FALSE(unos.isVisible());
     EXPECT_TRUE(forma.isVisible());
+}
+
+namespace {
+
+// The stock side of a closed bill and the discount-approval record of its sales lines, on goods
+// that are neither services nor blocked by the stock check.
+class NarudzbeZalihe : public Narudzbe {
+protected:
+    testsupport::ScriptedDialogs dijalozi;
+    QString primka;
+
+    struct Stavka {
+        QString roba;
+        const char* naziv;
+        double kolicina, cijena, iznos, osnovnaSPDV, cjenikSPDV, rabat;
+    };
+
+    void SetUp() override {
+        Narudzbe::SetUp();
+        dijalozi.allowUnscriptedNotices(true);
+        fiskal::Izvrsi(conn,
+                       "UPDATE RadneOrganizacije SET RobnoNeProvjeravajOdlazakRobeUMinus = 1,"
+                       " RobnoNeRadiAutomatskuNivelaciju = 0 WHERE ID = :RO",
+                       {{"RO", ro}});
+        primka = skalar("INSERT INTO FakturiranjeDokumenti (Naziv, Ulazni, Dugovni) VALUES ('Primka"
+                        " proizvodnje', 1, 1) RETURNING ID")
+                     .toString();
+    }
+    void TearDown() override {
+        conn.Execute("DROP TRIGGER IF EXISTS test_kvar_zaduzenja ON FakturiranjeStavke");
+    }
+
+    QString roba(const QString& naziv, int automatski) {
+        return fiskal::JednaVrijednost(conn,
+                                       "INSERT INTO FakturiranjeRoba (Naziv, Usluga, Proizvod,"
+                                       " ProizvodnjaAutomatskoZaduzenje) VALUES (:N, 0, :A, :A) RETURNING ID",
+                                       {{"N", naziv}, {"A", automatski}})
+            .toString();
+    }
+    void pozicija(int p, const QString& jedinica, const QList<Stavka>& stavke) {
+        fiskal::Izvrsi(
+            conn,
+            "INSERT INTO _POS_Pozicije_Zaglavlja_1 (ID, Pozicija, Broj, Datum, PoslovnaJedinicaID,"
+            " PosBlagajnaBlagajnaID) VALUES (gen_random_uuid(), :P, :P, localtimestamp(0), :PJ, :B)",
+            {{"P", p}, {"PJ", jedinica}, {"B", blagajna}});
+        int rb = 0;
+        for (const Stavka& s : stavke)
+            fiskal::Izvrsi(conn,
+                           "INSERT INTO _POS_Pozicije_Stavke_1 (ID, Pozicija, RedniBroj, RobaID, RobaNaziv,"
+                           " IzlaznaKolicina, IzlaznaCijena, IzlazniIznos, PorezNaDodanuVrijednostPosto,"
+                           " IzlaznaOsnovnaCijenaSPDVom, IzlaznaCijenaCjenikSPDVom, IzlazniRabatPosto)"
+                           " VALUES (gen_random_uuid(), :P, :Rb, :R, :N, :K, :C, :I, 13, :O, :CJ, :Rab)",
+                           {{"P", p},
+                            {"Rb", ++rb},
+                            {"R", s.roba},
+                            {"N", s.naziv},
+                            {"K", s.kolicina},
+                            {"C", s.cijena},
+                            {"I", s.iznos},
+                            {"O", s.osnovnaSPDV},
+                            {"CJ", s.cjenikSPDV},
+                            {"Rab", s.rabat}});
+    }
+    QString zatvori(int p) {
+        return zaglavljeID(NarudzbeBackend::instance().ZakljuciRacunPozicijeZaNarudzbe(p, "", ""));
+    }
+};
+
+} // namespace
+
+TEST_F(NarudzbeZalihe, AnOutgoingBillChargesItsOwnProductionAndOnlyThenCountsAsProcessed) {
+    fiskal::Izvrsi(
+        conn, "UPDATE FakturiranjePoslovneJedinice SET ProizvodnjaDokumentZaduzenjaID = :K WHERE ID = :PJ",
+        {{"K", primka}, {"PJ", pj}});
+    const QString kruh = roba("Kruh", 1), zvake = roba("Žvake", 0);
+    struct Slucaj {
+        const char* naziv;
+        int izlazni;           // the till's receipt kind is an output kind
+        bool kvar;             // the charge document refuses its item
+        const char* obradeno;  // PotvrdiObradu of the receipt
+        const char* zaduzenje; // the charge item's quantity after the bill ("" none)
+    } slucajevi[] = {
+        {"outgoing", 1, false, "1", "3.0000"},
+        // 3 + 2 loaves on the one charge item of the day
+        {"outgoing, second bill", 1, false, "1", "5.0000"},
+        {"charge refused", 1, true, "", "5.0000"},
+        {"not outgoing", 0, false, "1", "5.0000"},
+    };
+    int p = 0;
+    for (const Slucaj& s : slucajevi) {
+        SCOPED_TRACE(s.naziv);
+        fiskal::Izvrsi(conn, "UPDATE FakturiranjeDokumenti SET Izlazni = :I WHERE ID = :D",
+                       {{"I", s.izlazni}, {"D", dok}});
+        if (s.kvar)
+            conn.Execute(
+                "CREATE OR REPLACE FUNCTION test_kvar_zaduzenja() RETURNS trigger LANGUAGE plpgsql AS"
+                " $$ BEGIN IF NEW.UlaznaKolicina IS NOT NULL THEN RAISE EXCEPTION 'zaduzenje odbijeno';"
+                " END IF; RETURN NEW; END $$; CREATE TRIGGER test_kvar_zaduzenja BEFORE INSERT OR"
+                " UPDATE ON FakturiranjeStavke FOR EACH ROW EXECUTE FUNCTION test_kvar_zaduzenja();");
+        dijalozi.clear();
+        ++p;
+        pozicija(p, pj,
+                 {{kruh, "Kruh", p == 1 ? 3.0 : 2.0, 2, p == 1 ? 6.0 : 4.0, 2, 2, 0},
+                  {zvake, "Žvake", 1, 1, 1, 1, 1, 0}});
+        const QString id = zatvori(p);
+        conn.Execute("DROP TRIGGER IF EXISTS test_kvar_zaduzenja ON FakturiranjeStavke");
+        // The receipt stands whatever its stock side did.
+        ASSERT_FALSE(id.isEmpty()) << poruke.join("|").toStdString();
+        EXPECT_EQ(skalar("SELECT coalesce(PotvrdiObradu::text, '') FROM POSBlagajnaZaglavlja WHERE ID = '" +
+                         id + "'")
+                      .toString(),
+                  s.obradeno);
+        EXPECT_EQ(skalar("SELECT coalesce(string_agg(s.RobaNaziv || ' ' || s.UlaznaKolicina, ','), '') FROM"
+                         " FakturiranjeStavke s JOIN FakturiranjeZaglavlja z ON z.ID = s.ZaglavljeID WHERE"
+                         " z.DokumentFakturiranjaID = '" +
+                         primka + "'")
+                      .toString(),
+                  QString(s.zaduzenje).isEmpty() ? QString() : "Kruh " + QString(s.zaduzenje));
+        EXPECT_EQ(dijalozi.lastText().contains("zaduzenje odbijeno"), s.kvar)
+            << dijalozi.lastText().toStdString();
+    }
+}
+
+TEST_F(NarudzbeZalihe, AUnitThatKeepsPricesWithVatRecordsEveryLineSoldOffItsBasePrice) {
+    fiskal::Izvrsi(conn, "UPDATE FakturiranjePoslovneJedinice SET PoCijeniSaPDVom = 1 WHERE ID = :PJ",
+                   {{"PJ", pj}});
+    const QString pjBez =
+        fiskal::JednaVrijednost(
+            conn,
+            "INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, Naziv,"
+            " FiskalnaOznakaPJ, PoCijeniSaPDVom) VALUES (:RO, 'Šank', 'PJ2', 0) RETURNING ID",
+            {{"RO", ro}})
+            .toString();
+    const QString zapisnik =
+        skalar(
+            "INSERT INTO FakturiranjeDokumenti (Naziv) VALUES ('Zapisnik o odobrenom popustu') RETURNING ID")
+            .toString();
+    fiskal::Izvrsi(conn, "UPDATE PostavkeOpce SET DefDokumentZapisnikOOdobrenomPopustuID = :Z",
+                   {{"Z", zapisnik}});
+    const QString pivo = roba("Pivo", 0), vino = roba("Vino", 0), voda = roba("Voda", 0);
+    // Wine below its base price, beer with a rebate, water at its base price though the list
+    // says more (no record: the bill sold it at the price the till offered).
+    const QList<Stavka> racun = {{vino, "Vino", 2, 2, 4, 2.5, 2.5, 0},
+                                 {pivo, "Pivo", 1, 3, 2.7, 3, 3, 10},
+                                 {voda, "Voda", 1, 1, 1, 1, 1.5, 0}};
+    struct Slucaj {
+        const char* naziv;
+        QString jedinica;
+        const char* linije; // RobaNaziv ProdajnaCijenaSPDVom ProdajniIznosSPDVom of the record
+    } slucajevi[] = {
+        // wine 4.00 / 2 = 2.00, (2.00 - 2.50) x 2 = -1.00; beer 2.70, (2.70 - 3.00) x 1 = -0.30
+        {"prices with VAT", pj, "Pivo 2.7000 -0.3000,Vino 2.0000 -1.0000"},
+        {"prices without VAT", pjBez, ""},
+    };
+    int p = 0;
+    for (const Slucaj& s : slucajevi) {
+        SCOPED_TRACE(s.naziv);
+        conn.Execute("DELETE FROM FakturiranjeStavke WHERE IzlazniDokumentID IS NOT NULL");
+        pozicija(++p, s.jedinica, racun);
+        const QString id = zatvori(p);
+        ASSERT_FALSE(id.isEmpty()) << poruke.join("|").toStdString();
+        EXPECT_EQ(
+            skalar("SELECT coalesce(string_agg(s.RobaNaziv || ' ' || s.ProdajnaCijenaSPDVom || ' ' ||"
+                   " s.ProdajniIznosSPDVom, ',' ORDER BY s.RobaNaziv), '') FROM FakturiranjeStavke s JOIN"
+                   " FakturiranjeZaglavlja z ON z.ID = s.ZaglavljeID WHERE z.DokumentFakturiranjaID = '" +
+                   zapisnik + "'")
+                .toString(),
+            s.linije);
+        // Each record line points at the sales line of the receipt it records.
+        EXPECT_EQ(skalar("SELECT count(*) FROM FakturiranjeStavke r JOIN POSBlagajnaStavke ps ON"
+                         " ps.GeneriranFakturiranjeStavkeID = r.IzlazniDokumentID WHERE ps.ZaglavljeID = '" +
+                         id + "'")
+                      .toInt(),
+                  QString(s.linije).isEmpty() ? 0 : 2);
+    }
 }
