@@ -1,6 +1,7 @@
 #include "sales/Modul.h"
 
 #include "framework/FormRegistry.h"
+#include "framework/TfrmInheritZaglavljaStavkeOsnova.h"
 #include "sales/PravaKorisnika.h"
 #include "sales/Sifarnici.h"
 #include "sales/TfrmFakturiranjeProdajniCjenik.h"
@@ -15,6 +16,7 @@
 #include "sales/dokumenti/TfrmFakturiranjeGotovinskiRacuni.h"
 #include "sales/dokumenti/TfrmFakturiranjeKnjizenje.h"
 #include "sales/dokumenti/TfrmFakturiranjeKnjizenjeZakljuciViseDokumenata.h"
+#include "sales/dokumenti/TfrmNabavaUnosSerijskihBrojeva.h"
 #include "shell/dmMain.h"
 #include "shell/frmMain.h"
 
@@ -89,6 +91,13 @@ void registriraj(framework::FormRegistry& registar) {
         return OtvoriZakljucivanjeViseDokumenata(forma);
     });
     registrirajOperacijeDokumenata(registar);
+    // "Unos serijskih brojeva" of a document form's current item.
+    registar.registerDocumentDialog("UnosSerijskihBrojeva", [](QWidget& forma, double) {
+        auto* f = dynamic_cast<framework::TfrmInheritZaglavljaStavkeOsnova*>(&forma);
+        if (!f)
+            throw std::logic_error("UnosSerijskihBrojeva: the form has no items");
+        return OtvoriUnosSerijskihBrojeva(*f);
+    });
 }
 
 } // namespace sales

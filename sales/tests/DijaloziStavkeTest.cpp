@@ -1,6 +1,7 @@
 // The small dialogs over a document's item and header: the LOT numbers a goods item can be
 // sold from (a hand-worked fixture of inputs and outputs) and the exchange-rate dialog.
 #include "sales/dokumenti/LotBrojevi.h"
+#include "sales/dokumenti/SerijskiBrojeviStavke.h"
 #include "sales/dokumenti/TfrmFakturiranjeKnjizenjeUnosTecajaIValute.h"
 #include "sales/dokumenti/TfrmLOTBrojInic.h"
 
@@ -165,6 +166,51 @@ TEST(TecajIValuta, FromTheHeaderOnlyCurrencyAndRateAndTheChoiceWritesTheRow) {
     EXPECT_EQ(TfrmFakturiranjeKnjizenjeUnosTecajaIValute::Stupci(false),
               (QStringList{"UlaznaCijenaUStranojValuti", "UlaznaCijenaValutaID", "UlaznaCijenaTecaj",
                            "IzlaznaCijena"}));
+}
+
+TEST(SerijskiBrojevi, TableAndItemColumnsByModuleAndTheQuestionOnClosing) {
+    const struct {
+        const char* modul;
+        const char* prefiks;
+        const char* kolicina;
+        const char* roba;
+    } moduli[] = {{"Prodaja", "Fakturiranje", "IzlaznaKolicina", "Roba"},
+                  {"Recepcija", "Fakturiranje", "IzlaznaKolicina", "Roba"},
+                  {"POS blagajna", "POSBlagajna", "IzlaznaKolicina", "Roba"},
+                  {"Nabava", "Fakturiranje", "UlaznaKolicina", "RobaNaziv"},
+                  {"Skladišno poslovanje", "Fakturiranje", "UlaznaKolicina", "RobaNaziv"},
+                  {"Financijsko", "Fakturiranje", "", ""}};
+    for (const auto& m : moduli) {
+        const QString modul = QString::fromUtf8(m.modul);
+        EXPECT_EQ(PrefiksSerijskihBrojeva(modul), m.prefiks) << m.modul;
+        EXPECT_EQ(KolonaStavkeZaSerijskeBrojeve(modul, "Kolicina"), m.kolicina) << m.modul;
+        EXPECT_EQ(KolonaStavkeZaSerijskeBrojeve(modul, "Roba"), m.roba) << m.modul;
+    }
+    EXPECT_EQ(PitanjeZaSerijskeBrojeve(0, 3), "");
+    EXPECT_EQ(PitanjeZaSerijskeBrojeve(3, 3), "");
+    EXPECT_EQ(
+        PitanjeZaSerijskeBrojeve(2, 3),
+        "Broj upisanih serijskih brojeva (2) je različit od količine u stavkama (3).\r\nŽelite završiti s "
+        "upisom serijskih brojeva?");
+    EXPECT_EQ(PitanjeZaSerijskeBrojeve(4, 3).left(36), "Broj upisanih serijskih brojeva (4) ");
+}
+
+TEST(SerijskiBrojevi, WrittenAllAtOnceWithoutRowsLackingANumber) {
+    ado::TADOConnection& conn = testsupport::connMain();
+    const QString stavka = conn.ExecuteScalar("SELECT gen_random_uuid()").toString();
+    SpremiSerijskeBrojeve(conn, "Fakturiranje", stavka,
+                          {{"SN-2", 1, "crni"}, {"  ", 1, {}}, {"SN-1", 2, {}}});
+    QList<SerijskiBroj> r = SerijskiBrojeviStavke(conn, "Fakturiranje", stavka);
+    ASSERT_EQ(r.size(), 2);
+    EXPECT_EQ(r[0].serijskiBroj, "SN-1");
+    EXPECT_EQ(r[0].kolicina, 2);
+    EXPECT_EQ(r[1].opis, "crni");
+    // A second writing replaces the rows; the same number twice is kept.
+    SpremiSerijskeBrojeve(conn, "Fakturiranje", stavka, {{"SN-3", 1, {}}, {"SN-3", 1, {}}});
+    r = SerijskiBrojeviStavke(conn, "Fakturiranje", stavka);
+    ASSERT_EQ(r.size(), 2);
+    EXPECT_EQ(r[1].serijskiBroj, "SN-3");
+    EXPECT_THROW(SerijskiBrojeviStavke(conn, "Fakturiranje x", stavka), std::invalid_argument);
 }
 
 } // namespace

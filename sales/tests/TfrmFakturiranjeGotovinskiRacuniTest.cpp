@@ -6,6 +6,7 @@
 #include "sales/dokumenti/TfrmFakturiranjeKnjizenjeNacinPlacanja.h"
 #include "sales/dokumenti/TfrmFakturiranjeKnjizenjeUnosPoslovnogPartneraZaR1R2.h"
 #include "sales/dokumenti/TfrmIzborPOSDjelatnika.h"
+#include "sales/dokumenti/TfrmNabavaUnosSerijskihBrojeva.h"
 #include "sales/dokumenti/TfrmPOSNagrada.h"
 #include "sales/dokumenti/TfrmPorukaInputPopustNaRacun.h"
 
@@ -32,6 +33,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QTableWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -633,4 +635,39 @@ TEST_F(CashInvoiceForm, PremisesErrorsGoToTheWebApiAsANotice) {
     EXPECT_TRUE(
         seam.lastText().contains("Poslovni prostor i radno vrijeme nisu prijavljeni u sustav ePorezne."))
         << seam.lastText().toStdString();
+}
+
+TEST_F(CashInvoiceForm, SerialNumbersOfTheCurrentItem) {
+    framework::FormRegistry& registar = framework::FormRegistry::instance();
+    sales::registriraj(registar);
+    dokumentServisi().OtvoriDijalog = [&](TfrmInheritZaglavljaStavke& f, const QString& ime, double iznos) {
+        return registar.runDocumentDialog(ime, f, iznos);
+    };
+    open();
+    prviRacun("0");
+    set(s("RobaID"), vijak);
+    set(s("IzlaznaKolicina"), 3);
+    key(Qt::Key_F12);
+    ASSERT_EQ(form->qStavke->State(), ado::dsBrowse) << seam.lastText().toStdString();
+    const QString stavka = s("ID").AsString();
+    // Two pieces for an item of three: asked, and written after Yes.
+    seam.answer(QMessageBox::Yes, "Broj upisanih serijskih brojeva (2) je različit od količine u stavkama (3).");
+    seam.onShownDialog([](QDialog& d) {
+        auto& sb = dynamic_cast<sales::TfrmNabavaUnosSerijskihBrojeva&>(d);
+        EXPECT_EQ(sb.windowTitle(), "Prodaja - Unos serijskih brojeva");
+        EXPECT_EQ(sb.edtRoba->text(), "Vijak");
+        for (const char* broj : {"A-1", "A-2"}) {
+            sb.btnDodajClick();
+            sb.grdUnos->item(sb.grdUnos->rowCount() - 1, 0)->setText(broj);
+        }
+        sb.btnDodajClick(); // left without a number: dropped
+        sb.btnZatvoriClick();
+    });
+    key(Qt::Key_B, Qt::ControlModifier);
+    EXPECT_EQ(db().ExecuteScalar("SELECT string_agg(SerijskiBroj, ',' ORDER BY SerijskiBroj) FROM "
+                                 "FakturiranjeStavkeSerijskiBrojevi WHERE StavkaID = '" +
+                                 stavka + "'")
+                  .toString(),
+              "A-1,A-2");
+    registar.clear();
 }
