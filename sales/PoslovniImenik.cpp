@@ -119,14 +119,9 @@ PodaciImenika ProcitajPodatkeImenika(const StranicaImenika& s) {
         int n;
     };
     static const Polje polja[] = {
-        {"MaticniBroj", "Matični broj", 1},
-        {"MBS", "MBS", 1},
-        {"Naziv1", "Skraćena tvrtka/naziv", 1},
-        {"Naziv2", "Tvrtka/naziv", 1},
-        {"Mjesto", "Mjesto", 1},
-        {"Telefon", "Telefon 1", 1},
-        {"Telefax", "Telefax", 1},
-        {"EMail", "E-mail", 1},
+        {"MaticniBroj", "Matični broj", 1}, {"MBS", "MBS", 1},       {"Naziv1", "Skraćena tvrtka/naziv", 1},
+        {"Naziv2", "Tvrtka/naziv", 1},      {"Mjesto", "Mjesto", 1}, {"Telefon", "Telefon 1", 1},
+        {"Telefax", "Telefax", 1},          {"EMail", "E-mail", 1},
     };
     PodaciImenika p;
     for (const Polje& c : polja)

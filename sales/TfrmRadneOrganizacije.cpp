@@ -30,6 +30,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
+#include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLayout>
@@ -515,7 +516,17 @@ TfrmRadneOrganizacije::TfrmRadneOrganizacije(QWidget* owner)
         slika->setObjectName("img" + stupac);
         slika->setFixedSize(300, 100);
         slika->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-        Row(stranice_.Stranica(QString::fromUtf8(sl.stranica)), slika);
+        // The picture goes under its field.
+        QWidget* redak = polje->parentWidget();
+        auto* raspored = qobject_cast<QFormLayout*>(redak->parentWidget()->layout());
+        int red = -1;
+        QFormLayout::ItemRole uloga = QFormLayout::FieldRole;
+        if (raspored)
+            raspored->getWidgetPosition(redak, &red, &uloga);
+        if (red >= 0)
+            raspored->insertRow(red + 1, QString(), slika);
+        else
+            Row(stranice_.Stranica(QString::fromUtf8(sl.stranica)), slika);
         framework::On(findChild<QPushButton*>("btnOdaberi" + stupac), &QPushButton::clicked, this,
                       [this, stupac] { OdaberiSliku(stupac); });
         framework::On(findChild<QPushButton*>("btnUkloni" + stupac), &QPushButton::clicked, this,

@@ -18,6 +18,7 @@
 #include <QTimer>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <QWindow>
 
 namespace fiskal {
 
@@ -147,6 +148,9 @@ TKWFProgressOsnova::TKWFProgressOsnova(Vrsta vrsta, QWidget* owner) : QDialog(ow
     TimerZatvori->setSingleShot(true);
     fSekunde = new QTimer(this);
     fSekunde->setInterval(250);
+    fPrikaz = new QTimer(this);
+    fPrikaz->setSingleShot(true);
+    framework::On(fPrikaz, &QTimer::timeout, this, [this] { prikaziNaZaslonu(); });
     fIspisStatusa = new QTimer(this);
     fIspisStatusa->setSingleShot(true);
     fIspisStatusa->setInterval(100);
@@ -223,7 +227,31 @@ int TKWFProgressOsnova::pokreni(TKWF* aKWF, TFiskalProcesor* procesor, const QSt
         if (ja)
             ja->OnPromjenaStatusa(s, t);
     };
+    // Modal from the start, but off screen (and not painted) until the delay has passed; a
+    // dialog of a run that shows nothing stays off screen.
+    if (!testAttribute(Qt::WA_DontShowOnScreen) && KasnjenjePrikazaMs > 0) {
+        setAttribute(Qt::WA_DontShowOnScreen);
+        setUpdatesEnabled(false);
+        fOdgodaPrikaza = true;
+    }
     return framework::ShowModal(*this);
+}
+
+void TKWFProgressOsnova::prikaziNaZaslonu() {
+    if (!fOdgodaPrikaza)
+        return;
+    fOdgodaPrikaza = false;
+    setAttribute(Qt::WA_DontShowOnScreen, false);
+    setUpdatesEnabled(true);
+    if (!isVisible())
+        return;
+    // The window was made but never mapped: it takes the place the dialog was given when shown.
+    if (QWindow* w = windowHandle()) {
+        w->setFramePosition(frameGeometry().topLeft());
+        w->setVisible(true);
+    }
+    if (QTreeWidgetItem* zadnji = lvObrada->topLevelItem(lvObrada->topLevelItemCount() - 1))
+        lvObrada->scrollToItem(zadnji);
 }
 
 void TKWFProgressOsnova::showEvent(QShowEvent* e) {
@@ -264,6 +292,8 @@ void TKWFProgressOsnova::FormShow() {
     TimerOmoguciPrekid->start();
     fSekunde->start();
     osvjeziOdbrojavanje();
+    if (fOdgodaPrikaza)
+        fPrikaz->start(KasnjenjePrikazaMs);
     if (FiskalProcesor)
         FiskalProcesor->start();
 }
@@ -327,6 +357,7 @@ void TKWFProgressOsnova::ispisiStatuse() {
 }
 
 void TKWFProgressOsnova::done(int r) {
+    fPrikaz->stop();
     ispisiStatuse();
     QDialog::done(r);
 }

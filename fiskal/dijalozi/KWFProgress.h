@@ -49,6 +49,10 @@ public:
     ~TKWFProgressOsnova() override;
 
     bool IgnorirajGreske = false;
+    // The dialog is put on screen only when it is still open this long after the request
+    // started (it runs modally from the start): a request answered at once and closed by
+    // itself never paints a dialog.
+    int KasnjenjePrikazaMs = 300;
 
     // Controls (names as the screens have them).
     QProgressBar* pbFiskal = nullptr;
@@ -93,6 +97,8 @@ private:
     void FormShow();
     void OnPromjenaStatusa(Tstatus status, Ttijekstatusa tijek);
     void osvjeziOdbrojavanje();
+    // Puts the dialog that has been running off screen on screen, where it would have stood.
+    void prikaziNaZaslonu();
     // The reported statuses are listed in batches, so that a fast request is not repainted
     // once per status.
     void ispisiStatuse();
@@ -117,6 +123,8 @@ private:
     int fCekanjeKraja = 0;
     int fPreostaloMs = 0;
     QTimer* fSekunde = nullptr;
+    QTimer* fPrikaz = nullptr; // the delay before the dialog goes on screen
+    bool fOdgodaPrikaza = false;
     QString fNaslov, fUspjehTekst, fNeuspjehTekst;
 };
 

@@ -3,6 +3,7 @@
 // that does not answer lets the user give up.
 #include "fiskal/dijalozi/KWFProgress.h"
 #include "fiskal/tests/FiskalTestEnv.h"
+#include "framework/DialogSeam.h"
 #include "testsupport/ScriptedDialogs.h"
 
 #include <QApplication>
@@ -14,6 +15,7 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QTreeWidget>
+#include <QWindow>
 
 using namespace fiskaltest;
 using Fake = testsupport::FakeFiscalService;
@@ -212,4 +214,80 @@ TEST(KWFProgress, OffScreenDialogsOfARunStillHandBackTheAnswerAndEveryStatus) {
     EXPECT_FALSE(BezPrikazaFiskalnihDijaloga::aktivno());
     TKWFProgressRacun naZaslonu;
     EXPECT_FALSE(naZaslonu.testAttribute(Qt::WA_DontShowOnScreen)) << "only while the run lasts";
+}
+
+// Run modally the way the program runs it (no scripted seam: the dialog's own modal loop), the
+// dialog blocks the other windows from the start but goes on screen only when it is still open
+// after its delay: a clean answer that closes it first never maps a window; a late answer puts it
+// on screen, where it was placed, before the answer comes.
+TEST(KWFProgress, DialogGoesOnScreenOnlyWhenStillOpenAfterItsDelay) {
+    // The on-screen seam for this test (the suite's own answers every dialog); the watcher
+    // below ends the dialog should it ever wait too long.
+    struct NaZaslonu {
+        framework::DialogSeam& prije = framework::dialogSeam();
+        NaZaslonu() { framework::setDialogSeam(nullptr); }
+        ~NaZaslonu() { framework::setDialogSeam(&prije); }
+    } seam;
+    Fake fake;
+    Env env;
+    env.pointAt(fake, 8000);
+    env.kwf->setTimeOutZatvaranja(0);
+    struct Opazanje {
+        bool modalanPrijePrikaza = false; // blocked the other windows while off screen
+        bool naZaslonu = false;
+        bool odgovorPrijePrikaza = false;
+        QPoint mjesto;
+    };
+    const auto pokreni = [&](TKWFProgressRacun& dlg, int kasnjenje) {
+        dlg.KasnjenjePrikazaMs = kasnjenje;
+        Opazanje o;
+        QElapsedTimer limit;
+        limit.start();
+        QTimer promatrac;
+        promatrac.setInterval(5);
+        QObject::connect(&promatrac, &QTimer::timeout, [&] {
+            const bool vidljiv = dlg.windowHandle() && dlg.windowHandle()->isVisible();
+            if (dlg.isVisible() && !vidljiv && !o.naZaslonu)
+                o.modalanPrijePrikaza = QApplication::activeModalWidget() == &dlg;
+            if (vidljiv && !o.naZaslonu) {
+                o.naZaslonu = true;
+                o.odgovorPrijePrikaza = !dlg.lbUspjeh->text().isEmpty();
+                o.mjesto = dlg.windowHandle()->framePosition();
+            }
+            if (limit.elapsed() > 20000 && dlg.isVisible())
+                dlg.reject(); // never hang the suite
+        });
+        promatrac.start();
+        dlg.ObradiRacunZahtjev(env.kwf.get(), racun(), false);
+        return o;
+    };
+
+    QWidget glavni;
+    glavni.resize(800, 600);
+    glavni.show();
+    {
+        TKWFProgressRacun dlg(&glavni);
+        const Opazanje o = pokreni(dlg, 60000); // far longer than the answer takes
+        EXPECT_TRUE(o.modalanPrijePrikaza);
+        EXPECT_FALSE(o.naZaslonu);
+        EXPECT_FALSE(dlg.RacunOdgovor.JIR.isEmpty());
+        const QStringList st = statusi(*dlg.lvObrada);
+        ASSERT_FALSE(st.isEmpty());
+        EXPECT_EQ(st.last(), QString::fromUtf8("Kraj transakcije"));
+    }
+    {
+        fake.setMode(Fake::Mode::Late, 2500);
+        TKWFProgressRacun dlg(&glavni);
+        const Opazanje o = pokreni(dlg, 300);
+        EXPECT_TRUE(o.modalanPrijePrikaza);
+        EXPECT_TRUE(o.naZaslonu);
+        EXPECT_FALSE(o.odgovorPrijePrikaza);
+        EXPECT_EQ(o.mjesto, dlg.frameGeometry().topLeft());
+        EXPECT_NE(o.mjesto, QPoint(0, 0)); // centred on its owner, not dropped in the corner
+        EXPECT_TRUE(dlg.updatesEnabled());
+        EXPECT_FALSE(dlg.testAttribute(Qt::WA_DontShowOnScreen));
+        EXPECT_FALSE(dlg.RacunOdgovor.JIR.isEmpty());
+        EXPECT_EQ(dlg.lbUspjeh->text(), QString::fromUtf8("Račun je FISKALIZIRAN"));
+    }
+    EXPECT_TRUE(env.kwf->CekajFiskalneProcese(15000));
 }
