@@ -12,8 +12,10 @@
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TDataSource.h"
 #include "sales/PravilaPoslovnogPartnera.h"
+#include "sales/SudskiRegistar.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -57,6 +59,8 @@ TfrmMaticniPoslovniPartneriDodaj::TfrmMaticniPoslovniPartneriDodaj(QWidget* owne
     Edit(polja, dsMain, "Naziv1", "Naziv 1:");
     Edit(polja, dsMain, "Naziv2", "Naziv 2:");
     Edit(polja, dsMain, "PorezniBroj", "OIB:");
+    btnSudskiRegistar = Row(polja, new QPushButton("Sudski registar >"));
+    btnSudskiRegistar->setObjectName("btnSudskiRegistar");
     Edit(polja, dsMain, "Adresa", "Adresa:");
     Lookup(polja, dsMain, "PostaID",
            "HR PTT broj:", {"SELECT ID, Broj, Naziv FROM Poste ORDER BY Broj", "Broj", "Naziv"});
@@ -71,7 +75,7 @@ TfrmMaticniPoslovniPartneriDodaj::TfrmMaticniPoslovniPartneriDodaj(QWidget* owne
     main->addLayout(gumbi);
     btnPotvrdi = new QPushButton("&Potvrdi");
     btnOdustani = new QPushButton("&Odustani");
-    for (QPushButton* b : {btnPrvaSlobodna, btnSljedeca, btnPotvrdi, btnOdustani})
+    for (QPushButton* b : {btnPrvaSlobodna, btnSljedeca, btnSudskiRegistar, btnPotvrdi, btnOdustani})
         b->setAutoDefault(false);
     gumbi->addStretch();
     gumbi->addWidget(btnPotvrdi);
@@ -82,6 +86,9 @@ TfrmMaticniPoslovniPartneriDodaj::TfrmMaticniPoslovniPartneriDodaj(QWidget* owne
     };
     framework::On(btnPrvaSlobodna, &QPushButton::clicked, this, [numeriraj] { numeriraj(1); });
     framework::On(btnSljedeca, &QPushButton::clicked, this, [numeriraj] { numeriraj(2); });
+    framework::On(btnSudskiRegistar, &QPushButton::clicked, this, [this] {
+        PopuniRedakIzSudskogRegistra(*qMain, VrstaPopune::PoslovniPartnerDodavanje, this);
+    });
     framework::On(btnPotvrdi, &QPushButton::clicked, this, [this] { btnPotvrdiClick(); });
     framework::On(btnOdustani, &QPushButton::clicked, this, [this] {
         if (ado::InEditModes(qMain->State()))
@@ -115,6 +122,25 @@ void TfrmMaticniPoslovniPartneriDodaj::FormShow() {
         *qMain->Connection(), "PoslovniPartneri", "Oznaka", QString(), QString(), 2, QString()));
     if (auto* e = findChild<QWidget*>("edtNaziv1"))
         e->setFocus();
+}
+
+void TfrmMaticniPoslovniPartneriDodaj::resizeEvent(QResizeEvent* e) {
+    TfrmInheritForm::resizeEvent(e);
+    framework::shellHooks().PostaviTipkovnicuNaEkranu(this, QStringLiteral("POSDijalog"));
+}
+
+void TfrmMaticniPoslovniPartneriDodaj::changeEvent(QEvent* e) {
+    TfrmInheritForm::changeEvent(e);
+    if (e->type() == QEvent::ActivationChange && isVisible() && !isActiveWindow() &&
+        framework::shellHooks().PrikaziTouchKeyBoard())
+        activateWindow();
+}
+
+void TfrmMaticniPoslovniPartneriDodaj::done(int r) {
+    // The keyboard goes back to its own place.
+    if (framework::shellHooks().PrikaziTouchKeyBoard())
+        framework::shellHooks().PostaviTipkovnicuNaEkranu(this, QStringLiteral("POSKnjizenje"));
+    TfrmInheritForm::done(r);
 }
 
 void TfrmMaticniPoslovniPartneriDodaj::FormClose(framework::TCloseAction& action) {
