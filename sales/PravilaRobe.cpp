@@ -4,6 +4,10 @@
 #include "funkcije/Upiti.h"
 #include "platform/ado/TADOQuery.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
 namespace sales {
 
 namespace {
@@ -122,6 +126,45 @@ QString PravilaRobe::KPDZaSifruDjelatnosti(const QString& sifra) {
     if (s.size() == 4)
         return s.left(2) + "." + s.mid(2, 2);
     return s;
+}
+
+QString PravilaRobe::HijerarhijaKPD(const QString& oznaka, const QString& sektor) const {
+    const QString o = oznaka.trimmed();
+    if (o.size() != 8)
+        return {};
+    auto naziv = [this](const QString& where, const QString& v) {
+        ado::TADOQuery q;
+        q.SetConnection(&conn_);
+        q.SQL.SetText("SELECT Naziv FROM KPD WHERE " + where + " = :v ORDER BY Oznaka LIMIT 1");
+        q.Parameters.ParamByName("v").SetValue(v);
+        q.Open();
+        return q.IsEmpty() ? QString() : q.FieldByName("Naziv").AsString();
+    };
+    QStringList redovi = {sektor + ": " + naziv("Sektor", sektor)};
+    for (int n : {2, 4, 5, 7, 8})
+        redovi << o.left(n) + ": " + naziv("Oznaka", o.left(n));
+    return "Odabrali ste KPD: \r\n" + redovi.join("\r\n");
+}
+
+const QStringList& PravilaRobe::KPDAmbalaze() {
+    static const QStringList k = {"22.22.19", "23.13.11", "25.92.11"};
+    return k;
+}
+
+QString PravilaRobe::DodajTagove(const QString& tagovi, const QString& novi) {
+    if (novi.isEmpty())
+        return tagovi;
+    return tagovi.isEmpty() ? novi : tagovi + "," + novi;
+}
+
+QString PravilaRobe::KopirajSliku(const QString& datoteka, const QString& mapa) {
+    QString naziv = datoteka;
+    naziv.replace('\\', '/');
+    naziv = naziv.mid(naziv.lastIndexOf('/') + 1);
+    const QString cilj = QDir(mapa).filePath(naziv);
+    if (!QFileInfo::exists(cilj))
+        QFile::copy(datoteka, cilj);
+    return naziv;
 }
 
 } // namespace sales

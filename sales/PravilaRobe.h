@@ -28,6 +28,17 @@ public:
     // The KPD code the lookup starts on for an activity code: 5 characters as they stand,
     // 4 characters as "47.11".
     static QString KPDZaSifruDjelatnosti(const QString& sifra);
+    // The chosen KPD code with its parents as one message: "Odabrali ste KPD: " and six lines
+    // "code: name" (the sector, then the first 2, 4, 5 and 7 characters and the whole code);
+    // empty for a code that is not 8 characters long.
+    QString HijerarhijaKPD(const QString& oznaka, const QString& sektor) const;
+    // The three KPD codes of packaging (plastic, glass, cans).
+    static const QStringList& KPDAmbalaze();
+    // The tags after "Dodaj tagove" returned the classifier's tags: appended after a comma.
+    static QString DodajTagove(const QString& tagovi, const QString& novi);
+    // Copies a picture into the folder under its own file name (the text after the last
+    // separator); a file of that name already there stays as it is. Answers the name.
+    static QString KopirajSliku(const QString& datoteka, const QString& mapa);
 
 private:
     ado::TADOConnection& conn_;

@@ -157,7 +157,7 @@ int KorigirajCjenik(ado::TADOConnection& conn, const KorekcijaCjenika& k) {
     }
 }
 
-int KopirajCjenik(ado::TADOConnection& conn, const QString& izvorID, const QString& noviID) {
+QString UpitKopijeCjenika(ado::TADOConnection& conn, const QString& izvorID, const QString& noviID) {
     const QString izvor = funkcije::GuidLiteral(izvorID), novi = funkcije::GuidLiteral(noviID);
     const auto oznaka = [&conn](const QString& cjenik) {
         return conn
@@ -200,6 +200,27 @@ int KopirajCjenik(ado::TADOConnection& conn, const QString& izvorID, const QStri
         " AND NOT EXISTS (SELECT 1 FROM FakturiranjeProdajniCjenikStavke n WHERE n.ZaglavljeID = "
         "s.ZaglavljeID "
         "AND n.RobaID = s.RobaID AND n.RedniBroj > s.RedniBroj)";
+    return sql;
+}
+
+IzvorStavke IzvorStavkeCjenika(const QString& vrstaDokumenta) {
+    if (vrstaDokumenta == QStringLiteral("Zapisnik o promjeni cijena"))
+        return {"TfrmFakturiranjeZapisnikOPromjeniCijena", "Prodaja"};
+    if (vrstaDokumenta == QStringLiteral("Prijemni list proizvodnje"))
+        return {"TfrmProizvodnjaKnjizenje", "Proizvodnja"};
+    return {"TfrmNabavaKnjizenje", "Nabava"};
+}
+
+int BrojStavakaZaKopiju(ado::TADOConnection& conn, const QString& izvorID) {
+    return conn
+        .ExecuteScalar(
+            "SELECT COUNT(DISTINCT RobaID) FROM FakturiranjeProdajniCjenikStavke WHERE ZaglavljeID = " +
+            funkcije::GuidLiteral(izvorID))
+        .toInt();
+}
+
+int KopirajCjenik(ado::TADOConnection& conn, const QString& izvorID, const QString& noviID) {
+    const QString sql = UpitKopijeCjenika(conn, izvorID, noviID);
     conn.BeginTrans();
     try {
         ado::TADOQuery q;

@@ -55,6 +55,18 @@ int KorigirajCjenik(ado::TADOConnection& conn, const KorekcijaCjenika& k);
 // decimals, the others to 4); other items keep theirs. One INSERT in a transaction; answers
 // the items added.
 int KopirajCjenik(ado::TADOConnection& conn, const QString& izvorID, const QString& noviID);
+// The window (form class and module) that shows the document an item of a price list came
+// from, by the document's kind: the price-change record, the production receipt, or else the
+// purchase receipt.
+struct IzvorStavke {
+    QString klasa;
+    QString modul;
+};
+IzvorStavke IzvorStavkeCjenika(const QString& vrstaDokumenta);
+
+// The statement KopirajCjenik runs, and the number of items it copies (the source's articles).
+QString UpitKopijeCjenika(ado::TADOConnection& conn, const QString& izvorID, const QString& noviID);
+int BrojStavakaZaKopiju(ado::TADOConnection& conn, const QString& izvorID);
 
 // What the goods search box seeks for a typed text: a number longer than 7 characters a bar
 // code, a shorter one a catalogue code or a code (by the user's setting), each exactly; "#"

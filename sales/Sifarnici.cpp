@@ -3,14 +3,21 @@
 #include "framework/FormRegistry.h"
 #include "framework/Guard.h"
 #include "framework/Poruke.h"
+#include "framework/ShellHooks.h"
 #include "framework/TDBNavigator.h"
+#include "framework/TKWDBGrid.h"
+#include "funkcije/Upiti.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TDataSource.h"
+#include "platform/ado/TField.h"
+#include "sales/GrupePoslovnihPartnera.h"
 #include "sales/PeriodiPDV.h"
 #include "sales/PravaKorisnika.h"
 #include "sales/PrirezOpcine.h"
+#include "sales/TecajeviKonverzije.h"
 #include "shell/dmMain.h"
 
+#include <QKeyEvent>
 #include <QTabWidget>
 
 namespace sales {
@@ -231,6 +238,109 @@ std::vector<Sifarnik> napravi() {
          "FinancijskoProjekti",
          "Oznaka",
          {{"Općenito", "Oznaka", "Oznaka projekta:", T}, {"Općenito", "Naziv", "Naziv projekta:", T}}},
+        {.klasa = "TfrmMaticniValuteTecajevi",
+         .naslov = "Tečajevi konverzije valuta",
+         .tablica = "ValuteTecajevi",
+         .redoslijed = "ValutaID, OdDatuma",
+         .polja = {{"Općenito", "ValutaID", "Valuta:", L, "SELECT ID, Naziv FROM Valute ORDER BY Naziv"},
+                   {"Općenito", "Naziv", "Naziv:", T},
+                   {"Općenito", "OdDatuma", "Od datuma:", D},
+                   {"Općenito", "DoDatuma", "Do datuma:", D},
+                   {"Općenito", "IskazivanjeCijenaUDrugojValuti", "Iskazivanje cijena i u drugoj valuti", Z},
+                   {"Općenito", "ValutaIskazaID", "Valuta iskaza:", L,
+                    "SELECT ID, Naziv FROM Valute ORDER BY Naziv"},
+                   {"Općenito", "IskazOdDatuma", "Od datuma iskaza:", D},
+                   {"Općenito", "IskazDoDatuma", "Do datuma iskaza:", D},
+                   {"Općenito", "OperatorPretvaranja", "Operator pretvaranja:", T},
+                   {"Općenito", "TecajValute", "Tečaj konverzije valute:", T}},
+         .samoVlasnikMijenja = true,
+         .dodaci = TecajKonverzijeDodaci,
+         .provjera = ProvjeriTecajKonverzije},
+        {.klasa = "TfrmFakturiranjeKlasifikatoriAtributi",
+         .naslov = "Klasifikatori atributi ",
+         .tablica = "FakturiranjeKlasifikatoriAtributi",
+         .redoslijed = "(SELECT k.Naziv FROM FakturiranjeKlasifikatori k WHERE k.ID = KlasifikatorID), "
+                       "(SELECT a.Naziv FROM FakturiranjeAtributi a WHERE a.ID = AtributID)",
+         .polja = {{"Općenito", "KlasifikatorID", "Klasifikator:", L,
+                    "SELECT ID, Oznaka, Naziv FROM FakturiranjeKlasifikatori ORDER BY Naziv", "Oznaka",
+                    "Naziv"},
+                   {"Općenito", "AtributID", "Atribut:", L,
+                    "SELECT ID, Naziv FROM FakturiranjeAtributi ORDER BY Naziv"},
+                   {"Općenito", "ObavezanUnos", "Obavezan unos:", Z}}},
+        {.klasa = "TfrmPlaceOsobniOdbitak",
+         .naslov = "Osobni odbitak",
+         .tablica = "KadrovskaOsobniOdbitak",
+         .redoslijed = "OdDatuma DESC, DoDatuma DESC",
+         .polja = {{"Općenito", "OdDatuma", "Od datuma:", D},
+                   {"Općenito", "DoDatuma", "Do datuma:", D},
+                   {"Općenito", "KoefUzdrzavaniClan", "Uzdržavani član:", T},
+                   {"Općenito", "KoefPrvoDijete", "Prvo dijete:", T},
+                   {"Općenito", "KoefDrugoDijete", "Drugo dijete:", T},
+                   {"Općenito", "KoefTreceDijete", "Treće dijete:", T},
+                   {"Općenito", "KoefCetvrtoDijete", "Četvrto dijete:", T},
+                   {"Općenito", "KoefPetoDijete", "Peto dijete:", T},
+                   {"Općenito", "KoefSestoDijete", "Šesto dijete:", T},
+                   {"Općenito", "KoefSedmoDijete", "Sedmo dijete:", T},
+                   {"Općenito", "KoefOsmoDijete", "Osmo dijete:", T},
+                   {"Općenito", "KoefDevetoDijete", "Deveto dijete:", T},
+                   {"Općenito", "KoefInvalidnost", "Invalidnost:", T},
+                   {"Općenito", "KoefInvalidnost100Posto", "Invalidnost 100%:", T}}},
+        {.klasa = "TfrmMaticniKPD2025",
+         .naslov = "KPD 2025",
+         .tablica = "KPD",
+         .redoslijed = "Sektor, Oznaka",
+         .polja = {{"Općenito", "Sektor", "Sektor:", T},
+                   {"Općenito", "Oznaka", "Oznaka:", T},
+                   {"Općenito", "Naziv", "Naziv:", T},
+                   {"Općenito", "NeKoristiSe", "Ne koristi se:", Z}},
+         .pravo = "VazniMaticniIFiskalniPodaci",
+         .porukaPrava = "Nemate potrebna prava za pregled fiskalnih podataka.",
+         .modulPristupa = "Prodaja"},
+        {.klasa = "TfrmMaticniGrupePoslovnihPartnera",
+         .naslov = "Grupe poslovnih partnera",
+         .tablica = "GrupePoslovnihPartneraZaglavlja",
+         .redoslijed = "Naziv",
+         .polja = {{"Općenito", "Oznaka", "Oznaka:", T},
+                   {"Općenito", "Naziv", "Naziv:", T},
+                   {"Općenito", "SkraceniNaziv", "Kratki naziv:", T},
+                   {"Općenito", "PorezniBroj", "OIB:", T},
+                   {"Općenito", "MaticniBroj", "Matični broj:", T},
+                   {"Općenito", "MBS", "MBS:", T},
+                   {"Općenito", "Adresa", "Ulica i broj:", T},
+                   {"Općenito", "PostaID", "Pošta:", L, "SELECT ID, Broj, Naziv FROM Poste ORDER BY Broj",
+                    "Broj", "Naziv"},
+                   {"Općenito", "Mjesto", "Mjesto:", T},
+                   {"Općenito", "DrzavaID", "Država:", L, "SELECT ID, Naziv FROM Drzave ORDER BY Naziv"},
+                   {"Kontakt", "Telefon", "Telefon:", T},
+                   {"Kontakt", "Telefon2", "Telefon 2:", T},
+                   {"Kontakt", "Telefax", "Telefax:", T},
+                   {"Kontakt", "Mobitel", "Mobitel:", T},
+                   {"Kontakt", "EMail", "E-mail:", T},
+                   {"Kontakt", "Web", "Web:", T},
+                   {"Kontakt", "KontaktOsoba", "Kontakt osoba:", T}},
+         .tablicaStavki = "GrupePoslovnihPartneraStavke",
+         .redoslijedStavki = "RedniBroj",
+         .poljaStavki = {{"Stavke", "RedniBroj", "R.br.", T},
+                         {"Stavke", "PoslovniPartnerID", "Poslovni partner", L,
+                          "SELECT ID, Naziv1 FROM PoslovniPartneri ORDER BY Naziv1", "Naziv1"}},
+         .stavkeUGridu = true,
+         .redniBroj = "RedniBroj",
+         .tipkaStavke = GrupaPartneraTipka,
+         .dodaci = GrupaPartneraDodaci},
+        {.klasa = "TfrmMaticniAtributiRobe",
+         .naslov = "Atributi robe",
+         .tablica = "FakturiranjeAtributi",
+         .redoslijed = "Naziv",
+         .polja = {{"Općenito", "Naziv", "Naziv atributa:", T},
+                   {"Općenito", "UkupnaInitKolicinaNabava", "Ukupna inicijalna količina u nabavi:", T},
+                   {"Općenito", "UkupnaInitKolicinaProdaja", "Ukupna inicijalna količina u prodaji:", T}},
+         .tablicaStavki = "FakturiranjeAtributiStavke",
+         .redoslijedStavki = "Vrijednost",
+         .poljaStavki = {{"Stavke", "Vrijednost", "Vrijednost", T},
+                         {"Stavke", "InitKolicinaNabava", "Inicijalna količina u nabavi", T},
+                         {"Stavke", "InitKolicinaProdaja", "Inicijalna količina u prodaji", T}},
+         .stavkeUGridu = true,
+         .stupacNoveStavke = "Vrijednost"},
         // The registers of service work orders: groups and kinds of the subjects brought in,
         // the subjects, and the stored job descriptions.
         {"TfrmServisKlasifikatoriPredmetaRadnihNaloga",
@@ -321,21 +431,26 @@ TfrmSifarnik::TfrmSifarnik(QWidget* owner, const QString& modul, const Sifarnik&
                         dsMain);
         dsStavke = AddDataSource(qStavke);
         QWidget* s = stranice_.Stranica(QString::fromUtf8(opis.stranicaStavki));
-        Grid(s, dsStavke, "grdStavke");
-        for (const Polje& p : opis.poljaStavki)
-            stranice_.Vezi(dsStavke, {opis.stranicaStavki, p.polje, p.natpis, p.vrsta, p.lookupSql, p.prikaz,
-                                      p.prikaz2});
+        if (opis.stavkeUGridu)
+            napraviGridStavki(s);
+        else {
+            Grid(s, dsStavke, "grdStavke");
+            for (const Polje& p : opis.poljaStavki)
+                stranice_.Vezi(dsStavke, {opis.stranicaStavki, p.polje, p.natpis, p.vrsta, p.lookupSql,
+                                          p.prikaz, p.prikaz2});
+        }
         Navigator(s, dsStavke,
                   {framework::nbInsert, framework::nbDelete, framework::nbEdit, framework::nbPost,
                    framework::nbCancel});
-        qStavke->BeforeEdit = [this](ado::TDataSet& d) {
-            // The warning names a row that is not the newest.
-            const QString u = Opis.najnovijiPrvi
-                                  ? (d.RecNo() > 1 ? PeriodiPDV::UpozorenjeIzmjene(1, 2) : QString())
-                                  : PeriodiPDV::UpozorenjeIzmjene(d.RecNo(), d.RecordCount());
-            if (!u.isEmpty())
-                framework::WarningBox(u);
-        };
+        if (!opis.stavkeUGridu)
+            qStavke->BeforeEdit = [this](ado::TDataSet& d) {
+                // The warning names a row that is not the newest.
+                const QString u = Opis.najnovijiPrvi
+                                      ? (d.RecNo() > 1 ? PeriodiPDV::UpozorenjeIzmjene(1, 2) : QString())
+                                      : PeriodiPDV::UpozorenjeIzmjene(d.RecNo(), d.RecordCount());
+                if (!u.isEmpty())
+                    framework::WarningBox(u);
+            };
         if (opis.provjeraStavke)
             qStavke->BeforePost = [this](ado::TDataSet& d) {
                 const QString poruka = Opis.provjeraStavke(d);
@@ -345,12 +460,68 @@ TfrmSifarnik::TfrmSifarnik(QWidget* owner, const QString& modul, const Sifarnik&
                 }
             };
     }
+    if (opis.dodaci)
+        opis.dodaci(*this);
+}
+
+void TfrmSifarnik::napraviGridStavki(QWidget* stranica) {
+    grdStavke = Row(stranica, new framework::TKWDBGrid(stranica));
+    grdStavke->setObjectName("grdStavke");
+    grdStavke->SetDataSource(dsStavke);
+    grdStavke->SetEditing(true);
+    // A lookup column is shown by the looked-up name, chosen by typing into the grid.
+    for (const Polje& p : Opis.poljaStavki)
+        if (p.vrsta == Vrsta::Lookup) {
+            QString naziv = QString::fromLatin1(p.polje);
+            if (naziv.endsWith("ID"))
+                naziv.chop(2);
+            ado::TADOQuery* lista = Query("qLista" + naziv, QString::fromUtf8(p.lookupSql));
+            lookupListe_.push_back(lista);
+            qStavke->AddLookupField(naziv, ado::ftString, p.polje, lista, "ID",
+                                    QString::fromLatin1(p.prikaz));
+        }
+    qStavke->AfterInsert = [this](ado::TDataSet& d) {
+        if (Opis.redniBroj) {
+            const QString vezna = QString::fromLatin1(Opis.veznaKolona);
+            d.FieldByName(Opis.redniBroj)
+                .SetAsInteger(qMain->Connection()
+                                  ->ExecuteScalar("SELECT COALESCE(MAX(" +
+                                                  QString::fromLatin1(Opis.redniBroj) + "), 0) + 1 FROM " +
+                                                  Opis.tablicaStavki + " WHERE " + vezna + " = " +
+                                                  funkcije::GuidLiteral(d.FieldByName(vezna).AsString()))
+                                  .toInt());
+        }
+        if (Opis.stupacNoveStavke)
+            for (int c = 0; c < grdStavke->ColumnCount(); ++c)
+                if (grdStavke->ColumnField(c)->FieldName().compare(QLatin1String(Opis.stupacNoveStavke),
+                                                                   Qt::CaseInsensitive) == 0)
+                    grdStavke->SetSelectedIndex(c);
+    };
+    grdStavke->OnKeyUp = [this](QKeyEvent* e) {
+        if (Opis.tipkaStavke)
+            Opis.tipkaStavke(*this, e->key());
+    };
 }
 
 void TfrmSifarnik::FormShow() {
+    for (ado::TADOQuery* lista : lookupListe_)
+        lista->Open();
     TfrmInheritAzuriranje::FormShow();
-    if (qStavke)
+    if (qStavke) {
         qStavke->Open();
+        qStavke->FieldByName("ID").SetVisible(false);
+        qStavke->FieldByName(Opis.veznaKolona).SetVisible(false);
+        for (const Polje& p : Opis.poljaStavki) {
+            ado::TField& f = qStavke->FieldByName(p.polje);
+            f.SetDisplayLabel(QString::fromUtf8(p.natpis));
+            if (p.vrsta == Vrsta::Lookup && Opis.stavkeUGridu) {
+                f.SetVisible(false);
+                QString naziv = QString::fromLatin1(p.polje);
+                naziv.chop(2);
+                qStavke->FieldByName(naziv).SetDisplayLabel(QString::fromUtf8(p.natpis));
+            }
+        }
+    }
     Columns(qMain, {{"ID", ""}});
     if (Opis.samoVlasnikMijenja) {
         const bool vlasnik = JeVlasnikBaze(*qMain->Connection());
@@ -366,7 +537,13 @@ void TfrmSifarnik::qMainBeforePost(ado::TDataSet& d) {
     QStringList s;
     for (const ObaveznoPolje& o : Opis.obavezna)
         s << o.polje;
-    const QString poruka = ProvjeriSifarnik(Opis, Procitaj(d, s));
+    QString poruka = ProvjeriSifarnik(Opis, Procitaj(d, s));
+    if (poruka.isEmpty() && Opis.provjera) {
+        QStringList svi;
+        for (const Polje& p : Opis.polja)
+            svi << p.polje;
+        poruka = Opis.provjera(Procitaj(d, svi));
+    }
     if (!poruka.isEmpty()) {
         framework::ShowMessage(poruka);
         framework::Abort();
@@ -390,6 +567,9 @@ void RegistrirajSifarnike(framework::FormRegistry& registar) {
         registar.registerForm(s.klasa, [opis](QWidget* owner, const framework::FormArgs& args) -> QWidget* {
             if (opis->pravo && shell::dmMain &&
                 !ProvjeriPravo(shell::dmMain->connMain, opis->pravo, QString::fromUtf8(opis->porukaPrava)))
+                return nullptr;
+            if (opis->modulPristupa &&
+                !framework::ProvjeriPravoModula(QString::fromUtf8(opis->modulPristupa), "Pristup", true))
                 return nullptr;
             auto* f = new TfrmSifarnik(owner, args.Modul, *opis);
             f->RunCreate();

@@ -15,7 +15,8 @@ class TADOConnection;
 
 namespace framework {
 class FormRegistry;
-}
+class TKWDBGrid;
+} // namespace framework
 
 namespace sales {
 
@@ -24,6 +25,8 @@ struct ObaveznoPolje {
     const char* polje;
     const char* poruka;
 };
+
+class TfrmSifarnik;
 
 struct Sifarnik {
     const char* klasa;  // the form class the ribbon names
@@ -47,6 +50,20 @@ struct Sifarnik {
     QString (*provjeraStavke)(ado::TDataSet& stavka) = nullptr;
     // Run after a header row is saved, with its ID; answers a failure text to show.
     QString (*nakonSpremanja)(ado::TADOConnection& conn, const QString& id) = nullptr;
+    // Lines typed into the grid (no entry panel). A lookup line column shows its looked-up
+    // name and is chosen by typing; a new line takes the next number in redniBroj when that
+    // names a column, and selects the column stupacNoveStavke when that is set.
+    bool stavkeUGridu = false;
+    const char* redniBroj = nullptr;
+    const char* stupacNoveStavke = nullptr;
+    // A key released in the lines grid (F8 pick lists), and the window's own additions made
+    // at its construction (a field's change rule, a button); both optional.
+    void (*tipkaStavke)(TfrmSifarnik& forma, int key) = nullptr;
+    void (*dodaci)(TfrmSifarnik& forma) = nullptr;
+    // Checked after pravo: the right "Pristup" of this module, whatever module opens it.
+    const char* modulPristupa = nullptr;
+    // The refusal of a row's save over all its columns (empty: it is saved); optional.
+    QString (*provjera)(const Zapis& z) = nullptr;
 };
 
 // Every code-list register.
@@ -65,13 +82,16 @@ public:
     const Sifarnik& Opis;
     ado::TADOQuery* qStavke = nullptr;
     ado::TDataSource* dsStavke = nullptr;
+    framework::TKWDBGrid* grdStavke = nullptr; // the lines grid when lines are typed into it
 
     void FormShow() override;
     void qMainBeforePost(ado::TDataSet& dataSet) override;
     void qMainAfterPost(ado::TDataSet& dataSet) override;
 
 private:
+    void napraviGridStavki(QWidget* stranica);
     Stranice stranice_;
+    std::vector<ado::TADOQuery*> lookupListe_;
 };
 
 // Registers every code-list window under its class name.

@@ -147,22 +147,24 @@ void PopuniRedakIzSudskogRegistra(ado::TCustomADODataSet& q, VrstaPopune vrsta, 
         return;
     // The columns each register takes from the answer; only empty ones are filled.
     const QStringList stupci =
-        vrsta == VrstaPopune::RadnaOrganizacija
-            ? QStringList{"Naziv",
-                          "Naziv1",
-                          "SkraceniNaziv",
-                          "MaticniBroj",
-                          "Adresa",
-                          "Adresa_KucniBroj",
-                          "Adresa_DodatakKucnomBroju",
-                          "Mjesto",
-                          "PostaID",
-                          "EMail"}
-            : QStringList{"Naziv1", "SkraceniNaziv", "MaticniBroj", "Adresa", "Mjesto", "PostaID", "EMail"};
+        vrsta == VrstaPopune::RadnaOrganizacija ? QStringList{"Naziv",
+                                                              "Naziv1",
+                                                              "SkraceniNaziv",
+                                                              "MaticniBroj",
+                                                              "Adresa",
+                                                              "Adresa_KucniBroj",
+                                                              "Adresa_DodatakKucnomBroju",
+                                                              "Mjesto",
+                                                              "PostaID",
+                                                              "EMail"}
+        : vrsta == VrstaPopune::PoslovniPartner
+            ? QStringList{"Naziv1", "SkraceniNaziv", "MaticniBroj", "Adresa", "Mjesto", "PostaID", "EMail"}
+            : QStringList{"Naziv1", "Adresa", "Mjesto", "PostaID", "EMail"};
     Zapis z = Procitaj(q, stupci);
     const QString log = ApiSudReg(*q.Connection(), oib, true, vrsta, z);
-    z.remove("PosteBroj");
-    z.remove("PosteNaziv");
+    for (const QString& k : z.keys())
+        if (!stupci.contains(k))
+            z.remove(k);
     if (Procitaj(q, stupci) != z) {
         if (!ado::InEditModes(q.State()))
             q.Edit();

@@ -20,8 +20,9 @@ class TCustomADODataSet;
 namespace sales {
 
 // Which register fills its row: the entity (street, house number and suffix apart, the
-// post-office number and name too) or the partner (house number after the street).
-enum class VrstaPopune { RadnaOrganizacija, PoslovniPartner };
+// post-office number and name too), the partner (house number after the street), or the
+// partner's quick-add (as the partner, only the names, address, place, post office and e-mail).
+enum class VrstaPopune { RadnaOrganizacija, PoslovniPartner, PoslovniPartnerDodavanje };
 
 // A post office found by name: its ID, number and name (empty ID when there is none).
 struct Posta {

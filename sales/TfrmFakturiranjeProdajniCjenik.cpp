@@ -1,5 +1,10 @@
 #include "sales/TfrmFakturiranjeProdajniCjenik.h"
+#include "framework/FormRegistry.h"
+#include "framework/TfrmInheritZaglavljaStavkeOsnova.h"
+#include "framework/TfrmProgress.h"
+#include "framework/report/ReportEnvironment.h"
 #include "sales/TfrmFakturiranjeCjenikPromjenaCijenaZbogPromjenePDVa.h"
+#include "shell/MdiRegistry.h"
 
 #include "framework/Cursor.h"
 #include "framework/DialogSeam.h"
@@ -17,10 +22,17 @@
 #include "sales/PravaKorisnika.h"
 #include "sales/ProdajniCjenik.h"
 
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
 #include <QDialog>
+#include <QEvent>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QPushButton>
+#include <algorithm>
 
 namespace sales {
 
@@ -70,7 +82,8 @@ TfrmFakturiranjeProdajniCjenik::TfrmFakturiranjeProdajniCjenik(QWidget* owner, c
     qStavke = Query(
         "qStavke",
         "SELECT s." + Stupci(kPoljaStavki).replace(", ", ", s.") +
-            ", s.ZaglavljeID, s.RedniBroj FROM FakturiranjeProdajniCjenikStavke s WHERE s.ZaglavljeID = "
+            ", s.ZaglavljeID, s.RedniBroj, s.PrimkaID FROM FakturiranjeProdajniCjenikStavke s WHERE "
+            "s.ZaglavljeID = "
             ":ID AND NOT EXISTS (SELECT 1 FROM FakturiranjeProdajniCjenikStavke n WHERE n.ZaglavljeID = "
             "s.ZaglavljeID AND n.RobaID = s.RobaID AND n.RedniBroj > s.RedniBroj) ORDER BY s.RedniBroj",
         dsMain);
@@ -94,6 +107,9 @@ TfrmFakturiranjeProdajniCjenik::TfrmFakturiranjeProdajniCjenik(QWidget* owner, c
     edtTraziRobu->setPlaceholderText("Roba/usluga: broj, #kataloška oznaka, naziv ili %dio%dio");
     connect(edtTraziRobu, &QLineEdit::editingFinished, this,
             [this] { framework::Guard([this] { edtTraziRobuExit(); }); });
+    btnOtvoriDokument = Row(s, new QPushButton("&Otvori dokument"));
+    btnOtvoriDokument->setObjectName("btnOtvoriDokument");
+    framework::On(btnOtvoriDokument, &QPushButton::clicked, this, [this] { btnOtvoriDokumentClick(); });
     btnPromjenaCijena = Row(s, new QPushButton("&Promjena cijena"));
     framework::On(btnPromjenaCijena, &QPushButton::clicked, this, [this] { btnPromjenaCijenaClick(); });
     qStavke->AfterInsert = [this](ado::TDataSet& d) {
@@ -262,9 +278,22 @@ void TfrmFakturiranjeProdajniCjenik::qMainAfterPost(ado::TDataSet& d) {
             .toString();
     };
     const bool uEure = oznaka(izvor) == "HRK" && oznaka(novi) == "EUR";
+    if (PrikaziSQL) {
+        PrikaziSQL = false;
+        QGuiApplication::clipboard()->setText(UpitKopijeCjenika(c, izvor, novi));
+        framework::ShowMessage("SQL.Text je u Clipboardu...");
+    }
+    // One statement copies the items; the window counts them when it is done.
+    auto* napredak = new framework::TfrmProgress(this);
+    napredak->setWindowTitle("Kopiranje u novi cjenik");
+    napredak->Label1->setText("Kopiranje cjenika u tijeku...");
+    napredak->btnOdustani->setEnabled(false);
+    napredak->Progress->setRange(0, std::max(1, BrojStavakaZaKopiju(c, izvor)));
+    napredak->show();
+    QApplication::processEvents();
     try {
         framework::HourglassCursor();
-        KopirajCjenik(c, izvor, novi);
+        napredak->Progress->setValue(KopirajCjenik(c, izvor, novi));
         framework::NormalCursor();
     } catch (const std::exception& e) {
         framework::NormalCursor();
@@ -272,6 +301,7 @@ void TfrmFakturiranjeProdajniCjenik::qMainAfterPost(ado::TDataSet& d) {
         framework::ShowMessage("Dodavanje stavki u novi cjenik nije uspjelo!\r\n\r\n" +
                                (db ? db->message() : QString::fromUtf8(e.what())));
     }
+    napredak->close();
     // A converted euro list ends as the valid euro list of its unit.
     if (uEure) {
         c.Execute("UPDATE FakturiranjeProdajniCjenikZaglavlja SET Vazeci = 0 WHERE ID = " +
@@ -313,6 +343,67 @@ void TfrmFakturiranjeProdajniCjenik::btnPromjenaCijenaClick() {
     if (framework::dialogSeam().showModal(dlg) != framework::mrOk)
         return;
     qStavke->Requery();
+}
+
+bool TfrmFakturiranjeProdajniCjenik::eventFilter(QObject* watched, QEvent* e) {
+    // The form watches every event of the application (its base installs it so).
+    if (watched == pnlBottom && e->type() == QEvent::MouseButtonPress)
+        framework::Guard([this] { PrekidacSQL(); });
+    return TfrmInheritAzuriranje::eventFilter(watched, e);
+}
+
+void TfrmFakturiranjeProdajniCjenik::PrekidacSQL() {
+    PrikaziSQL = !PrikaziSQL;
+    framework::ShowMessage(PrikaziSQL ? "Prikaz upita aktiviran." : "Prikaz upita deaktiviran.");
+}
+
+void TfrmFakturiranjeProdajniCjenik::btnOtvoriDokumentClick() {
+    if (!framework::ProvjeriPravoModula("Prodaja", "Pregled", true) || !qStavke->Active() ||
+        qStavke->IsEmpty())
+        return;
+    const QString primka = qStavke->FieldByName("PrimkaID").AsString();
+    if (primka.isEmpty()) {
+        framework::ShowMessage("Ova stavka nije nastala unošenjem primke ni zapisnika o promjeni cijena.");
+        return;
+    }
+    ado::TADOQuery q;
+    q.SetConnection(qMain->Connection());
+    q.SQL.SetText(
+        "SELECT z.ID, z.DokumentFakturiranjaID, d.Naziv FROM FakturiranjeStavke s JOIN "
+        "FakturiranjeZaglavlja z ON z.ID = s.ZaglavljeID LEFT JOIN FakturiranjeDokumenti d ON d.ID = "
+        "z.DokumentFakturiranjaID WHERE s.ID = " +
+        funkcije::GuidLiteral(primka));
+    q.Open();
+    if (q.IsEmpty())
+        return;
+    const QString dokument = q.FieldByName("ID").AsString(), vrsta = q.FieldByName("Naziv").AsString();
+    const IzvorStavke izvor = IzvorStavkeCjenika(vrsta);
+    // An open window of the class moves to the document, switching its kind when it shows
+    // another; else a new window opens on the kind.
+    for (QWidget* w : framework::OtvoreneForme()) {
+        auto* f = dynamic_cast<framework::TfrmInheritZaglavljaStavkeOsnova*>(w);
+        if (!f || !QString::fromLatin1(f->metaObject()->className()).endsWith(izvor.klasa))
+            continue;
+        shell::AktivirajFormu(f);
+        if (f->cmbFilter->currentText() != vrsta) {
+            const int i = f->cmbFilter->findText(vrsta);
+            if (i >= 0)
+                f->cmbFilter->setCurrentIndex(i);
+        }
+        f->qZaglavlja->Locate("ID", dokument, {});
+        return;
+    }
+    framework::FormArgs args;
+    args.Modul = izvor.modul;
+    args.VrijednostFiltera = vrsta;
+    auto* f =
+        dynamic_cast<framework::TfrmInheritZaglavljaStavkeOsnova*>(framework::FormRegistry::instance().create(
+            izvor.klasa, framework::reportEnvironment().mainWindow, args));
+    if (!f)
+        return;
+    shell::OtvoriMDIFormu(f);
+    if (f->qZaglavlja->Active())
+        f->qZaglavlja->Locate("ID", dokument, {});
 }
 
 } // namespace sales

@@ -24,6 +24,10 @@ public:
     QPushButton* btnOznaciVazecim;
     QPushButton* btnPromjenaCijena;
     QPushButton* btnKopiraj;
+    QPushButton* btnOtvoriDokument; // "&Otvori dokument": the receipt or record an item came from
+    // The switch that puts the next copy's statement on the clipboard (a click on the empty
+    // part of the bottom panel toggles it).
+    bool PrikaziSQL = false;
     // "Roba/usluga:": finds the item of an article (see UvjetPretrageRobe).
     QLineEdit* edtTraziRobu;
     bool InicijalnoTraziPoKataloskojOznaci = false;
@@ -40,6 +44,11 @@ public:
     void edtTraziRobuExit();
     void OznaciCjenikVazecim();
     void btnPromjenaCijenaClick();
+    void btnOtvoriDokumentClick();
+    void PrekidacSQL();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
     void cijenaStavke(const QString& stupac);

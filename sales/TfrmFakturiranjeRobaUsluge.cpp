@@ -1,18 +1,34 @@
 #include "sales/TfrmFakturiranjeRobaUsluge.h"
 #include "sales/TfrmFakturiranjeRobaUslugeFilter.h"
+#include "sales/TfrmFakturiranjeRobaUslugeFilterDodatno.h"
 
+#include "framework/Cursor.h"
 #include "framework/DialogSeam.h"
 #include "framework/Guard.h"
 #include "framework/Poruke.h"
 #include "framework/TDBCheckBox.h"
+#include "framework/TDBGrid.h"
+#include "framework/TfrmLookup.h"
+#include "framework/report/ReportEnvironment.h"
 #include "funkcije/Upiti.h"
+#include "funkcije/ValutaZaDatum.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TDataSource.h"
 #include "platform/ado/TField.h"
+#include "platform/rtl/SqlLiteral.h"
 #include "sales/PravilaRobe.h"
+#include "sales/TfrmFakturiranjeDodajTag.h"
 
+#include <QAction>
 #include <QCheckBox>
+#include <QDateTime>
+#include <QFileDialog>
+#include <QFormLayout>
+#include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPixmap>
 #include <QPushButton>
 #include <QTabWidget>
 
@@ -50,6 +66,7 @@ const Polje kPolja[] = {
     {"Osnovno", "CijenaEuro", "EUR"},
     {"Osnovno", "CijenaSPDVEuro", "EUR s PDV-om"},
     {"Osnovno", "StatusAktivnosti", "Roba/usluga je neaktivna:", Vrsta::Zastavica},
+    {"Osnovno", "Tagovi", "Tagovi:"},
     {"Dodatno", "ProizvodjacID", "Proizvođač:", Vrsta::Lookup,
      "SELECT ID, Naziv1 FROM PoslovniPartneri ORDER BY Naziv1", "Naziv1"},
     {"Dodatno", "ProizvodjacNaziv", "Naziv proizvođača:"},
@@ -173,20 +190,167 @@ TfrmFakturiranjeRobaUsluge::TfrmFakturiranjeRobaUsluge(QWidget* owner, const QSt
     UseTransactions = true;
     Pretvorbe = PretvorbeIzBaze(*qMain->Connection());
     Pitaj = [](const QString& t) { return framework::AskYesNo(t) == QMessageBox::Yes; };
-    qMain->SQL.SetText(
-        "SELECT " + Stupci(kPolja) +
-        ", (SELECT s.Stopa FROM PoreziNaDodanuVrijednostStavke s WHERE s.ZaglavljeID = "
-        "FakturiranjeRoba.PorezNaDodanuVrijednostID AND s.OdDatuma <= LOCALTIMESTAMP ORDER BY s.OdDatuma "
-        "DESC LIMIT 1) AS PorezNaDodanuVrijednostStopa, KpdID, GrupaProizvodaID, (SELECT k.Oznaka FROM KPD k "
-        "WHERE k.ID = FakturiranjeRoba.KpdID) AS KPDOznaka FROM FakturiranjeRoba ORDER BY Naziv");
+    qMain->SQL.SetText(UpitRobe(false));
+    // The extra filter's unit: the entity's default sales unit, else none.
+    FilterDodatno_PoslovnaJedinicaID = kNemaJedinice;
+    if (auto* conn = qMain->Connection(); conn && !RadnaOrganizacijaID.isEmpty()) {
+        ado::TADOQuery pj;
+        pj.SetConnection(conn);
+        pj.SQL.SetText(
+            "SELECT j.ID, j.Naziv FROM RadneOrganizacije r JOIN FakturiranjePoslovneJedinice j ON j.ID = "
+            "r.ProdajaDefaultPoslovnaJedinicaID WHERE r.ID = " +
+            funkcije::GuidLiteral(RadnaOrganizacijaID));
+        pj.Open();
+        if (!pj.IsEmpty()) {
+            FilterDodatno_PoslovnaJedinicaID = pj.FieldByName("ID").AsString();
+            FilterDodatno_PoslovnaJedinicaNaziv = pj.FieldByName("Naziv").AsString();
+        }
+    }
     stranice_.Dodaj("Osnovno", tsOpcenito);
     stranice_.Vezi(dsMain, kPolja);
     lblFilter = Row(pnlUnos, new QLabel);
     lblFilter->setObjectName("lblFilter");
-    btnFiltriraj = Row(pnlUnos, new QPushButton("&Filtriraj"));
+    // KPD codes: the article's on the first page (with the KPD menu), the packaging's on its page.
+    const auto kpdRed = [this](QWidget* stranica, const QString& natpis, QLineEdit*& edt, QPushButton*& btn,
+                               QLabel*& lbl, const QString& ime) {
+        auto* red = new QWidget;
+        auto* l = new QHBoxLayout(red);
+        l->setContentsMargins(0, 0, 0, 0);
+        l->addWidget(new QLabel(natpis));
+        edt = new QLineEdit;
+        edt->setObjectName("edt" + ime);
+        edt->setReadOnly(true);
+        edt->setMaximumWidth(120);
+        btn = new QPushButton("...");
+        btn->setObjectName("btn" + ime.chopped(6));
+        btn->setAutoDefault(false);
+        lbl = new QLabel;
+        l->addWidget(edt);
+        l->addWidget(btn);
+        l->addWidget(lbl, 1);
+        Row(stranica, red);
+        return l;
+    };
+    QHBoxLayout* kpd =
+        kpdRed(stranice_.Stranica("Osnovno"), "KPD oznaka:", edtKPDOznaka, btnKPD, lblKPDNaziv, "KPDOznaka");
+    btnKPDIzbornik = new QPushButton("KPD izbornik");
+    btnKPDIzbornik->setObjectName("btnKPDIzbornik");
+    btnKPDIzbornik->setAutoDefault(false);
+    auto* kpdIzbornik = new QMenu(btnKPDIzbornik);
+    actInicijalniKPD = kpdIzbornik->addAction("Inicijalni KPD");
+    actSkupineKPD = kpdIzbornik->addAction("Skupine KPD");
+    btnKPDIzbornik->setMenu(kpdIzbornik);
+    kpd->addWidget(btnKPDIzbornik);
+    kpdRed(stranice_.Stranica("Ambalaža"), "KPD oznaka ambalaže:", edtAmbalazaKPDOznaka, btnAmbalazaKPD,
+           lblAmbalazaKPDNaziv, "AmbalazaKPDOznaka");
+    edtAmbalazaKPDOznaka->setToolTip(
+        "Napomena: \r\n22.22.19 Plastika \r\n23.13.11 Staklo \r\n25.92.11 Limenke \r\n");
+    framework::On(btnKPD, &QPushButton::clicked, this, [this] { btnKPDClick(false); });
+    framework::On(btnAmbalazaKPD, &QPushButton::clicked, this, [this] { btnKPDClick(true); });
+    framework::On(actInicijalniKPD, &QAction::triggered, this, [this] { PrikaziKPDStranicu(1); });
+    framework::On(actSkupineKPD, &QAction::triggered, this, [this] { PrikaziKPDStranicu(2); });
+    // The tags: "+" adds a classifier's tags.
+    btnDodajTag = new QPushButton("+");
+    btnDodajTag->setObjectName("btnDodajTag");
+    btnDodajTag->setToolTip("Dodaj tagove");
+    btnDodajTag->setAutoDefault(false);
+    if (QWidget* tagovi = findChild<QWidget*>("edtTagovi"))
+        Row(tagovi->parentWidget(), btnDodajTag);
+    framework::On(btnDodajTag, &QPushButton::clicked, this, [this] { btnDodajTagClick(); });
+    // The picture and the icon beside their names.
+    const auto slikaRed = [this](const QString& ime, QLabel*& img, QPushButton*& odaberi,
+                                 QPushButton*& brisi) {
+        QWidget* edt = findChild<QWidget*>("edt" + ime);
+        auto* red = Row(edt->parentWidget(), new QWidget);
+        auto* l = new QHBoxLayout(red);
+        l->setContentsMargins(0, 0, 0, 0);
+        odaberi = new QPushButton("...");
+        odaberi->setObjectName("btn" + ime);
+        brisi = new QPushButton("X");
+        brisi->setObjectName("btn" + ime + "Brisi");
+        img = new QLabel;
+        img->setObjectName("img" + ime);
+        img->setFixedSize(ime == "SlikaMala" ? QSize(32, 32) : QSize(160, 120));
+        img->setScaledContents(true);
+        for (QPushButton* b : {odaberi, brisi}) {
+            b->setAutoDefault(false);
+            l->addWidget(b);
+        }
+        l->addWidget(img);
+        l->addStretch();
+    };
+    slikaRed("Slika", imgSlika, btnSlika, btnSlikaBrisi);
+    slikaRed("SlikaMala", imgSlikaMala, btnSlikaMala, btnSlikaMalaBrisi);
+    framework::On(btnSlika, &QPushButton::clicked, this, [this] { OdaberiSliku(false); });
+    framework::On(btnSlikaMala, &QPushButton::clicked, this, [this] { OdaberiSliku(true); });
+    framework::On(btnSlikaBrisi, &QPushButton::clicked, this, [this] { ObrisiSliku(false); });
+    framework::On(btnSlikaMalaBrisi, &QPushButton::clicked, this, [this] { ObrisiSliku(true); });
+    OdaberiDatoteku = [this](const QString& naslov, const QString& filter) {
+        return QFileDialog::getOpenFileName(this, naslov, QString(), filter);
+    };
+    // The KPD pages, shown only while one of the KPD menu commands is in use.
+    tsKPDDjelatnost = new QWidget;
+    tsKPDDjelatnost->setObjectName("tsKPDDjelatnost");
+    auto* fd = new QFormLayout(tsKPDDjelatnost);
+    edtSifraDjelatnosti = new QLineEdit;
+    edtSifraDjelatnosti->setObjectName("edtSifraDjelatnosti");
+    edtPodrucjeDjelatnosti = new QLineEdit;
+    edtPodrucjeDjelatnosti->setObjectName("edtPodrucjeDjelatnosti");
+    fd->addRow("NKD oznaka djelatnosti:", edtSifraDjelatnosti);
+    fd->addRow("Sektor djelatnosti:", edtPodrucjeDjelatnosti);
+    auto* potvrdiDjelatnost = new QPushButton("Potvrdi");
+    potvrdiDjelatnost->setObjectName("btnKPDDjelatnostPotvrdi");
+    auto* odustaniDjelatnost = new QPushButton("Odustani");
+    odustaniDjelatnost->setObjectName("btnKPDDjelatnostOdustani");
+    fd->addRow(potvrdiDjelatnost);
+    fd->addRow(odustaniDjelatnost);
+    framework::On(potvrdiDjelatnost, &QPushButton::clicked, this, [this] {
+        ado::TADOQuery u;
+        u.SetConnection(qMain->Connection());
+        u.SQL.SetText(
+            "UPDATE RadneOrganizacije SET SifraDjelatnosti = :s, PodrucjeDjelatnosti = :p WHERE ID = " +
+            funkcije::GuidLiteral(RadnaOrganizacijaID));
+        u.Parameters.ParamByName("s").SetValue(edtSifraDjelatnosti->text().trimmed());
+        u.Parameters.ParamByName("p").SetValue(edtPodrucjeDjelatnosti->text().trimmed());
+        u.ExecSQL();
+        PrikaziKPDStranicu(0);
+    });
+    framework::On(odustaniDjelatnost, &QPushButton::clicked, this, [this] { PrikaziKPDStranicu(0); });
+    pcUnos->addTab(tsKPDDjelatnost, "Ažuriranje KPD sektora u radnim organizacijama");
+    tsKPDSektori = new QWidget;
+    tsKPDSektori->setObjectName("tsKPDSektori");
+    qKPDSektori =
+        Query("qKPDSektori", "SELECT ID, Oznaka, Naziv, KoristiSe, Opis FROM KPDSektori ORDER BY Oznaka");
+    auto* grdSektori = Grid(tsKPDSektori, AddDataSource(qKPDSektori), "grdKPDSektori");
+    grdSektori->SetEditing(true);
+    auto* povratak = Row(tsKPDSektori, new QPushButton("Povratak"));
+    povratak->setObjectName("btnKPDSektoriPovratak");
+    framework::On(povratak, &QPushButton::clicked, this, [this] {
+        if (ado::InEditModes(qKPDSektori->State()))
+            qKPDSektori->Post();
+        PrikaziKPDStranicu(0);
+    });
+    pcUnos->addTab(tsKPDSektori, "KPD sektori");
+    for (QWidget* t : {tsKPDDjelatnost, tsKPDSektori})
+        pcUnos->setTabVisible(pcUnos->indexOf(t), false);
+    auto* filteri = Row(pnlUnos, new QWidget);
+    auto* lf = new QHBoxLayout(filteri);
+    lf->setContentsMargins(0, 0, 0, 0);
+    btnFiltriraj = new QPushButton("&Filtriraj");
     btnFiltriraj->setObjectName("btnFiltriraj");
     btnFiltriraj->setAutoDefault(false);
+    btnDodatno = new QPushButton(QString::fromUtf8("▾"));
+    btnDodatno->setObjectName("btnDodatno");
+    btnDodatno->setAutoDefault(false);
+    auto* izbornik = new QMenu(btnDodatno);
+    actDodatnoFiltriranje = izbornik->addAction("Dodatno filtriranje");
+    actDodatnoFiltriranje->setObjectName("actDodatnoFiltriranje");
+    btnDodatno->setMenu(izbornik);
+    lf->addWidget(btnFiltriraj);
+    lf->addWidget(btnDodatno);
+    lf->addStretch();
     framework::On(btnFiltriraj, &QPushButton::clicked, this, [this] { btnFiltrirajClick(); });
+    framework::On(actDodatnoFiltriranje, &QAction::triggered, this, [this] { DodatnoFiltriranjeClick(); });
     for (const char* z :
          {"StatusAktivnosti", "TuristickaPristojba", "FiskalizacijaOslobodenoPlacanjaPDVa",
           "FiskalizacijaPosebanPostupakOporezivanjaMarze", "FiskalizacijaNePodlijezeOporezivanju",
@@ -213,6 +377,8 @@ void TfrmFakturiranjeRobaUsluge::FormShow() {
     lblFilter->clear();
     TfrmInheritAzuriranje::FormShow();
     Columns(qMain, {{"ID", ""}});
+    prikaziKPD();
+    prikaziSlike();
     postaviGuard(true);
     PostaviFilter("StatusAktivnosti = 0");
 }
@@ -221,6 +387,212 @@ void TfrmFakturiranjeRobaUsluge::PostaviFilter(const QString& izraz) {
     qMain->SetFilter(izraz);
     qMain->SetFiltered(!izraz.isEmpty());
     lblFilter->setText(izraz.isEmpty() ? QString() : "Filter: " + izraz);
+}
+
+QString TfrmFakturiranjeRobaUsluge::UpitRobe(bool brojevi) const {
+    QString s =
+        "SELECT " + Stupci(kPolja) +
+        ", (SELECT s.Stopa FROM PoreziNaDodanuVrijednostStavke s WHERE s.ZaglavljeID = "
+        "FakturiranjeRoba.PorezNaDodanuVrijednostID AND s.OdDatuma <= LOCALTIMESTAMP ORDER BY s.OdDatuma "
+        "DESC LIMIT 1) AS PorezNaDodanuVrijednostStopa, KpdID, GrupaProizvodaID, (SELECT k.Oznaka FROM KPD k "
+        "WHERE k.ID = FakturiranjeRoba.KpdID) AS KPDOznaka, AmbalazaKpdID, (SELECT k.Oznaka FROM KPD k WHERE "
+        "k.ID = "
+        "FakturiranjeRoba.AmbalazaKpdID) AS AmbalazaKPDOznaka";
+    if (brojevi) {
+        // The occurrences in the extra-filter unit's price lists of the home currency and in
+        // its bills of materials; read only when the extra filter asks for them, so the plain
+        // list stays a read of the article's own columns.
+        const QString pj = funkcije::GuidLiteral(FilterDodatno_PoslovnaJedinicaID);
+        const QString valuta = funkcije::IDDomaceValute(*qMain->Connection(), QDateTime::currentDateTime());
+        s += ", (SELECT COUNT(*) FROM FakturiranjeProdajniCjenikStavke cs JOIN "
+             "FakturiranjeProdajniCjenikZaglavlja cz "
+             "ON cz.ID = cs.ZaglavljeID WHERE cs.RobaID = FakturiranjeRoba.ID AND cz.PoslovnaJedinicaID = " +
+             pj + " AND cz.ValutaID IS NOT DISTINCT FROM " +
+             (valuta.isEmpty() ? QStringLiteral("NULL::uuid") : funkcije::GuidLiteral(valuta)) +
+             ") AS BrojPojavljivanjaUProdajnomCjeniku"
+             ", CASE WHEN FakturiranjeRoba.Proizvod = 1 THEN (SELECT COUNT(*) FROM "
+             "ProizvodnjaSastavniceZaglavlja sz "
+             "WHERE sz.ProizvodID = FakturiranjeRoba.ID AND sz.PoslovnaJedinicaID = " +
+             pj +
+             ") ELSE 0 END AS BrojPojavljivanjaUSastavnicamaKaoProizvod"
+             ", CASE WHEN FakturiranjeRoba.IzvedenaRoba = 1 THEN (SELECT COUNT(*) FROM "
+             "ProizvodnjaSastavniceZaglavlja "
+             "sz WHERE sz.ProizvodID = FakturiranjeRoba.ID AND sz.PoslovnaJedinicaID = " +
+             pj + ") ELSE 0 END AS BrojPojavljivanjaUSastavnicamaKaoIzvedenaRoba";
+    }
+    return s + " FROM FakturiranjeRoba ORDER BY Naziv";
+}
+
+void TfrmFakturiranjeRobaUsluge::PrimijeniDodatniFilter(const QString& pjID, const QString& pjNaziv,
+                                                        DodatniFilter opcija) {
+    FilterDodatno_PoslovnaJedinicaID = pjID;
+    FilterDodatno_PoslovnaJedinicaNaziv = pjNaziv;
+    const QString id = qMain->Active() && !qMain->IsEmpty() ? qMain->FieldByName("ID").AsString() : QString();
+    const IzrazDodatnogFiltera izraz = DodatniFilterRobe(opcija, pjNaziv);
+    qMain->Close();
+    qMain->SetFiltered(false);
+    qMain->SQL.SetText(UpitRobe(opcija != DodatniFilter::SviArtikli));
+    qMain->Open();
+    if (!id.isEmpty())
+        qMain->Locate("ID", id, {});
+    PostaviFilter(izraz.filter);
+    if (!izraz.filter.isEmpty())
+        lblFilter->setText(izraz.natpis + " (ukupno: " + QString::number(qMain->RecordCount()) + ")");
+}
+
+void TfrmFakturiranjeRobaUsluge::DodatnoFiltriranjeClick() {
+    if (FilterDodatno_PoslovnaJedinicaNaziv.isEmpty())
+        return;
+    TfrmFakturiranjeRobaUslugeFilterDodatno dlg(this);
+    framework::dialogSeam().showModal(dlg);
+}
+
+void TfrmFakturiranjeRobaUsluge::qMainAfterScroll(ado::TDataSet& d) {
+    TfrmInheritAzuriranje::qMainAfterScroll(d);
+    prikaziKPD();
+    prikaziSlike();
+}
+
+void TfrmFakturiranjeRobaUsluge::prikaziKPD() {
+    const bool red = qMain->Active() && !qMain->IsEmpty() && qMain->State() != ado::dsInsert;
+    const auto prikazi = [&](const char* id, const char* oznaka, QLineEdit* edt, QLabel* lbl) {
+        const QString kpd = red ? qMain->FieldByName(id).AsString() : QString();
+        edt->setText(red ? qMain->FieldByName(oznaka).AsString() : QString());
+        lbl->setText(kpd.isEmpty() ? QString()
+                                   : qMain->Connection()
+                                         ->ExecuteScalar("SELECT Naziv FROM KPD WHERE ID = " +
+                                                         funkcije::GuidLiteral(kpd))
+                                         .toString());
+    };
+    prikazi("KpdID", "KPDOznaka", edtKPDOznaka, lblKPDNaziv);
+    prikazi("AmbalazaKpdID", "AmbalazaKPDOznaka", edtAmbalazaKPDOznaka, lblAmbalazaKPDNaziv);
+}
+
+void TfrmFakturiranjeRobaUsluge::btnKPDClick(bool ambalaza) {
+    // The codes of the sectors in use (packaging: its three codes), starting on the article's
+    // code, else on the entity's activity.
+    ado::TADOQuery kpd;
+    kpd.SetConnection(qMain->Connection());
+    QString sql = "SELECT ID, Sektor, Oznaka, Naziv, NeKoristiSe FROM KPD WHERE ";
+    if (ambalaza) {
+        QStringList k;
+        for (const QString& o : PravilaRobe::KPDAmbalaze())
+            k << rtl::QuotedStr(o);
+        sql += "Oznaka IN (" + k.join(", ") + ")";
+    } else {
+        sql += "Sektor IN (SELECT Oznaka FROM KPDSektori WHERE isnull(KoristiSe, 0) = 1)";
+    }
+    kpd.SQL.SetText(sql + " ORDER BY Sektor, Oznaka");
+    kpd.Open();
+    const char* stupac = ambalaza ? "AmbalazaKpdID" : "KpdID";
+    const QString tekuci = qMain->Active() ? qMain->FieldByName(stupac).AsString() : QString();
+    if (!tekuci.isEmpty()) {
+        kpd.Locate("ID", tekuci, {});
+    } else {
+        const QString djelatnost =
+            qMain->Connection()
+                ->ExecuteScalar("SELECT SifraDjelatnosti FROM RadneOrganizacije WHERE ID = " +
+                                funkcije::GuidLiteral(RadnaOrganizacijaID))
+                .toString();
+        const QString oznaka = PravilaRobe::KPDZaSifruDjelatnosti(djelatnost);
+        if (!oznaka.isEmpty())
+            kpd.Locate("Oznaka", oznaka, {});
+    }
+    framework::LookupModul = "KPD2025";
+    framework::TfrmLookup dlg(this);
+    dlg.setWindowTitle("KPD 2025");
+    dlg.SetLookupDataSet(&kpd);
+    if (framework::ShowModal(dlg) != QDialog::Accepted || kpd.IsEmpty())
+        return;
+    if (!ado::InEditModes(qMain->State()))
+        qMain->Edit();
+    const QString oznaka = kpd.FieldByName("Oznaka").AsString();
+    qMain->FieldByName(stupac).SetAsString(kpd.FieldByName("ID").AsString());
+    (ambalaza ? edtAmbalazaKPDOznaka : edtKPDOznaka)->setText(oznaka);
+    (ambalaza ? lblAmbalazaKPDNaziv : lblKPDNaziv)->setText(kpd.FieldByName("Naziv").AsString());
+    const QString hijerarhija =
+        PravilaRobe(*qMain->Connection()).HijerarhijaKPD(oznaka, kpd.FieldByName("Sektor").AsString());
+    if (!hijerarhija.isEmpty())
+        framework::ShowMessage(hijerarhija);
+    if (ambalaza && !PravilaRobe::KPDAmbalaze().contains(oznaka))
+        framework::ShowMessage("Molimo vas da provjerite da li je odabrani KPD za ambalažu dobar!");
+    focusNextChild();
+}
+
+void TfrmFakturiranjeRobaUsluge::PrikaziKPDStranicu(int koja) {
+    pcUnos->setTabVisible(pcUnos->indexOf(tsKPDDjelatnost), koja == 1);
+    pcUnos->setTabVisible(pcUnos->indexOf(tsKPDSektori), koja == 2);
+    if (koja == 1) {
+        ado::TADOQuery ro;
+        ro.SetConnection(qMain->Connection());
+        ro.SQL.SetText("SELECT SifraDjelatnosti, PodrucjeDjelatnosti FROM RadneOrganizacije WHERE ID = " +
+                       funkcije::GuidLiteral(RadnaOrganizacijaID));
+        ro.Open();
+        edtSifraDjelatnosti->setText(ro.IsEmpty() ? QString()
+                                                  : ro.FieldByName("SifraDjelatnosti").AsString());
+        edtPodrucjeDjelatnosti->setText(ro.IsEmpty() ? QString()
+                                                     : ro.FieldByName("PodrucjeDjelatnosti").AsString());
+        pcUnos->setCurrentWidget(tsKPDDjelatnost);
+    } else if (koja == 2) {
+        framework::HourglassCursor();
+        if (qKPDSektori->Active())
+            qKPDSektori->Requery();
+        else
+            qKPDSektori->Open();
+        Columns(qKPDSektori, {{"ID", ""}});
+        framework::NormalCursor();
+        pcUnos->setCurrentWidget(tsKPDSektori);
+    } else {
+        pcUnos->setCurrentIndex(0);
+    }
+}
+
+void TfrmFakturiranjeRobaUsluge::btnDodajTagClick() {
+    TfrmFakturiranjeDodajTag dlg(this);
+    dlg.RunCreate();
+    if (framework::ShowModal(dlg) != framework::mrOk)
+        return;
+    if (!ado::InEditModes(qMain->State()))
+        qMain->Edit();
+    const QString tagovi = PravilaRobe::DodajTagove(qMain->FieldByName("Tagovi").AsString(), dlg.Tagovi);
+    if (tagovi != qMain->FieldByName("Tagovi").AsString())
+        qMain->FieldByName("Tagovi").SetAsString(tagovi);
+}
+
+void TfrmFakturiranjeRobaUsluge::OdaberiSliku(bool mala) {
+    const QString datoteka =
+        OdaberiDatoteku(mala ? "Mala slika" : "Slika", mala ? "bmp slika (*.bmp)" : QString());
+    if (datoteka.isEmpty() || (mala && !datoteka.endsWith(".bmp")))
+        return;
+    const QString podmapa = mala ? "Roba/Ikone/" : "Roba/";
+    const QString mapa = framework::reportEnvironment().programFolder + podmapa;
+    const QString naziv = PravilaRobe::KopirajSliku(datoteka, mapa);
+    if (!ado::InEditModes(qMain->State()))
+        qMain->Edit();
+    qMain->FieldByName(mala ? "SlikaMala" : "Slika").SetAsString(naziv);
+    QPixmap slika(mapa + naziv);
+    (mala ? imgSlikaMala : imgSlika)->setPixmap(slika);
+    if (slika.isNull())
+        framework::ShowMessage("Provjerite da li postoji mapa " +
+                               framework::reportEnvironment().programFolder + podmapa.toUpper() +
+                               "\r\nAko ne postoji formirajte je.");
+}
+
+void TfrmFakturiranjeRobaUsluge::ObrisiSliku(bool mala) {
+    if (!ado::InEditModes(qMain->State()))
+        qMain->Edit();
+    qMain->FieldByName(mala ? "SlikaMala" : "Slika").Clear();
+    (mala ? imgSlikaMala : imgSlika)->clear();
+}
+
+void TfrmFakturiranjeRobaUsluge::prikaziSlike() {
+    // Pictures that cannot be read are not shown; nothing is reported while moving.
+    const QString mapa = framework::reportEnvironment().programFolder + "Roba/";
+    const bool red = qMain->Active() && !qMain->IsEmpty();
+    const QString slika = red ? qMain->FieldByName("Slika").AsString() : QString();
+    const QString mala = red ? qMain->FieldByName("SlikaMala").AsString() : QString();
+    imgSlika->setPixmap(slika.isEmpty() ? QPixmap() : QPixmap(mapa + slika));
+    imgSlikaMala->setPixmap(mala.isEmpty() ? QPixmap() : QPixmap(mapa + "Ikone/" + mala));
 }
 
 void TfrmFakturiranjeRobaUsluge::btnFiltrirajClick() {
@@ -317,7 +689,8 @@ void TfrmFakturiranjeRobaUsluge::qMainAfterInsert(ado::TDataSet& d) {
 void TfrmFakturiranjeRobaUsluge::qMainBeforePost(ado::TDataSet& d) {
     TfrmInheritAzuriranje::qMainBeforePost(d);
     Zapis z = Procitaj(d, stupciPravila());
-    const QList<Greska> greske = PravilaRobe(*qMain->Connection()).ProvjeriSpremanje(z, QString());
+    const QList<Greska> greske =
+        PravilaRobe(*qMain->Connection()).ProvjeriSpremanje(z, edtKPDOznaka->text().trimmed());
     if (!greske.isEmpty()) {
         stranice_.PrikaziGresku(greske.first());
         for (const Greska& g : greske)

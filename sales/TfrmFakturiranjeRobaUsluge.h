@@ -4,10 +4,26 @@
 #include "sales/CijeneRobe.h"
 #include "sales/Polja.h"
 
+#include <functional>
+
+class QAction;
 class QLabel;
+class QLineEdit;
 class QPushButton;
 
 namespace sales {
+
+// The extra filter's choices: every article, or those missing from the unit's price list,
+// products and derived goods without a bill of materials in the unit.
+enum class DodatniFilter { SviArtikli, NemaUCjeniku, ProizvodBezSastavnice, IzvedenaBezSastavnice };
+struct IzrazDodatnogFiltera {
+    QString filter; // empty: the list unfiltered
+    QString natpis; // the label before the count
+};
+IzrazDodatnogFiltera DodatniFilterRobe(DodatniFilter opcija, const QString& nazivJedinice);
+
+// No extra-filter unit.
+inline const QString kNemaJedinice = QStringLiteral("{00000000-0000-0000-0000-000000000000}");
 
 // Register of the goods and services of the whole database: a table of the article's fields
 // on its pages, the save rules of PravilaRobe, the fiscal flags that keep each other apart,
@@ -21,6 +37,36 @@ public:
     QString RadnaOrganizacijaID;
     QLabel* lblFilter;
     QPushButton* btnFiltriraj;
+    QPushButton* btnDodatno; // pops up "Dodatno filtriranje"
+    // The article's KPD code and the packaging's: the code shown, "..." to pick, its name.
+    QLineEdit* edtKPDOznaka;
+    QPushButton* btnKPD;
+    QLabel* lblKPDNaziv;
+    QLineEdit* edtAmbalazaKPDOznaka;
+    QPushButton* btnAmbalazaKPD;
+    QLabel* lblAmbalazaKPDNaziv;
+    // "KPD izbornik": the entity's activity page, the KPD sectors page.
+    QPushButton* btnKPDIzbornik;
+    QAction* actInicijalniKPD;
+    QAction* actSkupineKPD;
+    QWidget* tsKPDDjelatnost;
+    QLineEdit* edtSifraDjelatnosti;
+    QLineEdit* edtPodrucjeDjelatnosti;
+    QWidget* tsKPDSektori;
+    ado::TADOQuery* qKPDSektori;
+    QPushButton* btnDodajTag; // "+" beside the tags
+    // The picture and the icon: "..." picks and copies a file, "X" clears it.
+    QLabel* imgSlika;
+    QLabel* imgSlikaMala;
+    QPushButton* btnSlika;
+    QPushButton* btnSlikaBrisi;
+    QPushButton* btnSlikaMala;
+    QPushButton* btnSlikaMalaBrisi;
+    // Picks a file to open (title, filter); the file dialog by default.
+    std::function<QString(const QString&, const QString&)> OdaberiDatoteku;
+    QAction* actDodatnoFiltriranje;
+    // The extra filter's business unit (the entity's default sales unit at first).
+    QString FilterDodatno_PoslovnaJedinicaID, FilterDodatno_PoslovnaJedinicaNaziv;
     // The guards of the four price rules: set while no rule runs.
     bool CijenaGuard = true, CijenaSPDVGuard = true, CijenaEuroGuard = true, CijenaSPDVEuroGuard = true;
     PretvorbeValuta Pretvorbe;
@@ -36,9 +82,24 @@ public:
     void ZastavicaKliknuta(const QString& stupac);
     void PostaviFilter(const QString& izraz);
     void btnFiltrirajClick();
+    void DodatnoFiltriranjeClick();
+    void btnKPDClick(bool ambalaza);
+    void btnDodajTagClick();
+    void OdaberiSliku(bool mala);
+    void ObrisiSliku(bool mala);
+    // The KPD pages: 1 the entity's activity, 2 the sectors, 0 none.
+    void PrikaziKPDStranicu(int koja);
+    void qMainAfterScroll(ado::TDataSet& dataSet) override;
+    // The list's query; with the occurrence counts of the extra filter when brojevi is set.
+    QString UpitRobe(bool brojevi) const;
+    // Stores the unit, re-reads the list (with the counts when the choice filters) at the
+    // same article and filters it, the label counting the articles left.
+    void PrimijeniDodatniFilter(const QString& pjID, const QString& pjNaziv, DodatniFilter opcija);
 
 private:
     void postaviGuard(bool v);
+    void prikaziKPD();
+    void prikaziSlike();
     Stranice stranice_;
     bool bioUnos_ = false;
 };

@@ -12,8 +12,10 @@
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TDataSource.h"
 #include "sales/PravilaPoslovnogPartnera.h"
+#include "sales/SudskiRegistar.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -40,6 +42,8 @@ TfrmMaticniPoslovniPartneriDodaj::TfrmMaticniPoslovniPartneriDodaj(QWidget* owne
     Edit(polja, dsMain, "Naziv1", "Naziv 1:");
     Edit(polja, dsMain, "Naziv2", "Naziv 2:");
     Edit(polja, dsMain, "PorezniBroj", "OIB:");
+    btnSudskiRegistar = Row(polja, new QPushButton("Sudski registar >"));
+    btnSudskiRegistar->setObjectName("btnSudskiRegistar");
     Edit(polja, dsMain, "Adresa", "Adresa:");
     Lookup(polja, dsMain, "PostaID",
            "HR PTT broj:", {"SELECT ID, Broj, Naziv FROM Poste ORDER BY Broj", "Broj", "Naziv"});
@@ -50,6 +54,10 @@ TfrmMaticniPoslovniPartneriDodaj::TfrmMaticniPoslovniPartneriDodaj(QWidget* owne
     Edit(polja, dsMain, "EMail", "E-mail:");
     Edit(polja, dsMain, "KontaktOsoba", "Kontakt osoba:");
     CheckBox(polja, dsMain, "KupacGradanin", "Kupac građanin");
+    btnSudskiRegistar->setAutoDefault(false);
+    framework::On(btnSudskiRegistar, &QPushButton::clicked, this, [this] {
+        PopuniRedakIzSudskogRegistra(*qMain, VrstaPopune::PoslovniPartnerDodavanje, this);
+    });
     qMain->BeforePost = [this](ado::TDataSet& d) { qMainBeforePost(d); };
     // A new post office writes its name into the place.
     qMain->AfterOpen = [this](ado::TDataSet& d) {
@@ -76,6 +84,25 @@ void TfrmMaticniPoslovniPartneriDodaj::FormShow() {
     qMain->FieldByName("Oznaka").SetAsString(Oznaka(2));
     if (auto* e = findChild<QWidget*>("edtNaziv1"))
         e->setFocus();
+}
+
+void TfrmMaticniPoslovniPartneriDodaj::resizeEvent(QResizeEvent* e) {
+    TfrmInheritForm::resizeEvent(e);
+    framework::shellHooks().PostaviTipkovnicuNaEkranu(this, QStringLiteral("POSDijalog"));
+}
+
+void TfrmMaticniPoslovniPartneriDodaj::changeEvent(QEvent* e) {
+    TfrmInheritForm::changeEvent(e);
+    if (e->type() == QEvent::ActivationChange && isVisible() && !isActiveWindow() &&
+        framework::shellHooks().PrikaziTouchKeyBoard())
+        activateWindow();
+}
+
+void TfrmMaticniPoslovniPartneriDodaj::done(int r) {
+    // The keyboard goes back to its own place.
+    if (framework::shellHooks().PrikaziTouchKeyBoard())
+        framework::shellHooks().PostaviTipkovnicuNaEkranu(this, QStringLiteral("POSKnjizenje"));
+    TfrmInheritForm::done(r);
 }
 
 void TfrmMaticniPoslovniPartneriDodaj::FormClose(framework::TCloseAction& action) {

@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <benchmark/benchmark.h>
+#include <ctime>
 
 namespace {
 
@@ -39,11 +40,20 @@ void prepare() {
 
 // The register as the users open it (rows read when shown) and, for comparison, with the
 // whole list read on open.
+// The program's own CPU time in ms (the server's is not in it): on a loaded machine the wall
+// time is mostly waiting for a core.
+double cpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
 void otvoriRegistar(benchmark::State& state, bool naZahtjev) {
-    double prvi = 0, kraj = 0, prozor = 0, otvaranje = 0;
+    double prvi = 0, kraj = 0, prozor = 0, otvaranje = 0, cpuPrvi = 0;
     for (auto _ : state) {
         QElapsedTimer t;
         t.start();
+        const double cpu0 = cpuMs();
         auto* form = new sales::TfrmFakturiranjeRobaUsluge(nullptr, QString(), QString());
         if (!naZahtjev)
             form->qMain->FetchKey.clear();
@@ -54,6 +64,7 @@ void otvoriRegistar(benchmark::State& state, bool naZahtjev) {
         form->show();
         QApplication::processEvents();
         prvi = static_cast<double>(t.nsecsElapsed()) / 1e6;
+        cpuPrvi = cpuMs() - cpu0;
         form->qMain->Last();
         QApplication::processEvents();
         kraj = static_cast<double>(t.nsecsElapsed()) / 1e6;
@@ -67,6 +78,7 @@ void otvoriRegistar(benchmark::State& state, bool naZahtjev) {
     state.counters["window_ms"] = prozor;
     state.counters["open_ms"] = otvaranje;
     state.counters["first_rows_ms"] = prvi;
+    state.counters["first_rows_cpu_ms"] = cpuPrvi;
     state.counters["to_end_ms"] = kraj;
 }
 

@@ -461,6 +461,13 @@ std::unique_ptr<TDataSet::Store> TCustomADODataSet::openOnDemand() {
             "SELECT ado_rows." + key + ", ado_rows." + name + " FROM (" + literalUnordered +
                 "\n) AS ado_rows")));
     };
+    rows->readKeysWhere = [this, statement, unordered, literalUnordered, key](const QString& condition) {
+        checkConnection();
+        return std::static_pointer_cast<pg_result>(connection_->core().run(statement(
+            "SELECT ado_rows." + key + " FROM (" + unordered + "\n) AS ado_rows WHERE (" + condition + ")",
+            "SELECT ado_rows." + key + " FROM (" + literalUnordered + "\n) AS ado_rows WHERE (" + condition +
+                ")")));
+    };
     store->result.reset();
     store->resultRows = rows->rowCount();
     store->onDemand = std::move(rows);

@@ -3,6 +3,7 @@
 #include "platform/ado/DataSetRegistry.h"
 #include "platform/ado/TDataSource.h"
 #include "platform/ado/detail/Filter.h"
+#include "platform/ado/detail/Pg.h"
 #include "platform/ado/detail/Store.h"
 
 #include <algorithm>
@@ -823,8 +824,44 @@ void TDataSet::rebuildVisible() {
         filter_->compiledText = filterText_;
         filter_->layout = store_.get();
     }
+    const auto filterOnServer = [this](std::vector<int>& view) {
+        // Rows read on demand and not changed here: a filter the server can evaluate is
+        // evaluated there, so the rows' columns need not be read.
+        OnDemandRows* rows = store_->onDemand.get();
+        if (!rows || !rows->readKeysWhere || !store_->owned.empty() || !store_->rewritten.empty())
+            return false;
+        QString condition;
+        const bool translated = filter_->expr->toSql(
+            [this](const TField& f) {
+                const int c = f.binding().column;
+                if (f.FieldKind() != fkData || c < 0 || c >= static_cast<int>(store_->columns.size()))
+                    return QString();
+                return "ado_rows.\"" +
+                       QString(store_->columns[static_cast<size_t>(c)].pgName).replace('"', "\"\"") + '"';
+            },
+            condition);
+        if (!translated)
+            return false;
+        const std::shared_ptr<pg_result> keys = rows->readKeysWhere(condition);
+        std::vector<char> keep(static_cast<size_t>(rows->rowCount()), 0);
+        for (int r = 0, n = PQntuples(keys.get()); r < n; ++r) {
+            const int row = rows->rowOfKey.find(std::string_view(
+                PQgetvalue(keys.get(), r, 0), static_cast<size_t>(PQgetlength(keys.get(), r, 0))));
+            if (row >= 0)
+                keep[static_cast<size_t>(row)] = 1;
+        }
+        for (int rowId : store_->order)
+            if (rowId >= 0 && rowId < static_cast<int>(keep.size()) && keep[static_cast<size_t>(rowId)])
+                view.push_back(rowId);
+        return true;
+    };
     std::vector<int> view;
     view.reserve(store_->order.size());
+    if (useExpr && !OnFilterRecord && filterOnServer(view)) {
+        store_->view = std::move(view);
+        store_->viewFiltered = true;
+        return;
+    }
     {
         ScanScope scan(store_->onDemand.get());
         for (int rowId : store_->order)

@@ -8,14 +8,17 @@
 #include "framework/TDBEdit.h"
 #include "framework/TDBNavigator.h"
 #include "framework/TfrmLookup.h"
+#include "funkcije/ValutaZaDatum.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/net/HttpClient.h"
 #include "platform/rtl/SqlLiteral.h"
 #include "sales/ERacunRadneOrganizacije.h"
 #include "sales/Modul.h"
+#include "sales/TfrmFakturiranjeDodajTag.h"
 #include "sales/TfrmFakturiranjeProdajniCjenik.h"
 #include "sales/TfrmFakturiranjeRobaUsluge.h"
 #include "sales/TfrmFakturiranjeRobaUslugeFilter.h"
+#include "sales/TfrmFakturiranjeRobaUslugeFilterDodatno.h"
 #include "sales/TfrmMaticniPoslovniPartneri.h"
 #include "sales/TfrmMaticniPoslovniPartneriDodaj.h"
 #include "sales/TfrmMaticniPoslovniPartneriFilter.h"
@@ -28,13 +31,18 @@
 #include "testsupport/TestDatabase.h"
 #include "testsupport/fakes/FakeCourtRegister.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
+#include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -799,4 +807,307 @@ TEST_F(Registri, PriceListHeaderCurrencyByDateAndItemPrices) {
                                  roba + "'")
                   .toInt(),
               1);
+}
+
+// The extra filter: the plain list carries no occurrence counts; a choice that filters
+// re-reads the list with the counts of the chosen unit and labels the articles left; "all
+// articles" drops an earlier criteria filter and keeps the unit; no unit is refused.
+TEST_F(Registri, GoodsExtraFilterCountsOccurrencesInTheChosenUnit) {
+    const auto pocisti = [] {
+        db().Execute("DELETE FROM ProizvodnjaSastavniceZaglavlja WHERE ProizvodID IN (SELECT ID FROM "
+                     "FakturiranjeRoba WHERE Naziv LIKE 'Test F%')");
+    };
+    pocisti();
+    const QString a =
+        id("INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, Naziv, Oznaka) VALUES ('" + ro +
+           "', 'Test F pj A', 'TFA')");
+    const QString b =
+        id("INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, Naziv, Oznaka) VALUES ('" + ro +
+           "', 'Test F pj B', 'TFB')");
+    db().Execute("UPDATE RadneOrganizacije SET ProdajaDefaultPoslovnaJedinicaID = '" + a + "' WHERE ID = '" +
+                 ro + "'");
+    db().Execute(
+        "DELETE FROM ValuteTecajevi WHERE Naziv LIKE 'TF%'; DELETE FROM Valute WHERE Naziv LIKE 'TF%'");
+    const QString eur =
+        id("INSERT INTO Valute (Naziv, Oznaka, TroslovnaOznaka) VALUES ('TF euro', '€', 'EUR')");
+    db().Execute("INSERT INTO ValuteTecajevi (Naziv, ValutaID, OdDatuma, DoDatuma) VALUES ('TF euro', '" +
+                 eur + "', '2023-01-01', '2099-12-31')");
+    const QString valuta = funkcije::IDDomaceValute(db(), QDateTime::currentDateTime());
+    ASSERT_FALSE(valuta.isEmpty());
+    const auto artikl = [](const QString& naziv, int proizvod, int izvedena) {
+        return id(
+            "INSERT INTO FakturiranjeRoba (Naziv, Roba, Proizvod, IzvedenaRoba, StatusAktivnosti) VALUES (" +
+            rtl::QuotedStr(naziv) + ", 1, " + QString::number(proizvod) + ", " + QString::number(izvedena) +
+            ", 0)");
+    };
+    const QString uCjeniku = artikl("Test F u cjeniku", 0, 0);
+    const QString uCjenikuB = artikl("Test F u cjeniku B", 0, 0);
+    const QString proizvodSa = artikl("Test F proizvod sa", 1, 0);
+    const QString proizvodBez = artikl("Test F proizvod bez", 1, 0);
+    artikl("Test F izvedena", 0, 1);
+    const auto cjenik = [&](const QString& pj, const QString& roba) {
+        const QString z =
+            id("INSERT INTO FakturiranjeProdajniCjenikZaglavlja (Naziv, PoslovnaJedinicaID, ValutaID) "
+               "VALUES ('Test F cjenik', '" +
+               pj + "', '" + valuta + "')");
+        db().Execute(
+            "INSERT INTO FakturiranjeProdajniCjenikStavke (ZaglavljeID, RedniBroj, RobaID) VALUES ('" + z +
+            "', 1, '" + roba + "')");
+    };
+    cjenik(a, uCjeniku);
+    cjenik(b, uCjenikuB);
+    db().Execute("INSERT INTO ProizvodnjaSastavniceZaglavlja (PoslovnaJedinicaID, ProizvodID) VALUES ('" + a +
+                 "', '" + proizvodSa + "'), ('" + b + "', '" + proizvodBez + "')");
+
+    auto* f = otvori<sales::TfrmFakturiranjeRobaUsluge>();
+    EXPECT_EQ(f->FilterDodatno_PoslovnaJedinicaNaziv, "Test F pj A") << "the entity's default sales unit";
+    EXPECT_FALSE(f->qMain->FindField("BrojPojavljivanjaUProdajnomCjeniku"))
+        << "the plain list reads no counts";
+    const auto filtriraj =
+        [&](const std::function<void(sales::TfrmFakturiranjeRobaUslugeFilterDodatno&)>& unos) {
+            seam.onShownDialog([&](QDialog& d) {
+                auto* dlg = qobject_cast<sales::TfrmFakturiranjeRobaUslugeFilterDodatno*>(&d);
+                ASSERT_TRUE(dlg);
+                unos(*dlg);
+                dlg->btnFiltriraj->click();
+            });
+            f->actDodatnoFiltriranje->trigger();
+            QStringList nazivi;
+            int ukupno = 0;
+            for (f->qMain->First(); !f->qMain->Eof(); f->qMain->Next(), ++ukupno)
+                if (f->qMain->FieldByName("Naziv").AsString().startsWith("Test F"))
+                    nazivi << f->qMain->FieldByName("Naziv").AsString();
+            return std::make_pair(nazivi, ukupno);
+        };
+    const struct {
+        const char* izbor;
+        QStringList ostali;
+        QString natpis;
+    } slucajevi[] = {
+        {"rbNemaUCjeniku",
+         {"Test F izvedena", "Test F proizvod bez", "Test F proizvod sa", "Test F u cjeniku B"},
+         "Filter: Samo artikli kojih nema u važećem prodajnom cjeniku za PJ Test F pj A"},
+        {"rbProizvodi",
+         {"Test F proizvod bez"},
+         "Filter: Samo proizvodi koji nemaju sastavnice proizvodnje u PJ Test F pj A"},
+        {"rbIzvedeni",
+         {"Test F izvedena"},
+         "Filter: Samo izvedena roba koja nema sastavnice proizvodnje u PJ Test F pj A"},
+    };
+    for (const auto& s : slucajevi) {
+        SCOPED_TRACE(s.izbor);
+        const auto [nazivi, ukupno] = filtriraj([&](auto& d) {
+            EXPECT_EQ(d.edtPoslovnaJedinicaOznaka->text(), "TFA");
+            d.template findChild<QRadioButton*>(s.izbor)->setChecked(true);
+            if (QLatin1String(s.izbor) == QLatin1String("rbNemaUCjeniku"))
+                slika(d, "maticni-roba-dodatni-filter.png");
+        });
+        EXPECT_EQ(nazivi, s.ostali);
+        EXPECT_EQ(f->lblFilter->text(), s.natpis + " (ukupno: " + QString::number(ukupno) + ")");
+    }
+    // Unit B by its code, every article: the criteria filter and the label go, the unit stays.
+    f->PostaviFilter("StatusAktivnosti = 0");
+    filtriraj([](auto& d) {
+        d.edtPoslovnaJedinicaOznaka->setText("TFB");
+        emit d.edtPoslovnaJedinicaOznaka->textEdited("TFB");
+        d.rbSvi->setChecked(true);
+    });
+    EXPECT_FALSE(f->qMain->Filtered());
+    EXPECT_EQ(f->lblFilter->text(), "");
+    EXPECT_EQ(f->FilterDodatno_PoslovnaJedinicaID.mid(1, 36).toLower(), b);
+    EXPECT_EQ(f->FilterDodatno_PoslovnaJedinicaNaziv, "Test F pj B");
+    // B's price list holds the other article.
+    const auto [nazivi, ukupno] = filtriraj([](auto& d) { d.rbNemaUCjeniku->setChecked(true); });
+    Q_UNUSED(ukupno);
+    EXPECT_TRUE(nazivi.contains("Test F u cjeniku"));
+    EXPECT_FALSE(nazivi.contains("Test F u cjeniku B"));
+    // An unknown code leaves no unit: refused, the dialog stays.
+    int rezultat = -1;
+    seam.onShownDialog([&](QDialog& d) {
+        auto& dlg = dynamic_cast<sales::TfrmFakturiranjeRobaUslugeFilterDodatno&>(d);
+        dlg.edtPoslovnaJedinicaOznaka->setText("nema");
+        emit dlg.edtPoslovnaJedinicaOznaka->textEdited("nema");
+        dlg.btnFiltriraj->click();
+        rezultat = dlg.result();
+        dlg.btnOdustani->click();
+    });
+    f->actDodatnoFiltriranje->trigger();
+    EXPECT_EQ(seam.lastText(), "Morate izabrati poslovnu jedinicu.");
+    EXPECT_EQ(rezultat, 0);
+    pocisti();
+}
+
+// "Sudski registar >" in the partner quick-add: the OIB still in its box is asked for; only
+// the empty names, address, place, post office and e-mail are filled (the dialog keeps no
+// short name or registration number), and the partner is saved with them.
+TEST_F(Registri, QuickAddTakesTheEmptyColumnsFromTheCourtRegister) {
+    testsupport::FakeCourtRegister fake;
+    netio::HttpClient::setDefaultCaFile(fake.server.caFile());
+    fake.setClient("klijent", "tajna");
+    fake.addSubject("94577403194", R"({"mbs":80012345,"skracena_tvrtka":{"ime":"Žuti ćuk d.o.o."},
+        "tvrtka":{"naznaka_imena":"ŽUTI ĆUK"},"sjediste":{"ulica":"Ilica","kucni_broj":12,
+        "naziv_naselja":"Zagreb","naziv_opcine":"Test F općina"},
+        "email_adrese":[{"adresa":"ured@zuticuk.hr"}]})");
+    db().Execute("DELETE FROM PostavkeAPI WHERE Naziv = 'sudski_registar'; DELETE FROM Poste WHERE Naziv = "
+                 "'Test F općina'");
+    const QString posta = id("INSERT INTO Poste (Broj, Naziv) VALUES ('99997', 'Test F općina')");
+    ado::TADOQuery q;
+    q.SetConnection(&db());
+    q.SQL.SetText("INSERT INTO PostavkeAPI (Naziv, ApiRootURL, ApiKorisnickoIme, ApiLozinka) "
+                  "VALUES ('sudski_registar', :r, 'klijent', :l)");
+    q.Parameters.ParamByName("r").SetValue(fake.root());
+    q.Parameters.ParamByName("l").SetValue(shell::sakrijLozinkuZaPostavke("tajna"));
+    q.ExecSQL();
+    struct Pocisti {
+        ~Pocisti() {
+            netio::HttpClient::setDefaultCaFile({});
+            db().Execute("DELETE FROM PostavkeAPI WHERE Naziv = 'sudski_registar'");
+        }
+    } pocisti;
+
+    sales::TfrmMaticniPoslovniPartneriDodaj d;
+    d.show();
+    QApplication::processEvents();
+    ASSERT_EQ(d.qMain->State(), ado::dsInsert);
+    d.qMain->FieldByName("Naziv1").SetAsString("Test F brzi sud");
+    d.qMain->FieldByName("Adresa").SetAsString("Vlaška 1");
+    auto* oib = d.findChild<TDBEdit*>("edtPorezniBroj");
+    ASSERT_TRUE(oib);
+    oib->setFocus();
+    oib->insert("94577403194"); // typed, the box not yet left
+    d.btnSudskiRegistar->click();
+    EXPECT_TRUE(fake.problems().isEmpty()) << fake.problems().join("; ").toStdString();
+    EXPECT_EQ(d.qMain->FieldByName("Naziv1").AsString(), "Test F brzi sud") << seam.lastText().toStdString();
+    EXPECT_EQ(d.qMain->FieldByName("Adresa").AsString(), "Vlaška 1") << "typed, so kept";
+    EXPECT_EQ(d.qMain->FieldByName("Mjesto").AsString(), "Zagreb");
+    EXPECT_EQ(d.qMain->FieldByName("EMail").AsString(), "ured@zuticuk.hr");
+    slika(d, "maticni-partner-brzo-dodavanje.png");
+    d.btnPotvrdi->click();
+    EXPECT_EQ(d.result(), framework::mrOk) << seam.lastText().toStdString();
+    EXPECT_EQ(db().ExecuteScalar("SELECT PorezniBroj || '|' || Mjesto || '|' || EMail || '|' || (PostaID = " +
+                                 rtl::QuotedStr(posta) +
+                                 "::uuid)::text FROM PoslovniPartneri WHERE Naziv1 = 'Test F brzi sud'")
+                  .toString(),
+              "94577403194|Zagreb|ured@zuticuk.hr|true");
+
+    // An empty OIB box: refused before asking.
+    sales::TfrmMaticniPoslovniPartneriDodaj prazan;
+    prazan.show();
+    QApplication::processEvents();
+    prazan.btnSudskiRegistar->click();
+    EXPECT_EQ(seam.lastText(), "Prije otvaranja sudskog registra obavezno popunite polje OIB.");
+}
+
+// An article's tags take a classifier's tags after its own; its KPD code is picked from the
+// sectors in use and shown with its parents, and goes into KpdID.
+TEST_F(Registri, ArticleTakesClassifierTagsAndAKpdCodeWithItsParents) {
+    db().Execute(
+        "DELETE FROM KPD WHERE Naziv LIKE 'Test F%'; DELETE FROM KPDSektori WHERE Naziv LIKE 'Test F%';"
+        "DELETE FROM FakturiranjeKlasifikatori WHERE Naziv LIKE 'Test F%';"
+        "INSERT INTO KPDSektori (Oznaka, Naziv, KoristiSe) VALUES ('TFJ', 'Test F sektor', 1);"
+        "INSERT INTO KPD (Sektor, Oznaka, Naziv) VALUES ('TFJ', '97', 'Test F odjeljak'), "
+        "('TFJ', '97.0', 'Test F skupina'), ('TFJ', '97.01', 'Test F razred'), "
+        "('TFJ', '97.01.1', 'Test F kategorija'), ('TFJ', '97.01.11', 'Test F podkategorija');"
+        "INSERT INTO FakturiranjeKlasifikatori (Naziv, Tagovi) VALUES ('Test F vina', 'vino,crno');"
+        "INSERT INTO FakturiranjeRoba (Naziv, Oznaka, Tagovi, StatusAktivnosti) VALUES ('Test F merlot', "
+        "'TFM', "
+        "'akcija', 0)");
+    auto* f = otvori<sales::TfrmFakturiranjeRobaUsluge>();
+    ASSERT_TRUE(f->qMain->Locate("Naziv", "Test F merlot", {}));
+    seam.onShownDialog([](QDialog& d) {
+        auto& t = dynamic_cast<sales::TfrmFakturiranjeDodajTag&>(d);
+        ASSERT_TRUE(t.qMain->Locate("Naziv", "Test F vina", {}));
+        t.btnPotvrdi->click();
+    });
+    f->btnDodajTag->click();
+    EXPECT_EQ(f->qMain->FieldByName("Tagovi").AsString(), "akcija,vino,crno");
+    seam.onDialog([](QDialog& d) {
+        auto& l = dynamic_cast<framework::TfrmLookup&>(d);
+        EXPECT_EQ(l.windowTitle(), "KPD 2025");
+        EXPECT_TRUE(l.LookupDataSet()->Locate("Oznaka", "97.01.11", {}));
+        return static_cast<int>(QDialog::Accepted);
+    });
+    f->btnKPD->click();
+    EXPECT_EQ(seam.lastText(),
+              "Odabrali ste KPD: \r\nTFJ: Test F odjeljak\r\n97: Test F odjeljak\r\n97.0: Test F "
+              "skupina\r\n97.01: Test F razred\r\n97.01.1: Test F kategorija\r\n97.01.11: Test F "
+              "podkategorija");
+    EXPECT_EQ(f->edtKPDOznaka->text(), "97.01.11");
+    EXPECT_EQ(f->lblKPDNaziv->text(), "Test F podkategorija");
+    EXPECT_EQ(f->qMain->FieldByName("KpdID").AsString().mid(1, 36).toLower(),
+              db().ExecuteScalar("SELECT ID FROM KPD WHERE Oznaka = '97.01.11' AND Naziv LIKE 'Test F%'")
+                  .toString());
+    seam.answer(QMessageBox::No);
+    Guard([f] { f->qMain->Cancel(); });
+    db().Execute(
+        "DELETE FROM FakturiranjeRoba WHERE Naziv LIKE 'Test F%'; DELETE FROM KPD WHERE Naziv LIKE 'Test "
+        "F%'; DELETE FROM KPDSektori WHERE Naziv LIKE 'Test F%'; DELETE FROM FakturiranjeKlasifikatori "
+        "WHERE Naziv LIKE 'Test F%'");
+}
+
+// The statement switch of the price lists: a click on the bottom panel turns it on, the next
+// copy puts its statement on the clipboard and turns it off; the copy adds the items.
+TEST_F(Registri, PriceListCopyShowsItsStatementWhenAsked) {
+    db().Execute(
+        "DELETE FROM ValuteTecajevi WHERE Naziv LIKE 'TF%'; DELETE FROM Valute WHERE Naziv LIKE 'TF%'");
+    const QString eur =
+        id("INSERT INTO Valute (Naziv, Oznaka, TroslovnaOznaka) VALUES ('TF euro', '€', 'EUR')");
+    db().Execute("INSERT INTO ValuteTecajevi (Naziv, ValutaID, OdDatuma, DoDatuma) VALUES ('TF euro', '" +
+                 eur + "', '2023-01-01', '2099-12-31')");
+    const QString roba = id("INSERT INTO FakturiranjeRoba (Naziv) VALUES ('Test F kopija')");
+    const QString izvor =
+        id("INSERT INTO FakturiranjeProdajniCjenikZaglavlja (Naziv, Datum, RadnaOrganizacijaID) "
+           "VALUES ('Test F izvor', '2024-01-01', '" +
+           ro + "')");
+    db().Execute(
+        "INSERT INTO FakturiranjeProdajniCjenikStavke (ZaglavljeID, RedniBroj, RobaID, Cijena, CijenaSPDV) "
+        "VALUES ('" +
+        izvor + "', 1, '" + roba + "', 8, 10), ('" + izvor + "', 2, '" + roba + "', 12, 15)");
+    auto* f = otvori<sales::TfrmFakturiranjeProdajniCjenik>();
+    QTest::mouseClick(f->pnlBottom, Qt::LeftButton, {}, QPoint(2, 2));
+    EXPECT_EQ(seam.lastText(), "Prikaz upita aktiviran.");
+    ASSERT_TRUE(f->qMain->Locate("Naziv", "Test F izvor", {}));
+    f->btnKopiraj->click();
+    ASSERT_EQ(f->qMain->State(), ado::dsInsert);
+    f->qMain->FieldByName("Naziv").SetAsString("Test F kopija cjenika");
+    f->qMain->FieldByName("Datum").SetValue(QDateTime(QDate(2024, 6, 1), QTime(0, 0)));
+    QGuiApplication::clipboard()->clear();
+    spremi(f);
+    ASSERT_EQ(f->qMain->State(), ado::dsBrowse) << seam.lastText().toStdString();
+    const bool poruka = std::any_of(seam.shown().begin(), seam.shown().end(),
+                                    [](const auto& s) { return s.text == "SQL.Text je u Clipboardu..."; });
+    EXPECT_TRUE(poruka);
+    EXPECT_TRUE(
+        QGuiApplication::clipboard()->text().startsWith("INSERT INTO FakturiranjeProdajniCjenikStavke"));
+    EXPECT_FALSE(f->PrikaziSQL) << "the switch turns off after one copy";
+    EXPECT_EQ(db().ExecuteScalar(
+                      "SELECT Cijena::text || '/' || RedniBroj FROM FakturiranjeProdajniCjenikStavke s "
+                      "JOIN FakturiranjeProdajniCjenikZaglavlja z ON z.ID = s.ZaglavljeID WHERE z.Naziv = "
+                      "'Test F kopija cjenika'")
+                  .toString(),
+              "12/1");
+    // An item not made by a receipt has no document to open.
+    f->qStavke->First();
+    f->btnOtvoriDokument->click();
+    EXPECT_EQ(seam.lastText(), "Ova stavka nije nastala unošenjem primke ni zapisnika o promjeni cijena.");
+}
+
+// With the touch screen on, the partner quick-add keeps the on-screen keyboard beside it on
+// every resize and sends it back to its place when it closes.
+TEST_F(Registri, QuickAddPlacesTheOnScreenKeyboardBesideItself) {
+    QStringList mjesta;
+    shellHooks().PrikaziTouchKeyBoard = [] { return true; };
+    shellHooks().PostaviTipkovnicuNaEkranu = [&mjesta](QWidget*, const QString& mjesto) { mjesta << mjesto; };
+    {
+        sales::TfrmMaticniPoslovniPartneriDodaj d;
+        d.show();
+        QApplication::processEvents();
+        mjesta.clear();
+        d.resize(d.width() + 40, d.height());
+        QApplication::processEvents();
+        EXPECT_EQ(mjesta, QStringList{"POSDijalog"});
+        d.btnOdustani->click();
+    }
+    ASSERT_FALSE(mjesta.isEmpty());
+    EXPECT_EQ(mjesta.last(), "POSKnjizenje") << "back to its place on close";
 }

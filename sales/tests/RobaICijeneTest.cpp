@@ -5,6 +5,9 @@
 #include "sales/PravilaRobe.h"
 #include "testsupport/TestDatabase.h"
 
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 using namespace sales;
@@ -143,4 +146,57 @@ TEST(CijeneRobe, EachTypedPriceRewritesTheOtherThree) {
         EXPECT_DOUBLE_EQ(c.CijenaEuro, s.izlaz.CijenaEuro) << s.stupac;
         EXPECT_DOUBLE_EQ(c.CijenaSPDVEuro, s.izlaz.CijenaSPDVEuro) << s.stupac;
     }
+}
+
+// The KPD code picked for an article is shown with its parents: the sector (by its first
+// code's name) and the codes of 2, 4, 5 and 7 characters, each with its own name.
+TEST(RobaKPD, PickedCodeShownWithItsParents) {
+    db().Execute("DELETE FROM KPD WHERE Sektor = 'TR';"
+                 "INSERT INTO KPD (Sektor, Oznaka, Naziv) VALUES ('TR', '9A', 'Prva u sektoru'), "
+                 "('TR', '9B', 'Odjeljak'), ('TR', '9B.1', 'Skupina'), ('TR', '9B.12', 'Razred'), "
+                 "('TR', '9B.12.3', 'Kategorija'), ('TR', '9B.12.34', 'Podkategorija')");
+    const PravilaRobe p(db());
+    EXPECT_EQ(p.HijerarhijaKPD("9B.12.34", "TR"),
+              "Odabrali ste KPD: \r\nTR: Prva u sektoru\r\n9B: Odjeljak\r\n9B.1: Skupina\r\n9B.12: Razred\r\n"
+              "9B.12.3: Kategorija\r\n9B.12.34: Podkategorija");
+    EXPECT_EQ(p.HijerarhijaKPD("9B.12.3", "TR"), "") << "only a code of 8 characters";
+    EXPECT_EQ(p.HijerarhijaKPD("", "TR"), "");
+    db().Execute("DELETE FROM KPD WHERE Sektor = 'TR'");
+}
+
+TEST(RobaTagovi, ClassifierTagsAppendedAfterAComma) {
+    const struct {
+        const char* tagovi;
+        const char* novi;
+        const char* rezultat;
+    } slucajevi[] = {
+        {"", "vino,crno", "vino,crno"},
+        {"akcija", "vino", "akcija,vino"},
+        {"akcija", "", "akcija"},
+        {"", "", ""},
+    };
+    for (const auto& s : slucajevi)
+        EXPECT_EQ(PravilaRobe::DodajTagove(s.tagovi, s.novi), s.rezultat) << s.tagovi << " + " << s.novi;
+}
+
+// A picture goes into the folder under its own name; one already there is not overwritten.
+TEST(RobaSlike, CopiedUnderItsNameWithoutOverwriting) {
+    QTemporaryDir izvor, mapa;
+    ASSERT_TRUE(izvor.isValid() && mapa.isValid());
+    const auto pisi = [](const QString& put, const QByteArray& sadrzaj) {
+        QFile f(put);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(sadrzaj);
+    };
+    pisi(izvor.filePath("caša.png"), "nova");
+    EXPECT_EQ(PravilaRobe::KopirajSliku(izvor.filePath("caša.png"), mapa.path()), "caša.png");
+    QFile kopija(mapa.filePath("caša.png"));
+    ASSERT_TRUE(kopija.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kopija.readAll(), "nova");
+    kopija.close();
+    QDir(izvor.path()).mkdir("druga");
+    pisi(izvor.filePath("druga/caša.png"), "druga");
+    EXPECT_EQ(PravilaRobe::KopirajSliku(izvor.filePath("druga/caša.png"), mapa.path()), "caša.png");
+    ASSERT_TRUE(kopija.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kopija.readAll(), "nova") << "the file already there stays";
 }

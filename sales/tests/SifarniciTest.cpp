@@ -5,15 +5,23 @@
 #include "framework/Guard.h"
 #include "framework/ShellHooks.h"
 #include "framework/TDBNavigator.h"
+#include "framework/TKWDBGrid.h"
+#include "framework/TfrmLookup.h"
 #include "platform/ado/TADOQuery.h"
+#include "platform/ado/TField.h"
 #include "sales/Modul.h"
 #include "sales/PrirezOpcine.h"
+#include "sales/TecajeviKonverzije.h"
 #include "testsupport/NeutralneKuke.h"
 #include "testsupport/ScriptedDialogs.h"
 #include "testsupport/TestDatabase.h"
+#include <QTabWidget>
 
+#include <QApplication>
+#include <QKeyEvent>
 #include <gtest/gtest.h>
 #include <optional>
+#include <vector>
 
 using namespace sales;
 
@@ -156,4 +164,167 @@ TEST_F(SifarniciForme, MunicipalityKeepsItsSurtaxHistory) {
     f.qStavke->Edit();
     EXPECT_EQ(seam.lastText(), "Pozor! Mijenjate zapis koji nije zadnji.");
     f.qStavke->Cancel();
+}
+
+// Partner groups: the lines are typed into the grid and numbered; F8 in the partner column
+// offers every partner (inactive ones too) from the name typed so far, and the pick goes into
+// the line; a post office chosen for the group names its place.
+TEST_F(SifarniciForme, PartnerGroupLinesAreNumberedAndPickedWithF8) {
+    auto& db = testsupport::connMain();
+    db.Execute("DELETE FROM GrupePoslovnihPartneraZaglavlja WHERE Naziv LIKE 'TS %';"
+               "DELETE FROM PoslovniPartneri WHERE Naziv1 LIKE 'TS %';"
+               "DELETE FROM Poste WHERE Naziv = 'TS Pošta'");
+    const QString a =
+        db.ExecuteScalar(
+              "INSERT INTO PoslovniPartneri (Naziv1, StatusNeaktivno) VALUES ('TS Alfa', 0) RETURNING ID")
+            .toString();
+    const QString b =
+        db.ExecuteScalar(
+              "INSERT INTO PoslovniPartneri (Naziv1, StatusNeaktivno) VALUES ('TS Beta', 1) RETURNING ID")
+            .toString();
+    const QString posta =
+        db.ExecuteScalar("INSERT INTO Poste (Broj, Naziv) VALUES ('99991', 'TS Pošta') RETURNING ID")
+            .toString();
+    seam.allowUnscriptedNotices(true);
+    TfrmSifarnik f(nullptr, QString(), *NadjiSifarnik("TfrmMaticniGrupePoslovnihPartnera"));
+    f.RunCreate();
+    f.show();
+    ASSERT_TRUE(f.grdStavke) << "the lines are typed into a grid";
+    f.dbnCommand->Button(framework::nbInsert)->click();
+    f.qMain->FieldByName("Naziv").SetAsString("TS Grupa");
+    f.qMain->FieldByName("PostaID").SetAsString(posta);
+    EXPECT_EQ(f.qMain->FieldByName("Mjesto").AsString(), "TS Pošta");
+    f.dbnPC->Button(framework::nbPost)->click();
+    ASSERT_EQ(f.qMain->State(), ado::dsBrowse) << seam.lastText().toStdString();
+
+    f.qStavke->Append();
+    EXPECT_EQ(f.qStavke->FieldByName("RedniBroj").AsInteger(), 1);
+    f.qStavke->FieldByName("PoslovniPartnerID").SetAsString(a);
+    framework::Guard([&] { f.qStavke->Post(); });
+    ASSERT_EQ(f.qStavke->State(), ado::dsBrowse) << seam.lastText().toStdString();
+    EXPECT_EQ(f.qStavke->FieldByName("PoslovniPartner").AsString(), "TS Alfa")
+        << "shown by the partner's name";
+
+    f.qStavke->Append();
+    EXPECT_EQ(f.qStavke->FieldByName("RedniBroj").AsInteger(), 2);
+    int stupac = -1;
+    for (int c = 0; c < f.grdStavke->ColumnCount(); ++c)
+        if (f.grdStavke->ColumnField(c)->FieldName() == "PoslovniPartner")
+            stupac = c;
+    ASSERT_GE(stupac, 0);
+    f.grdStavke->SetSelectedIndex(stupac);
+    f.grdStavke->SetGridSearch("ts b");
+    QString naPocetku, naslov;
+    seam.onDialog([&](QDialog& d) {
+        auto& l = dynamic_cast<framework::TfrmLookup&>(d);
+        naslov = l.windowTitle();
+        naPocetku = l.LookupDataSet()->FieldByName("Naziv1").AsString();
+        return static_cast<int>(QDialog::Accepted);
+    });
+    QKeyEvent f8(QEvent::KeyRelease, Qt::Key_F8, Qt::NoModifier);
+    QApplication::sendEvent(f.grdStavke, &f8);
+    EXPECT_EQ(naslov, "Poslovni partneri");
+    EXPECT_EQ(naPocetku, "TS Beta") << "positioned by the typed text, inactive partners offered too";
+    EXPECT_EQ(f.qStavke->FieldByName("PoslovniPartnerID").AsString().mid(1, 36).toLower(), b);
+    framework::Guard([&] { f.qStavke->Post(); });
+    if (const QString dir = qEnvironmentVariable("WELMO_SCREENSHOT_DIR"); !dir.isEmpty()) {
+        f.resize(1100, 700);
+        f.pcUnos->setCurrentIndex(f.pcUnos->count() - 1);
+        QApplication::processEvents();
+        f.grab().save(dir + "/maticni-grupe-partnera.png");
+    }
+    EXPECT_EQ(db.ExecuteScalar(
+                    "SELECT string_agg(p.Naziv1 || ':' || s.RedniBroj, ',' ORDER BY s.RedniBroj) FROM "
+                    "GrupePoslovnihPartneraStavke s JOIN PoslovniPartneri p ON p.ID = s.PoslovniPartnerID "
+                    "JOIN GrupePoslovnihPartneraZaglavlja z ON z.ID = s.ZaglavljeID WHERE z.Naziv = "
+                    "'TS Grupa'")
+                  .toString(),
+              "TS Alfa:1,TS Beta:2");
+    seam.clear();
+    f.qStavke->First();
+    f.qStavke->Edit();
+    EXPECT_TRUE(seam.shown().isEmpty()) << "grid lines are no dated periods: no warning on an older line";
+    f.qStavke->Cancel();
+}
+
+// Goods attributes: a new value line selects the value column; the value is saved under
+// its attribute.
+TEST_F(SifarniciForme, AttributeValueLineStartsInTheValueColumn) {
+    auto& db = testsupport::connMain();
+    db.Execute("DELETE FROM FakturiranjeAtributi WHERE Naziv LIKE 'TS %'");
+    seam.allowUnscriptedNotices(true);
+    TfrmSifarnik f(nullptr, QString(), *NadjiSifarnik("TfrmMaticniAtributiRobe"));
+    f.RunCreate();
+    f.show();
+    f.dbnCommand->Button(framework::nbInsert)->click();
+    f.qMain->FieldByName("Naziv").SetAsString("TS Boja");
+    f.dbnPC->Button(framework::nbPost)->click();
+    ASSERT_EQ(f.qMain->State(), ado::dsBrowse) << seam.lastText().toStdString();
+    f.grdStavke->SetSelectedIndex(f.grdStavke->ColumnCount() - 1);
+    f.qStavke->Append();
+    ASSERT_TRUE(f.grdStavke->SelectedField());
+    EXPECT_EQ(f.grdStavke->SelectedField()->FieldName(), "Vrijednost");
+    f.qStavke->FieldByName("Vrijednost").SetAsString("Crvena");
+    framework::Guard([&] { f.qStavke->Post(); });
+    EXPECT_EQ(db.ExecuteScalar(
+                    "SELECT s.Vrijednost FROM FakturiranjeAtributiStavke s JOIN FakturiranjeAtributi a ON "
+                    "a.ID = s.ZaglavljeID WHERE a.Naziv = 'TS Boja'")
+                  .toString(),
+              "Crvena");
+}
+
+// KPD 2025 opens only for users with the right to important master data, then only with
+// the access right of sales, whatever module asks.
+TEST_F(SifarniciForme, KpdRegisterNeedsBothRights) {
+    QStringList pitano;
+    framework::shellHooks().ProvjeriPravoModula = [&](const QString& modul, const QString& pravo, bool) {
+        pitano << modul + "/" + pravo;
+        return false;
+    };
+    framework::FormRegistry registry;
+    registriraj(registry);
+    framework::FormArgs args;
+    args.Modul = "Nabava";
+    EXPECT_EQ(registry.create("TfrmMaticniKPD2025", nullptr, args), nullptr);
+    EXPECT_EQ(pitano, QStringList{"Prodaja/Pristup"});
+}
+
+// A conversion rate is refused with every reason at once, each year reason at most once.
+TEST(Sifarnici, ConversionRatesRefusedWithTheirReasons) {
+    const QString glava = "Ne možete nastaviti iz ovih razloga:\r\n";
+    const Zapis ispravan = {{"ValutaID", "x"},          {"OdDatuma", "01.01.2023"},
+                            {"DoDatuma", "31.12.2099"}, {"IskazivanjeCijenaUDrugojValuti", "1"},
+                            {"ValutaIskazaID", "y"},    {"IskazOdDatuma", "01.01.2023"},
+                            {"IskazDoDatuma", ""},      {"OperatorPretvaranja", "/"},
+                            {"TecajValute", "7,5345"}};
+    const struct {
+        const char* slucaj;
+        std::vector<std::pair<const char*, const char*>> promjene;
+        QString poruka;
+    } slucajevi[] = {
+        {"valid", {}, ""},
+        {"no currency", {{"ValutaID", ""}}, glava + "- Morate izabrati valutu."},
+        {"both dates in 1900",
+         {{"OdDatuma", "01.01.1900"}, {"DoDatuma", "31.12.1900"}},
+         glava + "- Godina ne može biti manja od 1910."},
+        {"one early, one late",
+         {{"OdDatuma", "01.01.1900"}, {"DoDatuma", "01.01.2100"}},
+         glava + "- Godina ne može biti manja od 1910.\r\n- Godina ne može biti veća od 2099."},
+        {"not a date", {{"DoDatuma", "32.13.2020"}}, glava + "- Neispravno upisani datumi valute."},
+        {"operator x", {{"OperatorPretvaranja", "x"}}, glava + "- Morate upisati operator pretvaranja."},
+        {"display without currency, rate or valid dates",
+         {{"ValutaIskazaID", ""}, {"TecajValute", "0"}, {"IskazOdDatuma", "1.1.20x"}},
+         glava +
+             "- Morate izabrati valutu iskaza.\r\n- Neispravno upisani datumi iskaza.\r\n- Morate upisati "
+             "tečaj valute."},
+        {"no display: its boxes are not checked",
+         {{"IskazivanjeCijenaUDrugojValuti", "0"}, {"OperatorPretvaranja", "x"}, {"TecajValute", ""}},
+         ""},
+    };
+    for (const auto& s : slucajevi) {
+        Zapis z = ispravan;
+        for (const auto& [k, v] : s.promjene)
+            z[k] = QString::fromUtf8(v);
+        EXPECT_EQ(ProvjeriTecajKonverzije(z), s.poruka) << s.slucaj;
+    }
 }

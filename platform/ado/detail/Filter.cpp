@@ -1,5 +1,7 @@
 #include "platform/ado/detail/Filter.h"
 
+#include <QStringList>
+
 #include <cmath>
 #include <string>
 #include <vector>
@@ -329,6 +331,20 @@ int compareValues(Domain d, const Operand& l, const QVariant& a, const Operand& 
 
 class Node : public FilterExpr {};
 
+// Terms joined by a word, each in parentheses; false when one does not translate.
+bool joined(const std::vector<std::unique_ptr<FilterExpr>>& terms, const char* word,
+            const FilterExpr::SqlColumn& column, QString& out) {
+    QStringList parts;
+    for (const auto& t : terms) {
+        QString part;
+        if (!t->toSql(column, part))
+            return false;
+        parts << '(' + part + ')';
+    }
+    out = parts.join(QLatin1String(word));
+    return !parts.isEmpty();
+}
+
 // A run of terms joined by OR (or by AND), held flat so that a long chain never makes a
 // deep tree (evaluating or freeing it would recurse once per term).
 class OrNode : public Node {
@@ -339,6 +355,9 @@ public:
             if (t->eval(v))
                 return true;
         return false;
+    }
+    bool toSql(const SqlColumn& column, QString& out) const override {
+        return joined(terms_, " OR ", column, out);
     }
 
 private:
@@ -353,6 +372,9 @@ public:
             if (!t->eval(v))
                 return false;
         return true;
+    }
+    bool toSql(const SqlColumn& column, QString& out) const override {
+        return joined(terms_, " AND ", column, out);
     }
 
 private:
@@ -381,6 +403,16 @@ public:
             x.isNull() || (x.typeId() == QMetaType::QString && x.toString().isEmpty() && o_.field &&
                            o_.field->DataType() != ftString && o_.field->DataType() != ftMemo);
         return isNull != negate_;
+    }
+    bool toSql(const SqlColumn& column, QString& out) const override {
+        // An empty text counts as null here, so only fields that cannot hold text translate.
+        if (!o_.field || domainOf(o_.field->DataType()) == Domain::Text)
+            return false;
+        const QString c = column(*o_.field);
+        if (c.isEmpty())
+            return false;
+        out = c + (negate_ ? " IS NOT NULL" : " IS NULL");
+        return true;
     }
 
 private:
@@ -440,6 +472,30 @@ public:
         if (a.isNull() || b.isNull())
             return false;
         return test(compareValues(domain_, l_, a, r_, b, source_));
+    }
+    bool toSql(const SqlColumn& column, QString& out) const override {
+        // A number or Boolean field against a literal: a null field fails both here and on
+        // the server; texts, dates and keys compare by rules of their own and stay here.
+        if (!prepared_ || (domain_ != Domain::Number && domain_ != Domain::Boolean))
+            return false;
+        if (domain_ == Domain::Boolean && op_ != Eq && op_ != Ne)
+            return false;
+        // Whole numbers only: a decimal literal is read as a double here and exactly there.
+        if (domain_ == Domain::Number &&
+            (!std::isfinite(number_) || std::trunc(number_) != number_ || std::fabs(number_) >= 1e15))
+            return false;
+        const QString c = column(*field_);
+        if (c.isEmpty())
+            return false;
+        static const char* const kOps[] = {"=", "<>", "<", ">", "<=", ">="};
+        // The literal on the right: a literal on the left turns the comparison round.
+        Op op = op_;
+        if (!fieldLeft_)
+            op = op == Lt ? Gt : op == Gt ? Lt : op == Le ? Ge : op == Ge ? Le : op;
+        const QString literal = domain_ == Domain::Boolean ? QString(boolean_ ? "1" : "0")
+                                                           : QString::number(static_cast<qint64>(number_));
+        out = (domain_ == Domain::Boolean ? "(" + c + ")::int" : c) + ' ' + kOps[op] + ' ' + literal;
+        return true;
     }
 
 private:

@@ -291,6 +291,48 @@ void TDataSet::Store::removeRow(int rowId) {
     calc.erase(rowId);
 }
 
+void KeyIndex::reserve(size_t n) {
+    size_t capacity = 16;
+    while (capacity < 2 * n)
+        capacity *= 2;
+    slots_.assign(capacity, Slot{});
+    used_ = 0;
+}
+
+bool KeyIndex::emplace(std::string_view key, int row) {
+    if (2 * (used_ + 1) > slots_.size()) {
+        std::vector<Slot> old = std::move(slots_);
+        reserve(used_ + 1 > old.size() ? used_ + 1 : old.size());
+        for (const Slot& s : old)
+            if (s.row >= 0)
+                emplace(s.key, s.row);
+    }
+    const size_t mask = slots_.size() - 1;
+    for (size_t i = std::hash<std::string_view>{}(key)&mask;; i = (i + 1) & mask) {
+        Slot& s = slots_[i];
+        if (s.row < 0) {
+            s = {key, row};
+            ++used_;
+            return true;
+        }
+        if (s.key == key)
+            return false;
+    }
+}
+
+int KeyIndex::find(std::string_view key) const {
+    if (slots_.empty())
+        return -1;
+    const size_t mask = slots_.size() - 1;
+    for (size_t i = std::hash<std::string_view>{}(key)&mask;; i = (i + 1) & mask) {
+        const Slot& s = slots_[i];
+        if (s.row < 0)
+            return -1;
+        if (s.key == key)
+            return s.row;
+    }
+}
+
 bool OnDemandRows::indexKeys() {
     const int n = rowCount();
     rowOfKey.clear();
@@ -298,7 +340,7 @@ bool OnDemandRows::indexKeys() {
     for (int r = 0; r < n; ++r) {
         const std::string_view k(PQgetvalue(keys.get(), r, 0),
                                  static_cast<size_t>(PQgetlength(keys.get(), r, 0)));
-        if (PQgetisnull(keys.get(), r, 0) || !rowOfKey.emplace(k, r).second)
+        if (PQgetisnull(keys.get(), r, 0) || !rowOfKey.emplace(k, r))
             return false;
     }
     pageOf.assign(static_cast<size_t>(n), -1);
@@ -375,13 +417,13 @@ void OnDemandRows::takePage(std::shared_ptr<pg_result> page, int first, int last
             pageOf[r] = -2;
     const int n = PQntuples(page.get());
     for (int i = 0; i < n; ++i) {
-        const auto it =
+        const int row =
             rowOfKey.find(std::string_view(PQgetvalue(page.get(), i, keyColumn),
                                            static_cast<size_t>(PQgetlength(page.get(), i, keyColumn))));
-        if (it == rowOfKey.end() || it->second < first || it->second >= last || pageOf[it->second] != -2)
+        if (row < first || row >= last || pageOf[row] != -2)
             continue;
-        pageOf[it->second] = index;
-        rowInPage[it->second] = i;
+        pageOf[row] = index;
+        rowInPage[row] = i;
     }
     nextPageEnd = last;
 }
@@ -392,10 +434,10 @@ OnDemandRows::Column& OnDemandRows::column(int col) {
     c.row.assign(static_cast<size_t>(rowCount()), -1);
     const int n = PQntuples(c.result.get());
     for (int i = 0; i < n; ++i) {
-        const auto it = rowOfKey.find(std::string_view(
+        const int row = rowOfKey.find(std::string_view(
             PQgetvalue(c.result.get(), i, 0), static_cast<size_t>(PQgetlength(c.result.get(), i, 0))));
-        if (it != rowOfKey.end())
-            c.row[it->second] = i;
+        if (row >= 0)
+            c.row[row] = i;
     }
     return columns[col] = std::move(c);
 }

@@ -33,6 +33,26 @@ struct ColumnInfo {
 
 using Cell = std::optional<QByteArray>;
 
+// The row of each key of a keyset: an open-addressing table over the keys' texts (which stay
+// in the key read), so indexing 100,000 keys allocates once instead of once per key.
+class KeyIndex {
+public:
+    void clear() { slots_.clear(); }
+    void reserve(size_t n);
+    // False when the key is there already.
+    bool emplace(std::string_view key, int row);
+    // The key's row; -1 when it is not there.
+    int find(std::string_view key) const;
+
+private:
+    struct Slot {
+        std::string_view key;
+        int row = -1;
+    };
+    std::vector<Slot> slots_; // a power of two, at most half full
+    size_t used_ = 0;
+};
+
 // The rows of a data set opened on demand (a keyset): the key of every row is read on
 // open, whole rows a page at a time when first touched, and a column that a scan (a
 // filter, a search) reads is read for every row at once. Rows are matched to their place
@@ -40,7 +60,7 @@ using Cell = std::optional<QByteArray>;
 struct OnDemandRows {
     std::shared_ptr<pg_result> keys; // one column: the key of every row, in order
     int keyColumn = -1;              // the store column that holds the key
-    std::unordered_map<std::string_view, int> rowOfKey;
+    KeyIndex rowOfKey;
     std::vector<int> pageOf;    // per row: index into pages; -1 not read yet, -2 gone
     std::vector<int> rowInPage; // per row: its row in that page
     std::vector<std::shared_ptr<pg_result>> pages;
@@ -58,6 +78,9 @@ struct OnDemandRows {
     // (every column), and the key with one column for every row.
     std::function<std::shared_ptr<pg_result>(const QByteArray& keyArray)> readRows;
     std::function<std::shared_ptr<pg_result>(int column)> readColumn;
+    // The keys of the rows that satisfy an SQL condition over the columns (ado_rows.name), in
+    // no particular order: a filter the server can evaluate is evaluated there.
+    std::function<std::shared_ptr<pg_result>(const QString& condition)> readKeysWhere;
 
     // Indexes the keys; false when a key repeats (the rows cannot be told apart).
     bool indexKeys();

@@ -122,6 +122,48 @@ TEST_F(OnDemandRows, FilterLocateAndLookupReadWholeColumnsNotEveryPage) {
     EXPECT_EQ(q->Lookup("RedniBroj", 400, "Naziv").toString(), "Artikl 100");
 }
 
+// A filter of number and Boolean comparisons and null tests, joined by AND and OR, is
+// evaluated by the server (one read of the matching keys, no column read); anything else
+// (texts, decimals, NOT) reads its columns here. Either way the rows are those of a whole read.
+TEST_F(OnDemandRows, FiltersTheServerCanEvaluateAreEvaluatedThere) {
+    const struct {
+        const char* filter;
+        bool naPosluzitelju;
+    } slucajevi[] = {
+        {"Aktivan = 1", true},
+        {"Aktivan = True", true},
+        {"RedniBroj > 990 OR RedniBroj <= 3", true},
+        {"(RedniBroj = 5 OR RedniBroj = 6) AND Aktivan = 0", true},
+        {"500 < RedniBroj AND Iznos = NULL", true},
+        {"Iznos <> NULL AND RedniBroj >= 998", true},
+        {"Oznaka = NULL", false},
+        {"Iznos > 1.5", false},
+        {"NOT Aktivan = 1", false},
+        {"Aktivan = 1 AND Naziv LIKE 'artikl 1%'", false},
+    };
+    auto whole = open(kSql, false);
+    std::unique_ptr<TADOQuery> q;
+    for (const auto& s : slucajevi) {
+        SCOPED_TRACE(s.filter);
+        // Anew each time: the rows read for the last comparison would serve a filter here.
+        q = open(kSql, true);
+        whole->SetFiltered(false);
+        statements.clear();
+        for (TDataSet* d : {static_cast<TDataSet*>(q.get()), static_cast<TDataSet*>(whole.get())}) {
+            d->SetFilter(s.filter);
+            d->SetFiltered(true);
+        }
+        EXPECT_EQ(reads("\n) AS ado_rows WHERE ("), s.naPosluzitelju ? 1 : 0)
+            << statements.join("\n").toStdString();
+        EXPECT_EQ(reads(" FROM (") - reads("= ANY(") - reads("\n) AS ado_rows WHERE (") > 0,
+                  !s.naPosluzitelju)
+            << "a column is read here exactly when the server cannot evaluate the filter";
+        EXPECT_EQ(rows(*q), rows(*whole));
+    }
+    q->SetFilter("RedniBroj > 995");
+    EXPECT_EQ(q->RecordCount(), 5);
+}
+
 TEST_F(OnDemandRows, EditsInsertsAndDeletesGoToTheTable) {
     auto q = open("SELECT * FROM OdRoba WHERE RedniBroj <= 500 ORDER BY RedniBroj", true);
     q->MoveBy(449);
