@@ -113,6 +113,12 @@ void postaviGotovinskeRacune(shell::TfrmMain& glavni) {
                funkcije::FiskalizirajRacun(podaci().connMain, *shell::FiskalniObjekt,
                                            QStringLiteral("Fakturiranje"), zaglavljeID, false, false);
     };
+    g.FiskalizirajNagradu = [](const QString& poslovnaJedinicaID, const QString& zaglavljeID) {
+        return funkcije::UcitajFiskalniCertifikatPJ(podaci().connMain, poslovnaJedinicaID,
+                                                    *shell::FiskalniObjekt) &&
+               funkcije::FiskalizirajNagradu(podaci().connMain, *shell::FiskalniObjekt,
+                                             QStringLiteral("Fakturiranje"), zaglavljeID, false, false);
+    };
     g.FiskalniTestniNacin = [] { return shell::FiskalniObjekt && shell::FiskalniObjekt->TESTmod(); };
     g.DohvatiRadnoVrijeme = [](const fiskal::radnovrijeme::TDohvatAktivnihRadnihVremenaPPZahtjev& z) {
         return fiskal::radnovrijeme::DohvatiRadnoVrijemePoslovnogProstora(shell::FiskalniObjekt, z);

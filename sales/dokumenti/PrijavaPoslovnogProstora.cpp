@@ -83,10 +83,15 @@ ProvjeraPrijaveProstora ProvjeriPrijavuPoslovnogProstora(ado::TADOConnection& co
                                     "unos novog radnog vremena radi se kroz module POS ili Prodaja - Posebne "
                                     "obrade - Prijava radnog vremena. \r\n");
                 }
-            } else
+            } else {
+                QString greske;
                 for (const rv::TGreska& g : r.odgovor.Greske)
                     if (!g.PorukaGreske.trimmed().isEmpty())
-                        r.greska += QStringLiteral("\r\n") + g.PorukaGreske.trimmed();
+                        greske += QStringLiteral("\r\n") + g.PorukaGreske.trimmed();
+                r.greska += greske;
+                if (!greske.trimmed().isEmpty())
+                    r.obavijest = QString(greske).remove(QStringLiteral("\r\n"));
+            }
         }
     }
     if (r.greska.trimmed().isEmpty() && !pronadjeno)

@@ -17,6 +17,9 @@ struct ProvjeraPrijaveProstora {
     bool prijavljen = false; // no error and the working hours were found registered once
     QString greska;          // lines of "\r\n" + text
     QString potvrda;         // the hours were found but not confirmed yet: the text asking for it
+    // The service's error texts as one line (every "\r\n" removed) for the maker's web API notice
+    // ("welmoobavjesti", parameter "Obavjest"); empty when the answer carried no error text.
+    QString obavijest;
     fiskal::radnovrijeme::TDohvatAktivnihRadnihVremenaPPOdgovor odgovor;
 };
 

@@ -25,6 +25,10 @@ struct GotovinskiServisi {
     rtl::Hook<ribbon::GotovinskiKontekst()> KontekstOtvaranja{"GotovinskiServisi::KontekstOtvaranja"};
     rtl::Hook<void(const QString& djelatnikID)> PostaviDjelatnika{"GotovinskiServisi::PostaviDjelatnika"};
     rtl::Hook<void()> Obavijest{"GotovinskiServisi::Obavijest"};
+    // The tip of a receipt reported to the tax administration with the unit's certificate
+    // loaded; true when the service confirmed it.
+    rtl::Hook<bool(const QString& poslovnaJedinicaID, const QString& zaglavljeID)> FiskalizirajNagradu{
+        "GotovinskiServisi::FiskalizirajNagradu"};
 };
 GotovinskiServisi& gotovinskiServisi();
 
@@ -54,6 +58,29 @@ public:
     QAction* mnuZaglavljaUnosPopusta;
     QAction* mnuUnosOpisaNapomene;
     QAction* IspisiNaPOSPrinter;
+    QAction* mnuGenerirajNoviDokument;
+    QAction* mnuUnosVrstePosla;
+    QAction* mnuNagrada;
+    // The preview menu ("Pregled" and its arrow).
+    QPushButton* btnZaglavljaPregledMenu;
+    QMenu* mnuPregled;
+    QAction* PregleddokumenatasacijenamabezPDVa1;
+    QAction* PregledDokumenataUValuti;
+    QAction* PregledDokumenataUValutiCijeneBezPDVa;
+    QAction* GenerirajOmotnicu;
+    // The items menu ("Dodatno" of the items page).
+    QPushButton* btnStavkeMenuUnosi;
+    QMenu* mnuStavkeMenuUnosi;
+    QAction* mnuUnosSerijskihBrojeva;
+    QAction* mnuUnosAtributaRobe;
+    QAction* mnuUnosPozicija;
+    QAction* mnuUnosDatumaIRokaUpotrebe;
+    QAction* mnuOsvjeziStanjeZalihaZaTekucuRobu;
+    QAction* mnuOsvjeziStanjeZalihaZaSvuRobu;
+    QPushButton* btnFiltriraj;
+    // The item's LOT number and "<" for the initial LOT (shown when the entity enters LOTs).
+    framework::TDBEdit* dbeLOTBroj;
+    QPushButton* btnInitLotBroj;
     ado::TADOQuery* qFakturira;
     ado::TADOQuery* qKartice;
     ado::TADOQuery* qPoslovniPartneri;
@@ -104,6 +131,32 @@ public:
     // receipt, with `uZaglavlje` also of the current one; a sign-in given up, or a member of
     // staff missing from the clerk list, closes the form to force a new sign-in.
     void IdentificirajDjelatnika(bool uZaglavlje);
+    // Ctrl+Shift+Z on the headers page: the current receipt's status becomes "Z".
+    void ZakljuciGotovinskiRacun();
+    // "Generiraj novi dokument" (Ctrl+G): the charge document generated from an output receipt.
+    void mnuGenerirajNoviDokumentClick();
+    // "Unos vrste posla /zadatak /task" (Ctrl+T): the kind of work picked from its list and
+    // written into the header, then its lines (the registered dialog "UnosVrstePosla").
+    void mnuUnosVrstePoslaClick();
+    // "Nagrada (napojnica)": the tip on a fiscalized receipt (TfrmPOSNagrada).
+    void mnuNagradaClick();
+    // The preview variants: prices without VAT, in the currency of the date's year with English
+    // labels for the euro, and both.
+    void PregledVarijanta(bool bezPDVa, bool uValuti);
+    // "Generiraj omotnicu za dokument": the envelope with the buyer's address.
+    void GenerirajOmotnicuClick();
+    // The items menu's arrow: refused while an item is being written or without items.
+    void btnStavkeMenuUnosiClick();
+    // The item dialogs of the items menu (serial numbers, goods attributes, positions, date and
+    // shelf life), each a document dialog of its module: refused while the item is being
+    // edited ("Prvo spremite izmjene za tekuću stavku.").
+    void UnosUzStavku(const QString& dijalog);
+    // "Osvježi stanje zaliha" for the current item's goods or for all goods of the unit.
+    void OsvjeziStanjeZaliha(bool svaRoba);
+    // "<" beside the LOT number: the initial LOT of the item's goods in the unit (TfrmLOTBrojInic).
+    void btnInitLotBrojClick();
+    // "&Filtriraj": the header filter (the registered dialog "FiltriranjeDokumenata").
+    void btnFiltrirajClick();
     // Fiscalizes a closed receipt through the shared receipt builder (result not looked at).
     void FiskalizirajZakljuceni(const QString& zaglavljeID);
 

@@ -12,8 +12,15 @@
 #include "shell/frmMain.h"
 
 #include <QWidget>
+#include <optional>
 
 namespace sales::ispis {
+
+namespace {
+framework::TfrmIzvjestaj* pregledDokumenta(QWidget* forma, ado::TADOConnection& conn,
+                                           const QString& DokumentID, VarijantaPregleda varijanta,
+                                           const std::optional<VarijantaGotovinskogPregleda>& gotovinski);
+}
 
 void OsvjeziOkruzenjeIspisa() {
     OkruzenjeIspisa& o = okruzenjeIspisa();
@@ -33,7 +40,18 @@ void OsvjeziOkruzenjeIspisa() {
 
 framework::TfrmIzvjestaj* PregledDokumentaProdaje(QWidget* forma, ado::TADOConnection& conn,
                                                   const QString& DokumentID) {
-    return PregledDokumentaProdaje(forma, conn, DokumentID, VarijantaPregleda::Pregled);
+    return pregledDokumenta(forma, conn, DokumentID, VarijantaPregleda::Pregled, std::nullopt);
+}
+
+framework::TfrmIzvjestaj* PregledDokumentaProdaje(QWidget* forma, ado::TADOConnection& conn,
+                                                  const QString& DokumentID, VarijantaPregleda varijanta) {
+    return pregledDokumenta(forma, conn, DokumentID, varijanta, std::nullopt);
+}
+
+framework::TfrmIzvjestaj* PregledDokumentaProdaje(QWidget* forma, ado::TADOConnection& conn,
+                                                  const QString& DokumentID,
+                                                  const VarijantaGotovinskogPregleda& varijanta) {
+    return pregledDokumenta(forma, conn, DokumentID, VarijantaPregleda::Pregled, varijanta);
 }
 
 ValutaPregleda ValutaZaPregled(ado::TADOConnection& conn, const QString& DokumentID) {
@@ -65,8 +83,11 @@ ValutaPregleda ValutaZaPregled(ado::TADOConnection& conn, const QString& Dokumen
     return v;
 }
 
-framework::TfrmIzvjestaj* PregledDokumentaProdaje(QWidget* forma, ado::TADOConnection& conn,
-                                                  const QString& DokumentID, VarijantaPregleda varijanta) {
+namespace {
+
+framework::TfrmIzvjestaj* pregledDokumenta(QWidget* forma, ado::TADOConnection& conn,
+                                           const QString& DokumentID, VarijantaPregleda varijanta,
+                                           const std::optional<VarijantaGotovinskogPregleda>& gotovinski) {
     const QString id = funkcije::GuidLiteral(DokumentID);
     ado::TADOQuery q;
     q.SetConnection(&conn);
@@ -129,6 +150,14 @@ framework::TfrmIzvjestaj* PregledDokumentaProdaje(QWidget* forma, ado::TADOConne
         p.GrupirajStavke = 0;
         p.SamoKolicine = false;
     }
+    if (gotovinski) {
+        p.CijeneSPDV = !gotovinski->bezPDVa;
+        if (gotovinski->uValuti) {
+            p.OznakaValute = datum.date().year() > 2022 ? QStringLiteral("EUR") : QStringLiteral("HRK");
+            p.Tecaj = 1;
+            p.NaEngleskom = p.OznakaValute == QLatin1String("EUR");
+        }
+    }
     const QString servis =
         conn.ExecuteScalar("SELECT count(*) FROM FakturiranjeDokumenti WHERE Naziv = " +
                            rtl::QuotedStr(p.NazivDokumenta) + " AND Naziv = 'Radni nalozi'")
@@ -155,5 +184,7 @@ framework::TfrmIzvjestaj* PregledDokumentaProdaje(QWidget* forma, ado::TADOConne
     }
     return v;
 }
+
+} // namespace
 
 } // namespace sales::ispis

@@ -50,6 +50,17 @@ ValutaPregleda ValutaZaPregled(ado::TADOConnection& conn, const QString& Dokumen
 framework::TfrmIzvjestaj* PregledDokumentaProdaje(QWidget* forma, ado::TADOConnection& conn,
                                                   const QString& DokumentID, VarijantaPregleda varijanta);
 
+// The preview variants of the cash invoice form: prices without VAT, and/or the document in
+// the currency of its year ("EUR" from 2023, else "HRK") at rate 1, with English labels for the
+// euro.
+struct VarijantaGotovinskogPregleda {
+    bool bezPDVa = false;
+    bool uValuti = false;
+};
+framework::TfrmIzvjestaj* PregledDokumentaProdaje(QWidget* forma, ado::TADOConnection& conn,
+                                                  const QString& DokumentID,
+                                                  const VarijantaGotovinskogPregleda& varijanta);
+
 // Fills the print's environment from the running program (main window, rights, settings).
 void OsvjeziOkruzenjeIspisa();
 

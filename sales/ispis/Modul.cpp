@@ -95,6 +95,23 @@ void registriraj(framework::FormRegistry& registar) {
         framework::ShowModal(d);
         return true;
     });
+    // The preview variants of the cash invoice form; the amount carries 1 for prices without VAT
+    // and 2 for the document in the currency of its year.
+    registar.registerDocumentDialog(QStringLiteral("PregledDokumentaProdajeVarijanta"), [](QWidget& forma,
+                                                                                           double iznos) {
+        auto* f = dynamic_cast<framework::TfrmInheritZaglavljaStavkeOsnova*>(&forma);
+        if (!f)
+            throw std::logic_error("PregledDokumentaProdajeVarijanta: the form has no document header");
+        ado::TADOQuery* z = f->qZaglavlja;
+        if (!z || !z->Active() || z->IsEmpty())
+            return false;
+        OsvjeziOkruzenjeIspisa();
+        const int bitovi = static_cast<int>(iznos);
+        ado::TADOConnection* conn = z->Connection() ? z->Connection() : framework::reportConnection();
+        return PregledDokumentaProdaje(&forma, *conn, z->FieldByName("ID").AsString(),
+                                       VarijantaGotovinskogPregleda{(bitovi & 1) != 0, (bitovi & 2) != 0}) !=
+               nullptr;
+    });
     // The price change of the contract price list's items, over the form's item data set.
     registar.registerDocumentDialog(
         QStringLiteral("PromjenaCijenaUgovornogCjenika"), [](QWidget& forma, double) {

@@ -74,14 +74,18 @@ TEST_F(PrijavaProstora, NoHoursEmptyAnswersErrorsAndAFailingService) {
     r = ProvjeriPrijavuPoslovnogProstora(conn, jedinica("PJ1", "", ""), "12345678903", servis(""), sada);
     EXPECT_EQ(r.greska,
               "\r\n[Provjera prijave poslovnog prostora] \r\n Nije moguće dohvatiti podatke sa servisa.");
+    EXPECT_TRUE(r.obavijest.isEmpty());
     // Errors with texts are collected; blank texts leave "not found".
     r = ProvjeriPrijavuPoslovnogProstora(conn, jedinica("PJ1", "", ""), "12345678903",
                                          servis(odgovor({}, {"Prostor nije prijavljen.", "Neispravan OIB."})),
                                          sada);
     EXPECT_EQ(r.greska, "\r\nProstor nije prijavljen.\r\nNeispravan OIB.");
+    // The notice for the web API: the same texts on one line.
+    EXPECT_EQ(r.obavijest, "Prostor nije prijavljen.Neispravan OIB.");
     r = ProvjeriPrijavuPoslovnogProstora(conn, jedinica("PJ1", "", ""), "12345678903",
                                          servis(odgovor({}, {" "})), sada);
     EXPECT_EQ(r.greska, "\r\n[Provjera prijave poslovnog prostora] \r\nNije pronađeno radno vrijeme.");
+    EXPECT_TRUE(r.obavijest.isEmpty());
     // A service that raises: the answer counts as empty and the error goes on.
     const QString pj = jedinica("PJ1", "", "");
     EXPECT_THROW(ProvjeriPrijavuPoslovnogProstora(

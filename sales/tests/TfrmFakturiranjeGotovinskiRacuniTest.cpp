@@ -6,6 +6,7 @@
 #include "sales/dokumenti/TfrmFakturiranjeKnjizenjeNacinPlacanja.h"
 #include "sales/dokumenti/TfrmFakturiranjeKnjizenjeUnosPoslovnogPartneraZaR1R2.h"
 #include "sales/dokumenti/TfrmIzborPOSDjelatnika.h"
+#include "sales/dokumenti/TfrmPOSNagrada.h"
 #include "sales/dokumenti/TfrmPorukaInputPopustNaRacun.h"
 
 #include "framework/FormRegistry.h"
@@ -15,8 +16,11 @@
 #include "framework/TDBEdit.h"
 #include "framework/TKWLookupEdit.h"
 #include "framework/TfrmPorukaInputBroj.h"
+#include "framework/TfrmPorukaLookup.h"
+#include "framework/report/TfrmIspisOmotnice.h"
 #include "platform/ado/TADOQuery.h"
 #include "sales/Modul.h"
+#include "shell/UslugeMreze.h"
 #include "testsupport/NeutralneKuke.h"
 #include "testsupport/ScriptedDialogs.h"
 #include "testsupport/TestDatabase.h"
@@ -26,6 +30,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
@@ -477,4 +482,154 @@ TEST_F(CashInvoiceForm, StaffSignInAfterPaymentAndFromItsButton) {
     form->btnIzborDjelatnika->click();
     QApplication::processEvents();
     EXPECT_FALSE(form->isVisible());
+}
+
+TEST_F(CashInvoiceForm, CommandsOfTheMenusAndKeys) {
+    // The document dialogs of the other modules are recorded by name and amount.
+    QStringList dijalozi;
+    dokumentServisi().OtvoriDijalog = [&](TfrmInheritZaglavljaStavke&, const QString& ime, double iznos) {
+        dijalozi << ime + "/" + QString::number(iznos);
+        return true;
+    };
+    const QString posta = id("INSERT INTO Poste (Broj, Naziv) VALUES ('10000', 'Zagreb') RETURNING ID");
+    db().Execute("UPDATE PoslovniPartneri SET Naziv2 = 'Poslovnica Centar', Adresa = 'Ilica 1', PostaID = '" +
+                 posta + "' WHERE ID = '" + partner + "'");
+    db().Execute("DELETE FROM FakturiranjeVrstePoslaZaglavlja");
+    db().Execute("INSERT INTO FakturiranjeVrstePoslaZaglavlja (Naziv) VALUES ('Dostava'), ('Montaža')");
+    db().Execute("DELETE FROM FakturiranjeStanje");
+    open();
+    prviRacun("0");
+    ASSERT_EQ(form->qZaglavlja->State(), ado::dsBrowse) << seam.lastText().toStdString();
+    const QString racun = z("ID").AsString();
+    set(s("RobaID"), vijak);
+    set(s("IzlaznaKolicina"), 3);
+    // Item dialogs wait for the item to be saved.
+    key(Qt::Key_D, Qt::ControlModifier);
+    EXPECT_EQ(seam.lastText(), "Prvo spremite izmjene za tekuću stavku.");
+    key(Qt::Key_F12);
+    ASSERT_EQ(form->qStavke->State(), ado::dsBrowse) << seam.lastText().toStdString();
+
+    // Stock of the sold goods in the unit: 3 out of an output kind, nothing in.
+    key(Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(db().ExecuteScalar("SELECT Stanje::text FROM FakturiranjeStanje WHERE RobaID = '" + vijak +
+                                 "' AND PoslovnaJedinicaID = '" + pj + "'")
+                  .toString(),
+              "-3.0000");
+    // The item's date and shelf life, a registered dialog of the price-list module.
+    framework::FormRegistry::instance().registerDocumentDialog("UnosDatumaIRokaUpotrebe",
+                                                               [](QWidget&, double) { return true; });
+    key(Qt::Key_D, Qt::ControlModifier);
+    EXPECT_EQ(dijalozi, QStringList{"UnosDatumaIRokaUpotrebe/0"});
+    framework::FormRegistry::instance().unregister("UnosDatumaIRokaUpotrebe");
+    // Serial numbers: their module is not in the program, so nothing opens.
+    key(Qt::Key_B, Qt::ControlModifier);
+    EXPECT_EQ(seam.lastText(), "Ovaj unos još nije ugrađen u program.");
+    form->btnZaglavljaClick();
+
+    // Kind of work: picked from its list, written into the header, then its lines.
+    seam.onDialog([](QDialog& d) {
+        auto* odabir = dynamic_cast<framework::TfrmPorukaLookup*>(&d);
+        EXPECT_TRUE(odabir);
+        EXPECT_EQ(d.windowTitle(), "Odabir");
+        if (odabir)
+            Guard([&] { odabir->qLookup->Locate("Naziv", "Montaža"); });
+        return int(framework::mrOk);
+    });
+    key(Qt::Key_T, Qt::ControlModifier);
+    EXPECT_EQ(stored("(SELECT Naziv FROM FakturiranjeVrstePoslaZaglavlja WHERE ID = VrstaPoslaID)", racun)
+                  .toString(),
+              "Montaža");
+    // Generation of a charge document (an output kind), and the three preview variants.
+    key(Qt::Key_G, Qt::ControlModifier);
+    form->PregleddokumenatasacijenamabezPDVa1->trigger();
+    form->PregledDokumenataUValuti->trigger();
+    form->PregledDokumenataUValutiCijeneBezPDVa->trigger();
+    EXPECT_EQ(dijalozi,
+              (QStringList{"UnosDatumaIRokaUpotrebe/0", "UnosVrstePosla/0", "GeneriranjeDokumentaZaduzenja/0",
+                           "PregledDokumentaProdajeVarijanta/1", "PregledDokumentaProdajeVarijanta/2",
+                           "PregledDokumentaProdajeVarijanta/3"}));
+
+    // The envelope carries the buyer's four address lines.
+    db().Execute("UPDATE FakturiranjeZaglavlja SET PoslovniPartnerID = '" + partner + "' WHERE ID = '" +
+                 racun + "'");
+    Guard([&] { form->qZaglavlja->RefreshRecord(); });
+    QString adresa;
+    seam.onDialog([&](QDialog& d) {
+        if (auto* o = dynamic_cast<framework::TfrmIspisOmotnice*>(&d))
+            adresa = o->memoAdresa->toPlainText();
+        return int(QDialog::Rejected);
+    });
+    form->GenerirajOmotnicu->trigger();
+    EXPECT_EQ(adresa, "Kupac d.d.\nPoslovnica Centar\nIlica 1\n10000 Zagreb");
+
+    // Ctrl+Shift+Z closes the receipt; its status is never reset from this form.
+    key(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    const QString status = "(SELECT Oznaka FROM StatusiKnjizenja WHERE ID = StatusKnjizenjaID)";
+    EXPECT_EQ(stored(status, racun).toString(), "Z");
+    key(Qt::Key_X, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(seam.lastText(), "Poništavanje statusa nije omogućeno.");
+    EXPECT_EQ(stored(status, racun).toString(), "Z");
+    // Posting into the ledgers is refused with its reason.
+    key(Qt::Key_K, Qt::ControlModifier);
+    EXPECT_EQ(seam.lastText(), "Knjiženje računa u knjigovodstvo još nije ugrađeno u program.");
+}
+
+TEST_F(CashInvoiceForm, TipOnAFiscalizedReceipt) {
+    QStringList nagrade;
+    sales::gotovinskiServisi().FiskalizirajNagradu = [&](const QString& jedinica, const QString& racun) {
+        nagrade << racun;
+        EXPECT_EQ(jedinica, pj);
+        db().Execute("UPDATE FakturiranjeZaglavlja SET FisNagradaDatumVrijemeIzdavanja = now() WHERE ID = '" +
+                     racun + "'");
+        return true;
+    };
+    open();
+    prviRacun("0");
+    const QString racun = z("ID").AsString();
+    set(s("RobaID"), vijak);
+    key(Qt::Key_F12);
+    form->btnZaglavljaClick();
+    seam.onDialog([](QDialog& d) {
+        Guard([&] { dynamic_cast<TfrmFakturiranjeKnjizenjeNacinPlacanja&>(d).btnPotvrdiClick(); });
+        return d.result();
+    });
+    key(Qt::Key_F10);
+    ASSERT_FALSE(stored("FisJIR", racun).isNull());
+    seam.onShownDialog([&](QDialog& d) {
+        auto& n = dynamic_cast<sales::TfrmPOSNagrada&>(d);
+        ASSERT_EQ(n.Racuni().size(), 1);
+        n.btnUnosNagrada->click();
+        n.edtGotovina->setText("1,50");
+        n.btnPotvrdi->click();
+    });
+    form->mnuNagrada->trigger();
+    EXPECT_EQ(nagrade, QStringList{racun});
+    EXPECT_EQ(stored("NagradaGotovina::text || '/' || upper(NagradaDjelatnikID::text)", racun).toString(),
+              "1.5000/" + djelatnik.mid(1, 36));
+}
+
+TEST_F(CashInvoiceForm, PremisesErrorsGoToTheWebApiAsANotice) {
+    db().Execute("UPDATE FakturiranjePoslovneJedinice SET FisDatumVrijemeSlanja = NULL, "
+                 "FisDatumVrijemePrijaveNovogRadnogVremena = NULL WHERE ID = '" +
+                 pj + "'");
+    sales::gotovinskiServisi().DohvatiRadnoVrijeme = [](const auto&) {
+        return QString::fromUtf8(
+            "<soap:Envelope xmlns:soap=\"http://schemas.xmlsoap.org/soap/envelope/\"><soap:Body>"
+            "<tns:DohvatiRadnoVrijemeOdgovor xmlns:tns=\"http://www.apis-it.hr/fin/2012/types/f73\">"
+            "<tns:Greske><tns:Greska><tns:SifraGreske>s006</tns:SifraGreske><tns:PorukaGreske>Prostor nije "
+            "prijavljen.</tns:PorukaGreske></tns:Greska><tns:Greska><tns:SifraGreske>s007</tns:SifraGreske>"
+            "<tns:PorukaGreske>Neispravan OIB.</tns:PorukaGreske></tns:Greska></tns:Greske>"
+            "</tns:DohvatiRadnoVrijemeOdgovor></soap:Body></soap:Envelope>");
+    };
+    QStringList obavijesti;
+    shell::uslugeMreze().PozoviWebApi = [&](const QString& operacija, const QString& metoda,
+                                            const QMap<QString, QString>& p) -> std::optional<QJsonObject> {
+        obavijesti << operacija + " " + metoda + " " + p.value("Obavjest");
+        return QJsonObject();
+    };
+    open();
+    EXPECT_EQ(obavijesti, QStringList{"welmoobavjesti POST Prostor nije prijavljen.Neispravan OIB."});
+    EXPECT_TRUE(
+        seam.lastText().contains("Poslovni prostor i radno vrijeme nisu prijavljeni u sustav ePorezne."))
+        << seam.lastText().toStdString();
 }

@@ -1,0 +1,179 @@
+#include "sales/dokumenti/NagradaRacuna.h"
+
+#include "framework/Upit.h"
+#include "platform/ado/TADOConnection.h"
+#include "platform/ado/TADOQuery.h"
+#include "sales/dokumenti/PravilaZaglavljaProdaje.h"
+
+#include <stdexcept>
+
+namespace sales {
+
+namespace {
+
+const rtl::Currency kNula;
+const rtl::Currency kGranica = rtl::Currency::fromInt(5);
+
+QString tablica(const QString& prefiks) {
+    if (prefiks != QLatin1String("POSBlagajna") && prefiks != QLatin1String("Fakturiranje"))
+        throw std::invalid_argument("tip: unknown table family");
+    return prefiks + QStringLiteral("Zaglavlja");
+}
+
+rtl::Currency iznos(ado::TADOQuery& q, const char* polje) {
+    const ado::TField& f = q.FieldByName(QLatin1String(polje));
+    return f.IsNull() ? rtl::Currency() : f.AsCurrency();
+}
+
+QString sqlIznos(rtl::Currency c) {
+    return c.toSqlString();
+}
+
+} // namespace
+
+bool IznosiNagrade::nula() const {
+    return gotovina == kNula && kartice == kNula && cek == kNula && ostalo == kNula;
+}
+
+IznosiNagrade IznosiNagrade::zaokruzeno() const {
+    return {gotovina.roundedTo(2), kartice.roundedTo(2), cek.roundedTo(2), ostalo.roundedTo(2)};
+}
+
+ProvjeraNagrade ProvjeriNagradu(bool odabran, const IznosiNagrade& unos0, const IznosiNagrade& racun,
+                                const IznosiNagrade& spremljeno, bool fiskalizirano) {
+    ProvjeraNagrade r;
+    const auto odbij = [&r](const char* tekst, const char* fokus) {
+        r.poruke += QStringLiteral("\r\n") + QString::fromUtf8(tekst);
+        if (r.fokus.isEmpty())
+            r.fokus = QString::fromLatin1(fokus);
+    };
+    if (!odabran)
+        odbij("- Nije označen ni jedan račun.", "");
+    const IznosiNagrade unos = unos0.zaokruzeno();
+    if (unos.nula())
+        odbij("- Nije upisan ni jedan iznos nagrade.", "Gotovina");
+    if (r.poruke.isEmpty()) {
+        if (unos.gotovina < kNula)
+            odbij("- Iznos nagrade gotovina je manji od 0.", "Gotovina");
+        else if (unos.kartice < kNula)
+            odbij("- Iznos nagrade kartice je manji od 0.", "Kartice");
+        else if (unos.cek < kNula)
+            odbij("- Iznos nagrade ček je manji od 0.", "");
+        else if (unos.ostalo < kNula)
+            odbij("- Iznos nagrade ostalo je manji od 0.", "Ostalo");
+    }
+    // A tip paid otherwise than the receipt is asked about, also after a refusal above.
+    QStringList pitanja;
+    if (unos.gotovina != kNula && racun.gotovina == kNula)
+        pitanja << QStringLiteral("Račun nije na gotovinu. Želite unos nagrade kao gotovina?");
+    if (unos.kartice != kNula && racun.kartice == kNula)
+        pitanja << QStringLiteral("Račun nije na karticu. Želite unos nagrade kao kartice?");
+    if (unos.ostalo != kNula && racun.ostalo == kNula)
+        pitanja << QStringLiteral("Račun nije na ostalo. Želite unos nagrade kao ostalo?");
+    r.pitanje = pitanja.join(QStringLiteral("\r\n"));
+    if (!r.poruke.isEmpty())
+        return r;
+    if (fiskalizirano && unos == spremljeno.zaokruzeno())
+        odbij("- Nagrada je već fiskalizirana.", "Gotovina");
+    if (!r.poruke.isEmpty())
+        return r;
+    for (const auto& [iznos, fokus] : {std::pair{unos.gotovina, "Gotovina"},
+                                       std::pair{unos.kartice, "Kartice"}, std::pair{unos.ostalo, "Ostalo"}})
+        if (iznos > kGranica) {
+            r.traziPotvrduIznosa = true;
+            r.fokusIznosa = QString::fromLatin1(fokus);
+            break;
+        }
+    if (unos.cek > kGranica)
+        r.traziPotvrduIznosa = true;
+    return r;
+}
+
+QList<RacunZaNagradu> RacuniZaNagradu(ado::TADOConnection& conn, const QString& prefiksTablice,
+                                      const QString& radnaOrganizacijaID, const QString& poslovnaJedinicaID,
+                                      const QString& dokumentFakturiranjaID, const QString& blagajnaID,
+                                      const QDate& danas) {
+    const bool pos = prefiksTablice == QLatin1String("POSBlagajna");
+    QString sql =
+        "SELECT ID, Broj, FisDatumVrijemeIzdavanja, FisIznosUkupno, Gotovina, Kartice, Ostalo, "
+        "NagradaGotovina, NagradaKartice, NagradaCek, NagradaOstalo, NagradaDjelatnikID, FakturiraID, "
+        "PoslovnaJedinicaID, FisNagradaDatumVrijemeIzdavanja, " +
+        QString(pos ? "GeneriranFakturiranjeZaglavljaID" : "ID AS GeneriranFakturiranjeZaglavljaID") +
+        " FROM " + tablica(prefiksTablice) +
+        " WHERE RadnaOrganizacijaID = :ro AND PoslovnaJedinicaID = :pj AND FisJIR IS NOT NULL "
+        "AND Datum >= :od";
+    if (!dokumentFakturiranjaID.isEmpty())
+        sql += QStringLiteral(" AND DokumentFakturiranjaID = :dok");
+    if (pos)
+        sql += QStringLiteral(" AND PosBlagajnaBlagajnaID = :blag");
+    sql += QStringLiteral(" ORDER BY Datum DESC, Broj DESC");
+    ado::TADOQuery q;
+    q.SetConnection(&conn);
+    q.SQL.SetText(sql);
+    q.Parameters.ParamByName("ro").SetValue(GuidParametar(radnaOrganizacijaID), ado::ftGuid);
+    q.Parameters.ParamByName("pj").SetValue(GuidParametar(poslovnaJedinicaID), ado::ftGuid);
+    q.Parameters.ParamByName("od").SetValue(QDateTime(danas.addDays(-2), QTime(0, 0)));
+    if (!dokumentFakturiranjaID.isEmpty())
+        q.Parameters.ParamByName("dok").SetValue(GuidParametar(dokumentFakturiranjaID), ado::ftGuid);
+    if (pos)
+        q.Parameters.ParamByName("blag").SetValue(GuidParametar(blagajnaID), ado::ftGuid);
+    q.Open();
+    QList<RacunZaNagradu> racuni;
+    for (q.First(); !q.Eof(); q.Next()) {
+        RacunZaNagradu r;
+        r.id = q.FieldByName("ID").AsString();
+        r.broj = q.FieldByName("Broj").AsInteger();
+        r.izdan = q.FieldByName("FisDatumVrijemeIzdavanja").AsDateTime();
+        r.iznos = iznos(q, "FisIznosUkupno");
+        r.placanje = {iznos(q, "Gotovina"), iznos(q, "Kartice"), {}, iznos(q, "Ostalo")};
+        r.nagrada = {iznos(q, "NagradaGotovina"), iznos(q, "NagradaKartice"), iznos(q, "NagradaCek"),
+                     iznos(q, "NagradaOstalo")};
+        r.djelatnikNagradeID = q.FieldByName("NagradaDjelatnikID").AsString();
+        r.fakturiraID = q.FieldByName("FakturiraID").AsString();
+        r.poslovnaJedinicaID = q.FieldByName("PoslovnaJedinicaID").AsString();
+        r.generiraniDokumentID = q.FieldByName("GeneriranFakturiranjeZaglavljaID").AsString();
+        r.fiskalizirano = !q.FieldByName("FisNagradaDatumVrijemeIzdavanja").IsNull();
+        racuni << r;
+    }
+    return racuni;
+}
+
+void SpremiNagradu(ado::TADOConnection& conn, const QString& prefiksTablice, const RacunZaNagradu& racun,
+                   const IznosiNagrade& nova0, const QString& djelatnikID) {
+    const QString tab = tablica(prefiksTablice);
+    const IznosiNagrade nova = nova0.zaokruzeno();
+    framework::UTransakciji(conn, [&] {
+        framework::Izvrsi(
+            conn,
+            "UPDATE " + tab + " SET NagradaGotovina = " + sqlIznos(nova.gotovina) +
+                ", NagradaKartice = " + sqlIznos(nova.kartice) + ", NagradaCek = " + sqlIznos(nova.cek) +
+                ", NagradaOstalo = " + sqlIznos(nova.ostalo) + ", NagradaDjelatnikID = :dj WHERE ID = :id",
+            {{"dj", GuidParametar(djelatnikID)}, {"id", GuidParametar(racun.id)}});
+        // A till receipt's tip without a member of staff moves with its generated sales document.
+        if (prefiksTablice == QLatin1String("POSBlagajna") && djelatnikID.isEmpty() &&
+            !racun.generiraniDokumentID.isEmpty()) {
+            const auto pomak = [](const char* stupac, rtl::Currency stari, rtl::Currency novi) {
+                return QString::fromLatin1(stupac) + " = isnull(" + QString::fromLatin1(stupac) + ", 0) - " +
+                       sqlIznos(stari) + " + " + sqlIznos(novi);
+            };
+            framework::Izvrsi(conn,
+                              "UPDATE FakturiranjeZaglavlja SET " +
+                                  pomak("NagradaGotovina", racun.nagrada.gotovina, nova.gotovina) + ", " +
+                                  pomak("NagradaKartice", racun.nagrada.kartice, nova.kartice) + ", " +
+                                  pomak("NagradaCek", racun.nagrada.cek, nova.cek) + ", " +
+                                  pomak("NagradaOstalo", racun.nagrada.ostalo, nova.ostalo) +
+                                  " WHERE ID = :id",
+                              {{"id", GuidParametar(racun.generiraniDokumentID)}});
+        }
+    });
+}
+
+void PonistiFiskalizacijuNagrade(ado::TADOConnection& conn, const QString& prefiksTablice,
+                                 const QString& racunID) {
+    framework::Izvrsi(conn,
+                      "UPDATE " + tablica(prefiksTablice) +
+                          " SET FisNagradaDatumVrijemeIzdavanja = NULL WHERE ID = :id",
+                      {{"id", GuidParametar(racunID)}});
+}
+
+} // namespace sales

@@ -1,0 +1,170 @@
+// The small dialogs over a document's item and header: the LOT numbers a goods item can be
+// sold from (a hand-worked fixture of inputs and outputs) and the exchange-rate dialog.
+#include "sales/dokumenti/LotBrojevi.h"
+#include "sales/dokumenti/TfrmFakturiranjeKnjizenjeUnosTecajaIValute.h"
+#include "sales/dokumenti/TfrmLOTBrojInic.h"
+
+#include "framework/Guard.h"
+#include "framework/TDBEdit.h"
+#include "platform/ado/TADOConnection.h"
+#include "platform/ado/TADOQuery.h"
+#include "testsupport/NeutralneKuke.h"
+#include "testsupport/ScriptedDialogs.h"
+#include "testsupport/TestDatabase.h"
+
+#include <QComboBox>
+#include <QDate>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableWidget>
+#include <gtest/gtest.h>
+
+using namespace sales;
+
+namespace {
+
+class Lotovi : public ::testing::Test {
+protected:
+    ado::TADOConnection& conn = testsupport::connMain();
+    QString pj, pj2, ulazni, izlazni, zapisnik, roba, prirast, ostala;
+    const int godina = QDate::currentDate().year();
+
+    QString id(const QString& sql) {
+        return "{" + conn.ExecuteScalar(sql + " RETURNING ID").toString().toUpper() + "}";
+    }
+    // One item on a header of its own: quantities in and out, pieces in and out.
+    void stavka(const QString& dok, const QString& jedinica, const QString& r, const char* lot, double ulaz,
+                double izlaz, int godinaDokumenta, double ulazKom = 0, double izlazKom = 0) {
+        const QString z = id(QStringLiteral("INSERT INTO FakturiranjeZaglavlja (DokumentFakturiranjaID, "
+                                            "PoslovnaJedinicaID, Datum) VALUES ('%1', '%2', '%3-03-01')")
+                                 .arg(dok, jedinica)
+                                 .arg(godinaDokumenta));
+        conn.Execute(
+            QStringLiteral("INSERT INTO FakturiranjeStavke (ZaglavljeID, RobaID, LOTBroj, UlaznaKolicina, "
+                           "IzlaznaKolicina, UlazKomada, IzlazKomada) VALUES ('%1', '%2', '%3', %4, %5, "
+                           "%6, %7)")
+                .arg(z, r, QString::fromLatin1(lot))
+                .arg(ulaz)
+                .arg(izlaz)
+                .arg(ulazKom)
+                .arg(izlazKom));
+    }
+    void SetUp() override {
+        testsupport::postaviNeutralneKuke();
+        conn.Execute("DELETE FROM POSBlagajnaZaglavlja; DELETE FROM FakturiranjeStavke; DELETE FROM "
+                     "FakturiranjeZaglavlja");
+        pj = id("INSERT INTO FakturiranjePoslovneJedinice (Naziv) VALUES ('Skladište')");
+        pj2 = id("INSERT INTO FakturiranjePoslovneJedinice (Naziv) VALUES ('Farma')");
+        ulazni = id("INSERT INTO FakturiranjeDokumenti (Naziv, Ulazni) VALUES ('Primka', 1)");
+        izlazni = id("INSERT INTO FakturiranjeDokumenti (Naziv, Izlazni) VALUES ('Otpremnica', 1)");
+        zapisnik =
+            id("INSERT INTO FakturiranjeDokumenti (Naziv, ZapisnikOProizvodnji) VALUES ('Zapisnik', 1)");
+        roba = id("INSERT INTO FakturiranjeRoba (Naziv) VALUES ('Sir')");
+        prirast = id("INSERT INTO FakturiranjeRoba (Naziv, ProizvodPrirast) VALUES ('Tele', 1)");
+        ostala = id("INSERT INTO FakturiranjeRoba (Naziv) VALUES ('Mlijeko')");
+        stavka(ulazni, pj, roba, "L1", 10, 0, godina, 2, 0);
+        stavka(ulazni, pj, roba, "L2", 5, 0, godina);
+        stavka(zapisnik, pj, roba, "L3", 7, 0, godina);   // a production record: no input
+        stavka(ulazni, pj, roba, "L0", 9, 0, godina - 1); // last year's
+        stavka(ulazni, pj, ostala, "M1", 4, 0, godina);   // other goods
+        stavka(ulazni, pj2, roba, "L4", 8, 0, godina);    // the goods in another unit
+        stavka(izlazni, pj, roba, "L1", 0, 4, godina, 0, 1);
+        stavka(izlazni, pj, roba, "L2", 0, 5, godina);
+        stavka(izlazni, pj2, roba, "L1", 0, 1, godina);   // out of another unit
+        stavka(ulazni, pj2, prirast, "P1", 3, 0, godina); // grown goods: every unit and goods
+    }
+};
+
+TEST_F(Lotovi, LotsOfTheYearWithWhatIsLeft) {
+    const QList<StanjeLota> l = LotBrojeviZaInicijalizaciju(conn, roba, pj, godina, false);
+    ASSERT_EQ(l.size(), 3);
+    const struct {
+        const char* lot;
+        double ulaz, izlaz, razlika;
+    } ocekivano[] = {{"L1", 10, 4, 6}, {"L2", 5, 5, 0}, {"P1", 3, 0, 3}};
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(ocekivano[i].lot);
+        EXPECT_EQ(l[i].lotBroj, ocekivano[i].lot);
+        EXPECT_DOUBLE_EQ(l[i].ulaz, ocekivano[i].ulaz);
+        EXPECT_DOUBLE_EQ(l[i].izlaz, ocekivano[i].izlaz);
+        EXPECT_DOUBLE_EQ(l[i].razlika, ocekivano[i].razlika);
+    }
+    // In pieces only the lots with pieces count; year 0 is the current year.
+    const QList<StanjeLota> k = LotBrojeviZaInicijalizaciju(conn, roba, pj, 0, true);
+    ASSERT_EQ(k.size(), 1);
+    EXPECT_EQ(k[0].lotBroj, "L1");
+    EXPECT_DOUBLE_EQ(k[0].razlika, 1);
+    // No goods or no unit: nothing.
+    EXPECT_TRUE(LotBrojeviZaInicijalizaciju(conn, {}, pj, godina, false).isEmpty());
+    EXPECT_TRUE(LotBrojeviZaInicijalizaciju(conn, roba, {}, godina, false).isEmpty());
+}
+
+TEST(PocetniLot, TheGivenLotElseTheFirstWithStock) {
+    const QList<StanjeLota> l{{"A", 5, 5, 0}, {"B", 3, 1, 2}, {"C", 1, 0, 1}};
+    const QList<StanjeLota> prazni{{"A", 5, 5, 0}, {"B", 1, 2, -1}};
+    const struct {
+        const QList<StanjeLota>* lotovi;
+        const char* trenutni;
+        int red;
+    } slucajevi[] = {{&l, "", 1},  {&l, "A", 0},     {&l, "C", 2},
+                     {&l, "X", 1}, {&prazni, "", 1}, {&prazni, "A", 0}};
+    for (const auto& s : slucajevi)
+        EXPECT_EQ(PocetniLot(*s.lotovi, QString::fromLatin1(s.trenutni)), s.red) << s.trenutni;
+    EXPECT_EQ(PocetniLot({}, "A"), -1);
+}
+
+TEST_F(Lotovi, DialogOpensOnTheCurrentLotAndConfirmsTheChosenOne) {
+    testsupport::ScriptedDialogs seam;
+    // An exhausted current LOT is still chosen.
+    seam.onShownDialog([](QDialog& d) {
+        auto& lot = dynamic_cast<TfrmLOTBrojInic&>(d);
+        EXPECT_EQ(lot.grdLotBrojevi->rowCount(), 3);
+        EXPECT_EQ(lot.grdLotBrojevi->item(0, 3)->text(), "6,00");
+        EXPECT_EQ(lot.grdLotBrojevi->currentRow(), 1);
+        lot.btnPotvrdiClick();
+    });
+    EXPECT_EQ(OdaberiPocetniLot(nullptr, conn, " L2 ", false, roba, pj, godina), "L2");
+    // Without a current LOT the first with stock; cancelled: nothing.
+    seam.onShownDialog([](QDialog& d) {
+        auto& lot = dynamic_cast<TfrmLOTBrojInic&>(d);
+        EXPECT_EQ(lot.grdLotBrojevi->item(lot.grdLotBrojevi->currentRow(), 0)->text(), "L1");
+        lot.btnOdustani->click();
+    });
+    EXPECT_EQ(OdaberiPocetniLot(nullptr, conn, {}, false, roba, pj, godina), "");
+    // Without goods the list is empty and "&Potvrdi" closes without a LOT.
+    seam.onShownDialog([](QDialog& d) { dynamic_cast<TfrmLOTBrojInic&>(d).btnPotvrdiClick(); });
+    EXPECT_EQ(OdaberiPocetniLot(nullptr, conn, {}, false, {}, pj, godina), "");
+}
+
+TEST(TecajIValuta, FromTheHeaderOnlyCurrencyAndRateAndTheChoiceWritesTheRow) {
+    ado::TADOConnection& conn = testsupport::connMain();
+    testsupport::postaviNeutralneKuke();
+    conn.Execute("DELETE FROM ValuteTecajevi; DELETE FROM Valute");
+    const QString usd =
+        conn.ExecuteScalar("INSERT INTO Valute (Oznaka, Naziv) VALUES ('USD', 'Američki dolar') RETURNING ID")
+            .toString();
+    conn.Execute("INSERT INTO Valute (Oznaka, Naziv) VALUES ('EUR', 'Euro')");
+    ado::TADOQuery q;
+    q.SetConnection(&conn);
+    q.SQL.SetText("SELECT CAST(NULL AS uuid) AS URUkupniIznosValutaID, CAST(100 AS numeric(19,4)) AS "
+                  "URUkupniIznosUStranojValuti, CAST(1.1 AS numeric(19,6)) AS URUkupniIznosTecaj, "
+                  "CAST(0 AS numeric(19,4)) AS URUkupniIznos");
+    q.Open();
+    TfrmFakturiranjeKnjizenjeUnosTecajaIValute zaglavlje(q, true);
+    EXPECT_TRUE(zaglavlje.dbeIznos->isHidden());
+    EXPECT_TRUE(zaglavlje.dbeIznosUStranojValuti->isHidden());
+    EXPECT_FALSE(zaglavlje.dbeTecaj->isHidden());
+    EXPECT_EQ(zaglavlje.dbeTecaj->DataField(), "URUkupniIznosTecaj");
+    ASSERT_EQ(zaglavlje.cmbValuta->count(), 3);
+    EXPECT_EQ(zaglavlje.cmbValuta->itemText(2), "USD - Američki dolar");
+    zaglavlje.cmbValuta->setCurrentIndex(2);
+    emit zaglavlje.cmbValuta->activated(2);
+    EXPECT_EQ(q.FieldByName("URUkupniIznosValutaID").AsString().toUpper(), "{" + usd.toUpper() + "}");
+    q.Cancel();
+    // From an item every row, bound to the item's purchase price in the currency.
+    EXPECT_EQ(TfrmFakturiranjeKnjizenjeUnosTecajaIValute::Stupci(false),
+              (QStringList{"UlaznaCijenaUStranojValuti", "UlaznaCijenaValutaID", "UlaznaCijenaTecaj",
+                           "IzlaznaCijena"}));
+}
+
+} // namespace

@@ -1,0 +1,239 @@
+// The tip on an issued receipt: the checks of a confirmed tip (a hand-worked table), the
+// receipts that may take one on the test database, the writing of the tip with the generated
+// sales document moved by the change, and the dialog from entry to the fiscalization.
+#include "sales/dokumenti/NagradaRacuna.h"
+#include "sales/dokumenti/TfrmPOSNagrada.h"
+
+#include "framework/Guard.h"
+#include "platform/ado/TADOConnection.h"
+#include "testsupport/NeutralneKuke.h"
+#include "testsupport/ScriptedDialogs.h"
+#include "testsupport/TestDatabase.h"
+
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <gtest/gtest.h>
+
+using namespace sales;
+
+namespace {
+
+rtl::Currency c(const char* t) {
+    return *rtl::Currency::parse(QString::fromLatin1(t));
+}
+
+IznosiNagrade iznosi(const char* g, const char* k, const char* o = "0") {
+    return {c(g), c(k), {}, c(o)};
+}
+
+TEST(NagradaRacuna, ChecksOfAConfirmedTip) {
+    struct Slucaj {
+        const char* opis;
+        bool odabran;
+        IznosiNagrade unos, racun, spremljeno;
+        bool fiskalizirano;
+        const char* poruke;
+        const char* fokus;
+        const char* pitanje;
+        bool potvrda;
+    };
+    const IznosiNagrade gotovinom = iznosi("20", "0"), karticom = iznosi("0", "20"), nista;
+    const Slucaj slucajevi[] = {
+        {"no receipt", false, iznosi("1", "0"), gotovinom, nista, false, "\r\n- Nije označen ni jedan račun.",
+         "", "", false},
+        {"nothing entered", true, nista, gotovinom, nista, false, "\r\n- Nije upisan ni jedan iznos nagrade.",
+         "Gotovina", "", false},
+        {"only half a cent rounds away to 0,01", true, iznosi("0.005", "0"), gotovinom, nista, false, "", "",
+         "", false},
+        {"a negative card tip", true, iznosi("0", "-1"), karticom, nista, false,
+         "\r\n- Iznos nagrade kartice je manji od 0.", "Kartice", "", false},
+        {"the first negative amount only", true, iznosi("-1", "-2"), iznosi("20", "20"), nista, false,
+         "\r\n- Iznos nagrade gotovina je manji od 0.", "Gotovina", "", false},
+        {"cash tip on a card receipt", true, iznosi("2", "0"), karticom, nista, false, "", "",
+         "Račun nije na gotovinu. Želite unos nagrade kao gotovina?", false},
+        {"both kinds on a cash receipt, other paid nowhere", true, iznosi("1", "1", "1"), gotovinom, nista,
+         false, "", "",
+         "Račun nije na karticu. Želite unos nagrade kao kartice?\r\nRačun nije na ostalo. Želite unos "
+         "nagrade kao ostalo?",
+         false},
+        {"the question also after a refusal", true, iznosi("0", "-1"), gotovinom, nista, false,
+         "\r\n- Iznos nagrade kartice je manji od 0.", "Kartice",
+         "Račun nije na karticu. Želite unos nagrade kao kartice?", false},
+        {"5,00 needs no confirmation", true, iznosi("5", "0"), gotovinom, nista, false, "", "", "", false},
+        {"5,01 does", true, iznosi("5.01", "0"), gotovinom, nista, false, "", "", "", true},
+        {"5,004 rounds to 5,00", true, iznosi("5.004", "0"), gotovinom, nista, false, "", "", "", false},
+        {"the same tip already fiscalized", true, iznosi("2", "0"), gotovinom, iznosi("2", "0"), true,
+         "\r\n- Nagrada je već fiskalizirana.", "Gotovina", "", false},
+        {"a changed tip goes again", true, iznosi("3", "0"), gotovinom, iznosi("2", "0"), true, "", "", "",
+         false},
+        {"the same tip not yet fiscalized goes again", true, iznosi("2", "0"), gotovinom, iznosi("2", "0"),
+         false, "", "", "", false},
+    };
+    for (const Slucaj& s : slucajevi) {
+        SCOPED_TRACE(s.opis);
+        const ProvjeraNagrade p = ProvjeriNagradu(s.odabran, s.unos, s.racun, s.spremljeno, s.fiskalizirano);
+        EXPECT_EQ(p.poruke, QString::fromUtf8(s.poruke));
+        EXPECT_EQ(p.fokus, QString::fromLatin1(s.fokus));
+        EXPECT_EQ(p.pitanje, QString::fromUtf8(s.pitanje));
+        EXPECT_EQ(p.traziPotvrduIznosa, s.potvrda);
+    }
+}
+
+TEST(NagradaRacuna, AmountsRoundHalfAwayToTwoDecimals) {
+    const IznosiNagrade z = IznosiNagrade{c("2.345"), c("-1.005"), c("0.0049"), c("7.2250")}.zaokruzeno();
+    EXPECT_EQ(z.gotovina, c("2.35"));
+    EXPECT_EQ(z.kartice, c("-1.01"));
+    EXPECT_EQ(z.cek, c("0"));
+    EXPECT_EQ(z.ostalo, c("7.23"));
+}
+
+class NagradaBaza : public ::testing::Test {
+protected:
+    ado::TADOConnection& conn = testsupport::connMain();
+    QString ro, pj, pj2, dok, ana, ivo;
+
+    // Keys as the data layer shows them: braced, upper case.
+    QString id(const QString& sql) {
+        return "{" + conn.ExecuteScalar(sql + " RETURNING ID").toString().toUpper() + "}";
+    }
+    // A receipt of the unit dated `dana` days back; fiscalized when `jir`.
+    QString racun(const QString& jedinica, int broj, int dana, bool jir, const char* gotovina = "20",
+                  const char* kartice = "0") {
+        return id(
+            QStringLiteral("INSERT INTO FakturiranjeZaglavlja (RadnaOrganizacijaID, PoslovnaJedinicaID, "
+                           "DokumentFakturiranjaID, Broj, Datum, FisDatumVrijemeIzdavanja, FisJIR, "
+                           "FisIznosUkupno, Gotovina, Kartice, FakturiraID) VALUES ('%1', '%2', '%3', %4, "
+                           "current_date - %5, now(), %6, 20, %7, %8, '%9')")
+                .arg(ro, jedinica, dok)
+                .arg(broj)
+                .arg(dana)
+                .arg(jir ? "'f81d4fae-7dec-11d0-a765-00a0c91e6bf6'" : "NULL", gotovina, kartice, ana));
+    }
+    void SetUp() override {
+        testsupport::postaviNeutralneKuke();
+        conn.Execute("DELETE FROM POSBlagajnaZaglavlja; DELETE FROM FakturiranjeStavke; DELETE FROM "
+                     "FakturiranjeZaglavlja");
+        ro = id("INSERT INTO RadneOrganizacije (Naziv) VALUES ('Dućan d.o.o.')");
+        pj = id("INSERT INTO FakturiranjePoslovneJedinice (Naziv) VALUES ('Dućan')");
+        pj2 = id("INSERT INTO FakturiranjePoslovneJedinice (Naziv) VALUES ('Kiosk')");
+        dok = id("INSERT INTO FakturiranjeDokumenti (Naziv) VALUES ('Računi krajnja potrošnja')");
+        ana = id("INSERT INTO FakturiranjeDjelatnici (Ime) VALUES ('Ana')");
+        ivo = id("INSERT INTO FakturiranjeDjelatnici (Ime) VALUES ('Ivo')");
+    }
+};
+
+TEST_F(NagradaBaza, ReceiptsOfTheLastThreeDaysWithAJirNewestFirst) {
+    const QString prekjucer = racun(pj, 1, 2, true);
+    racun(pj, 2, 3, true);  // three days ago: not listed
+    racun(pj, 3, 0, false); // not fiscalized
+    racun(pj2, 4, 0, true); // another unit
+    const QString danas5 = racun(pj, 5, 0, true);
+    const QString danas6 = racun(pj, 6, 0, true);
+    const QList<RacunZaNagradu> r = RacuniZaNagradu(conn, "Fakturiranje", ro, pj, dok, {});
+    ASSERT_EQ(r.size(), 3);
+    EXPECT_EQ(r[0].id, danas6);
+    EXPECT_EQ(r[1].id, danas5);
+    EXPECT_EQ(r[2].id, prekjucer);
+    EXPECT_EQ(r[0].placanje.gotovina, c("20"));
+    // Another document kind lists nothing.
+    const QString drugi = id("INSERT INTO FakturiranjeDokumenti (Naziv) VALUES ('Drugi')");
+    EXPECT_TRUE(RacuniZaNagradu(conn, "Fakturiranje", ro, pj, drugi, {}).isEmpty());
+    EXPECT_THROW(RacuniZaNagradu(conn, "Fakturiranje; DROP TABLE x", ro, pj, dok, {}), std::invalid_argument);
+}
+
+TEST_F(NagradaBaza, TillTipMovesItsGeneratedSalesDocumentByTheChange) {
+    // The sales document generated from a till receipt already carries 10,00 of tips, 1,00 of it
+    // this receipt's cash tip; the new tip is 3,00 cash and 0,50 by card.
+    const QString dokument = racun(pj, 1, 0, true);
+    conn.Execute("UPDATE FakturiranjeZaglavlja SET NagradaGotovina = 10, NagradaKartice = NULL WHERE ID = '" +
+                 dokument + "'");
+    RacunZaNagradu r;
+    r.id = id(
+        "INSERT INTO POSBlagajnaZaglavlja (NagradaGotovina, GeneriranFakturiranjeZaglavljaID) VALUES (1, '" +
+        dokument + "')");
+    r.nagrada = iznosi("1", "0");
+    r.generiraniDokumentID = dokument;
+    SpremiNagradu(conn, "POSBlagajna", r, iznosi("3", "0.5"), {});
+    EXPECT_EQ(conn.ExecuteScalar("SELECT NagradaGotovina::text || '/' || NagradaKartice::text FROM "
+                                 "POSBlagajnaZaglavlja WHERE ID = '" +
+                                 r.id + "'")
+                  .toString(),
+              "3.0000/0.5000");
+    EXPECT_EQ(conn.ExecuteScalar("SELECT NagradaGotovina::text || '/' || NagradaKartice::text FROM "
+                                 "FakturiranjeZaglavlja WHERE ID = '" +
+                                 dokument + "'")
+                  .toString(),
+              "12.0000/0.5000");
+    // With a member of staff named the sales document stays as it is.
+    r.nagrada = iznosi("3", "0.5");
+    SpremiNagradu(conn, "POSBlagajna", r, iznosi("4", "0.5"), ivo);
+    EXPECT_EQ(conn.ExecuteScalar("SELECT NagradaGotovina::text FROM FakturiranjeZaglavlja WHERE ID = '" +
+                                 dokument + "'")
+                  .toString(),
+              "12.0000");
+}
+
+TEST_F(NagradaBaza, DialogSavesTheTipAndFiscalizesItOrLeavesItUnfiscalized) {
+    const QString kartica = racun(pj, 1, 0, true, "0", "20");
+    const QString gotovina = racun(pj, 2, 0, true);
+    testsupport::ScriptedDialogs seam;
+    QStringList poslano;
+    bool potvrdjeno = false;
+    TfrmPOSNagrada d(conn);
+    d.prefiksTablice = "Fakturiranje";
+    d.RadnaOrganizacijaID = ro;
+    d.PoslovnaJedinicaID = pj;
+    d.DokumentFakturiranjaID = dok;
+    d.RacunID = kartica;
+    d.FiskalizirajNagradu = [&](const QString& jedinica, const QString& racunID) {
+        poslano << jedinica + "/" + racunID;
+        if (potvrdjeno)
+            conn.Execute(
+                "UPDATE FakturiranjeZaglavlja SET FisNagradaDatumVrijemeIzdavanja = now() WHERE ID = '" +
+                racunID + "'");
+        return potvrdjeno;
+    };
+    d.Otvori();
+    ASSERT_EQ(d.Racuni().size(), 2);
+    EXPECT_EQ(d.grdRacuni->currentRow(), 1); // the card receipt given by the caller
+    EXPECT_FALSE(d.btnPotvrdi->isEnabled());
+    d.btnUnosNagradaClick();
+    EXPECT_TRUE(d.btnPotvrdi->isEnabled());
+    // A cash tip on the card receipt is asked about; No changes nothing.
+    d.edtGotovina->setText("2,345");
+    d.edtKartice->setText("");
+    seam.answer(QMessageBox::No, "Račun nije na gotovinu. Želite unos nagrade kao gotovina?");
+    framework::Guard([&] { d.btnPotvrdiClick(); });
+    EXPECT_TRUE(poslano.isEmpty());
+    EXPECT_TRUE(
+        conn.ExecuteScalar("SELECT NagradaGotovina FROM FakturiranjeZaglavlja WHERE ID = '" + kartica + "'")
+            .isNull());
+    // Yes: saved rounded with the issuing clerk, sent, refused by the service: kept, not fiscalized.
+    seam.answer(QMessageBox::Yes, "Račun nije na gotovinu.");
+    framework::Guard([&] { d.btnPotvrdiClick(); });
+    EXPECT_EQ(poslano, QStringList{pj + "/" + kartica});
+    EXPECT_EQ(conn.ExecuteScalar("SELECT NagradaGotovina::text || '/' || NagradaDjelatnikID::text || '/' || "
+                                 "(FisNagradaDatumVrijemeIzdavanja IS NULL)::text FROM FakturiranjeZaglavlja "
+                                 "WHERE ID = '" +
+                                 kartica + "'")
+                  .toString(),
+              "2.3500/" + ana.mid(1, 36).toLower() + "/true");
+    EXPECT_EQ(d.result(), 0);
+    // The cash receipt, a tip of 6,00 confirmed above 5 and confirmed by the service: the dialog closes.
+    potvrdjeno = true;
+    d.grdRacuni->setCurrentCell(0, 0);
+    d.btnUnosNagradaClick();
+    d.edtGotovina->setText("6,00");
+    seam.answer(QMessageBox::Yes, "Iznos nagrade je veći od 5 eura.");
+    framework::Guard([&] { d.btnPotvrdiClick(); });
+    EXPECT_EQ(d.result(), framework::mrOk);
+    EXPECT_FALSE(
+        conn.ExecuteScalar("SELECT FisNagradaDatumVrijemeIzdavanja FROM FakturiranjeZaglavlja WHERE ID = '" +
+                           gotovina + "'")
+            .isNull());
+    EXPECT_EQ(seam.pendingAnswers(), 0);
+}
+
+} // namespace
