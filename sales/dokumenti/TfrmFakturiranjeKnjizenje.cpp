@@ -460,7 +460,7 @@ TfrmFakturiranjeKnjizenje::TfrmFakturiranjeKnjizenje(QWidget* owner, const QStri
           DijalogStavke{"Unos pozicija", "PozicijeStavke", true},
           DijalogStavke{"Unos vrste posla /zadatak /task", "UnosVrstePosla", false},
           DijalogStavke{"Unos atributa robe", "AtributiRobeStavke", true},
-          DijalogStavke{"Unos datuma i roka upotrebe", "DatumIRokUpotrebeStavke", true}})
+          DijalogStavke{"Unos datuma i roka upotrebe", "UnosDatumaIRokaUpotrebe", true}})
         On(mnuStavkeMenuUnosi->addAction(QString::fromUtf8(ds.naziv)), &QAction::triggered, this,
            [this, d = QString::fromLatin1(ds.dijalog), sp = ds.spremljena] {
                if (sp && ado::InEditModes(qStavke->State())) {
