@@ -456,7 +456,7 @@ TfrmFakturiranjeKnjizenje::TfrmFakturiranjeKnjizenje(QWidget* owner, const QStri
         bool spremljena;
     };
     for (const DijalogStavke& ds :
-         {DijalogStavke{"Unos serijskih brojeva", "SerijskiBrojeviStavke", true},
+         {DijalogStavke{"Unos serijskih brojeva", "UnosSerijskihBrojeva", true},
           DijalogStavke{"Unos pozicija", "PozicijeStavke", true},
           DijalogStavke{"Unos vrste posla /zadatak /task", "UnosVrstePosla", false},
           DijalogStavke{"Unos atributa robe", "AtributiRobeStavke", true},
