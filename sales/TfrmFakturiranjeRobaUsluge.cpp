@@ -210,6 +210,14 @@ TfrmFakturiranjeRobaUsluge::TfrmFakturiranjeRobaUsluge(QWidget* owner, const QSt
     stranice_.Vezi(dsMain, kPolja);
     lblFilter = Row(pnlUnos, new QLabel);
     lblFilter->setObjectName("lblFilter");
+    // The tags: "+" adds a classifier's tags.
+    btnDodajTag = new QPushButton("+");
+    btnDodajTag->setObjectName("btnDodajTag");
+    btnDodajTag->setToolTip("Dodaj tagove");
+    btnDodajTag->setAutoDefault(false);
+    if (QWidget* tagovi = findChild<QWidget*>("edtTagovi"))
+        Row(tagovi->parentWidget(), btnDodajTag);
+    framework::On(btnDodajTag, &QPushButton::clicked, this, [this] { btnDodajTagClick(); });
     // KPD codes: the article's on the first page (with the KPD menu), the packaging's on its page.
     const auto kpdRed = [this](QWidget* stranica, const QString& natpis, QLineEdit*& edt, QPushButton*& btn,
                                QLabel*& lbl, const QString& ime) {
@@ -249,14 +257,6 @@ TfrmFakturiranjeRobaUsluge::TfrmFakturiranjeRobaUsluge(QWidget* owner, const QSt
     framework::On(btnAmbalazaKPD, &QPushButton::clicked, this, [this] { btnKPDClick(true); });
     framework::On(actInicijalniKPD, &QAction::triggered, this, [this] { PrikaziKPDStranicu(1); });
     framework::On(actSkupineKPD, &QAction::triggered, this, [this] { PrikaziKPDStranicu(2); });
-    // The tags: "+" adds a classifier's tags.
-    btnDodajTag = new QPushButton("+");
-    btnDodajTag->setObjectName("btnDodajTag");
-    btnDodajTag->setToolTip("Dodaj tagove");
-    btnDodajTag->setAutoDefault(false);
-    if (QWidget* tagovi = findChild<QWidget*>("edtTagovi"))
-        Row(tagovi->parentWidget(), btnDodajTag);
-    framework::On(btnDodajTag, &QPushButton::clicked, this, [this] { btnDodajTagClick(); });
     // The picture and the icon beside their names.
     const auto slikaRed = [this](const QString& ime, QLabel*& img, QPushButton*& odaberi,
                                  QPushButton*& brisi) {
