@@ -276,14 +276,10 @@ void PrikaziTekstovePolja(QWidget* form, ado::TDataSet& d) {
         auto* date = qobject_cast<TKWDateEdit*>(w);
         if (!lookup && !date)
             continue;
-        try {
-            const QString text = d.FieldByName(aware->BoundFieldName()).Text();
-            if (lookup)
-                lookup->setText(text);
-            else
-                date->setText(text);
-        } catch (const ado::EDatabaseError&) {
-        }
+        if (lookup)
+            lookup->PrikaziPolje();
+        else
+            date->PrikaziPolje();
     }
 }
 

@@ -36,7 +36,15 @@ TKWDateEdit::Layout TKWDateEdit::layoutOf(const QString& shortDateFormat) {
     return l;
 }
 
-TKWDateEdit::TKWDateEdit(QWidget* owner) : QLineEdit(owner) {
+TKWDateEdit::TKWDateEdit(QWidget* owner)
+    : QLineEdit(owner), link_({.refresh = [this] { fieldEvent(); },
+                               .recordMoved = [this] { PrikaziPolje(); },
+                               .stateChanged =
+                                   [this] {
+                                       if (!link_.Editing())
+                                           modified_ = false;
+                                       fieldEvent();
+                                   }}) {
     fShortDateFmt = ShortDateFormat();
     fShortDateFmt.remove(' ');
     const Layout l = layoutOf(fShortDateFmt);
@@ -48,8 +56,14 @@ TKWDateEdit::TKWDateEdit(QWidget* owner) : QLineEdit(owner) {
     fEditMask = l.emptyMask + QStringLiteral("; ");
     setInputMask(fEditMask);
     setText(fPrazniTxtDate);
-    connect(this, &QLineEdit::textChanged, this, [this] { Guard([this] { Change(); }); });
+    connect(this, &QLineEdit::textChanged, this, [this] {
+        if (showing_)
+            return;
+        modified_ = true;
+        Guard([this] { Change(); });
+    });
     SetDate(QVariant());
+    link_.SetDataSource(&source_);
 }
 
 QString TKWDateEdit::formatDate(const QDate& d) const {
@@ -88,7 +102,7 @@ QVariant TKWDateEdit::Date() const {
     return v;
 }
 
-void TKWDateEdit::SetDate(const QVariant& value) {
+QString TKWDateEdit::textOf(const QVariant& value, QDate* shown) const {
     QDate date;
     switch (value.typeId()) {
     case QMetaType::QDate:
@@ -103,10 +117,39 @@ void TKWDateEdit::SetDate(const QVariant& value) {
         date = ok && !value.isNull() ? kZeroDate.addDays(static_cast<qint64>(n)) : kZeroDate;
     }
     }
-    const QString text = !date.isValid() || date == kZeroDate ? fPrazniTxtDate : formatDate(date);
+    if (shown)
+        *shown = date;
+    return !date.isValid() || date == kZeroDate ? fPrazniTxtDate : formatDate(date);
+}
+
+void TKWDateEdit::showText(const QString& text) {
+    if (text == Text())
+        return;
+    showing_ = true;
     setText(text);
+    showing_ = false;
+}
+
+void TKWDateEdit::SetDate(const QVariant& value) {
+    QDate date;
+    const QString text = textOf(value, &date);
+    showText(text);
+    modified_ = false;
     if (boundAndEditing())
         writeField(text == fPrazniTxtDate ? QVariant() : QVariant(date));
+}
+
+void TKWDateEdit::PrikaziPolje() {
+    modified_ = false;
+    fieldEvent();
+}
+
+// The field may hold another value: shown unless the text was changed in the control.
+void TKWDateEdit::fieldEvent() {
+    if (modified_ || !source_.DataSet() || link_.DataField().isEmpty())
+        return;
+    const ado::TField* f = link_.Field();
+    showText(textOf(f ? f->Value() : QVariant()));
 }
 
 bool TKWDateEdit::DateValid() const {
@@ -115,27 +158,21 @@ bool TKWDateEdit::DateValid() const {
 }
 
 void TKWDateEdit::SetDataSet(ado::TDataSet* dataSet) {
-    FDataSet = dataSet;
-    if (FDataSet && !FFieldName.isEmpty()) {
-        try {
-            SetDate(FDataSet->FieldByName(FFieldName).Value());
-        } catch (const std::exception&) {
-            SetDate(QVariant());
-        }
-    }
+    source_.SetDataSet(dataSet);
+    PrikaziPolje();
 }
 
 void TKWDateEdit::SetFieldName(const QString& name) {
-    FFieldName = name;
-    SetDataSet(FDataSet);
+    link_.SetDataField(name);
+    PrikaziPolje();
 }
 
 bool TKWDateEdit::boundAndEditing() const {
-    return FDataSet && !FFieldName.isEmpty() && ado::InEditModes(FDataSet->State());
+    return source_.DataSet() && !link_.DataField().isEmpty() && ado::InEditModes(source_.DataSet()->State());
 }
 
 void TKWDateEdit::writeField(const QVariant& value) {
-    ado::TField& f = FDataSet->FieldByName(FFieldName);
+    ado::TField& f = source_.DataSet()->FieldByName(link_.DataField());
     if (f.Value() != value)
         f.SetValue(value);
 }
@@ -154,14 +191,16 @@ void TKWDateEdit::Change() {
 }
 
 void TKWDateEdit::DoExit() {
-    if (!boundAndEditing())
+    if (!modified_ || !boundAndEditing())
         return;
     const QString text = Text();
     try {
         if (text == fPrazniTxtDate) {
             writeField(QVariant());
+            modified_ = false;
         } else if (IsValidDate(text)) {
             writeField(Date());
+            modified_ = false;
         } else {
             writeField(QVariant());
             const int answer =

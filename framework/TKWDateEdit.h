@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/TDBEdit.h"
+#include "platform/ado/TDataSource.h"
 
 #include <QLineEdit>
 #include <QVariant>
@@ -15,6 +16,8 @@ namespace framework {
 // user types only digits between fixed separators. Date is Null when nothing is entered;
 // the zero date 30.12.1899 is never shown. Bound to a field (DataSet + FieldName), it writes
 // the date into the field while the data set is being edited or inserted, never otherwise.
+// It follows the field: a date written by code (a default on a new row) is shown, and
+// leaving the control writes back only text that was changed in it.
 class TKWDateEdit : public QLineEdit, public TDataAware {
     Q_OBJECT
 public:
@@ -23,13 +26,15 @@ public:
     QVariant Date() const;
     void SetDate(const QVariant& value);
     bool DateValid() const;
-    ado::TDataSet* DataSet() const { return FDataSet; }
+    ado::TDataSet* DataSet() const { return source_.DataSet(); }
     void SetDataSet(ado::TDataSet* dataSet);
-    const QString& FieldName() const { return FFieldName; }
-    ado::TDataSet* BoundDataSet() const override { return FDataSet; }
-    QString BoundFieldName() const override { return FFieldName; }
+    const QString& FieldName() const { return link_.DataField(); }
+    ado::TDataSet* BoundDataSet() const override { return source_.DataSet(); }
+    QString BoundFieldName() const override { return link_.DataField(); }
     bool BoundReadOnly() const override { return isReadOnly(); }
     void SetFieldName(const QString& name);
+    // Drops text changed in the control and shows the bound field's date again.
+    void PrikaziPolje();
 
     // The control's text as the user sees it (blanks in the empty digit places).
     QString Text() const { return displayText(); }
@@ -55,6 +60,9 @@ private:
     bool IsValidDate(const QString& text) const;
     QVariant toDate(const QString& text) const;
     QString formatDate(const QDate& d) const;
+    QString textOf(const QVariant& value, QDate* date = nullptr) const;
+    void showText(const QString& text);
+    void fieldEvent();
     bool boundAndEditing() const;
     void writeField(const QVariant& value);
     void Change();
@@ -64,8 +72,11 @@ private:
     QString fEditMask;
     QString fShortDateFmt;
     int posDan = 0, posMjesec = 0, posGodina = 0, lenGodina = 0;
-    ado::TDataSet* FDataSet = nullptr;
-    QString FFieldName;
+    // Text changed since the field was last shown or written from the control.
+    bool modified_ = false;
+    bool showing_ = false;
+    ado::TDataSource source_;
+    FieldLink link_;
 };
 
 } // namespace framework

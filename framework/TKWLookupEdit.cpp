@@ -9,6 +9,7 @@
 #include "platform/ado/TDataSet.h"
 
 #include <QKeyEvent>
+#include <QScopedValueRollback>
 
 namespace framework {
 
@@ -44,26 +45,47 @@ LookupTarget ResolveLookup(ado::TDataSet* dataSet, const QString& fieldName, ado
     return t;
 }
 
-TKWLookupEdit::TKWLookupEdit(QWidget* owner) : QLineEdit(owner) {}
+TKWLookupEdit::TKWLookupEdit(QWidget* owner)
+    : QLineEdit(owner), link_({.refresh = [this] {
+          if (!writing_)
+              PrikaziPolje();
+      }}) {
+    link_.SetDataSource(&source_);
+}
 
-void TKWLookupEdit::showFieldText() {
-    if (!FDataSet || FFieldName.isEmpty())
+void TKWLookupEdit::PrikaziPolje() {
+    if (!source_.DataSet() || link_.DataField().isEmpty())
         return;
+    const ado::TField* f = link_.Field();
+    QString text;
     try {
-        setText(FDataSet->FieldByName(FFieldName).Text());
+        if (f && !LookupDataSet) {
+            text = f->Text();
+        } else if (f && !f->IsNull()) {
+            if (!LookupDataSet->Active())
+                LookupDataSet->Open();
+            const ado::TField& id = LookupDataSet->FieldByName(QStringLiteral("ID"));
+            if (id.Value() == f->Value() || LookupDataSet->Locate(QStringLiteral("ID"), f->Value()))
+                text = LookupDataSet->FieldByName(LookupResultField).AsString();
+        }
     } catch (const std::exception&) {
-        setText(QString());
+        text.clear();
     }
+    if (text != QLineEdit::text())
+        setText(text);
 }
 
 void TKWLookupEdit::SetDataSet(ado::TDataSet* ds) {
-    FDataSet = ds;
-    showFieldText();
+    source_.SetDataSet(ds);
 }
 
 void TKWLookupEdit::SetFieldName(const QString& name) {
-    FFieldName = name;
-    showFieldText();
+    link_.SetDataField(name);
+}
+
+void TKWLookupEdit::writeKey(const QString& keyField, const QVariant& value) {
+    const QScopedValueRollback<bool> own(writing_, true);
+    source_.DataSet()->FieldByName(keyField).SetValue(value);
 }
 
 void TKWLookupEdit::keyPressEvent(QKeyEvent* e) {
@@ -86,17 +108,20 @@ void TKWLookupEdit::keyReleaseEvent(QKeyEvent* e) {
 }
 
 void TKWLookupEdit::KeyUp(int key) {
-    const bool bound = FDataSet != nullptr;
+    ado::TDataSet* const dataSet = source_.DataSet();
+    const bool bound = dataSet != nullptr;
     if (bound && (key == Qt::Key_F12 || key == Qt::Key_PageDown))
         return;
     if (key == Qt::Key_F8) {
         openDialog();
         return;
     }
-    if (bound && !ado::InEditModes(FDataSet->State()))
-        FDataSet->Edit();
+    if (bound && !ado::InEditModes(dataSet->State())) {
+        const QScopedValueRollback<bool> own(writing_, true);
+        dataSet->Edit();
+    }
     const LookupTarget t =
-        ResolveLookup(FDataSet, FFieldName, LookupDataSet, LookupResultField, LookupResultField2);
+        ResolveLookup(dataSet, link_.DataField(), LookupDataSet, LookupResultField, LookupResultField2);
     QString typed = text();
     if (key == Qt::Key_Backspace && Oznaceno)
         typed.chop(1);
@@ -113,7 +138,7 @@ void TKWLookupEdit::KeyUp(int key) {
         if (Pair)
             Pair->clear();
         if (bound)
-            FDataSet->FieldByName(t.keyField).SetValue(QVariant());
+            writeKey(t.keyField, QVariant());
         return;
     }
     auto second = [&] {
@@ -133,28 +158,30 @@ void TKWLookupEdit::KeyUp(int key) {
         Pair->setText(second());
     setSelection(n, static_cast<int>(found.size()) - n);
     if (bound)
-        FDataSet->FieldByName(t.keyField).SetValue(t.lookupDataSet->FieldByName(t.lookupKeyField).Value());
+        writeKey(t.keyField, t.lookupDataSet->FieldByName(t.lookupKeyField).Value());
 }
 
 void TKWLookupEdit::openDialog() {
+    ado::TDataSet* const dataSet = source_.DataSet();
     TfrmLookupForm dlg;
     dlg.ColumnWidths = ColumnWidths;
     LookupTarget t;
-    if (!FDataSet) {
+    if (!dataSet) {
         dlg.setWindowTitle(QStringLiteral("Naziv"));
         t.lookupDataSet = LookupDataSet;
         t.resultField = LookupResultField;
         t.resultField2 = LookupResultField2;
         dlg.LookupResultField = LookupResultField;
     } else {
-        t = ResolveLookup(FDataSet, FFieldName, LookupDataSet, LookupResultField, LookupResultField2);
-        dlg.setWindowTitle(FDataSet->FieldByName(FFieldName).DisplayLabel());
+        t = ResolveLookup(dataSet, link_.DataField(), LookupDataSet, LookupResultField, LookupResultField2);
+        dlg.setWindowTitle(dataSet->FieldByName(link_.DataField()).DisplayLabel());
         try {
-            if (!ado::InEditModes(FDataSet->State()))
-                FDataSet->Edit();
+            const QScopedValueRollback<bool> own(writing_, true);
+            if (!ado::InEditModes(dataSet->State()))
+                dataSet->Edit();
         } catch (...) {
         }
-        dlg.Field = FDataSet->FindField(t.keyField);
+        dlg.Field = dataSet->FindField(t.keyField);
         dlg.LookupKeyField = t.lookupKeyField;
         dlg.LookupResultField = t.resultField;
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/TDBEdit.h"
+#include "platform/ado/TDataSource.h"
 
 #include <QLineEdit>
 
@@ -26,7 +27,7 @@ LookupTarget ResolveLookup(ado::TDataSet* dataSet, const QString& fieldName, ado
 
 // An edit that completes the typed text from a lookup data set, fills a paired edit with a
 // second field of the found row, writes the row's key into the bound field and opens the
-// pick list on F8.
+// pick list on F8. Bound, it follows the field: a key written by code shows its row's text.
 class TKWLookupEdit : public QLineEdit, public TDataAware {
     Q_OBJECT
 public:
@@ -34,9 +35,11 @@ public:
 
     bool Crtica() const { return FCrtica; }
     void SetCrtica(bool on) { FCrtica = on; }
-    ado::TDataSet* DataSet() const { return FDataSet; }
+    ado::TDataSet* DataSet() const { return source_.DataSet(); }
     void SetDataSet(ado::TDataSet* ds);
-    const QString& FieldName() const { return FFieldName; }
+    const QString& FieldName() const { return link_.DataField(); }
+    // Shows the text of the bound key's row (of LookupDataSet by "ID", else the field's text).
+    void PrikaziPolje();
     void SetFieldName(const QString& name);
     ado::TDataSet* LookupDataSet = nullptr;
     QString LookupResultField;
@@ -44,8 +47,8 @@ public:
     QLineEdit* Pair = nullptr;
     QString ColumnWidths;
 
-    ado::TDataSet* BoundDataSet() const override { return FDataSet; }
-    QString BoundFieldName() const override { return FFieldName; }
+    ado::TDataSet* BoundDataSet() const override { return source_.DataSet(); }
+    QString BoundFieldName() const override { return link_.DataField(); }
     bool BoundReadOnly() const override { return isReadOnly(); }
 
 signals:
@@ -58,12 +61,14 @@ protected:
 private:
     void KeyUp(int key);
     void openDialog();
-    void showFieldText();
+    void writeKey(const QString& keyField, const QVariant& value);
 
     bool Oznaceno = false;
     bool FCrtica = false;
-    ado::TDataSet* FDataSet = nullptr;
-    QString FFieldName;
+    // The control itself edits the row or writes the key: its text already says what it should.
+    bool writing_ = false;
+    ado::TDataSource source_;
+    FieldLink link_;
 };
 
 } // namespace framework

@@ -75,11 +75,11 @@ TKWLookupEdit* TfrmInheritForm::Lookup(QWidget* panel, ado::TDataSource* ds, con
                                        const QString& label, const LookupSpec& spec) {
     auto* e = new TKWLookupEdit(panel);
     e->setObjectName(QStringLiteral("edt") + field);
-    e->SetDataSet(ds->DataSet());
-    e->SetFieldName(field);
     e->LookupDataSet = Query(QStringLiteral("q") + field, spec.sql);
     e->LookupResultField = spec.result;
     e->LookupResultField2 = spec.result2;
+    e->SetDataSet(ds->DataSet());
+    e->SetFieldName(field);
     formLayout(panel)->addRow(label, e);
     return e;
 }

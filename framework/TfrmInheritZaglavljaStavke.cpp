@@ -252,34 +252,18 @@ void TfrmInheritZaglavljaStavke::pnlStavkeZaglavljeEnter() {
 void TfrmInheritZaglavljaStavke::isprazniKontrole(ado::TDataSet& d) {
     for (QWidget* w : findChildren<QWidget*>()) {
         if (auto* l = qobject_cast<TKWLookupEdit*>(w); l && l->BoundDataSet() == &d)
-            l->setText(QString());
+            l->PrikaziPolje();
         else if (auto* e = qobject_cast<TKWDateEdit*>(w); e && e->BoundDataSet() == &d)
-            e->setText(e->PrazniTxtDate());
+            e->PrikaziPolje();
     }
 }
 
 void TfrmInheritZaglavljaStavke::osvjeziKontrole(ado::TDataSet& d) {
     for (QWidget* w : findChildren<QWidget*>()) {
-        try {
-            if (auto* l = qobject_cast<TKWLookupEdit*>(w); l && l->BoundDataSet() == &d) {
-                ado::TField& f = d.FieldByName(l->FieldName());
-                if (!l->LookupDataSet) {
-                    l->setText(f.Text());
-                } else if (f.IsNull()) {
-                    l->setText(QString());
-                } else {
-                    ado::TDataSet* ld = l->LookupDataSet;
-                    if (!ld->Active())
-                        ld->Open();
-                    if (ld->FieldByName(QStringLiteral("ID")).Value() != f.Value())
-                        ld->Locate(QStringLiteral("ID"), f.Value());
-                    l->setText(ld->FieldByName(l->LookupResultField).AsString());
-                }
-            } else if (auto* e = qobject_cast<TKWDateEdit*>(w); e && e->BoundDataSet() == &d) {
-                e->setText(d.FieldByName(e->FieldName()).Text());
-            }
-        } catch (const ado::EDatabaseError&) {
-        }
+        if (auto* l = qobject_cast<TKWLookupEdit*>(w); l && l->BoundDataSet() == &d)
+            l->PrikaziPolje();
+        else if (auto* e = qobject_cast<TKWDateEdit*>(w); e && e->BoundDataSet() == &d)
+            e->PrikaziPolje();
     }
 }
 

@@ -116,3 +116,44 @@ TEST_F(BoundDateEdit, LeavingWithAnInvalidDateWritesNullAndAsks) {
     EXPECT_TRUE(q.FieldByName("Datum").IsNull());
     q.Cancel();
 }
+
+TEST_F(BoundDateEdit, ShowsADateWrittenByCodeOnANewRowAndKeepsItWhenLeftUntouched) {
+    struct Case {
+        const char* name;
+        ado::TDataSetNotifyEvent ado::TDataSet::*handler;
+    };
+    const Case cases[] = {{"OnNewRecord", &ado::TDataSet::OnNewRecord},
+                          {"AfterInsert", &ado::TDataSet::AfterInsert}};
+    for (const Case& c : cases) {
+        q.*c.handler = [](ado::TDataSet& d) { d.FieldByName("Datum").SetValue(QDate(2026, 1, 15)); };
+        q.Append();
+        EXPECT_EQ(edit->Text(), "15.01.2026.") << c.name;
+        edit->setFocus();
+        other->setFocus();
+        EXPECT_EQ(q.FieldByName("Datum").AsDate(), QDate(2026, 1, 15))
+            << c.name << ": focus alone writes nothing";
+        q.FieldByName("Datum").SetValue(QVariant());
+        EXPECT_EQ(edit->Text(), edit->PrazniTxtDate()) << c.name;
+        q.Cancel();
+        EXPECT_EQ(edit->Text(), "05.03.2026.") << c.name << ": the current row's date again";
+        q.*c.handler = nullptr;
+    }
+}
+
+TEST_F(BoundDateEdit, TypedAndClearedTextIsWrittenWhenLeft) {
+    q.Append();
+    q.FieldByName("Datum").SetValue(QDate(2026, 1, 15));
+    edit->setFocus();
+    edit->setCursorPosition(0);
+    QTest::keyClicks(edit, "01022026");
+    other->setFocus();
+    EXPECT_EQ(q.FieldByName("Datum").AsDate(), QDate(2026, 2, 1));
+    EXPECT_EQ(edit->Text(), "01.02.2026.");
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClick(edit, Qt::Key_Delete);
+    other->setFocus();
+    EXPECT_TRUE(q.FieldByName("Datum").IsNull()) << "cleared text writes NULL";
+    EXPECT_EQ(edit->Text(), edit->PrazniTxtDate());
+    q.Cancel();
+}

@@ -105,6 +105,29 @@ TEST_F(LookupControls, UnmatchedTextIsCutBackAndEmptyTextClearsTheKey) {
     izbor.Cancel();
 }
 
+TEST_F(LookupControls, AKeyWrittenByCodeShowsItsRowsText) {
+    struct Case {
+        QVariant key;
+        const char* shown;
+    };
+    const Case cases[] = {{"{00000000-0000-0000-0000-00000000000B}", "Matica"},
+                          {"{00000000-0000-0000-0000-00000000000C}", "Abdomen"},
+                          {"{00000000-0000-0000-0000-0000000000FF}", ""},
+                          {QVariant(), ""},
+                          {"{00000000-0000-0000-0000-00000000000A}", "ABC"}};
+    izbor.Edit();
+    for (const Case& c : cases) {
+        izbor.FieldByName("ArtiklID").SetValue(c.key);
+        EXPECT_EQ(edit->text(), QString::fromLatin1(c.shown)) << c.key.toString().toStdString();
+    }
+    izbor.Post();
+    EXPECT_EQ(edit->text(), "ABC") << "the posted row keeps its text";
+    izbor.Edit();
+    izbor.FieldByName("ArtiklID").SetValue(QVariant());
+    izbor.Cancel();
+    EXPECT_EQ(edit->text(), "ABC") << "cancel shows the stored key's text again";
+}
+
 TEST_F(LookupControls, F8AndTheButtonPickFromTheDialogAndRestoreItsFilter) {
     artikli.SetFilter("Oznaka LIKE 'a%'");
     artikli.SetFiltered(true);
