@@ -5,6 +5,7 @@
 #include "framework/report/ReportWriter.h"
 #include "framework/report/TfrmIzvjestaj.h"
 #include "funkcije/PomocniTekstovi.h"
+#include "funkcije/PregledDokumenta.h"
 #include "funkcije/SqlPomocne.h"
 #include "funkcije/Tablice.h"
 #include "funkcije/ValutaZaDatum.h"
@@ -20,27 +21,6 @@ PonovniIspisRacunaUsluge& ponovniIspisRacunaUsluge() {
     static PonovniIspisRacunaUsluge u;
     return u;
 }
-
-namespace {
-
-void PocetakStranice() {
-    framework::RepTrebaSkripte(); // the logo script
-    for (const QString& redak :
-         {QStringLiteral("<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.01 Transitional//EN\" "
-                         "\"http://www.w3.org/TR/html4/loose.dtd\">"),
-          QStringLiteral("<html>"), QStringLiteral("<head>"),
-          QStringLiteral("<meta http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1250\">"),
-          QStringLiteral("<link rel=\"stylesheet\" type=\"text/css\" href=\"print.css\">"),
-          QStringLiteral("<title>Prodaja</title>"), QStringLiteral("<style type=\"text/css\">"),
-          QStringLiteral("th { padding: 0.5mm; background: #E4E4E4; }"),
-          QStringLiteral("td { padding: 0.5mm; }"), QStringLiteral("td.sum { padding: 0.5mm; }"),
-          QStringLiteral("</style>"), QStringLiteral("<script type=\"text/javascript\">"),
-          FormirajSkriptuZaLogotip(), QStringLiteral("</script>"), QStringLiteral("</head>"),
-          QStringLiteral("<body onload=\"resizeAllLogo()\">")})
-        framework::RepWrite(redak);
-}
-
-} // namespace
 
 void PonovoIspisiPOSRacun(ado::TADOConnection& conn, const QString& ZaglavljeID, bool IspisSlika) {
     const QString kljuc = KljucLiteral(ZaglavljeID);
@@ -81,7 +61,7 @@ void PonovoIspisiPOSRacun(ado::TADOConnection& conn, const QString& ZaglavljeID,
 
     if (env.indexPosPrintera < 0 || kaoHTML) {
         framework::RepBegin(0, false);
-        PocetakStranice();
+        PocetakStraniceProdaje(false);
         env.ispisNaPosKaoHTML = true;
         try {
             usluge.IspisiPOSRacun(ZaglavljeID, naziv, QStringLiteral("HTML"), valuta, IspisSlika);

@@ -10,12 +10,36 @@
 #include "platform/ado/TADOQuery.h"
 
 #include <QDateTime>
+#include <QStringList>
 
 namespace funkcije {
 
 PregledDokumentaUsluge& pregledDokumentaUsluge() {
     static PregledDokumentaUsluge u;
     return u;
+}
+
+void PocetakStraniceProdaje(bool redakNaJednojStranici) {
+    framework::RepTrebaSkripte(); // the logo script
+    QStringList retci{
+        QStringLiteral("<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.01 Transitional//EN\" "
+                       "\"http://www.w3.org/TR/html4/loose.dtd\">"),
+        QStringLiteral("<html>"),
+        QStringLiteral("<head>"),
+        QStringLiteral("<meta http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1250\">"),
+        QStringLiteral("<link rel=\"stylesheet\" type=\"text/css\" href=\"print.css\">"),
+        QStringLiteral("<title>Prodaja</title>"),
+        QStringLiteral("<style type=\"text/css\">"),
+        QStringLiteral("th { padding: 0.5mm; background: #E4E4E4; }"),
+        QStringLiteral("td { padding: 0.5mm; }"),
+        QStringLiteral("td.sum { padding: 0.5mm; }")};
+    if (redakNaJednojStranici)
+        retci << QStringLiteral("tr {page-break-inside: avoid; page-break-after: auto; }");
+    retci << QStringLiteral("</style>") << QStringLiteral("<script type=\"text/javascript\">")
+          << FormirajSkriptuZaLogotip() << QStringLiteral("</script>") << QStringLiteral("</head>")
+          << QStringLiteral("<body onload=\"resizeAllLogo()\">");
+    for (const QString& redak : retci)
+        framework::RepWrite(redak);
 }
 
 int BrojPrimjerakaZaKlasu(ado::TADOConnection& conn, const QString& klasa, const QString& korisnik) {
@@ -56,21 +80,7 @@ framework::TfrmIzvjestaj* PregledajDokument(QWidget* forma, ado::TADOConnection&
     const QString valuta = OznakaDomaceValute(conn, datum);
 
     framework::RepBegin(0, false);
-    framework::RepTrebaSkripte(); // the logo script
-    for (const QString& redak :
-         {QStringLiteral("<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.01 Transitional//EN\" "
-                         "\"http://www.w3.org/TR/html4/loose.dtd\">"),
-          QStringLiteral("<html>"), QStringLiteral("<head>"),
-          QStringLiteral("<meta http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1250\">"),
-          QStringLiteral("<link rel=\"stylesheet\" type=\"text/css\" href=\"print.css\">"),
-          QStringLiteral("<title>Prodaja</title>"), QStringLiteral("<style type=\"text/css\">"),
-          QStringLiteral("th { padding: 0.5mm; background: #E4E4E4; }"),
-          QStringLiteral("td { padding: 0.5mm; }"), QStringLiteral("td.sum { padding: 0.5mm; }"),
-          QStringLiteral("tr {page-break-inside: avoid; page-break-after: auto; }"),
-          QStringLiteral("</style>"), QStringLiteral("<script type=\"text/javascript\">"),
-          FormirajSkriptuZaLogotip(), QStringLiteral("</script>"), QStringLiteral("</head>"),
-          QStringLiteral("<body onload=\"resizeAllLogo()\">")})
-        framework::RepWrite(redak);
+    PocetakStraniceProdaje(true);
     const QString email =
         pregledDokumentaUsluge().IspisiDokumentFakturiranja(ZaglavljeID, naziv, primjeraka, valuta);
     framework::RepWrite(QStringLiteral("</body>"));

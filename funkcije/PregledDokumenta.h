@@ -30,6 +30,11 @@ struct PregledDokumentaUsluge {
 };
 PregledDokumentaUsluge& pregledDokumentaUsluge();
 
+// Writes the head of a sales page into the open report: the document type, the print style and
+// the logo script, up to the opened body. With `redakNaJednojStranici` no table row is split
+// over two pages.
+void PocetakStraniceProdaje(bool redakNaJednojStranici);
+
 // The number of copies of a document class: "Računi" and "Gotovinski računi" from the user's
 // sales settings (1 when empty or not above 0), 1 for every other class.
 int BrojPrimjerakaZaKlasu(ado::TADOConnection& conn, const QString& klasa, const QString& korisnik);

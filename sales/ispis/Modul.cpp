@@ -18,8 +18,27 @@
 
 #include <memory>
 #include <stdexcept>
+#include <string>
 
 namespace sales::ispis {
+
+namespace {
+
+// The preview of the document under the cursor of a header/items form, in one of its variants;
+// `dijalog` names the command in the error of a form without a document header.
+bool pregledajDokumentForme(QWidget& forma, const char* dijalog, VarijantaPregleda varijanta) {
+    auto* f = dynamic_cast<framework::TfrmInheritZaglavljaStavkeOsnova*>(&forma);
+    if (!f)
+        throw std::logic_error(std::string(dijalog) + ": the form has no document header");
+    ado::TADOQuery* z = f->qZaglavlja;
+    if (!z || !z->Active() || z->IsEmpty())
+        return false;
+    OsvjeziOkruzenjeIspisa();
+    ado::TADOConnection* conn = z->Connection() ? z->Connection() : framework::reportConnection();
+    return PregledDokumentaProdaje(&forma, *conn, z->FieldByName("ID").AsString(), varijanta) != nullptr;
+}
+
+} // namespace
 
 void registriraj(framework::FormRegistry& registar) {
     // The batch print of the sales and reception tabs ("Ispis dokumenata").
@@ -46,15 +65,7 @@ void registriraj(framework::FormRegistry& registar) {
                           });
     // The preview of the document under the cursor of a header/items form.
     registar.registerDocumentDialog(QStringLiteral("IspisDokumentaProdaje"), [](QWidget& forma, double) {
-        auto* f = dynamic_cast<framework::TfrmInheritZaglavljaStavkeOsnova*>(&forma);
-        if (!f)
-            throw std::logic_error("IspisDokumentaProdaje: the form has no document header");
-        ado::TADOQuery* z = f->qZaglavlja;
-        if (!z || !z->Active() || z->IsEmpty())
-            return false;
-        OsvjeziOkruzenjeIspisa();
-        ado::TADOConnection* conn = z->Connection() ? z->Connection() : framework::reportConnection();
-        return PregledDokumentaProdaje(&forma, *conn, z->FieldByName("ID").AsString()) != nullptr;
+        return pregledajDokumentForme(forma, "IspisDokumentaProdaje", VarijantaPregleda::Pregled);
     });
     // The other preview commands of the sales document form, by the names of their handlers.
     const std::pair<const char*, VarijantaPregleda> varijante[] = {
@@ -66,34 +77,18 @@ void registriraj(framework::FormRegistry& registar) {
         {"PregledDokumenataUValutiCijeneSPDVom", VarijantaPregleda::UValutiCijeneSPDVom}};
     for (const auto& [ime, varijanta] : varijante)
         registar.registerDocumentDialog(QString::fromLatin1(ime), [v = varijanta](QWidget& forma, double) {
-            auto* f = dynamic_cast<framework::TfrmInheritZaglavljaStavkeOsnova*>(&forma);
-            if (!f)
-                throw std::logic_error("PregledDokumenta: the form has no document header");
-            ado::TADOQuery* z = f->qZaglavlja;
-            if (!z || !z->Active() || z->IsEmpty())
-                return false;
-            OsvjeziOkruzenjeIspisa();
-            ado::TADOConnection* conn = z->Connection() ? z->Connection() : framework::reportConnection();
-            return PregledDokumentaProdaje(&forma, *conn, z->FieldByName("ID").AsString(), v) != nullptr;
+            return pregledajDokumentForme(forma, "PregledDokumenta", v);
         });
     // The preview variants of the cash invoice form; the amount carries 1 for prices without VAT
     // and 2 for the document in the currency of its year.
     registar.registerDocumentDialog(
         QStringLiteral("PregledDokumentaProdajeVarijanta"), [](QWidget& forma, double iznos) {
-            auto* f = dynamic_cast<framework::TfrmInheritZaglavljaStavkeOsnova*>(&forma);
-            if (!f)
-                throw std::logic_error("PregledDokumentaProdajeVarijanta: the form has no document header");
-            ado::TADOQuery* z = f->qZaglavlja;
-            if (!z || !z->Active() || z->IsEmpty())
-                return false;
-            OsvjeziOkruzenjeIspisa();
             const int bitovi = static_cast<int>(iznos);
             const bool bezPDVa = (bitovi & 1) != 0, uValuti = (bitovi & 2) != 0;
             const VarijantaPregleda v =
                 uValuti ? (bezPDVa ? VarijantaPregleda::UValuti : VarijantaPregleda::UValutiCijeneSPDVom)
                         : (bezPDVa ? VarijantaPregleda::PregledDokumenta : VarijantaPregleda::CijeneSPDVom);
-            ado::TADOConnection* conn = z->Connection() ? z->Connection() : framework::reportConnection();
-            return PregledDokumentaProdaje(&forma, *conn, z->FieldByName("ID").AsString(), v) != nullptr;
+            return pregledajDokumentForme(forma, "PregledDokumentaProdajeVarijanta", v);
         });
     // "Pregled stanja" of a document form: its per-unit stock (qStanjePoJedinicama) and the total
     // of its goods row (qRoba, column Stanje).
