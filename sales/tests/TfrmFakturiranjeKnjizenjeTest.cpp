@@ -29,10 +29,13 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMap>
 #include <QMenu>
+#include <QPixmap>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
@@ -1347,4 +1350,29 @@ TEST_F(SalesDocumentForm, AdvanceInvoiceAsksTheBuyerAndPurchasingCommandsSayWhy)
         EXPECT_EQ(a->toolTip(), TfrmFakturiranjeKnjizenje::RazlogNedostupnostiNabave());
     }
     EXPECT_TRUE(form->mnuStavkeMenuUnosi->toolTipsVisible());
+}
+
+// The goods picture (a file of the "Roba" folder beside the program) shows while the item is
+// written and goes with the saved item; a path is reduced to its file name in that folder.
+TEST_F(SalesDocumentForm, GoodsPictureShowsWhileTheItemIsWritten) {
+    const QString mapa = QCoreApplication::applicationDirPath() + "/Roba";
+    QDir().mkpath(mapa);
+    const QString ime = "vijak-" + QString::number(QCoreApplication::applicationPid()) + ".png";
+    QPixmap crvena(8, 6);
+    crvena.fill(Qt::red);
+    ASSERT_TRUE(crvena.save(mapa + "/" + ime));
+    struct Pocisti {
+        QString put;
+        ~Pocisti() { QFile::remove(put); }
+    } pocisti{mapa + "/" + ime};
+    db().Execute("UPDATE FakturiranjeRoba SET Slika = '../drugdje/" + ime + "' WHERE ID = '" + vijak + "'");
+    open();
+    noviRacun();
+    ASSERT_TRUE(ado::InEditModes(form->qStavke->State()));
+    EXPECT_TRUE(form->imgRobaSlika->pixmap().isNull());
+    set(s("RobaID"), vijak);
+    EXPECT_EQ(form->imgRobaSlika->pixmap().size(), QSize(8, 6));
+    key(Qt::Key_F12);
+    ASSERT_EQ(form->qStavke->State(), ado::dsBrowse) << seam.lastText().toStdString();
+    EXPECT_TRUE(form->imgRobaSlika->pixmap().isNull());
 }
