@@ -156,7 +156,9 @@ void TfrmInheritZaglavljaStavkeOsnova::PoveziFokusPanela(QWidget* stavkeUnos,
                 auto inside = [](QWidget* panel, QWidget* w) { return w && panel->isAncestorOf(w); };
                 if (inside(pnlZaglavljaUnos, now) && !inside(pnlZaglavljaUnos, old))
                     Guard([this] { pnlZaglavljaUnosEnter(); });
-                if (inside(pnlZaglavljaUnos, old) && now && !inside(pnlZaglavljaUnos, now))
+                // Focus taken by another window (a dialog opened from the panel) does not leave it.
+                if (inside(pnlZaglavljaUnos, old) && now && !inside(pnlZaglavljaUnos, now) &&
+                    now->window() == pnlZaglavljaUnos->window())
                     Guard([this] { pnlZaglavljaUnosExit(); });
                 if (stavkeUnos && inside(stavkeUnos, now) && !inside(stavkeUnos, old))
                     Guard(stavkeUnosEnter);
