@@ -15,6 +15,7 @@
 #include "sales/dokumenti/RutinaGotovinskihRacuna.h"
 #include "sales/dokumenti/TfrmFakturiranjeGotovinskiRacuni.h"
 #include "sales/dokumenti/TfrmFakturiranjeKnjizenje.h"
+#include "sales/dokumenti/TfrmFakturiranjeKnjizenjeUkljuciFaksimilNaViseDokumenata.h"
 #include "sales/dokumenti/TfrmFakturiranjeKnjizenjeZakljuciViseDokumenata.h"
 #include "sales/dokumenti/TfrmNabavaUnosSerijskihBrojeva.h"
 #include "shell/dmMain.h"
@@ -91,6 +92,10 @@ void registriraj(framework::FormRegistry& registar) {
         return OtvoriZakljucivanjeViseDokumenata(forma);
     });
     registrirajOperacijeDokumenata(registar);
+    // "Uključi ispis faksimila na više dokumenata" of the sales document form.
+    registar.registerDocumentDialog("FaksimilNaViseDokumenata", [](QWidget& forma, double) {
+        return OtvoriFaksimilNaViseDokumenata(forma);
+    });
     // "Unos serijskih brojeva" of a document form's current item.
     registar.registerDocumentDialog("UnosSerijskihBrojeva", [](QWidget& forma, double) {
         auto* f = dynamic_cast<framework::TfrmInheritZaglavljaStavkeOsnova*>(&forma);

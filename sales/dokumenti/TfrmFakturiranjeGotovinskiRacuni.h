@@ -43,6 +43,7 @@ class TfrmFakturiranjeGotovinskiRacuni : public TfrmFakturiranjeKnjizenje {
 public:
     TfrmFakturiranjeGotovinskiRacuni(QWidget* owner, const QString& modul,
                                      const QString& vrijednostFiltera = {}, const QString& ignoreID = {});
+    ~TfrmFakturiranjeGotovinskiRacuni() override;
 
     QString IgnoreID;
     bool FormActivated = false;
@@ -59,25 +60,37 @@ public:
     QAction* mnuUnosOpisaNapomene;
     QAction* IspisiNaPOSPrinter;
     QAction* mnuGenerirajNoviDokument;
-    QAction* mnuUnosVrstePosla;
+    // "Unos vrste posla /zadatak /task" of the posting menu: the kind of work picked from its list
+    // first (the sales form's item of that caption, which only opens the dialog, is hidden here).
+    QAction* Unosvrsteposlazadataktask1;
     QAction* mnuNagrada;
-    // The preview menu ("Pregled" and its arrow).
+    // The receipt's preview menu, popped up by the arrows beside "Pregled" on both pages. The
+    // sales form's preview menu (mnuPregled) and its button stay hidden on this form.
     QPushButton* btnZaglavljaPregledMenu;
-    QMenu* mnuPregled;
+    QPushButton* btnStavkePregledMenu;
+    QMenu* mnuPregledRacuna;
+    QAction* PregledDokumenta;
     QAction* PregleddokumenatasacijenamabezPDVa1;
     QAction* PregledDokumenataUValuti;
     QAction* PregledDokumenataUValutiCijeneBezPDVa;
     QAction* GenerirajOmotnicu;
-    // The items menu ("Dodatno" of the items page).
+    // The receipt's items menu ("Dodatno" of the items page). It carries the sales form's two
+    // stock-refresh items (mnuOsvjeziStanjeZalihaZaTekucuRobu, mnuOsvjeziStanjeZalihaZaSvuRobu)
+    // beside its own; the sales form's items menu (mnuStavkeMenuUnosi) stays hidden here.
     QPushButton* btnStavkeMenuUnosi;
-    QMenu* mnuStavkeMenuUnosi;
+    QMenu* mnuStavkeRacuna;
     QAction* mnuUnosSerijskihBrojeva;
     QAction* mnuUnosAtributaRobe;
     QAction* mnuUnosPozicija;
     QAction* mnuUnosDatumaIRokaUpotrebe;
-    QAction* mnuOsvjeziStanjeZalihaZaTekucuRobu;
-    QAction* mnuOsvjeziStanjeZalihaZaSvuRobu;
+    QAction* mnuStavkeUnosPopusta;
+    QAction* mnuStavkeUnosOpisa;
     QPushButton* btnFiltriraj;
+    // Beside the goods: "..." (the goods list of the header, as typed) and "Pregled pozicija"
+    // (where the goods were put on input documents of the entity).
+    QPushButton* lbRoba;
+    QPushButton* btnPregledPozicija;
+    ado::TADOQuery* qPregledPozicija;
     // The item's LOT number and "<" for the initial LOT (shown when the entity enters LOTs).
     framework::TDBEdit* dbeLOTBroj;
     QPushButton* btnInitLotBroj;
@@ -87,6 +100,8 @@ public:
 
     void FormShow() override;
     void FormActivate() override;
+    void FormKeyDown(int& key, Qt::KeyboardModifiers shift) override;
+    void FormKeyPress(QChar& key) override;
     void FormKeyUp(int& key, Qt::KeyboardModifiers shift) override;
     void cmbFilterChange() override;
     void qZaglavljaAfterOpen(ado::TDataSet& d) override;
@@ -101,6 +116,7 @@ public:
     void qZaglavljaPoslovniPartnerIDChange() override;
     void qStavkeRobaIDChange() override;
     void qStavkeBeforePost(ado::TDataSet& d) override;
+    void qStavkeAfterScroll(ado::TDataSet& d) override;
     void mnuZakljuciDokumentClick() override;
     void mnuPonistiStatusDokumentaClick() override;
     void mnuKnjiziUFinancijskoClick() override;
@@ -135,8 +151,10 @@ public:
     void ZakljuciGotovinskiRacun();
     // "Generiraj novi dokument" (Ctrl+G): the charge document generated from an output receipt.
     void mnuGenerirajNoviDokumentClick();
-    // "Unos vrste posla /zadatak /task" (Ctrl+T): the kind of work picked from its list and
-    // written into the header, then its lines (the registered dialog "UnosVrstePosla").
+    // "Unos vrste posla /zadatak /task" of the posting menu: the kind of work picked from its list
+    // and written into the header; on OK its lines (mnuUnosVrstePoslaClick).
+    void Unosvrsteposlazadataktask1Click();
+    // Ctrl+T: the lines of the header's kind of work (the registered dialog "UnosVrstePosla").
     void mnuUnosVrstePoslaClick();
     // "Nagrada (napojnica)": the tip on a fiscalized receipt (TfrmPOSNagrada).
     void mnuNagradaClick();
@@ -145,14 +163,26 @@ public:
     void PregledVarijanta(bool bezPDVa, bool uValuti);
     // "Generiraj omotnicu za dokument": the envelope with the buyer's address.
     void GenerirajOmotnicuClick();
-    // The items menu's arrow: refused while an item is being written or without items.
+    // The two menu arrows of the items page: refused while an item is being written or without
+    // items; else the items menu, or the preview menu 120 pixels higher, centred on the arrow.
     void btnStavkeMenuUnosiClick();
+    void btnStavkePregledMenuClick();
     // The item dialogs of the items menu (serial numbers, goods attributes, positions, date and
     // shelf life), each a document dialog of its module: refused while the item is being
-    // edited ("Prvo spremite izmjene za tekuću stavku.").
+    // edited ("Prvo spremite izmjene za tekuću stavku."); one whose module is not in the program
+    // says why.
     void UnosUzStavku(const QString& dijalog);
-    // "Osvježi stanje zaliha" for the current item's goods or for all goods of the unit.
-    void OsvjeziStanjeZaliha(bool svaRoba);
+    // Why an item dialog of the purchasing documents is not offered ("" when its module is there).
+    static QString RazlogNedostupnostiUnosa(const QString& dijalog);
+    // "Unos opisa": the current item's description (framework::TfrmUnosDodatnoStavke).
+    void mnuStavkeUnosOpisaClick();
+    // "Pregled pozicija": the goods' positions on input documents (TfrmNabavaPregledPozicija).
+    void btnPregledPozicijaClick();
+    // "...": the goods list of the header opened (as the lookup's key-down) and shown in the
+    // goods edits (as their key-up); the focus then goes to "Pregled stanja".
+    void lbRobaClick();
+    // Leaving a goods lookup edit forward in tab order with something chosen: on to the quantity.
+    void leRobaExit(QWidget* lookup, QWidget* sljedeci);
     // "<" beside the LOT number: the initial LOT of the item's goods in the unit (TfrmLOTBrojInic).
     void btnInitLotBrojClick();
     // "&Filtriraj": the header filter (the registered dialog "FiltriranjeDokumenata").
@@ -171,6 +201,7 @@ protected:
     void prikaziVrijednosti() override;
 
 private:
+    QMetaObject::Connection fokusRobe_;
     void osvjeziUkupanIznos();
     // The opening float of the register day (the first receipt of a day); false: refused.
     bool UnesiPologBlagajne(const QDate& datum);

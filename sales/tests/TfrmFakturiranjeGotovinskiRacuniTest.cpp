@@ -3,9 +3,12 @@
 // (here the fiscalization step is a recording stand-in; the receipt builder's own test sends it
 // to the fake fiscal service), the refusals, and a fiscalization that fails.
 #include "sales/dokumenti/TfrmFakturiranjeGotovinskiRacuni.h"
+#include "sales/dokumenti/FaksimilNaViseDokumenata.h"
 #include "sales/dokumenti/TfrmFakturiranjeKnjizenjeNacinPlacanja.h"
+#include "sales/dokumenti/TfrmFakturiranjeKnjizenjeUkljuciFaksimilNaViseDokumenata.h"
 #include "sales/dokumenti/TfrmFakturiranjeKnjizenjeUnosPoslovnogPartneraZaR1R2.h"
 #include "sales/dokumenti/TfrmIzborPOSDjelatnika.h"
+#include "sales/dokumenti/TfrmNabavaPregledPozicija.h"
 #include "sales/dokumenti/TfrmNabavaUnosSerijskihBrojeva.h"
 #include "sales/dokumenti/TfrmPOSNagrada.h"
 #include "sales/dokumenti/TfrmPorukaInputPopustNaRacun.h"
@@ -15,6 +18,7 @@
 #include "framework/Poruke.h"
 #include "framework/ShellHooks.h"
 #include "framework/TDBEdit.h"
+#include "framework/TKWDateEdit.h"
 #include "framework/TKWLookupEdit.h"
 #include "framework/TfrmPorukaInputBroj.h"
 #include "framework/TfrmPorukaLookup.h"
@@ -31,12 +35,13 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPointer>
-#include <QTableWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <gtest/gtest.h>
 
 using namespace framework;
@@ -528,7 +533,8 @@ TEST_F(CashInvoiceForm, CommandsOfTheMenusAndKeys) {
     EXPECT_EQ(seam.lastText(), "Ovaj unos još nije ugrađen u program.");
     form->btnZaglavljaClick();
 
-    // Kind of work: picked from its list, written into the header, then its lines.
+    // Kind of work from the posting menu: picked from its list, written into the header, then its
+    // lines; Ctrl+T opens the lines straight away, without the list.
     seam.onDialog([](QDialog& d) {
         auto* odabir = dynamic_cast<framework::TfrmPorukaLookup*>(&d);
         EXPECT_TRUE(odabir);
@@ -537,19 +543,23 @@ TEST_F(CashInvoiceForm, CommandsOfTheMenusAndKeys) {
             Guard([&] { odabir->qLookup->Locate("Naziv", "Montaža"); });
         return int(framework::mrOk);
     });
-    key(Qt::Key_T, Qt::ControlModifier);
+    form->Unosvrsteposlazadataktask1->trigger();
     EXPECT_EQ(stored("(SELECT Naziv FROM FakturiranjeVrstePoslaZaglavlja WHERE ID = VrstaPoslaID)", racun)
                   .toString(),
               "Montaža");
+    key(Qt::Key_T, Qt::ControlModifier);
     // Generation of a charge document (an output kind), and the three preview variants.
     key(Qt::Key_G, Qt::ControlModifier);
     form->PregleddokumenatasacijenamabezPDVa1->trigger();
     form->PregledDokumenataUValuti->trigger();
     form->PregledDokumenataUValutiCijeneBezPDVa->trigger();
     EXPECT_EQ(dijalozi,
-              (QStringList{"UnosDatumaIRokaUpotrebe/0", "UnosVrstePosla/0", "GeneriranjeDokumentaZaduzenja/0",
-                           "PregledDokumentaProdajeVarijanta/1", "PregledDokumentaProdajeVarijanta/2",
-                           "PregledDokumentaProdajeVarijanta/3"}));
+              (QStringList{"UnosDatumaIRokaUpotrebe/0", "UnosVrstePosla/0", "UnosVrstePosla/0",
+                           "GeneriranjeDokumentaZaduzenja/0", "PregledDokumentaProdajeVarijanta/1",
+                           "PregledDokumentaProdajeVarijanta/2", "PregledDokumentaProdajeVarijanta/3"}));
+    // Ctrl+P is the receipt's own preview: not before the receipt has its protective code.
+    key(Qt::Key_P, Qt::ControlModifier);
+    EXPECT_EQ(seam.lastText(), "Ovaj račun prvo morate fisalizirati!");
 
     // The envelope carries the buyer's four address lines.
     db().Execute("UPDATE FakturiranjeZaglavlja SET PoslovniPartnerID = '" + partner + "' WHERE ID = '" +
@@ -651,7 +661,8 @@ TEST_F(CashInvoiceForm, SerialNumbersOfTheCurrentItem) {
     ASSERT_EQ(form->qStavke->State(), ado::dsBrowse) << seam.lastText().toStdString();
     const QString stavka = s("ID").AsString();
     // Two pieces for an item of three: asked, and written after Yes.
-    seam.answer(QMessageBox::Yes, "Broj upisanih serijskih brojeva (2) je različit od količine u stavkama (3).");
+    seam.answer(QMessageBox::Yes,
+                "Broj upisanih serijskih brojeva (2) je različit od količine u stavkama (3).");
     seam.onShownDialog([](QDialog& d) {
         auto& sb = dynamic_cast<sales::TfrmNabavaUnosSerijskihBrojeva&>(d);
         EXPECT_EQ(sb.windowTitle(), "Prodaja - Unos serijskih brojeva");
@@ -670,4 +681,237 @@ TEST_F(CashInvoiceForm, SerialNumbersOfTheCurrentItem) {
                   .toString(),
               "A-1,A-2");
     registar.clear();
+}
+
+TEST_F(CashInvoiceForm, StockRefreshOfTheCurrentGoodsOrOfAllAndTheItemDialogsThatAreMissing) {
+    const QString matica =
+        id("INSERT INTO FakturiranjeRoba (Naziv, Cijena, CijenaEuro, PorezNaDodanuVrijednostID) "
+           "SELECT 'Matica', 1, 1, PorezNaDodanuVrijednostID FROM FakturiranjeRoba WHERE ID = '" +
+           vijak + "' RETURNING ID");
+    open();
+    prviRacun("0");
+    ASSERT_EQ(form->qZaglavlja->State(), ado::dsBrowse) << seam.lastText().toStdString();
+    set(s("RobaID"), vijak);
+    set(s("IzlaznaKolicina"), 3);
+    key(Qt::Key_F12);
+    key(Qt::Key_Plus);
+    set(s("RobaID"), matica);
+    set(s("IzlaznaKolicina"), 2);
+    key(Qt::Key_F12);
+    ASSERT_EQ(form->qStavke->State(), ado::dsBrowse) << seam.lastText().toStdString();
+    bool nadjena = false;
+    Guard([&] { nadjena = form->qStavke->Locate("RobaID", matica); });
+    ASSERT_TRUE(nadjena);
+    db().Execute("DELETE FROM FakturiranjeStanje");
+    const auto stanje = [&](const QString& roba) {
+        return db()
+            .ExecuteScalar("SELECT Stanje::text FROM FakturiranjeStanje WHERE RobaID = '" + roba +
+                           "' AND PoslovnaJedinicaID = '" + pj + "'")
+            .toString();
+    };
+    // Ctrl+O: only the current item's goods; Ctrl+S: every goods of the unit.
+    key(Qt::Key_O, Qt::ControlModifier);
+    EXPECT_EQ(stanje(matica), "-2.0000");
+    EXPECT_EQ(stanje(vijak), "");
+    key(Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(stanje(vijak), "-3.0000");
+
+    // Item dialogs of modules that are not in the program: disabled in the menu with the reason,
+    // and the reason from their keys.
+    const QString nabava = "Unos pozicija i atributa robe pripada nabavi, koja još nije ugrađena u program.";
+    const QString nijeUgradeno = "Ovaj unos još nije ugrađen u program.";
+    struct Slucaj {
+        QAction* stavka;
+        int tipka;
+        QString razlog;
+    };
+    emit form->mnuStavkeRacuna->aboutToShow();
+    for (const Slucaj& c : {Slucaj{form->mnuUnosPozicija, Qt::Key_Z, nabava},
+                            Slucaj{form->mnuUnosAtributaRobe, Qt::Key_A, nabava},
+                            Slucaj{form->mnuUnosDatumaIRokaUpotrebe, Qt::Key_D, nijeUgradeno}}) {
+        SCOPED_TRACE(c.stavka->text().toStdString());
+        EXPECT_FALSE(c.stavka->isEnabled());
+        EXPECT_EQ(c.stavka->toolTip(), c.razlog);
+        key(c.tipka, Qt::ControlModifier);
+        EXPECT_EQ(seam.lastText(), c.razlog);
+    }
+    EXPECT_TRUE(form->mnuOsvjeziStanjeZalihaZaTekucuRobu->isEnabled());
+}
+
+TEST_F(CashInvoiceForm, PositionsOfTheGoodsOnInputDocumentsNewestFirst) {
+    const QString primka =
+        id("INSERT INTO FakturiranjeDokumenti (Naziv, Ulazni) VALUES ('Primka', 1) RETURNING ID");
+    const QString drugaRo = id("INSERT INTO RadneOrganizacije (Naziv) VALUES ('Druga d.o.o.') RETURNING ID");
+    const QString matica = id("INSERT INTO FakturiranjeRoba (Naziv) VALUES ('Matica') RETURNING ID");
+    db().Execute("DELETE FROM FakturiranjeStavkePozicije; DELETE FROM FakturiranjePozicije");
+    const QString a1 =
+        id("INSERT INTO FakturiranjePozicije (Oznaka, Naziv) VALUES ('A1', 'Polica A') RETURNING ID");
+    const QString b2 =
+        id("INSERT INTO FakturiranjePozicije (Oznaka, Naziv) VALUES ('B2', 'Polica B') RETURNING ID");
+    // A document with one item of the goods, and the item's positions.
+    const auto dokument = [&](const QString& ro_, const QString& vrsta, const QString& datum, int broj,
+                              const QString& roba, const QList<std::pair<QString, int>>& pozicije) {
+        const QString z =
+            id("INSERT INTO FakturiranjeZaglavlja (RadnaOrganizacijaID, DokumentFakturiranjaID, "
+               "Datum, Broj) VALUES ('" +
+               ro_ + "', '" + vrsta + "', '" + datum + "', " + QString::number(broj) + ") RETURNING ID");
+        const QString st =
+            id("INSERT INTO FakturiranjeStavke (ZaglavljeID, RobaID, UlaznaKolicina) VALUES ('" + z + "', '" +
+               roba + "', 10) RETURNING ID");
+        for (const auto& [pozicija, kolicina] : pozicije)
+            db().Execute("INSERT INTO FakturiranjeStavkePozicije (StavkaID, PozicijaID, Kolicina) VALUES ('" +
+                         st + "', '" + pozicija + "', " + QString::number(kolicina) + ")");
+    };
+    dokument(ro, primka, "2025-03-01", 1, vijak, {{b2, 4}, {a1, 6}});
+    dokument(ro, primka, "2025-05-10", 2, vijak, {{b2, 5}});
+    dokument(drugaRo, primka, "2025-06-01", 1, vijak, {{a1, 9}}); // another entity
+    dokument(ro, krajnja, "2025-07-01", 1, vijak, {{a1, 1}});     // not an input kind
+    dokument(ro, primka, "2025-08-01", 3, matica, {{a1, 2}});     // other goods
+    open();
+    prviRacun("0");
+    ASSERT_EQ(form->qZaglavlja->State(), ado::dsBrowse) << seam.lastText().toStdString();
+    set(s("RobaID"), vijak);
+    set(s("IzlaznaKolicina"), 3);
+    key(Qt::Key_F12);
+    QStringList redovi;
+    QString naslov, roba;
+    seam.onDialog([&](QDialog& d) {
+        auto* p = dynamic_cast<sales::TfrmNabavaPregledPozicija*>(&d);
+        EXPECT_TRUE(p);
+        naslov = d.windowTitle();
+        if (p)
+            roba = p->edtRoba->text();
+        ado::TADOQuery& q = *form->qPregledPozicija;
+        Guard([&] {
+            for (q.First(); !q.Eof(); q.Next())
+                redovi << q.FieldByName("Datum").AsDate().toString("dd.MM.yyyy") + " " +
+                              q.FieldByName("Naziv").AsString() + " " + q.FieldByName("Broj").AsString() +
+                              " " + q.FieldByName("Kolicina").AsString() + " " +
+                              q.FieldByName("Oznaka").AsString();
+        });
+        return int(QDialog::Rejected);
+    });
+    form->btnPregledPozicija->click();
+    EXPECT_EQ(naslov, "Pregled pozicija na ulaznim dokumentima");
+    EXPECT_EQ(roba, "Vijak");
+    EXPECT_EQ(redovi, (QStringList{"10.05.2025 Primka 2 5 B2", "01.03.2025 Primka 1 6 A1",
+                                   "01.03.2025 Primka 1 4 B2"}));
+}
+
+TEST_F(CashInvoiceForm, LeavingAGoodsLookupForwardGoesOnToTheQuantity) {
+    open();
+    prviRacun("0");
+    ASSERT_TRUE(ado::InEditModes(form->qStavke->State())) << seam.lastText().toStdString();
+    ASSERT_TRUE(form->pnlStavkeUnos->isVisible());
+    struct Slucaj {
+        const char* opis;
+        QString tekst;
+        QWidget* cilj;
+        QWidget* ocekivano;
+    };
+    for (const Slucaj& c :
+         {Slucaj{"forward with goods", "Vijak", form->leRobaNaziv2, form->dbeKolicina},
+          Slucaj{"forward, empty", "", form->leRobaNaziv2, form->leRobaNaziv2},
+          Slucaj{"backward with goods", "Vijak", form->leRobaKlasifikator, form->leRobaKlasifikator}}) {
+        SCOPED_TRACE(c.opis);
+        form->leRobaNaziv->setFocus(Qt::OtherFocusReason);
+        ASSERT_EQ(QApplication::focusWidget(), form->leRobaNaziv);
+        form->leRobaNaziv->setText(c.tekst);
+        c.cilj->setFocus(Qt::TabFocusReason);
+        EXPECT_EQ(QApplication::focusWidget(), c.ocekivano);
+    }
+}
+
+TEST_F(CashInvoiceForm, FacsimileOnTheDocumentsOfARange) {
+    const int godina = QDate::currentDate().year();
+    const QString g = QString::number(godina);
+    const QString pj2 =
+        id("INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, Naziv, Oznaka) VALUES ('" + ro +
+           "', 'Dućan Vukovarska', 'V') RETURNING ID");
+    const QString ostali =
+        id("INSERT INTO FakturiranjeDokumenti (Naziv, KlasaID) VALUES ('Ostali računi', '" + klasa +
+           "') RETURNING ID");
+    // Documents of March; the one numbered 99 refuses the switch.
+    const auto dokument = [&](const QString& vrsta, const QString& jedinica, const QString& datum, int broj,
+                              const char* faksimil) {
+        return id("INSERT INTO FakturiranjeZaglavlja (RadnaOrganizacijaID, DokumentFakturiranjaID, "
+                  "PoslovnaJedinicaID, Datum, Broj, Faksimil_Ispisi) VALUES ('" +
+                  ro + "', '" + vrsta + "', '" + jedinica + "', '" + g + "-" + datum + "', " +
+                  QString::number(broj) + ", " + faksimil + ") RETURNING ID");
+    };
+    const QString prvi = dokument(krajnja, pj, "03-01 00:00", 1, "NULL");
+    const QString zadnji = dokument(krajnja, pj, "03-31 23:00", 2, "0");
+    const QString sesti = dokument(krajnja, pj, "03-06 12:00", 3, "NULL");
+    const QString odbijeni = dokument(krajnja, pj, "03-20", 99, "NULL");
+    const QString vec = dokument(krajnja, pj, "03-15", 4, "1");
+    const QList<QString> izvan = {
+        dokument(krajnja, pj, "04-01 00:00", 5, "NULL"), dokument(krajnja, pj, "02-28 23:59", 6, "NULL"),
+        dokument(krajnja, pj2, "03-10", 7, "NULL"), dokument(ostali, pj, "03-05", 8, "NULL")};
+    db().Execute(
+        "CREATE OR REPLACE FUNCTION test_faksimil_odbij() RETURNS trigger LANGUAGE plpgsql AS $$ "
+        "BEGIN IF NEW.Broj = 99 AND NEW.Faksimil_Ispisi = 1 THEN RAISE EXCEPTION 'odbijeno'; END IF; "
+        "RETURN NEW; END $$; DROP TRIGGER IF EXISTS test_faksimil_odbij ON FakturiranjeZaglavlja; "
+        "CREATE TRIGGER test_faksimil_odbij BEFORE UPDATE ON FakturiranjeZaglavlja FOR EACH ROW "
+        "EXECUTE FUNCTION test_faksimil_odbij()");
+    open();
+    form->FTekuciDjelatnikID = djelatnik;
+    framework::FormRegistry registar;
+    sales::registriraj(registar);
+    const auto potvrdi = [&](const QDate& od, const QDate& doDatuma) {
+        seam.onShownDialog([&](QDialog& d) {
+            auto& f = dynamic_cast<sales::TfrmFakturiranjeKnjizenjeUkljuciFaksimilNaViseDokumenata&>(d);
+            EXPECT_EQ(f.meOdDatuma->Date().toDate(), QDate::currentDate());
+            f.meOdDatuma->SetDate(od);
+            f.meDoDatuma->SetDate(doDatuma);
+            f.btnPotvrdi->click();
+            if (d.isVisible())
+                f.btnOdustani->click();
+        });
+        return registar.runDocumentDialog("FaksimilNaViseDokumenata", *form, 0);
+    };
+    // A range reaching into the previous year is outside the working period: nothing changes.
+    EXPECT_FALSE(potvrdi(QDate(godina - 1, 12, 31), QDate(godina, 3, 31)));
+    EXPECT_EQ(seam.lastText(), "Datum je izvan postavki datuma knjiženja.\r\n");
+    EXPECT_EQ(
+        db().ExecuteScalar("SELECT count(*) FROM FakturiranjeZaglavlja WHERE Faksimil_Ispisi = 1").toInt(),
+        1);
+
+    EXPECT_TRUE(potvrdi(QDate(godina, 3, 1), QDate(godina, 3, 31)));
+    EXPECT_EQ(seam.lastText(), "Ispis faksimila je postavljen na 3/4 dokumenata.");
+    bool odbijanjeJavljeno = false;
+    for (const auto& p : seam.shown())
+        odbijanjeJavljeno |= p.text.startsWith("Ažuriranje zaglavlja za ispis faksimila nije uspjelo!\r\n");
+    EXPECT_TRUE(odbijanjeJavljeno);
+    for (const QString& d : {prvi, zadnji, sesti})
+        EXPECT_EQ(stored("Faksimil_Ispisi::text || '/' || upper(Faksimil_DjelatnikID::text)", d).toString(),
+                  "1/" + djelatnik.mid(1, 36))
+            << d.toStdString();
+    EXPECT_EQ(stored("Faksimil_DjelatnikID", vec).toString(), "");
+    for (const QString& d : QList<QString>{odbijeni} + izvan)
+        EXPECT_NE(stored("ISNULL(Faksimil_Ispisi, 0)", d).toInt(), 1) << d.toStdString();
+    // Again: every document of the range prints it already, or refuses.
+    EXPECT_TRUE(potvrdi(QDate(godina, 3, 1), QDate(godina, 3, 31)));
+    EXPECT_EQ(seam.lastText(), "Ispis faksimila nije postavljen niti za jedan dokument.");
+    db().Execute("DROP TRIGGER test_faksimil_odbij ON FakturiranjeZaglavlja");
+}
+
+TEST(FacsimileRange, MessagesOfTheTypedRange) {
+    const QDate od(2026, 1, 1), doP(2026, 12, 31);
+    struct Slucaj {
+        bool ispravni;
+        QDate a, b;
+        QString poruka;
+    };
+    for (const Slucaj& c :
+         {Slucaj{true, QDate(2026, 1, 1), QDate(2026, 12, 31), ""},
+          Slucaj{true, QDate(2025, 12, 31), QDate(2026, 3, 1),
+                 "Datum je izvan postavki datuma knjiženja.\r\n"},
+          Slucaj{true, QDate(2026, 3, 1), QDate(2027, 1, 1), "Datum je izvan postavki datuma knjiženja.\r\n"},
+          Slucaj{false, QDate(), QDate(), "Neispravno upisan datum.\r\n"}}) {
+        SCOPED_TRACE(c.poruka.toStdString());
+        EXPECT_EQ(sales::ProvjeriRazdobljeFaksimila(c.ispravni, c.a, c.b, od, doP), c.poruka);
+    }
+    EXPECT_EQ(sales::PorukaFaksimila({4, 3}), "Ispis faksimila je postavljen na 3/4 dokumenata.");
+    EXPECT_EQ(sales::PorukaFaksimila({0, 0}), "Ispis faksimila nije postavljen niti za jedan dokument.");
+    EXPECT_EQ(sales::PorukaFaksimila({2, 0}), "Ispis faksimila nije postavljen niti za jedan dokument.");
 }
