@@ -1372,7 +1372,24 @@ TEST_F(SalesDocumentForm, GoodsPictureShowsWhileTheItemIsWritten) {
     EXPECT_TRUE(form->imgRobaSlika->pixmap().isNull());
     set(s("RobaID"), vijak);
     EXPECT_EQ(form->imgRobaSlika->pixmap().size(), QSize(8, 6));
+    EXPECT_FALSE(form->imgRobaSlika->isHidden());
     key(Qt::Key_F12);
     ASSERT_EQ(form->qStavke->State(), ado::dsBrowse) << seam.lastText().toStdString();
     EXPECT_TRUE(form->imgRobaSlika->pixmap().isNull());
+    EXPECT_TRUE(form->imgRobaSlika->isHidden());
+}
+
+// A form shown again (its MDI window restored) keeps the kind and unit chosen, with its list.
+TEST_F(SalesDocumentForm, ShownAgainTheFormKeepsItsKindAndList) {
+    open();
+    noviRacun();
+    Guard([&] { form->qStavke->Cancel(); });
+    form->btnZaglavljaClick();
+    const QString zaglavlje = z("ID").AsString();
+    form->hide();
+    form->show();
+    QApplication::processEvents();
+    EXPECT_EQ(form->cmbFilter->currentText(), "Računi");
+    EXPECT_EQ(form->cmbPoslovnaJedinica->currentData().toString(), pj);
+    EXPECT_EQ(z("ID").AsString(), zaglavlje);
 }
