@@ -6,6 +6,7 @@
 #include "framework/Poruke.h"
 #include "framework/TfrmInheritZaglavljaStavke.h"
 #include "platform/ado/TADOQuery.h"
+#include "sales/dokumenti/OtvaranjeDokumenta.h"
 #include "sales/dokumenti/TfrmFakturiranjeGeneriranjeDokumentaIzlazaIzXmlDatoteke.h"
 #include "sales/dokumenti/TfrmFakturiranjeGeneriranjeRacunaZaPredujam.h"
 #include "sales/dokumenti/TfrmFakturiranjeKnjizenje.h"
@@ -72,16 +73,19 @@ bool otvoriRacunZaPredujam(QWidget& forma) {
         return false;
     }
     framework::Guard([&] {
-        // A kind of this form: the list switches to it and stands on the new document.
-        if (klasa != QStringLiteral("Gotovinski računi") && f->qFilter->Locate(QStringLiteral("ID"), vrsta)) {
-            const int i = f->cmbFilter->findData(f->qFilter->FieldByName("ID").AsString());
-            if (i >= 0) {
-                f->cmbFilter->setCurrentIndex(i);
-                f->cmbFilterChange();
-            }
-        } else {
-            f->qZaglavlja->Requery();
+        // A kind of this form: the list switches to it and stands on the new document. A cash
+        // invoice comes to the open cash windows, or opens after its clerk signs in; another kind
+        // opens in the window of its class.
+        const bool gotovinski = klasa == QStringLiteral("Gotovinski računi");
+        const int i = gotovinski || !f->qFilter->Locate(QStringLiteral("ID"), vrsta)
+                          ? -1
+                          : f->cmbFilter->findData(f->qFilter->FieldByName("ID").AsString());
+        if (i < 0) {
+            PrikaziNastaliDokument(*f, noviID, gotovinski);
+            return;
         }
+        f->cmbFilter->setCurrentIndex(i);
+        f->cmbFilterChange();
         f->qZaglavlja->Locate(QStringLiteral("ID"), noviID);
     });
     return true;

@@ -233,6 +233,7 @@ TfrmFakturiranjeKnjizenje::TfrmFakturiranjeKnjizenje(QWidget* owner, const QStri
     btnTecajZaglavlje->setObjectName(QStringLiteral("btnTecajZaglavlje"));
     btnTecajZaglavlje->setAutoDefault(false);
     btnTecajZaglavlje->setToolTip(QStringLiteral("Unos tečaja i valute"));
+    btnTecajZaglavlje->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     qobject_cast<QFormLayout*>(pnlZaglavljaUnos->layout())
         ->addRow(QStringLiteral("Tečaj:"), btnTecajZaglavlje);
     On(btnTecajZaglavlje, &QPushButton::clicked, this, [this] { UnosTecajaIValute(true); });
@@ -333,6 +334,7 @@ TfrmFakturiranjeKnjizenje::TfrmFakturiranjeKnjizenje(QWidget* owner, const QStri
     imgRobaSlika->setFixedSize(160, 120);
     imgRobaSlika->setScaledContents(true);
     Row(pnlStavkeUnos, imgRobaSlika);
+    imgRobaSlika->hide();
     const auto samoZaCitanje = [this](const char* ime, const QString& natpis) {
         auto* e = new QLineEdit(pnlStavkeUnos);
         e->setObjectName(QLatin1String(ime));
@@ -606,6 +608,10 @@ void TfrmFakturiranjeKnjizenje::FormCreate() {
 }
 
 void TfrmFakturiranjeKnjizenje::FormShow() {
+    // Shown again (an MDI window restored) the form keeps its kind, unit and period as chosen.
+    if (prikazana_)
+        return;
+    prikazana_ = true;
     const QDate danas = QDate::currentDate();
     const QVariant od = framework::Skalar(
         *qFilter->Connection(),
@@ -1564,6 +1570,7 @@ void TfrmFakturiranjeKnjizenje::qStavkeAfterPost(ado::TDataSet& d) {
     TfrmInheritZaglavljaStavke::qStavkeAfterPost(d);
     edtRoba->clear();
     imgRobaSlika->clear();
+    imgRobaSlika->hide();
     StavkePromijenjene = true;
     osvjeziUkupno();
     if (zapisnik) {
@@ -1579,6 +1586,7 @@ void TfrmFakturiranjeKnjizenje::qStavkeAfterPost(ado::TDataSet& d) {
 void TfrmFakturiranjeKnjizenje::qStavkeAfterCancel(ado::TDataSet& d) {
     TfrmInheritZaglavljaStavke::qStavkeAfterCancel(d);
     imgRobaSlika->clear();
+    imgRobaSlika->hide();
 }
 
 void TfrmFakturiranjeKnjizenje::OtvoriAtributeRobe(bool nova) {
@@ -2028,10 +2036,11 @@ void TfrmFakturiranjeKnjizenje::PrikaziSlikuRobe() {
     QString slika;
     if (!roba.isEmpty() && qRoba->Active() && qRoba->FieldByName("ID").AsString() == roba)
         slika = qRoba->FieldByName("Slika").AsString();
-    if (slika.isEmpty())
+    // The picture takes its place on the panel only while there is one to show.
+    const bool ima = !slika.isEmpty() && funkcije::UcitajSlikuRobe(slika, this);
+    if (!ima)
         imgRobaSlika->clear();
-    else
-        funkcije::UcitajSlikuRobe(slika, this);
+    imgRobaSlika->setVisible(ima);
 }
 
 void TfrmFakturiranjeKnjizenje::pnlStavkeUnosEnter() {

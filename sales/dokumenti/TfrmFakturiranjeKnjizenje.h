@@ -268,6 +268,7 @@ protected:
     bool novaStavka_ = false;
     bool robaPromijenjena_ = false;
     bool kolicinaPromijenjena_ = false;
+    bool prikazana_ = false; // FormShow has run
 };
 
 } // namespace sales

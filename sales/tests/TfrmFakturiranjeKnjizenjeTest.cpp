@@ -1339,6 +1339,22 @@ TEST_F(SalesDocumentForm, AdvanceInvoiceAsksTheBuyerAndPurchasingCommandsSayWhy)
     });
     predujam->trigger();
     EXPECT_EQ(pitanja, 2);
+    // The advance made as an invoice of this form: the list switches to that kind, on it.
+    const QString avans = id("INSERT INTO FakturiranjeZaglavlja (RadnaOrganizacijaID, PoslovnaJedinicaID, "
+                             "DokumentFakturiranjaID, PoslovniPartnerID, Broj, Godina, Datum) VALUES ('" +
+                             ro + "', '" + pj + "', '" + racuni + "', '" + partner +
+                             "', 7, year(CURRENT_DATE), CURRENT_DATE) RETURNING ID");
+    seam.onDialog([&](QDialog& d) {
+        auto& p = dynamic_cast<sales::TfrmFakturiranjeGeneriranjeRacunaZaPredujam&>(d);
+        p.FZaglavljeID = avans;
+        p.FDokumentFakturiranjaID = racuni;
+        p.FDokumentFakturiranjaKlasa = "Računi";
+        return int(QDialog::Accepted);
+    });
+    predujam->trigger();
+    EXPECT_EQ(form->cmbFilter->currentText(), "Računi");
+    EXPECT_EQ(z("ID").AsString(), avans);
+    EXPECT_EQ(z("Broj").AsInteger(), 7);
 
     for (QAction* a : form->mnuStavkeMenuUnosi->actions()) {
         const QString d = a->data().toString();
@@ -1372,7 +1388,24 @@ TEST_F(SalesDocumentForm, GoodsPictureShowsWhileTheItemIsWritten) {
     EXPECT_TRUE(form->imgRobaSlika->pixmap().isNull());
     set(s("RobaID"), vijak);
     EXPECT_EQ(form->imgRobaSlika->pixmap().size(), QSize(8, 6));
+    EXPECT_FALSE(form->imgRobaSlika->isHidden());
     key(Qt::Key_F12);
     ASSERT_EQ(form->qStavke->State(), ado::dsBrowse) << seam.lastText().toStdString();
     EXPECT_TRUE(form->imgRobaSlika->pixmap().isNull());
+    EXPECT_TRUE(form->imgRobaSlika->isHidden());
+}
+
+// A form shown again (its MDI window restored) keeps the kind and unit chosen, with its list.
+TEST_F(SalesDocumentForm, ShownAgainTheFormKeepsItsKindAndList) {
+    open();
+    noviRacun();
+    Guard([&] { form->qStavke->Cancel(); });
+    form->btnZaglavljaClick();
+    const QString zaglavlje = z("ID").AsString();
+    form->hide();
+    form->show();
+    QApplication::processEvents();
+    EXPECT_EQ(form->cmbFilter->currentText(), "Računi");
+    EXPECT_EQ(form->cmbPoslovnaJedinica->currentData().toString(), pj);
+    EXPECT_EQ(z("ID").AsString(), zaglavlje);
 }
