@@ -410,9 +410,9 @@ bool TfrmFakturiranjeKnjizenjeNacinPlacanja::Obradi() {
         ShowMessage(QStringLiteral("Izmjena dokumenta nije uspjela!\r\n\r\n") + QString::fromUtf8(e.what()));
         return false;
     }
-    // The closed row is read back; the entries were written by the closing.
+    // The entries were written by the closing: the row's edit is dropped, and the closed row is
+    // read back once, after the fiscalization has written its codes.
     odustaniOdUredjivanja();
-    framework::Guard([z] { z->RefreshRecord(); });
     if (forma_->pcZaglavljaStavke->currentWidget() == forma_->tsStavke)
         forma_->pcZaglavljaStavke->setCurrentWidget(forma_->tsZaglavlja);
     // A fiscalization that fails leaves the receipt closed, offered for subsequent fiscalization.
