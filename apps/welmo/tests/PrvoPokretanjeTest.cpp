@@ -162,6 +162,14 @@ TEST_F(PrvoPokretanje, FromAnEmptyDatabaseToTheMainWindowOfTheModulesInOneRun) {
         "Uredsko",     "Putni nalozi", "Preraspodjela", "Recepcija"};
     ocekivane.sort();
     EXPECT_EQ(kartice, ocekivane);
+    // The first administrator holds the general rights that gate the ribbon's registers
+    // (goods, users, important master and fiscal data ...) and none of the refusing ones.
+    for (const char* pravo : {"MaticniPodaci", "VazniMaticniIFiskalniPodaci", "Korisnici", "Postavke",
+                              "RadneOrganizacije", "InicijalizacijaPodataka", "PrikazEvidencijeAktivnosti"})
+        EXPECT_TRUE(main.posebnoPravo(pravo)) << pravo;
+    for (const char* pravo :
+         {"NeUvidNabavneCijene", "POSOnemoguciUvidUEvidencijuRacuna", "POSNeDozvoliUnosCijene"})
+        EXPECT_FALSE(main.posebnoPravo(pravo)) << pravo;
     ribbon::Ribbon& vrpca = *main.ribbonTabs();
     for (const char* akcija : {"actIzlaz", "actOdjaviSe", "actRadnaOrganizacija", "actPomocOProgramu"})
         EXPECT_TRUE(vrpca.omogucena(akcija)) << akcija;
