@@ -11,6 +11,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
@@ -149,6 +150,16 @@ TEST_F(LookupControls, F8AndTheButtonPickFromTheDialogAndRestoreItsFilter) {
     seam.onShownDialog([&](QDialog& d) {
         auto& dlg = static_cast<TfrmLookupForm&>(d);
         EXPECT_TRUE(dlg.grdLookup->isColumnHidden(0)) << "the ID column is hidden";
+        ASSERT_TRUE(dlg.screen());
+        // The pick list lies on the screen, as far as its least size lets it.
+        const QRect g = dlg.geometry();
+        const QRect zaslon = dlg.screen()->availableGeometry();
+        EXPECT_GE(g.top(), zaslon.top());
+        EXPECT_GE(g.left(), zaslon.left());
+        if (g.height() <= zaslon.height())
+            EXPECT_LE(g.bottom(), zaslon.bottom()) << g.y() << '+' << g.height();
+        if (g.width() <= zaslon.width())
+            EXPECT_LE(g.right(), zaslon.right()) << g.x() << '+' << g.width();
         EXPECT_EQ(dlg.grdLookup->ColumnWidth(1), 250) << "the given widths apply to the visible columns";
         EXPECT_EQ(dlg.grdLookup->ColumnWidth(2), 40);
         dlg.edtPretrazivanje->setFocus();
