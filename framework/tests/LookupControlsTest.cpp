@@ -156,10 +156,12 @@ TEST_F(LookupControls, F8AndTheButtonPickFromTheDialogAndRestoreItsFilter) {
         const QRect zaslon = dlg.screen()->availableGeometry();
         EXPECT_GE(g.top(), zaslon.top());
         EXPECT_GE(g.left(), zaslon.left());
-        if (g.height() <= zaslon.height())
+        if (g.height() <= zaslon.height()) {
             EXPECT_LE(g.bottom(), zaslon.bottom()) << g.y() << '+' << g.height();
-        if (g.width() <= zaslon.width())
+        }
+        if (g.width() <= zaslon.width()) {
             EXPECT_LE(g.right(), zaslon.right()) << g.x() << '+' << g.width();
+        }
         EXPECT_EQ(dlg.grdLookup->ColumnWidth(1), 250) << "the given widths apply to the visible columns";
         EXPECT_EQ(dlg.grdLookup->ColumnWidth(2), 40);
         dlg.edtPretrazivanje->setFocus();

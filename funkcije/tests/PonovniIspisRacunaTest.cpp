@@ -164,8 +164,9 @@ TEST_F(PonovniIspisRacuna, HtmlOrTextByPrinterAndRegister) {
         EXPECT_TRUE(ispisano().isEmpty()); // nothing raw
         // Printed at once on the default printer, never on the A4 printer; the viewer is closed.
         EXPECT_TRUE(a4.isEmpty());
-        if (framework::installedPrinters().isEmpty())
+        if (framework::installedPrinters().isEmpty()) {
             EXPECT_EQ(dialogs.lastText(), framework::noPrinterMessage());
+        }
         ASSERT_EQ(prozori.size(), 1);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         EXPECT_TRUE(prozori[0].isNull());
