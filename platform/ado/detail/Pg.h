@@ -79,6 +79,18 @@ struct TableMeta {
     std::vector<int> primaryKey; // attribute numbers
 };
 
+// Statements sent without waiting for their results (ConnectionCore::sendAsync): the results
+// arrive while the program goes on, and any other statement on the connection first waits
+// for them.
+struct AsyncResult {
+    bool done = false;
+    std::vector<PgResultPtr> results; // per statement: its rows; null when it failed
+    PgResultPtr failure;              // the first error of the server
+    bool timedOut = false;
+    int query = 0;          // the statement whose results come now
+    bool pipelined = false; // several statements, sent in one pipeline
+};
+
 // The state behind a TADOConnection.
 struct ConnectionCore {
     TADOConnection* owner = nullptr;
@@ -104,6 +116,16 @@ struct ConnectionCore {
     PgResultPtr run(const Statement& st);
     // Runs without savepoint, hook or timeout (transaction control, session set-up).
     PgResultPtr runPlain(const QByteArray& sql);
+    // Sends statements (several in one pipeline) outside a transaction block and returns at
+    // once; null (nothing sent) inside a block.
+    std::shared_ptr<AsyncResult> sendAsync(const std::vector<Statement>& statements);
+    // Takes in what has arrived of the statements on their way without waiting; true when
+    // there are none left (their results are complete).
+    bool pollPending();
+    // Waits for the statement on its way (every other use of the connection does this first).
+    void finishPending();
+    // The socket to watch for the result of the statement on its way; -1 without a connection.
+    int socket() const { return conn ? PQsocket(conn) : -1; }
     // Metadata of base tables, loaded on first use (one round trip for all missing ones).
     void loadTables(const std::vector<Oid>& oids);
     std::shared_ptr<const TableMeta> table(Oid oid);
@@ -134,6 +156,9 @@ struct ConnectionCore {
     bool inBlock() const { return conn && PQtransactionStatus(conn) == PQTRANS_INTRANS; }
 
 private:
+    std::shared_ptr<AsyncResult> pending_;
+    int pendingTimeout_ = 0;
+    void takePending(bool wait);
     PgResultPtr runPipelined(const Statement& st);
     PGresult* waitResult(int timeoutSeconds, bool& timedOut);
     void send(const Statement& st);
