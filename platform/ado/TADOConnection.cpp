@@ -117,27 +117,18 @@ void ConnectionCore::lost(bool inTransactionBlock, const QString& detail) {
     throw connectionLostError(detail, QString::fromUtf8(kVezaPrekinutaBezSpajanja));
 }
 
-std::shared_ptr<AsyncResult> ConnectionCore::sendAsync(const std::vector<Statement>& statements) {
+std::shared_ptr<AsyncResult> ConnectionCore::sendAsync(const Statement& st) {
     checkOpen();
     std::lock_guard lock(mutex);
     finishPending();
     ensureAlive();
-    if (statements.empty() || PQtransactionStatus(conn) != PQTRANS_IDLE)
+    if (PQtransactionStatus(conn) != PQTRANS_IDLE)
         return nullptr;
-    for (const Statement& st : statements)
-        if (owner && owner->OnWillExecute && !st.internal)
-            owner->OnWillExecute(QString::fromUtf8(st.displaySql.isEmpty() ? st.sql : st.displaySql));
-    auto a = std::make_shared<AsyncResult>();
-    a->results.resize(statements.size());
-    a->pipelined = statements.size() > 1;
-    if (a->pipelined && !PQenterPipelineMode(conn))
-        throwFrom(nullptr);
-    for (const Statement& st : statements)
-        send(st);
-    if (a->pipelined && !PQpipelineSync(conn))
-        throwFrom(nullptr);
-    pending_ = a;
-    pendingTimeout_ = statements.front().timeoutSeconds;
+    if (owner && owner->OnWillExecute && !st.internal)
+        owner->OnWillExecute(QString::fromUtf8(st.displaySql.isEmpty() ? st.sql : st.displaySql));
+    send(st);
+    pending_ = std::make_shared<AsyncResult>();
+    pendingTimeout_ = st.timeoutSeconds;
     return pending_;
 }
 
@@ -167,28 +158,19 @@ void ConnectionCore::takePending(bool wait) {
             break;
         }
         PGresult* r = waitResult(pendingTimeout_, a.timedOut);
-        if (!r) {
-            if (!a.pipelined || !ok())
-                break; // the statement's results are complete
-            ++a.query; // the end of one statement's results in the pipeline
-            continue;
-        }
+        if (!r)
+            break; // the statement's results are complete
         PgResultPtr g = wrap(r);
         const auto status = PQresultStatus(r);
-        if (status == PGRES_PIPELINE_SYNC) {
-            PQexitPipelineMode(conn);
-            break;
-        }
         if (status == PGRES_FATAL_ERROR || status == PGRES_BAD_RESPONSE) {
             if (!a.failure)
                 a.failure = g;
-        } else if (status == PGRES_TUPLES_OK || status == PGRES_COMMAND_OK) {
-            if (a.query < static_cast<int>(a.results.size()))
-                a.results[static_cast<size_t>(a.query)] = g;
+        } else {
+            a.result = g;
         }
     }
-    if (!ok())
-        a.results.assign(a.results.size(), nullptr);
+    if (a.failure || !ok())
+        a.result.reset();
     a.done = true;
     pending_.reset();
 }

@@ -516,12 +516,10 @@ std::unique_ptr<TDataSet::Store> TCustomADODataSet::openOnDemand() {
                 ConnectionCore& c = connection_->core();
                 if (*sent) {
                     c.finishPending();
-                    const std::vector<PgResultPtr> r = (*sent)->results;
+                    const PgResultPtr r = (*sent)->result;
                     sent->reset();
-                    if (r.size() > 1 && r[1] && PQresultStatus(r[1].get()) == PGRES_TUPLES_OK)
-                        rowsOf->keysWhere = r[1];
-                    if (r[0] && PQresultStatus(r[0].get()) == PGRES_TUPLES_OK)
-                        return r[0];
+                    if (r && PQresultStatus(r.get()) == PGRES_TUPLES_OK)
+                        return r;
                 }
                 return c.run(keysStatement()); // not sent, or it failed: read now (its error is raised)
             };
@@ -533,45 +531,37 @@ std::unique_ptr<TDataSet::Store> TCustomADODataSet::openOnDemand() {
                     *alive = false;
                     w->deleteLater();
                 });
-                QTimer::singleShot(
-                    0, watch,
-                    [this, watch, alive, sent, keysStatement, keysWhereStatement, rowsOf = rows.get()] {
-                        if (!*alive || rowsOf->keysSent || !connection_ || !connection_->Connected())
-                            return;
-                        rowsOf->keysSent = true;
-                        ConnectionCore& c = connection_->core();
-                        // A filter of the first page goes with the key list: its keys come too.
-                        std::vector<Statement> reads{keysStatement()};
-                        if (!rowsOf->firstCondition.isEmpty()) {
-                            reads.push_back(keysWhereStatement(rowsOf->firstCondition));
-                            rowsOf->keysWhereCondition = rowsOf->firstCondition;
-                        }
-                        try {
-                            *sent = c.sendAsync(reads);
-                        } catch (const EDatabaseError&) {
-                            return; // read when needed, which reports the error
-                        }
-                        if (!*sent || c.socket() < 0)
-                            return;
-                        auto* notifier = new QSocketNotifier(static_cast<qintptr>(c.socket()),
-                                                             QSocketNotifier::Read, watch);
-                        QObject::connect(notifier, &QSocketNotifier::activated, watch,
-                                         [this, notifier, alive, sent] {
-                                             if (!*alive || !*sent)
-                                                 return notifier->setEnabled(false);
-                                             if (!connection_ || !connection_->Connected())
-                                                 return notifier->setEnabled(false);
-                                             connection_->core().pollPending();
-                                             if (!(*sent)->done)
-                                                 return;
-                                             notifier->setEnabled(false);
-                                             try {
-                                                 settleRows();
-                                             } catch (...) {
-                                                 // Taken in (or reported) by whatever next needs the rows.
-                                             }
-                                         });
-                    });
+                QTimer::singleShot(0, watch, [this, watch, alive, sent, keysStatement, rowsOf = rows.get()] {
+                    if (!*alive || rowsOf->keysSent || !connection_ || !connection_->Connected())
+                        return;
+                    rowsOf->keysSent = true;
+                    ConnectionCore& c = connection_->core();
+                    try {
+                        *sent = c.sendAsync(keysStatement());
+                    } catch (const EDatabaseError&) {
+                        return; // read when needed, which reports the error
+                    }
+                    if (!*sent || c.socket() < 0)
+                        return;
+                    auto* notifier =
+                        new QSocketNotifier(static_cast<qintptr>(c.socket()), QSocketNotifier::Read, watch);
+                    QObject::connect(notifier, &QSocketNotifier::activated, watch,
+                                     [this, notifier, alive, sent] {
+                                         if (!*alive || !*sent)
+                                             return notifier->setEnabled(false);
+                                         if (!connection_ || !connection_->Connected())
+                                             return notifier->setEnabled(false);
+                                         connection_->core().pollPending();
+                                         if (!(*sent)->done)
+                                             return;
+                                         notifier->setEnabled(false);
+                                         try {
+                                             settleRows();
+                                         } catch (...) {
+                                             // Taken in (or reported) by whatever next needs the rows.
+                                         }
+                                     });
+                });
             }
         }
     }

@@ -964,10 +964,7 @@ void TDataSet::rebuildVisible() {
         QString condition;
         if (!serverCondition(condition))
             return false;
-        std::shared_ptr<pg_result> keys = std::move(rows->keysWhere);
-        rows->keysWhere.reset();
-        if (!keys || rows->keysWhereCondition != condition)
-            keys = rows->readKeysWhere(condition);
+        const std::shared_ptr<pg_result> keys = rows->readKeysWhere(condition);
         std::vector<char> keep(static_cast<size_t>(rows->rowCount()), 0);
         for (int r = 0, n = PQntuples(keys.get()); r < n; ++r) {
             const int row = rows->rowOfKey.find(std::string_view(

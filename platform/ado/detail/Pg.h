@@ -79,16 +79,14 @@ struct TableMeta {
     std::vector<int> primaryKey; // attribute numbers
 };
 
-// Statements sent without waiting for their results (ConnectionCore::sendAsync): the results
-// arrive while the program goes on, and any other statement on the connection first waits
-// for them.
+// A statement sent without waiting for its result (ConnectionCore::sendAsync): the result
+// arrives while the program goes on, and any other statement on the connection first waits
+// for it.
 struct AsyncResult {
     bool done = false;
-    std::vector<PgResultPtr> results; // per statement: its rows; null when it failed
-    PgResultPtr failure;              // the first error of the server
+    PgResultPtr result;  // the rows, when done without failure
+    PgResultPtr failure; // the server's error
     bool timedOut = false;
-    int query = 0;          // the statement whose results come now
-    bool pipelined = false; // several statements, sent in one pipeline
 };
 
 // The state behind a TADOConnection.
@@ -116,11 +114,11 @@ struct ConnectionCore {
     PgResultPtr run(const Statement& st);
     // Runs without savepoint, hook or timeout (transaction control, session set-up).
     PgResultPtr runPlain(const QByteArray& sql);
-    // Sends statements (several in one pipeline) outside a transaction block and returns at
-    // once; null (nothing sent) inside a block.
-    std::shared_ptr<AsyncResult> sendAsync(const std::vector<Statement>& statements);
-    // Takes in what has arrived of the statements on their way without waiting; true when
-    // there are none left (their results are complete).
+    // Sends a statement outside a transaction block and returns at once; null (nothing sent)
+    // inside a block.
+    std::shared_ptr<AsyncResult> sendAsync(const Statement& st);
+    // Takes in what has arrived of the statement on its way without waiting; true when there
+    // is none left (its result is complete).
     bool pollPending();
     // Waits for the statement on its way (every other use of the connection does this first).
     void finishPending();

@@ -96,10 +96,6 @@ struct OnDemandRows {
     std::function<std::shared_ptr<pg_result>(const QString& condition)> readFirstRows;
     // The key list, waiting for it while it is on its way.
     std::function<std::shared_ptr<pg_result>()> awaitKeys;
-    // The keys that satisfy the first page's condition, read with the key list (the filter
-    // then needs no read of its own); used once.
-    std::shared_ptr<pg_result> keysWhere;
-    QString keysWhereCondition;
     // Whatever watches the connection for the key list (dropped with the rows).
     std::shared_ptr<void> keysWatch;
 

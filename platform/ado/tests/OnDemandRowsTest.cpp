@@ -395,7 +395,7 @@ TEST_F(OnDemandRows, AFilterSetBeforeTheKeyListReadsTheFirstRowsThatPass) {
     q->MoveBy(40);
     const QString at40 = q->FieldByName("ID").AsString();
     ASSERT_TRUE(waitForKeyList(*q, static_cast<int>(passing.size())));
-    EXPECT_EQ(reads("SELECT ado_rows.id FROM"), 2) << "the filter's keys came with the key list";
+    EXPECT_EQ(reads("SELECT ado_rows.id FROM"), 2) << "the key list and the filter's keys, once each";
     EXPECT_EQ(q->FieldByName("ID").AsString(), at40) << "the current row stays the current row";
     EXPECT_EQ(q->RecNo(), 41);
     EXPECT_EQ(rows(*q), passing);
