@@ -15,7 +15,7 @@ struct DataSetModel::Observer : ado::DataSetObserver {
     }
     void stateChanged() override {
         ado::TDataSet* ds = m->DataSet();
-        const int rows = ds && ds->Active() ? ds->RecordCount() : 0;
+        const int rows = ds && ds->Active() ? ds->LoadedRecordCount() : 0;
         if (rows != m->rows_ || (ds && !ds->Active()))
             m->reset();
         else if (m->currentRow() >= 0)
@@ -95,7 +95,8 @@ void DataSetModel::reset() {
     if (!explicitColumns_ && columns_.isEmpty())
         rebuildColumns();
     ado::TDataSet* ds = DataSet();
-    rows_ = ds && ds->Active() ? ds->RecordCount() : 0;
+    // The rows read so far: the rest of a list still on its way comes with a later reset.
+    rows_ = ds && ds->Active() ? ds->LoadedRecordCount() : 0;
     lastCurrent_ = currentRow();
     endResetModel();
     emit currentRowChanged(lastCurrent_);

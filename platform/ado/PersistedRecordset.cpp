@@ -261,6 +261,7 @@ std::unique_ptr<TDataSet::Store> loadBinary(QIODevice& f, const QString& fileNam
 void TCustomADODataSet::SaveToFile(const QString& fileName, TPersistFormat format) {
     checkActive();
     CheckBrowseMode();
+    settleRows();
     const Store& s = store();
     if (format == pfADTG) {
         saveBinary(s, fileName);

@@ -117,7 +117,69 @@ void ConnectionCore::lost(bool inTransactionBlock, const QString& detail) {
     throw connectionLostError(detail, QString::fromUtf8(kVezaPrekinutaBezSpajanja));
 }
 
+std::shared_ptr<AsyncResult> ConnectionCore::sendAsync(const Statement& st) {
+    checkOpen();
+    std::lock_guard lock(mutex);
+    finishPending();
+    ensureAlive();
+    if (PQtransactionStatus(conn) != PQTRANS_IDLE)
+        return nullptr;
+    if (owner && owner->OnWillExecute && !st.internal)
+        owner->OnWillExecute(QString::fromUtf8(st.displaySql.isEmpty() ? st.sql : st.displaySql));
+    send(st);
+    pending_ = std::make_shared<AsyncResult>();
+    pendingTimeout_ = st.timeoutSeconds;
+    return pending_;
+}
+
+bool ConnectionCore::pollPending() {
+    std::lock_guard lock(mutex);
+    if (pending_)
+        takePending(false);
+    return !pending_;
+}
+
+void ConnectionCore::finishPending() {
+    std::lock_guard lock(mutex);
+    if (pending_)
+        takePending(true);
+}
+
+// Takes the results that have come; without wait it returns as soon as the rest has not.
+void ConnectionCore::takePending(bool wait) {
+    AsyncResult& a = *pending_;
+    const auto ok = [this] { return conn && PQstatus(conn) == CONNECTION_OK; };
+    for (;;) {
+        if (!ok())
+            break;
+        if (!wait && (!PQconsumeInput(conn) || PQisBusy(conn))) {
+            if (ok())
+                return;
+            break;
+        }
+        PGresult* r = waitResult(pendingTimeout_, a.timedOut);
+        if (!r)
+            break; // the statement's results are complete
+        PgResultPtr g = wrap(r);
+        const auto status = PQresultStatus(r);
+        if (status == PGRES_FATAL_ERROR || status == PGRES_BAD_RESPONSE) {
+            if (!a.failure)
+                a.failure = g;
+        } else {
+            a.result = g;
+        }
+    }
+    if (a.failure || !ok())
+        a.result.reset();
+    a.done = true;
+    pending_.reset();
+}
+
 void ConnectionCore::close() {
+    if (pending_) {
+        pending_->done = true;
+        pending_.reset();
+    }
     if (cancel) {
         PQfreeCancel(cancel);
         cancel = nullptr;
@@ -182,6 +244,7 @@ void ConnectionCore::send(const Statement& st) {
 PgResultPtr ConnectionCore::runPlain(const QByteArray& sql) {
     checkOpen();
     std::lock_guard lock(mutex);
+    finishPending();
     ensureAlive();
     PgResultPtr r = wrap(PQexec(conn, sql.constData()));
     const auto st = PQresultStatus(r.get());
@@ -238,6 +301,7 @@ PgResultPtr ConnectionCore::runPipelined(const Statement& st) {
 PgResultPtr ConnectionCore::run(const Statement& st) {
     checkOpen();
     std::lock_guard lock(mutex);
+    finishPending();
     ensureAlive();
     if (owner && owner->OnWillExecute && !st.internal)
         owner->OnWillExecute(QString::fromUtf8(st.displaySql.isEmpty() ? st.sql : st.displaySql));

@@ -4,6 +4,9 @@
 #include "platform/ado/detail/Spelling.h"
 #include "platform/ado/detail/Store.h"
 
+#include <QCoreApplication>
+#include <QSocketNotifier>
+#include <QTimer>
 #include <algorithm>
 #include <map>
 
@@ -355,7 +358,7 @@ void TCustomADODataSet::doOpenCursor() {
         return;
     }
     checkConnection();
-    if (std::unique_ptr<Store> rows = openOnDemand()) {
+    if (std::unique_ptr<Store> rows = readWhole_ ? nullptr : openOnDemand()) {
         bindStore(std::move(rows));
         return;
     }
@@ -396,49 +399,84 @@ std::unique_ptr<TDataSet::Store> TCustomADODataSet::openOnDemand() {
         return st;
     };
 
-    PgResultPtr keys;
+    const QString keysSql = "SELECT ado_rows." + key + " FROM (" + body + "\n) AS ado_rows",
+                  literalKeysSql = "SELECT ado_rows." + key + " FROM (" + literalBody + "\n) AS ado_rows";
+    // The keys of the rows that satisfy a condition, in no particular order.
+    const auto keysWhereStatement = [statement, unordered, literalUnordered, key](const QString& condition) {
+        return statement("SELECT ado_rows." + key + " FROM (" + unordered + "\n) AS ado_rows WHERE (" +
+                             condition + ")",
+                         "SELECT ado_rows." + key + " FROM (" + literalUnordered + "\n) AS ado_rows WHERE (" +
+                             condition + ")");
+    };
+    auto rows = std::make_unique<OnDemandRows>();
+    // Outside a transaction the first page is read in order first and the key list goes out
+    // afterwards without being waited for; inside one (where a statement cannot stay on its way
+    // behind the savepoints) the key list is read first.
+    const bool keysLater = !core.inBlock();
+    rows->readFirstRows = [this, statement, body, literalBody](const QString& condition) {
+        const QString rest = (condition.isEmpty() ? QString() : " WHERE (" + condition + ")") + " LIMIT " +
+                             QString::number(OnDemandRows::kFirstPage);
+        checkConnection();
+        return std::static_pointer_cast<pg_result>(connection_->core().run(
+            statement("SELECT ado_rows.* FROM (" + body + "\n) AS ado_rows" + rest,
+                      "SELECT ado_rows.* FROM (" + literalBody + "\n) AS ado_rows" + rest)));
+    };
+    PgResultPtr first, keys;
+    unsigned keyType = 0;
     try {
-        keys = core.run(statement("SELECT ado_rows." + key + " FROM (" + body + "\n) AS ado_rows",
-                                  "SELECT ado_rows." + key + " FROM (" + literalBody + "\n) AS ado_rows"));
+        if (keysLater) {
+            first = std::static_pointer_cast<PGresult>(rows->readFirstRows({}));
+        } else {
+            keys = core.run(statement(keysSql, literalKeysSql));
+            keyType = PQftype(keys.get(), 0);
+        }
     } catch (const EDatabaseError&) {
         return nullptr; // no such key column, or a place that takes no parameter: read whole
     }
-    QString arrayType;
-    switch (PQftype(keys.get(), 0)) {
-    case detail::kUuidOid:
-        arrayType = "uuid[]";
-        break;
-    case detail::kInt4Oid:
-        arrayType = "int4[]";
-        break;
-    case detail::kInt8Oid:
-        arrayType = "int8[]";
-        break;
-    default:
-        return nullptr;
+    if (keys) {
+        rows->keys = keys;
+        if (!rows->indexKeys())
+            return nullptr;
     }
-    auto rows = std::make_unique<OnDemandRows>();
-    rows->keys = keys;
-    if (!rows->indexKeys())
-        return nullptr;
-
-    const QString arrayPlace = QString("$%1::%2").arg(text.bound.values.size() + 1).arg(arrayType);
-    rows->readRows = [this, statement, unordered, literalUnordered, key, arrayPlace,
-                      arrayType](const QByteArray& array) {
-        Statement st =
-            statement("SELECT ado_rows.* FROM (" + unordered + "\n) AS ado_rows WHERE ado_rows." + key +
-                          " = ANY(" + arrayPlace + ")",
-                      "SELECT ado_rows.* FROM (" + literalUnordered + "\n) AS ado_rows WHERE ado_rows." +
-                          key + " = ANY('" + QString::fromLatin1(array) + "'::" + arrayType + ")");
-        st.values.push_back(array);
-        st.isNull.push_back(0);
-        st.types.push_back(0);
-        checkConnection();
-        return std::static_pointer_cast<pg_result>(connection_->core().run(st));
+    // The rows by their keys.
+    const auto arrayTypeOf = [](unsigned oid) -> QString {
+        switch (oid) {
+        case detail::kUuidOid:
+            return "uuid[]";
+        case detail::kInt4Oid:
+            return "int4[]";
+        case detail::kInt8Oid:
+            return "int8[]";
+        default:
+            return {};
+        }
     };
-    const int first = std::min(OnDemandRows::kFirstPage, rows->rowCount());
-    PgResultPtr page = rows->readRows(rows->keyArray(0, first));
-    std::unique_ptr<Store> store = storeOf(page, core, SQL.Text());
+    QString arrayType = arrayTypeOf(keyType);
+    const auto readRowsOf = [this, statement, unordered, literalUnordered, key,
+                             values = text.bound.values.size()](const QString& arrayType) {
+        const QString arrayPlace = QString("$%1::%2").arg(values + 1).arg(arrayType);
+        return [this, statement, unordered, literalUnordered, key, arrayPlace,
+                arrayType](const QByteArray& array) {
+            Statement st =
+                statement("SELECT ado_rows.* FROM (" + unordered + "\n) AS ado_rows WHERE ado_rows." + key +
+                              " = ANY(" + arrayPlace + ")",
+                          "SELECT ado_rows.* FROM (" + literalUnordered + "\n) AS ado_rows WHERE ado_rows." +
+                              key + " = ANY('" + QString::fromLatin1(array) + "'::" + arrayType + ")");
+            st.values.push_back(array);
+            st.isNull.push_back(0);
+            st.types.push_back(0);
+            checkConnection();
+            return std::static_pointer_cast<pg_result>(connection_->core().run(st));
+        };
+    };
+    if (keys) {
+        if (arrayType.isEmpty())
+            return nullptr;
+        rows->readRows = readRowsOf(arrayType);
+        const int count = std::min(OnDemandRows::kFirstPage, rows->rowCount());
+        first = std::static_pointer_cast<PGresult>(rows->readRows(rows->keyArray(0, count)));
+    }
+    std::unique_ptr<Store> store = storeOf(first, core, SQL.Text());
     for (size_t c = 0; c < store->columns.size(); ++c) {
         const QString& name = store->columns[c].pgName;
         if (name == "?column?")
@@ -451,7 +489,82 @@ std::unique_ptr<TDataSet::Store> TCustomADODataSet::openOnDemand() {
     }
     if (rows->keyColumn < 0)
         return nullptr;
-    rows->takePage(page, 0, first);
+    if (keys) {
+        rows->takePage(first, 0, std::min(OnDemandRows::kFirstPage, rows->rowCount()));
+    } else {
+        arrayType = arrayTypeOf(PQftype(first.get(), rows->keyColumn));
+        if (arrayType.isEmpty())
+            return nullptr;
+        rows->readRows = readRowsOf(arrayType);
+        rows->takeFirstRows(first);
+        if (PQntuples(first.get()) < OnDemandRows::kFirstPage) {
+            // Every row is in the first page: its keys are the key list.
+            if (!rows->takeKeys(first, rows->keyColumn))
+                return nullptr;
+        } else {
+            // The key read goes out on the event loop's next turn, once the first rows are
+            // shown; until then a filter may still narrow the first page. Whatever needs the
+            // list before it has arrived waits for it (or reads it then).
+            auto sent = std::make_shared<std::shared_ptr<detail::AsyncResult>>();
+            const auto keysStatement = [statement, keysSql, literalKeysSql] {
+                return statement(keysSql, literalKeysSql);
+            };
+            rows->awaitKeys = [this, sent, keysStatement,
+                               rowsOf = rows.get()]() -> std::shared_ptr<pg_result> {
+                rowsOf->keysSent = true;
+                checkConnection();
+                ConnectionCore& c = connection_->core();
+                if (*sent) {
+                    c.finishPending();
+                    const PgResultPtr r = (*sent)->result;
+                    sent->reset();
+                    if (r && PQresultStatus(r.get()) == PGRES_TUPLES_OK)
+                        return r;
+                }
+                return c.run(keysStatement()); // not sent, or it failed: read now (its error is raised)
+            };
+            if (QCoreApplication::instance()) {
+                // The watch goes with the rows; what is still queued for it then finds it gone.
+                auto* watch = new QObject;
+                auto alive = std::make_shared<bool>(true);
+                rows->keysWatch = std::shared_ptr<QObject>(watch, [alive](QObject* w) {
+                    *alive = false;
+                    w->deleteLater();
+                });
+                QTimer::singleShot(0, watch, [this, watch, alive, sent, keysStatement, rowsOf = rows.get()] {
+                    if (!*alive || rowsOf->keysSent || !connection_ || !connection_->Connected())
+                        return;
+                    rowsOf->keysSent = true;
+                    ConnectionCore& c = connection_->core();
+                    try {
+                        *sent = c.sendAsync(keysStatement());
+                    } catch (const EDatabaseError&) {
+                        return; // read when needed, which reports the error
+                    }
+                    if (!*sent || c.socket() < 0)
+                        return;
+                    auto* notifier =
+                        new QSocketNotifier(static_cast<qintptr>(c.socket()), QSocketNotifier::Read, watch);
+                    QObject::connect(notifier, &QSocketNotifier::activated, watch,
+                                     [this, notifier, alive, sent] {
+                                         if (!*alive || !*sent)
+                                             return notifier->setEnabled(false);
+                                         if (!connection_ || !connection_->Connected())
+                                             return notifier->setEnabled(false);
+                                         connection_->core().pollPending();
+                                         if (!(*sent)->done)
+                                             return;
+                                         notifier->setEnabled(false);
+                                         try {
+                                             settleRows();
+                                         } catch (...) {
+                                             // Taken in (or reported) by whatever next needs the rows.
+                                         }
+                                     });
+                });
+            }
+        }
+    }
     rows->readColumn = [this, statement, unordered, literalUnordered, key,
                         columns = store->columns](int col) {
         const QString name = ident(columns[col].pgName);
@@ -461,12 +574,9 @@ std::unique_ptr<TDataSet::Store> TCustomADODataSet::openOnDemand() {
             "SELECT ado_rows." + key + ", ado_rows." + name + " FROM (" + literalUnordered +
                 "\n) AS ado_rows")));
     };
-    rows->readKeysWhere = [this, statement, unordered, literalUnordered, key](const QString& condition) {
+    rows->readKeysWhere = [this, keysWhereStatement](const QString& condition) {
         checkConnection();
-        return std::static_pointer_cast<pg_result>(connection_->core().run(statement(
-            "SELECT ado_rows." + key + " FROM (" + unordered + "\n) AS ado_rows WHERE (" + condition + ")",
-            "SELECT ado_rows." + key + " FROM (" + literalUnordered + "\n) AS ado_rows WHERE (" + condition +
-                ")")));
+        return std::static_pointer_cast<pg_result>(connection_->core().run(keysWhereStatement(condition)));
     };
     store->result.reset();
     store->resultRows = rows->rowCount();
@@ -668,6 +778,7 @@ void TCustomADODataSet::RefreshRecord() {
     checkActive();
     CheckBrowseMode();
     checkActive();
+    settleRows();
     if (IsEmpty())
         return;
     checkConnection();

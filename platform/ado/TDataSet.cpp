@@ -43,6 +43,13 @@ private:
     T old_;
 };
 
+// While the key list of rows read on demand is on its way after a full first page, more rows
+// than those read may come (a first page that is not full is every row there is).
+bool moreRowsToCome(const TDataSet::Store* s) {
+    return s && s->onDemand && s->onDemand->waitingForKeys() &&
+           s->onDemand->rowCount() >= OnDemandRows::kFirstPage;
+}
+
 } // namespace
 
 TDataSet::TDataSet(const void* owner, const QString& name)
@@ -424,6 +431,8 @@ void TDataSet::setFieldValue(TField& f, const QVariant& value) {
 }
 
 QVariant TDataSet::ValueAt(int row, int fieldIndex) const {
+    if (store_ && row >= store_->count() && moreRowsToCome(store_.get()))
+        settleRows();
     const int rowId = rowIdAt(row);
     if (rowId < 0 || fieldIndex < 0 || fieldIndex >= FieldCount())
         return {};
@@ -433,6 +442,8 @@ QVariant TDataSet::ValueAt(int row, int fieldIndex) const {
 }
 
 QString TDataSet::DisplayTextAt(int row, int fieldIndex) const {
+    if (store_ && row >= store_->count() && moreRowsToCome(store_.get()))
+        settleRows();
     const int rowId = rowIdAt(row);
     if (rowId < 0 || fieldIndex < 0 || fieldIndex >= FieldCount())
         return {};
@@ -496,6 +507,8 @@ bool TDataSet::IsEmpty() const {
 }
 
 int TDataSet::RecordCount() const {
+    if (moreRowsToCome(store_.get()))
+        settleRows();
     return store_ && Active() ? store_->count() : 0;
 }
 
@@ -539,6 +552,7 @@ void TDataSet::Last() {
     checkActive();
     CheckBrowseMode();
     checkActive();
+    settleRows();
     fire(BeforeScroll);
     const int target = store_->count() - 1;
     eof_ = true;
@@ -563,6 +577,8 @@ int TDataSet::MoveBy(int distance) {
     checkActive();
     if (distance == 0 || (distance > 0 && eof_) || (distance < 0 && bof_))
         return 0;
+    if (distance > 0 && pos_ + distance >= store_->count() && moreRowsToCome(store_.get()))
+        settleRows();
     bof_ = eof_ = false;
     fire(BeforeScroll);
     const int n = store_->count();
@@ -606,6 +622,7 @@ void TDataSet::Edit() {
     }
     if (!CanModify())
         throw dataSetError(*this, "Cannot modify a read-only dataset.");
+    settleRows();
     fire(BeforeEdit);
     checkActive();
     const int rowId = rowIdAt(pos_);
@@ -639,6 +656,7 @@ void TDataSet::beginInsert(bool atEnd) {
     CheckBrowseMode();
     if (!CanModify())
         throw dataSetError(*this, "Cannot modify a read-only dataset.");
+    settleRows();
     fire(BeforeInsert);
     fire(BeforeScroll);
     checkActive();
@@ -734,6 +752,7 @@ void TDataSet::Delete() {
         throw dataSetError(*this, "Cannot perform this operation on an empty dataset");
     if (!CanModify())
         throw dataSetError(*this, "Cannot modify a read-only dataset.");
+    settleRows();
     fire(BeforeDelete);
     fire(BeforeScroll);
     checkActive();
@@ -778,6 +797,8 @@ void TDataSet::reloadRows(bool keepPosition) {
         store_->viewFiltered = false;
         throw;
     }
+    if (keepPosition)
+        settleRows(); // the row to come back to may be anywhere
     const int n = store_->count();
     pos_ = n > 0 ? 0 : -1;
     if (keepPosition && n > 0) {
@@ -807,13 +828,88 @@ void TDataSet::Refresh() {
     fire(AfterRefresh);
 }
 
+// ---- rows read on demand ----
+
+void TDataSet::settleRows() const {
+    OnDemandRows* rows = store_ && store_->onDemand ? store_->onDemand.get() : nullptr;
+    if (!rows || !rows->waitingForKeys())
+        return;
+    auto* self = const_cast<TDataSet*>(this);
+    // The current row is found again by its key. While the list is on its way nothing is
+    // edited, inserted or bookmarked (those wait for it), so no other row id is held.
+    const int keyColumn = rows->keyColumn;
+    const int oldPos = pos_;
+    QByteArray current;
+    if (pos_ >= 0 && pos_ < store_->count()) {
+        int len = 0;
+        if (const char* k = rows->text(store_->rowAt(pos_), keyColumn, len))
+            current = QByteArray(k, len);
+    }
+    std::shared_ptr<pg_result> keys = rows->awaitKeys();
+    if (rows->takeKeys(std::move(keys))) {
+        Store& s = *store_;
+        s.resultRows = rows->rowCount();
+        s.order.resize(static_cast<size_t>(s.resultRows));
+        for (size_t i = 0; i < s.order.size(); ++i)
+            s.order[i] = static_cast<int>(i);
+    } else {
+        // A key repeats: the rows are read whole.
+        Restore<bool> whole(self->readWhole_, true);
+        self->doOpenCursor();
+    }
+    store_->calc.clear();
+    store_->index.clear();
+    store_->viewFiltered = false;
+    store_->view.clear();
+    try {
+        self->rebuildVisible();
+    } catch (const EDatabaseError&) {
+        self->filtered_ = false;
+        store_->viewFiltered = false;
+    }
+    const int n = store_->count();
+    int pos = -1;
+    if (!current.isEmpty()) {
+        if (OnDemandRows* now = store_->onDemand.get()) {
+            const int rowId = now->rowOfKey.find(std::string_view(current.constData(), current.size()));
+            pos = rowId < 0 ? -1 : store_->positionOf(rowId);
+        } else {
+            for (int p = 0; p < n && pos < 0; ++p) {
+                int len = 0;
+                const char* k = store_->text(store_->rowAt(p), keyColumn, len);
+                if (k && QByteArray::fromRawData(k, len) == current)
+                    pos = p;
+            }
+        }
+    }
+    if (pos < 0)
+        pos = n > 0 ? std::min(std::max(oldPos, 0), n - 1) : -1;
+    self->pos_ = pos;
+    self->eof_ = n == 0;
+    self->bof_ = pos <= 0 && bof_;
+    self->recomputeCurrentCalc();
+    if (pos != oldPos)
+        self->dataEvent(TDataSource::RecordMoved);
+    self->dataEvent(TDataSource::DataSetChanged);
+}
+
+int TDataSet::LoadedRecordCount() const {
+    return store_ && Active() ? store_->count() : 0;
+}
+
 // ---- filtering ----
 
 void TDataSet::rebuildVisible() {
     if (!store_)
         return;
+    OnDemandRows* waiting =
+        store_->onDemand && store_->onDemand->waitingForKeys() ? store_->onDemand.get() : nullptr;
     const bool useExpr = filtered_ && !filterText_.trimmed().isEmpty();
     if (!filtered_ || (!useExpr && !OnFilterRecord)) {
+        if (waiting && !waiting->firstCondition.isEmpty()) {
+            settleRows(); // the first page was read under a filter: the whole list is needed
+            return;
+        }
         store_->viewFiltered = false;
         store_->view.clear();
         return;
@@ -824,14 +920,9 @@ void TDataSet::rebuildVisible() {
         filter_->compiledText = filterText_;
         filter_->layout = store_.get();
     }
-    const auto filterOnServer = [this](std::vector<int>& view) {
-        // Rows read on demand and not changed here: a filter the server can evaluate is
-        // evaluated there, so the rows' columns need not be read.
-        OnDemandRows* rows = store_->onDemand.get();
-        if (!rows || !rows->readKeysWhere || !store_->owned.empty() || !store_->rewritten.empty())
-            return false;
-        QString condition;
-        const bool translated = filter_->expr->toSql(
+    // The filter as a condition the server evaluates; false when it cannot.
+    const auto serverCondition = [this](QString& condition) {
+        return filter_->expr->toSql(
             [this](const TField& f) {
                 const int c = f.binding().column;
                 if (f.FieldKind() != fkData || c < 0 || c >= static_cast<int>(store_->columns.size()))
@@ -840,7 +931,38 @@ void TDataSet::rebuildVisible() {
                        QString(store_->columns[static_cast<size_t>(c)].pgName).replace('"', "\"\"") + '"';
             },
             condition);
-        if (!translated)
+    };
+    if (waiting) {
+        // Before the key list goes out, a filter the server evaluates reads the first page
+        // again under its condition: the first rows shown are the first that pass.
+        QString condition;
+        if (useExpr && !OnFilterRecord && !waiting->keysSent && store_->owned.empty() &&
+            store_->rewritten.empty() && serverCondition(condition)) {
+            if (condition != waiting->firstCondition) {
+                waiting->takeFirstRows(waiting->readFirstRows(condition));
+                waiting->firstCondition = condition;
+                store_->resultRows = waiting->rowCount();
+                store_->order.resize(static_cast<size_t>(store_->resultRows));
+                for (size_t i = 0; i < store_->order.size(); ++i)
+                    store_->order[i] = static_cast<int>(i);
+                store_->calc.clear();
+                store_->index.clear();
+            }
+            store_->view = store_->order;
+            store_->viewFiltered = true;
+            return;
+        }
+        settleRows();
+        return;
+    }
+    const auto filterOnServer = [this, &serverCondition](std::vector<int>& view) {
+        // Rows read on demand and not changed here: a filter the server can evaluate is
+        // evaluated there, so the rows' columns need not be read.
+        OnDemandRows* rows = store_->onDemand.get();
+        if (!rows || !rows->readKeysWhere || !store_->owned.empty() || !store_->rewritten.empty())
+            return false;
+        QString condition;
+        if (!serverCondition(condition))
             return false;
         const std::shared_ptr<pg_result> keys = rows->readKeysWhere(condition);
         std::vector<char> keep(static_cast<size_t>(rows->rowCount()), 0);
@@ -937,6 +1059,7 @@ bool TDataSet::find(bool fromStart, bool forward) {
     checkActive();
     CheckBrowseMode();
     checkActive();
+    settleRows();
     const QString text = filterText_.trimmed();
     std::unique_ptr<detail::FilterExpr> expr;
     if (!text.isEmpty())
@@ -1058,6 +1181,7 @@ static QString indexKey(const TField& f, const QVariant& v) {
 }
 
 int TDataSet::indexedPosition(const TField& f, const QVariant& value) const {
+    settleRows();
     const QString key = indexKey(f, value);
     if (key.isEmpty() || f.FieldKind() != fkData || f.binding().column < 0 || edit_)
         return -2;
@@ -1084,6 +1208,7 @@ bool TDataSet::Locate(const QString& keyFields, const QVariant& keyValues, TLoca
     checkActive();
     CheckBrowseMode();
     checkActive();
+    settleRows();
     std::vector<TField*> fields;
     for (const QString& n : keyFields.split(';', Qt::SkipEmptyParts))
         fields.push_back(&FieldByName(n.trimmed()));
@@ -1116,6 +1241,7 @@ bool TDataSet::Locate(const QString& keyFields, const QVariant& keyValues, TLoca
 QVariant TDataSet::Lookup(const QString& keyFields, const QVariant& keyValues, const QString& resultFields) {
     if (!Active())
         return {};
+    settleRows();
     std::vector<TField*> fields;
     for (const QString& n : keyFields.split(';', Qt::SkipEmptyParts))
         fields.push_back(&FieldByName(n.trimmed()));
@@ -1151,11 +1277,13 @@ QVariant TDataSet::Lookup(const QString& keyFields, const QVariant& keyValues, c
 // ---- bookmarks ----
 
 TBookmark TDataSet::GetBookmark() const {
+    settleRows(); // row ids change when the key list comes in
     const int rowId = Active() ? rowIdAt(pos_) : -1;
     return rowId < 0 ? kNoBookmark : (store_->generation << 32) | rowId;
 }
 
 bool TDataSet::BookmarkValid(TBookmark b) const {
+    settleRows();
     return Active() && b >= 0 && (b >> 32) == store_->generation &&
            store_->positionOf(static_cast<int>(b & 0xffffffff)) >= 0;
 }

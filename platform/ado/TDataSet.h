@@ -85,6 +85,9 @@ public:
     bool IsEmpty() const;
     // Rows visible through the filter (the row being inserted included).
     int RecordCount() const;
+    // The rows visible so far, without waiting: while the key list of rows read on demand is
+    // still on its way, the first rows alone (RecordCount waits for the list).
+    int LoadedRecordCount() const;
     // 1-based number of the current row, 0 without one.
     int RecNo() const;
     void SetRecNo(int recNo);
@@ -197,6 +200,12 @@ protected:
     // Requery keeping the state machine: re-reads rows, cursor to the first row.
     void reloadRows(bool keepPosition);
     virtual bool forwardOnly() const { return false; }
+    // Takes in the key list of rows read on demand, waiting for it while it is on its way:
+    // whatever needs more than the first rows calls this first. Logically const (the rows
+    // stay the same rows).
+    void settleRows() const;
+    // Set while doOpenCursor is to read the rows whole.
+    bool readWhole_ = false;
     void notifyDataSetChanged();
     void checkActive() const;
     void fire(const TDataSetNotifyEvent& e) {

@@ -79,6 +79,16 @@ struct TableMeta {
     std::vector<int> primaryKey; // attribute numbers
 };
 
+// A statement sent without waiting for its result (ConnectionCore::sendAsync): the result
+// arrives while the program goes on, and any other statement on the connection first waits
+// for it.
+struct AsyncResult {
+    bool done = false;
+    PgResultPtr result;  // the rows, when done without failure
+    PgResultPtr failure; // the server's error
+    bool timedOut = false;
+};
+
 // The state behind a TADOConnection.
 struct ConnectionCore {
     TADOConnection* owner = nullptr;
@@ -104,6 +114,16 @@ struct ConnectionCore {
     PgResultPtr run(const Statement& st);
     // Runs without savepoint, hook or timeout (transaction control, session set-up).
     PgResultPtr runPlain(const QByteArray& sql);
+    // Sends a statement outside a transaction block and returns at once; null (nothing sent)
+    // inside a block.
+    std::shared_ptr<AsyncResult> sendAsync(const Statement& st);
+    // Takes in what has arrived of the statement on its way without waiting; true when there
+    // is none left (its result is complete).
+    bool pollPending();
+    // Waits for the statement on its way (every other use of the connection does this first).
+    void finishPending();
+    // The socket to watch for the result of the statement on its way; -1 without a connection.
+    int socket() const { return conn ? PQsocket(conn) : -1; }
     // Metadata of base tables, loaded on first use (one round trip for all missing ones).
     void loadTables(const std::vector<Oid>& oids);
     std::shared_ptr<const TableMeta> table(Oid oid);
@@ -134,6 +154,9 @@ struct ConnectionCore {
     bool inBlock() const { return conn && PQtransactionStatus(conn) == PQTRANS_INTRANS; }
 
 private:
+    std::shared_ptr<AsyncResult> pending_;
+    int pendingTimeout_ = 0;
+    void takePending(bool wait);
     PgResultPtr runPipelined(const Statement& st);
     PGresult* waitResult(int timeoutSeconds, bool& timedOut);
     void send(const Statement& st);

@@ -338,9 +338,9 @@ bool OnDemandRows::indexKeys() {
     rowOfKey.clear();
     rowOfKey.reserve(static_cast<size_t>(n));
     for (int r = 0; r < n; ++r) {
-        const std::string_view k(PQgetvalue(keys.get(), r, 0),
-                                 static_cast<size_t>(PQgetlength(keys.get(), r, 0)));
-        if (PQgetisnull(keys.get(), r, 0) || !rowOfKey.emplace(k, r))
+        const std::string_view k(PQgetvalue(keys.get(), r, keysField),
+                                 static_cast<size_t>(PQgetlength(keys.get(), r, keysField)));
+        if (PQgetisnull(keys.get(), r, keysField) || !rowOfKey.emplace(k, r))
             return false;
     }
     pageOf.assign(static_cast<size_t>(n), -1);
@@ -348,8 +348,49 @@ bool OnDemandRows::indexKeys() {
     return true;
 }
 
+void OnDemandRows::takeFirstRows(std::shared_ptr<pg_result> page) {
+    const int n = PQntuples(page.get());
+    pages.assign(1, std::move(page));
+    pageOf.assign(static_cast<size_t>(n), 0);
+    rowInPage.resize(static_cast<size_t>(n));
+    for (int i = 0; i < n; ++i)
+        rowInPage[static_cast<size_t>(i)] = i;
+    columns.clear();
+    nextPageEnd = -1;
+    pageSize = kFirstPage;
+}
+
+bool OnDemandRows::takeKeys(std::shared_ptr<pg_result> all, int keyField) {
+    std::vector<std::shared_ptr<pg_result>> read = std::move(pages);
+    pages.clear();
+    columns.clear();
+    keys = std::move(all);
+    keysField = keyField;
+    firstCondition.clear();
+    if (!indexKeys())
+        return false;
+    // The rows already read keep their reads, wherever the key list puts them.
+    for (std::shared_ptr<pg_result>& page : read) {
+        const int index = static_cast<int>(pages.size());
+        for (int i = 0, m = PQntuples(page.get()); i < m; ++i) {
+            const int row =
+                rowOfKey.find(std::string_view(PQgetvalue(page.get(), i, keyColumn),
+                                               static_cast<size_t>(PQgetlength(page.get(), i, keyColumn))));
+            if (row >= 0 && pageOf[static_cast<size_t>(row)] == -1) {
+                pageOf[static_cast<size_t>(row)] = index;
+                rowInPage[static_cast<size_t>(row)] = i;
+            }
+        }
+        pages.push_back(std::move(page));
+    }
+    // A walk on from the first page reads growing pages.
+    nextPageEnd = pages.size() == 1 ? PQntuples(pages.front().get()) : -1;
+    pageSize = kFirstPage;
+    return true;
+}
+
 int OnDemandRows::rowCount() const {
-    return keys ? PQntuples(keys.get()) : 0;
+    return keys ? PQntuples(keys.get()) : static_cast<int>(pageOf.size());
 }
 
 namespace {
@@ -364,8 +405,8 @@ const char* cellText(pg_result* r, int row, int col, int& len) {
 } // namespace
 
 const char* OnDemandRows::text(int rowId, int col, int& len) {
-    if (col == keyColumn)
-        return cellText(keys.get(), rowId, 0, len);
+    if (col == keyColumn && keys)
+        return cellText(keys.get(), rowId, keysField, len);
     if (pageOf[rowId] == -1) {
         const auto c = columns.find(col);
         if (c != columns.end())
@@ -403,7 +444,7 @@ QByteArray OnDemandRows::keyArray(int first, int last) const {
             continue;
         if (array.size() > 1)
             array += ',';
-        array.append(PQgetvalue(keys.get(), r, 0), PQgetlength(keys.get(), r, 0));
+        array.append(PQgetvalue(keys.get(), r, keysField), PQgetlength(keys.get(), r, keysField));
     }
     array += '}';
     return array;

@@ -57,8 +57,14 @@ private:
 // open, whole rows a page at a time when first touched, and a column that a scan (a
 // filter, a search) reads is read for every row at once. Rows are matched to their place
 // by the key, so a row deleted since the open reads as empty.
+//
+// The key list may come after the first rows: the open reads the first page in order and
+// sends the key read afterwards, so the first rows are shown before it has arrived. Until
+// then (keys null) row i is row i of that page; the data set takes the list in
+// (TDataSet::settleRows) before anything that needs more than those rows.
 struct OnDemandRows {
-    std::shared_ptr<pg_result> keys; // one column: the key of every row, in order
+    std::shared_ptr<pg_result> keys; // the key of every row, in order; null while on its way
+    int keysField = 0;               // the column of keys that holds the key
     int keyColumn = -1;              // the store column that holds the key
     KeyIndex rowOfKey;
     std::vector<int> pageOf;    // per row: index into pages; -1 not read yet, -2 gone
@@ -82,6 +88,23 @@ struct OnDemandRows {
     // no particular order: a filter the server can evaluate is evaluated there.
     std::function<std::shared_ptr<pg_result>(const QString& condition)> readKeysWhere;
 
+    // While the key list is on its way: the filter condition the first page was read with
+    // (blank: none). Before the key read goes out (keysSent false) the first page may be read
+    // again under a filter's condition.
+    QString firstCondition;
+    bool keysSent = false;
+    std::function<std::shared_ptr<pg_result>(const QString& condition)> readFirstRows;
+    // The key list, waiting for it while it is on its way.
+    std::function<std::shared_ptr<pg_result>()> awaitKeys;
+    // Whatever watches the connection for the key list (dropped with the rows).
+    std::shared_ptr<void> keysWatch;
+
+    bool waitingForKeys() const { return !keys; }
+    // Takes the first page (the only rows while the key list is on its way).
+    void takeFirstRows(std::shared_ptr<pg_result> page);
+    // Takes the key list in: indexes it and places the rows read so far by their keys; false
+    // when a key repeats or is null (the rows cannot be told apart).
+    bool takeKeys(std::shared_ptr<pg_result> all, int keyField = 0);
     // Indexes the keys; false when a key repeats (the rows cannot be told apart).
     bool indexKeys();
     int rowCount() const;

@@ -3,6 +3,12 @@
 
 #include "AdoTestSupport.h"
 
+#include "platform/ado/TDataSource.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QRegularExpression>
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace ado;
@@ -67,10 +73,10 @@ const char* const kSql = "SELECT * FROM OdRoba ORDER BY Naziv, RedniBroj";
 TEST_F(OnDemandRows, OpenReadsKeysAndOnePageThenPagesWhereTouched) {
     auto q = open(kSql, true);
     EXPECT_EQ(q->RecordCount(), kRows);
-    // The keys and the first page; no row beyond it.
+    // The first page (in order, limited) and the keys; no row beyond it.
     EXPECT_EQ(statements.size(), 2) << statements.join("\n").toStdString();
     EXPECT_EQ(reads("SELECT ado_rows.id FROM"), 1);
-    EXPECT_EQ(reads("= ANY("), 1);
+    EXPECT_EQ(reads(" LIMIT 100"), 1);
     EXPECT_EQ(q->FieldByName("Naziv").AsString(), "Artikl 0");
     EXPECT_EQ(q->FieldByName("RedniBroj").AsInteger(), 300);
 
@@ -197,6 +203,7 @@ TEST_F(OnDemandRows, EditsInsertsAndDeletesGoToTheTable) {
 
 TEST_F(OnDemandRows, ARowDeletedSinceTheOpenReadsEmpty) {
     auto q = open(kSql, true);
+    ASSERT_EQ(q->RecordCount(), kRows); // the key list is in
     ado::TADOConnection& c = adotest::conn();
     const QString gone = c.ExecuteScalar("SELECT ID FROM OdRoba WHERE RedniBroj = 999").toString();
     c.Execute("DELETE FROM OdRoba WHERE RedniBroj = 999");
@@ -260,6 +267,182 @@ TEST_F(OnDemandRows, QueriesTheKeysCannotServeAreReadWhole) {
         EXPECT_GT(lazy->RecordCount(), 0);
         EXPECT_EQ(rows(*lazy), rows(*whole));
     }
+}
+
+// The key list after the first rows: the open reads the first page in order and nothing
+// else; the key list goes out on the event loop's next turn and comes in without being
+// waited for. Whatever needs more than the first rows waits for it (or reads it then).
+
+// Counts the rows-changed notifications of a data set.
+struct ChangeCounter : DataSetObserver {
+    int changes = 0;
+    void dataSetChanged() override { ++changes; }
+};
+
+// Runs the event loop until the data set has every row or the time is up.
+bool waitForKeyList(TDataSet& q, int rows) {
+    QElapsedTimer t;
+    t.start();
+    while (q.LoadedRecordCount() != rows && t.elapsed() < 20000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    return q.LoadedRecordCount() == rows;
+}
+
+TEST_F(OnDemandRows, FirstRowsComeBeforeTheKeyListWhichArrivesByItself) {
+    auto whole = open(kSql, false);
+    const QStringList all = rows(*whole);
+    statements.clear();
+    auto q = open(kSql, true);
+    TDataSource source;
+    ChangeCounter counter;
+    source.SetDataSet(q.get());
+    source.addObserver(&counter);
+    // One statement: the first hundred rows in order.
+    ASSERT_EQ(statements.size(), 1) << statements.join("\n").toStdString();
+    EXPECT_TRUE(statements[0].contains(" LIMIT 100"));
+    EXPECT_EQ(q->LoadedRecordCount(), 100);
+    for (int r = 0; r < 100; r += 33) {
+        QStringList row;
+        for (int c = 0; c < q->FieldCount(); ++c)
+            row << (q->ValueAt(r, c).isNull() ? QStringLiteral("<null>") : q->DisplayTextAt(r, c));
+        EXPECT_EQ(row.join('|'), all[r]) << r;
+    }
+    q->MoveBy(5); // within the first rows: nothing waits
+    EXPECT_EQ(q->FieldByName("RedniBroj").AsString(), all[5].section('|', 1, 1));
+    EXPECT_EQ(statements.size(), 1);
+
+    ASSERT_TRUE(waitForKeyList(*q, kRows));
+    EXPECT_EQ(reads("SELECT ado_rows.id FROM"), 1);
+    EXPECT_GE(counter.changes, 1) << "the grid hears of the rows that came";
+    EXPECT_EQ(q->RecNo(), 6);
+    EXPECT_EQ(q->FieldByName("RedniBroj").AsString(), all[5].section('|', 1, 1));
+    EXPECT_EQ(rows(*q), all);
+    source.removeObserver(&counter);
+}
+
+// Asked for before the key list is in, each of these waits for it and answers as a data set
+// that had every row from the start.
+TEST_F(OnDemandRows, WhatNeedsMoreThanTheFirstRowsWaitsForTheKeyList) {
+    auto whole = open(kSql, false);
+    const QStringList all = rows(*whole);
+    const auto current = [](TDataSet& d) { return d.FieldByName("RedniBroj").AsInteger(); };
+    const struct {
+        const char* name;
+        std::function<QString(TADOQuery&)> act;
+        QString expected;
+    } cases[] = {
+        {"RecordCount", [](TADOQuery& d) { return QString::number(d.RecordCount()); },
+         QString::number(kRows)},
+        {"Last",
+         [&](TADOQuery& d) {
+             d.Last();
+             return QString::number(current(d));
+         },
+         "999"},
+        {"MoveBy past the first rows",
+         [&](TADOQuery& d) {
+             d.MoveBy(150);
+             return QString::number(current(d));
+         },
+         all[150].section('|', 1, 1)},
+        {"Locate beyond the first rows",
+         [&](TADOQuery& d) { return d.Locate("Oznaka", "O950", 0) ? QString::number(d.RecNo()) : "-"; },
+         QString::number(all.indexOf(QRegularExpression("[^|]*\\|950\\|.*")) + 1)},
+        {"Locate of a first row",
+         [&](TADOQuery& d) { return d.Locate("RedniBroj", 600, 0) ? QString::number(d.RecNo()) : "-"; },
+         QString::number(all.indexOf(QRegularExpression("[^|]*\\|600\\|.*")) + 1)},
+        {"Lookup", [](TADOQuery& d) { return d.Lookup("RedniBroj", 777, "Naziv").toString(); }, "Artikl 177"},
+        {"a grid row past the first rows",
+         [](TADOQuery& d) { return d.DisplayTextAt(500, d.FieldByName("RedniBroj").Index()); },
+         all[500].section('|', 1, 1)},
+        {"a bookmark",
+         [&](TADOQuery& d) {
+             d.MoveBy(3);
+             const TBookmark b = d.GetBookmark();
+             d.Last();
+             d.GotoBookmark(b);
+             return QString::number(current(d));
+         },
+         all[3].section('|', 1, 1)},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.name);
+        auto q = open(kSql, true);
+        statements.clear();
+        EXPECT_EQ(k.act(*q), k.expected);
+        EXPECT_EQ(reads("SELECT ado_rows.id FROM"), 1) << "the key list is read once, when needed";
+        EXPECT_EQ(q->LoadedRecordCount(), kRows);
+        EXPECT_EQ(rows(*q), all);
+    }
+}
+
+// A filter the server evaluates, set before the key list goes out, reads the first page again
+// under it; the key list, when it comes, gives the same rows as a whole read under the filter.
+TEST_F(OnDemandRows, AFilterSetBeforeTheKeyListReadsTheFirstRowsThatPass) {
+    auto whole = open(kSql, false);
+    whole->SetFilter("Aktivan = 1");
+    whole->SetFiltered(true);
+    const QStringList passing = rows(*whole);
+    ASSERT_GT(passing.size(), 100);
+    auto q = open(kSql, true);
+    statements.clear();
+    q->SetFilter("Aktivan = 1");
+    q->SetFiltered(true);
+    ASSERT_EQ(statements.size(), 1) << statements.join("\n").toStdString();
+    EXPECT_TRUE(statements[0].contains("WHERE (") && statements[0].contains(" LIMIT 100"));
+    EXPECT_EQ(q->LoadedRecordCount(), 100);
+    EXPECT_EQ(q->DisplayTextAt(99, q->FieldByName("RedniBroj").Index()), passing[99].section('|', 1, 1));
+    q->MoveBy(40);
+    const QString at40 = q->FieldByName("ID").AsString();
+    ASSERT_TRUE(waitForKeyList(*q, static_cast<int>(passing.size())));
+    EXPECT_EQ(reads("SELECT ado_rows.id FROM"), 2) << "the key list and the filter's keys, once each";
+    EXPECT_EQ(q->FieldByName("ID").AsString(), at40) << "the current row stays the current row";
+    EXPECT_EQ(q->RecNo(), 41);
+    EXPECT_EQ(rows(*q), passing);
+    // The filter off again: every row, in order.
+    q->SetFiltered(false);
+    EXPECT_EQ(q->RecordCount(), kRows);
+
+    // Turned off before the key list is in: the whole list is read then.
+    auto early = open(kSql, true);
+    early->SetFilter("Aktivan = 1");
+    early->SetFiltered(true);
+    early->SetFiltered(false);
+    EXPECT_EQ(early->LoadedRecordCount(), kRows);
+    EXPECT_EQ(rows(*early), rows(*open(kSql, false)));
+}
+
+// An edit while the key read is on its way (the server takes its time over it): the edit waits
+// for the list, goes to the table, and the rows stay those of a fresh read; a statement of
+// its own on the connection meanwhile gets its own answer.
+TEST_F(OnDemandRows, AnEditWhileTheKeyListIsOnItsWay) {
+    const QString sql = "SELECT * FROM OdRoba WHERE RedniBroj <= 400 AND (RedniBroj <> 1 OR "
+                        "(SELECT count(*) FROM pg_sleep(0.4)) = 1) ORDER BY Naziv, RedniBroj";
+    auto q = open(sql, true);
+    ASSERT_EQ(q->LoadedRecordCount(), 100);
+    statements.clear();
+    QCoreApplication::processEvents(); // the key read goes out
+    ASSERT_EQ(reads("SELECT ado_rows.id FROM"), 1) << statements.join("\n").toStdString();
+    ado::TADOConnection& c = adotest::conn();
+    EXPECT_EQ(c.ExecuteScalar("SELECT count(*) FROM OdRoba WHERE RedniBroj <= 400").toInt(), 400);
+    EXPECT_EQ(q->LoadedRecordCount(), 100) << "the list waits for the data set to take it";
+    q->MoveBy(2);
+    const int redni = q->FieldByName("RedniBroj").AsInteger();
+    q->Edit();
+    EXPECT_EQ(q->LoadedRecordCount(), 400);
+    EXPECT_EQ(q->RecNo(), 3);
+    q->FieldByName("Oznaka").SetAsString("Uredjen");
+    q->Post();
+    EXPECT_EQ(reads("SELECT ado_rows.id FROM"), 1) << "the list that was on its way served";
+    EXPECT_EQ(
+        c.ExecuteScalar("SELECT Oznaka FROM OdRoba WHERE RedniBroj = " + QString::number(redni)).toString(),
+        "Uredjen");
+    EXPECT_EQ(q->FieldByName("RedniBroj").AsInteger(), redni);
+    const QStringList edited = rows(*q);
+    EXPECT_EQ(edited, rows(*open(sql, false)));
+    c.Execute("UPDATE OdRoba SET Oznaka = CASE WHEN RedniBroj % 7 = 0 THEN NULL ELSE 'O' || RedniBroj END "
+              "WHERE RedniBroj = " +
+              QString::number(redni));
 }
 
 } // namespace
