@@ -82,7 +82,8 @@ TfrmFakturiranjeProdajniCjenik::TfrmFakturiranjeProdajniCjenik(QWidget* owner, c
     qStavke = Query(
         "qStavke",
         "SELECT s." + Stupci(kPoljaStavki).replace(", ", ", s.") +
-            ", s.ZaglavljeID, s.RedniBroj, s.PrimkaID FROM FakturiranjeProdajniCjenikStavke s WHERE "
+            ", s.ZaglavljeID, s.RedniBroj, s.PrimkaID, (SELECT r.Naziv FROM FakturiranjeRoba r WHERE r.ID = "
+            "s.RobaID) AS Roba FROM FakturiranjeProdajniCjenikStavke s WHERE "
             "s.ZaglavljeID = "
             ":ID AND NOT EXISTS (SELECT 1 FROM FakturiranjeProdajniCjenikStavke n WHERE n.ZaglavljeID = "
             "s.ZaglavljeID AND n.RobaID = s.RobaID AND n.RedniBroj > s.RedniBroj) ORDER BY s.RedniBroj",
@@ -148,7 +149,12 @@ void TfrmFakturiranjeProdajniCjenik::IspisCjenika() {
 void TfrmFakturiranjeProdajniCjenik::FormShow() {
     TfrmInheritAzuriranje::FormShow();
     qStavke->Open();
-    Columns(qMain, {{"ID", ""}, {"RadnaOrganizacijaID", ""}});
+    // The grids show names, not the keys behind them (the article by its name).
+    for (ado::TADOQuery* q : {qMain, qStavke})
+        for (int i = 0; i < q->FieldCount(); ++i)
+            if (q->Fields(i).FieldName().endsWith(QLatin1String("ID"), Qt::CaseInsensitive))
+                q->Fields(i).SetVisible(false);
+    qStavke->FieldByName("Roba").SetDisplayLabel("Roba/usluga");
 }
 
 void TfrmFakturiranjeProdajniCjenik::cijenaStavke(const QString& stupac) {

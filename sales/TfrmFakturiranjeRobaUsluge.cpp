@@ -396,7 +396,11 @@ TfrmFakturiranjeRobaUsluge::TfrmFakturiranjeRobaUsluge(QWidget* owner, const QSt
 void TfrmFakturiranjeRobaUsluge::FormShow() {
     lblFilter->clear();
     TfrmInheritAzuriranje::FormShow();
-    Columns(qMain, {{"ID", ""}});
+    // The list shows the article's own columns: the keys of its code lists are no text for
+    // a reader (their names are on the pages).
+    for (int i = 0; i < qMain->FieldCount(); ++i)
+        if (qMain->Fields(i).FieldName().endsWith(QLatin1String("ID"), Qt::CaseInsensitive))
+            qMain->Fields(i).SetVisible(false);
     prikaziKPD();
     prikaziSlike();
     // The vehicle and chemical data only for an entity that sells vehicles or deals in

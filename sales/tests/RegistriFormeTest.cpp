@@ -6,6 +6,7 @@
 #include "framework/ShellHooks.h"
 #include "framework/TDBCheckBox.h"
 #include "framework/TDBEdit.h"
+#include "framework/TDBGrid.h"
 #include "framework/TDBNavigator.h"
 #include "framework/TfrmLookup.h"
 #include "framework/report/ReportEnvironment.h"
@@ -1241,4 +1242,40 @@ TEST_F(Registri, KlasusOpensTheAddressOfTheSettingsFile) {
     EXPECT_EQ(otvoreno, (QList<QUrl>{QUrl("https://klasus.dzs.hr/"), QUrl("https://klasus.primjer.hr/kpd")}));
     EXPECT_EQ(seam.lastText(),
               "Adresa Klasus aplikacije u postavkama nije ispravna web adresa:\r\nfile:///etc/passwd");
+}
+
+// The goods list shows no key columns (the unit, classifier and tax keys are no text for a
+// reader); the code and the name stay.
+TEST_F(Registri, GoodsListShowsNoKeyColumns) {
+    db().Execute(
+        "INSERT INTO FakturiranjeRoba (Naziv, Oznaka, StatusAktivnosti) VALUES ('Test F ulje', 'TFU', 0)");
+    auto* f = otvori<sales::TfrmFakturiranjeRobaUsluge>();
+    QStringList stupci;
+    for (int c = 0; c < f->grdMain->ColumnCount(); ++c)
+        stupci << f->grdMain->ColumnField(c)->FieldName();
+    EXPECT_TRUE(stupci.contains("Oznaka") && stupci.contains("Naziv")) << stupci.join(",").toStdString();
+    for (const QString& s : stupci)
+        EXPECT_FALSE(s.endsWith("ID", Qt::CaseInsensitive)) << s.toStdString();
+    delete form.data();
+
+    // A price list's items show the article by its name.
+    const QString cjenik = id(
+        "INSERT INTO FakturiranjeProdajniCjenikZaglavlja (Naziv, Datum, RadnaOrganizacijaID) VALUES ('Test F "
+        "stupci', '2024-01-01', '" +
+        ro + "')");
+    db().Execute(
+        "INSERT INTO FakturiranjeProdajniCjenikStavke (ZaglavljeID, RedniBroj, RobaID, Cijena, CijenaSPDV) "
+        "SELECT '" +
+        cjenik + "', 1, ID, 8, 10 FROM FakturiranjeRoba WHERE Naziv = 'Test F ulje'");
+    auto* c = otvori<sales::TfrmFakturiranjeProdajniCjenik>();
+    ASSERT_TRUE(c->qMain->Locate("Naziv", "Test F stupci", {}));
+    auto* stavke = c->findChild<TDBGrid*>("grdStavke");
+    ASSERT_TRUE(stavke);
+    QStringList vidljivi;
+    for (int col = 0; col < stavke->ColumnCount(); ++col)
+        vidljivi << stavke->ColumnField(col)->FieldName();
+    for (const QString& s : vidljivi)
+        EXPECT_FALSE(s.endsWith("ID", Qt::CaseInsensitive)) << s.toStdString();
+    ASSERT_TRUE(vidljivi.contains("Roba")) << vidljivi.join(",").toStdString();
+    EXPECT_EQ(c->qStavke->FieldByName("Roba").AsString(), "Test F ulje");
 }
