@@ -156,7 +156,10 @@ void TfrmInheritZaglavljaStavkeOsnova::PoveziFokusPanela(QWidget* stavkeUnos,
                 auto inside = [](QWidget* panel, QWidget* w) { return w && panel->isAncestorOf(w); };
                 if (inside(pnlZaglavljaUnos, now) && !inside(pnlZaglavljaUnos, old))
                     Guard([this] { pnlZaglavljaUnosEnter(); });
-                if (inside(pnlZaglavljaUnos, old) && now && !inside(pnlZaglavljaUnos, now))
+                // A dialog of its own window (the header's checks ask while it is saved) does not
+                // leave the panel: only another control of the form's window does.
+                if (inside(pnlZaglavljaUnos, old) && now && !inside(pnlZaglavljaUnos, now) &&
+                    now->window() == pnlZaglavljaUnos->window())
                     Guard([this] { pnlZaglavljaUnosExit(); });
                 if (stavkeUnos && inside(stavkeUnos, now) && !inside(stavkeUnos, old))
                     Guard(stavkeUnosEnter);
