@@ -156,7 +156,8 @@ void TfrmInheritZaglavljaStavkeOsnova::PoveziFokusPanela(QWidget* stavkeUnos,
                 auto inside = [](QWidget* panel, QWidget* w) { return w && panel->isAncestorOf(w); };
                 if (inside(pnlZaglavljaUnos, now) && !inside(pnlZaglavljaUnos, old))
                     Guard([this] { pnlZaglavljaUnosEnter(); });
-                // Focus taken by another window (a dialog opened from the panel) does not leave it.
+                // Focus taken by another window (a dialog opened from the panel, or the header's
+                // checks asking while it is saved) does not leave it.
                 if (inside(pnlZaglavljaUnos, old) && now && !inside(pnlZaglavljaUnos, now) &&
                     now->window() == pnlZaglavljaUnos->window())
                     Guard([this] { pnlZaglavljaUnosExit(); });

@@ -6,6 +6,8 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDialog>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
@@ -148,6 +150,32 @@ TEST_F(DocumentForm, LeavingTheHeaderPanelAsksToGoOnToTheLines) {
     EXPECT_EQ(form->qZaglavlja->State(), ado::dsBrowse);
     EXPECT_EQ(scalar("SELECT count(*) FROM TestRacuni WHERE Broj = 5").toInt(), 1);
     EXPECT_EQ(form->pcZaglavljaStavke->currentWidget(), form->tsStavke);
+}
+
+TEST_F(DocumentForm, ADialogOverTheHeaderBeingWrittenDoesNotLeaveThePanel) {
+    open();
+    key(Qt::Key_Plus);
+    QTest::keyClicks(form->edtBroj, "6");
+    ASSERT_TRUE(form->edtBroj->hasFocus());
+    // A window of its own over the form (as a question the header's save asks) takes the focus:
+    // nothing is asked and the header is not saved behind it.
+    const auto prije = seam.shown().size();
+    QDialog upit(form.data());
+    auto* unos = new QLineEdit(&upit);
+    upit.show();
+    QApplication::setActiveWindow(&upit);
+    unos->setFocus();
+    QApplication::processEvents();
+    ASSERT_EQ(QApplication::focusWidget(), unos);
+    EXPECT_EQ(form->qZaglavlja->State(), ado::dsInsert);
+    EXPECT_EQ(seam.shown().size(), prije) << seam.lastText().toStdString();
+    upit.close();
+    QApplication::setActiveWindow(form.data());
+    form->edtBroj->setFocus();
+    // Another control of the form still leaves it.
+    seam.answer(QMessageBox::Yes, "Želite prijeći na unos stavaka?");
+    form->grdZaglavlja->setFocus();
+    EXPECT_EQ(scalar("SELECT count(*) FROM TestRacuni WHERE Broj = 6").toInt(), 1);
 }
 
 TEST_F(DocumentForm, NumbersFollowTheHighestStoredLine) {

@@ -170,9 +170,14 @@ void PravilaGotovinskogRacuna::OtvoriDanBlagajne(const QString& pj, const QStrin
                                                  long double polog, const QVariant& pologEUR,
                                                  const QVariant& pologHRK) const {
     const bool dvojno = datum < QDate(2023, 1, 15);
+    // A day already open keeps its float: opening it again writes nothing.
     Izvrsi(conn_,
            "INSERT INTO FakturiranjeStatusiBlagajne (PoslovnaJedinicaID, DokumentID, Datum, IznosPologa, "
-           "IznosPologaEUR, IznosPologaHRK) VALUES (:pj, :dok, :datum, :polog, :eur, :hrk)",
+           "IznosPologaEUR, IznosPologaHRK) SELECT CAST(:pj AS uuid), CAST(:dok AS uuid), CAST(:datum AS "
+           "timestamp), "
+           "CAST(:polog AS numeric), CAST(:eur AS numeric), CAST(:hrk AS numeric) WHERE NOT EXISTS "
+           "(SELECT 1 FROM FakturiranjeStatusiBlagajne WHERE PoslovnaJedinicaID = :pj AND DokumentID = :dok "
+           "AND Datum = :datum)",
            {{"pj", GuidParametar(pj)},
             {"dok", GuidParametar(dok)},
             {"datum", ponoc(datum)},

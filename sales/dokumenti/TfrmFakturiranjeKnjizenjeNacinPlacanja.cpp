@@ -410,9 +410,10 @@ bool TfrmFakturiranjeKnjizenjeNacinPlacanja::Obradi() {
         ShowMessage(QStringLiteral("Izmjena dokumenta nije uspjela!\r\n\r\n") + QString::fromUtf8(e.what()));
         return false;
     }
-    // The entries were written by the closing: the row's edit is dropped, and the closed row is
-    // read back once, after the fiscalization has written its codes.
+    // The closed row is read back (the dialog shows it while the fiscalization reports); the
+    // entries were written by the closing.
     odustaniOdUredjivanja();
+    framework::Guard([z] { z->RefreshRecord(); });
     if (forma_->pcZaglavljaStavke->currentWidget() == forma_->tsStavke)
         forma_->pcZaglavljaStavke->setCurrentWidget(forma_->tsZaglavlja);
     // A fiscalization that fails leaves the receipt closed, offered for subsequent fiscalization.

@@ -85,6 +85,14 @@ TEST_F(GotovinskiRacuni, RegisterDayOpeningFloatAndEarlierOpenDays) {
     EXPECT_EQ(p.NezakljuceniPrethodniDan(pj, krajnja, danas), QDate(2026, 12, 14));
     p.OtvoriDanBlagajne(pj, krajnja, danas, 150.5L);
     EXPECT_TRUE(p.PostojiDanBlagajne(pj, krajnja, danas));
+    // Opened once more (a second save of the day's first receipt): still one day, its first float.
+    p.OtvoriDanBlagajne(pj, krajnja, danas, 20);
+    EXPECT_EQ(
+        conn.ExecuteScalar("SELECT count(*) FROM FakturiranjeStatusiBlagajne WHERE Datum = '2026-12-17' "
+                           "AND PoslovnaJedinicaID = '" +
+                           pj + "'")
+            .toInt(),
+        1);
     EXPECT_EQ(
         conn.ExecuteScalar("SELECT IznosPologa FROM FakturiranjeStatusiBlagajne WHERE Datum = '2026-12-17' "
                            "AND PoslovnaJedinicaID = '" +
