@@ -117,10 +117,15 @@ void TfrmIzborAutorizacijaKorisnika::FormShow() {
         stupci += QString(", coalesce(Prava.%1, 0) AS %1").arg(QString::fromLatin1(z));
     qKorisnici = std::make_unique<ado::TADOQuery>(this, "qKorisnici");
     qKorisnici->SetConnection(&dmMain->connMain);
+    // Other users authorize, or the owner alone when asked for; an owner who is signed in
+    // (the installation's first administrator) may authorize too, else a new installation
+    // with its one user could never be authorized.
+    const QString korisnici = filterKorisniciSamoDBO    ? QStringLiteral("sysusers.name = 'dbo' ")
+                              : dmMain->jeVlasnikBaze() ? QStringLiteral("TRUE ")
+                                                        : QStringLiteral("sysusers.name <> 'dbo' ");
     qKorisnici->SQL.SetText("SELECT sysusers.name AS Korisnik, Prava.UserID" + stupci +
                             " FROM Prava INNER JOIN sysusers ON sysusers.uid = Prava.UserID WHERE " +
-                            (filterKorisniciSamoDBO ? "sysusers.name = 'dbo' " : "sysusers.name <> 'dbo' ") +
-                            "ORDER BY sysusers.name");
+                            korisnici + "ORDER BY sysusers.name");
     qKorisnici->Open();
     if (!filterKorisnici.trimmed().isEmpty()) {
         qKorisnici->SetFilter(filterKorisnici);

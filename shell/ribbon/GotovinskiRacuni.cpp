@@ -47,6 +47,15 @@ void GotovinskiRacuni::otvori(const QString& modul) {
     host_.OtvoriMDIFormu(w);
 }
 
+QString PorukaFiskalizacijaNijeAktivna(const QDate& pocetak) {
+    return QStringLiteral("POZOR!\r\n\r\nNe možete izdavati gotovinske račune ako\r\n"
+                          "fiskalizacija na tekući datum nije aktivna.\r\n\r\n"
+                          "Datum početka fiskalizacije: ") +
+           (pocetak.isValid() ? pocetak.toString(QStringLiteral("dd.MM.yyyy"))
+                              : QStringLiteral("nije upisan (Poslovni subjekt, kartica \"Fiskalizacija\", "
+                                               "\"Datum kontrole fiskalizacije\")."));
+}
+
 void GotovinskiRacuni::izvrsi(const QString& modul) {
     if (modul == QLatin1String("Recepcija"))
         recepcija();
@@ -57,10 +66,7 @@ void GotovinskiRacuni::izvrsi(const QString& modul) {
 void GotovinskiRacuni::prodaja() {
     if (!env.FiskalizacijaPrimjenjiva()) {
         gotovinskiPoruka(framework::MessageKind::Error,
-                         QStringLiteral("POZOR!\r\n\r\nNe možete izdavati gotovinske račune ako\r\n"
-                                        "fiskalizacija na tekući datum nije aktivna.\r\n\r\n"
-                                        "Datum početka fiskalizacije: ") +
-                             env.DajDatumPrimjeneFiskalizacije().toString(QStringLiteral("dd.MM.yyyy")));
+                         PorukaFiskalizacijaNijeAktivna(env.DajDatumPrimjeneFiskalizacije()));
         framework::Abort();
     }
     if (env.USustavuPDVaNijeOdreden()) {

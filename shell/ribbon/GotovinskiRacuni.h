@@ -68,4 +68,8 @@ private:
     FormRegistry& registry_;
 };
 
+// The refusal of cash and POS receipts while fiscalization is not in force, with the start
+// date, or where to enter it when there is none.
+QString PorukaFiskalizacijaNijeAktivna(const QDate& pocetak);
+
 } // namespace ribbon

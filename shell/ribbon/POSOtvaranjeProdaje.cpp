@@ -2,6 +2,7 @@
 
 #include "framework/DialogSeam.h"
 #include "framework/EAbort.h"
+#include "shell/ribbon/GotovinskiRacuni.h"
 
 #include <exception>
 
@@ -52,10 +53,7 @@ QStringList POSOtvaranjeProdaje::tabliceStavki(const QString& zaglavlja) {
 bool POSOtvaranjeProdaje::ulazneProvjere() {
     if (!env.FiskalizacijaPrimjenjiva()) {
         posPoruka(framework::MessageKind::Error,
-                  QStringLiteral("POZOR!\r\n\r\nNe možete izdavati gotovinske račune ako\r\n"
-                                 "fiskalizacija na tekući datum nije aktivna.\r\n\r\n"
-                                 "Datum početka fiskalizacije: ") +
-                      env.DajDatumPrimjeneFiskalizacije().toString(QStringLiteral("dd.MM.yyyy")));
+                  PorukaFiskalizacijaNijeAktivna(env.DajDatumPrimjeneFiskalizacije()));
         framework::Abort();
     }
     if (env.BrojDuplihIdentifikatoraDjelatnika() > 0) {

@@ -53,7 +53,8 @@ public:
     QStringList log;
 
     bool FiskalizacijaPrimjenjiva() override { return fiskalizacija; }
-    QDate DajDatumPrimjeneFiskalizacije() override { return QDate(2013, 1, 1); }
+    QDate datumFiskalizacije{2013, 1, 1};
+    QDate DajDatumPrimjeneFiskalizacije() override { return datumFiskalizacije; }
     bool USustavuPDVaNijeOdreden() override { return pdvNull; }
     void ShowGotovinskiRacuniMessage() override { log << "obavijest"; }
     bool JeUdaljenaSesija() override { return udaljena; }
@@ -111,6 +112,14 @@ TEST_F(CashInvoices, BlockingChecksComeBeforeTheRight) {
               "POZOR!\r\n\r\nNe možete izdavati gotovinske račune ako\r\nfiskalizacija na tekući "
               "datum nije aktivna.\r\n\r\nDatum početka fiskalizacije: 01.01.2013");
     EXPECT_TRUE(host.asked.isEmpty());
+    // Without a start date the user is told where to enter it.
+    env.datumFiskalizacije = QDate();
+    dialogs.answer(QMessageBox::Ok);
+    EXPECT_THROW(run("Prodaja"), framework::EAbort);
+    EXPECT_EQ(dialogs.lastText(),
+              "POZOR!\r\n\r\nNe možete izdavati gotovinske račune ako\r\nfiskalizacija na tekući "
+              "datum nije aktivna.\r\n\r\nDatum početka fiskalizacije: nije upisan (Poslovni subjekt, "
+              "kartica \"Fiskalizacija\", \"Datum kontrole fiskalizacije\").");
 
     env.fiskalizacija = true;
     env.pdvNull = true;

@@ -9,13 +9,16 @@
 #include "framework/TfrmInheritAzuriranje.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/rtl/Hook.h"
+#include "shell/IzborAutorizacijaKorisnika.h"
 #include "shell/frmRadnaOrganizacija.h"
 #include "shell/ribbon/Ribbon.h"
 #include "shell/tests/ShellTestDb.h"
 #include "testsupport/NeutralneKuke.h"
 #include "testsupport/ScriptedDialogs.h"
 
+#include <QComboBox>
 #include <QFile>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTabWidget>
@@ -163,13 +166,28 @@ TEST_F(PrvoPokretanje, FromAnEmptyDatabaseToTheMainWindowOfTheModulesInOneRun) {
     ocekivane.sort();
     EXPECT_EQ(kartice, ocekivane);
     // The first administrator holds the general rights that gate the ribbon's registers
-    // (goods, users, important master and fiscal data ...) and none of the refusing ones.
-    for (const char* pravo : {"MaticniPodaci", "VazniMaticniIFiskalniPodaci", "Korisnici", "Postavke",
-                              "RadneOrganizacije", "InicijalizacijaPodataka", "PrikazEvidencijeAktivnosti"})
+    // (goods, users, important master and fiscal data ...) and may let goods go below zero
+    // stock (the sales documents ask for a user with that right), and none of the refusing ones.
+    for (const char* pravo :
+         {"MaticniPodaci", "VazniMaticniIFiskalniPodaci", "Korisnici", "Postavke", "RadneOrganizacije",
+          "InicijalizacijaPodataka", "PrikazEvidencijeAktivnosti", "RobnoDozvoliOdlazakRobeUMinus"})
         EXPECT_TRUE(main.posebnoPravo(pravo)) << pravo;
     for (const char* pravo :
          {"NeUvidNabavneCijene", "POSOnemoguciUvidUEvidencijuRacuna", "POSNeDozvoliUnosCijene"})
         EXPECT_FALSE(main.posebnoPravo(pravo)) << pravo;
+    // Goods going below zero stock ask for a user with that right: the first administrator
+    // (the database owner) is offered and authorizes with the password.
+    {
+        shell::TfrmIzborAutorizacijaKorisnika dlg(&main);
+        dlg.filterKorisnici = "RobnoDozvoliOdlazakRobeUMinus = 1";
+        dlg.opisPrava = "Pravo za odlazak robe u minus";
+        dlg.show();
+        ASSERT_EQ(dlg.cmbKorisnici->count(), 1);
+        EXPECT_EQ(dlg.cmbKorisnici->itemText(0), "dbo");
+        dlg.edtPass->setText(kLozinka);
+        dlg.btnIzaberi->click();
+        EXPECT_EQ(dlg.result(), QDialog::Accepted);
+    }
     ribbon::Ribbon& vrpca = *main.ribbonTabs();
     for (const char* akcija : {"actIzlaz", "actOdjaviSe", "actRadnaOrganizacija", "actPomocOProgramu"})
         EXPECT_TRUE(vrpca.omogucena(akcija)) << akcija;
