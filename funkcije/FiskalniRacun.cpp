@@ -336,40 +336,12 @@ void IzracunajRekapitulacijuRacuna(ado::TADOConnection& conn, const QString& pre
     const QString kljuc = KljucLiteral(ZaglavljeID);
     if (kljuc.isEmpty())
         return;
+    // The items as FiskalniRacunStavke (schema) reads them; the server keeps its plan for the
+    // connection.
     ado::TADOQuery q;
     q.SetConnection(&conn);
-    QString sql = "SELECT isnull(S.PorezNaDodanuVrijednostPosto, 0) AS PDVPosto,"
-                  " isnull(S.PorezNaPotrosnjuPosto, 0) AS PorezNaPotrosnjuPosto,"
-                  " isnull(S.PovratnaNaknadaIznos, 0) AS PovratnaNaknadaIznos,"
-                  " isnull(S.IzlazniIznos, 0) AS IzlazniIznos, isnull(N.Oporezivo, 0) AS Oporezivo,"
-                  " isnull(R.FiskalizacijaOslobodenoPlacanjaPDVa, 0) AS Osloboden,"
-                  " isnull(R.FiskalizacijaPosebanPostupakOporezivanjaMarze, 0) AS Marza,"
-                  " isnull(R.FiskalizacijaNePodlijezeOporezivanju, 0) AS NePodlijeze,"
-                  " isnull(R.PosebanPorez, 0) AS PosebanPorez";
-    for (int n = 1; n <= 3; ++n) {
-        const QString i = QString::number(n);
-        sql += ", coalesce(nullif(R.NazivPosebnogPoreza" + i + ", ''), 'Poseban porez " + i +
-               "') AS NazivPosebnogPoreza" + i + ", isnull(R.StopaPosebnogPoreza" + i +
-               ", 0) AS StopaPosebnogPoreza" + i + ", isnull(R.OsnovicaPosebnogPoreza" + i +
-               ", 0) AS OsnovicaPosebnogPoreza" + i + ", isnull(R.IznosPosebnogPoreza" + i +
-               ", 0) AS IznosPosebnogPoreza" + i;
-    }
-    sql += ", CASE WHEN isnull(S.PorezNaPotrosnjuPosto, 0) = 0 THEN 0 ELSE isnull(S.IzlazniIznos, 0)"
-           " / (1 + isnull(S.PorezNaDodanuVrijednostPosto, 0) / 100 + S.PorezNaPotrosnjuPosto / 100) END"
-           " AS PorezNaPotrosnjuOsnovica"
-           ", CASE WHEN isnull(S.PorezNaPotrosnjuPosto, 0) = 0 THEN 0 ELSE isnull(S.IzlazniIznos, 0)"
-           " / (1 + isnull(S.PorezNaDodanuVrijednostPosto, 0) / 100 + S.PorezNaPotrosnjuPosto / 100) / 100"
-           " * S.PorezNaPotrosnjuPosto END AS PorezNaPotrosnjuIznos"
-           " FROM " +
-           tablica(pos, "Stavke") +
-           " S JOIN FakturiranjeRoba R ON R.ID = S.RobaID"
-           " LEFT JOIN FakturiranjeNamjene N ON N.ID = S.NamjenaID"
-           " JOIN " +
-           tablica(pos, "Zaglavlja") +
-           " Z ON Z.ID = S.ZaglavljeID"
-           " JOIN FakturiranjePoslovneJedinice PJ ON PJ.ID = Z.PoslovnaJedinicaID"
-           " WHERE S.ZaglavljeID = " +
-           kljuc + " ORDER BY S.RedniBroj";
+    const QString sql =
+        "SELECT * FROM FiskalniRacunStavke(" + QString(pos ? "true" : "false") + ", " + kljuc + ")";
     q.SQL.SetText(sql);
     try {
         q.Open();
