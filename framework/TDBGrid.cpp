@@ -98,7 +98,10 @@ TDBGrid::TDBGrid(QWidget* parent) : QTableView(parent), model_(new DataSetModel(
     setWordWrap(false);
     SetEditing(true);
     connect(model_, &DataSetModel::currentRowChanged, this, &TDBGrid::followDataSet);
+    connect(model_, &QAbstractItemModel::modelAboutToBeReset, this, [this] { sizing_ = true; });
     connect(model_, &QAbstractItemModel::modelReset, this, &TDBGrid::resizeColumns);
+    connect(horizontalHeader(), &QHeaderView::sectionResized, this,
+            [this](int column, int, int width) { rememberWidth(column, width); });
 }
 
 void TDBGrid::SetDataSource(ado::TDataSource* ds) {
@@ -106,10 +109,26 @@ void TDBGrid::SetDataSource(ado::TDataSource* ds) {
     resizeColumns();
 }
 
+void TDBGrid::SetColumns(const QList<TColumn>& columns) {
+    for (const TColumn& c : columns)
+        if (c.Width > 0)
+            widths_.remove(c.FieldName.toLower());
+    model_->SetColumns(columns);
+}
+
+void TDBGrid::rememberWidth(int column, int width) {
+    // A hidden section reports 0; while the model resets the sections still hold the
+    // widths of the columns that stood there before.
+    if (sizing_ || width <= 0 || column < 0 || column >= model_->Columns().size())
+        return;
+    widths_.insert(model_->Columns()[column].FieldName.toLower(), width);
+}
+
 void TDBGrid::resizeColumns() {
+    sizing_ = true;
     for (int c = 0; c < model_->columnCount(); ++c) {
         const TColumn& col = model_->Columns()[c];
-        int w = col.Width;
+        int w = widths_.value(col.FieldName.toLower(), col.Width);
         if (w <= 0) {
             ado::TField* f = model_->FieldOf(c);
             const int chars = f ? (f->DisplayWidth() > 0 ? f->DisplayWidth() : qBound(4, f->Size(), 30)) : 10;
@@ -118,11 +137,9 @@ void TDBGrid::resizeColumns() {
                          model_->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString()) +
                          12);
         }
-        if (columnWidth(c) <= 0 || col.Width > 0 || !horizontalHeader()->property("sized").toBool())
-            setColumnWidth(c, w);
+        setColumnWidth(c, w);
     }
-    if (model_->columnCount() > 0)
-        horizontalHeader()->setProperty("sized", true);
+    sizing_ = false;
 }
 
 void TDBGrid::SetEditing(bool on) {

@@ -2,6 +2,7 @@
 
 #include "framework/DataSetModel.h"
 
+#include <QHash>
 #include <QStyleOptionViewItem>
 #include <QTableView>
 #include <functional>
@@ -24,7 +25,9 @@ struct TDBGridCell {
 // The data grid: a table view over a data set through DataSetModel. The view's current
 // row is the data set's current row: clicking a row moves the data set (posting or
 // cancelling a pending change as leaving a row does), and moving the data set moves the
-// selection.
+// selection. Widths belong to fields, not positions: a width set by a form or dragged by
+// the user stays with its field when columns are hidden, shown or moved, and a column
+// without one is as wide as its field asks (its display width).
 class TDBGrid : public QTableView {
     Q_OBJECT
 public:
@@ -35,7 +38,8 @@ public:
     ado::TDataSet* DataSet() const { return model_->DataSet(); }
     DataSetModel* Model() const { return model_; }
 
-    void SetColumns(const QList<TColumn>& columns) { model_->SetColumns(columns); }
+    // Explicit columns; a width given here replaces one set earlier for the same field.
+    void SetColumns(const QList<TColumn>& columns);
     int ColumnCount() const { return model_->columnCount(); }
     ado::TField* ColumnField(int column) const { return model_->FieldOf(column); }
     int ColumnWidth(int column) const { return columnWidth(column); }
@@ -86,7 +90,10 @@ protected:
 
 private:
     void followDataSet(int row);
+    void rememberWidth(int column, int width);
     DataSetModel* model_;
+    QHash<QString, int> widths_; // set by forms or the user, by lower-case field name
+    bool sizing_ = false;        // from a model reset until resizeColumns has applied widths
     bool syncing_ = false;
     int lastColumn_ = 0;
 };

@@ -6,7 +6,9 @@
 #include "testsupport/TestDatabase.h"
 
 #include <QApplication>
+#include <QMap>
 #include <QTest>
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace framework;
@@ -95,4 +97,78 @@ TEST(DataGridSource, ModelOutlivesItsDataSource) {
     EXPECT_EQ(grid.Model()->rowCount(), 0);
     q.Next();
     q.Close();
+}
+
+// Widths belong to fields: after a form hides, shows or moves columns of a grid that has
+// already sized itself, every field's column is as wide as in a grid bound to the final
+// layout from the start, and a width the form set stays with its field.
+TEST(DataGridWidths, FollowTheFieldWhereverItsColumnStands) {
+    auto& c = testsupport::connMain();
+    const auto columnOf = [](const TDBGrid& g, const QString& name) {
+        for (int i = 0; i < g.ColumnCount(); ++i)
+            if (g.ColumnField(i) && g.ColumnField(i)->FieldName() == name)
+                return i;
+        return -1;
+    };
+    struct Case {
+        const char* name;
+        std::function<void(TDBGrid&)> form; // what the form sets once the grid is bound
+        std::function<void(ado::TDataSet&)> change;
+        QMap<QString, int> fixed; // widths the form set, by field
+    };
+    const QList<Case> cases{
+        {"hide the first column",
+         nullptr,
+         [](ado::TDataSet& q) { q.FieldByName("Sifra").SetVisible(false); },
+         {}},
+        {"show a hidden column", nullptr, [](ado::TDataSet& q) { q.FieldByName("ID").SetVisible(true); }, {}},
+        {"move the date first", nullptr, [](ado::TDataSet& q) { q.FieldByName("Datum").SetIndex(0); }, {}},
+        {"a display width of its own",
+         nullptr,
+         [](ado::TDataSet& q) { q.FieldByName("Naziv").SetDisplayWidth(40); },
+         {}},
+        {"set width, then hide a column before it",
+         [&](TDBGrid& g) { g.SetColumnWidth(columnOf(g, "Naziv"), 218); },
+         [](ado::TDataSet& q) { q.FieldByName("Sifra").SetVisible(false); },
+         {{"Naziv", 218}}},
+        {"set widths, then move",
+         [&](TDBGrid& g) {
+             g.SetColumnWidth(columnOf(g, "Sifra"), 64);
+             g.SetColumnWidth(columnOf(g, "Napomena"), 300);
+         },
+         [](ado::TDataSet& q) { q.FieldByName("Napomena").SetIndex(1); },
+         {{"Sifra", 64}, {"Napomena", 300}}},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        ado::TADOQuery q;
+        q.SetConnection(&c);
+        q.SQL.SetText("SELECT gen_random_uuid() AS ID, 7::int AS Sifra, 'Ulje'::varchar(60) AS Naziv, "
+                      "DATE '2026-12-17' AS Datum, 'x'::varchar(10) AS Napomena");
+        q.Open();
+        q.FieldByName("ID").SetVisible(false);
+        ado::TDataSource ds{&q};
+        TKWDBGrid grid;
+        grid.SetDataSource(&ds);
+        grid.resize(900, 200);
+        grid.show();
+        if (k.form)
+            k.form(grid);
+        const int nazivBefore = grid.ColumnWidth(columnOf(grid, "Naziv"));
+        k.change(q);
+
+        TKWDBGrid fresh;
+        fresh.SetDataSource(&ds);
+        ASSERT_EQ(grid.ColumnCount(), fresh.ColumnCount());
+        for (int i = 0; i < fresh.ColumnCount(); ++i) {
+            const QString name = fresh.ColumnField(i)->FieldName();
+            ASSERT_EQ(grid.ColumnField(i)->FieldName(), name);
+            EXPECT_EQ(grid.ColumnWidth(i), k.fixed.value(name, fresh.ColumnWidth(i))) << name.toStdString();
+        }
+        if (q.FieldByName("Naziv").DisplayWidth() == 40) {
+            EXPECT_GT(grid.ColumnWidth(columnOf(grid, "Naziv")), nazivBefore);
+            EXPECT_GE(grid.ColumnWidth(columnOf(grid, "Naziv")),
+                      grid.fontMetrics().horizontalAdvance(QString(40, '0')));
+        }
+    }
 }
