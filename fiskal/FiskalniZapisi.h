@@ -115,6 +115,10 @@ struct TRacun : TRacunOsnova {
     QString SpecNamj;
     FixedText<11> OibPrimateljaRacuna;
     bool ZastKodBezDsig = false;
+    // Set by a caller that has already made (and stored) the protective code from this
+    // record: the worker sends ZastKod as it stands instead of signing its input again.
+    bool ZastKodIzracunat = false;
+    bool ZastKodIzracunatBezPotpisa = false; // that code was made without a signature
 };
 
 struct TNagradaDokument : TRacunOsnova {
@@ -152,6 +156,9 @@ struct TPrateciDokument {
     FixedText<32> ZastKodPD;
     bool NakDost = false;
     bool ZastKodBezDsig = false;
+    // As for TRacun: ZastKodPD already made and stored by the caller.
+    bool ZastKodIzracunat = false;
+    bool ZastKodIzracunatBezPotpisa = false;
 };
 
 struct TPoslovniProstor {

@@ -379,9 +379,13 @@ void TFiskalProcesor::IzracunajZKI() {
     };
     switch (fTipDokumenta) {
     case TD::fdRacun:
-        fRacunZahtjev.Racun.ZastKod = racunaj(
-            fRacunZahtjev.Racun, fRacunOdgovor.ZastKod, fRacunOdgovor.ZastKodBezDsig,
-            [this](const TRacun& d, bool b) { return TFiskalizacija::GetZastitniKodRacuna(*fKWF, d, b); });
+        fRacunZahtjev.Racun.ZastKod =
+            racunaj(fRacunZahtjev.Racun, fRacunOdgovor.ZastKod, fRacunOdgovor.ZastKodBezDsig,
+                    [this](const TRacun& d, bool b) {
+                        return d.ZastKodIzracunat
+                                   ? TGenZastitniKodResult{d.ZastKod, d.ZastKodIzracunatBezPotpisa}
+                                   : TFiskalizacija::GetZastitniKodRacuna(*fKWF, d, b);
+                    });
         break;
     case TD::fdNagrada:
         fNagradaZahtjev.Racun.ZastKod =
@@ -394,7 +398,9 @@ void TFiskalProcesor::IzracunajZKI() {
         fPrateciDokumentiZahtjev.PrateciDokument.ZastKodPD =
             racunaj(fPrateciDokumentiZahtjev.PrateciDokument, fPrateciDokumentiOdgovor.ZastKodPD,
                     fPrateciDokumentiOdgovor.ZastKodBezDsig, [this](const TPrateciDokument& d, bool b) {
-                        return TFiskalizacija::GetZastitniKodPratecegDokumenta(*fKWF, d, b);
+                        return d.ZastKodIzracunat
+                                   ? TGenZastitniKodResult{d.ZastKodPD, d.ZastKodIzracunatBezPotpisa}
+                                   : TFiskalizacija::GetZastitniKodPratecegDokumenta(*fKWF, d, b);
                     });
         break;
     default:

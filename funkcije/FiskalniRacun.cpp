@@ -445,6 +445,10 @@ bool FiskalizirajRacun(ado::TADOConnection& conn, fiskal::TKWF& kwf, const QStri
                 return false;
             }
             javi(kwf, QStringLiteral("pohranjen ZKI"), ZaglavljeID);
+            // The worker sends the stored code: same input, same key, so no second signature.
+            d.ZastKodPD = kod.ZastitniKod;
+            d.ZastKodIzracunat = true;
+            d.ZastKodIzracunatBezPotpisa = kod.IzracunBezPotpisa;
             fiskal::TKWFProgressPrateciDokument dlg;
             dlg.IgnorirajGreske = IgnorirajGreske;
             dlg.ObradiPrateciDokumentiZahtjev(&kwf, zahtjev, preskociFiskalizaciju);
@@ -479,6 +483,10 @@ bool FiskalizirajRacun(ado::TADOConnection& conn, fiskal::TKWF& kwf, const QStri
                 return false;
             }
             javi(kwf, QStringLiteral("pohranjen ZKI"), ZaglavljeID);
+            // The worker sends the stored code: same input, same key, so no second signature.
+            r.ZastKod = kod.ZastitniKod;
+            r.ZastKodIzracunat = true;
+            r.ZastKodIzracunatBezPotpisa = kod.IzracunBezPotpisa;
             fiskal::TKWFProgressRacun dlg;
             dlg.IgnorirajGreske = IgnorirajGreske;
             dlg.ObradiRacunZahtjev(&kwf, zahtjev, preskociFiskalizaciju);

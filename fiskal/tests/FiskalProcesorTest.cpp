@@ -297,6 +297,55 @@ TEST_F(FiskalProcesor, WrongCertificatePasswordGivesCodeWithoutSignatureAndNoPos
     EXPECT_TRUE(logText().contains("<ZAŠTITNI KOD> ZK izrađen bez potpisa! Transakcija " + r.transakcija));
 }
 
+// A code the caller has already made and stored goes out as it stands: the worker does not
+// sign its input a second time. The codes below are no signature's digest, so a recomputed
+// code would differ; the request itself is still signed and accepted.
+TEST_F(FiskalProcesor, CodeMadeByTheCallerIsSentAsItStands) {
+    struct Case {
+        const char* name;
+        bool prateci;
+        bool madeWithoutSignature;
+        const char* code;
+    };
+    const std::vector<Case> cases = {
+        {"receipt, signed code", false, false, "00112233445566778899aabbccddeeff"},
+        {"receipt, code made without signature", false, true, "ffeeddccbbaa99887766554433221100"},
+        {"accompanying document, signed code", true, false, "0f1e2d3c4b5a69788796a5b4c3d2e1f0"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fake.clearReceived();
+        Outcome r;
+        if (c.prateci) {
+            TPrateciDokumentiZahtjev z = prateci();
+            z.PrateciDokument.ZastKodPD = c.code;
+            z.PrateciDokument.ZastKodIzracunat = true;
+            z.PrateciDokument.ZastKodIzracunatBezPotpisa = c.madeWithoutSignature;
+            r = runRequest(env, z);
+        } else {
+            TRacunZahtjev z = racun();
+            z.Racun.ZastKod = c.code;
+            z.Racun.ZastKodIzracunat = true;
+            z.Racun.ZastKodIzracunatBezPotpisa = c.madeWithoutSignature;
+            r = runRequest(env, z);
+        }
+        const auto got = fake.received();
+        ASSERT_EQ(got.size(), 1u);
+        const QByteArray element = c.prateci ? "ZastKodPD" : "ZastKod";
+        EXPECT_TRUE(got[0].body.contains("<tns:" + element + ">" + c.code + "</tns:" + element + ">"));
+        EXPECT_TRUE(got[0].schemaValid) << got[0].schemaErrors.toStdString();
+        EXPECT_TRUE(got[0].signatureValid);
+        EXPECT_EQ(r.zki, QString::fromLatin1(c.code));
+        EXPECT_EQ(r.bezDsig, c.madeWithoutSignature);
+        EXPECT_FALSE(r.jir.isEmpty());
+        // A code made without a signature although one was asked for is reported as before.
+        EXPECT_EQ(contains(r.statuses, Tstatus::stPotpisivanje, Ttijekstatusa::tsOdbaceno),
+                  c.madeWithoutSignature);
+        EXPECT_EQ(logText().contains("<ZAŠTITNI KOD> ZK izrađen bez potpisa! Transakcija " + r.transakcija),
+                  c.madeWithoutSignature);
+    }
+}
+
 TEST_F(FiskalProcesor, UnreachableServiceGivesPostErrorAndNoAnswerFile) {
     QTcpServer probe;
     ASSERT_TRUE(probe.listen(QHostAddress::LocalHost));
