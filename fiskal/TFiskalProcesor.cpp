@@ -174,17 +174,39 @@ void TFiskalProcesor::naGlavnoj(const std::function<void()>& f) {
         QMetaObject::invokeMethod(app, guarded, Qt::BlockingQueuedConnection);
 }
 
+// A status goes to the main thread without the worker waiting for it: each wait would cost a
+// thread switch on the way of every receipt. The values are taken now, so the report shows
+// the status as it was. The end of the transaction is the one report the worker waits for:
+// the reports before it are delivered in order ahead of it, so none is left behind a run
+// that has ended.
 void TFiskalProcesor::JaviPromjenuStatusa() {
-    naGlavnoj([this] {
-        if (PromjenaStatusa)
-            PromjenaStatusa(this, fTransakcija, fStatus, fTijekStatusa);
-        if (fKWF->DebugMode()) {
-            fKWF->LogAdd("{now}{@15}" + fTransakcija + "{@42}" + ImeStatusa(fStatus) + "{@65}" +
-                         ImeTijekaStatusa(fTijekStatusa) + "{@75}" + fPorukaStatusa);
-            fPorukaStatusa.clear();
+    const Tstatus s = fStatus;
+    const Ttijekstatusa t = fTijekStatusa;
+    const QString trn = fTransakcija;
+    TKWF* kwf = fKWF;
+    QString poruka;
+    if (kwf->DebugMode()) {
+        poruka = fPorukaStatusa;
+        fPorukaStatusa.clear();
+    }
+    auto javi = [this, s, t, trn, kwf, poruka] {
+        try {
+            if (PromjenaStatusa)
+                PromjenaStatusa(this, trn, s, t);
+            if (kwf->DebugMode())
+                kwf->LogAdd("{now}{@15}" + trn + "{@42}" + ImeStatusa(s) + "{@65}" + ImeTijekaStatusa(t) +
+                            "{@75}" + poruka);
+            kwf->PromjenaStatusa(this, trn, s, t);
+        } catch (const std::exception& e) {
+            kwf->LogAddException(e);
         }
-        fKWF->PromjenaStatusa(this, fTransakcija, fStatus, fTijekStatusa);
-    });
+    };
+    QCoreApplication* app = QCoreApplication::instance();
+    if (!app || QThread::currentThread() == app->thread())
+        javi();
+    else
+        QMetaObject::invokeMethod(
+            app, javi, s == TS::stKrajTransakcije ? Qt::BlockingQueuedConnection : Qt::QueuedConnection);
 }
 
 void TFiskalProcesor::status(Tstatus s, Ttijekstatusa t) {

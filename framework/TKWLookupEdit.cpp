@@ -58,21 +58,42 @@ void TKWLookupEdit::PrikaziPolje() {
         return;
     const ado::TField* f = link_.Field();
     QString text;
+    // The paired edit shows the second result field of the same row; it is left alone when
+    // no second field is named.
+    QString text2;
+    const bool pair = Pair && !LookupResultField2.isEmpty();
     try {
         if (f && !LookupDataSet) {
             text = f->Text();
+            // A lookup field over one key: the second field of the row its key names.
+            if (pair && f->Lookup() && f->LookupDataSet && f->DataSet() && !f->KeyFields.contains(u';')) {
+                try {
+                    const QVariant key = f->DataSet()->FieldByName(f->KeyFields).Value();
+                    if (!key.isNull())
+                        text2 =
+                            f->LookupDataSet->Lookup(f->LookupKeyFields, key, LookupResultField2).toString();
+                } catch (const std::exception&) {
+                    text2.clear();
+                }
+            }
         } else if (f && !f->IsNull()) {
             if (!LookupDataSet->Active())
                 LookupDataSet->Open();
             const ado::TField& id = LookupDataSet->FieldByName(QStringLiteral("ID"));
-            if (id.Value() == f->Value() || LookupDataSet->Locate(QStringLiteral("ID"), f->Value()))
+            if (id.Value() == f->Value() || LookupDataSet->Locate(QStringLiteral("ID"), f->Value())) {
                 text = LookupDataSet->FieldByName(LookupResultField).AsString();
+                if (pair)
+                    text2 = LookupDataSet->FieldByName(LookupResultField2).AsString();
+            }
         }
     } catch (const std::exception&) {
         text.clear();
+        text2.clear();
     }
     if (text != QLineEdit::text())
         setText(text);
+    if (pair && text2 != Pair->text())
+        Pair->setText(text2);
 }
 
 void TKWLookupEdit::SetDataSet(ado::TDataSet* ds) {

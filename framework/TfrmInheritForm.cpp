@@ -59,6 +59,16 @@ void TfrmInheritForm::ZapisiAktivnost(const QString& akcija, const QString& poda
     UpisiAktivnost(ModulIzNaslova(Caption()), FormaIzNaslova(Caption()), akcija, podatak);
 }
 
+QRect UnutarPodrucja(const QRect& mjesto, const QRect& podrucje) {
+    if (podrucje.isEmpty())
+        return mjesto;
+    QRect r = mjesto;
+    r.setSize(r.size().boundedTo(podrucje.size()));
+    r.moveLeft(qBound(podrucje.left(), r.left(), podrucje.right() + 1 - r.width()));
+    r.moveTop(qBound(podrucje.top(), r.top(), podrucje.bottom() + 1 - r.height()));
+    return r;
+}
+
 void TfrmInheritForm::FormCreate() {
     QFont f = font();
     f.setPointSize(shellHooks().VelicinaFonta());
@@ -74,9 +84,17 @@ void TfrmInheritForm::FormShow() {
         resize(size() * skala / 100);
     }
     if (const QSize main = h.VelicinaGlavnogProzora(); !main.isEmpty()) {
-        // Inside the main window the place is that of the form's sub-window.
-        QWidget* window = qobject_cast<QMdiSubWindow*>(parentWidget()) ? parentWidget() : this;
-        window->setGeometry(50, 100, main.width() - 100, main.height() - 200);
+        const QRect mjesto(50, 100, main.width() - 100, main.height() - 200);
+        if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget())) {
+            // Inside the main window the place is that of the form's sub-window: a maximised
+            // one stays so (the main window shows its windows maximised), one shown normal
+            // stays inside the visible part of the window area.
+            if (!sub->isMaximized() && !sub->isMinimized())
+                sub->setGeometry(
+                    UnutarPodrucja(mjesto, sub->parentWidget() ? sub->parentWidget()->rect() : QRect()));
+        } else {
+            setGeometry(mjesto);
+        }
     }
     ZapisiAktivnost(QStringLiteral("Pristup"), QString());
 }

@@ -4,6 +4,7 @@
 
 #include <QDialog>
 #include <QPointer>
+#include <QRect>
 #include <initializer_list>
 #include <memory>
 #include <utility>
@@ -26,6 +27,10 @@ class TKWDateEdit;
 class TKWLookupEdit;
 
 enum TCloseAction { caNone, caHide, caFree, caMinimize };
+
+// The place moved and, where larger, cut so that it lies inside the area (a window area's
+// visible rectangle); an empty area leaves the place as it is.
+QRect UnutarPodrucja(const QRect& mjesto, const QRect& podrucje);
 
 // The form nearly every window descends from. Its behaviour sits in its handlers; a
 // descendant that needs more on an event overrides the handler and calls the base one

@@ -156,8 +156,7 @@ void TfrmInheritZaglavljaStavkeOsnova::PoveziFokusPanela(QWidget* stavkeUnos,
                 auto inside = [](QWidget* panel, QWidget* w) { return w && panel->isAncestorOf(w); };
                 if (inside(pnlZaglavljaUnos, now) && !inside(pnlZaglavljaUnos, old))
                     Guard([this] { pnlZaglavljaUnosEnter(); });
-                // A dialog of its own window (the header's checks ask while it is saved) does not
-                // leave the panel: only another control of the form's window does.
+                // Focus taken by another window (a dialog opened from the panel) does not leave it.
                 if (inside(pnlZaglavljaUnos, old) && now && !inside(pnlZaglavljaUnos, now) &&
                     now->window() == pnlZaglavljaUnos->window())
                     Guard([this] { pnlZaglavljaUnosExit(); });

@@ -192,6 +192,16 @@ void TfrmLookupForm::FixColumnWidth() {
 void TfrmLookupForm::showEvent(QShowEvent* e) {
     TModalDialog::showEvent(e);
     Guard([this] { FormShow(); });
+    // In the middle of the screen's free area, whole, whatever size the form took: a
+    // display without a window manager does not place it.
+    if (QScreen* s = screen()) {
+        const QRect podrucje = s->availableGeometry();
+        QRect r(QPoint(), size().boundedTo(podrucje.size()));
+        r.moveCenter(podrucje.center());
+        if (r.size() != size())
+            resize(r.size());
+        move(r.topLeft());
+    }
 }
 
 void TfrmLookupForm::resizeEvent(QResizeEvent* e) {
@@ -202,7 +212,7 @@ void TfrmLookupForm::resizeEvent(QResizeEvent* e) {
 
 void TfrmLookupForm::FormShow() {
     if (QScreen* s = screen())
-        resize(s->size().width() - 100, s->size().height() - 150);
+        resize(s->availableGeometry().width() - 100, s->availableGeometry().height() - 150);
     ado::TDataSet* ds = LookupDataSet();
     if (!ds)
         return;

@@ -5,7 +5,6 @@
 #include "fiskal/dijalozi/KWFProgress.h"
 #include "framework/Poruke.h"
 #include "funkcije/IzvozRacuna.h"
-#include "funkcije/PostavkeSubjektaNaDan.h"
 #include "funkcije/ProvjeraOIB.h"
 #include "funkcije/SqlPomocne.h"
 #include "platform/ado/TADOConnection.h"
@@ -40,6 +39,7 @@ struct Zaglavlje {
     QString UkupnoTekst, IznosTekst;
     QString Paragon, ZKI, JIR;
     bool BezPotpisa = false, NakDost = false;
+    bool USustavuPDVa = false; // on the header's date
     Currency NagradaGotovina, NagradaKartice, NagradaCek, NagradaOstalo, UkupnoNagrada;
 };
 
@@ -53,67 +53,27 @@ Currency iznos(ado::TADOQuery& q, const char* polje) {
 }
 
 // Reads the header as the request of the kind needs it; nadjen stays false without a row.
+// One call of FiskalniRacunZaglavlje (schema), which reads the header with its unit, the
+// look-ups by key and the entity's VAT flag on the header's date; the server keeps its plan
+// for the connection. A missing entity, document kind or register reads as NULL there and
+// leaves the header not found.
 Zaglavlje citajZaglavlje(ado::TADOConnection& conn, bool pos, Vrsta vrsta, const QString& id) {
     Zaglavlje z;
     const QString kljuc = KljucLiteral(id);
     if (kljuc.isEmpty())
         return z;
-    QString placanja = "Z.Gotovina, Z.Cekovi, Z.Kartice, Z.Kredit, Z.Ostalo";
-    QString ukupno =
-        "isnull(Z.Gotovina, 0) + isnull(Z.Cekovi, 0) + isnull(Z.Kartice, 0) + isnull(Z.Kredit, 0)"
-        " + isnull(Z.Ostalo, 0)";
-    if (pos) {
-        placanja += ", Z.IznosNaDokument, Z.Odgoda";
-        ukupno += " + isnull(Z.IznosNaDokument, 0) + isnull(Z.Odgoda, 0)";
-    }
-    QString sql =
-        "SELECT Z.RadnaOrganizacijaID, RO.PorezniBroj AS OIB, DJ.OIB AS DjelatnikOIB,"
-        " PJ.FisOznakaSlijednosti, PJ.FiskalnaOznakaPJ, PJ.FisNacinPlacanjaZaOstalo,"
-        " isnull(PJ.RobnoRadiExportRacuna, 0) AS RobnoRadiExportRacuna,"
-        " isnull(PJ.RobnoRadiExportRacunaUXML, 0) AS RobnoRadiExportRacunaUXML,"
-        " PJ.RobnoPutanjaZaExportRacuna, isnull(K.FiskalizirajPodOstalo, 0) AS FiskalizirajPodOstalo,"
-        " isnull(DOK.FiskalizirajKaoPrateciDokument, 0) AS FiskalizirajKaoPrateciDokument,"
-        " Z.BrojPratecegDokumenta, Z.Datum, Z.FisDatumVrijemeIzdavanja, " +
-        placanja + ", " + ukupno +
-        " AS UkupnoNaciniPlacanja, Z.IznosUkupnoPotrazuje, Z.FisOznakaParagonRacuna,"
-        " Z.FisZastitniKodIzdavatelja, Z.FisJIR,"
-        " isnull(Z.FisZastitniKodJeBezPotpisa, 0) AS FisZastitniKodJeBezPotpisa,"
-        " isnull(Z.FisOznakaNaknadneDostave, 0) AS FisOznakaNaknadneDostave";
-    // A cash sales document is reported under its fiscal number; the changes and the tip use
-    // the header's own number for both ledgers.
-    sql += (pos || vrsta != Vrsta::Racun) ? QStringLiteral(", Z.Broj AS Broj")
-                                          : QStringLiteral(", Z.FiskalniBroj AS Broj");
-    sql +=
-        pos ? QStringLiteral(", B.FiskalnaOznakaBlagajne") : QStringLiteral(", DOK.FiskalnaOznakaBlagajne");
-    if (vrsta == Vrsta::Racun)
-        sql += ", PP.PorezniBroj AS KupacOIB, isnull((SELECT OznakaDvoslovna FROM Drzave WHERE Drzave.ID = "
-               "PP.DrzavaID LIMIT 1), '') AS Kupac_DrzavaOznakaDvoslovna";
-    if (vrsta == Vrsta::Nagrada)
-        sql += ", Z.NagradaGotovina, Z.NagradaKartice, Z.NagradaCek, Z.NagradaOstalo, "
-               "isnull(Z.NagradaGotovina, 0)"
-               " + isnull(Z.NagradaKartice, 0) + isnull(Z.NagradaCek, 0) + isnull(Z.NagradaOstalo, 0) AS "
-               "UkupnoNagrada";
-    if (vrsta == Vrsta::Promjena && !pos)
-        sql += ", Z.OznakaPratecegDokumenta";
-    sql += " FROM " + tablica(pos, "Zaglavlja") +
-           " Z"
-           " JOIN RadneOrganizacije RO ON RO.ID = Z.RadnaOrganizacijaID"
-           " JOIN FakturiranjePoslovneJedinice PJ ON PJ.ID = Z.PoslovnaJedinicaID"
-           " JOIN FakturiranjeDokumenti DOK ON DOK.ID = Z.DokumentFakturiranjaID";
-    if (pos)
-        sql += " JOIN POSBlagajnaBlagajne B ON B.ID = Z.PosBlagajnaBlagajnaID";
-    sql += " LEFT JOIN FakturiranjeDjelatnici DJ ON DJ.ID = Z.FakturiraID"
-           " LEFT JOIN PoslovniPartneri PP ON PP.ID = Z.PoslovniPartnerID"
-           " LEFT JOIN FakturiranjeKartice K ON K.ID = Z.KarticaID"
-           " WHERE Z.ID = " +
-           kljuc;
+    const QString sql =
+        "SELECT * FROM FiskalniRacunZaglavlje(" + QString(pos ? "true" : "false") + ", " + kljuc + ")";
     ado::TADOQuery q;
     q.SetConnection(&conn);
     q.SQL.SetText(sql);
     q.Open();
-    if (q.IsEmpty())
+    if (q.IsEmpty() || q.FieldByName("OIB").IsNull() ||
+        q.FieldByName("FiskalizirajKaoPrateciDokument").IsNull() ||
+        q.FieldByName("FiskalnaOznakaBlagajne").IsNull())
         return z;
     z.nadjen = true;
+    z.USustavuPDVa = q.FieldByName("USustavuPDVaNaDan").AsBoolean();
     z.RadnaOrganizacijaID = KljucTekst(q.FieldByName("RadnaOrganizacijaID").Value());
     z.OIB = q.FieldByName("OIB").AsString();
     z.DjelatnikOIB = q.FieldByName("DjelatnikOIB").AsString();
@@ -150,7 +110,9 @@ Zaglavlje citajZaglavlje(ado::TADOConnection& conn, bool pos, Vrsta vrsta, const
     z.JIR = q.FieldByName("FisJIR").AsString();
     z.BezPotpisa = q.FieldByName("FisZastitniKodJeBezPotpisa").AsBoolean();
     z.NakDost = q.FieldByName("FisOznakaNaknadneDostave").AsBoolean();
-    ado::TField& broj = q.FieldByName("Broj");
+    // A cash sales document is reported under its fiscal number; the changes and the tip use
+    // the header's own number for both ledgers.
+    ado::TField& broj = q.FieldByName(!pos && vrsta == Vrsta::Racun ? "FiskalniBroj" : "Broj");
     z.Broj = broj.IsNull() ? 0 : broj.Value().toLongLong();
     z.BrojTekst = broj.IsNull() ? QStringLiteral("0") : QString::number(z.Broj);
     if (vrsta == Vrsta::Racun) {
@@ -280,7 +242,7 @@ void prikaziProbleme(const QString& problemi) {
 void popuniOsnovu(ado::TADOConnection& conn, bool pos, const QString& prefiks, const QString& id,
                   const Zaglavlje& z, const QString& nacin, fiskal::TRacunOsnova& r) {
     r.Oib = z.OIB.trimmed();
-    r.USustPdv = USustavuPDVaNaDan(conn, z.RadnaOrganizacijaID, z.Datum);
+    r.USustPdv = z.USustavuPDVa;
     r.DatVrijeme = z.Izdavanje;
     r.OznSlijed = z.OznSlijed.left(1);
     r.BrRac = {z.BrojTekst, z.OznPJ, z.OznBlagajne};

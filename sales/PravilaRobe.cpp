@@ -167,4 +167,18 @@ QString PravilaRobe::KopirajSliku(const QString& datoteka, const QString& mapa) 
     return naziv;
 }
 
+const char* const PravilaRobe::kKlasusKljuc = "KPD/KlasusAdresa";
+const char* const PravilaRobe::kKlasusZadano = "https://klasus.dzs.hr/";
+
+QUrl PravilaRobe::AdresaKlasusa(const QString& postavka) {
+    const QString tekst =
+        postavka.trimmed().isEmpty() ? QString::fromLatin1(kKlasusZadano) : postavka.trimmed();
+    const QUrl url(tekst, QUrl::StrictMode);
+    const QString shema = url.scheme().toLower();
+    if (!url.isValid() || (shema != QLatin1String("http") && shema != QLatin1String("https")) ||
+        url.host().isEmpty())
+        return {};
+    return url;
+}
+
 } // namespace sales

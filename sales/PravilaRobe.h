@@ -5,6 +5,8 @@
 
 #include "sales/PravilaPoslovnogSubjekta.h"
 
+#include <QUrl>
+
 namespace sales {
 
 class PravilaRobe {
@@ -39,6 +41,13 @@ public:
     // Copies a picture into the folder under its own file name (the text after the last
     // separator); a file of that name already there stays as it is. Answers the name.
     static QString KopirajSliku(const QString& datoteka, const QString& mapa);
+    // The address "Klasus aplikacija" opens: the installation setting [KPD] KlasusAdresa,
+    // the statistics office's classification search when the setting is missing or blank.
+    // Only a whole http or https address is opened: anything else (a file, a program, a
+    // malformed text) answers an empty URL.
+    static const char* const kKlasusKljuc;
+    static const char* const kKlasusZadano;
+    static QUrl AdresaKlasusa(const QString& postavka);
 
 private:
     ado::TADOConnection& conn_;

@@ -467,7 +467,7 @@ TfrmSifarnik::TfrmSifarnik(QWidget* owner, const QString& modul, const Sifarnik&
 void TfrmSifarnik::napraviGridStavki(QWidget* stranica) {
     grdStavke = Row(stranica, new framework::TKWDBGrid(stranica));
     grdStavke->setObjectName("grdStavke");
-    grdStavke->SetDataSource(dsStavke);
+    // The data source is bound on show, once the columns are final (see FormShow).
     grdStavke->SetEditing(true);
     // A lookup column is shown by the looked-up name, chosen by typing into the grid.
     for (const Polje& p : Opis.poljaStavki)
@@ -477,8 +477,9 @@ void TfrmSifarnik::napraviGridStavki(QWidget* stranica) {
                 naziv.chop(2);
             ado::TADOQuery* lista = Query("qLista" + naziv, QString::fromUtf8(p.lookupSql));
             lookupListe_.push_back(lista);
-            qStavke->AddLookupField(naziv, ado::ftString, p.polje, lista, "ID",
-                                    QString::fromLatin1(p.prikaz));
+            // A name: as wide as the grid shows a text at most.
+            qStavke->AddLookupField(naziv, ado::ftString, p.polje, lista, "ID", QString::fromLatin1(p.prikaz))
+                .SetDisplayWidth(30);
         }
     qStavke->AfterInsert = [this](ado::TDataSet& d) {
         if (Opis.redniBroj) {
@@ -521,6 +522,11 @@ void TfrmSifarnik::FormShow() {
                 qStavke->FieldByName(naziv).SetDisplayLabel(QString::fromUtf8(p.natpis));
             }
         }
+        // The grid sizes its columns once, when it first has them, and keeps each width at
+        // its place: bound before the key and link columns were hidden, the shown columns
+        // would keep the widths of the hidden ones.
+        if (grdStavke && grdStavke->DataSource() != dsStavke)
+            grdStavke->SetDataSource(dsStavke);
     }
     Columns(qMain, {{"ID", ""}});
     if (Opis.samoVlasnikMijenja) {

@@ -1,4 +1,5 @@
 #include "sales/TecajeviKonverzije.h"
+#include "sales/DodaciPolja.h"
 
 #include "funkcije/Upiti.h"
 #include "platform/ado/TADOQuery.h"
@@ -66,6 +67,8 @@ QString ProvjeriTecajKonverzije(const Zapis& z) {
 void TecajKonverzijeDodaci(TfrmSifarnik& f) {
     if (QWidget* naziv = f.findChild<QWidget*>("edtNaziv"))
         naziv->setEnabled(false);
+    // A click on the operator's caption tells the two operators.
+    PomocNatpisa(f.findChild<QWidget*>("edtOperatorPretvaranja"), "Operator pretvaranja je \"/\" ili \"*\"");
     f.qMain->AfterOpen = [&f](ado::TDataSet& d) {
         d.FieldByName("ValutaID").OnChange = [&f](ado::TField& valuta) {
             f.qMain->FieldByName("Naziv").SetAsString(

@@ -96,6 +96,9 @@ TfrmFakturiranjeProdajniCjenik::TfrmFakturiranjeProdajniCjenik(QWidget* owner, c
     btnKopiraj->setObjectName("btnKopiraj");
     btnKopiraj->setToolTip("Inicijalizacija cjenika na osnovu izabranog cjenika");
     framework::On(btnKopiraj, &QPushButton::clicked, this, [this] { btnKopirajClick(); });
+    btnIspisiCjenik = Row(tsOpcenito, new QPushButton(QString::fromUtf8("Ispiši")));
+    btnIspisiCjenik->setObjectName("btnIspisiCjenik");
+    framework::On(btnIspisiCjenik, &QPushButton::clicked, this, [this] { IspisCjenika(); });
     QWidget* s = stranice_.Stranica("Stavke");
     Grid(s, dsStavke, "grdStavke");
     stranice_.Vezi(dsStavke, kPoljaStavki);
@@ -111,6 +114,9 @@ TfrmFakturiranjeProdajniCjenik::TfrmFakturiranjeProdajniCjenik(QWidget* owner, c
     btnOtvoriDokument->setObjectName("btnOtvoriDokument");
     framework::On(btnOtvoriDokument, &QPushButton::clicked, this, [this] { btnOtvoriDokumentClick(); });
     btnPromjenaCijena = Row(s, new QPushButton("&Promjena cijena"));
+    btnPregledCjenika = Row(s, new QPushButton("Pregled"));
+    btnPregledCjenika->setObjectName("btnPregledCjenika");
+    framework::On(btnPregledCjenika, &QPushButton::clicked, this, [this] { IspisCjenika(); });
     framework::On(btnPromjenaCijena, &QPushButton::clicked, this, [this] { btnPromjenaCijenaClick(); });
     qStavke->AfterInsert = [this](ado::TDataSet& d) {
         d.FieldByName("RedniBroj")
@@ -130,6 +136,13 @@ TfrmFakturiranjeProdajniCjenik::TfrmFakturiranjeProdajniCjenik(QWidget* owner, c
             };
         }
     };
+}
+
+void TfrmFakturiranjeProdajniCjenik::IspisCjenika() {
+    if (!framework::ProvjeriPravoModula("Prodaja", "Pregled", true))
+        return;
+    // Raises when no module registered the print.
+    framework::FormRegistry::instance().runDocumentDialog("IspisProdajnogCjenika", *this, 0);
 }
 
 void TfrmFakturiranjeProdajniCjenik::FormShow() {

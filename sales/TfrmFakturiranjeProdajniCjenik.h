@@ -25,6 +25,10 @@ public:
     QPushButton* btnPromjenaCijena;
     QPushButton* btnKopiraj;
     QPushButton* btnOtvoriDokument; // "&Otvori dokument": the receipt or record an item came from
+    // The price-list print over this window's lists: "Ispiši" on the headers page, "Pregled"
+    // on the items page.
+    QPushButton* btnIspisiCjenik;
+    QPushButton* btnPregledCjenika;
     // The switch that puts the next copy's statement on the clipboard (a click on the empty
     // part of the bottom panel toggles it).
     bool PrikaziSQL = false;
@@ -45,6 +49,8 @@ public:
     void OznaciCjenikVazecim();
     void btnPromjenaCijenaClick();
     void btnOtvoriDokumentClick();
+    // Opens the print window that another module registers as "IspisProdajnogCjenika".
+    void IspisCjenika();
     void PrekidacSQL();
 
 protected:

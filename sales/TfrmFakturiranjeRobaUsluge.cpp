@@ -4,6 +4,7 @@
 
 #include "framework/Cursor.h"
 #include "framework/DialogSeam.h"
+#include "framework/FormRegistry.h"
 #include "framework/Guard.h"
 #include "framework/Poruke.h"
 #include "framework/TDBCheckBox.h"
@@ -18,10 +19,12 @@
 #include "platform/rtl/SqlLiteral.h"
 #include "sales/PravilaRobe.h"
 #include "sales/TfrmFakturiranjeDodajTag.h"
+#include "shell/PostavkeIni.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QDateTime>
+#include <QDesktopServices>
 #include <QFileDialog>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -31,6 +34,7 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QUrl>
 
 namespace sales {
 
@@ -247,6 +251,8 @@ TfrmFakturiranjeRobaUsluge::TfrmFakturiranjeRobaUsluge(QWidget* owner, const QSt
     auto* kpdIzbornik = new QMenu(btnKPDIzbornik);
     actInicijalniKPD = kpdIzbornik->addAction("Inicijalni KPD");
     actSkupineKPD = kpdIzbornik->addAction("Skupine KPD");
+    actKlasus = kpdIzbornik->addAction("Klasus aplikacija");
+    actKlasus->setObjectName("actKlasus");
     btnKPDIzbornik->setMenu(kpdIzbornik);
     kpd->addWidget(btnKPDIzbornik);
     kpdRed(stranice_.Stranica("Ambalaža"), "KPD oznaka ambalaže:", edtAmbalazaKPDOznaka, btnAmbalazaKPD,
@@ -257,6 +263,8 @@ TfrmFakturiranjeRobaUsluge::TfrmFakturiranjeRobaUsluge(QWidget* owner, const QSt
     framework::On(btnAmbalazaKPD, &QPushButton::clicked, this, [this] { btnKPDClick(true); });
     framework::On(actInicijalniKPD, &QAction::triggered, this, [this] { PrikaziKPDStranicu(1); });
     framework::On(actSkupineKPD, &QAction::triggered, this, [this] { PrikaziKPDStranicu(2); });
+    framework::On(actKlasus, &QAction::triggered, this, [this] { KlasusClick(); });
+    OtvoriAdresu = [](const QUrl& url) { return QDesktopServices::openUrl(url); };
     // The picture and the icon beside their names.
     const auto slikaRed = [this](const QString& ime, QLabel*& img, QPushButton*& odaberi,
                                  QPushButton*& brisi) {
@@ -346,9 +354,21 @@ TfrmFakturiranjeRobaUsluge::TfrmFakturiranjeRobaUsluge(QWidget* owner, const QSt
     actDodatnoFiltriranje = izbornik->addAction("Dodatno filtriranje");
     actDodatnoFiltriranje->setObjectName("actDodatnoFiltriranje");
     btnDodatno->setMenu(izbornik);
+    btnVozilo = new QPushButton("&Vozilo");
+    btnVozilo->setObjectName("btnVozilo");
+    btnKemikalije = new QPushButton("&Kemikalije");
+    btnKemikalije->setObjectName("btnKemikalije");
     lf->addWidget(btnFiltriraj);
     lf->addWidget(btnDodatno);
+    for (QPushButton* b : {btnVozilo, btnKemikalije}) {
+        b->setAutoDefault(false);
+        b->setVisible(false);
+        lf->addWidget(b);
+    }
     lf->addStretch();
+    framework::On(btnVozilo, &QPushButton::clicked, this, [this] { OtvoriDodatnePodatke("VozilaRobe"); });
+    framework::On(btnKemikalije, &QPushButton::clicked, this,
+                  [this] { OtvoriDodatnePodatke("KemikalijeRobe"); });
     framework::On(btnFiltriraj, &QPushButton::clicked, this, [this] { btnFiltrirajClick(); });
     framework::On(actDodatnoFiltriranje, &QAction::triggered, this, [this] { DodatnoFiltriranjeClick(); });
     for (const char* z :
@@ -379,8 +399,36 @@ void TfrmFakturiranjeRobaUsluge::FormShow() {
     Columns(qMain, {{"ID", ""}});
     prikaziKPD();
     prikaziSlike();
+    // The vehicle and chemical data only for an entity that sells vehicles or deals in
+    // hazardous chemicals.
+    ado::TADOQuery ro;
+    ro.SetConnection(qMain->Connection());
+    ro.SQL.SetText("SELECT ProdajaVozila, OpasneKemikalije FROM RadneOrganizacije WHERE ID = " +
+                   funkcije::GuidLiteral(RadnaOrganizacijaID));
+    ro.Open();
+    const auto ukljuceno = [&ro](const char* stupac) {
+        return !ro.IsEmpty() && !ro.FieldByName(stupac).IsNull() && ro.FieldByName(stupac).AsBoolean();
+    };
+    btnVozilo->setVisible(ukljuceno("ProdajaVozila"));
+    btnKemikalije->setVisible(ukljuceno("OpasneKemikalije"));
     postaviGuard(true);
     PostaviFilter("StatusAktivnosti = 0");
+}
+
+void TfrmFakturiranjeRobaUsluge::OtvoriDodatnePodatke(const QString& dijalog) {
+    // The dialog checks the article's flag and refuses with its message; one that no module
+    // registered raises.
+    framework::FormRegistry::instance().runDocumentDialog(dijalog, *this, 0);
+}
+
+void TfrmFakturiranjeRobaUsluge::qMainAfterEdit(ado::TDataSet& d) {
+    TfrmInheritAzuriranje::qMainAfterEdit(d);
+    btnVozilo->setEnabled(false);
+}
+
+void TfrmFakturiranjeRobaUsluge::qMainAfterCancel(ado::TDataSet& d) {
+    TfrmInheritAzuriranje::qMainAfterCancel(d);
+    btnVozilo->setEnabled(true);
 }
 
 void TfrmFakturiranjeRobaUsluge::PostaviFilter(const QString& izraz) {
@@ -547,6 +595,17 @@ void TfrmFakturiranjeRobaUsluge::PrikaziKPDStranicu(int koja) {
     }
 }
 
+void TfrmFakturiranjeRobaUsluge::KlasusClick() {
+    const QString postavka = shell::citajPostavku(PravilaRobe::kKlasusKljuc).toString();
+    const QUrl url = PravilaRobe::AdresaKlasusa(postavka);
+    if (url.isEmpty()) {
+        framework::ShowMessage("Adresa Klasus aplikacije u postavkama nije ispravna web adresa:\r\n" +
+                               postavka);
+        return;
+    }
+    OtvoriAdresu(url);
+}
+
 void TfrmFakturiranjeRobaUsluge::btnDodajTagClick() {
     TfrmFakturiranjeDodajTag dlg(this);
     dlg.RunCreate();
@@ -667,6 +726,7 @@ void TfrmFakturiranjeRobaUsluge::qMainBeforeInsert(ado::TDataSet& d) {
 
 void TfrmFakturiranjeRobaUsluge::qMainAfterInsert(ado::TDataSet& d) {
     TfrmInheritAzuriranje::qMainAfterInsert(d);
+    btnVozilo->setEnabled(false);
     ado::TADOQuery ro;
     ro.SetConnection(qMain->Connection());
     ro.SQL.SetText("SELECT RobnoPrefiksOznakeKodOtvaranjaNoveRobe, RobnoDefIspisEtiketaPojedinacno, "
@@ -704,6 +764,7 @@ void TfrmFakturiranjeRobaUsluge::qMainBeforePost(ado::TDataSet& d) {
 
 void TfrmFakturiranjeRobaUsluge::qMainAfterPost(ado::TDataSet& d) {
     TfrmInheritAzuriranje::qMainAfterPost(d);
+    btnVozilo->setEnabled(true);
     if (!bioUnos_)
         return;
     bioUnos_ = false;

@@ -10,6 +10,7 @@ class QAction;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QUrl;
 
 namespace sales {
 
@@ -49,6 +50,9 @@ public:
     QPushButton* btnKPDIzbornik;
     QAction* actInicijalniKPD;
     QAction* actSkupineKPD;
+    QAction* actKlasus; // "Klasus aplikacija": the classification search in the browser
+    // Opens an address in the system browser (QDesktopServices by default).
+    std::function<bool(const QUrl&)> OtvoriAdresu;
     QWidget* tsKPDDjelatnost;
     QLineEdit* edtSifraDjelatnosti;
     QLineEdit* edtPodrucjeDjelatnosti;
@@ -65,6 +69,11 @@ public:
     // Picks a file to open (title, filter); the file dialog by default.
     std::function<QString(const QString&, const QString&)> OdaberiDatoteku;
     QAction* actDodatnoFiltriranje;
+    // The article's vehicle and hazardous-chemical data (the dialogs other modules register
+    // as "VozilaRobe" and "KemikalijeRobe"), shown when the entity deals in them. "&Vozilo"
+    // is off while the article is edited.
+    QPushButton* btnVozilo;
+    QPushButton* btnKemikalije;
     // The extra filter's business unit (the entity's default sales unit at first).
     QString FilterDodatno_PoslovnaJedinicaID, FilterDodatno_PoslovnaJedinicaNaziv;
     // The guards of the four price rules: set while no rule runs.
@@ -78,6 +87,10 @@ public:
     void qMainAfterInsert(ado::TDataSet& dataSet) override;
     void qMainBeforePost(ado::TDataSet& dataSet) override;
     void qMainAfterPost(ado::TDataSet& dataSet) override;
+    void qMainAfterEdit(ado::TDataSet& dataSet) override;
+    void qMainAfterCancel(ado::TDataSet& dataSet) override;
+    // Opens a registered dialog of the current article ("VozilaRobe", "KemikalijeRobe").
+    void OtvoriDodatnePodatke(const QString& dijalog);
     bool IzracunajCijenu(const QString& stupac, const QString& valuta);
     void ZastavicaKliknuta(const QString& stupac);
     void PostaviFilter(const QString& izraz);
@@ -89,6 +102,7 @@ public:
     void ObrisiSliku(bool mala);
     // The KPD pages: 1 the entity's activity, 2 the sectors, 0 none.
     void PrikaziKPDStranicu(int koja);
+    void KlasusClick();
     void qMainAfterScroll(ado::TDataSet& dataSet) override;
     // The list's query; with the occurrence counts of the extra filter when brojevi is set.
     QString UpitRobe(bool brojevi) const;

@@ -87,19 +87,8 @@ TfrmFakturiranjeRobaUslugeFilter::TfrmFakturiranjeRobaUslugeFilter(QWidget* owne
     auto* main = new QVBoxLayout(this);
     auto* form = new QFormLayout;
     main->addLayout(form);
-    for (const auto& t : kTekstovi) {
-        auto* red = new QWidget;
-        auto* l = new QHBoxLayout(red);
-        l->setContentsMargins(0, 0, 0, 0);
-        auto* e = new QLineEdit;
-        e->setObjectName(QStringLiteral("edt") + t[0]);
-        auto* c = new QCheckBox("Cijeli izraz");
-        c->setObjectName(QStringLiteral("chkCijeli") + t[0]);
-        l->addWidget(e);
-        l->addWidget(c);
-        form->addRow(QString::fromUtf8(t[1]), red);
-        tekstovi.append({QString::fromLatin1(t[0]), e, c});
-    }
+    for (const auto& t : kTekstovi)
+        tekstovi.append(DodajTekstPolje(*form, t[0], t[1]));
     for (const auto& o : kOdabiri) {
         odabiri.append({QString::fromLatin1(o[0]), popis(conn, QString::fromUtf8(o[2]))});
         odabiri.last().box->setObjectName(QStringLiteral("cmb") + o[0]);
@@ -149,9 +138,7 @@ TfrmFakturiranjeRobaUslugeFilter::TfrmFakturiranjeRobaUslugeFilter(QWidget* owne
 }
 
 QString TfrmFakturiranjeRobaUslugeFilter::Izraz() const {
-    QList<TekstKriterij> t;
-    for (const TekstPolje& p : tekstovi)
-        t.append({p.stupac, p.edit->text(), p.cijeliIzraz->isChecked()});
+    const QList<TekstKriterij> t = TekstKriteriji(tekstovi);
     QString izraz = DodajKriterije(kOsnovaRobe, t, {});
     const auto odaberi = [&izraz](const QList<Odabir>& odabiri) {
         for (const Odabir& o : odabiri)

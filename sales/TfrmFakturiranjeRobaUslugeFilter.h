@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/ModalResult.h"
+#include "sales/PoljaFiltera.h"
 
 #include <QList>
 #include <QString>
@@ -27,11 +28,6 @@ public:
     TfrmFakturiranjeRobaUslugeFilter(QWidget* owner, ado::TADOConnection& conn, ado::TDataSet* artikli,
                                      QLabel* lblFilter);
 
-    struct TekstPolje {
-        QString stupac;
-        QLineEdit* edit;
-        QCheckBox* cijeliIzraz;
-    };
     struct Odabir {
         QString stupac;
         QComboBox* box;

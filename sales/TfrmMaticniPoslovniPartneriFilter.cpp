@@ -52,19 +52,8 @@ TfrmMaticniPoslovniPartneriFilter::TfrmMaticniPoslovniPartneriFilter(QWidget* ow
     main->addWidget(pcFilter);
     auto* osnovno = new QWidget;
     auto* o = new QFormLayout(osnovno);
-    for (const auto& t : kTekstovi) {
-        auto* red = new QWidget;
-        auto* l = new QHBoxLayout(red);
-        l->setContentsMargins(0, 0, 0, 0);
-        auto* e = new QLineEdit;
-        e->setObjectName(QStringLiteral("edt") + t[0]);
-        auto* c = new QCheckBox("Cijeli izraz");
-        c->setObjectName(QStringLiteral("chkCijeli") + t[0]);
-        l->addWidget(e);
-        l->addWidget(c);
-        o->addRow(QString::fromUtf8(t[1]), red);
-        tekstovi.append({QString::fromLatin1(t[0]), e, c});
-    }
+    for (const auto& t : kTekstovi)
+        tekstovi.append(DodajTekstPolje(*o, t[0], t[1]));
     pcFilter->addTab(osnovno, "Osnovno");
     auto* stat = new QWidget;
     auto* s = new QFormLayout(stat);
@@ -92,9 +81,7 @@ void TfrmMaticniPoslovniPartneriFilter::showEvent(QShowEvent* e) {
 }
 
 QString TfrmMaticniPoslovniPartneriFilter::Izraz() const {
-    QList<TekstKriterij> t;
-    for (const TekstPolje& p : tekstovi)
-        t.append({p.stupac, p.edit->text(), p.cijeliIzraz->isChecked()});
+    const QList<TekstKriterij> t = TekstKriteriji(tekstovi);
     QStringList s;
     for (const Status& p : statusi)
         if (p.box->isChecked())

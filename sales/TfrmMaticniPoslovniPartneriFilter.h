@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/ModalResult.h"
+#include "sales/PoljaFiltera.h"
 
 #include <QList>
 #include <QString>
@@ -23,11 +24,6 @@ class TfrmMaticniPoslovniPartneriFilter : public framework::TModalDialog {
 public:
     TfrmMaticniPoslovniPartneriFilter(QWidget* owner, ado::TDataSet* partneri);
 
-    struct TekstPolje {
-        QString stupac;
-        QLineEdit* edit;
-        QCheckBox* cijeliIzraz;
-    };
     struct Status {
         QString stupac;
         QCheckBox* box;

@@ -124,7 +124,8 @@ void TfrmMain::PostaviDimenzijeProzora() {
         bool okH = false;
         const int w = r.sirinaZaslona.toInt(&okW);
         const int h = r.visinaZaslona.toInt(&okH);
-        if (okW && okH && w > 0 && h > 0)
+        const bool velicina = okW && okH && w > 0 && h > 0;
+        if (velicina)
             resize(w, h);
         bool okT = false;
         bool okL = false;
@@ -132,8 +133,12 @@ void TfrmMain::PostaviDimenzijeProzora() {
         const int left = r.pozicijaZaslonaOdLijevo.toInt(&okL);
         if (okT && okL)
             move(left, top);
-        else
+        else if (velicina)
             move(desk.center() - rect().center());
+        else
+            // No layout of its own: the whole free area of the screen, which is also what a
+            // display without a window manager (that does not maximize) shows.
+            setGeometry(desk);
         return;
     }
     PostotakPrikaza = s.dpi;
@@ -245,6 +250,20 @@ bool TfrmMain::slijedPrijave() {
                     "Web servis trenutno nije aktivan ili je onemogućena konekcija sa servisom. "));
         }
 
+        // A database without rights rows is new: its initial data (code lists, modules, the
+        // administrator's rights and settings) is filled before the settings are read and the
+        // entity register can open, so that the first entity's form already offers the code
+        // lists and the run goes on to the main window. When the filling failed (its message
+        // has been shown) the program goes on rather than claim it done.
+        if (dmMain->connMain.ExecuteScalar("SELECT count(*) FROM Prava").toInt() == 0) {
+            kursorSlijeda(true);
+            const bool popunjeno = InicijalizacijaPodataka(dmMain->connMain);
+            kursorSlijeda(false);
+            if (popunjeno)
+                ZapisiDogadaj(QStringLiteral("POKRETANJE"),
+                              QStringLiteral("Nova baza je popunjena početnim podacima"));
+        }
+
         postaviPanel(0, "Korisnik: " + GlobalniParametri->User);
         kursorSlijeda(true);
         // The circular progress while the settings and tables are read; it closes (and
@@ -350,26 +369,6 @@ void TfrmMain::FormShow() {
     if (!korakPokretanja(*this, "ProvjereNakonPrijave")) {
         ZavrsiProgram();
         return;
-    }
-
-    // A database without rights rows is new: its initial data is filled and the program
-    // ends and starts itself again, so that it starts on the filled tables. When the
-    // filling failed (its message has been shown) the program goes on rather than claim
-    // it done.
-    if (dmMain->connMain.ExecuteScalar("SELECT count(*) FROM Prava").toInt() == 0) {
-        kursorSlijeda(true);
-        const bool popunjeno = InicijalizacijaPodataka(dmMain->connMain);
-        kursorSlijeda(false);
-        if (popunjeno) {
-            ZapisiDogadaj(
-                QStringLiteral("POKRETANJE"),
-                QStringLiteral("Nova baza je popunjena početnim podacima; program se ponovo pokreće"));
-            framework::ShowMessage(
-                QString::fromUtf8("Inicijalizacija default vrijednosti je obavljena.\r\nMolimo Vas da ponovo "
-                                  "pokrenete program!"));
-            PonovoPokreniProgram();
-            return;
-        }
     }
 
     // Status reports to the product web service.

@@ -122,3 +122,47 @@ TEST_F(BaseFormShell, ActivatingAnMdiChildTellsTheMainWindow) {
     area.setActiveSubWindow(qobject_cast<QMdiSubWindow*>(b->parentWidget()));
     EXPECT_EQ(activated.last(), b);
 }
+
+TEST(BaseForm, APlaceIsKeptInsideTheArea) {
+    // Hand-worked: moved back inside, cut where larger than the area.
+    struct Case {
+        QRect mjesto;
+        QRect podrucje;
+        QRect ocekivano;
+    };
+    const Case cases[] = {
+        {QRect(50, 100, 400, 300), QRect(0, 0, 1000, 800), QRect(50, 100, 400, 300)}, // fits
+        {QRect(50, 100, 1180, 800), QRect(0, 0, 1280, 780), QRect(50, 0, 1180, 780)}, // too low and high
+        {QRect(50, 100, 1400, 900), QRect(0, 0, 1000, 600), QRect(0, 0, 1000, 600)},  // larger both ways
+        {QRect(900, 700, 200, 200), QRect(0, 0, 1000, 800), QRect(800, 600, 200, 200)},
+        {QRect(50, 100, 400, 300), QRect(), QRect(50, 100, 400, 300)}, // no area: as it is
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(UnutarPodrucja(c.mjesto, c.podrucje), c.ocekivano) << c.mjesto.x() << ',' << c.mjesto.y();
+}
+
+TEST_F(BaseFormShell, AnMdiChildStaysMaximisedOrInsideTheVisibleArea) {
+    // The main window is 1280 x 980; its window area (below the ribbon) is lower, so the
+    // form's own place (50, 100, 1180 x 780) would reach below it.
+    shellHooks().VelicinaGlavnogProzora = [] { return QSize(1280, 980); };
+    QMdiArea area;
+    area.resize(1280, 800);
+    area.show();
+    QApplication::setActiveWindow(&area);
+    const QRect vidljivo = area.viewport()->rect();
+
+    auto* b = CreateForm<TfrmTestKeys>();
+    QMdiSubWindow* obican = area.addSubWindow(b);
+    obican->show();
+    EXPECT_FALSE(obican->isMaximized());
+    EXPECT_TRUE(vidljivo.contains(obican->geometry()))
+        << obican->geometry().y() << '+' << obican->geometry().height();
+    EXPECT_EQ(obican->geometry().width(), 1180) << "as wide as the place says where it fits";
+
+    auto* a = CreateForm<TfrmTestKeys>();
+    QMdiSubWindow* maks = area.addSubWindow(a);
+    maks->showMaximized();
+    EXPECT_TRUE(maks->isMaximized()) << "the main window shows its windows maximised";
+    EXPECT_EQ(maks->geometry(), vidljivo);
+    shellHooks().VelicinaGlavnogProzora = [] { return QSize(); };
+}

@@ -11,6 +11,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
@@ -106,26 +107,41 @@ TEST_F(LookupControls, UnmatchedTextIsCutBackAndEmptyTextClearsTheKey) {
 }
 
 TEST_F(LookupControls, AKeyWrittenByCodeShowsItsRowsText) {
+    // The box shows the row's name and its paired edit the row's code (the fixture's rows).
     struct Case {
         QVariant key;
         const char* shown;
+        const char* paired;
     };
-    const Case cases[] = {{"{00000000-0000-0000-0000-00000000000B}", "Matica"},
-                          {"{00000000-0000-0000-0000-00000000000C}", "Abdomen"},
-                          {"{00000000-0000-0000-0000-0000000000FF}", ""},
-                          {QVariant(), ""},
-                          {"{00000000-0000-0000-0000-00000000000A}", "ABC"}};
+    const Case cases[] = {{"{00000000-0000-0000-0000-00000000000B}", "Matica", "m1"},
+                          {"{00000000-0000-0000-0000-00000000000C}", "Abdomen", "a2"},
+                          {"{00000000-0000-0000-0000-0000000000FF}", "", ""},
+                          {QVariant(), "", ""},
+                          {"{00000000-0000-0000-0000-00000000000A}", "ABC", "a1"}};
+    pair->setText("stale");
     izbor.Edit();
     for (const Case& c : cases) {
         izbor.FieldByName("ArtiklID").SetValue(c.key);
         EXPECT_EQ(edit->text(), QString::fromLatin1(c.shown)) << c.key.toString().toStdString();
+        EXPECT_EQ(pair->text(), QString::fromLatin1(c.paired)) << c.key.toString().toStdString();
     }
     izbor.Post();
     EXPECT_EQ(edit->text(), "ABC") << "the posted row keeps its text";
     izbor.Edit();
-    izbor.FieldByName("ArtiklID").SetValue(QVariant());
+    izbor.FieldByName("ArtiklID").SetValue("{00000000-0000-0000-0000-00000000000B}");
+    EXPECT_EQ(pair->text(), "m1");
     izbor.Cancel();
     EXPECT_EQ(edit->text(), "ABC") << "cancel shows the stored key's text again";
+    EXPECT_EQ(pair->text(), "a1") << "and the paired edit its row's code";
+
+    // Without a second field the paired edit is not the control's to fill.
+    edit->LookupResultField2.clear();
+    pair->setText("own text");
+    izbor.Edit();
+    izbor.FieldByName("ArtiklID").SetValue("{00000000-0000-0000-0000-00000000000C}");
+    EXPECT_EQ(edit->text(), "Abdomen");
+    EXPECT_EQ(pair->text(), "own text");
+    izbor.Cancel();
 }
 
 TEST_F(LookupControls, F8AndTheButtonPickFromTheDialogAndRestoreItsFilter) {
@@ -134,6 +150,16 @@ TEST_F(LookupControls, F8AndTheButtonPickFromTheDialogAndRestoreItsFilter) {
     seam.onShownDialog([&](QDialog& d) {
         auto& dlg = static_cast<TfrmLookupForm&>(d);
         EXPECT_TRUE(dlg.grdLookup->isColumnHidden(0)) << "the ID column is hidden";
+        ASSERT_TRUE(dlg.screen());
+        // The pick list lies on the screen, as far as its least size lets it.
+        const QRect g = dlg.geometry();
+        const QRect zaslon = dlg.screen()->availableGeometry();
+        EXPECT_GE(g.top(), zaslon.top());
+        EXPECT_GE(g.left(), zaslon.left());
+        if (g.height() <= zaslon.height())
+            EXPECT_LE(g.bottom(), zaslon.bottom()) << g.y() << '+' << g.height();
+        if (g.width() <= zaslon.width())
+            EXPECT_LE(g.right(), zaslon.right()) << g.x() << '+' << g.width();
         EXPECT_EQ(dlg.grdLookup->ColumnWidth(1), 250) << "the given widths apply to the visible columns";
         EXPECT_EQ(dlg.grdLookup->ColumnWidth(2), 40);
         dlg.edtPretrazivanje->setFocus();

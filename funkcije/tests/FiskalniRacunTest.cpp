@@ -344,7 +344,62 @@ TEST_F(FiskalniRacun, ProblemsAreListedInOneBoxAndNothingIsSent) {
                                              "{00000000-0000-0000-0000-000000000001}", true, false));
     EXPECT_EQ(seam.lastText(),
               QString::fromUtf8("POZOR!\r\n\r\n- Ne postoji zaglavlje računa za fiskalizaciju."));
+    // Nor one whose register, document kind or business entity is missing.
+    const struct {
+        const char* prefiks;
+        const char* tablica;
+        const char* dodatno;
+    } bezVeze[] = {
+        {"POSBlagajna", "POSBlagajnaZaglavlja", "PosBlagajnaBlagajnaID = gen_random_uuid()"},
+        {"POSBlagajna", "POSBlagajnaZaglavlja", "PosBlagajnaBlagajnaID = NULL"},
+        {"POSBlagajna", "POSBlagajnaZaglavlja", "DokumentFakturiranjaID = NULL"},
+        {"Fakturiranje", "FakturiranjeZaglavlja", "DokumentFakturiranjaID = NULL"},
+        {"Fakturiranje", "FakturiranjeZaglavlja", "RadnaOrganizacijaID = NULL"},
+    };
+    for (const auto& b : bezVeze) {
+        SCOPED_TRACE(b.dodatno);
+        seam.clear();
+        const QString z =
+            QString(b.tablica) == "POSBlagajnaZaglavlja"
+                ? posRacun(++broj, {.gotovina = 10})
+                : novi("INSERT INTO FakturiranjeZaglavlja (RadnaOrganizacijaID, PoslovnaJedinicaID,"
+                       " DokumentFakturiranjaID, FakturiraID, Broj, FiskalniBroj, Datum,"
+                       " FisDatumVrijemeIzdavanja, Gotovina, IznosUkupnoPotrazuje) VALUES (" +
+                       lit(p.ro) + ", " + lit(p.pj) + ", " + lit(p.dokProdaja) + ", " + lit(p.djelatnik) +
+                       ", 1, 1, current_date, localtimestamp, 10, 10)");
+        db().Execute(QString("UPDATE %1 SET %2 WHERE ID = %3").arg(b.tablica, b.dodatno, lit(z)));
+        EXPECT_FALSE(funkcije::FiskalizirajRacun(db(), *env.kwf, b.prefiks, z, true, false));
+        EXPECT_EQ(seam.lastText(),
+                  QString::fromUtf8("POZOR!\r\n\r\n- Ne postoji zaglavlje računa za fiskalizaciju."));
+    }
     EXPECT_TRUE(fake.received().empty());
+}
+
+// The VAT flag of the request is the entity's position on the receipt's date: a dated period
+// when one is valid, else the entity's own flag (in VAT here).
+TEST_F(FiskalniRacun, VatFlagFollowsTheEntitysPeriodOnTheReceiptDate) {
+    const struct {
+        const char* razdoblje; // od, do of the one period ('' none)
+        const char* usustPdv;
+    } slucajevi[] = {
+        {"", "true"},
+        {"current_date - 10, NULL", "false"},            // open period, outside VAT
+        {"current_date, current_date", "false"},         // both limits inclusive
+        {"current_date - 10, current_date - 1", "true"}, // ended yesterday: the entity's flag
+        {"current_date + 1, NULL", "true"},              // starts tomorrow
+    };
+    int broj = 300;
+    for (const auto& s : slucajevi) {
+        SCOPED_TRACE(s.razdoblje);
+        db().Execute("DELETE FROM RadneOrganizacijePravnostIPDV WHERE RadnaOrganizacijaID = " + lit(p.ro));
+        if (*s.razdoblje)
+            db().Execute("INSERT INTO RadneOrganizacijePravnostIPDV (RadnaOrganizacijaID, OdDatuma, DoDatuma,"
+                         " USustavuPDVa) VALUES (" +
+                         lit(p.ro) + ", " + s.razdoblje + ", 0)");
+        ASSERT_TRUE(fiskaliziraj("POSBlagajna", posRacun(++broj, {.gotovina = 10})));
+        EXPECT_EQ(element(fake.received().back().body, "USustPdv"), s.usustPdv);
+    }
+    db().Execute("DELETE FROM RadneOrganizacijePravnostIPDV WHERE RadnaOrganizacijaID = " + lit(p.ro));
 }
 
 TEST_F(FiskalniRacun, EveryFailureLeavesTheReceiptForSubsequentDeliveryWhichSendsItOnceMore) {

@@ -3,6 +3,7 @@
 #include "framework/FormHelpers.h"
 #include "framework/FormRegistry.h"
 #include "framework/Poruke.h"
+#include "framework/TKWDateEdit.h"
 #include "framework/TfrmInheritZaglavljaStavkeOsnova.h"
 #include "platform/ado/DataSetRegistry.h"
 #include "platform/ado/TADOQuery.h"
@@ -77,19 +78,32 @@ void registriraj(framework::FormRegistry& registar) {
         return OtvoriUnosVrstePosla(&forma, *f.qZaglavlja, QString());
     });
     // "&Filtriraj" of a header/items form. The amount carries the opener's switches as bits:
-    // 1 the opener sets the dates itself, 2 the fiscal fields of sales documents, 4 the POS
-    // register's groups. True when a filter was set.
-    registar.registerDocumentDialog(QStringLiteral("FiltriranjeDokumenata"),
-                                    [](QWidget& forma, double iznos) {
-                                        auto& f = dokument(forma, "FiltriranjeDokumenata");
-                                        const int bitovi = static_cast<int>(iznos);
-                                        TfrmFakturiranjeFiltriraj d(&f);
-                                        d.neInicirajDatume = (bitovi & 1) != 0;
-                                        d.dbFakturiranjeZaglavlja = (bitovi & 2) != 0;
-                                        d.nePosBlagajnaVisible = (bitovi & 4) != 0;
-                                        d.RunCreate();
-                                        return framework::ShowModal(d) == QDialog::Accepted;
-                                    });
+    // 1 the opener sets the dates itself (from its properties "PeriodOdDatuma" and
+    // "PeriodDoDatuma", which get the dialog's dates back after an OK, null when empty), 2 the
+    // fiscal fields of sales documents, 4 the POS register's groups. True when a filter was set.
+    registar.registerDocumentDialog(QStringLiteral("FiltriranjeDokumenata"), [](QWidget& forma,
+                                                                                double iznos) {
+        auto& f = dokument(forma, "FiltriranjeDokumenata");
+        const int bitovi = static_cast<int>(iznos);
+        TfrmFakturiranjeFiltriraj d(&f);
+        d.neInicirajDatume = (bitovi & 1) != 0;
+        d.dbFakturiranjeZaglavlja = (bitovi & 2) != 0;
+        d.nePosBlagajnaVisible = (bitovi & 4) != 0;
+        d.RunCreate();
+        const std::pair<framework::TKWDateEdit*, const char*> datumi[] = {{d.dtpOdDatuma, "PeriodOdDatuma"},
+                                                                          {d.dtpDoDatuma, "PeriodDoDatuma"}};
+        if (d.neInicirajDatume)
+            for (const auto& [edit, ime] : datumi) {
+                const QDate dan = forma.property(ime).toDate();
+                edit->SetDate(dan.isValid() ? QVariant(QDateTime(dan, QTime(0, 0))) : QVariant());
+            }
+        const bool ok = framework::ShowModal(d) == QDialog::Accepted;
+        if (ok && d.neInicirajDatume)
+            for (const auto& [edit, ime] : datumi)
+                forma.setProperty(ime,
+                                  edit->DateValid() ? QVariant(edit->Date().toDate()) : QVariant(QDate()));
+        return ok;
+    });
     // "Unos datuma i roka upotrebe" of the current item.
     registar.registerDocumentDialog(QStringLiteral("UnosDatumaIRokaUpotrebe"), [](QWidget& forma, double) {
         auto& f = dokument(forma, "UnosDatumaIRokaUpotrebe");

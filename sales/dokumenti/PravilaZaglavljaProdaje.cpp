@@ -240,4 +240,31 @@ bool PravilaZaglavljaProdaje::PostojiPocetnoStanje(const QString& radnaOrganizac
                .toInt() > 0;
 }
 
+QList<NefiskaliziraniF2eRacun>
+PravilaZaglavljaProdaje::NefiskaliziraniF2eRacuni(const QString& radnaOrganizacijaID) const {
+    ado::TADOQuery q(nullptr, QStringLiteral("qNefiskaliziraniF2"));
+    q.SetConnection(&conn_);
+    q.SQL.SetText(QStringLiteral(
+        "SELECT z.Broj AS BrojRacuna, pj.Naziv AS PoslJed, d.Naziv AS Dokument, z.Datum AS DatumIzdavanja "
+        "FROM FakturiranjeZaglavlja z "
+        "JOIN RadneOrganizacije ro ON ro.ID = z.RadnaOrganizacijaID "
+        "JOIN FakturiranjeDokumenti d ON d.ID = z.DokumentFakturiranjaID "
+        "JOIN FakturiranjeKlaseDokumenata k ON k.ID = d.KlasaID "
+        "LEFT JOIN FakturiranjePoslovneJedinice pj ON pj.ID = z.PoslovnaJedinicaID "
+        "JOIN PoslovniPartneri pp ON pp.ID = z.PoslovniPartnerID "
+        "WHERE z.RadnaOrganizacijaID = :ro AND z.DatumIzdavanja >= '2026-01-01' "
+        "AND ISNULL(ro.FiskalizacijaF2, 0) = 1 AND k.Naziv = 'Računi' AND ISNULL(d.FiskalizacijaF2, 0) = 1 "
+        "AND ISNULL(pp.NeSaljiERacune, 0) = 0 "
+        "AND (ISNULL(z.Zakljucen, 0) = 0 OR (ISNULL(z.ElectronicID, '') = '' "
+        "AND ISNULL(z.DravikElectronicID, '') = '')) "
+        "ORDER BY pj.Naziv, d.Naziv, z.Datum"));
+    q.Parameters.ParamByName("ro").SetValue(GuidParametar(radnaOrganizacijaID), ado::ftGuid);
+    q.Open();
+    QList<NefiskaliziraniF2eRacun> r;
+    for (; !q.Eof(); q.Next())
+        r.push_back({q.FieldByName("BrojRacuna").AsString(), q.FieldByName("PoslJed").AsString(),
+                     q.FieldByName("Dokument").AsString(), q.FieldByName("DatumIzdavanja").AsDateTime()});
+    return r;
+}
+
 } // namespace sales

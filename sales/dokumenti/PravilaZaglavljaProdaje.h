@@ -2,6 +2,7 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <QList>
 #include <QString>
 #include <QVariant>
 
@@ -13,6 +14,14 @@ namespace sales {
 
 // An ID as a statement's parameter value: null for the empty text.
 QVariant GuidParametar(const QString& id);
+
+// An F2 e-invoice still to be fiscalized, as the list of them shows it.
+struct NefiskaliziraniF2eRacun {
+    QString broj;     // the header's number
+    QString jedinica; // the business unit's name
+    QString dokument; // the kind's name
+    QDateTime datum;  // the header's date
+};
 
 // The counter a sales document number belongs to: kind, business entity, business unit (or
 // none) and the calendar year of the document date.
@@ -94,6 +103,11 @@ public:
     // by name, whose name reads "...početno...stanje...") in the year.
     bool PostojiPocetnoStanje(const QString& radnaOrganizacijaID, const QString& poslovnaJedinicaID,
                               int godina) const;
+
+    // The entity's F2 e-invoices not yet fiscalized: invoices (class "Računi") issued from
+    // 1.1.2026 of a kind under F2 fiscalization, the entity under F2, the buyer taking
+    // e-invoices, not closed or with neither electronic ID; by unit, kind and date.
+    QList<NefiskaliziraniF2eRacun> NefiskaliziraniF2eRacuni(const QString& radnaOrganizacijaID) const;
 
     // The rate of a currency on a date: the newest rate row not after the date; null when none.
     QVariant TecajNaDan(const QString& valutaID, const QDate& datum) const;

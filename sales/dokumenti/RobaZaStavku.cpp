@@ -42,7 +42,7 @@ QString SqlRobeZaStavku() {
         "ELSE ISNULL(r.AmbalazaIznosPovratneNaknadeEUR, 0) END AS PovratnaNaknada, "
         "ISNULL(st.Stanje, 0) AS Stanje, ISNULL(st.Veleprodaja, 0) AS Veleprodaja, "
         "k.Oznaka AS KPDOznaka, k.Naziv AS KPDNaziv, "
-        "ISNULL(p.Cijena, 0) - ISNULL(p.NabavnaCijena, 0) AS RUCOsnovni "
+        "ISNULL(p.Cijena, 0) - ISNULL(p.NabavnaCijena, 0) AS RUCOsnovni, r.Slika "
         "FROM FakturiranjeRoba r "
         "LEFT JOIN FakturiranjeKlasifikatori kl ON kl.ID = r.KlasifikatorID "
         "LEFT JOIN FakturiranjeJediniceMjere jm ON jm.ID = r.JedinicaMjereID "

@@ -13,19 +13,26 @@
 #include "framework/TKWLookupEdit.h"
 #include "framework/TfrmLookup.h"
 #include "framework/TfrmPorukaDaNeGrid.h"
+#include "framework/TfrmProgress.h"
 #include "framework/Upit.h"
+#include "funkcije/AtributiRobe.h"
 #include "funkcije/Cijene.h"
 #include "funkcije/Djelatnici.h"
 #include "funkcije/NabavnaCijena.h"
+#include "funkcije/NefiskaliziraniRacuni.h"
 #include "funkcije/OtvoreneStavke.h"
 #include "funkcije/PostavkeSubjektaNaDan.h"
 #include "funkcije/PretragaRobe.h"
+#include "funkcije/Roba.h"
 #include "funkcije/Sastavnice.h"
 #include "funkcije/StanjeZaliha.h"
 #include "funkcije/ValutaZaDatum.h"
 #include "funkcije/ZapisniciCijena.h"
 #include "platform/ado/TADOConnection.h"
 #include "platform/ado/TADOQuery.h"
+#include "platform/rtl/SqlLiteral.h"
+#include "sales/DodaciPolja.h"
+#include "sales/TfrmMaticniPoslovniPartneriDodaj.h"
 #include "sales/dokumenti/CijenaRobeZaStavku.h"
 #include "sales/dokumenti/PravilaZaglavljaProdaje.h"
 #include "sales/dokumenti/ProvjeraStanjaStavke.h"
@@ -33,14 +40,18 @@
 #include "sales/dokumenti/TfrmFakturiranjeKnjizenjeUnosRabataUzStavke.h"
 #include "sales/dokumenti/TfrmFakturiranjeKnjizenjeUnosTecajaIValute.h"
 #include "sales/dokumenti/TfrmFakturiranjeKnjizenjeUnosUlazneKolicineZita.h"
+#include "sales/dokumenti/TfrmLOTBrojInic.h"
 #include "shell/CommonSql.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QEvent>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -95,7 +106,8 @@ TfrmFakturiranjeKnjizenje::TfrmFakturiranjeKnjizenje(QWidget* owner, const QStri
     qFilter->SQL.SetText(QStringLiteral(
         "SELECT d.ID, d.Naziv, k.Naziv AS Klasa, ISNULL(d.Izlazni, 0) AS Izlazni, d.PoslovnaJedinicaID, "
         "d.NeInitDatumValute, d.InicijalniObracunPDVaID, ISNULL(d.CijenaSRabatom, 0) AS CijenaSRabatom, "
-        "ISNULL(d.NeProvjeravajProdajuIspodNabavneCijene, 0) AS NeProvjeravajProdajuIspodNabavneCijene "
+        "ISNULL(d.NeProvjeravajProdajuIspodNabavneCijene, 0) AS NeProvjeravajProdajuIspodNabavneCijene, "
+        "ISNULL(d.UnoseSeKomadi, 0) AS UnoseSeKomadi "
         "FROM FakturiranjeDokumenti d "
         "LEFT JOIN FakturiranjeKlaseDokumenata k ON k.ID = d.KlasaID "
         "WHERE k.Naziv IN ('Prodaja', 'Računi') AND ISNULL(d.OmogucenaProdajaNaTransakcijski, 0) = 0 "
@@ -141,8 +153,8 @@ TfrmFakturiranjeKnjizenje::TfrmFakturiranjeKnjizenje(QWidget* owner, const QStri
         "s.PostotakPrimjeseZita, "
         "s.IzlaznaKolicinaZita, s.UlaznaCijenaValutaID, s.UlaznaCijenaUStranojValuti, s.UlaznaCijenaTecaj, "
         "s.PorezNaPotrosnjuID, s.IzlaznaCijenaCjenik, s.IzlaznaOsnovnaCijena, s.IzlaznaCijenaCjenikSPDVom, "
-        "s.IzlaznaOsnovnaCijenaSPDVom, s.IzlaznaNabavnaCijena, s.IzlaznaNabavnaCijenaIznos, s.UpdateTime "
-        "FROM FakturiranjeStavke s LEFT JOIN FakturiranjeRoba r ON r.ID = s.RobaID "
+        "s.IzlaznaOsnovnaCijenaSPDVom, s.IzlaznaNabavnaCijena, s.IzlaznaNabavnaCijenaIznos, s.UpdateTime, "
+        "s.LOTBroj, s.IzlazKomada FROM FakturiranjeStavke s LEFT JOIN FakturiranjeRoba r ON r.ID = s.RobaID "
         "WHERE s.ZaglavljeID = :ID ORDER BY s.RedniBroj"));
     qStavke->AfterOpen = [this](ado::TDataSet& d) {
         Columns(&d, {{"ID", ""},
@@ -181,7 +193,9 @@ TfrmFakturiranjeKnjizenje::TfrmFakturiranjeKnjizenje(QWidget* owner, const QStri
                      {"IzlaznaOsnovnaCijenaSPDVom", ""},
                      {"IzlaznaNabavnaCijena", ""},
                      {"IzlaznaNabavnaCijenaIznos", ""},
-                     {"UpdateTime", ""}});
+                     {"UpdateTime", ""},
+                     {"LOTBroj", ""},
+                     {"IzlazKomada", ""}});
         StavkeVratiEventHandlere();
     };
 
@@ -198,6 +212,11 @@ TfrmFakturiranjeKnjizenje::TfrmFakturiranjeKnjizenje(QWidget* owner, const QStri
     lePoslovniPartner =
         Lookup(pnlZaglavljaUnos, dsZaglavlja, "PoslovniPartnerID",
                "Poslovni partner:", {"SELECT ID, Naziv1 FROM PoslovniPartneri ORDER BY Naziv1", "Naziv1"});
+    btnNoviPoslovniPartner =
+        GumbUzPolje(lePoslovniPartner, QStringLiteral("+"), QStringLiteral("btnNoviPoslovniPartner"));
+    On(btnNoviPoslovniPartner, &QPushButton::clicked, this, [this] { btnNoviPoslovniPartnerClick(); });
+    // A descendant that hides the partner hides its whole row with the "+".
+    lePoslovniPartner->installEventFilter(this);
     edtValuta = Row(pnlZaglavljaUnos, new QLineEdit(pnlZaglavljaUnos));
     edtValuta->setObjectName(QStringLiteral("edtValuta"));
     meValuta = DateEdit(pnlZaglavljaUnos, dsZaglavlja, "Valuta", "Valuta:");
@@ -210,6 +229,14 @@ TfrmFakturiranjeKnjizenje::TfrmFakturiranjeKnjizenje(QWidget* owner, const QStri
     Edit(pnlZaglavljaUnos, dsZaglavlja, "Napomena", "Napomena:");
     dbeFiskalniBroj = Edit(pnlZaglavljaUnos, dsZaglavlja, "FiskalniBroj", "Fiskalni broj:");
     dbeFiskalniBroj->setReadOnly(true);
+    btnTecajZaglavlje = new QPushButton(QStringLiteral("<"), pnlZaglavljaUnos);
+    btnTecajZaglavlje->setObjectName(QStringLiteral("btnTecajZaglavlje"));
+    btnTecajZaglavlje->setAutoDefault(false);
+    btnTecajZaglavlje->setToolTip(QStringLiteral("Unos tečaja i valute"));
+    btnTecajZaglavlje->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    qobject_cast<QFormLayout*>(pnlZaglavljaUnos->layout())
+        ->addRow(QStringLiteral("Tečaj:"), btnTecajZaglavlje);
+    On(btnTecajZaglavlje, &QPushButton::clicked, this, [this] { UnosTecajaIValute(true); });
     labPeriod_Vrijedi = Row(pnlZaglavljaUnos, new QLabel(pnlZaglavljaUnos));
     auto* oznaka = [](QWidget* kontrola) {
         auto* f = qobject_cast<QFormLayout*>(kontrola->parentWidget()->layout());
@@ -273,6 +300,9 @@ TfrmFakturiranjeKnjizenje::TfrmFakturiranjeKnjizenje(QWidget* owner, const QStri
     edtRoba->setPlaceholderText(QStringLiteral("Roba/usluga:"));
     edtRoba->setToolTip(funkcije::DohvatiUputeZaPretraguRobe());
     On(edtRoba, &QLineEdit::editingFinished, this, [this] { framework::Guard([this] { edtRobaExit(); }); });
+    btnNovaRoba = GumbUzPolje(edtRoba, QStringLiteral("+"), QStringLiteral("btnNovaRoba"));
+    btnNovaRoba->setToolTip(QStringLiteral("Dodavanje nove robe/usluge (F4)"));
+    On(btnNovaRoba, &QPushButton::clicked, this, [this] { btnNovaRobaClick(); });
     const auto robaLookup = [this](const char* ime, const char* natpis, const char* stupac) {
         auto* le = new framework::TKWLookupEdit(pnlStavkeUnos);
         le->setObjectName(QString::fromLatin1(ime));
@@ -299,6 +329,12 @@ TfrmFakturiranjeKnjizenje::TfrmFakturiranjeKnjizenje(QWidget* owner, const QStri
     lblKPD = new QLabel(pnlStavkeUnos);
     lblKPD->setObjectName(QStringLiteral("lblKPD"));
     qobject_cast<QFormLayout*>(pnlStavkeUnos->layout())->addRow(labJedinicaMjere, lblKPD);
+    imgRobaSlika = new QLabel(pnlStavkeUnos);
+    imgRobaSlika->setObjectName(QStringLiteral("imgRobaSlika"));
+    imgRobaSlika->setFixedSize(160, 120);
+    imgRobaSlika->setScaledContents(true);
+    Row(pnlStavkeUnos, imgRobaSlika);
+    imgRobaSlika->hide();
     const auto samoZaCitanje = [this](const char* ime, const QString& natpis) {
         auto* e = new QLineEdit(pnlStavkeUnos);
         e->setObjectName(QLatin1String(ime));
@@ -337,6 +373,9 @@ TfrmFakturiranjeKnjizenje::TfrmFakturiranjeKnjizenje(QWidget* owner, const QStri
     dbeKolicina = Edit(pnlStavkeUnos, dsStavke, "IzlaznaKolicina", "Količina:");
     dbeKolicina->setObjectName(QStringLiteral("dbeKolicina"));
     dbeCijena = Edit(pnlStavkeUnos, dsStavke, "IzlaznaCijena", "Cijena:");
+    btnTecajStavke = GumbUzPolje(dbeCijena, QStringLiteral(">"), QStringLiteral("btnTecajStavke"));
+    btnTecajStavke->setToolTip(QStringLiteral("Unos tečaja i valute"));
+    On(btnTecajStavke, &QPushButton::clicked, this, [this] { UnosTecajaIValute(false); });
     dbeRabatPosto = Edit(pnlStavkeUnos, dsStavke, "IzlazniRabatPosto", "Rabat:");
     auto* obrazac = qobject_cast<QFormLayout*>(pnlStavkeUnos->layout());
     btnUnosRabataUzStavke = new QPushButton(QStringLiteral(">"), pnlStavkeUnos);
@@ -347,6 +386,11 @@ TfrmFakturiranjeKnjizenje::TfrmFakturiranjeKnjizenje(QWidget* owner, const QStri
     obrazac->addRow(QStringLiteral("Sušenje žita:"), btnVlagaZita);
     btnVlagaZita->setToolTip(QStringLiteral("Unos ulazne količine i vlage žita"));
     On(btnVlagaZita, &QPushButton::clicked, this, [this] { btnVlagaZitaClick(); });
+    dbeLOTBroj = Edit(pnlStavkeUnos, dsStavke, "LOTBroj", "LOT broj / Serija:");
+    btnInitLotBroj = GumbUzPolje(dbeLOTBroj, QStringLiteral("<"), QStringLiteral("btnInitLotBroj"));
+    btnInitLotBroj->setToolTip(QStringLiteral("LOT broj - inicijalno"));
+    On(btnInitLotBroj, &QPushButton::clicked, this, [this] { btnInitLotBrojClick(); });
+    pnlLOTBroj = dbeLOTBroj->parentWidget();
     auto prikazano = [this, obrazac](const char* ime, const QString& natpis) {
         auto* e = new QLineEdit(pnlStavkeUnos);
         e->setObjectName(QLatin1String(ime));
@@ -388,7 +432,8 @@ TfrmFakturiranjeKnjizenje::TfrmFakturiranjeKnjizenje(QWidget* owner, const QStri
           NaredbaDijaloga{"Generiraj dokument prodaje", "GeneriranjeDokumentaProdaje", true},
           NaredbaDijaloga{"Rezervacije: generiraj dokument zaduženja i generiraj dokument prodaje",
                           "StornirajIGenerirajDokumentProdaje", false},
-          NaredbaDijaloga{"Generiranje računa za predujam", "RacunZaPredujam", false},
+          NaredbaDijaloga{"Generiranje računa za predujam iz temeljnog dokumenta (ponude)", "RacunZaPredujam",
+                          false},
           NaredbaDijaloga{"Generiraj dokument izlaza iz XML datoteke", "DokumentIzlazaIzXml", false}})
         On(mnuKnjizi->addAction(QString::fromUtf8(n.naziv)), &QAction::triggered, this,
            [this, d = QString::fromUtf8(n.dijalog), treba = n.trebaDokument] {
@@ -412,6 +457,14 @@ TfrmFakturiranjeKnjizenje::TfrmFakturiranjeKnjizenje(QWidget* owner, const QStri
     mnuGenerirajDokumentZaERacun =
         mnuKnjizi->addAction(QStringLiteral("Generiraj dokument za XML datoteke eRačuna"));
 
+    btnFiltriraj = new QPushButton(QStringLiteral("&Filtriraj"), pnlZaglavljaCommand);
+    btnFiltriraj->setObjectName(QStringLiteral("btnFiltriraj"));
+    pnlZaglavljaCommand->layout()->addWidget(btnFiltriraj);
+    On(btnFiltriraj, &QPushButton::clicked, this, [this] { btnFiltrirajPeriodClick(); });
+    btnNefiskalizirani = new QPushButton(QStringLiteral("Nefiskalizirani F2 eRačuni"), pnlZaglavljaCommand);
+    btnNefiskalizirani->setObjectName(QStringLiteral("btnNefiskalizirani"));
+    pnlZaglavljaCommand->layout()->addWidget(btnNefiskalizirani);
+    On(btnNefiskalizirani, &QPushButton::clicked, this, [this] { btnNefiskaliziraniClick(); });
     btnPregled = new QPushButton(QStringLiteral("&Pregled"), pnlZaglavljaCommand);
     pnlZaglavljaCommand->layout()->addWidget(btnPregled);
     On(btnPregled, &QPushButton::clicked, this, [this] { btnPregledClick(); });
@@ -460,15 +513,18 @@ TfrmFakturiranjeKnjizenje::TfrmFakturiranjeKnjizenje(QWidget* owner, const QStri
           DijalogStavke{"Unos pozicija", "PozicijeStavke", true},
           DijalogStavke{"Unos vrste posla /zadatak /task", "UnosVrstePosla", false},
           DijalogStavke{"Unos atributa robe", "AtributiRobeStavke", true},
-          DijalogStavke{"Unos datuma i roka upotrebe", "UnosDatumaIRokaUpotrebe", true}})
-        On(mnuStavkeMenuUnosi->addAction(QString::fromUtf8(ds.naziv)), &QAction::triggered, this,
-           [this, d = QString::fromLatin1(ds.dijalog), sp = ds.spremljena] {
-               if (sp && ado::InEditModes(qStavke->State())) {
-                   ShowMessage(QStringLiteral("Prvo spremite izmjene za tekuću stavku."));
-                   return;
-               }
-               Pregledaj(d);
-           });
+          DijalogStavke{"Unos datuma i roka upotrebe", "UnosDatumaIRokaUpotrebe", true}}) {
+        QAction* a = mnuStavkeMenuUnosi->addAction(QString::fromUtf8(ds.naziv));
+        a->setData(QString::fromLatin1(ds.dijalog));
+        On(a, &QAction::triggered, this, [this, d = QString::fromLatin1(ds.dijalog), sp = ds.spremljena] {
+            if (sp && ado::InEditModes(qStavke->State())) {
+                ShowMessage(QStringLiteral("Prvo spremite izmjene za tekuću stavku."));
+                return;
+            }
+            Pregledaj(d);
+        });
+    }
+    mnuStavkeMenuUnosi->setToolTipsVisible(true);
     On(btnStavkeDodatno, &QPushButton::clicked, this,
        [this] { mnuStavkeMenuUnosi->popup(btnStavkeDodatno->mapToGlobal(QPoint(0, 0))); });
     btnERacun = new QPushButton(QStringLiteral("eRačun"), pnlZaglavljaCommand);
@@ -490,6 +546,10 @@ QString TfrmFakturiranjeKnjizenje::RazlogNedostupnostiKnjizenja() {
 
 QString TfrmFakturiranjeKnjizenje::RazlogNedostupnostiERacuna() {
     return QStringLiteral("Slanje i provjera eRačuna još nisu ugrađeni u program.");
+}
+
+QString TfrmFakturiranjeKnjizenje::RazlogNedostupnostiNabave() {
+    return QStringLiteral("Pozicije i atributi robe dio su nabave, koja još nije ugrađena u program.");
 }
 
 QString TfrmFakturiranjeKnjizenje::klasa() const {
@@ -548,6 +608,10 @@ void TfrmFakturiranjeKnjizenje::FormCreate() {
 }
 
 void TfrmFakturiranjeKnjizenje::FormShow() {
+    // Shown again (an MDI window restored) the form keeps its kind, unit and period as chosen.
+    if (prikazana_)
+        return;
+    prikazana_ = true;
     const QDate danas = QDate::currentDate();
     const QVariant od = framework::Skalar(
         *qFilter->Connection(),
@@ -626,6 +690,46 @@ void TfrmFakturiranjeKnjizenje::FormShow() {
     }
     mnuGenerirajFisBrojDatumIzdavanja->setEnabled(od2026);
     btnVlagaZita->setVisible(daLi(dokumentServisi().PodatakRadneOrganizacije(QStringLiteral("SusenjeZita"))));
+    // The LOT row by the entity's setting; a descendant that builds its own LOT row keeps only that.
+    const bool lot = daLi(dokumentServisi().PodatakRadneOrganizacije(QStringLiteral("RobnoUnosLOTBroja"))) &&
+                     findChildren<QPushButton*>(QStringLiteral("btnInitLotBroj")).size() == 1;
+    if (auto* f = qobject_cast<QFormLayout*>(pnlStavkeUnos->layout()))
+        f->setRowVisible(pnlLOTBroj, lot);
+    // Likewise the period filter.
+    int filtera = 0;
+    for (QPushButton* b : pnlZaglavljaCommand->findChildren<QPushButton*>())
+        if (b->text() == btnFiltriraj->text())
+            ++filtera;
+    btnFiltriraj->setVisible(filtera == 1);
+    // The item's positions and goods attributes belong to purchasing: shown, disabled with the
+    // reason until a module registers their dialogs.
+    auto& registar = framework::FormRegistry::instance();
+    for (QAction* a : mnuStavkeMenuUnosi->actions()) {
+        const QString d = a->data().toString();
+        if (d != QLatin1String("PozicijeStavke") && d != QLatin1String("AtributiRobeStavke"))
+            continue;
+        const bool ima = registar.hasDocumentDialog(d);
+        a->setEnabled(ima);
+        a->setToolTip(ima ? QString() : RazlogNedostupnostiNabave());
+        a->setStatusTip(a->toolTip());
+    }
+    // The F2 e-invoices still to fiscalize, counted at opening.
+    const int f2 = funkcije::BrojNefiskaliziranihRacuna(*qFilter->Connection(), radnaOrganizacija(),
+                                                        QStringLiteral("FiskalizacijaF2"), {}, {}, {}, 0);
+    if (f2 > 0)
+        ShowMessage(QStringLiteral("OBAVIJEST O NEFISKALIZIRANIM ERAČUNIMA U FISKALIZACIJI F2:\r\n- Imate "
+                                   "ukupno ") +
+                    QString::number(f2) + QStringLiteral(" nefiskaliziranih F2 eRačuna."));
+}
+
+bool TfrmFakturiranjeKnjizenje::eventFilter(QObject* watched, QEvent* e) {
+    // The partner shown or hidden by code takes its row (caption, "+") along.
+    if (watched == lePoslovniPartner &&
+        (e->type() == QEvent::ShowToParent || e->type() == QEvent::HideToParent))
+        if (auto* f = qobject_cast<QFormLayout*>(pnlZaglavljaUnos->layout()))
+            if (QWidget* red = lePoslovniPartner->parentWidget(); red && red != pnlZaglavljaUnos)
+                f->setRowVisible(red, e->type() == QEvent::ShowToParent);
+    return TfrmInheritZaglavljaStavke::eventFilter(watched, e);
 }
 
 void TfrmFakturiranjeKnjizenje::FormKeyUp(int& key, Qt::KeyboardModifiers shift) {
@@ -639,14 +743,34 @@ void TfrmFakturiranjeKnjizenje::FormKeyUp(int& key, Qt::KeyboardModifiers shift)
         mnuKnjiziUFinancijskoClick();
     else if (mods == Qt::AltModifier && key == Qt::Key_E && ado::InEditModes(qZaglavlja->State()))
         UnosTecajaIValute(true);
+    else if (mods == Qt::NoModifier && key == Qt::Key_F4 && pcZaglavljaStavke->currentWidget() == tsStavke &&
+             pnlStavkeUnos->isVisible())
+        btnNovaRobaClick();
 }
 
 void TfrmFakturiranjeKnjizenje::UnosTecajaIValute(bool izZaglavlja) {
+    // Only over a header or an item being written.
     ado::TADOQuery* red = izZaglavlja ? qZaglavlja : qStavke;
-    if (!red->Active() || (!izZaglavlja && red->IsEmpty() && !ado::InEditModes(red->State())))
+    if (!red->Active() || !ado::InEditModes(red->State()))
         return;
-    TfrmFakturiranjeKnjizenjeUnosTecajaIValute d(*red, izZaglavlja, this);
-    framework::ShowModal(d);
+    try {
+        if (!izZaglavlja && red->FieldByName("UlaznaCijenaValutaID").IsNull() &&
+            !qZaglavlja->FieldByName("URUkupniIznosValutaID").IsNull()) {
+            // An item without a currency of its own starts from the document's currency and rate;
+            // its price follows once the foreign price or the rate is written.
+            Preracun p(*this);
+            red->FieldByName("UlaznaCijenaValutaID")
+                .SetValue(qZaglavlja->FieldByName("URUkupniIznosValutaID").Value());
+            red->FieldByName("UlaznaCijenaTecaj")
+                .SetValue(qZaglavlja->FieldByName("URUkupniIznosTecaj").Value());
+        }
+        TfrmFakturiranjeKnjizenjeUnosTecajaIValute d(*red, izZaglavlja, this);
+        framework::ShowModal(d);
+    } catch (const ado::EAbort&) {
+        throw;
+    } catch (const std::exception&) {
+        // The dialog is a help: its errors leave the row as it was.
+    }
 }
 
 void TfrmFakturiranjeKnjizenje::cmbFilterChange() {
@@ -1289,6 +1413,7 @@ void TfrmFakturiranjeKnjizenje::qStavkeAfterInsert(ado::TDataSet& d) {
     OsvjeziListuRobe();
     OtvoriZadnjiProdajniUvjetiPrikaz();
     PrikaziRobu();
+    PostaviFokus(QStringLiteral("Dodavanje"));
 }
 
 void TfrmFakturiranjeKnjizenje::qStavkeAfterEdit(ado::TDataSet& d) {
@@ -1303,6 +1428,7 @@ void TfrmFakturiranjeKnjizenje::qStavkeAfterEdit(ado::TDataSet& d) {
     OsvjeziListuRobe();
     OtvoriZadnjiProdajniUvjetiPrikaz();
     PrikaziRobu();
+    PostaviFokus(QStringLiteral("Izmjena"));
 }
 
 void TfrmFakturiranjeKnjizenje::qStavkeBeforePost(ado::TDataSet& d) {
@@ -1311,6 +1437,9 @@ void TfrmFakturiranjeKnjizenje::qStavkeBeforePost(ado::TDataSet& d) {
                                                 qZaglavlja->FieldByName("Zakljucen").AsBoolean()))
         odbij(QStringLiteral("Ne možete ažurirati stavku jer je dokument u međuvremenu zaključen."), nullptr);
     d.FieldByName("StanjeNabavno").SetValue(d.FieldByName("IzlaznaKolicina").Value());
+    novaStavka_ = d.State() == ado::dsInsert;
+    robaPromijenjena_ = novaStavka_ || StaraRobaID != d.FieldByName("RobaID").AsString();
+    kolicinaPromijenjena_ = novaStavka_ || StaraKolicina != d.FieldByName("IzlaznaKolicina").AsFloat();
     ProvjeriStanje(d);
     ProvjeriNabavnuCijenu(d);
     if (!d.FieldByName("RobaID").IsNull())
@@ -1440,12 +1569,51 @@ void TfrmFakturiranjeKnjizenje::qStavkeAfterPost(ado::TDataSet& d) {
         NacinStavke().cijeneSPDVom && funkcije::GenerirajZapisnikOOdobrenomPopustu(conn, id);
     TfrmInheritZaglavljaStavke::qStavkeAfterPost(d);
     edtRoba->clear();
+    imgRobaSlika->clear();
+    imgRobaSlika->hide();
     StavkePromijenjene = true;
     osvjeziUkupno();
     if (zapisnik) {
         ShowMessage(QStringLiteral("Za stavku je generiran Zapisnik o odobrenom popustu."));
         grdStavke->setFocus();
     }
+    if (daLi(dokumentServisi().PodatakRadneOrganizacije(QStringLiteral("POSUnosiStavkeAtributi"))) &&
+        (novaStavka_ || robaPromijenjena_ || kolicinaPromijenjena_))
+        OtvoriAtributeRobe(novaStavka_);
+    novaStavka_ = robaPromijenjena_ = kolicinaPromijenjena_ = false;
+}
+
+void TfrmFakturiranjeKnjizenje::qStavkeAfterCancel(ado::TDataSet& d) {
+    TfrmInheritZaglavljaStavke::qStavkeAfterCancel(d);
+    imgRobaSlika->clear();
+    imgRobaSlika->hide();
+}
+
+void TfrmFakturiranjeKnjizenje::OtvoriAtributeRobe(bool nova) {
+    const QString stavka = qStavke->FieldByName("ID").AsString();
+    const QString roba = qStavke->FieldByName("RobaID").AsString();
+    if (roba.isEmpty())
+        return;
+    auto& conn = *qStavke->Connection();
+    // Values of other goods do not belong to the item.
+    if (robaPromijenjena_ && !nova) {
+        const QString naredba = QStringLiteral("DELETE FROM FakturiranjeStavkeAtributi WHERE StavkaID = ") +
+                                rtl::QuotedStr(stavka);
+        try {
+            framework::Izvrsi(conn, "DELETE FROM FakturiranjeStavkeAtributi WHERE StavkaID = :id",
+                              {{"id", GuidParametar(stavka)}});
+        } catch (const ado::EDatabaseError& e) {
+            ShowMessage(QStringLiteral("Neuspjelo izvršenje komande:\r\n") + naredba +
+                        QStringLiteral("\r\n\r\n") + e.message());
+        }
+    }
+    if (funkcije::BrojAtributaRobe(conn, roba) == 0)
+        return;
+    // The attribute dialog belongs to purchasing; until it is registered the user is told why.
+    if (framework::FormRegistry::instance().hasDocumentDialog(QStringLiteral("AtributiRobeStavke")))
+        Pregledaj(QStringLiteral("AtributiRobeStavke"));
+    else
+        ShowMessage(RazlogNedostupnostiNabave());
 }
 
 void TfrmFakturiranjeKnjizenje::qStavkeBeforeDelete(ado::TDataSet& d) {
@@ -1748,6 +1916,7 @@ void TfrmFakturiranjeKnjizenje::PrikaziRobu() {
     const QString kpdNaziv = ima ? qRoba->FieldByName("KPDNaziv").AsString() : QString();
     lblKPD->setText(!kpdOznaka.isEmpty() && !kpdNaziv.isEmpty() ? kpdOznaka + QStringLiteral(": ") + kpdNaziv
                                                                 : QString());
+    PrikaziSlikuRobe();
     if (!ima) {
         qStanjePoJedinicama->Close();
         dbeStanje->clear();
@@ -1834,6 +2003,220 @@ void TfrmFakturiranjeKnjizenje::btnPregledStanjaClick() {
         qStanjePoJedinicama->Open();
     // The stock overview belongs to the print module, which registers it by name.
     dokumentServisi().OtvoriDijalog(*this, QStringLiteral("PregledStanja"), 0);
+}
+
+// --- entry panel, page changes and the header list ----------------------------------------
+
+QWidget* TfrmFakturiranjeKnjizenje::PostaviFokus(const QString& vrsta) {
+    const QVariant postavka =
+        postavkaKorisnika(QStringLiteral("RobnoStavke") + vrsta + QStringLiteral("FokusiranaKontrola"));
+    QWidget* kontrola = nullptr;
+    if (postavka.isNull()) {
+        kontrola = edtRoba;
+    } else {
+        // The stored texts as the settings offer them (the catalogue code's without its "k").
+        const QString naziv = postavka.toString();
+        const std::pair<const char*, QWidget*> kontrole[] = {{"Oznaka", leRobaOznaka},
+                                                             {"Kataloša oznaka", leRobaKataloskaOznaka},
+                                                             {"Klasifikator + naziv", leRobaKlasifikator},
+                                                             {"Bar kod", leRobaBarKod},
+                                                             {"Naziv", leRobaNaziv},
+                                                             {"Količina", dbeKolicina}};
+        for (const auto& [tekst, k] : kontrole)
+            if (naziv == QString::fromUtf8(tekst))
+                kontrola = k;
+    }
+    if (kontrola)
+        kontrola->setFocus();
+    return kontrola;
+}
+
+void TfrmFakturiranjeKnjizenje::PrikaziSlikuRobe() {
+    const QString roba = qStavke->Active() ? qStavke->FieldByName("RobaID").AsString() : QString();
+    QString slika;
+    if (!roba.isEmpty() && qRoba->Active() && qRoba->FieldByName("ID").AsString() == roba)
+        slika = qRoba->FieldByName("Slika").AsString();
+    // The picture takes its place on the panel only while there is one to show.
+    const bool ima = !slika.isEmpty() && funkcije::UcitajSlikuRobe(slika, this);
+    if (!ima)
+        imgRobaSlika->clear();
+    imgRobaSlika->setVisible(ima);
+}
+
+void TfrmFakturiranjeKnjizenje::pnlStavkeUnosEnter() {
+    TfrmInheritZaglavljaStavke::pnlStavkeUnosEnter();
+    PrikaziSlikuRobe();
+}
+
+bool TfrmFakturiranjeKnjizenje::pcZaglavljaStavkeChanging() {
+    // Asked when the tab bar has already moved: the page shown now is the one being entered.
+    if (pcZaglavljaStavke->currentWidget() == tsStavke) {
+        StavkePromijenjene = false;
+        return TfrmInheritZaglavljaStavke::pcZaglavljaStavkeChanging();
+    }
+    // Leaving the items: an item being written is saved first; a failed save keeps the page.
+    if (ado::InEditModes(qStavke->State()))
+        framework::Guard([this] { qStavke->Post(); });
+    if (ado::InEditModes(qStavke->State()))
+        return false;
+    if (StavkePromijenjene && qZaglavlja->Active() && !qZaglavlja->IsEmpty()) {
+        const QString id = qZaglavlja->FieldByName("ID").AsString();
+        framework::HourglassCursor();
+        try {
+            qZaglavlja->Requery();
+            qZaglavlja->Locate(QStringLiteral("ID"), id);
+        } catch (...) {
+            framework::NormalCursor();
+            throw;
+        }
+        framework::NormalCursor();
+    }
+    return TfrmInheritZaglavljaStavke::pcZaglavljaStavkeChanging();
+}
+
+void TfrmFakturiranjeKnjizenje::btnZaglavljaClick() {
+    // The page change runs the items page's leaving rules.
+    pcZaglavljaStavke->setCurrentWidget(tsZaglavlja);
+    TfrmInheritZaglavljaStavke::btnZaglavljaClick();
+}
+
+void TfrmFakturiranjeKnjizenje::btnNoviPoslovniPartnerClick() {
+    if (!ado::InEditModes(qZaglavlja->State()))
+        return;
+    QString id, naziv;
+    try {
+        TfrmMaticniPoslovniPartneriDodaj d(this);
+        if (framework::ShowModal(d) != framework::mrOk || d.ppID.isEmpty())
+            return;
+        id = d.ppID;
+        naziv = d.ppNaziv1;
+    } catch (const ado::EAbort&) {
+        throw;
+    } catch (const std::exception& e) {
+        ShowMessage(QStringLiteral("Greška pri otvaranju forme za unos novog poslovnog partnera!\r\n\r\n") +
+                    QString::fromUtf8(e.what()));
+        Abort();
+    }
+    // The list of partners read again, the new one written into the header (its rules run).
+    if (ado::TDataSet* lista = lePoslovniPartner->LookupDataSet) {
+        if (auto* q = dynamic_cast<ado::TADOQuery*>(lista); q && q->Active())
+            q->Requery();
+        else
+            lista->Open();
+        lista->Locate(QStringLiteral("ID"), id);
+    }
+    qZaglavlja->FieldByName("PoslovniPartnerID").SetAsString(id);
+    lePoslovniPartner->setText(naziv);
+    lePoslovniPartner->setFocus();
+    framework::PosaljiTipku(Qt::Key_Tab);
+}
+
+void TfrmFakturiranjeKnjizenje::btnNovaRobaClick() {
+    if (!ado::InEditModes(qStavke->State()))
+        return;
+    // The quick-add lives in the price-list module, registered by name; it reads the goods list of
+    // this form again and hands the new code to a goods field.
+    auto& registar = framework::FormRegistry::instance();
+    if (!registar.hasDocumentDialog(QStringLiteral("DodavanjeRobeUsluge"))) {
+        ShowMessage(QStringLiteral("Ova naredba još nije ugrađena u program."));
+        return;
+    }
+    edtRoba->clear();
+    if (!registar.runDocumentDialog(QStringLiteral("DodavanjeRobeUsluge"), *this, 0))
+        return;
+    // The code arrives in the search field or the code field; the item takes the goods by it.
+    const QString oznaka = !edtRoba->text().trimmed().isEmpty() ? edtRoba->text() : leRobaOznaka->text();
+    if (oznaka.trimmed().isEmpty())
+        return;
+    kljucRobe_.clear();
+    OsvjeziListuRobe();
+    if (qRoba->Locate(QStringLiteral("Oznaka"), oznaka.trimmed()) &&
+        qStavke->FieldByName("RobaID").AsString() != qRoba->FieldByName("ID").AsString())
+        qStavke->FieldByName("RobaID").SetValue(qRoba->FieldByName("ID").Value());
+    edtRoba->clear();
+    PrikaziRobu();
+    dbeKolicina->setFocus();
+}
+
+void TfrmFakturiranjeKnjizenje::btnInitLotBrojClick() {
+    if (!qStavke->Active() || !ado::InEditModes(qStavke->State()) || !qZaglavlja->Active() ||
+        qZaglavlja->IsEmpty())
+        return;
+    try {
+        const QString trenutni = dbeLOTBroj->text().trimmed().isEmpty()
+                                     ? QString()
+                                     : qStavke->FieldByName("LOTBroj").AsString().trimmed();
+        const bool komadi = qFilter->FieldByName("UnoseSeKomadi").AsInteger() == 1 &&
+                            qStavke->FieldByName("IzlazKomada").AsFloat() != 0;
+        const QString lot = OdaberiPocetniLot(this, *qStavke->Connection(), trenutni, komadi,
+                                              qStavke->FieldByName("RobaID").AsString(),
+                                              qZaglavlja->FieldByName("PoslovnaJedinicaID").AsString(),
+                                              qZaglavlja->FieldByName("Datum").AsDate().year());
+        if (lot.trimmed().isEmpty())
+            return;
+        qStavke->FieldByName("LOTBroj").SetAsString(lot.trimmed());
+        dbeLOTBroj->setText(lot.trimmed());
+    } catch (const ado::EAbort&) {
+        throw;
+    } catch (const std::exception&) {
+        // The LOT pick is a help: its errors leave the item as it was.
+    }
+}
+
+void TfrmFakturiranjeKnjizenje::btnFiltrirajPeriodClick() {
+    // The filter dialog of the price-list module takes the period from this form's properties and
+    // hands the dates of an OK back in them (1: the opener sets the dates, 2: sales headers).
+    setProperty("PeriodOdDatuma", PeriodOdDatuma);
+    setProperty("PeriodDoDatuma", PeriodDoDatuma);
+    if (!dokumentServisi().OtvoriDijalog(*this, QStringLiteral("FiltriranjeDokumenata"), 3))
+        return;
+    const QDate od = property("PeriodOdDatuma").toDate();
+    const QDate doDatuma = property("PeriodDoDatuma").toDate();
+    if (!od.isValid() || !doDatuma.isValid() || (od == PeriodOdDatuma && doDatuma == PeriodDoDatuma))
+        return;
+    PeriodOdDatuma = od;
+    PeriodDoDatuma = doDatuma;
+    framework::TfrmProgress napredak(this);
+    napredak.setWindowTitle(QStringLiteral("Filtriranje podataka"));
+    napredak.Label1->setText(QStringLiteral("Dohvat podataka u tijeku..."));
+    napredak.Progress->hide();
+    napredak.show();
+    QApplication::processEvents();
+    const QString id =
+        qZaglavlja->Active() && !qZaglavlja->IsEmpty() ? qZaglavlja->FieldByName("ID").AsString() : QString();
+    qStavke->Close();
+    qZaglavlja->Close();
+    qParametri->Close();
+    qParametri->Open();
+    qZaglavlja->Open();
+    qStavke->Open();
+    if (id.isEmpty() || !qZaglavlja->Locate(QStringLiteral("ID"), id))
+        qZaglavlja->Last();
+}
+
+void TfrmFakturiranjeKnjizenje::btnNefiskaliziraniClick() {
+    const QList<NefiskaliziraniF2eRacun> racuni =
+        PravilaZaglavljaProdaje(*qZaglavlja->Connection()).NefiskaliziraniF2eRacuni(radnaOrganizacija());
+    if (racuni.isEmpty()) {
+        ShowMessage(QStringLiteral("Svi F2 eRačuni su fiskalizirani"));
+        return;
+    }
+    framework::TfrmPorukaDaNeGrid dlg(this);
+    dlg.setWindowTitle(QStringLiteral("NEFISKALIZIRANI F2 ERAČUNI"));
+    dlg.labNaslov->setText(QStringLiteral("Postoji ") + QString::number(racuni.size()) +
+                           QStringLiteral(" nefiskaliziranih F2 eRačuna."));
+    dlg.labNaslov->setStyleSheet(QStringLiteral("color: red; font-size: 14pt;"));
+    dlg.labNaslov->setMinimumHeight(24);
+    dlg.labPoruka->clear();
+    dlg.labPoruka->hide();
+    dlg.btnDa->hide();
+    dlg.btnNe->hide();
+    dlg.btnZatvori->show();
+    dlg.nazivSlike = QStringLiteral("imgUsklicnik");
+    dlg.kojiGrid = QStringLiteral("NefiskaliziraniF2eRacuni");
+    for (const NefiskaliziraniF2eRacun& r : racuni)
+        dlg.arrZaGridNefiskaliziraniF2eRacuni.push_back({r.broj, r.jedinica, r.dokument, r.datum});
+    framework::ShowModal(dlg);
 }
 
 } // namespace sales

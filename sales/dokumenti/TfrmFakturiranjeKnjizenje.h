@@ -54,6 +54,12 @@ public:
     framework::TKWLookupEdit* leFakturira;
     framework::TKWLookupEdit* leNacinPlacanja;
     framework::TDBEdit* dbeFiskalniBroj;
+    // "+" beside the partner: the partner quick-add; "<" the document's currency and rate.
+    QPushButton* btnNoviPoslovniPartner;
+    QPushButton* btnTecajZaglavlje;
+    // "&Filtriraj": the period of the header list; the list of F2 e-invoices not fiscalized.
+    QPushButton* btnFiltriraj;
+    QPushButton* btnNefiskalizirani;
     // Goods of the item: the search field and the lookup edits over the goods list, each
     // showing its own column.
     QLineEdit* edtRoba;
@@ -66,6 +72,14 @@ public:
     framework::TKWLookupEdit* leRobaNaziv3;
     QLabel* labJedinicaMjere;
     QLabel* lblKPD;
+    // "+" beside the goods (F4): the goods quick-add; the goods picture of the item.
+    QPushButton* btnNovaRoba;
+    QLabel* imgRobaSlika;
+    // ">" the item's purchase price in a currency; the LOT number row (by the entity's setting).
+    QPushButton* btnTecajStavke;
+    QWidget* pnlLOTBroj;
+    framework::TDBEdit* dbeLOTBroj;
+    QPushButton* btnInitLotBroj;
     QLineEdit* dbeStanje;
     QLineEdit* dbeVeleprodaja;
     QLineEdit* edtZadnjaIzlaznaCijena;
@@ -119,6 +133,7 @@ public:
     void FormCreate() override;
     void FormShow() override;
     void FormKeyUp(int& key, Qt::KeyboardModifiers shift) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
     void cmbFilterChange() override;
     virtual void cmbPoslovnaJedinicaChange();
     void qZaglavljaAfterOpen(ado::TDataSet& d) override;
@@ -133,6 +148,12 @@ public:
     void qStavkeAfterPost(ado::TDataSet& d) override;
     void qStavkeBeforeDelete(ado::TDataSet& d) override;
     void qStavkeAfterDelete(ado::TDataSet& d) override;
+    void qStavkeAfterCancel(ado::TDataSet& d) override;
+    // Leaving the items page saves an item being written (a failed save keeps the page) and,
+    // after items changed, reads the header list again on the same header.
+    bool pcZaglavljaStavkeChanging() override;
+    void btnZaglavljaClick() override;
+    void pnlStavkeUnosEnter() override;
 
     virtual void qZaglavljaDatumChange();
     virtual void qZaglavljaPoslovnaJedinicaIDChange();
@@ -167,6 +188,20 @@ public:
     virtual void btnVlagaZitaClick();
     // "Tečaj" over the header being written (Alt+E) or the current item: currency and rate.
     void UnosTecajaIValute(bool izZaglavlja);
+    // The entry control of a new ("Dodavanje") or edited ("Izmjena") item named by the user's
+    // setting; answers the control focused, none when the setting names none.
+    virtual QWidget* PostaviFokus(const QString& vrsta);
+    // "+": a new partner into the header being written, a new goods item into the item.
+    void btnNoviPoslovniPartnerClick();
+    void btnNovaRobaClick();
+    // "<": the initial LOT number of the item, from the LOT dialog.
+    void btnInitLotBrojClick();
+    // "&Filtriraj": the period of the header list changed by the filter dialog reloads the list.
+    void btnFiltrirajPeriodClick();
+    // "Nefiskalizirani F2 eRačuni": the entity's F2 e-invoices still to fiscalize, listed.
+    void btnNefiskaliziraniClick();
+    // The goods picture of the item shown (cleared when it has none or the panel is left).
+    void PrikaziSlikuRobe();
     // Leaving the goods search field: the typed code, bar code or name resolved into the item.
     virtual void edtRobaExit();
     virtual void btnZadnjiProdajniUvjetiPrikazClick();
@@ -194,6 +229,9 @@ public:
     // The purchase price of the item (planned list for products, none for services, else the
     // sales list\'s) and the sale below it.
     void ProvjeriNabavnuCijenu(ado::TDataSet& d);
+    // After an item is saved under the entity's "POSUnosiStavkeAtributi": the attribute values of
+    // changed goods removed, and the goods' attributes asked when it has any.
+    void OtvoriAtributeRobe(bool nova);
     // The buyer's overdue open items: the question whether to go on; false stops the save.
     bool ProvjeriOtvoreneStavkeINastavi();
     // Ctrl+Shift+B: the headers of the current header's kind, unit and year numbered anew.
@@ -204,6 +242,8 @@ public:
     // Why the posting and e-invoice commands are not offered while their subsystems are missing.
     static QString RazlogNedostupnostiKnjizenja();
     static QString RazlogNedostupnostiERacuna();
+    // Why the item's positions and goods attributes are not offered while purchasing is missing.
+    static QString RazlogNedostupnostiNabave();
 
 protected:
     // The item rules of this form: the sales ones; the cash invoice form takes the retail variant.
@@ -224,6 +264,11 @@ protected:
     PrikazStavke prikaz_;
     QString kljucRobe_; // partner, unit, entity and date of the goods list as last opened
     QString sqlVrsta_;  // the kinds of the form before an opening command narrows them
+    // What the item being saved changed, for the goods attributes after the save.
+    bool novaStavka_ = false;
+    bool robaPromijenjena_ = false;
+    bool kolicinaPromijenjena_ = false;
+    bool prikazana_ = false; // FormShow has run
 };
 
 } // namespace sales

@@ -8,6 +8,7 @@
 #include "framework/TDBEdit.h"
 #include "framework/TDBNavigator.h"
 #include "framework/TfrmLookup.h"
+#include "framework/report/ReportEnvironment.h"
 #include "funkcije/ValutaZaDatum.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/net/HttpClient.h"
@@ -25,6 +26,10 @@
 #include "sales/TfrmPoslovneJedinice.h"
 #include "sales/TfrmPoslovneJediniceDodaj.h"
 #include "sales/TfrmRadneOrganizacije.h"
+#include "sales/ispis/Modul.h"
+#include "sales/ispis/TfrmFakturiranjeIspisProdajniCjenik.h"
+#include "sales/ispis/TfrmFakturiranjeRobaUslugeDodatno.h"
+#include "shell/PostavkeIni.h"
 #include "shell/SettingsPassword.h"
 #include "testsupport/NeutralneKuke.h"
 #include "testsupport/ScriptedDialogs.h"
@@ -41,7 +46,9 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QUrl>
 #include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
@@ -1110,4 +1117,128 @@ TEST_F(Registri, QuickAddPlacesTheOnScreenKeyboardBesideItself) {
     }
     ASSERT_FALSE(mjesta.isEmpty());
     EXPECT_EQ(mjesta.last(), "POSKnjizenje") << "back to its place on close";
+}
+
+// The vehicle and chemical buttons are there only for an entity that deals in them. Each opens
+// the dialog another module registers for the current article, or its refusal when the article
+// is not marked as such; "&Vozilo" is off while the article is edited.
+TEST_F(Registri, GoodsVehicleAndChemicalButtonsOpenTheRegisteredDialogs) {
+    db().Execute("UPDATE RadneOrganizacije SET ProdajaVozila = 0, OpasneKemikalije = 1 WHERE ID = '" + ro +
+                 "'");
+    const QString klor =
+        id("INSERT INTO FakturiranjeRoba (Naziv, Oznaka, OpasnaKemikalija, StatusAktivnosti) VALUES ('Test F "
+           "klor', 'TFK', 1, 0)");
+    db().Execute("INSERT INTO FakturiranjeRoba (Naziv, Oznaka, OpasnaKemikalija, StatusAktivnosti) VALUES "
+                 "('Test F sol', 'TFS', 0, 0)");
+    db().Execute("DELETE FROM FakturiranjeRobaKemikalije WHERE RobaID = '" + klor + "'");
+    FormRegistry& registar = FormRegistry::instance();
+    sales::ispis::registriraj(registar);
+    auto* f = otvori<sales::TfrmFakturiranjeRobaUsluge>();
+    EXPECT_TRUE(f->btnVozilo->isHidden());
+    EXPECT_FALSE(f->btnKemikalije->isHidden());
+
+    ASSERT_TRUE(f->qMain->Locate("Naziv", "Test F sol", {}));
+    seam.clear();
+    f->btnKemikalije->click();
+    EXPECT_EQ(seam.lastText(),
+              "Pristup nije omogućen, u kartici Podjela treba označiti da je roba opasna kemikalija.");
+
+    ASSERT_TRUE(f->qMain->Locate("Naziv", "Test F klor", {}));
+    QString naslov;
+    seam.onShownDialog([&naslov](QDialog& d) {
+        auto& k = dynamic_cast<sales::ispis::TfrmFakturiranjeRobaUslugeKemikalije&>(d);
+        naslov = k.windowTitle();
+        k.qKemikalije->FieldByName("SastavOpasneKemikalije").SetValue("NaOCl 5 %");
+        k.btnPrikazi->click();
+    });
+    f->btnKemikalije->click();
+    EXPECT_EQ(naslov, "Prodaja - Roba/usluge - Opasne kemikalije");
+    EXPECT_EQ(
+        db().ExecuteScalar("SELECT SastavOpasneKemikalije FROM FakturiranjeRobaKemikalije WHERE RobaID = '" +
+                           klor + "'")
+            .toString(),
+        "NaOCl 5 %");
+
+    f->qMain->Edit();
+    EXPECT_FALSE(f->btnVozilo->isEnabled());
+    seam.answer(QMessageBox::No, "Želite spremiti promjene?");
+    Guard([f] { f->qMain->Cancel(); });
+    EXPECT_TRUE(f->btnVozilo->isEnabled());
+    dodaj(f);
+    EXPECT_FALSE(f->btnVozilo->isEnabled());
+    seam.answer(QMessageBox::No, "Želite spremiti promjene?");
+    Guard([f] { f->qMain->Cancel(); });
+    EXPECT_TRUE(f->btnVozilo->isEnabled());
+
+    // Without the module that registers the dialog the button says so instead of doing nothing.
+    registar.clear();
+    seam.clear();
+    f->btnKemikalije->click();
+    EXPECT_TRUE(seam.lastText().contains("KemikalijeRobe")) << seam.lastText().toStdString();
+    db().Execute("UPDATE RadneOrganizacije SET ProdajaVozila = 1, OpasneKemikalije = NULL WHERE ID = '" + ro +
+                 "'");
+    delete form.data();
+    f = otvori<sales::TfrmFakturiranjeRobaUsluge>();
+    EXPECT_FALSE(f->btnVozilo->isHidden());
+    EXPECT_TRUE(f->btnKemikalije->isHidden());
+    db().Execute("DELETE FROM FakturiranjeRobaKemikalije WHERE RobaID = '" + klor + "'");
+}
+
+// "Ispiši" on the headers page and "Pregled" on the items page open the price-list print on
+// the list shown, with the view right of sales; without it nothing opens.
+TEST_F(Registri, PriceListPrintOpensFromBothPagesWithTheViewRight) {
+    const QString cjenik = id(
+        "INSERT INTO FakturiranjeProdajniCjenikZaglavlja (Naziv, Datum, RadnaOrganizacijaID) VALUES ('Test F "
+        "ispis', '2024-01-01', '" +
+        ro + "')");
+    FormRegistry& registar = FormRegistry::instance();
+    sales::ispis::registriraj(registar);
+    QStringList otvoreni;
+    reportEnvironment().openMdiForm = [&otvoreni](QWidget* w) {
+        auto* ispis = qobject_cast<sales::ispis::TfrmFakturiranjeIspisProdajniCjenik*>(w);
+        otvoreni << (ispis ? ispis->CjenikID.mid(1, 36).toLower() : QStringLiteral("?"));
+        delete w;
+    };
+    QStringList pitano;
+    bool pravo = true;
+    shellHooks().ProvjeriPravoModula = [&](const QString& modul, const QString& p, bool) {
+        pitano << modul + "/" + p;
+        return pravo;
+    };
+    auto* f = otvori<sales::TfrmFakturiranjeProdajniCjenik>();
+    ASSERT_TRUE(f->qMain->Locate("Naziv", "Test F ispis", {}));
+    pitano.clear();
+    f->btnIspisiCjenik->click();
+    f->btnPregledCjenika->click();
+    EXPECT_EQ(otvoreni, (QStringList{cjenik, cjenik}));
+    EXPECT_EQ(pitano, (QStringList{"Prodaja/Pregled", "Prodaja/Pregled"}));
+    pravo = false;
+    f->btnIspisiCjenik->click();
+    EXPECT_EQ(otvoreni.size(), 2);
+    registar.clear();
+}
+
+// "Klasus aplikacija" opens the address of the installation's settings file in the browser,
+// and refuses one that is no web address.
+TEST_F(Registri, KlasusOpensTheAddressOfTheSettingsFile) {
+    QTemporaryDir mapa;
+    ASSERT_TRUE(mapa.isValid());
+    const QString staro = shell::PostavkeIniDatoteka;
+    shell::PostavkeIniDatoteka = mapa.filePath("postavke.ini");
+    auto* f = otvori<sales::TfrmFakturiranjeRobaUsluge>();
+    QList<QUrl> otvoreno;
+    f->OtvoriAdresu = [&otvoreno](const QUrl& u) {
+        otvoreno << u;
+        return true;
+    };
+    f->actKlasus->trigger(); // no settings file yet: the statistics office's address
+    shell::pisiPostavku("KPD/KlasusAdresa", "https://klasus.primjer.hr/kpd");
+    f->actKlasus->trigger();
+    shell::pisiPostavku("KPD/KlasusAdresa", "file:///etc/passwd");
+    seam.clear();
+    f->actKlasus->trigger();
+    shell::PostavkeIniDatoteka = staro;
+    EXPECT_EQ(otvoreno, (QList<QUrl>{QUrl("https://klasus.dzs.hr/"), QUrl("https://klasus.primjer.hr/kpd")}));
+    EXPECT_EQ(seam.lastText(),
+              "Adresa Klasus aplikacije u postavkama nije ispravna web adresa:\r\nfile:///etc/passwd");
 }

@@ -200,3 +200,26 @@ TEST(RobaSlike, CopiedUnderItsNameWithoutOverwriting) {
     ASSERT_TRUE(kopija.open(QIODevice::ReadOnly));
     EXPECT_EQ(kopija.readAll(), "nova") << "the file already there stays";
 }
+
+// "Klasus aplikacija" opens the address of the installation setting, the statistics
+// office's classification search when it is blank; only a whole http or https address.
+TEST(RobaKlasus, OnlyAWebAddressIsOpened) {
+    const struct {
+        const char* postavka;
+        const char* adresa; // empty: refused
+    } slucajevi[] = {
+        {"", "https://klasus.dzs.hr/"},
+        {"   ", "https://klasus.dzs.hr/"},
+        {" http://klasus.primjer.hr/trazi?q=47 ", "http://klasus.primjer.hr/trazi?q=47"},
+        {"HTTPS://Klasus.dzs.hr/", "https://klasus.dzs.hr/"},
+        {"file:///etc/passwd", ""},
+        {"javascript:alert(1)", ""},
+        {"/usr/bin/xterm", ""},
+        {"klasus.dzs.hr", ""},
+        {"https://", ""},
+        {"ftp://klasus.dzs.hr/", ""},
+        {"https://klasus dzs.hr/", ""},
+    };
+    for (const auto& s : slucajevi)
+        EXPECT_EQ(PravilaRobe::AdresaKlasusa(s.postavka).toString(), s.adresa) << s.postavka;
+}

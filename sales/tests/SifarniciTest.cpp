@@ -19,6 +19,8 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLabel>
+#include <QTest>
 #include <gtest/gtest.h>
 #include <optional>
 #include <vector>
@@ -212,6 +214,10 @@ TEST_F(SifarniciForme, PartnerGroupLinesAreNumberedAndPickedWithF8) {
         if (f.grdStavke->ColumnField(c)->FieldName() == "PoslovniPartner")
             stupac = c;
     ASSERT_GE(stupac, 0);
+    // The partner column is as wide as a name, whatever columns were hidden before it.
+    const QFontMetrics fm(f.grdStavke->font());
+    EXPECT_GE(f.grdStavke->ColumnWidth(stupac), fm.horizontalAdvance("TS Beta d.o.o., Zagreb, Ilica 1"));
+    EXPECT_LT(f.grdStavke->ColumnWidth(0), f.grdStavke->ColumnWidth(stupac)) << "the number stays narrow";
     f.grdStavke->SetSelectedIndex(stupac);
     f.grdStavke->SetGridSearch("ts b");
     QString naPocetku, naslov;
@@ -327,4 +333,20 @@ TEST(Sifarnici, ConversionRatesRefusedWithTheirReasons) {
             z[k] = QString::fromUtf8(v);
         EXPECT_EQ(ProvjeriTecajKonverzije(z), s.poruka) << s.slucaj;
     }
+}
+
+// A click on the caption "Operator pretvaranja:" tells the two operators; the caption and
+// the box carry the same text as their hint.
+TEST_F(SifarniciForme, ConversionOperatorCaptionTellsTheOperators) {
+    seam.allowUnscriptedNotices(true);
+    TfrmSifarnik f(nullptr, QString(), *NadjiSifarnik("TfrmMaticniValuteTecajevi"));
+    f.RunCreate();
+    f.show();
+    auto* natpis = f.findChild<QLabel*>("lblOperatorPretvaranja");
+    ASSERT_TRUE(natpis);
+    EXPECT_EQ(natpis->text(), "Operator pretvaranja:");
+    seam.clear();
+    QTest::mouseClick(natpis, Qt::LeftButton);
+    EXPECT_EQ(seam.lastText(), "Operator pretvaranja je \"/\" ili \"*\"");
+    EXPECT_EQ(f.findChild<QWidget*>("edtOperatorPretvaranja")->toolTip(), seam.lastText());
 }

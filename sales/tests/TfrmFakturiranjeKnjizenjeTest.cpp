@@ -1,13 +1,21 @@
 // The sales document form offscreen, on the test database: entry of an invoice, its numbers,
 // closing, the rules that refuse, and the commands whose modules are not there yet.
 #include "sales/dokumenti/TfrmFakturiranjeKnjizenje.h"
+#include "fiskal/StatusKupcaUsluge.h"
 #include "framework/TDBEdit.h"
 #include "framework/TKWDateEdit.h"
 #include "framework/TKWLookupEdit.h"
 #include "framework/TfrmPorukaDaNeGrid.h"
 #include "funkcije/IzborDjelatnikaZaFaksimil.h"
+#include "sales/TfrmMaticniPoslovniPartneriDodaj.h"
+#include "sales/cjenik/Modul.h"
+#include "sales/cjenik/TfrmFakturiranjeFiltriraj.h"
+#include "sales/cjenik/TfrmFakturiranjeRobaUslugeDodaj.h"
+#include "sales/dokumenti/TfrmFakturiranjeGeneriranjeRacunaZaPredujam.h"
 #include "sales/dokumenti/TfrmFakturiranjeKnjizenjeUnosRabataUzStavke.h"
+#include "sales/dokumenti/TfrmFakturiranjeKnjizenjeUnosTecajaIValute.h"
 #include "sales/dokumenti/TfrmFakturiranjeKnjizenjeUnosUlazneKolicineZita.h"
+#include "sales/dokumenti/TfrmLOTBrojInic.h"
 
 #include "framework/FormRegistry.h"
 #include "framework/Guard.h"
@@ -21,9 +29,13 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMap>
 #include <QMenu>
+#include <QPixmap>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
@@ -61,6 +73,7 @@ protected:
     QString ro, pj, racuni, ponude, partner, vijak, djelatnik, gotovina;
     QSet<QString> odbijeno;
     bool stroga = true;
+    QMap<QString, QString> podaci; // further columns of the entity's row
 
     static void SetUpTestSuite() {
         // The goods register's price columns, in this suite's own database.
@@ -124,6 +137,8 @@ protected:
         };
         h.OtvoreneForme = [this] { return QList<QWidget*>{form.data()}; };
         dokumentServisi().PodatakRadneOrganizacije = [this](const QString& kolona) -> QString {
+            if (podaci.contains(kolona))
+                return podaci.value(kolona);
             if (kolona == "ID")
                 return ro;
             if (kolona == "ProdajaRokPlacanjaDana")
@@ -962,4 +977,435 @@ TEST_F(SalesDocumentForm, FacsimileIsSwitchedUnderAnAuthorisedEmployee) {
                            zaglavlje + "'")
             .toString(),
         "1|" + zora.mid(1, 36));
+}
+
+// The user's settings name the control that gets the focus in a new and in an edited item; the
+// stored texts are compared as they stand, so a text the settings do not offer moves nothing.
+TEST_F(SalesDocumentForm, ItemEntryFocusFollowsTheUsersSetting) {
+    dokumentServisi().Korisnik = [] { return QStringLiteral("dbo"); }; // uid 1 in the test database
+    struct Pocisti {
+        ~Pocisti() { db().Execute("DELETE FROM Postavke WHERE UserID = 1"); }
+    } pocisti;
+    const auto postavi = [](const QVariant& dodavanje, const QVariant& izmjena) {
+        const auto tekst = [](const QVariant& v) {
+            return v.isNull() ? QStringLiteral("NULL") : "'" + v.toString() + "'";
+        };
+        db().Execute(
+            "DELETE FROM Postavke WHERE UserID = 1; INSERT INTO Postavke (UserID, "
+            "RobnoStavkeDodavanjeFokusiranaKontrola, RobnoStavkeIzmjenaFokusiranaKontrola) VALUES (1, " +
+            tekst(dodavanje) + ", " + tekst(izmjena) + ")");
+    };
+    open();
+    noviRacun();
+    ASSERT_TRUE(ado::InEditModes(form->qStavke->State()));
+    stavka(1, 10, 0, 25);
+    const struct {
+        QVariant postavka;
+        QString kontrola; // objectName of the focused control; empty: none is chosen
+    } slucajevi[] = {
+        {QVariant(), "edtRoba"},
+        {"Oznaka", "leRobaOznaka"},
+        {"Kataloša oznaka", "leRobaKataloskaOznaka"},
+        {"Klasifikator + naziv", "leRobaKlasifikator"},
+        {"Bar kod", "leRobaBarKod"},
+        {"Naziv", "leRobaNaziv"},
+        {"Količina", "dbeKolicina"},
+        {"Kataloška oznaka", ""},
+        {"", ""},
+    };
+    for (const auto& c : slucajevi) {
+        SCOPED_TRACE(c.postavka.toString().toStdString());
+        // A new item by the "Dodavanje" setting, the saved one edited by the "Izmjena" setting.
+        postavi(c.postavka, "Količina");
+        const auto fokusirana = [] {
+            QWidget* w = QApplication::focusWidget();
+            return w ? w->objectName() : QString();
+        };
+        key(Qt::Key_Plus);
+        ASSERT_EQ(form->qStavke->State(), ado::dsInsert);
+        if (!c.kontrola.isEmpty()) {
+            EXPECT_EQ(fokusirana(), c.kontrola) << "set by the new item itself";
+        }
+        QWidget* fokus = form->PostaviFokus("Dodavanje");
+        EXPECT_EQ(fokus ? fokus->objectName() : QString(), c.kontrola);
+        Guard([&] { form->qStavke->Cancel(); });
+        postavi("Naziv", c.postavka);
+        Guard([&] { form->qStavke->Edit(); });
+        ASSERT_EQ(form->qStavke->State(), ado::dsEdit);
+        if (!c.kontrola.isEmpty()) {
+            EXPECT_EQ(fokusirana(), c.kontrola) << "set by the edit itself";
+        }
+        fokus = form->PostaviFokus("Izmjena");
+        EXPECT_EQ(fokus ? fokus->objectName() : QString(), c.kontrola);
+        Guard([&] { form->qStavke->Cancel(); });
+    }
+}
+
+// "+" beside the partner and beside the goods: the quick-add dialogs write a new row, and the
+// document takes it (the partner into the header, the goods into the item with its price).
+TEST_F(SalesDocumentForm, NewPartnerAndNewGoodsComeFromTheQuickAdds) {
+    framework::FormRegistry& registar = framework::FormRegistry::instance();
+    sales::cjenik::registriraj(registar);
+    open();
+    key(Qt::Key_Plus);
+    ASSERT_EQ(form->qZaglavlja->State(), ado::dsInsert);
+    const QString naziv = "Novi kupac " + QString::number(QDateTime::currentMSecsSinceEpoch());
+    seam.onShownDialog([&](QDialog& d) {
+        auto& p = dynamic_cast<sales::TfrmMaticniPoslovniPartneriDodaj&>(d);
+        Guard([&] { p.qMain->FieldByName("Naziv1").SetAsString(naziv); });
+        p.btnPotvrdi->click();
+    });
+    form->btnNoviPoslovniPartner->click();
+    const QString novi = id("SELECT ID FROM PoslovniPartneri WHERE Naziv1 = '" + naziv + "'");
+    EXPECT_EQ(z("PoslovniPartnerID").AsString(), novi) << seam.lastText().toStdString();
+    EXPECT_EQ(form->lePoslovniPartner->text(), naziv);
+    set(z("FakturiraID"), djelatnik);
+    set(z("NacinPlacanjaID"), gotovina);
+    key(Qt::Key_F12);
+    ASSERT_TRUE(ado::InEditModes(form->qStavke->State())) << seam.lastText().toStdString();
+    EXPECT_EQ(stored("PoslovniPartner", z("ID").AsString()).toString(), naziv);
+
+    // F4 on the item: the goods quick-add; its new code brings the goods with their VAT.
+    const QString pdv =
+        db().ExecuteScalar("SELECT PorezNaDodanuVrijednostID FROM FakturiranjeRoba WHERE ID = '" + vijak +
+                           "'")
+            .toString();
+    QString oznaka;
+    seam.onShownDialog([&](QDialog& d) {
+        auto& r = dynamic_cast<sales::cjenik::TfrmFakturiranjeRobaUslugeDodaj&>(d);
+        Guard([&] {
+            r.qMain->FieldByName("Naziv").SetAsString("Podloška");
+            r.qMain->FieldByName("PorezNaDodanuVrijednostID").SetAsString(pdv);
+        });
+        oznaka = r.qMain->FieldByName("Oznaka").AsString();
+        int f12 = Qt::Key_F12;
+        Guard([&] { r.FormKeyUp(f12, Qt::NoModifier); });
+    });
+    key(Qt::Key_F4);
+    ASSERT_FALSE(oznaka.isEmpty());
+    const QString roba = id("SELECT ID FROM FakturiranjeRoba WHERE Oznaka = '" + oznaka + "'");
+    EXPECT_EQ(s("RobaID").AsString(), roba) << seam.lastText().toStdString();
+    EXPECT_EQ(form->leRobaNaziv->text(), "Podloška");
+    EXPECT_DOUBLE_EQ(s("PorezNaDodanuVrijednostPosto").AsFloat(), 25);
+    EXPECT_EQ(form->btnNovaRoba->toolTip(), "Dodavanje nove robe/usluge (F4)");
+}
+
+// "<" of the header and ">" of the item open the currency dialog over their row; an item without
+// a currency starts from the header's currency and rate and keeps its price until the foreign
+// price is written. The LOT row stands by the entity's setting and "<" takes the chosen number.
+TEST_F(SalesDocumentForm, ExchangeRateButtonsAndTheLotNumber) {
+    const QString usd = id("INSERT INTO Valute (Naziv) VALUES ('USD') RETURNING ID");
+    db().Execute("INSERT INTO FakturiranjeTecajevi (ValutaID, Datum, Tecaj) VALUES ('" + usd +
+                 "', '2020-01-01', 0.9)");
+    podaci["RobnoUnosLOTBroja"] = "True";
+    open();
+    EXPECT_FALSE(form->pnlLOTBroj->isHidden());
+    form->btnTecajZaglavlje->click(); // a header in browse: nothing opens
+    key(Qt::Key_Plus);
+    bool izZaglavlja = false;
+    seam.onDialog([&](QDialog& d) {
+        izZaglavlja = dynamic_cast<sales::TfrmFakturiranjeKnjizenjeUnosTecajaIValute&>(d).PozivIzZaglavlja;
+        return int(QDialog::Accepted);
+    });
+    form->btnTecajZaglavlje->click();
+    EXPECT_TRUE(izZaglavlja);
+    set(z("URUkupniIznosValutaID"), usd);
+    set(z("PoslovniPartnerID"), partner);
+    set(z("FakturiraID"), djelatnik);
+    set(z("NacinPlacanjaID"), gotovina);
+    key(Qt::Key_F12);
+    ASSERT_TRUE(ado::InEditModes(form->qStavke->State())) << seam.lastText().toStdString();
+    set(s("PorezNaDodanuVrijednostPosto"), 25);
+    set(s("IzlaznaCijena"), 4);
+    set(s("IzlaznaKolicina"), 1);
+    seam.onDialog([&](QDialog& d) {
+        izZaglavlja = dynamic_cast<sales::TfrmFakturiranjeKnjizenjeUnosTecajaIValute&>(d).PozivIzZaglavlja;
+        EXPECT_EQ(s("UlaznaCijenaValutaID").AsString(), usd);
+        EXPECT_DOUBLE_EQ(s("UlaznaCijenaTecaj").AsFloat(), 0.9);
+        EXPECT_DOUBLE_EQ(s("IzlaznaCijena").AsFloat(), 4) << "the price waits for the foreign price";
+        set(s("UlaznaCijenaUStranojValuti"), 10);
+        return int(QDialog::Accepted);
+    });
+    form->btnTecajStavke->click();
+    EXPECT_FALSE(izZaglavlja);
+    EXPECT_DOUBLE_EQ(s("IzlaznaCijena").AsFloat(), 9);
+    EXPECT_DOUBLE_EQ(s("IzlazniIznos").AsFloat(), 11.25); // 9 x 1.25
+
+    set(s("RobaID"), vijak);
+    seam.onDialog([&](QDialog& d) {
+        auto& l = dynamic_cast<sales::TfrmLOTBrojInic&>(d);
+        EXPECT_EQ(l.RobaID, vijak);
+        EXPECT_EQ(l.PoslovnaJedinicaID, pj);
+        EXPECT_EQ(l.Godina, z("Datum").AsDate().year());
+        EXPECT_FALSE(l.Komadi);
+        l.LOTBroj = " L-7 ";
+        return int(QDialog::Accepted);
+    });
+    form->btnInitLotBroj->click();
+    EXPECT_EQ(s("LOTBroj").AsString(), "L-7");
+    key(Qt::Key_F12);
+    ASSERT_EQ(form->qStavke->State(), ado::dsBrowse) << seam.lastText().toStdString();
+    EXPECT_EQ(db().ExecuteScalar("SELECT LOTBroj FROM FakturiranjeStavke WHERE RobaID = '" + vijak + "'")
+                  .toString(),
+              "L-7");
+
+    // Without the setting the row is not there.
+    delete form.data();
+    podaci.remove("RobnoUnosLOTBroja");
+    open();
+    EXPECT_TRUE(form->pnlLOTBroj->isHidden());
+}
+
+// The F2 e-invoices still to fiscalize: invoices issued from 2026 of an F2 kind, to a buyer who
+// takes e-invoices, open or closed without an electronic ID.
+TEST_F(SalesDocumentForm, UnfiscalizedF2EInvoicesAreListed) {
+    const QString drugi =
+        id("INSERT INTO PoslovniPartneri (Naziv1, NeSaljiERacune) VALUES ('Bez eRačuna', 1) "
+           "RETURNING ID");
+    open();
+    form->btnNefiskalizirani->click();
+    EXPECT_EQ(seam.lastText(), "Svi F2 eRačuni su fiskalizirani");
+    db().Execute("UPDATE RadneOrganizacije SET FiskalizacijaF2 = 1 WHERE ID = '" + ro +
+                 "'; UPDATE FakturiranjeDokumenti SET FiskalizacijaF2 = 1 WHERE ID IN ('" + racuni + "', '" +
+                 ponude + "')");
+    // number, partner, issued, closed, electronic ID, kind; "+" marks the ones listed.
+    const struct {
+        int broj;
+        QString partner;
+        QString izdan;
+        int zakljucen;
+        QString electronicId;
+        QString vrsta;
+        bool naPopisu;
+    } zaglavlja[] = {
+        {1, partner, "2026-01-02", 0, "", racuni, true},      // open
+        {2, partner, "2026-01-03", 1, "", racuni, true},      // closed, no ID yet
+        {3, partner, "2026-01-04", 1, "4711", racuni, false}, // closed with its ID
+        {4, drugi, "2026-01-05", 0, "", racuni, false},       // buyer takes no e-invoices
+        {5, partner, "2025-12-31", 0, "", racuni, false},     // issued before F2
+        {6, partner, "2026-01-06", 0, "", ponude, false},     // not an invoice
+    };
+    for (const auto& r : zaglavlja)
+        db().Execute(
+            QString("INSERT INTO FakturiranjeZaglavlja (RadnaOrganizacijaID, PoslovnaJedinicaID, "
+                    "DokumentFakturiranjaID, PoslovniPartnerID, Broj, Datum, DatumIzdavanja, Zakljucen, "
+                    "ElectronicID) VALUES ('%1', '%2', '%3', '%4', %5, '%6', '%6', %7, NULLIF('%8', ''))")
+                .arg(ro, pj, r.vrsta, r.partner)
+                .arg(r.broj)
+                .arg(r.izdan)
+                .arg(r.zakljucen)
+                .arg(r.electronicId));
+    QStringList brojevi;
+    seam.onDialog([&](QDialog& d) {
+        auto& g = dynamic_cast<framework::TfrmPorukaDaNeGrid&>(d);
+        EXPECT_EQ(g.windowTitle(), "NEFISKALIZIRANI F2 ERAČUNI");
+        EXPECT_EQ(g.labNaslov->text(), "Postoji 2 nefiskaliziranih F2 eRačuna.");
+        EXPECT_EQ(g.kojiGrid, "NefiskaliziraniF2eRacuni");
+        EXPECT_TRUE(g.btnDa->isHidden());
+        for (const auto& r : g.arrZaGridNefiskaliziraniF2eRacuni) {
+            brojevi << r.BrojRacuna;
+            EXPECT_EQ(r.PoslJed, "Centrala");
+            EXPECT_EQ(r.Dokument, "Računi");
+        }
+        return int(QDialog::Rejected);
+    });
+    form->btnNefiskalizirani->click();
+    EXPECT_EQ(brojevi, QStringList({"1", "2"}));
+}
+
+// "&Filtriraj" takes a new period for the header list and reads it again; leaving the items page
+// saves the item first (a failed save keeps the page) and reads the headers again after changes.
+TEST_F(SalesDocumentForm, PeriodFilterAndLeavingTheItemsPage) {
+    framework::FormRegistry& registar = framework::FormRegistry::instance();
+    sales::cjenik::registriraj(registar);
+    dokumentServisi().OtvoriDijalog = [](framework::TfrmInheritZaglavljaStavke& f, const QString& d,
+                                         double i) {
+        return framework::FormRegistry::instance().runDocumentDialog(d, f, i);
+    };
+    const int godina = QDate::currentDate().year();
+    db().Execute(
+        QString("INSERT INTO FakturiranjeZaglavlja (RadnaOrganizacijaID, PoslovnaJedinicaID, "
+                "DokumentFakturiranjaID, PoslovniPartnerID, Broj, Godina, Datum) VALUES ('%1', '%2', "
+                "'%3', '%4', 9, %5, '%5-01-15')")
+            .arg(ro, pj, racuni, partner)
+            .arg(godina - 1));
+    open();
+    const QDate od = TfrmFakturiranjeKnjizenje::PeriodOdDatuma;
+    EXPECT_EQ(od, QDate(godina, 1, 1));
+    EXPECT_EQ(form->qZaglavlja->RecordCount(), 0);
+    const auto filtriraj = [&](const QDate& novoOd, const QDate& novoDo) {
+        seam.onShownDialog([&](QDialog& d) {
+            auto& f = dynamic_cast<sales::cjenik::TfrmFakturiranjeFiltriraj&>(d);
+            EXPECT_EQ(f.dtpOdDatuma->Date().toDate(), TfrmFakturiranjeKnjizenje::PeriodOdDatuma);
+            EXPECT_EQ(f.dtpDoDatuma->Date().toDate(), TfrmFakturiranjeKnjizenje::PeriodDoDatuma);
+            f.dtpOdDatuma->SetDate(QDateTime(novoOd, QTime(0, 0)));
+            f.dtpDoDatuma->SetDate(QDateTime(novoDo, QTime(0, 0)));
+            f.btnPotvrdi->click();
+        });
+        form->btnFiltriraj->click();
+    };
+    filtriraj(QDate(godina - 1, 1, 1), QDate(godina, 12, 31));
+    EXPECT_EQ(TfrmFakturiranjeKnjizenje::PeriodOdDatuma, QDate(godina - 1, 1, 1));
+    EXPECT_EQ(form->qZaglavlja->RecordCount(), 1) << "last year's invoice read in";
+    EXPECT_EQ(z("Broj").AsInteger(), 9);
+
+    noviRacun();
+    ASSERT_TRUE(ado::InEditModes(form->qStavke->State()));
+    // An item that cannot be saved (150 pieces of 100 in stock, refused) keeps the items page.
+    set(s("RobaID"), vijak);
+    set(s("IzlaznaKolicina"), 150);
+    seam.answer(QMessageBox::No, "odlazi u minus");
+    form->btnZaglavljaClick();
+    EXPECT_EQ(form->pcZaglavljaStavke->currentWidget(), form->tsStavke);
+    EXPECT_EQ(form->qStavke->State(), ado::dsInsert);
+    // Saved on leaving; another user's invoice of the period appears with the headers read again.
+    set(s("IzlaznaKolicina"), 2);
+    db().Execute(QString("INSERT INTO FakturiranjeZaglavlja (RadnaOrganizacijaID, PoslovnaJedinicaID, "
+                         "DokumentFakturiranjaID, Broj, Godina, Datum) VALUES ('%1', '%2', '%3', 10, %4, "
+                         "'%4-01-16')")
+                     .arg(ro, pj, racuni)
+                     .arg(godina - 1));
+    form->btnZaglavljaClick();
+    EXPECT_EQ(form->pcZaglavljaStavke->currentWidget(), form->tsZaglavlja);
+    EXPECT_EQ(form->qStavke->State(), ado::dsBrowse);
+    EXPECT_EQ(db().ExecuteScalar("SELECT COUNT(*) FROM FakturiranjeStavke").toInt(), 1);
+    EXPECT_EQ(form->qZaglavlja->RecordCount(), 3);
+    EXPECT_EQ(z("IznosUkupnoPotrazuje").AsFloat(), 25) << "on the same invoice: 2 x 10 x 1.25";
+    // Without item changes the list is not read again.
+    db().Execute(QString("INSERT INTO FakturiranjeZaglavlja (RadnaOrganizacijaID, PoslovnaJedinicaID, "
+                         "DokumentFakturiranjaID, Broj, Godina, Datum) VALUES ('%1', '%2', '%3', 11, %4, "
+                         "'%4-01-17')")
+                     .arg(ro, pj, racuni)
+                     .arg(godina - 1));
+    form->btnStavkeClick();
+    form->btnZaglavljaClick();
+    EXPECT_EQ(form->qZaglavlja->RecordCount(), 3);
+    // Unchanged dates change nothing.
+    filtriraj(QDate(godina - 1, 1, 1), QDate(godina, 12, 31));
+    EXPECT_EQ(form->qZaglavlja->RecordCount(), 3);
+    TfrmFakturiranjeKnjizenje::PeriodOdDatuma = od;
+}
+
+// The advance invoice asks the buyer's status first and hands it to its dialog; from an invoice
+// it is refused before anything is asked. The item's positions and goods attributes belong to
+// purchasing: shown, disabled, with the reason.
+TEST_F(SalesDocumentForm, AdvanceInvoiceAsksTheBuyerAndPurchasingCommandsSayWhy) {
+    framework::FormRegistry lokalni;
+    sales::registriraj(lokalni);
+    dokumentServisi().OtvoriDijalog = [&lokalni](framework::TfrmInheritZaglavljaStavke& f, const QString& d,
+                                                 double i) { return lokalni.runDocumentDialog(d, f, i); };
+    int pitanja = 0;
+    fiskal::OdabirKupca odgovor;
+    auto& status = fiskal::statusKupcaUsluge();
+    status.DohvatiDokumentZaStatusKupca = [] { return QStringLiteral("Transakcijski"); };
+    status.OdaberiStatusKupca = [&](bool, const QString& predlozena, const QString&) {
+        ++pitanja;
+        EXPECT_EQ(predlozena, "Transakcijski");
+        return odgovor;
+    };
+    struct Vrati {
+        ~Vrati() { fiskal::statusKupcaUsluge() = fiskal::StatusKupcaUsluge(); }
+    } vrati;
+    open();
+    noviRacun();
+    Guard([&] { form->qStavke->Cancel(); });
+    form->btnZaglavljaClick();
+    QAction* predujam = nullptr;
+    for (QAction* a : form->mnuKnjizi->actions())
+        if (a->text() == "Generiranje računa za predujam iz temeljnog dokumenta (ponude)")
+            predujam = a;
+    ASSERT_TRUE(predujam);
+    predujam->trigger();
+    EXPECT_EQ(seam.lastText(), "Nije moguće generiranje predujma iz računa. ");
+    EXPECT_EQ(pitanja, 0);
+
+    // An offer: a cancelled question opens nothing; an answer goes to the dialog.
+    form->cmbFilter->clear();
+    form->postaviVrstuDokumenta({}, "Ponude", {});
+    ASSERT_EQ(form->qFilter->FieldByName("Naziv").AsString(), "Ponude");
+    noviRacun();
+    Guard([&] { form->qStavke->Cancel(); });
+    form->btnZaglavljaClick();
+    const QString ponuda = z("ID").AsString();
+    predujam->trigger();
+    EXPECT_EQ(pitanja, 1);
+    odgovor = {QStringLiteral("Gotovinski račun"), true};
+    seam.onDialog([&](QDialog& d) {
+        auto& p = dynamic_cast<sales::TfrmFakturiranjeGeneriranjeRacunaZaPredujam&>(d);
+        EXPECT_EQ(p.FFakturiranjeZaglavljaID, ponuda);
+        EXPECT_EQ(p.FNacinPlacanja, "Gotovinski račun");
+        EXPECT_TRUE(p.FPoslovniPartner_KupacGradanin);
+        return int(QDialog::Rejected);
+    });
+    predujam->trigger();
+    EXPECT_EQ(pitanja, 2);
+    // The advance made as an invoice of this form: the list switches to that kind, on it.
+    const QString avans = id("INSERT INTO FakturiranjeZaglavlja (RadnaOrganizacijaID, PoslovnaJedinicaID, "
+                             "DokumentFakturiranjaID, PoslovniPartnerID, Broj, Godina, Datum) VALUES ('" +
+                             ro + "', '" + pj + "', '" + racuni + "', '" + partner +
+                             "', 7, year(CURRENT_DATE), CURRENT_DATE) RETURNING ID");
+    seam.onDialog([&](QDialog& d) {
+        auto& p = dynamic_cast<sales::TfrmFakturiranjeGeneriranjeRacunaZaPredujam&>(d);
+        p.FZaglavljeID = avans;
+        p.FDokumentFakturiranjaID = racuni;
+        p.FDokumentFakturiranjaKlasa = "Računi";
+        return int(QDialog::Accepted);
+    });
+    predujam->trigger();
+    EXPECT_EQ(form->cmbFilter->currentText(), "Računi");
+    EXPECT_EQ(z("ID").AsString(), avans);
+    EXPECT_EQ(z("Broj").AsInteger(), 7);
+
+    for (QAction* a : form->mnuStavkeMenuUnosi->actions()) {
+        const QString d = a->data().toString();
+        if (d != "PozicijeStavke" && d != "AtributiRobeStavke")
+            continue;
+        SCOPED_TRACE(a->text().toStdString());
+        EXPECT_TRUE(a->isVisible());
+        EXPECT_FALSE(a->isEnabled());
+        EXPECT_EQ(a->toolTip(), TfrmFakturiranjeKnjizenje::RazlogNedostupnostiNabave());
+    }
+    EXPECT_TRUE(form->mnuStavkeMenuUnosi->toolTipsVisible());
+}
+
+// The goods picture (a file of the "Roba" folder beside the program) shows while the item is
+// written and goes with the saved item; a path is reduced to its file name in that folder.
+TEST_F(SalesDocumentForm, GoodsPictureShowsWhileTheItemIsWritten) {
+    const QString mapa = QCoreApplication::applicationDirPath() + "/Roba";
+    QDir().mkpath(mapa);
+    const QString ime = "vijak-" + QString::number(QCoreApplication::applicationPid()) + ".png";
+    QPixmap crvena(8, 6);
+    crvena.fill(Qt::red);
+    ASSERT_TRUE(crvena.save(mapa + "/" + ime));
+    struct Pocisti {
+        QString put;
+        ~Pocisti() { QFile::remove(put); }
+    } pocisti{mapa + "/" + ime};
+    db().Execute("UPDATE FakturiranjeRoba SET Slika = '../drugdje/" + ime + "' WHERE ID = '" + vijak + "'");
+    open();
+    noviRacun();
+    ASSERT_TRUE(ado::InEditModes(form->qStavke->State()));
+    EXPECT_TRUE(form->imgRobaSlika->pixmap().isNull());
+    set(s("RobaID"), vijak);
+    EXPECT_EQ(form->imgRobaSlika->pixmap().size(), QSize(8, 6));
+    EXPECT_FALSE(form->imgRobaSlika->isHidden());
+    key(Qt::Key_F12);
+    ASSERT_EQ(form->qStavke->State(), ado::dsBrowse) << seam.lastText().toStdString();
+    EXPECT_TRUE(form->imgRobaSlika->pixmap().isNull());
+    EXPECT_TRUE(form->imgRobaSlika->isHidden());
+}
+
+// A form shown again (its MDI window restored) keeps the kind and unit chosen, with its list.
+TEST_F(SalesDocumentForm, ShownAgainTheFormKeepsItsKindAndList) {
+    open();
+    noviRacun();
+    Guard([&] { form->qStavke->Cancel(); });
+    form->btnZaglavljaClick();
+    const QString zaglavlje = z("ID").AsString();
+    form->hide();
+    form->show();
+    QApplication::processEvents();
+    EXPECT_EQ(form->cmbFilter->currentText(), "Računi");
+    EXPECT_EQ(form->cmbPoslovnaJedinica->currentData().toString(), pj);
+    EXPECT_EQ(z("ID").AsString(), zaglavlje);
 }

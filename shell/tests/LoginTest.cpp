@@ -234,17 +234,27 @@ TEST(LoginCategories, ErrorCategoryTable) {
             << c.poruka;
 }
 
-TEST_F(Login, NewDatabaseGetsItsInitialDataAndTheProgramEnds) {
-    // A database without rights rows: after the login and the entity choice the initial
-    // data is filled from the file beside the program, and the program asks for a restart.
+TEST_F(Login, NewDatabaseGetsItsInitialDataBeforeTheEntityChoiceAndGoesOn) {
+    // A database without rights rows: right after the login the initial data is filled from
+    // the file beside the program, so the entity chooser and its register already have the
+    // code lists, and the run goes on without a restart.
     const QString beside = QCoreApplication::applicationDirPath() + "/constantvalues.ini";
     QFile::remove(beside);
     ASSERT_TRUE(QFile::copy(qEnvironmentVariable("WELMO_SOURCE_DIR") + "/shell/constantvalues.ini", beside));
     ASSERT_EQ(db().ExecuteScalar("SELECT count(*) FROM Prava").toInt(), 0);
     Program novi({ini.sw(), "/login", ivana(), "Tajna-1"});
+    bool izborOtvoren = false;
     dialogs.onDialog([&](QDialog& d) {
         auto& dlg = dynamic_cast<shell::TfrmRadnaOrganizacija&>(d);
+        izborOtvoren = true;
         dlg.show();
+        EXPECT_GT(db().ExecuteScalar("SELECT count(*) FROM Prava").toInt(), 0);
+        EXPECT_EQ(
+            db().ExecuteScalar(QString::fromUtf8(
+                                   "SELECT count(*) FROM ObliciRadnihOrganizacija WHERE Naziv = 'Poduzeće'"))
+                .toInt(),
+            1)
+            << "the entity form's forms of organisation are there";
         EXPECT_EQ(dlg.lstRadneOrganizacije->count(), 0);
         EXPECT_TRUE(dlg.btnUvezi->isVisible()) << "an empty database offers the import";
         dlg.btnAzuriranje->click(); // adds the entity "NOVA"
@@ -255,14 +265,16 @@ TEST_F(Login, NewDatabaseGetsItsInitialDataAndTheProgramEnds) {
     });
     novi.main->FormShow();
     QFile::remove(beside);
-    EXPECT_FALSE(novi.main->prijavljen());
-    EXPECT_TRUE(shell::ProgramSeZavrsava());
-    EXPECT_TRUE(shell::ProgramSePonovoPokrece()) << "the program starts itself again";
-    EXPECT_EQ(dialogs.lastText(),
-              "Inicijalizacija default vrijednosti je obavljena.\r\nMolimo Vas da ponovo pokrenete program!");
-    EXPECT_GT(db().ExecuteScalar("SELECT count(*) FROM Prava").toInt(), 0);
+    EXPECT_TRUE(izborOtvoren);
+    EXPECT_FALSE(shell::ProgramSePonovoPokrece()) << "no restart is needed";
+    EXPECT_FALSE(shell::ProgramSeZavrsava());
+    bool obavljena = false;
+    for (const auto& s : dialogs.shown()) {
+        obavljena = obavljena || s.text == "Inicijalizacija baze je obavljena!";
+        EXPECT_FALSE(s.text.contains("ponovo pokrenete")) << s.text.toStdString();
+    }
+    EXPECT_TRUE(obavljena);
     EXPECT_GT(db().ExecuteScalar("SELECT count(*) FROM Moduli").toInt(), 10);
-    EXPECT_EQ(brojAktivnosti("PRIJAVA"), 0);
     // The first run is in the program log of the data folder, in its order.
     shell::IsprazniZapisnik();
     QFile f(QFileInfo(ini.path()).absolutePath() + "/LOG/welmo.log");
@@ -271,8 +283,9 @@ TEST_F(Login, NewDatabaseGetsItsInitialDataAndTheProgramEnds) {
     const qsizetype pocetak = log.indexOf(QString::fromUtf8("<POKRETANJE> • Inicijalizacija podataka iz "));
     const qsizetype kraj =
         log.indexOf(QString::fromUtf8("<POKRETANJE> • Inicijalizacija podataka je obavljena"));
-    const qsizetype ponovo = log.indexOf(QString::fromUtf8("program se ponovo pokreće"));
+    const qsizetype popunjena = log.indexOf(QString::fromUtf8("Nova baza je popunjena početnim podacima"));
     EXPECT_GE(pocetak, 0) << log.toStdString();
     EXPECT_GT(kraj, pocetak);
-    EXPECT_GT(ponovo, kraj);
+    EXPECT_GT(popunjena, kraj);
+    EXPECT_EQ(log.indexOf(QString::fromUtf8("ponovo pokreće")), -1);
 }

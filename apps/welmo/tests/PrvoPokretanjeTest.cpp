@@ -1,10 +1,11 @@
 // A new installation as its first administrator meets it, offscreen through the dialog seam:
-// an empty database, the entity chooser, its register (with the register's own window), the
-// first entity, the initial data and the restart, and the main window of the second run
-// with the modules' tabs and the shell's own commands.
+// an empty database, its initial data, the entity chooser, its register (with the register's
+// own window), the first entity with its form of organisation, and the main window of the
+// same run with the modules' tabs and the shell's own commands.
 #include "apps/welmo/Sesija.h"
 #include "framework/TDBEdit.h"
 #include "framework/TDBNavigator.h"
+#include "framework/TKWLookupEdit.h"
 #include "framework/TfrmInheritAzuriranje.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/rtl/Hook.h"
@@ -83,16 +84,18 @@ protected:
     std::unique_ptr<welmo::Sesija> sesija;
 };
 
-TEST_F(PrvoPokretanje, FromAnEmptyDatabaseToTheMainWindowOfTheModules) {
+TEST_F(PrvoPokretanje, FromAnEmptyDatabaseToTheMainWindowOfTheModulesInOneRun) {
     ASSERT_EQ(prava(), 0);
     ASSERT_EQ(db().ExecuteScalar("SELECT count(*) FROM RadneOrganizacije").toInt(), 0);
 
-    // First run: the chooser is empty; "Ažuriranje" opens the entity register, where the
-    // administrator adds the first entity, and the chooser lists it on return.
+    // The chooser is empty; "Ažuriranje" opens the entity register, where the administrator
+    // adds the first entity with its form of organisation (the initial data is already
+    // there), and the chooser lists it on return.
     bool registarOtvoren = false;
     dialogs.onShownDialog([&](QDialog& d) {
         auto& izbor = dynamic_cast<shell::TfrmRadnaOrganizacija&>(d);
         EXPECT_EQ(izbor.lstRadneOrganizacije->count(), 0);
+        EXPECT_GT(prava(), 0) << "the initial data is filled before the entity choice";
         dialogs.onDialog([&](QDialog& r) {
             auto& registar = dynamic_cast<framework::TfrmInheritAzuriranje&>(r);
             registar.show();
@@ -100,14 +103,21 @@ TEST_F(PrvoPokretanje, FromAnEmptyDatabaseToTheMainWindowOfTheModules) {
             EXPECT_EQ(registar.windowTitle(), "Poslovni subjekti");
             QPushButton* dodaj = registar.dbnPC->Button(framework::nbInsert);
             auto* naziv = registar.findChild<framework::TDBEdit*>("edtNaziv");
-            if (!registar.qMain->Active() || !dodaj->isEnabled() || !naziv) {
-                ADD_FAILURE() << "the register opens on its rows, with Dodaj";
+            framework::TKWLookupEdit* oblik = nullptr;
+            for (auto* e : registar.findChildren<framework::TKWLookupEdit*>())
+                if (e->FieldName() == "OblikRadneOrganizacijeID")
+                    oblik = e;
+            if (!registar.qMain->Active() || !dodaj->isEnabled() || !naziv || !oblik) {
+                ADD_FAILURE() << "the register opens on its rows, with Dodaj, Naziv and Oblik";
                 return int(QDialog::Rejected);
             }
             EXPECT_EQ(registar.qMain->FieldByName("Naziv").AsString(), "NOVA");
             dodaj->click();
             naziv->setFocus();
             QTest::keyClicks(naziv, "Probna d.o.o.");
+            oblik->setFocus();
+            QTest::keyClicks(oblik, "Podu");
+            EXPECT_EQ(oblik->text(), QString::fromUtf8("Poduzeće")) << "typing completes the form";
             registar.dbnPC->Button(framework::nbPost)->click();
             EXPECT_EQ(registar.qMain->State(), ado::dsBrowse);
             registar.close(); // the window's close button: it frees itself
@@ -128,46 +138,38 @@ TEST_F(PrvoPokretanje, FromAnEmptyDatabaseToTheMainWindowOfTheModules) {
     });
     pokreni();
     EXPECT_TRUE(registarOtvoren);
-    // The initial data is filled and the program starts again by itself.
-    EXPECT_TRUE(shell::ProgramSePonovoPokrece());
-    EXPECT_FALSE(sesija->glavniProzor().prijavljen());
-    EXPECT_GT(prava(), 0);
-    EXPECT_EQ(dialogs.lastText(),
-              "Inicijalizacija default vrijednosti je obavljena.\r\nMolimo Vas da ponovo pokrenete program!");
-    // The chooser and the start-up both set the tabs; the missing form of organisation of
-    // the new entity is told once.
-    int bezOblika = 0;
-    for (const auto& s : dialogs.shown())
-        bezOblika += s.text == "Za poslovni subjekt nije definiran oblik radne organizacije!";
-    EXPECT_LE(bezOblika, 1);
+    EXPECT_EQ(db().ExecuteScalar("SELECT o.Naziv FROM RadneOrganizacije r JOIN ObliciRadnihOrganizacija o ON "
+                                 "o.ID = r.OblikRadneOrganizacijeID WHERE r.Naziv = 'Probna d.o.o.'")
+                  .toString(),
+              QString::fromUtf8("Poduzeće"));
 
-    // Second run: the entity is chosen again (no default yet) and the main window shows the
-    // tabs of every module the initial data gave the administrator.
-    dialogs.clear();
-    dialogs.onShownDialog([&](QDialog& d) {
-        auto& izbor = dynamic_cast<shell::TfrmRadnaOrganizacija&>(d);
-        ASSERT_EQ(izbor.lstRadneOrganizacije->count(), 2);
-        izbor.lstRadneOrganizacije->setCurrentRow(1);
-        izbor.btnPotvrdi->click();
-    });
-    pokreni();
+    // The same run goes on to the main window: no restart, and the tabs of every module the
+    // initial data gave the administrator, the bookkeeping tab of a company among them.
     shell::TfrmMain& main = sesija->glavniProzor();
-    ASSERT_TRUE(main.prijavljen());
     EXPECT_FALSE(shell::ProgramSePonovoPokrece());
-    for (const auto& s : dialogs.shown())
+    ASSERT_TRUE(main.prijavljen());
+    for (const auto& s : dialogs.shown()) {
         EXPECT_FALSE(s.text.contains("se ne nalazi u popisu korisnika")) << s.text.toStdString();
-    // Bookkeeping tabs follow the entity's form of organisation, which the new entity
-    // does not have yet; every other module's tab is there (the short names of the modules
-    // in the initial data).
+        EXPECT_FALSE(s.text.contains("ponovo pokrenete")) << s.text.toStdString();
+        EXPECT_NE(s.text, "Za poslovni subjekt nije definiran oblik radne organizacije!");
+    }
     QStringList kartice = vidljiveKartice(main);
     kartice.sort();
     QStringList ocekivane{
-        "Program",      "Kamate",        "Nabava",       "Skladišno",          "Proizvodnja",
-        "Servis",       "Prodaja",       "POS",          "Blagajna",           "Osnovna",
-        "Kadrovska",    "Plaće",         "Drugi dohoci", "Nalozi za plaćanje", "Uredsko",
-        "Putni nalozi", "Preraspodjela", "Recepcija"};
+        "Program",     "Financijsko",  "Kamate",        "Nabava",       "Skladišno",
+        "Proizvodnja", "Servis",       "Prodaja",       "POS",          "Blagajna",
+        "Osnovna",     "Kadrovska",    "Plaće",         "Drugi dohoci", "Nalozi za plaćanje",
+        "Uredsko",     "Putni nalozi", "Preraspodjela", "Recepcija"};
     ocekivane.sort();
     EXPECT_EQ(kartice, ocekivane);
+    // The first administrator holds the general rights that gate the ribbon's registers
+    // (goods, users, important master and fiscal data ...) and none of the refusing ones.
+    for (const char* pravo : {"MaticniPodaci", "VazniMaticniIFiskalniPodaci", "Korisnici", "Postavke",
+                              "RadneOrganizacije", "InicijalizacijaPodataka", "PrikazEvidencijeAktivnosti"})
+        EXPECT_TRUE(main.posebnoPravo(pravo)) << pravo;
+    for (const char* pravo :
+         {"NeUvidNabavneCijene", "POSOnemoguciUvidUEvidencijuRacuna", "POSNeDozvoliUnosCijene"})
+        EXPECT_FALSE(main.posebnoPravo(pravo)) << pravo;
     ribbon::Ribbon& vrpca = *main.ribbonTabs();
     for (const char* akcija : {"actIzlaz", "actOdjaviSe", "actRadnaOrganizacija", "actPomocOProgramu"})
         EXPECT_TRUE(vrpca.omogucena(akcija)) << akcija;
