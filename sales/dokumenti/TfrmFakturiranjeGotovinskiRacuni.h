@@ -85,15 +85,11 @@ public:
     QAction* mnuUnosDatumaIRokaUpotrebe;
     QAction* mnuStavkeUnosPopusta;
     QAction* mnuStavkeUnosOpisa;
-    QPushButton* btnFiltriraj;
     // Beside the goods: "..." (the goods list of the header, as typed) and "Pregled pozicija"
     // (where the goods were put on input documents of the entity).
     QPushButton* lbRoba;
     QPushButton* btnPregledPozicija;
     ado::TADOQuery* qPregledPozicija;
-    // The item's LOT number and "<" for the initial LOT (shown when the entity enters LOTs).
-    framework::TDBEdit* dbeLOTBroj;
-    QPushButton* btnInitLotBroj;
     ado::TADOQuery* qFakturira;
     ado::TADOQuery* qKartice;
     ado::TADOQuery* qPoslovniPartneri;
@@ -183,10 +179,6 @@ public:
     void lbRobaClick();
     // Leaving a goods lookup edit forward in tab order with something chosen: on to the quantity.
     void leRobaExit(QWidget* lookup, QWidget* sljedeci);
-    // "<" beside the LOT number: the initial LOT of the item's goods in the unit (TfrmLOTBrojInic).
-    void btnInitLotBrojClick();
-    // "&Filtriraj": the header filter (the registered dialog "FiltriranjeDokumenata").
-    void btnFiltrirajClick();
     // Fiscalizes a closed receipt through the shared receipt builder (result not looked at).
     void FiskalizirajZakljuceni(const QString& zaglavljeID);
 

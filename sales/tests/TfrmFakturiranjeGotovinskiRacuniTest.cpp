@@ -718,7 +718,7 @@ TEST_F(CashInvoiceForm, StockRefreshOfTheCurrentGoodsOrOfAllAndTheItemDialogsTha
 
     // Item dialogs of modules that are not in the program: disabled in the menu with the reason,
     // and the reason from their keys.
-    const QString nabava = "Unos pozicija i atributa robe pripada nabavi, koja još nije ugrađena u program.";
+    const QString nabava = "Pozicije i atributi robe dio su nabave, koja još nije ugrađena u program.";
     const QString nijeUgradeno = "Ovaj unos još nije ugrađen u program.";
     struct Slucaj {
         QAction* stavka;
