@@ -915,3 +915,19 @@ TEST(FacsimileRange, MessagesOfTheTypedRange) {
     EXPECT_EQ(sales::PorukaFaksimila({0, 0}), "Ispis faksimila nije postavljen niti za jedan dokument.");
     EXPECT_EQ(sales::PorukaFaksimila({2, 0}), "Ispis faksimila nije postavljen niti za jedan dokument.");
 }
+
+// An item whose purpose already has the tax in the price (as a header's VAT treatment may give it):
+// the goods' euro price 10 net with 25 % VAT still ends as 12,50 with the tax in the price.
+TEST_F(CashInvoiceForm, GoodsOnAnItemAlreadyTaxInPriceEndWithTheGrossPrice) {
+    open();
+    seam.answer(QMessageBox::Yes, "Molimo vas potvrdu unesenog pologa!");
+    seam.answer(QMessageBox::No, "spremiti kao inicijalni polog?");
+    prviRacun("50");
+    ASSERT_TRUE(ado::InEditModes(form->qStavke->State()));
+    set(s("NamjenaID"),
+        db().ExecuteScalar("SELECT ID FROM FakturiranjeNamjene WHERE Naziv = 'Porez je u cijeni'"));
+    set(s("RobaID"), vijak);
+    EXPECT_TRUE(form->rbNamjenaPorezJeUCijeni->isChecked());
+    EXPECT_DOUBLE_EQ(s("IzlaznaCijena").AsFloat(), 12.5);
+    EXPECT_DOUBLE_EQ(s("IzlazniIznos").AsFloat(), 12.5);
+}
