@@ -193,6 +193,7 @@ protected:
     void prikaziVrijednosti() override;
 
 private:
+    void PrikaziIzbornikStavki(QPushButton* gumb, QMenu* izbornik, int podigni);
     QMetaObject::Connection fokusRobe_;
     void osvjeziUkupanIznos();
     // The opening float of the register day (the first receipt of a day); false: refused.

@@ -203,6 +203,16 @@ TEST_F(FilterLocate, LookupFieldsShowTheLookedUpValue) {
 // make a backtracking LIKE run for hours, nesting that would exhaust the stack.
 namespace hostile {
 
+// The RB numbers of the rows the filter keeps, in order.
+QList<int> brojeviRedova(TADOQuery& q, const QString& filter) {
+    q.SetFilter(filter);
+    q.SetFiltered(true);
+    QList<int> out;
+    for (q.First(); !q.Eof(); q.Next())
+        out << q.FieldByName("RB").AsInteger();
+    return out;
+}
+
 // The LIKE of the filters as a regular expression: the oracle the matcher is held to.
 bool likeByRegex(const QString& value, const QString& pattern) {
     QString re;
@@ -274,14 +284,7 @@ TEST(FilterHostile, LikeFoldsLettersBeyondAscii) {
     }
     auto q = adotest::query("SELECT * FROM FiltSlova ORDER BY RB");
     q->Open();
-    const auto rows = [&](const QString& filter) {
-        q->SetFilter(filter);
-        q->SetFiltered(true);
-        QList<int> out;
-        for (q->First(); !q->Eof(); q->Next())
-            out << q->FieldByName("RB").AsInteger();
-        return out;
-    };
+    const auto rows = [&](const QString& filter) { return brojeviRedova(*q, filter); };
     EXPECT_EQ(rows("Naziv LIKE Uzorak"), ocekivani);
     EXPECT_EQ(rows("NOT (Naziv LIKE Uzorak)").size(), rb - ocekivani.size());
     rb = 0;
@@ -299,14 +302,7 @@ TEST(FilterHostile, QuotingNestingAndWildcards) {
                             "INSERT INTO FiltZlo VALUES (0, E'C:\\\\put\\\\O''Brien'), (-1, 'E')");
     auto q = adotest::query("SELECT * FROM FiltZlo ORDER BY RB");
     q->Open();
-    const auto rows = [&](const QString& filter) {
-        q->SetFilter(filter);
-        q->SetFiltered(true);
-        QList<int> out;
-        for (q->First(); !q->Eof(); q->Next())
-            out << q->FieldByName("RB").AsInteger();
-        return out;
-    };
+    const auto rows = [&](const QString& filter) { return brojeviRedova(*q, filter); };
     // A value with a backslash and a quote, as the find dialog quotes it.
     EXPECT_EQ(rows("Naziv = " + QuotedFilterStr("C:\\put\\O'Brien")), QList<int>{0});
     EXPECT_EQ(rows("Naziv LIKE " + QuotedFilterStr("%\\put\\%")), QList<int>{0});
