@@ -446,7 +446,7 @@ QString FakeFiscalService::schemaDir() {
     QString root = qEnvironmentVariable("WELMO_SOURCE_DIR");
     if (root.isEmpty())
         root = QFileInfo(QStringLiteral(__FILE__)).absolutePath() + "/../..";
-    return QDir::cleanPath(root + "/../shared/schemas/fiskalizacija-v1.9/schema");
+    return QDir::cleanPath(root + "/xsd/fiskalizacija-v1.9/schema");
 }
 
 // ---- the service ----

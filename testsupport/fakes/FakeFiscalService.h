@@ -88,7 +88,7 @@ public:
     std::vector<Received> received() const;
     void clearReceived();
 
-    // The official schema folder (the shared schemas beside the source tree).
+    // The official schema folder (xsd/ of the source tree).
     static QString schemaDir();
 
 private:
