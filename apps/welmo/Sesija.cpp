@@ -1,9 +1,9 @@
 #include "apps/welmo/Sesija.h"
 
 #include "fiskal/TKWF.h"
-#include "fiskal/modul/FiskalneUsluge.h"
-#include "fiskal/modul/Modul.h"
-#include "fiskal/modul/NarudzbeBackend.h"
+#include "fiskalmodul/FiskalneUsluge.h"
+#include "fiskalmodul/Modul.h"
+#include "fiskalmodul/NarudzbeBackend.h"
 #include "framework/DialogSeam.h"
 #include "framework/FormRegistry.h"
 #include "framework/Poruke.h"

@@ -1,10 +1,10 @@
 // Subsequent fiscalization of 100 till receipts left without a JIR, against the fake
 // fiscalization service over loopback HTTPS: the selection, and each receipt's request
 // under its progress dialog (closed as soon as its answer is in).
-#include "fiskal/modul/FiskalneUsluge.h"
-#include "fiskal/modul/NaknadnaFiskalizacija.h"
-#include "fiskal/modul/tests/TestniRacuni.h"
 #include "fiskal/tests/FiskalTestEnv.h"
+#include "fiskalmodul/FiskalneUsluge.h"
+#include "fiskalmodul/NaknadnaFiskalizacija.h"
+#include "fiskalmodul/tests/TestniRacuni.h"
 #include "shell/SettingsPassword.h"
 #include "testsupport/NeutralneKuke.h"
 #include "testsupport/TestDatabase.h"

@@ -1,6 +1,6 @@
 #include "sales/dokumenti/PrijavaPoslovnogProstora.h"
 
-#include "fiskal/modul/PrijaveRadnogVremena.h"
+#include "fiskalmodul/PrijaveRadnogVremena.h"
 #include "framework/Poruke.h"
 #include "framework/Upit.h"
 #include "sales/dokumenti/PravilaZaglavljaProdaje.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "fiskal/modul/RadnoVrijemeZahtjevi.h"
+#include "fiskalmodul/RadnoVrijemeZahtjevi.h"
 
 #include <QDateTime>
 #include <QString>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "fiskal/modul/RadnoVrijemeZahtjevi.h"
+#include "fiskalmodul/RadnoVrijemeZahtjevi.h"
 #include "platform/rtl/Hook.h"
 #include "sales/dokumenti/TfrmFakturiranjeKnjizenje.h"
 #include "shell/ribbon/GotovinskiRacuni.h"

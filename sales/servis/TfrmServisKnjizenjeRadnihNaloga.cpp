@@ -1,7 +1,7 @@
 #include "sales/servis/TfrmServisKnjizenjeRadnihNaloga.h"
 
 #include "fiskal/FiskalnoBrojenje.h"
-#include "fiskal/modul/StatusKupca.h"
+#include "fiskalmodul/StatusKupca.h"
 #include "framework/EAbort.h"
 #include "framework/FormRegistry.h"
 #include "framework/Guard.h"

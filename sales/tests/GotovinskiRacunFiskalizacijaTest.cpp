@@ -9,10 +9,10 @@
 #include "sales/dokumenti/TfrmFakturiranjeKnjizenjeNacinPlacanja.h"
 
 #include "fiskal/TKWF.h"
-#include "fiskal/modul/FiskalneUsluge.h"
-#include "fiskal/modul/NaknadnaFiskalizacija.h"
 #include "fiskal/tests/FiskalTestEnv.h"
 #include "fiskal/tests/FiskalnoDijete.h"
+#include "fiskalmodul/FiskalneUsluge.h"
+#include "fiskalmodul/NaknadnaFiskalizacija.h"
 #include "framework/FormRegistry.h"
 #include "framework/Guard.h"
 #include "framework/ShellHooks.h"

@@ -3,7 +3,7 @@
 #include "sales/dokumenti/PrijavaPoslovnogProstora.h"
 
 #include "fiskal/FiskalnePoruke.h"
-#include "fiskal/modul/PrijaveRadnogVremena.h"
+#include "fiskalmodul/PrijaveRadnogVremena.h"
 #include "platform/ado/TADOConnection.h"
 #include "testsupport/ScriptedDialogs.h"
 #include "testsupport/TestDatabase.h"

@@ -3,7 +3,7 @@
 // error naming it, and the main window's own commands are registered and work.
 #include "apps/welmo/Sesija.h"
 #include "fiskal/TKWF.h"
-#include "fiskal/modul/FiskalneUsluge.h"
+#include "fiskalmodul/FiskalneUsluge.h"
 #include "framework/FormRegistry.h"
 #include "framework/ShellHooks.h"
 #include "framework/TfrmInheritZaglavljaStavke.h"

@@ -1,0 +1,95 @@
+// The KPD tables loaded from the product web service (fake, over loopback HTTPS).
+#include "fiskalmodul/KPDTablice.h"
+#include "fiskalmodul/FiskalnePomocne.h"
+#include "net/ApiWelmoWebConnectionThread.h"
+#include "platform/ado/TADOQuery.h"
+#include "platform/net/HttpClient.h"
+#include "shell/SettingsPassword.h"
+#include "testsupport/ScriptedDialogs.h"
+#include "testsupport/TestDatabase.h"
+#include "testsupport/fakes/FakeProductWebService.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class KPD : public ::testing::Test {
+protected:
+    ado::TADOConnection& conn = testsupport::connMain();
+    testsupport::FakeProductWebService fake;
+    testsupport::ScriptedDialogs seam;
+
+    void SetUp() override {
+        netio::HttpClient::setDefaultCaFile(fake.caFile());
+        auto& s = net::webApiServisi();
+        s.ServisUkljucen = [] { return true; };
+        s.Veza = []() -> ado::TADOConnection& { return testsupport::connMain(); };
+        s.IniRootUrl = [] { return QStringLiteral("https://nigdje.invalid"); };
+        s.PorezniBroj = [] { return QStringLiteral("12345678903"); };
+        s.DbServer = [] { return QStringLiteral("posluzitelj"); };
+        s.DbName = [] { return QStringLiteral("KWBazaTest"); };
+        s.VerzijaPrograma = [] { return QStringLiteral("1"); };
+        s.NazivRacunala = [] { return QStringLiteral("R1"); };
+        s.JavnaIPAdresa = [] { return QStringLiteral("203.0.113.7"); };
+        s.EmailJavneVeze = [] { return QString(); };
+        s.CertifikatVrijediDo = [](const QString&, const QString&) { return QDate(); };
+        s.KodirajLozinku = [](const QString& l, const QString&) { return l; };
+        s.Poruka = [](const QString&) {};
+        conn.Execute("UPDATE FakturiranjeRoba SET KpdID = NULL; DELETE FROM KPD; DELETE FROM KPDSektori;"
+                     " DELETE FROM PostavkeAPI WHERE Naziv = 'welmoapi'");
+        fiskal::Izvrsi(
+            conn,
+            "INSERT INTO PostavkeAPI (Naziv, ApiRootURL, ApiKorisnickoIme, ApiLozinka) VALUES ('welmoapi',"
+            " :R, 'api', :L)",
+            {{"R", fake.root()}, {"L", shell::sakrijLozinkuZaPostavke("tajna")}});
+    }
+    void TearDown() override { netio::HttpClient::setDefaultCaFile({}); }
+    QString skalar(const QString& sql) { return conn.ExecuteScalar(sql).toString(); }
+};
+
+} // namespace
+
+TEST_F(KPD, LoadedOnceFromTheServiceAndLeftAloneWhileCurrent) {
+    fake.setReply(
+        "kpd2025",
+        testsupport::FakeHttpsServer::Reply::json(
+            R"({"kpd":[{"ID":"15896E00-017C-4E90-AF88-41AC8BC6EC9A","Sektor":"A","Oznaka":"01.11.11",)"
+            R"("Naziv":"Pšenica \"durum\"","NeKoristiSe":false},)"
+            R"({"Sektor":"A","Oznaka":"01.11.12","Naziv":"Ostala pšenica","NeKoristiSe":true,)"
+            R"("Nepoznato":"x"}],"broj":2})"));
+    EXPECT_TRUE(fiskal::KreirajKPDTablicu(conn));
+    EXPECT_EQ(seam.lastText(), QString::fromUtf8("KPD tablica kreirana i nadograđena."));
+    EXPECT_EQ(
+        skalar(
+            "SELECT string_agg(Oznaka || '|' || Naziv || '|' || NeKoristiSe, ';' ORDER BY Oznaka) FROM KPD"),
+        QString::fromUtf8("01.11.11|Pšenica  durum|0;01.11.12|Ostala pšenica|1"));
+    // Current: a second start changes nothing and asks nothing of the service.
+    const int poziva = fake.operations().count("kpd2025");
+    EXPECT_FALSE(fiskal::KreirajKPDTablicu(conn));
+    EXPECT_EQ(fake.operations().count("kpd2025"), poziva);
+}
+
+TEST_F(KPD, AnotherDataSetIsReplacedButCodesInUseStay) {
+    const QString staro = skalar("INSERT INTO KPD (Oznaka, Naziv) VALUES ('99.99', 'staro') RETURNING ID");
+    skalar("INSERT INTO KPD (Oznaka, Naziv) VALUES ('98.98', 'nekoristeno') RETURNING ID");
+    conn.Execute("INSERT INTO FakturiranjeRoba (Naziv, KpdID) VALUES ('Kruh', '" + staro + "')");
+    fake.setReply(
+        "kpd2025",
+        testsupport::FakeHttpsServer::Reply::json(
+            R"({"kpd":[{"ID":"EA34CCCF-4C3E-40B8-BDA0-08DB40DC2B9C","Oznaka":"01.11.11","Naziv":"P"}]})"));
+    EXPECT_TRUE(fiskal::KreirajKPDTablicu(conn));
+    EXPECT_EQ(skalar("SELECT string_agg(Oznaka, ',' ORDER BY Oznaka) FROM KPD"), "01.11.11,99.99");
+}
+
+TEST_F(KPD, EmptyAnswerChangesNothingAndSectorsLoadOnlyIntoAnEmptyTable) {
+    fake.setReply("kpd2025", testsupport::FakeHttpsServer::Reply::json(R"({"kpd":[]})"));
+    EXPECT_FALSE(fiskal::KreirajKPDTablicu(conn));
+    EXPECT_EQ(seam.shown().size(), 0);
+    fake.setReply("kpdsektori2025",
+                  testsupport::FakeHttpsServer::Reply::json(
+                      R"({"s":[{"Oznaka":"A","Naziv":"Poljoprivreda","KoristiSe":"True"}]})"));
+    EXPECT_TRUE(fiskal::KreirajKPDSektore(conn));
+    EXPECT_EQ(skalar("SELECT Oznaka || KoristiSe FROM KPDSektori"), "A1");
+    EXPECT_FALSE(fiskal::KreirajKPDSektore(conn));
+    EXPECT_EQ(skalar("SELECT count(*) FROM KPDSektori"), "1");
+}
