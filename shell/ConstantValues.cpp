@@ -434,6 +434,7 @@ bool InicijalizacijaPodataka(ado::TADOConnection& conn, const QString& datoteka)
                    "ObrtniciPredlozakStrane",
                    "VrsteRacuna",
                    "FakturiranjeNaciniPlacanja",
+                   "eRacunVrsteDokumenata",
                    "FakturiranjeKartice",
                    "FakturiranjeKlaseDokumenata",
                    "FakturiranjeDokumenti",

@@ -1,0 +1,214 @@
+// A sales document read from the database into an e-invoice: parties, number, payment
+// reference, lines with their categories, return fees, levies, discounts and references; and
+// the document it gives passes the UBL schema.
+
+#include "einvoice/writer/IzvorERacuna.h"
+#include "einvoice/writer/PisacERacuna.h"
+#include "platform/ado/TADOConnection.h"
+#include "testsupport/TestDatabase.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace einvoice;
+
+namespace {
+
+TEST(ModelIPozivNaBroj, FollowsTheEntitysPrefixAndSuffix) {
+    const struct {
+        const char* prefiks;
+        const char* broj;
+        const char* sufiks;
+        QStringList rezultat;
+    } slucajevi[] = {
+        {"HR00", "123", "2025", {"HR00", "123-2025"}},
+        {"01 77", "123", "2025", {"HR01", "77-123-2025"}},
+        {"HR01-77", "5", "-2026-", {"HR01", "77-5-2026"}},
+        {"HR00", "123", "", {"HR00", "123"}},
+        {"HR", "123", "2025", {}},
+        {"", "123", "2025", {}},
+        {"HR00", "", "2025", {}},
+    };
+    for (const auto& s : slucajevi)
+        EXPECT_EQ(ModelIPozivNaBroj(s.prefiks, s.broj, s.sufiks), s.rezultat) << s.prefiks << " " << s.broj;
+}
+
+class IzvorERacunaTest : public ::testing::Test {
+protected:
+    ado::TADOConnection& c = testsupport::connMain();
+    QString id(const QString& sql) { return c.ExecuteScalar(sql + " RETURNING ID").toString(); }
+
+    QString zaglavlje;
+
+    void SetUp() override {
+        const QString posta = id("INSERT INTO Poste (Broj, Naziv) VALUES ('10000', 'Zagreb')");
+        const QString ro =
+            id("INSERT INTO RadneOrganizacije (Naziv, Naziv1, PorezniBroj, Adresa, Adresa_KucniBroj, "
+               "Mjesto, PostaID, USustavuPDVa, RacuniPozivNaBrojPrefiks, RacuniPozivNaBrojSufiks, "
+               "ImeKontaktOsobe, PrezimeKontaktOsobe) VALUES ('Drvo i Kamen d.o.o.', "
+               "'Drvo i Kamen d.o.o.', '12345678903', 'Ilica', '12', 'Zagreb', '" +
+               posta + "', 1, 'HR00', '2026', 'Ana', 'Horvat')");
+        c.Execute("INSERT INTO Racuni (RadnaOrganizacijaID, Broj, Glavni) VALUES ('" + ro +
+                  "', 'HR1210010051863000160', 1)");
+        const QString hr =
+            c.ExecuteScalar("SELECT ID FROM Drzave WHERE OznakaDvoslovna = 'HR' LIMIT 1").toString();
+        const QString partner = id("INSERT INTO PoslovniPartneri (Naziv1, PorezniBroj, Adresa, Mjesto, "
+                                   "PostaID, DrzavaID, EMail) VALUES "
+                                   "('Gradnja & Jadran d.d.', '98765432106', 'Obala 3', 'Split', '" +
+                                   posta + "', " + (hr.isEmpty() ? QStringLiteral("NULL") : "'" + hr + "'") +
+                                   ", 'nabava@gradnja.hr')");
+        const QString jedinica = id("INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, Naziv, "
+                                    "FiskalnaOznakaPJ) VALUES ('" +
+                                    ro + "', 'Veleprodaja', 'PP1')");
+        const QString dokument =
+            id("INSERT INTO FakturiranjeDokumenti (Naziv, FiskalnaOznakaBlagajne) VALUES ('Računi', '1')");
+        const QString vrsta = id("INSERT INTO eRacunVrsteDokumenata (Oznaka, CreditNote) VALUES ('380', 0)");
+        const QString proces =
+            id("INSERT INTO FakturiranjePoslovniProcesi (Oznaka, Naziv) VALUES ('P1', 'Isporuka')");
+        const QString djelatnik = id("INSERT INTO FakturiranjeDjelatnici (Naziv, Oznaka, OIB) VALUES ('Ivo', "
+                                     "'Operater1', '11111111119')");
+        const QString nacin =
+            id("INSERT INTO FakturiranjeNaciniPlacanja (Oznaka, Naziv, KodNacinaPlacanja) VALUES "
+               "('T', 'Transakcijski račun', '30')");
+        const QString oporezivo =
+            id("INSERT INTO FakturiranjeNamjene (Naziv, Oporezivo, PorezUCijeni) VALUES ('Prodaja', 1, 0)");
+        const QString neoporezivo = id(
+            "INSERT INTO FakturiranjeNamjene (Naziv, Oporezivo, PorezUCijeni) VALUES ('Neoporezivo', 0, 0)");
+        const QString kom =
+            id("INSERT INTO FakturiranjeJediniceMjere (Oznaka, Naziv, eOznaka) VALUES ('KOM', 'kom', "
+               "'H87')");
+        const QString kpd = id("INSERT INTO KPD (Oznaka, Naziv) VALUES ('25.11.23', 'Ostale konstrukcije')");
+        const QString kpdAmb = id("INSERT INTO KPD (Oznaka, Naziv) VALUES ('22.22.14', 'Boce')");
+        const QString daska =
+            id("INSERT INTO FakturiranjeRoba (Naziv, Oznaka, BarCode, JedinicaMjereID, KpdID) "
+               "VALUES ('Daska hrastova', 'D1', '3850123456789', '" +
+               kom + "', '" + kpd + "')");
+        const QString voda =
+            id("INSERT INTO FakturiranjeRoba (Naziv, Oznaka, JedinicaMjereID, KpdID, Ambalaza, "
+               "AmbalazaKpdID, AmbalazaIznosPovratneNaknadeEUR) VALUES ('Voda', 'V1', '" +
+               kom + "', '" + kpd + "', 1, '" + kpdAmb + "', 0.10)");
+        const QString usluga =
+            id("INSERT INTO FakturiranjeRoba (Naziv, Oznaka, JedinicaMjereID, KpdID) VALUES "
+               "('Poštarina', 'P1', '" +
+               kom + "', '" + kpd + "')");
+        const QString pristojba =
+            id("INSERT INTO FakturiranjeRoba (Naziv, Oznaka, TuristickaPristojba) VALUES "
+               "('Boravišna pristojba', 'TP', 1)");
+        zaglavlje =
+            id("INSERT INTO FakturiranjeZaglavlja (RadnaOrganizacijaID, PoslovnaJedinicaID, "
+               "DokumentFakturiranjaID, Broj, Datum, Valuta, DatumIzdavanja, FiskalniBroj, GodinaIzdavanja, "
+               "PoslovniPartnerID, FakturiraID, PoslovniProcesID, eRacunVrstaDokumentaID, NacinPlacanjaID, "
+               "Popust1, Napomena) VALUES ('" +
+               ro + "', '" + jedinica + "', '" + dokument +
+               "', 7, '2026-03-01', '2026-03-31', "
+               "'2026-03-02 10:15:30', 12, 2026, '" +
+               partner + "', '" + djelatnik + "', '" + proces + "', '" + vrsta + "', '" + nacin +
+               "', 10, 'Hvala')");
+        const auto stavka = [&](int rb, const QString& roba, const QString& namjena, double kol,
+                                double cijena, double stopa, double iznos, double naknadaCijena,
+                                double naknada) {
+            c.Execute(QStringLiteral(
+                          "INSERT INTO FakturiranjeStavke (ZaglavljeID, RedniBroj, RobaID, NamjenaID, "
+                          "IzlaznaKolicina, IzlaznaCijena, PorezNaDodanuVrijednostPosto, IzlazniIznos, "
+                          "PovratnaNaknadaCijena, PovratnaNaknadaIznos) VALUES ('%1', %2, '%3', '%4', %5, "
+                          "%6, %7, %8, %9, %10)")
+                          .arg(zaglavlje)
+                          .arg(rb)
+                          .arg(roba, namjena)
+                          .arg(kol)
+                          .arg(cijena)
+                          .arg(stopa)
+                          .arg(iznos)
+                          .arg(naknadaCijena)
+                          .arg(naknada));
+        };
+        stavka(1, daska, oporezivo, 4, 12.5, 25, 62.5, 0, 0);
+        stavka(2, voda, oporezivo, 12, 0.9, 25, 13.2, 0.1, 1.2);
+        stavka(3, usluga, neoporezivo, 1, 4.2, 0, 4.2, 0, 0);
+        stavka(4, pristojba, oporezivo, 2, 1.33, 0, 2.66, 0, 0);
+        c.Execute("INSERT INTO FakturiranjeZaglavljaReference (RacunID, IdentifikatorPrethodnogDokumenta, "
+                  "DatumPrethodnogDokumenta, IznosPrethodnogDokumenta) VALUES ('" +
+                  zaglavlje + "', '3-PP1-1', '2026-02-01', 20)");
+    }
+};
+
+TEST_F(IzvorERacunaTest, ReadsTheSalesDocumentAsAnEInvoice) {
+    const IzvorERacuna izvor = UcitajERacun(c, zaglavlje);
+    ASSERT_TRUE(izvor.greska.isEmpty()) << izvor.greska.toStdString();
+    const ERacun& r = izvor.racun;
+    EXPECT_EQ(r.broj, "12-PP1-1");
+    EXPECT_EQ(r.vrstaRacuna, "380");
+    EXPECT_EQ(r.poslovniProces, "P1");
+    EXPECT_EQ(r.datumIzdavanja, QDate(2026, 3, 2));
+    EXPECT_EQ(r.vrijemeIzdavanja, QTime(10, 15, 30));
+    EXPECT_EQ(r.datumDospijeca, QDate(2026, 3, 31));
+    EXPECT_EQ(r.datumIsporuke, QDate(2026, 3, 1));
+    EXPECT_EQ(r.model, "HR00");
+    EXPECT_EQ(r.pozivNaBroj, "12-2026");
+    EXPECT_EQ(r.opisPlacanja, "Plaćanje po računu 12-PP1-1");
+    EXPECT_EQ(r.iban, "HR1210010051863000160");
+    EXPECT_EQ(r.nacinPlacanja, "30");
+    EXPECT_EQ(r.oznakaOperatera, "Operater1");
+    EXPECT_EQ(r.prodavatelj.oib, "12345678903");
+    EXPECT_EQ(r.prodavatelj.ulica, "Ilica 12");
+    EXPECT_EQ(r.prodavatelj.adresaUJednojLiniji, "Ilica 12, 10000 Zagreb");
+    EXPECT_EQ(r.prodavatelj.kontaktIme, "Ana Horvat");
+    EXPECT_EQ(r.kupac.naziv, "Gradnja & Jadran d.d.");
+    EXPECT_EQ(r.kupac.adresaUJednojLiniji, "Obala 3, 10000 Split");
+    EXPECT_EQ(r.kupac.kontaktEmail, "nabava@gradnja.hr");
+    ASSERT_EQ(r.popusti.size(), 1);
+    EXPECT_EQ(r.popusti[0].razlog, "Popust 1");
+    EXPECT_DOUBLE_EQ(r.popusti[0].postotak, 10);
+
+    // Goods, water without its fee, the untaxed postage, then the fee as a line of its own;
+    // the tourist tax is a document charge.
+    ASSERT_EQ(r.stavke.size(), 4);
+    EXPECT_EQ(r.stavke[0].kategorija.oznaka, "HR:PDV25");
+    EXPECT_EQ(r.stavke[0].jedinicaMjere, "H87");
+    EXPECT_EQ(r.stavke[0].kpd, "25.11.23");
+    EXPECT_DOUBLE_EQ(r.stavke[1].cijena, 0.8);
+    EXPECT_DOUBLE_EQ(r.stavke[1].ambalazaIznos, 0.1);
+    EXPECT_EQ(r.stavke[1].ambalazaKpd, "22.22.14");
+    EXPECT_EQ(r.stavke[2].kategorija.id, "E");
+    EXPECT_EQ(r.stavke[3].naziv, "Povratna naknada");
+    EXPECT_EQ(r.stavke[3].kategorija.oznaka, "HR:POVNAK");
+    EXPECT_DOUBLE_EQ(r.stavke[3].kolicina, 12);
+    EXPECT_DOUBLE_EQ(r.stavke[3].kolicina * r.stavke[3].cijena, 1.2);
+    ASSERT_EQ(r.troskovi.size(), 1);
+    EXPECT_DOUBLE_EQ(r.troskovi[0].iznos, 2.66);
+    EXPECT_EQ(r.troskovi[0].kategorija.oznaka, "HR:N");
+    ASSERT_EQ(r.reference.size(), 1);
+    EXPECT_EQ(r.reference[0].broj, "3-PP1-1");
+    EXPECT_DOUBLE_EQ(r.reference[0].iznos, 20);
+
+    const RezultatERacuna rez = NapraviERacun(r);
+    ASSERT_TRUE(rez.uspjeh()) << rez.greska.toStdString();
+    QTemporaryDir dir;
+    QFile f(dir.filePath("racun.xml"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(rez.xml);
+    f.close();
+    QProcess x;
+    x.setProcessChannelMode(QProcess::MergedChannels);
+    x.start("xmllint",
+            {"--noout", "--schema",
+             qEnvironmentVariable("WELMO_SOURCE_DIR") + "/xsd/ubl-2.1-hr/maindoc/UBL-Invoice-2.1.xsd",
+             f.fileName()});
+    ASSERT_TRUE(x.waitForFinished(60000));
+    EXPECT_EQ(x.exitCode(), 0) << x.readAll().toStdString();
+}
+
+TEST_F(IzvorERacunaTest, AMissingDocumentIsReportedAndAnEuFormatNumberCarriesTheYear) {
+    EXPECT_EQ(UcitajERacun(c, "00000000-0000-0000-0000-000000000000").greska.toStdString(),
+              "- Nije pronađeno zaglavlje računa (provjerite upisane podatke). ");
+    c.Execute("UPDATE FakturiranjeZaglavlja SET eRacunEkstenzije = 'A' WHERE ID = '" + zaglavlje + "'");
+    const ERacun eu = UcitajERacun(c, zaglavlje, "EU").racun;
+    EXPECT_EQ(eu.broj, "12-PP1-1/2026-A");
+    EXPECT_EQ(eu.vrstaRacuna, "380");
+    EXPECT_FALSE(eu.kopija);
+    EXPECT_TRUE(UcitajERacun(c, zaglavlje, "HR").racun.kopija);
+}
+
+} // namespace

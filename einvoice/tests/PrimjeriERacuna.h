@@ -1,0 +1,164 @@
+#pragma once
+
+// The representative documents of the e-invoice tests: a complete domestic invoice and the
+// variants the rule sets must accept (several VAT rates with an exempt line, reverse charge,
+// a credit note, document discounts and charges, an advance and the final invoice deducting
+// it, a foreign currency, a deposit return fee).
+
+#include "einvoice/writer/PodaciERacuna.h"
+
+#include <QList>
+
+namespace einvoice::test {
+
+inline StavkaERacuna Stavka(const QString& naziv, double kolicina, double cijena, const PoreznaKategorija& k,
+                            const QString& kpd = QStringLiteral("25.11.23")) {
+    StavkaERacuna s;
+    s.naziv = naziv;
+    s.sifra = QStringLiteral("R-") + QString::number(naziv.size());
+    s.kolicina = kolicina;
+    s.cijena = cijena;
+    s.kategorija = k;
+    s.kpd = kpd;
+    return s;
+}
+
+inline PoreznaKategorija Pdv(double stopa) {
+    return PoreznaKategorija::Za(VrstaKategorije::Standardna, stopa);
+}
+
+// A complete domestic invoice at 25 %.
+inline ERacun OsnovniRacun() {
+    ERacun r;
+    r.poslovniProces = QStringLiteral("P1");
+    r.broj = QStringLiteral("12-PP1-1");
+    r.datumIzdavanja = QDate(2026, 3, 2);
+    r.vrijemeIzdavanja = QTime(10, 15, 30);
+    r.datumDospijeca = QDate(2026, 3, 17);
+    r.datumIsporuke = QDate(2026, 3, 1);
+    r.datumNarudzbe = QDate(2026, 2, 27);
+    r.datumPorezneObveze = QDate(2026, 3, 1);
+    r.napomena = QStringLiteral("Hvala na povjerenju & dobrodošli <ponovo>");
+    r.prodavatelj.oib = QStringLiteral("12345678903");
+    r.prodavatelj.naziv = QStringLiteral("Drvo i Kamen d.o.o.");
+    r.prodavatelj.puniNaziv = QStringLiteral("Drvo i Kamen d.o.o. za trgovinu");
+    r.prodavatelj.ulica = QStringLiteral("Ilica 12");
+    r.prodavatelj.grad = QStringLiteral("Zagreb");
+    r.prodavatelj.postanskiBroj = QStringLiteral("10000");
+    r.prodavatelj.adresaUJednojLiniji = QStringLiteral("Ilica 12, 10000 Zagreb");
+    r.prodavatelj.kontaktIme = QStringLiteral("Ana Horvat");
+    r.prodavatelj.kontaktEmail = QStringLiteral("ana@drvoikamen.hr");
+    r.kupac.oib = QStringLiteral("98765432106");
+    r.kupac.naziv = QStringLiteral("Gradnja Jadran d.d.");
+    r.kupac.puniNaziv = QStringLiteral("Gradnja Jadran d.d.");
+    r.kupac.adresaUJednojLiniji = QStringLiteral("Obala 3, 21000 Split");
+    r.kupac.grad = QStringLiteral("Split");
+    r.kupac.postanskiBroj = QStringLiteral("21000");
+    r.oznakaOperatera = QStringLiteral("Operater1");
+    r.oibOperatera = QStringLiteral("11111111119");
+    r.model = QStringLiteral("HR00");
+    r.pozivNaBroj = QStringLiteral("12-2026");
+    r.opisPlacanja = QStringLiteral("Plaćanje po računu 12-PP1-1");
+    r.iban = QStringLiteral("HR1210010051863000160");
+    r.stavke = {Stavka(QStringLiteral("Daska hrastova"), 4, 12.5, Pdv(25))};
+    return r;
+}
+
+struct PrimjerERacuna {
+    const char* naziv;
+    ERacun racun;
+};
+
+inline QList<PrimjerERacuna> ReprezentativniRacuni() {
+    QList<PrimjerERacuna> p;
+
+    ERacun stope = OsnovniRacun();
+    stope.broj = QStringLiteral("13-PP1-1");
+    stope.stavke = {
+        Stavka(QStringLiteral("Daska hrastova"), 3, 19.99, Pdv(25)),
+        Stavka(QStringLiteral("Kruh"), 10, 1.15, Pdv(13)),
+        Stavka(QStringLiteral("Dječja hrana"), 7, 3.33, Pdv(5)),
+        Stavka(QStringLiteral("Knjiga"), 2, 15, PoreznaKategorija::Za(VrstaKategorije::NultaStopa)),
+        Stavka(QStringLiteral("Poštanska usluga"), 1, 4.2,
+               PoreznaKategorija::Za(VrstaKategorije::Neoporezivo)),
+    };
+    stope.stavke[0].popust = 2.97;
+    stope.stavke[0].popustPosto = 4.95;
+    stope.stavke[1].barkod = QStringLiteral("3850123456789");
+    p.append({"cetiri-stope-i-oslobodjenje", stope});
+
+    ERacun ae = OsnovniRacun();
+    ae.broj = QStringLiteral("14-PP1-1");
+    ae.stavke = {Stavka(QStringLiteral("Građevinski radovi"), 120, 35,
+                        PoreznaKategorija::Za(VrstaKategorije::PrijenosObveze), QStringLiteral("43.99.90"))};
+    ae.stavke[0].jedinicaMjere = QStringLiteral("HUR");
+    p.append({"prijenos-porezne-obveze", ae});
+
+    ERacun cn = OsnovniRacun();
+    cn.odobrenje = true;
+    cn.broj = QStringLiteral("15-PP1-1");
+    cn.vrstaRacuna = QStringLiteral("381");
+    cn.reference = {{QStringLiteral("12-PP1-1"), QDate(2026, 3, 2), QStringLiteral("Povrat robe"), 0, true}};
+    cn.stavke = {Stavka(QStringLiteral("Daska hrastova"), 2, 12.5, Pdv(25))};
+    cn.projekt = QStringLiteral("Projekt Obala");
+    p.append({"odobrenje", cn});
+
+    ERacun pt = OsnovniRacun();
+    pt.broj = QStringLiteral("16-PP1-1");
+    pt.stavke = {
+        Stavka(QStringLiteral("Ručak"), 4, 25, Pdv(25)),
+        Stavka(QStringLiteral("Piće"), 8, 6.25, Pdv(13)),
+    };
+    pt.popusti = {{QStringLiteral("Popust 1"), 10}, {QStringLiteral("Provizija"), 2}};
+    TrosakZaglavlja pp;
+    pp.razlog = QStringLiteral("Porez na potrošnju");
+    pp.postotak = 3;
+    pp.osnovica = 50;
+    pp.iznos = 1.5;
+    pp.kategorija = PoreznaKategorija::Za(VrstaKategorije::PorezNaPotrosnju);
+    TrosakZaglavlja tz;
+    tz.razlog = QStringLiteral("#HR:N#Turistička pristojba");
+    tz.iznos = 4;
+    tz.kategorija = PoreznaKategorija::Za(VrstaKategorije::TuristickaPristojba);
+    pt.troskovi = {pp, tz};
+    p.append({"popusti-i-troskovi", pt});
+
+    ERacun predujam = OsnovniRacun();
+    predujam.broj = QStringLiteral("17-PP1-1");
+    predujam.vrstaRacuna = QStringLiteral("386");
+    predujam.racunZaPredujam = true;
+    predujam.stavke = {Stavka(QStringLiteral("Predujam za građevinske radove"), 1, 1000, Pdv(25), QString())};
+    p.append({"predujam", predujam});
+
+    ERacun konacni = OsnovniRacun();
+    konacni.broj = QStringLiteral("18-PP1-1");
+    konacni.reference = {
+        {QStringLiteral("17-PP1-1"), QDate(2026, 3, 2), QStringLiteral("Račun za predujam"), 1250}};
+    konacni.stavke = {
+        Stavka(QStringLiteral("Građevinski radovi"), 1, 3000, Pdv(25), QStringLiteral("43.99.90"))};
+    p.append({"konacni-racun", konacni});
+
+    ERacun usd = OsnovniRacun();
+    usd.broj = QStringLiteral("19-PP1-1");
+    usd.valuta = QStringLiteral("USD");
+    usd.valutaPoreza = QStringLiteral("EUR");
+    usd.tecajValutePoreza = 0.92;
+    usd.stavke = {Stavka(QStringLiteral("Software licence"), 3, 99.99, Pdv(25), QStringLiteral("58.29.11"))};
+    p.append({"strana-valuta", usd});
+
+    ERacun povratna = OsnovniRacun();
+    povratna.broj = QStringLiteral("20-PP1-1");
+    StavkaERacuna voda = Stavka(QStringLiteral("Voda 0,5 l"), 12, 0.8, Pdv(25), QStringLiteral("11.07.11"));
+    voda.ambalazaKolicina = 12;
+    voda.ambalazaIznos = 0.1;
+    voda.ambalazaKpd = QStringLiteral("22.22.14");
+    StavkaERacuna naknada =
+        Stavka(QStringLiteral("Povratna naknada"), 12, 0.1,
+               PoreznaKategorija::Za(VrstaKategorije::PovratnaNaknada), QStringLiteral("22.22.14"));
+    povratna.stavke = {voda, naknada};
+    p.append({"povratna-naknada", povratna});
+
+    return p;
+}
+
+} // namespace einvoice::test

@@ -1,0 +1,23 @@
+#pragma once
+
+// The mandatory-data check of an e-invoice: every datum that a Croatian e-invoice must carry
+// and that the document lacks, one line each, in Croatian. While the list is not empty the
+// invoice is not written.
+
+#include "einvoice/writer/PodaciERacuna.h"
+
+#include <QString>
+
+namespace einvoice {
+
+// The faults of the header: "Za račun broj: N" and one "- ..." line per missing datum, CR LF
+// between them; empty when the header is complete.
+QString ProvjeriZaglavljeERacuna(const ERacun& racun);
+// The faults of one line, after the line's name; empty when the line is complete.
+QString ProvjeriStavkuERacuna(const ERacun& racun, const StavkaERacuna& stavka);
+// The whole list: the header's faults, and only when the header passes, those of every line.
+QString NedostajuciPodaciERacuna(const ERacun& racun);
+// The message shown for the list.
+QString PorukaNedostajucihPodataka(const QString& popis);
+
+} // namespace einvoice
