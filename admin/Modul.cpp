@@ -3,6 +3,7 @@
 #include "admin/BackupBaze.h"
 #include "admin/SigurnosnaKopija.h"
 #include "admin/TfrmBackupRestore.h"
+#include "admin/TfrmIzborBackupLokacije.h"
 #include "admin/TfrmKorisnici.h"
 #include "admin/TfrmPostavkeMoje.h"
 #include "admin/TfrmPostavkeOpce.h"
@@ -25,27 +26,47 @@ ado::TADOConnection& veza() {
     return shell::dmMain->connMain;
 }
 
+// The main window disabled and the wait cursor for the run.
+template <typename F> void uzOnemogucenProzor(QWidget* glavni, F&& posao) {
+    if (glavni)
+        glavni->setEnabled(false);
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    try {
+        posao();
+    } catch (...) {
+        QApplication::restoreOverrideCursor();
+        if (glavni)
+            glavni->setEnabled(true);
+        throw;
+    }
+    QApplication::restoreOverrideCursor();
+    if (glavni)
+        glavni->setEnabled(true);
+}
+
 } // namespace
+
+void PokreniBackupPoZakljuckuBlagajne(QWidget* glavni) {
+    ado::TADOConnection& conn = veza();
+    LokacijeZakljucka l = ProcitajLokacijeZakljucka(conn);
+    if (!PripremiLokacijeZakljucka(l,
+                                   [glavni](const QString& m) { return IzaberiBackupLokaciju(glavni, m); }))
+        return;
+    RezultatBackupa r;
+    uzOnemogucenProzor(glavni, [&] {
+        r = NapraviBackupPoZakljuckuBlagajne(ParametriOdrzavanja(conn.Params()), conn.Params().Database, l);
+    });
+    if (!r.poruka.isEmpty())
+        framework::ShowMessage(r.poruka);
+}
 
 void registriraj(framework::FormRegistry& registar) {
     registar.registerRoutine("PokreniBackupNaZahtjev", [](const framework::RoutineCall& poziv) {
         ado::TADOConnection& conn = veza();
-        QWidget* glavni = poziv.host.ownerWidget();
-        if (glavni)
-            glavni->setEnabled(false);
-        QApplication::setOverrideCursor(Qt::WaitCursor);
         RezultatBackupa r;
-        try {
+        uzOnemogucenProzor(poziv.host.ownerWidget(), [&] {
             r = NapraviBackupBaze(conn, ParametriOdrzavanja(conn.Params()), conn.Params().Database, false);
-        } catch (...) {
-            QApplication::restoreOverrideCursor();
-            if (glavni)
-                glavni->setEnabled(true);
-            throw;
-        }
-        QApplication::restoreOverrideCursor();
-        if (glavni)
-            glavni->setEnabled(true);
+        });
         if (!r.poruka.isEmpty())
             framework::ShowMessage(r.poruka);
     });

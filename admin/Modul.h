@@ -5,6 +5,8 @@
 // ("TfrmKorisnici"), the general settings ("TfrmPostavkeOpce") and the user's own settings
 // ("TfrmPostavkeMoje"), all over the program's connection.
 
+class QWidget;
+
 namespace framework {
 class FormRegistry;
 }
@@ -12,5 +14,10 @@ class FormRegistry;
 namespace admin {
 
 void registriraj(framework::FormRegistry& registar);
+
+// The backup after a till closing or from "Zaštita podataka" (automatic, the till-closing
+// folders of the general settings; a folder that is not reachable is offered to the location
+// choice dialog). The main window is disabled while it runs; its final message is shown.
+void PokreniBackupPoZakljuckuBlagajne(QWidget* glavni);
 
 } // namespace admin

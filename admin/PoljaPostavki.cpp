@@ -17,7 +17,8 @@ QList<QVariant> UcitajPostavke(ado::TADOConnection& conn, const QString& tablica
     QStringList stupci;
     for (const PoljePostavke& p : polja)
         stupci << QString::fromLatin1(p.stupac);
-    ado::TADOQuery q(&conn);
+    ado::TADOQuery q;
+    q.SetConnection(&conn);
     q.SQL.SetText("SELECT " + stupci.join(", ") + " FROM " + tablica + " WHERE " + uvjet + " LIMIT 1");
     q.Open();
     QList<QVariant> r;

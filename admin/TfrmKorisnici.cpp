@@ -93,7 +93,8 @@ TfrmKorisnici::TfrmKorisnici(QWidget* owner, ado::TADOConnection& conn) : QWidge
     }
     desno->addLayout(gumbi);
 
-    ado::TADOQuery q(&conn_);
+    ado::TADOQuery q;
+    q.SetConnection(&conn_);
     q.SQL.SetText("SELECT Naziv FROM Moduli ORDER BY RedniBroj, Naziv");
     q.Open();
     for (; !q.Eof(); q.Next()) {
@@ -117,7 +118,8 @@ TfrmKorisnici::TfrmKorisnici(QWidget* owner, ado::TADOConnection& conn) : QWidge
 void TfrmKorisnici::OsvjeziPopis() {
     const QString tekuci = lstKorisnici->currentItem() ? lstKorisnici->currentItem()->text() : QString();
     lstKorisnici->clear();
-    ado::TADOQuery q(&conn_);
+    ado::TADOQuery q;
+    q.SetConnection(&conn_);
     q.SQL.SetText("SELECT sysusers.name FROM Prava INNER JOIN sysusers ON sysusers.uid = Prava.UserID "
                   "ORDER BY sysusers.name");
     q.Open();
@@ -136,12 +138,14 @@ void TfrmKorisnici::UcitajKorisnika() {
     const QString ime = lstKorisnici->currentItem()->text();
     edtIme->setText(ime);
     const int uid = AdministracijaKorisnika(conn_).UidKorisnika(ime);
-    ado::TADOQuery p(&conn_);
+    ado::TADOQuery p;
+    p.SetConnection(&conn_);
     p.SQL.SetText("SELECT * FROM Prava WHERE UserID = " + QString::number(uid));
     p.Open();
     for (QCheckBox* cb : cbPrava)
         cb->setChecked(!p.Eof() && p.FieldByName(cb->objectName()).AsInteger() == 1);
-    ado::TADOQuery m(&conn_);
+    ado::TADOQuery m;
+    m.SetConnection(&conn_);
     m.SQL.SetText(
         "SELECT Moduli.Naziv, PravaModuli.* FROM Moduli LEFT JOIN PravaModuli ON PravaModuli.ModulID = "
         "Moduli.ID AND PravaModuli.UserID = " +

@@ -58,7 +58,8 @@ TfrmPostavkeBackup::TfrmPostavkeBackup(QWidget* owner, ado::TADOConnection& conn
             [this] { framework::Guard([this] { btnPotvrdiClick(); }); });
     connect(btnOdustani, &QPushButton::clicked, this, &QDialog::reject);
     if (!id_.isEmpty()) {
-        ado::TADOQuery q(&conn_);
+        ado::TADOQuery q;
+        q.SetConnection(&conn_);
         q.SQL.SetText("SELECT Mapa, Broj, Automatski FROM PostavkeBackup WHERE ID = " + rtl::QuotedStr(id_) +
                       "::uuid");
         q.Open();

@@ -9,6 +9,7 @@
 #include "platform/rtl/SqlLiteral.h"
 
 #include <QFormLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -21,22 +22,31 @@ namespace admin {
 
 namespace {
 
-const QList<PoljePostavke> kPoljaBackupa = {
-    {"PutanjaBackupDatotekeNaSQLServeruLokalna", "LOKALNA putanja do mape:", VrstaPolja::Tekst},
-    {"PutanjaBackupDatotekeNaSQLServeruMrezna", "MREŽNA putanja do mape:", VrstaPolja::Tekst},
-    {"PutanjaZaBackupPoZakljuckuBlagajne", "Lokacija 1:", VrstaPolja::Tekst},
-    {"PutanjaZaBackupPoZakljuckuBlagajne2", "Lokacija 2:", VrstaPolja::Tekst},
-    {"BrojKopijaZaBackupPoZakljuckuBlagajne", "Broj kopija za lokaciju 1 i 2:", VrstaPolja::Broj},
-    {"PutanjaZaZadnjiBackupPoZakljuckuBlagajne", "Lokacija za zadnji backup:", VrstaPolja::Tekst},
-    {"BrojDanaZaZadnjiBackupPoZakljuckuBlagajne", "- radi zadnji backup svakih (dana)", VrstaPolja::Broj},
-    {"BackupTimeout", "Timeout (sek.):", VrstaPolja::Broj},
+// The backup page's groups of fields.
+const struct {
+    const char* naslov;
+    QList<PoljePostavke> polja;
+} kGrupeBackupa[] = {
+    {"Mapa na SQL serveru u koju će SQL server obaviti privremeni backup:",
+     {{"PutanjaBackupDatotekeNaSQLServeruLokalna", "LOKALNA putanja do mape:", VrstaPolja::Tekst},
+      {"PutanjaBackupDatotekeNaSQLServeruMrezna", "MREŽNA putanja do mape:", VrstaPolja::Tekst}}},
+    {"Po zaključku blagajne ili klikom na zaštitu podataka spremi backup na ove lokacije:",
+     {{"PutanjaZaBackupPoZakljuckuBlagajne", "Lokacija 1:", VrstaPolja::Tekst},
+      {"PutanjaZaBackupPoZakljuckuBlagajne2", "Lokacija 2:", VrstaPolja::Tekst},
+      {"BrojKopijaZaBackupPoZakljuckuBlagajne", "Broj kopija za lokaciju 1 i 2:", VrstaPolja::Broj},
+      {"PutanjaZaZadnjiBackupPoZakljuckuBlagajne", "Lokacija za zadnji backup:", VrstaPolja::Tekst},
+      {"BrojDanaZaZadnjiBackupPoZakljuckuBlagajne", "- radi zadnji backup svakih (dana)", VrstaPolja::Broj}}},
+    {"Ostale postavke backupa:", {{"BackupTimeout", "Timeout (sek.):", VrstaPolja::Broj}}},
 };
 const QList<PoljePostavke> kPoljaVracanja = {
     {"BackupRestorePutanja", "Pretpostavljena putanja za vraćanje sigurnosne kopije:", VrstaPolja::Tekst},
 };
 
 QList<PoljePostavke> svaPolja() {
-    return kPoljaBackupa + kPoljaVracanja;
+    QList<PoljePostavke> r;
+    for (const auto& g : kGrupeBackupa)
+        r += g.polja;
+    return r + kPoljaVracanja;
 }
 
 const QString kRedak = QStringLiteral("ID = (SELECT ID FROM PostavkeOpce LIMIT 1)");
@@ -74,9 +84,11 @@ TfrmPostavkeOpce::TfrmPostavkeOpce(QWidget* owner, ado::TADOConnection& conn) : 
     }
     gumbiLokacija->addStretch();
     bl->addLayout(gumbiLokacija);
-    auto* fb = new QFormLayout;
-    DodajPolja(fb, kPoljaBackupa);
-    bl->addLayout(fb);
+    for (const auto& g : kGrupeBackupa) {
+        auto* grupa = new QGroupBox(QString::fromUtf8(g.naslov));
+        DodajPolja(new QFormLayout(grupa), g.polja);
+        bl->addWidget(grupa);
+    }
     stranice->addTab(backup, QStringLiteral("&Izrada sigurnosne kopije"));
 
     auto* vracanje = new QWidget;
@@ -100,7 +112,8 @@ TfrmPostavkeOpce::TfrmPostavkeOpce(QWidget* owner, ado::TADOConnection& conn) : 
 }
 
 void TfrmPostavkeOpce::OsvjeziLokacije() {
-    ado::TADOQuery q(&conn_);
+    ado::TADOQuery q;
+    q.SetConnection(&conn_);
     q.SQL.SetText("SELECT ID, Mapa, Broj, Automatski FROM PostavkeBackup ORDER BY Mapa");
     q.Open();
     grdLokacije->setRowCount(0);
