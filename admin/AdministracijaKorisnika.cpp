@@ -1,0 +1,190 @@
+#include "admin/AdministracijaKorisnika.h"
+
+#include "funkcije/Korisnici.h"
+#include "platform/ado/TADOConnection.h"
+#include "platform/rtl/SqlLiteral.h"
+
+#include <stdexcept>
+
+namespace admin {
+
+namespace {
+
+std::runtime_error odbijeno(const QString& tekst) {
+    return std::runtime_error(tekst.toStdString());
+}
+
+bool tablicaPostoji(ado::TADOConnection& conn, const QString& tablica) {
+    return !conn.ExecuteScalar("SELECT to_regclass(" + rtl::QuotedStr(tablica.toLower()) + ")").isNull();
+}
+
+} // namespace
+
+const QList<OpcePravo>& OpcaPrava() {
+    static const QList<OpcePravo> prava = {
+        {"RadneOrganizacije", "Ažuriranje poslovnih subjekata"},
+        {"Postavke", "Ažuriranje postavki"},
+        {"Korisnici", "Ažuriranje korisnika"},
+        {"VracanjeSigurnosneKopije", "Vraćanje sigurnosne kopije"},
+        {"PreuzimanjeNoveVerzije", "Preuzimanje nove verzije"},
+        {"PrikazLogPolja", "Prikaz log polja"},
+        {"PrikazEvidencijeAktivnosti", "Prikaz evidencije aktivnosti"},
+        {"IzvrsavanjeUpita", "Izvršavanje SQL upita"},
+        {"InicijalizacijaPodataka", "Inicijalizacija podataka"},
+        {"KontrolaStatusaDokumenata", "Kontrola statusa dokumenata"},
+        {"MaticniPodaci", "Ažuriranje matičnih podataka"},
+        {"VazniMaticniIFiskalniPodaci", "Ažuriranje važnih matičnih  i fiskalnih podataka"},
+    };
+    return prava;
+}
+
+const QStringList& OperacijeModula() {
+    static const QStringList op = {"Pristup", "Dodavanje", "Izmjena", "Brisanje", "Pregled"};
+    return op;
+}
+
+const QStringList& TablicePostavkiKorisnika() {
+    static const QStringList t = {"Postavke",
+                                  "BlagajnaPostavke",
+                                  "POSBlagajnaPostavke",
+                                  "FakturiranjePostavke",
+                                  "FinancijskoPostavke",
+                                  "KamatePostavke",
+                                  "NeprofitnoPostavke",
+                                  "ObrtniciPostavke",
+                                  "PlacaPostavke",
+                                  "SkladisnoPostavke",
+                                  "ProizvodnjaPostavke",
+                                  "NabavaPostavke"};
+    return t;
+}
+
+int AdministracijaKorisnika::UidKorisnika(const QString& ime) {
+    const QVariant v = conn_.ExecuteScalar("SELECT uid FROM sysusers WHERE name = " + rtl::QuotedStr(ime));
+    return v.isNull() ? 0 : v.toInt();
+}
+
+int AdministracijaKorisnika::DodajKorisnika(const QString& ime, const QString& lozinka) {
+    const QString imeLit = rtl::QuotedStr(ime);
+    const bool login = funkcije::LoginPostoji(conn_, ime);
+    if (login && funkcije::KorisnikBazePostoji(conn_, ime))
+        throw odbijeno("Korisnik " + imeLit + " već postoji u bazi i ima login na serveru!");
+    if (!login) {
+        try {
+            conn_.Execute("SELECT KreirajKorisnika(" + imeLit + ", " + rtl::QuotedStr(lozinka) + ")");
+        } catch (const std::exception& e) {
+            throw odbijeno("Neuspjelo formiranje logina na serveru:\r\n\r\nSELECT KreirajKorisnika(" +
+                           imeLit + ", '******')\r\n\r\n" + QString::fromUtf8(e.what()));
+        }
+    }
+    const int uid = UidKorisnika(ime);
+    if (uid == 0)
+        throw odbijeno("Nije uspio dohvat podataka za korisnika: " + ime +
+                       ".\r\n\r\n[SELECT uid, name FROM sysusers WHERE name = " + imeLit +
+                       "]\r\n\r\nZatvorite i ponovo otvorite žuriranje korisnika.");
+    const QString u = QString::number(uid);
+    conn_.BeginTrans();
+    try {
+        // Rows left by an earlier user with the same uid.
+        conn_.Execute("DELETE FROM Prava WHERE UserID = " + u);
+        conn_.Execute("DELETE FROM PravaModuli WHERE UserID = " + u);
+        QString stupci = "ID, UserID, UserNAME";
+        QString vrijednosti = "gen_random_uuid(), " + u + ", " + imeLit;
+        for (const char* c : {"RobnoOmoguciPreracunZbogKorekcije", "RobnoDozvoliOdlazakRobeUMinus",
+                              "POSNeDozvoliUnosKolicine", "POSNeDozvoliUnosPopusta", "POSNeDozvoliUnosCijene",
+                              "POSNeDozvoliUnosIznosa", "POSNeDozvoliPonistiUnos",
+                              "POSNeDozvoliPregledStanjaZaliha", "POSOnemoguciPromjenuNacinaIdentifikacije",
+                              "POSDozvoliUnosPopust1NaRacun", "POSDozvoliUnosPopust2NaRacun",
+                              "POSOnemoguciIspisKopijeRacuna", "POSOmoguciBrisanjeStavkeNarudzbe",
+                              "POSOnemoguciUvidUEvidencijuRacuna", "POSOmoguciIspisPonude"}) {
+            if (conn_
+                    .ExecuteScalar(
+                        "SELECT count(*) FROM information_schema.columns WHERE table_name = 'prava' "
+                        "AND column_name = " +
+                        rtl::QuotedStr(QString::fromLatin1(c).toLower()))
+                    .toInt() == 1) {
+                stupci += QStringLiteral(", ") + c;
+                vrijednosti += QStringLiteral(", 0");
+            }
+        }
+        conn_.Execute("INSERT INTO Prava (" + stupci + ") VALUES (" + vrijednosti + ")");
+        conn_.Execute(
+            "INSERT INTO PravaModuli (ID, UserID, ModulID, Pristup, Dodavanje, Izmjena, Brisanje, Pregled) "
+            "SELECT gen_random_uuid(), " +
+            u + ", ID, 0, 0, 0, 0, 0 FROM Moduli");
+        for (const QString& t : TablicePostavkiKorisnika()) {
+            if (!tablicaPostoji(conn_, t))
+                continue;
+            conn_.Execute("INSERT INTO " + t + " (ID, UserID) SELECT gen_random_uuid(), " + u +
+                          " WHERE NOT EXISTS (SELECT 1 FROM " + t + " WHERE UserID = " + u + ")");
+        }
+        conn_.CommitTrans();
+    } catch (...) {
+        conn_.RollbackTrans();
+        throw;
+    }
+    return uid;
+}
+
+void AdministracijaKorisnika::PostaviPravo(int uid, const QString& stupac, bool ukljuceno) {
+    bool poznato = false;
+    for (const OpcePravo& p : OpcaPrava())
+        poznato = poznato || stupac.compare(QLatin1String(p.stupac), Qt::CaseInsensitive) == 0;
+    if (!poznato)
+        throw std::invalid_argument("unknown right " + stupac.toStdString());
+    conn_.Execute("UPDATE Prava SET " + stupac + " = " + (ukljuceno ? "1" : "0") +
+                  " WHERE UserID = " + QString::number(uid));
+}
+
+void AdministracijaKorisnika::PostaviPravoModula(int uid, const QString& modul, const QString& operacija,
+                                                 bool ukljuceno) {
+    if (!OperacijeModula().contains(operacija))
+        throw std::invalid_argument("unknown operation " + operacija.toStdString());
+    const int n =
+        conn_.Execute("UPDATE PravaModuli SET " + operacija + " = " + (ukljuceno ? "1" : "0") +
+                      " WHERE UserID = " + QString::number(uid) +
+                      " AND ModulID = (SELECT ID FROM Moduli WHERE Naziv = " + rtl::QuotedStr(modul) + ")");
+    if (n > 0)
+        return;
+    // A module added after the user was made gets its row now.
+    const int dodano = conn_.Execute(
+        "INSERT INTO PravaModuli (ID, UserID, ModulID, Pristup, Dodavanje, Izmjena, Brisanje, Pregled) "
+        "SELECT gen_random_uuid(), " +
+        QString::number(uid) + ", ID, 0, 0, 0, 0, 0 FROM Moduli WHERE Naziv = " + rtl::QuotedStr(modul));
+    if (dodano == 0)
+        throw odbijeno("Modul " + modul + " ne postoji.");
+    PostaviPravoModula(uid, modul, operacija, ukljuceno);
+}
+
+void AdministracijaKorisnika::ObrisiKorisnika(const QString& ime) {
+    if (ime.compare(QLatin1String("dbo"), Qt::CaseInsensitive) == 0)
+        throw odbijeno("Ne možete obrisati [dbo] korisnika!");
+    if (conn_
+            .ExecuteScalar(
+                "SELECT count(*) FROM sysusers WHERE uid <> 1 AND login = current_user AND name = " +
+                rtl::QuotedStr(ime))
+            .toInt() > 0)
+        throw odbijeno("Ne možete obrisati korisnika pod kojim ste trenutno prijavljeni!");
+    if (conn_.ExecuteScalar("SELECT count(*) FROM pg_stat_activity WHERE usename = " + rtl::QuotedStr(ime))
+            .toInt() > 0)
+        throw odbijeno(
+            "Taj korisnik je još uvijek prijavljen na SQL serveru!\r\nPokušajte brisanje nakon što "
+            "ponovo pokrenete Welmo.");
+    const int uid = UidKorisnika(ime);
+    if (uid == 0)
+        return;
+    const QString u = QString::number(uid);
+    conn_.BeginTrans();
+    try {
+        for (const QString& t :
+             QStringList{"Prava"} + TablicePostavkiKorisnika() + QStringList{"PravaModuli"})
+            if (tablicaPostoji(conn_, t))
+                conn_.Execute("DELETE FROM " + t + " WHERE UserID = " + u);
+        conn_.CommitTrans();
+    } catch (...) {
+        conn_.RollbackTrans();
+        throw;
+    }
+}
+
+} // namespace admin

@@ -1,0 +1,54 @@
+#pragma once
+
+// Program users: a login role made through KreirajKorisnika (the database's one way of making
+// users: a plain login, member of welmo_program), its rights row in Prava, one PravaModuli row
+// per module and an empty row in every per-user settings table. The administrator needs no
+// right to create roles.
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+namespace ado {
+class TADOConnection;
+}
+
+namespace admin {
+
+// A general right of a user (column of Prava) with its caption on the users screen.
+struct OpcePravo {
+    const char* stupac;
+    const char* natpis;
+};
+const QList<OpcePravo>& OpcaPrava();
+
+// The five operations of a module right, in the order of the module grid.
+const QStringList& OperacijeModula();
+
+// The per-user settings tables, in the order a new user gets a row in each.
+const QStringList& TablicePostavkiKorisnika();
+
+class AdministracijaKorisnika {
+public:
+    explicit AdministracijaKorisnika(ado::TADOConnection& conn) : conn_(conn) {}
+
+    // Makes the login (when missing) and the user's rows; returns the user's uid. Refuses with
+    // the screen's messages: a user who exists with a login, a bad name or password.
+    int DodajKorisnika(const QString& ime, const QString& lozinka);
+
+    // Sets a general right (a column of OpcaPrava) and the module rights of the user.
+    void PostaviPravo(int uid, const QString& stupac, bool ukljuceno);
+    void PostaviPravoModula(int uid, const QString& modul, const QString& operacija, bool ukljuceno);
+
+    // Removes the user's rows; refuses "dbo", the logged-in user and a user with an open
+    // connection. The login role itself stays (dropping it needs the right to manage roles).
+    void ObrisiKorisnika(const QString& ime);
+
+    // uid of the database user, 0 when none.
+    int UidKorisnika(const QString& ime);
+
+private:
+    ado::TADOConnection& conn_;
+};
+
+} // namespace admin

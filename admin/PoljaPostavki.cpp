@@ -1,0 +1,122 @@
+#include "admin/PoljaPostavki.h"
+
+#include "platform/ado/TADOConnection.h"
+#include "platform/ado/TADOQuery.h"
+#include "platform/rtl/SqlLiteral.h"
+
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QFormLayout>
+#include <QLineEdit>
+#include <stdexcept>
+
+namespace admin {
+
+QList<QVariant> UcitajPostavke(ado::TADOConnection& conn, const QString& tablica, const QString& uvjet,
+                               const QList<PoljePostavke>& polja) {
+    QStringList stupci;
+    for (const PoljePostavke& p : polja)
+        stupci << QString::fromLatin1(p.stupac);
+    ado::TADOQuery q;
+    q.SetConnection(&conn);
+    q.SQL.SetText("SELECT " + stupci.join(", ") + " FROM " + tablica + " WHERE " + uvjet + " LIMIT 1");
+    q.Open();
+    QList<QVariant> r;
+    for (const PoljePostavke& p : polja)
+        r << (q.Eof() ? QVariant() : q.FieldByName(p.stupac).AsVariant());
+    return r;
+}
+
+void SpremiPostavke(ado::TADOConnection& conn, const QString& tablica, const QString& uvjet,
+                    const QList<PoljePostavke>& polja, const QList<QVariant>& vrijednosti) {
+    QStringList dodjele;
+    for (int i = 0; i < polja.size(); ++i) {
+        const PoljePostavke& p = polja[i];
+        const QVariant v = vrijednosti.value(i);
+        QString izraz = "NULL";
+        switch (p.vrsta) {
+        case VrstaPolja::Tekst:
+            if (!v.toString().isEmpty())
+                izraz = rtl::QuotedStr(v.toString());
+            break;
+        case VrstaPolja::Broj:
+            if (!v.toString().trimmed().isEmpty()) {
+                bool ok = false;
+                const int n = v.toString().trimmed().toInt(&ok);
+                if (!ok)
+                    throw std::runtime_error(QString("Polje \"%1\" mora biti cijeli broj.")
+                                                 .arg(QString::fromUtf8(p.natpis))
+                                                 .toStdString());
+                izraz = QString::number(n);
+            }
+            break;
+        case VrstaPolja::Datum:
+            if (v.toDate().isValid())
+                izraz = rtl::QuotedStr(v.toDate().toString(Qt::ISODate)) + "::timestamp";
+            break;
+        case VrstaPolja::DaNe:
+            izraz = v.toBool() ? "1" : "0";
+            break;
+        }
+        dodjele << QString::fromLatin1(p.stupac) + " = " + izraz;
+    }
+    conn.Execute("UPDATE " + tablica + " SET " + dodjele.join(", ") + " WHERE " + uvjet);
+}
+
+void DodajPolja(QFormLayout* forma, const QList<PoljePostavke>& polja) {
+    for (const PoljePostavke& p : polja) {
+        QWidget* w = nullptr;
+        switch (p.vrsta) {
+        case VrstaPolja::Tekst:
+        case VrstaPolja::Broj:
+            w = new QLineEdit;
+            break;
+        case VrstaPolja::Datum: {
+            auto* d = new QDateEdit;
+            d->setDisplayFormat("dd.MM.yyyy");
+            d->setCalendarPopup(true);
+            d->setSpecialValueText(" ");
+            d->setMinimumDate(QDate(1900, 1, 1));
+            w = d;
+            break;
+        }
+        case VrstaPolja::DaNe:
+            w = new QCheckBox;
+            break;
+        }
+        w->setObjectName(QString::fromLatin1(p.stupac));
+        forma->addRow(QString::fromUtf8(p.natpis), w);
+    }
+}
+
+void PostaviVrijednosti(QWidget* forma, const QList<PoljePostavke>& polja,
+                        const QList<QVariant>& vrijednosti) {
+    for (int i = 0; i < polja.size(); ++i) {
+        QWidget* w = forma->findChild<QWidget*>(QString::fromLatin1(polja[i].stupac));
+        const QVariant v = vrijednosti.value(i);
+        if (auto* e = qobject_cast<QLineEdit*>(w))
+            e->setText(v.isNull() ? QString() : v.toString());
+        else if (auto* d = qobject_cast<QDateEdit*>(w))
+            d->setDate(v.toDate().isValid() ? v.toDate() : d->minimumDate());
+        else if (auto* c = qobject_cast<QCheckBox*>(w))
+            c->setChecked(v.toInt() == 1 || v.toBool());
+    }
+}
+
+QList<QVariant> ProcitajVrijednosti(QWidget* forma, const QList<PoljePostavke>& polja) {
+    QList<QVariant> r;
+    for (const PoljePostavke& p : polja) {
+        QWidget* w = forma->findChild<QWidget*>(QString::fromLatin1(p.stupac));
+        if (auto* e = qobject_cast<QLineEdit*>(w))
+            r << e->text();
+        else if (auto* d = qobject_cast<QDateEdit*>(w))
+            r << (d->date() == d->minimumDate() ? QVariant(QDate()) : QVariant(d->date()));
+        else if (auto* c = qobject_cast<QCheckBox*>(w))
+            r << c->isChecked();
+        else
+            r << QVariant();
+    }
+    return r;
+}
+
+} // namespace admin

@@ -1,0 +1,41 @@
+#pragma once
+
+// Settings fields described as data: a column of a single settings row with its caption and
+// kind, read into and written from a form's boxes by one mechanism.
+
+#include <QList>
+#include <QString>
+#include <QVariant>
+
+class QWidget;
+class QFormLayout;
+
+namespace ado {
+class TADOConnection;
+}
+
+namespace admin {
+
+enum class VrstaPolja { Tekst, Broj, Datum, DaNe };
+
+struct PoljePostavke {
+    const char* stupac;
+    const char* natpis;
+    VrstaPolja vrsta;
+};
+
+// Reads the columns of the row that the condition selects (a missing row reads as empty).
+QList<QVariant> UcitajPostavke(ado::TADOConnection& conn, const QString& tablica, const QString& uvjet,
+                               const QList<PoljePostavke>& polja);
+// Writes the values into that row, in one statement; a number box that holds no number
+// raises with a Croatian message and writes nothing.
+void SpremiPostavke(ado::TADOConnection& conn, const QString& tablica, const QString& uvjet,
+                    const QList<PoljePostavke>& polja, const QList<QVariant>& vrijednosti);
+
+// The boxes of the fields on a form layout, each named after its column.
+void DodajPolja(QFormLayout* forma, const QList<PoljePostavke>& polja);
+void PostaviVrijednosti(QWidget* forma, const QList<PoljePostavke>& polja,
+                        const QList<QVariant>& vrijednosti);
+QList<QVariant> ProcitajVrijednosti(QWidget* forma, const QList<PoljePostavke>& polja);
+
+} // namespace admin

@@ -1,0 +1,225 @@
+#include "admin/SigurnosnaKopija.h"
+
+#include "platform/rtl/SqlLiteral.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <stdexcept>
+
+namespace admin {
+
+namespace {
+
+// An identifier as the server reads it: in double quotes, every quote doubled.
+QString ident(const QString& ime) {
+    QString s = ime;
+    s.replace('"', "\"\"");
+    return '"' + s + '"';
+}
+
+std::runtime_error greska(const QString& tekst) {
+    return std::runtime_error(tekst.toStdString());
+}
+
+// Each statement that the catalogue builds for the new database (format() quotes names and
+// values itself).
+QStringList naredbe(ado::TADOConnection& conn, const QString& upit) {
+    QStringList r;
+    const QVariant v = conn.ExecuteScalar("SELECT string_agg(n, E'\\n' ORDER BY n) FROM (" + upit + ") x(n)");
+    if (!v.isNull())
+        r = v.toString().split('\n', Qt::SkipEmptyParts);
+    return r;
+}
+
+} // namespace
+
+QString MapaAlataBaze() {
+    const QString mapa = QStringLiteral("/usr/lib/postgresql/15/bin");
+    return QFileInfo::exists(mapa + "/pg_dump") ? mapa : QString();
+}
+
+ado::ConnectionParams ParametriOdrzavanja(const ado::ConnectionParams& prijava) {
+    ado::ConnectionParams p = prijava;
+    if (prijava.Server.startsWith('/')) {
+        p.User = QStringLiteral("postgres");
+        p.Password.clear();
+    }
+    p.ApplicationName = QStringLiteral("Welmo backup");
+    return p;
+}
+
+bool JeDatotekaSigurnosneKopije(const QString& putanja) {
+    const QString ime = QFileInfo(putanja).fileName();
+    return ime.startsWith(QLatin1String("KWBaza")) && ime.endsWith(QLatin1String(".bak"));
+}
+
+QString VremenskaOznaka(const QDateTime& trenutak) {
+    return trenutak.toString(QStringLiteral("yyyy-MM-dd_HH-mm-ss"));
+}
+
+void UkloniStareKopije(const QString& mapa, const QStringList& maske, int broj) {
+    QDir dir(mapa);
+    QStringList imena = dir.entryList(maske, QDir::Files, QDir::Name);
+    while (!imena.isEmpty() && (broj <= 0 || imena.size() >= broj))
+        dir.remove(imena.takeFirst());
+}
+
+SigurnosnaKopija::SigurnosnaKopija(ado::ConnectionParams posluzitelj, QString mapaAlata)
+    : p_(std::move(posluzitelj)), mapaAlata_(std::move(mapaAlata)) {}
+
+QString SigurnosnaKopija::NazivPrivremeneBaze(const QString& baza) {
+    return baza.left(50) + QStringLiteral("_obnova");
+}
+
+QString SigurnosnaKopija::alat(const QString& ime) const {
+    return mapaAlata_.isEmpty() ? ime : QDir(mapaAlata_).filePath(ime);
+}
+
+void SigurnosnaKopija::pokreni(const QString& program, const QStringList& argumenti,
+                               const QString& opis) const {
+    QProcess proces;
+    // The password goes through the environment, never on the command line.
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("PGHOST", p_.Server);
+    env.insert("PGPORT", QString::number(p_.Port));
+    env.insert("PGUSER", p_.User);
+    env.insert("PGAPPNAME", p_.ApplicationName);
+    if (p_.Password.isEmpty())
+        env.remove("PGPASSWORD");
+    else
+        env.insert("PGPASSWORD", p_.Password);
+    proces.setProcessEnvironment(env);
+    proces.start(alat(program), argumenti);
+    if (!proces.waitForStarted())
+        throw greska(opis + QStringLiteral(": program ") + alat(program) +
+                     QStringLiteral(" se ne može pokrenuti."));
+    const int ms = TimeoutSekundi > 0 ? TimeoutSekundi * 1000 : -1;
+    if (!proces.waitForFinished(ms)) {
+        proces.kill();
+        proces.waitForFinished();
+        throw greska(opis + QStringLiteral(": isteklo je vrijeme (") + QString::number(TimeoutSekundi) +
+                     QStringLiteral(" s)."));
+    }
+    if (proces.exitStatus() != QProcess::NormalExit || proces.exitCode() != 0) {
+        const QString poruka = QString::fromUtf8(proces.readAllStandardError()).trimmed();
+        throw greska(opis + QStringLiteral(" nije uspjelo.") +
+                     (poruka.isEmpty() ? QString() : "\r\n" + poruka));
+    }
+}
+
+void SigurnosnaKopija::IzradiKopiju(const QString& baza, const QString& datoteka) const {
+    const QString privremena = datoteka + QStringLiteral(".dio");
+    QFile::remove(privremena);
+    try {
+        pokreni("pg_dump", {"--format=custom", "--file=" + privremena, "--dbname=" + baza},
+                QStringLiteral("Izrada sigurnosne kopije baze ") + baza);
+    } catch (...) {
+        QFile::remove(privremena);
+        throw;
+    }
+    QFile::remove(datoteka);
+    if (!QFile::rename(privremena, datoteka)) {
+        QFile::remove(privremena);
+        throw greska(QStringLiteral("Sigurnosnu kopiju nije moguće spremiti u datoteku ") + datoteka + '.');
+    }
+}
+
+void SigurnosnaKopija::VratiKopiju(const QString& baza, const QString& datoteka) const {
+    if (!QFileInfo(datoteka).isFile())
+        throw greska(QStringLiteral("Datoteka ") + datoteka + QStringLiteral(" ne postoji."));
+    // A file that is not a backup is refused before anything changes.
+    pokreni("pg_restore", {"--list", datoteka}, QStringLiteral("Čitanje sigurnosne kopije"));
+
+    ado::ConnectionParams posluzitelj = p_;
+    posluzitelj.Database = QStringLiteral("postgres");
+    ado::TADOConnection conn;
+    conn.Open(posluzitelj);
+    const QString nova = NazivPrivremeneBaze(baza);
+    const QString staraPrivremena = baza.left(50) + QStringLiteral("_staro");
+    const QString staraLit = rtl::QuotedStr(baza);
+    const QString novaLit = rtl::QuotedStr(nova);
+
+    if (conn.ExecuteScalar("SELECT count(*) FROM pg_database WHERE datname = " + staraLit).toInt() != 1)
+        throw greska(QStringLiteral("Baza ") + baza + QStringLiteral(" ne postoji."));
+    // What a restore killed earlier may have left.
+    conn.Execute("DROP DATABASE IF EXISTS " + ident(nova) + " WITH (FORCE)");
+    conn.Execute("DROP DATABASE IF EXISTS " + ident(staraPrivremena) + " WITH (FORCE)");
+
+    // The new database like the old one: owner, encoding and locale, its rights and settings.
+    const QString izBaze = " FROM pg_database d WHERE d.datname = " + staraLit;
+    conn.Execute(
+        conn.ExecuteScalar(
+                "SELECT format('CREATE DATABASE %I OWNER %I TEMPLATE template0 ENCODING %L LOCALE %L "
+                "LOCALE_PROVIDER %s%s', " +
+                novaLit +
+                ", pg_get_userbyid(d.datdba), pg_encoding_to_char(d.encoding), d.datcollate, "
+                "CASE d.datlocprovider WHEN 'i' THEN 'icu' ELSE 'libc' END, "
+                "CASE WHEN d.datlocprovider = 'i' THEN format(' ICU_LOCALE %L', d.daticulocale) "
+                "ELSE '' END)" +
+                izBaze)
+            .toString());
+    try {
+        QStringList prava = naredbe(
+            conn,
+            "SELECT format('GRANT %s ON DATABASE %I TO %s', a.privilege_type, " + novaLit +
+                ", CASE WHEN a.grantee = 0 THEN 'PUBLIC' ELSE quote_ident(pg_get_userbyid(a.grantee)) END)" +
+                " FROM pg_database d, aclexplode(d.datacl) a WHERE d.datname = " + staraLit);
+        if (conn.ExecuteScalar("SELECT d.datacl IS NOT NULL" + izBaze).toBool())
+            prava.prepend("REVOKE ALL ON DATABASE " + ident(nova) + " FROM PUBLIC");
+        // Settings of the database, and of a role in it; a search path stays a list.
+        const QStringList postavke = naredbe(
+            conn, "SELECT CASE WHEN s.setrole = 0 THEN format('ALTER DATABASE %I SET %s', " + novaLit +
+                      ", v.izraz) ELSE format('ALTER ROLE %I IN DATABASE %I SET %s', "
+                      "pg_get_userbyid(s.setrole), " +
+                      novaLit +
+                      ", v.izraz) END FROM pg_db_role_setting s JOIN pg_database d ON d.oid = s.setdatabase "
+                      "CROSS JOIN LATERAL unnest(s.setconfig) c(postavka) "
+                      "CROSS JOIN LATERAL (SELECT split_part(c.postavka, '=', 1) AS ime, "
+                      "substr(c.postavka, strpos(c.postavka, '=') + 1) AS vrijednost) kv "
+                      "CROSS JOIN LATERAL (SELECT format('%I = %s', kv.ime, CASE WHEN kv.ime = 'search_path' "
+                      "THEN kv.vrijednost ELSE quote_literal(kv.vrijednost) END) AS izraz) v "
+                      "WHERE d.datname = " +
+                      staraLit);
+        for (const QString& n : prava + postavke)
+            conn.Execute(n);
+
+        pokreni("pg_restore", {"--exit-on-error", "--dbname=" + nova, datoteka},
+                QStringLiteral("Vraćanje sigurnosne kopije"));
+    } catch (...) {
+        conn.Execute("DROP DATABASE IF EXISTS " + ident(nova) + " WITH (FORCE)");
+        throw;
+    }
+
+    // The switch: nobody may connect meanwhile; both renames commit together.
+    conn.Execute("ALTER DATABASE " + ident(baza) + " ALLOW_CONNECTIONS false");
+    try {
+        conn.Execute("SELECT pg_terminate_backend(pid) FROM pg_stat_activity WHERE datname = " + staraLit +
+                     " AND pid <> pg_backend_pid()");
+        for (int i = 0; i < 100; ++i) {
+            if (conn.ExecuteScalar("SELECT count(*) FROM pg_stat_activity WHERE datname = " + staraLit)
+                    .toInt() == 0)
+                break;
+            conn.Execute("SELECT pg_sleep(0.05)");
+        }
+        conn.BeginTrans();
+        try {
+            conn.Execute("ALTER DATABASE " + ident(baza) + " RENAME TO " + ident(staraPrivremena));
+            conn.Execute("ALTER DATABASE " + ident(nova) + " RENAME TO " + ident(baza));
+            conn.CommitTrans();
+        } catch (...) {
+            conn.RollbackTrans();
+            throw;
+        }
+    } catch (...) {
+        conn.Execute("ALTER DATABASE " + ident(baza) + " ALLOW_CONNECTIONS true");
+        conn.Execute("DROP DATABASE IF EXISTS " + ident(nova) + " WITH (FORCE)");
+        throw;
+    }
+    conn.Execute("DROP DATABASE IF EXISTS " + ident(staraPrivremena) + " WITH (FORCE)");
+}
+
+} // namespace admin

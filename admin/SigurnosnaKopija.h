@@ -1,0 +1,64 @@
+#pragma once
+
+// Backup and restore of a whole database with PostgreSQL's own tools: pg_dump in its custom
+// format, and pg_restore into a new database that then takes the old one's name in one step,
+// so that a restore that fails or is killed half-way leaves the old database as it was.
+
+#include "platform/ado/TADOConnection.h"
+
+#include <QString>
+#include <QStringList>
+
+namespace admin {
+
+// The folder of the server's client tools: the embedded cluster's binaries when installed,
+// otherwise empty (the tools are then looked up on PATH).
+QString MapaAlataBaze();
+
+// Connection used for backup and restore. On the embedded cluster (the server is its socket
+// folder) that is the cluster's own superuser, which the system user running the program may
+// use through the private socket; on a shared server the login itself, which then must own
+// the database and be allowed to create databases.
+ado::ConnectionParams ParametriOdrzavanja(const ado::ConnectionParams& prijava);
+
+// A file that the restore accepts: its name begins with "KWBaza" and ends with ".bak".
+bool JeDatotekaSigurnosneKopije(const QString& putanja);
+
+// The time stamp of a copy's name: 2026-12-16_00-05-42.
+QString VremenskaOznaka(const QDateTime& trenutak);
+
+// Removes the oldest files of the folder that match one of the masks (sorted by name) while
+// at least `broj` remain; a count of 0 or less removes them all. Errors are ignored.
+void UkloniStareKopije(const QString& mapa, const QStringList& maske, int broj);
+
+class SigurnosnaKopija {
+public:
+    // posluzitelj: server, port, user and password of the tools; its database is ignored.
+    explicit SigurnosnaKopija(ado::ConnectionParams posluzitelj, QString mapaAlata = MapaAlataBaze());
+
+    // Seconds a tool may run; 0 for no limit.
+    int TimeoutSekundi = 0;
+
+    // Writes the database into the file (custom format). The file appears only complete: it is
+    // written under a temporary name and renamed at the end. Raises with the tool's message.
+    void IzradiKopiju(const QString& baza, const QString& datoteka) const;
+
+    // Replaces the database by the backup in the file. The copy is restored into a new database
+    // made like the old one (owner, locale, database rights and settings); only a complete
+    // restore takes the old name, in one transaction, and the old database is then dropped.
+    // Other connections to the database are ended for the switch. Raises on every failure,
+    // with the old database untouched.
+    void VratiKopiju(const QString& baza, const QString& datoteka) const;
+
+    // Name of the database a restore builds before the switch.
+    static QString NazivPrivremeneBaze(const QString& baza);
+
+private:
+    QString alat(const QString& ime) const;
+    void pokreni(const QString& alat, const QStringList& argumenti, const QString& opis) const;
+
+    ado::ConnectionParams p_;
+    QString mapaAlata_;
+};
+
+} // namespace admin

@@ -1,0 +1,47 @@
+#pragma once
+
+// "Vraćanje sigurnosne kopije": the user picks a backup file ("KWBaza*.bak") in a tree of
+// folders and files; after the confirmation the logged-in database is replaced by the copy
+// (SigurnosnaKopija::VratiKopiju) and the program starts again.
+
+#include <QDialog>
+#include <functional>
+
+class QFileSystemModel;
+class QTreeView;
+class QPushButton;
+
+namespace ado {
+class TADOConnection;
+}
+
+namespace admin {
+
+class TfrmBackupRestore : public QDialog {
+public:
+    TfrmBackupRestore(QWidget* owner, ado::TADOConnection& conn);
+
+    // Selects the file or folder in the tree.
+    void odaberi(const QString& putanja);
+    QString odabrano() const;
+
+    void FormShow();
+    void btnPotvrdiClick();
+
+    // Starts the program again after a restore (the program: a new process and quit).
+    std::function<void()> ponovnoPokreni;
+
+    QTreeView* stvMain = nullptr;
+    QPushButton* btnPotvrdi = nullptr;
+    QPushButton* btnZatvori = nullptr;
+
+protected:
+    void showEvent(QShowEvent* e) override;
+
+private:
+    ado::TADOConnection& conn_;
+    QFileSystemModel* model_ = nullptr;
+    bool prikazano_ = false;
+};
+
+} // namespace admin

@@ -1,0 +1,216 @@
+#include "admin/TfrmKorisnici.h"
+
+#include "admin/AdministracijaKorisnika.h"
+#include "framework/Guard.h"
+#include "framework/Poruke.h"
+#include "platform/ado/TADOConnection.h"
+#include "platform/ado/TADOQuery.h"
+#include "platform/rtl/SqlLiteral.h"
+
+#include <QCheckBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSplitter>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace admin {
+
+TfrmKorisnici::TfrmKorisnici(QWidget* owner, ado::TADOConnection& conn) : QWidget(owner), conn_(conn) {
+    setObjectName("frmKorisnici");
+    setWindowTitle(QStringLiteral("Korisnici"));
+    resize(900, 560);
+    auto* l = new QHBoxLayout(this);
+    lstKorisnici = new QListWidget;
+    lstKorisnici->setObjectName("lstKorisnici");
+    lstKorisnici->setMaximumWidth(220);
+    l->addWidget(lstKorisnici);
+    auto* desno = new QVBoxLayout;
+    auto* stranice = new QTabWidget;
+    desno->addWidget(stranice, 1);
+    l->addLayout(desno, 1);
+
+    auto* opcenito = new QWidget;
+    auto* fo = new QFormLayout(opcenito);
+    edtIme = new QLineEdit;
+    edtIme->setObjectName("edtIme");
+    edtLozinka = new QLineEdit;
+    edtLozinka->setObjectName("edtLozinka");
+    edtLozinka->setEchoMode(QLineEdit::Password);
+    fo->addRow(QStringLiteral("Ime:"), edtIme);
+    fo->addRow(QStringLiteral("Lozinka:"), edtLozinka);
+    stranice->addTab(opcenito, QStringLiteral("Općenito"));
+
+    grdModuli = new QTableWidget(0, OperacijeModula().size() + 1);
+    grdModuli->setObjectName("grdModuli");
+    grdModuli->setHorizontalHeaderLabels(QStringList{"Modul"} + OperacijeModula());
+    grdModuli->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+    grdModuli->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    stranice->addTab(grdModuli, QStringLiteral("Moduli"));
+    // A double-click on an operation's header ticks the whole column, or clears it when all are ticked.
+    connect(grdModuli->horizontalHeader(), &QHeaderView::sectionDoubleClicked, this, [this](int stupac) {
+        QList<int> stupci;
+        if (stupac == 0)
+            for (int c = 1; c < grdModuli->columnCount(); ++c)
+                stupci << c;
+        else
+            stupci << stupac;
+        bool sve = true;
+        for (int r = 0; r < grdModuli->rowCount(); ++r)
+            for (int c : stupci)
+                sve = sve && grdModuli->item(r, c)->checkState() == Qt::Checked;
+        for (int r = 0; r < grdModuli->rowCount(); ++r)
+            for (int c : stupci)
+                grdModuli->item(r, c)->setCheckState(sve ? Qt::Unchecked : Qt::Checked);
+    });
+
+    auto* prava = new QWidget;
+    auto* pl = new QVBoxLayout(prava);
+    for (const OpcePravo& p : OpcaPrava()) {
+        auto* cb = new QCheckBox(QString::fromUtf8(p.natpis));
+        cb->setObjectName(QString::fromLatin1(p.stupac));
+        cbPrava << cb;
+        pl->addWidget(cb);
+    }
+    pl->addStretch();
+    stranice->addTab(prava, QStringLiteral("Prava"));
+
+    auto* gumbi = new QHBoxLayout;
+    gumbi->addStretch();
+    for (auto [natpis, radnja] : {std::pair{"&Novi", &TfrmKorisnici::btnNoviClick},
+                                  std::pair{"&Spremi", &TfrmKorisnici::btnSpremiClick},
+                                  std::pair{"O&briši", &TfrmKorisnici::btnObrisiClick}}) {
+        auto* b = new QPushButton(QString::fromUtf8(natpis));
+        connect(b, &QPushButton::clicked, this,
+                [this, radnja] { framework::Guard([&] { (this->*radnja)(); }); });
+        gumbi->addWidget(b);
+    }
+    desno->addLayout(gumbi);
+
+    ado::TADOQuery q;
+    q.SetConnection(&conn_);
+    q.SQL.SetText("SELECT Naziv FROM Moduli ORDER BY RedniBroj, Naziv");
+    q.Open();
+    for (; !q.Eof(); q.Next()) {
+        const int r = grdModuli->rowCount();
+        grdModuli->insertRow(r);
+        grdModuli->setItem(
+            r, 0, new QTableWidgetItem(QString::number(r + 1) + ". " + q.FieldByName("Naziv").AsString()));
+        grdModuli->item(r, 0)->setData(Qt::UserRole, q.FieldByName("Naziv").AsString());
+        for (int c = 1; c < grdModuli->columnCount(); ++c) {
+            auto* it = new QTableWidgetItem;
+            it->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
+            it->setCheckState(Qt::Unchecked);
+            grdModuli->setItem(r, c, it);
+        }
+    }
+    connect(lstKorisnici, &QListWidget::currentRowChanged, this,
+            [this] { framework::Guard([this] { UcitajKorisnika(); }); });
+    OsvjeziPopis();
+}
+
+void TfrmKorisnici::OsvjeziPopis() {
+    const QString tekuci = lstKorisnici->currentItem() ? lstKorisnici->currentItem()->text() : QString();
+    lstKorisnici->clear();
+    ado::TADOQuery q;
+    q.SetConnection(&conn_);
+    q.SQL.SetText("SELECT sysusers.name FROM Prava INNER JOIN sysusers ON sysusers.uid = Prava.UserID "
+                  "ORDER BY sysusers.name");
+    q.Open();
+    for (; !q.Eof(); q.Next())
+        lstKorisnici->addItem(q.FieldByName("name").AsString());
+    const auto nadjeni = lstKorisnici->findItems(tekuci, Qt::MatchExactly);
+    lstKorisnici->setCurrentRow(nadjeni.isEmpty() ? 0 : lstKorisnici->row(nadjeni.first()));
+}
+
+void TfrmKorisnici::UcitajKorisnika() {
+    novi_ = false;
+    edtIme->setEnabled(false);
+    edtLozinka->clear();
+    if (!lstKorisnici->currentItem())
+        return;
+    const QString ime = lstKorisnici->currentItem()->text();
+    edtIme->setText(ime);
+    const int uid = AdministracijaKorisnika(conn_).UidKorisnika(ime);
+    ado::TADOQuery p;
+    p.SetConnection(&conn_);
+    p.SQL.SetText("SELECT * FROM Prava WHERE UserID = " + QString::number(uid));
+    p.Open();
+    for (QCheckBox* cb : cbPrava)
+        cb->setChecked(!p.Eof() && p.FieldByName(cb->objectName()).AsInteger() == 1);
+    ado::TADOQuery m;
+    m.SetConnection(&conn_);
+    m.SQL.SetText(
+        "SELECT Moduli.Naziv, PravaModuli.* FROM Moduli LEFT JOIN PravaModuli ON PravaModuli.ModulID = "
+        "Moduli.ID AND PravaModuli.UserID = " +
+        QString::number(uid));
+    m.Open();
+    QHash<QString, QList<bool>> prava;
+    for (; !m.Eof(); m.Next())
+        for (const QString& op : OperacijeModula())
+            prava[m.FieldByName("Naziv").AsString()] << (m.FieldByName(op).AsInteger() == 1);
+    for (int r = 0; r < grdModuli->rowCount(); ++r) {
+        const QList<bool> red = prava.value(grdModuli->item(r, 0)->data(Qt::UserRole).toString());
+        for (int c = 1; c < grdModuli->columnCount(); ++c)
+            grdModuli->item(r, c)->setCheckState(red.value(c - 1) ? Qt::Checked : Qt::Unchecked);
+    }
+}
+
+void TfrmKorisnici::btnNoviClick() {
+    novi_ = true;
+    edtIme->setEnabled(true);
+    edtIme->clear();
+    edtLozinka->clear();
+    for (QCheckBox* cb : cbPrava)
+        cb->setChecked(false);
+    for (int r = 0; r < grdModuli->rowCount(); ++r)
+        for (int c = 1; c < grdModuli->columnCount(); ++c)
+            grdModuli->item(r, c)->setCheckState(Qt::Unchecked);
+    edtIme->setFocus();
+}
+
+void TfrmKorisnici::btnSpremiClick() {
+    AdministracijaKorisnika a(conn_);
+    const QString ime = edtIme->text().trimmed();
+    int uid = 0;
+    try {
+        uid = novi_ ? a.DodajKorisnika(ime, edtLozinka->text()) : a.UidKorisnika(ime);
+    } catch (const std::runtime_error& e) {
+        framework::WarningBox(QString::fromUtf8(e.what()));
+        return;
+    }
+    if (uid == 0)
+        return;
+    for (QCheckBox* cb : cbPrava)
+        a.PostaviPravo(uid, cb->objectName(), cb->isChecked());
+    for (int r = 0; r < grdModuli->rowCount(); ++r)
+        for (int c = 1; c < grdModuli->columnCount(); ++c)
+            a.PostaviPravoModula(uid, grdModuli->item(r, 0)->data(Qt::UserRole).toString(),
+                                 OperacijeModula()[c - 1],
+                                 grdModuli->item(r, c)->checkState() == Qt::Checked);
+    novi_ = false;
+    auto* tekuci = new QListWidgetItem(ime);
+    lstKorisnici->addItem(tekuci);
+    lstKorisnici->setCurrentItem(tekuci);
+    OsvjeziPopis();
+}
+
+void TfrmKorisnici::btnObrisiClick() {
+    if (!lstKorisnici->currentItem())
+        return;
+    try {
+        AdministracijaKorisnika(conn_).ObrisiKorisnika(lstKorisnici->currentItem()->text());
+    } catch (const std::runtime_error& e) {
+        framework::WarningBox(QString::fromUtf8(e.what()));
+        return;
+    }
+    OsvjeziPopis();
+}
+
+} // namespace admin

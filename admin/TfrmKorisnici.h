@@ -1,0 +1,41 @@
+#pragma once
+
+// "Korisnici": the list of program users; a new user (name and password) is made through
+// AdministracijaKorisnika, the general rights and the module rights (a grid of modules by the
+// five operations) of the selected user are saved with "Spremi".
+
+#include <QWidget>
+
+class QListWidget;
+class QLineEdit;
+class QTableWidget;
+class QCheckBox;
+
+namespace ado {
+class TADOConnection;
+}
+
+namespace admin {
+
+class TfrmKorisnici : public QWidget {
+public:
+    TfrmKorisnici(QWidget* owner, ado::TADOConnection& conn);
+
+    void OsvjeziPopis();
+    void UcitajKorisnika();
+    void btnNoviClick();
+    void btnSpremiClick();
+    void btnObrisiClick();
+
+    QListWidget* lstKorisnici = nullptr;
+    QLineEdit* edtIme = nullptr;
+    QLineEdit* edtLozinka = nullptr;
+    QTableWidget* grdModuli = nullptr;
+    QList<QCheckBox*> cbPrava;
+
+private:
+    ado::TADOConnection& conn_;
+    bool novi_ = false;
+};
+
+} // namespace admin

@@ -1,0 +1,184 @@
+// The administration screens driven as a user would, and one backup run into the backup
+// folders: the copies' names, retention, and the messages of a run without folders.
+#include "admin/BackupBaze.h"
+#include "admin/TfrmBackupRestore.h"
+#include "admin/TfrmKorisnici.h"
+#include "admin/TfrmPostavkeBackup.h"
+#include "admin/TfrmPostavkeOpce.h"
+#include "testsupport/ScriptedDialogs.h"
+#include "testsupport/TestDatabase.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace admin;
+
+namespace {
+
+ado::TADOConnection& db() {
+    return testsupport::connMain();
+}
+
+// With WELMO_SCREENSHOT_DIR set, a picture of the form for docs/.
+void slika(QWidget& w, const QString& ime) {
+    const QString dir = qEnvironmentVariable("WELMO_SCREENSHOT_DIR");
+    if (!dir.isEmpty()) {
+        QApplication::processEvents();
+        w.grab().save(dir + "/" + ime);
+    }
+}
+
+} // namespace
+
+TEST(AdministracijaForme, BackupFolderAndSettingsAreSavedOnlyWhenValid) {
+    if (!testsupport::haveTestCluster())
+        GTEST_SKIP();
+    db().Execute("DELETE FROM PostavkeBackup");
+    testsupport::ScriptedDialogs dijalozi;
+    TfrmPostavkeOpce f(nullptr, db());
+    // "&Dodaj": a count that is no number keeps the dialog open and saves nothing.
+    dijalozi.onShownDialog([](QDialog& d) {
+        auto& b = dynamic_cast<TfrmPostavkeBackup&>(d);
+        b.edtMapa->setText("/mnt/usb/kopije");
+        b.edtBroj->setText("x");
+        b.btnPotvrdiClick();
+        EXPECT_FALSE(b.isHidden());
+        EXPECT_EQ(db().ExecuteScalar("SELECT count(*) FROM PostavkeBackup").toInt(), 0);
+        b.edtBroj->setText("4");
+        b.cbAutomatski->setChecked(true);
+        b.btnPotvrdiClick();
+    });
+    f.btnDodajClick();
+    ASSERT_EQ(f.grdLokacije->rowCount(), 1);
+    EXPECT_EQ(f.grdLokacije->item(0, 0)->text(), "/mnt/usb/kopije");
+    EXPECT_EQ(f.grdLokacije->item(0, 1)->text(), "4");
+    EXPECT_EQ(f.grdLokacije->item(0, 2)->text(), "Da");
+
+    f.findChild<QLineEdit*>("BackupTimeout")->setText("deset");
+    dijalozi.allowUnscriptedNotices(true);
+    f.btnPotvrdi->click();
+    EXPECT_TRUE(dijalozi.lastText().contains("mora biti cijeli broj")) << dijalozi.lastText().toStdString();
+    EXPECT_TRUE(db().ExecuteScalar("SELECT BackupTimeout FROM PostavkeOpce").isNull());
+    f.findChild<QLineEdit*>("BackupTimeout")->setText("600");
+    f.findChild<QLineEdit*>("BackupRestorePutanja")->setText("/mnt/usb/kopije/");
+    f.resize(760, 620);
+    slika(f, "admin-opce-postavke-backup.png");
+    f.btnPotvrdiClick();
+    EXPECT_EQ(
+        db().ExecuteScalar("SELECT format('%s %s', BackupTimeout, BackupRestorePutanja) FROM PostavkeOpce")
+            .toString(),
+        "600 /mnt/usb/kopije/");
+
+    // "&Obriši" asks first.
+    f.grdLokacije->selectRow(0);
+    dijalozi.answer(QMessageBox::No, "Želite obrisati ovu postavku?");
+    f.btnObrisiClick();
+    EXPECT_EQ(f.grdLokacije->rowCount(), 1);
+    dijalozi.answer(QMessageBox::Yes, "Želite obrisati ovu postavku?");
+    f.btnObrisiClick();
+    EXPECT_EQ(f.grdLokacije->rowCount(), 0);
+}
+
+TEST(AdministracijaForme, BackupRunPacksACopyIntoEachFolderKeepingItsCount) {
+    if (!testsupport::haveTestCluster())
+        GTEST_SKIP();
+    testsupport::ScriptedDialogs dijalozi;
+    const QString baza = db().Params().Database;
+    db().Execute("DELETE FROM PostavkeBackup");
+    RezultatBackupa bez = NapraviBackupBaze(db(), testsupport::clusterParams(), baza, false);
+    EXPECT_FALSE(bez.uspjelo);
+    EXPECT_TRUE(dijalozi.lastText().startsWith("Nije definiran niti jedan način izrade sigurnosne kopije."));
+
+    QTemporaryDir a, b;
+    for (const char* staro : {"_2026-12-01_08-00-00.bak.zip", "_2026-12-02_08-00-00.bak.zip"}) {
+        QFile f(a.filePath(baza + staro));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    db().Execute("INSERT INTO PostavkeBackup (Mapa, Broj, Automatski) VALUES ('" + a.path() + "', 2, 1), ('" +
+                 b.path() + "', 5, 0)");
+    dijalozi.answer(QMessageBox::Yes, "Želite pokrenuti izradu sigurnosne kopije?");
+    const QDateTime t(QDate(2026, 12, 16), QTime(0, 5, 42));
+    const RezultatBackupa r = NapraviBackupBaze(db(), testsupport::clusterParams(), baza, false, t);
+    EXPECT_TRUE(r.uspjelo);
+    EXPECT_TRUE(r.poruka.startsWith("Izrada sigurnosne kopije je obavljena.")) << r.poruka.toStdString();
+    EXPECT_EQ(QDir(a.path()).entryList(QDir::Files, QDir::Name),
+              QStringList({baza + "_2026-12-02_08-00-00.bak.zip", baza + "_2026-12-16_00-05-42.bak.zip"}));
+    EXPECT_EQ(QDir(b.path()).entryList(QDir::Files), QStringList({baza + "_2026-12-16_00-05-42.bak.zip"}));
+
+    // On exit only the automatic folder, and no question.
+    const RezultatBackupa izlaz =
+        NapraviBackupBaze(db(), testsupport::clusterParams(), baza, true, t.addSecs(60));
+    EXPECT_TRUE(izlaz.uspjelo);
+    EXPECT_TRUE(QFile::exists(a.filePath(baza + "_2026-12-16_00-06-42_auto.bak.zip")));
+    EXPECT_EQ(QDir(b.path()).entryList(QDir::Files).size(), 1);
+    EXPECT_EQ(dijalozi.pendingAnswers(), 0);
+}
+
+TEST(AdministracijaForme, RestoreRefusesAFileThatIsNoBackup) {
+    if (!testsupport::haveTestCluster())
+        GTEST_SKIP();
+    QTemporaryDir d;
+    QFile f(d.filePath("KWBaza_2026-12-16_00-05-42.bak.zip"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.close();
+    db().Execute("UPDATE PostavkeOpce SET BackupRestorePutanja = '" + d.path() + "/'");
+    testsupport::ScriptedDialogs dijalozi;
+    TfrmBackupRestore r(nullptr, db());
+    bool ponovo = false;
+    r.ponovnoPokreni = [&] { ponovo = true; };
+    r.FormShow();
+    r.odaberi(f.fileName());
+    r.resize(560, 480);
+    slika(r, "admin-vracanje-kopije.png");
+    r.btnPotvrdiClick();
+    EXPECT_EQ(dijalozi.lastText(), "Odabrana datoteka nije sigurnosna kopija.");
+    EXPECT_FALSE(ponovo);
+    EXPECT_TRUE(db().Connected());
+}
+
+TEST(AdministracijaForme, UsersScreenMakesAUserWithTheTickedRights) {
+    if (!testsupport::haveTestCluster())
+        GTEST_SKIP();
+    const QString ime = "welmo_test_forma_" + QString::number(QCoreApplication::applicationPid());
+    ado::TADOConnection su;
+    su.Open(testsupport::clusterParams());
+    su.Execute("DROP ROLE IF EXISTS " + ime);
+    db().Execute(
+        "INSERT INTO Moduli (Naziv, RedniBroj) VALUES ('Prodaja', 1) ON CONFLICT (Naziv) DO NOTHING");
+    testsupport::ScriptedDialogs dijalozi;
+    TfrmKorisnici k(nullptr, db());
+    k.btnNoviClick();
+    k.edtIme->setText(ime);
+    k.edtLozinka->setText("Lozinka.1");
+    k.findChild<QCheckBox*>("Korisnici")->setChecked(true);
+    int red = -1;
+    for (int r = 0; r < k.grdModuli->rowCount(); ++r)
+        if (k.grdModuli->item(r, 0)->text().endsWith("Prodaja"))
+            red = r;
+    ASSERT_GE(red, 0);
+    k.grdModuli->item(red, 1)->setCheckState(Qt::Checked);
+    k.btnSpremiClick();
+    ASSERT_FALSE(k.lstKorisnici->findItems(ime, Qt::MatchExactly).isEmpty());
+    const QString uid = db().ExecuteScalar("SELECT uid FROM sysusers WHERE name = '" + ime + "'").toString();
+    EXPECT_EQ(db().ExecuteScalar("SELECT Korisnici FROM Prava WHERE UserID = " + uid).toInt(), 1);
+    EXPECT_EQ(db().ExecuteScalar("SELECT Postavke FROM Prava WHERE UserID = " + uid).toInt(), 0);
+    EXPECT_EQ(
+        db().ExecuteScalar("SELECT Pristup + Dodavanje FROM PravaModuli JOIN Moduli ON Moduli.ID = ModulID "
+                           "WHERE Naziv = 'Prodaja' AND UserID = " +
+                           uid)
+            .toInt(),
+        1);
+    k.resize(900, 560);
+    slika(k, "admin-korisnici.png");
+    su.Execute("DROP ROLE IF EXISTS " + ime);
+}

@@ -1,0 +1,211 @@
+// Users made on the users screen: a plain login made through KreirajKorisnika with its rights
+// and settings rows; the user logs in, reads the rights it was given and nothing of the
+// withheld credentials; deleting refuses "dbo" and a user who is connected.
+#include "admin/AdministracijaKorisnika.h"
+#include "platform/ado/EDatabaseError.h"
+#include "testsupport/TestDatabase.h"
+
+#include <QCoreApplication>
+#include <gtest/gtest.h>
+
+using namespace admin;
+
+namespace {
+
+QString ident(const QString& s) {
+    return '"' + QString(s).replace('"', "\"\"") + '"';
+}
+
+class Korisnici : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!testsupport::haveTestCluster())
+            GTEST_SKIP() << "no test cluster";
+        ime = "welmo_test_blagajnica_" + QString::number(QCoreApplication::applicationPid());
+        odbaci(ime);
+        odbaci(ime + "]'x");
+        conn().Execute("INSERT INTO Moduli (Naziv, RedniBroj) VALUES ('Prodaja', 1), ('POS blagajna', 2) "
+                       "ON CONFLICT (Naziv) DO NOTHING");
+    }
+    void TearDown() override {
+        if (!testsupport::haveTestCluster())
+            return;
+        korisnik_.reset();
+        odbaci(ime);
+        odbaci(ime + "]'x");
+    }
+    static void odbaci(const QString& uloga) {
+        ado::TADOConnection su;
+        su.Open(testsupport::clusterParams());
+        su.Execute("SELECT pg_terminate_backend(pid) FROM pg_stat_activity WHERE usename = '" +
+                   QString(uloga).replace('\'', "''") + "'");
+        su.Execute("DROP ROLE IF EXISTS " + ident(uloga));
+    }
+    static ado::TADOConnection& conn() { return testsupport::connMain(); }
+
+    // The user's own connection, as the program logs in.
+    ado::TADOConnection& korisnik() {
+        if (!korisnik_) {
+            ado::ConnectionParams p = testsupport::suiteParams();
+            p.User = ime;
+            p.Password = "Lozinka.1";
+            korisnik_ = std::make_unique<ado::TADOConnection>();
+            korisnik_->Open(p);
+        }
+        return *korisnik_;
+    }
+
+    QString ime;
+    std::unique_ptr<ado::TADOConnection> korisnik_;
+};
+
+int broj(ado::TADOConnection& c, const QString& sql) {
+    return c.ExecuteScalar(sql).toInt();
+}
+
+} // namespace
+
+TEST_F(Korisnici, NewUserIsAPlainLoginWithAllRowsAndNoRights) {
+    AdministracijaKorisnika a(conn());
+    const int uid = a.DodajKorisnika(ime, "Lozinka.1");
+    ASSERT_GT(uid, 1);
+    const QString u = QString::number(uid);
+    EXPECT_EQ(conn().ExecuteScalar("SELECT UserNAME FROM Prava WHERE UserID = " + u).toString(), ime);
+    EXPECT_EQ(broj(conn(), "SELECT count(*) FROM PravaModuli WHERE UserID = " + u),
+              broj(conn(), "SELECT count(*) FROM Moduli"));
+    EXPECT_EQ(broj(conn(), "SELECT count(*) FROM PravaModuli WHERE UserID = " + u +
+                               " AND (Pristup + Dodavanje + Izmjena + Brisanje + Pregled) > 0"),
+              0);
+    for (const QString& t : TablicePostavkiKorisnika()) {
+        if (conn().ExecuteScalar("SELECT to_regclass('" + t.toLower() + "')").isNull())
+            continue;
+        EXPECT_EQ(broj(conn(), "SELECT count(*) FROM " + t + " WHERE UserID = " + u), 1) << t.toStdString();
+    }
+    EXPECT_EQ(conn()
+                  .ExecuteScalar("SELECT format('%s %s %s', rolsuper::int, rolcreaterole::int, "
+                                 "rolcreatedb::int) FROM pg_roles "
+                                 "WHERE rolname = '" +
+                                 ime + "'")
+                  .toString(),
+              "0 0 0");
+
+    // Made again: refused, nothing doubled.
+    try {
+        a.DodajKorisnika(ime, "Druga.2");
+        FAIL() << "a second user of the same name";
+    } catch (const std::runtime_error& e) {
+        EXPECT_EQ(QString::fromUtf8(e.what()),
+                  "Korisnik '" + ime + "' već postoji u bazi i ima login na serveru!");
+    }
+    EXPECT_EQ(broj(conn(), "SELECT count(*) FROM Prava WHERE UserID = " + u), 1);
+}
+
+TEST_F(Korisnici, UserSeesTheRightsGivenAndNoWithheldSecret) {
+    AdministracijaKorisnika a(conn());
+    const int uid = a.DodajKorisnika(ime, "Lozinka.1");
+    a.PostaviPravo(uid, "VracanjeSigurnosneKopije", true);
+    a.PostaviPravo(uid, "Postavke", true);
+    a.PostaviPravo(uid, "Postavke", false);
+    a.PostaviPravoModula(uid, "POS blagajna", "Pristup", true);
+    a.PostaviPravoModula(uid, "POS blagajna", "Brisanje", true);
+    a.PostaviPravoModula(uid, "Prodaja", "Pregled", true);
+
+    // What the program reads for the logged-in user: the general right of an action, or the
+    // module right of an operation.
+    const QString mojRedak = "UserID = (SELECT uid FROM sysusers WHERE login = current_user)";
+    const struct {
+        const char* akcija;
+        QString provjera;
+        bool dopusteno;
+    } slucajevi[] = {
+        {"Vraćanje sigurnosne kopije",
+         "SELECT isnull(VracanjeSigurnosneKopije, 0) FROM Prava WHERE " + mojRedak, true},
+        {"Postavke (granted, then taken back)", "SELECT isnull(Postavke, 0) FROM Prava WHERE " + mojRedak,
+         false},
+        {"Korisnici", "SELECT isnull(Korisnici, 0) FROM Prava WHERE " + mojRedak, false},
+        {"Poslovni subjekti", "SELECT isnull(RadneOrganizacije, 0) FROM Prava WHERE " + mojRedak, false},
+        {"POS blagajna: Pristup",
+         "SELECT isnull(Pristup, 0) FROM PravaModuli JOIN Moduli ON Moduli.ID = ModulID WHERE Naziv = 'POS "
+         "blagajna' "
+         "AND " +
+             mojRedak,
+         true},
+        {"POS blagajna: Brisanje",
+         "SELECT isnull(Brisanje, 0) FROM PravaModuli JOIN Moduli ON Moduli.ID = ModulID WHERE Naziv = 'POS "
+         "blagajna' "
+         "AND " +
+             mojRedak,
+         true},
+        {"POS blagajna: Izmjena",
+         "SELECT isnull(Izmjena, 0) FROM PravaModuli JOIN Moduli ON Moduli.ID = ModulID WHERE Naziv = 'POS "
+         "blagajna' "
+         "AND " +
+             mojRedak,
+         false},
+        {"Prodaja: Pregled",
+         "SELECT isnull(Pregled, 0) FROM PravaModuli JOIN Moduli ON Moduli.ID = ModulID WHERE Naziv = "
+         "'Prodaja' AND " +
+             mojRedak,
+         true},
+        {"Prodaja: Pristup",
+         "SELECT isnull(Pristup, 0) FROM PravaModuli JOIN Moduli ON Moduli.ID = ModulID WHERE Naziv = "
+         "'Prodaja' AND " +
+             mojRedak,
+         false},
+    };
+    for (const auto& s : slucajevi)
+        EXPECT_EQ(korisnik().ExecuteScalar(s.provjera).toInt() == 1, s.dopusteno) << s.akcija;
+
+    EXPECT_THROW(a.PostaviPravo(uid, "Prava; DROP TABLE Prava", true), std::invalid_argument);
+    EXPECT_THROW(a.PostaviPravoModula(uid, "Prodaja", "Sve", true), std::invalid_argument);
+    EXPECT_THROW(a.PostaviPravoModula(uid, "Nepostojeći modul", "Pristup", true), std::runtime_error);
+
+    // The stored credentials stay the owner's.
+    try {
+        korisnik().ExecuteScalar("SELECT EMail_Pass FROM PostavkeOpce");
+        FAIL() << "a plain user read the e-mail password";
+    } catch (const ado::EDatabaseError& e) {
+        EXPECT_EQ(e.sqlState(), "42501");
+    }
+}
+
+TEST_F(Korisnici, NameWithBracketAndQuoteIsMadeAsTyped) {
+    const QString neobicno = ime + "]'x";
+    const int uid = AdministracijaKorisnika(conn()).DodajKorisnika(neobicno, "Lo'zinka]");
+    EXPECT_EQ(
+        conn().ExecuteScalar("SELECT name FROM sysusers WHERE uid = " + QString::number(uid)).toString(),
+        neobicno);
+}
+
+TEST_F(Korisnici, DeleteRefusesDboAndAConnectedUserThenRemovesTheRows) {
+    AdministracijaKorisnika a(conn());
+    const int uid = a.DodajKorisnika(ime, "Lozinka.1");
+    const struct {
+        QString ime;
+        const char* poruka;
+    } odbijeni[] = {
+        {"dbo", "Ne možete obrisati [dbo] korisnika!"},
+        {ime, "Taj korisnik je još uvijek prijavljen na SQL serveru!\r\nPokušajte brisanje nakon što ponovo "
+              "pokrenete Welmo."},
+    };
+    korisnik();
+    for (const auto& s : odbijeni) {
+        try {
+            a.ObrisiKorisnika(s.ime);
+            ADD_FAILURE() << s.ime.toStdString();
+        } catch (const std::runtime_error& e) {
+            EXPECT_EQ(QString::fromUtf8(e.what()), QString::fromUtf8(s.poruka));
+        }
+    }
+    EXPECT_EQ(broj(conn(), "SELECT count(*) FROM Prava WHERE UserID = " + QString::number(uid)), 1);
+
+    korisnik_.reset();
+    for (int i = 0;
+         i < 50 && broj(conn(), "SELECT count(*) FROM pg_stat_activity WHERE usename = '" + ime + "'") > 0;
+         ++i)
+        conn().Execute("SELECT pg_sleep(0.05)");
+    a.ObrisiKorisnika(ime);
+    for (const QString& t : QStringList{"Prava", "PravaModuli", "Postavke"})
+        EXPECT_EQ(broj(conn(), "SELECT count(*) FROM " + t + " WHERE UserID = " + QString::number(uid)), 0)
+            << t.toStdString();
+}
