@@ -1,0 +1,479 @@
+#include "pos/sale/TempTablice.h"
+
+#include "pos/sale/SqlVrijednosti.h"
+#include "pos/sale/Transakcija.h"
+
+#include "funkcije/Numeracija.h"
+#include "funkcije/PrekinutiRacuni.h"
+#include "funkcije/SqlPomocne.h"
+#include "funkcije/Tablice.h"
+#include "funkcije/TekstBrojDatoteke.h"
+#include "platform/ado/EDatabaseError.h"
+#include "platform/ado/TADOConnection.h"
+#include "platform/rtl/SqlLiteral.h"
+
+#include <exception>
+
+namespace pos {
+
+namespace {
+
+const QString kZaglavlja = QStringLiteral("_Zaglavlja_");
+
+struct Kolona {
+    const char* naziv;
+    const char* tip;
+};
+
+// Header columns up to `Opis6`, in the order the tables are made.
+const Kolona kZaglavljeKolone[] = {
+    {"ID", "uuid NOT NULL PRIMARY KEY"},
+    {"RadnaOrganizacijaID", "uuid NOT NULL"},
+    {"PoslovnaJedinicaID", "uuid NOT NULL"},
+    {"DokumentFakturiranjaID", "uuid NOT NULL"},
+    {"PosBlagajnaBlagajnaID", "uuid NOT NULL"},
+    {"Datum", "timestamp NOT NULL"},
+    {"FisDatumVrijemeIzdavanja", "timestamp NULL"},
+    {"Broj", "integer NOT NULL"},
+    {"PoslovniPartnerID", "uuid NULL"},
+    {"PoslovniPartnerKontaktID", "uuid NULL"},
+    {"MjestoTroskaID", "uuid NULL"},
+    {"StorniranoZaglavljeID", "uuid NULL"},
+    {"FakturiraID", "uuid NULL"},
+    {"FakturiraIME", "varchar(50) NULL"},
+    {"PosBlagajnaSmjenaID", "uuid NULL"},
+    {"PosBlagajnaSmjenaOZNAKA", "integer NULL"},
+    {"StatusKnjizenjaID", "uuid NULL"},
+    {"Opis", "citext NULL"},
+    {"Napomena", "citext NULL"},
+    {"Popust1", "float8 NULL"},
+    {"Popust2", "float8 NULL"},
+    {"Gotovina", "numeric(19,4) NULL"},
+    {"Cekovi", "numeric(19,4) NULL"},
+    {"IznosNaDokument", "numeric(19,4) NULL"},
+    {"Kartice", "numeric(19,4) NULL"},
+    {"Kredit", "numeric(19,4) NULL"},
+    {"Ostalo", "numeric(19,4) NULL"},
+    {"Odgoda", "numeric(19,4) NULL"},
+    {"Uplata", "numeric(19,4) NULL"},
+    {"IznosUkupnoPotrazuje", "numeric(19,4) NULL"},
+    {"FisIznosUkupno", "numeric(19,4) NULL"},
+    {"FisOznakaNaknadneDostave", "kwbit NULL"},
+    {"FisOznakaParagonRacuna", "varchar(100) NULL"},
+    {"KarticaID", "uuid NULL"},
+    {"GeneriranFakturiranjeZaglavljaID", "uuid NULL"},
+    {"Opis1", "varchar(50) NULL"},
+    {"Opis2", "varchar(50) NULL"},
+    {"Opis3", "varchar(50) NULL"},
+    {"Opis4", "varchar(50) NULL"},
+    {"Opis5", "varchar(50) NULL"},
+    {"Opis6", "varchar(50) NULL"},
+};
+
+// Item columns up to `Popust2PostoNaRacun`; the screens differ in what follows.
+const Kolona kStavkeKolone[] = {
+    {"ID", "uuid NOT NULL PRIMARY KEY"},
+    {"RedniBroj", "integer NOT NULL"},
+    {"NamjenaID", "uuid NULL"},
+    {"RobaID", "uuid NOT NULL"},
+    {"Opis", "citext NULL"},
+    {"Napomena", "varchar(200) NULL"},
+    {"IzlaznaKolicina", "float8 NULL"},
+    {"IzlaznaCijena", "numeric(19,4) NULL"},
+    {"IzlazniIznos", "numeric(19,4) NULL"},
+    {"IzlazniRabatPosto", "float8 NULL"},
+    {"IzlazniRabatCijena", "float8 NULL"},
+    {"IzlazniRabatIznos", "numeric(19,4) NULL"},
+    {"IzlaznaNabavnaCijena", "numeric(19,4) NULL"},
+    {"IzlaznaNabavnaCijenaIznos", "numeric(19,4) NULL"},
+    {"PorezNaDodanuVrijednostID", "uuid NULL"},
+    {"PorezNaDodanuVrijednostPosto", "float8 NULL"},
+    {"PorezNaPotrosnjuID", "uuid NULL"},
+    {"PorezNaPotrosnjuPosto", "float8 NULL"},
+    {"PovratnaNaknadaCijena", "numeric(19,4) NULL"},
+    {"PovratnaNaknadaIznos", "numeric(19,4) NULL"},
+    {"IzlaznaCijenaCjenik", "numeric(19,4) NULL"},
+    {"IzlaznaOsnovnaCijena", "numeric(19,4) NULL"},
+    {"IzlaznaCijenaCjenikSPDVom", "numeric(19,4) NULL"},
+    {"IzlaznaOsnovnaCijenaSPDVom", "numeric(19,4) NULL"},
+    {"GeneriranFakturiranjeStavkeID", "uuid NULL"},
+    {"NarudzbaKuhinji", "kwbit NULL"},
+    {"PopustPostoNaStavku", "float8 NULL"},
+    {"Popust1PostoNaRacun", "float8 NULL"},
+    {"Popust2PostoNaRacun", "float8 NULL"},
+};
+
+template <std::size_t N> QStringList stupci(const Kolona (&k)[N]) {
+    QStringList out;
+    for (const Kolona& c : k)
+        out << QString::fromLatin1(c.naziv) + " " + QString::fromLatin1(c.tip);
+    return out;
+}
+
+QString kreiraj(const QString& tablica, const QStringList& stupci) {
+    return "CREATE TABLE " + tablica + " (" + stupci.join(", ") + ")";
+}
+
+QString porukaGreske(const std::exception& e) {
+    if (auto* db = dynamic_cast<const ado::EDatabaseError*>(&e))
+        return db->message();
+    return QString::fromUtf8(e.what());
+}
+
+// The highest number of the till's open receipts: every header row of every set of the prefix.
+QString upitNajvecegBroja(const QStringList& tablice) {
+    QStringList dijelovi;
+    for (const QString& t : tablice)
+        dijelovi << "SELECT MAX(Broj) AS Broj FROM " + t;
+    return "SELECT MAX(Broj) FROM (" + dijelovi.join(" UNION ALL ") + ") b";
+}
+
+QStringList zaglavljaBlagajne(ado::TADOConnection& conn, const QString& prefiks) {
+    QStringList out;
+    for (const QString& t : funkcije::PopisPrekinutihPOSRacuna(conn, prefiks))
+        if (funkcije::JeNazivTempTablice(t) && t.contains(kZaglavlja, Qt::CaseInsensitive))
+            out << t;
+    return out;
+}
+
+} // namespace
+
+NaziviTempTablica NaziviTempTablica::izZaglavlja(const QString& zaglavlja) {
+    NaziviTempTablica t;
+    t.Zaglavlja = zaglavlja;
+    t.Stavke = funkcije::NazivTempTabliceSeta(zaglavlja, "Stavke");
+    t.StavkeSerijskiBrojevi = funkcije::NazivTempTabliceSeta(zaglavlja, "StavkeSerijskiBrojevi");
+    t.StavkeAtributi = funkcije::NazivTempTabliceSeta(zaglavlja, "StavkeAtributi");
+    return t;
+}
+
+NaziviTempTablica NaziviTempTablica::novi(int oznakaBlagajne, VrstaEkrana vrsta) {
+    return izZaglavlja(funkcije::FormirajNazivTempTablice(oznakaBlagajne, false, vrsta == VrstaEkrana::Novi) +
+                       funkcije::NoviGUIDBezCrtica());
+}
+
+QStringList NaredbeZaglavlja(const NaziviTempTablica& t, VrstaEkrana vrsta) {
+    QStringList s = stupci(kZaglavljeKolone);
+    if (vrsta == VrstaEkrana::Novi)
+        s << "Aktivan kwbit NULL"
+          << "Pozicija integer NULL"
+          << "UpdateTime timestamp NULL";
+    else
+        s << "Pozicija integer NULL";
+    QStringList out{kreiraj(t.Zaglavlja, s)};
+    if (vrsta == VrstaEkrana::Novi)
+        out << "ALTER TABLE " + t.Zaglavlja + " ALTER COLUMN UpdateTime SET DEFAULT getdate()";
+    return out;
+}
+
+QStringList NaredbeStavki(const NaziviTempTablica& t, VrstaEkrana vrsta) {
+    QStringList s = stupci(kStavkeKolone);
+    if (vrsta == VrstaEkrana::Novi)
+        s << "Slijed integer NULL"
+          << "Pozicija integer NULL"
+          << "kw_order_narudzba kwbit NULL";
+    else
+        s << "Pozicija integer NULL"
+          << "Slijed integer NULL";
+    s << "InsertTime timestamp NULL DEFAULT getdate()";
+    QStringList out{kreiraj(t.Stavke, s)};
+    if (vrsta == VrstaEkrana::Novi) {
+        // The position's header learns of every change of its items.
+        out << "CREATE TRIGGER trgLogUpdate" + t.Zaglavlja + " AFTER INSERT OR UPDATE ON " + t.Stavke +
+                   " FOR EACH ROW EXECUTE FUNCTION POSTempStavkeUpdateTime(" + rtl::QuotedStr(t.Zaglavlja) +
+                   ")"
+            << "CREATE TRIGGER trgLogDelete" + t.Zaglavlja + " AFTER DELETE ON " + t.Stavke +
+                   " FOR EACH ROW EXECUTE FUNCTION POSTempStavkeUpdateTime(" + rtl::QuotedStr(t.Zaglavlja) +
+                   ")";
+    }
+    return out;
+}
+
+namespace {
+QString straniKljuc(const QString& tablica, const QString& stavke) {
+    return "ALTER TABLE " + tablica + " ADD CONSTRAINT FK_" + tablica +
+           "_TempStavke FOREIGN KEY (StavkaID) REFERENCES " + stavke +
+           " (ID) ON UPDATE CASCADE ON DELETE CASCADE";
+}
+} // namespace
+
+QStringList NaredbeSerijskihBrojeva(const NaziviTempTablica& t) {
+    return {kreiraj(t.StavkeSerijskiBrojevi, {"ID uuid NOT NULL PRIMARY KEY", "StavkaID uuid NOT NULL",
+                                              "SerijskiBroj varchar(50) NOT NULL",
+                                              "Kolicina integer NOT NULL", "Opis varchar(100) NULL"}),
+            straniKljuc(t.StavkeSerijskiBrojevi, t.Stavke)};
+}
+
+QStringList NaredbeAtributa(const NaziviTempTablica& t) {
+    return {kreiraj(t.StavkeAtributi,
+                    {"ID uuid NOT NULL PRIMARY KEY", "StavkaID uuid NOT NULL", "AtributID uuid NOT NULL",
+                     "AtributStavkaID uuid NOT NULL", "Kolicina integer NULL", "Opis varchar(100) NULL"}),
+            straniKljuc(t.StavkeAtributi, t.Stavke)};
+}
+
+bool FormirajTempTablice(ado::TADOConnection& conn, const NaziviTempTablica& t, VrstaEkrana vrsta,
+                         bool atributi, QStringList& greske) {
+    const bool klasicni = vrsta == VrstaEkrana::Klasicni;
+    struct Korak {
+        QString naziv;
+        QStringList naredbe;
+        QString poruka;
+        bool trazen;
+    };
+    const Korak koraci[] = {
+        {t.Zaglavlja, NaredbeZaglavlja(t, vrsta), "Neuspjelo formiranje tablice ", true},
+        {t.Stavke, NaredbeStavki(t, vrsta), "Neuspjelo formiranje ", true},
+        {t.StavkeSerijskiBrojevi, NaredbeSerijskihBrojeva(t), "Neuspjelo formiranje ", true},
+        {t.StavkeAtributi, NaredbeAtributa(t), "Neuspjelo formiranje ", atributi},
+    };
+    if (klasicni) {
+        // The item tables first: their keys point at the items.
+        for (const QString& n : {t.StavkeAtributi, t.StavkeSerijskiBrojevi, t.Stavke, t.Zaglavlja})
+            funkcije::ObrisiTablicu(conn, n);
+    }
+    bool sve = true;
+    for (const Korak& k : koraci) {
+        if (!k.trazen)
+            continue;
+        // The database keeps the first 63 characters of a name.
+        if (!klasicni && funkcije::TablicaPostoji(conn, k.naziv.left(63)))
+            continue;
+        // One table is made whole or not at all.
+        QString greska;
+        try {
+            UTransakciji(conn, [&] {
+                for (const QString& n : k.naredbe)
+                    conn.Execute(n);
+                return 0;
+            });
+            continue;
+        } catch (const std::exception& e) {
+            greska = porukaGreske(e);
+        }
+        greske << k.poruka + k.naziv + "." + "\r\n" + greska;
+        sve = false;
+        if (klasicni)
+            break;
+    }
+    return sve;
+}
+
+QString UpitTempStavki(const NaziviTempTablica& t) {
+    return "SELECT S.*, (SELECT R.Naziv FROM FakturiranjeRoba R WHERE R.ID = S.RobaID) AS RobaNaziv, "
+           "(SELECT R.Oznaka FROM FakturiranjeRoba R WHERE R.ID = S.RobaID) AS RobaOznaka, "
+           "(SELECT ISNULL(R.NarudzbaProizvodnji, 0) FROM FakturiranjeRoba R WHERE R.ID = S.RobaID) AS "
+           "RobaNarudzbaProizvodnji, "
+           "(SELECT J.Oznaka FROM FakturiranjeRoba R JOIN FakturiranjeJediniceMjere J ON J.ID = "
+           "R.JedinicaMjereID "
+           "WHERE R.ID = S.RobaID) AS JedinicaMjere FROM " +
+           t.Stavke + " S ORDER BY S.RedniBroj";
+}
+
+QString UpitTempZaglavlja(const NaziviTempTablica& t) {
+    return "SELECT * FROM " + t.Zaglavlja + " ORDER BY Broj";
+}
+
+TPodaciTempZaglavljaPOSBlagajne
+PostaviPodatkeTempZaglavlja(const QString& Operater, const QString& Stol, const QDate& Datum,
+                            int SmjenaOznaka, const QString& SmjenaID, const QString& PosBlagajnaBlagajnaID,
+                            const QString& DokumentFakturiranjaID, const QString& PoslovnaJedinicaID,
+                            const QString& RadnaOrganizacijaID, const QString& NazivTabliceStavke,
+                            const QString& NazivTabliceZaglavlja) {
+    TPodaciTempZaglavljaPOSBlagajne p;
+    p.Operater = Operater;
+    p.Stol = Stol;
+    p.Datum = Datum;
+    p.SmjenaOznaka = SmjenaOznaka;
+    p.SmjenaID = SmjenaID;
+    p.PosBlagajnaBlagajnaID = PosBlagajnaBlagajnaID;
+    p.DokumentFakturiranjaID = DokumentFakturiranjaID;
+    p.PoslovnaJedinicaID = PoslovnaJedinicaID;
+    p.RadnaOrganizacijaID = RadnaOrganizacijaID;
+    p.NazivTabliceStavke = NazivTabliceStavke;
+    p.NazivTabliceZaglavlja = NazivTabliceZaglavlja;
+    return p;
+}
+
+int BrojNovogTempZaglavlja(ado::TADOConnection& conn, const QString& prefiks,
+                           const QString& DokumentFakturiranjaID, const QString& PoslovnaJedinicaID,
+                           const QString& PosBlagajnaBlagajnaID, const QDate& Datum,
+                           const QString& RadnaOrganizacijaID) {
+    const QStringList tablice = zaglavljaBlagajne(conn, prefiks);
+    const QString najveci = tablice.isEmpty() ? QString() : upitNajvecegBroja(tablice);
+    const int sada = najveci.isEmpty() ? 0 : conn.ExecuteScalar(najveci).toInt();
+    if (sada < 1)
+        return funkcije::DajSljedeciBrojDokumenta(conn, RadnaOrganizacijaID, DokumentFakturiranjaID, "POS",
+                                                  PoslovnaJedinicaID, Datum.startOfDay(),
+                                                  PosBlagajnaBlagajnaID);
+    QStringList postoji;
+    for (const QString& t : tablice)
+        postoji << "EXISTS (SELECT 1 FROM " + t + " WHERE Broj = $1)";
+    return static_cast<int>(funkcije::SljedeciBroj(conn, "pos_privremeni.broj|" + prefiks.toLower(),
+                                                   "SELECT ISNULL((" + najveci + "), 0) + 1",
+                                                   "SELECT " + postoji.join(" OR ")));
+}
+
+QString DodajTempZaglavlje(ado::TADOConnection& conn, int oznakaBlagajne,
+                           const TPodaciTempZaglavljaPOSBlagajne& p) {
+    for (const QString& k :
+         {p.RadnaOrganizacijaID, p.PoslovnaJedinicaID, p.DokumentFakturiranjaID, p.PosBlagajnaBlagajnaID})
+        if (k.isEmpty())
+            return {};
+    bool ok = false;
+    const int pozicija = p.Stol.trimmed().toInt(&ok);
+    const NaziviTempTablica t = NaziviTempTablica::izZaglavlja(p.NazivTabliceZaglavlja);
+    if (!ok || !funkcije::JeNazivTempTablice(t.Zaglavlja))
+        return "Greška u DodajTempZaglavlje.\r\n\r\n\r\nNeispravna pozicija ili tablica zaglavlja.";
+    const QString djelatnik =
+        "FROM FakturiranjeDjelatnici WHERE Identifikator = " + rtl::QuotedStr(p.Operater) +
+        " AND ISNULL(NijeAktivan, 0) = 0";
+    try {
+        UTransakciji(conn, [&] {
+            // One header row per position, whoever adds it.
+            conn.ExecuteScalar("SELECT pg_advisory_xact_lock(hashtextextended(" +
+                               rtl::QuotedStr(t.Zaglavlja.toLower() + "|" + QString::number(pozicija)) +
+                               ", 0))");
+            const int promijenjeno =
+                conn.Execute("UPDATE " + t.Zaglavlja + " SET FakturiraIME = (SELECT Ime " + djelatnik +
+                             "), PosBlagajnaSmjenaID = " + KljucIliNull(p.SmjenaID) +
+                             ", PosBlagajnaSmjenaOZNAKA = " + QString::number(p.SmjenaOznaka) +
+                             " WHERE Pozicija = " + QString::number(pozicija));
+            if (promijenjeno == 0) {
+                const int broj = BrojNovogTempZaglavlja(
+                    conn, funkcije::FormirajNazivTempTablice(oznakaBlagajne, false, true),
+                    p.DokumentFakturiranjaID, p.PoslovnaJedinicaID, p.PosBlagajnaBlagajnaID, p.Datum,
+                    p.RadnaOrganizacijaID);
+                conn.Execute(
+                    "INSERT INTO " + t.Zaglavlja +
+                    " (ID, Broj, RadnaOrganizacijaID, PoslovnaJedinicaID, DokumentFakturiranjaID, "
+                    "PosBlagajnaBlagajnaID, PosBlagajnaSmjenaID, PosBlagajnaSmjenaOZNAKA, Datum, Pozicija, "
+                    "FakturiraID, FakturiraIME, Aktivan) VALUES (newid(), " +
+                    QString::number(broj) + ", " + KljucIliNull(p.RadnaOrganizacijaID) + ", " +
+                    KljucIliNull(p.PoslovnaJedinicaID) + ", " + KljucIliNull(p.DokumentFakturiranjaID) +
+                    ", " + KljucIliNull(p.PosBlagajnaBlagajnaID) + ", " + KljucIliNull(p.SmjenaID) + ", " +
+                    QString::number(p.SmjenaOznaka) + ", " + funkcije::DatumLiteral(p.Datum) + ", " +
+                    QString::number(pozicija) + ", (SELECT ID " + djelatnik + "), (SELECT Ime " + djelatnik +
+                    "), 0)");
+            }
+            return 0;
+        });
+        return {};
+    } catch (const std::exception& e) {
+        const QString poruka = porukaGreske(e);
+        const QString razlog = poruka.contains("Subquery returned more than 1 value")
+                                   ? QStringLiteral("Postoje djelatnici s istim identifikatorom!")
+                                   : QString();
+        return "Greška u DodajTempZaglavlje.\r\n" + razlog + "\r\n\r\n" + poruka;
+    }
+}
+
+QString InsertUqTempZaglavlja(ado::TADOConnection& conn, const NaziviTempTablica& t, int oznakaBlagajne,
+                              const PodaciKlasicnogZaglavlja& p) {
+    try {
+        UTransakciji(conn, [&] {
+            const int broj =
+                BrojNovogTempZaglavlja(conn, funkcije::FormirajNazivTempTablice(oznakaBlagajne, false, false),
+                                       p.DokumentFakturiranjaID, p.PoslovnaJedinicaID,
+                                       p.PosBlagajnaBlagajnaID, p.Datum, p.RadnaOrganizacijaID);
+            conn.Execute(
+                "INSERT INTO " + t.Zaglavlja +
+                " (ID, Broj, Datum, RadnaOrganizacijaID, PoslovnaJedinicaID, DokumentFakturiranjaID, "
+                "PosBlagajnaBlagajnaID, PosBlagajnaSmjenaID, PosBlagajnaSmjenaOZNAKA, FakturiraID, "
+                "FakturiraIME" +
+                QString(p.UnosPozicije ? ", Pozicija" : "") + ") VALUES (newid(), " + QString::number(broj) +
+                ", " + funkcije::DatumLiteral(p.Datum) + ", " + KljucIliNull(p.RadnaOrganizacijaID) + ", " +
+                KljucIliNull(p.PoslovnaJedinicaID) + ", " + KljucIliNull(p.DokumentFakturiranjaID) + ", " +
+                KljucIliNull(p.PosBlagajnaBlagajnaID) + ", " + KljucIliNull(p.SmjenaID) + ", " +
+                QString::number(p.SmjenaOznaka) + ", " + KljucIliNull(p.FakturiraID) + ", " +
+                TekstIliNull(p.FakturiraIME) +
+                (p.UnosPozicije ? ", " + QString::number(p.Pozicija) : QString()) + ")");
+            return 0;
+        });
+        return {};
+    } catch (const std::exception& e) {
+        return "Nije uspio insert podataka u tablicu qTempZaglavlja.\r\n" + porukaGreske(e);
+    }
+}
+
+QString InicirajNoviqTempZaglavlja(ado::TADOConnection& conn, const NaziviTempTablica& t, int oznakaBlagajne,
+                                   bool OdrediNoviBrojZaglavlja, const QString& DefDokumentFakturiranjaID,
+                                   const QString& FakturiraID, const QString& FakturiraIME) {
+    try {
+        UTransakciji(conn, [&] {
+            QString broj = "Broj";
+            if (OdrediNoviBrojZaglavlja) {
+                const QString kljucevi =
+                    "SELECT RadnaOrganizacijaID::text || '|' || PoslovnaJedinicaID::text || '|' || "
+                    "PosBlagajnaBlagajnaID::text || '|' || to_char(Datum, 'YYYY-MM-DD') FROM " +
+                    t.Zaglavlja + " LIMIT 1";
+                const QStringList d = conn.ExecuteScalar(kljucevi).toString().split('|');
+                if (d.size() == 4)
+                    broj = QString::number(BrojNovogTempZaglavlja(
+                        conn, funkcije::FormirajNazivTempTablice(oznakaBlagajne, false, false),
+                        DefDokumentFakturiranjaID, d[1], d[2], QDate::fromString(d[3], Qt::ISODate), d[0]));
+            }
+            QStringList prazno;
+            for (const char* k : {"StatusKnjizenjaID",
+                                  "PoslovniPartnerID",
+                                  "PoslovniPartnerKontaktID",
+                                  "MjestoTroskaID",
+                                  "StorniranoZaglavljeID",
+                                  "Opis",
+                                  "Napomena",
+                                  "Popust1",
+                                  "Popust2",
+                                  "Gotovina",
+                                  "Cekovi",
+                                  "IznosNaDokument",
+                                  "Kartice",
+                                  "Kredit",
+                                  "Ostalo",
+                                  "Odgoda",
+                                  "Uplata",
+                                  "KarticaID",
+                                  "IznosUkupnoPotrazuje",
+                                  "Opis1",
+                                  "Opis2",
+                                  "Opis3",
+                                  "Opis4",
+                                  "Opis5",
+                                  "Opis6",
+                                  "FisIznosUkupno",
+                                  "FisOznakaNaknadneDostave",
+                                  "FisOznakaParagonRacuna",
+                                  "FisDatumVrijemeIzdavanja"})
+                prazno << QString::fromLatin1(k) + " = NULL";
+            conn.Execute("UPDATE " + t.Zaglavlja + " SET Broj = " + broj +
+                         ", DokumentFakturiranjaID = " + KljucIliNull(DefDokumentFakturiranjaID) +
+                         ", FakturiraID = " + KljucIliNull(FakturiraID) +
+                         ", FakturiraIME = " + TekstIliNull(FakturiraIME) + ", " + prazno.join(", "));
+            return 0;
+        });
+        return {};
+    } catch (const std::exception& e) {
+        return "Nije uspio update podataka u tablici qTempZaglavlja.\r\n" + porukaGreske(e);
+    }
+}
+
+void PrenumerirajRedniBrojTempStavke(ado::TADOConnection& conn, const NaziviTempTablica& t, int pozicija,
+                                     bool samoPozicija) {
+    // One statement: the lines keep their order and get 1, 2, 3 ...
+    const QString uvjet = samoPozicija ? " WHERE Pozicija = " + QString::number(pozicija) : QString();
+    try {
+        conn.Execute("UPDATE " + t.Stavke +
+                     " S SET RedniBroj = n.rb FROM (SELECT ID, ROW_NUMBER() OVER (ORDER BY "
+                     "RedniBroj, InsertTime, ID) AS rb FROM " +
+                     t.Stavke + uvjet + ") n WHERE S.ID = n.ID AND S.RedniBroj <> n.rb");
+    } catch (const std::exception&) {
+    }
+}
+
+IzracunZaglavlja IzracunajZaglavlje(const PlacanjaZaglavlja& p) {
+    IzracunZaglavlja r;
+    r.Iznos = p.IznosUkupnoPotrazuje;
+    r.Ukupno = p.Gotovina + p.Cekovi + p.IznosNaDokument + p.Kartice + p.Kredit + p.Ostalo + p.Odgoda;
+    r.ZaVratiti = p.IznosNaDokument != 0 ? 0 : p.Uplata - p.Gotovina;
+    return r;
+}
+
+} // namespace pos

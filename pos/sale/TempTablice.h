@@ -1,0 +1,122 @@
+#pragma once
+
+// The temporary tables of a receipt being rung up at the till: a header table and three item
+// tables named after it. The classic sale screen keeps one set per receipt (one header row);
+// the new sale screen keeps one set per till, with one header row per table position and the
+// items of all positions in one item table, told apart by `Pozicija`.
+
+#include <QDate>
+#include <QString>
+#include <QStringList>
+
+namespace ado {
+class TADOConnection;
+}
+
+namespace pos {
+
+enum class VrstaEkrana { Klasicni, Novi };
+
+// The four names of a set; the item names are the header name with "_Zaglavlja_" replaced.
+struct NaziviTempTablica {
+    QString Zaglavlja;
+    QString Stavke;
+    QString StavkeSerijskiBrojevi;
+    QString StavkeAtributi;
+
+    static NaziviTempTablica izZaglavlja(const QString& zaglavlja);
+    // A new set of the till with the mark: prefix + a new GUID without dashes and braces.
+    static NaziviTempTablica novi(int oznakaBlagajne, VrstaEkrana vrsta);
+};
+
+// The CREATE statements of each table of the set, in the order they run.
+QStringList NaredbeZaglavlja(const NaziviTempTablica& t, VrstaEkrana vrsta);
+QStringList NaredbeStavki(const NaziviTempTablica& t, VrstaEkrana vrsta);
+QStringList NaredbeSerijskihBrojeva(const NaziviTempTablica& t);
+QStringList NaredbeAtributa(const NaziviTempTablica& t);
+
+// Creates the set. Classic screen: every table dropped first and made anew, the first
+// failure ends the work. New screen: only the missing tables are made; a failure of one
+// table is reported and the next table is still tried. The attribute table only with
+// `atributi` (the entity's `POSUnosiStavkeAtributi`). The messages are gathered in `greske`,
+// one per failure; true when every table asked for exists at the end.
+bool FormirajTempTablice(ado::TADOConnection& conn, const NaziviTempTablica& t, VrstaEkrana vrsta,
+                         bool atributi, QStringList& greske);
+
+// The statement that opens the items with the goods' name, mark, kitchen flag and unit.
+QString UpitTempStavki(const NaziviTempTablica& t);
+QString UpitTempZaglavlja(const NaziviTempTablica& t);
+
+// The record a position header is made from (clerk as identifier, position as text).
+struct TPodaciTempZaglavljaPOSBlagajne {
+    QString Operater;
+    QString Stol;
+    QString NazivTabliceZaglavlja;
+    QString NazivTabliceStavke;
+    QString RadnaOrganizacijaID;
+    QString PoslovnaJedinicaID;
+    QString DokumentFakturiranjaID;
+    QString PosBlagajnaBlagajnaID;
+    QString SmjenaID;
+    int SmjenaOznaka = 0;
+    QDate Datum;
+};
+
+TPodaciTempZaglavljaPOSBlagajne
+PostaviPodatkeTempZaglavlja(const QString& Operater, const QString& Stol, const QDate& Datum,
+                            int SmjenaOznaka, const QString& SmjenaID, const QString& PosBlagajnaBlagajnaID,
+                            const QString& DokumentFakturiranjaID, const QString& PoslovnaJedinicaID,
+                            const QString& RadnaOrganizacijaID, const QString& NazivTabliceStavke,
+                            const QString& NazivTabliceZaglavlja);
+
+// The provisional number of a new receipt of the till: the highest number over the till's
+// open receipt sets (prefix) + 1, or, with none, the till's next document number. Taken
+// through the shared counter, so two parties never get the same number.
+int BrojNovogTempZaglavlja(ado::TADOConnection& conn, const QString& prefiks,
+                           const QString& DokumentFakturiranjaID, const QString& PoslovnaJedinicaID,
+                           const QString& PosBlagajnaBlagajnaID, const QDate& Datum,
+                           const QString& RadnaOrganizacijaID);
+
+// The header row of a position (new screen): taken over for the clerk and shift when it
+// exists, else inserted with a new number. Nothing happens without the four keys. Empty on
+// success, else the message ("Greška u DodajTempZaglavlje." ...). Two parties adding the same
+// position at once get one row.
+QString DodajTempZaglavlje(ado::TADOConnection& conn, int oznakaBlagajne,
+                           const TPodaciTempZaglavljaPOSBlagajne& p);
+
+// The one header row of a classic receipt; empty on success, else the message.
+struct PodaciKlasicnogZaglavlja {
+    QString RadnaOrganizacijaID, PoslovnaJedinicaID, DokumentFakturiranjaID, PosBlagajnaBlagajnaID;
+    QString SmjenaID;
+    int SmjenaOznaka = 0;
+    QDate Datum;
+    QString FakturiraID, FakturiraIME;
+    bool UnosPozicije = false;
+    int Pozicija = 0;
+};
+QString InsertUqTempZaglavlja(ado::TADOConnection& conn, const NaziviTempTablica& t, int oznakaBlagajne,
+                              const PodaciKlasicnogZaglavlja& p);
+// Turns the classic header into the next receipt's: a new number (or the present one), the
+// till's default document and the clerk; buyer, payments, discounts, texts and fiscal data
+// emptied. Empty on success, else the message.
+QString InicirajNoviqTempZaglavlja(ado::TADOConnection& conn, const NaziviTempTablica& t, int oznakaBlagajne,
+                                   bool OdrediNoviBrojZaglavlja, const QString& DefDokumentFakturiranjaID,
+                                   const QString& FakturiraID, const QString& FakturiraIME);
+
+// Writes 1, 2, 3 ... into `RedniBroj` in line order (of one position when given).
+void PrenumerirajRedniBrojTempStavke(ado::TADOConnection& conn, const NaziviTempTablica& t, int pozicija = -1,
+                                     bool samoPozicija = false);
+
+// The calculated columns of a header: paid so far and change.
+struct IzracunZaglavlja {
+    double Iznos = 0;
+    double Ukupno = 0;
+    double ZaVratiti = 0;
+};
+struct PlacanjaZaglavlja {
+    double IznosUkupnoPotrazuje = 0, Gotovina = 0, Cekovi = 0, IznosNaDokument = 0, Kartice = 0, Kredit = 0,
+           Ostalo = 0, Odgoda = 0, Uplata = 0;
+};
+IzracunZaglavlja IzracunajZaglavlje(const PlacanjaZaglavlja& p);
+
+} // namespace pos

@@ -1,0 +1,271 @@
+#include "pos/sale/UpisStavke.h"
+
+#include "pos/sale/SqlVrijednosti.h"
+#include "pos/sale/Transakcija.h"
+
+#include "funkcije/Cijene.h"
+#include "funkcije/SqlPomocne.h"
+#include "funkcije/ValutaZaDatum.h"
+#include "platform/ado/EDatabaseError.h"
+#include "platform/ado/TADOConnection.h"
+#include "platform/ado/TADOQuery.h"
+#include "platform/rtl/SqlLiteral.h"
+#include "shell/CommonSql.h"
+
+#include <QUuid>
+#include <cmath>
+#include <exception>
+
+namespace pos {
+
+namespace {
+
+QString broj(double v) {
+    if (!std::isfinite(v))
+        throw GreskaUpisaStavke(QStringLiteral("Neispravan broj u stavci računa."));
+    return funkcije::BrojLiteral(v);
+}
+
+QString novac(double v) {
+    return broj(KaoNovac(v));
+}
+
+QString novacIliNull(const std::optional<double>& v) {
+    return v ? novac(*v) : QStringLiteral("NULL");
+}
+
+// The message of a failed write, with the reason the cashier can act on.
+QString porukaNeuspjelogUpisa(const std::exception& e) {
+    QString razlog;
+    QString poruka;
+    if (auto* db = dynamic_cast<const ado::EDatabaseError*>(&e)) {
+        poruka = db->message();
+        razlog = poruka;
+    } else {
+        poruka = QString::fromUtf8(e.what());
+        const QString m = poruka.trimmed().toLower();
+        if (m.contains("opća mrežna pogreška") || m.contains("general network error") ||
+            m.contains("failed to respond") || m.contains("physical connection is not usable"))
+            razlog = QStringLiteral("Došlo je do problema u mreži.");
+        else if (m.contains("row cannot be located for updating"))
+            razlog = QStringLiteral("Podaci su u međuvremenu promijenjeni.");
+    }
+    return "Nije uspio upis stavke u tablicu qTempStavke.\r\n" + razlog + "\r\n" +
+           "Zatvorite POS i ponovo pokrenite Welmo." + "\r\n\r\n" + poruka;
+}
+
+template <class F> auto uTransakciji(ado::TADOConnection& conn, F&& posao) {
+    try {
+        return UTransakciji(conn, std::forward<F>(posao));
+    } catch (const GreskaUpisaStavke&) {
+        throw;
+    } catch (const std::exception& e) {
+        throw GreskaUpisaStavke(porukaNeuspjelogUpisa(e));
+    }
+}
+
+QString kolicinaTekst(double v) {
+    return QString::number(v, 'g', 15).replace('.', ',');
+}
+
+} // namespace
+
+GreskaUpisaStavke::GreskaUpisaStavke(const QString& p) : std::runtime_error(p.toStdString()), poruka(p) {}
+
+std::optional<QString> OdlazakUMinus(const RobaZaStavku& roba, double kolicina, const UvjetiBlagajne& u) {
+    if (!u.KontrolaOdlaskaUMinus || u.RobnoNeUpozoriNaMinus)
+        return std::nullopt;
+    if (roba.Usluga || roba.Proizvod || roba.Poluproizvod || roba.IzvedenaRoba ||
+        roba.DozvoljeniOdlazakUMinus)
+        return std::nullopt;
+    const double razlika = roba.Stanje - kolicina;
+    if (!(razlika < 0))
+        return std::nullopt;
+    QString t = "Provjerite da li artikal-roba odlazi u minus (" + kolicinaTekst(razlika) + " " +
+                roba.JedinicaMjere + ")." + "\r\n\r\n" + "* " + roba.Naziv;
+    if (!roba.Oznaka.isEmpty())
+        t += " - Oznaka: " + roba.Oznaka;
+    if (!roba.KataloskaOznaka.isEmpty())
+        t += " - Kat.oznaka: " + roba.KataloskaOznaka;
+    t += "\r\n\r\nUkupno stanje zaliha na svim poslovnim jedinicama: " + kolicinaTekst(roba.Stanje) + " " +
+         roba.JedinicaMjere;
+    return t;
+}
+
+UpisStavke::UpisStavke(ado::TADOConnection& conn, NaziviTempTablica tablice, UvjetiBlagajne uvjeti,
+                       std::optional<int> pozicija)
+    : conn_(conn), t_(std::move(tablice)), u_(std::move(uvjeti)), pozicija_(pozicija) {}
+
+QString UpisStavke::uvjetPozicije() const {
+    return pozicija_ ? " WHERE Pozicija = " + QString::number(*pozicija_) : QString();
+}
+
+QString UpisStavke::DodajStavku(const RobaZaStavku& roba, double kolicina, std::optional<double> popustKupca,
+                                const QDate& datum, int slijed) {
+    poruke.clear();
+    if (!funkcije::JeGuid(roba.ID))
+        throw GreskaUpisaStavke(QStringLiteral("Roba nije izabrana."));
+    return uTransakciji(conn_, [&] {
+        // Purpose: taxable with the tax in the price, or neither.
+        const bool oporezivo = !roba.FiskalizacijaOslobodenoPlacanjaPDVa &&
+                               !roba.FiskalizacijaPosebanPostupakOporezivanjaMarze &&
+                               !roba.FiskalizacijaNePodlijezeOporezivanju && u_.roUSustavuPDV;
+        const QString zastavica = oporezivo ? "1" : "0";
+        const QString namjenaID =
+            conn_
+                .ExecuteScalar(
+                    "SELECT ID FROM FakturiranjeNamjene WHERE ISNULL(Oporezivo, 0) = " + zastavica +
+                    " AND ISNULL(PorezUCijeni, 0) = " + zastavica + " ORDER BY ID LIMIT 1")
+                .toString();
+        if (namjenaID.isEmpty())
+            poruke << QString("U FakturiranjeNamjene nije definirana stavka\r\ns kolonama Oporezivo=%1 i "
+                              "PorezUCijeni=%1.")
+                          .arg(oporezivo ? "True" : "False");
+
+        QString pdvID;
+        double pdvPosto = 0;
+        if (u_.roUSustavuPDV && oporezivo && !namjenaID.isEmpty()) {
+            pdvID = roba.PorezNaDodanuVrijednostID;
+            pdvPosto = roba.Porez;
+        } else {
+            pdvID =
+                conn_
+                    .ExecuteScalar("SELECT ZaglavljeID FROM PoreziNaDodanuVrijednostStavke WHERE Stopa = 0 "
+                                   "ORDER BY OdDatuma DESC LIMIT 1")
+                    .toString();
+        }
+
+        IznosiStavke s;
+        s.IzlaznaKolicina = kolicina;
+        if (u_.obracunajPovratnuNaknadu) {
+            const bool kune = funkcije::OznakaDomaceValute(conn_, datum.startOfDay()) == "HRK";
+            const double f = kune ? roba.AmbalazaIznosPovratneNaknade : roba.AmbalazaIznosPovratneNaknadeEUR;
+            s.PovratnaNaknadaCijena = f;
+            s.PovratnaNaknadaIznos =
+                static_cast<double>(shell::ZaokruziNa(4, static_cast<long double>(kolicina) * f));
+        }
+        s.IzlazniRabatPosto = roba.RabatIzProdajnogCjenika == 1 && popustKupca ? *popustKupca : roba.Rabat;
+        s.IzlaznaCijena = roba.xCijenaSPDVom;
+        ObracunajNovuStavku(s);
+
+        // Purchase price of the line.
+        std::optional<double> nabavna;
+        if (!u_.PJRobnoPlanskiCjenikID.isEmpty() && roba.Proizvod) {
+            const funkcije::recCijenaIzCjenika c = funkcije::DajCijenuIzCjenika(
+                conn_, u_.RadnaOrganizacijaID, "Ugovorni", u_.PJRobnoPlanskiCjenikID, roba.ID,
+                u_.PoslovnaJedinicaID, {}, {}, 0);
+            nabavna = c.Pronadjeno ? c.Cijena : 0;
+        } else if (roba.Usluga) {
+            nabavna = 0;
+        } else {
+            nabavna = roba.NabavnaCijenaIzProdajnogCjenika;
+        }
+        const std::optional<double> nabavnaIznos =
+            nabavna ? std::optional<double>(*nabavna * kolicina) : std::nullopt;
+
+        const int redniBroj = static_cast<int>(funkcije::SljedeciBroj(
+            conn_, t_.Stavke.toLower() + ".rednibroj|" + (pozicija_ ? QString::number(*pozicija_) : "-"),
+            "SELECT ISNULL(MAX(RedniBroj), 0) + 1 FROM " + t_.Stavke + uvjetPozicije()));
+        const QString id = QUuid::createUuid().toString(QUuid::WithBraces).toUpper();
+        QString stupci =
+            "ID, RedniBroj, NamjenaID, RobaID, IzlaznaKolicina, IzlaznaCijena, IzlazniIznos, "
+            "IzlazniRabatPosto, IzlazniRabatCijena, IzlazniRabatIznos, IzlaznaNabavnaCijena, "
+            "IzlaznaNabavnaCijenaIznos, PorezNaDodanuVrijednostID, PorezNaDodanuVrijednostPosto, "
+            "PorezNaPotrosnjuID, PorezNaPotrosnjuPosto, PovratnaNaknadaCijena, PovratnaNaknadaIznos, "
+            "IzlaznaCijenaCjenik, IzlaznaOsnovnaCijena, IzlaznaCijenaCjenikSPDVom, "
+            "IzlaznaOsnovnaCijenaSPDVom, PopustPostoNaStavku, Slijed";
+        const double cijenaSPDV =
+            static_cast<double>(shell::ZaokruziNa(2, static_cast<long double>(roba.CijenaSPDVom)));
+        QString vrijednosti =
+            KljucIliNull(id) + ", " + QString::number(redniBroj) + ", " + KljucIliNull(namjenaID) + ", " +
+            KljucIliNull(roba.ID) + ", " + broj(s.IzlaznaKolicina) + ", " + novac(s.IzlaznaCijena) + ", " +
+            novac(s.IzlazniIznos) + ", " + broj(s.IzlazniRabatPosto) + ", " + broj(s.IzlazniRabatCijena) +
+            ", " + novac(s.IzlazniRabatIznos) + ", " + novacIliNull(nabavna) + ", " +
+            novacIliNull(nabavnaIznos) + ", " + KljucIliNull(pdvID) + ", " + broj(pdvPosto) + ", " +
+            (u_.obracunajPorezNaPotrosnju
+                 ? KljucIliNull(roba.PorezNaPotrosnjuID) + ", " + broj(roba.PorezNaPotrosnjuPosto)
+                 : QString("NULL, NULL")) +
+            ", " + novacIliNull(s.PovratnaNaknadaCijena) + ", " + novacIliNull(s.PovratnaNaknadaIznos) +
+            ", " + novacIliNull(roba.CijenaIzProdajnogCjenika) + ", " + novac(roba.Cijena) + ", " +
+            novac(cijenaSPDV) + ", " + novac(cijenaSPDV) + ", 0, " + QString::number(slijed);
+        if (pozicija_) {
+            stupci += ", Pozicija";
+            vrijednosti += ", " + QString::number(*pozicija_);
+        }
+        conn_.Execute("INSERT INTO " + t_.Stavke + " (" + stupci + ") VALUES (" + vrijednosti + ")");
+        if (auto m = OdlazakUMinus(roba, kolicina, u_))
+            poruke << *m;
+        return id;
+    });
+}
+
+void UpisStavke::PromijeniStavku(const QString& stavkaID, PromijenjenaKolona kolona, double vrijednost) {
+    poruke.clear();
+    const QString kljuc = funkcije::KljucLiteral(stavkaID);
+    if (kljuc.isEmpty())
+        throw GreskaUpisaStavke(QStringLiteral("Stavka nije izabrana."));
+    uTransakciji(conn_, [&] {
+        ado::TADOQuery q;
+        q.SetConnection(&conn_);
+        q.SQL.SetText(
+            "SELECT IzlaznaKolicina, IzlaznaCijena, PovratnaNaknadaCijena, IzlazniIznos, IzlazniRabatPosto, "
+            "PopustPostoNaStavku, Popust1PostoNaRacun, Popust2PostoNaRacun, IzlaznaNabavnaCijena FROM " +
+            t_.Stavke + " WHERE ID = " + kljuc + " FOR UPDATE");
+        q.Open();
+        if (q.IsEmpty())
+            throw std::runtime_error("Row cannot be located for updating.");
+        auto d = [&q](const char* k) { return q.FieldByName(k).AsFloat(); };
+        IznosiStavke s;
+        s.IzlaznaKolicina = d("IzlaznaKolicina");
+        s.IzlaznaCijena = d("IzlaznaCijena");
+        if (!q.FieldByName("PovratnaNaknadaCijena").IsNull())
+            s.PovratnaNaknadaCijena = d("PovratnaNaknadaCijena");
+        s.IzlazniIznos = d("IzlazniIznos");
+        s.IzlazniRabatPosto = d("IzlazniRabatPosto");
+        s.PopustPostoNaStavku = d("PopustPostoNaStavku");
+        s.Popust1PostoNaRacun = d("Popust1PostoNaRacun");
+        s.Popust2PostoNaRacun = d("Popust2PostoNaRacun");
+        const bool imaNabavnu = !q.FieldByName("IzlaznaNabavnaCijena").IsNull();
+        const double nabavna = d("IzlaznaNabavnaCijena");
+        q.Close();
+        switch (kolona) {
+        case PromijenjenaKolona::Kolicina:
+            s.IzlaznaKolicina = vrijednost;
+            break;
+        case PromijenjenaKolona::Cijena:
+            s.IzlaznaCijena = KaoNovac(vrijednost);
+            break;
+        case PromijenjenaKolona::Rabat:
+            s.IzlazniRabatPosto = vrijednost;
+            break;
+        case PromijenjenaKolona::Iznos:
+            s.IzlazniIznos = KaoNovac(vrijednost);
+            break;
+        }
+        PreracunajStavku(s, kolona);
+        conn_.Execute(
+            "UPDATE " + t_.Stavke + " SET IzlaznaKolicina = " + broj(s.IzlaznaKolicina) +
+            ", IzlaznaCijena = " + novac(s.IzlaznaCijena) + ", IzlazniIznos = " + novac(s.IzlazniIznos) +
+            ", IzlazniRabatPosto = " + broj(s.IzlazniRabatPosto) + ", IzlazniRabatCijena = " +
+            broj(s.IzlazniRabatCijena) + ", IzlazniRabatIznos = " + novac(s.IzlazniRabatIznos) +
+            ", PovratnaNaknadaIznos = " + novacIliNull(s.PovratnaNaknadaIznos) + ", PopustPostoNaStavku = " +
+            broj(s.PopustPostoNaStavku) + ", Popust1PostoNaRacun = " + broj(s.Popust1PostoNaRacun) +
+            ", Popust2PostoNaRacun = " + broj(s.Popust2PostoNaRacun) + ", IzlaznaNabavnaCijenaIznos = " +
+            (imaNabavnu ? novac(nabavna * s.IzlaznaKolicina) : QString("NULL")) + " WHERE ID = " + kljuc);
+        return 0;
+    });
+}
+
+void UpisStavke::ObrisiStavku(const QString& stavkaID) {
+    poruke.clear();
+    const QString kljuc = funkcije::KljucLiteral(stavkaID);
+    if (kljuc.isEmpty())
+        return;
+    uTransakciji(conn_, [&] {
+        conn_.Execute("DELETE FROM " + t_.Stavke + " WHERE ID = " + kljuc);
+        PrenumerirajRedniBrojTempStavke(conn_, t_, pozicija_.value_or(-1), pozicija_.has_value());
+        return 0;
+    });
+}
+
+} // namespace pos

@@ -1,0 +1,100 @@
+#pragma once
+
+// Writing an item into the till's temporary item table, without a screen: the sale screens,
+// the waiter server and the tests call it alike. Each call is one transaction: the item is
+// written whole or not at all, and two parties writing into one receipt at once get
+// distinct line numbers.
+
+#include "pos/sale/ObracunStavkePOS.h"
+#include "pos/sale/TempTablice.h"
+
+#include <QDate>
+#include <QString>
+#include <QStringList>
+#include <optional>
+#include <stdexcept>
+
+namespace ado {
+class TADOConnection;
+}
+
+namespace pos {
+
+// The goods row the item is written from, as the sale screen's goods list gives it (prices
+// by the chosen calculation and the rates valid on the receipt date).
+struct RobaZaStavku {
+    QString ID;
+    double xCijenaSPDVom = 0;
+    double Cijena = 0;
+    double CijenaSPDVom = 0;
+    std::optional<double> CijenaIzProdajnogCjenika;
+    std::optional<double> NabavnaCijenaIzProdajnogCjenika;
+    double Rabat = 0;
+    int RabatIzProdajnogCjenika = 0;
+    QString PorezNaDodanuVrijednostID;
+    double Porez = 0;
+    QString PorezNaPotrosnjuID;
+    double PorezNaPotrosnjuPosto = 0;
+    double AmbalazaIznosPovratneNaknade = 0;
+    double AmbalazaIznosPovratneNaknadeEUR = 0;
+    bool FiskalizacijaOslobodenoPlacanjaPDVa = false;
+    bool FiskalizacijaPosebanPostupakOporezivanjaMarze = false;
+    bool FiskalizacijaNePodlijezeOporezivanju = false;
+    bool Usluga = false, Proizvod = false, Poluproizvod = false, IzvedenaRoba = false;
+    bool DozvoljeniOdlazakUMinus = false;
+    double Stanje = 0;
+    QString JedinicaMjere, Naziv, Oznaka, KataloskaOznaka;
+};
+
+// What the till and its user decide about every item.
+struct UvjetiBlagajne {
+    QString RadnaOrganizacijaID;
+    QString PoslovnaJedinicaID;
+    QString PJRobnoPlanskiCjenikID; // the unit's plan price list (purchase price of products)
+    bool roUSustavuPDV = true;
+    bool obracunajPorezNaPotrosnju = false;
+    bool obracunajPovratnuNaknadu = false;
+    bool KontrolaOdlaskaUMinus = false;
+    bool RobnoNeUpozoriNaMinus = false;
+};
+
+// A write that failed: its message is the one the cashier sees; nothing was written.
+class GreskaUpisaStavke : public std::runtime_error {
+public:
+    explicit GreskaUpisaStavke(const QString& poruka);
+    QString poruka;
+};
+
+// "Provjerite da li artikal-roba odlazi u minus ..." when the goods would fall below zero
+// stock by the quantity under the till's and user's settings; nothing otherwise.
+std::optional<QString> OdlazakUMinus(const RobaZaStavku& roba, double kolicina, const UvjetiBlagajne& u);
+
+class UpisStavke {
+public:
+    // `pozicija` is the new screen's table position; none for the classic screen.
+    UpisStavke(ado::TADOConnection& conn, NaziviTempTablica tablice, UvjetiBlagajne uvjeti,
+               std::optional<int> pozicija);
+
+    // A new item of the goods with the quantity; `popustKupca` is the buyer's discount per
+    // item (none without a buyer or sales conditions), `datum` the receipt date, `slijed` the
+    // current serving course. Returns the item's ID. Warnings go to `poruke`.
+    QString DodajStavku(const RobaZaStavku& roba, double kolicina, std::optional<double> popustKupca,
+                        const QDate& datum, int slijed = 1);
+    // The cashier changed a column of a written item to `vrijednost` (quantity, unit price,
+    // rebate % or line amount); the row is recalculated and written.
+    void PromijeniStavku(const QString& stavkaID, PromijenjenaKolona kolona, double vrijednost);
+    // Cancels the item (its serial numbers and attributes go with it) and renumbers the lines.
+    void ObrisiStavku(const QString& stavkaID);
+
+    // Warnings of the last call (a missing purpose, goods going into minus).
+    QStringList poruke;
+
+private:
+    QString uvjetPozicije() const;
+    ado::TADOConnection& conn_;
+    NaziviTempTablica t_;
+    UvjetiBlagajne u_;
+    std::optional<int> pozicija_;
+};
+
+} // namespace pos

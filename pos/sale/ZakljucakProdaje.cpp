@@ -1,0 +1,110 @@
+#include "pos/sale/ZakljucakProdaje.h"
+
+#include "funkcije/PrekinutiRacuni.h"
+#include "platform/ado/EDatabaseError.h"
+#include "platform/ado/TADOConnection.h"
+#include "platform/ado/TADOQuery.h"
+#include "pos/sale/Transakcija.h"
+
+#include <exception>
+
+namespace pos {
+
+ZakljucakProdaje::ZakljucakProdaje(ado::TADOConnection& conn, NaziviTempTablica tablice,
+                                   std::optional<int> pozicija)
+    : conn_(conn), t_(std::move(tablice)), pozicija_(pozicija) {}
+
+QString ZakljucakProdaje::uvjet() const {
+    return pozicija_ ? " WHERE Pozicija = " + QString::number(*pozicija_) : QString();
+}
+
+std::optional<QString> ZakljucakProdaje::ProvjeraGodine(const QDate& datumRacuna, const QDate& danas) {
+    if (datumRacuna.year() == danas.year())
+        return std::nullopt;
+    return QStringLiteral(
+        "Došlo je do ulaska u novu kalendarsku godinu\r\npa nije moguće zaključiti račun iz prethodne "
+        "godine!\r\n\r\nPrvo poništite sve nezaključene račune i zatim\r\nzaključite blagajnu za tekući "
+        "radni dan "
+        "(31.12.)\r\n\r\nNakon toga možete nastaviti rad u novoj godini.\r\n\r\nPOZOR:\r\n   Ako blagajnu "
+        "otvorite u "
+        "novoj godini odmah iza ponoći\r\n   a isti taj dan radite i kasnije, npr. i drugu smjenu,\r\n   "
+        "tada na kraju "
+        "ove smjene ne zaključujete blagajnu!");
+}
+
+std::optional<QString> ZakljucakProdaje::ProvjeraPozicije(int prikazanihStavki) {
+    if (!pozicija_)
+        return std::nullopt;
+    const int n = funkcije::BrojStavakaNaPoziciji(conn_, t_.Stavke, *pozicija_);
+    if (n >= 1 && n == prikazanihStavki)
+        return std::nullopt;
+    return "Podaci na poziciji " + QString::number(*pozicija_) + " su promijenjeni." + "\r\n" +
+           "Ponovo izaberite poziciju.";
+}
+
+std::optional<QString>
+ZakljucakProdaje::ProvjeraZaliha(const std::function<std::optional<RobaZaStavku>(const QString&)>& roba,
+                                 const UvjetiBlagajne& u) {
+    ado::TADOQuery q;
+    q.SetConnection(&conn_);
+    q.SQL.SetText("SELECT RobaID, SUM(ISNULL(IzlaznaKolicina, 0)) AS IzlaznaKolicina FROM " + t_.Stavke +
+                  uvjet() + " GROUP BY RobaID");
+    try {
+        q.Open();
+    } catch (const std::exception& e) {
+        const QString poruka = dynamic_cast<const ado::EDatabaseError*>(&e)
+                                   ? static_cast<const ado::EDatabaseError&>(e).message()
+                                   : QString::fromUtf8(e.what());
+        const QString razlog = poruka.contains("Opća mrežna pogreška", Qt::CaseInsensitive) ||
+                                       poruka.contains("General network error", Qt::CaseInsensitive)
+                                   ? QStringLiteral("Došlo je do problema u mreži.")
+                                   : QString();
+        return "Nije uspio dohvat podataka.\r\n" + razlog + "\r\n" +
+               "Zatvorite POS i ponovo pokrenite Welmo." + "\r\n\r\n" + poruka;
+    }
+    QString tekst;
+    for (q.First(); !q.Eof(); q.Next()) {
+        const std::optional<RobaZaStavku> r = roba(q.FieldByName("RobaID").AsString());
+        if (!r)
+            continue;
+        const double kolicina = q.FieldByName("IzlaznaKolicina").AsFloat();
+        if (OdlazakUMinus(*r, kolicina, u))
+            tekst = "- " + r->Naziv +
+                    ", stanje zaliha: " + QString::number(r->Stanje, 'g', 15).replace('.', ',') +
+                    ", količina na računu: " + QString::number(kolicina, 'g', 15).replace('.', ',');
+    }
+    if (tekst.isEmpty())
+        return std::nullopt;
+    return "Zaključak računa nije moguć zbog odlaska robe u minus:\r\n\r\n" + tekst;
+}
+
+double ZakljucakProdaje::SpremiUkupanIznos() {
+    const QString zbroj = "(SELECT ISNULL(SUM(IzlazniIznos), 0) FROM " + t_.Stavke + uvjet() + ")";
+    conn_.Execute("UPDATE " + t_.Zaglavlja + " SET IznosUkupnoPotrazuje = " + zbroj +
+                  ", FisIznosUkupno = " + zbroj + uvjet());
+    return conn_.ExecuteScalar(zbroj.mid(1, zbroj.size() - 2)).toDouble();
+}
+
+QString ZakljucakProdaje::NakonIzdavanja(int oznakaBlagajne, const QString& DefDokumentFakturiranjaID,
+                                         const QString& FakturiraID, const QString& FakturiraIME) {
+    if (pozicija_) {
+        try {
+            UTransakciji(conn_, [&] {
+                conn_.Execute("DELETE FROM " + t_.Stavke + uvjet());
+                return conn_.Execute("DELETE FROM " + t_.Zaglavlja + uvjet());
+            });
+        } catch (const std::exception&) {
+            // The rows stay; the position is offered again.
+        }
+        return {};
+    }
+    const QString greska = InicirajNoviqTempZaglavlja(conn_, t_, oznakaBlagajne, true,
+                                                      DefDokumentFakturiranjaID, FakturiraID, FakturiraIME);
+    try {
+        conn_.Execute("DELETE FROM " + t_.Stavke);
+    } catch (const std::exception&) {
+    }
+    return greska;
+}
+
+} // namespace pos

@@ -1,0 +1,116 @@
+#pragma once
+
+// A till on the test database for the receipt tests: entity in the VAT system, unit, sales
+// document kind, till number 3 with its new-screen table set, two clerks, both purposes,
+// the four VAT rates and a few goods.
+
+#include "funkcije/PrekinutiRacuni.h"
+#include "platform/ado/TADOConnection.h"
+#include "platform/ado/TADOQuery.h"
+#include "pos/sale/TempTablice.h"
+#include "pos/sale/UpisStavke.h"
+
+#include <QDate>
+#include <QMap>
+
+namespace postest {
+
+inline QString id(ado::TADOConnection& c, const QString& sql) {
+    return "{" + c.ExecuteScalar(sql + " RETURNING ID").toString().toUpper() + "}";
+}
+inline QString g(const QString& id) {
+    return "'" + id.mid(1, 36) + "'";
+}
+
+struct Blagajna {
+    ado::TADOConnection& c;
+    QString ro, pj, dok, blagajna, smjena, djelatnik, oporezivo, neoporezivo;
+    QMap<int, QString> pdv; // rate -> VAT header
+    QDate datum = QDate(2026, 3, 14);
+    pos::NaziviTempTablica t;
+
+    explicit Blagajna(ado::TADOConnection& conn) : c(conn) {
+        c.Execute(
+            "DO $$ DECLARE t text; BEGIN FOR t IN SELECT tablename FROM pg_tables WHERE schemaname = "
+            "'public' AND starts_with(tablename, '_pos_') LOOP EXECUTE format('DROP TABLE %I CASCADE', t); "
+            "END LOOP; END $$");
+        c.Execute("DELETE FROM POSBlagajnaZaglavlja");
+        c.Execute("DELETE FROM FakturiranjeNamjene");
+        c.Execute("DELETE FROM FakturiranjeDjelatnici");
+        c.Execute("DELETE FROM PoreziNaDodanuVrijednostStavke");
+        c.Execute("DELETE FROM PoreziNaDodanuVrijednostZaglavlja");
+        ro = id(c, "INSERT INTO RadneOrganizacije (Naziv, USustavuPDVa) VALUES ('Kavana d.o.o.', 1)");
+        pj = id(c, "INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, Naziv) VALUES (" + g(ro) +
+                       ", 'Kavana')");
+        dok = id(c, "INSERT INTO FakturiranjeDokumenti (Naziv) VALUES ('Račun krajnja potrošnja')");
+        blagajna =
+            id(c, "INSERT INTO POSBlagajnaBlagajne (RadnaOrganizacijaID, Oznaka) VALUES (" + g(ro) + ", 3)");
+        smjena = "{6F0D1B52-3C2B-4C59-9C5D-1A0B2C3D4E5F}";
+        djelatnik =
+            id(c, "INSERT INTO FakturiranjeDjelatnici (RadnaOrganizacijaID, Ime, Identifikator) VALUES (" +
+                      g(ro) + ", 'Ana', '11')");
+        id(c, "INSERT INTO FakturiranjeDjelatnici (RadnaOrganizacijaID, Ime, Identifikator) VALUES (" +
+                  g(ro) + ", 'Ivo', '22')");
+        oporezivo = id(c, "INSERT INTO FakturiranjeNamjene (Naziv, Oporezivo, PorezUCijeni) VALUES ('Porez u "
+                          "cijeni', 1, 1)");
+        neoporezivo = id(c, "INSERT INTO FakturiranjeNamjene (Naziv, Oporezivo, PorezUCijeni) VALUES "
+                            "('Neoporezivo', 0, 0)");
+        for (int stopa : {25, 13, 5, 0}) {
+            pdv[stopa] = id(c, "INSERT INTO PoreziNaDodanuVrijednostZaglavlja (Oznaka, Naziv) VALUES ('PDV" +
+                                   QString::number(stopa) + "', 'PDV " + QString::number(stopa) + " %')");
+            c.Execute("INSERT INTO PoreziNaDodanuVrijednostStavke (ZaglavljeID, OdDatuma, Stopa) VALUES (" +
+                      g(pdv[stopa]) + ", '2013-01-01', " + QString::number(stopa) + ")");
+        }
+        t = pos::NaziviTempTablica::novi(3, pos::VrstaEkrana::Novi);
+        QStringList greske;
+        if (!pos::FormirajTempTablice(c, t, pos::VrstaEkrana::Novi, true, greske))
+            throw std::runtime_error(greske.join("\n").toStdString());
+    }
+
+    pos::TPodaciTempZaglavljaPOSBlagajne pozicija(int p, const QString& operater = "11") const {
+        return pos::PostaviPodatkeTempZaglavlja(operater, QString::number(p), datum, 1, smjena, blagajna, dok,
+                                                pj, ro, t.Stavke, t.Zaglavlja);
+    }
+
+    pos::UvjetiBlagajne uvjeti() const {
+        pos::UvjetiBlagajne u;
+        u.RadnaOrganizacijaID = ro;
+        u.PoslovnaJedinicaID = pj;
+        u.roUSustavuPDV = true;
+        return u;
+    }
+
+    // Goods with a price with VAT and its rate; a sales-price-list row unless told otherwise.
+    pos::RobaZaStavku roba(const QString& naziv, double cijenaSPDV, int stopa, bool izCjenika = true) {
+        pos::RobaZaStavku r;
+        r.ID = id(c, "INSERT INTO FakturiranjeRoba (Naziv) VALUES (" + QString("'%1'").arg(naziv) + ")");
+        r.Naziv = naziv;
+        r.xCijenaSPDVom = cijenaSPDV;
+        r.CijenaSPDVom = cijenaSPDV;
+        r.Cijena = cijenaSPDV / (1 + stopa / 100.0);
+        if (izCjenika)
+            r.CijenaIzProdajnogCjenika = r.Cijena;
+        r.RabatIzProdajnogCjenika = izCjenika ? 1 : 0;
+        r.PorezNaDodanuVrijednostID = pdv[stopa];
+        r.Porez = stopa;
+        r.Stanje = 100;
+        r.JedinicaMjere = "kom";
+        return r;
+    }
+
+    // Every item of the position as "line: amount" in line order.
+    QStringList stavke(int p) {
+        QStringList out;
+        ado::TADOQuery q;
+        q.SetConnection(&c);
+        q.SQL.SetText("SELECT RedniBroj, IzlazniIznos FROM " + t.Stavke +
+                      " WHERE Pozicija = " + QString::number(p) + " ORDER BY RedniBroj");
+        q.Open();
+        for (; !q.Eof(); q.Next())
+            out << QString::number(q.FieldByName("RedniBroj").AsInteger()) + ": " +
+                       QString::number(q.FieldByName("IzlazniIznos").AsFloat(), 'f', 2);
+        return out;
+    }
+};
+
+} // namespace postest
