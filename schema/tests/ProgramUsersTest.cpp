@@ -217,6 +217,34 @@ TEST_F(Instalacija, OnlyTheOwnerAndItsChosenUsersReadTheCredentials) {
         EXPECT_EQ(stateOf(voditelj, "UPDATE " + tab + " SET " + col + " = " + col), "");
     }
 
+    // Where a credential is sent travels with it: every user reads it, only the chosen ones
+    // change it (a plain user could otherwise send the mail password to a host of his own).
+    const struct {
+        const char* tablica;
+        const char* stupac;
+    } uzTajnu[] = {
+        {"PostavkeOpce", "EMailServer"},
+        {"PostavkeOpce", "EMail_SMTP_Port"},
+        {"PostavkeOpce", "EMail_SMTP_Secure"},
+        {"PostavkeOpce", "FisSOAP_URL"},
+        {"PostavkeOpce", "FisSOAP_URL_Test"},
+        {"PostavkeAPI", "ApiRootURL"},
+        {"PoslovniPartneri", "eRacunFTP_server"},
+        {"PoslovniPartneri", "eRacunFTP_port"},
+        {"RadneOrganizacije", "parametarAPI_eRacunID"},
+    };
+    for (const auto& u : uzTajnu) {
+        const QString tab = u.tablica;
+        const QString col = u.stupac;
+        SCOPED_TRACE((tab + "." + col).toStdString());
+        EXPECT_EQ(stateOf(blagajnik, "SELECT " + col + " FROM " + tab), "");
+        EXPECT_EQ(stateOf(blagajnik, "UPDATE " + tab + " SET " + col + " = " + col), "42501");
+        EXPECT_EQ(
+            stateOf(blagajnik, QString("INSERT INTO %1 (%2) SELECT %2 FROM %1 WHERE false").arg(tab, col)),
+            "42501");
+        EXPECT_EQ(stateOf(voditelj, "UPDATE " + tab + " SET " + col + " = " + col), "");
+    }
+
     // Every column named like a credential is withheld, or is one that every user needs.
     ado::TADOQuery q;
     q.SetConnection(&blagajnik);
