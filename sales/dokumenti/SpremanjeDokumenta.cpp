@@ -1,6 +1,7 @@
 #include "sales/dokumenti/SpremanjeDokumenta.h"
 
 #include "framework/Upit.h"
+#include "platform/ado/EDatabaseError.h"
 #include "platform/ado/TADOConnection.h"
 
 #include <QDateTime>
@@ -18,8 +19,10 @@ QVariant realni(long double x) {
 
 } // namespace
 
-SpremljeniDokument SpremiDokumentProdaje(ado::TADOConnection& conn, const NoviDokumentProdaje& d,
-                                         const QList<NovaStavkaProdaje>& stavke) {
+namespace {
+
+SpremljeniDokument spremi(ado::TADOConnection& conn, const NoviDokumentProdaje& d,
+                          const QList<NovaStavkaProdaje>& stavke) {
     SpremljeniDokument rezultat;
     const QDateTime sada = QDateTime::currentDateTime();
     framework::UTransakciji(conn, [&] {
@@ -104,6 +107,27 @@ SpremljeniDokument SpremiDokumentProdaje(ado::TADOConnection& conn, const NoviDo
                              .toDouble();
     });
     return rezultat;
+}
+
+constexpr int kPokusajaUpisa = 5;
+
+} // namespace
+
+SpremljeniDokument SpremiDokumentProdaje(ado::TADOConnection& conn, const NoviDokumentProdaje& d,
+                                         const QList<NovaStavkaProdaje>& stavke) {
+    // A header of the same number that a user typed by hand on a screen meanwhile: the unique
+    // index refuses this one, and the next attempt numbers past it. Inside the caller's
+    // transaction the caller decides.
+    if (conn.InTransaction())
+        return spremi(conn, d, stavke);
+    for (int i = 1;; ++i) {
+        try {
+            return spremi(conn, d, stavke);
+        } catch (const ado::EDatabaseError& e) {
+            if (e.sqlState() != QLatin1String("23505") || i >= kPokusajaUpisa)
+                throw;
+        }
+    }
 }
 
 } // namespace sales
