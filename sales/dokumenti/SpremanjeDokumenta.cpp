@@ -8,6 +8,8 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <cmath>
+#include <stdexcept>
 
 namespace sales {
 
@@ -60,7 +62,17 @@ SpremljeniDokument spremi(ado::TADOConnection& conn, const NoviDokumentProdaje& 
                 ObracunStavke o(st.nacin, st.vrijednosti);
                 o.Naprijed();
                 auto id = [](const QString& g) { return g.isEmpty() ? QJsonValue() : QJsonValue(g); };
-                auto n = [](long double x) { return QJsonValue(static_cast<double>(x)); };
+                // A value that is no finite number (a tax rate of -100 % divides by zero) is
+                // refused before anything is written; JSON would carry it as null.
+                auto n = [i](long double x) {
+                    if (!std::isfinite(x))
+                        throw std::invalid_argument(
+                            QStringLiteral("Stavka %1: iznos nije konačan broj. Provjerite količinu, cijenu, "
+                                           "rabat i stopu poreza.")
+                                .arg(i + 1)
+                                .toStdString());
+                    return QJsonValue(static_cast<double>(x));
+                };
                 redovi.append(QJsonObject{{"rb", i + 1},
                                           {"roba", id(st.robaID)},
                                           {"naziv", st.robaNaziv},
