@@ -193,6 +193,9 @@ void TKWF::UcitajKWWelmoServiceNarudzbeParametre(const QString& s, TKWWelmoServi
 void TKWF::UcitajWebServerParametre(const QString& s, TWebServerParametri& out) {
     out.Active = fINI->ReadBool(s, "Active", false);
     out.Port = fINI->ReadInteger(s, "Port", 8081);
+    out.Adresa = fINI->ReadString(s, "Adresa", QStringLiteral("127.0.0.1")).trimmed();
+    if (out.Adresa.isEmpty())
+        out.Adresa = QStringLiteral("127.0.0.1");
 }
 
 bool TKWF::UcitajKeksPayParametre(const QString& s) {
@@ -299,6 +302,7 @@ bool TKWF::SnimiPOSHttpServerParametre(const TPOSHttpServerParametri& p, const Q
 bool TKWF::SnimiWebServerParametre(const TWebServerParametri& p, const QString& s) {
     fINI->WriteBool(s, "Active", p.Active);
     fINI->WriteInteger(s, "Port", p.Port);
+    fINI->WriteString(s, "Adresa", p.Adresa);
     return flushIni();
 }
 
