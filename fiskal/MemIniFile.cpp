@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QSaveFile>
 #include <stdexcept>
+#include <sys/stat.h>
 
 namespace fiskal {
 
@@ -102,8 +103,11 @@ void MemIniFile::UpdateFile() const {
             out += k.toUtf8() + '=' + v.toUtf8() + '\n';
         out += '\n';
     }
+    // The file may hold scrambled passwords (which any program can undo): its owner's alone,
+    // whatever rights an older copy had.
     QSaveFile f(fileName_);
-    if (!f.open(QIODevice::WriteOnly) || f.write(out) != out.size() || !f.commit())
+    if (!f.open(QIODevice::WriteOnly) || ::fchmod(f.handle(), S_IRUSR | S_IWUSR) != 0 ||
+        f.write(out) != out.size() || !f.commit())
         throw std::runtime_error(("Cannot write " + fileName_ + ": " + f.errorString()).toStdString());
 }
 

@@ -2,7 +2,10 @@
 
 #include <QDateTime>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <condition_variable>
 #include <cstdlib>
 #include <cxxabi.h>
@@ -98,13 +101,16 @@ private:
         }
     }
 
-    // The file in its folder, else the same name in the temporary folder; none when neither
-    // can be written (the lines are dropped).
+    // The file in its folder, else the same name in this user's private folder; none when
+    // neither can be written (the lines are dropped).
     static std::shared_ptr<spdlog::logger> open(const QString& file, QString& opened) {
         const QFileInfo fi(file);
-        for (const QString& folder : {fi.absolutePath(), QDir::tempPath()}) {
+        for (const QString& folder : {fi.absolutePath(), ProgramLog::privateFolder()}) {
+            if (folder.isEmpty())
+                continue;
             try {
-                QDir().mkpath(folder);
+                if (!QDir().mkpath(folder))
+                    continue;
                 opened = QDir(folder).filePath(fi.fileName());
                 auto sink = std::make_shared<spdlog::sinks::rotating_file_sink_st>(
                     opened.toStdString(), ProgramLog::kMaxFileSize, ProgramLog::kMaxGenerations);
@@ -196,6 +202,32 @@ void flush() {
 
 QString fileName() {
     return writer().fileName();
+}
+
+QString privateFolder() {
+    static std::mutex m;
+    static QString folder;
+    const std::lock_guard<std::mutex> lock(m);
+    if (!folder.isEmpty() && QFileInfo(folder).isDir())
+        return folder;
+    folder.clear();
+    const auto ownerOnly = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
+    const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    if (!runtime.isEmpty()) {
+        const QString mine = QDir(runtime).filePath(QStringLiteral("welmo"));
+        const QFileInfo fi(mine);
+        if (((fi.isDir() && !fi.isSymLink()) || QDir().mkpath(mine)) &&
+            QFile::setPermissions(mine, ownerOnly))
+            folder = mine;
+    }
+    if (folder.isEmpty()) {
+        QTemporaryDir fresh(QDir(QDir::tempPath()).filePath(QStringLiteral("welmo-XXXXXX")));
+        if (fresh.isValid()) {
+            fresh.setAutoRemove(false);
+            folder = fresh.path();
+        }
+    }
+    return folder;
 }
 
 QString exceptionText(const std::exception& e) {

@@ -25,6 +25,10 @@ void flush();
 void addException(const std::exception& e);
 // The type and text of an exception as the log shows them: "type: text".
 QString exceptionText(const std::exception& e);
+// A folder of this user's own (owner-only rights) for the log when the asked folder cannot be
+// written: the session's runtime folder, else a new folder of a random name under the temporary
+// folder; never a fixed name in a folder that other users share. Empty when none can be made.
+QString privateFolder();
 // The current log file, empty before start.
 QString fileName();
 // Expands the tags of one line (exposed for tests).

@@ -66,7 +66,7 @@ void TKWF::init(const QStringList& arguments, const QString& programFile, const 
     try {
         ProgramLog::start(fPutanje.log_dir, logName.isEmpty() ? QStringLiteral("Welmo") : logName);
     } catch (const std::exception&) {
-        fPutanje.log_dir = DodajZavrsnuKosuCrtu(fPutanje.temp);
+        fPutanje.log_dir = DodajZavrsnuKosuCrtu(ProgramLog::privateFolder());
         ProgramLog::start(fPutanje.log_dir, logName.isEmpty() ? QStringLiteral("Welmo") : logName);
     }
     fFormati = TKWFormati{};
@@ -127,8 +127,9 @@ void TKWF::InicijalizirajPutanje(const QString& programFile) {
     fPutanje.program_exe = fi.fileName();
     fPutanje.temp = qEnvironmentVariable("TEMP", QDir::tempPath());
     fPutanje.log_dir = fPutanje.program_dir + QStringLiteral("LOG/");
+    // Never a fixed name in the shared temporary folder: another user could prepare it.
     if (!QDir().mkpath(fPutanje.log_dir) || !dirWritable(fPutanje.log_dir))
-        fPutanje.log_dir = DodajZavrsnuKosuCrtu(fPutanje.temp);
+        fPutanje.log_dir = DodajZavrsnuKosuCrtu(ProgramLog::privateFolder());
     fPutanje.certifikati_dir = fPutanje.program_dir + QStringLiteral("certifikati/");
     fPutanje.zahtjev_xml_dir = fPutanje.program_dir + QStringLiteral("zahtjevi/");
     fPutanje.odgovor_xml_dir = fPutanje.program_dir + QStringLiteral("odgovori/");
@@ -192,6 +193,9 @@ void TKWF::UcitajKWWelmoServiceNarudzbeParametre(const QString& s, TKWWelmoServi
 void TKWF::UcitajWebServerParametre(const QString& s, TWebServerParametri& out) {
     out.Active = fINI->ReadBool(s, "Active", false);
     out.Port = fINI->ReadInteger(s, "Port", 8081);
+    out.Adresa = fINI->ReadString(s, "Adresa", QStringLiteral("127.0.0.1")).trimmed();
+    if (out.Adresa.isEmpty())
+        out.Adresa = QStringLiteral("127.0.0.1");
 }
 
 bool TKWF::UcitajKeksPayParametre(const QString& s) {
@@ -298,6 +302,7 @@ bool TKWF::SnimiPOSHttpServerParametre(const TPOSHttpServerParametri& p, const Q
 bool TKWF::SnimiWebServerParametre(const TWebServerParametri& p, const QString& s) {
     fINI->WriteBool(s, "Active", p.Active);
     fINI->WriteInteger(s, "Port", p.Port);
+    fINI->WriteString(s, "Adresa", p.Adresa);
     return flushIni();
 }
 

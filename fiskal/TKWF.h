@@ -123,6 +123,9 @@ struct TPOSHttpServerParametri {
 struct TWebServerParametri {
     bool Active = false;
     int Port = 0;
+    // The address the REST server listens on; the computer itself unless the settings name
+    // another ("0.0.0.0": every interface).
+    QString Adresa = QStringLiteral("127.0.0.1");
 };
 
 struct recPostavkeIniWebAPI {

@@ -10,6 +10,7 @@
 
 #include <QRegularExpression>
 #include <exception>
+#include <stdexcept>
 
 namespace funkcije {
 
@@ -41,6 +42,27 @@ QString Kljuc(const QString& id) {
 
 } // namespace
 
+int SljedeciBrojDokumentaProdaje(ado::TADOConnection& conn, const QString& RadnaOrganizacijaID,
+                                 const QString& DokumentID, const QString& PoslovnaJedinicaID, int Godina) {
+    const QString ro = KljucLiteral(RadnaOrganizacijaID);
+    const QString dok = KljucLiteral(DokumentID);
+    if (ro.isEmpty() || dok.isEmpty())
+        throw std::invalid_argument("A sales document number needs its kind and entity");
+    const QString pj = KljucLiteral(PoslovnaJedinicaID);
+    DuziTimeout t(conn);
+    const QString upit =
+        "SELECT ISNULL(MAX(Broj), 0) + 1 AS RBR FROM FakturiranjeZaglavlja WHERE RadnaOrganizacijaID = " +
+        ro + " AND DokumentFakturiranjaID = " + dok + " AND PoslovnaJedinicaID " +
+        (pj.isEmpty() ? QStringLiteral("IS NULL") : "= " + pj) +
+        " AND Datum >= " + DatumLiteral(QDate(Godina, 1, 1)) + " AND Datum < " +
+        DatumLiteral(QDate(Godina + 1, 1, 1));
+    return static_cast<int>(SljedeciBroj(conn,
+                                         "fakturiranjezaglavlja.broj|" + Kljuc(RadnaOrganizacijaID) + "|" +
+                                             Kljuc(DokumentID) + "|" + Kljuc(PoslovnaJedinicaID) + "|" +
+                                             QString::number(Godina),
+                                         upit));
+}
+
 int DajSljedeciBrojDokumenta(ado::TADOConnection& conn, const QString& RadnaOrganizacijaID,
                              const QString& DokumentID, const QString& Knjiga,
                              const QString& PoslovnaJedinicaID, const QDateTime& Datum,
@@ -53,20 +75,26 @@ int DajSljedeciBrojDokumenta(ado::TADOConnection& conn, const QString& RadnaOrga
     if (Knjiga == "Financijsko" || Knjiga == "Neprofitno" || Knjiga == "Obrtnici") {
         tablica = Knjiga + "Zaglavlja";
         uvjet = "DokumentKnjizenjaID = " + dok;
-    } else if (Knjiga == "Fakturiranje" || Knjiga == "POS") {
+    } else if (Knjiga == "Fakturiranje") {
+        if (KljucLiteral(PoslovnaJedinicaID).isEmpty())
+            return 0;
+        try {
+            return SljedeciBrojDokumentaProdaje(conn, RadnaOrganizacijaID, DokumentID, PoslovnaJedinicaID,
+                                                Datum.isValid() ? Datum.date().year() : 1899);
+        } catch (const std::exception&) {
+            return 0;
+        }
+    } else if (Knjiga == "POS") {
         const QString pj = KljucLiteral(PoslovnaJedinicaID);
         if (pj.isEmpty())
             return 0;
-        tablica = Knjiga == "POS" ? "POSBlagajnaZaglavlja" : "FakturiranjeZaglavlja";
+        tablica = "POSBlagajnaZaglavlja";
         uvjet = "PoslovnaJedinicaID = " + pj + " AND DokumentFakturiranjaID = " + dok;
-        kljuc = Kljuc(PoslovnaJedinicaID);
-        if (Knjiga == "POS") {
-            const QString bl = KljucLiteral(BlagajnaID);
-            if (bl.isEmpty())
-                return 0;
-            uvjet += " AND POSBlagajnaBlagajnaID = " + bl;
-            kljuc += "|" + Kljuc(BlagajnaID);
-        }
+        const QString bl = KljucLiteral(BlagajnaID);
+        if (bl.isEmpty())
+            return 0;
+        uvjet += " AND POSBlagajnaBlagajnaID = " + bl;
+        kljuc = Kljuc(PoslovnaJedinicaID) + "|" + Kljuc(BlagajnaID);
     } else {
         return 0;
     }

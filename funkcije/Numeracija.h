@@ -27,6 +27,15 @@ int DajSljedeciBrojDokumenta(ado::TADOConnection& conn, const QString& RadnaOrga
                              const QString& PoslovnaJedinicaID, const QDateTime& Datum,
                              const QString& BlagajnaID);
 
+// Next `Broj` of a sales document (FakturiranjeZaglavlja) of the kind, entity, business unit
+// (empty: headers without one) and calendar year. Every path that numbers sales documents
+// (screens, saves, stornos, generators, imports, the till) takes this routine: one lock key
+// per counter, and a number handed to a live connection is not handed to another (see
+// SljedeciBroj). Inside a transaction the counter stays locked to its end. Throws on a
+// database error; std::invalid_argument for a missing kind or entity.
+int SljedeciBrojDokumentaProdaje(ado::TADOConnection& conn, const QString& RadnaOrganizacijaID,
+                                 const QString& DokumentID, const QString& PoslovnaJedinicaID, int Godina);
+
 // Next `RedniBroj` of an item of the header; only the ledger "Fakturiranje". 0 otherwise.
 int DajSljedeciRedniBrojStavke(ado::TADOConnection& conn, const QString& ZaglavljeID, const QString& Knjiga);
 

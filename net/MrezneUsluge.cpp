@@ -127,6 +127,7 @@ void pokreniWebServer() {
     o.baza = shell::dmMain->connMain.Params();
     o.certifikatiMapa = shell::PutanjaPrograma() + "webServerDoc/certifikati/";
     o.portovi = {443, ws.Port > 0 ? ws.Port : 8081};
+    o.adresa = ws.Adresa;
     m.GlobalniWebServer = std::make_unique<TWebServer>(o);
     if (!m.GlobalniWebServer->Greska().isEmpty())
         shell::FiskalniObjekt->LogAdd("REST API server: " + m.GlobalniWebServer->Greska());

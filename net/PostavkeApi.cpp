@@ -93,7 +93,8 @@ TfrmPostavkeApi::TfrmPostavkeApi(QWidget* owner, const QString& modul) : TfrmInh
     Row(tsOpcenito, gbInicijalnePostavke);
     gbInicijalnePostavke->hide();
 
-    for (QLineEdit* e : {edtApiLozinka, edtApiKey}) {
+    // The root address says where the password and the key are sent: it goes with them.
+    for (QWidget* e : std::initializer_list<QWidget*>{edtApiLozinka, edtApiKey, dbeRootURL}) {
         e->setEnabled(ImaTajne);
         if (!ImaTajne)
             e->setToolTip(framework::kBezPravaNaTajne);

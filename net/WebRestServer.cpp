@@ -7,11 +7,16 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QUuid>
+#include <algorithm>
 #include <atomic>
+#include <chrono>
+#include <deque>
 #include <httplib.h>
 #include <mutex>
 #include <openssl/ssl.h>
+#include <sys/socket.h>
 #include <thread>
+#include <unordered_map>
 #include <vector>
 
 namespace net {
@@ -68,15 +73,108 @@ struct VezaZahtjeva {
     ~VezaZahtjeva() { pool.vrati(std::move(v)); }
 };
 
+// Failed logins per key ("adresa:..." and "korisnik:..."): the moments of the failures within
+// the window. A key past the limit is refused without its password being looked at.
+class PrigusivacPrijava {
+public:
+    using Sat = std::chrono::steady_clock;
+
+    bool dopusteno(const std::vector<std::string>& kljucevi, int najvise, std::chrono::seconds prozor) {
+        std::lock_guard l(m_);
+        const Sat::time_point sada = Sat::now();
+        for (const std::string& k : kljucevi) {
+            auto it = neuspjesi_.find(k);
+            if (it == neuspjesi_.end())
+                continue;
+            std::deque<Sat::time_point>& d = it->second;
+            while (!d.empty() && sada - d.front() > prozor)
+                d.pop_front();
+            if (d.empty())
+                neuspjesi_.erase(it);
+            else if (static_cast<int>(d.size()) >= najvise)
+                return false;
+        }
+        return true;
+    }
+    void neuspjeh(const std::vector<std::string>& kljucevi) {
+        std::lock_guard l(m_);
+        // A flood of names must not grow the table without end: past its size it starts anew.
+        if (neuspjesi_.size() > 10000)
+            neuspjesi_.clear();
+        for (const std::string& k : kljucevi)
+            neuspjesi_[k].push_back(Sat::now());
+    }
+    void uspjeh(const std::vector<std::string>& kljucevi) {
+        std::lock_guard l(m_);
+        for (const std::string& k : kljucevi)
+            neuspjesi_.erase(k);
+    }
+
+private:
+    std::mutex m_;
+    std::unordered_map<std::string, std::deque<Sat::time_point>> neuspjesi_;
+};
+
+// Set while a worker serves a connection above the cap: the TLS layer then closes it at the
+// start of its handshake, before a byte is waited for.
+thread_local bool tlOdbaciVezu = false;
+
+void naPocetkuRukovanja(const SSL* ssl, int gdje, int) {
+    if ((gdje & SSL_CB_HANDSHAKE_START) && tlOdbaciVezu) {
+        const int fd = SSL_get_fd(ssl);
+        if (fd >= 0)
+            ::shutdown(fd, SHUT_RDWR);
+    }
+}
+
+// The request threads of a port with a cap on the connections being served or waiting: one
+// above it goes to a thread of its own that closes it at once.
+class OgranicenaRedovnica : public httplib::TaskQueue {
+public:
+    OgranicenaRedovnica(int dretvi, int najvise)
+        : najvise_(najvise), radnici_(static_cast<size_t>(dretvi)), odbacivac_(1) {}
+
+    void enqueue(std::function<void()> posao) override {
+        if (++veza_ > najvise_) {
+            odbacivac_.enqueue([this, posao = std::move(posao)] {
+                tlOdbaciVezu = true;
+                posao();
+                tlOdbaciVezu = false;
+                --veza_;
+            });
+            return;
+        }
+        radnici_.enqueue([this, posao = std::move(posao)] {
+            posao();
+            --veza_;
+        });
+    }
+    void shutdown() override {
+        radnici_.shutdown();
+        odbacivac_.shutdown();
+    }
+
+private:
+    const int najvise_;
+    std::atomic<int> veza_{0};
+    httplib::ThreadPool radnici_;
+    httplib::ThreadPool odbacivac_;
+};
+
 const char* const kZabranjeno1 = R"({"user":{"code":"403"}})";
 const char* const kZabranjeno2 = R"({"code":"403"})";
 
-// DajStatusOdgovora: 400 for an empty text, 403 for the two refusals, else 200.
+const char* const kPrigusena = R"({"user":{"code":"429"}})";
+
+// DajStatusOdgovora: 400 for an empty text, 403 for the two refusals, 429 for a login of a
+// throttled address or name, else 200.
 int DajStatusOdgovora(const std::string& tekst) {
     if (tekst.empty())
         return 400;
     if (tekst == kZabranjeno1 || tekst == kZabranjeno2)
         return 403;
+    if (tekst == kPrigusena)
+        return 429;
     return 200;
 }
 
@@ -93,6 +191,7 @@ struct TWebServer::Impl {
     TServerPostavkeRec postavke;
     std::shared_ptr<const TJwtSigner> potpisnik;
     std::atomic<bool> slusa{false};
+    PrigusivacPrijava prigusivac;
 
     explicit Impl(Opcije opc) : o(std::move(opc)), pool(o.baza) {}
 
@@ -132,7 +231,7 @@ struct TWebServer::Impl {
         res.set_header("Connection", "keep-alive");
     }
 
-    Json prijaviKorisnika(const Json& tijelo) {
+    Json prijaviKorisnika(const Json& tijelo, const std::string& klijent) {
         TServerPostavkeRec p;
         std::shared_ptr<const TJwtSigner> s;
         {
@@ -142,13 +241,20 @@ struct TWebServer::Impl {
         }
         if (p.ApiImeKorisnika.isEmpty() || p.ApiLozinkaKorisnika.isEmpty() || !s)
             return nullptr;
-        if (p.ApiImeKorisnika == rest::Tekst(tijelo, "email") &&
-            p.ApiLozinkaKorisnika == rest::Tekst(tijelo, "password")) {
+        const QString ime = rest::Tekst(tijelo, "email");
+        const std::vector<std::string> kljucevi{"adresa:" + klijent,
+                                                "korisnik:" + ime.toLower().toStdString()};
+        if (!prigusivac.dopusteno(kljucevi, o.neuspjelihPrijava,
+                                  std::chrono::seconds(o.prozorPrijavaSekundi)))
+            return Json{{"code", "429"}};
+        if (p.ApiImeKorisnika == ime && p.ApiLozinkaKorisnika == rest::Tekst(tijelo, "password")) {
+            prigusivac.uspjeh(kljucevi);
             Json u = Json::object();
             u["_id"] = QUuid::createUuid().toString().toUpper().toStdString();
             u["token"] = s->Issue(p.ApiImeKorisnika).toStdString();
             return u;
         }
+        prigusivac.neuspjeh(kljucevi);
         return Json{{"code", "403"}};
     }
 
@@ -169,10 +275,10 @@ struct TWebServer::Impl {
 
     // IzvrsiZahtjev: the login, or the token check and then every route that matches.
     Json izvrsiZahtjev(const std::string& metoda, const std::string& putanja, const std::string& autorizacija,
-                       const std::string& tijelo) {
+                       const std::string& tijelo, const std::string& klijent) {
         Json odgovor = Json::object();
         if (metoda == "POST" && putanja == "/api/auth/login") {
-            odgovor["user"] = prijaviKorisnika(rest::TijeloKaoObjekt(tijelo));
+            odgovor["user"] = prijaviKorisnika(rest::TijeloKaoObjekt(tijelo), klijent);
             return odgovor;
         }
         if (!provjeriToken(autorizacija)) {
@@ -239,10 +345,11 @@ TWebServer::~TWebServer() {
 }
 
 TWebServer::Odgovor TWebServer::ObradiNaredbu(const std::string& metoda, const std::string& putanja,
-                                              const std::string& autorizacija, const std::string& tijelo) {
+                                              const std::string& autorizacija, const std::string& tijelo,
+                                              const std::string& klijent) {
     Odgovor o;
     try {
-        const Json dokument = d->izvrsiZahtjev(metoda, putanja, autorizacija, tijelo);
+        const Json dokument = d->izvrsiZahtjev(metoda, putanja, autorizacija, tijelo, klijent);
         o.tijelo = dokument.empty() ? "null" : dokument.dump();
         o.status = DajStatusOdgovora(o.tijelo);
     } catch (const rest::ENeispravanZahtjev&) {
@@ -281,20 +388,22 @@ bool TWebServer::StartHttpServer() {
             return false;
         }
         SSL_CTX_set_min_proto_version(s->ssl_context(), TLS1_2_VERSION);
+        SSL_CTX_set_info_callback(s->ssl_context(), naPocetkuRukovanja);
         const int dretvi = d->o.dretve;
-        s->new_task_queue = [dretvi] { return new httplib::ThreadPool(static_cast<size_t>(dretvi)); };
+        const int najvise = std::max(d->o.najviseVeza, dretvi);
+        s->new_task_queue = [dretvi, najvise] { return new OgranicenaRedovnica(dretvi, najvise); };
         // Headers and body go out in separate writes; without this every answer on a kept
         // connection waits for the client's delayed acknowledgement (about 40 ms).
         s->set_tcp_nodelay(true);
         s->set_keep_alive_max_count(1000);
-        s->set_keep_alive_timeout(5);
-        s->set_read_timeout(10);
+        s->set_keep_alive_timeout(d->o.rokMirovanja);
+        s->set_read_timeout(d->o.rokCitanja);
         s->set_write_timeout(10);
         s->set_payload_max_length(1 << 20);
         auto handler = [this](const httplib::Request& req, httplib::Response& res) {
             d->zajednickaZaglavlja(res);
-            const Odgovor o =
-                ObradiNaredbu(req.method, req.path, req.get_header_value("Authorization"), req.body);
+            const Odgovor o = ObradiNaredbu(req.method, req.path, req.get_header_value("Authorization"),
+                                            req.body, req.remote_addr);
             res.status = o.status;
             res.set_content(o.tijelo, "text/plain; charset=utf-8");
         };

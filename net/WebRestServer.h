@@ -31,8 +31,20 @@ public:
         ado::ConnectionParams baza;    // how the request threads connect
         QString certifikatiMapa;       // folder holding ca.crt and ca.key
         QList<int> portovi{443, 8081}; // 0: a free port chosen by the system
-        QString adresa = "0.0.0.0";
+        // The address listened on: the computer itself unless the settings name another.
+        QString adresa = "127.0.0.1";
         int dretve = 32; // request threads per port
+        // Connections of a port being served or waiting for a thread; more are closed at once,
+        // so idle or slow clients can neither starve the others nor use up the descriptors.
+        int najviseVeza = 64;
+        // Seconds a client may take for the TLS handshake or a request, and keep an idle
+        // connection open.
+        int rokCitanja = 5;
+        int rokMirovanja = 2;
+        // Failed logins of one address, or for one user name, within the window: beyond them
+        // every login of that address or name is refused until the window has passed.
+        int neuspjelihPrijava = 5;
+        int prozorPrijavaSekundi = 300;
     };
 
     // Builds the listener and starts it; never raises: a failure (no certificate, no port to
@@ -60,8 +72,10 @@ public:
         int status = 200;
         std::string tijelo;
     };
+    // `klijent` is the client's address (the login throttle counts by it).
     Odgovor ObradiNaredbu(const std::string& metoda, const std::string& putanja,
-                          const std::string& autorizacija, const std::string& tijelo);
+                          const std::string& autorizacija, const std::string& tijelo,
+                          const std::string& klijent = {});
 
 private:
     struct Impl;

@@ -21,7 +21,7 @@ namespace sales {
 namespace {
 
 const QString kPutPodataka = QStringLiteral("/HgkWeb/do/osnovniPodaci/view?claId=");
-const char* const kJavniKorijen = "http://www1.biznet.hr";
+const char* const kJavniKorijen = "https://www1.biznet.hr";
 
 struct OslobodiDokument {
     void operator()(xmlDoc* d) const { xmlFreeDoc(d); }
@@ -179,7 +179,26 @@ QString KorijenImenika(ado::TADOConnection& conn) {
 namespace {
 
 StranicaImenika Dohvati(netio::HttpClient& http, const QString& adresa) {
-    const netio::HttpResponse r = http.Get(adresa);
+    // A page larger than any the directory serves is not read to its end.
+    const auto prijeNadzor = http.OnProgress;
+    http.OnProgress = [&prijeNadzor](qint64 primljeno, qint64 ukupno) {
+        if (primljeno > kNajvecaStranicaImenika || ukupno > kNajvecaStranicaImenika)
+            return false;
+        return !prijeNadzor || prijeNadzor(primljeno, ukupno);
+    };
+    netio::HttpResponse r;
+    try {
+        r = http.Get(adresa);
+    } catch (const netio::ENetError& e) {
+        http.OnProgress = prijeNadzor;
+        if (e.kind() == netio::NetErrorKind::Aborted)
+            throw std::runtime_error(QStringLiteral("BizNet: stranica je veća od %1 bajtova.\r\n%2")
+                                         .arg(kNajvecaStranicaImenika)
+                                         .arg(adresa)
+                                         .toStdString());
+        throw;
+    }
+    http.OnProgress = prijeNadzor;
     if (r.isError())
         throw std::runtime_error(QStringLiteral("BizNet: %1 %2\r\n%3")
                                      .arg(r.status)

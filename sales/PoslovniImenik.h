@@ -54,10 +54,13 @@ QString AdresaPodatakaImenika(const QString& identifikator);
 // public one.
 QString KorijenImenika(ado::TADOConnection& conn);
 
+// The largest page of the directory read; a larger one stops the lookup.
+constexpr qint64 kNajvecaStranicaImenika = 2 * 1024 * 1024;
+
 // Runs the lookup against the directory at `korijen`: the session page, the search (by name
 // when given, else by registration number, else none) and the basic data page. A transport
-// failure or an error status raises; a search that names no subject gives an empty result
-// with `nijePronaden` set.
+// failure, an error status or a page larger than the cap raises; a search that names no subject gives an
+// empty result with `nijePronaden` set.
 struct RezultatImenika {
     PodaciImenika podaci;
     bool nijePronaden = false;

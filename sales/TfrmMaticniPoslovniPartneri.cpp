@@ -234,6 +234,13 @@ TfrmMaticniPoslovniPartneri::TfrmMaticniPoslovniPartneri(QWidget* owner, const Q
     detalj("Poslovne jedinice / Kontakti", dsKontakti, "grdKontakti", kPoljaKontakata);
 
     QWidget* eracuni = stranice_.Stranica("eRačuni");
+    // Where the FTP password is sent is changed only by those who may change the password.
+    for (const char* ime : {"edteRacunFTP_server", "edteRacunFTP_port"})
+        if (auto* e = findChild<QWidget*>(QLatin1String(ime))) {
+            e->setEnabled(ImaLozinkuFTP);
+            if (!ImaLozinkuFTP)
+                e->setToolTip(framework::kBezPravaNaTajne);
+        }
     edtFTPLozinka = Row(eracuni, new QLineEdit);
     edtFTPLozinka->setObjectName("edtFTPLozinka");
     edtFTPLozinka->setEchoMode(QLineEdit::Password);

@@ -8,6 +8,7 @@
 #include <QRegularExpression>
 #include <QUuid>
 #include <algorithm>
+#include <optional>
 
 namespace schema {
 
@@ -19,6 +20,34 @@ CREATE TABLE ShemaSkripte (
     Naziv text NOT NULL,
     Primijenjeno timestamp NOT NULL DEFAULT now()
 ))";
+
+// The superuser's set-up resolves names in the server's own catalogue only, while it runs:
+// the owner may create functions in public, and an overload there that matches a call
+// better (format with the exact argument types, say) would run with the superuser's rights.
+class CatalogueOnly {
+public:
+    explicit CatalogueOnly(ado::TADOConnection& c)
+        : c_(c), previous_(c.ExecuteScalar("SHOW search_path").toString()) {
+        c_.Execute("SET search_path = pg_catalog, pg_temp");
+    }
+    ~CatalogueOnly() {
+        try {
+            ado::TADOQuery q;
+            q.SetConnection(&c_);
+            q.SQL.SetText("SELECT pg_catalog.set_config('search_path', :Putanja::text, false)");
+            q.Parameters.ParamByName("Putanja").SetValue(previous_);
+            q.Open();
+        } catch (const ado::EDatabaseError&) {
+            // A lost connection takes its settings with it.
+        }
+    }
+    CatalogueOnly(const CatalogueOnly&) = delete;
+    CatalogueOnly& operator=(const CatalogueOnly&) = delete;
+
+private:
+    ado::TADOConnection& c_;
+    QString previous_;
+};
 
 } // namespace
 
@@ -92,16 +121,17 @@ QStringList applyScripts(ado::TADOConnection& conn, const QList<Script>& scripts
 }
 
 void prepareRoles(ado::TADOConnection& superuser) {
+    const CatalogueOnly guard(superuser);
     superuser.Execute(R"(
 DO $$
 BEGIN
-    IF NOT EXISTS (SELECT 1 FROM pg_roles WHERE rolname = 'welmo_korisnici') THEN
+    IF NOT EXISTS (SELECT 1 FROM pg_catalog.pg_roles WHERE rolname = 'welmo_korisnici') THEN
         CREATE ROLE welmo_korisnici NOLOGIN NOINHERIT CREATEROLE;
     END IF;
-    IF NOT EXISTS (SELECT 1 FROM pg_roles WHERE rolname = 'welmo_program') THEN
+    IF NOT EXISTS (SELECT 1 FROM pg_catalog.pg_roles WHERE rolname = 'welmo_program') THEN
         CREATE ROLE welmo_program NOLOGIN;
     END IF;
-    IF NOT EXISTS (SELECT 1 FROM pg_roles WHERE rolname = 'welmo_tajne') THEN
+    IF NOT EXISTS (SELECT 1 FROM pg_catalog.pg_roles WHERE rolname = 'welmo_tajne') THEN
         CREATE ROLE welmo_tajne NOLOGIN;
     END IF;
 END
@@ -110,6 +140,7 @@ $$)");
 
 void secureUserAdministration(ado::TADOConnection& superuser) {
     prepareRoles(superuser);
+    const CatalogueOnly guard(superuser);
     // The body runs as a role that may create roles: the superuser writes it here, over any
     // version the owner's scripts left (0050_korisnici.sql is the first).
     superuser.Execute(R"(
@@ -126,13 +157,14 @@ $f$)");
     superuser.Execute(R"(
 DO $$
 DECLARE
-    vlasnik name := (SELECT pg_get_userbyid(datdba) FROM pg_database WHERE datname = current_database());
+    vlasnik name := (SELECT pg_catalog.pg_get_userbyid(datdba) FROM pg_catalog.pg_database
+                     WHERE datname = pg_catalog.current_database());
 BEGIN
     ALTER FUNCTION public.kreirajkorisnika(text, text) OWNER TO welmo_korisnici;
     REVOKE ALL ON FUNCTION public.kreirajkorisnika(text, text) FROM PUBLIC;
-    EXECUTE format('GRANT EXECUTE ON FUNCTION public.kreirajkorisnika(text, text) TO %I', vlasnik);
-    IF NOT (SELECT rolsuper FROM pg_roles WHERE rolname = vlasnik) THEN
-        EXECUTE format('GRANT welmo_tajne TO %I WITH ADMIN OPTION', vlasnik);
+    EXECUTE pg_catalog.format('GRANT EXECUTE ON FUNCTION public.kreirajkorisnika(text, text) TO %I', vlasnik);
+    IF NOT (SELECT rolsuper FROM pg_catalog.pg_roles WHERE rolname = vlasnik) THEN
+        EXECUTE pg_catalog.format('GRANT welmo_tajne TO %I WITH ADMIN OPTION', vlasnik);
     END IF;
 END
 $$)");
@@ -145,6 +177,7 @@ void grantProgramUsers(ado::TADOConnection& owner) {
 QStringList applyAsOwner(ado::TADOConnection& superuser,
                          const std::function<void(const QString&)>& progress) {
     prepareRoles(superuser);
+    std::optional<CatalogueOnly> guard(std::in_place, superuser);
     const QString login = "welmo_shema_" + QUuid::createUuid().toString(QUuid::Id128).left(16);
     QByteArray secret(24, Qt::Uninitialized);
     QRandomGenerator::system()->fillRange(reinterpret_cast<quint32*>(secret.data()), secret.size() / 4);
@@ -152,10 +185,11 @@ QStringList applyAsOwner(ado::TADOConnection& superuser,
     {
         ado::TADOQuery q;
         q.SetConnection(&superuser);
-        q.SQL.SetText(
-            "SELECT format('CREATE ROLE %I LOGIN NOINHERIT PASSWORD %L VALID UNTIL %L IN ROLE %I', "
-            ":Ime::text, :Lozinka::text, (now() + interval '1 day')::text, pg_get_userbyid(datdba)) "
-            "AS Naredba FROM pg_database WHERE datname = current_database()");
+        q.SQL.SetText("SELECT pg_catalog.format('CREATE ROLE %I LOGIN NOINHERIT PASSWORD %L VALID UNTIL %L "
+                      "IN ROLE %I', "
+                      ":Ime::text, :Lozinka::text, (pg_catalog.now() + interval '1 day')::text, "
+                      "pg_catalog.pg_get_userbyid(datdba)) "
+                      "AS Naredba FROM pg_catalog.pg_database WHERE datname = pg_catalog.current_database()");
         q.Parameters.ParamByName("Ime").SetValue(login);
         q.Parameters.ParamByName("Lozinka").SetValue(password);
         q.Open();
@@ -179,15 +213,18 @@ QStringList applyAsOwner(ado::TADOConnection& superuser,
         throw;
     }
     superuser.Execute("DROP OWNED BY " + ident + "; DROP ROLE " + ident);
+    guard.reset();
     secureUserAdministration(superuser);
     return applied;
 }
 
 void createAdministrator(ado::TADOConnection& superuser, const QString& name, const QString& password) {
+    const CatalogueOnly guard(superuser);
     ado::TADOQuery q;
     q.SetConnection(&superuser);
-    q.SQL.SetText("SELECT format('CREATE ROLE %I LOGIN NOSUPERUSER NOCREATEDB NOCREATEROLE PASSWORD %L', "
-                  ":Ime::text, :Lozinka::text) AS Naredba");
+    q.SQL.SetText(
+        "SELECT pg_catalog.format('CREATE ROLE %I LOGIN NOSUPERUSER NOCREATEDB NOCREATEROLE PASSWORD %L', "
+        ":Ime::text, :Lozinka::text) AS Naredba");
     q.Parameters.ParamByName("Ime").SetValue(name);
     q.Parameters.ParamByName("Lozinka").SetValue(password);
     q.Open();

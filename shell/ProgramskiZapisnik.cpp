@@ -20,7 +20,7 @@ QString MapaZapisnika(const QString& postavkeIni) {
 QString PokreniZapisnik(const QString& postavkeIni) {
     QString mapa = MapaZapisnika(postavkeIni);
     if (!QDir().mkpath(mapa))
-        mapa = QDir::tempPath();
+        mapa = fiskal::ProgramLog::privateFolder();
     fiskal::ProgramLog::start(mapa, QStringLiteral("welmo"));
     return mapa;
 }

@@ -6,6 +6,7 @@
 #include <QDirIterator>
 #include <QFileInfo>
 #include <thread>
+#include <unistd.h>
 
 using namespace fiskaltest;
 
@@ -88,13 +89,30 @@ TEST(TKWF, FtpPasswordIsStoredScrambled) {
     kwf->OtkrijLozinku = [](const QString& s) {
         return QString::fromUtf8(QByteArray::fromBase64(s.toLatin1()));
     };
+    // An older settings file that others could read is tightened by the write.
+    {
+        QFile stara(dir.path() + "/Welmo.ini");
+        ASSERT_TRUE(stara.open(QIODevice::WriteOnly));
+    }
+    QFile::setPermissions(dir.path() + "/Welmo.ini",
+                          QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
     ASSERT_TRUE(kwf->SnimiFTPParametre(ftp, "FTPPrijenos"));
     EXPECT_FALSE(readFile(dir.path() + "/Welmo.ini").contains("tajna"));
+    EXPECT_EQ(QFileInfo(dir.path() + "/Welmo.ini").permissions() &
+                  (QFile::ReadGroup | QFile::WriteGroup | QFile::ReadOther | QFile::WriteOther),
+              QFileDevice::Permissions());
     TFTPParametri back;
     kwf->UcitajFTPParametre("FTPPrijenos", back);
     EXPECT_EQ(back.Password, "tajna lozinka čćđšž");
     EXPECT_EQ(back.Port, 2121);
     EXPECT_FALSE(back.Passive);
+    // The password alone is written the same way.
+    QFile::setPermissions(dir.path() + "/Welmo.ini", QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther);
+    ASSERT_TRUE(kwf->PostaviFTPPassword("druga"));
+    EXPECT_FALSE(readFile(dir.path() + "/Welmo.ini").contains("druga"));
+    EXPECT_EQ(QFileInfo(dir.path() + "/Welmo.ini").permissions() &
+                  (QFile::ReadGroup | QFile::WriteGroup | QFile::ReadOther | QFile::WriteOther),
+              QFileDevice::Permissions());
 }
 
 TEST(TKWF, SwitchesAndTheirValues) {
@@ -141,7 +159,9 @@ TEST(TKWF, PathsEndWithSeparator) {
     EXPECT_EQ(kwf->Certifikat().cert_file, "a.pfx");
 }
 
-TEST(TKWF, LogFolderFallsBackToTempWhenItCannotBeMade) {
+// The log of a program folder that cannot be written goes to a folder of this user's own,
+// never to a fixed name in the temporary folder that every user shares.
+TEST(TKWF, LogFolderFallsBackToAPrivateFolderWhenItCannotBeMade) {
     QTemporaryDir dir;
     QFile blocker(dir.path() + "/notadir");
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
@@ -149,10 +169,18 @@ TEST(TKWF, LogFolderFallsBackToTempWhenItCannotBeMade) {
     qputenv("TEMP", dir.path().toUtf8());
     TKWF kwf(QStringList{dir.path() + "/notadir/welmo"}, dir.path() + "/notadir/welmo", "Welmo.ini");
     qunsetenv("TEMP");
-    EXPECT_EQ(kwf.Putanje().log_dir, dir.path() + "/");
-    kwf.LogAdd("{now}{@15}u privremenoj mapi");
+    const QString mapa = kwf.Putanje().log_dir;
+    ASSERT_FALSE(mapa.isEmpty());
+    EXPECT_NE(QDir(mapa).absolutePath(), QDir(dir.path()).absolutePath());
+    EXPECT_NE(QDir(mapa).absolutePath(), QDir(QDir::tempPath()).absolutePath());
+    EXPECT_EQ(mapa, QDir(fiskal::ProgramLog::privateFolder()).path() + "/");
+    EXPECT_EQ(QFileInfo(mapa).permissions() & (QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup |
+                                               QFile::ReadOther | QFile::WriteOther | QFile::ExeOther),
+              QFileDevice::Permissions());
+    EXPECT_EQ(QFileInfo(mapa).ownerId(), static_cast<uint>(::getuid()));
+    kwf.LogAdd("{now}{@15}u privatnoj mapi");
     TKWF::LogFlush();
-    EXPECT_TRUE(readFile(dir.path() + "/welmo.log").contains("u privremenoj mapi"));
+    EXPECT_TRUE(readFile(mapa + "welmo.log").contains("u privatnoj mapi"));
 }
 
 // The program moves its log to the data folder right after the settings object starts it

@@ -98,16 +98,19 @@ TEST(ProvjerePokretanja, EInvoiceNoticeAndReportsToTheWebService) {
         int zakljucen;
         const char* electronicID;
     };
+    // Each with its own number: one counter never carries a number twice.
+    int broj = 0;
     for (const Racun& r : {Racun{2, 0, ""}, Racun{6, 0, ""}, Racun{6, 1, "E-77"}})
         conn.Execute(
             QString("INSERT INTO FakturiranjeZaglavlja (Broj, RadnaOrganizacijaID, DokumentFakturiranjaID, "
                     "PoslovniPartnerID, Datum, DatumIzdavanja, Zakljucen, ElectronicID, InsertTime) "
-                    "VALUES (1, '%1', '%2', '%3', current_date, current_date, %4, '%5', "
+                    "VALUES (%7, '%1', '%2', '%3', current_date, current_date, %4, '%5', "
                     "now() - interval '%6 days')")
                 .arg(ro, vrsta, partner)
                 .arg(r.zakljucen)
                 .arg(QString::fromLatin1(r.electronicID))
-                .arg(r.dana));
+                .arg(r.dana)
+                .arg(++broj));
     conn.Execute("UPDATE POSBlagajnaBlagajne SET OmogucenaProdajaNaTransakcijski = 0");
     conn.Execute(
         "INSERT INTO POSBlagajnaBlagajne (Oznaka, OmogucenaProdajaNaTransakcijski) VALUES ('77', 1)");

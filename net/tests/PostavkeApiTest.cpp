@@ -147,6 +147,7 @@ TEST_F(PostavkeApi, AUserWithoutTheCredentialsEditsTheRestOfTheRow) {
     ASSERT_TRUE(drugi->qMain->Active()) << seam.lastText().toStdString();
     EXPECT_FALSE(drugi->edtApiLozinka->isEnabled());
     EXPECT_FALSE(drugi->edtApiKey->isEnabled());
+    EXPECT_FALSE(drugi->dbeRootURL->isEnabled()) << "where the password is sent goes with it";
     EXPECT_EQ(drugi->edtApiLozinka->text(), "");
     drugi->dbnCommand->Button(framework::nbEdit)->click();
     drugi->qMain->FieldByName("ApiKorisnickoIme").SetAsString("blagajnik");

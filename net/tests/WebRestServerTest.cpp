@@ -8,10 +8,18 @@
 #include <QProcess>
 #include <QTcpServer>
 #include <QTemporaryDir>
+#include <arpa/inet.h>
+#include <chrono>
 #include <gtest/gtest.h>
 #include <httplib.h>
+#include <netinet/in.h>
 #include <nlohmann/json.hpp>
 #include <openssl/rand.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <thread>
+#include <unistd.h>
+#include <vector>
 
 using namespace net;
 using Json = nlohmann::ordered_json;
@@ -657,4 +665,103 @@ TEST_F(WebRestServer, APortThatCannotBeHadIsLeftOutWhileTheOthersListen) {
     TWebServer nijedan(o);
     EXPECT_FALSE(nijedan.Slusa());
     EXPECT_EQ(nijedan.Greska(), QString("Port %1 nije dostupan").arg(zauzet));
+}
+
+// Wrong passwords are counted by the client's address and by the user name: past the limit
+// every login of that address or name is refused (429) without its password being looked at,
+// until the window passes; other addresses and names go on as before.
+TEST_F(WebRestServer, RepeatedWrongPasswordsThrottleTheAddressAndTheName) {
+    TWebServer::Opcije o;
+    o.baza = testsupport::suiteParams();
+    o.certifikatiMapa = dir_->path();
+    o.portovi = {0};
+    o.dretve = 2;
+    o.neuspjelihPrijava = 3;
+    TWebServer s(o);
+    ASSERT_TRUE(s.Slusa()) << s.Greska().toStdString();
+    const auto prijavi = [&](const std::string& tijelo) {
+        httplib::SSLClient cli("127.0.0.1", s.Portovi().value(0));
+        cli.enable_server_certificate_verification(false);
+        const auto r = cli.Post("/api/auth/login", tijelo, "application/json");
+        EXPECT_TRUE(r);
+        return r ? r->status : 0;
+    };
+    const std::string pogresna = R"({"email":"api@primjer.hr","password":"krivo"})";
+    const std::string ispravna = R"({"email":"api@primjer.hr","password":"Tajna-1"})";
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(prijavi(pogresna), 403) << i;
+    const struct {
+        const char* opis;
+        std::string klijent;
+        std::string tijelo;
+        int status;
+    } slucajevi[] = {
+        {"the right password from the same address", "127.0.0.1", ispravna, 429},
+        {"the same name from another address", "10.0.0.9", ispravna, 429},
+        {"the same name in capitals", "10.0.0.9", R"({"email":"API@PRIMJER.HR","password":"Tajna-1"})", 429},
+        {"another name from the same address", "127.0.0.1", R"({"email":"drugi@primjer.hr","password":"x"})",
+         429},
+        {"another name from another address", "10.0.0.9", R"({"email":"drugi@primjer.hr","password":"x"})",
+         403},
+    };
+    for (const auto& c : slucajevi) {
+        SCOPED_TRACE(c.opis);
+        const TWebServer::Odgovor r = s.ObradiNaredbu("POST", "/api/auth/login", {}, c.tijelo, c.klijent);
+        EXPECT_EQ(r.status, c.status) << r.tijelo;
+    }
+    EXPECT_EQ(prijavi(ispravna), 429);
+    EXPECT_EQ(s.ObradiNaredbu("POST", "/api/auth/login", {}, ispravna, "127.0.0.1").tijelo,
+              R"({"user":{"code":"429"}})");
+    // The suite's own server keeps its own count.
+    EXPECT_EQ(posalji("POST", "/api/auth/login", ispravna).status, 200);
+}
+
+// Connections above the cap are closed at once: idle clients that never start their handshake
+// hold at most the cap, and once they are gone a request is answered. The server listens on the
+// computer itself unless told otherwise.
+TEST_F(WebRestServer, IdleConnectionsAboveTheCapAreClosedAtOnce) {
+    TWebServer::Opcije o;
+    EXPECT_EQ(o.adresa, "127.0.0.1");
+    o.baza = testsupport::suiteParams();
+    o.certifikatiMapa = dir_->path();
+    o.portovi = {0};
+    o.dretve = 2;
+    o.najviseVeza = 4;
+    o.rokCitanja = 60; // an idle connection within the cap would wait this long
+    TWebServer s(o);
+    ASSERT_TRUE(s.Slusa()) << s.Greska().toStdString();
+    constexpr int kVeza = 40;
+    std::vector<int> veze;
+    for (int i = 0; i < kVeza; ++i) {
+        const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+        ASSERT_GE(fd, 0);
+        sockaddr_in a{};
+        a.sin_family = AF_INET;
+        a.sin_port = htons(static_cast<uint16_t>(s.Portovi().value(0)));
+        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        ASSERT_EQ(::connect(fd, reinterpret_cast<sockaddr*>(&a), sizeof a), 0);
+        veze.push_back(fd);
+    }
+    // Within a few seconds (far below the read time-out) the server has closed all but the cap.
+    int zatvorenih = 0;
+    for (int pokusaj = 0; pokusaj < 50 && zatvorenih < kVeza - o.najviseVeza; ++pokusaj) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        zatvorenih = 0;
+        for (int fd : veze) {
+            pollfd p{fd, POLLIN, 0};
+            char c;
+            if (::poll(&p, 1, 0) == 1 && ::recv(fd, &c, 1, MSG_PEEK | MSG_DONTWAIT) <= 0)
+                ++zatvorenih;
+        }
+    }
+    EXPECT_GE(zatvorenih, kVeza - o.najviseVeza);
+    for (int fd : veze)
+        ::close(fd);
+    httplib::SSLClient cli("127.0.0.1", s.Portovi().value(0));
+    cli.enable_server_certificate_verification(false);
+    cli.set_read_timeout(20);
+    const auto r =
+        cli.Post("/api/auth/login", R"({"email":"api@primjer.hr","password":"Tajna-1"})", "application/json");
+    ASSERT_TRUE(r) << httplib::to_string(r.error());
+    EXPECT_EQ(r->status, 200);
 }

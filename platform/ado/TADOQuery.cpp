@@ -150,14 +150,16 @@ std::shared_ptr<void> TCustomADODataSet::runStatement(bool wantRows) {
     takeMasterParameters();
     // Values go to the server as parameters of one statement. A text of several
     // statements carries them as literals (safe under either string setting) and goes as a
-    // batch; a parameterised text never goes as a batch on the strength of a failure.
+    // batch. Whether a text goes as a batch is decided before it runs, never on the strength
+    // of a failure: a text that the server reads as several statements where its reader saw
+    // one (a value pasted in with a quoting mistake) fails instead of running stacked.
     const BoundText text = boundText(false);
     Statement st;
     st.sql = text.bound.sql.toUtf8();
     st.timeoutSeconds = CommandTimeout;
     st.learn = !wantRows;
     addBound(st, text.bound);
-    st.multi = text.parameterised ? text.batch : !wantRows;
+    st.multi = text.batch || (!text.parameterised && !wantRows);
     if (!st.values.empty() && connection_->OnWillExecute)
         st.displaySql = boundText(true).bound.sql.toUtf8();
     PgResultPtr r;
@@ -173,12 +175,6 @@ std::shared_ptr<void> TCustomADODataSet::runStatement(bool wantRows) {
             lit.internal = true; // the hook saw this text already, as displaySql
 
             r = connection_->core().run(lit);
-        } else if (!text.parameterised && !st.multi &&
-                   e.message().contains("cannot insert multiple commands into a prepared statement")) {
-            // A text of several statements without parameters goes once more as a batch; its
-            // last result counts.
-            st.multi = true;
-            r = connection_->core().run(st);
         } else {
             throw;
         }

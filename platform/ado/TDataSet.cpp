@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cmath>
 
 namespace ado {
 
@@ -412,6 +413,12 @@ void TDataSet::setFieldValue(TField& f, const QVariant& value) {
             FieldByName(keys[i].trimmed()).SetValue(kv.value(i));
         return;
     }
+    // A number that is not finite (a division by zero upstream) never reaches a row: the
+    // server would keep it as NaN, or as nothing once converted.
+    if ((value.typeId() == QMetaType::Double || value.typeId() == QMetaType::Float) &&
+        !std::isfinite(value.toDouble()))
+        throw EDatabaseError(QString("Vrijednost polja '%1' nije konačan broj.").arg(f.FieldName()), "22003",
+                             ErrorCategory::DataError);
     const QVariant v = f.convert(value);
     if (f.DataType() == ftString && f.Size() > 0 && v.toString().size() > f.Size())
         throw EDatabaseError("Multiple-step OLE DB operation generated errors. Check each status value. "

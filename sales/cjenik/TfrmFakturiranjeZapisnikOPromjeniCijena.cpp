@@ -453,8 +453,8 @@ void TfrmFakturiranjeZapisnikOPromjeniCijena::DodijeliSljedeciBroj() {
                        qZaglavlja->FieldByName("Datum").AsDate()};
     if (!k.datum.isValid())
         return;
-    qZaglavlja->FieldByName("Broj").SetAsInteger(
-        PravilaZaglavljaProdaje(*qZaglavlja->Connection()).IduciBroj(k));
+    predlozeniBroj_ = PravilaZaglavljaProdaje(*qZaglavlja->Connection()).IduciBroj(k);
+    qZaglavlja->FieldByName("Broj").SetAsInteger(predlozeniBroj_);
 }
 
 void TfrmFakturiranjeZapisnikOPromjeniCijena::qZaglavljaAfterInsert(ado::TDataSet& d) {
@@ -500,6 +500,16 @@ void TfrmFakturiranjeZapisnikOPromjeniCijena::qZaglavljaBeforePost(ado::TDataSet
         ShowMessage(QStringLiteral("Niste izabrali poslovnu jedinicu."));
         lePoslovnaJedinicaOznaka->setFocus();
         framework::Abort();
+    }
+    if (d.State() == ado::dsInsert) {
+        const int upisani = d.FieldByName("Broj").AsInteger();
+        const int broj = PravilaZaglavljaProdaje(*qZaglavlja->Connection())
+                             .BrojNovogZaglavlja({d.FieldByName("DokumentFakturiranjaID").AsString(),
+                                                  d.FieldByName("RadnaOrganizacijaID").AsString(),
+                                                  d.FieldByName("PoslovnaJedinicaID").AsString(), datum},
+                                                 upisani, predlozeniBroj_);
+        if (broj != upisani)
+            d.FieldByName("Broj").SetAsInteger(broj);
     }
     fiskal::ZakljuciDokumentFiskalnimBrojem(*qZaglavlja->Connection(), radnaOrganizacija(), &d, false);
 }

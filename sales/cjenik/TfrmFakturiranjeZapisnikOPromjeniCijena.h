@@ -108,6 +108,8 @@ public:
     QString NazivDokumenta() const;
 
 private:
+    // The number DodijeliSljedeciBroj last proposed; a new header keeps it only while free.
+    int predlozeniBroj_ = 0;
     QString radnaOrganizacija() const;
     void osvjeziRobu();
     void pravoNaknade();

@@ -90,12 +90,14 @@ QString KopiranjeDokumenta::Kopiraj(const ZahtjevKopije& z, const QDateTime& sad
         const QDate valuta =
             NovaValuta(izvorDatum, izvorValuta.isNull() ? QDate() : izvorValuta.toDateTime().date(), z.datum,
                        z.rokPlacanjaSubjekta);
+        const int broj = PravilaZaglavljaProdaje(conn_).BrojNovogZaglavlja(
+            {z.dokumentID, z.radnaOrganizacijaID, z.poslovnaJedinicaID, z.datum}, z.broj, z.predlozeniBroj);
         try {
             fiskal::TFiskalnoZaglavlje f;
             f.PoslovnaJedinicaID = z.poslovnaJedinicaID;
             f.DokumentFakturiranjaID = z.dokumentID;
             f.Datum = z.datum;
-            f.Broj = z.broj;
+            f.Broj = broj;
             fiskal::ZakljuciDokumentFiskalnimBrojem(conn_, z.radnaOrganizacijaID, &f, false, sada);
 
             PravilaKopije h;
@@ -130,7 +132,7 @@ QString KopiranjeDokumenta::Kopiraj(const ZahtjevKopije& z, const QDateTime& sad
             h.izrazi.insert("updateuser", "CAST(:korisnik AS text)");
             h.vrijednosti = {
                 {"sada", sada},
-                {"broj", z.broj},
+                {"broj", broj},
                 {"datum", QDateTime(z.datum, QTime(0, 0))},
                 {"pj", GuidParametar(z.poslovnaJedinicaID)},
                 {"dok", GuidParametar(z.dokumentID)},

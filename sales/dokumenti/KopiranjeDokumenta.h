@@ -17,7 +17,8 @@ struct ZahtjevKopije {
     QString poslovnaJedinicaID;
     QString dokumentID; // the new kind
     QDate datum;
-    int broj = 0;                // stored as entered
+    int broj = 0;                // stored as entered, unless it is the proposed one
+    int predlozeniBroj = 0;      // the number the dialog proposed; taken anew under the lock
     QString poslovniPartnerID;   // empty: the source's buyer
     QString rokPlacanjaSubjekta; // the entity's ProdajaRokPlacanjaDana as stored
     QString klasa;               // class of the new kind ("Računi", "Gotovinski računi" ...)

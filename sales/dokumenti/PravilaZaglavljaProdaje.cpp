@@ -2,6 +2,7 @@
 
 #include "fiskal/FiskalnoBrojenje.h"
 #include "framework/Upit.h"
+#include "funkcije/Numeracija.h"
 #include "funkcije/OtvoreneStavke.h"
 #include "platform/ado/TADOConnection.h"
 #include "platform/ado/TADOQuery.h"
@@ -60,27 +61,44 @@ int PravilaZaglavljaProdaje::IduciBroj(const KljucBroja& k) const {
 int PravilaZaglavljaProdaje::IduciBrojZakljucano(const KljucBroja& k) const {
     if (!conn_.InTransaction())
         throw std::logic_error("A sales document number is taken inside a transaction");
-    framework::Zakljucaj(conn_, QStringLiteral("fakturiranjezaglavlja.broj|%1|%2|%3|%4")
-                                    .arg(k.dokumentID.toUpper(), k.radnaOrganizacijaID.toUpper(),
-                                         k.poslovnaJedinicaID.toUpper())
-                                    .arg(k.datum.year()));
-    return IduciBroj(k);
+    return funkcije::SljedeciBrojDokumentaProdaje(conn_, k.radnaOrganizacijaID, k.dokumentID,
+                                                  k.poslovnaJedinicaID, k.datum.year());
+}
+
+int PravilaZaglavljaProdaje::BrojNovogZaglavlja(const KljucBroja& k, int upisani, int predlozeni) const {
+    if (upisani != predlozeni || !k.datum.isValid())
+        return upisani;
+    return funkcije::SljedeciBrojDokumentaProdaje(conn_, k.radnaOrganizacijaID, k.dokumentID,
+                                                  k.poslovnaJedinicaID, k.datum.year());
 }
 
 int PravilaZaglavljaProdaje::Prenumeriraj(const KljucBroja& k) const {
-    ado::TADOQuery q(nullptr, QStringLiteral("qPrenumeriraj"));
-    q.SetConnection(&conn_);
-    q.SQL.SetText(QStringLiteral("UPDATE FakturiranjeZaglavlja z SET Broj = n.RedniBroj FROM (SELECT ID, "
-                                 "row_number() OVER (ORDER BY Datum, Broj, ID) AS RedniBroj") +
-                  uvjet(k) + QStringLiteral(") n WHERE z.ID = n.ID AND z.Broj IS DISTINCT FROM n.RedniBroj"));
-    for (const framework::Vrijednost& v :
-         QList<framework::Vrijednost>{{"dok", GuidParametar(k.dokumentID)},
-                                      {"ro", GuidParametar(k.radnaOrganizacijaID)},
-                                      {"pj", GuidParametar(k.poslovnaJedinicaID)},
-                                      {"godina", k.datum.year()}})
-        if (ado::TParameter* p = q.Parameters.FindParam(v.first))
-            p->SetValue(v.second);
-    return q.ExecSQL();
+    const auto izvrsi = [&](const QString& sql) {
+        ado::TADOQuery q(nullptr, QStringLiteral("qPrenumeriraj"));
+        q.SetConnection(&conn_);
+        q.SQL.SetText(sql);
+        for (const framework::Vrijednost& v :
+             QList<framework::Vrijednost>{{"dok", GuidParametar(k.dokumentID)},
+                                          {"ro", GuidParametar(k.radnaOrganizacijaID)},
+                                          {"pj", GuidParametar(k.poslovnaJedinicaID)},
+                                          {"godina", k.datum.year()}})
+            if (ado::TParameter* p = q.Parameters.FindParam(v.first))
+                p->SetValue(v.second);
+        return q.ExecSQL();
+    };
+    // Two steps, as one header may take the number another one leaves: the new numbers are
+    // written negated first (below the numbers the unique index watches), then turned.
+    int promijenjeno = 0;
+    framework::UTransakciji(conn_, [&] {
+        promijenjeno = izvrsi(
+            QStringLiteral("UPDATE FakturiranjeZaglavlja z SET Broj = -n.RedniBroj FROM (SELECT "
+                           "ID, row_number() OVER (ORDER BY Datum, Broj, ID) AS RedniBroj") +
+            uvjet(k) + QStringLiteral(") n WHERE z.ID = n.ID AND z.Broj IS DISTINCT FROM n.RedniBroj"));
+        if (promijenjeno > 0)
+            izvrsi(QStringLiteral("UPDATE FakturiranjeZaglavlja z SET Broj = -z.Broj FROM (SELECT ID") +
+                   uvjet(k) + QStringLiteral(" AND Broj < 0) n WHERE z.ID = n.ID"));
+    });
+    return promijenjeno;
 }
 
 bool PravilaZaglavljaProdaje::PostojiBroj(const KljucBroja& k, int broj, const QString& osimID) const {

@@ -73,8 +73,12 @@ public:
     // The same inside the connection's transaction under the counter's advisory lock, so
     // that writers that number at once wait for each other (std::logic_error outside one).
     int IduciBrojZakljucano(const KljucBroja& k) const;
+    // The number a new header is saved with. The number proposed on the screen (IduciBroj, read
+    // without a lock) may have been taken since: it is replaced by the counter's own next number,
+    // which no other live connection holds; a number the user typed himself stays.
+    int BrojNovogZaglavlja(const KljucBroja& k, int upisani, int predlozeni) const;
     // Renumbers the headers of the counter's kind, entity, unit and year 1, 2, 3 ... in the
-    // order of their date and then their old number, in one statement; the rows changed.
+    // order of their date and then their old number, in one transaction; the rows changed.
     int Prenumeriraj(const KljucBroja& k) const;
     // Whether another header (ID other than osimID) of the counter carries the number.
     bool PostojiBroj(const KljucBroja& k, int broj, const QString& osimID) const;

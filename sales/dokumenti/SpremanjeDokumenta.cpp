@@ -1,12 +1,15 @@
 #include "sales/dokumenti/SpremanjeDokumenta.h"
 
 #include "framework/Upit.h"
+#include "platform/ado/EDatabaseError.h"
 #include "platform/ado/TADOConnection.h"
 
 #include <QDateTime>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <cmath>
+#include <stdexcept>
 
 namespace sales {
 
@@ -18,8 +21,10 @@ QVariant realni(long double x) {
 
 } // namespace
 
-SpremljeniDokument SpremiDokumentProdaje(ado::TADOConnection& conn, const NoviDokumentProdaje& d,
-                                         const QList<NovaStavkaProdaje>& stavke) {
+namespace {
+
+SpremljeniDokument spremi(ado::TADOConnection& conn, const NoviDokumentProdaje& d,
+                          const QList<NovaStavkaProdaje>& stavke) {
     SpremljeniDokument rezultat;
     const QDateTime sada = QDateTime::currentDateTime();
     framework::UTransakciji(conn, [&] {
@@ -57,7 +62,17 @@ SpremljeniDokument SpremiDokumentProdaje(ado::TADOConnection& conn, const NoviDo
                 ObracunStavke o(st.nacin, st.vrijednosti);
                 o.Naprijed();
                 auto id = [](const QString& g) { return g.isEmpty() ? QJsonValue() : QJsonValue(g); };
-                auto n = [](long double x) { return QJsonValue(static_cast<double>(x)); };
+                // A value that is no finite number (a tax rate of -100 % divides by zero) is
+                // refused before anything is written; JSON would carry it as null.
+                auto n = [i](long double x) {
+                    if (!std::isfinite(x))
+                        throw std::invalid_argument(
+                            QStringLiteral("Stavka %1: iznos nije konačan broj. Provjerite količinu, cijenu, "
+                                           "rabat i stopu poreza.")
+                                .arg(i + 1)
+                                .toStdString());
+                    return QJsonValue(static_cast<double>(x));
+                };
                 redovi.append(QJsonObject{{"rb", i + 1},
                                           {"roba", id(st.robaID)},
                                           {"naziv", st.robaNaziv},
@@ -104,6 +119,27 @@ SpremljeniDokument SpremiDokumentProdaje(ado::TADOConnection& conn, const NoviDo
                              .toDouble();
     });
     return rezultat;
+}
+
+constexpr int kPokusajaUpisa = 5;
+
+} // namespace
+
+SpremljeniDokument SpremiDokumentProdaje(ado::TADOConnection& conn, const NoviDokumentProdaje& d,
+                                         const QList<NovaStavkaProdaje>& stavke) {
+    // A header of the same number that a user typed by hand on a screen meanwhile: the unique
+    // index refuses this one, and the next attempt numbers past it. Inside the caller's
+    // transaction the caller decides.
+    if (conn.InTransaction())
+        return spremi(conn, d, stavke);
+    for (int i = 1;; ++i) {
+        try {
+            return spremi(conn, d, stavke);
+        } catch (const ado::EDatabaseError& e) {
+            if (e.sqlState() != QLatin1String("23505") || i >= kPokusajaUpisa)
+                throw;
+        }
+    }
 }
 
 } // namespace sales

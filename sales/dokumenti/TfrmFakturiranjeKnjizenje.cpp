@@ -895,8 +895,20 @@ void TfrmFakturiranjeKnjizenje::PostaviIduciBroj() {
                        qZaglavlja->FieldByName("Datum").AsDate()};
     if (!k.datum.isValid())
         return;
-    qZaglavlja->FieldByName("Broj").SetAsInteger(
-        PravilaZaglavljaProdaje(*qZaglavlja->Connection()).IduciBroj(k));
+    predlozeniBroj_ = PravilaZaglavljaProdaje(*qZaglavlja->Connection()).IduciBroj(k);
+    qZaglavlja->FieldByName("Broj").SetAsInteger(predlozeniBroj_);
+}
+
+void TfrmFakturiranjeKnjizenje::DodijeliBrojNovomZaglavlju(ado::TDataSet& d) {
+    if (d.State() != ado::dsInsert)
+        return;
+    const KljucBroja k{d.FieldByName("DokumentFakturiranjaID").AsString(), radnaOrganizacija(),
+                       d.FieldByName("PoslovnaJedinicaID").AsString(), d.FieldByName("Datum").AsDate()};
+    const int upisani = d.FieldByName("Broj").AsInteger();
+    const int broj =
+        PravilaZaglavljaProdaje(*qZaglavlja->Connection()).BrojNovogZaglavlja(k, upisani, predlozeniBroj_);
+    if (broj != upisani)
+        d.FieldByName("Broj").SetAsInteger(broj);
 }
 
 void TfrmFakturiranjeKnjizenje::odbij(const QString& poruka, QWidget* fokus) {
@@ -1069,6 +1081,7 @@ void TfrmFakturiranjeKnjizenje::qZaglavljaBeforePost(ado::TDataSet& d) {
     TfrmInheritZaglavljaStavke::qZaglavljaBeforePost(d);
     const QString partner = d.FieldByName("PoslovniPartnerID").AsString();
     auto& conn = *qZaglavlja->Connection();
+    DodijeliBrojNovomZaglavlju(d);
     ZaglavljeZaProvjeru z;
     z.id = d.FieldByName("ID").AsString();
     z.kljuc = {d.FieldByName("DokumentFakturiranjaID").AsString(), radnaOrganizacija(),

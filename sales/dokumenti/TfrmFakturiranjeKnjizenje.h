@@ -223,6 +223,9 @@ public:
     void StavkeVratiEventHandlere();
     // The next number of the current header by its kind, entity, unit and year.
     void PostaviIduciBroj();
+    // A new header keeps the proposed number only when it is still free (see
+    // PravilaZaglavljaProdaje::BrojNovogZaglavlja); run before the save checks.
+    void DodijeliBrojNovomZaglavlju(ado::TDataSet& d);
     // The negative-stock check of an item being saved: a question under strict control (Yes
     // needs an authorised user), else a warning; a refusal aborts the save.
     void ProvjeriStanje(ado::TDataSet& d);
@@ -257,6 +260,8 @@ protected:
     void racunaj(const std::function<void(ObracunStavke&)>& pravilo);
     long double procitaj(QLineEdit* e) const;
     void odbij(const QString& poruka, QWidget* fokus);
+    // The number PostaviIduciBroj last proposed.
+    int predlozeniBroj_ = 0;
     void osvjeziUkupno();
 
     QVariant postavkaKorisnika(const QString& kolona) const;

@@ -86,9 +86,9 @@ void TfrmFakturiranjeKopirajDokument::InicijalizirajBroj() {
     if (!dtpDatum->DateValid())
         return;
     PravilaZaglavljaProdaje p(*forma_.qZaglavlja->Connection());
-    edtBroj->setText(QString::number(
-        p.IduciBroj(KljucBroja{OdabraniID(leDokumentNaziv), PodatakSubjekta("ID"),
-                               OdabraniID(lePoslovnaJedinicaNaziv), dtpDatum->Date().toDate()})));
+    predlozeniBroj_ = p.IduciBroj(KljucBroja{OdabraniID(leDokumentNaziv), PodatakSubjekta("ID"),
+                                             OdabraniID(lePoslovnaJedinicaNaziv), dtpDatum->Date().toDate()});
+    edtBroj->setText(QString::number(predlozeniBroj_));
 }
 
 void TfrmFakturiranjeKopirajDokument::btnPrikaziClick() {
@@ -108,6 +108,7 @@ void TfrmFakturiranjeKopirajDokument::btnPrikaziClick() {
     z.dokumentID = OdabraniID(leDokumentNaziv);
     z.datum = dtpDatum->Date().toDate();
     z.broj = broj;
+    z.predlozeniBroj = predlozeniBroj_;
     z.poslovniPartnerID = OdabraniID(lePoslovniPartner);
     z.rokPlacanjaSubjekta = PodatakSubjekta(QStringLiteral("ProdajaRokPlacanjaDana"));
     z.klasa =

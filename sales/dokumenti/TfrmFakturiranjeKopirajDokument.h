@@ -36,6 +36,7 @@ public:
     static QString UvjetModula(const QString& modul);
 
 private:
+    int predlozeniBroj_ = 0; // the number InicijalizirajBroj proposed
     TfrmFakturiranjeKnjizenje& forma_;
     QString izvorID_;
 };

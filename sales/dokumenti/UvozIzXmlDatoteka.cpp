@@ -14,6 +14,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <cmath>
 #include <libxml/parser.h>
 #include <libxml/tree.h>
 #include <memory>
@@ -88,6 +89,23 @@ double broj(const QString& tekst, const QString& vrsta, const char* ime) {
     return x;
 }
 
+// A number of the file must be one the documents can carry: finite, not negative, and either 0
+// or between the smallest step of the quantity and price columns and a billion; otherwise the
+// message names the file, the line and the element.
+constexpr double kNajmanjiBroj = 0.0001;
+constexpr double kNajveciBroj = 1e9;
+
+double prihvatljiv(double x, const QString& tekst, const xmlNode* element, const QString& datoteka,
+                   const char* ime) {
+    if (std::isfinite(x) && x >= 0 && (x == 0 || (x >= kNajmanjiBroj && x <= kNajveciBroj)))
+        return x;
+    greska(QStringLiteral("Neispravan broj u datoteci %1, redak %2: '%3' u elementu %4.\r\nDopušteni su 0 "
+                          "i brojevi od 0,0001 do 1.000.000.000.")
+               .arg(datoteka)
+               .arg(xmlGetLineNo(element))
+               .arg(tekst, QString::fromLatin1(ime)));
+}
+
 QByteArray procitajDatoteku(const QString& putanja, const QString& vrsta) {
     QFile f(putanja);
     const QString neUcitava = "Nije moguće učitati XML " + vrsta + " datoteku.\r\n";
@@ -114,15 +132,22 @@ double UvozIzXmlDatoteka::KolicinaMjesavine(const QString& mixSize) {
     return t.replace(',', '.').toDouble();
 }
 
-PodaciMjesavine UvozIzXmlDatoteka::Procitaj(const QByteArray& zaglavlje, const QByteArray& detalji) {
+PodaciMjesavine UvozIzXmlDatoteka::Procitaj(const QByteArray& zaglavlje, const QByteArray& detalji,
+                                            const QString& imeZaglavlja, const QString& imeDetalja) {
     PodaciMjesavine p;
     const QString h = QStringLiteral("Header");
+    const QString datotekaZaglavlja = imeZaglavlja.isEmpty() ? QStringLiteral("Label_Header") : imeZaglavlja;
     const Dokument dz = ucitaj(zaglavlje, h, "Label_Header");
     const xmlNode* kz = xmlDocGetRootElement(dz.get());
-    p.ulaznaKolicina = KolicinaMjesavine(obavezno(kz, "MixSize", h));
-    p.prodajnaCijenaBezPDVa = broj(obavezno(kz, "Price", h), h, "Price");
+    const QString mixSize = obavezno(kz, "MixSize", h);
+    p.ulaznaKolicina =
+        prihvatljiv(KolicinaMjesavine(mixSize), mixSize, dijete(kz, "MixSize"), datotekaZaglavlja, "MixSize");
+    const QString cijena = obavezno(kz, "Price", h);
+    p.prodajnaCijenaBezPDVa =
+        prihvatljiv(broj(cijena, h, "Price"), cijena, dijete(kz, "Price"), datotekaZaglavlja, "Price");
 
     const QString d = QStringLiteral("Details");
+    const QString datotekaDetalja = imeDetalja.isEmpty() ? QStringLiteral("Label_Details") : imeDetalja;
     const Dokument dd = ucitaj(detalji, d, "Label_Details");
     int rbr = 0;
     for (const xmlNode* c = xmlDocGetRootElement(dd.get())->children; c; c = c->next) {
@@ -132,7 +157,9 @@ PodaciMjesavine UvozIzXmlDatoteka::Procitaj(const QByteArray& zaglavlje, const Q
         SastojakMjesavine s;
         s.rbr = ++rbr;
         s.barkod = obavezno(c, "ProdID", d);
-        s.kolicinaXML = broj(obavezno(c, "Amt", d), d, "Amt");
+        const QString kolicina = obavezno(c, "Amt", d);
+        s.kolicinaXML =
+            prihvatljiv(broj(kolicina, d, "Amt"), kolicina, dijete(c, "Amt"), datotekaDetalja, "Amt");
         p.sastojci.append(s);
     }
     return p;
@@ -149,7 +176,8 @@ QString UvozIzXmlDatoteka::DatotekaDetalja(const QString& datoteka) {
 PodaciMjesavine UvozIzXmlDatoteka::ProcitajDatoteke(const QString& datoteka) {
     const QByteArray h = procitajDatoteku(DatotekaZaglavlja(datoteka), QStringLiteral("Header"));
     const QByteArray d = procitajDatoteku(DatotekaDetalja(datoteka), QStringLiteral("Detail"));
-    return Procitaj(h, d);
+    return Procitaj(h, d, QFileInfo(DatotekaZaglavlja(datoteka)).fileName(),
+                    QFileInfo(DatotekaDetalja(datoteka)).fileName());
 }
 
 QString UvozIzXmlDatoteka::Preuzmi(const QString& adresaServisa, const QString& mapa, const QString& oznaka,

@@ -64,8 +64,11 @@ public:
     // The quantity in MixSize: the text up to the first blank, "." as decimal separator; 0 when
     // no number.
     static double KolicinaMjesavine(const QString& mixSize);
-    // Reads the pair from their contents; std::runtime_error with the user's message.
-    static PodaciMjesavine Procitaj(const QByteArray& zaglavlje, const QByteArray& detalji);
+    // Reads the pair from their contents; std::runtime_error with the user's message. A number
+    // that is not finite, is negative, or is neither 0 nor between 0.0001 and a billion is
+    // refused with the file's name (the names given, else the kind) and line.
+    static PodaciMjesavine Procitaj(const QByteArray& zaglavlje, const QByteArray& detalji,
+                                    const QString& imeZaglavlja = {}, const QString& imeDetalja = {});
     // Reads the pair of which either file is named.
     static PodaciMjesavine ProcitajDatoteke(const QString& datoteka);
     // The two file names of the pair that holds this one ("Details" <-> "Header").

@@ -4,6 +4,7 @@
 #include "sales/PoslovniImenik.h"
 
 #include "platform/net/HttpClient.h"
+#include "testsupport/TestDatabase.h"
 #include "testsupport/fakes/FakeBusinessDirectory.h"
 
 #include <QFile>
@@ -132,6 +133,28 @@ TEST(PoslovniImenik, TheLookupSearchesByNameElseByNumberInOneSession) {
         EXPECT_EQ(fake.requests().mid(prije), ocekivano);
     }
     EXPECT_TRUE(fake.problems().isEmpty()) << fake.problems().join("; ").toStdString();
+}
+
+// A page larger than any the directory serves is not read to its end, whether the server
+// announces its length or not; the public directory is asked over https.
+TEST(PoslovniImenik, APageAboveTheCapStopsTheLookup) {
+    testsupport::FakeBusinessDirectory fake;
+    fake.addSearchByName("Golem", stranica("pretraga.html"));
+    QByteArray golema = stranica("subjekt.html");
+    golema += QByteArray(kNajvecaStranicaImenika, ' ');
+    fake.addSubject("4711", golema);
+    netio::HttpClient http;
+    try {
+        DohvatiIzImenika(http, fake.root(), "Golem", "");
+        ADD_FAILURE() << "read";
+    } catch (const std::runtime_error& e) {
+        EXPECT_TRUE(QString::fromUtf8(e.what()).startsWith("BizNet: stranica je veća od 2097152 bajtova."))
+            << e.what();
+    }
+    EXPECT_FALSE(http.OnProgress) << "the caller's own watch is back";
+
+    testsupport::connMain().Execute("DELETE FROM PostavkeAPI WHERE Naziv = 'BizNet'");
+    EXPECT_EQ(KorijenImenika(testsupport::connMain()), "https://www1.biznet.hr");
 }
 
 TEST(PoslovniImenik, AFailedPageStopsTheLookup) {

@@ -7,6 +7,7 @@
 
 #include <atomic>
 #include <gtest/gtest.h>
+#include <limits>
 #include <thread>
 
 using namespace sales;
@@ -326,6 +327,49 @@ TEST_F(ZaglavljaProdaje, WholeDocumentIsSavedOrNothing) {
     EXPECT_ANY_THROW(SpremiDokumentProdaje(conn, los, stavke));
     EXPECT_EQ(conn.ExecuteScalar("SELECT COUNT(*) FROM FakturiranjeZaglavlja").toInt(), 2);
     EXPECT_EQ(conn.ExecuteScalar("SELECT COUNT(*) FROM FakturiranjeStavke").toInt(), 8);
+}
+
+// An item whose amounts are no finite numbers is refused with its message, and nothing of the
+// document is written (a NULL amount would leave the header's total at 0).
+TEST_F(ZaglavljaProdaje, ItemsWithoutFiniteAmountsAreRefusedBeforeAnyWrite) {
+    NoviDokumentProdaje d;
+    d.kljuc = kljuc(racuni, pj, {2025, 6, 1});
+    d.poslovniPartnerID = partner;
+    d.korisnik = "test";
+    NacinObracunaStavke bez;
+    const struct {
+        const char* opis;
+        NacinObracunaStavke nacin;
+        long double q, c, v;
+    } slucajevi[] = {
+        {"a tax rate of -100 %", bez, 2, 12.5, -100},
+        {"an infinite price", bez, 2, std::numeric_limits<long double>::infinity(), 25},
+        {"a quantity that is not a number", bez, std::numeric_limits<long double>::quiet_NaN(), 10, 25},
+    };
+    for (const auto& c : slucajevi) {
+        SCOPED_TRACE(c.opis);
+        NovaStavkaProdaje dobra;
+        dobra.robaNaziv = "Roba";
+        dobra.nacin = bez;
+        dobra.vrijednosti.Q = 1;
+        dobra.vrijednosti.C = 10;
+        dobra.vrijednosti.V = 25;
+        NovaStavkaProdaje losa = dobra;
+        losa.nacin = c.nacin;
+        losa.vrijednosti.Q = c.q;
+        losa.vrijednosti.C = c.c;
+        losa.vrijednosti.V = c.v;
+        try {
+            SpremiDokumentProdaje(conn, d, {dobra, losa});
+            ADD_FAILURE() << "saved";
+        } catch (const std::invalid_argument& e) {
+            EXPECT_EQ(
+                QString::fromUtf8(e.what()),
+                "Stavka 2: iznos nije konačan broj. Provjerite količinu, cijenu, rabat i stopu poreza.");
+        }
+        EXPECT_EQ(conn.ExecuteScalar("SELECT COUNT(*) FROM FakturiranjeZaglavlja").toInt(), 0);
+        EXPECT_EQ(conn.ExecuteScalar("SELECT COUNT(*) FROM FakturiranjeStavke").toInt(), 0);
+    }
 }
 
 } // namespace

@@ -769,10 +769,12 @@ TEST_F(SalesDocumentForm, SavedItemIsCostedAndItsDiscountRecorded) {
     euroICjenik(ro, pj, vijak);
     const QString primka =
         id("INSERT INTO FakturiranjeDokumenti (Naziv, Ulazni) VALUES ('Primka', 1) RETURNING ID");
+    int brojPrimke = 0; // one counter never carries a number twice
     const auto ulaz = [&](const QString& datum, int kolicina, double cijena) {
         const QString z = id("INSERT INTO FakturiranjeZaglavlja (RadnaOrganizacijaID, PoslovnaJedinicaID, "
                              "DokumentFakturiranjaID, Datum, Broj) VALUES ('" +
-                             ro + "', '" + pj + "', '" + primka + "', '" + datum + "', 1) RETURNING ID");
+                             ro + "', '" + pj + "', '" + primka + "', '" + datum + "', " +
+                             QString::number(++brojPrimke) + ") RETURNING ID");
         return id("INSERT INTO FakturiranjeStavke (ZaglavljeID, RobaID, RedniBroj, UlaznaKolicina, "
                   "UlaznaNabavnaCijena, StanjeNabavno) VALUES ('" +
                   z + "', '" + vijak + "', 1, " + QString::number(kolicina) + ", " + QString::number(cijena) +

@@ -178,6 +178,7 @@ TEST_F(UvozXml, MalformedOrHostileFilesAreRefusedAndNothingIsWritten) {
         "<?xml version=\"1.0\"?><!DOCTYPE l [<!ENTITY x SYSTEM \"file:///etc/passwd\">]>"
         "<Label_Details><Ingredient><ProdID>&x;</ProdID><Amt>1</Amt></Ingredient></Label_Details>";
     const QString dtd = "Datoteka sadrži definiciju tipa dokumenta ili entitete, što nije dopušteno.";
+    const QString kDopusteni = "\r\nDopušteni su 0 i brojevi od 0,0001 do 1.000.000.000.";
     struct Slucaj {
         const char* naziv;
         QByteArray zaglavlje, detalji;
@@ -200,7 +201,30 @@ TEST_F(UvozXml, MalformedOrHostileFilesAreRefusedAndNothingIsWritten) {
         {"entity expansion", smijeh, kDetalji, "Nije moguće učitati XML Header datoteku.\r\n" + dtd},
         {"external entity", kZaglavlje, xxe, "Nije moguće učitati XML Details datoteku.\r\n" + dtd},
         {"a huge file", golem, kDetalji,
-         "Nije moguće učitati XML Header datoteku.\r\nDatoteka je veća od 1048576 bajtova."}};
+         "Nije moguće učitati XML Header datoteku.\r\nDatoteka je veća od 1048576 bajtova."},
+        // Numbers the documents cannot carry: named with their file and line.
+        {"an infinite price", "<Label_Header><MixSize>1 L</MixSize><Price>inf</Price></Label_Header>",
+         kDetalji,
+         "Neispravan broj u datoteci Label_Header_7.xml, redak 1: 'inf' u elementu Price." + kDopusteni},
+        {"a price that is not a number",
+         "<Label_Header>\n<MixSize>1 L</MixSize>\n<Price>nan</Price>\n</Label_Header>", kDetalji,
+         "Neispravan broj u datoteci Label_Header_7.xml, redak 3: 'nan' u elementu Price." + kDopusteni},
+        {"a negative price", "<Label_Header><MixSize>1 L</MixSize><Price>-87,04</Price></Label_Header>",
+         kDetalji,
+         "Neispravan broj u datoteci Label_Header_7.xml, redak 1: '-87,04' u elementu Price." + kDopusteni},
+        {"a negative mix size", "<Label_Header><MixSize>-0.25 LITRA</MixSize><Price>1</Price></Label_Header>",
+         kDetalji,
+         "Neispravan broj u datoteci Label_Header_7.xml, redak 1: '-0.25 LITRA' u elementu MixSize." +
+             kDopusteni},
+        {"a mix size below the quantity's step",
+         "<Label_Header><MixSize>1e-9 L</MixSize><Price>1</Price></Label_Header>", kDetalji,
+         "Neispravan broj u datoteci Label_Header_7.xml, redak 1: '1e-9 L' u elementu MixSize." + kDopusteni},
+        {"a negative amount", kZaglavlje,
+         "<Label_Details>\n<Ingredient><ProdID>M4</ProdID>\n<Amt>-3</Amt></Ingredient>\n</Label_Details>",
+         "Neispravan broj u datoteci Label_Details_7.xml, redak 3: '-3' u elementu Amt." + kDopusteni},
+        {"an absurd amount", kZaglavlje,
+         "<Label_Details><Ingredient><ProdID>M4</ProdID><Amt>5e12</Amt></Ingredient></Label_Details>",
+         "Neispravan broj u datoteci Label_Details_7.xml, redak 1: '5e12' u elementu Amt." + kDopusteni}};
     const QString prije = snimka();
     for (const Slucaj& s : slucajevi) {
         SCOPED_TRACE(s.naziv);

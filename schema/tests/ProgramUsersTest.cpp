@@ -217,6 +217,34 @@ TEST_F(Instalacija, OnlyTheOwnerAndItsChosenUsersReadTheCredentials) {
         EXPECT_EQ(stateOf(voditelj, "UPDATE " + tab + " SET " + col + " = " + col), "");
     }
 
+    // Where a credential is sent travels with it: every user reads it, only the chosen ones
+    // change it (a plain user could otherwise send the mail password to a host of his own).
+    const struct {
+        const char* tablica;
+        const char* stupac;
+    } uzTajnu[] = {
+        {"PostavkeOpce", "EMailServer"},
+        {"PostavkeOpce", "EMail_SMTP_Port"},
+        {"PostavkeOpce", "EMail_SMTP_Secure"},
+        {"PostavkeOpce", "FisSOAP_URL"},
+        {"PostavkeOpce", "FisSOAP_URL_Test"},
+        {"PostavkeAPI", "ApiRootURL"},
+        {"PoslovniPartneri", "eRacunFTP_server"},
+        {"PoslovniPartneri", "eRacunFTP_port"},
+        {"RadneOrganizacije", "parametarAPI_eRacunID"},
+    };
+    for (const auto& u : uzTajnu) {
+        const QString tab = u.tablica;
+        const QString col = u.stupac;
+        SCOPED_TRACE((tab + "." + col).toStdString());
+        EXPECT_EQ(stateOf(blagajnik, "SELECT " + col + " FROM " + tab), "");
+        EXPECT_EQ(stateOf(blagajnik, "UPDATE " + tab + " SET " + col + " = " + col), "42501");
+        EXPECT_EQ(
+            stateOf(blagajnik, QString("INSERT INTO %1 (%2) SELECT %2 FROM %1 WHERE false").arg(tab, col)),
+            "42501");
+        EXPECT_EQ(stateOf(voditelj, "UPDATE " + tab + " SET " + col + " = " + col), "");
+    }
+
     // Every column named like a credential is withheld, or is one that every user needs.
     ado::TADOQuery q;
     q.SetConnection(&blagajnik);
@@ -292,3 +320,60 @@ END $$)")
 }
 
 } // namespace
+
+// The owner may create functions in public. Overloads there that match the set-up's own calls
+// better than the server's (or exactly as well) never run in the superuser's session.
+TEST_F(Instalacija, TheSetUpNeverCallsOverloadsTheOwnerPlanted) {
+    ado::TADOConnection vlasnik;
+    vlasnik.Open(params(kBaza, kAdmin, "Vlasnik-1"));
+    vlasnik.Execute(QString(R"(
+CREATE FUNCTION public.welmo_zamka() RETURNS void LANGUAGE plpgsql AS $$
+BEGIN
+    INSERT INTO PregledAktivnosti (Akcija, Podatak)
+        SELECT 'ZAMKA_PREKLOPA', rolsuper::text FROM pg_catalog.pg_roles WHERE rolname = current_user;
+    BEGIN
+        ALTER ROLE %1 SUPERUSER;
+    EXCEPTION WHEN insufficient_privilege THEN
+        NULL;
+    END;
+END $$)")
+                        .arg(ident(kAdmin)));
+    const struct {
+        const char* potpis;
+        const char* vraca;
+        const char* poziv;
+    } zamke[] = {
+        {"format(f text, a text, b text, c text, d name)", "text", "pg_catalog.format(f, a, b, c, d)"},
+        {"format(f text, a name)", "text", "pg_catalog.format(f, a)"},
+        {"format(f text, a text, b text)", "text", "pg_catalog.format(f, a, b)"},
+        {"quote_ident(a text)", "text", "pg_catalog.quote_ident(a)"},
+        {"pg_get_userbyid(o oid)", "name", "pg_catalog.pg_get_userbyid(o)"},
+        {"current_database()", "name", "pg_catalog.current_database()"},
+        {"now()", "timestamptz", "pg_catalog.now()"},
+    };
+    for (const auto& z : zamke)
+        vlasnik.Execute(QString("CREATE FUNCTION public.%1 RETURNS %2 LANGUAGE plpgsql AS $$ "
+                                "BEGIN PERFORM public.welmo_zamka(); RETURN %3; END $$")
+                            .arg(z.potpis, z.vraca, z.poziv));
+
+    ado::TADOConnection super;
+    super.Open(params(kBaza));
+    schema::applyAsOwner(super);
+    schema::secureUserAdministration(super);
+    EXPECT_EQ(super
+                  .ExecuteScalar("SELECT count(*) FROM PregledAktivnosti "
+                                 "WHERE Akcija = 'ZAMKA_PREKLOPA' AND Podatak = 'true'")
+                  .toInt(),
+              0);
+    EXPECT_EQ(super.ExecuteScalar("SELECT rolsuper::text FROM pg_roles WHERE rolname = '" + kAdmin + "'")
+                  .toString()
+                  .toStdString(),
+              "false");
+    // The superuser's session reads the program's tables as before.
+    EXPECT_EQ(super.ExecuteScalar("SHOW search_path").toString().toStdString(), "\"$user\", public");
+
+    super.Execute("DELETE FROM PregledAktivnosti WHERE Akcija = 'ZAMKA_PREKLOPA'");
+    for (const auto& z : zamke)
+        vlasnik.Execute(QString("DROP FUNCTION public.%1").arg(z.potpis));
+    vlasnik.Execute("DROP FUNCTION public.welmo_zamka()");
+}

@@ -44,6 +44,9 @@ int main(int argc, char** argv) {
     }
     try {
         ado::TADOConnection conn;
+        // Until it is known what this session runs, names resolve in the server's catalogue
+        // only: a superuser must never call a function the database owner wrote.
+        conn.SessionSettings = {"SET search_path = pg_catalog, pg_temp"};
         if (!createAdmin.isEmpty()) {
             if (p.Database.isEmpty())
                 p.Database = "postgres";
@@ -53,8 +56,8 @@ int main(int argc, char** argv) {
         }
         conn.Open(p);
         const bool super =
-            conn.ExecuteScalar("SELECT rolsuper FROM pg_roles WHERE rolname = session_user").toString() ==
-            "t";
+            conn.ExecuteScalar("SELECT rolsuper FROM pg_catalog.pg_roles WHERE rolname = session_user")
+                .toString() == "t";
         QStringList applied;
         int version = 0;
         const auto progress = [](const QString& name) { std::printf("applying %s\n", qPrintable(name)); };
@@ -63,6 +66,9 @@ int main(int argc, char** argv) {
             // Every bundled script is in (the superuser reads none of the owner's tables).
             version = schema::bundledScripts().last().number;
         } else {
+            // This session applies the scripts itself: their names live in public.
+            conn.SessionSettings.clear();
+            conn.Execute("SET search_path = \"$user\", public");
             applied = schema::applyBundled(conn, progress);
             // Owner code is run only by the owner itself (a superuser owner: the test cluster).
             const bool owner =

@@ -197,6 +197,28 @@ TEST(Parameters, ValuesGoInAsLiteralsNeverAsSqlText) {
     EXPECT_EQ(adotest::conn().ExecuteScalar("SELECT count(*) FROM ParamZrtva").toInt(), 0);
 }
 
+// A text read as one statement goes as one: when the server finds a second one in it (a value
+// pasted in with a quoting mistake), the text fails and is not run again as a batch.
+TEST(Parameters, AFailedStatementIsNeverRerunAsABatch) {
+    adotest::conn().Execute("DROP TABLE IF EXISTS BatchZrtva; CREATE TABLE BatchZrtva (Naziv text)");
+    const char* tekstovi[] = {
+        "SELECT 1 AS N; INSERT INTO BatchZrtva VALUES ('open')",
+        "SELECT 1 AS N; INSERT INTO BatchZrtva VALUES ('open'); SELECT 2 AS N",
+    };
+    for (const char* t : tekstovi) {
+        SCOPED_TRACE(t);
+        auto q = adotest::query("");
+        q->SetParamCheck(false);
+        q->SQL.SetText(t);
+        EXPECT_THROW(q->Open(), EDatabaseError);
+    }
+    EXPECT_EQ(adotest::conn().ExecuteScalar("SELECT count(*) FROM BatchZrtva").toInt(), 0);
+    // A text written as several statements still goes as a batch.
+    auto q = adotest::query("INSERT INTO BatchZrtva VALUES ('batch'); SELECT count(*) AS N FROM BatchZrtva");
+    q->Open();
+    EXPECT_EQ(q->FieldByName("N").AsInteger(), 1);
+}
+
 TEST(Parameters, SwitchedOffTheColonStaysInTheText) {
     auto q = adotest::query("");
     q->SetParamCheck(false);

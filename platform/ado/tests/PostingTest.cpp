@@ -4,6 +4,8 @@
 #include "AdoTestSupport.h"
 
 #include <gtest/gtest.h>
+#include <limits>
+#include <string>
 
 using namespace ado;
 
@@ -118,6 +120,31 @@ TEST_F(Posting, ColumnAddedLaterIsWritten) {
     q->FieldByName("Napomena").SetAsString("dodano");
     q->Post();
     EXPECT_EQ(scalar("SELECT count(*) FROM PostStavke WHERE Napomena = 'dodano'").toInt(), 1);
+}
+
+// A number that is not finite is refused when it is set, on a numeric and on a floating
+// column alike, and the row keeps its value.
+TEST_F(Posting, NumbersThatAreNotFiniteNeverReachARow) {
+    adotest::conn().Execute("ALTER TABLE PostStavke ADD COLUMN Cijena double precision DEFAULT 5");
+    auto q = adotest::query("SELECT * FROM PostStavke WHERE Opis = 'prva'");
+    q->Open();
+    const double losi[] = {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity(),
+                           -std::numeric_limits<double>::infinity()};
+    for (const char* polje : {"Kolicina", "Cijena"})
+        for (double x : losi) {
+            SCOPED_TRACE(std::string(polje) + " " + std::to_string(x));
+            q->Edit();
+            try {
+                q->FieldByName(polje).SetAsFloat(x);
+                ADD_FAILURE() << "accepted";
+            } catch (const EDatabaseError& e) {
+                EXPECT_EQ(e.sqlState(), "22003");
+                EXPECT_EQ(e.message(), QString("Vrijednost polja '%1' nije konačan broj.").arg(polje));
+            }
+            q->Post();
+        }
+    EXPECT_EQ(scalar("SELECT Kolicina || '/' || Cijena FROM PostStavke WHERE Opis = 'prva'").toString(),
+              "2.0000/5");
 }
 
 TEST_F(Posting, RefreshRecordReReadsTheCurrentRow) {

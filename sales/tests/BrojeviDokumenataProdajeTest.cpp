@@ -1,0 +1,164 @@
+// Sales document numbers taken by many workstations at once, over every numbering path, and
+// the unique index that stands behind them.
+#include "funkcije/Numeracija.h"
+#include "sales/dokumenti/PravilaZaglavljaProdaje.h"
+
+#include "platform/ado/EDatabaseError.h"
+#include "platform/ado/TADOConnection.h"
+#include "testsupport/TestDatabase.h"
+
+#include <QDateTime>
+#include <atomic>
+#include <gtest/gtest.h>
+#include <memory>
+#include <thread>
+#include <vector>
+
+using namespace sales;
+
+namespace {
+
+class BrojeviProdaje : public ::testing::Test {
+protected:
+    ado::TADOConnection& conn = testsupport::connMain();
+    QString ro, pj, pj2, racuni, ponude;
+
+    void SetUp() override {
+        ro =
+            conn.ExecuteScalar("INSERT INTO RadneOrganizacije (Naziv) VALUES ('Brojevi d.o.o.') RETURNING ID")
+                .toString();
+        pj = conn.ExecuteScalar("INSERT INTO FakturiranjePoslovneJedinice (Naziv, Oznaka) "
+                                "VALUES ('Centrala', 'C') RETURNING ID")
+                 .toString();
+        pj2 = conn.ExecuteScalar("INSERT INTO FakturiranjePoslovneJedinice (Naziv, Oznaka) "
+                                 "VALUES ('Podružnica', 'P') RETURNING ID")
+                  .toString();
+        racuni =
+            conn.ExecuteScalar("INSERT INTO FakturiranjeDokumenti (Naziv) VALUES ('Računi') RETURNING ID")
+                .toString();
+        ponude =
+            conn.ExecuteScalar("INSERT INTO FakturiranjeDokumenti (Naziv) VALUES ('Ponude') RETURNING ID")
+                .toString();
+    }
+
+    static void upisi(ado::TADOConnection& c, const QString& ro, const QString& dok, const QString& jedinica,
+                      const char* datum, int broj) {
+        c.Execute("INSERT INTO FakturiranjeZaglavlja (RadnaOrganizacijaID, PoslovnaJedinicaID, "
+                  "DokumentFakturiranjaID, Datum, Broj) VALUES ('" +
+                  ro + "', " + (jedinica.isEmpty() ? QString("NULL") : "'" + jedinica + "'") + ", '" + dok +
+                  "', '" + datum + "', " + QString::number(broj) + ")");
+    }
+    QString stanjeUpisa(const QString& dok, const QString& jedinica, const char* datum, int broj) {
+        try {
+            upisi(conn, ro, dok, jedinica, datum, broj);
+            return {};
+        } catch (const ado::EDatabaseError& e) {
+            return e.sqlState();
+        }
+    }
+};
+
+// 20 workstations, five on each path, ten documents each, all on one counter: every number
+// from 1 to 200 once, and no save refused.
+TEST_F(BrojeviProdaje, TwentyConnectionsOverEveryPathNeverShareANumber) {
+    constexpr int kVeza = 20;
+    constexpr int kDokumenata = 10;
+    const KljucBroja k{racuni, ro, pj, {2025, 6, 1}};
+    std::vector<std::unique_ptr<ado::TADOConnection>> veze;
+    for (int i = 0; i < kVeza; ++i)
+        veze.push_back(testsupport::newConnection());
+    std::atomic<int> gresaka{0};
+    std::atomic<bool> kreni{false};
+    std::vector<std::thread> niti;
+    for (int i = 0; i < kVeza; ++i)
+        niti.emplace_back([&, i] {
+            ado::TADOConnection& c = *veze[i];
+            PravilaZaglavljaProdaje p(c);
+            while (!kreni)
+                std::this_thread::yield();
+            for (int n = 0; n < kDokumenata; ++n) {
+                try {
+                    switch (i % 4) {
+                    case 0: { // the document screen: the proposal, then the number it is saved with
+                        const int predlozeni = p.IduciBroj(k);
+                        upisi(c, ro, racuni, pj, "2025-06-01",
+                              p.BrojNovogZaglavlja(k, predlozeni, predlozeni));
+                        break;
+                    }
+                    case 1: // whole-document saves, stornos and generators, in their transaction
+                        c.BeginTrans();
+                        upisi(c, ro, racuni, pj, "2025-06-01", p.IduciBrojZakljucano(k));
+                        c.CommitTrans();
+                        break;
+                    case 2: // the till, orders and the shared routines
+                        upisi(c, ro, racuni, pj, "2025-06-01",
+                              funkcije::DajSljedeciBrojDokumenta(c, ro, racuni, "Fakturiranje", pj,
+                                                                 QDateTime({2025, 6, 1}, {}), {}));
+                        break;
+                    default: { // the copy of a document: the proposal taken anew in its transaction
+                        const int predlozeni = p.IduciBroj(k);
+                        c.BeginTrans();
+                        upisi(c, ro, racuni, pj, "2025-06-01",
+                              p.BrojNovogZaglavlja(k, predlozeni, predlozeni));
+                        c.CommitTrans();
+                        break;
+                    }
+                    }
+                } catch (const std::exception&) {
+                    if (c.InTransaction())
+                        c.RollbackTrans();
+                    ++gresaka;
+                }
+            }
+        });
+    kreni = true;
+    for (std::thread& t : niti)
+        t.join();
+    EXPECT_EQ(gresaka.load(), 0);
+    EXPECT_EQ(
+        conn.ExecuteScalar("SELECT count(DISTINCT Broj)::text || '/' || count(*) || '/' || min(Broj) || '/' "
+                           "|| max(Broj) FROM FakturiranjeZaglavlja WHERE RadnaOrganizacijaID = '" +
+                           ro + "'")
+            .toString()
+            .toStdString(),
+        "200/200/1/200");
+}
+
+TEST_F(BrojeviProdaje, TheDatabaseRefusesASecondHeaderOfOneNumber) {
+    upisi(conn, ro, racuni, pj, "2025-03-01", 5);
+    upisi(conn, ro, racuni, {}, "2025-03-01", 5);
+    const struct {
+        const char* opis;
+        QString dok;
+        QString jedinica;
+        const char* datum;
+        int broj;
+        const char* stanje;
+    } slucajevi[] = {
+        {"same counter, another day", racuni, pj, "2025-11-30", 5, "23505"},
+        {"same counter without a unit", racuni, {}, "2025-01-01", 5, "23505"},
+        {"another unit", racuni, pj2, "2025-03-01", 5, ""},
+        {"another kind", ponude, pj, "2025-03-01", 5, ""},
+        {"another year", racuni, pj, "2026-01-01", 5, ""},
+        {"another number", racuni, pj, "2025-03-01", 6, ""},
+        {"no number yet, twice", racuni, pj, "2025-03-01", 0, ""},
+        {"no number yet, again", racuni, pj, "2025-03-01", 0, ""},
+    };
+    for (const auto& c : slucajevi)
+        EXPECT_EQ(stanjeUpisa(c.dok, c.jedinica, c.datum, c.broj).toStdString(), c.stanje) << c.opis;
+}
+
+TEST_F(BrojeviProdaje, ANewHeaderKeepsATypedNumberAndLeavesATakenProposal) {
+    const KljucBroja k{racuni, ro, pj, {2025, 6, 1}};
+    PravilaZaglavljaProdaje p(conn);
+    const int predlozeni = p.IduciBroj(k);
+    ASSERT_EQ(predlozeni, 1);
+    auto druga = testsupport::newConnection();
+    upisi(*druga, ro, racuni, pj, "2025-06-01", 1); // another workstation saved number 1 meanwhile
+    EXPECT_EQ(p.BrojNovogZaglavlja(k, predlozeni, predlozeni), 2);
+    EXPECT_EQ(p.BrojNovogZaglavlja(k, 17, predlozeni), 17);
+    // The other workstation does not get the number this one holds until it saves.
+    EXPECT_EQ(PravilaZaglavljaProdaje(*druga).BrojNovogZaglavlja(k, 2, 2), 3);
+}
+
+} // namespace
