@@ -565,6 +565,26 @@ TEST_F(IspisRacuna, ThePreviewWritesTheReportAndTheModuleRegistersIt) {
     testsupport::postaviNeutralneKuke();
 }
 
+// The copies of a kind come from the user's setting of its class, the retail kind's own first.
+TEST(BrojPrimjeraka, RetailKindUsesTheCashInvoiceSettingThoughItsClassIsInvoices) {
+    struct Slucaj {
+        const char* klasa;
+        const char* naziv;
+        const char* stupac;
+    } slucajevi[] = {
+        {"Računi", "Računi krajnja potrošnja", "BrojPrimjerakaGotovinskihRacuna"},
+        {"Gotovinski računi", "Računi krajnja potrošnja", "BrojPrimjerakaGotovinskihRacuna"},
+        {"Računi", "Računi", "BrojPrimjerakaRacuna"},
+        {"Računi", "Računi R1 Zagreb", "BrojPrimjerakaRacuna"},
+        {"Ponude", "Ponude", ""},
+        {"Gotovinski računi", "Gotovinski računi", ""},
+    };
+    for (const auto& s : slucajevi)
+        EXPECT_EQ(StupacBrojaPrimjeraka(QString::fromUtf8(s.klasa), QString::fromUtf8(s.naziv)),
+                  QString::fromUtf8(s.stupac))
+            << s.klasa << " / " << s.naziv;
+}
+
 TEST(RekapitulacijaPDV, RatesAreKeptInAscendingOrder) {
     arrUkPDVSFakturiranjeIspis rek;
     EXPECT_EQ(PronadjiIliDodajStopu(rek, false, 25), 0); // none and no add: the count
