@@ -308,7 +308,7 @@ TEST_F(SalesDocumentForm, InvoiceWithThreeItemsIsNumberedTotalledAndClosed) {
     key(Qt::Key_F12);
     ASSERT_EQ(form->qStavke->State(), ado::dsBrowse) << seam.lastText().toStdString();
     key(Qt::Key_Plus);
-    stavka(2.5, 7.99, 10, 13); // 20.31
+    stavka(2.5, 7.99, 10, 13); // 17.9775 -> 17.98 + 13 % VAT 2.34 = 20.32
     key(Qt::Key_Plus);
     stavka(-2, 4.2, 0, 5); // -8.82, a return line
     EXPECT_EQ(
@@ -316,8 +316,8 @@ TEST_F(SalesDocumentForm, InvoiceWithThreeItemsIsNumberedTotalledAndClosed) {
                            "ORDER BY RedniBroj) FROM FakturiranjeStavke WHERE ZaglavljeID = '" +
                            zaglavlje + "'")
             .toString(),
-        "1:37.5000:3.0000 2:20.3100:2.5000 3:-8.8200:-2.0000");
-    EXPECT_EQ(stored("IznosUkupnoPotrazuje", zaglavlje).toString(), "48.9900");
+        "1:37.5000:3.0000 2:20.3200:2.5000 3:-8.8200:-2.0000");
+    EXPECT_EQ(stored("IznosUkupnoPotrazuje", zaglavlje).toString(), "49.0000");
     EXPECT_EQ(db().ExecuteScalar(
                       "SELECT RobaNaziv FROM FakturiranjeStavke WHERE RedniBroj = 1 AND ZaglavljeID = '" +
                       zaglavlje + "'")
