@@ -1,7 +1,10 @@
 #include "sales/Modul.h"
 
 #include "framework/FormRegistry.h"
+#include "framework/Poruke.h"
+#include "framework/ShellHooks.h"
 #include "framework/TfrmInheritZaglavljaStavkeOsnova.h"
+#include "framework/report/TfrmIspisOmotnice.h"
 #include "sales/PravaKorisnika.h"
 #include "sales/Sifarnici.h"
 #include "sales/TfrmFakturiranjeProdajniCjenik.h"
@@ -11,6 +14,7 @@
 #include "sales/TfrmPoslovneJedinice.h"
 #include "sales/TfrmPoslovneJediniceDodaj.h"
 #include "sales/TfrmRadneOrganizacije.h"
+#include "sales/dokumenti/OmotnicaDokumenta.h"
 #include "sales/dokumenti/OperacijeDokumenata.h"
 #include "sales/dokumenti/RutinaGotovinskihRacuna.h"
 #include "sales/dokumenti/TfrmFakturiranjeGotovinskiRacuni.h"
@@ -20,6 +24,8 @@
 #include "sales/dokumenti/TfrmNabavaUnosSerijskihBrojeva.h"
 #include "shell/dmMain.h"
 #include "shell/frmMain.h"
+
+#include <QPlainTextEdit>
 
 namespace sales {
 
@@ -95,6 +101,20 @@ void registriraj(framework::FormRegistry& registar) {
     // "Uključi ispis faksimila na više dokumenata" of the sales document form.
     registar.registerDocumentDialog("FaksimilNaViseDokumenata", [](QWidget& forma, double) {
         return OtvoriFaksimilNaViseDokumenata(forma);
+    });
+    // "Generiraj omotnicu za dokument": the envelope with the address of the header's partner.
+    registar.registerDocumentDialog("OmotnicaDokumenta", [](QWidget& forma, double) {
+        auto* f = dynamic_cast<framework::TfrmInheritZaglavljaStavkeOsnova*>(&forma);
+        if (!f)
+            throw std::logic_error("OmotnicaDokumenta: the form has no headers");
+        if (!framework::ProvjeriPravoModula(QStringLiteral("Prodaja"), QStringLiteral("Pregled"), true))
+            return false;
+        framework::TfrmIspisOmotnice d(&forma);
+        d.memoAdresa->setPlainText(AdresaOmotnice(*f->qZaglavlja->Connection(),
+                                                  f->qZaglavlja->FieldByName("PoslovniPartnerID").AsString())
+                                       .join(QStringLiteral("\n")));
+        framework::ShowModal(d);
+        return true;
     });
     // "Unos serijskih brojeva" of a document form's current item.
     registar.registerDocumentDialog("UnosSerijskihBrojeva", [](QWidget& forma, double) {

@@ -319,6 +319,16 @@ CijenaStavke IzracunajCijenuStavke(const UvjetiRobe& u, const OkolnostiStavke& o
     } else {
         c.C = z(4, u.Cijena() * c.p);
     }
+    // A unit without prices with VAT knows the net price; an item whose purpose has the tax in
+    // the price is priced with the tax (and the return fee, which is part of such a price).
+    const bool netoUBruto = !o.poCijeniSaPDVom && o.porezUCijeni && !o.neoporezivo;
+    const auto uBruto = [&](double neto) {
+        if (o.porezNaPotrosnju)
+            return z(4, neto * (1 + (o.V + o.P) / 100));
+        return z(4, neto * (1 + o.V / 100) + (o.naknadaUpisiva ? (naknada + posebni) * c.p : 0));
+    };
+    if (netoUBruto)
+        c.C = uBruto(c.C);
     c.IzlaznaCijenaCjenik = z(2, u.cijenaIzProdajnogCjenika.value_or(0) * c.p);
     c.IzlaznaOsnovnaCijena = z(2, u.Cijena() * c.p);
     c.IzlaznaCijenaCjenikSPDVom = c.IzlaznaOsnovnaCijenaSPDVom =
@@ -326,8 +336,11 @@ CijenaStavke IzracunajCijenuStavke(const UvjetiRobe& u, const OkolnostiStavke& o
     c.R = u.RabatIzProdajnogCjenika() && o.popustUzStavku ? *o.popustUzStavku : u.Rabat();
     if (o.cijenaSRabatom && u.imaProdajnuCijenu()) {
         const double cp = *u.cijenaIzProdajnogCjenika;
-        if (u.rabatVP != 0)
+        if (u.rabatVP != 0) {
             c.C = z(2, (cp - cp * u.rabatVP / 100) * c.p);
+            if (netoUBruto)
+                c.C = uBruto(c.C);
+        }
         if (o.popustUzStavku.value_or(0) != 0)
             c.R = *o.popustUzStavku;
         if (u.rabatAkcija != 0)

@@ -1,6 +1,7 @@
 #include "sales/dokumenti/ObracunStavke.h"
 
 #include "platform/rtl/Rounding.h"
+#include "sales/dokumenti/IznosiDokumenta.h"
 
 namespace sales {
 
@@ -77,12 +78,21 @@ void ObracunStavke::Naprijed() {
         p.G = bruto(s.N + p.S * (s.V / 100 + 1));
     }
 
+    // The line to the cent by the document amounts rule: the quantity times the price less the
+    // discount, rounded once; its VAT as the document sums it. A unit whose prices are its gross
+    // prices or whose amounts keep 4 decimals, a return fee inside a price with the tax and the
+    // consumption tax keep the computation from the unit price.
+    const bool poPravilu = PoPraviluIznosa(nacin, s.N);
+    const long double L = poPravilu ? IznosiDokumenta::IznosStavke(s.Q, s.C, s.R) : 0;
     long double I = Zaokruzi(DecimaleIznosa(), p.G * s.Q);
+    if (poPravilu)
+        I = nacin.porezUCijeni ? L : L + IznosiDokumenta::PdvStavke(false, s.V, L) + s.NI;
     const long double B = osnovica();
     long double E = 0;
     if (nacin.porezUCijeni) {
         if (!nacin.porezNaPotrosnju)
-            E = s.NI + (I - s.NI) / (s.V / 100 + 1);
+            E = poPravilu ? I - IznosiDokumenta::PdvStavke(true, s.V, I)
+                          : s.NI + (I - s.NI) / (s.V / 100 + 1);
         p.G = s.Q == 0 ? 0 : bruto(I / s.Q);
         p.SA = Zaokruzi(6, I);
         p.S = Zaokruzi(6, kroz(I, s.Q));
@@ -91,6 +101,11 @@ void ObracunStavke::Naprijed() {
             p.VU = Zaokruzi(4, kroz(I - E, s.Q));
         }
         s.RI = B - I;
+    } else if (poPravilu) {
+        E = s.NI + L;
+        p.VA = I - E;
+        p.SA = L;
+        s.RI = B - E;
     } else {
         if (nacin.porezNaPotrosnju)
             E = I / ((s.V + s.P) / 100 + 1);
@@ -317,6 +332,11 @@ long double ObracunStavke::RucProdajni(long double nabavnaCijena) const {
 
 long double ObracunStavke::RucPosto(long double nabavnaCijena) const {
     return nabavnaCijena == 0 ? 0 : Zaokruzi(2, RucProdajni(nabavnaCijena) / nabavnaCijena * 100);
+}
+
+bool ObracunStavke::PoPraviluIznosa(const NacinObracunaStavke& n, long double naknada) {
+    return !n.porezNaPotrosnju && !n.cijeneSPDVom && !n.iznosNaCetiriDecimale &&
+           (!n.porezUCijeni || naknada == 0);
 }
 
 long double IznosDokumenta(long double zbrojStavki, long double popust1, long double popust2,

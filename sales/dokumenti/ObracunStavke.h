@@ -93,6 +93,11 @@ public:
     // The amount decimals of the item (4 or 2).
     int DecimaleIznosa() const { return nacin.iznosNaCetiriDecimale ? 4 : 2; }
 
+    // The line amount follows the document amounts rule (IznosiDokumenta): neither consumption
+    // tax, nor a unit of gross prices or of 4-decimal amounts, nor a return fee inside a price
+    // with the tax.
+    static bool PoPraviluIznosa(const NacinObracunaStavke& nacin, long double naknada);
+
     // Rounding of the system (halves away from zero).
     static long double Zaokruzi(int n, long double x);
 

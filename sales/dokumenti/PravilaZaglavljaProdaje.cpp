@@ -172,6 +172,35 @@ QString PravilaZaglavljaProdaje::GenerirajFiskalniBroj(const QString& zaglavljeI
     return QStringLiteral("Generiran je fiskalni broj %1").arg(novi);
 }
 
+namespace {
+
+// The items' total of the header zz as the document amounts rule sums it: lines priced without
+// VAT per rate (base = the sum of round(quantity x price x (1 - discount %), 2), VAT =
+// round(base x rate, 2)) plus their return fees; lines with the tax in the price, lines of a
+// unit with consumption tax, gross prices or 4-decimal amounts, lines without a purpose and the
+// lines of advance goods (which carry the amount paid) by their stored amounts
+// (ObracunStavke::PoPraviluIznosa says which lines the item rule computes).
+const char* kSqlZbrojStavaka =
+    "SELECT SUM(g.Iznos) AS Zbroj FROM ("
+    "  SELECT CASE WHEN l.Neto THEN SUM(l.Osnovica) + ROUND(SUM(l.Osnovica) * l.Stopa / 100, 2) + "
+    "SUM(l.Naknada)"
+    "    ELSE SUM(l.Iznos) END AS Iznos"
+    "  FROM (SELECT ISNULL(n.PorezUCijeni, 1) = 0 AND ISNULL(pj.PorezNaPotrosnju, 0) = 0"
+    "      AND ISNULL(pj.PoCijeniSaPDVom, 0) = 0 AND ISNULL(pj.OsnovnaCijenaNaDvijeDecimale, 0) = 0"
+    "      AND ISNULL(r.Predujam, 0) = 0 AS Neto,"
+    "      ROUND(CAST(ISNULL(s.PorezNaDodanuVrijednostPosto, 0) AS numeric), 4) AS Stopa,"
+    "      ROUND(ROUND(CAST(ISNULL(s.IzlaznaKolicina, 0) AS numeric), 6)"
+    "        * ROUND(CAST(ISNULL(s.IzlaznaCijena, 0) AS numeric), 6)"
+    "        * (1 - ROUND(CAST(ISNULL(s.IzlazniRabatPosto, 0) AS numeric), 6) / 100), 2) AS Osnovica,"
+    "      ISNULL(s.PovratnaNaknadaIznos, 0) AS Naknada, ISNULL(s.IzlazniIznos, 0) AS Iznos"
+    "    FROM FakturiranjeStavke s LEFT JOIN FakturiranjeNamjene n ON n.ID = s.NamjenaID"
+    "    LEFT JOIN FakturiranjePoslovneJedinice pj ON pj.ID = zz.PoslovnaJedinicaID"
+    "    LEFT JOIN FakturiranjeRoba r ON r.ID = s.RobaID"
+    "    WHERE s.ZaglavljeID = zz.ID) l"
+    "  GROUP BY l.Neto, l.Stopa) g";
+
+} // namespace
+
 int PravilaZaglavljaProdaje::OsvjeziZaglavlje(const QString& zaglavljeID,
                                               const QString& radnaOrganizacijaID) const {
     return Izvrsi(
@@ -182,11 +211,12 @@ int PravilaZaglavljaProdaje::OsvjeziZaglavlje(const QString& zaglavljeID,
         "    * (1 - ISNULL(zz.Provizija, 0) / 100) AS numeric), 4), 0) AS Iznos"
         "  FROM FakturiranjeZaglavlja zz"
         "  LEFT JOIN PoslovniPartneri p ON p.ID = zz.PoslovniPartnerID"
-        "  CROSS JOIN LATERAL (SELECT SUM(ISNULL(IzlazniIznos, 0)) AS Zbroj FROM FakturiranjeStavke"
-        "    WHERE ZaglavljeID = zz.ID) s"
-        "  WHERE zz.ID = :id AND zz.RadnaOrganizacijaID = :ro) n "
-        "WHERE z.ID = n.ID AND ((z.PoslovniPartnerID IS NOT NULL AND z.PoslovniPartner IS DISTINCT FROM "
-        "n.Naziv1) OR z.IznosUkupnoPotrazuje IS DISTINCT FROM n.Iznos)",
+        "  CROSS JOIN LATERAL (" +
+            QString::fromLatin1(kSqlZbrojStavaka) +
+            ") s"
+            "  WHERE zz.ID = :id AND zz.RadnaOrganizacijaID = :ro) n "
+            "WHERE z.ID = n.ID AND ((z.PoslovniPartnerID IS NOT NULL AND z.PoslovniPartner IS DISTINCT FROM "
+            "n.Naziv1) OR z.IznosUkupnoPotrazuje IS DISTINCT FROM n.Iznos)",
         {{"id", GuidParametar(zaglavljeID)}, {"ro", GuidParametar(radnaOrganizacijaID)}});
 }
 

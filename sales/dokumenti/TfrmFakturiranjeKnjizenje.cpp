@@ -18,6 +18,7 @@
 #include "funkcije/AtributiRobe.h"
 #include "funkcije/Cijene.h"
 #include "funkcije/Djelatnici.h"
+#include "funkcije/Fiskalizacija.h"
 #include "funkcije/NabavnaCijena.h"
 #include "funkcije/NefiskaliziraniRacuni.h"
 #include "funkcije/OtvoreneStavke.h"
@@ -36,11 +37,13 @@
 #include "sales/dokumenti/CijenaRobeZaStavku.h"
 #include "sales/dokumenti/PravilaZaglavljaProdaje.h"
 #include "sales/dokumenti/ProvjeraStanjaStavke.h"
+#include "sales/dokumenti/ProvjereNovogZaglavlja.h"
 #include "sales/dokumenti/RobaZaStavku.h"
 #include "sales/dokumenti/TfrmFakturiranjeKnjizenjeUnosRabataUzStavke.h"
 #include "sales/dokumenti/TfrmFakturiranjeKnjizenjeUnosTecajaIValute.h"
 #include "sales/dokumenti/TfrmFakturiranjeKnjizenjeUnosUlazneKolicineZita.h"
 #include "sales/dokumenti/TfrmLOTBrojInic.h"
+#include "sales/dokumenti/UvjetiProdajePartnera.h"
 #include "shell/CommonSql.h"
 
 #include <QApplication>
@@ -123,6 +126,9 @@ TfrmFakturiranjeKnjizenje::TfrmFakturiranjeKnjizenje(QWidget* owner, const QStri
         "z.StatusKnjizenjaID, "
         "s.Oznaka AS StatusKnjizenja, z.RezerviraoKorisnik, z.Datum, z.Broj, z.Godina, z.PoslovniPartnerID, "
         "z.PoslovniPartner, z.FakturiraID, z.NacinPlacanjaID, z.NaTemelju, z.Valuta, z.Napomena, z.Popust1, "
+        "z.PoslovniPartnerKontaktID, z.PoNaloguID, z.DatumDopreme, z.Opis, z.MjestoTroskaID, "
+        "z.FrekvencijaFakturiranjaID, z.PoslovniProcesID, z.eRacunVrstaDokumentaID, z.PeriodDostaveID, "
+        "z.DostavnoVrijeme, "
         "z.Popust2, z.Provizija, z.FakturiranjeObracunPDVaID, z.IznosUkupnoPotrazuje, z.DatumIzdavanja, "
         "z.FiskalniBroj, z.Zakljucen, z.FisDatumVrijemeIzdavanja, z.URUkupniIznosValutaID, "
         "z.URUkupniIznosUStranojValuti, z.URUkupniIznosTecaj, z.URUkupniIznos, z.InsertUser, z.InsertTime, "
@@ -154,7 +160,8 @@ TfrmFakturiranjeKnjizenje::TfrmFakturiranjeKnjizenje(QWidget* owner, const QStri
         "s.IzlaznaKolicinaZita, s.UlaznaCijenaValutaID, s.UlaznaCijenaUStranojValuti, s.UlaznaCijenaTecaj, "
         "s.PorezNaPotrosnjuID, s.IzlaznaCijenaCjenik, s.IzlaznaOsnovnaCijena, s.IzlaznaCijenaCjenikSPDVom, "
         "s.IzlaznaOsnovnaCijenaSPDVom, s.IzlaznaNabavnaCijena, s.IzlaznaNabavnaCijenaIznos, s.UpdateTime, "
-        "s.LOTBroj, s.IzlazKomada FROM FakturiranjeStavke s LEFT JOIN FakturiranjeRoba r ON r.ID = s.RobaID "
+        "s.LOTBroj, s.IzlazKomada, s.Opis FROM FakturiranjeStavke s LEFT JOIN FakturiranjeRoba r ON r.ID = "
+        "s.RobaID "
         "WHERE s.ZaglavljeID = :ID ORDER BY s.RedniBroj"));
     qStavke->AfterOpen = [this](ado::TDataSet& d) {
         Columns(&d, {{"ID", ""},
@@ -172,8 +179,8 @@ TfrmFakturiranjeKnjizenje::TfrmFakturiranjeKnjizenje(QWidget* owner, const QStri
                      {"PorezNaDodanuVrijednostID", ""},
                      {"PorezNaDodanuVrijednostPosto", "PDV %"},
                      {"PorezNaPotrosnjuPosto", ""},
-                     {"PovratnaNaknadaCijena", ""},
-                     {"PovratnaNaknadaIznos", ""},
+                     {"PovratnaNaknadaCijena", "P. N . - Cijena"},
+                     {"PovratnaNaknadaIznos", "P. N . - Iznos"},
                      {"IzlazniIznos", "Iznos"},
                      {"StanjeNabavno", ""},
                      {"IzlazniRabat1Posto", ""},
@@ -195,7 +202,8 @@ TfrmFakturiranjeKnjizenje::TfrmFakturiranjeKnjizenje(QWidget* owner, const QStri
                      {"IzlaznaNabavnaCijenaIznos", ""},
                      {"UpdateTime", ""},
                      {"LOTBroj", ""},
-                     {"IzlazKomada", ""}});
+                     {"IzlazKomada", ""},
+                     {"Opis", ""}});
         StavkeVratiEventHandlere();
     };
 
@@ -227,6 +235,59 @@ TfrmFakturiranjeKnjizenje::TfrmFakturiranjeKnjizenje(QWidget* owner, const QStri
         Lookup(pnlZaglavljaUnos, dsZaglavlja, "NacinPlacanjaID",
                "Način plaćanja:", {"SELECT ID, Naziv FROM FakturiranjeNaciniPlacanja ORDER BY Naziv"});
     Edit(pnlZaglavljaUnos, dsZaglavlja, "Napomena", "Napomena:");
+    leObracunPDVa =
+        Lookup(pnlZaglavljaUnos, dsZaglavlja, "FakturiranjeObracunPDVaID", "Način obračuna PDV-a:",
+               {"SELECT ID, Oznaka, Naziv, NamjenaID, TekstKodIspisaDokumenta FROM FakturiranjeObracuniPDVa "
+                "ORDER BY Oznaka"});
+    dbeVeza = Edit(pnlZaglavljaUnos, dsZaglavlja, "NaTemelju", "Veza:");
+    dbeOpisZaglavlja = Edit(pnlZaglavljaUnos, dsZaglavlja, "Opis", "Opis:");
+    // The buyer's contacts only: the list follows the header's partner.
+    leKontakt = Lookup(pnlZaglavljaUnos, dsZaglavlja, "PoslovniPartnerKontaktID", "Kontakt:",
+                       {"SELECT ID, OrganizacijskaJedinica, ImeIPrezime FROM PoslovniPartneriKontakti "
+                        "WHERE PoslovniPartnerID = :partner ORDER BY OrganizacijskaJedinica",
+                        "OrganizacijskaJedinica", "ImeIPrezime"});
+    lePoNaloguProdaje = Lookup(
+        pnlZaglavljaUnos, dsZaglavlja, "PoNaloguID", "Po nalogu:",
+        {"SELECT ID, Ime FROM FakturiranjeDjelatnici WHERE ISNULL(NijeAktivan, 0) = 0 ORDER BY Ime", "Ime"});
+    leMjestoTroska =
+        Lookup(pnlZaglavljaUnos, dsZaglavlja, "MjestoTroskaID", "Mjesto troška:",
+               {"SELECT ID, Oznaka, Naziv FROM MjestaTroska WHERE KupacID = :partner ORDER BY Naziv"});
+    for (ado::TDataSet* popis : {leKontakt->LookupDataSet, leMjestoTroska->LookupDataSet})
+        popis->BeforeOpen = [this](ado::TDataSet& d) {
+            const QString partner = qZaglavlja->Active() && !qZaglavlja->IsEmpty()
+                                        ? qZaglavlja->FieldByName("PoslovniPartnerID").AsString()
+                                        : QString();
+            static_cast<ado::TADOQuery&>(d).Parameters.ParamByName("partner").SetValue(GuidParametar(partner),
+                                                                                       ado::ftGuid);
+        };
+    dbePopust1 = Edit(pnlZaglavljaUnos, dsZaglavlja, "Popust1", "Popust 1 %:");
+    dbePopust2 = Edit(pnlZaglavljaUnos, dsZaglavlja, "Popust2", "Popust 2 %:");
+    dbeProvizija = Edit(pnlZaglavljaUnos, dsZaglavlja, "Provizija", "Provizija %:");
+    meIsporukaDo = DateEdit(pnlZaglavljaUnos, dsZaglavlja, "DatumDopreme", "Isporuka do:");
+    auto* frekvencije = new QWidget(pnlZaglavljaUnos);
+    auto* fl = new QHBoxLayout(frekvencije);
+    fl->setContentsMargins(0, 0, 0, 0);
+    rbTjedno = new QRadioButton(QStringLiteral("Tjedno"), frekvencije);
+    rbMjesecno = new QRadioButton(QStringLiteral("Mjesečno"), frekvencije);
+    rbTromjesecno = new QRadioButton(QStringLiteral("Tromjesečno"), frekvencije);
+    rbGodisnje = new QRadioButton(QStringLiteral("Godišnje"), frekvencije);
+    rbNeaktivno = new QRadioButton(QStringLiteral("Neaktivno"), frekvencije);
+    for (QRadioButton* b : {rbTjedno, rbMjesecno, rbTromjesecno, rbGodisnje, rbNeaktivno}) {
+        fl->addWidget(b);
+        On(b, &QRadioButton::clicked, this, [this, b] { framework::Guard([this, b] { rbTjednoClick(b); }); });
+    }
+    qobject_cast<QFormLayout*>(pnlZaglavljaUnos->layout())
+        ->addRow(QStringLiteral("Frekvencija fakturiranja:"), frekvencije);
+    lePoslovniProces = Lookup(
+        pnlZaglavljaUnos, dsZaglavlja, "PoslovniProcesID", "Poslovni proces:",
+        {"SELECT ID, Oznaka, Naziv FROM FakturiranjePoslovniProcesi ORDER BY Oznaka", "Oznaka", "Naziv"});
+    leERacunVrstaDokumenta =
+        Lookup(pnlZaglavljaUnos, dsZaglavlja, "eRacunVrstaDokumentaID", "Vrsta e-računa:",
+               {"SELECT ID, Oznaka, Opis FROM eRacunVrsteDokumenata ORDER BY Oznaka", "Oznaka", "Opis"});
+    poljaZaglavljaProdaje = {leObracunPDVa,         dbeVeza,        dbeOpisZaglavlja, leKontakt,
+                             lePoNaloguProdaje,     leMjestoTroska, dbePopust1,       dbePopust2,
+                             dbeProvizija,          meIsporukaDo,   frekvencije,      lePoslovniProces,
+                             leERacunVrstaDokumenta};
     dbeFiskalniBroj = Edit(pnlZaglavljaUnos, dsZaglavlja, "FiskalniBroj", "Fiskalni broj:");
     dbeFiskalniBroj->setReadOnly(true);
     btnTecajZaglavlje = new QPushButton(QStringLiteral("<"), pnlZaglavljaUnos);
@@ -237,6 +298,20 @@ TfrmFakturiranjeKnjizenje::TfrmFakturiranjeKnjizenje(QWidget* owner, const QStri
     qobject_cast<QFormLayout*>(pnlZaglavljaUnos->layout())
         ->addRow(QStringLiteral("Tečaj:"), btnTecajZaglavlje);
     On(btnTecajZaglavlje, &QPushButton::clicked, this, [this] { UnosTecajaIValute(true); });
+    // The delivery date and the fiscal number explain themselves when their captions are clicked.
+    PomocNatpisa(meDatum,
+                 QStringLiteral("Datum DVO/isporuke/obavljene usluge/otpreme\r\n"
+                                "---------------------------------------------------------\r\n"
+                                "Ovaj podatak koristimo kod dokumenata klase Računi\r\n"
+                                "To je Datum Dužničko Vjerovničkog Odnosa.\r\n"
+                                "Ako postoji izvorni dokument npr. Otpremnica, uzima se sa izvornog dokumenata"));
+    PomocNatpisa(dbeFiskalniBroj,
+                 QStringLiteral("Od 1.1.2026 stupa na snagu novi Zakon o fiskalizaciji\r\n"
+                                "---------------------------------------------------------\r\n"
+                                "Ovo je novi fiskalni broj računa\r\n"
+                                "i koristimo ga kao privremeni broj eRačuna\r\n"
+                                "sve do trenutka kada se krene u slanje eRačuna\r\n"
+                                "U trenutku slanja eRačuna se inicijalizira konačni fiskalni broj"));
     labPeriod_Vrijedi = Row(pnlZaglavljaUnos, new QLabel(pnlZaglavljaUnos));
     auto* oznaka = [](QWidget* kontrola) {
         auto* f = qobject_cast<QFormLayout*>(kontrola->parentWidget()->layout());
@@ -403,8 +478,62 @@ TfrmFakturiranjeKnjizenje::TfrmFakturiranjeKnjizenje(QWidget* owner, const QStri
     ePDVIznos = prikazano("ePDVIznos", QStringLiteral("PDV iznos:"));
     ePDV->setReadOnly(true);
     ePDVIznos->setReadOnly(true);
+    // The discount per unit and in total, the return fee, the taxes and the margin of the item.
+    dbeRabat = Edit(pnlStavkeUnos, dsStavke, "IzlazniRabatCijena", "Rabat po jedinici:");
+    dbeRabatIznos = Edit(pnlStavkeUnos, dsStavke, "IzlazniRabatIznos", "Rabat iznos:");
+    lblPovratnaNaknada = new QLabel(QStringLiteral("Povratna naknada:"), pnlStavkeUnos);
+    dbePovratnaNaknadaCijena = new framework::TDBEdit(pnlStavkeUnos);
+    dbePovratnaNaknadaCijena->setObjectName(QStringLiteral("dbePovratnaNaknadaCijena"));
+    dbePovratnaNaknadaCijena->SetDataSource(dsStavke);
+    dbePovratnaNaknadaCijena->SetDataField(QStringLiteral("PovratnaNaknadaCijena"));
+    dbePovratnaNaknadaIznos = new framework::TDBEdit(pnlStavkeUnos);
+    dbePovratnaNaknadaIznos->setObjectName(QStringLiteral("dbePovratnaNaknadaIznos"));
+    dbePovratnaNaknadaIznos->SetDataSource(dsStavke);
+    dbePovratnaNaknadaIznos->SetDataField(QStringLiteral("PovratnaNaknadaIznos"));
+    {
+        auto* red = new QWidget(pnlStavkeUnos);
+        auto* l = new QHBoxLayout(red);
+        l->setContentsMargins(0, 0, 0, 0);
+        l->addWidget(dbePovratnaNaknadaCijena);
+        l->addWidget(dbePovratnaNaknadaIznos);
+        obrazac->addRow(lblPovratnaNaknada, red);
+        pnlPovratnaNaknada = red;
+    }
+    dbePDVPosto = Edit(pnlStavkeUnos, dsStavke, "PorezNaDodanuVrijednostPosto", "PDV %:");
+    dbePDVPosto->setObjectName(QStringLiteral("dbePDVPosto"));
+    dbePDVPosto->setReadOnly(true);
+    lblPorezNaPotrosnjuPosto = new QLabel(QStringLiteral("PNP %:"), pnlStavkeUnos);
+    dbePNPPosto = new framework::TDBEdit(pnlStavkeUnos);
+    dbePNPPosto->setObjectName(QStringLiteral("dbePNPPosto"));
+    dbePNPPosto->SetDataSource(dsStavke);
+    dbePNPPosto->SetDataField(QStringLiteral("PorezNaPotrosnjuPosto"));
+    dbePNPPosto->setReadOnly(true);
+    obrazac->addRow(lblPorezNaPotrosnjuPosto, dbePNPPosto);
+    lblPorezNaPotrosnju = new QLabel(QStringLiteral("Porez na potrošnju:"), pnlStavkeUnos);
+    ePNP = new QLineEdit(pnlStavkeUnos);
+    ePNP->setObjectName(QStringLiteral("ePNP"));
+    ePNPIznos = new QLineEdit(pnlStavkeUnos);
+    ePNPIznos->setObjectName(QStringLiteral("ePNPIznos"));
+    {
+        auto* red = new QWidget(pnlStavkeUnos);
+        auto* l = new QHBoxLayout(red);
+        l->setContentsMargins(0, 0, 0, 0);
+        l->addWidget(ePNP);
+        l->addWidget(ePNPIznos);
+        obrazac->addRow(lblPorezNaPotrosnju, red);
+        pnlPorezNaPotrosnju = red;
+    }
+    for (QLineEdit* e : {ePNP, ePNPIznos})
+        e->setReadOnly(true);
+    lblRucPosto = new QLabel(QStringLiteral("RUC %:"), pnlStavkeUnos);
+    eRUCPosto = new QLineEdit(pnlStavkeUnos);
+    eRUCPosto->setObjectName(QStringLiteral("eRUCPosto"));
+    eRUCPosto->setReadOnly(true);
+    obrazac->addRow(lblRucPosto, eRUCPosto);
     eCijenaSPDV = prikazano("eCijenaSPDV", QStringLiteral("Prodajna cijena s PDV-om:"));
     dbeCijenaSPDVIznos = Edit(pnlStavkeUnos, dsStavke, "IzlazniIznos", "Iznos:");
+    dbmStavkeOpis = Edit(pnlStavkeUnos, dsStavke, "Opis", "Opis stavke:");
+    dbmStavkeOpis->setObjectName(QStringLiteral("dbmStavkeOpis"));
     On(eCijenaSPDV, &QLineEdit::editingFinished, this,
        [this] { framework::Guard([this] { eCijenaSPDVExit(); }); });
     On(eCijenaSRabatom, &QLineEdit::editingFinished, this,
@@ -823,6 +952,16 @@ void TfrmFakturiranjeKnjizenje::qZaglavljaAfterOpen(ado::TDataSet& d) {
                  {"Popust2", ""},
                  {"Provizija", ""},
                  {"FakturiranjeObracunPDVaID", ""},
+                 {"PoslovniPartnerKontaktID", ""},
+                 {"PoNaloguID", ""},
+                 {"DatumDopreme", "Isporuka do"},
+                 {"Opis", ""},
+                 {"MjestoTroskaID", ""},
+                 {"FrekvencijaFakturiranjaID", ""},
+                 {"PoslovniProcesID", ""},
+                 {"eRacunVrstaDokumentaID", ""},
+                 {"PeriodDostaveID", ""},
+                 {"DostavnoVrijeme", ""},
                  {"IznosUkupnoPotrazuje", "Iznos"},
                  {"DatumIzdavanja", "Datum izdavanja"},
                  {"FiskalniBroj", "Fiskalni broj"},
@@ -841,7 +980,7 @@ void TfrmFakturiranjeKnjizenje::qZaglavljaAfterOpen(ado::TDataSet& d) {
 
 void TfrmFakturiranjeKnjizenje::ZaglavljaMakniEventHandlere() {
     for (const char* f : {"Datum", "PoslovnaJedinicaID", "PoslovniPartnerID", "URUkupniIznosValutaID",
-                          "URUkupniIznosUStranojValuti", "URUkupniIznosTecaj"})
+                          "URUkupniIznosUStranojValuti", "URUkupniIznosTecaj", "FakturiranjeObracunPDVaID"})
         if (ado::TField* p = qZaglavlja->FindField(QLatin1String(f)))
             p->OnChange = nullptr;
 }
@@ -859,6 +998,8 @@ void TfrmFakturiranjeKnjizenje::ZaglavljaVratiEventHandlere() {
     qZaglavlja->FieldByName("URUkupniIznosValutaID").OnChange = [this](ado::TField&) {
         qZaglavljaURUkupniIznosValutaIDChange();
     };
+    if (ado::TField* obracun = qZaglavlja->FindField(QStringLiteral("FakturiranjeObracunPDVaID")))
+        obracun->OnChange = [this](ado::TField&) { qZaglavljaFakturiranjeObracunPDVaIDChange(); };
     for (const char* f : {"URUkupniIznosUStranojValuti", "URUkupniIznosTecaj"})
         qZaglavlja->FieldByName(QLatin1String(f)).OnChange = [this](ado::TField&) {
             qZaglavljaURUkupniIznosChange();
@@ -867,7 +1008,8 @@ void TfrmFakturiranjeKnjizenje::ZaglavljaVratiEventHandlere() {
 
 void TfrmFakturiranjeKnjizenje::StavkeMakniEventHandlere() {
     for (const char* f : {"IzlaznaKolicina", "IzlazniIznos", "RobaID", "UlaznaCijenaValutaID",
-                          "UlaznaCijenaUStranojValuti", "UlaznaCijenaTecaj"})
+                          "UlaznaCijenaUStranojValuti", "UlaznaCijenaTecaj", "IzlazniRabatCijena",
+                          "IzlazniRabatIznos", "PovratnaNaknadaCijena", "PovratnaNaknadaIznos"})
         if (ado::TField* p = qStavke->FindField(QLatin1String(f)))
             p->OnChange = nullptr;
 }
@@ -880,6 +1022,18 @@ void TfrmFakturiranjeKnjizenje::StavkeVratiEventHandlere() {
         qStavke->FieldByName(QLatin1String(f)).OnChange = [this](ado::TField&) { qStavkeKolicinaChange(); };
     qStavke->FieldByName("IzlazniIznos").OnChange = [this](ado::TField&) { qStavkeIznosChange(); };
     qStavke->FieldByName("RobaID").OnChange = [this](ado::TField&) { qStavkeRobaIDChange(); };
+    qStavke->FieldByName("IzlazniRabatCijena").OnChange = [this](ado::TField&) {
+        qStavkeIzlazniRabatCijenaChange();
+    };
+    qStavke->FieldByName("IzlazniRabatIznos").OnChange = [this](ado::TField&) {
+        qStavkeIzlazniRabatIznosChange();
+    };
+    qStavke->FieldByName("PovratnaNaknadaCijena").OnChange = [this](ado::TField&) {
+        qStavkePovratnaNaknadaCijenaChange();
+    };
+    qStavke->FieldByName("PovratnaNaknadaIznos").OnChange = [this](ado::TField&) {
+        qStavkePovratnaNaknadaIznosChange();
+    };
     qStavke->FieldByName("UlaznaCijenaValutaID").OnChange = [this](ado::TField&) {
         qStavkeUlaznaCijenaValutaIDChange();
     };
@@ -923,6 +1077,19 @@ void TfrmFakturiranjeKnjizenje::qZaglavljaBeforeInsert(ado::TDataSet& d) {
         odbij(QStringLiteral("Prvo izaberite poslovnu jedinicu."), cmbPoslovnaJedinica);
     if (!qFilter->Active() || qFilter->IsEmpty() || cmbFilter->currentIndex() < 0)
         odbij(QStringLiteral("Prvo izaberite dokument."), cmbFilter);
+    auto& conn = *qZaglavlja->Connection();
+    // An invoice needs the fiscal marks of its unit and kind (the missing ones are listed).
+    if (provjeriNoviRacunProdaje_ && klasa() == kKlasaRacunaForme &&
+        !funkcije::ProvjeriFiskalnePodatke(conn, radnaOrganizacija(),
+                                           cmbPoslovnaJedinica->currentData().toString(),
+                                           qFilter->FieldByName("ID").AsString(), QDate::currentDate()))
+        Abort();
+    if (provjeriNoviRacunProdaje_ &&
+        qFilter->FieldByName("Naziv").AsString() == QStringLiteral("Računi krajnja potrošnja")) {
+        const QString neplacen = NeplaceniRacunKrajnjePotrosnje(conn, radnaOrganizacija());
+        if (!neplacen.isEmpty())
+            odbij(neplacen, nullptr);
+    }
     qZaglavlja->SetFiltered(false);
     TfrmInheritZaglavljaStavke::qZaglavljaBeforeInsert(d);
 }
@@ -962,6 +1129,24 @@ void TfrmFakturiranjeKnjizenje::qZaglavljaAfterInsert(ado::TDataSet& d) {
     d.FieldByName("Popust1").SetAsFloat(0);
     d.FieldByName("Popust2").SetAsFloat(0);
     d.FieldByName("Provizija").SetAsFloat(0);
+    rbMjesecno->setChecked(true);
+    rbTjednoClick(rbMjesecno);
+    // An invoice takes the e-invoice business process and document kind of its kind.
+    if (klasa() == QStringLiteral("Računi")) {
+        ado::TADOQuery vrsta;
+        vrsta.SetConnection(&conn);
+        vrsta.SQL.SetText(
+            "SELECT p.ID AS Proces, e.ID AS Vrsta FROM FakturiranjeDokumenti d "
+            "LEFT JOIN FakturiranjePoslovniProcesi p ON p.ID = d.PoslovniProcesID "
+            "LEFT JOIN eRacunVrsteDokumenata e ON e.ID = d.eRacunVrstaDokumentaID WHERE d.ID = :id");
+        vrsta.Parameters.ParamByName("id").SetValue(GuidParametar(qFilter->FieldByName("ID").AsString()),
+                                                    ado::ftGuid);
+        vrsta.Open();
+        if (!vrsta.IsEmpty() && !vrsta.FieldByName("Proces").IsNull())
+            d.FieldByName("PoslovniProcesID").SetValue(vrsta.FieldByName("Proces").Value());
+        if (!vrsta.IsEmpty() && !vrsta.FieldByName("Vrsta").IsNull())
+            d.FieldByName("eRacunVrstaDokumentaID").SetValue(vrsta.FieldByName("Vrsta").Value());
+    }
     PostaviIduciBroj();
     if (!qFilter->FieldByName("InicijalniObracunPDVaID").IsNull())
         d.FieldByName("FakturiranjeObracunPDVaID")
@@ -969,6 +1154,12 @@ void TfrmFakturiranjeKnjizenje::qZaglavljaAfterInsert(ado::TDataSet& d) {
     // The provisional fiscal number (from 2026), or the document number before.
     fiskal::ZakljuciDokumentFiskalnimBrojem(*qZaglavlja->Connection(), radnaOrganizacija(), &d, false);
     dbeFiskalniBroj->hide();
+}
+
+void TfrmFakturiranjeKnjizenje::qZaglavljaAfterEdit(ado::TDataSet& d) {
+    TfrmInheritZaglavljaStavke::qZaglavljaAfterEdit(d);
+    if (d.FindField(QStringLiteral("FrekvencijaFakturiranjaID")))
+        prikaziFrekvenciju();
 }
 
 void TfrmFakturiranjeKnjizenje::qZaglavljaDatumChange() {
@@ -996,6 +1187,8 @@ void TfrmFakturiranjeKnjizenje::qZaglavljaPoslovnaJedinicaIDChange() {
     ZaglavljaMakniEventHandlere();
     try {
         PostaviIduciBroj();
+        if (qZaglavlja->State() == ado::dsInsert)
+            PostaviPartneraJedinice();
         if (qZaglavlja->State() == ado::dsInsert) {
             const QVariant fakturira = qFilterPoslovneJedinice->Lookup(
                 "ID", qZaglavlja->FieldByName("PoslovnaJedinicaID").Value(), "DefFakturiraID");
@@ -1009,6 +1202,47 @@ void TfrmFakturiranjeKnjizenje::qZaglavljaPoslovnaJedinicaIDChange() {
     ZaglavljaVratiEventHandlere();
 }
 
+void TfrmFakturiranjeKnjizenje::PostaviPartneraJedinice() {
+    for (QWidget* w : {static_cast<QWidget*>(lePoslovniPartner),
+                       static_cast<QWidget*>(btnNoviPoslovniPartner), static_cast<QWidget*>(leKontakt)})
+        w->setEnabled(true);
+    const QString pj = qZaglavlja->FieldByName("PoslovnaJedinicaID").AsString();
+    if (pj.isEmpty())
+        return;
+    auto& conn = *qZaglavlja->Connection();
+    ado::TADOQuery u;
+    u.SetConnection(&conn);
+    u.SQL.SetText(
+        "SELECT j.PoslovniPartnerID, j.PoslovniPartnerKontaktID, ISNULL(j.PoslovniPartnerStrogoOgranici, 0) "
+        "AS Strogo, (SELECT COUNT(*) FROM PoslovniPartneri p WHERE p.ID = j.PoslovniPartnerID) AS "
+        "PartnerPostoji, (SELECT COUNT(*) FROM PoslovniPartneriKontakti k WHERE k.ID = "
+        "j.PoslovniPartnerKontaktID) AS KontaktPostoji FROM FakturiranjePoslovneJedinice j WHERE j.ID = :id");
+    u.Parameters.ParamByName("id").SetValue(GuidParametar(pj), ado::ftGuid);
+    u.Open();
+    if (u.IsEmpty())
+        return;
+    // The unit's own buyer and contact, when they are still there.
+    const auto postavi = [&](const char* polje, const char* postoji, const QString& poruka) {
+        ado::TField& f = qZaglavlja->FieldByName(QLatin1String(polje));
+        if (u.FieldByName(polje).IsNull()) {
+            f.Clear();
+        } else if (u.FieldByName(postoji).AsInteger() == 0) {
+            ShowMessage(poruka);
+            f.Clear();
+        } else {
+            f.SetValue(u.FieldByName(polje).Value());
+        }
+    };
+    postavi("PoslovniPartnerID", "PartnerPostoji",
+            QStringLiteral("POZOR! Inicijalni poslovni partner ne postoji u popisu."));
+    postavi("PoslovniPartnerKontaktID", "KontaktPostoji",
+            QStringLiteral("POZOR! Inicijalni kontakt poslovnog partnera ne postoji u popisu."));
+    if (u.FieldByName("Strogo").AsInteger() == 1)
+        for (QWidget* w : {static_cast<QWidget*>(lePoslovniPartner),
+                           static_cast<QWidget*>(btnNoviPoslovniPartner), static_cast<QWidget*>(leKontakt)})
+            w->setEnabled(false);
+}
+
 void TfrmFakturiranjeKnjizenje::qZaglavljaPoslovniPartnerIDChange() {
     if (!ado::InEditModes(qZaglavlja->State()))
         return;
@@ -1016,24 +1250,82 @@ void TfrmFakturiranjeKnjizenje::qZaglavljaPoslovniPartnerIDChange() {
     try {
         const QDate datum = qZaglavlja->FieldByName("Datum").AsDate();
         const QString partner = qZaglavlja->FieldByName("PoslovniPartnerID").AsString();
-        const QVariant rok =
-            framework::Skalar(*qZaglavlja->Connection(),
-                              "SELECT RokPlacanja FROM PoslovniPartneriUvjetiProdaje WHERE PoslovniPartnerID "
-                              "= :p AND OdDatuma <= :d "
-                              "AND (DoDatuma > :d OR DoDatuma IS NULL) ORDER BY OdDatuma DESC LIMIT 1",
-                              {{"p", GuidParametar(partner)}, {"d", QDateTime(datum, QTime(0, 0))}});
+        const UvjetiProdajePartnera u =
+            UcitajUvjeteProdajePartnera(*qZaglavlja->Connection(), partner, datum);
+        auto f = [this](const char* ime) -> ado::TField& {
+            return qZaglavlja->FieldByName(QLatin1String(ime));
+        };
+        f("Popust1").SetAsFloat(u.rabat1);
+        f("Popust2").SetAsFloat(u.rabat2);
+        f("Provizija").SetAsFloat(u.provizija);
         if (!daLi(qFilter->FieldByName("NeInitDatumValute").AsString()) && datum.isValid()) {
             const QDate valuta = PravilaZaglavljaProdaje::DatumValute(
-                datum, rok.toInt(),
+                datum, u.rokPlacanja,
                 dokumentServisi().PodatakRadneOrganizacije(QStringLiteral("ProdajaRokPlacanjaDana")));
-            qZaglavlja->FieldByName("Valuta").SetAsDateTime(QDateTime(valuta, QTime(0, 0)));
+            f("Valuta").SetAsDateTime(QDateTime(valuta, QTime(0, 0)));
             edtValuta->setText(QString::number(datum.daysTo(valuta)));
         }
+        if (!u.brojNarudzbenice.isEmpty())
+            f("NaTemelju").SetValue(u.brojNarudzbenice);
+        const QString vrsta = qFilter->FieldByName("Naziv").AsString();
+        if (vrsta != QStringLiteral("Računi") && !vrsta.startsWith(QStringLiteral("Ponud")))
+            f("DatumDopreme").SetAsDateTime(QDateTime(datum, QTime(0, 0)));
+        f("PoslovniPartnerKontaktID").Clear();
+        // The contacts and cost centres offered are the new buyer's.
+        for (ado::TDataSet* popis : {leKontakt->LookupDataSet, leMjestoTroska->LookupDataSet})
+            popis->Close();
     } catch (...) {
         ZaglavljaVratiEventHandlere();
         throw;
     }
     ZaglavljaVratiEventHandlere();
+}
+
+void TfrmFakturiranjeKnjizenje::qZaglavljaFakturiranjeObracunPDVaIDChange() {
+    if (!ado::InEditModes(qZaglavlja->State()))
+        return;
+    ZaglavljaMakniEventHandlere();
+    framework::Guard([this] {
+        const QString tekst =
+            framework::Skalar(
+                *qZaglavlja->Connection(),
+                "SELECT TekstKodIspisaDokumenta FROM FakturiranjeObracuniPDVa WHERE ID = :id",
+                {{"id", GuidParametar(qZaglavlja->FieldByName("FakturiranjeObracunPDVaID").AsString())}})
+                .toString();
+        if (tekst.trimmed().isEmpty())
+            return;
+        ado::TField& napomena = qZaglavlja->FieldByName("Napomena");
+        if (!napomena.AsString().isEmpty() &&
+            framework::AskYesNo(QStringLiteral("POZOR!\r\n\r\nŽelite postojeću napomenu poništiti i\r\n"
+                                               "inicijalizirati tekstom iz obračuna PDV-a?")) !=
+                QMessageBox::Yes)
+            return;
+        napomena.SetValue(tekst);
+    });
+    ZaglavljaVratiEventHandlere();
+}
+
+void TfrmFakturiranjeKnjizenje::rbTjednoClick(QRadioButton* gumb) {
+    if (!qZaglavlja->Active() || qZaglavlja->IsEmpty())
+        return;
+    if (!ado::InEditModes(qZaglavlja->State()))
+        qZaglavlja->Edit();
+    const QVariant id =
+        framework::Skalar(*qZaglavlja->Connection(),
+                          "SELECT ID FROM FakturiranjeFrekvencijeFakturiranja WHERE Naziv = :naziv "
+                          "ORDER BY Oznaka LIMIT 1",
+                          {{"naziv", gumb->text()}});
+    qZaglavlja->FieldByName("FrekvencijaFakturiranjaID").SetValue(id);
+}
+
+void TfrmFakturiranjeKnjizenje::prikaziFrekvenciju() {
+    const QString naziv =
+        framework::Skalar(
+            *qZaglavlja->Connection(), "SELECT Naziv FROM FakturiranjeFrekvencijeFakturiranja WHERE ID = :id",
+            {{"id", GuidParametar(qZaglavlja->FieldByName("FrekvencijaFakturiranjaID").AsString())}})
+            .toString();
+    for (QRadioButton* b : {rbTjedno, rbMjesecno, rbTromjesecno, rbGodisnje, rbNeaktivno})
+        b->setChecked(b->text() == naziv);
 }
 
 void TfrmFakturiranjeKnjizenje::qZaglavljaURUkupniIznosChange() {
@@ -1109,15 +1401,33 @@ void TfrmFakturiranjeKnjizenje::qZaglavljaBeforePost(ado::TDataSet& d) {
     const Odbijanje o = PravilaZaglavljaProdaje(conn).ProvjeriSpremanje(z);
     if (o) {
         QWidget* fokus =
-            o.polje == QLatin1String("Broj")                ? static_cast<QWidget*>(dbeBroj)
-            : o.polje == QLatin1String("Datum")             ? static_cast<QWidget*>(meDatum)
-            : o.polje == QLatin1String("PoslovniPartnerID") ? static_cast<QWidget*>(lePoslovniPartner)
-            : o.polje == QLatin1String("FakturiraID")       ? static_cast<QWidget*>(leFakturira)
-            : o.polje == QLatin1String("NacinPlacanjaID")   ? static_cast<QWidget*>(leNacinPlacanja)
-                                                            : nullptr;
+            o.polje == QLatin1String("Broj")                        ? static_cast<QWidget*>(dbeBroj)
+            : o.polje == QLatin1String("Datum")                     ? static_cast<QWidget*>(meDatum)
+            : o.polje == QLatin1String("PoslovniPartnerID")         ? static_cast<QWidget*>(lePoslovniPartner)
+            : o.polje == QLatin1String("FakturiraID")               ? static_cast<QWidget*>(leFakturira)
+            : o.polje == QLatin1String("NacinPlacanjaID")           ? static_cast<QWidget*>(leNacinPlacanja)
+            : o.polje == QLatin1String("FakturiranjeObracunPDVaID") ? static_cast<QWidget*>(leObracunPDVa)
+                                                                    : nullptr;
         if (fokus == dbeBroj)
             dbeBroj->selectAll();
         odbij(o.poruka, fokus);
+    }
+    // The delivery time within its delivery period's control times.
+    if (const ado::TField* period = d.FindField(QStringLiteral("PeriodDostaveID"));
+        period && !period->IsNull()) {
+        ado::TADOQuery p;
+        p.SetConnection(&conn);
+        p.SQL.SetText(
+            "SELECT KontrolnoVrijemeOd, KontrolnoVrijemeDo FROM ProizvodnjaPeriodiDostave WHERE ID = :id");
+        p.Parameters.ParamByName("id").SetValue(GuidParametar(period->AsString()), ado::ftGuid);
+        p.Open();
+        const auto vrijeme = [](const ado::TField& f) {
+            return f.IsNull() ? QTime() : f.AsDateTime().time();
+        };
+        if (!p.IsEmpty() && !DostavnoVrijemeUPeriodu(vrijeme(p.FieldByName("KontrolnoVrijemeOd")),
+                                                     vrijeme(p.FieldByName("KontrolnoVrijemeDo")),
+                                                     vrijeme(d.FieldByName("DostavnoVrijeme"))))
+            odbij(QStringLiteral("Dostavno vrijeme nije unutar kontrolnog perioda."), nullptr);
     }
     if (!ProvjeriOtvoreneStavkeINastavi())
         Abort();
@@ -1231,6 +1541,32 @@ void TfrmFakturiranjeKnjizenje::prikaziVrijednosti() {
     ePDV->setText(shell::FormatirajIznos4(prikaz_.VU));
     ePDVIznos->setText(shell::FormatirajIznos4(prikaz_.VA));
     eCijenaSPDV->setText(shell::FormatirajIznos(prikaz_.G, bruto ? 2 : 6));
+    ePNP->setText(shell::FormatirajIznos4(prikaz_.PU));
+    ePNPIznos->setText(shell::FormatirajIznos4(prikaz_.PA));
+    // Consumption-tax mode shows its taxes, return-fee mode the fee; purchase prices and the
+    // margin stay hidden from a user without the right to see them.
+    const NacinObracunaStavke n = NacinStavke();
+    if (auto* f = qobject_cast<QFormLayout*>(pnlStavkeUnos->layout())) {
+        f->setRowVisible(dbePNPPosto, n.porezNaPotrosnju);
+        f->setRowVisible(pnlPorezNaPotrosnju, n.porezNaPotrosnju);
+        f->setRowVisible(pnlPovratnaNaknada, !n.porezNaPotrosnju);
+        f->setRowVisible(eRUCPosto, dokumentServisi().PravoKorisnika(QStringLiteral("NeUvidNabavneCijene")) !=
+                                        QLatin1String("True"));
+    }
+    // The margin against the item's purchase price (none shown without one).
+    const long double nabavna =
+        qStavke->Active() ? qStavke->FieldByName("IzlaznaNabavnaCijena").AsFloat() : 0;
+    if (nabavna == 0 || !qStavke->Active()) {
+        eRUCPosto->clear();
+        return;
+    }
+    VrijednostiStavke v;
+    v.V = qStavke->FieldByName("PorezNaDodanuVrijednostPosto").AsFloat();
+    v.P = qStavke->FieldByName("PorezNaPotrosnjuPosto").AsFloat();
+    v.N = qStavke->FieldByName("PovratnaNaknadaCijena").AsFloat();
+    ObracunStavke o(NacinStavke(), v);
+    o.prikaz = prikaz_;
+    eRUCPosto->setText(shell::FormatirajIznos(o.RucPosto(nabavna), 2));
 }
 
 long double TfrmFakturiranjeKnjizenje::procitaj(QLineEdit* e) const {
@@ -1245,6 +1581,29 @@ void TfrmFakturiranjeKnjizenje::qStavkeKolicinaChange() {
 void TfrmFakturiranjeKnjizenje::qStavkeIznosChange() {
     const long double iznos = qStavke->FieldByName("IzlazniIznos").AsFloat();
     racunaj([iznos](ObracunStavke& o) { o.IzIznosa(iznos); });
+}
+
+void TfrmFakturiranjeKnjizenje::qStavkeIzlazniRabatCijenaChange() {
+    const long double rc = qStavke->FieldByName("IzlazniRabatCijena").AsFloat();
+    racunaj([rc](ObracunStavke& o) { o.IzRabataPoJedinici(rc); });
+}
+
+void TfrmFakturiranjeKnjizenje::qStavkeIzlazniRabatIznosChange() {
+    // An item being edited keeps the typed amount until the next forward computation.
+    if (qStavke->State() != ado::dsInsert)
+        return;
+    const long double ri = qStavke->FieldByName("IzlazniRabatIznos").AsFloat();
+    racunaj([ri](ObracunStavke& o) { o.IzRabatnogIznosa(ri); });
+}
+
+void TfrmFakturiranjeKnjizenje::qStavkePovratnaNaknadaCijenaChange() {
+    const long double n = qStavke->FieldByName("PovratnaNaknadaCijena").AsFloat();
+    racunaj([n](ObracunStavke& o) { o.IzNaknade(n); });
+}
+
+void TfrmFakturiranjeKnjizenje::qStavkePovratnaNaknadaIznosChange() {
+    const long double ni = qStavke->FieldByName("PovratnaNaknadaIznos").AsFloat();
+    racunaj([ni](ObracunStavke& o) { o.IzNaknadeIznosa(ni); });
 }
 
 void TfrmFakturiranjeKnjizenje::eCijenaSPDVExit() {
@@ -1288,17 +1647,7 @@ void TfrmFakturiranjeKnjizenje::qStavkeRobaIDChange() {
             f("PorezNaDodanuVrijednostPosto").SetAsFloat(0);
         } else {
             f("RobaNaziv").SetValue(u.naziv);
-            // Outside the VAT system on the document date, or for an untaxed purpose: the zero rate.
-            if (oporezivo && funkcije::USustavuPDVaNaDan(conn, radnaOrganizacija(), datum)) {
-                f("PorezNaDodanuVrijednostID").SetValue(GuidParametar(u.porezNaDodanuVrijednostID));
-                f("PorezNaDodanuVrijednostPosto").SetAsFloat(u.porez);
-            } else {
-                f("PorezNaDodanuVrijednostID")
-                    .SetValue(framework::Skalar(conn,
-                                                "SELECT ZaglavljeID FROM PoreziNaDodanuVrijednostStavke "
-                                                "WHERE Stopa = 0 ORDER BY OdDatuma DESC LIMIT 1"));
-                f("PorezNaDodanuVrijednostPosto").SetAsFloat(0);
-            }
+            postaviStopuPDVa(u, oporezivo);
             const NacinObracunaStavke n = NacinStavke();
             if (n.porezNaPotrosnju) {
                 f("PorezNaPotrosnjuID").SetValue(GuidParametar(u.porezNaPotrosnjuID));
@@ -1345,6 +1694,22 @@ void TfrmFakturiranjeKnjizenje::qStavkeRobaIDChange() {
     PrikaziRobu();
 }
 
+void TfrmFakturiranjeKnjizenje::postaviStopuPDVa(const UvjetiRobe& u, bool oporezivo) {
+    auto& conn = *qStavke->Connection();
+    const QDateTime datum(qZaglavlja->FieldByName("Datum").AsDate(), QTime(0, 0));
+    // Outside the VAT system on the document date, or for an untaxed purpose: the zero rate.
+    if (oporezivo && u.pronadjena && funkcije::USustavuPDVaNaDan(conn, radnaOrganizacija(), datum)) {
+        qStavke->FieldByName("PorezNaDodanuVrijednostID")
+            .SetValue(GuidParametar(u.porezNaDodanuVrijednostID));
+        qStavke->FieldByName("PorezNaDodanuVrijednostPosto").SetAsFloat(u.porez);
+    } else {
+        qStavke->FieldByName("PorezNaDodanuVrijednostID")
+            .SetValue(framework::Skalar(conn, "SELECT ZaglavljeID FROM PoreziNaDodanuVrijednostStavke "
+                                              "WHERE Stopa = 0 ORDER BY OdDatuma DESC LIMIT 1"));
+        qStavke->FieldByName("PorezNaDodanuVrijednostPosto").SetAsFloat(0);
+    }
+}
+
 void TfrmFakturiranjeKnjizenje::rbNamjenaClick(bool porezUCijeni, bool oporezivo) {
     if (!ado::InEditModes(qStavke->State()) || !qNamjene->Active())
         return;
@@ -1378,14 +1743,39 @@ void TfrmFakturiranjeKnjizenje::rbNamjenaClick(bool porezUCijeni, bool oporezivo
         }
     }
     const bool bio = NacinStavke().porezUCijeni;
+    const bool bioOporeziv =
+        qNamjene->Lookup("ID", qStavke->FieldByName("NamjenaID").Value(), "Oporezivo").toInt() == 1;
+    const QString roba = qStavke->FieldByName("RobaID").AsString();
     {
         Preracun p(*this);
         qStavke->FieldByName("NamjenaID").SetValue(nova);
         if (!oporezivo)
-            qStavke->FieldByName("PorezNaDodanuVrijednostPosto").SetAsFloat(0);
+            postaviStopuPDVa({}, false);
+        else if (!bioOporeziv && !roba.isEmpty()) {
+            // Back to a taxable purpose: the goods' rate again.
+            auto& conn = *qStavke->Connection();
+            const QDate dan = qZaglavlja->FieldByName("Datum").AsDate();
+            postaviStopuPDVa(
+                UcitajUvjeteRobe(
+                    conn,
+                    ParametriRobeZaglavlja(conn, radnaOrganizacija(),
+                                           qZaglavlja->FieldByName("PoslovnaJedinicaID").AsString(),
+                                           qZaglavlja->FieldByName("PoslovniPartnerID").AsString(), dan),
+                    roba),
+                true);
+        }
     }
-    if (bio != porezUCijeni || !oporezivo)
+    // An untaxed price is a net price: back to the tax in the price it gains the tax.
+    if (oporezivo && !bioOporeziv && porezUCijeni)
+        racunaj([](ObracunStavke& o) {
+            o.nacin.porezUCijeni = false;
+            o.PromjenaNamjene(true);
+            o.Naprijed();
+        });
+    else if (bio != porezUCijeni || !oporezivo)
         racunaj([porezUCijeni](ObracunStavke& o) { o.PromjenaNamjene(porezUCijeni); });
+    else if (!bioOporeziv)
+        racunaj([](ObracunStavke& o) { o.Naprijed(); });
 }
 
 void TfrmFakturiranjeKnjizenje::qStavkeBeforeInsert(ado::TDataSet& d) {
@@ -1545,7 +1935,9 @@ void TfrmFakturiranjeKnjizenje::ProvjeriStanje(ado::TDataSet& d) {
         daLi(dokumentServisi().PodatakRadneOrganizacije(QStringLiteral("RobnoStanjeIZaPrethodnuGodinu"))));
     const bool stroga = !daLi(
         dokumentServisi().PodatakRadneOrganizacije(QStringLiteral("RobnoNeProvjeravajOdlazakRobeUMinus")));
-    const ProvjeraStanja p = ProvjeriStanjeStavke(s, stroga, false);
+    // The user's setting silences the warning about goods going below zero.
+    const bool neUpozoravaj = postavkaKorisnika(QStringLiteral("RobnoNeUpozoriNaMinus")).toInt() == 1;
+    const ProvjeraStanja p = ProvjeriStanjeStavke(s, stroga, neUpozoravaj);
     if (p.odluka == ProvjeraStanja::Odluka::Upozorenje) {
         framework::WarningBox(p.poruka);
     } else if (p.odluka == ProvjeraStanja::Odluka::Pitanje) {

@@ -2,9 +2,11 @@
 
 #include "framework/FormRegistry.h"
 #include "framework/TfrmInheritZaglavljaStavke.h"
+#include "sales/dokumenti/CijenaRobeZaStavku.h"
 #include "sales/dokumenti/ObracunStavke.h"
 
 #include <QDate>
+#include <QList>
 #include <memory>
 
 class QComboBox;
@@ -54,6 +56,27 @@ public:
     framework::TKWLookupEdit* leFakturira;
     framework::TKWLookupEdit* leNacinPlacanja;
     framework::TDBEdit* dbeFiskalniBroj;
+    // The rest of the sales header: VAT treatment, reference, description, contact, on whose
+    // order, cost centre, header discounts and commission, delivery date, billing frequency,
+    // e-invoice process and kind. A descendant with a header of its own hides their rows.
+    framework::TKWLookupEdit* leObracunPDVa;
+    framework::TDBEdit* dbeVeza;
+    framework::TDBEdit* dbeOpisZaglavlja;
+    framework::TKWLookupEdit* leKontakt;
+    framework::TKWLookupEdit* lePoNaloguProdaje;
+    framework::TKWLookupEdit* leMjestoTroska;
+    framework::TDBEdit* dbePopust1;
+    framework::TDBEdit* dbePopust2;
+    framework::TDBEdit* dbeProvizija;
+    framework::TKWDateEdit* meIsporukaDo;
+    QRadioButton* rbTjedno;
+    QRadioButton* rbMjesecno;
+    QRadioButton* rbTromjesecno;
+    QRadioButton* rbGodisnje;
+    QRadioButton* rbNeaktivno;
+    framework::TKWLookupEdit* lePoslovniProces;
+    framework::TKWLookupEdit* leERacunVrstaDokumenta;
+    QList<QWidget*> poljaZaglavljaProdaje;
     // "+" beside the partner: the partner quick-add; "<" the document's currency and rate.
     QPushButton* btnNoviPoslovniPartner;
     QPushButton* btnTecajZaglavlje;
@@ -95,6 +118,22 @@ public:
     QLineEdit* ePDV;
     QLineEdit* ePDVIznos;
     QLineEdit* eCijenaSPDV;
+    framework::TDBEdit* dbeRabat;
+    framework::TDBEdit* dbeRabatIznos;
+    QLabel* lblPovratnaNaknada;
+    QWidget* pnlPovratnaNaknada;
+    framework::TDBEdit* dbePovratnaNaknadaCijena;
+    framework::TDBEdit* dbePovratnaNaknadaIznos;
+    framework::TDBEdit* dbePDVPosto;
+    QLabel* lblPorezNaPotrosnjuPosto;
+    framework::TDBEdit* dbePNPPosto;
+    QLabel* lblPorezNaPotrosnju;
+    QWidget* pnlPorezNaPotrosnju;
+    QLineEdit* ePNP;
+    QLineEdit* ePNPIznos;
+    QLabel* lblRucPosto;
+    QLineEdit* eRUCPosto;
+    framework::TDBEdit* dbmStavkeOpis;
     QRadioButton* rbNamjenaNeoporezivo;
     QRadioButton* rbNamjenaPorezNijeUCijeni;
     QRadioButton* rbNamjenaPorezJeUCijeni;
@@ -139,6 +178,7 @@ public:
     void qZaglavljaAfterOpen(ado::TDataSet& d) override;
     void qZaglavljaBeforeInsert(ado::TDataSet& d) override;
     void qZaglavljaAfterInsert(ado::TDataSet& d) override;
+    void qZaglavljaAfterEdit(ado::TDataSet& d) override;
     void qZaglavljaBeforePost(ado::TDataSet& d) override;
     void qZaglavljaBeforeDelete(ado::TDataSet& d) override;
     void qStavkeBeforeInsert(ado::TDataSet& d) override;
@@ -160,10 +200,23 @@ public:
     virtual void qZaglavljaPoslovniPartnerIDChange();
     virtual void qZaglavljaURUkupniIznosChange();
     virtual void qZaglavljaURUkupniIznosValutaIDChange();
+    // The VAT treatment chosen: its text for the documents becomes the note (asked over a note).
+    virtual void qZaglavljaFakturiranjeObracunPDVaIDChange();
+    // A billing frequency button: the frequency of that name; after an edit begins, the
+    // button of the header's frequency is checked.
+    void rbTjednoClick(QRadioButton* gumb);
+    void prikaziFrekvenciju();
+    // A new header's unit brings its own buyer and contact (each refused with a message when it is
+    // gone) and, when it restricts the buyer, locks the partner and contact edits.
+    void PostaviPartneraJedinice();
     virtual void qStavkeUlaznaCijenaChange();
     virtual void qStavkeUlaznaCijenaValutaIDChange();
     virtual void qStavkeKolicinaChange();
     virtual void qStavkeIznosChange();
+    virtual void qStavkeIzlazniRabatCijenaChange();
+    virtual void qStavkeIzlazniRabatIznosChange();
+    virtual void qStavkePovratnaNaknadaCijenaChange();
+    virtual void qStavkePovratnaNaknadaIznosChange();
     virtual void qStavkeRobaIDChange();
     virtual void eCijenaSPDVExit();
     virtual void eCijenaSRabatomExit();
@@ -263,10 +316,16 @@ protected:
     // The number PostaviIduciBroj last proposed.
     int predlozeniBroj_ = 0;
     void osvjeziUkupno();
+    // The item's VAT rate and its key: the goods' rate on the document date for a taxable purpose
+    // within the VAT system, else the zero rate.
+    void postaviStopuPDVa(const UvjetiRobe& u, bool oporezivo);
 
     QVariant postavkaKorisnika(const QString& kolona) const;
 
     PrikazStavke prikaz_;
+    // The sales form's own checks of a new invoice (fiscal marks, the unpaid retail receipt); the
+    // cash invoice form checks a new receipt its own way.
+    bool provjeriNoviRacunProdaje_ = true;
     QString kljucRobe_; // partner, unit, entity and date of the goods list as last opened
     QString sqlVrsta_;  // the kinds of the form before an opening command narrows them
     // What the item being saved changed, for the goods attributes after the save.

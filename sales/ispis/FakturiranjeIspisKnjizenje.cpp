@@ -75,7 +75,7 @@ const char* kSqlZaglavlje = R"(SELECT z.ID, z.Datum, z.Broj, z.Godina, z.NaTemel
  kk.GLN_broj AS PPKontaktGLN_broj,
  pj.Oznaka AS PoslovnaJedinicaOznaka, pj.Naziv AS PoslovnaJedinicaNaziv, pj.Mjesto AS PoslovnaJedinicaMjesto,
  pj.UlicaIBroj AS PoslovnaJedinicaUlicaIBroj, pj.Telefon AS PoslovnaJedinicaTelefon,
- pj.OsnovnaCijenaNaDvijeDecimale, pj.PoCijeniSaPDVom,
+ pj.OsnovnaCijenaNaDvijeDecimale, pj.PoCijeniSaPDVom, pj.PorezNaPotrosnju AS PoslovnaJedinicaPNP,
  mt.Naziv AS MjestoTroska, nd.Naziv AS NacinDostave, spn.Naziv AS PredmetNalogaNaziv,
  kt.IspisiKeksPayQRCode, kt.KeksPayTekst, kt.KeksPaySlika,
  d.IspisPDF417koda, d.IspisQRkoda, d.BrojRedovaRazmakaIspodAdreseNaRacunu,

@@ -65,6 +65,15 @@ ValutaPregleda ValutaZaPregled(ado::TADOConnection& conn, const QString& Dokumen
     return v;
 }
 
+QString StupacBrojaPrimjeraka(const QString& klasa, const QString& nazivDokumenta) {
+    // The retail kind is of class "Računi" too; its own setting wins.
+    if (nazivDokumenta == QStringLiteral("Računi krajnja potrošnja"))
+        return QStringLiteral("BrojPrimjerakaGotovinskihRacuna");
+    if (klasa == QStringLiteral("Računi"))
+        return QStringLiteral("BrojPrimjerakaRacuna");
+    return {};
+}
+
 framework::TfrmIzvjestaj* PregledDokumentaProdaje(QWidget* forma, ado::TADOConnection& conn,
                                                   const QString& DokumentID, VarijantaPregleda varijanta) {
     const QString id = funkcije::GuidLiteral(DokumentID);
@@ -105,11 +114,7 @@ framework::TfrmIzvjestaj* PregledDokumentaProdaje(QWidget* forma, ado::TADOConne
     }
     p.GrupirajStavke = q.FieldByName("Grupiraj").AsString() == QLatin1String("1") ? 1 : 0;
     // Copies: the user's setting for invoices and for the retail kind (none: one).
-    const QString klasa = q.FieldByName("Klasa").AsString();
-    const QString stupac = klasa == QStringLiteral("Računi") ? QStringLiteral("BrojPrimjerakaRacuna")
-                           : p.NazivDokumenta == QStringLiteral("Računi krajnja potrošnja")
-                               ? QStringLiteral("BrojPrimjerakaGotovinskihRacuna")
-                               : QString();
+    const QString stupac = StupacBrojaPrimjeraka(q.FieldByName("Klasa").AsString(), p.NazivDokumenta);
     if (!stupac.isEmpty()) {
         ado::TADOQuery b;
         b.SetConnection(&conn);

@@ -50,6 +50,11 @@ ValutaPregleda ValutaZaPregled(ado::TADOConnection& conn, const QString& Dokumen
 framework::TfrmIzvjestaj* PregledDokumentaProdaje(QWidget* forma, ado::TADOConnection& conn,
                                                   const QString& DokumentID, VarijantaPregleda varijanta);
 
+// The user's sales setting that gives the number of copies of a document kind: the retail kind
+// "Računi krajnja potrošnja" its own, other kinds of class "Računi" the invoices' one, other
+// kinds none (one copy).
+QString StupacBrojaPrimjeraka(const QString& klasa, const QString& nazivDokumenta);
+
 // Fills the print's environment from the running program (main window, rights, settings).
 void OsvjeziOkruzenjeIspisa();
 

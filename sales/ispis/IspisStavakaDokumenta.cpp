@@ -3,8 +3,9 @@
 #include "funkcije/Cijene.h"
 #include "funkcije/ValutaZaDatum.h"
 #include "platform/rtl/FormatFloat.h"
-
+#include "sales/dokumenti/IznosiDokumenta.h"
 #include "sales/ispis/KontekstIspisa.h"
+
 #include <QHash>
 
 namespace sales::ispis {
@@ -127,6 +128,11 @@ void KontekstIspisa::TablicaStavaka() {
         }
     }
 
+    // The lines the document amounts rule computes (as the item panel and the header total do),
+    // and its sums per rate: of all of them, of the advance lines and of the others.
+    const bool jedinicaPoPravilu = !dvijeDecimale && !poCijeniSPDV && !B("PoslovnaJedinicaPNP");
+    IznosiDokumenta iznosiSvi, iznosiPredujma, iznosiBezPredujma;
+
     int rbr = 0;
     if (qStavke.Active()) {
         const bool kpd = D26 && !opcija("IspisNeIspisujKPD");
@@ -141,8 +147,14 @@ void KontekstIspisa::TablicaStavaka() {
             const long double PNc = F2("PovratnaNaknadaCijena"), PNi = F2("PovratnaNaknadaIznos");
             const long double f = 1 + st / 100 + pnp / 100;
             const bool porezUCijeni = da(qStavke, "PorezUCijeni");
+            // Advance goods carry the amount paid and keep it.
+            const bool poPravilu = jedinicaPoPravilu && pnp == 0 && da(qStavke, "Oporezivo") &&
+                                   !da(qStavke, "Predujam") && (!porezUCijeni || PNc == 0);
             long double P = 0, G = 0, R = 0, U = 0;
             long double rabatPosto = F2("IzlazniRabatPosto");
+            // The line amount without VAT of a line priced without it, to the cent.
+            const long double L =
+                poPravilu && !porezUCijeni ? IznosiDokumenta::IznosStavke(q, conv(c), rabatPosto) : 0;
             const auto sPDVom = [&](long double x) { return poCijeniSPDV ? Zaokruzi(2, x) : x; };
             if (!porezUCijeni && p.CijeneSPDV) {
                 P = q == 0 ? 0 : sPDVom(conv(c) * f) + PNc;
@@ -152,7 +164,7 @@ void KontekstIspisa::TablicaStavaka() {
             } else if (!porezUCijeni) {
                 P = q == 0 ? 0 : sPDVom(conv(c) * f) / f + PNc;
                 G = P * q;
-                U = conv(PNi + (Iz - PNi) / f);
+                U = poPravilu ? conv(PNi) + L : conv(PNi + (Iz - PNi) / f);
                 R = G - U;
                 if (G == PNi)
                     rabatPosto = 0;
@@ -348,6 +360,10 @@ void KontekstIspisa::TablicaStavaka() {
                     s.NeoporezivoPredujam += conv(Iz);
                 else
                     s.NeoporezivoBezPredujma += conv(Iz);
+            } else if (poPravilu) {
+                const long double iznos = porezUCijeni ? conv(Iz) : L;
+                iznosiSvi.Dodaj(porezUCijeni, st, iznos);
+                (predujamStavka ? iznosiPredujma : iznosiBezPredujma).Dodaj(porezUCijeni, st, iznos);
             } else {
                 const long double b = conv((Iz - PNi) / f);
                 s.PorezNaPotrosnju += pnp / 100 * b;
@@ -367,6 +383,21 @@ void KontekstIspisa::TablicaStavaka() {
             s.ZadnjiPosebanPorez = da(qStavke, "PosebanPorez");
         }
     }
+    const auto dodajStope = [this](const IznosiDokumenta& iznosi,
+                                   double recUkPDVSFakturiranjeIspis::*osnovica,
+                                   double recUkPDVSFakturiranjeIspis::*porez) {
+        for (const IznosStope& z : iznosi.Stope()) {
+            recUkPDVSFakturiranjeIspis& e =
+                rek[PronadjiIliDodajStopu(rek, true, static_cast<double>(z.stopa))];
+            e.*osnovica += static_cast<double>(z.osnovica);
+            e.*porez += static_cast<double>(z.pdv);
+        }
+    };
+    dodajStope(iznosiSvi, &recUkPDVSFakturiranjeIspis::Osnovica, &recUkPDVSFakturiranjeIspis::Porez);
+    dodajStope(iznosiPredujma, &recUkPDVSFakturiranjeIspis::OsnovicaPredujma,
+               &recUkPDVSFakturiranjeIspis::PorezPredujma);
+    dodajStope(iznosiBezPredujma, &recUkPDVSFakturiranjeIspis::OsnovicaBezPredujma,
+               &recUkPDVSFakturiranjeIspis::PorezBezPredujma);
 
     // The totals row.
     if (sk) {

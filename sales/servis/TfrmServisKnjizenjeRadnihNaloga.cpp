@@ -118,7 +118,8 @@ TfrmServisKnjizenjeRadnihNaloga::TfrmServisKnjizenjeRadnihNaloga(QWidget* owner,
         "z.UlazniDokumentBroj, z.DostavnicaBroj, z.Opis, z.PeriodDostaveID, z.DostavnoVrijeme, z.Napomena, "
         "z.NacinPlacanja, z.NacinPlacanjaID, z.Popust1, z.Popust2, z.Provizija, z.FakturiranjeObracunPDVaID, "
         "z.DatumIzdavanja, z.FiskalniBroj, z.Zakljucen, z.FisDatumVrijemeIzdavanja, z.URUkupniIznosValutaID, "
-        "z.URUkupniIznosUStranojValuti, z.URUkupniIznosTecaj, z.URUkupniIznos, pj.Oznaka AS "
+        "z.URUkupniIznosUStranojValuti, z.URUkupniIznosTecaj, z.URUkupniIznos, z.MjestoTroskaID, "
+        "z.FrekvencijaFakturiranjaID, z.PoslovniProcesID, z.eRacunVrstaDokumentaID, pj.Oznaka AS "
         "PoslovnaJedinicaOznaka, pj.Naziv AS PoslovnaJedinicaNaziv, z.InsertUser, z.InsertTime, "
         "z.UpdateUser, "
         "z.UpdateTime FROM FakturiranjeZaglavlja z "
@@ -141,6 +142,9 @@ TfrmServisKnjizenjeRadnihNaloga::TfrmServisKnjizenjeRadnihNaloga(QWidget* owner,
     meDatumZavrsetka = meValuta;
     for (QWidget* w : {static_cast<QWidget*>(edtValuta), static_cast<QWidget*>(leNacinPlacanja),
                        static_cast<QWidget*>(dbeFiskalniBroj), static_cast<QWidget*>(labPeriod_Vrijedi)})
+        prikaziRedak(w, false);
+    // The sales header's own rows; the work order has its rows for the same columns.
+    for (QWidget* w : poljaZaglavljaProdaje)
         prikaziRedak(w, false);
     lblPoslovniPartnerPodaci = Row(pnlZaglavljaUnos, new QLabel(pnlZaglavljaUnos));
     lblPoslovniPartnerPodaci->setObjectName(QStringLiteral("lblPoslovniPartnerPodaci"));

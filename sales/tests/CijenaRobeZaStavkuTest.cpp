@@ -140,6 +140,28 @@ TEST(CijenaRobeZaStavku, PriceAndDiscountOfTheItem) {
         o.neoporezivo = true;
         slucajevi.push_back({"untaxed purpose adds the special taxes", u, o, 10.5, 0, 1, {}, 0, 10});
     }
+    {
+        // 10 net + 25 % = 12,50 on an item whose purpose has the tax in the price.
+        UvjetiRobe u = roba(10);
+        OkolnostiStavke o;
+        o.porezUCijeni = true;
+        o.V = 25;
+        slucajevi.push_back(
+            {"net-price unit, tax in the price: the gross price", u, o, 12.5, 0, 1, {}, 0, 10});
+        // 10 x 1,25 + 0,10 fee = 12,60; 10 x 1,28 with consumption tax.
+        u.naknadaEUR = 0.1;
+        o.naknadaUpisiva = true;
+        slucajevi.push_back({"net-price unit, tax and fee in the price", u, o, 12.6, 0, 1, 0.1, 0, 10});
+        o.porezNaPotrosnju = true;
+        o.P = 3;
+        slucajevi.push_back(
+            {"net-price unit, tax in the price, consumption tax", u, o, 12.8, 0, 1, {}, 0, 10});
+        o = {};
+        o.porezUCijeni = true;
+        o.neoporezivo = true;
+        slucajevi.push_back(
+            {"net-price unit, untaxed purpose keeps the net price", u, o, 10, 0, 1, {}, 0, 10});
+    }
     for (const Slucaj& s : slucajevi) {
         SCOPED_TRACE(s.opis);
         const CijenaStavke c = IzracunajCijenuStavke(s.u, s.o);

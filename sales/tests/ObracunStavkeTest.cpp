@@ -45,17 +45,19 @@ struct NaprijedSlucaj {
 TEST(ObracunStavke, ForwardComputationToTheCent) {
     const NaprijedSlucaj slucajevi[] = {
         {"25% without tax in price", nacin(false), stavka(3, 10, 0, 25), 12.5, 37.50, 0, 7.5},
-        {"13% decimals and a discount", nacin(false), stavka(2.5, 7.99, 10, 13), 8.12583, 20.31, 2.0015,
-         2.3365},
+        // 2.5 x 7.99 less 10 % = 17.9775 -> 17.98, VAT 2.3374 -> 2.34 (not the gross 8.12583 x 2.5).
+        {"13% decimals and a discount", nacin(false), stavka(2.5, 7.99, 10, 13), 8.12583, 20.32, 1.995, 2.34},
         {"5% return line", nacin(false), stavka(-2, 4.2, 0, 5), 4.41, -8.82, 0, -0.42},
         {"0% VAT", nacin(false), stavka(1.5, 3.333333, 0, 0), 3.333333, 5.00, 0, 0},
         {"25% tax in price with discount", nacin(true), stavka(3, 12.5, 20, 25), 10, 30.00, 7.5, 6},
+        // 76.5471875 -> 76.55; base 76.55 / 1.13 = 67.7434 -> 67.74, VAT 8.81.
         {"13% tax in price, quantity with decimals", nacin(true), stavka(1.75, 49.99, 12.5, 13), 43.742857,
-         76.55, 10.9325, 8.8066},
+         76.55, 10.9325, 8.81},
         {"gross-price unit: base and net from the rounded gross", nacin(false, false, true),
          stavka(10, 1.234567, 0, 25), 1.54, 15.40, 0, 3.08},
-        {"other unit keeps the unrounded base", nacin(false), stavka(10, 1.234567, 0, 25), 1.543209, 15.43,
-         0.0017, 3.086},
+        // 12.34567 -> 12.35, VAT 3.0875 -> 3.09.
+        {"other unit: the line from the net price", nacin(false), stavka(10, 1.234567, 0, 25), 1.543209,
+         15.44, -0.0043, 3.09},
         {"gross-price unit 5% with discount", nacin(false, false, true), stavka(12, 3.47, 7, 5), 3.39, 40.68,
          2.8571, 1.9371},
         {"amount kept to 4 decimals", nacin(false, false, false, true), stavka(7, 0.123456, 0, 25), 0.15432,
@@ -84,7 +86,7 @@ TEST(ObracunStavke, ForwardShownValuesOfOneItem) {
     o.Naprijed();
     EXPECT_AMT(o.s.RC, 0.799);
     EXPECT_AMT(o.prikaz.S, 7.191);
-    EXPECT_AMT(o.prikaz.SA, 17.9775);
+    EXPECT_AMT(o.prikaz.SA, 17.98); // the line amount to the cent: 17.9775 rounded once
     EXPECT_AMT(o.prikaz.VU, 0.9348);
     // Consumption tax with the tax in the price: the taxes come out of the gross price.
     ObracunStavke p(nacin(true, true), stavka(1, 11.6, 5, 13, 3));

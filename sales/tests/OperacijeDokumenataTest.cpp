@@ -356,11 +356,13 @@ TEST_F(Operacije, CopyIntoAnotherKindKeepsTheTermAndConvertsAcrossTheChangeover)
 
     struct Slucaj {
         QDate datum;
-        QString cijenaIIznos; // expected by hand: 75.345 / 7.5345 = 10; 94.18 / 7.5345 = 12.4998 -> 12.50
+        // Expected by hand: 75.345 / 7.5345 = 10, its line 12.50 with VAT; the kuna line 75.345 is
+        // 75.35 to the lipa, with 25 % VAT 18.84 (18.8375): 94.19.
+        QString cijenaIIznos;
         QString valuta;
     };
     const QList<Slucaj> slucajevi{{QDate(2023, 1, 10), "10 12.5000", "09.02.2023"},
-                                  {QDate(2022, 12, 20), "75.345 94.1800", "19.01.2023"}};
+                                  {QDate(2022, 12, 20), "75.345 94.1900", "19.01.2023"}};
     for (const Slucaj& c : slucajevi) {
         SCOPED_TRACE(c.datum.toString(Qt::ISODate).toStdString());
         ZahtjevKopije z;

@@ -268,6 +268,62 @@ TEST_F(ZaglavljaProdaje, HeaderRefreshWritesNameAndTotal) {
     EXPECT_EQ(p.OsvjeziZaglavlje(z, pj), 0); // another entity's header is not touched
 }
 
+// The header total sums lines priced without VAT per rate (base from the lines to the cent, then
+// the VAT of the base) and takes lines with the tax in the price by their amounts. Expected
+// values from sales/tests/data/iznosi_dokumenata.py (documents 1, 2, 5 and 3).
+TEST_F(ZaglavljaProdaje, HeaderTotalSumsTheLinesPerRate) {
+    const QString neto =
+        conn.ExecuteScalar("INSERT INTO FakturiranjeNamjene (Naziv, Oporezivo, PorezUCijeni) "
+                           "VALUES ('Porez nije u cijeni', 1, 0) RETURNING ID")
+            .toString();
+    const QString bruto =
+        conn.ExecuteScalar("INSERT INTO FakturiranjeNamjene (Naziv, Oporezivo, PorezUCijeni) "
+                           "VALUES ('Porez je u cijeni', 1, 1) RETURNING ID")
+            .toString();
+    struct Stavka {
+        const char *q, *c, *r, *v, *iznos, *naknada;
+        bool uCijeni;
+    };
+    struct Slucaj {
+        const char* opis;
+        std::vector<Stavka> stavke;
+        const char* ukupno;
+    } const slucajevi[] = {
+        // 11 x 0.6667 = 7.3337 -> 7.33 + 1.83 VAT (the line's own gross 9.17 would say 9.17).
+        {"one awkward line", {{"11", "0.6667", "0", "25", "9.17", "0", false}}, "9.1600"},
+        {"three discounted lines",
+         {{"3", "3.3333", "33.33", "25", "8.33", "0", false},
+          {"3", "3.3333", "33.33", "25", "8.33", "0", false},
+          {"3", "3.3333", "33.33", "25", "8.33", "0", false}},
+         "25.0100"},
+        {"VAT of the summed base",
+         {{"1", "0.02", "0", "25", "0.03", "0", false}, {"1", "0.02", "0", "25", "0.03", "0", false}},
+         "0.0500"},
+        // 6.66 + 6.66 with the tax in; 2.00 + 0.50 VAT + 0.10 fee.
+        {"tax in the price and a return fee",
+         {{"0.333", "19.995", "0", "25", "6.66", "0", true},
+          {"0.333", "19.995", "0", "13", "6.66", "0", true},
+          {"2", "1", "0", "25", "2.60", "0.10", false}},
+         "15.9200"},
+    };
+    int broj = 100;
+    for (const Slucaj& sl : slucajevi) {
+        SCOPED_TRACE(sl.opis);
+        const QString z = zaglavlje(racuni, pj, "2025-03-01", ++broj);
+        for (const Stavka& st : sl.stavke)
+            conn.Execute(
+                QString("INSERT INTO FakturiranjeStavke (ZaglavljeID, NamjenaID, IzlaznaKolicina, "
+                        "IzlaznaCijena, IzlazniRabatPosto, PorezNaDodanuVrijednostPosto, IzlazniIznos, "
+                        "PovratnaNaknadaIznos) VALUES ('%1', '%2', %3, %4, %5, %6, %7, %8)")
+                    .arg(z, st.uCijeni ? bruto : neto, st.q, st.c, st.r, st.v, st.iznos, st.naknada));
+        PravilaZaglavljaProdaje(conn).OsvjeziZaglavlje(z, ro);
+        EXPECT_EQ(conn.ExecuteScalar("SELECT IznosUkupnoPotrazuje FROM FakturiranjeZaglavlja WHERE ID = '" +
+                                     z + "'")
+                      .toString(),
+                  sl.ukupno);
+    }
+}
+
 TEST_F(ZaglavljaProdaje, DefaultsOfANewHeader) {
     EXPECT_EQ(PravilaZaglavljaProdaje::PocetniDatum({2025, 5, 5}, {2025, 1, 1}, {2025, 12, 31}),
               QDate(2025, 5, 5));
@@ -307,18 +363,18 @@ TEST_F(ZaglavljaProdaje, WholeDocumentIsSavedOrNothing) {
         s.vrijednosti.V = v;
         return s;
     };
-    // 37.50 + 20.31 - 8.82 + 30.00 = 78.99, less 5 % and 2 % = 73.5397
+    // 37.50 + 20.32 (17.98 + 2.34) - 8.82 + 30.00 = 79.00, less 5 % and 2 % = 73.549
     const QList<NovaStavkaProdaje> stavke{st(bez, 3, 10, 0, 25), st(bez, 2.5, 7.99, 10, 13),
                                           st(bez, -2, 4.2, 0, 5), st(uCijeni, 3, 12.5, 20, 25)};
     const SpremljeniDokument prvi = SpremiDokumentProdaje(conn, d, stavke);
     EXPECT_EQ(prvi.broj, 1);
-    EXPECT_NEAR(static_cast<double>(prvi.iznos), 73.5397, 1e-9);
+    EXPECT_NEAR(static_cast<double>(prvi.iznos), 73.549, 1e-9);
     EXPECT_EQ(
         conn.ExecuteScalar("SELECT string_agg(RedniBroj || ':' || IzlazniIznos, ' ' ORDER BY RedniBroj) "
                            "FROM FakturiranjeStavke WHERE ZaglavljeID = '" +
                            prvi.id + "'")
             .toString(),
-        "1:37.5000 2:20.3100 3:-8.8200 4:30.0000");
+        "1:37.5000 2:20.3200 3:-8.8200 4:30.0000");
     EXPECT_EQ(SpremiDokumentProdaje(conn, d, stavke).broj, 2);
 
     // A kind that does not exist: nothing of the document stays.

@@ -11,6 +11,7 @@
 #include "sales/cjenik/Modul.h"
 #include "sales/cjenik/TfrmFakturiranjeFiltriraj.h"
 #include "sales/cjenik/TfrmFakturiranjeRobaUslugeDodaj.h"
+#include "sales/dokumenti/ProvjereNovogZaglavlja.h"
 #include "sales/dokumenti/TfrmFakturiranjeGeneriranjeRacunaZaPredujam.h"
 #include "sales/dokumenti/TfrmFakturiranjeKnjizenjeUnosRabataUzStavke.h"
 #include "sales/dokumenti/TfrmFakturiranjeKnjizenjeUnosTecajaIValute.h"
@@ -308,7 +309,7 @@ TEST_F(SalesDocumentForm, InvoiceWithThreeItemsIsNumberedTotalledAndClosed) {
     key(Qt::Key_F12);
     ASSERT_EQ(form->qStavke->State(), ado::dsBrowse) << seam.lastText().toStdString();
     key(Qt::Key_Plus);
-    stavka(2.5, 7.99, 10, 13); // 20.31
+    stavka(2.5, 7.99, 10, 13); // 17.9775 -> 17.98 + 13 % VAT 2.34 = 20.32
     key(Qt::Key_Plus);
     stavka(-2, 4.2, 0, 5); // -8.82, a return line
     EXPECT_EQ(
@@ -316,8 +317,8 @@ TEST_F(SalesDocumentForm, InvoiceWithThreeItemsIsNumberedTotalledAndClosed) {
                            "ORDER BY RedniBroj) FROM FakturiranjeStavke WHERE ZaglavljeID = '" +
                            zaglavlje + "'")
             .toString(),
-        "1:37.5000:3.0000 2:20.3100:2.5000 3:-8.8200:-2.0000");
-    EXPECT_EQ(stored("IznosUkupnoPotrazuje", zaglavlje).toString(), "48.9900");
+        "1:37.5000:3.0000 2:20.3200:2.5000 3:-8.8200:-2.0000");
+    EXPECT_EQ(stored("IznosUkupnoPotrazuje", zaglavlje).toString(), "49.0000");
     EXPECT_EQ(db().ExecuteScalar(
                       "SELECT RobaNaziv FROM FakturiranjeStavke WHERE RedniBroj = 1 AND ZaglavljeID = '" +
                       zaglavlje + "'")
@@ -433,6 +434,120 @@ TEST_F(SalesDocumentForm, TypedGrossPriceAndPurposeSwitchRecomputeTheLine) {
     form->eCijenaSPDV->setText("dvanaest");
     Guard([&] { form->eCijenaSPDVExit(); });
     EXPECT_DOUBLE_EQ(s("IzlaznaCijena").AsFloat(), 20);
+}
+
+// The goods' rate goes with the purpose: untaxed takes the zero rate's key too, and a taxable
+// purpose again brings the goods' 25 % back; with the tax in the price the net 10 becomes 12,50.
+TEST_F(SalesDocumentForm, PurposeSwitchTakesTheRateAndItsKeyFromTheGoods) {
+    const QString nula =
+        id("INSERT INTO PoreziNaDodanuVrijednostZaglavlja (Oznaka, Naziv) VALUES ('0', 'PDV 0%') "
+           "RETURNING ID");
+    db().Execute("INSERT INTO PoreziNaDodanuVrijednostStavke (ZaglavljeID, OdDatuma, Stopa) VALUES ('" +
+                 nula + "', '2013-01-01', 0)");
+    open();
+    noviRacun();
+    ASSERT_TRUE(ado::InEditModes(form->qStavke->State()));
+    set(s("RobaID"), vijak);
+    ASSERT_DOUBLE_EQ(s("PorezNaDodanuVrijednostPosto").AsFloat(), 25);
+    const QString pdv25 = s("PorezNaDodanuVrijednostID").AsString();
+    EXPECT_DOUBLE_EQ(s("IzlazniIznos").AsFloat(), 12.5);
+    const char* pitanje = "Želite inicijalizirati stavku s porezom od 0% ?";
+    struct {
+        bool uCijeni;
+        double C, I;
+    } const natrag[] = {{false, 10, 12.5}, {true, 12.5, 12.5}};
+    for (const auto& n : natrag) {
+        SCOPED_TRACE(n.uCijeni ? "back with the tax in the price" : "back without the tax in the price");
+        seam.answer(QMessageBox::Yes, pitanje);
+        form->rbNamjenaClick(false, false);
+        EXPECT_DOUBLE_EQ(s("PorezNaDodanuVrijednostPosto").AsFloat(), 0);
+        EXPECT_EQ(s("PorezNaDodanuVrijednostID").AsString().toUpper(), nula);
+        EXPECT_DOUBLE_EQ(s("IzlaznaCijena").AsFloat(), 10);
+        EXPECT_DOUBLE_EQ(s("IzlazniIznos").AsFloat(), 10);
+        form->rbNamjenaClick(n.uCijeni, true);
+        EXPECT_DOUBLE_EQ(s("PorezNaDodanuVrijednostPosto").AsFloat(), 25);
+        EXPECT_EQ(s("PorezNaDodanuVrijednostID").AsString(), pdv25);
+        EXPECT_DOUBLE_EQ(s("IzlaznaCijena").AsFloat(), n.C);
+        EXPECT_DOUBLE_EQ(s("IzlazniIznos").AsFloat(), n.I);
+        if (n.uCijeni)
+            form->rbNamjenaClick(false, true);
+    }
+}
+
+// Goods chosen on an item whose purpose has the tax in the price, in a unit of net prices:
+// 10 net with 25 % is sold at 12,50, not at 10.
+TEST_F(SalesDocumentForm, GoodsOnAnItemWithTheTaxInThePriceGetTheGrossPrice) {
+    open();
+    noviRacun();
+    ASSERT_TRUE(ado::InEditModes(form->qStavke->State()));
+    set(s("NamjenaID"),
+        db().ExecuteScalar("SELECT ID FROM FakturiranjeNamjene WHERE Naziv = 'Porez je u cijeni'"));
+    set(s("RobaID"), vijak);
+    EXPECT_DOUBLE_EQ(s("IzlaznaCijena").AsFloat(), 12.5);
+    EXPECT_DOUBLE_EQ(s("IzlazniIznos").AsFloat(), 12.5);
+}
+
+// The buyer's sales conditions fill the header (discounts and commission of its rebate group's
+// row in force, order number, payment term); the VAT treatment's text becomes the note, over a
+// note only when asked; with the entity's mandatory VAT treatment the header saves once it is chosen.
+TEST_F(SalesDocumentForm, BuyerConditionsAndVatTreatmentFillTheHeader) {
+    const QString skupina =
+        id("INSERT INTO FakturiranjeRabatneSkupineZaglavlja (Naziv) VALUES ('Veleprodaja') RETURNING ID");
+    db().Execute(
+        "INSERT INTO FakturiranjeRabatneSkupineStavke (ZaglavljeID, OdDatuma, Rabat1, Rabat2, Provizija) "
+        "VALUES ('" +
+        skupina + "', '2020-01-01', 5, 2, 1), ('" + skupina + "', '2099-01-01', 9, 9, 9)");
+    db().Execute("DELETE FROM PoslovniPartneriUvjetiProdaje; INSERT INTO PoslovniPartneriUvjetiProdaje "
+                 "(PoslovniPartnerID, OdDatuma, RabatnaSkupinaID, RokPlacanja, BrojNarudzbenice) VALUES ('" +
+                 partner + "', '2020-01-01', '" + skupina + "', 45, 'NAR-7/26')");
+    const QString tekst = QStringLiteral("Prijenos porezne obveze sukladno čl. 75. st. 3. Zakona o PDV-u");
+    const QString ppo =
+        id("INSERT INTO FakturiranjeObracuniPDVa (Oznaka, Naziv, TekstKodIspisaDokumenta) VALUES "
+           "('PPO', 'Prijenos porezne obveze', '" +
+           tekst + "') RETURNING ID");
+    open();
+    key(Qt::Key_Plus);
+    ASSERT_EQ(form->qZaglavlja->State(), ado::dsInsert);
+    set(z("PoslovniPartnerID"), partner);
+    EXPECT_DOUBLE_EQ(z("Popust1").AsFloat(), 5);
+    EXPECT_DOUBLE_EQ(z("Popust2").AsFloat(), 2);
+    EXPECT_DOUBLE_EQ(z("Provizija").AsFloat(), 1);
+    EXPECT_EQ(z("NaTemelju").AsString(), "NAR-7/26");
+    EXPECT_EQ(z("Datum").AsDate().daysTo(z("Valuta").AsDate()), 45);
+    EXPECT_TRUE(z("PoslovniPartnerKontaktID").IsNull());
+    set(z("Napomena"), "Hvala na povjerenju.");
+    seam.answer(QMessageBox::No, "Želite postojeću napomenu poništiti i");
+    set(z("FakturiranjeObracunPDVaID"), ppo);
+    EXPECT_EQ(z("Napomena").AsString(), "Hvala na povjerenju.");
+    set(z("FakturiranjeObracunPDVaID"), QVariant());
+    seam.answer(QMessageBox::Yes, "Želite postojeću napomenu poništiti i");
+    set(z("FakturiranjeObracunPDVaID"), ppo);
+    EXPECT_EQ(z("Napomena").AsString(), tekst);
+    slika(*form, "prodaja-zaglavlje-unos.png");
+    podaci["ObracunPDVaUnosObavezan"] = "True";
+    set(z("FakturiraID"), djelatnik);
+    set(z("NacinPlacanjaID"), gotovina);
+    key(Qt::Key_F12);
+    EXPECT_EQ(form->qZaglavlja->State(), ado::dsBrowse);
+    EXPECT_EQ(id("SELECT FakturiranjeObracunPDVaID FROM FakturiranjeZaglavlja"), ppo);
+}
+
+// A new retail receipt waits while an earlier one of the entity has no payment recorded.
+TEST_F(SalesDocumentForm, UnpaidRetailReceiptNamesItsNumber) {
+    const QString kr = id("SELECT ID FROM FakturiranjeKlaseDokumenata WHERE Naziv = 'Računi'");
+    const QString krajnja = id("INSERT INTO FakturiranjeDokumenti (Naziv, KlasaID) VALUES ('Računi krajnja "
+                               "potrošnja', '" +
+                               kr + "') RETURNING ID");
+    EXPECT_EQ(sales::NeplaceniRacunKrajnjePotrosnje(db(), ro), QString());
+    db().Execute(
+        "INSERT INTO FakturiranjeZaglavlja (RadnaOrganizacijaID, DokumentFakturiranjaID, Datum, Broj, "
+        "Gotovina) VALUES ('" +
+        ro + "', '" + krajnja + "', '2026-01-05', 3, 10), ('" + ro + "', '" + krajnja +
+        "', '2026-01-06', 4, NULL), ('" + ro + "', '" + racuni + "', '2026-01-04', 2, NULL)");
+    EXPECT_EQ(sales::NeplaceniRacunKrajnjePotrosnje(db(), ro),
+              "Za račun broj 4 niste upisali način plaćanja.");
+    const QString drugi = id("INSERT INTO RadneOrganizacije (Naziv) VALUES ('Drugi d.o.o.') RETURNING ID");
+    EXPECT_EQ(sales::NeplaceniRacunKrajnjePotrosnje(db(), drugi), QString());
 }
 
 TEST_F(SalesDocumentForm, PreviewPostingAndEInvoiceSayWhyTheyAreNotThereYet) {
@@ -1411,3 +1526,25 @@ TEST_F(SalesDocumentForm, ShownAgainTheFormKeepsItsKindAndList) {
     EXPECT_EQ(form->cmbPoslovnaJedinica->currentData().toString(), pj);
     EXPECT_EQ(z("ID").AsString(), zaglavlje);
 }
+
+namespace {
+
+// The delivery time within its period's control times: bounds included, seconds of the stored
+// time kept, a period without both times or a header without a time passes.
+TEST(DeliveryPeriod, TimeOfDayWithinTheControlTimes) {
+    const QTime od(8, 0), doVremena(12, 30);
+    const struct {
+        QTime od, doVremena, vrijeme;
+        bool unutar;
+    } slucajevi[] = {
+        {od, doVremena, QTime(8, 0), true},       {od, doVremena, QTime(12, 30), true},
+        {od, doVremena, QTime(12, 30, 1), false}, {od, doVremena, QTime(7, 59), false},
+        {od, doVremena, QTime(10, 15), true},     {QTime(), doVremena, QTime(23, 0), true},
+        {od, QTime(), QTime(6, 0), true},         {od, doVremena, QTime(), true},
+    };
+    for (const auto& s : slucajevi)
+        EXPECT_EQ(sales::DostavnoVrijemeUPeriodu(s.od, s.doVremena, s.vrijeme), s.unutar)
+            << s.vrijeme.toString().toStdString();
+}
+
+} // namespace

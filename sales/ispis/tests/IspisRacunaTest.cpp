@@ -326,6 +326,41 @@ TEST_F(IspisRacuna, CashInvoiceShowsItsFiscalStateAndNoSignatures) {
     EXPECT_FALSE(nije.contains("Provjera fiskalnog računa"));
 }
 
+// Awkward lines print amounts that agree with what is printed beside them, and each VAT row is
+// its base times the rate (documents 1 and 2 of sales/tests/data/iznosi_dokumenata.txt and a
+// 13 % line, worked out in decimal arithmetic): 11 x 0,6667 = 7,33 (not 7,34 worked back from
+// its gross 9,16); 3 x 3,3333 less 33,33 % = 6,67; base 25 % 27,34, VAT 6,835 -> 6,84; base
+// 13 % 0,333 x 19,995 = 6,66, VAT 0,87; total 41,71.
+TEST_F(IspisRacuna, AwkwardLinesAndVatRowsAgreeToTheCent) {
+    conn.Execute("DELETE FROM FakturiranjeStavke; UPDATE FakturiranjeZaglavlja SET Popust1 = 0, Popust2 = 0");
+    stavka(1, stolica, "Stolica", 11, 0.6667, 25, 0, 9.16);
+    stavka(2, knjiga, "Knjiga", 3, 3.3333, 25, 33.33, 8.34);
+    stavka(3, montaza, "Montaža", 3, 3.3333, 25, 33.33, 8.34);
+    stavka(4, stolica, "Stolica", 3, 3.3333, 25, 33.33, 8.34);
+    stavka(5, knjiga, "Knjiga", 0.333, 19.995, 13, 0, 7.53);
+    const QString html = FormirajDokumentFakturiranja(conn, parametri());
+    const struct {
+        const char* oznaka;
+        const char* iznos;
+    } slucajevi[] = {
+        {"Osnovica za porez na dodanu vrijednost po stopi 13%:", "6,66"},
+        {"Porez na dodanu vrijednost po stopi 13%:", "0,87"},
+        {"Osnovica za porez na dodanu vrijednost po stopi 25%:", "27,34"},
+        {"Porez na dodanu vrijednost po stopi 25%:", "6,84"},
+    };
+    for (const auto& c : slucajevi)
+        EXPECT_EQ(iza(html, QString::fromUtf8(c.oznaka)).toStdString(), c.iznos) << c.oznaka;
+    EXPECT_TRUE(html.contains(">41,71<")) << "the total";
+    EXPECT_FALSE(html.contains(QStringLiteral("Korekcija zbog zaokruženja")));
+    // The row of 11 x 0,6667: amount 7,33 and, with no discount, the same 7,33 in total.
+    const QRegularExpressionMatch red = QRegularExpression("0,6667</td>(.*?)</tr>").match(html);
+    ASSERT_TRUE(red.hasMatch());
+    EXPECT_EQ(red.captured(1).count(">7,33<"), 2) << red.captured(1).toStdString();
+    const QRegularExpressionMatch popust = QRegularExpression("3,3333</td>(.*?)</tr>").match(html);
+    ASSERT_TRUE(popust.hasMatch());
+    EXPECT_TRUE(popust.captured(1).endsWith(">6,67</td>")) << popust.captured(1).toStdString();
+}
+
 TEST_F(IspisRacuna, ReceiptPrinterLayout) {
     conn.Execute("UPDATE FakturiranjeDokumenti SET IspisiHtmlNaPosPrinter = 1");
     okruzenjeIspisa().IspisNaPosKaoHTML = true;
@@ -563,6 +598,26 @@ TEST_F(IspisRacuna, ThePreviewWritesTheReportAndTheModuleRegistersIt) {
     registriraj(registar);
     EXPECT_TRUE(registar.hasDocumentDialog("IspisDokumentaProdaje"));
     testsupport::postaviNeutralneKuke();
+}
+
+// The copies of a kind come from the user's setting of its class, the retail kind's own first.
+TEST(BrojPrimjeraka, RetailKindUsesTheCashInvoiceSettingThoughItsClassIsInvoices) {
+    struct Slucaj {
+        const char* klasa;
+        const char* naziv;
+        const char* stupac;
+    } slucajevi[] = {
+        {"Računi", "Računi krajnja potrošnja", "BrojPrimjerakaGotovinskihRacuna"},
+        {"Gotovinski računi", "Računi krajnja potrošnja", "BrojPrimjerakaGotovinskihRacuna"},
+        {"Računi", "Računi", "BrojPrimjerakaRacuna"},
+        {"Računi", "Računi R1 Zagreb", "BrojPrimjerakaRacuna"},
+        {"Ponude", "Ponude", ""},
+        {"Gotovinski računi", "Gotovinski računi", ""},
+    };
+    for (const auto& s : slucajevi)
+        EXPECT_EQ(StupacBrojaPrimjeraka(QString::fromUtf8(s.klasa), QString::fromUtf8(s.naziv)),
+                  QString::fromUtf8(s.stupac))
+            << s.klasa << " / " << s.naziv;
 }
 
 TEST(RekapitulacijaPDV, RatesAreKeptInAscendingOrder) {

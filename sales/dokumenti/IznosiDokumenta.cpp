@@ -1,0 +1,98 @@
+#include "sales/dokumenti/IznosiDokumenta.h"
+
+#include <cmath>
+
+namespace sales {
+
+namespace {
+
+// Wide enough for quantity x price x discount in units of 10^-20 (the extension keeps the
+// pedantic check quiet about a type the compilers have long had).
+__extension__ typedef __int128 Cijeli;
+
+// x to n decimals as a whole number of 10^-n.
+long long skaliraj(long double x, int n) {
+    return std::llround(x * std::pow(10.0L, n));
+}
+
+// a / b rounded to a whole number, halves away from zero (b > 0).
+Cijeli podijeli(Cijeli a, Cijeli b) {
+    const Cijeli q = (a < 0 ? -a : a);
+    const Cijeli r = (q + b / 2) / b;
+    return a < 0 ? -r : r;
+}
+
+long double uIznos(long long centi) {
+    return static_cast<long double>(centi) / 100;
+}
+
+// round(base x rate / 100): base in cents, rate in hundredths of a percent.
+long long pdvNaOsnovicu(long long centi, long long stopa) {
+    return static_cast<long long>(podijeli(static_cast<Cijeli>(centi) * stopa, 10000));
+}
+
+// round(gross / (1 + rate / 100)): gross in cents, rate in hundredths of a percent.
+long long osnovicaIzBruta(long long centi, long long stopa) {
+    return static_cast<long long>(podijeli(static_cast<Cijeli>(centi) * 10000, 10000 + stopa));
+}
+
+} // namespace
+
+long double IznosiDokumenta::IznosStavke(long double kolicina, long double cijena, long double rabatPosto) {
+    // quantity 10^-6 x price 10^-6 x (100 - discount) 10^-6 % = 10^-20 of a unit; a cent is 10^18 of them.
+    const Cijeli q = skaliraj(kolicina, 6), c = skaliraj(cijena, 6);
+    const Cijeli r = static_cast<Cijeli>(100'000'000) - skaliraj(rabatPosto, 6);
+    const Cijeli umnozak = q * c * r;
+    constexpr Cijeli centUJedinicama = static_cast<Cijeli>(1'000'000'000'000'000'000LL);
+    return uIznos(static_cast<long long>(podijeli(umnozak, centUJedinicama)));
+}
+
+long double IznosiDokumenta::PdvStavke(bool cijenaSPDVom, long double stopa, long double iznosStavke) {
+    const long long centi = skaliraj(iznosStavke, 2), s = skaliraj(stopa, 2);
+    return uIznos(cijenaSPDVom ? centi - osnovicaIzBruta(centi, s) : pdvNaOsnovicu(centi, s));
+}
+
+void IznosiDokumenta::Dodaj(bool cijenaSPDVom, long double stopa, long double iznosStavke) {
+    auto& par = centi_[skaliraj(stopa, 2)];
+    (cijenaSPDVom ? par.second : par.first) += skaliraj(iznosStavke, 2);
+}
+
+long double IznosiDokumenta::DodajStavku(bool cijenaSPDVom, long double stopa, long double kolicina,
+                                         long double cijena, long double rabatPosto) {
+    const long double iznos = IznosStavke(kolicina, cijena, rabatPosto);
+    Dodaj(cijenaSPDVom, stopa, iznos);
+    return iznos;
+}
+
+QList<IznosStope> IznosiDokumenta::Stope() const {
+    QList<IznosStope> stope;
+    for (const auto& [stopa, par] : centi_) {
+        const long long bazaBruta = osnovicaIzBruta(par.second, stopa);
+        const long long osnovica = par.first + bazaBruta;
+        const long long pdv = pdvNaOsnovicu(par.first, stopa) + (par.second - bazaBruta);
+        stope.append(
+            {static_cast<long double>(stopa) / 100, uIznos(osnovica), uIznos(pdv), uIznos(osnovica + pdv)});
+    }
+    return stope;
+}
+
+// The sums over the rates, added in cents.
+long double IznosiDokumenta::Osnovica() const {
+    long long z = 0;
+    for (const IznosStope& s : Stope())
+        z += skaliraj(s.osnovica, 2);
+    return uIznos(z);
+}
+
+long double IznosiDokumenta::Pdv() const {
+    long long z = 0;
+    for (const IznosStope& s : Stope())
+        z += skaliraj(s.pdv, 2);
+    return uIznos(z);
+}
+
+long double IznosiDokumenta::Ukupno() const {
+    return uIznos(skaliraj(Osnovica(), 2) + skaliraj(Pdv(), 2));
+}
+
+} // namespace sales

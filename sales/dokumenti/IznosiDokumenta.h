@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QList>
+#include <map>
+#include <utility>
+
+namespace sales {
+
+// The VAT figures of one rate of a document, to the cent.
+struct IznosStope {
+    long double stopa = 0;    // VAT %
+    long double osnovica = 0; // base
+    long double pdv = 0;      // VAT
+    long double ukupno = 0;   // base + VAT
+};
+
+// The amounts of a sales document to the cent, worked in exact decimals (whole cents, never a
+// binary fraction at a rounding step), so that the item panel, the header total, the printed
+// page and the e-invoice show the same figures.
+// - Line amount: round(quantity x price x (1 - discount % / 100), 2), halves away from zero; the
+//   price is the net price on a line priced without VAT and the gross price on one with VAT.
+// - Priced without VAT: the base of a rate is the sum of its line amounts and its VAT
+//   round(base x rate / 100, 2).
+// - Priced with VAT (retail): the gross of a rate is the sum of its line amounts, its base
+//   round(gross / (1 + rate / 100), 2) and its VAT gross - base.
+// A document may hold lines of both kinds; each kind is summed per rate on its own and the two
+// are added per rate.
+class IznosiDokumenta {
+public:
+    // A value's decimals beyond these are dropped as noise of its binary form: quantity and price 6,
+    // discount % 6, VAT % 4.
+    static long double IznosStavke(long double kolicina, long double cijena, long double rabatPosto);
+    // The VAT of one line on its own, as the item panel shows it.
+    static long double PdvStavke(bool cijenaSPDVom, long double stopa, long double iznosStavke);
+
+    // Adds a line amount (already rounded to the cent) of the rate.
+    void Dodaj(bool cijenaSPDVom, long double stopa, long double iznosStavke);
+    // Adds the line computed from its values and answers its amount.
+    long double DodajStavku(bool cijenaSPDVom, long double stopa, long double kolicina, long double cijena,
+                            long double rabatPosto);
+
+    // Per rate, ascending.
+    QList<IznosStope> Stope() const;
+    long double Osnovica() const;
+    long double Pdv() const;
+    long double Ukupno() const;
+
+private:
+    // Per VAT % in hundredths of a percent: the cents of the lines without VAT and with VAT.
+    std::map<long long, std::pair<long long, long long>> centi_;
+};
+
+} // namespace sales

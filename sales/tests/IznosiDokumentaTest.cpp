@@ -1,0 +1,109 @@
+// Document amounts to the cent against a table worked out in decimal arithmetic outside the
+// program (data/iznosi_dokumenata.py writes data/iznosi_dokumenata.txt).
+#include "sales/dokumenti/IznosiDokumenta.h"
+
+#include <QFile>
+#include <QStringList>
+#include <cmath>
+#include <gtest/gtest.h>
+
+namespace {
+
+using sales::IznosiDokumenta;
+using sales::IznosStope;
+
+long long centi(long double x) {
+    return std::llround(x * 100);
+}
+long long centi(const QString& tekst) {
+    return std::llround(tekst.toDouble() * 100);
+}
+
+struct Dokument {
+    QString broj;
+    bool sPDVom = false;
+    QList<QStringList> stavke, stope;
+    QStringList ukupno;
+};
+
+QList<Dokument> ucitajTablicu() {
+    QFile f(QStringLiteral(WELMO_SALES_TEST_DATA "/iznosi_dokumenata.txt"));
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    QList<Dokument> dokumenti;
+    for (const QByteArray& red : f.readAll().split('\n')) {
+        const QStringList p = QString::fromLatin1(red).split(' ', Qt::SkipEmptyParts);
+        if (p.isEmpty())
+            continue;
+        if (p[0] == "D")
+            dokumenti.append({p[1], p[2] == "B", {}, {}, {}});
+        else if (p[0] == "L")
+            dokumenti.last().stavke.append(p.mid(1));
+        else if (p[0] == "S")
+            dokumenti.last().stope.append(p.mid(1));
+        else if (p[0] == "T")
+            dokumenti.last().ukupno = p.mid(1);
+    }
+    return dokumenti;
+}
+
+TEST(IznosiDokumenta, TableOfAwkwardDocumentsAgreesToTheCent) {
+    const QList<Dokument> dokumenti = ucitajTablicu();
+    ASSERT_GE(dokumenti.size(), 50);
+    int sPDVom = 0;
+    for (const Dokument& d : dokumenti) {
+        SCOPED_TRACE(("document " + d.broj).toStdString());
+        sPDVom += d.sPDVom;
+        IznosiDokumenta iznosi;
+        for (const QStringList& s : d.stavke) {
+            const long double iznos = iznosi.DodajStavku(d.sPDVom, s[3].toDouble(), s[0].toDouble(),
+                                                         s[1].toDouble(), s[2].toDouble());
+            EXPECT_EQ(centi(iznos), centi(s[4])) << s.join(' ').toStdString();
+        }
+        const QList<IznosStope> stope = iznosi.Stope();
+        ASSERT_EQ(stope.size(), d.stope.size());
+        for (int i = 0; i < stope.size(); ++i) {
+            const QStringList& o = d.stope[i];
+            EXPECT_EQ(centi(stope[i].stopa), centi(o[0]));
+            EXPECT_EQ(centi(stope[i].osnovica), centi(o[1])) << "rate " << o[0].toStdString();
+            EXPECT_EQ(centi(stope[i].pdv), centi(o[2])) << "rate " << o[0].toStdString();
+            EXPECT_EQ(centi(stope[i].ukupno), centi(o[3])) << "rate " << o[0].toStdString();
+        }
+        EXPECT_EQ(centi(iznosi.Osnovica()), centi(d.ukupno[0]));
+        EXPECT_EQ(centi(iznosi.Pdv()), centi(d.ukupno[1]));
+        EXPECT_EQ(centi(iznosi.Ukupno()), centi(d.ukupno[2]));
+    }
+    EXPECT_GE(sPDVom, 25) << "both kinds of pricing";
+    EXPECT_GE(dokumenti.size() - sPDVom, 25);
+}
+
+// A document with lines of both kinds adds them per rate; the VAT of a lone line as shown beside it.
+TEST(IznosiDokumenta, MixedPricingAndTheVatOfOneLine) {
+    IznosiDokumenta iznosi;
+    iznosi.Dodaj(false, 25, 10.01L); // VAT 2.5025 -> 2.50
+    iznosi.Dodaj(true, 25, 12.51L);  // base 10.008 -> 10.01, VAT 2.50
+    iznosi.Dodaj(true, 0, 3.33L);
+    const QList<IznosStope> stope = iznosi.Stope();
+    ASSERT_EQ(stope.size(), 2);
+    EXPECT_EQ(centi(stope[0].ukupno), 333);
+    EXPECT_EQ(centi(stope[0].pdv), 0);
+    EXPECT_EQ(centi(stope[1].osnovica), 2002);
+    EXPECT_EQ(centi(stope[1].pdv), 500);
+    EXPECT_EQ(centi(iznosi.Ukupno()), 2835);
+    struct {
+        bool sPDVom;
+        long double stopa, iznos;
+        long long pdv;
+    } const slucajevi[] = {
+        {false, 25, 7.33L, 183},                           // 1.8325
+        {false, 13, 0.5L, 7},                              // 0.065 away from zero
+        {false, 25, -7.33L, -183}, {true, 25, 9.16L, 183}, // 9.16 / 1.25 = 7.328 -> 7.33
+        {true, 5, 0.21L, 1},                               // 0.2 base
+        {true, 0, 4.44L, 0},
+    };
+    for (const auto& s : slucajevi)
+        EXPECT_EQ(centi(IznosiDokumenta::PdvStavke(s.sPDVom, s.stopa, s.iznos)), s.pdv)
+            << static_cast<double>(s.iznos) << " at " << static_cast<double>(s.stopa);
+}
+
+} // namespace
