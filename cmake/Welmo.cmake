@@ -99,6 +99,8 @@ function(welmo_bench name)
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} benchmark::benchmark)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench)
+  # Every benchmark, for scripts/bench (target welmo_benchmarks).
+  set_property(GLOBAL APPEND PROPERTY WELMO_BENCHMARKS ${name})
 endfunction()
 
 # welmo_tests_in_folder(<prefix> LIBS ...): every *Test.cpp of the calling folder becomes a
