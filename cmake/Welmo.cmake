@@ -2,6 +2,51 @@
 
 set(WELMO_WARNINGS -Wall -Wextra -Wpedantic -Wno-unused-parameter)
 
+# mold links the many test binaries in a fraction of the time of the default linker.
+find_program(WELMO_MOLD mold)
+if(WELMO_MOLD)
+  add_link_options(-fuse-ld=mold)
+endif()
+
+# Debug information of a Debug build: full (the default, for the debugger), lines (-g1:
+# functions and line tables, enough for a backtrace; CI uses it) or none.
+set(WELMO_DEBUG_INFO full CACHE STRING "Debug information of a Debug build: full, lines or none")
+set_property(CACHE WELMO_DEBUG_INFO PROPERTY STRINGS full lines none)
+if(WELMO_DEBUG_INFO STREQUAL "lines")
+  add_compile_options($<$<CONFIG:Debug>:-g1>)
+elseif(WELMO_DEBUG_INFO STREQUAL "none")
+  add_compile_options($<$<CONFIG:Debug>:-g0>)
+elseif(NOT WELMO_DEBUG_INFO STREQUAL "full")
+  message(FATAL_ERROR "WELMO_DEBUG_INFO must be full, lines or none, not '${WELMO_DEBUG_INFO}'")
+endif()
+
+# The headers every test source parses (GoogleTest, Qt Widgets, the standard library),
+# precompiled once in welmo_test_pch and reused by every test binary. Project headers stay
+# out of it, so a test still has to include what it uses of the project.
+set(WELMO_TEST_PCH_HEADERS
+    <gtest/gtest.h> <QApplication> <QWidget> <QDialog> <QLineEdit> <QPushButton> <QLabel>
+    <QComboBox> <QCheckBox> <QTabWidget> <QMdiArea> <QTableWidget> <QString> <QStringList>
+    <QVariant> <QDate> <QDateTime> <QFile> <QDir> <QTemporaryDir> <QRegularExpression>
+    <QMap> <QHash> <QList> <QPointer> <QTimer> <functional> <map> <memory> <optional>
+    <stdexcept> <string> <vector>)
+option(WELMO_TEST_PCH "Precompile the common headers of the tests" ON)
+
+# welmo_test_pch(): the executable that owns the tests' precompiled header. It is an
+# executable on the library every test links (welmo_testmain), so its compile flags are the
+# tests' own and they may reuse its header; its own main keeps its link small.
+function(welmo_test_pch)
+  if(NOT WELMO_TEST_PCH OR TARGET welmo_test_pch)
+    return()
+  endif()
+  set(main ${CMAKE_BINARY_DIR}/welmo_test_pch.cpp)
+  file(CONFIGURE OUTPUT ${main} CONTENT "int main() { return 0; }\n")
+  add_executable(welmo_test_pch ${main})
+  target_compile_options(welmo_test_pch PRIVATE ${WELMO_WARNINGS})
+  target_link_libraries(welmo_test_pch PRIVATE welmo_testmain)
+  set_target_properties(welmo_test_pch PROPERTIES AUTOMOC OFF)
+  target_precompile_headers(welmo_test_pch PRIVATE ${WELMO_TEST_PCH_HEADERS})
+endfunction()
+
 # welmo_library(<name> SOURCES ... [PUBLIC_LIBS ...] [PRIVATE_LIBS ...])
 function(welmo_library name)
   cmake_parse_arguments(ARG "" "" "SOURCES;PUBLIC_LIBS;PRIVATE_LIBS" ${ARGN})
@@ -24,6 +69,20 @@ function(welmo_test name)
   add_executable(${name} ${ARG_SOURCES})
   target_compile_options(${name} PRIVATE ${WELMO_WARNINGS})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} welmo_testmain)
+  # moc runs only for a test that declares a QObject of its own: for the others it would
+  # compile an empty file that still loads the precompiled header.
+  set(moc OFF)
+  foreach(source IN LISTS ARG_SOURCES)
+    file(STRINGS ${source} declares REGEX "Q_OBJECT|Q_GADGET|Q_NAMESPACE")
+    if(declares)
+      set(moc ON)
+    endif()
+  endforeach()
+  set_target_properties(${name} PROPERTIES AUTOMOC ${moc})
+  if(WELMO_TEST_PCH)
+    welmo_test_pch()
+    target_precompile_headers(${name} REUSE_FROM welmo_test_pch)
+  endif()
   add_test(NAME ${name} COMMAND ${name})
   set(env "QT_QPA_PLATFORM=offscreen;WELMO_TEST_SUITE=${name};WELMO_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
   if(ARG_DATABASE)
@@ -51,6 +110,8 @@ function(welmo_bench name)
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} benchmark::benchmark)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench)
+  # Every benchmark, for scripts/bench (target welmo_benchmarks).
+  set_property(GLOBAL APPEND PROPERTY WELMO_BENCHMARKS ${name})
 endfunction()
 
 # welmo_tests_in_folder(<prefix> LIBS ...): every *Test.cpp of the calling folder becomes a

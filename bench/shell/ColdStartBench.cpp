@@ -23,21 +23,6 @@ QString literal(const QString& t) {
     return '\'' + QString(t).replace('\'', "''") + '\'';
 }
 
-// Value expression for a required column of the ledger table, by its type.
-QString izrazZaStupac(const QString& tip, const QString& roId) {
-    if (tip == "uuid")
-        return literal(roId) + "::uuid";
-    if (tip == "numeric" || tip == "double precision" || tip == "real")
-        return "round((random() * 10000)::numeric, 2)";
-    if (tip == "integer" || tip == "bigint")
-        return "(g % 1000)";
-    if (tip == "smallint" || tip == "kwbit")
-        return "0";
-    if (tip.startsWith("timestamp") || tip == "date")
-        return "date '2025-01-01' + (g % 365)";
-    return "'S' || g";
-}
-
 struct Baza {
     QString ini;
     QTemporaryDir dir;
@@ -62,32 +47,22 @@ struct Baza {
             "INSERT INTO PravaModuli (UserID, ModulID, Pristup, Pregled, Dodavanje, Izmjena, Brisanje) "
             "SELECT 1, ID, 1, 1, 1, 1, 1 FROM Moduli");
 
-        // The ledger lines: the ledger's own table when the schema has it, else a table of
-        // the lines' essential columns.
-        const bool postoji =
-            db.ExecuteScalar("SELECT CASE WHEN to_regclass('financijskostavke') IS NULL THEN 0 ELSE 1 END")
-                .toInt() == 1;
-        if (!postoji)
-            db.Execute("CREATE TABLE FinancijskoStavke (ID uuid PRIMARY KEY DEFAULT gen_random_uuid(), "
-                       "RadnaOrganizacijaID uuid, Konto citext, Opis citext, Datum timestamp, "
-                       "Duguje numeric(19,4), Potrazuje numeric(19,4))");
-        ado::TADOConnection& c = db;
-        QStringList stupci;
-        QStringList izrazi;
-        const QString upit =
-            "SELECT string_agg(column_name || ':' || coalesce(domain_name, data_type), ',') FROM "
-            "information_schema.columns WHERE table_name = 'financijskostavke' AND column_default "
-            "IS NULL AND (is_nullable = 'NO' OR column_name IN ('radnaorganizacijaid', 'konto', "
-            "'datum', 'duguje', 'potrazuje'))";
-        for (const QString& s : c.ExecuteScalar(upit).toString().split(',', Qt::SkipEmptyParts)) {
-            const QString ime = s.section(':', 0, 0);
-            stupci << ime;
-            izrazi << (ime == "id" ? QString("gen_random_uuid()") : izrazZaStupac(s.section(':', 1), ro));
-        }
-        c.Execute(QString("INSERT INTO FinancijskoStavke (%1) SELECT %2 FROM generate_series(1, %3) g")
-                      .arg(stupci.join(", "), izrazi.join(", "))
-                      .arg(kStavaka));
-        c.Execute("ANALYZE FinancijskoStavke");
+        // The ledger lines: twelve monthly journal headers of the entity, the lines spread
+        // over them, each with an amount on one side and its open amount.
+        db.Execute(QString("INSERT INTO FinancijskoZaglavlja (RadnaOrganizacijaID, Datum, Broj) SELECT "
+                           "%1::uuid, date '2025-01-01' + (m - 1) * interval '1 month', m FROM "
+                           "generate_series(1, 12) m")
+                       .arg(literal(ro)));
+        db.Execute(
+            QString("INSERT INTO FinancijskoStavke (ZaglavljeID, Opis, Dugovni, Potrazni, DugovniOtvoren, "
+                    "PotrazniOtvoren) SELECT z.ID, 'Stavka ' || g, a.d, a.p, a.d, a.p FROM "
+                    "generate_series(1, %2) g CROSS JOIN LATERAL (SELECT CASE WHEN g % 2 = 0 THEN "
+                    "round((random() * 10000)::numeric, 2) ELSE 0 END AS d, CASE WHEN g % 2 = 1 THEN "
+                    "round((random() * 10000)::numeric, 2) ELSE 0 END AS p) a JOIN FinancijskoZaglavlja z "
+                    "ON z.RadnaOrganizacijaID = %1::uuid AND z.Broj = g % 12 + 1")
+                .arg(literal(ro))
+                .arg(kStavaka));
+        db.Execute("ANALYZE FinancijskoStavke");
 
         ini = dir.filePath("postavke.ini");
         QFile f(ini);

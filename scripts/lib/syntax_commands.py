@@ -1,0 +1,107 @@
+"""Turns a CMake compile database into one syntax-only compiler command per library source.
+
+Usage: syntax_commands.py COMPILE_COMMANDS.json SOURCE_ROOT OUT_DIR
+The build folder's welmo_unity_libraries.txt names the libraries; sources of tests, benchmarks,
+programs and generated files are left out. Writes into OUT_DIR:
+  external.h     the Qt and standard headers that the library sources include at least
+                 three times (project headers never: those are what the check is about);
+  pch.sh         the command that precompiles external.h with every library's flags;
+  commands.txt   one shell command a line: a source compiled alone, syntax only, with its
+                 own flags and external.h precompiled in front.
+"""
+import collections
+import json
+import os
+import re
+import shlex
+import sys
+
+INCLUDE = re.compile(r"^\s*#\s*include\s*<([^>]+)>", re.M)
+
+
+def external_headers(sources):
+    counts = collections.Counter()
+    for source in sources:
+        header = os.path.splitext(source)[0] + ".h"
+        for path in (source, header):
+            if os.path.exists(path):
+                with open(path, encoding="utf-8", errors="replace") as f:
+                    counts.update(set(INCLUDE.findall(f.read())))
+    qt = re.compile(r"^Q[A-Za-z]+$")
+    std = re.compile(r"^[a-z_]+$")
+    return sorted(h for h, n in counts.items() if n >= 3 and (qt.match(h) or std.match(h)))
+
+
+def strip_output(args):
+    kept, skip = [], False
+    for a in args:
+        if skip:
+            skip = False
+        elif a in ("-o", "-MT", "-MF"):
+            skip = True
+        elif a in ("-c", "-MD"):
+            continue
+        else:
+            kept.append(a)
+    return kept
+
+
+def main():
+    database, root, out = sys.argv[1], os.path.realpath(sys.argv[2]), sys.argv[3]
+    build = os.path.dirname(os.path.realpath(database))
+    with open(os.path.join(build, "welmo_unity_libraries.txt"), encoding="utf-8") as f:
+        libraries = set(f.read().split())
+    with open(database, encoding="utf-8") as f:
+        entries = json.load(f)
+    jobs = []
+    for entry in entries:
+        source = os.path.realpath(os.path.join(entry["directory"], entry["file"]))
+        if not source.startswith(root + os.sep) or source.startswith(build + os.sep):
+            continue
+        args = entry["arguments"] if "arguments" in entry else shlex.split(entry["command"])
+        target = re.search(r"CMakeFiles/([^/]+)\.dir/", args[args.index("-o") + 1] if "-o" in args else "")
+        if not target or target.group(1) not in libraries or source in {j[1] for j in jobs}:
+            continue
+        if os.path.basename(args[0]) == "ccache":
+            args = args[1:]
+        jobs.append((entry["directory"], source, strip_output(args)))
+
+    # The flags of every library together, so that one precompiled header serves them all:
+    # each source keeps its own flags and gets the others' macros and include folders after
+    # them (the header is valid only where its macros are defined alike).
+    defines, folders = [], []
+    for _, source, args in jobs:
+        i = 1
+        while i < len(args):
+            a = args[i]
+            if a in ("-I", "-isystem", "-D"):
+                pair = [a, args[i + 1]]
+                i += 1
+            elif a.startswith(("-I", "-D")):
+                pair = [a]
+            else:
+                pair = None
+            if pair:
+                target_list = defines if pair[0].startswith("-D") else folders
+                if pair not in target_list:
+                    target_list.append(pair)
+            i += 1
+    common = [a for _, _, args in jobs[:1] for a in args[1:]
+              if a.startswith(("-std=", "-f", "-g", "-W"))]
+    os.makedirs(out, exist_ok=True)
+    header = os.path.join(out, "external.h")
+    with open(header, "w", encoding="utf-8") as f:
+        f.write("".join("#include <%s>\n" % h for h in external_headers([j[1] for j in jobs])))
+    compiler = jobs[0][2][0]
+    flat = lambda pairs: [x for p in pairs for x in p]
+    with open(os.path.join(out, "pch.sh"), "w", encoding="utf-8") as f:
+        f.write(shlex.join([compiler] + flat(defines) + flat(folders) + common +
+                           ["-x", "c++-header", header, "-o", header + ".gch"]) + "\n")
+    with open(os.path.join(out, "commands.txt"), "w", encoding="utf-8") as f:
+        for directory, source, args in jobs:
+            command = args[:-1] + flat(defines) + flat(folders) + ["-Winvalid-pch", "-include", header, "-fsyntax-only", args[-1]]
+            f.write("cd %s && exec %s\n" % (shlex.quote(directory), shlex.join(command)))
+
+
+if __name__ == "__main__":
+    main()
