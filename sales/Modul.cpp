@@ -4,6 +4,7 @@
 #include "framework/TfrmInheritZaglavljaStavkeOsnova.h"
 #include "sales/PravaKorisnika.h"
 #include "sales/Sifarnici.h"
+#include "sales/TfrmFakturiranjeDjelatnici.h"
 #include "sales/TfrmFakturiranjeProdajniCjenik.h"
 #include "sales/TfrmFakturiranjeRobaUsluge.h"
 #include "sales/TfrmMaticniPoslovniPartneri.h"
@@ -74,6 +75,12 @@ void registriraj(framework::FormRegistry& registar) {
     // "pjOznaka").
     registar.registerForm("TfrmPoslovneJediniceDodaj", [](QWidget* owner, const framework::FormArgs&) {
         return new TfrmPoslovneJediniceDodaj(owner, trenutnaRadnaOrganizacija());
+    });
+    // The clerks: the ribbon has checked the right to maintain users and passes its module.
+    registar.registerForm("TfrmFakturiranjeDjelatnici", [](QWidget* owner, const framework::FormArgs& args) {
+        auto* f = new TfrmFakturiranjeDjelatnici(owner, args.Modul);
+        f->RunCreate();
+        return f;
     });
     RegistrirajSifarnike(registar);
     // The sales document form of every kind, in the module of the opening command; the ribbon
