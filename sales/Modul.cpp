@@ -12,6 +12,7 @@
 #include "sales/TfrmPoslovneJedinice.h"
 #include "sales/TfrmPoslovneJediniceDodaj.h"
 #include "sales/TfrmRadneOrganizacije.h"
+#include "sales/TfrmSkladisnoDokumenti.h"
 #include "sales/dokumenti/OperacijeDokumenata.h"
 #include "sales/dokumenti/RutinaGotovinskihRacuna.h"
 #include "sales/dokumenti/TfrmFakturiranjeGotovinskiRacuni.h"
@@ -66,6 +67,7 @@ void registriraj(framework::FormRegistry& registar) {
     registriraj<TfrmMaticniPoslovniPartneri>(registar, "TfrmMaticniPoslovniPartneri");
     registriraj<TfrmFakturiranjeRobaUsluge>(registar, "TfrmFakturiranjeRobaUsluge");
     registriraj<TfrmFakturiranjeProdajniCjenik>(registar, "TfrmFakturiranjeProdajniCjenik");
+    registriraj<TfrmSkladisnoDokumenti>(registar, "TfrmSkladisnoDokumenti");
     // The quick-add of a partner, opened by the document windows (results in the properties
     // "ppID" and "ppNaziv1").
     registar.registerForm("TfrmMaticniPoslovniPartneriDodaj", [](QWidget* owner, const framework::FormArgs&) {
