@@ -142,11 +142,12 @@ void TfrmFakturiranjeDjelatnici::FormShow() {
         framework::ErrorBox(upozorenje);
     // The identifiers may be shown only to the administrator (the database owner).
     btnPrikaziIdentifikatore->setVisible(JeVlasnikBaze(*qMain->Connection()));
-    Columns(qMain, {{"ID", ""},
-                    {"Ime", "Djelatnik"},
-                    {"Identifikator", ""},
-                    {"IdentifikatorMagnetni", ""},
-                    {"Faksimil_SlikaPotpisa", ""}});
+    // The list shows the name; the audit columns stay last, for the user's column option.
+    static const QStringList prikazani = {"Ime", "InsertTime", "InsertUser", "UpdateTime", "UpdateUser"};
+    for (int c = 0; c < qMain->FieldCount(); ++c)
+        if (!prikazani.contains(qMain->Fields(c).FieldName(), Qt::CaseInsensitive))
+            qMain->Fields(c).SetVisible(false);
+    Columns(qMain, {{"Ime", "Djelatnik"}});
     shell::PostaviStupceKorisnika(grdMain, false);
     stranice_.Prikazi("Općenito");
     qMainAfterScroll(*qMain);

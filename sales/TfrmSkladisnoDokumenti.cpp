@@ -355,9 +355,10 @@ ado::TDataSet* TfrmSkladisnoDokumenti::ListaLookupa(const QString& polje) const 
 
 void TfrmSkladisnoDokumenti::FormShow() {
     TfrmInheritAzuriranje::FormShow();
-    Columns(qMain, {{"ID", ""}, {"Naziv", "Naziv"}});
+    // The list shows the name; the audit columns stay last, for the user's column option.
+    static const QStringList prikazani = {"Naziv", "InsertTime", "InsertUser", "UpdateTime", "UpdateUser"};
     for (int c = 0; c < qMain->FieldCount(); ++c)
-        if (qMain->Fields(c).FieldName() != QLatin1String("Naziv"))
+        if (!prikazani.contains(qMain->Fields(c).FieldName(), Qt::CaseInsensitive))
             qMain->Fields(c).SetVisible(false);
     shell::PostaviStupceKorisnika(grdMain, false);
     if (ado::TDataSet* klase = ListaLookupa("KlasaID"); klase && klase->Active() && klase->IsEmpty())

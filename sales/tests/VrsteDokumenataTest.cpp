@@ -6,6 +6,7 @@
 #include "framework/ShellHooks.h"
 #include "framework/TDBCheckBox.h"
 #include "framework/TDBEdit.h"
+#include "framework/TDBGrid.h"
 #include "framework/TDBNavigator.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/rtl/SqlLiteral.h"
@@ -37,6 +38,25 @@ ado::TADOConnection& db() {
 
 QString id(const QString& sql) {
     return db().ExecuteScalar(sql + " RETURNING ID").toString();
+}
+
+// With WELMO_SCREENSHOT_DIR set, a picture of the window for docs/.
+void slika(QWidget& w, const QString& ime) {
+    const QString dir = qEnvironmentVariable("WELMO_SCREENSHOT_DIR");
+    if (dir.isEmpty())
+        return;
+    w.resize(1100, 700);
+    QApplication::processEvents();
+    w.grab().save(dir + "/" + ime);
+}
+
+// The fields of the grid's shown columns.
+QStringList vidljiviStupci(framework::TDBGrid& grid) {
+    QStringList s;
+    for (int c = 0; c < grid.ColumnCount(); ++c)
+        if (!grid.isColumnHidden(c))
+            s << grid.ColumnField(c)->FieldName();
+    return s;
 }
 
 QString klasa(const QString& naziv) {
@@ -176,6 +196,7 @@ TEST_F(VrsteDokumenata, RegisterGivesTheCashKindItsMarkAndSavesANewKind) {
         poruke << p.text;
     ASSERT_TRUE(form->qMain->Active()) << poruke.join(" | ").toStdString();
     EXPECT_TRUE(form->windowTitle().endsWith("Dokumenti"));
+    EXPECT_EQ(vidljiviStupci(*form->grdMain), QStringList{"Naziv"});
     EXPECT_TRUE(form->gbVrsta->isEnabled()); // the suite works as the database owner
     ASSERT_TRUE(form->qMain->Locate("Naziv", "Test V gotovinski", {}));
     form->qMain->Edit();
@@ -190,6 +211,8 @@ TEST_F(VrsteDokumenata, RegisterGivesTheCashKindItsMarkAndSavesANewKind) {
                                  rtl::QuotedStr(gotovinski))
                   .toString(),
               "919");
+    form->pcUnos->setCurrentWidget(form->findChild<QWidget*>("tsFiskalizacija"));
+    slika(*form, "maticni-vrste-dokumenata.png");
 
     // A new kind: the partner status stored by its column name, the direction flags left
     // untouched stored as false.
