@@ -3,7 +3,9 @@
 #include "framework/Guard.h"
 #include "framework/Poruke.h"
 #include "funkcije/SqlPomocne.h"
+#include "funkcije/Upiti.h"
 #include "platform/ado/TADOQuery.h"
+#include "platform/rtl/SqlLiteral.h"
 #include "shell/CommonForms.h"
 
 #include <QCloseEvent>
@@ -69,8 +71,8 @@ void TfrmIzborDjelatnikaZaFaksimil::FormShow() {
     qDjelatnici = std::make_unique<ado::TADOQuery>(this, "qDjelatnici");
     qDjelatnici->SetConnection(&conn_);
     qDjelatnici->SQL.SetText(
-        "SELECT ID, Ime, Faksimil_LozinkaZaUkljucenje, Faksimil_SlikaPotpisa FROM FakturiranjeDjelatnici "
-        "WHERE ISNULL(Ime, '') <> '' AND ISNULL(Faksimil_LozinkaZaUkljucenje, '') <> '' "
+        "SELECT ID, Ime, Faksimil_SlikaPotpisa FROM FakturiranjeDjelatnici "
+        "WHERE ISNULL(Ime, '') <> '' AND ImaLozinkuFaksimila(ID) "
         "AND ISNULL(Faksimil_SlikaPotpisa, '') <> '' AND ISNULL(NijeAktivan, 0) = 0 ORDER BY Naziv");
     qDjelatnici->Open();
     if (qDjelatnici->IsEmpty()) {
@@ -90,11 +92,15 @@ void TfrmIzborDjelatnikaZaFaksimil::btnIzaberiClick() {
     flagESC = false;
     const QString ime = cmbDjelatnici->currentText();
     const QString lozinka = edtFaksimil_LozinkaZaUkljucenje->text();
-    // Name and password together, exactly (case included).
+    // Name and password together, exactly (case included); the server compares the password
+    // with its stored digest, which the program never reads.
     if (qDjelatnici)
         for (qDjelatnici->First(); !qDjelatnici->Eof(); qDjelatnici->Next())
             if (qDjelatnici->FieldByName("Ime").AsString() == ime &&
-                qDjelatnici->FieldByName("Faksimil_LozinkaZaUkljucenje").AsString() == lozinka) {
+                conn_.ExecuteScalar("SELECT ProvjeriLozinkuFaksimila(" +
+                                    GuidLiteral(KljucTekst(qDjelatnici->FieldByName("ID").AsVariant())) +
+                                    ", " + rtl::QuotedStr(lozinka) + ")::integer")
+                        .toInt() == 1) {
                 FFaksimilDjelatnikID = KljucTekst(qDjelatnici->FieldByName("ID").AsVariant());
                 done(QDialog::Accepted);
                 return;

@@ -7,6 +7,7 @@
 #include "framework/report/TfrmIspisOmotnice.h"
 #include "sales/PravaKorisnika.h"
 #include "sales/Sifarnici.h"
+#include "sales/TfrmFakturiranjeDjelatnici.h"
 #include "sales/TfrmFakturiranjeProdajniCjenik.h"
 #include "sales/TfrmFakturiranjeRobaUsluge.h"
 #include "sales/TfrmMaticniPoslovniPartneri.h"
@@ -15,6 +16,7 @@
 #include "sales/TfrmPoslovneJediniceDodaj.h"
 #include "sales/TfrmRadneOrganizacije.h"
 #include "sales/dokumenti/OmotnicaDokumenta.h"
+#include "sales/TfrmSkladisnoDokumenti.h"
 #include "sales/dokumenti/OperacijeDokumenata.h"
 #include "sales/dokumenti/RutinaGotovinskihRacuna.h"
 #include "sales/dokumenti/TfrmFakturiranjeGotovinskiRacuni.h"
@@ -71,6 +73,7 @@ void registriraj(framework::FormRegistry& registar) {
     registriraj<TfrmMaticniPoslovniPartneri>(registar, "TfrmMaticniPoslovniPartneri");
     registriraj<TfrmFakturiranjeRobaUsluge>(registar, "TfrmFakturiranjeRobaUsluge");
     registriraj<TfrmFakturiranjeProdajniCjenik>(registar, "TfrmFakturiranjeProdajniCjenik");
+    registriraj<TfrmSkladisnoDokumenti>(registar, "TfrmSkladisnoDokumenti");
     // The quick-add of a partner, opened by the document windows (results in the properties
     // "ppID" and "ppNaziv1").
     registar.registerForm("TfrmMaticniPoslovniPartneriDodaj", [](QWidget* owner, const framework::FormArgs&) {
@@ -80,6 +83,12 @@ void registriraj(framework::FormRegistry& registar) {
     // "pjOznaka").
     registar.registerForm("TfrmPoslovneJediniceDodaj", [](QWidget* owner, const framework::FormArgs&) {
         return new TfrmPoslovneJediniceDodaj(owner, trenutnaRadnaOrganizacija());
+    });
+    // The clerks: the ribbon has checked the right to maintain users and passes its module.
+    registar.registerForm("TfrmFakturiranjeDjelatnici", [](QWidget* owner, const framework::FormArgs& args) {
+        auto* f = new TfrmFakturiranjeDjelatnici(owner, args.Modul);
+        f->RunCreate();
+        return f;
     });
     RegistrirajSifarnike(registar);
     // The sales document form of every kind, in the module of the opening command; the ribbon

@@ -18,6 +18,7 @@
 #include "shell/dmMain.h"
 
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QTabWidget>
 
 namespace sales {
@@ -32,6 +33,39 @@ constexpr Vrsta Z = Vrsta::Zastavica;
 // The dated rate lines shared by the tax and customs registers.
 const std::vector<Polje> kStope = {{"Općenito", "OdDatuma", "Od datuma:", D},
                                    {"Općenito", "Stopa", "Stopa:", T}};
+
+// The VAT books of output invoices.
+const char* const kKnjigeIRA =
+    "SELECT PorezneKnjige.ID, PorezneKnjige.Naziv FROM PorezneKnjige JOIN OpisiPoreznihKnjiga ON "
+    "OpisiPoreznihKnjiga.ID = PorezneKnjige.OpisPorezneKnjigeID WHERE OpisiPoreznihKnjiga.Naziv = 'IRA' "
+    "ORDER BY PorezneKnjige.Naziv";
+
+// A VAT calculation kind has at most one exemption category.
+QString ProvjeriObracunPDVa(const Zapis& z) {
+    int n = 0;
+    for (auto it = z.begin(); it != z.end(); ++it)
+        if (it.key().startsWith(QLatin1String("Neoporezivo")) && it.value() == QLatin1String("1"))
+            ++n;
+    return n > 1 ? QStringLiteral("Obračun PDV-a može imati samo jednu kategoriju neoporezivog prometa.")
+                 : QString();
+}
+
+// The quick-access letter of the POS sale screen is one character.
+QString ProvjeriKlasifikator(const Zapis& z) {
+    return z.value("BrziPristup").trimmed().size() > 1 ? QStringLiteral("Brzi pristup je jedan znak.")
+                                                       : QString();
+}
+
+// The e-invoice unit code has at most three characters.
+QString ProvjeriJedinicuMjere(const Zapis& z) {
+    return z.value("eOznaka").trimmed().size() > 3 ? QStringLiteral("eOznaka ima najviše 3 znaka.")
+                                                   : QString();
+}
+
+void JediniceMjereDodaci(TfrmSifarnik& forma) {
+    if (auto* e = forma.findChild<QLineEdit*>("edteOznaka"))
+        e->setMaxLength(3);
+}
 
 std::vector<Sifarnik> napravi() {
     return {
@@ -341,6 +375,130 @@ std::vector<Sifarnik> napravi() {
                          {"Stavke", "InitKolicinaProdaja", "Inicijalna količina u prodaji", T}},
          .stavkeUGridu = true,
          .stupacNoveStavke = "Vrijednost"},
+        // The sales code lists: units of measure, product groups, goods attributes for the
+        // waiters' devices, VAT calculation kinds, classifiers and work kinds with their steps.
+        {.klasa = "TfrmFakturiranjeJediniceMjere",
+         .naslov = "Jedinice mjere",
+         .tablica = "FakturiranjeJediniceMjere",
+         .redoslijed = "Naziv",
+         .polja = {{"Općenito", "Naziv", "Naziv:", T},
+                   {"Općenito", "Oznaka", "Oznaka:", T},
+                   {"Općenito", "eOznaka", "eOznaka:", T}},
+         .obavezna = {{"Naziv", "Niste upisali naziv jedinice mjere."}},
+         .dodaci = JediniceMjereDodaci,
+         .provjera = ProvjeriJedinicuMjere},
+        {.klasa = "TfrmFakturiranjeGrupeProizvoda",
+         .naslov = "Grupe proizvoda",
+         .tablica = "FakturiranjeGrupeProizvoda",
+         .redoslijed = "Naziv",
+         .polja = {{"Općenito", "Naziv", "Naziv:", T},
+                   {"Općenito", "KEUBOznakaID", "KEUB oznaka:", L,
+                    "SELECT ID, Oznaka FROM FakturiranjeKEUBOznake ORDER BY Proizvodnja DESC, Oznaka",
+                    "Oznaka"}}},
+        {.klasa = "TfrmFakturiranjeRobaAtributi",
+         .naslov = "Atributi robe",
+         .tablica = "FakturiranjeRobaAtributi",
+         .redoslijed =
+             "(SELECT r.Naziv FROM FakturiranjeRoba r WHERE r.ID = RobaID) NULLS FIRST, Oznaka, Naziv",
+         .polja = {{"Općenito", "RobaID", "Roba: ", L,
+                    "SELECT ID, Oznaka, Naziv FROM FakturiranjeRoba ORDER BY Naziv", "Naziv", "Oznaka"},
+                   {"Općenito", "Oznaka", "Oznaka:", T},
+                   {"Općenito", "Naziv", "Naziv:", T}},
+         .pravo = "MaticniPodaci",
+         .porukaPrava = "Niste ovlašteni za ažuriranje atributa robe."},
+        {.klasa = "TfrmFakturiranjeObracuniPDVa",
+         .naslov = "Obračuni PDV-a",
+         .tablica = "FakturiranjeObracuniPDVa",
+         .redoslijed = "Oznaka",
+         .polja = {{"Općenito", "Oznaka", "Oznaka:", T},
+                   {"Općenito", "Naziv", "Naziv:", T},
+                   {"Općenito", "NamjenaID", "Inicijalna vrijednost za oporezivanje stavki:", L,
+                    "SELECT ID, Naziv FROM FakturiranjeNamjene ORDER BY Naziv"},
+                   {"Općenito", "InicijalnaKnjigaIRAID", "Knjiga IRA [Financijsko]:", L, kKnjigeIRA},
+                   {"Općenito", "InicijalniKontoID", "Ukupan iznos [Financijsko]:", L,
+                    "SELECT ID, Konto, Naziv FROM KontniPlan ORDER BY Konto", "Konto", "Naziv"},
+                   {"Općenito", "NeprofitnoInicijalnaKnjigaIRAID", "Knjiga IRA [Neprofitno]:", L, kKnjigeIRA},
+                   {"Općenito", "NeprofitnoInicijalniKontoID", "Ukupan iznos [Neprofitno]:", L,
+                    "SELECT ID, Konto, Naziv FROM NeprofitnoKontniPlan ORDER BY Konto", "Konto", "Naziv"},
+                   {"Neoporezivo", "NeoporezivoTuzemniPrijenosPorezneObveze",
+                    "Tuzemni prijenos porezne obveze (AE)", Z},
+                   {"Neoporezivo", "NeoporezivoTuzemneIsporuke", "Tuzemne isporuke (AE)", Z},
+                   {"Neoporezivo", "NeoporezivoIzvozneIsporuke", "Izvozne isporuke (G)", Z},
+                   {"Neoporezivo", "NeoporezivoOstalaOslobodjenja", "Ostala oslobođenja (N)", Z},
+                   {"Neoporezivo", "NeoporezivoCijeliRacunNePodlijezePDVu",
+                    "Cijeli račun ne podliježe PDV-u (O)", Z},
+                   {"Neoporezivo", "NeoporezivoIsporukeUDrugimClanicamaEU",
+                    "Isporuke u drugim članicama EU (K)", Z},
+                   {"Neoporezivo", "NeoporezivoIsporukeDobaraUnutarEU", "Isporuke dobara unutar EU (K)", Z},
+                   {"Neoporezivo", "NeoporezivoObavljeneUslugeUnutarEU", "Obavljene usluge unutar EU (K)", Z},
+                   {"Neoporezivo", "NeoporezivoObavljeneUslugeOsobamaBezSjedistaURH",
+                    "Obavljene usluge osobama bez sjedišta u RH (K)", Z},
+                   {"Neoporezivo", "NeoporezivoSastavljanjeIPostavljanjeDobaraUDrugojClaniciEU",
+                    "Sastavljanje i postavljanje dobara u drugoj članici EU (K)", Z},
+                   {"Neoporezivo", "NeoporezivoIsporukeNPSuEU", "Isporuke NPS u EU (K)", Z},
+                   {"Tekst kod ispisa dokumenta", "TekstKodIspisaDokumenta",
+                    "Tekst kod ispisa dokumenta:", T}},
+         .provjera = ProvjeriObracunPDVa},
+        {.klasa = "TfrmFakturiranjeKlasifikatori",
+         .naslov = "Grupe - Kategorije - Klasifikatori",
+         .tablica = "FakturiranjeKlasifikatori",
+         .redoslijed = "Oznaka",
+         .polja =
+             {{"Općenito", "Oznaka", "Oznaka:", T},
+              {"Općenito", "BrziPristup", "Brzi pristup:", T},
+              {"Općenito", "Naziv", "Naziv:", T},
+              {"Općenito", "PorezNaPotrosnjuAOPOznakaID", "AOP oznaka:", L,
+               "SELECT ID, Oznaka, Naziv FROM PoreziNaPotrosnjuAOPOznake ORDER BY Oznaka", "Oznaka", "Naziv"},
+              {"Općenito", "DefPorezNaDodanuVrijednostID", "PDV:", L,
+               "SELECT ID, Oznaka, Naziv FROM PoreziNaDodanuVrijednostZaglavlja ORDER BY Oznaka", "Oznaka",
+               "Naziv"},
+              {"Općenito", "DefPorezNaPotrosnjuID", "Porez na potrošnju:", L,
+               "SELECT ID, Naziv FROM PoreziNaPotrosnjuZaglavlja ORDER BY Naziv"},
+              {"Općenito", "DefKpdID", "KPD oznaka:", L,
+               "SELECT ID, Oznaka, Naziv FROM KPD WHERE isnull(NeKoristiSe, 0) = 0 AND length(Oznaka) >= 8 "
+               "ORDER BY Oznaka",
+               "Oznaka", "Naziv"},
+              {"Općenito", "BrandID", "Brand:", L, "SELECT ID, Naziv FROM FakturiranjeBrand ORDER BY Naziv"},
+              {"Općenito", "Tagovi", "Tag:", T},
+              {"Općenito", "NePrikazujNaWebu", "Ne prikazuj na Webu:", Z},
+              {"Inicijalno", "DefProizvod", "Proizvod:", Z},
+              {"Inicijalno", "DefRepromaterijal", "Repromaterijal:", Z},
+              {"Inicijalno", "DefOsnovnaRoba", "Osnovna roba:", Z},
+              {"Inicijalno", "DefIzvedenaRoba", "Izvedena roba:", Z},
+              {"Inicijalno", "DefUsluga", "Usluga:", Z},
+              {"Inicijalno", "DefKomisionaRoba", "Komisiona roba:", Z},
+              {"Inicijalno", "DefProizvodnjaAutomatskoZaduzenje", "Automatsko zaduženje:", Z},
+              {"Inicijalno", "DefProizvodnjaAutomatskoZaduzenjeSklRepro",
+               "Automatsko zaduženje skl. repromaterijala:", Z},
+              {"Inicijalno", "NarudzbaProizvodnji", "Narudžba proizvodnji:", Z},
+              {"Inicijalno", "DefIspisEtiketaPojedinacno", "Ispis etiketa pojedinačno:", Z},
+              {"Inicijalno", "KlasifikatorCijena", "Inicijalna prodajna cijena s PDV-om:", T},
+              {"Inicijalno", "KlasifikatorUlaznaCijena", "Inicijalna ulazna cijena:", T},
+              {"Inicijalno", "KlasifikatorRabat", "Inicijalni prodajni rabat:", T},
+              {"POS", "SlikaMala", "Mala slika:", T},
+              {"POS", "BojaPozadineKlasifikatora", "Boja pozdaine: ", T},
+              {"POS", "SimbolRobe01", "Simbol 1:", T},
+              {"POS", "SimbolRobe02", "Simbol 2:", T},
+              {"POS", "SimbolRobe03", "Simbol 3:", T},
+              {"POS", "SimbolRobe04", "Simbol 4:", T},
+              {"POS", "SimbolRobe05", "Simbol 5:", T}},
+         .obavezna = {{"Oznaka", "Niste upisali oznaku klasifikatora."},
+                      {"Naziv", "Niste upisali naziv klasifikatora."}},
+         .provjera = ProvjeriKlasifikator},
+        {.klasa = "TfrmFakturiranjeVrstePosla",
+         .naslov = "Vrste posla",
+         .tablica = "FakturiranjeVrstePoslaZaglavlja",
+         .redoslijed = "Naziv",
+         .polja = {{"Općenito", "Naziv", "Naziv: ", T}, {"Općenito", "PutanjaDoSlike", "Slika:", T}},
+         .tablicaStavki = "FakturiranjeVrstePoslaStavke",
+         .redoslijedStavki = "RedniBroj",
+         .poljaStavki = {{"Stavke", "RedniBroj", "Redni broj", T},
+                         {"Stavke", "Naziv", "Naziv", T},
+                         {"Stavke", "Opis", "Opis", T}},
+         .obavezna = {{"Naziv", "Niste upisali naziv vrste posla."}},
+         .stavkeUGridu = true,
+         .redniBroj = "RedniBroj",
+         .stupacNoveStavke = "Naziv"},
         // The registers of service work orders: groups and kinds of the subjects brought in,
         // the subjects, and the stored job descriptions.
         {"TfrmServisKlasifikatoriPredmetaRadnihNaloga",

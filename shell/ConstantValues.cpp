@@ -496,7 +496,8 @@ bool InicijalizacijaPodataka(ado::TADOConnection& conn, const QString& datoteka)
                    "OznakeVlasnistva"});
         insertAll({"KadrovskaRadnaVremena", "KadrovskaStatusiDjelatnika", "KadrovskaStrucneSpreme",
                    "KadrovskaBenificiraniStaz", "KadrovskaSrodstva"});
-        insertAll({"FakturiranjeJediniceMjere", "FakturiranjeUlazniDokumenti", "IdentifikacijskeIsprave"});
+        insertAll({"FakturiranjeJediniceMjere", "FakturiranjeUlazniDokumenti", "IdentifikacijskeIsprave",
+                   "FakturiranjeVrstePoslaZaglavlja"});
         insertAll(
             {"OsnovnaVrsteKnjiga", "OsnovnaKnjige", "OsnovnaAmortizacijskeSkupine", "OsnovnaDokumenti"});
         insertAll({"PoreziNaDodanuVrijednostZaglavlja", "PoreziNaDodanuVrijednostStavke",

@@ -134,19 +134,21 @@ TEST_F(Djelatnici, CancelledReceipts) {
 TEST_F(Djelatnici, FacsimileAuthorisationDialog) {
     conn.Execute("DELETE FROM FakturiranjeDjelatnici");
     // Nobody with a name, password and signature picture, active.
-    conn.Execute(
-        "INSERT INTO FakturiranjeDjelatnici (Naziv, Ime, Faksimil_LozinkaZaUkljucenje, "
-        "Faksimil_SlikaPotpisa, NijeAktivan) VALUES "
-        "('A', 'Ana', 'ana1', 'a.png', 1), ('B', 'Bruno', '', 'b.png', 0), ('C', 'Cvita', 'c1', NULL, 0)");
+    conn.Execute("INSERT INTO FakturiranjeDjelatnici (Naziv, Ime, Faksimil_LozinkaZaUkljucenje, "
+                 "Faksimil_SlikaPotpisa, NijeAktivan) VALUES "
+                 "('A', 'Ana', crypt('ana1', gen_salt('bf')), 'a.png', 1), ('B', 'Bruno', '', 'b.png', 0), "
+                 "('C', 'Cvita', crypt('c1', gen_salt('bf')), NULL, 0)");
     dialogs.onShownDialog([](QDialog&) {});
     dialogs.answer(QMessageBox::Ok, QString::fromUtf8("Nisu definirani djelatnici za uključenje faksimila"));
     EXPECT_EQ(AutorizirajDjelatnikaZaFaksimil(conn), "");
     EXPECT_EQ(dialogs.pendingAnswers(), 0);
 
-    const QString zora = id("INSERT INTO FakturiranjeDjelatnici (Naziv, Ime, Faksimil_LozinkaZaUkljucenje, "
-                            "Faksimil_SlikaPotpisa) VALUES ('Z', 'Zora', 'Tajna', 'z.png') RETURNING ID");
-    const QString dario = id("INSERT INTO FakturiranjeDjelatnici (Naziv, Ime, Faksimil_LozinkaZaUkljucenje, "
-                             "Faksimil_SlikaPotpisa) VALUES ('D', 'Dario', 'd2', 'd.png') RETURNING ID");
+    const QString zora = id(
+        "INSERT INTO FakturiranjeDjelatnici (Naziv, Ime, Faksimil_LozinkaZaUkljucenje, "
+        "Faksimil_SlikaPotpisa) VALUES ('Z', 'Zora', crypt('Tajna', gen_salt('bf')), 'z.png') RETURNING ID");
+    const QString dario =
+        id("INSERT INTO FakturiranjeDjelatnici (Naziv, Ime, Faksimil_LozinkaZaUkljucenje, "
+           "Faksimil_SlikaPotpisa) VALUES ('D', 'Dario', crypt('d2', gen_salt('bf')), 'd.png') RETURNING ID");
     auto pokusaj = [](const QString& ime, const QString& lozinka, QStringList* imena = nullptr) {
         return [=](QDialog& d) {
             auto& f = static_cast<TfrmIzborDjelatnikaZaFaksimil&>(d);

@@ -1067,8 +1067,9 @@ TEST_F(SalesDocumentForm, ANewSalesListOfTheDateBecomesValidOnSave) {
 TEST_F(SalesDocumentForm, FacsimileIsSwitchedUnderAnAuthorisedEmployee) {
     db().Execute("INSERT INTO StatusiKnjizenja (Oznaka, Naziv) SELECT 'Z', 'Zaključen dokument' WHERE NOT "
                  "EXISTS (SELECT 1 FROM StatusiKnjizenja WHERE Oznaka = 'Z')");
-    const QString zora = id("INSERT INTO FakturiranjeDjelatnici (Naziv, Ime, Faksimil_LozinkaZaUkljucenje, "
-                            "Faksimil_SlikaPotpisa) VALUES ('Z', 'Zora', 'Tajna', 'z.png') RETURNING ID");
+    const QString zora = id(
+        "INSERT INTO FakturiranjeDjelatnici (Naziv, Ime, Faksimil_LozinkaZaUkljucenje, "
+        "Faksimil_SlikaPotpisa) VALUES ('Z', 'Zora', crypt('Tajna', gen_salt('bf')), 'z.png') RETURNING ID");
     bool smije = false;
     dokumentServisi().PravoKorisnika = [&smije](const QString& kolona) {
         return kolona == "Faksimil_Ukljuci" && smije ? QStringLiteral("True") : QStringLiteral("False");

@@ -333,3 +333,15 @@ TEST_F(Composition, TheNetworkModulesScreensAndLastStartUpStepsAreWired) {
     EXPECT_FALSE(net::mrezneUsluge().Vrijeme);
     EXPECT_FALSE(net::mrezneUsluge().GlobalniERacuniSocketIO);
 }
+
+// A new installation sells without SQL: the clerks, the document kinds and the sales code
+// lists are reached from every tab that names them.
+TEST_F(Composition, TheSalesRegistersOfANewInstallationAreOnTheirTabs) {
+    for (const char* akcija :
+         {"actFakturiranjeDjelatnici", "actNabavaDjelatnici", "actPOSMaticniDjelatnici",
+          "actProizvodnjaDjelatnici", "actRecepcijaDjelatnici", "actSkladisnoDjelatnici",
+          "actFakturiranjeDokumenti", "actNabavaDokumenti", "actProizvodnjaDokumenti",
+          "actSkladisnoDokumenti", "actFakturiranjeJediniceMjere", "actFakturiranjeKlasifikatori",
+          "actFakturiranjeObracuniPDVa", "actFakturiranjeVrstePosla", "actPOSMaticniPodaciRobaAtributi"})
+        EXPECT_TRUE(vrpca().omogucena(akcija)) << akcija;
+}

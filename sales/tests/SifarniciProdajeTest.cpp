@@ -1,0 +1,152 @@
+// The sales code lists as a user keeps them: a unit of measure with its e-invoice code, a VAT
+// calculation kind with one exemption category at most, and a work kind whose steps are
+// numbered as they are added.
+#include "framework/Guard.h"
+#include "framework/ShellHooks.h"
+#include "framework/TDBCheckBox.h"
+#include "framework/TDBEdit.h"
+#include "framework/TDBNavigator.h"
+#include "platform/ado/TADOQuery.h"
+#include "sales/Sifarnici.h"
+#include "testsupport/NeutralneKuke.h"
+#include "testsupport/ScriptedDialogs.h"
+#include "testsupport/TestDatabase.h"
+
+#include <QApplication>
+#include <QPointer>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+using namespace framework;
+using namespace sales;
+
+namespace {
+
+ado::TADOConnection& db() {
+    return testsupport::connMain();
+}
+
+// With WELMO_SCREENSHOT_DIR set, a picture of the window for docs/.
+void slika(QWidget& w, const QString& ime) {
+    const QString dir = qEnvironmentVariable("WELMO_SCREENSHOT_DIR");
+    if (dir.isEmpty())
+        return;
+    w.resize(1100, 700);
+    QApplication::processEvents();
+    w.grab().save(dir + "/" + ime);
+}
+
+class SifarniciProdaje : public ::testing::Test {
+protected:
+    void SetUp() override {
+        testsupport::postaviNeutralneKuke();
+        auto& h = shellHooks();
+        h.connMain = &db();
+        h.ProvjeriPravoModula = [](const QString&, const QString&, bool) { return true; };
+        h.UpisiAktivnost = [](const QString&, const QString&, const QString&, const QString&,
+                              const QString&) {};
+        db().Execute("DELETE FROM FakturiranjeJediniceMjere WHERE Naziv LIKE 'Test S%';"
+                     "DELETE FROM FakturiranjeObracuniPDVa WHERE Oznaka LIKE 'TS%';"
+                     "DELETE FROM FakturiranjeVrstePoslaStavke WHERE ZaglavljeID IN (SELECT ID FROM "
+                     "FakturiranjeVrstePoslaZaglavlja WHERE Naziv LIKE 'Test S%');"
+                     "DELETE FROM FakturiranjeVrstePoslaZaglavlja WHERE Naziv LIKE 'Test S%'");
+        seam.allowUnscriptedNotices(true);
+    }
+    void TearDown() override {
+        if (form) {
+            if (ado::InEditModes(form->qMain->State())) {
+                seam.answer(QMessageBox::No);
+                Guard([this] { form->qMain->Cancel(); });
+            }
+            delete form.data();
+        }
+        testsupport::postaviNeutralneKuke();
+    }
+    TfrmSifarnik* otvori(const char* klasa) {
+        const Sifarnik* opis = NadjiSifarnik(klasa);
+        EXPECT_TRUE(opis) << klasa;
+        form = new TfrmSifarnik(nullptr, "Prodaja", *opis);
+        form->RunCreate();
+        form->show();
+        return form.data();
+    }
+    void type(const QString& field, const QString& text) {
+        auto* e = form->findChild<TDBEdit*>("edt" + field);
+        ASSERT_TRUE(e) << field.toStdString();
+        e->setFocus();
+        e->selectAll();
+        e->insert(text);
+        e->UpdateRecord();
+    }
+    void spremi() { form->dbnPC->Button(nbPost)->click(); }
+
+    testsupport::ScriptedDialogs seam;
+    QPointer<TfrmSifarnik> form;
+};
+
+TEST_F(SifarniciProdaje, UnitOfMeasureNeedsANameAndAShortEInvoiceCode) {
+    auto* f = otvori("TfrmFakturiranjeJediniceMjere");
+    f->dbnCommand->Button(nbInsert)->click();
+    type("Oznaka", "TSK");
+    seam.answer(QMessageBox::Ok, "Niste upisali naziv jedinice mjere.");
+    spremi();
+    EXPECT_EQ(f->qMain->State(), ado::dsInsert);
+    type("Naziv", "Test S kutija");
+    f->qMain->FieldByName("eOznaka").SetAsString("XBXX"); // the edit takes three at most
+    seam.answer(QMessageBox::Ok, "eOznaka ima najviše 3 znaka.");
+    spremi();
+    EXPECT_EQ(f->qMain->State(), ado::dsInsert);
+    type("eOznaka", "XBX");
+    spremi();
+    ASSERT_EQ(f->qMain->State(), ado::dsBrowse) << seam.lastText().toStdString();
+    EXPECT_EQ(
+        db().ExecuteScalar("SELECT eOznaka FROM FakturiranjeJediniceMjere WHERE Naziv = 'Test S kutija'")
+            .toString(),
+        "XBX");
+    EXPECT_EQ(seam.pendingAnswers(), 0);
+    slika(*f, "sifarnik-jedinice-mjere.png");
+}
+
+TEST_F(SifarniciProdaje, VatCalculationKindHasOneExemptionCategoryAtMost) {
+    auto* f = otvori("TfrmFakturiranjeObracuniPDVa");
+    f->dbnCommand->Button(nbInsert)->click();
+    type("Oznaka", "TS1");
+    type("Naziv", "Test S izvoz");
+    for (const char* z : {"NeoporezivoIzvozneIsporuke", "NeoporezivoIsporukeDobaraUnutarEU"})
+        f->findChild<TDBCheckBox*>(QStringLiteral("chk") + z)->click();
+    seam.answer(QMessageBox::Ok, "samo jednu kategoriju neoporezivog prometa");
+    spremi();
+    EXPECT_EQ(f->qMain->State(), ado::dsInsert);
+    f->findChild<TDBCheckBox*>("chkNeoporezivoIsporukeDobaraUnutarEU")->click();
+    spremi();
+    ASSERT_EQ(f->qMain->State(), ado::dsBrowse) << seam.lastText().toStdString();
+    EXPECT_EQ(db().ExecuteScalar("SELECT isnull(NeoporezivoIzvozneIsporuke, 0) || '|' || "
+                                 "isnull(NeoporezivoIsporukeDobaraUnutarEU, 0) FROM FakturiranjeObracuniPDVa "
+                                 "WHERE Oznaka = 'TS1'")
+                  .toString(),
+              "1|0");
+    EXPECT_EQ(seam.pendingAnswers(), 0);
+    slika(*f, "sifarnik-obracuni-pdva.png");
+}
+
+TEST_F(SifarniciProdaje, WorkKindStepsAreNumberedAsAdded) {
+    auto* f = otvori("TfrmFakturiranjeVrstePosla");
+    f->dbnCommand->Button(nbInsert)->click();
+    type("Naziv", "Test S montaža");
+    spremi();
+    ASSERT_EQ(f->qMain->State(), ado::dsBrowse) << seam.lastText().toStdString();
+    for (const char* korak : {"Dolazak", "Montaža", "Primopredaja"}) {
+        f->qStavke->Append();
+        f->qStavke->FieldByName("Naziv").SetAsString(korak);
+        f->qStavke->Post();
+    }
+    EXPECT_EQ(
+        db().ExecuteScalar("SELECT string_agg(S.RedniBroj || ':' || S.Naziv, ' ' ORDER BY S.RedniBroj) FROM "
+                           "FakturiranjeVrstePoslaStavke S JOIN FakturiranjeVrstePoslaZaglavlja Z ON "
+                           "Z.ID = S.ZaglavljeID WHERE Z.Naziv = 'Test S montaža'")
+            .toString(),
+        QString::fromUtf8("1:Dolazak 2:Montaža 3:Primopredaja"));
+    slika(*f, "sifarnik-vrste-posla.png");
+}
+
+} // namespace
