@@ -21,8 +21,8 @@ using namespace funkcije;
 TEST(ProvjerePokretanja, TheStepsAreRegisteredByTheModule) {
     framework::FormRegistry registar;
     funkcije::registriraj(registar);
-    for (const char* r :
-         {kRutinaProvjeraOkruzenja, kRutinaProvjereNakonPrijave, kRutinaObavijestiPriPokretanju})
+    for (const char* r : {kRutinaProvjeraOkruzenja, kRutinaProvjereNakonPrijave,
+                          kRutinaObavijestiPriPokretanju, kRutinaFiskalnePostavke})
         EXPECT_TRUE(registar.hasRoutine(r)) << r;
 }
 
