@@ -389,7 +389,9 @@ void IzracunajRekapitulacijuRacuna(ado::TADOConnection& conn, const QString& pre
             rek.IznosOslobPdv += izlazni;
         } else if (q.FieldByName("Marza").AsBoolean()) {
             rek.IznosMarza += izlazni;
-        } else if (q.FieldByName("NePodlijeze").AsBoolean()) {
+        } else {
+            // Not subject to taxation, marked so or without another reason: an untaxed amount
+            // left out would leave the tax elements short of the total.
             rek.IznosNePodlOpor += izlazni;
         }
         if (pnp != 0) {

@@ -555,7 +555,7 @@ TEST_F(FiskalniRacun, RecapitulationSumsTheItemsByTaxAndTheFeeGivesWayToSpecialT
         roba(", PosebanPorez, StopaPosebnogPoreza1, OsnovicaPosebnogPoreza1, IznosPosebnogPoreza1,"
              " NazivPosebnogPoreza2, IznosPosebnogPoreza2",
              ", 1, 10, 15, 1.5, 'Trošarina', 0.75");
-    const QString id = posRacun(700, {.gotovina = 193.10});
+    const QString id = posRacun(700, {.gotovina = 193.20});
     db().Execute("DELETE FROM POSBlagajnaStavke WHERE ZaglavljeID = " + lit(id));
     auto dodaj = [&](int rb, const QString& robaID, const QString& namjena, double iznos, double pdv,
                      double pnp, double naknada) {
@@ -579,7 +579,7 @@ TEST_F(FiskalniRacun, RecapitulationSumsTheItemsByTaxAndTheFeeGivesWayToSpecialT
     dodaj(4, oslobodjena, p.neoporezivo, 20, 0, 0, 0);
     dodaj(5, marza, p.neoporezivo, 30, 0, 0, 0);
     dodaj(6, nePodlijeze, p.neoporezivo, 40, 0, 0, 0);
-    dodaj(7, p.roba, p.neoporezivo, 50, 0, 0, 0); // untaxed without a reason: not reported
+    dodaj(7, p.roba, p.neoporezivo, 50, 0, 0, 0); // untaxed, no reason: not subject to taxation
     dodaj(8, posebna, p.neoporezivo, 16.50, 0, 0, 0);
     funkcije::recRekapitulacijaRacuna rek;
     funkcije::IzracunajRekapitulacijuRacuna(db(), "POSBlagajna", id, rek);
@@ -595,7 +595,8 @@ TEST_F(FiskalniRacun, RecapitulationSumsTheItemsByTaxAndTheFeeGivesWayToSpecialT
     EXPECT_NEAR(rek.PNP.Iznos, 0.30, 1e-9);
     EXPECT_DOUBLE_EQ(rek.IznosOslobPdv, 20);
     EXPECT_DOUBLE_EQ(rek.IznosMarza, 30);
-    EXPECT_DOUBLE_EQ(rek.IznosNePodlOpor, 40);
+    // 40.00 marked, 50.00 and the special-tax goods' 16.50 untaxed without a reason.
+    EXPECT_DOUBLE_EQ(rek.IznosNePodlOpor, 106.50);
     EXPECT_EQ(rek.Naknade[0].Naziv, "Povratna naknada");
     EXPECT_NEAR(rek.Naknade[0].Iznos, 0.10, 1e-9);
     EXPECT_EQ(rek.OstaliPor[0].Naziv, "Poseban porez 1");
@@ -614,7 +615,7 @@ TEST_F(FiskalniRacun, RecapitulationSumsTheItemsByTaxAndTheFeeGivesWayToSpecialT
     EXPECT_TRUE(element(r.body, "NazivN").isEmpty());
     EXPECT_EQ(element(r.body, "IznosOslobPdv"), "20.00");
     EXPECT_EQ(element(r.body, "IznosMarza"), "30.00");
-    EXPECT_EQ(element(r.body, "IznosNePodlOpor"), "40.00");
+    EXPECT_EQ(element(r.body, "IznosNePodlOpor"), "106.50");
 }
 
 // The tax part of the request, its namespace prefixes and the blanks between elements removed.
