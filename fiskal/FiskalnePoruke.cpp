@@ -27,9 +27,16 @@ QString cut(const QString& s, int n) {
     return s.trimmed().left(n);
 }
 
-// Right-aligned in `width` characters, padded with blanks on the left.
-QString rightAligned(const QString& s, int width) {
-    return s.left(width).rightJustified(width, ' ');
+// A field of fixed length (OIBs, protective codes, the payment mark): a value of another length
+// stops the request before it is sent instead of going out padded or cut, which the service
+// refuses.
+QString tocno(const QString& s, int width, const char* naziv) {
+    const QString t = s.trimmed();
+    if (t.size() != width)
+        throw EFiskalizacija(QString::fromUtf8(naziv) + " \"" + t + "\" mora imati točno " +
+                             QString::number(width) + (width == 1 ? " znak" : " znakova") +
+                             "; zahtjev nije poslan.");
+    return t;
 }
 
 class Builder {
@@ -99,7 +106,7 @@ void porezi(Builder& b, xmlNode* racun, const char* group, const std::vector<TPo
 
 // The receipt's children from Oib to OibOper; the rest depends on the kind.
 void racunOsnova(const TKWF& kwf, Builder& b, xmlNode* racun, const TRacunOsnova& r) {
-    b.add(racun, "Oib", rightAligned(kwf.OibZaZahtjev(r.Oib), 11));
+    b.add(racun, "Oib", tocno(kwf.OibZaZahtjev(r.Oib), 11, "OIB obveznika"));
     b.add(racun, "USustPdv", r.USustPdv ? "true" : "false");
     b.add(racun, "DatVrijeme", FormatDatumVrijeme(r.DatVrijeme));
     b.add(racun, "OznSlijed", r.OznSlijed);
@@ -134,13 +141,13 @@ void racunOsnova(const TKWF& kwf, Builder& b, xmlNode* racun, const TRacunOsnova
         }
     }
     b.add(racun, "IznosUkupno", FormatIznos(r.IznosUkupno));
-    b.add(racun, "NacinPlac", rightAligned(r.NacinPlac, 1));
-    b.add(racun, "OibOper", rightAligned(r.OibOper, 11));
+    b.add(racun, "NacinPlac", tocno(r.NacinPlac, 1, "Način plaćanja"));
+    b.add(racun, "OibOper", tocno(r.OibOper, 11, "OIB operatera"));
 }
 
 void racunZavrsetak(Builder& b, xmlNode* racun, const QString& zastKod, bool nakDost, const QString& paragon,
                     const QString& specNamj) {
-    b.add(racun, "ZastKod", rightAligned(zastKod, 32));
+    b.add(racun, "ZastKod", tocno(zastKod, 32, "Zaštitni kod izdavatelja"));
     b.add(racun, "NakDost", nakDost ? "true" : "false");
     if (!paragon.isEmpty())
         b.add(racun, "ParagonBrRac", cut(paragon, 100));
@@ -153,7 +160,7 @@ void oibPrimatelja(Builder& b, xmlNode* racun, const QDate& danas, const QString
     const QString plac = QString(nacinPlac).remove(' ');
     const QString primatelj = QString(oib).remove(' ');
     if (danas >= QDate(2026, 1, 1) && plac != QLatin1String("T") && !primatelj.isEmpty())
-        b.add(racun, "OibPrimateljaRacuna", rightAligned(oib, 11));
+        b.add(racun, "OibPrimateljaRacuna", tocno(oib, 11, "OIB primatelja računa"));
 }
 
 // The first child element with the namespace and local name.
@@ -269,14 +276,14 @@ QByteArray PrateciDokumentiZahtjevXML(const TKWF& kwf, const TPrateciDokumentiZa
     b.zaglavlje(z.Zaglavlje);
     const TPrateciDokument& d = z.PrateciDokument;
     xmlNode* pd = b.add(b.request(), "PrateciDokument");
-    b.add(pd, "Oib", rightAligned(kwf.OibZaZahtjev(d.Oib), 11));
+    b.add(pd, "Oib", tocno(kwf.OibZaZahtjev(d.Oib), 11, "OIB obveznika"));
     b.add(pd, "DatVrijeme", FormatDatumVrijeme(d.DatVrijeme));
     xmlNode* br = b.add(pd, "BrPratecegDokumenta");
     b.add(br, "BrOznPD", d.BrPratecegDokumenta.BrOznPD);
     b.add(br, "OznPosPr", d.BrPratecegDokumenta.OznPosPr);
     b.add(br, "OznNapUr", d.BrPratecegDokumenta.OznNapUr);
     b.add(pd, "IznosUkupno", FormatIznos(d.IznosUkupno));
-    b.add(pd, "ZastKodPD", rightAligned(d.ZastKodPD, 32));
+    b.add(pd, "ZastKodPD", tocno(d.ZastKodPD, 32, "Zaštitni kod pratećeg dokumenta"));
     b.add(pd, "NakDost", d.NakDost ? "true" : "false");
     return b.serialize();
 }
@@ -286,7 +293,7 @@ QByteArray PoslovniProstorZahtjevXML(const TKWF& kwf, const TPoslovniProstorZaht
     b.zaglavlje(z.Zaglavlje);
     const TPoslovniProstor& p = z.PoslovniProstor;
     xmlNode* pp = b.add(b.request(), "PoslovniProstor");
-    b.add(pp, "Oib", rightAligned(kwf.OibZaZahtjev(p.Oib), 11));
+    b.add(pp, "Oib", tocno(kwf.OibZaZahtjev(p.Oib), 11, "OIB obveznika"));
     b.add(pp, "OznPoslProstora", cut(p.OznPoslProstora, 20));
     xmlNode* ap = b.add(pp, "AdresniPodatak");
     const TAdresniPodatak& a = p.AdresniPodatak;

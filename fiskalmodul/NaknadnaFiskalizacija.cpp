@@ -10,6 +10,7 @@
 #include "framework/Poruke.h"
 #include "framework/ShellHooks.h"
 #include "funkcije/Dokumenti.h"
+#include "funkcije/IzvozRacuna.h"
 #include "funkcije/Numeracija.h"
 #include "net/ApiWelmoWebConnectionThread.h"
 #include "platform/ado/TADOQuery.h"
@@ -24,6 +25,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSet>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -180,6 +182,19 @@ int NaknadnaFiskalizacija::Fiskaliziraj(const std::vector<RacunBezJIR>& racuni) 
     }
     UcitajFiskalneSOAPPostavke(kwf_, veza_);
     return uspjelo;
+}
+
+QStringList NaknadnaFiskalizacija::JediniceBezMapeArhive(const std::vector<RacunBezJIR>& racuni) const {
+    QStringList nazivi;
+    QSet<QString> provjerene;
+    for (const RacunBezJIR& r : racuni) {
+        if (provjerene.contains(r.PoslovnaJedinicaID))
+            continue;
+        provjerene.insert(r.PoslovnaJedinicaID);
+        if (!funkcije::RadiExportRacuna(veza_, r.PoslovnaJedinicaID))
+            nazivi << r.NazivPJ;
+    }
+    return nazivi;
 }
 
 int NaknadnaFiskalizacija::PrijaviStareRacune() const {
@@ -366,6 +381,8 @@ void TfrmFiskalizatorNaknadnaFiskalizacija::ProvjeriRacune() {
     }
     racuni_ = posao().Ucitaj();
     ucitano_ = true;
+    const QStringList bezMape = posao().JediniceBezMapeArhive(racuni_);
+    MapaZaArhiviranjeRacunaPostoji = bezMape.isEmpty();
     grdRacuni->setRowCount(static_cast<int>(racuni_.size()));
     for (int i = 0; i < grdRacuni->rowCount(); ++i) {
         const RacunBezJIR& r = racuni_[size_t(i)];
@@ -373,6 +390,17 @@ void TfrmFiskalizatorNaknadnaFiskalizacija::ProvjeriRacune() {
         grdRacuni->setItem(i, 1, new QTableWidgetItem(r.OznakaUredjaja));
         grdRacuni->setItem(i, 2, new QTableWidgetItem(QString::number(r.Broj)));
         grdRacuni->setItem(i, 3, new QTableWidgetItem(r.Datum.toString("dd.MM.yyyy. HH:mm:ss")));
+    }
+    if (!MapaZaArhiviranjeRacunaPostoji) {
+        QString redovi;
+        for (const QString& naziv : bezMape)
+            redovi += "- " + naziv + "\r\n";
+        framework::ShowMessage(
+            QString::fromUtf8("U Matičnim podacima -> Poslovne jedinice -> Ostalo\r\noznačeno je "
+                              "arhiviranje računa u mapu koja ne postoji\r\nza ove poslovne "
+                              "jedinice:\r\n\r\n") +
+            redovi + "\r\n" + QString::fromUtf8("Morate ažurirati ove podatke kako bi nastavili s radom."));
+        return;
     }
     if (racuni_.empty()) {
         labBroj->setText(QString::fromUtf8("Svi računi su fiskalizirani."));
@@ -394,6 +422,13 @@ void TfrmFiskalizatorNaknadnaFiskalizacija::FiskalizirajRacune() {
     }
     if (racuni_.empty()) {
         framework::ShowMessage(QString::fromUtf8("Pod tim uvjetima nema računa za naknadnu fiskalizaciju."));
+        return;
+    }
+    if (!MapaZaArhiviranjeRacunaPostoji) {
+        framework::ShowMessage(
+            QString::fromUtf8("U Matičnim podacima -> Poslovne jedinice -> Ostalo\r\noznačeno je "
+                              "arhiviranje računa u mapu koja ne postoji.\r\nMorate ažurirati "
+                              "ove podatke kako bi nastavili s radom."));
         return;
     }
     if (!TFiskalizacija::Echo(&kwf_)) {

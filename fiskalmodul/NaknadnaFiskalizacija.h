@@ -42,6 +42,9 @@ public:
     // Sends every listed receipt again; the number that received a JIR. One failure does
     // not stop the run; the service settings are read again afterwards.
     int Fiskaliziraj(const std::vector<RacunBezJIR>& racuni);
+    // The names of the listed receipts' units whose receipt archive is switched on with a
+    // folder that does not exist, once each in list order; the run must not start while any is.
+    QStringList JediniceBezMapeArhive(const std::vector<RacunBezJIR>& racuni) const;
     // Receipts still without a JIR and older than 24 hours are reported to the product web
     // service; the count.
     int PrijaviStareRacune() const;
@@ -88,6 +91,7 @@ private:
     TKWF& kwf_;
     QString ro_;
     bool ucitano_ = false;
+    bool MapaZaArhiviranjeRacunaPostoji = false; // every listed unit's receipt archive folder exists
     bool aktiviran_ = false;
     std::vector<RacunBezJIR> racuni_;
 };

@@ -12,6 +12,7 @@
 #include "platform/rtl/Currency.h"
 #include "shell/CommonSql.h"
 
+#include <QRegularExpression>
 #include <exception>
 
 namespace funkcije {
@@ -179,6 +180,21 @@ QString nacinPlacanja(const QString& slova, bool podOstalo) {
 }
 
 // The checks all requests share (tip: Broj; changes: issue time and a zero total).
+bool jedanaestZnamenaka(const QString& oib) {
+    static const QRegularExpression uzorak(QStringLiteral("^[0-9]{11}$"));
+    return uzorak.match(oib.trimmed()).hasMatch();
+}
+
+// A protective code the service accepts: 32 hexadecimal characters.
+bool ispravanZKI(const QString& kod) {
+    static const QRegularExpression uzorak(QStringLiteral("^[0-9a-fA-F]{32}$"));
+    return uzorak.match(kod).hasMatch();
+}
+
+const char* const kBezZKI =
+    "- Zaštitni kod izdavatelja nije izračunat (provjerite certifikat i njegovu lozinku); "
+    "račun nije poslan na fiskalizaciju.";
+
 void provjeri(const Zaglavlje& z, Vrsta vrsta, QString& problemi) {
     const QString racunBroj = "- Za račun broj " + z.BrojTekst + ". od " + z.DatumTekst;
     const QString kompletiran =
@@ -202,8 +218,14 @@ void provjeri(const Zaglavlje& z, Vrsta vrsta, QString& problemi) {
             kNL + QString::fromUtf8("   Provjerite redni broj računa i po potrebi ponovo formirajte račun.");
     if (z.OIB.trimmed().isEmpty())
         problemi += kNL + QString::fromUtf8("- Nije ažuriran OIB poslovnog subjekta.");
+    else if (!jedanaestZnamenaka(z.OIB))
+        problemi += kNL + QString::fromUtf8("- OIB poslovnog subjekta (") + z.OIB.trimmed() +
+                    QString::fromUtf8(") nije ispravan: mora imati točno 11 znamenaka.");
     if (z.DjelatnikOIB.trimmed().isEmpty())
         problemi += kNL + QString::fromUtf8("- Nije definiran djelatnik ili njegov OIB.");
+    else if (!jedanaestZnamenaka(z.DjelatnikOIB))
+        problemi += kNL + QString::fromUtf8("- OIB djelatnika (") + z.DjelatnikOIB.trimmed() +
+                    QString::fromUtf8(") nije ispravan: mora imati točno 11 znamenaka.");
     if (z.OznSlijed.trimmed().isEmpty())
         problemi += kNL + QString::fromUtf8("- Nije definirana oznaka slijednosti u poslovnoj jedinici.");
     if (z.OznPJ.trimmed().isEmpty())
@@ -251,8 +273,9 @@ void popuniOsnovu(ado::TADOConnection& conn, bool pos, const QString& prefiks, c
     r.IznosOslobPdv = rek.IznosOslobPdv;
     r.IznosMarza = rek.IznosMarza;
     r.IznosNePodlOpor = rek.IznosNePodlOpor;
+    // A rate's line goes out when it has a base: sales at 0 % carry no tax but belong to the total.
     for (const recPDVF1& p : rek.PDV_array)
-        if (p.Iznos != 0)
+        if (p.Iznos != 0 || p.Osnovica != 0)
             r.Pdv.push_back({p.Stopa, p.Osnovica, p.Iznos});
     if (rek.PNP.Iznos != 0)
         r.PNP.push_back({rek.PNP.Stopa, rek.PNP.Osnovica, rek.PNP.Iznos});
@@ -366,7 +389,9 @@ void IzracunajRekapitulacijuRacuna(ado::TADOConnection& conn, const QString& pre
             rek.IznosOslobPdv += izlazni;
         } else if (q.FieldByName("Marza").AsBoolean()) {
             rek.IznosMarza += izlazni;
-        } else if (q.FieldByName("NePodlijeze").AsBoolean()) {
+        } else {
+            // Not subject to taxation, marked so or without another reason: an untaxed amount
+            // left out would leave the tax elements short of the total.
             rek.IznosNePodlOpor += izlazni;
         }
         if (pnp != 0) {
@@ -440,6 +465,10 @@ bool FiskalizirajRacun(ado::TADOConnection& conn, fiskal::TKWF& kwf, const QStri
             d.NakDost = nakDost;
             const fiskal::TGenZastitniKodResult kod =
                 fiskal::TFiskalizacija::GetZastitniKodPratecegDokumenta(kwf, d, d.ZastKodBezDsig);
+            if (!ispravanZKI(kod.ZastitniKod.str())) {
+                prikaziProbleme(kNL + QString::fromUtf8(kBezZKI));
+                return false;
+            }
             if (!pohrani(kod.ZastitniKod.str(), d.ZastKodBezDsig || kod.IzracunBezPotpisa)) {
                 prikaziProbleme(kNL + QString::fromUtf8("- Račun je već fiskaliziran."));
                 return false;
@@ -478,6 +507,10 @@ bool FiskalizirajRacun(ado::TADOConnection& conn, fiskal::TKWF& kwf, const QStri
             r.ZastKodBezDsig = z.BezPotpisa;
             const fiskal::TGenZastitniKodResult kod =
                 fiskal::TFiskalizacija::GetZastitniKodRacuna(kwf, r, r.ZastKodBezDsig);
+            if (!ispravanZKI(kod.ZastitniKod.str())) {
+                prikaziProbleme(kNL + QString::fromUtf8(kBezZKI));
+                return false;
+            }
             if (!pohrani(kod.ZastitniKod.str(), r.ZastKodBezDsig || kod.IzracunBezPotpisa)) {
                 prikaziProbleme(kNL + QString::fromUtf8("- Račun je već fiskaliziran."));
                 return false;

@@ -51,7 +51,7 @@ struct recPorezOstalo {
 struct recRekapitulacijaRacuna {
     double IznosOslobPdv = 0;   // untaxed, exempt from VAT
     double IznosMarza = 0;      // untaxed, margin scheme
-    double IznosNePodlOpor = 0; // untaxed, not subject to taxation
+    double IznosNePodlOpor = 0; // untaxed, not subject to taxation or with no reason given
     recPDVSF1 PDV_array;        // one line per VAT rate, ascending
     recPNPF1 PNP;
     std::array<recNaknade, 1> Naknade;

@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
+#include <QRegularExpression>
 #include <exception>
 
 namespace funkcije {
@@ -33,6 +34,16 @@ bool IzveziRacunUDatoteku(ado::TADOConnection& conn, fiskal::TKWF& kwf, const QS
         kwf.LogAdd(
             QString::fromUtf8("{now}{@15}Račun nije arhiviran jer putanja za arhiviranje ne postoji [") +
             folder + "]");
+        return false;
+    }
+    // The marks go into file names: letters and digits only, as the fiscal service takes them;
+    // a "/" or ".." would lead the files out of the folder.
+    static const QRegularExpression oznaka(QStringLiteral("^[0-9A-Za-z]{1,20}$"));
+    if (!oznaka.match(oznakaPJ).hasMatch() || !oznaka.match(oznakaBlagajne).hasMatch()) {
+        kwf.LogAdd(
+            QString::fromUtf8("{now}{@15}Račun nije arhiviran jer fiskalna oznaka poslovne jedinice ili "
+                              "blagajne nije ispravna [") +
+            oznakaPJ + "/" + oznakaBlagajne + "]");
         return false;
     }
     const QString kljuc = KljucLiteral(ZaglavljeID);

@@ -115,6 +115,20 @@ QString qrSlika(const PostavkeKodova& p, const QString& naziv, const QByteArray&
     return dovrsi(mapa, ime, samoSlika, vratiPutanju);
 }
 
+// The payment slip's code page (ISO 8859-2): ASCII and the Croatian letters; anything else is
+// a question mark (the callers hand over texts already fit for the slip).
+QByteArray latin2(const QString& tekst) {
+    static const QString hrvatska = QString::fromUtf8("ŠĐČĆŽšđčćž");
+    static const char kodovi[] = "\xA9\xD0\xC8\xC6\xAE\xB9\xF0\xE8\xE6\xBE";
+    QByteArray b;
+    b.reserve(tekst.size());
+    for (const QChar c : tekst) {
+        const qsizetype i = hrvatska.indexOf(c);
+        b += i >= 0 ? kodovi[i] : c.unicode() < 128 ? static_cast<char>(c.unicode()) : '?';
+    }
+    return b;
+}
+
 bool dopusteniPrefiks(const QString& prefiks) {
     return prefiks == "Fakturiranje" || prefiks == "POSBlagajna";
 }
@@ -140,23 +154,17 @@ QString MapaSlikaKodova(const PostavkeKodova& p) {
 }
 
 QString FormirajHtml2DKod(const PostavkeKodova& p, const QString& vrsta, const QString& naziv,
-                          QStringList& linije, bool samoSlika, bool vratiPutanju, bool zaA4) {
-    if (vrsta == "QR") {
-        QString sadrzaj;
-        for (const QString& l : linije)
-            sadrzaj += kCRLF + l;
+                          const QStringList& linije, bool samoSlika, bool vratiPutanju, bool zaA4) {
+    QString sadrzaj;
+    for (const QString& l : linije)
+        sadrzaj += l + '\n';
+    if (vrsta == "QR")
         return qrSlika(p, naziv, sadrzaj.toUtf8(), samoSlika, vratiPutanju, zaA4);
-    }
     if (vrsta != "PDF417")
         return {};
     const QString mapa = pripremiMapu(p);
     if (mapa.isEmpty())
         return {};
-    QString sadrzaj;
-    for (QString& l : linije) {
-        l = rtl::UkloniDijakritike(l);
-        sadrzaj += l + '\n';
-    }
     Simbol s = noviSimbol(BARCODE_PDF417);
     if (!s)
         return {};
@@ -164,7 +172,7 @@ QString FormirajHtml2DKod(const PostavkeKodova& p, const QString& vrsta, const Q
     s->option_1 = 4; // error-correction level
     s->option_2 = 9; // data columns
     const QString ime = "PDF417code" + nazivDatoteke(naziv) + ".bmp";
-    if (!nacrtajZint(s, sadrzaj.toUtf8(), mapa + ime))
+    if (!nacrtajZint(s, latin2(sadrzaj), mapa + ime))
         return {};
     return dovrsi(mapa, ime, samoSlika, vratiPutanju);
 }
@@ -180,8 +188,7 @@ QString FormirajHtmlQRSliku(const PostavkeKodova& p, const QString& naziv, const
 QString FormirajHtmlQRKod(const PostavkeKodova& p, const QString& naziv, const QString& tekst, bool zaA4) {
     if (naziv.isEmpty() || tekst.isEmpty())
         return {};
-    QStringList linije{tekst};
-    return FormirajHtml2DKod(p, "QR", naziv, linije, true, false, zaA4);
+    return qrSlika(p, naziv, tekst.toUtf8(), true, false, zaA4);
 }
 
 QString FormirajHtmlEAN13Kod(const PostavkeKodova& p, const QString& kod, int sirina, int visina,
@@ -225,7 +232,7 @@ QString FormirajHtmlFiskalniQRKod(ado::TADOConnection& conn, const PostavkeKodov
             "SELECT rtrim(coalesce(FisZastitniKodIzdavatelja, '')) AS ZKI, rtrim(coalesce(FisJIR, '')) AS "
             "JIR,"
             " to_char(coalesce(FisDatumVrijemeIzdavanja, '1899-12-30'), 'YYYYMMDD_HH24MI') AS Datv,"
-            " to_char(round(coalesce(FisIznosUkupno, 0), 2), 'FM99999999999999990.00') AS Iznos FROM " +
+            " (round(coalesce(FisIznosUkupno, 0), 2) * 100)::bigint::text AS Iznos FROM " +
             prefiks + "Zaglavlja WHERE ID = " + GuidLiteral(ZaglavljeID));
         q.Open();
         if (!q.IsEmpty()) {
@@ -233,7 +240,7 @@ QString FormirajHtmlFiskalniQRKod(ado::TADOConnection& conn, const PostavkeKodov
             adresa = p.AdresaProvjereRacuna + "/rn" +
                      (jir.isEmpty() ? "?zki=" + q.FieldByName("ZKI").AsString() : "?jir=" + jir) +
                      "&datv=" + q.FieldByName("Datv").AsString() +
-                     "&izn=" + q.FieldByName("Iznos").AsString().remove('.');
+                     "&izn=" + q.FieldByName("Iznos").AsString();
         }
     } catch (const ado::EDatabaseError& e) {
         framework::ShowMessage("Greška u funkciji FormirajHtmlFiskalniQRKod." + kCRLF + e.message());
@@ -242,8 +249,7 @@ QString FormirajHtmlFiskalniQRKod(ado::TADOConnection& conn, const PostavkeKodov
         return adresa;
     if (adresa.isEmpty())
         return {};
-    QStringList linije{adresa};
-    return FormirajHtml2DKod(p, "QR", ZaglavljeID, linije, true, false, zaA4);
+    return qrSlika(p, ZaglavljeID, adresa.toUtf8(), true, false, zaA4);
 }
 
 QString FormirajURLZaKeksPayQRKod(ado::TADOConnection& conn, const PostavkeKodova& p,

@@ -32,15 +32,15 @@ PostavkeKodova UcitajPostavkeKodova(ado::TADOConnection& conn, const QString& Pu
 // The folder of the images: program folder + "Bitmap/".
 QString MapaSlikaKodova(const PostavkeKodova& p);
 
-// vrsta "QR" or "PDF417". QR carries CR LF before each line; PDF417 the lines with their
-// Croatian letters made plain (the caller's list is changed) and LF after each. Without
-// samoSlika the tag is wrapped in a table cell; with vratiPutanju the file's path is answered.
+// vrsta "QR" or "PDF417": the lines, each followed by a line feed (the payment slip's form);
+// QR in UTF-8, PDF417 in the slip's code page ISO 8859-2. Without samoSlika the tag is wrapped
+// in a table cell; with vratiPutanju the file's path is answered.
 QString FormirajHtml2DKod(const PostavkeKodova& p, const QString& vrsta, const QString& naziv,
-                          QStringList& linije, bool samoSlika, bool vratiPutanju, bool zaA4);
+                          const QStringList& linije, bool samoSlika, bool vratiPutanju, bool zaA4);
 // A QR code whose lines each end with CR LF.
 QString FormirajHtmlQRSliku(const PostavkeKodova& p, const QString& naziv, const QStringList& linije,
                             bool samoSlika, bool vratiPutanju, bool zaA4);
-// The QR image tag of one text; empty when the name or the text is empty.
+// The QR image tag of one text, encoded as it stands; empty when the name or the text is empty.
 QString FormirajHtmlQRKod(const PostavkeKodova& p, const QString& naziv, const QString& tekst, bool zaA4);
 // An EAN-13 bar code of exactly 13 characters into a new file; with kontrolniBroj the last
 // digit is computed from the first twelve, without it the given one must be right.
@@ -48,7 +48,9 @@ QString FormirajHtmlEAN13Kod(const PostavkeKodova& p, const QString& kod, int si
                              bool vratiPutanju, bool kontrolniBroj, bool prikaziTekst);
 
 // The receipt-verification address of a fiscalized document (prefiks "Fakturiranje" or
-// "POSBlagajna"), or its QR image tag "QRcode" + header ID.
+// "POSBlagajna"): the JIR (or without it the protective code), the issue time as
+// YYYYMMDD_HHMM and the total in cents as a plain whole number; or its QR image tag
+// "QRcode" + header ID, whose content is the address and nothing else.
 QString FormirajHtmlFiskalniQRKod(ado::TADOConnection& conn, const PostavkeKodova& p,
                                   const QString& ZaglavljeID, const QString& prefiks, bool samoAdresa,
                                   bool zaA4);

@@ -1,10 +1,15 @@
 #include "funkcije/Modul.h"
 
 #include "framework/FormRegistry.h"
+#include "funkcije/Fiskalizacija.h"
+#include "funkcije/NefiskaliziraniRacuni.h"
 #include "funkcije/ProvjerePokretanja.h"
 #include "platform/ado/EAbort.h"
 #include "shell/CommonRights.h"
+#include "shell/UslugeFiskalizacije.h"
 #include "shell/dmMain.h"
+
+#include <stdexcept>
 
 namespace funkcije {
 
@@ -17,6 +22,19 @@ void registriraj(framework::FormRegistry& registar) {
     registar.registerRoutine(kRutinaProvjereNakonPrijave, [](const framework::RoutineCall&) {
         ProvjereNakonPrijave(shell::dmMain->connMain, shell::dmMain->subjektText("Naziv"));
     });
+    // Without them a receipt of this session would be sent to an empty address.
+    registar.registerRoutine(kRutinaFiskalnePostavke, [](const framework::RoutineCall&) {
+        if (!shell::FiskalniObjekt)
+            throw std::logic_error(
+                "Fiskalni objekt sesije nije stvoren prije učitavanja fiskalnih postavki.");
+        UcitajFiskalneSOAPPostavke(shell::dmMain->connMain, *shell::FiskalniObjekt);
+    });
+    // The main window's warning after a change of business entity: till receipts and sales
+    // documents of the entity still without a JIR.
+    shell::uslugeFiskalizacije().BrojNefiskaliziranihRacuna = [](ado::TADOConnection& conn,
+                                                                 const QString& ro) {
+        return BrojNefiskaliziranihRacuna(conn, ro, QString(), QString(), QString(), QString(), 0);
+    };
     // The argument "web": the product web service is in use this run.
     registar.registerRoutine(kRutinaObavijestiPriPokretanju, [](const framework::RoutineCall& poziv) {
         ObavijestiPriPokretanju(shell::dmMain->connMain, shell::dmMain->subjektText("ID"),

@@ -67,6 +67,17 @@ QString ObavijestiPriPokretanju(ado::TADOConnection& conn, const QString& RadnaO
                  {"L_OpisGreske",
                   QString::fromUtf8("Nefiskalizirani F2 eRačuni stariji od 5 dana: %1").arg(f2Stari)}});
     }
+    // Cash-sales documents fiscalized but never closed are reported to the product web service.
+    if (webServisAktivan) {
+        const int nezakljuceni = BrojGotovinskihRacunaBezFiskalneOznake(conn);
+        if (nezakljuceni > 0)
+            shell::uslugeMreze().PozoviWebApi(
+                "nefiskaliziraniracuni", "POST",
+                {{"L_CodeGreske", "005"},
+                 {"L_OpisGreske", QString::fromUtf8("Postoji problem s fiskaliziranim računima koji nisu "
+                                                    "zaključeni. Postoji %1 nezaključenih gotovinskih računa")
+                                      .arg(nezakljuceni)}});
+    }
     // Sale on a bank account at the till is reported to the product web service.
     if (webServisAktivan) {
         bool transakcijski = false;

@@ -16,6 +16,8 @@ namespace funkcije {
 inline constexpr const char* kRutinaProvjeraOkruzenja = "ProvjeraOkruzenjaPriPokretanju";
 inline constexpr const char* kRutinaProvjereNakonPrijave = "ProvjereNakonPrijave";
 inline constexpr const char* kRutinaObavijestiPriPokretanju = "ObavijestiPriPokretanju";
+// Loads the fiscal service settings of the general settings into the session's fiscal object.
+inline constexpr const char* kRutinaFiskalnePostavke = "UcitajFiskalnePostavke";
 
 // Before the login: the disk space warning, the character set of the locale (a warning) and the
 // TLS libraries. False (the reasons shown) when the program must end.

@@ -6,6 +6,7 @@
 #include "shell/CommandLine.h"
 #include "shell/CommonRights.h"
 #include "shell/MdiRegistry.h"
+#include "shell/UslugeFiskalizacije.h"
 #include "shell/UslugeMreze.h"
 #include "shell/VidljivostKartica.h"
 #include "shell/dmMain.h"
@@ -56,9 +57,12 @@ public:
         glavni().WebApi_ini_Aktivan = FiskalniObjekt && FiskalniObjekt->UcitajPostavkeIniWebAPI();
     }
     void PostaviVidljivostKartica() override { shell::PostaviVidljivostKartica(); }
-    // The unfiscalized receipts are counted by the sales module's fiscal routines; without
-    // it there are none to warn of.
-    int BrojNefiskaliziranihRacuna() override { return 0; }
+    // Counted by the fiscal routines of the shared functions for the entity now chosen.
+    int BrojNefiskaliziranihRacuna() override {
+        if (!dmMain)
+            throw std::logic_error("the unfiscalized receipts are counted without the data module");
+        return uslugeFiskalizacije().BrojNefiskaliziranihRacuna(dmMain->connMain, dmMain->subjektText("ID"));
+    }
 };
 
 // Tiles the open windows side by side (okomito) or one under another.

@@ -45,7 +45,6 @@ const QStringList kPreskoceniKoraci = {
     "lozinka poslovnog subjekta",
     "provjera nove verzije programa",
     "pisači (A4, POS, kuhinja, šank) i POS blagajna radne stanice",
-    "fiskalne SOAP postavke",
     "web API web trgovine",
     "ključevi posrednika e-računa",
 };
@@ -370,6 +369,7 @@ void TfrmMain::FormShow() {
         ZavrsiProgram();
         return;
     }
+    korakPokretanja(*this, "UcitajFiskalnePostavke");
 
     // Status reports to the product web service.
     if (WebServisAktivan)

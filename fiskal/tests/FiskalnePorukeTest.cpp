@@ -132,13 +132,41 @@ TEST(FiskalnePoruke, ReceiptElementsFollowTheirConditions) {
         z.Racun.OibPrimateljaRacuna = c.recipient;
         EXPECT_EQ(FP::RacunZahtjevXML(*env.kwf, z, c.today).contains("tns:OibPrimateljaRacuna"), c.sent);
     }
+}
 
-    TRacunZahtjev shortOper = fullReceipt();
-    shortOper.Racun.OibOper = "0123456789";
-    shortOper.Racun.NacinPlac = "";
-    const QByteArray padded = FP::RacunZahtjevXML(*env.kwf, shortOper, k2026);
-    EXPECT_TRUE(padded.contains("<tns:OibOper> 0123456789</tns:OibOper>"));
-    EXPECT_TRUE(padded.contains("<tns:NacinPlac> </tns:NacinPlac>"));
+// A fixed-length field of another length stops the request with its message instead of being
+// padded or cut into a request the service refuses.
+TEST(FiskalnePoruke, FixedLengthFieldsOfAnotherLengthStopTheRequest) {
+    Env env;
+    const struct {
+        const char* opis;
+        void (*izmjena)(TRacunZahtjev&);
+        const char* poruka;
+    } cases[] = {
+        {"operator OIB of 10 digits", [](TRacunZahtjev& z) { z.Racun.OibOper = "0123456789"; },
+         "OIB operatera \"0123456789\" mora imati točno 11 znakova; zahtjev nije poslan."},
+        {"operator OIB of blanks", [](TRacunZahtjev& z) { z.Racun.OibOper = "           "; },
+         "OIB operatera \"\" mora imati točno 11 znakova; zahtjev nije poslan."},
+        {"no payment mark", [](TRacunZahtjev& z) { z.Racun.NacinPlac = ""; },
+         "Način plaćanja \"\" mora imati točno 1 znak; zahtjev nije poslan."},
+        {"empty protective code", [](TRacunZahtjev& z) { z.Racun.ZastKod = ""; },
+         "Zaštitni kod izdavatelja \"\" mora imati točno 32 znakova; zahtjev nije poslan."},
+        {"short entity OIB", [](TRacunZahtjev& z) { z.Racun.Oib = "1234567890"; },
+         "OIB obveznika \"1234567890\" mora imati točno 11 znakova; zahtjev nije poslan."},
+        {"short receiver OIB", [](TRacunZahtjev& z) { z.Racun.OibPrimateljaRacuna = "9876543210"; },
+         "OIB primatelja računa \"9876543210\" mora imati točno 11 znakova; zahtjev nije poslan."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.opis);
+        TRacunZahtjev z = fullReceipt();
+        c.izmjena(z);
+        try {
+            FP::RacunZahtjevXML(*env.kwf, z, k2026);
+            ADD_FAILURE() << "the request was built";
+        } catch (const fiskal::EFiskalizacija& e) {
+            EXPECT_EQ(e.message().toStdString(), QString::fromUtf8(c.poruka).toStdString());
+        }
+    }
 }
 
 TEST(FiskalnePoruke, EveryReceiptKindValidates) {

@@ -162,3 +162,35 @@ TEST_F(NaknadnaFiskalizacijaTest, WindowWithBothDefaultsLoadsAtOnceAndReportsAnE
     f.ProvjeriRacune();
     EXPECT_EQ(seam.lastText(), QString::fromUtf8("Niste izabrali poslovni prostor."));
 }
+
+TEST_F(NaknadnaFiskalizacijaTest, AUnitWhoseArchiveFolderIsMissingStopsTheRun) {
+    racun(7, QString(), "NEDODIJELJEN");
+    fiskal::Izvrsi(conn,
+                   "UPDATE FakturiranjePoslovneJedinice SET RobnoRadiExportRacuna = 1,"
+                   " RobnoPutanjaZaExportRacuna = :M WHERE ID = :PJ",
+                   {{"M", env.path("nema-arhive")}, {"PJ", pj}});
+    fiskal::NaknadnaFiskalizacija n(conn, *env.kwf, "POS blagajna", ro);
+    EXPECT_EQ(n.JediniceBezMapeArhive(n.Ucitaj()), QStringList{"Caffe"});
+
+    fiskal::TfrmFiskalizatorNaknadnaFiskalizacija f(nullptr, "POS blagajna", conn, *env.kwf, ro);
+    f.FDefaultPoslovnaJedinicaID = pj;
+    f.FDefaultBlagajnaID = blagajna;
+    f.show();
+    QApplication::processEvents();
+    EXPECT_EQ(seam.lastText(),
+              QString::fromUtf8("U Matičnim podacima -> Poslovne jedinice -> Ostalo\r\noznačeno je "
+                                "arhiviranje računa u mapu koja ne postoji\r\nza ove poslovne "
+                                "jedinice:\r\n\r\n- Caffe\r\n\r\nMorate ažurirati ove podatke "
+                                "kako bi nastavili s radom."));
+    seam.clear();
+    f.btnFiskaliziraj->click();
+    EXPECT_EQ(seam.lastText(),
+              QString::fromUtf8("U Matičnim podacima -> Poslovne jedinice -> Ostalo\r\noznačeno je "
+                                "arhiviranje računa u mapu koja ne postoji.\r\nMorate ažurirati "
+                                "ove podatke kako bi nastavili s radom."));
+    EXPECT_TRUE(fake.received().empty());
+
+    // With the folder made the run goes ahead.
+    QDir().mkpath(env.path("nema-arhive"));
+    EXPECT_TRUE(n.JediniceBezMapeArhive(n.Ucitaj()).isEmpty());
+}

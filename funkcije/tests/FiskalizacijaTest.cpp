@@ -2,9 +2,12 @@
 // fiscal object, and the counts of unfiscalized receipts, on the test database.
 #include "funkcije/Fiskalizacija.h"
 #include "fiskal/TKWF.h"
+#include "framework/FormRegistry.h"
+#include "funkcije/Modul.h"
 #include "funkcije/NefiskaliziraniRacuni.h"
 
 #include "platform/ado/TADOConnection.h"
+#include "shell/UslugeFiskalizacije.h"
 #include "testsupport/ScriptedDialogs.h"
 #include "testsupport/TestDatabase.h"
 
@@ -202,6 +205,11 @@ TEST_F(Fiskalizacija, UnfiscalizedReceiptsAreCounted) {
     EXPECT_EQ(BrojNefiskaliziranihRacuna(conn, k("01"), "Fakturiranje", {}, {}, {}, 0), 2);
     EXPECT_EQ(BrojNefiskaliziranihRacuna(conn, k("01"), "Fakturiranje", {}, k("31"), {}, 0), 1);
     EXPECT_EQ(BrojNefiskaliziranihRacuna(conn, k("01"), "", {}, {}, {}, 0), 4); // till and sales
+    // The main window's count after a change of business entity is this one, set by the module.
+    shell::uslugeFiskalizacije().BrojNefiskaliziranihRacuna.reset();
+    framework::FormRegistry registar;
+    funkcije::registriraj(registar);
+    EXPECT_EQ(shell::uslugeFiskalizacije().BrojNefiskaliziranihRacuna(conn, k("01")), 4);
     EXPECT_EQ(BrojNefiskaliziranihRacuna(conn, k("01"), "FiskalizacijaF2", {}, {}, {}, 0), 0);
     EXPECT_EQ(BrojNedovrsenihGotovinskihRacuna(conn, k("01")), 1);
     EXPECT_EQ(BrojGotovinskihRacunaBezFiskalneOznake(conn), 1);

@@ -206,14 +206,14 @@ TEST_F(FiskalniRacun, TillReceiptAndSalesDocumentAreSignedSentAndGetTheirJir) {
     EXPECT_EQ(element(r.body, "ZastKod"), zki);
     EXPECT_FALSE(stupac("POSBlagajnaZaglavlja", pos, "FisDatumVrijemeSlanja").isNull());
     EXPECT_EQ(stupac("POSBlagajnaZaglavlja", pos, "FisOznakaNaknadneDostave").toInt(), 0);
-    // Receipt number, premises and register; two VAT lines, 13 % first; the 0 % line has no
-    // amount and is not sent. Bases: 11.30 / 1.13 = 10.00, 25.00 / 1.25 = 20.00.
+    // Receipt number, premises and register; three VAT lines by rate, the 0 % sales with their
+    // base and no tax. Bases: 13.70, 11.30 / 1.13 = 10.00, 25.00 / 1.25 = 20.00.
     EXPECT_EQ(element(r.body, "BrOznRac"), "15");
     EXPECT_EQ(element(r.body, "OznPosPr"), "PJ1");
     EXPECT_EQ(element(r.body, "OznNapUr"), "1");
-    EXPECT_EQ(elementi(r.body, "Stopa"), (QStringList{"13.00", "25.00"}));
-    EXPECT_EQ(elementi(r.body, "Osnovica"), (QStringList{"10.00", "20.00"}));
-    EXPECT_EQ(elementi(r.body, "Iznos"), (QStringList{"1.30", "5.00"}));
+    EXPECT_EQ(elementi(r.body, "Stopa"), (QStringList{"0.00", "13.00", "25.00"}));
+    EXPECT_EQ(elementi(r.body, "Osnovica"), (QStringList{"13.70", "10.00", "20.00"}));
+    EXPECT_EQ(elementi(r.body, "Iznos"), (QStringList{"0.00", "1.30", "5.00"}));
     EXPECT_EQ(element(r.body, "IznosUkupno"), "50.00");
     EXPECT_EQ(element(r.body, "NacinPlac"), "G");
     EXPECT_EQ(element(r.body, "OibOper"), "12345678903");
@@ -555,7 +555,7 @@ TEST_F(FiskalniRacun, RecapitulationSumsTheItemsByTaxAndTheFeeGivesWayToSpecialT
         roba(", PosebanPorez, StopaPosebnogPoreza1, OsnovicaPosebnogPoreza1, IznosPosebnogPoreza1,"
              " NazivPosebnogPoreza2, IznosPosebnogPoreza2",
              ", 1, 10, 15, 1.5, 'Trošarina', 0.75");
-    const QString id = posRacun(700, {.gotovina = 193.10});
+    const QString id = posRacun(700, {.gotovina = 193.20});
     db().Execute("DELETE FROM POSBlagajnaStavke WHERE ZaglavljeID = " + lit(id));
     auto dodaj = [&](int rb, const QString& robaID, const QString& namjena, double iznos, double pdv,
                      double pnp, double naknada) {
@@ -579,7 +579,7 @@ TEST_F(FiskalniRacun, RecapitulationSumsTheItemsByTaxAndTheFeeGivesWayToSpecialT
     dodaj(4, oslobodjena, p.neoporezivo, 20, 0, 0, 0);
     dodaj(5, marza, p.neoporezivo, 30, 0, 0, 0);
     dodaj(6, nePodlijeze, p.neoporezivo, 40, 0, 0, 0);
-    dodaj(7, p.roba, p.neoporezivo, 50, 0, 0, 0); // untaxed without a reason: not reported
+    dodaj(7, p.roba, p.neoporezivo, 50, 0, 0, 0); // untaxed, no reason: not subject to taxation
     dodaj(8, posebna, p.neoporezivo, 16.50, 0, 0, 0);
     funkcije::recRekapitulacijaRacuna rek;
     funkcije::IzracunajRekapitulacijuRacuna(db(), "POSBlagajna", id, rek);
@@ -595,7 +595,8 @@ TEST_F(FiskalniRacun, RecapitulationSumsTheItemsByTaxAndTheFeeGivesWayToSpecialT
     EXPECT_NEAR(rek.PNP.Iznos, 0.30, 1e-9);
     EXPECT_DOUBLE_EQ(rek.IznosOslobPdv, 20);
     EXPECT_DOUBLE_EQ(rek.IznosMarza, 30);
-    EXPECT_DOUBLE_EQ(rek.IznosNePodlOpor, 40);
+    // 40.00 marked, 50.00 and the special-tax goods' 16.50 untaxed without a reason.
+    EXPECT_DOUBLE_EQ(rek.IznosNePodlOpor, 106.50);
     EXPECT_EQ(rek.Naknade[0].Naziv, "Povratna naknada");
     EXPECT_NEAR(rek.Naknade[0].Iznos, 0.10, 1e-9);
     EXPECT_EQ(rek.OstaliPor[0].Naziv, "Poseban porez 1");
@@ -614,7 +615,79 @@ TEST_F(FiskalniRacun, RecapitulationSumsTheItemsByTaxAndTheFeeGivesWayToSpecialT
     EXPECT_TRUE(element(r.body, "NazivN").isEmpty());
     EXPECT_EQ(element(r.body, "IznosOslobPdv"), "20.00");
     EXPECT_EQ(element(r.body, "IznosMarza"), "30.00");
-    EXPECT_EQ(element(r.body, "IznosNePodlOpor"), "40.00");
+    EXPECT_EQ(element(r.body, "IznosNePodlOpor"), "106.50");
+}
+
+// The tax part of the request, its namespace prefixes and the blanks between elements removed.
+QString porezniDio(const QByteArray& body) {
+    QString t = QString::fromUtf8(body);
+    t.replace(QRegularExpression(">\\s+<"), "><").replace(QRegularExpression("<(/?)\\w+:"), "<\\1");
+    const qsizetype od = t.indexOf("<Pdv>");
+    const qsizetype doKraja = t.indexOf("</IznosUkupno>");
+    return od < 0 || doKraja < 0 ? QString() : t.mid(od, doKraja + 14 - od);
+}
+
+TEST_F(FiskalniRacun, EveryRateExemptAndNonTaxableSalesAddUpToTheTotal) {
+    const QString oslobodjena =
+        novi("INSERT INTO FakturiranjeRoba (Naziv, FiskalizacijaOslobodenoPlacanjaPDVa)"
+             " VALUES ('Oslobođeno', 1)");
+    const QString nePodlijeze =
+        novi("INSERT INTO FakturiranjeRoba (Naziv, FiskalizacijaNePodlijezeOporezivanju)"
+             " VALUES ('Ne podliježe', 1)");
+    const QString id = posRacun(710, {.gotovina = 127.60});
+    db().Execute("DELETE FROM POSBlagajnaStavke WHERE ZaglavljeID = " + lit(id));
+    stavka("POSBlagajnaStavke", id, 1, 12.50, 25);
+    stavka("POSBlagajnaStavke", id, 2, 11.30, 13);
+    stavka("POSBlagajnaStavke", id, 3, 10.50, 5);
+    stavka("POSBlagajnaStavke", id, 4, 33.30, 0);
+    db().Execute("INSERT INTO POSBlagajnaStavke (ZaglavljeID, RedniBroj, RobaID, NamjenaID, IzlazniIznos,"
+                 " PorezNaDodanuVrijednostPosto) VALUES (" +
+                 lit(id) + ", 5, " + lit(oslobodjena) + ", " + lit(p.neoporezivo) + ", 20, 0), (" + lit(id) +
+                 ", 6, " + lit(nePodlijeze) + ", " + lit(p.neoporezivo) + ", 40, 0)");
+    ASSERT_TRUE(fiskaliziraj("POSBlagajna", id));
+    const Fake::Received r = fake.received().back();
+    EXPECT_TRUE(r.schemaValid) << r.schemaErrors.toStdString();
+    // Worked by hand: 12.50 / 1.25 = 10.00 + 2.50; 11.30 / 1.13 = 10.00 + 1.30; 10.50 / 1.05 =
+    // 10.00 + 0.50; 33.30 at 0 %; exempt 20.00; not taxable 40.00. Bases 63.30 + taxes 4.30 +
+    // 20.00 + 40.00 = 127.60.
+    EXPECT_EQ(porezniDio(r.body).toStdString(),
+              "<Pdv>"
+              "<Porez><Stopa>0.00</Stopa><Osnovica>33.30</Osnovica><Iznos>0.00</Iznos></Porez>"
+              "<Porez><Stopa>5.00</Stopa><Osnovica>10.00</Osnovica><Iznos>0.50</Iznos></Porez>"
+              "<Porez><Stopa>13.00</Stopa><Osnovica>10.00</Osnovica><Iznos>1.30</Iznos></Porez>"
+              "<Porez><Stopa>25.00</Stopa><Osnovica>10.00</Osnovica><Iznos>2.50</Iznos></Porez>"
+              "</Pdv>"
+              "<IznosOslobPdv>20.00</IznosOslobPdv><IznosNePodlOpor>40.00</IznosNePodlOpor>"
+              "<IznosUkupno>127.60</IznosUkupno>");
+}
+
+TEST_F(FiskalniRacun, AShortOibStopsTheReceiptWithItsMessage) {
+    const struct {
+        const char* opis;
+        const char* izmjena;
+        const char* poruka;
+    } cases[] = {
+        {"entity", "UPDATE RadneOrganizacije SET PorezniBroj = '1234567890'",
+         "- OIB poslovnog subjekta (1234567890) nije ispravan: mora imati točno 11 znamenaka."},
+        {"clerk", "UPDATE FakturiranjeDjelatnici SET OIB = '1234567890'",
+         "- OIB djelatnika (1234567890) nije ispravan: mora imati točno 11 znamenaka."},
+        {"clerk with a letter", "UPDATE FakturiranjeDjelatnici SET OIB = '1234567890X'",
+         "- OIB djelatnika (1234567890X) nije ispravan: mora imati točno 11 znamenaka."},
+    };
+    int broj = 720;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.opis);
+        seam.clear();
+        db().Execute(QString("UPDATE RadneOrganizacije SET PorezniBroj = '%1'; UPDATE FakturiranjeDjelatnici"
+                             " SET OIB = '12345678903'")
+                         .arg(fiskaltest::pki().clientOib));
+        db().Execute(c.izmjena);
+        const QString id = posRacun(++broj, {.gotovina = 10});
+        EXPECT_FALSE(funkcije::FiskalizirajRacun(db(), *env.kwf, "POSBlagajna", id, true, false));
+        EXPECT_TRUE(seam.lastText().contains(QString::fromUtf8(c.poruka))) << seam.lastText().toStdString();
+        EXPECT_TRUE(stupac("POSBlagajnaZaglavlja", id, "FisZastitniKodIzdavatelja").isNull());
+    }
+    EXPECT_TRUE(fake.received().empty());
 }
 
 TEST_F(FiskalniRacun, AnAccompanyingDocumentKindGoesOutUnderItsOwnNumber) {
@@ -666,6 +739,19 @@ TEST_F(FiskalniRacun, FiscalizedReceiptsAreArchivedIntoOneZipPerDayPremisesAndRe
     st.LoadFromFile(arhiva.path() + "/van/2026-03-05_14-07-09_PJ1_3_125_S.adtg");
     ASSERT_EQ(st.RecordCount(), 1);
     EXPECT_EQ(st.FieldByName("TableName").AsString(), "POSBlagajnaStavke");
+
+    // Marks that would lead a file out of the folder are refused: nothing written anywhere.
+    for (const auto& [pj, blagajna] :
+         {std::pair<QString, QString>{"..", "3"}, {"PJ1", "../3"}, {"a/b", "3"}}) {
+        SCOPED_TRACE((pj + " " + blagajna).toStdString());
+        EXPECT_FALSE(funkcije::IzveziRacunUDatoteku(db(), *env.kwf, "POSBlagajna", prvi, pj, blagajna,
+                                                    arhiva.path() + "/van", false));
+        EXPECT_TRUE(log().contains(QString::fromUtf8("Račun nije arhiviran jer fiskalna oznaka poslovne "
+                                                     "jedinice ili blagajne nije ispravna [") +
+                                   pj + "/" + blagajna + "]"));
+    }
+    EXPECT_EQ(QDir(arhiva.path()).entryList(QDir::Files), QStringList{"2026-03-05_PJ1_3.zip"});
+    EXPECT_EQ(QDir(arhiva.path() + "/van").entryList(QDir::Files).size(), 4);
 
     // A folder that is not there: nothing written, one line in the log; export off always works.
     db().Execute("UPDATE FakturiranjePoslovneJedinice SET RobnoPutanjaZaExportRacuna = '" + arhiva.path() +

@@ -27,6 +27,17 @@ QByteArray dekodiraj(const QString& datoteka, const QString& format) {
     return p.readAllStandardOutput();
 }
 
+// Bytes of the payment slip's code page (ISO 8859-2) as UTF-8, converted by iconv.
+QByteArray iso88592UTF8(const QByteArray& bajtovi) {
+    QProcess p;
+    p.start("iconv", {"-f", "ISO-8859-2", "-t", "UTF-8"});
+    p.write(bajtovi);
+    p.closeWriteChannel();
+    if (!p.waitForFinished(30000))
+        return "<iconv did not finish>";
+    return p.readAllStandardOutput();
+}
+
 QString src(const QString& tag) {
     const QRegularExpressionMatch m = QRegularExpression("src=\"([^\"]+)\"").match(tag);
     return m.hasMatch() ? m.captured(1) : QString();
@@ -73,33 +84,48 @@ protected:
 };
 
 TEST_F(KodoviSlike, VerificationAddressOfAReceipt) {
+    // Expected addresses written by hand: the JIR (or without it the protective code), the
+    // issue time as YYYYMMDD_HHMM, the total in cents without leading zeros or separators.
+    const QString jir = "12345678-1234-1234-1234-123456789012";
+    const QString zki = "8f3a2e1d4c5b6a7980f1e2d3c4b5a697";
     struct Case {
-        const char* jir;
+        QString jir;
         const char* izdan;
         const char* iznos;
         QString ocekivano;
     } cases[] = {
-        {"2b0e6e2f-1c3d-4e5f-8a9b-0c1d2e3f4a5b", "2023-03-07 09:05:41", "1.5",
-         "https://porezna.gov.hr/rn?jir=2b0e6e2f-1c3d-4e5f-8a9b-0c1d2e3f4a5b&datv=20230307_0905&izn=150"},
-        {"", "2024-12-31 23:59:00", "12.5",
-         "https://porezna.gov.hr/rn?zki=8f3a2e1d4c5b6a7980f1e2d3c4b5a697&datv=20241231_2359&izn=1250"},
-        {"", "2024-01-02 00:00:00", "-1234.565",
-         "https://porezna.gov.hr/rn?zki=8f3a2e1d4c5b6a7980f1e2d3c4b5a697&datv=20240102_0000&izn=-123457"},
-        {"", "2024-01-02 10:10:00", "0",
-         "https://porezna.gov.hr/rn?zki=8f3a2e1d4c5b6a7980f1e2d3c4b5a697&datv=20240102_1010&izn=000"},
+        {jir, "2020-09-21 06:30:12", "1525.99",
+         "https://porezna.gov.hr/rn?jir=12345678-1234-1234-1234-123456789012&datv=20200921_0630&izn=152599"},
+        {jir, "2023-03-07 09:05:41", "0.5",
+         "https://porezna.gov.hr/rn?jir=12345678-1234-1234-1234-123456789012&datv=20230307_0905&izn=50"},
+        {"", "2024-12-31 23:59:00", "0.05",
+         "https://porezna.gov.hr/rn?zki=8f3a2e1d4c5b6a7980f1e2d3c4b5a697&datv=20241231_2359&izn=5"},
+        {"", "2024-01-02 00:00:00", "0",
+         "https://porezna.gov.hr/rn?zki=8f3a2e1d4c5b6a7980f1e2d3c4b5a697&datv=20240102_0000&izn=0"},
+        {jir, "2024-01-02 00:00:59", "-105.50",
+         "https://porezna.gov.hr/rn?jir=12345678-1234-1234-1234-123456789012&datv=20240102_0000&izn=-10550"},
+        {"", "2024-01-02 10:10:00", "-1234.565",
+         "https://porezna.gov.hr/rn?zki=8f3a2e1d4c5b6a7980f1e2d3c4b5a697&datv=20240102_1010&izn=-123457"},
+        {"", "2024-06-30 12:00:00", "12.5",
+         "https://porezna.gov.hr/rn?zki=8f3a2e1d4c5b6a7980f1e2d3c4b5a697&datv=20240630_1200&izn=1250"},
     };
     int broj = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.ocekivano.toStdString());
-        const QString id = racun(++broj, c.jir, "8f3a2e1d4c5b6a7980f1e2d3c4b5a697  ", c.izdan, c.iznos);
+        const QString id = racun(++broj, c.jir, zki + "  ", c.izdan, c.iznos);
         EXPECT_EQ(FormirajHtmlFiskalniQRKod(conn, p, id, "POSBlagajna", true, false), c.ocekivano);
+        // The A4 and the receipt-size image hold the address and nothing else.
+        for (const bool zaA4 : {true, false}) {
+            const QString tag = FormirajHtmlFiskalniQRKod(conn, p, id, "POSBlagajna", false, zaA4);
+            EXPECT_EQ(dekodiraj(src(tag), "QRCode"), c.ocekivano.toUtf8());
+        }
     }
     EXPECT_EQ(FormirajHtmlFiskalniQRKod(conn, p, "", "POSBlagajna", true, false), "");
     EXPECT_EQ(FormirajHtmlFiskalniQRKod(conn, p, "{00000000-0000-4000-8000-000000000001}", "POSBlagajna",
                                         true, false),
               "");
     // Only the two document tables may be named.
-    EXPECT_EQ(FormirajHtmlFiskalniQRKod(conn, p, racun(9, "", "z", "2024-01-02 10:10:00", "1"),
+    EXPECT_EQ(FormirajHtmlFiskalniQRKod(conn, p, racun(99, "", "z", "2024-01-02 10:10:00", "1"),
                                         "RadneOrganizacije", true, false),
               "");
 }
@@ -110,7 +136,7 @@ TEST_F(KodoviSlike, FiscalQrImageDecodesToTheAddress) {
     const QString tag = FormirajHtmlFiskalniQRKod(conn, p, id, "POSBlagajna", false, false);
     const QString datoteka = p.PutanjaPrograma + "Bitmap/QRcode" + id + ".bmp";
     EXPECT_EQ(tag, "<img id=\"QRcode" + id + ".bmp\" src=\"" + datoteka + "\" alt=\"\">");
-    EXPECT_EQ(dekodiraj(datoteka, "QRCode"), "\r\n" + adresa.toUtf8());
+    EXPECT_EQ(dekodiraj(datoteka, "QRCode"), adresa.toUtf8());
     // Width setting 0: 177 pixels; 300: about 300 (whole modules of 300 / modules per side).
     const QImage mala(datoteka);
     EXPECT_GE(mala.width(), 176);
@@ -121,18 +147,18 @@ TEST_F(KodoviSlike, FiscalQrImageDecodesToTheAddress) {
     EXPECT_GE(velika.width(), 299);
     EXPECT_LE(velika.width(), 300);
     EXPECT_EQ(velika.width(), velika.height());
-    EXPECT_EQ(dekodiraj(datoteka, "QRCode"), "\r\n" + adresa.toUtf8());
+    EXPECT_EQ(dekodiraj(datoteka, "QRCode"), adresa.toUtf8());
 }
 
 TEST_F(KodoviSlike, QrLinesCarryTheirLineBreaks) {
-    QStringList linije{QString::fromUtf8("Prvi red čćžšđ"), "Drugi"};
+    const QStringList linije{QString::fromUtf8("Prvi red čćžšđ"), "Drugi"};
     const QString celija = FormirajHtml2DKod(p, "QR", "ispit", linije, false, false, true);
     EXPECT_TRUE(celija.startsWith(
         "<td class=\"cell\" style=\"background: #FFFFFF\">\r\n<img id=\"QRcodeispit.bmp\""));
     EXPECT_TRUE(celija.endsWith("\">\r\n</td>"));
     const QString putanja = FormirajHtml2DKod(p, "QR", "ispit", linije, true, true, true);
     EXPECT_EQ(putanja, p.PutanjaPrograma + "Bitmap/QRcodeispit.bmp");
-    EXPECT_EQ(dekodiraj(putanja, "QRCode"), QString::fromUtf8("\r\nPrvi red čćžšđ\r\nDrugi").toUtf8());
+    EXPECT_EQ(dekodiraj(putanja, "QRCode"), QString::fromUtf8("Prvi red čćžšđ\nDrugi\n").toUtf8());
 
     const QString slika = FormirajHtmlQRSliku(p, "slika", {"Jedan", "Dva"}, true, false, false);
     EXPECT_EQ(dekodiraj(src(slika), "QRCode"), "Jedan\r\nDva\r\n");
@@ -140,38 +166,37 @@ TEST_F(KodoviSlike, QrLinesCarryTheirLineBreaks) {
     EXPECT_EQ(FormirajHtmlQRKod(p, "", "tekst", false), "");
     EXPECT_EQ(FormirajHtmlQRKod(p, "prazno", "", false), "");
     EXPECT_FALSE(QFile::exists(p.PutanjaPrograma + "Bitmap/QRcodeprazno.bmp"));
-    EXPECT_EQ(dekodiraj(src(FormirajHtmlQRKod(p, "kod", "ABC", false)), "QRCode"), "\r\nABC");
+    EXPECT_EQ(dekodiraj(src(FormirajHtmlQRKod(p, "kod", "ABC", false)), "QRCode"), "ABC");
     EXPECT_EQ(FormirajHtml2DKod(p, "Aztec", "x", linije, true, false, false), "");
     // A name cannot lead the file out of the image folder.
     const QString izvan = FormirajHtml2DKod(p, "QR", "../../izvan", linije, true, true, false);
     EXPECT_EQ(izvan, p.PutanjaPrograma + "Bitmap/QRcode....izvan.bmp");
 }
 
-TEST_F(KodoviSlike, Hub3Pdf417DecodesToThePlainLines) {
+TEST_F(KodoviSlike, Hub3Pdf417KeepsTheCroatianLetters) {
     // A HUB-3 payment slip: header, currency, amount, payer, payee, IBAN, model, reference,
-    // purpose code and description, one item per line.
-    QStringList linije{"HRVHUB30",
-                       "EUR",
-                       "000000000012550",
-                       "Ivan Horvat",
-                       "Ilica 1",
-                       "10000 Zagreb",
-                       QString::fromUtf8("Šarić i kćeri d.o.o."),
-                       "Savska 2",
-                       "10000 Zagreb",
-                       "HR1210010051863000160",
-                       "HR01",
-                       "7336-68949637625-00001",
-                       "COST",
-                       QString::fromUtf8("Plaćanje računa br. 1/2024")};
+    // purpose code and description, one item per line; the symbol is in ISO 8859-2.
+    const QStringList linije{"HRVHUB30",
+                             "EUR",
+                             "000000000012550",
+                             "Ivan Horvat",
+                             "Ilica 1",
+                             "10000 Zagreb",
+                             QString::fromUtf8("Šarić i kćeri d.o.o."),
+                             "Savska 2",
+                             "10000 Zagreb",
+                             "HR1210010051863000160",
+                             "HR01",
+                             "7336-68949637625-00001",
+                             "COST",
+                             QString::fromUtf8("Plaćanje računa br. 1/2024 ĐđČŽž")};
     const QString tag = FormirajHtml2DKod(p, "PDF417", "uplatnica", linije, true, false, true);
     EXPECT_EQ(src(tag), p.PutanjaPrograma + "Bitmap/PDF417codeuplatnica.bmp");
-    EXPECT_EQ(linije[6], "Saric i kceri d.o.o."); // the caller's list is changed
-    EXPECT_EQ(linije[13], "Placanje racuna br. 1/2024");
-    EXPECT_EQ(dekodiraj(src(tag), "PDF417"),
-              "HRVHUB30\nEUR\n000000000012550\nIvan Horvat\nIlica 1\n10000 Zagreb\n"
-              "Saric i kceri d.o.o.\nSavska 2\n10000 Zagreb\nHR1210010051863000160\n"
-              "HR01\n7336-68949637625-00001\nCOST\nPlacanje racuna br. 1/2024\n");
+    EXPECT_EQ(iso88592UTF8(dekodiraj(src(tag), "PDF417")),
+              QString::fromUtf8("HRVHUB30\nEUR\n000000000012550\nIvan Horvat\nIlica 1\n10000 Zagreb\n"
+                                "Šarić i kćeri d.o.o.\nSavska 2\n10000 Zagreb\nHR1210010051863000160\n"
+                                "HR01\n7336-68949637625-00001\nCOST\nPlaćanje računa br. 1/2024 ĐđČŽž\n")
+                  .toUtf8());
 }
 
 TEST_F(KodoviSlike, Ean13DecodesWithItsCheckDigit) {

@@ -21,8 +21,8 @@ using namespace funkcije;
 TEST(ProvjerePokretanja, TheStepsAreRegisteredByTheModule) {
     framework::FormRegistry registar;
     funkcije::registriraj(registar);
-    for (const char* r :
-         {kRutinaProvjeraOkruzenja, kRutinaProvjereNakonPrijave, kRutinaObavijestiPriPokretanju})
+    for (const char* r : {kRutinaProvjeraOkruzenja, kRutinaProvjereNakonPrijave,
+                          kRutinaObavijestiPriPokretanju, kRutinaFiskalnePostavke})
         EXPECT_TRUE(registar.hasRoutine(r)) << r;
 }
 
@@ -111,6 +111,17 @@ TEST(ProvjerePokretanja, EInvoiceNoticeAndReportsToTheWebService) {
                 .arg(QString::fromLatin1(r.electronicID))
                 .arg(r.dana)
                 .arg(++broj));
+    // One cash-sales document of 2026 fiscalized and never closed.
+    const QString gotovinski =
+        id("INSERT INTO FakturiranjeKlaseDokumenata (Naziv) VALUES ('Gotovinski računi')");
+    const QString vrstaGot =
+        id("INSERT INTO FakturiranjeDokumenti (Naziv, KlasaID, FiskalnaOznakaBlagajne) VALUES "
+           "('Gotovinski račun', '" +
+           gotovinski + "', '3')");
+    conn.Execute(
+        "INSERT INTO FakturiranjeZaglavlja (Broj, Godina, RadnaOrganizacijaID, DokumentFakturiranjaID, "
+        "Datum, FisJIR, Zakljucen, Gotovina, Kartice, Kredit, Cekovi, Ostalo) VALUES (9, 2026, '" +
+        ro + "', '" + vrstaGot + "', current_date, 'jir', 0, 10, 0, 0, 0, 0)");
     conn.Execute("UPDATE POSBlagajnaBlagajne SET OmogucenaProdajaNaTransakcijski = 0");
     conn.Execute(
         "INSERT INTO POSBlagajnaBlagajne (Oznaka, OmogucenaProdajaNaTransakcijski) VALUES ('77', 1)");
@@ -129,6 +140,9 @@ TEST(ProvjerePokretanja, EInvoiceNoticeAndReportsToTheWebService) {
                           "- Imate ukupno 2 nefiskaliziranih F2 eRačuna.");
     const QString izvjesce = QString::fromUtf8("nefiskaliziraniracuni|L_CodeGreske=004|L_OpisGreske="
                                                "Nefiskalizirani F2 eRačuni stariji od 5 dana: 1");
+    const QString nezakljuceni = QString::fromUtf8(
+        "nefiskaliziraniracuni|L_CodeGreske=005|L_OpisGreske=Postoji problem s fiskaliziranim računima koji "
+        "nisu zaključeni. Postoji 1 nezaključenih gotovinskih računa");
     const QString transakcijski =
         QString::fromUtf8("welmoobavjesti|Obavjest=POS - uključena je prodaja na transakcijski račun");
     const struct {
@@ -138,9 +152,9 @@ TEST(ProvjerePokretanja, EInvoiceNoticeAndReportsToTheWebService) {
         QString tekst;
         QStringList pozivi;
     } slucajevi[] = {
-        {"F2, web service in use", 1, true, obavijest, {izvjesce, transakcijski}},
+        {"F2, web service in use", 1, true, obavijest, {izvjesce, nezakljuceni, transakcijski}},
         {"F2, web service off", 1, false, obavijest, {}},
-        {"no F2, web service in use", 0, true, QString(), {transakcijski}},
+        {"no F2, web service in use", 0, true, QString(), {nezakljuceni, transakcijski}},
     };
     for (const auto& c : slucajevi) {
         SCOPED_TRACE(c.naziv);

@@ -1,12 +1,15 @@
 // The end of a printed sales document: document discounts, totals and the VAT recapitulation
 // per rate, then the footer with the fiscal data, signatures and the payment codes.
 #include "framework/report/ReportEnvironment.h"
+#include "funkcije/Hub3.h"
 #include "funkcije/KodoviSlike.h"
 #include "funkcije/PostavkeSubjektaNaDan.h"
 #include "funkcije/Upiti.h"
 #include "funkcije/ValutaZaDatum.h"
 #include "sales/ispis/KontekstIspisa.h"
 #include "shell/CommonSql.h"
+
+#include <cmath>
 
 namespace sales::ispis {
 
@@ -276,9 +279,9 @@ void KontekstIspisa::PopustiIRekapitulacija() {
     }
 
     // 7. The amount of the payment codes, in cents.
-    iznosZaKod =
-        Iznos(drugaValuta ? deconv(Z) : Z).remove(QLatin1Char('.')).remove(QLatin1Char(',')).trimmed();
-    iznosZaKod = iznosZaKod.rightJustified(15, QLatin1Char('0'));
+    // What is left to pay after the advance, as the page's total to pay says.
+    const long double zaPlatiti = drugaValuta ? deconv(Z - predujam) : Z - predujam;
+    centiZaKod = static_cast<qint64>(std::llround(Zaokruzi(2, zaPlatiti) * 100));
 }
 
 void KontekstIspisa::Podnozje() {
@@ -441,39 +444,36 @@ void KontekstIspisa::Podnozje() {
     if (!POS && (pdf417 || qr)) {
         const QString racuni = QStringLiteral("Računi");
         const bool racunskaKlasa = C == racuni || C == gotovinski;
-        QString poziv;
-        if (C == racuni)
-            poziv = (F2 || T) && B("Zakljucen") ? S("BrojRacuni") : S("Broj");
-        else if (C == gotovinski)
-            poziv = S("BrojRacuni");
-        else
-            poziv = S("Broj");
-        poziv += S("RacuniPozivNaBrojSufiks");
-        const QStringList uplata{QStringLiteral("HRVHUB30"),
-                                 domacaValuta,
-                                 p.SamoKolicine ? QString() : iznosZaKod,
-                                 S("PPNaziv1") + " " + S("PPNaziv2"),
-                                 S("PPAdresa"),
-                                 S("PPPostaBrojNaziv"),
-                                 nazivTvrtke + " " +
-                                     (S("RONaziv2") != nazivTvrtke ? S("RONaziv2") : QString()),
-                                 S("ROAdresa"),
-                                 S("ROPosta"),
-                                 S("RORacun"),
-                                 QStringLiteral("HR00"),
-                                 poziv,
-                                 QStringLiteral("COST"),
-                                 QStringLiteral("Plaćanje računa")};
+        funkcije::Hub3Uplata u;
+        u.Valuta = domacaValuta;
+        u.IznosCenti = p.SamoKolicine ? 0 : centiZaKod;
+        u.PlatiteljNaziv = S("PPNaziv1") + " " + S("PPNaziv2");
+        u.PlatiteljAdresa = S("PPAdresa");
+        u.PlatiteljMjesto = S("PPPostaBrojNaziv");
+        u.PrimateljNaziv = nazivTvrtke + " " + (S("RONaziv2") != nazivTvrtke ? S("RONaziv2") : QString());
+        u.PrimateljAdresa = S("ROAdresa");
+        u.PrimateljMjesto = S("ROPosta");
+        u.IBAN = S("RORacun");
+        u.PozivNaBroj = PozivNaBroj();
+        u.Opis = QStringLiteral("Plaćanje računa");
+        QString greska;
+        const QStringList linije = funkcije::Hub3Linije(u, &greska);
         const auto bezZagrada = [](QString t) { return t.remove(QLatin1Char('{')).remove(QLatin1Char('}')); };
         const QString naziv = bezZagrada(S("PoslovnaJedinicaID")) + "_" +
                               bezZagrada(S("DokumentFakturiranjaID")) + "_" + S("Godina") + "_" +
                               (racunskaKlasa ? S("BrojRacuni") : S("Broj"));
-        // Both codes carry the same lines: the PDF417 rendering makes their letters plain.
-        QStringList linije = uplata;
-        QString slikaPdf =
-            funkcije::FormirajHtml2DKod(kodovi, QStringLiteral("PDF417"), naziv, linije, true, false, true);
-        QString slikaQr =
-            funkcije::FormirajHtml2DKod(kodovi, QStringLiteral("QR"), naziv, linije, true, false, true);
+        // Both codes carry the same lines; a document with nothing to pay has none.
+        QString slikaPdf, slikaQr;
+        if (!linije.isEmpty()) {
+            slikaPdf = funkcije::FormirajHtml2DKod(kodovi, QStringLiteral("PDF417"), naziv, linije, true,
+                                                   false, true);
+            slikaQr =
+                funkcije::FormirajHtml2DKod(kodovi, QStringLiteral("QR"), naziv, linije, true, false, true);
+        }
+        if (!greska.isEmpty())
+            h += "<br><br>\r\n<table style=\"width: 190mm; font-size: 3mm\"><tr><td>Kod za plaćanje nije "
+                 "ispisan: " +
+                 Html(greska) + "</td></tr></table>\r\n";
         if (!slikaPdf.isEmpty() || !slikaQr.isEmpty()) {
             if (slikaPdf.isEmpty())
                 slikaPdf = kNbsp;

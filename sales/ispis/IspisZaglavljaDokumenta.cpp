@@ -293,6 +293,25 @@ void KontekstIspisa::NaslovDokumenta() {
     h += t;
 }
 
+QString KontekstIspisa::PozivNaBroj() const {
+    const QString broj = (F2 || T) && B("Zakljucen") ? S("BrojRacuni") : S("Broj");
+    if (C == QStringLiteral("Računi"))
+        return S("RacuniPozivNaBrojPrefiks") + broj + S("RacuniPozivNaBrojSufiks");
+    if (C == QStringLiteral("Gotovinski računi"))
+        return S("RacuniPozivNaBrojPrefiks") + S("BrojRacuni") + S("RacuniPozivNaBrojSufiks");
+    if (K == QStringLiteral("Predračuni"))
+        return S("PredracuniPozivNaBrojPrefiks") + broj + S("PredracuniPozivNaBrojSufiks");
+    if (K.startsWith(QStringLiteral("Ponud")))
+        return S("PonudePozivNaBrojPrefiks") + S("FisOznakaBlagajne") + "-" + S("Broj") +
+               S("PonudePozivNaBrojSufiks");
+    if (K == QStringLiteral("Radni nalozi"))
+        return S("RadniNaloziPozivNaBrojPrefiks") + S("Broj") + S("RadniNaloziPozivNaBrojSufiks");
+    if (K == QStringLiteral("Nalozi za fakturiranje"))
+        return S("NaloziZaFakturiranjePozivNaBrojPrefiks") + S("Broj") +
+               S("NaloziZaFakturiranjePozivNaBrojSufiks");
+    return {};
+}
+
 void KontekstIspisa::BlokoviKupcaIPodataka() {
     if (POS)
         return;
@@ -417,20 +436,7 @@ void KontekstIspisa::BlokoviKupcaIPodataka() {
     if (C != gotovinski) {
         if (ponuda && !S("DostavnicaBroj").isEmpty())
             r("Ponuda vrijedi:", {}, Html(S("DostavnicaBroj")));
-        const QString broj = (F2 || T) && B("Zakljucen") ? S("BrojRacuni") : S("Broj");
-        QString poziv;
-        if (C == racuni)
-            poziv = S("RacuniPozivNaBrojPrefiks") + broj + S("RacuniPozivNaBrojSufiks");
-        else if (K == QStringLiteral("Predračuni"))
-            poziv = S("PredracuniPozivNaBrojPrefiks") + broj + S("PredracuniPozivNaBrojSufiks");
-        else if (ponuda)
-            poziv = S("PonudePozivNaBrojPrefiks") + S("FisOznakaBlagajne") + "-" + S("Broj") +
-                    S("PonudePozivNaBrojSufiks");
-        else if (K == QStringLiteral("Radni nalozi"))
-            poziv = S("RadniNaloziPozivNaBrojPrefiks") + S("Broj") + S("RadniNaloziPozivNaBrojSufiks");
-        else if (K == QStringLiteral("Nalozi za fakturiranje"))
-            poziv = S("NaloziZaFakturiranjePozivNaBrojPrefiks") + S("Broj") +
-                    S("NaloziZaFakturiranjePozivNaBrojSufiks");
+        const QString poziv = PozivNaBroj();
         r("Poziv na broj:", "Reference number:", poziv.isEmpty() ? kNbsp : Html(poziv));
         if (!S("BrojNarudzbenice").isEmpty())
             r("Narudžbenica br.:", {}, Html(S("BrojNarudzbenice")));

@@ -48,8 +48,8 @@ struct KontekstIspisa {
 
     arrUkPDVSFakturiranjeIspis rek;
     SumeIspisa s;
-    QString iznosZaKod; // payment amount in cents for the payment codes
-    long double Z = 0;  // document total
+    qint64 centiZaKod = 0; // the amount to pay, in cents of the home currency, for the payment codes
+    long double Z = 0;     // document total
     long double predujam = 0;
 
     // Document-kind options (off and empty without a row).
@@ -62,6 +62,9 @@ struct KontekstIspisa {
     QDate D(const char* ime) const;
     QString datum(const char* ime) const;    // dd.MM.yyyy. or empty
     QString ROStupac(const char* ime) const; // a column of the current entity
+
+    // The reference number of the document as its header shows it (empty for kinds without one).
+    QString PozivNaBroj() const;
 
     long double conv(long double x) const;
     long double deconv(long double x) const;

@@ -64,6 +64,12 @@ protected:
         const int uid = korisnik(s.ime, "Ana-1");
         postavke(uid, s.alfa, QString());
         db().Execute("INSERT INTO Prava (UserID) VALUES (1)");
+        // The fiscal service settings of the installation, which each session loads.
+        ASSERT_EQ(db().ExecuteScalar("SELECT count(*) FROM PostavkeOpce").toInt(), 1);
+        db().Execute("UPDATE PostavkeOpce SET FisSOAP_URL = 'https://cis.example.hr/FiskalizacijaService',"
+                     " FisSOAP_Port = 8449, FisSOAP_Timeout = 7000, FisSOAP_URL_Test = "
+                     "'https://cistest.example.hr/FiskalizacijaServiceTest', FisSOAP_Port_Test = 8449,"
+                     " FisTimeoutStatusa = 9000");
         // The report folder beside the program, as an installation has it.
         QDir().mkpath(QCoreApplication::applicationDirPath() + "/izvjestaji");
     }
@@ -215,6 +221,44 @@ TEST_F(Composition, ChangeOfEntityMovesTheFiscalTaxNumber) {
     EXPECT_EQ(sesija->glavniProzor().panel(1), "Poslovni subjekt: Beta");
     EXPECT_EQ(sesija->kwf().OIBRadneOrganizacije(), "98765432106");
     EXPECT_EQ(framework::reportEntityId(), seed().beta);
+}
+
+TEST_F(Composition, TheSessionLoadsTheFiscalServiceSettingsAtStartUp) {
+    fiskal::TKWF& kwf = sesija->kwf();
+    EXPECT_EQ(kwf.SOAPParametri().URL, "https://cis.example.hr/FiskalizacijaService");
+    EXPECT_EQ(kwf.SOAPParametri().Port, 8449);
+    EXPECT_EQ(kwf.SOAPParametri().Timeout, 7000);
+    EXPECT_EQ(kwf.SOAPTestParametri().URL, "https://cistest.example.hr/FiskalizacijaServiceTest");
+    EXPECT_EQ(kwf.TimeOutStatusa(), 9000);
+}
+
+TEST_F(Composition, ChangeOfEntityWarnsOfItsUnfiscalizedReceipts) {
+    // Beta has one till receipt with its protective code and no JIR.
+    db().Execute("UPDATE RadneOrganizacije SET DatumPrimjeneFiskalizacije = '2020-01-01' WHERE ID = '" +
+                 seed().beta + "'");
+    const QString pj =
+        db().ExecuteScalar("INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, Naziv,"
+                           " FiskalnaOznakaPJ) VALUES ('" +
+                           seed().beta + "', 'Dućan', 'PJ1') RETURNING ID")
+            .toString();
+    const QString blagajna =
+        db().ExecuteScalar("INSERT INTO POSBlagajnaBlagajne (RadnaOrganizacijaID, "
+                           "PoslovnaJedinicaID, Oznaka, FiskalnaOznakaBlagajne) VALUES ('" +
+                           seed().beta + "', '" + pj + "', '1', '1') RETURNING ID")
+            .toString();
+    db().Execute(
+        "INSERT INTO POSBlagajnaZaglavlja (RadnaOrganizacijaID, PoslovnaJedinicaID, PosBlagajnaBlagajnaID,"
+        " Broj, Datum, FisZastitniKodIzdavatelja) VALUES ('" +
+        seed().beta + "', '" + pj + "', '" + blagajna +
+        "', 1, current_date, '0123456789abcdef0123456789abcdef')");
+    dialogs.onDialog(odaberiSubjekt(seed().beta));
+    ASSERT_TRUE(vrpca().izvrsi("actRadnaOrganizacija"));
+    QStringList upozorenja;
+    for (const auto& d : dialogs.shown())
+        if (d.text.startsWith("POZOR!"))
+            upozorenja << d.text;
+    EXPECT_EQ(upozorenja,
+              QStringList{QString::fromUtf8("POZOR!\r\n\r\nPostoje nefiskalizirani računi (ukupno 1).")});
 }
 
 TEST_F(Composition, LogoutClosesTheWindowsAndLogsInAgain) {

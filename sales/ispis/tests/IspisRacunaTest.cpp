@@ -37,6 +37,17 @@ QByteArray dekodiraj(const QString& datoteka, const QString& format) {
     return p.readAllStandardOutput();
 }
 
+// The payment slip's ISO 8859-2 bytes as UTF-8, converted by iconv.
+QByteArray izLatin2(const QByteArray& bajtovi) {
+    QProcess p;
+    p.start("iconv", {"-f", "ISO-8859-2", "-t", "UTF-8"});
+    p.write(bajtovi);
+    p.closeWriteChannel();
+    if (!p.waitForFinished(30000))
+        return "<iconv did not finish>";
+    return p.readAllStandardOutput();
+}
+
 // Errors the HTML parser of libxml2 reports for the page (empty: well-formed).
 QString greskeHtml(const QString& datoteka) {
     QProcess p;
@@ -132,24 +143,28 @@ TEST_F(IspisRacuna, InvoiceMatchesItsGoldenPageAndTheHandWorkedFigures) {
 }
 
 TEST_F(IspisRacuna, PaymentAndReceiptCheckCodesDecodeToTheirTexts) {
+    // The company's reference prefix goes into the code as the page shows it.
+    conn.Execute("UPDATE RadneOrganizacije SET RacuniPozivNaBrojPrefiks = '01-'");
     const QString html = FormirajDokumentFakturiranja(conn, parametri());
+    EXPECT_EQ(iza(html, "Poziv na broj:"), "01-7-26");
     const QStringList pdf = izvori(html, "PDF417code");
     const QStringList qr = izvori(html, "QRcode");
     ASSERT_EQ(pdf.size(), 1);
     ASSERT_EQ(qr.size(), 2); // the receipt check and the payment
-    // HUB-3: the amount in cents of 265,47, payer, recipient, IBAN, model, reference number.
+    // HUB-3: the amount in cents of 265,47, payer, recipient, IBAN, model, reference number,
+    // each field ended by a line feed, no trailing blanks, the Croatian letters kept.
     const QByteArray hub3 =
-        "HRVHUB30\nEUR\n000000000026547\nKupac d.d. \nSavska 5\n21000 Split\n"
-        "Primjer d.o.o. \nIlica 1\n10000 Zagreb\nHR1210010051863000160\nHR00\n7-26\nCOST\n"
-        "Placanje racuna\n";
-    EXPECT_EQ(dekodiraj(pdf[0], "PDF417"), hub3);
+        QString::fromUtf8("HRVHUB30\nEUR\n000000000026547\nKupac d.d.\nSavska 5\n21000 Split\n"
+                          "Primjer d.o.o.\nIlica 1\n10000 Zagreb\nHR1210010051863000160\nHR00\n01-7-26\n"
+                          "COST\nPlaćanje računa\n")
+            .toUtf8();
+    EXPECT_EQ(izLatin2(dekodiraj(pdf[0], "PDF417")), hub3);
     const QString placanje = qr[0].contains(zaglavlje.mid(1, 8), Qt::CaseInsensitive) ? qr[1] : qr[0];
     const QString provjera = placanje == qr[0] ? qr[1] : qr[0];
-    EXPECT_EQ(dekodiraj(placanje, "QRCode"),
-              QByteArray(hub3).replace("\n", "\r\n").prepend("\r\n").chopped(2));
-    EXPECT_EQ(dekodiraj(provjera, "QRCode"),
-              "\r\nhttps://porezna.gov.hr/"
-              "rn?jir=0f1e2d3c-4b5a-6978-8695-a4b3c2d1e0f9&datv=20260302_1015&izn=26547");
+    EXPECT_EQ(dekodiraj(placanje, "QRCode"), hub3);
+    EXPECT_EQ(
+        dekodiraj(provjera, "QRCode"),
+        "https://porezna.gov.hr/rn?jir=0f1e2d3c-4b5a-6978-8695-a4b3c2d1e0f9&datv=20260302_1015&izn=26547");
     EXPECT_TRUE(html.contains("PDF417 kod za plaćanje") && html.contains("QR kod za plaćanje"));
 
     // With only the QR option the PDF417 code is left out of the page.
@@ -275,10 +290,29 @@ TEST_F(IspisRacuna, FinalInvoiceDeductsTheAdvanceInItsRecapitulation) {
         "background: #F0F0F0\" align=\"center\" cellspacing=\"0\">\r\n<tr><td style=\"width: 20%; "
         "background: white\"></td><td>Plaćeno unaprijed:"));
     EXPECT_TRUE(html.contains("font-size: 3.3mm\">25,00</td>")); // 75,00 less 50,00 paid
-    // The payment codes carry the whole total.
+    // The payment codes ask for what is left to pay, as the page does.
     const QStringList pdf = izvori(html, "PDF417code");
     ASSERT_EQ(pdf.size(), 1);
-    EXPECT_TRUE(dekodiraj(pdf[0], "PDF417").startsWith("HRVHUB30\nEUR\n000000000007500\n"));
+    EXPECT_TRUE(dekodiraj(pdf[0], "PDF417").startsWith("HRVHUB30\nEUR\n000000000002500\n"));
+}
+
+TEST_F(IspisRacuna, NoPaymentCodeWithoutAnAmountToPayOrWithABrokenAccount) {
+    // A credit note of -50,00 (1 x -40,00 at 25 %) has nothing to pay: no code and no message.
+    conn.Execute("DELETE FROM FakturiranjeStavke; UPDATE FakturiranjeZaglavlja SET Popust1 = 0, Popust2 = 0");
+    stavka(1, stolica, "Stolica", -1, 40, 25, 0, -50);
+    const QString odobrenje = FormirajDokumentFakturiranja(conn, parametri());
+    EXPECT_TRUE(izvori(odobrenje, "PDF417code").isEmpty());
+    EXPECT_FALSE(odobrenje.contains("kod za plaćanje"));
+    EXPECT_FALSE(odobrenje.contains("Kod za plaćanje nije ispisan"));
+
+    // An account that is no Croatian IBAN: the page says why the code is missing.
+    conn.Execute("DELETE FROM FakturiranjeStavke");
+    stavka(1, stolica, "Stolica", 1, 100, 25, 0, 125);
+    conn.Execute("UPDATE Racuni SET Broj = '2360000-1101234567'");
+    const QString html = FormirajDokumentFakturiranja(conn, parametri());
+    EXPECT_TRUE(izvori(html, "PDF417code").isEmpty());
+    EXPECT_TRUE(html.contains("Kod za plaćanje nije ispisan: Račun primatelja &quot;2360000-1101234567&quot; "
+                              "nije hrvatski IBAN (HR i 19 znamenaka)."));
 }
 
 TEST_F(IspisRacuna, CashInvoiceShowsItsFiscalStateAndNoSignatures) {
