@@ -98,6 +98,9 @@ const char kStavke[] =
     "COALESCE(r.PosebnaNaknadaZaOkolis, 0) AS PosebnaNaknadaZaOkolis, "
     "COALESCE(r.PosebanPorezNaMotornaVozila, 0) AS PosebanPorezNaMotornaVozila, "
     "COALESCE(r.FiskalizacijaPosebanPostupakOporezivanjaMarze, 0) AS Marza, "
+    "COALESCE(r.FiskalizacijaPosebanPostupakPutnickeAgencije, 0) AS PutnickeAgencije, "
+    "COALESCE(r.FiskalizacijaPosebanPostupakUmjetnickaDjela, 0) AS UmjetnickaDjela, "
+    "COALESCE(r.FiskalizacijaPosebanPostupakKolekcionarskiPredmeti, 0) AS KolekcionarskiPredmeti, "
     "COALESCE(r.AmbalazaIznosPovratneNaknadeEUR, 0) / COALESCE(NULLIF(r.OsnovnoPakiranjeKomada, 0), 1) AS "
     "AmbalazaIznos, TRIM(COALESCE(kpa.Oznaka, '')) AS AmbalazaKPD "
     "FROM FakturiranjeStavke s "
@@ -127,12 +130,13 @@ const struct {
     {"NeoporezivoTuzemneIsporuke", VrstaKategorije::TuzemneIsporuke},
     {"NeoporezivoIzvozneIsporuke", VrstaKategorije::IzvozneIsporuke},
     {"NeoporezivoOstalaOslobodjenja", VrstaKategorije::OstalaOslobodjenja},
-    {"NeoporezivoIsporukeUDrugimClanicamaEU", VrstaKategorije::IsporukeDobaraEU},
+    {"NeoporezivoIsporukeUDrugimClanicamaEU", VrstaKategorije::IsporukeUDrugimClanicamaEU},
     {"NeoporezivoIsporukeDobaraUnutarEU", VrstaKategorije::IsporukeDobaraEU},
     {"NeoporezivoObavljeneUslugeUnutarEU", VrstaKategorije::UslugeEU},
-    {"NeoporezivoObavljeneUslugeOsobamaBezSjedistaURH", VrstaKategorije::UslugeEU},
-    {"NeoporezivoSastavljanjeIPostavljanjeDobaraUDrugojClaniciEU", VrstaKategorije::UslugeEU},
-    {"NeoporezivoIsporukeNPSuEU", VrstaKategorije::UslugeEU},
+    {"NeoporezivoObavljeneUslugeOsobamaBezSjedistaURH", VrstaKategorije::UslugeBezSjedistaUHR},
+    {"NeoporezivoSastavljanjeIPostavljanjeDobaraUDrugojClaniciEU",
+     VrstaKategorije::SastavljanjeUDrugojClanici},
+    {"NeoporezivoIsporukeNPSuEU", VrstaKategorije::IsporukeNPSuEU},
 };
 
 QString t(ado::TDataSet& q, const char* polje) {
@@ -401,6 +405,12 @@ IzvorERacuna UcitajERacun(ado::TADOConnection& conn, const QString& zaglavljeID,
                                       : PoreznaKategorija::Za(VrstaKategorije::NultaStopa);
         else if (da(s, "Marza"))
             st.kategorija = PoreznaKategorija::Za(VrstaKategorije::PosebanPostupakMarze);
+        else if (da(s, "PutnickeAgencije"))
+            st.kategorija = PoreznaKategorija::Za(VrstaKategorije::PutnickeAgencije);
+        else if (da(s, "UmjetnickaDjela"))
+            st.kategorija = PoreznaKategorija::Za(VrstaKategorije::UmjetnickaDjela);
+        else if (da(s, "KolekcionarskiPredmeti"))
+            st.kategorija = PoreznaKategorija::Za(VrstaKategorije::KolekcionarskiPredmeti);
         else
             st.kategorija =
                 PoreznaKategorija::Za(imaOslobodjenje ? oslobodjenje : VrstaKategorije::Neoporezivo);
