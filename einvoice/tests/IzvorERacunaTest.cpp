@@ -211,6 +211,7 @@ TEST_F(IzvorERacunaTest, ReadsTheSalesDocumentAsAnEInvoice) {
     EXPECT_EQ(r.kupac.naziv, "Gradnja & Jadran d.d.");
     EXPECT_EQ(r.kupac.adresaUJednojLiniji, "Obala 3, 10000 Split");
     EXPECT_EQ(r.kupac.kontaktEmail, "nabava@gradnja.hr");
+    EXPECT_EQ(r.dostavaOIB, "98765432106");
     ASSERT_EQ(r.popusti.size(), 1);
     EXPECT_EQ(r.popusti[0].razlog, "Popust 1");
     EXPECT_DOUBLE_EQ(r.popusti[0].postotak, 10);
@@ -367,6 +368,7 @@ TEST_F(IzvorERacunaTest, SelfBillingMakesThePartnerTheSeller) {
     EXPECT_EQ(r.kupac.kontaktIme, "Ana Horvat");
     EXPECT_EQ(r.iban, "HR1723600001101234565");
     EXPECT_EQ(r.dostavaNaziv, "");
+    EXPECT_EQ(r.dostavaOIB, "");
     EXPECT_EQ(r.dostavaAdresa, "");
     EXPECT_EQ(greskaSheme(r), "");
 }

@@ -44,6 +44,7 @@ TEST(ProvjeraERacuna, EachMissingHeaderDatumIsNamed) {
         {"- eRačun oib operatora prodavatelja", [](ERacun& r) { r.oibOperatera.clear(); }},
         {"- Datum isporuke", [](ERacun& r) { r.datumIsporuke = {}; }},
         {"- OIB kupca nije validan", [](ERacun& r) { r.kupac.oib = "98765432105"; }},
+        {"- OIB poslovnice nije validan", [](ERacun& r) { r.dostavaOIB = "98765432105"; }},
         {"- OIB dobavljača nije validan", [](ERacun& r) { r.prodavatelj.oib = "12345678900"; }},
         {"- OIB operatera prodavatelja nije validan", [](ERacun& r) { r.oibOperatera = "11111111111"; }},
         {"- Greška u šifriranju priloženog dokumenta (binary) racun.pdf",
@@ -79,6 +80,7 @@ TEST(ProvjeraERacuna, AForeignBuyerNeedsNoOibAndTwentyFiveAmpersandsStillFit) {
     ERacun r = OsnovniRacun();
     r.kupac.vatDrzava = "DE";
     r.kupac.oib = "DE-123";
+    r.dostavaOIB = "DE-123";
     r.kupac.puniNaziv = QString(25, '&');
     EXPECT_EQ(NedostajuciPodaciERacuna(r).toStdString(), "");
     r.kupac.vatDrzava.clear();

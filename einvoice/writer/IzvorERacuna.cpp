@@ -222,6 +222,7 @@ void zamijeniUloge(ado::TDataSet& q, ERacun& r) {
     entitet.vatDrzava = QStringLiteral("HR");
     entitet.oznakaSheme = QStringLiteral("9934");
     r.dostavaGLN.clear();
+    r.dostavaOIB.clear();
     r.dostavaNaziv.clear();
     r.dostavaAdresa.clear();
     r.dostavaGrad.clear();
@@ -303,6 +304,7 @@ void ucitajZaglavlje(ado::TDataSet& q, const QString& oznakaFormata, ERacun& r, 
     r.datumPorezneObveze =
         datum(q, "DatumPorezneObaveze").isValid() ? datum(q, "DatumPorezneObaveze") : r.datumIsporuke;
     r.dostavaGLN = t(q, "PPKontaktGLNBroj");
+    r.dostavaOIB = k.oib;
     r.dostavaNaziv = t(q, "PoslovnicaNaziv");
     r.dostavaAdresa = t(q, "PoslovnicaAdresa");
     r.dostavaGrad = t(q, "PoslovnicaMjesto");

@@ -185,6 +185,7 @@ struct ERacun {
     QString oznakaOperatera;
     QString oibOperatera;
     QString dostavaGLN;
+    QString dostavaOIB; // the registered OIB of the delivery location: the buyer's
     QString dostavaNaziv;
     QString dostavaAdresa;
     QString dostavaGrad;

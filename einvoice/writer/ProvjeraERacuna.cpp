@@ -69,6 +69,8 @@ QString ProvjeriZaglavljeERacuna(const ERacun& r) {
     }
     if (neispravanOIB(r.kupac.oib) && !strani)
         greske += QStringLiteral("- OIB kupca nije validan") + kCrLf;
+    if (neispravanOIB(r.dostavaOIB) && !strani)
+        greske += QStringLiteral("- OIB poslovnice nije validan ") + kCrLf;
     if (neispravanOIB(r.prodavatelj.oib))
         greske += QStringLiteral("- OIB dobavljača nije validan") + kCrLf;
     if (neispravanOIB(r.oibOperatera))
