@@ -1,5 +1,6 @@
 #include "apps/welmo/Sesija.h"
 
+#include "einvoice/Modul.h"
 #include "fiskal/TKWF.h"
 #include "fiskalmodul/FiskalneUsluge.h"
 #include "fiskalmodul/Modul.h"
@@ -53,6 +54,7 @@ const framework::Modul kModuli[] = {
     {"shell", &shell::registriraj},
     {"funkcije", &funkcije::registriraj},
     {"net", &net::registriraj},
+    {"einvoice", &einvoice::registriraj},
     {"sales", &sales::registriraj},
     {"sales/ispis", &sales::ispis::registriraj},
     {"sales/servis", &sales::servis::registriraj},

@@ -11,6 +11,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <tuple>
 
 using namespace einvoice;
 
@@ -35,12 +36,64 @@ TEST(ModelIPozivNaBroj, FollowsTheEntitysPrefixAndSuffix) {
         EXPECT_EQ(ModelIPozivNaBroj(s.prefiks, s.broj, s.sufiks), s.rezultat) << s.prefiks << " " << s.broj;
 }
 
+// The e-invoice written from the data, or the reason it is not valid under the UBL schema.
+std::string greskaSheme(const ERacun& r) {
+    const RezultatERacuna rez = NapraviERacun(r);
+    if (!rez.uspjeh())
+        return rez.greska.toStdString();
+    QTemporaryDir dir;
+    QFile f(dir.filePath("racun.xml"));
+    if (!f.open(QIODevice::WriteOnly))
+        return "no file";
+    f.write(rez.xml);
+    f.close();
+    QProcess x;
+    x.setProcessChannelMode(QProcess::MergedChannels);
+    x.start("xmllint",
+            {"--noout", "--schema",
+             qEnvironmentVariable("WELMO_SOURCE_DIR") + "/xsd/ubl-2.1-hr/maindoc/UBL-Invoice-2.1.xsd",
+             f.fileName()});
+    if (!x.waitForFinished(60000))
+        return "xmllint did not finish";
+    return x.exitCode() == 0 ? std::string() : x.readAll().toStdString();
+}
+
 class IzvorERacunaTest : public ::testing::Test {
 protected:
     ado::TADOConnection& c = testsupport::connMain();
     QString id(const QString& sql) { return c.ExecuteScalar(sql + " RETURNING ID").toString(); }
 
     QString zaglavlje;
+
+    QString izZaglavlja(const QString& stupac) {
+        return c
+            .ExecuteScalar("SELECT CAST(" + stupac + " AS text) FROM FakturiranjeZaglavlja WHERE ID = '" +
+                           zaglavlje + "'")
+            .toString();
+    }
+    // A delivery note with number broj whose item rb the invoice's item of the same number
+    // was copied from; returns the note's ID.
+    QString otpremnica(const QString& vrsta, int broj, const QList<int>& stavke) {
+        const QString otp =
+            id("INSERT INTO FakturiranjeZaglavlja (RadnaOrganizacijaID, DokumentFakturiranjaID, "
+               "Broj, Datum) VALUES ('" +
+               izZaglavlja("RadnaOrganizacijaID") + "', '" + vrsta + "', " + QString::number(broj) +
+               ", '2026-02-27')");
+        for (int rb : stavke) {
+            const QString izvorna =
+                id(QStringLiteral("INSERT INTO FakturiranjeStavke (ZaglavljeID, RedniBroj) VALUES ('%1', %2)")
+                       .arg(otp)
+                       .arg(rb));
+            c.Execute(
+                QStringLiteral("UPDATE FakturiranjeStavke SET IzvornaStavkaID = '%1' WHERE ZaglavljeID = "
+                               "'%2' AND RedniBroj = %3")
+                    .arg(izvorna, zaglavlje)
+                    .arg(rb));
+        }
+        c.Execute("INSERT INTO FakturiranjeVeze (RacunID, NaTemeljuID) VALUES ('" + zaglavlje + "', '" + otp +
+                  "')");
+        return otp;
+    }
 
     void SetUp() override {
         const QString posta = id("INSERT INTO Poste (Broj, Naziv) VALUES ('10000', 'Zagreb')");
@@ -158,6 +211,7 @@ TEST_F(IzvorERacunaTest, ReadsTheSalesDocumentAsAnEInvoice) {
     EXPECT_EQ(r.kupac.naziv, "Gradnja & Jadran d.d.");
     EXPECT_EQ(r.kupac.adresaUJednojLiniji, "Obala 3, 10000 Split");
     EXPECT_EQ(r.kupac.kontaktEmail, "nabava@gradnja.hr");
+    EXPECT_EQ(r.dostavaOIB, "98765432106");
     ASSERT_EQ(r.popusti.size(), 1);
     EXPECT_EQ(r.popusti[0].razlog, "Popust 1");
     EXPECT_DOUBLE_EQ(r.popusti[0].postotak, 10);
@@ -209,6 +263,138 @@ TEST_F(IzvorERacunaTest, AMissingDocumentIsReportedAndAnEuFormatNumberCarriesThe
     EXPECT_EQ(eu.vrstaRacuna, "380");
     EXPECT_FALSE(eu.kopija);
     EXPECT_TRUE(UcitajERacun(c, zaglavlje, "HR").racun.kopija);
+}
+
+TEST_F(IzvorERacunaTest, TheCurrencyIsTheHomeCurrencyOfTheIssueDate) {
+    // The kuna until the end of 2022, the euro since.
+    c.Execute("DELETE FROM ValuteTecajevi");
+    for (const auto& [oznaka, od, doDana] :
+         {std::tuple{"HRK", "1994-05-30", "2022-12-31"}, std::tuple{"EUR", "2023-01-01", "2099-12-31"}}) {
+        const QString valuta =
+            id(QStringLiteral("INSERT INTO Valute (Naziv, TroslovnaOznaka) VALUES ('%1', '%1')")
+                   .arg(QLatin1String(oznaka)));
+        c.Execute(QStringLiteral(
+                      "INSERT INTO ValuteTecajevi (ValutaID, OdDatuma, DoDatuma) VALUES ('%1', '%2', '%3')")
+                      .arg(valuta, QLatin1String(od), QLatin1String(doDana)));
+    }
+    EXPECT_EQ(UcitajERacun(c, zaglavlje).racun.valuta, "EUR");
+    c.Execute("UPDATE FakturiranjeZaglavlja SET DatumIzdavanja = '2022-06-01 09:00' WHERE ID = '" +
+              zaglavlje + "'");
+    const ERacun r = UcitajERacun(c, zaglavlje).racun;
+    EXPECT_EQ(r.valuta, "HRK");
+    EXPECT_EQ(greskaSheme(r), "");
+}
+
+TEST_F(IzvorERacunaTest, AnIssuerOutsideTheVatSystemStatesItsOwnReason) {
+    const QString ro = izZaglavlja("RadnaOrganizacijaID");
+    c.Execute("UPDATE RadneOrganizacije SET USustavuPDVa = 0 WHERE ID = '" + ro + "'");
+    // Without a statement for the period the standard text stands.
+    const ERacun bez = UcitajERacun(c, zaglavlje).racun;
+    ASSERT_FALSE(bez.stavke.isEmpty());
+    EXPECT_EQ(bez.stavke[0].kategorija.razlog.toStdString(),
+              "Porezni obveznik nije u sustavu PDV-a prema čl.90. st.2 Zakona o PDV-u");
+    c.Execute("INSERT INTO RadneOrganizacijePravnostIPDV (RadnaOrganizacijaID, OdDatuma, DoDatuma, "
+              "USustavuPDVa, IzjavaOPDVu) VALUES ('" +
+              ro + "', '2026-01-01', '2026-12-31', 0, 'Oslobođeno PDV-a po čl. 90. st. 1. Zakona o PDV-u')");
+    const ERacun r = UcitajERacun(c, zaglavlje).racun;
+    ASSERT_FALSE(r.stavke.isEmpty());
+    EXPECT_EQ(r.stavke[0].kategorija.id, "E");
+    EXPECT_EQ(r.stavke[0].kategorija.razlog.toStdString(),
+              "Oslobođeno PDV-a po čl. 90. st. 1. Zakona o PDV-u");
+    EXPECT_EQ(greskaSheme(r), "");
+}
+
+TEST_F(IzvorERacunaTest, DeliveryNotesAreNamedOnTheHeaderOrOnEachLine) {
+    const QString vrsta = id("INSERT INTO FakturiranjeDokumenti (Naziv, IzdatnicaOtpremnica) VALUES "
+                             "('Otpremnice', 1)");
+    const QString prva = otpremnica(vrsta, 101, {1});
+    ERacun r = UcitajERacun(c, zaglavlje).racun;
+    EXPECT_EQ(r.otpremnica, "Otpremnica-101");
+    for (const StavkaERacuna& s : r.stavke)
+        EXPECT_EQ(s.otpremnica, "");
+
+    otpremnica(vrsta, 102, {2, 3});
+    r = UcitajERacun(c, zaglavlje).racun;
+    EXPECT_EQ(r.otpremnica, "");
+    ASSERT_EQ(r.stavke.size(), 4);
+    const char* ocekivano[][2] = {
+        {"Otpremnica-101", "1"}, {"Otpremnica-102", "2"}, {"Otpremnica-102", "3"}, {"", ""}};
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(r.stavke[i].otpremnica, ocekivano[i][0]) << i;
+        EXPECT_EQ(r.stavke[i].otpremnicaRbr, ocekivano[i][1]) << i;
+    }
+    EXPECT_EQ(greskaSheme(r), "");
+    const RezultatERacuna rez = NapraviERacun(r);
+    EXPECT_TRUE(rez.xml.contains("<cbc:LineID>st-otp-2</cbc:LineID>"));
+    EXPECT_FALSE(rez.xml.contains("cac:DespatchDocumentReference"));
+
+    // An invoice that is itself a delivery note names itself, and its lines name nothing.
+    c.Execute("UPDATE FakturiranjeDokumenti SET Naziv = 'Račun-otpremnica' WHERE ID = '" +
+              izZaglavlja("DokumentFakturiranjaID") + "'");
+    r = UcitajERacun(c, zaglavlje).racun;
+    EXPECT_EQ(r.otpremnica, "7-PP1-1");
+    EXPECT_EQ(r.stavke[1].otpremnica, "");
+    // A reference typed on the document wins over the notes it came from.
+    c.Execute("UPDATE FakturiranjeDokumenti SET Naziv = 'Računi' WHERE ID = '" +
+              izZaglavlja("DokumentFakturiranjaID") + "'");
+    c.Execute("INSERT INTO FakturiranjeZaglavljaDodatno (ZaglavljeID, ReferencaOtpremnice) VALUES ('" +
+              zaglavlje + "', 'OTP-55')");
+    r = UcitajERacun(c, zaglavlje).racun;
+    EXPECT_EQ(r.otpremnica, "OTP-55");
+    EXPECT_EQ(r.stavke[1].otpremnica, "");
+    EXPECT_FALSE(prva.isEmpty());
+}
+
+TEST_F(IzvorERacunaTest, SelfBillingMakesThePartnerTheSeller) {
+    c.Execute("UPDATE FakturiranjePoslovniProcesi SET Oznaka = 'P12' WHERE ID = '" +
+              izZaglavlja("PoslovniProcesID") + "'");
+    c.Execute("INSERT INTO Racuni (PoslovniPartnerID, Broj, Glavni) VALUES ('" +
+              izZaglavlja("PoslovniPartnerID") + "', 'HR1723600001101234565', 1)");
+    c.Execute(
+        "INSERT INTO PoslovniPartneriKontakti (PoslovniPartnerID, Oznaka, OrganizacijskaJedinica, Odjel) "
+        "VALUES ('" +
+        izZaglavlja("PoslovniPartnerID") + "', 'PJ2', 'Skladište', 'Lučka 1')");
+    c.Execute("UPDATE FakturiranjeZaglavlja SET PoslovniPartnerKontaktID = (SELECT ID FROM "
+              "PoslovniPartneriKontakti WHERE Oznaka = 'PJ2') WHERE ID = '" +
+              zaglavlje + "'");
+    const ERacun r = UcitajERacun(c, zaglavlje).racun;
+    EXPECT_EQ(r.poslovniProces, "P12");
+    EXPECT_EQ(r.prodavatelj.oib, "98765432106");
+    EXPECT_EQ(r.prodavatelj.naziv, "Gradnja & Jadran d.d.");
+    EXPECT_EQ(r.prodavatelj.kontaktIme, "Gradnja & Jadran d.d.");
+    EXPECT_EQ(r.prodavatelj.poslovnaJedinica, "");
+    EXPECT_EQ(r.kupac.oib, "12345678903");
+    EXPECT_EQ(r.kupac.adresaUJednojLiniji, "Ilica 12, 10000 Zagreb");
+    EXPECT_EQ(r.kupac.kontaktIme, "Ana Horvat");
+    EXPECT_EQ(r.iban, "HR1723600001101234565");
+    EXPECT_EQ(r.dostavaNaziv, "");
+    EXPECT_EQ(r.dostavaOIB, "");
+    EXPECT_EQ(r.dostavaAdresa, "");
+    EXPECT_EQ(greskaSheme(r), "");
+}
+
+TEST_F(IzvorERacunaTest, ConsumptionTaxBecomesADocumentChargePerRate) {
+    // 4 x 12.50 = 50.00 net at 25 % VAT and 3 % consumption tax: 64.00 in all, 1.50 of it the tax;
+    // the postage, not taxable, 4.20 with 3 %: base round(4.326 / 1.03) = 4.20, tax 0.126.
+    c.Execute(
+        "UPDATE FakturiranjeStavke SET PorezNaPotrosnjuPosto = 3, IzlazniIznos = 64 WHERE ZaglavljeID = '" +
+        zaglavlje + "' AND RedniBroj = 1");
+    c.Execute("UPDATE FakturiranjeStavke SET PorezNaPotrosnjuPosto = 3, IzlazniIznos = 4.326 WHERE "
+              "ZaglavljeID = '" +
+              zaglavlje + "' AND RedniBroj = 3");
+    const ERacun r = UcitajERacun(c, zaglavlje).racun;
+    QList<TrosakZaglavlja> pp;
+    for (const TrosakZaglavlja& t : r.troskovi)
+        if (t.kategorija.vrsta == VrstaKategorije::PorezNaPotrosnju)
+            pp.append(t);
+    ASSERT_EQ(pp.size(), 1);
+    EXPECT_DOUBLE_EQ(pp[0].postotak, 3);
+    EXPECT_DOUBLE_EQ(pp[0].osnovica, 54.2);
+    EXPECT_DOUBLE_EQ(pp[0].iznos, 1.63);
+    EXPECT_EQ(pp[0].razlog, "Porez na potrošnju");
+    EXPECT_DOUBLE_EQ(r.stavke[0].cijena, 12.5);
+    EXPECT_EQ(greskaSheme(r), "");
+    EXPECT_TRUE(NapraviERacun(r).xml.contains("HR:PP"));
 }
 
 } // namespace

@@ -44,6 +44,7 @@ TEST(ProvjeraERacuna, EachMissingHeaderDatumIsNamed) {
         {"- eRačun oib operatora prodavatelja", [](ERacun& r) { r.oibOperatera.clear(); }},
         {"- Datum isporuke", [](ERacun& r) { r.datumIsporuke = {}; }},
         {"- OIB kupca nije validan", [](ERacun& r) { r.kupac.oib = "98765432105"; }},
+        {"- OIB poslovnice nije validan", [](ERacun& r) { r.dostavaOIB = "98765432105"; }},
         {"- OIB dobavljača nije validan", [](ERacun& r) { r.prodavatelj.oib = "12345678900"; }},
         {"- OIB operatera prodavatelja nije validan", [](ERacun& r) { r.oibOperatera = "11111111111"; }},
         {"- Greška u šifriranju priloženog dokumenta (binary) racun.pdf",
@@ -69,10 +70,17 @@ TEST(ProvjeraERacuna, EachMissingHeaderDatumIsNamed) {
     }
 }
 
+TEST(ProvjeraERacuna, ADocumentWithoutNumberIsNamedByAQuestionMark) {
+    ERacun r = OsnovniRacun();
+    r.broj.clear();
+    EXPECT_EQ(NedostajuciPodaciERacuna(r).toStdString(), "Za račun broj: ?\r\n\r\n- Jedinstveni broj računa");
+}
+
 TEST(ProvjeraERacuna, AForeignBuyerNeedsNoOibAndTwentyFiveAmpersandsStillFit) {
     ERacun r = OsnovniRacun();
     r.kupac.vatDrzava = "DE";
     r.kupac.oib = "DE-123";
+    r.dostavaOIB = "DE-123";
     r.kupac.puniNaziv = QString(25, '&');
     EXPECT_EQ(NedostajuciPodaciERacuna(r).toStdString(), "");
     r.kupac.vatDrzava.clear();
@@ -89,6 +97,12 @@ TEST(ProvjeraERacuna, LineFaultsFollowTheLineNamesAndWaitForACompleteHeader) {
     EXPECT_EQ(NedostajuciPodaciERacuna(r).toStdString(),
               "A: \r\n- Nedostaje KPD oznaka artikla\r\nB: \r\n- Jedinica mjere \r\n- Nedostaje KPD oznaka "
               "ambalaže");
+    // A fee of 0.10 for a package of 24 is 0.004 a piece: nothing that can be stated.
+    ERacun sitno = OsnovniRacun();
+    sitno.stavke = {Stavka("C", 1, 1, Pdv(25))};
+    sitno.stavke[0].ambalazaIznos = 0.1 / 24;
+    sitno.stavke[0].ambalazaKpd = "22.22.14";
+    EXPECT_EQ(NedostajuciPodaciERacuna(sitno).toStdString(), "C: \r\n- Nedostaje iznos ambalaže");
 
     // An advance invoice and a credit note need no classification on their lines.
     ERacun predujam = r;

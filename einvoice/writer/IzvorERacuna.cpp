@@ -1,17 +1,22 @@
 #include "einvoice/writer/IzvorERacuna.h"
 
+#include "funkcije/PostavkeSubjektaNaDan.h"
+#include "funkcije/ValutaZaDatum.h"
 #include "platform/ado/TADOConnection.h"
 #include "platform/ado/TADOQuery.h"
 
 #include <QStringList>
 #include <algorithm>
+#include <cmath>
+#include <map>
 
 namespace einvoice {
 
 namespace {
 
 const char kZaglavlje[] =
-    "SELECT CAST(z.ID AS text) AS ID, z.Broj AS InterniBroj, z.FiskalniBroj, z.eRacunEkstenzije, "
+    "SELECT CAST(z.ID AS text) AS ID, CAST(z.RadnaOrganizacijaID AS text) AS ROID, z.Broj AS InterniBroj, "
+    "z.FiskalniBroj, z.eRacunEkstenzije, "
     "z.Valuta AS ValutaDatum, z.Datum, z.DatumIzdavanja, z.NaTemelju, z.DatumDopreme, z.GodinaIzdavanja, "
     "COALESCE(z.Popust1, 0) AS Popust1, COALESCE(z.Popust2, 0) AS Popust2, COALESCE(z.Provizija, 0) AS "
     "Provizija, LEFT(z.Napomena, 150) AS Napomena, z.NacinPlacanja, "
@@ -35,6 +40,22 @@ const char kZaglavlje[] =
     "COALESCE(ro.EmailKontaktOsobe, '') AS EMailProdavatelja, "
     "(SELECT r.Broj FROM Racuni r WHERE r.RadnaOrganizacijaID = z.RadnaOrganizacijaID AND r.Glavni = 1 "
     "LIMIT 1) AS RORacun, "
+    "(SELECT r.Broj FROM Racuni r WHERE r.PoslovniPartnerID = z.PoslovniPartnerID AND r.Glavni = 1 "
+    "LIMIT 1) AS PPRacun, "
+    "(SELECT COUNT(DISTINCT iz.ZaglavljeID) FROM FakturiranjeStavke fs "
+    "JOIN FakturiranjeStavke iz ON iz.ID = fs.IzvornaStavkaID "
+    "JOIN FakturiranjeZaglavlja oz ON oz.ID = iz.ZaglavljeID "
+    "JOIN FakturiranjeDokumenti od ON od.ID = oz.DokumentFakturiranjaID "
+    "WHERE fs.ZaglavljeID = z.ID AND od.IzdatnicaOtpremnica = 1) AS BrojOtpremnica, "
+    "(SELECT CAST(oz.Broj AS text) FROM FakturiranjeVeze v "
+    "JOIN FakturiranjeZaglavlja oz ON oz.ID = v.NaTemeljuID "
+    "JOIN FakturiranjeDokumenti od ON od.ID = oz.DokumentFakturiranjaID "
+    "WHERE v.RacunID = z.ID AND od.IzdatnicaOtpremnica = 1 ORDER BY oz.Broj LIMIT 1) AS VezanaOtpremnica, "
+    "(SELECT CAST(oz.Broj AS text) FROM FakturiranjeStavke fs "
+    "JOIN FakturiranjeStavke iz ON iz.ID = fs.IzvornaStavkaID "
+    "JOIN FakturiranjeZaglavlja oz ON oz.ID = iz.ZaglavljeID "
+    "JOIN FakturiranjeDokumenti od ON od.ID = oz.DokumentFakturiranjaID "
+    "WHERE fs.ZaglavljeID = z.ID AND od.IzdatnicaOtpremnica = 1 LIMIT 1) AS IzvornaOtpremnica, "
     "TRIM(p.PorezniBroj) AS KupacOIB, TRIM(p.Naziv1) AS KupacNaziv1, TRIM(p.Naziv2) AS KupacNaziv2, "
     "TRIM(p.Adresa) AS KupacAdresa, TRIM(p.Mjesto) AS KupacMjesto, pp.Broj AS KupacPostanskiBroj, "
     "TRIM(dr.OznakaDvoslovna) AS KupacOznakaDrzave, TRIM(dr.OznakaVAT) AS KupacVATDrzava, "
@@ -87,6 +108,9 @@ const char kZaglavlje[] =
 const char kStavke[] =
     "SELECT COALESCE(s.PorezNaDodanuVrijednostPosto, 0) AS Stopa, COALESCE(s.IzlaznaKolicina, 0) AS "
     "Kolicina, "
+    "COALESCE(s.PorezNaPotrosnjuPosto, 0) AS PorezNaPotrosnju, "
+    "CASE WHEN od.IzdatnicaOtpremnica = 1 THEN CAST(oz.Broj AS text) ELSE '' END AS OtpBroj, "
+    "CASE WHEN od.IzdatnicaOtpremnica = 1 THEN CAST(iz.RedniBroj AS text) ELSE '' END AS OtpRbr, "
     "COALESCE(s.IzlaznaCijena, 0) AS Cijena, COALESCE(s.IzlazniRabatIznos, 0) AS Rabat, "
     "COALESCE(s.IzlazniRabatPosto, 0) AS RabatPosto, COALESCE(s.IzlazniIznos, 0) AS Iznos, "
     "COALESCE(s.PovratnaNaknadaCijena, 0) AS NaknadaCijena, COALESCE(s.PovratnaNaknadaIznos, 0) AS "
@@ -98,6 +122,9 @@ const char kStavke[] =
     "COALESCE(r.PosebnaNaknadaZaOkolis, 0) AS PosebnaNaknadaZaOkolis, "
     "COALESCE(r.PosebanPorezNaMotornaVozila, 0) AS PosebanPorezNaMotornaVozila, "
     "COALESCE(r.FiskalizacijaPosebanPostupakOporezivanjaMarze, 0) AS Marza, "
+    "COALESCE(r.FiskalizacijaPosebanPostupakPutnickeAgencije, 0) AS PutnickeAgencije, "
+    "COALESCE(r.FiskalizacijaPosebanPostupakUmjetnickaDjela, 0) AS UmjetnickaDjela, "
+    "COALESCE(r.FiskalizacijaPosebanPostupakKolekcionarskiPredmeti, 0) AS KolekcionarskiPredmeti, "
     "COALESCE(r.AmbalazaIznosPovratneNaknadeEUR, 0) / COALESCE(NULLIF(r.OsnovnoPakiranjeKomada, 0), 1) AS "
     "AmbalazaIznos, TRIM(COALESCE(kpa.Oznaka, '')) AS AmbalazaKPD "
     "FROM FakturiranjeStavke s "
@@ -106,6 +133,9 @@ const char kStavke[] =
     "LEFT JOIN FakturiranjeJediniceMjere jm ON jm.ID = r.JedinicaMjereID "
     "LEFT JOIN KPD kpd ON kpd.ID = r.KpdID "
     "LEFT JOIN KPD kpa ON kpa.ID = r.AmbalazaKpdID "
+    "LEFT JOIN FakturiranjeStavke iz ON iz.ID = s.IzvornaStavkaID "
+    "LEFT JOIN FakturiranjeZaglavlja oz ON oz.ID = iz.ZaglavljeID "
+    "LEFT JOIN FakturiranjeDokumenti od ON od.ID = oz.DokumentFakturiranjaID "
     "WHERE s.ZaglavljeID = CAST(:id AS uuid) ORDER BY s.RedniBroj";
 
 const char kReference[] =
@@ -127,12 +157,13 @@ const struct {
     {"NeoporezivoTuzemneIsporuke", VrstaKategorije::TuzemneIsporuke},
     {"NeoporezivoIzvozneIsporuke", VrstaKategorije::IzvozneIsporuke},
     {"NeoporezivoOstalaOslobodjenja", VrstaKategorije::OstalaOslobodjenja},
-    {"NeoporezivoIsporukeUDrugimClanicamaEU", VrstaKategorije::IsporukeDobaraEU},
+    {"NeoporezivoIsporukeUDrugimClanicamaEU", VrstaKategorije::IsporukeUDrugimClanicamaEU},
     {"NeoporezivoIsporukeDobaraUnutarEU", VrstaKategorije::IsporukeDobaraEU},
     {"NeoporezivoObavljeneUslugeUnutarEU", VrstaKategorije::UslugeEU},
-    {"NeoporezivoObavljeneUslugeOsobamaBezSjedistaURH", VrstaKategorije::UslugeEU},
-    {"NeoporezivoSastavljanjeIPostavljanjeDobaraUDrugojClaniciEU", VrstaKategorije::UslugeEU},
-    {"NeoporezivoIsporukeNPSuEU", VrstaKategorije::UslugeEU},
+    {"NeoporezivoObavljeneUslugeOsobamaBezSjedistaURH", VrstaKategorije::UslugeBezSjedistaUHR},
+    {"NeoporezivoSastavljanjeIPostavljanjeDobaraUDrugojClaniciEU",
+     VrstaKategorije::SastavljanjeUDrugojClanici},
+    {"NeoporezivoIsporukeNPSuEU", VrstaKategorije::IsporukeNPSuEU},
 };
 
 QString t(ado::TDataSet& q, const char* polje) {
@@ -166,8 +197,41 @@ std::pair<QString, QString> ulicaIBroj(const QString& adresa) {
     return {a.left(i).trimmed(), a.mid(i + 1)};
 }
 
-void ucitajZaglavlje(ado::TDataSet& q, const QString& oznakaFormata, ERacun& r, VrstaKategorije& oslobodjenje,
-                     bool& imaOslobodjenje) {
+double r2(double x) {
+    return std::round(x * 100 + (x >= 0 ? 1e-8 : -1e-8)) / 100;
+}
+
+// What the reading of the lines needs of the header besides the e-invoice itself.
+struct StanjeZaglavlja {
+    VrstaKategorije oslobodjenje = VrstaKategorije::Neoporezivo;
+    bool imaOslobodjenje = false;
+    int brojOtpremnica = 0; // delivery notes the items came from
+    QString radnaOrganizacijaID;
+};
+
+// Self-billing: the partner issues the invoice in the entity's name, so the partner stands as
+// seller (paid to its main account) and the entity as buyer; there is no delivery location.
+void zamijeniUloge(ado::TDataSet& q, ERacun& r) {
+    std::swap(r.prodavatelj, r.kupac);
+    StrankaERacuna& partner = r.prodavatelj;
+    partner.kontaktIme = t(q, "KupacNaziv1");
+    partner.oznakaSheme = QStringLiteral("9934");
+    partner.poslovnaJedinica.clear();
+    StrankaERacuna& entitet = r.kupac;
+    entitet.drzava = QStringLiteral("HR");
+    entitet.vatDrzava = QStringLiteral("HR");
+    entitet.oznakaSheme = QStringLiteral("9934");
+    r.dostavaGLN.clear();
+    r.dostavaOIB.clear();
+    r.dostavaNaziv.clear();
+    r.dostavaAdresa.clear();
+    r.dostavaGrad.clear();
+    r.dostavaPostanskiBroj.clear();
+    r.dostavaDrzava.clear();
+    r.iban = t(q, "PPRacun");
+}
+
+void ucitajZaglavlje(ado::TDataSet& q, const QString& oznakaFormata, ERacun& r, StanjeZaglavlja& stanje) {
     r.odobrenje = da(q, "CreditNote");
     r.poslovniProces = t(q, "PoslovniProcesOznaka");
     const QString fiskalni = t(q, "FiskalniBroj");
@@ -240,6 +304,7 @@ void ucitajZaglavlje(ado::TDataSet& q, const QString& oznakaFormata, ERacun& r, 
     r.datumPorezneObveze =
         datum(q, "DatumPorezneObaveze").isValid() ? datum(q, "DatumPorezneObaveze") : r.datumIsporuke;
     r.dostavaGLN = t(q, "PPKontaktGLNBroj");
+    r.dostavaOIB = k.oib;
     r.dostavaNaziv = t(q, "PoslovnicaNaziv");
     r.dostavaAdresa = t(q, "PoslovnicaAdresa");
     r.dostavaGrad = t(q, "PoslovnicaMjesto");
@@ -278,12 +343,32 @@ void ucitajZaglavlje(ado::TDataSet& q, const QString& oznakaFormata, ERacun& r, 
         if (broj(q, polje) != 0)
             r.popusti.append({QString::fromUtf8(razlog), broj(q, polje)});
 
-    imaOslobodjenje = false;
+    stanje.imaOslobodjenje = false;
     for (const auto& o : kOslobodjenja)
         if (da(q, o.stupac)) {
-            oslobodjenje = o.vrsta;
-            imaOslobodjenje = true;
+            stanje.oslobodjenje = o.vrsta;
+            stanje.imaOslobodjenje = true;
         }
+    stanje.radnaOrganizacijaID = t(q, "ROID");
+
+    // Delivery notes: the header names the only one the items came from; with several each
+    // line names its own. A document that is itself a delivery note names itself.
+    stanje.brojOtpremnica = static_cast<int>(broj(q, "BrojOtpremnica"));
+    if (r.otpremnica.isEmpty() && stanje.brojOtpremnica == 1) {
+        const QString otp =
+            t(q, "VezanaOtpremnica").isEmpty() ? t(q, "IzvornaOtpremnica") : t(q, "VezanaOtpremnica");
+        if (!otp.isEmpty())
+            r.otpremnica = QStringLiteral("Otpremnica-") + otp;
+    }
+    const QString nazivDokumenta = t(q, "NazivDokumenta");
+    if (nazivDokumenta.contains(QStringLiteral("Račun")) &&
+        nazivDokumenta.contains(QLatin1String("otpremn"))) {
+        stanje.brojOtpremnica = 0;
+        r.otpremnica = t(q, "InterniBroj") + QLatin1Char('-') + prostor + QLatin1Char('-') + blagajna;
+    }
+
+    if (r.poslovniProces.trimmed() == QLatin1String("P12"))
+        zamijeniUloge(q, r);
 }
 
 } // namespace
@@ -337,10 +422,21 @@ IzvorERacuna UcitajERacun(ado::TADOConnection& conn, const QString& zaglavljeID,
         izvor.greska = QStringLiteral("- Nije pronađeno zaglavlje računa (provjerite upisane podatke). ");
         return izvor;
     }
-    VrstaKategorije oslobodjenje = VrstaKategorije::Neoporezivo;
-    bool imaOslobodjenje = false;
-    ucitajZaglavlje(q, oznakaFormata, r, oslobodjenje, imaOslobodjenje);
+    StanjeZaglavlja stanje;
+    ucitajZaglavlje(q, oznakaFormata, r, stanje);
     q.Close();
+    const QDateTime naDan(r.datumIzdavanja, QTime(0, 0));
+    if (r.datumIzdavanja.isValid()) {
+        const QString domaca = funkcije::OznakaDomaceValute(conn, naDan);
+        if (!domaca.isEmpty())
+            r.valuta = domaca;
+    }
+    // An issuer outside the VAT system states why on every line: its own statement for the
+    // period, else the standard text.
+    const QString izjavaOPDVu =
+        r.prodavateljUSustavuPDV || !r.datumIzdavanja.isValid()
+            ? QString()
+            : funkcije::DohvatiIzjavuOPDVu(conn, stanje.radnaOrganizacijaID, naDan).trimmed();
 
     ado::TADOQuery s(nullptr, QStringLiteral("qERacunStavke"));
     s.SetConnection(&conn);
@@ -355,6 +451,7 @@ IzvorERacuna UcitajERacun(ado::TADOConnection& conn, const QString& zaglavljeID,
     r.cijeneSPDV = sveSPDV;
     // Return fees gathered per packaging classification: quantity and fee.
     QList<StavkaERacuna> naknade;
+    std::map<double, std::pair<double, double>> porezNaPotrosnju; // rate: base, tax
     for (s.First(); !s.Eof(); s.Next()) {
         const struct {
             const char* polje;
@@ -395,15 +492,42 @@ IzvorERacuna UcitajERacun(ado::TADOConnection& conn, const QString& zaglavljeID,
         st.popustPosto = broj(s, "RabatPosto");
         const double stopa = broj(s, "Stopa");
         if (!r.prodavateljUSustavuPDV)
-            st.kategorija = PoreznaKategorija::Za(VrstaKategorije::NijeUSustavuPDV);
+            st.kategorija = PoreznaKategorija::Za(VrstaKategorije::NijeUSustavuPDV, 0, izjavaOPDVu);
         else if (da(s, "Oporezivo"))
             st.kategorija = stopa > 0 ? PoreznaKategorija::Za(VrstaKategorije::Standardna, stopa)
                                       : PoreznaKategorija::Za(VrstaKategorije::NultaStopa);
         else if (da(s, "Marza"))
             st.kategorija = PoreznaKategorija::Za(VrstaKategorije::PosebanPostupakMarze);
+        else if (da(s, "PutnickeAgencije"))
+            st.kategorija = PoreznaKategorija::Za(VrstaKategorije::PutnickeAgencije);
+        else if (da(s, "UmjetnickaDjela"))
+            st.kategorija = PoreznaKategorija::Za(VrstaKategorije::UmjetnickaDjela);
+        else if (da(s, "KolekcionarskiPredmeti"))
+            st.kategorija = PoreznaKategorija::Za(VrstaKategorije::KolekcionarskiPredmeti);
         else
-            st.kategorija =
-                PoreznaKategorija::Za(imaOslobodjenje ? oslobodjenje : VrstaKategorije::Neoporezivo);
+            st.kategorija = PoreznaKategorija::Za(stanje.imaOslobodjenje ? stanje.oslobodjenje
+                                                                         : VrstaKategorije::Neoporezivo);
+        if (!t(s, "OtpBroj").isEmpty() && r.otpremnica.isEmpty() && stanje.brojOtpremnica > 1) {
+            st.otpremnica = QStringLiteral("Otpremnica-") + t(s, "OtpBroj");
+            st.otpremnicaRbr = t(s, "OtpRbr");
+        }
+        // Consumption tax is in the line amount but outside the VAT base: the line keeps its
+        // VAT-inclusive (or net) price without it, and the tax becomes a document charge per rate.
+        const double potrosnja = broj(s, "PorezNaPotrosnju");
+        if (potrosnja != 0) {
+            const double pdv = da(s, "Oporezivo") ? stopa : 0;
+            const double bruto = broj(s, "Iznos") - broj(s, "NaknadaIznos");
+            const double osnovica = da(s, "Oporezivo") ? bruto / (1 + pdv / 100 + potrosnja / 100)
+                                                       : r2(bruto / (1 + potrosnja / 100));
+            if (r.cijeneSPDV) {
+                const double f = (1 + pdv / 100) / (1 + pdv / 100 + potrosnja / 100);
+                st.cijena *= f;
+                st.popust *= f;
+            }
+            auto& zbroj = porezNaPotrosnju[potrosnja];
+            zbroj.first += osnovica;
+            zbroj.second += osnovica * potrosnja / 100;
+        }
         const double naknada = broj(s, "NaknadaIznos");
         if (broj(s, "AmbalazaIznos") > 0) {
             st.ambalazaKolicina = st.kolicina;
@@ -433,6 +557,17 @@ IzvorERacuna UcitajERacun(ado::TADOConnection& conn, const QString& zaglavljeID,
         n.popust = 0;
         n.cijena = n.kolicina != 0 ? ukupno / n.kolicina : ukupno;
         r.stavke.append(n);
+    }
+
+    for (const auto& [stopa, zbroj] : porezNaPotrosnju) {
+        TrosakZaglavlja pp;
+        pp.razlog = QStringLiteral("Porez na potrošnju");
+        pp.postotak = stopa;
+        pp.osnovica = r2(zbroj.first);
+        pp.iznos = r2(zbroj.second);
+        pp.kategorija = PoreznaKategorija::Za(VrstaKategorije::PorezNaPotrosnju);
+        if (pp.iznos != 0)
+            r.troskovi.append(pp);
     }
 
     ado::TADOQuery ref(nullptr, QStringLiteral("qERacunReference"));

@@ -574,8 +574,12 @@ void Pisac::popustiITroskovi() {
     }
     for (const TrosakZaglavlja& t : r_.troskovi) {
         const PoreznaKategorija& k = t.kategorija;
-        komentar(QStringLiteral("[BG-21] TROŠKOVI NA RAZINI DOKUMENTA %1 (Faktor množenja (Postotak): %2)")
-                     .arg(k.komentar, QString::number(t.postotak)));
+        komentar(
+            QStringLiteral("[BG-21] TROŠKOVI NA RAZINI DOKUMENTA %1 (Faktor množenja (Postotak): %2)")
+                .arg(k.vrsta == VrstaKategorije::PorezNaPotrosnju
+                         ? QStringLiteral("Ukupno porez na potrošnju se kreira kao trošak na razini računa")
+                         : k.komentar,
+                     QString::number(t.postotak)));
         otvori("cac:AllowanceCharge");
         tekst("Oznaka, da li se radi o trošku (true) ili popustu (false)", "cbc:ChargeIndicator",
               QStringLiteral("true"));

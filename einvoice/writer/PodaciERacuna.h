@@ -15,23 +15,30 @@ namespace einvoice {
 
 // The kinds of VAT treatment a line, an allowance or a charge can have.
 enum class VrstaKategorije {
-    Standardna,           // S, a rate above zero
-    NultaStopa,           // Z
-    Neoporezivo,          // E, not taxable without a particular exemption
-    PrijenosObveze,       // AE, domestic reverse charge
-    TuzemneIsporuke,      // AE, domestic supplies under reverse charge
-    IzvozneIsporuke,      // G, export
-    OstalaOslobodjenja,   // E, other exemptions (outside the VAT base in the HR extension)
-    IsporukeDobaraEU,     // K, intra-Community supply of goods
-    UslugeEU,             // K, services within the EU
-    NePodlijezePDVu,      // O, outside the scope of VAT
-    PosebanPostupakMarze, // E, margin scheme (VATEX-EU-F)
-    NijeUSustavuPDV,      // E, issuer outside the VAT system
-    PovratnaNaknada,      // E, deposit return fee (outside the VAT base)
-    PorezNaPotrosnju,     // E, consumption tax (outside the VAT base)
-    TuristickaPristojba,  // E, tourist tax (outside the VAT base)
-    NaknadaZaOkolis,      // E, environmental fee (outside the VAT base)
-    PorezNaMotornaVozila, // E, special tax on motor vehicles (outside the VAT base)
+    Standardna,                 // S, a rate above zero
+    NultaStopa,                 // Z
+    Neoporezivo,                // E, not taxable without a particular exemption
+    PrijenosObveze,             // AE, domestic reverse charge
+    TuzemneIsporuke,            // AE, domestic supplies under reverse charge
+    IzvozneIsporuke,            // G, export
+    OstalaOslobodjenja,         // E, other exemptions (outside the VAT base in the HR extension)
+    IsporukeUDrugimClanicamaEU, // K, supplies in other member states
+    IsporukeDobaraEU,           // K, intra-Community supply of goods
+    UslugeEU,                   // K, services within the EU
+    UslugeBezSjedistaUHR,       // K, services to persons not established in Croatia
+    SastavljanjeUDrugojClanici, // K, assembly and installation in another member state
+    IsporukeNPSuEU,             // K, new means of transport supplied in the EU
+    NePodlijezePDVu,            // O, outside the scope of VAT
+    PosebanPostupakMarze,       // E, margin scheme (VATEX-EU-F)
+    PutnickeAgencije,           // E, travel agents (VATEX-EU-D)
+    UmjetnickaDjela,            // E, works of art (VATEX-EU-I)
+    KolekcionarskiPredmeti,     // E, collector's items and antiques (VATEX-EU-J)
+    NijeUSustavuPDV,            // E, issuer outside the VAT system
+    PovratnaNaknada,            // E, deposit return fee (outside the VAT base)
+    PorezNaPotrosnju,           // E, consumption tax (outside the VAT base)
+    TuristickaPristojba,        // E, tourist tax (outside the VAT base)
+    NaknadaZaOkolis,            // E, environmental fee (outside the VAT base)
+    PorezNaMotornaVozila,       // E, special tax on motor vehicles (outside the VAT base)
 };
 
 // A VAT category: its code in the EN 16931 breakdown, its code and mark in the Croatian
@@ -178,6 +185,7 @@ struct ERacun {
     QString oznakaOperatera;
     QString oibOperatera;
     QString dostavaGLN;
+    QString dostavaOIB; // the registered OIB of the delivery location: the buyer's
     QString dostavaNaziv;
     QString dostavaAdresa;
     QString dostavaGrad;

@@ -1,5 +1,6 @@
 #include "einvoice/writer/ProvjeraERacuna.h"
 
+#include "einvoice/writer/IznosiERacuna.h"
 #include "funkcije/ProvjeraOIB.h"
 #include "funkcije/TekstBrojDatoteke.h"
 
@@ -68,14 +69,17 @@ QString ProvjeriZaglavljeERacuna(const ERacun& r) {
     }
     if (neispravanOIB(r.kupac.oib) && !strani)
         greske += QStringLiteral("- OIB kupca nije validan") + kCrLf;
+    if (neispravanOIB(r.dostavaOIB) && !strani)
+        greske += QStringLiteral("- OIB poslovnice nije validan ") + kCrLf;
     if (neispravanOIB(r.prodavatelj.oib))
         greske += QStringLiteral("- OIB dobavljača nije validan") + kCrLf;
     if (neispravanOIB(r.oibOperatera))
         greske += QStringLiteral("- OIB operatera prodavatelja nije validan ") + kCrLf;
     if (greske.isEmpty())
         return {};
-    const QString broj = r.broj.trimmed().isEmpty() ? QStringLiteral("?") : r.broj.trimmed();
-    return QStringLiteral("Za račun broj: ") + broj + kCrLf + kCrLf + greske.trimmed();
+    const QString naslov = r.broj.trimmed().isEmpty() ? QStringLiteral("Za račun broj: ?")
+                                                      : QStringLiteral("Za račun broj: ") + r.broj.trimmed();
+    return naslov + kCrLf + kCrLf + greske.trimmed();
 }
 
 QString ProvjeriStavkuERacuna(const ERacun& r, const StavkaERacuna& s) {
@@ -84,6 +88,9 @@ QString ProvjeriStavkuERacuna(const ERacun& r, const StavkaERacuna& s) {
         greske += QStringLiteral("- Jedinica mjere ") + kCrLf;
     if (r.vrstaRacuna.trimmed() != QLatin1String("386") && !r.odobrenje && s.kpd.trimmed().isEmpty())
         greske += QStringLiteral("- Nedostaje KPD oznaka artikla ") + kCrLf;
+    // A fee per piece that rounds to nothing cannot be stated.
+    if (s.ambalaza() && IznosiERacuna::Zaokruzi(s.ambalazaIznos) == 0)
+        greske += QStringLiteral("- Nedostaje iznos ambalaže ") + kCrLf;
     if (s.ambalaza() && s.ambalazaKpd.trimmed().isEmpty())
         greske += QStringLiteral("- Nedostaje KPD oznaka ambalaže ") + kCrLf;
     if (greske.isEmpty())

@@ -663,6 +663,9 @@ TfrmFakturiranjeKnjizenje::TfrmFakturiranjeKnjizenje(QWidget* owner, const QStri
     for (const char* naziv :
          {"Provjera izlaznog pretinca", "Dodatna provjera statusa", "Usklada ElectronicID eRačuna"})
         mnuERacun->addAction(QString::fromUtf8(naziv));
+    // The document's e-invoice as XML, by the e-invoice module's document dialog.
+    mnuPregledERacuna = mnuERacun->addAction(QStringLiteral("Pregled eRačuna (XML)"));
+    On(mnuPregledERacuna, &QAction::triggered, this, [this] { Pregledaj(QStringLiteral("PregledERacuna")); });
     On(btnERacun, &QPushButton::clicked, this,
        [this] { mnuERacun->popup(btnERacun->mapToGlobal(QPoint(0, 0))); });
     btnKnjizi->show();
@@ -774,6 +777,8 @@ void TfrmFakturiranjeKnjizenje::FormShow() {
     mnuGenerirajDokumentZaERacun->setToolTip(RazlogNedostupnostiERacuna());
     mnuGenerirajDokumentZaERacun->setStatusTip(RazlogNedostupnostiERacuna());
     for (QAction* a : mnuERacun->actions()) {
+        if (a == mnuPregledERacuna)
+            continue;
         a->setEnabled(false);
         a->setToolTip(RazlogNedostupnostiERacuna());
         a->setStatusTip(RazlogNedostupnostiERacuna());

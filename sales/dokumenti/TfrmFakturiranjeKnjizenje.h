@@ -158,6 +158,7 @@ public:
     QAction* mnuOsvjeziZaglavljeDokumenta;
     QMenu* mnuERacun;
     QAction* mnuSlanjeERacuna;
+    QAction* mnuPregledERacuna;
     ado::TADOQuery* qFilterPoslovneJedinice;
     ado::TADOQuery* qNamjene;
     ado::TADOQuery* qRoba;
