@@ -166,6 +166,7 @@ Sesija::Sesija(const QStringList& argumenti, bool pokreniSlijed) {
     for (const framework::Modul& m : kModuli)
         m.registriraj(registar());
     postaviZastituPodataka(*main_);
+    admin::postaviPonovnoPokretanje([] { shell::PonovoPokreniProgram(); });
     QObject::connect(main_.get(), &shell::TfrmMain::prijavaZavrsena, main_.get(),
                      [this] { osvjeziPrijavu(); });
 }

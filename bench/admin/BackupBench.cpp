@@ -13,14 +13,14 @@ namespace {
 
 void napuni() {
     ado::TADOConnection& c = testsupport::connMain();
+    c.CommandTimeout = 0; // the fill takes longer than a screen's statement may
     c.Execute("INSERT INTO FakturiranjeZaglavlja (Datum) SELECT timestamp '2026-01-01' + g * interval '1 "
               "hour' FROM generate_series(1, 10000) g");
     c.Execute("INSERT INTO FakturiranjeStavke (ZaglavljeID, RobaNaziv, Opis, IzlazniIznos, "
-              "PorezNaDodanuVrijednostPosto, "
-              "IzlaznaOsnovnaCijena, InsertTime, InsertUser) "
-              "SELECT z.ID, 'Artikl ' || (g % 5000), 'Stavka ' || g, (g % 997) * 1.37, 25, (g % 89) * 2.5, "
-              "now(), 'bench' FROM (SELECT ID, row_number() OVER () AS n FROM FakturiranjeZaglavlja) z "
-              "JOIN generate_series(1, 1000000) g ON g % 10000 = z.n - 1");
+              "PorezNaDodanuVrijednostPosto, IzlaznaOsnovnaCijena, InsertTime, InsertUser) "
+              "SELECT z.a[1 + g % 10000], 'Artikl ' || (g % 5000), 'Stavka ' || g, (g % 997) * 1.37, 25, "
+              "(g % 89) * 2.5, now(), 'bench' FROM (SELECT array_agg(ID) AS a FROM FakturiranjeZaglavlja) z, "
+              "generate_series(1, 1000000) g");
     c.Execute("ANALYZE");
 }
 
