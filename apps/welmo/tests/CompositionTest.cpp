@@ -152,8 +152,7 @@ TEST_F(Composition, TheShellsCommandsAreRegisteredAndModuleWindowsAreNot) {
          {"actIzlaz", "actOdjaviSe", "actRadnaOrganizacija", "actPomocOProgramu", "actOsvjeziIPAdresu"})
         EXPECT_TRUE(vrpca().omogucena(akcija)) << akcija;
     // Windows of modules this program does not have, and actions without a handler.
-    for (const char* akcija :
-         {"actKorisnici", "actBackup", "actPomocSadrzaj", "Action8", "actPomocTeamViewer"})
+    for (const char* akcija : {"actPomocSadrzaj", "Action8", "actPomocTeamViewer"})
         EXPECT_FALSE(vrpca().omogucena(akcija)) << akcija;
 }
 
@@ -332,4 +331,12 @@ TEST_F(Composition, TheNetworkModulesScreensAndLastStartUpStepsAreWired) {
     sesija.reset();
     EXPECT_FALSE(net::mrezneUsluge().Vrijeme);
     EXPECT_FALSE(net::mrezneUsluge().GlobalniERacuniSocketIO);
+}
+
+TEST_F(Composition, TheAdministrationActionsAreWired) {
+    // Backup and restore, users, the general and the own settings, and the data protection of
+    // the sales, POS and reception tabs.
+    for (const char* akcija : {"actBackup", "actBackupRestore", "actKorisnici", "actPostavkeOpce",
+                               "actPostavke", "actProdajaBackup", "actRecepcijaZastitaPodataka"})
+        EXPECT_TRUE(vrpca().omogucena(akcija)) << akcija;
 }
