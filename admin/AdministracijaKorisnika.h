@@ -15,10 +15,11 @@ class TADOConnection;
 
 namespace admin {
 
-// A general right of a user (column of Prava) with its caption on the users screen.
+// A right or switch of a user (column of Prava) with its page and caption on the users screen.
 struct OpcePravo {
     const char* stupac;
     const char* natpis;
+    const char* stranica = "Prava";
 };
 const QList<OpcePravo>& OpcaPrava();
 

@@ -72,7 +72,6 @@ RezultatBackupa NapraviBackupBaze(ado::TADOConnection& conn, const ado::Connecti
         SigurnosnaKopija kopija(alati);
         kopija.TimeoutSekundi = timeout;
         kopija.IzradiKopiju(baza, bak);
-        tekst = "Backup je obavljen u privremenu datoteku [" + bak + "]\r\n";
     } catch (const std::exception& e) {
         const QString poruka = QString::fromUtf8(e.what());
         framework::ErrorBox("Izrada sigurnosne kopije nije uspjela.\r\n\r\n" + poruka);

@@ -20,6 +20,11 @@ namespace admin {
 
 namespace {
 
+std::function<void()>& ponovnoPokretanje() {
+    static std::function<void()> f;
+    return f;
+}
+
 ado::TADOConnection& veza() {
     if (!shell::dmMain)
         throw std::logic_error("admin: the data module is not created");
@@ -60,6 +65,10 @@ void PokreniBackupPoZakljuckuBlagajne(QWidget* glavni) {
         framework::ShowMessage(r.poruka);
 }
 
+void postaviPonovnoPokretanje(std::function<void()> ponovnoPokreni) {
+    ponovnoPokretanje() = std::move(ponovnoPokreni);
+}
+
 void registriraj(framework::FormRegistry& registar) {
     registar.registerRoutine("PokreniBackupNaZahtjev", [](const framework::RoutineCall& poziv) {
         ado::TADOConnection& conn = veza();
@@ -71,7 +80,9 @@ void registriraj(framework::FormRegistry& registar) {
             framework::ShowMessage(r.poruka);
     });
     registar.registerForm("TfrmBackupRestore", [](QWidget* owner, const framework::FormArgs&) -> QWidget* {
-        return new TfrmBackupRestore(owner, veza());
+        auto* f = new TfrmBackupRestore(owner, veza());
+        f->ponovnoPokreni = ponovnoPokretanje();
+        return f;
     });
     registar.registerForm("TfrmKorisnici", [](QWidget* owner, const framework::FormArgs&) -> QWidget* {
         return new TfrmKorisnici(owner, veza());

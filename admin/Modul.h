@@ -5,6 +5,8 @@
 // ("TfrmKorisnici"), the general settings ("TfrmPostavkeOpce") and the user's own settings
 // ("TfrmPostavkeMoje"), all over the program's connection.
 
+#include <functional>
+
 class QWidget;
 
 namespace framework {
@@ -14,6 +16,10 @@ class FormRegistry;
 namespace admin {
 
 void registriraj(framework::FormRegistry& registar);
+
+// How the program ends and starts again after a restore; the composition root sets it, and a
+// restore without it raises.
+void postaviPonovnoPokretanje(std::function<void()> ponovnoPokreni);
 
 // The backup after a till closing or from "Zaštita podataka" (automatic, the till-closing
 // folders of the general settings; a folder that is not reachable is offered to the location

@@ -5,9 +5,12 @@
 #include "platform/rtl/SqlLiteral.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDateEdit>
 #include <QFormLayout>
 #include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QUuid>
 #include <stdexcept>
 
 namespace admin {
@@ -36,6 +39,7 @@ void SpremiPostavke(ado::TADOConnection& conn, const QString& tablica, const QSt
         QString izraz = "NULL";
         switch (p.vrsta) {
         case VrstaPolja::Tekst:
+        case VrstaPolja::Memo:
             if (!v.toString().isEmpty())
                 izraz = rtl::QuotedStr(v.toString());
             break;
@@ -57,13 +61,34 @@ void SpremiPostavke(ado::TADOConnection& conn, const QString& tablica, const QSt
         case VrstaPolja::DaNe:
             izraz = v.toBool() ? "1" : "0";
             break;
+        case VrstaPolja::Sifra:
+            if (!v.toString().isEmpty()) {
+                const QUuid id(v.toString());
+                if (id.isNull())
+                    throw std::runtime_error(QString("Polje \"%1\" nema ispravan izbor.")
+                                                 .arg(QString::fromUtf8(p.natpis))
+                                                 .toStdString());
+                izraz = rtl::QuotedStr(id.toString(QUuid::WithoutBraces)) + "::uuid";
+            }
+            break;
+        case VrstaPolja::Iznos:
+            if (!v.toString().trimmed().isEmpty()) {
+                bool ok = false;
+                const double d = v.toString().trimmed().replace(',', '.').toDouble(&ok);
+                if (!ok)
+                    throw std::runtime_error(QString("Polje \"%1\" mora biti broj.")
+                                                 .arg(QString::fromUtf8(p.natpis))
+                                                 .toStdString());
+                izraz = QString::number(d, 'g', 15);
+            }
+            break;
         }
         dodjele << QString::fromLatin1(p.stupac) + " = " + izraz;
     }
     conn.Execute("UPDATE " + tablica + " SET " + dodjele.join(", ") + " WHERE " + uvjet);
 }
 
-void DodajPolja(QFormLayout* forma, const QList<PoljePostavke>& polja) {
+void DodajPolja(QFormLayout* forma, const QList<PoljePostavke>& polja, ado::TADOConnection* conn) {
     for (const PoljePostavke& p : polja) {
         QWidget* w = nullptr;
         switch (p.vrsta) {
@@ -83,6 +108,27 @@ void DodajPolja(QFormLayout* forma, const QList<PoljePostavke>& polja) {
         case VrstaPolja::DaNe:
             w = new QCheckBox;
             break;
+        case VrstaPolja::Iznos:
+            w = new QLineEdit;
+            break;
+        case VrstaPolja::Memo:
+            w = new QPlainTextEdit;
+            break;
+        case VrstaPolja::Sifra: {
+            auto* c = new QComboBox;
+            c->addItem(QString(), QString());
+            if (conn && p.popis) {
+                ado::TADOQuery q;
+                q.SetConnection(conn);
+                q.SQL.SetText(QString::fromLatin1(p.popis));
+                q.Open();
+                for (; !q.Eof(); q.Next())
+                    c->addItem(q.Fields(1).AsString(),
+                               QUuid(q.Fields(0).AsString()).toString(QUuid::WithoutBraces));
+            }
+            w = c;
+            break;
+        }
         }
         w->setObjectName(QString::fromLatin1(p.stupac));
         forma->addRow(QString::fromUtf8(p.natpis), w);
@@ -100,6 +146,18 @@ void PostaviVrijednosti(QWidget* forma, const QList<PoljePostavke>& polja,
             d->setDate(v.toDate().isValid() ? v.toDate() : d->minimumDate());
         else if (auto* c = qobject_cast<QCheckBox*>(w))
             c->setChecked(v.toInt() == 1 || v.toBool());
+        else if (auto* m = qobject_cast<QPlainTextEdit*>(w))
+            m->setPlainText(v.toString());
+        else if (auto* c = qobject_cast<QComboBox*>(w)) {
+            const QString id = v.isNull() ? QString() : QUuid(v.toString()).toString(QUuid::WithoutBraces);
+            int i = c->findData(id);
+            if (i < 0) {
+                // A stored ID that the list no longer shows stays as it is.
+                c->addItem(id, id);
+                i = c->count() - 1;
+            }
+            c->setCurrentIndex(i);
+        }
     }
 }
 
@@ -113,6 +171,10 @@ QList<QVariant> ProcitajVrijednosti(QWidget* forma, const QList<PoljePostavke>& 
             r << (d->date() == d->minimumDate() ? QVariant(QDate()) : QVariant(d->date()));
         else if (auto* c = qobject_cast<QCheckBox*>(w))
             r << c->isChecked();
+        else if (auto* m = qobject_cast<QPlainTextEdit*>(w))
+            r << m->toPlainText();
+        else if (auto* c = qobject_cast<QComboBox*>(w))
+            r << c->currentData().toString();
         else
             r << QVariant();
     }

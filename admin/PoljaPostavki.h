@@ -16,12 +16,15 @@ class TADOConnection;
 
 namespace admin {
 
-enum class VrstaPolja { Tekst, Broj, Datum, DaNe };
+// Sifra: the ID of a row picked from the list that `popis` selects (ID and shown name);
+// Iznos: a decimal number (comma or point); Memo: several lines of text.
+enum class VrstaPolja { Tekst, Broj, Datum, DaNe, Sifra, Iznos, Memo };
 
 struct PoljePostavke {
     const char* stupac;
     const char* natpis;
     VrstaPolja vrsta;
+    const char* popis = nullptr;
 };
 
 // Reads the columns of the row that the condition selects (a missing row reads as empty).
@@ -32,8 +35,9 @@ QList<QVariant> UcitajPostavke(ado::TADOConnection& conn, const QString& tablica
 void SpremiPostavke(ado::TADOConnection& conn, const QString& tablica, const QString& uvjet,
                     const QList<PoljePostavke>& polja, const QList<QVariant>& vrijednosti);
 
-// The boxes of the fields on a form layout, each named after its column.
-void DodajPolja(QFormLayout* forma, const QList<PoljePostavke>& polja);
+// The boxes of the fields on a form layout, each named after its column; the lists of the
+// Sifra fields are read through the connection.
+void DodajPolja(QFormLayout* forma, const QList<PoljePostavke>& polja, ado::TADOConnection* conn = nullptr);
 void PostaviVrijednosti(QWidget* forma, const QList<PoljePostavke>& polja,
                         const QList<QVariant>& vrijednosti);
 QList<QVariant> ProcitajVrijednosti(QWidget* forma, const QList<PoljePostavke>& polja);

@@ -12,10 +12,10 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
-#include <QProcess>
 #include <QPushButton>
 #include <QTreeView>
 #include <QVBoxLayout>
+#include <stdexcept>
 
 namespace admin {
 
@@ -48,11 +48,6 @@ TfrmBackupRestore::TfrmBackupRestore(QWidget* owner, ado::TADOConnection& conn)
     connect(btnPotvrdi, &QPushButton::clicked, this,
             [this] { framework::Guard([this] { btnPotvrdiClick(); }); });
     connect(btnZatvori, &QPushButton::clicked, this, &QDialog::reject);
-    ponovnoPokreni = [] {
-        QProcess::startDetached(QCoreApplication::applicationFilePath(),
-                                QCoreApplication::arguments().mid(1));
-        QCoreApplication::quit();
-    };
 }
 
 void TfrmBackupRestore::showEvent(QShowEvent* e) {
@@ -108,8 +103,9 @@ void TfrmBackupRestore::btnPotvrdiClick() {
     QApplication::restoreOverrideCursor();
     framework::ShowMessage(poruka);
     accept();
-    if (ponovnoPokreni)
-        ponovnoPokreni();
+    if (!ponovnoPokreni)
+        throw std::logic_error("TfrmBackupRestore: no restart of the program is set");
+    ponovnoPokreni();
 }
 
 } // namespace admin

@@ -28,7 +28,7 @@ public:
     void FormShow();
     void btnPotvrdiClick();
 
-    // Starts the program again after a restore (the program: a new process and quit).
+    // Ends the program and starts it again after a restore (set by the module's registration).
     std::function<void()> ponovnoPokreni;
 
     QTreeView* stvMain = nullptr;

@@ -70,16 +70,22 @@ TfrmKorisnici::TfrmKorisnici(QWidget* owner, ado::TADOConnection& conn) : QWidge
                 grdModuli->item(r, c)->setCheckState(sve ? Qt::Unchecked : Qt::Checked);
     });
 
-    auto* prava = new QWidget;
-    auto* pl = new QVBoxLayout(prava);
+    // One page per group of rights, in the order of the list.
+    QHash<QString, QVBoxLayout*> stranicePrava;
     for (const OpcePravo& p : OpcaPrava()) {
+        const QString naziv = QString::fromUtf8(p.stranica);
+        if (!stranicePrava.contains(naziv)) {
+            auto* stranica = new QWidget;
+            stranicePrava[naziv] = new QVBoxLayout(stranica);
+            stranice->addTab(stranica, naziv);
+        }
         auto* cb = new QCheckBox(QString::fromUtf8(p.natpis));
         cb->setObjectName(QString::fromLatin1(p.stupac));
         cbPrava << cb;
-        pl->addWidget(cb);
+        stranicePrava[naziv]->addWidget(cb);
     }
-    pl->addStretch();
-    stranice->addTab(prava, QStringLiteral("Prava"));
+    for (QVBoxLayout* l : stranicePrava)
+        l->addStretch();
 
     auto* gumbi = new QHBoxLayout;
     gumbi->addStretch();

@@ -1,19 +1,26 @@
 #include "admin/TfrmPostavkeOpce.h"
 
 #include "admin/PoljaPostavki.h"
+#include "admin/ProvjerePostavki.h"
+#include "admin/SekcijePostavki.h"
 #include "admin/TfrmPostavkeBackup.h"
 #include "framework/Guard.h"
 #include "framework/Poruke.h"
+#include "funkcije/EMail.h"
 #include "platform/ado/TADOConnection.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/rtl/SqlLiteral.h"
+#include "shell/KWFunctions.h"
+#include "shell/ProgramskiZapisnik.h"
 
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -42,14 +49,213 @@ const QList<PoljePostavke> kPoljaVracanja = {
     {"BackupRestorePutanja", "Pretpostavljena putanja za vraćanje sigurnosne kopije:", VrstaPolja::Tekst},
 };
 
+const char* const kDokumenti =
+    "SELECT ID, concat_ws(' - ', Oznaka, Naziv) FROM FakturiranjeDokumenti ORDER BY Naziv";
+const char* const kDokumentiTransakcijski =
+    "SELECT ID, concat_ws(' - ', Oznaka, Naziv) FROM FakturiranjeDokumenti "
+    "WHERE OmogucenaProdajaNaTransakcijski = 1 ORDER BY Naziv";
+const char* const kJedinice =
+    "SELECT ID, concat_ws(' - ', Oznaka, Naziv) FROM FakturiranjePoslovneJedinice ORDER BY Oznaka";
+const char* const kRoba = "SELECT ID, Naziv FROM FakturiranjeRoba ORDER BY Naziv";
+
+struct Grupa {
+    const char* naslov; // empty: the fields sit on the page itself
+    QList<PoljePostavke> polja;
+};
+struct Stranica {
+    const char* naslov;
+    QList<Grupa> grupe;
+};
+
+// The pages after backup and restore whose fields are columns of the settings row. The
+// e-mail password and the settings-file sections are added by the form itself.
+const QList<Stranica> kStranice = {
+    {"I&zvještaji", {{"", {{"IzvjestajZaglavlje", "Zaglavlje izvještaja:", VrstaPolja::Memo}}}}},
+    {"E-mail",
+     {{"Podaci o izlanom e-mailu:",
+       {{"EMailServer", "SMTP server:", VrstaPolja::Tekst},
+        {"EMailAdresa", "E-mail FROM:", VrstaPolja::Tekst},
+        {"EMail_SMTP_Port", "Port:", VrstaPolja::Broj},
+        {"EMail_SMTP_Secure", "Sigurna veza [SSL/TLS]", VrstaPolja::DaNe},
+        {"EMail_User", "Korisnik:", VrstaPolja::Tekst}}},
+      {"Inicijalni tekst:", {{"email_text", "", VrstaPolja::Memo}}}}},
+    {"Izvoz / uvoz podataka",
+     {{"",
+       {{"IzvozUvozPutanja",
+         "Pretpostavljena putanja za izvoz i uvoz podataka na disk:", VrstaPolja::Tekst}}},
+      {"Knjiženje u financijsko knjigovodstvo:",
+       {{"UkljuciKnjizenjeUFinancijskoKnjigovodstvo", "Uključi knjiženje u financijsko knjigovodstvo",
+         VrstaPolja::DaNe}}}}},
+    {"Fiskalizacija",
+     {{"Postavke za PRODUKCIJU:",
+       {{"FisSOAP_URL", "- URL:", VrstaPolja::Tekst},
+        {"FisSOAP_Port", "- Port:", VrstaPolja::Broj},
+        {"FisSOAP_Action", "- Action:", VrstaPolja::Tekst},
+        {"FisSOAP_Timeout", "- Timeout: (ms)", VrstaPolja::Broj}}},
+      {"Ostale postavke:",
+       {{"FisTrenutnoArhiviranjeXMLuZIP", "Trenutno arhiviranje XML-a:", VrstaPolja::DaNe},
+        {"FisAdresaRutera", "Adresa routera:", VrstaPolja::Tekst},
+        {"FisTimeoutZatvaranjaForme", "Timeout zatvaranja forme: (ms)", VrstaPolja::Broj},
+        {"FisTimeoutStatusa", "Timeout prikaza statusa: (ms)", VrstaPolja::Broj}}},
+      {"Postavke za TESTIRANJE:",
+       {{"FisSOAP_URL_Test", "- URL:", VrstaPolja::Tekst},
+        {"FisSOAP_Port_Test", "- Port:", VrstaPolja::Broj},
+        {"FisSOAP_Action_Test", "- Action:", VrstaPolja::Tekst},
+        {"FisSOAP_Timeout_Test", "- Timeout: (ms)", VrstaPolja::Broj}}},
+      {"Razno:",
+       {{"DatumPocetkaIspisaFiskalnogQrKoda",
+         "Datum početka ispisa fiskalnog QR koda:", VrstaPolja::Datum}}}}},
+    {"Robno knjigovodstvo",
+     {{"",
+       {{"DefDokumentRacunaID", "Inicijalni dokument računa:", VrstaPolja::Sifra, kDokumenti},
+        {"DefDokumentRacunaKodGenPoOtpID",
+         "Inicijalni dokument računa kod generiranja po otpremnicama:", VrstaPolja::Sifra, kDokumenti},
+        {"DefDokumentGotRacunaID", "Inicijalni dokument gotovinskih računa:", VrstaPolja::Sifra, kDokumenti},
+        {"DefDokumentUvidRecepcijaID", "Inicijalni dokument uvida u recepciji:", VrstaPolja::Sifra,
+         kDokumenti},
+        {"DefDokumentZapisnikOOdobrenomPopustuID",
+         "Inicijalni dokument zapisnika o odobrenom popustu:", VrstaPolja::Sifra, kDokumenti},
+        {"DefDokumentTransakcijskiID", "Inicijalni dokument krajnja potrošnja - Transakcijski:",
+         VrstaPolja::Sifra, kDokumentiTransakcijski},
+        {"RobnoNeNoviRacunAkoImaOtvorenih", "Ne dozvoli izdavanje novih računa ako ima otvorenih računa",
+         VrstaPolja::DaNe},
+        {"NeKontrolirajSistemskoVrijeme", "Ne kontroliraj sistemski datum i vrijeme", VrstaPolja::DaNe}}},
+      {"Parametri za ispis QR koda:",
+       {{"QRKodSirinaA4", "Širina QR koda na A4 papiru: (piksela)", VrstaPolja::Broj},
+        {"QRKodSirinaPOS", "Širina QR koda na POS printeru u HTML-u: (piksela)", VrstaPolja::Broj}}}}},
+    {"POS",
+     {{"POS uvoz i izvoz podataka:",
+       {{"POSOgraniciIzvozNaDokumenteOznaceneZaIzvoz",
+         "Ograniči izvoz podataka na dokumente označene za izvoz", VrstaPolja::DaNe},
+        {"POSDefPutanjaZaPrijenosPodataka",
+         "Pretpostavljena putanja za prijenos podataka:", VrstaPolja::Tekst},
+        {"POSDefPoslovnaJedinicaZaPrijenosPodatakaID",
+         "Pretpostavljena poslovna jedinica za prijenos podataka:", VrstaPolja::Sifra, kJedinice},
+        {"POSDefPutanjaZaPrijenosPodatakaUSB",
+         "Pretpostavljena putanja do USB memorije za prijenos:", VrstaPolja::Tekst}}},
+      {"",
+       {{"POSDefIskljuciPrikazStorniranihRacuna",
+         "Isključen prikaz storniranih računa kod salda/zaključka blagajne", VrstaPolja::DaNe}}},
+      {"Ostalo:",
+       {{"POSZadnjiSatZaIzdavanjeRacunaSljedecegDana",
+         "Izdavanje računa sljedećeg dana dozvoljeno do: sati [0-23]", VrstaPolja::Broj},
+        {"POSNovaFormaZaUnosPoPozicijama", "Nova forma za unos po pozicijama", VrstaPolja::DaNe},
+        {"POSPrikazNaCijeliEkran", "Prikaz zaslona na cijeli ekran", VrstaPolja::DaNe},
+        {"POSProvjeraAktivnihPozicija", "Provjera aktivnih pozicija", VrstaPolja::DaNe}}},
+      {"Automatsko slanje emaila pri izradi salda i zaključka blagajne:",
+       {{"POSBlagajnaEmailZaSaldoZakljucak", "E-mail na koji se šalje:", VrstaPolja::Tekst},
+        {"POSBlagajnaZakljucakSaljiNaEmail", "Šalji zaključak blagajne na e-mail", VrstaPolja::DaNe},
+        {"POSBlagajnaSaldoSaljiNaEmail", "Šalji saldo blagajne na e-mail", VrstaPolja::DaNe}}},
+      {"Izdavanje računa:",
+       {{"IzdavanjeRacunaSamoPrijavljenimDjelatnicima", "Izdavanje računa samo prijavljenim djelatnicima",
+         VrstaPolja::DaNe}}}}},
+    {"KeksPay", {}},
+    {"Obrtnici",
+     {{"",
+       {{"ObrtniciDatumPDVPoIzdanimPrimljenimRacunima",
+         "Datum od kada se PDV obračunava temeljem izdanih/primljenih računa:", VrstaPolja::Datum},
+        {"NeKoristi_IX_ObrtniciZaglavljaRadnaOrg",
+         "Ne koristi unikatni indeks IX_ObrtniciZaglavljaRadnaOrg u tablici PostavkeOpce",
+         VrstaPolja::DaNe}}}}},
+    {"Ostalo",
+     {{"Nadogradnja baze i Welmoa (format: [gg.mm.dd.hhmi]):",
+       {{"VerzijaBaze", "Verzija baze:", VrstaPolja::Tekst},
+        {"VerzijaWelmoa", "Verzija Welmoa:", VrstaPolja::Tekst}}},
+      {"",
+       {{"DatumAktiviranjaNovogKontnogPlana", "Datum aktiviranja novog kontnog plana:", VrstaPolja::Datum},
+        {"InitPrikazMalihIkona", "Prikaži male ikone", VrstaPolja::DaNe}}},
+      {"Zadnje verzije Welmoa po modulima (format: [gg.mm.dd.hhmi]):",
+       {{"ZadnjaVerzijaWelmoaRobno", "Verzija Robnog:", VrstaPolja::Tekst},
+        {"ZadnjaVerzijaWelmoaUgostiteljstvo", "Verzija Ugostiteljstva:", VrstaPolja::Tekst},
+        {"ZadnjaVerzijaWelmoaKnjigovodstvo", "Verzija Knjigovodstva:", VrstaPolja::Tekst}}},
+      {"",
+       {{"ProvjeravajTrigere", "Stalno provjeravaj okidanje trigera", VrstaPolja::DaNe},
+        {"DravikWebServisAktivan", "Dravik web servis aktivan", VrstaPolja::DaNe}}},
+      {"Recepcija:",
+       {{"RecepcijaNoviPrikazStatusaSoba", "Novi prikaz statusa soba", VrstaPolja::DaNe},
+        {"BoravisnaPristojbaID", "Boravišna pristojba:", VrstaPolja::Sifra, kRoba},
+        {"PredujamID", "Predujam:", VrstaPolja::Sifra, kRoba},
+        {"AutoeVisitorPrijava", "Automatska prijava na eVisitor", VrstaPolja::DaNe}}}}},
+    {"Http server",
+     {{"Welmo web obavjesti:",
+       {{"IskljuciSlanjeObavjestiWelmoWeb", "Isključi slanje obavjesti na Welmo web servis",
+         VrstaPolja::DaNe}}}}},
+    {"IP povezivanje sa bazom", {}},
+};
+
+// The one column of the ERP settings row.
+const QList<PoljePostavke> kPoljaERP = {{"KW_ERP", "KW-ERP uključi funkcionalnost", VrstaPolja::DaNe}};
+
 QList<PoljePostavke> svaPolja() {
     QList<PoljePostavke> r;
     for (const auto& g : kGrupeBackupa)
         r += g.polja;
-    return r + kPoljaVracanja;
+    r += kPoljaVracanja;
+    for (const Stranica& s : kStranice)
+        for (const Grupa& g : s.grupe)
+            r += g.polja;
+    return r;
 }
 
+// The settings-file sections the form writes, each by its own button; the page they sit on.
+const struct {
+    const char* stranica;
+    const char* naslov;
+    const char* sekcija;
+    QList<PoljeSekcije> polja;
+    const char* greska;
+} kSekcije[] = {
+    {"Izvoz / uvoz podataka",
+     "Podaci FTP servera klijenta za prijenos podataka:",
+     "FTPPrijenos",
+     {{"Host", "Adresa servera", VrstaPolja::Tekst, "192.168.1.100"},
+      {"Username", "Korisničko ime:", VrstaPolja::Tekst, "FTP_User"},
+      {"Password", "Lozinka:", VrstaPolja::Tekst, "", true},
+      {"Port", "TCP port", VrstaPolja::Broj, "21"},
+      {"Passive", "Pasivni mod konekcije", VrstaPolja::DaNe, "1"}},
+     "FTP postavke nisu upisane"},
+    {"Izvoz / uvoz podataka",
+     "Podaci Welmo service narudžbi:",
+     "Narudzbe",
+     {{"username", "Naziv korisnika:", VrstaPolja::Tekst, ""},
+      {"poslovnajedinica", "Poslovna jedinica:", VrstaPolja::Tekst, ""}},
+     "Postavke za narudžbe nisu upisane"},
+    {"KeksPay",
+     "POS KeksPay:",
+     "KeksPay",
+     {{"Passive", "Nije aktivno", VrstaPolja::DaNe, "0"}},
+     "KeksPay postavke nisu upisane"},
+    {"Http server",
+     "Podaci POS Http servera:",
+     "POSHttpServer",
+     {{"Active", "Http server aktivan", VrstaPolja::DaNe, "0"},
+      {"Port", "TCP port", VrstaPolja::Broj, "5055"}},
+     "POS Http server postavke nisu upisane"},
+    {"Http server",
+     "Podaci web servera:",
+     "WebServer",
+     {{"Active", "Web server aktivan", VrstaPolja::DaNe, "0"},
+      {"Port", "TCP port", VrstaPolja::Broj, "8081"}},
+     "Web server postavke nisu upisane"},
+    {"IP povezivanje sa bazom",
+     "Podaci za slanje IP adrese baze na welmo web servis:",
+     "UpdateIpAdreseBaze",
+     {{"Email", "Email:", VrstaPolja::Tekst, ""},
+      {"IntervalOsvjezavanjaUSekundama",
+       "Interval provjere u sekundama (0 ili prazno = isključeno):", VrstaPolja::Broj, "1000"}},
+     "KW Welmo service postavke nisu upisane"},
+    {"IP povezivanje sa bazom",
+     "Podaci za dohvat IP adrese baze sa welmo web servisa:",
+     "DatabaseIpAdresa",
+     {{"LoginNameIpAdresa", "Email:", VrstaPolja::Tekst, ""},
+      {"LoginPortIpAdresa", "Port:", VrstaPolja::Broj, "5055"},
+      {"ConnectIpAdresa", "Povezivanje preko ip adrese", VrstaPolja::DaNe, "0"},
+      {"KWWelmoApiRootUrl", "Welmo api root url:", VrstaPolja::Tekst, "https://api.welmo.hr/"}},
+     "KW Welmo service postavke za povezivanje baze nisu upisane"},
+};
+
 const QString kRedak = QStringLiteral("ID = (SELECT ID FROM PostavkeOpce LIMIT 1)");
+const QString kRedakERP = QStringLiteral("ID = (SELECT ID FROM PostavkeOpceERP LIMIT 1)");
 
 } // namespace
 
@@ -96,6 +302,87 @@ TfrmPostavkeOpce::TfrmPostavkeOpce(QWidget* owner, ado::TADOConnection& conn) : 
     DodajPolja(fv, kPoljaVracanja);
     stranice->addTab(vracanje, QStringLiteral("&Vraćanje sigurnosne kopije"));
 
+    // Only the database owner sees the FTP section, the ERP switch and the web notices.
+    const bool vlasnik =
+        conn_.ExecuteScalar("SELECT count(*) FROM sysusers WHERE login = current_user AND uid = 1").toInt() ==
+        1;
+    const bool fiskalnaPrava =
+        conn_
+            .ExecuteScalar("SELECT count(*) FROM Prava WHERE VazniMaticniIFiskalniPodaci = 1 AND UserID = "
+                           "(SELECT uid FROM sysusers WHERE login = current_user LIMIT 1)")
+            .toInt() > 0;
+    for (const Stranica& st : kStranice) {
+        auto* stranica = new QWidget;
+        auto* sl = new QVBoxLayout(stranica);
+        for (const Grupa& g : st.grupe) {
+            QWidget* okvir = stranica;
+            if (*g.naslov) {
+                auto* grupa = new QGroupBox(QString::fromUtf8(g.naslov));
+                if (QByteArray(g.naslov) == "Welmo web obavjesti:")
+                    grupa->setVisible(vlasnik);
+                okvir = grupa;
+            } else {
+                okvir = new QWidget;
+            }
+            auto* fl = new QFormLayout(okvir);
+            DodajPolja(fl, g.polja, &conn_);
+            if (QByteArray(g.naslov) == "Podaci o izlanom e-mailu:") {
+                edtLozinka = new QLineEdit;
+                edtLozinka->setObjectName("edtEMailLozinka");
+                edtLozinka->setEchoMode(QLineEdit::Password);
+                auto* prikazi = new QPushButton(QStringLiteral("Prikaži"));
+                connect(prikazi, &QPushButton::clicked, this, [this, prikazi] {
+                    const bool skriveno = edtLozinka->echoMode() == QLineEdit::Password;
+                    edtLozinka->setEchoMode(skriveno ? QLineEdit::Normal : QLineEdit::Password);
+                    prikazi->setText(skriveno ? QStringLiteral("Sakrij") : QStringLiteral("Prikaži"));
+                });
+                auto* red = new QHBoxLayout;
+                red->addWidget(edtLozinka, 1);
+                red->addWidget(prikazi);
+                fl->addRow(QStringLiteral("Lozinka:"), red);
+            }
+            sl->addWidget(okvir);
+        }
+        for (const auto& sek : kSekcije) {
+            if (QByteArray(sek.stranica) != st.naslov)
+                continue;
+            const QString sekcija = QString::fromLatin1(sek.sekcija);
+            auto* grupa = new QGroupBox(QString::fromUtf8(sek.naslov));
+            auto* fl = new QFormLayout(grupa);
+            DodajPoljaSekcije(fl, sekcija, sek.polja);
+            UcitajSekciju(grupa, sekcija, sek.polja);
+            auto* upisi = new QPushButton(QStringLiteral("Upiši sekciju [%1] u POSTAVKE.INI").arg(sekcija));
+            upisi->setObjectName("btnUpisi" + sekcija);
+            const QList<PoljeSekcije> polja = sek.polja;
+            const QString greska = QString::fromUtf8(sek.greska);
+            connect(upisi, &QPushButton::clicked, this, [grupa, sekcija, polja, greska] {
+                // The user sees no message either way; a failure goes to the program log.
+                if (!UpisiSekciju(grupa, sekcija, polja))
+                    shell::ZapisiDogadaj("Postavke", greska);
+            });
+            fl->addRow(upisi);
+            if (sekcija == "FTPPrijenos")
+                grupa->setVisible(vlasnik);
+            sl->addWidget(grupa);
+        }
+        if (QByteArray(st.naslov) == "Ostalo") {
+            auto* erp = new QGroupBox(QStringLiteral("KW-ERP:"));
+            DodajPolja(new QFormLayout(erp), kPoljaERP);
+            erp->setVisible(vlasnik);
+            sl->addWidget(erp);
+        }
+        sl->addStretch();
+        auto* klizno = new QScrollArea;
+        klizno->setWidgetResizable(true);
+        klizno->setWidget(stranica);
+        const int indeks = stranice->addTab(klizno, QString::fromUtf8(st.naslov));
+        if (QByteArray(st.naslov) == "Fiskalizacija")
+            stranice->setTabVisible(indeks, fiskalnaPrava);
+        if (QByteArray(st.naslov) == "E-mail")
+            stranicaEmail_ = indeks;
+    }
+    stranice_ = stranice;
+
     auto* gumbi = new QHBoxLayout;
     gumbi->addStretch();
     btnPotvrdi = new QPushButton(QStringLiteral("&Potvrdi"), this);
@@ -108,6 +395,10 @@ TfrmPostavkeOpce::TfrmPostavkeOpce(QWidget* owner, ado::TADOConnection& conn) : 
     connect(btnOdustani, &QPushButton::clicked, this, &QDialog::reject);
 
     PostaviVrijednosti(this, svaPolja(), UcitajPostavke(conn_, "PostavkeOpce", kRedak, svaPolja()));
+    // The ERP settings row is made on first opening.
+    conn_.Execute("INSERT INTO PostavkeOpceERP (ID) SELECT gen_random_uuid() WHERE NOT EXISTS "
+                  "(SELECT 1 FROM PostavkeOpceERP)");
+    PostaviVrijednosti(this, kPoljaERP, UcitajPostavke(conn_, "PostavkeOpceERP", kRedakERP, kPoljaERP));
     OsvjeziLokacije();
 }
 
@@ -158,7 +449,67 @@ void TfrmPostavkeOpce::btnObrisiClick() {
 }
 
 void TfrmPostavkeOpce::btnPotvrdiClick() {
-    SpremiPostavke(conn_, "PostavkeOpce", kRedak, svaPolja(), ProcitajVrijednosti(this, svaPolja()));
+    const QList<PoljePostavke> polja = svaPolja();
+    const QList<QVariant> vrijednosti = ProcitajVrijednosti(this, polja);
+    auto vrijednost = [&](const char* stupac) {
+        for (int i = 0; i < polja.size(); ++i)
+            if (QByteArray(polja[i].stupac) == stupac)
+                return vrijednosti[i];
+        return QVariant();
+    };
+
+    QStringList mapeOpce;
+    for (const char* stupac :
+         {"PutanjaBackupDatotekeNaSQLServeruLokalna", "PutanjaBackupDatotekeNaSQLServeruMrezna",
+          "PutanjaZaBackupPoZakljuckuBlagajne", "PutanjaZaBackupPoZakljuckuBlagajne2",
+          "PutanjaZaZadnjiBackupPoZakljuckuBlagajne"})
+        mapeOpce << vrijednost(stupac).toString();
+    QStringList lokacije;
+    for (int r = 0; r < grdLokacije->rowCount(); ++r)
+        lokacije << grdLokacije->item(r, 0)->text();
+    if (!ProvjeriPutanjeBackupa(mapeOpce, lokacije)) {
+        stranice_->setCurrentIndex(0);
+        framework::ShowMessage(QStringLiteral("Jedna ili više mapa za backup imaju iste putanje, što nije "
+                                              "dozvoljeno.\r\nProvjerite i ispravite ove putanje kako bi "
+                                              "omogućili ispravan backup."));
+        return;
+    }
+    const QString emailFrom = vrijednost("EMailAdresa").toString().trimmed();
+    if (!emailFrom.isEmpty() && !funkcije::ProvjeriEMailAdresu(emailFrom)) {
+        stranice_->setCurrentIndex(stranicaEmail_);
+        findChild<QWidget*>("EMailAdresa")->setFocus();
+        framework::ShowMessage(QStringLiteral("Neispravna e-mail from adresa [kartica E-mail]"));
+        return;
+    }
+    SpremiPostavke(conn_, "PostavkeOpce", kRedak, polja, vrijednosti);
+    SpremiPostavke(conn_, "PostavkeOpceERP", kRedakERP, kPoljaERP, ProcitajVrijednosti(this, kPoljaERP));
+    // The password is stored scrambled; an empty box keeps the stored one.
+    if (!edtLozinka->text().isEmpty())
+        conn_.Execute(
+            "UPDATE PostavkeOpce SET EMail_Pass = " +
+            rtl::QuotedStr(QString::fromLatin1(shell::SifrirajTekst(edtLozinka->text().toLatin1()))) +
+            " WHERE " + kRedak);
+    if (vrijednost("EMail_SMTP_Secure").toBool()) {
+        const bool imaLozinku =
+            !conn_.ExecuteScalar("SELECT coalesce(EMail_Pass, '') FROM PostavkeOpce WHERE " + kRedak)
+                 .toString()
+                 .isEmpty();
+        if (vrijednost("EMail_User").toString().isEmpty() || !imaLozinku) {
+            stranice_->setCurrentIndex(stranicaEmail_);
+            framework::ShowMessage(
+                QStringLiteral("Ako je označena Sigurna veza morate upisati Korisnika i Lozinku."));
+            return;
+        }
+        const QString port = vrijednost("EMail_SMTP_Port").toString().trimmed();
+        if (port != "465" && port != "587" &&
+            !framework::AskedYes(
+                QStringLiteral("Ako je označena Sigurna veza koriste se portovi 465 i 587.\r\n"
+                               "Da li ste sigurni da želite koristiti port ") +
+                port + "?")) {
+            stranice_->setCurrentIndex(stranicaEmail_);
+            return;
+        }
+    }
     accept();
 }
 

@@ -2,13 +2,17 @@
 
 // "Postavke opće": the settings that hold for every user. Its backup page lists the backup
 // folders (PostavkeBackup, changed at once through TfrmPostavkeBackup) and holds the backup
-// settings of PostavkeOpce; the restore page the default restore folder. "&Potvrdi" saves the
-// settings row, "&Odustani" drops its edits.
+// settings of PostavkeOpce; the restore page the default restore folder; the other pages the
+// columns of the settings row (e-mail, fiscalization, POS, ...) and the sections of the
+// settings file, each written by its own button. "&Potvrdi" checks and saves the settings
+// rows, "&Odustani" drops their edits.
 
 #include <QDialog>
 
 class QTableWidget;
 class QPushButton;
+class QLineEdit;
+class QTabWidget;
 
 namespace ado {
 class TADOConnection;
@@ -28,12 +32,16 @@ public:
 
     QTableWidget* grdLokacije = nullptr;
     QPushButton* btnPotvrdi = nullptr;
+    // The e-mail password: masked, empty on every opening, stored scrambled.
+    QLineEdit* edtLozinka = nullptr;
 
 private:
     void urediLokaciju(const QString& id);
 
     ado::TADOConnection& conn_;
     QList<QString> lokacijeID_;
+    QTabWidget* stranice_ = nullptr;
+    int stranicaEmail_ = 0;
 };
 
 } // namespace admin

@@ -106,6 +106,7 @@ TEST_F(Korisnici, UserSeesTheRightsGivenAndNoWithheldSecret) {
     a.PostaviPravo(uid, "VracanjeSigurnosneKopije", true);
     a.PostaviPravo(uid, "Postavke", true);
     a.PostaviPravo(uid, "Postavke", false);
+    a.PostaviPravo(uid, "RobnoDozvoliOdlazakRobeUMinus", true);
     a.PostaviPravoModula(uid, "POS blagajna", "Pristup", true);
     a.PostaviPravoModula(uid, "POS blagajna", "Brisanje", true);
     a.PostaviPravoModula(uid, "Prodaja", "Pregled", true);
@@ -122,6 +123,10 @@ TEST_F(Korisnici, UserSeesTheRightsGivenAndNoWithheldSecret) {
          "SELECT isnull(VracanjeSigurnosneKopije, 0) FROM Prava WHERE " + mojRedak, true},
         {"Postavke (granted, then taken back)", "SELECT isnull(Postavke, 0) FROM Prava WHERE " + mojRedak,
          false},
+        {"Robno: odlazak robe u minus",
+         "SELECT isnull(RobnoDozvoliOdlazakRobeUMinus, 0) FROM Prava WHERE " + mojRedak, true},
+        {"POS blagajna: unos cijene zabranjen",
+         "SELECT isnull(POSNeDozvoliUnosCijene, 0) FROM Prava WHERE " + mojRedak, false},
         {"Korisnici", "SELECT isnull(Korisnici, 0) FROM Prava WHERE " + mojRedak, false},
         {"Poslovni subjekti", "SELECT isnull(RadneOrganizacije, 0) FROM Prava WHERE " + mojRedak, false},
         {"POS blagajna: Pristup",

@@ -1,5 +1,7 @@
 #include "apps/welmo/Sesija.h"
 
+#include "admin/BackupBaze.h"
+#include "admin/Modul.h"
 #include "einvoice/Modul.h"
 #include "fiskal/TKWF.h"
 #include "fiskalmodul/FiskalneUsluge.h"
@@ -37,6 +39,7 @@
 #include "shell/SettingsPassword.h"
 #include "shell/dmMain.h"
 #include "shell/frmMain.h"
+#include "shell/ribbon/RibbonRutine.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -61,6 +64,7 @@ const framework::Modul kModuli[] = {
     {"sales/pregled", &sales::pregled::registriraj},
     {"sales/cjenik", &sales::cjenik::registriraj},
     {"fiskal", &fiskal::registriraj},
+    {"admin", &admin::registriraj},
 };
 
 // The data module of the run (the hooks read its current rows when called).
@@ -127,6 +131,26 @@ void postaviGotovinskeRacune(shell::TfrmMain& glavni) {
     };
 }
 
+// "Zaštita podataka" of the sales, POS and reception tabs: the shell's question over the
+// till-closing folders, then the administration module's backup.
+void postaviZastituPodataka(QWidget& glavni) {
+    framework::FormRegistry::instance().registerRoutine(
+        "ZastitaPodataka", [&glavni](const framework::RoutineCall& poziv) {
+            struct Okolina : ribbon::IZastitaPodataka {
+                QWidget& glavni;
+                admin::LokacijeZakljucka l;
+                Okolina(QWidget& g)
+                    : glavni(g), l(admin::ProcitajLokacijeZakljucka(shell::dmMain->connMain)) {}
+                QString lokacija1() override { return l.lokacija1; }
+                QString lokacija2() override { return l.lokacija2; }
+                void PokreniBackupPoZakljuckuBlagajne() override {
+                    admin::PokreniBackupPoZakljuckuBlagajne(&glavni);
+                }
+            } okolina(glavni);
+            ribbon::zastitaPodataka(okolina, poziv.Modul);
+        });
+}
+
 } // namespace
 
 Sesija::Sesija(const QStringList& argumenti, bool pokreniSlijed) {
@@ -143,6 +167,8 @@ Sesija::Sesija(const QStringList& argumenti, bool pokreniSlijed) {
     postaviGotovinskeRacune(*main_);
     for (const framework::Modul& m : kModuli)
         m.registriraj(registar());
+    postaviZastituPodataka(*main_);
+    admin::postaviPonovnoPokretanje([] { shell::PonovoPokreniProgram(); });
     QObject::connect(main_.get(), &shell::TfrmMain::prijavaZavrsena, main_.get(),
                      [this] { osvjeziPrijavu(); });
 }

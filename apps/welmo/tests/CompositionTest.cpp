@@ -158,8 +158,7 @@ TEST_F(Composition, TheShellsCommandsAreRegisteredAndModuleWindowsAreNot) {
          {"actIzlaz", "actOdjaviSe", "actRadnaOrganizacija", "actPomocOProgramu", "actOsvjeziIPAdresu"})
         EXPECT_TRUE(vrpca().omogucena(akcija)) << akcija;
     // Windows of modules this program does not have, and actions without a handler.
-    for (const char* akcija :
-         {"actKorisnici", "actBackup", "actPomocSadrzaj", "Action8", "actPomocTeamViewer"})
+    for (const char* akcija : {"actPomocSadrzaj", "Action8", "actPomocTeamViewer"})
         EXPECT_FALSE(vrpca().omogucena(akcija)) << akcija;
 }
 
@@ -387,5 +386,13 @@ TEST_F(Composition, TheSalesRegistersOfANewInstallationAreOnTheirTabs) {
           "actFakturiranjeDokumenti", "actNabavaDokumenti", "actProizvodnjaDokumenti",
           "actSkladisnoDokumenti", "actFakturiranjeJediniceMjere", "actFakturiranjeKlasifikatori",
           "actFakturiranjeObracuniPDVa", "actFakturiranjeVrstePosla", "actPOSMaticniPodaciRobaAtributi"})
+        EXPECT_TRUE(vrpca().omogucena(akcija)) << akcija;
+}
+
+TEST_F(Composition, TheAdministrationActionsAreWired) {
+    // Backup and restore, users, the general and the own settings, and the data protection of
+    // the sales, POS and reception tabs.
+    for (const char* akcija : {"actBackup", "actBackupRestore", "actKorisnici", "actPostavkeOpce",
+                               "actPostavke", "actProdajaBackup", "actRecepcijaZastitaPodataka"})
         EXPECT_TRUE(vrpca().omogucena(akcija)) << akcija;
 }

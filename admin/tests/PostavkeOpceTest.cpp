@@ -1,0 +1,195 @@
+// The general settings: the backup-folder check, the e-mail page's password and checks, the
+// columns of the other pages and the settings-file sections written by their buttons.
+#include "admin/ProvjerePostavki.h"
+#include "admin/TfrmPostavkeOpce.h"
+#include "shell/KWFunctions.h"
+#include "shell/PostavkeIni.h"
+#include "testsupport/ScriptedDialogs.h"
+#include "testsupport/TestDatabase.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace admin;
+
+namespace {
+
+ado::TADOConnection& db() {
+    return testsupport::connMain();
+}
+
+void upisi(QWidget& f, const char* ime, const QString& tekst) {
+    auto* e = f.findChild<QLineEdit*>(ime);
+    ASSERT_NE(e, nullptr) << ime;
+    e->setText(tekst);
+}
+
+} // namespace
+
+TEST(PostavkeOpce, BackupFoldersMustDifferFromEachOther) {
+    const struct {
+        QStringList opce;
+        QStringList lokacije;
+        bool dobro;
+        const char* zasto;
+    } slucajevi[] = {
+        {{"D:\\Backup", "", "d:\\backup", "", ""}, {}, false, "same folder, other case"},
+        {{"D:\\Backup", "", "D:\\Backup\\", "", ""}, {}, true, "trailing separator differs"},
+        {{"", "", "", "", ""}, {"", ""}, true, "empty folders never clash"},
+        {{"/srv/a", "/srv/b", "", "", "/srv/c"}, {"/SRV/C"}, false, "location equals last-backup folder"},
+        {{"/srv/a", "", "", "", ""}, {"/mnt/usb", "/mnt/usb"}, true, "two locations may share a folder"},
+        {{"", "/srv/net", "", "/srv/net", ""}, {}, false, "network folder equals location 2"},
+    };
+    for (const auto& s : slucajevi)
+        EXPECT_EQ(ProvjeriPutanjeBackupa(s.opce, s.lokacije), s.dobro) << s.zasto;
+}
+
+TEST(PostavkeOpce, EmailPasswordIsStoredScrambledAndChecksStopTheSave) {
+    if (!testsupport::haveTestCluster())
+        GTEST_SKIP();
+    db().Execute("DELETE FROM PostavkeBackup");
+    db().Execute("UPDATE PostavkeOpce SET EMail_Pass = NULL, EMail_User = NULL, EMail_SMTP_Secure = 0, "
+                 "EMailAdresa = NULL, EMail_SMTP_Port = NULL, PutanjaZaBackupPoZakljuckuBlagajne = NULL, "
+                 "PutanjaBackupDatotekeNaSQLServeruLokalna = NULL");
+    testsupport::ScriptedDialogs dijalozi;
+    dijalozi.allowUnscriptedNotices(true);
+    {
+        TfrmPostavkeOpce f(nullptr, db());
+        // Duplicate backup folders: nothing is saved.
+        upisi(f, "PutanjaBackupDatotekeNaSQLServeruLokalna", "/srv/kopije");
+        upisi(f, "PutanjaZaBackupPoZakljuckuBlagajne", "/SRV/KOPIJE");
+        upisi(f, "EMailServer", "smtp.primjer.hr");
+        f.btnPotvrdiClick();
+        EXPECT_TRUE(dijalozi.lastText().startsWith("Jedna ili više mapa za backup imaju iste putanje"));
+        EXPECT_TRUE(db().ExecuteScalar("SELECT EMailServer FROM PostavkeOpce").isNull());
+        upisi(f, "PutanjaZaBackupPoZakljuckuBlagajne", "/mnt/usb");
+
+        // A bad FROM address stops before saving.
+        upisi(f, "EMailAdresa", "ured@@primjer");
+        f.btnPotvrdiClick();
+        EXPECT_EQ(dijalozi.lastText(), "Neispravna e-mail from adresa [kartica E-mail]");
+        EXPECT_FALSE(f.isHidden() && f.result() == QDialog::Accepted);
+        upisi(f, "EMailAdresa", "ured@primjer.hr");
+
+        // Secure connection without a password is refused once the row is saved.
+        f.findChild<QCheckBox*>("EMail_SMTP_Secure")->setChecked(true);
+        upisi(f, "EMail_User", "ured");
+        upisi(f, "EMail_SMTP_Port", "465");
+        f.btnPotvrdiClick();
+        EXPECT_EQ(dijalozi.lastText(), "Ako je označena Sigurna veza morate upisati Korisnika i Lozinku.");
+        EXPECT_EQ(f.result(), QDialog::Rejected);
+
+        // The typed password is stored scrambled, and an unusual port asks first.
+        f.edtLozinka->setText("Tajna.Lozinka");
+        upisi(f, "EMail_SMTP_Port", "25");
+        dijalozi.answer(QMessageBox::No, "Da li ste sigurni da želite koristiti port 25?");
+        f.btnPotvrdiClick();
+        EXPECT_EQ(f.result(), QDialog::Rejected);
+        dijalozi.answer(QMessageBox::Yes, "port 25?");
+        f.btnPotvrdiClick();
+        EXPECT_EQ(f.result(), QDialog::Accepted);
+    }
+    const QString spremljeno = db().ExecuteScalar("SELECT EMail_Pass FROM PostavkeOpce").toString();
+    EXPECT_NE(spremljeno, "Tajna.Lozinka");
+    EXPECT_EQ(QString::fromLatin1(shell::SifrirajTekst(spremljeno.toLatin1())), "Tajna.Lozinka");
+    EXPECT_EQ(db().ExecuteScalar("SELECT format('%s %s %s', EMailServer, EMail_SMTP_Port, EMail_SMTP_Secure) "
+                                 "FROM PostavkeOpce")
+                  .toString(),
+              "smtp.primjer.hr 25 1");
+
+    // Opened again: the box is empty, and saving with it empty keeps the stored password.
+    TfrmPostavkeOpce f(nullptr, db());
+    EXPECT_TRUE(f.edtLozinka->text().isEmpty());
+    dijalozi.answer(QMessageBox::Yes, "port 25?");
+    f.btnPotvrdiClick();
+    EXPECT_EQ(db().ExecuteScalar("SELECT EMail_Pass FROM PostavkeOpce").toString(), spremljeno);
+}
+
+TEST(PostavkeOpce, PagesSaveTheirColumnsAndTheErpRowIsMadeOnce) {
+    if (!testsupport::haveTestCluster())
+        GTEST_SKIP();
+    db().Execute("DELETE FROM PostavkeBackup");
+    db().Execute(
+        "UPDATE PostavkeOpce SET EMail_SMTP_Secure = 0, EMailAdresa = NULL, "
+        "PutanjaZaBackupPoZakljuckuBlagajne = NULL, PutanjaBackupDatotekeNaSQLServeruLokalna = NULL");
+    db().Execute("DELETE FROM PostavkeOpceERP");
+    const QString dokument =
+        db().ExecuteScalar(
+                "INSERT INTO FakturiranjeDokumenti (Oznaka, Naziv) VALUES ('R1', 'Račun R1') RETURNING ID")
+            .toString();
+    testsupport::ScriptedDialogs dijalozi;
+    {
+        TfrmPostavkeOpce f(nullptr, db());
+        auto* izbor = f.findChild<QComboBox*>("DefDokumentRacunaKodGenPoOtpID");
+        ASSERT_NE(izbor, nullptr);
+        const int i = izbor->findText("R1 - Račun R1");
+        ASSERT_GE(i, 0);
+        izbor->setCurrentIndex(i);
+        upisi(f, "POSZadnjiSatZaIzdavanjeRacunaSljedecegDana", "7");
+        upisi(f, "IzvozUvozPutanja", "/srv/prijenos");
+        f.findChild<QCheckBox*>("POSBlagajnaSaldoSaljiNaEmail")->setChecked(true);
+        f.findChild<QCheckBox*>("KW_ERP")->setChecked(true);
+        f.btnPotvrdiClick();
+        EXPECT_EQ(f.result(), QDialog::Accepted) << dijalozi.lastText().toStdString();
+    }
+    EXPECT_EQ(db().ExecuteScalar("SELECT format('%s %s %s %s', DefDokumentRacunaKodGenPoOtpID = '" +
+                                 dokument +
+                                 "', POSZadnjiSatZaIzdavanjeRacunaSljedecegDana, IzvozUvozPutanja, "
+                                 "POSBlagajnaSaldoSaljiNaEmail) FROM PostavkeOpce")
+                  .toString(),
+              "t 7 /srv/prijenos 1");
+    TfrmPostavkeOpce opet(nullptr, db());
+    EXPECT_EQ(db().ExecuteScalar("SELECT count(*) || ' ' || max(KW_ERP) FROM PostavkeOpceERP").toString(),
+              "1 1");
+    EXPECT_EQ(opet.findChild<QComboBox*>("DefDokumentRacunaKodGenPoOtpID")->currentText(), "R1 - Račun R1");
+}
+
+TEST(PostavkeOpce, SectionButtonsWriteTheSettingsFile) {
+    if (!testsupport::haveTestCluster())
+        GTEST_SKIP();
+    QTemporaryDir d;
+    const QString staro = shell::PostavkeIniDatoteka;
+    shell::PostavkeIniDatoteka = d.filePath("postavke.ini");
+    {
+        testsupport::ScriptedDialogs dijalozi;
+        TfrmPostavkeOpce f(nullptr, db());
+        // Defaults when the file has no section.
+        EXPECT_EQ(f.findChild<QLineEdit*>("FTPPrijenos/Host")->text(), "192.168.1.100");
+        EXPECT_EQ(f.findChild<QLineEdit*>("POSHttpServer/Port")->text(), "5055");
+        EXPECT_TRUE(f.findChild<QCheckBox*>("FTPPrijenos/Passive")->isChecked());
+
+        upisi(f, "FTPPrijenos/Host", "ftp.primjer.hr");
+        upisi(f, "FTPPrijenos/Password", "Ftp.Tajna");
+        f.findChild<QPushButton*>("btnUpisiFTPPrijenos")->click();
+        upisi(f, "UpdateIpAdreseBaze/IntervalOsvjezavanjaUSekundama", "nije broj");
+        f.findChild<QPushButton*>("btnUpisiUpdateIpAdreseBaze")->click();
+        // "Potvrdi" and "Odustani" leave the file alone; an unsaved section stays unwritten.
+        upisi(f, "WebServer/Port", "9090");
+    }
+    QFile ini(shell::PostavkeIniDatoteka);
+    ASSERT_TRUE(ini.open(QIODevice::ReadOnly));
+    const QByteArray sadrzaj = ini.readAll();
+    EXPECT_FALSE(sadrzaj.contains("Ftp.Tajna"));
+    EXPECT_FALSE(sadrzaj.contains("9090"));
+    EXPECT_EQ(shell::citajLozinku("FTPPrijenos/Password"), "Ftp.Tajna");
+    EXPECT_EQ(shell::citajPostavku("FTPPrijenos/Host").toString(), "ftp.primjer.hr");
+    EXPECT_EQ(shell::citajPostavku("UpdateIpAdreseBaze/IntervalOsvjezavanjaUSekundama").toInt(), 0);
+
+    // Reopened: the password box is empty, and writing with it empty keeps the stored one.
+    {
+        testsupport::ScriptedDialogs dijalozi;
+        TfrmPostavkeOpce f(nullptr, db());
+        EXPECT_TRUE(f.findChild<QLineEdit*>("FTPPrijenos/Password")->text().isEmpty());
+        EXPECT_EQ(f.findChild<QLineEdit*>("FTPPrijenos/Host")->text(), "ftp.primjer.hr");
+        f.findChild<QPushButton*>("btnUpisiFTPPrijenos")->click();
+    }
+    EXPECT_EQ(shell::citajLozinku("FTPPrijenos/Password"), "Ftp.Tajna");
+    shell::PostavkeIniDatoteka = staro;
+}
