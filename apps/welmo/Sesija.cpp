@@ -19,6 +19,7 @@
 #include "funkcije/SitneFunkcije.h"
 #include "net/Modul.h"
 #include "platform/ado/TADOQuery.h"
+#include "pos/Modul.h"
 #include "sales/Modul.h"
 #include "sales/cjenik/Modul.h"
 #include "sales/dokumenti/TfrmFakturiranjeGotovinskiRacuni.h"
@@ -59,6 +60,7 @@ const framework::Modul kModuli[] = {
     {"sales/pregled", &sales::pregled::registriraj},
     {"sales/cjenik", &sales::cjenik::registriraj},
     {"fiskal", &fiskal::registriraj},
+    {"pos", &pos::registriraj},
 };
 
 // The data module of the run (the hooks read its current rows when called).

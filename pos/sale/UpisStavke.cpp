@@ -72,7 +72,8 @@ QString kolicinaTekst(double v) {
 
 GreskaUpisaStavke::GreskaUpisaStavke(const QString& p) : std::runtime_error(p.toStdString()), poruka(p) {}
 
-std::optional<QString> OdlazakUMinus(const RobaZaStavku& roba, double kolicina, const UvjetiBlagajne& u) {
+std::optional<QString> ProvjeriOdlazakUMinus(const RobaZaStavku& roba, double kolicina,
+                                             const UvjetiBlagajne& u) {
     if (!u.KontrolaOdlaskaUMinus || u.RobnoNeUpozoriNaMinus)
         return std::nullopt;
     if (roba.Usluga || roba.Proizvod || roba.Poluproizvod || roba.IzvedenaRoba ||
@@ -193,7 +194,7 @@ QString UpisStavke::DodajStavku(const RobaZaStavku& roba, double kolicina, std::
             vrijednosti += ", " + QString::number(*pozicija_);
         }
         conn_.Execute("INSERT INTO " + t_.Stavke + " (" + stupci + ") VALUES (" + vrijednosti + ")");
-        if (auto m = OdlazakUMinus(roba, kolicina, u_))
+        if (auto m = ProvjeriOdlazakUMinus(roba, kolicina, u_))
             poruke << *m;
         return id;
     });

@@ -67,7 +67,8 @@ public:
 
 // "Provjerite da li artikal-roba odlazi u minus ..." when the goods would fall below zero
 // stock by the quantity under the till's and user's settings; nothing otherwise.
-std::optional<QString> OdlazakUMinus(const RobaZaStavku& roba, double kolicina, const UvjetiBlagajne& u);
+std::optional<QString> ProvjeriOdlazakUMinus(const RobaZaStavku& roba, double kolicina,
+                                             const UvjetiBlagajne& u);
 
 class UpisStavke {
 public:

@@ -68,7 +68,7 @@ ZakljucakProdaje::ProvjeraZaliha(const std::function<std::optional<RobaZaStavku>
         if (!r)
             continue;
         const double kolicina = q.FieldByName("IzlaznaKolicina").AsFloat();
-        if (OdlazakUMinus(*r, kolicina, u))
+        if (ProvjeriOdlazakUMinus(*r, kolicina, u))
             tekst = "- " + r->Naziv +
                     ", stanje zaliha: " + QString::number(r->Stanje, 'g', 15).replace('.', ',') +
                     ", količina na računu: " + QString::number(kolicina, 'g', 15).replace('.', ',');

@@ -12,8 +12,8 @@
 #include <QElapsedTimer>
 #include <QThread>
 #include <atomic>
-#include <cstdio>
 #include <csignal>
+#include <cstdio>
 #include <memory>
 #include <sys/wait.h>
 #include <thread>
