@@ -54,9 +54,10 @@ QString porukaNeuspjelogUpisa(const std::exception& e) {
            "Zatvorite POS i ponovo pokrenite Welmo." + "\r\n\r\n" + poruka;
 }
 
-template <class F> auto uTransakciji(ado::TADOConnection& conn, F&& posao) {
+// The failure of a write as the message the cashier sees.
+template <class F> auto sPorukom(F&& posao) {
     try {
-        return UTransakciji(conn, std::forward<F>(posao));
+        return posao();
     } catch (const GreskaUpisaStavke&) {
         throw;
     } catch (const std::exception& e) {
@@ -106,18 +107,22 @@ QString UpisStavke::DodajStavku(const RobaZaStavku& roba, double kolicina, std::
     poruke.clear();
     if (!funkcije::JeGuid(roba.ID))
         throw GreskaUpisaStavke(QStringLiteral("Roba nije izabrana."));
-    return uTransakciji(conn_, [&] {
+    // One statement writes the item: its line number is held for this connection by the
+    // shared counter until the insert, so no transaction is needed around them.
+    return sPorukom([&] {
         // Purpose: taxable with the tax in the price, or neither.
         const bool oporezivo = !roba.FiskalizacijaOslobodenoPlacanjaPDVa &&
                                !roba.FiskalizacijaPosebanPostupakOporezivanjaMarze &&
                                !roba.FiskalizacijaNePodlijezeOporezivanju && u_.roUSustavuPDV;
         const QString zastavica = oporezivo ? "1" : "0";
-        const QString namjenaID =
-            conn_
-                .ExecuteScalar(
-                    "SELECT ID FROM FakturiranjeNamjene WHERE ISNULL(Oporezivo, 0) = " + zastavica +
-                    " AND ISNULL(PorezUCijeni, 0) = " + zastavica + " ORDER BY ID LIMIT 1")
-                .toString();
+        QString& namjenaID = namjene_[oporezivo ? 1 : 0];
+        if (namjenaID.isEmpty())
+            namjenaID =
+                conn_
+                    .ExecuteScalar(
+                        "SELECT ID FROM FakturiranjeNamjene WHERE ISNULL(Oporezivo, 0) = " + zastavica +
+                        " AND ISNULL(PorezUCijeni, 0) = " + zastavica + " ORDER BY ID LIMIT 1")
+                    .toString();
         if (namjenaID.isEmpty())
             poruke << QString("U FakturiranjeNamjene nije definirana stavka\r\ns kolonama Oporezivo=%1 i "
                               "PorezUCijeni=%1.")
@@ -205,13 +210,17 @@ void UpisStavke::PromijeniStavku(const QString& stavkaID, PromijenjenaKolona kol
     const QString kljuc = funkcije::KljucLiteral(stavkaID);
     if (kljuc.isEmpty())
         throw GreskaUpisaStavke(QStringLiteral("Stavka nije izabrana."));
-    uTransakciji(conn_, [&] {
+    // Written by key and the row version read, so a change made meanwhile by another party
+    // is not overwritten.
+    sPorukom([&] {
         ado::TADOQuery q;
         q.SetConnection(&conn_);
         q.SQL.SetText(
             "SELECT IzlaznaKolicina, IzlaznaCijena, PovratnaNaknadaCijena, IzlazniIznos, IzlazniRabatPosto, "
-            "PopustPostoNaStavku, Popust1PostoNaRacun, Popust2PostoNaRacun, IzlaznaNabavnaCijena FROM " +
-            t_.Stavke + " WHERE ID = " + kljuc + " FOR UPDATE");
+            "PopustPostoNaStavku, Popust1PostoNaRacun, Popust2PostoNaRacun, IzlaznaNabavnaCijena, xmin::text "
+            "AS Verzija "
+            "FROM " +
+            t_.Stavke + " WHERE ID = " + kljuc);
         q.Open();
         if (q.IsEmpty())
             throw std::runtime_error("Row cannot be located for updating.");
@@ -228,6 +237,7 @@ void UpisStavke::PromijeniStavku(const QString& stavkaID, PromijenjenaKolona kol
         s.Popust2PostoNaRacun = d("Popust2PostoNaRacun");
         const bool imaNabavnu = !q.FieldByName("IzlaznaNabavnaCijena").IsNull();
         const double nabavna = d("IzlaznaNabavnaCijena");
+        const QString verzija = q.FieldByName("Verzija").AsString();
         q.Close();
         switch (kolona) {
         case PromijenjenaKolona::Kolicina:
@@ -244,7 +254,7 @@ void UpisStavke::PromijeniStavku(const QString& stavkaID, PromijenjenaKolona kol
             break;
         }
         PreracunajStavku(s, kolona);
-        conn_.Execute(
+        const int promijenjeno = conn_.Execute(
             "UPDATE " + t_.Stavke + " SET IzlaznaKolicina = " + broj(s.IzlaznaKolicina) +
             ", IzlaznaCijena = " + novac(s.IzlaznaCijena) + ", IzlazniIznos = " + novac(s.IzlazniIznos) +
             ", IzlazniRabatPosto = " + broj(s.IzlazniRabatPosto) + ", IzlazniRabatCijena = " +
@@ -252,7 +262,10 @@ void UpisStavke::PromijeniStavku(const QString& stavkaID, PromijenjenaKolona kol
             ", PovratnaNaknadaIznos = " + novacIliNull(s.PovratnaNaknadaIznos) + ", PopustPostoNaStavku = " +
             broj(s.PopustPostoNaStavku) + ", Popust1PostoNaRacun = " + broj(s.Popust1PostoNaRacun) +
             ", Popust2PostoNaRacun = " + broj(s.Popust2PostoNaRacun) + ", IzlaznaNabavnaCijenaIznos = " +
-            (imaNabavnu ? novac(nabavna * s.IzlaznaKolicina) : QString("NULL")) + " WHERE ID = " + kljuc);
+            (imaNabavnu ? novac(nabavna * s.IzlaznaKolicina) : QString("NULL")) + " WHERE ID = " + kljuc +
+            " AND xmin::text = " + rtl::QuotedStr(verzija));
+        if (promijenjeno != 1)
+            throw std::runtime_error("Row cannot be located for updating.");
         return 0;
     });
 }
@@ -262,10 +275,12 @@ void UpisStavke::ObrisiStavku(const QString& stavkaID) {
     const QString kljuc = funkcije::KljucLiteral(stavkaID);
     if (kljuc.isEmpty())
         return;
-    uTransakciji(conn_, [&] {
-        conn_.Execute("DELETE FROM " + t_.Stavke + " WHERE ID = " + kljuc);
-        PrenumerirajRedniBrojTempStavke(conn_, t_, pozicija_.value_or(-1), pozicija_.has_value());
-        return 0;
+    sPorukom([&] {
+        return UTransakciji(conn_, [&] {
+            conn_.Execute("DELETE FROM " + t_.Stavke + " WHERE ID = " + kljuc);
+            PrenumerirajRedniBrojTempStavke(conn_, t_, pozicija_.value_or(-1), pozicija_.has_value());
+            return 0;
+        });
     });
 }
 

@@ -1,9 +1,9 @@
 #pragma once
 
 // Writing an item into the till's temporary item table, without a screen: the sale screens,
-// the waiter server and the tests call it alike. Each call is one transaction: the item is
-// written whole or not at all, and two parties writing into one receipt at once get
-// distinct line numbers.
+// the waiter server and the tests call it alike. Each call writes whole or not at all, two
+// parties writing into one receipt at once get distinct line numbers, and a change made
+// meanwhile by another party is refused, not overwritten.
 
 #include "pos/sale/ObracunStavkePOS.h"
 #include "pos/sale/TempTablice.h"
@@ -96,6 +96,7 @@ private:
     NaziviTempTablica t_;
     UvjetiBlagajne u_;
     std::optional<int> pozicija_;
+    QString namjene_[2]; // the untaxed and the taxed purpose, once found
 };
 
 } // namespace pos

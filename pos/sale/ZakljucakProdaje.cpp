@@ -80,9 +80,11 @@ ZakljucakProdaje::ProvjeraZaliha(const std::function<std::optional<RobaZaStavku>
 
 double ZakljucakProdaje::SpremiUkupanIznos() {
     const QString zbroj = "(SELECT ISNULL(SUM(IzlazniIznos), 0) FROM " + t_.Stavke + uvjet() + ")";
-    conn_.Execute("UPDATE " + t_.Zaglavlja + " SET IznosUkupnoPotrazuje = " + zbroj +
-                  ", FisIznosUkupno = " + zbroj + uvjet());
-    return conn_.ExecuteScalar(zbroj.mid(1, zbroj.size() - 2)).toDouble();
+    // The header row gives the total back; without one the sum is read.
+    const QVariant v =
+        conn_.ExecuteScalar("UPDATE " + t_.Zaglavlja + " SET IznosUkupnoPotrazuje = " + zbroj +
+                            ", FisIznosUkupno = " + zbroj + uvjet() + " RETURNING IznosUkupnoPotrazuje");
+    return v.isNull() ? conn_.ExecuteScalar(zbroj.mid(1, zbroj.size() - 2)).toDouble() : v.toDouble();
 }
 
 QString ZakljucakProdaje::NakonIzdavanja(int oznakaBlagajne, const QString& DefDokumentFakturiranjaID,
