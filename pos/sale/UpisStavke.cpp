@@ -94,6 +94,27 @@ std::optional<QString> ProvjeriOdlazakUMinus(const RobaZaStavku& roba, double ko
     return t;
 }
 
+std::optional<QString> ZabranaNaknadnogUnosa(const QString& kolona, const RobaZaStavku& roba) {
+    if (kolona == "IzlaznaCijena" && roba.PromjenaCijeneKodProdaje)
+        return QStringLiteral("Za ovu robu nije omogućena promjena cijene.");
+    if (kolona == "IzlazniIznos" && !roba.PromjenaIznosaKodProdaje)
+        return QStringLiteral("Za ovu robu nije omogućena promjena iznosa.");
+    if (kolona == "PopustPostoNaStavku" && roba.PromjenaPopustaKodProdaje)
+        return QStringLiteral("Za ovu robu nije omogućena promjena popusta.");
+    return std::nullopt;
+}
+
+std::optional<QString> ZabranaProsirenogUnosa(const RobaZaStavku& roba) {
+    QString razlozi;
+    if (roba.PromjenaCijeneKodProdaje)
+        razlozi += "\r\n- Za ovu robu nije omogućena promjena cijene.";
+    if (roba.PromjenaPopustaKodProdaje)
+        razlozi += "\r\n- Za ovu robu nije omogućena promjena popusta.";
+    if (razlozi.isEmpty())
+        return std::nullopt;
+    return "Ne možete obaviti ažuriranje iz ovih razloga:\r\n" + razlozi;
+}
+
 UpisStavke::UpisStavke(ado::TADOConnection& conn, NaziviTempTablica tablice, UvjetiBlagajne uvjeti,
                        std::optional<int> pozicija)
     : conn_(conn), t_(std::move(tablice)), u_(std::move(uvjeti)), pozicija_(pozicija) {}

@@ -42,6 +42,9 @@ struct RobaZaStavku {
     bool FiskalizacijaNePodlijezeOporezivanju = false;
     bool Usluga = false, Proizvod = false, Poluproizvod = false, IzvedenaRoba = false;
     bool DozvoljeniOdlazakUMinus = false;
+    bool PromjenaCijeneKodProdaje = false;  // set: the price may not be changed at sale
+    bool PromjenaIznosaKodProdaje = false;  // set: the amount may be changed at sale
+    bool PromjenaPopustaKodProdaje = false; // set: the discount may not be changed at sale
     double Stanje = 0;
     QString JedinicaMjere, Naziv, Oznaka, KataloskaOznaka;
 };
@@ -69,6 +72,12 @@ public:
 // stock by the quantity under the till's and user's settings; nothing otherwise.
 std::optional<QString> ProvjeriOdlazakUMinus(const RobaZaStavku& roba, double kolicina,
                                              const UvjetiBlagajne& u);
+
+// Why the cashier may not change the column of an item of these goods in the entry dialog
+// ("IzlaznaCijena", "IzlazniIznos", "PopustPostoNaStavku"); nothing when allowed.
+std::optional<QString> ZabranaNaknadnogUnosa(const QString& kolona, const RobaZaStavku& roba);
+// The reasons against the extended entry (price and discount), gathered; nothing when allowed.
+std::optional<QString> ZabranaProsirenogUnosa(const RobaZaStavku& roba);
 
 class UpisStavke {
 public:
