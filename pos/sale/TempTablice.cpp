@@ -215,6 +215,10 @@ QStringList NaredbeAtributa(const NaziviTempTablica& t) {
 
 bool FormirajTempTablice(ado::TADOConnection& conn, const NaziviTempTablica& t, VrstaEkrana vrsta,
                          bool atributi, QStringList& greske) {
+    if (!funkcije::JeNazivTempTablice(t.Zaglavlja) || !funkcije::JeNazivTempTablice(t.Stavke)) {
+        greske << "Neuspjelo formiranje tablice " + t.Zaglavlja + ".";
+        return false;
+    }
     const bool klasicni = vrsta == VrstaEkrana::Klasicni;
     struct Korak {
         QString naziv;

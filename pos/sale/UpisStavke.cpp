@@ -4,6 +4,7 @@
 #include "pos/sale/Transakcija.h"
 
 #include "funkcije/Cijene.h"
+#include "funkcije/PrekinutiRacuni.h"
 #include "funkcije/SqlPomocne.h"
 #include "funkcije/ValutaZaDatum.h"
 #include "platform/ado/EDatabaseError.h"
@@ -15,6 +16,7 @@
 #include <QUuid>
 #include <cmath>
 #include <exception>
+#include <stdexcept>
 
 namespace pos {
 
@@ -117,7 +119,11 @@ std::optional<QString> ZabranaProsirenogUnosa(const RobaZaStavku& roba) {
 
 UpisStavke::UpisStavke(ado::TADOConnection& conn, NaziviTempTablica tablice, UvjetiBlagajne uvjeti,
                        std::optional<int> pozicija)
-    : conn_(conn), t_(std::move(tablice)), u_(std::move(uvjeti)), pozicija_(pozicija) {}
+    : conn_(conn), t_(std::move(tablice)), u_(std::move(uvjeti)), pozicija_(pozicija) {
+    // The names go into the statements: only names of a receipt set are taken.
+    if (!funkcije::JeNazivTempTablice(t_.Stavke))
+        throw std::invalid_argument("UpisStavke: not a till item table");
+}
 
 QString UpisStavke::uvjetPozicije() const {
     return pozicija_ ? " WHERE Pozicija = " + QString::number(*pozicija_) : QString();

@@ -7,12 +7,16 @@
 #include "pos/sale/Transakcija.h"
 
 #include <exception>
+#include <stdexcept>
 
 namespace pos {
 
 ZakljucakProdaje::ZakljucakProdaje(ado::TADOConnection& conn, NaziviTempTablica tablice,
                                    std::optional<int> pozicija)
-    : conn_(conn), t_(std::move(tablice)), pozicija_(pozicija) {}
+    : conn_(conn), t_(std::move(tablice)), pozicija_(pozicija) {
+    if (!funkcije::JeNazivTempTablice(t_.Zaglavlja) || !funkcije::JeNazivTempTablice(t_.Stavke))
+        throw std::invalid_argument("ZakljucakProdaje: not a till receipt set");
+}
 
 QString ZakljucakProdaje::uvjet() const {
     return pozicija_ ? " WHERE Pozicija = " + QString::number(*pozicija_) : QString();

@@ -268,4 +268,15 @@ TEST(ZakljucakProdaje, ReceiptOfAnotherYearIsNotClosed) {
                       "prethodne godine!"));
 }
 
+TEST(UpisStavkeTablice, OnlyTablesOfAReceiptSetAreWritten) {
+    ado::TADOConnection& c = testsupport::connMain();
+    const pos::NaziviTempTablica t =
+        pos::NaziviTempTablica::izZaglavlja("FakturiranjeZaglavlja; DROP TABLE x");
+    EXPECT_THROW(pos::UpisStavke(c, t, {}, 1), std::invalid_argument);
+    EXPECT_THROW(pos::ZakljucakProdaje(c, t, 1), std::invalid_argument);
+    QStringList greske;
+    EXPECT_FALSE(pos::FormirajTempTablice(c, t, pos::VrstaEkrana::Novi, false, greske));
+    EXPECT_EQ(greske.size(), 1);
+}
+
 } // namespace
