@@ -4,6 +4,7 @@
 #include "platform/ado/EDatabaseError.h"
 #include "platform/ado/TADOConnection.h"
 #include "platform/ado/TADOQuery.h"
+#include "pos/sale/SqlVrijednosti.h"
 #include "pos/sale/Transakcija.h"
 
 #include <exception>
@@ -111,6 +112,77 @@ QString ZakljucakProdaje::NakonIzdavanja(int oznakaBlagajne, const QString& DefD
     } catch (const std::exception&) {
     }
     return greska;
+}
+
+QDateTime ZakljucakProdaje::RokPotvrdeRadnogVremena() {
+    return QDateTime(QDate(2026, 9, 30), QTime(0, 0));
+}
+
+PrijavaPoslovnogProstora ZakljucakProdaje::ProvjeraPrijavePoslovnogProstora(
+    ado::TADOConnection& conn, const QString& poslovnaJedinicaID, const QString& oib, const QDateTime& sada,
+    bool welmoWebServisi, const std::function<OdgovorRadnogVremena(const ZahtjevRadnogVremena&)>& dohvati) {
+    const QString naslov = QStringLiteral("\r\n[Provjera prijave poslovnog prostora] \r\n");
+    const QDateTime rok = RokPotvrdeRadnogVremena();
+    const QString jedinica =
+        " FROM FakturiranjePoslovneJedinice WHERE ID = " + KljucIliNull(poslovnaJedinicaID);
+    const auto stupac = [&](const QString& kolona) {
+        return conn.ExecuteScalar("SELECT " + kolona + "::text" + jedinica).toString().trimmed();
+    };
+    PrijavaPoslovnogProstora r;
+    QString slanje = stupac("FisDatumVrijemeSlanja");
+    QString prijava = stupac("FisDatumVrijemePrijaveNovogRadnogVremena");
+    if (slanje.isEmpty() || prijava.isEmpty()) {
+        bool pronadjeno = false;
+        const QString oznaka = stupac("FiskalnaOznakaPJ");
+        if (!oznaka.isEmpty()) {
+            ZahtjevRadnogVremena z;
+            z.Oib = oib.left(11);
+            z.OibOper = oib.left(11);
+            z.OznPosPr = oznaka;
+            z.VrstaRadnogVremena = QStringLiteral("SVE");
+            z.pjID = poslovnaJedinicaID;
+            const OdgovorRadnogVremena o = dohvati(z);
+            if (o.prazan) {
+                r.greska += naslov + " Nije moguće dohvatiti podatke sa servisa.";
+            } else if (!o.greske.isEmpty()) {
+                for (const QString& g : o.greske)
+                    if (!g.trimmed().isEmpty())
+                        r.greska += "\r\n" + g;
+                if (!r.greska.trimmed().isEmpty() && welmoWebServisi)
+                    r.obavijest = QString(r.greska).remove('\r').remove('\n');
+            } else if (o.pronadjeno) {
+                pronadjeno = true;
+                if (slanje.isEmpty())
+                    conn.Execute(
+                        "UPDATE FakturiranjePoslovneJedinice SET FisDatumVrijemeSlanja = LOCALTIMESTAMP"
+                        " WHERE ID = " +
+                        KljucIliNull(poslovnaJedinicaID));
+                if (prijava.isEmpty() && sada < rok)
+                    r.porukaRadnogVremena =
+                        "U tablici desno prikazano je radno vrijeme koje je prijavljeno na Poreznoj "
+                        "upravi.\r\n\r\nRadno vrijeme je potrebno provjeriti i potvrditi kroz program "
+                        "najkasnije "
+                        "do " +
+                        rok.toString("dd.MM.yyyy.") + " " + "(Ostalo je još " +
+                        QString::number(sada.secsTo(rok) / 86400) +
+                        " dana za potvrdu ili unos prijave novog radnog vremena.)" + "\r\n" + "\r\n" +
+                        "Potvrdu ovog radnog vremena ili unos novog radnog vremena radi ovlašteni djelatnik "
+                        "kroz module POS ili Prodaja - Posebne obrade - Prijava radnog vremena. " +
+                        "\r\n";
+            }
+        }
+        if (r.greska.trimmed().isEmpty() && !pronadjeno)
+            r.greska += naslov + "Nije pronađeno radno vrijeme.";
+    }
+    slanje = stupac("FisDatumVrijemeSlanja");
+    prijava = stupac("FisDatumVrijemePrijaveNovogRadnogVremena");
+    r.dopusteno = !slanje.isEmpty();
+    if (sada >= rok && (slanje.isEmpty() || prijava.isEmpty())) {
+        r.zabrana = QStringLiteral(
+            "Nije obavljena potvrda radnog vremena i dok se to ne napravi ne možete izdavati račune.");
+        r.dopusteno = false;
+    }
+    return r;
 }
 
 } // namespace pos
