@@ -89,7 +89,34 @@ double ZakljucakProdaje::SpremiUkupanIznos() {
     const QVariant v =
         conn_.ExecuteScalar("UPDATE " + t_.Zaglavlja + " SET IznosUkupnoPotrazuje = " + zbroj +
                             ", FisIznosUkupno = " + zbroj + uvjet() + " RETURNING IznosUkupnoPotrazuje");
+    if (v.isNull() && pozicija_)
+        throw std::runtime_error("Row cannot be located for updating: " + t_.Zaglavlja.toStdString() +
+                                 ", position " + std::to_string(*pozicija_));
     return v.isNull() ? conn_.ExecuteScalar(zbroj.mid(1, zbroj.size() - 2)).toDouble() : v.toDouble();
+}
+
+QString ZakljucakProdaje::PorukaNeuspjelogUkupnogIznosa(const QString& greska) {
+    if (greska.contains("Row cannot be located for updating", Qt::CaseInsensitive))
+        return "Došlo je do promjene podataka na tekućoj poziciji.\r\nMorate zatvoriti i ponovo otvoriti "
+               "blagajnu.\r\n\r\nGreška pri ažuriranju qTempZaglavlja.IznosUkupnoPotrazuje:\r\n" +
+               greska;
+    return "Greška pri ažuriranju qTempZaglavlja.IznosUkupnoPotrazuje.\r\nMorate zatvoriti i ponovo otvoriti "
+           "blagajnu.\r\n\r\n" +
+           greska;
+}
+
+std::optional<QString> ZakljucakProdaje::ProvjeraPrijaveDjelatnika(bool samoPrijavljenimDjelatnicima,
+                                                                   const QStringList& prijavljeni) {
+    if (!samoPrijavljenimDjelatnicima)
+        return std::nullopt;
+    const auto kljuc = [](QString id) { return id.remove('{').remove('}').trimmed().toLower(); };
+    const QString fakturira =
+        kljuc(conn_.ExecuteScalar("SELECT FakturiraID::text FROM " + t_.Zaglavlja + uvjet() + " LIMIT 1")
+                  .toString());
+    for (const QString& id : prijavljeni)
+        if (!fakturira.isEmpty() && kljuc(id) == fakturira)
+            return std::nullopt;
+    return QStringLiteral("Djelatnik više nije prijavljen.\r\nPrebacite račun na aktivnog djelatnika.");
 }
 
 QString ZakljucakProdaje::NakonIzdavanja(int oznakaBlagajne, const QString& DefDokumentFakturiranjaID,

@@ -61,8 +61,17 @@ public:
     ProvjeraZaliha(const std::function<std::optional<RobaZaStavku>(const QString&)>& roba,
                    const UvjetiBlagajne& u);
 
-    // The sum of the line amounts into the header's total and fiscal total; returns it.
+    // New screen, when receipts are issued only by signed-in clerks: the position's clerk
+    // (`FakturiraID` of its header) must be among `prijavljeni` (IDs of the open sign-ins).
+    std::optional<QString> ProvjeraPrijaveDjelatnika(bool samoPrijavljenimDjelatnicima,
+                                                     const QStringList& prijavljeni);
+
+    // The sum of the line amounts into the header's total and fiscal total; returns it. A
+    // position whose header row is gone (taken by another screen or the waiter server) throws
+    // std::runtime_error with "Row cannot be located for updating".
     double SpremiUkupanIznos();
+    // The new screen's message for a failed store of the total (`SpremiUkupanIznos`).
+    static QString PorukaNeuspjelogUkupnogIznosa(const QString& greska);
 
     // After the receipt was issued. New screen: the position's items and header row are
     // deleted together. Classic: the header becomes the next receipt's (new number) and the
