@@ -22,6 +22,7 @@
 #include "funkcije/SitneFunkcije.h"
 #include "net/Modul.h"
 #include "platform/ado/TADOQuery.h"
+#include "pos/Modul.h"
 #include "sales/Modul.h"
 #include "sales/cjenik/Modul.h"
 #include "sales/dokumenti/TfrmFakturiranjeGotovinskiRacuni.h"
@@ -65,6 +66,7 @@ const framework::Modul kModuli[] = {
     {"sales/cjenik", &sales::cjenik::registriraj},
     {"fiskal", &fiskal::registriraj},
     {"admin", &admin::registriraj},
+    {"pos", &pos::registriraj},
 };
 
 // The data module of the run (the hooks read its current rows when called).

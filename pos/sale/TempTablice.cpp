@@ -10,9 +10,11 @@
 #include "funkcije/TekstBrojDatoteke.h"
 #include "platform/ado/EDatabaseError.h"
 #include "platform/ado/TADOConnection.h"
+#include "platform/ado/TADOQuery.h"
 #include "platform/rtl/SqlLiteral.h"
 
 #include <exception>
+#include <stdexcept>
 
 namespace pos {
 
@@ -213,6 +215,10 @@ QStringList NaredbeAtributa(const NaziviTempTablica& t) {
 
 bool FormirajTempTablice(ado::TADOConnection& conn, const NaziviTempTablica& t, VrstaEkrana vrsta,
                          bool atributi, QStringList& greske) {
+    if (!funkcije::JeNazivTempTablice(t.Zaglavlja) || !funkcije::JeNazivTempTablice(t.Stavke)) {
+        greske << "Neuspjelo formiranje tablice " + t.Zaglavlja + ".";
+        return false;
+    }
     const bool klasicni = vrsta == VrstaEkrana::Klasicni;
     struct Korak {
         QString naziv;
@@ -238,19 +244,23 @@ bool FormirajTempTablice(ado::TADOConnection& conn, const NaziviTempTablica& t, 
         // The database keeps the first 63 characters of a name.
         if (!klasicni && funkcije::TablicaPostoji(conn, k.naziv.left(63)))
             continue;
-        // One table is made whole or not at all.
+        // One table is made whole or not at all; a failed key is named as such.
         QString greska;
+        bool kljuc = false;
         try {
             UTransakciji(conn, [&] {
-                for (const QString& n : k.naredbe)
+                for (const QString& n : k.naredbe) {
+                    kljuc = n.contains("FOREIGN KEY");
                     conn.Execute(n);
+                }
                 return 0;
             });
             continue;
         } catch (const std::exception& e) {
             greska = porukaGreske(e);
         }
-        greske << k.poruka + k.naziv + "." + "\r\n" + greska;
+        greske << (kljuc ? QStringLiteral("Neuspjelo formiranje CONSTRAINTA u ") : k.poruka) + k.naziv + "." +
+                      "\r\n" + greska;
         sve = false;
         if (klasicni)
             break;
@@ -466,6 +476,35 @@ void PrenumerirajRedniBrojTempStavke(ado::TADOConnection& conn, const NaziviTemp
                      t.Stavke + uvjet + ") n WHERE S.ID = n.ID AND S.RedniBroj <> n.rb");
     } catch (const std::exception&) {
     }
+}
+
+int OtvoriTempStavkePoPrinterima(ado::TADOConnection& conn, const QString& nazivTempTabliceStavki,
+                                 int tekPozicija, QStringList& printeri, QString& greska) {
+    printeri.clear();
+    greska.clear();
+    const QString upit =
+        "SELECT ISNULL(POSPrinteri.NazivPrintera, '') AS NazivPrintera FROM " + nazivTempTabliceStavki +
+        " S INNER JOIN FakturiranjeRoba ON S.RobaID = FakturiranjeRoba.ID LEFT JOIN POSPrinteri ON "
+        "FakturiranjeRoba.POSPrinterNarudzbeKuhinjiID = POSPrinteri.ID WHERE ISNULL(S.NarudzbaKuhinji, 0) = "
+        "0 AND "
+        "ISNULL(FakturiranjeRoba.NarudzbaProizvodnji, 0) = 1" +
+        (tekPozicija >= 0 ? " AND S.Pozicija = " + QString::number(tekPozicija) : QString()) +
+        " GROUP BY POSPrinteri.NazivPrintera ORDER BY POSPrinteri.NazivPrintera";
+    try {
+        if (!funkcije::JeNazivTempTablice(nazivTempTabliceStavki))
+            throw std::invalid_argument("Neispravan naziv tablice stavki.");
+        ado::TADOQuery q;
+        q.SetConnection(&conn);
+        q.SQL.SetText(upit);
+        q.Open();
+        for (; !q.Eof(); q.Next())
+            printeri << q.FieldByName("NazivPrintera").AsString();
+    } catch (const std::exception& e) {
+        printeri.clear();
+        greska = "Neuspio dohvat stavki za printere [IspisNarudzbeniceKuhinji].\r\n\r\n" + porukaGreske(e) +
+                 "\r\n\r\n" + upit;
+    }
+    return static_cast<int>(printeri.size());
 }
 
 IzracunZaglavlja IzracunajZaglavlje(const PlacanjaZaglavlja& p) {

@@ -107,6 +107,12 @@ QString InicirajNoviqTempZaglavlja(ado::TADOConnection& conn, const NaziviTempTa
 void PrenumerirajRedniBrojTempStavke(ado::TADOConnection& conn, const NaziviTempTablica& t, int pozicija = -1,
                                      bool samoPozicija = false);
 
+// The kitchen printers that have items not yet sent to the kitchen (of one position when
+// `tekPozicija` is 0 or more), in name order; goods without a printer give an empty name.
+// Returns their number; on failure 0, with the message in `greska`.
+int OtvoriTempStavkePoPrinterima(ado::TADOConnection& conn, const QString& nazivTempTabliceStavki,
+                                 int tekPozicija, QStringList& printeri, QString& greska);
+
 // The calculated columns of a header: paid so far and change.
 struct IzracunZaglavlja {
     double Iznos = 0;

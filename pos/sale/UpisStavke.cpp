@@ -4,6 +4,7 @@
 #include "pos/sale/Transakcija.h"
 
 #include "funkcije/Cijene.h"
+#include "funkcije/PrekinutiRacuni.h"
 #include "funkcije/SqlPomocne.h"
 #include "funkcije/ValutaZaDatum.h"
 #include "platform/ado/EDatabaseError.h"
@@ -15,6 +16,7 @@
 #include <QUuid>
 #include <cmath>
 #include <exception>
+#include <stdexcept>
 
 namespace pos {
 
@@ -54,9 +56,10 @@ QString porukaNeuspjelogUpisa(const std::exception& e) {
            "Zatvorite POS i ponovo pokrenite Welmo." + "\r\n\r\n" + poruka;
 }
 
-template <class F> auto uTransakciji(ado::TADOConnection& conn, F&& posao) {
+// The failure of a write as the message the cashier sees.
+template <class F> auto sPorukom(F&& posao) {
     try {
-        return UTransakciji(conn, std::forward<F>(posao));
+        return posao();
     } catch (const GreskaUpisaStavke&) {
         throw;
     } catch (const std::exception& e) {
@@ -72,7 +75,8 @@ QString kolicinaTekst(double v) {
 
 GreskaUpisaStavke::GreskaUpisaStavke(const QString& p) : std::runtime_error(p.toStdString()), poruka(p) {}
 
-std::optional<QString> OdlazakUMinus(const RobaZaStavku& roba, double kolicina, const UvjetiBlagajne& u) {
+std::optional<QString> ProvjeriOdlazakUMinus(const RobaZaStavku& roba, double kolicina,
+                                             const UvjetiBlagajne& u) {
     if (!u.KontrolaOdlaskaUMinus || u.RobnoNeUpozoriNaMinus)
         return std::nullopt;
     if (roba.Usluga || roba.Proizvod || roba.Poluproizvod || roba.IzvedenaRoba ||
@@ -92,9 +96,34 @@ std::optional<QString> OdlazakUMinus(const RobaZaStavku& roba, double kolicina, 
     return t;
 }
 
+std::optional<QString> ZabranaNaknadnogUnosa(const QString& kolona, const RobaZaStavku& roba) {
+    if (kolona == "IzlaznaCijena" && roba.PromjenaCijeneKodProdaje)
+        return QStringLiteral("Za ovu robu nije omogućena promjena cijene.");
+    if (kolona == "IzlazniIznos" && !roba.PromjenaIznosaKodProdaje)
+        return QStringLiteral("Za ovu robu nije omogućena promjena iznosa.");
+    if (kolona == "PopustPostoNaStavku" && roba.PromjenaPopustaKodProdaje)
+        return QStringLiteral("Za ovu robu nije omogućena promjena popusta.");
+    return std::nullopt;
+}
+
+std::optional<QString> ZabranaProsirenogUnosa(const RobaZaStavku& roba) {
+    QString razlozi;
+    if (roba.PromjenaCijeneKodProdaje)
+        razlozi += "\r\n- Za ovu robu nije omogućena promjena cijene.";
+    if (roba.PromjenaPopustaKodProdaje)
+        razlozi += "\r\n- Za ovu robu nije omogućena promjena popusta.";
+    if (razlozi.isEmpty())
+        return std::nullopt;
+    return "Ne možete obaviti ažuriranje iz ovih razloga:\r\n" + razlozi;
+}
+
 UpisStavke::UpisStavke(ado::TADOConnection& conn, NaziviTempTablica tablice, UvjetiBlagajne uvjeti,
                        std::optional<int> pozicija)
-    : conn_(conn), t_(std::move(tablice)), u_(std::move(uvjeti)), pozicija_(pozicija) {}
+    : conn_(conn), t_(std::move(tablice)), u_(std::move(uvjeti)), pozicija_(pozicija) {
+    // The names go into the statements: only names of a receipt set are taken.
+    if (!funkcije::JeNazivTempTablice(t_.Stavke))
+        throw std::invalid_argument("UpisStavke: not a till item table");
+}
 
 QString UpisStavke::uvjetPozicije() const {
     return pozicija_ ? " WHERE Pozicija = " + QString::number(*pozicija_) : QString();
@@ -105,18 +134,22 @@ QString UpisStavke::DodajStavku(const RobaZaStavku& roba, double kolicina, std::
     poruke.clear();
     if (!funkcije::JeGuid(roba.ID))
         throw GreskaUpisaStavke(QStringLiteral("Roba nije izabrana."));
-    return uTransakciji(conn_, [&] {
+    // One statement writes the item: its line number is held for this connection by the
+    // shared counter until the insert, so no transaction is needed around them.
+    return sPorukom([&] {
         // Purpose: taxable with the tax in the price, or neither.
         const bool oporezivo = !roba.FiskalizacijaOslobodenoPlacanjaPDVa &&
                                !roba.FiskalizacijaPosebanPostupakOporezivanjaMarze &&
                                !roba.FiskalizacijaNePodlijezeOporezivanju && u_.roUSustavuPDV;
         const QString zastavica = oporezivo ? "1" : "0";
-        const QString namjenaID =
-            conn_
-                .ExecuteScalar(
-                    "SELECT ID FROM FakturiranjeNamjene WHERE ISNULL(Oporezivo, 0) = " + zastavica +
-                    " AND ISNULL(PorezUCijeni, 0) = " + zastavica + " ORDER BY ID LIMIT 1")
-                .toString();
+        QString& namjenaID = namjene_[oporezivo ? 1 : 0];
+        if (namjenaID.isEmpty())
+            namjenaID =
+                conn_
+                    .ExecuteScalar(
+                        "SELECT ID FROM FakturiranjeNamjene WHERE ISNULL(Oporezivo, 0) = " + zastavica +
+                        " AND ISNULL(PorezUCijeni, 0) = " + zastavica + " ORDER BY ID LIMIT 1")
+                    .toString();
         if (namjenaID.isEmpty())
             poruke << QString("U FakturiranjeNamjene nije definirana stavka\r\ns kolonama Oporezivo=%1 i "
                               "PorezUCijeni=%1.")
@@ -193,7 +226,7 @@ QString UpisStavke::DodajStavku(const RobaZaStavku& roba, double kolicina, std::
             vrijednosti += ", " + QString::number(*pozicija_);
         }
         conn_.Execute("INSERT INTO " + t_.Stavke + " (" + stupci + ") VALUES (" + vrijednosti + ")");
-        if (auto m = OdlazakUMinus(roba, kolicina, u_))
+        if (auto m = ProvjeriOdlazakUMinus(roba, kolicina, u_))
             poruke << *m;
         return id;
     });
@@ -204,13 +237,17 @@ void UpisStavke::PromijeniStavku(const QString& stavkaID, PromijenjenaKolona kol
     const QString kljuc = funkcije::KljucLiteral(stavkaID);
     if (kljuc.isEmpty())
         throw GreskaUpisaStavke(QStringLiteral("Stavka nije izabrana."));
-    uTransakciji(conn_, [&] {
+    // Written by key and the row version read, so a change made meanwhile by another party
+    // is not overwritten.
+    sPorukom([&] {
         ado::TADOQuery q;
         q.SetConnection(&conn_);
         q.SQL.SetText(
             "SELECT IzlaznaKolicina, IzlaznaCijena, PovratnaNaknadaCijena, IzlazniIznos, IzlazniRabatPosto, "
-            "PopustPostoNaStavku, Popust1PostoNaRacun, Popust2PostoNaRacun, IzlaznaNabavnaCijena FROM " +
-            t_.Stavke + " WHERE ID = " + kljuc + " FOR UPDATE");
+            "PopustPostoNaStavku, Popust1PostoNaRacun, Popust2PostoNaRacun, IzlaznaNabavnaCijena, xmin::text "
+            "AS Verzija "
+            "FROM " +
+            t_.Stavke + " WHERE ID = " + kljuc);
         q.Open();
         if (q.IsEmpty())
             throw std::runtime_error("Row cannot be located for updating.");
@@ -227,6 +264,7 @@ void UpisStavke::PromijeniStavku(const QString& stavkaID, PromijenjenaKolona kol
         s.Popust2PostoNaRacun = d("Popust2PostoNaRacun");
         const bool imaNabavnu = !q.FieldByName("IzlaznaNabavnaCijena").IsNull();
         const double nabavna = d("IzlaznaNabavnaCijena");
+        const QString verzija = q.FieldByName("Verzija").AsString();
         q.Close();
         switch (kolona) {
         case PromijenjenaKolona::Kolicina:
@@ -243,7 +281,7 @@ void UpisStavke::PromijeniStavku(const QString& stavkaID, PromijenjenaKolona kol
             break;
         }
         PreracunajStavku(s, kolona);
-        conn_.Execute(
+        const int promijenjeno = conn_.Execute(
             "UPDATE " + t_.Stavke + " SET IzlaznaKolicina = " + broj(s.IzlaznaKolicina) +
             ", IzlaznaCijena = " + novac(s.IzlaznaCijena) + ", IzlazniIznos = " + novac(s.IzlazniIznos) +
             ", IzlazniRabatPosto = " + broj(s.IzlazniRabatPosto) + ", IzlazniRabatCijena = " +
@@ -251,7 +289,10 @@ void UpisStavke::PromijeniStavku(const QString& stavkaID, PromijenjenaKolona kol
             ", PovratnaNaknadaIznos = " + novacIliNull(s.PovratnaNaknadaIznos) + ", PopustPostoNaStavku = " +
             broj(s.PopustPostoNaStavku) + ", Popust1PostoNaRacun = " + broj(s.Popust1PostoNaRacun) +
             ", Popust2PostoNaRacun = " + broj(s.Popust2PostoNaRacun) + ", IzlaznaNabavnaCijenaIznos = " +
-            (imaNabavnu ? novac(nabavna * s.IzlaznaKolicina) : QString("NULL")) + " WHERE ID = " + kljuc);
+            (imaNabavnu ? novac(nabavna * s.IzlaznaKolicina) : QString("NULL")) + " WHERE ID = " + kljuc +
+            " AND xmin::text = " + rtl::QuotedStr(verzija));
+        if (promijenjeno != 1)
+            throw std::runtime_error("Row cannot be located for updating.");
         return 0;
     });
 }
@@ -261,10 +302,12 @@ void UpisStavke::ObrisiStavku(const QString& stavkaID) {
     const QString kljuc = funkcije::KljucLiteral(stavkaID);
     if (kljuc.isEmpty())
         return;
-    uTransakciji(conn_, [&] {
-        conn_.Execute("DELETE FROM " + t_.Stavke + " WHERE ID = " + kljuc);
-        PrenumerirajRedniBrojTempStavke(conn_, t_, pozicija_.value_or(-1), pozicija_.has_value());
-        return 0;
+    sPorukom([&] {
+        return UTransakciji(conn_, [&] {
+            conn_.Execute("DELETE FROM " + t_.Stavke + " WHERE ID = " + kljuc);
+            PrenumerirajRedniBrojTempStavke(conn_, t_, pozicija_.value_or(-1), pozicija_.has_value());
+            return 0;
+        });
     });
 }
 

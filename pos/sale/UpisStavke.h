@@ -1,9 +1,9 @@
 #pragma once
 
 // Writing an item into the till's temporary item table, without a screen: the sale screens,
-// the waiter server and the tests call it alike. Each call is one transaction: the item is
-// written whole or not at all, and two parties writing into one receipt at once get
-// distinct line numbers.
+// the waiter server and the tests call it alike. Each call writes whole or not at all, two
+// parties writing into one receipt at once get distinct line numbers, and a change made
+// meanwhile by another party is refused, not overwritten.
 
 #include "pos/sale/ObracunStavkePOS.h"
 #include "pos/sale/TempTablice.h"
@@ -42,6 +42,9 @@ struct RobaZaStavku {
     bool FiskalizacijaNePodlijezeOporezivanju = false;
     bool Usluga = false, Proizvod = false, Poluproizvod = false, IzvedenaRoba = false;
     bool DozvoljeniOdlazakUMinus = false;
+    bool PromjenaCijeneKodProdaje = false;  // set: the price may not be changed at sale
+    bool PromjenaIznosaKodProdaje = false;  // set: the amount may be changed at sale
+    bool PromjenaPopustaKodProdaje = false; // set: the discount may not be changed at sale
     double Stanje = 0;
     QString JedinicaMjere, Naziv, Oznaka, KataloskaOznaka;
 };
@@ -67,7 +70,14 @@ public:
 
 // "Provjerite da li artikal-roba odlazi u minus ..." when the goods would fall below zero
 // stock by the quantity under the till's and user's settings; nothing otherwise.
-std::optional<QString> OdlazakUMinus(const RobaZaStavku& roba, double kolicina, const UvjetiBlagajne& u);
+std::optional<QString> ProvjeriOdlazakUMinus(const RobaZaStavku& roba, double kolicina,
+                                             const UvjetiBlagajne& u);
+
+// Why the cashier may not change the column of an item of these goods in the entry dialog
+// ("IzlaznaCijena", "IzlazniIznos", "PopustPostoNaStavku"); nothing when allowed.
+std::optional<QString> ZabranaNaknadnogUnosa(const QString& kolona, const RobaZaStavku& roba);
+// The reasons against the extended entry (price and discount), gathered; nothing when allowed.
+std::optional<QString> ZabranaProsirenogUnosa(const RobaZaStavku& roba);
 
 class UpisStavke {
 public:
@@ -95,6 +105,7 @@ private:
     NaziviTempTablica t_;
     UvjetiBlagajne u_;
     std::optional<int> pozicija_;
+    QString namjene_[2]; // the untaxed and the taxed purpose, once found
 };
 
 } // namespace pos

@@ -4,15 +4,20 @@
 #include "platform/ado/EDatabaseError.h"
 #include "platform/ado/TADOConnection.h"
 #include "platform/ado/TADOQuery.h"
+#include "pos/sale/SqlVrijednosti.h"
 #include "pos/sale/Transakcija.h"
 
 #include <exception>
+#include <stdexcept>
 
 namespace pos {
 
 ZakljucakProdaje::ZakljucakProdaje(ado::TADOConnection& conn, NaziviTempTablica tablice,
                                    std::optional<int> pozicija)
-    : conn_(conn), t_(std::move(tablice)), pozicija_(pozicija) {}
+    : conn_(conn), t_(std::move(tablice)), pozicija_(pozicija) {
+    if (!funkcije::JeNazivTempTablice(t_.Zaglavlja) || !funkcije::JeNazivTempTablice(t_.Stavke))
+        throw std::invalid_argument("ZakljucakProdaje: not a till receipt set");
+}
 
 QString ZakljucakProdaje::uvjet() const {
     return pozicija_ ? " WHERE Pozicija = " + QString::number(*pozicija_) : QString();
@@ -68,7 +73,7 @@ ZakljucakProdaje::ProvjeraZaliha(const std::function<std::optional<RobaZaStavku>
         if (!r)
             continue;
         const double kolicina = q.FieldByName("IzlaznaKolicina").AsFloat();
-        if (OdlazakUMinus(*r, kolicina, u))
+        if (ProvjeriOdlazakUMinus(*r, kolicina, u))
             tekst = "- " + r->Naziv +
                     ", stanje zaliha: " + QString::number(r->Stanje, 'g', 15).replace('.', ',') +
                     ", količina na računu: " + QString::number(kolicina, 'g', 15).replace('.', ',');
@@ -80,9 +85,38 @@ ZakljucakProdaje::ProvjeraZaliha(const std::function<std::optional<RobaZaStavku>
 
 double ZakljucakProdaje::SpremiUkupanIznos() {
     const QString zbroj = "(SELECT ISNULL(SUM(IzlazniIznos), 0) FROM " + t_.Stavke + uvjet() + ")";
-    conn_.Execute("UPDATE " + t_.Zaglavlja + " SET IznosUkupnoPotrazuje = " + zbroj +
-                  ", FisIznosUkupno = " + zbroj + uvjet());
-    return conn_.ExecuteScalar(zbroj.mid(1, zbroj.size() - 2)).toDouble();
+    // The header row gives the total back; without one the sum is read.
+    const QVariant v =
+        conn_.ExecuteScalar("UPDATE " + t_.Zaglavlja + " SET IznosUkupnoPotrazuje = " + zbroj +
+                            ", FisIznosUkupno = " + zbroj + uvjet() + " RETURNING IznosUkupnoPotrazuje");
+    if (v.isNull() && pozicija_)
+        throw std::runtime_error("Row cannot be located for updating: " + t_.Zaglavlja.toStdString() +
+                                 ", position " + std::to_string(*pozicija_));
+    return v.isNull() ? conn_.ExecuteScalar(zbroj.mid(1, zbroj.size() - 2)).toDouble() : v.toDouble();
+}
+
+QString ZakljucakProdaje::PorukaNeuspjelogUkupnogIznosa(const QString& greska) {
+    if (greska.contains("Row cannot be located for updating", Qt::CaseInsensitive))
+        return "Došlo je do promjene podataka na tekućoj poziciji.\r\nMorate zatvoriti i ponovo otvoriti "
+               "blagajnu.\r\n\r\nGreška pri ažuriranju qTempZaglavlja.IznosUkupnoPotrazuje:\r\n" +
+               greska;
+    return "Greška pri ažuriranju qTempZaglavlja.IznosUkupnoPotrazuje.\r\nMorate zatvoriti i ponovo otvoriti "
+           "blagajnu.\r\n\r\n" +
+           greska;
+}
+
+std::optional<QString> ZakljucakProdaje::ProvjeraPrijaveDjelatnika(bool samoPrijavljenimDjelatnicima,
+                                                                   const QStringList& prijavljeni) {
+    if (!samoPrijavljenimDjelatnicima)
+        return std::nullopt;
+    const auto kljuc = [](QString id) { return id.remove('{').remove('}').trimmed().toLower(); };
+    const QString fakturira =
+        kljuc(conn_.ExecuteScalar("SELECT FakturiraID::text FROM " + t_.Zaglavlja + uvjet() + " LIMIT 1")
+                  .toString());
+    for (const QString& id : prijavljeni)
+        if (!fakturira.isEmpty() && kljuc(id) == fakturira)
+            return std::nullopt;
+    return QStringLiteral("Djelatnik više nije prijavljen.\r\nPrebacite račun na aktivnog djelatnika.");
 }
 
 QString ZakljucakProdaje::NakonIzdavanja(int oznakaBlagajne, const QString& DefDokumentFakturiranjaID,
@@ -105,6 +139,77 @@ QString ZakljucakProdaje::NakonIzdavanja(int oznakaBlagajne, const QString& DefD
     } catch (const std::exception&) {
     }
     return greska;
+}
+
+QDateTime ZakljucakProdaje::RokPotvrdeRadnogVremena() {
+    return QDateTime(QDate(2026, 9, 30), QTime(0, 0));
+}
+
+PrijavaPoslovnogProstora ZakljucakProdaje::ProvjeraPrijavePoslovnogProstora(
+    ado::TADOConnection& conn, const QString& poslovnaJedinicaID, const QString& oib, const QDateTime& sada,
+    bool welmoWebServisi, const std::function<OdgovorRadnogVremena(const ZahtjevRadnogVremena&)>& dohvati) {
+    const QString naslov = QStringLiteral("\r\n[Provjera prijave poslovnog prostora] \r\n");
+    const QDateTime rok = RokPotvrdeRadnogVremena();
+    const QString jedinica =
+        " FROM FakturiranjePoslovneJedinice WHERE ID = " + KljucIliNull(poslovnaJedinicaID);
+    const auto stupac = [&](const QString& kolona) {
+        return conn.ExecuteScalar("SELECT " + kolona + "::text" + jedinica).toString().trimmed();
+    };
+    PrijavaPoslovnogProstora r;
+    QString slanje = stupac("FisDatumVrijemeSlanja");
+    QString prijava = stupac("FisDatumVrijemePrijaveNovogRadnogVremena");
+    if (slanje.isEmpty() || prijava.isEmpty()) {
+        bool pronadjeno = false;
+        const QString oznaka = stupac("FiskalnaOznakaPJ");
+        if (!oznaka.isEmpty()) {
+            ZahtjevRadnogVremena z;
+            z.Oib = oib.left(11);
+            z.OibOper = oib.left(11);
+            z.OznPosPr = oznaka;
+            z.VrstaRadnogVremena = QStringLiteral("SVE");
+            z.pjID = poslovnaJedinicaID;
+            const OdgovorRadnogVremena o = dohvati(z);
+            if (o.prazan) {
+                r.greska += naslov + " Nije moguće dohvatiti podatke sa servisa.";
+            } else if (!o.greske.isEmpty()) {
+                for (const QString& g : o.greske)
+                    if (!g.trimmed().isEmpty())
+                        r.greska += "\r\n" + g;
+                if (!r.greska.trimmed().isEmpty() && welmoWebServisi)
+                    r.obavijest = QString(r.greska).remove('\r').remove('\n');
+            } else if (o.pronadjeno) {
+                pronadjeno = true;
+                if (slanje.isEmpty())
+                    conn.Execute(
+                        "UPDATE FakturiranjePoslovneJedinice SET FisDatumVrijemeSlanja = LOCALTIMESTAMP"
+                        " WHERE ID = " +
+                        KljucIliNull(poslovnaJedinicaID));
+                if (prijava.isEmpty() && sada < rok)
+                    r.porukaRadnogVremena =
+                        "U tablici desno prikazano je radno vrijeme koje je prijavljeno na Poreznoj "
+                        "upravi.\r\n\r\nRadno vrijeme je potrebno provjeriti i potvrditi kroz program "
+                        "najkasnije "
+                        "do " +
+                        rok.toString("dd.MM.yyyy.") + " " + "(Ostalo je još " +
+                        QString::number(sada.secsTo(rok) / 86400) +
+                        " dana za potvrdu ili unos prijave novog radnog vremena.)" + "\r\n" + "\r\n" +
+                        "Potvrdu ovog radnog vremena ili unos novog radnog vremena radi ovlašteni djelatnik "
+                        "kroz module POS ili Prodaja - Posebne obrade - Prijava radnog vremena. " +
+                        "\r\n";
+            }
+        }
+        if (r.greska.trimmed().isEmpty() && !pronadjeno)
+            r.greska += naslov + "Nije pronađeno radno vrijeme.";
+    }
+    slanje = stupac("FisDatumVrijemeSlanja");
+    prijava = stupac("FisDatumVrijemePrijaveNovogRadnogVremena");
+    r.dopusteno = !slanje.isEmpty();
+    if (sada >= rok && (slanje.isEmpty() || prijava.isEmpty())) {
+        r.zabrana = QStringLiteral(
+            "Nije obavljena potvrda radnog vremena i dok se to ne napravi ne možete izdavati račune.");
+        r.dopusteno = false;
+    }
+    return r;
 }
 
 } // namespace pos

@@ -9,7 +9,9 @@
 #include "pos/sale/UpisStavke.h"
 
 #include <QDate>
+#include <QDateTime>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <optional>
 
@@ -18,6 +20,29 @@ class TADOConnection;
 }
 
 namespace pos {
+
+// The fiscal service's request for the working hours registered for a business premises.
+struct ZahtjevRadnogVremena {
+    QString Oib, OibOper, OznPosPr, VrstaRadnogVremena;
+    QString pjID; // the unit whose certificate signs
+};
+
+// The service's answer as the premises check reads it.
+struct OdgovorRadnogVremena {
+    bool prazan = true;      // no answer came
+    QStringList greske;      // the answer's error texts
+    bool pronadjeno = false; // a valid-from date, or the date of an entry of its list, is set
+};
+
+// The outcome of the premises check; the screen shows the texts and refuses to open unless
+// `dopusteno`.
+struct PrijavaPoslovnogProstora {
+    bool dopusteno = false;
+    QString greska;              // the reasons found
+    QString porukaRadnogVremena; // when set: the "Radno vrijeme" dialog with the answer and this text
+    QString obavijest;           // when set: to be posted to the maker's web API ("welmoobavjesti")
+    QString zabrana;             // when set: the refusal shown after the deadline
+};
 
 class ZakljucakProdaje {
 public:
@@ -36,8 +61,17 @@ public:
     ProvjeraZaliha(const std::function<std::optional<RobaZaStavku>(const QString&)>& roba,
                    const UvjetiBlagajne& u);
 
-    // The sum of the line amounts into the header's total and fiscal total; returns it.
+    // New screen, when receipts are issued only by signed-in clerks: the position's clerk
+    // (`FakturiraID` of its header) must be among `prijavljeni` (IDs of the open sign-ins).
+    std::optional<QString> ProvjeraPrijaveDjelatnika(bool samoPrijavljenimDjelatnicima,
+                                                     const QStringList& prijavljeni);
+
+    // The sum of the line amounts into the header's total and fiscal total; returns it. A
+    // position whose header row is gone (taken by another screen or the waiter server) throws
+    // std::runtime_error with "Row cannot be located for updating".
     double SpremiUkupanIznos();
+    // The new screen's message for a failed store of the total (`SpremiUkupanIznos`).
+    static QString PorukaNeuspjelogUkupnogIznosa(const QString& greska);
 
     // After the receipt was issued. New screen: the position's items and header row are
     // deleted together. Classic: the header becomes the next receipt's (new number) and the
@@ -45,6 +79,17 @@ public:
     // the message.
     QString NakonIzdavanja(int oznakaBlagajne, const QString& DefDokumentFakturiranjaID,
                            const QString& FakturiraID, const QString& FakturiraIME);
+
+    // Receipts may be issued in the unit's premises once its working hours are found at the
+    // tax administration (the unit's sending date is written then); from the deadline on the
+    // confirmation of the hours must be recorded as well. `dohvati` asks the service; it is
+    // called only while one of the two dates is missing and the unit has its premises mark.
+    static PrijavaPoslovnogProstora ProvjeraPrijavePoslovnogProstora(
+        ado::TADOConnection& conn, const QString& poslovnaJedinicaID, const QString& oib,
+        const QDateTime& sada, bool welmoWebServisi,
+        const std::function<OdgovorRadnogVremena(const ZahtjevRadnogVremena&)>& dohvati);
+    // 30.09.2026 at midnight.
+    static QDateTime RokPotvrdeRadnogVremena();
 
 private:
     QString uvjet() const;

@@ -12,8 +12,8 @@
 #include <QElapsedTimer>
 #include <QThread>
 #include <atomic>
-#include <cstdio>
 #include <csignal>
+#include <cstdio>
 #include <memory>
 #include <sys/wait.h>
 #include <thread>
@@ -118,7 +118,7 @@ TEST_F(IstodobniUpis, PartiesOpeningPositionsAtOnceGetOneRowEachAndDistinctNumbe
 }
 
 // The child writes items into position 1 and is killed in the middle of the next one: the
-// parent holds the item table, so that the child's write waits inside its transaction.
+// parent holds the item table, so that the child's write waits in the server.
 TEST_F(IstodobniUpis, ReceiptSurvivesAProcessKilledWhileWritingAnItem) {
     ASSERT_EQ(pos::DodajTempZaglavlje(c, 3, b.pozicija(1)), "");
     constexpr int kPrije = 5;
@@ -160,7 +160,7 @@ TEST_F(IstodobniUpis, ReceiptSurvivesAProcessKilledWhileWritingAnItem) {
     drzac->Execute("LOCK TABLE " + b.t.Stavke + " IN EXCLUSIVE MODE");
     const char znak = 'x';
     ASSERT_EQ(write(kreni[1], &znak, 1), 1);
-    // Wait until the child's write stands blocked inside its transaction.
+    // Wait until the child's write stands blocked in the server.
     QElapsedTimer sat;
     sat.start();
     bool ceka = false;
@@ -181,18 +181,28 @@ TEST_F(IstodobniUpis, ReceiptSurvivesAProcessKilledWhileWritingAnItem) {
     close(kreni[1]);
     drzac->CommitTrans();
 
-    // The next screen finds the receipt whole: the five items, none of the sixth.
-    EXPECT_EQ(brojevi(1), QString("%1/%1/1/%1").arg(kPrije));
-    EXPECT_EQ(c.ExecuteScalar("SELECT COUNT(*) FROM " + b.t.Stavke +
-                              " WHERE IzlaznaKolicina = 7 OR IzlazniIznos IS NULL OR NamjenaID IS NULL")
-                  .toInt(),
-              0);
+    // The server finishes the statement it was given and then notices the client is gone.
+    sat.restart();
+    while (
+        c.ExecuteScalar("SELECT COUNT(*) FROM pg_stat_activity WHERE pid = " + QString::number(pid)).toInt() >
+            0 &&
+        sat.elapsed() < 20000)
+        QThread::msleep(10);
+
+    // The next screen finds the receipt whole: the five items and the one in flight, each
+    // written completely, numbered without a gap.
+    EXPECT_EQ(brojevi(1), QString("%1/%1/1/%1").arg(kPrije + 1));
+    EXPECT_EQ(c.ExecuteScalar(
+                   "SELECT IzlaznaKolicina || ':' || IzlazniIznos || ':' || (NamjenaID IS NOT NULL) FROM " +
+                   b.t.Stavke + " WHERE RedniBroj = " + QString::number(kPrije + 1))
+                  .toString(),
+              "7:11.2000:true");
     EXPECT_EQ(c.ExecuteScalar("SELECT COUNT(*) FROM " + b.t.Zaglavlja + " WHERE Pozicija = 1").toInt(), 1);
     auto sljedeca = testsupport::newConnection();
     pos::UpisStavke upis(*sljedeca, b.t, b.uvjeti(), 1);
     upis.DodajStavku(kava, 1, std::nullopt, b.datum);
-    EXPECT_EQ(brojevi(1), QString("%1/%1/1/%1").arg(kPrije + 1));
-    EXPECT_DOUBLE_EQ(pos::ZakljucakProdaje(c, b.t, 1).SpremiUkupanIznos(), (kPrije + 1) * 1.60);
+    EXPECT_EQ(brojevi(1), QString("%1/%1/1/%1").arg(kPrije + 2));
+    EXPECT_DOUBLE_EQ(pos::ZakljucakProdaje(c, b.t, 1).SpremiUkupanIznos(), (kPrije + 8) * 1.60);
 }
 
 } // namespace

@@ -85,8 +85,10 @@ TEST_F(TempTablice, FailedTableIsReportedAndTheNewScreenGoesOn) {
     QStringList greske;
     EXPECT_FALSE(pos::FormirajTempTablice(c, t, pos::VrstaEkrana::Novi, true, greske));
     ASSERT_EQ(greske.size(), 2);
-    EXPECT_TRUE(greske[0].startsWith("Neuspjelo formiranje " + t.StavkeSerijskiBrojevi + ".\r\n"));
-    EXPECT_TRUE(greske[1].startsWith("Neuspjelo formiranje " + t.StavkeAtributi + ".\r\n"));
+    EXPECT_TRUE(
+        greske[0].startsWith("Neuspjelo formiranje CONSTRAINTA u " + t.StavkeSerijskiBrojevi + ".\r\n"))
+        << greske[0].toStdString();
+    EXPECT_TRUE(greske[1].startsWith("Neuspjelo formiranje CONSTRAINTA u " + t.StavkeAtributi + ".\r\n"));
     EXPECT_TRUE(postoji(t.Zaglavlja));
     // A table whose key failed is not left half made.
     EXPECT_FALSE(postoji(t.StavkeSerijskiBrojevi));
@@ -214,6 +216,40 @@ TEST(ZaglavljeRacuna, ChangeIsNoneWhenBookedToADocument) {
         EXPECT_NEAR(pos::IzracunajZaglavlje(p).ZaVratiti, s.zaVratiti, 1e-9);
         EXPECT_NEAR(pos::IzracunajZaglavlje(p).Ukupno, s.gotovina + s.naDokument + 3, 1e-9);
     }
+}
+
+TEST_F(TempTablice, KitchenPrintersWithItemsNotYetSent) {
+    const QString sank = postest::id(c, "INSERT INTO POSPrinteri (NazivPrintera) VALUES ('Šank')");
+    const QString kuhinja = postest::id(c, "INSERT INTO POSPrinteri (NazivPrintera) VALUES ('Kuhinja')");
+    auto roba = [&](const QString& printer, int proizvodnja) {
+        return postest::id(
+            c, "INSERT INTO FakturiranjeRoba (Naziv, NarudzbaProizvodnji, POSPrinterNarudzbeKuhinjiID) "
+               "VALUES ('Jelo', " +
+                   QString::number(proizvodnja) + ", " + (printer.isEmpty() ? "NULL" : g(printer)) + ")");
+    };
+    auto stavka = [&](const QString& r, int pozicija, int poslano) {
+        c.Execute("INSERT INTO " + b.t.Stavke +
+                  " (ID, RedniBroj, RobaID, Pozicija, NarudzbaKuhinji) VALUES (newid(), 1, " + g(r) + ", " +
+                  QString::number(pozicija) + ", " + QString::number(poslano) + ")");
+    };
+    stavka(roba(kuhinja, 1), 1, 0);
+    stavka(roba(kuhinja, 1), 1, 0);
+    stavka(roba(sank, 1), 2, 0);
+    stavka(roba(sank, 1), 1, 1); // sent already
+    stavka(roba(sank, 0), 1, 0); // no kitchen production
+    stavka(roba({}, 1), 3, 0);   // no printer
+    QStringList printeri;
+    QString greska;
+    EXPECT_EQ(pos::OtvoriTempStavkePoPrinterima(c, b.t.Stavke, 1, printeri, greska), 1);
+    EXPECT_EQ(printeri, QStringList{"Kuhinja"});
+    EXPECT_EQ(pos::OtvoriTempStavkePoPrinterima(c, b.t.Stavke, -1, printeri, greska), 3);
+    EXPECT_EQ(printeri, (QStringList{"Kuhinja", "Šank", ""}));
+    EXPECT_EQ(pos::OtvoriTempStavkePoPrinterima(c, b.t.Stavke, 4, printeri, greska), 0);
+    EXPECT_TRUE(greska.isEmpty());
+    c.Execute("UPDATE " + b.t.Stavke + " SET NarudzbaKuhinji = 1");
+    EXPECT_EQ(pos::OtvoriTempStavkePoPrinterima(c, b.t.Stavke, -1, printeri, greska), 0);
+    EXPECT_EQ(pos::OtvoriTempStavkePoPrinterima(c, "_POS_3_Stavke_NEMA", -1, printeri, greska), 0);
+    EXPECT_TRUE(greska.startsWith("Neuspio dohvat stavki za printere [IspisNarudzbeniceKuhinji].\r\n\r\n"));
 }
 
 } // namespace

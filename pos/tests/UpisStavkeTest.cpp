@@ -259,6 +259,49 @@ TEST_F(UpisStavke, ClosingChecksThePositionAndClearsOnlyItAfterIssue) {
               "2");
 }
 
+TEST_F(UpisStavke, ClosingRefusedForAClerkSignedOutOrAHeaderTakenMeanwhile) {
+    const QString odjavljen = "Djelatnik više nije prijavljen.\r\nPrebacite račun na aktivnog djelatnika.";
+    const QString ana = b.djelatnik;
+    const QString drugi = "{0B7C5D4E-1111-4222-8333-944455556666}";
+    const QString anaMalimSlovima = ana.mid(1, 36).toLower();
+    struct {
+        bool samoPrijavljeni;
+        QStringList prijavljeni;
+        std::optional<QString> poruka;
+    } const slucajevi[] = {
+        {false, {}, std::nullopt},
+        {true, {}, odjavljen},
+        {true, {drugi}, odjavljen},
+        {true, {drugi, ana}, std::nullopt},
+        {true, {anaMalimSlovima}, std::nullopt},
+    };
+    pos::ZakljucakProdaje z(c, b.t, 1);
+    for (const auto& s : slucajevi) {
+        SCOPED_TRACE(s.prijavljeni.join(",").toStdString());
+        EXPECT_EQ(z.ProvjeraPrijaveDjelatnika(s.samoPrijavljeni, s.prijavljeni), s.poruka);
+    }
+
+    // The waiter server took the position's header: the total is not stored silently.
+    c.Execute("DELETE FROM " + b.t.Zaglavlja + " WHERE Pozicija = 1");
+    EXPECT_EQ(z.ProvjeraPrijaveDjelatnika(true, {ana}), odjavljen);
+    QString greska;
+    try {
+        z.SpremiUkupanIznos();
+    } catch (const std::runtime_error& e) {
+        greska = QString::fromUtf8(e.what());
+    }
+    EXPECT_TRUE(pos::ZakljucakProdaje::PorukaNeuspjelogUkupnogIznosa(greska).startsWith(
+        "Došlo je do promjene podataka na tekućoj poziciji.\r\nMorate zatvoriti i ponovo otvoriti "
+        "blagajnu.\r\n\r\nGreška pri ažuriranju qTempZaglavlja.IznosUkupnoPotrazuje:\r\nRow cannot be "
+        "located "
+        "for updating"))
+        << greska.toStdString();
+    EXPECT_EQ(
+        pos::ZakljucakProdaje::PorukaNeuspjelogUkupnogIznosa("veza prekinuta"),
+        "Greška pri ažuriranju qTempZaglavlja.IznosUkupnoPotrazuje.\r\nMorate zatvoriti i ponovo otvoriti "
+        "blagajnu.\r\n\r\nveza prekinuta");
+}
+
 TEST(ZakljucakProdaje, ReceiptOfAnotherYearIsNotClosed) {
     EXPECT_EQ(pos::ZakljucakProdaje::ProvjeraGodine(QDate(2026, 12, 31), QDate(2026, 1, 1)), std::nullopt);
     const auto p = pos::ZakljucakProdaje::ProvjeraGodine(QDate(2025, 12, 31), QDate(2026, 1, 1));
@@ -266,6 +309,17 @@ TEST(ZakljucakProdaje, ReceiptOfAnotherYearIsNotClosed) {
     EXPECT_TRUE(
         p->startsWith("Došlo je do ulaska u novu kalendarsku godinu\r\npa nije moguće zaključiti račun iz "
                       "prethodne godine!"));
+}
+
+TEST(UpisStavkeTablice, OnlyTablesOfAReceiptSetAreWritten) {
+    ado::TADOConnection& c = testsupport::connMain();
+    const pos::NaziviTempTablica t =
+        pos::NaziviTempTablica::izZaglavlja("FakturiranjeZaglavlja; DROP TABLE x");
+    EXPECT_THROW(pos::UpisStavke(c, t, {}, 1), std::invalid_argument);
+    EXPECT_THROW(pos::ZakljucakProdaje(c, t, 1), std::invalid_argument);
+    QStringList greske;
+    EXPECT_FALSE(pos::FormirajTempTablice(c, t, pos::VrstaEkrana::Novi, false, greske));
+    EXPECT_EQ(greske.size(), 1);
 }
 
 } // namespace

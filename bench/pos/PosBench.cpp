@@ -1,0 +1,65 @@
+// Writing one item into a till receipt that already holds 20: the line number under the
+// counter, the item's amounts, the insert with its position stamp, and the receipt total
+// recalculated into the header. Each repetition writes one item; median and p99 are reported.
+#include "pos/sale/UpisStavke.h"
+#include "pos/sale/ZakljucakProdaje.h"
+#include "pos/tests/BlagajnaTestOkolina.h"
+#include "testsupport/NeutralneKuke.h"
+#include "testsupport/TestDatabase.h"
+
+#include <QApplication>
+#include <algorithm>
+#include <benchmark/benchmark.h>
+#include <vector>
+
+namespace {
+
+void BM_PosWriteItem(benchmark::State& state) {
+    ado::TADOConnection& c = testsupport::connMain();
+    static postest::Blagajna b(c);
+    static const bool pripremljeno = [] {
+        pos::DodajTempZaglavlje(testsupport::connMain(), 3, b.pozicija(1));
+        pos::UpisStavke upis(testsupport::connMain(), b.t, b.uvjeti(), 1);
+        for (int i = 0; i < 20; ++i)
+            upis.DodajStavku(b.roba(QString("Artikl %1").arg(i), 1.10 + i, i % 2 ? 25 : 13), 1 + i % 3, 5,
+                             b.datum);
+        return true;
+    }();
+    (void)pripremljeno;
+    static const pos::RobaZaStavku kava = b.roba("Kava", 1.60, 25);
+    pos::UpisStavke upis(c, b.t, b.uvjeti(), 1);
+    pos::ZakljucakProdaje zakljucak(c, b.t, 1);
+    for (auto _ : state) {
+        const QString id = upis.DodajStavku(kava, 2, 5, b.datum);
+        benchmark::DoNotOptimize(zakljucak.SpremiUkupanIznos());
+        state.PauseTiming();
+        upis.ObrisiStavku(id);
+        state.ResumeTiming();
+    }
+}
+
+double p99(const std::vector<double>& v) {
+    std::vector<double> s(v);
+    std::sort(s.begin(), s.end());
+    return s.empty() ? 0 : s[static_cast<std::size_t>(0.99 * static_cast<double>(s.size() - 1) + 0.5)];
+}
+
+BENCHMARK(BM_PosWriteItem)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->Repetitions(300)
+    ->ComputeStatistics("p99", p99)
+    ->ReportAggregatesOnly(true)
+    ->UseRealTime();
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    testsupport::postaviNeutralneKuke();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    testsupport::dropSuiteObjects();
+    return 0;
+}

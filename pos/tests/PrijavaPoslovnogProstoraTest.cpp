@@ -1,0 +1,122 @@
+// The check, at the opening of the till, that the working hours of the unit's premises are
+// registered with the tax administration, on the test database with a stand-in service.
+#include "pos/sale/ZakljucakProdaje.h"
+
+#include "BlagajnaTestOkolina.h"
+#include "testsupport/TestDatabase.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using postest::g;
+
+const QString naslov = "\r\n[Provjera prijave poslovnog prostora] \r\n";
+const QString zabrana =
+    "Nije obavljena potvrda radnog vremena i dok se to ne napravi ne možete izdavati račune.";
+
+enum class Servis { Pronadjeno, Nista, Prazno, Greske };
+
+TEST(PrijavaPoslovnogProstora, WorkingHoursRegisteredBeforeAndAfterTheDeadline) {
+    ado::TADOConnection& c = testsupport::connMain();
+    const QDateTime prije(QDate(2026, 9, 20), QTime(12, 0)); // 9 days and 12 hours before the deadline
+    const QDateTime poslije(QDate(2026, 9, 30), QTime(0, 0));
+    struct {
+        const char* opis;
+        const char* oznaka;
+        bool slanje, prijava;
+        QDateTime sada;
+        Servis servis;
+        bool pitan, dopusteno, upisanoSlanje, dijalog, obavijest;
+        QString greska, zabrana;
+    } const slucajevi[] = {
+        {"found: the sending date is written, the dialog counts the days", "PP1", false, false, prije,
+         Servis::Pronadjeno, true, true, true, true, false, "", ""},
+        {"found, hours confirmed: no dialog", "PP1", false, true, prije, Servis::Pronadjeno, true, true, true,
+         false, false, "", ""},
+        {"no premises mark: nothing asked", "", false, false, prije, Servis::Pronadjeno, false, false, false,
+         false, false, naslov + "Nije pronađeno radno vrijeme.", ""},
+        {"no hours at the tax administration", "PP1", false, false, prije, Servis::Nista, true, false, false,
+         false, false, naslov + "Nije pronađeno radno vrijeme.", ""},
+        {"no answer", "PP1", false, false, prije, Servis::Prazno, true, false, false, false, false,
+         naslov + " Nije moguće dohvatiti podatke sa servisa.", ""},
+        {"sent earlier: errors of the service do not refuse", "PP1", true, false, prije, Servis::Greske, true,
+         true, true, false, true, "\r\nNeispravan OIB.\r\nPotpis nije valjan.", ""},
+        {"both dates set: nothing asked, even after the deadline", "PP1", true, true, poslije,
+         Servis::Pronadjeno, false, true, true, false, false, "", ""},
+        {"deadline reached without the confirmation", "PP1", true, false, poslije, Servis::Pronadjeno, true,
+         false, true, false, false, "", zabrana},
+        {"deadline reached: found, written, still refused", "PP1", false, false, poslije, Servis::Pronadjeno,
+         true, false, true, false, false, "", zabrana},
+    };
+    const QString ro = postest::id(c, "INSERT INTO RadneOrganizacije (Naziv) VALUES ('Kavana d.o.o.')");
+    for (const auto& s : slucajevi) {
+        SCOPED_TRACE(s.opis);
+        const QString pj = postest::id(
+            c, "INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, Naziv, FiskalnaOznakaPJ, "
+               "FisDatumVrijemeSlanja, FisDatumVrijemePrijaveNovogRadnogVremena) VALUES (" +
+                   g(ro) + ", 'Kavana', " + (*s.oznaka ? QString("'%1'").arg(s.oznaka) : QString("NULL")) +
+                   ", " + (s.slanje ? "'2026-02-01 08:00'" : "NULL") + ", " +
+                   (s.prijava ? "'2026-02-02 09:00'" : "NULL") + ")");
+        std::vector<pos::ZahtjevRadnogVremena> zahtjevi;
+        const auto servis = [&](const pos::ZahtjevRadnogVremena& z) {
+            zahtjevi.push_back(z);
+            pos::OdgovorRadnogVremena o;
+            o.prazan = s.servis == Servis::Prazno;
+            o.pronadjeno = s.servis == Servis::Pronadjeno;
+            if (s.servis == Servis::Greske)
+                o.greske = {"Neispravan OIB.", "  ", "Potpis nije valjan."};
+            return o;
+        };
+        const pos::PrijavaPoslovnogProstora r = pos::ZakljucakProdaje::ProvjeraPrijavePoslovnogProstora(
+            c, pj, "12345678901999", s.sada, true, servis);
+        EXPECT_EQ(r.dopusteno, s.dopusteno);
+        EXPECT_EQ(r.greska, s.greska);
+        EXPECT_EQ(r.zabrana, s.zabrana);
+        ASSERT_EQ(zahtjevi.size(), s.pitan ? 1u : 0u);
+        if (s.pitan) {
+            EXPECT_EQ(zahtjevi[0].Oib, "12345678901");
+            EXPECT_EQ(zahtjevi[0].OibOper, "12345678901");
+            EXPECT_EQ(zahtjevi[0].OznPosPr, "PP1");
+            EXPECT_EQ(zahtjevi[0].VrstaRadnogVremena, "SVE");
+            EXPECT_EQ(zahtjevi[0].pjID, pj);
+        }
+        const QVariant slanje = c.ExecuteScalar(
+            "SELECT FisDatumVrijemeSlanja FROM FakturiranjePoslovneJedinice WHERE ID = " + g(pj));
+        EXPECT_EQ(!slanje.isNull(), s.upisanoSlanje);
+        if (s.slanje) {
+            EXPECT_EQ(slanje.toDateTime(), QDateTime(QDate(2026, 2, 1), QTime(8, 0)));
+        }
+        if (s.dijalog)
+            EXPECT_EQ(
+                r.porukaRadnogVremena,
+                "U tablici desno prikazano je radno vrijeme koje je prijavljeno na Poreznoj upravi.\r\n\r\n"
+                "Radno vrijeme je potrebno provjeriti i potvrditi kroz program najkasnije do 30.09.2026. "
+                "(Ostalo je još 9 dana za potvrdu ili unos prijave novog radnog vremena.)\r\n\r\n"
+                "Potvrdu ovog radnog vremena ili unos novog radnog vremena radi ovlašteni djelatnik kroz "
+                "module POS ili Prodaja - Posebne obrade - Prijava radnog vremena. \r\n");
+        else
+            EXPECT_EQ(r.porukaRadnogVremena, "");
+        EXPECT_EQ(r.obavijest, s.obavijest ? "Neispravan OIB.Potpis nije valjan." : "");
+    }
+}
+
+TEST(PrijavaPoslovnogProstora, ServiceErrorsAreNotPostedUnlessTheWebServicesAreOn) {
+    ado::TADOConnection& c = testsupport::connMain();
+    const QString ro = postest::id(c, "INSERT INTO RadneOrganizacije (Naziv) VALUES ('Kavana d.o.o.')");
+    const QString pj = postest::id(c, "INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, Naziv, "
+                                      "FiskalnaOznakaPJ) VALUES (" +
+                                          g(ro) + ", 'Kavana', 'PP1')");
+    const pos::PrijavaPoslovnogProstora r = pos::ZakljucakProdaje::ProvjeraPrijavePoslovnogProstora(
+        c, pj, "12345678901", QDateTime(QDate(2026, 5, 1), QTime(8, 0)), false, [](const auto&) {
+            pos::OdgovorRadnogVremena o;
+            o.prazan = false;
+            o.greske = {"Neispravan OIB."};
+            return o;
+        });
+    EXPECT_FALSE(r.dopusteno);
+    EXPECT_EQ(r.greska, "\r\nNeispravan OIB.");
+    EXPECT_EQ(r.obavijest, "");
+}
+
+} // namespace

@@ -1,0 +1,47 @@
+// What the goods' sale flags allow the cashier to change on an item.
+#include "pos/sale/UpisStavke.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(ZabranePromjene, EntryOfOneColumn) {
+    pos::RobaZaStavku slobodna;
+    slobodna.PromjenaIznosaKodProdaje = true;
+    pos::RobaZaStavku zakljucana;
+    zakljucana.PromjenaCijeneKodProdaje = true;
+    zakljucana.PromjenaPopustaKodProdaje = true;
+    struct {
+        const char* kolona;
+        const pos::RobaZaStavku& roba;
+        std::optional<QString> razlog;
+    } const slucajevi[] = {
+        {"IzlaznaCijena", slobodna, std::nullopt},
+        {"IzlazniIznos", slobodna, std::nullopt},
+        {"PopustPostoNaStavku", slobodna, std::nullopt},
+        {"IzlaznaKolicina", zakljucana, std::nullopt},
+        {"IzlaznaCijena", zakljucana, "Za ovu robu nije omogućena promjena cijene."},
+        {"IzlazniIznos", zakljucana, "Za ovu robu nije omogućena promjena iznosa."},
+        {"PopustPostoNaStavku", zakljucana, "Za ovu robu nije omogućena promjena popusta."},
+    };
+    for (const auto& c : slucajevi) {
+        SCOPED_TRACE(c.kolona);
+        EXPECT_EQ(pos::ZabranaNaknadnogUnosa(c.kolona, c.roba), c.razlog);
+    }
+}
+
+TEST(ZabranePromjene, ExtendedEntryGathersItsReasons) {
+    pos::RobaZaStavku r;
+    EXPECT_EQ(pos::ZabranaProsirenogUnosa(r), std::nullopt);
+    r.PromjenaPopustaKodProdaje = true;
+    EXPECT_EQ(pos::ZabranaProsirenogUnosa(r),
+              "Ne možete obaviti ažuriranje iz ovih razloga:\r\n\r\n- Za ovu robu nije "
+              "omogućena promjena popusta.");
+    r.PromjenaCijeneKodProdaje = true;
+    EXPECT_EQ(pos::ZabranaProsirenogUnosa(r),
+              "Ne možete obaviti ažuriranje iz ovih razloga:\r\n\r\n- Za ovu robu nije "
+              "omogućena promjena cijene.\r\n- Za ovu robu nije omogućena promjena "
+              "popusta.");
+}
+
+} // namespace
