@@ -128,7 +128,7 @@ bool UcitajFiskalneSOAPPostavke(ado::TADOConnection& conn, fiskal::TKWF& kwf) {
             "SELECT FisSOAP_Timeout, FisSOAP_URL, FisSOAP_Port, FisSOAP_Action, FisSOAP_Timeout_Test, "
             "FisSOAP_URL_Test, FisSOAP_Port_Test, FisSOAP_Action_Test, "
             "ISNULL(FisTrenutnoArhiviranjeXMLuZIP, 0) AS Arhiviranje, FisTimeoutZatvaranjaForme, "
-            "FisTimeoutStatusa FROM PostavkeOpce LIMIT 1");
+            "FisTimeoutStatusa, coalesce(FisSOAP_CAFile, '') AS CAFile FROM PostavkeOpce LIMIT 1");
         q.Open();
         if (q.IsEmpty())
             return false;
@@ -141,6 +141,7 @@ bool UcitajFiskalneSOAPPostavke(ado::TADOConnection& conn, fiskal::TKWF& kwf) {
             p.URL = q.FieldByName("FisSOAP_URL" + k).AsString();
             p.Port = Cijeli(q.FieldByName("FisSOAP_Port" + k));
             p.Action = q.FieldByName("FisSOAP_Action" + k).AsString();
+            p.CAFile = q.FieldByName("CAFile").AsString().trimmed();
             return p;
         };
         kwf.setSOAPParametri(parametri(""));

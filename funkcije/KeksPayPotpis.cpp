@@ -1,8 +1,12 @@
 #include "funkcije/KeksPayPotpis.h"
 
 #include "funkcije/TAES.h"
+#include "platform/ado/TADOConnection.h"
+#include "shell/SettingsPassword.h"
 
 #include <QCryptographicHash>
+#include <QRegularExpression>
+#include <QVariant>
 #include <memory>
 #include <openssl/evp.h>
 #include <stdexcept>
@@ -10,11 +14,6 @@
 namespace funkcije {
 
 namespace {
-
-QByteArray& vektorPotpisa() {
-    static QByteArray v(8, '\0');
-    return v;
-}
 
 QByteArray naDuljinu(QByteArray b, int n) {
     b.resize(n, '\0');
@@ -45,23 +44,43 @@ QByteArray sifriraj(const EVP_CIPHER* cipher, const QByteArray& podaci, const QB
 
 } // namespace
 
-QByteArray KeksPayVektorPotpisa() {
-    return vektorPotpisa();
+EKeksPayPostavke::EKeksPayPostavke(const QString& poruka)
+    : std::runtime_error(poruka.toStdString()), poruka_(poruka) {}
+
+QByteArray KeksPayVektorPotpisa(ado::TADOConnection& conn) {
+    const QVariant v = conn.ExecuteScalar(
+        "SELECT coalesce(VektorPotpisa, '') FROM PostavkeAPI WHERE Naziv = 'KeksPay' LIMIT 1");
+    const QString pohranjeno = v.isNull() ? QString() : v.toString();
+    if (pohranjeno.isEmpty())
+        throw EKeksPayPostavke(QString::fromUtf8(
+            "Nije upisan inicijalni vektor potpisa KEKS Pay zahtjeva (Postavke API servera, KeksPay); "
+            "zahtjev nije potpisan."));
+    const QString hex = shell::otkrijLozinkuIzPostavki(pohranjeno).trimmed();
+    static const QRegularExpression uzorak(QStringLiteral("^[0-9A-Fa-f]{16}$"));
+    if (!uzorak.match(hex).hasMatch())
+        throw EKeksPayPostavke(QString::fromUtf8(
+            "Inicijalni vektor potpisa KEKS Pay zahtjeva mora imati točno 16 heksadecimalnih znakova; "
+            "zahtjev nije potpisan."));
+    return QByteArray::fromHex(hex.toLatin1());
 }
 
-void PostaviKeksPayVektorPotpisa(const QByteArray& vektor) {
-    vektorPotpisa() = naDuljinu(vektor, 8);
+QString KeksPayVektorZaPostavke(const QString& hex) {
+    return hex.isEmpty() ? QString() : shell::sakrijLozinkuZaPostavke(hex);
 }
 
-QString SifrirajMD5Sazetak(const QByteArray& podaci, const QByteArray& kljuc) {
+QString SifrirajMD5Sazetak(const QByteArray& podaci, const QByteArray& kljuc, const QByteArray& vektor) {
     const QByteArray hex = QCryptographicHash::hash(podaci, QCryptographicHash::Md5).toHex().toUpper();
     QByteArray blok = QByteArray::fromHex(hex);
     blok.append(8, '\x08');
     const bool dvaKljuca = kljuc.size() == 16;
     const QByteArray k = dvaKljuca ? kljuc : naDuljinu(kljuc, 24);
     const QByteArray sifra =
-        sifriraj(dvaKljuca ? EVP_des_ede_cbc() : EVP_des_ede3_cbc(), blok, k, vektorPotpisa());
+        sifriraj(dvaKljuca ? EVP_des_ede_cbc() : EVP_des_ede3_cbc(), blok, k, naDuljinu(vektor, 8));
     return QString::fromLatin1(sifra.toHex().toUpper());
+}
+
+QString SifrirajMD5Sazetak(ado::TADOConnection& conn, const QByteArray& podaci, const QByteArray& kljuc) {
+    return SifrirajMD5Sazetak(podaci, kljuc, KeksPayVektorPotpisa(conn));
 }
 
 QString SifrirajAES(const QByteArray& podaci, const QByteArray& kljuc, const QByteArray& vektor) {

@@ -42,10 +42,12 @@ TfrmPostavkeApi::TfrmPostavkeApi(QWidget* owner, const QString& modul) : TfrmInh
     // credentials: for them the list carries them empty and their boxes are off.
     ado::TADOConnection& conn = *qMain->Connection();
     ImaTajne = framework::SmijeTajniStupac(conn, "PostavkeAPI", "ApiLozinka") &&
-               framework::SmijeTajniStupac(conn, "PostavkeAPI", "WebApiKey");
+               framework::SmijeTajniStupac(conn, "PostavkeAPI", "WebApiKey") &&
+               framework::SmijeTajniStupac(conn, "PostavkeAPI", "VektorPotpisa");
     qMain->SQL.SetText("SELECT ID, Naziv, ApiKorisnickoIme, ApiRootURL, " +
                        framework::TajniStupac(conn, "PostavkeAPI", "ApiLozinka") + ", TrajniKolacici, " +
-                       framework::TajniStupac(conn, "PostavkeAPI", "WebApiKey") +
+                       framework::TajniStupac(conn, "PostavkeAPI", "WebApiKey") + ", " +
+                       framework::TajniStupac(conn, "PostavkeAPI", "VektorPotpisa") +
                        ", JsonPorukeIOdgovori FROM PostavkeAPI ORDER BY Naziv");
     dbeNaziv = Edit(tsOpcenito, dsMain, "Naziv", "API Naziv:");
     dbeRootURL = Edit(tsOpcenito, dsMain, "ApiRootURL", "Root URL:");
@@ -74,6 +76,17 @@ TfrmPostavkeApi::TfrmPostavkeApi(QWidget* owner, const QString& modul) : TfrmInh
     lk->addWidget(btnOcitajWebApi);
     Row(tsOpcenito, kljuc);
 
+    auto* vektor = new QWidget;
+    auto* lv = new QHBoxLayout(vektor);
+    lv->setContentsMargins(0, 0, 0, 0);
+    lv->addWidget(new QLabel(QStringLiteral("Inicijalni vektor potpisa (KeksPay, hex):")));
+    edtVektorPotpisa = new QLineEdit;
+    edtVektorPotpisa->setObjectName("edtVektorPotpisa");
+    edtVektorPotpisa->setEchoMode(QLineEdit::Password);
+    edtVektorPotpisa->setMaxLength(16);
+    lv->addWidget(edtVektorPotpisa);
+    Row(tsOpcenito, vektor);
+
     cbTrajniKolacici = Row(tsOpcenito, new QCheckBox(QStringLiteral("Trajni kolačići")));
     cbJsonPorukeIOdgovori =
         Row(tsOpcenito, new QCheckBox(QStringLiteral("Prikazuj poruke i odgovore zahtjeva")));
@@ -94,7 +107,7 @@ TfrmPostavkeApi::TfrmPostavkeApi(QWidget* owner, const QString& modul) : TfrmInh
     gbInicijalnePostavke->hide();
 
     // The root address says where the password and the key are sent: it goes with them.
-    for (QWidget* e : std::initializer_list<QWidget*>{edtApiLozinka, edtApiKey, dbeRootURL}) {
+    for (QWidget* e : std::initializer_list<QWidget*>{edtApiLozinka, edtApiKey, edtVektorPotpisa, dbeRootURL}) {
         e->setEnabled(ImaTajne);
         if (!ImaTajne)
             e->setToolTip(framework::kBezPravaNaTajne);
@@ -125,6 +138,7 @@ void TfrmPostavkeApi::qMainAfterScroll(ado::TDataSet& dataSet) {
     edtApiKey->setEchoMode(QLineEdit::Password);
     edtApiLozinka->setText(OtkrijTajnuApi(qMain->FieldByName("ApiLozinka").AsString()));
     edtApiKey->setText(OtkrijTajnuApi(qMain->FieldByName("WebApiKey").AsString()));
+    edtVektorPotpisa->setText(OtkrijTajnuApi(qMain->FieldByName("VektorPotpisa").AsString()));
     cbTrajniKolacici->setChecked(qMain->FieldByName("TrajniKolacici").AsBoolean());
     cbJsonPorukeIOdgovori->setChecked(qMain->FieldByName("JsonPorukeIOdgovori").AsBoolean());
 }
@@ -139,6 +153,7 @@ void TfrmPostavkeApi::qMainAfterInsert(ado::TDataSet& dataSet) {
     gbInicijalnePostavke->show();
     edtApiLozinka->clear();
     edtApiKey->clear();
+    edtVektorPotpisa->clear();
     cbTrajniKolacici->setChecked(false);
     cbJsonPorukeIOdgovori->setChecked(false);
 }
@@ -171,6 +186,8 @@ void TfrmPostavkeApi::qMainBeforePost(ado::TDataSet& dataSet) {
         if (ImaTajne) {
             qMain->FieldByName("ApiLozinka").SetAsString(SakrijTajnuApi(edtApiLozinka->text()));
             qMain->FieldByName("WebApiKey").SetAsString(SakrijTajnuApi(edtApiKey->text()));
+            qMain->FieldByName("VektorPotpisa")
+                .SetAsString(SakrijTajnuApi(edtVektorPotpisa->text().trimmed()));
         }
         qMain->FieldByName("TrajniKolacici").SetAsBoolean(cbTrajniKolacici->isChecked());
         qMain->FieldByName("JsonPorukeIOdgovori").SetAsBoolean(cbJsonPorukeIOdgovori->isChecked());

@@ -33,6 +33,8 @@ public:
     framework::TDBEdit* dbeRootURL;
     QLineEdit* edtApiLozinka;
     QLineEdit* edtApiKey;
+    // The initial vector of the KEKS Pay request signature (16 hexadecimal characters).
+    QLineEdit* edtVektorPotpisa;
     // Whether the user may read and change the stored password and key.
     bool ImaTajne = false;
     QPushButton* btnOcitajWebApi;

@@ -100,9 +100,15 @@ TEST_F(Fiskalizacija, SettingsAndCertificateOfAUnitForTheFiscalObject) {
         "FisSOAP_Port = 8449, FisSOAP_Action = '/FiskalizacijaService', FisSOAP_Timeout_Test = NULL, "
         "FisSOAP_URL_Test = 'https://cistest.apis-it.hr', FisSOAP_Port_Test = NULL, FisSOAP_Action_Test = "
         "'/FiskalizacijaServiceTest', FisTrenutnoArhiviranjeXMLuZIP = 1, FisTimeoutZatvaranjaForme = NULL, "
-        "FisTimeoutStatusa = 15000");
+        "FisTimeoutStatusa = 15000, FisSOAP_CAFile = NULL");
     ASSERT_EQ(conn.ExecuteScalar("SELECT count(*) FROM PostavkeOpce").toInt(), 1);
+    // The service's authorities: none set is the system's store; a set file serves both modes.
     ASSERT_TRUE(UcitajFiskalneSOAPPostavke(conn, kwf));
+    EXPECT_EQ(kwf.SOAPParametri().CAFile, "");
+    conn.Execute("UPDATE PostavkeOpce SET FisSOAP_CAFile = ' /etc/welmo/fiskal-ca.pem '");
+    ASSERT_TRUE(UcitajFiskalneSOAPPostavke(conn, kwf));
+    EXPECT_EQ(kwf.SOAPParametri().CAFile, "/etc/welmo/fiskal-ca.pem");
+    EXPECT_EQ(kwf.SOAPTestParametri().CAFile, "/etc/welmo/fiskal-ca.pem");
     EXPECT_EQ(kwf.SOAPParametri().Timeout, 5000);
     EXPECT_EQ(kwf.SOAPParametri().URL, "https://cis.porezna-uprava.hr");
     EXPECT_EQ(kwf.SOAPParametri().Port, 8449);

@@ -3,6 +3,7 @@
 #include "funkcije/KodoviSlike.h"
 
 #include "funkcije/KeksPayPotpis.h"
+#include "shell/CommonSql.h"
 #include "shell/KWFunctions.h"
 #include "testsupport/ScriptedDialogs.h"
 #include "testsupport/TestDatabase.h"
@@ -281,17 +282,64 @@ TEST(KeksPayPotpis, SignatureAndAesAgainstTheOpensslTool) {
     // Expected values from the openssl command-line tool (des-ede3-cbc / des-ede-cbc, -nopad,
     // over the MD5 bytes followed by eight bytes of 8).
     const QByteArray podaci = "1700000000000TID1231.50123_PJ1_1_2023";
-    EXPECT_EQ(SifrirajMD5Sazetak(podaci, "0123456789ABCDEFGHIJKLMN"),
+    EXPECT_EQ(SifrirajMD5Sazetak(podaci, "0123456789ABCDEFGHIJKLMN", QByteArray(8, '\0')),
               "2531FC84CB13A425DE04630371F951281A78DE36563DE623");
-    const QByteArray stari = KeksPayVektorPotpisa();
-    PostaviKeksPayVektorPotpisa(QByteArray::fromHex("0102030405060708"));
-    EXPECT_EQ(SifrirajMD5Sazetak(podaci, "0123456789ABCDEF"),
+    EXPECT_EQ(SifrirajMD5Sazetak(podaci, "0123456789ABCDEF", QByteArray::fromHex("0102030405060708")),
               "738395FD63AD2945146A9F38408FDE80BE38E6572A63104B");
-    PostaviKeksPayVektorPotpisa(stari);
     for (const QByteArray& d : {QByteArray(), QByteArray("x"), QByteArray(1000, 'a')})
-        EXPECT_TRUE(QRegularExpression("^[0-9A-F]{48}$").match(SifrirajMD5Sazetak(d, "kratki")).hasMatch());
+        EXPECT_TRUE(QRegularExpression("^[0-9A-F]{48}$")
+                        .match(SifrirajMD5Sazetak(d, "kratki", QByteArray::fromHex("0102030405060708")))
+                        .hasMatch());
     EXPECT_EQ(SifrirajAES("12345678903", "KeksKljuc1234567xyz", "KeksKljuc1234567xyz"),
               "Pkeg4OqEWE3axzei4YtlVA==");
+}
+
+// The signature takes its initial vector from the KEKS Pay row of the API settings, stored
+// scrambled; without a usable one it signs nothing and says why.
+TEST_F(KeksPayAdresa, SignatureTakesItsInitialVectorFromTheSettings) {
+    const QByteArray podaci = "1700000000000TID1231.50123_PJ1_1_2023";
+    const QString nema = QString::fromUtf8(
+        "Nije upisan inicijalni vektor potpisa KEKS Pay zahtjeva (Postavke API servera, KeksPay); "
+        "zahtjev nije potpisan.");
+    const QString neispravan = QString::fromUtf8(
+        "Inicijalni vektor potpisa KEKS Pay zahtjeva mora imati točno 16 heksadecimalnih znakova; "
+        "zahtjev nije potpisan.");
+    const struct {
+        const char* opis;
+        const char* naziv;  // of the API settings row; none when empty
+        const char* vektor; // as typed; null: no value
+        QString poruka;     // empty: signs with 01 02 ... 08
+    } cases[] = {
+        {"no KEKS Pay row", "", nullptr, nema},
+        {"row without a vector", "KeksPay", nullptr, nema},
+        {"vector of another service only", "Drugi", "0102030405060708", nema},
+        {"vector too short", "KeksPay", "01020304", neispravan},
+        {"vector not hexadecimal", "KeksPay", "010203040506070G", neispravan},
+        {"vector set", "KeksPay", "0102030405060708", {}},
+    };
+    EXPECT_NE(KeksPayVektorZaPostavke("0102030405060708"), "0102030405060708"); // scrambled at rest
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.opis);
+        conn.Execute("DELETE FROM PostavkeAPI");
+        if (*c.naziv)
+            conn.Execute("INSERT INTO PostavkeAPI (Naziv, VektorPotpisa) VALUES (" +
+                         shell::QuotedStr(QString::fromUtf8(c.naziv)) + ", " +
+                         (c.vektor ? shell::QuotedStr(KeksPayVektorZaPostavke(QString::fromUtf8(c.vektor)))
+                                   : QString("NULL")) +
+                         ")");
+        if (c.poruka.isEmpty()) {
+            EXPECT_EQ(KeksPayVektorPotpisa(conn), QByteArray::fromHex("0102030405060708"));
+            EXPECT_EQ(SifrirajMD5Sazetak(conn, podaci, "0123456789ABCDEF"),
+                      "738395FD63AD2945146A9F38408FDE80BE38E6572A63104B");
+            continue;
+        }
+        try {
+            SifrirajMD5Sazetak(conn, podaci, "0123456789ABCDEF");
+            ADD_FAILURE() << "signed without a usable vector";
+        } catch (const EKeksPayPostavke& e) {
+            EXPECT_EQ(e.message().toStdString(), c.poruka.toStdString());
+        }
+    }
 }
 
 } // namespace

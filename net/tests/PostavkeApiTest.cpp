@@ -104,6 +104,15 @@ TEST_F(PostavkeApi, SecretsAreShownMaskedAndWrittenBackScrambled) {
     const QString kljuc = skalar("SELECT WebApiKey FROM PostavkeAPI").toString();
     EXPECT_FALSE(kljuc.contains("novi"));
     EXPECT_EQ(net::OtkrijTajnuApi(kljuc), QStringLiteral("novi-ključ"));
+
+    // The KEKS Pay signature's initial vector goes the same way, masked and scrambled.
+    EXPECT_EQ(form->edtVektorPotpisa->echoMode(), QLineEdit::Password);
+    click(framework::nbEdit);
+    form->edtVektorPotpisa->setText("0102030405060708");
+    click(framework::nbPost);
+    const QString vektor = skalar("SELECT VektorPotpisa FROM PostavkeAPI").toString();
+    EXPECT_FALSE(vektor.contains("0102"));
+    EXPECT_EQ(net::OtkrijTajnuApi(vektor), QStringLiteral("0102030405060708"));
 }
 
 TEST_F(PostavkeApi, OnlyTheOwnerRevealsTheKey) {
