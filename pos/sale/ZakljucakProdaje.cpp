@@ -7,6 +7,8 @@
 #include "pos/sale/SqlVrijednosti.h"
 #include "pos/sale/Transakcija.h"
 
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <exception>
 #include <stdexcept>
 
@@ -139,6 +141,19 @@ QString ZakljucakProdaje::NakonIzdavanja(int oznakaBlagajne, const QString& DefD
     } catch (const std::exception&) {
     }
     return greska;
+}
+
+QByteArray ZakljucakProdaje::OsvjezavanjeStola(int pozicija, const QString& poslovnaJedinicaNaziv,
+                                               const QString& poslovnaJedinicaID) {
+    QJsonObject o;
+    o["stol"] = QString::number(pozicija);
+    o["poslovna_jedinica"] = poslovnaJedinicaNaziv;
+    o["poslovna_jedinica_id"] = QString(poslovnaJedinicaID).remove('{').remove('}').trimmed().left(36);
+    return QJsonDocument(o).toJson(QJsonDocument::Compact);
+}
+
+QString ZakljucakProdaje::PorukaNeuspjelogOsvjezavanjaStola(const QString& greska) {
+    return "Greška pri slanju narudžbe u KWOrder aplikaciji\r\n\r\n" + greska;
 }
 
 QDateTime ZakljucakProdaje::RokPotvrdeRadnogVremena() {

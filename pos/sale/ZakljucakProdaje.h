@@ -8,6 +8,7 @@
 #include "pos/sale/TempTablice.h"
 #include "pos/sale/UpisStavke.h"
 
+#include <QByteArray>
 #include <QDate>
 #include <QDateTime>
 #include <QString>
@@ -88,6 +89,15 @@ public:
         ado::TADOConnection& conn, const QString& poslovnaJedinicaID, const QString& oib,
         const QDateTime& sada, bool welmoWebServisi,
         const std::function<OdgovorRadnogVremena(const ZahtjevRadnogVremena&)>& dohvati);
+    // After an issued receipt of a position: the kitchen-order application is told to refresh
+    // the table. The operation, its time-out, the JSON body, and the message shown on failure
+    // (the closing goes on).
+    static constexpr const char* OperacijaOsvjezavanjaStola = "kworder_api/table_refresh";
+    static constexpr const char* VrijemeCekanjaOsvjezavanjaStola = "10000";
+    static QByteArray OsvjezavanjeStola(int pozicija, const QString& poslovnaJedinicaNaziv,
+                                        const QString& poslovnaJedinicaID);
+    static QString PorukaNeuspjelogOsvjezavanjaStola(const QString& greska);
+
     // 30.09.2026 at midnight.
     static QDateTime RokPotvrdeRadnogVremena();
 

@@ -311,6 +311,23 @@ TEST(ZakljucakProdaje, ReceiptOfAnotherYearIsNotClosed) {
                       "prethodne godine!"));
 }
 
+TEST(ZakljucakProdaje, KitchenOrderTableRefreshAfterAnIssuedReceipt) {
+    struct {
+        int pozicija;
+        QString naziv, id;
+        QByteArray json;
+    } const slucajevi[] = {
+        {7, "Kavana \"Sidro\"", "{6F0D1B52-3C2B-4C59-9C5D-1A0B2C3D4E5F}",
+         R"({"poslovna_jedinica":"Kavana \"Sidro\"","poslovna_jedinica_id":"6F0D1B52-3C2B-4C59-9C5D-1A0B2C3D4E5F","stol":"7"})"},
+        {12, "Terasa", "6f0d1b52-3c2b-4c59-9c5d-1a0b2c3d4e5f",
+         R"({"poslovna_jedinica":"Terasa","poslovna_jedinica_id":"6f0d1b52-3c2b-4c59-9c5d-1a0b2c3d4e5f","stol":"12"})"},
+    };
+    for (const auto& s : slucajevi)
+        EXPECT_EQ(pos::ZakljucakProdaje::OsvjezavanjeStola(s.pozicija, s.naziv, s.id), s.json);
+    EXPECT_EQ(pos::ZakljucakProdaje::PorukaNeuspjelogOsvjezavanjaStola("Vrijeme je isteklo."),
+              "Greška pri slanju narudžbe u KWOrder aplikaciji\r\n\r\nVrijeme je isteklo.");
+}
+
 TEST(UpisStavkeTablice, OnlyTablesOfAReceiptSetAreWritten) {
     ado::TADOConnection& c = testsupport::connMain();
     const pos::NaziviTempTablica t =
