@@ -4,10 +4,12 @@
 #include "testsupport/ScriptedDialogs.h"
 #include "testsupport/TestDatabase.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLineEdit>
+#include <QTabWidget>
 #include <gtest/gtest.h>
 
 using namespace admin;
@@ -19,6 +21,20 @@ ado::TADOConnection& db() {
 }
 
 const QString kMoj = "UserID = (SELECT uid FROM sysusers WHERE login = current_user LIMIT 1)";
+
+// With WELMO_SCREENSHOT_DIR set, a picture of the form's page for docs/.
+void slika(QWidget& f, const QString& stranica, const QString& ime) {
+    const QString dir = qEnvironmentVariable("WELMO_SCREENSHOT_DIR");
+    if (dir.isEmpty())
+        return;
+    for (QTabWidget* t : f.findChildren<QTabWidget*>())
+        for (int i = 0; i < t->count(); ++i)
+            if (t->tabText(i) == stranica)
+                t->setCurrentIndex(i);
+    f.resize(760, 620);
+    QApplication::processEvents();
+    f.grab().save(dir + "/" + ime);
+}
 
 } // namespace
 
@@ -62,6 +78,7 @@ TEST(PostavkeMoje, ChecksRefuseAndASaveWritesTheRow) {
         f.findChild<QCheckBox*>("NaloziHUB11")->setChecked(true);
         EXPECT_FALSE(f.findChild<QCheckBox*>("NaloziHUB1")->isChecked());
         f.findChild<QLineEdit*>("NaloziIspisH1")->setText("99,0");
+        slika(f, "&Nalozi za plaćanje", "admin-moje-postavke-nalozi.png");
         auto* poredak = f.findChild<QComboBox*>("RobnoPoredakStavaka");
         poredak->setCurrentIndex(poredak->findText("Naziv robe, redni broj"));
         for (QCheckBox* c : f.findChildren<QCheckBox*>())
