@@ -1,12 +1,14 @@
 #include "admin/TfrmPostavkeMoje.h"
 
 #include "admin/PoljaPostavki.h"
+#include "admin/SekcijePostavki.h"
 #include "framework/Guard.h"
 #include "framework/Poruke.h"
 #include "funkcije/EMail.h"
 #include "platform/ado/TADOConnection.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/rtl/SqlLiteral.h"
+#include "shell/ProgramskiZapisnik.h"
 
 #include <QCheckBox>
 #include <QFormLayout>
@@ -111,6 +113,7 @@ const QList<Stranica> kStranice = {
        {{"StandardniLookupEditGrida", "Koristi standardni način ažuriranja tablica:", VrstaPolja::DaNe},
         {"InicijalnaPozicijaKodIzboraRadneOrganizacije",
          "Inicijalna pozicija kod izbora poslovnog subjekta:", VrstaPolja::Popis, kOblici}}}}},
+    {"Postavke zaslona", {}},
     {"E-mail", {{"Podaci o izlanom e-mailu:", {{"EMail_From", "E-mail FROM:", VrstaPolja::Tekst}}}}},
 };
 
@@ -166,6 +169,38 @@ const struct {
      "- Prodaja [",
      "FakturiranjePostavke",
      {{"KnjizenjeOdDatuma", "DefKnjizenjeOdDatuma"}, {"KnjizenjeDoDatuma", "DefKnjizenjeDoDatuma"}}},
+};
+
+// The screen layout of this workstation, section [SCREEN] of the settings file; every value text.
+const struct {
+    const char* naslov;
+    QList<PoljeSekcije> polja;
+} kZaslon[] = {
+    {"Postavke izgleda zaslona:",
+     {{"DPI", "Rezolucija (DPI):", VrstaPolja::Tekst, ""},
+      {"WIDTH", "Širina forme:", VrstaPolja::Tekst, ""},
+      {"HEIGHT", "Visina forme:", VrstaPolja::Tekst, ""},
+      {"TOP", "Gornja pozicija forme:", VrstaPolja::Tekst, ""},
+      {"LEFT", "Lijeva pozicija forme:", VrstaPolja::Tekst, ""}}},
+    {"Dugme robe:",
+     {{"RobaVisina", "Visina:", VrstaPolja::Tekst, ""},
+      {"RobaSirina", "Širina:", VrstaPolja::Tekst, ""},
+      {"RobaBrojDugmadiURedu", "Broj dugmadi u redu:", VrstaPolja::Tekst, ""},
+      {"RobaRazmak", "Razmak:", VrstaPolja::Tekst, ""}}},
+    {"Dugme klasifikatora:",
+     {{"KlasifikatorVisina", "Visina:", VrstaPolja::Tekst, ""},
+      {"KlasifikatorSirina", "Širina:", VrstaPolja::Tekst, ""},
+      {"KlasifikatorBrojDugmadiURedu", "Broj dugmadi u redu:", VrstaPolja::Tekst, ""},
+      {"KlasifikatorRazmak", "Razmak:", VrstaPolja::Tekst, ""}}},
+    {"Dugme favorite bara:",
+     {{"FavoriteBarVisina", "Visina:", VrstaPolja::Tekst, ""},
+      {"FavoriteBarSirina", "Širina:", VrstaPolja::Tekst, ""},
+      {"FavoriteBarRazmak", "Razmak:", VrstaPolja::Tekst, ""},
+      {"FavoriteBarBrojDugmadiURedu", "Broj dugmadi u redu:", VrstaPolja::Tekst, ""}}},
+    {"Postavke izgleda zaslona pozicije:",
+     {{"ZaslonPozicijeVisina", "Visina:", VrstaPolja::Tekst, ""},
+      {"ZaslonPozicijeSirina", "Širina:", VrstaPolja::Tekst, ""},
+      {"ZaslonPozicijeAutoPrikazSekundi", "Auto prikaz (sekundi):", VrstaPolja::Tekst, ""}}},
 };
 
 QList<PoljePostavke> svaPolja() {
@@ -227,6 +262,27 @@ TfrmPostavkeMoje::TfrmPostavkeMoje(QWidget* owner, ado::TADOConnection& conn) : 
                 moduliBoxes_.append({c, id});
             }
             sl->addLayout(mreza);
+        } else if (naslov == "Postavke zaslona") {
+            auto* zaslon = new QWidget;
+            auto* zl = new QVBoxLayout(zaslon);
+            for (const auto& g : kZaslon) {
+                auto* grupa = new QGroupBox(QString::fromUtf8(g.naslov));
+                DodajPoljaSekcije(new QFormLayout(grupa), "SCREEN", g.polja);
+                UcitajSekciju(grupa, "SCREEN", g.polja);
+                zl->addWidget(grupa);
+            }
+            auto* upisi = new QPushButton(QStringLiteral("Upiši sekciju [SCREEN] u POSTAVKE.INI"));
+            upisi->setObjectName("btnUpisiSCREEN");
+            connect(upisi, &QPushButton::clicked, this, [zaslon] {
+                bool upisano = true;
+                for (const auto& g : kZaslon)
+                    upisano = UpisiSekciju(zaslon, "SCREEN", g.polja) && upisano;
+                if (!upisano)
+                    shell::ZapisiDogadaj("Postavke",
+                                         QStringLiteral("Sekcija [SCREEN] nije upisana u POSTAVKE.INI"));
+            });
+            zl->addWidget(upisi);
+            sl->addWidget(zaslon);
         } else if (naslov == "&Info") {
             sl->addWidget(new QLabel(
                 QStringLiteral("Napomena: Promjene će se vidjeti nakon ponovnog pokretanja programa.")));

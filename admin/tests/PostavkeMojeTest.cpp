@@ -4,12 +4,15 @@
 #include "testsupport/ScriptedDialogs.h"
 #include "testsupport/TestDatabase.h"
 
+#include "shell/PostavkeIni.h"
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 using namespace admin;
@@ -151,4 +154,26 @@ TEST(PostavkeMoje, PostingDatesGoIntoTheTickedModulesRows) {
         db().Execute("DROP TABLE KamatePostavke");
     if (obrtnici)
         db().Execute("DROP TABLE ObrtniciPostavke");
+}
+
+TEST(PostavkeMoje, ScreenSectionIsWrittenOnlyByItsButton) {
+    if (!testsupport::haveTestCluster())
+        GTEST_SKIP();
+    QTemporaryDir d;
+    const QString staro = shell::PostavkeIniDatoteka;
+    shell::PostavkeIniDatoteka = d.filePath("postavke.ini");
+    testsupport::ScriptedDialogs dijalozi;
+    {
+        TfrmPostavkeMoje f(nullptr, db());
+        f.findChild<QLineEdit*>("SCREEN/DPI")->setText("120");
+        f.findChild<QLineEdit*>("SCREEN/WIDTH")->setText("1280");
+        f.findChild<QPushButton*>("btnUpisiSCREEN")->click();
+        f.findChild<QLineEdit*>("SCREEN/HEIGHT")->setText("800");
+    }
+    EXPECT_EQ(shell::citajPostavku("SCREEN/DPI").toString(), "120");
+    EXPECT_EQ(shell::citajPostavku("SCREEN/WIDTH").toString(), "1280");
+    EXPECT_TRUE(shell::citajPostavku("SCREEN/HEIGHT").toString().isEmpty());
+    TfrmPostavkeMoje opet(nullptr, db());
+    EXPECT_EQ(opet.findChild<QLineEdit*>("SCREEN/DPI")->text(), "120");
+    shell::PostavkeIniDatoteka = staro;
 }
