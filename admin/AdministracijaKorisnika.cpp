@@ -35,6 +35,7 @@ const QList<OpcePravo>& OpcaPrava() {
         {"MaticniPodaci", "Ažuriranje matičnih podataka"},
         {"VazniMaticniIFiskalniPodaci", "Ažuriranje važnih matičnih  i fiskalnih podataka"},
         {"DodatnaKontrolaStatusaDokumenata", "Dodatna kontrola statusa dokumenata", "Ovlasti"},
+        {"Faksimil_Ukljuci", "Omogući ispis faksimila na dokumentima", "Ovlasti"},
         {"POSNeDozvoliUnosKolicine", "Onemogući unos količine u minusu (storniranje)", "POS blagajna"},
         {"POSNeDozvoliUnosPopusta", "Onemogući unos popusta/rabata po stavci", "POS blagajna"},
         {"POSDozvoliUnosPopust1NaRacun", "Omogući unos popusta 1 na cijeli račun", "POS blagajna"},

@@ -40,6 +40,7 @@ void SpremiPostavke(ado::TADOConnection& conn, const QString& tablica, const QSt
         switch (p.vrsta) {
         case VrstaPolja::Tekst:
         case VrstaPolja::Memo:
+        case VrstaPolja::Popis:
             if (!v.toString().isEmpty())
                 izraz = rtl::QuotedStr(v.toString());
             break;
@@ -114,17 +115,20 @@ void DodajPolja(QFormLayout* forma, const QList<PoljePostavke>& polja, ado::TADO
         case VrstaPolja::Memo:
             w = new QPlainTextEdit;
             break;
+        case VrstaPolja::Popis:
         case VrstaPolja::Sifra: {
             auto* c = new QComboBox;
             c->addItem(QString(), QString());
             if (conn && p.popis) {
                 ado::TADOQuery q;
                 q.SetConnection(conn);
-                q.SQL.SetText(QString::fromLatin1(p.popis));
+                q.SQL.SetText(QString::fromUtf8(p.popis));
                 q.Open();
                 for (; !q.Eof(); q.Next())
                     c->addItem(q.Fields(1).AsString(),
-                               QUuid(q.Fields(0).AsString()).toString(QUuid::WithoutBraces));
+                               p.vrsta == VrstaPolja::Popis
+                                   ? q.Fields(0).AsString()
+                                   : QUuid(q.Fields(0).AsString()).toString(QUuid::WithoutBraces));
             }
             w = c;
             break;
@@ -149,7 +153,10 @@ void PostaviVrijednosti(QWidget* forma, const QList<PoljePostavke>& polja,
         else if (auto* m = qobject_cast<QPlainTextEdit*>(w))
             m->setPlainText(v.toString());
         else if (auto* c = qobject_cast<QComboBox*>(w)) {
-            const QString id = v.isNull() ? QString() : QUuid(v.toString()).toString(QUuid::WithoutBraces);
+            const bool sifra = polja[i].vrsta == VrstaPolja::Sifra;
+            const QString id = v.isNull() ? QString()
+                               : sifra    ? QUuid(v.toString()).toString(QUuid::WithoutBraces)
+                                          : v.toString();
             int i = c->findData(id);
             if (i < 0) {
                 // A stored ID that the list no longer shows stays as it is.

@@ -17,8 +17,9 @@ class TADOConnection;
 namespace admin {
 
 // Sifra: the ID of a row picked from the list that `popis` selects (ID and shown name);
-// Iznos: a decimal number (comma or point); Memo: several lines of text.
-enum class VrstaPolja { Tekst, Broj, Datum, DaNe, Sifra, Iznos, Memo };
+// Iznos: a decimal number (comma or point); Memo: several lines of text; Popis: one of the
+// texts that `popis` selects (stored as text, the first choice empty).
+enum class VrstaPolja { Tekst, Broj, Datum, DaNe, Sifra, Iznos, Memo, Popis };
 
 struct PoljePostavke {
     const char* stupac;

@@ -12,9 +12,11 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QSplitter>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -84,6 +86,26 @@ TfrmKorisnici::TfrmKorisnici(QWidget* owner, ado::TADOConnection& conn) : QWidge
         cbPrava << cb;
         stranicePrava[naziv]->addWidget(cb);
     }
+    if (QVBoxLayout* ovlasti = stranicePrava.value(QStringLiteral("Ovlasti"))) {
+        // The facsimile switch sits in its own group with the terms the user has to accept.
+        QCheckBox* faksimil = findChild<QCheckBox*>("Faksimil_Ukljuci");
+        ovlasti->removeWidget(faksimil);
+        auto* grupa = new QGroupBox(QStringLiteral("Ispis faksimila na dokumentima:"));
+        auto* gl = new QVBoxLayout(grupa);
+        gl->addWidget(faksimil);
+        auto* uvjeti = new QLabel(QStringLiteral(
+            "Ispis faksimila znači ispis skeniranog pečata i skeniranog potpisa na dokumentima. Dravik "
+            "d.o.o. "
+            "ne snosi nikakve pravne posljedice, odgovornost ni štetu koja iz toga proizlazi. Potvrdom "
+            "korisnik izjavljuje da je pročitao i prihvatio ove uvjete."));
+        uvjeti->setWordWrap(true);
+        gl->addWidget(uvjeti);
+        cbPrihvacamFaksimil =
+            new QCheckBox(QStringLiteral("Prihvaćam uvjete ispisa faksimila na dokumentima"));
+        cbPrihvacamFaksimil->setObjectName("cbPrihvacamFaksimil");
+        gl->addWidget(cbPrihvacamFaksimil);
+        ovlasti->addWidget(grupa);
+    }
     for (QVBoxLayout* l : stranicePrava)
         l->addStretch();
 
@@ -116,8 +138,17 @@ TfrmKorisnici::TfrmKorisnici(QWidget* owner, ado::TADOConnection& conn) : QWidge
             grdModuli->setItem(r, c, it);
         }
     }
-    connect(lstKorisnici, &QListWidget::currentRowChanged, this,
-            [this] { framework::Guard([this] { UcitajKorisnika(); }); });
+    connect(lstKorisnici, &QListWidget::currentRowChanged, this, [this](int red) {
+        // A new user not yet saved keeps the list where it was.
+        if (novi_) {
+            const QSignalBlocker b(lstKorisnici);
+            lstKorisnici->setCurrentRow(tekuciRed_);
+            framework::ShowMessage(QStringLiteral("Prvo spremite izmjene."));
+            return;
+        }
+        tekuciRed_ = red;
+        framework::Guard([this] { UcitajKorisnika(); });
+    });
     OsvjeziPopis();
 }
 
@@ -150,6 +181,8 @@ void TfrmKorisnici::UcitajKorisnika() {
     p.Open();
     for (QCheckBox* cb : cbPrava)
         cb->setChecked(!p.Eof() && p.FieldByName(cb->objectName()).AsInteger() == 1);
+    if (cbPrihvacamFaksimil)
+        cbPrihvacamFaksimil->setChecked(findChild<QCheckBox*>("Faksimil_Ukljuci")->isChecked());
     ado::TADOQuery m;
     m.SetConnection(&conn_);
     m.SQL.SetText(
@@ -175,6 +208,8 @@ void TfrmKorisnici::btnNoviClick() {
     edtLozinka->clear();
     for (QCheckBox* cb : cbPrava)
         cb->setChecked(false);
+    if (cbPrihvacamFaksimil)
+        cbPrihvacamFaksimil->setChecked(false);
     for (int r = 0; r < grdModuli->rowCount(); ++r)
         for (int c = 1; c < grdModuli->columnCount(); ++c)
             grdModuli->item(r, c)->setCheckState(Qt::Unchecked);
@@ -184,6 +219,19 @@ void TfrmKorisnici::btnNoviClick() {
 void TfrmKorisnici::btnSpremiClick() {
     AdministracijaKorisnika a(conn_);
     const QString ime = edtIme->text().trimmed();
+    QCheckBox* faksimil = findChild<QCheckBox*>("Faksimil_Ukljuci");
+    if (faksimil && faksimil->isChecked() && cbPrihvacamFaksimil && !cbPrihvacamFaksimil->isChecked()) {
+        framework::ShowMessage(
+            QStringLiteral("Za uključenje ispisa faksimila morate prihvatiti navedene uvjete."));
+        return;
+    }
+    if (!novi_ && lstKorisnici->currentItem() && ime != lstKorisnici->currentItem()->text()) {
+        framework::ShowMessage(
+            QStringLiteral("Naziv korisnika nije moguće mijenjati.\r\n\r\nAko imate takvu potrebu "
+                           "onda tog korisnika\r\nprvo obrišite pa ga ponovo formirajte."));
+        edtIme->setText(lstKorisnici->currentItem()->text());
+        return;
+    }
     int uid = 0;
     try {
         uid = novi_ ? a.DodajKorisnika(ime, edtLozinka->text()) : a.UidKorisnika(ime);
@@ -200,6 +248,10 @@ void TfrmKorisnici::btnSpremiClick() {
             a.PostaviPravoModula(uid, grdModuli->item(r, 0)->data(Qt::UserRole).toString(),
                                  OperacijeModula()[c - 1],
                                  grdModuli->item(r, c)->checkState() == Qt::Checked);
+    // The day facsimile printing was switched on; cleared when it is off.
+    conn_.Execute("UPDATE Prava SET Faksimil_DatumUkljucenja = CASE WHEN Faksimil_Ukljuci = 1 THEN "
+                  "coalesce(Faksimil_DatumUkljucenja, localtimestamp) END WHERE UserID = " +
+                  QString::number(uid));
     novi_ = false;
     auto* tekuci = new QListWidgetItem(ime);
     lstKorisnici->addItem(tekuci);

@@ -32,10 +32,13 @@ public:
     QLineEdit* edtLozinka = nullptr;
     QTableWidget* grdModuli = nullptr;
     QList<QCheckBox*> cbPrava;
+    // Acceptance of the facsimile terms, needed to switch facsimile printing on; not stored.
+    QCheckBox* cbPrihvacamFaksimil = nullptr;
 
 private:
     ado::TADOConnection& conn_;
     bool novi_ = false;
+    int tekuciRed_ = -1;
 };
 
 } // namespace admin

@@ -182,3 +182,44 @@ TEST(AdministracijaForme, UsersScreenMakesAUserWithTheTickedRights) {
     slika(k, "admin-korisnici.png");
     su.Execute("DROP ROLE IF EXISTS " + ime);
 }
+
+TEST(AdministracijaForme, UsersScreenGuardsFacsimileTermsAndUnsavedNewUser) {
+    if (!testsupport::haveTestCluster())
+        GTEST_SKIP();
+    const QString ime = "welmo_test_faksimil_" + QString::number(QCoreApplication::applicationPid());
+    ado::TADOConnection su;
+    su.Open(testsupport::clusterParams());
+    su.Execute("DROP ROLE IF EXISTS " + ime);
+    testsupport::ScriptedDialogs dijalozi;
+    dijalozi.allowUnscriptedNotices(true);
+    TfrmKorisnici k(nullptr, db());
+    const int prije = k.lstKorisnici->currentRow();
+    k.btnNoviClick();
+    // An unsaved new user keeps the list where it is.
+    if (k.lstKorisnici->count() > 1) {
+        k.lstKorisnici->setCurrentRow(prije == 0 ? 1 : 0);
+        EXPECT_EQ(dijalozi.lastText(), "Prvo spremite izmjene.");
+        EXPECT_EQ(k.lstKorisnici->currentRow(), prije);
+    }
+    k.edtIme->setText(ime);
+    k.edtLozinka->setText("Lozinka.1");
+    k.findChild<QCheckBox*>("Faksimil_Ukljuci")->setChecked(true);
+    k.btnSpremiClick();
+    EXPECT_EQ(dijalozi.lastText(), "Za uključenje ispisa faksimila morate prihvatiti navedene uvjete.");
+    EXPECT_TRUE(db().ExecuteScalar("SELECT uid FROM sysusers WHERE name = '" + ime + "'").isNull());
+    k.cbPrihvacamFaksimil->setChecked(true);
+    k.btnSpremiClick();
+    const QString uid = db().ExecuteScalar("SELECT uid FROM sysusers WHERE name = '" + ime + "'").toString();
+    ASSERT_FALSE(uid.isEmpty());
+    EXPECT_TRUE(
+        db().ExecuteScalar("SELECT Faksimil_Ukljuci = 1 AND Faksimil_DatumUkljucenja::date = current_date "
+                           "FROM Prava WHERE UserID = " +
+                           uid)
+            .toBool());
+    // Switched off, the day is cleared.
+    k.findChild<QCheckBox*>("Faksimil_Ukljuci")->setChecked(false);
+    k.btnSpremiClick();
+    EXPECT_TRUE(
+        db().ExecuteScalar("SELECT Faksimil_DatumUkljucenja FROM Prava WHERE UserID = " + uid).isNull());
+    su.Execute("DROP ROLE IF EXISTS " + ime);
+}

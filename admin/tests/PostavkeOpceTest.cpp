@@ -7,6 +7,7 @@
 #include "testsupport/ScriptedDialogs.h"
 #include "testsupport/TestDatabase.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
@@ -14,6 +15,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSettings>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -29,6 +31,20 @@ void upisi(QWidget& f, const char* ime, const QString& tekst) {
     auto* e = f.findChild<QLineEdit*>(ime);
     ASSERT_NE(e, nullptr) << ime;
     e->setText(tekst);
+}
+
+// With WELMO_SCREENSHOT_DIR set, a picture of the form's page for docs/.
+void slika(QWidget& f, const QString& stranica, const QString& ime) {
+    const QString dir = qEnvironmentVariable("WELMO_SCREENSHOT_DIR");
+    if (dir.isEmpty())
+        return;
+    for (QTabWidget* t : f.findChildren<QTabWidget*>())
+        for (int i = 0; i < t->count(); ++i)
+            if (t->tabText(i) == stranica)
+                t->setCurrentIndex(i);
+    f.resize(760, 620);
+    QApplication::processEvents();
+    f.grab().save(dir + "/" + ime);
 }
 
 } // namespace
@@ -136,6 +152,7 @@ TEST(PostavkeOpce, PagesSaveTheirColumnsAndTheErpRowIsMadeOnce) {
         upisi(f, "IzvozUvozPutanja", "/srv/prijenos");
         f.findChild<QCheckBox*>("POSBlagajnaSaldoSaljiNaEmail")->setChecked(true);
         f.findChild<QCheckBox*>("KW_ERP")->setChecked(true);
+        slika(f, "POS", "admin-opce-postavke-pos.png");
         f.btnPotvrdiClick();
         EXPECT_EQ(f.result(), QDialog::Accepted) << dijalozi.lastText().toStdString();
     }
