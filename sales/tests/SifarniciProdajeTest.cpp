@@ -49,7 +49,8 @@ protected:
                      "DELETE FROM FakturiranjeObracuniPDVa WHERE Oznaka LIKE 'TS%';"
                      "DELETE FROM FakturiranjeVrstePoslaStavke WHERE ZaglavljeID IN (SELECT ID FROM "
                      "FakturiranjeVrstePoslaZaglavlja WHERE Naziv LIKE 'Test S%');"
-                     "DELETE FROM FakturiranjeVrstePoslaZaglavlja WHERE Naziv LIKE 'Test S%'");
+                     "DELETE FROM FakturiranjeVrstePoslaZaglavlja WHERE Naziv LIKE 'Test S%';"
+                     "DELETE FROM FisKatalog WHERE SzbID LIKE 'TS-%'");
         seam.allowUnscriptedNotices(true);
     }
     void TearDown() override {
@@ -147,6 +148,38 @@ TEST_F(SifarniciProdaje, WorkKindStepsAreNumberedAsAdded) {
             .toString(),
         QString::fromUtf8("1:Dolazak 2:Montaža 3:Primopredaja"));
     slika(*f, "sifarnik-vrste-posla.png");
+}
+
+// A catalogue row kept by hand: one product in two packagings gives two rows under the same
+// product identifier, listed by the product's name.
+TEST_F(SifarniciProdaje, PlantProtectionCatalogueKeepsAProductPerPackaging) {
+    auto* f = otvori("TfrmFakturiranjeFisKatalog");
+    const struct {
+        const char* naziv;
+        const char* nk;
+        const char* kolicina;
+    } pakiranja[] = {{"Test S Zeta - 5 l - boca", "TS-NK-2", "5 l"},
+                     {"Test S Zeta - 1 l - boca", "TS-NK-1", "1 l"}};
+    for (const auto& p : pakiranja) {
+        f->dbnCommand->Button(nbInsert)->click();
+        type("NazivIPakiranjeSredstva", QString::fromUtf8(p.naziv));
+        type("SzbID", "TS-100");
+        type("NazivSredstva", "Test S Zeta");
+        type("NkID", p.nk);
+        type("OdobrenaKolicina", p.kolicina);
+        type("KodUporabe", "PROF");
+        spremi();
+        ASSERT_EQ(f->qMain->State(), ado::dsBrowse) << seam.lastText().toStdString();
+    }
+    EXPECT_EQ(
+        db().ExecuteScalar("SELECT string_agg(NkID || ':' || OdobrenaKolicina || ':' || KodUporabe, ' ' "
+                           "ORDER BY NkID) FROM FisKatalog WHERE SzbID = 'TS-100'")
+            .toString(),
+        "TS-NK-1:1 l:PROF TS-NK-2:5 l:PROF");
+    f->qMain->Requery();
+    ASSERT_TRUE(f->qMain->Locate("NkID", "TS-NK-1"));
+    EXPECT_EQ(f->qMain->FieldByName("NazivSredstva").AsString(), "Test S Zeta");
+    slika(*f, "sifarnik-fitosanitarni-katalog.png");
 }
 
 } // namespace
