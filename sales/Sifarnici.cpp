@@ -19,6 +19,7 @@
 
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTabWidget>
 
 namespace sales {
@@ -498,7 +499,33 @@ std::vector<Sifarnik> napravi() {
          .obavezna = {{"Naziv", "Niste upisali naziv vrste posla."}},
          .stavkeUGridu = true,
          .redniBroj = "RedniBroj",
-         .stupacNoveStavke = "Naziv"},
+         .stupacNoveStavke = "Naziv",
+         .brisanjeBezStavki = true,
+         .umetanjeStavke = true},
+        // The local copy of the plant-protection products register, one row per product and
+        // approved packaging; the ribbon asks the master-data right before it opens.
+        {.klasa = "TfrmFakturiranjeFisKatalog",
+         .naslov = "Fitosanitarni katalog",
+         .tablica = "FisKatalog",
+         .redoslijed = "NazivSredstva",
+         .polja = {{"Općenito", "NazivIPakiranjeSredstva", "Naziv sredstva / pakiranje:", T},
+                   {"Općenito", "SzbID", "Identifikator SZB:", T},
+                   {"Općenito", "NazivSredstva", "Naziv sredstva:", T},
+                   {"Općenito", "VezaniSzbID", "Vezani SZB identifikator:", T},
+                   {"Općenito", "OpisSredstva", "Opis sredstva:", T},
+                   {"Općenito", "JedinicaMjere", "Jedinica mjere:", T},
+                   {"Općenito", "DatumRegOd", "Datum registracije od:", D},
+                   {"Općenito", "DatumRegDo", "Datum registracije do:", D},
+                   {"Općenito", "RokZaProdajuZaliha", "Rok za prodaju zaliha: ", D},
+                   {"Općenito", "RokZaProdajuIPrimjenuZaliha", "Rok za prodaju i primjenu: ", D},
+                   {"Općenito", "VlasnikRegistracije", "Vlasnik registracije:", T},
+                   {"Općenito", "NkID", "Identifikator NK:", T},
+                   {"Općenito", "OdobrenaKolicina", "Odobrena količina:", T},
+                   {"Općenito", "TipPakiranja", "Tip pakiranja:", T},
+                   {"Općenito", "DatumRegistracijePakiranjaOd", "Registracija pak. od:", D},
+                   {"Općenito", "DatumRegistracijePakiranjaDo", "Registracija pak. do:", D},
+                   {"Općenito", "KodUporabe", "Kod uporabe:", T},
+                   {"Općenito", "Uporaba", "Uporaba:", T}}},
         // The registers of service work orders: groups and kinds of the subjects brought in,
         // the subjects, and the stored job descriptions.
         {"TfrmServisKlasifikatoriPredmetaRadnihNaloga",
@@ -558,6 +585,29 @@ QString ProvjeriSifarnik(const Sifarnik& s, const Zapis& z) {
         if (z.value(o.polje).trimmed().isEmpty())
             return QString::fromUtf8(o.poruka);
     return {};
+}
+
+bool UmetniStavku(ado::TADOConnection& conn, const Sifarnik& s, const QString& zaglavljeID, int n) {
+    const QString tablica = QString::fromLatin1(s.tablicaStavki);
+    const QString broj = QString::fromLatin1(s.redniBroj);
+    const QString uvjet = QString::fromLatin1(s.veznaKolona) + " = " + funkcije::GuidLiteral(zaglavljeID);
+    conn.BeginTrans();
+    try {
+        if (conn.ExecuteScalar("SELECT count(*) FROM " + tablica + " WHERE " + uvjet).toInt() < 2) {
+            conn.RollbackTrans();
+            return false;
+        }
+        conn.Execute("UPDATE " + tablica + " SET " + broj + " = " + broj + " + 1 WHERE " + uvjet + " AND " +
+                     broj + " >= " + QString::number(n));
+        conn.Execute("INSERT INTO " + tablica + " (ID, " + QString::fromLatin1(s.veznaKolona) + ", " + broj +
+                     ", Naziv) VALUES (gen_random_uuid(), " + funkcije::GuidLiteral(zaglavljeID) + ", " +
+                     QString::number(n) + ", '')");
+        conn.CommitTrans();
+    } catch (...) {
+        conn.RollbackTrans();
+        throw;
+    }
+    return true;
 }
 
 namespace {
@@ -656,6 +706,12 @@ void TfrmSifarnik::napraviGridStavki(QWidget* stranica) {
                                                                    Qt::CaseInsensitive) == 0)
                     grdStavke->SetSelectedIndex(c);
     };
+    if (Opis.umetanjeStavke) {
+        auto* b = Row(stranica, new QPushButton("&Umetni", stranica));
+        b->setObjectName("btnUmetni");
+        b->setToolTip("Umetni stavku na poziciju kursora");
+        connect(b, &QPushButton::clicked, this, [this] { framework::Guard([this] { btnUmetniClick(); }); });
+    }
     grdStavke->OnKeyUp = [this](QKeyEvent* e) {
         if (Opis.tipkaStavke)
             Opis.tipkaStavke(*this, e->key());
@@ -723,6 +779,26 @@ void TfrmSifarnik::qMainAfterPost(ado::TDataSet& d) {
         framework::ShowMessage(poruka);
     if (qStavke && qStavke->Active())
         qStavke->Requery();
+}
+
+void TfrmSifarnik::qMainBeforeDelete(ado::TDataSet& d) {
+    TfrmInheritAzuriranje::qMainBeforeDelete(d);
+    if (Opis.brisanjeBezStavki && qStavke && qStavke->Active() && qStavke->RecordCount() > 0) {
+        framework::ShowMessage("Brisanje nije dozvoljeno dok postoje stavke.");
+        framework::Abort();
+    }
+}
+
+void TfrmSifarnik::btnUmetniClick() {
+    if (!qStavke->Active() || qStavke->RecordCount() < 2)
+        return;
+    if (ado::InEditModes(qStavke->State()))
+        qStavke->Post();
+    const int n = qStavke->FieldByName(Opis.redniBroj).AsInteger();
+    if (!UmetniStavku(*qMain->Connection(), Opis, qMain->FieldByName("ID").AsString(), n))
+        return;
+    qStavke->Requery();
+    qStavke->Locate(QString::fromLatin1(Opis.redniBroj), n);
 }
 
 void RegistrirajSifarnike(framework::FormRegistry& registar) {

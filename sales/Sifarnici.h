@@ -64,6 +64,10 @@ struct Sifarnik {
     const char* modulPristupa = nullptr;
     // The refusal of a row's save over all its columns (empty: it is saved); optional.
     QString (*provjera)(const Zapis& z) = nullptr;
+    // A header is deleted only once its lines are; the grid's numbered lines take an empty
+    // line at the cursor ("&Umetni").
+    bool brisanjeBezStavki = false;
+    bool umetanjeStavke = false;
 };
 
 // Every code-list register.
@@ -72,6 +76,11 @@ const Sifarnik* NadjiSifarnik(const QString& klasa);
 
 // The first refusal of a row's save under the register's rules; empty when it can be saved.
 QString ProvjeriSifarnik(const Sifarnik& s, const Zapis& z);
+
+// Makes room for an empty line at number n of a header's numbered lines: the lines from n on
+// move down by one, in one transaction. A header with fewer than two lines is left as it
+// is (false).
+bool UmetniStavku(ado::TADOConnection& conn, const Sifarnik& s, const QString& zaglavljeID, int n);
 
 // One window for any code-list register.
 class TfrmSifarnik : public framework::TfrmInheritAzuriranje {
@@ -87,6 +96,8 @@ public:
     void FormShow() override;
     void qMainBeforePost(ado::TDataSet& dataSet) override;
     void qMainAfterPost(ado::TDataSet& dataSet) override;
+    void qMainBeforeDelete(ado::TDataSet& dataSet) override;
+    void btnUmetniClick();
 
 private:
     void napraviGridStavki(QWidget* stranica);

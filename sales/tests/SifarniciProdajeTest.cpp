@@ -49,7 +49,8 @@ protected:
                      "DELETE FROM FakturiranjeObracuniPDVa WHERE Oznaka LIKE 'TS%';"
                      "DELETE FROM FakturiranjeVrstePoslaStavke WHERE ZaglavljeID IN (SELECT ID FROM "
                      "FakturiranjeVrstePoslaZaglavlja WHERE Naziv LIKE 'Test S%');"
-                     "DELETE FROM FakturiranjeVrstePoslaZaglavlja WHERE Naziv LIKE 'Test S%'");
+                     "DELETE FROM FakturiranjeVrstePoslaZaglavlja WHERE Naziv LIKE 'Test S%';"
+                     "DELETE FROM FisKatalog WHERE SzbID LIKE 'TS-%'");
         seam.allowUnscriptedNotices(true);
     }
     void TearDown() override {
@@ -147,6 +148,117 @@ TEST_F(SifarniciProdaje, WorkKindStepsAreNumberedAsAdded) {
             .toString(),
         QString::fromUtf8("1:Dolazak 2:Montaža 3:Primopredaja"));
     slika(*f, "sifarnik-vrste-posla.png");
+}
+
+// A catalogue row kept by hand: one product in two packagings gives two rows under the same
+// product identifier, listed by the product's name.
+TEST_F(SifarniciProdaje, PlantProtectionCatalogueKeepsAProductPerPackaging) {
+    auto* f = otvori("TfrmFakturiranjeFisKatalog");
+    const struct {
+        const char* naziv;
+        const char* nk;
+        const char* kolicina;
+    } pakiranja[] = {{"Test S Zeta - 5 l - boca", "TS-NK-2", "5 l"},
+                     {"Test S Zeta - 1 l - boca", "TS-NK-1", "1 l"}};
+    for (const auto& p : pakiranja) {
+        f->dbnCommand->Button(nbInsert)->click();
+        type("NazivIPakiranjeSredstva", QString::fromUtf8(p.naziv));
+        type("SzbID", "TS-100");
+        type("NazivSredstva", "Test S Zeta");
+        type("NkID", p.nk);
+        type("OdobrenaKolicina", p.kolicina);
+        type("KodUporabe", "PROF");
+        spremi();
+        ASSERT_EQ(f->qMain->State(), ado::dsBrowse) << seam.lastText().toStdString();
+    }
+    EXPECT_EQ(
+        db().ExecuteScalar("SELECT string_agg(NkID || ':' || OdobrenaKolicina || ':' || KodUporabe, ' ' "
+                           "ORDER BY NkID) FROM FisKatalog WHERE SzbID = 'TS-100'")
+            .toString(),
+        "TS-NK-1:1 l:PROF TS-NK-2:5 l:PROF");
+    f->qMain->Requery();
+    ASSERT_TRUE(f->qMain->Locate("NkID", "TS-NK-1"));
+    EXPECT_EQ(f->qMain->FieldByName("NazivSredstva").AsString(), "Test S Zeta");
+    slika(*f, "sifarnik-fitosanitarni-katalog.png");
+}
+
+// "&Umetni" leaves an empty step at the cursor's number and moves the rest down; a work kind
+// with fewer than two steps is left as it is.
+TEST_F(SifarniciProdaje, InsertingAStepMakesRoomAtTheCursor) {
+    const Sifarnik& opis = *NadjiSifarnik("TfrmFakturiranjeVrstePosla");
+    const struct {
+        QStringList koraci;
+        int n;
+        bool umetnuto;
+        const char* poslije;
+    } slucajevi[] = {
+        {{"A"}, 1, false, "1:A"},
+        {{"A", "B", "C"}, 2, true, "1:A 2: 3:B 4:C"},
+        {{"A", "B", "C"}, 1, true, "1: 2:A 3:B 4:C"},
+        {{"A", "B"}, 2, true, "1:A 2: 3:B"},
+    };
+    for (const auto& c : slucajevi) {
+        db().Execute("DELETE FROM FakturiranjeVrstePoslaStavke WHERE ZaglavljeID IN (SELECT ID FROM "
+                     "FakturiranjeVrstePoslaZaglavlja WHERE Naziv = 'Test S umetanje');"
+                     "DELETE FROM FakturiranjeVrstePoslaZaglavlja WHERE Naziv = 'Test S umetanje'");
+        const QString id =
+            db().ExecuteScalar(
+                    "INSERT INTO FakturiranjeVrstePoslaZaglavlja (Naziv) VALUES ('Test S umetanje') "
+                    "RETURNING ID")
+                .toString();
+        for (int i = 0; i < c.koraci.size(); ++i)
+            db().Execute(QString("INSERT INTO FakturiranjeVrstePoslaStavke (ZaglavljeID, RedniBroj, Naziv) "
+                                 "VALUES ('%1', %2, '%3')")
+                             .arg(id)
+                             .arg(i + 1)
+                             .arg(c.koraci[i]));
+        EXPECT_EQ(UmetniStavku(db(), opis, id, c.n), c.umetnuto) << c.poslije;
+        EXPECT_EQ(db().ExecuteScalar("SELECT string_agg(RedniBroj || ':' || Naziv, ' ' ORDER BY RedniBroj) "
+                                     "FROM FakturiranjeVrstePoslaStavke WHERE ZaglavljeID = '" +
+                                     id + "'")
+                      .toString(),
+                  c.poslije);
+    }
+}
+
+// In the window: the button inserts at the step under the cursor, and a work kind is deleted
+// only once its steps are.
+TEST_F(SifarniciProdaje, WorkKindWithStepsIsNotDeletedAndTakesAStepAtTheCursor) {
+    auto* f = otvori("TfrmFakturiranjeVrstePosla");
+    f->dbnCommand->Button(nbInsert)->click();
+    type("Naziv", "Test S servis");
+    spremi();
+    ASSERT_EQ(f->qMain->State(), ado::dsBrowse) << seam.lastText().toStdString();
+    for (const char* korak : {"Prijem", "Popravak", "Isporuka"}) {
+        f->qStavke->Append();
+        f->qStavke->FieldByName("Naziv").SetAsString(korak);
+        f->qStavke->Post();
+    }
+    ASSERT_TRUE(f->qStavke->Locate("RedniBroj", 2));
+    auto* umetni = f->findChild<QPushButton*>("btnUmetni");
+    ASSERT_TRUE(umetni);
+    EXPECT_EQ(umetni->text(), "&Umetni");
+    umetni->click();
+    const QString koraci = "SELECT string_agg(S.RedniBroj || ':' || S.Naziv, ' ' ORDER BY S.RedniBroj) FROM "
+                           "FakturiranjeVrstePoslaStavke S JOIN FakturiranjeVrstePoslaZaglavlja Z ON Z.ID = "
+                           "S.ZaglavljeID WHERE Z.Naziv = 'Test S servis'";
+    EXPECT_EQ(db().ExecuteScalar(koraci).toString(), "1:Prijem 2: 3:Popravak 4:Isporuka");
+    EXPECT_EQ(f->qStavke->FieldByName("RedniBroj").AsInteger(), 2);
+
+    seam.answer(QMessageBox::Ok, "Brisanje nije dozvoljeno dok postoje stavke.");
+    Guard([&] { f->qMain->Delete(); });
+    EXPECT_EQ(seam.pendingAnswers(), 0);
+    EXPECT_EQ(db().ExecuteScalar("SELECT count(*) FROM FakturiranjeVrstePoslaZaglavlja WHERE Naziv = "
+                                 "'Test S servis'")
+                  .toInt(),
+              1);
+    while (f->qStavke->RecordCount() > 0)
+        f->qStavke->Delete();
+    Guard([&] { f->qMain->Delete(); });
+    EXPECT_EQ(db().ExecuteScalar("SELECT count(*) FROM FakturiranjeVrstePoslaZaglavlja WHERE Naziv = "
+                                 "'Test S servis'")
+                  .toInt(),
+              0);
 }
 
 } // namespace

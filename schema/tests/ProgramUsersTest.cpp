@@ -45,12 +45,13 @@ const struct Tajna {
     {"RadneOrganizacije", "parametarWebApiKey_eRacun",
      "INSERT INTO RadneOrganizacije (Naziv, parametarWebApiKey_eRacun) VALUES ('R2', 'tajna')"},
     {"POSIzvozLogini", "pwd", "INSERT INTO POSIzvozLogini (name, pwd) VALUES ('x', 'tajna')"},
+    {"FakturiranjeDjelatnici", "Faksimil_LozinkaZaUkljucenje",
+     "INSERT INTO FakturiranjeDjelatnici (Ime, Faksimil_LozinkaZaUkljucenje) VALUES ('D', 'tajna')"},
 };
 
-// Columns whose names read like a credential but that every user needs: flags, and the
-// facsimile password that the program checks on the user's own screen.
-const QStringList kNisuTajne = {"eracunftp_passive", "fisnoviencodedecodepass",
-                                "faksimil_lozinkazaukljucenje"};
+// Columns whose names read like a credential but that every user needs: flags. (The clerks'
+// facsimile password is withheld: the server checks a typed one against its digest.)
+const QStringList kNisuTajne = {"eracunftp_passive", "fisnoviencodedecodepass"};
 
 ado::ConnectionParams params(const QString& db, const QString& user = {}, const QString& password = {}) {
     ado::ConnectionParams p = testsupport::clusterParams(db);

@@ -385,7 +385,8 @@ TEST_F(Composition, TheSalesRegistersOfANewInstallationAreOnTheirTabs) {
           "actProizvodnjaDjelatnici", "actRecepcijaDjelatnici", "actSkladisnoDjelatnici",
           "actFakturiranjeDokumenti", "actNabavaDokumenti", "actProizvodnjaDokumenti",
           "actSkladisnoDokumenti", "actFakturiranjeJediniceMjere", "actFakturiranjeKlasifikatori",
-          "actFakturiranjeObracuniPDVa", "actFakturiranjeVrstePosla", "actPOSMaticniPodaciRobaAtributi"})
+          "actFakturiranjeObracuniPDVa", "actFakturiranjeVrstePosla", "actPOSMaticniPodaciRobaAtributi",
+          "actFisKatalog", "actPosFisKatalog"})
         EXPECT_TRUE(vrpca().omogucena(akcija)) << akcija;
 }
 
