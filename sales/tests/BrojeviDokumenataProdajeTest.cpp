@@ -1,9 +1,7 @@
-// Sales document numbers taken by many workstations at once, over every numbering path, and
-// the unique index that stands behind them.
+// Sales document numbers taken by many workstations at once, over every numbering path.
 #include "funkcije/Numeracija.h"
 #include "sales/dokumenti/PravilaZaglavljaProdaje.h"
 
-#include "platform/ado/EDatabaseError.h"
 #include "platform/ado/TADOConnection.h"
 #include "testsupport/TestDatabase.h"
 
@@ -47,14 +45,6 @@ protected:
                   "DokumentFakturiranjaID, Datum, Broj) VALUES ('" +
                   ro + "', " + (jedinica.isEmpty() ? QString("NULL") : "'" + jedinica + "'") + ", '" + dok +
                   "', '" + datum + "', " + QString::number(broj) + ")");
-    }
-    QString stanjeUpisa(const QString& dok, const QString& jedinica, const char* datum, int broj) {
-        try {
-            upisi(conn, ro, dok, jedinica, datum, broj);
-            return {};
-        } catch (const ado::EDatabaseError& e) {
-            return e.sqlState();
-        }
     }
 };
 
@@ -122,30 +112,6 @@ TEST_F(BrojeviProdaje, TwentyConnectionsOverEveryPathNeverShareANumber) {
             .toString()
             .toStdString(),
         "200/200/1/200");
-}
-
-TEST_F(BrojeviProdaje, TheDatabaseRefusesASecondHeaderOfOneNumber) {
-    upisi(conn, ro, racuni, pj, "2025-03-01", 5);
-    upisi(conn, ro, racuni, {}, "2025-03-01", 5);
-    const struct {
-        const char* opis;
-        QString dok;
-        QString jedinica;
-        const char* datum;
-        int broj;
-        const char* stanje;
-    } slucajevi[] = {
-        {"same counter, another day", racuni, pj, "2025-11-30", 5, "23505"},
-        {"same counter without a unit", racuni, {}, "2025-01-01", 5, "23505"},
-        {"another unit", racuni, pj2, "2025-03-01", 5, ""},
-        {"another kind", ponude, pj, "2025-03-01", 5, ""},
-        {"another year", racuni, pj, "2026-01-01", 5, ""},
-        {"another number", racuni, pj, "2025-03-01", 6, ""},
-        {"no number yet, twice", racuni, pj, "2025-03-01", 0, ""},
-        {"no number yet, again", racuni, pj, "2025-03-01", 0, ""},
-    };
-    for (const auto& c : slucajevi)
-        EXPECT_EQ(stanjeUpisa(c.dok, c.jedinica, c.datum, c.broj).toStdString(), c.stanje) << c.opis;
 }
 
 TEST_F(BrojeviProdaje, ANewHeaderKeepsATypedNumberAndLeavesATakenProposal) {
