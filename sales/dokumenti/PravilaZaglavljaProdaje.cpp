@@ -87,8 +87,7 @@ int PravilaZaglavljaProdaje::Prenumeriraj(const KljucBroja& k) const {
         return q.ExecSQL();
     };
     // Two steps, as one header may take the number another one leaves: the new numbers are
-    // written negated first (below every document number), then turned, so no header ever
-    // carries another's number.
+    // written negated first (below the numbers the unique index watches), then turned.
     int promijenjeno = 0;
     framework::UTransakciji(conn_, [&] {
         promijenjeno = izvrsi(

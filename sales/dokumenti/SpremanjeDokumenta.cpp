@@ -1,6 +1,7 @@
 #include "sales/dokumenti/SpremanjeDokumenta.h"
 
 #include "framework/Upit.h"
+#include "platform/ado/EDatabaseError.h"
 #include "platform/ado/TADOConnection.h"
 
 #include <QDateTime>
@@ -120,11 +121,25 @@ SpremljeniDokument spremi(ado::TADOConnection& conn, const NoviDokumentProdaje& 
     return rezultat;
 }
 
+constexpr int kPokusajaUpisa = 5;
+
 } // namespace
 
 SpremljeniDokument SpremiDokumentProdaje(ado::TADOConnection& conn, const NoviDokumentProdaje& d,
                                          const QList<NovaStavkaProdaje>& stavke) {
-    return spremi(conn, d, stavke);
+    // A header of the same number that a user typed by hand on a screen meanwhile: the unique
+    // index refuses this one, and the next attempt numbers past it. Inside the caller's
+    // transaction the caller decides.
+    if (conn.InTransaction())
+        return spremi(conn, d, stavke);
+    for (int i = 1;; ++i) {
+        try {
+            return spremi(conn, d, stavke);
+        } catch (const ado::EDatabaseError& e) {
+            if (e.sqlState() != QLatin1String("23505") || i >= kPokusajaUpisa)
+                throw;
+        }
+    }
 }
 
 } // namespace sales
