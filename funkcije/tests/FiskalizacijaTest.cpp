@@ -197,16 +197,18 @@ TEST_F(Fiskalizacija, UnfiscalizedReceiptsAreCounted) {
         {"b5", "31", true, 2026, "'jir'"}, // fiscalized, not closed
         {"b6", "33", true, 2026, "NULL"},  // kind without a register mark
     };
+    int broj = 0; // each document its own number
     for (const Dokument& d : dokumenti) {
         const char* p = d.placeno ? "0" : "NULL";
         conn.Execute(
             QString(
                 "INSERT INTO FakturiranjeZaglavlja (ID, Broj, RadnaOrganizacijaID, PoslovnaJedinicaID, "
                 "DokumentFakturiranjaID, Datum, Godina, FisJIR, Gotovina, Kartice, Kredit, Cekovi, Ostalo) "
-                "VALUES ('%1', 1, '%2', '%3', '%4', '%5-02-01', %5, %6, 10, 0, 0, 0, %7)")
+                "VALUES ('%1', %8, '%2', '%3', '%4', '%5-02-01', %5, %6, 10, 0, 0, 0, %7)")
                 .arg(g(d.id), g("01"), g("11"), g(d.vrsta))
                 .arg(d.godina)
-                .arg(d.jir, p));
+                .arg(d.jir, p)
+                .arg(++broj));
     }
     EXPECT_EQ(BrojNefiskaliziranihRacuna(conn, k("01"), "Fakturiranje", {}, {}, {}, 0), 2);
     EXPECT_EQ(BrojNefiskaliziranihRacuna(conn, k("01"), "Fakturiranje", {}, k("31"), {}, 0), 1);

@@ -47,11 +47,12 @@ protected:
                   g(zaglavlje(primka, datum, broj)) + ", " + g(r.isEmpty() ? roba : r) + ", 1, " + kolicina +
                   ", " + cijena + ", " + kolicina + ") RETURNING ID");
     }
+    int brojIzlaza = 0; // each delivery note its own number, in the order written
     QString izlaz(const QString& kolicina, const QString& r = {}) {
         return id(
             "INSERT INTO FakturiranjeStavke (ZaglavljeID, RobaID, RedniBroj, IzlaznaKolicina) VALUES (" +
-            g(zaglavlje(otpremnica, "2025-02-01", 1)) + ", " + g(r.isEmpty() ? roba : r) + ", 1, " +
-            kolicina + ") RETURNING ID");
+            g(zaglavlje(otpremnica, "2025-02-01", ++brojIzlaza)) + ", " + g(r.isEmpty() ? roba : r) +
+            ", 1, " + kolicina + ") RETURNING ID");
     }
     QString red(const QString& stavka) {
         return conn

@@ -77,9 +77,9 @@ protected:
         X = roba("Kruh");
         Y = roba("Pogača");
         Z = roba("Lepinja");
-        kupnja(ulaz, K, "2023-03-01", 1, "4.00");
-        kupnja(ulaz, K, "2023-05-01", 1, "6.00");
-        kupnja(ulaz, K, "2023-05-01", 2, "5.00"); // same day: the higher number is the latest
+        kupnja(ulaz, K, "2023-03-01", 2, "4.00");
+        kupnja(ulaz, K, "2023-05-01", 3, "6.00");
+        kupnja(ulaz, K, "2023-05-01", 4, "5.00"); // same day: the higher number is the latest
         kupnja(popust, K, "2023-05-20", 3, "99"); // a discount record is no purchase
         kupnja(izlaz, K, "2023-05-21", 4, "77");  // nor is an outgoing document
         kupnja(ulaz, K2, "2022-12-31", 1, "7.50");

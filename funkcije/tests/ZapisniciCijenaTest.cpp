@@ -57,14 +57,15 @@ protected:
         usluga = novi("INSERT INTO FakturiranjeRoba (Naziv, Usluga) VALUES ('Dostava', 1)");
     }
 
+    int broj = 0; // each header its own number
     QString zaglavlje(const QString& vrsta, const QString& datum, double popust1 = 0, double popust2 = 0) {
-        return novi(
-            QString(
-                "INSERT INTO FakturiranjeZaglavlja (RadnaOrganizacijaID, PoslovnaJedinicaID, "
-                "DokumentFakturiranjaID, Datum, Broj, Popust1, Popust2) VALUES (%1, %2, %3, '%4', 1, %5, %6)")
-                .arg(lit(ro), lit(pj), lit(vrsta), datum)
-                .arg(popust1)
-                .arg(popust2));
+        return novi(QString("INSERT INTO FakturiranjeZaglavlja (RadnaOrganizacijaID, PoslovnaJedinicaID, "
+                            "DokumentFakturiranjaID, Datum, Broj, Popust1, Popust2) VALUES (%1, %2, %3, "
+                            "'%4', %7, %5, %6)")
+                        .arg(lit(ro), lit(pj), lit(vrsta), datum)
+                        .arg(popust1)
+                        .arg(popust2)
+                        .arg(++broj));
     }
 
     // A sales item: quantity, amount with VAT, list price without and with VAT, fee, VAT and PNP %.

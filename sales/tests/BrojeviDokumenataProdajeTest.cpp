@@ -2,6 +2,7 @@
 // the unique index that stands behind them.
 #include "funkcije/Numeracija.h"
 #include "sales/dokumenti/PravilaZaglavljaProdaje.h"
+#include "sales/dokumenti/SpremanjeDokumenta.h"
 
 #include "platform/ado/EDatabaseError.h"
 #include "platform/ado/TADOConnection.h"
@@ -9,6 +10,7 @@
 
 #include <QDateTime>
 #include <atomic>
+#include <chrono>
 #include <gtest/gtest.h>
 #include <memory>
 #include <thread>
@@ -146,6 +148,46 @@ TEST_F(BrojeviProdaje, TheDatabaseRefusesASecondHeaderOfOneNumber) {
     };
     for (const auto& c : slucajevi)
         EXPECT_EQ(stanjeUpisa(c.dok, c.jedinica, c.datum, c.broj).toStdString(), c.stanje) << c.opis;
+}
+
+// Another workstation writes the counter's next number by hand while a whole-document save is
+// under way: the database refuses the save's first attempt, and the save takes the number after.
+TEST_F(BrojeviProdaje, ASaveRefusedForATakenNumberRetriesWithTheNext) {
+    upisi(conn, ro, racuni, pj, "2025-06-01", 5);
+    auto rucno = testsupport::newConnection();
+    rucno->BeginTrans();
+    upisi(*rucno, ro, racuni, pj, "2025-06-01", 6); // not committed yet: the save still counts 5 + 1
+    auto sprema = testsupport::newConnection();
+    const QString pid = sprema->ExecuteScalar("SELECT pg_backend_pid()").toString();
+    NoviDokumentProdaje d;
+    d.kljuc = {racuni, ro, pj, {2025, 6, 1}};
+    d.korisnik = "test";
+    SpremljeniDokument spremljeni;
+    std::string greska;
+    std::thread nit([&] {
+        try {
+            spremljeni = SpremiDokumentProdaje(*sprema, d, {});
+        } catch (const std::exception& e) {
+            greska = e.what();
+        }
+    });
+    // The save's first header waits on the uncommitted one of the same number.
+    for (int i = 0;
+         i < 1000 &&
+         conn.ExecuteScalar("SELECT count(*) FROM pg_locks WHERE NOT granted AND pid = " + pid).toInt() == 0;
+         ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    rucno->CommitTrans();
+    nit.join();
+    EXPECT_EQ(greska, "");
+    EXPECT_EQ(spremljeni.broj, 7);
+    EXPECT_EQ(
+        conn.ExecuteScalar("SELECT string_agg(Broj::text, ',' ORDER BY Broj) FROM FakturiranjeZaglavlja "
+                           "WHERE RadnaOrganizacijaID = '" +
+                           ro + "'")
+            .toString()
+            .toStdString(),
+        "5,6,7");
 }
 
 TEST_F(BrojeviProdaje, ANewHeaderKeepsATypedNumberAndLeavesATakenProposal) {

@@ -104,14 +104,16 @@ protected:
                      lit(drugi) + ", '2020-01-01', " + lit(skupina) + ")");
     }
 
-    // A header of the kind with one item: 2 pieces (input: 4) of the goods at 8.00 net.
+    // A header of the kind, each with its own number, with one item: 2 pieces (input: 4) of the
+    // goods at 8.00 net.
+    int broj = 0;
     QString dokument(const QString& dok, const QString& kupac, const QString& roba,
-                     const QString& status = {}, int broj = 1) {
+                     const QString& status = {}) {
         const QString z =
             novi("INSERT INTO FakturiranjeZaglavlja (RadnaOrganizacijaID, PoslovnaJedinicaID, "
                  "DokumentFakturiranjaID, Datum, "
                  "Broj, PoslovniPartnerID, StatusKnjizenjaID) VALUES (" +
-                 lit(ro) + ", " + lit(pj) + ", " + lit(dok) + ", '2026-03-05', " + QString::number(broj) +
+                 lit(ro) + ", " + lit(pj) + ", " + lit(dok) + ", '2026-03-05', " + QString::number(++broj) +
                  ", " + lit(kupac) + ", (SELECT ID FROM StatusiKnjizenja WHERE Oznaka = " +
                  (status.isEmpty() ? QString("NULL") : "'" + status + "'") + "))");
         db().Execute(

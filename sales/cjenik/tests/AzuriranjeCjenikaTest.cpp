@@ -70,11 +70,14 @@ protected:
                 "ValutaID, Datum, Vazeci) VALUES ('%1', '%2', '%3', '%4', %5)")
                 .arg(ro, pj, valuta, datum, vazeci ? "1" : "0"));
     }
-    // A document item priced b without VAT and g with, on a record of the date.
+    // A document item priced b without VAT and g with, on a record of the date (each record its
+    // own number).
+    int broj = 0;
     QString stavka(const char* datum, double b, double g) {
-        const QString z = id("INSERT INTO FakturiranjeZaglavlja (RadnaOrganizacijaID, PoslovnaJedinicaID, "
-                             "DokumentFakturiranjaID, Datum, Broj) VALUES ('" +
-                             ro + "', '" + pj + "', '" + vrsta + "', '" + datum + "', 1)");
+        const QString z =
+            id("INSERT INTO FakturiranjeZaglavlja (RadnaOrganizacijaID, PoslovnaJedinicaID, "
+               "DokumentFakturiranjaID, Datum, Broj) VALUES ('" +
+               ro + "', '" + pj + "', '" + vrsta + "', '" + datum + "', " + QString::number(++broj) + ")");
         return id(
             QString("INSERT INTO FakturiranjeStavke (ZaglavljeID, RedniBroj, RobaID, ProdajnaCijenaBezPDVa, "
                     "ProdajnaCijenaSPDVom) VALUES ('%1', 1, '%2', %3, %4)")
