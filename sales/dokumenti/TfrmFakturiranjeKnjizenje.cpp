@@ -542,6 +542,12 @@ TfrmFakturiranjeKnjizenje::TfrmFakturiranjeKnjizenje(QWidget* owner, const QStri
        [this] { framework::Guard([this] { eCijenaSRabatomIznosExit(); }); });
 
     // Commands.
+    // The inherited document commands under the sales form's own captions.
+    mnuStornirajDokument->setText(QStringLiteral("Storniraj dokument / Storno računa za predujam"));
+    mnuKopirajDokumentUNovi->setText(QStringLiteral("Kopiraj dokument u novi dokument"));
+    mnuPreracunZbogKorekcije->setText(QStringLiteral("Preračunaj dokument zbog korekcije prodajnih cijena"));
+    mnuKonacniRacunKodStornoPredujma->setText(
+        QStringLiteral("Generiraj konačni račun iz dokumenta storno predujma"));
     mnuOsvjeziZaglavljeDokumenta = mnuKnjizi->addAction(QStringLiteral("Osvježi zaglavlje dokumenta"));
     On(mnuOsvjeziZaglavljeDokumenta, &QAction::triggered, this,
        [this] { mnuOsvjeziZaglavljeDokumentaClick(); });
