@@ -88,6 +88,7 @@ public:
     // Beside the goods: "..." (the goods list of the header, as typed) and "Pregled pozicija"
     // (where the goods were put on input documents of the entity).
     QPushButton* lbRoba;
+    framework::TDBEdit* dbeOsnovnaCijenaIzCjenika;
     QPushButton* btnPregledPozicija;
     ado::TADOQuery* qPregledPozicija;
     ado::TADOQuery* qFakturira;

@@ -299,12 +299,13 @@ TfrmFakturiranjeKnjizenje::TfrmFakturiranjeKnjizenje(QWidget* owner, const QStri
         ->addRow(QStringLiteral("Tečaj:"), btnTecajZaglavlje);
     On(btnTecajZaglavlje, &QPushButton::clicked, this, [this] { UnosTecajaIValute(true); });
     // The delivery date and the fiscal number explain themselves when their captions are clicked.
-    PomocNatpisa(meDatum,
-                 QStringLiteral("Datum DVO/isporuke/obavljene usluge/otpreme\r\n"
-                                "---------------------------------------------------------\r\n"
-                                "Ovaj podatak koristimo kod dokumenata klase Računi\r\n"
-                                "To je Datum Dužničko Vjerovničkog Odnosa.\r\n"
-                                "Ako postoji izvorni dokument npr. Otpremnica, uzima se sa izvornog dokumenata"));
+    PomocNatpisa(
+        meDatum,
+        QStringLiteral("Datum DVO/isporuke/obavljene usluge/otpreme\r\n"
+                       "---------------------------------------------------------\r\n"
+                       "Ovaj podatak koristimo kod dokumenata klase Računi\r\n"
+                       "To je Datum Dužničko Vjerovničkog Odnosa.\r\n"
+                       "Ako postoji izvorni dokument npr. Otpremnica, uzima se sa izvornog dokumenata"));
     PomocNatpisa(dbeFiskalniBroj,
                  QStringLiteral("Od 1.1.2026 stupa na snagu novi Zakon o fiskalizaciji\r\n"
                                 "---------------------------------------------------------\r\n"
@@ -542,6 +543,12 @@ TfrmFakturiranjeKnjizenje::TfrmFakturiranjeKnjizenje(QWidget* owner, const QStri
        [this] { framework::Guard([this] { eCijenaSRabatomIznosExit(); }); });
 
     // Commands.
+    // The inherited document commands under the sales form's own captions.
+    mnuStornirajDokument->setText(QStringLiteral("Storniraj dokument / Storno računa za predujam"));
+    mnuKopirajDokumentUNovi->setText(QStringLiteral("Kopiraj dokument u novi dokument"));
+    mnuPreracunZbogKorekcije->setText(QStringLiteral("Preračunaj dokument zbog korekcije prodajnih cijena"));
+    mnuKonacniRacunKodStornoPredujma->setText(
+        QStringLiteral("Generiraj konačni račun iz dokumenta storno predujma"));
     mnuOsvjeziZaglavljeDokumenta = mnuKnjizi->addAction(QStringLiteral("Osvježi zaglavlje dokumenta"));
     On(mnuOsvjeziZaglavljeDokumenta, &QAction::triggered, this,
        [this] { mnuOsvjeziZaglavljeDokumentaClick(); });

@@ -7,6 +7,8 @@
 #include "platform/ado/TADOQuery.h"
 #include "sales/dokumenti/SpremanjeDokumenta.h"
 
+#include <QDateTime>
+
 namespace sales::servis {
 
 using framework::Izvrsi;
@@ -181,6 +183,23 @@ QString PravilaRadnogNaloga::UpozorenjeStanja(const QString& naziv, const QStrin
            QStringLiteral("\r\n\r\nodlazi u minus: ") + broj(novo) + QLatin1Char(' ') + jedinicaMjere +
            QStringLiteral("\r\n\r\nUkupno stanje zaliha na svim poslovnim jedinicama: ") + broj(stanje) +
            QLatin1Char(' ') + jedinicaMjere;
+}
+
+QString PravilaRadnogNaloga::TekstVremenaZavrsetka(const QVariant& vrijeme) {
+    if (vrijeme.isNull() || !vrijeme.isValid())
+        return {};
+    return vrijeme.toDateTime().time().toString(QStringLiteral("hh:mm"));
+}
+
+std::optional<QVariant> PravilaRadnogNaloga::VrijemeZavrsetka(const QString& tekst, const QDate& dan) {
+    QString t = tekst;
+    t.remove(QLatin1Char(' ')).remove(QLatin1Char('_'));
+    if (t.isEmpty() || t == QLatin1String(":"))
+        return QVariant();
+    const QTime vrijeme = QTime::fromString(t, QStringLiteral("H:mm"));
+    if (!vrijeme.isValid())
+        return std::nullopt;
+    return QVariant(QDateTime(dan, vrijeme));
 }
 
 } // namespace sales::servis

@@ -4,6 +4,9 @@
 
 #include <QDate>
 #include <QString>
+#include <QVariant>
+
+#include <optional>
 
 namespace ado {
 class TADOConnection;
@@ -80,6 +83,12 @@ public:
     static QString UpozorenjeStanja(const QString& naziv, const QString& oznaka,
                                     const QString& kataloskaOznaka, const QString& jedinicaMjere,
                                     double stanje, double kolicina);
+
+    // The completion time as it is shown and typed ("hh:mm"), and the value a typed time
+    // stores: null for an empty time, the time on the given day (the order's date) otherwise;
+    // no value when the text is not a time of the day.
+    static QString TekstVremenaZavrsetka(const QVariant& vrijeme);
+    static std::optional<QVariant> VrijemeZavrsetka(const QString& tekst, const QDate& dan);
 
 private:
     ado::TADOConnection& conn_;

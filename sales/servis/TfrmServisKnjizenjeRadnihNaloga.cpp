@@ -26,6 +26,7 @@
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
@@ -192,6 +193,32 @@ TfrmServisKnjizenjeRadnihNaloga::TfrmServisKnjizenjeRadnihNaloga(QWidget* owner,
     lePeriodDostave =
         Lookup(pnlZaglavljaUnos, dsZaglavlja, "PeriodDostaveID",
                "Način dostave:", {"SELECT ID, Oznaka, Naziv FROM ProizvodnjaPeriodiDostave ORDER BY Naziv"});
+    // The completion time, typed as "hh:mm"; a complete or cleared time goes into the row.
+    {
+        auto* red = new QWidget(pnlZaglavljaUnos);
+        auto* l = new QHBoxLayout(red);
+        l->setContentsMargins(0, 0, 0, 0);
+        l->addWidget(new QLabel(QStringLiteral("Vrijeme završetka:"), red));
+        meVrijemeZavrsetka = new QLineEdit(red);
+        meVrijemeZavrsetka->setObjectName(QStringLiteral("meVrijemeZavrsetka"));
+        meVrijemeZavrsetka->setInputMask(QStringLiteral("90:00;_"));
+        l->addWidget(meVrijemeZavrsetka);
+        l->addStretch();
+        Row(pnlZaglavljaUnos, red);
+    }
+    On(meVrijemeZavrsetka, &QLineEdit::textEdited, this, [this] {
+        const std::optional<QVariant> v = PravilaRadnogNaloga::VrijemeZavrsetka(
+            meVrijemeZavrsetka->text(),
+            qZaglavlja->Active() ? qZaglavlja->FieldByName("Datum").AsDate() : QDate());
+        if (!v || !qZaglavlja->Active())
+            return;
+        if (!ado::InEditModes(qZaglavlja->State())) {
+            if (qZaglavlja->IsEmpty())
+                return;
+            qZaglavlja->Edit();
+        }
+        qZaglavlja->FieldByName("DostavnoVrijeme").SetValue(*v);
+    });
     // The day buttons of the two dates: today, a day on, a day back.
     auto gumbi = [this](const char* polje, QPushButton*& danas, QPushButton*& plus, QPushButton*& minus) {
         auto* red = new QWidget(pnlZaglavljaUnos);
@@ -398,6 +425,8 @@ void TfrmServisKnjizenjeRadnihNaloga::osvjeziOpise() {
     const QString partner = ima ? qZaglavlja->FieldByName("PoslovniPartnerID").AsString() : QString();
     const QString predmet = ima ? qZaglavlja->FieldByName("PredmetRadnogNalogaID").AsString() : QString();
     auto& conn = *qZaglavlja->Connection();
+    meVrijemeZavrsetka->setText(PravilaRadnogNaloga::TekstVremenaZavrsetka(
+        ima ? qZaglavlja->FieldByName("DostavnoVrijeme").Value() : QVariant()));
     lblPoslovniPartnerPodaci->setText(
         partner.isEmpty()
             ? QString()

@@ -36,6 +36,7 @@ public:
     framework::TKWLookupEdit* lePredmetRadnogNaloga;
     framework::TKWLookupEdit* lePoNalogu;
     framework::TKWLookupEdit* lePeriodDostave;
+    QLineEdit* meVrijemeZavrsetka;
     framework::TDBEdit* dbeNaTemelju;
     framework::TDBEdit* dbeSerijskiBroj;
     framework::TDBEdit* dbeUlazniDokumentBroj;

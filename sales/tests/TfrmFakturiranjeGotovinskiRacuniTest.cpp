@@ -931,3 +931,44 @@ TEST_F(CashInvoiceForm, GoodsOnAnItemAlreadyTaxInPriceEndWithTheGrossPrice) {
     EXPECT_DOUBLE_EQ(s("IzlaznaCijena").AsFloat(), 12.5);
     EXPECT_DOUBLE_EQ(s("IzlazniIznos").AsFloat(), 12.5);
 }
+
+// The goods' price from the unit's valid sales price list stands beside the item as its base price,
+// shown only; goods without a price list show 0.
+TEST_F(CashInvoiceForm, BasePriceFromThePriceListOfTheUnit) {
+    // The other cases of this fixture sell without a price list.
+    struct Pocisti {
+        ~Pocisti() {
+            db().Execute("DELETE FROM FakturiranjeProdajniCjenikStavke; DELETE FROM "
+                         "FakturiranjeProdajniCjenikZaglavlja; DELETE FROM ValuteTecajevi");
+        }
+    } pocisti;
+    const QString euro =
+        id("INSERT INTO Valute (Naziv, Oznaka, TroslovnaOznaka) VALUES ('Euro', '€', 'EUR') RETURNING ID");
+    db().Execute("INSERT INTO ValuteTecajevi (ValutaID, OdDatuma, DoDatuma) VALUES ('" + euro +
+                 "', '2023-01-01', '2099-12-31')");
+    const QString cjenik = id("INSERT INTO FakturiranjeProdajniCjenikZaglavlja (RadnaOrganizacijaID, "
+                              "PoslovnaJedinicaID, ValutaID, Datum, Vazeci) VALUES ('" +
+                              ro + "', '" + pj + "', '" + euro + "', '2024-01-01', 1) RETURNING ID");
+    db().Execute("INSERT INTO FakturiranjeProdajniCjenikStavke (ZaglavljeID, RobaID, RedniBroj, Cijena, "
+                 "CijenaSPDV, NabavnaCijena) VALUES ('" +
+                 cjenik + "', '" + vijak + "', 1, 8.4, 10.5, 7)");
+    const QString matica =
+        id("INSERT INTO FakturiranjeRoba (Naziv, CijenaEuro) VALUES ('Matica', 3) RETURNING ID");
+    open();
+    seam.answer(QMessageBox::Yes, "Molimo vas potvrdu unesenog pologa!");
+    seam.answer(QMessageBox::No, "spremiti kao inicijalni polog?");
+    prviRacun("50");
+    ASSERT_TRUE(ado::InEditModes(form->qStavke->State()));
+    EXPECT_TRUE(form->dbeOsnovnaCijenaIzCjenika->isReadOnly());
+    struct Slucaj {
+        QString roba;
+        double osnovna;
+    };
+    for (const Slucaj& c : {Slucaj{vijak, 8.4}, Slucaj{matica, 0}}) {
+        SCOPED_TRACE(c.roba.toStdString());
+        set(s("RobaID"), c.roba);
+        EXPECT_DOUBLE_EQ(s("IzlaznaCijenaCjenik").AsFloat(), c.osnovna);
+        EXPECT_DOUBLE_EQ(form->dbeOsnovnaCijenaIzCjenika->text().replace(',', '.').toDouble(), c.osnovna)
+            << form->dbeOsnovnaCijenaIzCjenika->text().toStdString();
+    }
+}

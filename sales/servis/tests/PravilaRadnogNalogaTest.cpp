@@ -5,6 +5,8 @@
 #include "PrimjerNaloga.h"
 #include "framework/Upit.h"
 
+#include <QDateTime>
+
 namespace sales::servis::test {
 namespace {
 
@@ -104,6 +106,37 @@ TEST_F(PravilaNaloga, StatusMovesOfTheCommands) {
     EXPECT_EQ(PravilaRadnogNaloga::ProvjeriZakljucivanje({2026, 12, 1}), "");
     EXPECT_EQ(PravilaRadnogNaloga::ProvjeriKnjizenje("Prodaja"), "Klasa nisu računi.");
     EXPECT_EQ(PravilaRadnogNaloga::ProvjeriKnjizenje("Računi"), "");
+}
+
+TEST(PravilaRadnogNaloga, CompletionTimeAsTypedAndAsShown) {
+    const QDate dan(2026, 3, 2);
+    struct Slucaj {
+        const char* tekst;
+        bool ispravno;
+        QVariant vrijednost;
+    };
+    const Slucaj slucajevi[] = {
+        {"14:30", true, QDateTime(dan, QTime(14, 30))},
+        {" 9:05", true, QDateTime(dan, QTime(9, 5))},
+        {"00:00", true, QDateTime(dan, QTime(0, 0))},
+        {"23:59", true, QDateTime(dan, QTime(23, 59))},
+        {"", true, QVariant()},
+        {"  :  ", true, QVariant()},
+        {"__:__", true, QVariant()},
+        {"24:00", false, {}},
+        {"12:60", false, {}},
+        {"12:  ", false, {}},
+    };
+    for (const Slucaj& c : slucajevi) {
+        const std::optional<QVariant> v = PravilaRadnogNaloga::VrijemeZavrsetka(c.tekst, dan);
+        ASSERT_EQ(v.has_value(), c.ispravno) << c.tekst;
+        if (c.ispravno) {
+            EXPECT_EQ(v->isNull(), c.vrijednost.isNull()) << c.tekst;
+            EXPECT_EQ(v->toDateTime(), c.vrijednost.toDateTime()) << c.tekst;
+        }
+    }
+    EXPECT_EQ(PravilaRadnogNaloga::TekstVremenaZavrsetka(QVariant()), "");
+    EXPECT_EQ(PravilaRadnogNaloga::TekstVremenaZavrsetka(QDateTime(QDate(2026, 3, 1), QTime(7, 5))), "07:05");
 }
 
 TEST(PravilaRadnogNaloga, StockWarningOnlyBelowZero) {

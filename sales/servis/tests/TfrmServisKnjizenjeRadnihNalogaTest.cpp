@@ -24,6 +24,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTest>
 
 using namespace framework;
 
@@ -397,6 +398,33 @@ TEST_F(WorkOrderForm, DayButtonsOfTheTwoDates) {
         c.gumb->click();
         EXPECT_EQ(z(c.polje).AsDate(), c.poslije) << c.polje << " " << c.prije.toString().toStdString();
     }
+}
+
+// The completion time is typed as "hh:mm", kept as a time of the day, shown again when the order
+// is read back, and cleared to none.
+TEST_F(WorkOrderForm, CompletionTimeIsTypedKeptAndShownAgain) {
+    open();
+    key(Qt::Key_Plus);
+    set(z("PredmetRadnogNalogaID"), predmet);
+    set(z("PoslovniPartnerID"), partner);
+    set(z("FakturiraID"), djelatnik);
+    form->meVrijemeZavrsetka->setFocus();
+    form->meVrijemeZavrsetka->setCursorPosition(0);
+    QTest::keyClicks(form->meVrijemeZavrsetka, "1430");
+    ASSERT_EQ(form->meVrijemeZavrsetka->text(), "14:30");
+    EXPECT_EQ(z("DostavnoVrijeme").AsDateTime(), QDateTime(QDate::currentDate(), QTime(14, 30)));
+    key(Qt::Key_F12);
+    ASSERT_EQ(form->qZaglavlja->State(), ado::dsBrowse) << seam.lastText().toStdString();
+    const QString id = z("ID").AsString();
+    EXPECT_EQ(stored("to_char(DostavnoVrijeme, 'HH24:MI')", id).toString(), "14:30");
+    form->qZaglavlja->Close();
+    form->qZaglavlja->Open();
+    EXPECT_EQ(form->meVrijemeZavrsetka->text(), "14:30");
+    form->meVrijemeZavrsetka->selectAll();
+    QTest::keyClick(form->meVrijemeZavrsetka, Qt::Key_Delete);
+    key(Qt::Key_F12);
+    ASSERT_EQ(form->qZaglavlja->State(), ado::dsBrowse) << seam.lastText().toStdString();
+    EXPECT_TRUE(stored("DostavnoVrijeme", id).isNull());
 }
 
 TEST_F(WorkOrderForm, StoredDescriptionsArePickedAndAddedOnANewLine) {
