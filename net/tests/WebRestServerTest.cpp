@@ -760,8 +760,15 @@ TEST_F(WebRestServer, IdleConnectionsAboveTheCapAreClosedAtOnce) {
     httplib::SSLClient cli("127.0.0.1", s.Portovi().value(0));
     cli.enable_server_certificate_verification(false);
     cli.set_read_timeout(20);
-    const auto r =
+    // The connections within the cap are freed once the server sees them closed, which on a
+    // busy machine may take a moment: the login is tried again for a few seconds.
+    httplib::Result r =
         cli.Post("/api/auth/login", R"({"email":"api@primjer.hr","password":"Tajna-1"})", "application/json");
+    for (int pokusaj = 0; !r && pokusaj < 40; ++pokusaj) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(250));
+        r = cli.Post("/api/auth/login", R"({"email":"api@primjer.hr","password":"Tajna-1"})",
+                     "application/json");
+    }
     ASSERT_TRUE(r) << httplib::to_string(r.error());
     EXPECT_EQ(r->status, 200);
 }

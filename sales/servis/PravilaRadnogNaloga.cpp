@@ -38,21 +38,35 @@ Odbijanje PravilaRadnogNaloga::ProvjeriSpremanje(const NalogZaProvjeru& n) const
 int PravilaRadnogNaloga::Prenumeriraj(const KljucBroja& k) const {
     const QString jedinica = k.poslovnaJedinicaID.isEmpty() ? QStringLiteral("PoslovnaJedinicaID IS NULL")
                                                             : QStringLiteral("PoslovnaJedinicaID = :pj");
-    ado::TADOQuery q(nullptr, QStringLiteral("qPrenumeriraj"));
-    q.SetConnection(&conn_);
-    q.SQL.SetText(QStringLiteral("UPDATE FakturiranjeZaglavlja z SET Broj = n.RedniBroj FROM (SELECT ID, "
-                                 "row_number() OVER (ORDER BY Broj, Datum, ID) AS RedniBroj "
-                                 "FROM FakturiranjeZaglavlja WHERE DokumentFakturiranjaID = :dok "
-                                 "AND RadnaOrganizacijaID = :ro AND ") +
-                  jedinica +
-                  QStringLiteral(" AND year(Datum) = :godina) n "
-                                 "WHERE z.ID = n.ID AND z.Broj IS DISTINCT FROM n.RedniBroj"));
-    q.Parameters.ParamByName("dok").SetValue(GuidParametar(k.dokumentID));
-    q.Parameters.ParamByName("ro").SetValue(GuidParametar(k.radnaOrganizacijaID));
-    if (ado::TParameter* p = q.Parameters.FindParam("pj"))
-        p->SetValue(GuidParametar(k.poslovnaJedinicaID));
-    q.Parameters.ParamByName("godina").SetValue(k.datum.year());
-    return q.ExecSQL();
+    const QString uvjet = QStringLiteral(" FROM FakturiranjeZaglavlja WHERE DokumentFakturiranjaID = :dok "
+                                         "AND RadnaOrganizacijaID = :ro AND ") +
+                          jedinica + QStringLiteral(" AND year(Datum) = :godina");
+    const auto izvrsi = [&](const QString& sql) {
+        ado::TADOQuery q(nullptr, QStringLiteral("qPrenumeriraj"));
+        q.SetConnection(&conn_);
+        q.SQL.SetText(sql);
+        q.Parameters.ParamByName("dok").SetValue(GuidParametar(k.dokumentID));
+        q.Parameters.ParamByName("ro").SetValue(GuidParametar(k.radnaOrganizacijaID));
+        if (ado::TParameter* p = q.Parameters.FindParam("pj"))
+            p->SetValue(GuidParametar(k.poslovnaJedinicaID));
+        q.Parameters.ParamByName("godina").SetValue(k.datum.year());
+        return q.ExecSQL();
+    };
+    // Two steps, as one order may take the number another one leaves: the new numbers are
+    // written negated first (below the numbers the unique index watches), then turned.
+    int promijenjeno = 0;
+    framework::UTransakciji(conn_, [&] {
+        promijenjeno = izvrsi(QStringLiteral("UPDATE FakturiranjeZaglavlja z SET Broj = -n.RedniBroj FROM "
+                                             "(SELECT ID, row_number() OVER (ORDER BY Broj, Datum, ID) AS "
+                                             "RedniBroj") +
+                              uvjet +
+                              QStringLiteral(") n WHERE z.ID = n.ID AND z.Broj IS DISTINCT FROM "
+                                             "n.RedniBroj"));
+        if (promijenjeno > 0)
+            izvrsi(QStringLiteral("UPDATE FakturiranjeZaglavlja z SET Broj = -z.Broj FROM (SELECT ID") +
+                   uvjet + QStringLiteral(" AND Broj < 0) n WHERE z.ID = n.ID"));
+    });
+    return promijenjeno;
 }
 
 NapravljeniRacun PravilaRadnogNaloga::NapraviRacun(const ZahtjevRacuna& z) const {
