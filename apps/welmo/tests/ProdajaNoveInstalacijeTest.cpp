@@ -30,6 +30,7 @@
 
 #include <QComboBox>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -359,6 +360,7 @@ TEST_F(ProdajaNoveInstalacije, FromAnEmptyDatabaseToAnInvoiceAndAClosedCashInvoi
         EXPECT_EQ(
             jedno("SELECT upper(FakturiraID::text) FROM FakturiranjeZaglavlja WHERE ID = '" + racun + "'"),
             ana.mid(1, 36));
+        EXPECT_EQ(f->labNefiskaliziranih->text(), "Nefiskaliziranih računa: 1");
         f->close();
     }
 }
