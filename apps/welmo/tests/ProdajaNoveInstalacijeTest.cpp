@@ -4,6 +4,7 @@
 // invoice kind and goods with a classifier, then saves an invoice and closes a cash invoice
 // (left unfiscalized, the unit having no certificate).
 #include "apps/welmo/Sesija.h"
+#include "apps/welmo/tests/DatotekaKonstanti.h"
 #include "framework/Guard.h"
 #include "framework/ShellHooks.h"
 #include "framework/TDBEdit.h"
@@ -84,10 +85,7 @@ protected:
         korisnik(administrator(), kLozinka);
         db().Execute("ALTER DATABASE \"" + testsupport::suiteDatabaseName() + "\" OWNER TO \"" +
                      administrator() + "\"");
-        const QString beside = QCoreApplication::applicationDirPath() + "/constantvalues.ini";
-        QFile::remove(beside);
-        ASSERT_TRUE(
-            QFile::copy(qEnvironmentVariable("WELMO_SOURCE_DIR") + "/shell/constantvalues.ini", beside));
+        ASSERT_TRUE(postaviDatotekuKonstanti());
         QDir().mkpath(QCoreApplication::applicationDirPath() + "/izvjestaji");
     }
     void SetUp() override {
