@@ -3,6 +3,7 @@
 // own window), the first entity with its form of organisation, and the main window of the
 // same run with the modules' tabs and the shell's own commands.
 #include "apps/welmo/Sesija.h"
+#include "apps/welmo/tests/DatotekaKonstanti.h"
 #include "framework/TDBEdit.h"
 #include "framework/TDBNavigator.h"
 #include "framework/TKWLookupEdit.h"
@@ -58,10 +59,7 @@ protected:
         korisnik(administrator(), kLozinka);
         db().Execute("ALTER DATABASE \"" + testsupport::suiteDatabaseName() + "\" OWNER TO \"" +
                      administrator() + "\"");
-        const QString beside = QCoreApplication::applicationDirPath() + "/constantvalues.ini";
-        QFile::remove(beside);
-        ASSERT_TRUE(
-            QFile::copy(qEnvironmentVariable("WELMO_SOURCE_DIR") + "/shell/constantvalues.ini", beside));
+        ASSERT_TRUE(postaviDatotekuKonstanti());
         QDir().mkpath(QCoreApplication::applicationDirPath() + "/izvjestaji");
     }
     void SetUp() override { rtl::resetHooks(); }

@@ -1,0 +1,364 @@
+// A new installation sells without any row written behind the program's back: offscreen, from
+// an empty database, the first administrator enters through the forms the business entity,
+// a business unit, a clerk with identifier and OIB, the register's fiscal mark on the cash
+// invoice kind and goods with a classifier, then saves an invoice and closes a cash invoice
+// (left unfiscalized, the unit having no certificate).
+#include "apps/welmo/Sesija.h"
+#include "apps/welmo/tests/DatotekaKonstanti.h"
+#include "framework/Guard.h"
+#include "framework/ShellHooks.h"
+#include "framework/TDBEdit.h"
+#include "framework/TDBNavigator.h"
+#include "framework/TfrmInheritAzuriranje.h"
+#include "framework/TfrmPorukaInputBroj.h"
+#include "platform/ado/TADOQuery.h"
+#include "platform/rtl/Hook.h"
+#include "sales/TfrmFakturiranjeDjelatnici.h"
+#include "sales/TfrmFakturiranjeRobaUsluge.h"
+#include "sales/TfrmMaticniPoslovniPartneri.h"
+#include "sales/TfrmPoslovneJedinice.h"
+#include "sales/TfrmSkladisnoDokumenti.h"
+#include "sales/dokumenti/TfrmFakturiranjeGotovinskiRacuni.h"
+#include "sales/dokumenti/TfrmFakturiranjeKnjizenje.h"
+#include "sales/dokumenti/TfrmFakturiranjeKnjizenjeNacinPlacanja.h"
+#include "sales/dokumenti/TfrmIzborPOSDjelatnika.h"
+#include "shell/IzborAutorizacijaKorisnika.h"
+#include "shell/frmRadnaOrganizacija.h"
+#include "shell/ribbon/Ribbon.h"
+#include "shell/tests/ShellTestDb.h"
+#include "testsupport/NeutralneKuke.h"
+#include "testsupport/ScriptedDialogs.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+using namespace shelltest;
+using framework::Guard;
+
+namespace {
+
+const QString kLozinka = "Prvi-1";
+
+QString administrator() {
+    static const QString ime = uloga("admin");
+    return ime;
+}
+
+QString jedno(const QString& upit) {
+    return db().ExecuteScalar(upit).toString();
+}
+
+// The braced upper-case ID the forms' lookups hold.
+QString idIz(const QString& tablica, const QString& uvjet) {
+    return jedno("SELECT '{' || upper(ID::text) || '}' FROM " + tablica + " WHERE " + uvjet);
+}
+
+void upisi(QWidget& forma, const QString& polje, const QString& tekst) {
+    auto* e = forma.findChild<framework::TDBEdit*>("edt" + polje);
+    ASSERT_TRUE(e) << polje.toStdString();
+    e->setFocus();
+    e->selectAll();
+    e->insert(tekst);
+    e->UpdateRecord();
+}
+
+void postavi(ado::TField& f, const QVariant& v) {
+    Guard([&] { f.SetValue(v); });
+}
+
+void tipka(framework::TfrmInheritZaglavljaStavke& f, int k) {
+    Guard([&] {
+        int dolje = k;
+        f.FormKeyDown(dolje, Qt::NoModifier);
+        f.FormKeyUp(k, Qt::NoModifier);
+    });
+}
+
+} // namespace
+
+class ProdajaNoveInstalacije : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        korisnik(administrator(), kLozinka);
+        db().Execute("ALTER DATABASE \"" + testsupport::suiteDatabaseName() + "\" OWNER TO \"" +
+                     administrator() + "\"");
+        ASSERT_TRUE(postaviDatotekuKonstanti());
+        QDir().mkpath(QCoreApplication::applicationDirPath() + "/izvjestaji");
+    }
+    void SetUp() override {
+        rtl::resetHooks();
+        dialogs.allowUnscriptedNotices(true);
+    }
+    void TearDown() override {
+        sesija.reset();
+        testsupport::postaviNeutralneKuke();
+    }
+
+    // Every message shown so far, for a failure's report.
+    std::string poruke() const {
+        QStringList t;
+        for (const auto& p : dialogs.shown())
+            t << p.text;
+        return t.join(" | ").toStdString();
+    }
+    // Goods going below zero stock: the user goes on, and the administrator authorizes it.
+    void dozvoliMinus() {
+        dialogs.answer(QMessageBox::Yes, "Želite ipak dozvoliti izdavanje ove robe?");
+        dialogs.onDialog([](QDialog& d) {
+            auto* dlg = dynamic_cast<shell::TfrmIzborAutorizacijaKorisnika*>(&d);
+            EXPECT_TRUE(dlg);
+            if (!dlg)
+                return int(QDialog::Rejected);
+            dlg->show();
+            dlg->edtPass->setText(kLozinka);
+            dlg->btnIzaberi->click();
+            return dlg->result();
+        });
+    }
+    ribbon::Ribbon& vrpca() { return *sesija->glavniProzor().ribbonTabs(); }
+
+    // The window the ribbon command opened among the main window's windows.
+    template <class T> T* otvori(const char* akcija) {
+        EXPECT_TRUE(vrpca().izvrsi(akcija)) << akcija;
+        for (QWidget* w : framework::shellHooks().OtvoreneForme())
+            if (auto* f = qobject_cast<T*>(w))
+                return f;
+        return nullptr;
+    }
+
+    testsupport::ScriptedDialogs dialogs;
+    Postavke ini;
+    std::unique_ptr<welmo::Sesija> sesija;
+};
+
+TEST_F(ProdajaNoveInstalacije, FromAnEmptyDatabaseToAnInvoiceAndAClosedCashInvoiceThroughTheForms) {
+    ASSERT_EQ(jedno("SELECT count(*) FROM RadneOrganizacije").toInt(), 0);
+
+    // The entity, in the register the first run's chooser opens: its OIB, in the VAT system,
+    // fiscalization checked from the start of the year.
+    dialogs.onShownDialog([&](QDialog& d) {
+        auto& izbor = dynamic_cast<shell::TfrmRadnaOrganizacija&>(d);
+        dialogs.onDialog([&](QDialog& r) {
+            auto& registar = dynamic_cast<framework::TfrmInheritAzuriranje&>(r);
+            registar.show();
+            registar.dbnPC->Button(framework::nbInsert)->click();
+            upisi(registar, "Naziv", "Dućan d.o.o.");
+            upisi(registar, "PorezniBroj", "94577403194");
+            postavi(registar.qMain->FieldByName("OblikRadneOrganizacijeID"),
+                    idIz("ObliciRadnihOrganizacija", "Naziv = 'Poduzeće'"));
+            postavi(registar.qMain->FieldByName("USustavuPDVa"), 1);
+            postavi(registar.qMain->FieldByName("DatumPrimjeneFiskalizacije"),
+                    QDate(QDate::currentDate().year(), 1, 1));
+            registar.dbnPC->Button(framework::nbPost)->click();
+            EXPECT_EQ(registar.qMain->State(), ado::dsBrowse) << poruke();
+            registar.close();
+            return int(QDialog::Rejected);
+        });
+        izbor.btnAzuriranje->click();
+        ASSERT_TRUE(izbor.odaberi(idIz("RadneOrganizacije", "Naziv = 'Dućan d.o.o.'")));
+        izbor.btnPotvrdi->click();
+    });
+    sesija = std::make_unique<welmo::Sesija>(
+        QStringList{ini.sw(), "/login", administrator(), kLozinka, "/nobg"}, false);
+    sesija->glavniProzor().FormShow();
+    sesija->glavniProzor().show(); // the windows the ribbon opens are shown inside it
+    ASSERT_TRUE(sesija->glavniProzor().prijavljen());
+    const QString ro = idIz("RadneOrganizacije", "Naziv = 'Dućan d.o.o.'");
+    ASSERT_FALSE(ro.isEmpty());
+
+    // A business unit selling with its premises mark.
+    {
+        auto* f = otvori<sales::TfrmPoslovneJedinice>("actFakturiranjePoslovneJedinice");
+        ASSERT_TRUE(f);
+        f->dbnCommand->Button(framework::nbInsert)->click();
+        ASSERT_EQ(f->qMain->State(), ado::dsInsert);
+        upisi(*f, "Naziv", "Dućan Ilica");
+        upisi(*f, "Oznaka", "1");
+        upisi(*f, "FiskalnaOznakaPJ", "PP1");
+        postavi(f->qMain->FieldByName("Prodaja"), 1);
+        f->chkBezFizickeAdrese->setChecked(true);
+        upisi(*f, "FisOstaliTipPoslovnogProstora", "Internet trgovina");
+        f->dbnPC->Button(framework::nbPost)->click();
+        ASSERT_EQ(f->qMain->State(), ado::dsBrowse) << poruke();
+        // Its premises and working hours reported as registered.
+        dialogs.answer(QMessageBox::Yes, "Želite potvrditi prijavu poslovnog prostora?");
+        f->btnPoslovniProstorClick();
+        f->btnRadnoVrijemeClick();
+        EXPECT_FALSE(f->qMain->FieldByName("FisDatumVrijemeSlanja").IsNull()) << poruke();
+        f->close();
+    }
+    const QString pj = idIz("FakturiranjePoslovneJedinice", "Naziv = 'Dućan Ilica'");
+    ASSERT_FALSE(pj.isEmpty());
+
+    // The unit becomes the entity's default for sales.
+    bool subjektOtvoren = false;
+    dialogs.onDialog([&](QDialog& r) {
+        auto& registar = dynamic_cast<framework::TfrmInheritAzuriranje&>(r);
+        registar.show();
+        subjektOtvoren = true;
+        EXPECT_EQ(registar.qMain->FieldByName("Naziv").AsString(), "Dućan d.o.o.");
+        registar.dbnCommand->Button(framework::nbEdit)->click();
+        postavi(registar.qMain->FieldByName("ProdajaDefaultPoslovnaJedinicaID"), pj);
+        registar.dbnPC->Button(framework::nbPost)->click();
+        EXPECT_EQ(registar.qMain->State(), ado::dsBrowse) << poruke();
+        registar.close();
+        return int(QDialog::Rejected);
+    });
+    EXPECT_TRUE(vrpca().izvrsi("actRadneOrganizacije"));
+    ASSERT_TRUE(subjektOtvoren);
+    ASSERT_EQ(idIz("RadneOrganizacije", "ProdajaDefaultPoslovnaJedinicaID IS NOT NULL"), ro);
+
+    // The clerk who issues the documents.
+    {
+        auto* f = otvori<sales::TfrmFakturiranjeDjelatnici>("actFakturiranjeDjelatnici");
+        ASSERT_TRUE(f);
+        f->dbnCommand->Button(framework::nbInsert)->click();
+        upisi(*f, "Ime", "Ana");
+        upisi(*f, "Naziv", "Ana Anić");
+        upisi(*f, "Oznaka", "AA");
+        upisi(*f, "OIB", "12345678903");
+        upisi(*f, "Identifikator", "7");
+        f->dbnPC->Button(framework::nbPost)->click();
+        ASSERT_EQ(f->qMain->State(), ado::dsBrowse) << poruke();
+        f->close();
+    }
+
+    // The register's fiscal mark on the cash invoices' kind, and another on the invoices'.
+    {
+        auto* f = otvori<sales::TfrmSkladisnoDokumenti>("actFakturiranjeDokumenti");
+        ASSERT_TRUE(f);
+        for (const auto& [vrsta, oznaka] : {std::pair{"Gotovinski računi", "1"}, {"Računi", "2"}}) {
+            ASSERT_TRUE(f->qMain->Locate("Naziv", QString::fromUtf8(vrsta), {})) << vrsta;
+            f->dbnCommand->Button(framework::nbEdit)->click();
+            upisi(*f, "FiskalnaOznakaBlagajne", oznaka);
+            f->dbnPC->Button(framework::nbPost)->click();
+            ASSERT_EQ(f->qMain->State(), ado::dsBrowse) << poruke();
+        }
+        f->close();
+    }
+
+    // Goods: a piece, classified as goods, 25 % VAT, 10 EUR without it.
+    {
+        auto* f = otvori<sales::TfrmFakturiranjeRobaUsluge>("actFakturiranjeRoba");
+        ASSERT_TRUE(f);
+        f->Pitaj = [](const QString&) { return true; };
+        f->dbnCommand->Button(framework::nbInsert)->click();
+        ASSERT_EQ(f->qMain->State(), ado::dsInsert);
+        upisi(*f, "Naziv", "Vijak");
+        postavi(f->qMain->FieldByName("JedinicaMjereID"),
+                idIz("FakturiranjeJediniceMjere", "Oznaka = 'KOM'"));
+        postavi(f->qMain->FieldByName("KlasifikatorID"), idIz("FakturiranjeKlasifikatori", "Naziv = 'Roba'"));
+        postavi(f->qMain->FieldByName("PorezNaDodanuVrijednostID"),
+                idIz("PoreziNaDodanuVrijednostZaglavlja", "Oznaka = 'PDV25'"));
+        postavi(f->qMain->FieldByName("CijenaEuro"), 10);
+        f->dbnPC->Button(framework::nbPost)->click();
+        ASSERT_EQ(f->qMain->State(), ado::dsBrowse) << poruke();
+        f->close();
+    }
+    const QString vijak = idIz("FakturiranjeRoba", "Naziv = 'Vijak'");
+
+    // The buyer of the invoice.
+    {
+        auto* f = otvori<sales::TfrmMaticniPoslovniPartneri>("actFakturiranjePoslovniPartneri");
+        ASSERT_TRUE(f);
+        f->dbnCommand->Button(framework::nbInsert)->click();
+        upisi(*f, "Naziv1", "Kupac d.d.");
+        upisi(*f, "PorezniBroj", "69435151530");
+        f->dbnPC->Button(framework::nbPost)->click();
+        ASSERT_EQ(f->qMain->State(), ado::dsBrowse) << poruke();
+        f->close();
+    }
+    const QString kupac = idIz("PoslovniPartneri", "Naziv1 = 'Kupac d.d.'");
+    EXPECT_EQ(jedno("SELECT k.Naziv FROM FakturiranjeRoba r JOIN FakturiranjeKlasifikatori k ON k.ID = "
+                    "r.KlasifikatorID WHERE r.Naziv = 'Vijak'"),
+              "Roba");
+    const QString ana = idIz("FakturiranjeDjelatnici", "Ime = 'Ana'");
+
+    // An invoice saved with its item.
+    {
+        auto* f = otvori<sales::TfrmFakturiranjeKnjizenje>("actFakturiranjeRacuni");
+        ASSERT_TRUE(f);
+        tipka(*f, Qt::Key_Plus);
+        ASSERT_EQ(f->qZaglavlja->State(), ado::dsInsert) << poruke();
+        postavi(f->qZaglavlja->FieldByName("PoslovniPartnerID"), kupac);
+        postavi(f->qZaglavlja->FieldByName("FakturiraID"), ana);
+        postavi(f->qZaglavlja->FieldByName("NacinPlacanjaID"),
+                idIz("FakturiranjeNaciniPlacanja", "Naziv = 'Gotovina'"));
+        tipka(*f, Qt::Key_F12);
+        ASSERT_EQ(f->qZaglavlja->State(), ado::dsBrowse) << poruke();
+        const QString racun = f->qZaglavlja->FieldByName("ID").AsString();
+        ASSERT_TRUE(ado::InEditModes(f->qStavke->State()));
+        postavi(f->qStavke->FieldByName("RobaID"), vijak);
+        postavi(f->qStavke->FieldByName("IzlaznaKolicina"), 3);
+        dozvoliMinus();
+        tipka(*f, Qt::Key_F12);
+        ASSERT_EQ(f->qStavke->State(), ado::dsBrowse) << poruke();
+        EXPECT_EQ(jedno("SELECT Broj || '/' || IznosUkupnoPotrazuje FROM FakturiranjeZaglavlja WHERE ID = '" +
+                        racun + "'"),
+                  "1/37.5000");
+        f->close();
+    }
+
+    // The cash invoice: the clerk identifies, the first receipt of the day takes its float,
+    // one item, paid in cash and closed; no certificate, so it stays unfiscalized.
+    {
+        dialogs.onDialog([](QDialog& d) {
+            auto* izbor = dynamic_cast<sales::TfrmIzborPOSDjelatnika*>(&d);
+            EXPECT_TRUE(izbor);
+            if (!izbor)
+                return int(QDialog::Rejected);
+            izbor->show();
+            izbor->edtIdentifikator->setText("7");
+            izbor->btnPotvrdi->click();
+            return izbor->result();
+        });
+        auto* f = otvori<sales::TfrmFakturiranjeGotovinskiRacuni>("actFakturiranjeGotovinskiiRacuni");
+        ASSERT_TRUE(f) << poruke();
+        // The kind the command asks for is not a cash one in a new installation: the user
+        // picks the cash invoices in the form's list of kinds.
+        const int gotovinski = f->cmbFilter->findText("Gotovinski računi");
+        ASSERT_GE(gotovinski, 0);
+        f->cmbFilter->setCurrentIndex(gotovinski);
+        emit f->cmbFilter->activated(gotovinski);
+        tipka(*f, Qt::Key_Plus);
+        ASSERT_EQ(f->qZaglavlja->State(), ado::dsInsert) << poruke();
+        dialogs.onDialog([](QDialog& d) {
+            auto* polog = dynamic_cast<framework::TfrmPorukaInputBroj*>(&d);
+            EXPECT_TRUE(polog);
+            if (polog)
+                polog->edtPoruka->setText("0");
+            return int(QDialog::Accepted);
+        });
+        tipka(*f, Qt::Key_F12);
+        ASSERT_EQ(f->qZaglavlja->State(), ado::dsBrowse) << poruke();
+        const QString racun = f->qZaglavlja->FieldByName("ID").AsString();
+        ASSERT_TRUE(ado::InEditModes(f->qStavke->State()));
+        postavi(f->qStavke->FieldByName("RobaID"), vijak);
+        postavi(f->qStavke->FieldByName("IzlaznaKolicina"), 2);
+        dozvoliMinus();
+        tipka(*f, Qt::Key_F12);
+        ASSERT_EQ(f->qStavke->State(), ado::dsBrowse) << poruke();
+        dialogs.onDialog([](QDialog& d) {
+            auto* p = dynamic_cast<sales::TfrmFakturiranjeKnjizenjeNacinPlacanja*>(&d);
+            EXPECT_TRUE(p);
+            if (p)
+                p->btnPotvrdiClick();
+            return d.result();
+        });
+        tipka(*f, Qt::Key_F10);
+        EXPECT_EQ(jedno("SELECT (SELECT Oznaka FROM StatusiKnjizenja WHERE ID = StatusKnjizenjaID) || '/' || "
+                        "Gotovina || '/' || FiskalniBroj || '/' || coalesce(FisJIR, '-') FROM "
+                        "FakturiranjeZaglavlja WHERE ID = '" +
+                        racun + "'"),
+                  "Z/25.0000/1/-")
+            << poruke();
+        EXPECT_EQ(
+            jedno("SELECT upper(FakturiraID::text) FROM FakturiranjeZaglavlja WHERE ID = '" + racun + "'"),
+            ana.mid(1, 36));
+        EXPECT_EQ(f->labNefiskaliziranih->text(), "Nefiskaliziranih računa: 1");
+        f->close();
+    }
+}
