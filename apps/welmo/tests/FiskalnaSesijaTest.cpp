@@ -28,6 +28,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTemporaryDir>
 
 using namespace shelltest;
@@ -152,8 +153,9 @@ protected:
         form = w;
         return w;
     }
-    void upisi(QWidget& f, const QString& stupac, const QString& tekst) {
-        auto* e = f.findChild<QLineEdit*>(stupac);
+    // A field of the page the user sees, typed in.
+    void upisi(QWidget& stranica, const QString& stupac, const QString& tekst) {
+        auto* e = stranica.findChild<QLineEdit*>(stupac);
         ASSERT_TRUE(e) << stupac.toStdString();
         e->setText(tekst);
     }
@@ -189,11 +191,27 @@ TEST_F(FiskalnaSesija, CashInvoiceOfAFreshInstallationGetsTheServicesJir) {
     // The fiscal service settings, typed into the general settings form.
     auto* postavke = dynamic_cast<admin::TfrmPostavkeOpce*>(otvori("TfrmPostavkeOpce"));
     ASSERT_TRUE(postavke);
-    upisi(*postavke, "FisSOAP_URL", fake.url());
-    upisi(*postavke, "FisSOAP_Port", QString::number(fake.port()));
-    upisi(*postavke, "FisSOAP_Action", fake.action());
-    upisi(*postavke, "FisSOAP_Timeout", "5000");
-    upisi(*postavke, "FisSOAP_CAFile", pki.serviceCaPem);
+    auto* stranice = postavke->findChild<QTabWidget*>();
+    ASSERT_TRUE(stranice);
+    int fiskalizacija = -1;
+    for (int i = 0; i < stranice->count(); ++i)
+        if (stranice->tabText(i) == "Fiskalizacija")
+            fiskalizacija = i;
+    ASSERT_GE(fiskalizacija, 0);
+    ASSERT_TRUE(stranice->isTabVisible(fiskalizacija));
+    stranice->setCurrentIndex(fiskalizacija);
+    QWidget& stranica = *stranice->widget(fiskalizacija);
+    upisi(stranica, "FisSOAP_URL", fake.url());
+    upisi(stranica, "FisSOAP_Port", QString::number(fake.port()));
+    upisi(stranica, "FisSOAP_Action", fake.action());
+    upisi(stranica, "FisSOAP_Timeout", "5000");
+    upisi(stranica, "FisSOAP_CAFile", pki.serviceCaPem);
+    // With WELMO_SCREENSHOT_DIR set, the filled page as a picture for docs/.
+    if (const QString slike = qEnvironmentVariable("WELMO_SCREENSHOT_DIR"); !slike.isEmpty()) {
+        postavke->resize(760, 720);
+        QApplication::processEvents();
+        postavke->grab().save(slike + "/admin-opce-postavke-fiskalizacija.png");
+    }
     postavke->btnPotvrdi->click();
     ASSERT_EQ(postavke->result(), QDialog::Accepted) << seam.lastText().toStdString();
 
