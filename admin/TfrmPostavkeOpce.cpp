@@ -92,6 +92,8 @@ const QList<Stranica> kStranice = {
         {"FisSOAP_Port", "- Port:", VrstaPolja::Broj},
         {"FisSOAP_Action", "- Action:", VrstaPolja::Tekst},
         {"FisSOAP_Timeout", "- Timeout: (ms)", VrstaPolja::Broj}}},
+      {"Sigurna veza:",
+       {{"FisSOAP_CAFile", "Datoteka izdavatelja certifikata servisa (CA, PEM):", VrstaPolja::Tekst}}},
       {"Ostale postavke:",
        {{"FisTrenutnoArhiviranjeXMLuZIP", "Trenutno arhiviranje XML-a:", VrstaPolja::DaNe},
         {"FisAdresaRutera", "Adresa routera:", VrstaPolja::Tekst},

@@ -1,0 +1,279 @@
+// A real session fiscalizes: the program's composition on a fresh database, the fiscal service
+// settings typed into the general settings form, the unit's certificate into the unit's form,
+// a cash invoice closed through the cash invoice form, and the JIR the service over loopback
+// HTTPS answered stored in the receipt's header. Nothing here touches the fiscal object: the
+// session loads what the forms saved.
+#include "admin/TfrmPostavkeOpce.h"
+#include "apps/welmo/Sesija.h"
+#include "framework/FormRegistry.h"
+#include "framework/Guard.h"
+#include "framework/TDBEdit.h"
+#include "framework/TfrmInheritAzuriranje.h"
+#include "framework/TfrmPorukaInputBroj.h"
+#include "platform/ado/TADOQuery.h"
+#include "platform/rtl/Hook.h"
+#include "sales/TfrmPoslovneJedinice.h"
+#include "sales/dokumenti/TfrmFakturiranjeGotovinskiRacuni.h"
+#include "sales/dokumenti/TfrmFakturiranjeKnjizenjeNacinPlacanja.h"
+#include "shell/frmMain.h"
+#include "shell/tests/ShellTestDb.h"
+#include "testsupport/NeutralneKuke.h"
+#include "testsupport/ScriptedDialogs.h"
+#include "testsupport/fakes/FakeFiscalService.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTemporaryDir>
+
+using namespace shelltest;
+using Fake = testsupport::FakeFiscalService;
+
+namespace {
+
+QString lit(const QString& t) {
+    return sql(t);
+}
+
+// The receipt's progress dialog closes by itself after a clean answer; after an error the
+// cashier closes it.
+void pustiDijalog(testsupport::ScriptedDialogs& seam) {
+    seam.onShownDialog([](QDialog& d) {
+        QElapsedTimer t;
+        t.start();
+        while (d.isVisible() && t.elapsed() < 30000)
+            QApplication::processEvents(QEventLoop::AllEvents, 10);
+        if (d.isVisible())
+            d.reject();
+    });
+}
+
+} // namespace
+
+class FiskalnaSesija : public ::testing::Test {
+protected:
+    // An entity fiscalizing with the test authority's certificate, one unit without a
+    // certificate yet, the cash document kind, a clerk, VAT 25 % and goods at 12,50 with VAT.
+    void SetUp() override {
+        const auto& pki = testsupport::FiscalTestPki::get();
+        ime = uloga("fiskalna");
+        db().Execute("DELETE FROM FakturiranjeStavke; DELETE FROM FakturiranjeZaglavlja; DELETE FROM "
+                     "FakturiranjeNamjene; DELETE FROM StatusiKnjizenja");
+        db().Execute("INSERT INTO StatusiKnjizenja (Oznaka, Naziv) VALUES ('Z', 'Zaključen dokument')");
+        ro = subjekt("Fisk");
+        db().Execute("UPDATE RadneOrganizacije SET PorezniBroj = " + lit(pki.clientOib) +
+                     ", DatumPrimjeneFiskalizacije = '2020-01-01', USustavuPDVa = 1, "
+                     "ProdajaRokPlacanjaDana = '15', RobnoNeProvjeravajOdlazakRobeUMinus = 1 WHERE ID = " +
+                     lit(ro));
+        pj = noviId("INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, Naziv, Oznaka, Prodaja, "
+                    "FiskalnaOznakaPJ, FisOznakaSlijednosti, FisDatumVrijemeSlanja, "
+                    "FisDatumVrijemePrijaveNovogRadnogVremena, FisPutanjaZahtjevXML, FisPutanjaOdgovorXML) "
+                    "VALUES (" +
+                    lit(ro) + ", 'Dućan', 'D', 1, 'PJ1', 'P', now(), now(), " +
+                    lit(dir.filePath("zahtjevi")) + ", " + lit(dir.filePath("odgovori")) + ") RETURNING ID");
+        db().Execute("UPDATE RadneOrganizacije SET ProdajaDefaultPoslovnaJedinicaID = " + lit(pj) +
+                     " WHERE ID = " + lit(ro));
+        const QString klasa = noviId(
+            "INSERT INTO FakturiranjeKlaseDokumenata (Naziv) VALUES ('Gotovinski računi') RETURNING ID");
+        db().Execute("INSERT INTO FakturiranjeDokumenti (Naziv, KlasaID, Izlazni, FiskalnaOznakaBlagajne) "
+                     "VALUES ('Računi krajnja potrošnja', " +
+                     lit(klasa) + ", 1, '7')");
+        djelatnik =
+            noviId("INSERT INTO FakturiranjeDjelatnici (RadnaOrganizacijaID, Ime, Naziv, Identifikator, "
+                   "OIB, Oznaka) VALUES (" +
+                   lit(ro) + ", 'Ana', 'Ana', '7', '12345678903', 'AN') RETURNING ID");
+        db().Execute("INSERT INTO FakturiranjeNamjene (Naziv, Oporezivo, PorezUCijeni) VALUES "
+                     "('Neoporezivo', 0, 0), ('Porez je u cijeni', 1, 1), ('Porez nije u cijeni', 1, 0)");
+        const QString pdv =
+            noviId("INSERT INTO PoreziNaDodanuVrijednostZaglavlja (Oznaka, Naziv) VALUES ('25', "
+                   "'PDV 25%') RETURNING ID");
+        db().Execute("INSERT INTO PoreziNaDodanuVrijednostStavke (ZaglavljeID, OdDatuma, Stopa) VALUES (" +
+                     lit(pdv) + ", '2013-01-01', 25)");
+        db().Execute("ALTER TABLE FakturiranjeRoba ADD COLUMN IF NOT EXISTS Cijena numeric(19, 4), "
+                     "ADD COLUMN IF NOT EXISTS CijenaEuro numeric(19, 4)");
+        vijak = noviId("INSERT INTO FakturiranjeRoba (Naziv, Cijena, CijenaEuro, PorezNaDodanuVrijednostID) "
+                       "VALUES ('Vijak', 75.345, 10, " +
+                       lit(pdv) + ") RETURNING ID");
+        const int uid = korisnik(ime, "Fisk-1");
+        postavke(uid, ro, QString());
+        db().Execute(QString("UPDATE Prava SET VazniMaticniIFiskalniPodaci = 1 WHERE UserID = %1").arg(uid));
+        QString prodaja =
+            db().ExecuteScalar("SELECT '{' || upper(ID::text) || '}' FROM Moduli WHERE Naziv = 'Prodaja'")
+                .toString();
+        if (prodaja.isEmpty())
+            prodaja = modul("Prodaja", "PRO", 1);
+        db().Execute(
+            QString("INSERT INTO PravaModuli (UserID, ModulID, Pristup, Pregled, Dodavanje, Izmjena, "
+                    "Brisanje) VALUES (%1, %2, 1, 1, 1, 1, 1)")
+                .arg(uid)
+                .arg(sql(prodaja)));
+        db().Execute(
+            "UPDATE PostavkeOpce SET FisSOAP_URL = NULL, FisSOAP_Port = NULL, FisSOAP_Action = NULL, "
+            "FisSOAP_CAFile = NULL, FisTimeoutZatvaranjaForme = 0");
+        // The unit's certificate folder as the installer lays it: the issuer's certificate and
+        // the service's answer-signing certificate.
+        certifikati = dir.filePath("certifikati");
+        QDir().mkpath(certifikati);
+        QFile::copy(pki.clientPfx, certifikati + "/fiskal.pfx");
+        QFile::copy(pki.serviceCertPem, certifikati + "/fiskalcis.pem");
+        QDir().mkpath(QCoreApplication::applicationDirPath() + "/izvjestaji");
+    }
+    void TearDown() override {
+        if (form)
+            delete form.data();
+        sesija.reset();
+        testsupport::postaviNeutralneKuke();
+    }
+
+    void pokreni() {
+        if (form)
+            delete form.data();
+        sesija.reset();
+        testsupport::postaviNeutralneKuke();
+        rtl::resetHooks();
+        delete shell::GlobalniParametri;
+        shell::GlobalniParametri = nullptr;
+        delete shell::GlobalniDatabaseIpAdresa;
+        shell::GlobalniDatabaseIpAdresa = nullptr;
+        sesija =
+            std::make_unique<welmo::Sesija>(QStringList{ini.sw(), "/login", ime, "Fisk-1", "/nobg"}, false);
+        sesija->glavniProzor().FormShow();
+        ASSERT_TRUE(sesija->glavniProzor().prijavljen());
+    }
+    QWidget* otvori(const QString& klasa, const QString& filter = {}) {
+        framework::FormArgs args;
+        args.Modul = "Prodaja";
+        args.VrijednostFiltera = filter;
+        QWidget* w = sesija->registar().create(klasa, nullptr, args);
+        form = w;
+        return w;
+    }
+    // A field of the page the user sees, typed in.
+    void upisi(QWidget& stranica, const QString& stupac, const QString& tekst) {
+        auto* e = stranica.findChild<QLineEdit*>(stupac);
+        ASSERT_TRUE(e) << stupac.toStdString();
+        e->setText(tekst);
+    }
+    void upisiPolje(QWidget& f, const QString& stupac, const QString& tekst) {
+        auto* e = f.findChild<framework::TDBEdit*>("edt" + stupac);
+        ASSERT_TRUE(e) << stupac.toStdString();
+        e->setFocus();
+        e->selectAll();
+        e->insert(tekst);
+        e->UpdateRecord();
+    }
+    void key(sales::TfrmFakturiranjeGotovinskiRacuni& f, int k) {
+        framework::Guard([&] {
+            int down = k;
+            f.FormKeyDown(down, Qt::NoModifier);
+            f.FormKeyUp(k, Qt::NoModifier);
+        });
+    }
+
+    QTemporaryDir dir;
+    QString certifikati, ime, ro, pj, djelatnik, vijak;
+    testsupport::ScriptedDialogs seam;
+    Fake fake;
+    Postavke ini;
+    std::unique_ptr<welmo::Sesija> sesija;
+    QPointer<QWidget> form;
+};
+
+TEST_F(FiskalnaSesija, CashInvoiceOfAFreshInstallationGetsTheServicesJir) {
+    const auto& pki = testsupport::FiscalTestPki::get();
+    pokreni();
+
+    // The fiscal service settings, typed into the general settings form.
+    auto* postavke = dynamic_cast<admin::TfrmPostavkeOpce*>(otvori("TfrmPostavkeOpce"));
+    ASSERT_TRUE(postavke);
+    auto* stranice = postavke->findChild<QTabWidget*>();
+    ASSERT_TRUE(stranice);
+    int fiskalizacija = -1;
+    for (int i = 0; i < stranice->count(); ++i)
+        if (stranice->tabText(i) == "Fiskalizacija")
+            fiskalizacija = i;
+    ASSERT_GE(fiskalizacija, 0);
+    ASSERT_TRUE(stranice->isTabVisible(fiskalizacija));
+    stranice->setCurrentIndex(fiskalizacija);
+    QWidget& stranica = *stranice->widget(fiskalizacija);
+    upisi(stranica, "FisSOAP_URL", fake.url());
+    upisi(stranica, "FisSOAP_Port", QString::number(fake.port()));
+    upisi(stranica, "FisSOAP_Action", fake.action());
+    upisi(stranica, "FisSOAP_Timeout", "5000");
+    upisi(stranica, "FisSOAP_CAFile", pki.serviceCaPem);
+    // With WELMO_SCREENSHOT_DIR set, the filled page as a picture for docs/.
+    if (const QString slike = qEnvironmentVariable("WELMO_SCREENSHOT_DIR"); !slike.isEmpty()) {
+        postavke->resize(760, 720);
+        QApplication::processEvents();
+        postavke->grab().save(slike + "/admin-opce-postavke-fiskalizacija.png");
+    }
+    postavke->btnPotvrdi->click();
+    ASSERT_EQ(postavke->result(), QDialog::Accepted) << seam.lastText().toStdString();
+
+    // The unit's certificate, typed into the unit's form.
+    auto* jedinice = dynamic_cast<sales::TfrmPoslovneJedinice*>(otvori("TfrmPoslovneJedinice"));
+    ASSERT_TRUE(jedinice);
+    jedinice->show();
+    QApplication::setActiveWindow(jedinice);
+    ASSERT_TRUE(jedinice->qMain->Locate("ID", pj));
+    framework::Guard([&] { jedinice->qMain->Edit(); });
+    upisiPolje(*jedinice, "FisPutanjaCertifikat", certifikati);
+    upisiPolje(*jedinice, "FisCertifikatFile", "fiskal.pfx");
+    jedinice->edtLozinkaCertifikata->setText(pki.clientPassword);
+    jedinice->dbnPC->Button(framework::nbPost)->click();
+    ASSERT_EQ(jedinice->qMain->State(), ado::dsBrowse) << seam.lastText().toStdString();
+
+    // The program started again, as after the installation: it loads the saved settings.
+    pokreni();
+    sesija->glavniProzor().DefaultFakturiraDjelatnikID = djelatnik;
+    auto* racuni = qobject_cast<sales::TfrmFakturiranjeGotovinskiRacuni*>(
+        otvori("TfrmFakturiranjeGotovinskiRacuni", "Računi krajnja potrošnja"));
+    ASSERT_TRUE(racuni) << seam.lastText().toStdString();
+    racuni->show();
+    QApplication::setActiveWindow(racuni);
+
+    // A receipt of two pieces, 25,00 in cash.
+    key(*racuni, Qt::Key_Plus);
+    seam.onDialog([](QDialog& d) {
+        dynamic_cast<framework::TfrmPorukaInputBroj&>(d).edtPoruka->setText("0");
+        return int(QDialog::Accepted);
+    });
+    key(*racuni, Qt::Key_F12);
+    ASSERT_EQ(racuni->qZaglavlja->State(), ado::dsBrowse) << seam.lastText().toStdString();
+    const QString id = racuni->qZaglavlja->FieldByName("ID").AsString();
+    framework::Guard([&] {
+        racuni->qStavke->FieldByName("RobaID").SetValue(vijak);
+        racuni->qStavke->FieldByName("IzlaznaKolicina").SetAsFloat(2);
+    });
+    key(*racuni, Qt::Key_F12);
+    ASSERT_EQ(racuni->qStavke->State(), ado::dsBrowse) << seam.lastText().toStdString();
+    racuni->btnZaglavljaClick();
+    seam.onDialog([&](QDialog& d) {
+        auto& dlg = dynamic_cast<sales::TfrmFakturiranjeKnjizenjeNacinPlacanja&>(d);
+        framework::Guard([&] {
+            racuni->qZaglavlja->FieldByName("Gotovina").SetAsFloat(25);
+            racuni->qZaglavlja->FieldByName("Uplata").SetAsFloat(25);
+        });
+        dlg.btnPotvrdiClick();
+        return d.result();
+    });
+    pustiDijalog(seam);
+    key(*racuni, Qt::Key_F10);
+
+    std::vector<Fake::Received> primljeni;
+    for (const Fake::Received& r : fake.received())
+        if (r.element == "RacunZahtjev")
+            primljeni.push_back(r);
+    ASSERT_EQ(primljeni.size(), 1u) << seam.lastText().toStdString();
+    EXPECT_TRUE(primljeni[0].schemaValid) << primljeni[0].schemaErrors.toStdString();
+    EXPECT_TRUE(primljeni[0].signatureValid);
+    EXPECT_EQ(primljeni[0].certificateOib, pki.clientOib);
+    ASSERT_FALSE(primljeni[0].jir.isEmpty());
+    EXPECT_EQ(db().ExecuteScalar("SELECT FisJIR FROM FakturiranjeZaglavlja WHERE ID = " + lit(id)).toString(),
+              primljeni[0].jir);
+}
