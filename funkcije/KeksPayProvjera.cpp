@@ -180,7 +180,7 @@ void DohvatiKeksPayKarticu(ado::TADOConnection& conn, QString& greska, QString& 
                                    " FROM FakturiranjeKartice WHERE Naziv LIKE '%KEKS%Pay%' LIMIT 1")
                     .toString();
     if (KarticaID.isEmpty())
-        greska = QStringLiteral("Nije definirana KeksPay kartica.");
+        greska = QStringLiteral("Nije definirana KEKS Pay kartica.");
 }
 
 void ProvjeriKeksPayPlacanje(ado::TADOConnection& conn, const KeksPayUsluge& usluge, const QString& operacija,

@@ -219,7 +219,7 @@ TEST_F(KeksPay, WithoutACardNothingIsProcessed) {
     testsupport::ScriptedDialogs dialogs;
     provjeri();
     EXPECT_EQ(polje(r, "coalesce(StatusPlaceno, 0)"), "0");
-    EXPECT_EQ(dialogs.lastText(), "Računi su plaćeni KeksPay-om: \r\nNije definirana KeksPay kartica.");
+    EXPECT_EQ(dialogs.lastText(), "Računi su plaćeni KeksPay-om: \r\nNije definirana KEKS Pay kartica.");
 }
 
 TEST_F(KeksPay, TwoWorkstationsDoNotBothCheckOneUnit) {
