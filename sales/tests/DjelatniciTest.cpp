@@ -14,6 +14,7 @@
 #include "sales/TfrmFakturiranjeDjelatnici.h"
 #include "testsupport/NeutralneKuke.h"
 #include "testsupport/ScriptedDialogs.h"
+#include "testsupport/SlikeProzora.h"
 #include "testsupport/TestDatabase.h"
 
 #include <QApplication>
@@ -35,25 +36,6 @@ ado::TADOConnection& db() {
 
 QString id(const QString& sql) {
     return db().ExecuteScalar(sql + " RETURNING ID").toString();
-}
-
-// With WELMO_SCREENSHOT_DIR set, a picture of the window for docs/.
-void slika(QWidget& w, const QString& ime) {
-    const QString dir = qEnvironmentVariable("WELMO_SCREENSHOT_DIR");
-    if (dir.isEmpty())
-        return;
-    w.resize(1100, 700);
-    QApplication::processEvents();
-    w.grab().save(dir + "/" + ime);
-}
-
-// The fields of the grid's shown columns.
-QStringList vidljiviStupci(framework::TDBGrid& grid) {
-    QStringList s;
-    for (int c = 0; c < grid.ColumnCount(); ++c)
-        if (!grid.isColumnHidden(c))
-            s << grid.ColumnField(c)->FieldName();
-    return s;
 }
 
 QString digest(const QString& djelatnik) {
@@ -222,7 +204,7 @@ TEST_F(Djelatnici, RegisterSavesAClerkAndRefusesDuplicatesInOneBox) {
        "VALUES ('Ana', '12345678903', '111', 0)");
     auto* f = otvori();
     EXPECT_EQ(f->windowTitle(), "Djelatnici / Operateri");
-    EXPECT_EQ(vidljiviStupci(*f->grdMain), QStringList{"Ime"});
+    EXPECT_EQ(testsupport::VidljiviStupci(*f->grdMain), QStringList{"Ime"});
     f->dbnCommand->Button(nbInsert)->click();
     ASSERT_EQ(f->qMain->State(), ado::dsInsert);
     EXPECT_TRUE(f->edtLozinkaFaksimila->isEnabled());
@@ -251,7 +233,7 @@ TEST_F(Djelatnici, RegisterSavesAClerkAndRefusesDuplicatesInOneBox) {
     ASSERT_FALSE(marko.isEmpty());
     EXPECT_TRUE(sales::PravilaDjelatnika(db()).ProvjeriLozinkuFaksimila(marko, "Potpis1"));
     f->pcUnos->setCurrentIndex(f->pcUnos->indexOf(f->findChild<QWidget*>("tsFiskalizacija")));
-    slika(*f, "maticni-djelatnici.png");
+    testsupport::SlikaProzora(*f, "maticni-djelatnici.png");
 
     // The identifiers are masked until the administrator shows them.
     auto* e = f->findChild<QLineEdit*>("edtIdentifikator");

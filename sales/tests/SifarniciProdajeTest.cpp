@@ -10,6 +10,7 @@
 #include "sales/Sifarnici.h"
 #include "testsupport/NeutralneKuke.h"
 #include "testsupport/ScriptedDialogs.h"
+#include "testsupport/SlikeProzora.h"
 #include "testsupport/TestDatabase.h"
 
 #include <QApplication>
@@ -24,16 +25,6 @@ namespace {
 
 ado::TADOConnection& db() {
     return testsupport::connMain();
-}
-
-// With WELMO_SCREENSHOT_DIR set, a picture of the window for docs/.
-void slika(QWidget& w, const QString& ime) {
-    const QString dir = qEnvironmentVariable("WELMO_SCREENSHOT_DIR");
-    if (dir.isEmpty())
-        return;
-    w.resize(1100, 700);
-    QApplication::processEvents();
-    w.grab().save(dir + "/" + ime);
 }
 
 class SifarniciProdaje : public ::testing::Test {
@@ -105,7 +96,7 @@ TEST_F(SifarniciProdaje, UnitOfMeasureNeedsANameAndAShortEInvoiceCode) {
             .toString(),
         "XBX");
     EXPECT_EQ(seam.pendingAnswers(), 0);
-    slika(*f, "sifarnik-jedinice-mjere.png");
+    testsupport::SlikaProzora(*f, "sifarnik-jedinice-mjere.png");
 }
 
 TEST_F(SifarniciProdaje, VatCalculationKindHasOneExemptionCategoryAtMost) {
@@ -127,7 +118,7 @@ TEST_F(SifarniciProdaje, VatCalculationKindHasOneExemptionCategoryAtMost) {
                   .toString(),
               "1|0");
     EXPECT_EQ(seam.pendingAnswers(), 0);
-    slika(*f, "sifarnik-obracuni-pdva.png");
+    testsupport::SlikaProzora(*f, "sifarnik-obracuni-pdva.png");
 }
 
 TEST_F(SifarniciProdaje, WorkKindStepsAreNumberedAsAdded) {
@@ -147,7 +138,7 @@ TEST_F(SifarniciProdaje, WorkKindStepsAreNumberedAsAdded) {
                            "Z.ID = S.ZaglavljeID WHERE Z.Naziv = 'Test S montaža'")
             .toString(),
         QString::fromUtf8("1:Dolazak 2:Montaža 3:Primopredaja"));
-    slika(*f, "sifarnik-vrste-posla.png");
+    testsupport::SlikaProzora(*f, "sifarnik-vrste-posla.png");
 }
 
 // A catalogue row kept by hand: one product in two packagings gives two rows under the same
@@ -179,7 +170,7 @@ TEST_F(SifarniciProdaje, PlantProtectionCatalogueKeepsAProductPerPackaging) {
     f->qMain->Requery();
     ASSERT_TRUE(f->qMain->Locate("NkID", "TS-NK-1"));
     EXPECT_EQ(f->qMain->FieldByName("NazivSredstva").AsString(), "Test S Zeta");
-    slika(*f, "sifarnik-fitosanitarni-katalog.png");
+    testsupport::SlikaProzora(*f, "sifarnik-fitosanitarni-katalog.png");
 }
 
 // "&Umetni" leaves an empty step at the cursor's number and moves the rest down; a work kind

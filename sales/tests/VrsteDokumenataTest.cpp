@@ -16,6 +16,7 @@
 #include "sales/TfrmSkladisnoDokumenti.h"
 #include "testsupport/NeutralneKuke.h"
 #include "testsupport/ScriptedDialogs.h"
+#include "testsupport/SlikeProzora.h"
 #include "testsupport/TestDatabase.h"
 
 #include <QApplication>
@@ -38,25 +39,6 @@ ado::TADOConnection& db() {
 
 QString id(const QString& sql) {
     return db().ExecuteScalar(sql + " RETURNING ID").toString();
-}
-
-// With WELMO_SCREENSHOT_DIR set, a picture of the window for docs/.
-void slika(QWidget& w, const QString& ime) {
-    const QString dir = qEnvironmentVariable("WELMO_SCREENSHOT_DIR");
-    if (dir.isEmpty())
-        return;
-    w.resize(1100, 700);
-    QApplication::processEvents();
-    w.grab().save(dir + "/" + ime);
-}
-
-// The fields of the grid's shown columns.
-QStringList vidljiviStupci(framework::TDBGrid& grid) {
-    QStringList s;
-    for (int c = 0; c < grid.ColumnCount(); ++c)
-        if (!grid.isColumnHidden(c))
-            s << grid.ColumnField(c)->FieldName();
-    return s;
 }
 
 QString klasa(const QString& naziv) {
@@ -196,7 +178,7 @@ TEST_F(VrsteDokumenata, RegisterGivesTheCashKindItsMarkAndSavesANewKind) {
         poruke << p.text;
     ASSERT_TRUE(form->qMain->Active()) << poruke.join(" | ").toStdString();
     EXPECT_TRUE(form->windowTitle().endsWith("Dokumenti"));
-    EXPECT_EQ(vidljiviStupci(*form->grdMain), QStringList{"Naziv"});
+    EXPECT_EQ(testsupport::VidljiviStupci(*form->grdMain), QStringList{"Naziv"});
     EXPECT_TRUE(form->gbVrsta->isEnabled()); // the suite works as the database owner
     ASSERT_TRUE(form->qMain->Locate("Naziv", "Test V gotovinski", {}));
     form->qMain->Edit();
@@ -212,7 +194,7 @@ TEST_F(VrsteDokumenata, RegisterGivesTheCashKindItsMarkAndSavesANewKind) {
                   .toString(),
               "919");
     form->pcUnos->setCurrentWidget(form->findChild<QWidget*>("tsFiskalizacija"));
-    slika(*form, "maticni-vrste-dokumenata.png");
+    testsupport::SlikaProzora(*form, "maticni-vrste-dokumenata.png");
 
     // A new kind: the partner status stored by its column name, the direction flags left
     // untouched stored as false.
