@@ -181,6 +181,8 @@ QString KopiranjeDokumenta::Kopiraj(const ZahtjevKopije& z, const QDateTime& sad
             s.vrijednosti.append({"tecaj", tecaj});
         }
         KopirajStavke(conn_, z.izvorID, id, s);
+        // The header total follows the copied (and possibly converted) items.
+        PravilaZaglavljaProdaje(conn_).OsvjeziZaglavlje(id, z.radnaOrganizacijaID);
     });
     return id;
 }

@@ -360,9 +360,10 @@ TEST_F(Operacije, CopyIntoAnotherKindKeepsTheTermAndConvertsAcrossTheChangeover)
         // 75.35 to the lipa, with 25 % VAT 18.84 (18.8375): 94.19.
         QString cijenaIIznos;
         QString valuta;
+        QString ukupno; // the header total: the copied line's amount
     };
-    const QList<Slucaj> slucajevi{{QDate(2023, 1, 10), "10 12.5000", "09.02.2023"},
-                                  {QDate(2022, 12, 20), "75.345 94.1900", "19.01.2023"}};
+    const QList<Slucaj> slucajevi{{QDate(2023, 1, 10), "10 12.5000", "09.02.2023", "12.5000"},
+                                  {QDate(2022, 12, 20), "75.345 94.1900", "19.01.2023", "94.1900"}};
     for (const Slucaj& c : slucajevi) {
         SCOPED_TRACE(c.datum.toString(Qt::ISODate).toStdString());
         ZahtjevKopije z;
@@ -376,12 +377,12 @@ TEST_F(Operacije, CopyIntoAnotherKindKeepsTheTermAndConvertsAcrossTheChangeover)
         z.poslovniPartnerID = kupac2;
         const QString id = KopiranjeDokumenta(db()).Kopiraj(z, kSada);
         EXPECT_EQ(
-            tekst(
-                "SELECT Broj || ' ' || to_char(Valuta, 'DD.MM.YYYY') || ' ' || PoslovniPartner || ' ' || "
-                "ISNULL(FisJIR, '-') || ' ' || Zakljucen || ' ' || CAST(DokumentFakturiranjaID AS text) FROM "
-                "FakturiranjeZaglavlja WHERE ID = " +
-                lit(id)),
-            "77 " + c.valuta + " Drugi kupac - 0 " + g(racun));
+            tekst("SELECT Broj || ' ' || to_char(Valuta, 'DD.MM.YYYY') || ' ' || PoslovniPartner || ' ' || "
+                  "ISNULL(FisJIR, '-') || ' ' || Zakljucen || ' ' || CAST(DokumentFakturiranjaID AS text) || "
+                  "' ' || "
+                  "IznosUkupnoPotrazuje FROM FakturiranjeZaglavlja WHERE ID = " +
+                  lit(id)),
+            "77 " + c.valuta + " Drugi kupac - 0 " + g(racun) + " " + c.ukupno);
         EXPECT_EQ(tekst("SELECT RobaNaziv || ' ' || IzlaznaCijena || ' ' || IzlazniIznos FROM "
                         "FakturiranjeStavke WHERE "
                         "ZaglavljeID = " +
