@@ -144,6 +144,12 @@ RezultatStorna StornoDokumenta::Storniraj(const ZahtjevStorna& z, const QDateTim
                 h.izrazi.insert(s.toLower(), "NULL");
             Negiraj(h, stupci, kIznosiKnjigeUR, "z");
             Negiraj(h, stupci, kPlacanje, "z");
+            // The money handed back is the negated split itself: what the buyer tendered over the
+            // amount was change, so the storno leaves nothing to give back.
+            if (stupci.contains(QStringLiteral("uplata")))
+                h.izrazi.insert("uplata",
+                                "-(ISNULL(z.Gotovina, 0) + ISNULL(z.Cekovi, 0) + ISNULL(z.Kartice, 0) + "
+                                "ISNULL(z.Kredit, 0) + ISNULL(z.Ostalo, 0))");
             const bool racun = z.klasaVlasnika == QStringLiteral("Računi") ||
                                z.klasaVlasnika == QStringLiteral("Gotovinski računi");
             h.izrazi.insert("fisdatumvrijemeizdavanja", racun ? "CAST(:sada AS timestamp)" : "NULL");

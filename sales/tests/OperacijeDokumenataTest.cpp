@@ -3,6 +3,7 @@
 // turned into a sale, an advance invoice with its final invoice, and for each of them a statement
 // refused half-way that leaves every table exactly as it was.
 #include "sales/dokumenti/KopiranjeDokumenta.h"
+#include "sales/dokumenti/PravilaGotovinskogRacuna.h"
 #include "sales/dokumenti/RacunZaPredujam.h"
 #include "sales/dokumenti/SpremanjeDokumenta.h"
 #include "sales/dokumenti/StornoDokumenta.h"
@@ -50,7 +51,7 @@ protected:
     testsupport::ScriptedDialogs seam;
     QString ro, pj, partner, kupac2, racuni, prodaja, gotovinski, racun, rezervacija, zaduzenje, ponuda,
         predujam, namjena, namjenaUCijeni, pdv, vijak, matica, robaPredujma, djelatnik, nacin, eVrsta,
-        eStornoVrsta, eProces, eStornoProces;
+        eStornoVrsta, eProces, eStornoProces, gotovinskaVrsta;
 
     void SetUp() override {
         testsupport::postaviNeutralneKuke();
@@ -158,6 +159,15 @@ protected:
             (status.isEmpty() ? QString("NULL") : "'" + status + "'") + ") WHERE ID = " + lit(r.id));
         return r;
     }
+    // The cash receipt kind, made on first use.
+    QString gotovinskiRacun() {
+        if (gotovinskaVrsta.isEmpty())
+            gotovinskaVrsta = novi(
+                "INSERT INTO FakturiranjeDokumenti (Naziv, KlasaID, Izlazni, FiskalnaOznakaBlagajne) VALUES "
+                "('Račun krajnja potrošnja', " +
+                lit(gotovinski) + ", 1, '1')");
+        return gotovinskaVrsta;
+    }
     QString oznaka(const QString& id) {
         return tekst(
             "SELECT ISNULL(s.Oznaka, '') FROM FakturiranjeZaglavlja z LEFT JOIN StatusiKnjizenja s ON s.ID = "
@@ -240,6 +250,33 @@ TEST_F(Operacije, StornoNegatesToTheCentLinksAndMarksTheSourceByItsStatus) {
                   lit(r.id)),
             g(izvor.id) + " 1 40.0000 20.12.2025");
     }
+}
+
+TEST_F(Operacije, StornoOfAReceiptPaidWithChangeClosesWithNothingToGiveBack) {
+    // 40.00 paid 30.00 in cash and 10.00 by card; the buyer handed over 50.00 and got 10.00 back.
+    const SpremljeniDokument izvor = dokument(gotovinskiRacun(), QDate(2026, 3, 1));
+    db().Execute("UPDATE FakturiranjeZaglavlja SET Uplata = 50 WHERE ID = " + lit(izvor.id));
+    ZahtjevStorna z = storno(izvor.id, gotovinskiRacun());
+    z.klasaVlasnika = "Gotovinski računi";
+    const RezultatStorna r = StornoDokumenta(db()).Storniraj(z, kSada);
+    EXPECT_EQ(tekst("SELECT IznosUkupnoPotrazuje || ' ' || Gotovina || ' ' || Kartice || ' ' || Uplata FROM "
+                    "FakturiranjeZaglavlja WHERE ID = " +
+                    lit(r.id)),
+              "-40.0000 -30.0000 -10.0000 -40.0000");
+    // The payment dialog's checks accept the storno as it was made.
+    PlacanjeRacuna p;
+    p.Iznos = -40;
+    p.Gotovina = -30;
+    p.Kartice = -10;
+    p.Uplata = static_cast<long double>(
+        db().ExecuteScalar("SELECT CAST(Uplata AS double precision) FROM FakturiranjeZaglavlja WHERE ID = " +
+                           lit(r.id))
+            .toDouble());
+    UvjetiPlacanja u;
+    u.karticaIzabrana = true;
+    u.brojStavaka = 2;
+    u.fiskalnaOznakaBlagajne = "1";
+    EXPECT_EQ(PlacanjeGotovinskogRacuna::Provjeri(p, u, nullptr), QStringList());
 }
 
 TEST_F(Operacije, StornoRefusalsWriteNothing) {
