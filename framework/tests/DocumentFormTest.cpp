@@ -152,6 +152,20 @@ TEST_F(DocumentForm, LeavingTheHeaderPanelAsksToGoOnToTheLines) {
     EXPECT_EQ(form->pcZaglavljaStavke->currentWidget(), form->tsStavke);
 }
 
+TEST_F(DocumentForm, CancelOnANewHeaderDropsItWithoutAsking) {
+    open();
+    key(Qt::Key_Plus);
+    QTest::keyClicks(form->edtBroj, "8");
+    ASSERT_TRUE(form->edtBroj->hasFocus());
+    // The mouse on "Odustani" takes the focus out of the panel first, then clicks.
+    const auto prije = seam.shown().size();
+    QTest::mouseClick(form->dbnZaglavljaPC->Button(nbCancel), Qt::LeftButton);
+    EXPECT_EQ(seam.shown().size(), prije) << seam.lastText().toStdString();
+    EXPECT_EQ(form->qZaglavlja->State(), ado::dsBrowse);
+    EXPECT_EQ(scalar("SELECT count(*) FROM TestRacuni WHERE Broj = 8").toInt(), 0);
+    EXPECT_EQ(scalar("SELECT count(*) FROM TestRacuni").toInt(), 1);
+}
+
 TEST_F(DocumentForm, ADialogOverTheHeaderBeingWrittenDoesNotLeaveThePanel) {
     open();
     key(Qt::Key_Plus);
