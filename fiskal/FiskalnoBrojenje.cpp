@@ -179,6 +179,13 @@ bool SpremiSFiskalnimBrojem(ado::TADOConnection& conn, const QString& RadnaOrgan
     return true;
 }
 
+QString OznakaBroja(const QString& broj, const QString& prostor, const QString& uredjaj) {
+    const QString p = prostor.trimmed(), u = uredjaj.trimmed();
+    if (p.isEmpty() || u.isEmpty())
+        return broj.trimmed();
+    return broj.trimmed() + "-" + p + "-" + u;
+}
+
 QString DohvatiBrojRacunaZaIspis(ado::TADOConnection& conn, const QString& dokumentID, const QDate& danas) {
     if (dokumentID.trimmed().isEmpty())
         return {};

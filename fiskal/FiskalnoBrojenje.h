@@ -72,6 +72,10 @@ bool ZakljuciDokumentFiskalnimBrojem(ado::TADOConnection& conn, const QString& R
                                      ado::TDataSet* zaglavlje, bool Zakljucen,
                                      const QDateTime& sada = QDateTime::currentDateTime());
 
+// A document number as it is shown and printed everywhere: number-premises-device ("15-PJ1-1");
+// the number alone while the premises or the device mark is still empty.
+QString OznakaBroja(const QString& broj, const QString& prostor, const QString& uredjaj);
+
 // Printable number of a document ("15-PJ1-1", before 2026 "15-PJ1-1/2025-E"), or empty.
 QString DohvatiBrojRacunaZaIspis(ado::TADOConnection& conn, const QString& dokumentID,
                                  const QDate& danas = QDate::currentDate());

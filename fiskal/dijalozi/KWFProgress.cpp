@@ -1,5 +1,6 @@
 #include "fiskal/dijalozi/KWFProgress.h"
 
+#include "fiskal/FiskalnoBrojenje.h"
 #include "fiskal/TFiskalProcesor.h"
 #include "fiskal/TKWF.h"
 #include "framework/Guard.h"
@@ -395,7 +396,7 @@ void TKWFProgressOsnova::prikaziOdgovor(const TZaglavlje& z, const std::vector<T
 namespace {
 
 QString brojRacuna(const TBrRac& b) {
-    return b.OznPosPr + "-" + b.OznNapUr + "-" + b.BrOznRac;
+    return OznakaBroja(b.BrOznRac, b.OznPosPr, b.OznNapUr);
 }
 
 } // namespace
@@ -434,7 +435,7 @@ int TKWFProgressPrateciDokument::ObradiPrateciDokumentiZahtjev(TKWF* aKWF, const
         ja->prikaziOdgovor(o.Zaglavlje, o.Greske, !o.JIR.isEmpty(), o.ZastKodPD.str(), o.JIR);
     };
     const TBrPratecegDokumenta& b = z.PrateciDokument.BrPratecegDokumenta;
-    return pokreni(aKWF, p, b.OznPosPr + "-" + b.OznNapUr + "-" + b.BrOznPD);
+    return pokreni(aKWF, p, OznakaBroja(b.BrOznPD, b.OznPosPr, b.OznNapUr));
 }
 
 TKWFProgressRacunPNP::TKWFProgressRacunPNP(QWidget* owner) : TKWFProgressOsnova(Vrsta::RacunPNP, owner) {}

@@ -158,6 +158,17 @@ TEST_F(FiskalnoBrojenje, NumberTexts) {
     EXPECT_EQ(DohvatiBrojRacunaZaIspis(conn, id, QDate(2026, 3, 1)), "15-PJ1-1");
     EXPECT_EQ(DohvatiBrojRacunaZaIspis(conn, id, QDate(2025, 3, 1)), "15-PJ1-1/2025-E");
     EXPECT_EQ(DohvatiBrojRacunaZaIspis(conn, " ", QDate(2026, 3, 1)), "");
+    // The same order from its parts; no dashes around marks not yet entered.
+    const struct {
+        const char *broj, *prostor, *uredjaj, *tekst;
+    } oznake[] = {{"15", "PJ1", "1", "15-PJ1-1"},
+                  {"15", " PJ1 ", " 1", "15-PJ1-1"},
+                  {"1", "", "", "1"},
+                  {"1", "PJ1", "", "1"},
+                  {"1", "", "1", "1"}};
+    for (const auto& o : oznake)
+        EXPECT_EQ(OznakaBroja(o.broj, o.prostor, o.uredjaj), o.tekst)
+            << o.broj << "|" << o.prostor << "|" << o.uredjaj;
     EXPECT_EQ(DohvatiOznakuFiskalnogRacuna(conn, id), "9-PJ1-1") << "open document: its ordinary number";
     conn.Execute("UPDATE FakturiranjeZaglavlja SET Zakljucen = 1, DokumentFakturiranjaID = '" + dokF2 +
                  "' WHERE ID = '" + id + "'");

@@ -1,5 +1,6 @@
 // The top of a printed sales document: company header, title, buyer and document data, base
 // documents, work types and the free texts above the item table.
+#include "fiskal/FiskalnoBrojenje.h"
 #include "funkcije/PostavkeSubjektaNaDan.h"
 #include "funkcije/Upiti.h"
 #include "sales/ispis/KontekstIspisa.h"
@@ -167,7 +168,7 @@ void KontekstIspisa::ZaglavljeTvrtke() {
 void KontekstIspisa::NaslovDokumenta() {
     const QString N = S("Broj"), FN = S("BrojRacuni"), PJ = S("PoslovnaJedinicaOznaka");
     const QString P = S("FisOznakaProstora"), Bl = S("FisOznakaBlagajne");
-    const auto xpb = [&](const QString& x) { return x + "-" + P + "-" + Bl; };
+    const auto xpb = [&](const QString& x) { return fiskal::OznakaBroja(x, P, Bl); };
     const bool zakljucen = B("Zakljucen");
     const bool fiskalno = FP || F2 || T;
     const QString racuni = QStringLiteral("Računi"), gotovinski = QStringLiteral("Gotovinski računi");
@@ -218,7 +219,8 @@ void KontekstIspisa::NaslovDokumenta() {
             naslov = F2 && D26 ? (zakljucen ? K + ": " + xpb(FN) : K + " (U PRIPREMI): " + xpb(N))
                                : K + ": " + xpb(N);
     } else if (C == racuni) {
-        const bool nacrt = D26 && !zakljucen && (F2 || T);
+        // An invoice not yet closed says so: its number is not the one it will be issued with.
+        const bool nacrt = D26 && !zakljucen;
         naslov = EN ? (nacrt ? QStringLiteral("Invoice (DRAFT): ") : QStringLiteral("Invoice: "))
                     : (nacrt ? QStringLiteral("Račun (U PRIPREMI): ") : QStringLiteral("Račun: "));
         naslov += D26 ? ((F2 || T) && zakljucen ? xpb(FN) : xpb(N)) : xpb(FN);
@@ -459,7 +461,8 @@ void KontekstIspisa::BlokoviKupcaIPodataka() {
         if (D26 && racunskaKlasa)
             r("Datum isporuke:", {},
               Html(datum("Datum")) + " - <b>Interni broj:</b> " +
-                  Html(S("FisOznakaProstora") + "-" + S("Broj") + " / " + S("Godina")));
+                  Html(fiskal::OznakaBroja(S("Broj"), S("FisOznakaProstora"), S("FisOznakaBlagajne")) +
+                       " / " + S("Godina")));
         else
             r("Datum izdavanja:", "Issue date:", Html(S("DatumIzdavanja") + " " + S("VrijemeIzdavanja")));
     }

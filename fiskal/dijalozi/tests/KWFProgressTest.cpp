@@ -116,7 +116,8 @@ TEST(KWFProgress, ReceiptDialogShowsTheAnswerAndClosesItselfOnlyWhenClean) {
         EXPECT_EQ(dlg.RacunOdgovor.JIR.isEmpty(), !s.uspjeh);
         EXPECT_EQ(dlg.edtJIR->text(), dlg.RacunOdgovor.JIR);
         EXPECT_EQ(dlg.edtZKI->text().size(), 32);
-        EXPECT_EQ(dlg.edtBrojRacuna->text(), "PJ1-1-15");
+        // Number, premises, device: as the printed receipt shows it.
+        EXPECT_EQ(dlg.edtBrojRacuna->text(), "15-PJ1-1");
         EXPECT_EQ(dlg.meGreske->isVisibleTo(&dlg), !s.uspjeh);
         if (!s.uspjeh) {
             EXPECT_TRUE(dlg.meGreske->toPlainText().startsWith("s005 : "));

@@ -186,7 +186,8 @@ TEST_F(IspisRacuna, TitlesFollowTheNumberingRules) {
     } slucajevi[] = {
         {"invoice of 2025, open: the fiscal number", "Računi", "2025-12-31", 0, 1, "Račun: 70-POS1-1"},
         {"invoice of 2026, open, F2", "Računi", "2026-01-01", 0, 1, "Račun (U PRIPREMI): 7-POS1-1"},
-        {"invoice of 2026, open, no F2", "Računi", "2026-01-01", 0, 0, "Račun: 7-POS1-1"},
+        {"invoice of 2026, open, no F2: marked as not closed", "Računi", "2026-01-01", 0, 0,
+         "Račun (U PRIPREMI): 7-POS1-1"},
         {"invoice of 2026, closed, F2: the fiscal number", "Računi", "2026-01-01", 1, 1, "Račun: 70-POS1-1"},
         {"offer", "Ponude", "2026-01-01", 1, 0, "Ponuda: PJ1 - 7"},
         {"delivery note", "Otpremnice", "2026-01-01", 1, 0, "Otpremnica: PJ1 - 7"},
@@ -208,6 +209,14 @@ TEST_F(IspisRacuna, TitlesFollowTheNumberingRules) {
                 .arg(c.f2));
         EXPECT_EQ(naslov(FormirajDokumentFakturiranja(conn, parametri(vrsta))).toStdString(), c.naslov);
     }
+    // Before the premises and device marks are entered: the number alone, never "7--" or "-7".
+    conn.Execute(
+        "UPDATE FakturiranjeZaglavlja SET Zakljucen = 0, DokumentFakturiranjaID = '" + racuni +
+        "'; UPDATE FakturiranjePoslovneJedinice SET FiskalnaOznakaPJ = NULL; UPDATE FakturiranjeDokumenti "
+        "SET FiskalnaOznakaBlagajne = NULL");
+    const QString bezOznaka = FormirajDokumentFakturiranja(conn, parametri());
+    EXPECT_EQ(naslov(bezOznaka).toStdString(), "Račun (U PRIPREMI): 7");
+    EXPECT_TRUE(bezOznaka.contains("<b>Interni broj:</b> 7 / 2026")) << bezOznaka.toStdString();
 }
 
 TEST_F(IspisRacuna, DocumentDiscountRowsAndTheSignatureTables) {
