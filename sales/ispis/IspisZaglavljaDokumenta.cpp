@@ -239,8 +239,35 @@ void KontekstIspisa::NaslovDokumenta() {
             (EN ? QStringLiteral("RECAP CASH INVOICE: ") : QStringLiteral("REKAPITULACIJA RAČUNA br.: ")) +
             FN + "-" + P;
 
+    // A storno names the document it cancels.
+    QString storno;
+    {
+        ado::TADOQuery q;
+        q.SetConnection(&conn);
+        q.SQL.SetText(
+            QStringLiteral("SELECT r.IdentifikatorPrethodnogDokumenta AS Broj, "
+                           "to_char(r.DatumPrethodnogDokumenta, 'DD.MM.YYYY.') "
+                           "AS Datum, t.Broj AS Interni, t.Godina FROM FakturiranjeZaglavljaReference r "
+                           "LEFT JOIN FakturiranjeZaglavlja t ON t.ID = r.TemeljniDokumentID "
+                           "WHERE r.RacunID = :id AND coalesce(r.Storniranje, 0) = 1 ORDER BY r.ID LIMIT 1"));
+        q.Parameters.ParamByName("id").SetValue(p.DokumentID, ado::ftGuid);
+        q.Open();
+        if (!q.IsEmpty()) {
+            QString broj = q.FieldByName("Broj").AsString().trimmed();
+            if (broj.isEmpty())
+                broj = q.FieldByName("Interni").AsString() + " / " + q.FieldByName("Godina").AsString();
+            storno =
+                (EN ? QStringLiteral("CANCELLATION of invoice ") : QStringLiteral("STORNO računa ")) + broj;
+            if (!q.FieldByName("Datum").AsString().isEmpty())
+                storno += (EN ? QStringLiteral(" of ") : QStringLiteral(" od ")) +
+                          q.FieldByName("Datum").AsString();
+        }
+    }
     if (POS) {
-        h += "<div style=\"font: bold 3mm Tahoma\">" + Html(naslov) + "</div>\r\n<div>&nbsp;</div>\r\n";
+        h += "<div style=\"font: bold 3mm Tahoma\">" + Html(naslov) + "</div>\r\n";
+        if (!storno.isEmpty())
+            h += "<div style=\"font: bold 3mm Tahoma\">" + Html(storno) + "</div>\r\n";
+        h += QStringLiteral("<div>&nbsp;</div>\r\n");
         const bool racun = D26 && C == racuni;
         h += "<div style=\"font: bold 2.5mm Arial\">Datum: " +
              Html(racun ? S("DatumIzdavanjaRacuni") + " u " + S("VrijemeIzdavanjaRacuni")
@@ -290,7 +317,12 @@ void KontekstIspisa::NaslovDokumenta() {
         "padding-left: " +
         QString(naLijevo ? "100" : "0") +
         "mm; padding-top: 2mm; font: bold 4mm Tahoma; white-space: nowrap\">" + Html(naslov) +
-        "</td></tr>\r\n</table>\r\n";
+        "</td></tr>\r\n" +
+        (storno.isEmpty()
+             ? QString()
+             : "<tr><td style=\"padding-left: " + QString(naLijevo ? "100" : "0") +
+                   "mm; font: bold 3.5mm Tahoma; white-space: nowrap\">" + Html(storno) + "</td></tr>\r\n") +
+        "</table>\r\n";
     zaglavljeStranice += t;
     h += t;
 }
