@@ -537,7 +537,7 @@ QString FormirajPOSRacunPodnozje(ado::TADOConnection& conn, const OkruzenjeTekst
             "SELECT z.Datum, z.Gotovina, z.Cekovi, z.Kartice, z.Kredit, z.Ostalo, z.Uplata, z.KarticaID, "
             "ka.Naziv AS KarticaNaziv, z.NagradaGotovina, z.NagradaKartice, z.NagradaOstalo, "
             "z.FisNagradaDatumVrijemeIzdavanja, z.IznosUkupnoPotrazuje, z.FisZastitniKodIzdavatelja, "
-            "z.FisJIR, "
+            "ISNULL(z.FisZastitniKodJeBezPotpisa, 0) AS ZkiBezPotpisa, z.FisJIR, "
             "z.Opis, z.Napomena, dj.Oznaka AS Operater, dj.DjelatnikOznakaDokumenta, "
             "dj.DjelatnikBrojDokumenta, "
             "z.OznakaPratecegDokumenta, z.PoslovniPartnerID, ISNULL(d.NeIspisujFiskalniQrKodNaPosPrinteru, "
@@ -556,7 +556,9 @@ QString FormirajPOSRacunPodnozje(ado::TADOConnection& conn, const OkruzenjeTekst
                       kredit = z.n("Kredit"), ostalo = z.n("Ostalo"), uplata = z.n("Uplata");
     const long double vratiti = gotovina == 0 ? 0 : uplata - gotovina;
     const bool keksPay = shell::VelikaSlova(z.s("KarticaNaziv")) == QStringLiteral("KEKSPAY");
-    const bool nijeFiskalni = !z.s("OznakaPratecegDokumenta").isEmpty();
+    // A protective code made without the certificate's signature is no valid code.
+    const bool bezPotpisa = z.b("ZkiBezPotpisa");
+    const bool nijeFiskalni = !z.s("OznakaPratecegDokumenta").isEmpty() || bezPotpisa;
     const bool potpis =
         predlozak(conn, o, QStringLiteral("POSRacunZaglavlje")).contains(QStringLiteral("#Kupac#")) &&
         !z.s("PoslovniPartnerID").isEmpty();
@@ -704,7 +706,8 @@ QString FormirajPOSRacunPodnozje(ado::TADOConnection& conn, const OkruzenjeTekst
                 blok += CRLF + z.s("DjelatnikOznakaDokumenta").trimmed();
             if (!z.s("DjelatnikBrojDokumenta").isEmpty())
                 blok += QLatin1Char(' ') + z.s("DjelatnikBrojDokumenta").trimmed();
-            const QString zki = z.s("FisZastitniKodIzdavatelja");
+            const QString zki = bezPotpisa ? QStringLiteral("nije izračunat (bez certifikata)")
+                                           : z.s("FisZastitniKodIzdavatelja");
             QString jir = z.s("FisJIR");
             while (jir.endsWith(u' '))
                 jir.chop(1);

@@ -346,17 +346,21 @@ void KontekstIspisa::Podnozje() {
     };
     const QVariant pocetakQR = conn.ExecuteScalar(
         "SELECT to_char(DatumPocetkaIspisaFiskalnogQrKoda, 'YYYY-MM-DD') FROM PostavkeOpce LIMIT 1");
-    const bool fiskalniQR = S("OznakaPratecegDokumenta").isEmpty() && !pocetakQR.isNull() &&
+    // A protective code made without the certificate's signature is no valid code: it is not
+    // printed as one, nor put into the receipt-check code.
+    const bool bezPotpisa = B("FisZKIBezPotpisa");
+    const QString zki =
+        bezPotpisa ? QStringLiteral("nije izračunat (račun je izdan bez certifikata)") : S("FisZKI");
+    const bool fiskalniQR = S("OznakaPratecegDokumenta").isEmpty() && !bezPotpisa && !pocetakQR.isNull() &&
                             QDate::fromString(pocetakQR.toString(), Qt::ISODate) <= dat;
     const auto fiskalniPodaci = [&](bool sNapomenom) {
-        const QString nije = sNapomenom && !S("OznakaPratecegDokumenta").isEmpty()
+        const QString nije = (sNapomenom && !S("OznakaPratecegDokumenta").isEmpty()) || bezPotpisa
                                  ? QStringLiteral("<b>OVO NIJE FISKALIZIRANI RAČUN</b><br>")
                                  : QString();
         if (POS) {
             h += "<div style=\"font-size: 3mm\">Datum knjiženja: <b>" + datum("Datum") +
-                 "</b><br>Operater: <b>" + Html(S("OznakaOperatera")) + "</b><br><b>ZKI:</b> " +
-                 Html(S("FisZKI")) + "<br><b>JIR:</b> " + Html(S("FisJIR")) + "<br>" + nije + "</div>\r\n" +
-                 pregledPlacanja();
+                 "</b><br>Operater: <b>" + Html(S("OznakaOperatera")) + "</b><br><b>ZKI:</b> " + Html(zki) +
+                 "<br><b>JIR:</b> " + Html(S("FisJIR")) + "<br>" + nije + "</div>\r\n" + pregledPlacanja();
             if (fiskalniQR)
                 h += "<table style=\"width: 100%\"><tr><td align=\"center\">" +
                      funkcije::FormirajHtmlFiskalniQRKod(conn, kodovi, p.DokumentID,
@@ -367,8 +371,7 @@ void KontekstIspisa::Podnozje() {
         }
         h += "<table style=\"width: 190mm; font-size: 3mm\" cellspacing=\"0\"><tr><td style=\"width: 130mm\" "
              "valign=\"top\"><b>ZKI:</b> " +
-             Html(S("FisZKI")) + "<br><b>JIR:</b> " + Html(S("FisJIR")) + "<br>" + nije + pregledPlacanja() +
-             "</td>";
+             Html(zki) + "<br><b>JIR:</b> " + Html(S("FisJIR")) + "<br>" + nije + pregledPlacanja() + "</td>";
         if (fiskalniQR)
             h += "<td align=\"right\" valign=\"top\"><br>Provjera fiskalnog računa: &nbsp;&nbsp;&nbsp;" +
                  funkcije::FormirajHtmlFiskalniQRKod(conn, kodovi, p.DokumentID,

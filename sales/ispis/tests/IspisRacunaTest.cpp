@@ -404,6 +404,42 @@ TEST_F(IspisRacuna, AwkwardLinesAndVatRowsAgreeToTheCent) {
     EXPECT_TRUE(popust.captured(1).endsWith(">6,67</td>")) << popust.captured(1).toStdString();
 }
 
+TEST_F(IspisRacuna, AProtectiveCodeMadeWithoutSignatureIsNotPrintedAsValid) {
+    const QString kod = "a1b2c3d4e5f60718293a4b5c6d7e8f90";
+    const QString potpisan = FormirajDokumentFakturiranja(conn, parametri());
+    ASSERT_TRUE(potpisan.contains("<b>ZKI:</b> " + kod));
+    ASSERT_EQ(izvori(potpisan, "QRcode").size(), 2); // the receipt check and the payment
+    conn.Execute("UPDATE FakturiranjeZaglavlja SET FisZastitniKodJeBezPotpisa = 1, FisJIR = NULL");
+    const QString html = FormirajDokumentFakturiranja(conn, parametri());
+    EXPECT_FALSE(html.contains(kod));
+    EXPECT_TRUE(html.contains("<b>ZKI:</b> nije izračunat (račun je izdan bez certifikata)"));
+    EXPECT_TRUE(html.contains("<b>OVO NIJE FISKALIZIRANI RAČUN</b>"));
+    EXPECT_EQ(izvori(html, "QRcode").size(), 1) << "no receipt check without a valid code";
+}
+
+TEST_F(IspisRacuna, AStornoNamesTheDocumentItCancelsOnBothLayouts) {
+    // The printed invoice cancels invoice 5 of 1 March (as the storno records it).
+    conn.Execute("INSERT INTO FakturiranjeZaglavljaReference (TemeljniDokumentID, RacunID, "
+                 "IdentifikatorPrethodnogDokumenta, DatumPrethodnogDokumenta, Storniranje) SELECT ID, ID, "
+                 "'5-POS1-1', '2026-03-01', 1 FROM FakturiranjeZaglavlja WHERE ID = '" +
+                 zaglavlje + "'");
+    const QString a4 = FormirajDokumentFakturiranja(conn, parametri());
+    EXPECT_TRUE(a4.contains(">STORNO računa 5-POS1-1 od 01.03.2026.</td>")) << a4.toStdString();
+
+    conn.Execute("UPDATE FakturiranjeDokumenti SET IspisiHtmlNaPosPrinter = 1");
+    okruzenjeIspisa().IspisNaPosKaoHTML = true;
+    const QString pos = FormirajDokumentFakturiranja(conn, parametri());
+    okruzenjeIspisa().IspisNaPosKaoHTML = false;
+    EXPECT_TRUE(
+        pos.contains("<div style=\"font: bold 3mm Tahoma\">Račun: 7-POS1-1</div>\r\n"
+                     "<div style=\"font: bold 3mm Tahoma\">STORNO računa 5-POS1-1 od 01.03.2026.</div>"))
+        << pos.toStdString();
+
+    // A reference that is not a storno (an advance deducted) prints no such line.
+    conn.Execute("UPDATE FakturiranjeZaglavljaReference SET Storniranje = 0");
+    EXPECT_FALSE(FormirajDokumentFakturiranja(conn, parametri()).contains("STORNO"));
+}
+
 TEST_F(IspisRacuna, ReceiptPrinterLayout) {
     conn.Execute("UPDATE FakturiranjeDokumenti SET IspisiHtmlNaPosPrinter = 1");
     okruzenjeIspisa().IspisNaPosKaoHTML = true;
