@@ -123,9 +123,13 @@ void TfrmIzborAutorizacijaKorisnika::FormShow() {
     const QString korisnici = filterKorisniciSamoDBO    ? QStringLiteral("sysusers.name = 'dbo' ")
                               : dmMain->jeVlasnikBaze() ? QStringLiteral("TRUE ")
                                                         : QStringLiteral("sysusers.name <> 'dbo' ");
-    qKorisnici->SQL.SetText("SELECT sysusers.name AS Korisnik, Prava.UserID" + stupci +
-                            " FROM Prava INNER JOIN sysusers ON sysusers.uid = Prava.UserID WHERE " +
-                            korisnici + "ORDER BY sysusers.name");
+    // The owner is listed under its login, as the user signs in, not as "dbo".
+    qKorisnici->SQL.SetText(
+        "SELECT CASE WHEN sysusers.name = 'dbo' THEN (SELECT pg_get_userbyid(datdba)::text "
+        "FROM pg_database WHERE datname = current_database()) ELSE sysusers.name END AS "
+        "Korisnik, Prava.UserID" +
+        stupci + " FROM Prava INNER JOIN sysusers ON sysusers.uid = Prava.UserID WHERE " + korisnici +
+        "ORDER BY sysusers.name");
     qKorisnici->Open();
     if (!filterKorisnici.trimmed().isEmpty()) {
         qKorisnici->SetFilter(filterKorisnici);
@@ -135,7 +139,10 @@ void TfrmIzborAutorizacijaKorisnika::FormShow() {
     for (qKorisnici->First(); !qKorisnici->Eof(); qKorisnici->Next())
         cmbKorisnici->addItem(qKorisnici->FieldByName("Korisnik").AsString());
     if (cmbKorisnici->count() > 0) {
-        cmbKorisnici->setCurrentIndex(0);
+        // The signed-in user is proposed when listed.
+        const int prijavljeni =
+            GlobalniParametri ? cmbKorisnici->findText(GlobalniParametri->User, Qt::MatchFixedString) : -1;
+        cmbKorisnici->setCurrentIndex(prijavljeni >= 0 ? prijavljeni : 0);
         if (filterKorisniciSamoDBO)
             edtPass->setFocus();
         else
@@ -175,16 +182,9 @@ void TfrmIzborAutorizacijaKorisnika::btnIzaberiClick() {
         done(kAbort);
         return;
     }
-    QString korisnik = cmbKorisnici->currentText();
-    // The database owner signs in as the login that owns the database.
-    QString login = korisnik;
-    if (korisnik == "dbo") {
-        const QVariant vlasnik = dmMain->connMain.ExecuteScalar(
-            "SELECT pg_get_userbyid(datdba) FROM pg_database WHERE datname = current_database()");
-        login = vlasnik.toString();
-    }
+    const QString korisnik = cmbKorisnici->currentText();
     if (!ProvjeriLozinkuKorisnika(GlobalniParametri->SQLServer, GlobalniParametri->Database, edtPass->text(),
-                                  login)) {
+                                  korisnik)) {
         framework::ShowMessage("Neispravna autorizacija.");
         done(kAbort);
         return;

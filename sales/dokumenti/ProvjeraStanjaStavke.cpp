@@ -1,6 +1,7 @@
 #include "sales/dokumenti/ProvjeraStanjaStavke.h"
 
 #include "framework/Upit.h"
+#include "platform/ado/TADOQuery.h"
 #include "sales/dokumenti/PravilaZaglavljaProdaje.h"
 
 namespace sales {
@@ -33,6 +34,30 @@ ProvjeraStanja ProvjeriStanjeStavke(const StavkaZaStanje& s, bool strogaKontrola
                    "\r\n\r\n" + ukupno;
     }
     return r;
+}
+
+bool ProcitajRobuZaStanje(ado::TADOConnection& conn, const QString& robaID, StavkaZaStanje& s) {
+    ado::TADOQuery r(nullptr, QStringLiteral("qRobaStanje"));
+    r.SetConnection(&conn);
+    // Goods flags that the goods register adds are read through the row: missing reads as not set.
+    r.SQL.SetText(QStringLiteral(
+        "SELECT g.Naziv, g.Oznaka, g.KataloskaOznaka, "
+        "CASE WHEN ISNULL(g.Usluga, 0) = 1 OR ISNULL(k.DefUsluga, 0) = 1 THEN 1 ELSE 0 END AS Usluga, "
+        "CAST(ISNULL(to_jsonb(g) ->> 'dozvoljeniodlazakuminus', '0') AS integer) AS DozvoljenMinus, "
+        "j.Oznaka AS JM FROM FakturiranjeRoba g LEFT JOIN FakturiranjeJediniceMjere j ON j.ID = "
+        "g.JedinicaMjereID LEFT JOIN FakturiranjeKlasifikatori k ON k.ID = g.KlasifikatorID "
+        "WHERE g.ID = :id"));
+    r.Parameters.ParamByName("id").SetValue(robaID, ado::ftGuid);
+    r.Open();
+    if (r.IsEmpty())
+        return false;
+    s.usluga = r.FieldByName("Usluga").AsInteger() == 1;
+    s.dozvoljenMinus = r.FieldByName("DozvoljenMinus").AsInteger() == 1;
+    s.naziv = r.FieldByName("Naziv").AsString();
+    s.oznaka = r.FieldByName("Oznaka").AsString();
+    s.kataloskaOznaka = r.FieldByName("KataloskaOznaka").AsString();
+    s.jedinicaMjere = r.FieldByName("JM").AsString();
+    return true;
 }
 
 double StanjeRobe(ado::TADOConnection& conn, const QString& radnaOrganizacijaID, const QString& robaID,

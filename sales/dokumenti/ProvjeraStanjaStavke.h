@@ -35,6 +35,11 @@ struct ProvjeraStanja {
 // control of negative stock; neUpozoravaj the user's setting that silences the warning.
 ProvjeraStanja ProvjeriStanjeStavke(const StavkaZaStanje& s, bool strogaKontrola, bool neUpozoravaj);
 
+// Reads the goods' side of the check into s: names, unit, may-go-below-zero, and whether it is
+// a service: marked as one itself or filed under a service classifier (as "Usluge"), since
+// services carry no stock. False when the goods do not exist.
+bool ProcitajRobuZaStanje(ado::TADOConnection& conn, const QString& robaID, StavkaZaStanje& s);
+
 // The company's stock of the goods in a year (and the previous year as well, when asked),
 // from the stock table.
 double StanjeRobe(ado::TADOConnection& conn, const QString& radnaOrganizacijaID, const QString& robaID,

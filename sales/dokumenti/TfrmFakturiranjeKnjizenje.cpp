@@ -1918,30 +1918,13 @@ void TfrmFakturiranjeKnjizenje::ProvjeriStanje(ado::TDataSet& d) {
     if (roba.isEmpty())
         return;
     auto& conn = *qStavke->Connection();
-    // Goods flags that the goods register adds are read through the row: missing reads as not set.
-    ado::TADOQuery r(nullptr, QStringLiteral("qRobaStanje"));
-    r.SetConnection(&conn);
-    r.SQL.SetText(QStringLiteral(
-        "SELECT g.Naziv, g.Oznaka, g.KataloskaOznaka, ISNULL(g.Usluga, 0) AS Usluga, "
-        "CAST(ISNULL(to_jsonb(g) ->> 'dozvoljeniodlazakuminus', '0') AS integer) AS DozvoljenMinus, "
-        "j.Oznaka AS JM FROM FakturiranjeRoba g LEFT JOIN FakturiranjeJediniceMjere j ON j.ID = "
-        "g.JedinicaMjereID "
-        "WHERE g.ID = :id"));
-    r.Parameters.ParamByName("id").SetValue(roba, ado::ftGuid);
-    r.Open();
-    if (r.IsEmpty())
-        return;
     StavkaZaStanje s;
+    if (!ProcitajRobuZaStanje(conn, roba, s))
+        return;
     s.izlazni = qFilter->FieldByName("Izlazni").AsBoolean();
-    s.usluga = r.FieldByName("Usluga").AsInteger() == 1;
-    s.dozvoljenMinus = r.FieldByName("DozvoljenMinus").AsInteger() == 1;
     s.istaRoba = d.State() == ado::dsEdit && !StaraRobaID.isEmpty() && StaraRobaID == roba;
     s.staraKolicina = StaraKolicina;
     s.kolicina = d.FieldByName("IzlaznaKolicina").AsFloat();
-    s.naziv = r.FieldByName("Naziv").AsString();
-    s.oznaka = r.FieldByName("Oznaka").AsString();
-    s.kataloskaOznaka = r.FieldByName("KataloskaOznaka").AsString();
-    s.jedinicaMjere = r.FieldByName("JM").AsString();
     s.stanje = StanjeRobe(
         conn, radnaOrganizacija(), roba, qZaglavlja->FieldByName("Datum").AsDate().year(),
         daLi(dokumentServisi().PodatakRadneOrganizacije(QStringLiteral("RobnoStanjeIZaPrethodnuGodinu"))));

@@ -120,4 +120,46 @@ TEST(ProvjeraStanjaStavke, StockOfTheCompanyInTheYear) {
     EXPECT_DOUBLE_EQ(StanjeRobe(c, ro, roba, 2024, false), 0);
 }
 
+TEST(ProvjeraStanjaStavke, ServicesByTheirOwnMarkOrTheirClassifierNeverAsk) {
+    ado::TADOConnection& c = testsupport::connMain();
+    const auto id = [&](const QString& sql) { return c.ExecuteScalar(sql + " RETURNING ID").toString(); };
+    const QString usluge =
+        id("INSERT INTO FakturiranjeKlasifikatori (Oznaka, Naziv, DefUsluga) VALUES ('2', 'Usluge', 1)");
+    const QString robaK = id("INSERT INTO FakturiranjeKlasifikatori (Oznaka, Naziv) VALUES ('1', 'Roba')");
+    const QString jm = id("INSERT INTO FakturiranjeJediniceMjere (Oznaka) VALUES ('h')");
+    const struct {
+        const char* opis;
+        QString sql;
+        bool usluga;
+    } slucajevi[] = {
+        {"goods under the goods classifier",
+         "INSERT INTO FakturiranjeRoba (Naziv, KlasifikatorID) VALUES ('Vijak', '" + robaK + "')", false},
+        {"goods without a classifier", "INSERT INTO FakturiranjeRoba (Naziv) VALUES ('Matica')", false},
+        {"marked as a service", "INSERT INTO FakturiranjeRoba (Naziv, Usluga) VALUES ('Prijevoz', 1)", true},
+        {"filed under the service classifier",
+         "INSERT INTO FakturiranjeRoba (Naziv, Oznaka, JedinicaMjereID, KlasifikatorID) VALUES ('Montaža', "
+         "'M1', '" +
+             jm + "', '" + usluge + "')",
+         true},
+    };
+    for (const auto& sl : slucajevi) {
+        SCOPED_TRACE(sl.opis);
+        StavkaZaStanje s;
+        ASSERT_TRUE(ProcitajRobuZaStanje(c, id(sl.sql), s));
+        EXPECT_EQ(s.usluga, sl.usluga);
+        // Issued with nothing in stock under strict control: only goods ask.
+        s.izlazni = true;
+        s.kolicina = 2;
+        EXPECT_EQ(ProvjeriStanjeStavke(s, true, false).odluka,
+                  sl.usluga ? ProvjeraStanja::Odluka::Uredu : ProvjeraStanja::Odluka::Pitanje);
+    }
+    StavkaZaStanje m;
+    ASSERT_TRUE(ProcitajRobuZaStanje(
+        c, c.ExecuteScalar("SELECT ID FROM FakturiranjeRoba WHERE Oznaka = 'M1'").toString(), m));
+    EXPECT_EQ(m.naziv, "Montaža");
+    EXPECT_EQ(m.jedinicaMjere, "h");
+    StavkaZaStanje nema;
+    EXPECT_FALSE(ProcitajRobuZaStanje(c, "{00000000-0000-0000-0000-0000000000AA}", nema));
+}
+
 } // namespace

@@ -333,6 +333,7 @@ TEST_F(Startup, AuthorizationByAnotherUser) {
         dlg.show();
         const int i = dlg.cmbKorisnici->findText(korisnik);
         EXPECT_GE(i, 0) << korisnik.toStdString();
+        EXPECT_EQ(dlg.cmbKorisnici->currentText(), seed().petraIme) << "the signed-in user is proposed";
         EXPECT_EQ(dlg.cmbKorisnici->findText("dbo"), -1) << "the owner is listed only when asked for";
         dlg.cmbKorisnici->setCurrentIndex(i);
         dlg.edtPass->setText(lozinka);
@@ -348,12 +349,16 @@ TEST_F(Startup, AuthorizationByAnotherUser) {
               shell::TfrmIzborAutorizacijaKorisnika::kAbort);
     EXPECT_EQ(dialogs.lastText(), "Nemate potrebna prava:\r\nIzmjena cijene");
 
-    // Only the database owner: "dbo" alone is listed and the password has the focus.
+    // Only the database owner: it alone is listed, under the login that owns the database, and
+    // the password has the focus.
     shell::TfrmIzborAutorizacijaKorisnika vlasnik(run.main.get());
     vlasnik.filterKorisniciSamoDBO = true;
     vlasnik.show();
     ASSERT_EQ(vlasnik.cmbKorisnici->count(), 1);
-    EXPECT_EQ(vlasnik.cmbKorisnici->itemText(0), "dbo");
+    EXPECT_EQ(vlasnik.cmbKorisnici->itemText(0),
+              db().ExecuteScalar("SELECT pg_get_userbyid(datdba) FROM pg_database WHERE datname = "
+                                 "current_database()")
+                  .toString());
 }
 
 TEST_F(Startup, StatusBarPeriodAndClosing) {

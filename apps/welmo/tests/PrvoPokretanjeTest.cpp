@@ -174,14 +174,15 @@ TEST_F(PrvoPokretanje, FromAnEmptyDatabaseToTheMainWindowOfTheModulesInOneRun) {
          {"NeUvidNabavneCijene", "POSOnemoguciUvidUEvidencijuRacuna", "POSNeDozvoliUnosCijene"})
         EXPECT_FALSE(main.posebnoPravo(pravo)) << pravo;
     // Goods going below zero stock ask for a user with that right: the first administrator
-    // (the database owner) is offered and authorizes with the password.
+    // (the database owner) is offered under the login it signed in with and authorizes with the
+    // password.
     {
         shell::TfrmIzborAutorizacijaKorisnika dlg(&main);
         dlg.filterKorisnici = "RobnoDozvoliOdlazakRobeUMinus = 1";
         dlg.opisPrava = "Pravo za odlazak robe u minus";
         dlg.show();
         ASSERT_EQ(dlg.cmbKorisnici->count(), 1);
-        EXPECT_EQ(dlg.cmbKorisnici->itemText(0), "dbo");
+        EXPECT_EQ(dlg.cmbKorisnici->currentText(), administrator());
         dlg.edtPass->setText(kLozinka);
         dlg.btnIzaberi->click();
         EXPECT_EQ(dlg.result(), QDialog::Accepted);
