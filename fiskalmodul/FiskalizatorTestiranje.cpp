@@ -336,11 +336,17 @@ void TfrmAdministriranjeFiskalizatorTestiranje::FormShow() {
     if (!defaultPJ_.trimmed().isEmpty() && q.Locate("ID", defaultPJ_, ado::loCaseInsensitive))
         lePoslovnaJedinica->setCurrentIndex(q.RecNo() - 1);
     const bool t = kwf_.TESTmod();
-    setWindowTitle(QStringLiteral("Administriranje - Fiskalizator - Testiranje za ") + NazivModa(t) +
-                   QStringLiteral(" fiskalizacije"));
-    labModRada->setText(QStringLiteral("Trenutno koristite ") + NazivModa(t));
+    // The production mode is named only once its settings are entered.
+    const QString mod = OpisModaFiskalizacije(veza_, t);
+    const bool bezPostavki = !t && mod != NazivModa(false);
+    setWindowTitle(bezPostavki ? QStringLiteral("Administriranje - Fiskalizator - Testiranje")
+                               : QStringLiteral("Administriranje - Fiskalizator - Testiranje za ") + mod +
+                                     QStringLiteral(" fiskalizacije"));
+    labModRada->setText(bezPostavki ? QString::fromUtf8("Postavke fiskalizacije za produkciju nisu upisane "
+                                                        "(Program -> Postavke -> Fiskalizacija)")
+                                    : QStringLiteral("Trenutno koristite ") + mod);
     QPalette p = labModRada->palette();
-    p.setColor(QPalette::WindowText, t ? QColor(Qt::red) : QColor(Qt::darkGreen));
+    p.setColor(QPalette::WindowText, t || bezPostavki ? QColor(Qt::red) : QColor(Qt::darkGreen));
     labModRada->setPalette(p);
     meRezultat->clear();
     aktivnost(QStringLiteral("Pristup"));

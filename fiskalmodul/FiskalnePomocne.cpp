@@ -138,6 +138,53 @@ bool UcitajFiskalniCertifikatPJ(TKWF& kwf, ado::TADOConnection& veza, const QStr
     }
 }
 
+namespace {
+
+QString adresaServisa(ado::TADOConnection& veza, bool test) {
+    return JednaVrijednost(veza,
+                           test ? QStringLiteral("SELECT trim(coalesce(FisSOAP_URL_Test, '')) FROM "
+                                                 "PostavkeOpce LIMIT 1")
+                                : QStringLiteral("SELECT trim(coalesce(FisSOAP_URL, '')) FROM PostavkeOpce "
+                                                 "LIMIT 1"))
+        .toString();
+}
+
+} // namespace
+
+QStringList NedostajuPostavkeFiskalizacije(ado::TADOConnection& veza, const QString& roID,
+                                           const QString& pjID, bool test) {
+    QStringList r;
+    if (adresaServisa(veza, test).isEmpty())
+        r << QString::fromUtf8(
+                 "- adresa servisa fiskalizacije: Program -> Postavke -> Fiskalizacija, \"Postavke za ") +
+                 (test ? QStringLiteral("TESTIRANJE") : QStringLiteral("PRODUKCIJU")) + "\" -> URL";
+    if (test)
+        return r;
+    ado::TADOQuery q;
+    q.SetConnection(&veza);
+    const bool jedna = !pjID.trimmed().isEmpty();
+    q.SQL.SetText(
+        QStringLiteral("SELECT Naziv FROM FakturiranjePoslovneJedinice WHERE "
+                       "coalesce(trim(FisCertifikatFile), '') = '' AND ") +
+        (jedna ? QStringLiteral("ID = :id")
+               : QStringLiteral("RadnaOrganizacijaID = :id AND coalesce(StatusNijeAktivna, 0) <> 1")) +
+        QStringLiteral(" ORDER BY Naziv"));
+    q.Parameters.ParamByName("id").SetValue(jedna ? pjID : roID, ado::ftGuid);
+    q.Open();
+    for (; !q.Eof(); q.Next())
+        r << QString::fromUtf8("- certifikat poslovne jedinice \"") + q.FieldByName("Naziv").AsString() +
+                 QString::fromUtf8(
+                     "\": Prodaja -> Poslovne jedinice -> Fiskalizacija -> Certifikat i Datoteka");
+    return r;
+}
+
+QString OpisModaFiskalizacije(ado::TADOConnection& veza, bool test) {
+    if (test)
+        return QStringLiteral("TEST MOD");
+    return adresaServisa(veza, false).isEmpty() ? QString::fromUtf8("postavke za produkciju nisu upisane")
+                                                : QStringLiteral("PRODUKCIJSKI MOD");
+}
+
 bool UcitajFiskalneSOAPPostavke(TKWF& kwf, ado::TADOConnection& veza) {
     try {
         ado::TADOQuery q;

@@ -4,6 +4,7 @@
 
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 namespace ado {
@@ -56,6 +57,16 @@ private:
 
 // A new key as braced upper-case text.
 QString NoviKljuc();
+
+// What sending fiscal requests still lacks, one line each saying where to enter it; empty when
+// nothing: the service address of the mode in use and, in production, the certificate of the
+// unit (of every active unit of the entity when pjID is empty).
+QStringList NedostajuPostavkeFiskalizacije(ado::TADOConnection& veza, const QString& roID,
+                                           const QString& pjID, bool test);
+
+// The mode as the fiscal windows name it: the production mode only when its address is
+// entered.
+QString OpisModaFiskalizacije(ado::TADOConnection& veza, bool test);
 
 } // namespace fiskal
 

@@ -302,9 +302,14 @@ NaknadnaFiskalizacija TfrmFiskalizatorNaknadnaFiskalizacija::posao() const {
 
 void TfrmFiskalizatorNaknadnaFiskalizacija::postaviMod() {
     const bool test = kwf_.TESTmod();
+    // Production only once its settings are entered.
+    const bool bezPostavki =
+        !test && OpisModaFiskalizacije(veza_, false) != QStringLiteral("PRODUKCIJSKI MOD");
     labMod->setText(test ? QStringLiteral("Mod fiskalizatora: TESTNI")
-                         : QStringLiteral("Mod fiskalizatora: PRODUKCIJSKI"));
-    labMod->setStyleSheet(test ? "color: red" : "color: green");
+                    : bezPostavki
+                        ? QString::fromUtf8("Mod fiskalizatora: postavke za produkciju nisu upisane")
+                        : QStringLiteral("Mod fiskalizatora: PRODUKCIJSKI"));
+    labMod->setStyleSheet(test || bezPostavki ? "color: red" : "color: green");
 }
 
 void TfrmFiskalizatorNaknadnaFiskalizacija::showEvent(QShowEvent* e) {
@@ -429,6 +434,16 @@ void TfrmFiskalizatorNaknadnaFiskalizacija::FiskalizirajRacune() {
             QString::fromUtf8("U Matičnim podacima -> Poslovne jedinice -> Ostalo\r\noznačeno je "
                               "arhiviranje računa u mapu koja ne postoji.\r\nMorate ažurirati "
                               "ove podatke kako bi nastavili s radom."));
+        return;
+    }
+    // Missing settings are said as such: without them the service cannot be reached at all.
+    const QStringList nedostaje = NedostajuPostavkeFiskalizacije(
+        veza_, ro_, rbJedanProstor->isChecked() ? leOznakaProstora->currentData().toString() : QString(),
+        kwf_.TESTmod());
+    if (!nedostaje.isEmpty()) {
+        framework::ShowMessage(
+            QString::fromUtf8("Računi se ne mogu fiskalizirati jer nije upisano:\r\n\r\n") +
+            nedostaje.join("\r\n"));
         return;
     }
     if (!TFiskalizacija::Echo(&kwf_)) {

@@ -175,3 +175,13 @@ TEST_F(Samotest, TheDialogListsEveryCheckAndNamesTheMode) {
     EXPECT_TRUE(
         seam.lastText().startsWith("Mod rada: PRODUKCIJSKI MOD\r\n\r\nCert. OIB: " + pki().clientOib));
 }
+
+TEST_F(Samotest, WithoutProductionSettingsTheDialogNamesNoProductionMode) {
+    conn.Execute("UPDATE PostavkeOpce SET FisSOAP_URL = NULL");
+    fiskal::TfrmAdministriranjeFiskalizatorTestiranje d(nullptr, conn, *env.kwf, ro, pj, "ana");
+    d.show();
+    EXPECT_EQ(d.windowTitle(), "Administriranje - Fiskalizator - Testiranje");
+    EXPECT_EQ(d.labModRada->text(), QString::fromUtf8("Postavke fiskalizacije za produkciju nisu upisane "
+                                                      "(Program -> Postavke -> Fiskalizacija)"));
+    EXPECT_FALSE(d.windowTitle().contains("PRODUKCIJSKI") || d.labModRada->text().contains("PRODUKCIJSKI"));
+}

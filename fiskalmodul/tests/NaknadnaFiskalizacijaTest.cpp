@@ -4,6 +4,7 @@
 #include "fiskalmodul/NaknadnaFiskalizacija.h"
 #include "TestniRacuni.h"
 #include "fiskal/tests/FiskalTestEnv.h"
+#include "fiskalmodul/FiskalnePomocne.h"
 #include "fiskalmodul/FiskalneUsluge.h"
 #include "shell/SettingsPassword.h"
 #include "testsupport/ScriptedDialogs.h"
@@ -161,6 +162,31 @@ TEST_F(NaknadnaFiskalizacijaTest, WindowWithBothDefaultsLoadsAtOnceAndReportsAnE
     f.leOznakaProstora->setCurrentIndex(-1);
     f.ProvjeriRacune();
     EXPECT_EQ(seam.lastText(), QString::fromUtf8("Niste izabrali poslovni prostor."));
+}
+
+TEST_F(NaknadnaFiskalizacijaTest, WithoutAddressAndCertificateTheRunSaysWhatIsMissingAndWhere) {
+    racun(5, QString(), "NEDODIJELJEN");
+    conn.Execute("UPDATE PostavkeOpce SET FisSOAP_URL = NULL; UPDATE FakturiranjePoslovneJedinice SET "
+                 "FisCertifikatFile = NULL WHERE ID = '" +
+                 pj + "'");
+    fiskal::TfrmFiskalizatorNaknadnaFiskalizacija f(nullptr, "POS blagajna", conn, *env.kwf, ro);
+    f.FDefaultPoslovnaJedinicaID = pj;
+    f.FDefaultBlagajnaID = blagajna;
+    f.show();
+    QApplication::processEvents();
+    ASSERT_EQ(f.BrojUListi(), 1);
+    EXPECT_EQ(f.labMod->text(), QString::fromUtf8("Mod fiskalizatora: postavke za produkciju nisu upisane"));
+    f.btnFiskaliziraj->click();
+    EXPECT_EQ(seam.lastText(),
+              QString::fromUtf8("Računi se ne mogu fiskalizirati jer nije upisano:\r\n\r\n"
+                                "- adresa servisa fiskalizacije: Program -> Postavke -> Fiskalizacija, "
+                                "\"Postavke za PRODUKCIJU\" -> URL\r\n"
+                                "- certifikat poslovne jedinice \"Caffe\": Prodaja -> Poslovne jedinice -> "
+                                "Fiskalizacija -> Certifikat i Datoteka"));
+    EXPECT_TRUE(fake.received().empty());
+    // In test mode only the test address counts: the certificate is the test one.
+    EXPECT_EQ(fiskal::NedostajuPostavkeFiskalizacije(conn, ro, QString(), true), QStringList());
+    EXPECT_EQ(fiskal::NedostajuPostavkeFiskalizacije(conn, ro, QString(), false).size(), 2);
 }
 
 TEST_F(NaknadnaFiskalizacijaTest, AUnitWhoseArchiveFolderIsMissingStopsTheRun) {
