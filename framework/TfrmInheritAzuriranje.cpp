@@ -447,6 +447,18 @@ void TfrmInheritAzuriranje::qMainAfterPost(ado::TDataSet&) {
     PostOk = false;
     if (UseTransactions && !PreskociAfterPost && qMain->Connection()->InTransaction())
         qMain->Connection()->CommitTrans();
+    // A new record is recorded once it is saved, by its name where it has one.
+    if (qMainState == ado::dsInsert) {
+        QString podatak = QStringLiteral("ID: ");
+        if (ado::TField* id = qMain->FindField(QStringLiteral("ID")))
+            podatak += id->AsString();
+        ado::TField* naziv = qMain->FindField(QStringLiteral("Naziv"));
+        if (!naziv)
+            naziv = qMain->FindField(QStringLiteral("Naziv1"));
+        if (naziv)
+            podatak = QStringLiteral("Naziv: ") + naziv->AsString() + ' ' + podatak;
+        ZapisiAktivnost(QStringLiteral("Dodan zapis"), podatak);
+    }
     if (!PreskociAfterPost)
         OnemoguciNavigatoreDetalja();
     OsvjeziOtvoreneForme();

@@ -1,4 +1,5 @@
 #include "shell/CommonRights.h"
+#include "shell/ProgramskiZapisnik.h"
 
 #include "framework/DialogSeam.h"
 #include "framework/FormRegistry.h"
@@ -75,6 +76,14 @@ void UpisiAktivnost(const QString& RadnaOrganizacija, const QString& Modul, cons
     QString forma = Forma == "Naslov" ? QString() : Forma;
     forma = forma.left(50).trimmed();
     forma.remove("Ispis - ", Qt::CaseInsensitive);
+    // What the user did goes into the program log as well; merely opening a window does not, and
+    // the sign-in and sign-out have entries of their own.
+    if (Akcija != QStringLiteral("Pristup") && Akcija != QStringLiteral("Pregled") &&
+        modul != QStringLiteral("WELMO")) {
+        const QString mjesto = forma.isEmpty() ? modul : modul + " / " + forma;
+        ZapisiDogadaj(QStringLiteral("AKTIVNOST"),
+                      mjesto + ": " + Akcija + (Podatak.isEmpty() ? QString() : " - " + Podatak));
+    }
     try {
         dmMain->connMain.Execute(
             QString("INSERT INTO PregledAktivnosti (ID, RadnaOrganizacija, Modul, Forma, Akcija, Podatak) "

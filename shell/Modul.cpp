@@ -1,4 +1,5 @@
 #include "shell/Modul.h"
+#include "shell/ProgramskiZapisnik.h"
 
 #include "framework/DialogSeam.h"
 #include "framework/FormRegistry.h"
@@ -103,6 +104,9 @@ void registriraj(framework::FormRegistry& r) {
     namespace n = ribbon::rutine;
     r.registerRoutine(n::Izlaz, [](const Poziv&) { glavni().close(); });
     r.registerRoutine(n::OdjaviSe, [](const Poziv&) {
+        ZapisiDogadaj(QStringLiteral("ODJAVA"),
+                      QStringLiteral("Odjava korisnika ") +
+                          (GlobalniParametri ? GlobalniParametri->User : QString()));
         PrijavaGlavnogProzora env;
         ribbon::odjaviSe(env);
         if (frmMain && !ProgramSeZavrsava())

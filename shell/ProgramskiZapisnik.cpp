@@ -8,13 +8,17 @@
 
 namespace shell {
 
-QString MapaZapisnika(const QString& postavkeIni) {
+QString MapaPodataka(const QString& postavkeIni) {
     if (!postavkeIni.trimmed().isEmpty())
-        return QFileInfo(postavkeIni).absoluteDir().filePath(QStringLiteral("LOG"));
+        return QFileInfo(postavkeIni).absolutePath();
     QString korisnicka = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
     if (korisnicka.isEmpty())
         korisnicka = QDir::homePath() + QStringLiteral("/.local/share/welmo");
-    return QDir(korisnicka).filePath(QStringLiteral("LOG"));
+    return korisnicka;
+}
+
+QString MapaZapisnika(const QString& postavkeIni) {
+    return QDir(MapaPodataka(postavkeIni)).filePath(QStringLiteral("LOG"));
 }
 
 QString PokreniZapisnik(const QString& postavkeIni) {

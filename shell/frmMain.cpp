@@ -1,4 +1,5 @@
 #include "shell/frmMain.h"
+#include "shell/ProgramskiZapisnik.h"
 
 #include "framework/FormRegistry.h"
 
@@ -576,6 +577,8 @@ void TfrmMain::closeEvent(QCloseEvent* e) {
     }
     if (dmMain)
         UpisiAktivnost(dmMain->subjektText("Naziv"), "WELMO", QString(), "ODJAVA", QString());
+    ZapisiDogadaj(QStringLiteral("ODJAVA"), QStringLiteral("Izlaz iz programa, korisnik ") +
+                                                (GlobalniParametri ? GlobalniParametri->User : QString()));
     e->accept();
 }
 

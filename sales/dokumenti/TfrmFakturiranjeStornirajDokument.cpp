@@ -2,6 +2,7 @@
 
 #include "framework/Guard.h"
 #include "framework/Poruke.h"
+#include "framework/ShellHooks.h"
 #include "framework/TKWDateEdit.h"
 #include "framework/TfrmInheritZaglavljaStavke.h"
 #include "framework/Upit.h"
@@ -180,6 +181,12 @@ void TfrmFakturiranjeStornirajDokument::btnPrikaziClick() {
         framework::ShowMessage(QString::fromUtf8(e.what()));
         return;
     }
+    framework::UpisiAktivnost(
+        QStringLiteral("Prodaja"), QStringLiteral("Storniranje dokumenta"), QStringLiteral("Storno obavljen"),
+        QStringLiteral("Broj storna: %1, ").arg(r.broj) +
+            framework::Skalar(conn, "SELECT ISNULL(NaTemelju, '') FROM FakturiranjeZaglavlja WHERE ID = :id",
+                              {{"id", r.id}})
+                .toString());
     // The storno of a fiscalized receipt is itself closed and reported at once.
     if (klasa_ == QStringLiteral("Gotovinski računi") && storno.Fiskaliziran(izvorID_)) {
         try {

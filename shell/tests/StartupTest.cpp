@@ -2,8 +2,10 @@
 // module rights and tabs, the business entity, and the activity log.
 #include "ShellTestDb.h"
 #include "fiskal/TKWF.h"
+#include "shell/CommonRights.h"
 #include "shell/IzborAutorizacijaKorisnika.h"
 #include "shell/PostavkeIni.h"
+#include "shell/ProgramskiZapisnik.h"
 #include "shell/SettingsPassword.h"
 #include "shell/VidljivostKartica.h"
 #include "shell/frmPrijava.h"
@@ -16,6 +18,8 @@
 
 #include <QAbstractItemModel>
 #include <QComboBox>
+#include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QLineEdit>
 #include <QListWidget>
@@ -380,9 +384,23 @@ TEST_F(Startup, StatusBarPeriodAndClosing) {
     dialogs.answer(QMessageBox::No, QString::fromUtf8("Želite izaći iz programa?"));
     EXPECT_FALSE(run.main->close());
     EXPECT_EQ(brojAktivnosti("ODJAVA"), 0);
+    // What the user does goes into the program log as well, in words; opening a window does not.
+    shell::UpisiAktivnost("Alfa", "Matični podaci", "Poslovni partneri", "Dodan zapis",
+                          "Naziv: Kupac d.o.o.");
+    shell::UpisiAktivnost("Alfa", "Matični podaci", "Poslovni partneri", "Pristup", QString());
     dialogs.answer(QMessageBox::Yes, QString::fromUtf8("Želite izaći iz programa?"));
     EXPECT_TRUE(run.main->close());
     EXPECT_EQ(brojAktivnosti("ODJAVA"), 1);
+    shell::IsprazniZapisnik();
+    QFile f(QFileInfo(ini.path()).absolutePath() + "/LOG/welmo.log");
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << f.fileName().toStdString();
+    const QString log = QString::fromUtf8(f.readAll());
+    EXPECT_TRUE(log.contains(QString::fromUtf8(
+        "<AKTIVNOST> • Matični podaci / Poslovni partneri: Dodan zapis - Naziv: Kupac d.o.o.")))
+        << log.toStdString();
+    EXPECT_FALSE(log.contains("Pristup")) << log.toStdString();
+    EXPECT_TRUE(log.contains(QString::fromUtf8("<ODJAVA> • Izlaz iz programa, korisnik ") + seed().markoIme))
+        << log.toStdString();
 }
 
 TEST_F(Startup, PostingYearSwitch) {
