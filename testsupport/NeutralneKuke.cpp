@@ -47,7 +47,8 @@ void postaviNeutralneKuke() {
     r.openMdiForm = [](QWidget* w) { w->show(); };
     r.logEmailSent = [](const QString&, const QString&, const QString&) {};
     r.unscramble = [](const QString& s) { return s; };
-    r.openFile = [](const QString&) {};
+    r.openFile = [](const QString&) { return false; };
+    r.documentFolder.clear();
     r.marginaPrintera = [](const QString&, const QString&, int) { return QString(); };
     r.ponistiFooterPrintera = [](const QString&, int) { return false; };
     r.debugLog = [](const QString&) {};

@@ -36,6 +36,7 @@
 #include "shell/KWFunctions.h"
 #include "shell/MdiRegistry.h"
 #include "shell/Modul.h"
+#include "shell/PostavkeIni.h"
 #include "shell/ProgramskiZapisnik.h"
 #include "shell/SettingsPassword.h"
 #include "shell/dmMain.h"
@@ -45,6 +46,7 @@
 #include <QApplication>
 #include <QDesktopServices>
 #include <QDialog>
+#include <QDir>
 #include <QMdiSubWindow>
 #include <QUrl>
 #include <stdexcept>
@@ -250,7 +252,11 @@ void Sesija::postaviIzvjestaje() {
         shell::EvidentirajSlanjeEmaila(primatelji, poruka, privitak);
     };
     env.unscramble = shell::otkrijLozinkuIzPostavki; // the scrambled UTF-8 bytes back to text
-    env.openFile = [](const QString& datoteka) { QDesktopServices::openUrl(QUrl::fromLocalFile(datoteka)); };
+    env.openFile = [](const QString& datoteka) {
+        return QDesktopServices::openUrl(QUrl::fromLocalFile(datoteka));
+    };
+    env.documentFolder =
+        QDir(shell::MapaPodataka(shell::putanjaPostavki())).filePath(QStringLiteral("PDF")) + '/';
     // The margins and footer of a configured receipt printer (POSPrinteri, by its number).
     env.marginaPrintera = [](const QString&, const QString& margina, int oznaka) -> QString {
         static const QStringList stupci = {"MarginaGore", "MarginaDolje", "MarginaLijevo", "MarginaDesno"};

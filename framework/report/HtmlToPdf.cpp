@@ -3,7 +3,9 @@
 #include "framework/report/Cp1250.h"
 #include "framework/report/ReportEnvironment.h"
 #include "framework/report/ReportMessage.h"
+#include "platform/rtl/TextClean.h"
 
+#include <QDir>
 #include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
@@ -97,17 +99,44 @@ bool renderFileToPdf(const QString& source, const QString& targetPdf, bool plain
     return true;
 }
 
-bool PretvoriHTMLUPDF(const QString& targetPdf, bool openAfter) {
+bool PretvoriHTMLUPDF(const QString& targetPdf, bool openAfter, bool* opened) {
     ReportEnvironment& env = reportEnvironment();
     QString error;
+    if (opened)
+        *opened = false;
     if (!renderFileToPdf(env.reportFile(false), targetPdf, false, 10.0, &error)) {
         showReportMessage(MessageKind::Error,
                           QStringLiteral("Pretvorba HTML u PDF nije uspjela.\r\n\r\n") + error);
         return false;
     }
-    if (openAfter)
-        env.openFile(targetPdf);
+    if (openAfter) {
+        const bool ok = env.openFile(targetPdf);
+        if (opened)
+            *opened = ok;
+    }
     return true;
+}
+
+QString NazivPdfDatoteke(const QString& folder, const QString& kind, const QString& number,
+                         const QString& title) {
+    QString naziv = kind.trimmed();
+    if (!naziv.isEmpty() && !number.trimmed().isEmpty())
+        naziv += QLatin1Char(' ') + QString(number.trimmed()).replace(QLatin1Char('/'), QLatin1Char('-'));
+    if (naziv.isEmpty()) {
+        const int crta = title.lastIndexOf(QStringLiteral(" - "));
+        naziv = (crta < 0 ? title : title.mid(crta + 3)).trimmed();
+    }
+    naziv = rtl::UkloniZnakoveNazivaDatoteke(rtl::UkloniDijakritike(naziv)).simplified();
+    while (naziv.startsWith(QLatin1Char('.')))
+        naziv.remove(0, 1);
+    if (naziv.isEmpty())
+        naziv = QStringLiteral("Dokument");
+    QDir().mkpath(folder);
+    const QDir mapa(folder);
+    QString datoteka = mapa.filePath(naziv + QStringLiteral(".pdf"));
+    for (int n = 2; QFileInfo::exists(datoteka); ++n)
+        datoteka = mapa.filePath(naziv + QStringLiteral(" (%1).pdf").arg(n));
+    return datoteka;
 }
 
 } // namespace framework

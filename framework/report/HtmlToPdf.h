@@ -8,7 +8,15 @@ namespace framework {
 // PDF file and, when asked, opens it. The page is rendered off screen by the same browser
 // engine as the report viewer; the call returns once the PDF is written. False (after a
 // message) when the conversion failed.
-bool PretvoriHTMLUPDF(const QString& targetPdf, bool openAfter);
+// *opened tells whether a program took the file.
+bool PretvoriHTMLUPDF(const QString& targetPdf, bool openAfter, bool* opened = nullptr);
+
+// The file a document exported to PDF goes to: in the folder (made when missing), named after
+// what the document is, its kind and number ("Racun 7.pdf"), else after the window's title
+// without its module ("Kartica konta.pdf"), in plain letters; " (2)", " (3)" ... when the name
+// is taken.
+QString NazivPdfDatoteke(const QString& folder, const QString& kind, const QString& number,
+                         const QString& title);
 
 // The conversion itself: renders an HTML (or, with plainText, windows-1250 text) file
 // into a PDF on A4 with the given margins in millimetres. Error text in *error.

@@ -30,8 +30,11 @@ struct ReportEnvironment {
         "ReportEnvironment::logEmailSent"};
     // stored passwords to clear text
     rtl::Hook<QString(const QString&)> unscramble{"ReportEnvironment::unscramble"};
-    // opens a file in its desktop program
-    rtl::Hook<void(const QString&)> openFile{"ReportEnvironment::openFile"};
+    // opens a file in its desktop program; false when no program takes it
+    rtl::Hook<bool(const QString&)> openFile{"ReportEnvironment::openFile"};
+    // where documents exported to PDF are written (the data folder's PDF folder, with its
+    // trailing separator); empty: the report folder
+    QString documentFolder;
     // The workstation's printers as the main window keeps them: the index of a printer in
     // the printer list (negative: none configured) and its number in the printer settings.
     bool ispisNaPosKaoHTML = false; // one-shot: the next viewer takes the receipt printer's margins

@@ -12,6 +12,7 @@
 #include "framework/report/TfrmIzvjestajPrinter.h"
 
 #include <QCloseEvent>
+#include <QDir>
 #include <QEventLoop>
 #include <QFile>
 #include <QFileDialog>
@@ -25,7 +26,6 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
-#include <QRandomGenerator>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTimer>
@@ -589,12 +589,19 @@ QString TfrmIzvjestaj::btnPDFClick() {
     if (!SpremiSadrzajWebBrowsera(QStringLiteral(".html")))
         return {};
     ReportEnvironment& env = reportEnvironment();
-    const int number = static_cast<int>(QRandomGenerator::securelySeeded().bounded(1, 1000));
-    const QString target = env.reportFolder() + UkloniZnakoveNazivaDatoteke(UkloniDijakritike(env.userName)) +
-                           QLatin1Char('_') + QString::number(number) + ".pdf";
-    if (!PretvoriHTMLUPDF(target, true))
+    const QString target =
+        NazivPdfDatoteke(env.documentFolder.isEmpty() ? env.reportFolder() : env.documentFolder,
+                         FDefaultDokumentNaziv, FDefaultDokumentBroj, windowTitle());
+    bool opened = false;
+    if (!PretvoriHTMLUPDF(target, true, &opened))
         return {};
-    activity(QStringLiteral("Izvoz u PDF"));
+    activity(QStringLiteral("Izvoz u PDF"), target);
+    const QString where = QDir::toNativeSeparators(target);
+    showReportMessage(MessageKind::Information,
+                      opened
+                          ? QStringLiteral("PDF je spremljen u datoteku:\r\n") + where
+                          : QStringLiteral("PDF je spremljen u datoteku:\r\n") + where +
+                                QStringLiteral("\r\n\r\nNa računalu nema programa za pregled PDF datoteka."));
     return target;
 }
 

@@ -59,7 +59,10 @@ protected:
         env.userName = "marko";
         env.connection = &testsupport::connMain();
         env.currentEntityId = [] { return entityId; };
-        env.openFile = [this](const QString& file) { opened << file; };
+        env.openFile = [this](const QString& file) {
+            opened << file;
+            return true;
+        };
         shellHooks().UpisiAktivnost = [this](const QString&, const QString&, const QString&,
                                              const QString& akcija, const QString&) { actions << akcija; };
     }
@@ -94,10 +97,12 @@ TEST_F(ReportViewerTest, PdfOfTenThousandRowsIsAValidPdf) {
 
     const QString pdf = viewer->btnPDFClick();
     ASSERT_FALSE(pdf.isEmpty()) << dialogs.lastText().toStdString();
-    EXPECT_TRUE(QRegularExpression("/izvjestaji/marko_([1-9][0-9]{0,2})\\.pdf$").match(pdf).hasMatch())
-        << pdf.toStdString();
+    // Named after the report, in the report folder while no document folder is set; the user is
+    // told where.
+    EXPECT_EQ(pdf, dir.path() + "/izvjestaji/Kartica konta.pdf");
     EXPECT_EQ(opened, QStringList{pdf});
     EXPECT_TRUE(actions.contains("Izvoz u PDF"));
+    EXPECT_EQ(dialogs.lastText(), "PDF je spremljen u datoteku:\r\n" + pdf);
 
     const QString info = run("pdfinfo", {pdf});
     const QRegularExpressionMatch pages = QRegularExpression("Pages:\\s+(\\d+)").match(info);

@@ -1,6 +1,7 @@
 #include "framework/report/ReportWriter.h"
 #include "framework/TfrmProgress.h"
 #include "framework/report/Cp1250.h"
+#include "framework/report/HtmlToPdf.h"
 #include "framework/report/ReportEnvironment.h"
 #include "framework/report/TfrmIzvjestaj.h"
 #include "framework/report/tests/SampleReport.h"
@@ -204,3 +205,30 @@ TEST_F(ReportWriterTest, FileThatCannotBeOpenedIsReported) {
 }
 
 } // namespace
+
+TEST(PdfDatoteka, NamedAfterTheDocumentInPlainLettersAndNeverOverwritten) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString mapa = dir.path() + "/PDF/";
+    const struct {
+        const char *vrsta, *broj, *naslov, *datoteka;
+    } slucajevi[] = {
+        {"Račun", "7-PJ1-1", "Prodaja - Ispis", "Racun 7-PJ1-1.pdf"},
+        {"Ponuda", "", "Prodaja - Ispis", "Ponuda.pdf"},
+        {"", "", "Financijsko knjigovodstvo - Kartica konta", "Kartica konta.pdf"},
+        {"Otpremnica", "3/2026", "x", "Otpremnica 3-2026.pdf"},
+        {"", "", "../..", "Dokument.pdf"},
+    };
+    for (const auto& c : slucajevi) {
+        const QString d = framework::NazivPdfDatoteke(mapa, QString::fromUtf8(c.vrsta),
+                                                      QString::fromUtf8(c.broj), QString::fromUtf8(c.naslov));
+        EXPECT_EQ(d, mapa + c.datoteka) << c.naslov;
+    }
+    EXPECT_TRUE(QDir(mapa).exists()) << "the folder is made";
+    // A name taken is numbered on, the earlier file stays.
+    for (const char* n : {"Racun 7-PJ1-1.pdf", "Racun 7-PJ1-1 (2).pdf"}) {
+        QFile f(mapa + n);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    EXPECT_EQ(framework::NazivPdfDatoteke(mapa, "Račun", "7-PJ1-1", {}), mapa + "Racun 7-PJ1-1 (3).pdf");
+}
