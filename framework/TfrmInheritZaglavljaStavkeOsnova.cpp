@@ -157,10 +157,12 @@ void TfrmInheritZaglavljaStavkeOsnova::PoveziFokusPanela(QWidget* stavkeUnos,
                 if (inside(pnlZaglavljaUnos, now) && !inside(pnlZaglavljaUnos, old))
                     Guard([this] { pnlZaglavljaUnosEnter(); });
                 // Focus taken by another window (a dialog opened from the panel, or the header's
-                // checks asking while it is saved) does not leave it, nor does the header's own
-                // save or cancel button: that button saves or drops the header itself.
+                // checks asking while it is saved) does not leave it, nor does a click that gives
+                // the focus to the form's own frame (as a click on the header's save or cancel
+                // button does: that button saves or drops the header itself).
                 if (inside(pnlZaglavljaUnos, old) && now && !inside(pnlZaglavljaUnos, now) &&
-                    now->window() == pnlZaglavljaUnos->window() && !inside(dbnZaglavljaPC, now))
+                    now->window() == pnlZaglavljaUnos->window() && !now->isAncestorOf(pnlZaglavljaUnos) &&
+                    !inside(dbnZaglavljaPC, now))
                     Guard([this] { pnlZaglavljaUnosExit(); });
                 if (stavkeUnos && inside(stavkeUnos, now) && !inside(stavkeUnos, old))
                     Guard(stavkeUnosEnter);

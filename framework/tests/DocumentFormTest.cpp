@@ -157,7 +157,9 @@ TEST_F(DocumentForm, CancelOnANewHeaderDropsItWithoutAsking) {
     key(Qt::Key_Plus);
     QTest::keyClicks(form->edtBroj, "8");
     ASSERT_TRUE(form->edtBroj->hasFocus());
-    // The mouse on "Odustani" takes the focus out of the panel first, then clicks.
+    // As inside the main window's window area, a click gives the focus to the first container that
+    // takes it (the navigator's buttons take none): the focus leaves the panel before the click.
+    form->setFocusPolicy(Qt::ClickFocus);
     const auto prije = seam.shown().size();
     QTest::mouseClick(form->dbnZaglavljaPC->Button(nbCancel), Qt::LeftButton);
     EXPECT_EQ(seam.shown().size(), prije) << seam.lastText().toStdString();
