@@ -6,6 +6,7 @@
 #include "admin/TfrmPostavkeBackup.h"
 #include "framework/Guard.h"
 #include "framework/Poruke.h"
+#include "framework/TajniStupci.h"
 #include "funkcije/EMail.h"
 #include "platform/ado/TADOConnection.h"
 #include "platform/ado/TADOQuery.h"
@@ -397,6 +398,22 @@ TfrmPostavkeOpce::TfrmPostavkeOpce(QWidget* owner, ado::TADOConnection& conn) : 
     connect(btnOdustani, &QPushButton::clicked, this, &QDialog::reject);
 
     PostaviVrijednosti(this, svaPolja(), UcitajPostavke(conn_, "PostavkeOpce", kRedak, svaPolja()));
+    // Where the e-mail password and the fiscal requests go is changed only by those who may
+    // change the stored credentials: for everyone else those boxes are off and left unsaved.
+    QStringList stupci{QStringLiteral("EMail_Pass")};
+    for (const PoljePostavke& p : svaPolja())
+        stupci << QString::fromLatin1(p.stupac);
+    bezPrava_ = framework::StupciBezPravaPromjene(conn_, "PostavkeOpce", stupci);
+    for (const PoljePostavke& p : svaPolja())
+        if (bezPrava_.contains(QString::fromLatin1(p.stupac), Qt::CaseInsensitive))
+            if (auto* w = findChild<QWidget*>(QString::fromLatin1(p.stupac))) {
+                w->setEnabled(false);
+                w->setToolTip(framework::kBezPravaNaTajne);
+            }
+    if (bezPrava_.contains(QStringLiteral("email_pass"))) {
+        edtLozinka->setEnabled(false);
+        edtLozinka->setToolTip(framework::kBezPravaNaTajne);
+    }
     // The ERP settings row is made on first opening.
     conn_.Execute("INSERT INTO PostavkeOpceERP (ID) SELECT gen_random_uuid() WHERE NOT EXISTS "
                   "(SELECT 1 FROM PostavkeOpceERP)");
@@ -451,7 +468,10 @@ void TfrmPostavkeOpce::btnObrisiClick() {
 }
 
 void TfrmPostavkeOpce::btnPotvrdiClick() {
-    const QList<PoljePostavke> polja = svaPolja();
+    QList<PoljePostavke> polja;
+    for (const PoljePostavke& p : svaPolja())
+        if (!bezPrava_.contains(QString::fromLatin1(p.stupac), Qt::CaseInsensitive))
+            polja << p;
     const QList<QVariant> vrijednosti = ProcitajVrijednosti(this, polja);
     auto vrijednost = [&](const char* stupac) {
         for (int i = 0; i < polja.size(); ++i)

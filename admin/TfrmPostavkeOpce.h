@@ -8,6 +8,7 @@
 // rows, "&Odustani" drops their edits.
 
 #include <QDialog>
+#include <QStringList>
 
 class QTableWidget;
 class QPushButton;
@@ -42,6 +43,8 @@ private:
     QList<QString> lokacijeID_;
     QTabWidget* stranice_ = nullptr;
     int stranicaEmail_ = 0;
+    // The columns of the settings row this user may not change (lower case).
+    QStringList bezPrava_;
 };
 
 } // namespace admin

@@ -25,4 +25,22 @@ QString TajniStupac(ado::TADOConnection& conn, const QString& tablica, const QSt
                                                    : QStringLiteral("NULL::citext AS ") + stupac;
 }
 
+QStringList StupciBezPravaPromjene(ado::TADOConnection& conn, const QString& tablica,
+                                   const QStringList& stupci) {
+    if (stupci.isEmpty())
+        return {};
+    QStringList imena;
+    for (const QString& s : stupci)
+        imena << rtl::QuotedStr(s.toLower());
+    return conn
+        .ExecuteScalar(
+            "SELECT string_agg(a.attname::text, ',' ORDER BY a.attnum) FROM pg_catalog.pg_attribute a "
+            "WHERE a.attrelid = pg_catalog.to_regclass(" +
+            rtl::QuotedStr(tablica.toLower()) +
+            ") AND a.attnum > 0 AND NOT a.attisdropped AND a.attname = ANY (ARRAY[" + imena.join(", ") +
+            "]::name[]) AND NOT pg_catalog.has_column_privilege(a.attrelid, a.attnum, 'UPDATE')")
+        .toString()
+        .split(',', Qt::SkipEmptyParts);
+}
+
 } // namespace framework

@@ -459,8 +459,13 @@ TfrmRadneOrganizacije::TfrmRadneOrganizacije(QWidget* owner)
     btnLozinkaERacun->setObjectName("btnLozinkaERacun");
     edtLozinkaERacun = tajniOkvir(eRacun, "edtLozinkaERacun", "Korisnička lozinka: ", btnLozinkaERacun);
     edtApiKljucERacun = tajniOkvir(eRacun, "edtApiKljucERacun", "API-key:");
-    for (QWidget* w : {static_cast<QWidget*>(edtLozinkaERacun), static_cast<QWidget*>(edtApiKljucERacun),
-                       static_cast<QWidget*>(btnLozinkaERacun)}) {
+    // The intermediary is where the password and the key are sent: it goes with them.
+    for (QWidget* w :
+         {static_cast<QWidget*>(edtLozinkaERacun), static_cast<QWidget*>(edtApiKljucERacun),
+          static_cast<QWidget*>(btnLozinkaERacun),
+          static_cast<QWidget*>(findChild<framework::TKWLookupEdit*>("edtparametarAPI_eRacunID"))}) {
+        if (!w)
+            continue;
         w->setEnabled(ImaERacunTajne);
         if (!ImaERacunTajne)
             w->setToolTip(framework::kBezPravaNaTajne);

@@ -2,6 +2,7 @@
 // columns of the other pages and the settings-file sections written by their buttons.
 #include "admin/ProvjerePostavki.h"
 #include "admin/TfrmPostavkeOpce.h"
+#include "platform/ado/TADOConnection.h"
 #include "shell/KWFunctions.h"
 #include "shell/PostavkeIni.h"
 #include "testsupport/ScriptedDialogs.h"
@@ -10,6 +11,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFile>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -126,6 +128,51 @@ TEST(PostavkeOpce, EmailPasswordIsStoredScrambledAndChecksStopTheSave) {
     dijalozi.answer(QMessageBox::Yes, "port 25?");
     f.btnPotvrdiClick();
     EXPECT_EQ(db().ExecuteScalar("SELECT EMail_Pass FROM PostavkeOpce").toString(), spremljeno);
+}
+
+// A program user without the right to the stored credentials saves the general settings: the
+// boxes that say where the e-mail password and the fiscal requests go are off and stay as
+// stored, the rest is saved; the owner may change them all.
+TEST(PostavkeOpce, ColumnsThatTravelWithASecretAreOffForAUserWithoutTheRight) {
+    if (!testsupport::haveTestCluster())
+        GTEST_SKIP();
+    db().Execute("DELETE FROM PostavkeBackup");
+    db().Execute("UPDATE PostavkeOpce SET EMailServer = 'smtp.ured.hr', EMail_SMTP_Port = 587, "
+                 "EMail_SMTP_Secure = 0, FisSOAP_URL = 'cis.porezna-uprava.hr', IzvozUvozPutanja = NULL, "
+                 "EMailAdresa = NULL, PutanjaZaBackupPoZakljuckuBlagajne = NULL, "
+                 "PutanjaBackupDatotekeNaSQLServeruLokalna = NULL");
+    const QString ime = "postavke_" + QString::number(QCoreApplication::applicationPid());
+    testsupport::createLoginRole(ime, "Tajna-9");
+    db().Execute("GRANT welmo_program TO \"" + ime + "\"");
+    ado::ConnectionParams p = testsupport::suiteParams();
+    p.User = ime;
+    p.Password = "Tajna-9";
+    ado::TADOConnection korisnik;
+    korisnik.Open(p);
+    testsupport::ScriptedDialogs dijalozi;
+    const char* uzTajnu[] = {"EMailServer",  "EMail_SMTP_Port",  "EMail_SMTP_Secure", "FisSOAP_URL",
+                             "FisSOAP_Port", "FisSOAP_URL_Test", "edtEMailLozinka"};
+    {
+        TfrmPostavkeOpce f(nullptr, korisnik);
+        for (const char* ime : uzTajnu) {
+            auto* w = f.findChild<QWidget*>(ime);
+            ASSERT_NE(w, nullptr) << ime;
+            EXPECT_FALSE(w->isEnabled()) << ime;
+        }
+        EXPECT_TRUE(f.findChild<QWidget*>("IzvozUvozPutanja")->isEnabled());
+        slika(f, "E-mail", "admin-opce-postavke-email-bez-prava.png");
+        upisi(f, "IzvozUvozPutanja", "/srv/korisnik");
+        upisi(f, "EMailServer", "smtp.drugi.example");
+        f.btnPotvrdiClick();
+        EXPECT_EQ(f.result(), QDialog::Accepted) << dijalozi.lastText().toStdString();
+    }
+    EXPECT_EQ(db().ExecuteScalar("SELECT format('%s %s %s', IzvozUvozPutanja, EMailServer, FisSOAP_URL) "
+                                 "FROM PostavkeOpce")
+                  .toString(),
+              "/srv/korisnik smtp.ured.hr cis.porezna-uprava.hr");
+    TfrmPostavkeOpce vlasnik(nullptr, db());
+    for (const char* ime : uzTajnu)
+        EXPECT_TRUE(vlasnik.findChild<QWidget*>(ime)->isEnabled()) << ime;
 }
 
 TEST(PostavkeOpce, PagesSaveTheirColumnsAndTheErpRowIsMadeOnce) {

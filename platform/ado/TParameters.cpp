@@ -273,13 +273,29 @@ struct ValueForm {
     const char* cast = nullptr;
 };
 
-ValueForm formOf(const QVariant& value, TFieldType type) {
+// A number that is no finite number (a division by zero upstream) never reaches a statement:
+// the server would keep NaN in a double, and a decimal would receive whatever the conversion made.
+EDatabaseError neispravanBroj(const QString& name, const QVariant& value, const char* razlog) {
+    const QString cija =
+        name.isEmpty() ? QString("Vrijednost") : QString("Vrijednost parametra '%1'").arg(name);
+    return EDatabaseError(QString("%1 %2 (%3).").arg(cija, QString::fromUtf8(razlog), value.toString()),
+                          "22003", ErrorCategory::DataError);
+}
+
+void provjeriKonacan(const QVariant& value, const QString& name) {
+    if ((value.typeId() == QMetaType::Double || value.typeId() == QMetaType::Float) &&
+        !std::isfinite(value.toDouble()))
+        throw neispravanBroj(name, value, "nije konačan broj");
+}
+
+ValueForm formOf(const QVariant& value, TFieldType type, const QString& name = {}) {
     ValueForm f;
     f.cast = castOf(type);
     if (value.isNull() || !value.isValid()) {
         f.null = true;
         return f;
     }
+    provjeriKonacan(value, name);
     const TFieldType vt = type == ftUnknown ? typeOfVariant(value) : type;
     switch (vt) {
     case ftBoolean:
@@ -328,8 +344,13 @@ ValueForm formOf(const QVariant& value, TFieldType type) {
             if (!p)
                 throw EDatabaseError(QString("'%1' is not a valid number").arg(value.toString()), "22P02");
             c = *p;
-        } else
-            c = rtl::Currency::fromDouble(value.toDouble());
+        } else {
+            // A decimal of 4 places holds less than 2^63 ten-thousandths.
+            const double d = value.toDouble();
+            if (std::fabs(d) >= 9.2e14)
+                throw neispravanBroj(name, value, "je prevelika");
+            c = rtl::Currency::fromDouble(d);
+        }
         f.text = c.toSqlString();
         break;
     }
@@ -392,10 +413,7 @@ ValueForm formOf(const QVariant& value, TFieldType type) {
     return f;
 }
 
-} // namespace
-
-QString sqlLiteral(const QVariant& value, TFieldType type) {
-    const ValueForm f = formOf(value, type);
+QString literalOf(const ValueForm& f) {
     if (f.null)
         return f.cast ? QString("NULL::%1").arg(f.cast) : QString("NULL");
     QString lit = f.quoted ? quote(f.text) : f.text;
@@ -405,11 +423,17 @@ QString sqlLiteral(const QVariant& value, TFieldType type) {
     return f.cast ? lit + "::" + f.cast : lit;
 }
 
+} // namespace
+
+QString sqlLiteral(const QVariant& value, TFieldType type) {
+    return literalOf(formOf(value, type));
+}
+
 QString bindParameters(const ParsedSql& parsed, const TParameters& params) {
     QString out = parsed.pieces.value(0);
     for (int i = 0; i < parsed.names.size(); ++i) {
         const TParameter* p = params.FindParam(parsed.names[i]);
-        out += p ? sqlLiteral(p->Value(), p->DataType) : QString("NULL");
+        out += p ? literalOf(formOf(p->Value(), p->DataType, p->Name())) : QString("NULL");
         out += parsed.pieces.value(i + 1);
     }
     return out;
@@ -420,7 +444,8 @@ BoundSql bindAsServerParameters(const ParsedSql& parsed, const TParameters& para
     out.sql = parsed.pieces.value(0);
     for (int i = 0; i < parsed.names.size(); ++i) {
         const TParameter* p = params.FindParam(parsed.names[i]);
-        const ValueForm f = p ? formOf(p->Value(), p->DataType) : ValueForm{true, {}, false, nullptr};
+        const ValueForm f =
+            p ? formOf(p->Value(), p->DataType, p->Name()) : ValueForm{true, {}, false, nullptr};
         if (f.null && !f.cast) {
             out.sql += "NULL";
         } else {

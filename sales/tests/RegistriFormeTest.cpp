@@ -323,7 +323,7 @@ TEST_F(Registri, EntityAndUnitRegistersOpenAndSaveForAUserWithoutTheCredentials)
          "Naziv",
          "Test F ro",
          "Adresa",
-         {"edtLozinkaERacun", "edtApiKljucERacun"},
+         {"edtLozinkaERacun", "edtApiKljucERacun", "edtparametarAPI_eRacunID"},
          "SELECT parametarLozinka_eRacun || '/' || parametarWebApiKey_eRacun FROM RadneOrganizacije WHERE "
          "Naziv = "
          "'Test F ro'"},

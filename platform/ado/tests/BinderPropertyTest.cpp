@@ -6,7 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <random>
+#include <string>
 
 using namespace ado;
 
@@ -176,6 +178,53 @@ TEST_P(Binder, TypedPlacesRefuseTextThatIsNotOfTheirType) {
     q->Open();
     EXPECT_EQ(q->FieldByName("V").AsFloat(), 11.5);
     EXPECT_EQ(conn->ExecuteScalar("SELECT 10-" + sqlLiteral(-5, ftUnknown)).toInt(), 15);
+}
+
+// A number that is not finite never reaches a statement, whatever type the parameter says and
+// whichever way it is bound: a decimal would otherwise receive whatever the conversion made of it.
+TEST_P(Binder, NumbersThatAreNotFiniteNeverReachAStatement) {
+    conn->Execute("DROP TABLE IF EXISTS BinderBrojevi; CREATE TABLE BinderBrojevi (Iznos numeric(19,4), "
+                  "Cijena double precision, Opis text)");
+    const double losi[] = {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity(),
+                           -std::numeric_limits<double>::infinity()};
+    const struct {
+        const char* sql;
+        TFieldType tip;
+    } mjesta[] = {{"INSERT INTO BinderBrojevi (Iznos) VALUES (:Iznos)", ftBCD},
+                  {"INSERT INTO BinderBrojevi (Iznos) VALUES (:Iznos)", ftCurrency},
+                  {"INSERT INTO BinderBrojevi (Iznos) VALUES (:Iznos)", ftUnknown},
+                  {"INSERT INTO BinderBrojevi (Cijena) VALUES (:Iznos)", ftFloat},
+                  {"INSERT INTO BinderBrojevi (Opis) VALUES (:Iznos)", ftString},
+                  // Two statements: the literal form.
+                  {"INSERT INTO BinderBrojevi (Iznos) VALUES (:Iznos); SELECT 1", ftBCD},
+                  {"INSERT INTO BinderBrojevi (Cijena) VALUES (:Iznos); SELECT 1", ftFloat}};
+    for (const auto& m : mjesta)
+        for (double x : losi) {
+            SCOPED_TRACE(std::string(m.sql) + " " + std::to_string(m.tip) + " " + std::to_string(x));
+            auto q = adotest::query(m.sql, *conn);
+            q->Parameters.ParamByName("Iznos").SetValue(x, m.tip);
+            try {
+                q->ExecSQL();
+                ADD_FAILURE() << "accepted";
+            } catch (const EDatabaseError& e) {
+                EXPECT_EQ(e.sqlState(), "22003");
+                EXPECT_TRUE(e.message().startsWith("Vrijednost parametra 'Iznos' nije konačan broj"))
+                    << e.message().toStdString();
+            }
+        }
+    EXPECT_THROW(sqlLiteral(std::numeric_limits<double>::quiet_NaN(), ftBCD), EDatabaseError);
+    // Beyond what a 4-decimal number holds: refused, not wrapped around.
+    auto q = adotest::query("INSERT INTO BinderBrojevi (Iznos) VALUES (:Iznos)", *conn);
+    q->Parameters.ParamByName("Iznos").SetValue(1e300, ftBCD);
+    EXPECT_THROW(q->ExecSQL(), EDatabaseError);
+    // Finite numbers still pass, rounded to the decimal's 4 places.
+    q->Parameters.ParamByName("Iznos").SetValue(-1234.56786, ftBCD);
+    EXPECT_EQ(q->ExecSQL(), 1);
+    EXPECT_EQ(
+        conn->ExecuteScalar("SELECT string_agg(coalesce(Iznos::text, '-') || '/' || coalesce(Cijena::text, "
+                            "'-') || '/' || coalesce(Opis, '-'), ' ') FROM BinderBrojevi")
+            .toString(),
+        "-1234.5679/-/-");
 }
 
 TEST_P(Binder, PlainLiteralsFollowTheSessionsStringSetting) {
