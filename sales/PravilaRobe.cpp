@@ -54,6 +54,18 @@ QList<Greska> PravilaRobe::ProvjeriSpremanje(Zapis& z, const QString& kpd) const
         return {
             {"Odabrani KPD se ne može spremiti, odaberite KPD sa 6 brojeva u oznaci", "Osnovno", "KpdID"}};
 
+    if (QList<Greska> g = Duplikati(z); !g.isEmpty())
+        return g;
+    for (const char* n : {"Naziv", "Naziv2", "Naziv3"})
+        if (z.contains(n))
+            z[n] = NormalizirajNaziv(z.value(n), 50);
+    for (const char* f : kZastaviceNula)
+        if (z.value(f).isEmpty())
+            z[f] = "0";
+    return {};
+}
+
+QList<Greska> PravilaRobe::Duplikati(const Zapis& z) const {
     ado::TADOQuery q;
     q.SetConnection(&conn_);
     q.SQL.SetText(
@@ -65,8 +77,8 @@ QList<Greska> PravilaRobe::ProvjeriSpremanje(Zapis& z, const QString& kpd) const
     q.Parameters.ParamByName("k").SetValue(z.value("KataloskaOznaka").trimmed());
     q.Parameters.ParamByName("b").SetValue(z.value("BarCode").trimmed());
     q.Open();
+    QList<Greska> g;
     if (!q.IsEmpty()) {
-        QList<Greska> g;
         const QString opis = q.FieldByName("Oznaka").AsString() +
                              "\r\nNaziv: " + q.FieldByName("Naziv").AsString() +
                              "\r\nKataloška oznaka: " + q.FieldByName("KataloskaOznaka").AsString() +
@@ -79,15 +91,8 @@ QList<Greska> PravilaRobe::ProvjeriSpremanje(Zapis& z, const QString& kpd) const
         }
         if (g.isEmpty()) // matched on a code the messages do not name: refused all the same
             g.append({QString(), "Osnovno", QString()});
-        return g;
     }
-    for (const char* n : {"Naziv", "Naziv2", "Naziv3"})
-        if (z.contains(n))
-            z[n] = NormalizirajNaziv(z.value(n), 50);
-    for (const char* f : kZastaviceNula)
-        if (z.value(f).isEmpty())
-            z[f] = "0";
-    return {};
+    return g;
 }
 
 QStringList PravilaRobe::FiskalneZastaviceZaBrisanje(const QString& kliknuta) {

@@ -19,6 +19,11 @@ public:
     // kpd: the KPD code shown (trimmed: empty or 8 characters).
     QList<Greska> ProvjeriSpremanje(Zapis& z, const QString& kpd) const;
 
+    // The duplicate-code step of the save alone: the messages for the codes this article
+    // shares with the first other article found (none when it shares none). Also what a save
+    // shows when the database itself refuses a code another workstation saved meanwhile.
+    QList<Greska> Duplikati(const Zapis& z) const;
+
     // The fiscalization flags a click on one clears.
     static QStringList FiskalneZastaviceZaBrisanje(const QString& kliknuta);
     // Setting the article inactive hides it in the price list, web, sales and POS.

@@ -27,6 +27,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QEvent>
+#include <QFormLayout>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -128,6 +129,24 @@ TfrmFakturiranjeProdajniCjenik::TfrmFakturiranjeProdajniCjenik(QWidget* owner, c
         d.FieldByName("Cijena").SetAsFloat(0);
         d.FieldByName("CijenaSPDV").SetAsFloat(0);
     };
+    // The number shown on insert is only a proposal: the saved one is taken under the list's
+    // counter lock in the transaction that writes the item (one of its own while the header is
+    // not being edited), so two workstations adding items at once never share a number.
+    qStavke->BeforePost = [this](ado::TDataSet& d) {
+        if (d.State() != ado::dsInsert)
+            return;
+        ado::TADOConnection& c = *qMain->Connection();
+        if (!c.InTransaction()) {
+            c.BeginTrans();
+            vlastitaTransakcijaStavke_ = true;
+        }
+        d.FieldByName("RedniBroj").SetValue(SljedeciRedniBrojStavke(c, qMain->FieldByName("ID").AsString()));
+    };
+    qStavke->AfterPost = [this](ado::TDataSet&) { zavrsiTransakcijuStavke(true); };
+    qStavke->AfterCancel = [this](ado::TDataSet&) { zavrsiTransakcijuStavke(false); };
+    qStavke->OnPostError = [this](ado::TDataSet&, ado::EDatabaseError&, ado::TDataAction&) {
+        zavrsiTransakcijuStavke(false);
+    };
     qStavke->AfterOpen = [this](ado::TDataSet& d) {
         for (const char* c : {"Cijena", "CijenaSPDV", "RUC"}) {
             const QString stupac = c;
@@ -155,6 +174,20 @@ void TfrmFakturiranjeProdajniCjenik::FormShow() {
             if (q->Fields(i).FieldName().endsWith(QLatin1String("ID"), Qt::CaseInsensitive))
                 q->Fields(i).SetVisible(false);
     qStavke->FieldByName("Roba").SetDisplayLabel("Roba/usluga");
+    // A user barred from purchase prices sees neither the purchase price nor the margin and
+    // cannot type them; the price rules still keep them.
+    BezNabavnihCijena = ImaZabranu(*qMain->Connection(), "NeUvidNabavneCijene");
+    for (const char* c : {"NabavnaCijena", "RUC"}) {
+        qStavke->FieldByName(c).SetVisible(!BezNabavnihCijena);
+        if (auto* e = findChild<QWidget*>(QStringLiteral("edt") + c)) {
+            if (auto* t = qobject_cast<QLineEdit*>(e))
+                t->setReadOnly(BezNabavnihCijena);
+            if (auto* l = qobject_cast<QFormLayout*>(e->parentWidget()->layout()))
+                l->setRowVisible(e, !BezNabavnihCijena);
+            else
+                e->setVisible(!BezNabavnihCijena);
+        }
+    }
 }
 
 void TfrmFakturiranjeProdajniCjenik::cijenaStavke(const QString& stupac) {
@@ -423,6 +456,19 @@ void TfrmFakturiranjeProdajniCjenik::btnOtvoriDokumentClick() {
     shell::OtvoriMDIFormu(f);
     if (f->qZaglavlja->Active())
         f->qZaglavlja->Locate("ID", dokument, {});
+}
+
+void TfrmFakturiranjeProdajniCjenik::zavrsiTransakcijuStavke(bool potvrdi) {
+    if (!vlastitaTransakcijaStavke_)
+        return;
+    vlastitaTransakcijaStavke_ = false;
+    ado::TADOConnection& c = *qMain->Connection();
+    if (!c.InTransaction())
+        return;
+    if (potvrdi)
+        c.CommitTrans();
+    else
+        c.RollbackTrans();
 }
 
 } // namespace sales

@@ -38,6 +38,8 @@ public:
     // The list being copied into the header that is inserted ("Kopiraj u novi cjenik").
     QString KopijaIzvorID;
     bool CijenaGuard = true;
+    // The user's Prava row bars the purchase prices (NeUvidNabavneCijene).
+    bool BezNabavnihCijena = false;
 
     void FormShow() override;
     void qMainAfterInsert(ado::TDataSet& dataSet) override;
@@ -58,7 +60,10 @@ protected:
 
 private:
     void cijenaStavke(const QString& stupac);
+    // Commits or rolls back the transaction an item's save opened for its number.
+    void zavrsiTransakcijuStavke(bool potvrdi);
     Stranice stranice_;
+    bool vlastitaTransakcijaStavke_ = false;
 };
 
 } // namespace sales

@@ -13,6 +13,7 @@
 #include "framework/report/ReportEnvironment.h"
 #include "funkcije/Upiti.h"
 #include "funkcije/ValutaZaDatum.h"
+#include "platform/ado/EDatabaseError.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TDataSource.h"
 #include "platform/ado/TField.h"
@@ -764,6 +765,26 @@ void TfrmFakturiranjeRobaUsluge::qMainBeforePost(ado::TDataSet& d) {
     }
     Upisi(d, z);
     bioUnos_ = d.State() == ado::dsInsert || d.State() == ado::dsEdit;
+}
+
+void TfrmFakturiranjeRobaUsluge::qMainPostError(ado::TDataSet& d, ado::EDatabaseError& e,
+                                                ado::TDataAction& action) {
+    // Another workstation saved the same code after this save's check: the database refused
+    // it, and the user gets the same messages as from the check.
+    if (e.category() == ado::ErrorCategory::UniqueViolation) {
+        const QList<Greska> greske =
+            PravilaRobe(*qMain->Connection()).Duplikati(Procitaj(d, stupciPravila()));
+        if (!greske.isEmpty()) {
+            framework::NormalCursor();
+            stranice_.PrikaziGresku(greske.first());
+            for (const Greska& g : greske)
+                if (!g.redak.isEmpty())
+                    framework::ShowMessage(g.redak);
+            action = ado::daAbort;
+            return;
+        }
+    }
+    TfrmInheritAzuriranje::qMainPostError(d, e, action);
 }
 
 void TfrmFakturiranjeRobaUsluge::qMainAfterPost(ado::TDataSet& d) {

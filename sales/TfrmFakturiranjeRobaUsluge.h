@@ -87,6 +87,7 @@ public:
     void qMainAfterInsert(ado::TDataSet& dataSet) override;
     void qMainBeforePost(ado::TDataSet& dataSet) override;
     void qMainAfterPost(ado::TDataSet& dataSet) override;
+    void qMainPostError(ado::TDataSet& dataSet, ado::EDatabaseError& e, ado::TDataAction& action) override;
     void qMainAfterEdit(ado::TDataSet& dataSet) override;
     void qMainAfterCancel(ado::TDataSet& dataSet) override;
     // Opens a registered dialog of the current article ("VozilaRobe", "KemikalijeRobe").
