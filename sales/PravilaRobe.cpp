@@ -3,6 +3,7 @@
 #include "funkcije/Numeracija.h"
 #include "funkcije/Upiti.h"
 #include "platform/ado/TADOQuery.h"
+#include "platform/ado/TField.h"
 
 #include <QDir>
 #include <QFile>
@@ -123,6 +124,62 @@ QStringList PravilaRobe::ZastaviceNeaktivne() {
 
 QString PravilaRobe::SljedecaOznaka(const QString& prefiks, int mod) const {
     return funkcije::DajSljedeciBrojOznake(conn_, "FakturiranjeRoba", "Oznaka", prefiks.trimmed(), QString(),
+                                           mod, QString());
+}
+
+Zapis PravilaRobe::ZadaneVrijednostiKlasifikatora(const QString& klasifikatorID,
+                                                  bool noviKlasifikator) const {
+    // Classifier column -> article column.
+    static const char* const kZadane[][2] = {
+        {"DefPorezNaDodanuVrijednostID", "PorezNaDodanuVrijednostID"},
+        {"DefKpdId", "KpdID"},
+        {"DefProizvod", "Proizvod"},
+        {"DefRepromaterijal", "Repromaterijal"},
+        {"DefOsnovnaRoba", "OsnovnaRoba"},
+        {"DefIzvedenaRoba", "IzvedenaRoba"},
+        {"DefUsluga", "Usluga"},
+        {"DefIspisEtiketaPojedinacno", "IspisEtiketaPojedinacno"},
+        {"DefKomisionaRoba", "KomisionaRoba"},
+        {"DefProizvodnjaAutomatskoZaduzenje", "ProizvodnjaAutomatskoZaduzenje"},
+        {"DefProizvodnjaAutomatskoZaduzenjeSklRepro", "ProizvodnjaAutomatskoZaduzenjeSklRepro"},
+        {"DefPorezNaPotrosnjuID", "PorezNaPotrosnjuID"},
+        {"NarudzbaProizvodnji", "NarudzbaProizvodnji"},
+    };
+    ado::TADOQuery q;
+    q.SetConnection(&conn_);
+    QString stupci;
+    for (const auto& z : kZadane)
+        stupci += QStringLiteral("k.") + z[0] + ", ";
+    q.SQL.SetText("SELECT " + stupci +
+                  "(SELECT b.ID FROM FakturiranjeBrand b WHERE b.ID = k.BrandID) AS BrandID, k.Tagovi FROM "
+                  "FakturiranjeKlasifikatori k WHERE k.ID = " +
+                  funkcije::GuidLiteral(klasifikatorID));
+    q.Open();
+    Zapis z;
+    const auto tekst = [&q](const char* stupac) {
+        const ado::TField& f = q.FieldByName(stupac);
+        if (q.IsEmpty() || f.IsNull())
+            return QString();
+        return f.DataType() == ado::ftBoolean ? QString(f.AsBoolean() ? "1" : "0") : f.AsString();
+    };
+    for (const auto& par : kZadane)
+        z[par[1]] = tekst(par[0]);
+    if (noviKlasifikator) {
+        z["BrandID"] = tekst("BrandID");
+        z["Tagovi"] = tekst("Tagovi");
+    }
+    return z;
+}
+
+QString PravilaRobe::SljedecaOznakaKlasifikatora(const QString& prefiks,
+                                                 const QString& klasifikatorID) const {
+    return funkcije::DajSljedeciBrojOznake(conn_, "FakturiranjeRoba", "Oznaka", prefiks.trimmed(),
+                                           "KlasifikatorID = " + funkcije::GuidLiteral(klasifikatorID), 2,
+                                           QString());
+}
+
+QString PravilaRobe::SljedecaKataloskaOznaka(int mod) const {
+    return funkcije::DajSljedeciBrojOznake(conn_, "FakturiranjeRoba", "KataloskaOznaka", QString(), QString(),
                                            mod, QString());
 }
 

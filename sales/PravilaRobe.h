@@ -32,6 +32,14 @@ public:
     // The next code of a new article: one above the highest number with the prefix of raw
     // material or of other goods (mode 2), or the first free one (mode 1).
     QString SljedecaOznaka(const QString& prefiks, int mod = 2) const;
+    // What choosing a classifier copies into an article: each default of the classifier into
+    // its article column, replacing the article's value ("" stores NULL), and, when the
+    // classifier itself changed, its brand (when the brand exists) and its tags (else NULL).
+    Zapis ZadaneVrijednostiKlasifikatora(const QString& klasifikatorID, bool noviKlasifikator) const;
+    // "+" beside the classifier: the next code among the articles of that classifier.
+    QString SljedecaOznakaKlasifikatora(const QString& prefiks, const QString& klasifikatorID) const;
+    // "S"/"+" of the catalogue code: the first free or the next catalogue code.
+    QString SljedecaKataloskaOznaka(int mod) const;
     // The KPD code the lookup starts on for an activity code: 5 characters as they stand,
     // 4 characters as "47.11".
     static QString KPDZaSifruDjelatnosti(const QString& sifra);

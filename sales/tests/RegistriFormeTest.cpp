@@ -613,6 +613,51 @@ TEST_F(Registri, UnitQuickAddReportsAUnitWithTheSameNameAndCode) {
         2);
 }
 
+// Choosing a classifier in the goods register brings its defaults; the code buttons number the
+// article with the entity's prefix of raw material or of other goods.
+TEST_F(Registri, GoodsTakeTheClassifiersDefaultsAndNumberedCodes) {
+    db().Execute("UPDATE RadneOrganizacije SET RobnoPrefiksOznakeKodOtvaranjaNoveRobe = 'TG', "
+                 "RobnoPrefiksOznakeKodOtvaranjaRepromaterijala = 'TR' WHERE ID = " +
+                 rtl::QuotedStr(ro));
+    const QString pdv = id("INSERT INTO PoreziNaDodanuVrijednostZaglavlja (Oznaka, Naziv, IzlazniPDV) VALUES "
+                           "('TFD', 'Test F PDV klase', 1)");
+    const QString kl = id("INSERT INTO FakturiranjeKlasifikatori (Naziv, DefPorezNaDodanuVrijednostID, "
+                          "DefRepromaterijal, Tagovi) VALUES ('Test F repromat', " +
+                          rtl::QuotedStr(pdv) + ", 1, 'sirovina')");
+    db().Execute(
+        "INSERT INTO FakturiranjeRoba (Naziv, Oznaka) VALUES ('Test F r1', 'TR1'), ('Test F r3', 'TR3'), "
+        "('Test F g7', 'TG7')");
+    auto* f = otvori<sales::TfrmFakturiranjeRobaUsluge>();
+    dodaj(f);
+    ASSERT_EQ(f->qMain->State(), ado::dsInsert);
+    EXPECT_EQ(f->qMain->FieldByName("Oznaka").AsString(), "TG8") << "a new article: the goods prefix";
+    f->qMain->FieldByName("KlasifikatorID").SetAsString(kl);
+    EXPECT_EQ(f->qMain->FieldByName("PorezNaDodanuVrijednostID").AsString().toLower(),
+              "{" + pdv.toLower() + "}");
+    EXPECT_TRUE(f->qMain->FieldByName("Repromaterijal").AsBoolean());
+    EXPECT_EQ(f->qMain->FieldByName("Tagovi").AsString(), "sirovina");
+    const auto klik = [f](const char* ime) {
+        auto* b = f->findChild<QPushButton*>(ime);
+        ASSERT_TRUE(b) << ime;
+        b->click();
+    };
+    // Raw material now: its prefix, the first free and the next number.
+    klik("btnOznakaPrva");
+    EXPECT_EQ(f->qMain->FieldByName("Oznaka").AsString(), "TR2");
+    klik("btnOznakaSljedeca");
+    EXPECT_EQ(f->qMain->FieldByName("Oznaka").AsString(), "TR4");
+    // Counted among the articles of the classifier (none yet), skipping the codes other articles
+    // hold: TR1 is taken.
+    klik("btnOznakaKlasifikatora");
+    EXPECT_EQ(f->qMain->FieldByName("Oznaka").AsString(), "TR2") << seam.lastText().toStdString();
+    seam.answer(QMessageBox::No);
+    Guard([f] { f->qMain->Cancel(); });
+    db().Execute(
+        "DELETE FROM FakturiranjeRoba WHERE Naziv LIKE 'Test F%'; DELETE FROM FakturiranjeKlasifikatori "
+        "WHERE Naziv = 'Test F repromat'; DELETE FROM PoreziNaDodanuVrijednostZaglavlja WHERE Oznaka = "
+        "'TFD'");
+}
+
 // Two workstations saving the same code: the second one's check passed before the first
 // committed, so the database refuses it, and the user sees the same message as from the check.
 TEST_F(Registri, GoodsCodeSavedMeanwhileElsewhereIsRefusedWithTheCheckMessage) {
