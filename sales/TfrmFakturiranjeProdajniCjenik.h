@@ -38,6 +38,11 @@ public:
     // The list being copied into the header that is inserted ("Kopiraj u novi cjenik").
     QString KopijaIzvorID;
     bool CijenaGuard = true;
+    // Every item of the list (the price history) instead of each article's current price.
+    bool SveCijene = false;
+    QPushButton* btnSveCijene = nullptr;
+    void PrikaziSveCijene(bool sve);
+    static QString UpitStavki(bool sve);
     // The user's Prava row bars the purchase prices (NeUvidNabavneCijene).
     bool BezNabavnihCijena = false;
 

@@ -981,6 +981,45 @@ TEST_F(Registri, GoodsPricedWhileTypedAndCarriedIntoTheValidList) {
     EXPECT_EQ(pitanja.size(), 1);
 }
 
+// The price history: an article with three items shows its current one, all three (newest
+// first) after "Prikaži sve cijene", and the current one again after "Prikaži zadnju cijenu".
+TEST_F(Registri, PriceListShowsThePriceHistoryOnRequest) {
+    const QString lista =
+        id("INSERT INTO FakturiranjeProdajniCjenikZaglavlja (Naziv, Datum, RadnaOrganizacijaID) "
+           "VALUES ('Test F povijest', '2024-06-01', " +
+           rtl::QuotedStr(ro) + ")");
+    const QString kapa = id("INSERT INTO FakturiranjeRoba (Naziv) VALUES ('Test F kapa')");
+    const QString sal = id("INSERT INTO FakturiranjeRoba (Naziv) VALUES ('Test F šal')");
+    db().Execute("INSERT INTO FakturiranjeProdajniCjenikStavke (ZaglavljeID, RobaID, RedniBroj, CijenaSPDV, "
+                 "CijenaSPDV3, Rabat_VP) VALUES (" +
+                 rtl::QuotedStr(lista) + ", " + rtl::QuotedStr(kapa) + ", 1, 10, 9, 5), (" +
+                 rtl::QuotedStr(lista) + ", " + rtl::QuotedStr(sal) + ", 2, 20, 18, 0), (" +
+                 rtl::QuotedStr(lista) + ", " + rtl::QuotedStr(kapa) + ", 3, 11, 8, 5), (" +
+                 rtl::QuotedStr(lista) + ", " + rtl::QuotedStr(kapa) + ", 4, 12, 10, 7)");
+    auto* f = otvori<sales::TfrmFakturiranjeProdajniCjenik>();
+    ASSERT_TRUE(f->qMain->Locate("ID", lista, {}));
+    const auto redovi = [f] {
+        QStringList r;
+        for (f->qStavke->First(); !f->qStavke->Eof(); f->qStavke->Next())
+            r << f->qStavke->FieldByName("Roba").AsString() + " " +
+                     f->qStavke->FieldByName("CijenaSPDV").AsString() + "/" +
+                     f->qStavke->FieldByName("CijenaSPDV3").AsString() + "/" +
+                     f->qStavke->FieldByName("Rabat_VP").AsString();
+        return r;
+    };
+    EXPECT_EQ(redovi(), QStringList({"Test F kapa 12/10/7", "Test F šal 20/18/0"}));
+    f->btnSveCijene->click();
+    EXPECT_EQ(f->btnSveCijene->text(), "Prikaži zadnju cijenu");
+    EXPECT_EQ(redovi(), QStringList({"Test F kapa 12/10/7", "Test F kapa 11/8/5", "Test F kapa 10/9/5",
+                                     "Test F šal 20/18/0"}));
+    f->btnSveCijene->click();
+    EXPECT_EQ(f->btnSveCijene->text(), "Prikaži sve cijene");
+    EXPECT_EQ(redovi().size(), 2);
+    // The further price levels and rebates have their boxes on the item panel.
+    for (const char* s : {"CijenaSPDV3", "CijenaSPDV7", "Rabat_VP", "Rabat_akcija"})
+        EXPECT_TRUE(f->findChild<TDBEdit*>(QStringLiteral("edt") + s)) << s;
+}
+
 // The purchase price and the margin of a price list's items: shown to the owner and to users
 // without the bar, hidden from the grid and the item panel and not typable for a barred user.
 TEST_F(Registri, PriceListHidesPurchasePriceAndMarginFromBarredUsers) {
