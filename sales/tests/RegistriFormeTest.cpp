@@ -695,6 +695,48 @@ TEST_F(Registri, GoodsCodeSavedMeanwhileElsewhereIsRefusedWithTheCheckMessage) {
         "DELETE FROM PoreziNaDodanuVrijednostZaglavlja WHERE Oznaka = 'TF'");
 }
 
+// "Inicijaliziraj" beside a limit: the partner's turnover of credit-side documents (of every
+// year and entity) offered as the limit; only while the sales conditions are being edited.
+TEST_F(Registri, PartnerLimitInitialisedFromTheTurnover) {
+    const QString partner = id("INSERT INTO PoslovniPartneri (Naziv1) VALUES ('Test F limit')");
+    const QString potrazni =
+        id("INSERT INTO FakturiranjeDokumenti (Naziv, Potrazni) VALUES ('Test F račun', 1)");
+    const QString drugi =
+        id("INSERT INTO FakturiranjeDokumenti (Naziv, Potrazni) VALUES ('Test F ponuda', 0)");
+    db().Execute("INSERT INTO FakturiranjeZaglavlja (PoslovniPartnerID, DokumentFakturiranjaID, Datum, Broj, "
+                 "IznosUkupnoPotrazuje) VALUES (" +
+                 rtl::QuotedStr(partner) + ", " + rtl::QuotedStr(potrazni) +
+                 ", '2023-03-01', -5, 100.25), (" + rtl::QuotedStr(partner) + ", " +
+                 rtl::QuotedStr(potrazni) + ", '2024-03-01', -6, 50), (" + rtl::QuotedStr(partner) + ", " +
+                 rtl::QuotedStr(drugi) + ", '2024-03-01', -7, 1000)");
+    db().Execute("INSERT INTO PoslovniPartneriUvjetiProdaje (PoslovniPartnerID, OdDatuma) VALUES (" +
+                 rtl::QuotedStr(partner) + ", '2024-01-01')");
+    auto* f = otvori<sales::TfrmMaticniPoslovniPartneri>();
+    ASSERT_TRUE(f->qMain->Locate("Naziv1", "Test F limit", {}));
+    ASSERT_EQ(f->qUvjeti->RecordCount(), 1);
+    auto* odgoda = f->findChild<QPushButton*>("btnInicijalizirajLimit");
+    auto* dokument = f->findChild<QPushButton*>("btnInicijalizirajLimitNaDokument");
+    ASSERT_TRUE(odgoda && dokument);
+    const int prije = seam.shown().size();
+    odgoda->click();
+    EXPECT_EQ(seam.shown().size(), prije) << "outside editing nothing is asked";
+    f->qUvjeti->Edit();
+    seam.answer(QMessageBox::Yes);
+    odgoda->click();
+    EXPECT_TRUE(seam.lastText().startsWith("Ukupan promet za poslovnog partnera iznosi 150,25 "));
+    EXPECT_TRUE(
+        seam.lastText().endsWith(".\r\n\r\nŽelita taj iznos upisati u odobreni limit za prodaju na odgodu?"));
+    EXPECT_DOUBLE_EQ(f->qUvjeti->FieldByName("OdobreniLimit").AsFloat(), 150.25);
+    seam.answer(QMessageBox::No);
+    dokument->click();
+    EXPECT_TRUE(seam.lastText().endsWith("prodaju na dokument?"));
+    EXPECT_TRUE(f->qUvjeti->FieldByName("OdobreniLimitNaDokument").IsNull());
+    f->qUvjeti->Cancel();
+    db().Execute("DELETE FROM FakturiranjeZaglavlja WHERE PoslovniPartnerID = " + rtl::QuotedStr(partner) +
+                 "; DELETE FROM PoslovniPartneriUvjetiProdaje WHERE PoslovniPartnerID = " +
+                 rtl::QuotedStr(partner) + "; DELETE FROM FakturiranjeDokumenti WHERE Naziv LIKE 'Test F%'");
+}
+
 TEST_F(Registri, PartnerFilterDialogSetsTheListsFilter) {
     db().Execute("INSERT INTO PoslovniPartneri (Naziv1, Naziv2, Kupac, StatusNeaktivno) VALUES "
                  "('Test F O''Brien', 'kupac', 1, 1), ('Test F O''Brien', 'nije kupac', 0, 0), "
