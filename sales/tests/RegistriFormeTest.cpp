@@ -517,7 +517,10 @@ TEST_F(Registri, BusinessUnitsCertificateSetUpThroughThePickers) {
     gumb("btnMapaZahtjeva")->click();
     EXPECT_EQ(f->qMain->FieldByName("FisPutanjaZahtjevXML").AsString(), drugdje.path() + "/");
     f->edtLozinkaCertifikata->setText("Tajna1");
-    testsupport::SlikaProzora(*f, "poslovna-jedinica-certifikat.png", QSize(1000, 900));
+    for (int i = 0; i < f->pcUnos->count(); ++i)
+        if (f->pcUnos->tabText(i) == "Fiskalizacija")
+            f->pcUnos->setCurrentIndex(i);
+    testsupport::SlikaProzora(*f, "maticni-poslovna-jedinica-certifikat.png", QSize(1500, 1100));
     spremi(f);
     ASSERT_EQ(f->qMain->State(), ado::dsBrowse) << seam.lastText().toStdString();
 
@@ -525,7 +528,7 @@ TEST_F(Registri, BusinessUnitsCertificateSetUpThroughThePickers) {
     seam.onShownDialog([&](QDialog& d) {
         auto& p = dynamic_cast<fiskal::TKWFPodaciCertifikata&>(d);
         oib = p.edOIB->text();
-        testsupport::SlikaProzora(p, "poslovna-jedinica-podaci-certifikata.png", QSize(640, 480));
+        testsupport::SlikaProzora(p, "maticni-poslovna-jedinica-podaci-certifikata.png", QSize(640, 480));
         p.accept();
     });
     f->btnProvjeraCertifikata->click();
