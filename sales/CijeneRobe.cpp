@@ -1,9 +1,11 @@
 #include "sales/CijeneRobe.h"
 
+#include "framework/Upit.h"
 #include "funkcije/Cijene.h"
 #include "funkcije/Upiti.h"
 #include "funkcije/ValutaZaDatum.h"
 #include "platform/ado/TADOQuery.h"
+#include "sales/ProdajniCjenik.h"
 #include "shell/CommonSql.h"
 
 namespace sales {
@@ -130,7 +132,10 @@ void AzurirajVazeciCjenik(ado::TADOConnection& conn, const QString& ro, const QS
         q.Parameters.ParamByName("r").SetValue(robaID);
         q.Parameters.ParamByName("c").SetValue(domaca);
         q.Parameters.ParamByName("s").SetValue(domacaSPDV);
-        q.ExecSQL();
+        framework::UTransakciji(conn, [&] {
+            ZakljucajBrojeveStavki(conn, lista);
+            q.ExecSQL();
+        });
     }
     if (O.isEmpty() || !funkcije::PostojiVazeciCjenikPJ(conn, ro, U, O))
         return;

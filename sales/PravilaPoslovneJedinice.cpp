@@ -77,8 +77,7 @@ Greska PravilaPoslovneJedinice::ProvjeriSpremanje(Zapis& z) const {
     if (oznaka.size() > 6)
         return {"Fiskalna oznaka može biti duljine do 6 znakova.", "Fiskalizacija", "FiskalnaOznakaPJ"};
     if (!oznaka.isEmpty() && daljnja("FiskalnaOznakaPJ = " + rtl::QuotedStr(oznaka)))
-        return {"Već postoji poslovna jedinica s tom fiskalnom oznakom.", "Fiskalizacija",
-                "FiskalnaOznakaPJ"};
+        return {kPostojiFiskalnaOznaka, "Fiskalizacija", "FiskalnaOznakaPJ"};
     z["FisOznakaZatvaranja"] = z.value("FisOznakaZatvaranja").trimmed().toUpper();
     if (!z.value("FisOznakaZatvaranja").isEmpty() && z.value("FisOznakaZatvaranja") != "Z")
         return {"Neispravno upisana Oznaka zatvaranja.", "Fiskalizacija", "FisOznakaZatvaranja"};
@@ -211,6 +210,20 @@ QString PravilaPoslovneJedinice::PodaciCertifikataTekst(const fiskal::TX509Podac
     else if (p.x509_notbefore > sada)
         s += "\r\n\r\nCertifikat još ne vrijedi.";
     return s;
+}
+
+QString PravilaPoslovneJedinice::NapraviMapu(const QString& programskaMapa, const QString& ime) {
+    const QString put = QDir(programskaMapa).filePath(ime);
+    if (!QDir().mkpath(put))
+        return {};
+    return QDir::toNativeSeparators(put) + QDir::separator();
+}
+
+QStringList PravilaPoslovneJedinice::ZadaneMapeCertifikata(const QString& programskaMapa) {
+    QStringList mape;
+    for (const char* ime : {"certifikati", "zahtjevi", "odgovori"})
+        mape << NapraviMapu(programskaMapa, ime);
+    return mape;
 }
 
 QString PravilaPoslovneJedinice::ProvjeriCertifikat(const QString& mapa, const QString& datoteka,

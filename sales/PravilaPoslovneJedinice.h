@@ -63,7 +63,20 @@ public:
     static QString ProvjeriCertifikat(const QString& mapa, const QString& datoteka,
                                       const QString& pohranjenaLozinka, const QDateTime& sada);
 
+    // A folder under the program's folder, made when missing: its path with the trailing
+    // separator, empty when it cannot be made.
+    static QString NapraviMapu(const QString& programskaMapa, const QString& ime);
+    // "<<" of the certificate: the folders "certifikati", "zahtjevi" and "odgovori" under the
+    // program's folder, made when missing (each empty when it cannot be made).
+    static QStringList ZadaneMapeCertifikata(const QString& programskaMapa);
+
+    static constexpr const char* kPomocArhive =
+        "POZOR:\r\n\r\n- Ako navedena putanja ne postoji arhiviranje neće biti obavljeno!\r\n\r\n- Ako "
+        "fiskalizaciju za istu blagajnu radite s dva ili više računala\r\n   tada pod putanju za arhiviranje "
+        "izaberite zajedničku mrežnu mapu.";
     static constexpr const char* kMaska = "******";
+    static constexpr const char* kPostojiFiskalnaOznaka =
+        "Već postoji poslovna jedinica s tom fiskalnom oznakom.";
 
 private:
     ado::TADOConnection& conn_;

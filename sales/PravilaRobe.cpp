@@ -3,6 +3,7 @@
 #include "funkcije/Numeracija.h"
 #include "funkcije/Upiti.h"
 #include "platform/ado/TADOQuery.h"
+#include "platform/ado/TField.h"
 
 #include <QDir>
 #include <QFile>
@@ -54,6 +55,18 @@ QList<Greska> PravilaRobe::ProvjeriSpremanje(Zapis& z, const QString& kpd) const
         return {
             {"Odabrani KPD se ne može spremiti, odaberite KPD sa 6 brojeva u oznaci", "Osnovno", "KpdID"}};
 
+    if (QList<Greska> g = Duplikati(z); !g.isEmpty())
+        return g;
+    for (const char* n : {"Naziv", "Naziv2", "Naziv3"})
+        if (z.contains(n))
+            z[n] = NormalizirajNaziv(z.value(n), 50);
+    for (const char* f : kZastaviceNula)
+        if (z.value(f).isEmpty())
+            z[f] = "0";
+    return {};
+}
+
+QList<Greska> PravilaRobe::Duplikati(const Zapis& z) const {
     ado::TADOQuery q;
     q.SetConnection(&conn_);
     q.SQL.SetText(
@@ -65,8 +78,8 @@ QList<Greska> PravilaRobe::ProvjeriSpremanje(Zapis& z, const QString& kpd) const
     q.Parameters.ParamByName("k").SetValue(z.value("KataloskaOznaka").trimmed());
     q.Parameters.ParamByName("b").SetValue(z.value("BarCode").trimmed());
     q.Open();
+    QList<Greska> g;
     if (!q.IsEmpty()) {
-        QList<Greska> g;
         const QString opis = q.FieldByName("Oznaka").AsString() +
                              "\r\nNaziv: " + q.FieldByName("Naziv").AsString() +
                              "\r\nKataloška oznaka: " + q.FieldByName("KataloskaOznaka").AsString() +
@@ -79,15 +92,8 @@ QList<Greska> PravilaRobe::ProvjeriSpremanje(Zapis& z, const QString& kpd) const
         }
         if (g.isEmpty()) // matched on a code the messages do not name: refused all the same
             g.append({QString(), "Osnovno", QString()});
-        return g;
     }
-    for (const char* n : {"Naziv", "Naziv2", "Naziv3"})
-        if (z.contains(n))
-            z[n] = NormalizirajNaziv(z.value(n), 50);
-    for (const char* f : kZastaviceNula)
-        if (z.value(f).isEmpty())
-            z[f] = "0";
-    return {};
+    return g;
 }
 
 QStringList PravilaRobe::FiskalneZastaviceZaBrisanje(const QString& kliknuta) {
@@ -118,6 +124,62 @@ QStringList PravilaRobe::ZastaviceNeaktivne() {
 
 QString PravilaRobe::SljedecaOznaka(const QString& prefiks, int mod) const {
     return funkcije::DajSljedeciBrojOznake(conn_, "FakturiranjeRoba", "Oznaka", prefiks.trimmed(), QString(),
+                                           mod, QString());
+}
+
+Zapis PravilaRobe::ZadaneVrijednostiKlasifikatora(const QString& klasifikatorID,
+                                                  bool noviKlasifikator) const {
+    // Classifier column -> article column.
+    static const char* const kZadane[][2] = {
+        {"DefPorezNaDodanuVrijednostID", "PorezNaDodanuVrijednostID"},
+        {"DefKpdId", "KpdID"},
+        {"DefProizvod", "Proizvod"},
+        {"DefRepromaterijal", "Repromaterijal"},
+        {"DefOsnovnaRoba", "OsnovnaRoba"},
+        {"DefIzvedenaRoba", "IzvedenaRoba"},
+        {"DefUsluga", "Usluga"},
+        {"DefIspisEtiketaPojedinacno", "IspisEtiketaPojedinacno"},
+        {"DefKomisionaRoba", "KomisionaRoba"},
+        {"DefProizvodnjaAutomatskoZaduzenje", "ProizvodnjaAutomatskoZaduzenje"},
+        {"DefProizvodnjaAutomatskoZaduzenjeSklRepro", "ProizvodnjaAutomatskoZaduzenjeSklRepro"},
+        {"DefPorezNaPotrosnjuID", "PorezNaPotrosnjuID"},
+        {"NarudzbaProizvodnji", "NarudzbaProizvodnji"},
+    };
+    ado::TADOQuery q;
+    q.SetConnection(&conn_);
+    QString stupci;
+    for (const auto& z : kZadane)
+        stupci += QStringLiteral("k.") + z[0] + ", ";
+    q.SQL.SetText("SELECT " + stupci +
+                  "(SELECT b.ID FROM FakturiranjeBrand b WHERE b.ID = k.BrandID) AS BrandID, k.Tagovi FROM "
+                  "FakturiranjeKlasifikatori k WHERE k.ID = " +
+                  funkcije::GuidLiteral(klasifikatorID));
+    q.Open();
+    Zapis z;
+    const auto tekst = [&q](const char* stupac) {
+        const ado::TField& f = q.FieldByName(stupac);
+        if (q.IsEmpty() || f.IsNull())
+            return QString();
+        return f.DataType() == ado::ftBoolean ? QString(f.AsBoolean() ? "1" : "0") : f.AsString();
+    };
+    for (const auto& par : kZadane)
+        z[par[1]] = tekst(par[0]);
+    if (noviKlasifikator) {
+        z["BrandID"] = tekst("BrandID");
+        z["Tagovi"] = tekst("Tagovi");
+    }
+    return z;
+}
+
+QString PravilaRobe::SljedecaOznakaKlasifikatora(const QString& prefiks,
+                                                 const QString& klasifikatorID) const {
+    return funkcije::DajSljedeciBrojOznake(conn_, "FakturiranjeRoba", "Oznaka", prefiks.trimmed(),
+                                           "KlasifikatorID = " + funkcije::GuidLiteral(klasifikatorID), 2,
+                                           QString());
+}
+
+QString PravilaRobe::SljedecaKataloskaOznaka(int mod) const {
+    return funkcije::DajSljedeciBrojOznake(conn_, "FakturiranjeRoba", "KataloskaOznaka", QString(), QString(),
                                            mod, QString());
 }
 

@@ -19,6 +19,11 @@ public:
     // kpd: the KPD code shown (trimmed: empty or 8 characters).
     QList<Greska> ProvjeriSpremanje(Zapis& z, const QString& kpd) const;
 
+    // The duplicate-code step of the save alone: the messages for the codes this article
+    // shares with the first other article found (none when it shares none). Also what a save
+    // shows when the database itself refuses a code another workstation saved meanwhile.
+    QList<Greska> Duplikati(const Zapis& z) const;
+
     // The fiscalization flags a click on one clears.
     static QStringList FiskalneZastaviceZaBrisanje(const QString& kliknuta);
     // Setting the article inactive hides it in the price list, web, sales and POS.
@@ -27,6 +32,14 @@ public:
     // The next code of a new article: one above the highest number with the prefix of raw
     // material or of other goods (mode 2), or the first free one (mode 1).
     QString SljedecaOznaka(const QString& prefiks, int mod = 2) const;
+    // What choosing a classifier copies into an article: each default of the classifier into
+    // its article column, replacing the article's value ("" stores NULL), and, when the
+    // classifier itself changed, its brand (when the brand exists) and its tags (else NULL).
+    Zapis ZadaneVrijednostiKlasifikatora(const QString& klasifikatorID, bool noviKlasifikator) const;
+    // "+" beside the classifier: the next code among the articles of that classifier.
+    QString SljedecaOznakaKlasifikatora(const QString& prefiks, const QString& klasifikatorID) const;
+    // "S"/"+" of the catalogue code: the first free or the next catalogue code.
+    QString SljedecaKataloskaOznaka(int mod) const;
     // The KPD code the lookup starts on for an activity code: 5 characters as they stand,
     // 4 characters as "47.11".
     static QString KPDZaSifruDjelatnosti(const QString& sifra);

@@ -1,5 +1,6 @@
 #include "sales/ProdajniCjenik.h"
 
+#include "framework/Upit.h"
 #include "funkcije/Upiti.h"
 #include "funkcije/ValutaZaDatum.h"
 #include "platform/ado/TADOQuery.h"
@@ -7,6 +8,7 @@
 #include "sales/CijeneRobe.h"
 
 #include <QRegularExpression>
+#include <QUuid>
 
 namespace sales {
 
@@ -24,6 +26,21 @@ QString ProvjeriZaglavljeCjenika(const QDate& datum, bool imaValutu, const QStri
             s += "- Cjenik do 31.12.2022. godine mora biti u Kunama.\r\n";
     }
     return s;
+}
+
+void ZakljucajBrojeveStavki(ado::TADOConnection& conn, const QString& cjenikID) {
+    // One spelling of the key whatever form the ID comes in (braces, case).
+    framework::Zakljucaj(conn, "prodajnicjenikstavke|" +
+                                   QUuid(cjenikID.trimmed()).toString(QUuid::WithBraces).toUpper());
+}
+
+int SljedeciRedniBrojStavke(ado::TADOConnection& conn, const QString& cjenikID) {
+    ZakljucajBrojeveStavki(conn, cjenikID);
+    return framework::Skalar(conn,
+                             "SELECT coalesce(max(RedniBroj), 0) + 1 FROM FakturiranjeProdajniCjenikStavke "
+                             "WHERE ZaglavljeID = CAST(:l AS uuid)",
+                             {{"l", QUuid(cjenikID.trimmed()).toString(QUuid::WithoutBraces)}})
+        .toInt();
 }
 
 void OznaciCjenikVazecim(ado::TADOConnection& conn, const QString& cjenikID) {

@@ -21,6 +21,13 @@ inline const QString kNeMozeteNastaviti = QStringLiteral("Ne možete nastaviti i
 // (NULL, and the newest of them 0). One transaction.
 void OznaciCjenikVazecim(ado::TADOConnection& conn, const QString& cjenikID);
 
+// The number of a new item of a list: one above the list's highest. Taken under the list's
+// counter lock, which holds to the end of the transaction open on the connection, so the item
+// must be written in that same transaction; two workstations never take the same number.
+int SljedeciRedniBrojStavke(ado::TADOConnection& conn, const QString& cjenikID);
+// The list's counter lock alone, for statements that number their item themselves.
+void ZakljucajBrojeveStavki(ado::TADOConnection& conn, const QString& cjenikID);
+
 // An item's prices after one of them changed (the guarded field rules): r the article's VAT
 // rate on the list date, d the packaging deposit of the list's currency.
 struct CijeneStavke {

@@ -8,12 +8,69 @@
 
 namespace sales {
 
+namespace {
+
+struct FormatIBAN {
+    const char* drzava;
+    const char* bban; // groups of a count, "!" and n (digits), a (capital letters) or c (both)
+};
+
+const FormatIBAN kRegistar[] = {
+#include "sales/RegistarIBAN.inc"
+};
+
+// The BBAN against its country's format: every group of its length and kind, nothing over.
+bool bbanPoFormatu(QStringView bban, const char* format) {
+    qsizetype i = 0;
+    for (const char* f = format; *f;) {
+        int broj = 0;
+        while (*f >= '0' && *f <= '9')
+            broj = broj * 10 + (*f++ - '0');
+        if (*f++ != '!')
+            return false;
+        const char vrsta = *f++;
+        for (int k = 0; k < broj; ++k, ++i) {
+            if (i >= bban.size())
+                return false;
+            const QChar c = bban[i];
+            const bool znamenka = c >= u'0' && c <= u'9', slovo = c >= u'A' && c <= u'Z';
+            if ((vrsta == 'n' && !znamenka) || (vrsta == 'a' && !slovo) ||
+                (vrsta == 'c' && !znamenka && !slovo))
+                return false;
+        }
+    }
+    return i == bban.size();
+}
+
+} // namespace
+
+QString NormaliziraniIBAN(const QString& iban) {
+    QString s;
+    s.reserve(iban.size());
+    for (QChar c : iban) {
+        // Any kind of blank, and the dashes a word processor puts for "-", group the same way.
+        if (c.category() == QChar::Separator_Space)
+            continue;
+        if (c == u'-' || c == u'.' || (c.unicode() >= 0x2010 && c.unicode() <= 0x2015) || c == QChar(0x2212))
+            continue;
+        s += c;
+    }
+    s = s.trimmed();
+    for (QChar& c : s)
+        if (c >= u'a' && c <= u'z')
+            c = QChar(c.unicode() - u'a' + u'A');
+    return s;
+}
+
 bool IspravanIBAN(const QString& iban) {
-    QString s = iban;
-    s.remove(' ');
-    s = s.toUpper();
-    if (s.size() < 15 || s.size() > 34 || !s[0].isLetter() || !s[1].isLetter() || !s[2].isDigit() ||
-        !s[3].isDigit())
+    const QString s = NormaliziraniIBAN(iban);
+    if (s.size() < 5)
+        return false;
+    const FormatIBAN* format = nullptr;
+    for (const FormatIBAN& f : kRegistar)
+        if (s.startsWith(QLatin1String(f.drzava, 2)))
+            format = &f;
+    if (!format || !s[2].isDigit() || !s[3].isDigit() || !bbanPoFormatu(QStringView(s).mid(4), format->bban))
         return false;
     const QString preslozen = s.mid(4) + s.left(4);
     int ostatak = 0;
@@ -49,8 +106,8 @@ QString RacuniPoslovnogSubjekta::ProvjeriRacun(const QString& ROID, const QStrin
     if (broj.trimmed().isEmpty())
         return QStringLiteral("Morate upisati broj računa.");
     // Only a number written as an IBAN (country letters, control digits) is checked as one.
-    static const QRegularExpression oblikIBAN(QStringLiteral("^[A-Za-z]{2}[0-9]{2}"));
-    if (oblikIBAN.match(broj.trimmed()).hasMatch() && !IspravanIBAN(broj))
+    static const QRegularExpression oblikIBAN(QStringLiteral("^[A-Z]{2}[0-9]{2}"));
+    if (oblikIBAN.match(NormaliziraniIBAN(broj)).hasMatch() && !IspravanIBAN(broj))
         return QStringLiteral("Neispravan IBAN: ") + broj.trimmed() +
                QStringLiteral("\r\nProvjerite upisani broj računa.");
     return {};

@@ -1,7 +1,8 @@
 #pragma once
 
 // Bank accounts of a business entity: the one-main-account rule, a required number and the
-// IBAN control digits (ISO 13616, MOD 97-10) of a number written as an IBAN.
+// IBAN of a number written as one: its country in the IBAN registry, the BBAN of that
+// country's length and format, and the control digits (ISO 13616, MOD 97-10).
 
 #include "platform/ado/TADOConnection.h"
 
@@ -9,7 +10,10 @@
 
 namespace sales {
 
-// True for an IBAN whose control digits check; blanks are ignored.
+// The IBAN as stored: without the blanks, dashes and dots people group it with, in capitals.
+QString NormaliziraniIBAN(const QString& iban);
+// True for an IBAN of a registry country whose BBAN has that country's format and whose
+// control digits check; grouping characters are ignored.
 bool IspravanIBAN(const QString& iban);
 
 class RacuniPoslovnogSubjekta {

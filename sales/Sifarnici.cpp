@@ -10,6 +10,7 @@
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TDataSource.h"
 #include "platform/ado/TField.h"
+#include "sales/DodaciPolja.h"
 #include "sales/GrupePoslovnihPartnera.h"
 #include "sales/PeriodiPDV.h"
 #include "sales/PravaKorisnika.h"
@@ -66,6 +67,22 @@ QString ProvjeriJedinicuMjere(const Zapis& z) {
 void JediniceMjereDodaci(TfrmSifarnik& forma) {
     if (auto* e = forma.findChild<QLineEdit*>("edteOznaka"))
         e->setMaxLength(3);
+}
+
+// The county code: which forms report it, shown as its hint and on a click of its caption.
+void ZupanijeDodaci(TfrmSifarnik& forma) {
+    PomocNatpisa(forma.findChild<QWidget*>("edtSifra"),
+                 "Šifra\r\n" + QString(57, '-') +
+                     "\r\nKoristi se u:\r\n- Financijsko knjigovodstvo: Obrazac TSI-POD\r\n- Financijsko "
+                     "knjigovodstvo: Obrazac GFI-POD\r\n- Plaće: Obrazac SPL\r\n- Plaće: Obrazac TMP");
+}
+
+// The municipality's JOPPD code is five digits.
+void OpcineDodaci(TfrmSifarnik& forma) {
+    if (auto* e = forma.findChild<QLineEdit*>("edtSifra_5")) {
+        e->setMaxLength(5);
+        e->setPlaceholderText("(5 znamenki)");
+    }
 }
 
 std::vector<Sifarnik> napravi() {
@@ -152,11 +169,12 @@ std::vector<Sifarnik> napravi() {
           {"Općenito", "Broj", "Broj ispostave:", T},
           {"Općenito", "PoreznaUpravaID", "Područni ured:", L,
            "SELECT ID, Naziv FROM PorezneUprave ORDER BY Naziv"}}},
-        {"TfrmMaticniZupanije",
-         "Županije",
-         "Zupanije",
-         "Naziv",
-         {{"Općenito", "Naziv", "Naziv:", T}, {"Općenito", "Sifra", "Šifra:", T}}},
+        {.klasa = "TfrmMaticniZupanije",
+         .naslov = "Županije",
+         .tablica = "Zupanije",
+         .redoslijed = "Naziv",
+         .polja = {{"Općenito", "Naziv", "Naziv:", T}, {"Općenito", "Sifra", "Šifra:", T}},
+         .dodaci = ZupanijeDodaci},
         {"TfrmMaticniDrzave",
          "Države",
          "Drzave",
@@ -203,6 +221,38 @@ std::vector<Sifarnik> napravi() {
            "i.PoreznaUpravaID ORDER BY u.Naziv, i.Naziv"},
           {"Plaće / Drugi dohoci", "SifraOpcineREGOS", "Šifra općine za REGOS:", T},
           {"Plaće / Drugi dohoci", "Sifra_5", "Šifra općine za JOPPD:", T},
+          {"Plaće / Drugi dohoci", "VirmanPlacaPrimateljNaziv1Red", "Plaća - primatelj 1. red:", T},
+          {"Plaće / Drugi dohoci", "VirmanPlacaPrimateljNaziv2Red", "Plaća - primatelj 2. red:", T},
+          {"Plaće / Drugi dohoci", "VirmanPlacaPrimateljNaziv3Red", "Plaća - primatelj 3. red:", T},
+          {"Plaće / Drugi dohoci", "VirmanPlacaPrimateljModelPravneOsobe",
+           "Plaća - model (pravne osobe):", T},
+          {"Plaće / Drugi dohoci", "VirmanPlacaPrimateljPozivNaBrojPravneOsobe",
+           "Plaća - poziv na br. (pravne osobe):", T},
+          {"Plaće / Drugi dohoci", "VirmanPlacaPrimateljModelFizickeOsobe",
+           "Plaća - model (fizičke osobe):", T},
+          {"Plaće / Drugi dohoci", "VirmanPlacaPrimateljPozivNaBrojFizickeOsobe",
+           "Plaća - poziv na br. (fizičke osobe):", T},
+          {"Plaće / Drugi dohoci", "VirmanPoduzetnikPrimateljNaziv1Red", "Poduzetnik - primatelj 1. red:", T},
+          {"Plaće / Drugi dohoci", "VirmanPoduzetnikPrimateljNaziv2Red", "Poduzetnik - primatelj 2. red:", T},
+          {"Plaće / Drugi dohoci", "VirmanPoduzetnikPrimateljNaziv3Red", "Poduzetnik - primatelj 3. red:", T},
+          {"Plaće / Drugi dohoci", "VirmanPoduzetnikPrimateljModelPravneOsobe",
+           "Poduzetnik - model (pravne osobe):", T},
+          {"Plaće / Drugi dohoci", "VirmanPoduzetnikPrimateljPozivNaBrojPravneOsobe",
+           "Poduzetnik - poziv na br. (pravne osobe):", T},
+          {"Plaće / Drugi dohoci", "VirmanPoduzetnikPrimateljModelFizickeOsobe",
+           "Poduzetnik - model (fizičke osobe):", T},
+          {"Plaće / Drugi dohoci", "VirmanPoduzetnikPrimateljPozivNaBrojFizickeOsobe",
+           "Poduzetnik - poziv na br. (fizičke osobe):", T},
+          {"Plaće / Drugi dohoci", "VirmanHonorarPrimateljNaziv1Red", "Drugi dohodak - primatelj 1. red:", T},
+          {"Plaće / Drugi dohoci", "VirmanHonorarPrimateljNaziv2Red", "Drugi dohodak - primatelj 2. red:", T},
+          {"Plaće / Drugi dohoci", "VirmanHonorarPrimateljModelPravneOsobe",
+           "Drugi dohodak - model (pravne osobe):", T},
+          {"Plaće / Drugi dohoci", "VirmanHonorarPrimateljPozivNaBrojPravneOsobe",
+           "Drugi dohodak - poziv na br. (pravne osobe):", T},
+          {"Plaće / Drugi dohoci", "VirmanHonorarPrimateljModelFizickeOsobe",
+           "Drugi dohodak - model (fizičke osobe):", T},
+          {"Plaće / Drugi dohoci", "VirmanHonorarPrimateljPozivNaBrojFizickeOsobe",
+           "Drugi dohodak - poziv na br. (fizičke osobe):", T},
           {"Plaće / Drugi dohoci", "VirmanBrojRacunaPrimatelja", "Broj računa primatelja:", T},
           {"Plaće / Drugi dohoci", "VirmanSifraOpisaPlacanja", "Šifra opisa plaćanja:", T},
           {"Plaće / Drugi dohoci", "VirmanPrimateljSifraNamjeneID", "Šifra namjene (HUB-3):", L,
@@ -224,7 +274,12 @@ std::vector<Sifarnik> napravi() {
          "Porez i Prirez",
          true,
          [](ado::TDataSet& d) { return ProvjeriPrirez(d); },
-         DodajPrviPrirez},
+         DodajPrviPrirez,
+         false,
+         nullptr,
+         nullptr,
+         nullptr,
+         OpcineDodaci},
         {"TfrmFakturiranjeTecajevi",
          "Tečajevi",
          "FakturiranjeTecajevi",

@@ -229,8 +229,8 @@ void TfrmFakturiranjeCjenikPromjenaCijenaZbogPromjenePDVa::btnPotvrdiClick() {
         return;
     }
     Promijenjeno = KorigirajCjenik(conn_, k);
-    framework::UpisiAktivnost("Prodaja", "Promjena cijena zbog promjene PDV-a", OpisKorekcije(),
-                              "Promjena obavljena");
+    framework::UpisiAktivnost("Prodaja", "Promjena cijena zbog promjene PDV-a", "Promjena obavljena",
+                              OpisKorekcije());
     done(framework::mrOk);
 }
 

@@ -27,6 +27,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QEvent>
+#include <QFormLayout>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -58,7 +59,14 @@ const Polje kPoljaStavki[] = {
     {"Stavke", "RUC", "RUC:"},
     {"Stavke", "CijenaSPDVExtra", "Ekstra cijena:"},
     {"Stavke", "CijenaSPDVParty", "Akcijska cijena:"},
+    {"Stavke", "CijenaSPDV3", "Cijena 3:"},
+    {"Stavke", "CijenaSPDV4", "Cijena 4:"},
+    {"Stavke", "CijenaSPDV5", "Cijena 5:"},
+    {"Stavke", "CijenaSPDV6", "Cijena 6:"},
+    {"Stavke", "CijenaSPDV7", "Cijena 7:"},
     {"Stavke", "Rabat", "Rabat %:"},
+    {"Stavke", "Rabat_VP", "Rabat VP %:"},
+    {"Stavke", "Rabat_akcija", "Rabat akcija %:"},
     {"Stavke", "Akcija", "Akcija:", Vrsta::Zastavica},
     {"Stavke", "BestBuy", "Best-buy:", Vrsta::Zastavica},
     {"Stavke", "PosebnaPonuda", "Posebna ponuda:", Vrsta::Zastavica},
@@ -78,16 +86,7 @@ TfrmFakturiranjeProdajniCjenik::TfrmFakturiranjeProdajniCjenik(QWidget* owner, c
         "SELECT " + Stupci(kPolja) +
         ", RadnaOrganizacijaID FROM FakturiranjeProdajniCjenikZaglavlja WHERE RadnaOrganizacijaID = " + ro +
         " ORDER BY Datum");
-    // Each article's current price (its item with the highest number).
-    qStavke = Query(
-        "qStavke",
-        "SELECT s." + Stupci(kPoljaStavki).replace(", ", ", s.") +
-            ", s.ZaglavljeID, s.RedniBroj, s.PrimkaID, (SELECT r.Naziv FROM FakturiranjeRoba r WHERE r.ID = "
-            "s.RobaID) AS Roba FROM FakturiranjeProdajniCjenikStavke s WHERE "
-            "s.ZaglavljeID = "
-            ":ID AND NOT EXISTS (SELECT 1 FROM FakturiranjeProdajniCjenikStavke n WHERE n.ZaglavljeID = "
-            "s.ZaglavljeID AND n.RobaID = s.RobaID AND n.RedniBroj > s.RedniBroj) ORDER BY s.RedniBroj",
-        dsMain);
+    qStavke = Query("qStavke", UpitStavki(false), dsMain);
     dsStavke = AddDataSource(qStavke);
     stranice_.Dodaj("Općenito", tsOpcenito);
     stranice_.Vezi(dsMain, kPolja);
@@ -111,6 +110,9 @@ TfrmFakturiranjeProdajniCjenik::TfrmFakturiranjeProdajniCjenik(QWidget* owner, c
     edtTraziRobu->setPlaceholderText("Roba/usluga: broj, #kataloška oznaka, naziv ili %dio%dio");
     connect(edtTraziRobu, &QLineEdit::editingFinished, this,
             [this] { framework::Guard([this] { edtTraziRobuExit(); }); });
+    btnSveCijene = Row(s, new QPushButton("Prikaži sve cijene"));
+    btnSveCijene->setObjectName("btnSveCijene");
+    framework::On(btnSveCijene, &QPushButton::clicked, this, [this] { PrikaziSveCijene(!SveCijene); });
     btnOtvoriDokument = Row(s, new QPushButton("&Otvori dokument"));
     btnOtvoriDokument->setObjectName("btnOtvoriDokument");
     framework::On(btnOtvoriDokument, &QPushButton::clicked, this, [this] { btnOtvoriDokumentClick(); });
@@ -127,6 +129,24 @@ TfrmFakturiranjeProdajniCjenik::TfrmFakturiranjeProdajniCjenik(QWidget* owner, c
                 funkcije::GuidLiteral(qMain->FieldByName("ID").AsString())));
         d.FieldByName("Cijena").SetAsFloat(0);
         d.FieldByName("CijenaSPDV").SetAsFloat(0);
+    };
+    // The number shown on insert is only a proposal: the saved one is taken under the list's
+    // counter lock in the transaction that writes the item (one of its own while the header is
+    // not being edited), so two workstations adding items at once never share a number.
+    qStavke->BeforePost = [this](ado::TDataSet& d) {
+        if (d.State() != ado::dsInsert)
+            return;
+        ado::TADOConnection& c = *qMain->Connection();
+        if (!c.InTransaction()) {
+            c.BeginTrans();
+            vlastitaTransakcijaStavke_ = true;
+        }
+        d.FieldByName("RedniBroj").SetValue(SljedeciRedniBrojStavke(c, qMain->FieldByName("ID").AsString()));
+    };
+    qStavke->AfterPost = [this](ado::TDataSet&) { zavrsiTransakcijuStavke(true); };
+    qStavke->AfterCancel = [this](ado::TDataSet&) { zavrsiTransakcijuStavke(false); };
+    qStavke->OnPostError = [this](ado::TDataSet&, ado::EDatabaseError&, ado::TDataAction&) {
+        zavrsiTransakcijuStavke(false);
     };
     qStavke->AfterOpen = [this](ado::TDataSet& d) {
         for (const char* c : {"Cijena", "CijenaSPDV", "RUC"}) {
@@ -155,6 +175,27 @@ void TfrmFakturiranjeProdajniCjenik::FormShow() {
             if (q->Fields(i).FieldName().endsWith(QLatin1String("ID"), Qt::CaseInsensitive))
                 q->Fields(i).SetVisible(false);
     qStavke->FieldByName("Roba").SetDisplayLabel("Roba/usluga");
+    for (const auto& [stupac, naslov] :
+         {std::pair{"CijenaSPDVExtra", "Extra cijena"}, std::pair{"CijenaSPDVParty", "Party cijena"},
+          std::pair{"CijenaSPDV3", "Cijena 3"}, std::pair{"CijenaSPDV4", "Cijena 4"},
+          std::pair{"CijenaSPDV5", "Cijena 5"}, std::pair{"CijenaSPDV6", "Cijena 6"},
+          std::pair{"CijenaSPDV7", "Cijena 7"}, std::pair{"Rabat", "Rabat %"},
+          std::pair{"Rabat_VP", "Rabat VP %"}, std::pair{"Rabat_akcija", "Rabat akcija %"}})
+        qStavke->FieldByName(stupac).SetDisplayLabel(QString::fromUtf8(naslov));
+    // A user barred from purchase prices sees neither the purchase price nor the margin and
+    // cannot type them; the price rules still keep them.
+    BezNabavnihCijena = ImaZabranu(*qMain->Connection(), "NeUvidNabavneCijene");
+    for (const char* c : {"NabavnaCijena", "RUC"}) {
+        qStavke->FieldByName(c).SetVisible(!BezNabavnihCijena);
+        if (auto* e = findChild<QWidget*>(QStringLiteral("edt") + c)) {
+            if (auto* t = qobject_cast<QLineEdit*>(e))
+                t->setReadOnly(BezNabavnihCijena);
+            if (auto* l = qobject_cast<QFormLayout*>(e->parentWidget()->layout()))
+                l->setRowVisible(e, !BezNabavnihCijena);
+            else
+                e->setVisible(!BezNabavnihCijena);
+        }
+    }
 }
 
 void TfrmFakturiranjeProdajniCjenik::cijenaStavke(const QString& stupac) {
@@ -423,6 +464,46 @@ void TfrmFakturiranjeProdajniCjenik::btnOtvoriDokumentClick() {
     shell::OtvoriMDIFormu(f);
     if (f->qZaglavlja->Active())
         f->qZaglavlja->Locate("ID", dokument, {});
+}
+
+QString TfrmFakturiranjeProdajniCjenik::UpitStavki(bool sve) {
+    // By default each article's current price (its item with the highest number); with the
+    // history every item, the newest of an article first.
+    return "SELECT s." + Stupci(kPoljaStavki).replace(", ", ", s.") +
+           ", s.ZaglavljeID, s.RedniBroj, s.PrimkaID, (SELECT r.Naziv FROM FakturiranjeRoba r WHERE r.ID = "
+           "s.RobaID) AS Roba FROM FakturiranjeProdajniCjenikStavke s WHERE s.ZaglavljeID = :ID" +
+           (sve ? QString()
+                : QStringLiteral(" AND NOT EXISTS (SELECT 1 FROM FakturiranjeProdajniCjenikStavke n WHERE "
+                                 "n.ZaglavljeID = s.ZaglavljeID AND n.RobaID = s.RobaID AND n.RedniBroj > "
+                                 "s.RedniBroj)")) +
+           " ORDER BY Roba, s.RedniBroj DESC";
+}
+
+void TfrmFakturiranjeProdajniCjenik::PrikaziSveCijene(bool sve) {
+    if (ado::InEditModes(qStavke->State()))
+        return;
+    const QString id =
+        qStavke->Active() && !qStavke->IsEmpty() ? qStavke->FieldByName("ID").AsString() : QString();
+    SveCijene = sve;
+    qStavke->Close();
+    qStavke->SQL.SetText(UpitStavki(sve));
+    qStavke->Open();
+    if (!id.isEmpty())
+        qStavke->Locate("ID", id, {});
+    btnSveCijene->setText(sve ? "Prikaži zadnju cijenu" : "Prikaži sve cijene");
+}
+
+void TfrmFakturiranjeProdajniCjenik::zavrsiTransakcijuStavke(bool potvrdi) {
+    if (!vlastitaTransakcijaStavke_)
+        return;
+    vlastitaTransakcijaStavke_ = false;
+    ado::TADOConnection& c = *qMain->Connection();
+    if (!c.InTransaction())
+        return;
+    if (potvrdi)
+        c.CommitTrans();
+    else
+        c.RollbackTrans();
 }
 
 } // namespace sales

@@ -38,6 +38,13 @@ public:
     // The list being copied into the header that is inserted ("Kopiraj u novi cjenik").
     QString KopijaIzvorID;
     bool CijenaGuard = true;
+    // Every item of the list (the price history) instead of each article's current price.
+    bool SveCijene = false;
+    QPushButton* btnSveCijene = nullptr;
+    void PrikaziSveCijene(bool sve);
+    static QString UpitStavki(bool sve);
+    // The user's Prava row bars the purchase prices (NeUvidNabavneCijene).
+    bool BezNabavnihCijena = false;
 
     void FormShow() override;
     void qMainAfterInsert(ado::TDataSet& dataSet) override;
@@ -58,7 +65,10 @@ protected:
 
 private:
     void cijenaStavke(const QString& stupac);
+    // Commits or rolls back the transaction an item's save opened for its number.
+    void zavrsiTransakcijuStavke(bool potvrdi);
     Stranice stranice_;
+    bool vlastitaTransakcijaStavke_ = false;
 };
 
 } // namespace sales

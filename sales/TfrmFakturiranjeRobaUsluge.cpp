@@ -13,10 +13,12 @@
 #include "framework/report/ReportEnvironment.h"
 #include "funkcije/Upiti.h"
 #include "funkcije/ValutaZaDatum.h"
+#include "platform/ado/EDatabaseError.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TDataSource.h"
 #include "platform/ado/TField.h"
 #include "platform/rtl/SqlLiteral.h"
+#include "sales/DodaciPolja.h"
 #include "sales/PravilaRobe.h"
 #include "sales/TfrmFakturiranjeDodajTag.h"
 #include "shell/PostavkeIni.h"
@@ -53,6 +55,7 @@ const Polje kPolja[] = {
     {"Osnovno", "Naziv", "Naziv:"},
     {"Osnovno", "Naziv2", "Naziv 2:"},
     {"Osnovno", "Naziv3", "Naziv 3:"},
+    {"Osnovno", "OriginalniNaziv", "Originalni naziv:"},
     {"Osnovno", "JedinicaMjereID", "Jedinica mjere:", Vrsta::Lookup,
      "SELECT ID, Oznaka, Naziv FROM FakturiranjeJediniceMjere ORDER BY Oznaka"},
     {"Osnovno", "KlasifikatorID", "Klasifikator:", Vrsta::Lookup,
@@ -71,6 +74,14 @@ const Polje kPolja[] = {
     {"Osnovno", "CijenaSPDVEuro", "EUR s PDV-om"},
     {"Osnovno", "StatusAktivnosti", "Roba/usluga je neaktivna:", Vrsta::Zastavica},
     {"Osnovno", "Tagovi", "Tagovi:"},
+    {"Osnovno", "KontoTroskaID", "Konto troška:", Vrsta::Lookup,
+     "SELECT ID, Konto, Naziv FROM KontniPlan ORDER BY Konto", "Konto", "Naziv"},
+    {"Osnovno", "BrandID", "Brand:", Vrsta::Lookup, "SELECT ID, Naziv FROM FakturiranjeBrand ORDER BY Naziv"},
+    {"Osnovno", "Velicina", "Veličina:"},
+    {"Osnovno", "Masa", "Masa:"},
+    {"Osnovno", "Dimenzije", "Dimenzije:"},
+    {"Osnovno", "Zapremina", "Zapremina:"},
+    {"Osnovno", "OsnovnoPakiranjeKomada", "Osnovno pakiranje (komada):"},
     {"Dodatno", "ProizvodjacID", "Proizvođač:", Vrsta::Lookup,
      "SELECT ID, Naziv1 FROM PoslovniPartneri ORDER BY Naziv1", "Naziv1"},
     {"Dodatno", "ProizvodjacNaziv", "Naziv proizvođača:"},
@@ -85,6 +96,9 @@ const Polje kPolja[] = {
     {"Dodatno", "POSIspisiNazivRobeNaDugmetu", "Ispiši naziv robe na gumbu:", Vrsta::Zastavica},
     {"Dodatno", "POSRedniBrojZaPrikazRobe", "Redni broj za prikaz robe:"},
     {"Dodatno", "Napomena", "Napomena:"},
+    {"Dodatno", "Opis1", "Opis 1:"},
+    {"Dodatno", "Opis2", "Opis 2:"},
+    {"Dodatno", "PorukaKodProdaje", "Poruka kod prodaje:"},
     {"Postavke", "PrikazUCjeniku", "Ne prikazuje se u cjeniku:", Vrsta::Zastavica},
     {"Postavke", "PrikazNaWebu", "Ne prikazuje se na webu:", Vrsta::Zastavica},
     {"Postavke", "PrikazUProdaji", "Ne prikazuje se u prodaji:", Vrsta::Zastavica},
@@ -121,6 +135,9 @@ const Polje kPolja[] = {
     {"Podjela", "PosebnaNaknadaZaOkolis", "Posebna naknada za okoliš:", Vrsta::Zastavica},
     {"Podjela", "PosebanPorezNaMotornaVozila", "Poseban porez na motorna vozila:", Vrsta::Zastavica},
     {"Podjela", "TuristickaPristojba", "Turistička pristojba:", Vrsta::Zastavica},
+    {"Podjela", "GrupaProizvodaID", "Grupa proizvoda:", Vrsta::Lookup,
+     "SELECT ID, Naziv FROM FakturiranjeGrupeProizvoda ORDER BY Naziv"},
+    {"Podjela", "KoeficijentGrupeProizvoda", "Koeficijent grupe proizvoda:"},
     {"Ambalaža", "Ambalaza", "Ambalaža:", Vrsta::Zastavica},
     {"Ambalaža", "AmbalazaNaziv", "Naziv ambalaže:"},
     {"Ambalaža", "AmbalazaOpis", "Opis ambalaže:"},
@@ -147,6 +164,14 @@ const Polje kPolja[] = {
     {"Proizvodnja", "ProizvodnjaAutomatskoZaduzenjeSklRepro",
      "Automatsko zaduženje skl. repromaterijala:", Vrsta::Zastavica},
     {"Proizvodnja", "NarudzbaProizvodnji", "Narudžba proizvodnji:", Vrsta::Zastavica},
+    {"Proizvodnja", "ProizvodnjaDokumentAutomatskogZaduzenjaID",
+     "Dokument automatskog zaduženja:", Vrsta::Lookup,
+     "SELECT ID, Oznaka, Naziv FROM FakturiranjeDokumenti WHERE Ulazni = 1 AND Dugovni = 1 ORDER BY Naziv"},
+    {"Proizvodnja", "POSPrinterNarudzbeKuhinjiID", "Printer narudžbe:", Vrsta::Lookup,
+     "SELECT ID, Oznaka, Naziv, NazivPrintera FROM POSPrinteri ORDER BY Oznaka"},
+    {"Proizvodnja", "UlazniKaloSusenjaZitaPosto", "Ulazni kalo sušenja žita %:"},
+    {"Proizvodnja", "IzlazniKaloSusenjaZitaPosto", "Izlazni kalo sušenja žita %:"},
+    {"Proizvodnja", "PostotakOsusenogZita", "Postotak osušenog žita:"},
     {"Proizvodnja", "KaloKodSkladistenja", "Kalo kod skladištenja:"},
     {"Proizvodnja", "KaloKodPripreme", "Kalo kod pripreme:"},
     {"Proizvodnja", "KaloKodPovrata", "Kalo kod povrata:"},
@@ -155,6 +180,14 @@ const Polje kPolja[] = {
     {"Poseban porez/Neoporezivo", "StopaPosebnogPoreza1", "Stopa 1:"},
     {"Poseban porez/Neoporezivo", "OsnovicaPosebnogPoreza1", "Osnovica 1:"},
     {"Poseban porez/Neoporezivo", "IznosPosebnogPoreza1", "Iznos 1:"},
+    {"Poseban porez/Neoporezivo", "NazivPosebnogPoreza2", "Naziv 2:"},
+    {"Poseban porez/Neoporezivo", "StopaPosebnogPoreza2", "Stopa 2:"},
+    {"Poseban porez/Neoporezivo", "OsnovicaPosebnogPoreza2", "Osnovica 2:"},
+    {"Poseban porez/Neoporezivo", "IznosPosebnogPoreza2", "Iznos 2:"},
+    {"Poseban porez/Neoporezivo", "NazivPosebnogPoreza3", "Naziv 3:"},
+    {"Poseban porez/Neoporezivo", "StopaPosebnogPoreza3", "Stopa 3:"},
+    {"Poseban porez/Neoporezivo", "OsnovicaPosebnogPoreza3", "Osnovica 3:"},
+    {"Poseban porez/Neoporezivo", "IznosPosebnogPoreza3", "Iznos 3:"},
     {"Poseban porez/Neoporezivo", "FiskalizacijaOslobodenoPlacanjaPDVa",
      "Fiskalizacija F1: oslobođeno plaćanja PDV-a", Vrsta::Zastavica},
     {"Poseban porez/Neoporezivo", "FiskalizacijaPosebanPostupakOporezivanjaMarze",
@@ -390,7 +423,89 @@ TfrmFakturiranjeRobaUsluge::TfrmFakturiranjeRobaUsluge(QWidget* owner, const QSt
                     IzracunajCijenu(stupac, valuta);
             };
         }
+        d.FieldByName("KlasifikatorID").OnChange = [this](ado::TField&) { KlasifikatorPromijenjen(); };
     };
+    // The code buttons: the first free ("S") or the next ("+") code or catalogue code, and
+    // the next code among the articles of the chosen classifier.
+    const auto gumb = [this](const char* stupac, const char* natpis, const char* ime, const char* hint,
+                             std::function<void()> klik) {
+        if (QWidget* polje = findChild<QWidget*>(QStringLiteral("edt") + stupac)) {
+            QPushButton* b = GumbUzPolje(polje, natpis, ime);
+            b->setToolTip(QString::fromUtf8(hint));
+            framework::On(b, &QPushButton::clicked, this, std::move(klik));
+        }
+    };
+    gumb("Oznaka", "S", "btnOznakaPrva", "Inicijaliziraj prvu slobodnu oznaku",
+         [this] { PostaviOznaku("Oznaka", 1); });
+    gumb("Oznaka", "+", "btnOznakaSljedeca", "Inicijaliziraj sljedeću oznaku",
+         [this] { PostaviOznaku("Oznaka", 2); });
+    gumb("KataloskaOznaka", "S", "btnKataloskaPrva", "Inicijaliziraj prvu slobodnu katalošku oznaku",
+         [this] { PostaviOznaku("KataloskaOznaka", 1); });
+    gumb("KataloskaOznaka", "+", "btnKataloskaSljedeca", "Inicijaliziraj sljedeću katalošku oznaku",
+         [this] { PostaviOznaku("KataloskaOznaka", 2); });
+    gumb("KlasifikatorID", "+", "btnOznakaKlasifikatora", "Inicijaliziraj sljedeću oznaku",
+         [this] { PostaviOznaku("KlasifikatorID", 2); });
+}
+
+QString TfrmFakturiranjeRobaUsluge::PrefiksOznake() const {
+    ado::TADOQuery ro;
+    ro.SetConnection(qMain->Connection());
+    ro.SQL.SetText(
+        "SELECT RobnoPrefiksOznakeKodOtvaranjaNoveRobe, RobnoPrefiksOznakeKodOtvaranjaRepromaterijala FROM "
+        "RadneOrganizacije WHERE ID = " +
+        funkcije::GuidLiteral(RadnaOrganizacijaID));
+    ro.Open();
+    if (ro.IsEmpty())
+        return {};
+    const ado::TField& repro = qMain->FieldByName("Repromaterijal");
+    const bool repromaterijal = !repro.IsNull() && repro.AsBoolean();
+    return ro
+        .FieldByName(repromaterijal ? "RobnoPrefiksOznakeKodOtvaranjaRepromaterijala"
+                                    : "RobnoPrefiksOznakeKodOtvaranjaNoveRobe")
+        .AsString()
+        .trimmed();
+}
+
+void TfrmFakturiranjeRobaUsluge::PostaviOznaku(const QString& gumb, int mod) {
+    if (!ado::InEditModes(qMain->State()))
+        return;
+    const PravilaRobe pravila(*qMain->Connection());
+    if (gumb == "KataloskaOznaka") {
+        qMain->FieldByName("KataloskaOznaka").SetAsString(pravila.SljedecaKataloskaOznaka(mod));
+    } else if (gumb == "KlasifikatorID") {
+        const QString klasifikator = qMain->FieldByName("KlasifikatorID").AsString();
+        if (!klasifikator.isEmpty())
+            qMain->FieldByName("Oznaka").SetAsString(
+                pravila.SljedecaOznakaKlasifikatora(PrefiksOznake(), klasifikator));
+    } else {
+        qMain->FieldByName("Oznaka").SetAsString(pravila.SljedecaOznaka(PrefiksOznake(), mod));
+    }
+}
+
+void TfrmFakturiranjeRobaUsluge::KlasifikatorPromijenjen() {
+    if (!ado::InEditModes(qMain->State()))
+        return;
+    const QString klasifikator = qMain->FieldByName("KlasifikatorID").AsString();
+    Zapis z = klasifikator.isEmpty()
+                  ? Zapis{}
+                  : PravilaRobe(*qMain->Connection()).ZadaneVrijednostiKlasifikatora(klasifikator, true);
+    if (klasifikator.isEmpty())
+        z["NarudzbaProizvodnji"] = QString();
+    // The tags of the new classifier replace the article's; with none they are cleared.
+    Upisi(*qMain, z);
+    if (z.contains("KpdID")) {
+        const QString kpd = z.value("KpdID");
+        edtKPDOznaka->setText(kpd.isEmpty() ? QString()
+                                            : qMain->Connection()
+                                                  ->ExecuteScalar("SELECT Oznaka FROM KPD WHERE ID = " +
+                                                                  funkcije::GuidLiteral(kpd))
+                                                  .toString());
+        lblKPDNaziv->setText(kpd.isEmpty() ? QString()
+                                           : qMain->Connection()
+                                                 ->ExecuteScalar("SELECT Naziv FROM KPD WHERE ID = " +
+                                                                 funkcije::GuidLiteral(kpd))
+                                                 .toString());
+    }
 }
 
 void TfrmFakturiranjeRobaUsluge::FormShow() {
@@ -446,7 +561,7 @@ QString TfrmFakturiranjeRobaUsluge::UpitRobe(bool brojevi) const {
         "SELECT " + Stupci(kPolja) +
         ", (SELECT s.Stopa FROM PoreziNaDodanuVrijednostStavke s WHERE s.ZaglavljeID = "
         "FakturiranjeRoba.PorezNaDodanuVrijednostID AND s.OdDatuma <= LOCALTIMESTAMP ORDER BY s.OdDatuma "
-        "DESC LIMIT 1) AS PorezNaDodanuVrijednostStopa, KpdID, GrupaProizvodaID, (SELECT k.Oznaka FROM KPD k "
+        "DESC LIMIT 1) AS PorezNaDodanuVrijednostStopa, KpdID, (SELECT k.Oznaka FROM KPD k "
         "WHERE k.ID = FakturiranjeRoba.KpdID) AS KPDOznaka, AmbalazaKpdID, (SELECT k.Oznaka FROM KPD k WHERE "
         "k.ID = "
         "FakturiranjeRoba.AmbalazaKpdID) AS AmbalazaKPDOznaka";
@@ -737,11 +852,7 @@ void TfrmFakturiranjeRobaUsluge::qMainAfterInsert(ado::TDataSet& d) {
                    "RobnoDefIspisDeklaracijaPojedinacno FROM RadneOrganizacije WHERE ID = " +
                    funkcije::GuidLiteral(RadnaOrganizacijaID));
     ro.Open();
-    d.FieldByName("Oznaka").SetAsString(
-        PravilaRobe(*qMain->Connection())
-            .SljedecaOznaka(ro.IsEmpty()
-                                ? QString()
-                                : ro.FieldByName("RobnoPrefiksOznakeKodOtvaranjaNoveRobe").AsString()));
+    d.FieldByName("Oznaka").SetAsString(PravilaRobe(*qMain->Connection()).SljedecaOznaka(PrefiksOznake()));
     if (!ro.IsEmpty()) {
         d.FieldByName("IspisEtiketaPojedinacno")
             .SetValue(ro.FieldByName("RobnoDefIspisEtiketaPojedinacno").AsVariant());
@@ -764,6 +875,26 @@ void TfrmFakturiranjeRobaUsluge::qMainBeforePost(ado::TDataSet& d) {
     }
     Upisi(d, z);
     bioUnos_ = d.State() == ado::dsInsert || d.State() == ado::dsEdit;
+}
+
+void TfrmFakturiranjeRobaUsluge::qMainPostError(ado::TDataSet& d, ado::EDatabaseError& e,
+                                                ado::TDataAction& action) {
+    // Another workstation saved the same code after this save's check: the database refused
+    // it, and the user gets the same messages as from the check.
+    if (e.category() == ado::ErrorCategory::UniqueViolation) {
+        const QList<Greska> greske =
+            PravilaRobe(*qMain->Connection()).Duplikati(Procitaj(d, stupciPravila()));
+        if (!greske.isEmpty()) {
+            framework::NormalCursor();
+            stranice_.PrikaziGresku(greske.first());
+            for (const Greska& g : greske)
+                if (!g.redak.isEmpty())
+                    framework::ShowMessage(g.redak);
+            action = ado::daAbort;
+            return;
+        }
+    }
+    TfrmInheritAzuriranje::qMainPostError(d, e, action);
 }
 
 void TfrmFakturiranjeRobaUsluge::qMainAfterPost(ado::TDataSet& d) {

@@ -87,6 +87,14 @@ public:
     void qMainAfterInsert(ado::TDataSet& dataSet) override;
     void qMainBeforePost(ado::TDataSet& dataSet) override;
     void qMainAfterPost(ado::TDataSet& dataSet) override;
+    // "S" and "+" of the code and catalogue code (mode 1 first free, 2 next), and "+" of the
+    // classifier ("KlasifikatorID": the next code among its articles).
+    void PostaviOznaku(const QString& gumb, int mod);
+    // A chosen classifier's defaults copied into the article being edited.
+    void KlasifikatorPromijenjen();
+    // The code prefix of the entity for a new article: of raw material or of other goods.
+    QString PrefiksOznake() const;
+    void qMainPostError(ado::TDataSet& dataSet, ado::EDatabaseError& e, ado::TDataAction& action) override;
     void qMainAfterEdit(ado::TDataSet& dataSet) override;
     void qMainAfterCancel(ado::TDataSet& dataSet) override;
     // Opens a registered dialog of the current article ("VozilaRobe", "KemikalijeRobe").

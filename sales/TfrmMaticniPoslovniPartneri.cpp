@@ -10,9 +10,11 @@
 #include "framework/TfrmPorukaInput.h"
 #include "funkcije/ProvjeraOIB.h"
 #include "funkcije/Upiti.h"
+#include "funkcije/ValutaZaDatum.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TDataSource.h"
 #include "platform/ado/TField.h"
+#include "sales/DodaciPolja.h"
 #include "sales/ERacunRadneOrganizacije.h"
 #include "sales/FilterRegistra.h"
 #include "sales/PravilaPoslovnogPartnera.h"
@@ -27,6 +29,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <tuple>
 
 namespace sales {
 
@@ -254,6 +257,15 @@ TfrmMaticniPoslovniPartneri::TfrmMaticniPoslovniPartneri(QWidget* owner, const Q
             [this] { edtFTPLozinka->setEchoMode(QLineEdit::Normal); });
     connect(btnPrikazi, &QPushButton::released, this,
             [this] { edtFTPLozinka->setEchoMode(QLineEdit::Password); });
+    // The turnover offered as a limit, beside each of the two limits of the sales conditions.
+    for (const auto& [stupac, rijec, ime] :
+         {std::tuple{"OdobreniLimit", "odgodu", "btnInicijalizirajLimit"},
+          std::tuple{"OdobreniLimitNaDokument", "dokument", "btnInicijalizirajLimitNaDokument"}})
+        if (QWidget* polje = findChild<QWidget*>(QStringLiteral("edt") + stupac)) {
+            QPushButton* b = GumbUzPolje(polje, "Inicijaliziraj", ime);
+            const QString c = stupac, r = rijec;
+            framework::On(b, &QPushButton::clicked, this, [this, c, r] { InicijalizirajLimit(c, r); });
+        }
     btnNovaPoslovnaJedinica = Row(stranice_.Stranica("Poslovne jedinice / Kontakti"), new QPushButton("+"));
     btnNovaPoslovnaJedinica->setObjectName("btnNovaPoslovnaJedinica");
     btnNovaPoslovnaJedinica->setToolTip("Dodavanje nove poslovne jedinice");
@@ -308,6 +320,17 @@ TfrmMaticniPoslovniPartneri::TfrmMaticniPoslovniPartneri(QWidget* owner, const Q
             framework::Abort();
         }
     };
+}
+
+void TfrmMaticniPoslovniPartneri::InicijalizirajLimit(const QString& stupac, const QString& rijec) {
+    if (!ado::InEditModes(qUvjeti->State()))
+        return;
+    const PravilaPoslovnogPartnera pravila(*qMain->Connection());
+    const double promet = pravila.UkupanPromet(qMain->FieldByName("ID").AsString());
+    const QString pitanje = pravila.PitanjeLimita(
+        promet, funkcije::KraticaDomaceValute(*qMain->Connection(), QDateTime::currentDateTime()), rijec);
+    if (framework::AskYesNo(pitanje) == QMessageBox::Yes)
+        qUvjeti->FieldByName(stupac).SetAsFloat(promet);
 }
 
 void TfrmMaticniPoslovniPartneri::FormShow() {

@@ -45,6 +45,9 @@ public:
     void edtPorezniBrojExit();
     void btnSudskiRegistarClick();
     void btnNovaPoslovnaJedinicaClick();
+    // "Inicijaliziraj" beside a limit of the sales conditions being edited: the partner's
+    // turnover offered as that limit ("odgodu" or "dokument").
+    void InicijalizirajLimit(const QString& stupac, const QString& rijec);
     void btnFiltrirajClick();
     // Sets the list's filter and the label under it.
     void PostaviFilter(const QString& izraz);

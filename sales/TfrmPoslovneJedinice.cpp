@@ -1,24 +1,38 @@
 #include "sales/TfrmPoslovneJedinice.h"
 
+#include "fiskal/TKWF.h"
+#include "fiskal/dijalozi/KWFPodaciCertifikata.h"
 #include "fiskal/dijalozi/KWFProgress.h"
+#include "framework/Cursor.h"
 #include "framework/Guard.h"
 #include "framework/Poruke.h"
 #include "framework/TDBCheckBox.h"
+#include "framework/TKWLookupEdit.h"
 #include "framework/TajniStupci.h"
 #include "funkcije/Fiskalizacija.h"
 #include "funkcije/Upiti.h"
+#include "platform/ado/EDatabaseError.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TDataSource.h"
+#include "platform/ado/TField.h"
+#include "sales/DodaciPolja.h"
 #include "sales/PeriodiPDV.h"
 #include "sales/PravaKorisnika.h"
 #include "sales/PravilaPoslovneJedinice.h"
+#include "shell/CommonFiles.h"
+#include "shell/CommonRights.h"
 #include "shell/dmMain.h"
 
 #include <QCheckBox>
 #include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFormLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QUuid>
 
 namespace sales {
 
@@ -56,8 +70,8 @@ const Polje kPolja[] = {
     {"Poslovni partner", "PoslovniPartnerID", "Poslovni partner:", Vrsta::Lookup,
      "SELECT ID, Naziv1, Naziv2, Oznaka FROM PoslovniPartneri ORDER BY Naziv1", "Naziv1"},
     {"Poslovni partner", "PoslovniPartnerKontaktID", "Poslovna jedinica:", Vrsta::Lookup,
-     "SELECT ID, ImeIPrezime, OrganizacijskaJedinica, Oznaka FROM PoslovniPartneriKontakti ORDER BY "
-     "ImeIPrezime",
+     "SELECT ID, ImeIPrezime, OrganizacijskaJedinica, Oznaka FROM PoslovniPartneriKontakti "
+     "WHERE PoslovniPartnerID = CAST(:PoslovniPartnerID AS uuid) ORDER BY ImeIPrezime",
      "OrganizacijskaJedinica"},
     {"Poslovni partner", "PoslovniPartnerStrogoOgranici", "Strogo ograniči:", Vrsta::Zastavica},
     {"Proizvodnja", "RobnoPlanskiCjenikID", "Planski cjenik:", Vrsta::Lookup,
@@ -155,6 +169,7 @@ TfrmPoslovneJedinice::TfrmPoslovneJedinice(QWidget* owner, const QString& modul,
     : TfrmInheritAzuriranje(owner, modul), RadnaOrganizacijaID(radnaOrganizacijaID),
       Danas(QDate::currentDate()), KWF(shell::FiskalniObjekt), stranice_(this, pcUnos) {
     setObjectName("frmPoslovneJedinice");
+    PutanjaPrograma = KWF ? KWF->Putanje().program_dir : shell::PutanjaPrograma();
     SetCaption("Poslovne jedinice");
     UseTransactions = true;
     const QString ro = funkcije::GuidLiteral(RadnaOrganizacijaID);
@@ -177,6 +192,7 @@ TfrmPoslovneJedinice::TfrmPoslovneJedinice(QWidget* owner, const QString& modul,
     stranice_.Dodaj("Općenito", tsOpcenito);
     stranice_.Vezi(dsMain, kPolja);
     QWidget* fis = stranice_.Stranica("Fiskalizacija");
+    DodajIzboreMapa();
     chkBezFizickeAdrese = Row(fis, new QCheckBox("PP bez fizičke adrese:"));
     chkBezFizickeAdrese->setObjectName("chkBezFizickeAdrese");
     edtLozinkaCertifikata = Row(fis, new QLineEdit);
@@ -254,6 +270,7 @@ void TfrmPoslovneJedinice::FormShow() {
     btnPoslovniProstor->setText(Danas >= QDate(2017, 7, 1) ? "Potvrda prijave poslovnog prostora"
                                                            : "Prijava poslovnog prostora");
     qMainAfterScroll(*qMain);
+    qMain->FieldByName("PoslovniPartnerID").OnChange = [this](ado::TField&) { KontaktiPartnera(); };
 }
 
 void TfrmPoslovneJedinice::qMainAfterInsert(ado::TDataSet& d) {
@@ -271,8 +288,38 @@ void TfrmPoslovneJedinice::qMainAfterScroll(ado::TDataSet& d) {
     edtLozinkaCertifikata->setText(d.FieldByName("FisCertifikatPass").AsString().isEmpty()
                                        ? QString()
                                        : QString(PravilaPoslovneJedinice::kMaska));
+    KontaktiPartnera();
     chkBezFizickeAdrese->setChecked(
         !d.FieldByName("FisOstaliTipPoslovnogProstora").AsString().trimmed().isEmpty());
+}
+
+void TfrmPoslovneJedinice::KontaktiPartnera() {
+    auto* e = findChild<framework::TKWLookupEdit*>("edtPoslovniPartnerKontaktID");
+    auto* q = e ? dynamic_cast<ado::TADOQuery*>(e->LookupDataSet) : nullptr;
+    if (!q || !qMain->Active())
+        return;
+    const QString partner = qMain->FieldByName("PoslovniPartnerID").AsString();
+    // Only the contacts of the unit's own partner; none without a partner.
+    q->Parameters.ParamByName("PoslovniPartnerID")
+        .SetValue(partner.isEmpty() ? QVariant() : QVariant(QUuid(partner).toString(QUuid::WithoutBraces)));
+    q->Close();
+    q->Open();
+    e->PrikaziPolje();
+}
+
+void TfrmPoslovneJedinice::qMainPostError(ado::TDataSet& d, ado::EDatabaseError& e,
+                                          ado::TDataAction& action) {
+    // Another workstation gave its unit the same premises mark after this save's check.
+    if (e.category() == ado::ErrorCategory::UniqueViolation &&
+        e.message().contains("FakturiranjePoslovneJedinice_FiskalnaOznakaPJ", Qt::CaseInsensitive)) {
+        framework::NormalCursor();
+        stranice_.PrikaziGresku(
+            {PravilaPoslovneJedinice::kPostojiFiskalnaOznaka, "Fiskalizacija", "FiskalnaOznakaPJ"});
+        framework::ShowMessage(PravilaPoslovneJedinice::kPostojiFiskalnaOznaka);
+        action = ado::daAbort;
+        return;
+    }
+    TfrmInheritAzuriranje::qMainPostError(d, e, action);
 }
 
 void TfrmPoslovneJedinice::ZastaviceNaknade(const QString& kliknuta) {
@@ -345,10 +392,136 @@ void TfrmPoslovneJedinice::btnProvjeraCertifikataClick() {
     }
     const QString mapa = qMain->FieldByName("FisPutanjaCertifikat").AsString();
     const QString datoteka = qMain->FieldByName("FisCertifikatFile").AsString();
-    if (mapa.isEmpty() || datoteka.isEmpty())
+    if (mapa.trimmed().isEmpty() || datoteka.trimmed().isEmpty())
         return;
-    framework::ShowMessage(PravilaPoslovneJedinice::ProvjeriCertifikat(
-        mapa, datoteka, qMain->FieldByName("FisCertifikatPass").AsString(), QDateTime::currentDateTime()));
+    fiskal::TKWFPodaciCertifikata dlg(this);
+    dlg.CertifikatFileName = shell::DodajZavrsnuKosuCrtu(mapa) + datoteka;
+    dlg.CertifikatLozinka =
+        PravilaPoslovneJedinice::LozinkaCertifikata(qMain->FieldByName("FisCertifikatPass").AsString());
+    dlg.PrikaziPutanju = JeVlasnikBaze(*qMain->Connection());
+    framework::ShowModal(dlg);
+}
+
+void TfrmPoslovneJedinice::DodajIzboreMapa() {
+    const auto polje = [this](const char* stupac) {
+        return findChild<QWidget*>(QStringLiteral("edt") + stupac);
+    };
+    const auto gumb = [&](const char* stupac, const QString& natpis, const QString& ime, const QString& hint,
+                          std::function<void()> klik) {
+        QPushButton* b = GumbUzPolje(polje(stupac), natpis, ime);
+        b->setToolTip(hint);
+        framework::On(b, &QPushButton::clicked, this, std::move(klik));
+        return b;
+    };
+    // The production certificate: its folder, file and the folders of the fiscal requests and
+    // answers, picked or made beside the program.
+    if (auto* l = qobject_cast<QFormLayout*>(polje("FisPutanjaCertifikat")->parentWidget()->layout())) {
+        int redak = 0;
+        QFormLayout::ItemRole uloga{};
+        l->getWidgetPosition(polje("FisPutanjaCertifikat"), &redak, &uloga);
+        auto* naslov = new QLabel("Produkcijski certifikat (testni je predefiniran u programu):");
+        naslov->setObjectName("lblProdukcijskiCertifikat");
+        l->insertRow(redak, naslov);
+    }
+    gumb("FisPutanjaCertifikat", "...", "btnMapaCertifikata", "Izbor mape s certifikatima",
+         [this] { IzaberiMapu("FisPutanjaCertifikat", "Izbor mape s certifikatima"); });
+    gumb("FisPutanjaCertifikat", "<<", "btnZadaneMapeCertifikata",
+         "Kreiraj, provjeri i napun default putanje u odnosu na exe", [this] { ZadaneMapeCertifikata(); });
+    gumb("FisCertifikatFile", "...", "btnDatotekaCertifikata", "Izbor datoteke certifikata",
+         [this] { IzaberiDatotekuCertifikata(); });
+    gumb("FisPutanjaZahtjevXML", "...", "btnMapaZahtjeva", "Izbor mape s XML zahtjevima",
+         [this] { IzaberiMapu("FisPutanjaZahtjevXML", "Izbor mape s XML zahtjevima"); });
+    gumb("FisPutanjaOdgovorXML", "...", "btnMapaOdgovora", "Izbor mape s XML odgovorima",
+         [this] { IzaberiMapu("FisPutanjaOdgovorXML", "Izbor mape s XML odgovorima"); });
+    // The receipts' archive folder.
+    gumb("RobnoPutanjaZaExportRacuna", "<<", "btnZadanaMapaArhive", "POS_racuni",
+         [this] { ZadanaMapaArhive(); });
+    gumb("RobnoPutanjaZaExportRacuna", "...", "btnMapaArhive", "Izbor mape za izvoz POS računa",
+         [this] { IzaberiMapu("RobnoPutanjaZaExportRacuna", "Izbor mape za izvoz POS računa"); });
+    gumb("RobnoPutanjaZaExportRacuna", "?", "btnPomocArhive", QString(),
+         [] { framework::ShowMessage(PravilaPoslovneJedinice::kPomocArhive); });
+    // The folder of the colour-mixing program's XML files.
+    gumb("RobnoGenDokIzlazaPutanjaDoXMLDatoteke", "...", "btnMapaXML", "Izbor mape",
+         [this] { IzaberiMapuXML(); });
+    PomocNatpisa(
+        polje("FiskalnaOznakaPJ"),
+        "Fiskalna oznaka poslovnog prostora.\r\nMože sadržavati samo znamenke (0-9) i slova (a-z/A-Z) bez "
+        "razmaka\r\nte mora biti jedinstvena na razini OIB-a poslovnog subjekta.\r\nUkupne duljine 6 "
+        "znakova.\r\n\r\nZa obveznike fiskalizacije je obavezna.");
+}
+
+void TfrmPoslovneJedinice::IzaberiMapu(const QString& stupac, const QString& naslov) {
+    try {
+        const QString sada = qMain->FieldByName(stupac).AsString().trimmed();
+        QFileDialog dlg(this, naslov, !sada.isEmpty() && QDir(sada).exists() ? sada : PutanjaPrograma);
+        dlg.setFileMode(QFileDialog::Directory);
+        dlg.setOption(QFileDialog::ShowDirsOnly);
+        if (framework::ShowModal(dlg) != QDialog::Accepted || dlg.selectedFiles().isEmpty())
+            return;
+        if (!ado::InEditModes(qMain->State()))
+            qMain->Edit();
+        qMain->FieldByName(stupac).SetAsString(shell::DodajZavrsnuKosuCrtu(dlg.selectedFiles().constFirst()));
+    } catch (const framework::EAbort&) {
+        throw;
+    } catch (const std::exception& e) {
+        framework::ShowMessage("Izbor mape nije uspio!\r\n\r\n" + QString::fromUtf8(e.what()));
+    }
+}
+
+void TfrmPoslovneJedinice::IzaberiDatotekuCertifikata() {
+    try {
+        const QString mapa = qMain->FieldByName("FisPutanjaCertifikat").AsString().trimmed();
+        QFileDialog dlg(this, "Izbor datoteke certifikata",
+                        !mapa.isEmpty() && QDir(mapa).exists() ? mapa : PutanjaPrograma,
+                        "Certifikati (*.p*)");
+        dlg.setFileMode(QFileDialog::ExistingFile);
+        if (framework::ShowModal(dlg) != QDialog::Accepted || dlg.selectedFiles().isEmpty())
+            return;
+        if (!ado::InEditModes(qMain->State()))
+            qMain->Edit();
+        // Only the name: the folder is the unit's certificate folder.
+        qMain->FieldByName("FisCertifikatFile")
+            .SetAsString(QFileInfo(dlg.selectedFiles().constFirst()).fileName());
+    } catch (const framework::EAbort&) {
+        throw;
+    } catch (const std::exception& e) {
+        framework::ShowMessage("Izbor datoteke nije uspio!\r\n\r\n" + QString::fromUtf8(e.what()));
+    }
+}
+
+void TfrmPoslovneJedinice::ZadaneMapeCertifikata() {
+    const QStringList mape = PravilaPoslovneJedinice::ZadaneMapeCertifikata(PutanjaPrograma);
+    if (!ado::InEditModes(qMain->State()))
+        qMain->Edit();
+    const char* const stupci[] = {"FisPutanjaCertifikat", "FisPutanjaZahtjevXML", "FisPutanjaOdgovorXML"};
+    for (int i = 0; i < 3; ++i)
+        qMain->FieldByName(stupci[i]).SetAsString(mape.value(i));
+}
+
+void TfrmPoslovneJedinice::ZadanaMapaArhive() {
+    const QString mapa = PravilaPoslovneJedinice::NapraviMapu(PutanjaPrograma, "POS_racuni");
+    if (!ado::InEditModes(qMain->State()))
+        qMain->Edit();
+    qMain->FieldByName("RobnoPutanjaZaExportRacuna").SetAsString(mapa);
+}
+
+void TfrmPoslovneJedinice::IzaberiMapuXML() {
+    try {
+        QFileDialog dlg(this, "Izbor mape", PutanjaPrograma);
+        dlg.setFileMode(QFileDialog::Directory);
+        dlg.setOption(QFileDialog::ShowDirsOnly);
+        if (framework::ShowModal(dlg) != QDialog::Accepted || dlg.selectedFiles().isEmpty())
+            return;
+        if (!ado::InEditModes(qMain->State()))
+            qMain->Edit();
+        qMain->FieldByName("RobnoGenDokIzlazaPutanjaDoXMLDatoteke")
+            .SetAsString(QDir::toNativeSeparators(dlg.selectedFiles().constFirst()));
+    } catch (const framework::EAbort&) {
+        throw;
+    } catch (const std::exception& e) {
+        framework::ShowMessage("Izbor putanje nije uspio!\r\n\r\nPutanja: " + PutanjaPrograma + "\r\n\r\n" +
+                               QString::fromUtf8(e.what()));
+    }
 }
 
 void TfrmPoslovneJedinice::btnLozinkaClick() {

@@ -38,12 +38,18 @@ public:
     QDate Danas;
     // The program's fiscalization object, which registers the premises before 1.7.2017.
     fiskal::TKWF* KWF = nullptr;
+    // The program's folder (of the fiscalization object's paths), with its separator: where
+    // "<<" makes the default folders and where the pickers start.
+    QString PutanjaPrograma;
 
     void FormShow() override;
     void qMainAfterInsert(ado::TDataSet& dataSet) override;
     void qMainAfterScroll(ado::TDataSet& dataSet) override;
     void qMainBeforePost(ado::TDataSet& dataSet) override;
     void qMainBeforeDelete(ado::TDataSet& dataSet) override;
+    void qMainPostError(ado::TDataSet& dataSet, ado::EDatabaseError& e, ado::TDataAction& action) override;
+    // Re-reads the partner-unit lookup for the unit's partner.
+    void KontaktiPartnera();
     void btnProvjeraCertifikataClick();
     void btnLozinkaClick();
     void btnPoslovniProstorClick();
@@ -53,8 +59,16 @@ public:
     void btnRadnoVrijemeClick();
     void chkNoviEncodeClick();
     void ZastaviceNaknade(const QString& kliknuta);
+    // The folder and file pickers of the certificate, the receipts' archive and the XML files,
+    // and "<<" that makes the default folders beside the program.
+    void IzaberiMapu(const QString& stupac, const QString& naslov);
+    void IzaberiDatotekuCertifikata();
+    void ZadaneMapeCertifikata();
+    void ZadanaMapaArhive();
+    void IzaberiMapuXML();
 
 private:
+    void DodajIzboreMapa();
     Stranice stranice_;
 };
 

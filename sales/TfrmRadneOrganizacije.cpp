@@ -820,8 +820,12 @@ void TfrmRadneOrganizacije::qRacuniBeforePost(ado::TDataSet& d) {
             .ProvjeriRacun(qMain->FieldByName("ID").AsString(), d.FieldByName("ID").AsString(),
                            !d.FieldByName("Glavni").IsNull() && d.FieldByName("Glavni").AsBoolean(),
                            d.FieldByName("Broj").AsString());
-    if (poruka.isEmpty())
+    if (poruka.isEmpty()) {
+        // An IBAN is kept as the banks and the payment codes read it: no grouping characters.
+        if (IspravanIBAN(d.FieldByName("Broj").AsString()))
+            d.FieldByName("Broj").SetAsString(NormaliziraniIBAN(d.FieldByName("Broj").AsString()));
         return;
+    }
     framework::ShowMessage(poruka);
     framework::Abort();
 }

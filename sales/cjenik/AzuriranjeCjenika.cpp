@@ -4,6 +4,7 @@
 #include "funkcije/ValutaZaDatum.h"
 #include "platform/ado/TADOConnection.h"
 #include "platform/ado/TADOQuery.h"
+#include "sales/ProdajniCjenik.h"
 #include "sales/cjenik/VrsteZapisnika.h"
 #include "shell/CommonSql.h"
 
@@ -96,9 +97,8 @@ bool smijeUpisati(ado::TADOConnection& conn, const QString& lista, const StavkaZ
 }
 
 void upisi(ado::TADOConnection& conn, const QString& lista, const StavkaZaCjenik& s) {
-    // The list's row is locked, so two writers never take the same position.
-    framework::Skalar(conn, "SELECT ID FROM FakturiranjeProdajniCjenikZaglavlja WHERE ID = :l FOR UPDATE",
-                      {{"l", lista}});
+    // The list's counter lock, shared with every writer of items, so two never take the same position.
+    ZakljucajBrojeveStavki(conn, lista);
     framework::Izvrsi(
         conn,
         "INSERT INTO FakturiranjeProdajniCjenikStavke (ZaglavljeID, RedniBroj, RobaID, NabavnaCijena, "

@@ -6,6 +6,7 @@
 #include "funkcije/ValutaZaDatum.h"
 #include "platform/ado/TADOConnection.h"
 #include "platform/ado/TADOQuery.h"
+#include "sales/ProdajniCjenik.h"
 #include "sales/dokumenti/PravilaZaglavljaProdaje.h"
 #include "sales/pregled/StavkeZaduzenja.h"
 #include "shell/CommonSql.h"
@@ -398,7 +399,7 @@ bool ZapisiUCjenik(ado::TADOConnection& conn, const QString& cjenikID, const QSt
             "Pozor!\r\nGeneriranjem ovog dokumenta promijenili ste trenutnu prodajnu cijenu."));
     }
     framework::UTransakciji(conn, [&] {
-        framework::Zakljucaj(conn, QStringLiteral("prodajnicjenikstavke|") + cjenikID.toUpper());
+        ZakljucajBrojeveStavki(conn, cjenikID);
         Izvrsi(conn,
                QStringLiteral(
                    "INSERT INTO FakturiranjeProdajniCjenikStavke (ZaglavljeID, RedniBroj, RobaID, "

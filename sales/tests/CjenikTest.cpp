@@ -1,6 +1,7 @@
 // Sales price lists: the header rules (euro from 2023, kuna before), the valid-list toggle,
 // the item price arithmetic, and the correction of a list for a VAT change or a price rise
 // or cut (expected prices worked by hand).
+#include "framework/ShellHooks.h"
 #include "platform/ado/TADOQuery.h"
 #include "sales/CijeneRobe.h"
 #include "sales/ProdajniCjenik.h"
@@ -338,6 +339,11 @@ TEST_F(Cjenik, SearchPartsAllOccurInTheFoundNames) {
 // a range without its end is refused before anything changes.
 TEST_F(Cjenik, CorrectionDialogDrivesTheCorrection) {
     testsupport::postaviNeutralneKuke();
+    QStringList zapisnik; // action | data of each activity-log row
+    framework::shellHooks().UpisiAktivnost = [&](const QString&, const QString&, const QString&,
+                                                 const QString& akcija, const QString& podatak) {
+        zapisnik << akcija + " | " + podatak;
+    };
     testsupport::ScriptedDialogs seam;
     const QString jedinica =
         id("INSERT INTO FakturiranjePoslovneJedinice (Naziv, PoCijeniSaPDVom) VALUES ('Test C jedinica', 1)");
@@ -383,6 +389,9 @@ TEST_F(Cjenik, CorrectionDialogDrivesTheCorrection) {
     EXPECT_DOUBLE_EQ(red(s1).CijenaSPDV, 11.25);
     EXPECT_DOUBLE_EQ(red(s1).RUC, 1);
     EXPECT_DOUBLE_EQ(red(s2).Cijena, 10);
+    // The log row names the action and carries the kind of correction as its data.
+    ASSERT_FALSE(zapisnik.isEmpty());
+    EXPECT_EQ(zapisnik.last(), "Promjena obavljena | Korekcija cijena bez PDV-a");
     db().Execute("DELETE FROM FakturiranjePoslovneJedinice WHERE Naziv = 'Test C jedinica'");
     testsupport::postaviNeutralneKuke();
 }

@@ -6,6 +6,7 @@
 #include "testsupport/TestDatabase.h"
 
 #include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -269,4 +270,19 @@ TEST(CertifikatJedinice, DataOfTheFileAndItsErrors) {
         << kriva.toStdString();
     EXPECT_EQ(PravilaPoslovneJedinice::ProvjeriCertifikat(dir.path(), "nema.p12", lozinka, sada),
               "Datoteka certifikata ne postoji:\r\n" + QDir(dir.path()).filePath("nema.p12"));
+}
+
+// "<<" of the certificate: the three default folders beside the program, made when missing; a
+// folder that cannot be made (a file of its name is in the way) leaves its path empty.
+TEST(MapeJedinice, DefaultFoldersAreMadeOrLeftEmpty) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(QDir(dir.path()).mkdir("certifikati")) << "an existing folder is kept";
+    QFile zapreka(dir.filePath("zahtjevi"));
+    ASSERT_TRUE(zapreka.open(QIODevice::WriteOnly));
+    zapreka.close();
+    const QString p = dir.path() + "/";
+    EXPECT_EQ(PravilaPoslovneJedinice::ZadaneMapeCertifikata(p),
+              QStringList({p + "certifikati/", QString(), p + "odgovori/"}));
+    EXPECT_TRUE(QDir(dir.filePath("odgovori")).exists());
+    EXPECT_EQ(PravilaPoslovneJedinice::NapraviMapu(p, "POS_racuni"), p + "POS_racuni/");
 }

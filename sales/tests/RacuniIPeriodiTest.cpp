@@ -3,6 +3,7 @@
 #include "testsupport/ScriptedDialogs.h"
 #include "testsupport/TestDatabase.h"
 
+#include <QFile>
 #include <gtest/gtest.h>
 
 using namespace sales;
@@ -58,10 +59,33 @@ TEST(IBAN, ControlDigitsAsTheRegistryPublishesThem) {
         {"HR2110010051863000160", false}, // control digits swapped
         {"HR12100100", false},            // too short
         {"1210010051863000160HR", false},
-        {"HR12-10010051863000160", false},
+        {"HR12-10010051863000160", true}, // a dash is only grouping
     };
     for (const auto& s : slucajevi)
         EXPECT_EQ(IspravanIBAN(s.iban), s.ispravan) << s.iban;
+}
+
+// Every country of the IBAN registry: a valid number, grouped with blanks, dashes or dots, in
+// small letters, with wrong control digits, a character too many or too few, a letter for a
+// digit; made-up country codes; Croatian numbers as people mistype them. The answers and the
+// normalised forms are python3-stdnum's (data/iban.py writes data/iban.txt).
+TEST(IBAN, RegistryFormatsAsStdnumJudgesThem) {
+    QFile f(QStringLiteral(WELMO_SALES_TEST_DATA "/iban.txt"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    int slucajeva = 0, ispravnih = 0;
+    for (const QString& redak : QString::fromUtf8(f.readAll()).split('\n', Qt::SkipEmptyParts)) {
+        const QStringList p = redak.split('\t');
+        ASSERT_EQ(p.size(), 3) << redak.toStdString();
+        const bool ispravan = p[1] == "1";
+        EXPECT_EQ(IspravanIBAN(p[0]), ispravan) << "[" << p[0].toStdString() << "]";
+        if (ispravan) {
+            EXPECT_EQ(NormaliziraniIBAN(p[0]), p[2]) << "[" << p[0].toStdString() << "]";
+            ++ispravnih;
+        }
+        ++slucajeva;
+    }
+    EXPECT_GT(slucajeva, 800);
+    EXPECT_GT(ispravnih, 400);
 }
 
 TEST_F(Subjekt, OneMainAccountAndANumberAreRequired) {

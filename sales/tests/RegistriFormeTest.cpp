@@ -1,6 +1,7 @@
 // The business units, partners and goods registers as a user drives them (offscreen, through
 // the dialog seam): rows typed and saved, rules refusing, secrets stored scrambled, prices
 // computed while typed and carried into the valid price list after the save.
+#include "fiskal/dijalozi/KWFPodaciCertifikata.h"
 #include "framework/FormRegistry.h"
 #include "framework/Guard.h"
 #include "framework/ShellHooks.h"
@@ -8,6 +9,7 @@
 #include "framework/TDBEdit.h"
 #include "framework/TDBGrid.h"
 #include "framework/TDBNavigator.h"
+#include "framework/TKWLookupEdit.h"
 #include "framework/TfrmLookup.h"
 #include "framework/report/ReportEnvironment.h"
 #include "funkcije/ValutaZaDatum.h"
@@ -34,6 +36,7 @@
 #include "shell/SettingsPassword.h"
 #include "testsupport/NeutralneKuke.h"
 #include "testsupport/ScriptedDialogs.h"
+#include "testsupport/SlikeProzora.h"
 #include "testsupport/TestDatabase.h"
 #include "testsupport/fakes/FakeCourtRegister.h"
 
@@ -41,18 +44,23 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QDir>
+#include <QFileDialog>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
+#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
 #include <algorithm>
+#include <chrono>
 #include <functional>
 #include <gtest/gtest.h>
+#include <thread>
 
 using namespace framework;
 
@@ -455,6 +463,283 @@ TEST_F(Registri, ContactGetsANewOwnBusinessUnitFromTheQuickAdd) {
               q.FieldByName("ID").AsString());
 }
 
+// A new installation sets up a unit's certificate without typing a path: "<<" makes the default
+// folders beside the program, "..." picks the certificate file (only its name is kept) and the
+// request folder, and "Provjera certifikata" shows the certificate's data dialog.
+TEST_F(Registri, BusinessUnitsCertificateSetUpThroughThePickers) {
+    QTemporaryDir program, drugdje;
+    db().Execute(
+        "INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, Naziv, FiskalnaOznakaPJ) VALUES (" +
+        rtl::QuotedStr(ro) + ", 'Test F fiskalna', 'PJ1')");
+    auto* f = otvori<sales::TfrmPoslovneJedinice>();
+    f->PutanjaPrograma = program.path() + "/";
+    ASSERT_TRUE(f->qMain->Locate("Naziv", "Test F fiskalna", {}));
+    const auto gumb = [f](const char* ime) {
+        auto* b = f->findChild<QPushButton*>(ime);
+        EXPECT_TRUE(b) << ime;
+        return b;
+    };
+    const auto izaberi = [this](const QString& put) {
+        seam.onDialog([put](QDialog& d) {
+            auto& fd = dynamic_cast<QFileDialog&>(d);
+            fd.selectFile(put);
+            return int(QDialog::Accepted);
+        });
+    };
+    gumb("btnZadaneMapeCertifikata")->click();
+    EXPECT_EQ(f->qMain->State(), ado::dsEdit) << "the unit is put into editing";
+    const struct {
+        const char *stupac, *mapa;
+    } mape[] = {{"FisPutanjaCertifikat", "certifikati"},
+                {"FisPutanjaZahtjevXML", "zahtjevi"},
+                {"FisPutanjaOdgovorXML", "odgovori"}};
+    for (const auto& m : mape) {
+        EXPECT_EQ(f->qMain->FieldByName(m.stupac).AsString(), program.path() + "/" + m.mapa + "/")
+            << m.stupac;
+        EXPECT_TRUE(QDir(program.filePath(m.mapa)).exists()) << m.mapa;
+    }
+    // The certificate, made with the openssl tool in the certificate folder.
+    const QString k = drugdje.filePath("k.pem"), c = drugdje.filePath("c.pem");
+    for (const QStringList& a :
+         {QStringList{"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-days", "30", "-subj",
+                      "/C=HR/O=Test Ducan d.o.o. HR94577403194/L=Zagreb/CN=FISKAL 1", "-keyout", k, "-out",
+                      c},
+          QStringList{"pkcs12", "-export", "-in", c, "-inkey", k, "-passout", "pass:Tajna1", "-out",
+                      program.filePath("certifikati/pj.p12")}}) {
+        QProcess p;
+        p.start("openssl", a);
+        ASSERT_TRUE(p.waitForFinished(60000));
+    }
+    izaberi(program.filePath("certifikati/pj.p12"));
+    gumb("btnDatotekaCertifikata")->click();
+    EXPECT_EQ(f->qMain->FieldByName("FisCertifikatFile").AsString(), "pj.p12");
+    izaberi(drugdje.path());
+    gumb("btnMapaZahtjeva")->click();
+    EXPECT_EQ(f->qMain->FieldByName("FisPutanjaZahtjevXML").AsString(), drugdje.path() + "/");
+    f->edtLozinkaCertifikata->setText("Tajna1");
+    for (int i = 0; i < f->pcUnos->count(); ++i)
+        if (f->pcUnos->tabText(i) == "Fiskalizacija")
+            f->pcUnos->setCurrentIndex(i);
+    testsupport::SlikaProzora(*f, "maticni-poslovna-jedinica-certifikat.png", QSize(1500, 1100));
+    spremi(f);
+    ASSERT_EQ(f->qMain->State(), ado::dsBrowse) << seam.lastText().toStdString();
+
+    QString oib, podaciGreske;
+    seam.onShownDialog([&](QDialog& d) {
+        auto& p = dynamic_cast<fiskal::TKWFPodaciCertifikata&>(d);
+        oib = p.edOIB->text();
+        testsupport::SlikaProzora(p, "maticni-poslovna-jedinica-podaci-certifikata.png", QSize(640, 480));
+        p.accept();
+    });
+    f->btnProvjeraCertifikata->click();
+    EXPECT_EQ(oib, "94577403194");
+    // While editing, the check is refused.
+    f->dbnCommand->Button(nbEdit)->click();
+    f->btnProvjeraCertifikata->click();
+    EXPECT_EQ(seam.lastText(), "Prvo spremite podatke pa onda obavite provjeru certifikata.");
+    // The receipts' archive: "<<" makes POS_racuni beside the program.
+    gumb("btnZadanaMapaArhive")->click();
+    EXPECT_EQ(f->qMain->FieldByName("RobnoPutanjaZaExportRacuna").AsString(),
+              program.path() + "/POS_racuni/");
+    EXPECT_TRUE(QDir(program.filePath("POS_racuni")).exists());
+}
+
+// A unit's partner unit is chosen among the contacts of the unit's own partner only, and the
+// list follows a change of the partner.
+TEST_F(Registri, UnitsPartnerUnitLookupListsOnlyThatPartnersContacts) {
+    const QString a = id("INSERT INTO PoslovniPartneri (Naziv1) VALUES ('Test F partner A')");
+    const QString b = id("INSERT INTO PoslovniPartneri (Naziv1) VALUES ('Test F partner B')");
+    db().Execute(
+        "INSERT INTO PoslovniPartneriKontakti (PoslovniPartnerID, ImeIPrezime, OrganizacijskaJedinica) "
+        "VALUES (" +
+        rtl::QuotedStr(a) + ", 'Ana', 'A sjever'), (" + rtl::QuotedStr(a) + ", 'Ante', 'A jug'), (" +
+        rtl::QuotedStr(b) + ", 'Branka', 'B centar')");
+    db().Execute(
+        "INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, Naziv, PoslovniPartnerID) VALUES (" +
+        rtl::QuotedStr(ro) + ", 'Test F uz partnera', " + rtl::QuotedStr(a) + "), (" + rtl::QuotedStr(ro) +
+        ", 'Test F bez partnera', NULL)");
+    auto* f = otvori<sales::TfrmPoslovneJedinice>();
+    auto* e = f->findChild<TKWLookupEdit*>("edtPoslovniPartnerKontaktID");
+    ASSERT_TRUE(e && e->LookupDataSet);
+    const auto ponudjeni = [&] {
+        QStringList n;
+        for (e->LookupDataSet->First(); !e->LookupDataSet->Eof(); e->LookupDataSet->Next())
+            n << e->LookupDataSet->FieldByName("OrganizacijskaJedinica").AsString();
+        n.sort();
+        return n;
+    };
+    ASSERT_TRUE(f->qMain->Locate("Naziv", "Test F uz partnera", {}));
+    EXPECT_EQ(ponudjeni(), QStringList({"A jug", "A sjever"}));
+    ASSERT_TRUE(f->qMain->Locate("Naziv", "Test F bez partnera", {}));
+    EXPECT_EQ(ponudjeni(), QStringList());
+    f->dbnCommand->Button(nbEdit)->click();
+    f->qMain->FieldByName("PoslovniPartnerID").SetAsString(b);
+    EXPECT_EQ(ponudjeni(), QStringList({"B centar"}));
+    db().Execute("DELETE FROM PoslovniPartneriKontakti WHERE PoslovniPartnerID IN (" + rtl::QuotedStr(a) +
+                 ", " + rtl::QuotedStr(b) + ")");
+}
+
+// The unit quick-add's duplicate message: the database holds a unit's name and code unique
+// within its entity.
+TEST_F(Registri, UnitQuickAddReportsAUnitWithTheSameNameAndCode) {
+    db().Execute("INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, Naziv, Oznaka) VALUES (" +
+                 rtl::QuotedStr(ro) + ", 'Test F trgovina', '7')");
+    QStringList dnevnik;
+    shellHooks().UpisiAktivnost = [&](const QString&, const QString&, const QString&, const QString& akcija,
+                                      const QString&) { dnevnik << akcija; };
+    const struct {
+        const char *naziv, *oznaka;
+        bool dodana;
+    } slucajevi[] = {
+        {"Test F trgovina", "7", false}, {"test f TRGOVINA", "7", false}, {"Test F trgovina", "8", true}};
+    for (const auto& c : slucajevi) {
+        SCOPED_TRACE(std::string(c.naziv) + " " + c.oznaka);
+        sales::TfrmPoslovneJediniceDodaj d(nullptr, ro);
+        d.pjNaziv = c.naziv;
+        d.show();
+        QApplication::processEvents();
+        d.qMain->FieldByName("Oznaka").SetAsString(c.oznaka);
+        d.btnPotvrdi->click();
+        EXPECT_EQ(d.result(), c.dodana ? framework::mrOk : framework::mrCancel);
+        if (!c.dodana) {
+            EXPECT_TRUE(
+                seam.lastText().startsWith("Poslovna jedinica s tim Nazivom i Oznakom već postoji!\r\n"
+                                           "Potražite je u popisu poslovnih jedinica.\r\n\r\n"))
+                << seam.lastText().toStdString();
+            EXPECT_EQ(dnevnik.last(), "Dodavanje nije uspjelo");
+        }
+    }
+    EXPECT_EQ(
+        db().ExecuteScalar("SELECT count(*) FROM FakturiranjePoslovneJedinice WHERE RadnaOrganizacijaID = " +
+                           rtl::QuotedStr(ro))
+            .toInt(),
+        2);
+}
+
+// Choosing a classifier in the goods register brings its defaults; the code buttons number the
+// article with the entity's prefix of raw material or of other goods.
+TEST_F(Registri, GoodsTakeTheClassifiersDefaultsAndNumberedCodes) {
+    db().Execute("UPDATE RadneOrganizacije SET RobnoPrefiksOznakeKodOtvaranjaNoveRobe = 'TG', "
+                 "RobnoPrefiksOznakeKodOtvaranjaRepromaterijala = 'TR' WHERE ID = " +
+                 rtl::QuotedStr(ro));
+    const QString pdv = id("INSERT INTO PoreziNaDodanuVrijednostZaglavlja (Oznaka, Naziv, IzlazniPDV) VALUES "
+                           "('TFD', 'Test F PDV klase', 1)");
+    const QString kl = id("INSERT INTO FakturiranjeKlasifikatori (Naziv, DefPorezNaDodanuVrijednostID, "
+                          "DefRepromaterijal, Tagovi) VALUES ('Test F repromat', " +
+                          rtl::QuotedStr(pdv) + ", 1, 'sirovina')");
+    db().Execute(
+        "INSERT INTO FakturiranjeRoba (Naziv, Oznaka) VALUES ('Test F r1', 'TR1'), ('Test F r3', 'TR3'), "
+        "('Test F g7', 'TG7')");
+    auto* f = otvori<sales::TfrmFakturiranjeRobaUsluge>();
+    dodaj(f);
+    ASSERT_EQ(f->qMain->State(), ado::dsInsert);
+    EXPECT_EQ(f->qMain->FieldByName("Oznaka").AsString(), "TG8") << "a new article: the goods prefix";
+    f->qMain->FieldByName("KlasifikatorID").SetAsString(kl);
+    EXPECT_EQ(f->qMain->FieldByName("PorezNaDodanuVrijednostID").AsString().toLower(),
+              "{" + pdv.toLower() + "}");
+    EXPECT_TRUE(f->qMain->FieldByName("Repromaterijal").AsBoolean());
+    EXPECT_EQ(f->qMain->FieldByName("Tagovi").AsString(), "sirovina");
+    const auto klik = [f](const char* ime) {
+        auto* b = f->findChild<QPushButton*>(ime);
+        ASSERT_TRUE(b) << ime;
+        b->click();
+    };
+    // Raw material now: its prefix, the first free and the next number.
+    klik("btnOznakaPrva");
+    EXPECT_EQ(f->qMain->FieldByName("Oznaka").AsString(), "TR2");
+    klik("btnOznakaSljedeca");
+    EXPECT_EQ(f->qMain->FieldByName("Oznaka").AsString(), "TR4");
+    // Counted among the articles of the classifier (none yet), skipping the codes other articles
+    // hold: TR1 is taken.
+    klik("btnOznakaKlasifikatora");
+    EXPECT_EQ(f->qMain->FieldByName("Oznaka").AsString(), "TR2") << seam.lastText().toStdString();
+    seam.answer(QMessageBox::No);
+    Guard([f] { f->qMain->Cancel(); });
+    db().Execute(
+        "DELETE FROM FakturiranjeRoba WHERE Naziv LIKE 'Test F%'; DELETE FROM FakturiranjeKlasifikatori "
+        "WHERE Naziv = 'Test F repromat'; DELETE FROM PoreziNaDodanuVrijednostZaglavlja WHERE Oznaka = "
+        "'TFD'");
+}
+
+// Two workstations saving the same code: the second one's check passed before the first
+// committed, so the database refuses it, and the user sees the same message as from the check.
+TEST_F(Registri, GoodsCodeSavedMeanwhileElsewhereIsRefusedWithTheCheckMessage) {
+    const QString jm = id("INSERT INTO FakturiranjeJediniceMjere (Oznaka, Naziv) VALUES ('TFK', 'kom')");
+    const QString kl = id("INSERT INTO FakturiranjeKlasifikatori (Naziv) VALUES ('Test F klasa')");
+    const QString pdv =
+        id("INSERT INTO PoreziNaDodanuVrijednostZaglavlja (Oznaka, Naziv, IzlazniPDV) VALUES ('TF', 'Test F "
+           "PDV', 1)");
+    auto* f = otvori<sales::TfrmFakturiranjeRobaUsluge>();
+    dodaj(f);
+    ASSERT_EQ(f->qMain->State(), ado::dsInsert);
+    type("Naziv", "Test F ovdje");
+    f->qMain->FieldByName("Oznaka").SetAsString("TF-77");
+    f->qMain->FieldByName("JedinicaMjereID").SetAsString(jm);
+    f->qMain->FieldByName("KlasifikatorID").SetAsString(kl);
+    f->qMain->FieldByName("PorezNaDodanuVrijednostID").SetAsString(pdv);
+    // The other workstation's article is written but not yet committed when this save checks.
+    auto druga = testsupport::newConnection();
+    druga->BeginTrans();
+    druga->Execute("INSERT INTO FakturiranjeRoba (Naziv, Oznaka, BarCode) VALUES ('Test F drugdje', 'TF-77', "
+                   "'3850000000017')");
+    std::thread potvrda([&druga] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(400));
+        druga->CommitTrans();
+    });
+    spremi(f);
+    potvrda.join();
+    EXPECT_EQ(f->qMain->State(), ado::dsInsert);
+    EXPECT_EQ(seam.lastText(), "Već postoji roba/usluga s tom oznakom.\r\nOznaka: TF-77\r\nNaziv: Test F "
+                               "drugdje\r\nKataloška oznaka: \r\nBar kod: 3850000000017");
+    EXPECT_EQ(db().ExecuteScalar("SELECT count(*) FROM FakturiranjeRoba WHERE Oznaka = 'TF-77'").toInt(), 1);
+    db().Execute(
+        "DELETE FROM FakturiranjeRoba WHERE Naziv LIKE 'Test F%'; DELETE FROM FakturiranjeKlasifikatori "
+        "WHERE Naziv = 'Test F klasa'; DELETE FROM FakturiranjeJediniceMjere WHERE Oznaka = 'TFK'; "
+        "DELETE FROM PoreziNaDodanuVrijednostZaglavlja WHERE Oznaka = 'TF'");
+}
+
+// "Inicijaliziraj" beside a limit: the partner's turnover of credit-side documents (of every
+// year and entity) offered as the limit; only while the sales conditions are being edited.
+TEST_F(Registri, PartnerLimitInitialisedFromTheTurnover) {
+    const QString partner = id("INSERT INTO PoslovniPartneri (Naziv1) VALUES ('Test F limit')");
+    const QString potrazni =
+        id("INSERT INTO FakturiranjeDokumenti (Naziv, Potrazni) VALUES ('Test F račun', 1)");
+    const QString drugi =
+        id("INSERT INTO FakturiranjeDokumenti (Naziv, Potrazni) VALUES ('Test F ponuda', 0)");
+    db().Execute("INSERT INTO FakturiranjeZaglavlja (PoslovniPartnerID, DokumentFakturiranjaID, Datum, Broj, "
+                 "IznosUkupnoPotrazuje) VALUES (" +
+                 rtl::QuotedStr(partner) + ", " + rtl::QuotedStr(potrazni) +
+                 ", '2023-03-01', -5, 100.25), (" + rtl::QuotedStr(partner) + ", " +
+                 rtl::QuotedStr(potrazni) + ", '2024-03-01', -6, 50), (" + rtl::QuotedStr(partner) + ", " +
+                 rtl::QuotedStr(drugi) + ", '2024-03-01', -7, 1000)");
+    db().Execute("INSERT INTO PoslovniPartneriUvjetiProdaje (PoslovniPartnerID, OdDatuma) VALUES (" +
+                 rtl::QuotedStr(partner) + ", '2024-01-01')");
+    auto* f = otvori<sales::TfrmMaticniPoslovniPartneri>();
+    ASSERT_TRUE(f->qMain->Locate("Naziv1", "Test F limit", {}));
+    ASSERT_EQ(f->qUvjeti->RecordCount(), 1);
+    auto* odgoda = f->findChild<QPushButton*>("btnInicijalizirajLimit");
+    auto* dokument = f->findChild<QPushButton*>("btnInicijalizirajLimitNaDokument");
+    ASSERT_TRUE(odgoda && dokument);
+    const int prije = seam.shown().size();
+    odgoda->click();
+    EXPECT_EQ(seam.shown().size(), prije) << "outside editing nothing is asked";
+    f->qUvjeti->Edit();
+    seam.answer(QMessageBox::Yes);
+    odgoda->click();
+    EXPECT_TRUE(seam.lastText().startsWith("Ukupan promet za poslovnog partnera iznosi 150,25 "));
+    EXPECT_TRUE(
+        seam.lastText().endsWith(".\r\n\r\nŽelita taj iznos upisati u odobreni limit za prodaju na odgodu?"));
+    EXPECT_DOUBLE_EQ(f->qUvjeti->FieldByName("OdobreniLimit").AsFloat(), 150.25);
+    seam.answer(QMessageBox::No);
+    dokument->click();
+    EXPECT_TRUE(seam.lastText().endsWith("prodaju na dokument?"));
+    EXPECT_TRUE(f->qUvjeti->FieldByName("OdobreniLimitNaDokument").IsNull());
+    f->qUvjeti->Cancel();
+    db().Execute("DELETE FROM FakturiranjeZaglavlja WHERE PoslovniPartnerID = " + rtl::QuotedStr(partner) +
+                 "; DELETE FROM PoslovniPartneriUvjetiProdaje WHERE PoslovniPartnerID = " +
+                 rtl::QuotedStr(partner) + "; DELETE FROM FakturiranjeDokumenti WHERE Naziv LIKE 'Test F%'");
+}
+
 TEST_F(Registri, PartnerFilterDialogSetsTheListsFilter) {
     db().Execute("INSERT INTO PoslovniPartneri (Naziv1, Naziv2, Kupac, StatusNeaktivno) VALUES "
                  "('Test F O''Brien', 'kupac', 1, 1), ('Test F O''Brien', 'nije kupac', 0, 0), "
@@ -627,10 +912,19 @@ TEST_F(Registri, QuickAddOfAPartnerHandsBackTheNewPartnerOrTheReason) {
         EXPECT_EQ(d->qMain->State(), ado::dsInsert);
         EXPECT_EQ(d->result(), 0);
     }
-    {
+    // The same two names are refused by the database, also when the second name is empty
+    // (stored as NULL by one path and as a blank by another).
+    db().Execute("INSERT INTO PoslovniPartneri (Naziv1) VALUES ('Test F bez drugog'), ('Test F prazni')");
+    db().Execute("UPDATE PoslovniPartneri SET Naziv2 = '' WHERE Naziv1 = 'Test F prazni'");
+    const struct {
+        const char *naziv1, *naziv2;
+    } isti[] = {{"Test F brzi", "X"}, {"Test F bez drugog", ""}, {"Test F prazni", ""}, {"test f BRZI", "x"}};
+    for (const auto& p : isti) {
+        SCOPED_TRACE(p.naziv1);
         auto d = dijalog();
-        upisi(*d, "Naziv1", "Test F brzi");
-        upisi(*d, "Naziv2", "X");
+        upisi(*d, "Naziv1", p.naziv1);
+        if (*p.naziv2)
+            upisi(*d, "Naziv2", p.naziv2);
         d->btnPotvrdi->click();
         EXPECT_TRUE(seam.lastText().startsWith("Poslovni partner s tim Nazivom 1 i Nazivom 2 već postoji!\r\n"
                                                "Potražite ga u popisu poslovnih partnera.\r\n\r\n"));
@@ -640,6 +934,10 @@ TEST_F(Registri, QuickAddOfAPartnerHandsBackTheNewPartnerOrTheReason) {
         EXPECT_TRUE(dnevnik.last().startsWith(
             "Matični podaci|Poslovni partneri - Dodavanje|Dodavanje nije uspjelo|"));
     }
+    EXPECT_EQ(db().ExecuteScalar("SELECT count(*) FROM PoslovniPartneri WHERE Naziv1 IN ('Test F brzi', "
+                                 "'Test F bez drugog', 'Test F prazni')")
+                  .toInt(),
+              3);
     {
         // A foreign partner's tax number is not checked.
         auto d = dijalog();
@@ -726,6 +1024,110 @@ TEST_F(Registri, GoodsPricedWhileTypedAndCarriedIntoTheValidList) {
     type("Naziv2", "staklena");
     spremi(f);
     EXPECT_EQ(pitanja.size(), 1);
+}
+
+// The price history: an article with three items shows its current one, all three (newest
+// first) after "Prikaži sve cijene", and the current one again after "Prikaži zadnju cijenu".
+TEST_F(Registri, PriceListShowsThePriceHistoryOnRequest) {
+    const QString lista =
+        id("INSERT INTO FakturiranjeProdajniCjenikZaglavlja (Naziv, Datum, RadnaOrganizacijaID) "
+           "VALUES ('Test F povijest', '2024-06-01', " +
+           rtl::QuotedStr(ro) + ")");
+    const QString kapa = id("INSERT INTO FakturiranjeRoba (Naziv) VALUES ('Test F kapa')");
+    const QString sal = id("INSERT INTO FakturiranjeRoba (Naziv) VALUES ('Test F šal')");
+    db().Execute("INSERT INTO FakturiranjeProdajniCjenikStavke (ZaglavljeID, RobaID, RedniBroj, CijenaSPDV, "
+                 "CijenaSPDV3, Rabat_VP) VALUES (" +
+                 rtl::QuotedStr(lista) + ", " + rtl::QuotedStr(kapa) + ", 1, 10, 9, 5), (" +
+                 rtl::QuotedStr(lista) + ", " + rtl::QuotedStr(sal) + ", 2, 20, 18, 0), (" +
+                 rtl::QuotedStr(lista) + ", " + rtl::QuotedStr(kapa) + ", 3, 11, 8, 5), (" +
+                 rtl::QuotedStr(lista) + ", " + rtl::QuotedStr(kapa) + ", 4, 12, 10, 7)");
+    auto* f = otvori<sales::TfrmFakturiranjeProdajniCjenik>();
+    ASSERT_TRUE(f->qMain->Locate("ID", lista, {}));
+    const auto redovi = [f] {
+        QStringList r;
+        for (f->qStavke->First(); !f->qStavke->Eof(); f->qStavke->Next())
+            r << f->qStavke->FieldByName("Roba").AsString() + " " +
+                     f->qStavke->FieldByName("CijenaSPDV").AsString() + "/" +
+                     f->qStavke->FieldByName("CijenaSPDV3").AsString() + "/" +
+                     f->qStavke->FieldByName("Rabat_VP").AsString();
+        return r;
+    };
+    EXPECT_EQ(redovi(), QStringList({"Test F kapa 12/10/7", "Test F šal 20/18/0"}));
+    f->btnSveCijene->click();
+    EXPECT_EQ(f->btnSveCijene->text(), "Prikaži zadnju cijenu");
+    EXPECT_EQ(redovi(), QStringList({"Test F kapa 12/10/7", "Test F kapa 11/8/5", "Test F kapa 10/9/5",
+                                     "Test F šal 20/18/0"}));
+    f->btnSveCijene->click();
+    EXPECT_EQ(f->btnSveCijene->text(), "Prikaži sve cijene");
+    EXPECT_EQ(redovi().size(), 2);
+    // The further price levels and rebates have their boxes on the item panel.
+    for (const char* s : {"CijenaSPDV3", "CijenaSPDV7", "Rabat_VP", "Rabat_akcija"})
+        EXPECT_TRUE(f->findChild<TDBEdit*>(QStringLiteral("edt") + s)) << s;
+}
+
+// The purchase price and the margin of a price list's items: shown to the owner and to users
+// without the bar, hidden from the grid and the item panel and not typable for a barred user.
+TEST_F(Registri, PriceListHidesPurchasePriceAndMarginFromBarredUsers) {
+    const QString lista =
+        id("INSERT INTO FakturiranjeProdajniCjenikZaglavlja (Naziv, Datum, RadnaOrganizacijaID) "
+           "VALUES ('Test F nabavne', '2024-06-01', " +
+           rtl::QuotedStr(ro) + ")");
+    const QString roba = id("INSERT INTO FakturiranjeRoba (Naziv) VALUES ('Test F nabavna')");
+    db().Execute(
+        "INSERT INTO FakturiranjeProdajniCjenikStavke (ZaglavljeID, RobaID, RedniBroj, Cijena, CijenaSPDV, "
+        "NabavnaCijena, RUC) VALUES (" +
+        rtl::QuotedStr(lista) + ", " + rtl::QuotedStr(roba) + ", 1, 10, 12.5, 8, 2)");
+    const QString ime = "cjenik_" + QString::number(QCoreApplication::applicationPid());
+    testsupport::createLoginRole(ime, "Tajna-9");
+    db().Execute("GRANT welmo_program TO \"" + ime + "\"");
+    ado::ConnectionParams p = testsupport::suiteParams();
+    p.User = ime;
+    p.Password = "Tajna-9";
+    ado::TADOConnection korisnik;
+    korisnik.Open(p);
+    const struct {
+        const char* tko;
+        ado::TADOConnection* veza;
+        const char* prava; // the user's Prava row, none when empty
+        bool vidi;
+    } slucajevi[] = {{"owner", &db(), "", true},
+                     {"user without a row", &korisnik, "", true},
+                     {"user allowed", &korisnik, "0", true},
+                     {"user barred", &korisnik, "1", false}};
+    for (const auto& c : slucajevi) {
+        SCOPED_TRACE(c.tko);
+        db().Execute("DELETE FROM Prava WHERE UserID = (SELECT uid FROM sysusers WHERE login = " +
+                     rtl::QuotedStr(ime) + ")");
+        if (*c.prava)
+            db().Execute(
+                QString("INSERT INTO Prava (UserID, NeUvidNabavneCijene) SELECT uid, %1 FROM sysusers WHERE "
+                        "login = ")
+                    .arg(c.prava) +
+                rtl::QuotedStr(ime));
+        shellHooks().connMain = c.veza;
+        auto* f = otvori<sales::TfrmFakturiranjeProdajniCjenik>();
+        ASSERT_TRUE(f->qMain->Locate("ID", lista, {}));
+        auto* grid = f->findChild<TDBGrid*>("grdStavke");
+        ASSERT_TRUE(grid);
+        const QStringList stupci = testsupport::VidljiviStupci(*grid);
+        EXPECT_TRUE(stupci.contains("Cijena"));
+        for (const char* s : {"NabavnaCijena", "RUC"}) {
+            EXPECT_EQ(stupci.contains(s), c.vidi) << s;
+            auto* e = f->findChild<TDBEdit*>(QStringLiteral("edt") + s);
+            ASSERT_TRUE(e) << s;
+            EXPECT_EQ(!e->isHidden(), c.vidi) << s;
+            EXPECT_EQ(e->isReadOnly(), !c.vidi) << s;
+        }
+        // The price rules still keep the margin for a barred user.
+        f->qStavke->Edit();
+        f->qStavke->FieldByName("Cijena").SetAsFloat(11);
+        EXPECT_DOUBLE_EQ(f->qStavke->FieldByName("RUC").AsFloat(), 3);
+        f->qStavke->Cancel();
+        delete form.data();
+        shellHooks().connMain = &db();
+    }
+    db().Execute("DELETE FROM Prava WHERE UserID = (SELECT uid FROM sysusers WHERE login = " +
+                 rtl::QuotedStr(ime) + ")");
 }
 
 // The goods search of a price list: a text that finds several articles offers them in the

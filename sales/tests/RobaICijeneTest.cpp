@@ -112,6 +112,57 @@ TEST_F(Roba, NewCodesWithTheRawMaterialPrefix) {
     db().Execute("DELETE FROM FakturiranjeRoba WHERE Oznaka LIKE 'Z%'");
 }
 
+// The catalogue codes and the codes among one classifier's articles.
+TEST_F(Roba, CatalogueCodesAndCodesWithinAClassifier) {
+    const QString kl =
+        db().ExecuteScalar("INSERT INTO FakturiranjeKlasifikatori (Naziv) VALUES ('Test R klasa') "
+                           "RETURNING ID")
+            .toString();
+    db().Execute("INSERT INTO FakturiranjeRoba (Naziv, Oznaka, KataloskaOznaka, KlasifikatorID) VALUES "
+                 "('Test R k1', 'Y1', '7001', '" +
+                 kl + "'), ('Test R k2', 'Y4', '7003', '" + kl + "'), ('Test R x', 'Y9', NULL, NULL)");
+    PravilaRobe pravila(db());
+    EXPECT_EQ(pravila.SljedecaOznakaKlasifikatora("Y", kl), "Y5") << "Y9 is of another classifier";
+    EXPECT_EQ(pravila.SljedecaKataloskaOznaka(2), "7004");
+    db().Execute("DELETE FROM FakturiranjeRoba WHERE Oznaka LIKE 'Y%'; DELETE FROM FakturiranjeKlasifikatori "
+                 "WHERE Naziv = 'Test R klasa'");
+}
+
+// Choosing a classifier copies each of its defaults over the article's value; a default the
+// classifier does not set clears the article's; its brand and tags come with a new classifier.
+TEST_F(Roba, ClassifierDefaultsReplaceTheArticlesValues) {
+    db().Execute("DELETE FROM FakturiranjeKlasifikatori WHERE Naziv LIKE 'Test R%';"
+                 "DELETE FROM FakturiranjeBrand WHERE Naziv = 'Test R brand'");
+    const auto id = [](const QString& sql) { return db().ExecuteScalar(sql + " RETURNING ID").toString(); };
+    const QString pdv = id("INSERT INTO PoreziNaDodanuVrijednostZaglavlja (Naziv) VALUES ('Test R PDV')");
+    const QString brand = id("INSERT INTO FakturiranjeBrand (Naziv) VALUES ('Test R brand')");
+    const QString puni =
+        id("INSERT INTO FakturiranjeKlasifikatori (Naziv, DefPorezNaDodanuVrijednostID, DefProizvod, "
+           "DefUsluga, NarudzbaProizvodnji, BrandID, Tagovi) VALUES ('Test R puni', '" +
+           pdv + "', 1, 0, 1, '" + brand + "', 'alat,vrt')");
+    const QString prazni =
+        id("INSERT INTO FakturiranjeKlasifikatori (Naziv, BrandID) VALUES ('Test R prazni', "
+           "'00000000-0000-0000-0000-0000000000EE')");
+    PravilaRobe pravila(db());
+    const Zapis a = pravila.ZadaneVrijednostiKlasifikatora(puni, true);
+    EXPECT_EQ(a.value("PorezNaDodanuVrijednostID").toLower(), "{" + pdv.toLower() + "}");
+    EXPECT_EQ(a.value("Proizvod"), "1");
+    EXPECT_EQ(a.value("Usluga"), "0");
+    EXPECT_EQ(a.value("NarudzbaProizvodnji"), "1");
+    EXPECT_EQ(a.value("BrandID").toLower(), "{" + brand.toLower() + "}");
+    EXPECT_EQ(a.value("Tagovi"), "alat,vrt");
+    EXPECT_TRUE(a.contains("Repromaterijal") && a.value("Repromaterijal").isEmpty()) << "NULL default clears";
+
+    const Zapis b = pravila.ZadaneVrijednostiKlasifikatora(prazni, true);
+    EXPECT_TRUE(b.contains("PorezNaDodanuVrijednostID") && b.value("PorezNaDodanuVrijednostID").isEmpty());
+    EXPECT_TRUE(b.contains("BrandID") && b.value("BrandID").isEmpty()) << "a brand that does not exist";
+    EXPECT_TRUE(b.contains("Tagovi") && b.value("Tagovi").isEmpty());
+    EXPECT_FALSE(pravila.ZadaneVrijednostiKlasifikatora(puni, false).contains("BrandID"));
+    db().Execute("DELETE FROM FakturiranjeKlasifikatori WHERE Naziv LIKE 'Test R%';"
+                 "DELETE FROM FakturiranjeBrand WHERE Naziv = 'Test R brand';"
+                 "DELETE FROM PoreziNaDodanuVrijednostZaglavlja WHERE Naziv = 'Test R PDV'");
+}
+
 namespace {
 
 const double kTecaj = 7.53450;

@@ -20,6 +20,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QTest>
 #include <gtest/gtest.h>
 #include <optional>
@@ -135,9 +136,20 @@ TEST_F(SifarniciForme, MunicipalityKeepsItsSurtaxHistory) {
     ASSERT_TRUE(f.qStavke);
     f.dbnCommand->Button(framework::nbInsert)->click();
     f.qMain->FieldByName("Naziv").SetAsString("TS Općina");
+    // The payment orders of the three kinds of income have their boxes and are stored.
+    for (const char* c : {"VirmanPlacaPrimateljNaziv3Red", "VirmanPoduzetnikPrimateljModelPravneOsobe",
+                          "VirmanHonorarPrimateljPozivNaBrojFizickeOsobe"}) {
+        ASSERT_TRUE(f.findChild<QLineEdit*>(QStringLiteral("edt") + c)) << c;
+        f.qMain->FieldByName(c).SetAsString(QStringLiteral("TS ") + c);
+    }
     f.dbnPC->Button(framework::nbPost)->click();
     ASSERT_EQ(f.qMain->State(), ado::dsBrowse) << seam.lastText().toStdString();
     const QString opcina = f.qMain->FieldByName("ID").AsString();
+    EXPECT_EQ(
+        db.ExecuteScalar("SELECT VirmanHonorarPrimateljPozivNaBrojFizickeOsobe FROM Opcine WHERE ID = '" +
+                         opcina.mid(1, 36) + "'")
+            .toString(),
+        "TS VirmanHonorarPrimateljPozivNaBrojFizickeOsobe");
     EXPECT_EQ(db.ExecuteScalar("SELECT count(*) FROM OpcinePrirez WHERE OpcinaID = '" + opcina.mid(1, 36) +
                                "' AND VaziOdDatuma = '2017-01-01' AND PrirezPostotak = 0")
                   .toInt(),
