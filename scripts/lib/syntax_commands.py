@@ -1,6 +1,6 @@
 """Turns a CMake compile database into one syntax-only compiler command per library source.
 
-Usage: syntax_commands.py COMPILE_COMMANDS.json SOURCE_ROOT OUT_DIR
+Usage: syntax_commands.py COMPILE_COMMANDS.json SOURCE_ROOT OUT_DIR [COMPILER]
 The build folder's welmo_unity_libraries.txt names the libraries; sources of tests, benchmarks,
 programs and generated files are left out. Writes into OUT_DIR:
   external.h     the Qt and standard headers that the library sources include at least
@@ -8,6 +8,11 @@ programs and generated files are left out. Writes into OUT_DIR:
   pch.sh         the command that precompiles external.h with every library's flags;
   commands.txt   one shell command a line: a source compiled alone, syntax only, with its
                  own flags and external.h precompiled in front.
+COMPILER (default: the build's) is the compiler of the check. With clang the header's
+templates are instantiated once in the precompiled header (-fpch-instantiate-templates), so a
+source pays only for its own code: several times cheaper than GCC, whose precompiled header
+makes every source instantiate the whole header again. The check reports errors only;
+warnings are the build's business.
 """
 import collections
 import json
@@ -92,14 +97,22 @@ def main():
     header = os.path.join(out, "external.h")
     with open(header, "w", encoding="utf-8") as f:
         f.write("".join("#include <%s>\n" % h for h in external_headers([j[1] for j in jobs])))
-    compiler = jobs[0][2][0]
+    compiler = sys.argv[4] if len(sys.argv) > 4 else jobs[0][2][0]
+    clang = "clang" in os.path.basename(compiler)
+    # No debug information (nothing is generated) and no warnings (the build reports those).
+    common = [a for a in common if not a.startswith(("-g", "-W"))] + ["-w"]
     flat = lambda pairs: [x for p in pairs for x in p]
+    if clang:
+        pch, make_pch, use_pch = header + ".pch", ["-fpch-instantiate-templates"], ["-include-pch", header + ".pch"]
+    else:
+        pch, make_pch, use_pch = header + ".gch", [], ["-Winvalid-pch", "-include", header]
     with open(os.path.join(out, "pch.sh"), "w", encoding="utf-8") as f:
-        f.write(shlex.join([compiler] + flat(defines) + flat(folders) + common +
-                           ["-x", "c++-header", header, "-o", header + ".gch"]) + "\n")
+        f.write(shlex.join([compiler] + flat(defines) + flat(folders) + common + make_pch +
+                           ["-x", "c++-header", header, "-o", pch]) + "\n")
     with open(os.path.join(out, "commands.txt"), "w", encoding="utf-8") as f:
         for directory, source, args in jobs:
-            command = args[:-1] + flat(defines) + flat(folders) + ["-Winvalid-pch", "-include", header, "-fsyntax-only", args[-1]]
+            own = [a for a in args[1:-1] if not a.startswith(("-g", "-W"))]
+            command = [compiler] + own + flat(defines) + flat(folders) + ["-w"] + use_pch + ["-fsyntax-only", args[-1]]
             f.write("cd %s && exec %s\n" % (shlex.quote(directory), shlex.join(command)))
 
 
