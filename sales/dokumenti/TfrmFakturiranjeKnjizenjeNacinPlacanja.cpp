@@ -376,6 +376,9 @@ bool TfrmFakturiranjeKnjizenjeNacinPlacanja::ProvjeriUpisano() {
                            {{"ro", z->FieldByName("RadnaOrganizacijaID").AsString()}})
              .toString()
              .isEmpty();
+    // The entries are written only with the closing; here the write is tried and rolled back.
+    u.greskaUpisa = PravilaGotovinskogRacuna(conn).ProvjeriUpis(zakljucenje());
+    u.nastaviUzOtvoreneStavke = [this] { return forma_->ProvjeriOtvoreneStavkeINastavi(); };
     bool nula = false;
     const QStringList greske = PlacanjeGotovinskogRacuna::Provjeri(Placanje(), u, &nula);
     if (nula) {
@@ -391,7 +394,7 @@ bool TfrmFakturiranjeKnjizenjeNacinPlacanja::ProvjeriUpisano() {
     return false;
 }
 
-bool TfrmFakturiranjeKnjizenjeNacinPlacanja::Obradi() {
+ZakljucenjeRacuna TfrmFakturiranjeKnjizenjeNacinPlacanja::zakljucenje() const {
     ado::TADOQuery* z = forma_->qZaglavlja;
     ZakljucenjeRacuna r;
     r.zaglavljeID = z->FieldByName("ID").AsString();
@@ -404,6 +407,12 @@ bool TfrmFakturiranjeKnjizenjeNacinPlacanja::Obradi() {
     r.napomena = z->FieldByName("Napomena").Value();
     r.datumDopreme = z->FieldByName("DatumDopreme").Value();
     r.valuta = z->FieldByName("Valuta").Value();
+    return r;
+}
+
+bool TfrmFakturiranjeKnjizenjeNacinPlacanja::Obradi() {
+    ado::TADOQuery* z = forma_->qZaglavlja;
+    ZakljucenjeRacuna r = zakljucenje();
     try {
         PravilaGotovinskogRacuna(*z->Connection()).Zakljuci(r);
     } catch (const std::exception& e) {

@@ -68,6 +68,8 @@ public:
     void done(int rezultat) override;
 
 private:
+    // What the closing writes: the entries of the header row.
+    ZakljucenjeRacuna zakljucenje() const;
     void upisi(const PlacanjeRacuna& p);
     void osvjeziIznose();
     void urediZaglavlje();
