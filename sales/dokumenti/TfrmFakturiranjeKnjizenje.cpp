@@ -128,7 +128,7 @@ TfrmFakturiranjeKnjizenje::TfrmFakturiranjeKnjizenje(QWidget* owner, const QStri
         "z.PoslovniPartner, z.FakturiraID, z.NacinPlacanjaID, z.NaTemelju, z.Valuta, z.Napomena, z.Popust1, "
         "z.PoslovniPartnerKontaktID, z.PoNaloguID, z.DatumDopreme, z.Opis, z.MjestoTroskaID, "
         "z.FrekvencijaFakturiranjaID, z.PoslovniProcesID, z.eRacunVrstaDokumentaID, z.PeriodDostaveID, "
-        "z.DostavnoVrijeme, "
+        "z.DostavnoVrijeme, z.VrstaPoslaID, "
         "z.Popust2, z.Provizija, z.FakturiranjeObracunPDVaID, z.IznosUkupnoPotrazuje, z.DatumIzdavanja, "
         "z.FiskalniBroj, z.Zakljucen, z.FisDatumVrijemeIzdavanja, z.URUkupniIznosValutaID, "
         "z.URUkupniIznosUStranojValuti, z.URUkupniIznosTecaj, z.URUkupniIznos, z.InsertUser, z.InsertTime, "
@@ -284,10 +284,12 @@ TfrmFakturiranjeKnjizenje::TfrmFakturiranjeKnjizenje(QWidget* owner, const QStri
     leERacunVrstaDokumenta =
         Lookup(pnlZaglavljaUnos, dsZaglavlja, "eRacunVrstaDokumentaID", "Vrsta e-računa:",
                {"SELECT ID, Oznaka, Opis FROM eRacunVrsteDokumenata ORDER BY Oznaka", "Oznaka", "Opis"});
-    poljaZaglavljaProdaje = {leObracunPDVa,         dbeVeza,        dbeOpisZaglavlja, leKontakt,
-                             lePoNaloguProdaje,     leMjestoTroska, dbePopust1,       dbePopust2,
-                             dbeProvizija,          meIsporukaDo,   frekvencije,      lePoslovniProces,
-                             leERacunVrstaDokumenta};
+    leVrstaPosla = Lookup(pnlZaglavljaUnos, dsZaglavlja, "VrstaPoslaID", "Vrsta posla:",
+                          {"SELECT ID, Naziv FROM FakturiranjeVrstePoslaZaglavlja ORDER BY Naziv", "Naziv"});
+    poljaZaglavljaProdaje = {leVrstaPosla,     leObracunPDVa,         dbeVeza,        dbeOpisZaglavlja,
+                             leKontakt,        lePoNaloguProdaje,     leMjestoTroska, dbePopust1,
+                             dbePopust2,       dbeProvizija,          meIsporukaDo,   frekvencije,
+                             lePoslovniProces, leERacunVrstaDokumenta};
     dbeFiskalniBroj = Edit(pnlZaglavljaUnos, dsZaglavlja, "FiskalniBroj", "Fiskalni broj:");
     dbeFiskalniBroj->setReadOnly(true);
     btnTecajZaglavlje = new QPushButton(QStringLiteral("<"), pnlZaglavljaUnos);
@@ -974,6 +976,7 @@ void TfrmFakturiranjeKnjizenje::qZaglavljaAfterOpen(ado::TDataSet& d) {
                  {"eRacunVrstaDokumentaID", ""},
                  {"PeriodDostaveID", ""},
                  {"DostavnoVrijeme", ""},
+                 {"VrstaPoslaID", ""},
                  {"IznosUkupnoPotrazuje", "Iznos"},
                  {"DatumIzdavanja", "Datum izdavanja"},
                  {"FiskalniBroj", "Fiskalni broj"},
@@ -1104,6 +1107,7 @@ void TfrmFakturiranjeKnjizenje::qZaglavljaBeforeInsert(ado::TDataSet& d) {
     }
     qZaglavlja->SetFiltered(false);
     TfrmInheritZaglavljaStavke::qZaglavljaBeforeInsert(d);
+    vrstaPosla.clear();
 }
 
 void TfrmFakturiranjeKnjizenje::qZaglavljaAfterInsert(ado::TDataSet& d) {
@@ -1166,6 +1170,27 @@ void TfrmFakturiranjeKnjizenje::qZaglavljaAfterInsert(ado::TDataSet& d) {
     // The provisional fiscal number (from 2026), or the document number before.
     fiskal::ZakljuciDokumentFiskalnimBrojem(*qZaglavlja->Connection(), radnaOrganizacija(), &d, false);
     dbeFiskalniBroj->hide();
+}
+
+void TfrmFakturiranjeKnjizenje::qZaglavljaBeforeEdit(ado::TDataSet& d) {
+    TfrmInheritZaglavljaStavke::qZaglavljaBeforeEdit(d);
+    const ado::TField* vrsta = d.FindField(QStringLiteral("VrstaPoslaID"));
+    vrstaPosla = vrsta ? vrsta->AsString() : QString();
+}
+
+void TfrmFakturiranjeKnjizenje::qZaglavljaAfterPost(ado::TDataSet& d) {
+    TfrmInheritZaglavljaStavke::qZaglavljaAfterPost(d);
+    const ado::TField* vrsta = d.FindField(QStringLiteral("VrstaPoslaID"));
+    if (PreskociAfterPost || !UnosVrstePoslaNakonSpremanja() || !vrsta || vrsta->IsNull())
+        return;
+    // The saved header stands whatever happens to the dialog.
+    try {
+        dokumentServisi().OtvoriDijalog(*this, QStringLiteral("UnosVrstePosla"), 0);
+    } catch (const ado::EAbort&) {
+    } catch (const std::exception& e) {
+        ShowMessage(QStringLiteral("Nije moguće otvoriti formu za unos vrste posla!\r\n") +
+                    QString::fromUtf8(e.what()) + QStringLiteral("\r\n"));
+    }
 }
 
 void TfrmFakturiranjeKnjizenje::qZaglavljaAfterEdit(ado::TDataSet& d) {

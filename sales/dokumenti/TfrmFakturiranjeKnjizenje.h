@@ -31,8 +31,13 @@ namespace sales {
 class TfrmFakturiranjeKnjizenje : public framework::TfrmInheritZaglavljaStavke,
                                   public framework::DocumentKindPreset {
     Q_OBJECT
+    // Read by the work-kind dialog that other modules register ("UnosVrstePosla").
+    Q_PROPERTY(QString vrstaPosla MEMBER vrstaPosla)
 public:
     TfrmFakturiranjeKnjizenje(QWidget* owner, const QString& modul, const QString& vrijednostFiltera = {});
+
+    // The header's kind of work when its editing began; empty for a new header.
+    QString vrstaPosla;
 
     // State shared by all open instances.
     static inline QDate PeriodOdDatuma;
@@ -76,6 +81,7 @@ public:
     QRadioButton* rbNeaktivno;
     framework::TKWLookupEdit* lePoslovniProces;
     framework::TKWLookupEdit* leERacunVrstaDokumenta;
+    framework::TKWLookupEdit* leVrstaPosla;
     QList<QWidget*> poljaZaglavljaProdaje;
     // "+" beside the partner: the partner quick-add; "<" the document's currency and rate.
     QPushButton* btnNoviPoslovniPartner;
@@ -179,8 +185,13 @@ public:
     void qZaglavljaAfterOpen(ado::TDataSet& d) override;
     void qZaglavljaBeforeInsert(ado::TDataSet& d) override;
     void qZaglavljaAfterInsert(ado::TDataSet& d) override;
+    void qZaglavljaBeforeEdit(ado::TDataSet& d) override;
     void qZaglavljaAfterEdit(ado::TDataSet& d) override;
     void qZaglavljaBeforePost(ado::TDataSet& d) override;
+    // After the base handling, the lines of the header's kind of work (when it has one).
+    void qZaglavljaAfterPost(ado::TDataSet& d) override;
+    // Whether a saved header goes on to the lines of its kind of work.
+    virtual bool UnosVrstePoslaNakonSpremanja() const { return true; }
     void qZaglavljaBeforeDelete(ado::TDataSet& d) override;
     void qStavkeBeforeInsert(ado::TDataSet& d) override;
     void qStavkeAfterInsert(ado::TDataSet& d) override;

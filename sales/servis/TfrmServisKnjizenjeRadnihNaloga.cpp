@@ -513,11 +513,6 @@ void TfrmServisKnjizenjeRadnihNaloga::qZaglavljaAfterInsert(ado::TDataSet& d) {
     leFakturira->setFocus();
 }
 
-void TfrmServisKnjizenjeRadnihNaloga::qZaglavljaBeforeEdit(ado::TDataSet& d) {
-    TfrmFakturiranjeKnjizenje::qZaglavljaBeforeEdit(d);
-    vrstaPosla = d.FieldByName("VrstaPoslaID").AsString();
-}
-
 void TfrmServisKnjizenjeRadnihNaloga::qZaglavljaPoslovniPartnerIDChange() {
     if (!ado::InEditModes(qZaglavlja->State()))
         return;

@@ -158,8 +158,16 @@ TEST_F(WorkOrderForm, OrderIsOpenedForASubjectNumberedAndRefusedWithoutCustomer)
     set(z("DatumDopreme"), QDateTime(QDate::currentDate().addDays(3), QTime(0, 0)));
     set(z("VrstaPoslaID"), vrstaPosla);
     slika(*form, "servis-radni-nalog-unos.png");
+    // The saved order goes on to the lines of its kind of work, a new order with no earlier kind.
+    QStringList dijalozi;
+    dokumentServisi().OtvoriDijalog = [&dijalozi](TfrmInheritZaglavljaStavke& f, const QString& d, double) {
+        dijalozi << d + ":" + f.qZaglavlja->FieldByName("VrstaPoslaID").AsString() + ":" +
+                        f.property("vrstaPosla").toString();
+        return true;
+    };
     key(Qt::Key_F12);
     ASSERT_EQ(form->qZaglavlja->State(), ado::dsBrowse) << seam.lastText().toStdString();
+    EXPECT_EQ(dijalozi, QStringList{"UnosVrstePosla:" + vrstaPosla + ":"});
     const QString prvi = z("ID").AsString();
     EXPECT_EQ(stored("PoslovniPartner", prvi).toString(), "Ivan Horvat");
     EXPECT_EQ(stored("Broj", prvi).toInt(), 1);
