@@ -655,11 +655,10 @@ TfrmFakturiranjeKnjizenje::TfrmFakturiranjeKnjizenje(QWidget* owner, const QStri
         QAction* a = mnuStavkeMenuUnosi->addAction(QString::fromUtf8(ds.naziv));
         a->setData(QString::fromLatin1(ds.dijalog));
         On(a, &QAction::triggered, this, [this, d = QString::fromLatin1(ds.dijalog), sp = ds.spremljena] {
-            if (sp && ado::InEditModes(qStavke->State())) {
-                ShowMessage(QStringLiteral("Prvo spremite izmjene za tekuću stavku."));
-                return;
-            }
-            Pregledaj(d);
+            if (sp)
+                UnosUzSpremljenuStavku(d);
+            else
+                Pregledaj(d);
         });
     }
     mnuStavkeMenuUnosi->setToolTipsVisible(true);
@@ -2232,6 +2231,14 @@ void TfrmFakturiranjeKnjizenje::btnPregledClick() {
         return;
     }
     ShowMessage(QStringLiteral("Ispis dokumenata prodaje još nije ugrađen u program."));
+}
+
+void TfrmFakturiranjeKnjizenje::UnosUzSpremljenuStavku(const QString& dijalog) {
+    if (ado::InEditModes(qStavke->State())) {
+        ShowMessage(QStringLiteral("Prvo spremite izmjene za tekuću stavku."));
+        return;
+    }
+    Pregledaj(dijalog);
 }
 
 bool TfrmFakturiranjeKnjizenje::ProvjeriOtvoreneStavkeINastavi() {

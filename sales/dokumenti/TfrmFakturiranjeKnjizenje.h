@@ -300,6 +300,9 @@ public:
     // After an item is saved under the entity's "POSUnosiStavkeAtributi": the attribute values of
     // changed goods removed, and the goods' attributes asked when it has any.
     void OtvoriAtributeRobe(bool nova);
+    // A registered dialog of the current item ("UnosSerijskihBrojeva", "PozicijeStavke" ...),
+    // which needs the item saved first.
+    void UnosUzSpremljenuStavku(const QString& dijalog);
     // The buyer's overdue open items: the question whether to go on; false stops the save.
     bool ProvjeriOtvoreneStavkeINastavi();
     // Ctrl+Shift+B: the headers of the current header's kind, unit and year numbered anew.

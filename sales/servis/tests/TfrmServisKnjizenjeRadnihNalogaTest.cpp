@@ -11,6 +11,8 @@
 #include "framework/ShellHooks.h"
 #include "framework/TDBEdit.h"
 #include "platform/ado/TADOQuery.h"
+#include "sales/Modul.h"
+#include "sales/dokumenti/TfrmNabavaUnosSerijskihBrojeva.h"
 #include "sales/servis/Modul.h"
 #include "sales/servis/TfrmServisKnjizenjeFiltriraj.h"
 #include "sales/servis/TfrmServisPredmetiRadnihNalogaDodaj.h"
@@ -24,6 +26,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QTest>
 
 using namespace framework;
@@ -190,6 +193,36 @@ TEST_F(WorkOrderForm, OrderIsOpenedForASubjectNumberedAndRefusedWithoutCustomer)
     key(Qt::Key_F12);
     EXPECT_EQ(seam.lastText().toStdString(), "Datum je izvan perioda.");
     EXPECT_EQ(form->qZaglavlja->State(), ado::dsInsert);
+}
+
+// Ctrl+B on the items page: the serial numbers of the saved item, refused while it is written.
+TEST_F(WorkOrderForm, SerialNumbersOfTheSavedItem) {
+    FormRegistry& registar = FormRegistry::instance();
+    sales::registriraj(registar);
+    open();
+    noviNalog(false, QDateTime(QDate::currentDate(), QTime(0, 0)));
+    ASSERT_EQ(form->pcZaglavljaStavke->currentWidget(), form->tsStavke);
+    set(s("RobaID"), zaslon);
+    key(Qt::Key_B, Qt::ControlModifier);
+    EXPECT_EQ(seam.lastText(), "Prvo spremite izmjene za tekuću stavku.");
+    key(Qt::Key_F12);
+    ASSERT_EQ(form->qStavke->State(), ado::dsBrowse) << seam.lastText().toStdString();
+    const QString stavka = s("ID").AsString();
+    seam.onShownDialog([](QDialog& d) {
+        auto& sb = dynamic_cast<sales::TfrmNabavaUnosSerijskihBrojeva&>(d);
+        EXPECT_EQ(sb.edtRoba->text(), "Zaslon X1");
+        sb.btnDodajClick();
+        sb.grdUnos->item(sb.grdUnos->rowCount() - 1, 0)->setText("ZX1-0042");
+        sb.btnZatvoriClick();
+    });
+    key(Qt::Key_B, Qt::ControlModifier);
+    EXPECT_EQ(
+        conn.ExecuteScalar("SELECT string_agg(SerijskiBroj, ',') FROM FakturiranjeStavkeSerijskiBrojevi "
+                           "WHERE StavkaID = '" +
+                           stavka + "'")
+            .toString(),
+        "ZX1-0042");
+    registar.clear();
 }
 
 TEST_F(WorkOrderForm, WarrantyAndManualStatusesMoveOnlyFromAnOpenOrder) {
