@@ -2532,19 +2532,30 @@ void TfrmFakturiranjeKnjizenje::btnZaglavljaClick() {
 void TfrmFakturiranjeKnjizenje::btnNoviPoslovniPartnerClick() {
     if (!ado::InEditModes(qZaglavlja->State()))
         return;
-    QString id, naziv;
+    QString naziv;
+    if (!DodajNovogPoslovnogPartnera(this, &naziv))
+        return;
+    lePoslovniPartner->setText(naziv);
+    lePoslovniPartner->setFocus();
+    framework::PosaljiTipku(Qt::Key_Tab);
+}
+
+bool TfrmFakturiranjeKnjizenje::DodajNovogPoslovnogPartnera(QWidget* vlasnik, QString* naziv) {
+    if (!ado::InEditModes(qZaglavlja->State()))
+        return false;
+    QString id, ime;
     try {
-        TfrmMaticniPoslovniPartneriDodaj d(this);
+        TfrmMaticniPoslovniPartneriDodaj d(vlasnik);
         if (framework::ShowModal(d) != framework::mrOk || d.ppID.isEmpty())
-            return;
+            return false;
         id = d.ppID;
-        naziv = d.ppNaziv1;
+        ime = d.ppNaziv1;
     } catch (const ado::EAbort&) {
         throw;
     } catch (const std::exception& e) {
         ShowMessage(QStringLiteral("Greška pri otvaranju forme za unos novog poslovnog partnera!\r\n\r\n") +
                     QString::fromUtf8(e.what()));
-        Abort();
+        return false;
     }
     // The list of partners read again, the new one written into the header (its rules run).
     if (ado::TDataSet* lista = lePoslovniPartner->LookupDataSet) {
@@ -2555,9 +2566,12 @@ void TfrmFakturiranjeKnjizenje::btnNoviPoslovniPartnerClick() {
         lista->Locate(QStringLiteral("ID"), id);
     }
     qZaglavlja->FieldByName("PoslovniPartnerID").SetAsString(id);
-    lePoslovniPartner->setText(naziv);
-    lePoslovniPartner->setFocus();
-    framework::PosaljiTipku(Qt::Key_Tab);
+    if (ado::TField* f = qZaglavlja->FindField(QStringLiteral("PoslovniPartner")))
+        f->SetAsString(ime);
+    lePoslovniPartner->setText(ime);
+    if (naziv)
+        *naziv = ime;
+    return true;
 }
 
 void TfrmFakturiranjeKnjizenje::btnNovaRobaClick() {

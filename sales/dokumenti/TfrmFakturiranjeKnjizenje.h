@@ -258,6 +258,10 @@ public:
     virtual QWidget* PostaviFokus(const QString& vrsta);
     // "+": a new partner into the header being written, a new goods item into the item.
     void btnNoviPoslovniPartnerClick();
+    // The quick add of a partner over `vlasnik`: the new partner goes into the partner list and
+    // into the header being written (its name into naziv); false when none was added (a failure
+    // shown as its message).
+    bool DodajNovogPoslovnogPartnera(QWidget* vlasnik, QString* naziv = nullptr);
     void btnNovaRobaClick();
     // "<": the initial LOT number of the item, from the LOT dialog.
     void btnInitLotBrojClick();

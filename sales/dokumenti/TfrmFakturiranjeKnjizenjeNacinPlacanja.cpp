@@ -1,5 +1,6 @@
 #include "sales/dokumenti/TfrmFakturiranjeKnjizenjeNacinPlacanja.h"
 
+#include "framework/FormHelpers.h"
 #include "framework/FormRegistry.h"
 #include "framework/Guard.h"
 #include "framework/Poruke.h"
@@ -141,7 +142,19 @@ TfrmFakturiranjeKnjizenjeNacinPlacanja::TfrmFakturiranjeKnjizenjeNacinPlacanja(
     lePoslovniPartner->LookupResultField = QStringLiteral("Naziv1");
     lePoslovniPartner->SetDataSet(z);
     lePoslovniPartner->SetFieldName(QStringLiteral("PoslovniPartnerID"));
-    l->addRow(QStringLiteral("Poslovni partner:"), lePoslovniPartner);
+    btnNoviPoslovniPartner = new QPushButton(QStringLiteral("+"), osnovno);
+    btnNoviPoslovniPartner->setObjectName(QStringLiteral("btnNoviPoslovniPartner"));
+    btnNoviPoslovniPartner->setToolTip(QStringLiteral("Dodaj novog poslovnog partnera"));
+    btnNoviPoslovniPartner->setFocusPolicy(Qt::NoFocus);
+    btnNoviPoslovniPartner->setAutoDefault(false);
+    btnNoviPoslovniPartner->setFixedWidth(28);
+    auto* partner = new QWidget(osnovno);
+    auto* ph = new QHBoxLayout(partner);
+    ph->setContentsMargins(0, 0, 0, 0);
+    ph->addWidget(lePoslovniPartner);
+    ph->addWidget(btnNoviPoslovniPartner);
+    l->addRow(QStringLiteral("Poslovni partner:"), partner);
+    On(btnNoviPoslovniPartner, &QPushButton::clicked, this, [this] { btnNoviPoslovniPartnerClick(); });
     auto* fakturira = new QLabel(z->FieldByName("Fakturira").AsString(), osnovno);
     l->addRow(QStringLiteral("Fakturira:"), fakturira);
     cbParagon = new QCheckBox(osnovno);
@@ -485,6 +498,16 @@ void TfrmFakturiranjeKnjizenjeNacinPlacanja::btnIspisiClick() {
     }
     if (Ispisi())
         accept();
+}
+
+void TfrmFakturiranjeKnjizenjeNacinPlacanja::btnNoviPoslovniPartnerClick() {
+    urediZaglavlje();
+    QString naziv;
+    if (!forma_->DodajNovogPoslovnogPartnera(this, &naziv))
+        return;
+    lePoslovniPartner->setText(naziv);
+    lePoslovniPartner->setFocus();
+    framework::PosaljiTipku(Qt::Key_Tab);
 }
 
 void TfrmFakturiranjeKnjizenjeNacinPlacanja::UnesiPopustNaRacun() {

@@ -3,6 +3,7 @@
 // (here the fiscalization step is a recording stand-in; the receipt builder's own test sends it
 // to the fake fiscal service), the refusals, and a fiscalization that fails.
 #include "sales/dokumenti/TfrmFakturiranjeGotovinskiRacuni.h"
+#include "sales/TfrmMaticniPoslovniPartneriDodaj.h"
 #include "sales/dokumenti/FaksimilNaViseDokumenata.h"
 #include "sales/dokumenti/TfrmFakturiranjeKnjizenjeNacinPlacanja.h"
 #include "sales/dokumenti/TfrmFakturiranjeKnjizenjeUkljuciFaksimilNaViseDokumenata.h"
@@ -414,6 +415,52 @@ TEST_F(CashInvoiceForm, DiscountOnTheWholeReceiptAndACancelledPayment) {
     EXPECT_EQ(stored("FisIznosUkupno", racun).toString(), "23.1300");
     EXPECT_EQ(form->qZaglavlja->State(), ado::dsBrowse);
     EXPECT_TRUE(fiskalizirano.isEmpty());
+}
+
+// "+" beside the buyer of the payment dialog and of the R1/R2 buyer dialog: a partner added by
+// the quick add becomes the receipt's buyer; given up, the buyer stays.
+TEST_F(CashInvoiceForm, ANewPartnerFromThePaymentAndTheBuyerDialogs) {
+    open();
+    seam.answer(QMessageBox::Yes);
+    seam.answer(QMessageBox::No);
+    prviRacun("10");
+    const QString racun = z("ID").AsString();
+    set(s("RobaID"), vijak);
+    key(Qt::Key_F12);
+    ASSERT_EQ(form->qStavke->State(), ado::dsBrowse) << seam.lastText().toStdString();
+    form->btnZaglavljaClick();
+    const QString stamp = QString::number(QDateTime::currentMSecsSinceEpoch());
+    const auto dodaj = [&](const QString& naziv) {
+        seam.onShownDialog([naziv](QDialog& d) {
+            auto& p = dynamic_cast<sales::TfrmMaticniPoslovniPartneriDodaj&>(d);
+            Guard([&] { p.qMain->FieldByName("Naziv1").SetAsString(naziv); });
+            p.btnPotvrdi->click();
+        });
+    };
+    plati([&](TfrmFakturiranjeKnjizenjeNacinPlacanja& p) {
+        EXPECT_EQ(p.btnNoviPoslovniPartner->toolTip(), "Dodaj novog poslovnog partnera");
+        seam.onDialog([](QDialog& d) { return int(d.result()); }); // given up
+        p.btnNoviPoslovniPartner->click();
+        EXPECT_TRUE(z("PoslovniPartnerID").IsNull());
+        dodaj("Kupac s blagajne " + stamp);
+        p.btnNoviPoslovniPartner->click();
+        EXPECT_EQ(p.lePoslovniPartner->text(), "Kupac s blagajne " + stamp);
+        p.btnPotvrdiClick();
+    });
+    EXPECT_EQ(stored("PoslovniPartner", racun).toString(), "Kupac s blagajne " + stamp)
+        << seam.lastText().toStdString();
+    // The R1/R2 buyer of the closed receipt, added the same way.
+    seam.onDialog([&](QDialog& d) {
+        auto& b = dynamic_cast<sales::TfrmFakturiranjeKnjizenjeUnosPoslovnogPartneraZaR1R2&>(d);
+        EXPECT_EQ(b.btnNoviPoslovniPartner->toolTip(), "Dodaj novog poslovnog partnera");
+        dodaj("Kupac R1 " + stamp);
+        b.btnNoviPoslovniPartner->click();
+        EXPECT_EQ(b.lePoslovniPartner->text(), "Kupac R1 " + stamp);
+        b.btnPotvrdiClick();
+        return d.result();
+    });
+    form->mnuUnosPoslovnogPartneraZaR1R2Click();
+    EXPECT_EQ(stored("PoslovniPartner", racun).toString(), "Kupac R1 " + stamp);
 }
 
 // Confirming a payment: the write of the entries is tried first (a receipt closed meanwhile
