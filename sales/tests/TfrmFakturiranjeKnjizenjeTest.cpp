@@ -25,6 +25,7 @@
 #include "framework/ShellHooks.h"
 #include "platform/ado/TADOQuery.h"
 #include "sales/Modul.h"
+#include "shell/ConstantValues.h"
 #include "testsupport/NeutralneKuke.h"
 #include "testsupport/ScriptedDialogs.h"
 #include "testsupport/TestDatabase.h"
@@ -1627,6 +1628,46 @@ TEST_F(SalesDocumentForm, SavedHeaderGoesOnToTheLinesOfItsKindOfWork) {
     spremi(dostava, QMessageBox::Yes);
     EXPECT_EQ(redovi(racun), "Adresa");
     EXPECT_EQ(dijalozi, QStringList({"Popravak", "Montaža", "Montaža", "Dostava"}));
+}
+
+// The five frequency buttons each find their frequency among the shipped initial rows, and a
+// database filled with an older set gets the missing ones from its schema script.
+TEST_F(SalesDocumentForm, FrequencyButtonsFindTheShippedFrequencies) {
+    const QString izvor = qEnvironmentVariable("WELMO_SOURCE_DIR");
+    db().Execute("UPDATE FakturiranjeZaglavlja SET FrekvencijaFakturiranjaID = NULL; DELETE FROM "
+                 "FakturiranjeFrekvencijeFakturiranja");
+    ASSERT_TRUE(shell::UcitajDatotekuKonstanti(izvor + "/shell/constantvalues.ini"));
+    ASSERT_TRUE(shell::UveziTablicuIzIni(
+        db(), "FakturiranjeFrekvencijeFakturiranja",
+        shell::ProcitajTekstIzIni("FakturiranjeFrekvencijeFakturiranja", 0, false), false));
+    open();
+    noviRacun();
+    ASSERT_EQ(form->qZaglavlja->State(), ado::dsBrowse) << seam.lastText().toStdString();
+    form->btnZaglavljaClick();
+    const auto odabrana = [&] {
+        return db()
+            .ExecuteScalar("SELECT Naziv FROM FakturiranjeFrekvencijeFakturiranja WHERE ID = '" +
+                           z("FrekvencijaFakturiranjaID").AsString().mid(1, 36) + "'")
+            .toString();
+    };
+    for (QRadioButton* b :
+         {form->rbTjedno, form->rbMjesecno, form->rbTromjesecno, form->rbGodisnje, form->rbNeaktivno}) {
+        b->click();
+        EXPECT_EQ(odabrana(), b->text());
+    }
+    Guard([&] { form->qZaglavlja->Cancel(); });
+
+    // An older database without "Tjedno" and "Neaktivno": the script adds them once.
+    db().Execute("DELETE FROM FakturiranjeFrekvencijeFakturiranja WHERE Naziv IN ('Tjedno', 'Neaktivno')");
+    QFile skripta(izvor + "/schema/0790_sales_frekvencije_fakturiranja.sql");
+    ASSERT_TRUE(skripta.open(QIODevice::ReadOnly));
+    const QString sql = QString::fromUtf8(skripta.readAll());
+    db().Execute(sql);
+    db().Execute(sql);
+    EXPECT_EQ(db().ExecuteScalar("SELECT string_agg(Naziv, ',' ORDER BY Naziv) FROM "
+                                 "FakturiranjeFrekvencijeFakturiranja")
+                  .toString(),
+              "Godišnje,Mjesečno,Neaktivno,Tjedno,Tromjesečno");
 }
 
 } // namespace
