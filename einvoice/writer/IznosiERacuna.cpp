@@ -1,10 +1,14 @@
 #include "einvoice/writer/IznosiERacuna.h"
 
+#include "funkcije/IznosiDokumenta.h"
+
 #include <cmath>
 
 namespace einvoice {
 
 namespace {
+
+using funkcije::IznosiDokumenta;
 
 // Lines, discounts and charges of the same category, rate and reason share a row.
 bool istiRed(const PoreznaKategorija& a, const PoreznaKategorija& b) {
@@ -52,11 +56,12 @@ IznosiERacuna IznosiERacuna::Izracunaj(const ERacun& r) {
         Skupina& sk = skupine[k];
         if (sk.prvaStavka < 0)
             sk.prvaStavka = i;
-        const double iznos = Zaokruzi(s.kolicina * s.cijena - s.popust);
+        const double iznos =
+            static_cast<double>(IznosiDokumenta::IznosStavkeSPopustom(s.kolicina, s.cijena, s.popust));
         IznosStavke st;
         if (r.cijeneSPDV) {
             const double f = 1 + s.kategorija.stopa / 100;
-            st.iznos = Zaokruzi(iznos / f);
+            st.iznos = static_cast<double>(IznosiDokumenta::OsnovicaIzBruta(s.kategorija.stopa, iznos));
             st.cijena = s.cijena / f;
             st.popust = Zaokruzi(s.popust / f);
             st.osnovicaPopusta = Zaokruzi(s.kolicina * s.cijena / f);
@@ -77,7 +82,8 @@ IznosiERacuna IznosiERacuna::Izracunaj(const ERacun& r) {
         RedRaspodjele& rd = iz.raspodjelaHR[k];
         Skupina& sk = skupine[k];
         if (r.cijeneSPDV) {
-            const double osnovica = Zaokruzi(sk.bruto / (1 + rd.kategorija.stopa / 100));
+            const double osnovica =
+                static_cast<double>(IznosiDokumenta::OsnovicaIzBruta(rd.kategorija.stopa, sk.bruto));
             const double razlika = Zaokruzi(osnovica - sk.neto);
             if (razlika != 0) {
                 IznosStavke& prva = iz.stavke[sk.prvaStavka];
@@ -131,7 +137,7 @@ IznosiERacuna IznosiERacuna::Izracunaj(const ERacun& r) {
         } else if (r.cijeneSPDV && !skupine[k].imaPopust) {
             rd.porez = Zaokruzi(skupine[k].bruto - rd.osnovica);
         } else {
-            rd.porez = Zaokruzi(rd.oporezivo * rd.kategorija.stopa / 100);
+            rd.porez = static_cast<double>(IznosiDokumenta::PdvNaOsnovicu(rd.kategorija.stopa, rd.oporezivo));
         }
         iz.pdv = Zaokruzi(iz.pdv + rd.porez);
         if (rd.kategorija.izvanOsnovice())

@@ -1,7 +1,8 @@
 #pragma once
 
 // The amounts of an e-invoice, computed once from its lines, discounts and charges so that
-// every sum the rule sets check adds up to the cent. A document priced without VAT:
+// every sum the rule sets check adds up to the cent, by the document amounts rule of
+// funkcije/IznosiDokumenta (the sales document's own). A document priced without VAT:
 // line amount = round(quantity × price − discount, 2), the base of a rate is the sum of its
 // line amounts and its VAT is round(base × rate, 2). A document priced with VAT: the line
 // amount with VAT is round(quantity × price − discount, 2), the base of a rate is

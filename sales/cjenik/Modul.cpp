@@ -72,10 +72,12 @@ void registriraj(framework::FormRegistry& registar) {
         preuzmiNovuRobu(forma, oznaka);
         return true;
     });
-    // The type-of-work lines of the current header (from the form's menu: existing lines stay).
+    // The type-of-work lines of the current header. The form's property "vrstaPosla" is the kind
+    // the header had when its editing began: a header whose kind changed since is asked whether
+    // its lines are replaced; without it the existing lines stay.
     registar.registerDocumentDialog(QStringLiteral("UnosVrstePosla"), [](QWidget& forma, double) {
         auto& f = dokument(forma, "UnosVrstePosla");
-        return OtvoriUnosVrstePosla(&forma, *f.qZaglavlja, QString());
+        return OtvoriUnosVrstePosla(&forma, *f.qZaglavlja, forma.property("vrstaPosla").toString());
     });
     // "&Filtriraj" of a header/items form. The amount carries the opener's switches as bits:
     // 1 the opener sets the dates itself (from its properties "PeriodOdDatuma" and

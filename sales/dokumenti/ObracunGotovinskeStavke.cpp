@@ -1,5 +1,7 @@
 #include "sales/dokumenti/ObracunGotovinskeStavke.h"
 
+#include "funkcije/IznosiDokumenta.h"
+
 namespace sales {
 
 namespace {
@@ -60,7 +62,8 @@ void ObracunGotovinskeStavke::Naprijed() {
             p.G = z2(N + p.S * (V / 100 + 1));
     }
     s.RI = Q * s.RC;
-    s.I = z2(p.G * Q);
+    // The receipt's line: its gross price to the cent times the quantity, by the document amounts rule.
+    s.I = funkcije::IznosiDokumenta::IznosStavke(Q, p.G, 0);
     if (!nacin.porezUCijeni)
         p.SA = z4(nacin.porezNaPotrosnju ? s.I - p.VA - p.PA : s.I - p.VA - s.NI);
 }

@@ -1,7 +1,7 @@
 #include "sales/dokumenti/ObracunStavke.h"
 
+#include "funkcije/IznosiDokumenta.h"
 #include "platform/rtl/Rounding.h"
-#include "sales/dokumenti/IznosiDokumenta.h"
 
 namespace sales {
 
@@ -83,15 +83,15 @@ void ObracunStavke::Naprijed() {
     // prices or whose amounts keep 4 decimals, a return fee inside a price with the tax and the
     // consumption tax keep the computation from the unit price.
     const bool poPravilu = PoPraviluIznosa(nacin, s.N);
-    const long double L = poPravilu ? IznosiDokumenta::IznosStavke(s.Q, s.C, s.R) : 0;
+    const long double L = poPravilu ? funkcije::IznosiDokumenta::IznosStavke(s.Q, s.C, s.R) : 0;
     long double I = Zaokruzi(DecimaleIznosa(), p.G * s.Q);
     if (poPravilu)
-        I = nacin.porezUCijeni ? L : L + IznosiDokumenta::PdvStavke(false, s.V, L) + s.NI;
+        I = nacin.porezUCijeni ? L : L + funkcije::IznosiDokumenta::PdvStavke(false, s.V, L) + s.NI;
     const long double B = osnovica();
     long double E = 0;
     if (nacin.porezUCijeni) {
         if (!nacin.porezNaPotrosnju)
-            E = poPravilu ? I - IznosiDokumenta::PdvStavke(true, s.V, I)
+            E = poPravilu ? I - funkcije::IznosiDokumenta::PdvStavke(true, s.V, I)
                           : s.NI + (I - s.NI) / (s.V / 100 + 1);
         p.G = s.Q == 0 ? 0 : bruto(I / s.Q);
         p.SA = Zaokruzi(6, I);

@@ -2,6 +2,7 @@
 
 #include "fiskal/FiskalnoBrojenje.h"
 #include "framework/Upit.h"
+#include "funkcije/IznosiDokumenta.h"
 #include "funkcije/ValutaZaDatum.h"
 #include "platform/ado/TADOConnection.h"
 #include "platform/ado/TADOQuery.h"
@@ -18,15 +19,10 @@ QString OpisiPlacanjePoDokumentima(ado::TADOConnection& conn, const QString& dok
     ado::TADOQuery q(nullptr, QStringLiteral("qOpisPlacanja"));
     q.SetConnection(&conn);
     q.SQL.SetText(QStringLiteral(
-        "SELECT ISNULL(s.PorezNaDodanuVrijednostPosto, 0) AS Stopa, SUM(ISNULL(s.IzlazniIznos, 0)) AS Iznos, "
-        "SUM(ISNULL(s.IzlazniIznos, 0) / (1 + ISNULL(s.PorezNaDodanuVrijednostPosto, 0) / 100)) AS Osnovica, "
-        "MAX(z.Valuta) AS Valuta, MAX(d.Naziv) AS NazivDokumenta, MAX(ISNULL(d.RacuniZaPredujam, 0)) AS "
-        "Predujam, "
-        "MAX(k.Naziv) AS NazivKlaseDokumenta "
-        "FROM FakturiranjeZaglavlja z LEFT JOIN FakturiranjeStavke s ON s.ZaglavljeID = z.ID "
+        "SELECT z.Valuta, d.Naziv AS NazivDokumenta, ISNULL(d.RacuniZaPredujam, 0) AS Predujam, k.Naziv AS "
+        "NazivKlaseDokumenta FROM FakturiranjeZaglavlja z "
         "LEFT JOIN FakturiranjeDokumenti d ON d.ID = z.DokumentFakturiranjaID "
-        "LEFT JOIN FakturiranjeKlaseDokumenata k ON k.ID = d.KlasaID WHERE z.ID = :id "
-        "GROUP BY ISNULL(s.PorezNaDodanuVrijednostPosto, 0) ORDER BY 1"));
+        "LEFT JOIN FakturiranjeKlaseDokumenata k ON k.ID = d.KlasaID WHERE z.ID = :id"));
     q.Parameters.ParamByName("id").SetValue(dokumentID);
     q.Open();
     const QString broj = fiskal::DohvatiBrojRacunaZaIspis(conn, dokumentID, danas);
@@ -44,20 +40,38 @@ QString OpisiPlacanjePoDokumentima(ado::TADOConnection& conn, const QString& dok
         oznaka = storno ? "Plaćeno po stornoj ponudi" : "Plaćeno po ponudi";
     else
         oznaka = storno ? "Plaćeno po stornom dokumentu" : "Plaćeno po dokumentu";
-    QStringList redovi{oznaka + ": " + broj};
-    long double ukupno = 0;
-    const QLocale hr(QLocale::Croatian, QLocale::Croatia);
-    auto broj2 = [&](double x) { return hr.toString(static_cast<double>(shell::ZaokruziNa(2, x)), 'f', 2); };
-    for (; !q.Eof(); q.Next()) {
-        const double stopa = q.FieldByName("Stopa").AsFloat();
-        const double iznos = q.FieldByName("Iznos").AsFloat();
-        const double osnovica = q.FieldByName("Osnovica").AsFloat();
-        ukupno += iznos;
-        const QString s = hr.toString(stopa);
-        redovi << "Osnovica " + s + "%: " + broj2(osnovica) + " " + valuta + " " + "PDV " + s +
-                      "%: " + broj2(iznos - osnovica) + " " + valuta + " ";
+
+    // The bases and VAT per rate by the document amounts rule, over the stored lines; return
+    // fees lie outside the VAT and count in the total only.
+    ado::TADOQuery st(nullptr, QStringLiteral("qOpisPlacanjaStavke"));
+    st.SetConnection(&conn);
+    st.SQL.SetText(QStringLiteral(
+        "SELECT ISNULL(s.PorezNaDodanuVrijednostPosto, 0) AS Stopa, ISNULL(s.IzlazniIznos, 0) AS Iznos, "
+        "ISNULL(s.PovratnaNaknadaIznos, 0) AS Naknada, ISNULL(n.PorezUCijeni, 0) AS PorezUCijeni "
+        "FROM FakturiranjeStavke s LEFT JOIN FakturiranjeNamjene n ON n.ID = s.NamjenaID "
+        "WHERE s.ZaglavljeID = :id"));
+    st.Parameters.ParamByName("id").SetValue(dokumentID);
+    st.Open();
+    funkcije::IznosiDokumenta iznosi;
+    long double naknade = 0;
+    for (; !st.Eof(); st.Next()) {
+        const long double naknada = st.FieldByName("Naknada").AsFloat();
+        naknade += naknada;
+        iznosi.DodajSpremljenu(st.FieldByName("PorezUCijeni").AsInteger() == 1,
+                               st.FieldByName("Stopa").AsFloat(),
+                               static_cast<long double>(st.FieldByName("Iznos").AsFloat()) - naknada);
     }
-    redovi << "Ukupni iznos: " + broj2(static_cast<double>(ukupno)) + " " + valuta + " ";
+    QStringList redovi{oznaka + ": " + broj};
+    const QLocale hr(QLocale::Croatian, QLocale::Croatia);
+    auto broj2 = [&](long double x) {
+        return hr.toString(static_cast<double>(shell::ZaokruziNa(2, static_cast<double>(x))), 'f', 2);
+    };
+    for (const funkcije::IznosStope& r : iznosi.Stope()) {
+        const QString s = hr.toString(static_cast<double>(r.stopa));
+        redovi << "Osnovica " + s + "%: " + broj2(r.osnovica) + " " + valuta + " " + "PDV " + s +
+                      "%: " + broj2(r.pdv) + " " + valuta + " ";
+    }
+    redovi << "Ukupni iznos: " + broj2(iznosi.Ukupno() + naknade) + " " + valuta + " ";
     return redovi.join(QStringLiteral("\r\n")).trimmed();
 }
 

@@ -27,6 +27,34 @@ QString broj(long double x) {
     return QString::number(static_cast<double>(x), 'g', 15).replace('.', ',');
 }
 
+// The entries of the payment dialog written into the receipt row.
+void upisiUnose(ado::TADOConnection& conn, const ZakljucenjeRacuna& z) {
+    const PlacanjeRacuna& p = z.placanje;
+    auto novac = [](long double x) { return QVariant(static_cast<double>(x)); };
+    Izvrsi(conn,
+           "UPDATE FakturiranjeZaglavlja SET Gotovina = :gotovina, Cekovi = :cekovi, Kartice = :kartice, "
+           "Kredit = :kredit, Ostalo = :ostalo, Uplata = :uplata, KarticaID = :kartica, PoslovniPartnerID = "
+           ":partner, PoslovniPartner = (SELECT Naziv1 FROM PoslovniPartneri WHERE ID = :partner), "
+           "PoslovniPartnerKontaktID = :kontakt, FisOznakaParagonRacuna = :paragon, Opis = :opis, Napomena = "
+           ":napomena, DatumDopreme = :dopreme, Valuta = :valuta WHERE ID = :id",
+           {{"gotovina", novac(p.Gotovina)},
+            {"cekovi", novac(p.Cekovi)},
+            {"kartice", novac(p.Kartice)},
+            {"kredit", novac(p.Kredit)},
+            {"ostalo", novac(p.Ostalo)},
+            {"uplata", novac(p.Uplata)},
+            {"kartica", p.Kartice != 0 ? z.karticaID : QVariant()},
+            {"partner", z.poslovniPartnerID.toString().isEmpty() ? QVariant() : z.poslovniPartnerID},
+            {"kontakt",
+             z.poslovniPartnerKontaktID.toString().isEmpty() ? QVariant() : z.poslovniPartnerKontaktID},
+            {"paragon", z.oznakaParagona},
+            {"opis", z.opis},
+            {"napomena", z.napomena},
+            {"dopreme", z.datumDopreme},
+            {"valuta", z.valuta},
+            {"id", GuidParametar(z.zaglavljeID)}});
+}
+
 long double& polje(PlacanjeRacuna& p, VrstaPlacanja v) {
     switch (v) {
     case VrstaPlacanja::Gotovina:
@@ -97,6 +125,8 @@ QStringList PlacanjeGotovinskogRacuna::Provjeri(const PlacanjeRacuna& p, const U
     QStringList g;
     if (zaVratitiNula)
         *zaVratitiNula = false;
+    if (!u.greskaUpisa.isEmpty())
+        g << QStringLiteral("* Izmjena dokumenta nije uspjela!\r\n") + u.greskaUpisa;
     if (p.ZaVratiti() < 0) {
         if (p.Cekovi != 0) {
             if (zaVratitiNula)
@@ -117,6 +147,8 @@ QStringList PlacanjeGotovinskogRacuna::Provjeri(const PlacanjeRacuna& p, const U
         g << QStringLiteral("- Zbroj načina plaćanja (") + broj(s) +
                  QStringLiteral(") ne može biti različit") + QStringLiteral("\r\n") +
                  QStringLiteral("   od ukupnog iznosa računa (") + broj(p.Iznos) + QStringLiteral(").");
+    if (g.isEmpty() && u.nastaviUzOtvoreneStavke && !u.nastaviUzOtvoreneStavke())
+        g << QStringLiteral("- Odustali ste od izdavanja računa.");
     if (u.paragon && u.oznakaParagona.trimmed().isEmpty())
         g << QStringLiteral("- Izabrali ste dostavu paragon računa pa morate upisati oznaku paragon računa.");
     if (u.fiskalnaOznakaBlagajne.trimmed().isEmpty())
@@ -288,44 +320,44 @@ ZakljucenRacun PravilaGotovinskogRacuna::Zakljuci(const ZakljucenjeRacuna& z, co
             fiskal::ZakljuciDokumentFiskalnimBrojem(conn_, ro, &f, true, sada);
         r.fiskalniBroj = f.FiskalniBroj.toInt();
 
-        const PlacanjeRacuna& p = z.placanje;
-        auto novac = [](long double x) { return QVariant(static_cast<double>(x)); };
-        Izvrsi(
-            conn_,
-            "UPDATE FakturiranjeZaglavlja SET Gotovina = :gotovina, Cekovi = :cekovi, Kartice = :kartice, "
-            "Kredit = :kredit, Ostalo = :ostalo, Uplata = :uplata, KarticaID = :kartica, "
-            "PoslovniPartnerID = :partner, PoslovniPartner = (SELECT Naziv1 FROM PoslovniPartneri WHERE ID = "
-            ":partner), PoslovniPartnerKontaktID = :kontakt, FisOznakaParagonRacuna = :paragon, Opis = "
-            ":opis, "
-            "Napomena = :napomena, DatumDopreme = :dopreme, Valuta = :valuta, "
-            "FisIznosUkupno = (SELECT ISNULL(SUM(IzlazniIznos), 0) FROM FakturiranjeStavke WHERE ZaglavljeID "
-            "= "
-            ":id), Zakljucen = :zakljucen, FiskalniBroj = :fbroj, DatumIzdavanja = :izdavanje, "
-            "FisDatumVrijemeIzdavanja = :sada, StatusKnjizenjaID = :status, UpdateTime = clock_timestamp() "
-            "WHERE ID = :id",
-            {{"gotovina", novac(p.Gotovina)},
-             {"cekovi", novac(p.Cekovi)},
-             {"kartice", novac(p.Kartice)},
-             {"kredit", novac(p.Kredit)},
-             {"ostalo", novac(p.Ostalo)},
-             {"uplata", novac(p.Uplata)},
-             {"kartica", p.Kartice != 0 ? z.karticaID : QVariant()},
-             {"partner", z.poslovniPartnerID.toString().isEmpty() ? QVariant() : z.poslovniPartnerID},
-             {"kontakt",
-              z.poslovniPartnerKontaktID.toString().isEmpty() ? QVariant() : z.poslovniPartnerKontaktID},
-             {"paragon", z.oznakaParagona},
-             {"opis", z.opis},
-             {"napomena", z.napomena},
-             {"dopreme", z.datumDopreme},
-             {"valuta", z.valuta},
-             {"zakljucen", f.Zakljucen ? 1 : 0},
-             {"fbroj", f.FiskalniBroj},
-             {"izdavanje", f.DatumIzdavanja.isValid() ? QVariant(f.DatumIzdavanja) : QVariant()},
-             {"sada", sada},
-             {"status", statusZ},
-             {"id", GuidParametar(z.zaglavljeID)}});
+        upisiUnose(conn_, z);
+        Izvrsi(conn_,
+               "UPDATE FakturiranjeZaglavlja SET FisIznosUkupno = (SELECT ISNULL(SUM(IzlazniIznos), 0) FROM "
+               "FakturiranjeStavke WHERE ZaglavljeID = :id), Zakljucen = :zakljucen, FiskalniBroj = :fbroj, "
+               "DatumIzdavanja = :izdavanje, FisDatumVrijemeIzdavanja = :sada, StatusKnjizenjaID = :status, "
+               "UpdateTime = clock_timestamp() WHERE ID = :id",
+               {{"zakljucen", f.Zakljucen ? 1 : 0},
+                {"fbroj", f.FiskalniBroj},
+                {"izdavanje", f.DatumIzdavanja.isValid() ? QVariant(f.DatumIzdavanja) : QVariant()},
+                {"sada", sada},
+                {"status", statusZ},
+                {"id", GuidParametar(z.zaglavljeID)}});
     });
     return r;
+}
+
+QString PravilaGotovinskogRacuna::ProvjeriUpis(const ZakljucenjeRacuna& z) const {
+    if (conn_.InTransaction())
+        return {};
+    conn_.BeginTrans();
+    QString greska;
+    try {
+        const QString status =
+            Skalar(conn_,
+                   "SELECT ISNULL((SELECT s.Oznaka FROM StatusiKnjizenja s WHERE s.ID = "
+                   "z.StatusKnjizenjaID), '') FROM FakturiranjeZaglavlja z WHERE z.ID = :id "
+                   "FOR UPDATE",
+                   {{"id", GuidParametar(z.zaglavljeID)}})
+                .toString();
+        if (status == QLatin1String("Z") || status == QLatin1String("K"))
+            throw std::runtime_error(kZakljucenIliKnjizen.toStdString());
+        upisiUnose(conn_, z);
+    } catch (const std::exception& e) {
+        greska = QString::fromUtf8(e.what());
+    }
+    if (conn_.InTransaction())
+        conn_.RollbackTrans();
+    return greska;
 }
 
 int PravilaGotovinskogRacuna::ZakljuciViseDokumenata(const QString& prefiks, const QString& ro,

@@ -6,6 +6,8 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <functional>
+
 namespace ado {
 class TADOConnection;
 }
@@ -37,6 +39,10 @@ struct UvjetiPlacanja {
     bool glavniRacunPostoji = false; // the entity's main bank account has a number
     bool partnerUpisan = false;      // a buyer is chosen and named
     bool kupacGradanin = false;      // the buyer is a citizen buyer
+    QString greskaUpisa;             // why the entries cannot be written; empty when they can
+    // Asked only when every check before it passed: whether to go on although the buyer has
+    // overdue open items (unset: nothing to ask).
+    std::function<bool()> nastaviUzOtvoreneStavke;
 };
 
 // The payment rules of a cash invoice: the first split, the fill buttons and the checks before
@@ -114,6 +120,11 @@ public:
     // receipt is already closed or posted or has no items.
     ZakljucenRacun Zakljuci(const ZakljucenjeRacuna& z,
                             const QDateTime& sada = QDateTime::currentDateTime()) const;
+
+    // Whether the dialog's entries can be written into the receipt, tried in a transaction that is
+    // always rolled back: the error text, empty when they can. Nothing is tried (empty) while the
+    // connection is already in a transaction of its caller.
+    QString ProvjeriUpis(const ZakljucenjeRacuna& z) const;
 
     // "Zaključi više dokumenata": the status "Z" for every header of the entity and kind (and
     // unit, and till for the POS) still without a status and dated in the range, in one

@@ -4,6 +4,7 @@
 #include "framework/report/ReportEnvironment.h"
 #include "framework/report/ReportWriter.h"
 #include "funkcije/IspisRacuna.h"
+#include "funkcije/IznosiDokumenta.h"
 #include "funkcije/KodoviSlike.h"
 #include "funkcije/Numeracija.h"
 #include "funkcije/POSRacuniKonstante.h"
@@ -623,7 +624,9 @@ QString FormirajPOSRacunPodnozje(ado::TADOConnection& conn, const OkruzenjeTekst
 
     // Item totals and the recapitulation by VAT rate.
     long double popust = 0, ukupno = 0, neoporezivo = 0, povratna = 0, pnpOsnovica = 0, pnpIznos = 0;
+    // Lines with a consumption tax keep their own split; all others follow the document amounts rule.
     std::map<long double, StopaPDV> stope;
+    funkcije::IznosiDokumenta iznosi;
     {
         ado::TADOQuery q(nullptr, QStringLiteral("qStavkePodnozja"));
         q.SetConnection(&conn);
@@ -645,6 +648,8 @@ QString FormirajPOSRacunPodnozje(ado::TADOConnection& conn, const OkruzenjeTekst
             ukupno += iznosStavke;
             if (n("Oporezivo") != 1) {
                 neoporezivo += iznosStavke;
+            } else if (pnp == 0) {
+                iznosi.DodajSpremljenu(n("PorezUCijeni") == 1, pdv, iznosStavke - n("PovratnaNaknadaIznos"));
             } else {
                 const long double osnovica =
                     (iznosStavke - n("PovratnaNaknadaIznos")) / (1 + pdv / 100 + pnp / 100);
@@ -658,6 +663,10 @@ QString FormirajPOSRacunPodnozje(ado::TADOConnection& conn, const OkruzenjeTekst
                 pnpIznos += osnovica / 100 * pnp;
             }
         }
+    }
+    for (const funkcije::IznosStope& r : iznosi.Stope()) {
+        stope[r.stopa].osnovica += r.osnovica;
+        stope[r.stopa].pdv += r.pdv;
     }
     if (!bezIznosa)
         t.replace(QStringLiteral("#ukIzlazniIznosBezPopusta#"), iznos10(ukupno + popust));

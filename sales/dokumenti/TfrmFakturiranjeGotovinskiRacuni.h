@@ -106,6 +106,8 @@ public:
     void qZaglavljaAfterInsert(ado::TDataSet& d) override;
     void qZaglavljaBeforePost(ado::TDataSet& d) override;
     void qZaglavljaAfterPost(ado::TDataSet& d) override;
+    // A receipt's kind of work is entered by its own command (Ctrl+T), not after each save.
+    bool UnosVrstePoslaNakonSpremanja() const override { return false; }
     void qZaglavljaAfterScroll(ado::TDataSet& d) override;
     void qStavkeAfterPost(ado::TDataSet& d) override;
     void qStavkeAfterDelete(ado::TDataSet& d) override;

@@ -128,7 +128,7 @@ TfrmFakturiranjeKnjizenje::TfrmFakturiranjeKnjizenje(QWidget* owner, const QStri
         "z.PoslovniPartner, z.FakturiraID, z.NacinPlacanjaID, z.NaTemelju, z.Valuta, z.Napomena, z.Popust1, "
         "z.PoslovniPartnerKontaktID, z.PoNaloguID, z.DatumDopreme, z.Opis, z.MjestoTroskaID, "
         "z.FrekvencijaFakturiranjaID, z.PoslovniProcesID, z.eRacunVrstaDokumentaID, z.PeriodDostaveID, "
-        "z.DostavnoVrijeme, "
+        "z.DostavnoVrijeme, z.VrstaPoslaID, "
         "z.Popust2, z.Provizija, z.FakturiranjeObracunPDVaID, z.IznosUkupnoPotrazuje, z.DatumIzdavanja, "
         "z.FiskalniBroj, z.Zakljucen, z.FisDatumVrijemeIzdavanja, z.URUkupniIznosValutaID, "
         "z.URUkupniIznosUStranojValuti, z.URUkupniIznosTecaj, z.URUkupniIznos, z.InsertUser, z.InsertTime, "
@@ -284,10 +284,12 @@ TfrmFakturiranjeKnjizenje::TfrmFakturiranjeKnjizenje(QWidget* owner, const QStri
     leERacunVrstaDokumenta =
         Lookup(pnlZaglavljaUnos, dsZaglavlja, "eRacunVrstaDokumentaID", "Vrsta e-računa:",
                {"SELECT ID, Oznaka, Opis FROM eRacunVrsteDokumenata ORDER BY Oznaka", "Oznaka", "Opis"});
-    poljaZaglavljaProdaje = {leObracunPDVa,         dbeVeza,        dbeOpisZaglavlja, leKontakt,
-                             lePoNaloguProdaje,     leMjestoTroska, dbePopust1,       dbePopust2,
-                             dbeProvizija,          meIsporukaDo,   frekvencije,      lePoslovniProces,
-                             leERacunVrstaDokumenta};
+    leVrstaPosla = Lookup(pnlZaglavljaUnos, dsZaglavlja, "VrstaPoslaID", "Vrsta posla:",
+                          {"SELECT ID, Naziv FROM FakturiranjeVrstePoslaZaglavlja ORDER BY Naziv", "Naziv"});
+    poljaZaglavljaProdaje = {leVrstaPosla,     leObracunPDVa,         dbeVeza,        dbeOpisZaglavlja,
+                             leKontakt,        lePoNaloguProdaje,     leMjestoTroska, dbePopust1,
+                             dbePopust2,       dbeProvizija,          meIsporukaDo,   frekvencije,
+                             lePoslovniProces, leERacunVrstaDokumenta};
     dbeFiskalniBroj = Edit(pnlZaglavljaUnos, dsZaglavlja, "FiskalniBroj", "Fiskalni broj:");
     dbeFiskalniBroj->setReadOnly(true);
     btnTecajZaglavlje = new QPushButton(QStringLiteral("<"), pnlZaglavljaUnos);
@@ -653,11 +655,10 @@ TfrmFakturiranjeKnjizenje::TfrmFakturiranjeKnjizenje(QWidget* owner, const QStri
         QAction* a = mnuStavkeMenuUnosi->addAction(QString::fromUtf8(ds.naziv));
         a->setData(QString::fromLatin1(ds.dijalog));
         On(a, &QAction::triggered, this, [this, d = QString::fromLatin1(ds.dijalog), sp = ds.spremljena] {
-            if (sp && ado::InEditModes(qStavke->State())) {
-                ShowMessage(QStringLiteral("Prvo spremite izmjene za tekuću stavku."));
-                return;
-            }
-            Pregledaj(d);
+            if (sp)
+                UnosUzSpremljenuStavku(d);
+            else
+                Pregledaj(d);
         });
     }
     mnuStavkeMenuUnosi->setToolTipsVisible(true);
@@ -974,6 +975,7 @@ void TfrmFakturiranjeKnjizenje::qZaglavljaAfterOpen(ado::TDataSet& d) {
                  {"eRacunVrstaDokumentaID", ""},
                  {"PeriodDostaveID", ""},
                  {"DostavnoVrijeme", ""},
+                 {"VrstaPoslaID", ""},
                  {"IznosUkupnoPotrazuje", "Iznos"},
                  {"DatumIzdavanja", "Datum izdavanja"},
                  {"FiskalniBroj", "Fiskalni broj"},
@@ -1104,6 +1106,7 @@ void TfrmFakturiranjeKnjizenje::qZaglavljaBeforeInsert(ado::TDataSet& d) {
     }
     qZaglavlja->SetFiltered(false);
     TfrmInheritZaglavljaStavke::qZaglavljaBeforeInsert(d);
+    vrstaPosla.clear();
 }
 
 void TfrmFakturiranjeKnjizenje::qZaglavljaAfterInsert(ado::TDataSet& d) {
@@ -1166,6 +1169,27 @@ void TfrmFakturiranjeKnjizenje::qZaglavljaAfterInsert(ado::TDataSet& d) {
     // The provisional fiscal number (from 2026), or the document number before.
     fiskal::ZakljuciDokumentFiskalnimBrojem(*qZaglavlja->Connection(), radnaOrganizacija(), &d, false);
     dbeFiskalniBroj->hide();
+}
+
+void TfrmFakturiranjeKnjizenje::qZaglavljaBeforeEdit(ado::TDataSet& d) {
+    TfrmInheritZaglavljaStavke::qZaglavljaBeforeEdit(d);
+    const ado::TField* vrsta = d.FindField(QStringLiteral("VrstaPoslaID"));
+    vrstaPosla = vrsta ? vrsta->AsString() : QString();
+}
+
+void TfrmFakturiranjeKnjizenje::qZaglavljaAfterPost(ado::TDataSet& d) {
+    TfrmInheritZaglavljaStavke::qZaglavljaAfterPost(d);
+    const ado::TField* vrsta = d.FindField(QStringLiteral("VrstaPoslaID"));
+    if (PreskociAfterPost || !UnosVrstePoslaNakonSpremanja() || !vrsta || vrsta->IsNull())
+        return;
+    // The saved header stands whatever happens to the dialog.
+    try {
+        dokumentServisi().OtvoriDijalog(*this, QStringLiteral("UnosVrstePosla"), 0);
+    } catch (const ado::EAbort&) {
+    } catch (const std::exception& e) {
+        ShowMessage(QStringLiteral("Nije moguće otvoriti formu za unos vrste posla!\r\n") +
+                    QString::fromUtf8(e.what()) + QStringLiteral("\r\n"));
+    }
 }
 
 void TfrmFakturiranjeKnjizenje::qZaglavljaAfterEdit(ado::TDataSet& d) {
@@ -2192,6 +2216,14 @@ void TfrmFakturiranjeKnjizenje::btnPregledClick() {
     ShowMessage(QStringLiteral("Ispis dokumenata prodaje još nije ugrađen u program."));
 }
 
+void TfrmFakturiranjeKnjizenje::UnosUzSpremljenuStavku(const QString& dijalog) {
+    if (ado::InEditModes(qStavke->State())) {
+        ShowMessage(QStringLiteral("Prvo spremite izmjene za tekuću stavku."));
+        return;
+    }
+    Pregledaj(dijalog);
+}
+
 bool TfrmFakturiranjeKnjizenje::ProvjeriOtvoreneStavkeINastavi() {
     const QString partner = qZaglavlja->FieldByName("PoslovniPartnerID").AsString();
     if (partner.isEmpty())
@@ -2483,19 +2515,30 @@ void TfrmFakturiranjeKnjizenje::btnZaglavljaClick() {
 void TfrmFakturiranjeKnjizenje::btnNoviPoslovniPartnerClick() {
     if (!ado::InEditModes(qZaglavlja->State()))
         return;
-    QString id, naziv;
+    QString naziv;
+    if (!DodajNovogPoslovnogPartnera(this, &naziv))
+        return;
+    lePoslovniPartner->setText(naziv);
+    lePoslovniPartner->setFocus();
+    framework::PosaljiTipku(Qt::Key_Tab);
+}
+
+bool TfrmFakturiranjeKnjizenje::DodajNovogPoslovnogPartnera(QWidget* vlasnik, QString* naziv) {
+    if (!ado::InEditModes(qZaglavlja->State()))
+        return false;
+    QString id, ime;
     try {
-        TfrmMaticniPoslovniPartneriDodaj d(this);
+        TfrmMaticniPoslovniPartneriDodaj d(vlasnik);
         if (framework::ShowModal(d) != framework::mrOk || d.ppID.isEmpty())
-            return;
+            return false;
         id = d.ppID;
-        naziv = d.ppNaziv1;
+        ime = d.ppNaziv1;
     } catch (const ado::EAbort&) {
         throw;
     } catch (const std::exception& e) {
         ShowMessage(QStringLiteral("Greška pri otvaranju forme za unos novog poslovnog partnera!\r\n\r\n") +
                     QString::fromUtf8(e.what()));
-        Abort();
+        return false;
     }
     // The list of partners read again, the new one written into the header (its rules run).
     if (ado::TDataSet* lista = lePoslovniPartner->LookupDataSet) {
@@ -2506,9 +2549,12 @@ void TfrmFakturiranjeKnjizenje::btnNoviPoslovniPartnerClick() {
         lista->Locate(QStringLiteral("ID"), id);
     }
     qZaglavlja->FieldByName("PoslovniPartnerID").SetAsString(id);
-    lePoslovniPartner->setText(naziv);
-    lePoslovniPartner->setFocus();
-    framework::PosaljiTipku(Qt::Key_Tab);
+    if (ado::TField* f = qZaglavlja->FindField(QStringLiteral("PoslovniPartner")))
+        f->SetAsString(ime);
+    lePoslovniPartner->setText(ime);
+    if (naziv)
+        *naziv = ime;
+    return true;
 }
 
 void TfrmFakturiranjeKnjizenje::btnNovaRobaClick() {

@@ -31,8 +31,13 @@ namespace sales {
 class TfrmFakturiranjeKnjizenje : public framework::TfrmInheritZaglavljaStavke,
                                   public framework::DocumentKindPreset {
     Q_OBJECT
+    // Read by the work-kind dialog that other modules register ("UnosVrstePosla").
+    Q_PROPERTY(QString vrstaPosla MEMBER vrstaPosla)
 public:
     TfrmFakturiranjeKnjizenje(QWidget* owner, const QString& modul, const QString& vrijednostFiltera = {});
+
+    // The header's kind of work when its editing began; empty for a new header.
+    QString vrstaPosla;
 
     // State shared by all open instances.
     static inline QDate PeriodOdDatuma;
@@ -76,6 +81,7 @@ public:
     QRadioButton* rbNeaktivno;
     framework::TKWLookupEdit* lePoslovniProces;
     framework::TKWLookupEdit* leERacunVrstaDokumenta;
+    framework::TKWLookupEdit* leVrstaPosla;
     QList<QWidget*> poljaZaglavljaProdaje;
     // "+" beside the partner: the partner quick-add; "<" the document's currency and rate.
     QPushButton* btnNoviPoslovniPartner;
@@ -179,8 +185,13 @@ public:
     void qZaglavljaAfterOpen(ado::TDataSet& d) override;
     void qZaglavljaBeforeInsert(ado::TDataSet& d) override;
     void qZaglavljaAfterInsert(ado::TDataSet& d) override;
+    void qZaglavljaBeforeEdit(ado::TDataSet& d) override;
     void qZaglavljaAfterEdit(ado::TDataSet& d) override;
     void qZaglavljaBeforePost(ado::TDataSet& d) override;
+    // After the base handling, the lines of the header's kind of work (when it has one).
+    void qZaglavljaAfterPost(ado::TDataSet& d) override;
+    // Whether a saved header goes on to the lines of its kind of work.
+    virtual bool UnosVrstePoslaNakonSpremanja() const { return true; }
     void qZaglavljaBeforeDelete(ado::TDataSet& d) override;
     void qStavkeBeforeInsert(ado::TDataSet& d) override;
     void qStavkeAfterInsert(ado::TDataSet& d) override;
@@ -247,6 +258,10 @@ public:
     virtual QWidget* PostaviFokus(const QString& vrsta);
     // "+": a new partner into the header being written, a new goods item into the item.
     void btnNoviPoslovniPartnerClick();
+    // The quick add of a partner over `vlasnik`: the new partner goes into the partner list and
+    // into the header being written (its name into naziv); false when none was added (a failure
+    // shown as its message).
+    bool DodajNovogPoslovnogPartnera(QWidget* vlasnik, QString* naziv = nullptr);
     void btnNovaRobaClick();
     // "<": the initial LOT number of the item, from the LOT dialog.
     void btnInitLotBrojClick();
@@ -289,6 +304,9 @@ public:
     // After an item is saved under the entity's "POSUnosiStavkeAtributi": the attribute values of
     // changed goods removed, and the goods' attributes asked when it has any.
     void OtvoriAtributeRobe(bool nova);
+    // A registered dialog of the current item ("UnosSerijskihBrojeva", "PozicijeStavke" ...),
+    // which needs the item saved first.
+    void UnosUzSpremljenuStavku(const QString& dijalog);
     // The buyer's overdue open items: the question whether to go on; false stops the save.
     bool ProvjeriOtvoreneStavkeINastavi();
     // Ctrl+Shift+B: the headers of the current header's kind, unit and year numbered anew.

@@ -1,5 +1,6 @@
 #include "sales/dokumenti/TfrmFakturiranjeKnjizenjeNacinPlacanja.h"
 
+#include "framework/FormHelpers.h"
 #include "framework/FormRegistry.h"
 #include "framework/Guard.h"
 #include "framework/Poruke.h"
@@ -141,7 +142,19 @@ TfrmFakturiranjeKnjizenjeNacinPlacanja::TfrmFakturiranjeKnjizenjeNacinPlacanja(
     lePoslovniPartner->LookupResultField = QStringLiteral("Naziv1");
     lePoslovniPartner->SetDataSet(z);
     lePoslovniPartner->SetFieldName(QStringLiteral("PoslovniPartnerID"));
-    l->addRow(QStringLiteral("Poslovni partner:"), lePoslovniPartner);
+    btnNoviPoslovniPartner = new QPushButton(QStringLiteral("+"), osnovno);
+    btnNoviPoslovniPartner->setObjectName(QStringLiteral("btnNoviPoslovniPartner"));
+    btnNoviPoslovniPartner->setToolTip(QStringLiteral("Dodaj novog poslovnog partnera"));
+    btnNoviPoslovniPartner->setFocusPolicy(Qt::NoFocus);
+    btnNoviPoslovniPartner->setAutoDefault(false);
+    btnNoviPoslovniPartner->setFixedWidth(28);
+    auto* partner = new QWidget(osnovno);
+    auto* ph = new QHBoxLayout(partner);
+    ph->setContentsMargins(0, 0, 0, 0);
+    ph->addWidget(lePoslovniPartner);
+    ph->addWidget(btnNoviPoslovniPartner);
+    l->addRow(QStringLiteral("Poslovni partner:"), partner);
+    On(btnNoviPoslovniPartner, &QPushButton::clicked, this, [this] { btnNoviPoslovniPartnerClick(); });
     auto* fakturira = new QLabel(z->FieldByName("Fakturira").AsString(), osnovno);
     l->addRow(QStringLiteral("Fakturira:"), fakturira);
     cbParagon = new QCheckBox(osnovno);
@@ -376,6 +389,9 @@ bool TfrmFakturiranjeKnjizenjeNacinPlacanja::ProvjeriUpisano() {
                            {{"ro", z->FieldByName("RadnaOrganizacijaID").AsString()}})
              .toString()
              .isEmpty();
+    // The entries are written only with the closing; here the write is tried and rolled back.
+    u.greskaUpisa = PravilaGotovinskogRacuna(conn).ProvjeriUpis(zakljucenje());
+    u.nastaviUzOtvoreneStavke = [this] { return forma_->ProvjeriOtvoreneStavkeINastavi(); };
     bool nula = false;
     const QStringList greske = PlacanjeGotovinskogRacuna::Provjeri(Placanje(), u, &nula);
     if (nula) {
@@ -391,7 +407,7 @@ bool TfrmFakturiranjeKnjizenjeNacinPlacanja::ProvjeriUpisano() {
     return false;
 }
 
-bool TfrmFakturiranjeKnjizenjeNacinPlacanja::Obradi() {
+ZakljucenjeRacuna TfrmFakturiranjeKnjizenjeNacinPlacanja::zakljucenje() const {
     ado::TADOQuery* z = forma_->qZaglavlja;
     ZakljucenjeRacuna r;
     r.zaglavljeID = z->FieldByName("ID").AsString();
@@ -404,6 +420,12 @@ bool TfrmFakturiranjeKnjizenjeNacinPlacanja::Obradi() {
     r.napomena = z->FieldByName("Napomena").Value();
     r.datumDopreme = z->FieldByName("DatumDopreme").Value();
     r.valuta = z->FieldByName("Valuta").Value();
+    return r;
+}
+
+bool TfrmFakturiranjeKnjizenjeNacinPlacanja::Obradi() {
+    ado::TADOQuery* z = forma_->qZaglavlja;
+    ZakljucenjeRacuna r = zakljucenje();
     try {
         PravilaGotovinskogRacuna(*z->Connection()).Zakljuci(r);
     } catch (const std::exception& e) {
@@ -476,6 +498,16 @@ void TfrmFakturiranjeKnjizenjeNacinPlacanja::btnIspisiClick() {
     }
     if (Ispisi())
         accept();
+}
+
+void TfrmFakturiranjeKnjizenjeNacinPlacanja::btnNoviPoslovniPartnerClick() {
+    urediZaglavlje();
+    QString naziv;
+    if (!forma_->DodajNovogPoslovnogPartnera(this, &naziv))
+        return;
+    lePoslovniPartner->setText(naziv);
+    lePoslovniPartner->setFocus();
+    framework::PosaljiTipku(Qt::Key_Tab);
 }
 
 void TfrmFakturiranjeKnjizenjeNacinPlacanja::UnesiPopustNaRacun() {

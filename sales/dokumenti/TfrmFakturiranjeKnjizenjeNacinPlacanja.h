@@ -49,6 +49,7 @@ public:
     QPushButton* btnPotvrdi;
     QPushButton* btnOdustani;
     QPushButton* btnUnosPopusta;
+    QPushButton* btnNoviPoslovniPartner;
 
     // The current split as the header row holds it.
     PlacanjeRacuna Placanje() const;
@@ -63,11 +64,15 @@ public:
     bool Ispisi();
     void btnPotvrdiClick();
     void btnIspisiClick();
+    // "+" beside the buyer: a partner added by the quick add becomes the buyer.
+    void btnNoviPoslovniPartnerClick();
     // The discount on the whole receipt, then the whole new amount into cash.
     void UnesiPopustNaRacun();
     void done(int rezultat) override;
 
 private:
+    // What the closing writes: the entries of the header row.
+    ZakljucenjeRacuna zakljucenje() const;
     void upisi(const PlacanjeRacuna& p);
     void osvjeziIznose();
     void urediZaglavlje();

@@ -22,7 +22,17 @@ TfrmFakturiranjeKnjizenjeUnosPoslovnogPartneraZaR1R2::TfrmFakturiranjeKnjizenjeU
     lePoslovniPartner->setObjectName(QStringLiteral("lePoslovniPartner"));
     lePoslovniPartner->LookupDataSet = forma_->qPoslovniPartneri;
     lePoslovniPartner->LookupResultField = QStringLiteral("Naziv1");
-    l->addRow(QStringLiteral("Poslovni partner:"), lePoslovniPartner);
+    btnNoviPoslovniPartner = new QPushButton(QStringLiteral("+"), this);
+    btnNoviPoslovniPartner->setObjectName(QStringLiteral("btnNoviPoslovniPartner"));
+    btnNoviPoslovniPartner->setToolTip(QStringLiteral("Dodaj novog poslovnog partnera"));
+    btnNoviPoslovniPartner->setFocusPolicy(Qt::NoFocus);
+    btnNoviPoslovniPartner->setAutoDefault(false);
+    auto* partner = new QHBoxLayout;
+    partner->addWidget(lePoslovniPartner);
+    partner->addWidget(btnNoviPoslovniPartner);
+    l->addRow(QStringLiteral("Poslovni partner:"), partner);
+    framework::On(btnNoviPoslovniPartner, &QPushButton::clicked, this,
+                  [this] { btnNoviPoslovniPartnerClick(); });
     auto* gumbi = new QHBoxLayout;
     btnPotvrdi = new QPushButton(QStringLiteral("&Potvrdi"), this);
     btnOdustani = new QPushButton(QStringLiteral("&Odustani"), this);
@@ -39,6 +49,14 @@ TfrmFakturiranjeKnjizenjeUnosPoslovnogPartneraZaR1R2::TfrmFakturiranjeKnjizenjeU
     lePoslovniPartner->SetDataSet(z);
     lePoslovniPartner->SetFieldName(QStringLiteral("PoslovniPartnerID"));
     lePoslovniPartner->clear();
+    lePoslovniPartner->setFocus();
+}
+
+void TfrmFakturiranjeKnjizenjeUnosPoslovnogPartneraZaR1R2::btnNoviPoslovniPartnerClick() {
+    QString naziv;
+    if (!forma_->DodajNovogPoslovnogPartnera(this, &naziv))
+        return;
+    lePoslovniPartner->setText(naziv);
     lePoslovniPartner->setFocus();
 }
 

@@ -21,9 +21,12 @@ public:
     explicit TfrmFakturiranjeKnjizenjeUnosPoslovnogPartneraZaR1R2(TfrmFakturiranjeGotovinskiRacuni* owner);
 
     framework::TKWLookupEdit* lePoslovniPartner;
+    QPushButton* btnNoviPoslovniPartner;
     QPushButton* btnPotvrdi;
     QPushButton* btnOdustani;
 
+    // "+": a partner added by the quick add becomes the buyer.
+    void btnNoviPoslovniPartnerClick();
     void btnPotvrdiClick();
     void done(int rezultat) override;
 

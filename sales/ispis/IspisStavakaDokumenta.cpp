@@ -1,9 +1,9 @@
 // The item table of a printed sales document: the price arithmetic of the four price modes,
 // the rows under each item, the totals row and the sums the recapitulation prints.
 #include "funkcije/Cijene.h"
+#include "funkcije/IznosiDokumenta.h"
 #include "funkcije/ValutaZaDatum.h"
 #include "platform/rtl/FormatFloat.h"
-#include "sales/dokumenti/IznosiDokumenta.h"
 #include "sales/ispis/KontekstIspisa.h"
 
 #include <QHash>
@@ -131,7 +131,7 @@ void KontekstIspisa::TablicaStavaka() {
     // The lines the document amounts rule computes (as the item panel and the header total do),
     // and its sums per rate: of all of them, of the advance lines and of the others.
     const bool jedinicaPoPravilu = !dvijeDecimale && !poCijeniSPDV && !B("PoslovnaJedinicaPNP");
-    IznosiDokumenta iznosiSvi, iznosiPredujma, iznosiBezPredujma;
+    funkcije::IznosiDokumenta iznosiSvi, iznosiPredujma, iznosiBezPredujma;
 
     int rbr = 0;
     if (qStavke.Active()) {
@@ -153,8 +153,9 @@ void KontekstIspisa::TablicaStavaka() {
             long double P = 0, G = 0, R = 0, U = 0;
             long double rabatPosto = F2("IzlazniRabatPosto");
             // The line amount without VAT of a line priced without it, to the cent.
-            const long double L =
-                poPravilu && !porezUCijeni ? IznosiDokumenta::IznosStavke(q, conv(c), rabatPosto) : 0;
+            const long double L = poPravilu && !porezUCijeni
+                                      ? funkcije::IznosiDokumenta::IznosStavke(q, conv(c), rabatPosto)
+                                      : 0;
             const auto sPDVom = [&](long double x) { return poCijeniSPDV ? Zaokruzi(2, x) : x; };
             if (!porezUCijeni && p.CijeneSPDV) {
                 P = q == 0 ? 0 : sPDVom(conv(c) * f) + PNc;
@@ -383,10 +384,10 @@ void KontekstIspisa::TablicaStavaka() {
             s.ZadnjiPosebanPorez = da(qStavke, "PosebanPorez");
         }
     }
-    const auto dodajStope = [this](const IznosiDokumenta& iznosi,
+    const auto dodajStope = [this](const funkcije::IznosiDokumenta& iznosi,
                                    double recUkPDVSFakturiranjeIspis::*osnovica,
                                    double recUkPDVSFakturiranjeIspis::*porez) {
-        for (const IznosStope& z : iznosi.Stope()) {
+        for (const funkcije::IznosStope& z : iznosi.Stope()) {
             recUkPDVSFakturiranjeIspis& e =
                 rek[PronadjiIliDodajStopu(rek, true, static_cast<double>(z.stopa))];
             e.*osnovica += static_cast<double>(z.osnovica);

@@ -377,6 +377,12 @@ void TfrmServisKnjizenjeRadnihNaloga::FormKeyUp(int& key, Qt::KeyboardModifiers 
         PregledDokumentaClick(true, false);
     else if (key == Qt::Key_F && zaglavlja)
         mnuGenerirajDokumentProdajeClick();
+    else if (key == Qt::Key_B && !zaglavlja)
+        UnosUzSpremljenuStavku(QStringLiteral("UnosSerijskihBrojeva"));
+    else if (key == Qt::Key_Z && !zaglavlja)
+        UnosUzSpremljenuStavku(QStringLiteral("PozicijeStavke"));
+    else if (key == Qt::Key_D && !zaglavlja)
+        UnosUzSpremljenuStavku(QStringLiteral("UnosDatumaIRokaUpotrebe"));
 }
 
 void TfrmServisKnjizenjeRadnihNaloga::qZaglavljaAfterOpen(ado::TDataSet& d) {
@@ -511,11 +517,6 @@ void TfrmServisKnjizenjeRadnihNaloga::qZaglavljaAfterInsert(ado::TDataSet& d) {
     ZaglavljaVratiEventHandlere();
     osvjeziOpise();
     leFakturira->setFocus();
-}
-
-void TfrmServisKnjizenjeRadnihNaloga::qZaglavljaBeforeEdit(ado::TDataSet& d) {
-    TfrmFakturiranjeKnjizenje::qZaglavljaBeforeEdit(d);
-    vrstaPosla = d.FieldByName("VrstaPoslaID").AsString();
 }
 
 void TfrmServisKnjizenjeRadnihNaloga::qZaglavljaPoslovniPartnerIDChange() {

@@ -28,9 +28,6 @@ public:
     // "Računi". Raises std::logic_error when the sales query is not of the expected form.
     static QString SqlVrstaNaloga(const QString& sqlProdaje);
 
-    // The kind of work the order had before the current edit; empty for a new order.
-    QString vrstaPosla;
-
     framework::TKWLookupEdit* lePoslovnaJedinica;
     framework::TKWLookupEdit* leVrstaPosla;
     framework::TKWLookupEdit* lePredmetRadnogNaloga;
@@ -78,7 +75,6 @@ public:
     void qZaglavljaAfterOpen(ado::TDataSet& d) override;
     void qZaglavljaBeforeInsert(ado::TDataSet& d) override;
     void qZaglavljaAfterInsert(ado::TDataSet& d) override;
-    void qZaglavljaBeforeEdit(ado::TDataSet& d) override;
     void qZaglavljaBeforePost(ado::TDataSet& d) override;
     void qZaglavljaAfterPost(ado::TDataSet& d) override;
     void qZaglavljaAfterScroll(ado::TDataSet& d) override;

@@ -261,6 +261,52 @@ TEST(CashPayment, ChecksCollectEveryFailure) {
     EXPECT_TRUE(PlacanjeGotovinskogRacuna::Provjeri(t, u).isEmpty());
 }
 
+// The failed write comes first; the buyer's open items are asked about only when nothing else
+// failed, and a refusal is one more line.
+TEST(CashPayment, FailedWriteAndTheOpenItemsQuestion) {
+    struct Slucaj {
+        const char* naziv;
+        const char* greskaUpisa;
+        long double uplata;
+        bool odgovor;
+        int pitanja;
+        QStringList greske;
+    };
+    const Slucaj slucajevi[] = {
+        {"all passes, yes", "", 80, true, 1, {}},
+        {"all passes, no", "", 80, false, 1, {"- Odustali ste od izdavanja računa."}},
+        {"handed over too little: not asked",
+         "",
+         70,
+         false,
+         0,
+         {"- Iznos Za vratiti ne može biti u minusu.",
+          "- Ukupan iznos uplate ne može biti manji od iznosa gotovine."}},
+        {"write refused: first line, not asked",
+         "veza prekinuta",
+         80,
+         false,
+         0,
+         {"* Izmjena dokumenta nije uspjela!\r\nveza prekinuta"}},
+    };
+    for (const Slucaj& c : slucajevi) {
+        UvjetiPlacanja u;
+        u.brojStavaka = 1;
+        u.fiskalnaOznakaBlagajne = "1";
+        u.greskaUpisa = QString::fromUtf8(c.greskaUpisa);
+        int pitanja = 0;
+        u.nastaviUzOtvoreneStavke = [&] {
+            ++pitanja;
+            return c.odgovor;
+        };
+        PlacanjeRacuna p;
+        p.Iznos = p.Gotovina = 80;
+        p.Uplata = c.uplata;
+        EXPECT_EQ(PlacanjeGotovinskogRacuna::Provjeri(p, u), c.greske) << c.naziv;
+        EXPECT_EQ(pitanja, c.pitanja) << c.naziv;
+    }
+}
+
 TEST(CashPayment, DiscountOnTheWholeReceipt) {
     const QList<StavkaZaPopust> stavke{{0, false}, {5, false}, {0, true}, {0, false}};
     EXPECT_EQ(IzracunajPopustNaRacun(stavke, VrstaPopustaNaRacun::SveStavke, 10).upozorenje,

@@ -1,6 +1,6 @@
 // Document amounts to the cent against a table worked out in decimal arithmetic outside the
 // program (data/iznosi_dokumenata.py writes data/iznosi_dokumenata.txt).
-#include "sales/dokumenti/IznosiDokumenta.h"
+#include "funkcije/IznosiDokumenta.h"
 
 #include <QFile>
 #include <QStringList>
@@ -9,8 +9,8 @@
 
 namespace {
 
-using sales::IznosiDokumenta;
-using sales::IznosStope;
+using funkcije::IznosiDokumenta;
+using funkcije::IznosStope;
 
 long long centi(long double x) {
     return std::llround(x * 100);
@@ -104,6 +104,73 @@ TEST(IznosiDokumenta, MixedPricingAndTheVatOfOneLine) {
     for (const auto& s : slucajevi)
         EXPECT_EQ(centi(IznosiDokumenta::PdvStavke(s.sPDVom, s.stopa, s.iznos)), s.pdv)
             << static_cast<double>(s.iznos) << " at " << static_cast<double>(s.stopa);
+}
+
+// The pieces the e-invoice and the stored lines use, each at a half cent or a binary-fraction
+// trap (worked by hand: 3 x 1.015 = 3.045 and 0.7 x 5 % = 0.035 round up).
+TEST(IznosiDokumenta, PiecesOfTheRuleAtTheirRoundingSteps) {
+    struct {
+        const char* naziv;
+        long double (*f)(long double, long double, long double);
+        long double a, b, c;
+        long long centi;
+    } const slucajevi[] = {
+        {"line 3 x 1.015",
+         [](long double q, long double c, long double d) {
+             return IznosiDokumenta::IznosStavkeSPopustom(q, c, d);
+         },
+         3, 1.015L, 0, 305},
+        {"line 0.333 x 1.005",
+         [](long double q, long double c, long double d) {
+             return IznosiDokumenta::IznosStavkeSPopustom(q, c, d);
+         },
+         0.333L, 1.005L, 0, 33},
+        {"line 1 x 10 less 0.005",
+         [](long double q, long double c, long double d) {
+             return IznosiDokumenta::IznosStavkeSPopustom(q, c, d);
+         },
+         1, 10, 0.005L, 1000},
+        {"line -2 x 1.005",
+         [](long double q, long double c, long double d) {
+             return IznosiDokumenta::IznosStavkeSPopustom(q, c, d);
+         },
+         -2, 1.005L, 0, -201},
+        {"base of 0.83 at 25",
+         [](long double s, long double b, long double) { return IznosiDokumenta::OsnovicaIzBruta(s, b); }, 25,
+         0.83L, 0, 66},
+        {"base of 0.10 at 25",
+         [](long double s, long double b, long double) { return IznosiDokumenta::OsnovicaIzBruta(s, b); }, 25,
+         0.10L, 0, 8},
+        {"VAT of 0.70 at 5",
+         [](long double s, long double o, long double) { return IznosiDokumenta::PdvNaOsnovicu(s, o); }, 5,
+         0.70L, 0, 4},
+        {"VAT of 0.66 at 25",
+         [](long double s, long double o, long double) { return IznosiDokumenta::PdvNaOsnovicu(s, o); }, 25,
+         0.66L, 0, 17},
+        {"stored 0.41 at 25",
+         [](long double s, long double i, long double) { return IznosiDokumenta::IznosBezPdva(s, i); }, 25,
+         0.41L, 0, 33},
+        {"stored 0.83 at 25",
+         [](long double s, long double i, long double) { return IznosiDokumenta::IznosBezPdva(s, i); }, 25,
+         0.83L, 0, 66},
+        {"stored 0.42 at 25, no line gives it",
+         [](long double s, long double i, long double) { return IznosiDokumenta::IznosBezPdva(s, i); }, 25,
+         0.42L, 0, 34},
+    };
+    for (const auto& c : slucajevi)
+        EXPECT_EQ(centi(c.f(c.a, c.b, c.c)), c.centi) << c.naziv;
+
+    // Two stored lines of 0.33 + 0.08 VAT each and a retail line of 0.83, all at 25 %: the VAT is
+    // taken once per kind on the sums, 0.66 x 25 % = 0.165 -> 0.17 and 0.83 - 0.66.
+    IznosiDokumenta iznosi;
+    iznosi.DodajSpremljenu(false, 25, 0.41L);
+    iznosi.DodajSpremljenu(false, 25, 0.41L);
+    iznosi.DodajSpremljenu(true, 25, 0.83L);
+    const QList<IznosStope> stope = iznosi.Stope();
+    ASSERT_EQ(stope.size(), 1);
+    EXPECT_EQ(centi(stope[0].osnovica), 132);
+    EXPECT_EQ(centi(stope[0].pdv), 34);
+    EXPECT_EQ(centi(iznosi.Ukupno()), 166);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 // turned into a sale, an advance invoice with its final invoice, and for each of them a statement
 // refused half-way that leaves every table exactly as it was.
 #include "sales/dokumenti/KopiranjeDokumenta.h"
+#include "sales/dokumenti/OpisPlacanja.h"
 #include "sales/dokumenti/PravilaGotovinskogRacuna.h"
 #include "sales/dokumenti/RacunZaPredujam.h"
 #include "sales/dokumenti/SpremanjeDokumenta.h"
@@ -277,6 +278,29 @@ TEST_F(Operacije, StornoOfAReceiptPaidWithChangeClosesWithNothingToGiveBack) {
     u.brojStavaka = 2;
     u.fiskalnaOznakaBlagajne = "1";
     EXPECT_EQ(PlacanjeGotovinskogRacuna::Provjeri(p, u, nullptr), QStringList());
+}
+
+// The note of what an earlier document charged takes its bases and VAT by the document amounts
+// rule: two lines of 0,33 + 0,08 VAT stored as 0,41 each and a retail line of 0,83, all at 25 %,
+// are 0,66 x 25 % = 0,165 -> 0,17 and 0,83 - 0,66 (not 1,65 / 1,25 worked backwards).
+TEST_F(Operacije, PaymentNoteOfAnEarlierDocumentFollowsTheAmountsRule) {
+    const SpremljeniDokument d = dokument(racun, QDate(2026, 3, 10));
+    db().Execute(
+        "UPDATE FakturiranjeStavke SET IzlazniIznos = 0.41, PovratnaNaknadaIznos = 0 WHERE ZaglavljeID = " +
+        lit(d.id));
+    db().Execute("UPDATE FakturiranjeStavke SET IzlazniIznos = 0.83, NamjenaID = " + lit(namjenaUCijeni) +
+                 " WHERE ZaglavljeID = " + lit(d.id) + " AND RobaNaziv = 'Matica'");
+    db().Execute("INSERT INTO FakturiranjeStavke (ZaglavljeID, RedniBroj, RobaNaziv, NamjenaID, "
+                 "PorezNaDodanuVrijednostPosto, IzlazniIznos) VALUES (" +
+                 lit(d.id) + ", 3, 'Podloška', " + lit(namjena) + ", 25, 0.41)");
+    const QStringList redovi = sales::OpisiPlacanjePoDokumentima(db(), d.id, false, QDate(2026, 3, 10))
+                                   .split(QStringLiteral("\r\n"));
+    ASSERT_EQ(redovi.size(), 3) << redovi.join('|').toStdString();
+    EXPECT_TRUE(redovi[0].startsWith("Plaćeno po računu: ")) << redovi[0].toStdString();
+    // (the home currency's mark, whatever the test database names it, follows each amount)
+    EXPECT_TRUE(redovi[1].startsWith("Osnovica 25%: 1,32 ") && redovi[1].contains(" PDV 25%: 0,34 "))
+        << redovi[1].toStdString();
+    EXPECT_TRUE(redovi[2].startsWith("Ukupni iznos: 1,66")) << redovi[2].toStdString();
 }
 
 TEST_F(Operacije, StornoRefusalsWriteNothing) {

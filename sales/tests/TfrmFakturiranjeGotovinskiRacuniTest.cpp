@@ -3,6 +3,7 @@
 // (here the fiscalization step is a recording stand-in; the receipt builder's own test sends it
 // to the fake fiscal service), the refusals, and a fiscalization that fails.
 #include "sales/dokumenti/TfrmFakturiranjeGotovinskiRacuni.h"
+#include "sales/TfrmMaticniPoslovniPartneriDodaj.h"
 #include "sales/dokumenti/FaksimilNaViseDokumenata.h"
 #include "sales/dokumenti/TfrmFakturiranjeKnjizenjeNacinPlacanja.h"
 #include "sales/dokumenti/TfrmFakturiranjeKnjizenjeUkljuciFaksimilNaViseDokumenata.h"
@@ -20,6 +21,7 @@
 #include "framework/TDBEdit.h"
 #include "framework/TKWDateEdit.h"
 #include "framework/TKWLookupEdit.h"
+#include "framework/TfrmPorukaDaNeGrid.h"
 #include "framework/TfrmPorukaInputBroj.h"
 #include "framework/TfrmPorukaLookup.h"
 #include "framework/report/TfrmIspisOmotnice.h"
@@ -413,6 +415,143 @@ TEST_F(CashInvoiceForm, DiscountOnTheWholeReceiptAndACancelledPayment) {
     EXPECT_EQ(stored("FisIznosUkupno", racun).toString(), "23.1300");
     EXPECT_EQ(form->qZaglavlja->State(), ado::dsBrowse);
     EXPECT_TRUE(fiskalizirano.isEmpty());
+}
+
+// "+" beside the buyer of the payment dialog and of the R1/R2 buyer dialog: a partner added by
+// the quick add becomes the receipt's buyer; given up, the buyer stays.
+TEST_F(CashInvoiceForm, ANewPartnerFromThePaymentAndTheBuyerDialogs) {
+    open();
+    seam.answer(QMessageBox::Yes);
+    seam.answer(QMessageBox::No);
+    prviRacun("10");
+    const QString racun = z("ID").AsString();
+    set(s("RobaID"), vijak);
+    key(Qt::Key_F12);
+    ASSERT_EQ(form->qStavke->State(), ado::dsBrowse) << seam.lastText().toStdString();
+    form->btnZaglavljaClick();
+    const QString stamp = QString::number(QDateTime::currentMSecsSinceEpoch());
+    const auto dodaj = [&](const QString& naziv) {
+        seam.onShownDialog([naziv](QDialog& d) {
+            auto& p = dynamic_cast<sales::TfrmMaticniPoslovniPartneriDodaj&>(d);
+            Guard([&] { p.qMain->FieldByName("Naziv1").SetAsString(naziv); });
+            p.btnPotvrdi->click();
+        });
+    };
+    plati([&](TfrmFakturiranjeKnjizenjeNacinPlacanja& p) {
+        EXPECT_EQ(p.btnNoviPoslovniPartner->toolTip(), "Dodaj novog poslovnog partnera");
+        seam.onDialog([](QDialog& d) { return int(d.result()); }); // given up
+        p.btnNoviPoslovniPartner->click();
+        EXPECT_TRUE(z("PoslovniPartnerID").IsNull());
+        dodaj("Kupac s blagajne " + stamp);
+        p.btnNoviPoslovniPartner->click();
+        EXPECT_EQ(p.lePoslovniPartner->text(), "Kupac s blagajne " + stamp);
+        p.btnPotvrdiClick();
+    });
+    EXPECT_EQ(stored("PoslovniPartner", racun).toString(), "Kupac s blagajne " + stamp)
+        << seam.lastText().toStdString();
+    // The R1/R2 buyer of the closed receipt, added the same way.
+    seam.onDialog([&](QDialog& d) {
+        auto& b = dynamic_cast<sales::TfrmFakturiranjeKnjizenjeUnosPoslovnogPartneraZaR1R2&>(d);
+        EXPECT_EQ(b.btnNoviPoslovniPartner->toolTip(), "Dodaj novog poslovnog partnera");
+        dodaj("Kupac R1 " + stamp);
+        b.btnNoviPoslovniPartner->click();
+        EXPECT_EQ(b.lePoslovniPartner->text(), "Kupac R1 " + stamp);
+        b.btnPotvrdiClick();
+        return d.result();
+    });
+    form->mnuUnosPoslovnogPartneraZaR1R2Click();
+    EXPECT_EQ(stored("PoslovniPartner", racun).toString(), "Kupac R1 " + stamp);
+}
+
+// Confirming a payment: the write of the entries is tried first (a receipt closed meanwhile
+// elsewhere is reported with the other refusals, nothing written); only when every check passed
+// is the buyer's overdue balance asked about, and "&Ne" gives up the receipt.
+TEST_F(CashInvoiceForm, ConfirmingTriesTheWriteAndAsksAboutTheBuyersOverdueItems) {
+    dokumentServisi().Korisnik = [] { return QStringLiteral("dbo"); };
+    const int godina = QDate::currentDate().year();
+    db().Execute("DELETE FROM FinancijskoPostavke; DELETE FROM FinancijskoVeze; DELETE FROM FinancijskoIRA; "
+                 "DELETE FROM FinancijskoStavke; DELETE FROM FinancijskoZaglavlja");
+    db().Execute(QString("INSERT INTO FinancijskoPostavke (UserID, KnjizenjeOdDatuma, KnjizenjeDoDatuma) "
+                         "VALUES (1, '%1-01-01', '%2-12-31')")
+                     .arg(godina - 1)
+                     .arg(godina));
+    // An invoice of last year on the buyer's account: 80,00 due long ago, all of it open.
+    db().Execute("DELETE FROM KontniPlan WHERE Konto = '1200'");
+    const QString konto = id("INSERT INTO KontniPlan (Konto, Naziv) VALUES ('1200', 'Kupci') RETURNING ID");
+    db().Execute("UPDATE RadneOrganizacije SET RobnoOtvoreneStavkeZaPPProvjeri = 1, "
+                 "RobnoOtvoreneStavkeZaPPKontoID = '" +
+                 konto + "' WHERE ID = '" + ro + "'");
+    const QString tip =
+        id("INSERT INTO TipoviDokumenataKnjizenja (Naziv) VALUES ('Izlazni računi') RETURNING ID");
+    const QString ira =
+        id("INSERT INTO FinancijskoDokumentiKnjizenja (Naziv, TipDokumentaKnjizenjaID) VALUES "
+           "('IRA', '" +
+           tip + "') RETURNING ID");
+    const QString fz =
+        id("INSERT INTO FinancijskoZaglavlja (RadnaOrganizacijaID, DokumentKnjizenjaID, Datum, "
+           "Broj) VALUES ('" +
+           ro + "', '" + ira + "', '" + QString("%1-03-01").arg(godina - 1) + "', 1) RETURNING ID");
+    const QString fs = id("INSERT INTO FinancijskoStavke (ZaglavljeID, PoslovniPartnerID, KontoID, Dugovni, "
+                          "Potrazni, DugovniOtvoren, PotrazniOtvoren) VALUES ('" +
+                          fz + "', '" + partner + "', '" + konto + "', 80, 0, 80, 0) RETURNING ID");
+    db().Execute("INSERT INTO FinancijskoIRA (StavkaID, DatumValute) VALUES ('" + fs + "', '" +
+                 QString("%1-03-31").arg(godina - 1) + "')");
+
+    open();
+    seam.answer(QMessageBox::Yes);
+    seam.answer(QMessageBox::No);
+    prviRacun("10");
+    const QString racun = z("ID").AsString();
+    set(s("RobaID"), vijak);
+    key(Qt::Key_F12);
+    ASSERT_EQ(form->qStavke->State(), ado::dsBrowse) << seam.lastText().toStdString();
+    form->btnZaglavljaClick();
+    const QString zatvoren = "(SELECT Oznaka FROM StatusiKnjizenja WHERE ID = StatusKnjizenjaID)";
+    QString naslov;
+    int pitanja = 0;
+    const auto otvoreneStavke = [&](int odgovor) {
+        seam.onDialog([&naslov, &pitanja, odgovor](QDialog& d) {
+            auto& g = dynamic_cast<framework::TfrmPorukaDaNeGrid&>(d);
+            naslov = g.windowTitle() + "|" + g.labNaslov->text() + "|" + g.labPoruka->text();
+            ++pitanja;
+            return odgovor;
+        });
+    };
+    plati([&](TfrmFakturiranjeKnjizenjeNacinPlacanja& p) {
+        Guard([&] { z("PoslovniPartnerID").SetValue(partner); });
+        // Closed meanwhile on another workstation: the write is refused, the buyer not asked.
+        db().Execute("UPDATE FakturiranjeZaglavlja SET StatusKnjizenjaID = (SELECT ID FROM StatusiKnjizenja "
+                     "WHERE Oznaka = 'Z') WHERE ID = '" +
+                     racun + "'");
+        p.btnPotvrdiClick();
+        EXPECT_EQ(p.result(), 0);
+        EXPECT_EQ(pitanja, 0);
+        EXPECT_TRUE(seam.lastText().startsWith(
+            "Pozor!\r\n\r\n* Izmjena dokumenta nije uspjela!\r\nDokument se ne može mijenjati jer je "
+            "zaključen/knjižen!"))
+            << seam.lastText().toStdString();
+        EXPECT_TRUE(stored("Gotovina", racun).isNull()) << "the tried write is rolled back";
+        db().Execute("UPDATE FakturiranjeZaglavlja SET StatusKnjizenjaID = NULL WHERE ID = '" + racun + "'");
+        // Open again: the buyer's 80,00 is asked about; "&Ne" gives up.
+        otvoreneStavke(framework::mrCancel);
+        p.btnPotvrdiClick();
+        EXPECT_EQ(p.result(), 0);
+        EXPECT_EQ(pitanja, 1);
+        EXPECT_TRUE(naslov.startsWith("OTVORENE STAVKE|Za ovog poslovnog partnera postoje neplaćeni računi u "
+                                      "iznosu od 80,00 "))
+            << naslov.toStdString();
+        EXPECT_TRUE(naslov.endsWith("|Želite nastaviti s izdavanjem računa?")) << naslov.toStdString();
+        EXPECT_EQ(seam.lastText(), "Pozor!\r\n\r\n- Odustali ste od izdavanja računa.\r\n\r\nNe možete "
+                                   "nastaviti s izdavanjem računa.");
+        EXPECT_TRUE(stored(zatvoren, racun).isNull());
+        // "&Da" closes the receipt for the buyer.
+        otvoreneStavke(framework::mrOk);
+        p.btnPotvrdiClick();
+    });
+    EXPECT_EQ(pitanja, 2);
+    EXPECT_EQ(stored(zatvoren, racun).toString(), "Z");
+    EXPECT_EQ(stored("PoslovniPartner", racun).toString(), "Kupac d.d.");
+    EXPECT_EQ(stored("Gotovina", racun).toString(), "12.5000");
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include "sales/cjenik/Modul.h"
 #include "sales/cjenik/TfrmFakturiranjeFiltriraj.h"
 #include "sales/cjenik/TfrmFakturiranjeRobaUslugeDodaj.h"
+#include "sales/cjenik/TfrmFakturiranjeUnosVrstePosla.h"
 #include "sales/dokumenti/ProvjereNovogZaglavlja.h"
 #include "sales/dokumenti/TfrmFakturiranjeGeneriranjeRacunaZaPredujam.h"
 #include "sales/dokumenti/TfrmFakturiranjeKnjizenjeUnosRabataUzStavke.h"
@@ -24,6 +25,7 @@
 #include "framework/ShellHooks.h"
 #include "platform/ado/TADOQuery.h"
 #include "sales/Modul.h"
+#include "shell/ConstantValues.h"
 #include "testsupport/NeutralneKuke.h"
 #include "testsupport/ScriptedDialogs.h"
 #include "testsupport/TestDatabase.h"
@@ -1546,6 +1548,126 @@ TEST(DeliveryPeriod, TimeOfDayWithinTheControlTimes) {
     for (const auto& s : slucajevi)
         EXPECT_EQ(sales::DostavnoVrijemeUPeriodu(s.od, s.doVremena, s.vrijeme), s.unutar)
             << s.vrijeme.toString().toStdString();
+}
+
+// A saved header with a kind of work goes on to its lines: copied from the kind's template the
+// first time; after the kind changed, replaced only when the user agrees; a header without a
+// kind opens nothing.
+TEST_F(SalesDocumentForm, SavedHeaderGoesOnToTheLinesOfItsKindOfWork) {
+    framework::FormRegistry& registar = framework::FormRegistry::instance();
+    sales::cjenik::registriraj(registar);
+    dokumentServisi().OtvoriDijalog = [](framework::TfrmInheritZaglavljaStavke& f, const QString& d,
+                                         double i) {
+        return framework::FormRegistry::instance().runDocumentDialog(d, f, i);
+    };
+    db().Execute("DELETE FROM FakturiranjeZaglavljaVrstePosla; DELETE FROM FakturiranjeVrstePoslaStavke; "
+                 "DELETE FROM FakturiranjeVrstePoslaZaglavlja");
+    const auto vrsta = [&](const QString& naziv, const QStringList& redovi) {
+        const QString v =
+            id("INSERT INTO FakturiranjeVrstePoslaZaglavlja (Naziv) VALUES ('" + naziv + "') RETURNING ID");
+        for (int i = 0; i < redovi.size(); ++i)
+            db().Execute(QString("INSERT INTO FakturiranjeVrstePoslaStavke (ZaglavljeID, RedniBroj, Naziv) "
+                                 "VALUES ('%1', %2, '%3')")
+                             .arg(v)
+                             .arg(i + 1)
+                             .arg(redovi[i]));
+        return v;
+    };
+    const QString popravak = vrsta("Popravak", {"Kvar", "Zamijenjeni dijelovi"});
+    const QString montaza = vrsta("Montaža", {"Lokacija"});
+    const QString dostava = vrsta("Dostava", {"Adresa"});
+    open();
+    QStringList dijalozi;
+    const auto prikazan = [&] {
+        seam.onDialog([&dijalozi](QDialog& d) {
+            auto& v = dynamic_cast<sales::cjenik::TfrmFakturiranjeUnosVrstePosla&>(d);
+            dijalozi << v.edtNazivVrstePosla->text();
+            return int(QDialog::Accepted);
+        });
+    };
+    const auto redovi = [&](const QString& zaglavlje) {
+        return db()
+            .ExecuteScalar(
+                "SELECT string_agg(Naziv, ',' ORDER BY RedniBroj) FROM FakturiranjeZaglavljaVrstePosla "
+                "WHERE ZaglavljeID = '" +
+                zaglavlje + "'")
+            .toString();
+    };
+    // Without a kind of work nothing opens (an unexpected dialog would fail the test).
+    noviRacun();
+    ASSERT_EQ(form->qZaglavlja->State(), ado::dsBrowse) << seam.lastText().toStdString();
+    form->btnZaglavljaClick();
+    const QString racun = z("ID").AsString();
+    // The kind chosen on an edit: its template's lines.
+    Guard([&] { form->qZaglavlja->Edit(); });
+    set(z("VrstaPoslaID"), popravak);
+    prikazan();
+    key(Qt::Key_F12);
+    ASSERT_EQ(form->qZaglavlja->State(), ado::dsBrowse) << seam.lastText().toStdString();
+    EXPECT_EQ(dijalozi, QStringList{"Popravak"});
+    EXPECT_EQ(redovi(racun), "Kvar,Zamijenjeni dijelovi");
+    // Another kind: "Ne" keeps the lines.
+    const auto spremi = [&](const QString& nova, int odgovor) {
+        form->btnZaglavljaClick();
+        Guard([&] { form->qZaglavlja->Edit(); });
+        if (!nova.isEmpty())
+            set(z("VrstaPoslaID"), nova);
+        if (odgovor >= 0)
+            seam.answer(odgovor,
+                        "Postoje stavke za odabranu vrstu posla.\r\n\r\nObrisati postojeće vrijednosti?");
+        prikazan();
+        key(Qt::Key_F12);
+        ASSERT_EQ(form->qZaglavlja->State(), ado::dsBrowse) << seam.lastText().toStdString();
+    };
+    spremi(montaza, QMessageBox::No);
+    EXPECT_EQ(redovi(racun), "Kvar,Zamijenjeni dijelovi");
+    // Saved again with the same kind: not asked.
+    spremi({}, -1);
+    EXPECT_EQ(redovi(racun), "Kvar,Zamijenjeni dijelovi");
+    // Another kind again: "Da" replaces them.
+    spremi(dostava, QMessageBox::Yes);
+    EXPECT_EQ(redovi(racun), "Adresa");
+    EXPECT_EQ(dijalozi, QStringList({"Popravak", "Montaža", "Montaža", "Dostava"}));
+}
+
+// The five frequency buttons each find their frequency among the shipped initial rows, and a
+// database filled with an older set gets the missing ones from its schema script.
+TEST_F(SalesDocumentForm, FrequencyButtonsFindTheShippedFrequencies) {
+    const QString izvor = qEnvironmentVariable("WELMO_SOURCE_DIR");
+    db().Execute("UPDATE FakturiranjeZaglavlja SET FrekvencijaFakturiranjaID = NULL; DELETE FROM "
+                 "FakturiranjeFrekvencijeFakturiranja");
+    ASSERT_TRUE(shell::UcitajDatotekuKonstanti(izvor + "/shell/constantvalues.ini"));
+    ASSERT_TRUE(shell::UveziTablicuIzIni(
+        db(), "FakturiranjeFrekvencijeFakturiranja",
+        shell::ProcitajTekstIzIni("FakturiranjeFrekvencijeFakturiranja", 0, false), false));
+    open();
+    noviRacun();
+    ASSERT_EQ(form->qZaglavlja->State(), ado::dsBrowse) << seam.lastText().toStdString();
+    form->btnZaglavljaClick();
+    const auto odabrana = [&] {
+        return db()
+            .ExecuteScalar("SELECT Naziv FROM FakturiranjeFrekvencijeFakturiranja WHERE ID = '" +
+                           z("FrekvencijaFakturiranjaID").AsString().mid(1, 36) + "'")
+            .toString();
+    };
+    for (QRadioButton* b :
+         {form->rbTjedno, form->rbMjesecno, form->rbTromjesecno, form->rbGodisnje, form->rbNeaktivno}) {
+        b->click();
+        EXPECT_EQ(odabrana(), b->text());
+    }
+    Guard([&] { form->qZaglavlja->Cancel(); });
+
+    // An older database without "Tjedno" and "Neaktivno": the script adds them once.
+    db().Execute("DELETE FROM FakturiranjeFrekvencijeFakturiranja WHERE Naziv IN ('Tjedno', 'Neaktivno')");
+    QFile skripta(izvor + "/schema/0790_sales_frekvencije_fakturiranja.sql");
+    ASSERT_TRUE(skripta.open(QIODevice::ReadOnly));
+    const QString sql = QString::fromUtf8(skripta.readAll());
+    db().Execute(sql);
+    db().Execute(sql);
+    EXPECT_EQ(db().ExecuteScalar("SELECT string_agg(Naziv, ',' ORDER BY Naziv) FROM "
+                                 "FakturiranjeFrekvencijeFakturiranja")
+                  .toString(),
+              "Godišnje,Mjesečno,Neaktivno,Tjedno,Tromjesečno");
 }
 
 } // namespace

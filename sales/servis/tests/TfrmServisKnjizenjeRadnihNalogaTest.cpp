@@ -11,6 +11,8 @@
 #include "framework/ShellHooks.h"
 #include "framework/TDBEdit.h"
 #include "platform/ado/TADOQuery.h"
+#include "sales/Modul.h"
+#include "sales/dokumenti/TfrmNabavaUnosSerijskihBrojeva.h"
 #include "sales/servis/Modul.h"
 #include "sales/servis/TfrmServisKnjizenjeFiltriraj.h"
 #include "sales/servis/TfrmServisPredmetiRadnihNalogaDodaj.h"
@@ -24,6 +26,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QTest>
 
 using namespace framework;
@@ -158,8 +161,16 @@ TEST_F(WorkOrderForm, OrderIsOpenedForASubjectNumberedAndRefusedWithoutCustomer)
     set(z("DatumDopreme"), QDateTime(QDate::currentDate().addDays(3), QTime(0, 0)));
     set(z("VrstaPoslaID"), vrstaPosla);
     slika(*form, "servis-radni-nalog-unos.png");
+    // The saved order goes on to the lines of its kind of work, a new order with no earlier kind.
+    QStringList dijalozi;
+    dokumentServisi().OtvoriDijalog = [&dijalozi](TfrmInheritZaglavljaStavke& f, const QString& d, double) {
+        dijalozi << d + ":" + f.qZaglavlja->FieldByName("VrstaPoslaID").AsString() + ":" +
+                        f.property("vrstaPosla").toString();
+        return true;
+    };
     key(Qt::Key_F12);
     ASSERT_EQ(form->qZaglavlja->State(), ado::dsBrowse) << seam.lastText().toStdString();
+    EXPECT_EQ(dijalozi, QStringList{"UnosVrstePosla:" + vrstaPosla + ":"});
     const QString prvi = z("ID").AsString();
     EXPECT_EQ(stored("PoslovniPartner", prvi).toString(), "Ivan Horvat");
     EXPECT_EQ(stored("Broj", prvi).toInt(), 1);
@@ -182,6 +193,36 @@ TEST_F(WorkOrderForm, OrderIsOpenedForASubjectNumberedAndRefusedWithoutCustomer)
     key(Qt::Key_F12);
     EXPECT_EQ(seam.lastText().toStdString(), "Datum je izvan perioda.");
     EXPECT_EQ(form->qZaglavlja->State(), ado::dsInsert);
+}
+
+// Ctrl+B on the items page: the serial numbers of the saved item, refused while it is written.
+TEST_F(WorkOrderForm, SerialNumbersOfTheSavedItem) {
+    FormRegistry& registar = FormRegistry::instance();
+    sales::registriraj(registar);
+    open();
+    noviNalog(false, QDateTime(QDate::currentDate(), QTime(0, 0)));
+    ASSERT_EQ(form->pcZaglavljaStavke->currentWidget(), form->tsStavke);
+    set(s("RobaID"), zaslon);
+    key(Qt::Key_B, Qt::ControlModifier);
+    EXPECT_EQ(seam.lastText(), "Prvo spremite izmjene za tekuću stavku.");
+    key(Qt::Key_F12);
+    ASSERT_EQ(form->qStavke->State(), ado::dsBrowse) << seam.lastText().toStdString();
+    const QString stavka = s("ID").AsString();
+    seam.onShownDialog([](QDialog& d) {
+        auto& sb = dynamic_cast<sales::TfrmNabavaUnosSerijskihBrojeva&>(d);
+        EXPECT_EQ(sb.edtRoba->text(), "Zaslon X1");
+        sb.btnDodajClick();
+        sb.grdUnos->item(sb.grdUnos->rowCount() - 1, 0)->setText("ZX1-0042");
+        sb.btnZatvoriClick();
+    });
+    key(Qt::Key_B, Qt::ControlModifier);
+    EXPECT_EQ(
+        conn.ExecuteScalar("SELECT string_agg(SerijskiBroj, ',') FROM FakturiranjeStavkeSerijskiBrojevi "
+                           "WHERE StavkaID = '" +
+                           stavka + "'")
+            .toString(),
+        "ZX1-0042");
+    registar.clear();
 }
 
 TEST_F(WorkOrderForm, WarrantyAndManualStatusesMoveOnlyFromAnOpenOrder) {

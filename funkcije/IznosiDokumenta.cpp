@@ -1,8 +1,8 @@
-#include "sales/dokumenti/IznosiDokumenta.h"
+#include "funkcije/IznosiDokumenta.h"
 
 #include <cmath>
 
-namespace sales {
+namespace funkcije {
 
 namespace {
 
@@ -52,6 +52,35 @@ long double IznosiDokumenta::PdvStavke(bool cijenaSPDVom, long double stopa, lon
     return uIznos(cijenaSPDVom ? centi - osnovicaIzBruta(centi, s) : pdvNaOsnovicu(centi, s));
 }
 
+long double IznosiDokumenta::IznosStavkeSPopustom(long double kolicina, long double cijena,
+                                                  long double popust) {
+    // quantity 10^-6 x price 10^-6 = 10^-12 of a unit; the discount to the same scale.
+    const Cijeli q = skaliraj(kolicina, 6), c = skaliraj(cijena, 6);
+    const Cijeli umnozak = q * c - static_cast<Cijeli>(skaliraj(popust, 6)) * 1'000'000;
+    return uIznos(static_cast<long long>(podijeli(umnozak, static_cast<Cijeli>(10'000'000'000LL))));
+}
+
+long double IznosiDokumenta::OsnovicaIzBruta(long double stopa, long double bruto) {
+    return uIznos(osnovicaIzBruta(skaliraj(bruto, 2), skaliraj(stopa, 2)));
+}
+
+long double IznosiDokumenta::PdvNaOsnovicu(long double stopa, long double osnovica) {
+    return uIznos(pdvNaOsnovicu(skaliraj(osnovica, 2), skaliraj(stopa, 2)));
+}
+
+long double IznosiDokumenta::IznosBezPdva(long double stopa, long double iznosSPdvom) {
+    const long long bruto = skaliraj(iznosSPdvom, 2), s = skaliraj(stopa, 2);
+    const long long procjena = osnovicaIzBruta(bruto, s);
+    for (long long c : {procjena, procjena - 1, procjena + 1})
+        if (c + pdvNaOsnovicu(c, s) == bruto)
+            return uIznos(c);
+    return uIznos(procjena);
+}
+
+void IznosiDokumenta::DodajSpremljenu(bool cijenaSPDVom, long double stopa, long double iznosSPdvom) {
+    Dodaj(cijenaSPDVom, stopa, cijenaSPDVom ? iznosSPdvom : IznosBezPdva(stopa, iznosSPdvom));
+}
+
 void IznosiDokumenta::Dodaj(bool cijenaSPDVom, long double stopa, long double iznosStavke) {
     auto& par = centi_[skaliraj(stopa, 2)];
     (cijenaSPDVom ? par.second : par.first) += skaliraj(iznosStavke, 2);
@@ -95,4 +124,4 @@ long double IznosiDokumenta::Ukupno() const {
     return uIznos(skaliraj(Osnovica(), 2) + skaliraj(Pdv(), 2));
 }
 
-} // namespace sales
+} // namespace funkcije

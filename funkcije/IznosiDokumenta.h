@@ -4,7 +4,7 @@
 #include <map>
 #include <utility>
 
-namespace sales {
+namespace funkcije {
 
 // The VAT figures of one rate of a document, to the cent.
 struct IznosStope {
@@ -32,12 +32,26 @@ public:
     static long double IznosStavke(long double kolicina, long double cijena, long double rabatPosto);
     // The VAT of one line on its own, as the item panel shows it.
     static long double PdvStavke(bool cijenaSPDVom, long double stopa, long double iznosStavke);
+    // round(quantity x price - discount amount, 2), the line of a document whose discounts are
+    // amounts (the e-invoice).
+    static long double IznosStavkeSPopustom(long double kolicina, long double cijena, long double popust);
+    // round(gross / (1 + rate / 100), 2): the base of an amount with VAT.
+    static long double OsnovicaIzBruta(long double stopa, long double bruto);
+    // round(base x rate / 100, 2).
+    static long double PdvNaOsnovicu(long double stopa, long double osnovica);
+    // A stored line priced without VAT holds its amount with the VAT of its own: the amount
+    // without VAT it was made from (the cents c with c + round(c x rate) = the amount).
+    static long double IznosBezPdva(long double stopa, long double iznosSPdvom);
 
     // Adds a line amount (already rounded to the cent) of the rate.
     void Dodaj(bool cijenaSPDVom, long double stopa, long double iznosStavke);
     // Adds the line computed from its values and answers its amount.
     long double DodajStavku(bool cijenaSPDVom, long double stopa, long double kolicina, long double cijena,
                             long double rabatPosto);
+
+    // Adds a stored line by its amount with VAT: as it stands when priced with VAT, else its
+    // amount without VAT.
+    void DodajSpremljenu(bool cijenaSPDVom, long double stopa, long double iznosSPdvom);
 
     // Per rate, ascending.
     QList<IznosStope> Stope() const;
@@ -50,4 +64,4 @@ private:
     std::map<long long, std::pair<long long, long long>> centi_;
 };
 
-} // namespace sales
+} // namespace funkcije
