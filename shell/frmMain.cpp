@@ -576,6 +576,7 @@ void TfrmMain::closeEvent(QCloseEvent* e) {
     }
     if (dmMain)
         UpisiAktivnost(dmMain->subjektText("Naziv"), "WELMO", QString(), "ODJAVA", QString());
+    framework::Guard([this] { BackupPriIzlasku(); });
     e->accept();
 }
 

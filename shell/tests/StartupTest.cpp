@@ -375,9 +375,11 @@ TEST_F(Startup, StatusBarPeriodAndClosing) {
     dialogs.answer(QMessageBox::No, QString::fromUtf8("Želite izaći iz programa?"));
     EXPECT_FALSE(run.main->close());
     EXPECT_EQ(brojAktivnosti("ODJAVA"), 0);
+    EXPECT_EQ(run.backupiPriIzlasku, 0);
     dialogs.answer(QMessageBox::Yes, QString::fromUtf8("Želite izaći iz programa?"));
     EXPECT_TRUE(run.main->close());
     EXPECT_EQ(brojAktivnosti("ODJAVA"), 1);
+    EXPECT_EQ(run.backupiPriIzlasku, 1);
 }
 
 TEST_F(Startup, PostingYearSwitch) {
