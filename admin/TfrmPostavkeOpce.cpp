@@ -1,18 +1,21 @@
 #include "admin/TfrmPostavkeOpce.h"
 
 #include "admin/PoljaPostavki.h"
+#include "admin/PomocPostavki.h"
 #include "admin/ProvjerePostavki.h"
 #include "admin/SekcijePostavki.h"
 #include "admin/TfrmPostavkeBackup.h"
 #include "framework/Guard.h"
 #include "framework/Poruke.h"
 #include "funkcije/EMail.h"
+#include "funkcije/PomocniTekstovi.h"
 #include "platform/ado/TADOConnection.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/rtl/SqlLiteral.h"
 #include "shell/KWFunctions.h"
 #include "shell/ProgramskiZapisnik.h"
 
+#include <QCoreApplication>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -256,6 +259,51 @@ const struct {
      "KW Welmo service postavke za povezivanje baze nisu upisane"},
 };
 
+// "<<" on the fiscalization page: the tax administration's services and the usual time-outs.
+const struct {
+    const char* stupac;
+    const char* vrijednost;
+} kFiskalneZadano[] = {
+    {"FisSOAP_Timeout", "8500"},
+    {"FisSOAP_URL", "https://cis.porezna-uprava.hr:8449/FiskalizacijaService"},
+    {"FisSOAP_Port", "8449"},
+    {"FisSOAP_Action", "FiskalizacijaService"},
+    {"FisSOAP_Timeout_Test", "6000"},
+    {"FisSOAP_URL_Test", "https://cistest.apis-it.hr:8449/FiskalizacijaServiceTest"},
+    {"FisSOAP_Port_Test", "8449"},
+    {"FisSOAP_Action_Test", "FiskalizacijaServiceTest"},
+    {"FisAdresaRutera", "192.168.1.1"},
+    {"FisTrenutnoArhiviranjeXMLuZIP", "1"},
+    {"FisTimeoutZatvaranjaForme", "2000"},
+    {"FisTimeoutStatusa", "10000"},
+};
+
+// The last program version taken per module family, each with "<" and "X".
+const char* const kVerzijeModula[] = {"ZadnjaVerzijaWelmoaRobno", "ZadnjaVerzijaWelmoaUgostiteljstvo",
+                                      "ZadnjaVerzijaWelmoaKnjigovodstvo"};
+
+// The field's box in a row with buttons beside it.
+void dodajGumbeUzPolje(QFormLayout* fl, QWidget* polje, const QList<QPushButton*>& gumbi) {
+    int red = -1;
+    QFormLayout::ItemRole uloga;
+    fl->getWidgetPosition(polje, &red, &uloga);
+    if (red < 0)
+        return;
+    QLayoutItem* natpis = fl->itemAt(red, QFormLayout::LabelRole);
+    QWidget* natpisW = natpis ? natpis->widget() : nullptr;
+    const QFormLayout::TakeRowResult stari = fl->takeRow(red);
+    delete stari.labelItem;
+    delete stari.fieldItem;
+    auto* h = new QHBoxLayout;
+    h->addWidget(polje, 1);
+    for (QPushButton* b : gumbi)
+        h->addWidget(b);
+    if (natpisW)
+        fl->insertRow(red, natpisW, h);
+    else
+        fl->insertRow(red, QString(), h);
+}
+
 const QString kRedak = QStringLiteral("ID = (SELECT ID FROM PostavkeOpce LIMIT 1)");
 const QString kRedakERP = QStringLiteral("ID = (SELECT ID FROM PostavkeOpceERP LIMIT 1)");
 
@@ -294,7 +342,9 @@ TfrmPostavkeOpce::TfrmPostavkeOpce(QWidget* owner, ado::TADOConnection& conn) : 
     bl->addLayout(gumbiLokacija);
     for (const auto& g : kGrupeBackupa) {
         auto* grupa = new QGroupBox(QString::fromUtf8(g.naslov));
-        DodajPolja(new QFormLayout(grupa), g.polja);
+        auto* fl = new QFormLayout(grupa);
+        DodajPolja(fl, g.polja);
+        PoveziPomocPolja(fl, PomocOpcihPostavki());
         bl->addWidget(grupa);
     }
     stranice->addTab(backup, QStringLiteral("&Izrada sigurnosne kopije"));
@@ -328,6 +378,8 @@ TfrmPostavkeOpce::TfrmPostavkeOpce(QWidget* owner, ado::TADOConnection& conn) : 
             }
             auto* fl = new QFormLayout(okvir);
             DodajPolja(fl, g.polja, &conn_);
+            PoveziPomocPolja(fl, PomocOpcihPostavki());
+            dodajGumbe(fl, g.naslov);
             if (QByteArray(g.naslov) == "Podaci o izlanom e-mailu:") {
                 edtLozinka = new QLineEdit;
                 edtLozinka->setObjectName("edtEMailLozinka");
@@ -363,6 +415,8 @@ TfrmPostavkeOpce::TfrmPostavkeOpce(QWidget* owner, ado::TADOConnection& conn) : 
                     shell::ZapisiDogadaj("Postavke", greska);
             });
             fl->addRow(upisi);
+            if (sekcija == "Narudzbe")
+                fl->addRow(GumbPomoci(PomocNarudzbi(), "btnPomocNarudzbe"));
             if (sekcija == "FTPPrijenos")
                 grupa->setVisible(vlasnik);
             sl->addWidget(grupa);
@@ -402,6 +456,71 @@ TfrmPostavkeOpce::TfrmPostavkeOpce(QWidget* owner, ado::TADOConnection& conn) : 
                   "(SELECT 1 FROM PostavkeOpceERP)");
     PostaviVrijednosti(this, kPoljaERP, UcitajPostavke(conn_, "PostavkeOpceERP", kRedakERP, kPoljaERP));
     OsvjeziLokacije();
+}
+
+// The buttons of a group beside or below its fields.
+void TfrmPostavkeOpce::dodajGumbe(QFormLayout* fl, const QByteArray& grupa) {
+    const auto gumb = [this](const QString& natpis, const QString& naziv, const QString& savjet,
+                             auto radnja) {
+        auto* b = new QPushButton(natpis);
+        b->setObjectName(naziv);
+        b->setToolTip(savjet);
+        b->setFixedWidth(36);
+        connect(b, &QPushButton::clicked, this, [radnja] { framework::Guard(radnja); });
+        return b;
+    };
+    if (grupa == "Postavke za PRODUKCIJU:") {
+        auto* h = new QHBoxLayout;
+        h->addWidget(gumb("<<", "btnFiskalneZadano", QStringLiteral("Upisivanje predodređenih vrijednosti"),
+                          [this] { btnFiskalneZadanoClick(); }));
+        QPushButton* pomoc = GumbPomoci(funkcije::DohvatiPomocZaFiskalizaciju(), "btnPomocFiskalizacija");
+        pomoc->setToolTip(QStringLiteral("Pregled postavki za fiskalizaciju"));
+        h->addWidget(pomoc);
+        h->addStretch();
+        fl->addRow(h);
+    } else if (grupa == "Parametri za ispis QR koda:") {
+        fl->addRow(GumbPomoci(PomocQRKoda(), "btnPomocQRKod"));
+    } else if (grupa == "Zadnje verzije Welmoa po modulima (format: [gg.mm.dd.hhmi]):") {
+        for (const char* stupac : kVerzijeModula) {
+            const QString s = QString::fromLatin1(stupac);
+            if (QWidget* polje = fl->parentWidget()->findChild<QWidget*>(s))
+                dodajGumbeUzPolje(
+                    fl, polje,
+                    {gumb("<", "btnVerzija" + s, QStringLiteral("Upis tekuće verzija Welmoa"),
+                          [this, s] { btnVerzijaClick(s, QCoreApplication::applicationVersion()); }),
+                     gumb("X", "btnIsprazni" + s, QStringLiteral("Isprazni podatak"),
+                          [this, s] { btnVerzijaClick(s, QString()); })});
+        }
+    } else if (grupa.isEmpty() &&
+               fl->parentWidget()->findChild<QWidget*>("NeKoristi_IX_ObrtniciZaglavljaRadnaOrg")) {
+        fl->addRow(GumbPomoci(PomocObrtnika(), "btnPomocObrtnici"));
+    }
+}
+
+void TfrmPostavkeOpce::btnFiskalneZadanoClick() {
+    QList<PoljePostavke> polja;
+    QList<QVariant> vrijednosti;
+    for (const PoljePostavke& p : svaPolja())
+        for (const auto& z : kFiskalneZadano)
+            if (QByteArray(p.stupac) == z.stupac) {
+                polja << p;
+                vrijednosti << (p.vrsta == VrstaPolja::DaNe ? QVariant(QByteArray(z.vrijednost) == "1")
+                                                            : QVariant(QString::fromUtf8(z.vrijednost)));
+            }
+    PostaviVrijednosti(this, polja, vrijednosti);
+}
+
+void TfrmPostavkeOpce::btnVerzijaClick(const QString& stupac, const QString& verzijaPrograma) {
+    if (auto* e = findChild<QLineEdit*>(stupac))
+        e->setText(verzijaPrograma.isEmpty() ? QString() : VerzijaZaModul(verzijaPrograma));
+}
+
+QString VerzijaZaModul(const QString& verzijaPrograma) {
+    const QStringList d = verzijaPrograma.split('.');
+    const auto dio = [&](int i, int sirina) {
+        return QStringLiteral("%1").arg(d.value(i).toInt(), sirina, 10, QLatin1Char('0'));
+    };
+    return dio(0, 2) + '.' + dio(1, 2) + '.' + dio(2, 2) + '.' + dio(3, 4);
 }
 
 void TfrmPostavkeOpce::OsvjeziLokacije() {

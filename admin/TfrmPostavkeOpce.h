@@ -13,12 +13,17 @@ class QTableWidget;
 class QPushButton;
 class QLineEdit;
 class QTabWidget;
+class QFormLayout;
 
 namespace ado {
 class TADOConnection;
 }
 
 namespace admin {
+
+// A program version (major.minor.release.build) as the update compares them: two digits
+// each, the build four (24.11.30.1499).
+QString VerzijaZaModul(const QString& verzijaPrograma);
 
 class TfrmPostavkeOpce : public QDialog {
 public:
@@ -29,6 +34,10 @@ public:
     void btnIzmijeniClick();
     void btnObrisiClick();
     void btnPotvrdiClick();
+    // "<<": the fiscalization service's default settings into the page's boxes.
+    void btnFiskalneZadanoClick();
+    // "<" beside a module's version (the running program's version) and "X" (empty).
+    void btnVerzijaClick(const QString& stupac, const QString& verzijaPrograma);
 
     QTableWidget* grdLokacije = nullptr;
     QPushButton* btnPotvrdi = nullptr;
@@ -37,6 +46,7 @@ public:
 
 private:
     void urediLokaciju(const QString& id);
+    void dodajGumbe(QFormLayout* fl, const QByteArray& grupa);
 
     ado::TADOConnection& conn_;
     QList<QString> lokacijeID_;
