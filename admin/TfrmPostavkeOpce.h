@@ -8,6 +8,7 @@
 // rows, "&Odustani" drops their edits.
 
 #include <QDialog>
+#include <functional>
 
 class QTableWidget;
 class QPushButton;
@@ -29,7 +30,7 @@ class TfrmPostavkeOpce : public QDialog {
 public:
     TfrmPostavkeOpce(QWidget* owner, ado::TADOConnection& conn);
 
-    void OsvjeziLokacije();
+    void OsvjeziPopisBackupLokacija();
     void btnDodajClick();
     void btnIzmijeniClick();
     void btnObrisiClick();
@@ -38,6 +39,10 @@ public:
     void btnFiskalneZadanoClick();
     // "<" beside a module's version (the running program's version) and "X" (empty).
     void btnVerzijaClick(const QString& stupac, const QString& verzijaPrograma);
+    // "..." beside a folder column.
+    void btnMapaClick(const QString& stupac);
+    // Picks a folder starting in the given one (empty: cancelled); unset, the folder dialog.
+    std::function<QString(const QString& pocetak)> IzborMape;
 
     QTableWidget* grdLokacije = nullptr;
     QPushButton* btnPotvrdi = nullptr;
