@@ -1,7 +1,6 @@
 #include "admin/BackupBaze.h"
 
 #include "admin/SigurnosnaKopija.h"
-#include "framework/Poruke.h"
 #include "platform/ado/TADOQuery.h"
 #include "shell/CommonFiles.h"
 #include "shell/CommonSql.h"
@@ -23,7 +22,8 @@ struct Lokacija {
 } // namespace
 
 RezultatBackupa NapraviBackupBaze(ado::TADOConnection& conn, const ado::ConnectionParams& alati,
-                                  const QString& baza, bool Automatski, const QDateTime& trenutak) {
+                                  const QString& baza, bool Automatski, DijaloziBackupa& ui,
+                                  const QDateTime& trenutak) {
     RezultatBackupa r;
     QList<Lokacija> lokacije;
     int timeout = 300;
@@ -39,15 +39,15 @@ RezultatBackupa NapraviBackupBaze(ado::TADOConnection& conn, const ado::Connecti
             300, conn.ExecuteScalar("SELECT isnull(BackupTimeout, 0) FROM PostavkeOpce LIMIT 1").toInt());
         if (q.RecordCount() == 0) {
             if (!Automatski)
-                framework::ShowMessage("Nije definiran niti jedan način izrade sigurnosne kopije.\r\n"
-                                       "[Program > Opće postavke > Izrada sigurnosne kopije]");
+                ui.poruka("Nije definiran niti jedan način izrade sigurnosne kopije.\r\n"
+                          "[Program > Opće postavke > Izrada sigurnosne kopije]");
             return r;
         }
     } catch (const std::exception& e) {
-        framework::ShowMessage("Moguć prekid veze s bazom!\r\n[" + QString::fromUtf8(e.what()) + "]");
+        ui.poruka("Moguć prekid veze s bazom!\r\n[" + QString::fromUtf8(e.what()) + "]");
         return r;
     }
-    if (!Automatski && !framework::AskedYes("Želite pokrenuti izradu sigurnosne kopije?"))
+    if (!Automatski && !ui.pitanje("Želite pokrenuti izradu sigurnosne kopije?"))
         return r;
     if (lokacije.isEmpty())
         return r;
@@ -58,13 +58,14 @@ RezultatBackupa NapraviBackupBaze(ado::TADOConnection& conn, const ado::Connecti
                 nema += l.mapa + "\r\n";
         if (nema.size() && std::all_of(lokacije.begin(), lokacije.end(),
                                        [](const Lokacija& l) { return !QFileInfo(l.mapa).isDir(); })) {
-            framework::ShowMessage(
-                "Izrada sigurnosne kopije nije moguća\r\njer ne postoji mapa zadana u backupu:\r\n" + nema);
+            ui.poruka("Izrada sigurnosne kopije nije moguća\r\njer ne postoji mapa zadana u backupu:\r\n" +
+                      nema);
             return r;
         }
     }
 
     // The dump, once, into a private temporary folder.
+    ui.pocetak();
     QTemporaryDir privremena;
     const QString bak = QDir(privremena.path()).filePath(baza + ".bak");
     QString tekst;
@@ -73,8 +74,10 @@ RezultatBackupa NapraviBackupBaze(ado::TADOConnection& conn, const ado::Connecti
         kopija.TimeoutSekundi = timeout;
         kopija.IzradiKopiju(baza, bak);
     } catch (const std::exception& e) {
-        const QString poruka = QString::fromUtf8(e.what());
-        framework::ErrorBox("Izrada sigurnosne kopije nije uspjela.\r\n\r\n" + poruka);
+        ui.zavrsetak(false);
+        const QString poruka = OpisGreskeBackupa(QString::fromUtf8(e.what()));
+        ui.prijaviGresku(poruka);
+        ui.greska("Izrada sigurnosne kopije nije uspjela.\r\n\r\n" + poruka);
         return r;
     }
 
@@ -82,31 +85,42 @@ RezultatBackupa NapraviBackupBaze(ado::TADOConnection& conn, const ado::Connecti
     for (const Lokacija& l : lokacije) {
         bool dostupna = true;
         while (dostupna && !QFileInfo(l.mapa).isDir())
-            dostupna =
-                framework::AskedYes("Mapa " + l.mapa + " nije dostupna.\r\n\r\nŽelite pokušati ponovo?");
+            dostupna = ui.pitanje("Mapa " + l.mapa + " nije dostupna.\r\n\r\nŽelite pokušati ponovo?");
         if (!dostupna)
             continue;
         const QString ime = QDir(l.mapa).filePath(baza + "_" + oznaka + (Automatski ? "_auto" : "") + ".bak");
+        ui.napredak("Uklanjanje starih backupova...");
         UkloniStareKopije(l.mapa, {baza + "*.bak", baza + "*.zip"}, l.broj);
         for (;;) {
+            ui.napredak("Sažimanje i kopiranje backupa...");
             if (shell::KomprimirajDatoteke(bak, ime + ".zip", false)) {
                 tekst += "- uspjelo premještanje datoteke na " + ime + "\r\n";
                 r.uspjelo = true;
                 break;
             }
             tekst += "- neuspjelo premještanje datoteke na " + ime + "\r\n";
-            if (!framework::AskedYes("Kopiranje u mapu " + l.mapa +
-                                     " nije uspjelo.\r\n\r\nŽelite pokušati ponovo?"))
+            const QString neuspjelo = "Kopiranje u mapu " + l.mapa + " nije uspjelo.";
+            if (!ui.pitanje(neuspjelo + "\r\n\r\nŽelite pokušati ponovo?"))
                 break;
+            ui.prijaviGresku(neuspjelo);
         }
     }
     QFile::remove(bak);
-    if (r.uspjelo)
+    ui.zavrsetak(true);
+    if (r.uspjelo) {
         r.poruka = "Izrada sigurnosne kopije je obavljena.\r\n\r\n" + tekst +
                    "\r\nOBAVEZNO odspojite USB stick/disk za sigurnosnu kopiju iz računala!";
-    else
+    } else {
         r.poruka = "Izrada sigurnosne kopije nije uspjela.\r\n\r\n" + tekst;
+        ui.prijaviGresku(tekst);
+    }
     return r;
+}
+
+RezultatBackupa NapraviBackupBaze(ado::TADOConnection& conn, const ado::ConnectionParams& alati,
+                                  const QString& baza, bool Automatski, const QDateTime& trenutak) {
+    DijaloziNaGlavnojDretvi ui;
+    return NapraviBackupBaze(conn, alati, baza, Automatski, ui, trenutak);
 }
 
 } // namespace admin
@@ -145,12 +159,11 @@ bool kopiraj(const QString& zip, const QString& lokacija) {
 }
 
 // Asks while the folder is not reachable; false when the user gives up.
-bool dostupna(const QString& lokacija, const QString& uvod) {
+bool dostupna(const QString& lokacija, const QString& uvod, DijaloziBackupa& ui) {
     while (!QFileInfo(lokacija).isDir())
-        if (!framework::AskedYes(
-                uvod + lokacija +
-                "] nije dostupna.\r\nAko izvozite na vanjsku memoriju ili disk provjerite da li je "
-                "priključen.\r\n\r\nŽelite pokušati ponovo?"))
+        if (!ui.pitanje(uvod + lokacija +
+                        "] nije dostupna.\r\nAko izvozite na vanjsku memoriju ili disk provjerite da li je "
+                        "priključen.\r\n\r\nŽelite pokušati ponovo?"))
             return false;
     return true;
 }
@@ -172,6 +185,8 @@ LokacijeZakljucka ProcitajLokacijeZakljucka(ado::TADOConnection& conn) {
     l.zadnja = q.FieldByName("PutanjaZaZadnjiBackupPoZakljuckuBlagajne").AsString().trimmed();
     l.brojKopija = q.FieldByName("BrojKopijaZaBackupPoZakljuckuBlagajne").AsInteger();
     l.brojDana = q.FieldByName("BrojDanaZaZadnjiBackupPoZakljuckuBlagajne").AsInteger();
+    l.timeout = std::max(
+        300, conn.ExecuteScalar("SELECT isnull(BackupTimeout, 0) FROM PostavkeOpce LIMIT 1").toInt());
     return l;
 }
 
@@ -187,43 +202,53 @@ bool PripremiLokacijeZakljucka(LokacijeZakljucka& l, const std::function<QString
 }
 
 RezultatBackupa NapraviBackupPoZakljuckuBlagajne(const ado::ConnectionParams& alati, const QString& baza,
-                                                 const LokacijeZakljucka& lokacije,
+                                                 const LokacijeZakljucka& lokacije, DijaloziBackupa& ui,
                                                  const QDateTime& trenutak) {
     RezultatBackupa r;
     QTemporaryDir privremena;
     const QString bak = QDir(privremena.path()).filePath(baza + ".bak");
     const QString zip = QDir(privremena.path()).filePath(baza + "_" + VremenskaOznaka(trenutak) + ".zip");
     QString tekst;
+    ui.pocetak();
     try {
-        SigurnosnaKopija(alati).IzradiKopiju(baza, bak);
+        SigurnosnaKopija kopija(alati);
+        kopija.TimeoutSekundi = std::max(300, lokacije.timeout);
+        kopija.IzradiKopiju(baza, bak);
     } catch (const std::exception& e) {
-        framework::ErrorBox("Izrada sigurnosne kopije nije uspjela.\r\n\r\n" + QString::fromUtf8(e.what()));
+        ui.zavrsetak(false);
+        const QString poruka = OpisGreskeBackupa(QString::fromUtf8(e.what()));
+        ui.prijaviGresku(poruka);
+        ui.greska("Izrada sigurnosne kopije nije uspjela.\r\n\r\n" + poruka);
         return r;
     }
+    ui.napredak("Sažimanje sigurnosne kopije...");
     bool dobro = shell::KomprimirajDatoteke(bak, zip, false);
     QFile::remove(bak);
     const int brojKopija = lokacije.brojKopija < 1 ? 2 : lokacije.brojKopija;
-    const auto uLokaciju = [&](const QString& lokacija) {
+    const auto uLokaciju = [&](const QString& lokacija, const QString& napredak) {
         if (!imaProstora(lokacija, zip, "Na odredišnoj lokaciji [", tekst)) {
             dobro = false;
             return;
         }
         UkloniStareKopije(lokacija, {baza + "*.zip"}, brojKopija);
-        if (kopiraj(zip, lokacija))
+        ui.napredak(napredak);
+        if (kopiraj(zip, lokacija)) {
             tekst.clear();
-        else
+        } else {
             tekst = "Kopiranje na lokaciju " + lokacija +
                     " nije uspjelo!\r\nProvjerite za tu lokaciju dozvole pisanja i slobodan prostor.";
+            ui.prijaviGresku(tekst);
+        }
     };
     if (dobro && !lokacije.lokacija1.isEmpty())
-        uLokaciju(lokacije.lokacija1);
+        uLokaciju(lokacije.lokacija1, "Kopiranje podataka [lokacija 1]...");
     if (dobro && !lokacije.lokacija2.isEmpty()) {
-        dobro = dostupna(lokacije.lokacija2, "Lokacija za backup [");
+        dobro = dostupna(lokacije.lokacija2, "Lokacija za backup [", ui);
         if (dobro)
-            uLokaciju(lokacije.lokacija2);
+            uLokaciju(lokacije.lokacija2, "Kopiranje podataka [lokacija 2]...");
     }
     if (dobro && !lokacije.zadnja.isEmpty()) {
-        dobro = dostupna(lokacije.zadnja, "Lokacija za zadnji backup [");
+        dobro = dostupna(lokacije.zadnja, "Lokacija za zadnji backup [", ui);
         if (dobro)
             dobro = imaProstora(lokacije.zadnja, zip, "Na lokaciji za zadnji backup [", tekst);
         if (dobro) {
@@ -235,19 +260,34 @@ RezultatBackupa NapraviBackupPoZakljuckuBlagajne(const ado::ConnectionParams& al
             const QDate prvi = imena.isEmpty() ? trenutak.date()
                                                : QFileInfo(d.filePath(imena.first())).lastModified().date();
             if (prvi <= trenutak.date().addDays(-lokacije.brojDana) || imena.isEmpty()) {
-                if (!kopiraj(zip, lokacije.zadnja))
+                ui.napredak("Kopiranje podataka [last backup]...");
+                if (!kopiraj(zip, lokacije.zadnja)) {
                     tekst = "Kopiranje na lokaciju za zadnji backup " + lokacije.zadnja +
                             " nije uspjelo!\r\nProvjerite za tu lokaciju dozvole pisanja i slobodan prostor.";
+                    ui.prijaviGresku(tekst);
+                }
             }
         }
     }
     QFile::remove(zip);
+    ui.zavrsetak(true);
     r.uspjelo = dobro;
-    r.poruka = dobro ? "Izrada sigurnosne kopije je obavljena.\r\n\r\n" +
-                           (tekst.isEmpty() ? QString() : tekst + "\r\n\r\n") +
-                           "OBAVEZNO odspojite USB stick/disk za sigurnosnu kopiju iz računala!"
-                     : "Izrada sigurnosne kopije nije uspjela.\r\n\r\n" + tekst;
+    if (dobro) {
+        r.poruka = "Izrada sigurnosne kopije je obavljena.\r\n\r\n" +
+                   (tekst.isEmpty() ? QString() : tekst + "\r\n\r\n") +
+                   "OBAVEZNO odspojite USB stick/disk za sigurnosnu kopiju iz računala!";
+    } else {
+        r.poruka = "Izrada sigurnosne kopije nije uspjela.\r\n\r\n" + tekst;
+        ui.prijaviGresku(tekst);
+    }
     return r;
+}
+
+RezultatBackupa NapraviBackupPoZakljuckuBlagajne(const ado::ConnectionParams& alati, const QString& baza,
+                                                 const LokacijeZakljucka& lokacije,
+                                                 const QDateTime& trenutak) {
+    DijaloziNaGlavnojDretvi ui;
+    return NapraviBackupPoZakljuckuBlagajne(alati, baza, lokacije, ui, trenutak);
 }
 
 } // namespace admin

@@ -1,18 +1,13 @@
 #include "admin/Modul.h"
 
-#include "admin/BackupBaze.h"
-#include "admin/SigurnosnaKopija.h"
 #include "admin/TfrmBackupRestore.h"
-#include "admin/TfrmIzborBackupLokacije.h"
 #include "admin/TfrmKorisnici.h"
 #include "admin/TfrmPostavkeMoje.h"
 #include "admin/TfrmPostavkeOpce.h"
 #include "framework/FormRegistry.h"
-#include "framework/Poruke.h"
 #include "framework/RibbonHost.h"
 #include "shell/dmMain.h"
 
-#include <QApplication>
 #include <QWidget>
 #include <stdexcept>
 
@@ -31,39 +26,7 @@ ado::TADOConnection& veza() {
     return shell::dmMain->connMain;
 }
 
-// The main window disabled and the wait cursor for the run.
-template <typename F> void uzOnemogucenProzor(QWidget* glavni, F&& posao) {
-    if (glavni)
-        glavni->setEnabled(false);
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    try {
-        posao();
-    } catch (...) {
-        QApplication::restoreOverrideCursor();
-        if (glavni)
-            glavni->setEnabled(true);
-        throw;
-    }
-    QApplication::restoreOverrideCursor();
-    if (glavni)
-        glavni->setEnabled(true);
-}
-
 } // namespace
-
-void PokreniBackupPoZakljuckuBlagajne(QWidget* glavni) {
-    ado::TADOConnection& conn = veza();
-    LokacijeZakljucka l = ProcitajLokacijeZakljucka(conn);
-    if (!PripremiLokacijeZakljucka(l,
-                                   [glavni](const QString& m) { return IzaberiBackupLokaciju(glavni, m); }))
-        return;
-    RezultatBackupa r;
-    uzOnemogucenProzor(glavni, [&] {
-        r = NapraviBackupPoZakljuckuBlagajne(ParametriOdrzavanja(conn.Params()), conn.Params().Database, l);
-    });
-    if (!r.poruka.isEmpty())
-        framework::ShowMessage(r.poruka);
-}
 
 void postaviPonovnoPokretanje(std::function<void()> ponovnoPokreni) {
     ponovnoPokretanje() = std::move(ponovnoPokreni);
@@ -71,13 +34,7 @@ void postaviPonovnoPokretanje(std::function<void()> ponovnoPokreni) {
 
 void registriraj(framework::FormRegistry& registar) {
     registar.registerRoutine("PokreniBackupNaZahtjev", [](const framework::RoutineCall& poziv) {
-        ado::TADOConnection& conn = veza();
-        RezultatBackupa r;
-        uzOnemogucenProzor(poziv.host.ownerWidget(), [&] {
-            r = NapraviBackupBaze(conn, ParametriOdrzavanja(conn.Params()), conn.Params().Database, false);
-        });
-        if (!r.poruka.isEmpty())
-            framework::ShowMessage(r.poruka);
+        PokreniBackupPoZakljuckuBlagajne(poziv.host.ownerWidget(), veza(), false, false);
     });
     registar.registerForm("TfrmBackupRestore", [](QWidget* owner, const framework::FormArgs&) -> QWidget* {
         auto* f = new TfrmBackupRestore(owner, veza());

@@ -5,6 +5,8 @@
 // ("TfrmKorisnici"), the general settings ("TfrmPostavkeOpce") and the user's own settings
 // ("TfrmPostavkeMoje"), all over the program's connection.
 
+#include "admin/TObaviBackupDBThread.h"
+
 #include <functional>
 
 class QWidget;
@@ -21,9 +23,7 @@ void registriraj(framework::FormRegistry& registar);
 // restore without it raises.
 void postaviPonovnoPokretanje(std::function<void()> ponovnoPokreni);
 
-// The backup after a till closing or from "Zaštita podataka" (automatic, the till-closing
-// folders of the general settings; a folder that is not reachable is offered to the location
-// choice dialog). The main window is disabled while it runs; its final message is shown.
-void PokreniBackupPoZakljuckuBlagajne(QWidget* glavni);
+// The backup runs (TObaviBackupDBThread.h): PokreniBackupPoZakljuckuBlagajne for a run on
+// request or after a till closing, NapraviBackupPriIzlasku for the run on exit.
 
 } // namespace admin

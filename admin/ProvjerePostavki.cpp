@@ -16,4 +16,13 @@ bool ProvjeriPutanjeBackupa(const QStringList& mapeOpce, const QStringList& loka
     return true;
 }
 
+QString ProvjeriOdabranuMapu(const QString& stupac, const QString& mapa) {
+    const bool mrezna = mapa.startsWith(QLatin1String("\\\\")) || mapa.startsWith(QLatin1String("//"));
+    if (stupac == QLatin1String("PutanjaBackupDatotekeNaSQLServeruLokalna") && mrezna)
+        return QStringLiteral("Morate izabrati lokalnu putanju.");
+    if (stupac == QLatin1String("PutanjaBackupDatotekeNaSQLServeruMrezna") && !mrezna)
+        return QStringLiteral("Morate izabrati mrežnu putanju.");
+    return {};
+}
+
 } // namespace admin

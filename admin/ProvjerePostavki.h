@@ -13,4 +13,9 @@ namespace admin {
 // makes two folders different); the locations are not compared with each other.
 bool ProvjeriPutanjeBackupa(const QStringList& mapeOpce, const QStringList& lokacije);
 
+// A folder picked by a "..." button for a column of the settings row: the SQL server's local
+// folder may not be a network path (beginning with two separators), its network folder must be
+// one. Answers the refusal's message, empty when the folder is taken.
+QString ProvjeriOdabranuMapu(const QString& stupac, const QString& mapa);
+
 } // namespace admin

@@ -38,7 +38,9 @@ void UcitajSekciju(QWidget* forma, const QString& sekcija, const QList<PoljeSekc
         QWidget* w = forma->findChild<QWidget*>(kljucSekcije(sekcija, p));
         const QString zadano = QString::fromUtf8(p.zadano);
         if (auto* c = qobject_cast<QCheckBox*>(w))
-            c->setChecked(shell::citajPostavkuBool(kljucSekcije(sekcija, p), zadano == "1"));
+            c->setChecked(p.minusJedan
+                              ? shell::citajPostavku(kljucSekcije(sekcija, p), zadano).toString() == "-1"
+                              : shell::citajPostavkuBool(kljucSekcije(sekcija, p), zadano == "1"));
         else if (auto* e = qobject_cast<QLineEdit*>(w))
             e->setText(p.lozinka ? QString()
                                  : shell::citajPostavku(kljucSekcije(sekcija, p), zadano).toString());
@@ -51,6 +53,12 @@ bool UpisiSekciju(QWidget* forma, const QString& sekcija, const QList<PoljeSekci
         const QString kljuc = kljucSekcije(sekcija, p);
         QWidget* w = forma->findChild<QWidget*>(kljuc);
         if (auto* c = qobject_cast<QCheckBox*>(w)) {
+            if (p.minusJedan) {
+                const QString v = c->isChecked() ? QStringLiteral("-1") : QStringLiteral("0");
+                shell::pisiPostavku(kljuc, v);
+                upisano = upisano && shell::citajPostavku(kljuc).toString() == v;
+                continue;
+            }
             shell::pisiPostavku(kljuc, c->isChecked());
             upisano = upisano && shell::citajPostavkuBool(kljuc, !c->isChecked()) == c->isChecked();
         } else if (auto* e = qobject_cast<QLineEdit*>(w)) {

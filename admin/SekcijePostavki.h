@@ -15,6 +15,8 @@ struct PoljeSekcije {
     VrstaPolja vrsta; // Tekst, Broj or DaNe
     const char* zadano;
     bool lozinka = false;
+    // A box kept as "-1" (ticked) or "0"; only exactly "-1" reads as ticked.
+    bool minusJedan = false;
 };
 
 // The boxes of a section's keys, each named "Sekcija/Kljuc".

@@ -53,14 +53,10 @@ TfrmIzborBackupLokacije::TfrmIzborBackupLokacije(QWidget* owner, const QString& 
     connect(btnIzaberi, &QPushButton::clicked, this,
             [this] { framework::Guard([this] { btnIzaberiClick(); }); });
     connect(btnUcitajUSB, &QPushButton::clicked, this,
-            [this] { framework::Guard([this] { btnIzaberiClick(); }); });
+            [this] { framework::Guard([this] { btnUcitajUSBClick(); }); });
     connect(btnZatvori, &QPushButton::clicked, this, [this] { btnZatvoriClick(); });
-    connect(btnMjestoUSB, &QPushButton::clicked, this, [this] {
-        const QString m = QFileDialog::getExistingDirectory(this, QStringLiteral("Izbor mape"),
-                                                            QCoreApplication::applicationDirPath());
-        if (!m.isEmpty())
-            edtLokacija->setText(saKosomCrtom(m));
-    });
+    connect(btnMjestoUSB, &QPushButton::clicked, this,
+            [this] { framework::Guard([this] { btnMjestoUSBClick(); }); });
     edtLokacija->setFocus();
 }
 
@@ -72,6 +68,18 @@ void TfrmIzborBackupLokacije::btnIzaberiClick() {
     }
     edtLokacija->setFocus();
     framework::ShowMessage(QStringLiteral("Neispravna lokacija medija."));
+}
+
+// The refresh button checks the typed folder as "&Izaberi" does.
+void TfrmIzborBackupLokacije::btnUcitajUSBClick() {
+    btnIzaberiClick();
+}
+
+void TfrmIzborBackupLokacije::btnMjestoUSBClick() {
+    const QString m = QFileDialog::getExistingDirectory(this, QStringLiteral("Izbor mape"),
+                                                        QCoreApplication::applicationDirPath());
+    if (!m.isEmpty())
+        edtLokacija->setText(saKosomCrtom(m));
 }
 
 void TfrmIzborBackupLokacije::btnZatvoriClick() {

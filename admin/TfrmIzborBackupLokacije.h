@@ -14,6 +14,8 @@ public:
     TfrmIzborBackupLokacije(QWidget* owner, const QString& lokacija);
 
     void btnIzaberiClick();
+    void btnUcitajUSBClick();
+    void btnMjestoUSBClick();
     void btnZatvoriClick();
 
     QString FDefaultLokacijaUSB;

@@ -1,8 +1,10 @@
 #include "admin/TfrmKorisnici.h"
 
 #include "admin/AdministracijaKorisnika.h"
+#include "admin/PomocPostavki.h"
 #include "framework/Guard.h"
 #include "framework/Poruke.h"
+#include "funkcije/Djelatnici.h"
 #include "platform/ado/TADOConnection.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/rtl/SqlLiteral.h"
@@ -47,6 +49,12 @@ TfrmKorisnici::TfrmKorisnici(QWidget* owner, ado::TADOConnection& conn) : QWidge
     edtLozinka->setEchoMode(QLineEdit::Password);
     fo->addRow(QStringLiteral("Ime:"), edtIme);
     fo->addRow(QStringLiteral("Lozinka:"), edtLozinka);
+    lblUserID = new QLabel;
+    lblUserID->setObjectName("lblUserID");
+    auto* uid = new QHBoxLayout;
+    uid->addWidget(lblUserID, 1);
+    uid->addWidget(GumbPomoci(PomocKorisnika(), "btnPomocKorisnik"));
+    fo->addRow(QStringLiteral("UserID:"), uid);
     stranice->addTab(opcenito, QStringLiteral("Općenito"));
 
     grdModuli = new QTableWidget(0, OperacijeModula().size() + 1);
@@ -86,13 +94,32 @@ TfrmKorisnici::TfrmKorisnici(QWidget* owner, ado::TADOConnection& conn) : QWidge
         cbPrava << cb;
         stranicePrava[naziv]->addWidget(cb);
     }
+    if (QVBoxLayout* prava = stranicePrava.value(QStringLiteral("Prava"))) {
+        QCheckBox* log = findChild<QCheckBox*>("PrikazLogPolja");
+        const int mjesto = prava->indexOf(log);
+        prava->removeWidget(log);
+        auto* red = new QHBoxLayout;
+        red->addWidget(log);
+        red->addWidget(GumbPomoci(PomocLogPolja(), "btnPomocLogPolja"));
+        red->addStretch();
+        prava->insertLayout(mjesto, red);
+    }
     if (QVBoxLayout* ovlasti = stranicePrava.value(QStringLiteral("Ovlasti"))) {
+        QCheckBox* dodatna = findChild<QCheckBox*>("DodatnaKontrolaStatusaDokumenata");
+        ovlasti->removeWidget(dodatna);
+        auto* kontrola = new QGroupBox(QStringLiteral("Dodatna kontrola statusa:"));
+        (new QVBoxLayout(kontrola))->addWidget(dodatna);
+        ovlasti->addWidget(kontrola);
         // The facsimile switch sits in its own group with the terms the user has to accept.
         QCheckBox* faksimil = findChild<QCheckBox*>("Faksimil_Ukljuci");
         ovlasti->removeWidget(faksimil);
         auto* grupa = new QGroupBox(QStringLiteral("Ispis faksimila na dokumentima:"));
         auto* gl = new QVBoxLayout(grupa);
-        gl->addWidget(faksimil);
+        auto* prvi = new QHBoxLayout;
+        prvi->addWidget(faksimil);
+        prvi->addWidget(GumbPomoci(funkcije::DohvatiPomocZaFaksimil(), "btnPomocFaksimil"));
+        prvi->addStretch();
+        gl->addLayout(prvi);
         auto* uvjeti = new QLabel(QStringLiteral(
             "Ispis faksimila znači ispis skeniranog pečata i skeniranog potpisa na dokumentima. Dravik "
             "d.o.o. "
@@ -179,6 +206,7 @@ void TfrmKorisnici::UcitajKorisnika() {
     p.SetConnection(&conn_);
     p.SQL.SetText("SELECT * FROM Prava WHERE UserID = " + QString::number(uid));
     p.Open();
+    lblUserID->setText(uid ? QString::number(uid) : QString());
     for (QCheckBox* cb : cbPrava)
         cb->setChecked(!p.Eof() && p.FieldByName(cb->objectName()).AsInteger() == 1);
     if (cbPrihvacamFaksimil)
@@ -191,9 +219,18 @@ void TfrmKorisnici::UcitajKorisnika() {
         QString::number(uid));
     m.Open();
     QHash<QString, QList<bool>> prava;
-    for (; !m.Eof(); m.Next())
+    for (; !m.Eof(); m.Next()) {
+        const QString modul = m.FieldByName("Naziv").AsString();
+        if (prava.contains(modul)) {
+            // A module's rights row doubled for the user: the grid is not filled from it.
+            framework::ShowMessage(QStringLiteral("Greška u dohvatu modula za korisnika!\r\nMoguće da su "
+                                                  "moduli za korisnika duplirani.\r\n\r\n") +
+                                   modul);
+            return;
+        }
         for (const QString& op : OperacijeModula())
-            prava[m.FieldByName("Naziv").AsString()] << (m.FieldByName(op).AsInteger() == 1);
+            prava[modul] << (m.FieldByName(op).AsInteger() == 1);
+    }
     for (int r = 0; r < grdModuli->rowCount(); ++r) {
         const QList<bool> red = prava.value(grdModuli->item(r, 0)->data(Qt::UserRole).toString());
         for (int c = 1; c < grdModuli->columnCount(); ++c)

@@ -10,6 +10,7 @@ class QListWidget;
 class QLineEdit;
 class QTableWidget;
 class QCheckBox;
+class QLabel;
 
 namespace ado {
 class TADOConnection;
@@ -30,6 +31,7 @@ public:
     QListWidget* lstKorisnici = nullptr;
     QLineEdit* edtIme = nullptr;
     QLineEdit* edtLozinka = nullptr;
+    QLabel* lblUserID = nullptr; // the database user's uid, read-only
     QTableWidget* grdModuli = nullptr;
     QList<QCheckBox*> cbPrava;
     // Acceptance of the facsimile terms, needed to switch facsimile printing on; not stored.

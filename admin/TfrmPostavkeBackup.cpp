@@ -1,6 +1,7 @@
 #include "admin/TfrmPostavkeBackup.h"
 
 #include "framework/Guard.h"
+#include "framework/ShellHooks.h"
 #include "platform/ado/TADOConnection.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/rtl/SqlLiteral.h"
@@ -49,10 +50,8 @@ TfrmPostavkeBackup::TfrmPostavkeBackup(QWidget* owner, ado::TADOConnection& conn
         if (!m.isEmpty())
             edtMapa->setText(m);
     });
-    // The confirm button works only on a full path of a folder.
-    connect(edtMapa, &QLineEdit::textChanged, this, [btnPotvrdi](const QString& t) {
-        btnPotvrdi->setEnabled(t.startsWith('/') || t.startsWith("\\\\"));
-    });
+    btnPotvrdi_ = btnPotvrdi;
+    connect(edtMapa, &QLineEdit::textChanged, this, [this](const QString& t) { stvMainChange(t); });
     btnPotvrdi->setEnabled(false);
     connect(btnPotvrdi, &QPushButton::clicked, this,
             [this] { framework::Guard([this] { btnPotvrdiClick(); }); });
@@ -71,6 +70,18 @@ TfrmPostavkeBackup::TfrmPostavkeBackup(QWidget* owner, ado::TADOConnection& conn
     }
 }
 
+// The confirm button works only on a full path of a folder.
+void TfrmPostavkeBackup::stvMainChange(const QString& mapa) {
+    btnPotvrdi_->setEnabled(mapa.startsWith('/') || mapa.startsWith("\\\\"));
+}
+
+void TfrmPostavkeBackup::showEvent(QShowEvent* e) {
+    QDialog::showEvent(e);
+    framework::shellHooks().UpisiAktivnost(framework::shellHooks().NazivRadneOrganizacije(),
+                                           QStringLiteral("Program"), QStringLiteral("Zaštitna kopija"),
+                                           QStringLiteral("Pristup"), QString());
+}
+
 // A count that is no whole number saves nothing and keeps the dialog open.
 void TfrmPostavkeBackup::btnPotvrdiClick() {
     bool ok = false;
@@ -87,6 +98,9 @@ void TfrmPostavkeBackup::btnPotvrdiClick() {
                       ", Automatski = " + automatski +
                       ", UpdateTime = now() WHERE ID = " + rtl::QuotedStr(id_) + "::uuid");
     accept();
+    framework::shellHooks().UpisiAktivnost(framework::shellHooks().NazivRadneOrganizacije(),
+                                           QStringLiteral("Program"), QStringLiteral("Backup postavke"),
+                                           QStringLiteral("Ažuriranje obavljeno"), QString());
 }
 
 } // namespace admin

@@ -6,6 +6,7 @@
 
 class QLineEdit;
 class QCheckBox;
+class QPushButton;
 
 namespace ado {
 class TADOConnection;
@@ -19,12 +20,18 @@ public:
     TfrmPostavkeBackup(QWidget* owner, ado::TADOConnection& conn, QString id);
 
     void btnPotvrdiClick();
+    // The folder changed: "&Potvrdi" only for a full path of a folder.
+    void stvMainChange(const QString& mapa);
 
     QLineEdit* edtMapa = nullptr;
     QLineEdit* edtBroj = nullptr;
     QCheckBox* cbAutomatski = nullptr;
 
+protected:
+    void showEvent(QShowEvent* e) override;
+
 private:
+    QPushButton* btnPotvrdi_ = nullptr;
     ado::TADOConnection& conn_;
     QString id_;
 };

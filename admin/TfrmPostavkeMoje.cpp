@@ -1,6 +1,7 @@
 #include "admin/TfrmPostavkeMoje.h"
 
 #include "admin/PoljaPostavki.h"
+#include "admin/PomocPostavki.h"
 #include "admin/SekcijePostavki.h"
 #include "framework/Guard.h"
 #include "framework/Poruke.h"
@@ -8,15 +9,22 @@
 #include "platform/ado/TADOConnection.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/rtl/SqlLiteral.h"
+#include "shell/CommonRights.h"
 #include "shell/ProgramskiZapisnik.h"
 
 #include <QCheckBox>
+#include <QDateEdit>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QFormLayout>
+#include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPixmap>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QTabWidget>
@@ -62,7 +70,10 @@ const QList<Stranica> kStranice = {
     {"&Moduli", {}},
     {"&Info",
      {{"Odaberite informacije koje želite u pozadini:",
-       {{"Vrijeme", "Vrijeme", VrstaPolja::DaNe}, {"TecajnaLista", "Tečajna lista", VrstaPolja::DaNe}}}}},
+       {{"Vrijeme", "Vrijeme", VrstaPolja::DaNe},
+        {"TecajnaLista", "Tečajna lista", VrstaPolja::DaNe},
+        {"VrijemeLokacija1", "Lokacija:", VrstaPolja::Tekst},
+        {"VrijemeLokacija2", "Alternativna lokacija:", VrstaPolja::Tekst}}}}},
     {"&Nalozi za plaćanje",
      {{"Pretpostavljeni obrazac:",
        {{"NaloziHUB1", "HUB 3:", VrstaPolja::DaNe},
@@ -181,7 +192,11 @@ const struct {
       {"WIDTH", "Širina forme:", VrstaPolja::Tekst, ""},
       {"HEIGHT", "Visina forme:", VrstaPolja::Tekst, ""},
       {"TOP", "Gornja pozicija forme:", VrstaPolja::Tekst, ""},
-      {"LEFT", "Lijeva pozicija forme:", VrstaPolja::Tekst, ""}}},
+      {"LEFT", "Lijeva pozicija forme:", VrstaPolja::Tekst, ""},
+      {"IzbornikKlasifikatoraNaDesnojStrani", "Izbornik klasifikatora na desnoj strani:", VrstaPolja::DaNe,
+       "0", false, true},
+      {"PrikazFavoriteBar", "Prikaz favorite bar-a:", VrstaPolja::DaNe, "0", false, true},
+      {"NePrikazujDodatniPanel", "Ne prikazuj dodatni panel:", VrstaPolja::DaNe, "0", false, true}}},
     {"Dugme robe:",
      {{"RobaVisina", "Visina:", VrstaPolja::Tekst, ""},
       {"RobaSirina", "Širina:", VrstaPolja::Tekst, ""},
@@ -200,8 +215,81 @@ const struct {
     {"Postavke izgleda zaslona pozicije:",
      {{"ZaslonPozicijeVisina", "Visina:", VrstaPolja::Tekst, ""},
       {"ZaslonPozicijeSirina", "Širina:", VrstaPolja::Tekst, ""},
-      {"ZaslonPozicijeAutoPrikazSekundi", "Auto prikaz (sekundi):", VrstaPolja::Tekst, ""}}},
+      {"ZaslonPozicijeAutoPrikazSekundi", "Auto prikaz (sekundi):", VrstaPolja::Tekst, ""},
+      {"ZaslonPozicijeCijeliEkran", "Proširi na cijeli ekran:", VrstaPolja::DaNe, "0", false, true}}},
+    {"Ostale postavke:",
+     {{"PodrskaZaTouchScreen", "Uključi podršku za TouchScreen:", VrstaPolja::DaNe, "0", false, true},
+      {"SakriDugmadRobePoIzboruRobe", "Sakrij dugmad robe po izboru robe:", VrstaPolja::DaNe, "0", false,
+       true},
+      {"VelicinaVirtualneTipkovnice", "Veličina virtualne tipkovnice:", VrstaPolja::Tekst, ""},
+      {"SirinaKoloneNazivaRobe", "Širina kolone naziva robe:", VrstaPolja::Tekst, ""}}},
 };
+
+// "Pretpostavljeno" on each slip page: its offsets and heights in millimetres.
+const struct {
+    const char* grupa;
+    const char* pomoc;
+    QList<std::pair<const char*, const char*>> vrijednosti;
+} kObrasciZadano[] = {
+    {"Parametri za HUB 3",
+     "HUB 3 - (perforirani obrasci u 2 ili 3 primjerka)\r\n\r\n"
+     "Matrični pisač postavite na traktorsko uvlačenje papira s obrascem papira \"Virman perforirani\" "
+     "veličine 8,5 x 4 inča (21,59 x 10,16 cm).\r\n"
+     "Obrazac papira definirajte u postavkama pisača operacijskog sustava (novi obrazac papira s tim "
+     "imenom i veličinom).\r\n\r\n"
+     "\"Pretpostavljeno\" postavlja gornji i lijevi pomak na 0 mm i visinu na 90 mm.",
+     {{"NaloziHUB11L", "0"}, {"NaloziHUB11T", "0"}, {"NaloziHUB11H", "90"}}},
+    {"Parametri za HUB 3A",
+     "HUB 3A - (obrasci s talonom na formatu A4, po 3 obrasca)\r\n\r\n"
+     "Koristi se papir A4 (210 x 297 mm).\r\n\r\n"
+     "\"Pretpostavljeno\" postavlja pomake na 0 mm, visine prva dva obrasca na 99 mm, a trećeg na 90 mm.\r\n"
+     "Ako zbog vlastitih margina pisača tri obrasca ne stanu na stranicu, visinu trećeg smanjite na 89 mm "
+     "ili manje (ali ne ispod 80 mm).",
+     {{"NaloziIspisL1", "0"},
+      {"NaloziIspisT1", "0"},
+      {"NaloziIspisH1", "99"},
+      {"NaloziIspisL2", "0"},
+      {"NaloziIspisT2", "0"},
+      {"NaloziIspisH2", "99"},
+      {"NaloziIspisL3", "0"},
+      {"NaloziIspisT3", "0"},
+      {"NaloziIspisH3", "90"}}},
+    {"Parametri za HUB 3 1+1",
+     "HUB 3 1+1 - (pojedinačni obrasci, u dva primjerka, za ručni upis)\r\n\r\n"
+     "Matrični pisač postavite na traktorsko uvlačenje papira s obrascem papira \"Virman perforirani\" "
+     "veličine 8,5 x 4 inča (21,59 x 10,16 cm).\r\n"
+     "Obrazac papira definirajte u postavkama pisača operacijskog sustava (novi obrazac papira s tim "
+     "imenom i veličinom).\r\n\r\n"
+     "\"Pretpostavljeno\" postavlja gornji i lijevi pomak na 0 mm i visinu na 90 mm.",
+     {{"NaloziHUB3_1plus1_L", "0"}, {"NaloziHUB3_1plus1_T", "0"}, {"NaloziHUB3_1plus1_H", "90"}}},
+};
+
+// Hints of the captions of the screen and e-mail pages.
+const QList<PomocPolja> kPomoc = {
+    {"SCREEN/DPI", "DPI [nnn] \r\n-------------------------------------------------\r\nNova rezolucija.\r\n"
+                   "(Preporučeno: od 72 do 146)"},
+    {"SCREEN/WIDTH", "WIDTH [nnnn] \r\n-------------------------------------------------\r\nŠirina prikaza "
+                     "forme.\r\n(Preporučeno: od 500 do 3024)"},
+    {"SCREEN/HEIGHT", "HEIGHT [nnnn] \r\n-------------------------------------------------\r\nVisina "
+                      "prikaza forme.\r\n(Preporučeno: od 300 do 1000)"},
+    {"SCREEN/TOP", "TOP [nnn] \r\n-------------------------------------------------\r\nPozicija forme u "
+                   "odnosu na gornju stranu zaslona.\r\n(Preporučeno: od 0 do 1000)"},
+    {"SCREEN/LEFT", "LEFT [nnn] \r\n-------------------------------------------------\r\nPozicija forme u "
+                    "odnosu na lijevu stranu zaslona.\r\n(Preporučeno: od 0 do 1000)"},
+    {"SCREEN/VelicinaVirtualneTipkovnice",
+     "Veličina virtualne tipkovnice.\r\n\r\n1 - defaultna veličina.\r\n1,1 - povećanje za 10%.\r\n"
+     "1,2 - povećanje za 20%.\r\n1,3 - povećanje za 30%.\r\n... itd."},
+    {"EMail_From",
+     "E-mail FROM\r\n\r\nAdresa koja stoji u FROM sekciji e-maila.\r\n\r\n* Ako nije upisana, uzima se "
+     "adresa iz općih postavki.\r\n\r\n* Ovu opciju možete koristiti samo ako je SMTP server\r\n"
+     "  konfiguriran da dozvoljava slanje bez sigurne veze."},
+};
+
+const char* const kPomocSakrijDugmad =
+    "Sakrij dugmad robe po izboru robe.\r\n\r\n"
+    "Opcija radi samo uz uključenu podršku za TouchScreen i pretragu po klasifikatoru: klasifikator se "
+    "tada ne inicijalizira i pri otvaranju se ne učitava dugmad robe dok se ne odabere klasifikator; "
+    "nakon izbora robe dugmad robe se ponovo skriva.";
 
 QList<PoljePostavke> svaPolja() {
     QList<PoljePostavke> r;
@@ -228,7 +316,12 @@ TfrmPostavkeMoje::TfrmPostavkeMoje(QWidget* owner, ado::TADOConnection& conn) : 
         auto* sl = new QVBoxLayout(stranica);
         for (const Grupa& g : st.grupe) {
             QWidget* okvir = *g.naslov ? new QGroupBox(QString::fromUtf8(g.naslov)) : new QWidget;
-            DodajPolja(new QFormLayout(okvir), g.polja, &conn_);
+            auto* fl = new QFormLayout(okvir);
+            DodajPolja(fl, g.polja, &conn_);
+            PoveziPomocPolja(fl, kPomoc);
+            for (const auto& o : kObrasciZadano)
+                if (QByteArray(o.grupa) == g.naslov)
+                    dodajGumbeObrasca(fl, o.grupa, QString::fromUtf8(o.pomoc));
             sl->addWidget(okvir);
         }
         const QByteArray naslov(st.naslov);
@@ -267,8 +360,12 @@ TfrmPostavkeMoje::TfrmPostavkeMoje(QWidget* owner, ado::TADOConnection& conn) : 
             auto* zl = new QVBoxLayout(zaslon);
             for (const auto& g : kZaslon) {
                 auto* grupa = new QGroupBox(QString::fromUtf8(g.naslov));
-                DodajPoljaSekcije(new QFormLayout(grupa), "SCREEN", g.polja);
+                auto* fl = new QFormLayout(grupa);
+                DodajPoljaSekcije(fl, "SCREEN", g.polja);
                 UcitajSekciju(grupa, "SCREEN", g.polja);
+                PoveziPomocPolja(fl, kPomoc);
+                if (QByteArray(g.naslov) == "Ostale postavke:")
+                    fl->addRow(GumbPomoci(QString::fromUtf8(kPomocSakrijDugmad), "btnPomocSakrijDugmad"));
                 zl->addWidget(grupa);
             }
             auto* upisi = new QPushButton(QStringLiteral("Upiši sekciju [SCREEN] u POSTAVKE.INI"));
@@ -283,6 +380,30 @@ TfrmPostavkeMoje::TfrmPostavkeMoje(QWidget* owner, ado::TADOConnection& conn) : 
             });
             zl->addWidget(upisi);
             sl->addWidget(zaslon);
+        } else if (naslov == "&Pozadina") {
+            slika_ = new QLabel;
+            slika_->setObjectName("imgPozadina");
+            slika_->setFixedSize(320, 200);
+            slika_->setScaledContents(true);
+            slika_->setFrameShape(QFrame::Box);
+            sl->addWidget(slika_);
+            auto* gumbiSlike = new QHBoxLayout;
+            auto* odaberi = new QPushButton(QStringLiteral("Odaberi..."));
+            auto* ukloni = new QPushButton(QStringLiteral("Ukloni"));
+            connect(odaberi, &QPushButton::clicked, this, [this] {
+                framework::Guard([this] {
+                    const QString izbor = QFileDialog::getOpenFileName(
+                        this, QStringLiteral("Odabir slike za pozadinu WELMO-a."), QString(),
+                        QStringLiteral("Slike (*.jpg *.jpeg *.bmp)"));
+                    if (!izbor.isEmpty())
+                        btnOdaberiSlikuClick(izbor);
+                });
+            });
+            connect(ukloni, &QPushButton::clicked, this, [this] { btnUkloniSlikuClick(); });
+            gumbiSlike->addWidget(odaberi);
+            gumbiSlike->addWidget(ukloni);
+            gumbiSlike->addStretch();
+            sl->addLayout(gumbiSlike);
         } else if (naslov == "&Info") {
             sl->addWidget(new QLabel(
                 QStringLiteral("Napomena: Promjene će se vidjeti nakon ponovnog pokretanja programa.")));
@@ -320,11 +441,139 @@ TfrmPostavkeMoje::TfrmPostavkeMoje(QWidget* owner, ado::TADOConnection& conn) : 
             [this] { framework::Guard([this] { btnPotvrdiClick(); }); });
     connect(btnOdustani, &QPushButton::clicked, this, &QDialog::reject);
     PostaviVrijednosti(this, svaPolja(), UcitajPostavke(conn_, "Postavke", kRedak, svaPolja()));
+    // The background: the stored name is read only and changed by its two buttons.
+    auto* slikaPolje = findChild<QLineEdit*>("SlikaUPozadini");
+    slikaPolje->setReadOnly(true);
+    prikaziSliku();
+    PostaviZadaneDatume(QDate::currentDate());
+    CekirajModulePremaDatumimaKnjizenja();
+    ActivePage = stranice_->widget(0);
+    FocusedControl = findChild<QWidget*>("DefKnjizenjeGodina");
+}
+
+void TfrmPostavkeMoje::showEvent(QShowEvent* e) {
+    QDialog::showEvent(e);
+    if (ActivePage)
+        stranice_->setCurrentWidget(ActivePage);
+    if (FocusedControl)
+        FocusedControl->setFocus();
+}
+
+// Empty defaults: the current year, the whole year as posting and display period.
+void TfrmPostavkeMoje::PostaviZadaneDatume(const QDate& danas) {
+    auto* godina = findChild<QLineEdit*>("DefKnjizenjeGodina");
+    if (godina->text().trimmed().isEmpty())
+        godina->setText(QString::number(danas.year()));
+    for (const char* stupac :
+         {"DefKnjizenjeOdDatuma", "DefPrikazOdDatuma", "DefKnjizenjeDoDatuma", "DefPrikazDoDatuma"}) {
+        auto* d = findChild<QDateEdit*>(stupac);
+        if (d->date() == d->minimumDate())
+            d->setDate(QByteArray(stupac).contains("Od") ? QDate(danas.year(), 1, 1)
+                                                         : QDate(danas.year(), 12, 31));
+    }
+}
+
+// A module's box starts ticked when its settings row already holds the default dates.
+void TfrmPostavkeMoje::CekirajModulePremaDatumimaKnjizenja() {
+    const QList<PoljePostavke> polja = svaPolja();
+    const QList<QVariant> vrijednosti = ProcitajVrijednosti(this, polja);
+    const auto literal = [&](const char* stupac) -> QString {
+        for (int i = 0; i < polja.size(); ++i)
+            if (QByteArray(polja[i].stupac) == stupac) {
+                const QVariant& v = vrijednosti[i];
+                if (polja[i].vrsta == VrstaPolja::Datum)
+                    return v.toDate().isValid() ? rtl::QuotedStr(v.toDate().toString(Qt::ISODate)) + "::date"
+                                                : QStringLiteral("NULL");
+                bool ok = false;
+                const int n = v.toString().trimmed().toInt(&ok);
+                return ok ? QString::number(n) : QStringLiteral("NULL");
+            }
+        return QStringLiteral("NULL");
+    };
+    for (const auto& m : kModuliDatuma) {
+        const QString tablica = QString::fromLatin1(m.tablica);
+        auto* c = findChild<QCheckBox*>("cbDatumi" + tablica);
+        if (!c)
+            continue;
+        QStringList uvjeti;
+        for (const auto& [stupac, izvor] : m.stupci)
+            uvjeti << (QByteArray(izvor).contains("Datuma") ? QString::fromLatin1(stupac) + "::date"
+                                                            : QString::fromLatin1(stupac)) +
+                          " = " + literal(izvor);
+        c->setChecked(conn_
+                          .ExecuteScalar("SELECT count(*) FROM " + tablica + " WHERE UserID = " + kUid +
+                                         " AND " + uvjeti.join(" AND "))
+                          .toInt() > 0);
+    }
+}
+
+void TfrmPostavkeMoje::dodajGumbeObrasca(QFormLayout* fl, const char* grupa, const QString& pomoc) {
+    auto* red = new QHBoxLayout;
+    auto* zadano = new QPushButton(QStringLiteral("Pretpostavljeno"));
+    zadano->setObjectName(QStringLiteral("btnPretpostavljeno") + QString::number(fl->rowCount()) +
+                          QString::fromUtf8(grupa).right(4).trimmed());
+    connect(zadano, &QPushButton::clicked, this, [this, grupa] { btnPretpostavljenoClick(grupa); });
+    red->addWidget(zadano);
+    red->addWidget(GumbPomoci(pomoc, QStringLiteral("btnPomoc") + QString::fromUtf8(grupa).remove(' ')));
+    red->addStretch();
+    fl->addRow(red);
+}
+
+void TfrmPostavkeMoje::btnPretpostavljenoClick(const QString& grupa) {
+    for (const auto& o : kObrasciZadano)
+        if (QString::fromUtf8(o.grupa) == grupa)
+            for (const auto& [stupac, vrijednost] : o.vrijednosti)
+                findChild<QLineEdit*>(QString::fromLatin1(stupac))->setText(QString::fromLatin1(vrijednost));
+}
+
+void TfrmPostavkeMoje::prikaziSliku() {
+    const QString ime = findChild<QLineEdit*>("SlikaUPozadini")->text();
+    QPixmap p;
+    if (!ime.isEmpty())
+        p.load(QDir(MapaPozadina()).filePath(ime), "JPG");
+    slika_->setPixmap(p);
+}
+
+void TfrmPostavkeMoje::btnOdaberiSlikuClick(const QString& datoteka) {
+    findChild<QLineEdit*>("SlikaUPozadini")->setText(KopirajSlikuPozadine(datoteka, MapaPozadina()));
+    prikaziSliku();
+}
+
+void TfrmPostavkeMoje::btnUkloniSlikuClick() {
+    findChild<QLineEdit*>("SlikaUPozadini")->clear();
+    slika_->setPixmap(QPixmap());
+}
+
+QString MapaPozadina() {
+    return QDir(shell::PutanjaPrograma()).filePath(QStringLiteral("pozadine"));
+}
+
+QString KopirajSlikuPozadine(const QString& datoteka, const QString& mapa) {
+    const QFileInfo izvor(datoteka);
+    QString ime = izvor.fileName();
+    QDir d(mapa);
+    // Another picture of the same name gets "_" before its first point until the name is free or
+    // holds a file of the same size (taken as the same picture).
+    while (d.exists(ime) && QFileInfo(d.filePath(ime)).size() != izvor.size()) {
+        const int tocka = ime.indexOf('.');
+        ime = tocka < 0 ? "_" + ime : ime.left(tocka) + "_" + ime.mid(tocka);
+    }
+    if (!d.exists(ime)) {
+        d.mkpath(QStringLiteral("."));
+        if (!QFile::copy(datoteka, d.filePath(ime)))
+            throw std::runtime_error(("Slika " + datoteka + " nije kopirana u " + mapa + ".").toStdString());
+    }
+    return ime;
 }
 
 void TfrmPostavkeMoje::btnPotvrdiClick() {
     const QList<PoljePostavke> polja = svaPolja();
     const QList<QVariant> vrijednosti = ProcitajVrijednosti(this, polja);
+    if (findChild<QCheckBox*>("Vrijeme")->isChecked() &&
+        findChild<QLineEdit*>("VrijemeLokacija1")->text().trimmed().isEmpty()) {
+        framework::ShowMessage(QStringLiteral("Niste upisali lokaciju."));
+        return;
+    }
     const QString from = findChild<QLineEdit*>("EMail_From")->text().trimmed();
     if (!from.isEmpty() && !funkcije::ProvjeriEMailAdresu(from)) {
         stranice_->setCurrentIndex(stranicaEmail_);

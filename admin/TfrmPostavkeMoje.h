@@ -4,10 +4,13 @@
 // modules they are applied to, background, ribbon modules, information switches,
 // payment-slip forms and offsets, goods-entry, keyboard and e-mail preferences).
 
+#include <QDate>
 #include <QDialog>
 #include <QList>
 
 class QCheckBox;
+class QFormLayout;
+class QLabel;
 class QTabWidget;
 
 namespace ado {
@@ -16,6 +19,13 @@ class TADOConnection;
 
 namespace admin {
 
+// The background pictures' folder beside the program.
+QString MapaPozadina();
+// Copies the picture into the folder and answers the name it has there: a file of the same name
+// and size is taken as the same picture; another of that name makes the new one take "_" before
+// its first point (slika.jpg -> slika_.jpg). An existing file is never overwritten.
+QString KopirajSlikuPozadine(const QString& datoteka, const QString& mapa);
+
 class TfrmPostavkeMoje : public QDialog {
 public:
     TfrmPostavkeMoje(QWidget* owner, ado::TADOConnection& conn);
@@ -23,9 +33,29 @@ public:
     // Copies the default posting dates into the settings row of each ticked module (making
     // the row when the user has none); the modules that fail are listed in one message.
     void PostaviDatumeKnjizenjaUModule();
+    // Empty defaults: the year of `danas`, its whole year as posting and display period.
+    void PostaviZadaneDatume(const QDate& danas);
+    // Ticks the box of each module whose settings row holds the default dates.
+    void CekirajModulePremaDatumimaKnjizenja();
+    // "Pretpostavljeno" of a slip page (by its group's title).
+    void btnPretpostavljenoClick(const QString& grupa);
+    // The chosen picture copied into the background folder; "Ukloni" clears it.
+    void btnOdaberiSlikuClick(const QString& datoteka);
+    void btnUkloniSlikuClick();
+
+    // The page shown first and the control focused (other forms open the dialog on a page).
+    QWidget* ActivePage = nullptr;
+    QWidget* FocusedControl = nullptr;
+
+protected:
+    void showEvent(QShowEvent* e) override;
 
 private:
+    void dodajGumbeObrasca(QFormLayout* fl, const char* grupa, const QString& pomoc);
+    void prikaziSliku();
+
     ado::TADOConnection& conn_;
+    QLabel* slika_ = nullptr;
     QTabWidget* stranice_ = nullptr;
     int stranicaEmail_ = 0;
     int stranicaNaloga_ = 0;

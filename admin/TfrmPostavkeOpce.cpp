@@ -1,6 +1,7 @@
 #include "admin/TfrmPostavkeOpce.h"
 
 #include "admin/PoljaPostavki.h"
+#include "admin/PomocPostavki.h"
 #include "admin/ProvjerePostavki.h"
 #include "admin/SekcijePostavki.h"
 #include "admin/TfrmPostavkeBackup.h"
@@ -8,12 +9,16 @@
 #include "framework/Poruke.h"
 #include "framework/TajniStupci.h"
 #include "funkcije/EMail.h"
+#include "funkcije/PomocniTekstovi.h"
 #include "platform/ado/TADOConnection.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/rtl/SqlLiteral.h"
+#include "shell/CommonRights.h"
 #include "shell/KWFunctions.h"
 #include "shell/ProgramskiZapisnik.h"
 
+#include <QCoreApplication>
+#include <QFileDialog>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -207,6 +212,7 @@ const struct {
     const char* sekcija;
     QList<PoljeSekcije> polja;
     const char* greska;
+    const char* gumb;
 } kSekcije[] = {
     {"Izvoz / uvoz podataka",
      "Podaci FTP servera klijenta za prijenos podataka:",
@@ -216,37 +222,43 @@ const struct {
       {"Password", "Lozinka:", VrstaPolja::Tekst, "", true},
       {"Port", "TCP port", VrstaPolja::Broj, "21"},
       {"Passive", "Pasivni mod konekcije", VrstaPolja::DaNe, "1"}},
-     "FTP postavke nisu upisane"},
+     "FTP postavke nisu upisane",
+     "Upiši sekciju [FTPPrijenos] u POSTAVKE.INI"},
     {"Izvoz / uvoz podataka",
      "Podaci Welmo service narudžbi:",
      "Narudzbe",
      {{"username", "Naziv korisnika:", VrstaPolja::Tekst, ""},
       {"poslovnajedinica", "Poslovna jedinica:", VrstaPolja::Tekst, ""}},
-     "Postavke za narudžbe nisu upisane"},
+     "Postavke za narudžbe nisu upisane",
+     "Upiši sekciju [Narudzbe] u POSTAVKE.INI"},
     {"KeksPay",
      "POS KeksPay:",
      "KeksPay",
      {{"Passive", "Nije aktivno", VrstaPolja::DaNe, "0"}},
-     "KeksPay postavke nisu upisane"},
+     "KeksPay postavke nisu upisane",
+     "Upiši sekciju [KeksPay] u POSTAVKE.INI"},
     {"Http server",
      "Podaci POS Http servera:",
      "POSHttpServer",
      {{"Active", "Http server aktivan", VrstaPolja::DaNe, "0"},
       {"Port", "TCP port", VrstaPolja::Broj, "5055"}},
-     "POS Http server postavke nisu upisane"},
+     "POS Http server postavke nisu upisane",
+     "Upiši sekciju [POSHttpServer] u POSTAVKE.INI"},
     {"Http server",
      "Podaci web servera:",
      "WebServer",
      {{"Active", "Web server aktivan", VrstaPolja::DaNe, "0"},
       {"Port", "TCP port", VrstaPolja::Broj, "8081"}},
-     "Web server postavke nisu upisane"},
+     "Web server postavke nisu upisane",
+     "Upiši sekciju [WebServer] u POSTAVKE.INI"},
     {"IP povezivanje sa bazom",
      "Podaci za slanje IP adrese baze na welmo web servis:",
      "UpdateIpAdreseBaze",
      {{"Email", "Email:", VrstaPolja::Tekst, ""},
       {"IntervalOsvjezavanjaUSekundama",
        "Interval provjere u sekundama (0 ili prazno = isključeno):", VrstaPolja::Broj, "1000"}},
-     "KW Welmo service postavke nisu upisane"},
+     "KW Welmo service postavke nisu upisane",
+     "Upiši sekciju [UpdateIpAdreseBaze] u POSTAVKE.INI"},
     {"IP povezivanje sa bazom",
      "Podaci za dohvat IP adrese baze sa welmo web servisa:",
      "DatabaseIpAdresa",
@@ -254,8 +266,61 @@ const struct {
       {"LoginPortIpAdresa", "Port:", VrstaPolja::Broj, "5055"},
       {"ConnectIpAdresa", "Povezivanje preko ip adrese", VrstaPolja::DaNe, "0"},
       {"KWWelmoApiRootUrl", "Welmo api root url:", VrstaPolja::Tekst, "https://api.welmo.hr/"}},
-     "KW Welmo service postavke za povezivanje baze nisu upisane"},
+     "KW Welmo service postavke za povezivanje baze nisu upisane",
+     "Upiši sekciju [DatabaseIpAdresa] u POSTAVKE.INI"},
 };
+
+// "<<" on the fiscalization page: the tax administration's services and the usual time-outs.
+const struct {
+    const char* stupac;
+    const char* vrijednost;
+} kFiskalneZadano[] = {
+    {"FisSOAP_Timeout", "8500"},
+    {"FisSOAP_URL", "https://cis.porezna-uprava.hr:8449/FiskalizacijaService"},
+    {"FisSOAP_Port", "8449"},
+    {"FisSOAP_Action", "FiskalizacijaService"},
+    {"FisSOAP_Timeout_Test", "6000"},
+    {"FisSOAP_URL_Test", "https://cistest.apis-it.hr:8449/FiskalizacijaServiceTest"},
+    {"FisSOAP_Port_Test", "8449"},
+    {"FisSOAP_Action_Test", "FiskalizacijaServiceTest"},
+    {"FisAdresaRutera", "192.168.1.1"},
+    {"FisTrenutnoArhiviranjeXMLuZIP", "1"},
+    {"FisTimeoutZatvaranjaForme", "2000"},
+    {"FisTimeoutStatusa", "10000"},
+};
+
+// The folders with a "..." button that picks one.
+const char* const kMapeSGumbom[] = {
+    "PutanjaBackupDatotekeNaSQLServeruLokalna", "PutanjaBackupDatotekeNaSQLServeruMrezna",
+    "PutanjaZaBackupPoZakljuckuBlagajne",       "PutanjaZaBackupPoZakljuckuBlagajne2",
+    "PutanjaZaZadnjiBackupPoZakljuckuBlagajne", "POSDefPutanjaZaPrijenosPodataka",
+    "POSDefPutanjaZaPrijenosPodatakaUSB"};
+
+// The last program version taken per module family, each with "<" and "X".
+const char* const kVerzijeModula[] = {"ZadnjaVerzijaWelmoaRobno", "ZadnjaVerzijaWelmoaUgostiteljstvo",
+                                      "ZadnjaVerzijaWelmoaKnjigovodstvo"};
+
+// The field's box in a row with buttons beside it.
+void dodajGumbeUzPolje(QFormLayout* fl, QWidget* polje, const QList<QPushButton*>& gumbi) {
+    int red = -1;
+    QFormLayout::ItemRole uloga;
+    fl->getWidgetPosition(polje, &red, &uloga);
+    if (red < 0)
+        return;
+    QLayoutItem* natpis = fl->itemAt(red, QFormLayout::LabelRole);
+    QWidget* natpisW = natpis ? natpis->widget() : nullptr;
+    const QFormLayout::TakeRowResult stari = fl->takeRow(red);
+    delete stari.labelItem;
+    delete stari.fieldItem;
+    auto* h = new QHBoxLayout;
+    h->addWidget(polje, 1);
+    for (QPushButton* b : gumbi)
+        h->addWidget(b);
+    if (natpisW)
+        fl->insertRow(red, natpisW, h);
+    else
+        fl->insertRow(red, QString(), h);
+}
 
 const QString kRedak = QStringLiteral("ID = (SELECT ID FROM PostavkeOpce LIMIT 1)");
 const QString kRedakERP = QStringLiteral("ID = (SELECT ID FROM PostavkeOpceERP LIMIT 1)");
@@ -295,7 +360,10 @@ TfrmPostavkeOpce::TfrmPostavkeOpce(QWidget* owner, ado::TADOConnection& conn) : 
     bl->addLayout(gumbiLokacija);
     for (const auto& g : kGrupeBackupa) {
         auto* grupa = new QGroupBox(QString::fromUtf8(g.naslov));
-        DodajPolja(new QFormLayout(grupa), g.polja);
+        auto* fl = new QFormLayout(grupa);
+        DodajPolja(fl, g.polja);
+        PoveziPomocPolja(fl, PomocOpcihPostavki());
+        dodajGumbe(fl, g.naslov);
         bl->addWidget(grupa);
     }
     stranice->addTab(backup, QStringLiteral("&Izrada sigurnosne kopije"));
@@ -329,6 +397,8 @@ TfrmPostavkeOpce::TfrmPostavkeOpce(QWidget* owner, ado::TADOConnection& conn) : 
             }
             auto* fl = new QFormLayout(okvir);
             DodajPolja(fl, g.polja, &conn_);
+            PoveziPomocPolja(fl, PomocOpcihPostavki());
+            dodajGumbe(fl, g.naslov);
             if (QByteArray(g.naslov) == "Podaci o izlanom e-mailu:") {
                 edtLozinka = new QLineEdit;
                 edtLozinka->setObjectName("edtEMailLozinka");
@@ -354,7 +424,7 @@ TfrmPostavkeOpce::TfrmPostavkeOpce(QWidget* owner, ado::TADOConnection& conn) : 
             auto* fl = new QFormLayout(grupa);
             DodajPoljaSekcije(fl, sekcija, sek.polja);
             UcitajSekciju(grupa, sekcija, sek.polja);
-            auto* upisi = new QPushButton(QStringLiteral("Upiši sekciju [%1] u POSTAVKE.INI").arg(sekcija));
+            auto* upisi = new QPushButton(QString::fromUtf8(sek.gumb));
             upisi->setObjectName("btnUpisi" + sekcija);
             const QList<PoljeSekcije> polja = sek.polja;
             const QString greska = QString::fromUtf8(sek.greska);
@@ -364,6 +434,8 @@ TfrmPostavkeOpce::TfrmPostavkeOpce(QWidget* owner, ado::TADOConnection& conn) : 
                     shell::ZapisiDogadaj("Postavke", greska);
             });
             fl->addRow(upisi);
+            if (sekcija == "Narudzbe")
+                fl->addRow(GumbPomoci(PomocNarudzbi(), "btnPomocNarudzbe"));
             if (sekcija == "FTPPrijenos")
                 grupa->setVisible(vlasnik);
             sl->addWidget(grupa);
@@ -414,14 +486,113 @@ TfrmPostavkeOpce::TfrmPostavkeOpce(QWidget* owner, ado::TADOConnection& conn) : 
         edtLozinka->setEnabled(false);
         edtLozinka->setToolTip(framework::kBezPravaNaTajne);
     }
-    // The ERP settings row is made on first opening.
-    conn_.Execute("INSERT INTO PostavkeOpceERP (ID) SELECT gen_random_uuid() WHERE NOT EXISTS "
-                  "(SELECT 1 FROM PostavkeOpceERP)");
+    // The e-invoice and ERP settings rows are made on first opening; the form opens anyway.
+    try {
+        conn_.Execute("INSERT INTO PostavkeOpceERacuni (ID) SELECT gen_random_uuid() WHERE NOT EXISTS "
+                      "(SELECT 1 FROM PostavkeOpceERacuni)");
+    } catch (const std::exception& e) {
+        framework::ShowMessage(QStringLiteral("Greška pridmMain.qPostavkeOpceERacuni.Insert/Post:\r\n") +
+                               QString::fromUtf8(e.what()));
+    }
+    try {
+        conn_.Execute("INSERT INTO PostavkeOpceERP (ID) SELECT gen_random_uuid() WHERE NOT EXISTS "
+                      "(SELECT 1 FROM PostavkeOpceERP)");
+    } catch (const std::exception& e) {
+        framework::ShowMessage(QStringLiteral("Greška pridmMain.qPostavkeOpceERP: \r\n") +
+                               QString::fromUtf8(e.what()));
+    }
     PostaviVrijednosti(this, kPoljaERP, UcitajPostavke(conn_, "PostavkeOpceERP", kRedakERP, kPoljaERP));
-    OsvjeziLokacije();
+    OsvjeziPopisBackupLokacija();
 }
 
-void TfrmPostavkeOpce::OsvjeziLokacije() {
+// The buttons of a group beside or below its fields.
+void TfrmPostavkeOpce::dodajGumbe(QFormLayout* fl, const QByteArray& grupa) {
+    const auto gumb = [this](const QString& natpis, const QString& naziv, const QString& savjet,
+                             auto radnja) {
+        auto* b = new QPushButton(natpis);
+        b->setObjectName(naziv);
+        b->setToolTip(savjet);
+        b->setFixedWidth(36);
+        connect(b, &QPushButton::clicked, this, [radnja] { framework::Guard(radnja); });
+        return b;
+    };
+    if (grupa == "Postavke za PRODUKCIJU:") {
+        auto* h = new QHBoxLayout;
+        h->addWidget(gumb("<<", "btnFiskalneZadano", QStringLiteral("Upisivanje predodređenih vrijednosti"),
+                          [this] { btnFiskalneZadanoClick(); }));
+        QPushButton* pomoc = GumbPomoci(funkcije::DohvatiPomocZaFiskalizaciju(), "btnPomocFiskalizacija");
+        pomoc->setToolTip(QStringLiteral("Pregled postavki za fiskalizaciju"));
+        h->addWidget(pomoc);
+        h->addStretch();
+        fl->addRow(h);
+    } else if (grupa == "Parametri za ispis QR koda:") {
+        fl->addRow(GumbPomoci(PomocQRKoda(), "btnPomocQRKod"));
+    } else if (grupa == "Zadnje verzije Welmoa po modulima (format: [gg.mm.dd.hhmi]):") {
+        for (const char* stupac : kVerzijeModula) {
+            const QString s = QString::fromLatin1(stupac);
+            if (QWidget* polje = fl->parentWidget()->findChild<QWidget*>(s))
+                dodajGumbeUzPolje(
+                    fl, polje,
+                    {gumb("<", "btnVerzija" + s, QStringLiteral("Upis tekuće verzija Welmoa"),
+                          [this, s] { btnVerzijaClick(s, QCoreApplication::applicationVersion()); }),
+                     gumb("X", "btnIsprazni" + s, QStringLiteral("Isprazni podatak"),
+                          [this, s] { btnVerzijaClick(s, QString()); })});
+        }
+    }
+    for (const char* stupac : kMapeSGumbom) {
+        const QString s = QString::fromLatin1(stupac);
+        if (QWidget* polje = fl->parentWidget()->findChild<QWidget*>(s))
+            dodajGumbeUzPolje(fl, polje,
+                              {gumb("...", "btnMapa" + s, QString(), [this, s] { btnMapaClick(s); })});
+    }
+    if (grupa.isEmpty() &&
+        fl->parentWidget()->findChild<QWidget*>("NeKoristi_IX_ObrtniciZaglavljaRadnaOrg")) {
+        fl->addRow(GumbPomoci(PomocObrtnika(), "btnPomocObrtnici"));
+    }
+}
+
+// "...": a folder picked in the program's folder goes into the column, unless refused.
+void TfrmPostavkeOpce::btnMapaClick(const QString& stupac) {
+    const QString pocetak = shell::PutanjaPrograma();
+    const QString mapa = IzborMape
+                             ? IzborMape(pocetak)
+                             : QFileDialog::getExistingDirectory(this, QStringLiteral("Izbor mape"), pocetak);
+    if (mapa.isEmpty())
+        return;
+    if (const QString odbijeno = ProvjeriOdabranuMapu(stupac, mapa); !odbijeno.isEmpty()) {
+        framework::ShowMessage(odbijeno);
+        return;
+    }
+    findChild<QLineEdit*>(stupac)->setText(mapa);
+}
+
+void TfrmPostavkeOpce::btnFiskalneZadanoClick() {
+    QList<PoljePostavke> polja;
+    QList<QVariant> vrijednosti;
+    for (const PoljePostavke& p : svaPolja())
+        for (const auto& z : kFiskalneZadano)
+            if (QByteArray(p.stupac) == z.stupac) {
+                polja << p;
+                vrijednosti << (p.vrsta == VrstaPolja::DaNe ? QVariant(QByteArray(z.vrijednost) == "1")
+                                                            : QVariant(QString::fromUtf8(z.vrijednost)));
+            }
+    PostaviVrijednosti(this, polja, vrijednosti);
+}
+
+void TfrmPostavkeOpce::btnVerzijaClick(const QString& stupac, const QString& verzijaPrograma) {
+    if (auto* e = findChild<QLineEdit*>(stupac))
+        e->setText(verzijaPrograma.isEmpty() ? QString() : VerzijaZaModul(verzijaPrograma));
+}
+
+QString VerzijaZaModul(const QString& verzijaPrograma) {
+    const QStringList d = verzijaPrograma.split('.');
+    const auto dio = [&](int i, int sirina) {
+        return QStringLiteral("%1").arg(d.value(i).toInt(), sirina, 10, QLatin1Char('0'));
+    };
+    return dio(0, 2) + '.' + dio(1, 2) + '.' + dio(2, 2) + '.' + dio(3, 4);
+}
+
+void TfrmPostavkeOpce::OsvjeziPopisBackupLokacija() {
     ado::TADOQuery q;
     q.SetConnection(&conn_);
     q.SQL.SetText("SELECT ID, Mapa, Broj, Automatski FROM PostavkeBackup ORDER BY Mapa");
@@ -444,7 +615,7 @@ void TfrmPostavkeOpce::OsvjeziLokacije() {
 void TfrmPostavkeOpce::urediLokaciju(const QString& id) {
     TfrmPostavkeBackup d(this, conn_, id);
     if (framework::ShowModal(d) == QDialog::Accepted)
-        OsvjeziLokacije();
+        OsvjeziPopisBackupLokacija();
 }
 
 void TfrmPostavkeOpce::btnDodajClick() {
@@ -464,7 +635,7 @@ void TfrmPostavkeOpce::btnObrisiClick() {
     if (!framework::AskedYes(QStringLiteral("Želite obrisati ovu postavku?")))
         return;
     conn_.Execute("DELETE FROM PostavkeBackup WHERE ID = " + rtl::QuotedStr(lokacijeID_[r]) + "::uuid");
-    OsvjeziLokacije();
+    OsvjeziPopisBackupLokacija();
 }
 
 void TfrmPostavkeOpce::btnPotvrdiClick() {
@@ -503,8 +674,21 @@ void TfrmPostavkeOpce::btnPotvrdiClick() {
         framework::ShowMessage(QStringLiteral("Neispravna e-mail from adresa [kartica E-mail]"));
         return;
     }
-    SpremiPostavke(conn_, "PostavkeOpce", kRedak, polja, vrijednosti);
-    SpremiPostavke(conn_, "PostavkeOpceERP", kRedakERP, kPoljaERP, ProcitajVrijednosti(this, kPoljaERP));
+    // A row that cannot be saved is named with the reason; the form stays open with the edits.
+    const auto spremi = [&](const char* poruka, const QString& tablica, const QString& redak,
+                            const QList<PoljePostavke>& p, const QList<QVariant>& v) {
+        try {
+            SpremiPostavke(conn_, tablica, redak, p, v);
+            return true;
+        } catch (const std::exception& e) {
+            framework::ShowMessage(QString::fromUtf8(poruka) + QString::fromUtf8(e.what()));
+            return false;
+        }
+    };
+    if (!spremi("Greška pri dmMain.qPostavkeOpce.Post:\r\n", "PostavkeOpce", kRedak, polja, vrijednosti) ||
+        !spremi("Greška pri dmMain.qPostavkeOpceERP.Post:\r\n", "PostavkeOpceERP", kRedakERP, kPoljaERP,
+                ProcitajVrijednosti(this, kPoljaERP)))
+        return;
     // The password is stored scrambled; an empty box keeps the stored one.
     if (!edtLozinka->text().isEmpty())
         conn_.Execute(

@@ -9,11 +9,13 @@
 
 #include <QDialog>
 #include <QStringList>
+#include <functional>
 
 class QTableWidget;
 class QPushButton;
 class QLineEdit;
 class QTabWidget;
+class QFormLayout;
 
 namespace ado {
 class TADOConnection;
@@ -21,15 +23,27 @@ class TADOConnection;
 
 namespace admin {
 
+// A program version (major.minor.release.build) as the update compares them: two digits
+// each, the build four (24.11.30.1499).
+QString VerzijaZaModul(const QString& verzijaPrograma);
+
 class TfrmPostavkeOpce : public QDialog {
 public:
     TfrmPostavkeOpce(QWidget* owner, ado::TADOConnection& conn);
 
-    void OsvjeziLokacije();
+    void OsvjeziPopisBackupLokacija();
     void btnDodajClick();
     void btnIzmijeniClick();
     void btnObrisiClick();
     void btnPotvrdiClick();
+    // "<<": the fiscalization service's default settings into the page's boxes.
+    void btnFiskalneZadanoClick();
+    // "<" beside a module's version (the running program's version) and "X" (empty).
+    void btnVerzijaClick(const QString& stupac, const QString& verzijaPrograma);
+    // "..." beside a folder column.
+    void btnMapaClick(const QString& stupac);
+    // Picks a folder starting in the given one (empty: cancelled); unset, the folder dialog.
+    std::function<QString(const QString& pocetak)> IzborMape;
 
     QTableWidget* grdLokacije = nullptr;
     QPushButton* btnPotvrdi = nullptr;
@@ -38,6 +52,7 @@ public:
 
 private:
     void urediLokaciju(const QString& id);
+    void dodajGumbe(QFormLayout* fl, const QByteArray& grupa);
 
     ado::TADOConnection& conn_;
     QList<QString> lokacijeID_;

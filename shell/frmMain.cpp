@@ -579,6 +579,7 @@ void TfrmMain::closeEvent(QCloseEvent* e) {
         UpisiAktivnost(dmMain->subjektText("Naziv"), "WELMO", QString(), "ODJAVA", QString());
     ZapisiDogadaj(QStringLiteral("ODJAVA"), QStringLiteral("Izlaz iz programa, korisnik ") +
                                                 (GlobalniParametri ? GlobalniParametri->User : QString()));
+    framework::Guard([this] { BackupPriIzlasku(); });
     e->accept();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/RibbonHost.h"
+#include "platform/rtl/Hook.h"
 
 #include <QDate>
 #include <QMainWindow>
@@ -182,6 +183,9 @@ public:
 
     // Closing asks "Želite izaći iz programa?" unless the start-up ended the program.
     bool zatvaranjeBezPitanja = false;
+    // After the user confirmed the exit: the backup into the folders marked for it (the
+    // administration module's run, set by the composition root).
+    rtl::Hook<void()> BackupPriIzlasku{"TfrmMain::BackupPriIzlasku"};
 
 signals:
     // A user has logged in and chosen a business entity (start-up or after Odjavi se).

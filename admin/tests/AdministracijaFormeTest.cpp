@@ -13,9 +13,12 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFormLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -221,5 +224,119 @@ TEST(AdministracijaForme, UsersScreenGuardsFacsimileTermsAndUnsavedNewUser) {
     k.btnSpremiClick();
     EXPECT_TRUE(
         db().ExecuteScalar("SELECT Faksimil_DatumUkljucenja FROM Prava WHERE UserID = " + uid).isNull());
+    su.Execute("DROP ROLE IF EXISTS " + ime);
+}
+
+TEST(AdministracijaForme, FiscalDefaultsAndModuleVersionButtonsFillTheBoxes) {
+    if (!testsupport::haveTestCluster())
+        GTEST_SKIP();
+    db().Execute(
+        "UPDATE PostavkeOpce SET FisSOAP_Port = 1, FisSOAP_URL = 'x', FisTrenutnoArhiviranjeXMLuZIP = 0, "
+        "ZadnjaVerzijaWelmoaRobno = '24.01.01.0001', ZadnjaVerzijaWelmoaKnjigovodstvo = '24.01.01.0001', "
+        "EMail_SMTP_Secure = 0, EMailAdresa = NULL");
+    testsupport::ScriptedDialogs dijalozi;
+    TfrmPostavkeOpce f(nullptr, db());
+    f.findChild<QPushButton*>("btnFiskalneZadano")->click();
+    f.btnVerzijaClick("ZadnjaVerzijaWelmoaRobno", "24.11.30.1499");
+    f.findChild<QPushButton*>("btnIsprazniZadnjaVerzijaWelmoaKnjigovodstvo")->click();
+    f.btnPotvrdiClick();
+    EXPECT_EQ(db().ExecuteScalar(
+                      "SELECT format('%s|%s|%s|%s|%s|%s|%s|%s|%s|%s|%s|%s', FisSOAP_Timeout, FisSOAP_URL, "
+                      "FisSOAP_Port, FisSOAP_Action, FisSOAP_Timeout_Test, FisSOAP_URL_Test, "
+                      "FisSOAP_Port_Test, FisSOAP_Action_Test, FisAdresaRutera, "
+                      "FisTrenutnoArhiviranjeXMLuZIP, FisTimeoutZatvaranjaForme, FisTimeoutStatusa) "
+                      "FROM PostavkeOpce")
+                  .toString(),
+              "8500|https://cis.porezna-uprava.hr:8449/FiskalizacijaService|8449|FiskalizacijaService|6000|"
+              "https://cistest.apis-it.hr:8449/FiskalizacijaServiceTest|8449|FiskalizacijaServiceTest|"
+              "192.168.1.1|1|2000|10000");
+    EXPECT_EQ(db().ExecuteScalar("SELECT format('%s|%s', ZadnjaVerzijaWelmoaRobno, "
+                                 "coalesce(ZadnjaVerzijaWelmoaKnjigovodstvo, 'NULL')) FROM PostavkeOpce")
+                  .toString(),
+              "24.11.30.1499|NULL");
+
+    // "<" takes the running program's version.
+    TfrmPostavkeOpce g(nullptr, db());
+    const QString prije = QCoreApplication::applicationVersion();
+    QCoreApplication::setApplicationVersion("0.1.0");
+    g.findChild<QPushButton*>("btnVerzijaZadnjaVerzijaWelmoaUgostiteljstvo")->click();
+    QCoreApplication::setApplicationVersion(prije);
+    EXPECT_EQ(g.findChild<QLineEdit*>("ZadnjaVerzijaWelmoaUgostiteljstvo")->text(), "00.01.00.0000");
+}
+
+TEST(AdministracijaForme, ModuleVersionIsWrittenAsTheUpdateComparesIt) {
+    const struct {
+        const char* program;
+        const char* zapis;
+    } slucajevi[] = {
+        {"24.11.30.1499", "24.11.30.1499"},
+        {"0.1.0", "00.01.00.0000"},
+        {"26.1.5.7", "26.01.05.0007"},
+    };
+    for (const auto& s : slucajevi)
+        EXPECT_EQ(VerzijaZaModul(s.program), s.zapis) << s.program;
+}
+
+TEST(AdministracijaForme, ClickedCaptionShowsItsHelp) {
+    if (!testsupport::haveTestCluster())
+        GTEST_SKIP();
+    testsupport::ScriptedDialogs dijalozi;
+    TfrmPostavkeOpce f(nullptr, db());
+    const struct {
+        const char* polje;
+        const char* pocetak;
+    } slucajevi[] = {
+        {"BrojDanaZaZadnjiBackupPoZakljuckuBlagajne", "Radi zadnji backup svakih N dana"},
+        {"BrojKopijaZaBackupPoZakljuckuBlagajne", "Broj sigurnosnih kopija"},
+        {"POSZadnjiSatZaIzdavanjeRacunaSljedecegDana", "Ako blagajna prethodnog dana nije zaključena"},
+    };
+    for (const auto& s : slucajevi) {
+        QWidget* polje = f.findChild<QWidget*>(s.polje);
+        ASSERT_NE(polje, nullptr) << s.polje;
+        auto* fl = qobject_cast<QFormLayout*>(polje->parentWidget()->layout());
+        ASSERT_NE(fl, nullptr) << s.polje;
+        QWidget* natpis = fl->labelForField(polje);
+        ASSERT_NE(natpis, nullptr) << s.polje;
+        QMouseEvent klik(QEvent::MouseButtonRelease, QPointF(2, 2), natpis->mapToGlobal(QPointF(2, 2)),
+                         Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(natpis, &klik);
+        EXPECT_TRUE(dijalozi.lastText().startsWith(QString::fromUtf8(s.pocetak)))
+            << s.polje << ": " << dijalozi.lastText().toStdString();
+    }
+    EXPECT_TRUE(dijalozi.lastText().contains("Dozvoljen je upis 0 - 23. Sve drugo se tretira kao 0."));
+    f.findChild<QPushButton*>("btnPomocQRKod")->click();
+    EXPECT_TRUE(dijalozi.lastText().endsWith("Ako nije definirano, onda je 177 px."));
+}
+
+TEST(AdministracijaForme, UsersScreenShowsTheUidAndRefusesDoubledModuleRights) {
+    if (!testsupport::haveTestCluster())
+        GTEST_SKIP();
+    const QString ime = "welmo_test_dupli_" + QString::number(QCoreApplication::applicationPid());
+    ado::TADOConnection su;
+    su.Open(testsupport::clusterParams());
+    su.Execute("DROP ROLE IF EXISTS " + ime);
+    db().Execute(
+        "INSERT INTO Moduli (Naziv, RedniBroj) VALUES ('Prodaja', 1) ON CONFLICT (Naziv) DO NOTHING");
+    testsupport::ScriptedDialogs dijalozi;
+    dijalozi.allowUnscriptedNotices(true);
+    TfrmKorisnici k(nullptr, db());
+    k.btnNoviClick();
+    k.edtIme->setText(ime);
+    k.edtLozinka->setText("Lozinka.1");
+    k.btnSpremiClick();
+    const QString uid = db().ExecuteScalar("SELECT uid FROM sysusers WHERE name = '" + ime + "'").toString();
+    ASSERT_FALSE(uid.isEmpty());
+    EXPECT_EQ(k.lblUserID->text(), uid);
+    k.findChild<QPushButton*>("btnPomocLogPolja")->click();
+    EXPECT_TRUE(dijalozi.lastText().startsWith("Pravo za aktiviranje prikaza LOG polja u gridovima."));
+
+    // A second rights row of one module: the screen says so instead of showing either.
+    db().Execute("INSERT INTO PravaModuli (ModulID, UserID, Pristup) SELECT ID, " + uid +
+                 ", 1 FROM Moduli WHERE Naziv = 'Prodaja'");
+    dijalozi.clear();
+    k.UcitajKorisnika();
+    EXPECT_TRUE(dijalozi.lastText().startsWith(
+        "Greška u dohvatu modula za korisnika!\r\nMoguće da su moduli za korisnika duplirani."))
+        << dijalozi.lastText().toStdString();
     su.Execute("DROP ROLE IF EXISTS " + ime);
 }

@@ -9,7 +9,11 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QDir>
+#include <QFile>
+#include <QFormLayout>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -176,4 +180,123 @@ TEST(PostavkeMoje, ScreenSectionIsWrittenOnlyByItsButton) {
     TfrmPostavkeMoje opet(nullptr, db());
     EXPECT_EQ(opet.findChild<QLineEdit*>("SCREEN/DPI")->text(), "120");
     shell::PostavkeIniDatoteka = staro;
+}
+
+TEST(PostavkeMoje, EmptyDefaultsTakeTheYearAndModulesWithTheDefaultsStartTicked) {
+    if (!testsupport::haveTestCluster())
+        GTEST_SKIP();
+    db().Execute("INSERT INTO Postavke (UserID) SELECT uid FROM sysusers WHERE login = current_user "
+                 "AND NOT EXISTS (SELECT 1 FROM Postavke WHERE " +
+                 kMoj + ")");
+    db().Execute(
+        "UPDATE Postavke SET NaloziHUB1 = 1, EMail_From = NULL, NaloziVelicinaSlova = NULL, Vrijeme = 0, "
+        "DefKnjizenjeGodina = NULL, DefKnjizenjeOdDatuma = NULL, DefKnjizenjeDoDatuma = NULL, "
+        "DefPrikazOdDatuma = NULL, DefPrikazDoDatuma = NULL WHERE " +
+        kMoj);
+    testsupport::ScriptedDialogs dijalozi;
+    dijalozi.allowUnscriptedNotices(true);
+    {
+        TfrmPostavkeMoje f(nullptr, db());
+        // As opened on 15 March 2025.
+        f.findChild<QLineEdit*>("DefKnjizenjeGodina")->clear();
+        for (QDateEdit* d : f.findChildren<QDateEdit*>())
+            d->setDate(d->minimumDate());
+        f.PostaviZadaneDatume(QDate(2025, 3, 15));
+        EXPECT_EQ(f.findChild<QLineEdit*>("DefKnjizenjeGodina")->text(), "2025");
+        const struct {
+            const char* polje;
+            QDate datum;
+        } datumi[] = {{"DefKnjizenjeOdDatuma", {2025, 1, 1}},
+                      {"DefKnjizenjeDoDatuma", {2025, 12, 31}},
+                      {"DefPrikazOdDatuma", {2025, 1, 1}},
+                      {"DefPrikazDoDatuma", {2025, 12, 31}}};
+        for (const auto& d : datumi)
+            EXPECT_EQ(f.findChild<QDateEdit*>(d.polje)->date(), d.datum) << d.polje;
+        // Weather without a location is refused.
+        f.findChild<QCheckBox*>("Vrijeme")->setChecked(true);
+        f.btnPotvrdiClick();
+        EXPECT_EQ(dijalozi.lastText(), "Niste upisali lokaciju.");
+        EXPECT_EQ(f.result(), QDialog::Rejected);
+        f.findChild<QLineEdit*>("VrijemeLokacija1")->setText("Zagreb");
+        ASSERT_NE(f.findChild<QCheckBox*>("cbDatumiFakturiranjePostavke"), nullptr);
+        f.findChild<QCheckBox*>("cbDatumiFakturiranjePostavke")->setChecked(true);
+        f.btnPotvrdiClick();
+        EXPECT_EQ(f.result(), QDialog::Accepted) << dijalozi.lastText().toStdString();
+    }
+    // Opened again: the sales box shows that its row holds the defaults, until the row differs.
+    {
+        TfrmPostavkeMoje f(nullptr, db());
+        EXPECT_TRUE(f.findChild<QCheckBox*>("cbDatumiFakturiranjePostavke")->isChecked());
+        EXPECT_EQ(f.findChild<QLineEdit*>("DefKnjizenjeGodina")->text(), "2025");
+    }
+    db().Execute("UPDATE FakturiranjePostavke SET KnjizenjeDoDatuma = '2025-06-30' WHERE " + kMoj);
+    TfrmPostavkeMoje f(nullptr, db());
+    EXPECT_FALSE(f.findChild<QCheckBox*>("cbDatumiFakturiranjePostavke")->isChecked());
+}
+
+TEST(PostavkeMoje, SlipDefaultsScreenBoxesAndHints) {
+    if (!testsupport::haveTestCluster())
+        GTEST_SKIP();
+    QTemporaryDir d;
+    const QString staro = shell::PostavkeIniDatoteka;
+    shell::PostavkeIniDatoteka = d.filePath("postavke.ini");
+    shell::pisiPostavku("SCREEN/PrikazFavoriteBar", "True");
+    shell::pisiPostavku("SCREEN/IzbornikKlasifikatoraNaDesnojStrani", "-1");
+    testsupport::ScriptedDialogs dijalozi;
+    TfrmPostavkeMoje f(nullptr, db());
+    f.btnPretpostavljenoClick("Parametri za HUB 3A");
+    QStringList hub3a;
+    for (const char* s : {"NaloziIspisL1", "NaloziIspisT1", "NaloziIspisH1", "NaloziIspisL2", "NaloziIspisT2",
+                          "NaloziIspisH2", "NaloziIspisL3", "NaloziIspisT3", "NaloziIspisH3"})
+        hub3a << f.findChild<QLineEdit*>(s)->text();
+    EXPECT_EQ(hub3a.join(' '), "0 0 99 0 0 99 0 0 90");
+
+    // A box counts as ticked only for "-1", and is written as "-1" or "0".
+    EXPECT_FALSE(f.findChild<QCheckBox*>("SCREEN/PrikazFavoriteBar")->isChecked());
+    EXPECT_TRUE(f.findChild<QCheckBox*>("SCREEN/IzbornikKlasifikatoraNaDesnojStrani")->isChecked());
+    f.findChild<QCheckBox*>("SCREEN/PrikazFavoriteBar")->setChecked(true);
+    f.findChild<QCheckBox*>("SCREEN/IzbornikKlasifikatoraNaDesnojStrani")->setChecked(false);
+    f.findChild<QPushButton*>("btnUpisiSCREEN")->click();
+    EXPECT_EQ(shell::citajPostavku("SCREEN/PrikazFavoriteBar").toString(), "-1");
+    EXPECT_EQ(shell::citajPostavku("SCREEN/IzbornikKlasifikatoraNaDesnojStrani").toString(), "0");
+
+    // The caption of a screen value shows its hint.
+    QWidget* dpi = f.findChild<QWidget*>("SCREEN/DPI");
+    QWidget* natpis = qobject_cast<QFormLayout*>(dpi->parentWidget()->layout())->labelForField(dpi);
+    QMouseEvent klik(QEvent::MouseButtonRelease, QPointF(2, 2), natpis->mapToGlobal(QPointF(2, 2)),
+                     Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(natpis, &klik);
+    EXPECT_EQ(dijalozi.lastText(), "DPI [nnn] \r\n-------------------------------------------------\r\nNova "
+                                   "rezolucija.\r\n(Preporučeno: od 72 do 146)");
+    shell::PostavkeIniDatoteka = staro;
+}
+
+TEST(PostavkeMoje, BackgroundPictureIsCopiedUnderAFreeName) {
+    QTemporaryDir izvor, pozadine;
+    const auto napravi = [](const QString& put, const QByteArray& sadrzaj) {
+        QFile f(put);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(sadrzaj);
+    };
+    napravi(izvor.filePath("slika.jpg"), "prva");
+    QDir(izvor.path()).mkdir("druga");
+    napravi(izvor.filePath("druga/slika.jpg"), "druga slika");
+    napravi(izvor.filePath("bezTocke"), "x");
+    const struct {
+        QString datoteka;
+        const char* ime;
+    } slucajevi[] = {
+        {izvor.filePath("slika.jpg"), "slika.jpg"},
+        {izvor.filePath("druga/slika.jpg"), "slika_.jpg"}, // same name, another size
+        {izvor.filePath("slika.jpg"), "slika.jpg"},        // the same picture again: reused
+        {izvor.filePath("druga/slika.jpg"), "slika_.jpg"},
+        {izvor.filePath("bezTocke"), "bezTocke"},
+    };
+    for (const auto& s : slucajevi)
+        EXPECT_EQ(KopirajSlikuPozadine(s.datoteka, pozadine.path()), s.ime) << s.datoteka.toStdString();
+    EXPECT_EQ(QDir(pozadine.path()).entryList(QDir::Files, QDir::Name),
+              QStringList({"bezTocke", "slika.jpg", "slika_.jpg"}));
+    QFile prva(pozadine.filePath("slika.jpg"));
+    ASSERT_TRUE(prva.open(QIODevice::ReadOnly));
+    EXPECT_EQ(prva.readAll(), "prva");
 }

@@ -183,6 +183,7 @@ TEST(PostavkeOpce, PagesSaveTheirColumnsAndTheErpRowIsMadeOnce) {
         "UPDATE PostavkeOpce SET EMail_SMTP_Secure = 0, EMailAdresa = NULL, "
         "PutanjaZaBackupPoZakljuckuBlagajne = NULL, PutanjaBackupDatotekeNaSQLServeruLokalna = NULL");
     db().Execute("DELETE FROM PostavkeOpceERP");
+    db().Execute("DELETE FROM PostavkeOpceERacuni");
     const QString dokument =
         db().ExecuteScalar(
                 "INSERT INTO FakturiranjeDokumenti (Oznaka, Naziv) VALUES ('R1', 'Račun R1') RETURNING ID")
@@ -212,6 +213,7 @@ TEST(PostavkeOpce, PagesSaveTheirColumnsAndTheErpRowIsMadeOnce) {
     TfrmPostavkeOpce opet(nullptr, db());
     EXPECT_EQ(db().ExecuteScalar("SELECT count(*) || ' ' || max(KW_ERP) FROM PostavkeOpceERP").toString(),
               "1 1");
+    EXPECT_EQ(db().ExecuteScalar("SELECT count(*) FROM PostavkeOpceERacuni").toInt(), 1);
     EXPECT_EQ(opet.findChild<QComboBox*>("DefDokumentRacunaKodGenPoOtpID")->currentText(), "R1 - Račun R1");
 }
 
@@ -256,4 +258,48 @@ TEST(PostavkeOpce, SectionButtonsWriteTheSettingsFile) {
     }
     EXPECT_EQ(shell::citajLozinku("FTPPrijenos/Password"), "Ftp.Tajna");
     shell::PostavkeIniDatoteka = staro;
+}
+
+TEST(PostavkeOpce, FolderButtonsTakeTheFolderUnlessItIsOfTheWrongKind) {
+    const struct {
+        const char* stupac;
+        const char* mapa;
+        const char* poruka;
+    } slucajevi[] = {
+        {"PutanjaBackupDatotekeNaSQLServeruLokalna", "/var/backups/welmo", ""},
+        {"PutanjaBackupDatotekeNaSQLServeruLokalna", "//server/d/backup", "Morate izabrati lokalnu putanju."},
+        {"PutanjaBackupDatotekeNaSQLServeruLokalna", "\\\\SERVER\\D\\BACKUP",
+         "Morate izabrati lokalnu putanju."},
+        {"PutanjaBackupDatotekeNaSQLServeruMrezna", "/var/backups/welmo", "Morate izabrati mrežnu putanju."},
+        {"PutanjaBackupDatotekeNaSQLServeruMrezna", "//server/d/backup", ""},
+        {"PutanjaZaBackupPoZakljuckuBlagajne", "//server/d/backup", ""},
+    };
+    for (const auto& s : slucajevi)
+        EXPECT_EQ(ProvjeriOdabranuMapu(s.stupac, s.mapa), QString::fromUtf8(s.poruka))
+            << s.stupac << " " << s.mapa;
+
+    if (!testsupport::haveTestCluster())
+        GTEST_SKIP();
+    db().Execute("UPDATE PostavkeOpce SET PutanjaBackupDatotekeNaSQLServeruLokalna = '/srv/stara'");
+    testsupport::ScriptedDialogs dijalozi;
+    TfrmPostavkeOpce f(nullptr, db());
+    QString ponudjeno;
+    f.IzborMape = [&](const QString& pocetak) {
+        ponudjeno = pocetak;
+        return QStringLiteral("//server/d/backup");
+    };
+    dijalozi.answer(QMessageBox::Ok, "Morate izabrati lokalnu putanju.");
+    f.findChild<QPushButton*>("btnMapaPutanjaBackupDatotekeNaSQLServeruLokalna")->click();
+    EXPECT_EQ(f.findChild<QLineEdit*>("PutanjaBackupDatotekeNaSQLServeruLokalna")->text(), "/srv/stara");
+    f.findChild<QPushButton*>("btnMapaPOSDefPutanjaZaPrijenosPodataka")->click();
+    EXPECT_EQ(f.findChild<QLineEdit*>("POSDefPutanjaZaPrijenosPodataka")->text(), "//server/d/backup");
+    EXPECT_FALSE(ponudjeno.isEmpty());
+    EXPECT_EQ(dijalozi.pendingAnswers(), 0);
+
+    // A row that cannot be saved: the message names it, the form stays open.
+    upisi(f, "BrojKopijaZaBackupPoZakljuckuBlagajne", "tri");
+    dijalozi.answer(QMessageBox::Ok, "Greška pri dmMain.qPostavkeOpce.Post:\r\n");
+    f.btnPotvrdiClick();
+    EXPECT_EQ(f.result(), QDialog::Rejected);
+    EXPECT_EQ(dijalozi.pendingAnswers(), 0);
 }

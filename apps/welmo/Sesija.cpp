@@ -148,7 +148,7 @@ void postaviZastituPodataka(QWidget& glavni) {
                 QString lokacija1() override { return l.lokacija1; }
                 QString lokacija2() override { return l.lokacija2; }
                 void PokreniBackupPoZakljuckuBlagajne() override {
-                    admin::PokreniBackupPoZakljuckuBlagajne(&glavni);
+                    admin::PokreniBackupPoZakljuckuBlagajne(&glavni, shell::dmMain->connMain, true, true);
                 }
             } okolina(glavni);
             ribbon::zastitaPodataka(okolina, poziv.Modul);
@@ -173,6 +173,9 @@ Sesija::Sesija(const QStringList& argumenti, bool pokreniSlijed) {
         m.registriraj(registar());
     postaviZastituPodataka(*main_);
     admin::postaviPonovnoPokretanje([] { shell::PonovoPokreniProgram(); });
+    main_->BackupPriIzlasku = [main = main_.get()] {
+        admin::NapraviBackupPriIzlasku(main, shell::dmMain->connMain);
+    };
     QObject::connect(main_.get(), &shell::TfrmMain::prijavaZavrsena, main_.get(),
                      [this] { osvjeziPrijavu(); });
 }

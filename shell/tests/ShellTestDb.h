@@ -148,6 +148,7 @@ struct Program {
         mreza.PromjenaRadneOrganizacije = [] {};
         dm = std::make_unique<shell::TdmMain>();
         main = std::make_unique<shell::TfrmMain>(false);
+        main->BackupPriIzlasku = [this] { ++backupiPriIzlasku; };
     }
     ~Program() {
         main.reset();
@@ -155,6 +156,7 @@ struct Program {
     }
     std::unique_ptr<shell::TdmMain> dm;
     std::unique_ptr<shell::TfrmMain> main;
+    int backupiPriIzlasku = 0; // runs of the backup on exit
 };
 
 inline int brojAktivnosti(const QString& akcija) {

@@ -388,9 +388,11 @@ TEST_F(Startup, StatusBarPeriodAndClosing) {
     shell::UpisiAktivnost("Alfa", "Matični podaci", "Poslovni partneri", "Dodan zapis",
                           "Naziv: Kupac d.o.o.");
     shell::UpisiAktivnost("Alfa", "Matični podaci", "Poslovni partneri", "Pristup", QString());
+    EXPECT_EQ(run.backupiPriIzlasku, 0);
     dialogs.answer(QMessageBox::Yes, QString::fromUtf8("Želite izaći iz programa?"));
     EXPECT_TRUE(run.main->close());
     EXPECT_EQ(brojAktivnosti("ODJAVA"), 1);
+    EXPECT_EQ(run.backupiPriIzlasku, 1);
     shell::IsprazniZapisnik();
     QFile f(QFileInfo(ini.path()).absolutePath() + "/LOG/welmo.log");
     ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << f.fileName().toStdString();

@@ -1,0 +1,103 @@
+#include "admin/TObaviBackupDBThread.h"
+
+#include "admin/SigurnosnaKopija.h"
+#include "admin/TfrmIzborBackupLokacije.h"
+#include "framework/Poruke.h"
+#include "framework/TfrmProgress.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QTimer>
+
+namespace admin {
+
+TObaviBackupDBThread::TObaviBackupDBThread(QWidget* glavni, ado::ConnectionParams prijava, bool Automatski,
+                                           bool PoZakljuckuBlagajne, LokacijeZakljucka lokacije)
+    : Automatski(Automatski), PoZakljuckuBlagajne(PoZakljuckuBlagajne), glavni_(glavni),
+      prijava_(std::move(prijava)), lokacije_(std::move(lokacije)) {
+    dijalozi_.vlasnik = glavni;
+    dijalozi_.dodatakNapretku = QStringLiteral(" ");
+    connect(this, &QThread::finished, this, [this] { ThreadTerminated(); });
+}
+
+void TObaviBackupDBThread::pokreni() {
+    progres_ = new framework::TfrmProgressKruzni(glavni_);
+    progres_->setObjectName(QStringLiteral("frmSigurnosnaKopija"));
+    progres_->setWindowTitle(QStringLiteral("SIGURNOSNA KOPIJA"));
+    progres_->labPoruka->setText(QStringLiteral("Izrada sigurnosne kopije..."));
+    dijalozi_.natpis = progres_->labPoruka2;
+    vrtnja_ = new QTimer(progres_);
+    connect(vrtnja_, &QTimer::timeout, progres_,
+            [p = progres_] { p->Indikator->setPosition(p->Indikator->Position() + 1); });
+    vrtnja_->start(100);
+    seam_ = std::make_unique<SeamIzDretve>();
+    start();
+}
+
+void TObaviBackupDBThread::run() {
+    // Nothing of the run may escape the thread: its failures are its messages.
+    try {
+        DijaloziIzDretve ui(dijalozi_, this);
+        const ado::ConnectionParams alati = ParametriOdrzavanja(prijava_);
+        if (PoZakljuckuBlagajne) {
+            poruka = NapraviBackupPoZakljuckuBlagajne(alati, prijava_.Database, lokacije_, ui).poruka;
+        } else {
+            ado::TADOConnection conn;
+            conn.Open(prijava_);
+            poruka = NapraviBackupBaze(conn, alati, prijava_.Database, Automatski, ui).poruka;
+        }
+    } catch (...) {
+    }
+}
+
+void TObaviBackupDBThread::ThreadTerminated() {
+    seam_.reset();
+    try {
+        if (progres_)
+            progres_->close();
+        if (glavni_)
+            glavni_->setEnabled(true);
+        QApplication::restoreOverrideCursor();
+        if (!(Automatski && !PoZakljuckuBlagajne) && !poruka.isEmpty())
+            framework::ShowMessage(poruka);
+    } catch (...) {
+    }
+    deleteLater();
+}
+
+TObaviBackupDBThread* PokreniBackupPoZakljuckuBlagajne(QWidget* glavni, ado::TADOConnection& conn,
+                                                       bool Automatski, bool PoZakljuckuBlagajne) {
+    bool onemoguceno = false;
+    try {
+        LokacijeZakljucka l;
+        if (PoZakljuckuBlagajne) {
+            l = ProcitajLokacijeZakljucka(conn);
+            if (!PripremiLokacijeZakljucka(
+                    l, [glavni](const QString& m) { return IzaberiBackupLokaciju(glavni, m); }))
+                return nullptr;
+        }
+        if (glavni)
+            glavni->setEnabled(false);
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        onemoguceno = true;
+        auto* t = new TObaviBackupDBThread(glavni, conn.Params(), Automatski, PoZakljuckuBlagajne, l);
+        t->pokreni();
+        return t;
+    } catch (const std::exception&) {
+        if (onemoguceno) {
+            QApplication::restoreOverrideCursor();
+            if (glavni)
+                glavni->setEnabled(true);
+        }
+        return nullptr;
+    }
+}
+
+void NapraviBackupPriIzlasku(QWidget* glavni, ado::TADOConnection& conn) {
+    DijaloziNaGlavnojDretvi ui;
+    ui.vlastitiProzor = true;
+    ui.vlasnik = glavni;
+    NapraviBackupBaze(conn, ParametriOdrzavanja(conn.Params()), conn.Params().Database, true, ui);
+}
+
+} // namespace admin

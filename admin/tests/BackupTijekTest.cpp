@@ -1,0 +1,257 @@
+// A backup run as the user meets it: the run on request and after a till closing in the
+// backup thread (main window disabled, every question and message shown by the main thread,
+// the final message at the end), the run on exit with its own progress window and no word,
+// and the failure report "002" to the maker's web service.
+#include "admin/BackupBaze.h"
+#include "admin/DijaloziBackupa.h"
+#include "admin/TObaviBackupDBThread.h"
+#include "shell/UslugeMreze.h"
+#include "testsupport/ScriptedDialogs.h"
+#include "testsupport/TestDatabase.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QEventLoop>
+#include <QFile>
+#include <QMessageBox>
+#include <QTemporaryDir>
+#include <QThread>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+using namespace admin;
+
+namespace {
+
+ado::TADOConnection& db() {
+    return testsupport::connMain();
+}
+
+// Records on which thread every message box was asked for, then lets the script answer.
+class NitiPoruka : public framework::DialogSeam {
+public:
+    explicit NitiPoruka(testsupport::ScriptedDialogs& s) : s_(s), prethodni_(&framework::dialogSeam()) {
+        framework::setDialogSeam(this);
+    }
+    ~NitiPoruka() override { framework::setDialogSeam(prethodni_); }
+    int message(const framework::MessageRequest& r) override {
+        niti << QThread::currentThread();
+        return s_.message(r);
+    }
+    int showModal(QDialog& d) override { return s_.showModal(d); }
+    QList<QThread*> niti;
+
+private:
+    testsupport::ScriptedDialogs& s_;
+    framework::DialogSeam* prethodni_;
+};
+
+// The reports sent to the web service while the object lives.
+struct Prijave {
+    Prijave() {
+        shell::uslugeMreze().PozoviWebApi = [this](const QString& operacija, const QString& metoda,
+                                                   const QMap<QString, QString>& p) {
+            poslane << QStringList{operacija, metoda, p.value("L_CodeGreske"), p.value("L_OpisGreske")};
+            niti << QThread::currentThread();
+            return std::optional<QJsonObject>(QJsonObject());
+        };
+    }
+    ~Prijave() { shell::uslugeMreze().PozoviWebApi.reset(); }
+    QList<QStringList> poslane;
+    QList<QThread*> niti;
+};
+
+// Waits (running the event loop) until the thread's end on the main thread has freed it.
+void pricekajKraj(TObaviBackupDBThread* t) {
+    QEventLoop petlja;
+    QObject::connect(t, &QObject::destroyed, &petlja, &QEventLoop::quit);
+    QTimer::singleShot(120000, &petlja, &QEventLoop::quit);
+    petlja.exec();
+}
+
+class BackupTijek : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!testsupport::haveTestCluster())
+            GTEST_SKIP() << "no test cluster";
+        baza = db().Params().Database;
+        db().Execute("DELETE FROM PostavkeBackup");
+        db().Execute("UPDATE PostavkeOpce SET PutanjaZaBackupPoZakljuckuBlagajne = NULL, "
+                     "PutanjaZaBackupPoZakljuckuBlagajne2 = NULL, PutanjaZaZadnjiBackupPoZakljuckuBlagajne = "
+                     "NULL, BackupTimeout = NULL");
+    }
+    void mapa(const QString& put, int broj, bool automatski) {
+        db().Execute("INSERT INTO PostavkeBackup (Mapa, Broj, Automatski) VALUES ('" + put + "', " +
+                     QString::number(broj) + ", " + (automatski ? "1" : "0") + ")");
+    }
+    static QStringList kopije(const QString& put) { return QDir(put).entryList(QDir::Files, QDir::Name); }
+
+    QString baza;
+    QWidget glavni;
+};
+
+} // namespace
+
+TEST(BackupPoruke, DamagedDatabaseIsNamedInTheMessage) {
+    const QString integritet =
+        "Moguće da je narušen integritet baze!\r\nKontaktirajte Dravik podršku kako bi "
+        "obavili provjeru baze.\r\n\r\n";
+    const struct {
+        const char* alat;
+        bool ostecenje;
+    } slucajevi[] = {
+        {"pg_dump: error: Dumping the contents of table \"stavke\" failed: PQgetResult() failed.\n"
+         "ERROR:  invalid page in block 12 of relation base/16384/16402",
+         true},
+        {"WARNING:  page verification failed, calculated checksum 2710 but expected 1733", true},
+        {"ERROR: could not read block 7 in file \"base/16384/2619\": read only 0 of 8192 bytes", true},
+        {"ERROR: missing chunk number 0 for toast value 16421 in pg_toast_2619", true},
+        {"pg_dump: error: connection to server failed: FATAL:  database \"nema\" does not exist", false},
+        {"", false},
+    };
+    for (const auto& s : slucajevi) {
+        const QString alat = QString::fromUtf8(s.alat);
+        EXPECT_EQ(OpisGreskeBackupa(alat), s.ostecenje ? integritet + alat : alat) << s.alat;
+    }
+}
+
+TEST_F(BackupTijek, FailedDumpAndFailedCopyPostTheReport) {
+    QTemporaryDir a;
+    mapa(a.path(), 3, false);
+    testsupport::ScriptedDialogs dijalozi;
+    Prijave prijave;
+    dijalozi.answer(QMessageBox::Yes, "Želite pokrenuti izradu sigurnosne kopije?");
+    const RezultatBackupa bez = NapraviBackupBaze(db(), testsupport::clusterParams(), baza + "_nema", false);
+    EXPECT_FALSE(bez.uspjelo);
+    EXPECT_TRUE(dijalozi.lastText().startsWith("Izrada sigurnosne kopije nije uspjela.\r\n\r\n"))
+        << dijalozi.lastText().toStdString();
+    ASSERT_EQ(prijave.poslane.size(), 1);
+    EXPECT_EQ(prijave.poslane[0].mid(0, 3), QStringList({"errorbackupwelmoa", "POST", "002"}));
+    EXPECT_TRUE(prijave.poslane[0][3].startsWith("Greška kod izrade sigurnosne kopije WELMO-a.Izrada "
+                                                 "sigurnosne kopije baze " +
+                                                 baza + "_nema nije uspjelo."))
+        << prijave.poslane[0][3].toStdString();
+    EXPECT_TRUE(kopije(a.path()).isEmpty());
+
+    // The copy cannot be written (a folder stands where the file would go): asked again once,
+    // which reports, then given up, which reports the run's failure.
+    const QDateTime t(QDate(2026, 12, 16), QTime(0, 5, 42));
+    ASSERT_TRUE(QDir(a.path()).mkdir(baza + "_2026-12-16_00-05-42.bak.zip"));
+    prijave.poslane.clear();
+    dijalozi.clear();
+    dijalozi.allowUnscriptedNotices(true);
+    const QString neuspjelo = "Kopiranje u mapu " + a.path() + " nije uspjelo.";
+    dijalozi.answer(QMessageBox::Yes, "Želite pokrenuti izradu sigurnosne kopije?");
+    dijalozi.answer(QMessageBox::Ok, "Komprimiranje datoteke nije uspjelo!");
+    dijalozi.answer(QMessageBox::Yes, neuspjelo + "\r\n\r\nŽelite pokušati ponovo?");
+    dijalozi.answer(QMessageBox::Ok, "Komprimiranje datoteke nije uspjelo!");
+    dijalozi.answer(QMessageBox::No, neuspjelo + "\r\n\r\nŽelite pokušati ponovo?");
+    const RezultatBackupa r = NapraviBackupBaze(db(), testsupport::clusterParams(), baza, false, t);
+    EXPECT_FALSE(r.uspjelo);
+    EXPECT_EQ(dijalozi.pendingAnswers(), 0);
+    const QString ime = QDir(a.path()).filePath(baza + "_2026-12-16_00-05-42.bak");
+    EXPECT_EQ(r.poruka,
+              "Izrada sigurnosne kopije nije uspjela.\r\n\r\n- neuspjelo premještanje datoteke na " + ime +
+                  "\r\n- neuspjelo premještanje datoteke na " + ime + "\r\n");
+    ASSERT_EQ(prijave.poslane.size(), 2);
+    EXPECT_EQ(prijave.poslane[0][3], "Greška kod izrade sigurnosne kopije WELMO-a." + neuspjelo);
+    EXPECT_EQ(prijave.poslane[1][3],
+              "Greška kod izrade sigurnosne kopije WELMO-a." +
+                  r.poruka.mid(QString("Izrada sigurnosne kopije nije uspjela.\r\n\r\n").size()));
+}
+
+TEST_F(BackupTijek, RunOnRequestWorksInTheThreadAndAsksOnTheMainThread) {
+    QTemporaryDir a;
+    const QString nema = a.filePath("nije_prikljucen");
+    mapa(a.path(), 2, false);
+    mapa(nema, 2, true);
+    testsupport::ScriptedDialogs dijalozi;
+    NitiPoruka niti(dijalozi);
+    Prijave prijave;
+    dijalozi.answer(QMessageBox::Yes, "Želite pokrenuti izradu sigurnosne kopije?");
+    dijalozi.answer(QMessageBox::No, "Mapa " + nema + " nije dostupna.\r\n\r\nŽelite pokušati ponovo?");
+    glavni.show();
+
+    TObaviBackupDBThread* t = PokreniBackupPoZakljuckuBlagajne(&glavni, db(), false, false);
+    ASSERT_NE(t, nullptr);
+    EXPECT_FALSE(glavni.isEnabled());
+    QWidget* progres = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->windowTitle() == "SIGURNOSNA KOPIJA" && w->isVisible())
+            progres = w;
+    ASSERT_NE(progres, nullptr);
+    pricekajKraj(t);
+
+    EXPECT_TRUE(glavni.isEnabled());
+    EXPECT_EQ(dijalozi.pendingAnswers(), 0);
+    ASSERT_EQ(dijalozi.shown().size(), 3);
+    EXPECT_TRUE(dijalozi.lastText().startsWith("Izrada sigurnosne kopije je obavljena.\r\n\r\n- uspjelo "
+                                               "premještanje datoteke na " +
+                                               a.filePath(baza + "_")))
+        << dijalozi.lastText().toStdString();
+    EXPECT_TRUE(dijalozi.lastText().endsWith("OBAVEZNO odspojite USB stick/disk za sigurnosnu kopiju iz "
+                                             "računala!"));
+    for (QThread* n : niti.niti)
+        EXPECT_EQ(n, qApp->thread());
+    EXPECT_TRUE(prijave.poslane.isEmpty());
+    const QStringList k = kopije(a.path());
+    ASSERT_EQ(k.size(), 1);
+    EXPECT_TRUE(k[0].endsWith(".bak.zip") && !k[0].contains("_auto")) << k[0].toStdString();
+}
+
+TEST_F(BackupTijek, TillClosingRunCopiesIntoItsLocationsAndTellsTheUser) {
+    // Nothing set: no run and no word.
+    testsupport::ScriptedDialogs dijalozi;
+    dijalozi.allowUnscriptedNotices(false);
+    EXPECT_EQ(PokreniBackupPoZakljuckuBlagajne(&glavni, db(), true, true), nullptr);
+    EXPECT_TRUE(glavni.isEnabled());
+    EXPECT_TRUE(dijalozi.shown().isEmpty());
+
+    QTemporaryDir l1, zadnja;
+    db().Execute(
+        "UPDATE PostavkeOpce SET PutanjaZaBackupPoZakljuckuBlagajne = '" + l1.path() +
+        "', PutanjaZaZadnjiBackupPoZakljuckuBlagajne = '" + zadnja.path() +
+        "', BrojKopijaZaBackupPoZakljuckuBlagajne = 0, BrojDanaZaZadnjiBackupPoZakljuckuBlagajne = 7");
+    dijalozi.allowUnscriptedNotices(true);
+    TObaviBackupDBThread* t = PokreniBackupPoZakljuckuBlagajne(&glavni, db(), true, true);
+    ASSERT_NE(t, nullptr);
+    pricekajKraj(t);
+    EXPECT_TRUE(glavni.isEnabled());
+    EXPECT_EQ(dijalozi.lastText(), "Izrada sigurnosne kopije je obavljena.\r\n\r\nOBAVEZNO odspojite USB "
+                                   "stick/disk za sigurnosnu kopiju iz računala!");
+    for (const QTemporaryDir* d : {&l1, &zadnja}) {
+        const QStringList k = kopije(d->path());
+        ASSERT_EQ(k.size(), 1) << d->path().toStdString();
+        EXPECT_TRUE(k[0].startsWith(baza + "_") && k[0].endsWith(".zip") && !k[0].endsWith(".bak.zip"));
+    }
+}
+
+TEST_F(BackupTijek, RunOnExitCopiesIntoTheAutomaticFoldersWithoutAWord) {
+    QTemporaryDir a, b;
+    mapa(a.path(), 2, true);
+    mapa(b.path(), 2, false);
+    testsupport::ScriptedDialogs dijalozi;
+    dijalozi.allowUnscriptedNotices(false);
+    // The run's own progress window, looked for while the run lets events through.
+    bool prozor = false;
+    QTimer provjera;
+    QObject::connect(&provjera, &QTimer::timeout, [&] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            prozor = prozor || (w->windowTitle() == "SIGURNOSNA KOPIJA PODATAKA" && w->isVisible());
+    });
+    provjera.start(0);
+    NapraviBackupPriIzlasku(&glavni, db());
+    provjera.stop();
+    EXPECT_TRUE(prozor);
+    EXPECT_TRUE(dijalozi.shown().isEmpty());
+    const QStringList k = kopije(a.path());
+    ASSERT_EQ(k.size(), 1);
+    EXPECT_TRUE(k[0].endsWith("_auto.bak.zip")) << k[0].toStdString();
+    EXPECT_TRUE(kopije(b.path()).isEmpty());
+
+    // No folder marked for the exit: nothing happens.
+    db().Execute("UPDATE PostavkeBackup SET Automatski = 0");
+    NapraviBackupPriIzlasku(&glavni, db());
+    EXPECT_EQ(kopije(a.path()).size(), 1);
+    EXPECT_TRUE(dijalozi.shown().isEmpty());
+}
