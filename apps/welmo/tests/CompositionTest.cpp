@@ -529,3 +529,34 @@ TEST_F(Composition, DocumentSavesRunTheTriggerTestAndTheRemoteUnitRule) {
     EXPECT_TRUE(d.ProvjeriPravoAzuriranjaPJ(vitice(pjB)));
     EXPECT_EQ(dialogs.pendingAnswers(), 0);
 }
+
+// The report viewer takes a configured printer's margins in inches, from the table of its kind:
+// the receipt printers for "POS", the A4 printers for "A4"; the millimetres kept there are
+// converted (1 mm = 0.03937 in).
+TEST_F(Composition, PrinterMarginsReachTheViewerInInchesFromTheirOwnTable) {
+    db().Execute("DELETE FROM POSPrinteri; DELETE FROM POSPrinteriA4");
+    db().Execute(
+        "INSERT INTO POSPrinteri (Oznaka, MarginaLijevo, MarginaGore, PonistiFooter) VALUES (1, 5, 0, 1)");
+    db().Execute(
+        "INSERT INTO POSPrinteriA4 (Oznaka, MarginaLijevo, MarginaDesno, PonistiFooter) VALUES (1, 25, "
+        "13, 0), (2, NULL, 10, 1)");
+    const auto vrati =
+        qScopeGuard([] { db().Execute("DELETE FROM POSPrinteri; DELETE FROM POSPrinteriA4"); });
+    const framework::ReportEnvironment& env = framework::reportEnvironment();
+    struct Slucaj {
+        const char* vrsta;
+        const char* margina;
+        int oznaka;
+        const char* inci;
+    };
+    for (const Slucaj& c :
+         {Slucaj{"POS", "MarginaLijevo", 1, "0.19685"}, Slucaj{"POS", "MarginaGore", 1, "0.00000"},
+          Slucaj{"POS", "MarginaDesno", 1, ""}, Slucaj{"A4", "MarginaLijevo", 1, "0.98425"},
+          Slucaj{"A4", "MarginaDesno", 1, "0.51181"}, Slucaj{"A4", "MarginaLijevo", 2, ""},
+          Slucaj{"A4", "MarginaDesno", 2, "0.39370"}, Slucaj{"A4", "MarginaDesno", 3, ""}})
+        EXPECT_EQ(env.marginaPrintera(c.vrsta, c.margina, c.oznaka), c.inci)
+            << c.vrsta << ' ' << c.margina << ' ' << c.oznaka;
+    EXPECT_TRUE(env.ponistiFooterPrintera("POS", 1));
+    EXPECT_FALSE(env.ponistiFooterPrintera("A4", 1));
+    EXPECT_TRUE(env.ponistiFooterPrintera("A4", 2));
+}
