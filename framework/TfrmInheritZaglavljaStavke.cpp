@@ -169,6 +169,14 @@ bool TfrmInheritZaglavljaStavke::pravo(const QString& kolona) const {
     return s.PravoKorisnika(kolona).compare(QLatin1String("True"), Qt::CaseInsensitive) == 0;
 }
 
+// A document of a unit this workstation may not change is left as it is.
+void TfrmInheritZaglavljaStavke::provjeriPravoJedinice() {
+    ado::TField* pj =
+        qZaglavlja->Active() ? qZaglavlja->FindField(QStringLiteral("PoslovnaJedinicaID")) : nullptr;
+    if (pj && !pj->IsNull() && !dokumentServisi().ProvjeriPravoAzuriranjaPJ(pj->AsString()))
+        Abort();
+}
+
 void TfrmInheritZaglavljaStavke::odbij(const QString& poruka) {
     ShowMessage(poruka);
     Abort();
@@ -307,6 +315,7 @@ void TfrmInheritZaglavljaStavke::osvjeziRedak(ado::TADOQuery* q) {
 void TfrmInheritZaglavljaStavke::qZaglavljaBeforeInsert(ado::TDataSet&) {
     if (!ProvjeriPravoModula(FModul, QStringLiteral("Dodavanje"), true))
         Abort();
+    dokumentServisi().ProvjeriOkidanjeTrigera();
     if (Filter && idOf(qFilter).isEmpty())
         odbij(QStringLiteral("Nije definiran dokument."));
 }
@@ -325,6 +334,7 @@ void TfrmInheritZaglavljaStavke::qZaglavljaAfterInsert(ado::TDataSet& d) {
 void TfrmInheritZaglavljaStavke::qZaglavljaBeforeEdit(ado::TDataSet&) {
     if (!ProvjeriPravoModula(FModul, QStringLiteral("Izmjena"), true))
         Abort();
+    provjeriPravoJedinice();
     if (!PreskociBeforeEdit)
         osvjeziRedak(qZaglavlja);
     provjeriPromjene(PromjeneDokumenta::Operacija::IzmjenaZaglavlja, false, PreskociBeforeEdit);
@@ -342,6 +352,8 @@ void TfrmInheritZaglavljaStavke::qZaglavljaAfterEdit(ado::TDataSet& d) {
 void TfrmInheritZaglavljaStavke::qZaglavljaBeforePost(ado::TDataSet&) {
     if (!PreskociBeforePost && pnlZaglavljaUnos->isVisible())
         FokusirajPrvuKontrolu(pnlZaglavljaUnos);
+    dokumentServisi().ProvjeriOkidanjeTrigera();
+    provjeriPravoJedinice(); // the unit the header is saved with
     provjeriPromjene(PromjeneDokumenta::Operacija::SpremanjeZaglavlja, DozvoliPostZakljucanogZaglavlja);
 }
 
@@ -370,6 +382,7 @@ void TfrmInheritZaglavljaStavke::qZaglavljaAfterCancel(ado::TDataSet&) {
 void TfrmInheritZaglavljaStavke::qZaglavljaBeforeDelete(ado::TDataSet&) {
     if (!ProvjeriPravoModula(FModul, QStringLiteral("Brisanje"), true))
         Abort();
+    provjeriPravoJedinice();
     osvjeziRedak(qZaglavlja);
     provjeriPromjene(PromjeneDokumenta::Operacija::BrisanjeZaglavlja);
     if (!ShiftCtrl && qStavke->Active() && !qStavke->IsEmpty())
@@ -404,6 +417,8 @@ void TfrmInheritZaglavljaStavke::qStavkeBeforeInsert(ado::TDataSet&) {
         Abort();
     if (idOf(qZaglavlja).isEmpty())
         Abort();
+    provjeriPravoJedinice();
+    dokumentServisi().ProvjeriOkidanjeTrigera();
     osvjeziRedak(qStavke);
     provjeriPromjene(PromjeneDokumenta::Operacija::DodavanjeStavke);
     if (!StatusKnjizenjaOK())
@@ -432,6 +447,7 @@ void TfrmInheritZaglavljaStavke::qStavkeBeforeEdit(ado::TDataSet&) {
         Abort();
     if (idOf(qZaglavlja).isEmpty())
         Abort();
+    provjeriPravoJedinice();
     osvjeziRedak(qStavke);
     provjeriPromjene(PromjeneDokumenta::Operacija::IzmjenaStavke);
     ucitajVremena();
@@ -450,6 +466,7 @@ void TfrmInheritZaglavljaStavke::qStavkeBeforePost(ado::TDataSet& d) {
         d.Cancel();
         Abort();
     }
+    dokumentServisi().ProvjeriOkidanjeTrigera();
     provjeriPromjene(PromjeneDokumenta::Operacija::SpremanjeStavke);
     if (d.State() == ado::dsInsert && RedniBrojeviStavaka)
         NumerirajStavku(d, TablicaStavke, QStringLiteral("ZaglavljeID"));
@@ -484,6 +501,7 @@ void TfrmInheritZaglavljaStavke::qStavkeAfterCancel(ado::TDataSet&) {
 void TfrmInheritZaglavljaStavke::qStavkeBeforeDelete(ado::TDataSet&) {
     if (!ProvjeriPravoModula(FModul, QStringLiteral("Brisanje"), true))
         Abort();
+    provjeriPravoJedinice();
     osvjeziRedak(qStavke);
     const QString stavka = idOf(qStavke);
     provjeriPromjene(PromjeneDokumenta::Operacija::BrisanjeStavke);

@@ -50,6 +50,13 @@ struct DokumentServisi {
         "DokumentServisi::OtvoriDijalog"};
     // The program's switch "/NeProvjeravajRobnoUpdate": no goods document counts as changed.
     bool NeProvjeravajRobnoUpdate = false;
+    // The test that the database's triggers still fire, run before a header or a line is
+    // inserted or saved; when they do not, it ends the program and aborts the save.
+    rtl::Hook<void()> ProvjeriOkidanjeTrigera{"DokumentServisi::ProvjeriOkidanjeTrigera"};
+    // Whether this workstation may change documents of the business unit (a remote
+    // workstation may be bound to one unit); a refusal has shown its warning.
+    rtl::Hook<bool(const QString& PoslovnaJedinicaID)> ProvjeriPravoAzuriranjaPJ{
+        "DokumentServisi::ProvjeriPravoAzuriranjaPJ"};
 };
 DokumentServisi& dokumentServisi();
 
@@ -165,6 +172,7 @@ private:
     QString status() const;
     bool pravo(const QString& kolona) const;
     void odbij(const QString& poruka);
+    void provjeriPravoJedinice();
     // Refuses (message and abort) an operation that the goods document rules refuse.
     void provjeriPromjene(PromjeneDokumenta::Operacija op, bool dozvoliZakljucano = false,
                           bool bezUsporedbe = false);

@@ -3,6 +3,7 @@
 #include "framework/DialogSeam.h"
 #include "funkcije/SqlPomocne.h"
 #include "platform/ado/TADOConnection.h"
+#include "shell/ProgramskiZapisnik.h"
 #include "shell/SettingsPassword.h"
 
 #include <QInputDialog>
@@ -29,18 +30,33 @@ bool ProvjeriLozinkuPoslovnogSubjekta(ado::TADOConnection& conn, const QString& 
     }
     if (lozinka.isEmpty())
         return true;
+    // Every asked opening goes into the program log, the refused ones with their reason.
+    QString naziv;
+    try {
+        naziv = conn.ExecuteScalar("SELECT Naziv FROM RadneOrganizacije WHERE ID = " +
+                                   NullIli(KljucLiteral(RadnaOrganizacijaID)))
+                    .toString();
+    } catch (const std::exception&) {
+    }
+    auto zapisi = [&naziv](const QString& ishod) {
+        shell::ZapisiDogadaj(QStringLiteral("PRIJAVA"),
+                             "Lozinka poslovnog subjekta \"" + naziv + "\": " + ishod);
+    };
     QInputDialog dlg;
     dlg.setWindowTitle(QString::fromUtf8("Identifikacija za pristup poslovnom subjektu"));
     dlg.setLabelText("Lozinka:");
     dlg.setTextEchoMode(QLineEdit::Password);
     if (framework::dialogSeam().showModal(dlg) != QDialog::Accepted) {
+        zapisi(QStringLiteral("odustao, subjekt nije otvoren"));
         PorukaGreske("Morate upisati lozinku za pristup poslovnom subjektu.");
         return false;
     }
     if (dlg.textValue() != lozinka) {
+        zapisi(QStringLiteral("neispravna, subjekt nije otvoren"));
         PorukaGreske("Neispravna lozinka za pristup poslovnom subjektu.");
         return false;
     }
+    zapisi(QStringLiteral("ispravna, subjekt je otvoren"));
     return true;
 }
 

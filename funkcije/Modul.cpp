@@ -1,12 +1,17 @@
 #include "funkcije/Modul.h"
 
 #include "framework/FormRegistry.h"
+#include "framework/TfrmInheritZaglavljaStavke.h"
 #include "funkcije/Fiskalizacija.h"
+#include "funkcije/LozinkaPoslovnogSubjekta.h"
 #include "funkcije/NefiskaliziraniRacuni.h"
+#include "funkcije/PravaPoslovneJedinice.h"
 #include "funkcije/ProvjerePokretanja.h"
+#include "funkcije/Trigeri.h"
 #include "platform/ado/EAbort.h"
 #include "shell/CommonRights.h"
 #include "shell/UslugeFiskalizacije.h"
+#include "shell/UslugePoslovnogSubjekta.h"
 #include "shell/dmMain.h"
 
 #include <stdexcept>
@@ -34,6 +39,22 @@ void registriraj(framework::FormRegistry& registar) {
     shell::uslugeFiskalizacije().BrojNefiskaliziranihRacuna = [](ado::TADOConnection& conn,
                                                                  const QString& ro) {
         return BrojNefiskaliziranihRacuna(conn, ro, QString(), QString(), QString(), QString(), 0);
+    };
+    // The entity's access password, asked when the entity opens (at start-up and on a change).
+    shell::uslugePoslovnogSubjekta().ProvjeriLozinkuPoslovnogSubjekta = [](const QString& ro) {
+        return ProvjeriLozinkuPoslovnogSubjekta(shell::dmMain->connMain, ro);
+    };
+    // Before a document's header or line is inserted or saved: the triggers still fire, and a
+    // remote workstation bound to one business unit changes documents of that unit only.
+    framework::DokumentServisi& dokumenti = framework::dokumentServisi();
+    dokumenti.ProvjeriOkidanjeTrigera = [] { ProvjeriOkidanjeTrigera(shell::dmMain->connMain, false); };
+    dokumenti.ProvjeriPravoAzuriranjaPJ = [](const QString& pj) {
+        if (!shell::JeUdaljenaSesija())
+            return true;
+        return ProvjeriPravoAzuriranjaPJ(UcitajPravilaRadneStanice(shell::dmMain->connMain,
+                                                                   shell::dmMain->subjektText("ID"),
+                                                                   shell::NazivRDPKlijenta()),
+                                         pj, true);
     };
     // The argument "web": the product web service is in use this run.
     registar.registerRoutine(kRutinaObavijestiPriPokretanju, [](const framework::RoutineCall& poziv) {

@@ -7,8 +7,6 @@
 #include <QListWidget>
 #include <QProcess>
 
-#include <libpq-fe.h>
-
 namespace funkcije {
 
 QString DohvatiNazivSQLServisa(const QString& nazivServera) {
@@ -19,23 +17,10 @@ QString DohvatiNazivSQLServisa(const QString& nazivServera) {
 }
 
 int DohvatiStatusServisa(const ado::ConnectionParams& parametri) {
-    QString conninfo = "port=" + QString::number(parametri.Port) + " connect_timeout=5";
-    auto dodaj = [&conninfo](const char* kljuc, const QString& v) {
-        if (v.isEmpty())
-            return;
-        QString navedeno = v;
-        navedeno.replace(QLatin1Char('\\'), QStringLiteral("\\\\"))
-            .replace(QLatin1Char('\''), QStringLiteral("\\'"));
-        conninfo += QLatin1Char(' ') + QLatin1String(kljuc) + "='" + navedeno + "'";
-    };
-    dodaj("host", parametri.Server);
-    dodaj("dbname", parametri.Database);
-    dodaj("user", parametri.User);
-    switch (PQping(conninfo.toUtf8().constData())) {
-    case PQPING_OK:
-    case PQPING_REJECT:
+    switch (ado::PingServer(parametri)) {
+    case ado::ServerState::Running:
         return 4;
-    case PQPING_NO_RESPONSE:
+    case ado::ServerState::NoResponse:
         return 1;
     default:
         return 0;

@@ -1,7 +1,7 @@
 #pragma once
 
 // Support for a workstation where the database server or printing does not work, as Linux
-// has it: the database server's state through libpq and its start through pg_ctl (the
+// has it: the database server's state through the data layer and its start through pg_ctl (the
 // program's own cluster) or systemctl (a shared server), the print system (CUPS) and its
 // printers, and the desktop's settings pages.
 

@@ -9,6 +9,7 @@
 #include <QUuid>
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <deque>
 #include <httplib.h>
@@ -400,6 +401,13 @@ bool TWebServer::StartHttpServer() {
         s->set_read_timeout(d->o.rokCitanja);
         s->set_write_timeout(10);
         s->set_payload_max_length(1 << 20);
+        // Only SO_REUSEADDR (a restart binds at once past the old connections' TIME_WAIT), never
+        // SO_REUSEPORT: with it a second program on the same port would be let in and the
+        // kernel would share the requests between the two.
+        s->set_socket_options([](socket_t sock) {
+            int da = 1;
+            setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &da, sizeof(da));
+        });
         auto handler = [this](const httplib::Request& req, httplib::Response& res) {
             d->zajednickaZaglavlja(res);
             const Odgovor o = ObradiNaredbu(req.method, req.path, req.get_header_value("Authorization"),
@@ -420,6 +428,7 @@ bool TWebServer::StartHttpServer() {
         s->Delete(".*", ostale);
         const std::string adresa = d->o.adresa.toStdString();
         int vezan = port;
+        errno = 0;
         if (port == 0)
             vezan = s->bind_to_any_port(adresa);
         else if (!s->bind_to_port(adresa, port))
@@ -427,7 +436,11 @@ bool TWebServer::StartHttpServer() {
         // A port that cannot be had (in use, or below 1024 for an ordinary user) is left out;
         // the server listens on the others.
         if (vezan <= 0) {
-            nedostupni << QString("Port %1 nije dostupan").arg(port);
+            nedostupni << (errno == EADDRINUSE
+                               ? QString("Port %1 nije dostupan: zauzet je (na njemu već sluša drugi program "
+                                         "ili druga pokrenuta kopija Welma)")
+                                     .arg(port)
+                               : QString("Port %1 nije dostupan").arg(port));
             continue;
         }
         vezani << vezan;

@@ -9,6 +9,7 @@
 #include "framework/Poruke.h"
 #include "framework/TDBCheckBox.h"
 #include "framework/TDBGrid.h"
+#include "framework/TfrmInheritZaglavljaStavke.h"
 #include "framework/TfrmLookup.h"
 #include "framework/report/ReportEnvironment.h"
 #include "funkcije/Upiti.h"
@@ -37,6 +38,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QUrl>
+#include <stdexcept>
 
 namespace sales {
 
@@ -386,6 +388,8 @@ TfrmFakturiranjeRobaUsluge::TfrmFakturiranjeRobaUsluge(QWidget* owner, const QSt
     auto* izbornik = new QMenu(btnDodatno);
     actDodatnoFiltriranje = izbornik->addAction("Dodatno filtriranje");
     actDodatnoFiltriranje->setObjectName("actDodatnoFiltriranje");
+    actIspisListeRobeUsluga = izbornik->addAction("Ispis liste robe/usluga");
+    actIspisListeRobeUsluga->setObjectName("actIspisListeRobeUsluga");
     btnDodatno->setMenu(izbornik);
     btnVozilo = new QPushButton("&Vozilo");
     btnVozilo->setObjectName("btnVozilo");
@@ -404,6 +408,14 @@ TfrmFakturiranjeRobaUsluge::TfrmFakturiranjeRobaUsluge(QWidget* owner, const QSt
                   [this] { OtvoriDodatnePodatke("KemikalijeRobe"); });
     framework::On(btnFiltriraj, &QPushButton::clicked, this, [this] { btnFiltrirajClick(); });
     framework::On(actDodatnoFiltriranje, &QAction::triggered, this, [this] { DodatnoFiltriranjeClick(); });
+    // The goods list print is the print module's window, opened beside this one.
+    framework::On(actIspisListeRobeUsluga, &QAction::triggered, this, [this] {
+        QWidget* w = framework::FormRegistry::instance().create(
+            QStringLiteral("TfrmDijeljeniMaticniIspisListaRobeUsluga"), nullptr, {});
+        if (!w)
+            throw std::logic_error("TfrmDijeljeniMaticniIspisListaRobeUsluga is not registered");
+        framework::reportEnvironment().openMdiForm(w);
+    });
     for (const char* z :
          {"StatusAktivnosti", "TuristickaPristojba", "FiskalizacijaOslobodenoPlacanjaPDVa",
           "FiskalizacijaPosebanPostupakOporezivanjaMarze", "FiskalizacijaNePodlijezeOporezivanju",
@@ -839,6 +851,8 @@ void TfrmFakturiranjeRobaUsluge::ZastavicaKliknuta(const QString& stupac) {
 }
 
 void TfrmFakturiranjeRobaUsluge::qMainBeforeInsert(ado::TDataSet& d) {
+    // Goods stock is kept by triggers: nothing is added while they do not fire.
+    framework::dokumentServisi().ProvjeriOkidanjeTrigera();
     PostaviFilter(QString());
     TfrmInheritAzuriranje::qMainBeforeInsert(d);
 }
@@ -863,6 +877,7 @@ void TfrmFakturiranjeRobaUsluge::qMainAfterInsert(ado::TDataSet& d) {
 
 void TfrmFakturiranjeRobaUsluge::qMainBeforePost(ado::TDataSet& d) {
     TfrmInheritAzuriranje::qMainBeforePost(d);
+    framework::dokumentServisi().ProvjeriOkidanjeTrigera();
     Zapis z = Procitaj(d, stupciPravila());
     const QList<Greska> greske =
         PravilaRobe(*qMain->Connection()).ProvjeriSpremanje(z, edtKPDOznaka->text().trimmed());

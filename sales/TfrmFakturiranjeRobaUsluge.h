@@ -69,6 +69,7 @@ public:
     // Picks a file to open (title, filter); the file dialog by default.
     std::function<QString(const QString&, const QString&)> OdaberiDatoteku;
     QAction* actDodatnoFiltriranje;
+    QAction* actIspisListeRobeUsluga; // the goods list print
     // The article's vehicle and hazardous-chemical data (the dialogs other modules register
     // as "VozilaRobe" and "KemikalijeRobe"), shown when the entity deals in them. "&Vozilo"
     // is off while the article is edited.

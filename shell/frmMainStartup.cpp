@@ -15,6 +15,7 @@
 #include "shell/ProgramskiZapisnik.h"
 #include "shell/TouchKeyboard.h"
 #include "shell/UslugeMreze.h"
+#include "shell/UslugePoslovnogSubjekta.h"
 #include "shell/VidljivostKartica.h"
 #include "shell/dmMain.h"
 #include "shell/frmMain.h"
@@ -42,7 +43,6 @@ namespace {
 
 const QStringList kPreskoceniKoraci = {
     "administratorske informacije (prekidač \"?\")",
-    "lozinka poslovnog subjekta",
     "provjera nove verzije programa",
     "pisači (A4, POS, kuhinja, šank) i POS blagajna radne stanice",
     "web API web trgovine",
@@ -306,7 +306,10 @@ bool TfrmMain::slijedPrijave() {
         QString def;
         if (dmMain->qPostavke.Active() && !dmMain->qPostavke.IsEmpty())
             def = dmMain->qPostavke.FieldByName("DefaultRadnaOrganizacijaID").AsString();
-        if (!def.isEmpty() && dmMain->qRadneOrganizacije.Locate("ID", def)) {
+        // The default entity opens at once unless its access password is refused; the entity
+        // choice follows then.
+        if (!def.isEmpty() && dmMain->qRadneOrganizacije.Locate("ID", def) &&
+            uslugePoslovnogSubjekta().ProvjeriLozinkuPoslovnogSubjekta(def)) {
             postaviPanel(1, "Poslovni subjekt: " + dmMain->subjektText("Naziv"));
             if (JeUdaljenaSesija()) {
                 const QString klijent = NazivRDPKlijenta();

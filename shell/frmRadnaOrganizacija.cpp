@@ -5,6 +5,7 @@
 #include "framework/Poruke.h"
 #include "shell/CommonRights.h"
 #include "shell/MdiRegistry.h"
+#include "shell/UslugePoslovnogSubjekta.h"
 #include "shell/VidljivostKartica.h"
 #include "shell/dmMain.h"
 #include "shell/frmMain.h"
@@ -315,6 +316,9 @@ void TfrmRadnaOrganizacija::btnPotvrdiClick() {
     if (index < 0)
         return;
     const QString id = idStavke(index);
+    // A refused access password leaves the choice open.
+    if (!uslugePoslovnogSubjekta().ProvjeriLozinkuPoslovnogSubjekta(id))
+        return;
     if (frmMain) {
         const QList<QMdiSubWindow*> children = frmMain->mdiArea->subWindowList();
         for (QMdiSubWindow* sub : children)

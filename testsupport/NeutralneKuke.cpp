@@ -39,6 +39,8 @@ void postaviNeutralneKuke() {
     d.Korisnik = [] { return QString(); };
     d.DohvatiIznosPredujmova = [](const QString&) { return 0.0; };
     d.OtvoriDijalog = [](framework::TfrmInheritZaglavljaStavke&, const QString&, double) { return false; };
+    d.ProvjeriOkidanjeTrigera = [] {};
+    d.ProvjeriPravoAzuriranjaPJ = [](const QString&) { return true; };
     framework::TfrmLookup::OtvoriRegistar = [](const QString&, QWidget*) {};
 
     framework::ReportEnvironment& r = framework::reportEnvironment();

@@ -20,6 +20,7 @@
 #include "funkcije/Modul.h"
 #include "funkcije/PregledDokumenta.h"
 #include "funkcije/SitneFunkcije.h"
+#include "funkcije/Tablice.h"
 #include "net/Modul.h"
 #include "platform/ado/TADOQuery.h"
 #include "pos/Modul.h"
@@ -260,24 +261,13 @@ void Sesija::postaviIzvjestaje() {
     };
     env.documentFolder =
         QDir(shell::MapaPodataka(shell::putanjaPostavki())).filePath(QStringLiteral("PDF")) + '/';
-    // The margins and footer of a configured receipt printer (POSPrinteri, by its number).
-    env.marginaPrintera = [](const QString&, const QString& margina, int oznaka) -> QString {
-        static const QStringList stupci = {"MarginaGore", "MarginaDolje", "MarginaLijevo", "MarginaDesno"};
-        if (!stupci.contains(margina))
-            throw std::invalid_argument("margina " + margina.toStdString());
-        ado::TADOQuery q(nullptr, "qMargina");
-        q.SetConnection(&podaci().connMain);
-        q.SQL.SetText("SELECT " + margina + " FROM POSPrinteri WHERE Oznaka = :Oznaka");
-        q.Parameters.ParamByName("Oznaka").SetValue(oznaka);
-        q.Open();
-        return q.IsEmpty() || q.Fields(0).IsNull() ? QString() : q.Fields(0).AsString();
+    // The margins (kept in millimetres, handed to the viewer in inches) and the footer of the
+    // configured receipt printer ("POS": POSPrinteri) or A4 printer ("A4": POSPrinteriA4).
+    env.marginaPrintera = [](const QString& vrsta, const QString& margina, int oznaka) {
+        return funkcije::DohvatiMarginuPOSPrintera(podaci().connMain, vrsta, margina, oznaka);
     };
-    env.ponistiFooterPrintera = [](const QString&, int oznaka) {
-        return podaci()
-                   .connMain
-                   .ExecuteScalar("SELECT coalesce(max(PonistiFooter), 0) FROM POSPrinteri WHERE Oznaka = " +
-                                  QString::number(oznaka))
-                   .toInt() == 1;
+    env.ponistiFooterPrintera = [](const QString& vrsta, int oznaka) {
+        return funkcije::DajPonistiFooterPrintera(podaci().connMain, vrsta, oznaka);
     };
     env.debugLog = [](const QString& tekst) { shell::FiskalniObjekt->LogAdd(tekst); };
 }

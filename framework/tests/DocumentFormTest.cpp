@@ -34,7 +34,8 @@ public:
         qFilter->SQL.SetText("SELECT ID, Naziv FROM TestVrste2 ORDER BY Naziv");
         qZaglavlja->SQL.SetText(
             "SELECT z.ID, z.VrstaID, z.Broj, z.StatusKnjizenjaID, s.Oznaka AS StatusKnjizenja, "
-            "z.RezerviraoKorisnik, z.UpdateTime FROM TestRacuni z LEFT JOIN StatusiKnjizenja s ON s.ID = "
+            "z.RezerviraoKorisnik, z.UpdateTime, z.PoslovnaJedinicaID FROM TestRacuni z LEFT JOIN "
+            "StatusiKnjizenja s ON s.ID = "
             "z.StatusKnjizenjaID WHERE z.VrstaID = :VrstaID ORDER BY z.Broj");
         qZaglavlja->BeforeOpen = [this](ado::TDataSet&) {
             qZaglavlja->Parameters.ParamByName("VrstaID").SetValue(
@@ -63,7 +64,8 @@ protected:
             "StatusKnjizenjaID uuid, RezerviraoKorisnik citext, UpdateTime timestamp);"
             "CREATE TABLE IF NOT EXISTS TestRacuniStavke (ID uuid PRIMARY KEY, ZaglavljeID uuid, RedniBroj "
             "integer, "
-            "Artikl citext NOT NULL, UpdateTime timestamp, UNIQUE (ZaglavljeID, RedniBroj))");
+            "Artikl citext NOT NULL, UpdateTime timestamp, UNIQUE (ZaglavljeID, RedniBroj));"
+            "ALTER TABLE TestRacuni ADD COLUMN IF NOT EXISTS PoslovnaJedinicaID uuid");
     }
     void SetUp() override {
         testsupport::connMain().Execute(
@@ -308,6 +310,79 @@ TEST_F(DocumentForm, ALineNumberTakenMeanwhileGivesWayToTheNext) {
     EXPECT_NE(form->qStavke->State(), ado::dsBrowse);
     EXPECT_FALSE(testsupport::connMain().InTransaction())
         << "the counter is not held while the user corrects";
+}
+
+// Before a header or a line is inserted or saved the database's triggers are tested (a failed
+// test aborts the save), and a workstation bound to one business unit changes nothing of a
+// document of another unit.
+TEST_F(DocumentForm, SavesWaitForTheTriggerTestAndTheUnitRule) {
+    const QString svoja = "{F0000000-0000-0000-0000-000000000001}";
+    const QString tudja = "{F0000000-0000-0000-0000-000000000002}";
+    bool okidaju = true;
+    int testova = 0;
+    dokumentServisi().ProvjeriOkidanjeTrigera = [&] {
+        ++testova;
+        if (!okidaju)
+            ado::Abort();
+    };
+    QStringList pitaneJedinice;
+    dokumentServisi().ProvjeriPravoAzuriranjaPJ = [&](const QString& pj) {
+        pitaneJedinice << pj;
+        return pj == svoja;
+    };
+    testsupport::connMain().Execute("UPDATE TestRacuni SET PoslovnaJedinicaID = '" + tudja + "'");
+    open();
+
+    // The document of another unit: its header is neither changed nor deleted, its lines
+    // neither added, changed nor deleted.
+    key(Qt::Key_Asterisk, Qt::KeypadModifier);
+    EXPECT_EQ(form->qZaglavlja->State(), ado::dsBrowse);
+    Guard([&] { form->qZaglavlja->Delete(); });
+    form->btnStavkeClick();
+    key(Qt::Key_Plus);
+    EXPECT_EQ(form->qStavke->State(), ado::dsBrowse);
+    key(Qt::Key_Asterisk, Qt::KeypadModifier);
+    EXPECT_EQ(form->qStavke->State(), ado::dsBrowse);
+    Guard([&] { form->qStavke->Delete(); });
+    EXPECT_EQ(pitaneJedinice, QStringList(5, tudja));
+    EXPECT_EQ(scalar("SELECT count(*) FROM TestRacuniStavke").toInt(), 3);
+    EXPECT_EQ(scalar("SELECT count(*) FROM TestRacuni").toInt(), 1);
+    EXPECT_EQ(testova, 0) << "nothing was about to be saved";
+
+    // Its own unit's document changes as before.
+    testsupport::connMain().Execute("UPDATE TestRacuni SET PoslovnaJedinicaID = '" + svoja + "'");
+    form->btnZaglavljaClick();
+    key(Qt::Key_F5);
+    key(Qt::Key_Asterisk, Qt::KeypadModifier);
+    EXPECT_EQ(form->qZaglavlja->State(), ado::dsEdit);
+    seam.answer(QMessageBox::Yes, "Prekid unosa podataka ?");
+    key(Qt::Key_Escape);
+
+    // Triggers that no longer fire stop a new header and the save of one begun before.
+    okidaju = false;
+    key(Qt::Key_Plus);
+    EXPECT_EQ(form->qZaglavlja->State(), ado::dsBrowse);
+    okidaju = true;
+    key(Qt::Key_Plus);
+    ASSERT_EQ(form->qZaglavlja->State(), ado::dsInsert);
+    QTest::keyClicks(form->edtBroj, "7");
+    okidaju = false;
+    key(Qt::Key_F12);
+    EXPECT_EQ(form->qZaglavlja->State(), ado::dsInsert);
+    EXPECT_EQ(scalar("SELECT count(*) FROM TestRacuni WHERE Broj = 7").toInt(), 0);
+    okidaju = true;
+    key(Qt::Key_F12);
+    EXPECT_EQ(scalar("SELECT count(*) FROM TestRacuni WHERE Broj = 7").toInt(), 1);
+    // The new document's first line is tested again before it is saved.
+    ASSERT_EQ(form->qStavke->State(), ado::dsInsert);
+    QTest::keyClicks(form->edtArtikl, "Klin");
+    okidaju = false;
+    key(Qt::Key_F12);
+    EXPECT_EQ(scalar("SELECT count(*) FROM TestRacuniStavke WHERE Artikl = 'Klin'").toInt(), 0);
+    okidaju = true;
+    key(Qt::Key_F12);
+    EXPECT_EQ(scalar("SELECT count(*) FROM TestRacuniStavke WHERE Artikl = 'Klin'").toInt(), 1);
+    EXPECT_EQ(testova, 7);
 }
 
 TEST_F(DocumentForm, StatusLettersKnowTheirRules) {

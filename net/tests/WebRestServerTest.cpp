@@ -638,6 +638,12 @@ TEST_F(WebRestServer, SalesOverviewAndStockLevel) {
             << los;
 }
 
+static QString zauzetTekst(int port) {
+    return QString::fromUtf8("Port %1 nije dostupan: zauzet je (na njemu već sluša drugi program ili druga "
+                             "pokrenuta kopija Welma)")
+        .arg(port);
+}
+
 TEST_F(WebRestServer, APortThatCannotBeHadIsLeftOutWhileTheOthersListen) {
     // A port another program holds.
     QTcpServer drugiProgram;
@@ -653,7 +659,7 @@ TEST_F(WebRestServer, APortThatCannotBeHadIsLeftOutWhileTheOthersListen) {
     ASSERT_TRUE(drugi.Slusa());
     ASSERT_EQ(drugi.Portovi().size(), 1);
     EXPECT_NE(drugi.Portovi().value(0), zauzet);
-    EXPECT_EQ(drugi.Greska(), QString("Port %1 nije dostupan").arg(zauzet));
+    EXPECT_EQ(drugi.Greska(), zauzetTekst(zauzet));
     // The free port answers.
     httplib::SSLClient cli("127.0.0.1", drugi.Portovi().value(0));
     cli.enable_server_certificate_verification(false);
@@ -664,7 +670,15 @@ TEST_F(WebRestServer, APortThatCannotBeHadIsLeftOutWhileTheOthersListen) {
     o.portovi = {zauzet};
     TWebServer nijedan(o);
     EXPECT_FALSE(nijedan.Slusa());
-    EXPECT_EQ(nijedan.Greska(), QString("Port %1 nije dostupan").arg(zauzet));
+    EXPECT_EQ(nijedan.Greska(), zauzetTekst(zauzet));
+
+    // A second server of this program on a port the first one listens on is refused as well:
+    // it does not share the port (and the requests) with it.
+    o.portovi = {drugi.Portovi().value(0)};
+    TWebServer treci(o);
+    EXPECT_FALSE(treci.Slusa());
+    EXPECT_EQ(treci.Greska(), zauzetTekst(drugi.Portovi().value(0)));
+    EXPECT_EQ(cli.Get("/api/mainData/RadneOrganizacije")->status, 403) << "the first one answers on";
 }
 
 // Wrong passwords are counted by the client's address and by the user name: past the limit

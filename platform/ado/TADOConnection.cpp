@@ -446,6 +446,31 @@ std::shared_ptr<const TableMeta> ConnectionCore::table(Oid oid) {
 
 using detail::ConnectionCore;
 
+ServerState PingServer(const ConnectionParams& params, int timeoutSeconds) {
+    const QByteArray host = params.Server.toUtf8();
+    const QByteArray port = QByteArray::number(params.Port);
+    const QByteArray db = params.Database.toUtf8();
+    const QByteArray user = params.User.toUtf8();
+    const QByteArray timeout = QByteArray::number(timeoutSeconds);
+    // Empty values are left to libpq's defaults, as a connection would have them.
+    const char* keys[] = {"host", "port", "dbname", "user", "connect_timeout", nullptr};
+    const char* values[] = {host.isEmpty() ? nullptr : host.constData(),
+                            port.constData(),
+                            db.isEmpty() ? nullptr : db.constData(),
+                            user.isEmpty() ? nullptr : user.constData(),
+                            timeout.constData(),
+                            nullptr};
+    switch (PQpingParams(keys, values, 0)) {
+    case PQPING_OK:
+    case PQPING_REJECT:
+        return ServerState::Running;
+    case PQPING_NO_RESPONSE:
+        return ServerState::NoResponse;
+    default:
+        return ServerState::BadParameters;
+    }
+}
+
 TADOConnection::TADOConnection() : d(std::make_unique<ConnectionCore>()) {
     d->owner = this;
 }

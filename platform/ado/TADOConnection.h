@@ -24,6 +24,15 @@ struct ConnectionParams {
     QString ApplicationName = "Welmo";
 };
 
+// Whether a database server answers at the place the parameters name, without logging in.
+enum class ServerState {
+    Running,       // it answers (also when it would refuse this login)
+    NoResponse,    // nothing answers there
+    BadParameters, // the parameters cannot name a server
+};
+// Waits at most `timeoutSeconds` for the answer.
+ServerState PingServer(const ConnectionParams& params, int timeoutSeconds = 5);
+
 // The connection of the data layer: one libpq connection. Every call is serialized by
 // a lock, so threads may share a connection (each statement runs whole); workers that
 // need to run in parallel open a connection of their own.

@@ -6,6 +6,7 @@
 #include "shell/CommandLine.h"
 #include "shell/CommonRights.h"
 #include "shell/UslugeMreze.h"
+#include "shell/UslugePoslovnogSubjekta.h"
 #include "shell/dmMain.h"
 #include "shell/frmMain.h"
 #include "testsupport/TestDatabase.h"
@@ -146,6 +147,10 @@ struct Program {
         mreza.ProvjeriNaziveRobeUStavkama = [] { return false; };
         mreza.PokreniNaKrajuStarta = [] {};
         mreza.PromjenaRadneOrganizacije = [] {};
+        // Nor are the shared functions: every entity opens without asking its password.
+        shell::uslugePoslovnogSubjekta().ProvjeriLozinkuPoslovnogSubjekta = [](const QString&) {
+            return true;
+        };
         dm = std::make_unique<shell::TdmMain>();
         main = std::make_unique<shell::TfrmMain>(false);
         main->BackupPriIzlasku = [this] { ++backupiPriIzlasku; };

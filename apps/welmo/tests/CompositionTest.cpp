@@ -13,9 +13,12 @@
 #include "framework/report/TfrmPomoc.h"
 #include "funkcije/PregledDokumenta.h"
 #include "net/MrezneUsluge.h"
+#include "platform/ado/EAbort.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/rtl/Hook.h"
 #include "shell/MdiRegistry.h"
+#include "shell/ProgramskiZapisnik.h"
+#include "shell/SettingsPassword.h"
 #include "shell/frmOProgramu.h"
 #include "shell/frmPrijava.h"
 #include "shell/frmRadnaOrganizacija.h"
@@ -29,12 +32,15 @@
 #include <QDir>
 #include <QEventLoop>
 #include <QFile>
+#include <QFileInfo>
+#include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QTimer>
 
 using namespace shelltest;
@@ -396,4 +402,161 @@ TEST_F(Composition, TheAdministrationActionsAreWired) {
     for (const char* akcija : {"actBackup", "actBackupRestore", "actKorisnici", "actPostavkeOpce",
                                "actPostavke", "actProdajaBackup", "actRecepcijaZastitaPodataka"})
         EXPECT_TRUE(vrpca().omogucena(akcija)) << akcija;
+}
+
+// An entity with an access password of its own opens only when it is typed: at a change of
+// entity and as the default entity at start-up; every answer is in the program log.
+TEST_F(Composition, AnEntityWithItsOwnPasswordOpensOnlyWithIt) {
+    auto lozinkaSubjekta = [](const QString& id, const QString& lozinka) {
+        db().Execute("UPDATE RadneOrganizacije SET IdentifikacijaZaPristupPoslovnomSubjektu = " +
+                     (lozinka.isEmpty() ? QString("NULL") : sql(shell::sakrijLozinkuZaPostavke(lozinka))) +
+                     " WHERE ID = " + sql(id));
+    };
+    auto upisi = [this](const QString& tekst) {
+        dialogs.onDialog([tekst](QDialog& d) {
+            auto& unos = dynamic_cast<QInputDialog&>(d);
+            EXPECT_EQ(unos.windowTitle(), QString::fromUtf8("Identifikacija za pristup poslovnom subjektu"));
+            unos.setTextValue(tekst);
+            return int(QDialog::Accepted);
+        });
+    };
+    const auto vrati = qScopeGuard([&] {
+        lozinkaSubjekta(seed().alfa, {});
+        lozinkaSubjekta(seed().beta, {});
+    });
+    lozinkaSubjekta(seed().beta, "Beta-7");
+
+    // A wrong password leaves the choice open and Alfa the entity.
+    dialogs.onDialog([this](QDialog& d) {
+        auto& izbor = dynamic_cast<shell::TfrmRadnaOrganizacija&>(d);
+        izbor.show();
+        EXPECT_TRUE(izbor.odaberi(seed().beta));
+        izbor.btnPotvrdi->click();
+        EXPECT_TRUE(izbor.isVisible());
+        izbor.reject();
+        return izbor.result();
+    });
+    upisi("beta-7");
+    ASSERT_TRUE(vrpca().izvrsi("actRadnaOrganizacija"));
+    EXPECT_EQ(sesija->glavniProzor().panel(1), "Poslovni subjekt: Alfa");
+    EXPECT_EQ(framework::reportEntityId(), seed().alfa);
+    EXPECT_EQ(dialogs.lastText(), "Neispravna lozinka za pristup poslovnom subjektu.");
+
+    // The right one opens Beta.
+    dialogs.onDialog(odaberiSubjekt(seed().beta));
+    upisi("Beta-7");
+    ASSERT_TRUE(vrpca().izvrsi("actRadnaOrganizacija"));
+    EXPECT_EQ(sesija->glavniProzor().panel(1), "Poslovni subjekt: Beta");
+
+    // At start-up a refused default entity (Alfa) is not opened: the entity choice follows.
+    lozinkaSubjekta(seed().alfa, "Alfa-3");
+    sesija.reset();
+    testsupport::postaviNeutralneKuke();
+    rtl::resetHooks();
+    delete shell::GlobalniParametri;
+    shell::GlobalniParametri = nullptr;
+    delete shell::GlobalniDatabaseIpAdresa;
+    shell::GlobalniDatabaseIpAdresa = nullptr;
+    sesija =
+        std::make_unique<welmo::Sesija>(QStringList{ini.sw(), "/login", seed().ime, "Ana-1", "/nobg"}, false);
+    dialogs.clear();
+    upisi("Alfa-4");
+    dialogs.onDialog(odaberiSubjekt(seed().alfa));
+    upisi("Alfa-3");
+    sesija->glavniProzor().FormShow();
+    ASSERT_TRUE(sesija->glavniProzor().prijavljen());
+    EXPECT_EQ(sesija->glavniProzor().panel(1), "Poslovni subjekt: Alfa");
+    EXPECT_EQ(dialogs.pendingAnswers(), 0);
+    EXPECT_TRUE(std::any_of(dialogs.shown().begin(), dialogs.shown().end(), [](const auto& p) {
+        return p.text == "Neispravna lozinka za pristup poslovnom subjektu.";
+    }));
+
+    shell::IsprazniZapisnik();
+    QFile zapisnik(QFileInfo(ini.path()).absolutePath() + "/LOG/welmo.log");
+    ASSERT_TRUE(zapisnik.open(QIODevice::ReadOnly));
+    const QString log = QString::fromUtf8(zapisnik.readAll());
+    for (const char* redak : {"Lozinka poslovnog subjekta \"Beta\": neispravna, subjekt nije otvoren",
+                              "Lozinka poslovnog subjekta \"Beta\": ispravna, subjekt je otvoren",
+                              "Lozinka poslovnog subjekta \"Alfa\": neispravna, subjekt nije otvoren",
+                              "Lozinka poslovnog subjekta \"Alfa\": ispravna, subjekt je otvoren"})
+        EXPECT_TRUE(log.contains(QString::fromUtf8(redak))) << redak;
+    EXPECT_FALSE(log.contains("Beta-7") || log.contains("Alfa-3")) << "never a password";
+}
+
+// The document bases' checks before a save are the shared functions': triggers that no longer
+// fire stop the save and the program, and a remote workstation bound to one business unit
+// changes documents of that unit only.
+TEST_F(Composition, DocumentSavesRunTheTriggerTestAndTheRemoteUnitRule) {
+    framework::DokumentServisi& d = framework::dokumentServisi();
+    db().Execute("UPDATE PostavkeOpce SET ProvjeravajTrigere = 1");
+    EXPECT_NO_THROW(d.ProvjeriOkidanjeTrigera());
+    db().Execute("ALTER TABLE PostavkeOpce DISABLE TRIGGER USER");
+    dialogs.answer(QMessageBox::Ok,
+                   QString::fromUtf8("Okidanje trigera je iz nepoznatih razloga onemogućeno."));
+    EXPECT_THROW(d.ProvjeriOkidanjeTrigera(), ado::EAbort);
+    db().Execute("ALTER TABLE PostavkeOpce ENABLE TRIGGER USER");
+    db().Execute("UPDATE PostavkeOpce SET ProvjeravajTrigere = 0");
+
+    const QString pjA =
+        db().ExecuteScalar("INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, Naziv)"
+                           " VALUES (" +
+                           sql(seed().alfa) + ", 'Skladište A') RETURNING ID")
+            .toString();
+    const QString pjB =
+        db().ExecuteScalar("INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, Naziv)"
+                           " VALUES (" +
+                           sql(seed().alfa) + ", 'Skladište B') RETURNING ID")
+            .toString();
+    auto vitice = [](const QString& id) { return "{" + id.toUpper() + "}"; };
+    db().Execute(
+        "INSERT INTO RemoteDesktopKlijenti (RadnaOrganizacijaID, Naziv, IUDPoslovnaJedinicaID) VALUES (" +
+        sql(seed().alfa) + ", 'KASA-2', " + sql(pjA) + ")");
+    const auto vrati = qScopeGuard([] {
+        qunsetenv("XRDP_SESSION");
+        qunsetenv("CLIENTNAME");
+        db().Execute("DELETE FROM RemoteDesktopKlijenti");
+    });
+    // On the computer itself every unit may be changed.
+    EXPECT_TRUE(d.ProvjeriPravoAzuriranjaPJ(vitice(pjB)));
+    qputenv("XRDP_SESSION", "1");
+    qputenv("CLIENTNAME", "KASA-2");
+    EXPECT_TRUE(d.ProvjeriPravoAzuriranjaPJ(vitice(pjA)));
+    dialogs.answer(QMessageBox::Ok,
+                   QString::fromUtf8("Nije dozvoljeno ažuriranje za ovu poslovnu jedinicu."));
+    EXPECT_FALSE(d.ProvjeriPravoAzuriranjaPJ(vitice(pjB)));
+    // Another remote client without a unit of its own is not restricted.
+    qputenv("CLIENTNAME", "KASA-9");
+    EXPECT_TRUE(d.ProvjeriPravoAzuriranjaPJ(vitice(pjB)));
+    EXPECT_EQ(dialogs.pendingAnswers(), 0);
+}
+
+// The report viewer takes a configured printer's margins in inches, from the table of its kind:
+// the receipt printers for "POS", the A4 printers for "A4"; the millimetres kept there are
+// converted (1 mm = 0.03937 in).
+TEST_F(Composition, PrinterMarginsReachTheViewerInInchesFromTheirOwnTable) {
+    db().Execute("DELETE FROM POSPrinteri; DELETE FROM POSPrinteriA4");
+    db().Execute(
+        "INSERT INTO POSPrinteri (Oznaka, MarginaLijevo, MarginaGore, PonistiFooter) VALUES (1, 5, 0, 1)");
+    db().Execute(
+        "INSERT INTO POSPrinteriA4 (Oznaka, MarginaLijevo, MarginaDesno, PonistiFooter) VALUES (1, 25, "
+        "13, 0), (2, NULL, 10, 1)");
+    const auto vrati =
+        qScopeGuard([] { db().Execute("DELETE FROM POSPrinteri; DELETE FROM POSPrinteriA4"); });
+    const framework::ReportEnvironment& env = framework::reportEnvironment();
+    struct Slucaj {
+        const char* vrsta;
+        const char* margina;
+        int oznaka;
+        const char* inci;
+    };
+    for (const Slucaj& c :
+         {Slucaj{"POS", "MarginaLijevo", 1, "0.19685"}, Slucaj{"POS", "MarginaGore", 1, "0.00000"},
+          Slucaj{"POS", "MarginaDesno", 1, ""}, Slucaj{"A4", "MarginaLijevo", 1, "0.98425"},
+          Slucaj{"A4", "MarginaDesno", 1, "0.51181"}, Slucaj{"A4", "MarginaLijevo", 2, ""},
+          Slucaj{"A4", "MarginaDesno", 2, "0.39370"}, Slucaj{"A4", "MarginaDesno", 3, ""}})
+        EXPECT_EQ(env.marginaPrintera(c.vrsta, c.margina, c.oznaka), c.inci)
+            << c.vrsta << ' ' << c.margina << ' ' << c.oznaka;
+    EXPECT_TRUE(env.ponistiFooterPrintera("POS", 1));
+    EXPECT_FALSE(env.ponistiFooterPrintera("A4", 1));
+    EXPECT_TRUE(env.ponistiFooterPrintera("A4", 2));
 }

@@ -1,0 +1,10 @@
+#include "shell/UslugePoslovnogSubjekta.h"
+
+namespace shell {
+
+UslugePoslovnogSubjekta& uslugePoslovnogSubjekta() {
+    static UslugePoslovnogSubjekta u;
+    return u;
+}
+
+} // namespace shell
