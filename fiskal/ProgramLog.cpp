@@ -8,13 +8,11 @@
 #include <QTemporaryDir>
 #include <condition_variable>
 #include <cstdlib>
-#include <cxxabi.h>
 #include <deque>
 #include <mutex>
 #include <spdlog/logger.h>
 #include <spdlog/sinks/rotating_file_sink.h>
 #include <thread>
-#include <typeinfo>
 
 namespace fiskal {
 
@@ -231,11 +229,7 @@ QString privateFolder() {
 }
 
 QString exceptionText(const std::exception& e) {
-    int status = 0;
-    char* name = abi::__cxa_demangle(typeid(e).name(), nullptr, nullptr, &status);
-    QString out = status == 0 && name ? QString::fromLatin1(name) : QString::fromLatin1(typeid(e).name());
-    std::free(name);
-    return out + ": " + QString::fromUtf8(e.what());
+    return QString::fromUtf8(e.what());
 }
 
 void addException(const std::exception& e) {

@@ -21,9 +21,9 @@ void start(const QString& folder, const QString& baseName);
 void add(const QString& text);
 // Waits until every line handed over so far is in the file.
 void flush();
-// The exception entry: "{now}{@15}<GREŠKA> • " + the exception's type and text.
+// The exception entry: "{now}{@15}<GREŠKA> • " + the exception's text.
 void addException(const std::exception& e);
-// The type and text of an exception as the log shows them: "type: text".
+// An exception as the log shows it: its text in words, never its type's name.
 QString exceptionText(const std::exception& e);
 // A folder of this user's own (owner-only rights) for the log when the asked folder cannot be
 // written: the session's runtime folder, else a new folder of a random name under the temporary

@@ -194,8 +194,8 @@ void TFiskalProcesor::JaviPromjenuStatusa() {
             if (PromjenaStatusa)
                 PromjenaStatusa(this, trn, s, t);
             if (kwf->DebugMode())
-                kwf->LogAdd("{now}{@15}" + trn + "{@42}" + ImeStatusa(s) + "{@65}" + ImeTijekaStatusa(t) +
-                            "{@75}" + poruka);
+                kwf->LogAdd("{now}{@15}" + trn + "{@42}" + TekstStatusa(s) + "{@70}" + TekstTijekaStatusa(t) +
+                            "{@82}" + poruka);
             kwf->PromjenaStatusa(this, trn, s, t);
         } catch (const std::exception& e) {
             kwf->LogAddException(e);

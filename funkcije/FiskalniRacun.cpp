@@ -48,6 +48,11 @@ QString tablica(bool pos, const char* dio) {
     return (pos ? QStringLiteral("POSBlagajna") : QStringLiteral("Fakturiranje")) + QLatin1String(dio);
 }
 
+// Where a receipt was made, as the program log names it.
+QString izvorRacuna(bool pos) {
+    return pos ? QStringLiteral("(POS blagajna)") : QStringLiteral("(prodaja)");
+}
+
 Currency iznos(ado::TADOQuery& q, const char* polje) {
     ado::TField& f = q.FieldByName(polje);
     return f.IsNull() ? Currency() : f.AsCurrency();
@@ -300,7 +305,8 @@ void javi(fiskal::TKWF& kwf, const QString& korak, const QString& id) {
 }
 
 void zabiljeziBezZKI(fiskal::TKWF& kwf, const QString& prefiks, const QString& id) {
-    kwf.LogAdd("{now}POZOR! Nije formiran ZKI za račun ID " + id + " [" + prefiks + "Zaglavlja]!");
+    kwf.LogAdd("{now}POZOR! Nije formiran ZKI za račun ID " + id + " " +
+               izvorRacuna(prefiks == QLatin1String("POSBlagajna")) + "!");
 }
 
 QString tekstGresaka(const std::vector<fiskal::TGreska>& greske) {
@@ -532,15 +538,15 @@ bool FiskalizirajRacun(ado::TADOConnection& conn, fiskal::TKWF& kwf, const QStri
         }
     } catch (const std::exception& e) {
         // The receipt stays marked for subsequent delivery with its stored code.
-        kwf.LogAdd("{now}{@15}Račun ID " + ZaglavljeID + " [" + tabZaglavlja +
-                   "] nije fiskaliziran: " + TekstGreske(e));
+        kwf.LogAdd("{now}{@15}Račun ID " + ZaglavljeID + " " + izvorRacuna(pos) +
+                   " nije fiskaliziran: " + TekstGreske(e));
         throw;
     }
     if (zki.isEmpty())
         zabiljeziBezZKI(kwf, prefiks, ZaglavljeID);
     if (jir.isEmpty())
-        kwf.LogAdd("{now}{@15}Račun ID " + ZaglavljeID + " [" + tabZaglavlja +
-                   "] nije fiskaliziran i čeka naknadnu dostavu: " +
+        kwf.LogAdd("{now}{@15}Račun ID " + ZaglavljeID + " " + izvorRacuna(pos) +
+                   " nije fiskaliziran i čeka naknadnu dostavu: " +
                    (preskociFiskalizaciju ? QStringLiteral("zahtjev nije poslan") : tekstGresaka(greske)));
     javi(kwf, QStringLiteral("odgovor"), ZaglavljeID);
 
@@ -573,7 +579,7 @@ bool FiskalizirajRacun(ado::TADOConnection& conn, fiskal::TKWF& kwf, const QStri
         problemi +=
             kNL + QString::fromUtf8("- Greška u ažuriranju zaglavlja računa nakon odgovora fiskalizatora.") +
             kNL + kNL + TekstGreske(e);
-        kwf.LogAdd("{now}{@15}Račun ID " + ZaglavljeID + " [" + tabZaglavlja + "]: JIR " + jir +
+        kwf.LogAdd("{now}{@15}Račun ID " + ZaglavljeID + " " + izvorRacuna(pos) + ": JIR " + jir +
                    " nije upisan: " + TekstGreske(e));
         rezultat = false;
     }

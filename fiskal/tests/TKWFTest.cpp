@@ -1,6 +1,7 @@
 // Settings file, switches, paths and the program log of TKWF.
 #include "FiskalTestEnv.h"
 
+#include "fiskal/EFiskalizacija.h"
 #include "fiskal/ProgramLog.h"
 
 #include <QDirIterator>
@@ -195,6 +196,13 @@ TEST(ProgramLog, AFolderLeftBeforeTheFirstLineKeepsNoFile) {
     EXPECT_EQ(QDir(program.path() + "/LOG").entryList(QDir::Files), QStringList{});
     EXPECT_EQ(ProgramLog::fileName(), podaci.path() + "/LOG/welmo.log");
     EXPECT_TRUE(readFile(podaci.path() + "/LOG/welmo.log").contains("u mapi podataka"));
+}
+
+TEST(ProgramLog, AnExceptionIsLoggedInWordsWithoutItsTypeName) {
+    EXPECT_EQ(
+        ProgramLog::exceptionText(fiskal::EFiskalizacija("Digitalni potpis: ne mogu otvoriti PFX datoteku.")),
+        "Digitalni potpis: ne mogu otvoriti PFX datoteku.");
+    EXPECT_EQ(ProgramLog::exceptionText(std::runtime_error("Veza je prekinuta.")), "Veza je prekinuta.");
 }
 
 TEST(ProgramLog, LineTemplateExpandsColumnsAndBreaks) {

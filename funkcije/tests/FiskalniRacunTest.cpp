@@ -446,7 +446,8 @@ TEST_F(FiskalniRacun, EveryFailureLeavesTheReceiptForSubsequentDeliveryWhichSend
         const QString zki = stupac("POSBlagajnaZaglavlja", id, "FisZastitniKodIzdavatelja").toString();
         EXPECT_EQ(zki.size(), 32);
         const QString l = log();
-        EXPECT_TRUE(l.contains(id + " [POSBlagajnaZaglavlja] nije fiskaliziran")) << s.naziv;
+        EXPECT_TRUE(l.contains(id + " (POS blagajna) nije fiskaliziran")) << s.naziv;
+        EXPECT_FALSE(l.contains("POSBlagajnaZaglavlja")) << "no table names in the log";
         EXPECT_TRUE(l.contains(QString::fromUtf8(s.uLogu))) << s.naziv;
         EXPECT_EQ(funkcije::BrojNefiskaliziranihRacuna(db(), p.ro, "POSBlagajna", p.pj, p.blagajna, {}, 0),
                   1);
