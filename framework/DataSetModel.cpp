@@ -1,6 +1,7 @@
 #include "framework/DataSetModel.h"
 
 #include "framework/Guard.h"
+#include "framework/NatpisPolja.h"
 #include "platform/ado/TDataSource.h"
 
 namespace framework {
@@ -143,6 +144,8 @@ QVariant DataSetModel::ValueAt(int row, const ado::TField& f) const {
 
 QString DataSetModel::TextAt(int row, const ado::TField& f) const {
     ado::TDataSet* ds = DataSet();
+    if (JeIznos(f))
+        return TekstIznosa(ValueAt(row, f), true);
     if (row == currentRow())
         return f.DisplayText();
     return ds->DisplayTextAt(row, f.Index());
@@ -158,6 +161,8 @@ QVariant DataSetModel::data(const QModelIndex& index, int role) const {
         case Qt::DisplayRole:
             return boolean ? QVariant() : QVariant(TextAt(index.row(), *f));
         case Qt::EditRole:
+            if (JeIznos(*f))
+                return TekstIznosa(ValueAt(index.row(), *f), false);
             return index.row() == currentRow() ? f->Text() : TextAt(index.row(), *f);
         case Qt::CheckStateRole:
             if (boolean)
@@ -192,7 +197,7 @@ QVariant DataSetModel::headerData(int section, Qt::Orientation o, int role) cons
         if (!c.TitleCaption.isEmpty())
             return c.TitleCaption;
         ado::TField* f = FieldOf(section);
-        return f ? f->DisplayLabel() : c.FieldName;
+        return f ? NatpisPolja(*f) : NatpisPolja(c.FieldName);
     }
     case Qt::FontRole: {
         QFont font;

@@ -1,6 +1,7 @@
 #include "framework/TDBEdit.h"
 
 #include "framework/Guard.h"
+#include "framework/NatpisPolja.h"
 #include "platform/ado/TDataSource.h"
 
 namespace framework {
@@ -28,7 +29,7 @@ void TDBEdit::refresh() {
     if (modified_)
         return;
     ado::TField* f = Field();
-    const QString text = f ? f->Text() : QString();
+    const QString text = !f ? QString() : JeIznos(*f) ? TekstIznosa(f->Value(), false) : f->Text();
     if (text != QLineEdit::text())
         setText(text);
 }

@@ -124,6 +124,32 @@ void TDBGrid::rememberWidth(int column, int width) {
     widths_.insert(model_->Columns()[column].FieldName.toLower(), width);
 }
 
+namespace {
+// The characters a column of the field needs without a width of its own.
+int sirinaPolja(const ado::TField& f) {
+    if (f.DisplayWidth() > 0)
+        return f.DisplayWidth();
+    switch (f.DataType()) {
+    case ado::ftBCD:
+    case ado::ftCurrency:
+    case ado::ftFloat:
+        return 12; // "1.234.567,89"
+    case ado::ftSmallint:
+    case ado::ftInteger:
+    case ado::ftLargeint:
+        return 6;
+    case ado::ftDate:
+        return 11;
+    case ado::ftDateTime:
+        return 17;
+    case ado::ftBoolean:
+        return 4;
+    default:
+        return f.Size() > 0 ? qBound(4, f.Size(), 30) : 20;
+    }
+}
+} // namespace
+
 void TDBGrid::resizeColumns() {
     sizing_ = true;
     for (int c = 0; c < model_->columnCount(); ++c) {
@@ -131,14 +157,37 @@ void TDBGrid::resizeColumns() {
         int w = widths_.value(col.FieldName.toLower(), col.Width);
         if (w <= 0) {
             ado::TField* f = model_->FieldOf(c);
-            const int chars = f ? (f->DisplayWidth() > 0 ? f->DisplayWidth() : qBound(4, f->Size(), 30)) : 10;
-            w = qMax(fontMetrics().horizontalAdvance(QLatin1Char('0')) * chars + 8,
+            const int znak = fontMetrics().horizontalAdvance(QLatin1Char('0'));
+            w = qMax(znak * (f ? sirinaPolja(*f) : 10) + 8,
                      fontMetrics().horizontalAdvance(
                          model_->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString()) +
                          12);
+            // Wide enough for the values of the first rows, up to forty characters.
+            if (f && f->DisplayWidth() <= 0) {
+                const int najvise = qMax(w, znak * 40 + 12);
+                const int redova = qMin(model_->rowCount(), 100);
+                for (int r = 0; r < redova && w < najvise; ++r)
+                    w = qMax(w, fontMetrics().horizontalAdvance(
+                                    model_->data(model_->index(r, c), Qt::DisplayRole).toString()) +
+                                    12);
+                w = qMin(w, najvise);
+            }
         }
         setColumnWidth(c, w);
     }
+    // A key (GUID) says nothing to the reader: shown only where a screen names its columns.
+    // The view keeps hidden positions over a reset: a position hidden for a key that now
+    // holds another field is shown again; columns hidden by the screens stay as they are.
+    for (int c : std::as_const(skriveniKljucevi_))
+        if (c < model_->columnCount())
+            setColumnHidden(c, false);
+    skriveniKljucevi_.clear();
+    if (!model_->HasExplicitColumns())
+        for (int c = 0; c < model_->columnCount(); ++c)
+            if (ado::TField* f = model_->FieldOf(c); f && f->DataType() == ado::ftGuid) {
+                setColumnHidden(c, true);
+                skriveniKljucevi_.append(c);
+            }
     sizing_ = false;
 }
 

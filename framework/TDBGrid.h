@@ -3,6 +3,7 @@
 #include "framework/DataSetModel.h"
 
 #include <QHash>
+#include <QList>
 #include <QStyleOptionViewItem>
 #include <QTableView>
 #include <functional>
@@ -92,8 +93,9 @@ private:
     void followDataSet(int row);
     void rememberWidth(int column, int width);
     DataSetModel* model_;
-    QHash<QString, int> widths_; // set by forms or the user, by lower-case field name
-    bool sizing_ = false;        // from a model reset until resizeColumns has applied widths
+    QHash<QString, int> widths_;  // set by forms or the user, by lower-case field name
+    QList<int> skriveniKljucevi_; // the key columns this grid hid itself, by position
+    bool sizing_ = false;         // from a model reset until resizeColumns has applied widths
     bool syncing_ = false;
     int lastColumn_ = 0;
 };

@@ -4,11 +4,15 @@
 #include "framework/FormHelpers.h"
 #include "framework/Guard.h"
 #include "framework/ModalResult.h"
+#include "framework/NatpisPolja.h"
 #include "framework/Poruke.h"
 #include "framework/TfrmLookupForm.h"
 #include "platform/ado/TDataSet.h"
 
+#include <QAction>
 #include <QKeyEvent>
+#include <QLabel>
+#include <QPainter>
 #include <QScopedValueRollback>
 
 namespace framework {
@@ -45,12 +49,55 @@ LookupTarget ResolveLookup(ado::TDataSet* dataSet, const QString& fieldName, ado
     return t;
 }
 
+namespace {
+// A small down arrow: the sign of a list that opens.
+QIcon strelicaPopisa() {
+    QPixmap pm(16, 16);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(70, 70, 70));
+    p.drawPolygon(QPolygonF({QPointF(3.5, 5.5), QPointF(12.5, 5.5), QPointF(8, 11)}));
+    p.end();
+    return QIcon(pm);
+}
+} // namespace
+
 TKWLookupEdit::TKWLookupEdit(QWidget* owner)
     : QLineEdit(owner), link_({.refresh = [this] {
           if (!writing_)
               PrikaziPolje();
       }}) {
     link_.SetDataSource(&source_);
+    gumbPopisa_ = addAction(strelicaPopisa(), QLineEdit::TrailingPosition);
+    gumbPopisa_->setObjectName(QStringLiteral("actPopis"));
+    gumbPopisa_->setToolTip(QStringLiteral("Odaberi s popisa (F8 ili Alt+strelica dolje)"));
+    connect(gumbPopisa_, &QAction::triggered, this, [this] {
+        if (isReadOnly())
+            return;
+        setFocus();
+        Guard([this] { openDialog(); });
+    });
+}
+
+QString TKWLookupEdit::Natpis() const {
+    if (parentWidget())
+        for (const QLabel* l : parentWidget()->findChildren<QLabel*>())
+            if (l->buddy() == this) {
+                QString t = l->text();
+                t.remove(QLatin1Char('&'));
+                t = t.trimmed();
+                if (t.endsWith(QLatin1Char(':')))
+                    t.chop(1);
+                if (!t.isEmpty())
+                    return t;
+            }
+    ado::TDataSet* ds = source_.DataSet();
+    const ado::TField* f = ds ? ds->FindField(link_.DataField()) : nullptr;
+    if (f)
+        return NatpisPolja(*f);
+    return LookupResultField.isEmpty() ? QStringLiteral("Odabir") : NatpisPolja(LookupResultField);
 }
 
 void TKWLookupEdit::PrikaziPolje() {
@@ -110,6 +157,12 @@ void TKWLookupEdit::writeKey(const QString& keyField, const QVariant& value) {
 }
 
 void TKWLookupEdit::keyPressEvent(QKeyEvent* e) {
+    if (e->key() == Qt::Key_Down && (e->modifiers() & Qt::AltModifier)) {
+        if (!isReadOnly())
+            Guard([this] { openDialog(); });
+        e->accept();
+        return;
+    }
     if (FCrtica && e->key() != Qt::Key_Backspace)
         end(false);
     Oznaceno = hasSelectedText();
@@ -188,14 +241,14 @@ void TKWLookupEdit::openDialog() {
     dlg.ColumnWidths = ColumnWidths;
     LookupTarget t;
     if (!dataSet) {
-        dlg.setWindowTitle(QStringLiteral("Naziv"));
+        dlg.setWindowTitle(Natpis());
         t.lookupDataSet = LookupDataSet;
         t.resultField = LookupResultField;
         t.resultField2 = LookupResultField2;
         dlg.LookupResultField = LookupResultField;
     } else {
         t = ResolveLookup(dataSet, link_.DataField(), LookupDataSet, LookupResultField, LookupResultField2);
-        dlg.setWindowTitle(dataSet->FieldByName(link_.DataField()).DisplayLabel());
+        dlg.setWindowTitle(Natpis());
         try {
             const QScopedValueRollback<bool> own(writing_, true);
             if (!ado::InEditModes(dataSet->State()))

@@ -27,7 +27,8 @@ LookupTarget ResolveLookup(ado::TDataSet* dataSet, const QString& fieldName, ado
 
 // An edit that completes the typed text from a lookup data set, fills a paired edit with a
 // second field of the found row, writes the row's key into the bound field and opens the
-// pick list on F8. Bound, it follows the field: a key written by code shows its row's text.
+// pick list on F8, Alt+Down or its arrow button. Bound, it follows the field: a key written
+// by code shows its row's text. The pick list's title is the caption of the edit's label.
 class TKWLookupEdit : public QLineEdit, public TDataAware {
     Q_OBJECT
 public:
@@ -46,6 +47,11 @@ public:
     QString LookupResultField2;
     QLineEdit* Pair = nullptr;
     QString ColumnWidths;
+
+    // The arrow at the edit's right end that opens the pick list.
+    QAction* GumbPopisa() const { return gumbPopisa_; }
+    // The caption the user reads for this edit: its label's text, else the bound field's caption.
+    QString Natpis() const;
 
     ado::TDataSet* BoundDataSet() const override { return source_.DataSet(); }
     QString BoundFieldName() const override { return link_.DataField(); }
@@ -67,6 +73,7 @@ private:
     bool FCrtica = false;
     // The control itself edits the row or writes the key: its text already says what it should.
     bool writing_ = false;
+    QAction* gumbPopisa_;
     ado::TDataSource source_;
     FieldLink link_;
 };

@@ -14,6 +14,7 @@
 #include "platform/ado/TADOQuery.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -622,15 +623,31 @@ void TfrmInheritAzuriranje::DetailAfterPost(ado::TDataSet& dataSet) {
 }
 
 void TfrmInheritAzuriranje::PrilagodiSirineKolona() {
-    const int n = grdMain->ColumnCount();
-    if (n == 0)
+    // The shown columns share the width; a hidden one (a key) takes no part.
+    QList<int> vidljivi;
+    for (int c = 0; c < grdMain->ColumnCount(); ++c)
+        if (!grdMain->isColumnHidden(c))
+            vidljivi << c;
+    if (vidljivi.isEmpty())
         return;
     int s = 0;
-    for (int c = 0; c < n; ++c)
+    for (int c : vidljivi)
         s += grdMain->ColumnWidth(c);
-    const int share = (grdMain->width() - s - 36) / n;
-    for (int c = 0; c < n; ++c)
-        grdMain->SetColumnWidth(c, qMax(0, grdMain->ColumnWidth(c) + share));
+    const int share = (grdMain->width() - s - 36) / static_cast<int>(vidljivi.size());
+    // Narrowed, a column still shows its caption and the values of the first rows; the rest of a
+    // wide list scrolls.
+    const QFontMetrics fm = grdMain->fontMetrics();
+    const int redova = qMin(grdMain->Model()->rowCount(), 100);
+    for (int c : vidljivi) {
+        int treba = fm.horizontalAdvance(grdMain->ColumnTitle(c));
+        for (int r = 0; r < redova; ++r)
+            treba =
+                qMax(treba,
+                     fm.horizontalAdvance(
+                         grdMain->Model()->data(grdMain->Model()->index(r, c), Qt::DisplayRole).toString()));
+        const int sada = grdMain->ColumnWidth(c);
+        grdMain->SetColumnWidth(c, share >= 0 ? sada + share : qMax(qMin(sada, treba + 12), sada + share));
+    }
 }
 
 void TfrmInheritAzuriranje::OsvjeziOtvoreneForme() {

@@ -198,6 +198,8 @@ void TfrmInheritZaglavljaStavke::FormShow() {
         qFilter->First();
         if (!FVrijednostFiltera.isEmpty() && qFilter->Locate(QStringLiteral("Naziv"), FVrijednostFiltera))
             cmbFilter->setCurrentIndex(cmbFilter->findData(qFilter->Fields(0).AsString()));
+        else if (cmbFilter->count() == 1)
+            cmbFilter->setCurrentIndex(0); // the only document kind, on which the list stands
         SrediCaptione();
     }
     try {

@@ -69,9 +69,12 @@ TfrmLookupForm::TfrmLookupForm(QWidget* owner) : TModalDialog(owner), dsLookup(n
     g->addWidget(new QLabel(QStringLiteral("Podatak:"), this), 2, 0);
     cblTraziPo = new QComboBox(this);
     g->addWidget(cblTraziPo, 2, 1);
-    g->addWidget(new QLabel(QStringLiteral("&Vrijednost:"), this), 2, 2);
+    auto* lblVrijednost = new QLabel(QStringLiteral("&Vrijednost:"), this);
+    g->addWidget(lblVrijednost, 2, 2);
     edtTrazi = new QComboBox(this);
     edtTrazi->setEditable(true);
+    lblVrijednost->setBuddy(edtTrazi); // Alt+V, shown underlined rather than as "&"
+
     g->addWidget(edtTrazi, 2, 3);
     btnFiltriraj = new QPushButton(QStringLiteral("&Filtriraj"), this);
     BitBtn1 = new QPushButton(QStringLiteral("&Osvježi"), this);

@@ -7,6 +7,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 namespace sales {
 
@@ -30,5 +31,12 @@ QString FilterPartnera(const QList<TekstKriterij>& tekstovi, const QStringList& 
 inline bool FiltriranoPartneri(const QString& izraz) {
     return izraz != kOsnovaPartnera;
 }
+
+// A list filter expression as the user reads it above the list: "Naziv sadrži „kruh“,
+// usluga, samo aktivni artikli". The base condition every row meets is left out; a chosen
+// key ("KlasifikatorID = '{...}'") is named by nazivVrijednosti when given. Empty for none.
+QString OpisFiltera(
+    const QString& izraz,
+    const std::function<QString(const QString& stupac, const QString& vrijednost)>& nazivVrijednosti = {});
 
 } // namespace sales

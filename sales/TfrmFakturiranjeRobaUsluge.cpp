@@ -1,4 +1,5 @@
 #include "sales/TfrmFakturiranjeRobaUsluge.h"
+#include "sales/FilterRegistra.h"
 #include "sales/TfrmFakturiranjeRobaUslugeFilter.h"
 #include "sales/TfrmFakturiranjeRobaUslugeFilterDodatno.h"
 
@@ -70,10 +71,10 @@ const Polje kPolja[] = {
      STOPA_DANAS("PoreziNaPotrosnju") " ORDER BY 3", "Naziv", "Stopa"},
     {"Osnovno", "KontoID", "Konto prihoda:", Vrsta::Lookup,
      "SELECT ID, Konto, Naziv FROM KontniPlan ORDER BY Konto", "Konto", "Naziv"},
-    {"Osnovno", "Cijena", "Cijena bez / sa PDV-om: HRK"},
-    {"Osnovno", "CijenaSPDV", "HRK s PDV-om"},
-    {"Osnovno", "CijenaEuro", "EUR"},
-    {"Osnovno", "CijenaSPDVEuro", "EUR s PDV-om"},
+    {"Osnovno", "CijenaEuro", "Cijena bez PDV-a (EUR):"},
+    {"Osnovno", "CijenaSPDVEuro", "Cijena s PDV-om (EUR):"},
+    {"Osnovno", "Cijena", "Cijena bez PDV-a u kunama (do 2023.):"},
+    {"Osnovno", "CijenaSPDV", "Cijena s PDV-om u kunama (do 2023.):"},
     {"Osnovno", "StatusAktivnosti", "Roba/usluga je neaktivna:", Vrsta::Zastavica},
     {"Osnovno", "Tagovi", "Tagovi:"},
     {"Osnovno", "KontoTroskaID", "Konto troška:", Vrsta::Lookup,
@@ -143,8 +144,8 @@ const Polje kPolja[] = {
     {"Ambalaža", "Ambalaza", "Ambalaža:", Vrsta::Zastavica},
     {"Ambalaža", "AmbalazaNaziv", "Naziv ambalaže:"},
     {"Ambalaža", "AmbalazaOpis", "Opis ambalaže:"},
-    {"Ambalaža", "AmbalazaIznosPovratneNaknade", "Povratna naknada HRK:"},
-    {"Ambalaža", "AmbalazaIznosPovratneNaknadeEUR", "Povratna naknada EUR:"},
+    {"Ambalaža", "AmbalazaIznosPovratneNaknadeEUR", "Povratna naknada (EUR):"},
+    {"Ambalaža", "AmbalazaIznosPovratneNaknade", "Povratna naknada u kunama (do 2023.):"},
     {"Ambalaža", "AmbalazaIznosPoticajneNaknade", "Poticajna naknada:"},
     {"Ambalaža", "AmbalazaIznosNaknadeZaZbrinjavanje", "Naknada za zbrinjavanje:"},
     {"Planiranje zaliha", "PlanskaMinimalnaKolicina", "Minimalna količina:"},
@@ -565,7 +566,7 @@ void TfrmFakturiranjeRobaUsluge::qMainAfterCancel(ado::TDataSet& d) {
 void TfrmFakturiranjeRobaUsluge::PostaviFilter(const QString& izraz) {
     qMain->SetFilter(izraz);
     qMain->SetFiltered(!izraz.isEmpty());
-    lblFilter->setText(izraz.isEmpty() ? QString() : "Filter: " + izraz);
+    lblFilter->setText(izraz.isEmpty() ? QString() : "Filter: " + OpisFiltera(izraz));
 }
 
 QString TfrmFakturiranjeRobaUsluge::UpitRobe(bool brojevi) const {

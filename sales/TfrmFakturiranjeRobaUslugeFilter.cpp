@@ -177,7 +177,15 @@ void TfrmFakturiranjeRobaUslugeFilter::btnFiltrirajClick() {
     const bool filtrirano = FiltriranoRoba(izraz);
     // The label follows the expression even when the list refuses it; the dialog closes.
     if (lblFilter_)
-        lblFilter_->setText(filtrirano ? "Filter: " + izraz : QString());
+        lblFilter_->setText(
+            !filtrirano ? QString()
+                        : "Filter: " + OpisFiltera(izraz, [this](const QString& stupac, const QString&) {
+                              for (const QList<Odabir>* l : {&odabiri, &odabiriIza})
+                                  for (const Odabir& o : *l)
+                                      if (o.stupac == stupac)
+                                          return o.box->currentText();
+                              return QString();
+                          }));
     framework::HourglassCursor();
     framework::Guard([&] {
         if (artikli_) {

@@ -346,7 +346,8 @@ void TfrmMaticniPoslovniPartneri::FormShow() {
 void TfrmMaticniPoslovniPartneri::PostaviFilter(const QString& izraz) {
     qMain->SetFilter(izraz);
     qMain->SetFiltered(FiltriranoPartneri(izraz));
-    lblFilter->setText("Filter: " + izraz);
+    const QString opis = OpisFiltera(izraz);
+    lblFilter->setText(opis.isEmpty() ? QString() : "Filter: " + opis);
 }
 
 void TfrmMaticniPoslovniPartneri::qMainAfterScroll(ado::TDataSet& d) {

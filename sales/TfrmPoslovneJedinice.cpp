@@ -200,7 +200,7 @@ TfrmPoslovneJedinice::TfrmPoslovneJedinice(QWidget* owner, const QString& modul,
     edtLozinkaCertifikata->setEchoMode(QLineEdit::Password);
     edtLozinkaCertifikata->setPlaceholderText("Lozinka certifikata");
     btnProvjeraCertifikata = Row(fis, new QPushButton("Provjera certifikata"));
-    btnLozinka = Row(fis, new QPushButton("pwd"));
+    btnLozinka = Row(fis, new QPushButton("Prikaži lozinku"));
     btnPoslovniProstor = Row(fis, new QPushButton);
     btnPoslovniProstor->setObjectName("btnPoslovniProstor");
     btnRadnoVrijeme = Row(fis, new QPushButton("Potvrdi radno vrijeme"));

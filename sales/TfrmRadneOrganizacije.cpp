@@ -61,7 +61,7 @@ const Polje kPolja[] = {
     {"Općenito", "MaticniBroj", "Matični broj:"},
     {"Općenito", "DodatniMaticniBroj", "Dodatni mat. br.:"},
     {"Općenito", "MBS", "MBS:"},
-    {"Općenito", "VatNumber", "VAT no:"},
+    {"Općenito", "VatNumber", "PDV identifikacijski broj (VAT):"},
     {"Općenito", "BrojRegistraNeprofitneOrganizacije", "Broj registra NO:"},
     {"Općenito", "EORIbroj", "EORI broj:"},
     {"Općenito", "GLN_broj", "GLN broj:"},
@@ -115,8 +115,8 @@ const Polje kPolja[] = {
     {"Kontakt osobe", "PrezimeOsobeKnjigovodstvenogServisa", "Prezime fizičke osobe:"},
 
     {"Logotip / Faksimil", "Logo", "Logo:"},
-    {"Logotip / Faksimil", "LogoWidth", "Width:"},
-    {"Logotip / Faksimil", "LogoHeight", "Height:"},
+    {"Logotip / Faksimil", "LogoWidth", "Širina (mm):"},
+    {"Logotip / Faksimil", "LogoHeight", "Visina (mm):"},
     {"Logotip / Faksimil", "Faksimil_SlikaPecata", "Faksimil:"},
     {"Logotip / Faksimil", "LogoDnoPOS", "Logo na dnu POS računa:"},
     {"Logotip / Faksimil", "LogoDnoRacun", "Logo na dnu računa:"},
@@ -190,8 +190,8 @@ const Polje kPolja[] = {
     {"Prodaja", "NaloziZaFakturiranjePozivNaBrojPrefiks", "Nalozi za faktur. (prefiks):"},
     {"Prodaja", "NaloziZaFakturiranjePozivNaBrojSufiks", "Nalozi za faktur. (sufiks):"},
     {"Prodaja", "DatumOsnutka", "Datum:", Vrsta::Datum},
-    {"Prodaja", "TemeljniKapital", "Temeljni kapital (kn):"},
     {"Prodaja", "TemeljniKapitalEUR", "Temeljni kapital (EUR):"},
+    {"Prodaja", "TemeljniKapital", "Temeljni kapital u kunama (ispisi do 2022.):"},
     {"Prodaja", "TemeljniKapitalNacinUplate", "Način uplate T.K.:"},
     {"Prodaja", "ClanoviUprave", "Članovi uprave:"},
     {"Prodaja", "VrstaRacunaID", "Vrsta:", Vrsta::Lookup, "SELECT ID, Naziv FROM VrsteRacuna ORDER BY Naziv"},
@@ -455,7 +455,7 @@ TfrmRadneOrganizacije::TfrmRadneOrganizacije(QWidget* owner)
 
     // The secrets are shown unscrambled in masked boxes; they reach the row on a save.
     QWidget* eRacun = stranice_.Stranica("e-Račun");
-    btnLozinkaERacun = new QPushButton("pwd");
+    btnLozinkaERacun = new QPushButton("Prikaži");
     btnLozinkaERacun->setObjectName("btnLozinkaERacun");
     edtLozinkaERacun = tajniOkvir(eRacun, "edtLozinkaERacun", "Korisnička lozinka: ", btnLozinkaERacun);
     edtApiKljucERacun = tajniOkvir(eRacun, "edtApiKljucERacun", "API-key:");

@@ -167,8 +167,15 @@ void TfrmRadnaOrganizacija::FormShow() {
     ro.SetFilter(QString());
     ro.SetFiltered(false);
     PopuniListu();
-    if (trenutnaROID.isEmpty())
+    if (trenutnaROID.isEmpty()) {
         btnUvezi->show();
+        // The import comes with the till's data module; until it is there the button says so.
+        const bool uvoz = framework::FormRegistry::instance().hasForm(QStringLiteral("TfrmPOSUvozPodataka"));
+        btnUvezi->setEnabled(uvoz);
+        btnUvezi->setToolTip(uvoz ? QStringLiteral("Uvoz podataka s poslužitelja u praznu bazu blagajne")
+                                  : QStringLiteral("Nedostupno. Modul „POS blagajna“ (uvoz podataka) još "
+                                                   "nije instaliran."));
+    }
     edtPretrazivanje->setFocus();
 }
 

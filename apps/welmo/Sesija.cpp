@@ -34,6 +34,7 @@
 #include "sales/servis/Modul.h"
 #include "shell/CommandLine.h"
 #include "shell/CommonRights.h"
+#include "shell/IkonaPrograma.h"
 #include "shell/KWFunctions.h"
 #include "shell/MdiRegistry.h"
 #include "shell/Modul.h"
@@ -48,6 +49,7 @@
 #include <QDesktopServices>
 #include <QDialog>
 #include <QDir>
+#include <QLocale>
 #include <QMdiSubWindow>
 #include <QUrl>
 #include <stdexcept>
@@ -160,6 +162,9 @@ void postaviZastituPodataka(QWidget& glavni) {
 
 Sesija::Sesija(const QStringList& argumenti, bool pokreniSlijed) {
     shell::setCommandLine(shell::CommandLine(argumenti));
+    shell::PostaviIkonuPrograma();
+    // Dates, numbers and month names of Qt's own controls (date edits, spin boxes) in Croatian.
+    QLocale::setDefault(QLocale(QLocale::Croatian, QLocale::Croatia));
     dm_ = std::make_unique<shell::TdmMain>();
     shell::ZapisiDogadaj(
         QStringLiteral("POKRETANJE"),

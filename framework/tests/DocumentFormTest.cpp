@@ -215,6 +215,28 @@ TEST_F(DocumentForm, WithoutADocumentKindNoHeaderIsAdded) {
     EXPECT_EQ(form->qZaglavlja->State(), ado::dsBrowse);
 }
 
+// The kind named by the caller is chosen; without one, the only kind is, and of several none.
+TEST_F(DocumentForm, TheNamedOrTheOnlyDocumentKindIsChosen) {
+    struct Case {
+        const char* kinds; // rows of TestVrste2 besides "Račun"
+        const char* named;
+        const char* chosen;
+    };
+    const Case cases[] = {{"", "", "Račun"},
+                          {"", "Račun", "Račun"},
+                          {"('{B0000000-0000-0000-0000-000000000002}', 'Ponuda')", "Račun", "Račun"},
+                          {"('{B0000000-0000-0000-0000-000000000002}', 'Ponuda')", "", ""}};
+    for (const Case& c : cases) {
+        testsupport::connMain().Execute("DELETE FROM TestVrste2 WHERE Naziv <> 'Račun'");
+        if (*c.kinds)
+            testsupport::connMain().Execute(QString("INSERT INTO TestVrste2 VALUES ") + c.kinds);
+        open(QString::fromUtf8(c.named));
+        EXPECT_EQ(form->cmbFilter->currentText(), QString::fromUtf8(c.chosen)) << c.kinds << " / " << c.named;
+        shell.forms.removeAll(form.data());
+        delete form.data();
+    }
+}
+
 TEST_F(DocumentForm, NavigatorsWaitForTheHeaderEdit) {
     open();
     key(Qt::Key_Asterisk, Qt::KeypadModifier);

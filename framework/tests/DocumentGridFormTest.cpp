@@ -262,7 +262,7 @@ TEST_F(DocumentGridForm, TypeAheadInALookupColumnChoosesTheRelatedRow) {
     EXPECT_TRUE(qArtikli->Filtered());
     form->grdStavke->SetSelectedIndex(column == 0 ? 1 : 0);
     EXPECT_FALSE(qArtikli->Filtered()) << "leaving the column removes the lookup filter";
-    EXPECT_EQ(form->grdStavke->ColumnTitle(column), "ArtiklNaziv");
+    EXPECT_EQ(form->grdStavke->ColumnTitle(column), "Artikl naziv") << "the field's caption is back";
     EXPECT_TRUE(form->grdStavke->GridSearch().isEmpty());
     form->qStavke->Cancel();
 }

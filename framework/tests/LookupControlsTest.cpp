@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
@@ -194,6 +195,51 @@ TEST_F(LookupControls, F8AndTheButtonPickFromTheDialogAndRestoreItsFilter) {
     EXPECT_EQ(pair->text(), "unchanged");
     EXPECT_EQ(form.focusWidget(), pair) << "a cancelled choice returns to the edit";
     izbor.Cancel();
+}
+
+// The arrow beside the edit, Alt+Down and F8 open the same pick list, titled with what the
+// user reads beside the edit; a read-only edit opens nothing.
+TEST_F(LookupControls, TheArrowAltDownAndF8OpenTheListTitledWithTheEditsCaption) {
+    struct Case {
+        const char* how;
+        const char* label; // nullptr: no label, the field's caption
+        const char* title;
+        bool readOnly;
+    };
+    const Case cases[] = {{"arrow", "&Artikl u izboru:", "Artikl u izboru", false},
+                          {"alt+down", "&Artikl u izboru:", "Artikl u izboru", false},
+                          {"f8", nullptr, "Artikl", false},
+                          {"arrow", nullptr, "", true},
+                          {"alt+down", nullptr, "", true}};
+    ASSERT_TRUE(edit->GumbPopisa());
+    EXPECT_TRUE(edit->GumbPopisa()->isVisible());
+    for (const Case& c : cases) {
+        QLabel* label = c.label ? new QLabel(QString::fromUtf8(c.label), &form) : nullptr;
+        if (label)
+            label->setBuddy(edit);
+        edit->setReadOnly(c.readOnly);
+        QString title;
+        int shown = 0;
+        if (!c.readOnly)
+            seam.onShownDialog([&](QDialog& d) {
+                ++shown;
+                title = d.windowTitle();
+                static_cast<TfrmLookupForm&>(d).btnZatvori->click();
+            });
+        edit->setFocus();
+        if (QString(c.how) == "arrow")
+            edit->GumbPopisa()->trigger();
+        else if (QString(c.how) == "alt+down")
+            QTest::keyClick(edit, Qt::Key_Down, Qt::AltModifier);
+        else
+            QTest::keyClick(edit, Qt::Key_F8);
+        EXPECT_EQ(shown, c.readOnly ? 0 : 1) << c.how;
+        EXPECT_EQ(title, QString::fromUtf8(c.title)) << c.how;
+        delete label;
+    }
+    edit->setReadOnly(false);
+    if (izbor.State() != ado::dsBrowse)
+        izbor.Cancel();
 }
 
 TEST(PartnerStatusFilter, StatusAndValueFilterTogetherAndTheButtonToggles) {

@@ -297,14 +297,34 @@ TEST_F(RegistryForm, SearchBoxFindsByPrefixCaseInsensitive) {
 TEST_F(RegistryForm, ColumnsShareTheGridWidth) {
     TDBGrid* g = form->grdMain;
     ASSERT_EQ(g->ColumnCount(), 3);
-    g->resize(300, 200);
     for (int c = 0; c < 3; ++c)
-        g->SetColumnWidth(c, 120 + c * 10);
+        EXPECT_FALSE(g->isColumnHidden(c)) << "the key left the list before the rest took its place";
+    g->resize(600, 200);
+    for (int c = 0; c < 3; ++c)
+        g->SetColumnWidth(c, 200 + c * 10);
     form->splVerticalMainMoved();
-    // (300 - 390 - 36) / 3 = -42: every column narrows by the same amount.
-    EXPECT_EQ(g->ColumnWidth(0), 78);
-    EXPECT_EQ(g->ColumnWidth(1), 88);
-    EXPECT_EQ(g->ColumnWidth(2), 98);
+    // (600 - 630 - 36) / 3 = -22: every column narrows by the same amount.
+    EXPECT_EQ(g->ColumnWidth(0), 178);
+    EXPECT_EQ(g->ColumnWidth(1), 188);
+    EXPECT_EQ(g->ColumnWidth(2), 198);
+    g->resize(800, 200);
+    form->splVerticalMainMoved();
+    // (800 - 564 - 36) / 3 = 66: and widens alike.
+    EXPECT_EQ(g->ColumnWidth(0), 244);
+    EXPECT_EQ(g->ColumnWidth(1), 254);
+    EXPECT_EQ(g->ColumnWidth(2), 264);
+    // Far too narrow a grid: each column keeps its caption and values readable, the list scrolls.
+    g->resize(40, 200);
+    form->splVerticalMainMoved();
+    for (int c = 0; c < 3; ++c) {
+        EXPECT_GT(g->ColumnWidth(c), g->fontMetrics().horizontalAdvance(g->ColumnTitle(c)))
+            << g->ColumnTitle(c).toStdString();
+        for (int r = 0; r < g->Model()->rowCount(); ++r) {
+            const QString tekst = g->Model()->data(g->Model()->index(r, c), Qt::DisplayRole).toString();
+            EXPECT_GT(g->ColumnWidth(c), g->fontMetrics().horizontalAdvance(tekst)) << tekst.toStdString();
+        }
+        EXPECT_LT(g->ColumnWidth(c), 244 + c * 10) << "but narrower than before";
+    }
 }
 
 TEST_F(RegistryForm, TypingInTheGridOrEnteringThePagesGoesToTheSearchBox) {

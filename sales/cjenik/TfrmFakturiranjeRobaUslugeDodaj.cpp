@@ -100,8 +100,8 @@ TfrmFakturiranjeRobaUslugeDodaj::TfrmFakturiranjeRobaUslugeDodaj(QWidget* owner)
     Lookup(osnovno, dsMain, "MedjuodnosJedinicaMjereID", "Jedinica mjere JM:",
            {"SELECT ID, Oznaka, Naziv FROM FakturiranjeJediniceMjere ORDER BY Oznaka", "Oznaka"});
     Edit(osnovno, dsMain, "KoeficijentPoJediniciMjere", "Koeficijent po JM:");
-    Edit(osnovno, dsMain, "AmbalazaIznosPovratneNaknade", "Povratna naknada (HRK):");
     Edit(osnovno, dsMain, "AmbalazaIznosPovratneNaknadeEUR", "Povratna naknada (EUR):");
+    Edit(osnovno, dsMain, "AmbalazaIznosPovratneNaknade", "Povratna naknada u kunama (do 2023.):");
     const std::pair<const char*, const char*> zastavice[] = {
         {"Roba", "Roba:"},
         {"Usluga", "Usluga:"},

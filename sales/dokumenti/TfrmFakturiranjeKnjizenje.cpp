@@ -589,7 +589,7 @@ TfrmFakturiranjeKnjizenje::TfrmFakturiranjeKnjizenje(QWidget* owner, const QStri
        [this] { mnuUkljuciFaksimilNaViseDokumenataClick(); });
     mnuIskljuciFaksimil = mnuKnjizi->addAction(QStringLiteral("Isključi ispis faksimila na dokumentu"));
     On(mnuIskljuciFaksimil, &QAction::triggered, this, [this] { PostaviFaksimil(false); });
-    mnuUnosVrstePosla = mnuKnjizi->addAction(QStringLiteral("Unos vrste posla /zadatak /task"));
+    mnuUnosVrstePosla = mnuKnjizi->addAction(QStringLiteral("Unos vrste posla / zadatka"));
     On(mnuUnosVrstePosla, &QAction::triggered, this, [this] { Pregledaj(QStringLiteral("UnosVrstePosla")); });
     // The e-invoice of the document is sent by the e-invoice module (see FormShow).
     mnuGenerirajDokumentZaERacun =
@@ -649,7 +649,7 @@ TfrmFakturiranjeKnjizenje::TfrmFakturiranjeKnjizenje(QWidget* owner, const QStri
     for (const DijalogStavke& ds :
          {DijalogStavke{"Unos serijskih brojeva", "UnosSerijskihBrojeva", true},
           DijalogStavke{"Unos pozicija", "PozicijeStavke", true},
-          DijalogStavke{"Unos vrste posla /zadatak /task", "UnosVrstePosla", false},
+          DijalogStavke{"Unos vrste posla / zadatka", "UnosVrstePosla", false},
           DijalogStavke{"Unos atributa robe", "AtributiRobeStavke", true},
           DijalogStavke{"Unos datuma i roka upotrebe", "UnosDatumaIRokaUpotrebe", true}}) {
         QAction* a = mnuStavkeMenuUnosi->addAction(QString::fromUtf8(ds.naziv));
@@ -813,8 +813,10 @@ void TfrmFakturiranjeKnjizenje::FormShow() {
     const QString zadana = dokumentServisi().PodatakRadneOrganizacije(
         proizvodnja ? QStringLiteral("ProizvodnjaDefaultPoslovnaJedinicaID")
                     : QStringLiteral("ProdajaDefaultPoslovnaJedinicaID"));
-    const int i =
-        zadana.isEmpty() ? -1 : cmbPoslovnaJedinica->findData(zadana, Qt::UserRole, Qt::MatchFixedString);
+    int i = zadana.isEmpty() ? -1 : cmbPoslovnaJedinica->findData(zadana, Qt::UserRole, Qt::MatchFixedString);
+    // The entity's only unit needs no choosing.
+    if (i <= 0 && cmbPoslovnaJedinica->count() == 2)
+        i = 1;
     cmbPoslovnaJedinica->setCurrentIndex(i > 0 ? i : 0);
     qNamjene->Open();
     for (framework::TKWLookupEdit* l : {lePoslovniPartner, leFakturira, leNacinPlacanja})

@@ -195,7 +195,7 @@ TfrmFakturiranjeUvid::TfrmFakturiranjeUvid(QWidget* owner, const QString& modul)
     grdMain->SetDataSource(AddDataSource(qMain));
     grdMain->SetColumns({{QStringLiteral("PoslovnaJedinica"), QStringLiteral("PJ")},
                          {QStringLiteral("StatusKnjizenja"), QStringLiteral("SK")},
-                         {QStringLiteral("eStatus"), QStringLiteral("eStatus")},
+                         {QStringLiteral("eStatus"), QStringLiteral("Status eRačuna")},
                          {QStringLiteral("Dokument"), QStringLiteral("Dokument")},
                          {QStringLiteral("Datum"), QStringLiteral("Datum")},
                          {QStringLiteral("Broj"), QStringLiteral("Broj")},

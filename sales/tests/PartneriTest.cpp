@@ -111,6 +111,34 @@ TEST_F(Partneri, DeleteRules) {
               "Prvo ažurirajte matični podatak u Poslovnim jedinicama\r\n(sekcija Poslovni partner).");
 }
 
+// The label above a register says in words what its filter lets through.
+TEST(OpisFiltera, TheListFilterInWords) {
+    struct Case {
+        const char* izraz;
+        const char* opis;
+    };
+    const Case cases[] = {
+        {"Naziv1 <> '' ", ""},
+        {"(StatusNeaktivno = 0 OR StatusNeaktivno = NULL)", "Samo aktivni partneri"},
+        {"Naziv1 <> '' AND Naziv1 LIKE '%O''Brien%' AND Mjesto = 'Split' AND Kupac = 1 ",
+         "Naziv 1 sadrži „O'Brien“, mjesto: Split, kupac"},
+        {"Naziv1 <> '' AND StatusNeaktivno = 1", "Samo neaktivni partneri"},
+        {"Naziv <> '' AND Sifra LIKE 'AB%' AND Dobavljac = 1 AND StatusAktivnosti = 0 ",
+         "Šifra počinje s „AB“, dobavljač, samo aktivni artikli"},
+        {"Naziv <> '' AND Cijena = 12.5000 AND KpdID = NULL ", "Cijena = 12,5000, bez KPD oznake"},
+        {"Naziv <> '' AND Naziv LIKE '%a AND b%' ", "Naziv sadrži „a AND b“"},
+        {"Naziv <> '' AND KlasifikatorID = '{00000000-0000-0000-0000-0000000000A1}' ",
+         "Klasifikator: Pekarski proizvodi"},
+    };
+    const auto naziv = [](const QString& stupac, const QString& vrijednost) {
+        return stupac == "KlasifikatorID" && vrijednost == "{00000000-0000-0000-0000-0000000000A1}"
+                   ? QStringLiteral("Pekarski proizvodi")
+                   : QString();
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(OpisFiltera(QString::fromUtf8(c.izraz), naziv), QString::fromUtf8(c.opis)) << c.izraz;
+}
+
 TEST(FilterPartnera, FilteredExactlyWhenTheExpressionDiffersFromTheBase) {
     EXPECT_EQ(FilterPartnera({}, {}, false), kAktivniPartneri);
     EXPECT_TRUE(FiltriranoPartneri(FilterPartnera({}, {}, false)));

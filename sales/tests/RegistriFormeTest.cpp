@@ -205,7 +205,7 @@ TEST_F(Registri, PartnerOpensOnActivePartnersAndKeepsTheFtpPasswordScrambled) {
     auto* f = otvori<sales::TfrmMaticniPoslovniPartneri>();
     EXPECT_FALSE(f->qMain->Locate("Naziv1", "Test F stari", {}));
     EXPECT_TRUE(f->qMain->Locate("Naziv1", "Test F novi", {}));
-    EXPECT_EQ(f->lblFilter->text(), "Filter: (StatusNeaktivno = 0 OR StatusNeaktivno = NULL)");
+    EXPECT_EQ(f->lblFilter->text(), "Filter: Samo aktivni partneri");
     dodaj(f);
     type("Naziv1", "Test F Kupac&Co");
     type("KontaktOsoba", "Ana Anić");
@@ -858,15 +858,14 @@ TEST_F(Registri, GoodsFilterDialogSetsTheListsFilterAndLabel) {
         d.chkSviArtikli->setChecked(true);
         slika(d, "maticni-roba-filter.png");
     });
-    EXPECT_EQ(f->lblFilter->text(), "Filter: Naziv <> '' AND Naziv LIKE '%f d''j%' ");
+    EXPECT_EQ(f->lblFilter->text(), "Filter: Naziv sadrži „f d'j“");
     EXPECT_EQ(r, QStringList({"Test F d'jus"}));
     // A KPD code prefix and a kind: the service coded 62.01 only.
     r = filtriraj([](auto& d) {
         d.edtKPDOznaka->setText("62");
         d.vrste[1].box->setChecked(true);
     });
-    EXPECT_EQ(f->lblFilter->text(),
-              "Filter: Naziv <> '' AND KPDOznaka LIKE '62%' AND Usluga = 1 AND StatusAktivnosti = 0 ");
+    EXPECT_EQ(f->lblFilter->text(), "Filter: KPD oznaka počinje s „62“, usluga, samo aktivni artikli");
     EXPECT_EQ(r, QStringList({"Test F program"}));
     slika(*f, "maticni-roba.png");
     // Nothing with every article: unfiltered, no label; without, the active articles.

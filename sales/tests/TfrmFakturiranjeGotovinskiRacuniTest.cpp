@@ -25,6 +25,7 @@
 #include "framework/TfrmPorukaInputBroj.h"
 #include "framework/TfrmPorukaLookup.h"
 #include "framework/report/TfrmIspisOmotnice.h"
+#include "funkcije/PologBlagajne.h"
 #include "platform/ado/TADOQuery.h"
 #include "sales/Modul.h"
 #include "shell/UslugeMreze.h"
@@ -76,6 +77,7 @@ protected:
     QString ro, pj, klasa, krajnja, djelatnik, vijak, kartica, partner;
     QStringList fiskalizirano;
     bool servisRadi = true;
+    bool bezZadaneJedinice = false; // the entity names no default unit
 
     static void SetUpTestSuite() {
         db().Execute("ALTER TABLE FakturiranjeRoba ADD COLUMN IF NOT EXISTS Cijena numeric(19, 4), "
@@ -130,7 +132,7 @@ protected:
             if (kolona == "ProdajaRokPlacanjaDana")
                 return "15";
             if (kolona == "ProdajaDefaultPoslovnaJedinicaID")
-                return pj;
+                return bezZadaneJedinice ? QString() : pj;
             if (kolona == "RobnoNeProvjeravajOdlazakRobeUMinus")
                 return "True";
             return {};
@@ -194,16 +196,25 @@ protected:
         return db().ExecuteScalar("SELECT " + col + " FROM FakturiranjeZaglavlja WHERE ID = '" + zaglavlje +
                                   "'");
     }
-    // The first receipt of the day: its float is asked when it is saved.
-    void prviRacun(const QString& polog) {
+    // The first receipt of the day: its float is asked, in one dialog, when it is saved; the
+    // dialog offers the usual float and, when asked, remembers the amount as the usual one.
+    void prviRacun(const QString& polog, bool zapamti = false, const QString& ponudeno = "0,00") {
         key(Qt::Key_Plus);
         ASSERT_EQ(form->qZaglavlja->State(), ado::dsInsert);
-        seam.onDialog([polog](QDialog& d) {
+        seam.onDialog([polog, zapamti, ponudeno](QDialog& d) {
             auto* input = dynamic_cast<framework::TfrmPorukaInputBroj*>(&d);
             EXPECT_TRUE(input);
             EXPECT_TRUE(d.windowTitle().startsWith("POLOG BLAGAJNE na dan "));
-            if (input)
+            auto* chk = d.findChild<QCheckBox*>("chkZapamtiPolog");
+            EXPECT_TRUE(chk);
+            if (input) {
+                EXPECT_EQ(input->edtPoruka->text(), ponudeno);
                 input->edtPoruka->setText(polog);
+            }
+            if (chk)
+                chk->setChecked(zapamti);
+            if (zapamti)
+                slika(d, "gotovinski-racun-polog.png", {460, 150});
             return int(QDialog::Accepted);
         });
         key(Qt::Key_F12);
@@ -227,9 +238,7 @@ protected:
 TEST_F(CashInvoiceForm, CashSaleFromFirstReceiptToFiscalizedClosing) {
     open();
     EXPECT_EQ(form->labNefiskaliziranih->text(), "Svi računi su fiskalizirani.");
-    // First receipt of the day: a float of 100,00 differing from the initial 0 is confirmed.
-    seam.answer(QMessageBox::Yes, "Molimo vas potvrdu unesenog pologa!");
-    seam.answer(QMessageBox::No, "spremiti kao inicijalni polog?");
+    // First receipt of the day: a float of 100,00 in the one dialog, the usual 0 kept.
     prviRacun("100,00");
     ASSERT_EQ(form->qZaglavlja->State(), ado::dsBrowse) << seam.lastText().toStdString();
     const QString racun = z("ID").AsString();
@@ -320,10 +329,34 @@ TEST_F(CashInvoiceForm, CashSaleFromFirstReceiptToFiscalizedClosing) {
               "Z");
 }
 
+// Remembered in the one float dialog, the amount is the document kind's usual float; left
+// unticked, the usual float stays as it was. The entity's only unit is chosen without a default.
+TEST_F(CashInvoiceForm, TheFloatDialogRemembersTheAmountOnlyWhenAsked) {
+    const QDate danas = QDate::currentDate();
+    bezZadaneJedinice = true;
+    struct Case {
+        const char* polog;
+        bool zapamti;
+        double uobicajeni; // the usual float afterwards
+    };
+    const Case cases[] = {{"80,00", false, 0}, {"75,50", true, 75.5}};
+    for (const Case& c : cases) {
+        db().Execute("DELETE FROM FakturiranjeStavke; DELETE FROM FakturiranjeZaglavlja; "
+                     "DELETE FROM FakturiranjeStatusiBlagajne");
+        open();
+        EXPECT_EQ(form->cmbPoslovnaJedinica->currentData().toString(), pj);
+        prviRacun(c.polog, c.zapamti);
+        ASSERT_EQ(form->qZaglavlja->State(), ado::dsBrowse) << seam.lastText().toStdString();
+        EXPECT_DOUBLE_EQ(funkcije::RobnoDajPologBlagajne(db(), "FAK", {}, krajnja, danas).toDouble(),
+                         c.uobicajeni)
+            << c.polog;
+        Guard([&] { form->qStavke->Cancel(); });
+        delete form.data();
+    }
+}
+
 TEST_F(CashInvoiceForm, SecondReceiptIsSavedAtOnceAndAFailedFiscalizationLeavesItClosedAndCounted) {
     open();
-    seam.answer(QMessageBox::Yes, "Molimo vas potvrdu unesenog pologa!");
-    seam.answer(QMessageBox::No, "spremiti kao inicijalni polog?");
     prviRacun("50");
     ASSERT_EQ(form->qZaglavlja->State(), ado::dsBrowse);
     // Closing without items is refused.
@@ -371,8 +404,6 @@ TEST_F(CashInvoiceForm, SecondReceiptIsSavedAtOnceAndAFailedFiscalizationLeavesI
 
 TEST_F(CashInvoiceForm, DiscountOnTheWholeReceiptAndACancelledPayment) {
     open();
-    seam.answer(QMessageBox::Yes);
-    seam.answer(QMessageBox::No);
     prviRacun("10");
     const QString racun = z("ID").AsString();
     set(s("RobaID"), vijak);
@@ -585,8 +616,6 @@ TEST_F(CashInvoiceForm, StaffSignInAfterPaymentAndFromItsButton) {
     db().Execute("UPDATE FakturiranjeDjelatnici SET NijeAktivan = 1 WHERE ID NOT IN ('" + djelatnik + "', '" +
                  ivo + "')");
     open();
-    seam.answer(QMessageBox::Yes);
-    seam.answer(QMessageBox::No);
     prviRacun("10");
     const QString prvi = z("ID").AsString();
     set(s("RobaID"), vijak);
@@ -1059,8 +1088,6 @@ TEST(FacsimileRange, MessagesOfTheTypedRange) {
 // the goods' euro price 10 net with 25 % VAT still ends as 12,50 with the tax in the price.
 TEST_F(CashInvoiceForm, GoodsOnAnItemAlreadyTaxInPriceEndWithTheGrossPrice) {
     open();
-    seam.answer(QMessageBox::Yes, "Molimo vas potvrdu unesenog pologa!");
-    seam.answer(QMessageBox::No, "spremiti kao inicijalni polog?");
     prviRacun("50");
     ASSERT_TRUE(ado::InEditModes(form->qStavke->State()));
     set(s("NamjenaID"),
@@ -1094,8 +1121,6 @@ TEST_F(CashInvoiceForm, BasePriceFromThePriceListOfTheUnit) {
     const QString matica =
         id("INSERT INTO FakturiranjeRoba (Naziv, CijenaEuro) VALUES ('Matica', 3) RETURNING ID");
     open();
-    seam.answer(QMessageBox::Yes, "Molimo vas potvrdu unesenog pologa!");
-    seam.answer(QMessageBox::No, "spremiti kao inicijalni polog?");
     prviRacun("50");
     ASSERT_TRUE(ado::InEditModes(form->qStavke->State()));
     EXPECT_TRUE(form->dbeOsnovnaCijenaIzCjenika->isReadOnly());

@@ -143,6 +143,52 @@ struct Ribbon::Impl {
         return false;
     }
 
+    // Why the action cannot run now; empty when it can.
+    QString razlog(const Akcija& a, const Kartica& k) const {
+        if (omogucena(a))
+            return {};
+        if (a.oblik == Oblik::BezRukovatelja)
+            return QStringLiteral("Ova radnja još nije izrađena.");
+        const QString cilj = tekstVrpce(a.cilj);
+        if (a.oblik == Oblik::Rutina && registry.hasRoutine(cilj))
+            return QStringLiteral(
+                "Radnja trenutno nije dostupna (nema otvorenog prozora na kojem bi radila).");
+        QString modul = modulVrpce(a, k).section(QLatin1Char('|'), 0, 0);
+        if (modul.isEmpty())
+            modul = tekstVrpce(k.natpis);
+        return QStringLiteral("Modul „%1“ još nije instaliran.").arg(modul);
+    }
+
+    // The module right that the action asks for, as the user's rights list names it.
+    static QString potrebnoPravo(const Akcija& a, const Kartica& k) {
+        if (a.provjera != Provjera::Modul)
+            return {};
+        const QString modul = modulVrpce(a, k);
+        if (modul.isEmpty())
+            return {};
+        const QString operacija = a.operacija ? tekstVrpce(a.operacija) : QStringLiteral("Pristup");
+        QStringList moduli = modul.split(QLatin1Char('|'));
+        for (QString& m : moduli)
+            m = QStringLiteral("„%1“").arg(m);
+        return QStringLiteral("Potrebno pravo: %1 u modulu %2.")
+            .arg(operacija, moduli.join(QStringLiteral(" ili ")));
+    }
+
+    // Enabled state, tooltip and status line of a bar item: a disabled item says why.
+    void primijeniStanje(QAction* act, const Akcija& a, const Kartica& k) const {
+        const QString zasto = razlog(a, k);
+        QStringList opis;
+        if (a.hint)
+            opis << tekstVrpce(a.hint);
+        if (!zasto.isEmpty())
+            opis << QStringLiteral("Nedostupno. ") + zasto;
+        else if (const QString pravo = potrebnoPravo(a, k); !pravo.isEmpty())
+            opis << pravo;
+        act->setEnabled(zasto.isEmpty());
+        act->setToolTip(opis.isEmpty() ? act->text().remove(QLatin1Char('&')) : opis.join(QLatin1Char('\n')));
+        act->setStatusTip(zasto.isEmpty() ? tekstVrpce(a.hint) : QStringLiteral("Nedostupno. ") + zasto);
+    }
+
     bool pravaProlaze(const Akcija& a, const QString& modul) {
         if (a.provjera == Provjera::POSIzvjestaj)
             return posIzvjestajProlazi(a);
@@ -322,11 +368,7 @@ struct Ribbon::Impl {
         if (!natpis)
             act->setText(tekstVrpce(m.akcija->natpis));
         act->setIcon(ikonaVrpce(*m.akcija));
-        if (m.akcija->hint) {
-            act->setToolTip(tekstVrpce(m.akcija->hint));
-            act->setStatusTip(tekstVrpce(m.akcija->hint));
-        }
-        act->setEnabled(omogucena(*m.akcija));
+        primijeniStanje(act, *m.akcija, *m.kartica);
         const Akcija* a = m.akcija;
         const Kartica* k = m.kartica;
         QObject::connect(act, &QAction::triggered, act,
@@ -368,6 +410,7 @@ void Ribbon::izgradi(QTabWidget* pcRibbon) {
             if (!s.akcija) {
                 QMenu* m = r == 0 ? bar->addMenu(tekstVrpce(s.natpis))
                                   : razine[r - 1]->addMenu(tekstVrpce(s.natpis));
+                m->setToolTipsVisible(true);
                 razine.resize(r);
                 razine.append(m);
             } else if (r > 0) {
@@ -408,12 +451,19 @@ bool Ribbon::omogucena(const QString& naziv) const {
     return a && d->omogucena(*a);
 }
 
+QString Ribbon::razlogNedostupnosti(const QString& naziv) const {
+    const Kartica* k = nullptr;
+    const Akcija* a = akcija(naziv, &k);
+    return a ? d->razlog(*a, *k) : QStringLiteral("Radnja ne postoji.");
+}
+
 void Ribbon::osvjeziOmogucenost() {
     for (auto it = d->stavke.cbegin(); it != d->stavke.cend(); ++it) {
-        const bool on = omogucena(it.key());
+        const Kartica* k = nullptr;
+        const Akcija* a = akcija(it.key(), &k);
         for (QAction* act : it.value())
-            if (act)
-                act->setEnabled(on);
+            if (act && a)
+                d->primijeniStanje(act, *a, *k);
     }
 }
 

@@ -38,7 +38,11 @@ public:
 
     // An action is enabled when it has a handler whose window or routine is registered.
     bool omogucena(const QString& akcija) const;
-    // Re-reads the registry into the enabled state of every bar item.
+    // Why a disabled action cannot run (its module is not installed, it has no handler yet,
+    // or it needs an open window); empty when it can. Its bar items show it in their tooltip
+    // and status line; an enabled item names the module right it asks for.
+    QString razlogNedostupnosti(const QString& akcija) const;
+    // Re-reads the registry into the enabled state, tooltip and status line of every bar item.
     void osvjeziOmogucenost();
 
     // The bar items (menu items and tool buttons) that run the action.

@@ -257,6 +257,9 @@ TEST_F(Login, NewDatabaseGetsItsInitialDataBeforeTheEntityChoiceAndGoesOn) {
             << "the entity form's forms of organisation are there";
         EXPECT_EQ(dlg.lstRadneOrganizacije->count(), 0);
         EXPECT_TRUE(dlg.btnUvezi->isVisible()) << "an empty database offers the import";
+        EXPECT_FALSE(dlg.btnUvezi->isEnabled()) << "whose module is not installed yet";
+        EXPECT_TRUE(dlg.btnUvezi->toolTip().contains("još nije instaliran"))
+            << dlg.btnUvezi->toolTip().toStdString();
         dlg.btnAzuriranje->click(); // adds the entity "NOVA"
         EXPECT_EQ(dlg.lstRadneOrganizacije->count(), 1);
         dlg.lstRadneOrganizacije->setCurrentRow(0);

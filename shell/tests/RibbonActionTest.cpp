@@ -173,6 +173,56 @@ TEST_F(RibbonAction, TheBarItemRunsTheHandlerAndIsDisabledWithoutAFactory) {
     EXPECT_FALSE(roba[0]->isEnabled());
 }
 
+// A disabled bar item tells why in its tooltip and status line; an enabled one names the
+// module right it asks for. Registering the missing window lights the item and drops the reason.
+TEST_F(RibbonAction, ADisabledItemSaysWhyAndAnEnabledOneNamesItsRight) {
+    reg.registerRoutine(
+        "WindowClose", [](const RoutineCall&) {}, [] { return false; });
+    Ribbon ribbon(host, &reg);
+    QTabWidget pc;
+    ribbon.izgradi(&pc);
+    struct Case {
+        const char* action;
+        QString reason;
+    };
+    const Case cases[] = {
+        {"actFakturiranjeRoba", "Modul „Prodaja“ još nije instaliran."},
+        {"actGeneriranjePredlozakaZaNaruzdbeniceUProizvodnji", "Modul „Proizvodnja“ još nije instaliran."},
+        {"actFinancijskoProvjeraVezaStavkiSOpisimaDokKnjizenja",
+         "Modul „Financijsko knjigovodstvo“ još nije instaliran."},
+        {"Action8", "Ova radnja još nije izrađena."},
+        {"WindowClose2", "Radnja trenutno nije dostupna (nema otvorenog prozora na kojem bi radila)."},
+        {"actFakturiranjePonude", ""},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(ribbon.razlogNedostupnosti(c.action), c.reason) << c.action;
+        const QList<QAction*> items = ribbon.stavke(c.action);
+        ASSERT_FALSE(items.isEmpty()) << c.action;
+        for (QAction* item : items) {
+            EXPECT_EQ(item->isEnabled(), c.reason.isEmpty()) << c.action;
+            if (c.reason.isEmpty())
+                continue;
+            EXPECT_TRUE(item->toolTip().endsWith("Nedostupno. " + c.reason)) << item->toolTip().toStdString();
+            EXPECT_EQ(item->statusTip(), "Nedostupno. " + c.reason) << c.action;
+        }
+    }
+    EXPECT_TRUE(ribbon.stavke("actFakturiranjePonude")[0]->toolTip().endsWith(
+        "Potrebno pravo: Pristup u modulu „Prodaja“."));
+
+    registerWindow("TfrmFinancijskoProvjeraVezaStavkiSOpisimaDokKnjizenja", "Provjera");
+    const QList<QAction*> provjera = ribbon.stavke("actFinancijskoProvjeraVezaStavkiSOpisimaDokKnjizenja");
+    ASSERT_FALSE(provjera.isEmpty());
+    EXPECT_TRUE(provjera[0]->isEnabled());
+    EXPECT_EQ(ribbon.razlogNedostupnosti("actFinancijskoProvjeraVezaStavkiSOpisimaDokKnjizenja"), "");
+    EXPECT_TRUE(
+        provjera[0]->toolTip().endsWith("Potrebno pravo: Pristup u modulu „Financijsko knjigovodstvo“ "
+                                        "ili „Neprofitno knjigovodstvo“ ili „Knjigovodstvo obrtnika“."))
+        << provjera[0]->toolTip().toStdString();
+    EXPECT_FALSE(provjera[0]->statusTip().contains("Nedostupno"));
+    // Building the bar asks the user's rights nothing: they are checked when the item runs.
+    EXPECT_TRUE(host.asked.isEmpty()) << host.asked.join(", ").toStdString();
+}
+
 // One row per gate: the rights the user holds, the action, what the user is told and
 // whether a window opens. The window of each action is registered under its form name.
 struct GateCase {

@@ -29,13 +29,18 @@
 #include "testsupport/fakes/FakeHttpsServer.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QDateEdit>
 #include <QDir>
 #include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
+#include <QIcon>
+#include <QImage>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
@@ -163,9 +168,30 @@ TEST_F(Composition, TheShellsCommandsAreRegisteredAndModuleWindowsAreNot) {
     for (const char* akcija :
          {"actIzlaz", "actOdjaviSe", "actRadnaOrganizacija", "actPomocOProgramu", "actOsvjeziIPAdresu"})
         EXPECT_TRUE(vrpca().omogucena(akcija)) << akcija;
-    // Windows of modules this program does not have, and actions without a handler.
-    for (const char* akcija : {"actPomocSadrzaj", "Action8", "actPomocTeamViewer"})
+    // Windows of modules this program does not have, and actions without a handler: each bar
+    // item says why it is disabled.
+    for (const char* akcija : {"actPomocSadrzaj", "Action8", "actPomocTeamViewer", "actNabavaPrijemniList"}) {
         EXPECT_FALSE(vrpca().omogucena(akcija)) << akcija;
+        const QString razlog = vrpca().razlogNedostupnosti(akcija);
+        EXPECT_FALSE(razlog.isEmpty()) << akcija;
+        for (QAction* a : vrpca().stavke(akcija))
+            EXPECT_EQ(a->statusTip(), "Nedostupno. " + razlog) << akcija;
+    }
+    EXPECT_EQ(vrpca().razlogNedostupnosti("actNabavaPrijemniList"), "Modul „Nabava“ još nije instaliran.");
+}
+
+// Every window shows the program's own icon, and Qt's own controls write dates in Croatian.
+TEST_F(Composition, TheProgramsIconAndCroatianDatesOnEveryWindow) {
+    const QIcon ikona = QApplication::windowIcon();
+    ASSERT_FALSE(ikona.isNull());
+    EXPECT_EQ(ikona.availableSizes(), (QList<QSize>{{16, 16}, {32, 32}, {48, 48}, {64, 64}, {256, 256}}));
+    EXPECT_EQ(ikona.pixmap(32).toImage(),
+              QImage(":/welmo/welmo-32.png").convertToFormat(ikona.pixmap(32).toImage().format()));
+    EXPECT_EQ(sesija->glavniProzor().windowIcon().cacheKey(), ikona.cacheKey());
+    QDateEdit datum(QDate(2026, 12, 17));
+    EXPECT_TRUE(datum.text().contains("17") && datum.text().contains("12") && datum.text().contains("2026"))
+        << datum.text().toStdString();
+    EXPECT_EQ(QLocale().decimalPoint(), ",");
 }
 
 TEST_F(Composition, TheWindowMenuWorksOnlyWhileAWindowIsOpen) {
