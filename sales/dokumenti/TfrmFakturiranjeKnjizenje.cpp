@@ -2126,16 +2126,20 @@ void TfrmFakturiranjeKnjizenje::Prenumeriraj() {
     if (!qZaglavlja->Active() || qZaglavlja->IsEmpty() || qZaglavlja->State() != ado::dsBrowse)
         return;
     const QDate datum = qZaglavlja->FieldByName("Datum").AsDate();
-    if (framework::AskYesNo(
-            QStringLiteral("Da li želite da se brojevi dokumenata generiraju ponovo za %1. godinu?")
-                .arg(datum.year())) != QMessageBox::Yes)
+    if (framework::AskYesNo(PitanjePrenumeriranja(datum.year())) != QMessageBox::Yes)
         return;
     const QString id = qZaglavlja->FieldByName("ID").AsString();
     PravilaZaglavljaProdaje(*qZaglavlja->Connection())
         .Prenumeriraj({qZaglavlja->FieldByName("DokumentFakturiranjaID").AsString(), radnaOrganizacija(),
-                       qZaglavlja->FieldByName("PoslovnaJedinicaID").AsString(), datum});
+                       qZaglavlja->FieldByName("PoslovnaJedinicaID").AsString(), datum},
+                      PrenumerirajPoDatumu());
     qZaglavlja->Requery();
     qZaglavlja->Locate(QStringLiteral("ID"), id);
+}
+
+QString TfrmFakturiranjeKnjizenje::PitanjePrenumeriranja(int godina) const {
+    return QStringLiteral("Da li želite da se brojevi dokumenata generiraju ponovo za %1. godinu?")
+        .arg(godina);
 }
 
 void TfrmFakturiranjeKnjizenje::mnuGenerirajFisBrojDatumIzdavanjaClick() {

@@ -311,6 +311,9 @@ public:
     bool ProvjeriOtvoreneStavkeINastavi();
     // Ctrl+Shift+B: the headers of the current header's kind, unit and year numbered anew.
     void Prenumeriraj();
+    // Its question, and whether the date orders the headers before their old number.
+    virtual QString PitanjePrenumeriranja(int godina) const;
+    virtual bool PrenumerirajPoDatumu() const { return true; }
     // How the current item is computed: its purpose, the header's unit, the entity.
     NacinObracunaStavke NacinStavke() const;
 

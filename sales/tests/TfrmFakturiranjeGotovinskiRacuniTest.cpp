@@ -507,6 +507,10 @@ TEST_F(CashInvoiceForm, BuyerDataAndHisUnitsInThePaymentDialog) {
         p.btnPotvrdiClick();
     });
     EXPECT_EQ(stored("PoslovniPartnerKontaktID", racun).toString().toUpper(), prodaja.mid(1, 36).toUpper());
+    // Ctrl+Shift+B asks in the receipts' own words.
+    seam.answer(QMessageBox::No, QString("Želite ponovo generirati brojeve dokumenata za %1. godinu?")
+                                     .arg(z("Datum").AsDate().year()));
+    key(Qt::Key_B, Qt::ControlModifier | Qt::ShiftModifier);
 }
 
 // Confirming a payment: the write of the entries is tried first (a receipt closed meanwhile
@@ -683,8 +687,7 @@ TEST_F(CashInvoiceForm, CommandsOfTheMenusAndKeys) {
         dijalozi << ime + "/" + QString::number(iznos);
         return true;
     };
-    const QString posta =
-        id("INSERT INTO Poste (Broj, Naziv) VALUES ('10000', 'Zagreb') RETURNING ID");
+    const QString posta = id("INSERT INTO Poste (Broj, Naziv) VALUES ('10000', 'Zagreb') RETURNING ID");
     db().Execute("UPDATE PoslovniPartneri SET Naziv2 = 'Poslovnica Centar', Adresa = 'Ilica 1', PostaID = '" +
                  posta + "' WHERE ID = '" + partner + "'");
     db().Execute("DELETE FROM FakturiranjeVrstePoslaZaglavlja");
