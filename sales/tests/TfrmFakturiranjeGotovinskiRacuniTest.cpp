@@ -513,6 +513,30 @@ TEST_F(CashInvoiceForm, BuyerDataAndHisUnitsInThePaymentDialog) {
     key(Qt::Key_B, Qt::ControlModifier | Qt::ShiftModifier);
 }
 
+// A float that cannot be written (here refused by the database, as when another workstation
+// opened the same day at that moment) is reported, and the receipt is saved all the same.
+TEST_F(CashInvoiceForm, AFloatThatCannotBeWrittenIsReportedAndTheReceiptSaved) {
+    db().Execute(
+        "CREATE OR REPLACE FUNCTION odbij_polog() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN "
+        "RAISE EXCEPTION 'polog odbijen'; END $$; DROP TRIGGER IF EXISTS odbij ON "
+        "FakturiranjeStatusiBlagajne; CREATE TRIGGER odbij BEFORE INSERT ON FakturiranjeStatusiBlagajne "
+        "FOR EACH ROW EXECUTE FUNCTION odbij_polog()");
+    open();
+    key(Qt::Key_Plus);
+    seam.onDialog([](QDialog& d) {
+        dynamic_cast<framework::TfrmPorukaInputBroj&>(d).edtPoruka->setText("0");
+        return int(QDialog::Accepted);
+    });
+    key(Qt::Key_F12);
+    db().Execute("DROP TRIGGER IF EXISTS odbij ON FakturiranjeStatusiBlagajne");
+    EXPECT_TRUE(seam.lastText().startsWith("Greška pri izlasku iz frmPologBlagajneDodatno.\r\n"))
+        << seam.lastText().toStdString();
+    EXPECT_TRUE(seam.lastText().contains("polog odbijen")) << seam.lastText().toStdString();
+    EXPECT_NE(form->qZaglavlja->State(), ado::dsInsert);
+    EXPECT_EQ(db().ExecuteScalar("SELECT COUNT(*) FROM FakturiranjeZaglavlja").toInt(), 1);
+    EXPECT_EQ(db().ExecuteScalar("SELECT COUNT(*) FROM FakturiranjeStatusiBlagajne").toInt(), 0);
+}
+
 // Confirming a payment: the write of the entries is tried first (a receipt closed meanwhile
 // elsewhere is reported with the other refusals, nothing written); only when every check passed
 // is the buyer's overdue balance asked about, and "&Ne" gives up the receipt.
