@@ -14,6 +14,7 @@
 #include "framework/TfrmLookup.h"
 #include "framework/TfrmPorukaDaNeGrid.h"
 #include "framework/TfrmProgress.h"
+#include "framework/TfrmUnosDodatnoStavke.h"
 #include "framework/Upit.h"
 #include "funkcije/AtributiRobe.h"
 #include "funkcije/Cijene.h"
@@ -661,6 +662,8 @@ TfrmFakturiranjeKnjizenje::TfrmFakturiranjeKnjizenje(QWidget* owner, const QStri
                 Pregledaj(d);
         });
     }
+    mnuUnosOpisa = mnuStavkeMenuUnosi->addAction(QStringLiteral("Unos opisa"));
+    On(mnuUnosOpisa, &QAction::triggered, this, [this] { mnuUnosOpisaClick(); });
     mnuStavkeMenuUnosi->setToolTipsVisible(true);
     On(btnStavkeDodatno, &QPushButton::clicked, this,
        [this] { mnuStavkeMenuUnosi->popup(btnStavkeDodatno->mapToGlobal(QPoint(0, 0))); });
@@ -2235,6 +2238,24 @@ void TfrmFakturiranjeKnjizenje::btnPregledClick() {
         return;
     }
     ShowMessage(QStringLiteral("Ispis dokumenata prodaje još nije ugrađen u program."));
+}
+
+void TfrmFakturiranjeKnjizenje::mnuUnosOpisaClick() {
+    const QString id = qStavke->Active() ? qStavke->FieldByName("ID").AsString() : QString();
+    if (id.isEmpty())
+        return;
+    try {
+        framework::TfrmUnosDodatnoStavke dijalog(this);
+        dijalog.stavkeTablica = QStringLiteral("FakturiranjeStavke");
+        dijalog.StavkeID = id;
+        if (framework::ShowModal(dijalog) == QDialog::Accepted)
+            framework::Guard([this] { qStavke->RefreshRecord(); });
+    } catch (const ado::EAbort&) {
+        throw;
+    } catch (const std::exception& e) {
+        ShowMessage(QStringLiteral("Nije moguće  otvoriti formu za unos  opisa i napomene!\r\n\r\n") +
+                    QString::fromUtf8(e.what()));
+    }
 }
 
 void TfrmFakturiranjeKnjizenje::UnosUzSpremljenuStavku(const QString& dijalog) {
