@@ -72,7 +72,7 @@ int PravilaZaglavljaProdaje::BrojNovogZaglavlja(const KljucBroja& k, int upisani
                                                   k.poslovnaJedinicaID, k.datum.year());
 }
 
-int PravilaZaglavljaProdaje::Prenumeriraj(const KljucBroja& k) const {
+int PravilaZaglavljaProdaje::Prenumeriraj(const KljucBroja& k, bool poDatumu) const {
     const auto izvrsi = [&](const QString& sql) {
         ado::TADOQuery q(nullptr, QStringLiteral("qPrenumeriraj"));
         q.SetConnection(&conn_);
@@ -92,7 +92,8 @@ int PravilaZaglavljaProdaje::Prenumeriraj(const KljucBroja& k) const {
     framework::UTransakciji(conn_, [&] {
         promijenjeno = izvrsi(
             QStringLiteral("UPDATE FakturiranjeZaglavlja z SET Broj = -n.RedniBroj FROM (SELECT "
-                           "ID, row_number() OVER (ORDER BY Datum, Broj, ID) AS RedniBroj") +
+                           "ID, row_number() OVER (ORDER BY %1Broj, ID) AS RedniBroj")
+                .arg(poDatumu ? QStringLiteral("Datum, ") : QString()) +
             uvjet(k) + QStringLiteral(") n WHERE z.ID = n.ID AND z.Broj IS DISTINCT FROM n.RedniBroj"));
         if (promijenjeno > 0)
             izvrsi(QStringLiteral("UPDATE FakturiranjeZaglavlja z SET Broj = -z.Broj FROM (SELECT ID") +

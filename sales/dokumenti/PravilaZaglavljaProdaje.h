@@ -78,8 +78,9 @@ public:
     // which no other live connection holds; a number the user typed himself stays.
     int BrojNovogZaglavlja(const KljucBroja& k, int upisani, int predlozeni) const;
     // Renumbers the headers of the counter's kind, entity, unit and year 1, 2, 3 ... in the
-    // order of their date and then their old number, in one transaction; the rows changed.
-    int Prenumeriraj(const KljucBroja& k) const;
+    // order of their date and then their old number (poDatumu), or of their old number alone
+    // (the cash receipts), in one transaction; the rows changed.
+    int Prenumeriraj(const KljucBroja& k, bool poDatumu = true) const;
     // Whether another header (ID other than osimID) of the counter carries the number.
     bool PostojiBroj(const KljucBroja& k, int broj, const QString& osimID) const;
 

@@ -108,6 +108,9 @@ public:
     void qZaglavljaAfterPost(ado::TDataSet& d) override;
     // A receipt's kind of work is entered by its own command (Ctrl+T), not after each save.
     bool UnosVrstePoslaNakonSpremanja() const override { return false; }
+    // Ctrl+Shift+B numbers the receipts of the year anew in the order of their old numbers.
+    QString PitanjePrenumeriranja(int godina) const override;
+    bool PrenumerirajPoDatumu() const override { return false; }
     void qZaglavljaAfterScroll(ado::TDataSet& d) override;
     void qStavkeAfterPost(ado::TDataSet& d) override;
     void qStavkeAfterDelete(ado::TDataSet& d) override;

@@ -14,6 +14,7 @@
 #include "framework/TfrmLookup.h"
 #include "framework/TfrmPorukaDaNeGrid.h"
 #include "framework/TfrmProgress.h"
+#include "framework/TfrmUnosDodatnoStavke.h"
 #include "framework/Upit.h"
 #include "funkcije/AtributiRobe.h"
 #include "funkcije/Cijene.h"
@@ -661,6 +662,8 @@ TfrmFakturiranjeKnjizenje::TfrmFakturiranjeKnjizenje(QWidget* owner, const QStri
                 Pregledaj(d);
         });
     }
+    mnuUnosOpisa = mnuStavkeMenuUnosi->addAction(QStringLiteral("Unos opisa"));
+    On(mnuUnosOpisa, &QAction::triggered, this, [this] { mnuUnosOpisaClick(); });
     mnuStavkeMenuUnosi->setToolTipsVisible(true);
     On(btnStavkeDodatno, &QPushButton::clicked, this,
        [this] { mnuStavkeMenuUnosi->popup(btnStavkeDodatno->mapToGlobal(QPoint(0, 0))); });
@@ -2111,16 +2114,20 @@ void TfrmFakturiranjeKnjizenje::Prenumeriraj() {
     if (!qZaglavlja->Active() || qZaglavlja->IsEmpty() || qZaglavlja->State() != ado::dsBrowse)
         return;
     const QDate datum = qZaglavlja->FieldByName("Datum").AsDate();
-    if (framework::AskYesNo(
-            QStringLiteral("Da li želite da se brojevi dokumenata generiraju ponovo za %1. godinu?")
-                .arg(datum.year())) != QMessageBox::Yes)
+    if (framework::AskYesNo(PitanjePrenumeriranja(datum.year())) != QMessageBox::Yes)
         return;
     const QString id = qZaglavlja->FieldByName("ID").AsString();
     PravilaZaglavljaProdaje(*qZaglavlja->Connection())
         .Prenumeriraj({qZaglavlja->FieldByName("DokumentFakturiranjaID").AsString(), radnaOrganizacija(),
-                       qZaglavlja->FieldByName("PoslovnaJedinicaID").AsString(), datum});
+                       qZaglavlja->FieldByName("PoslovnaJedinicaID").AsString(), datum},
+                      PrenumerirajPoDatumu());
     qZaglavlja->Requery();
     qZaglavlja->Locate(QStringLiteral("ID"), id);
+}
+
+QString TfrmFakturiranjeKnjizenje::PitanjePrenumeriranja(int godina) const {
+    return QStringLiteral("Da li želite da se brojevi dokumenata generiraju ponovo za %1. godinu?")
+        .arg(godina);
 }
 
 void TfrmFakturiranjeKnjizenje::mnuGenerirajFisBrojDatumIzdavanjaClick() {
@@ -2216,6 +2223,24 @@ void TfrmFakturiranjeKnjizenje::btnPregledClick() {
         return;
     }
     ShowMessage(QStringLiteral("Ispis dokumenata prodaje još nije ugrađen u program."));
+}
+
+void TfrmFakturiranjeKnjizenje::mnuUnosOpisaClick() {
+    const QString id = qStavke->Active() ? qStavke->FieldByName("ID").AsString() : QString();
+    if (id.isEmpty())
+        return;
+    try {
+        framework::TfrmUnosDodatnoStavke dijalog(this);
+        dijalog.stavkeTablica = QStringLiteral("FakturiranjeStavke");
+        dijalog.StavkeID = id;
+        if (framework::ShowModal(dijalog) == QDialog::Accepted)
+            framework::Guard([this] { qStavke->RefreshRecord(); });
+    } catch (const ado::EAbort&) {
+        throw;
+    } catch (const std::exception& e) {
+        ShowMessage(QStringLiteral("Nije moguće  otvoriti formu za unos  opisa i napomene!\r\n\r\n") +
+                    QString::fromUtf8(e.what()));
+    }
 }
 
 void TfrmFakturiranjeKnjizenje::UnosUzSpremljenuStavku(const QString& dijalog) {

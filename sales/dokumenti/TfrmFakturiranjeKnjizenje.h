@@ -157,6 +157,7 @@ public:
     QAction* mnuUkljuciFaksimilNaViseDokumenata;
     QAction* mnuIskljuciFaksimil;
     QAction* mnuUnosVrstePosla;
+    QAction* mnuUnosOpisa;
     QAction* mnuGenerirajDokumentZaERacun;
     // The employee authorised for the facsimile on several documents, for that dialog.
     QString FTekuciDjelatnikID;
@@ -307,10 +308,15 @@ public:
     // A registered dialog of the current item ("UnosSerijskihBrojeva", "PozicijeStavke" ...),
     // which needs the item saved first.
     void UnosUzSpremljenuStavku(const QString& dijalog);
+    // "Unos opisa": the description and note of the current item; the row read again after OK.
+    void mnuUnosOpisaClick();
     // The buyer's overdue open items: the question whether to go on; false stops the save.
     bool ProvjeriOtvoreneStavkeINastavi();
     // Ctrl+Shift+B: the headers of the current header's kind, unit and year numbered anew.
     void Prenumeriraj();
+    // Its question, and whether the date orders the headers before their old number.
+    virtual QString PitanjePrenumeriranja(int godina) const;
+    virtual bool PrenumerirajPoDatumu() const { return true; }
     // How the current item is computed: its purpose, the header's unit, the entity.
     NacinObracunaStavke NacinStavke() const;
 

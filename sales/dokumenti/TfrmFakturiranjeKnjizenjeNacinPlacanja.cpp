@@ -155,6 +155,23 @@ TfrmFakturiranjeKnjizenjeNacinPlacanja::TfrmFakturiranjeKnjizenjeNacinPlacanja(
     ph->addWidget(btnNoviPoslovniPartner);
     l->addRow(QStringLiteral("Poslovni partner:"), partner);
     On(btnNoviPoslovniPartner, &QPushButton::clicked, this, [this] { btnNoviPoslovniPartnerClick(); });
+    // The buyer's address line, tax number, phone and contact person, from the partner list.
+    for (QLabel** lab : {&PoslovniPartnerPodaci, &PoslovniPartnerOIB, &PoslovniPartnerPodatak2}) {
+        *lab = new QLabel(osnovno);
+        l->addRow(QString(), *lab);
+    }
+    PoslovniPartnerPodaci->setObjectName(QStringLiteral("PoslovniPartnerPodaci"));
+    PoslovniPartnerOIB->setObjectName(QStringLiteral("PoslovniPartnerOIB"));
+    PoslovniPartnerPodatak2->setObjectName(QStringLiteral("PoslovniPartnerPodatak2"));
+    lePoslovniPartnerKontakt = new framework::TKWLookupEdit(osnovno);
+    lePoslovniPartnerKontakt->setObjectName(QStringLiteral("lePoslovniPartnerKontakt"));
+    lePoslovniPartnerKontakt->LookupDataSet = forma_->leKontakt->LookupDataSet;
+    lePoslovniPartnerKontakt->LookupResultField = QStringLiteral("OrganizacijskaJedinica");
+    lePoslovniPartnerKontakt->SetDataSet(z);
+    lePoslovniPartnerKontakt->SetFieldName(QStringLiteral("PoslovniPartnerKontaktID"));
+    l->addRow(QStringLiteral("PJ/Naziv:"), lePoslovniPartnerKontakt);
+    On(lePoslovniPartner, &framework::TKWLookupEdit::editingFinished, this,
+       [this] { PodesiLePoslovniPartnerKontakt(); });
     auto* fakturira = new QLabel(z->FieldByName("Fakturira").AsString(), osnovno);
     l->addRow(QStringLiteral("Fakturira:"), fakturira);
     cbParagon = new QCheckBox(osnovno);
@@ -244,7 +261,51 @@ TfrmFakturiranjeKnjizenjeNacinPlacanja::TfrmFakturiranjeKnjizenjeNacinPlacanja(
     for (const char* f : kPolja)
         z->FieldByName(QLatin1String(f)).OnChange = [this](ado::TField&) { osvjeziIznose(); };
     osvjeziIznose();
+    PodesiLePoslovniPartnerKontakt();
     (transakcijski ? dbeTransakcijski : dbeUplata)->setFocus();
+}
+
+void TfrmFakturiranjeKnjizenjeNacinPlacanja::PodesiLePoslovniPartnerKontakt() {
+    ado::TADOQuery* z = forma_->qZaglavlja;
+    const QString partner = z->FieldByName("PoslovniPartnerID").AsString();
+    ado::TDataSet* partneri = forma_->qPoslovniPartneri;
+    if (!partneri->Active())
+        partneri->Open();
+    const auto podatak = [&](const char* polje) {
+        return partner.isEmpty()
+                   ? QString()
+                   : partneri->Lookup(QStringLiteral("ID"), partner, QLatin1String(polje)).toString();
+    };
+    PoslovniPartnerPodaci->setText(podatak("Podaci"));
+    PoslovniPartnerOIB->setText(podatak("PorezniBroj"));
+    PoslovniPartnerPodatak2->setText(podatak("PoslovniPartnerPodatak2"));
+    PPKupacGradanin =
+        !partner.isEmpty() &&
+        partneri->Lookup(QStringLiteral("ID"), partner, QStringLiteral("KupacGradanin")).toBool();
+    // The contacts of this buyer; a contact of another partner (or none) leaves the field empty.
+    ado::TDataSet* kontakti = lePoslovniPartnerKontakt->LookupDataSet;
+    kontakti->Close();
+    kontakti->Open();
+    const QString kontakt = z->FieldByName("PoslovniPartnerKontaktID").AsString();
+    const bool vrijedi =
+        !partner.isEmpty() && !kontakt.isEmpty() && kontakti->Locate(QStringLiteral("ID"), kontakt);
+    if (!vrijedi) {
+        if (!kontakt.isEmpty() && ado::InEditModes(z->State()))
+            z->FieldByName("PoslovniPartnerKontaktID").Clear();
+        lePoslovniPartnerKontakt->clear();
+    } else {
+        lePoslovniPartnerKontakt->PrikaziPolje();
+    }
+}
+
+void TfrmFakturiranjeKnjizenjeNacinPlacanja::PopuniNacinePlacanja() {
+    framework::Guard([this] {
+        urediZaglavlje();
+        PlacanjeRacuna p = Placanje();
+        p.Gotovina = p.Uplata = p.Iznos;
+        p.Cekovi = p.Kartice = p.Kredit = p.Ostalo = 0;
+        upisi(p);
+    });
 }
 
 TfrmFakturiranjeKnjizenjeNacinPlacanja::~TfrmFakturiranjeKnjizenjeNacinPlacanja() {
@@ -506,6 +567,7 @@ void TfrmFakturiranjeKnjizenjeNacinPlacanja::btnNoviPoslovniPartnerClick() {
     if (!forma_->DodajNovogPoslovnogPartnera(this, &naziv))
         return;
     lePoslovniPartner->setText(naziv);
+    PodesiLePoslovniPartnerKontakt();
     lePoslovniPartner->setFocus();
     framework::PosaljiTipku(Qt::Key_Tab);
 }
@@ -514,11 +576,7 @@ void TfrmFakturiranjeKnjizenjeNacinPlacanja::UnesiPopustNaRacun() {
     // The discount writes the items and the header's total; the entries are taken up again after it.
     odustaniOdUredjivanja();
     framework::Guard([this] { forma_->UnosPopustaNaRacun(); });
-    urediZaglavlje();
-    PlacanjeRacuna p = Placanje();
-    p.Gotovina = p.Uplata = p.Iznos;
-    p.Cekovi = p.Kartice = p.Kredit = p.Ostalo = 0;
-    upisi(p);
+    PopuniNacinePlacanja();
 }
 
 void TfrmFakturiranjeKnjizenjeNacinPlacanja::done(int rezultat) {

@@ -42,6 +42,11 @@ public:
     framework::TDBEdit* dbeUplata;
     framework::TKWLookupEdit* leKartica;
     framework::TKWLookupEdit* lePoslovniPartner;
+    framework::TKWLookupEdit* lePoslovniPartnerKontakt; // "PJ/Naziv:", the buyer's contacts
+    QLabel* PoslovniPartnerPodaci;
+    QLabel* PoslovniPartnerOIB;
+    QLabel* PoslovniPartnerPodatak2;
+    bool PPKupacGradanin = false; // the buyer shown is a citizen buyer
     QCheckBox* cbParagon;
     framework::TDBEdit* dbeOznakaParagona;
     QCheckBox* cbPlaceno;
@@ -68,6 +73,11 @@ public:
     void btnNoviPoslovniPartnerClick();
     // The discount on the whole receipt, then the whole new amount into cash.
     void UnesiPopustNaRacun();
+    // The whole amount into cash and handed over, the other kinds 0; errors are ignored.
+    void PopuniNacinePlacanja();
+    // The buyer's data lines and contact list follow the header's partner; a contact that is
+    // not one of his is emptied.
+    void PodesiLePoslovniPartnerKontakt();
     void done(int rezultat) override;
 
 private:

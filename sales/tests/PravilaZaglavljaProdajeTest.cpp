@@ -134,6 +134,14 @@ TEST_F(ZaglavljaProdaje, RenumberingFollowsDateThenOldNumber) {
     EXPECT_EQ(broj(drugaJedinica), 9);
     EXPECT_EQ(broj(drugaGodina), 9);
     EXPECT_EQ(p.Prenumeriraj(kljuc(racuni, pj, {2025, 8, 8})), 0); // already in order
+    // The cash receipts keep the order of their old numbers: an earlier date does not move ahead.
+    const QString d = zaglavlje(racuni, pj, "2025-02-01", 5);
+    conn.Execute("UPDATE FakturiranjeZaglavlja SET Broj = 10 WHERE ID = '" + a + "'");
+    EXPECT_EQ(p.Prenumeriraj(kljuc(racuni, pj, {2025, 8, 8}), false), 2);
+    EXPECT_EQ(broj(c), 1);
+    EXPECT_EQ(broj(b), 2);
+    EXPECT_EQ(broj(d), 3);
+    EXPECT_EQ(broj(a), 4);
 }
 
 TEST_F(ZaglavljaProdaje, RateOfACurrencyOnADate) {

@@ -494,6 +494,80 @@ TEST_F(CashInvoiceForm, ANewPartnerFromThePaymentAndTheBuyerDialogs) {
     EXPECT_EQ(stored("PoslovniPartner", racun).toString(), "Kupac R1 " + stamp);
 }
 
+// The buyer chosen in the payment dialog shows his address line, tax number, phone and contact
+// person; his organisational units are offered, and a unit of another partner is emptied.
+TEST_F(CashInvoiceForm, BuyerDataAndHisUnitsInThePaymentDialog) {
+    const QString posta =
+        id("INSERT INTO Poste (Broj, Naziv) VALUES ('10090', 'Zagreb-Susedgrad') RETURNING ID");
+    db().Execute("UPDATE PoslovniPartneri SET Adresa = 'Ilica 1', PostaID = '" + posta +
+                 "', Telefon = '01 234 567', KontaktOsoba = 'Ana Kovač' WHERE ID = '" + partner + "'");
+    const QString drugi = id("INSERT INTO PoslovniPartneri (Naziv1) VALUES ('Drugi d.o.o.') RETURNING ID");
+    const QString prodaja =
+        id("INSERT INTO PoslovniPartneriKontakti (PoslovniPartnerID, OrganizacijskaJedinica) VALUES ('" +
+           partner + "', 'Prodaja') RETURNING ID");
+    const QString tudi =
+        id("INSERT INTO PoslovniPartneriKontakti (PoslovniPartnerID, OrganizacijskaJedinica) VALUES ('" +
+           drugi + "', 'Nabava') RETURNING ID");
+    open();
+    seam.answer(QMessageBox::Yes);
+    seam.answer(QMessageBox::No);
+    prviRacun("10");
+    const QString racun = z("ID").AsString();
+    set(s("RobaID"), vijak);
+    key(Qt::Key_F12);
+    ASSERT_EQ(form->qStavke->State(), ado::dsBrowse) << seam.lastText().toStdString();
+    form->btnZaglavljaClick();
+    plati([&](TfrmFakturiranjeKnjizenjeNacinPlacanja& p) {
+        EXPECT_TRUE(p.PoslovniPartnerPodaci->text().isEmpty());
+        Guard([&] {
+            z("PoslovniPartnerID").SetValue(partner);
+            z("PoslovniPartnerKontaktID").SetValue(prodaja);
+        });
+        p.PodesiLePoslovniPartnerKontakt();
+        EXPECT_EQ(p.PoslovniPartnerPodaci->text(), "Ilica 1; 10090 Zagreb-Susedgrad");
+        EXPECT_EQ(p.PoslovniPartnerOIB->text(), "69435151530");
+        EXPECT_EQ(p.PoslovniPartnerPodatak2->text(), "01 234 567; Ana Kovač");
+        EXPECT_FALSE(p.PPKupacGradanin);
+        EXPECT_EQ(p.lePoslovniPartnerKontakt->text(), "Prodaja");
+        // A unit of another partner does not stay with this buyer.
+        Guard([&] { z("PoslovniPartnerKontaktID").SetValue(tudi); });
+        p.PodesiLePoslovniPartnerKontakt();
+        EXPECT_TRUE(z("PoslovniPartnerKontaktID").IsNull());
+        EXPECT_TRUE(p.lePoslovniPartnerKontakt->text().isEmpty());
+        Guard([&] { z("PoslovniPartnerKontaktID").SetValue(prodaja); });
+        p.btnPotvrdiClick();
+    });
+    EXPECT_EQ(stored("PoslovniPartnerKontaktID", racun).toString().toUpper(), prodaja.mid(1, 36).toUpper());
+    // Ctrl+Shift+B asks in the receipts' own words.
+    seam.answer(QMessageBox::No, QString("Želite ponovo generirati brojeve dokumenata za %1. godinu?")
+                                     .arg(z("Datum").AsDate().year()));
+    key(Qt::Key_B, Qt::ControlModifier | Qt::ShiftModifier);
+}
+
+// A float that cannot be written (here refused by the database, as when another workstation
+// opened the same day at that moment) is reported, and the receipt is saved all the same.
+TEST_F(CashInvoiceForm, AFloatThatCannotBeWrittenIsReportedAndTheReceiptSaved) {
+    db().Execute(
+        "CREATE OR REPLACE FUNCTION odbij_polog() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN "
+        "RAISE EXCEPTION 'polog odbijen'; END $$; DROP TRIGGER IF EXISTS odbij ON "
+        "FakturiranjeStatusiBlagajne; CREATE TRIGGER odbij BEFORE INSERT ON FakturiranjeStatusiBlagajne "
+        "FOR EACH ROW EXECUTE FUNCTION odbij_polog()");
+    open();
+    key(Qt::Key_Plus);
+    seam.onDialog([](QDialog& d) {
+        dynamic_cast<framework::TfrmPorukaInputBroj&>(d).edtPoruka->setText("0");
+        return int(QDialog::Accepted);
+    });
+    key(Qt::Key_F12);
+    db().Execute("DROP TRIGGER IF EXISTS odbij ON FakturiranjeStatusiBlagajne");
+    EXPECT_TRUE(seam.lastText().startsWith("Greška pri izlasku iz frmPologBlagajneDodatno.\r\n"))
+        << seam.lastText().toStdString();
+    EXPECT_TRUE(seam.lastText().contains("polog odbijen")) << seam.lastText().toStdString();
+    EXPECT_NE(form->qZaglavlja->State(), ado::dsInsert);
+    EXPECT_EQ(db().ExecuteScalar("SELECT COUNT(*) FROM FakturiranjeZaglavlja").toInt(), 1);
+    EXPECT_EQ(db().ExecuteScalar("SELECT COUNT(*) FROM FakturiranjeStatusiBlagajne").toInt(), 0);
+}
+
 // Confirming a payment: the write of the entries is tried first (a receipt closed meanwhile
 // elsewhere is reported with the other refusals, nothing written); only when every check passed
 // is the buyer's overdue balance asked about, and "&Ne" gives up the receipt.

@@ -10,6 +10,7 @@
 #include "framework/Poruke.h"
 #include "framework/ShellHooks.h"
 #include "framework/TDBEdit.h"
+#include "framework/TfrmUnosDodatnoStavke.h"
 #include "platform/ado/TADOQuery.h"
 #include "sales/Modul.h"
 #include "sales/dokumenti/TfrmNabavaUnosSerijskihBrojeva.h"
@@ -23,6 +24,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QTabWidget>
@@ -195,7 +197,8 @@ TEST_F(WorkOrderForm, OrderIsOpenedForASubjectNumberedAndRefusedWithoutCustomer)
     EXPECT_EQ(form->qZaglavlja->State(), ado::dsInsert);
 }
 
-// Ctrl+B on the items page: the serial numbers of the saved item, refused while it is written.
+// Ctrl+B on the items page: the serial numbers of the saved item, refused while it is written;
+// the item's long description from the items menu.
 TEST_F(WorkOrderForm, SerialNumbersOfTheSavedItem) {
     FormRegistry& registar = FormRegistry::instance();
     sales::registriraj(registar);
@@ -222,6 +225,14 @@ TEST_F(WorkOrderForm, SerialNumbersOfTheSavedItem) {
                            stavka + "'")
             .toString(),
         "ZX1-0042");
+    // "Unos opisa" of the items menu: the long description of the item, read back after OK.
+    seam.onShownDialog([](QDialog& d) {
+        auto& o = dynamic_cast<framework::TfrmUnosDodatnoStavke&>(d);
+        o.memOpis->setPlainText("Zaslon zamijenjen, staklo očišćeno.");
+        o.btnPotvrdi->click();
+    });
+    form->mnuUnosOpisa->trigger();
+    EXPECT_EQ(s("Opis").AsString(), "Zaslon zamijenjen, staklo očišćeno.");
     registar.clear();
 }
 
