@@ -80,6 +80,12 @@ TfrmKorisnici::TfrmKorisnici(QWidget* owner, ado::TADOConnection& conn) : QWidge
                 grdModuli->item(r, c)->setCheckState(sve ? Qt::Unchecked : Qt::Checked);
     });
 
+    // A double-click on a module's caption ticks its five rights, or clears them when all are ticked.
+    connect(grdModuli, &QTableWidget::cellDoubleClicked, this, [this](int red, int stupac) {
+        if (stupac == 0)
+            OznaciRedModula(red);
+    });
+
     // One page per group of rights, in the order of the list.
     QHash<QString, QVBoxLayout*> stranicePrava;
     for (const OpcePravo& p : OpcaPrava()) {
@@ -177,6 +183,14 @@ TfrmKorisnici::TfrmKorisnici(QWidget* owner, ado::TADOConnection& conn) : QWidge
         framework::Guard([this] { UcitajKorisnika(); });
     });
     OsvjeziPopis();
+}
+
+void TfrmKorisnici::OznaciRedModula(int red) {
+    bool sve = true;
+    for (int c = 1; c < grdModuli->columnCount(); ++c)
+        sve = sve && grdModuli->item(red, c)->checkState() == Qt::Checked;
+    for (int c = 1; c < grdModuli->columnCount(); ++c)
+        grdModuli->item(red, c)->setCheckState(sve ? Qt::Unchecked : Qt::Checked);
 }
 
 void TfrmKorisnici::OsvjeziPopis() {
