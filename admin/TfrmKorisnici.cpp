@@ -225,6 +225,12 @@ void TfrmKorisnici::UcitajKorisnika() {
         cb->setChecked(!p.Eof() && p.FieldByName(cb->objectName()).AsInteger() == 1);
     if (cbPrihvacamFaksimil)
         cbPrihvacamFaksimil->setChecked(findChild<QCheckBox*>("Faksimil_Ukljuci")->isChecked());
+    UcitajPravaModula(uid);
+}
+
+// The five rights of every module of the grid for the user; a module without a rights row
+// reads as all clear.
+void TfrmKorisnici::UcitajPravaModula(int uid) {
     ado::TADOQuery m;
     m.SetConnection(&conn_);
     m.SQL.SetText(

@@ -24,6 +24,7 @@ public:
 
     void OsvjeziPopis();
     void UcitajKorisnika();
+    void UcitajPravaModula(int uid);
     void btnNoviClick();
     void btnSpremiClick();
     void btnObrisiClick();
