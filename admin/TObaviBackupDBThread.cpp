@@ -6,10 +6,21 @@
 #include "framework/TfrmProgress.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QTimer>
 
 namespace admin {
+
+namespace {
+
+// The threaded run under way, if any (the disabled main window allows one at a time).
+QPointer<TObaviBackupDBThread>& tekuca() {
+    static QPointer<TObaviBackupDBThread> t;
+    return t;
+}
+
+} // namespace
 
 TObaviBackupDBThread::TObaviBackupDBThread(QWidget* glavni, ado::ConnectionParams prijava, bool Automatski,
                                            bool PoZakljuckuBlagajne, LokacijeZakljucka lokacije)
@@ -31,6 +42,7 @@ void TObaviBackupDBThread::pokreni() {
             [p = progres_] { p->Indikator->setPosition(p->Indikator->Position() + 1); });
     vrtnja_->start(100);
     seam_ = std::make_unique<SeamIzDretve>();
+    tekuca() = this;
     start();
 }
 
@@ -94,6 +106,10 @@ TObaviBackupDBThread* PokreniBackupPoZakljuckuBlagajne(QWidget* glavni, ado::TAD
 }
 
 void NapraviBackupPriIzlasku(QWidget* glavni, ado::TADOConnection& conn) {
+    // A threaded run still at work (the window closed from outside) ends first; its questions
+    // are answered meanwhile, as the main thread keeps serving them.
+    while (tekuca() && !tekuca()->isFinished())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
     DijaloziNaGlavnojDretvi ui;
     ui.vlastitiProzor = true;
     ui.vlasnik = glavni;

@@ -80,6 +80,12 @@ TfrmKorisnici::TfrmKorisnici(QWidget* owner, ado::TADOConnection& conn) : QWidge
                 grdModuli->item(r, c)->setCheckState(sve ? Qt::Unchecked : Qt::Checked);
     });
 
+    // A double-click on a module's caption ticks its five rights, or clears them when all are ticked.
+    connect(grdModuli, &QTableWidget::cellDoubleClicked, this, [this](int red, int stupac) {
+        if (stupac == 0)
+            OznaciRedModula(red);
+    });
+
     // One page per group of rights, in the order of the list.
     QHash<QString, QVBoxLayout*> stranicePrava;
     for (const OpcePravo& p : OpcaPrava()) {
@@ -179,6 +185,14 @@ TfrmKorisnici::TfrmKorisnici(QWidget* owner, ado::TADOConnection& conn) : QWidge
     OsvjeziPopis();
 }
 
+void TfrmKorisnici::OznaciRedModula(int red) {
+    bool sve = true;
+    for (int c = 1; c < grdModuli->columnCount(); ++c)
+        sve = sve && grdModuli->item(red, c)->checkState() == Qt::Checked;
+    for (int c = 1; c < grdModuli->columnCount(); ++c)
+        grdModuli->item(red, c)->setCheckState(sve ? Qt::Unchecked : Qt::Checked);
+}
+
 void TfrmKorisnici::OsvjeziPopis() {
     const QString tekuci = lstKorisnici->currentItem() ? lstKorisnici->currentItem()->text() : QString();
     lstKorisnici->clear();
@@ -211,6 +225,12 @@ void TfrmKorisnici::UcitajKorisnika() {
         cb->setChecked(!p.Eof() && p.FieldByName(cb->objectName()).AsInteger() == 1);
     if (cbPrihvacamFaksimil)
         cbPrihvacamFaksimil->setChecked(findChild<QCheckBox*>("Faksimil_Ukljuci")->isChecked());
+    UcitajPravaModula(uid);
+}
+
+// The five rights of every module of the grid for the user; a module without a rights row
+// reads as all clear.
+void TfrmKorisnici::UcitajPravaModula(int uid) {
     ado::TADOQuery m;
     m.SetConnection(&conn_);
     m.SQL.SetText(

@@ -24,9 +24,12 @@ public:
 
     void OsvjeziPopis();
     void UcitajKorisnika();
+    void UcitajPravaModula(int uid);
     void btnNoviClick();
     void btnSpremiClick();
     void btnObrisiClick();
+    // Ticks the five rights of the module's row, or clears them when all are ticked.
+    void OznaciRedModula(int red);
 
     QListWidget* lstKorisnici = nullptr;
     QLineEdit* edtIme = nullptr;

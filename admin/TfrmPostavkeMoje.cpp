@@ -27,6 +27,8 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QSignalBlocker>
+#include <QSpinBox>
 #include <QTabWidget>
 #include <QVBoxLayout>
 #include <cmath>
@@ -447,6 +449,31 @@ TfrmPostavkeMoje::TfrmPostavkeMoje(QWidget* owner, ado::TADOConnection& conn) : 
     prikaziSliku();
     PostaviZadaneDatume(QDate::currentDate());
     CekirajModulePremaDatumimaKnjizenja();
+    // The year's up-down beside its box: a step moves both periods to the new year; a year
+    // typed into the box moves only the posting period.
+    auto* godina = findChild<QLineEdit*>("DefKnjizenjeGodina");
+    updGodina = new QSpinBox;
+    updGodina->setObjectName("updGodina");
+    updGodina->setRange(1900, 2100);
+    updGodina->setButtonSymbols(QAbstractSpinBox::UpDownArrows);
+    updGodina->setFixedWidth(20);
+    updGodina->setValue(godina->text().toInt());
+    if (auto* fl = qobject_cast<QFormLayout*>(godina->parentWidget()->layout())) {
+        int red = -1;
+        QFormLayout::ItemRole uloga;
+        fl->getWidgetPosition(godina, &red, &uloga);
+        const QFormLayout::TakeRowResult stari = fl->takeRow(red);
+        QWidget* natpis = stari.labelItem ? stari.labelItem->widget() : nullptr;
+        delete stari.labelItem;
+        delete stari.fieldItem;
+        auto* h = new QHBoxLayout;
+        h->addWidget(godina);
+        h->addWidget(updGodina);
+        h->addStretch();
+        fl->insertRow(red, natpis, h);
+    }
+    connect(updGodina, &QSpinBox::valueChanged, this, [this](int g) { updGodinaClick(g); });
+    connect(godina, &QLineEdit::textEdited, this, [this] { edtGodinaKeyUp(); });
     ActivePage = stranice_->widget(0);
     FocusedControl = findChild<QWidget*>("DefKnjizenjeGodina");
 }
@@ -457,6 +484,34 @@ void TfrmPostavkeMoje::showEvent(QShowEvent* e) {
         stranice_->setCurrentWidget(ActivePage);
     if (FocusedControl)
         FocusedControl->setFocus();
+}
+
+void TfrmPostavkeMoje::postaviPeriode(int godina, bool iPrikaz) {
+    findChild<QDateEdit*>("DefKnjizenjeOdDatuma")->setDate(QDate(godina, 1, 1));
+    findChild<QDateEdit*>("DefKnjizenjeDoDatuma")->setDate(QDate(godina, 12, 31));
+    if (iPrikaz) {
+        findChild<QDateEdit*>("DefPrikazOdDatuma")->setDate(QDate(godina, 1, 1));
+        findChild<QDateEdit*>("DefPrikazDoDatuma")->setDate(QDate(godina, 12, 31));
+    }
+}
+
+// A step of the up-down inside 1900-2100 (the bounds themselves change nothing).
+void TfrmPostavkeMoje::updGodinaClick(int godina) {
+    if (godina <= 1900 || godina >= 2100)
+        return;
+    findChild<QLineEdit*>("DefKnjizenjeGodina")->setText(QString::number(godina));
+    postaviPeriode(godina, true);
+}
+
+// A year typed into the box: the up-down follows and only the posting period moves.
+void TfrmPostavkeMoje::edtGodinaKeyUp() {
+    bool ok = false;
+    const int godina = findChild<QLineEdit*>("DefKnjizenjeGodina")->text().trimmed().toInt(&ok);
+    if (!ok || godina < 1900 || godina > 2100)
+        return;
+    const QSignalBlocker b(updGodina);
+    updGodina->setValue(godina);
+    postaviPeriode(godina, false);
 }
 
 // Empty defaults: the current year, the whole year as posting and display period.

@@ -11,6 +11,7 @@
 class QCheckBox;
 class QFormLayout;
 class QLabel;
+class QSpinBox;
 class QTabWidget;
 
 namespace ado {
@@ -43,6 +44,12 @@ public:
     void btnOdaberiSlikuClick(const QString& datoteka);
     void btnUkloniSlikuClick();
 
+    // The year's up-down: a step inside 1900-2100 sets the year and both periods to that year;
+    // typing a year into the box moves only the posting period.
+    void updGodinaClick(int godina);
+    void edtGodinaKeyUp();
+    QSpinBox* updGodina = nullptr;
+
     // The page shown first and the control focused (other forms open the dialog on a page).
     QWidget* ActivePage = nullptr;
     QWidget* FocusedControl = nullptr;
@@ -51,6 +58,7 @@ protected:
     void showEvent(QShowEvent* e) override;
 
 private:
+    void postaviPeriode(int godina, bool iPrikaz);
     void dodajGumbeObrasca(QFormLayout* fl, const char* grupa, const QString& pomoc);
     void prikaziSliku();
 

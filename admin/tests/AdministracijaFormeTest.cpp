@@ -169,6 +169,13 @@ TEST(AdministracijaForme, UsersScreenMakesAUserWithTheTickedRights) {
         if (k.grdModuli->item(r, 0)->text().endsWith("Prodaja"))
             red = r;
     ASSERT_GE(red, 0);
+    // The row's caption ticks all five, and again clears them; then only "Pristup".
+    k.OznaciRedModula(red);
+    for (int c = 1; c < k.grdModuli->columnCount(); ++c)
+        EXPECT_EQ(k.grdModuli->item(red, c)->checkState(), Qt::Checked) << c;
+    k.OznaciRedModula(red);
+    for (int c = 1; c < k.grdModuli->columnCount(); ++c)
+        EXPECT_EQ(k.grdModuli->item(red, c)->checkState(), Qt::Unchecked) << c;
     k.grdModuli->item(red, 1)->setCheckState(Qt::Checked);
     k.btnSpremiClick();
     ASSERT_FALSE(k.lstKorisnici->findItems(ime, Qt::MatchExactly).isEmpty());

@@ -14,6 +14,7 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QMessageBox>
+#include <QPointer>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QTimer>
@@ -254,4 +255,21 @@ TEST_F(BackupTijek, RunOnExitCopiesIntoTheAutomaticFoldersWithoutAWord) {
     NapraviBackupPriIzlasku(&glavni, db());
     EXPECT_EQ(kopije(a.path()).size(), 1);
     EXPECT_TRUE(dijalozi.shown().isEmpty());
+}
+
+TEST_F(BackupTijek, ExitDuringAThreadedRunWaitsForItFirst) {
+    QTemporaryDir a;
+    mapa(a.path(), 5, true);
+    testsupport::ScriptedDialogs dijalozi;
+    dijalozi.answer(QMessageBox::Yes, "Želite pokrenuti izradu sigurnosne kopije?");
+    QPointer<TObaviBackupDBThread> t = PokreniBackupPoZakljuckuBlagajne(&glavni, db(), false, false);
+    ASSERT_FALSE(t.isNull());
+    NapraviBackupPriIzlasku(&glavni, db());
+    EXPECT_TRUE(t.isNull() || t->isFinished());
+    const QStringList k = kopije(a.path());
+    ASSERT_EQ(k.size(), 2) << k.join(' ').toStdString();
+    EXPECT_FALSE(k[0].contains("_auto"));
+    EXPECT_TRUE(k[1].endsWith("_auto.bak.zip"));
+    if (t)
+        pricekajKraj(t);
 }

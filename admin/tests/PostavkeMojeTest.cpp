@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -299,4 +300,31 @@ TEST(PostavkeMoje, BackgroundPictureIsCopiedUnderAFreeName) {
     QFile prva(pozadine.filePath("slika.jpg"));
     ASSERT_TRUE(prva.open(QIODevice::ReadOnly));
     EXPECT_EQ(prva.readAll(), "prva");
+}
+
+TEST(PostavkeMoje, YearUpDownMovesBothPeriodsTypedYearOnlyThePostingPeriod) {
+    if (!testsupport::haveTestCluster())
+        GTEST_SKIP();
+    testsupport::ScriptedDialogs dijalozi;
+    TfrmPostavkeMoje f(nullptr, db());
+    const auto periodi = [&] {
+        QStringList r;
+        for (const char* s :
+             {"DefKnjizenjeOdDatuma", "DefKnjizenjeDoDatuma", "DefPrikazOdDatuma", "DefPrikazDoDatuma"})
+            r << f.findChild<QDateEdit*>(s)->date().toString("dd.MM.yyyy");
+        return r.join(' ');
+    };
+    f.updGodina->setValue(f.updGodina->value() == 2027 ? 2028 : 2027);
+    f.updGodina->setValue(2026);
+    EXPECT_EQ(f.findChild<QLineEdit*>("DefKnjizenjeGodina")->text(), "2026");
+    EXPECT_EQ(periodi(), "01.01.2026 31.12.2026 01.01.2026 31.12.2026");
+    // Typed: only the posting period.
+    f.findChild<QLineEdit*>("DefKnjizenjeGodina")->setText("2024");
+    f.edtGodinaKeyUp();
+    EXPECT_EQ(periodi(), "01.01.2024 31.12.2024 01.01.2026 31.12.2026");
+    EXPECT_EQ(f.updGodina->value(), 2024);
+    // The bounds change nothing.
+    f.updGodina->setValue(2100);
+    EXPECT_EQ(f.findChild<QLineEdit*>("DefKnjizenjeGodina")->text(), "2024");
+    EXPECT_EQ(periodi(), "01.01.2024 31.12.2024 01.01.2026 31.12.2026");
 }
