@@ -159,16 +159,18 @@ TEST_F(Cijene, PricesComeFromTheGoodsNewestRowOfTheList) {
 
     // The till's write appends row 8; the registry's overwrite changes the current row.
     RobnoUpisiCijenuUVazeciCjenik(conn, ro, roba, pj, eur, {}, {}, 2.2, 2.75, false, false);
-    EXPECT_EQ(conn.ExecuteScalar("SELECT string_agg(RedniBroj || ':' || Cijena, ',' ORDER BY RedniBroj)"
-                                 " FROM FakturiranjeProdajniCjenikStavke WHERE ZaglavljeID = '" +
-                                 vazeci + "'")
-                  .toString(),
-              "3:1.5,7:2,8:2.2");
+    EXPECT_EQ(
+        conn.ExecuteScalar("SELECT string_agg(RedniBroj || ':' || Cijena::float8, ',' ORDER BY RedniBroj)"
+                           " FROM FakturiranjeProdajniCjenikStavke WHERE ZaglavljeID = '" +
+                           vazeci + "'")
+            .toString(),
+        "3:1.5,7:2,8:2.2");
     RobnoUpisiCijenuUVazeciCjenik(conn, ro, roba, pj, eur, "NabavnaCijena", 1.3, 2.4, 3, true, true);
     EXPECT_EQ(
         conn.ExecuteScalar(
-                "SELECT string_agg(RedniBroj || ':' || Cijena || ':' || CijenaSPDV || ':' ||"
-                " ISNULL(NabavnaCijena, 0), ',' ORDER BY RedniBroj) FROM FakturiranjeProdajniCjenikStavke"
+                "SELECT string_agg(RedniBroj || ':' || Cijena::float8 || ':' || CijenaSPDV::float8 || ':' ||"
+                " ISNULL(NabavnaCijena, 0)::float8, ',' ORDER BY RedniBroj) FROM "
+                "FakturiranjeProdajniCjenikStavke"
                 " WHERE ZaglavljeID = '" +
                 vazeci + "' AND RedniBroj >= 7")
             .toString(),
@@ -184,7 +186,7 @@ TEST_F(Cijene, AWriteWithoutAValidListCreatesOneUnlessTold) {
                       "SELECT z.Naziv || '|' || z.Oznaka || '|' || z.Datum::date || '|' || z.Vazeci || '|' ||"
                       " (z.ValutaID = '" +
                       eur +
-                      "') || '|' || s.RedniBroj || '|' || s.Cijena || '|' || s.CijenaSPDV"
+                      "') || '|' || s.RedniBroj || '|' || s.Cijena::float8 || '|' || s.CijenaSPDV::float8"
                       " FROM FakturiranjeProdajniCjenikZaglavlja z JOIN FakturiranjeProdajniCjenikStavke s"
                       " ON s.ZaglavljeID = z.ID")
                   .toString(),

@@ -64,10 +64,10 @@ protected:
     }
     QString zapisi(const QString& izlazID) {
         return conn
-            .ExecuteScalar(
-                "SELECT string_agg(Kolicina || '@' || NabavnaCijena, ',' ORDER BY NabavnaCijena) FROM "
-                "FakturiranjeNabavnaCijena WHERE FakturiranjeIzlazID = " +
-                g(izlazID))
+            .ExecuteScalar("SELECT string_agg(Kolicina::float8 || '@' || NabavnaCijena::float8, ',' ORDER BY "
+                           "NabavnaCijena) FROM "
+                           "FakturiranjeNabavnaCijena WHERE FakturiranjeIzlazID = " +
+                           g(izlazID))
             .toString();
     }
 };
@@ -160,11 +160,11 @@ TEST_F(NabavnaCijena, ManyWorkstationsNeverConsumeOneRestTwice) {
                            "FakturiranjeStavke WHERE UlaznaKolicina IS NOT NULL")
             .toString(),
         "0.0000,5.0000");
-    EXPECT_EQ(
-        conn.ExecuteScalar("SELECT SUM(Kolicina) || '|' || SUM(Kolicina * NabavnaCijena) || '|' || COUNT(*) "
-                           "FROM FakturiranjeNabavnaCijena")
-            .toString(),
-        "20|60|20");
+    EXPECT_EQ(conn.ExecuteScalar("SELECT SUM(Kolicina)::float8 || '|' || SUM(Kolicina * "
+                                 "NabavnaCijena)::float8 || '|' || COUNT(*) "
+                                 "FROM FakturiranjeNabavnaCijena")
+                  .toString(),
+              "20|60|20");
     double zbroj = 0;
     for (double c : cijene)
         zbroj += c;

@@ -134,7 +134,7 @@ TEST_F(Sastavnice, RecomputesTheValidPriceLists) {
     const QString vazeci = cjenik(pj, 1), stari = cjenik(pj, 0), drugi = cjenik(pj2, 1);
     auto cijene = [&](const QString& z) {
         return conn
-            .ExecuteScalar("SELECT string_agg(s.NabavnaCijena::text, ' ' ORDER BY r.Naziv) FROM"
+            .ExecuteScalar("SELECT string_agg(s.NabavnaCijena::float8::text, ' ' ORDER BY r.Naziv) FROM"
                            " FakturiranjeProdajniCjenikStavke s JOIN FakturiranjeRoba r ON r.ID = s.RobaID"
                            " WHERE ZaglavljeID = '" +
                            z + "'")

@@ -786,3 +786,50 @@ TEST_F(WebRestServer, IdleConnectionsAboveTheCapAreClosedAtOnce) {
     ASSERT_TRUE(r) << httplib::to_string(r.error());
     EXPECT_EQ(r->status, 200);
 }
+
+// A client within the cap that connects and never starts its handshake holds a thread only for
+// the read time: then the server closes the connection.
+TEST_F(WebRestServer, AClientThatNeverSpeaksIsClosedAfterTheReadTime) {
+    TWebServer::Opcije o;
+    o.baza = testsupport::suiteParams();
+    o.certifikatiMapa = dir_->path();
+    o.portovi = {0};
+    o.dretve = 2;
+    o.najviseVeza = 8;
+    o.rokCitanja = 1;
+    TWebServer s(o);
+    ASSERT_TRUE(s.Slusa()) << s.Greska().toStdString();
+    std::vector<int> veze;
+    for (int i = 0; i < 2; ++i) {
+        const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+        ASSERT_GE(fd, 0);
+        sockaddr_in a{};
+        a.sin_family = AF_INET;
+        a.sin_port = htons(static_cast<uint16_t>(s.Portovi().value(0)));
+        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        ASSERT_EQ(::connect(fd, reinterpret_cast<sockaddr*>(&a), sizeof a), 0);
+        veze.push_back(fd);
+    }
+    const auto zatvorenih = [&] {
+        int n = 0;
+        for (int fd : veze) {
+            pollfd p{fd, POLLIN, 0};
+            char c;
+            if (::poll(&p, 1, 0) == 1 && ::recv(fd, &c, 1, MSG_PEEK | MSG_DONTWAIT) <= 0)
+                ++n;
+        }
+        return n;
+    };
+    // Within the cap: not closed at once ...
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    EXPECT_EQ(zatvorenih(), 0);
+    // ... but once the read time has passed (the wait is bounded far above it).
+    int n = 0;
+    for (int pokusaj = 0; pokusaj < 100 && n < 2; ++pokusaj) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        n = zatvorenih();
+    }
+    EXPECT_EQ(n, 2);
+    for (int fd : veze)
+        ::close(fd);
+}

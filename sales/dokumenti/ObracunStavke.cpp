@@ -18,7 +18,13 @@ long double ObracunStavke::Zaokruzi(int n, long double x) {
     return rtl::RoundTo(n, x);
 }
 
-ObracunStavke::ObracunStavke(NacinObracunaStavke n, VrijednostiStavke v) : nacin(n), s(v) {}
+// The quantity, the price and the discount percent as their columns keep them, so that the
+// amounts computed here are the amounts of the values stored.
+ObracunStavke::ObracunStavke(NacinObracunaStavke n, VrijednostiStavke v) : nacin(n), s(v) {
+    s.Q = Zaokruzi(kDecimaleKolicine, s.Q);
+    s.C = Zaokruzi(kDecimaleCijene, s.C);
+    s.R = Zaokruzi(kDecimaleCijene, s.R);
+}
 
 long double ObracunStavke::bruto(long double g) const {
     return Zaokruzi(nacin.cijeneSPDVom ? 2 : 6, g);
@@ -120,12 +126,12 @@ void ObracunStavke::Naprijed() {
 }
 
 void ObracunStavke::postaviCijenu(long double c) {
-    s.C = c;
+    s.C = Zaokruzi(kDecimaleCijene, c);
     Naprijed();
 }
 
 void ObracunStavke::postaviRabat(long double r) {
-    s.R = r;
+    s.R = Zaokruzi(kDecimaleCijene, r);
     Naprijed();
 }
 

@@ -90,6 +90,10 @@ public:
     long double RucProdajni(long double nabavnaCijena) const;
     long double RucPosto(long double nabavnaCijena) const;
 
+    // The decimals the item's columns keep: the quantity, and the price and discount percent.
+    static constexpr int kDecimaleKolicine = 4;
+    static constexpr int kDecimaleCijene = 6;
+
     // The amount decimals of the item (4 or 2).
     int DecimaleIznosa() const { return nacin.iznosNaCetiriDecimale ? 4 : 2; }
 

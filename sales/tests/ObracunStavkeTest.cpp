@@ -68,6 +68,12 @@ TEST(ObracunStavke, ForwardComputationToTheCent) {
         {"consumption tax with tax in price", nacin(true, true), stavka(1, 11.6, 5, 13, 3), 11.02, 11.02,
          0.58, 1.235},
         {"zero quantity", nacin(true), stavka(0, 12.5, 0, 25), 0, 0, 0, 0},
+        // The quantity column keeps 4 decimals: 2.00004 is stored as 2, and 2 x 1000 x 1.25 =
+        // 2500.00 is its amount (not 2500.05 from the fifth decimal).
+        {"quantity with a fifth decimal", nacin(false), stavka(2.00004, 1000, 0, 25), 1250, 2500.00, 0, 500},
+        // The price column keeps 6: 0.33333349 is stored as 0.333333; 30000 x 0.333333 = 9999.99.
+        {"price with a seventh decimal", nacin(false), stavka(30000, 0.33333349, 0, 0), 0.333333, 9999.99, 0,
+         0},
     };
     for (const auto& c : slucajevi) {
         SCOPED_TRACE(c.opis);

@@ -379,7 +379,7 @@ TEST_F(Operacije, PartialStornoOfAnAdvanceTakesTheRestInTwoSteps) {
         tekst("SELECT IzlaznaKolicina || ' ' || IzlaznaCijena || ' ' || IzlazniIznos FROM FakturiranjeStavke "
               "WHERE ZaglavljeID = " +
               lit(prvi.id)),
-        "-1.0000 40 -40.0000");
+        "-1.0000 40.000000 -40.0000");
     // The storno references the advance, so the rest is 60.00.
     EXPECT_DOUBLE_EQ(st.PreostaliIznosPredujma(adv.id), 60);
 
@@ -423,8 +423,8 @@ TEST_F(Operacije, CopyIntoAnotherKindKeepsTheTermAndConvertsAcrossTheChangeover)
         QString valuta;
         QString ukupno; // the header total: the copied line's amount
     };
-    const QList<Slucaj> slucajevi{{QDate(2023, 1, 10), "10 12.5000", "09.02.2023", "12.5000"},
-                                  {QDate(2022, 12, 20), "75.345 94.1900", "19.01.2023", "94.1900"}};
+    const QList<Slucaj> slucajevi{{QDate(2023, 1, 10), "10.000000 12.5000", "09.02.2023", "12.5000"},
+                                  {QDate(2022, 12, 20), "75.345000 94.1900", "19.01.2023", "94.1900"}};
     for (const Slucaj& c : slucajevi) {
         SCOPED_TRACE(c.datum.toString(Qt::ISODate).toStdString());
         ZahtjevKopije z;
@@ -556,7 +556,7 @@ TEST_F(Operacije, AdvanceInvoiceAndFinalInvoiceDeductTheAdvanceAtItsVat) {
                     "IzlazniIznos || ' ' "
                     "|| PorezNaDodanuVrijednostPosto FROM FakturiranjeStavke WHERE ZaglavljeID = " +
                     lit(a.id)),
-              "Predujam 1.0000 25 25.0000 25.0000");
+              "Predujam 1.0000 25.000000 25.0000 25.0000");
     EXPECT_EQ(
         tekst("SELECT IznosPrethodnogDokumenta || ' ' || PovratPredujma FROM FakturiranjeZaglavljaReference "
               "WHERE RacunID = " +

@@ -393,6 +393,33 @@ TEST_F(ZaglavljaProdaje, WholeDocumentIsSavedOrNothing) {
     EXPECT_EQ(conn.ExecuteScalar("SELECT COUNT(*) FROM FakturiranjeStavke").toInt(), 8);
 }
 
+// What is stored is what the amounts were computed from: a quantity of 5 decimals is kept to 4
+// and its amount is the amount of those 4; a price of 8 decimals is kept to 6.
+TEST_F(ZaglavljaProdaje, StoredAmountsFollowTheStoredQuantityAndPrice) {
+    NoviDokumentProdaje d;
+    d.kljuc = kljuc(racuni, pj, {2025, 6, 1});
+    d.poslovniPartnerID = partner;
+    d.korisnik = "test";
+    auto st = [](long double q, long double c, long double v) {
+        NovaStavkaProdaje s;
+        s.robaNaziv = "Roba";
+        s.vrijednosti.Q = q;
+        s.vrijednosti.C = c;
+        s.vrijednosti.V = v;
+        return s;
+    };
+    // 2 x 1000 x 1.25 = 2500.00; 30000 x 0.333333 = 9999.99; total 12499.99.
+    const SpremljeniDokument r =
+        SpremiDokumentProdaje(conn, d, {st(2.00004, 1000, 25), st(30000, 0.33333349, 0)});
+    EXPECT_EQ(conn.ExecuteScalar(
+                      "SELECT string_agg(IzlaznaKolicina || ' x ' || IzlaznaCijena || ' = ' || IzlazniIznos, "
+                      "'; ' ORDER BY RedniBroj) FROM FakturiranjeStavke WHERE ZaglavljeID = '" +
+                      r.id + "'")
+                  .toString(),
+              "2.0000 x 1000.000000 = 2500.0000; 30000.0000 x 0.333333 = 9999.9900");
+    EXPECT_NEAR(static_cast<double>(r.iznos), 12499.99, 1e-9);
+}
+
 // An item whose amounts are no finite numbers is refused with its message, and nothing of the
 // document is written (a NULL amount would leave the header's total at 0).
 TEST_F(ZaglavljaProdaje, ItemsWithoutFiniteAmountsAreRefusedBeforeAnyWrite) {

@@ -1494,7 +1494,7 @@ TEST_F(Registri, PriceListCopyShowsItsStatementWhenAsked) {
                       "JOIN FakturiranjeProdajniCjenikZaglavlja z ON z.ID = s.ZaglavljeID WHERE z.Naziv = "
                       "'Test F kopija cjenika'")
                   .toString(),
-              "12/1");
+              "12.000000/1");
     // An item not made by a receipt has no document to open.
     f->qStavke->First();
     f->btnOtvoriDokument->click();

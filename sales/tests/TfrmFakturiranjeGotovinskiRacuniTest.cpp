@@ -435,7 +435,7 @@ TEST_F(CashInvoiceForm, DiscountOnTheWholeReceiptAndACancelledPayment) {
                       "SELECT string_agg(IzlazniRabatPosto::text || ':' || IzlazniIznos::text, ' ' ORDER "
                       "BY RedniBroj) FROM FakturiranjeStavke")
                   .toString(),
-              "10:11.2500 5:11.8800");
+              "10.000000:11.2500 5.000000:11.8800");
     EXPECT_EQ(stored("FisIznosUkupno", racun).toString(), "23.1300");
 
     // A cancelled payment leaves the receipt open, with the item total for the fiscal request.

@@ -39,7 +39,8 @@ TEST(SchemaScripts, BundledScriptsAreNumberedInOrder) {
 TEST(SchemaScripts, TemplateHasEveryBundledScript) {
     const auto scripts = schema::bundledScripts();
     EXPECT_EQ(schema::schemaVersion(connMain()), scripts.last().number);
-    EXPECT_EQ(connMain().ExecuteScalar("SELECT VerzijaSheme FROM PostavkeOpce").toInt(), scripts.last().number);
+    EXPECT_EQ(connMain().ExecuteScalar("SELECT VerzijaSheme FROM PostavkeOpce").toInt(),
+              scripts.last().number);
     EXPECT_EQ(connMain().ExecuteScalar("SELECT count(*) FROM PostavkeOpce").toInt(), 1);
 }
 
@@ -72,4 +73,75 @@ TEST_F(EmptyDatabase, FailingScriptLeavesNothingAndStops) {
     EXPECT_EQ(conn.ExecuteScalar("SELECT to_regclass('losa') IS NULL").toString(), "t");
     EXPECT_EQ(conn.ExecuteScalar("SELECT to_regclass('nikad') IS NULL").toString(), "t");
     EXPECT_FALSE(conn.InTransaction());
+}
+
+// Money, prices, quantities, rebates and rates are exact decimals: a double rounds amounts in
+// binary and keeps NaN. What may stay a double is physical data and print layout.
+TEST(SchemaScripts, MoneyAndQuantityColumnsAreDecimal) {
+    const QStringList nijeNovac = {"fakturiranjeroba.koeficijentgrupeproizvoda",
+                                   "fakturiranjeroba.koeficijentpojedinicimjere",
+                                   "fakturiranjeroba.masa",
+                                   "fakturiranjeroba.masapojedinicimjere",
+                                   "fakturiranjerobavozila.dopustenanosivost",
+                                   "fakturiranjerobavozila.masapraznog",
+                                   "fakturiranjerobavozila.najvecadopustenamasa",
+                                   "fakturiranjerobavozila.nosivostprednjeosovine",
+                                   "fakturiranjerobavozila.nosivostsrednjeosovine",
+                                   "fakturiranjerobavozila.nosivoststraznjeosovine"};
+    const QString dvostruki =
+        connMain()
+            .ExecuteScalar("SELECT string_agg(table_name || '.' || column_name, ' ' ORDER BY 1) "
+                           "FROM information_schema.columns WHERE table_schema = 'public' "
+                           "AND data_type IN ('double precision', 'real') AND table_name <> 'postavke'")
+            .toString();
+    QStringList ostali;
+    for (const QString& s : dvostruki.split(' ', Qt::SkipEmptyParts))
+        if (!nijeNovac.contains(s))
+            ostali << s;
+    EXPECT_TRUE(ostali.isEmpty()) << ostali.join(", ").toStdString();
+    // The scale each kind of value needs: amounts and quantities 4, unit prices and percents 6.
+    const struct {
+        const char* stupac;
+        int skala;
+    } slucajevi[] = {
+        {"fakturiranjestavke.izlaznakolicina", 4},   {"fakturiranjestavkepozicije.kolicina", 4},
+        {"fakturiranjestavke.izlaznacijena", 6},     {"fakturiranjestavke.izlaznirabatposto", 6},
+        {"fakturiranjestavke.popust1", 6},           {"fakturiranjerabatneskupinestavke.rabat1", 6},
+        {"porezinadodanuvrijednoststavke.stopa", 6}, {"fakturiranjetecajevi.tecaj", 6}};
+    for (const auto& c : slucajevi) {
+        const QStringList tc = QString(c.stupac).split('.');
+        EXPECT_EQ(
+            connMain()
+                .ExecuteScalar(QString("SELECT data_type || '(' || numeric_precision || ',' || numeric_scale "
+                                       "|| ')' FROM information_schema.columns WHERE table_schema = 'public' "
+                                       "AND table_name = '%1' AND column_name = '%2'")
+                                   .arg(tc[0], tc[1]))
+                .toString(),
+            QString("numeric(19,%1)").arg(c.skala))
+            << c.stupac;
+    }
+}
+
+// A database made before the decimal columns keeps its values; a NaN that a double held
+// becomes empty, and a price with more decimals than its column keeps is rounded half up.
+TEST_F(EmptyDatabase, DoubleMoneyColumnsBecomeDecimalWithTheirValues) {
+    QList<schema::Script> prije, poslije;
+    for (const schema::Script& s : schema::bundledScripts())
+        (s.number < 962 ? prije : poslije) << s;
+    schema::applyScripts(conn, prije);
+    ASSERT_EQ(conn.ExecuteScalar("SELECT data_type FROM information_schema.columns WHERE table_name = "
+                                 "'fakturiranjestavke' AND column_name = 'izlaznacijena'")
+                  .toString(),
+              "double precision");
+    conn.Execute("INSERT INTO FakturiranjeZaglavlja (ID) VALUES ('a0000000-0000-4000-8000-000000000001')");
+    conn.Execute(
+        "INSERT INTO FakturiranjeStavke (ZaglavljeID, RedniBroj, IzlaznaCijena, IzlazniRabatPosto) VALUES "
+        "('a0000000-0000-4000-8000-000000000001', 1, 12.3456785, 33.3333333333), "
+        "('a0000000-0000-4000-8000-000000000001', 2, 'NaN', '-Infinity')");
+    schema::applyScripts(conn, poslije);
+    EXPECT_EQ(conn.ExecuteScalar("SELECT string_agg(coalesce(IzlaznaCijena::text, '-') || ' ' || "
+                                 "coalesce(IzlazniRabatPosto::text, '-'), '; ' ORDER BY RedniBroj) "
+                                 "FROM FakturiranjeStavke")
+                  .toString(),
+              "12.345679 33.333333; - -");
 }

@@ -199,12 +199,12 @@ TEST_F(ZapisnikForm, ARecordLineStartsFromStockAndLastPriceAndSetsTheNewPrice) {
     EXPECT_DOUBLE_EQ(stavka("ProdajniIznosSPDVom", nova).toDouble(), 31.25);
     EXPECT_DOUBLE_EQ(stavka("StaraProdajnaCijenaBezPDVa", nova).toDouble(), 10);
     // The valid list carries the new price as the goods' newest entry, without a question.
-    EXPECT_EQ(
-        db().ExecuteScalar("SELECT string_agg(RedniBroj || ':' || Cijena || ':' || CijenaSPDV, ' ' ORDER BY "
-                           "RedniBroj) FROM FakturiranjeProdajniCjenikStavke WHERE ZaglavljeID = '" +
-                           cjenik + "'")
-            .toString(),
-        "1:10:12.5 2:12:15");
+    EXPECT_EQ(db().ExecuteScalar("SELECT string_agg(RedniBroj || ':' || Cijena::float8 || ':' || "
+                                 "CijenaSPDV::float8, ' ' ORDER BY "
+                                 "RedniBroj) FROM FakturiranjeProdajniCjenikStavke WHERE ZaglavljeID = '" +
+                                 cjenik + "'")
+                  .toString(),
+              "1:10:12.5 2:12:15");
     EXPECT_EQ(db().ExecuteScalar("SELECT upper(PrimkaID::text) FROM FakturiranjeProdajniCjenikStavke WHERE "
                                  "RedniBroj = 2 AND ZaglavljeID = '" +
                                  cjenik + "'")
@@ -216,12 +216,12 @@ TEST_F(ZapisnikForm, ARecordLineStartsFromStockAndLastPriceAndSetsTheNewPrice) {
     set(s("ProdajnaCijenaSPDVom"), 13.75);
     key(Qt::Key_F12);
     ASSERT_EQ(form->qStavke->State(), ado::dsBrowse) << seam.lastText().toStdString();
-    EXPECT_EQ(
-        db().ExecuteScalar("SELECT Cijena || ':' || CijenaSPDV FROM FakturiranjeProdajniCjenikStavke WHERE "
-                           "RedniBroj = 2 AND ZaglavljeID = '" +
-                           cjenik + "'")
-            .toString(),
-        "11:13.75");
+    EXPECT_EQ(db().ExecuteScalar("SELECT Cijena::float8 || ':' || CijenaSPDV::float8 FROM "
+                                 "FakturiranjeProdajniCjenikStavke WHERE "
+                                 "RedniBroj = 2 AND ZaglavljeID = '" +
+                                 cjenik + "'")
+                  .toString(),
+              "11:13.75");
     EXPECT_EQ(db().ExecuteScalar("SELECT COUNT(*) FROM FakturiranjeProdajniCjenikStavke").toInt(), 2);
     (void)zaglavlje;
 }
