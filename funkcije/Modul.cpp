@@ -5,6 +5,7 @@
 #include "funkcije/Fiskalizacija.h"
 #include "funkcije/LozinkaPoslovnogSubjekta.h"
 #include "funkcije/NefiskaliziraniRacuni.h"
+#include "funkcije/Okruzenje.h"
 #include "funkcije/PravaPoslovneJedinice.h"
 #include "funkcije/ProvjerePokretanja.h"
 #include "funkcije/Trigeri.h"
@@ -13,6 +14,7 @@
 #include "shell/UslugeFiskalizacije.h"
 #include "shell/UslugePoslovnogSubjekta.h"
 #include "shell/dmMain.h"
+#include <QTimer>
 
 #include <stdexcept>
 
@@ -43,6 +45,13 @@ void registriraj(framework::FormRegistry& registar) {
     // The entity's access password, asked when the entity opens (at start-up and on a change).
     shell::uslugePoslovnogSubjekta().ProvjeriLozinkuPoslovnogSubjekta = [](const QString& ro) {
         return ProvjeriLozinkuPoslovnogSubjekta(shell::dmMain->connMain, ro);
+    };
+    shell::uslugePoslovnogSubjekta().UcitajWebApiParametre = [](bool webApiIniAktivan, QTimer& uvoz,
+                                                                QTimer& izvoz, bool& uvozUkljucen,
+                                                                bool& izvozUkljucen) {
+        UcitajWebApiParametre(webApiIniAktivan,
+                              UcitajWebApiPostavke(shell::dmMain->connMain, shell::dmMain->subjektText("ID")),
+                              uvoz, izvoz, uvozUkljucen, izvozUkljucen);
     };
     // Before a document's header or line is inserted or saved: the triggers still fire, and a
     // remote workstation bound to one business unit changes documents of that unit only.

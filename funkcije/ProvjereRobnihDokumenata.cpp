@@ -1,5 +1,6 @@
 #include "funkcije/ProvjereRobnihDokumenata.h"
 
+#include "framework/PromjeneDokumenta.h"
 #include "funkcije/SqlPomocne.h"
 #include "platform/ado/TADOConnection.h"
 #include "platform/ado/TADOQuery.h"
@@ -21,10 +22,6 @@ QString UMinusu(const QString& zaglavlje) {
            "year(z.Datum) "
            "WHERE s.ZaglavljeID = " +
            zaglavlje + " AND st.Stanje < 0";
-}
-
-QString Datum(const QDateTime& dt) {
-    return "'" + dt.toString("yyyy-MM-dd HH:mm:ss.zzz") + "'::timestamp";
 }
 
 } // namespace
@@ -138,15 +135,16 @@ bool ProvjeriKontroluPrijenosaPodataka(ado::TADOConnection& conn, const QString&
     return dozvoljeno;
 }
 
+// Both read the change times through the document bases' own rules, so that a form and a
+// routine never disagree on what "changed meanwhile" means.
 QDateTime DohvatiVrijemePromjeneDokumenta(ado::TADOConnection& conn, bool Zaglavlje,
                                           const QString& ZaglavljeID, bool NeProvjeravajRobnoUpdate) {
-    const QString z = KljucLiteral(ZaglavljeID);
-    if (NeProvjeravajRobnoUpdate || z.isEmpty())
+    if (KljucLiteral(ZaglavljeID).isEmpty())
         return {};
-    const QString sql = Zaglavlje ? "SELECT UpdateTime FROM FakturiranjeZaglavlja WHERE ID = " + z
-                                  : "SELECT MAX(UpdateTime) FROM FakturiranjeStavke WHERE ZaglavljeID = " + z;
+    framework::PromjeneDokumenta promjene(conn);
+    promjene.Iskljuceno = NeProvjeravajRobnoUpdate;
     try {
-        return DatumIzVrijednosti(conn.ExecuteScalar(sql));
+        return promjene.VrijemePromjene(Zaglavlje, ZaglavljeID);
     } catch (const std::exception&) {
         return {};
     }
@@ -155,21 +153,11 @@ QDateTime DohvatiVrijemePromjeneDokumenta(ado::TADOConnection& conn, bool Zaglav
 bool DokumentPromijenjenNakon(ado::TADOConnection& conn, bool ProvjeriStavke, const QString& ZaglavljeID,
                               const QDateTime& VrijemeZaglavlja, const QDateTime& VrijemeStavki,
                               bool NeProvjeravajRobnoUpdate) {
-    const QString z = KljucLiteral(ZaglavljeID);
-    if (NeProvjeravajRobnoUpdate || z.isEmpty())
+    if (KljucLiteral(ZaglavljeID).isEmpty())
         return false;
-    // Times are kept to the millisecond by the forms; the database keeps microseconds.
-    const QString zaglavlje =
-        "EXISTS (SELECT 1 FROM FakturiranjeZaglavlja WHERE ID = " + z +
-        " AND date_trunc('milliseconds', UpdateTime) > " +
-        (VrijemeZaglavlja.isValid() ? Datum(VrijemeZaglavlja) : QString("'-infinity'::timestamp")) + ")";
-    const QString stavke =
-        "EXISTS (SELECT 1 FROM FakturiranjeStavke WHERE ZaglavljeID = " + z +
-        " AND date_trunc('milliseconds', UpdateTime) > " +
-        (VrijemeStavki.isValid() ? Datum(VrijemeStavki) : QString("'-infinity'::timestamp")) + ")";
-    return conn.ExecuteScalar("SELECT (" + zaglavlje + (ProvjeriStavke ? " OR " + stavke : QString()) +
-                              ")::int")
-               .toInt() == 1;
+    framework::PromjeneDokumenta promjene(conn);
+    promjene.Iskljuceno = NeProvjeravajRobnoUpdate;
+    return promjene.PromijenjenNakon(ProvjeriStavke, ZaglavljeID, {VrijemeZaglavlja, VrijemeStavki});
 }
 
 } // namespace funkcije

@@ -180,6 +180,10 @@ void pokreniSockete(QWidget& glavni) {
             if (mrezneUsluge().GlobalniAdministracijaSocketIO)
                 mrezneUsluge().GlobalniAdministracijaSocketIO->ZatraziDozvolu(id, naslov, opis);
         };
+    shell::TfrmIzborAutorizacijaKorisnika::PomocNaDaljinuDostupna = [] {
+        return mrezneUsluge().GlobalniAdministracijaSocketIO &&
+               mrezneUsluge().GlobalniAdministracijaSocketIO->Nit();
+    };
     shell::TfrmIzborAutorizacijaKorisnika::OtkaziPomocNaDaljinu = [](const QString& id) {
         if (mrezneUsluge().GlobalniAdministracijaSocketIO)
             mrezneUsluge().GlobalniAdministracijaSocketIO->OtkaziDozvolu(id);
@@ -241,6 +245,7 @@ void ZaustaviMrezneUsluge() {
     MrezneUsluge& m = mrezneUsluge();
     m.GlobalniERacuniChatManager.CloseAllChats();
     shell::TfrmIzborAutorizacijaKorisnika::ZatraziPomocNaDaljinu = nullptr;
+    shell::TfrmIzborAutorizacijaKorisnika::PomocNaDaljinuDostupna = nullptr;
     shell::TfrmIzborAutorizacijaKorisnika::OtkaziPomocNaDaljinu = nullptr;
     m.GlobalniAdministracijaSocketIO.reset();
     m.GlobalniERacuniSocketIO.reset();

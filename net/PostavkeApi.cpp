@@ -1,6 +1,7 @@
 #include "net/PostavkeApi.h"
 #include "net/CekanjePoziva.h"
 
+#include "framework/Guard.h"
 #include "framework/Poruke.h"
 #include "framework/TDBEdit.h"
 #include "framework/TajniStupci.h"
@@ -11,6 +12,8 @@
 #include "shell/SettingsPassword.h"
 
 #include <QCheckBox>
+#include <QEvent>
+#include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -20,6 +23,8 @@
 #include <QTabWidget>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <stdexcept>
+#include <utility>
 
 namespace net {
 
@@ -61,6 +66,10 @@ TfrmPostavkeApi::TfrmPostavkeApi(QWidget* owner, const QString& modul) : TfrmInh
     edtApiLozinka->setObjectName("edtApiLozinka");
     edtApiLozinka->setEchoMode(QLineEdit::Password);
     ll->addWidget(edtApiLozinka);
+    btnHelpAutorizacija = new QPushButton(QStringLiteral("?"));
+    btnHelpAutorizacija->setObjectName("btnHelpAutorizacija");
+    btnHelpAutorizacija->setFixedWidth(btnHelpAutorizacija->fontMetrics().horizontalAdvance("??") + 16);
+    ll->addWidget(btnHelpAutorizacija);
     Row(tsOpcenito, lozinka);
 
     auto* kljuc = new QWidget;
@@ -87,10 +96,49 @@ TfrmPostavkeApi::TfrmPostavkeApi(QWidget* owner, const QString& modul) : TfrmInh
     lv->addWidget(edtVektorPotpisa);
     Row(tsOpcenito, vektor);
 
-    cbTrajniKolacici = Row(tsOpcenito, new QCheckBox(QStringLiteral("Trajni kolačići")));
-    cbJsonPorukeIOdgovori =
-        Row(tsOpcenito, new QCheckBox(QStringLiteral("Prikazuj poruke i odgovore zahtjeva")));
-    btnProvjeriServer = Row(tsOpcenito, new QPushButton(QStringLiteral("Test dostupnosti")));
+    // A check box with a label of its own: a click on the label explains the setting.
+    auto kvacica = [this](QCheckBox*& box, QLabel*& oznaka, const char* ime, const QString& tekst) {
+        auto* red = new QWidget;
+        auto* l = new QHBoxLayout(red);
+        l->setContentsMargins(0, 0, 0, 0);
+        box = new QCheckBox;
+        oznaka = new QLabel(tekst);
+        oznaka->setObjectName(ime);
+        oznaka->setCursor(Qt::WhatsThisCursor);
+        oznaka->installEventFilter(this);
+        l->addWidget(box);
+        l->addWidget(oznaka);
+        l->addStretch();
+        Row(tsOpcenito, red);
+    };
+    kvacica(cbTrajniKolacici, lbTrajniKolacici, "lbTrajniKolacici", QStringLiteral("Trajni kolačići"));
+    kvacica(cbJsonPorukeIOdgovori, lbJsonPorukeIOdgovori, "lbJsonPorukeIOdgovori",
+            QStringLiteral("Prikazuj poruke i odgovore zahtjeva"));
+    auto* provjera = new QWidget;
+    auto* lpr = new QHBoxLayout(provjera);
+    lpr->setContentsMargins(0, 0, 0, 0);
+    btnProvjeriServer = new QPushButton(QStringLiteral("Test dostupnosti"));
+    btnHelp = new QPushButton(QStringLiteral("?"));
+    btnHelp->setObjectName("btnHelp");
+    btnHelp->setFixedWidth(btnHelp->fontMetrics().horizontalAdvance("??") + 16);
+    lpr->addWidget(btnProvjeriServer);
+    lpr->addWidget(btnHelp);
+    lpr->addStretch();
+    Row(tsOpcenito, provjera);
+    // The captions of the name and the root explain them when clicked.
+    auto oznakaPolja = [this](QWidget* polje, const char* ime) -> QLabel* {
+        QLabel* oznaka = nullptr;
+        if (auto* forma = qobject_cast<QFormLayout*>(polje->parentWidget()->layout()))
+            oznaka = qobject_cast<QLabel*>(forma->labelForField(polje));
+        if (!oznaka)
+            throw std::logic_error(std::string("TfrmPostavkeApi: no caption for ") + ime);
+        oznaka->setObjectName(ime);
+        oznaka->setCursor(Qt::WhatsThisCursor);
+        oznaka->installEventFilter(this);
+        return oznaka;
+    };
+    labWebApiNaziv = oznakaPolja(dbeNaziv, "labWebApiNaziv");
+    Label1 = oznakaPolja(dbeRootURL, "Label1");
 
     gbInicijalnePostavke = new QGroupBox(QStringLiteral("Inicijalne postavke:"));
     auto* lp = new QVBoxLayout(gbInicijalnePostavke);
@@ -107,7 +155,8 @@ TfrmPostavkeApi::TfrmPostavkeApi(QWidget* owner, const QString& modul) : TfrmInh
     gbInicijalnePostavke->hide();
 
     // The root address says where the password and the key are sent: it goes with them.
-    for (QWidget* e : std::initializer_list<QWidget*>{edtApiLozinka, edtApiKey, edtVektorPotpisa, dbeRootURL}) {
+    for (QWidget* e :
+         std::initializer_list<QWidget*>{edtApiLozinka, edtApiKey, edtVektorPotpisa, dbeRootURL}) {
         e->setEnabled(ImaTajne);
         if (!ImaTajne)
             e->setToolTip(framework::kBezPravaNaTajne);
@@ -115,6 +164,95 @@ TfrmPostavkeApi::TfrmPostavkeApi(QWidget* owner, const QString& modul) : TfrmInh
 
     connect(btnOcitajWebApi, &QPushButton::clicked, this, [this] { btnOcitajWebApiClick(); });
     connect(btnProvjeriServer, &QPushButton::clicked, this, [this] { btnProvjeriServerClick(); });
+    framework::On(btnHelpAutorizacija, &QPushButton::clicked, this, [this] { btnHelpAutorizacijaClick(); });
+    framework::On(btnHelp, &QPushButton::clicked, this, [this] { btnHelpClick(); });
+}
+
+bool TfrmPostavkeApi::eventFilter(QObject* o, QEvent* e) {
+    if (e->type() == QEvent::MouseButtonRelease) {
+        const std::pair<QObject*, void (TfrmPostavkeApi::*)()> oznake[] = {
+            {labWebApiNaziv, &TfrmPostavkeApi::labWebApiNazivClick},
+            {Label1, &TfrmPostavkeApi::Label1Click},
+            {lbTrajniKolacici, &TfrmPostavkeApi::lbTrajniKolaciciClick},
+            {lbJsonPorukeIOdgovori, &TfrmPostavkeApi::lbJsonPorukeIOdgovoriClick}};
+        for (const auto& [oznaka, klik] : oznake)
+            if (o == oznaka) {
+                framework::Guard([this, klik] { (this->*klik)(); });
+                return true;
+            }
+    }
+    return TfrmInheritAzuriranje::eventFilter(o, e);
+}
+
+void TfrmPostavkeApi::labWebApiNazivClick() {
+    framework::ShowMessage(QStringLiteral(
+        "API Naziv mora odgovarati ostalim postavkama i biti jedan od predloženih naziva:\r\n\r\n"
+        "- eVisitor (produkcija i testna okolina)\r\n- Moj_eRacun (produkcija i testna okolina)\r\n"
+        "- eFaktura (produkcija i testna okolina)\r\n- teya"));
+}
+
+void TfrmPostavkeApi::Label1Click() {
+    framework::ShowMessage(
+        QStringLiteral("Primjeri Root URL-a:\r\n\r\n"
+                       "eVisitor produkcija: https://www.evisitor.hr/eVisitorRhetos_API/\r\n"
+                       "eVisitor testna okolina: https://www.evisitor.hr/testApi/\r\n"
+                       "Moj-eRačun produkcija: https://www.moj-eracun.hr/\r\n"
+                       "Moj-eRačun testna okolina: https://demo.moj-eracun.hr/\r\n"
+                       "ePoslovanje: https://eracun.eposlovanje.hr/\r\n"
+                       "eFaktura produkcija: https://efaktura.fina.hr/\r\n"
+                       "eFaktura testna okolina: https://efaktura-test.fina.hr/\r\n"
+                       "Teya preko Dravik servera: <adresa Dravik servera>/terminalapi/teyasdk/\r\n"
+                       "Teya izravno: https://api.teya.com/\r\n"
+                       "Teya lokalni testni server: http://localhost:3010/terminalapi/teyasdk/"));
+}
+
+void TfrmPostavkeApi::lbTrajniKolaciciClick() {
+    framework::ShowMessage(QStringLiteral(
+        "Ovisno o postavkama mogu ostati duže vrijeme i nakon zatvaranja programa (ne preporučuje se). "));
+}
+
+void TfrmPostavkeApi::lbJsonPorukeIOdgovoriClick() {
+    framework::ShowMessage(
+        QStringLiteral("Prikaz poruka i odgovora: Prikazuje korake dohvata u poruci (eRačun-api). "));
+}
+
+void TfrmPostavkeApi::btnHelpAutorizacijaClick() {
+    const QString naziv = dbeNaziv->text().trimmed();
+    QString tekst;
+    if (naziv == QLatin1String("rentl"))
+        tekst =
+            QStringLiteral("- Podaci za autorizaciju. \r\n\r\nNapomena: Za Rentl je potrebno upisati API key "
+                           "koji je dodjeljen za pojedini objekt. \r\n");
+    else if (naziv == QLatin1String("KeksPay"))
+        tekst = QStringLiteral(
+            "KeksPay postavke:\r\n\r\n- Korisničko ime: proizvoljno\r\n- Lozinka i API key: dodjeljuje "
+            "KeksPay\r\n- Root URL: testna okolina ili produkcija (predlošci)\r\n\r\nNa poslovnoj "
+            "jedinici upišite KeksPay CID i TID te uključite ispis QR koda na svakom gotovinskom računu.");
+    else if (naziv == QLatin1String("welmoapi"))
+        tekst = QStringLiteral(
+            "Online narudžbe:\r\n\r\n- Na poslovnoj jedinici uključite automatsku provjeru narudžbi i "
+            "njezin interval\r\n- U općim postavkama upišite korisnika i poslovnu jedinicu online "
+            "narudžbi\r\n- Ovdje: naziv \"welmoapi\", korisničko ime i lozinka web servisa te Root URL "
+            "Dravik web servisa");
+    else if (naziv.toLower() == QLatin1String("teya"))
+        tekst = QStringLiteral("Teya:\r\n\r\n- Naziv: teya\r\n- API key jednak lozinci\r\n- Root URL: "
+                               "Dravik server ili izravno Teya");
+    else
+        tekst = QStringLiteral("- Podaci za autorizaciju. \r\nAko ne postoji dodatna napomena nije potrebno "
+                               "upisivati API key. \r\n- [ePoslovanje] Ako je korisničko ime i lozinka "
+                               "definirano u poslovnim subjektima tada su oni primarni. ");
+    framework::ShowMessage(tekst);
+}
+
+void TfrmPostavkeApi::btnHelpClick() {
+    QString tekst = QStringLiteral(
+        "Ako slanje eRačuna javlja grešku s TLS bibliotekom (OpenSSL), provjerite datum i inačicu "
+        "biblioteke s kojom program radi i zamijenite je istom ili novijom inačicom.");
+    if (dbeNaziv->text() == QLatin1String("Moj_eRacun"))
+        tekst +=
+            QStringLiteral("\r\n\r\nDok Moj-eRačun nije dostupan, mogu se upisati korisničko ime, lozinka "
+                           "i Root URL za ePoslovanje.");
+    framework::ShowMessage(tekst);
 }
 
 void TfrmPostavkeApi::FormCreate() {
@@ -235,6 +373,12 @@ void TfrmPostavkeApi::PrimijeniPredlozak(const QString& oznaka) {
         edtApiKey->setText(ini.value("ApiKey").toString());
     cbTrajniKolacici->setChecked(ini.value("TrajniKolacici", false).toBool());
     dbeKorisnickoIme->setFocus();
+    if (ini.value("Naziv").toString().toLower() == QLatin1String("teya"))
+        framework::ShowMessage(
+            QStringLiteral("teya\r\n------------------------------\r\nAutorizacija: Device code "
+                           "applications configured using OAuth device code grant \r\n- "
+                           "Korisničko ime (MID - store name)\r\n- Lozinka (Client secret)\r\n- "
+                           "Api key (Teya - Client ID)"));
 }
 
 } // namespace net

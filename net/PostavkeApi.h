@@ -11,6 +11,7 @@
 class QCheckBox;
 class QGroupBox;
 class QLineEdit;
+class QLabel;
 class QPushButton;
 
 namespace framework {
@@ -52,6 +53,20 @@ public:
     void qMainBeforePost(ado::TDataSet& dataSet) override;
     void btnProvjeriServerClick();
     void btnOcitajWebApiClick();
+    // The help texts of the labels and the two "?" buttons (one message each).
+    void labWebApiNazivClick();
+    void Label1Click();
+    void lbTrajniKolaciciClick();
+    void lbJsonPorukeIOdgovoriClick();
+    void btnHelpAutorizacijaClick();
+    void btnHelpClick();
+    QLabel* labWebApiNaziv;
+    QLabel* Label1;
+    QLabel* lbTrajniKolacici;
+    QLabel* lbJsonPorukeIOdgovori;
+    QPushButton* btnHelpAutorizacija;
+    QPushButton* btnHelp;
+    bool eventFilter(QObject* o, QEvent* e) override;
     // Fills the controls from the preset of that label (the delivered presets file).
     void PrimijeniPredlozak(const QString& oznaka);
 

@@ -5,8 +5,10 @@
 
 #include <QFile>
 #include <QFontMetrics>
+#include <QHash>
 #include <QLabel>
 #include <QPainter>
+#include <QStandardPaths>
 #include <QStringDecoder>
 #include <QWidget>
 
@@ -190,8 +192,34 @@ TVrijeme::TVrijeme(QWidget* glavniProzor, QString mapaSlika, int sirinaZaslona)
     imgVrijemeIkona->show();
 }
 
+QString SlikaTemeZaVrijeme(const QString& datoteka) {
+    // The weather pictures by the Tango freedesktop theme (Debian package tango-icon-theme),
+    // which has no fog of its own: haze and fog show an overcast sky.
+    static const QHash<QString, QString> ikone = {
+        {"sun.png", "status/weather-clear"},
+        {"few clouds.png", "status/weather-few-clouds"},
+        {"clouds.png", "status/weather-few-clouds"},
+        {"many clouds.png", "status/weather-overcast"},
+        {"haze.png", "status/weather-overcast"},
+        {"fog.png", "status/weather-overcast"},
+        {"showers.png", "status/weather-showers-scattered"},
+        {"rain.png", "status/weather-showers"},
+        {"thunderstorms.png", "status/weather-storm"},
+        {"flurries.png", "status/weather-snow"},
+        {"snow.png", "status/weather-snow"},
+        {"earth.png", "apps/internet-web-browser"},
+    };
+    const QString ikona = ikone.value(datoteka);
+    if (ikona.isEmpty())
+        return {};
+    return QStandardPaths::locate(QStandardPaths::GenericDataLocation, "icons/Tango/32x32/" + ikona + ".png");
+}
+
 bool TVrijeme::ucitaj(QLabel* slika, const QString& datoteka, QString& ucitana) {
-    const QPixmap p(mapa_ + datoteka);
+    // The installation's own picture first, else the icon theme's.
+    QPixmap p(mapa_ + datoteka);
+    if (p.isNull())
+        p = QPixmap(SlikaTemeZaVrijeme(datoteka));
     if (p.isNull())
         return false;
     slika->setPixmap(p);

@@ -48,6 +48,10 @@ QString TekstStraniceVremena(const QByteArray& bajtovi, const QByteArray& conten
 QString AdresaStraniceVremena();
 
 // One refresh: downloads the page on its own thread into FHtml (empty after any failure).
+// The icon theme's picture that stands for a weather picture of the installation (by its
+// file name); empty when the theme has none.
+QString SlikaTemeZaVrijeme(const QString& datoteka);
+
 class TRefreshVrijemeThread : public QThread {
     Q_OBJECT
 public:

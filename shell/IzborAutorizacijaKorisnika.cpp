@@ -152,7 +152,7 @@ void TfrmIzborAutorizacijaKorisnika::FormShow() {
     }
     zahtjevID_ = QUuid::createUuid().toString().toUpper();
     // Remote help is offered while the administration socket has set its request hook.
-    btnPomoc->setVisible(static_cast<bool>(ZatraziPomocNaDaljinu));
+    btnPomoc->setVisible(ZatraziPomocNaDaljinu && PomocNaDaljinuDostupna && PomocNaDaljinuDostupna());
 }
 
 bool TfrmIzborAutorizacijaKorisnika::ProvjeriLozinkuKorisnika(const QString& server, const QString& baza,

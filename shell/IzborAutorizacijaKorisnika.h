@@ -51,6 +51,8 @@ public:
     static inline std::function<void(const QString& zahtjevID, const QString& naslov, const QString& opis)>
         ZatraziPomocNaDaljinu;
     static inline std::function<void(const QString& zahtjevID)> OtkaziPomocNaDaljinu;
+    // Whether the administration connection is there now; without it the button is hidden.
+    static inline std::function<bool()> PomocNaDaljinuDostupna;
     void btnPomocClick();
 
 protected:

@@ -54,9 +54,7 @@ public:
     void postaviStatus(const QString& tekst) override { glavni().postaviPanel(0, tekst); }
     bool bezPozadine() override { return commandLine().hasWholeSwitch("nobg"); }
     void ucitajPozadinu() override { glavni().UcitajPozadinu(); }
-    void UcitajWebApiParametre() override {
-        glavni().WebApi_ini_Aktivan = FiskalniObjekt && FiskalniObjekt->UcitajPostavkeIniWebAPI();
-    }
+    void UcitajWebApiParametre() override { glavni().UcitajWebApiParametre(); }
     void PostaviVidljivostKartica() override { shell::PostaviVidljivostKartica(); }
     // Counted by the fiscal routines of the shared functions for the entity now chosen.
     int BrojNefiskaliziranihRacuna() override {

@@ -4,6 +4,8 @@
 
 #include <QString>
 
+class QTimer;
+
 namespace shell {
 
 // What the opening of a business entity asks of the shared functions; their registration entry
@@ -12,6 +14,11 @@ struct UslugePoslovnogSubjekta {
     // Asks the entity's own access password when it has one; true when the entity may open.
     rtl::Hook<bool(const QString& RadnaOrganizacijaID)> ProvjeriLozinkuPoslovnogSubjekta{
         "UslugePoslovnogSubjekta::ProvjeriLozinkuPoslovnogSubjekta"};
+    // The web-shop timers of the main window from the current entity's web API settings:
+    // both stopped and their flags cleared, then each started that its settings switch on.
+    rtl::Hook<void(bool webApiIniAktivan, QTimer& timerWebApiImportNaWeb, QTimer& timerWebApiExportSaWeba,
+                   bool& WebApiAutoImportRobeUkljucen, bool& WebApiAutoExportNarudzbeUkljucen)>
+        UcitajWebApiParametre{"UslugePoslovnogSubjekta::UcitajWebApiParametre"};
 };
 UslugePoslovnogSubjekta& uslugePoslovnogSubjekta();
 

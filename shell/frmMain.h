@@ -131,6 +131,8 @@ public:
     void UcitajPozadinu();
     void PostaviVelicinuSlova();
     void PostaviCaption();
+    // The settings file's web API switch and the web-shop timers of the current entity.
+    void UcitajWebApiParametre();
 
     // Run time.
     void pcRibbonChange();

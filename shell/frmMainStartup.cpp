@@ -334,6 +334,13 @@ bool TfrmMain::slijedPrijave() {
     }
 }
 
+void TfrmMain::UcitajWebApiParametre() {
+    WebApi_ini_Aktivan = FiskalniObjekt && FiskalniObjekt->UcitajPostavkeIniWebAPI();
+    uslugePoslovnogSubjekta().UcitajWebApiParametre(WebApi_ini_Aktivan, *timerWebApiImportNaWeb,
+                                                    *timerWebApiExportSaWeba, WebApiAutoImportRobeUkljucen,
+                                                    WebApiAutoExportNarudzbeUkljucen);
+}
+
 void TfrmMain::UcitajPozadinu() {
     if (!dmMain->qPostavke.Active() || dmMain->qPostavke.IsEmpty())
         return;
@@ -489,7 +496,7 @@ void TfrmMain::FormShow() {
     kursorSlijeda(false);
     PostaviVidljivostKartica();
 
-    WebApi_ini_Aktivan = FiskalniObjekt && FiskalniObjekt->UcitajPostavkeIniWebAPI();
+    UcitajWebApiParametre();
 
     auto opca = [](const char* polje) -> int {
         ado::TADOQuery& q = dmMain->qPostavkeOpce;

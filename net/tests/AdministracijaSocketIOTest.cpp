@@ -96,6 +96,13 @@ TEST_F(AdministracijaSocket, PermissionRequestsAndAnswersReachTheDialog) {
     shell::TfrmIzborAutorizacijaKorisnika::OtkaziPomocNaDaljinu = [&](const QString& id) {
         s.OtkaziDozvolu(id);
     };
+    shell::TfrmIzborAutorizacijaKorisnika::PomocNaDaljinuDostupna = [&] { return s.Nit() != nullptr; };
+    {
+        // Before the connection there is no one to ask.
+        shell::TfrmIzborAutorizacijaKorisnika bez;
+        bez.show();
+        EXPECT_FALSE(bez.btnPomoc->isVisible());
+    }
     s.StartConnection();
     ASSERT_TRUE(cekaj([&] { return slika == 3; }, 10000));
 
@@ -103,6 +110,7 @@ TEST_F(AdministracijaSocket, PermissionRequestsAndAnswersReachTheDialog) {
     auto* prvi = new shell::TfrmIzborAutorizacijaKorisnika;
     prvi->opisPrava = "Izmjena cijene";
     prvi->show();
+    EXPECT_TRUE(prvi->btnPomoc->isVisible());
     auto* drugi = new shell::TfrmIzborAutorizacijaKorisnika;
     drugi->show();
     ASSERT_FALSE(prvi->ZahtjevID().isEmpty());
@@ -138,4 +146,5 @@ TEST_F(AdministracijaSocket, PermissionRequestsAndAnswersReachTheDialog) {
     EXPECT_EQ(server.primljeno("cancel_permission").size(), 1);
     shell::TfrmIzborAutorizacijaKorisnika::ZatraziPomocNaDaljinu = nullptr;
     shell::TfrmIzborAutorizacijaKorisnika::OtkaziPomocNaDaljinu = nullptr;
+    shell::TfrmIzborAutorizacijaKorisnika::PomocNaDaljinuDostupna = nullptr;
 }

@@ -14,12 +14,14 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QTest>
 #include <gtest/gtest.h>
 
 using framework::TNavigateBtn;
@@ -239,4 +241,84 @@ TEST_F(PostavkeApi, ReachabilityTestOfARentlRow) {
         form->grab().save(QDir(snimka).filePath("postavke-api.png"));
         click(framework::nbCancel);
     }
+}
+
+// The presets the program ships beside itself: every label of the form, the name each gives,
+// and no credential of any kind.
+TEST_F(PostavkeApi, TheShippedPresetsNameEveryServiceAndCarryNoSecret) {
+    const QString datoteka = QCoreApplication::applicationDirPath() + "/../../bin/api_predlosci.ini";
+    ASSERT_TRUE(QFileInfo::exists(datoteka)) << datoteka.toStdString();
+    QSettings ini(datoteka, QSettings::IniFormat);
+    const QMap<QString, QString> ocekivano = {
+        {"eVisitor produkcija", "eVisitor"},
+        {"eVisitor testna okolina", "eVisitor"},
+        {QString::fromUtf8("Moj e-Račun produkcija (server 1)"), "Moj_eRacun"},
+        {QString::fromUtf8("Moj e-Račun produkcija (server 2)"), "Moj_eRacun"},
+        {QString::fromUtf8("Moj e-Račun testna okolina"), "Moj_eRacun"},
+        {"eFaktura produkcija", "eFaktura"},
+        {"eFaktura testna okolina", "eFaktura"},
+        {"ePoslovanje", "ePoslovanje"},
+        {"Dravik posrednik", QString::fromUtf8("Dravik eRačuni")},
+        {"Dravik web servis", "welmoapi"},
+        {"Rentl", "rentl"},
+        {"Sudski registar", "sudski_registar"},
+        {"KeksPay testna okolina", "KeksPay"},
+        {"KeksPay produkcija", "KeksPay"},
+        {"Teya", "teya"},
+        {"Teya - Dravik server", "teya"},
+        {"Teya - Dravik TEST", "teya"},
+        {"Teya - Test server", "teya"}};
+    QStringList grupe = ini.childGroups();
+    QStringList kljucevi = ocekivano.keys();
+    grupe.sort();
+    kljucevi.sort();
+    EXPECT_EQ(grupe, kljucevi);
+    for (const QString& g : grupe) {
+        ini.beginGroup(g);
+        EXPECT_EQ(ini.value("Naziv").toString(), ocekivano.value(g)) << g.toStdString();
+        EXPECT_TRUE(ini.value("Lozinka").toString().isEmpty()) << g.toStdString();
+        EXPECT_TRUE(ini.value("ApiKey").toString().isEmpty()) << g.toStdString();
+        ini.endGroup();
+    }
+}
+
+// Each caption and "?" explains its setting in one message; the authorization's help depends
+// on the service's name.
+TEST_F(PostavkeApi, CaptionsAndQuestionMarksExplainTheirSettings) {
+    seam.allowUnscriptedNotices(true);
+    struct Slucaj {
+        QWidget* kontrola;
+        const char* naziv;
+        const char* dio;
+    };
+    const Slucaj slucajevi[] = {
+        {form->labWebApiNaziv, "", "Moj_eRacun (produkcija i testna okolina)"},
+        {form->Label1, "", "terminalapi/teyasdk/"},
+        {form->lbTrajniKolacici, "",
+         "Ovisno o postavkama mogu ostati duže vrijeme i nakon zatvaranja programa (ne preporučuje se). "},
+        {form->lbJsonPorukeIOdgovori, "",
+         "Prikaz poruka i odgovora: Prikazuje korake dohvata u poruci (eRačun-api). "},
+        {form->btnHelpAutorizacija, " rentl ", "Za Rentl je potrebno upisati API key"},
+        {form->btnHelpAutorizacija, "KeksPay", "KeksPay CID i TID"},
+        {form->btnHelpAutorizacija, "welmoapi", "automatsku provjeru narudžbi"},
+        {form->btnHelpAutorizacija, "Teya", "API key jednak lozinci"},
+        {form->btnHelpAutorizacija, "eFaktura", "nije potrebno upisivati API key"},
+        {form->btnHelp, "eFaktura", "TLS bibliotekom"},
+        {form->btnHelp, "Moj_eRacun", "ePoslovanje"},
+    };
+    click(framework::nbEdit);
+    for (const Slucaj& c : slucajevi) {
+        form->dbeNaziv->setText(QString::fromUtf8(c.naziv));
+        const auto prije = seam.shown().size();
+        if (auto* b = qobject_cast<QPushButton*>(c.kontrola))
+            b->click();
+        else
+            QTest::mouseClick(c.kontrola, Qt::LeftButton);
+        ASSERT_EQ(seam.shown().size(), prije + 1) << c.naziv << " " << c.dio;
+        EXPECT_TRUE(seam.lastText().contains(QString::fromUtf8(c.dio))) << seam.lastText().toStdString();
+    }
+    // The URL help names ePoslovanje only for Moj-eRačun.
+    form->dbeNaziv->setText("eFaktura");
+    form->btnHelp->click();
+    EXPECT_FALSE(seam.lastText().contains("ePoslovanje"));
 }

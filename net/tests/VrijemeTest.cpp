@@ -145,6 +145,42 @@ TEST_F(Vrijeme, StationValuesAndPictures) {
               QStringLiteral("kiša"));
 }
 
+// Without pictures of its own an installation shows the icon theme's: every picture a weather
+// description names, and the globe before the first refresh, is one the theme has.
+TEST_F(Vrijeme, EveryWeatherPictureHasOneOfTheIconTheme) {
+    const char* opisi[] = {"vedro",
+                           "pretežno vedro",
+                           "umjereno oblačno",
+                           "pretežno oblačno",
+                           "sumaglica",
+                           "magla uz vidljivo nebo",
+                           "magla",
+                           "slaba kiša",
+                           "slaba kiša poslije grmlj.",
+                           "kiša",
+                           "jaka kiša",
+                           "grmljavina s oborinom",
+                           "jaka grmljavina s oborinom",
+                           "sijevanje u daljini",
+                           "slab snijeg",
+                           "umjeren snijeg",
+                           "jak snijeg"};
+    QStringList slike{"earth.png"};
+    for (const char* opis : opisi) {
+        const IkoneVremena i = IkoneZaOpis(QString::fromUtf8(opis));
+        ASSERT_TRUE(i.poznat) << opis;
+        slike << i.ikona;
+        if (!i.ikona2.isEmpty())
+            slike << i.ikona2;
+    }
+    for (const QString& s : slike) {
+        const QString tema = SlikaTemeZaVrijeme(s);
+        EXPECT_TRUE(tema.contains("/icons/Tango/")) << s.toStdString();
+        EXPECT_FALSE(QPixmap(tema).isNull()) << s.toStdString();
+    }
+    EXPECT_TRUE(SlikaTemeZaVrijeme("weatherbackground.png").isEmpty());
+}
+
 TEST_F(Vrijeme, ARefreshOverTheNetworkDrawsTheStation) {
     TVrijeme v(&glavni, mapa.path() + "/", 1920);
     EXPECT_EQ(v.imgVrijemePozadina->pos(), QPoint(1670, 136));

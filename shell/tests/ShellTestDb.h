@@ -16,6 +16,7 @@
 #include <QFile>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -147,10 +148,12 @@ struct Program {
         mreza.ProvjeriNaziveRobeUStavkama = [] { return false; };
         mreza.PokreniNaKrajuStarta = [] {};
         mreza.PromjenaRadneOrganizacije = [] {};
-        // Nor are the shared functions: every entity opens without asking its password.
+        // Nor are the shared functions: every entity opens without asking its password, and no
+        // web-shop timer runs.
         shell::uslugePoslovnogSubjekta().ProvjeriLozinkuPoslovnogSubjekta = [](const QString&) {
             return true;
         };
+        shell::uslugePoslovnogSubjekta().UcitajWebApiParametre = [](bool, QTimer&, QTimer&, bool&, bool&) {};
         dm = std::make_unique<shell::TdmMain>();
         main = std::make_unique<shell::TfrmMain>(false);
         main->BackupPriIzlasku = [this] { ++backupiPriIzlasku; };

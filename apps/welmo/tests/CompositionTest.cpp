@@ -16,6 +16,7 @@
 #include "platform/ado/EAbort.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/rtl/Hook.h"
+#include "shell/IzborAutorizacijaKorisnika.h"
 #include "shell/MdiRegistry.h"
 #include "shell/ProgramskiZapisnik.h"
 #include "shell/SettingsPassword.h"
@@ -373,6 +374,13 @@ TEST_F(Composition, TheNetworkModulesScreensAndLastStartUpStepsAreWired) {
          {"TfrmPostavkeApi", "TfrmFTPPrijenos", "TfrmFisValidacijaKupca",
           "TfrmFakturiranjeUparivanjeFisKataloga", "TfrmPOSFitosanitarniSustavPrijavaProdaje"})
         EXPECT_TRUE(sesija->registar().hasForm(forma)) << forma;
+    // No administration connection (Alfa does not use it): the authorization offers no help
+    // by it.
+    {
+        shell::TfrmIzborAutorizacijaKorisnika autorizacija;
+        autorizacija.show();
+        EXPECT_FALSE(autorizacija.btnPomoc->isVisible());
+    }
     // Ana has not switched the weather on: no widget, the minute timer stays off.
     EXPECT_FALSE(sesija->glavniProzor().findChild<QLabel*>("imgVrijemeTekst"));
     EXPECT_FALSE(sesija->glavniProzor().tmrVrijeme->isActive());
@@ -585,4 +593,144 @@ TEST_F(Composition, PrinterMarginsReachTheViewerInInchesFromTheirOwnTable) {
     EXPECT_TRUE(env.ponistiFooterPrintera("POS", 1));
     EXPECT_FALSE(env.ponistiFooterPrintera("A4", 1));
     EXPECT_TRUE(env.ponistiFooterPrintera("A4", 2));
+}
+
+// The web-shop timers follow the web API settings of the entity that is open, while the
+// settings file switches the web API on.
+TEST_F(Composition, TheWebShopTimersFollowTheOpenEntitysWebApiSettings) {
+    db().Execute(
+        "INSERT INTO WebAPI (RadnaOrganizacijaID, WebApiAccessCode, WebApiUserCode, WebApiURLImport, "
+        "WebApiAutoImportRobe, WebApiAutoImportRobeIntervalSec, WebApiAutoExportNarudzbe, "
+        "WebApiAutoExportNarudzbeIntervalSec) VALUES (" +
+        sql(seed().alfa) + ", 'pristup', 'korisnik', 'https://trgovina.example.hr/api', 1, 120, 0, 60)");
+    const auto vrati = qScopeGuard([] { db().Execute("DELETE FROM WebAPI"); });
+    shell::TfrmMain& glavni = sesija->glavniProzor();
+    // Without the settings file's switch nothing runs.
+    EXPECT_FALSE(glavni.timerWebApiImportNaWeb->isActive());
+
+    sesija.reset();
+    testsupport::postaviNeutralneKuke();
+    rtl::resetHooks();
+    delete shell::GlobalniParametri;
+    shell::GlobalniParametri = nullptr;
+    delete shell::GlobalniDatabaseIpAdresa;
+    shell::GlobalniDatabaseIpAdresa = nullptr;
+    Postavke sWebApijem({{"WebAPI/Aktivan", "1"}});
+    sesija = std::make_unique<welmo::Sesija>(
+        QStringList{sWebApijem.sw(), "/login", seed().ime, "Ana-1", "/nobg"}, false);
+    sesija->glavniProzor().FormShow();
+    shell::TfrmMain& s = sesija->glavniProzor();
+    ASSERT_TRUE(s.prijavljen());
+    EXPECT_TRUE(s.timerWebApiImportNaWeb->isActive());
+    EXPECT_EQ(s.timerWebApiImportNaWeb->interval(), 120000);
+    EXPECT_TRUE(s.WebApiAutoImportRobeUkljucen);
+    EXPECT_FALSE(s.timerWebApiExportSaWeba->isActive());
+    EXPECT_FALSE(s.WebApiAutoExportNarudzbeUkljucen);
+    // Beta has no web API settings: a change of entity stops the timer.
+    dialogs.onDialog(odaberiSubjekt(seed().beta));
+    ASSERT_TRUE(vrpca().izvrsi("actRadnaOrganizacija"));
+    EXPECT_FALSE(s.timerWebApiImportNaWeb->isActive());
+    EXPECT_FALSE(s.WebApiAutoImportRobeUkljucen);
+}
+
+namespace {
+
+// How the running program reaches a form or routine of the shared functions and the network
+// module, or which subsystem brings its opener.
+enum class Put {
+    Akcija,     // a ribbon action that is enabled
+    Izbornik,   // a menu item or button (object name) of a registered window: "Prozor/objekt"
+    Pokretanje, // a start-up step the main window runs by name
+    Kuka,       // a hook the program sets and its own code calls (at start-up, a change of
+                // entity, a save ...)
+    Ceka,       // the opener comes with subsystem `podsustav`: its window is not in the program
+};
+
+struct Dosezanje {
+    const char* dio; // what is reached
+    Put put;
+    const char* kroz;  // action, "window/object", routine, hook, or the awaited opener window
+    int podsustav = 0; // for Ceka
+};
+
+const Dosezanje kDosezanje[] = {
+    {"TfrmPostavkeApi", Put::Akcija, "actPostavkeAPIServera"},
+    {"TfrmFakturiranjeFisKatalog", Put::Akcija, "actFisKatalog"},
+    {"TfrmFakturiranjeFisKatalog", Put::Akcija, "actPosFisKatalog"},
+    {"TfrmDijeljeniMaticniIspisListaRobeUsluga", Put::Izbornik,
+     "TfrmFakturiranjeRobaUsluge/actIspisListeRobeUsluga"},
+    {"DohvatiSudskiRegistar", Put::Izbornik, "TfrmMaticniPoslovniPartneri/btnSudskiRegistar"},
+    {"ProvjeraOkruzenjaPriPokretanju", Put::Pokretanje, "ProvjeraOkruzenjaPriPokretanju"},
+    {"ProvjeriOkidanjeTrigera, POSUvozAktivan", Put::Pokretanje, "ProvjereNakonPrijave"},
+    {"UcitajFiskalneSOAPPostavke", Put::Pokretanje, "UcitajFiskalnePostavke"},
+    {"ProvjeriIstekFiskalnogCertifikata", Put::Pokretanje, "ObavijestiPriPokretanju"},
+    {"ProvjeriLozinkuPoslovnogSubjekta", Put::Kuka,
+     "UslugePoslovnogSubjekta::ProvjeriLozinkuPoslovnogSubjekta"},
+    {"UcitajWebApiParametre", Put::Kuka, "UslugePoslovnogSubjekta::UcitajWebApiParametre"},
+    {"ProvjeriOkidanjeTrigera (spremanje)", Put::Kuka, "DokumentServisi::ProvjeriOkidanjeTrigera"},
+    {"ProvjeriPravoAzuriranjaPJ", Put::Kuka, "DokumentServisi::ProvjeriPravoAzuriranjaPJ"},
+    {"BrojNefiskaliziranihRacuna", Put::Kuka, "UslugeFiskalizacije::BrojNefiskaliziranihRacuna"},
+    {"PregledDokumenta", Put::Kuka, "PregledDokumentaUsluge::IspisiDokumentFakturiranja"},
+    {"DohvatiMarginuPOSPrintera", Put::Kuka, "ReportEnvironment::marginaPrintera"},
+    {"PozoviWebApi", Put::Kuka, "UslugeMreze::PozoviWebApi"},
+    {"TVrijeme, TWebServer, ERacuniSocketIO, AdministracijaSocketIO", Put::Kuka,
+     "UslugeMreze::PokreniNaKrajuStarta"},
+    // The sale screen of the till opens the buyer validation, the pairing and the report of
+    // sales to the phytosanitary system; the registers of e-invoices open the chat; the
+    // contract price list opens its price change; the data transfers of the tills open the FTP
+    // transfer.
+    {"TfrmFisValidacijaKupca", Put::Ceka, "TfrmPOSKnjizenje", 9},
+    {"TfrmFakturiranjeUparivanjeFisKataloga", Put::Ceka, "TfrmPOSKnjizenje", 9},
+    {"TfrmPOSFitosanitarniSustavPrijavaProdaje", Put::Ceka, "TfrmPOSKnjizenje", 9},
+    {"TfrmERacuniChat (OtvoriChat)", Put::Ceka, "TfrmUlazniERacuni", 13},
+    {"TfrmFakturiranjeCjenikPromjenaCijena", Put::Ceka, "TfrmFakturiranjeUgovorniCjenik", 33},
+    {"TfrmFTPPrijenos", Put::Ceka, "TfrmPOSUvozPodataka", 9},
+    {"TfrmFTPPrijenos", Put::Ceka, "TfrmPOSIzvozPodataka", 44},
+};
+
+} // namespace
+
+// Every form and routine of the shared functions and the network module is reached by the
+// running program, or the subsystem that brings its opener is named (and is not here yet).
+TEST_F(Composition, EveryFormAndRoutineIsReachedOrWaitsForItsOpener) {
+    framework::FormRegistry& reg = sesija->registar();
+    QStringList kuke;
+    for (const Dosezanje& d : kDosezanje) {
+        const QString kroz = QString::fromUtf8(d.kroz);
+        switch (d.put) {
+        case Put::Akcija:
+            EXPECT_TRUE(vrpca().omogucena(kroz)) << d.dio << " / " << d.kroz;
+            break;
+        case Put::Izbornik: {
+            const QString prozor = kroz.section('/', 0, 0);
+            const QString objekt = kroz.section('/', 1, 1);
+            std::unique_ptr<QWidget> w(reg.create(prozor, nullptr, {}));
+            ASSERT_TRUE(w) << d.kroz;
+            QObject* o = w->findChild<QObject*>(objekt);
+            ASSERT_TRUE(o) << d.kroz;
+            if (auto* a = qobject_cast<QAction*>(o))
+                EXPECT_TRUE(a->isVisible()) << d.kroz;
+            if (QString::fromUtf8(d.dio).startsWith("Tfrm"))
+                EXPECT_TRUE(reg.hasForm(QString::fromUtf8(d.dio))) << d.dio;
+            break;
+        }
+        case Put::Pokretanje:
+            EXPECT_TRUE(reg.hasRoutine(kroz)) << d.dio << " / " << d.kroz;
+            break;
+        case Put::Kuka:
+            EXPECT_FALSE(rtl::unsetHooks().contains(kroz)) << d.dio << " / " << d.kroz;
+            kuke << kroz;
+            break;
+        case Put::Ceka:
+            EXPECT_GT(d.podsustav, 0) << d.dio;
+            EXPECT_FALSE(reg.hasForm(kroz)) << d.dio << ": its opener " << d.kroz << " of subsystem "
+                                            << d.podsustav << " is here; reach it from there";
+            break;
+        }
+    }
+    // Every hook named above exists (unset, it shows in the list of unset hooks).
+    rtl::resetHooks();
+    const QStringList nepostavljene = rtl::unsetHooks();
+    for (const QString& k : kuke)
+        EXPECT_TRUE(nepostavljene.contains(k)) << k.toStdString();
 }
