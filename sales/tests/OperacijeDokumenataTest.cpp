@@ -53,6 +53,7 @@ protected:
         eStornoVrsta, eProces, eStornoProces;
 
     void SetUp() override {
+        testsupport::oslobodiJedinstvenePodatke(testsupport::connMain());
         testsupport::postaviNeutralneKuke();
         db().Execute("DELETE FROM FakturiranjeZaglavljaReference; DELETE FROM FakturiranjeVeze; DELETE FROM "
                      "FakturiranjeRacuniOtpremnice; DELETE FROM FakturiranjeStavke; DELETE FROM "
