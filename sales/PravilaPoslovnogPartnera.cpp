@@ -104,6 +104,51 @@ QString PravilaPoslovnogPartnera::PitanjeLimita(double promet, const QString& kr
            ".\r\n\r\nŽelita taj iznos upisati u odobreni limit za prodaju na " + rijec + "?";
 }
 
+const QList<QPair<QString, QString>>& PravilaPoslovnogPartnera::PomociPolja() {
+    static const QString limit =
+        "\r\n\r\nPrije određivanja prvog iznosa limita prvo zbrojite dosadašnji promet za "
+        "tog poslovnog partnera.\r\n\r\nAko taj zbroj prometa zatvarate sa Do datuma, prije "
+        "otvaranja novog limita opet zbrojite promet.";
+    static const QString dokument =
+        "Upotrebljava se uz poslovnog partnera kod ispisa POS računa\r\n(npr. potvrda br., "
+        "iskaznica br., ovlaštenje br. ...).";
+    static const QString krediti =
+        "NAPOMENA:\r\n\r\nIste inicijalne postavke postoje i u postavkama Financijskog "
+        "poslovanja\r\ns tim da prioritet imaju ove u matičnim podacima Poslovnih partnera.";
+    static const QList<QPair<QString, QString>> p = {
+        {"PorezniBroj", "Kod EU poslovnih partnera unosi se samo broj bez oznake države"},
+        {"EMail", "eMail adresa:\r\n" + QString(42, '-') +
+                      "\r\nMožete unesti više eMail adresa, koje moraju biti odvojene sa ;\r\nNpr: "
+                      "prodaja@tvrtka.hr; racunovodstvo@tvrtka.hr"},
+        {"PoslovniPartnerNazivDokumenta", dokument},
+        {"PoslovniPartnerOznakaDokumenta", dokument},
+        {"InitIznosLimita",
+         "Inicijalni iznos limita je dodatni iznos limita/kredita\r\nkoji nam koristi kod prodaje na "
+         "dokument u POS blagajni\r\ni kod davanja limita kupcima."},
+        {"MIBPG", "Matični identifikacijski broj poljoprivrednog gospodarstva."},
+        {"KnjizenjeIRANaKupcaID", "Polje se može koristiti i kod inicijalizacije dokumenata zaduženja za "
+                                  "inicijalizaciju poslovnog partnera."},
+        {"PostaID",
+         "HR PTT broj:\r\n------------------------------------------\r\nPretpostavka je da su to brojevi "
+         "poštanskog ureda u Hrvatskoj\r\nAko trebate unesti PTT broj od mjesta izvan Hrvatske tada unesite "
+         "u podatku Mjesto\r\nNpr: Mjesto: 80331 Munchen ili Munchen, 80331 Munchen"},
+        {"RobnoOtvoreneStavkeZaPPKontoID",
+         "Konto otvorenih stavki provjerava se samo ako je u Poslovnim subjektima\r\nuključeno \"Provjeravaj "
+         "otvorene "
+         "stavke posl. partnera u prodaji i POS-u\".\r\n\r\nKonto otvorenih stavki naveden ovdje ima "
+         "prednost u "
+         "odnosu\r\nna konto otvorenih stavki naveden u Poslovnim subjektima."},
+        {"KreditiMinimalniIznosMjesecneRate", krediti},
+        {"KreditiMaksimalniBrojRata", krediti},
+        {"OdobreniLimit", "ODOBRENI LIMIT ZA PLAĆANJE NA ODGODU:" + limit},
+        {"OdobreniLimitNaDokument", "ODOBRENI LIMIT ZA PLAĆANJE NA DOKUMENT:" + limit},
+        {"OdobreniBrojNeplacenihRacunaNaDokument",
+         "MAKSIMALAN BROJ NEPLAĆENIH RAČUNA ZA PLAĆANJE NA DOKUMENT:\r\n\r\n"
+         "Kombinira se sa odobrenim limitom za plaćanje na dokument."},
+    };
+    return p;
+}
+
 QString PravilaPoslovnogPartnera::SljedecaOznaka() const {
     return funkcije::DajSljedeciBrojOznake(conn_, "PoslovniPartneri", "Oznaka", QString(), QString(), 2,
                                            QString());

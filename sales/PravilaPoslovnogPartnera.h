@@ -38,6 +38,10 @@ public:
     double UkupanPromet(const QString& ID) const;
     QString PitanjeLimita(double promet, const QString& kratica, const QString& rijec) const;
 
+    // The help texts of the register's captions, by column (the quick-add shows those of
+    // "EMail" and "PostaID" too).
+    static const QList<QPair<QString, QString>>& PomociPolja();
+
     // The next code of a new partner (one above the highest number in use).
     QString SljedecaOznaka() const;
 

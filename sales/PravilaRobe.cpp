@@ -171,6 +171,22 @@ Zapis PravilaRobe::ZadaneVrijednostiKlasifikatora(const QString& klasifikatorID,
     return z;
 }
 
+Zapis PravilaRobe::PodaciProizvodjaca(const QString& partnerID) const {
+    ado::TADOQuery q;
+    q.SetConnection(&conn_);
+    q.SQL.SetText(
+        "SELECT p.Naziv1, p.Naziv2, p.Mjesto, p.Adresa, d.Naziv AS Drzava FROM PoslovniPartneri p LEFT "
+        "JOIN Drzave d ON d.ID = p.DrzavaID WHERE p.ID = " +
+        funkcije::GuidLiteral(partnerID));
+    q.Open();
+    if (q.IsEmpty())
+        return {};
+    const auto t = [&q](const char* c) { return q.FieldByName(c).AsString(); };
+    return {{"ProizvodjacNaziv", (t("Naziv1") + ", " + t("Naziv2")).left(50)},
+            {"ProizvodjacAdresa", (t("Mjesto") + ", " + t("Adresa")).left(50)},
+            {"ZemljaPorijekla", t("Drzava")}};
+}
+
 QString PravilaRobe::SljedecaOznakaKlasifikatora(const QString& prefiks,
                                                  const QString& klasifikatorID) const {
     return funkcije::DajSljedeciBrojOznake(conn_, "FakturiranjeRoba", "Oznaka", prefiks.trimmed(),

@@ -36,6 +36,9 @@ public:
     // its article column, replacing the article's value ("" stores NULL), and, when the
     // classifier itself changed, its brand (when the brand exists) and its tags (else NULL).
     Zapis ZadaneVrijednostiKlasifikatora(const QString& klasifikatorID, bool noviKlasifikator) const;
+    // A producer's data for the article: name ("Naziv1, Naziv2") and address ("Mjesto,
+    // Adresa"), each cut to 50 characters, and the country's name.
+    Zapis PodaciProizvodjaca(const QString& partnerID) const;
     // "+" beside the classifier: the next code among the articles of that classifier.
     QString SljedecaOznakaKlasifikatora(const QString& prefiks, const QString& klasifikatorID) const;
     // "S"/"+" of the catalogue code: the first free or the next catalogue code.

@@ -348,7 +348,17 @@ void TfrmFakturiranjeProdajniCjenik::qMainAfterPost(ado::TDataSet& d) {
     napredak->setWindowTitle("Kopiranje u novi cjenik");
     napredak->Label1->setText("Kopiranje cjenika u tijeku...");
     napredak->btnOdustani->setEnabled(false);
-    napredak->Progress->setRange(0, std::max(1, BrojStavakaZaKopiju(c, izvor)));
+    int stavaka = 0;
+    try {
+        stavaka = BrojStavakaZaKopiju(c, izvor);
+    } catch (const std::exception& e) {
+        napredak->close();
+        const auto* db = dynamic_cast<const ado::EDatabaseError*>(&e);
+        framework::ShowMessage("Kopiranje u novi cjenik nije uspjelo!\r\n\r\nGreška u dohvatu cjenika: \r\n" +
+                               (db ? db->message() : QString::fromUtf8(e.what())));
+        return;
+    }
+    napredak->Progress->setRange(0, std::max(1, stavaka));
     napredak->show();
     QApplication::processEvents();
     try {

@@ -21,6 +21,7 @@
 #include "platform/ado/TField.h"
 #include "platform/rtl/SqlLiteral.h"
 #include "sales/DodaciPolja.h"
+#include "sales/PravaKorisnika.h"
 #include "sales/PravilaRobe.h"
 #include "sales/TfrmFakturiranjeDodajTag.h"
 #include "shell/PostavkeIni.h"
@@ -437,6 +438,7 @@ TfrmFakturiranjeRobaUsluge::TfrmFakturiranjeRobaUsluge(QWidget* owner, const QSt
             };
         }
         d.FieldByName("KlasifikatorID").OnChange = [this](ado::TField&) { KlasifikatorPromijenjen(); };
+        d.FieldByName("ProizvodjacID").OnChange = [this](ado::TField&) { ProizvodjacPromijenjen(); };
     };
     // The code buttons: the first free ("S") or the next ("+") code or catalogue code, and
     // the next code among the articles of the chosen classifier.
@@ -448,6 +450,9 @@ TfrmFakturiranjeRobaUsluge::TfrmFakturiranjeRobaUsluge(QWidget* owner, const QSt
             framework::On(b, &QPushButton::clicked, this, std::move(klik));
         }
     };
+    if (auto* e = findChild<QLineEdit*>("edtAmbalazaIznosPovratneNaknadeEUR"))
+        connect(e, &QLineEdit::editingFinished, this,
+                [this] { framework::Guard([this] { PovratnaNaknadaEURUnesena(); }); });
     gumb("Oznaka", "S", "btnOznakaPrva", "Inicijaliziraj prvu slobodnu oznaku",
          [this] { PostaviOznaku("Oznaka", 1); });
     gumb("Oznaka", "+", "btnOznakaSljedeca", "Inicijaliziraj sljedeću oznaku",
@@ -458,6 +463,34 @@ TfrmFakturiranjeRobaUsluge::TfrmFakturiranjeRobaUsluge(QWidget* owner, const QSt
          [this] { PostaviOznaku("KataloskaOznaka", 2); });
     gumb("KlasifikatorID", "+", "btnOznakaKlasifikatora", "Inicijaliziraj sljedeću oznaku",
          [this] { PostaviOznaku("KlasifikatorID", 2); });
+}
+
+void TfrmFakturiranjeRobaUsluge::qMainBeforeEdit(ado::TDataSet& d) {
+    // In production the master data are changed only by users with that right.
+    if (FModul == "Proizvodnja" && !ImaPravo(*qMain->Connection(), "MaticniPodaci")) {
+        framework::ShowMessage("Nemate prava za izmjenu matičnih podataka.");
+        framework::Abort();
+    }
+    TfrmInheritAzuriranje::qMainBeforeEdit(d);
+}
+
+void TfrmFakturiranjeRobaUsluge::ProizvodjacPromijenjen() {
+    const QString proizvodjac = qMain->FieldByName("ProizvodjacID").AsString();
+    if (!ado::InEditModes(qMain->State()) || proizvodjac.isEmpty() ||
+        framework::AskYesNo("Želite inicijalizirati naziv, adresu i zemlju proizvođača?") != QMessageBox::Yes)
+        return;
+    Upisi(*qMain, PravilaRobe(*qMain->Connection()).PodaciProizvodjaca(proizvodjac));
+}
+
+void TfrmFakturiranjeRobaUsluge::PovratnaNaknadaEURUnesena() {
+    // A deposit in euro makes the article packaging.
+    ado::TField& ambalaza = qMain->FieldByName("Ambalaza");
+    if (!ado::InEditModes(qMain->State()) ||
+        qMain->FieldByName("AmbalazaIznosPovratneNaknadeEUR").AsString().trimmed().isEmpty() ||
+        (!ambalaza.IsNull() && ambalaza.AsBoolean()))
+        return;
+    ambalaza.SetAsBoolean(true);
+    framework::ShowMessage("Ambalaža je automatski uključena.");
 }
 
 QString TfrmFakturiranjeRobaUsluge::PrefiksOznake() const {
@@ -740,8 +773,17 @@ void TfrmFakturiranjeRobaUsluge::KlasusClick() {
 
 void TfrmFakturiranjeRobaUsluge::btnDodajTagClick() {
     TfrmFakturiranjeDodajTag dlg(this);
-    dlg.RunCreate();
-    if (framework::ShowModal(dlg) != framework::mrOk)
+    int ishod = 0;
+    try {
+        dlg.RunCreate();
+        ishod = framework::ShowModal(dlg);
+    } catch (const framework::EAbort&) {
+        throw;
+    } catch (const std::exception& e) {
+        framework::ShowMessage("Greška u prikazu forme:\r\n" + QString::fromUtf8(e.what()));
+        return;
+    }
+    if (ishod != framework::mrOk)
         return;
     if (!ado::InEditModes(qMain->State()))
         qMain->Edit();

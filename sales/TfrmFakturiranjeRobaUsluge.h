@@ -91,6 +91,11 @@ public:
     // "S" and "+" of the code and catalogue code (mode 1 first free, 2 next), and "+" of the
     // classifier ("KlasifikatorID": the next code among its articles).
     void PostaviOznaku(const QString& gumb, int mod);
+    void qMainBeforeEdit(ado::TDataSet& dataSet) override;
+    // A chosen producer's name, address and country copied when the user wants them.
+    void ProizvodjacPromijenjen();
+    // Leaving the euro deposit with an amount makes the article packaging.
+    void PovratnaNaknadaEURUnesena();
     // A chosen classifier's defaults copied into the article being edited.
     void KlasifikatorPromijenjen();
     // The code prefix of the entity for a new article: of raw material or of other goods.

@@ -257,6 +257,8 @@ TfrmMaticniPoslovniPartneri::TfrmMaticniPoslovniPartneri(QWidget* owner, const Q
             [this] { edtFTPLozinka->setEchoMode(QLineEdit::Normal); });
     connect(btnPrikazi, &QPushButton::released, this,
             [this] { edtFTPLozinka->setEchoMode(QLineEdit::Password); });
+    for (const auto& [stupac, pomoc] : PravilaPoslovnogPartnera::PomociPolja())
+        PomocNatpisa(findChild<QWidget*>("edt" + stupac), pomoc);
     // The turnover offered as a limit, beside each of the two limits of the sales conditions.
     for (const auto& [stupac, rijec, ime] :
          {std::tuple{"OdobreniLimit", "odgodu", "btnInicijalizirajLimit"},

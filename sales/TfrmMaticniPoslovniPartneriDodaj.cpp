@@ -11,6 +11,7 @@
 #include "funkcije/Upiti.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TDataSource.h"
+#include "sales/DodaciPolja.h"
 #include "sales/PravilaPoslovnogPartnera.h"
 #include "sales/SudskiRegistar.h"
 
@@ -54,6 +55,10 @@ TfrmMaticniPoslovniPartneriDodaj::TfrmMaticniPoslovniPartneriDodaj(QWidget* owne
     Edit(polja, dsMain, "EMail", "E-mail:");
     Edit(polja, dsMain, "KontaktOsoba", "Kontakt osoba:");
     CheckBox(polja, dsMain, "KupacGradanin", "Kupac građanin");
+    // The captions of the e-mail and the post office explain their field as in the register.
+    for (const auto& [stupac, pomoc] : PravilaPoslovnogPartnera::PomociPolja())
+        if (stupac == "EMail" || stupac == "PostaID")
+            PomocNatpisa(findChild<QWidget*>("edt" + stupac), pomoc);
     btnSudskiRegistar->setAutoDefault(false);
     framework::On(btnSudskiRegistar, &QPushButton::clicked, this, [this] {
         PopuniRedakIzSudskogRegistra(*qMain, VrstaPopune::PoslovniPartnerDodavanje, this);

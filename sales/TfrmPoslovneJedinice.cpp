@@ -39,6 +39,11 @@ namespace sales {
 namespace {
 
 const char* const kPoste = "SELECT ID, Broj, Naziv FROM Poste ORDER BY Broj";
+// The documents of automatic charging at the till: receipts at the sales price.
+const char* const kPrimkePoProdajnoj =
+    "SELECT d.ID, d.Oznaka, d.Naziv FROM FakturiranjeDokumenti d JOIN FakturiranjeKlaseDokumenata k ON k.ID "
+    "= "
+    "d.KlasaID WHERE k.Naziv = 'Primke po prodajnoj cijeni' ORDER BY d.Naziv";
 
 // The unit's fields, page by page.
 const Polje kPolja[] = {
@@ -80,6 +85,10 @@ const Polje kPolja[] = {
     {"Proizvodnja", "RobnoProdajniCjenikID", "Prodajni cjenik:", Vrsta::Lookup,
      "SELECT ID, Oznaka, Naziv, Datum, Vazeci FROM FakturiranjeProdajniCjenikZaglavlja "
      "WHERE RadnaOrganizacijaID = :RO ORDER BY Naziv"},
+    {"Proizvodnja", "ProizvodnjaDokumentZaduzenjaID", "U istoj jedinici:", Vrsta::Lookup, kPrimkePoProdajnoj,
+     "Oznaka", "Naziv"},
+    {"Proizvodnja", "ProizvodnjaDokumentZaduzenjaSklReproID", "U PJ repromat:", Vrsta::Lookup,
+     kPrimkePoProdajnoj, "Oznaka", "Naziv"},
     {"Proizvodnja", "RobnoGenDokIzlazaPutanjaDoXMLDatoteke", "Putanja do XML datoteke:"},
     {"Proizvodnja", "RobnoGenDokIzlazaBrojcanaOznakaXMLDatoteke", "Brojčana oznaka XML dat.:"},
     {"Proizvodnja", "RobnoGenDokIzlazaPreuzmiSaFtpServera", "Preuzmi XML datoteke s FTP servera",
@@ -88,7 +97,10 @@ const Polje kPolja[] = {
     {"Prijenos podataka", "NeIzvoziDokumenteZaduzenjaUDBF", "Ne izvozi dokument zaduženja u .DBF",
      Vrsta::Zastavica},
     {"Prijenos podataka", "OznakaDatotekeIzvoza", "Oznaka datoteke izvoza:"},
+    {"Prijenos podataka", "FTPDatumVrijemeZadnjegPreuzimanja",
+     "Datum zadnjeg preuzimanja sa servera:", Vrsta::Datum},
     {"Prijenos podataka", "FTPProvjeriUvozNaPos_IntervalMinuta", "Provjera uvoza na POS (min):"},
+    {"Prijenos podataka", "DatumVrijemeSlanjaUpitaNaKeksPay", "Datum zadnje provjere:", Vrsta::Datum},
     {"Prijenos podataka", "StrogaKontrolaPrijenosaPodataka", "Stroga kontrola prijenosa podataka",
      Vrsta::Zastavica},
     {"Prijenos podataka", "StrogaKontrolaUpdateServer",
@@ -137,6 +149,7 @@ const Polje kPolja[] = {
     {"Fiskalizacija", "FisOznakaZatvaranja", "Oznaka zatvaranja:"},
     {"Fiskalizacija", "FisOznakaSlijednosti", "Oznaka slijednosti:"},
     {"Fiskalizacija", "FisSpecificnaNamjena", "Specifična namjena:"},
+    {"Fiskalizacija", "FisDatumVrijemeSlanjaInfoNaFTP", "Datum slanja info na FTP:", Vrsta::Datum},
     {"Fiskalizacija", "FisPutanjaCertifikat", "Certifikat:"},
     {"Fiskalizacija", "FisCertifikatFile", "Datoteka:"},
     {"Fiskalizacija", "FisPutanjaZahtjevXML", "XML zahtjev:"},
@@ -443,6 +456,10 @@ void TfrmPoslovneJedinice::DodajIzboreMapa() {
     // The folder of the colour-mixing program's XML files.
     gumb("RobnoGenDokIzlazaPutanjaDoXMLDatoteke", "...", "btnMapaXML", "Izbor mape",
          [this] { IzaberiMapuXML(); });
+    // Written by the transfers and the checks, not typed.
+    for (const char* c : {"FisDatumVrijemeSlanjaInfoNaFTP", "FTPDatumVrijemeZadnjegPreuzimanja"})
+        if (auto* e = qobject_cast<QLineEdit*>(polje(c)))
+            e->setReadOnly(true);
     PomocNatpisa(
         polje("FiskalnaOznakaPJ"),
         "Fiskalna oznaka poslovnog prostora.\r\nMože sadržavati samo znamenke (0-9) i slova (a-z/A-Z) bez "

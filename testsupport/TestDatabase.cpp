@@ -13,12 +13,18 @@ std::unique_ptr<ado::TADOConnection> suiteConn;
 bool suiteCreated = false;
 QStringList suiteRoles;
 
-QString sqlIdent(const QString& name) { return '"' + QString(name).replace('"', "\"\"") + '"'; }
-QString sqlText(const QString& text) { return '\'' + QString(text).replace('\'', "''") + '\''; }
+QString sqlIdent(const QString& name) {
+    return '"' + QString(name).replace('"', "\"\"") + '"';
+}
+QString sqlText(const QString& text) {
+    return '\'' + QString(text).replace('\'', "''") + '\'';
+}
 
 } // namespace
 
-bool haveTestCluster() { return !qEnvironmentVariableIsEmpty("WELMO_TEST_PGHOST"); }
+bool haveTestCluster() {
+    return !qEnvironmentVariableIsEmpty("WELMO_TEST_PGHOST");
+}
 
 ado::ConnectionParams clusterParams(const QString& database) {
     if (!haveTestCluster())
@@ -47,7 +53,8 @@ ado::ConnectionParams suiteParams() {
         ado::TADOConnection admin;
         admin.Open(clusterParams());
         admin.Execute("DROP DATABASE IF EXISTS " + sqlIdent(suiteDatabaseName()));
-        admin.Execute(QString("CREATE DATABASE %1 TEMPLATE kwbaza_template").arg(sqlIdent(suiteDatabaseName())));
+        admin.Execute(
+            QString("CREATE DATABASE %1 TEMPLATE kwbaza_template").arg(sqlIdent(suiteDatabaseName())));
         suiteCreated = true;
     }
     return clusterParams(suiteDatabaseName());
@@ -74,6 +81,13 @@ void createLoginRole(const QString& name, const QString& password) {
     admin.Execute(QString("DROP ROLE IF EXISTS %1").arg(sqlIdent(name)));
     admin.Execute(QString("CREATE ROLE %1 LOGIN PASSWORD %2").arg(sqlIdent(name), sqlText(password)));
     suiteRoles.append(name);
+}
+
+void oslobodiJedinstvenePodatke(ado::TADOConnection& conn) {
+    conn.Execute(
+        "UPDATE PoslovniPartneri SET Naziv1 = Naziv1 || ' ' || ID::text WHERE Naziv1 IS NOT NULL;"
+        "UPDATE FakturiranjeRoba SET Oznaka = NULL, KataloskaOznaka = NULL, BarCode = NULL WHERE Oznaka "
+        "IS NOT NULL OR KataloskaOznaka IS NOT NULL OR BarCode IS NOT NULL");
 }
 
 void dropSuiteObjects() {

@@ -25,6 +25,12 @@ std::unique_ptr<ado::TADOConnection> newConnection();
 // is dropped again when the suite ends.
 void createLoginRole(const QString& name, const QString& password);
 
+// For a fixture that makes its partners and goods anew for every test: the rows earlier tests
+// of the suite left behind keep their keys and references but give up the names and codes
+// that the database keeps unique (a partner's first name gets its key appended, an article's
+// codes are cleared).
+void oslobodiJedinstvenePodatke(ado::TADOConnection& conn);
+
 // Drops the suite's database and roles; called by the test main after the last test.
 void dropSuiteObjects();
 

@@ -96,6 +96,7 @@ protected:
     }
 
     void SetUp() override {
+        testsupport::oslobodiJedinstvenePodatke(testsupport::connMain());
         const QString posta = id("INSERT INTO Poste (Broj, Naziv) VALUES ('10000', 'Zagreb')");
         const QString ro =
             id("INSERT INTO RadneOrganizacije (Naziv, Naziv1, PorezniBroj, Adresa, Adresa_KucniBroj, "

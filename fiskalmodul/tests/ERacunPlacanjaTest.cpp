@@ -23,6 +23,7 @@ protected:
     }
 
     void SetUp() override {
+        testsupport::oslobodiJedinstvenePodatke(testsupport::connMain());
         t = std::make_unique<fiskal::Transakcija>(conn); // everything is rolled back
         ro = id("INSERT INTO RadneOrganizacije (Naziv, PorezniBroj) VALUES ('Alfa', '11111111111')");
         const QString pp = id("INSERT INTO PoslovniPartneri (Naziv1) VALUES ('Dobavljac')");

@@ -118,7 +118,9 @@ TEST_F(DodavanjePartnera, WebShopFindsByTaxNumberThenEmailThenName) {
 }
 
 TEST_F(DodavanjePartnera, WebShopInsertsANewBuyerOrRefuses) {
-    conn.Execute("INSERT INTO PoslovniPartneri (Naziv1) VALUES ('Postojeci'), ('Dvojnik'), ('Dvojnik')");
+    conn.Execute(
+        "INSERT INTO PoslovniPartneri (Naziv1, Naziv2) VALUES ('Postojeci', NULL), ('Dvojnik', 'Zagreb'), "
+        "('Dvojnik', 'Split')");
     const QString novi = PronadjiPoslovnogPartneraZaWebShop(conn, "Novi kupac", "69435151530",
                                                             "novi@example.hr", "", "", "", "");
     ASSERT_EQ(novi.size(), 38);

@@ -21,6 +21,7 @@ protected:
     static QString g(const QString& id) { return "'" + id.mid(1, 36) + "'"; }
 
     void SetUp() override {
+        testsupport::oslobodiJedinstvenePodatke(testsupport::connMain());
         conn.Execute("DELETE FROM FinancijskoVeze; DELETE FROM FinancijskoIRA; DELETE FROM FinancijskoURA;"
                      " DELETE FROM FinancijskoStavke; DELETE FROM FinancijskoZaglavlja; DELETE FROM "
                      "FakturiranjeStavke; DELETE FROM FakturiranjeZaglavlja; DELETE FROM "

@@ -77,6 +77,7 @@ protected:
         return z;
     }
     void SetUp() override {
+        testsupport::oslobodiJedinstvenePodatke(testsupport::connMain());
         ro = umetni(conn, "INSERT INTO RadneOrganizacije (Naziv) VALUES ('Knjige')");
         ura = umetni(conn, "INSERT INTO OpisiDokumenataKnjizenja (Naziv) VALUES ('URA')");
         bla = umetni(conn, "INSERT INTO OpisiDokumenataKnjizenja (Naziv) VALUES ('BLA')");

@@ -54,6 +54,7 @@ protected:
     QString ro, pj, skladiste, racuni, ponude, partner, djelatnik, nacin, vijak;
 
     void SetUp() override {
+        testsupport::oslobodiJedinstvenePodatke(testsupport::connMain());
         testsupport::postaviNeutralneKuke();
         db().Execute(
             "DELETE FROM FakturiranjeZaglavljaReference; DELETE FROM FakturiranjeStavke; DELETE FROM "

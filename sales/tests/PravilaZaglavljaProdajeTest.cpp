@@ -20,6 +20,7 @@ protected:
     QString ro, pj, pj2, racuni, ponude, partner;
 
     void SetUp() override {
+        testsupport::oslobodiJedinstvenePodatke(testsupport::connMain());
         conn.Execute("DELETE FROM FakturiranjeStavke; DELETE FROM FakturiranjeZaglavlja;");
         ro =
             conn.ExecuteScalar("INSERT INTO RadneOrganizacije (Naziv) VALUES ('Prodaja d.o.o.') RETURNING ID")

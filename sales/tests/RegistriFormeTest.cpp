@@ -717,6 +717,12 @@ TEST_F(Registri, PartnerLimitInitialisedFromTheTurnover) {
     auto* f = otvori<sales::TfrmMaticniPoslovniPartneri>();
     ASSERT_TRUE(f->qMain->Locate("Naziv1", "Test F limit", {}));
     ASSERT_EQ(f->qUvjeti->RecordCount(), 1);
+    // The limits explain themselves (their captions' help is their hint too).
+    EXPECT_TRUE(
+        f->findChild<QWidget*>("edtOdobreniLimit")
+            ->toolTip()
+            .startsWith(
+                "ODOBRENI LIMIT ZA PLAĆANJE NA ODGODU:\r\n\r\nPrije određivanja prvog iznosa limita"));
     auto* odgoda = f->findChild<QPushButton*>("btnInicijalizirajLimit");
     auto* dokument = f->findChild<QPushButton*>("btnInicijalizirajLimitNaDokument");
     ASSERT_TRUE(odgoda && dokument);

@@ -25,6 +25,7 @@ protected:
     QString cekic, kljuc, podloska, brtva;
 
     void SetUp() override {
+        testsupport::oslobodiJedinstvenePodatke(testsupport::connMain());
         db().Execute(
             "DELETE FROM FakturiranjeStavke; DELETE FROM FakturiranjeZaglavlja; DELETE FROM "
             "FakturiranjeStanje; "

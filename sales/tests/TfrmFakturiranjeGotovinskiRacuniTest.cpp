@@ -84,6 +84,7 @@ protected:
                      "ADD COLUMN IF NOT EXISTS CijenaEuro numeric(19, 4)");
     }
     void SetUp() override {
+        testsupport::oslobodiJedinstvenePodatke(testsupport::connMain());
         testsupport::postaviNeutralneKuke();
         db().Execute(
             "DELETE FROM FakturiranjeStavke; DELETE FROM FakturiranjeZaglavlja; DELETE FROM "

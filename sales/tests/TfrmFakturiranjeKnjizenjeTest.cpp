@@ -86,6 +86,7 @@ protected:
                      "ADD COLUMN IF NOT EXISTS KaloKodPovrata double precision");
     }
     void SetUp() override {
+        testsupport::oslobodiJedinstvenePodatke(testsupport::connMain());
         testsupport::postaviNeutralneKuke();
         db().Execute("DELETE FROM FakturiranjeStavke; DELETE FROM FakturiranjeZaglavlja; DELETE FROM "
                      "FakturiranjeNamjene; DELETE FROM StatusiKnjizenja; DELETE FROM FakturiranjeDokumenti; "

@@ -62,6 +62,7 @@ protected:
     QString ro, pj, partner, dobavljac, primka, otpremnica, proizvod, djelatnik;
 
     void SetUp() override {
+        testsupport::oslobodiJedinstvenePodatke(testsupport::connMain());
         testsupport::postaviNeutralneKuke();
         db().Execute(
             "DELETE FROM ProizvodnjaZapisniciIzdatniceVeze; DELETE FROM FakturiranjeStavke; DELETE FROM "

@@ -46,6 +46,7 @@ protected:
     }
 
     void SetUp() override {
+        testsupport::oslobodiJedinstvenePodatke(testsupport::connMain());
         conn.Execute("DELETE FROM FakturiranjeProdajniCjenikZaglavlja; DELETE FROM FakturiranjeStavke;"
                      "DELETE FROM FakturiranjeZaglavlja; DELETE FROM ValuteTecajevi; DELETE FROM Valute");
         ro = id("INSERT INTO RadneOrganizacije (Naziv) VALUES ('Test ZPC')");

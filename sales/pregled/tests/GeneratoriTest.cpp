@@ -38,6 +38,7 @@ protected:
     }
 
     void SetUp() override {
+        testsupport::oslobodiJedinstvenePodatke(testsupport::connMain());
         conn.Execute("DELETE FROM FakturiranjeVeze; DELETE FROM FakturiranjeRacuniOtpremnice;"
                      " DELETE FROM FakturiranjeZaglavljaVrstePosla; DELETE FROM FakturiranjeStavke;"
                      " DELETE FROM FakturiranjeZaglavlja; DELETE FROM FakturiranjeProdajniCjenikStavke;"

@@ -21,6 +21,7 @@ protected:
     static QString q(const QString& s) { return s.isEmpty() ? QStringLiteral("NULL") : "'" + s + "'"; }
 
     void SetUp() override {
+        testsupport::oslobodiJedinstvenePodatke(testsupport::connMain());
         conn.Execute(
             "DELETE FROM FakturiranjeVeze; DELETE FROM FakturiranjeRacuniOtpremnice;"
             " DELETE FROM FakturiranjeStavke; DELETE FROM FakturiranjeZaglavlja;"

@@ -23,6 +23,7 @@ protected:
     static QString kljuc(QString g) { return g.remove('{').remove('}').toLower(); }
 
     void SetUp() override {
+        testsupport::oslobodiJedinstvenePodatke(testsupport::connMain());
         conn.Execute("DELETE FROM FakturiranjeVeze; DELETE FROM FakturiranjeRacuniOtpremnice;"
                      " DELETE FROM FakturiranjeStavke; DELETE FROM FakturiranjeZaglavlja");
         ro = id("INSERT INTO RadneOrganizacije (Naziv, PorezniBroj) VALUES ('Uvid d.o.o.', '12345678903')");

@@ -34,6 +34,7 @@ protected:
     }
 
     void SetUp() override {
+        testsupport::oslobodiJedinstvenePodatke(testsupport::connMain());
         ASSERT_TRUE(program.isValid());
         testsupport::postaviNeutralneKuke();
         conn.Execute(
