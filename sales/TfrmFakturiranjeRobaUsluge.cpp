@@ -46,7 +46,7 @@ namespace {
     "Stavke s WHERE s.ZaglavljeID = z.ID AND s.OdDatuma <= getdate() "                                       \
     "ORDER BY s.OdDatuma DESC LIMIT 1) AS Stopa FROM " T "Zaglavlja z"
 
-const Polje kPolja[] = {
+const Polje kPoljaRobe[] = {
     {"Osnovno", "Oznaka", "Oznaka:"},
     {"Osnovno", "KataloskaOznaka", "Kataloška oznaka:"},
     {"Osnovno", "BarCode", "Bar kod:"},
@@ -176,9 +176,9 @@ const Polje kPolja[] = {
 const char* const kCijene[][2] = {
     {"Cijena", "HRK"}, {"CijenaSPDV", "HRK"}, {"CijenaEuro", "EUR"}, {"CijenaSPDVEuro", "EUR"}};
 
-QStringList stupciPravila() {
+QStringList stupciPravilaRobe() {
     QStringList s = {"ID", "ProizvodnjaAutomatskoZaduzenje", "ProizvodnjaAutomatskoZaduzenjeSklRepro"};
-    for (const Polje& p : kPolja)
+    for (const Polje& p : kPoljaRobe)
         s << p.polje;
     s.removeDuplicates();
     return s;
@@ -211,7 +211,7 @@ TfrmFakturiranjeRobaUsluge::TfrmFakturiranjeRobaUsluge(QWidget* owner, const QSt
         }
     }
     stranice_.Dodaj("Osnovno", tsOpcenito);
-    stranice_.Vezi(dsMain, kPolja);
+    stranice_.Vezi(dsMain, kPoljaRobe);
     lblFilter = Row(pnlUnos, new QLabel);
     lblFilter->setObjectName("lblFilter");
     // The tags: "+" adds a classifier's tags.
@@ -443,7 +443,7 @@ void TfrmFakturiranjeRobaUsluge::PostaviFilter(const QString& izraz) {
 
 QString TfrmFakturiranjeRobaUsluge::UpitRobe(bool brojevi) const {
     QString s =
-        "SELECT " + Stupci(kPolja) +
+        "SELECT " + Stupci(kPoljaRobe) +
         ", (SELECT s.Stopa FROM PoreziNaDodanuVrijednostStavke s WHERE s.ZaglavljeID = "
         "FakturiranjeRoba.PorezNaDodanuVrijednostID AND s.OdDatuma <= LOCALTIMESTAMP ORDER BY s.OdDatuma "
         "DESC LIMIT 1) AS PorezNaDodanuVrijednostStopa, KpdID, GrupaProizvodaID, (SELECT k.Oznaka FROM KPD k "
@@ -752,7 +752,7 @@ void TfrmFakturiranjeRobaUsluge::qMainAfterInsert(ado::TDataSet& d) {
 
 void TfrmFakturiranjeRobaUsluge::qMainBeforePost(ado::TDataSet& d) {
     TfrmInheritAzuriranje::qMainBeforePost(d);
-    Zapis z = Procitaj(d, stupciPravila());
+    Zapis z = Procitaj(d, stupciPravilaRobe());
     const QList<Greska> greske =
         PravilaRobe(*qMain->Connection()).ProvjeriSpremanje(z, edtKPDOznaka->text().trimmed());
     if (!greske.isEmpty()) {

@@ -24,10 +24,10 @@ namespace sales {
 
 namespace {
 
-const char* const kPoste = "SELECT ID, Broj, Naziv FROM Poste ORDER BY Broj";
+const char* const kPosteJedinice = "SELECT ID, Broj, Naziv FROM Poste ORDER BY Broj";
 
 // The unit's fields, page by page.
-const Polje kPolja[] = {
+const Polje kPoljaJedinice[] = {
     {"Općenito", "Naziv", "Naziv:"},
     {"Općenito", "Oznaka", "Oznaka:"},
     {"Općenito", "WebOznaka", "Web API oznaka:"},
@@ -48,7 +48,7 @@ const Polje kPolja[] = {
      "SELECT ID, Ime FROM FakturiranjeDjelatnici WHERE isnull(NijeAktivan, 0) = 0 ORDER BY Ime", "Ime"},
     {"Općenito", "WebGlavnoSkladiste", "Glavno skladište", Vrsta::Zastavica},
     {"Adresa", "UlicaIBroj", "Ulica i broj:"},
-    {"Adresa", "PostaID", "HR PTT broj:", Vrsta::Lookup, kPoste, "Broj", "Naziv"},
+    {"Adresa", "PostaID", "HR PTT broj:", Vrsta::Lookup, kPosteJedinice, "Broj", "Naziv"},
     {"Adresa", "Mjesto", "Mjesto:"},
     {"Adresa", "OpcinaID", "Općina:", Vrsta::Lookup, "SELECT ID, Naziv FROM Opcine ORDER BY Naziv"},
     {"Adresa", "Telefon", "Telefon:"},
@@ -141,9 +141,9 @@ const Polje kPoljaRUCa[] = {
 const char* const kDodatniStupci = ", RadnaOrganizacijaID, AutomatskaOdjavaTurista, FisDatumVrijemeSlanja, "
                                    "FisDatumVrijemePrijaveNovogRadnogVremena";
 
-QStringList stupciPravila() {
+QStringList stupciPravilaJedinice() {
     QStringList s = {"ID", "RadnaOrganizacijaID"};
-    for (const Polje& p : kPolja)
+    for (const Polje& p : kPoljaJedinice)
         s << p.polje;
     return s;
 }
@@ -164,7 +164,7 @@ TfrmPoslovneJedinice::TfrmPoslovneJedinice(QWidget* owner, const QString& modul,
     ImaLozinkuCertifikata = framework::SmijeTajniStupac(*qMain->Connection(), "FakturiranjePoslovneJedinice",
                                                         "FisCertifikatPass");
     qMain->SQL.SetText(
-        "SELECT " + Stupci(kPolja) + kDodatniStupci + ", " +
+        "SELECT " + Stupci(kPoljaJedinice) + kDodatniStupci + ", " +
         framework::TajniStupac(*qMain->Connection(), "FakturiranjePoslovneJedinice", "FisCertifikatPass") +
         " FROM FakturiranjePoslovneJedinice WHERE RadnaOrganizacijaID = " + ro + " ORDER BY Naziv");
     qPostotakRUCa =
@@ -175,7 +175,7 @@ TfrmPoslovneJedinice::TfrmPoslovneJedinice(QWidget* owner, const QString& modul,
               dsMain);
     dsPostotakRUCa = AddDataSource(qPostotakRUCa);
     stranice_.Dodaj("Općenito", tsOpcenito);
-    stranice_.Vezi(dsMain, kPolja);
+    stranice_.Vezi(dsMain, kPoljaJedinice);
     QWidget* fis = stranice_.Stranica("Fiskalizacija");
     chkBezFizickeAdrese = Row(fis, new QCheckBox("PP bez fizičke adrese:"));
     chkBezFizickeAdrese->setObjectName("chkBezFizickeAdrese");
@@ -293,7 +293,7 @@ void TfrmPoslovneJedinice::qMainBeforePost(ado::TDataSet& d) {
     TfrmInheritAzuriranje::qMainBeforePost(d);
     if (!chkBezFizickeAdrese->isChecked())
         d.FieldByName("FisOstaliTipPoslovnogProstora").Clear();
-    Zapis z = Procitaj(d, stupciPravila());
+    Zapis z = Procitaj(d, stupciPravilaJedinice());
     const Greska g = PravilaPoslovneJedinice(*qMain->Connection()).ProvjeriSpremanje(z);
     Upisi(d, z);
     if (!g.redak.isEmpty()) {

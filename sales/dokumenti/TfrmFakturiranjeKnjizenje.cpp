@@ -69,7 +69,7 @@ namespace {
 
 const QString kKlasaRacunaForme = QStringLiteral("Računi");
 
-bool daLi(const QString& tekst) {
+bool daLiPostavka(const QString& tekst) {
     return tekst == QLatin1String("True") || tekst == QLatin1String("1");
 }
 
@@ -328,7 +328,7 @@ TfrmFakturiranjeKnjizenje::TfrmFakturiranjeKnjizenje(QWidget* owner, const QStri
             return;
         bool ok = false;
         const int dana = edtValuta->text().toInt(&ok);
-        if (ok && !daLi(qFilter->FieldByName("NeInitDatumValute").AsString()))
+        if (ok && !daLiPostavka(qFilter->FieldByName("NeInitDatumValute").AsString()))
             qZaglavlja->FieldByName("Valuta").SetAsDateTime(
                 QDateTime(qZaglavlja->FieldByName("Datum").AsDate().addDays(dana), QTime(0, 0)));
     });
@@ -346,7 +346,7 @@ TfrmFakturiranjeKnjizenje::TfrmFakturiranjeKnjizenje(QWidget* owner, const QStri
         PostaviParametreRobe(*qRoba,
                              ParametriRobeZaglavlja(conn, radnaOrganizacija(), polje("PoslovnaJedinicaID"),
                                                     polje("PoslovniPartnerID"), datum),
-                             daLi(dokumentServisi().PodatakRadneOrganizacije(
+                             daLiPostavka(dokumentServisi().PodatakRadneOrganizacije(
                                  QStringLiteral("RobnoStanjeIZaPrethodnuGodinu"))));
     };
     qStanjePoJedinicama = Query(QStringLiteral("qStanjePoJedinicama"), SqlStanjaPoJedinicama());
@@ -359,10 +359,10 @@ TfrmFakturiranjeKnjizenje::TfrmFakturiranjeKnjizenje(QWidget* owner, const QStri
         p.ParamByName("roba").SetValue(
             GuidParametar(qStavke->Active() ? qStavke->FieldByName("RobaID").AsString() : QString()),
             ado::ftGuid);
-        p.ParamByName("od").SetValue(
-            daLi(dokumentServisi().PodatakRadneOrganizacije(QStringLiteral("RobnoStanjeIZaPrethodnuGodinu")))
-                ? godina - 1
-                : godina);
+        p.ParamByName("od").SetValue(daLiPostavka(dokumentServisi().PodatakRadneOrganizacije(
+                                         QStringLiteral("RobnoStanjeIZaPrethodnuGodinu")))
+                                         ? godina - 1
+                                         : godina);
         p.ParamByName("do").SetValue(godina);
     };
     qZadnjiProdajniUvjetiPrikaz =
@@ -773,7 +773,7 @@ void TfrmFakturiranjeKnjizenje::FormShow() {
         dokumentServisi().PodatakRadneOrganizacije(QStringLiteral("OblikRadneOrganizacije")) ==
                 QStringLiteral("Neprofitna organizacija")
             ? QStringLiteral("Knjiži dokument u neprofitno knjigovodstvo")
-        : daLi(dokumentServisi().PodatakRadneOrganizacije(QStringLiteral("PravnaOsoba")))
+        : daLiPostavka(dokumentServisi().PodatakRadneOrganizacije(QStringLiteral("PravnaOsoba")))
             ? QStringLiteral("Knjiži dokument u financijsko knjigovodstvo")
             : QStringLiteral("Knjiži dokument u knjigovodstvo obrtnika"));
     // Posting and e-invoices belong to modules not built yet: shown, disabled, with the reason.
@@ -830,10 +830,12 @@ void TfrmFakturiranjeKnjizenje::FormShow() {
         lbBroj->setText(QStringLiteral("Interni broj:"));
     }
     mnuGenerirajFisBrojDatumIzdavanja->setEnabled(od2026);
-    btnVlagaZita->setVisible(daLi(dokumentServisi().PodatakRadneOrganizacije(QStringLiteral("SusenjeZita"))));
+    btnVlagaZita->setVisible(
+        daLiPostavka(dokumentServisi().PodatakRadneOrganizacije(QStringLiteral("SusenjeZita"))));
     // The LOT row by the entity's setting; a descendant that builds its own LOT row keeps only that.
-    const bool lot = daLi(dokumentServisi().PodatakRadneOrganizacije(QStringLiteral("RobnoUnosLOTBroja"))) &&
-                     findChildren<QPushButton*>(QStringLiteral("btnInitLotBroj")).size() == 1;
+    const bool lot =
+        daLiPostavka(dokumentServisi().PodatakRadneOrganizacije(QStringLiteral("RobnoUnosLOTBroja"))) &&
+        findChildren<QPushButton*>(QStringLiteral("btnInitLotBroj")).size() == 1;
     if (auto* f = qobject_cast<QFormLayout*>(pnlStavkeUnos->layout()))
         f->setRowVisible(pnlLOTBroj, lot);
     // Likewise the period filter.
@@ -1114,7 +1116,7 @@ void TfrmFakturiranjeKnjizenje::qZaglavljaAfterInsert(ado::TDataSet& d) {
     d.FieldByName("Datum").SetAsDateTime(
         QDateTime(PravilaZaglavljaProdaje::PocetniDatum(QDate::currentDate(), PeriodOdDatuma, PeriodDoDatuma),
                   QTime(0, 0)));
-    if (!daLi(qFilter->FieldByName("NeInitDatumValute").AsString())) {
+    if (!daLiPostavka(qFilter->FieldByName("NeInitDatumValute").AsString())) {
         const int dana = PravilaZaglavljaProdaje::RokPlacanjaDana(
             dokumentServisi().PodatakRadneOrganizacije(QStringLiteral("ProdajaRokPlacanjaDana")));
         edtValuta->setText(QString::number(dana));
@@ -1183,7 +1185,7 @@ void TfrmFakturiranjeKnjizenje::qZaglavljaDatumChange() {
             PostaviIduciBroj();
         bool ok = false;
         const int dana = edtValuta->text().toInt(&ok);
-        if (ok && !daLi(qFilter->FieldByName("NeInitDatumValute").AsString()))
+        if (ok && !daLiPostavka(qFilter->FieldByName("NeInitDatumValute").AsString()))
             qZaglavlja->FieldByName("Valuta").SetAsDateTime(
                 QDateTime(qZaglavlja->FieldByName("Datum").AsDate().addDays(dana), QTime(0, 0)));
     } catch (...) {
@@ -1270,7 +1272,7 @@ void TfrmFakturiranjeKnjizenje::qZaglavljaPoslovniPartnerIDChange() {
         f("Popust1").SetAsFloat(u.rabat1);
         f("Popust2").SetAsFloat(u.rabat2);
         f("Provizija").SetAsFloat(u.provizija);
-        if (!daLi(qFilter->FieldByName("NeInitDatumValute").AsString()) && datum.isValid()) {
+        if (!daLiPostavka(qFilter->FieldByName("NeInitDatumValute").AsString()) && datum.isValid()) {
             const QDate valuta = PravilaZaglavljaProdaje::DatumValute(
                 datum, u.rokPlacanja,
                 dokumentServisi().PodatakRadneOrganizacije(QStringLiteral("ProdajaRokPlacanjaDana")));
@@ -1403,7 +1405,7 @@ void TfrmFakturiranjeKnjizenje::qZaglavljaBeforePost(ado::TDataSet& d) {
     z.knjizenjeOd = PeriodOdDatuma;
     z.knjizenjeDo = PeriodDoDatuma;
     z.obracunPDVaObavezan =
-        daLi(dokumentServisi().PodatakRadneOrganizacije(QStringLiteral("ObracunPDVaUnosObavezan")));
+        daLiPostavka(dokumentServisi().PodatakRadneOrganizacije(QStringLiteral("ObracunPDVaUnosObavezan")));
     z.partnerBezProdajeNaDokument =
         !partner.isEmpty() &&
         framework::Skalar(conn,
@@ -1505,7 +1507,7 @@ NacinObracunaStavke TfrmFakturiranjeKnjizenje::NacinStavke() const {
         n.porezNaPotrosnju = qFilterPoslovneJedinice->Lookup("ID", pj, "PorezNaPotrosnju").toInt() == 1;
     }
     n.korekcijaNaRabatu =
-        daLi(dokumentServisi().PodatakRadneOrganizacije(QStringLiteral("ProdajaKorekcijaNaRabatu")));
+        daLiPostavka(dokumentServisi().PodatakRadneOrganizacije(QStringLiteral("ProdajaKorekcijaNaRabatu")));
     return n;
 }
 
@@ -1942,10 +1944,10 @@ void TfrmFakturiranjeKnjizenje::ProvjeriStanje(ado::TDataSet& d) {
     s.oznaka = r.FieldByName("Oznaka").AsString();
     s.kataloskaOznaka = r.FieldByName("KataloskaOznaka").AsString();
     s.jedinicaMjere = r.FieldByName("JM").AsString();
-    s.stanje = StanjeRobe(
-        conn, radnaOrganizacija(), roba, qZaglavlja->FieldByName("Datum").AsDate().year(),
-        daLi(dokumentServisi().PodatakRadneOrganizacije(QStringLiteral("RobnoStanjeIZaPrethodnuGodinu"))));
-    const bool stroga = !daLi(
+    s.stanje = StanjeRobe(conn, radnaOrganizacija(), roba, qZaglavlja->FieldByName("Datum").AsDate().year(),
+                          daLiPostavka(dokumentServisi().PodatakRadneOrganizacije(
+                              QStringLiteral("RobnoStanjeIZaPrethodnuGodinu"))));
+    const bool stroga = !daLiPostavka(
         dokumentServisi().PodatakRadneOrganizacije(QStringLiteral("RobnoNeProvjeravajOdlazakRobeUMinus")));
     // The user's setting silences the warning about goods going below zero.
     const bool neUpozoravaj = postavkaKorisnika(QStringLiteral("RobnoNeUpozoriNaMinus")).toInt() == 1;
@@ -1994,7 +1996,7 @@ void TfrmFakturiranjeKnjizenje::qStavkeAfterPost(ado::TDataSet& d) {
         ShowMessage(QStringLiteral("Za stavku je generiran Zapisnik o odobrenom popustu."));
         grdStavke->setFocus();
     }
-    if (daLi(dokumentServisi().PodatakRadneOrganizacije(QStringLiteral("POSUnosiStavkeAtributi"))) &&
+    if (daLiPostavka(dokumentServisi().PodatakRadneOrganizacije(QStringLiteral("POSUnosiStavkeAtributi"))) &&
         (novaStavka_ || robaPromijenjena_ || kolicinaPromijenjena_))
         OtvoriAtributeRobe(novaStavka_);
     novaStavka_ = robaPromijenjena_ = kolicinaPromijenjena_ = false;
@@ -2153,7 +2155,7 @@ void TfrmFakturiranjeKnjizenje::Pregledaj(const QString& dijalog) {
 }
 
 void TfrmFakturiranjeKnjizenje::PostaviFaksimil(bool ukljuci) {
-    if (!daLi(dokumentServisi().PravoKorisnika(QStringLiteral("Faksimil_Ukljuci")))) {
+    if (!daLiPostavka(dokumentServisi().PravoKorisnika(QStringLiteral("Faksimil_Ukljuci")))) {
         ShowMessage(
             QStringLiteral("U vašim korisničkim postavkama nije uključeno ažuriranje ispisa faksimila."));
         return;
@@ -2168,7 +2170,7 @@ void TfrmFakturiranjeKnjizenje::PostaviFaksimil(bool ukljuci) {
 }
 
 void TfrmFakturiranjeKnjizenje::mnuUkljuciFaksimilNaViseDokumenataClick() {
-    if (!daLi(dokumentServisi().PravoKorisnika(QStringLiteral("Faksimil_Ukljuci")))) {
+    if (!daLiPostavka(dokumentServisi().PravoKorisnika(QStringLiteral("Faksimil_Ukljuci")))) {
         ShowMessage(
             QStringLiteral("U vašim korisničkim postavkama nije uključeno ažuriranje ispisa faksimila."));
         return;

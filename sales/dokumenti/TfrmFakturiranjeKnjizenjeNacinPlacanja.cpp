@@ -32,7 +32,8 @@ using framework::ShowMessage;
 
 namespace {
 
-const char* const kPolja[] = {"Gotovina", "Kartice", "Kredit", "Ostalo", "Cekovi", "Uplata", "KarticaID"};
+const char* const kPoljaPlacanja[] = {"Gotovina", "Kartice", "Kredit",   "Ostalo",
+                                      "Cekovi",   "Uplata",  "KarticaID"};
 
 long double novac(ado::TDataSet& d, const char* polje) {
     return d.FieldByName(QLatin1String(polje)).AsFloat();
@@ -228,7 +229,7 @@ TfrmFakturiranjeKnjizenjeNacinPlacanja::TfrmFakturiranjeKnjizenjeNacinPlacanja(
     }
     datumDopreme_ = z->FieldByName("DatumDopreme").Value();
     valuta_ = z->FieldByName("Valuta").Value();
-    for (const char* f : kPolja)
+    for (const char* f : kPoljaPlacanja)
         z->FieldByName(QLatin1String(f)).OnChange = [this](ado::TField&) { osvjeziIznose(); };
     osvjeziIznose();
     (transakcijski ? dbeTransakcijski : dbeUplata)->setFocus();
@@ -236,7 +237,7 @@ TfrmFakturiranjeKnjizenjeNacinPlacanja::TfrmFakturiranjeKnjizenjeNacinPlacanja(
 
 TfrmFakturiranjeKnjizenjeNacinPlacanja::~TfrmFakturiranjeKnjizenjeNacinPlacanja() {
     if (forma_->qZaglavlja->Active())
-        for (const char* f : kPolja)
+        for (const char* f : kPoljaPlacanja)
             if (ado::TField* p = forma_->qZaglavlja->FindField(QLatin1String(f)))
                 p->OnChange = nullptr;
 }
