@@ -343,7 +343,7 @@ TfrmSkladisnoDokumenti::TfrmSkladisnoDokumenti(QWidget* owner, const QString& mo
          {std::pair{"NabavaIspisSamoNabavneCijene", "NabavaIspisSamoKolicineBezIznosa"},
           std::pair{"NabavaIspisSamoKolicineBezIznosa", "NabavaIspisSamoNabavneCijene"}})
         framework::On(findChild<framework::TDBCheckBox*>(QStringLiteral("chk") + ovaj), &QCheckBox::clicked,
-                      this, [this, ovaj, drugi] {
+                      this, [this, ovaj = ovaj, drugi = drugi] {
                           if (ado::InEditModes(qMain->State()) && qMain->FieldByName(ovaj).AsInteger() == 1)
                               qMain->FieldByName(drugi).SetAsInteger(0);
                       });
