@@ -32,8 +32,9 @@ set(WELMO_TEST_PCH_HEADERS
 option(WELMO_TEST_PCH "Precompile the common headers of the tests" ON)
 
 # welmo_test_pch(): the executable that owns the tests' precompiled header. It is an
-# executable on the library every test links (welmo_testmain), so its compile flags are the
-# tests' own and they may reuse its header; its own main keeps its link small.
+# executable on what every test's main stands on (welmo_testsupport, GoogleTest), so its
+# compile flags are the tests' own and they may reuse its header; its own main keeps its
+# link small.
 function(welmo_test_pch)
   if(NOT WELMO_TEST_PCH OR TARGET welmo_test_pch)
     return()
@@ -42,7 +43,7 @@ function(welmo_test_pch)
   file(CONFIGURE OUTPUT ${main} CONTENT "int main() { return 0; }\n")
   add_executable(welmo_test_pch ${main})
   target_compile_options(welmo_test_pch PRIVATE ${WELMO_WARNINGS})
-  target_link_libraries(welmo_test_pch PRIVATE welmo_testmain)
+  target_link_libraries(welmo_test_pch PRIVATE welmo_testsupport GTest::gtest)
   set_target_properties(welmo_test_pch PROPERTIES AUTOMOC OFF)
   target_precompile_headers(welmo_test_pch PRIVATE ${WELMO_TEST_PCH_HEADERS})
 endfunction()
@@ -62,29 +63,72 @@ function(welmo_library name)
 endfunction()
 
 # welmo_test(<name> SOURCES ... LIBS ... [DATABASE] [GUI] [SLOW] [TIMEOUT s])
-# One test binary is one suite: it runs as one CTest test. DATABASE suites get the
-# throwaway test cluster (a fresh database per suite is made by testsupport).
+# One suite, run by CTest as one test <name> in a process of its own. The suites of one
+# folder share one test binary (welmo_tests_<folder>): each suite's sources compile into an
+# object library <name> (so a folder can still give them definitions or libraries of their
+# own), and its CTest test runs the folder's binary with WELMO_TEST_SOURCES naming the
+# suite's sources, so only the suite's tests run. A suite whose sources another suite of the
+# folder already uses gets a binary of its own. DATABASE suites get the throwaway test
+# cluster (a fresh database per suite is made by testsupport).
 function(welmo_test name)
   cmake_parse_arguments(ARG "DATABASE;GUI;SLOW" "TIMEOUT" "SOURCES;LIBS" ${ARGN})
-  add_executable(${name} ${ARG_SOURCES})
-  target_compile_options(${name} PRIVATE ${WELMO_WARNINGS})
-  target_link_libraries(${name} PRIVATE ${ARG_LIBS} welmo_testmain)
   # moc runs only for a test that declares a QObject of its own: for the others it would
   # compile an empty file that still loads the precompiled header.
   set(moc OFF)
+  set(relative "")
   foreach(source IN LISTS ARG_SOURCES)
     file(STRINGS ${source} declares REGEX "Q_OBJECT|Q_GADGET|Q_NAMESPACE")
     if(declares)
       set(moc ON)
     endif()
+    get_filename_component(path ${source} ABSOLUTE)
+    file(RELATIVE_PATH path ${PROJECT_SOURCE_DIR} ${path})
+    list(APPEND relative ${path})
   endforeach()
+
+  file(RELATIVE_PATH folder ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
+  string(MAKE_C_IDENTIFIER "welmo_tests_${folder}" binary)
+  string(REGEX REPLACE "_tests$" "" binary ${binary})
+  get_directory_property(taken WELMO_TEST_SOURCES_TAKEN)
+  set(shared ON)
+  foreach(path IN LISTS relative)
+    if(path IN_LIST taken)
+      set(shared OFF)
+    endif()
+  endforeach()
+
+  if(shared)
+    add_library(${name} OBJECT ${ARG_SOURCES})
+    target_link_libraries(${name} PUBLIC ${ARG_LIBS} welmo_testmain)
+    if(NOT TARGET ${binary})
+      set(stub ${CMAKE_CURRENT_BINARY_DIR}/${binary}.cpp)
+      file(CONFIGURE OUTPUT ${stub} CONTENT "// The suites are in the linked object libraries.\n")
+      add_executable(${binary} ${stub})
+      target_link_libraries(${binary} PRIVATE welmo_testmain)
+      set_target_properties(${binary} PROPERTIES AUTOMOC OFF)
+    endif()
+    target_link_libraries(${binary} PRIVATE ${name})
+    set_property(DIRECTORY APPEND PROPERTY WELMO_TEST_SOURCES_TAKEN ${relative})
+    foreach(path IN LISTS relative)
+      set_property(GLOBAL APPEND PROPERTY WELMO_SHARED_TEST_SOURCES "${binary}\t${path}")
+    endforeach()
+  else()
+    add_executable(${name} ${ARG_SOURCES})
+    target_link_libraries(${name} PRIVATE ${ARG_LIBS} welmo_testmain)
+    set(binary ${name})
+  endif()
+  target_compile_options(${name} PRIVATE ${WELMO_WARNINGS})
   set_target_properties(${name} PROPERTIES AUTOMOC ${moc})
   if(WELMO_TEST_PCH)
     welmo_test_pch()
     target_precompile_headers(${name} REUSE_FROM welmo_test_pch)
   endif()
-  add_test(NAME ${name} COMMAND ${name})
+  add_test(NAME ${name} COMMAND ${binary})
+  list(JOIN relative ":" sources)
   set(env "QT_QPA_PLATFORM=offscreen;WELMO_TEST_SUITE=${name};WELMO_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
+  if(shared)
+    list(APPEND env "WELMO_TEST_SOURCES=${sources}")
+  endif()
   if(ARG_DATABASE)
     list(APPEND env "WELMO_TEST_PGHOST=${WELMO_TEST_CLUSTER_DIR}/socket"
          "WELMO_TEST_PGPORT=${WELMO_TEST_CLUSTER_PORT}")

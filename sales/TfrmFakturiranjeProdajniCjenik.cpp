@@ -39,7 +39,7 @@ namespace sales {
 
 namespace {
 
-const Polje kPolja[] = {
+const Polje kPoljaCjenika[] = {
     {"Općenito", "Naziv", "Naziv:"},
     {"Općenito", "Oznaka", "Oznaka:"},
     {"Općenito", "PoslovnaJedinicaID", "Poslovna jedinica:", Vrsta::Lookup,
@@ -83,13 +83,13 @@ TfrmFakturiranjeProdajniCjenik::TfrmFakturiranjeProdajniCjenik(QWidget* owner, c
     const QString ro = funkcije::GuidLiteral(RadnaOrganizacijaID);
     stranice_.Zamjene.insert(":RO", ro);
     qMain->SQL.SetText(
-        "SELECT " + Stupci(kPolja) +
+        "SELECT " + Stupci(kPoljaCjenika) +
         ", RadnaOrganizacijaID FROM FakturiranjeProdajniCjenikZaglavlja WHERE RadnaOrganizacijaID = " + ro +
         " ORDER BY Datum");
     qStavke = Query("qStavke", UpitStavki(false), dsMain);
     dsStavke = AddDataSource(qStavke);
     stranice_.Dodaj("Općenito", tsOpcenito);
-    stranice_.Vezi(dsMain, kPolja);
+    stranice_.Vezi(dsMain, kPoljaCjenika);
     btnOznaciVazecim = Row(tsOpcenito, new QPushButton("&Označi kao važeći"));
     framework::On(btnOznaciVazecim, &QPushButton::clicked, this, [this] { OznaciCjenikVazecim(); });
     btnKopiraj = Row(tsOpcenito, new QPushButton("Kopiraj u novi cjenik"));

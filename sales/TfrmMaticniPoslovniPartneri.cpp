@@ -35,7 +35,7 @@ namespace sales {
 
 namespace {
 
-const char* const kPoste = "SELECT ID, Broj, Naziv FROM Poste ORDER BY Broj";
+const char* const kPostePartnera = "SELECT ID, Broj, Naziv FROM Poste ORDER BY Broj";
 const char* const kDrzave = "SELECT ID, Naziv FROM Drzave ORDER BY Naziv";
 const char* const kPartneri = "SELECT ID, Naziv1, Naziv2 FROM PoslovniPartneri ORDER BY Naziv1";
 const char* const kKonta = "SELECT ID, Konto, Naziv FROM KontniPlan ORDER BY Konto";
@@ -45,7 +45,7 @@ const char* const kTillDokumenti =
     "d.KlasaID WHERE k.Naziv IN ('Prodaja', 'Računi', 'Gotovinski računi') ORDER BY d.Naziv";
 
 // The partner's fields, on the pages in their order (validations select a page by name).
-const Polje kPolja[] = {
+const Polje kPoljaPartnera[] = {
     {"Osnovno", "Naziv1", "Naziv 1:"},
     {"Osnovno", "Naziv2", "Naziv 2:"},
     {"Osnovno", "SkraceniNaziv", "Kratki naziv:"},
@@ -56,7 +56,7 @@ const Polje kPolja[] = {
     {"Osnovno", "GLN_broj", "GLN broj:"},
     {"Osnovno", "MIBPG", "MIBPG:"},
     {"Osnovno", "Adresa", "Ulica i broj:"},
-    {"Osnovno", "PostaID", "HR PTT broj:", Vrsta::Lookup, kPoste, "Broj", "Naziv"},
+    {"Osnovno", "PostaID", "HR PTT broj:", Vrsta::Lookup, kPostePartnera, "Broj", "Naziv"},
     {"Osnovno", "Mjesto", "Mjesto:"},
     {"Osnovno", "DrzavaID", "Država:", Vrsta::Lookup, kDrzave},
     {"Osnovno", "Telefon", "Telefon 1:"},
@@ -68,7 +68,7 @@ const Polje kPolja[] = {
     {"Osnovno", "OblikRadneOrganizacijeID", "Oblik:", Vrsta::Lookup,
      "SELECT ID, Naziv FROM ObliciRadnihOrganizacija ORDER BY Naziv"},
     {"Osnovno", "DostavaAdresa", "Adresa za dostavu:"},
-    {"Osnovno", "DostavaPostaID", "Pošta za dostavu:", Vrsta::Lookup, kPoste, "Broj", "Naziv"},
+    {"Osnovno", "DostavaPostaID", "Pošta za dostavu:", Vrsta::Lookup, kPostePartnera, "Broj", "Naziv"},
     {"Osnovno", "DostavaMjesto", "Mjesto za dostavu:"},
     {"Osnovno", "DostavaDrzavaID", "Država za dostavu:", Vrsta::Lookup, kDrzave},
     {"Statusi", "Kupac", "Kupac:", Vrsta::Zastavica},
@@ -131,7 +131,7 @@ const Polje kPolja[] = {
     {"eRačuni", "eRacunFTP_autologin", "Automatska prijava:", Vrsta::Zastavica},
 };
 
-const Polje kPoljaRacuna[] = {
+const Polje kPoljaRacunaPartnera[] = {
     {"IBAN računi", "BankaID", "Banka:", Vrsta::Lookup, "SELECT ID, Naziv FROM Banke ORDER BY Naziv"},
     {"IBAN računi", "Broj", "IBAN:"},
     {"IBAN računi", "Glavni", "Glavni račun", Vrsta::Zastavica},
@@ -160,8 +160,8 @@ const Polje kPoljaKontakata[] = {
     {"Poslovne jedinice / Kontakti", "ImeIPrezime", "Kontakt osoba:"},
     {"Poslovne jedinice / Kontakti", "OrganizacijskaJedinica", "PJ / Naziv:"},
     {"Poslovne jedinice / Kontakti", "Odjel", "Adresa:"},
-    {"Poslovne jedinice / Kontakti", "PostalZoneID", "Ptt broj i mjesto:", Vrsta::Lookup, kPoste, "Broj",
-     "Naziv"},
+    {"Poslovne jedinice / Kontakti", "PostalZoneID", "Ptt broj i mjesto:", Vrsta::Lookup, kPostePartnera,
+     "Broj", "Naziv"},
     {"Poslovne jedinice / Kontakti", "Funkcija", "Mjesto:"},
     {"Poslovne jedinice / Kontakti", "CountryID", "Država:", Vrsta::Lookup, kDrzave},
     {"Poslovne jedinice / Kontakti", "Napomena", "Napomena:"},
@@ -191,7 +191,7 @@ TfrmMaticniPoslovniPartneri::TfrmMaticniPoslovniPartneri(QWidget* owner, const Q
     SetCaption("Poslovni partneri");
     UseTransactions = true;
     stranice_.Zamjene.insert(":RO", funkcije::GuidLiteral(TrenutnaRadnaOrganizacija));
-    QString stupci = "PoslovniPartneri." + Stupci(kPolja).replace(", ", ", PoslovniPartneri.");
+    QString stupci = "PoslovniPartneri." + Stupci(kPoljaPartnera).replace(", ", ", PoslovniPartneri.");
     // The FTP password is withheld from users without the right to the stored credentials:
     // for them the list carries it empty and the box is off, so that they open and save too.
     ado::TADOConnection& conn = *qMain->Connection();
@@ -201,7 +201,7 @@ TfrmMaticniPoslovniPartneri::TfrmMaticniPoslovniPartneri(QWidget* owner, const Q
                        ", Poste.Broj AS PosteBroj FROM PoslovniPartneri LEFT JOIN "
                        "Poste ON Poste.ID = PoslovniPartneri.PostaID ORDER BY PoslovniPartneri.Naziv1");
     qRacuni = Query("qRacuni",
-                    "SELECT " + Stupci(kPoljaRacuna) +
+                    "SELECT " + Stupci(kPoljaRacunaPartnera) +
                         ", PoslovniPartnerID FROM Racuni WHERE PoslovniPartnerID = :ID ORDER BY Glavni, Broj",
                     dsMain);
     dsRacuni = AddDataSource(qRacuni);
@@ -223,7 +223,7 @@ TfrmMaticniPoslovniPartneri::TfrmMaticniPoslovniPartneri(QWidget* owner, const Q
     for (const char* s : {"Statusi", "IBAN računi", "Prodaja", "Uvjeti prodaje",
                           "Poslovne jedinice / Kontakti", "Krediti", "Dodatno", "Napomena", "eRačuni"})
         stranice_.Stranica(QString::fromUtf8(s));
-    stranice_.Vezi(dsMain, kPolja);
+    stranice_.Vezi(dsMain, kPoljaPartnera);
     const std::initializer_list<framework::TNavigateBtn> gumbi = {
         framework::nbInsert, framework::nbDelete, framework::nbEdit, framework::nbPost, framework::nbCancel};
     auto detalj = [&](const char* stranica, ado::TDataSource* ds, const char* grid, const auto& polja) {
@@ -232,7 +232,7 @@ TfrmMaticniPoslovniPartneri::TfrmMaticniPoslovniPartneri(QWidget* owner, const Q
         stranice_.Vezi(ds, polja);
         Navigator(s, ds, gumbi);
     };
-    detalj("IBAN računi", dsRacuni, "grdRacuni", kPoljaRacuna);
+    detalj("IBAN računi", dsRacuni, "grdRacuni", kPoljaRacunaPartnera);
     detalj("Uvjeti prodaje", dsUvjeti, "grdUvjeti", kPoljaUvjeta);
     detalj("Poslovne jedinice / Kontakti", dsKontakti, "grdKontakti", kPoljaKontakata);
 

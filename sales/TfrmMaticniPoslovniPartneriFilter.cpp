@@ -20,7 +20,7 @@ namespace {
 
 // The text criteria of page "Osnovno" and the status flags of page "Statusi", in the order
 // their conditions are appended ("Ugovorni partner:" has two boxes, each adds its condition).
-const char* const kTekstovi[][2] = {
+const char* const kTekstoviPartnera[][2] = {
     {"Naziv1", "Naziv 1:"},           {"Naziv2", "Naziv 2:"}, {"PorezniBroj", "OIB:"},
     {"MaticniBroj", "Matični broj:"}, {"Adresa", "Adresa:"},  {"Mjesto", "Mjesto:"},
     {"PosteBroj", "Poštanski broj:"}, {"Telefon", "Telefon:"}};
@@ -52,7 +52,7 @@ TfrmMaticniPoslovniPartneriFilter::TfrmMaticniPoslovniPartneriFilter(QWidget* ow
     main->addWidget(pcFilter);
     auto* osnovno = new QWidget;
     auto* o = new QFormLayout(osnovno);
-    for (const auto& t : kTekstovi)
+    for (const auto& t : kTekstoviPartnera)
         tekstovi.append(DodajTekstPolje(*o, t[0], t[1]));
     pcFilter->addTab(osnovno, "Osnovno");
     auto* stat = new QWidget;

@@ -50,7 +50,7 @@ namespace {
     " = 1 ORDER BY Naziv"
 // The intermediaries' query is made at run time (it names the product's own host).
 const char* const kPosrednici = ":POSREDNICI";
-const Polje kPolja[] = {
+const Polje kPoljaSubjekta[] = {
     {"Općenito", "Naziv", "Naziv:"},
     {"Općenito", "Naziv1", "Naziv 1:"},
     {"Općenito", "Naziv2", "Naziv 2:"},
@@ -274,7 +274,7 @@ const char* const kJediniceModula[] = {"NabavaDefaultPoslovnaJedinicaID", "Proda
                                        "ServisDefaultPoslovnaJedinicaID"};
 
 // Bank accounts of the shown entity (page "IBAN računi").
-const Polje kPoljaRacuna[] = {
+const Polje kPoljaRacunaSubjekta[] = {
     {"IBAN računi", "BankaID", "Banka:", Vrsta::Lookup, "SELECT ID, Naziv FROM Banke ORDER BY Naziv"},
     {"IBAN računi", "Broj", "IBAN:"},
     {"IBAN računi", "Swift", "SWIFT/BIC:"},
@@ -433,10 +433,10 @@ TfrmRadneOrganizacije::TfrmRadneOrganizacije(QWidget* owner)
     ImaERacunTajne =
         framework::SmijeTajniStupac(*qMain->Connection(), "RadneOrganizacije", "parametarLozinka_eRacun") &&
         framework::SmijeTajniStupac(*qMain->Connection(), "RadneOrganizacije", "parametarWebApiKey_eRacun");
-    qMain->SQL.SetText("SELECT " + Stupci(kPolja) + tajne + " FROM RadneOrganizacije ORDER BY Naziv");
+    qMain->SQL.SetText("SELECT " + Stupci(kPoljaSubjekta) + tajne + " FROM RadneOrganizacije ORDER BY Naziv");
     qRacuni =
         Query("qRacuni",
-              "SELECT " + Stupci(kPoljaRacuna) +
+              "SELECT " + Stupci(kPoljaRacunaSubjekta) +
                   ", RadnaOrganizacijaID FROM Racuni WHERE RadnaOrganizacijaID = :ID ORDER BY Glavni, Broj",
               dsMain);
     dsRacuni = AddDataSource(qRacuni);
@@ -449,7 +449,7 @@ TfrmRadneOrganizacije::TfrmRadneOrganizacije(QWidget* owner)
     dsPeriodi = AddDataSource(qPeriodi);
     stranice_.Dodaj("Općenito", tsOpcenito);
     stranice_.Zamjene.insert(kPosrednici, SqlPosrednika());
-    stranice_.Vezi(dsMain, kPolja);
+    stranice_.Vezi(dsMain, kPoljaSubjekta);
     findChild<QWidget*>("edtRobnoInicijalnaValutaID")->setEnabled(false);
     findChild<QWidget*>("edtRobnoInicijalnaValutaID")->setToolTip("Polje se više ne koristi");
 
@@ -483,7 +483,7 @@ TfrmRadneOrganizacije::TfrmRadneOrganizacije(QWidget* owner)
 
     tsIBANRacuni = stranice_.Stranica("IBAN računi");
     Grid(tsIBANRacuni, dsRacuni, "grdRacuni");
-    stranice_.Vezi(dsRacuni, kPoljaRacuna);
+    stranice_.Vezi(dsRacuni, kPoljaRacunaSubjekta);
     dbnRacuni = Navigator(tsIBANRacuni, dsRacuni,
                           {framework::nbInsert, framework::nbDelete, framework::nbEdit, framework::nbPost,
                            framework::nbCancel});

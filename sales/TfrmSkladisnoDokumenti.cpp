@@ -40,7 +40,7 @@ const char* const kERacunVrste = "SELECT ID, Oznaka, Opis FROM eRacunVrsteDokume
                                  "NULLIF(substring(Oznaka from '[0-9]+'), '')::integer NULLS LAST";
 
 // The kind's fields, page by page (the direction flags are placed in their own group).
-const Polje kPolja[] = {
+const Polje kPoljaVrste[] = {
     {"Općenito", "Naziv", "Naziv:"},
     {"Općenito", "Oznaka", "Oznaka:"},
     {"Općenito", "KlasaID", "Klasa:", Vrsta::Lookup,
@@ -189,10 +189,11 @@ const char* const kSmjer[][2] = {{"Ulazni", "Ulazni dokument"},
                                  {"Potrazni", "Potražni dokument"}};
 
 // The initial texts, each edited as HTML.
-const char* const kTekstovi[][2] = {{"TekstZaglavlja", "Inicijalni tekst zaglavlja:"},
-                                    {"TekstPodnozja", "Inicijalni tekst podnožja:"},
-                                    {"TekstZaglavljaEngleski", "Inicijalni tekst zaglavlja na Engleskom:"},
-                                    {"TekstPodnozjaEngleski", "Inicijalni tekst podnožja na Engleskom:"}};
+const char* const kTekstoviVrste[][2] = {
+    {"TekstZaglavlja", "Inicijalni tekst zaglavlja:"},
+    {"TekstPodnozja", "Inicijalni tekst podnožja:"},
+    {"TekstZaglavljaEngleski", "Inicijalni tekst zaglavlja na Engleskom:"},
+    {"TekstPodnozjaEngleski", "Inicijalni tekst podnožja na Engleskom:"}};
 
 const char* const kPoredakStavaka[] = {"Redni broj", "Oznaka klasifikatora, naziv robe, redni broj",
                                        "Naziv robe, redni broj", "Oznaka robe, redni broj",
@@ -250,10 +251,10 @@ TfrmSkladisnoDokumenti::TfrmSkladisnoDokumenti(QWidget* owner, const QString& mo
     stranice_.Zamjene.insert(":KLASA_NP", klase({"Narudžbenice proizvodnji"}));
     stranice_.Zamjene.insert(":KLASA_DOP", klase({"Prodaja", "Računi"}));
     stranice_.Zamjene.insert(":KLASA_DZ", klase({"Primke po prodajnoj cijeni", "Prijemni list"}));
-    QString stupci = Stupci(kPolja);
+    QString stupci = Stupci(kPoljaVrste);
     for (const auto& s : kSmjer)
         stupci += QStringLiteral(", ") + s[0];
-    for (const auto& t : kTekstovi)
+    for (const auto& t : kTekstoviVrste)
         stupci += QStringLiteral(", ") + t[0];
     stupci +=
         ", InitStatusPoslovnogPartnera, IspisPoredakStavaka, InsertTime, InsertUser, UpdateTime, UpdateUser";
@@ -264,7 +265,7 @@ TfrmSkladisnoDokumenti::TfrmSkladisnoDokumenti(QWidget* owner, const QString& mo
              : " WHERE KlasaID IN (SELECT ID FROM FakturiranjeKlaseDokumenata " + uvjetKlase + ")") +
         " ORDER BY Naziv");
     stranice_.Dodaj("Općenito", tsOpcenito);
-    stranice_.Vezi(dsMain, kPolja);
+    stranice_.Vezi(dsMain, kPoljaVrste);
     findChild<QLineEdit*>("edtFiskalnaOznakaBlagajne")->setMaxLength(20);
 
     gbVrsta = Row(tsOpcenito, new QGroupBox("Vrsta:", tsOpcenito));
@@ -295,7 +296,7 @@ TfrmSkladisnoDokumenti::TfrmSkladisnoDokumenti(QWidget* owner, const QString& mo
         poredak->addItem(QString::fromUtf8(p));
 
     QWidget* ispis = stranice_.Stranica("Inicijalni ispis");
-    for (const auto& t : kTekstovi) {
+    for (const auto& t : kTekstoviVrste) {
         auto* g = Row(ispis, new QGroupBox(QString::fromUtf8(t[1]), ispis));
         auto* red = new QHBoxLayout(g);
         auto* memo = new QPlainTextEdit(g);
@@ -342,7 +343,7 @@ TfrmSkladisnoDokumenti::TfrmSkladisnoDokumenti(QWidget* owner, const QString& mo
          {std::pair{"NabavaIspisSamoNabavneCijene", "NabavaIspisSamoKolicineBezIznosa"},
           std::pair{"NabavaIspisSamoKolicineBezIznosa", "NabavaIspisSamoNabavneCijene"}})
         framework::On(findChild<framework::TDBCheckBox*>(QStringLiteral("chk") + ovaj), &QCheckBox::clicked,
-                      this, [this, ovaj, drugi] {
+                      this, [this, ovaj = ovaj, drugi = drugi] {
                           if (ado::InEditModes(qMain->State()) && qMain->FieldByName(ovaj).AsInteger() == 1)
                               qMain->FieldByName(drugi).SetAsInteger(0);
                       });

@@ -13,6 +13,8 @@
 
 using namespace funkcije;
 
+namespace {
+
 // Stand-ins of the till's sale screens, as the classes are named.
 class TfrmPOSKnjizenje : public QWidget {
     Q_OBJECT
@@ -23,8 +25,6 @@ class TfrmPOSKnjizenjeNovo : public TfrmPOSKnjizenje {
 class TfrmPOSKnjizenjeRadniNalozi : public QWidget {
     Q_OBJECT
 };
-
-namespace {
 
 class FormeIUpiti : public ::testing::Test {
 protected:

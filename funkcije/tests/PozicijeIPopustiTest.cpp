@@ -14,6 +14,8 @@
 
 using namespace funkcije;
 
+namespace {
+
 class TfrmPOSKnjizenje : public QWidget {
     Q_OBJECT
 public:
@@ -32,8 +34,6 @@ public:
     ado::TADOQuery qTempZaglavlja;
     ado::TADOQuery qTempStavke;
 };
-
-namespace {
 
 class PozicijeIPopusti : public ::testing::Test {
 protected:

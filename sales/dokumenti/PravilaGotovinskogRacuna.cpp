@@ -18,7 +18,7 @@ using framework::Skalar;
 
 namespace {
 
-long double z2(long double x) {
+long double naCente(long double x) {
     return rtl::RoundTo(2, x);
 }
 
@@ -136,14 +136,14 @@ QStringList PlacanjeGotovinskogRacuna::Provjeri(const PlacanjeRacuna& p, const U
     }
     if (std::fabs(static_cast<double>(p.Uplata)) < std::fabs(static_cast<double>(p.Gotovina)))
         g << QStringLiteral("- Ukupan iznos uplate ne može biti manji od iznosa gotovine.");
-    if (z2(p.Ukupno()) != z2(p.Iznos))
+    if (naCente(p.Ukupno()) != naCente(p.Iznos))
         g << QStringLiteral("- Ukupan iznos nije jednak iznosu računa.");
     if (p.Kartice != 0 && !u.karticaIzabrana)
         g << QStringLiteral("- Morate izabrati vrstu kartice.");
     if (u.brojStavaka == 0)
         g << QStringLiteral("- Ne postoje stavke računa.");
     const long double s = p.Gotovina + p.Cekovi + p.Kartice + p.Kredit + p.Ostalo;
-    if (z2(s) != z2(p.Ukupno()) || z2(s) != z2(p.Iznos))
+    if (naCente(s) != naCente(p.Ukupno()) || naCente(s) != naCente(p.Iznos))
         g << QStringLiteral("- Zbroj načina plaćanja (") + broj(s) +
                  QStringLiteral(") ne može biti različit") + QStringLiteral("\r\n") +
                  QStringLiteral("   od ukupnog iznosa računa (") + broj(p.Iznos) + QStringLiteral(").");

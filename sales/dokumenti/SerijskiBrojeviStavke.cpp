@@ -28,7 +28,7 @@ QString KolonaStavkeZaSerijskeBrojeve(const QString& modul, const QString& rijec
 
 namespace {
 
-QString tablica(const QString& prefiks) {
+QString tablicaSerijskih(const QString& prefiks) {
     if (prefiks != QLatin1String("POSBlagajna") && prefiks != QLatin1String("Fakturiranje"))
         throw std::invalid_argument("serial numbers: unknown table family");
     return prefiks + QStringLiteral("StavkeSerijskiBrojevi");
@@ -41,7 +41,7 @@ QList<SerijskiBroj> SerijskiBrojeviStavke(ado::TADOConnection& conn, const QStri
     ado::TADOQuery q;
     q.SetConnection(&conn);
     q.SQL.SetText("SELECT SerijskiBroj, CAST(ISNULL(Kolicina, 0) AS integer) AS Kolicina, Opis FROM " +
-                  tablica(prefiks) + " WHERE StavkaID = :id ORDER BY SerijskiBroj");
+                  tablicaSerijskih(prefiks) + " WHERE StavkaID = :id ORDER BY SerijskiBroj");
     q.Parameters.ParamByName("id").SetValue(GuidParametar(stavkaID), ado::ftGuid);
     q.Open();
     QList<SerijskiBroj> r;
@@ -53,7 +53,7 @@ QList<SerijskiBroj> SerijskiBrojeviStavke(ado::TADOConnection& conn, const QStri
 
 void SpremiSerijskeBrojeve(ado::TADOConnection& conn, const QString& prefiks, const QString& stavkaID,
                            const QList<SerijskiBroj>& brojevi) {
-    const QString tab = tablica(prefiks);
+    const QString tab = tablicaSerijskih(prefiks);
     framework::UTransakciji(conn, [&] {
         framework::Izvrsi(conn, "DELETE FROM " + tab + " WHERE StavkaID = :id",
                           {{"id", GuidParametar(stavkaID)}});

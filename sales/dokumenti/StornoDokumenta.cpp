@@ -49,7 +49,7 @@ double dvije(double x) {
     return static_cast<double>(shell::ZaokruziNa(2, x));
 }
 
-QString tekst(const QVariant& v) {
+QString tekstStorna(const QVariant& v) {
     return v.isNull() ? QString() : v.toString();
 }
 
@@ -66,8 +66,8 @@ double StornoDokumenta::PreostaliIznosPredujma(const QString& izvorID) const {
 }
 
 bool StornoDokumenta::Fiskaliziran(const QString& zaglavljeID) const {
-    return !tekst(framework::Skalar(conn_, "SELECT FisJIR FROM FakturiranjeZaglavlja WHERE ID = :id",
-                                    {{"id", zaglavljeID}}))
+    return !tekstStorna(framework::Skalar(conn_, "SELECT FisJIR FROM FakturiranjeZaglavlja WHERE ID = :id",
+                                          {{"id", zaglavljeID}}))
                 .trimmed()
                 .isEmpty();
 }
@@ -75,8 +75,8 @@ bool StornoDokumenta::Fiskaliziran(const QString& zaglavljeID) const {
 RezultatStorna StornoDokumenta::Storniraj(const ZahtjevStorna& z, const QDateTime& sada) const {
     RezultatStorna r;
     framework::UTransakciji(conn_, [&] {
-        const QString statusS =
-            tekst(framework::Skalar(conn_, "SELECT ID FROM StatusiKnjizenja WHERE Oznaka = 'S' LIMIT 1"));
+        const QString statusS = tekstStorna(
+            framework::Skalar(conn_, "SELECT ID FROM StatusiKnjizenja WHERE Oznaka = 'S' LIMIT 1"));
         if (statusS.isEmpty())
             throw std::runtime_error(
                 "Ažurirajte statuse knjiženja.\r\nNe postoji status knjiženja s oznakom S");

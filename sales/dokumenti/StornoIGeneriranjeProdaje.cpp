@@ -13,18 +13,18 @@ namespace sales {
 
 namespace {
 
-const char* const kNePrenose[] = {
+const char* const kNePrenoseProdaji[] = {
     "StatusKnjizenjaID", "PoslovniProcesID", "eRacunVrstaDokumentaID", "ElectronicID", "DravikElectronicID",
     "eStatusiID",        "eRacunSentTime",   "DatumIzdavanja",         "FiskalniBroj", "Zakljucen"};
-const char* const kPrazniFiskalni[] = {"FisZastitniKodIzdavatelja",
-                                       "FisZastitniKodJeBezPotpisa",
-                                       "FisOznakaNaknadneDostave",
-                                       "FisOznakaParagonRacuna",
-                                       "FisJIR",
-                                       "FisIznosUkupno",
-                                       "FisSpecificnaNamjena"};
+const char* const kPrazniFiskalniProdaje[] = {"FisZastitniKodIzdavatelja",
+                                              "FisZastitniKodJeBezPotpisa",
+                                              "FisOznakaNaknadneDostave",
+                                              "FisOznakaParagonRacuna",
+                                              "FisJIR",
+                                              "FisIznosUkupno",
+                                              "FisSpecificnaNamjena"};
 
-QString tekst(const QVariant& v) {
+QString tekstProdaje(const QVariant& v) {
     return v.isNull() ? QString() : v.toString();
 }
 
@@ -87,8 +87,8 @@ RezultatGeneriranjaProdaje StornoIGeneriranjeProdaje::Generiraj(const ZahtjevGen
         throw std::runtime_error(greska.toStdString());
     RezultatGeneriranjaProdaje r;
     framework::UTransakciji(conn_, [&] {
-        const QString statusF =
-            tekst(framework::Skalar(conn_, "SELECT ID FROM StatusiKnjizenja WHERE Oznaka = 'F' LIMIT 1"));
+        const QString statusF = tekstProdaje(
+            framework::Skalar(conn_, "SELECT ID FROM StatusiKnjizenja WHERE Oznaka = 'F' LIMIT 1"));
         if (statusF.isEmpty())
             throw std::runtime_error(
                 "Ažurirajte statuse knjiženja.\r\nNe postoji status knjiženja s oznakom F");
@@ -113,9 +113,9 @@ RezultatGeneriranjaProdaje StornoIGeneriranjeProdaje::Generiraj(const ZahtjevGen
             f.Broj = broj;
             fiskal::ZakljuciDokumentFiskalnimBrojem(conn_, z.radnaOrganizacijaID, &f, false, sada);
             PravilaKopije h;
-            for (const char* s : kNePrenose)
+            for (const char* s : kNePrenoseProdaji)
                 h.izuzeti.insert(QString(s).toLower());
-            for (const char* s : kPrazniFiskalni)
+            for (const char* s : kPrazniFiskalniProdaje)
                 h.izrazi.insert(QString(s).toLower(), "NULL");
             h.izrazi.insert("broj", "CAST(:broj AS integer)");
             h.izrazi.insert("datum", "CAST(:datum AS timestamp)");

@@ -28,7 +28,7 @@ namespace {
 
 const QString CRLF = QStringLiteral("\r\n");
 
-QString L(const QString& s, int n) {
+QString lijevo(const QString& s, int n) {
     return shell::PoravnajTekst(s, n, QStringLiteral("L"));
 }
 QString R(const QString& s, int n) {
@@ -41,7 +41,7 @@ QString iznos(long double x, int n = 2) {
 QString iznos10(long double x) {
     return R(iznos(x), 10);
 }
-long double z2(long double x) {
+long double zaokruziNa2(long double x) {
     return shell::ZaokruziNa(2, x);
 }
 
@@ -194,7 +194,7 @@ QString PopuniRasponskuKonstantu(const QString& predlozak, const QString& naziv,
         funkcije::POSRacuniParsirajKonstantu(predlozak, naziv, duljina);
     const QString dio = vrijednost.mid(qMax(0, k.Pocetak - 1), qMax(0, k.Duljina)).trimmed();
     QString t = predlozak;
-    return t.replace(k.Naziv, L(dio, k.Duljina));
+    return t.replace(k.Naziv, lijevo(dio, k.Duljina));
 }
 
 QString POSRacunPopuniFirmu(ado::TADOConnection& conn, const OkruzenjeTekstaRacuna& o,
@@ -217,11 +217,11 @@ QString POSRacunPopuniFirmu(ado::TADOConnection& conn, const OkruzenjeTekstaRacu
     t = PopuniRasponskuKonstantu(t, QStringLiteral("#RO_Naziv2#"), ro.s("Naziv2"), 35);
     t = PopuniRasponskuKonstantu(t, QStringLiteral("#RO_Adresa#"), adresa, 35);
     t = PopuniRasponskuKonstantu(t, QStringLiteral("#RO_Mjesto#"), ro.s("Mjesto"), 35);
-    t.replace(QStringLiteral("#RO_Telefon#"), L(ro.s("Telefon"), 15));
-    t.replace(QStringLiteral("#RO_Telefax#"), L(ro.s("Telefax"), 15));
-    t.replace(QStringLiteral("#RO_Email#"), L(ro.s("EMail"), 40));
-    t.replace(QStringLiteral("#RO_MB#"), L(ro.s("MaticniBroj"), 13));
-    t.replace(QStringLiteral("#RO_Banka#"), L(ro.s("Banka"), 15));
+    t.replace(QStringLiteral("#RO_Telefon#"), lijevo(ro.s("Telefon"), 15));
+    t.replace(QStringLiteral("#RO_Telefax#"), lijevo(ro.s("Telefax"), 15));
+    t.replace(QStringLiteral("#RO_Email#"), lijevo(ro.s("EMail"), 40));
+    t.replace(QStringLiteral("#RO_MB#"), lijevo(ro.s("MaticniBroj"), 13));
+    t.replace(QStringLiteral("#RO_Banka#"), lijevo(ro.s("Banka"), 15));
     long double cekovi = 0;
     if (!zaglavljeID.trimmed().isEmpty() && !prefiksTablice.trimmed().isEmpty()) {
         QString c =
@@ -234,11 +234,12 @@ QString POSRacunPopuniFirmu(ado::TADOConnection& conn, const OkruzenjeTekstaRacu
     }
     if (cekovi != 0) {
         // Paid by bank transfer: the account goes under the OIB as an IBAN line.
-        t.replace(QStringLiteral("#RO_OIB#"), L(ro.s("PorezniBroj"), 11) + CRLF +
-                                                  L(QStringLiteral("IBAN: ") + ro.s("RacunBroj"), 30) + CRLF);
+        t.replace(QStringLiteral("#RO_OIB#"), lijevo(ro.s("PorezniBroj"), 11) + CRLF +
+                                                  lijevo(QStringLiteral("IBAN: ") + ro.s("RacunBroj"), 30) +
+                                                  CRLF);
     } else {
-        t.replace(QStringLiteral("#RO_Racun#"), L(ro.s("RacunBroj"), 20));
-        t.replace(QStringLiteral("#RO_OIB#"), L(ro.s("PorezniBroj"), 11));
+        t.replace(QStringLiteral("#RO_Racun#"), lijevo(ro.s("RacunBroj"), 20));
+        t.replace(QStringLiteral("#RO_OIB#"), lijevo(ro.s("PorezniBroj"), 11));
     }
     // Receipt printers get no raster logo here: the placeholder goes with its line.
     ukloni(t, QStringLiteral("#RO_Logo#"));
@@ -259,8 +260,8 @@ QString POSRacunPopuniPoslovnuJedinicu(ado::TADOConnection& conn, QString t, con
     t = PopuniRasponskuKonstantu(t, QStringLiteral("#PJ_Naziv#"), pj.s("Naziv"), 35);
     t = PopuniRasponskuKonstantu(t, QStringLiteral("#PJ_Adresa#"), pj.s("UlicaIBroj"), 35);
     t = PopuniRasponskuKonstantu(t, QStringLiteral("#PJ_Mjesto#"), pj.s("Mjesto"), 35);
-    t.replace(QStringLiteral("#PJ_Telefon#"), L(pj.s("Telefon"), 15));
-    t.replace(QStringLiteral("#PJ_Kontakt#"), L(pj.s("KontaktOsoba"), 20));
+    t.replace(QStringLiteral("#PJ_Telefon#"), lijevo(pj.s("Telefon"), 15));
+    t.replace(QStringLiteral("#PJ_Kontakt#"), lijevo(pj.s("KontaktOsoba"), 20));
     return t;
 }
 
@@ -323,12 +324,13 @@ QString FormirajPOSRacunZaglavlje(ado::TADOConnection& conn, const OkruzenjeTeks
     t = PopuniRasponskuKonstantu(t, QStringLiteral("#Dokument#"), z.s("Dokument"), 10);
     const QString prateci = z.s("BrojPratecegDokumenta");
     t.replace(QStringLiteral("#Broj#"),
-              prateci.isEmpty() ? L(broj + oznake, 17)
-                                : L(broj + CRLF + QStringLiteral("PRATEĆI DOK.: ") + prateci + oznake, 31));
+              prateci.isEmpty()
+                  ? lijevo(broj + oznake, 17)
+                  : lijevo(broj + CRLF + QStringLiteral("PRATEĆI DOK.: ") + prateci + oznake, 31));
     t.replace(QStringLiteral("#Datum#"),
-              L((izdan.isValid() ? izdan : datum).toString(QStringLiteral("dd.MM.yyyy")), 10));
+              lijevo((izdan.isValid() ? izdan : datum).toString(QStringLiteral("dd.MM.yyyy")), 10));
     t.replace(QStringLiteral("#Vrijeme#"),
-              L(izdan.isValid() ? izdan.toString(QStringLiteral("HH:mm:ss")) : QString(), 8));
+              lijevo(izdan.isValid() ? izdan.toString(QStringLiteral("HH:mm:ss")) : QString(), 8));
     t.replace(QStringLiteral("#NazivRacuna#"),
               nazivRacuna(klasa, z.n("Kredit"), oznakaBlagajne, z.s("Dokument")));
     if (!z.s("Opis").isEmpty())
@@ -350,7 +352,7 @@ QString FormirajPOSRacunZaglavlje(ado::TADOConnection& conn, const OkruzenjeTeks
         ukloni(t, QStringLiteral("#VrstaRacuna#"));
         ukloni(t, QStringLiteral("#Kupac#"));
     } else {
-        t.replace(QStringLiteral("#VrstaRacuna#"), L(vrstaRacuna, 3) + CRLF);
+        t.replace(QStringLiteral("#VrstaRacuna#"), lijevo(vrstaRacuna, 3) + CRLF);
         if (t.contains(QStringLiteral("#Kupac#"))) {
             QString blok;
             bool prvi = true;
@@ -359,19 +361,19 @@ QString FormirajPOSRacunZaglavlje(ado::TADOConnection& conn, const OkruzenjeTeks
                 prvi = false;
             };
             if (!pp.s("Naziv1").trimmed().isEmpty())
-                dodaj(QStringLiteral("Kupac: ") + L(pp.s("Naziv1"), 30));
+                dodaj(QStringLiteral("Kupac: ") + lijevo(pp.s("Naziv1"), 30));
             else
                 blok = QStringLiteral("Kupac: ");
             if (!pp.s("Naziv2").isEmpty())
-                dodaj(L(pp.s("Naziv2"), 30));
+                dodaj(lijevo(pp.s("Naziv2"), 30));
             if (!pp.s("PostaBroj").isEmpty() || !pp.s("PostaNaziv").isEmpty())
-                dodaj((pp.s("PostaBroj").isEmpty() ? QString() : L(pp.s("PostaBroj"), 6)) +
-                      (pp.s("PostaNaziv").isEmpty() ? QString() : L(pp.s("PostaNaziv"), 25)));
+                dodaj((pp.s("PostaBroj").isEmpty() ? QString() : lijevo(pp.s("PostaBroj"), 6)) +
+                      (pp.s("PostaNaziv").isEmpty() ? QString() : lijevo(pp.s("PostaNaziv"), 25)));
             if (!pp.s("Mjesto").isEmpty())
-                dodaj(L(pp.s("Mjesto"), 30));
+                dodaj(lijevo(pp.s("Mjesto"), 30));
             if (!pp.s("Adresa").isEmpty())
-                dodaj(L(pp.s("Adresa"), 30));
-            dodaj(QStringLiteral("OIB: ") + L(pp.s("PorezniBroj"), 11));
+                dodaj(lijevo(pp.s("Adresa"), 30));
+            dodaj(QStringLiteral("OIB: ") + lijevo(pp.s("PorezniBroj"), 11));
             if (!pp.s("PoslovniPartnerOznakaDokumenta").isEmpty())
                 blok += CRLF + pp.s("PoslovniPartnerOznakaDokumenta").trimmed();
             if (!pp.s("PoslovniPartnerNazivDokumenta").isEmpty())
@@ -435,11 +437,11 @@ QStringList FormirajPOSRacunStavke(ado::TADOConnection& conn, const OkruzenjeTek
                 ? funkcije::FormirajRedakIznosaDV(sablon, funkcije::OznakaValuteIskaza(conn, true, datum))
                 : sablon;
         const long double kolicina = n("IzlaznaKolicina");
-        const long double cijena = kolicina == 0 ? 0 : z2(n("IzlazniIznos") / kolicina);
+        const long double cijena = kolicina == 0 ? 0 : zaokruziNa2(n("IzlazniIznos") / kolicina);
         const long double pdv = n("PorezNaDodanuVrijednostPosto");
         const bool porezUCijeni = n("PorezUCijeni") == 1;
-        const long double osnovaPopusta =
-            porezUCijeni ? z2(n("IzlaznaCijena")) : z2(n("IzlaznaCijena") * (1 + pdv / 100));
+        const long double osnovaPopusta = porezUCijeni ? zaokruziNa2(n("IzlaznaCijena"))
+                                                       : zaokruziNa2(n("IzlaznaCijena") * (1 + pdv / 100));
         const long double iznosStavke = n("IzlazniIznos");
         const QString naziv = s("RobaNaziv");
 
@@ -449,13 +451,13 @@ QStringList FormirajPOSRacunStavke(ado::TADOConnection& conn, const OkruzenjeTek
                 funkcije::POSRacuniParsirajKonstantu(t, QStringLiteral("#Roba2#"), 30);
             const QString dio = naziv.mid(qMax(0, k.Pocetak - 1), qMax(0, k.Duljina)).trimmed();
             if (k.Pocetak > 1 && !dio.isEmpty())
-                t.replace(k.Naziv, L(dio, k.Duljina));
+                t.replace(k.Naziv, lijevo(dio, k.Duljina));
             else
                 ukloni(t, k.Naziv);
         }
         t.replace(QStringLiteral("#Rbr#"), R(s("RedniBroj"), 3));
-        t.replace(QStringLiteral("#Mjera#"), L(s("Mjera"), 3));
-        t.replace(QStringLiteral("#Oznaka#"), L(s("Oznaka"), 5));
+        t.replace(QStringLiteral("#Mjera#"), lijevo(s("Mjera"), 3));
+        t.replace(QStringLiteral("#Oznaka#"), lijevo(s("Oznaka"), 5));
         t.replace(QStringLiteral("#PDVPosto#"), bezIznosa ? QString(5, u' ') : R(iznos(pdv, 0), 5));
         if (t.contains(QStringLiteral("#POPUST#")) && n("IzlazniRabatPosto") != 0 && !bezIznosa)
             t.replace(QStringLiteral("#POPUST#"), QStringLiteral("Cijena: ") + iznos10(osnovaPopusta) +
@@ -466,7 +468,7 @@ QStringList FormirajPOSRacunStavke(ado::TADOConnection& conn, const OkruzenjeTek
                                                                 kratica + QStringLiteral(": ") +
                                                                 R(iznos(n("PovratnaNaknadaCijena")), 6));
         if (t.contains(QStringLiteral("#Masa#")) && n("Masa") != 0) {
-            QString masa = L(iznos(n("Masa"), 3) + QLatin1Char(' ') + s("MjeraMase"), 38);
+            QString masa = lijevo(iznos(n("Masa"), 3) + QLatin1Char(' ') + s("MjeraMase"), 38);
             if (n("KlasifikatorCijena") != 0 && !bezIznosa)
                 masa += QStringLiteral(" * ") + iznos(n("KlasifikatorCijena")) + QLatin1Char(' ') + kratica;
             t.replace(QStringLiteral("#Masa#"), QStringLiteral("Masa: ") + masa);
@@ -496,9 +498,9 @@ QStringList FormirajPOSRacunStavke(ado::TADOConnection& conn, const OkruzenjeTek
             for (sb.First(); !sb.Eof(); sb.Next()) {
                 if (sb.FieldByName("SerijskiBroj").AsString().isEmpty())
                     continue;
-                QString r = L(QStringLiteral("- SN: ") + sb.FieldByName("SerijskiBroj").AsString() +
-                                  QStringLiteral(", Kol: ") + sb.FieldByName("Kolicina").AsString(),
-                              39);
+                QString r = lijevo(QStringLiteral("- SN: ") + sb.FieldByName("SerijskiBroj").AsString() +
+                                       QStringLiteral(", Kol: ") + sb.FieldByName("Kolicina").AsString(),
+                                   39);
                 if (!sb.FieldByName("Opis").AsString().isEmpty())
                     r += CRLF + sb.FieldByName("Opis").AsString();
                 redovi << r;
@@ -605,12 +607,13 @@ QString FormirajPOSRacunPodnozje(ado::TADOConnection& conn, const OkruzenjeTekst
     if (!bezIznosa) {
         if (funkcije::IskazUDrugojValuti(conn, true, datum)) {
             t = funkcije::FormirajUkupnoDV(t, funkcije::OznakaValuteIskaza(conn, true, datum), 40, false);
-            t.replace(QStringLiteral("#TecajDV#"),
-                      L(QStringLiteral("1 EUR=") +
-                            shell::FormatirajIznos(
-                                static_cast<long double>(funkcije::TecajValuteIskaza(conn, true, datum)), 5) +
-                            QStringLiteral(" HRK"),
-                        19));
+            t.replace(
+                QStringLiteral("#TecajDV#"),
+                lijevo(QStringLiteral("1 EUR=") +
+                           shell::FormatirajIznos(
+                               static_cast<long double>(funkcije::TecajValuteIskaza(conn, true, datum)), 5) +
+                           QStringLiteral(" HRK"),
+                       19));
             t.replace(QStringLiteral("#ukIzlazniIznosDV#"),
                       iznos10(funkcije::PretvoriIznosUValutuIskaza(
                           conn, true, static_cast<double>(z.n("IznosUkupnoPotrazuje")), datum)));
@@ -708,9 +711,9 @@ QString FormirajPOSRacunPodnozje(ado::TADOConnection& conn, const OkruzenjeTekst
                 blok += CRLF + QStringLiteral("PNP:    ") + iznos10(pnpOsnovica) + QString(12, u' ') +
                         iznos10(pnpIznos);
             blok += CRLF + CRLF + QStringLiteral("Datum knjiženja: ") +
-                    L(datum.toString(QStringLiteral("dd.MM.yyyy")), 10);
+                    lijevo(datum.toString(QStringLiteral("dd.MM.yyyy")), 10);
             if (!z.s("Operater").isEmpty())
-                blok += CRLF + QStringLiteral("Operater: ") + L(z.s("Operater"), 25);
+                blok += CRLF + QStringLiteral("Operater: ") + lijevo(z.s("Operater"), 25);
             if (!z.s("DjelatnikOznakaDokumenta").isEmpty())
                 blok += CRLF + z.s("DjelatnikOznakaDokumenta").trimmed();
             if (!z.s("DjelatnikBrojDokumenta").isEmpty())
@@ -723,8 +726,8 @@ QString FormirajPOSRacunPodnozje(ado::TADOConnection& conn, const OkruzenjeTekst
             if (z.v.count(QStringLiteral("fisjir")) && z.v.at(QStringLiteral("fisjir")).isNull())
                 jir = QStringLiteral("Račun nije fiskaliziran.");
             if (!zki.trimmed().isEmpty()) {
-                blok += CRLF + QStringLiteral("ZKI: ") + L(zki.trimmed(), 32) + CRLF +
-                        QStringLiteral("JIR:") + L(jir, 36);
+                blok += CRLF + QStringLiteral("ZKI: ") + lijevo(zki.trimmed(), 32) + CRLF +
+                        QStringLiteral("JIR:") + lijevo(jir, 36);
                 if (nijeFiskalni) {
                     blok += CRLF + CRLF + QStringLiteral("OVO NIJE FISKALIZIRANI RAČUN");
                 } else {

@@ -33,7 +33,8 @@ using framework::ShowMessage;
 
 namespace {
 
-const char* const kPolja[] = {"Gotovina", "Kartice", "Kredit", "Ostalo", "Cekovi", "Uplata", "KarticaID"};
+const char* const kPoljaPlacanja[] = {"Gotovina", "Kartice", "Kredit",   "Ostalo",
+                                      "Cekovi",   "Uplata",  "KarticaID"};
 
 long double novac(ado::TDataSet& d, const char* polje) {
     return d.FieldByName(QLatin1String(polje)).AsFloat();
@@ -258,7 +259,7 @@ TfrmFakturiranjeKnjizenjeNacinPlacanja::TfrmFakturiranjeKnjizenjeNacinPlacanja(
     }
     datumDopreme_ = z->FieldByName("DatumDopreme").Value();
     valuta_ = z->FieldByName("Valuta").Value();
-    for (const char* f : kPolja)
+    for (const char* f : kPoljaPlacanja)
         z->FieldByName(QLatin1String(f)).OnChange = [this](ado::TField&) { osvjeziIznose(); };
     osvjeziIznose();
     PodesiLePoslovniPartnerKontakt();
@@ -310,7 +311,7 @@ void TfrmFakturiranjeKnjizenjeNacinPlacanja::PopuniNacinePlacanja() {
 
 TfrmFakturiranjeKnjizenjeNacinPlacanja::~TfrmFakturiranjeKnjizenjeNacinPlacanja() {
     if (forma_->qZaglavlja->Active())
-        for (const char* f : kPolja)
+        for (const char* f : kPoljaPlacanja)
             if (ado::TField* p = forma_->qZaglavlja->FindField(QLatin1String(f)))
                 p->OnChange = nullptr;
 }

@@ -33,7 +33,7 @@ rtl::Currency procitaj(const QLineEdit* e) {
     return rtl::Currency::parse(t).value_or(rtl::Currency());
 }
 
-QString kljuc(QString id) {
+QString kljucNagrade(QString id) {
     return id.remove(QLatin1Char('{')).remove(QLatin1Char('}')).toUpper();
 }
 
@@ -112,7 +112,7 @@ void TfrmPOSNagrada::Otvori() {
     ucitaj();
     int red = 0;
     for (int i = 0; i < racuni_.size(); ++i)
-        if (!RacunID.isEmpty() && kljuc(racuni_[i].id) == kljuc(RacunID))
+        if (!RacunID.isEmpty() && kljucNagrade(racuni_[i].id) == kljucNagrade(RacunID))
             red = i;
     if (!racuni_.isEmpty())
         grdRacuni->setCurrentCell(red, 0);
@@ -177,7 +177,7 @@ void TfrmPOSNagrada::btnUnosNagradaClick() {
     const QString dj = !r->djelatnikNagradeID.isEmpty() ? r->djelatnikNagradeID : r->fakturiraID;
     int indeks = 0;
     for (int i = 1; i < cmbDjelatnik->count(); ++i)
-        if (kljuc(cmbDjelatnik->itemData(i).toString()) == kljuc(dj))
+        if (kljucNagrade(cmbDjelatnik->itemData(i).toString()) == kljucNagrade(dj))
             indeks = i;
     cmbDjelatnik->setCurrentIndex(indeks);
     if (r->placanje.kartice != rtl::Currency() && edtKartice->isEnabled())

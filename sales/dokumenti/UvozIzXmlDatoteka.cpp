@@ -24,7 +24,7 @@ namespace sales {
 
 namespace {
 
-using Dokument = std::unique_ptr<xmlDoc, void (*)(xmlDoc*)>;
+using XmlDokument = std::unique_ptr<xmlDoc, void (*)(xmlDoc*)>;
 
 [[noreturn]] void greska(const QString& poruka) {
     throw std::runtime_error(poruka.toStdString());
@@ -32,7 +32,7 @@ using Dokument = std::unique_ptr<xmlDoc, void (*)(xmlDoc*)>;
 
 // Parses one label file: bounded size, no DTD (so no entities to expand and nothing external to
 // fetch), no network; the root must be the one expected.
-Dokument ucitaj(const QByteArray& sadrzaj, const QString& vrsta, const char* korijen) {
+XmlDokument ucitajXml(const QByteArray& sadrzaj, const QString& vrsta, const char* korijen) {
     const QString neUcitava = "Nije moguće učitati XML " + vrsta + " datoteku.\r\n";
     if (sadrzaj.size() > UvozIzXmlDatoteka::kNajvecaDatoteka)
         greska(neUcitava + "Datoteka je veća od " + QString::number(UvozIzXmlDatoteka::kNajvecaDatoteka) +
@@ -40,9 +40,9 @@ Dokument ucitaj(const QByteArray& sadrzaj, const QString& vrsta, const char* kor
     if (sadrzaj.contains("<!DOCTYPE") || sadrzaj.contains("<!ENTITY"))
         greska(neUcitava + "Datoteka sadrži definiciju tipa dokumenta ili entitete, što nije dopušteno.");
     xmlResetLastError();
-    Dokument doc(xmlReadMemory(sadrzaj.constData(), static_cast<int>(sadrzaj.size()), nullptr, nullptr,
-                               XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING),
-                 xmlFreeDoc);
+    XmlDokument doc(xmlReadMemory(sadrzaj.constData(), static_cast<int>(sadrzaj.size()), nullptr, nullptr,
+                                  XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING),
+                    xmlFreeDoc);
     if (!doc) {
         const xmlError* e = xmlGetLastError();
         greska(neUcitava + (e && e->message ? QString::fromUtf8(e->message).trimmed()
@@ -137,7 +137,7 @@ PodaciMjesavine UvozIzXmlDatoteka::Procitaj(const QByteArray& zaglavlje, const Q
     PodaciMjesavine p;
     const QString h = QStringLiteral("Header");
     const QString datotekaZaglavlja = imeZaglavlja.isEmpty() ? QStringLiteral("Label_Header") : imeZaglavlja;
-    const Dokument dz = ucitaj(zaglavlje, h, "Label_Header");
+    const XmlDokument dz = ucitajXml(zaglavlje, h, "Label_Header");
     const xmlNode* kz = xmlDocGetRootElement(dz.get());
     const QString mixSize = obavezno(kz, "MixSize", h);
     p.ulaznaKolicina =
@@ -148,7 +148,7 @@ PodaciMjesavine UvozIzXmlDatoteka::Procitaj(const QByteArray& zaglavlje, const Q
 
     const QString d = QStringLiteral("Details");
     const QString datotekaDetalja = imeDetalja.isEmpty() ? QStringLiteral("Label_Details") : imeDetalja;
-    const Dokument dd = ucitaj(detalji, d, "Label_Details");
+    const XmlDokument dd = ucitajXml(detalji, d, "Label_Details");
     int rbr = 0;
     for (const xmlNode* c = xmlDocGetRootElement(dd.get())->children; c; c = c->next) {
         if (c->type != XML_ELEMENT_NODE ||
