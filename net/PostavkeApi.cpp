@@ -175,8 +175,9 @@ bool TfrmPostavkeApi::eventFilter(QObject* o, QEvent* e) {
             {Label1, &TfrmPostavkeApi::Label1Click},
             {lbTrajniKolacici, &TfrmPostavkeApi::lbTrajniKolaciciClick},
             {lbJsonPorukeIOdgovori, &TfrmPostavkeApi::lbJsonPorukeIOdgovoriClick}};
-        for (const auto& [oznaka, klik] : oznake)
-            if (o == oznaka) {
+        for (const auto& par : oznake)
+            if (o == par.first) {
+                const auto klik = par.second;
                 framework::Guard([this, klik] { (this->*klik)(); });
                 return true;
             }
