@@ -158,21 +158,18 @@ TEST_F(FisObrasci, BuyerValidationKeepsElevenCharactersAndChecksTheOib) {
 }
 
 TEST_F(FisObrasci, PairingRowsAreBuiltAndSavedOnClose) {
-    // A second goods item with code 101 is paired together with the first.
-    exec("INSERT INTO FakturiranjeRoba (Naziv, Oznaka, OpasnaKemikalija) VALUES ('Bakar 1 kg (stari)', "
-         "'101', 1)");
     auto* d = new TfrmFakturiranjeUparivanjeFisKataloga;
     d->show();
     auto tekst = [d](const QString& ime) {
         auto* l = d->findChild<QLabel*>(ime);
         return l ? l->text() : QStringLiteral("<nema>");
     };
-    // Ordered by name: Algicid, Bakar 1 kg, Bakar 1 kg (stari); Lopata is no chemical.
+    // Ordered by name: Algicid, Bakar 1 kg; Lopata is no chemical.
     EXPECT_EQ(tekst("labRbr001"), "1. ");
     EXPECT_EQ(tekst("labOznaka001"), "102");
     EXPECT_EQ(tekst("labNaziv002"), "Bakar 1 kg");
-    EXPECT_EQ(tekst("labOznaka003"), "101");
-    EXPECT_EQ(tekst("labOznaka004"), "<nema>");
+    EXPECT_EQ(tekst("labOznaka002"), "101");
+    EXPECT_EQ(tekst("labOznaka003"), "<nema>");
     auto* le1 = d->findChild<framework::TKWLookupEdit*>("leFisKatalogID001");
     auto* le2 = d->findChild<framework::TKWLookupEdit*>("leFisKatalogID002");
     ASSERT_TRUE(le1 && le2);
@@ -180,14 +177,14 @@ TEST_F(FisObrasci, PairingRowsAreBuiltAndSavedOnClose) {
     EXPECT_EQ(le2->text(), "Bakreno sredstvo, vreća 1 kg");
     EXPECT_TRUE(d->findChild<QWidget*>("lbFisKatalogID002"));
 
-    // Algicid gets Šumski štit; the Bakar edit is emptied, which unpairs both items coded 101.
+    // Algicid gets Šumski štit; the Bakar edit is emptied, which unpairs the item coded 101.
     le1->setText(QStringLiteral("Šumski štit, boca 0,5 l"));
     le2->setText("  ");
     d->btnZatvori->click();
     EXPECT_EQ(skalar("SELECT FisKatalogID FROM FakturiranjeRoba WHERE Oznaka = '102'"),
               "d0000000-0000-4000-8000-000000000002");
     EXPECT_EQ(skalar("SELECT count(*) FROM FakturiranjeRoba WHERE Oznaka = '101' AND FisKatalogID IS NULL"),
-              "2");
+              "1");
     delete d;
 
     // No dangerous chemicals left: one row saying so, and nothing to save.

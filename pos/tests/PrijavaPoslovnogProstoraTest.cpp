@@ -49,9 +49,10 @@ TEST(PrijavaPoslovnogProstora, WorkingHoursRegisteredBeforeAndAfterTheDeadline) 
         {"deadline reached: found, written, still refused", "PP1", false, false, poslije, Servis::Pronadjeno,
          true, false, true, false, false, "", zabrana},
     };
-    const QString ro = postest::id(c, "INSERT INTO RadneOrganizacije (Naziv) VALUES ('Kavana d.o.o.')");
     for (const auto& s : slucajevi) {
         SCOPED_TRACE(s.opis);
+        // A unit's name and premises mark are unique within its entity: one entity a case.
+        const QString ro = postest::id(c, "INSERT INTO RadneOrganizacije (Naziv) VALUES ('Kavana d.o.o.')");
         const QString pj = postest::id(
             c, "INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, Naziv, FiskalnaOznakaPJ, "
                "FisDatumVrijemeSlanja, FisDatumVrijemePrijaveNovogRadnogVremena) VALUES (" +

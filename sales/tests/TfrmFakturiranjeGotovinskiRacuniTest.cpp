@@ -453,8 +453,6 @@ TEST_F(CashInvoiceForm, DiscountOnTheWholeReceiptAndACancelledPayment) {
 // the quick add becomes the receipt's buyer; given up, the buyer stays.
 TEST_F(CashInvoiceForm, ANewPartnerFromThePaymentAndTheBuyerDialogs) {
     open();
-    seam.answer(QMessageBox::Yes);
-    seam.answer(QMessageBox::No);
     prviRacun("10");
     const QString racun = z("ID").AsString();
     set(s("RobaID"), vijak);
@@ -510,8 +508,6 @@ TEST_F(CashInvoiceForm, BuyerDataAndHisUnitsInThePaymentDialog) {
         id("INSERT INTO PoslovniPartneriKontakti (PoslovniPartnerID, OrganizacijskaJedinica) VALUES ('" +
            drugi + "', 'Nabava') RETURNING ID");
     open();
-    seam.answer(QMessageBox::Yes);
-    seam.answer(QMessageBox::No);
     prviRacun("10");
     const QString racun = z("ID").AsString();
     set(s("RobaID"), vijak);
@@ -604,8 +600,6 @@ TEST_F(CashInvoiceForm, ConfirmingTriesTheWriteAndAsksAboutTheBuyersOverdueItems
                  QString("%1-03-31").arg(godina - 1) + "')");
 
     open();
-    seam.answer(QMessageBox::Yes);
-    seam.answer(QMessageBox::No);
     prviRacun("10");
     const QString racun = z("ID").AsString();
     set(s("RobaID"), vijak);
