@@ -218,13 +218,15 @@ TEST_F(DocumentRules, ASecondConnectionWaitsForTheNumberInUse) {
     auto drugiBroj = std::async(std::launch::async, [&] {
         return linije().Dodijeli(*drugi, [&](int broj) { upisiLiniju(*drugi, broj); });
     });
-    // The other connection is held on the counter's lock until this transaction ends.
+    // The other connection is held on the counter's lock until this transaction ends (only this
+    // database's locks count: other suites run on the same cluster at the same time).
     int cekaju = 0;
     for (int i = 0; i < 500 && cekaju == 0; ++i) {
-        cekaju =
-            testsupport::connMain()
-                .ExecuteScalar("SELECT count(*) FROM pg_locks WHERE locktype = 'advisory' AND NOT granted")
-                .toInt();
+        cekaju = testsupport::connMain()
+                     .ExecuteScalar(
+                         "SELECT count(*) FROM pg_locks WHERE locktype = 'advisory' AND NOT granted "
+                         "AND database = (SELECT oid FROM pg_database WHERE datname = current_database())")
+                     .toInt();
         if (cekaju == 0)
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }

@@ -821,7 +821,9 @@ TEST_F(FiskalniRacun, AProcessKilledAtAnyStepLeavesTheReceiptForOneMoreSending) 
         // once it notices the lost connection.
         QElapsedTimer cekanje;
         cekanje.start();
-        while (jedna("SELECT count(*) FROM pg_locks WHERE locktype = 'advisory'").toInt() > 0 &&
+        while (jedna("SELECT count(*) FROM pg_locks WHERE locktype = 'advisory' AND database = (SELECT oid "
+                     "FROM pg_database WHERE datname = current_database())")
+                       .toInt() > 0 &&
                cekanje.elapsed() < 20000)
             QThread::msleep(20);
 
