@@ -4,6 +4,7 @@
 #include "pos/sale/UpisStavke.h"
 #include "pos/sale/ZakljucakProdaje.h"
 #include "pos/tests/BlagajnaTestOkolina.h"
+#include "testsupport/BenchStatistika.h"
 #include "testsupport/NeutralneKuke.h"
 #include "testsupport/TestDatabase.h"
 
@@ -38,17 +39,11 @@ void BM_PosWriteItem(benchmark::State& state) {
     }
 }
 
-double p99(const std::vector<double>& v) {
-    std::vector<double> s(v);
-    std::sort(s.begin(), s.end());
-    return s.empty() ? 0 : s[static_cast<std::size_t>(0.99 * static_cast<double>(s.size() - 1) + 0.5)];
-}
-
 BENCHMARK(BM_PosWriteItem)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1)
     ->Repetitions(300)
-    ->ComputeStatistics("p99", p99)
+    ->ComputeStatistics("p99", testsupport::p99)
     ->ReportAggregatesOnly(true)
     ->UseRealTime();
 

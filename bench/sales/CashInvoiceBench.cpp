@@ -9,6 +9,7 @@
 #include "sales/dokumenti/PravilaGotovinskogRacuna.h"
 #include "sales/dokumenti/SpremanjeDokumenta.h"
 #include "shell/SettingsPassword.h"
+#include "testsupport/BenchStatistika.h"
 #include "testsupport/NeutralneKuke.h"
 #include "testsupport/TestDatabase.h"
 
@@ -100,17 +101,11 @@ void BM_CashInvoiceClose(benchmark::State& state) {
     }
 }
 
-double p99(const std::vector<double>& v) {
-    std::vector<double> s(v);
-    std::sort(s.begin(), s.end());
-    return s.empty() ? 0 : s[static_cast<std::size_t>(0.99 * static_cast<double>(s.size() - 1) + 0.5)];
-}
-
 BENCHMARK(BM_CashInvoiceClose)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1)
     ->Repetitions(200)
-    ->ComputeStatistics("p99", p99)
+    ->ComputeStatistics("p99", testsupport::p99)
     ->ReportAggregatesOnly(true)
     ->UseRealTime();
 
