@@ -17,7 +17,7 @@ namespace admin {
 
 namespace {
 
-QString saKosomCrtom(const QString& m) {
+QString lokacijaSaKosomCrtom(const QString& m) {
     return m.endsWith('/') || m.endsWith('\\') ? m : m + '/';
 }
 
@@ -61,7 +61,7 @@ TfrmIzborBackupLokacije::TfrmIzborBackupLokacije(QWidget* owner, const QString& 
 }
 
 void TfrmIzborBackupLokacije::btnIzaberiClick() {
-    FDefaultLokacijaUSB = saKosomCrtom(edtLokacija->text());
+    FDefaultLokacijaUSB = lokacijaSaKosomCrtom(edtLokacija->text());
     if (QFileInfo(FDefaultLokacijaUSB).isDir()) {
         accept();
         return;
@@ -79,7 +79,7 @@ void TfrmIzborBackupLokacije::btnMjestoUSBClick() {
     const QString m = QFileDialog::getExistingDirectory(this, QStringLiteral("Izbor mape"),
                                                         QCoreApplication::applicationDirPath());
     if (!m.isEmpty())
-        edtLokacija->setText(saKosomCrtom(m));
+        edtLokacija->setText(lokacijaSaKosomCrtom(m));
 }
 
 void TfrmIzborBackupLokacije::btnZatvoriClick() {

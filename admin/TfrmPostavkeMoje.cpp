@@ -37,13 +37,13 @@ namespace admin {
 
 namespace {
 
-struct Grupa {
+struct GrupaMoje {
     const char* naslov;
     QList<PoljePostavke> polja;
 };
-struct Stranica {
+struct StranicaMoje {
     const char* naslov;
-    QList<Grupa> grupe;
+    QList<GrupaMoje> grupe;
 };
 
 const char* const kPozicije =
@@ -59,7 +59,7 @@ const char* const kOblici =
 
 // The columns of the user's row, page by page; the module boxes and the module-dates boxes
 // are added by the form itself.
-const QList<Stranica> kStranice = {
+const QList<StranicaMoje> kStraniceMoje = {
     {"&Datumi knjiženja",
      {{"", {{"DefKnjizenjeGodina", "Godina:", VrstaPolja::Broj}}},
       {"Period u kojem je dozvoljeno knjiženje:",
@@ -293,17 +293,17 @@ const char* const kPomocSakrijDugmad =
     "tada ne inicijalizira i pri otvaranju se ne učitava dugmad robe dok se ne odabere klasifikator; "
     "nakon izbora robe dugmad robe se ponovo skriva.";
 
-QList<PoljePostavke> svaPolja() {
+QList<PoljePostavke> svaPoljaMoje() {
     QList<PoljePostavke> r;
-    for (const Stranica& s : kStranice)
-        for (const Grupa& g : s.grupe)
+    for (const StranicaMoje& s : kStraniceMoje)
+        for (const GrupaMoje& g : s.grupe)
             r += g.polja;
     return r;
 }
 
 const QString kUid = QStringLiteral("(SELECT uid FROM sysusers WHERE login = current_user LIMIT 1)");
 // The logged-in user's row: the database owner is uid 1.
-const QString kRedak = "UserID = " + kUid;
+const QString kRedakMoje = "UserID = " + kUid;
 
 } // namespace
 
@@ -312,11 +312,11 @@ TfrmPostavkeMoje::TfrmPostavkeMoje(QWidget* owner, ado::TADOConnection& conn) : 
     setWindowTitle(QStringLiteral("Moje postavke"));
     auto* l = new QVBoxLayout(this);
     stranice_ = new QTabWidget(this);
-    const QString moduli = conn_.ExecuteScalar("SELECT Moduli FROM Postavke WHERE " + kRedak).toString();
-    for (const Stranica& st : kStranice) {
+    const QString moduli = conn_.ExecuteScalar("SELECT Moduli FROM Postavke WHERE " + kRedakMoje).toString();
+    for (const StranicaMoje& st : kStraniceMoje) {
         auto* stranica = new QWidget;
         auto* sl = new QVBoxLayout(stranica);
-        for (const Grupa& g : st.grupe) {
+        for (const GrupaMoje& g : st.grupe) {
             QWidget* okvir = *g.naslov ? new QGroupBox(QString::fromUtf8(g.naslov)) : new QWidget;
             auto* fl = new QFormLayout(okvir);
             DodajPolja(fl, g.polja, &conn_);
@@ -442,7 +442,7 @@ TfrmPostavkeMoje::TfrmPostavkeMoje(QWidget* owner, ado::TADOConnection& conn) : 
     connect(btnPotvrdi, &QPushButton::clicked, this,
             [this] { framework::Guard([this] { btnPotvrdiClick(); }); });
     connect(btnOdustani, &QPushButton::clicked, this, &QDialog::reject);
-    PostaviVrijednosti(this, svaPolja(), UcitajPostavke(conn_, "Postavke", kRedak, svaPolja()));
+    PostaviVrijednosti(this, svaPoljaMoje(), UcitajPostavke(conn_, "Postavke", kRedakMoje, svaPoljaMoje()));
     // The background: the stored name is read only and changed by its two buttons.
     auto* slikaPolje = findChild<QLineEdit*>("SlikaUPozadini");
     slikaPolje->setReadOnly(true);
@@ -530,7 +530,7 @@ void TfrmPostavkeMoje::PostaviZadaneDatume(const QDate& danas) {
 
 // A module's box starts ticked when its settings row already holds the default dates.
 void TfrmPostavkeMoje::CekirajModulePremaDatumimaKnjizenja() {
-    const QList<PoljePostavke> polja = svaPolja();
+    const QList<PoljePostavke> polja = svaPoljaMoje();
     const QList<QVariant> vrijednosti = ProcitajVrijednosti(this, polja);
     const auto literal = [&](const char* stupac) -> QString {
         for (int i = 0; i < polja.size(); ++i)
@@ -622,7 +622,7 @@ QString KopirajSlikuPozadine(const QString& datoteka, const QString& mapa) {
 }
 
 void TfrmPostavkeMoje::btnPotvrdiClick() {
-    const QList<PoljePostavke> polja = svaPolja();
+    const QList<PoljePostavke> polja = svaPoljaMoje();
     const QList<QVariant> vrijednosti = ProcitajVrijednosti(this, polja);
     if (findChild<QCheckBox*>("Vrijeme")->isChecked() &&
         findChild<QLineEdit*>("VrijemeLokacija1")->text().trimmed().isEmpty()) {
@@ -655,13 +655,13 @@ void TfrmPostavkeMoje::btnPotvrdiClick() {
         framework::ShowMessage(QStringLiteral("Morate odabrati HUB3, HUB3A ili HUB3 1+1."));
         return;
     }
-    SpremiPostavke(conn_, "Postavke", kRedak, polja, vrijednosti);
+    SpremiPostavke(conn_, "Postavke", kRedakMoje, polja, vrijednosti);
     QString ids;
     for (const auto& [box, id] : moduliBoxes_)
         if (box->isChecked())
             ids += id;
     conn_.Execute("UPDATE Postavke SET Moduli = " + (ids.isEmpty() ? QString("NULL") : rtl::QuotedStr(ids)) +
-                  " WHERE " + kRedak);
+                  " WHERE " + kRedakMoje);
     PostaviDatumeKnjizenjaUModule();
     accept();
 }
@@ -681,7 +681,7 @@ void TfrmPostavkeMoje::PostaviDatumeKnjizenjaUModule() {
             conn_.Execute("INSERT INTO " + tablica + " (UserID) SELECT " + kUid +
                           " WHERE NOT EXISTS (SELECT 1 FROM " + tablica + " WHERE UserID = " + kUid + ")");
             conn_.Execute("UPDATE " + tablica + " t SET " + dodjele.join(", ") + " FROM Postavke p WHERE p." +
-                          kRedak + " AND t.UserID = p.UserID");
+                          kRedakMoje + " AND t.UserID = p.UserID");
             conn_.CommitTrans();
         } catch (const std::exception& e) {
             conn_.RollbackTrans();

@@ -21,7 +21,7 @@ QDate DatumPrimjene(ado::TADOConnection& conn, const QString& RadnaOrganizacijaI
         .toDate();
 }
 
-int Cijeli(const ado::TField& f) {
+int CijeliBroj(const ado::TField& f) {
     return f.IsNull() ? -1 : f.AsInteger();
 }
 
@@ -132,14 +132,14 @@ bool UcitajFiskalneSOAPPostavke(ado::TADOConnection& conn, fiskal::TKWF& kwf) {
         q.Open();
         if (q.IsEmpty())
             return false;
-        kwf.setTimeOutZatvaranja(Cijeli(q.FieldByName("FisTimeoutZatvaranjaForme")));
-        kwf.setTimeOutStatusa(Cijeli(q.FieldByName("FisTimeoutStatusa")));
+        kwf.setTimeOutZatvaranja(CijeliBroj(q.FieldByName("FisTimeoutZatvaranjaForme")));
+        kwf.setTimeOutStatusa(CijeliBroj(q.FieldByName("FisTimeoutStatusa")));
         kwf.ZIPArhiviranjeXML = q.FieldByName("Arhiviranje").AsInteger() != 0;
         auto parametri = [&](const QString& k) {
             fiskal::TSOAPParametri p = k.isEmpty() ? kwf.SOAPParametri() : kwf.SOAPTestParametri();
-            p.Timeout = Cijeli(q.FieldByName("FisSOAP_Timeout" + k));
+            p.Timeout = CijeliBroj(q.FieldByName("FisSOAP_Timeout" + k));
             p.URL = q.FieldByName("FisSOAP_URL" + k).AsString();
-            p.Port = Cijeli(q.FieldByName("FisSOAP_Port" + k));
+            p.Port = CijeliBroj(q.FieldByName("FisSOAP_Port" + k));
             p.Action = q.FieldByName("FisSOAP_Action" + k).AsString();
             p.CAFile = q.FieldByName("CAFile").AsString().trimmed();
             return p;

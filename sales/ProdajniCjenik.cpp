@@ -107,7 +107,7 @@ QString ProvjeriKorekciju(const KorekcijaCjenika& k) {
 namespace {
 
 // A computed number as an SQL literal (plain decimal notation).
-QString broj(double x) {
+QString brojZaSql(double x) {
     return QString::number(x, 'f', 10);
 }
 
@@ -123,7 +123,7 @@ int KorigirajCjenik(ado::TADOConnection& conn, const KorekcijaCjenika& k) {
                   "s.ZaglavljeID AND n.RobaID = s.RobaID AND n.RedniBroj > s.RedniBroj)";
     QString sql;
     if (k.zbogPDV) {
-        const QString f = "(1 + " + broj(k.novaStopa) + " / 100.0)";
+        const QString f = "(1 + " + brojZaSql(k.novaStopa) + " / 100.0)";
         sql = k.bezPDV ? "UPDATE FakturiranjeProdajniCjenikStavke s SET Cijena = s.CijenaSPDV / " + f +
                              ", RUC = s.CijenaSPDV / " + f + " - isnull(s.NabavnaCijena, 0)"
                        : "UPDATE FakturiranjeProdajniCjenikStavke s SET CijenaSPDV = round((s.Cijena * " + f +
@@ -131,7 +131,7 @@ int KorigirajCjenik(ado::TADOConnection& conn, const KorekcijaCjenika& k) {
         sql += " WHERE " + stavke;
     } else {
         const double v = k.povecanje ? qAbs(k.iznos) : -qAbs(k.iznos);
-        const QString V = broj(v);
+        const QString V = brojZaSql(v);
         // Each item's article rate on the list date, restricted by name and classifier range.
         QString izvor =
             "SELECT s.ID, 1 + isnull((SELECT p.Stopa FROM PoreziNaDodanuVrijednostStavke p WHERE "

@@ -17,7 +17,7 @@ namespace {
 using json = nlohmann::ordered_json;
 
 // The text of a member (strings as they stand, numbers as digits); empty when missing.
-QString tekst(const json& o, std::initializer_list<const char*> put) {
+QString tekstIzOdgovora(const json& o, std::initializer_list<const char*> put) {
     const json* j = &o;
     for (const char* k : put) {
         if (!j->is_object() || !j->contains(k))
@@ -56,7 +56,7 @@ QStringList PopuniIzSudskogRegistra(const json& odgovor, VrstaPopune vrsta, Zapi
         return true;
     };
     const bool ro = vrsta == VrstaPopune::RadnaOrganizacija;
-    const QString ime = tekst(odgovor, {"skracena_tvrtka", "ime"}).trimmed();
+    const QString ime = tekstIzOdgovora(odgovor, {"skracena_tvrtka", "ime"}).trimmed();
     upisi("Naziv1", ime);
     if (ro)
         upisi("Naziv", ime);
@@ -65,19 +65,19 @@ QStringList PopuniIzSudskogRegistra(const json& odgovor, VrstaPopune vrsta, Zapi
         {"MaticniBroj", {"mbs"}},
     };
     for (const Punjenje& p : jednostavna)
-        upisi(p.stupac, tekst(odgovor, p.put).trimmed());
-    const QString ulica = tekst(odgovor, {"sjediste", "ulica"}).trimmed();
-    const QString kbr = tekst(odgovor, {"sjediste", "kucni_broj"});
+        upisi(p.stupac, tekstIzOdgovora(odgovor, p.put).trimmed());
+    const QString ulica = tekstIzOdgovora(odgovor, {"sjediste", "ulica"}).trimmed();
+    const QString kbr = tekstIzOdgovora(odgovor, {"sjediste", "kucni_broj"});
     if (ro) {
         if (upisi("Adresa", ulica)) {
             upisi("Adresa_KucniBroj", kbr);
-            upisi("Adresa_DodatakKucnomBroju", tekst(odgovor, {"sjediste", "kucni_podbroj"}));
+            upisi("Adresa_DodatakKucnomBroju", tekstIzOdgovora(odgovor, {"sjediste", "kucni_podbroj"}));
         }
     } else {
         upisi("Adresa", kbr.isEmpty() ? ulica : ulica + ' ' + kbr.trimmed());
     }
-    upisi("Mjesto", tekst(odgovor, {"sjediste", "naziv_naselja"}).trimmed());
-    const QString opcina = tekst(odgovor, {"sjediste", "naziv_opcine"}).trimmed();
+    upisi("Mjesto", tekstIzOdgovora(odgovor, {"sjediste", "naziv_naselja"}).trimmed());
+    const QString opcina = tekstIzOdgovora(odgovor, {"sjediste", "naziv_opcine"}).trimmed();
     if (prazno(z, "PostaID") && !opcina.isEmpty() && traziPostu) {
         const Posta p = traziPostu(opcina);
         if (!p.ID.isEmpty()) {
@@ -89,7 +89,7 @@ QStringList PopuniIzSudskogRegistra(const json& odgovor, VrstaPopune vrsta, Zapi
     }
     if (odgovor.contains("email_adrese") && odgovor["email_adrese"].is_array() &&
         !odgovor["email_adrese"].empty())
-        upisi("EMail", tekst(odgovor["email_adrese"][0], {"adresa"}).trimmed());
+        upisi("EMail", tekstIzOdgovora(odgovor["email_adrese"][0], {"adresa"}).trimmed());
     return upisano;
 }
 

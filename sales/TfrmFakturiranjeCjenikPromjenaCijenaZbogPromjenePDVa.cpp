@@ -26,7 +26,7 @@ namespace {
 
 // A list of code-list rows (shown "Oznaka Naziv", the ID as data), by name; with an empty
 // first row when one is asked for.
-QComboBox* popis(ado::TADOConnection& conn, const QString& tablica, bool prazanRed) {
+QComboBox* popisTablice(ado::TADOConnection& conn, const QString& tablica, bool prazanRed) {
     auto* c = new QComboBox;
     if (prazanRed)
         c->addItem(QString());
@@ -41,7 +41,7 @@ QComboBox* popis(ado::TADOConnection& conn, const QString& tablica, bool prazanR
 }
 
 // A number as the user types it: thousands points removed, a decimal comma or point.
-double broj(const QString& tekst, bool* ok) {
+double brojIzTeksta(const QString& tekst, bool* ok) {
     QString t = tekst.trimmed();
     t.remove('.');
     t.replace(',', '.');
@@ -81,7 +81,7 @@ TfrmFakturiranjeCjenikPromjenaCijenaZbogPromjenePDVa::TfrmFakturiranjeCjenikProm
     rbZbogPDV = new QRadioButton("Korekcija cijena temeljem promjena PDV-a");
     lt->addWidget(rbZbogPDV);
     auto* pdv = new QFormLayout;
-    cbPDV = popis(conn, "PoreziNaDodanuVrijednostZaglavlja", false);
+    cbPDV = popisTablice(conn, "PoreziNaDodanuVrijednostZaglavlja", false);
     cbPDV->setObjectName("cbPDV");
     edtNovaStopa = new QLineEdit;
     edtNovaStopa->setObjectName("edtNovaStopa");
@@ -95,9 +95,9 @@ TfrmFakturiranjeCjenikPromjenaCijenaZbogPromjenePDVa::TfrmFakturiranjeCjenikProm
     auto* lk = new QHBoxLayout(klasifikatori);
     rbSviKlasifikatori = new QRadioButton("Svi");
     rbRasponKlasifikatora = new QRadioButton("Od:");
-    cbOdKlasifikatora = popis(conn, "FakturiranjeKlasifikatori", true);
+    cbOdKlasifikatora = popisTablice(conn, "FakturiranjeKlasifikatori", true);
     cbOdKlasifikatora->setObjectName("cbOdKlasifikatora");
-    cbDoKlasifikatora = popis(conn, "FakturiranjeKlasifikatori", true);
+    cbDoKlasifikatora = popisTablice(conn, "FakturiranjeKlasifikatori", true);
     cbDoKlasifikatora->setObjectName("cbDoKlasifikatora");
     lk->addWidget(rbSviKlasifikatori);
     lk->addWidget(rbRasponKlasifikatora);
@@ -195,7 +195,7 @@ KorekcijaCjenika TfrmFakturiranjeCjenikPromjenaCijenaZbogPromjenePDVa::Korekcija
     k.bezPDV = rbBezPDV->isChecked();
     k.zbogPDV = rbZbogPDV->isChecked();
     bool ok = false;
-    k.novaStopa = broj(edtNovaStopa->text(), &ok);
+    k.novaStopa = brojIzTeksta(edtNovaStopa->text(), &ok);
     k.sviKlasifikatori = rbSviKlasifikatori->isChecked();
     // The range is of the classifiers' names, as the list is ordered.
     const auto ime = [this](const QComboBox* c) {
@@ -210,7 +210,7 @@ KorekcijaCjenika TfrmFakturiranjeCjenikPromjenaCijenaZbogPromjenePDVa::Korekcija
     k.doKlasifikatora = ime(cbDoKlasifikatora);
     k.pocetakNaziva = edtNaziv->text();
     k.povecanje = cbSmjer->currentIndex() == 0;
-    k.iznos = broj(edtIznos->text(), &ok);
+    k.iznos = brojIzTeksta(edtIznos->text(), &ok);
     if (!ok)
         k.iznos = 0;
     k.postotak = cbJedinica->currentIndex() == 0;

@@ -30,7 +30,7 @@ namespace sales {
 namespace {
 
 // The clerk's fields, page by page.
-const Polje kPolja[] = {
+const Polje kPoljaDjelatnika[] = {
     {"Općenito", "Ime", "Naziv/Ime djelatnika:"},
     {"Općenito", "NijeAktivan", "Djelatnik nije aktivan:", Vrsta::Zastavica},
     {"Dodatno", "DjelatnikOznakaDokumenta", "Naziv dokumenta:"},
@@ -53,11 +53,11 @@ TfrmFakturiranjeDjelatnici::TfrmFakturiranjeDjelatnici(QWidget* owner, const QSt
     setObjectName("frmFakturiranjeDjelatnici");
     SetCaption("Djelatnici / Operateri");
     UseTransactions = true;
-    qMain->SQL.SetText("SELECT " + Stupci(kPolja) +
+    qMain->SQL.SetText("SELECT " + Stupci(kPoljaDjelatnika) +
                        ", Faksimil_SlikaPotpisa, InsertTime, InsertUser, UpdateTime, UpdateUser "
                        "FROM FakturiranjeDjelatnici ORDER BY Ime");
     stranice_.Dodaj("Općenito", tsOpcenito);
-    stranice_.Vezi(dsMain, kPolja);
+    stranice_.Vezi(dsMain, kPoljaDjelatnika);
     for (const char* stupac : {"Ime", "Naziv", "Oznaka", "DjelatnikOznakaDokumenta", "DjelatnikBrojDokumenta",
                                "IdentifikatorMagnetni"})
         findChild<QLineEdit*>(QStringLiteral("edt") + stupac)->setMaxLength(50);

@@ -46,7 +46,7 @@ const char* const kPrimkePoProdajnoj =
     "d.KlasaID WHERE k.Naziv = 'Primke po prodajnoj cijeni' ORDER BY d.Naziv";
 
 // The unit's fields, page by page.
-const Polje kPolja[] = {
+const Polje kPoljaJedinica[] = {
     {"Općenito", "Naziv", "Naziv:"},
     {"Općenito", "Oznaka", "Oznaka:"},
     {"Općenito", "WebOznaka", "Web API oznaka:"},
@@ -168,9 +168,9 @@ const Polje kPoljaRUCa[] = {
 const char* const kDodatniStupci = ", RadnaOrganizacijaID, AutomatskaOdjavaTurista, FisDatumVrijemeSlanja, "
                                    "FisDatumVrijemePrijaveNovogRadnogVremena";
 
-QStringList stupciPravila() {
+QStringList stupciPravilaJedinica() {
     QStringList s = {"ID", "RadnaOrganizacijaID"};
-    for (const Polje& p : kPolja)
+    for (const Polje& p : kPoljaJedinica)
         s << p.polje;
     return s;
 }
@@ -192,7 +192,7 @@ TfrmPoslovneJedinice::TfrmPoslovneJedinice(QWidget* owner, const QString& modul,
     ImaLozinkuCertifikata = framework::SmijeTajniStupac(*qMain->Connection(), "FakturiranjePoslovneJedinice",
                                                         "FisCertifikatPass");
     qMain->SQL.SetText(
-        "SELECT " + Stupci(kPolja) + kDodatniStupci + ", " +
+        "SELECT " + Stupci(kPoljaJedinica) + kDodatniStupci + ", " +
         framework::TajniStupac(*qMain->Connection(), "FakturiranjePoslovneJedinice", "FisCertifikatPass") +
         " FROM FakturiranjePoslovneJedinice WHERE RadnaOrganizacijaID = " + ro + " ORDER BY Naziv");
     qPostotakRUCa =
@@ -203,7 +203,7 @@ TfrmPoslovneJedinice::TfrmPoslovneJedinice(QWidget* owner, const QString& modul,
               dsMain);
     dsPostotakRUCa = AddDataSource(qPostotakRUCa);
     stranice_.Dodaj("Općenito", tsOpcenito);
-    stranice_.Vezi(dsMain, kPolja);
+    stranice_.Vezi(dsMain, kPoljaJedinica);
     QWidget* fis = stranice_.Stranica("Fiskalizacija");
     DodajIzboreMapa();
     chkBezFizickeAdrese = Row(fis, new QCheckBox("PP bez fizičke adrese:"));
@@ -353,7 +353,7 @@ void TfrmPoslovneJedinice::qMainBeforePost(ado::TDataSet& d) {
     TfrmInheritAzuriranje::qMainBeforePost(d);
     if (!chkBezFizickeAdrese->isChecked())
         d.FieldByName("FisOstaliTipPoslovnogProstora").Clear();
-    Zapis z = Procitaj(d, stupciPravila());
+    Zapis z = Procitaj(d, stupciPravilaJedinica());
     const Greska g = PravilaPoslovneJedinice(*qMain->Connection()).ProvjeriSpremanje(z);
     Upisi(d, z);
     if (!g.redak.isEmpty()) {

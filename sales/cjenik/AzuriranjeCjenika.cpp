@@ -19,11 +19,11 @@ struct Lista {
     QDate datum;
 };
 
-QDateTime ponoc(const QDate& d) {
+QDateTime ponocDatuma(const QDate& d) {
     return QDateTime(d, QTime(0, 0));
 }
 
-long double R4(long double x) {
+long double R4Cijene(long double x) {
     return shell::ZaokruziNa(4, x);
 }
 
@@ -53,8 +53,8 @@ QList<Lista> pripremljeniCjenici(ado::TADOConnection& conn, const QString& pj, c
                   "AND (CAST(:od AS timestamp) IS NULL OR Datum >= :od) ORDER BY Datum, ID");
     q.Parameters.ParamByName("pj").SetValue(pj);
     q.Parameters.ParamByName("v").SetValue(valuta);
-    q.Parameters.ParamByName("od").SetValue(vazeci && vazeci->datum.isValid() ? QVariant(ponoc(vazeci->datum))
-                                                                              : QVariant());
+    q.Parameters.ParamByName("od").SetValue(
+        vazeci && vazeci->datum.isValid() ? QVariant(ponocDatuma(vazeci->datum)) : QVariant());
     q.Open();
     QList<Lista> l;
     for (; !q.Eof(); q.Next())
@@ -80,7 +80,7 @@ bool smijeUpisati(ado::TADOConnection& conn, const QString& lista, const StavkaZ
     if (q.IsEmpty())
         return true;
     const double cijena = q.FieldByName("Cijena").AsFloat();
-    if (R4(cijena) == R4(s.ProdajnaCijenaBezPDVa))
+    if (R4Cijene(cijena) == R4Cijene(s.ProdajnaCijenaBezPDVa))
         return true;
     const QDate datum = q.FieldByName("Datum").Value().toDate();
     bool dozvoljeno = true;
@@ -144,7 +144,7 @@ IshodCjenika AzurirajCjenikIzZapisnika(ado::TADOConnection& conn, const StavkaZa
         return ishod;
     }
 
-    const QString H = funkcije::IDDomaceValute(conn, ponoc(s.Datum));
+    const QString H = funkcije::IDDomaceValute(conn, ponocDatuma(s.Datum));
     const std::optional<Lista> vazeci = vazeciCjenik(conn, s.PoslovnaJedinicaID, H);
 
     // First every question, then the writes.
@@ -178,7 +178,7 @@ IshodCjenika AzurirajCjenikIzZapisnika(ado::TADOConnection& conn, const StavkaZa
                                   "RETURNING ID",
                                   {{"ro", s.RadnaOrganizacijaID},
                                    {"pj", s.PoslovnaJedinicaID},
-                                   {"d", ponoc(danas)},
+                                   {"d", ponocDatuma(danas)},
                                    {"v", H}})
                     .toString();
             ishod.stvorenVazeci = true;

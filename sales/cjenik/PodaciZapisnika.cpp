@@ -10,7 +10,7 @@ namespace sales::cjenik {
 
 namespace {
 
-long double broj(ado::TADOQuery& q, const char* polje) {
+long double brojPolja(ado::TADOQuery& q, const char* polje) {
     return static_cast<long double>(q.FieldByName(QString::fromLatin1(polje)).AsFloat());
 }
 
@@ -49,7 +49,7 @@ StanjeRobe DohvatiStanje(ado::TADOConnection& conn, const QString& ro, const QSt
     q.Open();
     if (q.IsEmpty())
         return {};
-    return {broj(q, "Stanje"), broj(q, "Veleprodaja")};
+    return {brojPolja(q, "Stanje"), brojPolja(q, "Veleprodaja")};
 }
 
 std::optional<ZadnjaCijena> DohvatiZadnjuCijenu(ado::TADOConnection& conn, bool izCjenika, const QString& pj,
@@ -97,12 +97,12 @@ std::optional<ZadnjaCijena> DohvatiZadnjuCijenu(ado::TADOConnection& conn, bool 
     if (q.IsEmpty())
         return std::nullopt;
     ZadnjaCijena z;
-    z.UlaznaNabavnaCijena = broj(q, "UlaznaNabavnaCijena");
-    z.RUCPosto = broj(q, "RUCPosto");
-    z.RUCCijena = broj(q, "RUCCijena");
-    z.ProdajnaCijenaBezPDVa = broj(q, "ProdajnaCijenaBezPDVa");
-    z.ProdajnaCijenaSPDVom = broj(q, "ProdajnaCijenaSPDVom");
-    z.PovratnaNaknadaCijena = broj(q, "PovratnaNaknadaCijena");
+    z.UlaznaNabavnaCijena = brojPolja(q, "UlaznaNabavnaCijena");
+    z.RUCPosto = brojPolja(q, "RUCPosto");
+    z.RUCCijena = brojPolja(q, "RUCCijena");
+    z.ProdajnaCijenaBezPDVa = brojPolja(q, "ProdajnaCijenaBezPDVa");
+    z.ProdajnaCijenaSPDVom = brojPolja(q, "ProdajnaCijenaSPDVom");
+    z.PovratnaNaknadaCijena = brojPolja(q, "PovratnaNaknadaCijena");
     return z;
 }
 

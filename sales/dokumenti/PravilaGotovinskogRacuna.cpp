@@ -23,7 +23,7 @@ long double naCente(long double x) {
 }
 
 // A number as the plain floating-point text of the Croatian locale ("79,5").
-QString broj(long double x) {
+QString brojHr(long double x) {
     return QString::number(static_cast<double>(x), 'g', 15).replace('.', ',');
 }
 
@@ -144,9 +144,9 @@ QStringList PlacanjeGotovinskogRacuna::Provjeri(const PlacanjeRacuna& p, const U
         g << QStringLiteral("- Ne postoje stavke računa.");
     const long double s = p.Gotovina + p.Cekovi + p.Kartice + p.Kredit + p.Ostalo;
     if (naCente(s) != naCente(p.Ukupno()) || naCente(s) != naCente(p.Iznos))
-        g << QStringLiteral("- Zbroj načina plaćanja (") + broj(s) +
+        g << QStringLiteral("- Zbroj načina plaćanja (") + brojHr(s) +
                  QStringLiteral(") ne može biti različit") + QStringLiteral("\r\n") +
-                 QStringLiteral("   od ukupnog iznosa računa (") + broj(p.Iznos) + QStringLiteral(").");
+                 QStringLiteral("   od ukupnog iznosa računa (") + brojHr(p.Iznos) + QStringLiteral(").");
     if (g.isEmpty() && u.nastaviUzOtvoreneStavke && !u.nastaviUzOtvoreneStavke())
         g << QStringLiteral("- Odustali ste od izdavanja računa.");
     if (u.paragon && u.oznakaParagona.trimmed().isEmpty())

@@ -17,7 +17,7 @@ namespace sales {
 
 namespace {
 
-QString tekst(const QVariant& v) {
+QString tekstVrijednosti(const QVariant& v) {
     return v.isNull() ? QString() : v.toString();
 }
 
@@ -115,7 +115,7 @@ RezultatPredujma RacunZaPredujam::Generiraj(const ZahtjevPredujma& z, const QDat
             f.Broj = r.broj;
             fiskal::ZakljuciDokumentFiskalnimBrojem(conn_, z.radnaOrganizacijaID, &f, false, sada);
             r.fiskalniBroj = f.FiskalniBroj;
-            const QString fbroj = tekst(f.FiskalniBroj);
+            const QString fbroj = tekstVrijednosti(f.FiskalniBroj);
             const QDateTime datum(z.datumUplate, QTime(0, 0));
             r.id = framework::Skalar(
                        conn_,
@@ -190,7 +190,7 @@ RezultatPredujma RacunZaPredujam::Generiraj(const ZahtjevPredujma& z, const QDat
 RezultatPredujma RacunZaPredujam::KonacniRacun(const ZahtjevKonacnogRacuna& z, const QDateTime& sada) const {
     RezultatPredujma r;
     framework::UTransakciji(conn_, [&] {
-        const QString pj = tekst(framework::Skalar(
+        const QString pj = tekstVrijednosti(framework::Skalar(
             conn_, "SELECT CAST(PoslovnaJedinicaID AS text) FROM FakturiranjeZaglavlja WHERE ID = :id",
             {{"id", z.temeljID}}));
         PravilaZaglavljaProdaje pravila(conn_);

@@ -34,12 +34,12 @@ QString lijevo(const QString& s, int n) {
 QString R(const QString& s, int n) {
     return shell::PoravnajTekst(s, n, QStringLiteral("R"));
 }
-QString iznos(long double x, int n = 2) {
+QString iznosTekst(long double x, int n = 2) {
     return shell::FormatirajIznos(x, n);
 }
 // An amount with 2 decimals aligned right to 10: the column of every receipt amount.
 QString iznos10(long double x) {
-    return R(iznos(x), 10);
+    return R(iznosTekst(x), 10);
 }
 long double zaokruziNa2(long double x) {
     return shell::ZaokruziNa(2, x);
@@ -458,24 +458,25 @@ QStringList FormirajPOSRacunStavke(ado::TADOConnection& conn, const OkruzenjeTek
         t.replace(QStringLiteral("#Rbr#"), R(s("RedniBroj"), 3));
         t.replace(QStringLiteral("#Mjera#"), lijevo(s("Mjera"), 3));
         t.replace(QStringLiteral("#Oznaka#"), lijevo(s("Oznaka"), 5));
-        t.replace(QStringLiteral("#PDVPosto#"), bezIznosa ? QString(5, u' ') : R(iznos(pdv, 0), 5));
+        t.replace(QStringLiteral("#PDVPosto#"), bezIznosa ? QString(5, u' ') : R(iznosTekst(pdv, 0), 5));
         if (t.contains(QStringLiteral("#POPUST#")) && n("IzlazniRabatPosto") != 0 && !bezIznosa)
-            t.replace(QStringLiteral("#POPUST#"), QStringLiteral("Cijena: ") + iznos10(osnovaPopusta) +
-                                                      QStringLiteral(" Popust: ") +
-                                                      R(iznos(n("IzlazniRabatPosto")), 5) + QLatin1Char('%'));
+            t.replace(QStringLiteral("#POPUST#"),
+                      QStringLiteral("Cijena: ") + iznos10(osnovaPopusta) + QStringLiteral(" Popust: ") +
+                          R(iznosTekst(n("IzlazniRabatPosto")), 5) + QLatin1Char('%'));
         if (t.contains(QStringLiteral("#POVRATNA_NAKNADA#")) && n("PovratnaNaknadaCijena") != 0 && !bezIznosa)
             t.replace(QStringLiteral("#POVRATNA_NAKNADA#"), QStringLiteral("U cijeni je povratna naknada ") +
                                                                 kratica + QStringLiteral(": ") +
-                                                                R(iznos(n("PovratnaNaknadaCijena")), 6));
+                                                                R(iznosTekst(n("PovratnaNaknadaCijena")), 6));
         if (t.contains(QStringLiteral("#Masa#")) && n("Masa") != 0) {
-            QString masa = lijevo(iznos(n("Masa"), 3) + QLatin1Char(' ') + s("MjeraMase"), 38);
+            QString masa = lijevo(iznosTekst(n("Masa"), 3) + QLatin1Char(' ') + s("MjeraMase"), 38);
             if (n("KlasifikatorCijena") != 0 && !bezIznosa)
-                masa += QStringLiteral(" * ") + iznos(n("KlasifikatorCijena")) + QLatin1Char(' ') + kratica;
+                masa +=
+                    QStringLiteral(" * ") + iznosTekst(n("KlasifikatorCijena")) + QLatin1Char(' ') + kratica;
             t.replace(QStringLiteral("#Masa#"), QStringLiteral("Masa: ") + masa);
         }
         t.replace(QStringLiteral("#IzlaznaOsnovnaCijena#"),
-                  bezIznosa ? QString(10, u' ') : R(iznos(n("IzlaznaOsnovnaCijenaSPDVom"), 3), 10));
-        t.replace(QStringLiteral("#IzlaznaKolicina#"), R(iznos(kolicina, 3), 10));
+                  bezIznosa ? QString(10, u' ') : R(iznosTekst(n("IzlaznaOsnovnaCijenaSPDVom"), 3), 10));
+        t.replace(QStringLiteral("#IzlaznaKolicina#"), R(iznosTekst(kolicina, 3), 10));
         t.replace(QStringLiteral("#IzlaznaCijena#"), bezIznosa ? QString(10, u' ') : iznos10(cijena));
         t.replace(QStringLiteral("#IzlazniIznos#"), bezIznosa ? QString(10, u' ') : iznos10(iznosStavke));
         if (drugaValuta) {

@@ -20,7 +20,7 @@ namespace sales {
 
 namespace {
 
-QString iznos(rtl::Currency c) {
+QString iznosNagrade(rtl::Currency c) {
     return shell::FormatirajIznos(static_cast<long double>(c.toDouble()), 2);
 }
 
@@ -134,12 +134,12 @@ void TfrmPOSNagrada::ucitaj() {
         const RacunZaNagradu& r = racuni_[i];
         const QStringList celije{r.izdan.toString(QStringLiteral("dd.MM.yyyy HH:mm:ss")),
                                  QString::number(r.broj),
-                                 iznos(r.iznos),
-                                 iznos(r.placanje.gotovina),
-                                 iznos(r.placanje.kartice),
-                                 iznos(r.nagrada.gotovina),
-                                 iznos(r.nagrada.kartice),
-                                 iznos(r.nagrada.ostalo),
+                                 iznosNagrade(r.iznos),
+                                 iznosNagrade(r.placanje.gotovina),
+                                 iznosNagrade(r.placanje.kartice),
+                                 iznosNagrade(r.nagrada.gotovina),
+                                 iznosNagrade(r.nagrada.kartice),
+                                 iznosNagrade(r.nagrada.ostalo),
                                  r.fiskalizirano ? QStringLiteral("Da") : QString()};
         for (int c = 0; c < celije.size(); ++c) {
             auto* celija = new QTableWidgetItem(celije[c]);
@@ -171,9 +171,9 @@ void TfrmPOSNagrada::btnUnosNagradaClick() {
     btnUnosNagrada->setEnabled(false);
     btnPotvrdi->setEnabled(true);
     gbNagrada->show();
-    edtGotovina->setText(iznos(r->nagrada.gotovina));
-    edtKartice->setText(iznos(r->nagrada.kartice));
-    edtOstalo->setText(iznos(r->nagrada.ostalo));
+    edtGotovina->setText(iznosNagrade(r->nagrada.gotovina));
+    edtKartice->setText(iznosNagrade(r->nagrada.kartice));
+    edtOstalo->setText(iznosNagrade(r->nagrada.ostalo));
     const QString dj = !r->djelatnikNagradeID.isEmpty() ? r->djelatnikNagradeID : r->fakturiraID;
     int indeks = 0;
     for (int i = 1; i < cmbDjelatnik->count(); ++i)
@@ -205,9 +205,9 @@ void TfrmPOSNagrada::btnPotvrdiClick() {
     const IznosiNagrade nova = unos().zaokruzeno();
     const ProvjeraNagrade p = ProvjeriNagradu(r != nullptr, nova, r ? r->placanje : IznosiNagrade{},
                                               r ? r->nagrada : IznosiNagrade{}, r && r->fiskalizirano);
-    edtGotovina->setText(iznos(nova.gotovina));
-    edtKartice->setText(iznos(nova.kartice));
-    edtOstalo->setText(iznos(nova.ostalo));
+    edtGotovina->setText(iznosNagrade(nova.gotovina));
+    edtKartice->setText(iznosNagrade(nova.kartice));
+    edtOstalo->setText(iznosNagrade(nova.ostalo));
     if (!p.pitanje.isEmpty() && framework::AskYesNo(p.pitanje) != QMessageBox::Yes)
         return;
     if (!p.poruke.trimmed().isEmpty()) {

@@ -80,7 +80,7 @@ QString obavezno(const xmlNode* n, const char* ime, const QString& vrsta) {
 }
 
 // A number of the file, "." or "," as decimal separator; a value that is no number stops the load.
-double broj(const QString& tekst, const QString& vrsta, const char* ime) {
+double brojIzXml(const QString& tekst, const QString& vrsta, const char* ime) {
     bool ok = false;
     const double x = QString(tekst).replace(',', '.').toDouble(&ok);
     if (!ok)
@@ -144,7 +144,7 @@ PodaciMjesavine UvozIzXmlDatoteka::Procitaj(const QByteArray& zaglavlje, const Q
         prihvatljiv(KolicinaMjesavine(mixSize), mixSize, dijete(kz, "MixSize"), datotekaZaglavlja, "MixSize");
     const QString cijena = obavezno(kz, "Price", h);
     p.prodajnaCijenaBezPDVa =
-        prihvatljiv(broj(cijena, h, "Price"), cijena, dijete(kz, "Price"), datotekaZaglavlja, "Price");
+        prihvatljiv(brojIzXml(cijena, h, "Price"), cijena, dijete(kz, "Price"), datotekaZaglavlja, "Price");
 
     const QString d = QStringLiteral("Details");
     const QString datotekaDetalja = imeDetalja.isEmpty() ? QStringLiteral("Label_Details") : imeDetalja;
@@ -159,7 +159,7 @@ PodaciMjesavine UvozIzXmlDatoteka::Procitaj(const QByteArray& zaglavlje, const Q
         s.barkod = obavezno(c, "ProdID", d);
         const QString kolicina = obavezno(c, "Amt", d);
         s.kolicinaXML =
-            prihvatljiv(broj(kolicina, d, "Amt"), kolicina, dijete(c, "Amt"), datotekaDetalja, "Amt");
+            prihvatljiv(brojIzXml(kolicina, d, "Amt"), kolicina, dijete(c, "Amt"), datotekaDetalja, "Amt");
         p.sastojci.append(s);
     }
     return p;
