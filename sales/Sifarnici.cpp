@@ -11,7 +11,10 @@
 #include "platform/ado/TDataSource.h"
 #include "platform/ado/TField.h"
 #include "sales/DodaciPolja.h"
+#include "sales/FisKatalog.h"
 #include "sales/GrupePoslovnihPartnera.h"
+#include "sales/KPDKlasifikatora.h"
+#include "sales/ObracuniPDVa.h"
 #include "sales/PeriodiPDV.h"
 #include "sales/PravaKorisnika.h"
 #include "sales/PrirezOpcine.h"
@@ -494,6 +497,7 @@ std::vector<Sifarnik> napravi() {
                    {"Neoporezivo", "NeoporezivoIsporukeNPSuEU", "Isporuke NPS u EU (K)", Z},
                    {"Tekst kod ispisa dokumenta", "TekstKodIspisaDokumenta",
                     "Tekst kod ispisa dokumenta:", T}},
+         .dodaci = ObracuniPDVaDodaci,
          .provjera = ProvjeriObracunPDVa},
         {.klasa = "TfrmFakturiranjeKlasifikatori",
          .naslov = "Grupe - Kategorije - Klasifikatori",
@@ -540,6 +544,7 @@ std::vector<Sifarnik> napravi() {
               {"POS", "SimbolRobe05", "Simbol 5:", T}},
          .obavezna = {{"Oznaka", "Niste upisali oznaku klasifikatora."},
                       {"Naziv", "Niste upisali naziv klasifikatora."}},
+         .dodaci = KlasifikatoriDodaci,
          .provjera = ProvjeriKlasifikator},
         {.klasa = "TfrmFakturiranjeVrstePosla",
          .naslov = "Vrste posla",
@@ -580,7 +585,8 @@ std::vector<Sifarnik> napravi() {
                    {"Općenito", "DatumRegistracijePakiranjaOd", "Registracija pak. od:", D},
                    {"Općenito", "DatumRegistracijePakiranjaDo", "Registracija pak. do:", D},
                    {"Općenito", "KodUporabe", "Kod uporabe:", T},
-                   {"Općenito", "Uporaba", "Uporaba:", T}}},
+                   {"Općenito", "Uporaba", "Uporaba:", T}},
+         .dodaci = FisKatalogDodaci},
         // The registers of service work orders: groups and kinds of the subjects brought in,
         // the subjects, and the stored job descriptions.
         {"TfrmServisKlasifikatoriPredmetaRadnihNaloga",

@@ -226,11 +226,11 @@ TEST_F(ProdajaNoveInstalacije, FromAnEmptyDatabaseToAnInvoiceAndAClosedCashInvoi
         f->close();
     }
 
-    // The register's fiscal mark on the cash invoices' kind, and another on the invoices'.
+    // The register's fiscal mark on the final consumers' kind, and another on the invoices'.
     {
         auto* f = otvori<sales::TfrmSkladisnoDokumenti>("actFakturiranjeDokumenti");
         ASSERT_TRUE(f);
-        for (const auto& [vrsta, oznaka] : {std::pair{"Gotovinski računi", "1"}, {"Računi", "2"}}) {
+        for (const auto& [vrsta, oznaka] : {std::pair{"Računi krajnja potrošnja", "1"}, {"Računi", "2"}}) {
             ASSERT_TRUE(f->qMain->Locate("Naziv", QString::fromUtf8(vrsta), {})) << vrsta;
             f->dbnCommand->Button(framework::nbEdit)->click();
             upisi(*f, "FiskalnaOznakaBlagajne", oznaka);
@@ -317,12 +317,9 @@ TEST_F(ProdajaNoveInstalacije, FromAnEmptyDatabaseToAnInvoiceAndAClosedCashInvoi
         });
         auto* f = otvori<sales::TfrmFakturiranjeGotovinskiRacuni>("actFakturiranjeGotovinskiiRacuni");
         ASSERT_TRUE(f) << poruke();
-        // The kind the command asks for is not a cash one in a new installation: the user
-        // picks the cash invoices in the form's list of kinds.
-        const int gotovinski = f->cmbFilter->findText("Gotovinski računi");
-        ASSERT_GE(gotovinski, 0);
-        f->cmbFilter->setCurrentIndex(gotovinski);
-        emit f->cmbFilter->activated(gotovinski);
+        // The command's kind is one of the cash invoices in a new installation: the form opens
+        // on it.
+        ASSERT_EQ(f->cmbFilter->currentText(), "Računi krajnja potrošnja");
         tipka(*f, Qt::Key_Plus);
         ASSERT_EQ(f->qZaglavlja->State(), ado::dsInsert) << poruke();
         dialogs.onDialog([](QDialog& d) {
