@@ -13,6 +13,7 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -44,7 +45,7 @@ protected:
         seam.allowUnscriptedNotices(true);
     }
     void TearDown() override {
-        delete forma;
+        delete forma.data();
         testsupport::postaviNeutralneKuke();
     }
     TfrmFakturiranjePostavke& otvori() {
@@ -66,7 +67,7 @@ protected:
     }
 
     testsupport::ScriptedDialogs seam;
-    TfrmFakturiranjePostavke* forma = nullptr;
+    QPointer<TfrmFakturiranjePostavke> forma; // closing deletes the window
     QString dugovna, potrazna;
 };
 
@@ -78,9 +79,10 @@ TEST_F(PostavkeProdaje, AFirstOpeningMakesTheRowAndAConfirmStoresTheDebitSides) 
                     kMoj),
               "1:0:0");
     EXPECT_TRUE(f.findChild<QRadioButton*>("PravilaKnjizenjaKontoPrihodStranaID_Dugovna")->isChecked());
+    f.pcPostavke->setCurrentIndex(3);
+    testsupport::SlikaProzora(f, "postavke-prodaje-knjizenje-ira.png");
     f.btnPotvrdi->click();
     EXPECT_EQ(strane(), "Dugovna,Dugovna,Dugovna,Dugovna,Dugovna");
-    testsupport::SlikaProzora(f, "postavke-prodaje.png");
 }
 
 TEST_F(PostavkeProdaje, AStoredCreditSideStaysAndALostSideBecomesDebit) {
@@ -112,8 +114,7 @@ TEST_F(PostavkeProdaje, OnlyConfirmSavesTheDefaultsAndCopies) {
                         kMoj),
                   potvrdi ? nacin + "|3|01.02.2026" : "")
             << (potvrdi ? "confirmed" : "closed");
-        delete forma;
-        forma = nullptr;
+        delete forma.data();
     }
     db().Execute("DELETE FROM FakturiranjeNaciniPlacanja WHERE Naziv = 'Test P virman'");
 }
