@@ -18,6 +18,7 @@
 #include "sales/PeriodiPDV.h"
 #include "sales/PravaKorisnika.h"
 #include "sales/PrirezOpcine.h"
+#include "sales/SlikeKlasifikatora.h"
 #include "sales/TecajeviKonverzije.h"
 #include "shell/dmMain.h"
 
@@ -544,7 +545,11 @@ std::vector<Sifarnik> napravi() {
               {"POS", "SimbolRobe05", "Simbol 5:", T}},
          .obavezna = {{"Oznaka", "Niste upisali oznaku klasifikatora."},
                       {"Naziv", "Niste upisali naziv klasifikatora."}},
-         .dodaci = KlasifikatoriDodaci,
+         .dodaci =
+             [](TfrmSifarnik& f) {
+                 KlasifikatoriDodaci(f);
+                 SlikeKlasifikatoraDodaci(f);
+             },
          .provjera = ProvjeriKlasifikator},
         {.klasa = "TfrmFakturiranjeVrstePosla",
          .naslov = "Vrste posla",
