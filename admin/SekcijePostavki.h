@@ -5,9 +5,18 @@
 // written only by its own button; a password key is stored scrambled, never shown on opening,
 // and an empty password box keeps the stored one.
 
-#include "admin/PoljaPostavki.h"
+#include "framework/PoljaPostavki.h"
 
 namespace admin {
+
+// The settings fields of the form framework.
+using framework::DodajPolja;
+using framework::PoljePostavke;
+using framework::PostaviVrijednosti;
+using framework::ProcitajVrijednosti;
+using framework::SpremiPostavke;
+using framework::UcitajPostavke;
+using framework::VrstaPolja;
 
 struct PoljeSekcije {
     const char* kljuc;

@@ -1,9 +1,9 @@
 #include "admin/TfrmPostavkeMoje.h"
 
-#include "admin/PoljaPostavki.h"
 #include "admin/PomocPostavki.h"
 #include "admin/SekcijePostavki.h"
 #include "framework/Guard.h"
+#include "framework/PoljaPostavki.h"
 #include "framework/Poruke.h"
 #include "funkcije/EMail.h"
 #include "platform/ado/TADOConnection.h"
@@ -34,6 +34,15 @@
 #include <cmath>
 
 namespace admin {
+
+// The settings fields of the form framework.
+using framework::DodajPolja;
+using framework::PoljePostavke;
+using framework::PostaviVrijednosti;
+using framework::ProcitajVrijednosti;
+using framework::SpremiPostavke;
+using framework::UcitajPostavke;
+using framework::VrstaPolja;
 
 namespace {
 

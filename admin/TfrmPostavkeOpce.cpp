@@ -1,11 +1,11 @@
 #include "admin/TfrmPostavkeOpce.h"
 
-#include "admin/PoljaPostavki.h"
 #include "admin/PomocPostavki.h"
 #include "admin/ProvjerePostavki.h"
 #include "admin/SekcijePostavki.h"
 #include "admin/TfrmPostavkeBackup.h"
 #include "framework/Guard.h"
+#include "framework/PoljaPostavki.h"
 #include "framework/Poruke.h"
 #include "framework/TajniStupci.h"
 #include "funkcije/EMail.h"
@@ -32,6 +32,15 @@
 #include <QVBoxLayout>
 
 namespace admin {
+
+// The settings fields of the form framework.
+using framework::DodajPolja;
+using framework::PoljePostavke;
+using framework::PostaviVrijednosti;
+using framework::ProcitajVrijednosti;
+using framework::SpremiPostavke;
+using framework::UcitajPostavke;
+using framework::VrstaPolja;
 
 namespace {
 

@@ -8,6 +8,7 @@
 #include "sales/PravaKorisnika.h"
 #include "sales/Sifarnici.h"
 #include "sales/TfrmFakturiranjeDjelatnici.h"
+#include "sales/TfrmFakturiranjePostavke.h"
 #include "sales/TfrmFakturiranjeProdajniCjenik.h"
 #include "sales/TfrmFakturiranjeRobaUsluge.h"
 #include "sales/TfrmMaticniPoslovniPartneri.h"
@@ -15,8 +16,8 @@
 #include "sales/TfrmPoslovneJedinice.h"
 #include "sales/TfrmPoslovneJediniceDodaj.h"
 #include "sales/TfrmRadneOrganizacije.h"
-#include "sales/dokumenti/OmotnicaDokumenta.h"
 #include "sales/TfrmSkladisnoDokumenti.h"
+#include "sales/dokumenti/OmotnicaDokumenta.h"
 #include "sales/dokumenti/OperacijeDokumenata.h"
 #include "sales/dokumenti/RutinaGotovinskihRacuna.h"
 #include "sales/dokumenti/TfrmFakturiranjeGotovinskiRacuni.h"
@@ -90,6 +91,15 @@ void registriraj(framework::FormRegistry& registar) {
         f->RunCreate();
         return f;
     });
+    // The user's sales settings, opened by the ribbon after the module's right.
+    registar.registerForm(
+        "TfrmFakturiranjePostavke", [](QWidget* owner, const framework::FormArgs&) -> QWidget* {
+            if (!shell::dmMain)
+                throw std::logic_error("TfrmFakturiranjePostavke: the data module is not created");
+            auto* f = new TfrmFakturiranjePostavke(owner, shell::dmMain->connMain);
+            f->RunCreate();
+            return f;
+        });
     RegistrirajSifarnike(registar);
     // The sales document form of every kind, in the module of the opening command; the ribbon
     // then narrows and preselects the kind.

@@ -11,10 +11,14 @@
 #include "platform/ado/TDataSource.h"
 #include "platform/ado/TField.h"
 #include "sales/DodaciPolja.h"
+#include "sales/FisKatalog.h"
 #include "sales/GrupePoslovnihPartnera.h"
+#include "sales/KPDKlasifikatora.h"
+#include "sales/ObracuniPDVa.h"
 #include "sales/PeriodiPDV.h"
 #include "sales/PravaKorisnika.h"
 #include "sales/PrirezOpcine.h"
+#include "sales/SlikeKlasifikatora.h"
 #include "sales/TecajeviKonverzije.h"
 #include "shell/dmMain.h"
 
@@ -466,34 +470,40 @@ std::vector<Sifarnik> napravi() {
          .naslov = "Obračuni PDV-a",
          .tablica = "FakturiranjeObracuniPDVa",
          .redoslijed = "Oznaka",
-         .polja = {{"Općenito", "Oznaka", "Oznaka:", T},
-                   {"Općenito", "Naziv", "Naziv:", T},
-                   {"Općenito", "NamjenaID", "Inicijalna vrijednost za oporezivanje stavki:", L,
-                    "SELECT ID, Naziv FROM FakturiranjeNamjene ORDER BY Naziv"},
-                   {"Općenito", "InicijalnaKnjigaIRAID", "Knjiga IRA [Financijsko]:", L, kKnjigeIRA},
-                   {"Općenito", "InicijalniKontoID", "Ukupan iznos [Financijsko]:", L,
-                    "SELECT ID, Konto, Naziv FROM KontniPlan ORDER BY Konto", "Konto", "Naziv"},
-                   {"Općenito", "NeprofitnoInicijalnaKnjigaIRAID", "Knjiga IRA [Neprofitno]:", L, kKnjigeIRA},
-                   {"Općenito", "NeprofitnoInicijalniKontoID", "Ukupan iznos [Neprofitno]:", L,
-                    "SELECT ID, Konto, Naziv FROM NeprofitnoKontniPlan ORDER BY Konto", "Konto", "Naziv"},
-                   {"Neoporezivo", "NeoporezivoTuzemniPrijenosPorezneObveze",
-                    "Tuzemni prijenos porezne obveze (AE)", Z},
-                   {"Neoporezivo", "NeoporezivoTuzemneIsporuke", "Tuzemne isporuke (AE)", Z},
-                   {"Neoporezivo", "NeoporezivoIzvozneIsporuke", "Izvozne isporuke (G)", Z},
-                   {"Neoporezivo", "NeoporezivoOstalaOslobodjenja", "Ostala oslobođenja (N)", Z},
-                   {"Neoporezivo", "NeoporezivoCijeliRacunNePodlijezePDVu",
-                    "Cijeli račun ne podliježe PDV-u (O)", Z},
-                   {"Neoporezivo", "NeoporezivoIsporukeUDrugimClanicamaEU",
-                    "Isporuke u drugim članicama EU (K)", Z},
-                   {"Neoporezivo", "NeoporezivoIsporukeDobaraUnutarEU", "Isporuke dobara unutar EU (K)", Z},
-                   {"Neoporezivo", "NeoporezivoObavljeneUslugeUnutarEU", "Obavljene usluge unutar EU (K)", Z},
-                   {"Neoporezivo", "NeoporezivoObavljeneUslugeOsobamaBezSjedistaURH",
-                    "Obavljene usluge osobama bez sjedišta u RH (K)", Z},
-                   {"Neoporezivo", "NeoporezivoSastavljanjeIPostavljanjeDobaraUDrugojClaniciEU",
-                    "Sastavljanje i postavljanje dobara u drugoj članici EU (K)", Z},
-                   {"Neoporezivo", "NeoporezivoIsporukeNPSuEU", "Isporuke NPS u EU (K)", Z},
-                   {"Tekst kod ispisa dokumenta", "TekstKodIspisaDokumenta",
-                    "Tekst kod ispisa dokumenta:", T}},
+         .polja =
+             {{"Općenito", "Oznaka", "Oznaka:", T},
+              {"Općenito", "Naziv", "Naziv:", T},
+              {"Općenito", "NamjenaID", "Inicijalna vrijednost za oporezivanje stavki:", L,
+               "SELECT ID, Naziv FROM FakturiranjeNamjene ORDER BY Naziv"},
+              {"Inicijalna knjiga IRA i konto [Financijsko]:", "InicijalnaKnjigaIRAID", "Knjiga IRA:", L,
+               kKnjigeIRA},
+              {"Inicijalna knjiga IRA i konto [Financijsko]:", "InicijalniKontoID", "Ukupan iznos:", L,
+               "SELECT ID, Konto, Naziv FROM KontniPlan ORDER BY Konto", "Konto", "Naziv"},
+              {"Inicijalna knjiga IRA i konto [Neprofitno]:", "NeprofitnoInicijalnaKnjigaIRAID",
+               "Knjiga IRA:", L, kKnjigeIRA},
+              {"Inicijalna knjiga IRA i konto [Neprofitno]:", "NeprofitnoInicijalniKontoID", "Ukupan iznos:",
+               L, "SELECT ID, Konto, Naziv FROM NeprofitnoKontniPlan ORDER BY Konto", "Konto", "Naziv"},
+              // The exemption categories: the regular ones, then those of the EU and third
+              // countries.
+              {"Neoporezivo", "NeoporezivoTuzemniPrijenosPorezneObveze",
+               "Tuzemni prijenos porezne obveze (AE)", Z},
+              {"Neoporezivo", "NeoporezivoTuzemneIsporuke", "Tuzemne isporuke (AE)", Z},
+              {"Neoporezivo", "NeoporezivoIzvozneIsporuke", "Izvozne isporuke (G)", Z},
+              {"Neoporezivo", "NeoporezivoOstalaOslobodjenja", "Ostala oslobođenja (N)", Z},
+              {"Neoporezivo", "NeoporezivoCijeliRacunNePodlijezePDVu", "Cijeli račun ne podliježe PDV-u (O)",
+               Z},
+              {"EU / treće zemlje", "NeoporezivoIsporukeUDrugimClanicamaEU",
+               "Isporuke u drugim članicama EU (K)", Z},
+              {"EU / treće zemlje", "NeoporezivoIsporukeDobaraUnutarEU", "Isporuke dobara unutar EU (K)", Z},
+              {"EU / treće zemlje", "NeoporezivoObavljeneUslugeUnutarEU", "Obavljene usluge unutar EU (K)",
+               Z},
+              {"EU / treće zemlje", "NeoporezivoObavljeneUslugeOsobamaBezSjedistaURH",
+               "Obavljene usluge osobama bez sjedišta u RH (K)", Z},
+              {"EU / treće zemlje", "NeoporezivoSastavljanjeIPostavljanjeDobaraUDrugojClaniciEU",
+               "Sastavljanje i postavljanje dobara u drugoj članici EU (K)", Z},
+              {"EU / treće zemlje", "NeoporezivoIsporukeNPSuEU", "Isporuke NPS u EU (K)", Z},
+              {"Tekst kod ispisa dokumenta", "TekstKodIspisaDokumenta", "Tekst kod ispisa dokumenta:", T}},
+         .dodaci = ObracuniPDVaDodaci,
          .provjera = ProvjeriObracunPDVa},
         {.klasa = "TfrmFakturiranjeKlasifikatori",
          .naslov = "Grupe - Kategorije - Klasifikatori",
@@ -540,6 +550,11 @@ std::vector<Sifarnik> napravi() {
               {"POS", "SimbolRobe05", "Simbol 5:", T}},
          .obavezna = {{"Oznaka", "Niste upisali oznaku klasifikatora."},
                       {"Naziv", "Niste upisali naziv klasifikatora."}},
+         .dodaci =
+             [](TfrmSifarnik& f) {
+                 KlasifikatoriDodaci(f);
+                 SlikeKlasifikatoraDodaci(f);
+             },
          .provjera = ProvjeriKlasifikator},
         {.klasa = "TfrmFakturiranjeVrstePosla",
          .naslov = "Vrste posla",
@@ -580,7 +595,8 @@ std::vector<Sifarnik> napravi() {
                    {"Općenito", "DatumRegistracijePakiranjaOd", "Registracija pak. od:", D},
                    {"Općenito", "DatumRegistracijePakiranjaDo", "Registracija pak. do:", D},
                    {"Općenito", "KodUporabe", "Kod uporabe:", T},
-                   {"Općenito", "Uporaba", "Uporaba:", T}}},
+                   {"Općenito", "Uporaba", "Uporaba:", T}},
+         .dodaci = FisKatalogDodaci},
         // The registers of service work orders: groups and kinds of the subjects brought in,
         // the subjects, and the stored job descriptions.
         {"TfrmServisKlasifikatoriPredmetaRadnihNaloga",

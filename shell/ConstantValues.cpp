@@ -504,9 +504,9 @@ bool InicijalizacijaPodataka(ado::TADOConnection& conn, const QString& datoteka)
                    "PoreziNaPotrosnjuZaglavlja", "PoreziNaPotrosnjuStavke", "PoreziNaPotrosnjuAOPOznake",
                    "FakturiranjeNaciniDopreme"});
         insertAll({"NaloziOpisiPlacanja", "NaloziVrsteOsobnihPrimanja", "Spolovi", "KamateMetode",
-                   "KamateTipoviStopa", "FakturiranjeKEUBOznake", "StatusiKnjizenja", "FinancijskoStatusi",
-                   "VrsteOsobnihDokumenata", "KategorijeBoravisnePristojbe", "TuristOrganizacijaDolaska",
-                   "FakturiranjeObracuniPDVa"});
+                   "KamateTipoviStopa", "FakturiranjeKEUBOznake", "StatusiKnjizenja", "Strane",
+                   "FinancijskoStatusi", "VrsteOsobnihDokumenata", "KategorijeBoravisnePristojbe",
+                   "TuristOrganizacijaDolaska", "FakturiranjeObracuniPDVa"});
 
         const QString kalendar =
             conn.ExecuteScalar(

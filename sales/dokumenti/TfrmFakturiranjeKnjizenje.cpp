@@ -58,6 +58,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QUuid>
 
 namespace sales {
 
@@ -722,8 +723,17 @@ void TfrmFakturiranjeKnjizenje::postaviVrstuDokumenta(const QString& uvjet, cons
                         .arg(framework::Identifikator(dijelovi[1]), framework::Identifikator(dijelovi[0])),
                     {{"korisnik", dokumentServisi().Korisnik()}})
                     .toString();
-            if (!zadano.isEmpty())
-                trazeni = zadano;
+            // A key names the kind by its row; a kind deleted since leaves the given name.
+            const QString nazivZadanog =
+                QUuid(zadano).isNull()
+                    ? zadano
+                    : framework::Skalar(
+                          *qFilter->Connection(),
+                          QStringLiteral("SELECT Naziv FROM FakturiranjeDokumenti WHERE ID = :id"),
+                          {{"id", QUuid(zadano).toString(QUuid::WithoutBraces)}})
+                          .toString();
+            if (!nazivZadanog.isEmpty())
+                trazeni = nazivZadanog;
         }
     }
     // The condition comes from the program's own action table, never from input.

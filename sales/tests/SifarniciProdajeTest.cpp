@@ -71,6 +71,23 @@ protected:
         e->UpdateRecord();
     }
     void spremi() { form->dbnPC->Button(nbPost)->click(); }
+    // The purpose of that name, made when the database has none.
+    static QString namjena(const QString& naziv, int oporezivo, int uCijeni) {
+        const QString id =
+            db().ExecuteScalar("SELECT ID FROM FakturiranjeNamjene WHERE Naziv = '" + naziv + "'").toString();
+        if (!id.isEmpty())
+            return "{" + id.toUpper() + "}";
+        return "{" +
+               db().ExecuteScalar(
+                       QString("INSERT INTO FakturiranjeNamjene (Naziv, Oporezivo, PorezUCijeni) VALUES "
+                               "('%1', %2, %3) RETURNING ID")
+                           .arg(naziv)
+                           .arg(oporezivo)
+                           .arg(uCijeni))
+                   .toString()
+                   .toUpper() +
+               "}";
+    }
 
     testsupport::ScriptedDialogs seam;
     QPointer<TfrmSifarnik> form;
@@ -104,6 +121,7 @@ TEST_F(SifarniciProdaje, VatCalculationKindHasOneExemptionCategoryAtMost) {
     f->dbnCommand->Button(nbInsert)->click();
     type("Oznaka", "TS1");
     type("Naziv", "Test S izvoz");
+    Guard([&] { f->qMain->FieldByName("NamjenaID").SetValue(namjena("Neoporezivo", 0, 0)); });
     for (const char* z : {"NeoporezivoIzvozneIsporuke", "NeoporezivoIsporukeDobaraUnutarEU"})
         f->findChild<TDBCheckBox*>(QStringLiteral("chk") + z)->click();
     seam.answer(QMessageBox::Ok, "samo jednu kategoriju neoporezivog prometa");
@@ -119,6 +137,36 @@ TEST_F(SifarniciProdaje, VatCalculationKindHasOneExemptionCategoryAtMost) {
               "1|0");
     EXPECT_EQ(seam.pendingAnswers(), 0);
     testsupport::SlikaProzora(*f, "sifarnik-obracuni-pdva.png");
+}
+
+// A kind needs the purpose of its items, a non-taxable one its exemption category; a taxable
+// kind keeps no category stored before.
+TEST_F(SifarniciProdaje, VatCalculationKindNeedsItsPurposeAndANonTaxableOneItsCategory) {
+    auto* f = otvori("TfrmFakturiranjeObracuniPDVa");
+    f->dbnCommand->Button(nbInsert)->click();
+    type("Oznaka", "TS2");
+    type("Naziv", "Test S tuzemni");
+    seam.answer(QMessageBox::Ok,
+                "Niste ažurirali ove podatke:\r\n\r\n- Inicijalnu vrijednost za oporezivanje stavki\r\n");
+    spremi();
+    EXPECT_EQ(f->qMain->State(), ado::dsInsert);
+    Guard([&] { f->qMain->FieldByName("NamjenaID").SetValue(namjena("Neoporezivo", 0, 0)); });
+    seam.answer(QMessageBox::Ok, "Niste ažurirali ove podatke:\r\n\r\n- Neoporezivo\r\n");
+    spremi();
+    EXPECT_EQ(f->qMain->State(), ado::dsInsert);
+    f->findChild<TDBCheckBox*>("chkNeoporezivoTuzemneIsporuke")->click();
+    spremi();
+    ASSERT_EQ(f->qMain->State(), ado::dsBrowse) << seam.lastText().toStdString();
+    // Made taxable, it drops its category.
+    f->dbnCommand->Button(nbEdit)->click();
+    Guard([&] { f->qMain->FieldByName("NamjenaID").SetValue(namjena("Oporezivo", 1, 0)); });
+    spremi();
+    ASSERT_EQ(f->qMain->State(), ado::dsBrowse) << seam.lastText().toStdString();
+    EXPECT_EQ(db().ExecuteScalar("SELECT isnull(NeoporezivoTuzemneIsporuke, 0) FROM FakturiranjeObracuniPDVa "
+                                 "WHERE Oznaka = 'TS2'")
+                  .toInt(),
+              0);
+    EXPECT_EQ(seam.pendingAnswers(), 0);
 }
 
 TEST_F(SifarniciProdaje, WorkKindStepsAreNumberedAsAdded) {

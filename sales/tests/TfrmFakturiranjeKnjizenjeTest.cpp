@@ -700,6 +700,38 @@ TEST_F(SalesDocumentForm, UserSettingsGiveThePeriodPaymentAndClerk) {
     EXPECT_EQ(z("FakturiraID").AsString(), djelatnik);
 }
 
+// The invoice button preselects the kind that the user's settings name by its key, among the
+// kinds of class "Računi"; without a setting, or with one whose kind is gone, "Računi".
+TEST_F(SalesDocumentForm, TheInvoiceButtonPreselectsTheKindOfTheUsersSetting) {
+    dokumentServisi().Korisnik = [] { return QStringLiteral("dbo"); };
+    const QString klasa = db().ExecuteScalar("SELECT KlasaID FROM FakturiranjeDokumenti WHERE Naziv = "
+                                             "'Računi'")
+                              .toString();
+    const QString r1 =
+        id("INSERT INTO FakturiranjeDokumenti (Naziv, KlasaID, Izlazni) VALUES ('Računi R1', '" + klasa +
+           "', 1) RETURNING ID");
+    const struct {
+        const char* slucaj;
+        QString postavka; // DefaultDokumentRacunaID, empty for none
+        const char* odabrana;
+    } slucajevi[] = {
+        {"the kind of the setting", r1, "Računi R1"},
+        {"no setting", {}, "Računi"},
+        {"the setting's kind deleted", "{6D1F8C0E-0C8B-4F39-9C1E-2A1B3C4D5E6F}", "Računi"},
+    };
+    for (const auto& c : slucajevi) {
+        db().Execute("DELETE FROM FakturiranjePostavke");
+        db().Execute("INSERT INTO FakturiranjePostavke (UserID, DefaultDokumentRacunaID) VALUES (1, " +
+                     (c.postavka.isEmpty() ? QString("NULL") : "'" + c.postavka.mid(1, 36) + "'") + ")");
+        open();
+        form->postaviVrstuDokumenta("Klasa = 'Računi'", "Računi",
+                                    "FakturiranjePostavke.DefaultDokumentRacunaID");
+        EXPECT_EQ(form->cmbFilter->currentText().toStdString(), c.odabrana) << c.slucaj;
+        EXPECT_EQ(form->cmbFilter->count(), 2) << c.slucaj;
+        delete form.data();
+    }
+}
+
 TEST_F(SalesDocumentForm, AnEntityOutsideTheVatSystemSellsAtTheZeroRate) {
     db().Execute("UPDATE RadneOrganizacije SET USustavuPDVa = 0 WHERE ID = '" + ro + "'");
     open();

@@ -16,7 +16,7 @@ constexpr Akcija akcije[] = {
      .cilj = "TfrmFakturiranjeKnjizenje",
      .filter = "Računi",
      .uvjet = "Klasa = 'Računi'",
-     .zadano = "FakturiranjePostavke.DefaultDokumentRacuna",
+     .zadano = "FakturiranjePostavke.DefaultDokumentRacunaID",
      .prije = "ShowRacuniMessage"},
     {.naziv = "actRecepcijaPonude",
      .natpis = "Ponude",

@@ -267,7 +267,22 @@ TEST(InicijalizacijaPodataka, EveryRowOfTheShippedFileIsStoredWithItsReferences)
     EXPECT_EQ(
         count("SELECT COUNT(*) FROM FakturiranjeDokumenti d JOIN FakturiranjeKlaseDokumenata k ON k.ID = "
               "d.KlasaID WHERE k.Naziv = 'Računi' AND d.Izlazni = 1"),
-        2);
+        1);
+    // The final consumers' receipts are among the cash invoices, which the cash-invoice window
+    // lists; the invoice button opens "Računi".
+    EXPECT_EQ(
+        c.ExecuteScalar("SELECT string_agg(d.Naziv, ', ' ORDER BY d.Naziv) FROM FakturiranjeDokumenti d "
+                        "JOIN FakturiranjeKlaseDokumenata k ON k.ID = d.KlasaID WHERE k.Naziv = "
+                        "'Gotovinski računi'")
+            .toString(),
+        u8("Gotovinski računi, Računi krajnja potrošnja"));
+    EXPECT_EQ(
+        c.ExecuteScalar("SELECT d.Naziv FROM FakturiranjePostavke p JOIN FakturiranjeDokumenti d ON d.ID = "
+                        "p.DefaultDokumentRacunaID WHERE p.UserID = 1")
+            .toString(),
+        u8("Računi"));
+    EXPECT_EQ(c.ExecuteScalar("SELECT string_agg(Naziv, ', ' ORDER BY Naziv) FROM Strane").toString(),
+              u8("Dugovna, Potražna"));
     const int godina = QDate::currentDate().year();
     EXPECT_EQ(count("SELECT KnjizenjeGodina FROM FinancijskoPostavke WHERE UserID = 1"), godina);
     EXPECT_EQ(c.ExecuteScalar("SELECT PrikazOdDatuma FROM FakturiranjePostavke WHERE UserID = 1").toDate(),

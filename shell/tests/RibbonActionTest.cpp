@@ -480,7 +480,7 @@ TEST_F(RibbonAction, PresetAfterOpeningNamesTheConditionTheKindAndTheUserDefault
     EXPECT_TRUE(args[0].VrijednostFiltera.isEmpty());
 
     ASSERT_TRUE(run("actFakturiranjeRacuni"));
-    EXPECT_EQ(last->preset, "Klasa = 'Računi'|Računi|FakturiranjePostavke.DefaultDokumentRacuna");
+    EXPECT_EQ(last->preset, "Klasa = 'Računi'|Računi|FakturiranjePostavke.DefaultDokumentRacunaID");
     EXPECT_EQ(host.captions(), (QStringList{"Prodaja - Knjiženje", "Prodaja - Knjiženje"}));
 }
 

@@ -24,6 +24,7 @@
 #include "shell/frmPrijava.h"
 #include "shell/frmRadnaOrganizacija.h"
 #include "shell/ribbon/Ribbon.h"
+#include "shell/ribbon/RibbonData.h"
 #include "shell/tests/ShellTestDb.h"
 #include "testsupport/NeutralneKuke.h"
 #include "testsupport/ScriptedDialogs.h"
@@ -428,6 +429,25 @@ TEST_F(Composition, TheSalesRegistersOfANewInstallationAreOnTheirTabs) {
           "actFakturiranjeObracuniPDVa", "actFakturiranjeVrstePosla", "actPOSMaticniPodaciRobaAtributi",
           "actFisKatalog", "actPosFisKatalog"})
         EXPECT_TRUE(vrpca().omogucena(akcija)) << akcija;
+    // Every action of the trading tabs and the main cash desk that opens one of these registers or the sales
+    // settings, as the tabs' tables list them.
+    const QSet<QString> registri = {
+        "TfrmFakturiranjeDjelatnici",    "TfrmSkladisnoDokumenti",         "TfrmFakturiranjeJediniceMjere",
+        "TfrmFakturiranjeKlasifikatori", "TfrmFakturiranjeGrupeProizvoda", "TfrmFakturiranjeObracuniPDVa",
+        "TfrmFakturiranjeVrstePosla",    "TfrmFakturiranjeFisKatalog",     "TfrmFakturiranjeRobaAtributi",
+        "TfrmMaticniAtributiRobe",       "TfrmFakturiranjePostavke"};
+    int akcija = 0;
+    for (const char* list : {"tsFakturiranje", "tsPOS", "tsNabava", "tsSkladisno", "tsProizvodnja",
+                             "tsRecepcija", "tsGlavnaBlagajna"}) {
+        const ribbon::Kartica* k = ribbon::kartica(list);
+        ASSERT_TRUE(k) << list;
+        for (const ribbon::Akcija& a : k->akcije)
+            if (a.cilj && registri.contains(QString::fromLatin1(a.cilj))) {
+                ++akcija;
+                EXPECT_TRUE(vrpca().omogucena(QString::fromLatin1(a.naziv))) << a.naziv << " / " << a.cilj;
+            }
+    }
+    EXPECT_GE(akcija, 30);
 }
 
 TEST_F(Composition, TheAdministrationActionsAreWired) {

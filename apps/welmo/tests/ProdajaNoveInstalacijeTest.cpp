@@ -13,7 +13,9 @@
 #include "framework/TfrmPorukaInputBroj.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/rtl/Hook.h"
+#include "sales/Sifarnici.h"
 #include "sales/TfrmFakturiranjeDjelatnici.h"
+#include "sales/TfrmFakturiranjePostavke.h"
 #include "sales/TfrmFakturiranjeRobaUsluge.h"
 #include "sales/TfrmMaticniPoslovniPartneri.h"
 #include "sales/TfrmPoslovneJedinice.h"
@@ -28,6 +30,7 @@
 #include "shell/tests/ShellTestDb.h"
 #include "testsupport/NeutralneKuke.h"
 #include "testsupport/ScriptedDialogs.h"
+#include "testsupport/SlikeProzora.h"
 
 #include <QComboBox>
 #include <QFile>
@@ -223,20 +226,59 @@ TEST_F(ProdajaNoveInstalacije, FromAnEmptyDatabaseToAnInvoiceAndAClosedCashInvoi
         upisi(*f, "Identifikator", "7");
         f->dbnPC->Button(framework::nbPost)->click();
         ASSERT_EQ(f->qMain->State(), ado::dsBrowse) << poruke();
+        testsupport::SlikaProzora(*f, "nova-instalacija-djelatnici.png");
         f->close();
     }
 
-    // The register's fiscal mark on the cash invoices' kind, and another on the invoices'.
+    // The code lists of a new installation come with their initial rows.
+    const struct {
+        const char* akcija;
+        const char* klasa;
+        const char* slika;
+    } sifarnici[] = {
+        {"actFakturiranjeJediniceMjere", "TfrmFakturiranjeJediniceMjere",
+         "nova-instalacija-jedinice-mjere.png"},
+        {"actFakturiranjeKlasifikatori", "TfrmFakturiranjeKlasifikatori",
+         "nova-instalacija-klasifikatori.png"},
+        {"actFakturiranjeObracuniPDVa", "TfrmFakturiranjeObracuniPDVa", "nova-instalacija-obracuni-pdva.png"},
+        {"actFakturiranjeVrstePosla", "TfrmFakturiranjeVrstePosla", "nova-instalacija-vrste-posla.png"}};
+    for (const auto& c : sifarnici) {
+        EXPECT_TRUE(vrpca().izvrsi(c.akcija)) << c.akcija;
+        sales::TfrmSifarnik* f = nullptr;
+        for (QWidget* w : framework::shellHooks().OtvoreneForme())
+            if (auto* s = qobject_cast<sales::TfrmSifarnik*>(w);
+                s && s->isVisible() && s->Opis.klasa == std::string_view(c.klasa))
+                f = s;
+        ASSERT_TRUE(f) << c.akcija;
+        EXPECT_FALSE(f->qMain->IsEmpty()) << c.akcija;
+        testsupport::SlikaProzora(*f, c.slika);
+        f->close();
+    }
+
+    // The administrator's own sales settings: Ana issues the documents.
+    {
+        auto* f = otvori<sales::TfrmFakturiranjePostavke>("actFakturiranjePostavke");
+        ASSERT_TRUE(f) << poruke();
+        f->pcPostavke->setCurrentIndex(1);
+        auto* fakturira = f->findChild<QComboBox*>("DefFakturiraID");
+        ASSERT_TRUE(fakturira);
+        fakturira->setCurrentIndex(fakturira->findText("Ana"));
+        testsupport::SlikaProzora(*f, "nova-instalacija-postavke-prodaje.png");
+        f->btnPotvrdi->click();
+    }
+
+    // The register's fiscal mark on the final consumers' kind, and another on the invoices'.
     {
         auto* f = otvori<sales::TfrmSkladisnoDokumenti>("actFakturiranjeDokumenti");
         ASSERT_TRUE(f);
-        for (const auto& [vrsta, oznaka] : {std::pair{"Gotovinski računi", "1"}, {"Računi", "2"}}) {
+        for (const auto& [vrsta, oznaka] : {std::pair{"Računi krajnja potrošnja", "1"}, {"Računi", "2"}}) {
             ASSERT_TRUE(f->qMain->Locate("Naziv", QString::fromUtf8(vrsta), {})) << vrsta;
             f->dbnCommand->Button(framework::nbEdit)->click();
             upisi(*f, "FiskalnaOznakaBlagajne", oznaka);
             f->dbnPC->Button(framework::nbPost)->click();
             ASSERT_EQ(f->qMain->State(), ado::dsBrowse) << poruke();
         }
+        testsupport::SlikaProzora(*f, "nova-instalacija-dokumenti.png");
         f->close();
     }
 
@@ -284,7 +326,7 @@ TEST_F(ProdajaNoveInstalacije, FromAnEmptyDatabaseToAnInvoiceAndAClosedCashInvoi
         tipka(*f, Qt::Key_Plus);
         ASSERT_EQ(f->qZaglavlja->State(), ado::dsInsert) << poruke();
         postavi(f->qZaglavlja->FieldByName("PoslovniPartnerID"), kupac);
-        postavi(f->qZaglavlja->FieldByName("FakturiraID"), ana);
+        EXPECT_EQ(f->qZaglavlja->FieldByName("FakturiraID").AsString(), ana) << "from the user's settings";
         postavi(f->qZaglavlja->FieldByName("NacinPlacanjaID"),
                 idIz("FakturiranjeNaciniPlacanja", "Naziv = 'Gotovina'"));
         tipka(*f, Qt::Key_F12);
@@ -299,6 +341,7 @@ TEST_F(ProdajaNoveInstalacije, FromAnEmptyDatabaseToAnInvoiceAndAClosedCashInvoi
         EXPECT_EQ(jedno("SELECT Broj || '/' || IznosUkupnoPotrazuje FROM FakturiranjeZaglavlja WHERE ID = '" +
                         racun + "'"),
                   "1/37.5000");
+        testsupport::SlikaProzora(*f, "nova-instalacija-racun.png");
         f->close();
     }
 
@@ -317,12 +360,9 @@ TEST_F(ProdajaNoveInstalacije, FromAnEmptyDatabaseToAnInvoiceAndAClosedCashInvoi
         });
         auto* f = otvori<sales::TfrmFakturiranjeGotovinskiRacuni>("actFakturiranjeGotovinskiiRacuni");
         ASSERT_TRUE(f) << poruke();
-        // The kind the command asks for is not a cash one in a new installation: the user
-        // picks the cash invoices in the form's list of kinds.
-        const int gotovinski = f->cmbFilter->findText("Gotovinski računi");
-        ASSERT_GE(gotovinski, 0);
-        f->cmbFilter->setCurrentIndex(gotovinski);
-        emit f->cmbFilter->activated(gotovinski);
+        // The command's kind is one of the cash invoices in a new installation: the form opens
+        // on it.
+        ASSERT_EQ(f->cmbFilter->currentText(), "Računi krajnja potrošnja");
         tipka(*f, Qt::Key_Plus);
         ASSERT_EQ(f->qZaglavlja->State(), ado::dsInsert) << poruke();
         dialogs.onDialog([](QDialog& d) {
@@ -359,6 +399,7 @@ TEST_F(ProdajaNoveInstalacije, FromAnEmptyDatabaseToAnInvoiceAndAClosedCashInvoi
             jedno("SELECT upper(FakturiraID::text) FROM FakturiranjeZaglavlja WHERE ID = '" + racun + "'"),
             ana.mid(1, 36));
         EXPECT_EQ(f->labNefiskaliziranih->text(), "Nefiskaliziranih računa: 1");
+        testsupport::SlikaProzora(*f, "nova-instalacija-gotovinski-racun.png");
         f->close();
     }
 }

@@ -9,17 +9,20 @@
 
 class QWidget;
 class QFormLayout;
+class QTabWidget;
 
 namespace ado {
 class TADOConnection;
 }
 
-namespace admin {
+namespace framework {
 
 // Sifra: the ID of a row picked from the list that `popis` selects (ID and shown name);
 // Iznos: a decimal number (comma or point); Memo: several lines of text; Popis: one of the
-// texts that `popis` selects (stored as text, the first choice empty).
-enum class VrstaPolja { Tekst, Broj, Datum, DaNe, Sifra, Iznos, Memo, Popis };
+// texts that `popis` selects (stored as text, the first choice empty); Gumbi: the ID of a row
+// that `popis` selects (ID and name), one radio button per row, the first one chosen while
+// the stored ID names none of them.
+enum class VrstaPolja { Tekst, Broj, Datum, DaNe, Sifra, Iznos, Memo, Popis, Gumbi };
 
 struct PoljePostavke {
     const char* stupac;
@@ -43,4 +46,17 @@ void PostaviVrijednosti(QWidget* forma, const QList<PoljePostavke>& polja,
                         const QList<QVariant>& vrijednosti);
 QList<QVariant> ProcitajVrijednosti(QWidget* forma, const QList<PoljePostavke>& polja);
 
-} // namespace admin
+// Pages of settings fields in groups (a group without a title puts its fields on the page).
+struct GrupaPostavki {
+    const char* naslov;
+    QList<PoljePostavke> polja;
+};
+struct StranicaPostavki {
+    const char* naslov;
+    QList<GrupaPostavki> grupe;
+};
+// Adds the pages to the tab widget; every field of them, in order.
+QList<PoljePostavke> DodajStranice(QTabWidget* stranice, const QList<StranicaPostavki>& opis,
+                                   ado::TADOConnection* conn = nullptr);
+
+} // namespace framework

@@ -1,19 +1,25 @@
-#include "admin/PoljaPostavki.h"
+#include "framework/PoljaPostavki.h"
 
 #include "platform/ado/TADOConnection.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/rtl/SqlLiteral.h"
 
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QTabWidget>
 #include <QUuid>
+#include <QVBoxLayout>
 #include <stdexcept>
 
-namespace admin {
+namespace framework {
 
 QList<QVariant> UcitajPostavke(ado::TADOConnection& conn, const QString& tablica, const QString& uvjet,
                                const QList<PoljePostavke>& polja) {
@@ -63,6 +69,7 @@ void SpremiPostavke(ado::TADOConnection& conn, const QString& tablica, const QSt
             izraz = v.toBool() ? "1" : "0";
             break;
         case VrstaPolja::Sifra:
+        case VrstaPolja::Gumbi:
             if (!v.toString().isEmpty()) {
                 const QUuid id(v.toString());
                 if (id.isNull())
@@ -115,6 +122,27 @@ void DodajPolja(QFormLayout* forma, const QList<PoljePostavke>& polja, ado::TADO
         case VrstaPolja::Memo:
             w = new QPlainTextEdit;
             break;
+        case VrstaPolja::Gumbi: {
+            w = new QWidget;
+            auto* red = new QHBoxLayout(w);
+            red->setContentsMargins(0, 0, 0, 0);
+            auto* grupa = new QButtonGroup(w);
+            if (conn && p.popis) {
+                ado::TADOQuery q;
+                q.SetConnection(conn);
+                q.SQL.SetText(QString::fromUtf8(p.popis));
+                q.Open();
+                for (; !q.Eof(); q.Next()) {
+                    auto* b = new QRadioButton(q.Fields(1).AsString(), w);
+                    b->setObjectName(QString::fromLatin1(p.stupac) + '_' + q.Fields(1).AsString());
+                    b->setProperty("id", QUuid(q.Fields(0).AsString()).toString(QUuid::WithoutBraces));
+                    grupa->addButton(b);
+                    red->addWidget(b);
+                }
+            }
+            red->addStretch();
+            break;
+        }
         case VrstaPolja::Popis:
         case VrstaPolja::Sifra: {
             auto* c = new QComboBox;
@@ -144,7 +172,16 @@ void PostaviVrijednosti(QWidget* forma, const QList<PoljePostavke>& polja,
     for (int i = 0; i < polja.size(); ++i) {
         QWidget* w = forma->findChild<QWidget*>(QString::fromLatin1(polja[i].stupac));
         const QVariant v = vrijednosti.value(i);
-        if (auto* e = qobject_cast<QLineEdit*>(w))
+        if (polja[i].vrsta == VrstaPolja::Gumbi) {
+            const QString id = v.isNull() ? QString() : QUuid(v.toString()).toString(QUuid::WithoutBraces);
+            const QList<QRadioButton*> gumbi = w->findChildren<QRadioButton*>();
+            QRadioButton* izabran = gumbi.isEmpty() ? nullptr : gumbi.first();
+            for (QRadioButton* b : gumbi)
+                if (!id.isEmpty() && b->property("id").toString() == id)
+                    izabran = b;
+            if (izabran)
+                izabran->setChecked(true);
+        } else if (auto* e = qobject_cast<QLineEdit*>(w))
             e->setText(v.isNull() ? QString() : v.toString());
         else if (auto* d = qobject_cast<QDateEdit*>(w))
             d->setDate(v.toDate().isValid() ? v.toDate() : d->minimumDate());
@@ -172,7 +209,13 @@ QList<QVariant> ProcitajVrijednosti(QWidget* forma, const QList<PoljePostavke>& 
     QList<QVariant> r;
     for (const PoljePostavke& p : polja) {
         QWidget* w = forma->findChild<QWidget*>(QString::fromLatin1(p.stupac));
-        if (auto* e = qobject_cast<QLineEdit*>(w))
+        if (p.vrsta == VrstaPolja::Gumbi) {
+            QString id;
+            for (QRadioButton* b : w->findChildren<QRadioButton*>())
+                if (b->isChecked())
+                    id = b->property("id").toString();
+            r << id;
+        } else if (auto* e = qobject_cast<QLineEdit*>(w))
             r << e->text();
         else if (auto* d = qobject_cast<QDateEdit*>(w))
             r << (d->date() == d->minimumDate() ? QVariant(QDate()) : QVariant(d->date()));
@@ -188,4 +231,22 @@ QList<QVariant> ProcitajVrijednosti(QWidget* forma, const QList<PoljePostavke>& 
     return r;
 }
 
-} // namespace admin
+QList<PoljePostavke> DodajStranice(QTabWidget* stranice, const QList<StranicaPostavki>& opis,
+                                   ado::TADOConnection* conn) {
+    QList<PoljePostavke> sva;
+    for (const StranicaPostavki& st : opis) {
+        auto* stranica = new QWidget;
+        auto* sl = new QVBoxLayout(stranica);
+        for (const GrupaPostavki& g : st.grupe) {
+            QWidget* okvir = *g.naslov ? new QGroupBox(QString::fromUtf8(g.naslov)) : new QWidget;
+            DodajPolja(new QFormLayout(okvir), g.polja, conn);
+            sl->addWidget(okvir);
+            sva += g.polja;
+        }
+        sl->addStretch();
+        stranice->addTab(stranica, QString::fromUtf8(st.naslov));
+    }
+    return sva;
+}
+
+} // namespace framework

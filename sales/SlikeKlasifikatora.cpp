@@ -1,0 +1,131 @@
+#include "sales/SlikeKlasifikatora.h"
+
+#include "framework/Guard.h"
+#include "framework/Poruke.h"
+#include "framework/report/ReportEnvironment.h"
+#include "platform/ado/TADOQuery.h"
+#include "sales/DodaciPolja.h"
+#include "sales/Sifarnici.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QPushButton>
+
+namespace sales {
+
+namespace {
+
+bool jeMala(const QString& stupac) {
+    return stupac == QLatin1String("SlikaMala");
+}
+
+QString porukaMape(const QString& mapa) {
+    return "Provjerite da li postoji mapa " + mapa + "\r\nAko ne postoji formirajte je.";
+}
+
+} // namespace
+
+bool JeBmpSlika(const QString& datoteka) {
+    return datoteka.endsWith(QLatin1String(".bmp"));
+}
+
+QString ProvjeriNazivSimbola(const QString& naziv) {
+    return naziv.size() > 50 ? "Naziv datoteke može biti do 50 znakova!\r\n[" + naziv + "]" : QString();
+}
+
+QString PomocBrzogPristupa() {
+    return "Oznaka za brzi pristup\r\n\r\n" + QString(34, '-') +
+           "\r\nKoristi se u POS blagajni za brzi pristup klasifikatoru.\r\nNe može biti broj.";
+}
+
+QString PomocAutomatskogZaduzenja(bool repromaterijal) {
+    return QString(repromaterijal ? "Automatsko zaduženje skl.repromaterijala" : "Automatsko zaduženje") +
+           "\r\n" + QString(57, '-') +
+           "\r\nAko je uključena ova opcija, prilikom prodaje\r\nće se generirati dokumenti " +
+           (repromaterijal ? "automatskog zaduženja skl. repromaterijala " : "automatskog zaduženja ") +
+           "\r\ndefinirani u Poslovnim jedinicama ili uz samu robu.\r\nDokument automatskog zaduženja u robi "
+           "ima "
+           "prioritet!";
+}
+
+QString PomocNarudzbeProizvodnji() {
+    return "Narudžba proizvodnji\r\n" + QString(57, '-') +
+           "\r\nAko je uključena ova opcija, prilikom prodaje\r\nu POS-u program će ispisati narudžbu na "
+           "printer\r\nza kuhinju koji mora biti definiran u pozivu programa.";
+}
+
+void UcitajSimbolRobe(TfrmSifarnik& forma, const QString& stupac,
+                      const std::function<QString(const QString& filter, const QString& mapa)>& odaberi) {
+    const bool mala = jeMala(stupac);
+    const QString mapa = framework::reportEnvironment().programFolder + (mala ? kMapaIkona : kMapaSimbola);
+    const QString datoteka = odaberi(mala ? "bmp slika|*.bmp" : "bmp simbol|*.bmp", mapa);
+    if (datoteka.isEmpty() || !JeBmpSlika(datoteka))
+        return;
+    const QString naziv = QFileInfo(datoteka).fileName();
+    if (!mala) {
+        const QString odbij = ProvjeriNazivSimbola(naziv);
+        if (!odbij.isEmpty()) {
+            framework::ShowMessage(odbij);
+            return;
+        }
+    }
+    const QString cilj = mapa + naziv;
+    bool kopirano = QFileInfo(datoteka).absoluteFilePath() == QFileInfo(cilj).absoluteFilePath();
+    if (!kopirano && QDir(mapa).exists()) {
+        if (mala)
+            QFile::remove(cilj);
+        kopirano = QFile::copy(datoteka, cilj) || (!mala && QFile::exists(cilj));
+    }
+    if (!ado::InEditModes(forma.qMain->State()))
+        forma.qMain->Edit();
+    forma.qMain->FieldByName(stupac).SetAsString(naziv);
+    if (!kopirano)
+        framework::ShowMessage(porukaMape(mapa));
+}
+
+void UkloniSimbolRobe(TfrmSifarnik& forma, const QString& stupac) {
+    if (!ado::InEditModes(forma.qMain->State()))
+        forma.qMain->Edit();
+    forma.qMain->FieldByName(stupac).Clear();
+}
+
+void SlikeKlasifikatoraDodaci(TfrmSifarnik& forma) {
+    TfrmSifarnik* f = &forma;
+    QStringList stupci = {"SlikaMala"};
+    for (int i = 1; i <= 5; ++i)
+        stupci << QStringLiteral("SimbolRobe0%1").arg(i);
+    for (const QString& stupac : stupci) {
+        QWidget* polje = f->findChild<QWidget*>("edt" + stupac);
+        if (!polje)
+            continue;
+        QPushButton* ucitaj = GumbUzPolje(polje, "...", "btnUcitaj" + stupac);
+        QPushButton* ukloni = GumbUzPolje(polje, "X", "btnUkloni" + stupac);
+        framework::On(ucitaj, &QPushButton::clicked, f, [f, stupac] {
+            UcitajSimbolRobe(*f, stupac, [f](const QString& filter, const QString& mapa) {
+                return QFileDialog::getOpenFileName(f, QString(), mapa,
+                                                    QString(filter).replace('|', " (") + ")");
+            });
+        });
+        framework::On(ukloni, &QPushButton::clicked, f, [f, stupac] { UkloniSimbolRobe(*f, stupac); });
+        const bool mala = jeMala(stupac);
+        PomocNatpisa(
+            polje, QString(mala ? "Mala slika (BMP, 32 x 32 pixela)" : "Simbol robe (BMP, 60 x 60 pixela)") +
+                       "\r\n\r\nSlika mora biti u BMP formatu, veličine " + (mala ? "32 x 32" : "60 x 60") +
+                       " pixela.\r\n" +
+                       (mala ? "Prikazuje se na gumbu klasifikatora u POS blagajni."
+                             : "Ispisuje se na etiketama i deklaracijama robe.") +
+                       "\r\nOdabrana datoteka premješta se u mapu " +
+                       QString(mala ? kMapaIkona : kMapaSimbola).replace('/', '\\') +
+                       " u mapi programa, koja mora postojati.");
+    }
+    PomocNatpisa(f->findChild<QWidget*>("edtBrziPristup"), PomocBrzogPristupa());
+    PomocNatpisa(f->findChild<QWidget*>("chkDefProizvodnjaAutomatskoZaduzenje"),
+                 PomocAutomatskogZaduzenja(false));
+    PomocNatpisa(f->findChild<QWidget*>("chkDefProizvodnjaAutomatskoZaduzenjeSklRepro"),
+                 PomocAutomatskogZaduzenja(true));
+    PomocNatpisa(f->findChild<QWidget*>("chkNarudzbaProizvodnji"), PomocNarudzbeProizvodnji());
+}
+
+} // namespace sales

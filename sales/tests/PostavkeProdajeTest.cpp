@@ -1,0 +1,151 @@
+// The user's sales settings: the row made on the first opening, the posting sides shown and
+// stored as "Dugovna" unless "Potražna" is stored, a save only on "&Potvrdi", and the period
+// buttons.
+#include "framework/Guard.h"
+#include "framework/ShellHooks.h"
+#include "platform/ado/TADOQuery.h"
+#include "sales/TfrmFakturiranjePostavke.h"
+#include "testsupport/NeutralneKuke.h"
+#include "testsupport/ScriptedDialogs.h"
+#include "testsupport/SlikeProzora.h"
+#include "testsupport/TestDatabase.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <gtest/gtest.h>
+
+using namespace sales;
+
+namespace {
+
+ado::TADOConnection& db() {
+    return testsupport::connMain();
+}
+
+QString jedno(const QString& sql) {
+    return db().ExecuteScalar(sql).toString();
+}
+
+const QString kMoj = "UserID = (SELECT uid FROM sysusers WHERE login = current_user LIMIT 1)";
+
+class PostavkeProdaje : public ::testing::Test {
+protected:
+    void SetUp() override {
+        testsupport::postaviNeutralneKuke();
+        framework::shellHooks().connMain = &db();
+        db().Execute("DELETE FROM FakturiranjePostavke; DELETE FROM Strane;"
+                     "INSERT INTO Strane (Naziv) VALUES ('Dugovna'), ('Potražna')");
+        dugovna = jedno("SELECT ID FROM Strane WHERE Naziv = 'Dugovna'");
+        potrazna = jedno("SELECT ID FROM Strane WHERE Naziv = 'Potražna'");
+        seam.allowUnscriptedNotices(true);
+    }
+    void TearDown() override {
+        delete forma.data();
+        testsupport::postaviNeutralneKuke();
+    }
+    TfrmFakturiranjePostavke& otvori() {
+        forma = new TfrmFakturiranjePostavke(nullptr, db());
+        forma->RunCreate();
+        forma->show();
+        return *forma;
+    }
+    // The side columns of the general ledger's page, as "name,name,...".
+    QString strane() {
+        return jedno("SELECT concat_ws(',', s1.Naziv, s2.Naziv, s3.Naziv, s4.Naziv, s5.Naziv) FROM "
+                     "FakturiranjePostavke p "
+                     "LEFT JOIN Strane s1 ON s1.ID = p.PravilaKnjizenjaKontoUkupnoStranaID "
+                     "LEFT JOIN Strane s2 ON s2.ID = p.PravilaKnjizenjaKontoPrihodStranaID "
+                     "LEFT JOIN Strane s3 ON s3.ID = p.PravilaKnjizenjaKontoPDV10StranaID "
+                     "LEFT JOIN Strane s4 ON s4.ID = p.PravilaKnjizenjaKontoPDV22StranaID "
+                     "LEFT JOIN Strane s5 ON s5.ID = p.PravilaKnjizenjaKontoPDV23StranaID WHERE " +
+                     kMoj);
+    }
+
+    testsupport::ScriptedDialogs seam;
+    QPointer<TfrmFakturiranjePostavke> forma; // closing deletes the window
+    QString dugovna, potrazna;
+};
+
+TEST_F(PostavkeProdaje, AFirstOpeningMakesTheRowAndAConfirmStoresTheDebitSides) {
+    auto& f = otvori();
+    EXPECT_EQ(jedno("SELECT count(*) || ':' || count(KnjizenjeOdDatuma) || ':' || "
+                    "count(PravilaKnjizenjaKontoPrihodStranaID) "
+                    "FROM FakturiranjePostavke WHERE " +
+                    kMoj),
+              "1:0:0");
+    EXPECT_TRUE(f.findChild<QRadioButton*>("PravilaKnjizenjaKontoPrihodStranaID_Dugovna")->isChecked());
+    f.pcPostavke->setCurrentIndex(3);
+    testsupport::SlikaProzora(f, "postavke-prodaje-knjizenje-ira.png");
+    f.btnPotvrdi->click();
+    EXPECT_EQ(strane(), "Dugovna,Dugovna,Dugovna,Dugovna,Dugovna");
+}
+
+TEST_F(PostavkeProdaje, AStoredCreditSideStaysAndALostSideBecomesDebit) {
+    db().Execute("INSERT INTO FakturiranjePostavke (UserID, PravilaKnjizenjaKontoUkupnoStranaID, "
+                 "PravilaKnjizenjaKontoPrihodStranaID) SELECT uid, '" +
+                 potrazna + "', gen_random_uuid() FROM sysusers WHERE login = current_user LIMIT 1");
+    auto& f = otvori();
+    EXPECT_TRUE(f.findChild<QRadioButton*>("PravilaKnjizenjaKontoUkupnoStranaID_Potražna")->isChecked());
+    EXPECT_TRUE(f.findChild<QRadioButton*>("PravilaKnjizenjaKontoPrihodStranaID_Dugovna")->isChecked());
+    // The user turns the 25 % line to the credit side.
+    f.findChild<QRadioButton*>("PravilaKnjizenjaKontoPDV22StranaID_Potražna")->setChecked(true);
+    f.btnPotvrdi->click();
+    EXPECT_EQ(strane(), "Potražna,Dugovna,Dugovna,Potražna,Dugovna");
+    EXPECT_EQ(jedno("SELECT count(*) FROM FakturiranjePostavke WHERE " + kMoj).toInt(), 1);
+}
+
+TEST_F(PostavkeProdaje, OnlyConfirmSavesTheDefaultsAndCopies) {
+    const QString nacin =
+        jedno("INSERT INTO FakturiranjeNaciniPlacanja (Naziv) VALUES ('Test P virman') RETURNING ID");
+    for (const bool potvrdi : {false, true}) {
+        auto& f = otvori();
+        auto* combo = f.findChild<QComboBox*>("DefNacinPlacanjaID");
+        combo->setCurrentIndex(combo->findText("Test P virman"));
+        f.findChild<QLineEdit*>("BrojPrimjerakaRacuna")->setText("3");
+        f.findChild<QDateEdit*>("KnjizenjeOdDatuma")->setDate(QDate(2026, 2, 1));
+        (potvrdi ? f.btnPotvrdi : f.btnZatvori)->click();
+        EXPECT_EQ(jedno("SELECT concat_ws('|', DefNacinPlacanjaID, BrojPrimjerakaRacuna, "
+                        "to_char(KnjizenjeOdDatuma, 'DD.MM.YYYY')) FROM FakturiranjePostavke WHERE " +
+                        kMoj),
+                  potvrdi ? nacin + "|3|01.02.2026" : "")
+            << (potvrdi ? "confirmed" : "closed");
+        delete forma.data();
+    }
+    db().Execute("DELETE FROM FakturiranjeNaciniPlacanja WHERE Naziv = 'Test P virman'");
+}
+
+TEST_F(PostavkeProdaje, ACountThatIsNotANumberIsRefusedAndNothingIsWritten) {
+    auto& f = otvori();
+    f.findChild<QLineEdit*>("BrojPrimjerakaGotovinskihRacuna")->setText("dva");
+    f.findChild<QLineEdit*>("BrojPrimjerakaRacuna")->setText("2");
+    seam.answer(QMessageBox::Ok, "mora biti cijeli broj");
+    framework::Guard([&] { f.btnPotvrdiClick(); });
+    EXPECT_EQ(seam.pendingAnswers(), 0);
+    EXPECT_EQ(jedno("SELECT coalesce(BrojPrimjerakaRacuna, 0) FROM FakturiranjePostavke WHERE " + kMoj), "0");
+    EXPECT_TRUE(f.isVisible());
+}
+
+TEST(PeriodPostavkiProdaje, TheFourPeriodButtons) {
+    const QDate danas(2026, 3, 1);
+    const struct {
+        char gumb;
+        QDate pocetak; // the stored start of the period
+        QDate od, doDatuma;
+    } slucajevi[] = {
+        {'D', {2024, 5, 5}, {2026, 3, 1}, {2026, 3, 1}},   {'J', {2024, 5, 5}, {2026, 2, 28}, {2026, 2, 28}},
+        {'G', {2024, 5, 5}, {2024, 1, 1}, {2024, 12, 31}}, {'G', {}, {2026, 1, 1}, {2026, 12, 31}},
+        {'T', {2024, 5, 5}, {2026, 1, 1}, {2026, 12, 31}},
+    };
+    for (const auto& c : slucajevi) {
+        const auto [od, doDatuma] = PeriodPostavki(QChar(c.gumb), danas, c.pocetak);
+        EXPECT_EQ(od, c.od) << c.gumb;
+        EXPECT_EQ(doDatuma, c.doDatuma) << c.gumb;
+    }
+}
+
+} // namespace

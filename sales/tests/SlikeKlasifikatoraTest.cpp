@@ -1,0 +1,98 @@
+// The classifiers' pictures: which files are taken, the symbol's name limit, the copy into the
+// folder beside the program (or the message naming the folder to make), and the help texts.
+#include "sales/SlikeKlasifikatora.h"
+#include "framework/Guard.h"
+#include "framework/ShellHooks.h"
+#include "framework/report/ReportEnvironment.h"
+#include "platform/ado/TADOQuery.h"
+#include "sales/Sifarnici.h"
+#include "testsupport/NeutralneKuke.h"
+#include "testsupport/ScriptedDialogs.h"
+#include "testsupport/TestDatabase.h"
+
+#include <QDir>
+#include <QFile>
+#include <QPointer>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace sales;
+
+namespace {
+
+TEST(SlikeKlasifikatoraNaziv, OnlySmallLetterBmpAndSymbolNamesUpTo50) {
+    for (const auto& [datoteka, uzima] :
+         {std::pair{"/tmp/a.bmp", true}, {"/tmp/a.BMP", false}, {"/tmp/a.png", false}, {"/tmp/bmp", false}})
+        EXPECT_EQ(JeBmpSlika(datoteka), uzima) << datoteka;
+    const QString pedeset = QString(46, 's') + ".bmp";
+    EXPECT_EQ(pedeset.size(), 50);
+    EXPECT_TRUE(ProvjeriNazivSimbola(pedeset).isEmpty());
+    EXPECT_EQ(ProvjeriNazivSimbola('x' + pedeset),
+              "Naziv datoteke može biti do 50 znakova!\r\n[x" + pedeset + "]");
+}
+
+TEST(SlikeKlasifikatoraPomoc, TheRawMaterialVariantNamesItsStore) {
+    const QString obicno = PomocAutomatskogZaduzenja(false);
+    const QString repro = PomocAutomatskogZaduzenja(true);
+    EXPECT_TRUE(obicno.startsWith("Automatsko zaduženje\r\n" + QString(57, '-') + "\r\n"));
+    EXPECT_TRUE(repro.startsWith("Automatsko zaduženje skl.repromaterijala\r\n"));
+    EXPECT_TRUE(
+        repro.contains("\r\nće se generirati dokumenti automatskog zaduženja skl. repromaterijala \r\n"));
+    EXPECT_TRUE(obicno.contains("\r\nće se generirati dokumenti automatskog zaduženja \r\ndefinirani"));
+}
+
+class SlikeKlasifikatora : public ::testing::Test {
+protected:
+    void SetUp() override {
+        testsupport::postaviNeutralneKuke();
+        auto& h = framework::shellHooks();
+        h.connMain = &testsupport::connMain();
+        h.ProvjeriPravoModula = [](const QString&, const QString&, bool) { return true; };
+        staraMapa = framework::reportEnvironment().programFolder;
+        framework::reportEnvironment().programFolder = program.path() + "/";
+        QDir(program.path()).mkpath("Resources/Naljepnice");
+        QFile izvor(drugdje.path() + "/znak.bmp");
+        ASSERT_TRUE(izvor.open(QIODevice::WriteOnly));
+        izvor.write("BM");
+        izvor.close();
+        seam.allowUnscriptedNotices(true);
+        forma = new TfrmSifarnik(nullptr, "Prodaja", *NadjiSifarnik("TfrmFakturiranjeKlasifikatori"));
+        forma->RunCreate();
+        forma->show();
+    }
+    void TearDown() override {
+        if (ado::InEditModes(forma->qMain->State())) {
+            seam.answer(QMessageBox::No);
+            framework::Guard([this] { forma->qMain->Cancel(); });
+        }
+        delete forma.data();
+        framework::reportEnvironment().programFolder = staraMapa;
+        testsupport::postaviNeutralneKuke();
+    }
+    void ucitaj(const QString& stupac, const QString& datoteka) {
+        UcitajSimbolRobe(*forma, stupac, [datoteka](const QString&, const QString&) { return datoteka; });
+    }
+
+    QTemporaryDir program, drugdje;
+    QString staraMapa;
+    testsupport::ScriptedDialogs seam;
+    QPointer<TfrmSifarnik> forma;
+};
+
+TEST_F(SlikeKlasifikatora, ASymbolIsCopiedBesideTheProgramAndASmallPictureNeedsItsFolder) {
+    ucitaj("SimbolRobe02", drugdje.path() + "/znak.bmp");
+    EXPECT_EQ(forma->qMain->FieldByName("SimbolRobe02").AsString(), "znak.bmp");
+    EXPECT_TRUE(QFile::exists(program.path() + "/Resources/Naljepnice/znak.bmp"));
+    // The small pictures' folder is missing: the name is written and the folder named.
+    seam.answer(QMessageBox::Ok, "Provjerite da li postoji mapa " + program.path() + "/Roba/Ikone/");
+    ucitaj("SlikaMala", drugdje.path() + "/znak.bmp");
+    EXPECT_EQ(seam.pendingAnswers(), 0);
+    EXPECT_EQ(forma->qMain->FieldByName("SlikaMala").AsString(), "znak.bmp");
+    // A name in capitals is not taken; "X" clears.
+    ucitaj("SimbolRobe03", drugdje.path() + "/ZNAK.BMP");
+    EXPECT_TRUE(forma->qMain->FieldByName("SimbolRobe03").IsNull());
+    UkloniSimbolRobe(*forma, "SimbolRobe02");
+    EXPECT_TRUE(forma->qMain->FieldByName("SimbolRobe02").IsNull());
+}
+
+} // namespace
