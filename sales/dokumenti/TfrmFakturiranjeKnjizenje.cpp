@@ -24,6 +24,7 @@
 #include "funkcije/NefiskaliziraniRacuni.h"
 #include "funkcije/OtvoreneStavke.h"
 #include "funkcije/PostavkeSubjektaNaDan.h"
+#include "funkcije/PravaPoslovneJedinice.h"
 #include "funkcije/PretragaRobe.h"
 #include "funkcije/Roba.h"
 #include "funkcije/Sastavnice.h"
@@ -36,6 +37,7 @@
 #include "sales/DodaciPolja.h"
 #include "sales/TfrmMaticniPoslovniPartneriDodaj.h"
 #include "sales/dokumenti/CijenaRobeZaStavku.h"
+#include "sales/dokumenti/PoredakStavaka.h"
 #include "sales/dokumenti/PravilaZaglavljaProdaje.h"
 #include "sales/dokumenti/ProvjeraStanjaStavke.h"
 #include "sales/dokumenti/ProvjereNovogZaglavlja.h"
@@ -45,6 +47,7 @@
 #include "sales/dokumenti/TfrmFakturiranjeKnjizenjeUnosUlazneKolicineZita.h"
 #include "sales/dokumenti/TfrmLOTBrojInic.h"
 #include "sales/dokumenti/UvjetiProdajePartnera.h"
+#include "shell/CommonRights.h"
 #include "shell/CommonSql.h"
 
 #include <QApplication>
@@ -139,17 +142,7 @@ TfrmFakturiranjeKnjizenje::TfrmFakturiranjeKnjizenje(QWidget* owner, const QStri
         "WHERE z.RadnaOrganizacijaID = :ro AND z.DokumentFakturiranjaID = :dok "
         "AND (CAST(:pj AS uuid) IS NULL OR z.PoslovnaJedinicaID = :pj) AND z.Datum BETWEEN :od AND :do "
         "ORDER BY year(z.Datum), z.Broj"));
-    qZaglavlja->BeforeOpen = [this](ado::TDataSet&) {
-        auto& p = qZaglavlja->Parameters;
-        p.ParamByName("ro").SetValue(GuidParametar(radnaOrganizacija()), ado::ftGuid);
-        p.ParamByName("dok").SetValue(
-            qFilter->Active() && !qFilter->IsEmpty() ? qFilter->FieldByName("ID").Value() : QVariant(),
-            ado::ftGuid);
-        p.ParamByName("pj").SetValue(GuidParametar(cmbPoslovnaJedinica->currentData().toString()),
-                                     ado::ftGuid);
-        p.ParamByName("od").SetValue(QDateTime(PeriodOdDatuma, QTime(0, 0)));
-        p.ParamByName("do").SetValue(QDateTime(PeriodDoDatuma, QTime(23, 59, 59)));
-    };
+    qZaglavlja->BeforeOpen = [this](ado::TDataSet& d) { qZaglavljaBeforeOpen(d); };
     qStavke->SQL.SetText(QStringLiteral(
         "SELECT s.ID, s.ZaglavljeID, s.RedniBroj, s.RobaID, r.Naziv AS Roba, s.RobaNaziv, s.NamjenaID, "
         "s.IzlaznaKolicina, s.IzlaznaCijena, s.IzlazniRabatPosto, s.IzlazniRabatCijena, s.IzlazniRabatIznos, "
@@ -164,6 +157,17 @@ TfrmFakturiranjeKnjizenje::TfrmFakturiranjeKnjizenje(QWidget* owner, const QStri
         "s.LOTBroj, s.IzlazKomada, s.Opis FROM FakturiranjeStavke s LEFT JOIN FakturiranjeRoba r ON r.ID = "
         "s.RobaID "
         "WHERE s.ZaglavljeID = :ID ORDER BY s.RedniBroj"));
+    // The items in the order the user chose (read once per form).
+    qStavke->BeforeOpen = [this](ado::TDataSet&) {
+        if (!poredakStavaka_)
+            poredakStavaka_ =
+                PoredakStavaka(postavkaKorisnika(QStringLiteral("RobnoPoredakStavaka")).toString());
+        const QString sql = qStavke->SQL.Text();
+        const int kraj = sql.lastIndexOf(QStringLiteral(" ORDER BY "));
+        const QString novi = sql.left(kraj) + QStringLiteral(" ORDER BY ") + *poredakStavaka_;
+        if (kraj >= 0 && novi != sql)
+            qStavke->SQL.SetText(novi);
+    };
     qStavke->AfterOpen = [this](ado::TDataSet& d) {
         Columns(&d, {{"ID", ""},
                      {"ZaglavljeID", ""},
@@ -326,15 +330,7 @@ TfrmFakturiranjeKnjizenje::TfrmFakturiranjeKnjizenje(QWidget* owner, const QStri
     lbDatum = oznakaDatuma ? qobject_cast<QLabel*>(oznakaDatuma->labelForField(meDatum)) : nullptr;
     if (!lbDatum)
         lbDatum = new QLabel(this);
-    On(edtValuta, &QLineEdit::textEdited, this, [this] {
-        if (!ado::InEditModes(qZaglavlja->State()))
-            return;
-        bool ok = false;
-        const int dana = edtValuta->text().toInt(&ok);
-        if (ok && !daLi(qFilter->FieldByName("NeInitDatumValute").AsString()))
-            qZaglavlja->FieldByName("Valuta").SetAsDateTime(
-                QDateTime(qZaglavlja->FieldByName("Datum").AsDate().addDays(dana), QTime(0, 0)));
-    });
+    On(edtValuta, &QLineEdit::textEdited, this, [this] { framework::Guard([this] { edtValutaChange(); }); });
 
     // Item entry panel: goods, purpose, quantity, price, discount, and the values shown.
     // The goods offered for the current header, its stock per unit and the last sales of the goods.
@@ -351,6 +347,12 @@ TfrmFakturiranjeKnjizenje::TfrmFakturiranjeKnjizenje(QWidget* owner, const QStri
                                                     polje("PoslovniPartnerID"), datum),
                              daLi(dokumentServisi().PodatakRadneOrganizacije(
                                  QStringLiteral("RobnoStanjeIZaPrethodnuGodinu"))));
+    };
+    // The lookup shows the goods by the columns the seller reads, the purchase ones only to a user
+    // allowed to see purchase prices.
+    qRoba->AfterOpen = [this](ado::TDataSet& d) {
+        PostaviStupceListeRobe(d, dokumentServisi().PravoKorisnika(QStringLiteral("NeUvidNabavneCijene")) ==
+                                      QLatin1String("True"));
     };
     qStanjePoJedinicama = Query(QStringLiteral("qStanjePoJedinicama"), SqlStanjaPoJedinicama());
     qStanjePoJedinicama->BeforeOpen = [this](ado::TDataSet&) {
@@ -402,7 +404,7 @@ TfrmFakturiranjeKnjizenje::TfrmFakturiranjeKnjizenje(QWidget* owner, const QStri
     leRobaNaziv = robaLookup("leRobaNaziv", "Roba:", "Naziv");
     leRobaNaziv2 = robaLookup("leRobaNaziv2", "Naziv 2:", "Naziv2");
     leRobaNaziv3 = robaLookup("leRobaNaziv3", "Naziv 3:", "Naziv3");
-    leRobaNaziv->ColumnWidths = QStringLiteral("250;40;60");
+    leRobaNaziv->ColumnWidths = QStringLiteral("250, 40, 60");
     labJedinicaMjere = new QLabel(pnlStavkeUnos);
     labJedinicaMjere->setObjectName(QStringLiteral("labJedinicaMjere"));
     lblKPD = new QLabel(pnlStavkeUnos);
@@ -446,9 +448,9 @@ TfrmFakturiranjeKnjizenje::TfrmFakturiranjeKnjizenje(QWidget* owner, const QStri
     for (QRadioButton* b : {rbNamjenaNeoporezivo, rbNamjenaPorezNijeUCijeni, rbNamjenaPorezJeUCijeni})
         nl->addWidget(b);
     Row(pnlStavkeUnos, namjene);
-    On(rbNamjenaNeoporezivo, &QRadioButton::clicked, this, [this] { rbNamjenaClick(false, false); });
-    On(rbNamjenaPorezNijeUCijeni, &QRadioButton::clicked, this, [this] { rbNamjenaClick(false, true); });
-    On(rbNamjenaPorezJeUCijeni, &QRadioButton::clicked, this, [this] { rbNamjenaClick(true, true); });
+    On(rbNamjenaNeoporezivo, &QRadioButton::clicked, this, [this] { rbNamjenaNeoporezivoClick(); });
+    On(rbNamjenaPorezNijeUCijeni, &QRadioButton::clicked, this, [this] { rbNamjenaPorezNijeUCijeniClick(); });
+    On(rbNamjenaPorezJeUCijeni, &QRadioButton::clicked, this, [this] { rbNamjenaPorezJeUCijeniClick(); });
     dbeKolicina = Edit(pnlStavkeUnos, dsStavke, "IzlaznaKolicina", "Količina:");
     dbeKolicina->setObjectName(QStringLiteral("dbeKolicina"));
     dbeCijena = Edit(pnlStavkeUnos, dsStavke, "IzlaznaCijena", "Cijena:");
@@ -470,6 +472,11 @@ TfrmFakturiranjeKnjizenje::TfrmFakturiranjeKnjizenje(QWidget* owner, const QStri
     btnInitLotBroj->setToolTip(QStringLiteral("LOT broj - inicijalno"));
     On(btnInitLotBroj, &QPushButton::clicked, this, [this] { btnInitLotBrojClick(); });
     pnlLOTBroj = dbeLOTBroj->parentWidget();
+    // The pieces, for kinds that enter them.
+    dbeIzlazKomada = Edit(pnlStavkeUnos, dsStavke, "IzlazKomada", "Komada:");
+    dbeIzlazKomada->setObjectName(QStringLiteral("dbeIzlazKomada"));
+    labIzlazKomada = qobject_cast<QLabel*>(obrazac->labelForField(dbeIzlazKomada));
+    obrazac->setRowVisible(dbeIzlazKomada, false);
     auto prikazano = [this, obrazac](const char* ime, const QString& natpis) {
         auto* e = new QLineEdit(pnlStavkeUnos);
         e->setObjectName(QLatin1String(ime));
@@ -934,6 +941,11 @@ void TfrmFakturiranjeKnjizenje::cmbFilterChange() {
         qFilter->Active() && !qFilter->IsEmpty() ? qFilter->FieldByName("Naziv").AsString() : QString()));
     const bool racun = klasa() == kKlasaRacunaForme;
     dbeFiskalniBroj->setVisible(racun);
+    const ado::TField* komadi = qFilter->Active() && !qFilter->IsEmpty()
+                                    ? qFilter->FindField(QStringLiteral("UnoseSeKomadi"))
+                                    : nullptr;
+    if (auto* f = qobject_cast<QFormLayout*>(pnlStavkeUnos->layout()))
+        f->setRowVisible(dbeIzlazKomada, komadi && komadi->AsInteger() == 1);
 }
 
 void TfrmFakturiranjeKnjizenje::cmbPoslovnaJedinicaChange() {
@@ -998,8 +1010,9 @@ void TfrmFakturiranjeKnjizenje::qZaglavljaAfterOpen(ado::TDataSet& d) {
 }
 
 void TfrmFakturiranjeKnjizenje::ZaglavljaMakniEventHandlere() {
-    for (const char* f : {"Datum", "PoslovnaJedinicaID", "PoslovniPartnerID", "URUkupniIznosValutaID",
-                          "URUkupniIznosUStranojValuti", "URUkupniIznosTecaj", "FakturiranjeObracunPDVaID"})
+    for (const char* f :
+         {"Datum", "PoslovnaJedinicaID", "PoslovniPartnerID", "URUkupniIznosValutaID",
+          "URUkupniIznosUStranojValuti", "URUkupniIznosTecaj", "FakturiranjeObracunPDVaID", "Valuta"})
         if (ado::TField* p = qZaglavlja->FindField(QLatin1String(f)))
             p->OnChange = nullptr;
 }
@@ -1019,10 +1032,13 @@ void TfrmFakturiranjeKnjizenje::ZaglavljaVratiEventHandlere() {
     };
     if (ado::TField* obracun = qZaglavlja->FindField(QStringLiteral("FakturiranjeObracunPDVaID")))
         obracun->OnChange = [this](ado::TField&) { qZaglavljaFakturiranjeObracunPDVaIDChange(); };
-    for (const char* f : {"URUkupniIznosUStranojValuti", "URUkupniIznosTecaj"})
-        qZaglavlja->FieldByName(QLatin1String(f)).OnChange = [this](ado::TField&) {
-            qZaglavljaURUkupniIznosChange();
-        };
+    qZaglavlja->FieldByName("URUkupniIznosUStranojValuti").OnChange = [this](ado::TField&) {
+        qZaglavljaURUkupniIznosUStranojValutiChange();
+    };
+    qZaglavlja->FieldByName("URUkupniIznosTecaj").OnChange = [this](ado::TField&) {
+        qZaglavljaURUkupniIznosTecajChange();
+    };
+    qZaglavlja->FieldByName("Valuta").OnChange = [this](ado::TField&) { qZaglavljaValutaChange(); };
 }
 
 void TfrmFakturiranjeKnjizenje::StavkeMakniEventHandlere() {
@@ -1056,10 +1072,12 @@ void TfrmFakturiranjeKnjizenje::StavkeVratiEventHandlere() {
     qStavke->FieldByName("UlaznaCijenaValutaID").OnChange = [this](ado::TField&) {
         qStavkeUlaznaCijenaValutaIDChange();
     };
-    for (const char* f : {"UlaznaCijenaUStranojValuti", "UlaznaCijenaTecaj"})
-        qStavke->FieldByName(QLatin1String(f)).OnChange = [this](ado::TField&) {
-            qStavkeUlaznaCijenaChange();
-        };
+    qStavke->FieldByName("UlaznaCijenaUStranojValuti").OnChange = [this](ado::TField&) {
+        qStavkeUlaznaCijenaUStranojValutiChange();
+    };
+    qStavke->FieldByName("UlaznaCijenaTecaj").OnChange = [this](ado::TField&) {
+        qStavkeUlaznaCijenaTecajChange();
+    };
 }
 
 void TfrmFakturiranjeKnjizenje::PostaviIduciBroj() {
@@ -1183,7 +1201,21 @@ void TfrmFakturiranjeKnjizenje::qZaglavljaBeforeEdit(ado::TDataSet& d) {
 }
 
 void TfrmFakturiranjeKnjizenje::qZaglavljaAfterPost(ado::TDataSet& d) {
+    // The saved header may bring another buyer, unit or date, and its save may have made a new
+    // price list valid: the partners and the goods with their prices are read again (the goods
+    // once: the first item that the base handler starts reads them itself).
+    if (!PreskociAfterPost)
+        kljucRobe_.clear();
     TfrmInheritZaglavljaStavke::qZaglavljaAfterPost(d);
+    if (!PreskociAfterPost) {
+        if (auto* partneri = dynamic_cast<ado::TADOQuery*>(lePoslovniPartner->LookupDataSet);
+            partneri && partneri->Active()) {
+            partneri->Requery();
+            partneri->Locate(QStringLiteral("ID"), d.FieldByName("PoslovniPartnerID").Value());
+        }
+        if (kljucRobe_.isEmpty() && qRoba->Active())
+            OsvjeziListuRobe();
+    }
     const ado::TField* vrsta = d.FindField(QStringLiteral("VrstaPoslaID"));
     if (PreskociAfterPost || !UnosVrstePoslaNakonSpremanja() || !vrsta || vrsta->IsNull())
         return;
@@ -1380,6 +1412,60 @@ void TfrmFakturiranjeKnjizenje::qZaglavljaURUkupniIznosChange() {
     ZaglavljaVratiEventHandlere();
 }
 
+void TfrmFakturiranjeKnjizenje::qZaglavljaURUkupniIznosUStranojValutiChange() {
+    qZaglavljaURUkupniIznosChange();
+}
+
+void TfrmFakturiranjeKnjizenje::qZaglavljaURUkupniIznosTecajChange() {
+    qZaglavljaURUkupniIznosChange();
+}
+
+void TfrmFakturiranjeKnjizenje::qZaglavljaValutaChange() {
+    if (!ado::InEditModes(qZaglavlja->State()))
+        return;
+    // The edit's own handler answers typing only, so the text written here goes no further.
+    const QDate datum = qZaglavlja->FieldByName("Datum").AsDate();
+    const QDate valuta = qZaglavlja->FieldByName("Valuta").AsDate();
+    if (datum.isValid() && valuta.isValid())
+        edtValuta->setText(QString::number(datum.daysTo(valuta)));
+}
+
+void TfrmFakturiranjeKnjizenje::edtValutaChange() {
+    if (!ado::InEditModes(qZaglavlja->State()))
+        return;
+    bool ok = false;
+    const int dana = edtValuta->text().toInt(&ok);
+    if (!ok || daLi(qFilter->FieldByName("NeInitDatumValute").AsString()))
+        return;
+    // The days stay as typed: the due date's own handler does not write them back.
+    ZaglavljaMakniEventHandlere();
+    try {
+        qZaglavlja->FieldByName("Valuta").SetAsDateTime(
+            QDateTime(qZaglavlja->FieldByName("Datum").AsDate().addDays(dana), QTime(0, 0)));
+    } catch (...) {
+        ZaglavljaVratiEventHandlere();
+        throw;
+    }
+    ZaglavljaVratiEventHandlere();
+}
+
+void TfrmFakturiranjeKnjizenje::qZaglavljaBeforeOpen(ado::TDataSet&) {
+    auto& p = qZaglavlja->Parameters;
+    p.ParamByName("ro").SetValue(GuidParametar(radnaOrganizacija()), ado::ftGuid);
+    p.ParamByName("dok").SetValue(
+        qFilter->Active() && !qFilter->IsEmpty() ? qFilter->FieldByName("ID").Value() : QVariant(),
+        ado::ftGuid);
+    p.ParamByName("pj").SetValue(GuidParametar(cmbPoslovnaJedinica->currentData().toString()), ado::ftGuid);
+    p.ParamByName("od").SetValue(QDateTime(PeriodOdDatuma, QTime(0, 0)));
+    p.ParamByName("do").SetValue(QDateTime(PeriodDoDatuma, QTime(23, 59, 59)));
+    if (shell::JeUdaljenaSesija() &&
+        !funkcije::ProvjeriPravoUvidaPJ(funkcije::UcitajPravilaRadneStanice(*qZaglavlja->Connection(),
+                                                                            radnaOrganizacija(),
+                                                                            shell::NazivRDPKlijenta()),
+                                        cmbPoslovnaJedinica->currentData().toString(), true))
+        Abort();
+}
+
 void TfrmFakturiranjeKnjizenje::qZaglavljaURUkupniIznosValutaIDChange() {
     if (!ado::InEditModes(qZaglavlja->State()))
         return;
@@ -1391,6 +1477,14 @@ void TfrmFakturiranjeKnjizenje::qZaglavljaURUkupniIznosValutaIDChange() {
                                       qZaglavlja->FieldByName("Datum").AsDate()));
     });
     ZaglavljaVratiEventHandlere();
+}
+
+void TfrmFakturiranjeKnjizenje::qStavkeUlaznaCijenaUStranojValutiChange() {
+    qStavkeUlaznaCijenaChange();
+}
+
+void TfrmFakturiranjeKnjizenje::qStavkeUlaznaCijenaTecajChange() {
+    qStavkeUlaznaCijenaChange();
 }
 
 void TfrmFakturiranjeKnjizenje::qStavkeUlaznaCijenaChange() {
@@ -1751,6 +1845,18 @@ void TfrmFakturiranjeKnjizenje::postaviStopuPDVa(const UvjetiRobe& u, bool opore
     }
 }
 
+void TfrmFakturiranjeKnjizenje::rbNamjenaNeoporezivoClick() {
+    rbNamjenaClick(false, false);
+}
+
+void TfrmFakturiranjeKnjizenje::rbNamjenaPorezNijeUCijeniClick() {
+    rbNamjenaClick(false, true);
+}
+
+void TfrmFakturiranjeKnjizenje::rbNamjenaPorezJeUCijeniClick() {
+    rbNamjenaClick(true, true);
+}
+
 void TfrmFakturiranjeKnjizenje::rbNamjenaClick(bool porezUCijeni, bool oporezivo) {
     if (!ado::InEditModes(qStavke->State()) || !qNamjene->Active())
         return;
@@ -1881,9 +1987,10 @@ void TfrmFakturiranjeKnjizenje::qStavkeBeforePost(ado::TDataSet& d) {
                                                 qZaglavlja->FieldByName("Zakljucen").AsBoolean()))
         odbij(QStringLiteral("Ne možete ažurirati stavku jer je dokument u međuvremenu zaključen."), nullptr);
     d.FieldByName("StanjeNabavno").SetValue(d.FieldByName("IzlaznaKolicina").Value());
-    novaStavka_ = d.State() == ado::dsInsert;
-    robaPromijenjena_ = novaStavka_ || StaraRobaID != d.FieldByName("RobaID").AsString();
-    kolicinaPromijenjena_ = novaStavka_ || StaraKolicina != d.FieldByName("IzlaznaKolicina").AsFloat();
+    qStavkeLastStateInsert = d.State() == ado::dsInsert;
+    qStavkeRobaIDPromijenjen = qStavkeLastStateInsert || StaraRobaID != d.FieldByName("RobaID").AsString();
+    qStavkeKolicinaPromijenjena =
+        qStavkeLastStateInsert || StaraKolicina != d.FieldByName("IzlaznaKolicina").AsFloat();
     ProvjeriStanje(d);
     ProvjeriNabavnuCijenu(d);
     if (!d.FieldByName("RobaID").IsNull())
@@ -2007,9 +2114,9 @@ void TfrmFakturiranjeKnjizenje::qStavkeAfterPost(ado::TDataSet& d) {
         grdStavke->setFocus();
     }
     if (daLi(dokumentServisi().PodatakRadneOrganizacije(QStringLiteral("POSUnosiStavkeAtributi"))) &&
-        (novaStavka_ || robaPromijenjena_ || kolicinaPromijenjena_))
-        OtvoriAtributeRobe(novaStavka_);
-    novaStavka_ = robaPromijenjena_ = kolicinaPromijenjena_ = false;
+        (qStavkeLastStateInsert || qStavkeRobaIDPromijenjen || qStavkeKolicinaPromijenjena))
+        OtvoriAtributeRobe(qStavkeLastStateInsert);
+    qStavkeLastStateInsert = qStavkeRobaIDPromijenjen = qStavkeKolicinaPromijenjena = false;
 }
 
 void TfrmFakturiranjeKnjizenje::qStavkeAfterCancel(ado::TDataSet& d) {
@@ -2025,7 +2132,7 @@ void TfrmFakturiranjeKnjizenje::OtvoriAtributeRobe(bool nova) {
         return;
     auto& conn = *qStavke->Connection();
     // Values of other goods do not belong to the item.
-    if (robaPromijenjena_ && !nova) {
+    if (qStavkeRobaIDPromijenjen && !nova) {
         const QString naredba = QStringLiteral("DELETE FROM FakturiranjeStavkeAtributi WHERE StavkaID = ") +
                                 rtl::QuotedStr(stavka);
         try {
