@@ -114,7 +114,8 @@ TfrmFakturiranjeKnjizenje::TfrmFakturiranjeKnjizenje(QWidget* owner, const QStri
         "SELECT d.ID, d.Naziv, k.Naziv AS Klasa, ISNULL(d.Izlazni, 0) AS Izlazni, d.PoslovnaJedinicaID, "
         "d.NeInitDatumValute, d.InicijalniObracunPDVaID, ISNULL(d.CijenaSRabatom, 0) AS CijenaSRabatom, "
         "ISNULL(d.NeProvjeravajProdajuIspodNabavneCijene, 0) AS NeProvjeravajProdajuIspodNabavneCijene, "
-        "ISNULL(d.UnoseSeKomadi, 0) AS UnoseSeKomadi "
+        "ISNULL(d.UnoseSeKomadi, 0) AS UnoseSeKomadi, ISNULL(d.PorezNijeUCijeni, 0) AS PorezNijeUCijeni, "
+        "ISNULL(d.PorezJeUCijeni, 0) AS PorezJeUCijeni, ISNULL(d.Neoporezivo, 0) AS Neoporezivo "
         "FROM FakturiranjeDokumenti d "
         "LEFT JOIN FakturiranjeKlaseDokumenata k ON k.ID = d.KlasaID "
         "WHERE k.Naziv IN ('Prodaja', 'Računi') AND ISNULL(d.OmogucenaProdajaNaTransakcijski, 0) = 0 "
@@ -240,10 +241,9 @@ TfrmFakturiranjeKnjizenje::TfrmFakturiranjeKnjizenje(QWidget* owner, const QStri
         Lookup(pnlZaglavljaUnos, dsZaglavlja, "NacinPlacanjaID",
                "Način plaćanja:", {"SELECT ID, Naziv FROM FakturiranjeNaciniPlacanja ORDER BY Naziv"});
     Edit(pnlZaglavljaUnos, dsZaglavlja, "Napomena", "Napomena:");
-    leObracunPDVa =
-        Lookup(pnlZaglavljaUnos, dsZaglavlja, "FakturiranjeObracunPDVaID", "Način obračuna PDV-a:",
-               {"SELECT ID, Oznaka, Naziv, NamjenaID, TekstKodIspisaDokumenta FROM FakturiranjeObracuniPDVa "
-                "ORDER BY Oznaka"});
+    leObracunPDVa = Lookup(
+        pnlZaglavljaUnos, dsZaglavlja, "FakturiranjeObracunPDVaID",
+        "Način obračuna PDV-a:", {PravilaZaglavljaProdaje::SqlObracunaPDVaDokumenta(false, false, false)});
     dbeVeza = Edit(pnlZaglavljaUnos, dsZaglavlja, "NaTemelju", "Veza:");
     dbeOpisZaglavlja = Edit(pnlZaglavljaUnos, dsZaglavlja, "Opis", "Opis:");
     // The buyer's contacts only: the list follows the header's partner.
@@ -269,7 +269,10 @@ TfrmFakturiranjeKnjizenje::TfrmFakturiranjeKnjizenje(QWidget* owner, const QStri
     dbePopust2 = Edit(pnlZaglavljaUnos, dsZaglavlja, "Popust2", "Popust 2 %:");
     dbeProvizija = Edit(pnlZaglavljaUnos, dsZaglavlja, "Provizija", "Provizija %:");
     meIsporukaDo = DateEdit(pnlZaglavljaUnos, dsZaglavlja, "DatumDopreme", "Isporuka do:");
-    auto* frekvencije = new QWidget(pnlZaglavljaUnos);
+    // The billing frequency, shown for invoicing orders.
+    pnlPlacanje = new QWidget(pnlZaglavljaUnos);
+    pnlPlacanje->setObjectName(QStringLiteral("pnlPlacanje"));
+    auto* frekvencije = pnlPlacanje;
     auto* fl = new QHBoxLayout(frekvencije);
     fl->setContentsMargins(0, 0, 0, 0);
     rbTjedno = new QRadioButton(QStringLiteral("Tjedno"), frekvencije);
@@ -597,7 +600,7 @@ TfrmFakturiranjeKnjizenje::TfrmFakturiranjeKnjizenje(QWidget* owner, const QStri
        [this] { mnuUkljuciFaksimilNaViseDokumenataClick(); });
     mnuIskljuciFaksimil = mnuKnjizi->addAction(QStringLiteral("Isključi ispis faksimila na dokumentu"));
     On(mnuIskljuciFaksimil, &QAction::triggered, this, [this] { PostaviFaksimil(false); });
-    mnuUnosVrstePosla = mnuKnjizi->addAction(QStringLiteral("Unos vrste posla / zadatka"));
+    mnuUnosVrstePosla = mnuKnjizi->addAction(QStringLiteral("Unos vrste posla /zadatak /task"));
     On(mnuUnosVrstePosla, &QAction::triggered, this, [this] { Pregledaj(QStringLiteral("UnosVrstePosla")); });
     // The e-invoice of the document is sent by the e-invoice module (see FormShow).
     mnuGenerirajDokumentZaERacun =
@@ -657,7 +660,7 @@ TfrmFakturiranjeKnjizenje::TfrmFakturiranjeKnjizenje(QWidget* owner, const QStri
     for (const DijalogStavke& ds :
          {DijalogStavke{"Unos serijskih brojeva", "UnosSerijskihBrojeva", true},
           DijalogStavke{"Unos pozicija", "PozicijeStavke", true},
-          DijalogStavke{"Unos vrste posla / zadatka", "UnosVrstePosla", false},
+          DijalogStavke{"Unos vrste posla /zadatak /task", "UnosVrstePosla", false},
           DijalogStavke{"Unos atributa robe", "AtributiRobeStavke", true},
           DijalogStavke{"Unos datuma i roka upotrebe", "UnosDatumaIRokaUpotrebe", true}}) {
         QAction* a = mnuStavkeMenuUnosi->addAction(QString::fromUtf8(ds.naziv));
@@ -835,8 +838,7 @@ void TfrmFakturiranjeKnjizenje::FormShow() {
 
     TfrmInheritZaglavljaStavke::FormShow();
     PreracunUkljucen = true;
-    labPeriod_Vrijedi->setText(PravilaZaglavljaProdaje::LabelaPeriodVrijedi(
-        qFilter->Active() && !qFilter->IsEmpty() ? qFilter->FieldByName("Naziv").AsString() : QString()));
+    PodesiLabeluPeriod_Vrijedi();
     const bool od2026 = danas >= fiskal::kDatumFiskalnogBrojenja;
     if (od2026) {
         lbDatum->setText(QStringLiteral("Datum isporuke:"));
@@ -937,15 +939,43 @@ void TfrmFakturiranjeKnjizenje::cmbFilterChange() {
         cmbPoslovnaJedinica->setEnabled(!vezana);
     }
     TfrmInheritZaglavljaStavke::cmbFilterChange();
-    labPeriod_Vrijedi->setText(PravilaZaglavljaProdaje::LabelaPeriodVrijedi(
-        qFilter->Active() && !qFilter->IsEmpty() ? qFilter->FieldByName("Naziv").AsString() : QString()));
+    PodesiLabeluPeriod_Vrijedi();
     const bool racun = klasa() == kKlasaRacunaForme;
     dbeFiskalniBroj->setVisible(racun);
+    if (auto* f = qobject_cast<QFormLayout*>(pnlZaglavljaUnos->layout()))
+        f->setRowVisible(pnlPlacanje, qFilter->Active() && !qFilter->IsEmpty() &&
+                                          qFilter->FieldByName("Naziv").AsString() ==
+                                              QStringLiteral("Nalozi za fakturiranje"));
+    PostaviObracuniPDVaDokument();
     const ado::TField* komadi = qFilter->Active() && !qFilter->IsEmpty()
                                     ? qFilter->FindField(QStringLiteral("UnoseSeKomadi"))
                                     : nullptr;
     if (auto* f = qobject_cast<QFormLayout*>(pnlStavkeUnos->layout()))
         f->setRowVisible(dbeIzlazKomada, komadi && komadi->AsInteger() == 1);
+}
+
+void TfrmFakturiranjeKnjizenje::PodesiLabeluPeriod_Vrijedi() {
+    labPeriod_Vrijedi->setText(PravilaZaglavljaProdaje::LabelaPeriodVrijedi(
+        qFilter->Active() && !qFilter->IsEmpty() ? qFilter->FieldByName("Naziv").AsString() : QString()));
+}
+
+void TfrmFakturiranjeKnjizenje::PostaviObracuniPDVaDokument() {
+    auto* obracuni = dynamic_cast<ado::TADOQuery*>(leObracunPDVa->LookupDataSet);
+    if (!obracuni)
+        return;
+    const bool ima = qFilter->Active() && !qFilter->IsEmpty();
+    const auto zastavica = [&](const char* ime) {
+        const ado::TField* f = ima ? qFilter->FindField(QLatin1String(ime)) : nullptr;
+        return f && f->AsInteger() == 1;
+    };
+    const QString sql = PravilaZaglavljaProdaje::SqlObracunaPDVaDokumenta(
+        zastavica("PorezNijeUCijeni"), zastavica("PorezJeUCijeni"), zastavica("Neoporezivo"));
+    if (obracuni->SQL.Text() == sql)
+        return;
+    const bool otvoren = obracuni->Active();
+    obracuni->SQL.SetText(sql);
+    if (otvoren)
+        obracuni->Open();
 }
 
 void TfrmFakturiranjeKnjizenje::cmbPoslovnaJedinicaChange() {

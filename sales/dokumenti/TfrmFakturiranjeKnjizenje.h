@@ -109,6 +109,7 @@ public:
     QPushButton* btnTecajStavke;
     QWidget* pnlLOTBroj;
     framework::TDBEdit* dbeLOTBroj;
+    QWidget* pnlPlacanje = nullptr;     // the billing frequency buttons, for invoicing orders
     framework::TDBEdit* dbeIzlazKomada; // "Komada:", shown for kinds that enter pieces
     QLabel* labIzlazKomada = nullptr;
     QPushButton* btnInitLotBroj;
@@ -186,6 +187,10 @@ public:
     bool eventFilter(QObject* watched, QEvent* e) override;
     void cmbFilterChange() override;
     virtual void cmbPoslovnaJedinicaChange();
+    // "Vrijedi do:" or "Period obračuna:" by the kind.
+    void PodesiLabeluPeriod_Vrijedi();
+    // The VAT calculation kinds the current document kind offers.
+    void PostaviObracuniPDVaDokument();
     void qZaglavljaAfterOpen(ado::TDataSet& d) override;
     void qZaglavljaBeforeInsert(ado::TDataSet& d) override;
     void qZaglavljaAfterInsert(ado::TDataSet& d) override;

@@ -1162,12 +1162,34 @@ TEST_F(SalesDocumentForm, ItemsFollowTheUsersOrder) {
     }
 }
 
-// While a header is written the due date and the due days follow each other; the pieces row
-// stands for a kind that enters pieces only.
-TEST_F(SalesDocumentForm, DueDaysFollowTheDueDateAndPiecesFollowTheKind) {
-    db().Execute("UPDATE FakturiranjeDokumenti SET UnoseSeKomadi = 1 WHERE ID = '" + racuni + "'");
+// While a header is written the due date and the due days follow each other. The kind decides the
+// rest: the pieces row for a kind that enters pieces, the billing frequency for invoicing orders,
+// and the VAT calculation kinds by its flags (invoices here take the tax in the price only).
+TEST_F(SalesDocumentForm, DueDaysFollowTheDueDateAndTheKindItsFields) {
+    db().Execute("UPDATE FakturiranjeDokumenti SET UnoseSeKomadi = 1, PorezJeUCijeni = 1 WHERE ID = '" +
+                 racuni + "'");
+    db().Execute(
+        "INSERT INTO FakturiranjeDokumenti (Naziv, KlasaID) SELECT 'Nalozi za fakturiranje', KlasaID "
+        "FROM FakturiranjeDokumenti WHERE ID = '" +
+        ponude + "'");
+    db().Execute(
+        "DELETE FROM FakturiranjeObracuniPDVa WHERE Oznaka LIKE 'T-%'; INSERT INTO "
+        "FakturiranjeObracuniPDVa (Oznaka, Naziv, NamjenaID) SELECT 'T-' || n.Naziv, n.Naziv, n.ID FROM "
+        "FakturiranjeNamjene n");
+    const auto obracuni = [&] {
+        ado::TDataSet* q = form->leObracunPDVa->LookupDataSet;
+        Guard([&] { q->Open(); });
+        QStringList oznake;
+        for (q->First(); !q->Eof(); q->Next())
+            if (q->FieldByName("Oznaka").AsString().startsWith("T-"))
+                oznake << q->FieldByName("Oznaka").AsString();
+        return oznake;
+    };
+    const auto frekvencija = [&] { return form->pnlPlacanje->isVisibleTo(form->pnlZaglavljaUnos); };
     open();
     EXPECT_TRUE(form->dbeIzlazKomada->isVisibleTo(form->pnlStavkeUnos));
+    EXPECT_FALSE(frekvencija());
+    EXPECT_EQ(obracuni(), QStringList{"T-Porez je u cijeni"});
     EXPECT_EQ(form->labIzlazKomada->text(), "Komada:");
     key(Qt::Key_Plus);
     ASSERT_EQ(form->qZaglavlja->State(), ado::dsInsert);
@@ -1183,10 +1205,15 @@ TEST_F(SalesDocumentForm, DueDaysFollowTheDueDateAndPiecesFollowTheKind) {
     EXPECT_EQ(z("Valuta").AsDate(), datum.addDays(8));
     EXPECT_EQ(form->edtValuta->text(), "8");
     Guard([&] { form->qZaglavlja->Cancel(); });
-    // Offers do not enter pieces.
+    // Offers enter no pieces and offer every VAT calculation kind.
     form->postaviVrstuDokumenta({}, "Ponude", {});
     ASSERT_EQ(form->cmbFilter->currentText(), "Ponude");
     EXPECT_FALSE(form->dbeIzlazKomada->isVisibleTo(form->pnlStavkeUnos));
+    EXPECT_FALSE(frekvencija());
+    EXPECT_EQ(obracuni(), (QStringList{"T-Neoporezivo", "T-Porez je u cijeni", "T-Porez nije u cijeni"}));
+    form->postaviVrstuDokumenta({}, "Nalozi za fakturiranje", {});
+    ASSERT_EQ(form->cmbFilter->currentText(), "Nalozi za fakturiranje");
+    EXPECT_TRUE(frekvencija());
 }
 
 // Over a remote-desktop connection the documents of a unit are listed only to a workstation that
