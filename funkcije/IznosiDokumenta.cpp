@@ -93,16 +93,51 @@ long double IznosiDokumenta::DodajStavku(bool cijenaSPDVom, long double stopa, l
     return iznos;
 }
 
+void IznosiDokumenta::DodajSPorezomNaPotrosnju(long double stopa, long double stopaPnp,
+                                               long double iznosSPorezima) {
+    centiPnp_[{skaliraj(stopa, 2), skaliraj(stopaPnp, 2)}] += skaliraj(iznosSPorezima, 2);
+}
+
+IznosiDokumenta::DioPnp IznosiDokumenta::podijeliPnp(long long stopa, long long stopaPnp, long long bruto) {
+    const long long osnovica = osnovicaIzBruta(bruto, stopa + stopaPnp);
+    const long long pnp = pdvNaOsnovicu(osnovica, stopaPnp);
+    return {osnovica, bruto - osnovica - pnp, pnp};
+}
+
 QList<IznosStope> IznosiDokumenta::Stope() const {
-    QList<IznosStope> stope;
+    // Base and VAT in cents per rate.
+    std::map<long long, std::pair<long long, long long>> poStopi;
     for (const auto& [stopa, par] : centi_) {
         const long long bazaBruta = osnovicaIzBruta(par.second, stopa);
-        const long long osnovica = par.first + bazaBruta;
-        const long long pdv = pdvNaOsnovicu(par.first, stopa) + (par.second - bazaBruta);
-        stope.append(
-            {static_cast<long double>(stopa) / 100, uIznos(osnovica), uIznos(pdv), uIznos(osnovica + pdv)});
+        auto& r = poStopi[stopa];
+        r.first += par.first + bazaBruta;
+        r.second += pdvNaOsnovicu(par.first, stopa) + (par.second - bazaBruta);
     }
+    for (const auto& [stope, bruto] : centiPnp_) {
+        const DioPnp d = podijeliPnp(stope.first, stope.second, bruto);
+        auto& r = poStopi[stope.first];
+        r.first += d.osnovica;
+        r.second += d.pdv;
+    }
+    QList<IznosStope> stope;
+    for (const auto& [stopa, r] : poStopi)
+        stope.append({static_cast<long double>(stopa) / 100, uIznos(r.first), uIznos(r.second),
+                      uIznos(r.first + r.second)});
     return stope;
+}
+
+long double IznosiDokumenta::OsnovicaPnp() const {
+    long long z = 0;
+    for (const auto& [stope, bruto] : centiPnp_)
+        z += podijeliPnp(stope.first, stope.second, bruto).osnovica;
+    return uIznos(z);
+}
+
+long double IznosiDokumenta::Pnp() const {
+    long long z = 0;
+    for (const auto& [stope, bruto] : centiPnp_)
+        z += podijeliPnp(stope.first, stope.second, bruto).pnp;
+    return uIznos(z);
 }
 
 // The sums over the rates, added in cents.
@@ -121,7 +156,7 @@ long double IznosiDokumenta::Pdv() const {
 }
 
 long double IznosiDokumenta::Ukupno() const {
-    return uIznos(skaliraj(Osnovica(), 2) + skaliraj(Pdv(), 2));
+    return uIznos(skaliraj(Osnovica(), 2) + skaliraj(Pdv(), 2) + skaliraj(Pnp(), 2));
 }
 
 } // namespace funkcije

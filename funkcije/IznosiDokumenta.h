@@ -23,8 +23,12 @@ struct IznosStope {
 //   round(base x rate / 100, 2).
 // - Priced with VAT (retail): the gross of a rate is the sum of its line amounts, its base
 //   round(gross / (1 + rate / 100), 2) and its VAT gross - base.
-// A document may hold lines of both kinds; each kind is summed per rate on its own and the two
-// are added per rate.
+// - With a consumption tax (its amount holds VAT and the consumption tax, both on one base): the
+//   gross of a pair of VAT % and tax % is the sum of its line amounts, its base
+//   round(gross / (1 + (VAT % + tax %) / 100), 2), its consumption tax round(base x tax % / 100, 2)
+//   and its VAT the rest; base and VAT join the VAT rate's.
+// A document may hold lines of every kind; each kind is summed per rate on its own and they are
+// added per rate.
 class IznosiDokumenta {
 public:
     // A value's decimals beyond these are dropped as noise of its binary form: quantity and price 6,
@@ -53,15 +57,28 @@ public:
     // amount without VAT.
     void DodajSpremljenu(bool cijenaSPDVom, long double stopa, long double iznosSPdvom);
 
+    // Adds a stored line with a consumption tax by its amount with both taxes.
+    void DodajSPorezomNaPotrosnju(long double stopa, long double stopaPnp, long double iznosSPorezima);
+
     // Per rate, ascending.
     QList<IznosStope> Stope() const;
     long double Osnovica() const;
     long double Pdv() const;
+    // Base, VAT and consumption tax together.
     long double Ukupno() const;
+    // The consumption tax: the bases of its lines and the tax.
+    long double OsnovicaPnp() const;
+    long double Pnp() const;
 
 private:
     // Per VAT % in hundredths of a percent: the cents of the lines without VAT and with VAT.
     std::map<long long, std::pair<long long, long long>> centi_;
+    // Per VAT % and consumption-tax % (hundredths of a percent): the cents of the lines' amounts.
+    std::map<std::pair<long long, long long>, long long> centiPnp_;
+    struct DioPnp {
+        long long osnovica, pdv, pnp;
+    };
+    static DioPnp podijeliPnp(long long stopa, long long stopaPnp, long long bruto);
 };
 
 } // namespace funkcije

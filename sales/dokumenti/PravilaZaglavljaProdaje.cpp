@@ -1,5 +1,7 @@
 #include "sales/dokumenti/PravilaZaglavljaProdaje.h"
 
+#include <QStringList>
+
 #include "fiskal/FiskalnoBrojenje.h"
 #include "framework/Upit.h"
 #include "funkcije/Numeracija.h"
@@ -253,6 +255,26 @@ QDate PravilaZaglavljaProdaje::DatumValute(const QDate& datum, int rokPartnera, 
 QString PravilaZaglavljaProdaje::LabelaPeriodVrijedi(const QString& nazivDokumenta) {
     return nazivDokumenta.left(5) == QStringLiteral("Ponud") ? QStringLiteral("Vrijedi do:")
                                                              : QStringLiteral("Period obračuna:");
+}
+
+QString PravilaZaglavljaProdaje::SqlObracunaPDVaDokumenta(bool porezNijeUCijeni, bool porezJeUCijeni,
+                                                          bool neoporezivo) {
+    QStringList uvjeti;
+    const auto namjene = [&uvjeti](const char* uvjet) {
+        uvjeti << QStringLiteral("NamjenaID IN (SELECT n.ID FROM FakturiranjeNamjene n WHERE %1)")
+                      .arg(QLatin1String(uvjet));
+    };
+    if (porezNijeUCijeni)
+        namjene("n.Oporezivo = 1 AND ISNULL(n.PorezUCijeni, 0) = 0");
+    if (porezJeUCijeni)
+        namjene("n.Oporezivo = 1 AND n.PorezUCijeni = 1");
+    if (neoporezivo)
+        namjene("ISNULL(n.Oporezivo, 0) = 0");
+    return QStringLiteral("SELECT ID, Oznaka, Naziv, NamjenaID, TekstKodIspisaDokumenta FROM "
+                          "FakturiranjeObracuniPDVa ") +
+           (uvjeti.isEmpty() ? QString()
+                             : QStringLiteral("WHERE ") + uvjeti.join(QStringLiteral(" OR ")) + ' ') +
+           QStringLiteral("ORDER BY Oznaka");
 }
 
 double PravilaZaglavljaProdaje::DospjeliDugKupca(const QString& radnaOrganizacijaID,

@@ -128,6 +128,11 @@ public:
     static QDate DatumValute(const QDate& datum, int rokPartnera, const QString& rokSubjekta);
     // Validity label of a kind: "Vrijedi do:" for offers, else "Period obračuna:".
     static QString LabelaPeriodVrijedi(const QString& nazivDokumenta);
+    // The VAT calculation kinds a document kind offers (ID, Oznaka, Naziv, NamjenaID,
+    // TekstKodIspisaDokumenta, by Oznaka): with none of its three flags every kind; otherwise the
+    // kinds whose purpose is taxable without the tax in the price, taxable with it, or untaxed, as
+    // the flags that are set say.
+    static QString SqlObracunaPDVaDokumenta(bool porezNijeUCijeni, bool porezJeUCijeni, bool neoporezivo);
 
 private:
     QString uvjet(const KljucBroja& k) const;

@@ -1,6 +1,7 @@
 #include "sales/dokumenti/RobaZaStavku.h"
 
 #include "platform/ado/TADOQuery.h"
+#include "platform/ado/TField.h"
 #include "sales/dokumenti/PravilaZaglavljaProdaje.h"
 
 #include <QDateTime>
@@ -73,6 +74,45 @@ QString SqlRobeZaStavku() {
         "s WHERE s.ZaglavljeID = (SELECT ID FROM rz) AND s.RobaID IS NULL AND s.KlasifikatorID = "
         "r.KlasifikatorID LIMIT 1) uk ON true "
         "WHERE ISNULL(r.PrikazUProdaji, 0) = 0 AND ISNULL(r.StatusAktivnosti, 0) = 0 ORDER BY r.Naziv");
+}
+
+std::span<const StupacListeRobe> StupciListeRobe() {
+    static constexpr StupacListeRobe stupci[] = {
+        {"Naziv", "Naziv", false},
+        {"JedinicaMjere", "JM", false},
+        {"Oznaka", "Oznaka", false},
+        {"Porez", "PDV", false},
+        {"Pozicija", "Poz.", false},
+        {"Cijena", "Cijena", false},
+        {"CijenaSPDVom", "Cijena s PDV-om", false},
+        {"Rabat", "Rabat", false},
+        {"Veleprodaja", "Stanje", false},
+        {"Stanje", "Ukupno", false},
+        {"KataloskaOznaka", "Kat.oznaka", false},
+        {"BarCode", "Bar code", false},
+        {"Rabat_VP", "Rabat VP", false},
+        {"Rabat_akcija", "Rabat akcija", false},
+        {"PorezPotrosnja", "PNP", false},
+        {"Naziv2", "Naziv 2", false},
+        {"Naziv3", "Naziv 3", false},
+        {"Klasifikator", "Klasifikator", false},
+        {"PovratnaNaknada", "Pov.naknada", false},
+        {"NabavnaCijenaIzProdajnogCjenika", "Nab.cijena", true},
+        {"RUCOsnovni", "RUC", true},
+    };
+    return stupci;
+}
+
+void PostaviStupceListeRobe(ado::TDataSet& q, bool bezNabavnihCijena) {
+    for (int i = 0; i < q.FieldCount(); ++i)
+        q.Fields(i).SetVisible(false);
+    int mjesto = 0;
+    for (const StupacListeRobe& s : StupciListeRobe()) {
+        ado::TField& f = q.FieldByName(QLatin1String(s.polje));
+        f.SetIndex(mjesto++);
+        f.SetDisplayLabel(QString::fromUtf8(s.naslov));
+        f.SetVisible(!(s.nabavni && bezNabavnihCijena));
+    }
 }
 
 void PostaviParametreRobe(ado::TADOQuery& q, const ParametriRobe& p, bool iPrethodnaGodina) {

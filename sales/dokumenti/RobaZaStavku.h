@@ -9,9 +9,12 @@
 
 #include <QString>
 
+#include <span>
+
 namespace ado {
 class TADOQuery;
-}
+class TDataSet;
+} // namespace ado
 
 namespace sales {
 
@@ -24,6 +27,19 @@ namespace sales {
 // Veleprodaja (the header's unit), KPDOznaka, KPDNaziv, RUCOsnovni; goods that are active and
 // not hidden from sales, by Naziv. Parameters: those of PostaviParametreRobe.
 QString SqlRobeZaStavku();
+// One column of the goods lookup list: the list's field and the caption the user reads.
+struct StupacListeRobe {
+    const char* polje;
+    const char* naslov;
+    bool nabavni; // a purchase price or margin, withheld from users barred from them
+};
+// The goods lookup list's columns in the order the user reads them.
+std::span<const StupacListeRobe> StupciListeRobe();
+// Lays the goods list out for the lookup: the columns above in their order and with their captions,
+// every other field hidden; without the purchase columns for a user barred from purchase prices.
+// The fields keep the layout when the list is read again.
+void PostaviStupceListeRobe(ado::TDataSet& q, bool bezNabavnihCijena);
+
 // Sets the list's parameters from a header's goods parameters; the stock counts the previous
 // year too when the entity says so (RobnoStanjeIZaPrethodnuGodinu).
 void PostaviParametreRobe(ado::TADOQuery& q, const ParametriRobe& p, bool iPrethodnaGodina);

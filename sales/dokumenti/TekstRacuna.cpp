@@ -524,14 +524,6 @@ QStringList FormirajPOSRacunStavke(ado::TADOConnection& conn, const OkruzenjeTek
 
 // --- footer -------------------------------------------------------------------------------
 
-namespace {
-
-struct StopaPDV {
-    long double osnovica = 0, pdv = 0;
-};
-
-} // namespace
-
 QString FormirajPOSRacunPodnozje(ado::TADOConnection& conn, const OkruzenjeTekstaRacuna& o,
                                  const QString& zaglavljeID, bool bezIznosa, bool rezanjePapira) {
     QString t = predlozak(conn, o, QStringLiteral("POSRacunPodnozje"));
@@ -626,10 +618,9 @@ QString FormirajPOSRacunPodnozje(ado::TADOConnection& conn, const OkruzenjeTekst
     if (!z.s("Napomena").isEmpty())
         t.replace(QStringLiteral("#Napomena#"), QStringLiteral("Napomena: ") + z.s("Napomena"));
 
-    // Item totals and the recapitulation by VAT rate.
-    long double popust = 0, ukupno = 0, neoporezivo = 0, povratna = 0, pnpOsnovica = 0, pnpIznos = 0;
-    // Lines with a consumption tax keep their own split; all others follow the document amounts rule.
-    std::map<long double, StopaPDV> stope;
+    // Item totals and the recapitulation by VAT rate, by the document amounts rule: lines with a
+    // consumption tax split their gross into base, VAT and the tax per pair of rates.
+    long double popust = 0, ukupno = 0, neoporezivo = 0, povratna = 0;
     funkcije::IznosiDokumenta iznosi;
     {
         ado::TADOQuery q(nullptr, QStringLiteral("qStavkePodnozja"));
@@ -650,28 +641,16 @@ QString FormirajPOSRacunPodnozje(ado::TADOConnection& conn, const OkruzenjeTekst
             popust +=
                 n("PorezUCijeni") == 1 ? n("IzlazniRabatIznos") : n("IzlazniRabatIznos") * (1 + pdv / 100);
             ukupno += iznosStavke;
-            if (n("Oporezivo") != 1) {
+            if (n("Oporezivo") != 1)
                 neoporezivo += iznosStavke;
-            } else if (pnp == 0) {
+            else if (pnp == 0)
                 iznosi.DodajSpremljenu(n("PorezUCijeni") == 1, pdv, iznosStavke - n("PovratnaNaknadaIznos"));
-            } else {
-                const long double osnovica =
-                    (iznosStavke - n("PovratnaNaknadaIznos")) / (1 + pdv / 100 + pnp / 100);
-                stope[pdv].osnovica += osnovica;
-                stope[pdv].pdv += osnovica * pdv / 100;
-            }
+            else
+                iznosi.DodajSPorezomNaPotrosnju(pdv, pnp, iznosStavke - n("PovratnaNaknadaIznos"));
             povratna += n("PovratnaNaknadaIznos");
-            if (pnp != 0) {
-                const long double osnovica = iznosStavke / (1 + pdv / 100 + pnp / 100);
-                pnpOsnovica += osnovica;
-                pnpIznos += osnovica / 100 * pnp;
-            }
         }
     }
-    for (const funkcije::IznosStope& r : iznosi.Stope()) {
-        stope[r.stopa].osnovica += r.osnovica;
-        stope[r.stopa].pdv += r.pdv;
-    }
+    const long double pnpOsnovica = iznosi.OsnovicaPnp(), pnpIznos = iznosi.Pnp();
     if (!bezIznosa)
         t.replace(QStringLiteral("#ukIzlazniIznosBezPopusta#"), iznos10(ukupno + popust));
     if (t.contains(QStringLiteral("#ukPOPUST#")) && popust != 0 && !bezIznosa)
@@ -698,10 +677,10 @@ QString FormirajPOSRacunPodnozje(ado::TADOConnection& conn, const OkruzenjeTekst
             blok += QStringLiteral("POREZ     Osnovica        PDV     Ukupno");
             if (neoporezivo != 0)
                 blok += CRLF + QStringLiteral("Neopor: ") + iznos10(neoporezivo);
-            for (const auto& [st, v] : stope) {
+            for (const funkcije::IznosStope& v : iznosi.Stope()) {
                 if (v.osnovica == 0)
                     continue;
-                const QString s = stopa(st);
+                const QString s = stopa(v.stopa);
                 blok += CRLF + (s.size() == 1 ? QStringLiteral(" ") : QString()) + s +
                         QStringLiteral("%:    ") + iznos10(v.osnovica) + QLatin1Char(' ') + iznos10(v.pdv) +
                         QLatin1Char(' ') + iznos10(v.osnovica + v.pdv);

@@ -60,7 +60,7 @@ public:
     QAction* mnuUnosOpisaNapomene;
     QAction* IspisiNaPOSPrinter;
     QAction* mnuGenerirajNoviDokument;
-    // "Unos vrste posla / zadatka" of the posting menu: the kind of work picked from its list
+    // "Unos vrste posla /zadatak /task" of the posting menu: the kind of work picked from its list
     // first (the sales form's item of that caption, which only opens the dialog, is hidden here).
     QAction* Unosvrsteposlazadataktask1;
     QAction* mnuNagrada;
@@ -153,7 +153,7 @@ public:
     void ZakljuciGotovinskiRacun();
     // "Generiraj novi dokument" (Ctrl+G): the charge document generated from an output receipt.
     void mnuGenerirajNoviDokumentClick();
-    // "Unos vrste posla / zadatka" of the posting menu: the kind of work picked from its list
+    // "Unos vrste posla /zadatak /task" of the posting menu: the kind of work picked from its list
     // and written into the header; on OK its lines (mnuUnosVrstePoslaClick).
     void Unosvrsteposlazadataktask1Click();
     // Ctrl+T: the lines of the header's kind of work (the registered dialog "UnosVrstePosla").

@@ -24,6 +24,7 @@
 #include "funkcije/NefiskaliziraniRacuni.h"
 #include "funkcije/OtvoreneStavke.h"
 #include "funkcije/PostavkeSubjektaNaDan.h"
+#include "funkcije/PravaPoslovneJedinice.h"
 #include "funkcije/PretragaRobe.h"
 #include "funkcije/Roba.h"
 #include "funkcije/Sastavnice.h"
@@ -36,6 +37,7 @@
 #include "sales/DodaciPolja.h"
 #include "sales/TfrmMaticniPoslovniPartneriDodaj.h"
 #include "sales/dokumenti/CijenaRobeZaStavku.h"
+#include "sales/dokumenti/PoredakStavaka.h"
 #include "sales/dokumenti/PravilaZaglavljaProdaje.h"
 #include "sales/dokumenti/ProvjeraStanjaStavke.h"
 #include "sales/dokumenti/ProvjereNovogZaglavlja.h"
@@ -45,6 +47,7 @@
 #include "sales/dokumenti/TfrmFakturiranjeKnjizenjeUnosUlazneKolicineZita.h"
 #include "sales/dokumenti/TfrmLOTBrojInic.h"
 #include "sales/dokumenti/UvjetiProdajePartnera.h"
+#include "shell/CommonRights.h"
 #include "shell/CommonSql.h"
 
 #include <QApplication>
@@ -112,7 +115,8 @@ TfrmFakturiranjeKnjizenje::TfrmFakturiranjeKnjizenje(QWidget* owner, const QStri
         "SELECT d.ID, d.Naziv, k.Naziv AS Klasa, ISNULL(d.Izlazni, 0) AS Izlazni, d.PoslovnaJedinicaID, "
         "d.NeInitDatumValute, d.InicijalniObracunPDVaID, ISNULL(d.CijenaSRabatom, 0) AS CijenaSRabatom, "
         "ISNULL(d.NeProvjeravajProdajuIspodNabavneCijene, 0) AS NeProvjeravajProdajuIspodNabavneCijene, "
-        "ISNULL(d.UnoseSeKomadi, 0) AS UnoseSeKomadi "
+        "ISNULL(d.UnoseSeKomadi, 0) AS UnoseSeKomadi, ISNULL(d.PorezNijeUCijeni, 0) AS PorezNijeUCijeni, "
+        "ISNULL(d.PorezJeUCijeni, 0) AS PorezJeUCijeni, ISNULL(d.Neoporezivo, 0) AS Neoporezivo "
         "FROM FakturiranjeDokumenti d "
         "LEFT JOIN FakturiranjeKlaseDokumenata k ON k.ID = d.KlasaID "
         "WHERE k.Naziv IN ('Prodaja', 'Računi') AND ISNULL(d.OmogucenaProdajaNaTransakcijski, 0) = 0 "
@@ -140,17 +144,7 @@ TfrmFakturiranjeKnjizenje::TfrmFakturiranjeKnjizenje(QWidget* owner, const QStri
         "WHERE z.RadnaOrganizacijaID = :ro AND z.DokumentFakturiranjaID = :dok "
         "AND (CAST(:pj AS uuid) IS NULL OR z.PoslovnaJedinicaID = :pj) AND z.Datum BETWEEN :od AND :do "
         "ORDER BY year(z.Datum), z.Broj"));
-    qZaglavlja->BeforeOpen = [this](ado::TDataSet&) {
-        auto& p = qZaglavlja->Parameters;
-        p.ParamByName("ro").SetValue(GuidParametar(radnaOrganizacija()), ado::ftGuid);
-        p.ParamByName("dok").SetValue(
-            qFilter->Active() && !qFilter->IsEmpty() ? qFilter->FieldByName("ID").Value() : QVariant(),
-            ado::ftGuid);
-        p.ParamByName("pj").SetValue(GuidParametar(cmbPoslovnaJedinica->currentData().toString()),
-                                     ado::ftGuid);
-        p.ParamByName("od").SetValue(QDateTime(PeriodOdDatuma, QTime(0, 0)));
-        p.ParamByName("do").SetValue(QDateTime(PeriodDoDatuma, QTime(23, 59, 59)));
-    };
+    qZaglavlja->BeforeOpen = [this](ado::TDataSet& d) { qZaglavljaBeforeOpen(d); };
     qStavke->SQL.SetText(QStringLiteral(
         "SELECT s.ID, s.ZaglavljeID, s.RedniBroj, s.RobaID, r.Naziv AS Roba, s.RobaNaziv, s.NamjenaID, "
         "s.IzlaznaKolicina, s.IzlaznaCijena, s.IzlazniRabatPosto, s.IzlazniRabatCijena, s.IzlazniRabatIznos, "
@@ -165,6 +159,17 @@ TfrmFakturiranjeKnjizenje::TfrmFakturiranjeKnjizenje(QWidget* owner, const QStri
         "s.LOTBroj, s.IzlazKomada, s.Opis FROM FakturiranjeStavke s LEFT JOIN FakturiranjeRoba r ON r.ID = "
         "s.RobaID "
         "WHERE s.ZaglavljeID = :ID ORDER BY s.RedniBroj"));
+    // The items in the order the user chose (read once per form).
+    qStavke->BeforeOpen = [this](ado::TDataSet&) {
+        if (!poredakStavaka_)
+            poredakStavaka_ =
+                PoredakStavaka(postavkaKorisnika(QStringLiteral("RobnoPoredakStavaka")).toString());
+        const QString sql = qStavke->SQL.Text();
+        const int kraj = sql.lastIndexOf(QStringLiteral(" ORDER BY "));
+        const QString novi = sql.left(kraj) + QStringLiteral(" ORDER BY ") + *poredakStavaka_;
+        if (kraj >= 0 && novi != sql)
+            qStavke->SQL.SetText(novi);
+    };
     qStavke->AfterOpen = [this](ado::TDataSet& d) {
         Columns(&d, {{"ID", ""},
                      {"ZaglavljeID", ""},
@@ -237,10 +242,9 @@ TfrmFakturiranjeKnjizenje::TfrmFakturiranjeKnjizenje(QWidget* owner, const QStri
         Lookup(pnlZaglavljaUnos, dsZaglavlja, "NacinPlacanjaID",
                "Način plaćanja:", {"SELECT ID, Naziv FROM FakturiranjeNaciniPlacanja ORDER BY Naziv"});
     Edit(pnlZaglavljaUnos, dsZaglavlja, "Napomena", "Napomena:");
-    leObracunPDVa =
-        Lookup(pnlZaglavljaUnos, dsZaglavlja, "FakturiranjeObracunPDVaID", "Način obračuna PDV-a:",
-               {"SELECT ID, Oznaka, Naziv, NamjenaID, TekstKodIspisaDokumenta FROM FakturiranjeObracuniPDVa "
-                "ORDER BY Oznaka"});
+    leObracunPDVa = Lookup(
+        pnlZaglavljaUnos, dsZaglavlja, "FakturiranjeObracunPDVaID",
+        "Način obračuna PDV-a:", {PravilaZaglavljaProdaje::SqlObracunaPDVaDokumenta(false, false, false)});
     dbeVeza = Edit(pnlZaglavljaUnos, dsZaglavlja, "NaTemelju", "Veza:");
     dbeOpisZaglavlja = Edit(pnlZaglavljaUnos, dsZaglavlja, "Opis", "Opis:");
     // The buyer's contacts only: the list follows the header's partner.
@@ -266,7 +270,10 @@ TfrmFakturiranjeKnjizenje::TfrmFakturiranjeKnjizenje(QWidget* owner, const QStri
     dbePopust2 = Edit(pnlZaglavljaUnos, dsZaglavlja, "Popust2", "Popust 2 %:");
     dbeProvizija = Edit(pnlZaglavljaUnos, dsZaglavlja, "Provizija", "Provizija %:");
     meIsporukaDo = DateEdit(pnlZaglavljaUnos, dsZaglavlja, "DatumDopreme", "Isporuka do:");
-    auto* frekvencije = new QWidget(pnlZaglavljaUnos);
+    // The billing frequency, shown for invoicing orders.
+    pnlPlacanje = new QWidget(pnlZaglavljaUnos);
+    pnlPlacanje->setObjectName(QStringLiteral("pnlPlacanje"));
+    auto* frekvencije = pnlPlacanje;
     auto* fl = new QHBoxLayout(frekvencije);
     fl->setContentsMargins(0, 0, 0, 0);
     rbTjedno = new QRadioButton(QStringLiteral("Tjedno"), frekvencije);
@@ -327,15 +334,7 @@ TfrmFakturiranjeKnjizenje::TfrmFakturiranjeKnjizenje(QWidget* owner, const QStri
     lbDatum = oznakaDatuma ? qobject_cast<QLabel*>(oznakaDatuma->labelForField(meDatum)) : nullptr;
     if (!lbDatum)
         lbDatum = new QLabel(this);
-    On(edtValuta, &QLineEdit::textEdited, this, [this] {
-        if (!ado::InEditModes(qZaglavlja->State()))
-            return;
-        bool ok = false;
-        const int dana = edtValuta->text().toInt(&ok);
-        if (ok && !daLi(qFilter->FieldByName("NeInitDatumValute").AsString()))
-            qZaglavlja->FieldByName("Valuta").SetAsDateTime(
-                QDateTime(qZaglavlja->FieldByName("Datum").AsDate().addDays(dana), QTime(0, 0)));
-    });
+    On(edtValuta, &QLineEdit::textEdited, this, [this] { framework::Guard([this] { edtValutaChange(); }); });
 
     // Item entry panel: goods, purpose, quantity, price, discount, and the values shown.
     // The goods offered for the current header, its stock per unit and the last sales of the goods.
@@ -352,6 +351,12 @@ TfrmFakturiranjeKnjizenje::TfrmFakturiranjeKnjizenje(QWidget* owner, const QStri
                                                     polje("PoslovniPartnerID"), datum),
                              daLi(dokumentServisi().PodatakRadneOrganizacije(
                                  QStringLiteral("RobnoStanjeIZaPrethodnuGodinu"))));
+    };
+    // The lookup shows the goods by the columns the seller reads, the purchase ones only to a user
+    // allowed to see purchase prices.
+    qRoba->AfterOpen = [this](ado::TDataSet& d) {
+        PostaviStupceListeRobe(d, dokumentServisi().PravoKorisnika(QStringLiteral("NeUvidNabavneCijene")) ==
+                                      QLatin1String("True"));
     };
     qStanjePoJedinicama = Query(QStringLiteral("qStanjePoJedinicama"), SqlStanjaPoJedinicama());
     qStanjePoJedinicama->BeforeOpen = [this](ado::TDataSet&) {
@@ -403,7 +408,7 @@ TfrmFakturiranjeKnjizenje::TfrmFakturiranjeKnjizenje(QWidget* owner, const QStri
     leRobaNaziv = robaLookup("leRobaNaziv", "Roba:", "Naziv");
     leRobaNaziv2 = robaLookup("leRobaNaziv2", "Naziv 2:", "Naziv2");
     leRobaNaziv3 = robaLookup("leRobaNaziv3", "Naziv 3:", "Naziv3");
-    leRobaNaziv->ColumnWidths = QStringLiteral("250;40;60");
+    leRobaNaziv->ColumnWidths = QStringLiteral("250, 40, 60");
     labJedinicaMjere = new QLabel(pnlStavkeUnos);
     labJedinicaMjere->setObjectName(QStringLiteral("labJedinicaMjere"));
     lblKPD = new QLabel(pnlStavkeUnos);
@@ -447,9 +452,9 @@ TfrmFakturiranjeKnjizenje::TfrmFakturiranjeKnjizenje(QWidget* owner, const QStri
     for (QRadioButton* b : {rbNamjenaNeoporezivo, rbNamjenaPorezNijeUCijeni, rbNamjenaPorezJeUCijeni})
         nl->addWidget(b);
     Row(pnlStavkeUnos, namjene);
-    On(rbNamjenaNeoporezivo, &QRadioButton::clicked, this, [this] { rbNamjenaClick(false, false); });
-    On(rbNamjenaPorezNijeUCijeni, &QRadioButton::clicked, this, [this] { rbNamjenaClick(false, true); });
-    On(rbNamjenaPorezJeUCijeni, &QRadioButton::clicked, this, [this] { rbNamjenaClick(true, true); });
+    On(rbNamjenaNeoporezivo, &QRadioButton::clicked, this, [this] { rbNamjenaNeoporezivoClick(); });
+    On(rbNamjenaPorezNijeUCijeni, &QRadioButton::clicked, this, [this] { rbNamjenaPorezNijeUCijeniClick(); });
+    On(rbNamjenaPorezJeUCijeni, &QRadioButton::clicked, this, [this] { rbNamjenaPorezJeUCijeniClick(); });
     dbeKolicina = Edit(pnlStavkeUnos, dsStavke, "IzlaznaKolicina", "Količina:");
     dbeKolicina->setObjectName(QStringLiteral("dbeKolicina"));
     dbeCijena = Edit(pnlStavkeUnos, dsStavke, "IzlaznaCijena", "Cijena:");
@@ -471,6 +476,11 @@ TfrmFakturiranjeKnjizenje::TfrmFakturiranjeKnjizenje(QWidget* owner, const QStri
     btnInitLotBroj->setToolTip(QStringLiteral("LOT broj - inicijalno"));
     On(btnInitLotBroj, &QPushButton::clicked, this, [this] { btnInitLotBrojClick(); });
     pnlLOTBroj = dbeLOTBroj->parentWidget();
+    // The pieces, for kinds that enter them.
+    dbeIzlazKomada = Edit(pnlStavkeUnos, dsStavke, "IzlazKomada", "Komada:");
+    dbeIzlazKomada->setObjectName(QStringLiteral("dbeIzlazKomada"));
+    labIzlazKomada = qobject_cast<QLabel*>(obrazac->labelForField(dbeIzlazKomada));
+    obrazac->setRowVisible(dbeIzlazKomada, false);
     auto prikazano = [this, obrazac](const char* ime, const QString& natpis) {
         auto* e = new QLineEdit(pnlStavkeUnos);
         e->setObjectName(QLatin1String(ime));
@@ -591,7 +601,7 @@ TfrmFakturiranjeKnjizenje::TfrmFakturiranjeKnjizenje(QWidget* owner, const QStri
        [this] { mnuUkljuciFaksimilNaViseDokumenataClick(); });
     mnuIskljuciFaksimil = mnuKnjizi->addAction(QStringLiteral("Isključi ispis faksimila na dokumentu"));
     On(mnuIskljuciFaksimil, &QAction::triggered, this, [this] { PostaviFaksimil(false); });
-    mnuUnosVrstePosla = mnuKnjizi->addAction(QStringLiteral("Unos vrste posla / zadatka"));
+    mnuUnosVrstePosla = mnuKnjizi->addAction(QStringLiteral("Unos vrste posla /zadatak /task"));
     On(mnuUnosVrstePosla, &QAction::triggered, this, [this] { Pregledaj(QStringLiteral("UnosVrstePosla")); });
     // The e-invoice of the document is sent by the e-invoice module (see FormShow).
     mnuGenerirajDokumentZaERacun =
@@ -651,7 +661,7 @@ TfrmFakturiranjeKnjizenje::TfrmFakturiranjeKnjizenje(QWidget* owner, const QStri
     for (const DijalogStavke& ds :
          {DijalogStavke{"Unos serijskih brojeva", "UnosSerijskihBrojeva", true},
           DijalogStavke{"Unos pozicija", "PozicijeStavke", true},
-          DijalogStavke{"Unos vrste posla / zadatka", "UnosVrstePosla", false},
+          DijalogStavke{"Unos vrste posla /zadatak /task", "UnosVrstePosla", false},
           DijalogStavke{"Unos atributa robe", "AtributiRobeStavke", true},
           DijalogStavke{"Unos datuma i roka upotrebe", "UnosDatumaIRokaUpotrebe", true}}) {
         QAction* a = mnuStavkeMenuUnosi->addAction(QString::fromUtf8(ds.naziv));
@@ -838,8 +848,7 @@ void TfrmFakturiranjeKnjizenje::FormShow() {
 
     TfrmInheritZaglavljaStavke::FormShow();
     PreracunUkljucen = true;
-    labPeriod_Vrijedi->setText(PravilaZaglavljaProdaje::LabelaPeriodVrijedi(
-        qFilter->Active() && !qFilter->IsEmpty() ? qFilter->FieldByName("Naziv").AsString() : QString()));
+    PodesiLabeluPeriod_Vrijedi();
     const bool od2026 = danas >= fiskal::kDatumFiskalnogBrojenja;
     if (od2026) {
         lbDatum->setText(QStringLiteral("Datum isporuke:"));
@@ -940,10 +949,43 @@ void TfrmFakturiranjeKnjizenje::cmbFilterChange() {
         cmbPoslovnaJedinica->setEnabled(!vezana);
     }
     TfrmInheritZaglavljaStavke::cmbFilterChange();
-    labPeriod_Vrijedi->setText(PravilaZaglavljaProdaje::LabelaPeriodVrijedi(
-        qFilter->Active() && !qFilter->IsEmpty() ? qFilter->FieldByName("Naziv").AsString() : QString()));
+    PodesiLabeluPeriod_Vrijedi();
     const bool racun = klasa() == kKlasaRacunaForme;
     dbeFiskalniBroj->setVisible(racun);
+    if (auto* f = qobject_cast<QFormLayout*>(pnlZaglavljaUnos->layout()))
+        f->setRowVisible(pnlPlacanje, qFilter->Active() && !qFilter->IsEmpty() &&
+                                          qFilter->FieldByName("Naziv").AsString() ==
+                                              QStringLiteral("Nalozi za fakturiranje"));
+    PostaviObracuniPDVaDokument();
+    const ado::TField* komadi = qFilter->Active() && !qFilter->IsEmpty()
+                                    ? qFilter->FindField(QStringLiteral("UnoseSeKomadi"))
+                                    : nullptr;
+    if (auto* f = qobject_cast<QFormLayout*>(pnlStavkeUnos->layout()))
+        f->setRowVisible(dbeIzlazKomada, komadi && komadi->AsInteger() == 1);
+}
+
+void TfrmFakturiranjeKnjizenje::PodesiLabeluPeriod_Vrijedi() {
+    labPeriod_Vrijedi->setText(PravilaZaglavljaProdaje::LabelaPeriodVrijedi(
+        qFilter->Active() && !qFilter->IsEmpty() ? qFilter->FieldByName("Naziv").AsString() : QString()));
+}
+
+void TfrmFakturiranjeKnjizenje::PostaviObracuniPDVaDokument() {
+    auto* obracuni = dynamic_cast<ado::TADOQuery*>(leObracunPDVa->LookupDataSet);
+    if (!obracuni)
+        return;
+    const bool ima = qFilter->Active() && !qFilter->IsEmpty();
+    const auto zastavica = [&](const char* ime) {
+        const ado::TField* f = ima ? qFilter->FindField(QLatin1String(ime)) : nullptr;
+        return f && f->AsInteger() == 1;
+    };
+    const QString sql = PravilaZaglavljaProdaje::SqlObracunaPDVaDokumenta(
+        zastavica("PorezNijeUCijeni"), zastavica("PorezJeUCijeni"), zastavica("Neoporezivo"));
+    if (obracuni->SQL.Text() == sql)
+        return;
+    const bool otvoren = obracuni->Active();
+    obracuni->SQL.SetText(sql);
+    if (otvoren)
+        obracuni->Open();
 }
 
 void TfrmFakturiranjeKnjizenje::cmbPoslovnaJedinicaChange() {
@@ -1008,8 +1050,9 @@ void TfrmFakturiranjeKnjizenje::qZaglavljaAfterOpen(ado::TDataSet& d) {
 }
 
 void TfrmFakturiranjeKnjizenje::ZaglavljaMakniEventHandlere() {
-    for (const char* f : {"Datum", "PoslovnaJedinicaID", "PoslovniPartnerID", "URUkupniIznosValutaID",
-                          "URUkupniIznosUStranojValuti", "URUkupniIznosTecaj", "FakturiranjeObracunPDVaID"})
+    for (const char* f :
+         {"Datum", "PoslovnaJedinicaID", "PoslovniPartnerID", "URUkupniIznosValutaID",
+          "URUkupniIznosUStranojValuti", "URUkupniIznosTecaj", "FakturiranjeObracunPDVaID", "Valuta"})
         if (ado::TField* p = qZaglavlja->FindField(QLatin1String(f)))
             p->OnChange = nullptr;
 }
@@ -1029,10 +1072,13 @@ void TfrmFakturiranjeKnjizenje::ZaglavljaVratiEventHandlere() {
     };
     if (ado::TField* obracun = qZaglavlja->FindField(QStringLiteral("FakturiranjeObracunPDVaID")))
         obracun->OnChange = [this](ado::TField&) { qZaglavljaFakturiranjeObracunPDVaIDChange(); };
-    for (const char* f : {"URUkupniIznosUStranojValuti", "URUkupniIznosTecaj"})
-        qZaglavlja->FieldByName(QLatin1String(f)).OnChange = [this](ado::TField&) {
-            qZaglavljaURUkupniIznosChange();
-        };
+    qZaglavlja->FieldByName("URUkupniIznosUStranojValuti").OnChange = [this](ado::TField&) {
+        qZaglavljaURUkupniIznosUStranojValutiChange();
+    };
+    qZaglavlja->FieldByName("URUkupniIznosTecaj").OnChange = [this](ado::TField&) {
+        qZaglavljaURUkupniIznosTecajChange();
+    };
+    qZaglavlja->FieldByName("Valuta").OnChange = [this](ado::TField&) { qZaglavljaValutaChange(); };
 }
 
 void TfrmFakturiranjeKnjizenje::StavkeMakniEventHandlere() {
@@ -1066,10 +1112,12 @@ void TfrmFakturiranjeKnjizenje::StavkeVratiEventHandlere() {
     qStavke->FieldByName("UlaznaCijenaValutaID").OnChange = [this](ado::TField&) {
         qStavkeUlaznaCijenaValutaIDChange();
     };
-    for (const char* f : {"UlaznaCijenaUStranojValuti", "UlaznaCijenaTecaj"})
-        qStavke->FieldByName(QLatin1String(f)).OnChange = [this](ado::TField&) {
-            qStavkeUlaznaCijenaChange();
-        };
+    qStavke->FieldByName("UlaznaCijenaUStranojValuti").OnChange = [this](ado::TField&) {
+        qStavkeUlaznaCijenaUStranojValutiChange();
+    };
+    qStavke->FieldByName("UlaznaCijenaTecaj").OnChange = [this](ado::TField&) {
+        qStavkeUlaznaCijenaTecajChange();
+    };
 }
 
 void TfrmFakturiranjeKnjizenje::PostaviIduciBroj() {
@@ -1193,7 +1241,21 @@ void TfrmFakturiranjeKnjizenje::qZaglavljaBeforeEdit(ado::TDataSet& d) {
 }
 
 void TfrmFakturiranjeKnjizenje::qZaglavljaAfterPost(ado::TDataSet& d) {
+    // The saved header may bring another buyer, unit or date, and its save may have made a new
+    // price list valid: the partners and the goods with their prices are read again (the goods
+    // once: the first item that the base handler starts reads them itself).
+    if (!PreskociAfterPost)
+        kljucRobe_.clear();
     TfrmInheritZaglavljaStavke::qZaglavljaAfterPost(d);
+    if (!PreskociAfterPost) {
+        if (auto* partneri = dynamic_cast<ado::TADOQuery*>(lePoslovniPartner->LookupDataSet);
+            partneri && partneri->Active()) {
+            partneri->Requery();
+            partneri->Locate(QStringLiteral("ID"), d.FieldByName("PoslovniPartnerID").Value());
+        }
+        if (kljucRobe_.isEmpty() && qRoba->Active())
+            OsvjeziListuRobe();
+    }
     const ado::TField* vrsta = d.FindField(QStringLiteral("VrstaPoslaID"));
     if (PreskociAfterPost || !UnosVrstePoslaNakonSpremanja() || !vrsta || vrsta->IsNull())
         return;
@@ -1390,6 +1452,60 @@ void TfrmFakturiranjeKnjizenje::qZaglavljaURUkupniIznosChange() {
     ZaglavljaVratiEventHandlere();
 }
 
+void TfrmFakturiranjeKnjizenje::qZaglavljaURUkupniIznosUStranojValutiChange() {
+    qZaglavljaURUkupniIznosChange();
+}
+
+void TfrmFakturiranjeKnjizenje::qZaglavljaURUkupniIznosTecajChange() {
+    qZaglavljaURUkupniIznosChange();
+}
+
+void TfrmFakturiranjeKnjizenje::qZaglavljaValutaChange() {
+    if (!ado::InEditModes(qZaglavlja->State()))
+        return;
+    // The edit's own handler answers typing only, so the text written here goes no further.
+    const QDate datum = qZaglavlja->FieldByName("Datum").AsDate();
+    const QDate valuta = qZaglavlja->FieldByName("Valuta").AsDate();
+    if (datum.isValid() && valuta.isValid())
+        edtValuta->setText(QString::number(datum.daysTo(valuta)));
+}
+
+void TfrmFakturiranjeKnjizenje::edtValutaChange() {
+    if (!ado::InEditModes(qZaglavlja->State()))
+        return;
+    bool ok = false;
+    const int dana = edtValuta->text().toInt(&ok);
+    if (!ok || daLi(qFilter->FieldByName("NeInitDatumValute").AsString()))
+        return;
+    // The days stay as typed: the due date's own handler does not write them back.
+    ZaglavljaMakniEventHandlere();
+    try {
+        qZaglavlja->FieldByName("Valuta").SetAsDateTime(
+            QDateTime(qZaglavlja->FieldByName("Datum").AsDate().addDays(dana), QTime(0, 0)));
+    } catch (...) {
+        ZaglavljaVratiEventHandlere();
+        throw;
+    }
+    ZaglavljaVratiEventHandlere();
+}
+
+void TfrmFakturiranjeKnjizenje::qZaglavljaBeforeOpen(ado::TDataSet&) {
+    auto& p = qZaglavlja->Parameters;
+    p.ParamByName("ro").SetValue(GuidParametar(radnaOrganizacija()), ado::ftGuid);
+    p.ParamByName("dok").SetValue(
+        qFilter->Active() && !qFilter->IsEmpty() ? qFilter->FieldByName("ID").Value() : QVariant(),
+        ado::ftGuid);
+    p.ParamByName("pj").SetValue(GuidParametar(cmbPoslovnaJedinica->currentData().toString()), ado::ftGuid);
+    p.ParamByName("od").SetValue(QDateTime(PeriodOdDatuma, QTime(0, 0)));
+    p.ParamByName("do").SetValue(QDateTime(PeriodDoDatuma, QTime(23, 59, 59)));
+    if (shell::JeUdaljenaSesija() &&
+        !funkcije::ProvjeriPravoUvidaPJ(funkcije::UcitajPravilaRadneStanice(*qZaglavlja->Connection(),
+                                                                            radnaOrganizacija(),
+                                                                            shell::NazivRDPKlijenta()),
+                                        cmbPoslovnaJedinica->currentData().toString(), true))
+        Abort();
+}
+
 void TfrmFakturiranjeKnjizenje::qZaglavljaURUkupniIznosValutaIDChange() {
     if (!ado::InEditModes(qZaglavlja->State()))
         return;
@@ -1401,6 +1517,14 @@ void TfrmFakturiranjeKnjizenje::qZaglavljaURUkupniIznosValutaIDChange() {
                                       qZaglavlja->FieldByName("Datum").AsDate()));
     });
     ZaglavljaVratiEventHandlere();
+}
+
+void TfrmFakturiranjeKnjizenje::qStavkeUlaznaCijenaUStranojValutiChange() {
+    qStavkeUlaznaCijenaChange();
+}
+
+void TfrmFakturiranjeKnjizenje::qStavkeUlaznaCijenaTecajChange() {
+    qStavkeUlaznaCijenaChange();
 }
 
 void TfrmFakturiranjeKnjizenje::qStavkeUlaznaCijenaChange() {
@@ -1761,6 +1885,18 @@ void TfrmFakturiranjeKnjizenje::postaviStopuPDVa(const UvjetiRobe& u, bool opore
     }
 }
 
+void TfrmFakturiranjeKnjizenje::rbNamjenaNeoporezivoClick() {
+    rbNamjenaClick(false, false);
+}
+
+void TfrmFakturiranjeKnjizenje::rbNamjenaPorezNijeUCijeniClick() {
+    rbNamjenaClick(false, true);
+}
+
+void TfrmFakturiranjeKnjizenje::rbNamjenaPorezJeUCijeniClick() {
+    rbNamjenaClick(true, true);
+}
+
 void TfrmFakturiranjeKnjizenje::rbNamjenaClick(bool porezUCijeni, bool oporezivo) {
     if (!ado::InEditModes(qStavke->State()) || !qNamjene->Active())
         return;
@@ -1891,9 +2027,10 @@ void TfrmFakturiranjeKnjizenje::qStavkeBeforePost(ado::TDataSet& d) {
                                                 qZaglavlja->FieldByName("Zakljucen").AsBoolean()))
         odbij(QStringLiteral("Ne možete ažurirati stavku jer je dokument u međuvremenu zaključen."), nullptr);
     d.FieldByName("StanjeNabavno").SetValue(d.FieldByName("IzlaznaKolicina").Value());
-    novaStavka_ = d.State() == ado::dsInsert;
-    robaPromijenjena_ = novaStavka_ || StaraRobaID != d.FieldByName("RobaID").AsString();
-    kolicinaPromijenjena_ = novaStavka_ || StaraKolicina != d.FieldByName("IzlaznaKolicina").AsFloat();
+    qStavkeLastStateInsert = d.State() == ado::dsInsert;
+    qStavkeRobaIDPromijenjen = qStavkeLastStateInsert || StaraRobaID != d.FieldByName("RobaID").AsString();
+    qStavkeKolicinaPromijenjena =
+        qStavkeLastStateInsert || StaraKolicina != d.FieldByName("IzlaznaKolicina").AsFloat();
     ProvjeriStanje(d);
     ProvjeriNabavnuCijenu(d);
     if (!d.FieldByName("RobaID").IsNull())
@@ -2017,9 +2154,9 @@ void TfrmFakturiranjeKnjizenje::qStavkeAfterPost(ado::TDataSet& d) {
         grdStavke->setFocus();
     }
     if (daLi(dokumentServisi().PodatakRadneOrganizacije(QStringLiteral("POSUnosiStavkeAtributi"))) &&
-        (novaStavka_ || robaPromijenjena_ || kolicinaPromijenjena_))
-        OtvoriAtributeRobe(novaStavka_);
-    novaStavka_ = robaPromijenjena_ = kolicinaPromijenjena_ = false;
+        (qStavkeLastStateInsert || qStavkeRobaIDPromijenjen || qStavkeKolicinaPromijenjena))
+        OtvoriAtributeRobe(qStavkeLastStateInsert);
+    qStavkeLastStateInsert = qStavkeRobaIDPromijenjen = qStavkeKolicinaPromijenjena = false;
 }
 
 void TfrmFakturiranjeKnjizenje::qStavkeAfterCancel(ado::TDataSet& d) {
@@ -2035,7 +2172,7 @@ void TfrmFakturiranjeKnjizenje::OtvoriAtributeRobe(bool nova) {
         return;
     auto& conn = *qStavke->Connection();
     // Values of other goods do not belong to the item.
-    if (robaPromijenjena_ && !nova) {
+    if (qStavkeRobaIDPromijenjen && !nova) {
         const QString naredba = QStringLiteral("DELETE FROM FakturiranjeStavkeAtributi WHERE StavkaID = ") +
                                 rtl::QuotedStr(stavka);
         try {

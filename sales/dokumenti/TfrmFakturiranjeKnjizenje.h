@@ -8,6 +8,7 @@
 #include <QDate>
 #include <QList>
 #include <memory>
+#include <optional>
 
 class QComboBox;
 class QLabel;
@@ -108,6 +109,9 @@ public:
     QPushButton* btnTecajStavke;
     QWidget* pnlLOTBroj;
     framework::TDBEdit* dbeLOTBroj;
+    QWidget* pnlPlacanje = nullptr;     // the billing frequency buttons, for invoicing orders
+    framework::TDBEdit* dbeIzlazKomada; // "Komada:", shown for kinds that enter pieces
+    QLabel* labIzlazKomada = nullptr;
     QPushButton* btnInitLotBroj;
     QLineEdit* dbeStanje;
     QLineEdit* dbeVeleprodaja;
@@ -183,6 +187,10 @@ public:
     bool eventFilter(QObject* watched, QEvent* e) override;
     void cmbFilterChange() override;
     virtual void cmbPoslovnaJedinicaChange();
+    // "Vrijedi do:" or "Period obračuna:" by the kind.
+    void PodesiLabeluPeriod_Vrijedi();
+    // The VAT calculation kinds the current document kind offers.
+    void PostaviObracuniPDVaDokument();
     void qZaglavljaAfterOpen(ado::TDataSet& d) override;
     void qZaglavljaBeforeInsert(ado::TDataSet& d) override;
     void qZaglavljaAfterInsert(ado::TDataSet& d) override;
@@ -211,7 +219,17 @@ public:
     virtual void qZaglavljaDatumChange();
     virtual void qZaglavljaPoslovnaJedinicaIDChange();
     virtual void qZaglavljaPoslovniPartnerIDChange();
+    // The amount in a foreign currency or its rate typed: the amount in home currency follows.
     virtual void qZaglavljaURUkupniIznosChange();
+    void qZaglavljaURUkupniIznosUStranojValutiChange();
+    void qZaglavljaURUkupniIznosTecajChange();
+    // The due date typed: the due-days edit shows the days from the date.
+    virtual void qZaglavljaValutaChange();
+    // The due days typed: the due date follows the date (unless the kind keeps its own).
+    void edtValutaChange();
+    // The header list's parameters; over a remote-desktop connection the listed unit must be one
+    // the workstation may see.
+    virtual void qZaglavljaBeforeOpen(ado::TDataSet& d);
     virtual void qZaglavljaURUkupniIznosValutaIDChange();
     // The VAT treatment chosen: its text for the documents becomes the note (asked over a note).
     virtual void qZaglavljaFakturiranjeObracunPDVaIDChange();
@@ -222,7 +240,10 @@ public:
     // A new header's unit brings its own buyer and contact (each refused with a message when it is
     // gone) and, when it restricts the buyer, locks the partner and contact edits.
     void PostaviPartneraJedinice();
+    // The item's foreign price or its rate typed: the price in home currency follows.
     virtual void qStavkeUlaznaCijenaChange();
+    void qStavkeUlaznaCijenaUStranojValutiChange();
+    void qStavkeUlaznaCijenaTecajChange();
     virtual void qStavkeUlaznaCijenaValutaIDChange();
     virtual void qStavkeKolicinaChange();
     virtual void qStavkeIznosChange();
@@ -235,6 +256,9 @@ public:
     virtual void eCijenaSRabatomExit();
     virtual void eCijenaSRabatomIznosExit();
     virtual void rbNamjenaClick(bool porezUCijeni, bool oporezivo);
+    void rbNamjenaNeoporezivoClick();
+    void rbNamjenaPorezNijeUCijeniClick();
+    void rbNamjenaPorezJeUCijeniClick();
 
     void mnuKnjiziUFinancijskoClick() override;
     virtual void mnuGenerirajFisBrojDatumIzdavanjaClick();
@@ -351,12 +375,13 @@ protected:
     // The sales form's own checks of a new invoice (fiscal marks, the unpaid retail receipt); the
     // cash invoice form checks a new receipt its own way.
     bool provjeriNoviRacunProdaje_ = true;
-    QString kljucRobe_; // partner, unit, entity and date of the goods list as last opened
-    QString sqlVrsta_;  // the kinds of the form before an opening command narrows them
+    QString kljucRobe_;                     // partner, unit, entity and date of the goods list as last opened
+    QString sqlVrsta_;                      // the kinds of the form before an opening command narrows them
+    std::optional<QString> poredakStavaka_; // ORDER BY of the items by the user's setting
     // What the item being saved changed, for the goods attributes after the save.
-    bool novaStavka_ = false;
-    bool robaPromijenjena_ = false;
-    bool kolicinaPromijenjena_ = false;
+    bool qStavkeLastStateInsert = false;
+    bool qStavkeRobaIDPromijenjen = false;
+    bool qStavkeKolicinaPromijenjena = false;
     bool prikazana_ = false; // FormShow has run
 };
 

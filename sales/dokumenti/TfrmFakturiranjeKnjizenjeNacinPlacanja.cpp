@@ -563,6 +563,12 @@ void TfrmFakturiranjeKnjizenjeNacinPlacanja::btnIspisiClick() {
 }
 
 void TfrmFakturiranjeKnjizenjeNacinPlacanja::btnNoviPoslovniPartnerClick() {
+    // With on-screen keyboards in use, the main window's numeric keypad beside this dialog gives
+    // way: the quick add places its own.
+    if (framework::shellHooks().PrikaziTouchKeyBoard())
+        if (QWidget* glavni = framework::shellHooks().GlavniProzor())
+            if (auto* tipkovnica = glavni->findChild<QWidget*>(QStringLiteral("keybNumPad")))
+                tipkovnica->hide();
     urediZaglavlje();
     QString naziv;
     if (!forma_->DodajNovogPoslovnogPartnera(this, &naziv))

@@ -173,4 +173,43 @@ TEST(IznosiDokumenta, PiecesOfTheRuleAtTheirRoundingSteps) {
     EXPECT_EQ(centi(iznosi.Ukupno()), 166);
 }
 
+// Lines with a consumption tax, worked by hand: per pair of rates the gross, its base
+// round(gross / (1 + (VAT + tax) / 100)), the tax round(base x tax / 100), the VAT the rest.
+TEST(IznosiDokumenta, ConsumptionTaxLinesSplitTheirGrossPerPairOfRates) {
+    // 1.07 / 1.28 = 0.8359 -> 0.84; 0.84 x 3 % = 0.0252 -> 0.03; VAT 1.07 - 0.84 - 0.03 = 0.20.
+    IznosiDokumenta jedna;
+    jedna.DodajSPorezomNaPotrosnju(25, 3, 1.07L);
+    ASSERT_EQ(jedna.Stope().size(), 1);
+    EXPECT_EQ(centi(jedna.Stope()[0].osnovica), 84);
+    EXPECT_EQ(centi(jedna.Stope()[0].pdv), 20);
+    EXPECT_EQ(centi(jedna.OsnovicaPnp()), 84);
+    EXPECT_EQ(centi(jedna.Pnp()), 3);
+    EXPECT_EQ(centi(jedna.Ukupno()), 107);
+
+    // With a retail line of the same VAT rate and a pair of another:
+    // 25 % retail 10.00: base 8.00, VAT 2.00;
+    // 25 % + 3 %: 1.07 + 3.31 = 4.38, base 4.38 / 1.28 = 3.4219 -> 3.42, tax 0.1026 -> 0.10, VAT 0.86;
+    // 13 % + 3 %: 5.00 / 1.16 = 4.3103 -> 4.31, tax 0.1293 -> 0.13, VAT 0.56.
+    IznosiDokumenta iznosi;
+    iznosi.Dodaj(true, 25, 10);
+    iznosi.DodajSPorezomNaPotrosnju(25, 3, 1.07L);
+    iznosi.DodajSPorezomNaPotrosnju(25, 3, 3.31L);
+    iznosi.DodajSPorezomNaPotrosnju(13, 3, 5);
+    const QList<IznosStope> stope = iznosi.Stope();
+    ASSERT_EQ(stope.size(), 2);
+    EXPECT_EQ(centi(stope[0].stopa), 1300);
+    EXPECT_EQ(centi(stope[0].osnovica), 431);
+    EXPECT_EQ(centi(stope[0].pdv), 56);
+    EXPECT_EQ(centi(stope[0].ukupno), 487);
+    EXPECT_EQ(centi(stope[1].osnovica), 1142);
+    EXPECT_EQ(centi(stope[1].pdv), 286);
+    EXPECT_EQ(centi(stope[1].ukupno), 1428);
+    EXPECT_EQ(centi(iznosi.OsnovicaPnp()), 773);
+    EXPECT_EQ(centi(iznosi.Pnp()), 23);
+    EXPECT_EQ(centi(iznosi.Osnovica()), 1573);
+    EXPECT_EQ(centi(iznosi.Pdv()), 342);
+    // Every cent of the lines: 10 + 1.07 + 3.31 + 5.
+    EXPECT_EQ(centi(iznosi.Ukupno()), 1938);
+}
+
 } // namespace

@@ -333,6 +333,42 @@ TEST_F(ZaglavljaProdaje, HeaderTotalSumsTheLinesPerRate) {
     }
 }
 
+// The VAT calculation kinds a document kind offers by its three flags: purposes taxable without and
+// with the tax in the price, and untaxed; no flag offers every kind.
+TEST_F(ZaglavljaProdaje, VatCalculationKindsOfferedByTheDocumentKind) {
+    const auto namjena = [&](int oporezivo, int uCijeni) {
+        return conn
+            .ExecuteScalar(QStringLiteral("INSERT INTO FakturiranjeNamjene (Naziv, Oporezivo, PorezUCijeni) "
+                                          "VALUES ('n', %1, %2) RETURNING ID")
+                               .arg(oporezivo)
+                               .arg(uCijeni))
+            .toString();
+    };
+    const QString nijeUCijeni = namjena(1, 0), uCijeni = namjena(1, 1), neoporezivo = namjena(0, 0);
+    conn.Execute("DELETE FROM FakturiranjeObracuniPDVa WHERE Oznaka LIKE 'T-%'; INSERT INTO "
+                 "FakturiranjeObracuniPDVa (Oznaka, Naziv, NamjenaID) VALUES ('T-A', 'Tuzemni', '" +
+                 nijeUCijeni + "'), ('T-B', 'Maloprodaja', '" + uCijeni + "'), ('T-C', 'Izvoz', '" +
+                 neoporezivo + "'), ('T-D', 'Bez namjene', NULL)");
+    const struct {
+        bool nije, je, neop;
+        QString oznake;
+    } slucajevi[] = {
+        {false, false, false, "T-A T-B T-C T-D"},
+        {true, false, false, "T-A"},
+        {false, true, false, "T-B"},
+        {false, false, true, "T-C"},
+        {true, false, true, "T-A T-C"},
+        {true, true, true, "T-A T-B T-C"},
+    };
+    for (const auto& c : slucajevi)
+        EXPECT_EQ(conn.ExecuteScalar("SELECT string_agg(Oznaka, ' ' ORDER BY Oznaka) FROM (" +
+                                     PravilaZaglavljaProdaje::SqlObracunaPDVaDokumenta(c.nije, c.je, c.neop) +
+                                     ") q WHERE Oznaka LIKE 'T-%'")
+                      .toString(),
+                  c.oznake)
+            << c.nije << c.je << c.neop;
+}
+
 TEST_F(ZaglavljaProdaje, DefaultsOfANewHeader) {
     EXPECT_EQ(PravilaZaglavljaProdaje::PocetniDatum({2025, 5, 5}, {2025, 1, 1}, {2025, 12, 31}),
               QDate(2025, 5, 5));

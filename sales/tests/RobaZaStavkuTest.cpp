@@ -2,10 +2,13 @@
 // their prices, discount, taxes and stock; the stock per unit; the last sales of a goods item.
 #include "sales/dokumenti/RobaZaStavku.h"
 
+#include "framework/DataSetModel.h"
 #include "platform/ado/TADOQuery.h"
+#include "platform/ado/TDataSource.h"
 #include "testsupport/TestDatabase.h"
 
 #include <gtest/gtest.h>
+#include <stdexcept>
 
 using namespace sales;
 
@@ -177,6 +180,56 @@ TEST_F(GoodsList, PricesDiscountAndStockOfEachGoodsItem) {
     EXPECT_NEAR(q->FieldByName("Cijena").AsFloat(), 30, 1e-9);
     EXPECT_NEAR(q->FieldByName("CijenaSPDVom").AsFloat(), 37.5, 1e-9);
     EXPECT_NEAR(q->FieldByName("Rabat").AsFloat(), 0, 1e-9); // the discount list starts in 2024
+}
+
+// The lookup grid over the list: the seller's columns in their order and under their captions, each
+// caption over the value it names (the hammer's hand-worked row above), the purchase price and the
+// margin left out for a user barred from purchase prices; reading the list again keeps the layout.
+TEST_F(GoodsList, LookupShowsTheSellersColumnsInTheirOrder) {
+    auto q = lista(partner, QDate(2025, 3, 1), false);
+    ado::TDataSource izvor(q.get());
+    framework::DataSetModel grid;
+    grid.SetDataSource(&izvor);
+    const auto naslovi = [&grid] {
+        QStringList n;
+        for (int c = 0; c < grid.columnCount(); ++c)
+            n << grid.headerData(c, Qt::Horizontal, Qt::DisplayRole).toString();
+        return n;
+    };
+    const QStringList svi{
+        "Naziv", "JM",      "Oznaka",  "PDV",          "Poz.",        "Cijena",     "Cijena s PDV-om",
+        "Rabat", "Stanje",  "Ukupno",  "Kat.oznaka",   "Bar code",    "Rabat VP",   "Rabat akcija",
+        "PNP",   "Naziv 2", "Naziv 3", "Klasifikator", "Pov.naknada", "Nab.cijena", "RUC"};
+    for (const bool bezNabavnih : {false, true}) {
+        SCOPED_TRACE(bezNabavnih ? "barred from purchase prices" : "all columns");
+        PostaviStupceListeRobe(*q, bezNabavnih);
+        QStringList ocekivano = svi;
+        if (bezNabavnih)
+            ocekivano.removeLast(), ocekivano.removeLast();
+        EXPECT_EQ(naslovi(), ocekivano);
+        q->Close();
+        q->Open();
+        EXPECT_EQ(naslovi(), ocekivano);
+    }
+    ASSERT_TRUE(q->Locate("ID", cekic));
+    // The field under a caption, as the grid reads it.
+    const auto pod = [&](const QString& naslov) -> ado::TField& {
+        const int c = naslovi().indexOf(naslov);
+        ado::TField* f = c < 0 ? nullptr : grid.FieldOf(c);
+        if (!f)
+            throw std::runtime_error("no column " + naslov.toStdString());
+        return *f;
+    };
+    EXPECT_EQ(pod("Naziv").AsString(), "Čekić");
+    EXPECT_EQ(pod("Oznaka").AsString(), "100");
+    const std::pair<const char*, double> brojevi[] = {
+        {"PDV", 13},       {"Cijena", 9},   {"Cijena s PDV-om", 10.17}, {"Rabat", 6}, {"Stanje", 100},
+        {"Ukupno", 120.5}, {"Rabat VP", 1}, {"Rabat akcija", 4}};
+    for (const auto& [naslov, broj] : brojevi)
+        EXPECT_NEAR(pod(naslov).AsFloat(), broj, 1e-9) << naslov;
+    PostaviStupceListeRobe(*q, false);
+    EXPECT_NEAR(pod("Nab.cijena").AsFloat(), 6.5, 1e-9);
+    EXPECT_NEAR(pod("RUC").AsFloat(), 2.5, 1e-9);
 }
 
 TEST_F(GoodsList, StockPerUnitAndTheLastSales) {

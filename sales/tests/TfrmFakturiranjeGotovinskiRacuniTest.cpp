@@ -493,6 +493,36 @@ TEST_F(CashInvoiceForm, ANewPartnerFromThePaymentAndTheBuyerDialogs) {
     EXPECT_EQ(stored("PoslovniPartner", racun).toString(), "Kupac R1 " + stamp);
 }
 
+// On a touch screen the main window's numeric keypad beside the payment dialog is hidden before
+// the quick add opens; without on-screen keyboards it is left as it is.
+TEST_F(CashInvoiceForm, TheNumericKeypadGivesWayToTheQuickAdd) {
+    open();
+    prviRacun("10");
+    set(s("RobaID"), vijak);
+    key(Qt::Key_F12);
+    ASSERT_EQ(form->qStavke->State(), ado::dsBrowse) << seam.lastText().toStdString();
+    form->btnZaglavljaClick();
+    QWidget glavni;
+    auto* tipkovnica = new QWidget(&glavni);
+    tipkovnica->setObjectName("keybNumPad");
+    shellHooks().GlavniProzor = [&glavni] { return &glavni; };
+    for (const bool touch : {false, true}) {
+        SCOPED_TRACE(touch ? "touch screen" : "keyboard");
+        shellHooks().PrikaziTouchKeyBoard = [touch] { return touch; };
+        tipkovnica->show();
+        bool skrivena = false;
+        plati([&](TfrmFakturiranjeKnjizenjeNacinPlacanja& p) {
+            seam.onDialog([&](QDialog& d) {
+                skrivena = tipkovnica->isHidden();
+                return int(d.result()); // given up
+            });
+            p.btnNoviPoslovniPartner->click();
+            p.reject();
+        });
+        EXPECT_EQ(skrivena, touch);
+    }
+}
+
 // The buyer chosen in the payment dialog shows his address line, tax number, phone and contact
 // person; his organisational units are offered, and a unit of another partner is emptied.
 TEST_F(CashInvoiceForm, BuyerDataAndHisUnitsInThePaymentDialog) {

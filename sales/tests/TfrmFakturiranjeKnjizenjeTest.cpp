@@ -1098,6 +1098,193 @@ TEST_F(SalesDocumentForm, ANewSalesListOfTheDateBecomesValidOnSave) {
     EXPECT_EQ(form->qZaglavlja->State(), ado::dsBrowse);
 }
 
+// A saved header reads the buyers and the goods with their prices again: a price changed and a buyer
+// added meanwhile (by another workstation) are there for the next item and the next pick.
+TEST_F(SalesDocumentForm, SavedHeaderReadsTheBuyersAndTheGoodsAgain) {
+    euroICjenik(ro, pj, vijak);
+    open();
+    noviRacun();
+    ASSERT_EQ(form->qZaglavlja->State(), ado::dsBrowse) << seam.lastText().toStdString();
+    ASSERT_TRUE(ado::InEditModes(form->qStavke->State()));
+    set(s("RobaID"), vijak);
+    EXPECT_DOUBLE_EQ(s("IzlaznaCijena").AsFloat(), 8);
+    Guard([&] { form->qStavke->Cancel(); });
+    ado::TDataSet* partneri = form->lePoslovniPartner->LookupDataSet;
+    ASSERT_TRUE(partneri && partneri->Active());
+
+    db().Execute(
+        "UPDATE FakturiranjeProdajniCjenikStavke SET Cijena = 9.5, CijenaSPDV = 11.88 WHERE RobaID = '" +
+        vijak + "'");
+    const QString drugi = id("INSERT INTO PoslovniPartneri (Naziv1) VALUES ('Drugi kupac') RETURNING ID");
+    EXPECT_FALSE(partneri->Locate("ID", drugi));
+    form->btnZaglavljaClick();
+    Guard([&] { form->qZaglavlja->Edit(); });
+    set(z("Napomena"), "Dostava u petak");
+    key(Qt::Key_F12);
+    ASSERT_EQ(form->qZaglavlja->State(), ado::dsBrowse) << seam.lastText().toStdString();
+    // Read again and back on the header's buyer.
+    EXPECT_EQ(partneri->FieldByName("ID").AsString(), partner);
+    EXPECT_TRUE(partneri->Locate("ID", drugi));
+    // The document has no items yet: the save starts one, which takes the new price.
+    ASSERT_TRUE(ado::InEditModes(form->qStavke->State()));
+    set(s("RobaID"), vijak);
+    EXPECT_DOUBLE_EQ(s("IzlaznaCijena").AsFloat(), 9.5);
+}
+
+// The items are listed in the order of the user's setting: by running number, classifier code and
+// goods name, goods name, goods code or catalogue code (each then by running number).
+TEST_F(SalesDocumentForm, ItemsFollowTheUsersOrder) {
+    dokumentServisi().Korisnik = [] { return QStringLiteral("dbo"); }; // uid 1 in the test database
+    struct Pocisti {
+        ~Pocisti() { db().Execute("DELETE FROM Postavke WHERE UserID = 1"); }
+    } pocisti;
+    open();
+    noviRacun();
+    ASSERT_EQ(form->qZaglavlja->State(), ado::dsBrowse) << seam.lastText().toStdString();
+    Guard([&] { form->qStavke->Cancel(); });
+    const QString racun = z("ID").AsString();
+    const QString alat =
+        id("INSERT INTO FakturiranjeKlasifikatori (Oznaka, Naziv) VALUES ('10', 'Alat') RETURNING ID");
+    const QString okov =
+        id("INSERT INTO FakturiranjeKlasifikatori (Oznaka, Naziv) VALUES ('20', 'Okov') RETURNING ID");
+    // Items 1, 2, 3: Čavao (code 200, catalogue K-1, Okov), Bušilica (300, K-3, Alat), Žica (100, K-2,
+    // Alat).
+    const QString stamp = QString::number(QDateTime::currentMSecsSinceEpoch());
+    struct {
+        const char *naziv, *oznaka, *kataloska;
+        QString klasifikator;
+    } const roba[] = {
+        {"Čavao", "200", "K-1", okov}, {"Bušilica", "300", "K-3", alat}, {"Žica", "100", "K-2", alat}};
+    int rbr = 0;
+    for (const auto& r : roba) {
+        const QString robaID =
+            id(QStringLiteral(
+                   "INSERT INTO FakturiranjeRoba (Naziv, Oznaka, KataloskaOznaka, KlasifikatorID) VALUES "
+                   "('%1', '%2', '%3', '%4') RETURNING ID")
+                   .arg(QString::fromUtf8(r.naziv), r.oznaka + stamp, r.kataloska + stamp, r.klasifikator));
+        db().Execute(QStringLiteral("INSERT INTO FakturiranjeStavke (ZaglavljeID, RedniBroj, RobaID, "
+                                    "IzlaznaKolicina) VALUES ('%1', %2, '%3', 1)")
+                         .arg(racun)
+                         .arg(++rbr)
+                         .arg(robaID));
+    }
+    const struct {
+        const char* postavka;
+        QStringList nazivi;
+    } slucajevi[] = {
+        {"Redni broj", {"Čavao", "Bušilica", "Žica"}},
+        {"Oznaka klasifikatora, naziv robe, redni broj", {"Bušilica", "Žica", "Čavao"}},
+        {"Naziv robe, redni broj", {"Bušilica", "Čavao", "Žica"}},
+        {"Oznaka robe, redni broj", {"Žica", "Čavao", "Bušilica"}},
+        {"Kataloška oznaka robe, redni broj", {"Čavao", "Žica", "Bušilica"}},
+        {"Nešto drugo", {"Čavao", "Bušilica", "Žica"}},
+    };
+    for (const auto& c : slucajevi) {
+        SCOPED_TRACE(c.postavka);
+        db().Execute(QStringLiteral("DELETE FROM Postavke WHERE UserID = 1; INSERT INTO Postavke (UserID, "
+                                    "RobnoPoredakStavaka) VALUES (1, '%1')")
+                         .arg(QString::fromUtf8(c.postavka)));
+        delete form.data();
+        open();
+        ASSERT_TRUE(form->qZaglavlja->Locate("ID", racun));
+        QStringList nazivi;
+        for (form->qStavke->First(); !form->qStavke->Eof(); form->qStavke->Next())
+            nazivi << s("Roba").AsString();
+        EXPECT_EQ(nazivi, c.nazivi);
+    }
+}
+
+// While a header is written the due date and the due days follow each other. The kind decides the
+// rest: the pieces row for a kind that enters pieces, the billing frequency for invoicing orders,
+// and the VAT calculation kinds by its flags (invoices here take the tax in the price only).
+TEST_F(SalesDocumentForm, DueDaysFollowTheDueDateAndTheKindItsFields) {
+    db().Execute("UPDATE FakturiranjeDokumenti SET UnoseSeKomadi = 1, PorezJeUCijeni = 1 WHERE ID = '" +
+                 racuni + "'");
+    db().Execute(
+        "INSERT INTO FakturiranjeDokumenti (Naziv, KlasaID) SELECT 'Nalozi za fakturiranje', KlasaID "
+        "FROM FakturiranjeDokumenti WHERE ID = '" +
+        ponude + "'");
+    db().Execute(
+        "DELETE FROM FakturiranjeObracuniPDVa WHERE Oznaka LIKE 'T-%'; INSERT INTO "
+        "FakturiranjeObracuniPDVa (Oznaka, Naziv, NamjenaID) SELECT 'T-' || n.Naziv, n.Naziv, n.ID FROM "
+        "FakturiranjeNamjene n");
+    const auto obracuni = [&] {
+        ado::TDataSet* q = form->leObracunPDVa->LookupDataSet;
+        Guard([&] { q->Open(); });
+        QStringList oznake;
+        for (q->First(); !q->Eof(); q->Next())
+            if (q->FieldByName("Oznaka").AsString().startsWith("T-"))
+                oznake << q->FieldByName("Oznaka").AsString();
+        return oznake;
+    };
+    const auto frekvencija = [&] { return form->pnlPlacanje->isVisibleTo(form->pnlZaglavljaUnos); };
+    open();
+    EXPECT_TRUE(form->dbeIzlazKomada->isVisibleTo(form->pnlStavkeUnos));
+    EXPECT_FALSE(frekvencija());
+    EXPECT_EQ(obracuni(), QStringList{"T-Porez je u cijeni"});
+    EXPECT_EQ(form->labIzlazKomada->text(), "Komada:");
+    key(Qt::Key_Plus);
+    ASSERT_EQ(form->qZaglavlja->State(), ado::dsInsert);
+    const QDate datum = z("Datum").AsDate();
+    EXPECT_EQ(form->edtValuta->text(), "30"); // the entity's payment term
+    EXPECT_EQ(z("Valuta").AsDate(), datum.addDays(30));
+    set(z("Valuta"), QDateTime(datum.addDays(45), QTime(0, 0)));
+    EXPECT_EQ(form->edtValuta->text(), "45");
+    set(z("Valuta"), QDateTime(datum.addDays(-2), QTime(0, 0)));
+    EXPECT_EQ(form->edtValuta->text(), "-2");
+    form->edtValuta->setText("8");
+    form->edtValutaChange();
+    EXPECT_EQ(z("Valuta").AsDate(), datum.addDays(8));
+    EXPECT_EQ(form->edtValuta->text(), "8");
+    Guard([&] { form->qZaglavlja->Cancel(); });
+    // Offers enter no pieces and offer every VAT calculation kind.
+    form->postaviVrstuDokumenta({}, "Ponude", {});
+    ASSERT_EQ(form->cmbFilter->currentText(), "Ponude");
+    EXPECT_FALSE(form->dbeIzlazKomada->isVisibleTo(form->pnlStavkeUnos));
+    EXPECT_FALSE(frekvencija());
+    EXPECT_EQ(obracuni(), (QStringList{"T-Neoporezivo", "T-Porez je u cijeni", "T-Porez nije u cijeni"}));
+    form->postaviVrstuDokumenta({}, "Nalozi za fakturiranje", {});
+    ASSERT_EQ(form->cmbFilter->currentText(), "Nalozi za fakturiranje");
+    EXPECT_TRUE(frekvencija());
+}
+
+// Over a remote-desktop connection the documents of a unit are listed only to a workstation that
+// may see them: one bound to another unit is refused unless it may see the other units.
+TEST_F(SalesDocumentForm, ARemoteWorkstationListsOnlyUnitsItMaySee) {
+    const QString druga = id("INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, Naziv, Oznaka, "
+                             "Prodaja) VALUES ('" +
+                             ro + "', 'Skladište', 'S', 1) RETURNING ID");
+    db().Execute("DELETE FROM RemoteDesktopKlijenti; INSERT INTO RemoteDesktopKlijenti (RadnaOrganizacijaID, "
+                 "Naziv, IUDPoslovnaJedinicaID, UvidUOstalePoslovneJedinice) VALUES ('" +
+                 ro + "', 'KASA2', '" + druga + "', 0)");
+    qputenv("XRDP_SESSION", "1");
+    qputenv("CLIENTNAME", "KASA2");
+    struct Vrati {
+        ~Vrati() {
+            qunsetenv("XRDP_SESSION");
+            qunsetenv("CLIENTNAME");
+            db().Execute("DELETE FROM RemoteDesktopKlijenti");
+        }
+    } vrati;
+    seam.allowUnscriptedNotices(true);
+    framework::FormRegistry registar;
+    sales::registriraj(registar);
+    framework::FormArgs args;
+    args.Modul = "Prodaja";
+    form =
+        qobject_cast<TfrmFakturiranjeKnjizenje*>(registar.create("TfrmFakturiranjeKnjizenje", nullptr, args));
+    ASSERT_TRUE(form);
+    form->show();
+    Guard([&] { form->postaviVrstuDokumenta("Klasa = 'Računi'", "Računi", {}); });
+    ASSERT_EQ(form->cmbPoslovnaJedinica->currentData().toString(), pj);
+    EXPECT_FALSE(form->qZaglavlja->Active());
+    EXPECT_EQ(seam.lastText(), "Nije dozvoljen uvid za ovu poslovnu jedinicu.");
+    // Allowed to see the other units: listed.
+    db().Execute("UPDATE RemoteDesktopKlijenti SET UvidUOstalePoslovneJedinice = 1");
+    Guard([&] { form->cmbPoslovnaJedinicaChange(); });
+    EXPECT_TRUE(form->qZaglavlja->Active());
+}
+
 // The facsimile commands need the user's setting, then an employee authorised with the password.
 TEST_F(SalesDocumentForm, FacsimileIsSwitchedUnderAnAuthorisedEmployee) {
     db().Execute("INSERT INTO StatusiKnjizenja (Oznaka, Naziv) SELECT 'Z', 'Zaključen dokument' WHERE NOT "
