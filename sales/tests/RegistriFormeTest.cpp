@@ -9,10 +9,12 @@
 #include "framework/TDBEdit.h"
 #include "framework/TDBGrid.h"
 #include "framework/TDBNavigator.h"
+#include "framework/TKWDateEdit.h"
 #include "framework/TKWLookupEdit.h"
 #include "framework/TfrmLookup.h"
 #include "framework/report/ReportEnvironment.h"
 #include "funkcije/ValutaZaDatum.h"
+#include "platform/ado/EDatabaseError.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/net/HttpClient.h"
 #include "platform/rtl/SqlLiteral.h"
@@ -415,7 +417,8 @@ TEST_F(Registri, PartnerTakesTheEmptyColumnsFromTheCourtRegister) {
 
 // "+" beside a contact's charged unit: the quick-add proposes the contact's unit name, ties
 // the new unit to the partner and the contact, numbers it and buys and sells with it; the
-// contact is then charged to it. An empty name is refused first.
+// contact is then charged to it. An empty name is refused first; a dialog that cannot be
+// opened says so.
 TEST_F(Registri, ContactGetsANewOwnBusinessUnitFromTheQuickAdd) {
     const QString partner =
         id("INSERT INTO PoslovniPartneri (Naziv1, StatusNeaktivno) VALUES ('Test F pj', 0)");
@@ -459,6 +462,17 @@ TEST_F(Registri, ContactGetsANewOwnBusinessUnitFromTheQuickAdd) {
     for (const char* z : {"Nabava", "Prodaja", "PoCijeniSaPDVom", "PoslovniPartnerStrogoOgranici"})
         EXPECT_TRUE(q.FieldByName(z).AsBoolean()) << z;
     ASSERT_TRUE(ado::InEditModes(f->qKontakti->State()));
+    EXPECT_EQ(f->qKontakti->FieldByName("ZaduzenjePoslovnaJedinicaID").AsString(),
+              q.FieldByName("ID").AsString());
+
+    // A dialog that cannot be opened: its reason is shown and the contact keeps its unit.
+    f->qKontakti->Post();
+    seam.clear();
+    seam.onShownDialog([](QDialog&) { throw ado::EDatabaseError("veza s bazom je prekinuta"); });
+    f->btnNovaPoslovnaJedinica->click();
+    EXPECT_EQ(seam.lastText(),
+              "Greška pri otvaranju forme za unos nove poslovne jedinice!\r\n\r\nveza s bazom je prekinuta");
+    EXPECT_EQ(f->qKontakti->State(), ado::dsBrowse);
     EXPECT_EQ(f->qKontakti->FieldByName("ZaduzenjePoslovnaJedinicaID").AsString(),
               q.FieldByName("ID").AsString());
 }
@@ -659,6 +673,43 @@ TEST_F(Registri, GoodsTakeTheClassifiersDefaultsAndNumberedCodes) {
         "DELETE FROM FakturiranjeRoba WHERE Naziv LIKE 'Test F%'; DELETE FROM FakturiranjeKlasifikatori "
         "WHERE Naziv = 'Test F repromat'; DELETE FROM PoreziNaDodanuVrijednostZaglavlja WHERE Oznaka = "
         "'TFD'");
+}
+
+// Luxury tax and customs are chosen from their registers, each header with its rate valid
+// today (a rate from a later date not yet, a header without rates with none).
+TEST_F(Registri, GoodsLuxuryTaxAndCustomsOfferedWithTodaysRate) {
+    db().Execute("DELETE FROM PoreziNaLuksuzneProizvodeZaglavlja WHERE Oznaka = 'TFL'; DELETE FROM "
+                 "CarineZaglavlja WHERE Oznaka = 'TFC'");
+    const QString luksuz =
+        id("INSERT INTO PoreziNaLuksuzneProizvodeZaglavlja (Oznaka, Naziv) VALUES ('TFL', 'Test F luksuz')");
+    db().Execute("INSERT INTO PoreziNaLuksuzneProizvodeStavke (ZaglavljeID, OdDatuma, Stopa) VALUES (" +
+                 rtl::QuotedStr(luksuz) + ", '2010-01-01', 30), (" + rtl::QuotedStr(luksuz) +
+                 ", '2099-01-01', 50)");
+    const QString carina = id("INSERT INTO CarineZaglavlja (Oznaka, Naziv) VALUES ('TFC', 'Test F carina')");
+    auto* f = otvori<sales::TfrmFakturiranjeRobaUsluge>();
+    const struct {
+        const char* polje;
+        QString id;
+        const char* naziv;
+        QVariant stopa;
+    } slucajevi[] = {{"PorezNaLuksuzneProizvodeID", luksuz, "Test F luksuz", 30},
+                     {"CarinaID", carina, "Test F carina", QVariant()}};
+    dodaj(f);
+    for (const auto& c : slucajevi) {
+        auto* e = f->findChild<TKWLookupEdit*>(QString("edt") + c.polje);
+        ASSERT_TRUE(e && e->LookupDataSet) << c.polje;
+        if (!e->LookupDataSet->Active())
+            e->LookupDataSet->Open();
+        ASSERT_TRUE(e->LookupDataSet->Locate("ID", c.id, {})) << c.polje;
+        const ado::TField& stopa = e->LookupDataSet->FieldByName("Stopa");
+        EXPECT_EQ(stopa.IsNull() ? QVariant() : QVariant(stopa.AsFloat()), c.stopa) << c.polje;
+        f->qMain->FieldByName(c.polje).SetAsString(c.id);
+        EXPECT_EQ(e->text(), c.naziv) << c.polje;
+    }
+    seam.answer(QMessageBox::No);
+    Guard([f] { f->qMain->Cancel(); });
+    db().Execute("DELETE FROM PoreziNaLuksuzneProizvodeZaglavlja WHERE Oznaka = 'TFL'; DELETE FROM "
+                 "CarineZaglavlja WHERE Oznaka = 'TFC'");
 }
 
 // Two workstations saving the same code: the second one's check passed before the first
