@@ -1275,6 +1275,133 @@ TEST_F(Registri, PriceListHeaderCurrencyByDateAndItemPrices) {
               1);
 }
 
+// The items page of a price list: an article typed into any of its edits (here by catalogue
+// code) fills the other edits and takes its purchase price, old prices and VAT from the goods
+// list of the list's unit (the unit's valid list); the classifier filter shows the items of a
+// classifier until it is cancelled or the page changes. A new list starts with tomorrow's name,
+// the unit of the list in view and the home currency; leaving its date follows the date.
+TEST_F(Registri, PriceListItemsChooseTheArticleByAnyEditAndFilterByClassifier) {
+    db().Execute(
+        "DELETE FROM FakturiranjeKlasifikatori WHERE Naziv LIKE 'Test F kl%'; DELETE FROM "
+        "PoreziNaDodanuVrijednostZaglavlja WHERE Oznaka = 'TFP'; DELETE FROM ValuteTecajevi WHERE Naziv "
+        "LIKE 'TF%'; DELETE FROM Valute WHERE Naziv LIKE 'TF%'");
+    const QString kuna =
+        id("INSERT INTO Valute (Naziv, Oznaka, TroslovnaOznaka) VALUES ('TF kuna', 'kn', 'HRK')");
+    const QString euro =
+        id("INSERT INTO Valute (Naziv, Oznaka, TroslovnaOznaka) VALUES ('TF euro', '€', 'EUR')");
+    db().Execute("INSERT INTO ValuteTecajevi (Naziv, ValutaID, OdDatuma, DoDatuma) VALUES ('TF kuna', '" +
+                 kuna + "', '1994-05-30', '2022-12-31'), ('TF euro', '" + euro +
+                 "', '2023-01-01', '2099-12-31')");
+    const QString pj =
+        id("INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, Naziv, Oznaka) VALUES ('" + ro +
+           "', 'Test F pj cjenik', 'TFC')");
+    const QString klA = id("INSERT INTO FakturiranjeKlasifikatori (Naziv) VALUES ('Test F kl kape')");
+    const QString klB = id("INSERT INTO FakturiranjeKlasifikatori (Naziv) VALUES ('Test F kl kaputi')");
+    const QString pdv =
+        id("INSERT INTO PoreziNaDodanuVrijednostZaglavlja (Oznaka, Naziv) VALUES ('TFP', 'PDV')");
+    db().Execute("INSERT INTO PoreziNaDodanuVrijednostStavke (ZaglavljeID, OdDatuma, Stopa) VALUES ('" + pdv +
+                 "', '2013-01-01', 25)");
+    const auto roba = [&](const char* naziv, const char* oznaka, const char* kataloska, const QString& kl) {
+        return id(QString("INSERT INTO FakturiranjeRoba (Naziv, Oznaka, KataloskaOznaka, KlasifikatorID, "
+                          "PorezNaDodanuVrijednostID) VALUES ('%1', '%2', '%3', '%4', '%5')")
+                      .arg(QString::fromUtf8(naziv), oznaka, kataloska, kl, pdv));
+    };
+    const QString kapa = roba("Test F kapa", "TFR1", "TFK-KAPA", klA);
+    const QString kaput = roba("Test F kaput", "TFR2", "TFK-KAPUT", klB);
+    const QString sesir = roba("Test F šešir", "TFR3", "TFK-SESIR", klA);
+    const QString eur = funkcije::IDDomaceValute(db(), QDateTime(QDate(2024, 6, 1), QTime(0, 0)));
+    const auto lista = [&](const char* naziv, const char* datum) {
+        return id(
+            QString("INSERT INTO FakturiranjeProdajniCjenikZaglavlja (Naziv, RadnaOrganizacijaID, "
+                    "PoslovnaJedinicaID, ValutaID, Datum, Vazeci) VALUES ('%1', '%2', '%3', '%4', '%5', 1)")
+                .arg(naziv, ro, pj, eur, datum));
+    };
+    const QString stari = lista("Test F stari", "2024-01-01");
+    db().Execute(
+        "INSERT INTO FakturiranjeProdajniCjenikStavke (ZaglavljeID, RobaID, RedniBroj, Cijena, CijenaSPDV, "
+        "NabavnaCijena) VALUES ('" +
+        stari + "', '" + sesir + "', 1, 16, 20, 12)");
+    const QString novi = lista("Test F novi", "2024-06-01");
+    for (const QString& r : {kapa, kaput})
+        db().Execute("INSERT INTO FakturiranjeProdajniCjenikStavke (ZaglavljeID, RobaID, RedniBroj, Cijena, "
+                     "CijenaSPDV) VALUES ('" +
+                     novi + "', '" + r + "', 1, 4, 5)");
+    auto* f = otvori<sales::TfrmFakturiranjeProdajniCjenik>();
+    ASSERT_TRUE(f->qMain->Locate("ID", novi, {}));
+    QWidget* stavke = f->findChild<QWidget*>("tsStavke");
+    ASSERT_TRUE(stavke);
+    f->pcUnos->setCurrentWidget(stavke);
+    ASSERT_EQ(f->qStavke->RecordCount(), 2);
+
+    f->qStavke->Insert();
+    auto* kataloska = f->findChild<TKWLookupEdit*>("edtRobaKataloskaOznaka");
+    ASSERT_TRUE(kataloska);
+    kataloska->setFocus();
+    QTest::keyClicks(kataloska, "TFK-S");
+    EXPECT_EQ(f->qStavke->FieldByName("RobaID").AsString().toLower(), "{" + sesir.toLower() + "}");
+    const struct {
+        const char* edit;
+        const char* tekst;
+    } prikaz[] = {{"edtRobaOznaka", "TFR3"},
+                  {"edtRobaNaziv", "Test F šešir"},
+                  {"edtRobaKlasifikator", "Test F kl kape"}};
+    for (const auto& p : prikaz)
+        EXPECT_EQ(f->findChild<TKWLookupEdit*>(p.edit)->text(), QString::fromUtf8(p.tekst)) << p.edit;
+    EXPECT_DOUBLE_EQ(f->qStavke->FieldByName("NabavnaCijena").AsFloat(), 12);
+    EXPECT_DOUBLE_EQ(f->qStavke->FieldByName("RobaCijena").AsFloat(), 16);
+    EXPECT_DOUBLE_EQ(f->qStavke->FieldByName("RobaCijenaSPDVom").AsFloat(), 20);
+    EXPECT_DOUBLE_EQ(f->qStavke->FieldByName("RobaPorez").AsFloat(), 25);
+    f->qStavke->FieldByName("Cijena").SetAsFloat(20);
+    EXPECT_DOUBLE_EQ(f->qStavke->FieldByName("RUC").AsFloat(), 8);
+    Guard([f] { f->qStavke->Post(); });
+    ASSERT_EQ(f->qStavke->RecordCount(), 3) << seam.lastText().toStdString();
+
+    const auto artikli = [f] {
+        QStringList r;
+        for (f->qStavke->First(); !f->qStavke->Eof(); f->qStavke->Next())
+            r << f->qStavke->FieldByName("Roba").AsString();
+        return r;
+    };
+    f->edtFilterKlasifikator->setText("test f kl KAPE");
+    f->btnFiltriraj->click();
+    EXPECT_EQ(artikli(), QStringList({"Test F kapa", "Test F šešir"}));
+    f->btnPonistiFilter->click();
+    EXPECT_EQ(artikli().size(), 3);
+    EXPECT_TRUE(f->edtFilterKlasifikator->text().isEmpty());
+    f->edtFilterKlasifikator->setText("Test F kl kaputi");
+    f->btnFiltriraj->click();
+    EXPECT_EQ(artikli(), QStringList({"Test F kaput"}));
+    f->pcUnos->setCurrentWidget(f->tsOpcenito);
+    EXPECT_EQ(artikli().size(), 3) << "a page change drops the filter";
+
+    dodaj(f);
+    ASSERT_EQ(f->qMain->State(), ado::dsInsert);
+    const QString sutra = QDate::currentDate().addDays(1).toString("dd.MM.yyyy.");
+    EXPECT_EQ(f->qMain->FieldByName("Naziv").AsString(), "Prodajni cjenik " + sutra);
+    EXPECT_EQ(f->qMain->FieldByName("Oznaka").AsString(), "PC " + sutra);
+    EXPECT_EQ(f->qMain->FieldByName("PoslovnaJedinicaID").AsString().toLower(), "{" + pj.toLower() + "}");
+    EXPECT_TRUE(f->qMain->FieldByName("Vazeci").AsBoolean());
+    const auto troslovna = [f] {
+        return db()
+            .ExecuteScalar("SELECT TroslovnaOznaka FROM Valute WHERE ID = " +
+                           rtl::QuotedStr(f->qMain->FieldByName("ValutaID").AsString()))
+            .toString();
+    };
+    EXPECT_EQ(troslovna(), "EUR");
+    f->qMain->FieldByName("Datum").SetValue(QDateTime(QDate(2022, 12, 31), QTime(0, 0)));
+    auto* datum = f->findChild<TKWDateEdit*>("edtDatum");
+    ASSERT_TRUE(datum);
+    emit datum->exited();
+    EXPECT_EQ(troslovna(), "HRK");
+    seam.answer(QMessageBox::No);
+    Guard([f] { f->qMain->Cancel(); });
+    delete form.data();
+    db().Execute(
+        "DELETE FROM FakturiranjeProdajniCjenikZaglavlja WHERE Naziv LIKE 'Test F%'; DELETE FROM "
+        "FakturiranjeRoba WHERE Naziv LIKE 'Test F%'; DELETE FROM FakturiranjeKlasifikatori WHERE Naziv "
+        "LIKE 'Test F kl%'; DELETE FROM PoreziNaDodanuVrijednostZaglavlja WHERE Oznaka = 'TFP'");
+}
+
 // The extra filter: the plain list carries no occurrence counts; a choice that filters
 // re-reads the list with the counts of the chosen unit and labels the articles left; "all
 // articles" drops an earlier criteria filter and keeps the unit; no unit is refused.
