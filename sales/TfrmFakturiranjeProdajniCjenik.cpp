@@ -11,6 +11,7 @@
 #include "framework/Guard.h"
 #include "framework/Poruke.h"
 #include "framework/ShellHooks.h"
+#include "framework/TDBGrid.h"
 #include "framework/TDBNavigator.h"
 #include "framework/TKWDateEdit.h"
 #include "framework/TKWLookupEdit.h"
@@ -36,6 +37,7 @@
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -137,7 +139,7 @@ TfrmFakturiranjeProdajniCjenik::TfrmFakturiranjeProdajniCjenik(QWidget* owner, c
     for (const auto& r : kPoljaRobe)
         qStavke->AddLookupField(r.polje, r.vrsta, "RobaID", qRoba, "ID", r.stupac);
     QWidget* s = stranice_.Stranica("Stavke");
-    Grid(s, dsStavke, "grdStavke");
+    Grid(s, dsStavke, "grdStavke")->setMinimumHeight(180);
     // The classifier filter of the items.
     auto* filter = Row(s, new QWidget);
     auto* fl = new QHBoxLayout(filter);
@@ -191,9 +193,6 @@ TfrmFakturiranjeProdajniCjenik::TfrmFakturiranjeProdajniCjenik(QWidget* owner, c
     imgRobaSlika->setScaledContents(true);
     rl->addWidget(imgRobaSlika, 0, 4, 4, 1);
     stranice_.Vezi(dsStavke, kPoljaStavki);
-    // Leaving the code edit forward goes to the purchase price.
-    if (auto* nabavna = findChild<QWidget*>("edtNabavnaCijena"))
-        setTabOrder(RobaEditi[0], nabavna);
     framework::On(pcUnos, &QTabWidget::currentChanged, this, [this] {
         if (!FilterKlasifikatorID.isEmpty())
             PonistiFilter();
@@ -310,6 +309,16 @@ void TfrmFakturiranjeProdajniCjenik::FormShow() {
                 e->setVisible(!BezNabavnihCijena);
         }
     }
+}
+
+void TfrmFakturiranjeProdajniCjenik::pcUnosEnter() {
+    // The items' classifier filter, search box and grid serve a list being viewed: the focus
+    // stays there; any other control of the pages waits for the list to be edited.
+    QWidget* fokus = QApplication::focusWidget();
+    for (const char* ime : {"edtFilterKlasifikator", "edtTraziRobu", "grdStavke"})
+        if (QWidget* w = findChild<QWidget*>(ime); w && fokus && (w == fokus || w->isAncestorOf(fokus)))
+            return;
+    TfrmInheritAzuriranje::pcUnosEnter();
 }
 
 void TfrmFakturiranjeProdajniCjenik::FormKeyUp(int& key, Qt::KeyboardModifiers shift) {
@@ -683,8 +692,17 @@ bool TfrmFakturiranjeProdajniCjenik::eventFilter(QObject* watched, QEvent* e) {
     if (watched == pnlBottom && e->type() == QEvent::MouseButtonPress)
         framework::Guard([this] { PrekidacSQL(); });
     if (e->type() == QEvent::KeyPress &&
-        std::find(RobaEditi.begin(), RobaEditi.end(), watched) != RobaEditi.end())
+        std::find(RobaEditi.begin(), RobaEditi.end(), watched) != RobaEditi.end()) {
         framework::Guard([this] { OsvjeziRobu(); });
+        // Leaving the code edit forward with a code goes on to the purchase price.
+        auto* ke = static_cast<QKeyEvent*>(e);
+        if (watched == RobaEditi[0] && ke->key() == Qt::Key_Tab && ke->modifiers() == Qt::NoModifier &&
+            !RobaEditi[0]->text().trimmed().isEmpty())
+            if (auto* nabavna = findChild<QWidget*>("edtNabavnaCijena")) {
+                nabavna->setFocus(Qt::TabFocusReason);
+                return true;
+            }
+    }
     return TfrmInheritAzuriranje::eventFilter(watched, e);
 }
 
@@ -745,9 +763,11 @@ void TfrmFakturiranjeProdajniCjenik::btnOtvoriDokumentClick() {
 QString TfrmFakturiranjeProdajniCjenik::UpitStavki(bool sve) {
     // By default each article's current price (its item with the highest number); with the
     // history every item, the newest of an article first.
-    return "SELECT s." + Stupci(kPoljaStavki).replace(", ", ", s.") +
-           ", s.RobaID, s.ZaglavljeID, s.RedniBroj, s.PrimkaID, (SELECT r.Naziv FROM FakturiranjeRoba r "
-           "WHERE r.ID = s.RobaID) AS Roba, (SELECT r.KlasifikatorID FROM FakturiranjeRoba r WHERE r.ID = "
+    // The article's name is the grid's first column.
+    return "SELECT s.ID, (SELECT r.Naziv FROM FakturiranjeRoba r WHERE r.ID = s.RobaID) AS Roba" +
+           Stupci(kPoljaStavki).mid(2).replace(", ", ", s.") +
+           ", s.RobaID, s.ZaglavljeID, s.RedniBroj, s.PrimkaID, (SELECT r.KlasifikatorID FROM "
+           "FakturiranjeRoba r WHERE r.ID = "
            "s.RobaID) AS RobaKlasifikatorID FROM FakturiranjeProdajniCjenikStavke s WHERE s.ZaglavljeID = "
            ":ID" +
            (sve ? QString()
