@@ -1,5 +1,7 @@
 #include "funkcije/Cijene.h"
 
+#include "framework/Upit.h"
+
 #include "funkcije/Numeracija.h"
 #include "funkcije/SqlPomocne.h"
 #include "funkcije/ValutaZaDatum.h"
@@ -8,6 +10,7 @@
 #include "platform/rtl/SqlLiteral.h"
 
 #include <QRegularExpression>
+#include <QUuid>
 #include <exception>
 
 namespace funkcije {
@@ -411,6 +414,12 @@ bool PostaviVazeciProdajniCjenik(ado::TADOConnection& conn, const QString& Radna
     return true;
 }
 
+void ZakljucajBrojeveStavkiCjenika(ado::TADOConnection& conn, const QString& CjenikID) {
+    // One spelling of the key whatever form the ID comes in (braces, case).
+    framework::Zakljucaj(conn, "prodajnicjenikstavke|" +
+                                   QUuid(CjenikID.trimmed()).toString(QUuid::WithBraces).toUpper());
+}
+
 void RobnoUpisiCijenuUVazeciCjenik(ado::TADOConnection& conn, const QString& RadnaOrganizacijaID,
                                    const QString& RobaID, const QString& PoslovnaJedinicaID,
                                    const QString& ValutaID, const QString& DodatnaKolona,
@@ -431,6 +440,20 @@ void RobnoUpisiCijenuUVazeciCjenik(ado::TADOConnection& conn, const QString& Rad
     const QString dodatnaVrijednost =
         kolona.isEmpty() ? QString() : ", " + VrijednostLiteral(DodatnaVrijednost);
     const QString cijene = BrojLiteral(Cijena) + ", " + BrojLiteral(CijenaSPDV);
+    // A new row of the article in a list: the article's next number there, taken under the
+    // list's counter lock.
+    const auto dodajStavku = [&](const QString& cjenikID) {
+        const QString cjenik = KljucLiteral(cjenikID);
+        framework::UTransakciji(conn, [&] {
+            ZakljucajBrojeveStavkiCjenika(conn, cjenikID);
+            conn.Execute("INSERT INTO FakturiranjeProdajniCjenikStavke (ID, ZaglavljeID, RedniBroj, RobaID, "
+                         "Cijena, CijenaSPDV" +
+                         dodatnaKolona + ") SELECT gen_random_uuid(), " + cjenik +
+                         ", ISNULL(MAX(RedniBroj), 0) + 1, " + roba + ", " + cijene + dodatnaVrijednost +
+                         " FROM FakturiranjeProdajniCjenikStavke WHERE ZaglavljeID = " + cjenik +
+                         " AND RobaID = " + roba);
+        });
+    };
 
     ado::TADOQuery q;
     q.SetConnection(&conn);
@@ -456,13 +479,7 @@ void RobnoUpisiCijenuUVazeciCjenik(ado::TADOConnection& conn, const QString& Rad
                                   : ", " + kolona + " = " + VrijednostLiteral(DodatnaVrijednost)) +
                              " WHERE ID = " + KljucLiteral(q.FieldByName("ID").AsString()));
             else
-                conn.Execute("INSERT INTO FakturiranjeProdajniCjenikStavke (ID, ZaglavljeID, RedniBroj, "
-                             "RobaID, Cijena,"
-                             " CijenaSPDV" +
-                             dodatnaKolona + ") VALUES (gen_random_uuid(), " +
-                             KljucLiteral(q.FieldByName("ZaglavljeID").AsString()) + ", " +
-                             QString::number(q.FieldByName("RedniBroj").AsInteger() + 1) + ", " + roba +
-                             ", " + cijene + dodatnaVrijednost + ")");
+                dodajStavku(q.FieldByName("ZaglavljeID").AsString());
         } catch (const std::exception& e) {
             PorukaGreske(poruka + "1).\r\n" + TekstGreske(e));
         }
@@ -470,23 +487,24 @@ void RobnoUpisiCijenuUVazeciCjenik(ado::TADOConnection& conn, const QString& Rad
     }
     if (BezNovogCjenika)
         return;
-    if (!PostojiVazeciCjenikPJ(conn, RadnaOrganizacijaID, PoslovnaJedinicaID, ValutaID)) {
-        const QString domaca = IDDomaceValute(conn, QDateTime(danas, QTime(0, 0)));
-        if (RobnoFormirajNoviProdajniCjenikZaPJ(conn, RadnaOrganizacijaID, PoslovnaJedinicaID, domaca,
-                                                "Novi cjenik", "NC", QDateTime(danas, QTime(0, 0))))
-            PostaviVazeciProdajniCjenik(conn, RadnaOrganizacijaID, PoslovnaJedinicaID, domaca);
-    }
-    const QString cjenik = KljucLiteral(
-        DajIDCjenika(conn, RadnaOrganizacijaID, "Prodajni", PoslovnaJedinicaID, ValutaID, {}, 1));
-    if (cjenik.isEmpty())
-        return;
     try {
-        conn.Execute("INSERT INTO FakturiranjeProdajniCjenikStavke (ID, ZaglavljeID, RedniBroj, RobaID, "
-                     "Cijena, CijenaSPDV" +
-                     dodatnaKolona + ") SELECT gen_random_uuid(), " + cjenik +
-                     ", ISNULL(MAX(RedniBroj), 0) + 1, " + roba + ", " + cijene + dodatnaVrijednost +
-                     " FROM FakturiranjeProdajniCjenikStavke WHERE ZaglavljeID = " + cjenik +
-                     " AND RobaID = " + roba);
+        // The unit's lock first: of several workstations finding no valid list, one creates it
+        // and the others, waiting, then write into it.
+        framework::UTransakciji(conn, [&] {
+            framework::Zakljucaj(conn, "prodajnicjenikpj|" +
+                                           QUuid(RadnaOrganizacijaID.trimmed()).toString(QUuid::WithBraces) +
+                                           QUuid(PoslovnaJedinicaID.trimmed()).toString(QUuid::WithBraces));
+            if (!PostojiVazeciCjenikPJ(conn, RadnaOrganizacijaID, PoslovnaJedinicaID, ValutaID)) {
+                const QString domaca = IDDomaceValute(conn, QDateTime(danas, QTime(0, 0)));
+                if (RobnoFormirajNoviProdajniCjenikZaPJ(conn, RadnaOrganizacijaID, PoslovnaJedinicaID, domaca,
+                                                        "Novi cjenik", "NC", QDateTime(danas, QTime(0, 0))))
+                    PostaviVazeciProdajniCjenik(conn, RadnaOrganizacijaID, PoslovnaJedinicaID, domaca);
+            }
+            const QString cjenik =
+                DajIDCjenika(conn, RadnaOrganizacijaID, "Prodajni", PoslovnaJedinicaID, ValutaID, {}, 1);
+            if (!cjenik.isEmpty())
+                dodajStavku(cjenik);
+        });
     } catch (const std::exception& e) {
         PorukaGreske(poruka + "2).\r\n" + TekstGreske(e));
     }

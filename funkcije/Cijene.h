@@ -74,10 +74,15 @@ bool PostojiVazeciCjenikPJ(ado::TADOConnection& conn, const QString& RadnaOrgani
 // Makes the unit's newest sales list in the currency the valid one (one transaction).
 bool PostaviVazeciProdajniCjenik(ado::TADOConnection& conn, const QString& RadnaOrganizacijaID,
                                  const QString& PoslovnaJedinicaID, const QString& ValutaID);
+// The counter lock of a sales list's item numbers, held to the end of the transaction open on
+// the connection: every writer that numbers an item of the list takes it first, so two
+// workstations never give one article of a list the same number.
+void ZakljucajBrojeveStavkiCjenika(ado::TADOConnection& conn, const QString& CjenikID);
 // Writes a price of the goods into the unit's valid sales list: overwrites its current row
-// (`Prepisi`) or appends a row; without a row, and unless `BezNovogCjenika`, creates and
-// validates a list first when the unit has none. `DodatnaKolona` (a plain column name of
-// the list rows, optional) receives `DodatnaVrijednost`.
+// (`Prepisi`) or appends a row numbered under the list's counter lock; without a row, and
+// unless `BezNovogCjenika`, creates and validates a list first when the unit has none (one
+// workstation at a time per unit). `DodatnaKolona` (a plain column name of the list rows,
+// optional) receives `DodatnaVrijednost`.
 void RobnoUpisiCijenuUVazeciCjenik(ado::TADOConnection& conn, const QString& RadnaOrganizacijaID,
                                    const QString& RobaID, const QString& PoslovnaJedinicaID,
                                    const QString& ValutaID, const QString& DodatnaKolona,

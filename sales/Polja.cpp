@@ -5,6 +5,9 @@
 #include "platform/ado/TDataSource.h"
 #include "platform/ado/TField.h"
 
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
 #include <QTabWidget>
 #include <QWidget>
 
@@ -28,8 +31,60 @@ void Stranice::Dodaj(const QString& naziv, QWidget* stranica) {
     kartice_->setTabText(kartice_->indexOf(stranica), naziv);
 }
 
+QWidget* Stranice::Grupa(const QString& mjesto) {
+    const qsizetype crta = mjesto.indexOf('|');
+    if (crta < 0)
+        return Stranica(mjesto);
+    QWidget*& g = stranice_[mjesto];
+    if (!g) {
+        QWidget* s = Stranica(mjesto.left(crta));
+        auto* okvir = new QGroupBox(mjesto.mid(crta + 1), s);
+        okvir->setObjectName("grp" + QString(mjesto.mid(crta + 1)).remove(' ').remove(':').remove('.'));
+        new QFormLayout(okvir);
+        if (!s->layout())
+            new QFormLayout(s);
+        if (auto* l = qobject_cast<QFormLayout*>(s->layout()))
+            l->addRow(okvir);
+        else
+            s->layout()->addWidget(okvir);
+        g = okvir;
+    }
+    return g;
+}
+
+namespace {
+
+// The last row of a form layout moves beside the control of the row above it, under that row's
+// caption.
+void uzPrethodni(QWidget* panel) {
+    // The panel's rows, or those of its part for rows when it is laid out otherwise.
+    auto* l = qobject_cast<QFormLayout*>(panel->layout());
+    if (!l)
+        if (auto* redovi = panel->findChild<QWidget*>(QStringLiteral("pnlPolja"), Qt::FindDirectChildrenOnly))
+            l = qobject_cast<QFormLayout*>(redovi->layout());
+    if (!l || l->rowCount() < 2)
+        return;
+    const int zadnji = l->rowCount() - 1;
+    const QFormLayout::TakeRowResult novi = l->takeRow(zadnji);
+    const QFormLayout::TakeRowResult prethodni = l->takeRow(zadnji - 1);
+    auto* red = new QWidget;
+    auto* h = new QHBoxLayout(red);
+    h->setContentsMargins(0, 0, 0, 0);
+    for (const QFormLayout::TakeRowResult& r : {prethodni, novi})
+        if (r.fieldItem && r.fieldItem->widget())
+            h->addWidget(r.fieldItem->widget());
+    if (novi.labelItem)
+        delete novi.labelItem->widget();
+    QWidget* natpis = prethodni.labelItem ? prethodni.labelItem->widget() : nullptr;
+    for (QLayoutItem* i : {novi.labelItem, novi.fieldItem, prethodni.labelItem, prethodni.fieldItem})
+        delete i;
+    l->insertRow(zadnji - 1, natpis, red);
+}
+
+} // namespace
+
 void Stranice::Vezi(ado::TDataSource* ds, const Polje& p) {
-    QWidget* s = Stranica(QString::fromUtf8(p.stranica));
+    QWidget* s = Grupa(QString::fromUtf8(p.stranica));
     const QString natpis = QString::fromUtf8(p.natpis);
     switch (p.vrsta) {
     case Vrsta::Datum:
@@ -49,6 +104,8 @@ void Stranice::Vezi(ado::TDataSource* ds, const Polje& p) {
         forma_->Edit(s, ds, p.polje, natpis);
         break;
     }
+    if (natpis.isEmpty())
+        uzPrethodni(s);
 }
 
 void Stranice::Prikazi(const QString& naziv) {

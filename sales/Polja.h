@@ -26,6 +26,8 @@ namespace sales {
 
 enum class Vrsta { Tekst, Datum, Lookup, Zastavica };
 
+// A field of a register: stranica is the page caption, or "page|group" for a group box on the
+// page; an empty caption puts the control beside the one above it, under that row's caption.
 struct Polje {
     const char* stranica;
     const char* polje;
@@ -50,6 +52,9 @@ public:
     Stranice(framework::TfrmInheritForm* forma, QTabWidget* kartice);
     // The page with that caption (an existing first page can be named with Dodaj).
     QWidget* Stranica(const QString& naziv);
+    // "page|group": the group box of that caption on the page, made on first use; a plain
+    // page caption: the page.
+    QWidget* Grupa(const QString& mjesto);
     void Dodaj(const QString& naziv, QWidget* stranica);
     void Vezi(ado::TDataSource* ds, const Polje& p);
     template <size_t N> void Vezi(ado::TDataSource* ds, const Polje (&polja)[N]) {

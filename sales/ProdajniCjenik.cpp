@@ -1,6 +1,7 @@
 #include "sales/ProdajniCjenik.h"
 
 #include "framework/Upit.h"
+#include "funkcije/Cijene.h"
 #include "funkcije/Upiti.h"
 #include "funkcije/ValutaZaDatum.h"
 #include "platform/ado/TADOQuery.h"
@@ -29,9 +30,7 @@ QString ProvjeriZaglavljeCjenika(const QDate& datum, bool imaValutu, const QStri
 }
 
 void ZakljucajBrojeveStavki(ado::TADOConnection& conn, const QString& cjenikID) {
-    // One spelling of the key whatever form the ID comes in (braces, case).
-    framework::Zakljucaj(conn, "prodajnicjenikstavke|" +
-                                   QUuid(cjenikID.trimmed()).toString(QUuid::WithBraces).toUpper());
+    funkcije::ZakljucajBrojeveStavkiCjenika(conn, cjenikID);
 }
 
 int SljedeciRedniBrojStavke(ado::TADOConnection& conn, const QString& cjenikID) {
@@ -41,6 +40,54 @@ int SljedeciRedniBrojStavke(ado::TADOConnection& conn, const QString& cjenikID) 
                              "WHERE ZaglavljeID = CAST(:l AS uuid)",
                              {{"l", QUuid(cjenikID.trimmed()).toString(QUuid::WithoutBraces)}})
         .toInt();
+}
+
+void OtvoriRobuCjenika(ado::TADOQuery& q, const ParametriRobeCjenika& p) {
+    ado::TADOConnection& conn = *q.Connection();
+    const QDate datum = p.datum.isValid() ? p.datum : QDate::currentDate();
+    const QString valuta = funkcije::IDDomaceValute(conn, QDateTime(datum, QTime(0, 0)));
+    const auto kljuc = [](const QString& id) {
+        const QUuid u(id.trimmed());
+        return u.isNull() ? QVariant() : QVariant(u.toString(QUuid::WithoutBraces));
+    };
+    const bool prethodna =
+        framework::Skalar(conn,
+                          "SELECT isnull(RobnoStanjeIZaPrethodnuGodinu, 0) FROM RadneOrganizacije WHERE ID = "
+                          "CAST(:ro AS uuid)",
+                          {{"ro", kljuc(p.radnaOrganizacijaID)}})
+            .toInt() == 1;
+    q.Close();
+    // The stock sums are one grouped pass over the stock rows, the newest valid price one index
+    // probe per article.
+    q.SQL.SetText(
+        "WITH p AS (SELECT CAST(:ro AS uuid) AS ro, CAST(:pj AS uuid) AS pj, CAST(:valuta AS uuid) AS "
+        "valuta, "
+        "CAST(:datum AS date) AS datum, CAST(:od AS integer) AS od), "
+        "st AS (SELECT s.RobaID, sum(s.Stanje) AS Stanje, sum(CASE WHEN s.PoslovnaJedinicaID = p.pj THEN "
+        "s.Stanje END) AS Veleprodaja FROM FakturiranjeStanje s, p WHERE s.RadnaOrganizacijaID = p.ro AND "
+        "s.Godina BETWEEN p.od AND extract(year FROM p.datum) GROUP BY s.RobaID) "
+        "SELECT r.ID, r.Naziv, r.Naziv2, r.Naziv3, r.Oznaka, r.KataloskaOznaka, r.BarCode, r.Slika, "
+        "r.AmbalazaIznosPovratneNaknade, r.AmbalazaIznosPovratneNaknadeEUR, k.Naziv AS Klasifikator, "
+        "j.Naziv AS JedinicaMjere, r.PorezNaDodanuVrijednostID, (SELECT v.Stopa FROM "
+        "PoreziNaDodanuVrijednostStavke v WHERE v.ZaglavljeID = r.PorezNaDodanuVrijednostID AND v.OdDatuma "
+        "<= p.datum ORDER BY v.OdDatuma DESC LIMIT 1) AS Porez, r.KlasifikatorID, c.NabavnaCijena, c.Cijena, "
+        "c.CijenaSPDV, c.ValutaID, fv.TroslovnaOznaka AS OznakaValute, 0 AS UlaznaCijenaBezPDVa, st.Stanje, "
+        "st.Veleprodaja FROM p CROSS JOIN FakturiranjeRoba r "
+        "LEFT JOIN FakturiranjeKlasifikatori k ON k.ID = r.KlasifikatorID "
+        "LEFT JOIN FakturiranjeJediniceMjere j ON j.ID = r.JedinicaMjereID "
+        "LEFT JOIN LATERAL (SELECT s.NabavnaCijena, s.Cijena, s.CijenaSPDV, s.ValutaID FROM "
+        "FakturiranjeProdajniCjenikStavke s JOIN FakturiranjeProdajniCjenikZaglavlja z ON z.ID = "
+        "s.ZaglavljeID "
+        "WHERE s.RobaID = r.ID AND z.Vazeci = 1 AND z.RadnaOrganizacijaID = p.ro AND z.PoslovnaJedinicaID = "
+        "p.pj AND z.ValutaID = p.valuta ORDER BY z.Datum DESC, s.RedniBroj DESC LIMIT 1) c ON true "
+        "LEFT JOIN FakturiranjeValute fv ON fv.ID = c.ValutaID "
+        "LEFT JOIN st ON st.RobaID = r.ID ORDER BY r.Naziv, r.ID");
+    q.Parameters.ParamByName("ro").SetValue(kljuc(p.radnaOrganizacijaID));
+    q.Parameters.ParamByName("pj").SetValue(kljuc(p.poslovnaJedinicaID));
+    q.Parameters.ParamByName("valuta").SetValue(kljuc(valuta));
+    q.Parameters.ParamByName("datum").SetValue(datum);
+    q.Parameters.ParamByName("od").SetValue(datum.year() - (prethodna ? 1 : 0));
+    q.Open();
 }
 
 void OznaciCjenikVazecim(ado::TADOConnection& conn, const QString& cjenikID) {

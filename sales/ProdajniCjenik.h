@@ -6,6 +6,10 @@
 
 #include "platform/ado/TADOConnection.h"
 
+namespace ado {
+class TADOQuery;
+}
+
 #include <QDate>
 #include <QString>
 
@@ -74,6 +78,20 @@ IzvorStavke IzvorStavkeCjenika(const QString& vrstaDokumenta);
 // The statement KopirajCjenik runs, and the number of items it copies (the source's articles).
 QString UpitKopijeCjenika(ado::TADOConnection& conn, const QString& izvorID, const QString& noviID);
 int BrojStavakaZaKopiju(ado::TADOConnection& conn, const QString& izvorID);
+
+// The goods list of a price list's item entry, for the list's entity, business unit and date:
+// one row per article, in name order, with its names and codes, picture, deposits, classifier
+// and unit names, its VAT rate on the date (Porez), the price of its newest item in the
+// entity's valid lists of the unit in the home currency of the date (NabavnaCijena, Cijena,
+// CijenaSPDV, ValutaID, OznakaValute; empty without one), and its stock in the entity for the
+// year of the date (and the year before when the entity counts it, RobnoStanjeIZaPrethodnuGodinu):
+// over all units (Stanje) and in the list's unit (Veleprodaja).
+struct ParametriRobeCjenika {
+    QString radnaOrganizacijaID, poslovnaJedinicaID;
+    QDate datum;
+    bool operator==(const ParametriRobeCjenika&) const = default;
+};
+void OtvoriRobuCjenika(ado::TADOQuery& q, const ParametriRobeCjenika& p);
 
 // What the goods search box seeks for a typed text: a number longer than 7 characters a bar
 // code, a shorter one a catalogue code or a code (by the user's setting), each exactly; "#"

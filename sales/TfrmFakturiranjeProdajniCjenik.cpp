@@ -11,8 +11,13 @@
 #include "framework/Guard.h"
 #include "framework/Poruke.h"
 #include "framework/ShellHooks.h"
+#include "framework/TDBGrid.h"
 #include "framework/TDBNavigator.h"
+#include "framework/TKWDateEdit.h"
+#include "framework/TKWLookupEdit.h"
 #include "framework/TfrmLookup.h"
+#include "framework/Upit.h"
+#include "funkcije/Roba.h"
 #include "funkcije/Upiti.h"
 #include "funkcije/ValutaZaDatum.h"
 #include "platform/ado/TADOQuery.h"
@@ -28,11 +33,17 @@
 #include <QDialog>
 #include <QEvent>
 #include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
 #include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QTabWidget>
+#include <QUuid>
 #include <algorithm>
 
 namespace sales {
@@ -51,8 +62,6 @@ const Polje kPoljaCjenika[] = {
 };
 
 const Polje kPoljaStavki[] = {
-    {"Stavke", "RobaID", "Roba/usluga:", Vrsta::Lookup,
-     "SELECT ID, Oznaka, Naziv FROM FakturiranjeRoba ORDER BY Naziv"},
     {"Stavke", "NabavnaCijena", "Nabavna cijena:"},
     {"Stavke", "Cijena", "Cijena:"},
     {"Stavke", "CijenaSPDV", "Cijena s PDV-om:"},
@@ -70,6 +79,30 @@ const Polje kPoljaStavki[] = {
     {"Stavke", "Akcija", "Akcija:", Vrsta::Zastavica},
     {"Stavke", "BestBuy", "Best-buy:", Vrsta::Zastavica},
     {"Stavke", "PosebnaPonuda", "Posebna ponuda:", Vrsta::Zastavica},
+};
+
+// The article edits of an item: the goods-list column each looks up, and its caption.
+const std::pair<const char*, const char*> kRobaEditi[] = {{"Oznaka", "Oznaka:"},
+                                                          {"BarCode", "Bar kod:"},
+                                                          {"KataloskaOznaka", "Kataloška oznaka:"},
+                                                          {"Klasifikator", "Klasifikator:"},
+                                                          {"Naziv", "Naziv:"},
+                                                          {"Naziv2", "Naziv 2:"},
+                                                          {"Naziv3", "Naziv 3:"}};
+
+// The item's values taken from its article's row of the goods list.
+const struct {
+    const char* polje;
+    ado::TFieldType vrsta;
+    const char* stupac;
+    const char* naslov; // empty: not a grid column
+} kPoljaRobe[] = {
+    {"RobaOznaka", ado::ftString, "Oznaka", "Oznaka"},
+    {"RobaPorez", ado::ftFloat, "Porez", "PDV %"},
+    {"RobaCijena", ado::ftFloat, "Cijena", "Stara cijena"},
+    {"RobaCijenaSPDVom", ado::ftFloat, "CijenaSPDV", "Stara cijena s PDV-om"},
+    {"RobaSlika", ado::ftString, "Slika", ""},
+    {"NabCijena", ado::ftFloat, "NabavnaCijena", ""},
 };
 
 } // namespace
@@ -99,9 +132,73 @@ TfrmFakturiranjeProdajniCjenik::TfrmFakturiranjeProdajniCjenik(QWidget* owner, c
     btnIspisiCjenik = Row(tsOpcenito, new QPushButton(QString::fromUtf8("Ispiši")));
     btnIspisiCjenik->setObjectName("btnIspisiCjenik");
     framework::On(btnIspisiCjenik, &QPushButton::clicked, this, [this] { IspisCjenika(); });
+    if (auto* datum = findChild<framework::TKWDateEdit*>("edtDatum"))
+        connect(datum, &framework::TKWDateEdit::exited, this,
+                [this] { framework::Guard([this] { qZaglavljaInicirajValutu(); }); });
+    qRoba = Query("qRoba", QString());
+    for (const auto& r : kPoljaRobe)
+        qStavke->AddLookupField(r.polje, r.vrsta, "RobaID", qRoba, "ID", r.stupac);
     QWidget* s = stranice_.Stranica("Stavke");
-    Grid(s, dsStavke, "grdStavke");
+    Grid(s, dsStavke, "grdStavke")->setMinimumHeight(180);
+    // The classifier filter of the items.
+    auto* filter = Row(s, new QWidget);
+    auto* fl = new QHBoxLayout(filter);
+    fl->setContentsMargins(0, 0, 0, 0);
+    fl->addWidget(new QLabel("Klasifikator:", filter));
+    edtFilterKlasifikator = new framework::TKWLookupEdit(filter);
+    edtFilterKlasifikator->setObjectName("edtFilterKlasifikator");
+    edtFilterKlasifikator->LookupDataSet =
+        Query("qKlasifikatoriFiltera", "SELECT ID, Naziv FROM FakturiranjeKlasifikatori ORDER BY Naziv");
+    edtFilterKlasifikator->LookupResultField = "Naziv";
+    fl->addWidget(edtFilterKlasifikator, 1);
+    btnFiltriraj = new QPushButton("Filtriraj", filter);
+    btnFiltriraj->setObjectName("btnFiltriraj");
+    btnPonistiFilter = new QPushButton(QString::fromUtf8("Poništi filter"), filter);
+    btnPonistiFilter->setObjectName("btnPonistiFilter");
+    fl->addWidget(btnFiltriraj);
+    fl->addWidget(btnPonistiFilter);
+    framework::On(btnFiltriraj, &QPushButton::clicked, this, [this] { Filtriraj(); });
+    framework::On(btnPonistiFilter, &QPushButton::clicked, this, [this] { PonistiFilter(); });
+    qStavke->OnFilterRecord = [this](ado::TDataSet& d, bool& prihvati) {
+        prihvati = d.FieldByName("RobaKlasifikatorID").AsString() == FilterKlasifikatorID;
+    };
+    // The article of an item, by any of seven columns of the goods list, and its picture.
+    auto* roba = Row(s, new QGroupBox("Roba/usluga:"));
+    roba->setObjectName("grpRoba");
+    auto* rl = new QGridLayout(roba);
+    int i = 0;
+    for (const auto& [stupac, natpis] : kRobaEditi) {
+        auto* e = new framework::TKWLookupEdit(roba);
+        e->setObjectName(QStringLiteral("edtRoba") + stupac);
+        e->LookupDataSet = qRoba;
+        e->LookupResultField = stupac;
+        e->SetDataSet(qStavke);
+        e->SetFieldName("RobaID");
+        auto* l = new QLabel(QString::fromUtf8(natpis), roba);
+        l->setBuddy(e);
+        rl->addWidget(l, i / 2, (i % 2) * 2);
+        rl->addWidget(e, i / 2, (i % 2) * 2 + 1);
+        RobaEditi.push_back(e);
+        ++i;
+    }
+    btnOdaberiRobu = new QPushButton("...", roba);
+    btnOdaberiRobu->setObjectName("btnOdaberiRobu");
+    rl->addWidget(btnOdaberiRobu, i / 2, (i % 2) * 2 + 1, Qt::AlignLeft);
+    // "..." opens the pick list of the name edit.
+    framework::On(btnOdaberiRobu, &QPushButton::clicked, this,
+                  [this] { RobaEditi[4]->GumbPopisa()->trigger(); });
+    imgRobaSlika = new QLabel(roba);
+    imgRobaSlika->setObjectName("imgRobaSlika");
+    imgRobaSlika->setFixedSize(120, 90);
+    imgRobaSlika->setScaledContents(true);
+    rl->addWidget(imgRobaSlika, 0, 4, 4, 1);
     stranice_.Vezi(dsStavke, kPoljaStavki);
+    framework::On(pcUnos, &QTabWidget::currentChanged, this, [this] {
+        if (!FilterKlasifikatorID.isEmpty())
+            PonistiFilter();
+        if (pcUnos->currentWidget() == stranice_.Stranica("Stavke"))
+            OsvjeziRobu();
+    });
     Navigator(s, dsStavke,
               {framework::nbInsert, framework::nbDelete, framework::nbEdit, framework::nbPost,
                framework::nbCancel});
@@ -129,7 +226,9 @@ TfrmFakturiranjeProdajniCjenik::TfrmFakturiranjeProdajniCjenik(QWidget* owner, c
                 funkcije::GuidLiteral(qMain->FieldByName("ID").AsString())));
         d.FieldByName("Cijena").SetAsFloat(0);
         d.FieldByName("CijenaSPDV").SetAsFloat(0);
+        fokusNoveStavke();
     };
+    qStavke->AfterScroll = [this](ado::TDataSet&) { prikaziSlikuRobe(); };
     // The number shown on insert is only a proposal: the saved one is taken under the list's
     // counter lock in the transaction that writes the item (one of its own while the header is
     // not being edited), so two workstations adding items at once never share a number.
@@ -143,12 +242,20 @@ TfrmFakturiranjeProdajniCjenik::TfrmFakturiranjeProdajniCjenik(QWidget* owner, c
         }
         d.FieldByName("RedniBroj").SetValue(SljedeciRedniBrojStavke(c, qMain->FieldByName("ID").AsString()));
     };
-    qStavke->AfterPost = [this](ado::TDataSet&) { zavrsiTransakcijuStavke(true); };
+    // A saved item: the items are read again (its article's name and classifier with them) and
+    // the cursor returns to it.
+    qStavke->AfterPost = [this](ado::TDataSet& d) {
+        zavrsiTransakcijuStavke(true);
+        const QString id = d.FieldByName("ID").AsString();
+        qStavke->Requery();
+        qStavke->Locate("ID", id, {});
+    };
     qStavke->AfterCancel = [this](ado::TDataSet&) { zavrsiTransakcijuStavke(false); };
     qStavke->OnPostError = [this](ado::TDataSet&, ado::EDatabaseError&, ado::TDataAction&) {
         zavrsiTransakcijuStavke(false);
     };
     qStavke->AfterOpen = [this](ado::TDataSet& d) {
+        d.FieldByName("RobaID").OnChange = [this](ado::TField&) { robaStavkePromijenjena(); };
         for (const char* c : {"Cijena", "CijenaSPDV", "RUC"}) {
             const QString stupac = c;
             d.FieldByName(stupac).OnChange = [this, stupac](ado::TField&) {
@@ -168,6 +275,7 @@ void TfrmFakturiranjeProdajniCjenik::IspisCjenika() {
 
 void TfrmFakturiranjeProdajniCjenik::FormShow() {
     TfrmInheritAzuriranje::FormShow();
+    OsvjeziRobu();
     qStavke->Open();
     // The grids show names, not the keys behind them (the article by its name).
     for (ado::TADOQuery* q : {qMain, qStavke})
@@ -175,6 +283,11 @@ void TfrmFakturiranjeProdajniCjenik::FormShow() {
             if (q->Fields(i).FieldName().endsWith(QLatin1String("ID"), Qt::CaseInsensitive))
                 q->Fields(i).SetVisible(false);
     qStavke->FieldByName("Roba").SetDisplayLabel("Roba/usluga");
+    for (const auto& r : kPoljaRobe) {
+        ado::TField& f = qStavke->FieldByName(r.polje);
+        f.SetVisible(*r.naslov != 0);
+        f.SetDisplayLabel(QString::fromUtf8(r.naslov));
+    }
     for (const auto& [stupac, naslov] :
          {std::pair{"CijenaSPDVExtra", "Extra cijena"}, std::pair{"CijenaSPDVParty", "Party cijena"},
           std::pair{"CijenaSPDV3", "Cijena 3"}, std::pair{"CijenaSPDV4", "Cijena 4"},
@@ -196,6 +309,27 @@ void TfrmFakturiranjeProdajniCjenik::FormShow() {
                 e->setVisible(!BezNabavnihCijena);
         }
     }
+}
+
+void TfrmFakturiranjeProdajniCjenik::pcUnosEnter() {
+    // The items' classifier filter, search box and grid serve a list being viewed: the focus
+    // stays there; any other control of the pages waits for the list to be edited.
+    QWidget* fokus = QApplication::focusWidget();
+    for (const char* ime : {"edtFilterKlasifikator", "edtTraziRobu", "grdStavke"})
+        if (QWidget* w = findChild<QWidget*>(ime); w && fokus && (w == fokus || w->isAncestorOf(fokus)))
+            return;
+    TfrmInheritAzuriranje::pcUnosEnter();
+}
+
+void TfrmFakturiranjeProdajniCjenik::FormKeyUp(int& key, Qt::KeyboardModifiers shift) {
+    // The key commands of the lists ("+" new, "*" edit, "-" delete, F5) act on the list in
+    // view; while an item is typed on the items page its keys are the item's ("-" in a code
+    // or a price must not offer to delete the whole list).
+    if (tipkaStavke_) {
+        framework::TfrmInheritForm::FormKeyUp(key, shift);
+        return;
+    }
+    TfrmInheritAzuriranje::FormKeyUp(key, shift);
 }
 
 void TfrmFakturiranjeProdajniCjenik::cijenaStavke(const QString& stupac) {
@@ -235,17 +369,149 @@ void TfrmFakturiranjeProdajniCjenik::cijenaStavke(const QString& stupac) {
     CijenaGuard = true;
 }
 
+void TfrmFakturiranjeProdajniCjenik::qMainBeforeInsert(ado::TDataSet& d) {
+    TfrmInheritAzuriranje::qMainBeforeInsert(d);
+    // The unit of the list in view, else the entity's first unit by name (where the unit list
+    // of an empty window stands).
+    jedinicaPrijeUnosa_ =
+        !qMain->IsEmpty()
+            ? qMain->FieldByName("PoslovnaJedinicaID").AsString()
+            : framework::Skalar(*qMain->Connection(),
+                                "SELECT ID FROM FakturiranjePoslovneJedinice "
+                                "WHERE RadnaOrganizacijaID = CAST(:ro AS uuid) "
+                                "ORDER BY Naziv LIMIT 1",
+                                {{"ro", QUuid(RadnaOrganizacijaID).toString(QUuid::WithoutBraces)}})
+                  .toString();
+}
+
 void TfrmFakturiranjeProdajniCjenik::qMainAfterInsert(ado::TDataSet& d) {
     TfrmInheritAzuriranje::qMainAfterInsert(d);
+    InicirajNoviCjenik();
+}
+
+void TfrmFakturiranjeProdajniCjenik::InicirajNoviCjenik() {
+    // A new row's date edit holds no date, so the list starts tomorrow.
     const QDate datum = QDate::currentDate().addDays(1);
     const QString tekst = datum.toString("dd.MM.yyyy.");
-    d.FieldByName("RadnaOrganizacijaID").SetAsString(RadnaOrganizacijaID);
+    ado::TDataSet& d = *qMain;
     d.FieldByName("Datum").SetValue(QDateTime(datum, QTime(0, 0)));
     d.FieldByName("Naziv").SetAsString("Prodajni cjenik " + tekst);
     d.FieldByName("Oznaka").SetAsString("PC " + tekst);
+    if (!jedinicaPrijeUnosa_.isEmpty())
+        d.FieldByName("PoslovnaJedinicaID").SetAsString(jedinicaPrijeUnosa_);
     d.FieldByName("ValutaID")
         .SetAsString(funkcije::IDDomaceValute(*qMain->Connection(), QDateTime(datum, QTime(0, 0))));
+    qZaglavljaAzurirajInicijalno();
+    // Valid at once; other valid lists of the unit and currency stay valid.
     d.FieldByName("Vazeci").SetAsBoolean(true);
+}
+
+void TfrmFakturiranjeProdajniCjenik::qZaglavljaAzurirajInicijalno() {
+    ado::TDataSet& d = *qMain;
+    if (!ado::InEditModes(d.State()))
+        return;
+    d.FieldByName("RadnaOrganizacijaID").SetAsString(RadnaOrganizacijaID);
+    for (const char* c : {"Oznaka", "Naziv"}) {
+        const QString v = d.FieldByName(c).AsString();
+        if (v != v.trimmed())
+            d.FieldByName(c).SetAsString(v.trimmed());
+    }
+}
+
+void TfrmFakturiranjeProdajniCjenik::qZaglavljaInicirajValutu() {
+    ado::TDataSet& d = *qMain;
+    if (!ado::InEditModes(d.State()) || d.FieldByName("Datum").IsNull())
+        return;
+    const QString valuta =
+        funkcije::IDDomaceValute(*qMain->Connection(), d.FieldByName("Datum").AsDateTime());
+    if (!valuta.isEmpty() && valuta != d.FieldByName("ValutaID").AsString())
+        d.FieldByName("ValutaID").SetAsString(valuta);
+    qZaglavljaAzurirajInicijalno();
+}
+
+void TfrmFakturiranjeProdajniCjenik::qMainAfterScroll(ado::TDataSet& d) {
+    // The base routes the items' scrolls here too (and on to their own handler).
+    TfrmInheritAzuriranje::qMainAfterScroll(d);
+    if (&d == qMain && !ado::InEditModes(d.State()))
+        OsvjeziRobu();
+}
+
+void TfrmFakturiranjeProdajniCjenik::OsvjeziRobu() {
+    ParametriRobeCjenika p;
+    p.radnaOrganizacijaID = RadnaOrganizacijaID;
+    if (qMain->Active() && !qMain->IsEmpty()) {
+        p.poslovnaJedinicaID = qMain->FieldByName("PoslovnaJedinicaID").AsString();
+        p.datum = qMain->FieldByName("Datum").AsDateTime().date();
+    }
+    if (qRoba->Active() && p == ParametriRobe)
+        return;
+    const QString roba =
+        qRoba->Active() && !qRoba->IsEmpty() ? qRoba->FieldByName("ID").AsString() : QString();
+    OtvoriRobuCjenika(*qRoba, p);
+    ParametriRobe = p;
+    if (!roba.isEmpty())
+        qRoba->Locate("ID", roba, {});
+    // The item values taken from the goods list are shown anew.
+    if (qStavke->Active() && !ado::InEditModes(qStavke->State())) {
+        qStavke->DisableControls();
+        qStavke->EnableControls();
+    }
+}
+
+void TfrmFakturiranjeProdajniCjenik::robaStavkePromijenjena() {
+    const QString roba = qStavke->FieldByName("RobaID").AsString();
+    if (ado::InEditModes(qStavke->State())) {
+        // The article's purchase price from its row of the goods list (0 without one).
+        const bool nadena = !roba.isEmpty() && qRoba->Active() && qRoba->Locate("ID", roba, {});
+        qStavke->FieldByName("NabavnaCijena")
+            .SetAsFloat(nadena ? qRoba->FieldByName("NabavnaCijena").AsFloat() : 0);
+    }
+    prikaziSlikuRobe();
+}
+
+void TfrmFakturiranjeProdajniCjenik::prikaziSlikuRobe() {
+    const QString slika = qStavke->Active() && !qStavke->IsEmpty() && qRoba->Active()
+                              ? qStavke->FieldByName("RobaSlika").AsString()
+                              : QString();
+    funkcije::UcitajSlikuRobe(slika, this);
+}
+
+void TfrmFakturiranjeProdajniCjenik::fokusNoveStavke() {
+    // The user's choice of the article edit a new item starts in; the code edit without one.
+    const QString postavka =
+        framework::Skalar(
+            *qMain->Connection(),
+            "SELECT p.RobnoStavkeDodavanjeFokusiranaKontrola FROM Postavke p JOIN sysusers u ON "
+            "u.uid = p.UserID WHERE u.login = current_user LIMIT 1")
+            .toString();
+    const std::pair<const char*, int> kontrole[] = {
+        {"Oznaka", 0}, {"Kataloša oznaka", 2}, {"Klasifikator + naziv", 3}, {"Bar kod", 1}, {"Naziv", 4}};
+    int i = 0;
+    for (const auto& [tekst, k] : kontrole)
+        if (postavka == QString::fromUtf8(tekst))
+            i = k;
+    RobaEditi[i]->setFocus();
+}
+
+void TfrmFakturiranjeProdajniCjenik::Filtriraj() {
+    ado::TDataSet* k = edtFilterKlasifikator->LookupDataSet;
+    const QString naziv = edtFilterKlasifikator->text().trimmed();
+    if (naziv.isEmpty() || ado::InEditModes(qStavke->State()))
+        return;
+    if (!k->Active())
+        k->Open();
+    if (!k->Locate("Naziv", naziv, ado::loCaseInsensitive))
+        return;
+    FilterKlasifikatorID = k->FieldByName("ID").AsString();
+    qStavke->SetFiltered(false);
+    qStavke->SetFiltered(true);
+}
+
+void TfrmFakturiranjeProdajniCjenik::PonistiFilter() {
+    FilterKlasifikatorID.clear();
+    edtFilterKlasifikator->clear();
+    if (qStavke->Filtered())
+        qStavke->SetFiltered(false);
 }
 
 void TfrmFakturiranjeProdajniCjenik::qMainBeforePost(ado::TDataSet& d) {
@@ -324,8 +590,10 @@ void TfrmFakturiranjeProdajniCjenik::btnKopirajClick() {
 
 void TfrmFakturiranjeProdajniCjenik::qMainAfterPost(ado::TDataSet& d) {
     TfrmInheritAzuriranje::qMainAfterPost(d);
-    if (KopijaIzvorID.isEmpty())
+    if (KopijaIzvorID.isEmpty()) {
+        OsvjeziRobu();
         return;
+    }
     const QString izvor = KopijaIzvorID, novi = d.FieldByName("ID").AsString();
     KopijaIzvorID.clear();
     ado::TADOConnection& c = *qMain->Connection();
@@ -417,8 +685,24 @@ void TfrmFakturiranjeProdajniCjenik::btnPromjenaCijenaClick() {
 
 bool TfrmFakturiranjeProdajniCjenik::eventFilter(QObject* watched, QEvent* e) {
     // The form watches every event of the application (its base installs it so).
+    if (e->type() == QEvent::KeyRelease) {
+        auto* w = qobject_cast<QWidget*>(watched);
+        tipkaStavke_ = w && stranice_.Stranica("Stavke")->isAncestorOf(w);
+    }
     if (watched == pnlBottom && e->type() == QEvent::MouseButtonPress)
         framework::Guard([this] { PrekidacSQL(); });
+    if (e->type() == QEvent::KeyPress &&
+        std::find(RobaEditi.begin(), RobaEditi.end(), watched) != RobaEditi.end()) {
+        framework::Guard([this] { OsvjeziRobu(); });
+        // Leaving the code edit forward with a code goes on to the purchase price.
+        auto* ke = static_cast<QKeyEvent*>(e);
+        if (watched == RobaEditi[0] && ke->key() == Qt::Key_Tab && ke->modifiers() == Qt::NoModifier &&
+            !RobaEditi[0]->text().trimmed().isEmpty())
+            if (auto* nabavna = findChild<QWidget*>("edtNabavnaCijena")) {
+                nabavna->setFocus(Qt::TabFocusReason);
+                return true;
+            }
+    }
     return TfrmInheritAzuriranje::eventFilter(watched, e);
 }
 
@@ -479,9 +763,13 @@ void TfrmFakturiranjeProdajniCjenik::btnOtvoriDokumentClick() {
 QString TfrmFakturiranjeProdajniCjenik::UpitStavki(bool sve) {
     // By default each article's current price (its item with the highest number); with the
     // history every item, the newest of an article first.
-    return "SELECT s." + Stupci(kPoljaStavki).replace(", ", ", s.") +
-           ", s.ZaglavljeID, s.RedniBroj, s.PrimkaID, (SELECT r.Naziv FROM FakturiranjeRoba r WHERE r.ID = "
-           "s.RobaID) AS Roba FROM FakturiranjeProdajniCjenikStavke s WHERE s.ZaglavljeID = :ID" +
+    // The article's name is the grid's first column.
+    return "SELECT s.ID, (SELECT r.Naziv FROM FakturiranjeRoba r WHERE r.ID = s.RobaID) AS Roba" +
+           Stupci(kPoljaStavki).mid(2).replace(", ", ", s.") +
+           ", s.RobaID, s.ZaglavljeID, s.RedniBroj, s.PrimkaID, (SELECT r.KlasifikatorID FROM "
+           "FakturiranjeRoba r WHERE r.ID = "
+           "s.RobaID) AS RobaKlasifikatorID FROM FakturiranjeProdajniCjenikStavke s WHERE s.ZaglavljeID = "
+           ":ID" +
            (sve ? QString()
                 : QStringLiteral(" AND NOT EXISTS (SELECT 1 FROM FakturiranjeProdajniCjenikStavke n WHERE "
                                  "n.ZaglavljeID = s.ZaglavljeID AND n.RobaID = s.RobaID AND n.RedniBroj > "

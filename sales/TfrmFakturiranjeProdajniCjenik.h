@@ -2,9 +2,17 @@
 
 #include "framework/TfrmInheritAzuriranje.h"
 #include "sales/Polja.h"
+#include "sales/ProdajniCjenik.h"
 
+#include <vector>
+
+class QLabel;
 class QLineEdit;
 class QPushButton;
+
+namespace framework {
+class TKWLookupEdit;
+}
 
 namespace sales {
 
@@ -46,11 +54,43 @@ public:
     // The user's Prava row bars the purchase prices (NeUvidNabavneCijene).
     bool BezNabavnihCijena = false;
 
+    // The goods list of the item entry (see OtvoriRobuCjenika), read for the current header's
+    // entity, unit and date, and again only when one of them changes.
+    ado::TADOQuery* qRoba;
+    ParametriRobeCjenika ParametriRobe;
+    void OsvjeziRobu();
+    // The seven ways to choose an item's article, each an edit over the goods list by one of
+    // its columns (code, bar code, catalogue code, classifier, the three names), all bound to
+    // the item's article; "..." opens the pick list by name.
+    std::vector<framework::TKWLookupEdit*> RobaEditi;
+    QPushButton* btnOdaberiRobu;
+    QLabel* imgRobaSlika;
+    // The classifier filter of the items: "Filtriraj" shows only the items whose article has
+    // the chosen classifier, "Poništi filter" shows all again.
+    framework::TKWLookupEdit* edtFilterKlasifikator;
+    QPushButton* btnFiltriraj;
+    QPushButton* btnPonistiFilter;
+    QString FilterKlasifikatorID;
+    void Filtriraj();
+    void PonistiFilter();
+
+    // A new list's defaults: tomorrow, "Prodajni cjenik " and "PC " with the date, the unit of
+    // the list that was current, the home currency of the date, valid.
+    void InicirajNoviCjenik();
+    // Writes the entry's values into the header row (code and name trimmed, the entity).
+    void qZaglavljaAzurirajInicijalno();
+    // Leaving the date of an edited header: the home currency of the new date.
+    void qZaglavljaInicirajValutu();
+
     void FormShow() override;
+    void FormKeyUp(int& key, Qt::KeyboardModifiers shift) override;
+    void pcUnosEnter() override;
     void qMainAfterInsert(ado::TDataSet& dataSet) override;
     void qMainBeforePost(ado::TDataSet& dataSet) override;
     void qMainAfterPost(ado::TDataSet& dataSet) override;
     void qMainAfterCancel(ado::TDataSet& dataSet) override;
+    void qMainBeforeInsert(ado::TDataSet& dataSet) override;
+    void qMainAfterScroll(ado::TDataSet& dataSet) override;
     void btnKopirajClick();
     void edtTraziRobuExit();
     void OznaciCjenikVazecim();
@@ -67,8 +107,15 @@ private:
     void cijenaStavke(const QString& stupac);
     // Commits or rolls back the transaction an item's save opened for its number.
     void zavrsiTransakcijuStavke(bool potvrdi);
+    void robaStavkePromijenjena();
+    void prikaziSlikuRobe();
+    void fokusNoveStavke();
     Stranice stranice_;
     bool vlastitaTransakcijaStavke_ = false;
+    // The key being released went to a control of the items page.
+    bool tipkaStavke_ = false;
+    // The unit of the list current before a new one is inserted.
+    QString jedinicaPrijeUnosa_;
 };
 
 } // namespace sales

@@ -11,6 +11,8 @@
 #include "funkcije/ProvjeraOIB.h"
 #include "funkcije/Upiti.h"
 #include "funkcije/ValutaZaDatum.h"
+#include "platform/ado/EAbort.h"
+#include "platform/ado/EDatabaseError.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TDataSource.h"
 #include "platform/ado/TField.h"
@@ -438,15 +440,26 @@ void TfrmMaticniPoslovniPartneri::btnNovaPoslovnaJedinicaClick() {
         framework::ShowMessage("Prvo spremite izmjene o kontaktima.");
         return;
     }
-    TfrmPoslovneJediniceDodaj dlg(this, TrenutnaRadnaOrganizacija);
-    if (!qKontakti->IsEmpty()) {
-        dlg.pjNaziv = qKontakti->FieldByName("OrganizacijskaJedinica").AsString();
-        dlg.pjPPKontaktID = qKontakti->FieldByName("ID").AsString();
-    }
-    dlg.pjPPID = qMain->FieldByName("ID").AsString();
-    dlg.pjPPStrogoOgranici = true;
-    if (framework::dialogSeam().showModal(dlg) != framework::mrOk)
+    QString novaJedinica;
+    try {
+        TfrmPoslovneJediniceDodaj dlg(this, TrenutnaRadnaOrganizacija);
+        if (!qKontakti->IsEmpty()) {
+            dlg.pjNaziv = qKontakti->FieldByName("OrganizacijskaJedinica").AsString();
+            dlg.pjPPKontaktID = qKontakti->FieldByName("ID").AsString();
+        }
+        dlg.pjPPID = qMain->FieldByName("ID").AsString();
+        dlg.pjPPStrogoOgranici = true;
+        if (framework::dialogSeam().showModal(dlg) != framework::mrOk)
+            return;
+        novaJedinica = dlg.pjID;
+    } catch (const ado::EAbort&) {
+        throw;
+    } catch (const std::exception& e) {
+        const auto* db = dynamic_cast<const ado::EDatabaseError*>(&e);
+        framework::ShowMessage("Greška pri otvaranju forme za unos nove poslovne jedinice!\r\n\r\n" +
+                               (db ? db->message() : QString::fromUtf8(e.what())));
         return;
+    }
     // The units offered are read again, and the contact is charged to the new one.
     if (auto* e = findChild<framework::TKWLookupEdit*>("edtZaduzenjePoslovnaJedinicaID");
         e && e->LookupDataSet && e->LookupDataSet->Active())
@@ -455,7 +468,7 @@ void TfrmMaticniPoslovniPartneri::btnNovaPoslovnaJedinicaClick() {
         return;
     if (!ado::InEditModes(qKontakti->State()))
         qKontakti->Edit();
-    qKontakti->FieldByName("ZaduzenjePoslovnaJedinicaID").SetAsString(dlg.pjID);
+    qKontakti->FieldByName("ZaduzenjePoslovnaJedinicaID").SetAsString(novaJedinica);
 }
 
 void TfrmMaticniPoslovniPartneri::btnFiltrirajClick() {

@@ -2,6 +2,7 @@
 #include "funkcije/Cijene.h"
 
 #include "platform/ado/TADOConnection.h"
+#include "testsupport/IstodobneVeze.h"
 #include "testsupport/ScriptedDialogs.h"
 #include "testsupport/TestDatabase.h"
 
@@ -191,6 +192,42 @@ TEST_F(Cijene, AWriteWithoutAValidListCreatesOneUnlessTold) {
                       " ON s.ZaglavljeID = z.ID")
                   .toString(),
               "Novi cjenik|NC|2025-02-03|1|true|1|4|5");
+}
+
+// Twenty workstations writing a price of one article at once: into a list that has the
+// article each appends a row with a number of its own; where the unit has no valid list, one
+// list is created and all twenty rows land in it, numbered 1 to 20.
+TEST_F(Cijene, PriceWritesAtOnceNumberTheirRowsApartAndCreateOneList) {
+    testsupport::ScriptedDialogs dialogs;
+    constexpr int kVeza = 20;
+    const QString lista = cjenik("2024-06-01", 1, eur);
+    conn.Execute(
+        "INSERT INTO FakturiranjeProdajniCjenikStavke (ZaglavljeID, RobaID, RedniBroj, Cijena) VALUES ('" +
+        lista + "', '" + roba + "', 1, 1)");
+    const QString pj2 =
+        id("INSERT INTO FakturiranjePoslovneJedinice (Naziv) VALUES ('Skladište') RETURNING ID");
+    const struct {
+        const char* opis;
+        QString jedinica;
+    } slucajevi[] = {{"list with the article", pj}, {"no valid list", pj2}};
+    for (const auto& s : slucajevi) {
+        testsupport::istodobnoNaVezama(kVeza, 1, [&](ado::TADOConnection& v) {
+            RobnoUpisiCijenuUVazeciCjenik(v, ro, roba, s.jedinica, eur, {}, {}, 2, 2.5, false, false,
+                                          QDate(2025, 2, 3));
+            return 0;
+        });
+        const QString brojevi =
+            conn.ExecuteScalar(
+                    "SELECT count(DISTINCT z.ID) || '|' || count(*) || '|' || count(DISTINCT "
+                    "s.RedniBroj) || '|' || max(s.RedniBroj) FROM FakturiranjeProdajniCjenikZaglavlja "
+                    "z JOIN FakturiranjeProdajniCjenikStavke s ON s.ZaglavljeID = z.ID WHERE "
+                    "z.PoslovnaJedinicaID = '" +
+                    s.jedinica + "' AND s.RobaID = '" + roba + "'")
+                .toString();
+        const int ukupno = s.jedinica == pj ? kVeza + 1 : kVeza;
+        EXPECT_EQ(brojevi, QString("1|%1|%1|%1").arg(ukupno)) << s.opis;
+    }
+    EXPECT_TRUE(dialogs.shown().isEmpty()) << dialogs.lastText().toStdString();
 }
 
 TEST_F(Cijene, TheNewestListBecomesTheValidOne) {

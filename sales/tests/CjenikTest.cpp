@@ -2,6 +2,7 @@
 // the item price arithmetic, and the correction of a list for a VAT change or a price rise
 // or cut (expected prices worked by hand).
 #include "framework/ShellHooks.h"
+#include "funkcije/ValutaZaDatum.h"
 #include "platform/ado/TADOQuery.h"
 #include "sales/CijeneRobe.h"
 #include "sales/ProdajniCjenik.h"
@@ -288,6 +289,99 @@ TEST_F(Cjenik, CopyOfAKunaListIntoAEuroListConvertsTheKunaItemsOnly) {
 } // namespace
 
 namespace {
+
+// The goods list of a list's item entry: per article one row with its VAT rate on the list's
+// date, the price of its newest item in the valid lists of the list's unit (not of an invalid
+// list or another unit), and its stock in the entity: over all units and in the list's unit,
+// for the year of the date, and with the year before when the entity counts it.
+TEST_F(Cjenik, GoodsListOfTheItemEntryTakesTheUnitsValidPriceStockAndRate) {
+    ado::TADOConnection& c = db();
+    c.Execute("DELETE FROM FakturiranjeStanje WHERE RobaID IN (SELECT ID FROM FakturiranjeRoba WHERE Naziv "
+              "LIKE 'Test C%');"
+              "DELETE FROM FakturiranjePoslovneJedinice WHERE Naziv LIKE 'Test C%';"
+              "DELETE FROM RadneOrganizacije WHERE Naziv LIKE 'Test C%'");
+    const QString ro = id("INSERT INTO RadneOrganizacije (Naziv) VALUES ('Test C ro')");
+    const QString drugi = id("INSERT INTO RadneOrganizacije (Naziv) VALUES ('Test C drugi')");
+    const QString pjA =
+        id("INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, Naziv, Oznaka) VALUES "
+           "('" +
+           ro + "', 'Test C pj A', 'TCA')");
+    const QString pjB =
+        id("INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, Naziv, Oznaka) VALUES "
+           "('" +
+           ro + "', 'Test C pj B', 'TCB')");
+    // kapa's VAT falls from 25 to 13 on 1.6.2024.
+    const QString pdv =
+        id("INSERT INTO PoreziNaDodanuVrijednostZaglavlja (Oznaka, Naziv) VALUES ('TC13', 'PDV')");
+    c.Execute("INSERT INTO PoreziNaDodanuVrijednostStavke (ZaglavljeID, OdDatuma, Stopa) VALUES ('" + pdv +
+              "', '2013-01-01', 25), ('" + pdv + "', '2024-06-01', 13)");
+    c.Execute("UPDATE FakturiranjeRoba SET PorezNaDodanuVrijednostID = '" + pdv + "' WHERE ID = '" + kapa +
+              "'");
+    c.Execute("DELETE FROM ValuteTecajevi WHERE Naziv = 'TC domaća'; DELETE FROM Valute WHERE Naziv = 'TC "
+              "domaća'");
+    const QString domaca = id("INSERT INTO Valute (Naziv, TroslovnaOznaka) VALUES ('TC domaća', 'EUR')");
+    c.Execute("INSERT INTO ValuteTecajevi (Naziv, ValutaID, OdDatuma, DoDatuma) VALUES ('TC domaća', '" +
+              domaca + "', '2023-01-01', '2099-12-31')");
+    // The lists are in the home currency of their dates, whichever row of the database gives it.
+    const QString eur = funkcije::IDDomaceValute(c, QDateTime(QDate(2024, 3, 1), QTime(0, 0)));
+    ASSERT_FALSE(eur.isEmpty());
+    const auto listaJedinice = [&](const QString& naziv, const QString& pj, const char* datum, int vazeci) {
+        return id(
+            QString("INSERT INTO FakturiranjeProdajniCjenikZaglavlja (Naziv, RadnaOrganizacijaID, "
+                    "PoslovnaJedinicaID, ValutaID, Datum, Vazeci) VALUES ('%1', '%2', '%3', '%4', '%5', %6)")
+                .arg(naziv, ro, pj, eur, datum)
+                .arg(vazeci));
+    };
+    const auto cijena = [&](const QString& l, const QString& r, int rb, double cij, double spdv, double nab) {
+        c.Execute(
+            QString("INSERT INTO FakturiranjeProdajniCjenikStavke (ZaglavljeID, RobaID, RedniBroj, Cijena, "
+                    "CijenaSPDV, NabavnaCijena) VALUES ('%1', '%2', %3, %4, %5, %6)")
+                .arg(l, r)
+                .arg(rb)
+                .arg(cij)
+                .arg(spdv)
+                .arg(nab));
+    };
+    const QString stariA = listaJedinice("Test C stari A", pjA, "2024-01-01", 1);
+    cijena(stariA, kapa, 1, 8, 10, 5);
+    cijena(stariA, kapa, 2, 9, 11.25, 6);
+    cijena(listaJedinice("Test C novi A", pjA, "2024-02-01", 1), kaput, 1, 5, 6.25, 4);
+    cijena(listaJedinice("Test C nevazeci A", pjA, "2024-02-15", 0), kapa, 1, 99, 99, 99);
+    cijena(listaJedinice("Test C B", pjB, "2024-02-15", 1), kapa, 1, 50, 50, 50);
+    c.Execute(
+        QString("INSERT INTO FakturiranjeStanje (RadnaOrganizacijaID, PoslovnaJedinicaID, RobaID, Godina, "
+                "Stanje) VALUES ('%1', '%2', '%4', 2024, 5), ('%1', '%3', '%4', 2024, 3), ('%1', '%2', "
+                "'%4', 2023, 100), ('%1', '%2', '%4', 2022, 1000), ('%5', '%2', '%4', 2024, 7)")
+            .arg(ro, pjA, pjB, kapa, drugi));
+
+    ado::TADOQuery q;
+    q.SetConnection(&c);
+    const auto red = [&](const QString& roba) {
+        QStringList redovi;
+        for (q.First(); !q.Eof(); q.Next())
+            if (q.FieldByName("ID").AsString().contains(roba, Qt::CaseInsensitive)) {
+                QStringList r{q.FieldByName("Naziv").AsString(), q.FieldByName("Klasifikator").AsString()};
+                for (const char* s :
+                     {"Porez", "Cijena", "CijenaSPDV", "NabavnaCijena", "Stanje", "Veleprodaja"})
+                    r << (q.FieldByName(s).IsNull() ? "-" : QString::number(q.FieldByName(s).AsFloat()));
+                redovi << r.join('|');
+            }
+        return redovi.join(" / ");
+    };
+    OtvoriRobuCjenika(q, {ro, pjA, QDate(2024, 3, 1)});
+    EXPECT_EQ(red(kapa), "Test C kapa|Test C A|25|9|11.25|6|8|5");
+    EXPECT_EQ(red(kaput), "Test C kaput|Test C B|25|5|6.25|4|-|-");
+    OtvoriRobuCjenika(q, {ro, pjB, QDate(2024, 7, 1)});
+    EXPECT_EQ(red(kapa), "Test C kapa|Test C A|13|50|50|50|8|3");
+    EXPECT_EQ(red(kaput), "Test C kaput|Test C B|25|-|-|-|-|-");
+    c.Execute("UPDATE RadneOrganizacije SET RobnoStanjeIZaPrethodnuGodinu = 1 WHERE ID = '" + ro + "'");
+    OtvoriRobuCjenika(q, {ro, pjA, QDate(2024, 3, 1)});
+    EXPECT_EQ(red(kapa), "Test C kapa|Test C A|25|9|11.25|6|108|105");
+    c.Execute("DELETE FROM FakturiranjeStanje WHERE RobaID = '" + kapa +
+              "'; DELETE FROM FakturiranjeProdajniCjenikZaglavlja WHERE Naziv LIKE 'Test C%';"
+              "DELETE FROM FakturiranjePoslovneJedinice WHERE Naziv LIKE 'Test C%';"
+              "DELETE FROM RadneOrganizacije WHERE Naziv LIKE 'Test C%'");
+}
 
 TEST(PretragaRobe, NumbersSeekCodesExactlyTextsSeekNamesByPattern) {
     const struct {

@@ -9,10 +9,12 @@
 #include "framework/TDBEdit.h"
 #include "framework/TDBGrid.h"
 #include "framework/TDBNavigator.h"
+#include "framework/TKWDateEdit.h"
 #include "framework/TKWLookupEdit.h"
 #include "framework/TfrmLookup.h"
 #include "framework/report/ReportEnvironment.h"
 #include "funkcije/ValutaZaDatum.h"
+#include "platform/ado/EDatabaseError.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/net/HttpClient.h"
 #include "platform/rtl/SqlLiteral.h"
@@ -415,7 +417,8 @@ TEST_F(Registri, PartnerTakesTheEmptyColumnsFromTheCourtRegister) {
 
 // "+" beside a contact's charged unit: the quick-add proposes the contact's unit name, ties
 // the new unit to the partner and the contact, numbers it and buys and sells with it; the
-// contact is then charged to it. An empty name is refused first.
+// contact is then charged to it. An empty name is refused first; a dialog that cannot be
+// opened says so.
 TEST_F(Registri, ContactGetsANewOwnBusinessUnitFromTheQuickAdd) {
     const QString partner =
         id("INSERT INTO PoslovniPartneri (Naziv1, StatusNeaktivno) VALUES ('Test F pj', 0)");
@@ -459,6 +462,17 @@ TEST_F(Registri, ContactGetsANewOwnBusinessUnitFromTheQuickAdd) {
     for (const char* z : {"Nabava", "Prodaja", "PoCijeniSaPDVom", "PoslovniPartnerStrogoOgranici"})
         EXPECT_TRUE(q.FieldByName(z).AsBoolean()) << z;
     ASSERT_TRUE(ado::InEditModes(f->qKontakti->State()));
+    EXPECT_EQ(f->qKontakti->FieldByName("ZaduzenjePoslovnaJedinicaID").AsString(),
+              q.FieldByName("ID").AsString());
+
+    // A dialog that cannot be opened: its reason is shown and the contact keeps its unit.
+    f->qKontakti->Post();
+    seam.clear();
+    seam.onShownDialog([](QDialog&) { throw ado::EDatabaseError("veza s bazom je prekinuta"); });
+    f->btnNovaPoslovnaJedinica->click();
+    EXPECT_EQ(seam.lastText(),
+              "Greška pri otvaranju forme za unos nove poslovne jedinice!\r\n\r\nveza s bazom je prekinuta");
+    EXPECT_EQ(f->qKontakti->State(), ado::dsBrowse);
     EXPECT_EQ(f->qKontakti->FieldByName("ZaduzenjePoslovnaJedinicaID").AsString(),
               q.FieldByName("ID").AsString());
 }
@@ -659,6 +673,43 @@ TEST_F(Registri, GoodsTakeTheClassifiersDefaultsAndNumberedCodes) {
         "DELETE FROM FakturiranjeRoba WHERE Naziv LIKE 'Test F%'; DELETE FROM FakturiranjeKlasifikatori "
         "WHERE Naziv = 'Test F repromat'; DELETE FROM PoreziNaDodanuVrijednostZaglavlja WHERE Oznaka = "
         "'TFD'");
+}
+
+// Luxury tax and customs are chosen from their registers, each header with its rate valid
+// today (a rate from a later date not yet, a header without rates with none).
+TEST_F(Registri, GoodsLuxuryTaxAndCustomsOfferedWithTodaysRate) {
+    db().Execute("DELETE FROM PoreziNaLuksuzneProizvodeZaglavlja WHERE Oznaka = 'TFL'; DELETE FROM "
+                 "CarineZaglavlja WHERE Oznaka = 'TFC'");
+    const QString luksuz =
+        id("INSERT INTO PoreziNaLuksuzneProizvodeZaglavlja (Oznaka, Naziv) VALUES ('TFL', 'Test F luksuz')");
+    db().Execute("INSERT INTO PoreziNaLuksuzneProizvodeStavke (ZaglavljeID, OdDatuma, Stopa) VALUES (" +
+                 rtl::QuotedStr(luksuz) + ", '2010-01-01', 30), (" + rtl::QuotedStr(luksuz) +
+                 ", '2099-01-01', 50)");
+    const QString carina = id("INSERT INTO CarineZaglavlja (Oznaka, Naziv) VALUES ('TFC', 'Test F carina')");
+    auto* f = otvori<sales::TfrmFakturiranjeRobaUsluge>();
+    const struct {
+        const char* polje;
+        QString id;
+        const char* naziv;
+        QVariant stopa;
+    } slucajevi[] = {{"PorezNaLuksuzneProizvodeID", luksuz, "Test F luksuz", 30},
+                     {"CarinaID", carina, "Test F carina", QVariant()}};
+    dodaj(f);
+    for (const auto& c : slucajevi) {
+        auto* e = f->findChild<TKWLookupEdit*>(QString("edt") + c.polje);
+        ASSERT_TRUE(e && e->LookupDataSet) << c.polje;
+        if (!e->LookupDataSet->Active())
+            e->LookupDataSet->Open();
+        ASSERT_TRUE(e->LookupDataSet->Locate("ID", c.id, {})) << c.polje;
+        const ado::TField& stopa = e->LookupDataSet->FieldByName("Stopa");
+        EXPECT_EQ(stopa.IsNull() ? QVariant() : QVariant(stopa.AsFloat()), c.stopa) << c.polje;
+        f->qMain->FieldByName(c.polje).SetAsString(c.id);
+        EXPECT_EQ(e->text(), c.naziv) << c.polje;
+    }
+    seam.answer(QMessageBox::No);
+    Guard([f] { f->qMain->Cancel(); });
+    db().Execute("DELETE FROM PoreziNaLuksuzneProizvodeZaglavlja WHERE Oznaka = 'TFL'; DELETE FROM "
+                 "CarineZaglavlja WHERE Oznaka = 'TFC'");
 }
 
 // Two workstations saving the same code: the second one's check passed before the first
@@ -1222,6 +1273,133 @@ TEST_F(Registri, PriceListHeaderCurrencyByDateAndItemPrices) {
                                  roba + "'")
                   .toInt(),
               1);
+}
+
+// The items page of a price list: an article typed into any of its edits (here by catalogue
+// code) fills the other edits and takes its purchase price, old prices and VAT from the goods
+// list of the list's unit (the unit's valid list); the classifier filter shows the items of a
+// classifier until it is cancelled or the page changes. A new list starts with tomorrow's name,
+// the unit of the list in view and the home currency; leaving its date follows the date.
+TEST_F(Registri, PriceListItemsChooseTheArticleByAnyEditAndFilterByClassifier) {
+    db().Execute(
+        "DELETE FROM FakturiranjeKlasifikatori WHERE Naziv LIKE 'Test F kl%'; DELETE FROM "
+        "PoreziNaDodanuVrijednostZaglavlja WHERE Oznaka = 'TFP'; DELETE FROM ValuteTecajevi WHERE Naziv "
+        "LIKE 'TF%'; DELETE FROM Valute WHERE Naziv LIKE 'TF%'");
+    const QString kuna =
+        id("INSERT INTO Valute (Naziv, Oznaka, TroslovnaOznaka) VALUES ('TF kuna', 'kn', 'HRK')");
+    const QString euro =
+        id("INSERT INTO Valute (Naziv, Oznaka, TroslovnaOznaka) VALUES ('TF euro', '€', 'EUR')");
+    db().Execute("INSERT INTO ValuteTecajevi (Naziv, ValutaID, OdDatuma, DoDatuma) VALUES ('TF kuna', '" +
+                 kuna + "', '1994-05-30', '2022-12-31'), ('TF euro', '" + euro +
+                 "', '2023-01-01', '2099-12-31')");
+    const QString pj =
+        id("INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, Naziv, Oznaka) VALUES ('" + ro +
+           "', 'Test F pj cjenik', 'TFC')");
+    const QString klA = id("INSERT INTO FakturiranjeKlasifikatori (Naziv) VALUES ('Test F kl kape')");
+    const QString klB = id("INSERT INTO FakturiranjeKlasifikatori (Naziv) VALUES ('Test F kl kaputi')");
+    const QString pdv =
+        id("INSERT INTO PoreziNaDodanuVrijednostZaglavlja (Oznaka, Naziv) VALUES ('TFP', 'PDV')");
+    db().Execute("INSERT INTO PoreziNaDodanuVrijednostStavke (ZaglavljeID, OdDatuma, Stopa) VALUES ('" + pdv +
+                 "', '2013-01-01', 25)");
+    const auto roba = [&](const char* naziv, const char* oznaka, const char* kataloska, const QString& kl) {
+        return id(QString("INSERT INTO FakturiranjeRoba (Naziv, Oznaka, KataloskaOznaka, KlasifikatorID, "
+                          "PorezNaDodanuVrijednostID) VALUES ('%1', '%2', '%3', '%4', '%5')")
+                      .arg(QString::fromUtf8(naziv), oznaka, kataloska, kl, pdv));
+    };
+    const QString kapa = roba("Test F kapa", "TFR1", "TFK-KAPA", klA);
+    const QString kaput = roba("Test F kaput", "TFR2", "TFK-KAPUT", klB);
+    const QString sesir = roba("Test F šešir", "TFR3", "TFK-SESIR", klA);
+    const QString eur = funkcije::IDDomaceValute(db(), QDateTime(QDate(2024, 6, 1), QTime(0, 0)));
+    const auto lista = [&](const char* naziv, const char* datum) {
+        return id(
+            QString("INSERT INTO FakturiranjeProdajniCjenikZaglavlja (Naziv, RadnaOrganizacijaID, "
+                    "PoslovnaJedinicaID, ValutaID, Datum, Vazeci) VALUES ('%1', '%2', '%3', '%4', '%5', 1)")
+                .arg(naziv, ro, pj, eur, datum));
+    };
+    const QString stari = lista("Test F stari", "2024-01-01");
+    db().Execute(
+        "INSERT INTO FakturiranjeProdajniCjenikStavke (ZaglavljeID, RobaID, RedniBroj, Cijena, CijenaSPDV, "
+        "NabavnaCijena) VALUES ('" +
+        stari + "', '" + sesir + "', 1, 16, 20, 12)");
+    const QString novi = lista("Test F novi", "2024-06-01");
+    for (const QString& r : {kapa, kaput})
+        db().Execute("INSERT INTO FakturiranjeProdajniCjenikStavke (ZaglavljeID, RobaID, RedniBroj, Cijena, "
+                     "CijenaSPDV) VALUES ('" +
+                     novi + "', '" + r + "', 1, 4, 5)");
+    auto* f = otvori<sales::TfrmFakturiranjeProdajniCjenik>();
+    ASSERT_TRUE(f->qMain->Locate("ID", novi, {}));
+    QWidget* stavke = f->findChild<QWidget*>("tsStavke");
+    ASSERT_TRUE(stavke);
+    f->pcUnos->setCurrentWidget(stavke);
+    ASSERT_EQ(f->qStavke->RecordCount(), 2);
+
+    f->qStavke->Insert();
+    auto* kataloska = f->findChild<TKWLookupEdit*>("edtRobaKataloskaOznaka");
+    ASSERT_TRUE(kataloska);
+    kataloska->setFocus();
+    QTest::keyClicks(kataloska, "TFK-S");
+    EXPECT_EQ(f->qStavke->FieldByName("RobaID").AsString().toLower(), "{" + sesir.toLower() + "}");
+    const struct {
+        const char* edit;
+        const char* tekst;
+    } prikaz[] = {{"edtRobaOznaka", "TFR3"},
+                  {"edtRobaNaziv", "Test F šešir"},
+                  {"edtRobaKlasifikator", "Test F kl kape"}};
+    for (const auto& p : prikaz)
+        EXPECT_EQ(f->findChild<TKWLookupEdit*>(p.edit)->text(), QString::fromUtf8(p.tekst)) << p.edit;
+    EXPECT_DOUBLE_EQ(f->qStavke->FieldByName("NabavnaCijena").AsFloat(), 12);
+    EXPECT_DOUBLE_EQ(f->qStavke->FieldByName("RobaCijena").AsFloat(), 16);
+    EXPECT_DOUBLE_EQ(f->qStavke->FieldByName("RobaCijenaSPDVom").AsFloat(), 20);
+    EXPECT_DOUBLE_EQ(f->qStavke->FieldByName("RobaPorez").AsFloat(), 25);
+    f->qStavke->FieldByName("Cijena").SetAsFloat(20);
+    EXPECT_DOUBLE_EQ(f->qStavke->FieldByName("RUC").AsFloat(), 8);
+    Guard([f] { f->qStavke->Post(); });
+    ASSERT_EQ(f->qStavke->RecordCount(), 3) << seam.lastText().toStdString();
+
+    const auto artikli = [f] {
+        QStringList r;
+        for (f->qStavke->First(); !f->qStavke->Eof(); f->qStavke->Next())
+            r << f->qStavke->FieldByName("Roba").AsString();
+        return r;
+    };
+    f->edtFilterKlasifikator->setText("test f kl KAPE");
+    f->btnFiltriraj->click();
+    EXPECT_EQ(artikli(), QStringList({"Test F kapa", "Test F šešir"}));
+    f->btnPonistiFilter->click();
+    EXPECT_EQ(artikli().size(), 3);
+    EXPECT_TRUE(f->edtFilterKlasifikator->text().isEmpty());
+    f->edtFilterKlasifikator->setText("Test F kl kaputi");
+    f->btnFiltriraj->click();
+    EXPECT_EQ(artikli(), QStringList({"Test F kaput"}));
+    f->pcUnos->setCurrentWidget(f->tsOpcenito);
+    EXPECT_EQ(artikli().size(), 3) << "a page change drops the filter";
+
+    dodaj(f);
+    ASSERT_EQ(f->qMain->State(), ado::dsInsert);
+    const QString sutra = QDate::currentDate().addDays(1).toString("dd.MM.yyyy.");
+    EXPECT_EQ(f->qMain->FieldByName("Naziv").AsString(), "Prodajni cjenik " + sutra);
+    EXPECT_EQ(f->qMain->FieldByName("Oznaka").AsString(), "PC " + sutra);
+    EXPECT_EQ(f->qMain->FieldByName("PoslovnaJedinicaID").AsString().toLower(), "{" + pj.toLower() + "}");
+    EXPECT_TRUE(f->qMain->FieldByName("Vazeci").AsBoolean());
+    const auto troslovna = [f] {
+        return db()
+            .ExecuteScalar("SELECT TroslovnaOznaka FROM Valute WHERE ID = " +
+                           rtl::QuotedStr(f->qMain->FieldByName("ValutaID").AsString()))
+            .toString();
+    };
+    EXPECT_EQ(troslovna(), "EUR");
+    f->qMain->FieldByName("Datum").SetValue(QDateTime(QDate(2022, 12, 31), QTime(0, 0)));
+    auto* datum = f->findChild<TKWDateEdit*>("edtDatum");
+    ASSERT_TRUE(datum);
+    emit datum->exited();
+    EXPECT_EQ(troslovna(), "HRK");
+    seam.answer(QMessageBox::No);
+    Guard([f] { f->qMain->Cancel(); });
+    delete form.data();
+    db().Execute(
+        "DELETE FROM FakturiranjeProdajniCjenikZaglavlja WHERE Naziv LIKE 'Test F%'; DELETE FROM "
+        "FakturiranjeRoba WHERE Naziv LIKE 'Test F%'; DELETE FROM FakturiranjeKlasifikatori WHERE Naziv "
+        "LIKE 'Test F kl%'; DELETE FROM PoreziNaDodanuVrijednostZaglavlja WHERE Oznaka = 'TFP'");
 }
 
 // The extra filter: the plain list carries no occurrence counts; a choice that filters

@@ -18,6 +18,8 @@
 #include <QTabWidget>
 
 #include <QApplication>
+#include <QFormLayout>
+#include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -349,6 +351,45 @@ TEST(Sifarnici, ConversionRatesRefusedWithTheirReasons) {
 
 // A click on the caption "Operator pretvaranja:" tells the two operators; the caption and
 // the box carry the same text as their hint.
+// The bank's payment orders for net pay sit in the captioned groups of their page, and the
+// recipient's model and reference share one caption on both payment-order pages.
+TEST_F(SifarniciForme, BankPaymentOrderFieldsSitInTheirGroups) {
+    TfrmSifarnik f(nullptr, QString(), *NadjiSifarnik("TfrmMaticniBanke"));
+    f.RunCreate();
+    f.show();
+    const auto grupa = [&f](const char* ime) {
+        for (QWidget* w = f.findChild<QWidget*>(ime); w; w = w->parentWidget())
+            if (auto* g = qobject_cast<QGroupBox*>(w))
+                return g->title();
+        return QString("(none)");
+    };
+    const struct {
+        const char* kontrola;
+        const char* grupa;
+    } slucajevi[] = {
+        {"edtPlaceVirmanZaduzenjeModel", "Nalog za plaćanje u banku:"},
+        {"edtPlaceVirmanPrimateljPozivNaBroj", "Nalog za plaćanje u banku:"},
+        {"edtPlaceVirmanSifraOpisaPlacanja", "Nalog za plaćanje u banku:"},
+        {"chkPlaceSkupniVirman", "Nalog za plaćanje u banku:"},
+        {"chkZbrojniNalogPrikazUstege", "Zbrojni nalog za banku:"},
+        {"edtDrugiDohociVirmanZaduzenjeModel", "(none)"},
+    };
+    for (const auto& c : slucajevi)
+        EXPECT_EQ(grupa(c.kontrola), QString::fromUtf8(c.grupa)) << c.kontrola;
+    for (const char* prefiks : {"Place", "DrugiDohoci"}) {
+        auto* model = f.findChild<QWidget*>(QString("edt%1VirmanPrimateljModel").arg(prefiks));
+        auto* poziv = f.findChild<QWidget*>(QString("edt%1VirmanPrimateljPozivNaBroj").arg(prefiks));
+        ASSERT_TRUE(model && poziv) << prefiks;
+        QWidget* red = model->parentWidget();
+        EXPECT_EQ(poziv->parentWidget(), red) << prefiks;
+        auto* redovi = qobject_cast<QFormLayout*>(red->parentWidget()->layout());
+        ASSERT_TRUE(redovi) << prefiks;
+        auto* natpis = qobject_cast<QLabel*>(redovi->labelForField(red));
+        ASSERT_TRUE(natpis) << prefiks;
+        EXPECT_EQ(natpis->text(), "Model i poziv na br. prima.:");
+    }
+}
+
 TEST_F(SifarniciForme, ConversionOperatorCaptionTellsTheOperators) {
     seam.allowUnscriptedNotices(true);
     TfrmSifarnik f(nullptr, QString(), *NadjiSifarnik("TfrmMaticniValuteTecajevi"));
