@@ -5,6 +5,7 @@
 #include "fiskal/KriptoBiblioteke.h"
 #include "fiskal/Pkcs12Cache.h"
 #include "fiskal/TKWF.h"
+#include "platform/net/HttpClient.h"
 
 #include <QCryptographicHash>
 #include <QDateTime>
@@ -644,7 +645,8 @@ QByteArray TFiskalizacija::PosaljiSOAP(const TSOAPParametri& p, const QString& u
     answer.limit = FiskalnePoruke::kNajveciOdgovor;
     char errbuf[CURL_ERROR_SIZE] = {};
     const QByteArray u = url.toUtf8();
-    const QByteArray ca = p.CAFile.toLocal8Bit();
+    // The service's own authorities when set, else those of every HTTPS client ([TLS] CAFile).
+    const QByteArray ca = (p.CAFile.isEmpty() ? netio::HttpClient::defaultCaFile() : p.CAFile).toLocal8Bit();
     curl_slist* headers = nullptr;
     headers = curl_slist_append(headers, "Content-Type: text/xml; charset=utf-8");
     headers = curl_slist_append(headers, "SOAPAction: \"\"");

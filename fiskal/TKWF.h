@@ -23,7 +23,8 @@ struct TSOAPParametri {
     int Port = 0;
     QString Action; // path of the service
     // Extra trusted certificate authorities (PEM file) for the service's TLS certificate;
-    // empty: the system's store. The service's certificate is always checked.
+    // empty: those of every HTTPS client of the program ([TLS] CAFile of the settings file),
+    // else the system's store. The service's certificate is always checked.
     QString CAFile;
 };
 

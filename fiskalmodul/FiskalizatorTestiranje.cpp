@@ -73,9 +73,9 @@ TCertifikat2 TestiranjeFiskalizatora::DohvatiCertifikatPoslovneJedinice(const QS
     c.cert_path = saKosomCrtom(q.FieldByName("FisPutanjaCertifikat").AsString());
     c.oib = q.FieldByName("OIB").AsString().trimmed();
     c.cert_file = q.FieldByName("FisCertifikatFile").AsString();
-    c.cert_password = LozinkaCertifikata(q.FieldByName("FisCertifikatPass").AsString(),
-                                         q.FieldByName("FisNoviEncodeDecodePass").AsInteger() == 1,
-                                         q.FieldByName("FiskalnaOznakaPJ").AsString());
+    c.cert_password =
+        funkcije::LozinkaCertifikataPJ(q.FieldByName("FisCertifikatPass").AsString(),
+                                       q.FieldByName("FisNoviEncodeDecodePass").AsInteger() == 1);
     return c;
 }
 

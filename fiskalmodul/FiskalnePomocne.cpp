@@ -1,9 +1,9 @@
 #include "fiskalmodul/FiskalnePomocne.h"
 
 #include "fiskal/EFiskalizacija.h"
-#include "net/ApiWelmoWebConnectionThread.h"
+#include "fiskalmodul/FiskalneUsluge.h"
+#include "funkcije/Fiskalizacija.h"
 #include "platform/ado/TADOQuery.h"
-#include "shell/SettingsPassword.h"
 
 #include <QUuid>
 
@@ -30,18 +30,9 @@ PodaciCertifikataJedinice CitajCertifikatJedinice(ado::TADOConnection& veza, con
     c.datoteka = q.FieldByName("FisCertifikatFile").AsString();
     c.oznakaPJ = q.FieldByName("FiskalnaOznakaPJ").AsString();
     c.oib = q.FieldByName("OIB").AsString().trimmed();
-    c.lozinka = LozinkaCertifikata(q.FieldByName("FisCertifikatPass").AsString(),
-                                   q.FieldByName("FisNoviEncodeDecodePass").AsInteger() == 1, c.oznakaPJ);
+    c.lozinka = funkcije::LozinkaCertifikataPJ(q.FieldByName("FisCertifikatPass").AsString(),
+                                               q.FieldByName("FisNoviEncodeDecodePass").AsInteger() == 1);
     return c;
-}
-
-QString LozinkaCertifikata(const QString& pohranjena, bool noviNacin, const QString& oznakaPJ) {
-    if (noviNacin)
-        return shell::otkrijLozinkuIzPostavki(pohranjena);
-    if (oznakaPJ.trimmed().isEmpty())
-        return {};
-    const auto& dekoder = net::webApiServisi().KodirajLozinku;
-    return dekoder ? dekoder(pohranjena, oznakaPJ) : QString();
 }
 
 QDateTime TekstUDatumVrijeme(const QString& tekst) {
@@ -100,42 +91,9 @@ QString NoviKljuc() {
     return QUuid::createUuid().toString(QUuid::WithBraces).toUpper();
 }
 
-} // namespace fiskal
-
-#include "fiskal/TKWF.h"
-#include "fiskalmodul/FiskalneUsluge.h"
-#include "framework/Poruke.h"
-
-namespace fiskal {
-
 FiskalneUsluge& fiskalneUsluge() {
     static FiskalneUsluge u;
     return u;
-}
-
-bool UcitajFiskalniCertifikatPJ(TKWF& kwf, ado::TADOConnection& veza, const QString& pjID) {
-    try {
-        const PodaciCertifikataJedinice c = CitajCertifikatJedinice(veza, pjID);
-        // A unit without a certificate file fiscalizes nothing (test mode uses the test one).
-        if (!c.nadjena || (c.datoteka.trimmed().isEmpty() && !kwf.TESTmod()))
-            return false;
-        TKWPutanje p = kwf.Putanje();
-        p.zahtjev_xml_dir = c.zahtjevi;
-        p.odgovor_xml_dir = c.odgovori;
-        p.certifikati_dir = DodajZavrsnuKosuCrtu(c.mapa);
-        kwf.setPutanje(p);
-        TCertifikat cert;
-        cert.oib = c.oib;
-        cert.cert_file = c.datoteka;
-        cert.cert_password = c.lozinka;
-        kwf.PostaviParametreCertifikata(cert);
-        return true;
-    } catch (const std::exception& e) {
-        framework::ShowMessage(
-            QString::fromUtf8("Greška u dohvatu podataka o certifikatu za fiskalizaciju.\r\n\r\n") +
-            QString::fromUtf8(e.what()));
-        return false;
-    }
 }
 
 namespace {
@@ -183,44 +141,6 @@ QString OpisModaFiskalizacije(ado::TADOConnection& veza, bool test) {
         return QStringLiteral("TEST MOD");
     return adresaServisa(veza, false).isEmpty() ? QString::fromUtf8("postavke za produkciju nisu upisane")
                                                 : QStringLiteral("PRODUKCIJSKI MOD");
-}
-
-bool UcitajFiskalneSOAPPostavke(TKWF& kwf, ado::TADOConnection& veza) {
-    try {
-        ado::TADOQuery q;
-        q.SetConnection(&veza);
-        q.SQL.SetText("SELECT * FROM PostavkeOpce LIMIT 1");
-        q.Open();
-        const auto broj = [&](const char* s) {
-            ado::TField* f = q.FindField(s);
-            return !f || f->IsNull() ? -1 : f->AsInteger();
-        };
-        const auto tekst = [&](const char* s) {
-            ado::TField* f = q.FindField(s);
-            return f ? f->AsString() : QString();
-        };
-        kwf.setTimeOutZatvaranja(broj("FisTimeoutZatvaranjaForme"));
-        kwf.setTimeOutStatusa(broj("FisTimeoutStatusa"));
-        kwf.ZIPArhiviranjeXML = broj("FisTrenutnoArhiviranjeXMLuZIP") == 1;
-        TSOAPParametri p = kwf.SOAPParametri();
-        p.Timeout = broj("FisSOAP_Timeout");
-        p.URL = tekst("FisSOAP_URL");
-        p.Port = broj("FisSOAP_Port");
-        p.Action = tekst("FisSOAP_Action");
-        kwf.setSOAPParametri(p);
-        TSOAPParametri t = kwf.SOAPTestParametri();
-        t.Timeout = broj("FisSOAP_Timeout_Test");
-        t.URL = tekst("FisSOAP_URL_Test");
-        t.Port = broj("FisSOAP_Port_Test");
-        t.Action = tekst("FisSOAP_Action_Test");
-        kwf.setSOAPTestParametri(t);
-        return true;
-    } catch (const std::exception& e) {
-        framework::ShowMessage(
-            QString::fromUtf8("Greška u dohvatu parametara fiskalizacije iz općih postavki.\r\n\r\n") +
-            QString::fromUtf8(e.what()));
-        return false;
-    }
 }
 
 } // namespace fiskal

@@ -19,13 +19,10 @@ struct PodaciCertifikataJedinice {
     QString zahtjevi, odgovori, mapa, datoteka, lozinka, oznakaPJ, oib;
 };
 
-// Reads the unit (FakturiranjePoslovneJedinice joined to its entity); a database error
-// propagates.
+// Reads the unit (FakturiranjePoslovneJedinice joined to its entity), the password unscrambled
+// as funkcije::LozinkaCertifikataPJ does it; a database error propagates. Loading a unit's
+// certificate into the settings object is funkcije::UcitajFiskalniCertifikatPJ.
 PodaciCertifikataJedinice CitajCertifikatJedinice(ado::TADOConnection& veza, const QString& pjID);
-
-// The clear certificate password: the program's scrambler for passwords stored by it
-// (FisNoviEncodeDecodePass), else the older decoder keyed by the premises mark.
-QString LozinkaCertifikata(const QString& pohranjena, bool noviNacin, const QString& oznakaPJ);
 
 // "dd.mm.yyyyThh:nn:ss" as a date-time; throws with the text and the expected form.
 QDateTime TekstUDatumVrijeme(const QString& tekst);
@@ -68,14 +65,4 @@ QStringList NedostajuPostavkeFiskalizacije(ado::TADOConnection& veza, const QStr
 // entered.
 QString OpisModaFiskalizacije(ado::TADOConnection& veza, bool test);
 
-} // namespace fiskal
-
-namespace fiskal {
-class TKWF;
-// Loads a unit's folders and certificate into the settings object (a step of every receipt
-// path); false when the unit is not found or cannot be read.
-bool UcitajFiskalniCertifikatPJ(TKWF& kwf, ado::TADOConnection& veza, const QString& pjID);
-// Reads the fiscal service settings of PostavkeOpce into the settings object; false after
-// the message when they cannot be read.
-bool UcitajFiskalneSOAPPostavke(TKWF& kwf, ado::TADOConnection& veza);
 } // namespace fiskal

@@ -6,6 +6,7 @@
 #include "framework/Guard.h"
 #include "framework/Poruke.h"
 #include "framework/report/ReportWriter.h"
+#include "funkcije/PravaPoslovneJedinice.h"
 #include "funkcije/ValutaZaDatum.h"
 #include "platform/ado/TADOQuery.h"
 #include "shell/CommonSql.h"
@@ -357,7 +358,9 @@ TfrmFakturiranjeIspisInterniAktOFiskalizaciji::TfrmFakturiranjeIspisInterniAktOF
 TfrmFakturiranjeIspisInterniAktOFiskalizaciji::~TfrmFakturiranjeIspisInterniAktOFiskalizaciji() = default;
 
 void TfrmFakturiranjeIspisInterniAktOFiskalizaciji::FormShow() {
-    UcitajPoslovneJedinice(*qPoslovneJedinice_, lePoslovnaJedinica, ro_, JediniceZaIzbor::SFiskalnomOznakom);
+    // A remote workstation bound to one unit lists only that unit.
+    UcitajPoslovneJedinice(*qPoslovneJedinice_, lePoslovnaJedinica, ro_, JediniceZaIzbor::SFiskalnomOznakom,
+                           funkcije::PravilaOveRadneStanice(veza_, ro_));
     lePoslovnaJedinica->setCurrentIndex(lePoslovnaJedinica->count() > 0 ? 0 : -1);
     dtpNaDatum->setDate(PrviFiskalniDatum(veza_));
     dtpDatumStupanjaNaSnagu->setDate(QDate::currentDate());

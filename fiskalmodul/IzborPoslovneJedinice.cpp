@@ -22,8 +22,10 @@ QHBoxLayout* RedGumbaPrikaziZatvori(QWidget* prozor, QPushButton*& prikazi, QPus
     return red;
 }
 
-void UcitajPoslovneJedinice(ado::TADOQuery& q, QComboBox* lista, const QString& ro, JediniceZaIzbor koje) {
+bool UcitajPoslovneJedinice(ado::TADOQuery& q, QComboBox* lista, const QString& ro, JediniceZaIzbor koje,
+                            const funkcije::PravilaRadneStanice& pravila) {
     q.Close();
+    q.SetFiltered(false);
     q.SQL.SetText(
         koje == JediniceZaIzbor::SFiskalnomOznakom
             ? "SELECT ID, Naziv, FiskalnaOznakaPJ AS Oznaka FROM FakturiranjePoslovneJedinice"
@@ -33,11 +35,13 @@ void UcitajPoslovneJedinice(ado::TADOQuery& q, QComboBox* lista, const QString& 
               " FROM FakturiranjePoslovneJedinice WHERE RadnaOrganizacijaID = :RO ORDER BY Naziv");
     q.Parameters.ParamByName("RO").SetValue(ro);
     q.Open();
+    const bool filtrirano = funkcije::FiltrirajPoPoslovnojJedinici(pravila, q);
     lista->clear();
     for (q.First(); !q.Eof(); q.Next())
         lista->addItem(q.FieldByName("Oznaka").AsString() + " - " + q.FieldByName("Naziv").AsString(),
                        q.FieldByName("ID").AsString());
     lista->setCurrentIndex(-1);
+    return filtrirano;
 }
 
 } // namespace fiskal

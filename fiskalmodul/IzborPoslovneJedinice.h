@@ -3,6 +3,8 @@
 // What the fiscal report windows share: the row of the buttons "Prikaži" and "Zatvori" and
 // the list of the entity's business units shown as "mark - name" with the unit's key.
 
+#include "funkcije/PravaPoslovneJedinice.h"
+
 #include <QString>
 #include <functional>
 
@@ -29,7 +31,9 @@ enum class JediniceZaIzbor {
 };
 
 // Opens q on the entity's units and fills the list row for row (the list's row n is the
-// query's record n + 1); nothing is chosen.
-void UcitajPoslovneJedinice(ado::TADOQuery& q, QComboBox* lista, const QString& ro, JediniceZaIzbor koje);
+// query's visible record n + 1); nothing is chosen. With the rules of a workstation bound to one
+// unit only that unit is listed (funkcije::FiltrirajPoPoslovnojJedinici); true when so.
+bool UcitajPoslovneJedinice(ado::TADOQuery& q, QComboBox* lista, const QString& ro, JediniceZaIzbor koje,
+                            const funkcije::PravilaRadneStanice& pravila = {});
 
 } // namespace fiskal

@@ -10,6 +10,7 @@
 #include "framework/Poruke.h"
 #include "framework/ShellHooks.h"
 #include "funkcije/Dokumenti.h"
+#include "funkcije/Fiskalizacija.h"
 #include "funkcije/IzvozRacuna.h"
 #include "funkcije/Numeracija.h"
 #include "net/ApiWelmoWebConnectionThread.h"
@@ -161,7 +162,7 @@ int NaknadnaFiskalizacija::Fiskaliziraj(const std::vector<RacunBezJIR>& racuni) 
             if (!procitana || r.PoslovnaJedinicaID != ucitanaPJ) {
                 procitana = true;
                 ucitanaPJ = r.PoslovnaJedinicaID;
-                ucitana = UcitajFiskalniCertifikatPJ(kwf_, veza_, r.PoslovnaJedinicaID);
+                ucitana = funkcije::UcitajFiskalniCertifikatPJ(veza_, r.PoslovnaJedinicaID, kwf_);
             }
             if (!ucitana)
                 continue;
@@ -180,7 +181,7 @@ int NaknadnaFiskalizacija::Fiskaliziraj(const std::vector<RacunBezJIR>& racuni) 
             kwf_.LogAddException(e);
         }
     }
-    UcitajFiskalneSOAPPostavke(kwf_, veza_);
+    funkcije::UcitajFiskalneSOAPPostavke(veza_, kwf_);
     return uspjelo;
 }
 

@@ -9,6 +9,7 @@
 #include "funkcije/AutomatskoZaduzenje.h"
 #include "funkcije/Cijene.h"
 #include "funkcije/Dokumenti.h"
+#include "funkcije/Fiskalizacija.h"
 #include "funkcije/Numeracija.h"
 #include "funkcije/ZapisniciCijena.h"
 #include "platform/ado/TADOQuery.h"
@@ -517,7 +518,7 @@ bool NarudzbeBackend::UpisiNagraduDjelatniku(const QString& z, const QString& a,
                {{"A", iznos}, {"F", r.value("generiranfakturiranjezaglavljaid")}});
         t.Potvrdi();
     }
-    if (KWF && UcitajFiskalniCertifikatPJ(*KWF, v, r.value("poslovnajedinicaid").toString()) &&
+    if (KWF && funkcije::UcitajFiskalniCertifikatPJ(v, r.value("poslovnajedinicaid").toString(), *KWF) &&
         !naGlavnoj([&] { return fiskalneUsluge().FiskalizirajNagradu("POSBlagajna", z); })) {
         // The tip waits for its fiscalization.
         Izvrsi(v, "UPDATE POSBlagajnaZaglavlja SET FisNagradaDatumVrijemeIzdavanja = NULL WHERE ID = :Z",
@@ -1039,7 +1040,7 @@ bool NarudzbeBackend::UpisiRacunPozicijeZaNarudzbe(Zahtjev& z, int p, const QStr
             "zaključivanja i ponovite izdavanje računa.\r\n\r\n");
         uspjeh = false;
     }
-    if (uspjeh && fiskaliziraj && KWF && UcitajFiskalniCertifikatPJ(*KWF, v, pj)) {
+    if (uspjeh && fiskaliziraj && KWF && funkcije::UcitajFiskalniCertifikatPJ(v, pj, *KWF)) {
         const QString id = racunID_;
         naGlavnoj([&] { return fiskalneUsluge().FiskalizirajRacun("POSBlagajna", id, false, false); });
     }

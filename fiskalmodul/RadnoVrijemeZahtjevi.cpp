@@ -6,6 +6,7 @@
 #include "fiskal/TKWF.h"
 #include "fiskalmodul/FiskalnePomocne.h"
 #include "framework/Poruke.h"
+#include "funkcije/Fiskalizacija.h"
 #include "platform/ado/TADOQuery.h"
 
 #include <QDir>
@@ -180,29 +181,17 @@ void procitajGreske(xmlNode* a, std::vector<TGreska>& greske) {
     }
 }
 
-// The unit's certificate for production-mode requests: folders into the settings object,
-// file and password out. Empty file when there is no such unit.
+// The unit's certificate for production-mode requests, loaded into the settings object as for
+// every fiscal request; file and password out. Empty file when there is no such unit.
 void certifikatJedinice(TKWF& kwf, const QString& pjID, QString& datoteka, QString& lozinka) {
     datoteka.clear();
     lozinka.clear();
     if (pjID.trimmed().isEmpty() || !stanje().veza)
         return;
-    try {
-        PodaciCertifikataJedinice c = CitajCertifikatJedinice(*stanje().veza, pjID);
-        if (!c.nadjena)
-            return;
-        TKWPutanje p = kwf.Putanje();
-        p.zahtjev_xml_dir = c.zahtjevi;
-        p.odgovor_xml_dir = c.odgovori;
-        p.certifikati_dir = DodajZavrsnuKosuCrtu(c.mapa);
-        kwf.setPutanje(p);
-        datoteka = c.datoteka;
-        lozinka = c.lozinka;
-    } catch (const std::exception& e) {
-        framework::ShowMessage(
-            QString::fromUtf8("Greška u dohvatu podataka o certifikatu za fiskalizaciju.\r\n\r\n") +
-            QString::fromUtf8(e.what()));
-    }
+    if (!funkcije::UcitajFiskalniCertifikatPJ(*stanje().veza, pjID, kwf))
+        return;
+    datoteka = kwf.Certifikat().cert_file;
+    lozinka = kwf.Certifikat().cert_password;
 }
 
 QByteArray PotpisiZahtjevRadnogVremena(TKWF& kwf, const QByteArray& envelope, const QString& pjID,

@@ -5,6 +5,7 @@
 #include "funkcije/SqlPomocne.h"
 #include "platform/ado/TADOConnection.h"
 #include "platform/ado/TADOQuery.h"
+#include "shell/SettingsPassword.h"
 
 #include <exception>
 #include <stdexcept>
@@ -179,17 +180,18 @@ bool UcitajFiskalniCertifikatPJ(ado::TADOConnection& conn, const QString& Poslov
         fiskal::TCertifikat c;
         c.oib = q.FieldByName("PorezniBroj").AsString();
         c.cert_file = q.FieldByName("FisCertifikatFile").AsString();
-        // Passwords are kept with the program's scrambler. The older database cipher is not
-        // part of this system: such a password stays empty and the certificate does not open.
-        const QString lozinka = q.FieldByName("FisCertifikatPass").AsString();
-        if (q.FieldByName("Novi").AsInteger() != 0 && !lozinka.isEmpty())
-            c.cert_password = kwf.OtkrijLozinku(lozinka);
+        c.cert_password = LozinkaCertifikataPJ(q.FieldByName("FisCertifikatPass").AsString(),
+                                               q.FieldByName("Novi").AsInteger() != 0);
         kwf.PostaviParametreCertifikata(c);
         return true;
     } catch (const std::exception& e) {
         PorukaGreske("Greška u dohvatu podataka o certifikatu za fiskalizaciju.\r\n\r\n" + TekstGreske(e));
         return false;
     }
+}
+
+QString LozinkaCertifikataPJ(const QString& pohranjena, bool noviNacin) {
+    return noviNacin && !pohranjena.isEmpty() ? shell::otkrijLozinkuIzPostavki(pohranjena) : QString();
 }
 
 } // namespace funkcije

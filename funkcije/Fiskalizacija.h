@@ -37,8 +37,14 @@ bool FiskProstorZatvoren(ado::TADOConnection& conn, const QString& BlagajnaID, f
 // fiscal object; nulls arrive as -1. False when there is no settings row.
 bool UcitajFiskalneSOAPPostavke(ado::TADOConnection& conn, fiskal::TKWF& kwf);
 // The unit's folders and certificate (file, the password unscrambled, the entity's OIB) into the
-// fiscal object. False for a unit that is not there.
+// fiscal object. False for a unit that is not there. Every path that fiscalizes or registers
+// premises loads the certificate through here.
 bool UcitajFiskalniCertifikatPJ(ado::TADOConnection& conn, const QString& PoslovnaJedinicaID,
                                 fiskal::TKWF& kwf);
+// The clear certificate password of a business unit. The program stores it with its own
+// scrambler (FisNoviEncodeDecodePass set); a password kept in the older cipher keyed by the
+// premises mark (printed on every receipt, so no protection) is not read: it comes back empty,
+// the certificate does not open, and the password has to be entered again in the unit.
+QString LozinkaCertifikataPJ(const QString& pohranjena, bool noviNacin);
 
 } // namespace funkcije

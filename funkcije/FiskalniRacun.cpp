@@ -242,17 +242,21 @@ void provjeri(const Zaglavlje& z, Vrsta vrsta, QString& problemi) {
 // Reads the header and checks it; false (with the problems listed) when nothing may be sent.
 bool procitajIProvjeri(ado::TADOConnection& conn, bool pos, Vrsta vrsta, const QString& id, Zaglavlje& z,
                        QString& problemi) {
-    const QString zaPromjenu = QString::fromUtf8("promjenu načina plaćanja");
-    const QString svrha = vrsta == Vrsta::Promjena ? zaPromjenu : QStringLiteral("fiskalizaciju");
+    const bool promjena = vrsta == Vrsta::Promjena;
     try {
         z = citajZaglavlje(conn, pos, vrsta, id);
     } catch (const std::exception& e) {
-        problemi += kNL + QString::fromUtf8("- Greška u dohvatu zaglavlja računa za ") + svrha + "." + kNL +
-                    "   " + TekstGreske(e);
+        problemi +=
+            kNL +
+            (promjena ? QString::fromUtf8("- Greška u dohvatu zaglavlja računa za promjenu načina plaćanja.")
+                      : QString::fromUtf8("- Greška u dohvatu zaglavlja računa za fiskalizaciju.")) +
+            kNL + "   " + TekstGreske(e);
         return false;
     }
     if (!z.nadjen) {
-        problemi += kNL + QString::fromUtf8("- Ne postoji zaglavlje računa za ") + svrha + ".";
+        problemi +=
+            kNL + (promjena ? QString::fromUtf8("- Ne postoji zaglavlje računa za promjenu načina plaćanja.")
+                            : QString::fromUtf8("- Ne postoji zaglavlje računa za fiskalizaciju."));
         return false;
     }
     const int prije = problemi.size();
@@ -375,7 +379,7 @@ void IzracunajRekapitulacijuRacuna(ado::TADOConnection& conn, const QString& pre
     try {
         q.Open();
     } catch (const std::exception& e) {
-        framework::ShowMessage("Neuspio dohvat " + tablica(pos, "Stavke") + " za zaglavlje [" + ZaglavljeID +
+        framework::ShowMessage("Neuspio dohvat " + tablica(pos, "") + "Stavke za zaglavlje [" + ZaglavljeID +
                                "]." + kNL + kNL + TekstGreske(e));
         return;
     }

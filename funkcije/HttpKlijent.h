@@ -1,11 +1,15 @@
 #pragma once
 
-// One HTTP exchange over libcurl for the small network helpers of the shared functions:
-// plain HTTP or HTTPS by the address, the status line kept, nothing shared between calls.
+// One HTTP exchange for the small network helpers of the shared functions, sent through the
+// program's HTTP client (platform/net): TLS 1.2 or newer, the server certificate and name checked
+// against [TLS] CAFile of the settings file or the system store, nothing shared between calls.
+
+#include "platform/net/NetError.h"
 
 #include <QByteArray>
 #include <QList>
 #include <QString>
+#include <optional>
 #include <stdexcept>
 
 namespace funkcije {
@@ -15,37 +19,37 @@ struct HttpZahtjev {
     QString metoda = QStringLiteral("GET"); // GET or POST
     QByteArray tijelo;                      // body of a POST
     QList<QByteArray> zaglavlja;            // "Name: value"
-    int vrijemeCitanjaMs = 0;               // 0: no limit of its own
+    int vrijemeCitanjaMs = 0;               // no byte for this long ends the exchange; 0: no limit
     bool kolacici = false;                  // keep cookies across redirects
     bool preusmjeravanja = false;           // follow redirects
 };
 
 struct HttpOdgovor {
-    bool odgovoreno = false; // the server answered with a status line
-    int curlKod = 0;         // libcurl's result code, 0 when the exchange completed
-    long kod = 0;            // HTTP status code
-    QString statusTekst;     // reason phrase of the last status line ("OK", "Not Found")
-    QString statusRedak;     // the whole last status line ("HTTP/1.1 404 Not Found")
+    bool odgovoreno = false;                  // the server answered with a status line
+    std::optional<netio::NetErrorKind> vrsta; // why it did not, when it did not
+    long kod = 0;                             // HTTP status code
+    QString statusTekst;                      // reason phrase of the last status line ("OK", "Not Found")
+    QString statusRedak;                      // the whole last status line ("HTTP/1.1 404 Not Found")
     QByteArray contentType;
     QByteArray tijelo;
-    QString greska; // libcurl's text of a failed exchange
+    QString greska; // the client's sentence of a failed exchange
 };
 
 HttpOdgovor PosaljiHttp(const HttpZahtjev& zahtjev);
 
-// A failed download: no answer (curlKod set) or an error status (httpKod 400 and above). The
-// message is libcurl's text or the status line.
+// A failed download: no answer (vrsta set) or an error status (httpKod 400 and above). The
+// message is the client's sentence or the status line.
 class EHttpGreska : public std::runtime_error {
 public:
-    EHttpGreska(const QString& poruka, int curlKod, long httpKod)
-        : std::runtime_error(poruka.toStdString()), poruka_(poruka), curlKod_(curlKod), httpKod_(httpKod) {}
+    EHttpGreska(const QString& poruka, std::optional<netio::NetErrorKind> vrsta, long httpKod)
+        : std::runtime_error(poruka.toStdString()), poruka_(poruka), vrsta_(vrsta), httpKod_(httpKod) {}
     const QString& poruka() const { return poruka_; }
-    int curlKod() const { return curlKod_; }
+    std::optional<netio::NetErrorKind> vrsta() const { return vrsta_; }
     long httpKod() const { return httpKod_; }
 
 private:
     QString poruka_;
-    int curlKod_;
+    std::optional<netio::NetErrorKind> vrsta_;
     long httpKod_;
 };
 

@@ -58,12 +58,8 @@ void registriraj(framework::FormRegistry& registar) {
     framework::DokumentServisi& dokumenti = framework::dokumentServisi();
     dokumenti.ProvjeriOkidanjeTrigera = [] { ProvjeriOkidanjeTrigera(shell::dmMain->connMain, false); };
     dokumenti.ProvjeriPravoAzuriranjaPJ = [](const QString& pj) {
-        if (!shell::JeUdaljenaSesija())
-            return true;
-        return ProvjeriPravoAzuriranjaPJ(UcitajPravilaRadneStanice(shell::dmMain->connMain,
-                                                                   shell::dmMain->subjektText("ID"),
-                                                                   shell::NazivRDPKlijenta()),
-                                         pj, true);
+        return ProvjeriPravoAzuriranjaPJ(
+            PravilaOveRadneStanice(shell::dmMain->connMain, shell::dmMain->subjektText("ID")), pj, true);
     };
     // The argument "web": the product web service is in use this run.
     registar.registerRoutine(kRutinaObavijestiPriPokretanju, [](const framework::RoutineCall& poziv) {

@@ -1,10 +1,13 @@
 #include "funkcije/PlaceDatumi.h"
 
+#include "framework/Poruke.h"
 #include "funkcije/SqlPomocne.h"
 #include "platform/ado/TADOConnection.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/rtl/SqlLiteral.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <exception>
 
 namespace funkcije {
@@ -144,7 +147,8 @@ rtl::Currency DajNetoPlacuZasticenuOdOvrhe(ado::TADOConnection& conn, const QStr
 }
 
 double PlaceDajProsjecanKFCPrirezaZaOpcinu(ado::TADOConnection& conn, const QString& OpcinaID, bool PoDanima,
-                                           const QDate& Od, const QDate& Do, int Decimale) {
+                                           const QDate& Od, const QDate& Do, int Decimale,
+                                           bool Dijagnostika) {
     if (!Od.isValid() || !Do.isValid() || Decimale < 0 || Decimale > 10)
         return 0;
     const QString opcina = NullIli(KljucLiteral(OpcinaID));
@@ -165,6 +169,12 @@ double PlaceDajProsjecanKFCPrirezaZaOpcinu(ado::TADOConnection& conn, const QStr
         "::numeric AS n FROM t) SELECT CASE WHEN ISNULL(SUM(n), 0) = 0 THEN 0 ELSE round(SUM(p * n) / "
         "SUM(n), " +
         QString::number(Decimale) + ") END FROM d";
+    if (Dijagnostika) {
+        if (QClipboard* c = QGuiApplication::clipboard())
+            c->setText("-- PlaceDajProsjecanKFCPrirezaZaOpcinu\r\n" + sql);
+        framework::ShowMessage(
+            QStringLiteral("SQL.Text za PlaceDajProsjecanKFCPrirezaZaOpcinu je u Clipboardu..."));
+    }
     try {
         return conn.ExecuteScalar(sql).toDouble();
     } catch (const std::exception& e) {

@@ -27,9 +27,11 @@ QString DajPrvuOznakuVrsteOsobnogPrimanja(ado::TADOConnection& conn, const QStri
 // Net pay of the items whose wage kind is protected from garnishment; 0 on error.
 rtl::Currency DajNetoPlacuZasticenuOdOvrhe(ado::TADOConnection& conn, const QString& ZaglavljeID);
 // The surtax rate of the municipality averaged over [Od, Do], each rate weighted by its days
-// (or, without `PoDanima`, by the calendar months it touches), rounded to `Decimale`.
+// (or, without `PoDanima`, by the calendar months it touches), rounded to `Decimale`. With
+// `Dijagnostika` the statement goes to the clipboard first, with a message saying so.
 double PlaceDajProsjecanKFCPrirezaZaOpcinu(ado::TADOConnection& conn, const QString& OpcinaID, bool PoDanima,
-                                           const QDate& Od, const QDate& Do, int Decimale);
+                                           const QDate& Od, const QDate& Do, int Decimale,
+                                           bool Dijagnostika = false);
 // Whole years of service on the date: prior service plus the counted workplace periods that
 // ended by the date (an open period ends on the date).
 int IzracunajGodineRadnogStaza(ado::TADOConnection& conn, const QString& DjelatnikID, const QDate& Datum);

@@ -3,6 +3,7 @@
 #include "framework/Poruke.h"
 #include "funkcije/Upiti.h"
 #include "platform/ado/TDataSet.h"
+#include "shell/CommonRights.h"
 #include "shell/CommonSql.h"
 
 namespace funkcije {
@@ -22,6 +23,12 @@ PravilaRadneStanice UcitajPravilaRadneStanice(ado::TADOConnection& conn, const Q
         pravila.UvidUOstalePoslovneJedinice = dijelovi[1] == QLatin1String("1");
     }
     return pravila;
+}
+
+PravilaRadneStanice PravilaOveRadneStanice(ado::TADOConnection& conn, const QString& RadnaOrganizacijaID) {
+    if (!shell::JeUdaljenaSesija())
+        return {};
+    return UcitajPravilaRadneStanice(conn, RadnaOrganizacijaID, shell::NazivRDPKlijenta());
 }
 
 bool ProvjeriPravoAzuriranjaPJ(const PravilaRadneStanice& pravila, const QString& PoslovnaJedinicaID,

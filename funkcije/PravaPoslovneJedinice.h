@@ -27,6 +27,11 @@ struct PravilaRadneStanice {
 PravilaRadneStanice UcitajPravilaRadneStanice(ado::TADOConnection& conn, const QString& RadnaOrganizacijaID,
                                               const QString& nazivRDPKlijenta);
 
+// The rules of this workstation: its row when the program runs over a remote-desktop connection
+// (shell::JeUdaljenaSesija, the client's name from shell::NazivRDPKlijenta), else none. What the
+// forms pass to the three routines below.
+PravilaRadneStanice PravilaOveRadneStanice(ado::TADOConnection& conn, const QString& RadnaOrganizacijaID);
+
 // May change documents of the unit; a refusal shows its warning when asked.
 bool ProvjeriPravoAzuriranjaPJ(const PravilaRadneStanice& pravila, const QString& PoslovnaJedinicaID,
                                bool prikaziPoruku);

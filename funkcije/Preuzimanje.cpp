@@ -13,8 +13,6 @@
 #include <QProgressBar>
 #include <QTimer>
 
-#include <curl/curl.h>
-
 namespace funkcije {
 
 QString URLDownloadToString(const QString& url, bool prikaziKaoPoruku, int trajanjeMs) {
@@ -25,9 +23,9 @@ QString URLDownloadToString(const QString& url, bool prikaziKaoPoruku, int traja
         QString poruka = e.poruka();
         if (e.httpKod() == 404)
             poruka = "Datoteka ne postoji.\r\n\r\n" + poruka;
-        else if (e.curlKod() == CURLE_COULDNT_RESOLVE_HOST)
+        else if (e.vrsta() == netio::NetErrorKind::HostNotFound)
             poruka = QStringLiteral("FTP server ne postoji.");
-        else if (e.curlKod() == CURLE_OPERATION_TIMEDOUT)
+        else if (e.vrsta() == netio::NetErrorKind::Timeout)
             poruka = QStringLiteral("FTP lokacija je trenutno nedostupna");
         if (prikaziKaoPoruku) {
             framework::ShowMessage(poruka + "\r\nGreška pri preuzimanju [URLDownloadToString]\r\n" + url);

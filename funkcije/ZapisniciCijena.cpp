@@ -39,11 +39,11 @@ QString IzvorStavke(const QString& stavka) {
                "s.RUCIznos, s.ProdajnaCijenaBezPDVa, s.ProdajnaCijenaSPDVom, "
                "CASE WHEN s.IzlaznaKolicina <> 0 THEN round(round(s.IzlazniIznos::numeric * k.f, 4) / "
                "s.IzlaznaKolicina, 4) "
-               "END AS NovaSPDVom, "
+               "END AS NovaProdajnaCijenaSPDVom, "
                "CASE WHEN s.IzlaznaKolicina <> 0 THEN round(round((s.IzlazniIznos::numeric - "
                "coalesce(s.PovratnaNaknadaIznos, 0)::numeric) / (1 + k.R / 100) * k.f, 4) / "
                "s.IzlaznaKolicina, 4) "
-               "END AS NovaBezPDVa "
+               "END AS NovaProdajnaCijenaBezPDVa "
                "FROM FakturiranjeStavke s JOIN FakturiranjeZaglavlja z ON z.ID = s.ZaglavljeID "
                "LEFT JOIN FakturiranjeDokumenti d ON d.ID = z.DokumentFakturiranjaID "
                "LEFT JOIN FakturiranjeRoba r ON r.ID = s.RobaID "
@@ -132,10 +132,11 @@ bool GenerirajZapisnikOOdobrenomPopustu(ado::TADOConnection& conn, const QString
     // The item qualifies: an output kind, quantity and list price not 0, goods not a service and
     // not excluded, the net price with the header's discounts off the list price by more than 0.01.
     const bool kvalificira =
-        q.FieldByName("Izlazni").AsInteger() == 1 && !q.FieldByName("NovaSPDVom").IsNull() &&
+        q.FieldByName("Izlazni").AsInteger() == 1 && !q.FieldByName("NovaProdajnaCijenaSPDVom").IsNull() &&
         q.FieldByName("IzlaznaCijenaCjenikSPDVom").AsFloat() != 0 &&
         q.FieldByName("Usluga").AsInteger() == 0 && q.FieldByName("BezZapisnika").AsInteger() == 0 &&
-        conn.ExecuteScalar("SELECT CASE WHEN abs(NovaSPDVom - IzlaznaCijenaCjenikSPDVom) > 0.01 THEN 1 ELSE "
+        conn.ExecuteScalar("SELECT CASE WHEN abs(NovaProdajnaCijenaSPDVom - IzlaznaCijenaCjenikSPDVom) > "
+                           "0.01 THEN 1 ELSE "
                            "0 END FROM (" +
                            izvor + ") i")
                 .toInt() == 1;
@@ -173,14 +174,15 @@ bool GenerirajZapisnikOOdobrenomPopustu(ado::TADOConnection& conn, const QString
                << "StaraProdajnaCijenaBezPDVa"
                << "StaraProdajnaCijenaSPDVom"
                << "ProdajniIznosSPDVom";
-        izrazi << "s.IzlaznaKolicina AS UlaznaKolicina"
-               << "s.RobaPDVPosto AS StariPDVPosto"
-               << "s.NovaBezPDVa AS ProdajnaCijenaBezPDVa"
-               << "s.NovaSPDVom AS ProdajnaCijenaSPDVom"
-               << "s.IzlaznaCijenaCjenik AS StaraProdajnaCijenaBezPDVa"
-               << "s.IzlaznaCijenaCjenikSPDVom AS StaraProdajnaCijenaSPDVom"
-               << "round((s.NovaSPDVom - s.IzlaznaCijenaCjenikSPDVom) * s.IzlaznaKolicina, 4) AS "
-                  "ProdajniIznosSPDVom";
+        izrazi
+            << "s.IzlaznaKolicina AS UlaznaKolicina"
+            << "s.RobaPDVPosto AS StariPDVPosto"
+            << "s.NovaProdajnaCijenaBezPDVa AS ProdajnaCijenaBezPDVa"
+            << "s.NovaProdajnaCijenaSPDVom AS ProdajnaCijenaSPDVom"
+            << "s.IzlaznaCijenaCjenik AS StaraProdajnaCijenaBezPDVa"
+            << "s.IzlaznaCijenaCjenikSPDVom AS StaraProdajnaCijenaSPDVom"
+            << "round((s.NovaProdajnaCijenaSPDVom - s.IzlaznaCijenaCjenikSPDVom) * s.IzlaznaKolicina, 4) AS "
+               "ProdajniIznosSPDVom";
         UpisiStavkuZapisnika(conn, izvor, zaglavlje, stupci, izrazi);
         if (vlastita)
             conn.CommitTrans();
@@ -248,11 +250,10 @@ bool GenerirajZapisnikOPromjeniCijena(ado::TADOConnection& conn, const QString& 
     const bool vlastita = !conn.InTransaction();
     if (vlastita)
         conn.BeginTrans();
-    auto odustani = [&](const QString& dio, const std::exception& e) {
+    auto odustani = [&](const QString& poruka, const std::exception& e) {
         if (vlastita)
             conn.RollbackTrans();
-        framework::ShowMessage(QString::fromUtf8("Greška pri generiranju zapisnika o promjeni cijena (") +
-                               dio + ")!\r\n\r\n" + TekstGreske(e));
+        framework::ShowMessage(poruka + "\r\n\r\n" + TekstGreske(e));
         return false;
     };
     QString zaglavlje;
@@ -261,7 +262,8 @@ bool GenerirajZapisnikOPromjeniCijena(ado::TADOConnection& conn, const QString& 
         if (zaglavlje.isEmpty())
             throw std::runtime_error("Nije moguće dohvatiti sljedeći broj dokumenta.");
     } catch (const std::exception& e) {
-        return odustani(QString::fromUtf8("upis zaglavlja"), e);
+        return odustani(
+            QString::fromUtf8("Greška pri generiranju zapisnika o promjeni cijena (upis zaglavlja)!"), e);
     }
     try {
         const QString kolicina = BrojLiteral(Kolicina);
@@ -300,7 +302,8 @@ bool GenerirajZapisnikOPromjeniCijena(ado::TADOConnection& conn, const QString& 
         if (vlastita)
             conn.CommitTrans();
     } catch (const std::exception& e) {
-        return odustani(QString::fromUtf8("upis stavke"), e);
+        return odustani(
+            QString::fromUtf8("Greška pri generiranju zapisnika o promjeni cijena (upis stavke)!"), e);
     }
     return true;
 }

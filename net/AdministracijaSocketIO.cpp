@@ -136,7 +136,7 @@ void TAdministracijaSocketIO::EndConnection() {
 
 void TAdministracijaSocketIO::ListenerAcceptedPermission(const QString& Data) {
     for (auto* d : dijalozi(Data))
-        d->accept();
+        d->SocketIoAccepted();
 }
 
 void TAdministracijaSocketIO::ListenerDeniedPermission(const QString& Data) {

@@ -58,8 +58,8 @@ TfrmERacuniChat::TfrmERacuniChat(TERacuniChatManager& manager, const QString& ER
     pl->addLayout(gumbi);
     lay->addWidget(pnlMessage);
     connect(mMessage, &QPlainTextEdit::textChanged, this, [this] { mMessageChange(); });
-    connect(btnSendMessage, &QPushButton::clicked, this, [this] { SendMessage(); });
-    connect(btnFinished, &QPushButton::clicked, this, [this] { SendFinished(); });
+    connect(btnSendMessage, &QPushButton::clicked, this, [this] { btnSendMessageClick(); });
+    connect(btnFinished, &QPushButton::clicked, this, [this] { btnFinishedClick(); });
     btnSendMessage->setEnabled(false);
     setWindowTitle(QString::fromUtf8("eRačun - ") + FERacunBroj);
     // The history comes back as "init_chat".
@@ -209,13 +209,15 @@ void TfrmERacuniChat::changeEvent(QEvent* e) {
         chatRead();
 }
 
+void TfrmERacuniChat::mMessageKeyUp(const QKeyEvent& k) {
+    if ((k.key() == Qt::Key_Return || k.key() == Qt::Key_Enter) && (k.modifiers() & Qt::ControlModifier) &&
+        !mMessage->toPlainText().trimmed().isEmpty())
+        SendMessage();
+}
+
 bool TfrmERacuniChat::eventFilter(QObject* o, QEvent* e) {
-    if (o == mMessage && e->type() == QEvent::KeyRelease) {
-        auto* k = static_cast<QKeyEvent*>(e);
-        if ((k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) &&
-            (k->modifiers() & Qt::ControlModifier) && !mMessage->toPlainText().trimmed().isEmpty())
-            SendMessage();
-    }
+    if (o == mMessage && e->type() == QEvent::KeyRelease)
+        mMessageKeyUp(*static_cast<QKeyEvent*>(e));
     return QWidget::eventFilter(o, e);
 }
 

@@ -10,6 +10,7 @@
 
 class QPlainTextEdit;
 class QPushButton;
+class QKeyEvent;
 class QScrollArea;
 class QGroupBox;
 
@@ -48,6 +49,10 @@ public:
     void SendFinished();
     void RenderMessage(const eRacunMessage& msg);
     void mMessageChange();
+    // Ctrl+Enter in the message box sends what it holds, when that is not blank.
+    void mMessageKeyUp(const QKeyEvent& k);
+    void btnSendMessageClick() { SendMessage(); }
+    void btnFinishedClick() { SendFinished(); }
     // "Poslano" for one reader, else "Pročitano" and every reader.
     static QString StanjeCitanja(const QStringList& seen);
 

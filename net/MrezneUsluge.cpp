@@ -97,7 +97,9 @@ public:
     }
 };
 
-void pokreniVrijeme(QWidget& glavni) {
+// The weather widget when the user's setting asks for it: built, its first refresh started and
+// its timer running.
+void PrikaziVremenskuPrognozu(QWidget& glavni) {
     MrezneUsluge& m = mrezneUsluge();
     if (m.Vrijeme || !postavka("Vrijeme").toBool())
         return;
@@ -225,7 +227,7 @@ void PokreniNaKrajuStarta(QWidget& glavniProzor) {
                          [] { ZaustaviMrezneUsluge(); });
     }
     QObject::connect(&glavniProzor, &QObject::destroyed, [] { ZaustaviMrezneUsluge(); });
-    pokreniVrijeme(glavniProzor);
+    PrikaziVremenskuPrognozu(glavniProzor);
     pokreniWebServer();
     pokreniSockete(glavniProzor);
 }

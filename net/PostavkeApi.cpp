@@ -194,16 +194,16 @@ void TfrmPostavkeApi::labWebApiNazivClick() {
 
 void TfrmPostavkeApi::Label1Click() {
     framework::ShowMessage(
-        QStringLiteral("Primjeri Root URL-a:\r\n\r\n"
-                       "eVisitor produkcija: https://www.evisitor.hr/eVisitorRhetos_API/\r\n"
-                       "eVisitor testna okolina: https://www.evisitor.hr/testApi/\r\n"
-                       "Moj-eRačun produkcija: https://www.moj-eracun.hr/\r\n"
-                       "Moj-eRačun testna okolina: https://demo.moj-eracun.hr/\r\n"
-                       "ePoslovanje: https://eracun.eposlovanje.hr/\r\n"
-                       "eFaktura produkcija: https://efaktura.fina.hr/\r\n"
-                       "eFaktura testna okolina: https://efaktura-test.fina.hr/\r\n"
+        QStringLiteral("Primjeri Root URL-a (adresu servisa daje pružatelj usluge):\r\n\r\n"
+                       "eVisitor produkcija: <adresa eVisitor API-ja>/eVisitorRhetos_API/\r\n"
+                       "eVisitor testna okolina: <adresa eVisitor API-ja>/testApi/\r\n"
+                       "Moj-eRačun produkcija: <adresa Moj-eRačun servera>/\r\n"
+                       "Moj-eRačun testna okolina: <adresa Moj-eRačun demo servera>/\r\n"
+                       "ePoslovanje: <adresa ePoslovanje servisa>/\r\n"
+                       "eFaktura produkcija: <adresa eFaktura API-ja>/\r\n"
+                       "eFaktura testna okolina: <adresa eFaktura testnog API-ja>/\r\n"
                        "Teya preko Dravik servera: <adresa Dravik servera>/terminalapi/teyasdk/\r\n"
-                       "Teya izravno: https://api.teya.com/\r\n"
+                       "Teya izravno: <adresa Teya API-ja>/\r\n"
                        "Teya lokalni testni server: http://localhost:3010/terminalapi/teyasdk/"));
 }
 

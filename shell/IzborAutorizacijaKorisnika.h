@@ -54,6 +54,8 @@ public:
     // Whether the administration connection is there now; without it the button is hidden.
     static inline std::function<bool()> PomocNaDaljinuDostupna;
     void btnPomocClick();
+    // The administrator granted the request sent for help: the dialog closes as authorized.
+    void SocketIoAccepted() { accept(); }
 
 protected:
     void showEvent(QShowEvent* e) override;

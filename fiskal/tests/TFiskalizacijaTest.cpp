@@ -4,6 +4,7 @@
 #include "fiskal/FiskalnePoruke.h"
 #include "fiskal/ProgramLog.h"
 #include "fiskal/TFiskalizacija.h"
+#include "platform/net/HttpClient.h"
 
 #include <QCryptographicHash>
 #include <QProcess>
@@ -405,6 +406,20 @@ TEST(TFiskalizacija, EchoAgainstTheService) {
     env.kwf->SOAPParametri().CAFile.clear();
     EXPECT_FALSE(TFiskalizacija::Echo(env.kwf.get()))
         << "a service certificate nobody vouches for is refused";
+}
+
+// Without authorities of its own the service is checked against those of every HTTPS client of
+// the program ([TLS] CAFile of the settings file).
+TEST(TFiskalizacija, ServiceCheckedAgainstTheProgramsAuthoritiesWithoutItsOwn) {
+    testsupport::FakeFiscalService fake;
+    Env env;
+    env.pointAt(fake);
+    env.kwf->SOAPParametri().CAFile.clear();
+    netio::HttpClient::setDefaultCaFile(pki().serviceCaPem);
+    const bool sProgramskim = TFiskalizacija::Echo(env.kwf.get());
+    netio::HttpClient::setDefaultCaFile({});
+    EXPECT_TRUE(sProgramskim);
+    EXPECT_EQ(fake.received().size(), 1u);
 }
 
 // A missing certificate fails the certificate checks, the network checks still run, and an

@@ -184,4 +184,29 @@ TEST_F(InterniAkt, TheFormReadsTheUnitsRegistersAndRefusesWhatIsMissing) {
     EXPECT_EQ(f.edtIznosBlagajnickogMaksimuma->text(), "2000");
     f.lePoslovnaJedinica->setCurrentIndex(1);
     EXPECT_TRUE(f.Pisi());
+
+    // A remote-desktop workstation bound to "Riva" without insight into other units lists only
+    // it, chosen; one that may see the others lists both.
+    fiskal::Izvrsi(conn,
+                   "INSERT INTO RemoteDesktopKlijenti (Naziv, RadnaOrganizacijaID, IUDPoslovnaJedinicaID,"
+                   " UvidUOstalePoslovneJedinice) VALUES ('SANK', :RO, :PJ, 0), ('URED', :RO, :PJ, 1)",
+                   {{"RO", ro}, {"PJ", pj}});
+    const QByteArray sesija = qgetenv("XRDP_SESSION"), klijent = qgetenv("CLIENTNAME");
+    qputenv("XRDP_SESSION", "1");
+    struct Stanica {
+        const char* naziv;
+        QStringList jedinice;
+    } stanice[] = {{"SANK", {"RV - Riva"}}, {"URED", {"DR - Druga", "RV - Riva"}}};
+    for (const Stanica& st : stanice) {
+        SCOPED_TRACE(st.naziv);
+        qputenv("CLIENTNAME", st.naziv);
+        fiskal::TfrmFakturiranjeIspisInterniAktOFiskalizaciji u(nullptr, conn, "POS blagajna", ro);
+        QStringList vidljive;
+        for (int i = 0; i < u.lePoslovnaJedinica->count(); ++i)
+            vidljive << u.lePoslovnaJedinica->itemText(i);
+        EXPECT_EQ(vidljive, st.jedinice);
+        EXPECT_EQ(u.lePoslovnaJedinica->currentText(), st.jedinice.front());
+    }
+    sesija.isNull() ? qunsetenv("XRDP_SESSION") : qputenv("XRDP_SESSION", sesija);
+    klijent.isNull() ? qunsetenv("CLIENTNAME") : qputenv("CLIENTNAME", klijent);
 }

@@ -63,8 +63,8 @@ protected:
             "UPDATE PostavkeOpce SET FisSOAP_URL = :U, FisSOAP_Port = :P, FisSOAP_Action = :A,"
             " FisSOAP_Timeout = 5000, FisSOAP_URL_Test = :U, FisSOAP_Port_Test = :P,"
             " FisSOAP_Action_Test = :A, FisSOAP_Timeout_Test = 5000, FisTimeoutZatvaranjaForme = 700,"
-            " FisTimeoutStatusa = 9000",
-            {{"U", fake.url()}, {"P", fake.port()}, {"A", fake.action()}});
+            " FisTimeoutStatusa = 9000, FisSOAP_CAFile = :CA",
+            {{"U", fake.url()}, {"P", fake.port()}, {"A", fake.action()}, {"CA", pki().serviceCaPem}});
         fiskal::fiskalneUsluge().FiskalizirajRacun = [this](const QString& prefiks, const QString& id, bool,
                                                             bool) {
             EXPECT_EQ(prefiks, "POSBlagajna");
@@ -135,9 +135,12 @@ TEST_F(NaknadnaFiskalizacijaTest, ReceiptLeftWithoutJirByAnUnreachableServiceIsF
     // The settings are read back from the general settings when the run ends.
     EXPECT_EQ(env.kwf->TimeOutZatvaranja(), 700);
     EXPECT_EQ(env.kwf->TimeOutStatusa(), 9000);
-    // Nothing is left: a second run sends nothing.
+    // Nothing is left: a second run sends nothing. It too reads the settings back, the
+    // service's trusted authorities with them.
     EXPECT_TRUE(n.Ucitaj().empty());
+    env.kwf->SOAPParametri().CAFile.clear();
     EXPECT_EQ(n.Fiskaliziraj(n.Ucitaj()), 0);
+    EXPECT_EQ(env.kwf->SOAPParametri().CAFile, pki().serviceCaPem);
     EXPECT_EQ(poslaniBrojevi(), QStringList{"1"});
 }
 

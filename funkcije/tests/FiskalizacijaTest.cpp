@@ -7,6 +7,8 @@
 #include "funkcije/NefiskaliziraniRacuni.h"
 
 #include "platform/ado/TADOConnection.h"
+#include "platform/rtl/SqlLiteral.h"
+#include "shell/SettingsPassword.h"
 #include "shell/UslugeFiskalizacije.h"
 #include "testsupport/ScriptedDialogs.h"
 #include "testsupport/TestDatabase.h"
@@ -120,25 +122,38 @@ TEST_F(Fiskalizacija, SettingsAndCertificateOfAUnitForTheFiscalObject) {
     EXPECT_EQ(kwf.TimeOutStatusa(), 15000);
     EXPECT_TRUE(kwf.ZIPArhiviranjeXML);
 
-    kwf.OtkrijLozinku = [](const QString& s) {
-        QString r = s;
-        std::reverse(r.begin(), r.end());
-        return r;
+    // A password stored by the program comes back in clear; one kept in the older cipher keyed
+    // by the premises mark is not read (empty, whatever the mark).
+    const QString lozinka = QString::fromUtf8("tajnička");
+    struct Pohrana {
+        const char* naziv;
+        QString pohranjena;
+        int novi;
+        QString ocekivana;
+    } pohrane[] = {
+        {"the program's scrambler", shell::sakrijLozinkuZaPostavke(lozinka), 1, lozinka},
+        {"the older cipher", "akinjat", 0, ""},
     };
-    conn.Execute(
-        QString(
-            "UPDATE FakturiranjePoslovneJedinice SET FisPutanjaZahtjevXML = '/srv/fis/zahtjevi', "
-            "FisPutanjaOdgovorXML = '/srv/fis/odgovori/', FisPutanjaCertifikat = '/srv/fis/cert', "
-            "FisCertifikatFile = 'FISKAL 1.p12', FisCertifikatPass = 'akinjat', FisNoviEncodeDecodePass = 1 "
-            "WHERE ID = '%1'")
-            .arg(g("11")));
-    ASSERT_TRUE(UcitajFiskalniCertifikatPJ(conn, k("11"), kwf));
-    EXPECT_EQ(kwf.Certifikat().oib, "12345678903");
-    EXPECT_EQ(kwf.Certifikat().cert_file, "FISKAL 1.p12");
-    EXPECT_EQ(kwf.Certifikat().cert_password, "tajnika");
-    EXPECT_EQ(kwf.Putanje().certifikati_dir, "/srv/fis/cert/");
-    EXPECT_EQ(kwf.Putanje().zahtjev_xml_dir, "/srv/fis/zahtjevi/");
-    EXPECT_EQ(kwf.Putanje().odgovor_xml_dir, "/srv/fis/odgovori/");
+    for (const Pohrana& p : pohrane) {
+        SCOPED_TRACE(p.naziv);
+        conn.Execute(
+            QString("UPDATE FakturiranjePoslovneJedinice SET FisPutanjaZahtjevXML = '/srv/fis/zahtjevi', "
+                    "FisPutanjaOdgovorXML = '/srv/fis/odgovori/', FisPutanjaCertifikat = '/srv/fis/cert', "
+                    "FisCertifikatFile = 'FISKAL 1.p12', FisCertifikatPass = %1, FisNoviEncodeDecodePass = "
+                    "%2 WHERE ID = '%3'")
+                .arg(rtl::QuotedStr(p.pohranjena))
+                .arg(p.novi)
+                .arg(g("11")));
+        ASSERT_TRUE(UcitajFiskalniCertifikatPJ(conn, k("11"), kwf));
+        EXPECT_EQ(kwf.Certifikat().oib, "12345678903");
+        EXPECT_EQ(kwf.Certifikat().cert_file, "FISKAL 1.p12");
+        EXPECT_EQ(kwf.Certifikat().cert_password, p.ocekivana);
+        EXPECT_EQ(kwf.Putanje().certifikati_dir, "/srv/fis/cert/");
+        EXPECT_EQ(kwf.Putanje().zahtjev_xml_dir, "/srv/fis/zahtjevi/");
+        EXPECT_EQ(kwf.Putanje().odgovor_xml_dir, "/srv/fis/odgovori/");
+        // The fiscal module's reading of the unit gives the same password.
+        EXPECT_EQ(LozinkaCertifikataPJ(p.pohranjena, p.novi == 1), p.ocekivana);
+    }
     EXPECT_FALSE(UcitajFiskalniCertifikatPJ(conn, "{5D000000-0000-4000-8000-0000000000FF}", kwf));
     EXPECT_TRUE(dialogs.shown().isEmpty());
 }

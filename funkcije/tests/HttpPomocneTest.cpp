@@ -4,7 +4,9 @@
 #include "funkcije/Okruzenje.h"
 #include "funkcije/Preuzimanje.h"
 
+#include "platform/net/HttpClient.h"
 #include "testsupport/ScriptedDialogs.h"
+#include "testsupport/fakes/FakeHttpsServer.h"
 
 #include <QDateTime>
 
@@ -133,6 +135,59 @@ TEST(PosaljiHTTPZahtjev, UnreachableAndTimedOut) {
     LokalniServer srv;
     EXPECT_FALSE(PosaljiHTTPZahtjev(srv.url("/sporo"), "GET", {}, {}, 300, status, greska));
     EXPECT_TRUE(greska.startsWith("\r\n\r\nServer je trenutno nedostupan: \r\n"));
+}
+
+// HTTPS goes through the program's client: the server's certificate is checked against the
+// authorities of [TLS] CAFile (the process-wide file that start-up sets), else the system store.
+TEST(PosaljiHTTPZahtjev, HttpsTrustsTheConfiguredAuthorityFile) {
+    using Server = testsupport::FakeHttpsServer;
+    const QString ca = testsupport::TestTlsPki::get().caPem;
+    struct Case {
+        const char* naziv;
+        Server::Certificate certifikat;
+        QString caDatoteka;
+        bool ok;
+    } cases[] = {
+        {"issued by the configured authority", Server::Certificate::Valid, ca, true},
+        {"no authority configured: the system store does not know it", Server::Certificate::Valid, {}, false},
+        {"issued by another authority", Server::Certificate::Untrusted, ca, false},
+        {"issued for another host", Server::Certificate::WrongName, ca, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.naziv);
+        Server::Options o;
+        o.certificate = c.certifikat;
+        Server server(o);
+        Server::Reply r;
+        r.body = "Đuro";
+        r.contentType = "text/plain; charset=utf-8";
+        server.always(r);
+        netio::HttpClient::setDefaultCaFile(c.caDatoteka);
+        QString status, greska;
+        const bool ok = PosaljiHTTPZahtjev(server.url() + "/ping", "GET", {}, {}, 5000, status, greska);
+        QString tekst;
+        try {
+            tekst = PreuzmiSadrzajURLa(server.url() + "/tekst");
+        } catch (const EHttpGreska& e) {
+            EXPECT_TRUE(e.vrsta().has_value());
+            tekst = e.poruka();
+        }
+        netio::HttpClient::setDefaultCaFile({});
+        EXPECT_EQ(ok, c.ok);
+        if (c.ok) {
+            EXPECT_EQ(status, " [Status: 200] \r\nOdgovor: OK");
+            EXPECT_EQ(greska, "");
+            EXPECT_EQ(tekst, "Duro");
+            EXPECT_EQ(server.received().size(), 2u);
+        } else {
+            EXPECT_EQ(status, "");
+            EXPECT_EQ(greska, QString::fromUtf8("\r\n\r\nServer je trenutno nedostupan: \r\nCertifikat "
+                                                "poslužitelja 127.0.0.1 nije valjan ili mu se ne vjeruje."));
+            EXPECT_EQ(tekst, QString::fromUtf8("Certifikat poslužitelja 127.0.0.1 nije valjan ili mu se ne "
+                                               "vjeruje."));
+            EXPECT_TRUE(server.received().empty());
+        }
+    }
 }
 
 TEST(PreuzmiSadrzajURLa, PlainLettersWhateverTheCharset) {

@@ -5,6 +5,9 @@
 #include "testsupport/ScriptedDialogs.h"
 #include "testsupport/TestDatabase.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMessageBox>
 #include <gtest/gtest.h>
 
 using namespace funkcije;
@@ -124,6 +127,17 @@ TEST_F(PlaceDatumi, AverageSurtaxOverAPeriod) {
     EXPECT_DOUBLE_EQ(
         PlaceDajProsjecanKFCPrirezaZaOpcinu(conn, o, true, QDate(2022, 1, 1), QDate(2022, 6, 30), 2), 0);
     EXPECT_TRUE(dialogs.shown().isEmpty());
+    // Diagnostics: the statement is on the clipboard under its name, the user is told, and the
+    // answer is the same.
+    QGuiApplication::clipboard()->clear();
+    dialogs.answer(QMessageBox::Ok, "SQL.Text za PlaceDajProsjecanKFCPrirezaZaOpcinu je u Clipboardu...");
+    EXPECT_DOUBLE_EQ(
+        PlaceDajProsjecanKFCPrirezaZaOpcinu(conn, o, false, QDate(2024, 1, 1), QDate(2024, 12, 31), 4, true),
+        14.25);
+    EXPECT_EQ(dialogs.pendingAnswers(), 0);
+    const QString sql = QGuiApplication::clipboard()->text();
+    EXPECT_TRUE(sql.startsWith("-- PlaceDajProsjecanKFCPrirezaZaOpcinu\r\n")) << sql.left(60).toStdString();
+    EXPECT_TRUE(sql.contains("OpcinePrirez"));
 }
 
 TEST_F(PlaceDatumi, YearsOfService) {

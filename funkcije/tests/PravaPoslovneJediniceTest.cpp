@@ -81,6 +81,23 @@ TEST(PravaPoslovneJedinice, PolicyRowAndUnitFilter) {
     for (q.First(); !q.Eof(); q.Next())
         vidljive << q.FieldByName("Naziv").AsString();
     EXPECT_EQ(vidljive, QStringList{"PJ A"});
+
+    // The rules of this workstation: its row only over a remote-desktop connection, found by the
+    // client's name.
+    const QByteArray sesija = qgetenv("XRDP_SESSION"), klijent = qgetenv("CLIENTNAME");
+    qunsetenv("XRDP_SESSION");
+    qputenv("CLIENTNAME", "KASA1");
+    const PravilaRadneStanice lokalno = PravilaOveRadneStanice(conn, ro);
+    qputenv("XRDP_SESSION", "1");
+    const PravilaRadneStanice udaljeno = PravilaOveRadneStanice(conn, ro);
+    qputenv("CLIENTNAME", "NEPOZNAT");
+    const PravilaRadneStanice nepoznato = PravilaOveRadneStanice(conn, ro);
+    sesija.isNull() ? qunsetenv("XRDP_SESSION") : qputenv("XRDP_SESSION", sesija);
+    klijent.isNull() ? qunsetenv("CLIENTNAME") : qputenv("CLIENTNAME", klijent);
+    EXPECT_TRUE(lokalno.IUDPoslovnaJedinicaID.isEmpty());
+    EXPECT_EQ(udaljeno.IUDPoslovnaJedinicaID, A);
+    EXPECT_FALSE(udaljeno.UvidUOstalePoslovneJedinice);
+    EXPECT_TRUE(nepoznato.IUDPoslovnaJedinicaID.isEmpty());
 }
 
 TEST(ProvjeriDatumKnjizenjaBlagajne, YesterdayUntilTheHour) {

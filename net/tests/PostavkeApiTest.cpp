@@ -244,7 +244,7 @@ TEST_F(PostavkeApi, ReachabilityTestOfARentlRow) {
 }
 
 // The presets the program ships beside itself: every label of the form, the name each gives,
-// and no credential of any kind.
+// and no credential or service address of any kind.
 TEST_F(PostavkeApi, TheShippedPresetsNameEveryServiceAndCarryNoSecret) {
     const QString datoteka = QCoreApplication::applicationDirPath() + "/../../bin/api_predlosci.ini";
     ASSERT_TRUE(QFileInfo::exists(datoteka)) << datoteka.toStdString();
@@ -278,6 +278,9 @@ TEST_F(PostavkeApi, TheShippedPresetsNameEveryServiceAndCarryNoSecret) {
         EXPECT_EQ(ini.value("Naziv").toString(), ocekivano.value(g)) << g.toStdString();
         EXPECT_TRUE(ini.value("Lozinka").toString().isEmpty()) << g.toStdString();
         EXPECT_TRUE(ini.value("ApiKey").toString().isEmpty()) << g.toStdString();
+        // No service address is guessed: the installer enters each root.
+        EXPECT_TRUE(ini.contains("RootURL")) << g.toStdString();
+        EXPECT_TRUE(ini.value("RootURL").toString().isEmpty()) << g.toStdString();
         ini.endGroup();
     }
 }

@@ -24,6 +24,7 @@ size_t collectHeader(char* data, size_t size, size_t n, void* out) {
     const QByteArray line = QByteArray(data, static_cast<qsizetype>(size * n)).trimmed();
     if (line.startsWith("HTTP/")) {
         r->headers.clear(); // a new answer after a redirect or 100 Continue
+        r->statusLine = line;
         const QList<QByteArray> parts = line.split(' ');
         r->reason = parts.size() > 2 ? line.mid(parts[0].size() + parts[1].size() + 2) : QByteArray();
     } else {

@@ -15,7 +15,8 @@ namespace netio {
 
 struct HttpResponse {
     long status = 0;
-    QByteArray reason; // the status line's text ("Not Found")
+    QByteArray reason;     // the status line's text ("Not Found")
+    QByteArray statusLine; // the whole last status line ("HTTP/1.1 404 Not Found")
     QByteArray body;
     QList<QPair<QByteArray, QByteArray>> headers; // as received, in order
     QString url;                                  // where the answer came from, after redirects

@@ -31,11 +31,6 @@ void OsvjeziOkruzenjeIspisa() {
             shell::dmMain->qPrava.FieldByName("Faksimil_Ukljuci").AsString() == QLatin1String("1");
 }
 
-framework::TfrmIzvjestaj* PregledDokumentaProdaje(QWidget* forma, ado::TADOConnection& conn,
-                                                  const QString& DokumentID) {
-    return PregledDokumentaProdaje(forma, conn, DokumentID, VarijantaPregleda::Pregled);
-}
-
 ValutaPregleda ValutaZaPregled(ado::TADOConnection& conn, const QString& DokumentID) {
     ValutaPregleda v;
     ado::TADOQuery q;

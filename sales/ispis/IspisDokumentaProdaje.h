@@ -15,14 +15,6 @@ class TfrmIzvjestaj;
 
 namespace sales::ispis {
 
-// Writes the whole report of one document ("Pregled" of the document form: home currency,
-// prices without VAT, quantities only when the kind says so, lines grouped when the kind says
-// so; a cash invoice with prices with VAT and every line on its own) and opens the viewer over
-// the form. Answers the viewer, or nullptr when nothing was
-// written (no such document).
-framework::TfrmIzvjestaj* PregledDokumentaProdaje(QWidget* forma, ado::TADOConnection& conn,
-                                                  const QString& DokumentID);
-
 // The preview commands of the sales document form; each differs from "Pregled" in its switches.
 enum class VarijantaPregleda {
     Pregled,             // the kind's quantities-only switch
@@ -45,8 +37,12 @@ struct ValutaPregleda {
 };
 ValutaPregleda ValutaZaPregled(ado::TADOConnection& conn, const QString& DokumentID);
 
-// The preview in one of its variants; nullptr when nothing was written (no such document, or a
-// currency without a rate, whose message was shown).
+// The preview commands of the document form, each writing the whole report of one document and
+// opening the viewer over the form. "Pregled": home currency, prices without VAT, quantities only
+// when the kind says so, lines grouped when the kind says so; a cash invoice with prices with VAT
+// and every line on its own. nullptr when nothing was written (no such document, or a currency
+// without a rate, whose message was shown). The preview of a document from the lists is the
+// shared funkcije::PregledajDokument.
 framework::TfrmIzvjestaj* PregledDokumentaProdaje(QWidget* forma, ado::TADOConnection& conn,
                                                   const QString& DokumentID, VarijantaPregleda varijanta);
 

@@ -6,6 +6,7 @@
 #include "framework/report/ReportEnvironment.h"
 #include "framework/report/ReportWriter.h"
 #include "framework/report/TfrmIzvjestaj.h"
+#include "funkcije/PravaPoslovneJedinice.h"
 #include "funkcije/Upiti.h"
 #include "funkcije/ValutaZaDatum.h"
 #include "platform/ado/TADOQuery.h"
@@ -160,9 +161,18 @@ void TfrmFakturiranjeIspisDokumenata::FormShow() {
     KnjizenjeDoDatuma = datum("Do", QDate(danas.year(), 12, 31));
     dtpOdDatuma->setDate(KnjizenjeOdDatuma);
     dtpDoDatuma->setDate(KnjizenjeDoDatuma);
-    napuni(lePoslovnaJedinicaNaziv,
-           "SELECT ID, Naziv FROM FakturiranjePoslovneJedinice WHERE RadnaOrganizacijaID = " +
-               funkcije::GuidLiteral(ro_) + " ORDER BY Naziv");
+    // The units; a remote workstation bound to one unit lists only that unit.
+    ado::TADOQuery jedinice;
+    jedinice.SetConnection(&conn_);
+    jedinice.SQL.SetText("SELECT ID, Naziv FROM FakturiranjePoslovneJedinice WHERE RadnaOrganizacijaID = " +
+                         funkcije::GuidLiteral(ro_) + " ORDER BY Naziv");
+    jedinice.Open();
+    const bool samoSvoja =
+        funkcije::FiltrirajPoPoslovnojJedinici(funkcije::PravilaOveRadneStanice(conn_, ro_), jedinice);
+    lePoslovnaJedinicaNaziv->clear();
+    for (jedinice.First(); !jedinice.Eof(); jedinice.Next())
+        lePoslovnaJedinicaNaziv->addItem(jedinice.FieldByName("Naziv").AsString(),
+                                         jedinice.FieldByName("ID").AsString());
     const QString zadana =
         conn_
             .ExecuteScalar("SELECT ProdajaDefaultPoslovnaJedinicaID::text FROM RadneOrganizacije"
@@ -175,6 +185,11 @@ void TfrmFakturiranjeIspisDokumenata::FormShow() {
             lePoslovnaJedinicaNaziv->setCurrentIndex(i);
             rbPoslovnaJedinicaJedna->setChecked(true);
         }
+    if (samoSvoja) {
+        rbPoslovnaJedinicaSve->setEnabled(false);
+        rbPoslovnaJedinicaJedna->setChecked(true);
+        lePoslovnaJedinicaNaziv->setCurrentIndex(lePoslovnaJedinicaNaziv->count() > 0 ? 0 : -1);
+    }
     napuni(leNacinDopremeNaziv,
            QStringLiteral("SELECT ID, Naziv FROM FakturiranjeNaciniDopreme ORDER BY Naziv"));
     napuni(

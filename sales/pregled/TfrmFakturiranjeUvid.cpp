@@ -12,6 +12,7 @@
 #include "framework/TKWLookupEdit.h"
 #include "framework/TfrmInheritZaglavljaStavke.h"
 #include "framework/report/ReportEnvironment.h"
+#include "funkcije/PregledDokumenta.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TDataSource.h"
 #include "sales/ispis/IspisDokumentaProdaje.h"
@@ -453,9 +454,8 @@ void TfrmFakturiranjeUvid::btnPregledajDokumentClick() {
         return;
     if (!framework::ProvjeriPravoModula(QStringLiteral("Prodaja"), QStringLiteral("Pregled"), true))
         return;
-    ispis::OsvjeziOkruzenjeIspisa();
     for (const QString& id : izabrani_)
-        ispis::PregledDokumentaProdaje(this, *qMain->Connection(), id);
+        funkcije::PregledajDokument(this, *qMain->Connection(), id);
 }
 
 void TfrmFakturiranjeUvid::btnNapraviRacunClick() {

@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLineEdit>
+#include <QRadioButton>
 #include <QRegularExpression>
 
 namespace {
@@ -140,6 +141,48 @@ TEST_F(IspisDokumenata, TheFormFillsItsFilterOnShow) {
     f.dtpOdDatuma->setDate(QDate(2026, 5, 4));
     f.dtpOdDatumaExit();
     EXPECT_EQ(f.dtpDoDatuma->date(), QDate(2026, 5, 4));
+    testsupport::postaviNeutralneKuke();
+}
+
+// A remote-desktop workstation bound to one unit without insight into the others prints only that
+// unit: "Sve" is off and its unit chosen. Locally, or with insight, every unit is offered.
+TEST_F(IspisDokumenata, ARemoteWorkstationBoundToOneUnitOffersOnlyThatUnit) {
+    id("INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, Oznaka, Naziv) VALUES ('" + ro +
+       "', 'Z', 'Zadar')");
+    const QString svoja =
+        conn.ExecuteScalar("SELECT Naziv FROM FakturiranjePoslovneJedinice WHERE ID = '" + pj + "'")
+            .toString();
+    conn.Execute("DELETE FROM RemoteDesktopKlijenti WHERE Naziv IN ('BLAGAJNA', 'URED')");
+    conn.Execute("INSERT INTO RemoteDesktopKlijenti (Naziv, RadnaOrganizacijaID, IUDPoslovnaJedinicaID,"
+                 " UvidUOstalePoslovneJedinice) VALUES ('BLAGAJNA', '" +
+                 ro + "', '" + pj + "', 0), ('URED', '" + ro + "', '" + pj + "', 1)");
+    const QByteArray sesija = qgetenv("XRDP_SESSION"), klijent = qgetenv("CLIENTNAME");
+    struct Case {
+        const char* naziv;
+        const char* sesija; // XRDP_SESSION; empty: a local session
+        const char* klijent;
+        int jedinica;
+        bool sve;
+    } cases[] = {
+        {"local session", "", "BLAGAJNA", 2, true},
+        {"bound, no insight", "1", "BLAGAJNA", 1, false},
+        {"bound, with insight", "1", "URED", 2, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.naziv);
+        *c.sesija ? qputenv("XRDP_SESSION", c.sesija) : qunsetenv("XRDP_SESSION");
+        qputenv("CLIENTNAME", c.klijent);
+        TfrmFakturiranjeIspisDokumenata f(nullptr, conn, ro);
+        f.FormShow();
+        EXPECT_EQ(f.lePoslovnaJedinicaNaziv->count(), c.jedinica);
+        EXPECT_EQ(f.rbPoslovnaJedinicaSve->isEnabled(), c.sve);
+        if (!c.sve) {
+            EXPECT_TRUE(f.rbPoslovnaJedinicaJedna->isChecked());
+            EXPECT_EQ(f.lePoslovnaJedinicaNaziv->currentText(), svoja);
+        }
+    }
+    sesija.isNull() ? qunsetenv("XRDP_SESSION") : qputenv("XRDP_SESSION", sesija);
+    klijent.isNull() ? qunsetenv("CLIENTNAME") : qputenv("CLIENTNAME", klijent);
     testsupport::postaviNeutralneKuke();
 }
 

@@ -350,7 +350,7 @@ TEST_F(IspisRacuna, CashInvoiceShowsItsFiscalStateAndNoSignatures) {
     std::vector<std::unique_ptr<QWidget>> prozori;
     env.openMdiForm = [&prozori](QWidget* w) { prozori.emplace_back(w); };
     QWidget forma;
-    ASSERT_NE(PregledDokumentaProdaje(&forma, conn, zaglavlje), nullptr);
+    ASSERT_NE(PregledDokumentaProdaje(&forma, conn, zaglavlje, VarijantaPregleda::Pregled), nullptr);
     QFile izvjestaj(env.reportFile(false));
     ASSERT_TRUE(izvjestaj.open(QIODevice::ReadOnly));
     const QString tekst = framework::fromCp1250(izvjestaj.readAll());
@@ -653,7 +653,7 @@ TEST_F(IspisRacuna, ThePreviewWritesTheReportAndTheModuleRegistersIt) {
     env.openMdiForm = [&prozori](QWidget* w) { prozori.emplace_back(w); };
     QWidget forma;
     forma.setWindowTitle("Prodaja - Računi");
-    ASSERT_NE(PregledDokumentaProdaje(&forma, conn, zaglavlje), nullptr);
+    ASSERT_NE(PregledDokumentaProdaje(&forma, conn, zaglavlje, VarijantaPregleda::Pregled), nullptr);
     QFile izvjestaj(env.reportFile(false));
     ASSERT_TRUE(izvjestaj.open(QIODevice::ReadOnly));
     const QString tekst = framework::fromCp1250(izvjestaj.readAll());
@@ -662,13 +662,15 @@ TEST_F(IspisRacuna, ThePreviewWritesTheReportAndTheModuleRegistersIt) {
     EXPECT_TRUE(tekst.contains(QString::fromUtf8("Račun: 7-POS1-1")));
     EXPECT_TRUE(tekst.endsWith("</html>\r\n"));
     ASSERT_EQ(prozori.size(), 1u);
-    EXPECT_EQ(PregledDokumentaProdaje(&forma, conn, "{00000000-0000-0000-0000-000000000000}"), nullptr);
+    EXPECT_EQ(PregledDokumentaProdaje(&forma, conn, "{00000000-0000-0000-0000-000000000000}",
+                                      VarijantaPregleda::Pregled),
+              nullptr);
     // The user's number of invoice copies.
     env.userName = "postgres";
     conn.Execute(
         "DELETE FROM FakturiranjePostavke; INSERT INTO FakturiranjePostavke (UserID, BrojPrimjerakaRacuna)"
         " SELECT uid, 2 FROM sysusers WHERE login = 'postgres'");
-    ASSERT_NE(PregledDokumentaProdaje(&forma, conn, zaglavlje), nullptr);
+    ASSERT_NE(PregledDokumentaProdaje(&forma, conn, zaglavlje, VarijantaPregleda::Pregled), nullptr);
     QFile dva(env.reportFile(false));
     ASSERT_TRUE(dva.open(QIODevice::ReadOnly));
     EXPECT_EQ(framework::fromCp1250(dva.readAll()).count("Ukupno za platiti:"), 2);

@@ -10,6 +10,9 @@
 #include "framework/TKWDateEdit.h"
 #include "framework/TKWLookupEdit.h"
 #include "framework/TfrmInheritZaglavljaStavke.h"
+#include "framework/report/ReportEnvironment.h"
+#include "framework/report/ReportWriter.h"
+#include "funkcije/PregledDokumenta.h"
 #include "platform/ado/TADOConnection.h"
 #include "platform/ado/TADOQuery.h"
 #include "sales/dokumenti/TfrmFakturiranjeGotovinskiRacuni.h"
@@ -22,11 +25,13 @@
 #include "testsupport/TestDatabase.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 using namespace sales::pregled;
@@ -191,6 +196,42 @@ TEST_F(Uvid, InvoicesTheDocumentsPickedInTheListThroughTheDialog) {
     EXPECT_EQ(f.qMain->RecordCount(), 4);
     EXPECT_TRUE(f.Izabrani().isEmpty());
     EXPECT_FALSE(f.btnNapraviERacun->isEnabled());
+}
+
+// "Pregledaj dokument" previews each picked document, in the order picked, through the shared
+// document preview; without the right to view sales nothing is written.
+TEST_F(Uvid, PreviewsThePickedDocumentsThroughTheSharedPreview) {
+    QTemporaryDir program;
+    framework::ReportEnvironment& env = framework::reportEnvironment();
+    QDir(program.path()).mkdir("izvjestaji");
+    env.programFolder = program.path() + "/";
+    env.connection = &conn;
+    std::vector<std::unique_ptr<QWidget>> prozori;
+    env.openMdiForm = [&prozori](QWidget* w) { prozori.emplace_back(w); };
+    QStringList ispisani;
+    funkcije::pregledDokumentaUsluge().IspisiDokumentFakturiranja =
+        [&](const QString& id, const QString& naziv, int, const QString&) {
+            ispisani << kljuc(id);
+            framework::RepWrite("<p>" + naziv + "</p>");
+            return QString();
+        };
+    TfrmFakturiranjeUvid f(nullptr, "Prodaja");
+    f.show();
+    QApplication::processEvents();
+    f.btnPrikaziClick();
+    ASSERT_EQ(f.qMain->RecordCount(), 4);
+    oznaci(f, {alfine[1], alfine[0]});
+    f.btnPregledajDokument->click();
+    EXPECT_EQ(ispisani, kljucevi({alfine[1], alfine[0]}));
+    EXPECT_EQ(prozori.size(), 2u);
+
+    ispisani.clear();
+    framework::shellHooks().ProvjeriPravoModula = [](const QString& modul, const QString& pravo, bool) {
+        return !(modul == QLatin1String("Prodaja") && pravo == QLatin1String("Pregled"));
+    };
+    f.btnPregledajDokument->click();
+    EXPECT_TRUE(ispisani.isEmpty());
+    funkcije::pregledDokumentaUsluge().IspisiDokumentFakturiranja.reset();
 }
 
 TEST_F(Uvid, TheSalesGeneratorProposesFromItsSource) {
