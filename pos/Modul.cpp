@@ -1,7 +1,10 @@
 #include "pos/Modul.h"
 
 #include "framework/FormRegistry.h"
+#include "framework/Poruke.h"
+#include "pos/sale/OkruzenjeOtvaranjaProdaje.h"
 #include "pos/sale/TfrmIzborPOSBojaZaInicijalizaciju.h"
+#include "pos/sale/UslugeProdaje.h"
 #include "shell/dmMain.h"
 
 #include <stdexcept>
@@ -15,6 +18,33 @@ void registriraj(framework::FormRegistry& registar) {
             throw std::logic_error("TfrmIzborPOSBojaZaInicijalizaciju: no data module");
         return static_cast<QWidget*>(new TfrmIzborPOSBojaZaInicijalizaciju(owner, shell::dmMain->connMain));
     });
+    // The POS tab's openers: the main window's till context in, the chosen till and clerk out.
+    registar.registerRoutine("POSKnjizenjeIzdavanjeNovihRacuna", [](const framework::RoutineCall& poziv) {
+        if (!shell::dmMain)
+            throw std::logic_error("POSKnjizenjeIzdavanjeNovihRacuna: no data module");
+        UslugeProdaje& u = uslugeProdaje();
+        StanjeGlavnogProzora stanje = u.DajStanjeGlavnogProzora();
+        OkruzenjeOtvaranjaProdaje okruzenje(shell::dmMain->connMain, poziv.host, stanje);
+        ribbon::POSOtvaranjeProdaje otvaranje(okruzenje, stanje.kontekst);
+        try {
+            otvaranje.izvrsi(poziv.argument);
+        } catch (...) {
+            u.SpremiKontekstBlagajne(stanje.kontekst);
+            throw;
+        }
+        u.SpremiKontekstBlagajne(stanje.kontekst);
+    });
+    // The payment dialog and the waiters' server come with their own parts; until then the
+    // cashier is told that they are not there yet.
+    UslugeProdaje& u = uslugeProdaje();
+    u.OtvoriNacinPlacanja = [](TfrmPOSKnjizenjeNovo&, const OtvaranjePlacanja&) {
+        framework::WarningBox(QString::fromUtf8(kPlacanjeNijeDostupno));
+    };
+    u.PokreniPosHttpServer = [](TfrmPOSKnjizenjeNovo&, QString& status) {
+        status = QString::fromUtf8(kPosServerNijeDostupan);
+        framework::WarningBox(status);
+        return false;
+    };
 }
 
 } // namespace pos

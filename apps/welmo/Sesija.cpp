@@ -24,6 +24,7 @@
 #include "net/Modul.h"
 #include "platform/ado/TADOQuery.h"
 #include "pos/Modul.h"
+#include "pos/sale/UslugeProdaje.h"
 #include "sales/Modul.h"
 #include "sales/cjenik/Modul.h"
 #include "sales/dokumenti/TfrmFakturiranjeGotovinskiRacuni.h"
@@ -138,6 +139,45 @@ void postaviGotovinskeRacune(shell::TfrmMain& glavni) {
     };
 }
 
+// The till context the POS tab's opener reads from the main window and writes back.
+void postaviProdaju(shell::TfrmMain& glavni) {
+    pos::UslugeProdaje& u = pos::uslugeProdaje();
+    u.DajStanjeGlavnogProzora = [&glavni] {
+        pos::StanjeGlavnogProzora s;
+        ribbon::POSKontekst& k = s.kontekst;
+        k.DefaultPOSBlagajna = glavni.DefaultPOSBlagajna;
+        k.DefaultPOSBlagajnaID = glavni.DefaultPOSBlagajnaID;
+        k.OznakaPosPrintera = glavni.OznakaPosPrintera;
+        k.NazivPosPrintera = glavni.NazivPosPrintera;
+        k.IndexPosPrintera = glavni.IndexPosPrintera;
+        k.UvijekIdentificirajDjelatnika = glavni.UvijekIdentificirajDjelatnika;
+        k.DefaultPOSBlagajna_UkljuciTouchScreen = glavni.DefaultPOSBlagajna_UkljuciTouchScreen;
+        k.DefaultPOSBlagajna_KeybNumPad_zoom = glavni.DefaultPOSBlagajna_KeybNumPad_zoom;
+        k.DefaultFakturiraDjelatnikID = glavni.DefaultFakturiraDjelatnikID;
+        k.PostojePrekinutiPOSRacuni = glavni.PostojePrekinutiPOSRacuni;
+        k.PostojePrekinutiPOSNalozi = glavni.PostojePrekinutiPOSNalozi;
+        k.PrikaziTouchKeyBoard = glavni.PrikaziTouchKeyBoard;
+        s.TouchScreen = glavni.TouchScreen;
+        s.DefaultPOSDatum = glavni.DefaultPOSDatum;
+        s.RadnaOrganizacijaID = tekstPolja(podaci().qRadneOrganizacije, QStringLiteral("ID"));
+        s.korisnik = podaci().korisnikBaze();
+        return s;
+    };
+    u.SpremiKontekstBlagajne = [&glavni](const ribbon::POSKontekst& k) {
+        glavni.DefaultPOSBlagajna = k.DefaultPOSBlagajna;
+        glavni.DefaultPOSBlagajnaID = k.DefaultPOSBlagajnaID;
+        glavni.OznakaPosPrintera = k.OznakaPosPrintera;
+        glavni.NazivPosPrintera = k.NazivPosPrintera;
+        glavni.IndexPosPrintera = k.IndexPosPrintera;
+        glavni.UvijekIdentificirajDjelatnika = k.UvijekIdentificirajDjelatnika;
+        glavni.DefaultPOSBlagajna_UkljuciTouchScreen = k.DefaultPOSBlagajna_UkljuciTouchScreen;
+        glavni.DefaultPOSBlagajna_KeybNumPad_zoom = k.DefaultPOSBlagajna_KeybNumPad_zoom;
+        glavni.DefaultFakturiraDjelatnikID = k.DefaultFakturiraDjelatnikID;
+        glavni.PostojePrekinutiPOSRacuni = k.PostojePrekinutiPOSRacuni;
+        glavni.PostojePrekinutiPOSNalozi = k.PostojePrekinutiPOSNalozi;
+    };
+}
+
 // "Zaštita podataka" of the sales, POS and reception tabs: the shell's question over the
 // till-closing folders, then the administration module's backup.
 void postaviZastituPodataka(QWidget& glavni) {
@@ -175,6 +215,7 @@ Sesija::Sesija(const QStringList& argumenti, bool pokreniSlijed) {
     postaviDokumente();
     postaviFiskal();
     postaviGotovinskeRacune(*main_);
+    postaviProdaju(*main_);
     for (const framework::Modul& m : kModuli)
         m.registriraj(registar());
     postaviZastituPodataka(*main_);

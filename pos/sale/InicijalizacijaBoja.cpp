@@ -47,7 +47,7 @@ QString InicijalizirajBoje(ado::TADOConnection& conn, const ZahtjevBoja& z) {
     // The classifiers that have buttons, in button order.
     const QString klasifikatori =
         "SELECT ID, ROW_NUMBER() OVER (ORDER BY BrziPristup, Oznaka, Naziv, ID) - 1 AS n FROM "
-        "FakturiranjeKlasifikatori WHERE ISNULL(BrziPristup, 0) <> 0" +
+        "FakturiranjeKlasifikatori WHERE ISNULL(BrziPristup, '') <> ''" +
         (jedan ? " AND ID = " + KljucIliNull(z.klasifikatorID) : QString());
     const bool boji =
         !z.boje.isEmpty() && conn.ExecuteScalar("SELECT COUNT(*) FROM (" + klasifikatori + ") k").toInt() > 0;

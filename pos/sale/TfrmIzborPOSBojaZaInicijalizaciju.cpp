@@ -73,8 +73,9 @@ TfrmIzborPOSBojaZaInicijalizaciju::TfrmIzborPOSBojaZaInicijalizaciju(QWidget* ow
     leZaKlasifikator->addItem(QString(), QString());
     ado::TADOQuery q;
     q.SetConnection(&conn_);
-    q.SQL.SetText("SELECT ID, Oznaka, Naziv FROM FakturiranjeKlasifikatori WHERE ISNULL(BrziPristup, 0) <> 0 "
-                  "ORDER BY BrziPristup, Oznaka, Naziv");
+    q.SQL.SetText(
+        "SELECT ID, Oznaka, Naziv FROM FakturiranjeKlasifikatori WHERE ISNULL(BrziPristup, '') <> '' "
+        "ORDER BY BrziPristup, Oznaka, Naziv");
     q.Open();
     for (; !q.Eof(); q.Next())
         leZaKlasifikator->addItem(q.FieldByName("Oznaka").AsString() + " - " +

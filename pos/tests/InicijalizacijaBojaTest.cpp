@@ -37,12 +37,13 @@ protected:
         c.Execute("DELETE FROM FakturiranjeKlasifikatori");
         klasifikatori.clear();
         for (int i = 1; i <= 7; ++i)
-            klasifikatori << id(QString("INSERT INTO FakturiranjeKlasifikatori (Oznaka, Naziv, BrziPristup, "
-                                        "BojaPozadineKlasifikatora) VALUES ('K%1', 'Klasa %1', 1, 'clWhite')")
-                                    .arg(i));
+            klasifikatori << id(
+                QString("INSERT INTO FakturiranjeKlasifikatori (Oznaka, Naziv, BrziPristup, "
+                        "BojaPozadineKlasifikatora) VALUES ('K%1', 'Klasa %1', '%1', 'clWhite')")
+                    .arg(i));
         id("INSERT INTO FakturiranjeKlasifikatori (Oznaka, Naziv, BrziPristup, BojaPozadineKlasifikatora) "
            "VALUES "
-           "('K9', 'Bez gumba', 0, 'clWhite')");
+           "('K9', 'Bez gumba', NULL, 'clWhite')");
         for (int k = 0; k < 2; ++k)
             for (const char* r : {"('Čaj', NULL, NULL)", "('Kava', 'kava.bmp', NULL)", "('Sok', NULL, 1)"})
                 c.Execute("INSERT INTO FakturiranjeRoba (Naziv, SlikaMala, POSRedniBrojZaPrikazRobe, "

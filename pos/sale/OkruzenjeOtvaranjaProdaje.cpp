@@ -1,0 +1,222 @@
+#include "pos/sale/OkruzenjeOtvaranjaProdaje.h"
+
+#include "pos/sale/SqlVrijednosti.h"
+#include "pos/sale/TfrmPOSKnjizenjeNovo.h"
+
+#include "framework/Poruke.h"
+#include "framework/RibbonHost.h"
+#include "framework/ShellHooks.h"
+#include "framework/TfrmPorukaInputBroj.h"
+#include "funkcije/Djelatnici.h"
+#include "funkcije/Fiskalizacija.h"
+#include "funkcije/PrekinutiRacuni.h"
+#include "funkcije/Roba.h"
+#include "funkcije/Tablice.h"
+#include "funkcije/TekstBrojDatoteke.h"
+#include "platform/ado/TADOConnection.h"
+#include "shell/PostavkeIni.h"
+
+#include <QLabel>
+#include <QLineEdit>
+
+namespace pos {
+
+namespace {
+
+// The keys of the settings file's "SCREEN" section the sale screen reads.
+QMap<QString, QString> postavkeEkrana() {
+    QMap<QString, QString> out;
+    for (const char* k :
+         {"PodrskaZaTouchScreen", "NePrikazujDodatniPanel", "IzbornikKlasifikatoraNaDesnojStrani",
+          "PrikazFavoriteBar", "SakriDugmadRobePoIzboruRobe", "SirinaKoloneNazivaRobe",
+          "ZaslonPozicijeAutoPrikazSekundi", "RobaVisina", "RobaSirina", "RobaBrojDugmadiURedu", "RobaRazmak",
+          "KlasifikatorVisina", "KlasifikatorSirina", "KlasifikatorBrojDugmadiURedu", "KlasifikatorRazmak",
+          "FavoriteBarVisina", "FavoriteBarSirina", "FavoriteBarBrojDugmadiURedu", "FavoriteBarRazmak"}) {
+        const QString v = shell::citajPostavku("SCREEN/" + QString::fromLatin1(k)).toString();
+        if (!v.isEmpty())
+            out.insert(QString::fromLatin1(k), v);
+    }
+    return out;
+}
+
+} // namespace
+
+bool OkruzenjeOtvaranjaProdaje::FiskalizacijaPrimjenjiva() {
+    return funkcije::FiskalizacijaPrimjenjiva(conn_, s_.RadnaOrganizacijaID);
+}
+
+QDate OkruzenjeOtvaranjaProdaje::DajDatumPrimjeneFiskalizacije() {
+    return QDate::fromString(funkcije::DajDatumPrimjeneFiskalizacije(conn_, s_.RadnaOrganizacijaID).left(10),
+                             Qt::ISODate);
+}
+
+int OkruzenjeOtvaranjaProdaje::BrojDuplihIdentifikatoraDjelatnika() {
+    return funkcije::BrojDuplihIdentifikatoraDjelatnika(conn_, false);
+}
+
+bool OkruzenjeOtvaranjaProdaje::POSNovaFormaZaUnosPoPozicijama() {
+    return conn_.ExecuteScalar("SELECT ISNULL(MAX(POSNovaFormaZaUnosPoPozicijama), 0) FROM PostavkeOpce")
+               .toInt() != 0;
+}
+
+bool OkruzenjeOtvaranjaProdaje::USustavuPDVaNijeOdreden() {
+    return conn_
+               .ExecuteScalar("SELECT COUNT(*) FROM RadneOrganizacije WHERE USustavuPDVa IS NULL AND ID = " +
+                              KljucIliNull(s_.RadnaOrganizacijaID))
+               .toInt() > 0;
+}
+
+bool OkruzenjeOtvaranjaProdaje::OpasneKemikalije() {
+    return false; // the classic screen's question; the new screen does not ask it
+}
+
+bool OkruzenjeOtvaranjaProdaje::PostojeNeprijavljeneFitoProdaje() {
+    return funkcije::PostojeNeprijavljeneFitoProdaje(conn_);
+}
+
+void OkruzenjeOtvaranjaProdaje::prikaziFitosanitarnuPrijavuProdaje() {
+    framework::WarningBox(QString::fromUtf8(kZaslonNijeDostupan));
+}
+
+ribbon::IzborBlagajne OkruzenjeOtvaranjaProdaje::izaberiBlagajnu(int trenutna) {
+    // The till by its mark, checked against the entity's tills.
+    ribbon::IzborBlagajne izbor;
+    framework::TfrmPorukaInputBroj dijalog(host_.ownerWidget());
+    dijalog.setWindowTitle(QStringLiteral("Izbor POS blagajne"));
+    dijalog.labPoruka->setText(QStringLiteral("Oznaka POS blagajne:"));
+    dijalog.edtPoruka->setText(trenutna > 0 ? QString::number(trenutna) : QString());
+    if (framework::ShowModal(dijalog) != QDialog::Accepted)
+        return izbor;
+    bool ok = false;
+    const int oznaka = dijalog.edtPoruka->text().trimmed().toInt(&ok);
+    const QString id =
+        ok ? conn_
+                 .ExecuteScalar("SELECT ID FROM POSBlagajnaBlagajne WHERE Oznaka = " +
+                                rtl::QuotedStr(QString::number(oznaka)) + " AND RadnaOrganizacijaID = " +
+                                KljucIliNull(s_.RadnaOrganizacijaID) + " LIMIT 1")
+                 .toString()
+           : QString();
+    if (id.isEmpty()) {
+        framework::WarningBox("U matičnim podacima nije definirana POS blagajna s oznakom " +
+                              dijalog.edtPoruka->text().trimmed() + ".");
+        return izbor;
+    }
+    izbor.blagajna = oznaka;
+    izbor.blagajnaID = "{" + id.toUpper() + "}";
+    izbor.touchScreen = s_.TouchScreen;
+    return izbor;
+}
+
+ribbon::PrinterBlagajne OkruzenjeOtvaranjaProdaje::printerBlagajne(int) {
+    return {};
+}
+
+bool OkruzenjeOtvaranjaProdaje::FiskProstorZatvoren(const QString& blagajnaID) {
+    return funkcije::FiskProstorZatvoren(conn_, blagajnaID);
+}
+
+bool OkruzenjeOtvaranjaProdaje::ProvjeriPravoModula(const QString& modul, const QString& operacija,
+                                                    bool prikaziPoruku) {
+    return host_.ProvjeriPravoModula(modul, operacija, prikaziPoruku);
+}
+
+bool OkruzenjeOtvaranjaProdaje::magnetniIdentifikatorBlagajne(const QString&) {
+    return false;
+}
+
+ribbon::PrijavaDjelatnika OkruzenjeOtvaranjaProdaje::prijaviDjelatnika(bool) {
+    // The clerk signs in with the identifier, never shown as typed.
+    ribbon::PrijavaDjelatnika p;
+    framework::TfrmPorukaInput dijalog(host_.ownerWidget());
+    dijalog.setWindowTitle(QStringLiteral("Identifikacija djelatnika"));
+    dijalog.labPoruka->setText(QStringLiteral("Identifikator djelatnika:"));
+    dijalog.setPasswordChar(true);
+    if (framework::ShowModal(dijalog) != QDialog::Accepted) {
+        p.rezultat = 2;
+        return p;
+    }
+    const QString id = conn_
+                           .ExecuteScalar("SELECT ID FROM FakturiranjeDjelatnici WHERE Identifikator = " +
+                                          rtl::QuotedStr(dijalog.edtPoruka->text().trimmed()) +
+                                          " AND ISNULL(NijeAktivan, 0) = 0 AND RadnaOrganizacijaID = " +
+                                          KljucIliNull(s_.RadnaOrganizacijaID) + " LIMIT 1")
+                           .toString();
+    if (id.isEmpty()) {
+        framework::WarningBox(QStringLiteral("Djelatnik s tim identifikatorom ne postoji."));
+        return p; // asked again
+    }
+    p.rezultat = 1;
+    p.djelatnikID = "{" + id.toUpper() + "}";
+    return p;
+}
+
+QStringList OkruzenjeOtvaranjaProdaje::PopisPrekinutihPOSRacuna(const QString& prefiks) {
+    return funkcije::PopisPrekinutihPOSRacuna(conn_, prefiks);
+}
+
+bool OkruzenjeOtvaranjaProdaje::zaslonRadiNaTablici(ribbon::ZaslonProdaje zaslon, const QString& tablica) {
+    if (zaslon != ribbon::ZaslonProdaje::Novi)
+        return false;
+    for (QWidget* w : framework::OtvoreneForme())
+        if (auto* z = qobject_cast<TfrmPOSKnjizenjeNovo*>(w))
+            if (z->tablice().Zaglavlja.compare(tablica, Qt::CaseInsensitive) == 0)
+                return true;
+    return false;
+}
+
+bool OkruzenjeOtvaranjaProdaje::TablicaPostoji(const QString& tablica) {
+    return funkcije::TablicaPostoji(conn_, tablica);
+}
+
+int OkruzenjeOtvaranjaProdaje::BrojZapisaUTablici(const QString& tablica) {
+    return funkcije::BrojZapisaUTablici(conn_, tablica, {}, {});
+}
+
+int OkruzenjeOtvaranjaProdaje::BrojAktivnihPozicija(const QString& tablica) {
+    return funkcije::BrojAktivnihPozicija(conn_, tablica, {});
+}
+
+void OkruzenjeOtvaranjaProdaje::ObrisiTablicu(const QString& tablica) {
+    funkcije::ObrisiTablicu(conn_, tablica);
+}
+
+QString OkruzenjeOtvaranjaProdaje::NoviGUIDBezCrtica() {
+    return funkcije::NoviGUIDBezCrtica();
+}
+
+bool OkruzenjeOtvaranjaProdaje::noviZaslonOtvoren() {
+    for (QWidget* w : framework::OtvoreneForme())
+        if (qobject_cast<TfrmPOSKnjizenjeNovo*>(w))
+            return true;
+    return false;
+}
+
+void OkruzenjeOtvaranjaProdaje::prikaziNoviZaslon() {
+    for (QWidget* w : framework::OtvoreneForme())
+        if (qobject_cast<TfrmPOSKnjizenjeNovo*>(w)) {
+            w->raise();
+            w->activateWindow();
+        }
+}
+
+void OkruzenjeOtvaranjaProdaje::otvoriZaslon(ribbon::ZaslonProdaje zaslon, bool noviRacun,
+                                             const QString& tablica, bool unosPozicije, int inicPozicija) {
+    if (zaslon != ribbon::ZaslonProdaje::Novi) {
+        framework::WarningBox(QString::fromUtf8(kZaslonNijeDostupan));
+        return;
+    }
+    PokretanjeProdaje p;
+    p.DefaultPOSBlagajna = s_.kontekst.DefaultPOSBlagajna;
+    p.DefaultFakturiraDjelatnikID = s_.kontekst.DefaultFakturiraDjelatnikID;
+    p.DefaultPOSDatum = s_.DefaultPOSDatum;
+    p.TouchScreen = s_.TouchScreen || s_.kontekst.DefaultPOSBlagajna_UkljuciTouchScreen;
+    p.ekran = postavkeEkrana();
+    p.posHttpServerAktivan = shell::citajPostavkuBool(QStringLiteral("POSHttpServer/Active"), false);
+    p.korisnik = s_.korisnik;
+    auto* zaslonProdaje = new TfrmPOSKnjizenjeNovo(host_.ownerWidget(), conn_, p, inicPozicija, unosPozicije,
+                                                   tablica, noviRacun);
+    zaslonProdaje->RunCreate();
+    host_.OtvoriMDIFormu(zaslonProdaje);
+}
+
+} // namespace pos

@@ -1,0 +1,64 @@
+#pragma once
+
+// What the POS tab's opener needs, over the database and the main window: the checks, the
+// till and clerk, the interrupted receipts of the till and the sale screen it opens. The
+// classic screen and the work-order till come with their own parts.
+
+#include "pos/sale/UslugeProdaje.h"
+#include "shell/ribbon/POSOtvaranjeProdaje.h"
+
+namespace ado {
+class TADOConnection;
+}
+namespace framework {
+class IRibbonHost;
+}
+
+namespace pos {
+
+class OkruzenjeOtvaranjaProdaje : public ribbon::IPOSOkruzenje {
+public:
+    OkruzenjeOtvaranjaProdaje(ado::TADOConnection& conn, framework::IRibbonHost& host,
+                              StanjeGlavnogProzora& stanje)
+        : conn_(conn), host_(host), s_(stanje) {}
+
+    bool FiskalizacijaPrimjenjiva() override;
+    QDate DajDatumPrimjeneFiskalizacije() override;
+    int BrojDuplihIdentifikatoraDjelatnika() override;
+    bool POSNovaFormaZaUnosPoPozicijama() override;
+    bool USustavuPDVaNijeOdreden() override;
+    bool OpasneKemikalije() override;
+    bool PostojeNeprijavljeneFitoProdaje() override;
+    void prikaziFitosanitarnuPrijavuProdaje() override;
+    ribbon::IzborBlagajne izaberiBlagajnu(int trenutna) override;
+    ribbon::PrinterBlagajne printerBlagajne(int oznaka) override;
+    bool FiskProstorZatvoren(const QString& blagajnaID) override;
+    bool ProvjeriPravoModula(const QString& modul, const QString& operacija, bool prikaziPoruku) override;
+    bool magnetniIdentifikatorBlagajne(const QString& blagajnaID) override;
+    ribbon::PrijavaDjelatnika prijaviDjelatnika(bool magnetniIdentifikator) override;
+    void sakrijNumerickuTipkovnicu() override {}
+    QStringList PopisPrekinutihPOSRacuna(const QString& prefiks) override;
+    bool zaslonRadiNaTablici(ribbon::ZaslonProdaje zaslon, const QString& tablica) override;
+    bool TablicaPostoji(const QString& tablica) override;
+    int BrojZapisaUTablici(const QString& tablica) override;
+    int BrojAktivnihPozicija(const QString& tablica) override;
+    void ObrisiTablicu(const QString& tablica) override;
+    QString NoviGUIDBezCrtica() override;
+    bool noviZaslonOtvoren() override;
+    void prikaziNoviZaslon() override;
+    void otvoriZaslon(ribbon::ZaslonProdaje zaslon, bool noviRacun, const QString& tablica, bool unosPozicije,
+                      int inicPozicija) override;
+
+private:
+    ado::TADOConnection& conn_;
+    framework::IRibbonHost& host_;
+    StanjeGlavnogProzora& s_;
+};
+
+// Text of the screens that are not in the program yet.
+inline constexpr char kZaslonNijeDostupan[] =
+    "Ovaj način rada POS blagajne još nije dostupan u ovoj verziji "
+    "programa.\r\nU Općim postavkama uključite \"Nova forma za unos "
+    "po pozicijama\" i koristite \"Izdavanje novih računa - pozicije\".";
+
+} // namespace pos

@@ -1,0 +1,234 @@
+#pragma once
+
+// "POS Izdavanje računa": the touch sale screen. Receipts live per table position in the
+// till's temporary tables (TempTablice), so the screen can be closed and opened again, or
+// another screen can take a position over. Goods are rung up by buttons (classifiers, goods,
+// favourites), by the search box or by code; every item is written by UpisStavke and the
+// grid re-reads the table. Closing a receipt hands the position to the payment dialog.
+
+#include "framework/TfrmInheritForm.h"
+#include "pos/sale/DugmadPanela.h"
+#include "pos/sale/RobaProdaje.h"
+#include "pos/sale/TempTablice.h"
+#include "pos/sale/TimeriProdaje.h"
+
+#include <QDate>
+#include <QList>
+#include <QMap>
+#include <QVariant>
+
+class QCheckBox;
+class QComboBox;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QScrollArea;
+class QTimer;
+class QToolButton;
+
+namespace ado {
+class TADOConnection;
+class TADOQuery;
+class TDataSource;
+} // namespace ado
+
+namespace framework {
+class TDBGrid;
+}
+
+namespace pos {
+
+// What the opener knows when it opens the screen (the main window's till context).
+struct PokretanjeProdaje {
+    int DefaultPOSBlagajna = 0;          // the till's mark
+    QString DefaultFakturiraDjelatnikID; // the signed-in clerk
+    QDate DefaultPOSDatum;               // the POS date (today when empty)
+    bool TouchScreen = false;            // the main window's touch mode
+    QMap<QString, QString> ekran;        // the settings file's "SCREEN" section
+    bool posHttpServerAktivan = false;   // [POSHttpServer] Active
+    QString korisnik;                    // the user's name for the questions
+};
+
+class TfrmPOSKnjizenjeNovo : public framework::TfrmInheritForm {
+    Q_OBJECT
+public:
+    TfrmPOSKnjizenjeNovo(QWidget* owner, ado::TADOConnection& conn, PokretanjeProdaje pokretanje,
+                         int InicPozicija, bool UnosPozicije, const QString& NazivTabliceZaglavlja,
+                         bool NoviRacun);
+    ~TfrmPOSKnjizenjeNovo() override;
+
+    void FormShow() override;
+    void FormKeyDown(int& key, Qt::KeyboardModifiers shift) override;
+    void FormKeyUp(int& key, Qt::KeyboardModifiers shift) override;
+    void FormClose(framework::TCloseAction& action) override;
+
+    // The start sequence; false when it was abandoned (the message was shown).
+    bool Pokreni();
+
+    // Table names.
+    const NaziviTempTablica& tablice() const { return t_; }
+    QString FNazivTempPosBlagajnaFavorite;
+
+    // Screen state.
+    bool FNoviRacun = true;
+    bool FUnosPozicije = true;
+    int FInicPozicija = 0;
+    int pozicija = 0;
+    bool formaPrekinuta = false;
+    bool filtriranSlijed = false;
+    bool roUSustavuPDV = true;
+    bool obracunajPorezNaPotrosnju = false;
+    bool obracunajPovratnuNaknadu = false;
+    bool fokusNaDugmeRobe = false;
+    bool dugmeRobeFokusirano = false;
+    QString nazivPrvogDugmetaRobe;
+    bool izabranaKartica = false;
+    bool epay_posterminal_aktivan = false;
+    bool timerPrikazaPozicijeAktivan = false;
+    QMap<QString, QVariant> ini; // the screen settings by field name (PostavkeZaslona)
+    int sekundiDoPrikazaPozicija = 0;
+
+    // The till's register row.
+    struct Blagajna {
+        QString ID, RadnaOrganizacijaID, PoslovnaJedinicaID, DefDokumentFakturiranjaID, PaymentPosID,
+            InicijalniKlasifikatorID, PoslovnaJedinicaNaziv;
+        int Oznaka = 0;
+        bool OdmahIspisiRacun = false, ProdajniUvjeti = false;
+    } blagajna;
+    QString smjenaID;
+    int smjenaOznaka = 0;
+    QDate datum;
+
+    // Data.
+    ado::TADOQuery* qTempStavke = nullptr;
+    ado::TDataSource* dsTempStavke = nullptr;
+    QList<RobaProdaje> roba;
+    struct Klasifikator {
+        QString ID, BrziPristup, Naziv, SlikaMala, Boja;
+        int Rbr = 0;
+    };
+    QList<Klasifikator> klasifikatori;
+    QString tekuciKlasifikatorID; // the goods buttons show this classifier's goods (empty: all)
+    QString filterNaziva;         // the goods buttons show goods whose name holds this text
+    struct Favorit {
+        int RedniBroj = 0;
+        QString RobaID, RobaNaziv, SlikaMala;
+        bool ispisiNaziv = false;
+    };
+    QList<Favorit> favoriti;
+    struct Kartica {
+        QString ID, Naziv, SlikaMala;
+    };
+    QList<Kartica> kartice;
+
+    // Controls.
+    QFrame* pnlGore;
+    QLabel* lbPozicija;
+    QLabel* labNacinObracuna;
+    QComboBox* cbNacinObracuna;
+    QComboBox* cbNacinPretrage;
+    QLineEdit* edtRoba;
+    QPushButton* btnPonudiRobu;
+    QLabel* dbeTimerPozicije;
+    QLabel* imgPOSHttpServer;
+    QFrame* pnlFavoriteBar;
+    QScrollArea* ScrollBoxFavoriteBar;
+    QFrame* pnlKlasifikatori;
+    QScrollArea* ScrollBoxKlasifikatori;
+    QFrame* pnlRoba;
+    QScrollArea* ScrollBoxRoba;
+    QFrame* pnlStavke;
+    framework::TDBGrid* grdRacun;
+    QLabel* dbeUkupanIznos;
+    QFrame* pnlStavkeCommand;
+    QPushButton* btnUnosKolicine;
+    QPushButton* btnUnosCijene;
+    QPushButton* btnUnosIznosa;
+    QPushButton* btnUnosRabata;
+    QPushButton* btnObrisiStavku;
+    QPushButton* btnPonistiSveStavke;
+    QPushButton* btnIzborPozicije;
+    QPushButton* btnIzborKartica;
+    QPushButton* btnNacinPlacanja;
+    QPushButton* btnNacinPlacanja2;
+    QFrame* pnlIzborKartica;
+    QFrame* pnlServisi;
+    QCheckBox* cbPayPOSTerminal;
+    QCheckBox* cbProdajniUvjeti;
+    QMap<TimerProdaje, QTimer*> timeri;
+
+    // Panels (goods, classifier, favourite, card and attribute buttons).
+    void UcitajDugmadRobe();
+    void UcitajDugmadKlasifikatora();
+    void UcitajFavoriteBar();
+    void UcitajPanelIzboraKartica();
+    void UkloniDugmadRobe();
+    void UkloniDugmadKlasifikatora();
+    void UkloniAtributeRobe();
+    void KreirajAtributiRobe(const QString& robaID);
+    void PodesiBojuIzabranogDugmetaKlasifikatora(int rbr, bool naglasi);
+    void PodesiPaneleZaTouchScreen();
+    void PodesiGridRacuna(const QString& vrsta);
+    void PostaviFokus(const QString& nazivObjekta = {});
+    void PostaviNaslovRacuna();
+
+    // Presses.
+    void btnDugmeRobeClick(int rbr);
+    void btnDugmeKlasifikatoraClick(int rbr);
+    void btnDugmeFavoriteBaraClick(const QString& robaID);
+    void btnDugmeIzboraKarticaClick(const QString& karticaID);
+    void btnAtributiRobeClick(const QString& atribut);
+    void btnIzborKarticaClick();
+    void PotraziKlasifikator(const QString& BrziPristup);
+    void PonudiRobu(const QString& klasifikatorID);
+
+    // Items.
+    bool DodajStavku(double kolicina, const RobaProdaje& r);
+    void PotraziRobu(const QString& tekst);
+    void btnUnosKolicineClick();
+    void btnUnosCijeneClick();
+    void btnUnosIznosaClick();
+    void btnUnosRabataClick();
+    void ObrisiStavku();
+    void btnPonistiSveStavkeClick();
+    void btnNacinPlacanjaClick();
+    void btnIzborPozicijeClick();
+    void IzborPozicije(int novaPozicija);
+    void PodesiNacinPretrage();
+    void PodesiNacinObracuna(bool qRobaRequery, bool postavitiFokus);
+
+    // The position's items and total, read again; the item with the ID stays current.
+    void OsvjeziStavke(const QString& stavkaID = {});
+    double UkupanIznos() const { return ukupno_; }
+    // The current item's ID, empty when the position has none.
+    QString TekucaStavka() const;
+    const RobaProdaje* RobaPoID(const QString& id) const;
+
+    // Timers.
+    void PodesiTimere();
+    void timerPozicijeVrijemeTimer();
+    void timerProdajniUvjetiTimer();
+    void RestartOdbrojavanja();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override;
+
+private:
+    void izgradiZaslon();
+    bool promijeniStavku(PromijenjenaKolona kolona, const QString& stupac, const QString& natpis);
+    bool pozicijaUklonjena();
+    void ucitajPodatke();
+    UvjetiBlagajne uvjeti() const;
+    QToolButton* noviGumb(QWidget* roditelj, const QString& naziv, const RasporedMreze& r, int n,
+                          const QString& panelNaziv, const QString& boja);
+    QSize velicinaSadrzaja(const RasporedMreze& r, int broj) const;
+
+    ado::TADOConnection& conn_;
+    PokretanjeProdaje p_;
+    NaziviTempTablica t_;
+    double ukupno_ = 0;
+    bool pokrenuto_ = false;
+};
+
+} // namespace pos

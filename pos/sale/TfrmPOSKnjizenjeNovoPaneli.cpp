@@ -1,0 +1,433 @@
+// The touch panels of the sale screen: goods, classifier, favourite, card and attribute
+// buttons built from the panel rules (DugmadPanela), and what a press does.
+#include "pos/sale/TfrmPOSKnjizenjeNovo.h"
+
+#include "pos/sale/SqlVrijednosti.h"
+#include "pos/sale/UslugeProdaje.h"
+
+#include "framework/Guard.h"
+#include "framework/Poruke.h"
+#include "platform/ado/TADOConnection.h"
+#include "platform/ado/TADOQuery.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QToolButton>
+
+namespace pos {
+
+namespace {
+
+QString mapaSlika(const char* podmapa) {
+    return QDir(QCoreApplication::applicationDirPath()).filePath(QString::fromLatin1(podmapa));
+}
+
+RasporedMreze raspored(const QMap<QString, QVariant>& ini, VrstaMreze vrsta) {
+    const OpisMreze& m = Mreza(vrsta);
+    if (m.fiksno)
+        return m.zadano;
+    auto v = [&ini](const char* k) -> std::optional<int> {
+        const QVariant x = ini.value(QString::fromLatin1(k));
+        return x.isValid() ? std::optional<int>(x.toInt()) : std::nullopt;
+    };
+    return RasporedIzPostavki(vrsta, v(m.postavkaVisina), v(m.postavkaSirina), v(m.postavkaKomada),
+                              v(m.postavkaRazmak));
+}
+
+// Removes the children of the box's content whose names begin with one of the prefixes. A
+// press may be running in one of them, so they go once it returns; their names go at once.
+void ukloni(QWidget* sadrzaj, std::initializer_list<const char*> prefiksi) {
+    const QList<QWidget*> djeca = sadrzaj->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    for (QWidget* w : djeca)
+        for (const char* p : prefiksi)
+            if (w->objectName().startsWith(QLatin1String(p))) {
+                w->hide();
+                w->deleteLater();
+                w->setObjectName(QString());
+                for (QWidget* d : w->findChildren<QWidget*>())
+                    d->setObjectName(QString());
+                break;
+            }
+}
+
+} // namespace
+
+QSize TfrmPOSKnjizenjeNovo::velicinaSadrzaja(const RasporedMreze& r, int broj) const {
+    if (broj <= 0)
+        return {0, 0};
+    int desno = 0, dolje = 0;
+    for (int n = 0; n < broj; ++n) {
+        const QPoint p = PolozajDugmeta(r, n);
+        desno = std::max(desno, p.x() + r.Sirina);
+        dolje = std::max(dolje, p.y() + r.Visina);
+    }
+    return {desno + r.Razmak, dolje + r.Razmak};
+}
+
+QToolButton* TfrmPOSKnjizenjeNovo::noviGumb(QWidget* roditelj, const QString& naziv, const RasporedMreze& r,
+                                            int n, const QString& panelNaziv, const QString& boja) {
+    // A holder panel placed in the grid, its flat button of the same size at 0, 0.
+    auto* drzac = new QFrame(roditelj);
+    drzac->setObjectName(panelNaziv);
+    drzac->setGeometry(QRect(PolozajDugmeta(r, n), QSize(r.Sirina, r.Visina)));
+    if (const std::optional<QColor> b = BojaPanela(boja, palette().color(QPalette::ButtonText))) {
+        drzac->setAutoFillBackground(true);
+        QPalette pal = drzac->palette();
+        pal.setColor(QPalette::Window, *b);
+        pal.setColor(QPalette::Button, *b);
+        drzac->setPalette(pal);
+    }
+    auto* g = new QToolButton(drzac);
+    g->setObjectName(naziv);
+    g->setAutoRaise(true);
+    g->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    g->setGeometry(0, 0, r.Sirina, r.Visina);
+    g->setFocusPolicy(Qt::NoFocus);
+    g->setMouseTracking(true);
+    g->installEventFilter(this);
+    drzac->show();
+    return g;
+}
+
+void TfrmPOSKnjizenjeNovo::UkloniDugmadRobe() {
+    ukloni(ScrollBoxRoba->widget(), {"pnlBtnRoba", "roba"});
+    nazivPrvogDugmetaRobe.clear();
+}
+
+void TfrmPOSKnjizenjeNovo::UkloniDugmadKlasifikatora() {
+    ukloni(ScrollBoxKlasifikatori->widget(), {"pnlBtnKlas", "klas"});
+}
+
+void TfrmPOSKnjizenjeNovo::UkloniAtributeRobe() {
+    ukloni(ScrollBoxRoba, {"pnlAtributiRobe"});
+}
+
+void TfrmPOSKnjizenjeNovo::UcitajDugmadRobe() {
+    ScrollBoxRoba->hide();
+    UkloniDugmadRobe();
+    const RasporedMreze r = raspored(ini, VrstaMreze::Roba);
+    const QString slike = mapaSlika("Roba/Ikone");
+    QWidget* sadrzaj = ScrollBoxRoba->widget();
+    int n = 0;
+    for (const RobaProdaje& roba : std::as_const(roba)) {
+        if (!tekuciKlasifikatorID.isEmpty() && roba.KlasifikatorID != tekuciKlasifikatorID)
+            continue;
+        if (!filterNaziva.isEmpty() && !roba.Naziv.contains(filterNaziva, Qt::CaseInsensitive))
+            continue;
+        const QString naziv = "roba" + QString::number(roba.Rbr);
+        QToolButton* g = noviGumb(sadrzaj, naziv, r, n, "pnlBtnRoba" + QString::number(roba.Rbr),
+                                  roba.BojaPozadineArtikla);
+        if (nazivPrvogDugmetaRobe.isEmpty())
+            nazivPrvogDugmetaRobe = naziv;
+        const QString slika = SlikaDugmeta(slike, roba.SlikaMala);
+        const QString natpis =
+            NaslovDugmetaRobe(roba.Naziv, !slika.isEmpty(), roba.POSIspisiNazivRobeNaDugmetu);
+        const QFontMetrics fm(g->font());
+        g->setText(NamjestiNaslovZaGumb(natpis, r.Sirina,
+                                        [&fm](const QString& s) { return fm.horizontalAdvance(s); }));
+        if (!slika.isEmpty()) {
+            const QIcon ikona(slika);
+            if (!ikona.isNull()) {
+                // A goods button with a picture shows the picture alone.
+                g->setIcon(ikona);
+                g->setIconSize(QSize(r.Sirina - 8, r.Visina - 8));
+                g->setText(QString());
+            }
+        }
+        const int rbr = roba.Rbr;
+        connect(g, &QToolButton::clicked, this,
+                [this, rbr] { framework::Guard([&] { btnDugmeRobeClick(rbr); }); });
+        ++n;
+    }
+    sadrzaj->resize(velicinaSadrzaja(r, n));
+    ScrollBoxRoba->show();
+}
+
+void TfrmPOSKnjizenjeNovo::UcitajDugmadKlasifikatora() {
+    // Built even while the panel is hidden, so the buttons exist when it is shown.
+    ScrollBoxKlasifikatori->hide();
+    UkloniDugmadKlasifikatora();
+    const RasporedMreze r = raspored(ini, VrstaMreze::Klasifikatori);
+    const QString slike = mapaSlika("Roba/Ikone");
+    QWidget* sadrzaj = ScrollBoxKlasifikatori->widget();
+    int n = 0;
+    for (const Klasifikator& k : std::as_const(klasifikatori)) {
+        QToolButton* g = noviGumb(sadrzaj, "klas" + QString::number(k.Rbr), r, n,
+                                  "pnlBtnKlas" + QString::number(k.Rbr), k.Boja);
+        const QString slika = SlikaDugmeta(slike, k.SlikaMala);
+        const QFontMetrics fm(g->font());
+        g->setText(NamjestiNaslovZaGumb(
+            NaslovDugmetaKlasifikatora(k.Naziv, !slika.isEmpty(), k.BrziPristup, fokusNaDugmeRobe), r.Sirina,
+            [&fm](const QString& s) { return fm.horizontalAdvance(s); }));
+        if (!slika.isEmpty()) {
+            g->setIcon(QIcon(slika));
+            g->setIconSize(QSize(r.Sirina - 8, r.Visina - 8));
+            g->setText(QString());
+        }
+        const int rbr = k.Rbr;
+        connect(g, &QToolButton::clicked, this,
+                [this, rbr] { framework::Guard([&] { btnDugmeKlasifikatoraClick(rbr); }); });
+        ++n;
+    }
+    sadrzaj->resize(velicinaSadrzaja(r, n));
+    ScrollBoxKlasifikatori->show();
+}
+
+void TfrmPOSKnjizenjeNovo::UcitajFavoriteBar() {
+    if (pnlFavoriteBar->isHidden())
+        return;
+    QWidget* sadrzaj = ScrollBoxFavoriteBar->widget();
+    ukloni(sadrzaj, {"favoriteBar"});
+    if (favoriti.isEmpty()) {
+        pnlFavoriteBar->hide();
+        return;
+    }
+    const RasporedMreze r = raspored(ini, VrstaMreze::Favoriti);
+    const QString slike = mapaSlika("Roba/Ikone");
+    int n = 0;
+    for (const Favorit& f : std::as_const(favoriti)) {
+        auto* g = new QToolButton(sadrzaj);
+        g->setObjectName("favoriteBar" + QString::number(f.RedniBroj));
+        g->setGeometry(QRect(PolozajDugmeta(r, n), QSize(r.Sirina, r.Visina)));
+        g->setFocusPolicy(Qt::NoFocus);
+        g->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+        const QString slika = SlikaDugmeta(slike, f.SlikaMala);
+        const QFontMetrics fm(g->font());
+        g->setText(
+            NamjestiNaslovZaGumb(NaslovDugmetaRobe(f.RobaNaziv, !slika.isEmpty(), f.ispisiNaziv).trimmed(),
+                                 r.Sirina, [&fm](const QString& s) { return fm.horizontalAdvance(s); }));
+        if (!slika.isEmpty())
+            g->setIcon(QIcon(slika));
+        g->setProperty("FInfo", f.RobaID);
+        const QString robaID = f.RobaID;
+        connect(g, &QToolButton::clicked, this,
+                [this, robaID] { framework::Guard([&] { btnDugmeFavoriteBaraClick(robaID); }); });
+        g->show();
+        ++n;
+    }
+    const QSize s = velicinaSadrzaja(r, n);
+    sadrzaj->resize(s);
+    ScrollBoxFavoriteBar->setFixedHeight(s.height() + r.Razmak);
+    pnlFavoriteBar->setFixedHeight(s.height() + 2 * r.Razmak);
+}
+
+void TfrmPOSKnjizenjeNovo::UcitajPanelIzboraKartica() {
+    pnlIzborKartica->hide();
+    ukloni(pnlIzborKartica, {"btnKartica"});
+    if (kartice.isEmpty())
+        return;
+    const RasporedMreze r = Mreza(VrstaMreze::Kartice).zadano;
+    const QString slike = mapaSlika("Ikone");
+    int n = 0;
+    for (const Kartica& k : std::as_const(kartice)) {
+        auto* g = new QToolButton(pnlIzborKartica);
+        g->setObjectName("btnKartica" + QString::number(n + 1));
+        g->setGeometry(QRect(PolozajDugmeta(r, n), QSize(r.Sirina, r.Visina)));
+        g->setFocusPolicy(Qt::NoFocus);
+        const QString slika = SlikaDugmeta(slike, k.SlikaMala);
+        if (!slika.isEmpty())
+            g->setIcon(QIcon(slika));
+        else
+            g->setText(k.Naziv);
+        g->setProperty("FInfo", k.ID);
+        const QString id = k.ID;
+        connect(g, &QToolButton::clicked, this,
+                [this, id] { framework::Guard([&] { btnDugmeIzboraKarticaClick(id); }); });
+        ++n;
+    }
+    pnlIzborKartica->resize(358, PolozajDugmeta(r, n - 1).y() + 88);
+}
+
+void TfrmPOSKnjizenjeNovo::KreirajAtributiRobe(const QString& robaID) {
+    UkloniAtributeRobe();
+    if (robaID.isEmpty())
+        return;
+    ado::TADOQuery q;
+    q.SetConnection(&conn_);
+    q.SQL.SetText("SELECT Naziv FROM FakturiranjeRobaAtributi WHERE RobaID = " + KljucIliNull(robaID) +
+                  " ORDER BY Oznaka, Naziv");
+    q.Open();
+    if (q.IsEmpty())
+        return;
+    auto* p = new QFrame(ScrollBoxRoba);
+    p->setObjectName("pnlAtributiRobe" + robaID);
+    p->setFrameShape(QFrame::Box);
+    p->setAutoFillBackground(true);
+    const RasporedMreze r = Mreza(VrstaMreze::AtributiRobe).zadano;
+    int n = 0;
+    for (; !q.Eof(); q.Next(), ++n) {
+        const QString naziv = q.FieldByName("Naziv").AsString();
+        auto* g = new QPushButton(naziv, p);
+        g->setObjectName("btnAtributiRobe" + QString::number(n + 1));
+        g->setGeometry(QRect(PolozajDugmeta(r, n), QSize(r.Sirina, r.Visina)));
+        g->setFocusPolicy(Qt::NoFocus);
+        g->setProperty("FInfo", naziv);
+        connect(g, &QPushButton::clicked, this,
+                [this, naziv] { framework::Guard([&] { btnAtributiRobeClick(naziv); }); });
+    }
+    const int visina = PolozajDugmeta(r, n - 1).y() + r.Visina + r.Razmak;
+    const int sirina = 1 * (r.Razmak + r.Sirina) + 2 * r.Razmak;
+    p->setGeometry(ScrollBoxRoba->width() / 2 - sirina / 2, ScrollBoxRoba->height() / 2 - visina / 2, sirina,
+                   visina);
+    p->show();
+    p->raise();
+}
+
+void TfrmPOSKnjizenjeNovo::btnAtributiRobeClick(const QString& atribut) {
+    const QString stavka = TekucaStavka();
+    if (!atribut.isEmpty() && !stavka.isEmpty()) {
+        conn_.Execute("UPDATE " + tablice().Stavke + " SET Napomena = " + rtl::QuotedStr(atribut.left(200)) +
+                      " WHERE ID = " + KljucIliNull(stavka));
+        OsvjeziStavke(stavka);
+    }
+    UkloniAtributeRobe();
+}
+
+void TfrmPOSKnjizenjeNovo::PodesiBojuIzabranogDugmetaKlasifikatora(int rbr, bool naglasi) {
+    for (QToolButton* g : ScrollBoxKlasifikatori->widget()->findChildren<QToolButton*>()) {
+        if (!g->objectName().startsWith(QLatin1String("klas")))
+            continue;
+        QFont f = g->font();
+        f.setBold(naglasi && g->objectName() == "klas" + QString::number(rbr));
+        g->setFont(f);
+    }
+}
+
+void TfrmPOSKnjizenjeNovo::PonudiRobu(const QString& klasifikatorID) {
+    tekuciKlasifikatorID = klasifikatorID;
+    UcitajDugmadRobe();
+}
+
+void TfrmPOSKnjizenjeNovo::PotraziKlasifikator(const QString& BrziPristup) {
+    if (!BrziPristup.isEmpty()) {
+        for (const Klasifikator& k : std::as_const(klasifikatori))
+            if (k.BrziPristup == BrziPristup) {
+                filterNaziva.clear();
+                PonudiRobu(k.ID);
+                PodesiBojuIzabranogDugmetaKlasifikatora(k.Rbr, true);
+                break;
+            }
+    }
+    PostaviFokus(fokusNaDugmeRobe ? nazivPrvogDugmetaRobe : QString());
+}
+
+void TfrmPOSKnjizenjeNovo::btnDugmeKlasifikatoraClick(int rbr) {
+    UkloniAtributeRobe();
+    for (const Klasifikator& k : std::as_const(klasifikatori))
+        if (k.Rbr == rbr) {
+            PotraziKlasifikator(k.BrziPristup);
+            break;
+        }
+    pnlIzborKartica->hide();
+}
+
+void TfrmPOSKnjizenjeNovo::btnDugmeRobeClick(int rbr) {
+    const RobaProdaje* r = nullptr;
+    for (const RobaProdaje& x : std::as_const(roba))
+        if (x.Rbr == rbr)
+            r = &x;
+    if (!r)
+        return;
+    const RobaProdaje dodana = *r;
+    const bool dodano = DodajStavku(1, dodana);
+    if (fokusNaDugmeRobe) {
+        UkloniDugmadRobe();
+        PodesiBojuIzabranogDugmetaKlasifikatora(0, false);
+    }
+    PostaviFokus();
+    if (dodano)
+        KreirajAtributiRobe(dodana.ID);
+}
+
+void TfrmPOSKnjizenjeNovo::btnDugmeFavoriteBaraClick(const QString& robaID) {
+    const RobaProdaje* r = RobaPoID(robaID);
+    if (!r) {
+        framework::ShowMessage(QStringLiteral("Roba nije pronađena (fb)."));
+        return;
+    }
+    DodajStavku(1, *r);
+    pnlIzborKartica->hide();
+}
+
+void TfrmPOSKnjizenjeNovo::btnIzborKarticaClick() {
+    UkloniAtributeRobe();
+    if (cbPayPOSTerminal->isChecked() && !blagajna.PaymentPosID.isEmpty()) {
+        izabranaKartica = true;
+        epay_posterminal_aktivan = true;
+        try {
+            uslugeProdaje().OtvoriNacinPlacanja(*this, OtvaranjePlacanja{pozicija, true, false, false});
+        } catch (const std::exception& e) {
+            framework::ErrorBox(QString::fromUtf8(e.what()));
+        }
+        izabranaKartica = false;
+        epay_posterminal_aktivan = false;
+        return;
+    }
+    if (pnlIzborKartica->isVisible()) {
+        pnlIzborKartica->hide();
+        return;
+    }
+    // Right-aligned with the button, directly above it.
+    const QPoint gumb = btnIzborKartica->mapTo(this, QPoint(0, 0));
+    pnlIzborKartica->move(gumb.x() + btnIzborKartica->width() - pnlIzborKartica->width(),
+                          gumb.y() - pnlIzborKartica->height());
+    pnlIzborKartica->show();
+    pnlIzborKartica->raise();
+}
+
+void TfrmPOSKnjizenjeNovo::btnDugmeIzboraKarticaClick(const QString& karticaID) {
+    pnlIzborKartica->hide();
+    conn_.Execute("UPDATE " + tablice().Zaglavlja + " SET KarticaID = " + KljucIliNull(karticaID) +
+                  " WHERE Pozicija = " + QString::number(pozicija));
+    izabranaKartica = true;
+    try {
+        uslugeProdaje().OtvoriNacinPlacanja(*this, OtvaranjePlacanja{pozicija, true, false, false});
+    } catch (const std::exception& e) {
+        framework::ErrorBox(QString::fromUtf8(e.what()));
+    }
+    izabranaKartica = false;
+}
+
+void TfrmPOSKnjizenjeNovo::PodesiPaneleZaTouchScreen() {
+    if (!ini.value(QStringLiteral("iniPodrskaZaTouchScreen")).toBool()) {
+        PostaviFokus();
+        return;
+    }
+    const RasporedMreze k = raspored(ini, VrstaMreze::Klasifikatori);
+    const int sirinaK = (k.Sirina + k.Razmak) * k.Komada + 40;
+    pnlKlasifikatori->setFixedWidth(sirinaK > 40 ? sirinaK : 190);
+    UcitajDugmadKlasifikatora();
+    // The initial classifier: the till's, else the first.
+    if (pnlKlasifikatori->isVisibleTo(this) && !klasifikatori.isEmpty()) {
+        if (fokusNaDugmeRobe) {
+            UkloniDugmadRobe();
+            PodesiBojuIzabranogDugmetaKlasifikatora(0, false);
+        } else {
+            const Klasifikator* izabran = &klasifikatori.first();
+            for (const Klasifikator& x : std::as_const(klasifikatori))
+                if (x.ID == blagajna.InicijalniKlasifikatorID)
+                    izabran = &x;
+            PodesiBojuIzabranogDugmetaKlasifikatora(izabran->Rbr, true);
+            tekuciKlasifikatorID = izabran->ID;
+        }
+    }
+    const RasporedMreze r = raspored(ini, VrstaMreze::Roba);
+    const int sirinaR = (r.Sirina + r.Razmak) * r.Komada + 40;
+    pnlRoba->setFixedWidth(sirinaR > 40 ? sirinaR : 580);
+    pnlRoba->show();
+    if (!roba.isEmpty() && !fokusNaDugmeRobe)
+        UcitajDugmadRobe();
+    if (blagajna.OdmahIspisiRacun) {
+        btnNacinPlacanja->setText(QStringLiteral("[F12] &Gotovina"));
+        btnNacinPlacanja2->show();
+    }
+    PostaviFokus();
+}
+
+} // namespace pos

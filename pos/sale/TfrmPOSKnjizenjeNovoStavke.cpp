@@ -1,0 +1,407 @@
+// The sale screen's work on the items of the open position: finding goods, adding an item,
+// changing its quantity, price, amount or discount, deleting it, cancelling the receipt, the
+// position, the search mode and the price list, and closing the receipt.
+#include "pos/sale/TfrmPOSKnjizenjeNovo.h"
+
+#include "pos/sale/PretragaRobePOS.h"
+#include "pos/sale/SqlVrijednosti.h"
+#include "pos/sale/Transakcija.h"
+#include "pos/sale/UpisStavke.h"
+#include "pos/sale/UslugeProdaje.h"
+#include "pos/sale/ZakljucakProdaje.h"
+
+#include "framework/Poruke.h"
+#include "framework/ShellHooks.h"
+#include "framework/TfrmPorukaInputBroj.h"
+#include "funkcije/PrekinutiRacuni.h"
+#include "platform/ado/TADOConnection.h"
+#include "platform/ado/TADOQuery.h"
+#include "shell/CommonSql.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <cmath>
+
+namespace pos {
+
+namespace {
+
+// A number typed by the cashier: a decimal comma or point; none when it does not read.
+std::optional<double> procitajBroj(const QString& tekst) {
+    bool ok = false;
+    const double v = tekst.trimmed().replace(',', '.').toDouble(&ok);
+    if (!ok || !std::isfinite(v))
+        return std::nullopt;
+    return v;
+}
+
+QString tekstBroja(double v) {
+    return QString::number(v, 'g', 12).replace('.', ',');
+}
+
+} // namespace
+
+bool TfrmPOSKnjizenjeNovo::pozicijaUklonjena() {
+    // Another workstation closed or moved the position: the screen still shows its items.
+    const int uTablici = funkcije::BrojStavakaNaPoziciji(conn_, t_.Stavke, pozicija);
+    const int prikazano = qTempStavke->Active() ? qTempStavke->RecordCount() : 0;
+    if (uTablici > 0 || uTablici == prikazano)
+        return false;
+    framework::ShowMessage("Podaci na poziciji " + QString::number(pozicija) + " su uklonjeni." + "\r\n" +
+                           "Ponovo izaberite poziciju.");
+    btnIzborPozicijeClick();
+    return true;
+}
+
+bool TfrmPOSKnjizenjeNovo::DodajStavku(double kolicina, const RobaProdaje& r) {
+    if (pozicijaUklonjena())
+        return false;
+    edtRoba->clear();
+    if (!roUSustavuPDV && r.Porez != 0) {
+        framework::WarningBox("U Poslovnim subjektima na kartici Općenito \r\noznačeno je da niste u sustavu "
+                              "PDV-a.\r\n\r\nStoga ne možete knjižiti stavku s iskazanim PDV-om.");
+        return false;
+    }
+    if (roUSustavuPDV && r.Porez == 0 &&
+        conn_.ExecuteScalar(
+                 "SELECT ISNULL(ProdajaOmoguciPdvNulaKodIzdavanjaRacuna, 0) FROM RadneOrganizacije "
+                 "WHERE ID = " +
+                 KljucIliNull(blagajna.RadnaOrganizacijaID))
+                .toInt() == 0) {
+        framework::WarningBox(
+            "U Poslovnim subjektima na kartici Općenito \r\noznačeno je da ste u sustavu "
+            "PDV-a.\r\n\r\nStoga ne možete knjižiti stavku bez iskazanog PDV-a\r\nosim ako na "
+            "kartici Prodaja ne omogućite izdavanje računa s PDV stopom 0.");
+        return false;
+    }
+    if (r.ID.isEmpty()) {
+        framework::ErrorBox(
+            "Došlo je do nepredviđene greške u pozicioniranju robe!\r\n\r\nIzađite iz POS blagajne "
+            "i ponovo se vratite u nju.\r\nAko se problem bude i dalje pojavljivao kontaktirajte "
+            "službu podrške.");
+        return false;
+    }
+    // The position's header may have gone with a receipt issued elsewhere: it comes back first.
+    if (conn_
+            .ExecuteScalar("SELECT COUNT(*) FROM " + t_.Zaglavlja +
+                           " WHERE Pozicija = " + QString::number(pozicija))
+            .toInt() == 0)
+        IzborPozicije(pozicija);
+    UpisStavke upis(conn_, t_, uvjeti(), pozicija);
+    QString stavka;
+    try {
+        stavka = upis.DodajStavku(r, kolicina, std::nullopt, datum);
+    } catch (const GreskaUpisaStavke& e) {
+        framework::ErrorBox(e.poruka);
+        OsvjeziStavke();
+        return false;
+    }
+    for (const QString& p : std::as_const(upis.poruke))
+        framework::WarningBox(p);
+    OsvjeziStavke(stavka);
+    PostaviNaslovRacuna();
+    PostaviFokus();
+    return true;
+}
+
+void TfrmPOSKnjizenjeNovo::PotraziRobu(const QString& tekst) {
+    const PretragaRobePOS p = ProtumaciPretraguRobePOS(tekst.trimmed(), false, false, true);
+    if (p.nacin == PretragaRobePOS::Greska) {
+        framework::WarningBox(p.Poruka);
+        return;
+    }
+    if (p.nacin == PretragaRobePOS::Trazi) {
+        for (const RobaProdaje& r : std::as_const(roba)) {
+            const QString v = p.Kolona == "BarCode"           ? r.BarCode
+                              : p.Kolona == "KataloskaOznaka" ? r.KataloskaOznaka
+                                                              : r.Oznaka;
+            if (v.compare(p.Vrijednost, Qt::CaseInsensitive) == 0) {
+                if (p.Kolicina <= 0 && !p.PorukaBezKolicine.isEmpty()) {
+                    framework::WarningBox(p.PorukaBezKolicine);
+                    return;
+                }
+                const RobaProdaje nadjena = r;
+                DodajStavku(p.Kolicina, nadjena);
+                return;
+            }
+        }
+        framework::WarningBox(p.Poruka);
+        return;
+    }
+    // A name: the goods buttons offer the goods whose name begins with it.
+    const QString pocetak = tekst.trimmed();
+    bool ima = false;
+    for (const RobaProdaje& r : std::as_const(roba))
+        ima = ima || r.Naziv.startsWith(pocetak, Qt::CaseInsensitive);
+    if (!ima) {
+        framework::WarningBox(p.Poruka);
+        return;
+    }
+    filterNaziva = pocetak;
+    PonudiRobu({});
+    filterNaziva.clear();
+}
+
+bool TfrmPOSKnjizenjeNovo::promijeniStavku(PromijenjenaKolona kolona, const QString& stupac,
+                                           const QString& natpis) {
+    if (pozicijaUklonjena())
+        return false;
+    UkloniAtributeRobe();
+    const QString stavka = TekucaStavka();
+    if (stavka.isEmpty())
+        return false;
+    const RobaProdaje* r = RobaPoID(qTempStavke->FieldByName("RobaID").AsString());
+    if (r && stupac != "IzlaznaKolicina") {
+        if (const std::optional<QString> zabrana = ZabranaNaknadnogUnosa(stupac, *r)) {
+            framework::WarningBox(*zabrana);
+            return false;
+        }
+    }
+    // Changing an item already sent to the kitchen needs the module right.
+    if (kolona == PromijenjenaKolona::Kolicina &&
+        qTempStavke->FieldByName("NarudzbaKuhinji").AsInteger() != 0 &&
+        !framework::ProvjeriPravoModula(QStringLiteral("POS blagajna"), QStringLiteral("Pristup"), true))
+        return false;
+    const QString izvorni = stupac == "PopustPostoNaStavku" ? QStringLiteral("IzlazniRabatPosto") : stupac;
+    framework::TfrmPorukaInputBroj dijalog(this);
+    dijalog.setWindowTitle(QStringLiteral("POS - Unos"));
+    dijalog.labPoruka->setText(natpis);
+    dijalog.edtPoruka->setText(tekstBroja(qTempStavke->FieldByName(izvorni).AsFloat()));
+    dijalog.edtPoruka->selectAll();
+    if (framework::ShowModal(dijalog) != QDialog::Accepted)
+        return false;
+    const std::optional<double> v = procitajBroj(dijalog.edtPoruka->text());
+    if (!v) {
+        framework::WarningBox("Neispravan broj: " + dijalog.edtPoruka->text());
+        return false;
+    }
+    if (kolona == PromijenjenaKolona::Kolicina && r && !r->UnosUDecimalama && std::floor(*v) != *v) {
+        framework::WarningBox(QStringLiteral("Za ovu robu nije dozvoljen unos količine u decimalama."));
+        return false;
+    }
+    UpisStavke upis(conn_, t_, uvjeti(), pozicija);
+    try {
+        if (kolona == PromijenjenaKolona::Rabat) {
+            // The item discount: the resulting rebate from it and the receipt discounts.
+            conn_.Execute("UPDATE " + t_.Stavke + " SET PopustPostoNaStavku = " + funkcije::BrojLiteral(*v) +
+                          " WHERE ID = " + KljucIliNull(stavka));
+            const double d = *v;
+            const double f1 = conn_
+                                  .ExecuteScalar("SELECT ISNULL(Popust1PostoNaRacun, 0) FROM " + t_.Stavke +
+                                                 " WHERE ID = " + KljucIliNull(stavka))
+                                  .toDouble();
+            const double f2 = conn_
+                                  .ExecuteScalar("SELECT ISNULL(Popust2PostoNaRacun, 0) FROM " + t_.Stavke +
+                                                 " WHERE ID = " + KljucIliNull(stavka))
+                                  .toDouble();
+            const double rabat = static_cast<double>(shell::ZaokruziNa(
+                4, (1 - (1 - d / 100.0L) * (1 - f1 / 100.0L) * (1 - f2 / 100.0L)) * 100.0L));
+            upis.PromijeniStavku(stavka, kolona, rabat);
+        } else {
+            upis.PromijeniStavku(stavka, kolona, *v);
+        }
+    } catch (const GreskaUpisaStavke& e) {
+        framework::ErrorBox(e.poruka);
+    }
+    OsvjeziStavke(stavka);
+    PostaviFokus();
+    return true;
+}
+
+void TfrmPOSKnjizenjeNovo::btnUnosKolicineClick() {
+    promijeniStavku(PromijenjenaKolona::Kolicina, QStringLiteral("IzlaznaKolicina"),
+                    QStringLiteral("Količina:"));
+}
+
+void TfrmPOSKnjizenjeNovo::btnUnosCijeneClick() {
+    promijeniStavku(PromijenjenaKolona::Cijena, QStringLiteral("IzlaznaCijena"), QStringLiteral("Cijena:"));
+}
+
+void TfrmPOSKnjizenjeNovo::btnUnosIznosaClick() {
+    promijeniStavku(PromijenjenaKolona::Iznos, QStringLiteral("IzlazniIznos"), QStringLiteral("Iznos:"));
+}
+
+void TfrmPOSKnjizenjeNovo::btnUnosRabataClick() {
+    promijeniStavku(PromijenjenaKolona::Rabat, QStringLiteral("PopustPostoNaStavku"),
+                    QStringLiteral("Rabat:"));
+}
+
+void TfrmPOSKnjizenjeNovo::ObrisiStavku() {
+    if (pozicijaUklonjena())
+        return;
+    if (dugmeRobeFokusirano)
+        return;
+    const QString stavka = TekucaStavka();
+    if (stavka.isEmpty())
+        return;
+    edtRoba->clear();
+    if (!framework::ProvjeriPravoModula(QStringLiteral("POS blagajna"), QStringLiteral("Pristup"), true))
+        return;
+    if (framework::AskYesNo("Želite obrisati izabranu stavku?\r\n\r\n[" +
+                            qTempStavke->FieldByName("RobaNaziv").AsString() + "]") != QMessageBox::Yes)
+        return;
+    UpisStavke upis(conn_, t_, uvjeti(), pozicija);
+    try {
+        upis.ObrisiStavku(stavka);
+    } catch (const GreskaUpisaStavke& e) {
+        framework::ErrorBox(e.poruka);
+    }
+    OsvjeziStavke();
+}
+
+void TfrmPOSKnjizenjeNovo::btnPonistiSveStavkeClick() {
+    if (pozicijaUklonjena())
+        return;
+    UkloniAtributeRobe();
+    if (!framework::ProvjeriPravoModula(QStringLiteral("POS blagajna"), QStringLiteral("Pristup"), true))
+        return;
+    if (framework::AskYesNo(p_.korisnik + " - želite li odustati od izdavanja računa" + "\r\n" +
+                            "i poništiti sve upisane stavke?") != QMessageBox::Yes)
+        return;
+    // The description of what is cancelled, for the activity log.
+    ado::TADOQuery q;
+    q.SetConnection(&conn_);
+    q.SQL.SetText(
+        "SELECT z.Broj, r.Naziv, jm.Oznaka AS JM, s.IzlaznaKolicina, ISNULL(s.NarudzbaKuhinji, 0) AS "
+        "NarudzbaKuhinji FROM " +
+        t_.Stavke + " s JOIN " + t_.Zaglavlja +
+        " z ON z.Pozicija = s.Pozicija LEFT JOIN FakturiranjeRoba r ON r.ID = s.RobaID LEFT JOIN "
+        "FakturiranjeJediniceMjere jm ON jm.ID = r.JedinicaMjereID WHERE s.Pozicija = " +
+        QString::number(pozicija) + " ORDER BY s.RedniBroj");
+    q.Open();
+    QString opis;
+    for (; !q.Eof(); q.Next()) {
+        if (opis.isEmpty())
+            opis = "Račun: " + q.FieldByName("Broj").AsString() + " od " + datum.toString("dd.MM.yyyy") +
+                   " POS: " + QString::number(blagajna.Oznaka);
+        opis += "\r\n- " + q.FieldByName("Naziv").AsString() + " " + q.FieldByName("JM").AsString() + " " +
+                tekstBroja(q.FieldByName("IzlaznaKolicina").AsFloat()) +
+                " (pozicija: " + QString::number(pozicija) + ") " +
+                (q.FieldByName("NarudzbaKuhinji").AsInteger() != 0 ? "dostavljena narudžba kuhinji" : "");
+    }
+    q.Close();
+    // The items with their serial numbers and attributes, and the header, together.
+    UTransakciji(conn_, [&] {
+        const QString stavkePozicije =
+            "SELECT ID FROM " + t_.Stavke + " WHERE Pozicija = " + QString::number(pozicija);
+        conn_.Execute("DELETE FROM " + t_.StavkeSerijskiBrojevi + " WHERE StavkaID IN (" + stavkePozicije +
+                      ")");
+        if (conn_
+                .ExecuteScalar("SELECT to_regclass(" + rtl::QuotedStr(t_.StavkeAtributi.toLower()) +
+                               ") IS NOT NULL")
+                .toBool())
+            conn_.Execute("DELETE FROM " + t_.StavkeAtributi + " WHERE StavkaID IN (" + stavkePozicije + ")");
+        conn_.Execute("DELETE FROM " + t_.Stavke + " WHERE Pozicija = " + QString::number(pozicija));
+        conn_.Execute("DELETE FROM " + t_.Zaglavlja + " WHERE Pozicija = " + QString::number(pozicija));
+        return 0;
+    });
+    framework::UpisiAktivnost(QStringLiteral("POS blagajna"), QStringLiteral("POS knjiženje novo"),
+                              QStringLiteral("Odustajanje od računa"), opis);
+    // The position starts again with a new receipt.
+    IzborPozicije(pozicija);
+}
+
+void TfrmPOSKnjizenjeNovo::btnNacinPlacanjaClick() {
+    UkloniAtributeRobe();
+    pnlIzborKartica->hide();
+    ZakljucakProdaje z(conn_, t_, pozicija);
+    if (const std::optional<QString> g = ZakljucakProdaje::ProvjeraGodine(datum, QDate::currentDate())) {
+        if (framework::AskYesNo(*g) != QMessageBox::Yes)
+            return;
+    }
+    const int prikazano = qTempStavke->Active() ? qTempStavke->RecordCount() : 0;
+    if (prikazano == 0 && funkcije::BrojStavakaNaPoziciji(conn_, t_.Stavke, pozicija) <= 0)
+        return; // nothing to close
+    if (const std::optional<QString> g = z.ProvjeraPozicije(prikazano)) {
+        framework::ShowMessage(*g);
+        btnIzborPozicijeClick();
+        return;
+    }
+    try {
+        z.SpremiUkupanIznos();
+    } catch (const std::exception& e) {
+        framework::ErrorBox(ZakljucakProdaje::PorukaNeuspjelogUkupnogIznosa(QString::fromUtf8(e.what())));
+        return;
+    }
+    uslugeProdaje().OtvoriNacinPlacanja(*this,
+                                        OtvaranjePlacanja{pozicija, blagajna.OdmahIspisiRacun, false, false});
+    OsvjeziStavke();
+    PostaviNaslovRacuna();
+    PostaviFokus();
+}
+
+void TfrmPOSKnjizenjeNovo::btnIzborPozicijeClick() {
+    UkloniAtributeRobe();
+    framework::TfrmPorukaInputBroj dijalog(this);
+    dijalog.setWindowTitle(QStringLiteral("POS - Izbor pozicije"));
+    dijalog.labPoruka->setText(QStringLiteral("Pozicija:"));
+    dijalog.edtPoruka->setText(QString::number(pozicija));
+    dijalog.edtPoruka->selectAll();
+    if (framework::ShowModal(dijalog) != QDialog::Accepted)
+        return;
+    bool ok = false;
+    const int nova = dijalog.edtPoruka->text().trimmed().toInt(&ok);
+    if (!ok || nova <= 0) {
+        framework::WarningBox("Neispravna pozicija: " + dijalog.edtPoruka->text());
+        return;
+    }
+    IzborPozicije(nova);
+    RestartOdbrojavanja();
+    PostaviFokus();
+}
+
+void TfrmPOSKnjizenjeNovo::PodesiNacinPretrage() {
+    const bool touch = ini.value(QStringLiteral("iniPodrskaZaTouchScreen")).toBool();
+    if (cbNacinPretrage->currentIndex() == 1) {
+        fokusNaDugmeRobe = touch && ini.value(QStringLiteral("iniSakriDugmadRobePoIzboruRobe")).toBool();
+        pnlKlasifikatori->setVisible(touch);
+        // The goods of the current classifier, the first one when none was chosen yet.
+        if (tekuciKlasifikatorID.isEmpty() && !klasifikatori.isEmpty())
+            tekuciKlasifikatorID = klasifikatori.first().ID;
+        if (touch && fokusNaDugmeRobe) {
+            UkloniDugmadRobe();
+            PodesiBojuIzabranogDugmetaKlasifikatora(0, false);
+        } else if (touch && !tekuciKlasifikatorID.isEmpty()) {
+            PonudiRobu(tekuciKlasifikatorID);
+            for (const Klasifikator& k : std::as_const(klasifikatori))
+                if (k.ID == tekuciKlasifikatorID)
+                    PodesiBojuIzabranogDugmetaKlasifikatora(k.Rbr, true);
+        }
+        PodesiGridRacuna(pnlRoba->isVisibleTo(this) ? "KlasRobaRacun" : "KlasRacun");
+    } else {
+        fokusNaDugmeRobe = false;
+        pnlKlasifikatori->hide();
+        if (pnlRoba->isVisibleTo(this)) {
+            PonudiRobu({});
+            tekuciKlasifikatorID.clear();
+            PodesiGridRacuna(QStringLiteral("RobaRacun"));
+        } else {
+            PodesiGridRacuna(QStringLiteral("Racun"));
+        }
+    }
+    edtRoba->clear();
+    PostaviFokus();
+}
+
+void TfrmPOSKnjizenjeNovo::PodesiNacinObracuna(bool qRobaRequery, bool postavitiFokus) {
+    if (dugmeRobeFokusirano) {
+        UkloniDugmadRobe();
+        PodesiBojuIzabranogDugmetaKlasifikatora(0, false);
+    }
+    if (qRobaRequery) {
+        roba = UcitajRobuProdaje(conn_, blagajna.RadnaOrganizacijaID, blagajna.PoslovnaJedinicaID, datum,
+                                 cbNacinObracuna->currentIndex() < 0 ? 0 : cbNacinObracuna->currentIndex());
+        if (pnlRoba->isVisibleTo(this) && !fokusNaDugmeRobe)
+            UcitajDugmadRobe();
+    }
+    const bool drugi = cbNacinObracuna->currentIndex() > 0;
+    const QString stil = drugi ? QStringLiteral("color: blue;") : QString();
+    labNacinObracuna->setStyleSheet(stil);
+    cbNacinObracuna->setStyleSheet(stil);
+    edtRoba->clear();
+    if (postavitiFokus)
+        PostaviFokus();
+}
+
+} // namespace pos

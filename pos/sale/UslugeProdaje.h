@@ -1,0 +1,58 @@
+#pragma once
+
+// What the touch sale screen hands to other parts of the program: the payment dialog that
+// closes a receipt and the server for waiters' devices. The module's entry point sets them;
+// until their own parts come they say so in Croatian, so a press never does nothing.
+
+#include "platform/rtl/Hook.h"
+#include "shell/ribbon/POSOtvaranjeProdaje.h"
+
+#include <QDate>
+
+#include <QString>
+
+namespace pos {
+
+class TfrmPOSKnjizenjeNovo;
+
+// How the payment dialog is opened for a position.
+struct OtvaranjePlacanja {
+    int pozicija = 0;
+    bool odmahIspisi = false; // the receipt prints at once (card panel, "[F12] Gotovina")
+    bool storno = false;
+    bool promjenaNacinaPlacanja = false;
+};
+
+// What the main window keeps for the till between openings.
+struct StanjeGlavnogProzora {
+    ribbon::POSKontekst kontekst;
+    bool TouchScreen = false;
+    QDate DefaultPOSDatum;
+    QString RadnaOrganizacijaID; // the current business entity
+    QString korisnik;            // the logged-in user's name
+};
+
+struct UslugeProdaje {
+    // The main window's till context, read before the POS tab's opener runs and written back
+    // after it (the register and clerk it chose).
+    rtl::Hook<StanjeGlavnogProzora()> DajStanjeGlavnogProzora{"pos::UslugeProdaje::DajStanjeGlavnogProzora"};
+    rtl::Hook<void(const ribbon::POSKontekst&)> SpremiKontekstBlagajne{
+        "pos::UslugeProdaje::SpremiKontekstBlagajne"};
+    // The payment dialog bound to the screen's header row of the position.
+    rtl::Hook<void(TfrmPOSKnjizenjeNovo& zaslon, const OtvaranjePlacanja& o)> OtvoriNacinPlacanja{
+        "pos::UslugeProdaje::OtvoriNacinPlacanja"};
+    // Starts the waiters' server for the screen's till, shift and date; returns whether its
+    // listener runs and its status text.
+    rtl::Hook<bool(TfrmPOSKnjizenjeNovo& zaslon, QString& status)> PokreniPosHttpServer{
+        "pos::UslugeProdaje::PokreniPosHttpServer"};
+};
+
+UslugeProdaje& uslugeProdaje();
+
+// The texts shown while those parts are not in the program.
+inline constexpr char kPlacanjeNijeDostupno[] =
+    "Zaključivanje računa (načini plaćanja) još nije dostupno u ovoj verziji programa.";
+inline constexpr char kPosServerNijeDostupan[] =
+    "POS server za konobarske uređaje još nije dostupan u ovoj verziji programa.";
+
+} // namespace pos

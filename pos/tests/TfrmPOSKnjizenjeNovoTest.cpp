@@ -1,0 +1,285 @@
+// The touch sale screen driven offscreen on the test database: goods and classifier buttons,
+// the search box, quantity change, cancelling an item, the receipt kept over a closed screen,
+// the hand-over to the payment dialog, and the start refused for a till that is not there.
+// Amounts are worked by hand.
+#include "pos/sale/TfrmPOSKnjizenjeNovo.h"
+
+#include "pos/Modul.h"
+#include "pos/sale/UslugeProdaje.h"
+
+#include "BlagajnaTestOkolina.h"
+#include "framework/FormRegistry.h"
+#include "framework/Guard.h"
+#include "framework/TfrmPorukaInputBroj.h"
+#include "platform/ado/TADOQuery.h"
+#include "testsupport/ScriptedDialogs.h"
+#include "testsupport/TestDatabase.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QToolButton>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+using postest::g;
+using postest::id;
+
+class ZaslonProdaje : public ::testing::Test {
+protected:
+    ado::TADOConnection& c = testsupport::connMain();
+    postest::Blagajna b{c};
+    testsupport::ScriptedDialogs dijalozi;
+    QString pica, slastice;
+
+    // The goods go after each test, so the next till fixture may renew the VAT rates.
+    void TearDown() override {
+        c.Execute(
+            "DO $$ DECLARE t text; BEGIN FOR t IN SELECT tablename FROM pg_tables WHERE schemaname = "
+            "'public' AND starts_with(tablename, '_pos_') LOOP EXECUTE format('DROP TABLE %I CASCADE', t); "
+            "END LOOP; END $$");
+        c.Execute("DELETE FROM POSBlagajnaFavorite");
+        c.Execute("DELETE FROM FakturiranjeProdajniCjenikStavke");
+        c.Execute("DELETE FROM FakturiranjeRoba");
+    }
+
+    void SetUp() override {
+        c.Execute("DELETE FROM POSBlagajnaFavorite");
+        c.Execute("UPDATE FakturiranjeRoba SET KlasifikatorID = NULL");
+        c.Execute("DELETE FROM FakturiranjeKlasifikatori");
+        c.Execute("UPDATE POSBlagajnaBlagajne SET PoslovnaJedinicaID = " + g(b.pj) +
+                  ", DefDokumentFakturiranjaID = " + g(b.dok) + " WHERE ID = " + g(b.blagajna));
+        pica = id(
+            c,
+            "INSERT INTO FakturiranjeKlasifikatori (Oznaka, Naziv, BrziPristup) VALUES ('P', 'Pića', 'P')");
+        slastice = id(c, "INSERT INTO FakturiranjeKlasifikatori (Oznaka, Naziv, BrziPristup) VALUES ('S', "
+                         "'Slastice', 'S')");
+        roba("Kava s mlijekom", 1.60, 25, pica, "101");
+        roba("Sok od naranče", 2.99, 13, pica, "102");
+        roba("Torta", 3.45, 25, slastice, "201", true);
+    }
+
+    void roba(const QString& naziv, double bruto, int stopa, const QString& klasifikator,
+              const QString& oznaka, bool decimale = false) {
+        c.Execute("INSERT INTO FakturiranjeRoba (Naziv, Oznaka, PorezNaDodanuVrijednostID, CijenaEuro, "
+                  "CijenaSPDVEuro, KlasifikatorID, UnosUDecimalama) VALUES ('" +
+                  naziv + "', '" + oznaka + "', " + g(b.pdv[stopa]) + ", " +
+                  QString::number(bruto / (1 + stopa / 100.0), 'f', 4) + ", " +
+                  QString::number(bruto, 'f', 2) + ", " + g(klasifikator) + ", " + (decimale ? "1" : "0") +
+                  ")");
+    }
+
+    pos::PokretanjeProdaje pokretanje(int blagajna = 3) const {
+        pos::PokretanjeProdaje p;
+        p.DefaultPOSBlagajna = blagajna;
+        p.DefaultFakturiraDjelatnikID = b.djelatnik;
+        p.DefaultPOSDatum = b.datum;
+        p.TouchScreen = true;
+        p.korisnik = "Ana";
+        return p;
+    }
+
+    std::unique_ptr<pos::TfrmPOSKnjizenjeNovo> otvori(bool noviRacun = true, int blagajna = 3) {
+        auto f = std::make_unique<pos::TfrmPOSKnjizenjeNovo>(nullptr, c, pokretanje(blagajna), 0, true,
+                                                             b.t.Zaglavlja, noviRacun);
+        f->RunCreate();
+        f->show();
+        QApplication::processEvents();
+        return f;
+    }
+
+    // The goods button of the goods with that name (its identity is the goods' number).
+    static QToolButton* gumbRobe(pos::TfrmPOSKnjizenjeNovo& f, const QString& naziv) {
+        for (const pos::RobaProdaje& r : f.roba)
+            if (r.Naziv == naziv)
+                return f.findChild<QToolButton*>("roba" + QString::number(r.Rbr));
+        return nullptr;
+    }
+    static void pritisni(QToolButton* gumb) {
+        ASSERT_TRUE(gumb);
+        gumb->click();
+        QApplication::processEvents();
+    }
+    static void tipka(pos::TfrmPOSKnjizenjeNovo& f, int k) {
+        framework::Guard([&] {
+            int dolje = k;
+            f.FormKeyDown(dolje, Qt::NoModifier);
+            f.FormKeyUp(k, Qt::NoModifier);
+        });
+    }
+    // The number the cashier types into the value dialog.
+    void upisi(const QString& vrijednost, const QString& natpis) {
+        dijalozi.onDialog([vrijednost, natpis](QDialog& d) {
+            auto* unos = dynamic_cast<framework::TfrmPorukaInputBroj*>(&d);
+            EXPECT_TRUE(unos);
+            if (!unos)
+                return int(QDialog::Rejected);
+            EXPECT_EQ(unos->labPoruka->text(), natpis);
+            unos->edtPoruka->setText(vrijednost);
+            return int(QDialog::Accepted);
+        });
+    }
+};
+
+TEST_F(ZaslonProdaje, GoodsButtonsWriteItemsToTheCentAndTheClassifierChoosesTheGoods) {
+    auto f = otvori();
+    ASSERT_FALSE(f->formaPrekinuta) << dijalozi.lastText().toStdString();
+    EXPECT_EQ(f->pozicija, 1);
+    // Goods search: every goods item has its button, the classifiers are hidden.
+    EXPECT_TRUE(gumbRobe(*f, "Torta"));
+    EXPECT_TRUE(f->pnlKlasifikatori->isHidden());
+
+    pritisni(gumbRobe(*f, "Kava s mlijekom"));
+    pritisni(gumbRobe(*f, "Kava s mlijekom"));
+    pritisni(gumbRobe(*f, "Sok od naranče"));
+    // 1.60 + 1.60 + 2.99
+    EXPECT_EQ(b.stavke(1), (QStringList{"1: 1.60", "2: 1.60", "3: 2.99"}));
+    EXPECT_EQ(f->dbeUkupanIznos->text(), "6,19");
+    EXPECT_EQ(f->qTempStavke->RecordCount(), 3);
+
+    // F3: classifier search; the first classifier by quick-access key ("P") offers its goods.
+    tipka(*f, Qt::Key_F3);
+    EXPECT_FALSE(f->pnlKlasifikatori->isHidden());
+    EXPECT_TRUE(gumbRobe(*f, "Kava s mlijekom"));
+    EXPECT_FALSE(gumbRobe(*f, "Torta"));
+    // The classifier "Slastice" offers its own goods.
+    int rbrSlastica = 0;
+    for (const auto& k : f->klasifikatori)
+        if (k.Naziv == "Slastice")
+            rbrSlastica = k.Rbr;
+    pritisni(f->findChild<QToolButton*>("klas" + QString::number(rbrSlastica)));
+    EXPECT_TRUE(gumbRobe(*f, "Torta"));
+    EXPECT_FALSE(gumbRobe(*f, "Kava s mlijekom"));
+    pritisni(gumbRobe(*f, "Torta"));
+    EXPECT_EQ(f->dbeUkupanIznos->text(), "9,64");
+    EXPECT_EQ(dijalozi.shown().size(), 0) << dijalozi.lastText().toStdString();
+}
+
+TEST_F(ZaslonProdaje, SearchBoxFindsGoodsByCodeAndReportsAnUnknownCode) {
+    auto f = otvori();
+    f->edtRoba->setText("102");
+    emit f->edtRoba->returnPressed();
+    EXPECT_EQ(b.stavke(1), (QStringList{"1: 2.99"}));
+    EXPECT_TRUE(f->edtRoba->text().isEmpty());
+
+    f->edtRoba->setText("999");
+    emit f->edtRoba->returnPressed();
+    EXPECT_EQ(dijalozi.lastText(), "Ne postoji roba s Oznakom: \"999\"");
+    EXPECT_EQ(b.stavke(1), (QStringList{"1: 2.99"}));
+}
+
+TEST_F(ZaslonProdaje, QuantityIsChangedAndAnItemCancelled) {
+    auto f = otvori();
+    pritisni(gumbRobe(*f, "Kava s mlijekom"));
+    f->edtRoba->setText("201");
+    emit f->edtRoba->returnPressed();
+    ASSERT_EQ(b.stavke(1), (QStringList{"1: 1.60", "2: 3.45"}));
+
+    // Torta, the current item, to 1,5 pieces: 3.45 x 1.5 = 5.175, to the cent 5.18.
+    upisi("1,5", "Količina:");
+    tipka(*f, Qt::Key_Asterisk);
+    EXPECT_EQ(b.stavke(1), (QStringList{"1: 1.60", "2: 5.18"}));
+    EXPECT_EQ(f->dbeUkupanIznos->text(), "6,78");
+
+    // Coffee takes no decimals: refused, nothing written.
+    ASSERT_TRUE(f->qTempStavke->Locate("RedniBroj", 1));
+    upisi("2,5", "Količina:");
+    tipka(*f, Qt::Key_Asterisk);
+    EXPECT_EQ(dijalozi.lastText(), "Za ovu robu nije dozvoljen unos količine u decimalama.");
+    EXPECT_EQ(b.stavke(1), (QStringList{"1: 1.60", "2: 5.18"}));
+
+    // Cancelling the coffee asks first; the cake becomes line 1.
+    ASSERT_TRUE(f->qTempStavke->Locate("RedniBroj", 1));
+    dijalozi.answer(QMessageBox::No, "Želite obrisati izabranu stavku?\r\n\r\n[Kava s mlijekom]");
+    tipka(*f, Qt::Key_Minus);
+    EXPECT_EQ(b.stavke(1).size(), 2);
+    ASSERT_TRUE(f->qTempStavke->Locate("RedniBroj", 1));
+    dijalozi.answer(QMessageBox::Yes, "[Kava s mlijekom]");
+    tipka(*f, Qt::Key_Minus);
+    EXPECT_EQ(b.stavke(1), (QStringList{"1: 5.18"}));
+    EXPECT_EQ(f->dbeUkupanIznos->text(), "5,18");
+}
+
+TEST_F(ZaslonProdaje, ReceiptSurvivesClosingAndReopeningTheScreen) {
+    {
+        auto f = otvori();
+        pritisni(gumbRobe(*f, "Sok od naranče"));
+        pritisni(gumbRobe(*f, "Kava s mlijekom"));
+        f->close();
+    }
+    const QString broj =
+        c.ExecuteScalar("SELECT Broj FROM " + b.t.Zaglavlja + " WHERE Pozicija = 1").toString();
+    auto f = otvori(false);
+    ASSERT_FALSE(f->formaPrekinuta);
+    EXPECT_EQ(f->qTempStavke->RecordCount(), 2);
+    EXPECT_EQ(f->dbeUkupanIznos->text(), "4,59");
+    // Still the same receipt: one header row of the position, its number kept.
+    EXPECT_EQ(c.ExecuteScalar("SELECT COUNT(*) FROM " + b.t.Zaglavlja).toInt(), 1);
+    EXPECT_EQ(c.ExecuteScalar("SELECT Broj FROM " + b.t.Zaglavlja + " WHERE Pozicija = 1").toString(), broj);
+    pritisni(gumbRobe(*f, "Kava s mlijekom"));
+    EXPECT_EQ(b.stavke(1), (QStringList{"1: 2.99", "2: 1.60", "3: 1.60"}));
+}
+
+TEST_F(ZaslonProdaje, CloseHandsThePositionWithItsTotalToThePaymentDialog) {
+    auto f = otvori();
+    pos::UslugeProdaje& u = pos::uslugeProdaje();
+    // Until the payment dialog is in the program, the module's own hook says so.
+    framework::FormRegistry registar;
+    pos::registriraj(registar);
+    tipka(*f, Qt::Key_F12); // an empty receipt is not closed
+    EXPECT_EQ(dijalozi.shown().size(), 0);
+    pritisni(gumbRobe(*f, "Sok od naranče"));
+    tipka(*f, Qt::Key_F12);
+    EXPECT_EQ(dijalozi.lastText(), QString::fromUtf8(pos::kPlacanjeNijeDostupno));
+
+    QList<int> pozicije;
+    u.OtvoriNacinPlacanja = [&](pos::TfrmPOSKnjizenjeNovo& zaslon, const pos::OtvaranjePlacanja& o) {
+        EXPECT_EQ(&zaslon, f.get());
+        pozicije << o.pozicija;
+    };
+    pritisni(gumbRobe(*f, "Kava s mlijekom"));
+    tipka(*f, Qt::Key_F12);
+    EXPECT_EQ(pozicije, QList<int>{1});
+    // The header holds the total the payment dialog starts from: 2.99 + 1.60.
+    EXPECT_DOUBLE_EQ(
+        c.ExecuteScalar("SELECT IznosUkupnoPotrazuje FROM " + b.t.Zaglavlja + " WHERE Pozicija = 1")
+            .toDouble(),
+        4.59);
+    u.OtvoriNacinPlacanja = nullptr;
+}
+
+TEST_F(ZaslonProdaje, CancellingTheReceiptEmptiesThePositionAndStartsANewReceipt) {
+    auto f = otvori();
+    pritisni(gumbRobe(*f, "Sok od naranče"));
+    const int broj = c.ExecuteScalar("SELECT Broj FROM " + b.t.Zaglavlja + " WHERE Pozicija = 1").toInt();
+    dijalozi.answer(QMessageBox::Yes,
+                    "Ana - želite li odustati od izdavanja računa\r\ni poništiti sve upisane "
+                    "stavke?");
+    tipka(*f, Qt::Key_F10);
+    EXPECT_TRUE(b.stavke(1).isEmpty());
+    EXPECT_EQ(f->dbeUkupanIznos->text(), "0,00");
+    // A new header row for the position; a cancelled receipt takes no number, so it is the same.
+    EXPECT_EQ(c.ExecuteScalar("SELECT COUNT(*) FROM " + b.t.Zaglavlja + " WHERE Pozicija = 1").toInt(), 1);
+    EXPECT_EQ(c.ExecuteScalar("SELECT Broj FROM " + b.t.Zaglavlja + " WHERE Pozicija = 1").toInt(), broj);
+}
+
+TEST_F(ZaslonProdaje, StartIsRefusedForATillThatIsNotThere) {
+    struct {
+        int oznaka;
+        const char* poruka;
+    } const slucajevi[] = {
+        {0, "U pozivu Welmoa nije definiran parametar /POS Blagajna.\r\n"},
+        {-1, "U pozivu Welmoa neispravno je definiran parametar /POS Blagajna = -1\r\n"},
+        {99, "U matičnim podacima nije definirana POS blagajna s oznakom 99.\r\n"},
+    };
+    for (const auto& s : slucajevi) {
+        SCOPED_TRACE(s.oznaka);
+        auto f = otvori(true, s.oznaka);
+        EXPECT_TRUE(f->formaPrekinuta);
+        EXPECT_EQ(dijalozi.lastText(), QString::fromUtf8(s.poruka));
+    }
+}
+
+} // namespace
