@@ -25,7 +25,7 @@ using framework::VrstaPolja;
 namespace {
 
 const char* const kStrane = "SELECT ID, Naziv FROM Strane ORDER BY Naziv";
-const char* const kKnjigeIRA =
+const char* const kKnjigeIRAPostavki =
     "SELECT k.ID, k.Naziv FROM PorezneKnjige k JOIN OpisiPoreznihKnjiga o ON o.ID = k.OpisPorezneKnjigeID "
     "WHERE o.Naziv = 'IRA' ORDER BY k.Naziv";
 
@@ -137,7 +137,7 @@ QList<StranicaPostavki> StranicePostavkiProdaje(ado::TADOConnection& conn) {
             polja.append({strana, "", VrstaPolja::Gumbi, kStrane});
         }
         polja.append({k.opis, "Opis:", VrstaPolja::Tekst});
-        polja.append({k.knjiga, "Knjga IRA:", VrstaPolja::Sifra, kKnjigeIRA});
+        polja.append({k.knjiga, "Knjga IRA:", VrstaPolja::Sifra, kKnjigeIRAPostavki});
         s.append({k.stranica, {{k.grupa, polja}}});
     }
     return s;
