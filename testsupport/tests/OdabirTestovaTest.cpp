@@ -56,7 +56,7 @@ TEST(OdabirTestova, SuiteWithoutTestsInTheBinaryIsAnError) {
     const std::vector<testsupport::TestIzvora> testovi = {
         {"Racun.Zbroj", "/home/x/welmo/sales/tests/RacunTest.cpp"},
     };
-    for (const QString& izvor :
+    for (const QString izvor :
          {"sales/tests/NemaTest.cpp", "sales/tests/acunTest.cpp", "les/tests/RacunTest.cpp"}) {
         const auto odabir = odaberiTestove(testovi, {izvor});
         EXPECT_TRUE(odabir.imena.isEmpty()) << izvor.toStdString();

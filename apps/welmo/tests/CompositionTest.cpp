@@ -728,10 +728,12 @@ TEST_F(Composition, EveryFormAndRoutineIsReachedOrWaitsForItsOpener) {
             ASSERT_TRUE(w) << d.kroz;
             QObject* o = w->findChild<QObject*>(objekt);
             ASSERT_TRUE(o) << d.kroz;
-            if (auto* a = qobject_cast<QAction*>(o))
+            if (auto* a = qobject_cast<QAction*>(o)) {
                 EXPECT_TRUE(a->isVisible()) << d.kroz;
-            if (QString::fromUtf8(d.dio).startsWith("Tfrm"))
+            }
+            if (QString::fromUtf8(d.dio).startsWith("Tfrm")) {
                 EXPECT_TRUE(reg.hasForm(QString::fromUtf8(d.dio))) << d.dio;
+            }
             break;
         }
         case Put::Pokretanje:
