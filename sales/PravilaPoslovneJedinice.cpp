@@ -1,6 +1,7 @@
 #include "sales/PravilaPoslovneJedinice.h"
 
 #include "fiskal/Certifikat.h"
+#include "funkcije/Fiskalizacija.h"
 #include "funkcije/Upiti.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/rtl/SqlLiteral.h"
@@ -116,8 +117,8 @@ QString PravilaPoslovneJedinice::PohranaLozinkeCertifikata(const QString& upisan
     return SakrijTajnu(upisano);
 }
 
-QString PravilaPoslovneJedinice::LozinkaCertifikata(const QString& pohranjeno) {
-    return OtkrijTajnu(pohranjeno);
+QString PravilaPoslovneJedinice::LozinkaCertifikata(const QString& pohranjeno, bool noviNacin) {
+    return funkcije::LozinkaCertifikataPJ(pohranjeno, noviNacin);
 }
 
 Greska PravilaPoslovneJedinice::ProvjeriProstor(const Zapis& z, bool bezFizickeAdrese) {
@@ -229,8 +230,8 @@ QStringList PravilaPoslovneJedinice::ZadaneMapeCertifikata(const QString& progra
 QString PravilaPoslovneJedinice::ProvjeriCertifikat(const QString& mapa, const QString& datoteka,
                                                     const QString& pohranjenaLozinka, const QDateTime& sada) {
     const QString put = QDir(mapa).filePath(datoteka);
-    return PodaciCertifikataTekst(fiskal::PodaciCertifikata(put, LozinkaCertifikata(pohranjenaLozinka)), put,
-                                  sada);
+    return PodaciCertifikataTekst(fiskal::PodaciCertifikata(put, LozinkaCertifikata(pohranjenaLozinka, true)),
+                                  put, sada);
 }
 
 } // namespace sales

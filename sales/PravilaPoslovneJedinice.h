@@ -36,7 +36,9 @@ public:
     // The stored form of a typed certificate password; empty when nothing is to be stored
     // (the box shows the mask, or the unit has no premises mark).
     static QString PohranaLozinkeCertifikata(const QString& upisano, const QString& fiskalnaOznaka);
-    static QString LozinkaCertifikata(const QString& pohranjeno);
+    // The stored password in clear; one kept in the older cipher (noviNacin off) reads as
+    // empty, as on every other path that opens the certificate, and is entered again.
+    static QString LozinkaCertifikata(const QString& pohranjeno, bool noviNacin);
 
     // The premises check before a confirmation: an empty line when the premises data are
     // complete (the other-type text, or the five address columns).
@@ -59,7 +61,8 @@ public:
     // or why it cannot be read: a missing file, a wrong password, an expired certificate.
     static QString PodaciCertifikataTekst(const fiskal::TX509Podaci& p, const QString& datoteka,
                                           const QDateTime& sada);
-    // Reads the unit's PKCS#12 file with the stored password and answers the text above.
+    // Reads the unit's PKCS#12 file with the password as this register stores it (the current
+    // form) and answers the text above.
     static QString ProvjeriCertifikat(const QString& mapa, const QString& datoteka,
                                       const QString& pohranjenaLozinka, const QDateTime& sada);
 

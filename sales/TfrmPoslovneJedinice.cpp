@@ -394,8 +394,9 @@ void TfrmPoslovneJedinice::chkNoviEncodeClick() {
     // The stored password is shown in clear, so that the next save stores it under the
     // encoding now chosen.
     if (ado::InEditModes(qMain->State()) && !qMain->FieldByName("FisCertifikatPass").AsString().isEmpty())
-        edtLozinkaCertifikata->setText(
-            PravilaPoslovneJedinice::LozinkaCertifikata(qMain->FieldByName("FisCertifikatPass").AsString()));
+        edtLozinkaCertifikata->setText(PravilaPoslovneJedinice::LozinkaCertifikata(
+            qMain->FieldByName("FisCertifikatPass").AsString(),
+            qMain->FieldByName("FisNoviEncodeDecodePass").AsBoolean()));
 }
 
 void TfrmPoslovneJedinice::btnProvjeraCertifikataClick() {
@@ -409,8 +410,9 @@ void TfrmPoslovneJedinice::btnProvjeraCertifikataClick() {
         return;
     fiskal::TKWFPodaciCertifikata dlg(this);
     dlg.CertifikatFileName = shell::DodajZavrsnuKosuCrtu(mapa) + datoteka;
-    dlg.CertifikatLozinka =
-        PravilaPoslovneJedinice::LozinkaCertifikata(qMain->FieldByName("FisCertifikatPass").AsString());
+    dlg.CertifikatLozinka = PravilaPoslovneJedinice::LozinkaCertifikata(
+        qMain->FieldByName("FisCertifikatPass").AsString(),
+        qMain->FieldByName("FisNoviEncodeDecodePass").AsBoolean());
     dlg.PrikaziPutanju = JeVlasnikBaze(*qMain->Connection());
     framework::ShowModal(dlg);
 }
@@ -544,8 +546,10 @@ void TfrmPoslovneJedinice::IzaberiMapuXML() {
 void TfrmPoslovneJedinice::btnLozinkaClick() {
     if (ado::InEditModes(qMain->State()) || qMain->FieldByName("FisCertifikatPass").AsString().isEmpty())
         return;
-    framework::ShowMessage("Lozinka certifikata: " + PravilaPoslovneJedinice::LozinkaCertifikata(
-                                                         qMain->FieldByName("FisCertifikatPass").AsString()));
+    framework::ShowMessage("Lozinka certifikata: " +
+                           PravilaPoslovneJedinice::LozinkaCertifikata(
+                               qMain->FieldByName("FisCertifikatPass").AsString(),
+                               qMain->FieldByName("FisNoviEncodeDecodePass").AsBoolean()));
 }
 
 void TfrmPoslovneJedinice::btnPoslovniProstorClick() {

@@ -153,7 +153,9 @@ TEST_F(Jedinice, CertificatePasswordIsStoredScrambledOnlyWithAPremisesMark) {
     const QString pohranjeno = PravilaPoslovneJedinice::PohranaLozinkeCertifikata("Tajna1", "PP1");
     EXPECT_EQ(pohranjeno.size(), 6);
     EXPECT_NE(pohranjeno, "Tajna1");
-    EXPECT_EQ(PravilaPoslovneJedinice::LozinkaCertifikata(pohranjeno), "Tajna1");
+    EXPECT_EQ(PravilaPoslovneJedinice::LozinkaCertifikata(pohranjeno, true), "Tajna1");
+    // A password kept in the older cipher is not unscrambled as if it were in the current form.
+    EXPECT_EQ(PravilaPoslovneJedinice::LozinkaCertifikata(pohranjeno, false), "");
     // Stored through the database and read back unchanged.
     ado::TADOQuery q;
     q.SetConnection(&db());
@@ -165,7 +167,8 @@ TEST_F(Jedinice, CertificatePasswordIsStoredScrambledOnlyWithAPremisesMark) {
         PravilaPoslovneJedinice::LozinkaCertifikata(
             db().ExecuteScalar("SELECT FisCertifikatPass FROM FakturiranjePoslovneJedinice WHERE ID = '" +
                                postojeca + "'")
-                .toString()),
+                .toString(),
+            true),
         "Tajna1");
 }
 
