@@ -6,14 +6,19 @@
 #include "framework/TDBNavigator.h"
 #include "net/ApiFitosanitarniInfSustavThread.h"
 #include "platform/ado/TADOQuery.h"
+#include "platform/net/HttpClient.h"
 #include "sales/Sifarnici.h"
+#include "shell/SettingsPassword.h"
 #include "testsupport/NeutralneKuke.h"
 #include "testsupport/ScriptedDialogs.h"
 #include "testsupport/TestDatabase.h"
+#include "testsupport/fakes/FakePhytosanitaryService.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <gtest/gtest.h>
@@ -235,6 +240,37 @@ TEST_F(FisKatalogForma, TheFilterWaitsForAnEditToBeSaved) {
     form->findChild<QPushButton*>("btnFiltriraj")->click();
     EXPECT_EQ(seam.pendingAnswers(), 0);
     EXPECT_EQ(form->qMain->State(), ado::dsInsert);
+}
+
+// "Preuzimanje Fis kataloga" and "&Uvezi": the period's products from the phytosanitary system,
+// one row per packaging, the statements on the page "Test".
+TEST_F(FisKatalogForma, TheDownloadWritesThePeriodsProductsFromTheService) {
+    testsupport::FakePhytosanitaryService fis;
+    netio::HttpClient::setDefaultCaFile(fis.server.caFile());
+    db().Execute("DELETE FROM PostavkeAPI; DELETE FROM FisKatalog WHERE SzbID IN ('SZB-100', 'SZB-200')");
+    ado::TADOQuery q;
+    q.SetConnection(&db());
+    q.SQL.SetText("INSERT INTO PostavkeAPI (Naziv, ApiRootURL, WebApiKey) VALUES ('FIS', :r, :k)");
+    q.Parameters.ParamByName("r").SetValue(fis.root());
+    q.Parameters.ParamByName("k").SetValue(shell::sakrijLozinkuZaPostavke("fis-kljuc-1"));
+    q.ExecSQL();
+    form->findChild<QAction*>("mnuPreuzimanje")->trigger();
+    EXPECT_TRUE(form->findChild<QWidget*>("pnlDatum")->isVisible());
+    form->findChild<QPushButton*>("btnUvezi")->click();
+    netio::HttpClient::setDefaultCaFile({});
+    EXPECT_FALSE(form->findChild<QWidget*>("pnlDatum")->isVisible());
+    const QString danas = QDate::currentDate().toString("yyyy-MM-dd");
+    ASSERT_FALSE(fis.server.received().empty());
+    EXPECT_EQ(fis.server.received().back().query, "startDate=" + danas + "&endDate=" + danas);
+    EXPECT_TRUE(fis.problems().isEmpty()) << fis.problems().join("; ").toStdString();
+    EXPECT_EQ(
+        jedno("SELECT string_agg(SzbID || '/' || NkID || '/' || NazivIPakiranjeSredstva, ' | ' ORDER BY "
+              "SzbID, NkID) FROM FisKatalog WHERE SzbID IN ('SZB-100', 'SZB-200')"),
+        "SZB-100/NK-1/Bakreno sredstvo Žuti-NK-1-1 kg-vreća | SZB-100/NK-2/Bakreno sredstvo Žuti-NK-2-5 "
+        "kg-vreća | SZB-200/NK-9/Šumski štit-NK-9-0,5 l-boca");
+    EXPECT_TRUE(
+        form->findChild<QPlainTextEdit*>("memoTest")->toPlainText().contains("INSERT INTO FisKatalog"));
+    db().Execute("DELETE FROM PostavkeAPI; DELETE FROM FisKatalog WHERE SzbID IN ('SZB-100', 'SZB-200')");
 }
 
 } // namespace
