@@ -4,6 +4,7 @@
 #include "framework/Guard.h"
 #include "framework/ShellHooks.h"
 #include "framework/TDBNavigator.h"
+#include "framework/TfrmInheritZaglavljaStavke.h"
 #include "net/ApiFitosanitarniInfSustavThread.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/net/HttpClient.h"
@@ -240,6 +241,31 @@ TEST_F(FisKatalogForma, TheFilterWaitsForAnEditToBeSaved) {
     form->findChild<QPushButton*>("btnFiltriraj")->click();
     EXPECT_EQ(seam.pendingAnswers(), 0);
     EXPECT_EQ(form->qMain->State(), ado::dsInsert);
+}
+
+// A new row and its save each run the test that the database's triggers still fire first; a
+// failed test stops the save.
+TEST_F(FisKatalogForma, TheTriggerTestRunsBeforeANewRowAndItsSave) {
+    int provjera = 0;
+    bool okida = true;
+    framework::dokumentServisi().ProvjeriOkidanjeTrigera = [&] {
+        ++provjera;
+        if (!okida)
+            framework::Abort();
+    };
+    form->dbnCommand->Button(framework::nbInsert)->click();
+    ASSERT_EQ(form->qMain->State(), ado::dsInsert);
+    EXPECT_EQ(provjera, 1);
+    form->qMain->FieldByName("SzbID").SetAsString("TF-9");
+    form->qMain->FieldByName("NazivSredstva").SetAsString("Sigma");
+    okida = false;
+    form->dbnPC->Button(framework::nbPost)->click();
+    EXPECT_EQ(provjera, 2);
+    EXPECT_EQ(form->qMain->State(), ado::dsInsert);
+    okida = true;
+    form->dbnPC->Button(framework::nbPost)->click();
+    EXPECT_EQ(form->qMain->State(), ado::dsBrowse);
+    EXPECT_EQ(jedno("SELECT count(*) FROM FisKatalog WHERE SzbID = 'TF-9'").toInt(), 1);
 }
 
 // "Preuzimanje Fis kataloga" and "&Uvezi": the period's products from the phytosanitary system,
