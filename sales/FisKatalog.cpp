@@ -2,6 +2,7 @@
 
 #include "framework/Guard.h"
 #include "framework/Poruke.h"
+#include "framework/TfrmInheritZaglavljaStavke.h"
 #include "framework/TfrmProgress.h"
 #include "net/ApiFitosanitarniInfSustavThread.h"
 #include "net/FakturiranjeUparivanjeFisKataloga.h"
@@ -262,12 +263,20 @@ void FisKatalogDodaci(TfrmSifarnik& forma) {
         f->qMain->SetFilter({});
         labFilter->clear();
     };
-    // A new row is entered over the whole list.
+    // A new row is entered over the whole list; before a new row and before a save the test
+    // that the database's triggers still fire runs first.
     auto prije = f->qMain->BeforeInsert;
     f->qMain->BeforeInsert = [ocisti, prije](ado::TDataSet& d) {
         ocisti();
+        framework::dokumentServisi().ProvjeriOkidanjeTrigera();
         if (prije)
             prije(d);
+    };
+    auto prijeSpremanja = f->qMain->BeforePost;
+    f->qMain->BeforePost = [prijeSpremanja](ado::TDataSet& d) {
+        framework::dokumentServisi().ProvjeriOkidanjeTrigera();
+        if (prijeSpremanja)
+            prijeSpremanja(d);
     };
     framework::On(btnFiltriraj, &QPushButton::clicked, f, [f, filter, labFilter, ocisti] {
         if (ado::InEditModes(f->qMain->State())) {

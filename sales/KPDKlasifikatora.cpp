@@ -81,6 +81,15 @@ void odaberiKPD(TfrmSifarnik& f) {
         framework::ShowMessage(hijerarhija);
 }
 
+// The IDs of the ticked goods of the list.
+QStringList DajStavkeID(const QListWidget& lista) {
+    QStringList id;
+    for (int i = 0; i < lista.count(); ++i)
+        if (lista.item(i)->checkState() == Qt::Checked)
+            id << lista.item(i)->data(Qt::UserRole).toString();
+    return id;
+}
+
 // "Init >": the classifier's goods, all ticked; the ticked ones take its KPD code.
 void inicijalizirajKPD(TfrmSifarnik& f) {
     ado::TADOConnection& conn = *f.qMain->Connection();
@@ -128,10 +137,7 @@ void inicijalizirajKPD(TfrmSifarnik& f) {
     l->addLayout(gumbi);
     if (framework::ShowModal(d) != QDialog::Accepted)
         return;
-    QStringList oznaceni;
-    for (int i = 0; i < lista->count(); ++i)
-        if (lista->item(i)->checkState() == Qt::Checked)
-            oznaceni << lista->item(i)->data(Qt::UserRole).toString();
+    const QStringList oznaceni = DajStavkeID(*lista);
     if (oznaceni.isEmpty()) {
         framework::ShowMessage(QStringLiteral("Niste označili niti jedan proizvod."));
         return;

@@ -17,6 +17,17 @@ QString NedostajeObracunuPDVa(bool imaNamjenu, bool oporezivo, bool imaKategorij
     return redovi.isEmpty() ? QString() : QStringLiteral("Niste ažurirali ove podatke:\r\n\r\n") + redovi;
 }
 
+namespace {
+
+// A taxable kind keeps no exemption category.
+void AzurirajNeoporezivo(const QList<ado::TField*>& kategorije, bool oporezivo) {
+    if (oporezivo)
+        for (ado::TField* z : kategorije)
+            z->SetAsInteger(0);
+}
+
+} // namespace
+
 void ObracuniPDVaDodaci(TfrmSifarnik& forma) {
     TfrmSifarnik* f = &forma;
     auto prije = f->qMain->BeforePost;
@@ -43,9 +54,7 @@ void ObracuniPDVaDodaci(TfrmSifarnik& forma) {
             framework::ShowMessage(poruka);
             framework::Abort();
         }
-        if (oporezivo)
-            for (ado::TField* z : kategorije)
-                z->SetAsInteger(0);
+        AzurirajNeoporezivo(kategorije, oporezivo);
     };
 }
 

@@ -36,24 +36,33 @@ QString ProvjeriNazivSimbola(const QString& naziv) {
 }
 
 QString PomocBrzogPristupa() {
-    return "Oznaka za brzi pristup\r\n\r\n" + QString(34, '-') +
-           "\r\nKoristi se u POS blagajni za brzi pristup klasifikatoru.\r\nNe može biti broj.";
+    return QStringLiteral(
+        "Oznaka za brzi pristup\r\n\r\n----------------------------------\r\nKoristi se u POS "
+        "blagajni za brzi pristup klasifikatoru.\r\nNe može biti broj.");
 }
 
 QString PomocAutomatskogZaduzenja(bool repromaterijal) {
-    return QString(repromaterijal ? "Automatsko zaduženje skl.repromaterijala" : "Automatsko zaduženje") +
-           "\r\n" + QString(57, '-') +
-           "\r\nAko je uključena ova opcija, prilikom prodaje\r\nće se generirati dokumenti " +
-           (repromaterijal ? "automatskog zaduženja skl. repromaterijala " : "automatskog zaduženja ") +
-           "\r\ndefinirani u Poslovnim jedinicama ili uz samu robu.\r\nDokument automatskog zaduženja u robi "
-           "ima "
-           "prioritet!";
+    if (repromaterijal)
+        return QStringLiteral(
+            "Automatsko zaduženje "
+            "skl.repromaterijala\r\n---------------------------------------------------------"
+            "\r\nAko je uključena ova opcija, prilikom prodaje\r\nće se generirati dokumenti automatskog "
+            "zaduženja "
+            "skl. repromaterijala \r\ndefinirani u Poslovnim jedinicama ili uz samu robu.\r\nDokument "
+            "automatskog "
+            "zaduženja u robi ima prioritet!");
+    return QStringLiteral(
+        "Automatsko zaduženje\r\n---------------------------------------------------------\r\nAko "
+        "je uključena ova opcija, prilikom prodaje\r\nće se generirati dokumenti automatskog "
+        "zaduženja \r\ndefinirani u Poslovnim jedinicama ili uz samu robu.\r\nDokument automatskog "
+        "zaduženja u robi ima prioritet!");
 }
 
 QString PomocNarudzbeProizvodnji() {
-    return "Narudžba proizvodnji\r\n" + QString(57, '-') +
-           "\r\nAko je uključena ova opcija, prilikom prodaje\r\nu POS-u program će ispisati narudžbu na "
-           "printer\r\nza kuhinju koji mora biti definiran u pozivu programa.";
+    return QStringLiteral(
+        "Narudžba proizvodnji\r\n---------------------------------------------------------\r\nAko "
+        "je uključena ova opcija, prilikom prodaje\r\nu POS-u program će ispisati narudžbu na "
+        "printer\r\nza kuhinju koji mora biti definiran u pozivu programa.");
 }
 
 void UcitajSimbolRobe(TfrmSifarnik& forma, const QString& stupac,

@@ -4,16 +4,22 @@
 #include "framework/Guard.h"
 #include "framework/ShellHooks.h"
 #include "framework/TDBNavigator.h"
+#include "framework/TfrmInheritZaglavljaStavke.h"
 #include "net/ApiFitosanitarniInfSustavThread.h"
 #include "platform/ado/TADOQuery.h"
+#include "platform/net/HttpClient.h"
 #include "sales/Sifarnici.h"
+#include "shell/SettingsPassword.h"
 #include "testsupport/NeutralneKuke.h"
 #include "testsupport/ScriptedDialogs.h"
 #include "testsupport/TestDatabase.h"
+#include "testsupport/fakes/FakePhytosanitaryService.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <gtest/gtest.h>
@@ -235,6 +241,62 @@ TEST_F(FisKatalogForma, TheFilterWaitsForAnEditToBeSaved) {
     form->findChild<QPushButton*>("btnFiltriraj")->click();
     EXPECT_EQ(seam.pendingAnswers(), 0);
     EXPECT_EQ(form->qMain->State(), ado::dsInsert);
+}
+
+// A new row and its save each run the test that the database's triggers still fire first; a
+// failed test stops the save.
+TEST_F(FisKatalogForma, TheTriggerTestRunsBeforeANewRowAndItsSave) {
+    int provjera = 0;
+    bool okida = true;
+    framework::dokumentServisi().ProvjeriOkidanjeTrigera = [&] {
+        ++provjera;
+        if (!okida)
+            framework::Abort();
+    };
+    form->dbnCommand->Button(framework::nbInsert)->click();
+    ASSERT_EQ(form->qMain->State(), ado::dsInsert);
+    EXPECT_EQ(provjera, 1);
+    form->qMain->FieldByName("SzbID").SetAsString("TF-9");
+    form->qMain->FieldByName("NazivSredstva").SetAsString("Sigma");
+    okida = false;
+    form->dbnPC->Button(framework::nbPost)->click();
+    EXPECT_EQ(provjera, 2);
+    EXPECT_EQ(form->qMain->State(), ado::dsInsert);
+    okida = true;
+    form->dbnPC->Button(framework::nbPost)->click();
+    EXPECT_EQ(form->qMain->State(), ado::dsBrowse);
+    EXPECT_EQ(jedno("SELECT count(*) FROM FisKatalog WHERE SzbID = 'TF-9'").toInt(), 1);
+}
+
+// "Preuzimanje Fis kataloga" and "&Uvezi": the period's products from the phytosanitary system,
+// one row per packaging, the statements on the page "Test".
+TEST_F(FisKatalogForma, TheDownloadWritesThePeriodsProductsFromTheService) {
+    testsupport::FakePhytosanitaryService fis;
+    netio::HttpClient::setDefaultCaFile(fis.server.caFile());
+    db().Execute("DELETE FROM PostavkeAPI; DELETE FROM FisKatalog WHERE SzbID IN ('SZB-100', 'SZB-200')");
+    ado::TADOQuery q;
+    q.SetConnection(&db());
+    q.SQL.SetText("INSERT INTO PostavkeAPI (Naziv, ApiRootURL, WebApiKey) VALUES ('FIS', :r, :k)");
+    q.Parameters.ParamByName("r").SetValue(fis.root());
+    q.Parameters.ParamByName("k").SetValue(shell::sakrijLozinkuZaPostavke("fis-kljuc-1"));
+    q.ExecSQL();
+    form->findChild<QAction*>("mnuPreuzimanje")->trigger();
+    EXPECT_TRUE(form->findChild<QWidget*>("pnlDatum")->isVisible());
+    form->findChild<QPushButton*>("btnUvezi")->click();
+    netio::HttpClient::setDefaultCaFile({});
+    EXPECT_FALSE(form->findChild<QWidget*>("pnlDatum")->isVisible());
+    const QString danas = QDate::currentDate().toString("yyyy-MM-dd");
+    ASSERT_FALSE(fis.server.received().empty());
+    EXPECT_EQ(fis.server.received().back().query, "startDate=" + danas + "&endDate=" + danas);
+    EXPECT_TRUE(fis.problems().isEmpty()) << fis.problems().join("; ").toStdString();
+    EXPECT_EQ(
+        jedno("SELECT string_agg(SzbID || '/' || NkID || '/' || NazivIPakiranjeSredstva, ' | ' ORDER BY "
+              "SzbID, NkID) FROM FisKatalog WHERE SzbID IN ('SZB-100', 'SZB-200')"),
+        "SZB-100/NK-1/Bakreno sredstvo Žuti-NK-1-1 kg-vreća | SZB-100/NK-2/Bakreno sredstvo Žuti-NK-2-5 "
+        "kg-vreća | SZB-200/NK-9/Šumski štit-NK-9-0,5 l-boca");
+    EXPECT_TRUE(
+        form->findChild<QPlainTextEdit*>("memoTest")->toPlainText().contains("INSERT INTO FisKatalog"));
+    db().Execute("DELETE FROM PostavkeAPI; DELETE FROM FisKatalog WHERE SzbID IN ('SZB-100', 'SZB-200')");
 }
 
 } // namespace
