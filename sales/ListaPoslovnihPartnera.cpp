@@ -5,6 +5,7 @@
 #include "platform/rtl/SqlLiteral.h"
 
 #include <QStringList>
+#include <QUuid>
 
 namespace sales {
 
@@ -113,6 +114,29 @@ int NapisiListuPartnera(ado::TADOConnection& conn, const StupciListePartnera& s,
     framework::RepWrite("</body>");
     framework::RepWrite("</html>");
     return rb;
+}
+
+bool NapisiOmotnicuPartnera(ado::TADOConnection& conn, const QString& partnerID) {
+    ado::TADOQuery q;
+    q.SetConnection(&conn);
+    q.SQL.SetText("SELECT p.Naziv1, p.Naziv2, p.Adresa, po.Broj, po.Naziv FROM PoslovniPartneri p LEFT JOIN "
+                  "Poste po ON po.ID = p.PostaID WHERE p.ID = CAST(:id AS uuid)");
+    q.Parameters.ParamByName("id").SetValue(QUuid(partnerID.trimmed()).toString(QUuid::WithoutBraces));
+    q.Open();
+    if (q.IsEmpty())
+        return false;
+    const auto v = [&q](int i) { return framework::HtmlTekst(q.Fields(i).AsString()); };
+    framework::RepBegin(1, false);
+    framework::RepPocetakHTML("Poslovni partneri - Omotnica");
+    framework::RepWrite("<div style=\"position: absolute; left: 14cm; top: 4.5cm; font-size: 4mm\">");
+    framework::RepWrite("<b>" + v(0) + "</b><br>");
+    framework::RepWrite("<b>" + v(1) + "</b><br>");
+    framework::RepWrite(v(2) + "<br>");
+    framework::RepWrite(v(3) + " " + v(4) + "<br>");
+    framework::RepWrite("</div>");
+    framework::RepWrite("</body>");
+    framework::RepWrite("</html>");
+    return true;
 }
 
 } // namespace sales

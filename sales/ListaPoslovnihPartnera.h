@@ -28,4 +28,10 @@ QString RedakListePartnera(int redniBroj, const StupciListePartnera& s, const QH
 int NapisiListuPartnera(ado::TADOConnection& conn, const StupciListePartnera& s, bool raspon,
                         const QString& odNaziva, const QString& doNaziva, bool ugovorni);
 
+// The envelope of one partner: a one-page report "Poslovni partneri - Omotnica" with the
+// partner's two names in bold, the address and the post office (number and name), placed for a
+// window envelope (4 mm letters, 14 cm from the left, 4.5 cm from the top). Answers false for a
+// partner that does not exist (nothing is written). The viewer is opened by the caller (RepEnd).
+bool NapisiOmotnicuPartnera(ado::TADOConnection& conn, const QString& partnerID);
+
 } // namespace sales

@@ -8,6 +8,7 @@
 #include "framework/TKWLookupEdit.h"
 #include "framework/TajniStupci.h"
 #include "framework/TfrmPorukaInput.h"
+#include "framework/report/ReportWriter.h"
 #include "funkcije/ProvjeraOIB.h"
 #include "funkcije/Upiti.h"
 #include "funkcije/ValutaZaDatum.h"
@@ -19,6 +20,7 @@
 #include "sales/DodaciPolja.h"
 #include "sales/ERacunRadneOrganizacije.h"
 #include "sales/FilterRegistra.h"
+#include "sales/ListaPoslovnihPartnera.h"
 #include "sales/PravilaPoslovnogPartnera.h"
 #include "sales/RacuniPoslovnogSubjekta.h"
 #include "sales/SudskiRegistar.h"
@@ -29,6 +31,7 @@
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QTabWidget>
 #include <tuple>
@@ -281,10 +284,19 @@ TfrmMaticniPoslovniPartneri::TfrmMaticniPoslovniPartneri(QWidget* owner, const Q
     framework::On(btnSudskiRegistar, &QPushButton::clicked, this, [this] { btnSudskiRegistarClick(); });
     lblFilter = Row(pnlUnos, new QLabel);
     lblFilter->setObjectName("lblFilter");
-    btnIspisListe = Row(pnlUnos, new QPushButton("Ispis liste"));
-    btnIspisListe->setObjectName("btnIspisListe");
-    framework::On(btnIspisListe, &QPushButton::clicked, this, [this] {
+    btnIspis = Row(pnlUnos, new QPushButton("Ispis"));
+    btnIspis->setObjectName("btnIspis");
+    auto* ispis = new QMenu(btnIspis);
+    actIspisListe = ispis->addAction("Ispis liste poslovnih partnera");
+    actIspisOmotnice = ispis->addAction("Ispis omotnice za poslovnog partnera");
+    framework::On(actIspisListe, &QAction::triggered, this, [this] {
         (new TfrmDijeljeniMaticniIspisListaPoslovnihPartnera(this, *qMain->Connection()))->show();
+    });
+    framework::On(actIspisOmotnice, &QAction::triggered, this, [this] { IspisOmotnice(); });
+    // The menu opens just above the button, at its centre.
+    framework::On(btnIspis, &QPushButton::clicked, this, [this, ispis] {
+        ispis->exec(btnIspis->mapToGlobal(
+            QPoint(btnIspis->width() / 2, -ispis->sizeHint().height() - 10 - btnIspis->height() / 2)));
     });
     btnFiltriraj = Row(pnlUnos, new QPushButton("&Filtriraj"));
     framework::On(btnFiltriraj, &QPushButton::clicked, this, [this] { btnFiltrirajClick(); });
@@ -469,6 +481,13 @@ void TfrmMaticniPoslovniPartneri::btnNovaPoslovnaJedinicaClick() {
     if (!ado::InEditModes(qKontakti->State()))
         qKontakti->Edit();
     qKontakti->FieldByName("ZaduzenjePoslovnaJedinicaID").SetAsString(novaJedinica);
+}
+
+void TfrmMaticniPoslovniPartneri::IspisOmotnice() {
+    if (qMain->IsEmpty() ||
+        !NapisiOmotnicuPartnera(*qMain->Connection(), qMain->FieldByName("ID").AsString()))
+        return;
+    framework::RepEnd(this, false);
 }
 
 void TfrmMaticniPoslovniPartneri::btnFiltrirajClick() {

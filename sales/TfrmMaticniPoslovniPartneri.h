@@ -5,6 +5,7 @@
 
 class QLabel;
 class QLineEdit;
+class QAction;
 class QPushButton;
 
 namespace sales {
@@ -34,7 +35,11 @@ public:
     QPushButton* btnSudskiRegistar;
     QPushButton* btnNovaPoslovnaJedinica; // "+" beside the contact's charged unit
     QPushButton* btnFiltriraj;
-    QPushButton* btnIspisListe;
+    // "Ispis": a menu above the button with the list print and the partner's envelope.
+    QPushButton* btnIspis;
+    QAction* actIspisListe;
+    QAction* actIspisOmotnice;
+    void IspisOmotnice();
 
     void FormShow() override;
     void qMainAfterInsert(ado::TDataSet& dataSet) override;

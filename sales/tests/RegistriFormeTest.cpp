@@ -12,6 +12,7 @@
 #include "framework/TKWDateEdit.h"
 #include "framework/TKWLookupEdit.h"
 #include "framework/TfrmLookup.h"
+#include "framework/report/Cp1250.h"
 #include "framework/report/ReportEnvironment.h"
 #include "funkcije/ValutaZaDatum.h"
 #include "platform/ado/EDatabaseError.h"
@@ -47,6 +48,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QLabel>
@@ -62,7 +64,9 @@
 #include <chrono>
 #include <functional>
 #include <gtest/gtest.h>
+#include <memory>
 #include <thread>
+#include <vector>
 
 using namespace framework;
 
@@ -413,6 +417,39 @@ TEST_F(Registri, PartnerTakesTheEmptyColumnsFromTheCourtRegister) {
                                  "::uuid FROM PoslovniPartneri WHERE Naziv1 = 'Test F moj naziv'")
                   .toBool(),
               true);
+}
+
+// "Ispis omotnice za poslovnog partnera": the partner's names, address and post office in a block
+// placed for a window envelope, written as text (a name is never markup), and the viewer opens.
+TEST_F(Registri, PartnerEnvelopePrintsItsAddressBlock) {
+    QTemporaryDir program;
+    ASSERT_TRUE(QDir(program.path()).mkdir("izvjestaji"));
+    framework::ReportEnvironment& env = framework::reportEnvironment();
+    env.programFolder = program.path() + "/";
+    env.userName = "ana";
+    env.connection = &db();
+    std::vector<std::unique_ptr<QWidget>> prozori;
+    env.openMdiForm = [&prozori](QWidget* w) { prozori.emplace_back(w); };
+    db().Execute("DELETE FROM Poste WHERE Naziv = 'Test F Mjesto'");
+    const QString posta = id("INSERT INTO Poste (Broj, Naziv) VALUES ('99998', 'Test F Mjesto')");
+    id("INSERT INTO PoslovniPartneri (Naziv1, Naziv2, Adresa, PostaID, StatusNeaktivno) VALUES ('Test F "
+       "<Omotnica> & co', 'Odjel nabave', 'Ilica 1', " +
+       rtl::QuotedStr(posta) + ", 0)");
+    auto* f = otvori<sales::TfrmMaticniPoslovniPartneri>();
+    ASSERT_TRUE(f->qMain->Locate("Naziv1", "Test F <Omotnica> & co", {}));
+    f->actIspisOmotnice->trigger();
+    QFile datoteka(env.reportFile(false));
+    ASSERT_TRUE(datoteka.open(QIODevice::ReadOnly));
+    const QString html = framework::fromCp1250(datoteka.readAll());
+    EXPECT_TRUE(html.contains("<title>\r\nPoslovni partneri - Omotnica\r\n</title>")) << html.toStdString();
+    EXPECT_TRUE(html.contains("<div style=\"position: absolute; left: 14cm; top: 4.5cm; font-size: 4mm\">\r\n"
+                              "<b>Test F &lt;Omotnica&gt; &amp; co</b><br>\r\n<b>Odjel nabave</b><br>\r\n"
+                              "Ilica 1<br>\r\n99998 Test F Mjesto<br>\r\n</div>"))
+        << html.toStdString();
+    EXPECT_EQ(prozori.size(), 1u);
+    delete form.data();
+    db().Execute("DELETE FROM PoslovniPartneri WHERE Naziv1 LIKE 'Test F%'; DELETE FROM Poste WHERE Naziv = "
+                 "'Test F Mjesto'");
 }
 
 // "+" beside a contact's charged unit: the quick-add proposes the contact's unit name, ties
