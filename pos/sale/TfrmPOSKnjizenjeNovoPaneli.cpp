@@ -83,6 +83,9 @@ QToolButton* TfrmPOSKnjizenjeNovo::noviGumb(QWidget* roditelj, const QString& na
         pal.setColor(QPalette::Button, *b);
         drzac->setPalette(pal);
     }
+    drzac->setFrameShape(QFrame::Panel);
+    drzac->setFrameShadow(QFrame::Raised);
+    drzac->setLineWidth(2);
     auto* g = new QToolButton(drzac);
     g->setObjectName(naziv);
     g->setAutoRaise(true);

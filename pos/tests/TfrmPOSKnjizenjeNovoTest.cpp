@@ -13,6 +13,7 @@
 #include "framework/TfrmPorukaInputBroj.h"
 #include "platform/ado/TADOQuery.h"
 #include "testsupport/ScriptedDialogs.h"
+#include "testsupport/SlikeProzora.h"
 #include "testsupport/TestDatabase.h"
 
 #include <QApplication>
@@ -43,6 +44,7 @@ protected:
         c.Execute("DELETE FROM POSBlagajnaFavorite");
         c.Execute("DELETE FROM FakturiranjeProdajniCjenikStavke");
         c.Execute("DELETE FROM FakturiranjeRoba");
+        c.Execute("DELETE FROM FakturiranjeKartice");
     }
 
     void SetUp() override {
@@ -78,6 +80,7 @@ protected:
         p.DefaultPOSDatum = b.datum;
         p.TouchScreen = true;
         p.korisnik = "Ana";
+        p.ekran.insert("PrikazFavoriteBar", "-1");
         return p;
     }
 
@@ -155,6 +158,43 @@ TEST_F(ZaslonProdaje, GoodsButtonsWriteItemsToTheCentAndTheClassifierChoosesTheG
     pritisni(gumbRobe(*f, "Torta"));
     EXPECT_EQ(f->dbeUkupanIznos->text(), "9,64");
     EXPECT_EQ(dijalozi.shown().size(), 0) << dijalozi.lastText().toStdString();
+}
+
+TEST_F(ZaslonProdaje, FavouriteAndCardButtons) {
+    const QString sok =
+        c.ExecuteScalar("SELECT ID FROM FakturiranjeRoba WHERE Naziv = 'Sok od naranče'").toString();
+    c.Execute("INSERT INTO POSBlagajnaFavorite (RedniBroj, RobaID) VALUES (1, '" + sok + "')");
+    c.Execute("DELETE FROM FakturiranjeKartice");
+    const QString visa = id(c, "INSERT INTO FakturiranjeKartice (Naziv) VALUES ('Visa')");
+    id(c, "INSERT INTO FakturiranjeKartice (Naziv, KarticaNijeAktivna) VALUES ('Stara kartica', 1)");
+    auto f = otvori();
+    pritisni(gumbRobe(*f, "Kava s mlijekom"));
+    pritisni(f->findChild<QToolButton*>("favoriteBar1"));
+    EXPECT_EQ(b.stavke(1), (QStringList{"1: 1.60", "2: 2.99"}));
+    testsupport::SlikaProzora(*f, "pos-prodaja-1024x768.png", QSize(1024, 768));
+    testsupport::SlikaProzora(*f, "pos-prodaja-1920x1080.png", QSize(1920, 1080));
+
+    // One active card: "Kartica" opens its panel; a card press closes the sale with it.
+    ASSERT_FALSE(f->btnIzborKartica->isHidden());
+    f->btnIzborKartica->click();
+    EXPECT_FALSE(f->pnlIzborKartica->isHidden());
+    EXPECT_TRUE(f->findChild<QToolButton*>("btnKartica1"));
+    EXPECT_FALSE(f->findChild<QToolButton*>("btnKartica2"));
+    QList<bool> odmah;
+    pos::uslugeProdaje().OtvoriNacinPlacanja = [&](pos::TfrmPOSKnjizenjeNovo& z,
+                                                   const pos::OtvaranjePlacanja& o) {
+        EXPECT_TRUE(z.izabranaKartica);
+        odmah << o.odmahIspisi;
+    };
+    pritisni(f->findChild<QToolButton*>("btnKartica1"));
+    pos::uslugeProdaje().OtvoriNacinPlacanja = nullptr;
+    EXPECT_EQ(odmah, QList<bool>{true});
+    EXPECT_TRUE(f->pnlIzborKartica->isHidden());
+    EXPECT_FALSE(f->izabranaKartica);
+    EXPECT_EQ(c.ExecuteScalar("SELECT KarticaID FROM " + b.t.Zaglavlja + " WHERE Pozicija = 1")
+                  .toString()
+                  .toUpper(),
+              visa.mid(1, 36));
 }
 
 TEST_F(ZaslonProdaje, SearchBoxFindsGoodsByCodeAndReportsAnUnknownCode) {
