@@ -3,9 +3,11 @@
 #include "admin/BackupBaze.h"
 #include "admin/Modul.h"
 #include "einvoice/Modul.h"
+#include "fiskal/TFiskalizacija.h"
 #include "fiskal/TKWF.h"
 #include "fiskalmodul/FiskalneUsluge.h"
 #include "fiskalmodul/Modul.h"
+#include "fiskalmodul/NaknadnaFiskalizacija.h"
 #include "fiskalmodul/NarudzbeBackend.h"
 #include "framework/DialogSeam.h"
 #include "framework/FormRegistry.h"
@@ -162,6 +164,13 @@ void postaviProdaju(shell::TfrmMain& glavni) {
         s.RadnaOrganizacijaID = tekstPolja(podaci().qRadneOrganizacije, QStringLiteral("ID"));
         s.korisnik = podaci().korisnikBaze();
         return s;
+    };
+    u.FiskalizacijaDostupna = [] {
+        return shell::FiskalniObjekt && fiskal::TFiskalizacija::Echo(shell::FiskalniObjekt);
+    };
+    u.NaknadnaFiskalizacija = [](const QString& pj, const QString& blagajna, bool bezProvjerePrava) {
+        fiskal::PokreniNaknadnuFiskalizaciju(bezProvjerePrava, true, pj, QStringLiteral("POS blagajna"), {},
+                                             blagajna);
     };
     u.SpremiKontekstBlagajne = [&glavni](const ribbon::POSKontekst& k) {
         glavni.DefaultPOSBlagajna = k.DefaultPOSBlagajna;

@@ -8,6 +8,7 @@
 #include "framework/Poruke.h"
 #include "framework/ShellHooks.h"
 #include "framework/TDBGrid.h"
+#include "funkcije/NefiskaliziraniRacuni.h"
 #include "funkcije/PostavkeSubjektaNaDan.h"
 #include "platform/ado/TADOConnection.h"
 #include "platform/ado/TADOQuery.h"
@@ -107,6 +108,13 @@ void TfrmPOSKnjizenjeNovo::izgradiZaslon() {
     cbNacinPretrage = new QComboBox(pnlGore);
     cbNacinPretrage->setObjectName(QStringLiteral("cbNacinPretrage"));
     cbNacinPretrage->addItems({QStringLiteral("Roba/usluga:"), QStringLiteral("Klasifikator:")});
+    btnNacinPretrage = gumb(pnlGore, "btnNacinPretrage", QStringLiteral("[F3]"));
+    btnNacinPretrage->setMinimumHeight(0);
+    labNefiskaliziranih = new QLabel(pnlGore);
+    labNefiskaliziranih->setObjectName(QStringLiteral("labNefiskaliziranih"));
+    btnNaknadnaFiskalizacija = gumb(pnlGore, "btnNaknadnaFiskalizacija", QStringLiteral("&Fiskaliziraj"));
+    btnNaknadnaFiskalizacija->setMinimumHeight(0);
+    btnNaknadnaFiskalizacija->hide();
     edtRoba = new QLineEdit(pnlGore);
     edtRoba->setObjectName(QStringLiteral("edtRoba"));
     edtRoba->setMinimumWidth(220);
@@ -124,8 +132,11 @@ void TfrmPOSKnjizenjeNovo::izgradiZaslon() {
     gore->addWidget(labNacinObracuna);
     gore->addWidget(cbNacinObracuna);
     gore->addWidget(cbNacinPretrage);
+    gore->addWidget(btnNacinPretrage);
     gore->addWidget(edtRoba, 1);
     gore->addWidget(btnPonudiRobu);
+    gore->addWidget(labNefiskaliziranih);
+    gore->addWidget(btnNaknadnaFiskalizacija);
     gore->addWidget(dbeTimerPozicije);
     gore->addWidget(imgPOSHttpServer);
     glavni->addWidget(pnlGore);
@@ -201,6 +212,9 @@ void TfrmPOSKnjizenjeNovo::izgradiZaslon() {
     cbPayPOSTerminal->setObjectName(QStringLiteral("cbPayPOSTerminal"));
     cbProdajniUvjeti = new QCheckBox(QStringLiteral("Prodajni uvjeti"), pnlServisi);
     cbProdajniUvjeti->setObjectName(QStringLiteral("cbProdajniUvjeti"));
+    cbProvjeraFisRacuna = new QCheckBox(QStringLiteral("Fiskalizacija računa"), pnlServisi);
+    cbProvjeraFisRacuna->setObjectName(QStringLiteral("cbProvjeraFisRacuna"));
+    servisi->addWidget(cbProvjeraFisRacuna);
     servisi->addWidget(cbPayPOSTerminal);
     servisi->addWidget(cbProdajniUvjeti);
     servisi->addStretch();
@@ -225,6 +239,13 @@ void TfrmPOSKnjizenjeNovo::izgradiZaslon() {
     klik(btnIzborKartica, &TfrmPOSKnjizenjeNovo::btnIzborKarticaClick);
     klik(btnNacinPlacanja, &TfrmPOSKnjizenjeNovo::btnNacinPlacanjaClick);
     klik(btnNacinPlacanja2, &TfrmPOSKnjizenjeNovo::btnNacinPlacanjaClick);
+    klik(btnNaknadnaFiskalizacija, &TfrmPOSKnjizenjeNovo::btnNaknadnaFiskalizacijaClick);
+    connect(btnNacinPretrage, &QPushButton::clicked, this, [this] {
+        framework::Guard([&] {
+            cbNacinPretrage->setCurrentIndex(cbNacinPretrage->currentIndex() == 0 ? 1 : 0);
+            PodesiNacinPretrage();
+        });
+    });
     connect(btnPonudiRobu, &QPushButton::clicked, this, [this] {
         framework::Guard([&] {
             filterNaziva.clear();
@@ -252,12 +273,103 @@ void TfrmPOSKnjizenjeNovo::izgradiZaslon() {
         w->setMouseTracking(true);
         w->installEventFilter(this);
     }
+    ScrollBoxKlasifikatori->installEventFilter(this);
+    ScrollBoxRoba->installEventFilter(this);
 }
 
 bool TfrmPOSKnjizenjeNovo::eventFilter(QObject* watched, QEvent* e) {
     if (e->type() == QEvent::MouseMove || e->type() == QEvent::MouseButtonPress)
-        RestartOdbrojavanja();
+        btnMouseMove();
+    if (e->type() == QEvent::MouseButtonPress && (watched == pnlGore || watched == pnlStavkeCommand))
+        ZatvoriDodatniIzbornik();
+    if (e->type() == QEvent::MouseButtonDblClick && watched == pnlGore)
+        pnlGoreDblClick();
+    if (e->type() == QEvent::FocusIn && watched == ScrollBoxRoba)
+        ScrollBoxRobaEnter();
+    if (e->type() == QEvent::FocusIn && watched == ScrollBoxKlasifikatori)
+        ScrollBoxKlasifikatoriEnter();
     return TfrmInheritForm::eventFilter(watched, e);
+}
+
+void TfrmPOSKnjizenjeNovo::ScrollBoxKlasifikatoriEnter() {
+    if (!dugmeRobeFokusirano)
+        return;
+    UkloniDugmadRobe();
+    PodesiBojuIzabranogDugmetaKlasifikatora(0, false);
+    PostaviFokus();
+}
+
+void TfrmPOSKnjizenjeNovo::ScrollBoxRobaEnter() {
+    ZatvoriDodatniIzbornik();
+}
+
+void TfrmPOSKnjizenjeNovo::pnlGoreDblClick() {
+    setWindowState(Qt::WindowNoState);
+    move(0, 0);
+}
+
+void TfrmPOSKnjizenjeNovo::ZatvoriDodatniIzbornik() {
+    if (pnlIzborKartica->isVisible()) {
+        pnlIzborKartica->hide();
+        RestartOdbrojavanja();
+    }
+}
+
+void TfrmPOSKnjizenjeNovo::PodesiPristupObjektima(bool pristupOmogucen) {
+    if (!fokusNaDugmeRobe)
+        return;
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             cbNacinObracuna, btnIzborPozicije, btnNaknadnaFiskalizacija, cbNacinPretrage, btnNacinPretrage,
+             btnPonudiRobu, btnUnosKolicine, btnUnosRabata, btnUnosCijene, btnUnosIznosa, btnPonistiSveStavke,
+             btnNacinPlacanja, dbeUkupanIznos, btnNacinPlacanja2, ScrollBoxKlasifikatori, grdRacun})
+        w->setEnabled(pristupOmogucen);
+}
+
+void TfrmPOSKnjizenjeNovo::PodesiLabNefiskalizirano() {
+    if (labNefiskaliziranih->isHidden())
+        return;
+    const int broj = funkcije::BrojNefiskaliziranihRacuna(conn_, blagajna.RadnaOrganizacijaID,
+                                                          QStringLiteral("POSBlagajna"),
+                                                          blagajna.PoslovnaJedinicaID, blagajna.ID, {}, 0);
+    if (broj < 1) {
+        labNefiskaliziranih->setStyleSheet(QStringLiteral("color: green;"));
+        labNefiskaliziranih->setText(QStringLiteral("Računi su fiskalizirani."));
+        btnNaknadnaFiskalizacija->hide();
+    } else {
+        labNefiskaliziranih->setStyleSheet(QStringLiteral("color: maroon;"));
+        labNefiskaliziranih->setText("Nefiskaliziranih računa: " + QString::number(broj));
+        btnNaknadnaFiskalizacija->show();
+    }
+}
+
+void TfrmPOSKnjizenjeNovo::btnNaknadnaFiskalizacijaClick() {
+    if (dugmeRobeFokusirano) {
+        UkloniDugmadRobe();
+        PodesiBojuIzabranogDugmetaKlasifikatora(0, false);
+    }
+    if (labNefiskaliziranih->text().left(8) == QLatin1String("Nefiskal") &&
+        framework::ProvjeriPravoModula(QStringLiteral("POS blagajna"), QStringLiteral("Pristup"), true)) {
+        uslugeProdaje().NaknadnaFiskalizacija(blagajna.PoslovnaJedinicaID, blagajna.ID, true);
+        PodesiLabNefiskalizirano();
+    }
+    PostaviFokus();
+}
+
+void TfrmPOSKnjizenjeNovo::timerProvjeraFiskalizacijeRacunaTimer() {
+    UslugeProdaje& u = uslugeProdaje();
+    if (u.FiskalizacijaUTijeku)
+        return;
+    const int broj = funkcije::BrojNefiskaliziranihRacuna(conn_, blagajna.RadnaOrganizacijaID,
+                                                          QStringLiteral("POSBlagajna"),
+                                                          blagajna.PoslovnaJedinicaID, blagajna.ID, {}, 0);
+    if (broj <= 0 || !u.FiskalizacijaDostupna())
+        return;
+    if (framework::AskYesNo(
+            QStringLiteral("Server fiskalizacije je dostupan. Da li želite da se fiskaliziraju računi?")) !=
+        QMessageBox::Yes)
+        return;
+    u.NaknadnaFiskalizacija(blagajna.PoslovnaJedinicaID, blagajna.ID, false);
+    PodesiLabNefiskalizirano();
 }
 
 void TfrmPOSKnjizenjeNovo::FormShow() {
@@ -289,7 +401,8 @@ bool TfrmPOSKnjizenjeNovo::Pokreni() {
     q.SQL.SetText(
         "SELECT b.*, pj.Naziv AS PJNaziv FROM POSBlagajnaBlagajne b LEFT JOIN FakturiranjePoslovneJedinice "
         "pj ON pj.ID = b.PoslovnaJedinicaID WHERE b.Oznaka = " +
-        rtl::QuotedStr(QString::number(p_.DefaultPOSBlagajna)) + " ORDER BY b.ID LIMIT 1");
+        rtl::QuotedStr(QString::number(p_.DefaultPOSBlagajna)) +
+        " AND b.RadnaOrganizacijaID = " + KljucIliNull(p_.RadnaOrganizacijaID) + " ORDER BY b.ID LIMIT 1");
     try {
         q.Open();
     } catch (const std::exception& e) {
@@ -457,6 +570,7 @@ bool TfrmPOSKnjizenjeNovo::Pokreni() {
 
     ucitajPodatke();
     IzborPozicije(pozicija);
+    PodesiLabNefiskalizirano();
 
     // Search mode: classifiers where the unit charges consumption tax.
     cbNacinPretrage->setCurrentIndex(obracunajPorezNaPotrosnju ? 1 : 0);
@@ -481,6 +595,13 @@ bool TfrmPOSKnjizenjeNovo::Pokreni() {
             [this] { framework::Guard([&] { timerPozicijeVrijemeTimer(); }); });
     connect(timeri[TimerProdaje::ProdajniUvjeti], &QTimer::timeout, this,
             [this] { framework::Guard([&] { timerProdajniUvjetiTimer(); }); });
+    QTimer* racuni = timeri[TimerProdaje::ProvjeraFiskalizacijeRacuna];
+    connect(racuni, &QTimer::timeout, this,
+            [this] { framework::Guard([&] { timerProvjeraFiskalizacijeRacunaTimer(); }); });
+    cbProvjeraFisRacuna->setChecked(
+        IntervalTimera(TimerProdaje::ProvjeraFiskalizacijeRacuna, pt, VrstaEkrana::Novi) > 0);
+    if (cbProvjeraFisRacuna->isChecked())
+        racuni->start();
     PodesiTimere();
     cbProdajniUvjeti->setChecked(blagajna.ProdajniUvjeti);
     cbProdajniUvjeti->setEnabled(blagajna.ProdajniUvjeti);
@@ -689,6 +810,7 @@ void TfrmPOSKnjizenjeNovo::PostaviFokus(const QString& nazivObjekta) {
         ScrollBoxRoba->setFocus();
         dugmeRobeFokusirano = true;
     }
+    PodesiPristupObjektima(!dugmeRobeFokusirano);
 }
 
 void TfrmPOSKnjizenjeNovo::PodesiTimere() {

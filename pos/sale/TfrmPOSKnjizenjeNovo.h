@@ -42,6 +42,7 @@ namespace pos {
 // What the opener knows when it opens the screen (the main window's till context).
 struct PokretanjeProdaje {
     int DefaultPOSBlagajna = 0;          // the till's mark
+    QString RadnaOrganizacijaID;         // the current business entity, whose till it is
     QString DefaultFakturiraDjelatnikID; // the signed-in clerk
     QDate DefaultPOSDatum;               // the POS date (today when empty)
     bool TouchScreen = false;            // the main window's touch mode
@@ -156,6 +157,10 @@ public:
     QFrame* pnlServisi;
     QCheckBox* cbPayPOSTerminal;
     QCheckBox* cbProdajniUvjeti;
+    QCheckBox* cbProvjeraFisRacuna;
+    QLabel* labNefiskaliziranih;
+    QPushButton* btnNaknadnaFiskalizacija;
+    QPushButton* btnNacinPretrage;
     QMap<TimerProdaje, QTimer*> timeri;
 
     // Panels (goods, classifier, favourite, card and attribute buttons).
@@ -171,6 +176,19 @@ public:
     void PodesiPaneleZaTouchScreen();
     void PodesiGridRacuna(const QString& vrsta);
     void PostaviFokus(const QString& nazivObjekta = {});
+    // While a goods button holds the focus (keyboard mode) the commands are locked.
+    void PodesiPristupObjektima(bool pristupOmogucen);
+    // Closes the pop-ups over the screen (the card panel) and restarts the countdown.
+    void ZatvoriDodatniIzbornik();
+    void UkloniDugmadFavoriteBara();
+    void UkloniDugmadIzboraKartica();
+    void PodesiFilterRobeZaTekuciKlasifikator();
+    void PodesiLabNefiskalizirano();
+    void btnNaknadnaFiskalizacijaClick();
+    // Panel handlers.
+    void ScrollBoxKlasifikatoriEnter();
+    void ScrollBoxRobaEnter();
+    void pnlGoreDblClick();
     void PostaviNaslovRacuna();
 
     // Presses.
@@ -180,6 +198,8 @@ public:
     void btnDugmeIzboraKarticaClick(const QString& karticaID);
     void btnAtributiRobeClick(const QString& atribut);
     void btnIzborKarticaClick();
+    void LociranjeZaFavBar(const QString& RobaIDinfo);
+    void btnMouseMove() { RestartOdbrojavanja(); }
     void PotraziKlasifikator(const QString& BrziPristup);
     void PonudiRobu(const QString& klasifikatorID);
 
@@ -209,6 +229,7 @@ public:
     void PodesiTimere();
     void timerPozicijeVrijemeTimer();
     void timerProdajniUvjetiTimer();
+    void timerProvjeraFiskalizacijeRacunaTimer();
     void RestartOdbrojavanja();
 
 protected:

@@ -111,6 +111,14 @@ void TfrmPOSKnjizenjeNovo::UkloniAtributeRobe() {
     ukloni(ScrollBoxRoba, {"pnlAtributiRobe"});
 }
 
+void TfrmPOSKnjizenjeNovo::UkloniDugmadFavoriteBara() {
+    ukloni(ScrollBoxFavoriteBar->widget(), {"favoriteBar"});
+}
+
+void TfrmPOSKnjizenjeNovo::UkloniDugmadIzboraKartica() {
+    ukloni(pnlIzborKartica, {"btnKartica"});
+}
+
 void TfrmPOSKnjizenjeNovo::UcitajDugmadRobe() {
     ScrollBoxRoba->hide();
     UkloniDugmadRobe();
@@ -186,7 +194,7 @@ void TfrmPOSKnjizenjeNovo::UcitajFavoriteBar() {
     if (pnlFavoriteBar->isHidden())
         return;
     QWidget* sadrzaj = ScrollBoxFavoriteBar->widget();
-    ukloni(sadrzaj, {"favoriteBar"});
+    UkloniDugmadFavoriteBara();
     if (favoriti.isEmpty()) {
         pnlFavoriteBar->hide();
         return;
@@ -222,7 +230,7 @@ void TfrmPOSKnjizenjeNovo::UcitajFavoriteBar() {
 
 void TfrmPOSKnjizenjeNovo::UcitajPanelIzboraKartica() {
     pnlIzborKartica->hide();
-    ukloni(pnlIzborKartica, {"btnKartica"});
+    UkloniDugmadIzboraKartica();
     if (kartice.isEmpty())
         return;
     const RasporedMreze r = Mreza(VrstaMreze::Kartice).zadano;
@@ -349,13 +357,19 @@ void TfrmPOSKnjizenjeNovo::btnDugmeRobeClick(int rbr) {
 }
 
 void TfrmPOSKnjizenjeNovo::btnDugmeFavoriteBaraClick(const QString& robaID) {
-    const RobaProdaje* r = RobaPoID(robaID);
+    LociranjeZaFavBar(robaID);
+    pnlIzborKartica->hide();
+}
+
+void TfrmPOSKnjizenjeNovo::LociranjeZaFavBar(const QString& RobaIDinfo) {
+    // Found among all goods on sale, whichever classifier the buttons show.
+    const RobaProdaje* r = RobaPoID(RobaIDinfo);
     if (!r) {
         framework::ShowMessage(QStringLiteral("Roba nije pronađena (fb)."));
         return;
     }
-    DodajStavku(1, *r);
-    pnlIzborKartica->hide();
+    const RobaProdaje roba = *r;
+    DodajStavku(1, roba);
 }
 
 void TfrmPOSKnjizenjeNovo::btnIzborKarticaClick() {
@@ -397,6 +411,23 @@ void TfrmPOSKnjizenjeNovo::btnDugmeIzboraKarticaClick(const QString& karticaID) 
     izabranaKartica = false;
 }
 
+void TfrmPOSKnjizenjeNovo::PodesiFilterRobeZaTekuciKlasifikator() {
+    // The initial classifier in touch mode: the till's, else the first.
+    if (!ini.value(QStringLiteral("iniPodrskaZaTouchScreen")).toBool() || klasifikatori.isEmpty())
+        return;
+    if (fokusNaDugmeRobe) {
+        UkloniDugmadRobe();
+        PodesiBojuIzabranogDugmetaKlasifikatora(0, false);
+        return;
+    }
+    const Klasifikator* izabran = &klasifikatori.first();
+    for (const Klasifikator& x : std::as_const(klasifikatori))
+        if (x.ID == blagajna.InicijalniKlasifikatorID)
+            izabran = &x;
+    PodesiBojuIzabranogDugmetaKlasifikatora(izabran->Rbr, true);
+    tekuciKlasifikatorID = izabran->ID;
+}
+
 void TfrmPOSKnjizenjeNovo::PodesiPaneleZaTouchScreen() {
     if (!ini.value(QStringLiteral("iniPodrskaZaTouchScreen")).toBool()) {
         PostaviFokus();
@@ -406,20 +437,8 @@ void TfrmPOSKnjizenjeNovo::PodesiPaneleZaTouchScreen() {
     const int sirinaK = (k.Sirina + k.Razmak) * k.Komada + 40;
     pnlKlasifikatori->setFixedWidth(sirinaK > 40 ? sirinaK : 190);
     UcitajDugmadKlasifikatora();
-    // The initial classifier: the till's, else the first.
-    if (pnlKlasifikatori->isVisibleTo(this) && !klasifikatori.isEmpty()) {
-        if (fokusNaDugmeRobe) {
-            UkloniDugmadRobe();
-            PodesiBojuIzabranogDugmetaKlasifikatora(0, false);
-        } else {
-            const Klasifikator* izabran = &klasifikatori.first();
-            for (const Klasifikator& x : std::as_const(klasifikatori))
-                if (x.ID == blagajna.InicijalniKlasifikatorID)
-                    izabran = &x;
-            PodesiBojuIzabranogDugmetaKlasifikatora(izabran->Rbr, true);
-            tekuciKlasifikatorID = izabran->ID;
-        }
-    }
+    if (pnlKlasifikatori->isVisibleTo(this))
+        PodesiFilterRobeZaTekuciKlasifikator();
     const RasporedMreze r = raspored(ini, VrstaMreze::Roba);
     const int sirinaR = (r.Sirina + r.Razmak) * r.Komada + 40;
     pnlRoba->setFixedWidth(sirinaR > 40 ? sirinaR : 580);

@@ -45,6 +45,14 @@ struct UslugeProdaje {
     // listener runs and its status text.
     rtl::Hook<bool(TfrmPOSKnjizenjeNovo& zaslon, QString& status)> PokreniPosHttpServer{
         "pos::UslugeProdaje::PokreniPosHttpServer"};
+    // The fiscalization service answers its echo test.
+    rtl::Hook<bool()> FiskalizacijaDostupna{"pos::UslugeProdaje::FiskalizacijaDostupna"};
+    // The subsequent fiscalization dialog for the unit and till ("POS blagajna"), checking the
+    // receipts at once; `bezProvjerePrava` skips its own rights check.
+    rtl::Hook<void(const QString& poslovnaJedinicaID, const QString& blagajnaID, bool bezProvjerePrava)>
+        NaknadnaFiskalizacija{"pos::UslugeProdaje::NaknadnaFiskalizacija"};
+    // Raised while a receipt is closed or fiscalized: the receipt check keeps away meanwhile.
+    bool FiskalizacijaUTijeku = false;
 };
 
 UslugeProdaje& uslugeProdaje();

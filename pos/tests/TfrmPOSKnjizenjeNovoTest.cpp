@@ -19,6 +19,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QToolButton>
 #include <gtest/gtest.h>
 #include <memory>
@@ -76,6 +77,7 @@ protected:
     pos::PokretanjeProdaje pokretanje(int blagajna = 3) const {
         pos::PokretanjeProdaje p;
         p.DefaultPOSBlagajna = blagajna;
+        p.RadnaOrganizacijaID = b.ro;
         p.DefaultFakturiraDjelatnikID = b.djelatnik;
         p.DefaultPOSDatum = b.datum;
         p.TouchScreen = true;
@@ -303,6 +305,33 @@ TEST_F(ZaslonProdaje, CancellingTheReceiptEmptiesThePositionAndStartsANewReceipt
     // A new header row for the position; a cancelled receipt takes no number, so it is the same.
     EXPECT_EQ(c.ExecuteScalar("SELECT COUNT(*) FROM " + b.t.Zaglavlja + " WHERE Pozicija = 1").toInt(), 1);
     EXPECT_EQ(c.ExecuteScalar("SELECT Broj FROM " + b.t.Zaglavlja + " WHERE Pozicija = 1").toInt(), broj);
+}
+
+TEST_F(ZaslonProdaje, UnfiscalizedReceiptsAreShownAndFiscalizedFromTheScreen) {
+    c.Execute("UPDATE RadneOrganizacije SET DatumPrimjeneFiskalizacije = '2013-01-01' WHERE ID = " + g(b.ro));
+    c.Execute("UPDATE POSBlagajnaBlagajne SET FiskalnaOznakaBlagajne = '3' WHERE ID = " + g(b.blagajna));
+    c.Execute("UPDATE FakturiranjePoslovneJedinice SET FiskalnaOznakaPJ = 'KAVANA1' WHERE ID = " + g(b.pj));
+    const QString racun = id(
+        c,
+        "INSERT INTO POSBlagajnaZaglavlja (RadnaOrganizacijaID, PoslovnaJedinicaID, PosBlagajnaBlagajnaID, "
+        "Datum, Broj, FisZastitniKodIzdavatelja) VALUES (" +
+            g(b.ro) + ", " + g(b.pj) + ", " + g(b.blagajna) + ", '2026-03-13', 7, 'a1b2c3')");
+    auto f = otvori();
+    EXPECT_EQ(f->labNefiskaliziranih->text(), "Nefiskaliziranih računa: 1");
+    EXPECT_FALSE(f->btnNaknadnaFiskalizacija->isHidden());
+
+    QStringList pozvano;
+    pos::uslugeProdaje().NaknadnaFiskalizacija = [&](const QString& pj, const QString& blagajna,
+                                                     bool bezPrava) {
+        pozvano << pj << blagajna << (bezPrava ? "bez provjere prava" : "s provjerom prava");
+        c.Execute("UPDATE POSBlagajnaZaglavlja SET FisJIR = 'jir-1' WHERE ID = " + g(racun));
+    };
+    f->btnNaknadnaFiskalizacija->click();
+    pos::uslugeProdaje().NaknadnaFiskalizacija = nullptr;
+    EXPECT_EQ(pozvano, (QStringList{b.pj, b.blagajna, "bez provjere prava"}));
+    EXPECT_EQ(f->labNefiskaliziranih->text(), "Računi su fiskalizirani.");
+    EXPECT_TRUE(f->btnNaknadnaFiskalizacija->isHidden());
+    c.Execute("DELETE FROM POSBlagajnaZaglavlja");
 }
 
 TEST_F(ZaslonProdaje, StartIsRefusedForATillThatIsNotThere) {
