@@ -24,6 +24,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QTimer>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace pos {
@@ -284,6 +285,9 @@ bool TfrmPOSKnjizenjeNovo::eventFilter(QObject* watched, QEvent* e) {
         ZatvoriDodatniIzbornik();
     if (e->type() == QEvent::MouseButtonDblClick && watched == pnlGore)
         pnlGoreDblClick();
+    if (e->type() == QEvent::Enter)
+        if (auto* g = qobject_cast<QToolButton*>(watched); g && g->property("Rbr").isValid())
+            btnDugmeRobeEnter(g->property("Rbr").toInt());
     if (e->type() == QEvent::FocusIn && watched == ScrollBoxRoba)
         ScrollBoxRobaEnter();
     if (e->type() == QEvent::FocusIn && watched == ScrollBoxKlasifikatori)
@@ -822,6 +826,18 @@ void TfrmPOSKnjizenjeNovo::PodesiTimere() {
     sekundiDoPrikazaPozicija = s;
     dbeTimerPozicije->setText(QString::number(sekundiDoPrikazaPozicija));
     timeri[TimerProdaje::PozicijeIzbor]->start();
+    timeri[TimerProdaje::PozicijeVrijeme]->start();
+}
+
+void TfrmPOSKnjizenjeNovo::PodesiTimerPozicije(bool zaustavi) {
+    if (!timerPrikazaPozicijeAktivan)
+        return;
+    if (zaustavi) {
+        timeri[TimerProdaje::PozicijeIzbor]->stop();
+        timeri[TimerProdaje::PozicijeVrijeme]->stop();
+        return;
+    }
+    RestartOdbrojavanja();
     timeri[TimerProdaje::PozicijeVrijeme]->start();
 }
 

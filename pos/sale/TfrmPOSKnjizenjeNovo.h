@@ -231,6 +231,11 @@ public:
     void timerProdajniUvjetiTimer();
     void timerProvjeraFiskalizacijeRacunaTimer();
     void RestartOdbrojavanja();
+    // Stops the position timers while a command runs (true) and starts them again (false).
+    void PodesiTimerPozicije(bool zaustavi);
+    // Keyboard mode: the goods button under the mouse is emphasised and holds the screen.
+    void btnDugmeRobeEnter(int rbr);
+    void PodesiBojuFokusiranogDugmetaRobe(int rbr, bool naglasi);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* e) override;

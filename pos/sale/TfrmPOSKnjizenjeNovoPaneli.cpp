@@ -310,6 +310,26 @@ void TfrmPOSKnjizenjeNovo::PodesiBojuIzabranogDugmetaKlasifikatora(int rbr, bool
     }
 }
 
+void TfrmPOSKnjizenjeNovo::PodesiBojuFokusiranogDugmetaRobe(int rbr, bool naglasi) {
+    if (!fokusNaDugmeRobe)
+        return;
+    for (QToolButton* g : ScrollBoxRoba->widget()->findChildren<QToolButton*>()) {
+        if (!g->objectName().startsWith(QLatin1String("roba")))
+            continue;
+        QFont f = g->font();
+        f.setBold(naglasi && g->objectName() == "roba" + QString::number(rbr));
+        g->setFont(f);
+    }
+}
+
+void TfrmPOSKnjizenjeNovo::btnDugmeRobeEnter(int rbr) {
+    if (!fokusNaDugmeRobe)
+        return;
+    PodesiBojuFokusiranogDugmetaRobe(rbr, true);
+    dugmeRobeFokusirano = true;
+    PodesiPristupObjektima(false);
+}
+
 void TfrmPOSKnjizenjeNovo::PonudiRobu(const QString& klasifikatorID) {
     tekuciKlasifikatorID = klasifikatorID;
     UcitajDugmadRobe();
@@ -369,7 +389,9 @@ void TfrmPOSKnjizenjeNovo::LociranjeZaFavBar(const QString& RobaIDinfo) {
         return;
     }
     const RobaProdaje roba = *r;
+    PodesiTimerPozicije(true);
     DodajStavku(1, roba);
+    PodesiTimerPozicije(false);
 }
 
 void TfrmPOSKnjizenjeNovo::btnIzborKarticaClick() {

@@ -57,6 +57,12 @@ bool TfrmPOSKnjizenjeNovo::pozicijaUklonjena() {
 bool TfrmPOSKnjizenjeNovo::DodajStavku(double kolicina, const RobaProdaje& r) {
     if (pozicijaUklonjena())
         return false;
+    // The position timers wait while the item is written.
+    PodesiTimerPozicije(true);
+    struct Nastavi {
+        TfrmPOSKnjizenjeNovo* z;
+        ~Nastavi() { z->PodesiTimerPozicije(false); }
+    } nastavi{this};
     edtRoba->clear();
     if (!roUSustavuPDV && r.Porez != 0) {
         framework::WarningBox("U Poslovnim subjektima na kartici Općenito \r\noznačeno je da niste u sustavu "
