@@ -172,6 +172,13 @@ void postaviProdaju(shell::TfrmMain& glavni) {
         fiskal::PokreniNaknadnuFiskalizaciju(bezProvjerePrava, true, pj, QStringLiteral("POS blagajna"), {},
                                              blagajna);
     };
+    u.PravoKorisnika = [](const QString& stupac) {
+        return tekstPolja(podaci().qPrava, stupac) == QLatin1String("True");
+    };
+    u.AutorizirajKorisnika = [&glavni](const QString& filter, const QString& filterModula,
+                                       const QString& naslov, const QString& opis) {
+        return glavni.AutorizirajKorisnika(filter, filterModula, naslov, opis, false);
+    };
     u.SpremiKontekstBlagajne = [&glavni](const ribbon::POSKontekst& k) {
         glavni.DefaultPOSBlagajna = k.DefaultPOSBlagajna;
         glavni.DefaultPOSBlagajnaID = k.DefaultPOSBlagajnaID;

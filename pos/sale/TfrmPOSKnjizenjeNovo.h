@@ -8,6 +8,7 @@
 
 #include "framework/TfrmInheritForm.h"
 #include "pos/sale/DugmadPanela.h"
+#include "pos/sale/PravaStavki.h"
 #include "pos/sale/RobaProdaje.h"
 #include "pos/sale/TempTablice.h"
 #include "pos/sale/TimeriProdaje.h"
@@ -244,6 +245,7 @@ private:
     void izgradiZaslon();
     bool promijeniStavku(PromijenjenaKolona kolona, const QString& stupac, const QString& natpis);
     bool pozicijaUklonjena();
+    bool dozvoljeno(KomandaStavke k) const;
     void ucitajPodatke();
     UvjetiBlagajne uvjeti() const;
     QToolButton* noviGumb(QWidget* roditelj, const QString& naziv, const RasporedMreze& r, int n,

@@ -42,6 +42,19 @@ QString tekstBroja(double v) {
 
 } // namespace
 
+bool TfrmPOSKnjizenjeNovo::dozvoljeno(KomandaStavke k) const {
+    UslugeProdaje& u = uslugeProdaje();
+    ProvjeraPrava p;
+    p.pravoKorisnika = [&u](const QString& stupac) { return u.PravoKorisnika(stupac); };
+    p.pravoModula = [](const QString& modul, const QString& pravo) {
+        return framework::ProvjeriPravoModula(modul, pravo, true);
+    };
+    p.autoriziraj = [&u](const QString& f, const QString& fm, const QString& n, const QString& o) {
+        return u.AutorizirajKorisnika(f, fm, n, o);
+    };
+    return DozvoljenaKomanda(k, p);
+}
+
 bool TfrmPOSKnjizenjeNovo::pozicijaUklonjena() {
     // Another workstation closed or moved the position: the screen still shows its items.
     const int uTablici = funkcije::BrojStavakaNaPoziciji(conn_, t_.Stavke, pozicija);
@@ -242,7 +255,9 @@ void TfrmPOSKnjizenjeNovo::ObrisiStavku() {
     if (stavka.isEmpty())
         return;
     edtRoba->clear();
-    if (!framework::ProvjeriPravoModula(QStringLiteral("POS blagajna"), QStringLiteral("Pristup"), true))
+    if (!dozvoljeno(qTempStavke->FieldByName("NarudzbaKuhinji").AsInteger() != 0
+                        ? KomandaStavke::BrisanjePoslaneStavke
+                        : KomandaStavke::BrisanjeStavke))
         return;
     if (framework::AskYesNo("Želite obrisati izabranu stavku?\r\n\r\n[" +
                             qTempStavke->FieldByName("RobaNaziv").AsString() + "]") != QMessageBox::Yes)
@@ -260,7 +275,12 @@ void TfrmPOSKnjizenjeNovo::btnPonistiSveStavkeClick() {
     if (pozicijaUklonjena())
         return;
     UkloniAtributeRobe();
-    if (!framework::ProvjeriPravoModula(QStringLiteral("POS blagajna"), QStringLiteral("Pristup"), true))
+    const bool kuhinja = conn_
+                             .ExecuteScalar("SELECT COUNT(*) FROM " + t_.Stavke +
+                                            " WHERE Pozicija = " + QString::number(pozicija) +
+                                            " AND ISNULL(NarudzbaKuhinji, 0) <> 0")
+                             .toInt() > 0;
+    if (!dozvoljeno(kuhinja ? KomandaStavke::PonistenjeRacunaSKuhinjom : KomandaStavke::PonistenjeRacuna))
         return;
     if (framework::AskYesNo(p_.korisnik + " - želite li odustati od izdavanja računa" + "\r\n" +
                             "i poništiti sve upisane stavke?") != QMessageBox::Yes)

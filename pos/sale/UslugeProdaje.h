@@ -51,6 +51,12 @@ struct UslugeProdaje {
     // receipts at once; `bezProvjerePrava` skips its own rights check.
     rtl::Hook<void(const QString& poslovnaJedinicaID, const QString& blagajnaID, bool bezProvjerePrava)>
         NaknadnaFiskalizacija{"pos::UslugeProdaje::NaknadnaFiskalizacija"};
+    // The logged-in user's right (a flag column of Prava), and the authorisation by another
+    // user who signs in (user filter, module filter, caption, right description).
+    rtl::Hook<bool(const QString& stupac)> PravoKorisnika{"pos::UslugeProdaje::PravoKorisnika"};
+    rtl::Hook<bool(const QString& filter, const QString& filterModula, const QString& naslov,
+                   const QString& opis)>
+        AutorizirajKorisnika{"pos::UslugeProdaje::AutorizirajKorisnika"};
     // Raised while a receipt is closed or fiscalized: the receipt check keeps away meanwhile.
     bool FiskalizacijaUTijeku = false;
 };

@@ -46,9 +46,18 @@ protected:
         c.Execute("DELETE FROM FakturiranjeProdajniCjenikStavke");
         c.Execute("DELETE FROM FakturiranjeRoba");
         c.Execute("DELETE FROM FakturiranjeKartice");
+        pos::uslugeProdaje().PravoKorisnika = nullptr;
+        pos::uslugeProdaje().AutorizirajKorisnika = nullptr;
     }
 
     void SetUp() override {
+        // A cashier without limits: no authorisation is ever needed.
+        pos::uslugeProdaje().PravoKorisnika = [](const QString&) { return false; };
+        pos::uslugeProdaje().AutorizirajKorisnika = [](const QString& f, const QString&, const QString&,
+                                                       const QString&) {
+            ADD_FAILURE() << "authorisation asked: " << f.toStdString();
+            return false;
+        };
         c.Execute("DELETE FROM POSBlagajnaFavorite");
         c.Execute("UPDATE FakturiranjeRoba SET KlasifikatorID = NULL");
         c.Execute("DELETE FROM FakturiranjeKlasifikatori");
