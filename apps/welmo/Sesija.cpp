@@ -9,6 +9,7 @@
 #include "fiskalmodul/Modul.h"
 #include "fiskalmodul/NaknadnaFiskalizacija.h"
 #include "fiskalmodul/NarudzbeBackend.h"
+#include "fiskalmodul/ObavijestiBlagajne.h"
 #include "framework/DialogSeam.h"
 #include "framework/FormRegistry.h"
 #include "framework/Poruke.h"
@@ -17,6 +18,7 @@
 #include "framework/TfrmLookup.h"
 #include "framework/report/ReportEnvironment.h"
 #include "framework/report/ReportHooks.h"
+#include "funkcije/FTPUvoz.h"
 #include "funkcije/Fiskalizacija.h"
 #include "funkcije/FiskalniRacun.h"
 #include "funkcije/Modul.h"
@@ -44,6 +46,7 @@
 #include "shell/PostavkeIni.h"
 #include "shell/ProgramskiZapisnik.h"
 #include "shell/SettingsPassword.h"
+#include "shell/UslugeMreze.h"
 #include "shell/dmMain.h"
 #include "shell/frmMain.h"
 #include "shell/ribbon/RibbonRutine.h"
@@ -178,6 +181,30 @@ void postaviProdaju(shell::TfrmMain& glavni) {
     u.AutorizirajKorisnika = [&glavni](const QString& filter, const QString& filterModula,
                                        const QString& naslov, const QString& opis) {
         return glavni.AutorizirajKorisnika(filter, filterModula, naslov, opis, false);
+    };
+    u.NoviPodaciNaFTPu = [](const QString& radnaOrganizacijaID, const QString& poslovnaJedinicaID) {
+        if (!shell::FiskalniObjekt)
+            return false;
+        fiskal::TFTPParametri ftp;
+        shell::FiskalniObjekt->UcitajFTPParametre(QStringLiteral("FTPPrijenos"), ftp);
+        return funkcije::ProvjeriFTPUvozNaPOS(podaci().connMain, ftp, radnaOrganizacijaID,
+                                              poslovnaJedinicaID);
+    };
+    u.FiskalizirajNagradu = [](const QString& poslovnaJedinicaID, const QString& zaglavljeID) {
+        return shell::FiskalniObjekt &&
+               funkcije::UcitajFiskalniCertifikatPJ(podaci().connMain, poslovnaJedinicaID,
+                                                    *shell::FiskalniObjekt) &&
+               funkcije::FiskalizirajNagradu(podaci().connMain, *shell::FiskalniObjekt,
+                                             QStringLiteral("POSBlagajna"), zaglavljeID, false, false);
+    };
+    u.PozoviWebApi = [](const QString& operacija, const QString& metoda, const QMap<QString, QString>& p) {
+        return shell::uslugeMreze().PozoviWebApi(operacija, metoda, p);
+    };
+    u.ObavijestiNaCekanju = [&glavni] {
+        return glavni.InitWelmoWebServiceFlag && fiskal::PostojiTablicaObavijesti(podaci().connMain);
+    };
+    u.PosaljiObavijesti = [] {
+        return fiskal::ProvjeriVezuWebAPI() && fiskal::PosaljiObavijesti(podaci().connMain);
     };
     u.SpremiKontekstBlagajne = [&glavni](const ribbon::POSKontekst& k) {
         glavni.DefaultPOSBlagajna = k.DefaultPOSBlagajna;

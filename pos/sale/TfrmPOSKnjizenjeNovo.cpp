@@ -1,6 +1,7 @@
 #include "pos/sale/TfrmPOSKnjizenjeNovo.h"
 
 #include "pos/sale/PostavkeZaslona.h"
+#include "pos/sale/PozadinskeProvjere.h"
 #include "pos/sale/SqlVrijednosti.h"
 #include "pos/sale/UslugeProdaje.h"
 
@@ -128,6 +129,14 @@ void TfrmPOSKnjizenjeNovo::izgradiZaslon() {
     imgPOSHttpServer->setObjectName(QStringLiteral("imgPOSHttpServer"));
     imgPOSHttpServer->setToolTip(QStringLiteral("POS Http server..."));
     imgPOSHttpServer->hide();
+    imgFTPProvjeriUvozNaPos = new QLabel(QStringLiteral("FTP"), pnlGore);
+    imgFTPProvjeriUvozNaPos->setObjectName(QStringLiteral("imgFTPProvjeriUvozNaPos"));
+    imgFTPProvjeriUvozNaPos->setToolTip(QStringLiteral("Na FTP serveru dostupni novi podaci..."));
+    imgFTPProvjeriUvozNaPos->hide();
+    imgNovaNarudzba = new QLabel(QStringLiteral("Narudžbe"), pnlGore);
+    imgNovaNarudzba->setObjectName(QStringLiteral("imgNovaNarudzba"));
+    imgNovaNarudzba->setToolTip(QStringLiteral("Postoje nove narudžbe"));
+    imgNovaNarudzba->hide();
     gore->addWidget(lbPozicija);
     gore->addSpacing(12);
     gore->addWidget(labNacinObracuna);
@@ -140,6 +149,8 @@ void TfrmPOSKnjizenjeNovo::izgradiZaslon() {
     gore->addWidget(btnNaknadnaFiskalizacija);
     gore->addWidget(dbeTimerPozicije);
     gore->addWidget(imgPOSHttpServer);
+    gore->addWidget(imgFTPProvjeriUvozNaPos);
+    gore->addWidget(imgNovaNarudzba);
     glavni->addWidget(pnlGore);
 
     // Favourites across the top.
@@ -215,6 +226,22 @@ void TfrmPOSKnjizenjeNovo::izgradiZaslon() {
     cbProdajniUvjeti->setObjectName(QStringLiteral("cbProdajniUvjeti"));
     cbProvjeraFisRacuna = new QCheckBox(QStringLiteral("Fiskalizacija računa"), pnlServisi);
     cbProvjeraFisRacuna->setObjectName(QStringLiteral("cbProvjeraFisRacuna"));
+    const struct {
+        QCheckBox*& box;
+        const char* ime;
+        const char* tekst;
+    } okviri[] = {
+        {cbPosProvjera, "cbPosProvjera", "Provjera FTP servera"},
+        {cbKeksPay, "cbKeksPay", "Keks PAY aktivan"},
+        {cbProvjeraFisNapojnica, "cbProvjeraFisNapojnica", "Fiskalizacija napojnica"},
+        {cbWelmoServisi, "cbWelmoServisi", "POS web narudžbe"},
+        {cbWelmoWebServisi, "cbWelmoWebServisi", "Welmo web servisi"},
+    };
+    for (const auto& o : okviri) {
+        o.box = new QCheckBox(QString::fromUtf8(o.tekst), pnlServisi);
+        o.box->setObjectName(QString::fromLatin1(o.ime));
+        servisi->addWidget(o.box);
+    }
     servisi->addWidget(cbProvjeraFisRacuna);
     servisi->addWidget(cbPayPOSTerminal);
     servisi->addWidget(cbProdajniUvjeti);
@@ -374,6 +401,80 @@ void TfrmPOSKnjizenjeNovo::timerProvjeraFiskalizacijeRacunaTimer() {
         return;
     u.NaknadnaFiskalizacija(blagajna.PoslovnaJedinicaID, blagajna.ID, false);
     PodesiLabNefiskalizirano();
+}
+
+void TfrmPOSKnjizenjeNovo::timerFTPProvjeriUvozNaPosTimer() {
+    if (!cbPosProvjera->isChecked())
+        return;
+    imgFTPProvjeriUvozNaPos->setVisible(
+        uslugeProdaje().NoviPodaciNaFTPu(blagajna.RadnaOrganizacijaID, blagajna.PoslovnaJedinicaID));
+}
+
+namespace {
+// One tip pass at a time over all open sale screens.
+bool pozadinaSlobodna = true;
+} // namespace
+
+void TfrmPOSKnjizenjeNovo::timerProvjeraFiskalizacijeNagradaTimer() {
+    if (!pozadinaSlobodna || !cbProvjeraFisNapojnica->isChecked())
+        return;
+    pozadinaSlobodna = false;
+    QStringList blokovi;
+    try {
+        ado::TADOQuery q;
+        q.SetConnection(&conn_);
+        q.SQL.SetText(
+            "SELECT ID, FisDatumVrijemeIzdavanja, Broj, ISNULL(NagradaGotovina, 0) AS NagradaGotovina, "
+            "ISNULL(NagradaKartice, 0) AS NagradaKartice, ISNULL(NagradaCek, 0) AS NagradaCek, "
+            "ISNULL(NagradaOstalo, 0) AS NagradaOstalo FROM POSBlagajnaZaglavlja "
+            "WHERE Datum >= '20240101' AND FisNagradaDatumVrijemeIzdavanja IS NULL AND "
+            "(ISNULL(NagradaGotovina, 0) > 0 OR ISNULL(NagradaKartice, 0) > 0 OR ISNULL(NagradaCek, 0) > 0 "
+            "OR ISNULL(NagradaOstalo, 0) > 0) ORDER BY Datum, Broj");
+        q.Open();
+        struct Redak {
+            QString id;
+            NagradaRacuna n;
+        };
+        QList<Redak> redci;
+        for (; !q.Eof(); q.Next()) {
+            Redak r;
+            r.id = q.FieldByName(QStringLiteral("ID")).AsString();
+            r.n.broj = q.FieldByName(QStringLiteral("Broj")).AsString();
+            r.n.fisDatumVrijeme = q.FieldByName(QStringLiteral("FisDatumVrijemeIzdavanja")).AsString();
+            r.n.gotovina = q.FieldByName(QStringLiteral("NagradaGotovina")).AsFloat();
+            r.n.kartice = q.FieldByName(QStringLiteral("NagradaKartice")).AsFloat();
+            r.n.cek = q.FieldByName(QStringLiteral("NagradaCek")).AsFloat();
+            r.n.ostalo = q.FieldByName(QStringLiteral("NagradaOstalo")).AsFloat();
+            redci.append(r);
+        }
+        q.Close();
+        for (const Redak& r : redci)
+            if (uslugeProdaje().FiskalizirajNagradu(blagajna.PoslovnaJedinicaID, r.id))
+                blokovi.append(BlokNagrade(r.n));
+    } catch (const std::exception&) {
+        // A failed pass is tried again at the next tick; the fiscal dialogs report their own errors.
+    }
+    pozadinaSlobodna = true;
+    if (!blokovi.isEmpty())
+        framework::ShowMessage(QStringLiteral("Fiskalizirane su nagrade: \r\n\r\n") +
+                               blokovi.join(QStringLiteral("\r\n\r\n")));
+}
+
+void TfrmPOSKnjizenjeNovo::timerProvjeraWelmoServiceNarudzbiTimer() {
+    if (!cbWelmoServisi->isChecked() || !cbWelmoWebServisi->isChecked())
+        return;
+    const std::optional<QJsonObject> odgovor =
+        uslugeProdaje().PozoviWebApi(QStringLiteral("getorders"), QStringLiteral("POST"),
+                                     ParametriWebNarudzbi(QDateTime::currentDateTime()));
+    if (!odgovor || BrojWebNarudzbi(*odgovor) == 0)
+        return;
+    imgNovaNarudzba->hide();
+    imgNovaNarudzba->show();
+}
+
+void TfrmPOSKnjizenjeNovo::timerPonistavanjePozicijeTimer() {
+    if (uslugeProdaje().PosaljiObavijesti())
+        timeri[TimerProdaje::PonistavanjePozicije]->stop();
 }
 
 void TfrmPOSKnjizenjeNovo::FormShow() {
@@ -569,6 +670,9 @@ bool TfrmPOSKnjizenjeNovo::Pokreni() {
     pt.ProvjeraWelmoServiceNarudzbi_IntervalMinuta = interval("ProvjeraWelmoServiceNarudzbi_IntervalMinuta");
     q.Close();
     pt.ProdajniUvjeti = blagajna.ProdajniUvjeti;
+    pt.welmoApiRootURL =
+        conn_.ExecuteScalar("SELECT ApiRootURL FROM PostavkeAPI WHERE Naziv = 'welmoapi' LIMIT 1").toString();
+    pt.obavijestiNaCekanju = uslugeProdaje().ObavijestiNaCekanju();
     pt.iniZaslonPozicijeAutoPrikazSekundi =
         ini.value(QStringLiteral("iniZaslonPozicijeAutoPrikazSekundi")).toInt();
 
@@ -606,6 +710,39 @@ bool TfrmPOSKnjizenjeNovo::Pokreni() {
         IntervalTimera(TimerProdaje::ProvjeraFiskalizacijeRacuna, pt, VrstaEkrana::Novi) > 0);
     if (cbProvjeraFisRacuna->isChecked())
         racuni->start();
+    // The other background checks: each box ticked and its timer started when its setting
+    // switches it on.
+    const struct {
+        TimerProdaje timer;
+        void (TfrmPOSKnjizenjeNovo::*obrada)();
+        QCheckBox* box;
+    } provjere[] = {
+        {TimerProdaje::FTPProvjeriUvozNaPos, &TfrmPOSKnjizenjeNovo::timerFTPProvjeriUvozNaPosTimer,
+         cbPosProvjera},
+        {TimerProdaje::ProvjeraFiskalizacijeNagrada,
+         &TfrmPOSKnjizenjeNovo::timerProvjeraFiskalizacijeNagradaTimer, cbProvjeraFisNapojnica},
+        {TimerProdaje::ProvjeraWelmoServiceNarudzbi,
+         &TfrmPOSKnjizenjeNovo::timerProvjeraWelmoServiceNarudzbiTimer, cbWelmoServisi},
+        {TimerProdaje::PonistavanjePozicije, &TfrmPOSKnjizenjeNovo::timerPonistavanjePozicijeTimer,
+         cbWelmoWebServisi},
+    };
+    for (const auto& p : provjere) {
+        QTimer* t = timeri[p.timer];
+        connect(t, &QTimer::timeout, this,
+                [this, obrada = p.obrada] { framework::Guard([&] { (this->*obrada)(); }); });
+        const bool radi = IntervalTimera(p.timer, pt, VrstaEkrana::Novi) > 0;
+        if (radi) {
+            p.box->setChecked(true);
+            t->start();
+        }
+    }
+    if (timeri[TimerProdaje::ProvjeraWelmoServiceNarudzbi]->isActive())
+        cbWelmoWebServisi->setChecked(true);
+    // KEKS Pay is checked through its API client, which the till does not have yet: the box
+    // stays off and its timers are never started.
+    cbKeksPay->setEnabled(false);
+    if (pt.FTPProvjeriKeksPayUpit_IntervalMinuta.value_or(0) >= 1)
+        ZapisiProvjeruBezUsluge(QStringLiteral("KEKS Pay"), QString::fromUtf8(kKeksPayBezKlijenta));
     PodesiTimere();
     cbProdajniUvjeti->setChecked(blagajna.ProdajniUvjeti);
     cbProdajniUvjeti->setEnabled(blagajna.ProdajniUvjeti);

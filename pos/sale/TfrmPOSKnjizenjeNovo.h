@@ -159,6 +159,13 @@ public:
     QCheckBox* cbPayPOSTerminal;
     QCheckBox* cbProdajniUvjeti;
     QCheckBox* cbProvjeraFisRacuna;
+    QCheckBox* cbPosProvjera;
+    QCheckBox* cbKeksPay;
+    QCheckBox* cbProvjeraFisNapojnica;
+    QCheckBox* cbWelmoServisi;
+    QCheckBox* cbWelmoWebServisi;
+    QLabel* imgFTPProvjeriUvozNaPos;
+    QLabel* imgNovaNarudzba;
     QLabel* labNefiskaliziranih;
     QPushButton* btnNaknadnaFiskalizacija;
     QPushButton* btnNacinPretrage;
@@ -231,6 +238,10 @@ public:
     void timerPozicijeVrijemeTimer();
     void timerProdajniUvjetiTimer();
     void timerProvjeraFiskalizacijeRacunaTimer();
+    void timerFTPProvjeriUvozNaPosTimer();
+    void timerProvjeraFiskalizacijeNagradaTimer();
+    void timerProvjeraWelmoServiceNarudzbiTimer();
+    void timerPonistavanjePozicijeTimer();
     void RestartOdbrojavanja();
     // Stops the position timers while a command runs (true) and starts them again (false).
     void PodesiTimerPozicije(bool zaustavi);

@@ -8,8 +8,10 @@
 #include "shell/ribbon/POSOtvaranjeProdaje.h"
 
 #include <QDate>
-
+#include <QJsonObject>
+#include <QMap>
 #include <QString>
+#include <optional>
 
 namespace pos {
 
@@ -57,6 +59,21 @@ struct UslugeProdaje {
     rtl::Hook<bool(const QString& filter, const QString& filterModula, const QString& naslov,
                    const QString& opis)>
         AutorizirajKorisnika{"pos::UslugeProdaje::AutorizirajKorisnika"};
+    // The background checks of the screen. A newer exchange package of the business unit waits
+    // on the transfer server.
+    rtl::Hook<bool(const QString& radnaOrganizacijaID, const QString& poslovnaJedinicaID)> NoviPodaciNaFTPu{
+        "pos::UslugeProdaje::NoviPodaciNaFTPu"};
+    // The tip of a till receipt fiscalized with the unit's certificate; false when it was not.
+    rtl::Hook<bool(const QString& poslovnaJedinicaID, const QString& zaglavljeID)> FiskalizirajNagradu{
+        "pos::UslugeProdaje::FiskalizirajNagradu"};
+    // One operation of the product web service: the answer object, or none on failure.
+    rtl::Hook<std::optional<QJsonObject>(const QString& operacija, const QString& metoda,
+                                         const QMap<QString, QString>& parametri)>
+        PozoviWebApi{"pos::UslugeProdaje::PozoviWebApi"};
+    // Web notifications may wait to be sent (the service was set up at start and their
+    // table exists), and their sending when the service answers; true when they went.
+    rtl::Hook<bool()> ObavijestiNaCekanju{"pos::UslugeProdaje::ObavijestiNaCekanju"};
+    rtl::Hook<bool()> PosaljiObavijesti{"pos::UslugeProdaje::PosaljiObavijesti"};
     // Raised while a receipt is closed or fiscalized: the receipt check keeps away meanwhile.
     bool FiskalizacijaUTijeku = false;
 };

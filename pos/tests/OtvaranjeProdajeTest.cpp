@@ -75,6 +75,7 @@ protected:
             return s;
         };
         u.SpremiKontekstBlagajne = [this](const ribbon::POSKontekst& k) { spremljeno = k; };
+        pos::uslugeProdaje().ObavijestiNaCekanju = [] { return false; };
     }
     void TearDown() override {
         framework::shellHooks().connMain = prijasnja;

@@ -53,6 +53,7 @@ protected:
     void SetUp() override {
         // A cashier without limits: no authorisation is ever needed.
         pos::uslugeProdaje().PravoKorisnika = [](const QString&) { return false; };
+        pos::uslugeProdaje().ObavijestiNaCekanju = [] { return false; };
         pos::uslugeProdaje().AutorizirajKorisnika = [](const QString& f, const QString&, const QString&,
                                                        const QString&) {
             ADD_FAILURE() << "authorisation asked: " << f.toStdString();
