@@ -17,6 +17,8 @@
 #include "testsupport/TestDatabase.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QJsonDocument>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -342,6 +344,104 @@ TEST_F(ZaslonProdaje, UnfiscalizedReceiptsAreShownAndFiscalizedFromTheScreen) {
     EXPECT_EQ(f->labNefiskaliziranih->text(), "Računi su fiskalizirani.");
     EXPECT_TRUE(f->btnNaknadnaFiskalizacija->isHidden());
     c.Execute("DELETE FROM POSBlagajnaZaglavlja");
+}
+
+TEST_F(ZaslonProdaje, BackgroundChecksRunFromTheUnitSettingsAndShowWhatTheyFind) {
+    c.Execute(
+        "UPDATE FakturiranjePoslovneJedinice SET FTPProvjeriUvozNaPos_IntervalMinuta = 2, "
+        "ProvjeraFiskalizacijeNapojnice_IntervalMinuta = 5, ProvjeraWelmoServiceNarudzbi_IntervalMinuta = 7 "
+        "WHERE ID = " +
+        g(b.pj));
+    c.Execute("INSERT INTO PostavkeAPI (Naziv, ApiRootURL) VALUES ('welmoapi', 'https://api.primjer.hr/')");
+    // Tips: one waiting, one already fiscalized, one before 2024.
+    const QString zaglavlje =
+        "INSERT INTO POSBlagajnaZaglavlja (RadnaOrganizacijaID, PoslovnaJedinicaID, PosBlagajnaBlagajnaID, "
+        "Datum, "
+        "Broj, NagradaGotovina, NagradaKartice, FisNagradaDatumVrijemeIzdavanja) VALUES (" +
+        g(b.ro) + ", " + g(b.pj) + ", " + g(b.blagajna) + ", ";
+    const QString ceka = id(c, zaglavlje + "'2026-03-13', 8, 0, 5, NULL)");
+    id(c, zaglavlje + "'2026-03-13', 9, 3, 0, '2026-03-13 10:00')");
+    id(c, zaglavlje + "'2023-12-31', 4, 2, 0, NULL)");
+    pos::UslugeProdaje& u = pos::uslugeProdaje();
+    u.ObavijestiNaCekanju = [] { return true; };
+    QStringList pozvano;
+    bool noviPodaci = true, obavijestiPoslane = false;
+    QJsonObject odgovor;
+    u.NoviPodaciNaFTPu = [&](const QString& ro, const QString& pj) {
+        pozvano << "ftp " + (ro == b.ro && pj == b.pj ? QString("ok") : ro + "/" + pj);
+        return noviPodaci;
+    };
+    u.FiskalizirajNagradu = [&](const QString& pj, const QString& racun) {
+        pozvano << "nagrada " + (pj == b.pj && racun == ceka ? QString("ok") : racun);
+        return true;
+    };
+    u.PozoviWebApi = [&](const QString& operacija, const QString& metoda, const QMap<QString, QString>& p) {
+        pozvano << operacija + " " + metoda + " " + p.value("narudzbaPreuzeta");
+        return std::optional<QJsonObject>(odgovor);
+    };
+    u.PosaljiObavijesti = [&] { return obavijestiPoslane; };
+    auto f = otvori();
+    ASSERT_FALSE(f->formaPrekinuta) << dijalozi.lastText().toStdString();
+
+    const struct {
+        pos::TimerProdaje timer;
+        QCheckBox* box;
+        int ms;
+    } pokrenuti[] = {
+        {pos::TimerProdaje::FTPProvjeriUvozNaPos, f->cbPosProvjera, 120000},
+        {pos::TimerProdaje::ProvjeraFiskalizacijeNagrada, f->cbProvjeraFisNapojnica, 5000},
+        {pos::TimerProdaje::ProvjeraWelmoServiceNarudzbi, f->cbWelmoServisi, 7000},
+        {pos::TimerProdaje::PonistavanjePozicije, f->cbWelmoWebServisi, 60000},
+    };
+    for (const auto& p : pokrenuti) {
+        SCOPED_TRACE(pos::Timer(p.timer).naziv);
+        EXPECT_TRUE(f->timeri[p.timer]->isActive());
+        EXPECT_EQ(f->timeri[p.timer]->interval(), p.ms);
+        EXPECT_TRUE(p.box->isChecked());
+    }
+    EXPECT_FALSE(f->timeri[pos::TimerProdaje::KeksPay]->isActive());
+    EXPECT_FALSE(f->cbKeksPay->isEnabled());
+
+    f->timerFTPProvjeriUvozNaPosTimer();
+    EXPECT_FALSE(f->imgFTPProvjeriUvozNaPos->isHidden());
+    noviPodaci = false;
+    f->timerFTPProvjeriUvozNaPosTimer();
+    EXPECT_TRUE(f->imgFTPProvjeriUvozNaPos->isHidden());
+    f->cbPosProvjera->setChecked(false);
+    f->timerFTPProvjeriUvozNaPosTimer();
+
+    f->timerProvjeraFiskalizacijeNagradaTimer();
+    EXPECT_EQ(dijalozi.lastText(), QString::fromUtf8("Fiskalizirane su nagrade: \r\n\r\nNa računu: 8/\r\n") +
+                                       QString(57, '-') + "\r\nKartice: 5,00");
+
+    // An answer with an empty object is no order; one with a filled object is.
+    odgovor = QJsonDocument::fromJson(R"({"narudzbe":[{}]})").object();
+    f->timerProvjeraWelmoServiceNarudzbiTimer();
+    EXPECT_TRUE(f->imgNovaNarudzba->isHidden());
+    odgovor = QJsonDocument::fromJson(R"({"narudzbe":[{"id":12}]})").object();
+    f->timerProvjeraWelmoServiceNarudzbiTimer();
+    EXPECT_FALSE(f->imgNovaNarudzba->isHidden());
+
+    f->timerPonistavanjePozicijeTimer();
+    EXPECT_TRUE(f->timeri[pos::TimerProdaje::PonistavanjePozicije]->isActive());
+    obavijestiPoslane = true;
+    f->timerPonistavanjePozicijeTimer();
+    EXPECT_FALSE(f->timeri[pos::TimerProdaje::PonistavanjePozicije]->isActive());
+
+    EXPECT_EQ(pozvano, (QStringList{"ftp ok", "ftp ok", "nagrada ok", "getorders POST False",
+                                    "getorders POST False"}));
+    f.reset();
+    u.NoviPodaciNaFTPu = nullptr;
+    u.FiskalizirajNagradu = nullptr;
+    u.PozoviWebApi = nullptr;
+    u.PosaljiObavijesti = nullptr;
+    c.Execute("DELETE FROM POSBlagajnaZaglavlja");
+    c.Execute("DELETE FROM PostavkeAPI WHERE Naziv = 'welmoapi'");
+    c.Execute(
+        "UPDATE FakturiranjePoslovneJedinice SET FTPProvjeriUvozNaPos_IntervalMinuta = NULL, "
+        "ProvjeraFiskalizacijeNapojnice_IntervalMinuta = NULL, ProvjeraWelmoServiceNarudzbi_IntervalMinuta = "
+        "NULL WHERE ID = " +
+        g(b.pj));
 }
 
 TEST_F(ZaslonProdaje, StartIsRefusedForATillThatIsNotThere) {
