@@ -1030,6 +1030,15 @@ void TfrmPOSKnjizenjeNovo::FormKeyDown(int& key, Qt::KeyboardModifiers shift) {
     pnlIzborKartica->hide();
 }
 
+void TfrmPOSKnjizenjeNovo::FormKeyPress(QChar& key) {
+    TfrmInheritForm::FormKeyPress(key);
+    // A letter typed while a goods button holds the screen looks for a goods button instead.
+    if (!dugmeRobeFokusirano || !key.isPrint())
+        return;
+    PotraziDugmeRobe(QString(key));
+    key = QChar();
+}
+
 void TfrmPOSKnjizenjeNovo::FormKeyUp(int& key, Qt::KeyboardModifiers shift) {
     TfrmInheritForm::FormKeyUp(key, shift);
     if (dugmeRobeFokusirano)

@@ -62,6 +62,7 @@ public:
 
     void FormShow() override;
     void FormKeyDown(int& key, Qt::KeyboardModifiers shift) override;
+    void FormKeyPress(QChar& key) override;
     void FormKeyUp(int& key, Qt::KeyboardModifiers shift) override;
     void FormClose(framework::TCloseAction& action) override;
 
@@ -247,6 +248,9 @@ public:
     void PodesiTimerPozicije(bool zaustavi);
     // Keyboard mode: the goods button under the mouse is emphasised and holds the screen.
     void btnDugmeRobeEnter(int rbr);
+    // Keyboard mode: the first goods button whose caption begins with the typed letter is
+    // emphasised; its number, 0 when none.
+    int PotraziDugmeRobe(const QString& prvoSlovo);
     void PodesiBojuFokusiranogDugmetaRobe(int rbr, bool naglasi);
 
 protected:

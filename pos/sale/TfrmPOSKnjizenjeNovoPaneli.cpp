@@ -4,6 +4,7 @@
 
 #include "pos/sale/SqlVrijednosti.h"
 #include "pos/sale/UslugeProdaje.h"
+#include "shell/CommonText.h"
 
 #include "framework/Guard.h"
 #include "framework/Poruke.h"
@@ -152,6 +153,7 @@ void TfrmPOSKnjizenjeNovo::UcitajDugmadRobe() {
             }
         }
         const int rbr = roba.Rbr;
+        g->setProperty("Rbr", rbr); // the goods button's number, read by the keyboard mode
         connect(g, &QToolButton::clicked, this,
                 [this, rbr] { framework::Guard([&] { btnDugmeRobeClick(rbr); }); });
         ++n;
@@ -328,6 +330,22 @@ void TfrmPOSKnjizenjeNovo::btnDugmeRobeEnter(int rbr) {
     PodesiBojuFokusiranogDugmetaRobe(rbr, true);
     dugmeRobeFokusirano = true;
     PodesiPristupObjektima(false);
+}
+
+int TfrmPOSKnjizenjeNovo::PotraziDugmeRobe(const QString& prvoSlovo) {
+    if (!dugmeRobeFokusirano || prvoSlovo.isEmpty())
+        return 0;
+    const QString trazeno = shell::VelikaSlova(prvoSlovo.left(1));
+    for (QToolButton* g : ScrollBoxRoba->widget()->findChildren<QToolButton*>()) {
+        const int rbr = g->property("Rbr").toInt();
+        if (rbr <= 0 || !g->objectName().startsWith(QLatin1String("roba")))
+            continue;
+        if (shell::VelikaSlova(g->text().left(1)) == trazeno) {
+            PodesiBojuFokusiranogDugmetaRobe(rbr, true);
+            return rbr;
+        }
+    }
+    return 0;
 }
 
 void TfrmPOSKnjizenjeNovo::PonudiRobu(const QString& klasifikatorID) {

@@ -174,6 +174,35 @@ TEST_F(ZaslonProdaje, GoodsButtonsWriteItemsToTheCentAndTheClassifierChoosesTheG
     EXPECT_EQ(dijalozi.shown().size(), 0) << dijalozi.lastText().toStdString();
 }
 
+TEST_F(ZaslonProdaje, KeyboardModeFindsTheGoodsButtonOfTheTypedLetter) {
+    auto f = otvori();
+    ASSERT_FALSE(f->formaPrekinuta) << dijalozi.lastText().toStdString();
+    auto podebljan = [&](const QString& naziv) { return gumbRobe(*f, naziv)->font().bold(); };
+    // Outside keyboard mode a letter is left to the search box.
+    QChar k('s');
+    f->FormKeyPress(k);
+    EXPECT_EQ(k, QChar('s'));
+
+    f->fokusNaDugmeRobe = true;
+    QEvent ulaz(QEvent::Enter);
+    QApplication::sendEvent(gumbRobe(*f, "Kava s mlijekom"), &ulaz);
+    ASSERT_TRUE(f->dugmeRobeFokusirano);
+    EXPECT_TRUE(podebljan("Kava s mlijekom"));
+
+    // A lower-case letter finds the caption's upper-case first letter, and is swallowed.
+    f->FormKeyPress(k);
+    EXPECT_TRUE(k.isNull());
+    EXPECT_TRUE(podebljan("Sok od naranče"));
+    EXPECT_FALSE(podebljan("Kava s mlijekom"));
+    EXPECT_FALSE(podebljan("Torta"));
+    // A letter no caption begins with leaves the emphasis where it was.
+    EXPECT_EQ(f->PotraziDugmeRobe("x"), 0);
+    EXPECT_TRUE(podebljan("Sok od naranče"));
+    EXPECT_GT(f->PotraziDugmeRobe("T"), 0);
+    EXPECT_TRUE(podebljan("Torta"));
+    EXPECT_FALSE(podebljan("Sok od naranče"));
+}
+
 TEST_F(ZaslonProdaje, FavouriteAndCardButtons) {
     const QString sok =
         c.ExecuteScalar("SELECT ID FROM FakturiranjeRoba WHERE Naziv = 'Sok od naranče'").toString();
