@@ -203,6 +203,9 @@ void postaviProdaju(shell::TfrmMain& glavni) {
     u.ObavijestiNaCekanju = [&glavni] {
         return glavni.InitWelmoWebServiceFlag && fiskal::PostojiTablicaObavijesti(podaci().connMain);
     };
+    u.SpremiObavijest = [](const QString& radnaOrganizacijaID, const QString& naslov) {
+        fiskal::DodajObavijest(podaci().connMain, radnaOrganizacijaID, naslov);
+    };
     u.PosaljiObavijesti = [] {
         return fiskal::ProvjeriVezuWebAPI() && fiskal::PosaljiObavijesti(podaci().connMain);
     };

@@ -3,6 +3,7 @@
 #include "shell/ProgramskiZapisnik.h"
 
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QLocale>
 #include <QMutex>
 #include <QSet>
@@ -16,6 +17,18 @@ QMap<QString, QString> ParametriWebNarudzbi(const QDateTime& sada) {
     p.insert(QStringLiteral("narudzbaOdbijena"), QStringLiteral("False"));
     p.insert(QStringLiteral("startdate"), sada.addDays(-1).toString(oblik));
     p.insert(QStringLiteral("enddate"), sada.addDays(1).toString(oblik));
+    return p;
+}
+
+QMap<QString, QString> ParametriObavijestiPonistenja(const QString& radnaOrganizacijaID,
+                                                     const QDateTime& sada) {
+    QJsonObject obavijest;
+    obavijest.insert(QStringLiteral("Naslov"), QStringLiteral("Poništenje unosa"));
+    obavijest.insert(QStringLiteral("ROID"), radnaOrganizacijaID);
+    obavijest.insert(QStringLiteral("Datum"), sada.toString(QStringLiteral("dd.MM.yyyy. hh:mm:ss")));
+    QMap<QString, QString> p;
+    p.insert(QStringLiteral("data"),
+             QString::fromUtf8(QJsonDocument(QJsonArray{obavijest}).toJson(QJsonDocument::Compact)));
     return p;
 }
 

@@ -18,6 +18,12 @@ QMap<QString, QString> ParametriWebNarudzbi(const QDateTime& sada);
 // The orders in an answer: every non-empty object inside any array member of the answer.
 int BrojWebNarudzbi(const QJsonObject& odgovor);
 
+// The "send_welmonotif" parameters telling the web service that a receipt was cancelled: the
+// field "data", a compact JSON array of one notice with the entity and the time
+// ("dd.mm.yyyy. hh:mm:ss").
+QMap<QString, QString> ParametriObavijestiPonistenja(const QString& radnaOrganizacijaID,
+                                                     const QDateTime& sada);
+
 // One fiscalized tip of the report: "Na računu: broj/time", a line of 57 hyphens, then a line
 // for each amount that is not 0.
 struct NagradaRacuna {

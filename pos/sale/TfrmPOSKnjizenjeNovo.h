@@ -243,6 +243,8 @@ public:
     void timerProvjeraFiskalizacijeNagradaTimer();
     void timerProvjeraWelmoServiceNarudzbiTimer();
     void timerPonistavanjePozicijeTimer();
+    // Tells the web service that the receipt was cancelled, or keeps the notice for later.
+    void ObavijestiPonistenje();
     void RestartOdbrojavanja();
     // Stops the position timers while a command runs (true) and starts them again (false).
     void PodesiTimerPozicije(bool zaustavi);

@@ -3,6 +3,7 @@
 // position, the search mode and the price list, and closing the receipt.
 #include "pos/sale/TfrmPOSKnjizenjeNovo.h"
 
+#include "pos/sale/PozadinskeProvjere.h"
 #include "pos/sale/PretragaRobePOS.h"
 #include "pos/sale/SqlVrijednosti.h"
 #include "pos/sale/Transakcija.h"
@@ -18,9 +19,11 @@
 #include "platform/ado/TADOQuery.h"
 #include "shell/CommonSql.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTimer>
 #include <cmath>
 
 namespace pos {
@@ -285,6 +288,7 @@ void TfrmPOSKnjizenjeNovo::btnPonistiSveStavkeClick() {
     if (framework::AskYesNo(p_.korisnik + " - želite li odustati od izdavanja računa" + "\r\n" +
                             "i poništiti sve upisane stavke?") != QMessageBox::Yes)
         return;
+    ObavijestiPonistenje();
     // The description of what is cancelled, for the activity log.
     ado::TADOQuery q;
     q.SetConnection(&conn_);
@@ -326,6 +330,30 @@ void TfrmPOSKnjizenjeNovo::btnPonistiSveStavkeClick() {
                               QStringLiteral("Odustajanje od računa"), opis);
     // The position starts again with a new receipt.
     IzborPozicije(pozicija);
+}
+
+void TfrmPOSKnjizenjeNovo::ObavijestiPonistenje() {
+    if (!cbWelmoWebServisi->isChecked())
+        return;
+    UslugeProdaje& u = uslugeProdaje();
+    const std::optional<QJsonObject> odgovor = u.PozoviWebApi(
+        QStringLiteral("send_welmonotif"), QStringLiteral("POST"),
+        ParametriObavijestiPonistenja(blagajna.RadnaOrganizacijaID, QDateTime::currentDateTime()));
+    if (odgovor && odgovor->value(QStringLiteral("message")).toString() == QLatin1String("ok")) {
+        if (conn_
+                .ExecuteScalar(
+                    "SELECT ISNULL(MAX(IskljuciSlanjeObavjestiWelmoWeb::int), 0) FROM PostavkeOpce")
+                .toInt() == 0)
+            u.PozoviWebApi(
+                QStringLiteral("welmoobavjesti"), QStringLiteral("POST"),
+                {{QStringLiteral("Obavjest"), QStringLiteral("Došlo je do poništavanja pozicije")}});
+        return;
+    }
+    // Kept and sent by the notification timer once the service answers.
+    u.SpremiObavijest(blagajna.RadnaOrganizacijaID, QStringLiteral("Poništenje unosa"));
+    timeri[TimerProdaje::PonistavanjePozicije]->setInterval(
+        Timer(TimerProdaje::PonistavanjePozicije).mnozitelj);
+    timeri[TimerProdaje::PonistavanjePozicije]->start();
 }
 
 void TfrmPOSKnjizenjeNovo::btnNacinPlacanjaClick() {

@@ -74,6 +74,9 @@ struct UslugeProdaje {
     // table exists), and their sending when the service answers; true when they went.
     rtl::Hook<bool()> ObavijestiNaCekanju{"pos::UslugeProdaje::ObavijestiNaCekanju"};
     rtl::Hook<bool()> PosaljiObavijesti{"pos::UslugeProdaje::PosaljiObavijesti"};
+    // A notice of the entity kept to be sent later.
+    rtl::Hook<void(const QString& radnaOrganizacijaID, const QString& naslov)> SpremiObavijest{
+        "pos::UslugeProdaje::SpremiObavijest"};
     // Raised while a receipt is closed or fiscalized: the receipt check keeps away meanwhile.
     bool FiskalizacijaUTijeku = false;
 };

@@ -17,6 +17,15 @@ TEST(PozadinskeProvjere, WebOrderRequestSpansADayEachWayMonthFirst) {
     EXPECT_EQ(p.size(), 4);
 }
 
+TEST(PozadinskeProvjere, CancelNoticeIsACompactArrayOfOneNotice) {
+    const QMap<QString, QString> p =
+        pos::ParametriObavijestiPonistenja("{1A2B}", QDateTime(QDate(2026, 12, 18), QTime(4, 5, 6)));
+    ASSERT_EQ(p.keys(), QStringList{"data"});
+    EXPECT_EQ(p.value("data"),
+              QString::fromUtf8(
+                  R"([{"Datum":"18.12.2026. 04:05:06","Naslov":"Poništenje unosa","ROID":"{1A2B}"}])"));
+}
+
 TEST(PozadinskeProvjere, WebOrdersAreTheNonEmptyObjectsOfEveryArray) {
     const struct {
         const char* json;

@@ -348,6 +348,46 @@ TEST_F(ZaslonProdaje, CancellingTheReceiptEmptiesThePositionAndStartsANewReceipt
     EXPECT_EQ(c.ExecuteScalar("SELECT Broj FROM " + b.t.Zaglavlja + " WHERE Pozicija = 1").toInt(), broj);
 }
 
+TEST_F(ZaslonProdaje, CancellingTheReceiptTellsTheWebServiceOrKeepsTheNoticeForLater) {
+    auto f = otvori();
+    ASSERT_FALSE(f->formaPrekinuta) << dijalozi.lastText().toStdString();
+    pos::UslugeProdaje& u = pos::uslugeProdaje();
+    QStringList pozvano;
+    QString poruka = "ok";
+    u.PozoviWebApi = [&](const QString& operacija, const QString&, const QMap<QString, QString>& p) {
+        pozvano << operacija + (p.contains("Obavjest") ? " " + p.value("Obavjest") : QString());
+        return std::optional<QJsonObject>(QJsonObject{{"message", poruka}});
+    };
+    u.SpremiObavijest = [&](const QString& ro, const QString& naslov) {
+        pozvano << "spremljeno " + naslov + (ro == b.ro ? "" : " " + ro);
+    };
+    auto ponisti = [&] {
+        pritisni(gumbRobe(*f, "Torta"));
+        dijalozi.answer(QMessageBox::Yes, "želite li odustati od izdavanja računa");
+        tipka(*f, Qt::Key_F10);
+    };
+    // The service switched off on the screen: nothing is sent or kept.
+    ponisti();
+    EXPECT_TRUE(pozvano.isEmpty());
+
+    f->cbWelmoWebServisi->setChecked(true);
+    ponisti();
+    EXPECT_EQ(pozvano, (QStringList{"send_welmonotif", "welmoobavjesti Došlo je do poništavanja pozicije"}));
+    EXPECT_FALSE(f->timeri[pos::TimerProdaje::PonistavanjePozicije]->isActive());
+
+    // Another answer than "ok": the notice waits for the notification timer.
+    pozvano.clear();
+    poruka = "greska";
+    ponisti();
+    EXPECT_EQ(pozvano, (QStringList{"send_welmonotif", "spremljeno Poništenje unosa"}));
+    EXPECT_TRUE(f->timeri[pos::TimerProdaje::PonistavanjePozicije]->isActive());
+    EXPECT_EQ(f->timeri[pos::TimerProdaje::PonistavanjePozicije]->interval(), 60000);
+    EXPECT_TRUE(b.stavke(1).isEmpty());
+    f.reset();
+    u.PozoviWebApi = nullptr;
+    u.SpremiObavijest = nullptr;
+}
+
 TEST_F(ZaslonProdaje, UnfiscalizedReceiptsAreShownAndFiscalizedFromTheScreen) {
     c.Execute("UPDATE RadneOrganizacije SET DatumPrimjeneFiskalizacije = '2013-01-01' WHERE ID = " + g(b.ro));
     c.Execute("UPDATE POSBlagajnaBlagajne SET FiskalnaOznakaBlagajne = '3' WHERE ID = " + g(b.blagajna));
