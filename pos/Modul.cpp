@@ -2,6 +2,7 @@
 
 #include "framework/FormRegistry.h"
 #include "framework/Poruke.h"
+#include "framework/ShellHooks.h"
 #include "pos/sale/OkruzenjeOtvaranjaProdaje.h"
 #include "pos/sale/TfrmIzborPOSBojaZaInicijalizaciju.h"
 #include "pos/sale/UslugeProdaje.h"
@@ -20,11 +21,12 @@ void registriraj(framework::FormRegistry& registar) {
     });
     // The POS tab's openers: the main window's till context in, the chosen till and clerk out.
     registar.registerRoutine("POSKnjizenjeIzdavanjeNovihRacuna", [](const framework::RoutineCall& poziv) {
-        if (!shell::dmMain)
-            throw std::logic_error("POSKnjizenjeIzdavanjeNovihRacuna: no data module");
+        ado::TADOConnection* conn = framework::shellHooks().connMain;
+        if (!conn)
+            throw std::logic_error("POSKnjizenjeIzdavanjeNovihRacuna: no main connection");
         UslugeProdaje& u = uslugeProdaje();
         StanjeGlavnogProzora stanje = u.DajStanjeGlavnogProzora();
-        OkruzenjeOtvaranjaProdaje okruzenje(shell::dmMain->connMain, poziv.host, stanje);
+        OkruzenjeOtvaranjaProdaje okruzenje(*conn, poziv.host, stanje);
         ribbon::POSOtvaranjeProdaje otvaranje(okruzenje, stanje.kontekst);
         try {
             otvaranje.izvrsi(poziv.argument);

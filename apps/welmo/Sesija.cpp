@@ -3,10 +3,13 @@
 #include "admin/BackupBaze.h"
 #include "admin/Modul.h"
 #include "einvoice/Modul.h"
+#include "fiskal/TFiskalizacija.h"
 #include "fiskal/TKWF.h"
 #include "fiskalmodul/FiskalneUsluge.h"
 #include "fiskalmodul/Modul.h"
+#include "fiskalmodul/NaknadnaFiskalizacija.h"
 #include "fiskalmodul/NarudzbeBackend.h"
+#include "fiskalmodul/ObavijestiBlagajne.h"
 #include "framework/DialogSeam.h"
 #include "framework/FormRegistry.h"
 #include "framework/Poruke.h"
@@ -15,6 +18,7 @@
 #include "framework/TfrmLookup.h"
 #include "framework/report/ReportEnvironment.h"
 #include "framework/report/ReportHooks.h"
+#include "funkcije/FTPUvoz.h"
 #include "funkcije/Fiskalizacija.h"
 #include "funkcije/FiskalniRacun.h"
 #include "funkcije/Modul.h"
@@ -42,6 +46,7 @@
 #include "shell/PostavkeIni.h"
 #include "shell/ProgramskiZapisnik.h"
 #include "shell/SettingsPassword.h"
+#include "shell/UslugeMreze.h"
 #include "shell/dmMain.h"
 #include "shell/frmMain.h"
 #include "shell/ribbon/RibbonRutine.h"
@@ -162,6 +167,47 @@ void postaviProdaju(shell::TfrmMain& glavni) {
         s.RadnaOrganizacijaID = tekstPolja(podaci().qRadneOrganizacije, QStringLiteral("ID"));
         s.korisnik = podaci().korisnikBaze();
         return s;
+    };
+    u.FiskalizacijaDostupna = [] {
+        return shell::FiskalniObjekt && fiskal::TFiskalizacija::Echo(shell::FiskalniObjekt);
+    };
+    u.NaknadnaFiskalizacija = [](const QString& pj, const QString& blagajna, bool bezProvjerePrava) {
+        fiskal::PokreniNaknadnuFiskalizaciju(bezProvjerePrava, true, pj, QStringLiteral("POS blagajna"), {},
+                                             blagajna);
+    };
+    u.PravoKorisnika = [](const QString& stupac) {
+        return tekstPolja(podaci().qPrava, stupac) == QLatin1String("True");
+    };
+    u.AutorizirajKorisnika = [&glavni](const QString& filter, const QString& filterModula,
+                                       const QString& naslov, const QString& opis) {
+        return glavni.AutorizirajKorisnika(filter, filterModula, naslov, opis, false);
+    };
+    u.NoviPodaciNaFTPu = [](const QString& radnaOrganizacijaID, const QString& poslovnaJedinicaID) {
+        if (!shell::FiskalniObjekt)
+            return false;
+        fiskal::TFTPParametri ftp;
+        shell::FiskalniObjekt->UcitajFTPParametre(QStringLiteral("FTPPrijenos"), ftp);
+        return funkcije::ProvjeriFTPUvozNaPOS(podaci().connMain, ftp, radnaOrganizacijaID,
+                                              poslovnaJedinicaID);
+    };
+    u.FiskalizirajNagradu = [](const QString& poslovnaJedinicaID, const QString& zaglavljeID) {
+        return shell::FiskalniObjekt &&
+               funkcije::UcitajFiskalniCertifikatPJ(podaci().connMain, poslovnaJedinicaID,
+                                                    *shell::FiskalniObjekt) &&
+               funkcije::FiskalizirajNagradu(podaci().connMain, *shell::FiskalniObjekt,
+                                             QStringLiteral("POSBlagajna"), zaglavljeID, false, false);
+    };
+    u.PozoviWebApi = [](const QString& operacija, const QString& metoda, const QMap<QString, QString>& p) {
+        return shell::uslugeMreze().PozoviWebApi(operacija, metoda, p);
+    };
+    u.ObavijestiNaCekanju = [&glavni] {
+        return glavni.InitWelmoWebServiceFlag && fiskal::PostojiTablicaObavijesti(podaci().connMain);
+    };
+    u.SpremiObavijest = [](const QString& radnaOrganizacijaID, const QString& naslov) {
+        fiskal::DodajObavijest(podaci().connMain, radnaOrganizacijaID, naslov);
+    };
+    u.PosaljiObavijesti = [] {
+        return fiskal::ProvjeriVezuWebAPI() && fiskal::PosaljiObavijesti(podaci().connMain);
     };
     u.SpremiKontekstBlagajne = [&glavni](const ribbon::POSKontekst& k) {
         glavni.DefaultPOSBlagajna = k.DefaultPOSBlagajna;

@@ -207,6 +207,7 @@ void OkruzenjeOtvaranjaProdaje::otvoriZaslon(ribbon::ZaslonProdaje zaslon, bool 
     }
     PokretanjeProdaje p;
     p.DefaultPOSBlagajna = s_.kontekst.DefaultPOSBlagajna;
+    p.RadnaOrganizacijaID = s_.RadnaOrganizacijaID;
     p.DefaultFakturiraDjelatnikID = s_.kontekst.DefaultFakturiraDjelatnikID;
     p.DefaultPOSDatum = s_.DefaultPOSDatum;
     p.TouchScreen = s_.TouchScreen || s_.kontekst.DefaultPOSBlagajna_UkljuciTouchScreen;

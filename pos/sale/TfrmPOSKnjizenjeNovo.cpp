@@ -1,6 +1,7 @@
 #include "pos/sale/TfrmPOSKnjizenjeNovo.h"
 
 #include "pos/sale/PostavkeZaslona.h"
+#include "pos/sale/PozadinskeProvjere.h"
 #include "pos/sale/SqlVrijednosti.h"
 #include "pos/sale/UslugeProdaje.h"
 
@@ -8,6 +9,7 @@
 #include "framework/Poruke.h"
 #include "framework/ShellHooks.h"
 #include "framework/TDBGrid.h"
+#include "funkcije/NefiskaliziraniRacuni.h"
 #include "funkcije/PostavkeSubjektaNaDan.h"
 #include "platform/ado/TADOConnection.h"
 #include "platform/ado/TADOQuery.h"
@@ -23,6 +25,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QTimer>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace pos {
@@ -107,6 +110,13 @@ void TfrmPOSKnjizenjeNovo::izgradiZaslon() {
     cbNacinPretrage = new QComboBox(pnlGore);
     cbNacinPretrage->setObjectName(QStringLiteral("cbNacinPretrage"));
     cbNacinPretrage->addItems({QStringLiteral("Roba/usluga:"), QStringLiteral("Klasifikator:")});
+    btnNacinPretrage = gumb(pnlGore, "btnNacinPretrage", QStringLiteral("[F3]"));
+    btnNacinPretrage->setMinimumHeight(0);
+    labNefiskaliziranih = new QLabel(pnlGore);
+    labNefiskaliziranih->setObjectName(QStringLiteral("labNefiskaliziranih"));
+    btnNaknadnaFiskalizacija = gumb(pnlGore, "btnNaknadnaFiskalizacija", QStringLiteral("&Fiskaliziraj"));
+    btnNaknadnaFiskalizacija->setMinimumHeight(0);
+    btnNaknadnaFiskalizacija->hide();
     edtRoba = new QLineEdit(pnlGore);
     edtRoba->setObjectName(QStringLiteral("edtRoba"));
     edtRoba->setMinimumWidth(220);
@@ -119,15 +129,28 @@ void TfrmPOSKnjizenjeNovo::izgradiZaslon() {
     imgPOSHttpServer->setObjectName(QStringLiteral("imgPOSHttpServer"));
     imgPOSHttpServer->setToolTip(QStringLiteral("POS Http server..."));
     imgPOSHttpServer->hide();
+    imgFTPProvjeriUvozNaPos = new QLabel(QStringLiteral("FTP"), pnlGore);
+    imgFTPProvjeriUvozNaPos->setObjectName(QStringLiteral("imgFTPProvjeriUvozNaPos"));
+    imgFTPProvjeriUvozNaPos->setToolTip(QStringLiteral("Na FTP serveru dostupni novi podaci..."));
+    imgFTPProvjeriUvozNaPos->hide();
+    imgNovaNarudzba = new QLabel(QStringLiteral("Narudžbe"), pnlGore);
+    imgNovaNarudzba->setObjectName(QStringLiteral("imgNovaNarudzba"));
+    imgNovaNarudzba->setToolTip(QStringLiteral("Postoje nove narudžbe"));
+    imgNovaNarudzba->hide();
     gore->addWidget(lbPozicija);
     gore->addSpacing(12);
     gore->addWidget(labNacinObracuna);
     gore->addWidget(cbNacinObracuna);
     gore->addWidget(cbNacinPretrage);
+    gore->addWidget(btnNacinPretrage);
     gore->addWidget(edtRoba, 1);
     gore->addWidget(btnPonudiRobu);
+    gore->addWidget(labNefiskaliziranih);
+    gore->addWidget(btnNaknadnaFiskalizacija);
     gore->addWidget(dbeTimerPozicije);
     gore->addWidget(imgPOSHttpServer);
+    gore->addWidget(imgFTPProvjeriUvozNaPos);
+    gore->addWidget(imgNovaNarudzba);
     glavni->addWidget(pnlGore);
 
     // Favourites across the top.
@@ -201,6 +224,25 @@ void TfrmPOSKnjizenjeNovo::izgradiZaslon() {
     cbPayPOSTerminal->setObjectName(QStringLiteral("cbPayPOSTerminal"));
     cbProdajniUvjeti = new QCheckBox(QStringLiteral("Prodajni uvjeti"), pnlServisi);
     cbProdajniUvjeti->setObjectName(QStringLiteral("cbProdajniUvjeti"));
+    cbProvjeraFisRacuna = new QCheckBox(QStringLiteral("Fiskalizacija računa"), pnlServisi);
+    cbProvjeraFisRacuna->setObjectName(QStringLiteral("cbProvjeraFisRacuna"));
+    const struct {
+        QCheckBox*& box;
+        const char* ime;
+        const char* tekst;
+    } okviri[] = {
+        {cbPosProvjera, "cbPosProvjera", "Provjera FTP servera"},
+        {cbKeksPay, "cbKeksPay", "Keks PAY aktivan"},
+        {cbProvjeraFisNapojnica, "cbProvjeraFisNapojnica", "Fiskalizacija napojnica"},
+        {cbWelmoServisi, "cbWelmoServisi", "POS web narudžbe"},
+        {cbWelmoWebServisi, "cbWelmoWebServisi", "Welmo web servisi"},
+    };
+    for (const auto& o : okviri) {
+        o.box = new QCheckBox(QString::fromUtf8(o.tekst), pnlServisi);
+        o.box->setObjectName(QString::fromLatin1(o.ime));
+        servisi->addWidget(o.box);
+    }
+    servisi->addWidget(cbProvjeraFisRacuna);
     servisi->addWidget(cbPayPOSTerminal);
     servisi->addWidget(cbProdajniUvjeti);
     servisi->addStretch();
@@ -225,6 +267,13 @@ void TfrmPOSKnjizenjeNovo::izgradiZaslon() {
     klik(btnIzborKartica, &TfrmPOSKnjizenjeNovo::btnIzborKarticaClick);
     klik(btnNacinPlacanja, &TfrmPOSKnjizenjeNovo::btnNacinPlacanjaClick);
     klik(btnNacinPlacanja2, &TfrmPOSKnjizenjeNovo::btnNacinPlacanjaClick);
+    klik(btnNaknadnaFiskalizacija, &TfrmPOSKnjizenjeNovo::btnNaknadnaFiskalizacijaClick);
+    connect(btnNacinPretrage, &QPushButton::clicked, this, [this] {
+        framework::Guard([&] {
+            cbNacinPretrage->setCurrentIndex(cbNacinPretrage->currentIndex() == 0 ? 1 : 0);
+            PodesiNacinPretrage();
+        });
+    });
     connect(btnPonudiRobu, &QPushButton::clicked, this, [this] {
         framework::Guard([&] {
             filterNaziva.clear();
@@ -252,12 +301,180 @@ void TfrmPOSKnjizenjeNovo::izgradiZaslon() {
         w->setMouseTracking(true);
         w->installEventFilter(this);
     }
+    ScrollBoxKlasifikatori->installEventFilter(this);
+    ScrollBoxRoba->installEventFilter(this);
 }
 
 bool TfrmPOSKnjizenjeNovo::eventFilter(QObject* watched, QEvent* e) {
     if (e->type() == QEvent::MouseMove || e->type() == QEvent::MouseButtonPress)
-        RestartOdbrojavanja();
+        btnMouseMove();
+    if (e->type() == QEvent::MouseButtonPress && (watched == pnlGore || watched == pnlStavkeCommand))
+        ZatvoriDodatniIzbornik();
+    if (e->type() == QEvent::MouseButtonDblClick && watched == pnlGore)
+        pnlGoreDblClick();
+    if (e->type() == QEvent::Enter)
+        if (auto* g = qobject_cast<QToolButton*>(watched); g && g->property("Rbr").isValid())
+            btnDugmeRobeEnter(g->property("Rbr").toInt());
+    if (e->type() == QEvent::FocusIn && watched == ScrollBoxRoba)
+        ScrollBoxRobaEnter();
+    if (e->type() == QEvent::FocusIn && watched == ScrollBoxKlasifikatori)
+        ScrollBoxKlasifikatoriEnter();
     return TfrmInheritForm::eventFilter(watched, e);
+}
+
+void TfrmPOSKnjizenjeNovo::ScrollBoxKlasifikatoriEnter() {
+    if (!dugmeRobeFokusirano)
+        return;
+    UkloniDugmadRobe();
+    PodesiBojuIzabranogDugmetaKlasifikatora(0, false);
+    PostaviFokus();
+}
+
+void TfrmPOSKnjizenjeNovo::ScrollBoxRobaEnter() {
+    ZatvoriDodatniIzbornik();
+}
+
+void TfrmPOSKnjizenjeNovo::pnlGoreDblClick() {
+    setWindowState(Qt::WindowNoState);
+    move(0, 0);
+}
+
+void TfrmPOSKnjizenjeNovo::ZatvoriDodatniIzbornik() {
+    if (pnlIzborKartica->isVisible()) {
+        pnlIzborKartica->hide();
+        RestartOdbrojavanja();
+    }
+}
+
+void TfrmPOSKnjizenjeNovo::PodesiPristupObjektima(bool pristupOmogucen) {
+    if (!fokusNaDugmeRobe)
+        return;
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             cbNacinObracuna, btnIzborPozicije, btnNaknadnaFiskalizacija, cbNacinPretrage, btnNacinPretrage,
+             btnPonudiRobu, btnUnosKolicine, btnUnosRabata, btnUnosCijene, btnUnosIznosa, btnPonistiSveStavke,
+             btnNacinPlacanja, dbeUkupanIznos, btnNacinPlacanja2, ScrollBoxKlasifikatori, grdRacun})
+        w->setEnabled(pristupOmogucen);
+}
+
+void TfrmPOSKnjizenjeNovo::PodesiLabNefiskalizirano() {
+    if (labNefiskaliziranih->isHidden())
+        return;
+    const int broj = funkcije::BrojNefiskaliziranihRacuna(conn_, blagajna.RadnaOrganizacijaID,
+                                                          QStringLiteral("POSBlagajna"),
+                                                          blagajna.PoslovnaJedinicaID, blagajna.ID, {}, 0);
+    if (broj < 1) {
+        labNefiskaliziranih->setStyleSheet(QStringLiteral("color: green;"));
+        labNefiskaliziranih->setText(QStringLiteral("Računi su fiskalizirani."));
+        btnNaknadnaFiskalizacija->hide();
+    } else {
+        labNefiskaliziranih->setStyleSheet(QStringLiteral("color: maroon;"));
+        labNefiskaliziranih->setText("Nefiskaliziranih računa: " + QString::number(broj));
+        btnNaknadnaFiskalizacija->show();
+    }
+}
+
+void TfrmPOSKnjizenjeNovo::btnNaknadnaFiskalizacijaClick() {
+    if (dugmeRobeFokusirano) {
+        UkloniDugmadRobe();
+        PodesiBojuIzabranogDugmetaKlasifikatora(0, false);
+    }
+    if (labNefiskaliziranih->text().left(8) == QLatin1String("Nefiskal") &&
+        framework::ProvjeriPravoModula(QStringLiteral("POS blagajna"), QStringLiteral("Pristup"), true)) {
+        uslugeProdaje().NaknadnaFiskalizacija(blagajna.PoslovnaJedinicaID, blagajna.ID, true);
+        PodesiLabNefiskalizirano();
+    }
+    PostaviFokus();
+}
+
+void TfrmPOSKnjizenjeNovo::timerProvjeraFiskalizacijeRacunaTimer() {
+    UslugeProdaje& u = uslugeProdaje();
+    if (u.FiskalizacijaUTijeku)
+        return;
+    const int broj = funkcije::BrojNefiskaliziranihRacuna(conn_, blagajna.RadnaOrganizacijaID,
+                                                          QStringLiteral("POSBlagajna"),
+                                                          blagajna.PoslovnaJedinicaID, blagajna.ID, {}, 0);
+    if (broj <= 0 || !u.FiskalizacijaDostupna())
+        return;
+    if (framework::AskYesNo(
+            QStringLiteral("Server fiskalizacije je dostupan. Da li želite da se fiskaliziraju računi?")) !=
+        QMessageBox::Yes)
+        return;
+    u.NaknadnaFiskalizacija(blagajna.PoslovnaJedinicaID, blagajna.ID, false);
+    PodesiLabNefiskalizirano();
+}
+
+void TfrmPOSKnjizenjeNovo::timerFTPProvjeriUvozNaPosTimer() {
+    if (!cbPosProvjera->isChecked())
+        return;
+    imgFTPProvjeriUvozNaPos->setVisible(
+        uslugeProdaje().NoviPodaciNaFTPu(blagajna.RadnaOrganizacijaID, blagajna.PoslovnaJedinicaID));
+}
+
+namespace {
+// One tip pass at a time over all open sale screens.
+bool pozadinaSlobodna = true;
+} // namespace
+
+void TfrmPOSKnjizenjeNovo::timerProvjeraFiskalizacijeNagradaTimer() {
+    if (!pozadinaSlobodna || !cbProvjeraFisNapojnica->isChecked())
+        return;
+    pozadinaSlobodna = false;
+    QStringList blokovi;
+    try {
+        ado::TADOQuery q;
+        q.SetConnection(&conn_);
+        q.SQL.SetText(
+            "SELECT ID, FisDatumVrijemeIzdavanja, Broj, ISNULL(NagradaGotovina, 0) AS NagradaGotovina, "
+            "ISNULL(NagradaKartice, 0) AS NagradaKartice, ISNULL(NagradaCek, 0) AS NagradaCek, "
+            "ISNULL(NagradaOstalo, 0) AS NagradaOstalo FROM POSBlagajnaZaglavlja "
+            "WHERE Datum >= '20240101' AND FisNagradaDatumVrijemeIzdavanja IS NULL AND "
+            "(ISNULL(NagradaGotovina, 0) > 0 OR ISNULL(NagradaKartice, 0) > 0 OR ISNULL(NagradaCek, 0) > 0 "
+            "OR ISNULL(NagradaOstalo, 0) > 0) ORDER BY Datum, Broj");
+        q.Open();
+        struct Redak {
+            QString id;
+            NagradaRacuna n;
+        };
+        QList<Redak> redci;
+        for (; !q.Eof(); q.Next()) {
+            Redak r;
+            r.id = q.FieldByName(QStringLiteral("ID")).AsString();
+            r.n.broj = q.FieldByName(QStringLiteral("Broj")).AsString();
+            r.n.fisDatumVrijeme = q.FieldByName(QStringLiteral("FisDatumVrijemeIzdavanja")).AsString();
+            r.n.gotovina = q.FieldByName(QStringLiteral("NagradaGotovina")).AsFloat();
+            r.n.kartice = q.FieldByName(QStringLiteral("NagradaKartice")).AsFloat();
+            r.n.cek = q.FieldByName(QStringLiteral("NagradaCek")).AsFloat();
+            r.n.ostalo = q.FieldByName(QStringLiteral("NagradaOstalo")).AsFloat();
+            redci.append(r);
+        }
+        q.Close();
+        for (const Redak& r : redci)
+            if (uslugeProdaje().FiskalizirajNagradu(blagajna.PoslovnaJedinicaID, r.id))
+                blokovi.append(BlokNagrade(r.n));
+    } catch (const std::exception&) {
+        // A failed pass is tried again at the next tick; the fiscal dialogs report their own errors.
+    }
+    pozadinaSlobodna = true;
+    if (!blokovi.isEmpty())
+        framework::ShowMessage(QStringLiteral("Fiskalizirane su nagrade: \r\n\r\n") +
+                               blokovi.join(QStringLiteral("\r\n\r\n")));
+}
+
+void TfrmPOSKnjizenjeNovo::timerProvjeraWelmoServiceNarudzbiTimer() {
+    if (!cbWelmoServisi->isChecked() || !cbWelmoWebServisi->isChecked())
+        return;
+    const std::optional<QJsonObject> odgovor =
+        uslugeProdaje().PozoviWebApi(QStringLiteral("getorders"), QStringLiteral("POST"),
+                                     ParametriWebNarudzbi(QDateTime::currentDateTime()));
+    if (!odgovor || BrojWebNarudzbi(*odgovor) == 0)
+        return;
+    imgNovaNarudzba->hide();
+    imgNovaNarudzba->show();
+}
+
+void TfrmPOSKnjizenjeNovo::timerPonistavanjePozicijeTimer() {
+    if (uslugeProdaje().PosaljiObavijesti())
+        timeri[TimerProdaje::PonistavanjePozicije]->stop();
 }
 
 void TfrmPOSKnjizenjeNovo::FormShow() {
@@ -289,7 +506,8 @@ bool TfrmPOSKnjizenjeNovo::Pokreni() {
     q.SQL.SetText(
         "SELECT b.*, pj.Naziv AS PJNaziv FROM POSBlagajnaBlagajne b LEFT JOIN FakturiranjePoslovneJedinice "
         "pj ON pj.ID = b.PoslovnaJedinicaID WHERE b.Oznaka = " +
-        rtl::QuotedStr(QString::number(p_.DefaultPOSBlagajna)) + " ORDER BY b.ID LIMIT 1");
+        rtl::QuotedStr(QString::number(p_.DefaultPOSBlagajna)) +
+        " AND b.RadnaOrganizacijaID = " + KljucIliNull(p_.RadnaOrganizacijaID) + " ORDER BY b.ID LIMIT 1");
     try {
         q.Open();
     } catch (const std::exception& e) {
@@ -452,11 +670,15 @@ bool TfrmPOSKnjizenjeNovo::Pokreni() {
     pt.ProvjeraWelmoServiceNarudzbi_IntervalMinuta = interval("ProvjeraWelmoServiceNarudzbi_IntervalMinuta");
     q.Close();
     pt.ProdajniUvjeti = blagajna.ProdajniUvjeti;
+    pt.welmoApiRootURL =
+        conn_.ExecuteScalar("SELECT ApiRootURL FROM PostavkeAPI WHERE Naziv = 'welmoapi' LIMIT 1").toString();
+    pt.obavijestiNaCekanju = uslugeProdaje().ObavijestiNaCekanju();
     pt.iniZaslonPozicijeAutoPrikazSekundi =
         ini.value(QStringLiteral("iniZaslonPozicijeAutoPrikazSekundi")).toInt();
 
     ucitajPodatke();
     IzborPozicije(pozicija);
+    PodesiLabNefiskalizirano();
 
     // Search mode: classifiers where the unit charges consumption tax.
     cbNacinPretrage->setCurrentIndex(obracunajPorezNaPotrosnju ? 1 : 0);
@@ -481,6 +703,46 @@ bool TfrmPOSKnjizenjeNovo::Pokreni() {
             [this] { framework::Guard([&] { timerPozicijeVrijemeTimer(); }); });
     connect(timeri[TimerProdaje::ProdajniUvjeti], &QTimer::timeout, this,
             [this] { framework::Guard([&] { timerProdajniUvjetiTimer(); }); });
+    QTimer* racuni = timeri[TimerProdaje::ProvjeraFiskalizacijeRacuna];
+    connect(racuni, &QTimer::timeout, this,
+            [this] { framework::Guard([&] { timerProvjeraFiskalizacijeRacunaTimer(); }); });
+    cbProvjeraFisRacuna->setChecked(
+        IntervalTimera(TimerProdaje::ProvjeraFiskalizacijeRacuna, pt, VrstaEkrana::Novi) > 0);
+    if (cbProvjeraFisRacuna->isChecked())
+        racuni->start();
+    // The other background checks: each box ticked and its timer started when its setting
+    // switches it on.
+    const struct {
+        TimerProdaje timer;
+        void (TfrmPOSKnjizenjeNovo::*obrada)();
+        QCheckBox* box;
+    } provjere[] = {
+        {TimerProdaje::FTPProvjeriUvozNaPos, &TfrmPOSKnjizenjeNovo::timerFTPProvjeriUvozNaPosTimer,
+         cbPosProvjera},
+        {TimerProdaje::ProvjeraFiskalizacijeNagrada,
+         &TfrmPOSKnjizenjeNovo::timerProvjeraFiskalizacijeNagradaTimer, cbProvjeraFisNapojnica},
+        {TimerProdaje::ProvjeraWelmoServiceNarudzbi,
+         &TfrmPOSKnjizenjeNovo::timerProvjeraWelmoServiceNarudzbiTimer, cbWelmoServisi},
+        {TimerProdaje::PonistavanjePozicije, &TfrmPOSKnjizenjeNovo::timerPonistavanjePozicijeTimer,
+         cbWelmoWebServisi},
+    };
+    for (const auto& p : provjere) {
+        QTimer* t = timeri[p.timer];
+        connect(t, &QTimer::timeout, this,
+                [this, obrada = p.obrada] { framework::Guard([&] { (this->*obrada)(); }); });
+        const bool radi = IntervalTimera(p.timer, pt, VrstaEkrana::Novi) > 0;
+        if (radi) {
+            p.box->setChecked(true);
+            t->start();
+        }
+    }
+    if (timeri[TimerProdaje::ProvjeraWelmoServiceNarudzbi]->isActive())
+        cbWelmoWebServisi->setChecked(true);
+    // KEKS Pay is checked through its API client, which the till does not have yet: the box
+    // stays off and its timers are never started.
+    cbKeksPay->setEnabled(false);
+    if (pt.FTPProvjeriKeksPayUpit_IntervalMinuta.value_or(0) >= 1)
+        ZapisiProvjeruBezUsluge(QStringLiteral("KEKS Pay"), QString::fromUtf8(kKeksPayBezKlijenta));
     PodesiTimere();
     cbProdajniUvjeti->setChecked(blagajna.ProdajniUvjeti);
     cbProdajniUvjeti->setEnabled(blagajna.ProdajniUvjeti);
@@ -689,6 +951,7 @@ void TfrmPOSKnjizenjeNovo::PostaviFokus(const QString& nazivObjekta) {
         ScrollBoxRoba->setFocus();
         dugmeRobeFokusirano = true;
     }
+    PodesiPristupObjektima(!dugmeRobeFokusirano);
 }
 
 void TfrmPOSKnjizenjeNovo::PodesiTimere() {
@@ -700,6 +963,18 @@ void TfrmPOSKnjizenjeNovo::PodesiTimere() {
     sekundiDoPrikazaPozicija = s;
     dbeTimerPozicije->setText(QString::number(sekundiDoPrikazaPozicija));
     timeri[TimerProdaje::PozicijeIzbor]->start();
+    timeri[TimerProdaje::PozicijeVrijeme]->start();
+}
+
+void TfrmPOSKnjizenjeNovo::PodesiTimerPozicije(bool zaustavi) {
+    if (!timerPrikazaPozicijeAktivan)
+        return;
+    if (zaustavi) {
+        timeri[TimerProdaje::PozicijeIzbor]->stop();
+        timeri[TimerProdaje::PozicijeVrijeme]->stop();
+        return;
+    }
+    RestartOdbrojavanja();
     timeri[TimerProdaje::PozicijeVrijeme]->start();
 }
 
@@ -753,6 +1028,15 @@ void TfrmPOSKnjizenjeNovo::timerProdajniUvjetiTimer() {
 void TfrmPOSKnjizenjeNovo::FormKeyDown(int& key, Qt::KeyboardModifiers shift) {
     TfrmInheritForm::FormKeyDown(key, shift);
     pnlIzborKartica->hide();
+}
+
+void TfrmPOSKnjizenjeNovo::FormKeyPress(QChar& key) {
+    TfrmInheritForm::FormKeyPress(key);
+    // A letter typed while a goods button holds the screen looks for a goods button instead.
+    if (!dugmeRobeFokusirano || !key.isPrint())
+        return;
+    PotraziDugmeRobe(QString(key));
+    key = QChar();
 }
 
 void TfrmPOSKnjizenjeNovo::FormKeyUp(int& key, Qt::KeyboardModifiers shift) {

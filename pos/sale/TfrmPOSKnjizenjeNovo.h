@@ -8,6 +8,7 @@
 
 #include "framework/TfrmInheritForm.h"
 #include "pos/sale/DugmadPanela.h"
+#include "pos/sale/PravaStavki.h"
 #include "pos/sale/RobaProdaje.h"
 #include "pos/sale/TempTablice.h"
 #include "pos/sale/TimeriProdaje.h"
@@ -42,6 +43,7 @@ namespace pos {
 // What the opener knows when it opens the screen (the main window's till context).
 struct PokretanjeProdaje {
     int DefaultPOSBlagajna = 0;          // the till's mark
+    QString RadnaOrganizacijaID;         // the current business entity, whose till it is
     QString DefaultFakturiraDjelatnikID; // the signed-in clerk
     QDate DefaultPOSDatum;               // the POS date (today when empty)
     bool TouchScreen = false;            // the main window's touch mode
@@ -60,6 +62,7 @@ public:
 
     void FormShow() override;
     void FormKeyDown(int& key, Qt::KeyboardModifiers shift) override;
+    void FormKeyPress(QChar& key) override;
     void FormKeyUp(int& key, Qt::KeyboardModifiers shift) override;
     void FormClose(framework::TCloseAction& action) override;
 
@@ -156,6 +159,17 @@ public:
     QFrame* pnlServisi;
     QCheckBox* cbPayPOSTerminal;
     QCheckBox* cbProdajniUvjeti;
+    QCheckBox* cbProvjeraFisRacuna;
+    QCheckBox* cbPosProvjera;
+    QCheckBox* cbKeksPay;
+    QCheckBox* cbProvjeraFisNapojnica;
+    QCheckBox* cbWelmoServisi;
+    QCheckBox* cbWelmoWebServisi;
+    QLabel* imgFTPProvjeriUvozNaPos;
+    QLabel* imgNovaNarudzba;
+    QLabel* labNefiskaliziranih;
+    QPushButton* btnNaknadnaFiskalizacija;
+    QPushButton* btnNacinPretrage;
     QMap<TimerProdaje, QTimer*> timeri;
 
     // Panels (goods, classifier, favourite, card and attribute buttons).
@@ -171,6 +185,19 @@ public:
     void PodesiPaneleZaTouchScreen();
     void PodesiGridRacuna(const QString& vrsta);
     void PostaviFokus(const QString& nazivObjekta = {});
+    // While a goods button holds the focus (keyboard mode) the commands are locked.
+    void PodesiPristupObjektima(bool pristupOmogucen);
+    // Closes the pop-ups over the screen (the card panel) and restarts the countdown.
+    void ZatvoriDodatniIzbornik();
+    void UkloniDugmadFavoriteBara();
+    void UkloniDugmadIzboraKartica();
+    void PodesiFilterRobeZaTekuciKlasifikator();
+    void PodesiLabNefiskalizirano();
+    void btnNaknadnaFiskalizacijaClick();
+    // Panel handlers.
+    void ScrollBoxKlasifikatoriEnter();
+    void ScrollBoxRobaEnter();
+    void pnlGoreDblClick();
     void PostaviNaslovRacuna();
 
     // Presses.
@@ -180,6 +207,8 @@ public:
     void btnDugmeIzboraKarticaClick(const QString& karticaID);
     void btnAtributiRobeClick(const QString& atribut);
     void btnIzborKarticaClick();
+    void LociranjeZaFavBar(const QString& RobaIDinfo);
+    void btnMouseMove() { RestartOdbrojavanja(); }
     void PotraziKlasifikator(const QString& BrziPristup);
     void PonudiRobu(const QString& klasifikatorID);
 
@@ -209,7 +238,22 @@ public:
     void PodesiTimere();
     void timerPozicijeVrijemeTimer();
     void timerProdajniUvjetiTimer();
+    void timerProvjeraFiskalizacijeRacunaTimer();
+    void timerFTPProvjeriUvozNaPosTimer();
+    void timerProvjeraFiskalizacijeNagradaTimer();
+    void timerProvjeraWelmoServiceNarudzbiTimer();
+    void timerPonistavanjePozicijeTimer();
+    // Tells the web service that the receipt was cancelled, or keeps the notice for later.
+    void ObavijestiPonistenje();
     void RestartOdbrojavanja();
+    // Stops the position timers while a command runs (true) and starts them again (false).
+    void PodesiTimerPozicije(bool zaustavi);
+    // Keyboard mode: the goods button under the mouse is emphasised and holds the screen.
+    void btnDugmeRobeEnter(int rbr);
+    // Keyboard mode: the first goods button whose caption begins with the typed letter is
+    // emphasised; its number, 0 when none.
+    int PotraziDugmeRobe(const QString& prvoSlovo);
+    void PodesiBojuFokusiranogDugmetaRobe(int rbr, bool naglasi);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
@@ -218,6 +262,7 @@ private:
     void izgradiZaslon();
     bool promijeniStavku(PromijenjenaKolona kolona, const QString& stupac, const QString& natpis);
     bool pozicijaUklonjena();
+    bool dozvoljeno(KomandaStavke k) const;
     void ucitajPodatke();
     UvjetiBlagajne uvjeti() const;
     QToolButton* noviGumb(QWidget* roditelj, const QString& naziv, const RasporedMreze& r, int n,

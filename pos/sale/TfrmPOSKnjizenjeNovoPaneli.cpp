@@ -4,6 +4,7 @@
 
 #include "pos/sale/SqlVrijednosti.h"
 #include "pos/sale/UslugeProdaje.h"
+#include "shell/CommonText.h"
 
 #include "framework/Guard.h"
 #include "framework/Poruke.h"
@@ -83,6 +84,9 @@ QToolButton* TfrmPOSKnjizenjeNovo::noviGumb(QWidget* roditelj, const QString& na
         pal.setColor(QPalette::Button, *b);
         drzac->setPalette(pal);
     }
+    drzac->setFrameShape(QFrame::Panel);
+    drzac->setFrameShadow(QFrame::Raised);
+    drzac->setLineWidth(2);
     auto* g = new QToolButton(drzac);
     g->setObjectName(naziv);
     g->setAutoRaise(true);
@@ -106,6 +110,14 @@ void TfrmPOSKnjizenjeNovo::UkloniDugmadKlasifikatora() {
 
 void TfrmPOSKnjizenjeNovo::UkloniAtributeRobe() {
     ukloni(ScrollBoxRoba, {"pnlAtributiRobe"});
+}
+
+void TfrmPOSKnjizenjeNovo::UkloniDugmadFavoriteBara() {
+    ukloni(ScrollBoxFavoriteBar->widget(), {"favoriteBar"});
+}
+
+void TfrmPOSKnjizenjeNovo::UkloniDugmadIzboraKartica() {
+    ukloni(pnlIzborKartica, {"btnKartica"});
 }
 
 void TfrmPOSKnjizenjeNovo::UcitajDugmadRobe() {
@@ -141,6 +153,7 @@ void TfrmPOSKnjizenjeNovo::UcitajDugmadRobe() {
             }
         }
         const int rbr = roba.Rbr;
+        g->setProperty("Rbr", rbr); // the goods button's number, read by the keyboard mode
         connect(g, &QToolButton::clicked, this,
                 [this, rbr] { framework::Guard([&] { btnDugmeRobeClick(rbr); }); });
         ++n;
@@ -183,7 +196,7 @@ void TfrmPOSKnjizenjeNovo::UcitajFavoriteBar() {
     if (pnlFavoriteBar->isHidden())
         return;
     QWidget* sadrzaj = ScrollBoxFavoriteBar->widget();
-    ukloni(sadrzaj, {"favoriteBar"});
+    UkloniDugmadFavoriteBara();
     if (favoriti.isEmpty()) {
         pnlFavoriteBar->hide();
         return;
@@ -219,7 +232,7 @@ void TfrmPOSKnjizenjeNovo::UcitajFavoriteBar() {
 
 void TfrmPOSKnjizenjeNovo::UcitajPanelIzboraKartica() {
     pnlIzborKartica->hide();
-    ukloni(pnlIzborKartica, {"btnKartica"});
+    UkloniDugmadIzboraKartica();
     if (kartice.isEmpty())
         return;
     const RasporedMreze r = Mreza(VrstaMreze::Kartice).zadano;
@@ -299,6 +312,42 @@ void TfrmPOSKnjizenjeNovo::PodesiBojuIzabranogDugmetaKlasifikatora(int rbr, bool
     }
 }
 
+void TfrmPOSKnjizenjeNovo::PodesiBojuFokusiranogDugmetaRobe(int rbr, bool naglasi) {
+    if (!fokusNaDugmeRobe)
+        return;
+    for (QToolButton* g : ScrollBoxRoba->widget()->findChildren<QToolButton*>()) {
+        if (!g->objectName().startsWith(QLatin1String("roba")))
+            continue;
+        QFont f = g->font();
+        f.setBold(naglasi && g->objectName() == "roba" + QString::number(rbr));
+        g->setFont(f);
+    }
+}
+
+void TfrmPOSKnjizenjeNovo::btnDugmeRobeEnter(int rbr) {
+    if (!fokusNaDugmeRobe)
+        return;
+    PodesiBojuFokusiranogDugmetaRobe(rbr, true);
+    dugmeRobeFokusirano = true;
+    PodesiPristupObjektima(false);
+}
+
+int TfrmPOSKnjizenjeNovo::PotraziDugmeRobe(const QString& prvoSlovo) {
+    if (!dugmeRobeFokusirano || prvoSlovo.isEmpty())
+        return 0;
+    const QString trazeno = shell::VelikaSlova(prvoSlovo.left(1));
+    for (QToolButton* g : ScrollBoxRoba->widget()->findChildren<QToolButton*>()) {
+        const int rbr = g->property("Rbr").toInt();
+        if (rbr <= 0 || !g->objectName().startsWith(QLatin1String("roba")))
+            continue;
+        if (shell::VelikaSlova(g->text().left(1)) == trazeno) {
+            PodesiBojuFokusiranogDugmetaRobe(rbr, true);
+            return rbr;
+        }
+    }
+    return 0;
+}
+
 void TfrmPOSKnjizenjeNovo::PonudiRobu(const QString& klasifikatorID) {
     tekuciKlasifikatorID = klasifikatorID;
     UcitajDugmadRobe();
@@ -346,13 +395,21 @@ void TfrmPOSKnjizenjeNovo::btnDugmeRobeClick(int rbr) {
 }
 
 void TfrmPOSKnjizenjeNovo::btnDugmeFavoriteBaraClick(const QString& robaID) {
-    const RobaProdaje* r = RobaPoID(robaID);
+    LociranjeZaFavBar(robaID);
+    pnlIzborKartica->hide();
+}
+
+void TfrmPOSKnjizenjeNovo::LociranjeZaFavBar(const QString& RobaIDinfo) {
+    // Found among all goods on sale, whichever classifier the buttons show.
+    const RobaProdaje* r = RobaPoID(RobaIDinfo);
     if (!r) {
         framework::ShowMessage(QStringLiteral("Roba nije pronađena (fb)."));
         return;
     }
-    DodajStavku(1, *r);
-    pnlIzborKartica->hide();
+    const RobaProdaje roba = *r;
+    PodesiTimerPozicije(true);
+    DodajStavku(1, roba);
+    PodesiTimerPozicije(false);
 }
 
 void TfrmPOSKnjizenjeNovo::btnIzborKarticaClick() {
@@ -394,6 +451,23 @@ void TfrmPOSKnjizenjeNovo::btnDugmeIzboraKarticaClick(const QString& karticaID) 
     izabranaKartica = false;
 }
 
+void TfrmPOSKnjizenjeNovo::PodesiFilterRobeZaTekuciKlasifikator() {
+    // The initial classifier in touch mode: the till's, else the first.
+    if (!ini.value(QStringLiteral("iniPodrskaZaTouchScreen")).toBool() || klasifikatori.isEmpty())
+        return;
+    if (fokusNaDugmeRobe) {
+        UkloniDugmadRobe();
+        PodesiBojuIzabranogDugmetaKlasifikatora(0, false);
+        return;
+    }
+    const Klasifikator* izabran = &klasifikatori.first();
+    for (const Klasifikator& x : std::as_const(klasifikatori))
+        if (x.ID == blagajna.InicijalniKlasifikatorID)
+            izabran = &x;
+    PodesiBojuIzabranogDugmetaKlasifikatora(izabran->Rbr, true);
+    tekuciKlasifikatorID = izabran->ID;
+}
+
 void TfrmPOSKnjizenjeNovo::PodesiPaneleZaTouchScreen() {
     if (!ini.value(QStringLiteral("iniPodrskaZaTouchScreen")).toBool()) {
         PostaviFokus();
@@ -403,20 +477,8 @@ void TfrmPOSKnjizenjeNovo::PodesiPaneleZaTouchScreen() {
     const int sirinaK = (k.Sirina + k.Razmak) * k.Komada + 40;
     pnlKlasifikatori->setFixedWidth(sirinaK > 40 ? sirinaK : 190);
     UcitajDugmadKlasifikatora();
-    // The initial classifier: the till's, else the first.
-    if (pnlKlasifikatori->isVisibleTo(this) && !klasifikatori.isEmpty()) {
-        if (fokusNaDugmeRobe) {
-            UkloniDugmadRobe();
-            PodesiBojuIzabranogDugmetaKlasifikatora(0, false);
-        } else {
-            const Klasifikator* izabran = &klasifikatori.first();
-            for (const Klasifikator& x : std::as_const(klasifikatori))
-                if (x.ID == blagajna.InicijalniKlasifikatorID)
-                    izabran = &x;
-            PodesiBojuIzabranogDugmetaKlasifikatora(izabran->Rbr, true);
-            tekuciKlasifikatorID = izabran->ID;
-        }
-    }
+    if (pnlKlasifikatori->isVisibleTo(this))
+        PodesiFilterRobeZaTekuciKlasifikator();
     const RasporedMreze r = raspored(ini, VrstaMreze::Roba);
     const int sirinaR = (r.Sirina + r.Razmak) * r.Komada + 40;
     pnlRoba->setFixedWidth(sirinaR > 40 ? sirinaR : 580);

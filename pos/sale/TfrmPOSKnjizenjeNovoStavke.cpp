@@ -3,6 +3,7 @@
 // position, the search mode and the price list, and closing the receipt.
 #include "pos/sale/TfrmPOSKnjizenjeNovo.h"
 
+#include "pos/sale/PozadinskeProvjere.h"
 #include "pos/sale/PretragaRobePOS.h"
 #include "pos/sale/SqlVrijednosti.h"
 #include "pos/sale/Transakcija.h"
@@ -18,9 +19,11 @@
 #include "platform/ado/TADOQuery.h"
 #include "shell/CommonSql.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTimer>
 #include <cmath>
 
 namespace pos {
@@ -42,6 +45,19 @@ QString tekstBroja(double v) {
 
 } // namespace
 
+bool TfrmPOSKnjizenjeNovo::dozvoljeno(KomandaStavke k) const {
+    UslugeProdaje& u = uslugeProdaje();
+    ProvjeraPrava p;
+    p.pravoKorisnika = [&u](const QString& stupac) { return u.PravoKorisnika(stupac); };
+    p.pravoModula = [](const QString& modul, const QString& pravo) {
+        return framework::ProvjeriPravoModula(modul, pravo, true);
+    };
+    p.autoriziraj = [&u](const QString& f, const QString& fm, const QString& n, const QString& o) {
+        return u.AutorizirajKorisnika(f, fm, n, o);
+    };
+    return DozvoljenaKomanda(k, p);
+}
+
 bool TfrmPOSKnjizenjeNovo::pozicijaUklonjena() {
     // Another workstation closed or moved the position: the screen still shows its items.
     const int uTablici = funkcije::BrojStavakaNaPoziciji(conn_, t_.Stavke, pozicija);
@@ -57,6 +73,12 @@ bool TfrmPOSKnjizenjeNovo::pozicijaUklonjena() {
 bool TfrmPOSKnjizenjeNovo::DodajStavku(double kolicina, const RobaProdaje& r) {
     if (pozicijaUklonjena())
         return false;
+    // The position timers wait while the item is written.
+    PodesiTimerPozicije(true);
+    struct Nastavi {
+        TfrmPOSKnjizenjeNovo* z;
+        ~Nastavi() { z->PodesiTimerPozicije(false); }
+    } nastavi{this};
     edtRoba->clear();
     if (!roUSustavuPDV && r.Porez != 0) {
         framework::WarningBox("U Poslovnim subjektima na kartici Općenito \r\noznačeno je da niste u sustavu "
@@ -236,7 +258,9 @@ void TfrmPOSKnjizenjeNovo::ObrisiStavku() {
     if (stavka.isEmpty())
         return;
     edtRoba->clear();
-    if (!framework::ProvjeriPravoModula(QStringLiteral("POS blagajna"), QStringLiteral("Pristup"), true))
+    if (!dozvoljeno(qTempStavke->FieldByName("NarudzbaKuhinji").AsInteger() != 0
+                        ? KomandaStavke::BrisanjePoslaneStavke
+                        : KomandaStavke::BrisanjeStavke))
         return;
     if (framework::AskYesNo("Želite obrisati izabranu stavku?\r\n\r\n[" +
                             qTempStavke->FieldByName("RobaNaziv").AsString() + "]") != QMessageBox::Yes)
@@ -254,11 +278,17 @@ void TfrmPOSKnjizenjeNovo::btnPonistiSveStavkeClick() {
     if (pozicijaUklonjena())
         return;
     UkloniAtributeRobe();
-    if (!framework::ProvjeriPravoModula(QStringLiteral("POS blagajna"), QStringLiteral("Pristup"), true))
+    const bool kuhinja = conn_
+                             .ExecuteScalar("SELECT COUNT(*) FROM " + t_.Stavke +
+                                            " WHERE Pozicija = " + QString::number(pozicija) +
+                                            " AND ISNULL(NarudzbaKuhinji, 0) <> 0")
+                             .toInt() > 0;
+    if (!dozvoljeno(kuhinja ? KomandaStavke::PonistenjeRacunaSKuhinjom : KomandaStavke::PonistenjeRacuna))
         return;
     if (framework::AskYesNo(p_.korisnik + " - želite li odustati od izdavanja računa" + "\r\n" +
                             "i poništiti sve upisane stavke?") != QMessageBox::Yes)
         return;
+    ObavijestiPonistenje();
     // The description of what is cancelled, for the activity log.
     ado::TADOQuery q;
     q.SetConnection(&conn_);
@@ -300,6 +330,30 @@ void TfrmPOSKnjizenjeNovo::btnPonistiSveStavkeClick() {
                               QStringLiteral("Odustajanje od računa"), opis);
     // The position starts again with a new receipt.
     IzborPozicije(pozicija);
+}
+
+void TfrmPOSKnjizenjeNovo::ObavijestiPonistenje() {
+    if (!cbWelmoWebServisi->isChecked())
+        return;
+    UslugeProdaje& u = uslugeProdaje();
+    const std::optional<QJsonObject> odgovor = u.PozoviWebApi(
+        QStringLiteral("send_welmonotif"), QStringLiteral("POST"),
+        ParametriObavijestiPonistenja(blagajna.RadnaOrganizacijaID, QDateTime::currentDateTime()));
+    if (odgovor && odgovor->value(QStringLiteral("message")).toString() == QLatin1String("ok")) {
+        if (conn_
+                .ExecuteScalar(
+                    "SELECT ISNULL(MAX(IskljuciSlanjeObavjestiWelmoWeb::int), 0) FROM PostavkeOpce")
+                .toInt() == 0)
+            u.PozoviWebApi(
+                QStringLiteral("welmoobavjesti"), QStringLiteral("POST"),
+                {{QStringLiteral("Obavjest"), QStringLiteral("Došlo je do poništavanja pozicije")}});
+        return;
+    }
+    // Kept and sent by the notification timer once the service answers.
+    u.SpremiObavijest(blagajna.RadnaOrganizacijaID, QStringLiteral("Poništenje unosa"));
+    timeri[TimerProdaje::PonistavanjePozicije]->setInterval(
+        Timer(TimerProdaje::PonistavanjePozicije).mnozitelj);
+    timeri[TimerProdaje::PonistavanjePozicije]->start();
 }
 
 void TfrmPOSKnjizenjeNovo::btnNacinPlacanjaClick() {

@@ -8,8 +8,10 @@
 #include "shell/ribbon/POSOtvaranjeProdaje.h"
 
 #include <QDate>
-
+#include <QJsonObject>
+#include <QMap>
 #include <QString>
+#include <optional>
 
 namespace pos {
 
@@ -45,6 +47,38 @@ struct UslugeProdaje {
     // listener runs and its status text.
     rtl::Hook<bool(TfrmPOSKnjizenjeNovo& zaslon, QString& status)> PokreniPosHttpServer{
         "pos::UslugeProdaje::PokreniPosHttpServer"};
+    // The fiscalization service answers its echo test.
+    rtl::Hook<bool()> FiskalizacijaDostupna{"pos::UslugeProdaje::FiskalizacijaDostupna"};
+    // The subsequent fiscalization dialog for the unit and till ("POS blagajna"), checking the
+    // receipts at once; `bezProvjerePrava` skips its own rights check.
+    rtl::Hook<void(const QString& poslovnaJedinicaID, const QString& blagajnaID, bool bezProvjerePrava)>
+        NaknadnaFiskalizacija{"pos::UslugeProdaje::NaknadnaFiskalizacija"};
+    // The logged-in user's right (a flag column of Prava), and the authorisation by another
+    // user who signs in (user filter, module filter, caption, right description).
+    rtl::Hook<bool(const QString& stupac)> PravoKorisnika{"pos::UslugeProdaje::PravoKorisnika"};
+    rtl::Hook<bool(const QString& filter, const QString& filterModula, const QString& naslov,
+                   const QString& opis)>
+        AutorizirajKorisnika{"pos::UslugeProdaje::AutorizirajKorisnika"};
+    // The background checks of the screen. A newer exchange package of the business unit waits
+    // on the transfer server.
+    rtl::Hook<bool(const QString& radnaOrganizacijaID, const QString& poslovnaJedinicaID)> NoviPodaciNaFTPu{
+        "pos::UslugeProdaje::NoviPodaciNaFTPu"};
+    // The tip of a till receipt fiscalized with the unit's certificate; false when it was not.
+    rtl::Hook<bool(const QString& poslovnaJedinicaID, const QString& zaglavljeID)> FiskalizirajNagradu{
+        "pos::UslugeProdaje::FiskalizirajNagradu"};
+    // One operation of the product web service: the answer object, or none on failure.
+    rtl::Hook<std::optional<QJsonObject>(const QString& operacija, const QString& metoda,
+                                         const QMap<QString, QString>& parametri)>
+        PozoviWebApi{"pos::UslugeProdaje::PozoviWebApi"};
+    // Web notifications may wait to be sent (the service was set up at start and their
+    // table exists), and their sending when the service answers; true when they went.
+    rtl::Hook<bool()> ObavijestiNaCekanju{"pos::UslugeProdaje::ObavijestiNaCekanju"};
+    rtl::Hook<bool()> PosaljiObavijesti{"pos::UslugeProdaje::PosaljiObavijesti"};
+    // A notice of the entity kept to be sent later.
+    rtl::Hook<void(const QString& radnaOrganizacijaID, const QString& naslov)> SpremiObavijest{
+        "pos::UslugeProdaje::SpremiObavijest"};
+    // Raised while a receipt is closed or fiscalized: the receipt check keeps away meanwhile.
+    bool FiskalizacijaUTijeku = false;
 };
 
 UslugeProdaje& uslugeProdaje();

@@ -13,11 +13,15 @@
 #include "framework/TfrmPorukaInputBroj.h"
 #include "platform/ado/TADOQuery.h"
 #include "testsupport/ScriptedDialogs.h"
+#include "testsupport/SlikeProzora.h"
 #include "testsupport/TestDatabase.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QJsonDocument>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QToolButton>
 #include <gtest/gtest.h>
 #include <memory>
@@ -43,9 +47,20 @@ protected:
         c.Execute("DELETE FROM POSBlagajnaFavorite");
         c.Execute("DELETE FROM FakturiranjeProdajniCjenikStavke");
         c.Execute("DELETE FROM FakturiranjeRoba");
+        c.Execute("DELETE FROM FakturiranjeKartice");
+        pos::uslugeProdaje().PravoKorisnika = nullptr;
+        pos::uslugeProdaje().AutorizirajKorisnika = nullptr;
     }
 
     void SetUp() override {
+        // A cashier without limits: no authorisation is ever needed.
+        pos::uslugeProdaje().PravoKorisnika = [](const QString&) { return false; };
+        pos::uslugeProdaje().ObavijestiNaCekanju = [] { return false; };
+        pos::uslugeProdaje().AutorizirajKorisnika = [](const QString& f, const QString&, const QString&,
+                                                       const QString&) {
+            ADD_FAILURE() << "authorisation asked: " << f.toStdString();
+            return false;
+        };
         c.Execute("DELETE FROM POSBlagajnaFavorite");
         c.Execute("UPDATE FakturiranjeRoba SET KlasifikatorID = NULL");
         c.Execute("DELETE FROM FakturiranjeKlasifikatori");
@@ -74,10 +89,12 @@ protected:
     pos::PokretanjeProdaje pokretanje(int blagajna = 3) const {
         pos::PokretanjeProdaje p;
         p.DefaultPOSBlagajna = blagajna;
+        p.RadnaOrganizacijaID = b.ro;
         p.DefaultFakturiraDjelatnikID = b.djelatnik;
         p.DefaultPOSDatum = b.datum;
         p.TouchScreen = true;
         p.korisnik = "Ana";
+        p.ekran.insert("PrikazFavoriteBar", "-1");
         return p;
     }
 
@@ -155,6 +172,72 @@ TEST_F(ZaslonProdaje, GoodsButtonsWriteItemsToTheCentAndTheClassifierChoosesTheG
     pritisni(gumbRobe(*f, "Torta"));
     EXPECT_EQ(f->dbeUkupanIznos->text(), "9,64");
     EXPECT_EQ(dijalozi.shown().size(), 0) << dijalozi.lastText().toStdString();
+}
+
+TEST_F(ZaslonProdaje, KeyboardModeFindsTheGoodsButtonOfTheTypedLetter) {
+    auto f = otvori();
+    ASSERT_FALSE(f->formaPrekinuta) << dijalozi.lastText().toStdString();
+    auto podebljan = [&](const QString& naziv) { return gumbRobe(*f, naziv)->font().bold(); };
+    // Outside keyboard mode a letter is left to the search box.
+    QChar k('s');
+    f->FormKeyPress(k);
+    EXPECT_EQ(k, QChar('s'));
+
+    f->fokusNaDugmeRobe = true;
+    QEvent ulaz(QEvent::Enter);
+    QApplication::sendEvent(gumbRobe(*f, "Kava s mlijekom"), &ulaz);
+    ASSERT_TRUE(f->dugmeRobeFokusirano);
+    EXPECT_TRUE(podebljan("Kava s mlijekom"));
+
+    // A lower-case letter finds the caption's upper-case first letter, and is swallowed.
+    f->FormKeyPress(k);
+    EXPECT_TRUE(k.isNull());
+    EXPECT_TRUE(podebljan("Sok od naranče"));
+    EXPECT_FALSE(podebljan("Kava s mlijekom"));
+    EXPECT_FALSE(podebljan("Torta"));
+    // A letter no caption begins with leaves the emphasis where it was.
+    EXPECT_EQ(f->PotraziDugmeRobe("x"), 0);
+    EXPECT_TRUE(podebljan("Sok od naranče"));
+    EXPECT_GT(f->PotraziDugmeRobe("T"), 0);
+    EXPECT_TRUE(podebljan("Torta"));
+    EXPECT_FALSE(podebljan("Sok od naranče"));
+}
+
+TEST_F(ZaslonProdaje, FavouriteAndCardButtons) {
+    const QString sok =
+        c.ExecuteScalar("SELECT ID FROM FakturiranjeRoba WHERE Naziv = 'Sok od naranče'").toString();
+    c.Execute("INSERT INTO POSBlagajnaFavorite (RedniBroj, RobaID) VALUES (1, '" + sok + "')");
+    c.Execute("DELETE FROM FakturiranjeKartice");
+    const QString visa = id(c, "INSERT INTO FakturiranjeKartice (Naziv) VALUES ('Visa')");
+    id(c, "INSERT INTO FakturiranjeKartice (Naziv, KarticaNijeAktivna) VALUES ('Stara kartica', 1)");
+    auto f = otvori();
+    pritisni(gumbRobe(*f, "Kava s mlijekom"));
+    pritisni(f->findChild<QToolButton*>("favoriteBar1"));
+    EXPECT_EQ(b.stavke(1), (QStringList{"1: 1.60", "2: 2.99"}));
+    testsupport::SlikaProzora(*f, "pos-prodaja-1024x768.png", QSize(1024, 768));
+    testsupport::SlikaProzora(*f, "pos-prodaja-1920x1080.png", QSize(1920, 1080));
+
+    // One active card: "Kartica" opens its panel; a card press closes the sale with it.
+    ASSERT_FALSE(f->btnIzborKartica->isHidden());
+    f->btnIzborKartica->click();
+    EXPECT_FALSE(f->pnlIzborKartica->isHidden());
+    EXPECT_TRUE(f->findChild<QToolButton*>("btnKartica1"));
+    EXPECT_FALSE(f->findChild<QToolButton*>("btnKartica2"));
+    QList<bool> odmah;
+    pos::uslugeProdaje().OtvoriNacinPlacanja = [&](pos::TfrmPOSKnjizenjeNovo& z,
+                                                   const pos::OtvaranjePlacanja& o) {
+        EXPECT_TRUE(z.izabranaKartica);
+        odmah << o.odmahIspisi;
+    };
+    pritisni(f->findChild<QToolButton*>("btnKartica1"));
+    pos::uslugeProdaje().OtvoriNacinPlacanja = nullptr;
+    EXPECT_EQ(odmah, QList<bool>{true});
+    EXPECT_TRUE(f->pnlIzborKartica->isHidden());
+    EXPECT_FALSE(f->izabranaKartica);
+    EXPECT_EQ(c.ExecuteScalar("SELECT KarticaID FROM " + b.t.Zaglavlja + " WHERE Pozicija = 1")
+                  .toString()
+                  .toUpper(),
+              visa.mid(1, 36));
 }
 
 TEST_F(ZaslonProdaje, SearchBoxFindsGoodsByCodeAndReportsAnUnknownCode) {
@@ -263,6 +346,171 @@ TEST_F(ZaslonProdaje, CancellingTheReceiptEmptiesThePositionAndStartsANewReceipt
     // A new header row for the position; a cancelled receipt takes no number, so it is the same.
     EXPECT_EQ(c.ExecuteScalar("SELECT COUNT(*) FROM " + b.t.Zaglavlja + " WHERE Pozicija = 1").toInt(), 1);
     EXPECT_EQ(c.ExecuteScalar("SELECT Broj FROM " + b.t.Zaglavlja + " WHERE Pozicija = 1").toInt(), broj);
+}
+
+TEST_F(ZaslonProdaje, CancellingTheReceiptTellsTheWebServiceOrKeepsTheNoticeForLater) {
+    auto f = otvori();
+    ASSERT_FALSE(f->formaPrekinuta) << dijalozi.lastText().toStdString();
+    pos::UslugeProdaje& u = pos::uslugeProdaje();
+    QStringList pozvano;
+    QString poruka = "ok";
+    u.PozoviWebApi = [&](const QString& operacija, const QString&, const QMap<QString, QString>& p) {
+        pozvano << operacija + (p.contains("Obavjest") ? " " + p.value("Obavjest") : QString());
+        return std::optional<QJsonObject>(QJsonObject{{"message", poruka}});
+    };
+    u.SpremiObavijest = [&](const QString& ro, const QString& naslov) {
+        pozvano << "spremljeno " + naslov + (ro == b.ro ? "" : " " + ro);
+    };
+    auto ponisti = [&] {
+        pritisni(gumbRobe(*f, "Torta"));
+        dijalozi.answer(QMessageBox::Yes, "želite li odustati od izdavanja računa");
+        tipka(*f, Qt::Key_F10);
+    };
+    // The service switched off on the screen: nothing is sent or kept.
+    ponisti();
+    EXPECT_TRUE(pozvano.isEmpty());
+
+    f->cbWelmoWebServisi->setChecked(true);
+    ponisti();
+    EXPECT_EQ(pozvano, (QStringList{"send_welmonotif", "welmoobavjesti Došlo je do poništavanja pozicije"}));
+    EXPECT_FALSE(f->timeri[pos::TimerProdaje::PonistavanjePozicije]->isActive());
+
+    // Another answer than "ok": the notice waits for the notification timer.
+    pozvano.clear();
+    poruka = "greska";
+    ponisti();
+    EXPECT_EQ(pozvano, (QStringList{"send_welmonotif", "spremljeno Poništenje unosa"}));
+    EXPECT_TRUE(f->timeri[pos::TimerProdaje::PonistavanjePozicije]->isActive());
+    EXPECT_EQ(f->timeri[pos::TimerProdaje::PonistavanjePozicije]->interval(), 60000);
+    EXPECT_TRUE(b.stavke(1).isEmpty());
+    f.reset();
+    u.PozoviWebApi = nullptr;
+    u.SpremiObavijest = nullptr;
+}
+
+TEST_F(ZaslonProdaje, UnfiscalizedReceiptsAreShownAndFiscalizedFromTheScreen) {
+    c.Execute("UPDATE RadneOrganizacije SET DatumPrimjeneFiskalizacije = '2013-01-01' WHERE ID = " + g(b.ro));
+    c.Execute("UPDATE POSBlagajnaBlagajne SET FiskalnaOznakaBlagajne = '3' WHERE ID = " + g(b.blagajna));
+    c.Execute("UPDATE FakturiranjePoslovneJedinice SET FiskalnaOznakaPJ = 'KAVANA1' WHERE ID = " + g(b.pj));
+    const QString racun = id(
+        c,
+        "INSERT INTO POSBlagajnaZaglavlja (RadnaOrganizacijaID, PoslovnaJedinicaID, PosBlagajnaBlagajnaID, "
+        "Datum, Broj, FisZastitniKodIzdavatelja) VALUES (" +
+            g(b.ro) + ", " + g(b.pj) + ", " + g(b.blagajna) + ", '2026-03-13', 7, 'a1b2c3')");
+    auto f = otvori();
+    EXPECT_EQ(f->labNefiskaliziranih->text(), "Nefiskaliziranih računa: 1");
+    EXPECT_FALSE(f->btnNaknadnaFiskalizacija->isHidden());
+
+    QStringList pozvano;
+    pos::uslugeProdaje().NaknadnaFiskalizacija = [&](const QString& pj, const QString& blagajna,
+                                                     bool bezPrava) {
+        pozvano << pj << blagajna << (bezPrava ? "bez provjere prava" : "s provjerom prava");
+        c.Execute("UPDATE POSBlagajnaZaglavlja SET FisJIR = 'jir-1' WHERE ID = " + g(racun));
+    };
+    f->btnNaknadnaFiskalizacija->click();
+    pos::uslugeProdaje().NaknadnaFiskalizacija = nullptr;
+    EXPECT_EQ(pozvano, (QStringList{b.pj, b.blagajna, "bez provjere prava"}));
+    EXPECT_EQ(f->labNefiskaliziranih->text(), "Računi su fiskalizirani.");
+    EXPECT_TRUE(f->btnNaknadnaFiskalizacija->isHidden());
+    c.Execute("DELETE FROM POSBlagajnaZaglavlja");
+}
+
+TEST_F(ZaslonProdaje, BackgroundChecksRunFromTheUnitSettingsAndShowWhatTheyFind) {
+    c.Execute(
+        "UPDATE FakturiranjePoslovneJedinice SET FTPProvjeriUvozNaPos_IntervalMinuta = 2, "
+        "ProvjeraFiskalizacijeNapojnice_IntervalMinuta = 5, ProvjeraWelmoServiceNarudzbi_IntervalMinuta = 7 "
+        "WHERE ID = " +
+        g(b.pj));
+    c.Execute("INSERT INTO PostavkeAPI (Naziv, ApiRootURL) VALUES ('welmoapi', 'https://api.primjer.hr/')");
+    // Tips: one waiting, one already fiscalized, one before 2024.
+    const QString zaglavlje =
+        "INSERT INTO POSBlagajnaZaglavlja (RadnaOrganizacijaID, PoslovnaJedinicaID, PosBlagajnaBlagajnaID, "
+        "Datum, "
+        "Broj, NagradaGotovina, NagradaKartice, FisNagradaDatumVrijemeIzdavanja) VALUES (" +
+        g(b.ro) + ", " + g(b.pj) + ", " + g(b.blagajna) + ", ";
+    const QString ceka = id(c, zaglavlje + "'2026-03-13', 8, 0, 5, NULL)");
+    id(c, zaglavlje + "'2026-03-13', 9, 3, 0, '2026-03-13 10:00')");
+    id(c, zaglavlje + "'2023-12-31', 4, 2, 0, NULL)");
+    pos::UslugeProdaje& u = pos::uslugeProdaje();
+    u.ObavijestiNaCekanju = [] { return true; };
+    QStringList pozvano;
+    bool noviPodaci = true, obavijestiPoslane = false;
+    QJsonObject odgovor;
+    u.NoviPodaciNaFTPu = [&](const QString& ro, const QString& pj) {
+        pozvano << "ftp " + (ro == b.ro && pj == b.pj ? QString("ok") : ro + "/" + pj);
+        return noviPodaci;
+    };
+    u.FiskalizirajNagradu = [&](const QString& pj, const QString& racun) {
+        pozvano << "nagrada " + (pj == b.pj && racun == ceka ? QString("ok") : racun);
+        return true;
+    };
+    u.PozoviWebApi = [&](const QString& operacija, const QString& metoda, const QMap<QString, QString>& p) {
+        pozvano << operacija + " " + metoda + " " + p.value("narudzbaPreuzeta");
+        return std::optional<QJsonObject>(odgovor);
+    };
+    u.PosaljiObavijesti = [&] { return obavijestiPoslane; };
+    auto f = otvori();
+    ASSERT_FALSE(f->formaPrekinuta) << dijalozi.lastText().toStdString();
+
+    const struct {
+        pos::TimerProdaje timer;
+        QCheckBox* box;
+        int ms;
+    } pokrenuti[] = {
+        {pos::TimerProdaje::FTPProvjeriUvozNaPos, f->cbPosProvjera, 120000},
+        {pos::TimerProdaje::ProvjeraFiskalizacijeNagrada, f->cbProvjeraFisNapojnica, 5000},
+        {pos::TimerProdaje::ProvjeraWelmoServiceNarudzbi, f->cbWelmoServisi, 7000},
+        {pos::TimerProdaje::PonistavanjePozicije, f->cbWelmoWebServisi, 60000},
+    };
+    for (const auto& p : pokrenuti) {
+        SCOPED_TRACE(pos::Timer(p.timer).naziv);
+        EXPECT_TRUE(f->timeri[p.timer]->isActive());
+        EXPECT_EQ(f->timeri[p.timer]->interval(), p.ms);
+        EXPECT_TRUE(p.box->isChecked());
+    }
+    EXPECT_FALSE(f->timeri[pos::TimerProdaje::KeksPay]->isActive());
+    EXPECT_FALSE(f->cbKeksPay->isEnabled());
+
+    f->timerFTPProvjeriUvozNaPosTimer();
+    EXPECT_FALSE(f->imgFTPProvjeriUvozNaPos->isHidden());
+    noviPodaci = false;
+    f->timerFTPProvjeriUvozNaPosTimer();
+    EXPECT_TRUE(f->imgFTPProvjeriUvozNaPos->isHidden());
+    f->cbPosProvjera->setChecked(false);
+    f->timerFTPProvjeriUvozNaPosTimer();
+
+    f->timerProvjeraFiskalizacijeNagradaTimer();
+    EXPECT_EQ(dijalozi.lastText(), QString::fromUtf8("Fiskalizirane su nagrade: \r\n\r\nNa računu: 8/\r\n") +
+                                       QString(57, '-') + "\r\nKartice: 5,00");
+
+    // An answer with an empty object is no order; one with a filled object is.
+    odgovor = QJsonDocument::fromJson(R"({"narudzbe":[{}]})").object();
+    f->timerProvjeraWelmoServiceNarudzbiTimer();
+    EXPECT_TRUE(f->imgNovaNarudzba->isHidden());
+    odgovor = QJsonDocument::fromJson(R"({"narudzbe":[{"id":12}]})").object();
+    f->timerProvjeraWelmoServiceNarudzbiTimer();
+    EXPECT_FALSE(f->imgNovaNarudzba->isHidden());
+
+    f->timerPonistavanjePozicijeTimer();
+    EXPECT_TRUE(f->timeri[pos::TimerProdaje::PonistavanjePozicije]->isActive());
+    obavijestiPoslane = true;
+    f->timerPonistavanjePozicijeTimer();
+    EXPECT_FALSE(f->timeri[pos::TimerProdaje::PonistavanjePozicije]->isActive());
+
+    EXPECT_EQ(pozvano, (QStringList{"ftp ok", "ftp ok", "nagrada ok", "getorders POST False",
+                                    "getorders POST False"}));
+    f.reset();
+    u.NoviPodaciNaFTPu = nullptr;
+    u.FiskalizirajNagradu = nullptr;
+    u.PozoviWebApi = nullptr;
+    u.PosaljiObavijesti = nullptr;
+    c.Execute("DELETE FROM POSBlagajnaZaglavlja");
+    c.Execute("DELETE FROM PostavkeAPI WHERE Naziv = 'welmoapi'");
+    c.Execute(
+        "UPDATE FakturiranjePoslovneJedinice SET FTPProvjeriUvozNaPos_IntervalMinuta = NULL, "
+        "ProvjeraFiskalizacijeNapojnice_IntervalMinuta = NULL, ProvjeraWelmoServiceNarudzbi_IntervalMinuta = "
+        "NULL WHERE ID = " +
+        g(b.pj));
 }
 
 TEST_F(ZaslonProdaje, StartIsRefusedForATillThatIsNotThere) {

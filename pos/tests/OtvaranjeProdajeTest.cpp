@@ -1,0 +1,136 @@
+// The POS tab's "Izdavanje novih računa - pozicije" as the module registers it: the main
+// window's till context in, the clerk's sign-in, the sale screen opened as a window of the
+// main window on a new table set, and the chosen till and clerk written back.
+#include "pos/Modul.h"
+#include "pos/sale/OkruzenjeOtvaranjaProdaje.h"
+#include "pos/sale/TfrmPOSKnjizenjeNovo.h"
+#include "pos/sale/UslugeProdaje.h"
+
+#include "BlagajnaTestOkolina.h"
+#include "framework/FormRegistry.h"
+#include "framework/RibbonHost.h"
+#include "framework/ShellHooks.h"
+#include "framework/TfrmPorukaInput.h"
+#include "testsupport/ScriptedDialogs.h"
+#include "testsupport/TestDatabase.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+using postest::g;
+
+class Domacin : public framework::IRibbonHost {
+public:
+    QWidget* ownerWidget() override { return nullptr; }
+    bool ProvjeriPravoModula(const QString&, const QString&, bool) override { return true; }
+    bool posebnoPravo(const QString&) override { return true; }
+    bool jeVlasnikBaze() override { return false; }
+    bool AutorizirajKorisnika(const QString&, const QString&, const QString&, const QString&, bool) override {
+        return false;
+    }
+    void OtvoriMDIFormu(QWidget* forma) override { otvoreno.emplace_back(forma); }
+    void ZatvoriOtvoreneForme(const QString&, bool) override {}
+    std::vector<std::unique_ptr<QWidget>> otvoreno;
+};
+
+class OtvaranjeProdaje : public ::testing::Test {
+protected:
+    ado::TADOConnection& c = testsupport::connMain();
+    postest::Blagajna b{c};
+    testsupport::ScriptedDialogs dijalozi;
+    Domacin domacin;
+    framework::FormRegistry registar;
+    ribbon::POSKontekst spremljeno;
+    ado::TADOConnection* prijasnja = framework::shellHooks().connMain;
+
+    void SetUp() override {
+        framework::shellHooks().connMain = &c;
+        c.Execute("UPDATE POSBlagajnaBlagajne SET PoslovnaJedinicaID = " + g(b.pj) +
+                  ", DefDokumentFakturiranjaID = " + g(b.dok) + " WHERE ID = " + g(b.blagajna));
+        c.Execute("UPDATE RadneOrganizacije SET DatumPrimjeneFiskalizacije = '2013-01-01' WHERE ID = " +
+                  g(b.ro));
+        c.Execute("DELETE FROM POSBlagajnaPozicije");
+        c.Execute(
+            "INSERT INTO POSBlagajnaPozicije (Naziv, prName, stOznaka, stName) VALUES ('Stol 5', 'soba1', 5, "
+            "'stol5')");
+        if (c.ExecuteScalar("SELECT COUNT(*) FROM PostavkeOpce").toInt() == 0)
+            c.Execute("INSERT INTO PostavkeOpce (POSNovaFormaZaUnosPoPozicijama) VALUES (1)");
+        else
+            c.Execute("UPDATE PostavkeOpce SET POSNovaFormaZaUnosPoPozicijama = 1");
+        pos::registriraj(registar);
+        pos::UslugeProdaje& u = pos::uslugeProdaje();
+        u.DajStanjeGlavnogProzora = [this] {
+            pos::StanjeGlavnogProzora s;
+            s.kontekst.DefaultPOSBlagajna = 3;
+            s.kontekst.DefaultPOSBlagajnaID = b.blagajna;
+            s.kontekst.PostojePrekinutiPOSRacuni = false;
+            s.TouchScreen = true;
+            s.DefaultPOSDatum = b.datum;
+            s.RadnaOrganizacijaID = b.ro;
+            s.korisnik = "Ana";
+            return s;
+        };
+        u.SpremiKontekstBlagajne = [this](const ribbon::POSKontekst& k) { spremljeno = k; };
+        pos::uslugeProdaje().ObavijestiNaCekanju = [] { return false; };
+    }
+    void TearDown() override {
+        framework::shellHooks().connMain = prijasnja;
+        domacin.otvoreno.clear();
+        pos::uslugeProdaje().DajStanjeGlavnogProzora = nullptr;
+        pos::uslugeProdaje().SpremiKontekstBlagajne = nullptr;
+        c.Execute(
+            "DO $$ DECLARE t text; BEGIN FOR t IN SELECT tablename FROM pg_tables WHERE schemaname = "
+            "'public' AND starts_with(tablename, '_pos_') LOOP EXECUTE format('DROP TABLE %I CASCADE', t); "
+            "END LOOP; END $$");
+    }
+
+    // The clerk types the identifier into the sign-in dialog.
+    void prijava(const QString& identifikator) {
+        dijalozi.onDialog([identifikator](QDialog& d) {
+            auto* unos = dynamic_cast<framework::TfrmPorukaInput*>(&d);
+            EXPECT_TRUE(unos);
+            if (!unos)
+                return int(QDialog::Rejected);
+            EXPECT_EQ(d.windowTitle(), "Identifikacija djelatnika");
+            EXPECT_EQ(unos->edtPoruka->echoMode(), QLineEdit::Password);
+            unos->edtPoruka->setText(identifikator);
+            return int(QDialog::Accepted);
+        });
+    }
+    void pokreni() {
+        registar.run("POSKnjizenjeIzdavanjeNovihRacuna",
+                     framework::RoutineCall{domacin, "actPOSKnjizenjeIzdavanjeNovihRacunaPozicije",
+                                            "POS blagajna", "Nacin=pozicije"});
+    }
+};
+
+TEST_F(OtvaranjeProdaje, PositionsActionSignsTheClerkInAndOpensTheSaleScreen) {
+    prijava("99"); // no such clerk: told so, and asked again
+    prijava("11");
+    pokreni();
+    EXPECT_TRUE(dijalozi.shown().size() >= 1);
+    EXPECT_EQ(dijalozi.shown().first().text, "Djelatnik s tim identifikatorom ne postoji.");
+    ASSERT_EQ(domacin.otvoreno.size(), 1u);
+    auto* zaslon = qobject_cast<pos::TfrmPOSKnjizenjeNovo*>(domacin.otvoreno.front().get());
+    ASSERT_TRUE(zaslon);
+    EXPECT_EQ(spremljeno.DefaultFakturiraDjelatnikID.toUpper(), b.djelatnik);
+    // A new set of the till's tables, started on the first position of the floor plan.
+    EXPECT_TRUE(zaslon->tablice().Zaglavlja.startsWith("_POS_Pozicije_3_Zaglavlja_"));
+    zaslon->show();
+    QApplication::processEvents();
+    EXPECT_FALSE(zaslon->formaPrekinuta) << dijalozi.lastText().toStdString();
+    EXPECT_EQ(zaslon->pozicija, 5);
+}
+
+TEST_F(OtvaranjeProdaje, CancelledSignInOpensNothing) {
+    dijalozi.onDialog([](QDialog&) { return int(QDialog::Rejected); });
+    pokreni();
+    EXPECT_TRUE(domacin.otvoreno.empty());
+    EXPECT_TRUE(spremljeno.DefaultFakturiraDjelatnikID.isEmpty());
+}
+
+} // namespace
