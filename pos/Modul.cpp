@@ -1,6 +1,7 @@
 #include "pos/Modul.h"
 
 #include "framework/FormRegistry.h"
+#include "pos/postavke/RegistarPOS.h"
 #include "pos/sale/TfrmIzborPOSBojaZaInicijalizaciju.h"
 #include "shell/dmMain.h"
 
@@ -9,6 +10,7 @@
 namespace pos {
 
 void registriraj(framework::FormRegistry& registar) {
+    RegistrirajRegistrePOS(registar);
     registar.registerForm("TfrmIzborPOSBojaZaInicijalizaciju", [](QWidget* owner,
                                                                   const framework::FormArgs&) {
         if (!shell::dmMain)
