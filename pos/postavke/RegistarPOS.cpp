@@ -8,6 +8,7 @@
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TField.h"
 #include "pos/postavke/POSPrinteri.h"
+#include "pos/postavke/StatusiBlagajne.h"
 #include "pos/postavke/TfrmPOSBlagajne.h"
 #include "shell/dmMain.h"
 
@@ -41,6 +42,32 @@ const char* const kKartice = "SELECT ID, Naziv FROM FakturiranjeKartice ORDER BY
 const char* const kPartneri = "SELECT ID, Naziv1 FROM PoslovniPartneri ORDER BY Naziv1";
 const char* const kKlasifikatori = "SELECT ID, Oznaka, Naziv FROM FakturiranjeKlasifikatori ORDER BY Oznaka";
 const char* const kRoba = "SELECT ID, Naziv FROM FakturiranjeRoba ORDER BY Naziv";
+const char* const kBlagajne = "SELECT ID, Oznaka, Naziv FROM POSBlagajnaBlagajne ORDER BY Oznaka, Naziv";
+const char* const kJediniceRO = "PoslovnaJedinicaID IN (SELECT ID FROM FakturiranjePoslovneJedinice WHERE "
+                                "RadnaOrganizacijaID = :RO)";
+
+// The day status of a till or of the cash desk: the document column differs.
+std::vector<PoljePOS> status(bool pos) {
+    std::vector<PoljePOS> p = {
+        {"Općenito", "PoslovnaJedinicaID", "Poslovna jedinica:", L, kPoslovneJedinice}};
+    if (pos) {
+        p.push_back({"Općenito", "DokumentFakturiranjaID", "Dokument knjiženja:", L, kDokumentiProdaje});
+        p.push_back({"Općenito", "POSBlagajnaID", "Blagajna:", L, kBlagajne});
+    } else
+        p.push_back({"Općenito", "DokumentID", "Dokument knjiženja:", L, kDokumentiProdaje});
+    for (const PoljePOS& s :
+         std::initializer_list<PoljePOS>{{"Općenito", "Datum", "Datum:", VrstaPoljaPOS::Datum},
+                                         {"Općenito", "IznosPologa", "Iznos pologa:"},
+                                         {"Općenito", "IznosPologaHRK", "Iznos pologa HRK:"},
+                                         {"Općenito", "IznosPologaEUR", "Iznos pologa EUR:"},
+                                         {"Općenito", "IznosPologaNaKrajuHRK", "Iznos pologa na kraju HRK:"},
+                                         {"Općenito", "IznosPologaNaKrajuEUR", "Iznos pologa na kraju EUR:"},
+                                         {"Općenito", "GotovinaHRK", "Gotovina kuna:"},
+                                         {"Općenito", "GotovinaEUR", "Gotovina eura:"},
+                                         {"Općenito", "Zakljucena", "Zaključena:", Z}})
+        p.push_back(s);
+    return p;
+}
 
 // The KEKS Pay address is kept without its last "/": the user is asked to remove it.
 void pitajZaKeksPayUrl(ZapisPOS& z) {
@@ -208,6 +235,33 @@ std::vector<RegistarPOS> napravi() {
          {},
          nullptr,
          POSPrinteriDodaci},
+        {"TfrmPOSStatusiBlagajne",
+         "Statusi blagajne",
+         "POSBlagajnaStatusiBlagajne",
+         "Datum DESC",
+         status(true),
+         false,
+         ProvjeriStatusBlagajne,
+         false,
+         {},
+         nullptr,
+         nullptr,
+         kJediniceRO,
+         NoviStatusPOSBlagajne,
+         ProvjeriBrisanjeStatusaBlagajne},
+        {"TfrmFakturiranjeStatusiBlagajne",
+         "Statusi blagajne",
+         "FakturiranjeStatusiBlagajne",
+         "Datum DESC",
+         status(false),
+         false,
+         nullptr,
+         false,
+         {},
+         nullptr,
+         nullptr,
+         kJediniceRO,
+         NoviStatusBlagajne},
         {"TfrmPOSPrinteriA4", "POS - Printeri A4", "POSPrinteriA4", "Oznaka, Naziv", printer(false), false,
          ProvjeriPrinter},
     };
@@ -259,9 +313,11 @@ TfrmRegistarPOS::TfrmRegistarPOS(QWidget* owner, const QString& modul, const Reg
         stupci += QStringLiteral(", ") + s;
     if (opis.poRadnojOrganizaciji)
         stupci += QStringLiteral(", RadnaOrganizacijaID");
+    const QString uvjet = opis.uvjet                  ? QString::fromUtf8(opis.uvjet).replace(":RO", ro)
+                          : opis.poRadnojOrganizaciji ? "RadnaOrganizacijaID = " + ro
+                                                      : QString();
     qMain->SQL.SetText("SELECT " + stupci + " FROM " + opis.tablica +
-                       (opis.poRadnojOrganizaciji ? " WHERE RadnaOrganizacijaID = " + ro : QString()) +
-                       " ORDER BY " + opis.redoslijed);
+                       (uvjet.isEmpty() ? QString() : " WHERE " + uvjet) + " ORDER BY " + opis.redoslijed);
     stranice_.insert(QStringLiteral("Općenito"), tsOpcenito);
     for (const PoljePOS& p : opis.polja) {
         QWidget* s = Stranica(QString::fromUtf8(p.stranica));
@@ -275,6 +331,9 @@ TfrmRegistarPOS::TfrmRegistarPOS(QWidget* owner, const QString& modul, const Reg
             break;
         case VrstaPoljaPOS::Tekst:
             Edit(s, dsMain, p.polje, natpis);
+            break;
+        case VrstaPoljaPOS::Datum:
+            DateEdit(s, dsMain, p.polje, natpis);
             break;
         case VrstaPoljaPOS::Memo: {
             auto* m = new QPlainTextEdit;
@@ -310,8 +369,13 @@ ZapisPOS TfrmRegistarPOS::Procitaj() {
     ZapisPOS z;
     auto tekst = [](const ado::TField& f) { return f.IsNull() ? QString() : f.AsString(); };
     z["ID"] = tekst(qMain->FieldByName("ID"));
-    for (const PoljePOS& p : Opis.polja)
-        z[p.polje] = tekst(qMain->FieldByName(p.polje));
+    z["#RO"] = RadnaOrganizacijaID;
+    for (const PoljePOS& p : Opis.polja) {
+        const ado::TField& f = qMain->FieldByName(p.polje);
+        z[p.polje] = p.vrsta == VrstaPoljaPOS::Datum && !f.IsNull()
+                         ? f.AsDateTime().date().toString(Qt::ISODate)
+                         : tekst(f);
+    }
     for (const char* s : Opis.ostaliStupci)
         z[s] = tekst(qMain->FieldByName(s));
     return z;
@@ -332,6 +396,24 @@ void TfrmRegistarPOS::qMainAfterInsert(ado::TDataSet& d) {
     prikaziMemo();
     if (Opis.poRadnojOrganizaciji)
         d.FieldByName("RadnaOrganizacijaID").SetAsString(RadnaOrganizacijaID);
+    if (Opis.nakonUnosa)
+        Opis.nakonUnosa(*this, d);
+}
+
+void TfrmRegistarPOS::Odbij(const std::vector<GreskaPOS>& greske) {
+    for (const GreskaPOS& g : greske)
+        PrikaziStranicu(g.stranica, g.polje);
+    framework::ShowMessage(Opis.skupnaPoruka ? PorukaGresaka(greske) : greske.front().poruka);
+    framework::Abort();
+}
+
+void TfrmRegistarPOS::qMainBeforeDelete(ado::TDataSet& d) {
+    TfrmInheritAzuriranje::qMainBeforeDelete(d);
+    if (!Opis.provjeraBrisanja)
+        return;
+    const std::vector<GreskaPOS> greske = Opis.provjeraBrisanja(*qMain->Connection(), Procitaj());
+    if (!greske.empty())
+        Odbij(greske);
 }
 
 void TfrmRegistarPOS::PripremiZapis(ZapisPOS&) {}
@@ -370,21 +452,20 @@ void TfrmRegistarPOS::qMainBeforePost(ado::TDataSet& d) {
     ZapisPOS z = Procitaj();
     for (auto it = memo_.begin(); it != memo_.end(); ++it)
         z[it.key()] = it.value()->toPlainText();
+    // Only what the rules changed is written back (the templates always: the row keeps
+    // what their boxes show).
+    const ZapisPOS izvorni = Procitaj();
     if (Opis.pripremi)
         Opis.pripremi(z);
     PripremiZapis(z);
     if (Opis.provjera) {
         const std::vector<GreskaPOS> greske = Opis.provjera(*qMain->Connection(), z);
-        if (!greske.empty()) {
-            for (const GreskaPOS& g : greske)
-                PrikaziStranicu(g.stranica, g.polje);
-            framework::ShowMessage(Opis.skupnaPoruka ? PorukaGresaka(greske) : greske.front().poruka);
-            framework::Abort();
-        }
+        if (!greske.empty())
+            Odbij(greske);
     }
     for (auto it = z.begin(); it != z.end(); ++it) {
         ado::TField* f = d.FindField(it.key());
-        if (!f || it.key() == QLatin1String("ID") || (f->IsNull() ? QString() : f->AsString()) == it.value())
+        if (!f || it.key() == QLatin1String("ID") || izvorni.value(it.key()) == it.value())
             continue;
         if (it.value().isEmpty())
             f->Clear();
@@ -398,7 +479,7 @@ void RegistrirajRegistrePOS(framework::FormRegistry& registar) {
         const RegistarPOS* opis = &r;
         registar.registerForm(r.klasa, [opis](QWidget* owner, const framework::FormArgs& args) -> QWidget* {
             QString ro;
-            if (opis->poRadnojOrganizaciji) {
+            if (opis->poRadnojOrganizaciji || opis->uvjet) {
                 if (!shell::dmMain)
                     throw std::logic_error(std::string(opis->klasa) + ": no data module");
                 ado::TADOQuery& q = shell::dmMain->qRadneOrganizacije;

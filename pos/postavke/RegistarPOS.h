@@ -20,7 +20,7 @@ namespace pos {
 
 class TfrmRegistarPOS;
 
-enum class VrstaPoljaPOS { Tekst, Zastavica, Lookup, Memo };
+enum class VrstaPoljaPOS { Tekst, Zastavica, Lookup, Memo, Datum };
 
 struct PoljePOS {
     const char* stranica;
@@ -48,6 +48,12 @@ struct RegistarPOS {
     void (*pripremi)(ZapisPOS& z) = nullptr;
     // The window's own additions made at its construction (buttons); optional.
     void (*dodaci)(TfrmRegistarPOS& forma) = nullptr;
+    // A condition of the rows shown (":RO" stands for the entity's key); optional.
+    const char* uvjet = nullptr;
+    // The values a new row starts with; optional.
+    void (*nakonUnosa)(TfrmRegistarPOS& forma, ado::TDataSet& d) = nullptr;
+    // Every failed rule of a row's delete (empty: it is deleted); optional.
+    std::vector<GreskaPOS> (*provjeraBrisanja)(ado::TADOConnection& conn, const ZapisPOS& z) = nullptr;
 };
 
 // Every setup register of the till, and one by its form class.
@@ -71,12 +77,13 @@ public:
 
     // The page of that caption, made on first use.
     QWidget* Stranica(const QString& naziv);
-    // The current row as text.
+    // The current row as text (dates as yyyy-MM-dd), with the entity's key under "#RO".
     ZapisPOS Procitaj();
 
     void FormShow() override;
     void qMainAfterInsert(ado::TDataSet& dataSet) override;
     void qMainBeforePost(ado::TDataSet& dataSet) override;
+    void qMainBeforeDelete(ado::TDataSet& dataSet) override;
     void qMainAfterScroll(ado::TDataSet& dataSet) override;
     void qMainAfterCancel(ado::TDataSet& dataSet) override;
 
@@ -84,6 +91,8 @@ protected:
     // A descendant adds values of its own controls and normalises the row before the rules run.
     virtual void PripremiZapis(ZapisPOS& z);
     void PrikaziStranicu(const QString& naziv, const QString& polje);
+    // Shows the failures (their pages, the last one's field) and abandons the operation.
+    void Odbij(const std::vector<GreskaPOS>& greske);
 
 private:
     // Multi-line texts (templates): shown from the row, written back with it.

@@ -189,7 +189,8 @@ TEST_F(PostavkeForme, EveryRegisterIsRegisteredByItsClass) {
     framework::FormRegistry registar;
     registriraj(registar);
     for (const char* klasa :
-         {"TfrmPOSBlagajne", "TfrmPOSPrinteri", "TfrmPOSPrinteriA4", "TfrmFakturiranjeKartice"})
+         {"TfrmPOSBlagajne", "TfrmPOSPrinteri", "TfrmPOSPrinteriA4", "TfrmFakturiranjeKartice",
+          "TfrmPOSStatusiBlagajne", "TfrmFakturiranjeStatusiBlagajne"})
         EXPECT_TRUE(registar.hasForm(klasa)) << klasa;
 }
 
