@@ -9,6 +9,7 @@
 #include "platform/ado/TField.h"
 #include "pos/postavke/POSPrinteri.h"
 #include "pos/postavke/StatusiBlagajne.h"
+#include "pos/postavke/TfrmPOSBlagajnaPostavke.h"
 #include "pos/postavke/TfrmPOSBlagajne.h"
 #include "shell/dmMain.h"
 
@@ -475,6 +476,20 @@ void TfrmRegistarPOS::qMainBeforePost(ado::TDataSet& d) {
 }
 
 void RegistrirajRegistrePOS(framework::FormRegistry& registar) {
+    // The user's own settings: no right is checked.
+    registar.registerForm("TfrmPOSBlagajnaPostavke",
+                          [](QWidget* owner, const framework::FormArgs& args) -> QWidget* {
+                              if (!shell::dmMain)
+                                  throw std::logic_error("TfrmPOSBlagajnaPostavke: no data module");
+                              ado::TADOQuery& u = shell::dmMain->qUsers;
+                              if (!u.Active() || u.IsEmpty())
+                                  throw std::logic_error("TfrmPOSBlagajnaPostavke: no signed-in user");
+                              auto* f = new TfrmPOSBlagajnaPostavke(
+                                  owner, args.Modul.isEmpty() ? QStringLiteral("POS blagajna") : args.Modul,
+                                  u.FieldByName("uid").AsInteger());
+                              f->RunCreate();
+                              return f;
+                          });
     for (const RegistarPOS& r : RegistriPOS()) {
         const RegistarPOS* opis = &r;
         registar.registerForm(r.klasa, [opis](QWidget* owner, const framework::FormArgs& args) -> QWidget* {

@@ -6,11 +6,13 @@
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TField.h"
 #include "pos/postavke/RegistarPOS.h"
+#include "pos/postavke/TfrmPOSBlagajnaPostavke.h"
 #include "testsupport/NeutralneKuke.h"
 #include "testsupport/ScriptedDialogs.h"
 #include "testsupport/TestDatabase.h"
 
 #include <QDate>
+#include <QPushButton>
 #include <gtest/gtest.h>
 
 using namespace pos;
@@ -129,5 +131,50 @@ TEST(StatusiBlagajne, NewRowStartsTodayOnTheEntitysDefaultUnit) {
     EXPECT_EQ(f.qMain->FieldByName("Datum").AsDateTime().date(), QDate::currentDate());
     f.dbnPC->Button(framework::nbCancel)->click();
     EXPECT_FALSE(ado::InEditModes(f.qMain->State())) << seam.lastText().toStdString();
+    testsupport::postaviNeutralneKuke();
+}
+
+TEST(PostavkeKorisnikaPOS, FirstOpeningMakesTheUsersRowAndConfirmStoresTheClerk) {
+    testsupport::postaviNeutralneKuke();
+    auto& h = framework::shellHooks();
+    h.connMain = &testsupport::connMain();
+    QStringList aktivnosti;
+    h.UpisiAktivnost = [&](const QString&, const QString& modul, const QString& forma, const QString& akcija,
+                           const QString&) { aktivnosti << modul + "/" + forma + "/" + akcija; };
+    testsupport::ScriptedDialogs seam;
+    auto& c = testsupport::connMain();
+    c.Execute("DELETE FROM POSBlagajnaPostavke WHERE UserID = 4242");
+    const QString ro = id(c, "INSERT INTO RadneOrganizacije (Naziv) VALUES ('Pekara j.d.o.o.')");
+    const QString ana = id(c, "INSERT INTO FakturiranjeDjelatnici (RadnaOrganizacijaID, Ime) VALUES ('" + ro +
+                                  "', 'Ana Anić')");
+    {
+        // "Odustani" on the first opening keeps the new row, without a clerk.
+        TfrmPOSBlagajnaPostavke f(nullptr, "POS blagajna", 4242);
+        f.RunCreate();
+        f.show();
+        EXPECT_EQ(f.Caption(), "POS blagajna - Postavke");
+        f.btnOdustani->click();
+    }
+    EXPECT_EQ(
+        c.ExecuteScalar("SELECT count(*) || '|' || count(DefFakturiraID) FROM POSBlagajnaPostavke WHERE "
+                        "UserID = 4242")
+            .toString(),
+        "1|0");
+    {
+        TfrmPOSBlagajnaPostavke f(nullptr, "POS blagajna", 4242);
+        f.RunCreate();
+        f.show();
+        f.qPostavke->FieldByName("DefFakturiraID").SetAsString(ana);
+        f.btnPotvrdi->click();
+    }
+    EXPECT_EQ(
+        c.ExecuteScalar("SELECT count(*) || '|' || max(DefFakturiraID::text) FROM POSBlagajnaPostavke WHERE "
+                        "UserID = 4242")
+            .toString(),
+        "1|" + ana);
+    ASSERT_EQ(aktivnosti.size(), 2); // one access row per opening
+    for (const QString& a : aktivnosti)
+        EXPECT_TRUE(a.startsWith("POS blagajna/") && a.endsWith("Postavke/Pristup")) << a.toStdString();
+    EXPECT_TRUE(seam.shown().isEmpty()) << seam.lastText().toStdString();
     testsupport::postaviNeutralneKuke();
 }
