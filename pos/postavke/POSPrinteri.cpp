@@ -3,7 +3,6 @@
 #include "framework/Guard.h"
 #include "framework/Poruke.h"
 #include "framework/report/TfrmIzvjestajPrinter.h"
-#include "funkcije/Upiti.h"
 #include "platform/ado/TADOConnection.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TField.h"
@@ -37,9 +36,10 @@ bool TestirajIspisQRKoda(const QString& nazivPrintera) {
 }
 
 QString PredlozakPrethodnogPrintera(ado::TADOConnection& conn, int oznaka, const QString& stupac) {
-    return funkcije::TekstIliPrazno(conn, "SELECT coalesce(" + stupac +
-                                              ", '') FROM POSPrinteri WHERE Oznaka < " +
-                                              QString::number(oznaka) + " ORDER BY Oznaka DESC LIMIT 1");
+    return conn
+        .ExecuteScalar("SELECT coalesce(" + stupac + ", '') FROM POSPrinteri WHERE Oznaka < " +
+                       QString::number(oznaka) + " ORDER BY Oznaka DESC LIMIT 1")
+        .toString();
 }
 
 void POSPrinteriDodaci(TfrmRegistarPOS& forma) {
@@ -81,7 +81,14 @@ void POSPrinteriDodaci(TfrmRegistarPOS& forma) {
                 const int oznaka = q.FieldByName("Oznaka").AsInteger();
                 if (q.RecordCount() <= 1 || oznaka <= 1)
                     return;
-                const QString tekst = PredlozakPrethodnogPrintera(*q.Connection(), oznaka, stupac);
+                QString tekst;
+                try {
+                    tekst = PredlozakPrethodnogPrintera(*q.Connection(), oznaka, stupac);
+                } catch (const std::exception& e) {
+                    // The template is emptied after the message.
+                    framework::ShowMessage("Nije uspio dohvat podataka iz POSPrinteri." + stupac + ".\r\n" +
+                                           QString::fromUtf8(e.what()));
+                }
                 // The template's box is what the row is saved from.
                 if (auto* m = forma.findChild<QPlainTextEdit*>("mem" + stupac))
                     m->setPlainText(tekst);

@@ -22,7 +22,7 @@ QString NazivPrinteraBezPreusmjeravanja(const QString& naziv);
 bool TestirajIspisQRKoda(const QString& nazivPrintera);
 
 // The template column of the printer with the highest number below `oznaka` (empty when
-// there is none or it holds none).
+// there is none or it holds none); a database failure is thrown.
 QString PredlozakPrethodnogPrintera(ado::TADOConnection& conn, int oznaka, const QString& stupac);
 
 // The buttons of the receipt-printer window.
