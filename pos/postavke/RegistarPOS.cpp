@@ -18,6 +18,7 @@
 #include <QPlainTextEdit>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <stdexcept>
 
 namespace pos {
@@ -225,7 +226,13 @@ std::vector<RegistarPOS> napravi() {
          true,
          {"InicNacinPlacanjaGotovina", "InicNacinPlacanjaKartice", "InicNacinPlacanjaNaDokument",
           "InicNacinPlacanjaKredit", "InicNacinPlacanjaNaOdgodu", "InicNacinPlacanjaOstalo",
-          "InicNacinPlacanjaTransakcijskiRacun"}},
+          "InicNacinPlacanjaTransakcijskiRacun"},
+         nullptr,
+         nullptr,
+         nullptr,
+         nullptr,
+         nullptr,
+         {"Naziv", "Oznaka"}},
         {"TfrmFakturiranjeKartice",
          "Kartice",
          "FakturiranjeKartice",
@@ -270,7 +277,8 @@ std::vector<RegistarPOS> napravi() {
          nullptr,
          kJediniceRO,
          NoviStatusPOSBlagajne,
-         ProvjeriBrisanjeStatusaBlagajne},
+         ProvjeriBrisanjeStatusaBlagajne,
+         {"Datum", "IznosPologa", "Zakljucena"}},
         {"TfrmFakturiranjeStatusiBlagajne",
          "Statusi blagajne",
          "FakturiranjeStatusiBlagajne",
@@ -283,7 +291,9 @@ std::vector<RegistarPOS> napravi() {
          nullptr,
          nullptr,
          kJediniceRO,
-         NoviStatusBlagajne},
+         NoviStatusBlagajne,
+         nullptr,
+         {"Datum", "IznosPologa", "Zakljucena"}},
         {"TfrmPOSPrinteriA4", "Printeri A4", "POSPrinteriA4", "Oznaka, Naziv", printer(false), false,
          ProvjeriPrinter},
     };
@@ -408,6 +418,11 @@ void TfrmRegistarPOS::FormShow() {
     Columns(qMain, {{"ID", ""}});
     for (const char* s : Opis.ostaliStupci)
         qMain->FieldByName(s).SetVisible(false);
+    if (!Opis.stupciListe.empty())
+        for (const PoljePOS& p : Opis.polja)
+            qMain->FieldByName(p.polje).SetVisible(
+                std::any_of(Opis.stupciListe.begin(), Opis.stupciListe.end(),
+                            [&p](const char* s) { return QLatin1String(s) == QLatin1String(p.polje); }));
     if (ado::TField* ro = qMain->FindField("RadnaOrganizacijaID"))
         ro->SetVisible(false);
     pcUnos->setCurrentIndex(0);

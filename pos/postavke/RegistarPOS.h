@@ -54,6 +54,8 @@ struct RegistarPOS {
     void (*nakonUnosa)(TfrmRegistarPOS& forma, ado::TDataSet& d) = nullptr;
     // Every failed rule of a row's delete (empty: it is deleted); optional.
     std::vector<GreskaPOS> (*provjeraBrisanja)(ado::TADOConnection& conn, const ZapisPOS& z) = nullptr;
+    // The columns the list shows (empty: every field).
+    std::vector<const char*> stupciListe = {};
 };
 
 // Every setup register of the till, and one by its form class.
