@@ -87,7 +87,8 @@ TEST(SchemaScripts, MoneyAndQuantityColumnsAreDecimal) {
                                    "fakturiranjerobavozila.najvecadopustenamasa",
                                    "fakturiranjerobavozila.nosivostprednjeosovine",
                                    "fakturiranjerobavozila.nosivostsrednjeosovine",
-                                   "fakturiranjerobavozila.nosivoststraznjeosovine"};
+                                   "fakturiranjerobavozila.nosivoststraznjeosovine",
+                                   "posblagajnablagajne.keybnumpad_zoom"};
     const QString dvostruki =
         connMain()
             .ExecuteScalar("SELECT string_agg(table_name || '.' || column_name, ' ' ORDER BY 1) "

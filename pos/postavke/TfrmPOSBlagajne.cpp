@@ -1,0 +1,80 @@
+#include "pos/postavke/TfrmPOSBlagajne.h"
+
+#include "platform/ado/TADOQuery.h"
+#include "platform/ado/TField.h"
+#include "shell/dmMain.h"
+
+#include <QButtonGroup>
+#include <QGroupBox>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace pos {
+
+TfrmPOSBlagajne::TfrmPOSBlagajne(QWidget* owner, const QString& modul, const RegistarPOS& opis,
+                                 const QString& radnaOrganizacijaID)
+    : TfrmRegistarPOS(owner, modul, opis, radnaOrganizacijaID) {
+    auto* grupa = new QGroupBox(QStringLiteral("Inicijalne vrijednosti kod zaključivanja načina plaćanja:"));
+    auto* l = new QVBoxLayout(grupa);
+    auto* gumbi = new QButtonGroup(grupa);
+    const char* const natpisi[] = {"Gotovina",  "Kartice", "Na dokument",        "Kredit",
+                                   "Na odgodu", "Ostalo",  "Transakcijski račun"};
+    for (int i = 0; i < 7; ++i) {
+        auto* rb = new QRadioButton(QString::fromUtf8(natpisi[i]));
+        rb->setObjectName("rb" + NaciniPlacanjaBlagajne().at(i));
+        gumbi->addButton(rb);
+        l->addWidget(rb);
+        rbNaciniPlacanja.push_back(rb);
+        // Choosing a method is an edit of the row like any field's.
+        connect(rb, &QRadioButton::clicked, this, [this] {
+            if (qMain->Active() && !ado::InEditModes(qMain->State()))
+                qMain->Edit();
+        });
+    }
+    Row(Stranica(QStringLiteral("Općenito")), grupa);
+}
+
+void TfrmPOSBlagajne::FormShow() {
+    TfrmRegistarPOS::FormShow();
+    // The fiscal page only for users with the right to important master and fiscal data;
+    // the fiscal mark rule applies all the same.
+    bool fiskalni = true;
+    if (shell::dmMain && shell::dmMain->qPrava.Active())
+        if (ado::TField* f = shell::dmMain->qPrava.FindField("VazniMaticniIFiskalniPodaci"))
+            fiskalni = !f->IsNull() && f->AsInteger() == 1;
+    const int i = pcUnos->indexOf(Stranica(QStringLiteral("Fiskalizacija")));
+    pcUnos->setTabVisible(i, fiskalni);
+    pcUnos->setCurrentIndex(0);
+}
+
+void TfrmPOSBlagajne::qMainAfterScroll(ado::TDataSet& d) {
+    TfrmRegistarPOS::qMainAfterScroll(d);
+    prikaziNacinPlacanja(d);
+}
+
+void TfrmPOSBlagajne::qMainAfterCancel(ado::TDataSet& d) {
+    TfrmRegistarPOS::qMainAfterCancel(d);
+    prikaziNacinPlacanja(d);
+}
+
+void TfrmPOSBlagajne::prikaziNacinPlacanja(ado::TDataSet& d) {
+    for (size_t i = 0; i < rbNaciniPlacanja.size(); ++i) {
+        ado::TField* f = d.FindField(NaciniPlacanjaBlagajne().at(static_cast<int>(i)));
+        QRadioButton* rb = rbNaciniPlacanja[i];
+        // An exclusive group keeps one button checked: clear them all first.
+        rb->group()->setExclusive(false);
+        rb->setChecked(f && !f->IsNull() && f->AsInteger() == 1);
+        rb->group()->setExclusive(true);
+    }
+}
+
+void TfrmPOSBlagajne::PripremiZapis(ZapisPOS& z) {
+    QString odabrani;
+    for (size_t i = 0; i < rbNaciniPlacanja.size(); ++i)
+        if (rbNaciniPlacanja[i]->isChecked())
+            odabrani = NaciniPlacanjaBlagajne().at(static_cast<int>(i));
+    NormalizirajBlagajnu(z, odabrani);
+}
+
+} // namespace pos

@@ -1,0 +1,34 @@
+#pragma once
+
+// The till register: the common setup window with the seven preset payment methods as
+// radio buttons and the fiscal page only for users with the right to fiscal data.
+
+#include "pos/postavke/RegistarPOS.h"
+
+#include <vector>
+
+class QRadioButton;
+
+namespace pos {
+
+class TfrmPOSBlagajne : public TfrmRegistarPOS {
+    Q_OBJECT
+public:
+    TfrmPOSBlagajne(QWidget* owner, const QString& modul, const RegistarPOS& opis,
+                    const QString& radnaOrganizacijaID);
+
+    // In the order of NaciniPlacanjaBlagajne(): "Gotovina" ... "Transakcijski račun".
+    std::vector<QRadioButton*> rbNaciniPlacanja;
+
+    void FormShow() override;
+    void qMainAfterScroll(ado::TDataSet& dataSet) override;
+    void qMainAfterCancel(ado::TDataSet& dataSet) override;
+
+protected:
+    void PripremiZapis(ZapisPOS& z) override;
+
+private:
+    void prikaziNacinPlacanja(ado::TDataSet& d);
+};
+
+} // namespace pos

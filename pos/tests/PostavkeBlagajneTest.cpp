@@ -1,0 +1,328 @@
+// The till's setup registers: the till's save rules (numbers, unit, documents, fiscal mark,
+// one preset payment method) through the rule class and through the window, the receipt
+// printer's number, name, templates and QR test page on a raw TCP printer, the card's
+// KEKS Pay address.
+#include "framework/FormRegistry.h"
+#include "framework/Guard.h"
+#include "framework/ShellHooks.h"
+#include "framework/TDBNavigator.h"
+#include "platform/ado/TADOQuery.h"
+#include "platform/ado/TField.h"
+#include "pos/Modul.h"
+#include "pos/postavke/POSPrinteri.h"
+#include "pos/postavke/PravilaBlagajne.h"
+#include "pos/postavke/RegistarPOS.h"
+#include "pos/postavke/TfrmPOSBlagajne.h"
+#include "shell/RawPrint.h"
+#include "testsupport/NeutralneKuke.h"
+#include "testsupport/ScriptedDialogs.h"
+#include "testsupport/TestDatabase.h"
+#include "testsupport/fakes/FakeRawPrinter.h"
+
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <gtest/gtest.h>
+
+using namespace pos;
+
+namespace {
+
+QString id(ado::TADOConnection& c, const QString& sql) {
+    return c.ExecuteScalar(sql + " RETURNING ID").toString();
+}
+
+// One entity with two sales units, a receipt document of class "Računi", a cash-sale
+// document of class "Gotovinski računi", a payment method, and till 1 of unit A with mark 101.
+struct Postava {
+    ado::TADOConnection& c = testsupport::connMain();
+    QString ro, pjA, pjB, racuni, gotovinski, nacin, blagajna1;
+    Postava() {
+        c.Execute("DELETE FROM POSBlagajnaBlagajne");
+        ro = id(c, "INSERT INTO RadneOrganizacije (Naziv) VALUES ('Kavana d.o.o.')");
+        pjA =
+            id(c, "INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, Naziv, Prodaja) VALUES ('" +
+                      ro + "', 'Kavana A', 1)");
+        pjB =
+            id(c, "INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, Naziv, Prodaja) VALUES ('" +
+                      ro + "', 'Kavana B', 1)");
+        const QString kr = id(c, "INSERT INTO FakturiranjeKlaseDokumenata (Naziv) VALUES ('Računi')");
+        const QString kg =
+            id(c, "INSERT INTO FakturiranjeKlaseDokumenata (Naziv) VALUES ('Gotovinski računi')");
+        racuni =
+            id(c, "INSERT INTO FakturiranjeDokumenti (Naziv, KlasaID) VALUES ('Račun R1', '" + kr + "')");
+        gotovinski =
+            id(c, "INSERT INTO FakturiranjeDokumenti (Naziv, KlasaID) VALUES ('Račun krajnja potrošnja', '" +
+                      kg + "')");
+        nacin = id(c, "INSERT INTO FakturiranjeNaciniPlacanja (Naziv) VALUES ('Transakcijski račun')");
+        blagajna1 =
+            id(c, "INSERT INTO POSBlagajnaBlagajne (RadnaOrganizacijaID, Oznaka, Naziv, PoslovnaJedinicaID, "
+                  "FiskalnaOznakaBlagajne) VALUES ('" +
+                      ro + "', '1', 'Šank', '" + pjA + "', '101')");
+    }
+    // A till that passes every rule: number 2 of unit A, cash-sale document, no mark.
+    ZapisPOS ispravna() const {
+        return {{"Oznaka", "2"}, {"PoslovnaJedinicaID", pjA}, {"DefDokumentFakturiranjaID", gotovinski}};
+    }
+};
+
+QStringList poruke(const std::vector<GreskaPOS>& g) {
+    QStringList s;
+    for (const GreskaPOS& e : g)
+        s << e.poruka.section("\r\n", 0, 0);
+    return s;
+}
+
+const QString kFiskalna = "- Fiskalna oznaka blagajne/naplatnog uređaja [sekcija Fiskalizacija]";
+
+} // namespace
+
+TEST(PostavkeBlagajne, TillRulesRefuseWhatTheyShould) {
+    Postava p;
+    struct {
+        const char* opis;
+        ZapisPOS promjene;
+        QStringList ocekivano;
+    } const slucajevi[] = {
+        {"a valid till", {}, {}},
+        {"number 0, no unit, no document",
+         {{"Oznaka", "0"}, {"PoslovnaJedinicaID", ""}, {"DefDokumentFakturiranjaID", ""}},
+         {"- Oznaka ne može biti manja od 1 [sekcija Općenito].",
+          "- Morate izabrati poslovnu jedinicu [sekcija Općenito].",
+          "- Morate izabrati dokument [sekcija Općenito]."}},
+        {"empty number counts as 0",
+         {{"Oznaka", ""}},
+         {"- Oznaka ne može biti manja od 1 [sekcija Općenito]."}},
+        {"mark 0", {{"FiskalnaOznakaBlagajne", "0"}}, {kFiskalna}},
+        {"mark 1000", {{"FiskalnaOznakaBlagajne", "1000"}}, {kFiskalna}},
+        {"mark abc", {{"FiskalnaOznakaBlagajne", "abc"}}, {kFiskalna}},
+        {"mark -5", {{"FiskalnaOznakaBlagajne", "-5"}}, {kFiskalna}},
+        {"mark 999", {{"FiskalnaOznakaBlagajne", "999"}}, {}},
+        {"mark 201", {{"FiskalnaOznakaBlagajne", " 201 "}}, {}},
+        // till 1 of the same unit has 101: the same receipt numbers would be issued twice
+        {"mark of another till of the unit",
+         {{"FiskalnaOznakaBlagajne", "101"}},
+         {"- Fiskalnu oznaku 101 već ima druga blagajna iste poslovne jedinice (Šank) [sekcija "
+          "Fiskalizacija]."}},
+        {"mark of a till of another unit",
+         {{"FiskalnaOznakaBlagajne", "101"}, {"PoslovnaJedinicaID", p.pjB}},
+         {}},
+        {"invoice document without payment method",
+         {{"DefDokumentNaDokumentID", p.racuni}},
+         {"- Morate izabrati način plaćanja ako račun ide na dokument [sekcija Općenito]."}},
+        {"invoice document with payment method",
+         {{"DefDokumentNaDokumentID", p.racuni}, {"DefNaDokumentNacinPlacanjaID", p.nacin}},
+         {}},
+        {"document of another class without payment method", {{"DefDokumentNaDokumentID", p.gotovinski}}, {}},
+        {"booking and credit documents equal",
+         {{"DefDokumentNaKreditID", p.gotovinski}},
+         {"- Inicijalne vrijednosti Knjiži na dokument i Na kredit ne mogu biti iste [sekcija Općenito]."}},
+        {"credit document alone",
+         {{"DefDokumentFakturiranjaID", ""}, {"DefDokumentNaKreditID", p.racuni}},
+         {"- Morate izabrati dokument [sekcija Općenito]."}},
+    };
+    for (const auto& s : slucajevi) {
+        SCOPED_TRACE(s.opis);
+        ZapisPOS z = p.ispravna();
+        for (auto it = s.promjene.begin(); it != s.promjene.end(); ++it)
+            z[it.key()] = it.value();
+        EXPECT_EQ(poruke(ProvjeriBlagajnu(p.c, z)), s.ocekivano);
+    }
+    // Till 1 keeps its own mark when saved again.
+    ZapisPOS prva = p.ispravna();
+    prva["ID"] = p.blagajna1;
+    prva["FiskalnaOznakaBlagajne"] = "101";
+    EXPECT_TRUE(ProvjeriBlagajnu(p.c, prva).empty());
+    // The fiscal block is the whole explanation, on its page.
+    ZapisPOS losa = p.ispravna();
+    losa["FiskalnaOznakaBlagajne"] = "abc";
+    const std::vector<GreskaPOS> g = ProvjeriBlagajnu(p.c, losa);
+    ASSERT_EQ(g.size(), 1u);
+    EXPECT_EQ(g[0].stranica, "Fiskalizacija");
+    EXPECT_EQ(g[0].poruka.count("\r\n"), 8);
+    EXPECT_TRUE(g[0].poruka.endsWith("  Ova oznaka se odnosi samo na POS račune."));
+}
+
+TEST(PostavkeBlagajne, SavedValuesAreNormalised) {
+    ZapisPOS z{
+        {"KeybNumPad_zoom", "0,5"}, {"FiskalnaOznakaBlagajne", "   "}, {"InicNacinPlacanjaGotovina", "1"}};
+    NormalizirajBlagajnu(z, "InicNacinPlacanjaKartice");
+    EXPECT_EQ(z.value("KeybNumPad_zoom"), "1");
+    EXPECT_EQ(z.value("FiskalnaOznakaBlagajne"), "");
+    EXPECT_EQ(z.value("InicNacinPlacanjaKartice"), "1");
+    for (const QString& n : NaciniPlacanjaBlagajne()) {
+        if (n != "InicNacinPlacanjaKartice") {
+            EXPECT_EQ(z.value(n), "") << n.toStdString(); // NULL, never 0
+        }
+    }
+    ZapisPOS prazno{{"KeybNumPad_zoom", ""}};
+    NormalizirajBlagajnu(prazno, {});
+    EXPECT_EQ(prazno.value("KeybNumPad_zoom"), "");
+    ZapisPOS veci{{"KeybNumPad_zoom", "1.25"}};
+    NormalizirajBlagajnu(veci, {});
+    EXPECT_EQ(veci.value("KeybNumPad_zoom"), "1.25");
+}
+
+namespace {
+
+class PostavkeForme : public ::testing::Test {
+protected:
+    void SetUp() override {
+        testsupport::postaviNeutralneKuke();
+        auto& h = framework::shellHooks();
+        h.connMain = &testsupport::connMain();
+        h.ProvjeriPravoModula = [](const QString&, const QString&, bool) { return true; };
+        h.UpisiAktivnost = [](const QString&, const QString&, const QString&, const QString&,
+                              const QString&) {};
+    }
+    void TearDown() override {
+        shell::PostaviRawPrintere({});
+        testsupport::postaviNeutralneKuke();
+    }
+    testsupport::ScriptedDialogs seam;
+};
+
+} // namespace
+
+TEST_F(PostavkeForme, EveryRegisterIsRegisteredByItsClass) {
+    framework::FormRegistry registar;
+    registriraj(registar);
+    for (const char* klasa :
+         {"TfrmPOSBlagajne", "TfrmPOSPrinteri", "TfrmPOSPrinteriA4", "TfrmFakturiranjeKartice",
+          "TfrmPOSStatusiBlagajne", "TfrmFakturiranjeStatusiBlagajne"})
+        EXPECT_TRUE(registar.hasForm(klasa)) << klasa;
+}
+
+TEST_F(PostavkeForme, TillWindowStoresOnePaymentMethodAndRefusesABadMark) {
+    Postava p;
+    TfrmPOSBlagajne f(nullptr, "POS blagajna", *NadjiRegistarPOS("TfrmPOSBlagajne"), p.ro);
+    f.RunCreate();
+    f.show();
+    ASSERT_TRUE(f.qMain->Active()) << seam.lastText().toStdString();
+    EXPECT_EQ(f.qMain->RecordCount(), 1);
+
+    f.qMain->Insert();
+    f.qMain->FieldByName("Naziv").SetAsString("Terasa");
+    f.qMain->FieldByName("Oznaka").SetAsString("2");
+    f.qMain->FieldByName("PoslovnaJedinicaID").SetAsString(p.pjA);
+    f.qMain->FieldByName("DefDokumentFakturiranjaID").SetAsString(p.gotovinski);
+    f.qMain->FieldByName("FiskalnaOznakaBlagajne").SetAsString("1000");
+    f.qMain->FieldByName("KeybNumPad_zoom").SetAsString("0.5");
+    f.rbNaciniPlacanja[1]->click(); // "Kartice"
+    seam.answer(QMessageBox::Ok, "Ažuriranje nije moguće iz ovih razloga:");
+    f.dbnPC->Button(framework::nbPost)->click();
+    EXPECT_TRUE(seam.lastText().contains("je broj između 1 i 999."));
+    EXPECT_EQ(p.c.ExecuteScalar("SELECT count(*) FROM POSBlagajnaBlagajne").toInt(), 1); // nothing written
+
+    f.qMain->FieldByName("FiskalnaOznakaBlagajne").SetAsString("201");
+    f.dbnPC->Button(framework::nbPost)->click();
+    ASSERT_FALSE(ado::InEditModes(f.qMain->State())) << seam.lastText().toStdString();
+    const QString r =
+        p.c.ExecuteScalar(
+               "SELECT concat_ws('|', RadnaOrganizacijaID, FiskalnaOznakaBlagajne, KeybNumPad_zoom, "
+               "coalesce(InicNacinPlacanjaGotovina::text, 'null'), InicNacinPlacanjaKartice, "
+               "coalesce(InicNacinPlacanjaOstalo::text, 'null')) FROM POSBlagajnaBlagajne WHERE Naziv = "
+               "'Terasa'")
+            .toString();
+    EXPECT_EQ(r, p.ro + "|201|1|null|1|null");
+
+    // Scrolling back to the new till shows "Kartice" chosen; the first till shows none.
+    ASSERT_TRUE(f.qMain->Locate("Naziv", "Šank", {}));
+    EXPECT_FALSE(f.rbNaciniPlacanja[1]->isChecked());
+    ASSERT_TRUE(f.qMain->Locate("Naziv", "Terasa", {}));
+    EXPECT_TRUE(f.rbNaciniPlacanja[1]->isChecked());
+}
+
+TEST(POSPrinteri, RedirectedNamesLoseTheirSuffix) {
+    const struct {
+        const char* naziv;
+        const char* ocekivano;
+    } slucajevi[] = {
+        {"POS printer (redirected 2)", "POS printer"},
+        {"POS printer (preusmjeren 3)", "POS printer"},
+        {"POS printer(redirected 2)", "POS printe"}, // no blank: the last letter goes too
+        {"\\\\Moj-PC\\POS printer", "\\\\Moj-PC\\POS printer"},
+    };
+    for (const auto& s : slucajevi)
+        EXPECT_EQ(NazivPrinteraBezPreusmjeravanja(s.naziv), s.ocekivano) << s.naziv;
+}
+
+TEST_F(PostavkeForme, PrinterWindowRefusesNumberZeroAndPrintsTheTestPageOverTcp) {
+    auto& c = testsupport::connMain();
+    c.Execute("DELETE FROM POSPrinteri");
+    c.Execute("INSERT INTO POSPrinteri (Oznaka, Naziv, POSRacunZaglavlje) VALUES (1, 'Prvi', 'JEDAN'), "
+              "(3, 'Treći', 'TRI'), (7, 'Sedmi', NULL)");
+    EXPECT_EQ(PredlozakPrethodnogPrintera(c, 7, "POSRacunZaglavlje"), "TRI");
+    EXPECT_EQ(PredlozakPrethodnogPrintera(c, 3, "POSRacunZaglavlje"), "JEDAN");
+    EXPECT_EQ(PredlozakPrethodnogPrintera(c, 1, "POSRacunZaglavlje"), "");
+
+    testsupport::FakeRawPrinter printer;
+    shell::PostaviRawPrintere({{"Šank Epson", printer.uri()}});
+    TfrmRegistarPOS f(nullptr, "POS blagajna", *NadjiRegistarPOS("TfrmPOSPrinteri"), {});
+    f.RunCreate();
+    f.show();
+    ASSERT_EQ(f.qMain->RecordCount(), 3);
+
+    f.qMain->Insert();
+    f.qMain->FieldByName("Oznaka").SetAsString("0");
+    f.qMain->FieldByName("Naziv").SetAsString("Novi");
+    seam.answer(QMessageBox::Ok, "Oznaka mora biti veća od 0.");
+    f.dbnPC->Button(framework::nbPost)->click();
+    EXPECT_EQ(seam.pendingAnswers(), 0);
+    EXPECT_EQ(c.ExecuteScalar("SELECT count(*) FROM POSPrinteri").toInt(), 3);
+
+    // The template typed into its box is saved with the row; two printers may share a number.
+    f.qMain->FieldByName("Oznaka").SetAsString("3");
+    f.qMain->FieldByName("NazivPrintera").SetAsString("Šank Epson");
+    f.findChild<QPlainTextEdit*>("memPOSRacunStavke")->setPlainText("#NAZIV#\r\n#IZNOS#");
+    f.dbnPC->Button(framework::nbPost)->click();
+    EXPECT_EQ(c.ExecuteScalar("SELECT POSRacunStavke FROM POSPrinteri WHERE Naziv = 'Novi'").toString(),
+              "#NAZIV#\n#IZNOS#");
+
+    f.findChild<QPushButton*>("btnTestirajQR")->click();
+    const QList<QByteArray> poslovi = printer.waitForJobs(1);
+    ASSERT_EQ(poslovi.size(), 1);
+    EXPECT_TRUE(poslovi[0].startsWith("Test QR koda:\r\n"));
+    EXPECT_TRUE(poslovi[0].contains("\x1d(k")); // the QR code's commands
+
+    // A name the printer list does not know prints nothing.
+    ASSERT_TRUE(f.qMain->Locate("Naziv", "Sedmi", {}));
+    f.qMain->Edit();
+    f.qMain->FieldByName("NazivPrintera").SetAsString("Nepostojeći");
+    seam.answer(QMessageBox::Ok, "Ne postoji printer naziva \"Nepostojeći\"");
+    f.findChild<QPushButton*>("btnTestirajQR")->click();
+    EXPECT_EQ(seam.pendingAnswers(), 0);
+    EXPECT_EQ(printer.jobs().size(), 1);
+
+    // Printer 7 takes the receipt header of printer 3.
+    f.findChild<QPushButton*>("btnPrihvatiPOSRacunZaglavlje")->click();
+    f.dbnPC->Button(framework::nbPost)->click();
+    EXPECT_EQ(c.ExecuteScalar("SELECT POSRacunZaglavlje FROM POSPrinteri WHERE Oznaka = 7").toString(),
+              "TRI");
+}
+
+TEST_F(PostavkeForme, CardAddressLosesOneTrailingSlashWhenTheUserAgrees) {
+    EXPECT_EQ(KeksPayUrlBezKosecrte("https://kekspay.hr//"), "https://kekspay.hr/");
+    EXPECT_EQ(KeksPayUrlBezKosecrte(" https://kekspay.hr\\ "), "https://kekspay.hr");
+    auto& c = testsupport::connMain();
+    c.Execute("DELETE FROM FakturiranjeKartice WHERE Naziv = 'KEKS Pay'");
+    TfrmRegistarPOS f(nullptr, "POS blagajna", *NadjiRegistarPOS("TfrmFakturiranjeKartice"), {});
+    f.RunCreate();
+    f.show();
+    ASSERT_TRUE(f.qMain->Active()) << seam.lastText().toStdString();
+    f.qMain->Insert();
+    f.qMain->FieldByName("Naziv").SetAsString("KEKS Pay");
+    f.qMain->FieldByName("KeksPayURL").SetAsString("https://kekspay.hr//");
+    seam.answer(QMessageBox::Yes, "KeksPay URL potrebno je spremiti bez zadnjeg znaka /.");
+    f.dbnPC->Button(framework::nbPost)->click();
+    EXPECT_EQ(
+        c.ExecuteScalar("SELECT KeksPayURL FROM FakturiranjeKartice WHERE Naziv = 'KEKS Pay'").toString(),
+        "https://kekspay.hr/");
+    f.qMain->Edit();
+    seam.answer(QMessageBox::No, "KeksPay URL");
+    f.dbnPC->Button(framework::nbPost)->click();
+    EXPECT_EQ(
+        c.ExecuteScalar("SELECT KeksPayURL FROM FakturiranjeKartice WHERE Naziv = 'KEKS Pay'").toString(),
+        "https://kekspay.hr/");
+}

@@ -1,0 +1,180 @@
+// The day statuses of a till: closing and deleting a day refused while a receipt of it is
+// parked or not posted, or (deleting) while the day has turnover; a new row's start values.
+#include "pos/postavke/StatusiBlagajne.h"
+#include "framework/ShellHooks.h"
+#include "framework/TDBNavigator.h"
+#include "platform/ado/TADOQuery.h"
+#include "platform/ado/TField.h"
+#include "pos/postavke/RegistarPOS.h"
+#include "pos/postavke/TfrmPOSBlagajnaPostavke.h"
+#include "testsupport/NeutralneKuke.h"
+#include "testsupport/ScriptedDialogs.h"
+#include "testsupport/TestDatabase.h"
+
+#include <QDate>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+using namespace pos;
+
+namespace {
+
+QString id(ado::TADOConnection& c, const QString& sql) {
+    return c.ExecuteScalar(sql + " RETURNING ID").toString();
+}
+
+const QString kNezavrseni = "Za izabranu POS blagajnu i datum postoje nezavršeni računi!";
+const QString kNeproknjizeni = "Za izabranu POS blagajnu i datum nisu zaključeni svi računi!";
+
+// Till 5 of one unit on 14 March 2026, and its posting statuses.
+struct Dan {
+    ado::TADOConnection& c = testsupport::connMain();
+    QString ro, pj, blagajna, statusZ, statusN;
+    ZapisPOS z;
+    Dan() {
+        c.Execute(
+            "DO $$ DECLARE t text; BEGIN FOR t IN SELECT tablename FROM pg_tables WHERE schemaname = "
+            "'public' AND starts_with(tablename, '_pos_') LOOP EXECUTE format('DROP TABLE %I CASCADE', t); "
+            "END LOOP; END $$");
+        c.Execute("DELETE FROM POSBlagajnaZaglavlja");
+        ro = id(c, "INSERT INTO RadneOrganizacije (Naziv) VALUES ('Bistro d.o.o.')");
+        pj =
+            id(c, "INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, Naziv, Prodaja) VALUES ('" +
+                      ro + "', 'Bistro', 1)");
+        c.Execute("UPDATE RadneOrganizacije SET ProdajaDefaultPoslovnaJedinicaID = '" + pj +
+                  "' WHERE ID = '" + ro + "'");
+        blagajna =
+            id(c, "INSERT INTO POSBlagajnaBlagajne (RadnaOrganizacijaID, Oznaka, Naziv, PoslovnaJedinicaID) "
+                  "VALUES ('" +
+                      ro + "', '5', 'Bar', '" + pj + "')");
+        statusZ = id(c, "INSERT INTO StatusiKnjizenja (Oznaka) VALUES ('Z')");
+        statusN = id(c, "INSERT INTO StatusiKnjizenja (Oznaka) VALUES ('N')");
+        z = {{"#RO", ro},
+             {"PoslovnaJedinicaID", pj},
+             {"POSBlagajnaID", blagajna},
+             {"Datum", "2026-03-14"},
+             {"Zakljucena", "1"}};
+    }
+    // A receipt parked on a table position of the till on that day, with one item.
+    QString parkiraj() {
+        const QString zaglavlja = "_POS_Pozicije_5_Zaglavlja_" + QString(32, 'a');
+        const QString stavke = "_POS_Pozicije_5_Stavke_" + QString(32, 'a');
+        c.Execute("CREATE TABLE " + zaglavlja + " (ID uuid, PosBlagajnaBlagajnaID uuid, Datum timestamp)");
+        c.Execute("CREATE TABLE " + stavke + " (ID uuid)");
+        c.Execute("INSERT INTO " + zaglavlja + " VALUES (gen_random_uuid(), '" + blagajna +
+                  "', '2026-03-14 09:30')");
+        c.Execute("INSERT INTO " + stavke + " VALUES (gen_random_uuid())");
+        return zaglavlja;
+    }
+    void racun(const QString& status) {
+        c.Execute("INSERT INTO POSBlagajnaZaglavlja (RadnaOrganizacijaID, PoslovnaJedinicaID, "
+                  "POSBlagajnaBlagajnaID, "
+                  "Datum, StatusKnjizenjaID) VALUES ('" +
+                  ro + "', '" + pj + "', '" + blagajna + "', '2026-03-14 10:00', '" + status + "')");
+    }
+};
+
+QString prvaPoruka(const std::vector<GreskaPOS>& g) {
+    return g.empty() ? QString() : g.front().poruka.section("\r\n", 0, 0);
+}
+
+} // namespace
+
+TEST(StatusiBlagajne, ClosingADayWaitsForParkedAndUnpostedReceipts) {
+    Dan d;
+    EXPECT_EQ(prvaPoruka(ProvjeriStatusBlagajne(d.c, d.z)), "");
+    const QString parkiran = d.parkiraj();
+    EXPECT_EQ(prvaPoruka(ProvjeriStatusBlagajne(d.c, d.z)), kNezavrseni);
+    ZapisPOS otvoren = d.z;
+    otvoren["Zakljucena"] = "0";
+    EXPECT_EQ(prvaPoruka(ProvjeriStatusBlagajne(d.c, otvoren)), ""); // an open day is never refused
+    ZapisPOS drugiDan = d.z;
+    drugiDan["Datum"] = "2026-03-15";
+    EXPECT_EQ(prvaPoruka(ProvjeriStatusBlagajne(d.c, drugiDan)), "");
+
+    // The parked receipt finished: one receipt of the day is not posted yet.
+    d.c.Execute("DROP TABLE " + parkiran + ", " + QString(parkiran).replace("_Zaglavlja_", "_Stavke_"));
+    d.racun(d.statusZ);
+    d.racun(d.statusN);
+    EXPECT_EQ(prvaPoruka(ProvjeriStatusBlagajne(d.c, d.z)), kNeproknjizeni);
+    d.c.Execute("UPDATE POSBlagajnaZaglavlja SET StatusKnjizenjaID = '" + d.statusZ + "'");
+    EXPECT_EQ(prvaPoruka(ProvjeriStatusBlagajne(d.c, d.z)), "");
+}
+
+TEST(StatusiBlagajne, DeletingADayWaitsForParkedReceiptsAndRefusesTurnover) {
+    Dan d;
+    EXPECT_EQ(prvaPoruka(ProvjeriBrisanjeStatusaBlagajne(d.c, d.z)), "");
+    d.parkiraj();
+    EXPECT_EQ(prvaPoruka(ProvjeriBrisanjeStatusaBlagajne(d.c, d.z)), kNezavrseni);
+    Dan bezParkiranih;
+    bezParkiranih.racun(bezParkiranih.statusZ);
+    const std::vector<GreskaPOS> g = ProvjeriBrisanjeStatusaBlagajne(bezParkiranih.c, bezParkiranih.z);
+    ASSERT_EQ(g.size(), 1u);
+    EXPECT_TRUE(g[0].poruka.startsWith("Za ovu POS blagajnu i dokument na datum "));
+    EXPECT_TRUE(
+        g[0].poruka.endsWith(" već postoji promet.\r\n\r\nBrisanje statusa POS blagajne nije moguće."));
+}
+
+TEST(StatusiBlagajne, NewRowStartsTodayOnTheEntitysDefaultUnit) {
+    testsupport::postaviNeutralneKuke();
+    auto& h = framework::shellHooks();
+    h.connMain = &testsupport::connMain();
+    h.UpisiAktivnost = [](const QString&, const QString&, const QString&, const QString&, const QString&) {};
+    testsupport::ScriptedDialogs seam;
+    Dan d;
+    TfrmRegistarPOS f(nullptr, "POS blagajna", *NadjiRegistarPOS("TfrmPOSStatusiBlagajne"), d.ro);
+    f.RunCreate();
+    f.show();
+    ASSERT_TRUE(f.qMain->Active()) << seam.lastText().toStdString();
+    f.qMain->Insert();
+    EXPECT_EQ(f.qMain->FieldByName("PoslovnaJedinicaID").AsString().remove('{').remove('}').toLower(), d.pj);
+    EXPECT_EQ(f.qMain->FieldByName("Datum").AsDateTime().date(), QDate::currentDate());
+    f.dbnPC->Button(framework::nbCancel)->click();
+    EXPECT_FALSE(ado::InEditModes(f.qMain->State())) << seam.lastText().toStdString();
+    testsupport::postaviNeutralneKuke();
+}
+
+TEST(PostavkeKorisnikaPOS, FirstOpeningMakesTheUsersRowAndConfirmStoresTheClerk) {
+    testsupport::postaviNeutralneKuke();
+    auto& h = framework::shellHooks();
+    h.connMain = &testsupport::connMain();
+    QStringList aktivnosti;
+    h.UpisiAktivnost = [&](const QString&, const QString& modul, const QString& forma, const QString& akcija,
+                           const QString&) { aktivnosti << modul + "/" + forma + "/" + akcija; };
+    testsupport::ScriptedDialogs seam;
+    auto& c = testsupport::connMain();
+    c.Execute("DELETE FROM POSBlagajnaPostavke WHERE UserID = 4242");
+    const QString ro = id(c, "INSERT INTO RadneOrganizacije (Naziv) VALUES ('Pekara j.d.o.o.')");
+    const QString ana = id(c, "INSERT INTO FakturiranjeDjelatnici (RadnaOrganizacijaID, Ime) VALUES ('" + ro +
+                                  "', 'Ana Anić')");
+    {
+        // "Odustani" on the first opening keeps the new row, without a clerk.
+        TfrmPOSBlagajnaPostavke f(nullptr, "POS blagajna", 4242);
+        f.RunCreate();
+        f.show();
+        EXPECT_EQ(f.Caption(), "POS blagajna - Postavke");
+        f.btnOdustani->click();
+    }
+    EXPECT_EQ(
+        c.ExecuteScalar("SELECT count(*) || '|' || count(DefFakturiraID) FROM POSBlagajnaPostavke WHERE "
+                        "UserID = 4242")
+            .toString(),
+        "1|0");
+    {
+        TfrmPOSBlagajnaPostavke f(nullptr, "POS blagajna", 4242);
+        f.RunCreate();
+        f.show();
+        f.qPostavke->FieldByName("DefFakturiraID").SetAsString(ana);
+        f.btnPotvrdi->click();
+    }
+    EXPECT_EQ(
+        c.ExecuteScalar("SELECT count(*) || '|' || max(DefFakturiraID::text) FROM POSBlagajnaPostavke WHERE "
+                        "UserID = 4242")
+            .toString(),
+        "1|" + ana);
+    ASSERT_EQ(aktivnosti.size(), 2); // one access row per opening
+    for (const QString& a : aktivnosti)
+        EXPECT_TRUE(a.startsWith("POS blagajna/") && a.endsWith("Postavke/Pristup")) << a.toStdString();
+    EXPECT_TRUE(seam.shown().isEmpty()) << seam.lastText().toStdString();
+    testsupport::postaviNeutralneKuke();
+}
