@@ -55,7 +55,8 @@ QPushButton* GumbUzPolje(QWidget* polje, const QString& natpis, const QString& i
         okvir = new QHBoxLayout(novi);
         okvir->setContentsMargins(0, 0, 0, 0);
         if (QFormLayout* raspored = RasporedPolja(polje)) {
-            raspored->replaceWidget(polje, novi);
+            // The layout hands back the field's former item: it is ours to delete.
+            delete raspored->replaceWidget(polje, novi);
             // The caption stays the field's buddy.
             if (auto* natpis = qobject_cast<QLabel*>(raspored->labelForField(novi)))
                 natpis->setBuddy(polje);

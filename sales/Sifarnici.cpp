@@ -40,6 +40,16 @@ constexpr Vrsta Z = Vrsta::Zastavica;
 const std::vector<Polje> kStope = {{"Općenito", "OdDatuma", "Od datuma:", D},
                                    {"Općenito", "Stopa", "Stopa:", T}};
 
+// VAT and consumption tax rates are percentages from 0 to 100: the price with tax is divided by
+// 100 plus both rates (their tables refuse other rates too).
+QString ProvjeriStopuPoreza(ado::TDataSet& d) {
+    const ado::TField& stopa = d.FieldByName("Stopa");
+    if (stopa.IsNull())
+        return {};
+    const double s = stopa.AsFloat();
+    return s >= 0 && s <= 100 ? QString() : QStringLiteral("Stopa poreza mora biti od 0 do 100 %.");
+}
+
 // The VAT books of output invoices.
 const char* const kKnjigeIRA =
     "SELECT PorezneKnjige.ID, PorezneKnjige.Naziv FROM PorezneKnjige JOIN OpisiPoreznihKnjiga ON "
@@ -105,7 +115,11 @@ std::vector<Sifarnik> napravi() {
          {},
          false,
          "VazniMaticniIFiskalniPodaci",
-         "Nemate potrebna prava za ažuriranje važnih matičnih podataka!"},
+         "Nemate potrebna prava za ažuriranje važnih matičnih podataka!",
+         "ZaglavljeID",
+         "Stavke",
+         false,
+         ProvjeriStopuPoreza},
         {"TfrmMaticniPoreziNaLuksuzneProizvode",
          "Porezi na luksuzne proizvode",
          "PoreziNaLuksuzneProizvodeZaglavlja",
@@ -129,7 +143,11 @@ std::vector<Sifarnik> napravi() {
          {},
          false,
          "VazniMaticniIFiskalniPodaci",
-         "Nemate potrebna prava za ažuriranje važnih matičnih podataka!"},
+         "Nemate potrebna prava za ažuriranje važnih matičnih podataka!",
+         "ZaglavljeID",
+         "Stavke",
+         false,
+         ProvjeriStopuPoreza},
         {"TfrmMaticniCarine",
          "Carine",
          "CarineZaglavlja",

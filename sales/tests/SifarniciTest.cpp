@@ -7,6 +7,7 @@
 #include "framework/TDBNavigator.h"
 #include "framework/TKWDBGrid.h"
 #include "framework/TfrmLookup.h"
+#include "platform/ado/EDatabaseError.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TField.h"
 #include "sales/Modul.h"
@@ -84,6 +85,54 @@ TEST_F(SifarniciForme, RatesByDateFollowTheirHeader) {
     EXPECT_DOUBLE_EQ(f.qStavke->FieldByName("Stopa").AsFloat(), 5);
     ASSERT_TRUE(f.qMain->Locate("Oznaka", "TS2", {}));
     EXPECT_EQ(f.qStavke->RecordCount(), 0);
+}
+
+// A VAT or consumption tax rate is a percentage from 0 to 100: the register refuses any other
+// with its message and keeps the line in editing; the rate's table refuses it as well.
+TEST_F(SifarniciForme, TaxRateLinesOutsideZeroToHundredAreRefused) {
+    auto& db = testsupport::connMain();
+    seam.allowUnscriptedNotices(true);
+    for (const char* klasa : {"TfrmMaticniPoreziNaDodanuVrijednost", "TfrmMaticniPoreziNaPotrosnju"}) {
+        SCOPED_TRACE(klasa);
+        const Sifarnik& opis = *NadjiSifarnik(klasa);
+        const QString zaglavlja = QString::fromLatin1(opis.tablica);
+        db.Execute("DELETE FROM " + zaglavlja + " WHERE Oznaka = 'TS stope'");
+        db.Execute("INSERT INTO " + zaglavlja + " (Oznaka, Naziv) VALUES ('TS stope', 'TS')");
+        TfrmSifarnik f(nullptr, QString(), opis);
+        f.RunCreate();
+        f.show();
+        ASSERT_TRUE(f.qMain->Locate("Oznaka", "TS stope", {}));
+        const struct {
+            double stopa;
+            bool spremljena;
+        } slucajevi[] = {{-100, false}, {-0.5, false}, {100.5, false}, {0, true}, {100, true}, {25, true}};
+        int dan = 0;
+        for (const auto& c : slucajevi) {
+            SCOPED_TRACE(c.stopa);
+            seam.clear();
+            f.qStavke->Append();
+            f.qStavke->FieldByName("OdDatuma").SetValue(QDateTime(QDate(2026, 1, ++dan), QTime(0, 0)));
+            f.qStavke->FieldByName("Stopa").SetAsFloat(c.stopa);
+            framework::Guard([&] { f.qStavke->Post(); });
+            if (c.spremljena) {
+                EXPECT_EQ(f.qStavke->State(), ado::dsBrowse) << seam.lastText().toStdString();
+            } else {
+                EXPECT_EQ(seam.lastText(), "Stopa poreza mora biti od 0 do 100 %.");
+                EXPECT_EQ(f.qStavke->State(), ado::dsInsert);
+                f.qStavke->Cancel();
+            }
+        }
+        EXPECT_EQ(
+            db.ExecuteScalar("SELECT string_agg(trim_scale(s.Stopa)::text, ' ' ORDER BY s.OdDatuma) FROM " +
+                             QString::fromLatin1(opis.tablicaStavki) + " s JOIN " + zaglavlja +
+                             " z ON z.ID = s.ZaglavljeID WHERE z.Oznaka = 'TS stope'")
+                .toString(),
+            "0 100 25");
+        EXPECT_THROW(db.Execute("UPDATE " + QString::fromLatin1(opis.tablicaStavki) +
+                                " SET Stopa = -100 WHERE ZaglavljeID = (SELECT ID FROM " + zaglavlja +
+                                " WHERE Oznaka = 'TS stope')"),
+                     ado::EDatabaseError);
+    }
 }
 
 TEST(Sifarnici, AddedRulesRefuseEmptyCodes) {

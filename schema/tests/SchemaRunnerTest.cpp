@@ -1,4 +1,5 @@
 #include "schema/SchemaRunner.h"
+#include "platform/ado/EDatabaseError.h"
 #include "testsupport/TestDatabase.h"
 
 #include <gtest/gtest.h>
@@ -145,4 +146,64 @@ TEST_F(EmptyDatabase, DoubleMoneyColumnsBecomeDecimalWithTheirValues) {
                                  "FROM FakturiranjeStavke")
                   .toString(),
               "12.345679 33.333333; - -");
+}
+
+// VAT and consumption tax rates are percentages from 0 to 100 (a price with tax is divided by 100
+// plus both). Rates already out of range stop the upgrade, listed, with nothing changed; once
+// they are mended the upgrade passes, and the tables refuse such rates from then on.
+TEST_F(EmptyDatabase, TaxRatesOutsideZeroToHundredStopTheUpgradeAndAreRefusedAfterIt) {
+    QList<schema::Script> prije, poslije;
+    for (const schema::Script& s : schema::bundledScripts())
+        (s.number < 963 ? prije : poslije) << s;
+    schema::applyScripts(conn, prije);
+    const QString pdv = "'a0000000-0000-4000-8000-000000000001'";
+    conn.Execute("INSERT INTO PoreziNaDodanuVrijednostZaglavlja (ID, Oznaka) VALUES (" + pdv + ", 'PDV25')");
+    conn.Execute("INSERT INTO PoreziNaDodanuVrijednostStavke (ZaglavljeID, OdDatuma, Stopa) VALUES (" + pdv +
+                 ", '2013-01-01', 25), (" + pdv + ", '2020-07-01', -100), (" + pdv +
+                 ", '2021-01-01', 100.5)");
+    conn.Execute("INSERT INTO PoreziNaPotrosnjuStavke (OdDatuma, Stopa) VALUES ('2015-01-01', 3), "
+                 "('2016-01-01', -2.5)");
+    try {
+        schema::applyScripts(conn, poslije);
+        FAIL() << "rates out of range must stop the upgrade";
+    } catch (const ado::EDatabaseError& e) {
+        EXPECT_TRUE(e.message().startsWith("0963_stope_poreza_u_rasponu.sql: ")) << e.message().toStdString();
+        for (const char* redak :
+             {"Stope poreza moraju biti od 0 do 100 %, a ove nisu:", "- PDV \"PDV25\" od 01.07.2020.: -100\n",
+              "- PDV \"PDV25\" od 01.01.2021.: 100.5\n", "- porez na potrošnju \"\" od 01.01.2016.: -2.5\n",
+              "Ispravite ih pa ponovite nadogradnju."})
+            EXPECT_TRUE(e.message().contains(QString::fromUtf8(redak))) << redak << "\n"
+                                                                        << e.message().toStdString();
+        EXPECT_FALSE(e.message().contains(": 25\n")) << "a rate in range is not listed";
+        EXPECT_FALSE(e.message().contains(": 3\n")) << "a rate in range is not listed";
+    }
+    EXPECT_EQ(schema::schemaVersion(conn), prije.last().number);
+    EXPECT_EQ(conn.ExecuteScalar("SELECT count(*) FROM PoreziNaDodanuVrijednostStavke").toInt(), 3);
+
+    conn.Execute("UPDATE PoreziNaDodanuVrijednostStavke SET Stopa = 25 WHERE Stopa <> 25;"
+                 "UPDATE PoreziNaPotrosnjuStavke SET Stopa = 2.5 WHERE Stopa < 0");
+    schema::applyScripts(conn, poslije);
+    EXPECT_EQ(schema::schemaVersion(conn), poslije.last().number);
+
+    const struct {
+        const char* stopa;
+        bool odbijena;
+    } slucajevi[] = {{"-100", true},       {"-0.000001", true}, {"0", false},   {"100", false},
+                     {"100.000001", true}, {"'NaN'", true},     {"NULL", false}};
+    for (const char* tablica : {"PoreziNaDodanuVrijednostStavke", "PoreziNaPotrosnjuStavke"})
+        for (const auto& c : slucajevi) {
+            SCOPED_TRACE(std::string(tablica) + " " + c.stopa);
+            bool odbijena = false;
+            try {
+                conn.Execute(QString("INSERT INTO %1 (OdDatuma, Stopa) VALUES ('2026-01-01', %2)")
+                                 .arg(tablica, c.stopa));
+            } catch (const ado::EDatabaseError& e) {
+                EXPECT_EQ(e.category(), ado::ErrorCategory::CheckViolation) << e.message().toStdString();
+                odbijena = true;
+            }
+            EXPECT_EQ(odbijena, c.odbijena);
+        }
+    // A rate in range is not changed into one out of range either.
+    EXPECT_THROW(conn.Execute("UPDATE PoreziNaDodanuVrijednostStavke SET Stopa = -100 WHERE Stopa = 25"),
+                 ado::EDatabaseError);
 }
