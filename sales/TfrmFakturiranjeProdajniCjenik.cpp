@@ -23,9 +23,11 @@
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TDataSource.h"
 #include "platform/ado/TField.h"
+#include "platform/rtl/FormatFloat.h"
 #include "platform/rtl/SqlLiteral.h"
 #include "sales/PravaKorisnika.h"
 #include "sales/ProdajniCjenik.h"
+#include "shell/CommonSql.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -104,6 +106,10 @@ const struct {
     {"RobaSlika", ado::ftString, "Slika", ""},
     {"NabCijena", ado::ftFloat, "NabavnaCijena", ""},
 };
+
+// The prices shown again in the display currency of the list date, and their decimals.
+const std::pair<const char*, int> kIskazCijena[] = {
+    {"Cijena", 4}, {"CijenaSPDV", 2}, {"CijenaSPDVExtra", 2}, {"CijenaSPDVParty", 2}};
 
 } // namespace
 
@@ -193,6 +199,20 @@ TfrmFakturiranjeProdajniCjenik::TfrmFakturiranjeProdajniCjenik(QWidget* owner, c
     imgRobaSlika->setScaledContents(true);
     rl->addWidget(imgRobaSlika, 0, 4, 4, 1);
     stranice_.Vezi(dsStavke, kPoljaStavki);
+    // Beside each of those prices a read-only box with the price in the display currency.
+    for (const auto& [stupac, decimale] : kIskazCijena) {
+        auto* cijena = findChild<QWidget*>(QStringLiteral("edt") + stupac);
+        auto* red = new QWidget;
+        auto* h = new QHBoxLayout(red);
+        h->setContentsMargins(0, 0, 0, 0);
+        delete cijena->parentWidget()->layout()->replaceWidget(cijena, red);
+        auto* iskaz = new QLineEdit(red);
+        iskaz->setObjectName(QStringLiteral("edtIskaz") + stupac);
+        iskaz->setReadOnly(true);
+        iskaz->setFocusPolicy(Qt::NoFocus);
+        h->addWidget(cijena, 1);
+        h->addWidget(iskaz, 1);
+    }
     framework::On(pcUnos, &QTabWidget::currentChanged, this, [this] {
         if (!FilterKlasifikatorID.isEmpty())
             PonistiFilter();
@@ -261,8 +281,18 @@ TfrmFakturiranjeProdajniCjenik::TfrmFakturiranjeProdajniCjenik(QWidget* owner, c
             d.FieldByName(stupac).OnChange = [this, stupac](ado::TField&) {
                 if (CijenaGuard)
                     cijenaStavke(stupac);
+                if (stupac != QLatin1String("RUC"))
+                    IskaziCijenu(stupac);
             };
         }
+        for (const char* c : {"CijenaSPDVExtra", "CijenaSPDVParty"}) {
+            const QString stupac = c;
+            d.FieldByName(stupac).OnChange = [this, stupac](ado::TField&) { IskaziCijenu(stupac); };
+        }
+    };
+    qStavke->BeforeEdit = [this](ado::TDataSet&) {
+        for (const auto& [stupac, decimale] : kIskazCijena)
+            IskaziCijenu(QString::fromLatin1(stupac));
     };
 }
 
@@ -367,6 +397,20 @@ void TfrmFakturiranjeProdajniCjenik::cijenaStavke(const QString& stupac) {
         throw;
     }
     CijenaGuard = true;
+}
+
+void TfrmFakturiranjeProdajniCjenik::IskaziCijenu(const QString& stupac) {
+    for (const auto& [c, decimale] : kIskazCijena) {
+        if (stupac != QLatin1String(c))
+            continue;
+        const double iznos = funkcije::PretvoriIznosUValutuIskaza(*qMain->Connection(), false,
+                                                                  qStavke->FieldByName(stupac).AsFloat(),
+                                                                  qMain->FieldByName("Datum").AsDateTime());
+        // Fixed notation with the user's decimal separator.
+        findChild<QLineEdit*>(QStringLiteral("edtIskaz") + stupac)
+            ->setText(
+                rtl::FormatFloat(decimale == 4 ? u"0.0000" : u"0.00", shell::ZaokruziNa(decimale, iznos)));
+    }
 }
 
 void TfrmFakturiranjeProdajniCjenik::qMainBeforeInsert(ado::TDataSet& d) {

@@ -105,6 +105,10 @@ protected:
 
 private:
     void cijenaStavke(const QString& stupac);
+    // The read-only box beside a price ("Cijena" with 4 decimals, "CijenaSPDV",
+    // "CijenaSPDVExtra", "CijenaSPDVParty" with 2) shows the item's price in the display
+    // currency of the list date; refreshed when the price changes and when an item edit begins.
+    void IskaziCijenu(const QString& stupac);
     // Commits or rolls back the transaction an item's save opened for its number.
     void zavrsiTransakcijuStavke(bool potvrdi);
     void robaStavkePromijenjena();

@@ -1312,6 +1312,43 @@ TEST_F(Registri, PriceListHeaderCurrencyByDateAndItemPrices) {
               1);
 }
 
+// The read-only boxes beside an item's prices show them in the display currency of the list
+// date: all four when an item edit begins, one when its price changes (also by a price rule).
+// Expected by hand for a 2022 list shown in euro at 7,5345 kn: 100 kn = 13,27228 EUR,
+// 125 = 16,5903, 150,69 = 20, 37,67 = 4,99967, 75,345 = 10 and 7,5345 = 1.
+TEST_F(Registri, PriceListShowsItemPricesInTheDisplayCurrency) {
+    db().Execute("DELETE FROM ValuteTecajevi WHERE Naziv LIKE 'TF%'");
+    db().Execute("INSERT INTO ValuteTecajevi (Naziv, IskazOdDatuma, IskazDoDatuma, OperatorPretvaranja, "
+                 "TecajValute) VALUES ('TF iskaz 2022', '2022-01-01', '2022-12-31', '/', 7.5345)");
+    const QString lista =
+        id("INSERT INTO FakturiranjeProdajniCjenikZaglavlja (Naziv, Datum, RadnaOrganizacijaID) "
+           "VALUES ('Test F iskaz', '2022-06-01', " +
+           rtl::QuotedStr(ro) + ")");
+    const QString roba = id("INSERT INTO FakturiranjeRoba (Naziv) VALUES ('Test F iskaz')");
+    db().Execute("INSERT INTO FakturiranjeProdajniCjenikStavke (ZaglavljeID, RobaID, RedniBroj, Cijena, "
+                 "CijenaSPDV, CijenaSPDVExtra, CijenaSPDVParty) VALUES (" +
+                 rtl::QuotedStr(lista) + ", " + rtl::QuotedStr(roba) + ", 1, 100, 125, 150.69, 37.67)");
+    auto* f = otvori<sales::TfrmFakturiranjeProdajniCjenik>();
+    ASSERT_TRUE(f->qMain->Locate("ID", lista, {}));
+    const auto iskazi = [f] {
+        QStringList r;
+        for (const char* c : {"Cijena", "CijenaSPDV", "CijenaSPDVExtra", "CijenaSPDVParty"}) {
+            auto* e = f->findChild<QLineEdit*>(QStringLiteral("edtIskaz") + c);
+            r << (e ? e->text() : QStringLiteral("(no box)"));
+            EXPECT_TRUE(e && e->isReadOnly()) << c;
+        }
+        return r.join(" | ");
+    };
+    f->qStavke->Edit();
+    EXPECT_EQ(iskazi(), "13,2723 | 16,59 | 20,00 | 5,00");
+    f->qStavke->FieldByName("CijenaSPDVExtra").SetAsFloat(75.345);
+    EXPECT_EQ(iskazi(), "13,2723 | 16,59 | 10,00 | 5,00");
+    // The price rule writes the price with VAT too (no VAT rate: the same amount).
+    f->qStavke->FieldByName("Cijena").SetAsFloat(7.5345);
+    EXPECT_EQ(iskazi(), "1,0000 | 1,00 | 10,00 | 5,00");
+    f->qStavke->Cancel();
+}
+
 // The items page of a price list: an article typed into any of its edits (here by catalogue
 // code) fills the other edits and takes its purchase price, old prices and VAT from the goods
 // list of the list's unit (the unit's valid list); the classifier filter shows the items of a
