@@ -77,12 +77,18 @@ class Clashes(unittest.TestCase):
             ("welmo_tests_a", "a/tests/YTest.cpp", "class Fixture { int x; };\nnamespace {\nclass H {};\n}"),
             ("welmo_tests_b", "b/tests/ZTest.cpp", "class Fixture {};\nnamespace {\nclass H {};\n}"),
         ]
-        self.assertEqual(same_names.clashes(sources, classes_only=True),
-                         {("welmo_tests_a", "class Fixture"): ["a/tests/XTest.cpp", "a/tests/YTest.cpp"]})
         self.assertEqual(same_names.clashes(sources),
                          {("welmo_tests_a", "class Fixture"): ["a/tests/XTest.cpp", "a/tests/YTest.cpp"],
                           ("welmo_tests_a", "file-local name H"): ["a/tests/XTest.cpp", "a/tests/YTest.cpp"]})
         self.assertEqual(same_names.clashes(sources[1:]), {})
+
+    def test_a_source_compiled_alone_clashes_in_classes_only(self):
+        sources = [
+            ("welmo_tests_a", "a/tests/XTest.cpp", "class Fixture {};\nnamespace {\nclass H {};\n}\n#define M 1", False),
+            ("welmo_tests_a", "a/tests/YTest.cpp", "class Fixture {};\nnamespace {\nclass H {};\n}\n#define M 1", True),
+        ]
+        self.assertEqual(same_names.clashes(sources),
+                         {("welmo_tests_a", "class Fixture"): ["a/tests/XTest.cpp", "a/tests/YTest.cpp"]})
 
     def test_functions_clash_by_signature(self):
         def group(*texts):
