@@ -62,6 +62,10 @@ function(welmo_library name)
   set_property(GLOBAL APPEND PROPERTY WELMO_LIBRARIES ${name})
 endfunction()
 
+# Headers of global helpers that tests include instead of defining their own under the same
+# name: scripts/lib/same_names.py makes a test's own helper of such a name fail configuring.
+set(WELMO_TEST_SHARED_HEADERS testsupport/SqlKratice.h)
+
 # Sources per unity file of a test folder: a unity file parses the project headers its tests
 # share once.
 set(WELMO_TEST_UNITY_BATCH 8 CACHE STRING "Test sources per unity file (with WELMO_UNITY)")
@@ -221,6 +225,24 @@ function(welmo_test_folder binary)
       target_precompile_headers(${objects} REUSE_FROM welmo_test_pch)
     endif()
     target_link_libraries(${binary} PRIVATE ${objects})
+    # For scripts/check-includes, which compiles each unity-built source on its own.
+    set_property(GLOBAL APPEND PROPERTY WELMO_TEST_OBJECTS ${objects})
+  endforeach()
+  # The shared headers that a source of the binary includes, for scripts/lib/same_names.py.
+  foreach(header IN LISTS WELMO_TEST_SHARED_HEADERS)
+    foreach(suite IN LISTS suites)
+      get_target_property(sources ${suite} SOURCES)
+      foreach(source IN LISTS sources)
+        file(STRINGS ${source} includes REGEX "#include \"${header}\"")
+        if(includes)
+          set_property(GLOBAL APPEND PROPERTY WELMO_SHARED_TEST_SOURCES "${binary}\t${header}\theader")
+          break()
+        endif()
+      endforeach()
+      if(includes)
+        break()
+      endif()
+    endforeach()
   endforeach()
   target_link_libraries(${binary} PRIVATE ${libraries})
 endfunction()

@@ -3,7 +3,8 @@
 Usage: same_names.py LIST SOURCE_ROOT
 LIST has one line per source: its group (a test binary, or a unity-built library), a tab, the
 source's path relative to SOURCE_ROOT, and a tab and "alone" for a source that the group
-compiles on its own, outside its unity files. Within a group two sources may not share
+compiles on its own, outside its unity files, or "header" for a header that the group's tests
+share (any name it defines clashes with a test's file-local name). Within a group two sources may not share
   - a class defined outside every unnamed namespace: the linker would keep one class (and one
     copy of its inline member functions) for both without a word;
   - a file-local name (anything in an unnamed namespace, a static, a const variable at
@@ -145,10 +146,11 @@ def _declared(statement, opener):
     return "variable", name, None
 
 
-def names(text):
+def names(text, header=False):
     """(shared classes, file-local names) of a source. A shared class is its name qualified by
     its named namespaces (an unnamed namespace not named); a file-local name is such a name and,
-    for a function, its parameter types (else None)."""
+    for a function, its parameter types (else None). In a header that tests share, every name
+    at namespace scope counts as file-local: a test's own helper of that name clashes with it."""
     shared, local = [], []
     scopes = []  # a namespace's name ("" when unnamed), None for every other brace
     statement, parens = [], 0
@@ -158,7 +160,9 @@ def names(text):
         at = "::".join(s for s in scopes if s) + "::" if any(scopes) else ""
         unnamed = "" in scopes
         internal = {"const", "constexpr"} & set(words) and not {"extern", "inline"} & set(words)
-        if kind == "class" and not unnamed:
+        if header:
+            local.append((at + name, signature))
+        elif kind == "class" and not unnamed:
             shared.append(at + name)
         elif unnamed or "static" in words or (kind == "variable" and internal):
             local.append((at + name, signature))
@@ -202,7 +206,7 @@ def names(text):
         if t == ";" and parens == 0:
             if pending_block is None:
                 kind, name, signature = _declared(statement, ";")
-                if name and (kind != "function" or "" in scopes or "static" in statement):
+                if name and (kind != "function" or header or "" in scopes or "static" in statement):
                     record(kind, name, signature, statement)
             statement, pending_block = [], None
             continue
@@ -216,16 +220,17 @@ def macros(text):
 
 
 def clashes(sources):
-    """sources: (group, path, text[, alone]) -> {(group, what): [paths]} for every name in two
-    paths. A source compiled alone (outside the group's unity files) clashes in classes only.
-    Two functions of one name clash only with the same parameter types (else they are
-    overloads); a function and anything else of one name always clash."""
+    """sources: (group, path, text[, how]) -> {(group, what): [paths]} for every name in two
+    paths. how is "alone" for a source compiled outside the group's unity files (it clashes in
+    classes only), "header" for a header the group's tests share. Two functions of one name
+    clash only with the same parameter types (else they are overloads); a function and anything
+    else of one name always clash."""
     defined = collections.defaultdict(list)
     kinds = collections.defaultdict(list)
-    for group, path, text, *alone in sources:
-        shared, local = names(text)
+    for group, path, text, *how in sources:
+        shared, local = names(text, header="header" in how)
         found = {f"class {n}" for n in shared}
-        if not any(alone):
+        if "alone" not in how:
             found |= {f"macro {n}" for n in macros(text)}
             found |= {f"file-local name {n}{s or ''}" for n, s in local}
             for n, s in set(local):
@@ -247,9 +252,9 @@ def main():
     with open(listing, encoding="utf-8") as f:
         for line in f.read().splitlines():
             if line:
-                group, path, *alone = line.split("\t")
+                group, path, *how = line.split("\t")
                 with open(f"{root}/{path}", encoding="utf-8", errors="replace") as s:
-                    sources.append((group, path, s.read(), alone == ["alone"]))
+                    sources.append((group, path, s.read(), *how))
     found = clashes(sources)
     for (group, what), paths in sorted(found.items()):
         print(f"{group}: {what} is defined in {' and '.join(paths)}; give each file a name of its own",

@@ -84,11 +84,25 @@ class Clashes(unittest.TestCase):
 
     def test_a_source_compiled_alone_clashes_in_classes_only(self):
         sources = [
-            ("welmo_tests_a", "a/tests/XTest.cpp", "class Fixture {};\nnamespace {\nclass H {};\n}\n#define M 1", False),
-            ("welmo_tests_a", "a/tests/YTest.cpp", "class Fixture {};\nnamespace {\nclass H {};\n}\n#define M 1", True),
+            ("welmo_tests_a", "a/tests/XTest.cpp", "class Fixture {};\nnamespace {\nclass H {};\n}\n#define M 1"),
+            ("welmo_tests_a", "a/tests/YTest.cpp", "class Fixture {};\nnamespace {\nclass H {};\n}\n#define M 1", "alone"),
         ]
         self.assertEqual(same_names.clashes(sources),
                          {("welmo_tests_a", "class Fixture"): ["a/tests/XTest.cpp", "a/tests/YTest.cpp"]})
+
+    def test_a_shared_header_takes_its_names(self):
+        header = ("inline ado::TADOConnection& db() {\n    return connMain();\n}\n"
+                  "inline QString novi(const QString& sql) {\n    return {};\n}\nconst int kN = 1;")
+        sources = [
+            ("welmo_tests_a", "testsupport/SqlKratice.h", header, "header"),
+            ("welmo_tests_a", "a/tests/XTest.cpp", "namespace {\nQString novi(const QString& s) {\n    return s;\n}\n}"),
+            ("welmo_tests_a", "a/tests/YTest.cpp", "namespace {\nQString novi(int n) {\n    return {};\n}\nint db;\n}"),
+            ("welmo_tests_a", "a/tests/ZTest.cpp", "TEST(Z, UsesTheSharedOnes) {\n    db();\n    novi(\"x\");\n}"),
+        ]
+        self.assertEqual(same_names.clashes(sources),
+                         {("welmo_tests_a", "file-local name novi(const QString &)"):
+                          ["testsupport/SqlKratice.h", "a/tests/XTest.cpp"],
+                          ("welmo_tests_a", "file-local name db"): ["a/tests/YTest.cpp", "testsupport/SqlKratice.h"]})
 
     def test_functions_clash_by_signature(self):
         def group(*texts):

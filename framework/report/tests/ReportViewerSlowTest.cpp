@@ -119,7 +119,7 @@ TEST_F(ReportViewerTest, PdfOfTenThousandRowsIsAValidPdf) {
 }
 
 TEST_F(ReportViewerTest, SavedHtmlCarriesTheStyleSheetAndEditsAndPageSetupIsRestored) {
-    QSettings({QSettings::IniFormat, QSettings::UserScope, "Welmo", "PageSetup"})
+    QSettings(QSettings::IniFormat, QSettings::UserScope, "Welmo", "PageSetup")
         .setValue("footer", "moj footer");
     TfrmIzvjestaj* viewer = writeAndShow(3, [](TfrmIzvjestaj& v) { v.FFooter = " "; }); // no footer
     {
