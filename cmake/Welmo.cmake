@@ -217,7 +217,9 @@ function(welmo_test_folder binary)
         set_property(TARGET ${objects} PROPERTY ${property} "${value}")
       endif()
     endforeach()
-    set_target_properties(${objects} PROPERTIES AUTOMOC ${moc})
+    # moc reads only the folder's own sources: it need not wait for the libraries they use
+    # (nor build them, when scripts/check-includes asks for the moc output alone).
+    set_target_properties(${objects} PROPERTIES AUTOMOC ${moc} AUTOGEN_ORIGIN_DEPENDS OFF)
     if(WELMO_UNITY)
       set_target_properties(${objects} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${WELMO_TEST_UNITY_BATCH})
     endif()
