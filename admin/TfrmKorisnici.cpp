@@ -149,7 +149,7 @@ TfrmKorisnici::TfrmKorisnici(QWidget* owner, ado::TADOConnection& conn) : QWidge
                                   std::pair{"O&briši", &TfrmKorisnici::btnObrisiClick}}) {
         auto* b = new QPushButton(QString::fromUtf8(natpis));
         connect(b, &QPushButton::clicked, this,
-                [this, radnja] { framework::Guard([&] { (this->*radnja)(); }); });
+                [this, radnja = radnja] { framework::Guard([&] { (this->*radnja)(); }); });
         gumbi->addWidget(b);
     }
     desno->addLayout(gumbi);

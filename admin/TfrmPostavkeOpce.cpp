@@ -362,7 +362,7 @@ TfrmPostavkeOpce::TfrmPostavkeOpce(QWidget* owner, ado::TADOConnection& conn) : 
                                   std::pair{"&Obriši", &TfrmPostavkeOpce::btnObrisiClick}}) {
         auto* b = new QPushButton(QString::fromUtf8(natpis));
         connect(b, &QPushButton::clicked, this,
-                [this, radnja] { framework::Guard([&] { (this->*radnja)(); }); });
+                [this, radnja = radnja] { framework::Guard([&] { (this->*radnja)(); }); });
         gumbiLokacija->addWidget(b);
     }
     gumbiLokacija->addStretch();

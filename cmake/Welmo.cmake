@@ -62,14 +62,24 @@ function(welmo_library name)
   set_property(GLOBAL APPEND PROPERTY WELMO_LIBRARIES ${name})
 endfunction()
 
+# Headers of global helpers that tests include instead of defining their own under the same
+# name: scripts/lib/same_names.py makes a test's own helper of such a name fail configuring.
+set(WELMO_TEST_SHARED_HEADERS testsupport/SqlKratice.h)
+
+# Sources per unity file of a test folder: a unity file parses the project headers its tests
+# share once.
+set(WELMO_TEST_UNITY_BATCH 8 CACHE STRING "Test sources per unity file (with WELMO_UNITY)")
+
 # welmo_test(<name> SOURCES ... LIBS ... [DATABASE] [GUI] [SLOW] [TIMEOUT s])
 # One suite, run by CTest as one test <name> in a process of its own. The suites of one
-# folder share one test binary (welmo_tests_<folder>): each suite's sources compile into an
-# object library <name> (so a folder can still give them definitions or libraries of their
-# own), and its CTest test runs the folder's binary with WELMO_TEST_SOURCES naming the
-# suite's sources, so only the suite's tests run. A suite whose sources another suite of the
-# folder already uses gets a binary of its own. DATABASE suites get the throwaway test
-# cluster (a fresh database per suite is made by testsupport).
+# folder share one test binary (welmo_tests_<folder>): each suite is a target <name> that only
+# holds its settings (so a folder can still give it definitions, include folders or libraries
+# of its own with target_compile_definitions(<name> ...) and the like), and at the end of the
+# folder welmo_test_folder() compiles the sources of all its suites, unity-built, into the
+# binary; its CTest test runs the folder's binary with WELMO_TEST_SOURCES naming the suite's
+# sources, so only the suite's tests run. A suite whose sources another suite of the folder
+# already uses gets a binary of its own. DATABASE suites get the throwaway test cluster (a
+# fresh database per suite is made by testsupport).
 function(welmo_test name)
   cmake_parse_arguments(ARG "DATABASE;GUI;SLOW" "TIMEOUT" "SOURCES;LIBS" ${ARGN})
   # moc runs only for a test that declares a QObject of its own: for the others it would
@@ -98,27 +108,28 @@ function(welmo_test name)
   endforeach()
 
   if(shared)
-    add_library(${name} OBJECT ${ARG_SOURCES})
-    target_link_libraries(${name} PUBLIC ${ARG_LIBS} welmo_testmain)
+    # Never built itself: welmo_test_folder() builds its sources with its settings.
+    add_library(${name} OBJECT EXCLUDE_FROM_ALL ${ARG_SOURCES})
+    target_link_libraries(${name} PRIVATE ${ARG_LIBS} welmo_testmain)
+    set_target_properties(${name} PROPERTIES WELMO_MOC ${moc} AUTOMOC OFF)
     if(NOT TARGET ${binary})
       set(stub ${CMAKE_CURRENT_BINARY_DIR}/${binary}.cpp)
       file(CONFIGURE OUTPUT ${stub} CONTENT "// The suites are in the linked object libraries.\n")
       add_executable(${binary} ${stub})
       target_link_libraries(${binary} PRIVATE welmo_testmain)
       set_target_properties(${binary} PROPERTIES AUTOMOC OFF)
+      # A deferred call reads its arguments when it runs: the binary's name goes in as text.
+      cmake_language(EVAL CODE "cmake_language(DEFER CALL welmo_test_folder [[${binary}]])")
     endif()
-    target_link_libraries(${binary} PRIVATE ${name})
+    set_property(DIRECTORY APPEND PROPERTY WELMO_TEST_SUITES ${name})
     set_property(DIRECTORY APPEND PROPERTY WELMO_TEST_SOURCES_TAKEN ${relative})
-    foreach(path IN LISTS relative)
-      set_property(GLOBAL APPEND PROPERTY WELMO_SHARED_TEST_SOURCES "${binary}\t${path}")
-    endforeach()
   else()
     add_executable(${name} ${ARG_SOURCES})
     target_link_libraries(${name} PRIVATE ${ARG_LIBS} welmo_testmain)
+    set_target_properties(${name} PROPERTIES AUTOMOC ${moc})
     set(binary ${name})
   endif()
   target_compile_options(${name} PRIVATE ${WELMO_WARNINGS})
-  set_target_properties(${name} PROPERTIES AUTOMOC ${moc})
   if(WELMO_TEST_PCH)
     welmo_test_pch()
     target_precompile_headers(${name} REUSE_FROM welmo_test_pch)
@@ -142,6 +153,100 @@ function(welmo_test name)
     set(ARG_TIMEOUT 600)
   endif()
   set_tests_properties(${name} PROPERTIES ENVIRONMENT "${env}" LABELS "${labels}" TIMEOUT ${ARG_TIMEOUT})
+endfunction()
+
+# welmo_test_folder(<binary>): run at the end of a test folder's CMakeLists.txt. The sources of
+# the folder's suites are compiled into the folder's binary, unity-built, by one object
+# library per set of compile settings (suites given definitions, options or include folders
+# of their own are compiled apart from the others); the binary links what all suites link.
+function(welmo_test_folder binary)
+  get_directory_property(suites WELMO_TEST_SUITES)
+  set(settings "")
+  set(libraries "")
+  foreach(suite IN LISTS suites)
+    set(own "settings")
+    foreach(property IN ITEMS COMPILE_DEFINITIONS COMPILE_OPTIONS INCLUDE_DIRECTORIES)
+      get_target_property(value ${suite} ${property})
+      if(value)
+        string(REPLACE ";" "," value "${value}")
+        string(APPEND own " ${property}=${value}")
+      endif()
+    endforeach()
+    list(FIND settings "${own}" group)
+    if(group EQUAL -1)
+      list(LENGTH settings group)
+      list(APPEND settings "${own}")
+    endif()
+    set_property(DIRECTORY APPEND PROPERTY WELMO_TEST_GROUP_${group}_SUITES ${suite})
+    get_target_property(linked ${suite} LINK_LIBRARIES)
+    list(APPEND libraries ${linked})
+  endforeach()
+  list(REMOVE_DUPLICATES libraries)
+  list(LENGTH settings groups)
+  math(EXPR last "${groups} - 1")
+  foreach(group RANGE ${last})
+    get_directory_property(members WELMO_TEST_GROUP_${group}_SUITES)
+    list(GET members 0 first)
+    set(objects ${binary}_${group})
+    set(moc OFF)
+    set(sources "")
+    foreach(suite IN LISTS members)
+      get_target_property(own ${suite} SOURCES)
+      list(APPEND sources ${own})
+      # Every source of the binary for scripts/lib/same_names.py; "alone" when it stays out of
+      # the unity files (SKIP_UNITY_BUILD_INCLUSION).
+      foreach(source IN LISTS own)
+        get_filename_component(path ${source} ABSOLUTE)
+        file(RELATIVE_PATH path ${PROJECT_SOURCE_DIR} ${path})
+        get_source_file_property(alone ${source} SKIP_UNITY_BUILD_INCLUSION)
+        if(alone)
+          set(path "${path}\talone")
+        endif()
+        set_property(GLOBAL APPEND PROPERTY WELMO_SHARED_TEST_SOURCES "${binary}\t${path}")
+      endforeach()
+      get_target_property(declares ${suite} WELMO_MOC)
+      if(declares)
+        set(moc ON)
+      endif()
+    endforeach()
+    add_library(${objects} OBJECT ${sources})
+    target_link_libraries(${objects} PRIVATE ${libraries})
+    foreach(property IN ITEMS COMPILE_DEFINITIONS COMPILE_OPTIONS INCLUDE_DIRECTORIES)
+      get_target_property(value ${first} ${property})
+      if(value)
+        set_property(TARGET ${objects} PROPERTY ${property} "${value}")
+      endif()
+    endforeach()
+    # moc reads only the folder's own sources: it need not wait for the libraries they use
+    # (nor build them, when scripts/check-includes asks for the moc output alone).
+    set_target_properties(${objects} PROPERTIES AUTOMOC ${moc} AUTOGEN_ORIGIN_DEPENDS OFF)
+    if(WELMO_UNITY)
+      set_target_properties(${objects} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${WELMO_TEST_UNITY_BATCH})
+    endif()
+    if(WELMO_TEST_PCH)
+      target_precompile_headers(${objects} REUSE_FROM welmo_test_pch)
+    endif()
+    target_link_libraries(${binary} PRIVATE ${objects})
+    # For scripts/check-includes, which compiles each unity-built source on its own.
+    set_property(GLOBAL APPEND PROPERTY WELMO_TEST_OBJECTS ${objects})
+  endforeach()
+  # The shared headers that a source of the binary includes, for scripts/lib/same_names.py.
+  foreach(header IN LISTS WELMO_TEST_SHARED_HEADERS)
+    foreach(suite IN LISTS suites)
+      get_target_property(sources ${suite} SOURCES)
+      foreach(source IN LISTS sources)
+        file(STRINGS ${source} includes REGEX "#include \"${header}\"")
+        if(includes)
+          set_property(GLOBAL APPEND PROPERTY WELMO_SHARED_TEST_SOURCES "${binary}\t${header}\theader")
+          break()
+        endif()
+      endforeach()
+      if(includes)
+        break()
+      endif()
+    endforeach()
+  endforeach()
+  target_link_libraries(${binary} PRIVATE ${libraries})
 endfunction()
 
 # welmo_bench(<name> SOURCES ... LIBS ...): a Google Benchmark binary, built with -DWELMO_BENCH=ON.

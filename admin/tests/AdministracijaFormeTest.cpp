@@ -6,6 +6,7 @@
 #include "admin/TfrmPostavkeBackup.h"
 #include "admin/TfrmPostavkeOpce.h"
 #include "testsupport/ScriptedDialogs.h"
+#include "testsupport/SqlKratice.h"
 #include "testsupport/TestDatabase.h"
 
 #include <QApplication>
@@ -27,10 +28,6 @@
 using namespace admin;
 
 namespace {
-
-ado::TADOConnection& db() {
-    return testsupport::connMain();
-}
 
 // With WELMO_SCREENSHOT_DIR set, a picture of the form for docs/.
 void slika(QWidget& w, const QString& ime) {

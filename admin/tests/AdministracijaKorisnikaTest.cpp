@@ -12,7 +12,7 @@ using namespace admin;
 
 namespace {
 
-QString ident(const QString& s) {
+QString identAdministracijaKorisnika(const QString& s) {
     return '"' + QString(s).replace('"', "\"\"") + '"';
 }
 
@@ -39,7 +39,7 @@ protected:
         su.Open(testsupport::clusterParams());
         su.Execute("SELECT pg_terminate_backend(pid) FROM pg_stat_activity WHERE usename = '" +
                    QString(uloga).replace('\'', "''") + "'");
-        su.Execute("DROP ROLE IF EXISTS " + ident(uloga));
+        su.Execute("DROP ROLE IF EXISTS " + identAdministracijaKorisnika(uloga));
     }
     static ado::TADOConnection& conn() { return testsupport::connMain(); }
 

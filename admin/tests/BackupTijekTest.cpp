@@ -7,6 +7,7 @@
 #include "admin/TObaviBackupDBThread.h"
 #include "shell/UslugeMreze.h"
 #include "testsupport/ScriptedDialogs.h"
+#include "testsupport/SqlKratice.h"
 #include "testsupport/TestDatabase.h"
 
 #include <QApplication>
@@ -23,10 +24,6 @@
 using namespace admin;
 
 namespace {
-
-ado::TADOConnection& db() {
-    return testsupport::connMain();
-}
 
 // Records on which thread every message box was asked for, then lets the script answer.
 class NitiPoruka : public framework::DialogSeam {

@@ -2,6 +2,7 @@
 // and the posting dates copied into the ticked modules' settings rows.
 #include "admin/TfrmPostavkeMoje.h"
 #include "testsupport/ScriptedDialogs.h"
+#include "testsupport/SqlKratice.h"
 #include "testsupport/TestDatabase.h"
 
 #include "shell/PostavkeIni.h"
@@ -24,14 +25,10 @@ using namespace admin;
 
 namespace {
 
-ado::TADOConnection& db() {
-    return testsupport::connMain();
-}
-
 const QString kMoj = "UserID = (SELECT uid FROM sysusers WHERE login = current_user LIMIT 1)";
 
 // With WELMO_SCREENSHOT_DIR set, a picture of the form's page for docs/.
-void slika(QWidget& f, const QString& stranica, const QString& ime) {
+void slikaPostavkeMoje(QWidget& f, const QString& stranica, const QString& ime) {
     const QString dir = qEnvironmentVariable("WELMO_SCREENSHOT_DIR");
     if (dir.isEmpty())
         return;
@@ -86,7 +83,7 @@ TEST(PostavkeMoje, ChecksRefuseAndASaveWritesTheRow) {
         f.findChild<QCheckBox*>("NaloziHUB11")->setChecked(true);
         EXPECT_FALSE(f.findChild<QCheckBox*>("NaloziHUB1")->isChecked());
         f.findChild<QLineEdit*>("NaloziIspisH1")->setText("99,0");
-        slika(f, "&Nalozi za plaćanje", "admin-moje-postavke-nalozi.png");
+        slikaPostavkeMoje(f, "&Nalozi za plaćanje", "admin-moje-postavke-nalozi.png");
         auto* poredak = f.findChild<QComboBox*>("RobnoPoredakStavaka");
         poredak->setCurrentIndex(poredak->findText("Naziv robe, redni broj"));
         for (QCheckBox* c : f.findChildren<QCheckBox*>())

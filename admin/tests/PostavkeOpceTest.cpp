@@ -6,6 +6,7 @@
 #include "shell/KWFunctions.h"
 #include "shell/PostavkeIni.h"
 #include "testsupport/ScriptedDialogs.h"
+#include "testsupport/SqlKratice.h"
 #include "testsupport/TestDatabase.h"
 
 #include <QApplication>
@@ -24,10 +25,6 @@
 using namespace admin;
 
 namespace {
-
-ado::TADOConnection& db() {
-    return testsupport::connMain();
-}
 
 void upisi(QWidget& f, const char* ime, const QString& tekst) {
     auto* e = f.findChild<QLineEdit*>(ime);

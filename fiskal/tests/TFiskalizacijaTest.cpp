@@ -86,7 +86,7 @@ TRacun receipt(double total) {
     return r;
 }
 
-QString logText() {
+QString logTextTFiskalizacija() {
     ProgramLog::flush();
     return readFile(ProgramLog::fileName());
 }
@@ -160,7 +160,7 @@ TEST(ZastitniKod, UnusableCertificateGivesCodeWithoutSignature) {
         const TGenZastitniKodResult z = TFiskalizacija::GetZastitniKodRacuna(*env.kwf, r, false);
         EXPECT_TRUE(z.IzracunBezPotpisa);
         EXPECT_EQ(z.ZastitniKod.str(), k.plainCode);
-        EXPECT_TRUE(logText().contains(c.logged));
+        EXPECT_TRUE(logTextTFiskalizacija().contains(c.logged));
     }
 }
 
@@ -402,7 +402,7 @@ TEST(TFiskalizacija, EchoAgainstTheService) {
     ASSERT_EQ(got.size(), 1u);
     EXPECT_EQ(got[0].element, "EchoRequest");
     EXPECT_TRUE(got[0].schemaValid) << got[0].schemaErrors.toStdString();
-    EXPECT_TRUE(logText().contains("<ECHO> dostupnost CIS-a: True"));
+    EXPECT_TRUE(logTextTFiskalizacija().contains("<ECHO> dostupnost CIS-a: True"));
     env.kwf->SOAPParametri().CAFile.clear();
     EXPECT_FALSE(TFiskalizacija::Echo(env.kwf.get()))
         << "a service certificate nobody vouches for is refused";

@@ -13,7 +13,7 @@
 
 namespace {
 
-class DuploKnjizeni : public ::testing::Test {
+class DuploKnjizeniRacuni : public ::testing::Test {
 protected:
     ado::TADOConnection& conn = testsupport::connMain();
     testsupport::ScriptedDialogs seam;
@@ -91,7 +91,7 @@ protected:
 
 } // namespace
 
-TEST_F(DuploKnjizeni, ABookHoldingAnInvoiceTwiceListsBothBookings) {
+TEST_F(DuploKnjizeniRacuni, ABookHoldingAnInvoiceTwiceListsBothBookings) {
     const QString naslov = QString::fromUtf8("DUPLO KNJIŽENI RAČUNI / Postoji 1 duplo knjiženih računa. / "
                                              "DuploKnjizeniRacuni / samo Zatvori");
     const struct {
@@ -116,7 +116,7 @@ TEST_F(DuploKnjizeni, ABookHoldingAnInvoiceTwiceListsBothBookings) {
     }
 }
 
-TEST_F(DuploKnjizeni, OnlyKnownLedgersAndBooksNameTables) {
+TEST_F(DuploKnjizeniRacuni, OnlyKnownLedgersAndBooksNameTables) {
     EXPECT_THROW(fiskal::SQLDuploKnjizeniRacuni("Financijsko", "IRA; DROP TABLE x"), std::invalid_argument);
     EXPECT_THROW(fiskal::SQLDuploKnjizeniRacuni("Placa", "IRA"), std::invalid_argument);
 }

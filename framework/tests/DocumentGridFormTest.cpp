@@ -15,7 +15,7 @@ using fixtures::TfrmTestDokumenti;
 
 namespace {
 
-QVariant scalar(const QString& sql) {
+QVariant scalarDocumentGridForm(const QString& sql) {
     return testsupport::connMain().ExecuteScalar(sql);
 }
 
@@ -106,9 +106,10 @@ TEST_F(DocumentGridForm, NewDocumentLeadsIntoItsFirstLineAndNumbersLines) {
     key(Qt::Key_F12);
     EXPECT_EQ(form->qZaglavlja->State(), ado::dsBrowse);
     const QString id = form->qZaglavlja->FieldByName("ID").AsString();
-    EXPECT_EQ(
-        scalar(QString("SELECT VrstaID FROM TestDokumenti WHERE ID = '%1'").arg(id)).toString().toUpper(),
-        QString(kRacun).mid(1, 36));
+    EXPECT_EQ(scalarDocumentGridForm(QString("SELECT VrstaID FROM TestDokumenti WHERE ID = '%1'").arg(id))
+                  .toString()
+                  .toUpper(),
+              QString(kRacun).mid(1, 36));
     EXPECT_FALSE(form->pnlZaglavljaUnos->isVisible());
     EXPECT_TRUE(onLines());
     ASSERT_EQ(form->qStavke->State(), ado::dsInsert) << "the first line begins";
@@ -121,9 +122,10 @@ TEST_F(DocumentGridForm, NewDocumentLeadsIntoItsFirstLineAndNumbersLines) {
     EXPECT_EQ(form->qStavke->FieldByName("RedniBroj").AsInteger(), 2);
     form->qStavke->FieldByName("Artikl").SetAsString("Klin");
     key(Qt::Key_F12);
-    EXPECT_EQ(scalar(QString("SELECT string_agg(Artikl || RedniBroj, ',' ORDER BY RedniBroj) FROM TestStavke "
-                             "WHERE ZaglavljeID = '%1'")
-                         .arg(id))
+    EXPECT_EQ(scalarDocumentGridForm(
+                  QString("SELECT string_agg(Artikl || RedniBroj, ',' ORDER BY RedniBroj) FROM TestStavke "
+                          "WHERE ZaglavljeID = '%1'")
+                      .arg(id))
                   .toString(),
               "Čavao1,Klin2");
 }
@@ -139,7 +141,7 @@ TEST_F(DocumentGridForm, NumberFollowsTheHighestStoredAndBlankLinesAreNeverSaved
     key(Qt::Key_F12);
     EXPECT_EQ(form->qStavke->State(), ado::dsBrowse);
     EXPECT_TRUE(seam.shown().isEmpty());
-    EXPECT_EQ(scalar("SELECT count(*) FROM TestStavke").toInt(), 3);
+    EXPECT_EQ(scalarDocumentGridForm("SELECT count(*) FROM TestStavke").toInt(), 3);
 }
 
 TEST_F(DocumentGridForm, ALineNumberTakenMeanwhileGivesWayToTheNext) {
@@ -153,7 +155,7 @@ TEST_F(DocumentGridForm, ALineNumberTakenMeanwhileGivesWayToTheNext) {
     form->qStavke->FieldByName("Artikl").SetAsString("Klin");
     key(Qt::Key_F12);
     EXPECT_EQ(form->qStavke->State(), ado::dsBrowse);
-    EXPECT_EQ(scalar("SELECT RedniBroj FROM TestStavke WHERE Artikl = 'Klin'").toInt(), 7);
+    EXPECT_EQ(scalarDocumentGridForm("SELECT RedniBroj FROM TestStavke WHERE Artikl = 'Klin'").toInt(), 7);
     EXPECT_FALSE(testsupport::connMain().InTransaction()) << "the numbering transaction ended with the save";
 }
 
@@ -178,7 +180,7 @@ TEST_F(DocumentGridForm, HeaderWithLinesIsDeletedOnlyWithShiftCtrl) {
     form->FormKeyDown(k, Qt::ShiftModifier | Qt::ControlModifier);
     testsupport::connMain().Execute("DELETE FROM TestStavke");
     Guard([&] { form->qZaglavlja->Delete(); });
-    EXPECT_EQ(scalar("SELECT count(*) FROM TestDokumenti").toInt(), 0);
+    EXPECT_EQ(scalarDocumentGridForm("SELECT count(*) FROM TestDokumenti").toInt(), 0);
 }
 
 TEST_F(DocumentGridForm, DeletingAHeaderGoneMeanwhileShowsTheHintAndReloads) {

@@ -15,7 +15,7 @@ using fixtures::TfrmTestPartneri;
 
 namespace {
 
-QVariant scalar(const QString& sql) {
+QVariant scalarRegistryForm(const QString& sql) {
     return testsupport::connMain().ExecuteScalar(sql);
 }
 
@@ -97,7 +97,8 @@ TEST_F(RegistryForm, InsertAndPostByButtonAsksNothing) {
     click(form->dbnPC, nbPost);
     EXPECT_TRUE(seam.shown().isEmpty()) << messages().toStdString();
     EXPECT_EQ(form->qMain->State(), ado::dsBrowse);
-    EXPECT_EQ(scalar("SELECT Naziv FROM TestPartneri WHERE ID = '" + id + "'").toString(), "Delta");
+    EXPECT_EQ(scalarRegistryForm("SELECT Naziv FROM TestPartneri WHERE ID = '" + id + "'").toString(),
+              "Delta");
     EXPECT_TRUE(form->btnIspisi->isEnabled());
     EXPECT_TRUE(form->edtTrazi->hasFocus());
 }
@@ -118,7 +119,8 @@ TEST_F(RegistryForm, LeavingAModifiedRowAsksAndNoDiscards) {
         seam.answer(c.answer, "Želite spremiti promjene?");
         click(form->dbnScroll, nbNext);
         EXPECT_EQ(form->qMain->State(), ado::dsBrowse);
-        EXPECT_EQ(scalar("SELECT Naziv FROM TestPartneri WHERE Sifra = 'A1'").toString(), c.stored);
+        EXPECT_EQ(scalarRegistryForm("SELECT Naziv FROM TestPartneri WHERE Sifra = 'A1'").toString(),
+                  c.stored);
     }
 }
 
@@ -129,7 +131,7 @@ TEST_F(RegistryForm, ClickingAnotherGridRowAsksToo) {
     seam.answer(QMessageBox::Yes, "Želite spremiti promjene?");
     form->grdMain->setCurrentIndex(form->grdMain->Model()->index(2, 0));
     EXPECT_EQ(form->qMain->State(), ado::dsBrowse);
-    EXPECT_EQ(scalar("SELECT Naziv FROM TestPartneri WHERE Sifra = 'A1'").toString(), "Alfa?");
+    EXPECT_EQ(scalarRegistryForm("SELECT Naziv FROM TestPartneri WHERE Sifra = 'A1'").toString(), "Alfa?");
     EXPECT_EQ(form->qMain->FieldByName("Sifra").AsString(), "C3");
     QApplication::processEvents();
     EXPECT_EQ(form->grdMain->currentIndex().row(), 2) << "the grid shows the data set's row";
@@ -155,7 +157,7 @@ TEST_F(RegistryForm, CancelByKeyAsksAndYesSaves) {
     seam.answer(QMessageBox::Yes, "Želite spremiti promjene?");
     Guard([&] { form->qMain->Cancel(); });
     EXPECT_EQ(form->qMain->State(), ado::dsBrowse);
-    EXPECT_EQ(scalar("SELECT Naziv FROM TestPartneri WHERE Sifra = 'A1'").toString(), "Alfa!");
+    EXPECT_EQ(scalarRegistryForm("SELECT Naziv FROM TestPartneri WHERE Sifra = 'A1'").toString(), "Alfa!");
 }
 
 TEST_F(RegistryForm, DetailRowIsChainedToANewMainRow) {
@@ -166,14 +168,15 @@ TEST_F(RegistryForm, DetailRowIsChainedToANewMainRow) {
     click(form->dbnKontakti, nbInsert);
     EXPECT_TRUE(seam.shown().isEmpty()) << messages().toStdString();
     EXPECT_EQ(form->qMain->State(), ado::dsEdit) << "the main row is saved and stays open";
-    EXPECT_EQ(scalar("SELECT count(*) FROM TestPartneri WHERE ID = '" + id + "'").toInt(), 1);
+    EXPECT_EQ(scalarRegistryForm("SELECT count(*) FROM TestPartneri WHERE ID = '" + id + "'").toInt(), 1);
     ASSERT_EQ(form->qKontakti->State(), ado::dsInsert);
     EXPECT_EQ(form->qKontakti->FieldByName("PartnerID").AsString(), id);
     EXPECT_EQ(form->qKontakti->FieldByName("ID").AsString().size(), 38);
     EXPECT_TRUE(form->edtIme->hasFocus());
     type(form->edtIme, "Ivo");
     click(form->dbnKontakti, nbPost);
-    EXPECT_EQ(scalar("SELECT Ime FROM TestKontakti WHERE PartnerID = '" + id + "'").toString(), "Ivo");
+    EXPECT_EQ(scalarRegistryForm("SELECT Ime FROM TestKontakti WHERE PartnerID = '" + id + "'").toString(),
+              "Ivo");
     click(form->dbnPC, nbPost);
     EXPECT_EQ(form->qMain->State(), ado::dsBrowse);
     EXPECT_FALSE(form->dbnKontakti->isEnabled());
@@ -187,11 +190,12 @@ TEST_F(RegistryForm, CancelWithTransactionRollsBackDetailRowsToo) {
     click(form->dbnKontakti, nbInsert);
     type(form->edtIme, "Ana");
     click(form->dbnKontakti, nbPost);
-    EXPECT_EQ(scalar("SELECT count(*) FROM TestKontakti").toInt(), 1) << "visible inside the transaction";
+    EXPECT_EQ(scalarRegistryForm("SELECT count(*) FROM TestKontakti").toInt(), 1)
+        << "visible inside the transaction";
     EXPECT_TRUE(testsupport::connMain().InTransaction());
     click(form->dbnPC, nbCancel);
     EXPECT_FALSE(testsupport::connMain().InTransaction());
-    EXPECT_EQ(scalar("SELECT count(*) FROM TestKontakti").toInt(), 0);
+    EXPECT_EQ(scalarRegistryForm("SELECT count(*) FROM TestKontakti").toInt(), 0);
     EXPECT_EQ(form->qMain->FieldByName("Sifra").AsString(), "C3")
         << "back to the row current before the edit";
     // A new row saved ahead of its detail row is rolled back with it.
@@ -203,8 +207,8 @@ TEST_F(RegistryForm, CancelWithTransactionRollsBackDetailRowsToo) {
     type(form->edtIme, "Iva");
     click(form->dbnKontakti, nbPost);
     click(form->dbnPC, nbCancel);
-    EXPECT_EQ(scalar("SELECT count(*) FROM TestPartneri WHERE ID = '" + id + "'").toInt(), 0);
-    EXPECT_EQ(scalar("SELECT count(*) FROM TestKontakti").toInt(), 0);
+    EXPECT_EQ(scalarRegistryForm("SELECT count(*) FROM TestPartneri WHERE ID = '" + id + "'").toInt(), 0);
+    EXPECT_EQ(scalarRegistryForm("SELECT count(*) FROM TestKontakti").toInt(), 0);
     EXPECT_EQ(form->qMain->RecordCount(), 3);
 }
 
@@ -367,7 +371,7 @@ TEST_F(RegistryForm, AsAnMdiChildItAsksOnClosingAndGoesWithItsWindow) {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(form.isNull());
     EXPECT_TRUE(window.isNull());
-    EXPECT_EQ(scalar("SELECT Naziv FROM TestPartneri WHERE Sifra = 'A1'").toString(), "Alfa");
+    EXPECT_EQ(scalarRegistryForm("SELECT Naziv FROM TestPartneri WHERE Sifra = 'A1'").toString(), "Alfa");
 }
 
 TEST_F(RegistryForm, ClosingWhileEditingAsks) {
@@ -377,7 +381,7 @@ TEST_F(RegistryForm, ClosingWhileEditingAsks) {
     form->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(form.isNull()) << "closing frees the form";
-    EXPECT_EQ(scalar("SELECT Naziv FROM TestPartneri WHERE Sifra = 'A1'").toString(), "Alfa?");
+    EXPECT_EQ(scalarRegistryForm("SELECT Naziv FROM TestPartneri WHERE Sifra = 'A1'").toString(), "Alfa?");
 }
 
 } // namespace

@@ -14,7 +14,7 @@ using namespace framework;
 
 namespace {
 
-QVariant scalar(const QString& sql) {
+QVariant scalarScreenBinding(const QString& sql) {
     return testsupport::connMain().ExecuteScalar(sql);
 }
 
@@ -112,12 +112,13 @@ TEST_F(ScreenBinding, ANewRowTypedThroughTheControlsIsStored) {
     form->dbnPC->Button(nbPost)->click();
     ASSERT_EQ(form->qMain->State(), ado::dsBrowse);
     EXPECT_EQ(
-        scalar("SELECT concat_ws('|', a.Sifra, a.Naziv, j.Naziv, a.Cijena, s.Naziv, "
-               "to_char(a.DatumUvodenja, 'YYYY-MM-DD'), a.Barkod, a.Masa, a.Opis, a.Napomena) FROM "
-               "TestArtikli a "
-               "JOIN TestJedinice j ON j.ID = a.JedinicaMjereID JOIN TestStopePDV s ON s.ID = a.StopaPDVID "
-               "WHERE a.ID = '" +
-               id + "'")
+        scalarScreenBinding(
+            "SELECT concat_ws('|', a.Sifra, a.Naziv, j.Naziv, a.Cijena, s.Naziv, "
+            "to_char(a.DatumUvodenja, 'YYYY-MM-DD'), a.Barkod, a.Masa, a.Opis, a.Napomena) FROM "
+            "TestArtikli a "
+            "JOIN TestJedinice j ON j.ID = a.JedinicaMjereID JOIN TestStopePDV s ON s.ID = a.StopaPDVID "
+            "WHERE a.ID = '" +
+            id + "'")
             .toString()
             .toStdString(),
         "002|Vijak M8|kg|12.5000|Snižena|2026-03-15|3850001|0.2500|pocincani|novo");

@@ -5,6 +5,7 @@
 #include "funkcije/AutomatskoZaduzenje.h"
 
 #include "testsupport/ScriptedDialogs.h"
+#include "testsupport/SqlKratice.h"
 #include "testsupport/TestDatabase.h"
 
 #include <QUuid>
@@ -13,18 +14,6 @@
 namespace {
 
 using namespace funkcije;
-
-ado::TADOConnection& db() {
-    return testsupport::connMain();
-}
-
-QString novi(const QString& sql) {
-    return db().ExecuteScalar(sql + " RETURNING ID").toString();
-}
-
-QString lit(const QString& id) {
-    return "'" + id + "'";
-}
 
 class AutomatskoZaduzenje : public ::testing::Test {
 protected:

@@ -15,6 +15,7 @@
 #include "platform/ado/TADOQuery.h"
 #include "shell/SettingsPassword.h"
 #include "testsupport/ScriptedDialogs.h"
+#include "testsupport/SqlKratice.h"
 #include "testsupport/TestDatabase.h"
 
 #include <QApplication>
@@ -33,20 +34,12 @@ using Fake = testsupport::FakeFiscalService;
 
 namespace {
 
-ado::TADOConnection& db() {
-    return testsupport::connMain();
-}
-
 QVariant jedna(const QString& sql) {
     return db().ExecuteScalar(sql);
 }
 
-QString novi(const QString& sql) {
+QString noviFiskalniRacun(const QString& sql) {
     return jedna(sql + " RETURNING ID").toString();
-}
-
-QString lit(const QString& id) {
-    return "'" + id + "'";
 }
 
 // The dialog of each request runs until it closes by itself (the requests here ignore errors,
@@ -84,36 +77,36 @@ QString log() {
 
 // One business entity in the VAT system fiscalizing from 2020, one unit, one register, a sales
 // document kind, a clerk with an OIB, taxable and untaxed purposes and goods.
-struct Podaci {
+struct PodaciFiskalniRacun {
     QString ro, pj, blagajna, dokPOS, dokProdaja, djelatnik, namjena, neoporezivo, roba, kartica,
         karticaOstalo;
 
     void kreiraj(const fiskaltest::Env& env) {
         const auto& pki = fiskaltest::pki();
-        ro = novi(
+        ro = noviFiskalniRacun(
             "INSERT INTO RadneOrganizacije (Naziv, PorezniBroj, DatumPrimjeneFiskalizacije, USustavuPDVa)"
             " VALUES ('Fisk d.o.o.', '" +
             pki.clientOib + "', '2020-01-01', 1)");
-        pj = novi("INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, Naziv, FiskalnaOznakaPJ,"
+        pj = noviFiskalniRacun("INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, Naziv, FiskalnaOznakaPJ,"
                   " FisOznakaSlijednosti, FisPutanjaCertifikat, FisCertifikatFile, FisCertifikatPass,"
                   " FisNoviEncodeDecodePass) VALUES (" +
                   lit(ro) + ", 'Dućan', 'PJ1', 'P', '" + env.path("certifikati") + "', 'fiskal.pfx', '" +
                   shell::sakrijLozinkuZaPostavke(pki.clientPassword) + "', 1)");
-        blagajna = novi("INSERT INTO POSBlagajnaBlagajne (RadnaOrganizacijaID, PoslovnaJedinicaID, Oznaka,"
+        blagajna = noviFiskalniRacun("INSERT INTO POSBlagajnaBlagajne (RadnaOrganizacijaID, PoslovnaJedinicaID, Oznaka,"
                         " FiskalnaOznakaBlagajne) VALUES (" +
                         lit(ro) + ", " + lit(pj) + ", '1', '1')");
-        dokPOS = novi("INSERT INTO FakturiranjeDokumenti (Naziv) VALUES ('POS račun')");
-        dokProdaja = novi("INSERT INTO FakturiranjeDokumenti (Naziv, FiskalnaOznakaBlagajne) VALUES"
+        dokPOS = noviFiskalniRacun("INSERT INTO FakturiranjeDokumenti (Naziv) VALUES ('POS račun')");
+        dokProdaja = noviFiskalniRacun("INSERT INTO FakturiranjeDokumenti (Naziv, FiskalnaOznakaBlagajne) VALUES"
                           " ('Gotovinski račun', '7')");
-        djelatnik = novi("INSERT INTO FakturiranjeDjelatnici (RadnaOrganizacijaID, Naziv, OIB) VALUES (" +
+        djelatnik = noviFiskalniRacun("INSERT INTO FakturiranjeDjelatnici (RadnaOrganizacijaID, Naziv, OIB) VALUES (" +
                          lit(ro) + ", 'Blagajnica', '12345678903')");
-        namjena = novi(
+        namjena = noviFiskalniRacun(
             "INSERT INTO FakturiranjeNamjene (Naziv, Oporezivo, PorezUCijeni) VALUES ('Oporezivo', 1, 1)");
-        neoporezivo = novi("INSERT INTO FakturiranjeNamjene (Naziv, Oporezivo) VALUES ('Neoporezivo', 0)");
-        roba = novi("INSERT INTO FakturiranjeRoba (Naziv) VALUES ('Kava')");
-        kartica = novi("INSERT INTO FakturiranjeKartice (Naziv) VALUES ('Visa')");
+        neoporezivo = noviFiskalniRacun("INSERT INTO FakturiranjeNamjene (Naziv, Oporezivo) VALUES ('Neoporezivo', 0)");
+        roba = noviFiskalniRacun("INSERT INTO FakturiranjeRoba (Naziv) VALUES ('Kava')");
+        kartica = noviFiskalniRacun("INSERT INTO FakturiranjeKartice (Naziv) VALUES ('Visa')");
         karticaOstalo =
-            novi("INSERT INTO FakturiranjeKartice (Naziv, FiskalizirajPodOstalo) VALUES ('Bon', 1)");
+            noviFiskalniRacun("INSERT INTO FakturiranjeKartice (Naziv, FiskalizirajPodOstalo) VALUES ('Bon', 1)");
         db().Execute("UPDATE PostavkeOpce SET FisSOAP_Timeout = 5000, FisTimeoutZatvaranjaForme = 0");
     }
 };
@@ -128,7 +121,7 @@ protected:
     testsupport::ScriptedDialogs seam;
     Fake fake;
     fiskaltest::Env env;
-    Podaci p;
+    PodaciFiskalniRacun p;
 
     void SetUp() override {
         env.pointAt(fake);
@@ -141,7 +134,7 @@ protected:
     // A paid till receipt of number `broj` issued a minute ago, with one taxable item per
     // amount (VAT 25 %, the amount with VAT).
     QString posRacun(int broj, const Placanje& pl, const QString& dodatno = {}) {
-        const QString id = novi(
+        const QString id = noviFiskalniRacun(
             QString(
                 "INSERT INTO POSBlagajnaZaglavlja (RadnaOrganizacijaID, PoslovnaJedinicaID, "
                 "PosBlagajnaBlagajnaID,"
@@ -222,7 +215,7 @@ TEST_F(FiskalniRacun, TillReceiptAndSalesDocumentAreSignedSentAndGetTheirJir) {
 
     // A cash sales document is reported under its fiscal number, not its own number.
     const QString prod =
-        novi(QString("INSERT INTO FakturiranjeZaglavlja (RadnaOrganizacijaID, PoslovnaJedinicaID,"
+        noviFiskalniRacun(QString("INSERT INTO FakturiranjeZaglavlja (RadnaOrganizacijaID, PoslovnaJedinicaID,"
                      " DokumentFakturiranjaID, FakturiraID, Broj, FiskalniBroj, Datum,"
                      " FisDatumVrijemeIzdavanja, Kartice, KarticaID, IznosUkupnoPotrazuje)"
                      " VALUES (%1, %2, %3, %4, 44, 9, current_date, date_trunc('second',"
@@ -247,14 +240,14 @@ TEST_F(FiskalniRacun, TillReceiptAndSalesDocumentAreSignedSentAndGetTheirJir) {
 
 TEST_F(FiskalniRacun, PaymentCodeAndReceiverOibFollowThePaymentsAndTheBuyer) {
     const QString domaci =
-        novi("INSERT INTO PoslovniPartneri (Naziv1, PorezniBroj) VALUES ('Kupac', '69814523379')");
-    const QString drzavaDE = novi("INSERT INTO Drzave (Naziv, OznakaDvoslovna) VALUES ('Njemačka', 'DE')");
+        noviFiskalniRacun("INSERT INTO PoslovniPartneri (Naziv1, PorezniBroj) VALUES ('Kupac', '69814523379')");
+    const QString drzavaDE = noviFiskalniRacun("INSERT INTO Drzave (Naziv, OznakaDvoslovna) VALUES ('Njemačka', 'DE')");
     const QString strani =
-        novi("INSERT INTO PoslovniPartneri (Naziv1, PorezniBroj, DrzavaID) VALUES ('Kunde',"
+        noviFiskalniRacun("INSERT INTO PoslovniPartneri (Naziv1, PorezniBroj, DrzavaID) VALUES ('Kunde',"
              " '69814523379', " +
              lit(drzavaDE) + ")");
     const QString krivi =
-        novi("INSERT INTO PoslovniPartneri (Naziv1, PorezniBroj) VALUES ('Krivi', '69814523378')");
+        noviFiskalniRacun("INSERT INTO PoslovniPartneri (Naziv1, PorezniBroj) VALUES ('Krivi', '69814523378')");
     struct Slucaj {
         const char* naziv;
         Placanje pl;
@@ -362,7 +355,7 @@ TEST_F(FiskalniRacun, ProblemsAreListedInOneBoxAndNothingIsSent) {
         const QString z =
             QString(b.tablica) == "POSBlagajnaZaglavlja"
                 ? posRacun(++broj, {.gotovina = 10})
-                : novi("INSERT INTO FakturiranjeZaglavlja (RadnaOrganizacijaID, PoslovnaJedinicaID,"
+                : noviFiskalniRacun("INSERT INTO FakturiranjeZaglavlja (RadnaOrganizacijaID, PoslovnaJedinicaID,"
                        " DokumentFakturiranjaID, FakturiraID, Broj, FiskalniBroj, Datum,"
                        " FisDatumVrijemeIzdavanja, Gotovina, IznosUkupnoPotrazuje) VALUES (" +
                        lit(p.ro) + ", " + lit(p.pj) + ", " + lit(p.dokProdaja) + ", " + lit(p.djelatnik) +
@@ -547,7 +540,7 @@ TEST_F(FiskalniRacun, TipAndChangeRequestsValidateAndAreAnswered) {
 
 TEST_F(FiskalniRacun, RecapitulationSumsTheItemsByTaxAndTheFeeGivesWayToSpecialTaxes) {
     auto roba = [](const QString& stupci, const QString& vrijednosti) {
-        return novi("INSERT INTO FakturiranjeRoba (Naziv" + stupci + ") VALUES ('R'" + vrijednosti + ")");
+        return noviFiskalniRacun("INSERT INTO FakturiranjeRoba (Naziv" + stupci + ") VALUES ('R'" + vrijednosti + ")");
     };
     const QString oslobodjena = roba(", FiskalizacijaOslobodenoPlacanjaPDVa", ", 1");
     const QString marza = roba(", FiskalizacijaPosebanPostupakOporezivanjaMarze", ", 1");
@@ -630,10 +623,10 @@ QString porezniDio(const QByteArray& body) {
 
 TEST_F(FiskalniRacun, EveryRateExemptAndNonTaxableSalesAddUpToTheTotal) {
     const QString oslobodjena =
-        novi("INSERT INTO FakturiranjeRoba (Naziv, FiskalizacijaOslobodenoPlacanjaPDVa)"
+        noviFiskalniRacun("INSERT INTO FakturiranjeRoba (Naziv, FiskalizacijaOslobodenoPlacanjaPDVa)"
              " VALUES ('Oslobođeno', 1)");
     const QString nePodlijeze =
-        novi("INSERT INTO FakturiranjeRoba (Naziv, FiskalizacijaNePodlijezeOporezivanju)"
+        noviFiskalniRacun("INSERT INTO FakturiranjeRoba (Naziv, FiskalizacijaNePodlijezeOporezivanju)"
              " VALUES ('Ne podliježe', 1)");
     const QString id = posRacun(710, {.gotovina = 127.60});
     db().Execute("DELETE FROM POSBlagajnaStavke WHERE ZaglavljeID = " + lit(id));

@@ -5,6 +5,7 @@
 #include "platform/ado/EAbort.h"
 #include "testsupport/IstodobneVeze.h"
 #include "testsupport/ScriptedDialogs.h"
+#include "testsupport/SqlKratice.h"
 #include "testsupport/TestDatabase.h"
 
 #include <QUuid>
@@ -13,18 +14,6 @@
 #include <limits>
 
 namespace {
-
-ado::TADOConnection& db() {
-    return testsupport::connMain();
-}
-
-QString novi(const QString& sql) {
-    return db().ExecuteScalar(sql + " RETURNING ID").toString();
-}
-
-QString lit(const QString& id) {
-    return "'" + id + "'";
-}
 
 struct Podaci {
     QString ro, pj, dok, partner, djelatnik, roba, pdv, pnp;

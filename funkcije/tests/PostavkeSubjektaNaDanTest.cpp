@@ -9,7 +9,7 @@ namespace {
 
 using namespace funkcije;
 
-QDateTime dt(int y, int m, int d, int h = 0, int min = 0) {
+QDateTime dtPostavkeSubjekta(int y, int m, int d, int h = 0, int min = 0) {
     return QDateTime(QDate(y, m, d), QTime(h, min));
 }
 
@@ -59,13 +59,14 @@ TEST_F(PostavkeSubjekta, PeriodValidOnTheDate) {
         bool pdv, naknade, f2;
         const char* izjava;
     } cases[] = {
-        {dt(2020, 1, 1), false, false, false, "Nije u sustavu PDV-a."},          // first day inclusive
-        {dt(2021, 6, 30, 15, 30), false, false, false, "Nije u sustavu PDV-a."}, // last day with a time
-        {dt(2021, 7, 1), true, true, false, "PDV po naplaćenoj naknadi."},
-        {dt(2022, 12, 31, 23, 59), true, true, false, "PDV po naplaćenoj naknadi."},
-        {dt(2023, 1, 1), true, false, true, ""},
-        {dt(2023, 8, 15), true, false, true, ""},  // overlap: 1.1.2023 decides
-        {dt(2019, 12, 31), true, false, true, ""}, // no period: entity's flags
+        {dtPostavkeSubjekta(2020, 1, 1), false, false, false, "Nije u sustavu PDV-a."}, // first day inclusive
+        {dtPostavkeSubjekta(2021, 6, 30, 15, 30), false, false, false,
+         "Nije u sustavu PDV-a."}, // last day with a time
+        {dtPostavkeSubjekta(2021, 7, 1), true, true, false, "PDV po naplaćenoj naknadi."},
+        {dtPostavkeSubjekta(2022, 12, 31, 23, 59), true, true, false, "PDV po naplaćenoj naknadi."},
+        {dtPostavkeSubjekta(2023, 1, 1), true, false, true, ""},
+        {dtPostavkeSubjekta(2023, 8, 15), true, false, true, ""},  // overlap: 1.1.2023 decides
+        {dtPostavkeSubjekta(2019, 12, 31), true, false, true, ""}, // no period: entity's flags
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.datum.toString(Qt::ISODate).toStdString());
@@ -77,21 +78,21 @@ TEST_F(PostavkeSubjekta, PeriodValidOnTheDate) {
 }
 
 TEST_F(PostavkeSubjekta, AnotherEntityWithoutPeriodsAnswersItsOwnRow) {
-    EXPECT_TRUE(USustavuPDVaNaDan(conn, drugi, dt(2021, 1, 1)));
-    EXPECT_TRUE(ObracunPremaNaplacenimNaknadamaNaDan(conn, drugi, dt(2021, 1, 1)));
-    EXPECT_FALSE(FiskalizacijaF2NaDan(conn, drugi, dt(2021, 1, 1)));
-    EXPECT_EQ(DohvatiIzjavuOPDVu(conn, drugi, dt(2021, 1, 1)), "");
+    EXPECT_TRUE(USustavuPDVaNaDan(conn, drugi, dtPostavkeSubjekta(2021, 1, 1)));
+    EXPECT_TRUE(ObracunPremaNaplacenimNaknadamaNaDan(conn, drugi, dtPostavkeSubjekta(2021, 1, 1)));
+    EXPECT_FALSE(FiskalizacijaF2NaDan(conn, drugi, dtPostavkeSubjekta(2021, 1, 1)));
+    EXPECT_EQ(DohvatiIzjavuOPDVu(conn, drugi, dtPostavkeSubjekta(2021, 1, 1)), "");
 }
 
 TEST_F(PostavkeSubjekta, FiscalizationAppliesFromItsDateTime) {
     conn.Execute("UPDATE RadneOrganizacije SET DatumPrimjeneFiskalizacije = '2024-04-01 10:00' WHERE ID = '" +
                  ro.mid(1, 36) + "'");
-    EXPECT_FALSE(FiskalizacijaPrimijenjenaNaDan(conn, ro, dt(2024, 4, 1, 9, 0)));
-    EXPECT_FALSE(FiskalizacijaPrimijenjenaNaDan(conn, ro, dt(2024, 4, 1, 9, 59)));
-    EXPECT_TRUE(FiskalizacijaPrimijenjenaNaDan(conn, ro, dt(2024, 4, 1, 10, 0)));
-    EXPECT_TRUE(FiskalizacijaPrimijenjenaNaDan(conn, ro, dt(2025, 1, 1)));
+    EXPECT_FALSE(FiskalizacijaPrimijenjenaNaDan(conn, ro, dtPostavkeSubjekta(2024, 4, 1, 9, 0)));
+    EXPECT_FALSE(FiskalizacijaPrimijenjenaNaDan(conn, ro, dtPostavkeSubjekta(2024, 4, 1, 9, 59)));
+    EXPECT_TRUE(FiskalizacijaPrimijenjenaNaDan(conn, ro, dtPostavkeSubjekta(2024, 4, 1, 10, 0)));
+    EXPECT_TRUE(FiskalizacijaPrimijenjenaNaDan(conn, ro, dtPostavkeSubjekta(2025, 1, 1)));
     // Without a date fiscalization counts as applied.
-    EXPECT_TRUE(FiskalizacijaPrimijenjenaNaDan(conn, drugi, dt(1990, 1, 1)));
+    EXPECT_TRUE(FiskalizacijaPrimijenjenaNaDan(conn, drugi, dtPostavkeSubjekta(1990, 1, 1)));
 }
 
 TEST_F(PostavkeSubjekta, SettersWriteTheEntityRowOrAnswerFalse) {
@@ -103,7 +104,7 @@ TEST_F(PostavkeSubjekta, SettersWriteTheEntityRowOrAnswerFalse) {
                       drugi.mid(1, 36) + "'")
                   .toString(),
               "0|1");
-    EXPECT_FALSE(USustavuPDVaNaDan(conn, drugi, dt(2021, 1, 1)));
+    EXPECT_FALSE(USustavuPDVaNaDan(conn, drugi, dtPostavkeSubjekta(2021, 1, 1)));
 
     conn.Execute("ALTER TABLE RadneOrganizacije RENAME COLUMN USustavuPDVa TO USustavuPDVaPrivremeno");
     const bool zapisano = PostaviUSustavuPDVa(conn, drugi, true);

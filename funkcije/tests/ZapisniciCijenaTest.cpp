@@ -7,6 +7,7 @@
 #include "platform/ado/EAbort.h"
 #include "platform/ado/EDatabaseError.h"
 #include "testsupport/ScriptedDialogs.h"
+#include "testsupport/SqlKratice.h"
 #include "testsupport/TestDatabase.h"
 
 #include <QMessageBox>
@@ -15,18 +16,6 @@
 namespace {
 
 using namespace funkcije;
-
-ado::TADOConnection& db() {
-    return testsupport::connMain();
-}
-
-QString novi(const QString& sql) {
-    return db().ExecuteScalar(sql + " RETURNING ID").toString();
-}
-
-QString lit(const QString& id) {
-    return "'" + id + "'";
-}
 
 class ZapisniciCijena : public ::testing::Test {
 protected:

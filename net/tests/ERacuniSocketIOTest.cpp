@@ -25,7 +25,7 @@ QJsonObject objekt(const QString& json) {
 }
 
 // The content of a sealed field as the server opens it.
-QJsonDocument otvori(const QString& poruka, const char* polje) {
+QJsonDocument otvoriERacuniSocketIO(const QString& poruka, const char* polje) {
     const QJsonObject o = objekt(poruka);
     return QJsonDocument::fromJson(
         OpenSealedField(o.value(polje).toString(), o.value("x-timestamp").toString(), SealPrefix()));
@@ -88,7 +88,7 @@ TEST_F(ERacuniSocket, NotificationsBecomeHintListsAndDropDown) {
     ASSERT_EQ(sobe.size(), 1);
     QJsonArray ocekivano{QJsonObject{{"user", "ua"}, {"oib", "11111111111"}},
                          QJsonObject{{"user", "ub"}, {"oib", "22222222222"}}};
-    QJsonArray dobiveno = otvori(sobe[0], "rooms").array();
+    QJsonArray dobiveno = otvoriERacuniSocketIO(sobe[0], "rooms").array();
     ASSERT_EQ(dobiveno.size(), 2);
     if (dobiveno[0].toObject()["oib"] != "11111111111")
         dobiveno = QJsonArray{dobiveno[1], dobiveno[0]};
@@ -153,7 +153,7 @@ TEST_F(ERacuniSocket, ChatWindowTalksThroughTheSocket) {
     w->SendMessage();
     EXPECT_TRUE(w->mMessage->toPlainText().isEmpty());
     ASSERT_TRUE(cekaj([&] { return server.primljeno("send_message").size() == 1; }, 5000));
-    EXPECT_EQ(otvori(server.primljeno("send_message")[0], "message").object(),
+    EXPECT_EQ(otvoriERacuniSocketIO(server.primljeno("send_message")[0], "message").object(),
               (QJsonObject{{"db", "ura"}, {"id", "u1"}, {"message", QString::fromUtf8("Bok, \"šef\"")}}));
 
     // The server sends the message back; it is drawn as the user's own.
@@ -167,7 +167,9 @@ TEST_F(ERacuniSocket, ChatWindowTalksThroughTheSocket) {
     // Closing the conversation: asked for sealed, applied when the server confirms.
     w->SendFinished();
     ASSERT_TRUE(cekaj([&] { return server.primljeno("chat_finished").size() == 1; }, 5000));
-    EXPECT_EQ(otvori(server.primljeno("chat_finished")[0], "finished").object().value("finished"), true);
+    EXPECT_EQ(
+        otvoriERacuniSocketIO(server.primljeno("chat_finished")[0], "finished").object().value("finished"),
+        true);
     EXPECT_FALSE(w->FFinished);
     ASSERT_TRUE(
         server.posalji("/emit", R"({"event":"receive_finished","data":{"id":"u1","finished":true}})"));

@@ -31,7 +31,7 @@ void exec(const QString& sql) {
     connMain().Execute(sql);
 }
 
-QString skalar(const QString& sql) {
+QString skalarFisObrasci(const QString& sql) {
     return connMain().ExecuteScalar(sql).toString();
 }
 
@@ -181,9 +181,10 @@ TEST_F(FisObrasci, PairingRowsAreBuiltAndSavedOnClose) {
     le1->setText(QStringLiteral("Šumski štit, boca 0,5 l"));
     le2->setText("  ");
     d->btnZatvori->click();
-    EXPECT_EQ(skalar("SELECT FisKatalogID FROM FakturiranjeRoba WHERE Oznaka = '102'"),
+    EXPECT_EQ(skalarFisObrasci("SELECT FisKatalogID FROM FakturiranjeRoba WHERE Oznaka = '102'"),
               "d0000000-0000-4000-8000-000000000002");
-    EXPECT_EQ(skalar("SELECT count(*) FROM FakturiranjeRoba WHERE Oznaka = '101' AND FisKatalogID IS NULL"),
+    EXPECT_EQ(skalarFisObrasci(
+                  "SELECT count(*) FROM FakturiranjeRoba WHERE Oznaka = '101' AND FisKatalogID IS NULL"),
               "1");
     delete d;
 
@@ -219,9 +220,10 @@ TEST_F(FisObrasci, SalesReportSendsTheItemsOfPairedGoodsAndConfirmsOn200) {
     f->PrijavaProdajeFitosanitarnomSustavu(f->OznaceniKaoLista());
     EXPECT_TRUE(dialogs.shown().isEmpty()) << dialogs.lastText().toStdString();
     ASSERT_EQ(fake.salesAccepted().size(), 1);
-    EXPECT_EQ(skalar("SELECT FitoPotvrdaPrijaveProdaje FROM POSBlagajnaZaglavlja WHERE Broj = 7"), "1");
+    EXPECT_EQ(skalarFisObrasci("SELECT FitoPotvrdaPrijaveProdaje FROM POSBlagajnaZaglavlja WHERE Broj = 7"),
+              "1");
     EXPECT_EQ(
-        skalar(
+        skalarFisObrasci(
             "SELECT CAST(FitoDatumVrijemePrijaveProdaje AS date) FROM POSBlagajnaZaglavlja WHERE Broj = 7"),
         QDate::currentDate().toString(Qt::ISODate));
     f->OtvoriRacune();
@@ -233,7 +235,7 @@ TEST_F(FisObrasci, SalesReportErrorsLeaveTheReceiptsUnconfirmed) {
     TfrmPOSFitosanitarniSustavPrijavaProdaje f;
     f.show();
     const QString potvrde = "SELECT count(*) FROM POSBlagajnaZaglavlja WHERE FitoPotvrdaPrijaveProdaje = 1";
-    const QString prije = skalar(potvrde);
+    const QString prije = skalarFisObrasci(potvrde);
 
     // No paired goods on receipt 8: nothing is sent.
     dialogs.clear();
@@ -273,7 +275,7 @@ TEST_F(FisObrasci, SalesReportErrorsLeaveTheReceiptsUnconfirmed) {
     });
     f.PrijavaProdajeFitosanitarnomSustavu(R7);
     EXPECT_EQ(brojZahtjevaProdaje(), 3);
-    EXPECT_EQ(skalar(potvrde), prije);
+    EXPECT_EQ(skalarFisObrasci(potvrde), prije);
     f.close();
 }
 
@@ -297,9 +299,13 @@ TEST_F(FisObrasci, MarkingByHandConfirmsWithoutADateAndSelectionIsKeptByRow) {
     f.OznaciRed("{F0000000-0000-4000-8000-000000000008}", true);
     f.btnOznaciPotvrdu->click();
     EXPECT_EQ(f.result(), QDialog::Accepted);
-    EXPECT_EQ(skalar("SELECT FitoPotvrdaPrijaveProdaje FROM POSBlagajnaZaglavlja WHERE Broj = 8"), "1");
-    EXPECT_EQ(skalar("SELECT FitoDatumVrijemePrijaveProdaje FROM POSBlagajnaZaglavlja WHERE Broj = 8"), "");
-    EXPECT_EQ(skalar("SELECT isnull(FitoPotvrdaPrijaveProdaje, 0) FROM POSBlagajnaZaglavlja WHERE Broj = 7"),
+    EXPECT_EQ(skalarFisObrasci("SELECT FitoPotvrdaPrijaveProdaje FROM POSBlagajnaZaglavlja WHERE Broj = 8"),
+              "1");
+    EXPECT_EQ(
+        skalarFisObrasci("SELECT FitoDatumVrijemePrijaveProdaje FROM POSBlagajnaZaglavlja WHERE Broj = 8"),
+        "");
+    EXPECT_EQ(skalarFisObrasci(
+                  "SELECT isnull(FitoPotvrdaPrijaveProdaje, 0) FROM POSBlagajnaZaglavlja WHERE Broj = 7"),
               "0");
     EXPECT_EQ(
         TfrmPOSFitosanitarniSustavPrijavaProdaje::StripNonConforming(QStringLiteral("cca 1,5 kg.\b x2")),

@@ -4,6 +4,7 @@
 // the price lists of the test database.
 #include "sales/dokumenti/CijenaRobeZaStavku.h"
 
+#include "testsupport/SqlKratice.h"
 #include "testsupport/TestDatabase.h"
 
 #include <gtest/gtest.h>
@@ -179,11 +180,7 @@ TEST(CijenaRobeZaStavku, PriceAndDiscountOfTheItem) {
 
 // --- the goods conditions from the database ------------------------------------------------
 
-ado::TADOConnection& db() {
-    return testsupport::connMain();
-}
-
-QString novi(const QString& sql) {
+QString noviCijenaRobe(const QString& sql) {
     return "{" + db().ExecuteScalar(sql + " RETURNING ID").toString().toUpper() + "}";
 }
 
@@ -194,33 +191,36 @@ TEST(CijenaRobeZaStavku, GoodsConditionsFromThePriceLists) {
         "DELETE FROM ValuteTecajevi");
     db().Execute("ALTER TABLE FakturiranjeRoba ADD COLUMN IF NOT EXISTS Cijena numeric(19, 4), "
                  "ADD COLUMN IF NOT EXISTS CijenaEuro numeric(19, 4)");
-    const QString ro = novi("INSERT INTO RadneOrganizacije (Naziv) VALUES ('Cijene d.o.o.')");
+    const QString ro = noviCijenaRobe("INSERT INTO RadneOrganizacije (Naziv) VALUES ('Cijene d.o.o.')");
     const QString euro =
-        novi("INSERT INTO Valute (Naziv, Oznaka, TroslovnaOznaka) VALUES ('Euro', '€', 'EUR')");
+        noviCijenaRobe("INSERT INTO Valute (Naziv, Oznaka, TroslovnaOznaka) VALUES ('Euro', '€', 'EUR')");
     db().Execute("INSERT INTO ValuteTecajevi (ValutaID, OdDatuma, DoDatuma) VALUES ('" + euro +
                  "', '2023-01-01', '2099-12-31')");
     // The shop is a consignment store: the main web store's lists apply.
-    const QString glavno = novi("INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, Naziv, "
-                                "WebGlavnoSkladiste) VALUES ('" +
-                                ro + "', 'Web', 1)");
-    const QString pj = novi("INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, Naziv, "
-                            "SkladisteKupciKomisija) VALUES ('" +
-                            ro + "', 'Komisija', 1)");
-    const QString partner = novi("INSERT INTO PoslovniPartneri (Naziv1) VALUES ('Kupac')");
-    const QString klasifikator = novi("INSERT INTO FakturiranjeKlasifikatori (Naziv) VALUES ('Alat')");
-    const QString pdv =
-        novi("INSERT INTO PoreziNaDodanuVrijednostZaglavlja (Oznaka, Naziv) VALUES ('13', 'PDV 13')");
+    const QString glavno =
+        noviCijenaRobe("INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, Naziv, "
+                       "WebGlavnoSkladiste) VALUES ('" +
+                       ro + "', 'Web', 1)");
+    const QString pj = noviCijenaRobe("INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, Naziv, "
+                                      "SkladisteKupciKomisija) VALUES ('" +
+                                      ro + "', 'Komisija', 1)");
+    const QString partner = noviCijenaRobe("INSERT INTO PoslovniPartneri (Naziv1) VALUES ('Kupac')");
+    const QString klasifikator =
+        noviCijenaRobe("INSERT INTO FakturiranjeKlasifikatori (Naziv) VALUES ('Alat')");
+    const QString pdv = noviCijenaRobe(
+        "INSERT INTO PoreziNaDodanuVrijednostZaglavlja (Oznaka, Naziv) VALUES ('13', 'PDV 13')");
     db().Execute("INSERT INTO PoreziNaDodanuVrijednostStavke (ZaglavljeID, OdDatuma, Stopa) VALUES ('" + pdv +
                  "', '2013-01-01', 25), ('" + pdv + "', '2024-01-01', 13)");
-    const QString cekic = novi("INSERT INTO FakturiranjeRoba (Naziv, Cijena, CijenaEuro, KlasifikatorID, "
-                               "PorezNaDodanuVrijednostID) VALUES ('Čekić', 75.345, 10, '" +
-                               klasifikator + "', '" + pdv + "')");
-    const QString kljuc =
-        novi("INSERT INTO FakturiranjeRoba (Naziv, CijenaEuro, KlasifikatorID) VALUES ('Ključ', 4, '" +
-             klasifikator + "')");
+    const QString cekic =
+        noviCijenaRobe("INSERT INTO FakturiranjeRoba (Naziv, Cijena, CijenaEuro, KlasifikatorID, "
+                       "PorezNaDodanuVrijednostID) VALUES ('Čekić', 75.345, 10, '" +
+                       klasifikator + "', '" + pdv + "')");
+    const QString kljuc = noviCijenaRobe(
+        "INSERT INTO FakturiranjeRoba (Naziv, CijenaEuro, KlasifikatorID) VALUES ('Ključ', 4, '" +
+        klasifikator + "')");
     const auto cjenik = [&](const QString& vrsta, const QString& partnerID, const QString& datum,
                             int vazeci) {
-        return novi(
+        return noviCijenaRobe(
             "INSERT INTO Fakturiranje" + vrsta +
             "CjenikZaglavlja (RadnaOrganizacijaID, PoslovnaJedinicaID, ValutaID, PoslovniPartnerID, Datum, "
             "Vazeci) VALUES ('" +
@@ -239,9 +239,10 @@ TEST(CijenaRobeZaStavku, GoodsConditionsFromThePriceLists) {
         "INSERT INTO FakturiranjeUgovorniCjenikStavke (ZaglavljeID, RobaID, RedniBroj, Cijena, CijenaSPDV, "
         "Rabat) VALUES ('" +
         ugovorni + "', '" + kljuc + "', 1, 3.5, 3.96, 1.5)");
-    const QString rabati = novi("INSERT INTO FakturiranjeUgovorniRabatiZaglavlja (RadnaOrganizacijaID, "
-                                "PoslovnaJedinicaID, PoslovniPartnerID, Datum) VALUES ('" +
-                                ro + "', '" + glavno + "', '" + partner + "', '2024-06-01')");
+    const QString rabati =
+        noviCijenaRobe("INSERT INTO FakturiranjeUgovorniRabatiZaglavlja (RadnaOrganizacijaID, "
+                       "PoslovnaJedinicaID, PoslovniPartnerID, Datum) VALUES ('" +
+                       ro + "', '" + glavno + "', '" + partner + "', '2024-06-01')");
     db().Execute(
         "INSERT INTO FakturiranjeUgovorniRabatiStavke (ZaglavljeID, KlasifikatorID, Rabat) VALUES ('" +
         rabati + "', '" + klasifikator + "', 6)");
@@ -274,7 +275,7 @@ TEST(CijenaRobeZaStavku, GoodsConditionsFromThePriceLists) {
     EXPECT_DOUBLE_EQ(u.Rabat(), 1.5);
 
     // Before 2023, another partner and before the discount list: the kuna own price, no contract.
-    const QString drugi = novi("INSERT INTO PoslovniPartneri (Naziv1) VALUES ('Drugi')");
+    const QString drugi = noviCijenaRobe("INSERT INTO PoslovniPartneri (Naziv1) VALUES ('Drugi')");
     u = UcitajUvjeteRobe(db(), ParametriRobeZaglavlja(db(), ro, pj, drugi, QDate(2022, 5, 1)), cekic);
     EXPECT_DOUBLE_EQ(u.cijenaUzRobu, 75.345);
     EXPECT_DOUBLE_EQ(u.porez, 25);
@@ -288,7 +289,7 @@ TEST(CijenaRobeZaStavku, GoodsConditionsFromThePriceLists) {
     // The partner's item discount: the group row valid on the date, none after a row without it
     // and none for a partner without sales conditions.
     const QString skupina =
-        novi("INSERT INTO FakturiranjeRabatneSkupineZaglavlja (Naziv) VALUES ('Veleprodaja')");
+        noviCijenaRobe("INSERT INTO FakturiranjeRabatneSkupineZaglavlja (Naziv) VALUES ('Veleprodaja')");
     db().Execute(
         "INSERT INTO FakturiranjeRabatneSkupineStavke (ZaglavljeID, OdDatuma, PopustUzStavku) VALUES ('" +
         skupina + "', '2024-01-01', 3), ('" + skupina + "', '2024-07-01', 0), ('" + skupina +

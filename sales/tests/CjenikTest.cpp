@@ -9,6 +9,7 @@
 #include "sales/TfrmFakturiranjeCjenikPromjenaCijenaZbogPromjenePDVa.h"
 #include "testsupport/NeutralneKuke.h"
 #include "testsupport/ScriptedDialogs.h"
+#include "testsupport/SqlKratice.h"
 #include "testsupport/TestDatabase.h"
 
 #include <QComboBox>
@@ -22,11 +23,7 @@ using namespace sales;
 
 namespace {
 
-ado::TADOConnection& db() {
-    return testsupport::connMain();
-}
-
-QString id(const QString& sql) {
+QString idCjenik(const QString& sql) {
     return db().ExecuteScalar(sql + " RETURNING ID").toString();
 }
 
@@ -68,27 +65,28 @@ protected:
                      "DELETE FROM FakturiranjeRoba WHERE Naziv LIKE 'Test C%';"
                      "DELETE FROM FakturiranjeKlasifikatori WHERE Naziv LIKE 'Test C%';"
                      "DELETE FROM PoreziNaDodanuVrijednostZaglavlja WHERE Oznaka LIKE 'TC%'");
-        pdv25 = id("INSERT INTO PoreziNaDodanuVrijednostZaglavlja (Oznaka, Naziv) VALUES ('TC25', 'PDV 25')");
+        pdv25 = idCjenik(
+            "INSERT INTO PoreziNaDodanuVrijednostZaglavlja (Oznaka, Naziv) VALUES ('TC25', 'PDV 25')");
         db().Execute("INSERT INTO PoreziNaDodanuVrijednostStavke (ZaglavljeID, OdDatuma, Stopa) VALUES ('" +
                      pdv25 + "', '2013-01-01', 25)");
-        klA = id("INSERT INTO FakturiranjeKlasifikatori (Naziv) VALUES ('Test C A')");
-        klB = id("INSERT INTO FakturiranjeKlasifikatori (Naziv) VALUES ('Test C B')");
-        klC = id("INSERT INTO FakturiranjeKlasifikatori (Naziv) VALUES ('Test C C')");
+        klA = idCjenik("INSERT INTO FakturiranjeKlasifikatori (Naziv) VALUES ('Test C A')");
+        klB = idCjenik("INSERT INTO FakturiranjeKlasifikatori (Naziv) VALUES ('Test C B')");
+        klC = idCjenik("INSERT INTO FakturiranjeKlasifikatori (Naziv) VALUES ('Test C C')");
         kapa = roba("Test C kapa", klA);
         kaput = roba("Test C kaput", klB);
         sal = roba("Test C šal", klC);
-        lista = id(
+        lista = idCjenik(
             "INSERT INTO FakturiranjeProdajniCjenikZaglavlja (Naziv, Datum, Vazeci) VALUES ('Test C lista', "
             "'2024-03-01', 1)");
     }
     QString roba(const char* naziv, const QString& kl) {
-        return id(
+        return idCjenik(
             QString("INSERT INTO FakturiranjeRoba (Naziv, KlasifikatorID, PorezNaDodanuVrijednostID) VALUES "
                     "('%1', '%2', '%3')")
                 .arg(QString::fromUtf8(naziv), kl, pdv25));
     }
     QString stavka(const QString& r, int rb, double c, double s, double nab) {
-        return id(
+        return idCjenik(
             QString("INSERT INTO FakturiranjeProdajniCjenikStavke (ZaglavljeID, RobaID, RedniBroj, Cijena, "
                     "CijenaSPDV, NabavnaCijena) VALUES ('%1', '%2', %3, %4, %5, %6)")
                 .arg(lista, r)
@@ -179,19 +177,19 @@ TEST_F(Cjenik, RiseOrCutByPercentOrAmountWithRestrictions) {
 
 TEST_F(Cjenik, MarkingValidClearsTheOtherValidListsOfTheUnitAndCurrency) {
     db().Execute("DELETE FROM RadneOrganizacije WHERE Naziv = 'Test C ro'");
-    const QString ro = id("INSERT INTO RadneOrganizacije (Naziv) VALUES ('Test C ro')");
-    const QString a =
-        id("INSERT INTO FakturiranjeProdajniCjenikZaglavlja (Naziv, RadnaOrganizacijaID, Datum, Vazeci) "
-           "VALUES ('Test C a', '" +
-           ro + "', '2024-01-01', 1)");
-    const QString b =
-        id("INSERT INTO FakturiranjeProdajniCjenikZaglavlja (Naziv, RadnaOrganizacijaID, Datum, Vazeci) "
-           "VALUES ('Test C b', '" +
-           ro + "', '2024-02-01', 1)");
-    const QString c =
-        id("INSERT INTO FakturiranjeProdajniCjenikZaglavlja (Naziv, RadnaOrganizacijaID, Datum, Vazeci) "
-           "VALUES ('Test C c', '" +
-           ro + "', '2024-03-01', 0)");
+    const QString ro = idCjenik("INSERT INTO RadneOrganizacije (Naziv) VALUES ('Test C ro')");
+    const QString a = idCjenik(
+        "INSERT INTO FakturiranjeProdajniCjenikZaglavlja (Naziv, RadnaOrganizacijaID, Datum, Vazeci) "
+        "VALUES ('Test C a', '" +
+        ro + "', '2024-01-01', 1)");
+    const QString b = idCjenik(
+        "INSERT INTO FakturiranjeProdajniCjenikZaglavlja (Naziv, RadnaOrganizacijaID, Datum, Vazeci) "
+        "VALUES ('Test C b', '" +
+        ro + "', '2024-02-01', 1)");
+    const QString c = idCjenik(
+        "INSERT INTO FakturiranjeProdajniCjenikZaglavlja (Naziv, RadnaOrganizacijaID, Datum, Vazeci) "
+        "VALUES ('Test C c', '" +
+        ro + "', '2024-03-01', 0)");
     auto vazeci = [](const QString& x) {
         const QVariant v = db().ExecuteScalar(
             "SELECT Vazeci FROM FakturiranjeProdajniCjenikZaglavlja WHERE ID = '" + x + "'");
@@ -215,14 +213,14 @@ TEST_F(Cjenik, CopyOfAKunaListIntoAEuroListConvertsTheKunaItemsOnly) {
     c.Execute(
         "INSERT INTO ValuteTecajevi (Naziv, IskazOdDatuma, IskazDoDatuma, TecajValute, OperatorPretvaranja) "
         "VALUES ('TC tečaj', '2022-12-31', '2022-12-31', 7.5345, '/')");
-    const QString kn = id("INSERT INTO Valute (Naziv, TroslovnaOznaka) VALUES ('TC kuna', 'HRK')");
-    const QString eur = id("INSERT INTO Valute (Naziv, TroslovnaOznaka) VALUES ('TC euro', 'EUR')");
+    const QString kn = idCjenik("INSERT INTO Valute (Naziv, TroslovnaOznaka) VALUES ('TC kuna', 'HRK')");
+    const QString eur = idCjenik("INSERT INTO Valute (Naziv, TroslovnaOznaka) VALUES ('TC euro', 'EUR')");
     const QString stavkeKn =
-        id("INSERT INTO FakturiranjeValute (Naziv, TroslovnaOznaka) VALUES ('TC kn', 'HRK')");
+        idCjenik("INSERT INTO FakturiranjeValute (Naziv, TroslovnaOznaka) VALUES ('TC kn', 'HRK')");
     const QString stavkeEur =
-        id("INSERT INTO FakturiranjeValute (Naziv, TroslovnaOznaka) VALUES ('TC eur', 'EUR')");
+        idCjenik("INSERT INTO FakturiranjeValute (Naziv, TroslovnaOznaka) VALUES ('TC eur', 'EUR')");
     const QString gbp =
-        id("INSERT INTO FakturiranjeValute (Naziv, TroslovnaOznaka) VALUES ('TC gbp', 'GBP')");
+        idCjenik("INSERT INTO FakturiranjeValute (Naziv, TroslovnaOznaka) VALUES ('TC gbp', 'GBP')");
     c.Execute("UPDATE FakturiranjeProdajniCjenikZaglavlja SET ValutaID = '" + kn +
               "', Datum = '2022-06-01' "
               "WHERE ID = '" +
@@ -236,9 +234,9 @@ TEST_F(Cjenik, CopyOfAKunaListIntoAEuroListConvertsTheKunaItemsOnly) {
     c.Execute("UPDATE FakturiranjeProdajniCjenikStavke SET ValutaID = '" + gbp + "', RUC = 3 WHERE ID = '" +
               stavka(sal, 1, 10, 12.5, 7) + "'");
     const QString nova =
-        id("INSERT INTO FakturiranjeProdajniCjenikZaglavlja (Naziv, Datum, Vazeci, ValutaID) "
-           "VALUES ('Test C nova', '2023-01-01', 1, '" +
-           eur + "')");
+        idCjenik("INSERT INTO FakturiranjeProdajniCjenikZaglavlja (Naziv, Datum, Vazeci, ValutaID) "
+                 "VALUES ('Test C nova', '2023-01-01', 1, '" +
+                 eur + "')");
 
     EXPECT_EQ(KopirajCjenik(c, lista, nova), 3);
 
@@ -439,8 +437,8 @@ TEST_F(Cjenik, CorrectionDialogDrivesTheCorrection) {
         zapisnik << akcija + " | " + podatak;
     };
     testsupport::ScriptedDialogs seam;
-    const QString jedinica =
-        id("INSERT INTO FakturiranjePoslovneJedinice (Naziv, PoCijeniSaPDVom) VALUES ('Test C jedinica', 1)");
+    const QString jedinica = idCjenik(
+        "INSERT INTO FakturiranjePoslovneJedinice (Naziv, PoCijeniSaPDVom) VALUES ('Test C jedinica', 1)");
     const QString s1 = stavka(kapa, 1, 10, 12.5, 8);
     const QString s2 = stavka(kaput, 1, 10, 12.5, 0);
     TfrmFakturiranjeCjenikPromjenaCijenaZbogPromjenePDVa dlg(nullptr, db(), lista, jedinica,

@@ -19,6 +19,7 @@
 #include "sales/dokumenti/TfrmIzborPOSDjelatnika.h"
 #include "testsupport/NeutralneKuke.h"
 #include "testsupport/ScriptedDialogs.h"
+#include "testsupport/SqlKratice.h"
 #include "testsupport/TestDatabase.h"
 
 #include <QApplication>
@@ -33,17 +34,9 @@ using sales::TfrmFakturiranjeKnjizenje;
 
 namespace {
 
-ado::TADOConnection& db() {
-    return testsupport::connMain();
-}
-
 // IDs as the data layer shows them: braced and upper case.
-QString id(const QString& sql) {
+QString idDijaloziOperacija(const QString& sql) {
     return "{" + db().ExecuteScalar(sql).toString().toUpper() + "}";
-}
-
-QString tekst(const QString& sql) {
-    return db().ExecuteScalar(sql).toString();
 }
 
 class DijaloziOperacija : public ::testing::Test {
@@ -60,37 +53,44 @@ protected:
             "DELETE FROM FakturiranjeZaglavljaReference; DELETE FROM FakturiranjeStavke; DELETE FROM "
             "FakturiranjeZaglavlja; DELETE FROM StatusiKnjizenja; DELETE FROM FakturiranjeNamjene");
         db().Execute("INSERT INTO StatusiKnjizenja (Oznaka, Naziv) VALUES ('S', 'Storniran dokument')");
-        ro = id(
+        ro = idDijaloziOperacija(
             "INSERT INTO RadneOrganizacije (Naziv, ProdajaRokPlacanjaDana) VALUES ('Trgovina d.o.o.', '30') "
             "RETURNING ID");
-        pj = id(
+        pj = idDijaloziOperacija(
             "INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, Naziv, Oznaka, FiskalnaOznakaPJ, "
             "Prodaja) VALUES ('" +
             ro + "', 'Centrala', 'C', 'PJ1', 1) RETURNING ID");
-        skladiste = id(
+        skladiste = idDijaloziOperacija(
             "INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, Naziv, Oznaka, FiskalnaOznakaPJ, "
             "Prodaja) VALUES ('" +
             ro + "', 'Skladište', 'S', 'PJ2', 1) RETURNING ID");
-        const QString kr = id("INSERT INTO FakturiranjeKlaseDokumenata (Naziv, Prodaja) VALUES ('Računi', 1) "
-                              "RETURNING ID");
-        const QString kp =
-            id("INSERT INTO FakturiranjeKlaseDokumenata (Naziv, Prodaja) VALUES ('Prodaja', 1) "
-               "RETURNING ID");
-        const QString ev = id("INSERT INTO eRacunVrsteDokumenata (Oznaka) VALUES ('380') RETURNING ID");
-        const QString ep = id("INSERT INTO FakturiranjePoslovniProcesi (Oznaka) VALUES ('P1') RETURNING ID");
-        racuni = id("INSERT INTO FakturiranjeDokumenti (Naziv, KlasaID, Izlazni, FiskalnaOznakaBlagajne, "
-                    "eRacunVrstaDokumentaID, PoslovniProcesID, eRacunStornoVrstaDokumentaID, "
-                    "eRacunStornoPoslovniProcesID) VALUES ('Računi', '" +
-                    kr + "', 1, '1', '" + ev + "', '" + ep + "', '" + ev + "', '" + ep + "') RETURNING ID");
-        ponude = id("INSERT INTO FakturiranjeDokumenti (Naziv, KlasaID, Izlazni) VALUES ('Ponude', '" + kp +
-                    "', 1) RETURNING ID");
+        const QString kr = idDijaloziOperacija(
+            "INSERT INTO FakturiranjeKlaseDokumenata (Naziv, Prodaja) VALUES ('Računi', 1) "
+            "RETURNING ID");
+        const QString kp = idDijaloziOperacija(
+            "INSERT INTO FakturiranjeKlaseDokumenata (Naziv, Prodaja) VALUES ('Prodaja', 1) "
+            "RETURNING ID");
+        const QString ev =
+            idDijaloziOperacija("INSERT INTO eRacunVrsteDokumenata (Oznaka) VALUES ('380') RETURNING ID");
+        const QString ep = idDijaloziOperacija(
+            "INSERT INTO FakturiranjePoslovniProcesi (Oznaka) VALUES ('P1') RETURNING ID");
+        racuni = idDijaloziOperacija(
+            "INSERT INTO FakturiranjeDokumenti (Naziv, KlasaID, Izlazni, FiskalnaOznakaBlagajne, "
+            "eRacunVrstaDokumentaID, PoslovniProcesID, eRacunStornoVrstaDokumentaID, "
+            "eRacunStornoPoslovniProcesID) VALUES ('Računi', '" +
+            kr + "', 1, '1', '" + ev + "', '" + ep + "', '" + ev + "', '" + ep + "') RETURNING ID");
+        ponude = idDijaloziOperacija(
+            "INSERT INTO FakturiranjeDokumenti (Naziv, KlasaID, Izlazni) VALUES ('Ponude', '" + kp +
+            "', 1) RETURNING ID");
         db().Execute("INSERT INTO FakturiranjeNamjene (Naziv, Oporezivo, PorezUCijeni) VALUES ('Porez nije u "
                      "cijeni', 1, 0)");
-        vijak = id("INSERT INTO FakturiranjeRoba (Naziv) VALUES ('Vijak') RETURNING ID");
-        partner = id("INSERT INTO PoslovniPartneri (Naziv1) VALUES ('Kupac d.d.') RETURNING ID");
-        djelatnik = id("INSERT INTO FakturiranjeDjelatnici (Ime) VALUES ('Ana') RETURNING ID");
-        nacin =
-            id("INSERT INTO FakturiranjeNaciniPlacanja (Naziv) VALUES ('Transakcijski račun') RETURNING ID");
+        vijak = idDijaloziOperacija("INSERT INTO FakturiranjeRoba (Naziv) VALUES ('Vijak') RETURNING ID");
+        partner =
+            idDijaloziOperacija("INSERT INTO PoslovniPartneri (Naziv1) VALUES ('Kupac d.d.') RETURNING ID");
+        djelatnik =
+            idDijaloziOperacija("INSERT INTO FakturiranjeDjelatnici (Ime) VALUES ('Ana') RETURNING ID");
+        nacin = idDijaloziOperacija(
+            "INSERT INTO FakturiranjeNaciniPlacanja (Naziv) VALUES ('Transakcijski račun') RETURNING ID");
         auto& h = shellHooks();
         h.connMain = &db();
         h.ProvjeriPravoModula = [](const QString&, const QString&, bool) { return true; };
@@ -273,7 +273,8 @@ TEST_F(DijaloziOperacija, ACopyOfAnotherKindOpensInAWindowOfItsKindAndUnit) {
     });
     form->mnuKopirajDokumentUNoviClick();
     // The form's invoice and its copy are the only headers.
-    const QString kopija = id("SELECT ID FROM FakturiranjeZaglavlja WHERE ID <> '" + racun + "'");
+    const QString kopija =
+        idDijaloziOperacija("SELECT ID FROM FakturiranjeZaglavlja WHERE ID <> '" + racun + "'");
     ASSERT_EQ(otvoreno, 1) << seam.lastText().toStdString();
     ASSERT_TRUE(otvorena);
     EXPECT_EQ(otvorena->FModul, "Prodaja");
@@ -303,12 +304,12 @@ TEST_F(DijaloziOperacija, ACopyOfTheSameKindAndUnitIsSelectedInTheSameWindow) {
 
 // A cash receipt made from the form's document, as the sale of a reservation is.
 TEST_F(DijaloziOperacija, ACashReceiptComesToTheOpenCashWindowOrOpensAfterTheClerkSignsIn) {
-    const QString klasa =
-        id("INSERT INTO FakturiranjeKlaseDokumenata (Naziv) VALUES ('Gotovinski računi') RETURNING ID");
-    const QString vrsta =
-        id("INSERT INTO FakturiranjeDokumenti (Naziv, KlasaID, Izlazni) VALUES ('Maloprodaja', '" + klasa +
-           "', 1) RETURNING ID");
-    const QString racunG = id(
+    const QString klasa = idDijaloziOperacija(
+        "INSERT INTO FakturiranjeKlaseDokumenata (Naziv) VALUES ('Gotovinski računi') RETURNING ID");
+    const QString vrsta = idDijaloziOperacija(
+        "INSERT INTO FakturiranjeDokumenti (Naziv, KlasaID, Izlazni) VALUES ('Maloprodaja', '" + klasa +
+        "', 1) RETURNING ID");
+    const QString racunG = idDijaloziOperacija(
         "INSERT INTO FakturiranjeZaglavlja (RadnaOrganizacijaID, PoslovnaJedinicaID, DokumentFakturiranjaID, "
         "Datum, Broj, Godina) VALUES ('" +
         ro + "', '" + pj + "', '" + vrsta + "', CURRENT_DATE, 1, year(CURRENT_DATE)) RETURNING ID");

@@ -15,6 +15,7 @@
 #include "testsupport/NeutralneKuke.h"
 #include "testsupport/ScriptedDialogs.h"
 #include "testsupport/SlikeProzora.h"
+#include "testsupport/SqlKratice.h"
 #include "testsupport/TestDatabase.h"
 
 #include <QApplication>
@@ -30,11 +31,7 @@ using namespace framework;
 
 namespace {
 
-ado::TADOConnection& db() {
-    return testsupport::connMain();
-}
-
-QString id(const QString& sql) {
+QString idDjelatnici(const QString& sql) {
     return db().ExecuteScalar(sql + " RETURNING ID").toString();
 }
 
@@ -89,10 +86,11 @@ protected:
 
 TEST_F(Djelatnici, SaveChecksCollectEveryFaultInOrder) {
     const QString ana =
-        id("INSERT INTO FakturiranjeDjelatnici (Ime, OIB, Identifikator, IdentifikatorMagnetni, "
-           "NijeAktivan) VALUES ('Ana', '12345678903', '111', 'M1', 0)");
-    id("INSERT INTO FakturiranjeDjelatnici (Ime, Identifikator, IdentifikatorMagnetni, NijeAktivan) "
-       "VALUES ('Bruno', '222', 'M2', 1)");
+        idDjelatnici("INSERT INTO FakturiranjeDjelatnici (Ime, OIB, Identifikator, IdentifikatorMagnetni, "
+                     "NijeAktivan) VALUES ('Ana', '12345678903', '111', 'M1', 0)");
+    idDjelatnici(
+        "INSERT INTO FakturiranjeDjelatnici (Ime, Identifikator, IdentifikatorMagnetni, NijeAktivan) "
+        "VALUES ('Bruno', '222', 'M2', 1)");
     const QString novi = "{5a1c1b52-0c5e-4a4e-9c3e-000000000001}";
     const QString oib = "- Već postoji djelatnik s tim OIB-om.";
     const QString neispravan = "- Neispravan OIB.";
@@ -131,7 +129,7 @@ TEST_F(Djelatnici, SaveChecksCollectEveryFaultInOrder) {
 }
 
 TEST_F(Djelatnici, FacsimilePasswordIsADigestThatOnlyTheServerChecks) {
-    const QString zora = id("INSERT INTO FakturiranjeDjelatnici (Ime) VALUES ('Zora')");
+    const QString zora = idDjelatnici("INSERT INTO FakturiranjeDjelatnici (Ime) VALUES ('Zora')");
     sales::PravilaDjelatnika pravila(db());
     EXPECT_FALSE(pravila.ImaLozinkuFaksimila(zora));
     EXPECT_FALSE(pravila.ProvjeriLozinkuFaksimila(zora, ""));
@@ -176,12 +174,13 @@ TEST_F(Djelatnici, FacsimilePasswordIsADigestThatOnlyTheServerChecks) {
 // A database that kept facsimile passwords in clear text gets them as digests when the
 // clerks' script runs over it, and the same passwords still pass.
 TEST_F(Djelatnici, PasswordsKeptInClearTextAreTakenOverAsDigests) {
-    const QString ana = id("INSERT INTO FakturiranjeDjelatnici (Ime, Faksimil_LozinkaZaUkljucenje) "
-                           "VALUES ('Ana', 'ana1')");
-    const QString bez = id("INSERT INTO FakturiranjeDjelatnici (Ime, Faksimil_LozinkaZaUkljucenje) "
-                           "VALUES ('Bez', '')");
+    const QString ana = idDjelatnici("INSERT INTO FakturiranjeDjelatnici (Ime, Faksimil_LozinkaZaUkljucenje) "
+                                     "VALUES ('Ana', 'ana1')");
+    const QString bez = idDjelatnici("INSERT INTO FakturiranjeDjelatnici (Ime, Faksimil_LozinkaZaUkljucenje) "
+                                     "VALUES ('Bez', '')");
     sales::PravilaDjelatnika pravila(db());
-    pravila.PostaviLozinkuFaksimila(id("INSERT INTO FakturiranjeDjelatnici (Ime) VALUES ('Vec')"), "v1");
+    pravila.PostaviLozinkuFaksimila(idDjelatnici("INSERT INTO FakturiranjeDjelatnici (Ime) VALUES ('Vec')"),
+                                    "v1");
     const QString vec =
         db().ExecuteScalar("SELECT ID FROM FakturiranjeDjelatnici WHERE Ime = 'Vec'").toString();
     const QString stari = digest(vec);
@@ -200,8 +199,8 @@ TEST_F(Djelatnici, RegisterSavesAClerkAndRefusesDuplicatesInOneBox) {
     sales::registriraj(registry);
     EXPECT_TRUE(registry.hasForm("TfrmFakturiranjeDjelatnici"));
 
-    id("INSERT INTO FakturiranjeDjelatnici (Ime, OIB, Identifikator, NijeAktivan) "
-       "VALUES ('Ana', '12345678903', '111', 0)");
+    idDjelatnici("INSERT INTO FakturiranjeDjelatnici (Ime, OIB, Identifikator, NijeAktivan) "
+                 "VALUES ('Ana', '12345678903', '111', 0)");
     auto* f = otvori();
     EXPECT_EQ(f->windowTitle(), "Djelatnici / Operateri");
     EXPECT_EQ(testsupport::VidljiviStupci(*f->grdMain), QStringList{"Ime"});

@@ -30,6 +30,7 @@
 #include "shell/SettingsPassword.h"
 #include "testsupport/NeutralneKuke.h"
 #include "testsupport/ScriptedDialogs.h"
+#include "testsupport/SqlKratice.h"
 #include "testsupport/TestDatabase.h"
 #include "testsupport/fakes/FakeRawPrinter.h"
 
@@ -50,18 +51,6 @@ using sales::TfrmFakturiranjeGotovinskiRacuni;
 using sales::TfrmFakturiranjeKnjizenjeNacinPlacanja;
 
 namespace {
-
-ado::TADOConnection& db() {
-    return testsupport::connMain();
-}
-
-QString novi(const QString& sql) {
-    return db().ExecuteScalar(sql + " RETURNING ID").toString();
-}
-
-QString lit(const QString& id) {
-    return "'" + id + "'";
-}
 
 QString element(const QByteArray& body, const QString& ime) {
     const QRegularExpression re("<(?:\\w+:)?" + ime + ">([^<]*)</(?:\\w+:)?" + ime + ">");

@@ -14,6 +14,7 @@
 #include "shell/ribbon/RibbonRutineNazivi.h"
 #include "testsupport/NeutralneKuke.h"
 #include "testsupport/ScriptedDialogs.h"
+#include "testsupport/SqlKratice.h"
 #include "testsupport/TestDatabase.h"
 
 #include <QApplication>
@@ -27,11 +28,7 @@ using sales::TfrmIzborPOSDjelatnika;
 
 namespace {
 
-ado::TADOConnection& db() {
-    return testsupport::connMain();
-}
-
-QString id(const QString& sql) {
+QString idOtvaranje(const QString& sql) {
     return "{" + db().ExecuteScalar(sql + " RETURNING ID").toString().toUpper() + "}";
 }
 
@@ -65,23 +62,24 @@ protected:
         testsupport::postaviNeutralneKuke();
         db().Execute("DELETE FROM FakturiranjeZaglavlja; DELETE FROM FakturiranjeDokumenti; DELETE FROM "
                      "FakturiranjeKlaseDokumenata; DELETE FROM FakturiranjeDjelatnici");
-        ro = id(
+        ro = idOtvaranje(
             "INSERT INTO RadneOrganizacije (Naziv, USustavuPDVa, DatumPrimjeneFiskalizacije, "
             "InicijalnoUkljuciMagnetniIdentifikatorDjelatnika) VALUES ('Dućan d.o.o.', 1, '2013-01-01', 0)");
-        pj = id(
+        pj = idOtvaranje(
             "INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, Naziv, Oznaka, FiskalnaOznakaPJ, "
             "Prodaja, FisDatumVrijemeSlanja, FisDatumVrijemePrijaveNovogRadnogVremena) VALUES ('" +
             ro + "', 'Dućan Ilica', 'D', 'PJ1', 1, now(), now())");
         db().Execute("UPDATE RadneOrganizacije SET ProdajaDefaultPoslovnaJedinicaID = '" + pj +
                      "' WHERE ID = '" + ro + "'");
         const QString klasa =
-            id("INSERT INTO FakturiranjeKlaseDokumenata (Naziv) VALUES ('Gotovinski računi')");
+            idOtvaranje("INSERT INTO FakturiranjeKlaseDokumenata (Naziv) VALUES ('Gotovinski računi')");
         db().Execute(
             "INSERT INTO FakturiranjeDokumenti (Naziv, KlasaID, Izlazni, FiskalnaOznakaBlagajne) VALUES "
             "('Računi krajnja potrošnja', '" +
             klasa + "', 1, '1')");
-        ana = id("INSERT INTO FakturiranjeDjelatnici (Ime, Naziv, Identifikator, IdentifikatorMagnetni, OIB, "
-                 "Oznaka) VALUES ('Ana', 'Ana Anić', '1234', 'KARTICA-ANE', '12345678903', 'AN')");
+        ana = idOtvaranje(
+            "INSERT INTO FakturiranjeDjelatnici (Ime, Naziv, Identifikator, IdentifikatorMagnetni, OIB, "
+            "Oznaka) VALUES ('Ana', 'Ana Anić', '1234', 'KARTICA-ANE', '12345678903', 'AN')");
         db().Execute(
             "INSERT INTO FakturiranjeDjelatnici (Ime, Naziv, Identifikator, OIB, Oznaka, NijeAktivan) "
             "VALUES ('Ivo', 'Ivo Ivić', '5678', NULL, 'IV', 0), ('Marko', 'Marko Marić', '4321', "

@@ -6,6 +6,7 @@
 #include "platform/rtl/SqlLiteral.h"
 #include "sales/ProdajniCjenik.h"
 #include "testsupport/IstodobneVeze.h"
+#include "testsupport/SqlKratice.h"
 #include "testsupport/TestDatabase.h"
 
 #include <algorithm>
@@ -13,11 +14,7 @@
 
 namespace {
 
-ado::TADOConnection& db() {
-    return testsupport::connMain();
-}
-
-QString id(const QString& sql) {
+QString idJedinstveniMaticni(const QString& sql) {
     return db().ExecuteScalar(sql + " RETURNING ID").toString();
 }
 
@@ -41,8 +38,8 @@ protected:
                      "DELETE FROM PoslovniPartneri WHERE Naziv1 LIKE 'Test J%';"
                      "DELETE FROM FakturiranjePoslovneJedinice WHERE Naziv LIKE 'Test J%';"
                      "DELETE FROM RadneOrganizacije WHERE Naziv LIKE 'Test J%'");
-        ro = id("INSERT INTO RadneOrganizacije (Naziv) VALUES ('Test J ro')");
-        drugaRo = id("INSERT INTO RadneOrganizacije (Naziv) VALUES ('Test J druga')");
+        ro = idJedinstveniMaticni("INSERT INTO RadneOrganizacije (Naziv) VALUES ('Test J ro')");
+        drugaRo = idJedinstveniMaticni("INSERT INTO RadneOrganizacije (Naziv) VALUES ('Test J druga')");
     }
     QString ro, drugaRo;
 };
@@ -124,11 +121,13 @@ TEST_F(JedinstveniPodaci, TheDatabaseRefusesRepeatedMasterData) {
     for (const auto& c : slucajevi)
         EXPECT_EQ(!upisi(db(), c.sql), c.odbijen) << c.opis;
 
-    const QString lista = rtl::QuotedStr(
-        id("INSERT INTO FakturiranjeProdajniCjenikZaglavlja (RadnaOrganizacijaID, Naziv) VALUES (" + r +
-           ", 'Test J cjenik')"));
-    const QString a = rtl::QuotedStr(id("INSERT INTO FakturiranjeRoba (Naziv) VALUES ('Test J a')"));
-    const QString b = rtl::QuotedStr(id("INSERT INTO FakturiranjeRoba (Naziv) VALUES ('Test J b')"));
+    const QString lista = rtl::QuotedStr(idJedinstveniMaticni(
+        "INSERT INTO FakturiranjeProdajniCjenikZaglavlja (RadnaOrganizacijaID, Naziv) VALUES (" + r +
+        ", 'Test J cjenik')"));
+    const QString a =
+        rtl::QuotedStr(idJedinstveniMaticni("INSERT INTO FakturiranjeRoba (Naziv) VALUES ('Test J a')"));
+    const QString b =
+        rtl::QuotedStr(idJedinstveniMaticni("INSERT INTO FakturiranjeRoba (Naziv) VALUES ('Test J b')"));
     const auto stavka = [&](const QString& roba, int broj) {
         return upisi(
             db(), "INSERT INTO FakturiranjeProdajniCjenikStavke (ZaglavljeID, RobaID, RedniBroj) VALUES (" +
@@ -143,10 +142,11 @@ TEST_F(JedinstveniPodaci, TheDatabaseRefusesRepeatedMasterData) {
 TEST_F(JedinstveniPodaci, TwentyWorkstationsCreatingTheSameRowsLeaveOneOfEach) {
     constexpr int kVeza = 20;
     const QString r = rtl::QuotedStr(ro);
-    const QString lista =
-        id("INSERT INTO FakturiranjeProdajniCjenikZaglavlja (RadnaOrganizacijaID, Naziv) VALUES (" + r +
-           ", 'Test J cjenik')");
-    const QString roba = id("INSERT INTO FakturiranjeRoba (Naziv) VALUES ('Test J artikl')");
+    const QString lista = idJedinstveniMaticni(
+        "INSERT INTO FakturiranjeProdajniCjenikZaglavlja (RadnaOrganizacijaID, Naziv) VALUES (" + r +
+        ", 'Test J cjenik')");
+    const QString roba =
+        idJedinstveniMaticni("INSERT INTO FakturiranjeRoba (Naziv) VALUES ('Test J artikl')");
     const struct {
         const char* opis;
         QString sql;

@@ -14,6 +14,7 @@
 #include "platform/ado/TADOConnection.h"
 #include "testsupport/NeutralneKuke.h"
 #include "testsupport/ScriptedDialogs.h"
+#include "testsupport/SqlKratice.h"
 #include "testsupport/TestDatabase.h"
 
 #include <functional>
@@ -24,25 +25,9 @@ using namespace sales;
 
 namespace {
 
-ado::TADOConnection& db() {
-    return testsupport::connMain();
-}
-
-QString novi(const QString& sql) {
-    return db().ExecuteScalar(sql + " RETURNING ID").toString();
-}
-
-QString lit(const QString& id) {
-    return "'" + id + "'";
-}
-
 // An ID as the database writes it as text.
 QString g(const QString& id) {
     return id.startsWith('{') ? id.mid(1, 36).toLower() : id.toLower();
-}
-
-QString tekst(const QString& sql) {
-    return db().ExecuteScalar(sql).toString();
 }
 
 const QDateTime kSada(QDate(2026, 3, 10), QTime(9, 30));

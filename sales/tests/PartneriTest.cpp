@@ -5,6 +5,7 @@
 #include "sales/FilterRegistra.h"
 #include "sales/ListaPoslovnihPartnera.h"
 #include "sales/PravilaPoslovnogPartnera.h"
+#include "testsupport/SqlKratice.h"
 #include "testsupport/TestDatabase.h"
 
 #include <gtest/gtest.h>
@@ -12,10 +13,6 @@
 using namespace sales;
 
 namespace {
-
-ado::TADOConnection& db() {
-    return testsupport::connMain();
-}
 
 class Partneri : public ::testing::Test {
 protected:

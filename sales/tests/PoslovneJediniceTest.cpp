@@ -3,6 +3,7 @@
 // expected values are), the premises check and the working-hours confirmation.
 #include "platform/ado/TADOQuery.h"
 #include "sales/PravilaPoslovneJedinice.h"
+#include "testsupport/SqlKratice.h"
 #include "testsupport/TestDatabase.h"
 
 #include <QDir>
@@ -14,10 +15,6 @@
 using namespace sales;
 
 namespace {
-
-ado::TADOConnection& db() {
-    return testsupport::connMain();
-}
 
 QString noviRed(const QString& sql) {
     return db().ExecuteScalar(sql + " RETURNING ID").toString();

@@ -1,6 +1,7 @@
 #include "sales/PravilaPoslovnogSubjekta.h"
 #include "sales/PravaKorisnika.h"
 #include "testsupport/ScriptedDialogs.h"
+#include "testsupport/SqlKratice.h"
 #include "testsupport/TestDatabase.h"
 
 #include <gtest/gtest.h>
@@ -8,10 +9,6 @@
 using namespace sales;
 
 namespace {
-
-ado::TADOConnection& db() {
-    return testsupport::connMain();
-}
 
 QStringList redci(const QList<Greska>& g) {
     QStringList r;
@@ -28,7 +25,7 @@ const QString kServisFizicka = QStringLiteral("- Ako knjigovodstvo vodi fizička
 const QString kGlavni =
     QStringLiteral("- Postoji više računa označenih kao glavni. Samo jedan račun može biti glavni.");
 
-struct Slucaj {
+struct SlucajPravilaPoslovnog {
     const char* opis;
     Zapis zapis;
     QStringList ocekivaniRedci; // the lines beginning with "- ", in order
@@ -43,7 +40,7 @@ QStringList glavniRedci(const QList<Greska>& g) {
 }
 
 TEST(PravilaPoslovnogSubjekta, SaveChecksCollectTheirLines) {
-    const QList<Slucaj> slucajevi = {
+    const QList<SlucajPravilaPoslovnog> slucajevi = {
         {"valid entity", {{"Naziv", "Alfa d.o.o."}, {"PorezniBroj", "12345678903"}}, {}},
         {"empty OIB is accepted", {{"Naziv", "Alfa"}, {"PorezniBroj", ""}}, {}},
         {"ten digits", {{"Naziv", "Alfa"}, {"PorezniBroj", "1234567890"}}, {kOIB}},
@@ -81,7 +78,7 @@ TEST(PravilaPoslovnogSubjekta, SaveChecksCollectTheirLines) {
          {"- Neispravna e-mail adresa za kontakt [kartica Općenito]."}},
     };
     PravilaPoslovnogSubjekta p(db());
-    for (const Slucaj& s : slucajevi) {
+    for (const SlucajPravilaPoslovnog& s : slucajevi) {
         Zapis z = s.zapis;
         EXPECT_EQ(glavniRedci(p.ProvjeriSpremanje(z)), s.ocekivaniRedci) << s.opis;
     }

@@ -6,6 +6,7 @@
 #include "sales/dokumenti/PreracunZbogKorekcije.h"
 
 #include "platform/ado/TADOConnection.h"
+#include "testsupport/SqlKratice.h"
 #include "testsupport/TestDatabase.h"
 
 #include <gtest/gtest.h>
@@ -13,22 +14,6 @@
 using namespace sales;
 
 namespace {
-
-ado::TADOConnection& db() {
-    return testsupport::connMain();
-}
-
-QString novi(const QString& sql) {
-    return db().ExecuteScalar(sql + " RETURNING ID").toString();
-}
-
-QString lit(const QString& id) {
-    return "'" + id + "'";
-}
-
-QString tekst(const QString& sql) {
-    return db().ExecuteScalar(sql).toString();
-}
 
 class Preracun : public ::testing::Test {
 protected:

@@ -10,6 +10,7 @@
 #include "shell/SettingsPassword.h"
 #include "testsupport/NeutralneKuke.h"
 #include "testsupport/ScriptedDialogs.h"
+#include "testsupport/SqlKratice.h"
 #include "testsupport/TestDatabase.h"
 
 #include <QApplication>
@@ -22,10 +23,6 @@
 using Fake = testsupport::FakeFiscalService;
 
 namespace {
-
-ado::TADOConnection& db() {
-    return testsupport::connMain();
-}
 
 class PrijavaProstoraPrije2017 : public ::testing::Test {
 protected:

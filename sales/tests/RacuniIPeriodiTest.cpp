@@ -1,6 +1,7 @@
 #include "sales/PeriodiPDV.h"
 #include "sales/RacuniPoslovnogSubjekta.h"
 #include "testsupport/ScriptedDialogs.h"
+#include "testsupport/SqlKratice.h"
 #include "testsupport/TestDatabase.h"
 
 #include <QFile>
@@ -9,10 +10,6 @@
 using namespace sales;
 
 namespace {
-
-ado::TADOConnection& db() {
-    return testsupport::connMain();
-}
 
 // A fresh entity for each test, removed with its rows afterwards.
 class Subjekt : public ::testing::Test {

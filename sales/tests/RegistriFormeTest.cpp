@@ -40,6 +40,7 @@
 #include "testsupport/NeutralneKuke.h"
 #include "testsupport/ScriptedDialogs.h"
 #include "testsupport/SlikeProzora.h"
+#include "testsupport/SqlKratice.h"
 #include "testsupport/TestDatabase.h"
 #include "testsupport/fakes/FakeCourtRegister.h"
 
@@ -71,10 +72,6 @@
 using namespace framework;
 
 namespace {
-
-ado::TADOConnection& db() {
-    return testsupport::connMain();
-}
 
 QString id(const QString& sql) {
     return db().ExecuteScalar(sql + " RETURNING ID").toString();

@@ -3,6 +3,7 @@
 // (expected values worked by hand, with a conversion rate of 7.53450 kuna to the euro).
 #include "sales/CijeneRobe.h"
 #include "sales/PravilaRobe.h"
+#include "testsupport/SqlKratice.h"
 #include "testsupport/TestDatabase.h"
 
 #include <QDir>
@@ -13,10 +14,6 @@
 using namespace sales;
 
 namespace {
-
-ado::TADOConnection& db() {
-    return testsupport::connMain();
-}
 
 class Roba : public ::testing::Test {
 protected:

@@ -5,6 +5,7 @@
 #include "framework/DataSetModel.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TDataSource.h"
+#include "testsupport/SqlKratice.h"
 #include "testsupport/TestDatabase.h"
 
 #include <gtest/gtest.h>
@@ -14,11 +15,7 @@ using namespace sales;
 
 namespace {
 
-ado::TADOConnection& db() {
-    return testsupport::connMain();
-}
-
-QString novi(const QString& sql) {
+QString noviRobaZaStavku(const QString& sql) {
     return "{" + db().ExecuteScalar(sql + " RETURNING ID").toString().toUpper() + "}";
 }
 
@@ -36,24 +33,29 @@ protected:
             "DELETE FROM FakturiranjeProdajniCjenikZaglavlja; DELETE FROM "
             "FakturiranjeUgovorniCjenikZaglavlja; "
             "DELETE FROM ValuteTecajevi; UPDATE FakturiranjeRoba SET StatusAktivnosti = 1");
-        ro = novi("INSERT INTO RadneOrganizacije (Naziv) VALUES ('Lista d.o.o.')");
-        euro = novi("INSERT INTO Valute (Naziv, Oznaka, TroslovnaOznaka) VALUES ('Euro', '€', 'EUR')");
+        ro = noviRobaZaStavku("INSERT INTO RadneOrganizacije (Naziv) VALUES ('Lista d.o.o.')");
+        euro = noviRobaZaStavku(
+            "INSERT INTO Valute (Naziv, Oznaka, TroslovnaOznaka) VALUES ('Euro', '€', 'EUR')");
         db().Execute("INSERT INTO ValuteTecajevi (ValutaID, OdDatuma, DoDatuma) VALUES ('" + euro +
                      "', '2023-01-01', '2099-12-31')");
-        pj = novi("INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, Naziv) VALUES ('" + ro +
-                  "', 'Centrala')");
-        drugaPj = novi("INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, Naziv) VALUES ('" +
-                       ro + "', 'Arena')");
-        partner = novi("INSERT INTO PoslovniPartneri (Naziv1) VALUES ('Kupac d.d.')");
-        klasifikator = novi("INSERT INTO FakturiranjeKlasifikatori (Naziv) VALUES ('Alat')");
-        pdv = novi("INSERT INTO PoreziNaDodanuVrijednostZaglavlja (Oznaka, Naziv) VALUES ('13', 'PDV 13')");
+        pj = noviRobaZaStavku(
+            "INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, Naziv) VALUES ('" + ro +
+            "', 'Centrala')");
+        drugaPj = noviRobaZaStavku(
+            "INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, Naziv) VALUES ('" + ro +
+            "', 'Arena')");
+        partner = noviRobaZaStavku("INSERT INTO PoslovniPartneri (Naziv1) VALUES ('Kupac d.d.')");
+        klasifikator = noviRobaZaStavku("INSERT INTO FakturiranjeKlasifikatori (Naziv) VALUES ('Alat')");
+        pdv = noviRobaZaStavku(
+            "INSERT INTO PoreziNaDodanuVrijednostZaglavlja (Oznaka, Naziv) VALUES ('13', 'PDV 13')");
         db().Execute("INSERT INTO PoreziNaDodanuVrijednostStavke (ZaglavljeID, OdDatuma, Stopa) VALUES ('" +
                      pdv + "', '2013-01-01', 25), ('" + pdv + "', '2024-01-01', 13)");
         const auto roba = [&](const QString& naziv, const QString& oznaka, const QString& cijenaEuro) {
-            return novi("INSERT INTO FakturiranjeRoba (Naziv, Oznaka, CijenaEuro, Cijena, KlasifikatorID, "
-                        "PorezNaDodanuVrijednostID) VALUES ('" +
-                        naziv + "', '" + oznaka + "', " + cijenaEuro + ", 30, '" + klasifikator + "', '" +
-                        pdv + "')");
+            return noviRobaZaStavku(
+                "INSERT INTO FakturiranjeRoba (Naziv, Oznaka, CijenaEuro, Cijena, KlasifikatorID, "
+                "PorezNaDodanuVrijednostID) VALUES ('" +
+                naziv + "', '" + oznaka + "', " + cijenaEuro + ", 30, '" + klasifikator + "', '" + pdv +
+                "')");
         };
         cekic = roba("Čekić", "100", "10");
         kljuc = roba("Ključ", "200", "4");
@@ -63,7 +65,7 @@ protected:
         db().Execute("UPDATE FakturiranjeRoba SET PrikazUProdaji = 1 WHERE ID = '" + skriveno + "'");
 
         const auto cjenik = [&](const QString& vrsta, const QString& partnerID, int vazeci) {
-            return novi(
+            return noviRobaZaStavku(
                 "INSERT INTO Fakturiranje" + vrsta +
                 "CjenikZaglavlja (RadnaOrganizacijaID, PoslovnaJedinicaID, ValutaID, PoslovniPartnerID, "
                 "Datum, Vazeci) VALUES ('" +
@@ -92,9 +94,10 @@ protected:
         db().Execute("INSERT INTO FakturiranjeUgovorniCjenikStavke (ZaglavljeID, RobaID, RedniBroj, Cijena, "
                      "CijenaSPDV, Rabat) VALUES ('" +
                      ugovorni + "', '" + kljuc + "', 1, 3.5, 3.96, 1.5)");
-        const QString rabati = novi("INSERT INTO FakturiranjeUgovorniRabatiZaglavlja (RadnaOrganizacijaID, "
-                                    "PoslovnaJedinicaID, PoslovniPartnerID, Datum) VALUES ('" +
-                                    ro + "', '" + pj + "', '" + partner + "', '2024-06-01')");
+        const QString rabati =
+            noviRobaZaStavku("INSERT INTO FakturiranjeUgovorniRabatiZaglavlja (RadnaOrganizacijaID, "
+                             "PoslovnaJedinicaID, PoslovniPartnerID, Datum) VALUES ('" +
+                             ro + "', '" + pj + "', '" + partner + "', '2024-06-01')");
         db().Execute(
             "INSERT INTO FakturiranjeUgovorniRabatiStavke (ZaglavljeID, RobaID, KlasifikatorID, Rabat) "
             "VALUES ('" +
@@ -162,7 +165,7 @@ TEST_F(GoodsList, PricesDiscountAndStockOfEachGoodsItem) {
     EXPECT_NEAR(q->FieldByName("NabavnaCijenaIzProdajnogCjenika").AsFloat(), 6.5, 1e-9);
 
     // Another buyer: no contract, no contract discounts: the lists' prices and discounts.
-    const QString drugi = novi("INSERT INTO PoslovniPartneri (Naziv1) VALUES ('Drugi')");
+    const QString drugi = noviRobaZaStavku("INSERT INTO PoslovniPartneri (Naziv1) VALUES ('Drugi')");
     q = lista(drugi, QDate(2025, 3, 1), true);
     ASSERT_TRUE(q->Locate("ID", kljuc));
     EXPECT_NEAR(q->FieldByName("Cijena").AsFloat(), 5, 1e-9);
@@ -249,10 +252,11 @@ TEST_F(GoodsList, StockPerUnitAndTheLastSales) {
 
     // 22 sales of the hammer (one of them a zero line) and one of the wrench: the 20 newest of
     // the hammer with a quantity, whoever bought them.
-    const QString dok = novi("INSERT INTO FakturiranjeDokumenti (Naziv) VALUES ('Otpremnice')");
-    const QString z = novi("INSERT INTO FakturiranjeZaglavlja (RadnaOrganizacijaID, DokumentFakturiranjaID, "
-                           "PoslovniPartnerID, Datum, Broj) VALUES ('" +
-                           ro + "', '" + dok + "', '" + partner + "', '2025-02-01', 1)");
+    const QString dok = noviRobaZaStavku("INSERT INTO FakturiranjeDokumenti (Naziv) VALUES ('Otpremnice')");
+    const QString z =
+        noviRobaZaStavku("INSERT INTO FakturiranjeZaglavlja (RadnaOrganizacijaID, DokumentFakturiranjaID, "
+                         "PoslovniPartnerID, Datum, Broj) VALUES ('" +
+                         ro + "', '" + dok + "', '" + partner + "', '2025-02-01', 1)");
     for (int i = 1; i <= 22; ++i)
         db().Execute("INSERT INTO FakturiranjeStavke (ZaglavljeID, RedniBroj, RobaID, IzlaznaKolicina, "
                      "IzlaznaCijena, UpdateTime) VALUES ('" +

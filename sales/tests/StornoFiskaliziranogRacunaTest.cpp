@@ -13,6 +13,7 @@
 #include "shell/SettingsPassword.h"
 #include "testsupport/NeutralneKuke.h"
 #include "testsupport/ScriptedDialogs.h"
+#include "testsupport/SqlKratice.h"
 #include "testsupport/TestDatabase.h"
 
 #include <QApplication>
@@ -26,19 +27,7 @@ using Fake = testsupport::FakeFiscalService;
 
 namespace {
 
-ado::TADOConnection& db() {
-    return testsupport::connMain();
-}
-
-QString novi(const QString& sql) {
-    return db().ExecuteScalar(sql + " RETURNING ID").toString();
-}
-
-QString lit(const QString& id) {
-    return "'" + id + "'";
-}
-
-QString element(const QByteArray& body, const QString& ime) {
+QString elementStornoFiskaliziranog(const QByteArray& body, const QString& ime) {
     const QRegularExpression re("<(?:\\w+:)?" + ime + ">([^<]*)</(?:\\w+:)?" + ime + ">");
     const QRegularExpressionMatch m = re.match(QString::fromUtf8(body));
     return m.hasMatch() ? m.captured(1) : QString();
@@ -168,10 +157,10 @@ TEST_F(StornoFiskaliziranog, TheStornoIsClosedAndFiscalizedWithNegatedAmounts) {
     EXPECT_TRUE(rev.signatureValid);
     ASSERT_FALSE(rev.jir.isEmpty());
     // The reversal: its own number 2 of the counter, the negated total, base and tax.
-    EXPECT_EQ(element(rev.body, "BrOznRac"), "2");
-    EXPECT_EQ(element(rev.body, "IznosUkupno"), "-25.00");
-    EXPECT_EQ(element(rev.body, "Osnovica"), "-20.00");
-    EXPECT_EQ(element(rev.body, "Iznos"), "-5.00");
+    EXPECT_EQ(elementStornoFiskaliziranog(rev.body, "BrOznRac"), "2");
+    EXPECT_EQ(elementStornoFiskaliziranog(rev.body, "IznosUkupno"), "-25.00");
+    EXPECT_EQ(elementStornoFiskaliziranog(rev.body, "Osnovica"), "-20.00");
+    EXPECT_EQ(elementStornoFiskaliziranog(rev.body, "Iznos"), "-5.00");
     EXPECT_EQ(stupac("FisJIR", r.id), rev.jir);
     EXPECT_EQ(stupac("Gotovina || ' ' || Ostalo || ' ' || FisIznosUkupno || ' ' || (SELECT Oznaka FROM "
                      "StatusiKnjizenja WHERE ID = StatusKnjizenjaID)",

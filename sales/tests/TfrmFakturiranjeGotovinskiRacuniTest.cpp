@@ -31,6 +31,7 @@
 #include "shell/UslugeMreze.h"
 #include "testsupport/NeutralneKuke.h"
 #include "testsupport/ScriptedDialogs.h"
+#include "testsupport/SqlKratice.h"
 #include "testsupport/TestDatabase.h"
 
 #include <QApplication>
@@ -53,11 +54,7 @@ using sales::TfrmFakturiranjeKnjizenjeNacinPlacanja;
 
 namespace {
 
-ado::TADOConnection& db() {
-    return testsupport::connMain();
-}
-
-QString id(const QString& sql) {
+QString idGotovinskiRacuni(const QString& sql) {
     return "{" + db().ExecuteScalar(sql).toString().toUpper() + "}";
 }
 
@@ -91,37 +88,39 @@ protected:
             "FakturiranjeNamjene; DELETE FROM StatusiKnjizenja; DELETE FROM FakturiranjeStatusiBlagajne; "
             "DELETE FROM FakturiranjeDokumenti; DELETE FROM FakturiranjeKlaseDokumenata; DELETE FROM "
             "FakturiranjePostavke");
-        ro = id("INSERT INTO RadneOrganizacije (Naziv, ProdajaRokPlacanjaDana, USustavuPDVa, "
-                "DatumPrimjeneFiskalizacije) VALUES ('Dućan d.o.o.', '15', 1, '2013-01-01') RETURNING ID");
-        pj = id(
+        ro = idGotovinskiRacuni(
+            "INSERT INTO RadneOrganizacije (Naziv, ProdajaRokPlacanjaDana, USustavuPDVa, "
+            "DatumPrimjeneFiskalizacije) VALUES ('Dućan d.o.o.', '15', 1, '2013-01-01') RETURNING ID");
+        pj = idGotovinskiRacuni(
             "INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, Naziv, Oznaka, FiskalnaOznakaPJ, "
             "Prodaja, FisDatumVrijemeSlanja, FisDatumVrijemePrijaveNovogRadnogVremena) VALUES ('" +
             ro + "', 'Dućan Ilica', 'D', 'PJ1', 1, now(), now()) RETURNING ID");
-        klasa =
-            id("INSERT INTO FakturiranjeKlaseDokumenata (Naziv) VALUES ('Gotovinski računi') RETURNING ID");
-        krajnja =
-            id("INSERT INTO FakturiranjeDokumenti (Naziv, KlasaID, Izlazni, FiskalnaOznakaBlagajne) VALUES "
-               "('Računi krajnja potrošnja', '" +
-               klasa + "', 1, '1') RETURNING ID");
+        klasa = idGotovinskiRacuni(
+            "INSERT INTO FakturiranjeKlaseDokumenata (Naziv) VALUES ('Gotovinski računi') RETURNING ID");
+        krajnja = idGotovinskiRacuni(
+            "INSERT INTO FakturiranjeDokumenti (Naziv, KlasaID, Izlazni, FiskalnaOznakaBlagajne) VALUES "
+            "('Računi krajnja potrošnja', '" +
+            klasa + "', 1, '1') RETURNING ID");
         db().Execute("INSERT INTO StatusiKnjizenja (Oznaka, Naziv) VALUES ('Z', 'Zaključen dokument'), "
                      "('K', 'Proknjižen dokument')");
         db().Execute("INSERT INTO FakturiranjeNamjene (Naziv, Oporezivo, PorezUCijeni) VALUES "
                      "('Neoporezivo', 0, 0), ('Porez je u cijeni', 1, 1), ('Porez nije u cijeni', 1, 0)");
-        const QString pdv = id("INSERT INTO PoreziNaDodanuVrijednostZaglavlja (Oznaka, Naziv) VALUES ('25', "
+        const QString pdv =
+            idGotovinskiRacuni("INSERT INTO PoreziNaDodanuVrijednostZaglavlja (Oznaka, Naziv) VALUES ('25', "
                                "'PDV 25%') RETURNING ID");
         db().Execute("INSERT INTO PoreziNaDodanuVrijednostStavke (ZaglavljeID, OdDatuma, Stopa) VALUES ('" +
                      pdv + "', '2013-01-01', 25)");
-        vijak =
-            id("INSERT INTO FakturiranjeRoba (Naziv, Cijena, CijenaEuro, PorezNaDodanuVrijednostID) VALUES "
-               "('Vijak', 75.345, 10, '" +
-               pdv + "') RETURNING ID");
-        djelatnik =
-            id("INSERT INTO FakturiranjeDjelatnici (Ime, Identifikator, OIB, Oznaka) VALUES ('Ana', '7', "
-               "'12345678903', 'AN') RETURNING ID");
-        kartica = id("INSERT INTO FakturiranjeKartice (Naziv) VALUES ('Visa') RETURNING ID");
-        partner =
-            id("INSERT INTO PoslovniPartneri (Naziv1, PorezniBroj) VALUES ('Kupac d.d.', '69435151530') "
-               "RETURNING ID");
+        vijak = idGotovinskiRacuni(
+            "INSERT INTO FakturiranjeRoba (Naziv, Cijena, CijenaEuro, PorezNaDodanuVrijednostID) VALUES "
+            "('Vijak', 75.345, 10, '" +
+            pdv + "') RETURNING ID");
+        djelatnik = idGotovinskiRacuni(
+            "INSERT INTO FakturiranjeDjelatnici (Ime, Identifikator, OIB, Oznaka) VALUES ('Ana', '7', "
+            "'12345678903', 'AN') RETURNING ID");
+        kartica = idGotovinskiRacuni("INSERT INTO FakturiranjeKartice (Naziv) VALUES ('Visa') RETURNING ID");
+        partner = idGotovinskiRacuni(
+            "INSERT INTO PoslovniPartneri (Naziv1, PorezniBroj) VALUES ('Kupac d.d.', '69435151530') "
+            "RETURNING ID");
 
         auto& h = shellHooks();
         h.connMain = &db();
@@ -526,17 +525,18 @@ TEST_F(CashInvoiceForm, TheNumericKeypadGivesWayToTheQuickAdd) {
 // The buyer chosen in the payment dialog shows his address line, tax number, phone and contact
 // person; his organisational units are offered, and a unit of another partner is emptied.
 TEST_F(CashInvoiceForm, BuyerDataAndHisUnitsInThePaymentDialog) {
-    const QString posta =
-        id("INSERT INTO Poste (Broj, Naziv) VALUES ('10090', 'Zagreb-Susedgrad') RETURNING ID");
+    const QString posta = idGotovinskiRacuni(
+        "INSERT INTO Poste (Broj, Naziv) VALUES ('10090', 'Zagreb-Susedgrad') RETURNING ID");
     db().Execute("UPDATE PoslovniPartneri SET Adresa = 'Ilica 1', PostaID = '" + posta +
                  "', Telefon = '01 234 567', KontaktOsoba = 'Ana Kovač' WHERE ID = '" + partner + "'");
-    const QString drugi = id("INSERT INTO PoslovniPartneri (Naziv1) VALUES ('Drugi d.o.o.') RETURNING ID");
-    const QString prodaja =
-        id("INSERT INTO PoslovniPartneriKontakti (PoslovniPartnerID, OrganizacijskaJedinica) VALUES ('" +
-           partner + "', 'Prodaja') RETURNING ID");
-    const QString tudi =
-        id("INSERT INTO PoslovniPartneriKontakti (PoslovniPartnerID, OrganizacijskaJedinica) VALUES ('" +
-           drugi + "', 'Nabava') RETURNING ID");
+    const QString drugi =
+        idGotovinskiRacuni("INSERT INTO PoslovniPartneri (Naziv1) VALUES ('Drugi d.o.o.') RETURNING ID");
+    const QString prodaja = idGotovinskiRacuni(
+        "INSERT INTO PoslovniPartneriKontakti (PoslovniPartnerID, OrganizacijskaJedinica) VALUES ('" +
+        partner + "', 'Prodaja') RETURNING ID");
+    const QString tudi = idGotovinskiRacuni(
+        "INSERT INTO PoslovniPartneriKontakti (PoslovniPartnerID, OrganizacijskaJedinica) VALUES ('" + drugi +
+        "', 'Nabava') RETURNING ID");
     open();
     prviRacun("10");
     const QString racun = z("ID").AsString();
@@ -609,23 +609,25 @@ TEST_F(CashInvoiceForm, ConfirmingTriesTheWriteAndAsksAboutTheBuyersOverdueItems
                      .arg(godina));
     // An invoice of last year on the buyer's account: 80,00 due long ago, all of it open.
     db().Execute("DELETE FROM KontniPlan WHERE Konto = '1200'");
-    const QString konto = id("INSERT INTO KontniPlan (Konto, Naziv) VALUES ('1200', 'Kupci') RETURNING ID");
+    const QString konto =
+        idGotovinskiRacuni("INSERT INTO KontniPlan (Konto, Naziv) VALUES ('1200', 'Kupci') RETURNING ID");
     db().Execute("UPDATE RadneOrganizacije SET RobnoOtvoreneStavkeZaPPProvjeri = 1, "
                  "RobnoOtvoreneStavkeZaPPKontoID = '" +
                  konto + "' WHERE ID = '" + ro + "'");
-    const QString tip =
-        id("INSERT INTO TipoviDokumenataKnjizenja (Naziv) VALUES ('Izlazni računi') RETURNING ID");
-    const QString ira =
-        id("INSERT INTO FinancijskoDokumentiKnjizenja (Naziv, TipDokumentaKnjizenjaID) VALUES "
-           "('IRA', '" +
-           tip + "') RETURNING ID");
-    const QString fz =
-        id("INSERT INTO FinancijskoZaglavlja (RadnaOrganizacijaID, DokumentKnjizenjaID, Datum, "
-           "Broj) VALUES ('" +
-           ro + "', '" + ira + "', '" + QString("%1-03-01").arg(godina - 1) + "', 1) RETURNING ID");
-    const QString fs = id("INSERT INTO FinancijskoStavke (ZaglavljeID, PoslovniPartnerID, KontoID, Dugovni, "
-                          "Potrazni, DugovniOtvoren, PotrazniOtvoren) VALUES ('" +
-                          fz + "', '" + partner + "', '" + konto + "', 80, 0, 80, 0) RETURNING ID");
+    const QString tip = idGotovinskiRacuni(
+        "INSERT INTO TipoviDokumenataKnjizenja (Naziv) VALUES ('Izlazni računi') RETURNING ID");
+    const QString ira = idGotovinskiRacuni(
+        "INSERT INTO FinancijskoDokumentiKnjizenja (Naziv, TipDokumentaKnjizenjaID) VALUES "
+        "('IRA', '" +
+        tip + "') RETURNING ID");
+    const QString fz = idGotovinskiRacuni(
+        "INSERT INTO FinancijskoZaglavlja (RadnaOrganizacijaID, DokumentKnjizenjaID, Datum, "
+        "Broj) VALUES ('" +
+        ro + "', '" + ira + "', '" + QString("%1-03-01").arg(godina - 1) + "', 1) RETURNING ID");
+    const QString fs =
+        idGotovinskiRacuni("INSERT INTO FinancijskoStavke (ZaglavljeID, PoslovniPartnerID, KontoID, Dugovni, "
+                           "Potrazni, DugovniOtvoren, PotrazniOtvoren) VALUES ('" +
+                           fz + "', '" + partner + "', '" + konto + "', 80, 0, 80, 0) RETURNING ID");
     db().Execute("INSERT INTO FinancijskoIRA (StavkaID, DatumValute) VALUES ('" + fs + "', '" +
                  QString("%1-03-31").arg(godina - 1) + "')");
 
@@ -708,9 +710,9 @@ void prijava(testsupport::ScriptedDialogs& seam, const QString& identifikator) {
 } // namespace
 
 TEST_F(CashInvoiceForm, StaffSignInAfterPaymentAndFromItsButton) {
-    const QString ivo =
-        id("INSERT INTO FakturiranjeDjelatnici (Ime, Identifikator, OIB, Oznaka) VALUES ('Ivo', "
-           "'8', '98765432106', 'IV') RETURNING ID");
+    const QString ivo = idGotovinskiRacuni(
+        "INSERT INTO FakturiranjeDjelatnici (Ime, Identifikator, OIB, Oznaka) VALUES ('Ivo', "
+        "'8', '98765432106', 'IV') RETURNING ID");
     // Only Ana and Ivo may work at the till (the suite's earlier staff rows are retired).
     db().Execute("UPDATE FakturiranjeDjelatnici SET NijeAktivan = 1 WHERE ID NOT IN ('" + djelatnik + "', '" +
                  ivo + "')");
@@ -765,7 +767,8 @@ TEST_F(CashInvoiceForm, CommandsOfTheMenusAndKeys) {
         dijalozi << ime + "/" + QString::number(iznos);
         return true;
     };
-    const QString posta = id("INSERT INTO Poste (Broj, Naziv) VALUES ('10000', 'Zagreb') RETURNING ID");
+    const QString posta =
+        idGotovinskiRacuni("INSERT INTO Poste (Broj, Naziv) VALUES ('10000', 'Zagreb') RETURNING ID");
     db().Execute("UPDATE PoslovniPartneri SET Naziv2 = 'Poslovnica Centar', Adresa = 'Ilica 1', PostaID = '" +
                  posta + "' WHERE ID = '" + partner + "'");
     db().Execute("DELETE FROM FakturiranjeVrstePoslaZaglavlja");
@@ -951,10 +954,10 @@ TEST_F(CashInvoiceForm, SerialNumbersOfTheCurrentItem) {
 }
 
 TEST_F(CashInvoiceForm, StockRefreshOfTheCurrentGoodsOrOfAllAndTheItemDialogsThatAreMissing) {
-    const QString matica =
-        id("INSERT INTO FakturiranjeRoba (Naziv, Cijena, CijenaEuro, PorezNaDodanuVrijednostID) "
-           "SELECT 'Matica', 1, 1, PorezNaDodanuVrijednostID FROM FakturiranjeRoba WHERE ID = '" +
-           vijak + "' RETURNING ID");
+    const QString matica = idGotovinskiRacuni(
+        "INSERT INTO FakturiranjeRoba (Naziv, Cijena, CijenaEuro, PorezNaDodanuVrijednostID) "
+        "SELECT 'Matica', 1, 1, PorezNaDodanuVrijednostID FROM FakturiranjeRoba WHERE ID = '" +
+        vijak + "' RETURNING ID");
     open();
     prviRacun("0");
     ASSERT_EQ(form->qZaglavlja->State(), ado::dsBrowse) << seam.lastText().toStdString();
@@ -1006,25 +1009,27 @@ TEST_F(CashInvoiceForm, StockRefreshOfTheCurrentGoodsOrOfAllAndTheItemDialogsTha
 }
 
 TEST_F(CashInvoiceForm, PositionsOfTheGoodsOnInputDocumentsNewestFirst) {
-    const QString primka =
-        id("INSERT INTO FakturiranjeDokumenti (Naziv, Ulazni) VALUES ('Primka', 1) RETURNING ID");
-    const QString drugaRo = id("INSERT INTO RadneOrganizacije (Naziv) VALUES ('Druga d.o.o.') RETURNING ID");
-    const QString matica = id("INSERT INTO FakturiranjeRoba (Naziv) VALUES ('Matica') RETURNING ID");
+    const QString primka = idGotovinskiRacuni(
+        "INSERT INTO FakturiranjeDokumenti (Naziv, Ulazni) VALUES ('Primka', 1) RETURNING ID");
+    const QString drugaRo =
+        idGotovinskiRacuni("INSERT INTO RadneOrganizacije (Naziv) VALUES ('Druga d.o.o.') RETURNING ID");
+    const QString matica =
+        idGotovinskiRacuni("INSERT INTO FakturiranjeRoba (Naziv) VALUES ('Matica') RETURNING ID");
     db().Execute("DELETE FROM FakturiranjeStavkePozicije; DELETE FROM FakturiranjePozicije");
-    const QString a1 =
-        id("INSERT INTO FakturiranjePozicije (Oznaka, Naziv) VALUES ('A1', 'Polica A') RETURNING ID");
-    const QString b2 =
-        id("INSERT INTO FakturiranjePozicije (Oznaka, Naziv) VALUES ('B2', 'Polica B') RETURNING ID");
+    const QString a1 = idGotovinskiRacuni(
+        "INSERT INTO FakturiranjePozicije (Oznaka, Naziv) VALUES ('A1', 'Polica A') RETURNING ID");
+    const QString b2 = idGotovinskiRacuni(
+        "INSERT INTO FakturiranjePozicije (Oznaka, Naziv) VALUES ('B2', 'Polica B') RETURNING ID");
     // A document with one item of the goods, and the item's positions.
     const auto dokument = [&](const QString& ro_, const QString& vrsta, const QString& datum, int broj,
                               const QString& roba, const QList<std::pair<QString, int>>& pozicije) {
-        const QString z =
-            id("INSERT INTO FakturiranjeZaglavlja (RadnaOrganizacijaID, DokumentFakturiranjaID, "
-               "Datum, Broj) VALUES ('" +
-               ro_ + "', '" + vrsta + "', '" + datum + "', " + QString::number(broj) + ") RETURNING ID");
-        const QString st =
-            id("INSERT INTO FakturiranjeStavke (ZaglavljeID, RobaID, UlaznaKolicina) VALUES ('" + z + "', '" +
-               roba + "', 10) RETURNING ID");
+        const QString z = idGotovinskiRacuni(
+            "INSERT INTO FakturiranjeZaglavlja (RadnaOrganizacijaID, DokumentFakturiranjaID, "
+            "Datum, Broj) VALUES ('" +
+            ro_ + "', '" + vrsta + "', '" + datum + "', " + QString::number(broj) + ") RETURNING ID");
+        const QString st = idGotovinskiRacuni(
+            "INSERT INTO FakturiranjeStavke (ZaglavljeID, RobaID, UlaznaKolicina) VALUES ('" + z + "', '" +
+            roba + "', 10) RETURNING ID");
         for (const auto& [pozicija, kolicina] : pozicije)
             db().Execute("INSERT INTO FakturiranjeStavkePozicije (StavkaID, PozicijaID, Kolicina) VALUES ('" +
                          st + "', '" + pozicija + "', " + QString::number(kolicina) + ")");
@@ -1092,19 +1097,20 @@ TEST_F(CashInvoiceForm, LeavingAGoodsLookupForwardGoesOnToTheQuantity) {
 TEST_F(CashInvoiceForm, FacsimileOnTheDocumentsOfARange) {
     const int godina = QDate::currentDate().year();
     const QString g = QString::number(godina);
-    const QString pj2 =
-        id("INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, Naziv, Oznaka) VALUES ('" + ro +
-           "', 'Dućan Vukovarska', 'V') RETURNING ID");
+    const QString pj2 = idGotovinskiRacuni(
+        "INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, Naziv, Oznaka) VALUES ('" + ro +
+        "', 'Dućan Vukovarska', 'V') RETURNING ID");
     const QString ostali =
-        id("INSERT INTO FakturiranjeDokumenti (Naziv, KlasaID) VALUES ('Ostali računi', '" + klasa +
-           "') RETURNING ID");
+        idGotovinskiRacuni("INSERT INTO FakturiranjeDokumenti (Naziv, KlasaID) VALUES ('Ostali računi', '" +
+                           klasa + "') RETURNING ID");
     // Documents of March; the one numbered 99 refuses the switch.
     const auto dokument = [&](const QString& vrsta, const QString& jedinica, const QString& datum, int broj,
                               const char* faksimil) {
-        return id("INSERT INTO FakturiranjeZaglavlja (RadnaOrganizacijaID, DokumentFakturiranjaID, "
-                  "PoslovnaJedinicaID, Datum, Broj, Faksimil_Ispisi) VALUES ('" +
-                  ro + "', '" + vrsta + "', '" + jedinica + "', '" + g + "-" + datum + "', " +
-                  QString::number(broj) + ", " + faksimil + ") RETURNING ID");
+        return idGotovinskiRacuni(
+            "INSERT INTO FakturiranjeZaglavlja (RadnaOrganizacijaID, DokumentFakturiranjaID, "
+            "PoslovnaJedinicaID, Datum, Broj, Faksimil_Ispisi) VALUES ('" +
+            ro + "', '" + vrsta + "', '" + jedinica + "', '" + g + "-" + datum + "', " +
+            QString::number(broj) + ", " + faksimil + ") RETURNING ID");
     };
     const QString prvi = dokument(krajnja, pj, "03-01 00:00", 1, "NULL");
     const QString zadnji = dokument(krajnja, pj, "03-31 23:00", 2, "0");
@@ -1207,18 +1213,19 @@ TEST_F(CashInvoiceForm, BasePriceFromThePriceListOfTheUnit) {
                          "FakturiranjeProdajniCjenikZaglavlja; DELETE FROM ValuteTecajevi");
         }
     } pocisti;
-    const QString euro =
-        id("INSERT INTO Valute (Naziv, Oznaka, TroslovnaOznaka) VALUES ('Euro', '€', 'EUR') RETURNING ID");
+    const QString euro = idGotovinskiRacuni(
+        "INSERT INTO Valute (Naziv, Oznaka, TroslovnaOznaka) VALUES ('Euro', '€', 'EUR') RETURNING ID");
     db().Execute("INSERT INTO ValuteTecajevi (ValutaID, OdDatuma, DoDatuma) VALUES ('" + euro +
                  "', '2023-01-01', '2099-12-31')");
-    const QString cjenik = id("INSERT INTO FakturiranjeProdajniCjenikZaglavlja (RadnaOrganizacijaID, "
-                              "PoslovnaJedinicaID, ValutaID, Datum, Vazeci) VALUES ('" +
-                              ro + "', '" + pj + "', '" + euro + "', '2024-01-01', 1) RETURNING ID");
+    const QString cjenik =
+        idGotovinskiRacuni("INSERT INTO FakturiranjeProdajniCjenikZaglavlja (RadnaOrganizacijaID, "
+                           "PoslovnaJedinicaID, ValutaID, Datum, Vazeci) VALUES ('" +
+                           ro + "', '" + pj + "', '" + euro + "', '2024-01-01', 1) RETURNING ID");
     db().Execute("INSERT INTO FakturiranjeProdajniCjenikStavke (ZaglavljeID, RobaID, RedniBroj, Cijena, "
                  "CijenaSPDV, NabavnaCijena) VALUES ('" +
                  cjenik + "', '" + vijak + "', 1, 8.4, 10.5, 7)");
-    const QString matica =
-        id("INSERT INTO FakturiranjeRoba (Naziv, CijenaEuro) VALUES ('Matica', 3) RETURNING ID");
+    const QString matica = idGotovinskiRacuni(
+        "INSERT INTO FakturiranjeRoba (Naziv, CijenaEuro) VALUES ('Matica', 3) RETURNING ID");
     open();
     prviRacun("50");
     ASSERT_TRUE(ado::InEditModes(form->qStavke->State()));

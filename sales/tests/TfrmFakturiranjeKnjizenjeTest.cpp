@@ -28,6 +28,7 @@
 #include "shell/ConstantValues.h"
 #include "testsupport/NeutralneKuke.h"
 #include "testsupport/ScriptedDialogs.h"
+#include "testsupport/SqlKratice.h"
 #include "testsupport/TestDatabase.h"
 
 #include <QApplication>
@@ -52,12 +53,8 @@ using sales::TfrmFakturiranjeKnjizenje;
 
 namespace {
 
-ado::TADOConnection& db() {
-    return testsupport::connMain();
-}
-
 // With WELMO_SCREENSHOT_DIR set, pictures of the form for docs/.
-void slika(QWidget& w, const QString& ime) {
+void slikaKnjizenje(QWidget& w, const QString& ime) {
     const QString dir = qEnvironmentVariable("WELMO_SCREENSHOT_DIR");
     if (!dir.isEmpty()) {
         w.resize(1280, 860);
@@ -67,7 +64,7 @@ void slika(QWidget& w, const QString& ime) {
 }
 
 // IDs as the data layer shows them: braced and upper case.
-QString id(const QString& sql) {
+QString idKnjizenje(const QString& sql) {
     return "{" + db().ExecuteScalar(sql).toString().toUpper() + "}";
 }
 
@@ -91,44 +88,44 @@ protected:
         db().Execute("DELETE FROM FakturiranjeStavke; DELETE FROM FakturiranjeZaglavlja; DELETE FROM "
                      "FakturiranjeNamjene; DELETE FROM StatusiKnjizenja; DELETE FROM FakturiranjeDokumenti; "
                      "DELETE FROM FakturiranjeKlaseDokumenata; DELETE FROM FakturiranjePostavke");
-        ro = id("INSERT INTO RadneOrganizacije (Naziv, ProdajaRokPlacanjaDana, USustavuPDVa) VALUES "
-                "('Trgovina d.o.o.', "
-                "'30', 1) "
-                "RETURNING ID");
-        pj = id(
+        ro = idKnjizenje("INSERT INTO RadneOrganizacije (Naziv, ProdajaRokPlacanjaDana, USustavuPDVa) VALUES "
+                         "('Trgovina d.o.o.', "
+                         "'30', 1) "
+                         "RETURNING ID");
+        pj = idKnjizenje(
             "INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, Naziv, Oznaka, FiskalnaOznakaPJ, "
             "Prodaja) VALUES ('" +
             ro + "', 'Centrala', 'C', 'PJ1', 1) RETURNING ID");
         const QString kr =
-            id("INSERT INTO FakturiranjeKlaseDokumenata (Naziv) VALUES ('Računi') RETURNING ID");
+            idKnjizenje("INSERT INTO FakturiranjeKlaseDokumenata (Naziv) VALUES ('Računi') RETURNING ID");
         const QString kp =
-            id("INSERT INTO FakturiranjeKlaseDokumenata (Naziv) VALUES ('Prodaja') RETURNING ID");
-        racuni =
-            id("INSERT INTO FakturiranjeDokumenti (Naziv, KlasaID, Izlazni, FiskalnaOznakaBlagajne) VALUES "
-               "('Računi', '" +
-               kr + "', 1, '1') RETURNING ID");
-        ponude = id("INSERT INTO FakturiranjeDokumenti (Naziv, KlasaID) VALUES ('Ponude', '" + kp +
-                    "') RETURNING ID");
+            idKnjizenje("INSERT INTO FakturiranjeKlaseDokumenata (Naziv) VALUES ('Prodaja') RETURNING ID");
+        racuni = idKnjizenje(
+            "INSERT INTO FakturiranjeDokumenti (Naziv, KlasaID, Izlazni, FiskalnaOznakaBlagajne) VALUES "
+            "('Računi', '" +
+            kr + "', 1, '1') RETURNING ID");
+        ponude = idKnjizenje("INSERT INTO FakturiranjeDokumenti (Naziv, KlasaID) VALUES ('Ponude', '" + kp +
+                             "') RETURNING ID");
         db().Execute("INSERT INTO FakturiranjeNamjene (Naziv, Oporezivo, PorezUCijeni) VALUES "
                      "('Neoporezivo', 0, 0), ('Porez je u cijeni', 1, 1), ('Porez nije u cijeni', 1, 0)");
-        const QString pdv =
-            id("INSERT INTO PoreziNaDodanuVrijednostZaglavlja (Oznaka, Naziv) VALUES ('25', 'PDV 25%') "
-               "RETURNING ID");
+        const QString pdv = idKnjizenje(
+            "INSERT INTO PoreziNaDodanuVrijednostZaglavlja (Oznaka, Naziv) VALUES ('25', 'PDV 25%') "
+            "RETURNING ID");
         db().Execute("INSERT INTO PoreziNaDodanuVrijednostStavke (ZaglavljeID, OdDatuma, Stopa) VALUES ('" +
                      pdv + "', '2013-01-01', 25)");
-        vijak =
-            id("INSERT INTO FakturiranjeRoba (Naziv, Cijena, CijenaEuro, PorezNaDodanuVrijednostID) VALUES "
-               "('Vijak', 75.345, 10, '" +
-               pdv + "') RETURNING ID");
+        vijak = idKnjizenje(
+            "INSERT INTO FakturiranjeRoba (Naziv, Cijena, CijenaEuro, PorezNaDodanuVrijednostID) VALUES "
+            "('Vijak', 75.345, 10, '" +
+            pdv + "') RETURNING ID");
         db().Execute("INSERT INTO FakturiranjeStanje (RadnaOrganizacijaID, PoslovnaJedinicaID, RobaID, "
                      "Godina, Stanje) "
                      "VALUES ('" +
                      ro + "', '" + pj + "', '" + vijak + "', " +
                      QString::number(QDate::currentDate().year()) + ", 100)");
-        partner = id("INSERT INTO PoslovniPartneri (Naziv1) VALUES ('Kupac d.d.') RETURNING ID");
-        djelatnik = id("INSERT INTO FakturiranjeDjelatnici (Ime) VALUES ('Ana') RETURNING ID");
-        gotovina =
-            id("INSERT INTO FakturiranjeNaciniPlacanja (Naziv) VALUES ('Transakcijski račun') RETURNING ID");
+        partner = idKnjizenje("INSERT INTO PoslovniPartneri (Naziv1) VALUES ('Kupac d.d.') RETURNING ID");
+        djelatnik = idKnjizenje("INSERT INTO FakturiranjeDjelatnici (Ime) VALUES ('Ana') RETURNING ID");
+        gotovina = idKnjizenje(
+            "INSERT INTO FakturiranjeNaciniPlacanja (Naziv) VALUES ('Transakcijski račun') RETURNING ID");
 
         auto& h = shellHooks();
         h.connMain = &db();
@@ -226,19 +223,20 @@ protected:
 // price below it is refused when the entity refuses such sales.
 TEST_F(SalesDocumentForm, GoodsTakeThePriceListAndASaleBelowThePurchasePriceIsRefused) {
     db().Execute("DELETE FROM ValuteTecajevi; DELETE FROM FakturiranjeProdajniCjenikZaglavlja");
-    const QString euro =
-        id("INSERT INTO Valute (Naziv, Oznaka, TroslovnaOznaka) VALUES ('Euro', '€', 'EUR') RETURNING ID");
+    const QString euro = idKnjizenje(
+        "INSERT INTO Valute (Naziv, Oznaka, TroslovnaOznaka) VALUES ('Euro', '€', 'EUR') RETURNING ID");
     db().Execute("INSERT INTO ValuteTecajevi (ValutaID, OdDatuma, DoDatuma) VALUES ('" + euro +
                  "', '2023-01-01', '2099-12-31')");
-    const QString cjenik = id("INSERT INTO FakturiranjeProdajniCjenikZaglavlja (RadnaOrganizacijaID, "
-                              "PoslovnaJedinicaID, ValutaID, Datum, Vazeci) VALUES ('" +
-                              ro + "', '" + pj + "', '" + euro + "', '2024-01-01', 1) RETURNING ID");
+    const QString cjenik =
+        idKnjizenje("INSERT INTO FakturiranjeProdajniCjenikZaglavlja (RadnaOrganizacijaID, "
+                    "PoslovnaJedinicaID, ValutaID, Datum, Vazeci) VALUES ('" +
+                    ro + "', '" + pj + "', '" + euro + "', '2024-01-01', 1) RETURNING ID");
     db().Execute(
         "INSERT INTO FakturiranjeProdajniCjenikStavke (ZaglavljeID, RobaID, RedniBroj, Cijena, CijenaSPDV, "
         "NabavnaCijena, Rabat) VALUES ('" +
         cjenik + "', '" + vijak + "', 1, 8, 10, 7, 5)");
-    const QString skupina =
-        id("INSERT INTO FakturiranjeRabatneSkupineZaglavlja (Naziv) VALUES ('Stalni kupci') RETURNING ID");
+    const QString skupina = idKnjizenje(
+        "INSERT INTO FakturiranjeRabatneSkupineZaglavlja (Naziv) VALUES ('Stalni kupci') RETURNING ID");
     db().Execute(
         "INSERT INTO FakturiranjeRabatneSkupineStavke (ZaglavljeID, OdDatuma, PopustUzStavku) VALUES ('" +
         skupina + "', '2024-01-01', 3)");
@@ -307,7 +305,7 @@ TEST_F(SalesDocumentForm, InvoiceWithThreeItemsIsNumberedTotalledAndClosed) {
     EXPECT_DOUBLE_EQ(s("IzlazniIznos").AsFloat(), 12.5);
     set(s("IzlaznaKolicina"), 3);
     EXPECT_DOUBLE_EQ(s("IzlazniIznos").AsFloat(), 37.5);
-    slika(*form, "prodaja-racun-unos-stavke.png");
+    slikaKnjizenje(*form, "prodaja-racun-unos-stavke.png");
     EXPECT_EQ(form->eCijenaSPDV->text(), "12,500000");
     key(Qt::Key_F12);
     ASSERT_EQ(form->qStavke->State(), ado::dsBrowse) << seam.lastText().toStdString();
@@ -336,7 +334,7 @@ TEST_F(SalesDocumentForm, InvoiceWithThreeItemsIsNumberedTotalledAndClosed) {
     EXPECT_EQ(seam.lastText().toStdString(), "Generiran je fiskalni broj 1");
     EXPECT_EQ(stored("Zakljucen", zaglavlje).toInt(), 1);
     key(Qt::Key_F5);
-    slika(*form, "prodaja-racun-zaglavlja.png");
+    slikaKnjizenje(*form, "prodaja-racun-zaglavlja.png");
     form->mnuGenerirajFisBrojDatumIzdavanjaClick();
     EXPECT_EQ(seam.lastText(),
               "Dokument je već zaključen i već su mu postavljeni fiskalni broj i datum izdavanja!");
@@ -443,8 +441,8 @@ TEST_F(SalesDocumentForm, TypedGrossPriceAndPurposeSwitchRecomputeTheLine) {
 // purpose again brings the goods' 25 % back; with the tax in the price the net 10 becomes 12,50.
 TEST_F(SalesDocumentForm, PurposeSwitchTakesTheRateAndItsKeyFromTheGoods) {
     const QString nula =
-        id("INSERT INTO PoreziNaDodanuVrijednostZaglavlja (Oznaka, Naziv) VALUES ('0', 'PDV 0%') "
-           "RETURNING ID");
+        idKnjizenje("INSERT INTO PoreziNaDodanuVrijednostZaglavlja (Oznaka, Naziv) VALUES ('0', 'PDV 0%') "
+                    "RETURNING ID");
     db().Execute("INSERT INTO PoreziNaDodanuVrijednostStavke (ZaglavljeID, OdDatuma, Stopa) VALUES ('" +
                  nula + "', '2013-01-01', 0)");
     open();
@@ -494,8 +492,8 @@ TEST_F(SalesDocumentForm, GoodsOnAnItemWithTheTaxInThePriceGetTheGrossPrice) {
 // row in force, order number, payment term); the VAT treatment's text becomes the note, over a
 // note only when asked; with the entity's mandatory VAT treatment the header saves once it is chosen.
 TEST_F(SalesDocumentForm, BuyerConditionsAndVatTreatmentFillTheHeader) {
-    const QString skupina =
-        id("INSERT INTO FakturiranjeRabatneSkupineZaglavlja (Naziv) VALUES ('Veleprodaja') RETURNING ID");
+    const QString skupina = idKnjizenje(
+        "INSERT INTO FakturiranjeRabatneSkupineZaglavlja (Naziv) VALUES ('Veleprodaja') RETURNING ID");
     db().Execute(
         "INSERT INTO FakturiranjeRabatneSkupineStavke (ZaglavljeID, OdDatuma, Rabat1, Rabat2, Provizija) "
         "VALUES ('" +
@@ -505,9 +503,9 @@ TEST_F(SalesDocumentForm, BuyerConditionsAndVatTreatmentFillTheHeader) {
                  partner + "', '2020-01-01', '" + skupina + "', 45, 'NAR-7/26')");
     const QString tekst = QStringLiteral("Prijenos porezne obveze sukladno čl. 75. st. 3. Zakona o PDV-u");
     const QString ppo =
-        id("INSERT INTO FakturiranjeObracuniPDVa (Oznaka, Naziv, TekstKodIspisaDokumenta) VALUES "
-           "('PPO', 'Prijenos porezne obveze', '" +
-           tekst + "') RETURNING ID");
+        idKnjizenje("INSERT INTO FakturiranjeObracuniPDVa (Oznaka, Naziv, TekstKodIspisaDokumenta) VALUES "
+                    "('PPO', 'Prijenos porezne obveze', '" +
+                    tekst + "') RETURNING ID");
     open();
     key(Qt::Key_Plus);
     ASSERT_EQ(form->qZaglavlja->State(), ado::dsInsert);
@@ -526,21 +524,22 @@ TEST_F(SalesDocumentForm, BuyerConditionsAndVatTreatmentFillTheHeader) {
     seam.answer(QMessageBox::Yes, "Želite postojeću napomenu poništiti i");
     set(z("FakturiranjeObracunPDVaID"), ppo);
     EXPECT_EQ(z("Napomena").AsString(), tekst);
-    slika(*form, "prodaja-zaglavlje-unos.png");
+    slikaKnjizenje(*form, "prodaja-zaglavlje-unos.png");
     podaci["ObracunPDVaUnosObavezan"] = "True";
     set(z("FakturiraID"), djelatnik);
     set(z("NacinPlacanjaID"), gotovina);
     key(Qt::Key_F12);
     EXPECT_EQ(form->qZaglavlja->State(), ado::dsBrowse);
-    EXPECT_EQ(id("SELECT FakturiranjeObracunPDVaID FROM FakturiranjeZaglavlja"), ppo);
+    EXPECT_EQ(idKnjizenje("SELECT FakturiranjeObracunPDVaID FROM FakturiranjeZaglavlja"), ppo);
 }
 
 // A new retail receipt waits while an earlier one of the entity has no payment recorded.
 TEST_F(SalesDocumentForm, UnpaidRetailReceiptNamesItsNumber) {
-    const QString kr = id("SELECT ID FROM FakturiranjeKlaseDokumenata WHERE Naziv = 'Računi'");
-    const QString krajnja = id("INSERT INTO FakturiranjeDokumenti (Naziv, KlasaID) VALUES ('Računi krajnja "
-                               "potrošnja', '" +
-                               kr + "') RETURNING ID");
+    const QString kr = idKnjizenje("SELECT ID FROM FakturiranjeKlaseDokumenata WHERE Naziv = 'Računi'");
+    const QString krajnja =
+        idKnjizenje("INSERT INTO FakturiranjeDokumenti (Naziv, KlasaID) VALUES ('Računi krajnja "
+                    "potrošnja', '" +
+                    kr + "') RETURNING ID");
     EXPECT_EQ(sales::NeplaceniRacunKrajnjePotrosnje(db(), ro), QString());
     db().Execute(
         "INSERT INTO FakturiranjeZaglavlja (RadnaOrganizacijaID, DokumentFakturiranjaID, Datum, Broj, "
@@ -549,7 +548,8 @@ TEST_F(SalesDocumentForm, UnpaidRetailReceiptNamesItsNumber) {
         "', '2026-01-06', 4, NULL), ('" + ro + "', '" + racuni + "', '2026-01-04', 2, NULL)");
     EXPECT_EQ(sales::NeplaceniRacunKrajnjePotrosnje(db(), ro),
               "Za račun broj 4 niste upisali način plaćanja.");
-    const QString drugi = id("INSERT INTO RadneOrganizacije (Naziv) VALUES ('Drugi d.o.o.') RETURNING ID");
+    const QString drugi =
+        idKnjizenje("INSERT INTO RadneOrganizacije (Naziv) VALUES ('Drugi d.o.o.') RETURNING ID");
     EXPECT_EQ(sales::NeplaceniRacunKrajnjePotrosnje(db(), drugi), QString());
 }
 
@@ -611,8 +611,8 @@ TEST_F(SalesDocumentForm, ItemDiscountAndGrainDialogsWriteTheLineOrPutItBack) {
 
     // Grain: 10000 kg at 20 % moisture dried to 14 % gives 9302.3256 kg.
     const QString zito =
-        id("INSERT INTO FakturiranjeRoba (Naziv, PostotakOsusenogZita, KaloKodPovrata) VALUES "
-           "('Kukuruz', 14, 0) RETURNING ID");
+        idKnjizenje("INSERT INTO FakturiranjeRoba (Naziv, PostotakOsusenogZita, KaloKodPovrata) VALUES "
+                    "('Kukuruz', 14, 0) RETURNING ID");
     key(Qt::Key_Plus);
     set(s("RobaID"), zito);
     seam.onShownDialog([&](QDialog& d) {
@@ -655,7 +655,7 @@ TEST_F(SalesDocumentForm, NegativeStockAsksUnderStrictControlAndWarnsOtherwise) 
 }
 
 TEST_F(SalesDocumentForm, ForeignCurrencyOfTheHeaderAndOfALine) {
-    const QString usd = id("INSERT INTO Valute (Naziv) VALUES ('USD') RETURNING ID");
+    const QString usd = idKnjizenje("INSERT INTO Valute (Naziv) VALUES ('USD') RETURNING ID");
     db().Execute("INSERT INTO FakturiranjeTecajevi (ValutaID, Datum, Tecaj) VALUES ('" + usd +
                  "', '2020-01-01', 0.9)");
     open();
@@ -815,13 +815,14 @@ namespace {
 // purchase price 7,00), as the goods list reads them.
 void euroICjenik(const QString& ro, const QString& pj, const QString& roba) {
     db().Execute("DELETE FROM ValuteTecajevi; DELETE FROM FakturiranjeProdajniCjenikZaglavlja");
-    const QString euro =
-        id("INSERT INTO Valute (Naziv, Oznaka, TroslovnaOznaka) VALUES ('Euro', '€', 'EUR') RETURNING ID");
+    const QString euro = idKnjizenje(
+        "INSERT INTO Valute (Naziv, Oznaka, TroslovnaOznaka) VALUES ('Euro', '€', 'EUR') RETURNING ID");
     db().Execute("INSERT INTO ValuteTecajevi (ValutaID, OdDatuma, DoDatuma) VALUES ('" + euro +
                  "', '2023-01-01', '2099-12-31')");
-    const QString cjenik = id("INSERT INTO FakturiranjeProdajniCjenikZaglavlja (RadnaOrganizacijaID, "
-                              "PoslovnaJedinicaID, ValutaID, Datum, Vazeci) VALUES ('" +
-                              ro + "', '" + pj + "', '" + euro + "', '2024-01-01', 1) RETURNING ID");
+    const QString cjenik =
+        idKnjizenje("INSERT INTO FakturiranjeProdajniCjenikZaglavlja (RadnaOrganizacijaID, "
+                    "PoslovnaJedinicaID, ValutaID, Datum, Vazeci) VALUES ('" +
+                    ro + "', '" + pj + "', '" + euro + "', '2024-01-01', 1) RETURNING ID");
     db().Execute("INSERT INTO FakturiranjeProdajniCjenikStavke (ZaglavljeID, RobaID, RedniBroj, Cijena, "
                  "CijenaSPDV, NabavnaCijena, Rabat) VALUES ('" +
                  cjenik + "', '" + roba + "', 1, 8, 10, 7, 0)");
@@ -838,10 +839,11 @@ TEST_F(SalesDocumentForm, GoodsAreFoundByCodeBarCodeAndNameWithTheirStockAndLast
     db().Execute("UPDATE FakturiranjeRoba SET Oznaka = '1001', BarCode = '3850000000017', "
                  "KataloskaOznaka = 'V-1' WHERE ID = '" +
                  vijak + "'");
-    const QString matica = id("INSERT INTO FakturiranjeRoba (Naziv, Oznaka, BarCode, CijenaEuro, "
-                              "PorezNaDodanuVrijednostID) SELECT 'Matica', '1002', '3850000000024', 2, "
-                              "PorezNaDodanuVrijednostID FROM FakturiranjeRoba WHERE ID = '" +
-                              vijak + "' RETURNING ID");
+    const QString matica =
+        idKnjizenje("INSERT INTO FakturiranjeRoba (Naziv, Oznaka, BarCode, CijenaEuro, "
+                    "PorezNaDodanuVrijednostID) SELECT 'Matica', '1002', '3850000000024', 2, "
+                    "PorezNaDodanuVrijednostID FROM FakturiranjeRoba WHERE ID = '" +
+                    vijak + "' RETURNING ID");
     euroICjenik(ro, pj, matica);
     open();
     noviRacun();
@@ -860,7 +862,7 @@ TEST_F(SalesDocumentForm, GoodsAreFoundByCodeBarCodeAndNameWithTheirStockAndLast
     EXPECT_EQ(form->dbeStanje->text(), "100,0000");
     EXPECT_EQ(form->dbeVeleprodaja->text(), "100,0000");
     EXPECT_TRUE(form->edtRoba->text().isEmpty());
-    slika(*form, "prodaja-racun-roba-po-oznaci.png");
+    slikaKnjizenje(*form, "prodaja-racun-roba-po-oznaci.png");
     EXPECT_EQ(form->edtZadnjaIzlaznaCijena->text(), "0,00") << "nothing sold to the buyer yet";
     key(Qt::Key_F12);
     ASSERT_EQ(form->qStavke->State(), ado::dsBrowse) << seam.lastText().toStdString();
@@ -918,17 +920,18 @@ TEST_F(SalesDocumentForm, SavedItemIsCostedAndItsDiscountRecorded) {
     db().Execute("INSERT INTO FakturiranjeDokumenti (Naziv) VALUES ('Zapisnik o odobrenom popustu')");
     euroICjenik(ro, pj, vijak);
     const QString primka =
-        id("INSERT INTO FakturiranjeDokumenti (Naziv, Ulazni) VALUES ('Primka', 1) RETURNING ID");
+        idKnjizenje("INSERT INTO FakturiranjeDokumenti (Naziv, Ulazni) VALUES ('Primka', 1) RETURNING ID");
     int brojPrimke = 0; // one counter never carries a number twice
     const auto ulaz = [&](const QString& datum, int kolicina, double cijena) {
-        const QString z = id("INSERT INTO FakturiranjeZaglavlja (RadnaOrganizacijaID, PoslovnaJedinicaID, "
-                             "DokumentFakturiranjaID, Datum, Broj) VALUES ('" +
-                             ro + "', '" + pj + "', '" + primka + "', '" + datum + "', " +
-                             QString::number(++brojPrimke) + ") RETURNING ID");
-        return id("INSERT INTO FakturiranjeStavke (ZaglavljeID, RobaID, RedniBroj, UlaznaKolicina, "
-                  "UlaznaNabavnaCijena, StanjeNabavno) VALUES ('" +
-                  z + "', '" + vijak + "', 1, " + QString::number(kolicina) + ", " + QString::number(cijena) +
-                  ", " + QString::number(kolicina) + ") RETURNING ID");
+        const QString z =
+            idKnjizenje("INSERT INTO FakturiranjeZaglavlja (RadnaOrganizacijaID, PoslovnaJedinicaID, "
+                        "DokumentFakturiranjaID, Datum, Broj) VALUES ('" +
+                        ro + "', '" + pj + "', '" + primka + "', '" + datum + "', " +
+                        QString::number(++brojPrimke) + ") RETURNING ID");
+        return idKnjizenje("INSERT INTO FakturiranjeStavke (ZaglavljeID, RobaID, RedniBroj, UlaznaKolicina, "
+                           "UlaznaNabavnaCijena, StanjeNabavno) VALUES ('" +
+                           z + "', '" + vijak + "', 1, " + QString::number(kolicina) + ", " +
+                           QString::number(cijena) + ", " + QString::number(kolicina) + ") RETURNING ID");
     };
     const QString starija = ulaz("2025-01-10", 2, 6);
     const QString novija = ulaz("2025-02-10", 10, 6.5);
@@ -1000,23 +1003,25 @@ TEST_F(SalesDocumentForm, OpenItemsOfTheBuyerAndTheOpeningBalanceOfTheYear) {
                      .arg(godina));
     // An invoice of last year posted to the buyer's account, 150,00 due long ago, 30,00 paid.
     db().Execute("DELETE FROM KontniPlan WHERE Konto = '1200'");
-    const QString konto = id("INSERT INTO KontniPlan (Konto, Naziv) VALUES ('1200', 'Kupci') RETURNING ID");
+    const QString konto =
+        idKnjizenje("INSERT INTO KontniPlan (Konto, Naziv) VALUES ('1200', 'Kupci') RETURNING ID");
     db().Execute("UPDATE RadneOrganizacije SET RobnoOtvoreneStavkeZaPPProvjeri = 1, "
                  "RobnoOtvoreneStavkeZaPPKontoID = '" +
                  konto + "' WHERE ID = '" + ro + "'");
     const QString tip =
-        id("INSERT INTO TipoviDokumenataKnjizenja (Naziv) VALUES ('Izlazni računi') RETURNING ID");
+        idKnjizenje("INSERT INTO TipoviDokumenataKnjizenja (Naziv) VALUES ('Izlazni računi') RETURNING ID");
     const QString ira =
-        id("INSERT INTO FinancijskoDokumentiKnjizenja (Naziv, TipDokumentaKnjizenjaID) VALUES "
-           "('IRA', '" +
-           tip + "') RETURNING ID");
+        idKnjizenje("INSERT INTO FinancijskoDokumentiKnjizenja (Naziv, TipDokumentaKnjizenjaID) VALUES "
+                    "('IRA', '" +
+                    tip + "') RETURNING ID");
     // Debit and credit, and what of them is still open.
     const auto knjizi = [&](const QString& datum, const QString& d, const QString& p, const QString& dOtv,
                             const QString& pOtv) {
-        const QString z = id("INSERT INTO FinancijskoZaglavlja (RadnaOrganizacijaID, DokumentKnjizenjaID, "
-                             "Datum, Broj) VALUES ('" +
-                             ro + "', '" + ira + "', '" + datum + "', 1) RETURNING ID");
-        return id(
+        const QString z =
+            idKnjizenje("INSERT INTO FinancijskoZaglavlja (RadnaOrganizacijaID, DokumentKnjizenjaID, "
+                        "Datum, Broj) VALUES ('" +
+                        ro + "', '" + ira + "', '" + datum + "', 1) RETURNING ID");
+        return idKnjizenje(
             "INSERT INTO FinancijskoStavke (ZaglavljeID, PoslovniPartnerID, KontoID, Dugovni, Potrazni, "
             "DugovniOtvoren, PotrazniOtvoren) VALUES ('" +
             z + "', '" + partner + "', '" + konto + "', " + d + ", " + p + ", " + dOtv + ", " + pOtv +
@@ -1050,7 +1055,7 @@ TEST_F(SalesDocumentForm, OpenItemsOfTheBuyerAndTheOpeningBalanceOfTheYear) {
     form->meDatum->setText(QString("31.12.%1").arg(godina - 1));
     ASSERT_EQ(z("Datum").AsDate(), QDate(godina - 1, 12, 31));
     const QString pocetno =
-        id("INSERT INTO FakturiranjeDokumenti (Naziv) VALUES ('Početno stanje') RETURNING ID");
+        idKnjizenje("INSERT INTO FakturiranjeDokumenti (Naziv) VALUES ('Početno stanje') RETURNING ID");
     db().Execute(QString("INSERT INTO FakturiranjeZaglavlja (RadnaOrganizacijaID, PoslovnaJedinicaID, "
                          "DokumentFakturiranjaID, Datum, Broj) VALUES ('%1', '%2', '%3', '%4-01-01', 1)")
                      .arg(ro, pj, pocetno)
@@ -1074,10 +1079,10 @@ TEST_F(SalesDocumentForm, OpenItemsOfTheBuyerAndTheOpeningBalanceOfTheYear) {
 TEST_F(SalesDocumentForm, ANewSalesListOfTheDateBecomesValidOnSave) {
     euroICjenik(ro, pj, vijak);
     const QString novi =
-        id("INSERT INTO FakturiranjeProdajniCjenikZaglavlja (RadnaOrganizacijaID, "
-           "PoslovnaJedinicaID, ValutaID, Datum, Vazeci) SELECT RadnaOrganizacijaID, "
-           "PoslovnaJedinicaID, ValutaID, CURRENT_DATE, 0 FROM FakturiranjeProdajniCjenikZaglavlja "
-           "LIMIT 1 RETURNING ID");
+        idKnjizenje("INSERT INTO FakturiranjeProdajniCjenikZaglavlja (RadnaOrganizacijaID, "
+                    "PoslovnaJedinicaID, ValutaID, Datum, Vazeci) SELECT RadnaOrganizacijaID, "
+                    "PoslovnaJedinicaID, ValutaID, CURRENT_DATE, 0 FROM FakturiranjeProdajniCjenikZaglavlja "
+                    "LIMIT 1 RETURNING ID");
     db().Execute("INSERT INTO FakturiranjeProdajniCjenikStavke (ZaglavljeID, RobaID, RedniBroj, Cijena, "
                  "CijenaSPDV, NabavnaCijena, Rabat) VALUES ('" +
                  novi + "', '" + vijak + "', 1, 9, 11.25, 7, 0)");
@@ -1289,7 +1294,7 @@ TEST_F(SalesDocumentForm, ARemoteWorkstationListsOnlyUnitsItMaySee) {
 TEST_F(SalesDocumentForm, FacsimileIsSwitchedUnderAnAuthorisedEmployee) {
     db().Execute("INSERT INTO StatusiKnjizenja (Oznaka, Naziv) SELECT 'Z', 'Zaključen dokument' WHERE NOT "
                  "EXISTS (SELECT 1 FROM StatusiKnjizenja WHERE Oznaka = 'Z')");
-    const QString zora = id(
+    const QString zora = idKnjizenje(
         "INSERT INTO FakturiranjeDjelatnici (Naziv, Ime, Faksimil_LozinkaZaUkljucenje, "
         "Faksimil_SlikaPotpisa) VALUES ('Z', 'Zora', crypt('Tajna', gen_salt('bf')), 'z.png') RETURNING ID");
     bool smije = false;
@@ -1396,7 +1401,7 @@ TEST_F(SalesDocumentForm, NewPartnerAndNewGoodsComeFromTheQuickAdds) {
         p.btnPotvrdi->click();
     });
     form->btnNoviPoslovniPartner->click();
-    const QString novi = id("SELECT ID FROM PoslovniPartneri WHERE Naziv1 = '" + naziv + "'");
+    const QString novi = idKnjizenje("SELECT ID FROM PoslovniPartneri WHERE Naziv1 = '" + naziv + "'");
     EXPECT_EQ(z("PoslovniPartnerID").AsString(), novi) << seam.lastText().toStdString();
     EXPECT_EQ(form->lePoslovniPartner->text(), naziv);
     set(z("FakturiraID"), djelatnik);
@@ -1423,7 +1428,7 @@ TEST_F(SalesDocumentForm, NewPartnerAndNewGoodsComeFromTheQuickAdds) {
     });
     key(Qt::Key_F4);
     ASSERT_FALSE(oznaka.isEmpty());
-    const QString roba = id("SELECT ID FROM FakturiranjeRoba WHERE Oznaka = '" + oznaka + "'");
+    const QString roba = idKnjizenje("SELECT ID FROM FakturiranjeRoba WHERE Oznaka = '" + oznaka + "'");
     EXPECT_EQ(s("RobaID").AsString(), roba) << seam.lastText().toStdString();
     EXPECT_EQ(form->leRobaNaziv->text(), "Podloška");
     EXPECT_DOUBLE_EQ(s("PorezNaDodanuVrijednostPosto").AsFloat(), 25);
@@ -1434,7 +1439,7 @@ TEST_F(SalesDocumentForm, NewPartnerAndNewGoodsComeFromTheQuickAdds) {
 // a currency starts from the header's currency and rate and keeps its price until the foreign
 // price is written. The LOT row stands by the entity's setting and "<" takes the chosen number.
 TEST_F(SalesDocumentForm, ExchangeRateButtonsAndTheLotNumber) {
-    const QString usd = id("INSERT INTO Valute (Naziv) VALUES ('USD') RETURNING ID");
+    const QString usd = idKnjizenje("INSERT INTO Valute (Naziv) VALUES ('USD') RETURNING ID");
     db().Execute("INSERT INTO FakturiranjeTecajevi (ValutaID, Datum, Tecaj) VALUES ('" + usd +
                  "', '2020-01-01', 0.9)");
     podaci["RobnoUnosLOTBroja"] = "True";
@@ -1500,8 +1505,8 @@ TEST_F(SalesDocumentForm, ExchangeRateButtonsAndTheLotNumber) {
 // takes e-invoices, open or closed without an electronic ID.
 TEST_F(SalesDocumentForm, UnfiscalizedF2EInvoicesAreListed) {
     const QString drugi =
-        id("INSERT INTO PoslovniPartneri (Naziv1, NeSaljiERacune) VALUES ('Bez eRačuna', 1) "
-           "RETURNING ID");
+        idKnjizenje("INSERT INTO PoslovniPartneri (Naziv1, NeSaljiERacune) VALUES ('Bez eRačuna', 1) "
+                    "RETURNING ID");
     open();
     form->btnNefiskalizirani->click();
     EXPECT_EQ(seam.lastText(), "Svi F2 eRačuni su fiskalizirani");
@@ -1680,10 +1685,11 @@ TEST_F(SalesDocumentForm, AdvanceInvoiceAsksTheBuyerAndPurchasingCommandsSayWhy)
     predujam->trigger();
     EXPECT_EQ(pitanja, 2);
     // The advance made as an invoice of this form: the list switches to that kind, on it.
-    const QString avans = id("INSERT INTO FakturiranjeZaglavlja (RadnaOrganizacijaID, PoslovnaJedinicaID, "
-                             "DokumentFakturiranjaID, PoslovniPartnerID, Broj, Godina, Datum) VALUES ('" +
-                             ro + "', '" + pj + "', '" + racuni + "', '" + partner +
-                             "', 7, year(CURRENT_DATE), CURRENT_DATE) RETURNING ID");
+    const QString avans =
+        idKnjizenje("INSERT INTO FakturiranjeZaglavlja (RadnaOrganizacijaID, PoslovnaJedinicaID, "
+                    "DokumentFakturiranjaID, PoslovniPartnerID, Broj, Godina, Datum) VALUES ('" +
+                    ro + "', '" + pj + "', '" + racuni + "', '" + partner +
+                    "', 7, year(CURRENT_DATE), CURRENT_DATE) RETURNING ID");
     seam.onDialog([&](QDialog& d) {
         auto& p = dynamic_cast<sales::TfrmFakturiranjeGeneriranjeRacunaZaPredujam&>(d);
         p.FZaglavljeID = avans;
@@ -1783,8 +1789,8 @@ TEST_F(SalesDocumentForm, SavedHeaderGoesOnToTheLinesOfItsKindOfWork) {
     db().Execute("DELETE FROM FakturiranjeZaglavljaVrstePosla; DELETE FROM FakturiranjeVrstePoslaStavke; "
                  "DELETE FROM FakturiranjeVrstePoslaZaglavlja");
     const auto vrsta = [&](const QString& naziv, const QStringList& redovi) {
-        const QString v =
-            id("INSERT INTO FakturiranjeVrstePoslaZaglavlja (Naziv) VALUES ('" + naziv + "') RETURNING ID");
+        const QString v = idKnjizenje("INSERT INTO FakturiranjeVrstePoslaZaglavlja (Naziv) VALUES ('" +
+                                      naziv + "') RETURNING ID");
         for (int i = 0; i < redovi.size(); ++i)
             db().Execute(QString("INSERT INTO FakturiranjeVrstePoslaStavke (ZaglavljeID, RedniBroj, Naziv) "
                                  "VALUES ('%1', %2, '%3')")

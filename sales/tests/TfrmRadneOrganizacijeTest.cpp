@@ -12,6 +12,7 @@
 #include "shell/SettingsPassword.h"
 #include "testsupport/NeutralneKuke.h"
 #include "testsupport/ScriptedDialogs.h"
+#include "testsupport/SqlKratice.h"
 #include "testsupport/TestDatabase.h"
 #include "testsupport/fakes/FakeBusinessDirectory.h"
 #include "testsupport/fakes/FakeCourtRegister.h"
@@ -36,12 +37,8 @@ using namespace framework;
 
 namespace {
 
-ado::TADOConnection& db() {
-    return testsupport::connMain();
-}
-
 // With WELMO_SCREENSHOT_DIR set, a picture of the window for docs/.
-void slika(QWidget& w, const QString& ime) {
+void slikaRadneOrganizacije(QWidget& w, const QString& ime) {
     const QString dir = qEnvironmentVariable("WELMO_SCREENSHOT_DIR");
     if (dir.isEmpty())
         return;
@@ -186,9 +183,9 @@ TEST_F(RadneOrganizacijeForm, SecretsAreStoredScrambledAndShownMasked) {
         EXPECT_EQ(tajne[i].box->echoMode(), QLineEdit::Password);
     }
     form->pcUnos->setCurrentWidget(form->findChild<QWidget*>("tseRačun"));
-    slika(*form, "maticni-radne-organizacije-eracun.png");
+    slikaRadneOrganizacije(*form, "maticni-radne-organizacije-eracun.png");
     form->pcUnos->setCurrentIndex(0);
-    slika(*form, "maticni-radne-organizacije.png");
+    slikaRadneOrganizacije(*form, "maticni-radne-organizacije.png");
     // The owner may reveal the access identification, and hide it again.
     ASSERT_FALSE(form->btnPrikaziIdentifikaciju->isHidden());
     form->btnPrikaziIdentifikaciju->click();
@@ -379,7 +376,7 @@ TEST_F(RadneOrganizacijeForm, PicturesAreCopiedBesideTheProgramAndShown) {
     for (int i = 0; i < form->pcUnos->count(); ++i)
         if (form->pcUnos->tabText(i) == "Logotip / Faksimil")
             form->pcUnos->setCurrentIndex(i);
-    slika(*form, "maticni-radne-organizacije-slike.png");
+    slikaRadneOrganizacije(*form, "maticni-radne-organizacije-slike.png");
 
     post();
     ASSERT_EQ(form->qMain->State(), ado::dsBrowse) << seam.lastText().toStdString();
@@ -531,7 +528,7 @@ TEST_F(RadneOrganizacijeForm, BizNetFillsTheEditedEntityFromTheDirectory) {
         EXPECT_EQ(form->qMain->FieldByName(stupac).AsString(), QString::fromUtf8(vrijednost)) << stupac;
     EXPECT_EQ(form->qMain->FieldByName("DatumOsnutka").AsVariant().toDate(), QDate(2001, 3, 15));
     form->pcUnos->setCurrentIndex(0);
-    slika(*form, "maticni-radne-organizacije-biznet.png");
+    slikaRadneOrganizacije(*form, "maticni-radne-organizacije-biznet.png");
     post();
     ASSERT_EQ(form->qMain->State(), ado::dsBrowse) << seam.lastText().toStdString();
     ado::TADOQuery q;

@@ -5,6 +5,7 @@
 #include "platform/ado/TADOConnection.h"
 #include "testsupport/NeutralneKuke.h"
 #include "testsupport/ScriptedDialogs.h"
+#include "testsupport/SqlKratice.h"
 #include "testsupport/TestDatabase.h"
 
 #include <QPlainTextEdit>
@@ -12,10 +13,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-ado::TADOConnection& db() {
-    return testsupport::connMain();
-}
 
 QString tekst(const QString& kolona, const QString& tablica, const QString& id) {
     return db()

@@ -8,6 +8,7 @@
 #include "platform/ado/TADOConnection.h"
 #include "testsupport/NeutralneKuke.h"
 #include "testsupport/ScriptedDialogs.h"
+#include "testsupport/SqlKratice.h"
 #include "testsupport/TestDatabase.h"
 #include "testsupport/fakes/FakeHttpsServer.h"
 
@@ -21,22 +22,6 @@ using namespace sales;
 
 namespace {
 
-ado::TADOConnection& db() {
-    return testsupport::connMain();
-}
-
-QString novi(const QString& sql) {
-    return db().ExecuteScalar(sql + " RETURNING ID").toString();
-}
-
-QString lit(const QString& id) {
-    return "'" + id + "'";
-}
-
-QString tekst(const QString& sql) {
-    return db().ExecuteScalar(sql).toString();
-}
-
 const QByteArray kZaglavlje =
     "<?xml version=\"1.0\"?>\n<Label_Header><Name>Boja</Name><MixSize>0,25 LITRA</MixSize>"
     "<Price>87,04</Price></Label_Header>";
@@ -49,7 +34,7 @@ const QByteArray kDetalji =
     "<Ingredient><ProdID>W1</ProdID><ProdDesc>W1</ProdDesc><Amt>250</Amt><CumAmt>382.9</CumAmt></Ingredient>"
     "</Label_Details>";
 
-void pisi(const QString& putanja, const QByteArray& sadrzaj) {
+void pisiUvozIz(const QString& putanja, const QByteArray& sadrzaj) {
     QFile f(putanja);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
     f.write(sadrzaj);
@@ -137,8 +122,8 @@ TEST(KolicinaMjesavine, TextUpToTheFirstBlank) {
 
 TEST_F(UvozXml, GoodPairMakesLinkedInputAndOutputDocuments) {
     // Either file of the pair names both.
-    pisi(mapa.filePath("Label_Header_123.xml"), kZaglavlje);
-    pisi(mapa.filePath("Label_Details_123.xml"), kDetalji);
+    pisiUvozIz(mapa.filePath("Label_Header_123.xml"), kZaglavlje);
+    pisiUvozIz(mapa.filePath("Label_Details_123.xml"), kDetalji);
     const RezultatUvozaXml r = uvezi(mapa.filePath("Label_Details_123.xml"));
     // M4 and W1 are known and have an amount; X9 is unknown, B2 has none.
     EXPECT_EQ(r.stavakaIzlaza, 2);
@@ -229,8 +214,8 @@ TEST_F(UvozXml, MalformedOrHostileFilesAreRefusedAndNothingIsWritten) {
     const QString prije = snimka();
     for (const Slucaj& s : slucajevi) {
         SCOPED_TRACE(s.naziv);
-        pisi(mapa.filePath("Label_Header_7.xml"), s.zaglavlje);
-        pisi(mapa.filePath("Label_Details_7.xml"), s.detalji);
+        pisiUvozIz(mapa.filePath("Label_Header_7.xml"), s.zaglavlje);
+        pisiUvozIz(mapa.filePath("Label_Details_7.xml"), s.detalji);
         try {
             uvezi(mapa.filePath("Label_Header_7.xml"));
             ADD_FAILURE() << "accepted";
@@ -286,8 +271,8 @@ TEST_F(UvozXml, PairFetchedOverHttpFromTheFileService) {
 }
 
 TEST_F(UvozXml, TheLastLinkRefusedUndoesBothDocuments) {
-    pisi(mapa.filePath("Label_Header_5.xml"), kZaglavlje);
-    pisi(mapa.filePath("Label_Details_5.xml"), kDetalji);
+    pisiUvozIz(mapa.filePath("Label_Header_5.xml"), kZaglavlje);
+    pisiUvozIz(mapa.filePath("Label_Details_5.xml"), kDetalji);
     db().Execute("CREATE OR REPLACE FUNCTION odbij_unos() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN RAISE "
                  "EXCEPTION 'unos odbijen'; END $$");
     db().Execute(

@@ -17,6 +17,7 @@
 #include "testsupport/NeutralneKuke.h"
 #include "testsupport/ScriptedDialogs.h"
 #include "testsupport/SlikeProzora.h"
+#include "testsupport/SqlKratice.h"
 #include "testsupport/TestDatabase.h"
 
 #include <QApplication>
@@ -33,11 +34,7 @@ using namespace framework;
 
 namespace {
 
-ado::TADOConnection& db() {
-    return testsupport::connMain();
-}
-
-QString id(const QString& sql) {
+QString idVrsteDokumenata(const QString& sql) {
     return db().ExecuteScalar(sql + " RETURNING ID").toString();
 }
 
@@ -61,9 +58,10 @@ protected:
                      "DELETE FROM FakturiranjeKlaseDokumenata WHERE Naziv LIKE 'Test V%'");
         for (const char* k : {"Prodaja", "Gotovinski računi", "Izdatnice", "Inventurne izdatnice"})
             if (klasa(k).isEmpty())
-                id(QString("INSERT INTO FakturiranjeKlaseDokumenata (Naziv, Prodaja, Skladisno) VALUES (%1, "
-                           "1, 1)")
-                       .arg(rtl::QuotedStr(QString::fromUtf8(k))));
+                idVrsteDokumenata(
+                    QString("INSERT INTO FakturiranjeKlaseDokumenata (Naziv, Prodaja, Skladisno) VALUES (%1, "
+                            "1, 1)")
+                        .arg(rtl::QuotedStr(QString::fromUtf8(k))));
         seam.allowUnscriptedNotices(true);
     }
     void TearDown() override {
@@ -121,8 +119,8 @@ TEST(PravilaVrsteDokumenta, ProtectedKindsAreTheStockActionsOnes) {
 
 TEST_F(VrsteDokumenata, SaveChecksInTheirOrder) {
     const QString gotovinski = klasa("Gotovinski računi");
-    const QString a =
-        id("INSERT INTO FakturiranjeDokumenti (Naziv, FiskalnaOznakaBlagajne) VALUES ('Test V a', ' 917')");
+    const QString a = idVrsteDokumenata(
+        "INSERT INTO FakturiranjeDokumenti (Naziv, FiskalnaOznakaBlagajne) VALUES ('Test V a', ' 917')");
     sales::PravilaVrsteDokumenta pravila(db());
     const QString novi = "{5a1c1b52-0c5e-4a4e-9c3e-000000000002}";
     const struct {
@@ -162,11 +160,13 @@ TEST_F(VrsteDokumenata, RegisterGivesTheCashKindItsMarkAndSavesANewKind) {
     FormRegistry registry;
     sales::registriraj(registry);
     ASSERT_TRUE(registry.hasForm("TfrmSkladisnoDokumenti"));
-    const QString gotovinski = id("INSERT INTO FakturiranjeDokumenti (Naziv, Oznaka, KlasaID) VALUES "
-                                  "('Test V gotovinski', 'TVG', " +
-                                  rtl::QuotedStr(klasa("Gotovinski računi")) + ")");
-    id("INSERT INTO FakturiranjeDokumenti (Naziv, KlasaID, FiskalnaOznakaBlagajne) VALUES ('Test V drugi', " +
-       rtl::QuotedStr(klasa("Prodaja")) + ", '918')");
+    const QString gotovinski =
+        idVrsteDokumenata("INSERT INTO FakturiranjeDokumenti (Naziv, Oznaka, KlasaID) VALUES "
+                          "('Test V gotovinski', 'TVG', " +
+                          rtl::QuotedStr(klasa("Gotovinski računi")) + ")");
+    idVrsteDokumenata("INSERT INTO FakturiranjeDokumenti (Naziv, KlasaID, FiskalnaOznakaBlagajne) VALUES "
+                      "('Test V drugi', " +
+                      rtl::QuotedStr(klasa("Prodaja")) + ", '918')");
     FormArgs args;
     args.Modul = "Prodaja";
     form = qobject_cast<sales::TfrmSkladisnoDokumenti*>(

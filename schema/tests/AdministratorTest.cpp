@@ -10,7 +10,7 @@
 
 namespace {
 
-const QString kAdmin = "welmo_test_adm";
+const QString kAdminAdministrator = "welmo_test_adm";
 const QStringList kUsers = {"welmo_test_korisnik", "welmo test \"k'2\"; DROP ROLE x; --"};
 
 class Administrator : public ::testing::Test {
@@ -19,11 +19,12 @@ protected:
         testsupport::connMain(); // the suite's database exists from here on
         super.Open(testsupport::clusterParams(testsupport::suiteDatabaseName()));
         dropRoles();
-        schema::createAdministrator(super, kAdmin, "Tajna-123");
-        super.Execute(QString("ALTER DATABASE %1 OWNER TO %2").arg(testsupport::suiteDatabaseName(), kAdmin));
+        schema::createAdministrator(super, kAdminAdministrator, "Tajna-123");
+        super.Execute(QString("ALTER DATABASE %1 OWNER TO %2")
+                          .arg(testsupport::suiteDatabaseName(), kAdminAdministrator));
         schema::secureUserAdministration(super);
         ado::ConnectionParams p = testsupport::suiteParams();
-        p.User = kAdmin;
+        p.User = kAdminAdministrator;
         p.Password = "Tajna-123";
         admin.Open(p);
     }
@@ -33,7 +34,7 @@ protected:
         dropRoles();
     }
     void dropRoles() {
-        for (const QString& r : kUsers + QStringList{kAdmin}) {
+        for (const QString& r : kUsers + QStringList{kAdminAdministrator}) {
             const QString ident = "\"" + QString(r).replace("\"", "\"\"") + "\"";
             ado::TADOQuery q;
             q.SetConnection(&super);

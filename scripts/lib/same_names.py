@@ -1,8 +1,10 @@
 """Finds a name that two sources compiled together would both define.
 
-Usage: same_names.py [--classes-only] LIST SOURCE_ROOT
+Usage: same_names.py LIST SOURCE_ROOT
 LIST has one line per source: its group (a test binary, or a unity-built library), a tab, the
-source's path relative to SOURCE_ROOT. Within a group two sources may not share
+source's path relative to SOURCE_ROOT, and a tab and "alone" for a source that the group
+compiles on its own, outside its unity files, or "header" for a header that the group's tests
+share (any name it defines clashes with a test's file-local name). Within a group two sources may not share
   - a class defined outside every unnamed namespace: the linker would keep one class (and one
     copy of its inline member functions) for both without a word;
   - a file-local name (anything in an unnamed namespace, a static, a const variable at
@@ -10,7 +12,6 @@ source's path relative to SOURCE_ROOT. Within a group two sources may not share
     where the second definition is an error or, for an overload, quietly picks another
     function; which sources share a unity file changes as sources are added, so every pair of
     the group counts.
---classes-only checks the first only (a group that is linked together but not unity-built).
 Each such name is printed with its files, and the exit status is 1.
 """
 import collections
@@ -145,10 +146,11 @@ def _declared(statement, opener):
     return "variable", name, None
 
 
-def names(text):
+def names(text, header=False):
     """(shared classes, file-local names) of a source. A shared class is its name qualified by
     its named namespaces (an unnamed namespace not named); a file-local name is such a name and,
-    for a function, its parameter types (else None)."""
+    for a function, its parameter types (else None). In a header that tests share, every name
+    at namespace scope counts as file-local: a test's own helper of that name clashes with it."""
     shared, local = [], []
     scopes = []  # a namespace's name ("" when unnamed), None for every other brace
     statement, parens = [], 0
@@ -158,7 +160,9 @@ def names(text):
         at = "::".join(s for s in scopes if s) + "::" if any(scopes) else ""
         unnamed = "" in scopes
         internal = {"const", "constexpr"} & set(words) and not {"extern", "inline"} & set(words)
-        if kind == "class" and not unnamed:
+        if header:
+            local.append((at + name, signature))
+        elif kind == "class" and not unnamed:
             shared.append(at + name)
         elif unnamed or "static" in words or (kind == "variable" and internal):
             local.append((at + name, signature))
@@ -202,7 +206,7 @@ def names(text):
         if t == ";" and parens == 0:
             if pending_block is None:
                 kind, name, signature = _declared(statement, ";")
-                if name and (kind != "function" or "" in scopes or "static" in statement):
+                if name and (kind != "function" or header or "" in scopes or "static" in statement):
                     record(kind, name, signature, statement)
             statement, pending_block = [], None
             continue
@@ -215,46 +219,43 @@ def macros(text):
     return sorted(set(DEFINE.findall(text)) - set(UNDEF.findall(text)))
 
 
-def clashes(sources, classes_only=False):
-    """sources: (group, path, text) -> {(group, what): [paths]} for every name in two paths.
-    Two functions of one name clash only with the same parameter types (else they are
-    overloads); a function and anything else of one name always clash."""
+def clashes(sources):
+    """sources: (group, path, text[, how]) -> {(group, what): [paths]} for every name in two
+    paths. how is "alone" for a source compiled outside the group's unity files (it clashes in
+    classes only), "header" for a header the group's tests share. Two functions of one name
+    clash only with the same parameter types (else they are overloads); a function and anything
+    else of one name always clash."""
     defined = collections.defaultdict(list)
-    for group, path, text in sources:
-        shared, local = names(text)
+    kinds = collections.defaultdict(list)
+    for group, path, text, *how in sources:
+        shared, local = names(text, header="header" in how)
         found = {f"class {n}" for n in shared}
-        if not classes_only:
+        if "alone" not in how:
             found |= {f"macro {n}" for n in macros(text)}
             found |= {f"file-local name {n}{s or ''}" for n, s in local}
+            for n, s in set(local):
+                kinds[(group, n)].append((path, s is not None))
         for what in sorted(found):
             defined[(group, what)].append(path)
-    result = {k: v for k, v in defined.items() if len(sorted(set(v))) > 1}
-    if not classes_only:
-        # A function against anything of its name that is no function.
-        kinds = collections.defaultdict(list)
-        for group, path, text in sources:
-            for n, s in set(names(text)[1]):
-                kinds[(group, n)].append((path, s is not None))
-        for (group, n), found_in in kinds.items():
-            functions = {p for p, f in found_in if f}
-            others = {p for p, f in found_in if not f}
-            if functions and others and functions != others:
-                result[(group, f"file-local name {n}")] = sorted(functions | others)
+    result = {k: v for k, v in defined.items() if len(set(v)) > 1}
+    for (group, n), found_in in kinds.items():
+        functions = {p for p, f in found_in if f}
+        others = {p for p, f in found_in if not f}
+        if functions and others and functions != others:
+            result[(group, f"file-local name {n}")] = sorted(functions | others)
     return result
 
 
 def main():
-    args = sys.argv[1:]
-    classes_only = args[0] == "--classes-only"
-    listing, root = args[-2], args[-1]
+    listing, root = sys.argv[1], sys.argv[2]
     sources = []
     with open(listing, encoding="utf-8") as f:
         for line in f.read().splitlines():
             if line:
-                group, path = line.split("\t")
+                group, path, *how = line.split("\t")
                 with open(f"{root}/{path}", encoding="utf-8", errors="replace") as s:
-                    sources.append((group, path, s.read()))
-    found = clashes(sources, classes_only)
+                    sources.append((group, path, s.read(), *how))
+    found = clashes(sources)
     for (group, what), paths in sorted(found.items()):
         print(f"{group}: {what} is defined in {' and '.join(paths)}; give each file a name of its own",
               file=sys.stderr)

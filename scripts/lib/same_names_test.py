@@ -77,12 +77,32 @@ class Clashes(unittest.TestCase):
             ("welmo_tests_a", "a/tests/YTest.cpp", "class Fixture { int x; };\nnamespace {\nclass H {};\n}"),
             ("welmo_tests_b", "b/tests/ZTest.cpp", "class Fixture {};\nnamespace {\nclass H {};\n}"),
         ]
-        self.assertEqual(same_names.clashes(sources, classes_only=True),
-                         {("welmo_tests_a", "class Fixture"): ["a/tests/XTest.cpp", "a/tests/YTest.cpp"]})
         self.assertEqual(same_names.clashes(sources),
                          {("welmo_tests_a", "class Fixture"): ["a/tests/XTest.cpp", "a/tests/YTest.cpp"],
                           ("welmo_tests_a", "file-local name H"): ["a/tests/XTest.cpp", "a/tests/YTest.cpp"]})
         self.assertEqual(same_names.clashes(sources[1:]), {})
+
+    def test_a_source_compiled_alone_clashes_in_classes_only(self):
+        sources = [
+            ("welmo_tests_a", "a/tests/XTest.cpp", "class Fixture {};\nnamespace {\nclass H {};\n}\n#define M 1"),
+            ("welmo_tests_a", "a/tests/YTest.cpp", "class Fixture {};\nnamespace {\nclass H {};\n}\n#define M 1", "alone"),
+        ]
+        self.assertEqual(same_names.clashes(sources),
+                         {("welmo_tests_a", "class Fixture"): ["a/tests/XTest.cpp", "a/tests/YTest.cpp"]})
+
+    def test_a_shared_header_takes_its_names(self):
+        header = ("inline ado::TADOConnection& db() {\n    return connMain();\n}\n"
+                  "inline QString novi(const QString& sql) {\n    return {};\n}\nconst int kN = 1;")
+        sources = [
+            ("welmo_tests_a", "testsupport/SqlKratice.h", header, "header"),
+            ("welmo_tests_a", "a/tests/XTest.cpp", "namespace {\nQString novi(const QString& s) {\n    return s;\n}\n}"),
+            ("welmo_tests_a", "a/tests/YTest.cpp", "namespace {\nQString novi(int n) {\n    return {};\n}\nint db;\n}"),
+            ("welmo_tests_a", "a/tests/ZTest.cpp", "TEST(Z, UsesTheSharedOnes) {\n    db();\n    novi(\"x\");\n}"),
+        ]
+        self.assertEqual(same_names.clashes(sources),
+                         {("welmo_tests_a", "file-local name novi(const QString &)"):
+                          ["testsupport/SqlKratice.h", "a/tests/XTest.cpp"],
+                          ("welmo_tests_a", "file-local name db"): ["a/tests/YTest.cpp", "testsupport/SqlKratice.h"]})
 
     def test_functions_clash_by_signature(self):
         def group(*texts):

@@ -1,10 +1,11 @@
 """Turns a CMake compile database into one syntax-only compiler command per library source.
 
 Usage: syntax_commands.py COMPILE_COMMANDS.json SOURCE_ROOT OUT_DIR [COMPILER]
-The build folder's welmo_unity_libraries.txt names the libraries; sources of tests, benchmarks,
-programs and generated files are left out. Writes into OUT_DIR:
-  external.h     the Qt and standard headers that the library sources include at least
-                 three times (project headers never: those are what the check is about);
+The build folder's welmo_unity_libraries.txt names the libraries and test folders; sources of
+benchmarks, programs and generated files are left out. Writes into OUT_DIR:
+  external.h     the Qt and standard headers that the sources include at least three times,
+                 and those of the tests' precompiled header, which the tests may use without
+                 including them (project headers never: those are what the check is about);
   pch.sh         the command that precompiles external.h with every library's flags;
   commands.txt   one shell command a line: a source compiled alone, syntax only, with its
                  own flags and external.h precompiled in front.
@@ -58,7 +59,7 @@ def main():
         libraries = set(f.read().split())
     with open(database, encoding="utf-8") as f:
         entries = json.load(f)
-    jobs = []
+    jobs, pch_headers = [], set()
     for entry in entries:
         source = os.path.realpath(os.path.join(entry["directory"], entry["file"]))
         if not source.startswith(root + os.sep) or source.startswith(build + os.sep):
@@ -69,7 +70,15 @@ def main():
             continue
         if os.path.basename(args[0]) == "ccache":
             args = args[1:]
-        jobs.append((entry["directory"], source, strip_output(args)))
+        args = strip_output(args)
+        # A test source's precompiled header (the build's, GCC's) is replaced by its headers
+        # in external.h.
+        if "-include" in args and args[args.index("-include") + 1].endswith("cmake_pch.hxx"):
+            i = args.index("-include")
+            with open(args[i + 1], encoding="utf-8") as f:
+                pch_headers.update(INCLUDE.findall(f.read()))
+            args = [a for a in args[:i] + args[i + 2:] if a != "-Winvalid-pch"]
+        jobs.append((entry["directory"], source, args))
 
     # The flags of every library together, so that one precompiled header serves them all:
     # each source keeps its own flags and gets the others' macros and include folders after
@@ -96,7 +105,9 @@ def main():
     os.makedirs(out, exist_ok=True)
     header = os.path.join(out, "external.h")
     with open(header, "w", encoding="utf-8") as f:
-        f.write("".join("#include <%s>\n" % h for h in external_headers([j[1] for j in jobs])))
+        headers = external_headers([j[1] for j in jobs])
+        headers += sorted(pch_headers - set(headers))
+        f.write("".join("#include <%s>\n" % h for h in headers))
     compiler = sys.argv[4] if len(sys.argv) > 4 else jobs[0][2][0]
     clang = "clang" in os.path.basename(compiler)
     # No debug information (nothing is generated) and no warnings (the build reports those).

@@ -12,7 +12,7 @@ using namespace shell;
 
 namespace {
 
-QString u8(const char* s) {
+QString u8CommonSql(const char* s) {
     return QString::fromUtf8(s);
 }
 
@@ -27,9 +27,9 @@ TEST(QuotedStr, DoublesQuotesAndEscapesBackslashes) {
                  {"a\\b", "E'a\\\\b'"},
                  {"\\'; DROP TABLE Moduli; --", "E'\\\\''; DROP TABLE Moduli; --'"},
                  {QString("a") + QChar(0) + "b", "'ab'"},
-                 {u8("Šđčćž €"), "'Šđčćž €'"}};
+                 {u8CommonSql("Šđčćž €"), "'Šđčćž €'"}};
     for (const auto& c : cases)
-        EXPECT_EQ(QuotedStr(c.in), u8(c.out)) << c.in.toStdString();
+        EXPECT_EQ(QuotedStr(c.in), u8CommonSql(c.out)) << c.in.toStdString();
 }
 
 // Random texts with quotes, backslashes, control characters and characters from every
@@ -86,7 +86,8 @@ TEST(SqlLiterals, ByTypeLetter) {
         {"true", "b", false, "0"},    {"x", "c", false, "'x'"},   {"O'Brien", "c", false, "'O''Brien'"},
         {"x", "d", false, "null"}};
     for (const auto& c : cases)
-        EXPECT_EQ(SQLVrijednostPoTipu(c.value, c.type, c.zero), u8(c.out)) << c.value << " " << c.type;
+        EXPECT_EQ(SQLVrijednostPoTipu(c.value, c.type, c.zero), u8CommonSql(c.out))
+            << c.value << " " << c.type;
     for (const char* bad : {"1,2,3", "1 OR 1=1", "--1", "1e5", "abc", "-", "12,5;"})
         EXPECT_THROW(SQLVrijednostPoTipu(bad, "n", false), rtl::EConvertError) << bad;
 }

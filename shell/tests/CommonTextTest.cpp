@@ -10,13 +10,13 @@ using namespace shell;
 
 namespace {
 
-QString u8(const char* s) {
+QString u8CommonText(const char* s) {
     return QString::fromUtf8(s);
 }
 
 TEST(CommonText, Texts) {
-    EXPECT_EQ(VelikaSlova(u8("čćđšž abc")), u8("ČĆĐŠŽ ABC"));
-    EXPECT_EQ(MalaSlova(u8("ČĆĐŠŽ ABC")), u8("čćđšž abc"));
+    EXPECT_EQ(VelikaSlova(u8CommonText("čćđšž abc")), u8CommonText("ČĆĐŠŽ ABC"));
+    EXPECT_EQ(MalaSlova(u8CommonText("ČĆĐŠŽ ABC")), u8CommonText("čćđšž abc"));
     EXPECT_EQ(NoviRed(), "\r\n");
     EXPECT_EQ(ZamijeniNoveRedoveSBr("a\r\nb\r\nc"), "a<br>b<br>c");
     EXPECT_EQ(ZamijeniNoveRedoveSBr("a\rxb\r"), "a<br>b<br>");
@@ -32,7 +32,7 @@ TEST(CommonText, Texts) {
     EXPECT_FALSE(SadrziSamoZnakove("abd", "abc"));
     EXPECT_TRUE(SamoSlovaIBrojke("AB12"));
     EXPECT_FALSE(SamoSlovaIBrojke("AB-12"));
-    EXPECT_FALSE(SamoSlovaIBrojke(u8("Š1")));
+    EXPECT_FALSE(SamoSlovaIBrojke(u8CommonText("Š1")));
     EXPECT_TRUE(SamoSlovaIBrojke(""));
     EXPECT_TRUE(SamoSlovaIBrojke2("12345"));
     EXPECT_FALSE(SamoSlovaIBrojke2("12A45"));
@@ -41,8 +41,8 @@ TEST(CommonText, Texts) {
     EXPECT_FALSE(JeBroj("12,5"));
     EXPECT_FALSE(JeBroj(""));
     EXPECT_EQ(UkloniZnakoveNazivaDatoteke("a\\b/c:d*e?f\"g<h>i|j"), "abcdefghij");
-    EXPECT_EQ(UkloniDijakritike(u8("ČčĆćĐđŠšŽž Đakovo")), "CcCcDdSsZz Dakovo");
-    EXPECT_TRUE(SadrziDijakritike(u8("Đakovo")));
+    EXPECT_EQ(UkloniDijakritike(u8CommonText("ČčĆćĐđŠšŽž Đakovo")), "CcCcDdSsZz Dakovo");
+    EXPECT_TRUE(SadrziDijakritike(u8CommonText("Đakovo")));
     EXPECT_FALSE(SadrziDijakritike("Dakovo"));
     EXPECT_EQ(TekstIzmedjuOznaka("CN=Prodaja, O=Tvrtka", "CN=", ","), "Prodaja");
     EXPECT_EQ(TekstIzmedjuOznaka("CN=Prodaja, O=Tvrtka", "O=", ","), "Tvrtka");
@@ -145,8 +145,8 @@ TEST(NormalizirajFormatDatuma, RemovesBlanksAndBuildsTheEmptyMask) {
         if (c.notice) {
             EXPECT_EQ(rtl::userFormatSettings().ShortDateFormat, "d.M.yyyy.");
             EXPECT_EQ(dialogs.lastText(),
-                      u8("Pozor!\nLokalne postavke datuma su promijenjene\niz formata d. M. yyyy. "
-                         "u format d.M.yyyy."));
+                      u8CommonText("Pozor!\nLokalne postavke datuma su promijenjene\niz formata d. M. yyyy. "
+                                   "u format d.M.yyyy."));
         }
     }
     rtl::userFormatSettings() = saved;

@@ -15,7 +15,7 @@ using namespace shell;
 
 namespace {
 
-QString u8(const char* s) {
+QString u8ConstantValues(const char* s) {
     return QString::fromUtf8(s);
 }
 
@@ -41,7 +41,8 @@ TEST(PozicijaIzvanNavodnika, CountsQuotesUpToTheSeparator) {
                  {",", "", 0},
                  {"", "a", 0}};
     for (const auto& c : cases)
-        EXPECT_EQ(PozicijaIzvanNavodnika(u8(c.sep), u8(c.text)), c.pos) << c.sep << " " << c.text;
+        EXPECT_EQ(PozicijaIzvanNavodnika(u8ConstantValues(c.sep), u8ConstantValues(c.text)), c.pos)
+            << c.sep << " " << c.text;
 }
 
 TEST(ProcitajTekstIzIni, SectionsKeysYearAndCodePage) {
@@ -61,12 +62,12 @@ TEST(ProcitajTekstIzIni, SectionsKeysYearAndCodePage) {
               "Godina:\"" + year + "\", Druga:\"" + year + "\"");
     EXPECT_EQ(ProcitajTekstIzIni("fakturiranjepostavke", 0, false),
               "Godina:\"#YearOfDate#\", Druga:\"#yearofdate#\"");
-    EXPECT_EQ(ProcitajTekstIzIni("Zupanije", 0, false), u8("Naziv:\"Šibenska\""));
+    EXPECT_EQ(ProcitajTekstIzIni("Zupanije", 0, false), u8ConstantValues("Naziv:\"Šibenska\""));
     EXPECT_EQ(ProcitajTekstIzIni("Zupanije", 1, false), "x");
     EXPECT_EQ(ProcitajTekstIzIni("Prazna", 0, false), "");
     EXPECT_EQ(ProcitajTekstIzIni("Nema", 1, false), "");
     ASSERT_TRUE(UcitajDatotekuKonstanti(shippedIni()));
-    EXPECT_TRUE(ProcitajTekstIzIni("Spolovi", 0, false).contains(u8("Ženski")));
+    EXPECT_TRUE(ProcitajTekstIzIni("Spolovi", 0, false).contains(u8ConstantValues("Ženski")));
 }
 
 class InsertTextTest : public ::testing::Test {
@@ -83,7 +84,7 @@ protected:
 
 TEST_F(InsertTextTest, FieldsLiteralsAndReferences) {
     auto& c = testsupport::connMain();
-    const QString text = u8(
+    const QString text = u8ConstantValues(
         "Naziv:\"Pula, grad\", Iznos:\"1234.5\", Aktivan:\"True\", ZupanijaID:Zupanije.Naziv:\"Istarska\", "
         "Izracunato:\"7\"; "
         "Naziv:\"Rovinj\", ZupanijaID:Zupanije.Naziv:\"Nepostojeća\", NadredjenaID:TestStavke.Naziv:\"Pula, "
@@ -124,16 +125,16 @@ TEST_F(InsertTextTest, ARowMayGiveItsOwnKey) {
     // Rows that other data names by key (the modules a user's settings list) carry a fixed
     // ID; a reference into the same table then points at that key.
     auto& c = testsupport::connMain();
-    const QString text = u8("ID:\"{0F2A8C1E-5B7D-4E90-A1C3-9D8E7F6A5B4C}\", Naziv:\"Glavna\"; "
-                            "Naziv:\"Podređena\", NadredjenaID:TestStavke.Naziv:\"Glavna\"; "
-                            "ID:\"nije ključ\", Naziv:\"Kriva\"");
+    const QString text = u8ConstantValues("ID:\"{0F2A8C1E-5B7D-4E90-A1C3-9D8E7F6A5B4C}\", Naziv:\"Glavna\"; "
+                                          "Naziv:\"Podređena\", NadredjenaID:TestStavke.Naziv:\"Glavna\"; "
+                                          "ID:\"nije ključ\", Naziv:\"Kriva\"");
     ASSERT_TRUE(UveziTablicuIzIni(c, "TestStavke", text, false));
     EXPECT_EQ(count("SELECT COUNT(*) FROM TestStavke"), 2) << "a key the column refuses skips its row";
     EXPECT_EQ(count("SELECT COUNT(*) FROM TestStavke WHERE Naziv = 'Glavna' AND "
                     "ID = '0f2a8c1e-5b7d-4e90-a1c3-9d8e7f6a5b4c'"),
               1);
-    EXPECT_EQ(count(u8("SELECT COUNT(*) FROM TestStavke WHERE Naziv = 'Podređena' AND "
-                       "NadredjenaID = '0f2a8c1e-5b7d-4e90-a1c3-9d8e7f6a5b4c'")),
+    EXPECT_EQ(count(u8ConstantValues("SELECT COUNT(*) FROM TestStavke WHERE Naziv = 'Podređena' AND "
+                                     "NadredjenaID = '0f2a8c1e-5b7d-4e90-a1c3-9d8e7f6a5b4c'")),
               1);
 }
 
@@ -183,11 +184,13 @@ TEST(InicijalizacijaPodataka, FillsEmptyTablesOnceFromTheShippedFile) {
     EXPECT_EQ(c.ExecuteScalar("SELECT EMailServer FROM PostavkeOpce").toString(), "smtp.welmo.hr");
     const QString podnozje = c.ExecuteScalar("SELECT POSRacunPodnozje FROM PostavkeOpce").toString();
     EXPECT_TRUE(podnozje.startsWith("========================================\r\n#B##DW#UKUPNO(Kn):"));
-    EXPECT_TRUE(podnozje.contains(u8("dođite nam opet !\r\n\r\n\r\n#DW##B##RO_Naziv#[20]#/B##/DW#")));
+    EXPECT_TRUE(
+        podnozje.contains(u8ConstantValues("dođite nam opet !\r\n\r\n\r\n#DW##B##RO_Naziv#[20]#/B##/DW#")));
     EXPECT_TRUE(podnozje.endsWith("OIB: #RO_OIB#, Telefon: #RO_Telefon#"));
-    EXPECT_TRUE(c.ExecuteScalar("SELECT POSRacunZaglavlje FROM PostavkeOpce")
-                    .toString()
-                    .contains(u8("PDV posto \r\nJM     Količina  x  Cijena  =  Iznos(Kn)\r\n")));
+    EXPECT_TRUE(
+        c.ExecuteScalar("SELECT POSRacunZaglavlje FROM PostavkeOpce")
+            .toString()
+            .contains(u8ConstantValues("PDV posto \r\nJM     Količina  x  Cijena  =  Iznos(Kn)\r\n")));
     EXPECT_TRUE(c.ExecuteScalar("SELECT POSRacunStavke FROM PostavkeOpce")
                     .toString()
                     .endsWith("#POVRATNA_NAKNADA#\r\n"));
@@ -258,12 +261,12 @@ TEST(InicijalizacijaPodataka, EveryRowOfTheShippedFileIsStoredWithItsReferences)
     }
     // A few rows as the bookkeeper knows them.
     EXPECT_EQ(c.ExecuteScalar("SELECT Naziv FROM KontniPlan WHERE Konto = '1200'").toString(),
-              u8("Kupci u zemlji"));
+              u8ConstantValues("Kupci u zemlji"));
     EXPECT_EQ(c.ExecuteScalar(
                    "SELECT t.Naziv FROM FinancijskoDokumentiKnjizenja d JOIN TipoviDokumenataKnjizenja t "
                    "ON t.ID = d.TipDokumentaKnjizenjaID WHERE d.Naziv = 'Bankovni izvod'")
                   .toString(),
-              u8("Potražni"));
+              u8ConstantValues("Potražni"));
     EXPECT_EQ(
         count("SELECT COUNT(*) FROM FakturiranjeDokumenti d JOIN FakturiranjeKlaseDokumenata k ON k.ID = "
               "d.KlasaID WHERE k.Naziv = 'Računi' AND d.Izlazni = 1"),

@@ -16,7 +16,7 @@ namespace {
 using namespace ribbon;
 using namespace framework;
 
-class Host : public IRibbonHost {
+class HostRibbonCash : public IRibbonHost {
 public:
     QSet<QString> rights;
     QStringList asked;
@@ -96,7 +96,7 @@ protected:
     }
 
     testsupport::ScriptedDialogs dialogs;
-    Host host;
+    HostRibbonCash host;
     Env env;
     GotovinskiKontekst ctx;
     FormRegistry reg;

@@ -45,7 +45,7 @@ namespace {
 
 const QString kLozinka = "Prvi-1";
 
-QString administrator() {
+QString administratorProdajaNove() {
     static const QString ime = uloga("admin");
     return ime;
 }
@@ -85,9 +85,9 @@ void tipka(framework::TfrmInheritZaglavljaStavke& f, int k) {
 class ProdajaNoveInstalacije : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        korisnik(administrator(), kLozinka);
+        korisnik(administratorProdajaNove(), kLozinka);
         db().Execute("ALTER DATABASE \"" + testsupport::suiteDatabaseName() + "\" OWNER TO \"" +
-                     administrator() + "\"");
+                     administratorProdajaNove() + "\"");
         ASSERT_TRUE(postaviDatotekuKonstanti());
         QDir().mkpath(QCoreApplication::applicationDirPath() + "/izvjestaji");
     }
@@ -165,7 +165,7 @@ TEST_F(ProdajaNoveInstalacije, FromAnEmptyDatabaseToAnInvoiceAndAClosedCashInvoi
         izbor.btnPotvrdi->click();
     });
     sesija = std::make_unique<welmo::Sesija>(
-        QStringList{ini.sw(), "/login", administrator(), kLozinka, "/nobg"}, false);
+        QStringList{ini.sw(), "/login", administratorProdajaNove(), kLozinka, "/nobg"}, false);
     sesija->glavniProzor().FormShow();
     sesija->glavniProzor().show(); // the windows the ribbon opens are shown inside it
     ASSERT_TRUE(sesija->glavniProzor().prijavljen());

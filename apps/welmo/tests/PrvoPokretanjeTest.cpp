@@ -29,7 +29,7 @@ using namespace shelltest;
 
 namespace {
 
-const QString kLozinka = "Prvi-1";
+const QString kLozinkaPrvoPokretanje = "Prvi-1";
 
 QString administrator() {
     static const QString ime = uloga("admin");
@@ -56,7 +56,7 @@ protected:
     static void SetUpTestSuite() {
         // The installation's administrator owns the database (so it is "dbo", user 1, whom
         // the initial data gives its rights and settings).
-        korisnik(administrator(), kLozinka);
+        korisnik(administrator(), kLozinkaPrvoPokretanje);
         db().Execute("ALTER DATABASE \"" + testsupport::suiteDatabaseName() + "\" OWNER TO \"" +
                      administrator() + "\"");
         ASSERT_TRUE(postaviDatotekuKonstanti());
@@ -76,7 +76,7 @@ protected:
         shell::GlobalniDatabaseIpAdresa = nullptr;
         sesija.reset();
         sesija = std::make_unique<welmo::Sesija>(
-            QStringList{ini.sw(), "/login", administrator(), kLozinka, "/nobg"}, false);
+            QStringList{ini.sw(), "/login", administrator(), kLozinkaPrvoPokretanje, "/nobg"}, false);
         sesija->glavniProzor().FormShow();
     }
 
@@ -183,7 +183,7 @@ TEST_F(PrvoPokretanje, FromAnEmptyDatabaseToTheMainWindowOfTheModulesInOneRun) {
         dlg.show();
         ASSERT_EQ(dlg.cmbKorisnici->count(), 1);
         EXPECT_EQ(dlg.cmbKorisnici->currentText(), administrator());
-        dlg.edtPass->setText(kLozinka);
+        dlg.edtPass->setText(kLozinkaPrvoPokretanje);
         dlg.btnIzaberi->click();
         EXPECT_EQ(dlg.result(), QDialog::Accepted);
     }

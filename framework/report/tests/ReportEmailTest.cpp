@@ -24,7 +24,7 @@ using testsupport::FakeSmtpServer;
 
 namespace {
 
-QByteArray readAll(const QString& file) {
+QByteArray readAllReportEmail(const QString& file) {
     QFile f(file);
     EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << file.toStdString();
     return f.readAll();
@@ -214,7 +214,7 @@ TEST_F(ReportEmailTest, HtmlAttachmentArrivesAsWritten) {
     EXPECT_TRUE(mime.parts[0].header("content-type").startsWith("text/plain; charset=windows-1250"));
     EXPECT_EQ(fromCp1250(mime.parts[0].body), QString(memo).replace("\n", "\r\n"));
     EXPECT_EQ(mime.parts[1].param("content-disposition", "filename"), "Racun_1211_2026.HTML");
-    EXPECT_EQ(mime.parts[1].body, readAll(dir.path() + "/izvjestaji/marko.html"));
+    EXPECT_EQ(mime.parts[1].body, readAllReportEmail(dir.path() + "/izvjestaji/marko.html"));
     EXPECT_EQ(mime.parts[2].param("content-disposition", "filename"), "print.css");
     EXPECT_EQ(mime.parts[2].body, ".cell { border: 1px solid black; }\r\n");
 

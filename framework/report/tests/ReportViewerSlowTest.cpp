@@ -34,7 +34,7 @@ QString run(const QString& program, const QStringList& arguments) {
     return QString::fromUtf8(process.readAllStandardOutput());
 }
 
-QByteArray readAll(const QString& file) {
+QByteArray readAllReportViewer(const QString& file) {
     QFile f(file);
     EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << file.toStdString();
     return f.readAll();
@@ -119,7 +119,7 @@ TEST_F(ReportViewerTest, PdfOfTenThousandRowsIsAValidPdf) {
 }
 
 TEST_F(ReportViewerTest, SavedHtmlCarriesTheStyleSheetAndEditsAndPageSetupIsRestored) {
-    QSettings({QSettings::IniFormat, QSettings::UserScope, "Welmo", "PageSetup"})
+    QSettings(QSettings::IniFormat, QSettings::UserScope, "Welmo", "PageSetup")
         .setValue("footer", "moj footer");
     TfrmIzvjestaj* viewer = writeAndShow(3, [](TfrmIzvjestaj& v) { v.FFooter = " "; }); // no footer
     {
@@ -136,7 +136,7 @@ TEST_F(ReportViewerTest, SavedHtmlCarriesTheStyleSheetAndEditsAndPageSetupIsRest
         return int(QDialog::Accepted);
     });
     EXPECT_EQ(viewer->SpremiNaDiskHTML(), target);
-    const QByteArray saved = readAll(target);
+    const QByteArray saved = readAllReportViewer(target);
     EXPECT_TRUE(
         saved.contains("<head>\r\n<style>\r\n.cell { border: 1px solid black; }\r\n.naslov { font-size: 5mm; "
                        "}\r\n</style>\r\n"))
@@ -221,7 +221,7 @@ TEST_F(ReportViewerTest, WebArchiveAndOfficeExport) {
     const QString target = dir.path() + "/arhiva.mht";
     QString error;
     ASSERT_TRUE(viewer->saveWebArchive(target, &error)) << error.toStdString();
-    const QByteArray archive = readAll(target);
+    const QByteArray archive = readAllReportViewer(target);
     EXPECT_TRUE(archive.contains("multipart/related")) << archive.left(300).toStdString();
     EXPECT_TRUE(archive.contains("Stavka"));
 
@@ -266,7 +266,7 @@ TEST_F(ReportViewerTest, ValuesShowAsTextAndThePagesScriptsAreOff) {
         RepWrite("<div class=\"cell\" id=\"celija\">x</div></body></html>");
         TfrmIzvjestaj* viewer = RepEnd(&form, false);
         ASSERT_NE(viewer, nullptr);
-        const QString html = fromCp1250(readAll(dir.path() + "/izvjestaji/marko.html"));
+        const QString html = fromCp1250(readAllReportViewer(dir.path() + "/izvjestaji/marko.html"));
         EXPECT_TRUE(html.contains("&lt;script&gt;document.title=&#39;x&#39;&lt;/script&gt;&lt;img src=x "
                                   "onerror=&quot;document.title=&#39;y&#39;&quot;&gt;&amp; Co"))
             << html.toStdString();

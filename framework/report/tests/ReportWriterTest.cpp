@@ -26,7 +26,7 @@ QByteArray readAll(const QString& file) {
     return f.readAll();
 }
 
-QByteArray golden(const char* name) {
+QByteArray goldenReportWriter(const char* name) {
     return readAll(qEnvironmentVariable("WELMO_SOURCE_DIR") + "/framework/report/tests/golden/" + name);
 }
 
@@ -66,8 +66,8 @@ TEST_F(ReportWriterTest, TenThousandRowsAreWrittenByteForByte) {
     EXPECT_TRUE(frmProgress.isNull());
 
     const QByteArray bytes = readAll(dir.path() + "/izvjestaji/marko.html");
-    const QByteArray head = golden("report10k_head.html");
-    const QByteArray tail = golden("report10k_tail.html");
+    const QByteArray head = goldenReportWriter("report10k_head.html");
+    const QByteArray tail = goldenReportWriter("report10k_tail.html");
     ASSERT_TRUE(bytes.startsWith(head)) << bytes.left(head.size()).toStdString();
     ASSERT_TRUE(bytes.endsWith(tail)) << bytes.right(tail.size()).toStdString();
     EXPECT_FALSE(bytes.startsWith("\xEF\xBB\xBF")); // no byte-order mark
@@ -86,7 +86,7 @@ TEST_F(ReportWriterTest, TenThousandRowsAreWrittenByteForByte) {
     }
     EXPECT_EQ(pageBreaks, 199);
     // Sample rows: the first, around the first page break and the last two.
-    const QList<QByteArray> sample = golden("report10k_rows_sample.html").split('\n');
+    const QList<QByteArray> sample = goldenReportWriter("report10k_rows_sample.html").split('\n');
     const int sampleRows[] = {1, 50, 51, 52, 9999, 10000};
     for (int k = 0; k < 6; ++k)
         EXPECT_EQ(rows[sampleRows[k] - 1], sample[k]) << sampleRows[k];

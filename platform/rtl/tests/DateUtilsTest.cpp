@@ -5,7 +5,7 @@
 
 namespace {
 
-const rtl::FormatSettings hr = rtl::croatianFormatSettings();
+const rtl::FormatSettings hrDateUtils = rtl::croatianFormatSettings();
 
 TEST(DelphiDateTime, CountsDaysFromTheZeroDate) {
     EXPECT_EQ(rtl::toDelphiDateTime(QDateTime(QDate(1899, 12, 30), QTime(0, 0))), 0.0);
@@ -40,7 +40,8 @@ TEST(FormatDateTime, DelphiLetters) {
                  {"yyyymmdd", "20240305"},
                  {"\"dan\" d", "dan 5"}};
     for (const auto& c : cases)
-        EXPECT_EQ(rtl::FormatDateTime(QString::fromUtf8(c.fmt), dt, hr), QString::fromUtf8(c.out)) << c.fmt;
+        EXPECT_EQ(rtl::FormatDateTime(QString::fromUtf8(c.fmt), dt, hrDateUtils), QString::fromUtf8(c.out))
+            << c.fmt;
 }
 
 TEST(StrToDate, ReadsInTheOrderOfTheShortDateFormat) {
@@ -60,28 +61,28 @@ TEST(StrToDate, ReadsInTheOrderOfTheShortDateFormat) {
                  {"1.2.3.4", QDate()}};
     for (const auto& c : cases) {
         QDate d;
-        EXPECT_EQ(rtl::TryStrToDate(QString::fromUtf8(c.text), d, hr), c.out.isValid()) << c.text;
+        EXPECT_EQ(rtl::TryStrToDate(QString::fromUtf8(c.text), d, hrDateUtils), c.out.isValid()) << c.text;
         if (c.out.isValid()) {
             EXPECT_EQ(d, c.out) << c.text;
         }
     }
-    rtl::FormatSettings us = hr;
+    rtl::FormatSettings us = hrDateUtils;
     us.ShortDateFormat = "M/d/yyyy";
     us.DateSeparator = '/';
     EXPECT_EQ(rtl::StrToDate(u"3/5/2024", us), QDate(2024, 3, 5));
-    EXPECT_THROW(rtl::StrToDate(u"x", hr), rtl::EConvertError);
+    EXPECT_THROW(rtl::StrToDate(u"x", hrDateUtils), rtl::EConvertError);
 }
 
 TEST(StrToTime, HoursMinutesOptionalSecondsAndMilliseconds) {
     QTime t;
-    EXPECT_TRUE(rtl::TryStrToTime(u"9:07", t, hr));
+    EXPECT_TRUE(rtl::TryStrToTime(u"9:07", t, hrDateUtils));
     EXPECT_EQ(t, QTime(9, 7));
-    EXPECT_TRUE(rtl::TryStrToTime(u"09:07:03.045", t, hr));
+    EXPECT_TRUE(rtl::TryStrToTime(u"09:07:03.045", t, hrDateUtils));
     EXPECT_EQ(t, QTime(9, 7, 3, 45));
-    EXPECT_FALSE(rtl::TryStrToTime(u"25:00", t, hr));
-    EXPECT_FALSE(rtl::TryStrToTime(u"9", t, hr));
+    EXPECT_FALSE(rtl::TryStrToTime(u"25:00", t, hrDateUtils));
+    EXPECT_FALSE(rtl::TryStrToTime(u"9", t, hrDateUtils));
     QDateTime dt;
-    EXPECT_TRUE(rtl::TryStrToDateTime(u"05.03.2024 10:00", dt, hr));
+    EXPECT_TRUE(rtl::TryStrToDateTime(u"05.03.2024 10:00", dt, hrDateUtils));
     EXPECT_EQ(dt, QDateTime(QDate(2024, 3, 5), QTime(10, 0)));
 }
 

@@ -12,6 +12,7 @@
 #include "platform/ado/TADOQuery.h"
 #include "testsupport/NeutralneKuke.h"
 #include "testsupport/ScriptedDialogs.h"
+#include "testsupport/SqlKratice.h"
 #include "testsupport/TestDatabase.h"
 
 #include <QCheckBox>
@@ -25,11 +26,7 @@ using namespace sales::cjenik;
 
 namespace {
 
-ado::TADOConnection& db() {
-    return testsupport::connMain();
-}
-
-QString id(const QString& sql) {
+QString idDijaloziDokumenta(const QString& sql) {
     return "{" + db().ExecuteScalar(sql + " RETURNING ID").toString().toUpper() + "}";
 }
 
@@ -42,9 +39,10 @@ protected:
         testsupport::postaviNeutralneKuke();
         framework::shellHooks().connMain = &db();
         db().Execute("DELETE FROM FakturiranjeRoba; DELETE FROM FakturiranjeZaglavlja");
-        ro = id("INSERT INTO RadneOrganizacije (Naziv) VALUES ('Trgovina')");
-        pdv = id("INSERT INTO PoreziNaDodanuVrijednostZaglavlja (Oznaka, Naziv, IzlazniPDV) VALUES ('25', "
-                 "'PDV 25', 1)");
+        ro = idDijaloziDokumenta("INSERT INTO RadneOrganizacije (Naziv) VALUES ('Trgovina')");
+        pdv = idDijaloziDokumenta(
+            "INSERT INTO PoreziNaDodanuVrijednostZaglavlja (Oznaka, Naziv, IzlazniPDV) VALUES ('25', "
+            "'PDV 25', 1)");
         framework::dokumentServisi().PodatakRadneOrganizacije = [this](const QString& k) {
             return k == "ID" ? ro : QString();
         };
@@ -116,15 +114,17 @@ TEST_F(Dijalozi, QuickAddFromAnEInvoiceLineAndTheDuplicateCode) {
 }
 
 TEST_F(Dijalozi, ItemDateAndShelfLife) {
-    const QString roba = id("INSERT INTO FakturiranjeRoba (Naziv, ProizvodnjaRokUpotrebe) VALUES ('Mlijeko', "
+    const QString roba =
+        idDijaloziDokumenta("INSERT INTO FakturiranjeRoba (Naziv, ProizvodnjaRokUpotrebe) VALUES ('Mlijeko', "
                             "'7 dana')");
-    const QString z = id("INSERT INTO FakturiranjeZaglavlja (Broj) VALUES (1)");
-    const QString bez = id("INSERT INTO FakturiranjeStavke (ZaglavljeID, RedniBroj, RobaID) VALUES ('" + z +
-                           "', 1, '" + roba + "')");
-    const QString sa =
-        id("INSERT INTO FakturiranjeStavke (ZaglavljeID, RedniBroj, RobaID, Napomena, DatumUsluge) "
-           "VALUES ('" +
-           z + "', 2, '" + roba + "', 'do isteka', '2026-01-15')");
+    const QString z = idDijaloziDokumenta("INSERT INTO FakturiranjeZaglavlja (Broj) VALUES (1)");
+    const QString bez =
+        idDijaloziDokumenta("INSERT INTO FakturiranjeStavke (ZaglavljeID, RedniBroj, RobaID) VALUES ('" + z +
+                            "', 1, '" + roba + "')");
+    const QString sa = idDijaloziDokumenta(
+        "INSERT INTO FakturiranjeStavke (ZaglavljeID, RedniBroj, RobaID, Napomena, DatumUsluge) "
+        "VALUES ('" +
+        z + "', 2, '" + roba + "', 'do isteka', '2026-01-15')");
     const auto procitaj = [](const QString& s) {
         return db()
             .ExecuteScalar(
@@ -181,7 +181,7 @@ TEST_F(Dijalozi, ItemDateAndShelfLife) {
 }
 
 TEST_F(Dijalozi, TheFilterGoesOnTheOwnersHeaderList) {
-    const QString partner = id("INSERT INTO PoslovniPartneri (Naziv1) VALUES ('Kupac')");
+    const QString partner = idDijaloziDokumenta("INSERT INTO PoslovniPartneri (Naziv1) VALUES ('Kupac')");
     db().Execute("INSERT INTO FakturiranjeZaglavlja (Broj, PoslovniPartnerID) VALUES (1, '" + partner +
                  "'), (2, NULL)");
     framework::TfrmInheritZaglavljaStavke vlasnik(nullptr, "Prodaja");

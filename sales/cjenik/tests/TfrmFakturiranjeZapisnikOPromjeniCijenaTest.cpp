@@ -11,6 +11,7 @@
 #include "sales/cjenik/Modul.h"
 #include "testsupport/NeutralneKuke.h"
 #include "testsupport/ScriptedDialogs.h"
+#include "testsupport/SqlKratice.h"
 #include "testsupport/TestDatabase.h"
 
 #include <QApplication>
@@ -26,10 +27,6 @@ using namespace framework;
 using sales::cjenik::TfrmFakturiranjeZapisnikOPromjeniCijena;
 
 namespace {
-
-ado::TADOConnection& db() {
-    return testsupport::connMain();
-}
 
 QString id(const QString& sql) {
     return "{" + db().ExecuteScalar(sql + " RETURNING ID").toString().toUpper() + "}";

@@ -11,6 +11,7 @@
 #include "sales/pregled/TfrmFakturiranjeGeneriranjeDokumentaProdaje.h"
 #include "testsupport/NeutralneKuke.h"
 #include "testsupport/ScriptedDialogs.h"
+#include "testsupport/SqlKratice.h"
 #include "testsupport/TestDatabase.h"
 
 #include <QDialog>
@@ -19,14 +20,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-ado::TADOConnection& db() {
-    return testsupport::connMain();
-}
-
-QString novi(const QString& sql) {
-    return db().ExecuteScalar(sql + " RETURNING ID").toString();
-}
 
 // A document form standing on the offers of one kind.
 class TfrmPonude : public framework::TfrmInheritZaglavljaStavke {
