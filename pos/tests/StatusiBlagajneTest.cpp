@@ -19,7 +19,7 @@ using namespace pos;
 
 namespace {
 
-QString id(ado::TADOConnection& c, const QString& sql) {
+QString noviRedak(ado::TADOConnection& c, const QString& sql) {
     return c.ExecuteScalar(sql + " RETURNING ID").toString();
 }
 
@@ -37,18 +37,18 @@ struct Dan {
             "'public' AND starts_with(tablename, '_pos_') LOOP EXECUTE format('DROP TABLE %I CASCADE', t); "
             "END LOOP; END $$");
         c.Execute("DELETE FROM POSBlagajnaZaglavlja");
-        ro = id(c, "INSERT INTO RadneOrganizacije (Naziv) VALUES ('Bistro d.o.o.')");
-        pj =
-            id(c, "INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, Naziv, Prodaja) VALUES ('" +
-                      ro + "', 'Bistro', 1)");
+        ro = noviRedak(c, "INSERT INTO RadneOrganizacije (Naziv) VALUES ('Bistro d.o.o.')");
+        pj = noviRedak(
+            c, "INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, Naziv, Prodaja) VALUES ('" +
+                   ro + "', 'Bistro', 1)");
         c.Execute("UPDATE RadneOrganizacije SET ProdajaDefaultPoslovnaJedinicaID = '" + pj +
                   "' WHERE ID = '" + ro + "'");
-        blagajna =
-            id(c, "INSERT INTO POSBlagajnaBlagajne (RadnaOrganizacijaID, Oznaka, Naziv, PoslovnaJedinicaID) "
-                  "VALUES ('" +
-                      ro + "', '5', 'Bar', '" + pj + "')");
-        statusZ = id(c, "INSERT INTO StatusiKnjizenja (Oznaka) VALUES ('Z')");
-        statusN = id(c, "INSERT INTO StatusiKnjizenja (Oznaka) VALUES ('N')");
+        blagajna = noviRedak(
+            c, "INSERT INTO POSBlagajnaBlagajne (RadnaOrganizacijaID, Oznaka, Naziv, PoslovnaJedinicaID) "
+               "VALUES ('" +
+                   ro + "', '5', 'Bar', '" + pj + "')");
+        statusZ = noviRedak(c, "INSERT INTO StatusiKnjizenja (Oznaka) VALUES ('Z')");
+        statusN = noviRedak(c, "INSERT INTO StatusiKnjizenja (Oznaka) VALUES ('N')");
         z = {{"#RO", ro},
              {"PoslovnaJedinicaID", pj},
              {"POSBlagajnaID", blagajna},
@@ -144,9 +144,9 @@ TEST(PostavkeKorisnikaPOS, FirstOpeningMakesTheUsersRowAndConfirmStoresTheClerk)
     testsupport::ScriptedDialogs seam;
     auto& c = testsupport::connMain();
     c.Execute("DELETE FROM POSBlagajnaPostavke WHERE UserID = 4242");
-    const QString ro = id(c, "INSERT INTO RadneOrganizacije (Naziv) VALUES ('Pekara j.d.o.o.')");
-    const QString ana = id(c, "INSERT INTO FakturiranjeDjelatnici (RadnaOrganizacijaID, Ime) VALUES ('" + ro +
-                                  "', 'Ana Anić')");
+    const QString ro = noviRedak(c, "INSERT INTO RadneOrganizacije (Naziv) VALUES ('Pekara j.d.o.o.')");
+    const QString ana = noviRedak(
+        c, "INSERT INTO FakturiranjeDjelatnici (RadnaOrganizacijaID, Ime) VALUES ('" + ro + "', 'Ana Anić')");
     {
         // "Odustani" on the first opening keeps the new row, without a clerk.
         TfrmPOSBlagajnaPostavke f(nullptr, "POS blagajna", 4242);

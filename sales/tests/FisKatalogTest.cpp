@@ -12,6 +12,7 @@
 #include "shell/SettingsPassword.h"
 #include "testsupport/NeutralneKuke.h"
 #include "testsupport/ScriptedDialogs.h"
+#include "testsupport/SqlKratice.h"
 #include "testsupport/TestDatabase.h"
 #include "testsupport/fakes/FakePhytosanitaryService.h"
 
@@ -27,14 +28,6 @@
 using namespace sales;
 
 namespace {
-
-ado::TADOConnection& db() {
-    return testsupport::connMain();
-}
-
-QString jedno(const QString& sql) {
-    return db().ExecuteScalar(sql).toString();
-}
 
 TEST(FisKatalogNaziv, PackagingRowNamesAreCutThenShortened) {
     // 290 characters and "-1-5" put the cut inside ".000000 "; 285 put it after the blank.
@@ -100,7 +93,7 @@ class FisKatalogUpdate : public ::testing::Test {
 protected:
     void SetUp() override { db().Execute("DELETE FROM FisKatalog WHERE SzbID LIKE 'TF-%'"); }
     static QString redovi(const QString& szb) {
-        return jedno(
+        return tekst(
             "SELECT string_agg(coalesce(NkID, '-') || '|' || NazivIPakiranjeSredstva || '|' || "
             "coalesce(KodUporabe, '') || '|' || coalesce(Uporaba, '') || '|' || VlasnikRegistracije || "
             "'|' || to_char(DatumRegOd, 'DD.MM.YYYY'), ' / ' ORDER BY NkID NULLS FIRST) FROM FisKatalog "
@@ -120,7 +113,7 @@ TEST_F(FisKatalogUpdate, ARowPerPackagingUpdatedInPlaceOnTheNextDownload) {
     EXPECT_EQ(redovi("TF-1"),
               "NK-1|Zeta-NK-1-1 l-boca|P|Profesionalna;Neprofesionalna;|Agro d.o.o.|01.03.2024 / "
               "NK-2|Zeta-NK-2-5 l-boca|P|Profesionalna;Neprofesionalna;|Agro d.o.o.|01.03.2024");
-    EXPECT_EQ(jedno("SELECT count(*) FROM FisKatalog WHERE NazivSredstva = 'Bez ključa'").toInt(), 0);
+    EXPECT_EQ(tekst("SELECT count(*) FROM FisKatalog WHERE NazivSredstva = 'Bez ključa'").toInt(), 0);
 
     // Downloaded again with a changed usage code: the same two rows.
     net::TOdgovorList opet;
@@ -128,7 +121,7 @@ TEST_F(FisKatalogUpdate, ARowPerPackagingUpdatedInPlaceOnTheNextDownload) {
                       {pakiranje("NK-1", "1.000000 l", "N"), pakiranje("NK-2", "5.000000 l", "N")}));
     Update_FisKatalog(db(), opet);
     EXPECT_EQ(
-        jedno("SELECT count(*) || ':' || string_agg(KodUporabe, ',' ORDER BY NkID) FROM FisKatalog WHERE "
+        tekst("SELECT count(*) || ':' || string_agg(KodUporabe, ',' ORDER BY NkID) FROM FisKatalog WHERE "
               "SzbID = 'TF-1'"),
         "2:N,N");
 }
@@ -153,7 +146,7 @@ TEST_F(FisKatalogUpdate, ARefusedStatementEndsTheUpdateAtItsProduct) {
     odgovori.Add(los);
     odgovori.Add(proizvod("TF-5", "Treći", {}));
     EXPECT_ANY_THROW(Update_FisKatalog(db(), odgovori));
-    EXPECT_EQ(jedno("SELECT string_agg(SzbID, ',' ORDER BY SzbID) FROM FisKatalog WHERE SzbID LIKE 'TF-%'"),
+    EXPECT_EQ(tekst("SELECT string_agg(SzbID, ',' ORDER BY SzbID) FROM FisKatalog WHERE SzbID LIKE 'TF-%'"),
               "TF-3");
 }
 
@@ -265,7 +258,7 @@ TEST_F(FisKatalogForma, TheTriggerTestRunsBeforeANewRowAndItsSave) {
     okida = true;
     form->dbnPC->Button(framework::nbPost)->click();
     EXPECT_EQ(form->qMain->State(), ado::dsBrowse);
-    EXPECT_EQ(jedno("SELECT count(*) FROM FisKatalog WHERE SzbID = 'TF-9'").toInt(), 1);
+    EXPECT_EQ(tekst("SELECT count(*) FROM FisKatalog WHERE SzbID = 'TF-9'").toInt(), 1);
 }
 
 // "Preuzimanje Fis kataloga" and "&Uvezi": the period's products from the phytosanitary system,
@@ -290,7 +283,7 @@ TEST_F(FisKatalogForma, TheDownloadWritesThePeriodsProductsFromTheService) {
     EXPECT_EQ(fis.server.received().back().query, "startDate=" + danas + "&endDate=" + danas);
     EXPECT_TRUE(fis.problems().isEmpty()) << fis.problems().join("; ").toStdString();
     EXPECT_EQ(
-        jedno("SELECT string_agg(SzbID || '/' || NkID || '/' || NazivIPakiranjeSredstva, ' | ' ORDER BY "
+        tekst("SELECT string_agg(SzbID || '/' || NkID || '/' || NazivIPakiranjeSredstva, ' | ' ORDER BY "
               "SzbID, NkID) FROM FisKatalog WHERE SzbID IN ('SZB-100', 'SZB-200')"),
         "SZB-100/NK-1/Bakreno sredstvo Žuti-NK-1-1 kg-vreća | SZB-100/NK-2/Bakreno sredstvo Žuti-NK-2-5 "
         "kg-vreća | SZB-200/NK-9/Šumski štit-NK-9-0,5 l-boca");

@@ -2,6 +2,7 @@
 // initialisation lists, and the initialisation of the ticked ones.
 #include "sales/KPDKlasifikatora.h"
 #include "platform/ado/TADOConnection.h"
+#include "testsupport/SqlKratice.h"
 #include "testsupport/TestDatabase.h"
 
 #include <gtest/gtest.h>
@@ -10,30 +11,22 @@ using namespace sales;
 
 namespace {
 
-ado::TADOConnection& db() {
-    return testsupport::connMain();
-}
-
-QString jedno(const QString& sql) {
-    return db().ExecuteScalar(sql).toString();
-}
-
 class KPDKlasifikatora : public ::testing::Test {
 protected:
     void SetUp() override {
         db().Execute("DELETE FROM FakturiranjeRoba WHERE Naziv LIKE 'Test K%';"
                      "DELETE FROM FakturiranjeKlasifikatori WHERE Oznaka LIKE 'TK%';"
                      "DELETE FROM KPD WHERE Oznaka LIKE '99.%'");
-        prvi = jedno(
+        prvi = tekst(
             "INSERT INTO FakturiranjeKlasifikatori (Oznaka, Naziv) VALUES ('TK1', 'Voće') RETURNING ID");
-        kpd = jedno("INSERT INTO KPD (ID, Sektor, Oznaka, Naziv) VALUES (gen_random_uuid(), 'Z', '99.11.11', "
+        kpd = tekst("INSERT INTO KPD (ID, Sektor, Oznaka, Naziv) VALUES (gen_random_uuid(), 'Z', '99.11.11', "
                     "'Jabuke') RETURNING ID");
         stari =
-            jedno("INSERT INTO KPD (ID, Sektor, Oznaka, Naziv) VALUES (gen_random_uuid(), 'Z', '99.11.12', "
+            tekst("INSERT INTO KPD (ID, Sektor, Oznaka, Naziv) VALUES (gen_random_uuid(), 'Z', '99.11.12', "
                   "'Kruške') RETURNING ID");
     }
     QString roba(const QString& naziv, const QString& kpdID = {}) {
-        return jedno("INSERT INTO FakturiranjeRoba (Naziv, KlasifikatorID, KpdID) VALUES ('" + naziv +
+        return tekst("INSERT INTO FakturiranjeRoba (Naziv, KlasifikatorID, KpdID) VALUES ('" + naziv +
                      "', '" + prvi + "', " + (kpdID.isEmpty() ? QString("NULL") : "'" + kpdID + "'") +
                      ") RETURNING ID");
     }
@@ -61,7 +54,7 @@ TEST_F(KPDKlasifikatora, InitialisationChangesOnlyTheTickedGoods) {
     EXPECT_EQ(popis[2].tekst, "Test K jabuka (99.11.12, Kruške)");
     EXPECT_EQ(InicijalizirajKPD(db(), kpd, {b}), 1);
     EXPECT_EQ(InicijalizirajKPD(db(), kpd, {}), 0);
-    EXPECT_EQ(jedno("SELECT string_agg(r.Naziv || ':' || coalesce(k.Oznaka, '-'), ' ' ORDER BY r.Naziv) FROM "
+    EXPECT_EQ(tekst("SELECT string_agg(r.Naziv || ':' || coalesce(k.Oznaka, '-'), ' ' ORDER BY r.Naziv) FROM "
                     "FakturiranjeRoba r LEFT JOIN KPD k ON k.ID = r.KpdID WHERE r.Naziv LIKE 'Test K%'"),
               "Test K banana:99.11.11 Test K cikla:- Test K jabuka:99.11.12");
 }

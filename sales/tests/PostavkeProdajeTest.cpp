@@ -8,6 +8,7 @@
 #include "testsupport/NeutralneKuke.h"
 #include "testsupport/ScriptedDialogs.h"
 #include "testsupport/SlikeProzora.h"
+#include "testsupport/SqlKratice.h"
 #include "testsupport/TestDatabase.h"
 
 #include <QComboBox>
@@ -23,14 +24,6 @@ using namespace sales;
 
 namespace {
 
-ado::TADOConnection& db() {
-    return testsupport::connMain();
-}
-
-QString jedno(const QString& sql) {
-    return db().ExecuteScalar(sql).toString();
-}
-
 const QString kMoj = "UserID = (SELECT uid FROM sysusers WHERE login = current_user LIMIT 1)";
 
 class PostavkeProdaje : public ::testing::Test {
@@ -40,8 +33,8 @@ protected:
         framework::shellHooks().connMain = &db();
         db().Execute("DELETE FROM FakturiranjePostavke; DELETE FROM Strane;"
                      "INSERT INTO Strane (Naziv) VALUES ('Dugovna'), ('Potražna')");
-        dugovna = jedno("SELECT ID FROM Strane WHERE Naziv = 'Dugovna'");
-        potrazna = jedno("SELECT ID FROM Strane WHERE Naziv = 'Potražna'");
+        dugovna = tekst("SELECT ID FROM Strane WHERE Naziv = 'Dugovna'");
+        potrazna = tekst("SELECT ID FROM Strane WHERE Naziv = 'Potražna'");
         seam.allowUnscriptedNotices(true);
     }
     void TearDown() override {
@@ -56,7 +49,7 @@ protected:
     }
     // The side columns of the general ledger's page, as "name,name,...".
     QString strane() {
-        return jedno("SELECT concat_ws(',', s1.Naziv, s2.Naziv, s3.Naziv, s4.Naziv, s5.Naziv) FROM "
+        return tekst("SELECT concat_ws(',', s1.Naziv, s2.Naziv, s3.Naziv, s4.Naziv, s5.Naziv) FROM "
                      "FakturiranjePostavke p "
                      "LEFT JOIN Strane s1 ON s1.ID = p.PravilaKnjizenjaKontoUkupnoStranaID "
                      "LEFT JOIN Strane s2 ON s2.ID = p.PravilaKnjizenjaKontoPrihodStranaID "
@@ -73,7 +66,7 @@ protected:
 
 TEST_F(PostavkeProdaje, AFirstOpeningMakesTheRowAndAConfirmStoresTheDebitSides) {
     auto& f = otvori();
-    EXPECT_EQ(jedno("SELECT count(*) || ':' || count(KnjizenjeOdDatuma) || ':' || "
+    EXPECT_EQ(tekst("SELECT count(*) || ':' || count(KnjizenjeOdDatuma) || ':' || "
                     "count(PravilaKnjizenjaKontoPrihodStranaID) "
                     "FROM FakturiranjePostavke WHERE " +
                     kMoj),
@@ -96,12 +89,12 @@ TEST_F(PostavkeProdaje, AStoredCreditSideStaysAndALostSideBecomesDebit) {
     f.findChild<QRadioButton*>("PravilaKnjizenjaKontoPDV22StranaID_Potražna")->setChecked(true);
     f.btnPotvrdi->click();
     EXPECT_EQ(strane(), "Potražna,Dugovna,Dugovna,Potražna,Dugovna");
-    EXPECT_EQ(jedno("SELECT count(*) FROM FakturiranjePostavke WHERE " + kMoj).toInt(), 1);
+    EXPECT_EQ(tekst("SELECT count(*) FROM FakturiranjePostavke WHERE " + kMoj).toInt(), 1);
 }
 
 TEST_F(PostavkeProdaje, OnlyConfirmSavesTheDefaultsAndCopies) {
     const QString nacin =
-        jedno("INSERT INTO FakturiranjeNaciniPlacanja (Naziv) VALUES ('Test P virman') RETURNING ID");
+        tekst("INSERT INTO FakturiranjeNaciniPlacanja (Naziv) VALUES ('Test P virman') RETURNING ID");
     for (const bool potvrdi : {false, true}) {
         auto& f = otvori();
         auto* combo = f.findChild<QComboBox*>("DefNacinPlacanjaID");
@@ -109,7 +102,7 @@ TEST_F(PostavkeProdaje, OnlyConfirmSavesTheDefaultsAndCopies) {
         f.findChild<QLineEdit*>("BrojPrimjerakaRacuna")->setText("3");
         f.findChild<QDateEdit*>("KnjizenjeOdDatuma")->setDate(QDate(2026, 2, 1));
         (potvrdi ? f.btnPotvrdi : f.btnZatvori)->click();
-        EXPECT_EQ(jedno("SELECT concat_ws('|', DefNacinPlacanjaID, BrojPrimjerakaRacuna, "
+        EXPECT_EQ(tekst("SELECT concat_ws('|', DefNacinPlacanjaID, BrojPrimjerakaRacuna, "
                         "to_char(KnjizenjeOdDatuma, 'DD.MM.YYYY')) FROM FakturiranjePostavke WHERE " +
                         kMoj),
                   potvrdi ? nacin + "|3|01.02.2026" : "")
@@ -126,7 +119,7 @@ TEST_F(PostavkeProdaje, ACountThatIsNotANumberIsRefusedAndNothingIsWritten) {
     seam.answer(QMessageBox::Ok, "mora biti cijeli broj");
     framework::Guard([&] { f.btnPotvrdiClick(); });
     EXPECT_EQ(seam.pendingAnswers(), 0);
-    EXPECT_EQ(jedno("SELECT coalesce(BrojPrimjerakaRacuna, 0) FROM FakturiranjePostavke WHERE " + kMoj), "0");
+    EXPECT_EQ(tekst("SELECT coalesce(BrojPrimjerakaRacuna, 0) FROM FakturiranjePostavke WHERE " + kMoj), "0");
     EXPECT_TRUE(f.isVisible());
 }
 

@@ -2,6 +2,7 @@
 #include "sales/dokumenti/TekstRacuna.h"
 
 #include "testsupport/NeutralneKuke.h"
+#include "testsupport/SqlKratice.h"
 #include "testsupport/TestDatabase.h"
 
 #include <QStringList>
@@ -10,14 +11,6 @@
 using namespace sales;
 
 namespace {
-
-ado::TADOConnection& db() {
-    return testsupport::connMain();
-}
-
-QString novi(const QString& sql) {
-    return db().ExecuteScalar(sql + " RETURNING ID").toString();
-}
 
 // A restaurant bill: a drink with the consumption tax of 3 % beside retail lines without it. Each
 // VAT row agrees with itself (base + VAT = its total) and the rows add up to the bill.
