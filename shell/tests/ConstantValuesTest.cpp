@@ -278,14 +278,14 @@ TEST(InicijalizacijaPodataka, EveryRowOfTheShippedFileIsStoredWithItsReferences)
                         "JOIN FakturiranjeKlaseDokumenata k ON k.ID = d.KlasaID WHERE k.Naziv = "
                         "'Gotovinski računi'")
             .toString(),
-        u8("Gotovinski računi, Računi krajnja potrošnja"));
+        QString::fromUtf8("Gotovinski računi, Računi krajnja potrošnja"));
     EXPECT_EQ(
         c.ExecuteScalar("SELECT d.Naziv FROM FakturiranjePostavke p JOIN FakturiranjeDokumenti d ON d.ID = "
                         "p.DefaultDokumentRacunaID WHERE p.UserID = 1")
             .toString(),
-        u8("Računi"));
+        QString::fromUtf8("Računi"));
     EXPECT_EQ(c.ExecuteScalar("SELECT string_agg(Naziv, ', ' ORDER BY Naziv) FROM Strane").toString(),
-              u8("Dugovna, Potražna"));
+              QString::fromUtf8("Dugovna, Potražna"));
     const int godina = QDate::currentDate().year();
     EXPECT_EQ(count("SELECT KnjizenjeGodina FROM FinancijskoPostavke WHERE UserID = 1"), godina);
     EXPECT_EQ(c.ExecuteScalar("SELECT PrikazOdDatuma FROM FakturiranjePostavke WHERE UserID = 1").toDate(),
