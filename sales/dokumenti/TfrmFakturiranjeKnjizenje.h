@@ -11,6 +11,7 @@
 #include <optional>
 
 class QComboBox;
+class QFormLayout;
 class QLabel;
 class QLineEdit;
 class QRadioButton;
@@ -143,6 +144,10 @@ public:
     QLineEdit* ePNPIznos;
     QLabel* lblRucPosto;
     QLineEdit* eRUCPosto;
+    // The goods' purchase price and margin in the sales price list, and the item's margin per unit.
+    QLineEdit* dbeNabavnaCijenaIzCjenika;
+    QLineEdit* dbeRUCOsnovni;
+    QLineEdit* dbeRUCProdajni;
     framework::TDBEdit* dbmStavkeOpis;
     QRadioButton* rbNamjenaNeoporezivo;
     QRadioButton* rbNamjenaPorezNijeUCijeni;
@@ -189,6 +194,8 @@ public:
     virtual void cmbPoslovnaJedinicaChange();
     // "Vrijedi do:" or "Period obračuna:" by the kind.
     void PodesiLabeluPeriod_Vrijedi();
+    // The header grid's "Isporuka do" column, shown only for production orders.
+    virtual void PrikaziStupacIsporukaDo();
     // The VAT calculation kinds the current document kind offers.
     void PostaviObracuniPDVaDokument();
     void qZaglavljaAfterOpen(ado::TDataSet& d) override;
@@ -356,6 +363,8 @@ protected:
                                                        const VrijednostiStavke& v) const;
     // The shown values of the current item, as rounded as their texts show them.
     virtual void prikaziVrijednosti();
+    // The purchase-price and margin rows of the item panel, by the user's right to see them.
+    void PrikaziNabavneCijene(QFormLayout& obrazac);
     QString klasa() const;
     QString radnaOrganizacija() const;
     QString jedinica() const;

@@ -385,6 +385,11 @@ void TfrmServisKnjizenjeRadnihNaloga::FormKeyUp(int& key, Qt::KeyboardModifiers 
         UnosUzSpremljenuStavku(QStringLiteral("UnosDatumaIRokaUpotrebe"));
 }
 
+void TfrmServisKnjizenjeRadnihNaloga::PrikaziStupacIsporukaDo() {
+    if (qZaglavlja->Active())
+        qZaglavlja->FieldByName("DatumDopreme").SetVisible(true);
+}
+
 void TfrmServisKnjizenjeRadnihNaloga::qZaglavljaAfterOpen(ado::TDataSet& d) {
     TfrmFakturiranjeKnjizenje::qZaglavljaAfterOpen(d);
     Columns(&d, {{"StatusKnjizenja", "SN"},
