@@ -301,6 +301,9 @@ TfrmFakturiranjeKnjizenje::TfrmFakturiranjeKnjizenje(QWidget* owner, const QStri
                              lePoslovniProces, leERacunVrstaDokumenta};
     dbeFiskalniBroj = Edit(pnlZaglavljaUnos, dsZaglavlja, "FiskalniBroj", "Fiskalni broj:");
     dbeFiskalniBroj->setReadOnly(true);
+    dbeDatumIzdavanja = Edit(pnlZaglavljaUnos, dsZaglavlja, "DatumIzdavanja", "Datum izdavanja:");
+    dbeDatumIzdavanja->setObjectName(QStringLiteral("dbeDatumIzdavanja"));
+    dbeDatumIzdavanja->setReadOnly(true);
     btnTecajZaglavlje = new QPushButton(QStringLiteral("<"), pnlZaglavljaUnos);
     btnTecajZaglavlje->setObjectName(QStringLiteral("btnTecajZaglavlje"));
     btnTecajZaglavlje->setAutoDefault(false);
@@ -952,7 +955,7 @@ void TfrmFakturiranjeKnjizenje::cmbFilterChange() {
     PodesiLabeluPeriod_Vrijedi();
     PrikaziStupacIsporukaDo();
     const bool racun = klasa() == kKlasaRacunaForme;
-    dbeFiskalniBroj->setVisible(racun);
+    PrikaziFiskalnaPolja(racun);
     if (auto* f = qobject_cast<QFormLayout*>(pnlZaglavljaUnos->layout()))
         f->setRowVisible(pnlPlacanje, qFilter->Active() && !qFilter->IsEmpty() &&
                                           qFilter->FieldByName("Naziv").AsString() ==
@@ -1242,7 +1245,7 @@ void TfrmFakturiranjeKnjizenje::qZaglavljaAfterInsert(ado::TDataSet& d) {
             .SetValue(qFilter->FieldByName("InicijalniObracunPDVaID").Value());
     // The provisional fiscal number (from 2026), or the document number before.
     fiskal::ZakljuciDokumentFiskalnimBrojem(*qZaglavlja->Connection(), radnaOrganizacija(), &d, false);
-    dbeFiskalniBroj->hide();
+    PrikaziFiskalnaPolja(false);
 }
 
 void TfrmFakturiranjeKnjizenje::qZaglavljaBeforeEdit(ado::TDataSet& d) {
@@ -1765,6 +1768,12 @@ void TfrmFakturiranjeKnjizenje::prikaziVrijednosti() {
         eRUCPosto->clear();
     else
         eRUCPosto->setText(shell::FormatirajIznos(o.RucPosto(nabavna), 2));
+}
+
+void TfrmFakturiranjeKnjizenje::PrikaziFiskalnaPolja(bool prikazi) {
+    if (auto* f = qobject_cast<QFormLayout*>(pnlZaglavljaUnos->layout()))
+        for (QWidget* w : {dbeFiskalniBroj, dbeDatumIzdavanja})
+            f->setRowVisible(w, prikazi);
 }
 
 void TfrmFakturiranjeKnjizenje::PrikaziNabavneCijene(QFormLayout& obrazac) {

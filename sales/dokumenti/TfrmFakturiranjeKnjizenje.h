@@ -63,6 +63,7 @@ public:
     framework::TKWLookupEdit* leFakturira;
     framework::TKWLookupEdit* leNacinPlacanja;
     framework::TDBEdit* dbeFiskalniBroj;
+    framework::TDBEdit* dbeDatumIzdavanja;
     // The rest of the sales header: VAT treatment, reference, description, contact, on whose
     // order, cost centre, header discounts and commission, delivery date, billing frequency,
     // e-invoice process and kind. A descendant with a header of its own hides their rows.
@@ -365,6 +366,8 @@ protected:
     virtual void prikaziVrijednosti();
     // The purchase-price and margin rows of the item panel, by the user's right to see them.
     void PrikaziNabavneCijene(QFormLayout& obrazac);
+    // The rows of the fiscal number and the issue date, with their captions.
+    void PrikaziFiskalnaPolja(bool prikazi);
     QString klasa() const;
     QString radnaOrganizacija() const;
     QString jedinica() const;

@@ -1258,8 +1258,20 @@ TEST_F(SalesDocumentForm, DueDaysFollowTheDueDateAndTheKindItsFields) {
         return oznake;
     };
     const auto frekvencija = [&] { return form->pnlPlacanje->isVisibleTo(form->pnlZaglavljaUnos); };
+    // The fiscal number and the issue date, with their captions, only for invoices.
+    const auto fiskalna = [&] {
+        auto* f = qobject_cast<QFormLayout*>(form->pnlZaglavljaUnos->layout());
+        int n = 0;
+        for (QWidget* w :
+             {static_cast<QWidget*>(form->dbeFiskalniBroj), static_cast<QWidget*>(form->dbeDatumIzdavanja),
+              f->labelForField(form->dbeFiskalniBroj), f->labelForField(form->dbeDatumIzdavanja)})
+            n += w->isVisibleTo(form->pnlZaglavljaUnos) ? 1 : 0;
+        return n;
+    };
     open();
     EXPECT_TRUE(form->dbeIzlazKomada->isVisibleTo(form->pnlStavkeUnos));
+    EXPECT_EQ(fiskalna(), 4);
+    EXPECT_TRUE(form->dbeDatumIzdavanja->isReadOnly());
     EXPECT_FALSE(frekvencija());
     EXPECT_EQ(obracuni(), QStringList{"T-Porez je u cijeni"});
     EXPECT_EQ(form->labIzlazKomada->text(), "Komada:");
@@ -1283,9 +1295,13 @@ TEST_F(SalesDocumentForm, DueDaysFollowTheDueDateAndTheKindItsFields) {
     EXPECT_FALSE(form->dbeIzlazKomada->isVisibleTo(form->pnlStavkeUnos));
     EXPECT_FALSE(frekvencija());
     EXPECT_EQ(obracuni(), (QStringList{"T-Neoporezivo", "T-Porez je u cijeni", "T-Porez nije u cijeni"}));
+    EXPECT_EQ(fiskalna(), 0);
     form->postaviVrstuDokumenta({}, "Nalozi za fakturiranje", {});
     ASSERT_EQ(form->cmbFilter->currentText(), "Nalozi za fakturiranje");
     EXPECT_TRUE(frekvencija());
+    EXPECT_EQ(fiskalna(), 0);
+    form->postaviVrstuDokumenta({}, "Računi", {});
+    EXPECT_EQ(fiskalna(), 4);
 }
 
 // Over a remote-desktop connection the documents of a unit are listed only to a workstation that
