@@ -116,7 +116,8 @@ TfrmFakturiranjeKnjizenje::TfrmFakturiranjeKnjizenje(QWidget* owner, const QStri
         "d.NeInitDatumValute, d.InicijalniObracunPDVaID, ISNULL(d.CijenaSRabatom, 0) AS CijenaSRabatom, "
         "ISNULL(d.NeProvjeravajProdajuIspodNabavneCijene, 0) AS NeProvjeravajProdajuIspodNabavneCijene, "
         "ISNULL(d.UnoseSeKomadi, 0) AS UnoseSeKomadi, ISNULL(d.PorezNijeUCijeni, 0) AS PorezNijeUCijeni, "
-        "ISNULL(d.PorezJeUCijeni, 0) AS PorezJeUCijeni, ISNULL(d.Neoporezivo, 0) AS Neoporezivo "
+        "ISNULL(d.PorezJeUCijeni, 0) AS PorezJeUCijeni, ISNULL(d.Neoporezivo, 0) AS Neoporezivo, "
+        "ISNULL(d.NarudzbeniceProizvodnje, 0) AS NarudzbeniceProizvodnje "
         "FROM FakturiranjeDokumenti d "
         "LEFT JOIN FakturiranjeKlaseDokumenata k ON k.ID = d.KlasaID "
         "WHERE k.Naziv IN ('Prodaja', 'Računi') AND ISNULL(d.OmogucenaProdajaNaTransakcijski, 0) = 0 "
@@ -301,6 +302,9 @@ TfrmFakturiranjeKnjizenje::TfrmFakturiranjeKnjizenje(QWidget* owner, const QStri
                              lePoslovniProces, leERacunVrstaDokumenta};
     dbeFiskalniBroj = Edit(pnlZaglavljaUnos, dsZaglavlja, "FiskalniBroj", "Fiskalni broj:");
     dbeFiskalniBroj->setReadOnly(true);
+    dbeDatumIzdavanja = Edit(pnlZaglavljaUnos, dsZaglavlja, "DatumIzdavanja", "Datum izdavanja:");
+    dbeDatumIzdavanja->setObjectName(QStringLiteral("dbeDatumIzdavanja"));
+    dbeDatumIzdavanja->setReadOnly(true);
     btnTecajZaglavlje = new QPushButton(QStringLiteral("<"), pnlZaglavljaUnos);
     btnTecajZaglavlje->setObjectName(QStringLiteral("btnTecajZaglavlje"));
     btnTecajZaglavlje->setAutoDefault(false);
@@ -545,6 +549,14 @@ TfrmFakturiranjeKnjizenje::TfrmFakturiranjeKnjizenje(QWidget* owner, const QStri
     eRUCPosto->setObjectName(QStringLiteral("eRUCPosto"));
     eRUCPosto->setReadOnly(true);
     obrazac->addRow(lblRucPosto, eRUCPosto);
+    dbeNabavnaCijenaIzCjenika =
+        prikazano("dbeNabavnaCijenaIzCjenika", QStringLiteral("Nabavna cijena iz cjenika:"));
+    dbeRUCOsnovni = prikazano("dbeRUCOsnovni", QStringLiteral("RUC iz cjenika:"));
+    dbeRUCProdajni = prikazano("dbeRUCProdajni", QStringLiteral("RUC po jedinici:"));
+    for (QLineEdit* e : {dbeNabavnaCijenaIzCjenika, dbeRUCOsnovni, dbeRUCProdajni}) {
+        e->setReadOnly(true);
+        e->setFocusPolicy(Qt::NoFocus);
+    }
     eCijenaSPDV = prikazano("eCijenaSPDV", QStringLiteral("Prodajna cijena s PDV-om:"));
     dbeCijenaSPDVIznos = Edit(pnlStavkeUnos, dsStavke, "IzlazniIznos", "Iznos:");
     dbmStavkeOpis = Edit(pnlStavkeUnos, dsStavke, "Opis", "Opis stavke:");
@@ -849,6 +861,7 @@ void TfrmFakturiranjeKnjizenje::FormShow() {
     TfrmInheritZaglavljaStavke::FormShow();
     PreracunUkljucen = true;
     PodesiLabeluPeriod_Vrijedi();
+    PrikaziStupacIsporukaDo();
     const bool od2026 = danas >= fiskal::kDatumFiskalnogBrojenja;
     if (od2026) {
         lbDatum->setText(QStringLiteral("Datum isporuke:"));
@@ -950,8 +963,9 @@ void TfrmFakturiranjeKnjizenje::cmbFilterChange() {
     }
     TfrmInheritZaglavljaStavke::cmbFilterChange();
     PodesiLabeluPeriod_Vrijedi();
+    PrikaziStupacIsporukaDo();
     const bool racun = klasa() == kKlasaRacunaForme;
-    dbeFiskalniBroj->setVisible(racun);
+    PrikaziFiskalnaPolja(racun);
     if (auto* f = qobject_cast<QFormLayout*>(pnlZaglavljaUnos->layout()))
         f->setRowVisible(pnlPlacanje, qFilter->Active() && !qFilter->IsEmpty() &&
                                           qFilter->FieldByName("Naziv").AsString() ==
@@ -967,6 +981,15 @@ void TfrmFakturiranjeKnjizenje::cmbFilterChange() {
 void TfrmFakturiranjeKnjizenje::PodesiLabeluPeriod_Vrijedi() {
     labPeriod_Vrijedi->setText(PravilaZaglavljaProdaje::LabelaPeriodVrijedi(
         qFilter->Active() && !qFilter->IsEmpty() ? qFilter->FieldByName("Naziv").AsString() : QString()));
+}
+
+void TfrmFakturiranjeKnjizenje::PrikaziStupacIsporukaDo() {
+    if (!qZaglavlja->Active())
+        return;
+    const ado::TField* narudzbenice = qFilter->Active() && !qFilter->IsEmpty()
+                                          ? qFilter->FindField(QStringLiteral("NarudzbeniceProizvodnje"))
+                                          : nullptr;
+    qZaglavlja->FieldByName("DatumDopreme").SetVisible(narudzbenice && narudzbenice->AsInteger() == 1);
 }
 
 void TfrmFakturiranjeKnjizenje::PostaviObracuniPDVaDokument() {
@@ -1046,6 +1069,7 @@ void TfrmFakturiranjeKnjizenje::qZaglavljaAfterOpen(ado::TDataSet& d) {
                  {"InsertTime", ""},
                  {"UpdateUser", ""},
                  {"UpdateTime", ""}});
+    PrikaziStupacIsporukaDo();
     ZaglavljaVratiEventHandlere();
 }
 
@@ -1231,7 +1255,7 @@ void TfrmFakturiranjeKnjizenje::qZaglavljaAfterInsert(ado::TDataSet& d) {
             .SetValue(qFilter->FieldByName("InicijalniObracunPDVaID").Value());
     // The provisional fiscal number (from 2026), or the document number before.
     fiskal::ZakljuciDokumentFiskalnimBrojem(*qZaglavlja->Connection(), radnaOrganizacija(), &d, false);
-    dbeFiskalniBroj->hide();
+    PrikaziFiskalnaPolja(false);
 }
 
 void TfrmFakturiranjeKnjizenje::qZaglavljaBeforeEdit(ado::TDataSet& d) {
@@ -1725,15 +1749,23 @@ void TfrmFakturiranjeKnjizenje::prikaziVrijednosti() {
         f->setRowVisible(dbePNPPosto, n.porezNaPotrosnju);
         f->setRowVisible(pnlPorezNaPotrosnju, n.porezNaPotrosnju);
         f->setRowVisible(pnlPovratnaNaknada, !n.porezNaPotrosnju);
-        f->setRowVisible(eRUCPosto, dokumentServisi().PravoKorisnika(QStringLiteral("NeUvidNabavneCijene")) !=
-                                        QLatin1String("True"));
+        PrikaziNabavneCijene(*f);
     }
-    // The margin against the item's purchase price (none shown without one).
-    const long double nabavna =
-        qStavke->Active() ? qStavke->FieldByName("IzlaznaNabavnaCijena").AsFloat() : 0;
-    if (nabavna == 0 || !qStavke->Active()) {
+    // The margin per unit and in percent: while the item is written, against the purchase price
+    // of the goods in the sales list; a saved item against the purchase price it was saved with
+    // (the percent only with a purchase price).
+    const bool imaStavku = qStavke->Active() && (!qStavke->IsEmpty() || ado::InEditModes(qStavke->State()));
+    if (!imaStavku || qStavke->FieldByName("RobaID").IsNull()) {
         eRUCPosto->clear();
+        dbeRUCProdajni->clear();
         return;
+    }
+    long double nabavna = qStavke->FieldByName("IzlaznaNabavnaCijena").AsFloat();
+    if (ado::InEditModes(qStavke->State()) && qRoba->Active()) {
+        const QString roba = qStavke->FieldByName("RobaID").AsString();
+        if ((!qRoba->IsEmpty() && qRoba->FieldByName("ID").AsString() == roba) ||
+            qRoba->Locate(QStringLiteral("ID"), roba))
+            nabavna = qRoba->FieldByName("NabavnaCijenaIzProdajnogCjenika").AsFloat();
     }
     VrijednostiStavke v;
     v.V = qStavke->FieldByName("PorezNaDodanuVrijednostPosto").AsFloat();
@@ -1741,7 +1773,26 @@ void TfrmFakturiranjeKnjizenje::prikaziVrijednosti() {
     v.N = qStavke->FieldByName("PovratnaNaknadaCijena").AsFloat();
     ObracunStavke o(NacinStavke(), v);
     o.prikaz = prikaz_;
-    eRUCPosto->setText(shell::FormatirajIznos(o.RucPosto(nabavna), 2));
+    dbeRUCProdajni->setText(shell::FormatirajIznos4(o.RucProdajni(nabavna)));
+    if (nabavna == 0)
+        eRUCPosto->clear();
+    else
+        eRUCPosto->setText(shell::FormatirajIznos(o.RucPosto(nabavna), 2));
+}
+
+void TfrmFakturiranjeKnjizenje::PrikaziFiskalnaPolja(bool prikazi) {
+    if (auto* f = qobject_cast<QFormLayout*>(pnlZaglavljaUnos->layout()))
+        for (QWidget* w : {dbeFiskalniBroj, dbeDatumIzdavanja})
+            f->setRowVisible(w, prikazi);
+}
+
+void TfrmFakturiranjeKnjizenje::PrikaziNabavneCijene(QFormLayout& obrazac) {
+    // Purchase prices and margins stay hidden from a user barred from seeing them.
+    const bool smije =
+        dokumentServisi().PravoKorisnika(QStringLiteral("NeUvidNabavneCijene")) != QLatin1String("True");
+    for (QWidget* w : {static_cast<QWidget*>(eRUCPosto), static_cast<QWidget*>(dbeNabavnaCijenaIzCjenika),
+                       static_cast<QWidget*>(dbeRUCOsnovni), static_cast<QWidget*>(dbeRUCProdajni)})
+        obrazac.setRowVisible(w, smije);
 }
 
 long double TfrmFakturiranjeKnjizenje::procitaj(QLineEdit* e) const {
@@ -2527,8 +2578,14 @@ void TfrmFakturiranjeKnjizenje::PrikaziRobu() {
         qStanjePoJedinicama->Close();
         dbeStanje->clear();
         dbeVeleprodaja->clear();
+        dbeNabavnaCijenaIzCjenika->clear();
+        dbeRUCOsnovni->clear();
         return;
     }
+    dbeNabavnaCijenaIzCjenika->setText(shell::FormatirajIznos4(
+        static_cast<long double>(qRoba->FieldByName("NabavnaCijenaIzProdajnogCjenika").AsFloat())));
+    dbeRUCOsnovni->setText(
+        shell::FormatirajIznos4(static_cast<long double>(qRoba->FieldByName("RUCOsnovni").AsFloat())));
     // Stock of the goods: the entity's and the header's unit (4 decimals), and per unit.
     dbeStanje->setText(
         shell::FormatirajIznos4(static_cast<long double>(qRoba->FieldByName("Stanje").AsFloat())));

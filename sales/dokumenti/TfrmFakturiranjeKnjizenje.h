@@ -11,6 +11,7 @@
 #include <optional>
 
 class QComboBox;
+class QFormLayout;
 class QLabel;
 class QLineEdit;
 class QRadioButton;
@@ -62,6 +63,7 @@ public:
     framework::TKWLookupEdit* leFakturira;
     framework::TKWLookupEdit* leNacinPlacanja;
     framework::TDBEdit* dbeFiskalniBroj;
+    framework::TDBEdit* dbeDatumIzdavanja;
     // The rest of the sales header: VAT treatment, reference, description, contact, on whose
     // order, cost centre, header discounts and commission, delivery date, billing frequency,
     // e-invoice process and kind. A descendant with a header of its own hides their rows.
@@ -143,6 +145,10 @@ public:
     QLineEdit* ePNPIznos;
     QLabel* lblRucPosto;
     QLineEdit* eRUCPosto;
+    // The goods' purchase price and margin in the sales price list, and the item's margin per unit.
+    QLineEdit* dbeNabavnaCijenaIzCjenika;
+    QLineEdit* dbeRUCOsnovni;
+    QLineEdit* dbeRUCProdajni;
     framework::TDBEdit* dbmStavkeOpis;
     QRadioButton* rbNamjenaNeoporezivo;
     QRadioButton* rbNamjenaPorezNijeUCijeni;
@@ -189,6 +195,8 @@ public:
     virtual void cmbPoslovnaJedinicaChange();
     // "Vrijedi do:" or "Period obračuna:" by the kind.
     void PodesiLabeluPeriod_Vrijedi();
+    // The header grid's "Isporuka do" column, shown only for production orders.
+    virtual void PrikaziStupacIsporukaDo();
     // The VAT calculation kinds the current document kind offers.
     void PostaviObracuniPDVaDokument();
     void qZaglavljaAfterOpen(ado::TDataSet& d) override;
@@ -356,6 +364,10 @@ protected:
                                                        const VrijednostiStavke& v) const;
     // The shown values of the current item, as rounded as their texts show them.
     virtual void prikaziVrijednosti();
+    // The purchase-price and margin rows of the item panel, by the user's right to see them.
+    void PrikaziNabavneCijene(QFormLayout& obrazac);
+    // The rows of the fiscal number and the issue date, with their captions.
+    void PrikaziFiskalnaPolja(bool prikazi);
     QString klasa() const;
     QString radnaOrganizacija() const;
     QString jedinica() const;

@@ -142,7 +142,8 @@ TfrmServisKnjizenjeRadnihNaloga::TfrmServisKnjizenjeRadnihNaloga(QWidget* owner,
     preimenuj(meValuta, QStringLiteral("Datum završetka:"));
     meDatumZavrsetka = meValuta;
     for (QWidget* w : {static_cast<QWidget*>(edtValuta), static_cast<QWidget*>(leNacinPlacanja),
-                       static_cast<QWidget*>(dbeFiskalniBroj), static_cast<QWidget*>(labPeriod_Vrijedi)})
+                       static_cast<QWidget*>(dbeFiskalniBroj), static_cast<QWidget*>(dbeDatumIzdavanja),
+                       static_cast<QWidget*>(labPeriod_Vrijedi)})
         prikaziRedak(w, false);
     // The sales header's own rows; the work order has its rows for the same columns.
     for (QWidget* w : poljaZaglavljaProdaje)
@@ -347,7 +348,7 @@ void TfrmServisKnjizenjeRadnihNaloga::FormShow() {
 
 void TfrmServisKnjizenjeRadnihNaloga::cmbFilterChange() {
     TfrmFakturiranjeKnjizenje::cmbFilterChange();
-    prikaziRedak(dbeFiskalniBroj, false);
+    PrikaziFiskalnaPolja(false);
     // A kind bound to a unit locks the unit on the header panel too.
     const bool vezana = qFilter->Active() && !qFilter->IsEmpty() &&
                         !qFilter->FieldByName("PoslovnaJedinicaID").AsString().isEmpty();
@@ -383,6 +384,11 @@ void TfrmServisKnjizenjeRadnihNaloga::FormKeyUp(int& key, Qt::KeyboardModifiers 
         UnosUzSpremljenuStavku(QStringLiteral("PozicijeStavke"));
     else if (key == Qt::Key_D && !zaglavlja)
         UnosUzSpremljenuStavku(QStringLiteral("UnosDatumaIRokaUpotrebe"));
+}
+
+void TfrmServisKnjizenjeRadnihNaloga::PrikaziStupacIsporukaDo() {
+    if (qZaglavlja->Active())
+        qZaglavlja->FieldByName("DatumDopreme").SetVisible(true);
 }
 
 void TfrmServisKnjizenjeRadnihNaloga::qZaglavljaAfterOpen(ado::TDataSet& d) {

@@ -73,6 +73,8 @@ public:
     void FormKeyUp(int& key, Qt::KeyboardModifiers shift) override;
     void cmbFilterChange() override;
     void qZaglavljaAfterOpen(ado::TDataSet& d) override;
+    // The planned repair date keeps its column for every kind of work order.
+    void PrikaziStupacIsporukaDo() override;
     void qZaglavljaBeforeInsert(ado::TDataSet& d) override;
     void qZaglavljaAfterInsert(ado::TDataSet& d) override;
     void qZaglavljaBeforePost(ado::TDataSet& d) override;

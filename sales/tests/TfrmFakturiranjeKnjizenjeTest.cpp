@@ -3,6 +3,7 @@
 #include "sales/dokumenti/TfrmFakturiranjeKnjizenje.h"
 #include "fiskal/StatusKupcaUsluge.h"
 #include "framework/TDBEdit.h"
+#include "framework/TDBGrid.h"
 #include "framework/TKWDateEdit.h"
 #include "framework/TKWLookupEdit.h"
 #include "framework/TfrmPorukaDaNeGrid.h"
@@ -35,6 +36,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMap>
@@ -1103,6 +1105,76 @@ TEST_F(SalesDocumentForm, ANewSalesListOfTheDateBecomesValidOnSave) {
     EXPECT_EQ(form->qZaglavlja->State(), ado::dsBrowse);
 }
 
+// The item panel shows the goods' purchase price and margin in the sales list (8,00 less 7,00) and
+// the item's margin per unit and in percent as its price is written, then as saved; a user barred
+// from purchase prices sees none of the four.
+TEST_F(SalesDocumentForm, PurchasePriceAndMarginsOfTheItemByTheUsersRight) {
+    euroICjenik(ro, pj, vijak);
+    open();
+    noviRacun();
+    ASSERT_EQ(form->qZaglavlja->State(), ado::dsBrowse) << seam.lastText().toStdString();
+    ASSERT_TRUE(ado::InEditModes(form->qStavke->State()));
+    set(s("RobaID"), vijak);
+    ASSERT_DOUBLE_EQ(s("IzlaznaCijena").AsFloat(), 8);
+    const QList<QLineEdit*> nabavne{form->dbeNabavnaCijenaIzCjenika, form->dbeRUCOsnovni,
+                                    form->dbeRUCProdajni, form->eRUCPosto};
+    const auto tekstovi = [&] {
+        QStringList t;
+        for (QLineEdit* e : nabavne)
+            t << e->text();
+        return t;
+    };
+    const auto vidljivi = [&] {
+        int n = 0;
+        for (QLineEdit* e : nabavne) {
+            EXPECT_TRUE(e->isReadOnly()) << e->objectName().toStdString();
+            n += e->isVisibleTo(form->pnlStavkeUnos) ? 1 : 0;
+        }
+        return n;
+    };
+    EXPECT_EQ(vidljivi(), 4);
+    // 1,00 of 7,00 is 14,29 %.
+    EXPECT_EQ(tekstovi(), (QStringList{"7,0000", "1,0000", "1,0000", "14,29"}));
+    // 7,50: 0,50 of 7,00 is 7,14 %; the list's own margin stays.
+    set(s("IzlaznaCijena"), 7.5);
+    EXPECT_EQ(tekstovi(), (QStringList{"7,0000", "1,0000", "0,5000", "7,14"}));
+    set(s("IzlaznaKolicina"), 2);
+    key(Qt::Key_F12);
+    ASSERT_EQ(form->qStavke->State(), ado::dsBrowse) << seam.lastText().toStdString();
+    EXPECT_EQ(tekstovi().mid(2), (QStringList{"0,5000", "7,14"}));
+
+    dokumentServisi().PravoKorisnika = [](const QString& pravo) {
+        return pravo == "NeUvidNabavneCijene" ? QStringLiteral("True") : QString();
+    };
+    key(Qt::Key_Plus);
+    set(s("RobaID"), vijak);
+    EXPECT_EQ(vidljivi(), 0);
+    auto* obrazac = qobject_cast<QFormLayout*>(form->pnlStavkeUnos->layout());
+    ASSERT_TRUE(obrazac);
+    EXPECT_FALSE(obrazac->labelForField(form->dbeRUCProdajni)->isVisibleTo(form->pnlStavkeUnos));
+}
+
+// The header list shows the column "Isporuka do" only for the production orders.
+TEST_F(SalesDocumentForm, DeliveryColumnOnlyForProductionOrders) {
+    db().Execute("INSERT INTO FakturiranjeDokumenti (Naziv, KlasaID, NarudzbeniceProizvodnje) SELECT "
+                 "'Narudžbenice proizvodnje', KlasaID, 1 FROM FakturiranjeDokumenti WHERE ID = '" +
+                 ponude + "'");
+    const auto stupac = [&] {
+        QStringList naslovi;
+        for (int c = 0; c < form->grdZaglavlja->ColumnCount(); ++c)
+            naslovi << form->grdZaglavlja->ColumnTitle(c);
+        return naslovi.contains("Isporuka do");
+    };
+    open();
+    ASSERT_EQ(form->cmbFilter->currentText(), "Računi");
+    EXPECT_FALSE(stupac());
+    form->postaviVrstuDokumenta({}, "Narudžbenice proizvodnje", {});
+    ASSERT_EQ(form->cmbFilter->currentText(), "Narudžbenice proizvodnje");
+    EXPECT_TRUE(stupac());
+    form->postaviVrstuDokumenta({}, "Ponude", {});
+    EXPECT_FALSE(stupac());
+}
+
 // A saved header reads the buyers and the goods with their prices again: a price changed and a buyer
 // added meanwhile (by another workstation) are there for the next item and the next pick.
 TEST_F(SalesDocumentForm, SavedHeaderReadsTheBuyersAndTheGoodsAgain) {
@@ -1223,8 +1295,20 @@ TEST_F(SalesDocumentForm, DueDaysFollowTheDueDateAndTheKindItsFields) {
         return oznake;
     };
     const auto frekvencija = [&] { return form->pnlPlacanje->isVisibleTo(form->pnlZaglavljaUnos); };
+    // The fiscal number and the issue date, with their captions, only for invoices.
+    const auto fiskalna = [&] {
+        auto* f = qobject_cast<QFormLayout*>(form->pnlZaglavljaUnos->layout());
+        int n = 0;
+        for (QWidget* w :
+             {static_cast<QWidget*>(form->dbeFiskalniBroj), static_cast<QWidget*>(form->dbeDatumIzdavanja),
+              f->labelForField(form->dbeFiskalniBroj), f->labelForField(form->dbeDatumIzdavanja)})
+            n += w->isVisibleTo(form->pnlZaglavljaUnos) ? 1 : 0;
+        return n;
+    };
     open();
     EXPECT_TRUE(form->dbeIzlazKomada->isVisibleTo(form->pnlStavkeUnos));
+    EXPECT_EQ(fiskalna(), 4);
+    EXPECT_TRUE(form->dbeDatumIzdavanja->isReadOnly());
     EXPECT_FALSE(frekvencija());
     EXPECT_EQ(obracuni(), QStringList{"T-Porez je u cijeni"});
     EXPECT_EQ(form->labIzlazKomada->text(), "Komada:");
@@ -1248,9 +1332,13 @@ TEST_F(SalesDocumentForm, DueDaysFollowTheDueDateAndTheKindItsFields) {
     EXPECT_FALSE(form->dbeIzlazKomada->isVisibleTo(form->pnlStavkeUnos));
     EXPECT_FALSE(frekvencija());
     EXPECT_EQ(obracuni(), (QStringList{"T-Neoporezivo", "T-Porez je u cijeni", "T-Porez nije u cijeni"}));
+    EXPECT_EQ(fiskalna(), 0);
     form->postaviVrstuDokumenta({}, "Nalozi za fakturiranje", {});
     ASSERT_EQ(form->cmbFilter->currentText(), "Nalozi za fakturiranje");
     EXPECT_TRUE(frekvencija());
+    EXPECT_EQ(fiskalna(), 0);
+    form->postaviVrstuDokumenta({}, "Računi", {});
+    EXPECT_EQ(fiskalna(), 4);
 }
 
 // Over a remote-desktop connection the documents of a unit are listed only to a workstation that

@@ -10,6 +10,7 @@
 #include "framework/Poruke.h"
 #include "framework/ShellHooks.h"
 #include "framework/TDBEdit.h"
+#include "framework/TDBGrid.h"
 #include "framework/TfrmUnosDodatnoStavke.h"
 #include "platform/ado/TADOQuery.h"
 #include "sales/Modul.h"
@@ -427,6 +428,15 @@ TEST_F(WorkOrderForm, FilterDialogNarrowsTheListAndAnEmptyOneRemovesIt) {
         form->btnFiltrirajClick();
         EXPECT_EQ(form->qZaglavlja->RecordCount(), c.redova) << form->qZaglavlja->Filter().toStdString();
     }
+}
+
+// The planned repair date keeps its column, which the sales list shows only for production orders.
+TEST_F(WorkOrderForm, PlannedRepairDateKeepsItsColumn) {
+    open();
+    QStringList naslovi;
+    for (int c = 0; c < form->grdZaglavlja->ColumnCount(); ++c)
+        naslovi << form->grdZaglavlja->ColumnTitle(c);
+    EXPECT_TRUE(naslovi.contains("Predviđeno")) << naslovi.join(", ").toStdString();
 }
 
 TEST_F(WorkOrderForm, DayButtonsOfTheTwoDates) {
