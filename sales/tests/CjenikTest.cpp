@@ -298,33 +298,34 @@ TEST_F(Cjenik, GoodsListOfTheItemEntryTakesTheUnitsValidPriceStockAndRate) {
               "LIKE 'Test C%');"
               "DELETE FROM FakturiranjePoslovneJedinice WHERE Naziv LIKE 'Test C%';"
               "DELETE FROM RadneOrganizacije WHERE Naziv LIKE 'Test C%'");
-    const QString ro = id("INSERT INTO RadneOrganizacije (Naziv) VALUES ('Test C ro')");
-    const QString drugi = id("INSERT INTO RadneOrganizacije (Naziv) VALUES ('Test C drugi')");
+    const QString ro = idCjenik("INSERT INTO RadneOrganizacije (Naziv) VALUES ('Test C ro')");
+    const QString drugi = idCjenik("INSERT INTO RadneOrganizacije (Naziv) VALUES ('Test C drugi')");
     const QString pjA =
-        id("INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, Naziv, Oznaka) VALUES "
-           "('" +
-           ro + "', 'Test C pj A', 'TCA')");
+        idCjenik("INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, Naziv, Oznaka) VALUES "
+                 "('" +
+                 ro + "', 'Test C pj A', 'TCA')");
     const QString pjB =
-        id("INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, Naziv, Oznaka) VALUES "
-           "('" +
-           ro + "', 'Test C pj B', 'TCB')");
+        idCjenik("INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, Naziv, Oznaka) VALUES "
+                 "('" +
+                 ro + "', 'Test C pj B', 'TCB')");
     // kapa's VAT falls from 25 to 13 on 1.6.2024.
     const QString pdv =
-        id("INSERT INTO PoreziNaDodanuVrijednostZaglavlja (Oznaka, Naziv) VALUES ('TC13', 'PDV')");
+        idCjenik("INSERT INTO PoreziNaDodanuVrijednostZaglavlja (Oznaka, Naziv) VALUES ('TC13', 'PDV')");
     c.Execute("INSERT INTO PoreziNaDodanuVrijednostStavke (ZaglavljeID, OdDatuma, Stopa) VALUES ('" + pdv +
               "', '2013-01-01', 25), ('" + pdv + "', '2024-06-01', 13)");
     c.Execute("UPDATE FakturiranjeRoba SET PorezNaDodanuVrijednostID = '" + pdv + "' WHERE ID = '" + kapa +
               "'");
     c.Execute("DELETE FROM ValuteTecajevi WHERE Naziv = 'TC domaća'; DELETE FROM Valute WHERE Naziv = 'TC "
               "domaća'");
-    const QString domaca = id("INSERT INTO Valute (Naziv, TroslovnaOznaka) VALUES ('TC domaća', 'EUR')");
+    const QString domaca =
+        idCjenik("INSERT INTO Valute (Naziv, TroslovnaOznaka) VALUES ('TC domaća', 'EUR')");
     c.Execute("INSERT INTO ValuteTecajevi (Naziv, ValutaID, OdDatuma, DoDatuma) VALUES ('TC domaća', '" +
               domaca + "', '2023-01-01', '2099-12-31')");
     // The lists are in the home currency of their dates, whichever row of the database gives it.
     const QString eur = funkcije::IDDomaceValute(c, QDateTime(QDate(2024, 3, 1), QTime(0, 0)));
     ASSERT_FALSE(eur.isEmpty());
     const auto listaJedinice = [&](const QString& naziv, const QString& pj, const char* datum, int vazeci) {
-        return id(
+        return idCjenik(
             QString("INSERT INTO FakturiranjeProdajniCjenikZaglavlja (Naziv, RadnaOrganizacijaID, "
                     "PoslovnaJedinicaID, ValutaID, Datum, Vazeci) VALUES ('%1', '%2', '%3', '%4', '%5', %6)")
                 .arg(naziv, ro, pj, eur, datum)

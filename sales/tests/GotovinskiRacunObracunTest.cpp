@@ -10,7 +10,7 @@ using namespace sales;
 
 namespace {
 
-NacinObracunaStavke nacin(bool uCijeni, bool pnp, bool rabatni = false) {
+NacinObracunaStavke nacinGotovinskog(bool uCijeni, bool pnp, bool rabatni = false) {
     NacinObracunaStavke n;
     n.porezUCijeni = uCijeni;
     n.porezNaPotrosnju = pnp;
@@ -55,7 +55,7 @@ TEST(CashItem, ForwardComputationRoundsGrossAndAmountToTwoAndNeverFitsBack) {
         v.V = r.V;
         v.P = r.P;
         v.N = r.N;
-        ObracunGotovinskeStavke o(nacin(r.uCijeni, r.pnp), v);
+        ObracunGotovinskeStavke o(nacinGotovinskog(r.uCijeni, r.pnp), v);
         o.Naprijed();
         blizu(o.prikaz.S, r.S, r.naziv);
         blizu(o.prikaz.SA, r.SA, r.naziv);
@@ -73,7 +73,7 @@ TEST(CashItem, TypedAmountGivesPriceOrDiscountBack) {
         VrijednostiStavke v;
         v.Q = 3;
         v.V = 25;
-        ObracunGotovinskeStavke o(nacin(true, false), v);
+        ObracunGotovinskeStavke o(nacinGotovinskog(true, false), v);
         o.IzIznosa(12.34L);
         blizu(o.s.C, 4.113333, "price mode C");
         blizu(o.prikaz.S, 4.1133, "price mode S");
@@ -88,7 +88,7 @@ TEST(CashItem, TypedAmountGivesPriceOrDiscountBack) {
         v.C = 10;
         v.R = 5;
         v.V = 25;
-        ObracunGotovinskeStavke o(nacin(true, true), v);
+        ObracunGotovinskeStavke o(nacinGotovinskog(true, true), v);
         o.IzIznosa(18);
         blizu(o.s.R, 10, "discount, tax in price");
         blizu(o.s.I, 18, "discount, tax in price I");
@@ -100,7 +100,7 @@ TEST(CashItem, TypedAmountGivesPriceOrDiscountBack) {
         v.Q = 2;
         v.C = 10;
         v.V = 25;
-        ObracunGotovinskeStavke o(nacin(false, false, true), v);
+        ObracunGotovinskeStavke o(nacinGotovinskog(false, false, true), v);
         o.IzIznosa(22.5L);
         blizu(o.s.R, 10, "discount, no tax in price");
         blizu(o.prikaz.G, 11.25, "discount, no tax in price G");
@@ -110,7 +110,7 @@ TEST(CashItem, TypedAmountGivesPriceOrDiscountBack) {
     {
         VrijednostiStavke v;
         v.C = 10;
-        ObracunGotovinskeStavke o(nacin(true, false), v);
+        ObracunGotovinskeStavke o(nacinGotovinskog(true, false), v);
         o.IzIznosa(50);
         blizu(o.s.C, 10, "zero quantity");
     }
@@ -123,7 +123,7 @@ TEST(CashItem, PriceAfterDiscountAndPurposeSwitch) {
         v.Q = 1;
         v.V = 25;
         v.N = 0.5L;
-        ObracunGotovinskeStavke o(nacin(true, false), v);
+        ObracunGotovinskeStavke o(nacinGotovinskog(true, false), v);
         o.IzCijeneSRabatom(8);
         blizu(o.s.C, 8.5, "C from price after discount");
         blizu(o.prikaz.G, 8.5, "G from price after discount");
@@ -134,7 +134,7 @@ TEST(CashItem, PriceAfterDiscountAndPurposeSwitch) {
         v.Q = 1;
         v.C = 10;
         v.V = 25;
-        ObracunGotovinskeStavke o(nacin(false, false), v);
+        ObracunGotovinskeStavke o(nacinGotovinskog(false, false), v);
         o.Naprijed();
         o.PromjenaNamjene(true);
         blizu(o.s.C, 12.5, "to tax in price");
@@ -151,7 +151,7 @@ TEST(CashItem, PriceAfterDiscountAndPurposeSwitch) {
         v.Q = 1;
         v.C = 3.333331L;
         v.V = 25;
-        ObracunGotovinskeStavke o(nacin(false, false), v);
+        ObracunGotovinskeStavke o(nacinGotovinskog(false, false), v);
         o.Naprijed();
         o.PromjenaNamjene(true);
         blizu(o.s.C, 4.166664, "six decimals");

@@ -710,8 +710,8 @@ TEST_F(SalesDocumentForm, TheInvoiceButtonPreselectsTheKindOfTheUsersSetting) {
                                              "'Računi'")
                               .toString();
     const QString r1 =
-        id("INSERT INTO FakturiranjeDokumenti (Naziv, KlasaID, Izlazni) VALUES ('Računi R1', '" + klasa +
-           "', 1) RETURNING ID");
+        idKnjizenje("INSERT INTO FakturiranjeDokumenti (Naziv, KlasaID, Izlazni) VALUES ('Računi R1', '" +
+                    klasa + "', 1) RETURNING ID");
     const struct {
         const char* slucaj;
         QString postavka; // DefaultDokumentRacunaID, empty for none
@@ -1192,7 +1192,8 @@ TEST_F(SalesDocumentForm, SavedHeaderReadsTheBuyersAndTheGoodsAgain) {
     db().Execute(
         "UPDATE FakturiranjeProdajniCjenikStavke SET Cijena = 9.5, CijenaSPDV = 11.88 WHERE RobaID = '" +
         vijak + "'");
-    const QString drugi = id("INSERT INTO PoslovniPartneri (Naziv1) VALUES ('Drugi kupac') RETURNING ID");
+    const QString drugi =
+        idKnjizenje("INSERT INTO PoslovniPartneri (Naziv1) VALUES ('Drugi kupac') RETURNING ID");
     EXPECT_FALSE(partneri->Locate("ID", drugi));
     form->btnZaglavljaClick();
     Guard([&] { form->qZaglavlja->Edit(); });
@@ -1220,10 +1221,10 @@ TEST_F(SalesDocumentForm, ItemsFollowTheUsersOrder) {
     ASSERT_EQ(form->qZaglavlja->State(), ado::dsBrowse) << seam.lastText().toStdString();
     Guard([&] { form->qStavke->Cancel(); });
     const QString racun = z("ID").AsString();
-    const QString alat =
-        id("INSERT INTO FakturiranjeKlasifikatori (Oznaka, Naziv) VALUES ('10', 'Alat') RETURNING ID");
-    const QString okov =
-        id("INSERT INTO FakturiranjeKlasifikatori (Oznaka, Naziv) VALUES ('20', 'Okov') RETURNING ID");
+    const QString alat = idKnjizenje(
+        "INSERT INTO FakturiranjeKlasifikatori (Oznaka, Naziv) VALUES ('10', 'Alat') RETURNING ID");
+    const QString okov = idKnjizenje(
+        "INSERT INTO FakturiranjeKlasifikatori (Oznaka, Naziv) VALUES ('20', 'Okov') RETURNING ID");
     // Items 1, 2, 3: Čavao (code 200, catalogue K-1, Okov), Bušilica (300, K-3, Alat), Žica (100, K-2,
     // Alat).
     const QString stamp = QString::number(QDateTime::currentMSecsSinceEpoch());
@@ -1234,11 +1235,11 @@ TEST_F(SalesDocumentForm, ItemsFollowTheUsersOrder) {
         {"Čavao", "200", "K-1", okov}, {"Bušilica", "300", "K-3", alat}, {"Žica", "100", "K-2", alat}};
     int rbr = 0;
     for (const auto& r : roba) {
-        const QString robaID =
-            id(QStringLiteral(
-                   "INSERT INTO FakturiranjeRoba (Naziv, Oznaka, KataloskaOznaka, KlasifikatorID) VALUES "
-                   "('%1', '%2', '%3', '%4') RETURNING ID")
-                   .arg(QString::fromUtf8(r.naziv), r.oznaka + stamp, r.kataloska + stamp, r.klasifikator));
+        const QString robaID = idKnjizenje(
+            QStringLiteral(
+                "INSERT INTO FakturiranjeRoba (Naziv, Oznaka, KataloskaOznaka, KlasifikatorID) VALUES "
+                "('%1', '%2', '%3', '%4') RETURNING ID")
+                .arg(QString::fromUtf8(r.naziv), r.oznaka + stamp, r.kataloska + stamp, r.klasifikator));
         db().Execute(QStringLiteral("INSERT INTO FakturiranjeStavke (ZaglavljeID, RedniBroj, RobaID, "
                                     "IzlaznaKolicina) VALUES ('%1', %2, '%3', 1)")
                          .arg(racun)
@@ -1344,9 +1345,10 @@ TEST_F(SalesDocumentForm, DueDaysFollowTheDueDateAndTheKindItsFields) {
 // Over a remote-desktop connection the documents of a unit are listed only to a workstation that
 // may see them: one bound to another unit is refused unless it may see the other units.
 TEST_F(SalesDocumentForm, ARemoteWorkstationListsOnlyUnitsItMaySee) {
-    const QString druga = id("INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, Naziv, Oznaka, "
-                             "Prodaja) VALUES ('" +
-                             ro + "', 'Skladište', 'S', 1) RETURNING ID");
+    const QString druga =
+        idKnjizenje("INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, Naziv, Oznaka, "
+                    "Prodaja) VALUES ('" +
+                    ro + "', 'Skladište', 'S', 1) RETURNING ID");
     db().Execute("DELETE FROM RemoteDesktopKlijenti; INSERT INTO RemoteDesktopKlijenti (RadnaOrganizacijaID, "
                  "Naziv, IUDPoslovnaJedinicaID, UvidUOstalePoslovneJedinice) VALUES ('" +
                  ro + "', 'KASA2', '" + druga + "', 0)");

@@ -14,7 +14,7 @@
 
 namespace {
 
-QString tekst(const QString& kolona, const QString& tablica, const QString& id) {
+QString tekstPolja(const QString& kolona, const QString& tablica, const QString& id) {
     return db()
         .ExecuteScalar("SELECT " + kolona + " FROM " + tablica + " WHERE ID = '" + id + "'")
         .toString();
@@ -37,15 +37,15 @@ TEST(UnosOpisaNapomene, SavesOnConfirmAndDropsOnCancel) {
         d.btnPotvrdi->click();
         EXPECT_EQ(d.result(), QDialog::Accepted);
     }
-    EXPECT_EQ(tekst("Opis", "FakturiranjeZaglavlja", z), "novi opis");
-    EXPECT_EQ(tekst("Napomena", "FakturiranjeZaglavlja", z), "napomena\nu dva reda");
+    EXPECT_EQ(tekstPolja("Opis", "FakturiranjeZaglavlja", z), "novi opis");
+    EXPECT_EQ(tekstPolja("Napomena", "FakturiranjeZaglavlja", z), "napomena\nu dva reda");
     {
         sales::TfrmUnosOpisaNapomene d(nullptr, db(), "FakturiranjeZaglavlja", z);
         d.dbmOpis->setPlainText("odbačeno");
         d.btnOdustani->click();
         EXPECT_EQ(d.result(), QDialog::Rejected);
     }
-    EXPECT_EQ(tekst("Opis", "FakturiranjeZaglavlja", z), "novi opis");
+    EXPECT_EQ(tekstPolja("Opis", "FakturiranjeZaglavlja", z), "novi opis");
 
     // A till receipt has no dates; an unknown table name is refused before any statement.
     const QString r =
@@ -59,7 +59,7 @@ TEST(UnosOpisaNapomene, SavesOnConfirmAndDropsOnCancel) {
         d.dbmNapomena->setPlainText("blagajna");
         d.btnPotvrdi->click();
     }
-    EXPECT_EQ(tekst("Napomena", "POSBlagajnaZaglavlja", r), "blagajna");
+    EXPECT_EQ(tekstPolja("Napomena", "POSBlagajnaZaglavlja", r), "blagajna");
     EXPECT_THROW(sales::TfrmUnosOpisaNapomene(nullptr, db(), "X; DROP TABLE Y", r), std::invalid_argument);
 }
 
