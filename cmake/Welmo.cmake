@@ -222,6 +222,9 @@ function(welmo_test_folder binary)
     set_target_properties(${objects} PROPERTIES AUTOMOC ${moc} AUTOGEN_ORIGIN_DEPENDS OFF)
     if(WELMO_UNITY)
       set_target_properties(${objects} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${WELMO_TEST_UNITY_BATCH})
+      # GCC takes the test sources a unity file includes for headers and warns that their
+      # fixtures live in unnamed namespaces; each fixture is used by its own source alone.
+      target_compile_options(${objects} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
     endif()
     if(WELMO_TEST_PCH)
       target_precompile_headers(${objects} REUSE_FROM welmo_test_pch)
