@@ -621,16 +621,8 @@ bool TfrmPOSKnjizenjeNovo::Pokreni() {
             conn_.ExecuteScalar("SELECT MIN(stOznaka) FROM POSBlagajnaPozicije WHERE stOznaka > 0").toInt();
     if (pozicija <= 0)
         pozicija = 1;
-    const QString z =
-        DodajTempZaglavlje(conn_, blagajna.Oznaka,
-                           PostaviPodatkeTempZaglavlja(
-                               identifikator, QString::number(pozicija), datum, smjenaOznaka, smjenaID,
-                               blagajna.ID, blagajna.DefDokumentFakturiranjaID, blagajna.PoslovnaJedinicaID,
-                               blagajna.RadnaOrganizacijaID, t_.Stavke, t_.Zaglavlja));
-    if (!z.isEmpty()) {
-        framework::ErrorBox(z);
+    if (!DodajZaglavljePozicije(identifikator, pozicija))
         return false;
-    }
 
     // Price lists: "Prodajna" and the unit's own names of the other seven.
     q.SQL.SetText("SELECT * FROM FakturiranjePoslovneJedinice WHERE ID = " +
@@ -880,6 +872,19 @@ void TfrmPOSKnjizenjeNovo::PostaviNaslovRacuna() {
                " Poz: " + QString::number(pozicija) + " Rač: " + broj);
 }
 
+bool TfrmPOSKnjizenjeNovo::DodajZaglavljePozicije(const QString& operater, int poz) {
+    const QString z =
+        DodajTempZaglavlje(conn_, blagajna.Oznaka,
+                           PostaviPodatkeTempZaglavlja(
+                               operater, QString::number(poz), datum, smjenaOznaka, smjenaID, blagajna.ID,
+                               blagajna.DefDokumentFakturiranjaID, blagajna.PoslovnaJedinicaID,
+                               blagajna.RadnaOrganizacijaID, t_.Stavke, t_.Zaglavlja));
+    if (z.isEmpty())
+        return true;
+    framework::ErrorBox(z);
+    return false;
+}
+
 void TfrmPOSKnjizenjeNovo::IzborPozicije(int novaPozicija) {
     if (novaPozicija <= 0)
         return;
@@ -888,16 +893,8 @@ void TfrmPOSKnjizenjeNovo::IzborPozicije(int novaPozicija) {
             .ExecuteScalar("SELECT Identifikator FROM FakturiranjeDjelatnici WHERE ID = " +
                            KljucIliNull(p_.DefaultFakturiraDjelatnikID))
             .toString();
-    const QString z =
-        DodajTempZaglavlje(conn_, blagajna.Oznaka,
-                           PostaviPodatkeTempZaglavlja(
-                               operater, QString::number(novaPozicija), datum, smjenaOznaka, smjenaID,
-                               blagajna.ID, blagajna.DefDokumentFakturiranjaID, blagajna.PoslovnaJedinicaID,
-                               blagajna.RadnaOrganizacijaID, t_.Stavke, t_.Zaglavlja));
-    if (!z.isEmpty()) {
-        framework::ErrorBox(z);
+    if (!DodajZaglavljePozicije(operater, novaPozicija))
         return;
-    }
     pozicija = novaPozicija;
     filtriranSlijed = false;
     OsvjeziStavke();

@@ -199,6 +199,8 @@ public:
     void ScrollBoxRobaEnter();
     void pnlGoreDblClick();
     void PostaviNaslovRacuna();
+    // The header row of a position in the temporary tables; false (the error shown) when it fails.
+    bool DodajZaglavljePozicije(const QString& operater, int poz);
 
     // Presses.
     void btnDugmeRobeClick(int rbr);
