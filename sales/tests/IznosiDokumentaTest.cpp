@@ -109,53 +109,36 @@ TEST(IznosiDokumenta, MixedPricingAndTheVatOfOneLine) {
 // The pieces the e-invoice and the stored lines use, each at a half cent or a binary-fraction
 // trap (worked by hand: 3 x 1.015 = 3.045 and 0.7 x 5 % = 0.035 round up).
 TEST(IznosiDokumenta, PiecesOfTheRuleAtTheirRoundingSteps) {
+    using Korak = long double (*)(long double, long double, long double);
+    const Korak linija = [](long double q, long double c, long double d) {
+        return IznosiDokumenta::IznosStavkeSPopustom(q, c, d);
+    };
+    const Korak osnovica = [](long double s, long double b, long double) {
+        return IznosiDokumenta::OsnovicaIzBruta(s, b);
+    };
+    const Korak pdv = [](long double s, long double o, long double) {
+        return IznosiDokumenta::PdvNaOsnovicu(s, o);
+    };
+    const Korak bezPdva = [](long double s, long double i, long double) {
+        return IznosiDokumenta::IznosBezPdva(s, i);
+    };
     struct {
         const char* naziv;
-        long double (*f)(long double, long double, long double);
+        Korak f;
         long double a, b, c;
         long long centi;
     } const slucajevi[] = {
-        {"line 3 x 1.015",
-         [](long double q, long double c, long double d) {
-             return IznosiDokumenta::IznosStavkeSPopustom(q, c, d);
-         },
-         3, 1.015L, 0, 305},
-        {"line 0.333 x 1.005",
-         [](long double q, long double c, long double d) {
-             return IznosiDokumenta::IznosStavkeSPopustom(q, c, d);
-         },
-         0.333L, 1.005L, 0, 33},
-        {"line 1 x 10 less 0.005",
-         [](long double q, long double c, long double d) {
-             return IznosiDokumenta::IznosStavkeSPopustom(q, c, d);
-         },
-         1, 10, 0.005L, 1000},
-        {"line -2 x 1.005",
-         [](long double q, long double c, long double d) {
-             return IznosiDokumenta::IznosStavkeSPopustom(q, c, d);
-         },
-         -2, 1.005L, 0, -201},
-        {"base of 0.83 at 25",
-         [](long double s, long double b, long double) { return IznosiDokumenta::OsnovicaIzBruta(s, b); }, 25,
-         0.83L, 0, 66},
-        {"base of 0.10 at 25",
-         [](long double s, long double b, long double) { return IznosiDokumenta::OsnovicaIzBruta(s, b); }, 25,
-         0.10L, 0, 8},
-        {"VAT of 0.70 at 5",
-         [](long double s, long double o, long double) { return IznosiDokumenta::PdvNaOsnovicu(s, o); }, 5,
-         0.70L, 0, 4},
-        {"VAT of 0.66 at 25",
-         [](long double s, long double o, long double) { return IznosiDokumenta::PdvNaOsnovicu(s, o); }, 25,
-         0.66L, 0, 17},
-        {"stored 0.41 at 25",
-         [](long double s, long double i, long double) { return IznosiDokumenta::IznosBezPdva(s, i); }, 25,
-         0.41L, 0, 33},
-        {"stored 0.83 at 25",
-         [](long double s, long double i, long double) { return IznosiDokumenta::IznosBezPdva(s, i); }, 25,
-         0.83L, 0, 66},
-        {"stored 0.42 at 25, no line gives it",
-         [](long double s, long double i, long double) { return IznosiDokumenta::IznosBezPdva(s, i); }, 25,
-         0.42L, 0, 34},
+        {"line 3 x 1.015", linija, 3, 1.015L, 0, 305},
+        {"line 0.333 x 1.005", linija, 0.333L, 1.005L, 0, 33},
+        {"line 1 x 10 less 0.005", linija, 1, 10, 0.005L, 1000},
+        {"line -2 x 1.005", linija, -2, 1.005L, 0, -201},
+        {"base of 0.83 at 25", osnovica, 25, 0.83L, 0, 66},
+        {"base of 0.10 at 25", osnovica, 25, 0.10L, 0, 8},
+        {"VAT of 0.70 at 5", pdv, 5, 0.70L, 0, 4},
+        {"VAT of 0.66 at 25", pdv, 25, 0.66L, 0, 17},
+        {"stored 0.41 at 25", bezPdva, 25, 0.41L, 0, 33},
+        {"stored 0.83 at 25", bezPdva, 25, 0.83L, 0, 66},
+        {"stored 0.42 at 25, no line gives it", bezPdva, 25, 0.42L, 0, 34},
     };
     for (const auto& c : slucajevi)
         EXPECT_EQ(centi(c.f(c.a, c.b, c.c)), c.centi) << c.naziv;
