@@ -62,10 +62,22 @@ void ObracunGotovinskeStavke::Naprijed() {
             p.G = z2(N + p.S * (V / 100 + 1));
     }
     s.RI = Q * s.RC;
-    // The receipt's line: its gross price to the cent times the quantity, by the document amounts rule.
-    s.I = funkcije::IznosiDokumenta::IznosStavke(Q, p.G, 0);
+    s.I = iznosPoPravilu();
     if (!nacin.porezUCijeni)
         p.SA = z4(nacin.porezNaPotrosnju ? s.I - p.VA - p.PA : s.I - p.VA - s.NI);
+}
+
+long double ObracunGotovinskeStavke::iznosPoPravilu() const {
+    using funkcije::IznosiDokumenta;
+    const long double Q = s.Q, V = s.V, P = s.P;
+    // The return fee is never discounted and carries no tax: its cents come on top of the line.
+    const long double naknada = nacin.porezNaPotrosnju ? 0 : IznosiDokumenta::IznosStavke(Q, s.N, 0);
+    if (nacin.porezUCijeni)
+        return IznosiDokumenta::IznosStavke(Q, naknadaUCijeni() ? s.C - s.N : s.C, s.R) + naknada;
+    const long double L = IznosiDokumenta::IznosStavke(Q, s.C, s.R);
+    if (nacin.porezNaPotrosnju)
+        return L + IznosiDokumenta::PdvNaOsnovicu(V, L) + IznosiDokumenta::PdvNaOsnovicu(P, L);
+    return L + IznosiDokumenta::PdvNaOsnovicu(V, L) + naknada;
 }
 
 void ObracunGotovinskeStavke::cijenaIzIznosa(long double iznos) {
@@ -146,7 +158,7 @@ void ObracunGotovinskeStavke::IzNaknade(long double n) {
     if (nacin.naknadaUpisiva)
         s.NI = n * s.Q;
     prikaz.G = nacin.porezUCijeni ? z2(prikaz.S + s.N) : z2(s.N + prikaz.S * (s.V / 100 + 1));
-    s.I = prikaz.G * s.Q;
+    s.I = iznosPoPravilu();
 }
 
 void ObracunGotovinskeStavke::IzNaknadeIznosa(long double ni) {
@@ -156,7 +168,7 @@ void ObracunGotovinskeStavke::IzNaknadeIznosa(long double ni) {
     if (nacin.naknadaUpisiva)
         s.N = ni / s.Q;
     prikaz.G = nacin.porezUCijeni ? z2(prikaz.S) + s.N : z2(s.N + prikaz.S * (s.V / 100 + 1));
-    s.I = prikaz.G * s.Q;
+    s.I = iznosPoPravilu();
 }
 
 void ObracunGotovinskeStavke::PromjenaNamjene(bool porezUCijeni) {
@@ -188,7 +200,7 @@ void ObracunGotovinskeStavke::PromjenaNamjene(bool porezUCijeni) {
             p.VA = z4(p.VU * Q);
             p.G = z2(p.S) + F;
         }
-        s.I = p.G * Q;
+        s.I = iznosPoPravilu();
     } else {
         s.C = sPNP ? s.C / ((P + V) / 100 + 1) : (s.C - F) / (V / 100 + 1);
         s.RC = R * s.C / 100;
@@ -203,7 +215,7 @@ void ObracunGotovinskeStavke::PromjenaNamjene(bool porezUCijeni) {
             p.G = z2(p.S * ((V + P) / 100 + 1));
         } else
             p.G = z2(F + p.S * (V / 100 + 1));
-        s.I = p.G * Q;
+        s.I = iznosPoPravilu();
         p.SA = z4(sPNP ? s.I - p.VA - p.PA : s.I - p.VA - s.NI);
     }
     s.I = z2(s.I);

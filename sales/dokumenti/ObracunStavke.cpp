@@ -90,6 +90,10 @@ void ObracunStavke::Naprijed() {
     // consumption tax keep the computation from the unit price.
     const bool poPravilu = PoPraviluIznosa(nacin, s.N);
     const long double L = poPravilu ? funkcije::IznosiDokumenta::IznosStavke(s.Q, s.C, s.R) : 0;
+    // On the rule's line the discount amount is the undiscounted line less the line, both to the
+    // cent: no discount stores 0, never the line's rounding (1 x 0,4567 is 0,46 less 0,46).
+    const long double rabatPoPravilu =
+        poPravilu ? funkcije::IznosiDokumenta::IznosStavke(s.Q, s.C, 0) - L : 0;
     long double I = Zaokruzi(DecimaleIznosa(), p.G * s.Q);
     if (poPravilu)
         I = nacin.porezUCijeni ? L : L + funkcije::IznosiDokumenta::PdvStavke(false, s.V, L) + s.NI;
@@ -106,12 +110,12 @@ void ObracunStavke::Naprijed() {
             p.VA = Zaokruzi(4, I - E);
             p.VU = Zaokruzi(4, kroz(I - E, s.Q));
         }
-        s.RI = B - I;
+        s.RI = poPravilu ? rabatPoPravilu : B - I;
     } else if (poPravilu) {
         E = s.NI + L;
         p.VA = I - E;
         p.SA = L;
-        s.RI = B - E;
+        s.RI = rabatPoPravilu;
     } else {
         if (nacin.porezNaPotrosnju)
             E = I / ((s.V + s.P) / 100 + 1);

@@ -62,10 +62,12 @@ SpremljeniDokument spremi(ado::TADOConnection& conn, const NoviDokumentProdaje& 
                 ObracunStavke o(st.nacin, st.vrijednosti);
                 o.Naprijed();
                 auto id = [](const QString& g) { return g.isEmpty() ? QJsonValue() : QJsonValue(g); };
-                // A value that is no finite number (a tax rate of -100 % divides by zero) is
-                // refused before anything is written; JSON would carry it as null.
-                auto n = [i](long double x) {
-                    if (!std::isfinite(x))
+                // A value that is no finite number is refused before anything is written; JSON
+                // would carry it as null. Taxes of -100 % divide the gross by zero: refused too,
+                // though the line without VAT may come out finite.
+                const bool nultiDjelitelj = 100 + o.s.V + o.s.P == 0;
+                auto n = [i, nultiDjelitelj](long double x) {
+                    if (!std::isfinite(x) || nultiDjelitelj)
                         throw std::invalid_argument(
                             QStringLiteral("Stavka %1: iznos nije konačan broj. Provjerite količinu, cijenu, "
                                            "rabat i stopu poreza.")

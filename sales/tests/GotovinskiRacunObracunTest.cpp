@@ -3,6 +3,8 @@
 #include "sales/dokumenti/ObracunGotovinskeStavke.h"
 #include "sales/dokumenti/PravilaGotovinskogRacuna.h"
 
+#include <QFile>
+#include <QStringList>
 #include <cmath>
 #include <gtest/gtest.h>
 
@@ -67,8 +69,78 @@ TEST(CashItem, ForwardComputationRoundsGrossAndAmountToTwoAndNeverFitsBack) {
     }
 }
 
+// The amount is quantity x price rounded once, as the documents sum it, never the shown gross
+// price (rounded to the cent) times the quantity; each row names what that would give.
+TEST(CashItem, AmountIsTheDocumentLineNotTheRoundedGrossPriceTimesTheQuantity) {
+    struct Red {
+        const char* naziv;
+        bool uCijeni, pnp;
+        double Q, C, V, P, N;
+        double G, I;
+    };
+    const Red redovi[] = {
+        // 3 x 1,666625 = 4,999875 -> 5,00 (3 x 1,67 = 5,01).
+        {"tax in price", true, false, 3, 1.666625, 25, 0, 0, 1.67, 5.00},
+        // 3 x 1,3333 = 3,9999 -> 4,00; VAT 1,00 (gross 1,666625 -> 1,67, 3 x 1,67 = 5,01).
+        {"no tax in price", false, false, 3, 1.3333, 25, 0, 0, 1.67, 5.00},
+        // Fee 0,10 inside the price: 3 x 1,666625 -> 5,00, fee 0,30 (3 x 1,77 = 5,31).
+        {"tax in price, fee", true, false, 3, 1.766625, 25, 0, 0.10, 1.77, 5.30},
+        // 4,00 + VAT 1,00 + consumption tax 0,12 (gross 1,706624 -> 1,71, 3 x 1,71 = 5,13).
+        {"no tax in price, consumption tax", false, true, 3, 1.3333, 25, 3, 0, 1.71, 5.12},
+        {"tax in price, consumption tax", true, true, 3, 1.666625, 25, 3, 0, 1.67, 5.00},
+    };
+    for (const Red& r : redovi) {
+        VrijednostiStavke v;
+        v.Q = r.Q;
+        v.C = r.C;
+        v.V = r.V;
+        v.P = r.P;
+        v.N = r.N;
+        ObracunGotovinskeStavke o(nacinGotovinskog(r.uCijeni, r.pnp), v);
+        o.Naprijed();
+        blizu(o.prikaz.G, r.G, r.naziv);
+        blizu(o.s.I, r.I, r.naziv);
+    }
+}
+
+// Every retail line of the document table (worked in decimal arithmetic by
+// data/iznosi_dokumenata.py) entered as a cash item with the tax in the price: the item's amount
+// is the table's line and the lines add up to the table's total.
+TEST(CashItem, RetailLinesOfTheDocumentTableAgreeToTheCent) {
+    QFile f(QStringLiteral(WELMO_SALES_TEST_DATA "/iznosi_dokumenata.txt"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    bool maloprodajni = false;
+    QString dokument;
+    long long zbroj = 0, redaka = 0;
+    for (const QByteArray& red : f.readAll().split('\n')) {
+        const QStringList p = QString::fromLatin1(red).split(' ', Qt::SkipEmptyParts);
+        if (p.isEmpty())
+            continue;
+        if (p[0] == "D") {
+            maloprodajni = p[2] == "B";
+            dokument = p[1];
+            zbroj = 0;
+        } else if (p[0] == "L" && maloprodajni) {
+            VrijednostiStavke v;
+            v.Q = p[1].toDouble();
+            v.C = p[2].toDouble();
+            v.R = p[3].toDouble();
+            v.V = p[4].toDouble();
+            ObracunGotovinskeStavke o(nacinGotovinskog(true, false), v);
+            o.Naprijed();
+            EXPECT_EQ(std::llround(o.s.I * 100), std::llround(p[5].toDouble() * 100))
+                << "document " << dokument.toStdString() << ": " << p.join(' ').toStdString();
+            zbroj += std::llround(o.s.I * 100);
+            ++redaka;
+        } else if (p[0] == "T" && maloprodajni) {
+            EXPECT_EQ(zbroj, std::llround(p[3].toDouble() * 100)) << "document " << dokument.toStdString();
+        }
+    }
+    EXPECT_GT(redaka, 100);
+}
+
 TEST(CashItem, TypedAmountGivesPriceOrDiscountBack) {
-    // Price mode, tax in price: 12,34 for 3 gives C = 4,113333, S shown 4,1133, G 4,11, I 12,33.
+    // Price mode, tax in price: 12,34 for 3 gives C = 4,113333, S shown 4,1133, G 4,11.
     {
         VrijednostiStavke v;
         v.Q = 3;
@@ -78,7 +150,8 @@ TEST(CashItem, TypedAmountGivesPriceOrDiscountBack) {
         blizu(o.s.C, 4.113333, "price mode C");
         blizu(o.prikaz.S, 4.1133, "price mode S");
         blizu(o.prikaz.G, 4.11, "price mode G");
-        blizu(o.s.I, 12.33, "price mode I");
+        // 3 x 4,113333 = 12,339999: the line rounded once keeps the typed amount.
+        blizu(o.s.I, 12.34, "price mode I");
         blizu(o.s.R, 0, "price mode R");
     }
     // Discount mode (R 5 already), tax in price, consumption tax: 18 for 2 at C 10 gives R = 10.

@@ -45,19 +45,25 @@ struct NaprijedSlucaj {
 TEST(ObracunStavke, ForwardComputationToTheCent) {
     const NaprijedSlucaj slucajevi[] = {
         {"25% without tax in price", nacin(false), stavka(3, 10, 0, 25), 12.5, 37.50, 0, 7.5},
-        // 2.5 x 7.99 less 10 % = 17.9775 -> 17.98, VAT 2.3374 -> 2.34 (not the gross 8.12583 x 2.5).
-        {"13% decimals and a discount", nacin(false), stavka(2.5, 7.99, 10, 13), 8.12583, 20.32, 1.995, 2.34},
+        // 2.5 x 7.99 less 10 % = 17.9775 -> 17.98, VAT 2.3374 -> 2.34 (not the gross 8.12583 x 2.5);
+        // the discount 19.975 -> 19.98 less 17.98.
+        {"13% decimals and a discount", nacin(false), stavka(2.5, 7.99, 10, 13), 8.12583, 20.32, 2.00, 2.34},
         {"5% return line", nacin(false), stavka(-2, 4.2, 0, 5), 4.41, -8.82, 0, -0.42},
         {"0% VAT", nacin(false), stavka(1.5, 3.333333, 0, 0), 3.333333, 5.00, 0, 0},
         {"25% tax in price with discount", nacin(true), stavka(3, 12.5, 20, 25), 10, 30.00, 7.5, 6},
-        // 76.5471875 -> 76.55; base 76.55 / 1.13 = 67.7434 -> 67.74, VAT 8.81.
+        // 76.5471875 -> 76.55; base 76.55 / 1.13 = 67.7434 -> 67.74, VAT 8.81; the discount
+        // 87.4825 -> 87.48 less 76.55.
         {"13% tax in price, quantity with decimals", nacin(true), stavka(1.75, 49.99, 12.5, 13), 43.742857,
-         76.55, 10.9325, 8.81},
+         76.55, 10.93, 8.81},
         {"gross-price unit: base and net from the rounded gross", nacin(false, false, true),
          stavka(10, 1.234567, 0, 25), 1.54, 15.40, 0, 3.08},
-        // 12.34567 -> 12.35, VAT 3.0875 -> 3.09.
+        // 12.34567 -> 12.35, VAT 3.0875 -> 3.09; no discount, no discount amount.
         {"other unit: the line from the net price", nacin(false), stavka(10, 1.234567, 0, 25), 1.543209,
-         15.44, -0.0043, 3.09},
+         15.44, 0, 3.09},
+        // 1 x 0.4567 -> 0.46, VAT 0.115 -> 0.12: the discount amount stays 0 (not 0.4567 - 0.46).
+        {"no discount on a four-decimal price", nacin(false), stavka(1, 0.4567, 0, 25), 0.570875, 0.58, 0,
+         0.12},
+        {"no discount, tax in price", nacin(true), stavka(1, 0.4567, 0, 25), 0.46, 0.46, 0, 0.09},
         {"gross-price unit 5% with discount", nacin(false, false, true), stavka(12, 3.47, 7, 5), 3.39, 40.68,
          2.8571, 1.9371},
         {"amount kept to 4 decimals", nacin(false, false, false, true), stavka(7, 0.123456, 0, 25), 0.15432,

@@ -44,6 +44,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <gtest/gtest.h>
@@ -260,28 +261,29 @@ TEST_F(CashInvoiceForm, CashSaleFromFirstReceiptToFiscalizedClosing) {
     slika(*form, "gotovinski-racun-unos-stavke.png");
     key(Qt::Key_F12);
     ASSERT_EQ(form->qStavke->State(), ado::dsBrowse) << seam.lastText().toStdString();
-    // A typed amount on a second line: 3 at 27,10 with 25 % in the price.
+    // A typed amount on a second line: 3 at 27,10 with 25 % in the price gives the price
+    // 9,033333, and 3 x 9,033333 = 27,099999 keeps the amount typed (not 3 x 9,03 = 27,09).
     key(Qt::Key_Plus);
     set(s("RobaID"), vijak);
     set(s("IzlaznaKolicina"), 3);
     set(s("IzlazniIznos"), 27.1);
     EXPECT_DOUBLE_EQ(s("IzlaznaCijena").AsFloat(), 9.033333);
-    EXPECT_DOUBLE_EQ(s("IzlazniIznos").AsFloat(), 27.09);
+    EXPECT_DOUBLE_EQ(s("IzlazniIznos").AsFloat(), 27.1);
     key(Qt::Key_F12);
     ASSERT_EQ(form->qStavke->State(), ado::dsBrowse) << seam.lastText().toStdString();
-    EXPECT_EQ(stored("IznosUkupnoPotrazuje", racun).toString(), "52.0900");
-    EXPECT_EQ(form->lblUkupanIznos->text(), "52,09");
+    EXPECT_EQ(stored("IznosUkupnoPotrazuje", racun).toString(), "52.1000");
+    EXPECT_EQ(form->lblUkupanIznos->text(), "52,10");
 
     // The payment dialog: a first payment puts everything into cash; too little handed over is refused.
     plati([&](TfrmFakturiranjeKnjizenjeNacinPlacanja& p) {
-        EXPECT_EQ(p.lblIznos->text(), "52,09");
+        EXPECT_EQ(p.lblIznos->text(), "52,10");
         EXPECT_EQ(p.lblZaVratiti->text(), "0,00");
         Guard([&] {
             z("Gotovina").SetAsFloat(40);
             z("Uplata").SetAsFloat(20);
         });
         p.Popuni(sales::VrstaPlacanja::Kartice);
-        EXPECT_DOUBLE_EQ(z("Kartice").AsFloat(), 12.09);
+        EXPECT_DOUBLE_EQ(z("Kartice").AsFloat(), 12.1);
         seam.answer(QMessageBox::Ok, "Ukupan iznos uplate ne može biti manji od iznosa gotovine.");
         p.btnPotvrdiClick();
         EXPECT_EQ(p.result(), 0);
@@ -290,7 +292,7 @@ TEST_F(CashInvoiceForm, CashSaleFromFirstReceiptToFiscalizedClosing) {
             z("KarticaID").SetValue(kartica);
             z("Uplata").SetAsFloat(60);
         });
-        EXPECT_EQ(p.lblZaVratiti->text(), "7,91");
+        EXPECT_EQ(p.lblZaVratiti->text(), "7,90");
         slika(p, "gotovinski-racun-nacin-placanja.png", {560, 620});
         p.btnPotvrdiClick();
     });
@@ -300,7 +302,7 @@ TEST_F(CashInvoiceForm, CashSaleFromFirstReceiptToFiscalizedClosing) {
         stored("Gotovina::text || '/' || Kartice::text || '/' || Uplata::text || '/' || FisIznosUkupno::text",
                racun)
             .toString(),
-        "40.0000/12.0900/60.0000/52.0900");
+        "40.0000/12.1000/60.0000/52.1000");
     EXPECT_EQ(stored("FiskalniBroj", racun).toInt(), 1);
     EXPECT_EQ(stored("Zakljucen", racun).toInt(), 1);
     EXPECT_FALSE(stored("FisDatumVrijemeIzdavanja", racun).isNull());
@@ -1191,6 +1193,38 @@ TEST(FacsimileRange, MessagesOfTheTypedRange) {
 
 // An item whose purpose already has the tax in the price (as a header's VAT treatment may give it):
 // the goods' euro price 10 net with 25 % VAT still ends as 12,50 with the tax in the price.
+// 3 x 1,666625 with the tax in the price: the grid's amount and the receipt's total are the line
+// rounded once, 4,999875 -> 5,00, though the gross price shows 1,67; every shown value of the
+// panel is written with the decimal comma (worked by hand: S 1,6666, SA 4,9998, VU 1,6666 x 0,2 =
+// 0,3333, VA 0,9999).
+TEST_F(CashInvoiceForm, TheLineAmountIsTheDocumentLineAndThePanelWritesDecimalCommas) {
+    open();
+    prviRacun("50");
+    const QString racun = z("ID").AsString();
+    ASSERT_TRUE(ado::InEditModes(form->qStavke->State()));
+    set(s("RobaID"), vijak);
+    set(s("IzlaznaKolicina"), 3);
+    set(s("IzlaznaCijena"), 1.666625);
+    EXPECT_DOUBLE_EQ(s("IzlazniIznos").AsFloat(), 5);
+    EXPECT_EQ(form->eCijenaSPDV->text(), "1,67");
+    const QList<QLineEdit*> prikazane{form->eCijenaSRabatom, form->eCijenaSRabatomIznos, form->ePDV,
+                                      form->ePDVIznos};
+    QStringList tekstovi;
+    for (QLineEdit* e : prikazane)
+        tekstovi << e->text();
+    EXPECT_EQ(tekstovi, (QStringList{"1,6666", "4,9998", "0,3333", "0,9999"}));
+    for (auto* e : form->pnlStavkeUnos->findChildren<QLineEdit*>()) {
+        if (!e->isVisibleTo(form->pnlStavkeUnos))
+            continue;
+        EXPECT_FALSE(QRegularExpression("^-?[0-9]+\\.[0-9]+$").match(e->text()).hasMatch())
+            << e->objectName().toStdString() << " " << e->text().toStdString();
+    }
+    key(Qt::Key_F12);
+    ASSERT_EQ(form->qStavke->State(), ado::dsBrowse) << seam.lastText().toStdString();
+    EXPECT_EQ(stored("IznosUkupnoPotrazuje", racun).toString(), "5.0000");
+    EXPECT_EQ(form->lblUkupanIznos->text(), "5,00");
+}
+
 TEST_F(CashInvoiceForm, GoodsOnAnItemAlreadyTaxInPriceEndWithTheGrossPrice) {
     open();
     prviRacun("50");

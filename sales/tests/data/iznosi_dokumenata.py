@@ -42,6 +42,16 @@ FIXED = [
     ("B", [("1", "0.01", "0", "13"), ("1", "0.01", "0", "13"), ("1", "0.01", "0", "13")]),
 ]
 
+# Added later, after the random documents so that those keep their numbers: a retail price with
+# six decimals whose gross price shows as 1,67 (3 x 1,666625 = 4,999875 -> 5,00, not 3 x 1,67),
+# the same under a discount, and a receipt of mixed rates.
+LATER = [
+    ("B", [("3", "1.666625", "0", "25")]),
+    ("B", [("3", "1.666625", "10", "25"), ("7", "0.333333", "0", "13")]),
+    ("B", [("3", "1.666625", "0", "25"), ("1", "0.4567", "0", "13"), ("2", "2.105", "0", "5"),
+           ("1", "3.335", "0", "0")]),
+]
+
 
 def document(kind, lines):
     out = []
@@ -74,6 +84,7 @@ def main():
         lines = [(rnd.choice(QUANTITIES), rnd.choice(PRICES), rnd.choice(DISCOUNTS), rnd.choice(RATES))
                  for _ in range(rnd.randint(1, 9))]
         docs.append((kind, lines))
+    docs.extend(LATER)
     rows = []
     for n, (kind, lines) in enumerate(docs, 1):
         rows.append(f"D {n} {kind}")
