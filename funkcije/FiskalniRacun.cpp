@@ -4,6 +4,7 @@
 #include "fiskal/TKWF.h"
 #include "fiskal/dijalozi/KWFProgress.h"
 #include "framework/Poruke.h"
+#include "funkcije/IznosiDokumenta.h"
 #include "funkcije/IzvozRacuna.h"
 #include "funkcije/ProvjeraOIB.h"
 #include "funkcije/SqlPomocne.h"
@@ -383,6 +384,9 @@ void IzracunajRekapitulacijuRacuna(ado::TADOConnection& conn, const QString& pre
                                "]." + kNL + kNL + TekstGreske(e));
         return;
     }
+    // Taxed lines by the document amounts rule, as the receipt's VAT rows and the header total:
+    // per rate, never per line, so the rows agree with both to the cent.
+    IznosiDokumenta iznosi;
     int slobodniOstali = 0;
     for (q.First(); !q.Eof(); q.Next()) {
         const double pdv = q.FieldByName("PDVPosto").AsFloat();
@@ -390,11 +394,10 @@ void IzracunajRekapitulacijuRacuna(ado::TADOConnection& conn, const QString& pre
         const double naknada = q.FieldByName("PovratnaNaknadaIznos").AsFloat();
         const double izlazni = q.FieldByName("IzlazniIznos").AsFloat();
         if (q.FieldByName("Oporezivo").AsBoolean()) {
-            const double osnovica = (izlazni - naknada) / (1 + pdv / 100 + pnp / 100);
-            const double porez = pdv / 100 * osnovica;
-            recPDVF1& linija = rek.PDV_array[IndeksStopePDV(rek.PDV_array, pdv)];
-            linija.Osnovica += osnovica;
-            linija.Iznos += porez;
+            if (pnp != 0)
+                iznosi.DodajSPorezomNaPotrosnju(pdv, pnp, izlazni - naknada);
+            else
+                iznosi.DodajSpremljenu(!q.FieldByName("Neto").AsBoolean(), pdv, izlazni - naknada);
         } else if (q.FieldByName("Osloboden").AsBoolean()) {
             rek.IznosOslobPdv += izlazni;
         } else if (q.FieldByName("Marza").AsBoolean()) {
@@ -404,11 +407,8 @@ void IzracunajRekapitulacijuRacuna(ado::TADOConnection& conn, const QString& pre
             // left out would leave the tax elements short of the total.
             rek.IznosNePodlOpor += izlazni;
         }
-        if (pnp != 0) {
-            rek.PNP.Osnovica += q.FieldByName("PorezNaPotrosnjuOsnovica").AsFloat();
-            rek.PNP.Iznos += q.FieldByName("PorezNaPotrosnjuIznos").AsFloat();
+        if (pnp != 0)
             rek.PNP.Stopa = std::max(rek.PNP.Stopa, pnp);
-        }
         if (q.FieldByName("PosebanPorez").AsBoolean()) {
             for (int n = 1; n <= 3; ++n) {
                 const QString i = QString::number(n);
@@ -428,6 +428,13 @@ void IzracunajRekapitulacijuRacuna(ado::TADOConnection& conn, const QString& pre
             rek.Naknade[0].Iznos += naknada;
         }
     }
+    for (const IznosStope& s : iznosi.Stope()) {
+        recPDVF1& linija = rek.PDV_array[IndeksStopePDV(rek.PDV_array, static_cast<double>(s.stopa))];
+        linija.Osnovica += static_cast<double>(s.osnovica);
+        linija.Iznos += static_cast<double>(s.pdv);
+    }
+    rek.PNP.Osnovica = static_cast<double>(iznosi.OsnovicaPnp());
+    rek.PNP.Iznos = static_cast<double>(iznosi.Pnp());
 }
 
 bool FiskalizirajRacun(ado::TADOConnection& conn, fiskal::TKWF& kwf, const QString& prefiks,

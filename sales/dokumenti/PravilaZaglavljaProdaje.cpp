@@ -182,15 +182,16 @@ namespace {
 // round(base x rate, 2)) plus their return fees; lines with the tax in the price, lines of a
 // unit with consumption tax, gross prices or 4-decimal amounts, lines without a purpose and the
 // lines of advance goods (which carry the amount paid) by their stored amounts
-// (ObracunStavke::PoPraviluIznosa says which lines the item rule computes).
+// (ObracunStavke::PoPraviluIznosa says which lines the item rule computes; the database's
+// StavkaBezPdvaPoPravilu, which the receipt and its fiscal recapitulation ask too, which lines
+// are summed net).
 const char* kSqlZbrojStavaka =
     "SELECT SUM(g.Iznos) AS Zbroj FROM ("
     "  SELECT CASE WHEN l.Neto THEN SUM(l.Osnovica) + ROUND(SUM(l.Osnovica) * l.Stopa / 100, 2) + "
     "SUM(l.Naknada)"
     "    ELSE SUM(l.Iznos) END AS Iznos"
-    "  FROM (SELECT ISNULL(n.PorezUCijeni, 1) = 0 AND ISNULL(pj.PorezNaPotrosnju, 0) = 0"
-    "      AND ISNULL(pj.PoCijeniSaPDVom, 0) = 0 AND ISNULL(pj.OsnovnaCijenaNaDvijeDecimale, 0) = 0"
-    "      AND ISNULL(r.Predujam, 0) = 0 AS Neto,"
+    "  FROM (SELECT StavkaBezPdvaPoPravilu(n.PorezUCijeni, pj.PorezNaPotrosnju, pj.PoCijeniSaPDVom,"
+    "      pj.OsnovnaCijenaNaDvijeDecimale, r.Predujam) AS Neto,"
     "      ROUND(CAST(ISNULL(s.PorezNaDodanuVrijednostPosto, 0) AS numeric), 4) AS Stopa,"
     "      ROUND(ROUND(CAST(ISNULL(s.IzlaznaKolicina, 0) AS numeric), 6)"
     "        * ROUND(CAST(ISNULL(s.IzlaznaCijena, 0) AS numeric), 6)"

@@ -618,8 +618,10 @@ QString FormirajPOSRacunPodnozje(ado::TADOConnection& conn, const OkruzenjeTekst
     if (!z.s("Napomena").isEmpty())
         t.replace(QStringLiteral("#Napomena#"), QStringLiteral("Napomena: ") + z.s("Napomena"));
 
-    // Item totals and the recapitulation by VAT rate, by the document amounts rule: lines with a
-    // consumption tax split their gross into base, VAT and the tax per pair of rates.
+    // Item totals and the recapitulation by VAT rate, by the document amounts rule as the header
+    // total and the fiscal recapitulation sum them (StavkaBezPdvaPoPravilu says which lines are
+    // net): lines with a consumption tax split their gross into base, VAT and the tax per pair of
+    // rates.
     long double popust = 0, ukupno = 0, neoporezivo = 0, povratna = 0;
     funkcije::IznosiDokumenta iznosi;
     {
@@ -630,8 +632,13 @@ QString FormirajPOSRacunPodnozje(ado::TADOConnection& conn, const OkruzenjeTekst
             "Pnp, "
             "ISNULL(s.IzlazniIznos, 0) AS IzlazniIznos, ISNULL(s.IzlazniRabatIznos, 0) AS IzlazniRabatIznos, "
             "ISNULL(s.PovratnaNaknadaIznos, 0) AS PovratnaNaknadaIznos, ISNULL(n.Oporezivo, 0) AS Oporezivo, "
-            "ISNULL(n.PorezUCijeni, 0) AS PorezUCijeni FROM FakturiranjeStavke s "
-            "LEFT JOIN FakturiranjeNamjene n ON n.ID = s.NamjenaID WHERE s.ZaglavljeID = :id ORDER BY "
+            "ISNULL(n.PorezUCijeni, 0) AS PorezUCijeni, StavkaBezPdvaPoPravilu(n.PorezUCijeni, "
+            "pj.PorezNaPotrosnju, pj.PoCijeniSaPDVom, pj.OsnovnaCijenaNaDvijeDecimale, r.Predujam)::int AS "
+            "Neto "
+            "FROM FakturiranjeStavke s LEFT JOIN FakturiranjeNamjene n ON n.ID = s.NamjenaID "
+            "JOIN FakturiranjeZaglavlja zs ON zs.ID = s.ZaglavljeID "
+            "LEFT JOIN FakturiranjePoslovneJedinice pj ON pj.ID = zs.PoslovnaJedinicaID "
+            "LEFT JOIN FakturiranjeRoba r ON r.ID = s.RobaID WHERE s.ZaglavljeID = :id ORDER BY "
             "s.RedniBroj"));
         q.Parameters.ParamByName("id").SetValue(GuidParametar(zaglavljeID), ado::ftGuid);
         q.Open();
@@ -644,7 +651,7 @@ QString FormirajPOSRacunPodnozje(ado::TADOConnection& conn, const OkruzenjeTekst
             if (n("Oporezivo") != 1)
                 neoporezivo += iznosStavke;
             else if (pnp == 0)
-                iznosi.DodajSpremljenu(n("PorezUCijeni") == 1, pdv, iznosStavke - n("PovratnaNaknadaIznos"));
+                iznosi.DodajSpremljenu(n("Neto") != 1, pdv, iznosStavke - n("PovratnaNaknadaIznos"));
             else
                 iznosi.DodajSPorezomNaPotrosnju(pdv, pnp, iznosStavke - n("PovratnaNaknadaIznos"));
             povratna += n("PovratnaNaknadaIznos");

@@ -1,62 +1,134 @@
-// The VAT rows of the text receipt on the test database, worked out by hand.
+// The VAT rows of the text receipt, the fiscal recapitulation and the header total of one bill on
+// the test database, worked out by hand: all three agree to the cent.
 #include "sales/dokumenti/TekstRacuna.h"
+#include "sales/dokumenti/PravilaZaglavljaProdaje.h"
 
+#include "funkcije/FiskalniRacun.h"
 #include "testsupport/NeutralneKuke.h"
 #include "testsupport/SqlKratice.h"
 #include "testsupport/TestDatabase.h"
 
 #include <QStringList>
+#include <cmath>
 #include <gtest/gtest.h>
 
 using namespace sales;
 
 namespace {
 
-// A restaurant bill: a drink with the consumption tax of 3 % beside retail lines without it. Each
-// VAT row agrees with itself (base + VAT = its total) and the rows add up to the bill.
-TEST(TekstRacuna, VatRowsOfLinesWithAConsumptionTax) {
+long long centi(double x) {
+    return std::llround(x * 100);
+}
+
+struct Stavka {
+    bool uCijeni; // the purpose puts the tax into the price
+    double kolicina, cijena, pdv, pnp, iznos;
+};
+
+struct Stopa {
+    double stopa, osnovica, pdv;
+};
+
+struct Racun {
+    const char* naziv;
+    QList<Stavka> stavke;
+    QStringList redovi; // the receipt's VAT and PNP rows
+    QList<Stopa> rekapitulacija;
+    double pnpOsnovica, pnp, ukupno;
+};
+
+TEST(TekstRacuna, VatRowsFiscalRecapitulationAndTotalAgree) {
     testsupport::postaviNeutralneKuke();
     const QString ro = novi("INSERT INTO RadneOrganizacije (Naziv) VALUES ('Restoran d.o.o.')");
     const QString vrsta =
         novi("INSERT INTO FakturiranjeDokumenti (Naziv) VALUES ('Računi krajnja potrošnja')");
-    const QString racun =
-        novi("INSERT INTO FakturiranjeZaglavlja (RadnaOrganizacijaID, DokumentFakturiranjaID, Datum, Broj, "
-             "IznosUkupnoPotrazuje, Gotovina, Uplata) VALUES ('" +
-             ro + "', '" + vrsta + "', '2026-03-14', 1, 16.07, 16.07, 16.07)");
+    const QString pj = novi("INSERT INTO FakturiranjePoslovneJedinice (Naziv, RadnaOrganizacijaID) VALUES "
+                            "('Restoran', '" +
+                            ro + "')");
+    const QString roba = novi("INSERT INTO FakturiranjeRoba (Naziv) VALUES ('Jelo')");
     const QString uCijeni = novi("INSERT INTO FakturiranjeNamjene (Naziv, Oporezivo, PorezUCijeni) VALUES "
                                  "('Porez je u cijeni', 1, 1)");
-    struct {
-        double pdv, pnp, iznos;
-    } const stavke[] = {{25, 0, 10}, {25, 3, 1.07}, {13, 0, 5}};
-    int rbr = 0;
-    for (const auto& s : stavke)
-        db().Execute(QStringLiteral("INSERT INTO FakturiranjeStavke (ZaglavljeID, RedniBroj, NamjenaID, "
-                                    "IzlaznaKolicina, PorezNaDodanuVrijednostPosto, PorezNaPotrosnjuPosto, "
-                                    "IzlazniIznos) VALUES ('%1', %2, '%3', 1, %4, %5, %6)")
-                         .arg(racun)
-                         .arg(++rbr)
-                         .arg(uCijeni)
-                         .arg(s.pdv)
-                         .arg(s.pnp)
-                         .arg(s.iznos));
+    const QString nijeUCijeni =
+        novi("INSERT INTO FakturiranjeNamjene (Naziv, Oporezivo, PorezUCijeni) VALUES "
+             "('Porez nije u cijeni', 1, 0)");
     db().Execute("DELETE FROM POSPrinteri; INSERT INTO POSPrinteri (Oznaka, Naziv, KodnaStranica, "
                  "POSRacunPodnozje) VALUES (1, 'Epson', '852', '#PDV_rekapitulacija#')");
 
-    const QString tekst = FormirajPOSRacunPodnozje(db(), {1, ro, {}}, racun, false, false);
-    QStringList redovi;
-    for (const QString& r : tekst.split(QStringLiteral("\r\n")))
-        if (r.startsWith(QStringLiteral("13%")) || r.startsWith(QStringLiteral("25%")) ||
-            r.startsWith(QStringLiteral("PNP")))
-            redovi << r;
-    // 13 %: the retail 5.00 gives 5.00 / 1.13 = 4.4248 -> 4.42 and 0.58.
-    // 25 %: the retail 10.00 gives 8.00 and 2.00; the drink 1.07 / 1.28 = 0.8359 -> 0.84, its tax
-    // 0.84 x 3 % = 0.0252 -> 0.03 and its VAT the rest, 1.07 - 0.87 = 0.20: base 8.84, VAT 2.20 (VAT
-    // taken on the unrounded base, 2 + 0.209, would print 2.21 beside the total 11.04).
-    // 5.00 + 11.04 + 0.03 = 16.07, the bill.
-    EXPECT_EQ(redovi, (QStringList{"13%:          4,42       0,58       5,00",
-                                   "25%:          8,84       2,20      11,04",
-                                   "PNP:          0,84                  0,03"}))
-        << tekst.toStdString();
+    const Racun racuni[] = {
+        // A drink with the consumption tax of 3 % beside retail lines without it.
+        // 13 %: the retail 5.00 gives 5.00 / 1.13 = 4.4248 -> 4.42 and 0.58.
+        // 25 %: the retail 10.00 gives 8.00 and 2.00; the drink 1.07 / 1.28 = 0.8359 -> 0.84, its
+        // tax 0.84 x 3 % = 0.0252 -> 0.03 and its VAT the rest, 1.07 - 0.87 = 0.20: base 8.84,
+        // VAT 2.20 (VAT taken on the unrounded base, 2 + 0.209, would give 2.21 beside the total
+        // 11.04). 5.00 + 11.04 + 0.03 = 16.07, the bill.
+        {"consumption tax",
+         {{true, 1, 10, 25, 0, 10}, {true, 1, 1.07, 25, 3, 1.07}, {true, 1, 5, 13, 0, 5}},
+         {"13%:          4,42       0,58       5,00", "25%:          8,84       2,20      11,04",
+          "PNP:          0,84                  0,03"},
+         {{13, 4.42, 0.58}, {25, 8.84, 2.20}},
+         0.84,
+         0.03,
+         16.07},
+        // Two lines priced without VAT, 1 x 0.33 at 25 %, each stored with its own VAT as 0.41:
+        // the base 0.66 takes its VAT once, 0.165 -> 0.17, so the bill is 0.83 (the stored lines'
+        // bases added unrounded, 2 x 0.328, and their VAT, 2 x 0.082, give 0.66 and 0.16).
+        {"lines priced without VAT",
+         {{false, 1, 0.33, 25, 0, 0.41}, {false, 1, 0.33, 25, 0, 0.41}},
+         {"25%:          0,66       0,17       0,83"},
+         {{25, 0.66, 0.17}},
+         0,
+         0,
+         0.83},
+    };
+    int broj = 0;
+    for (const Racun& r : racuni) {
+        SCOPED_TRACE(r.naziv);
+        const QString racun = novi(
+            QStringLiteral("INSERT INTO FakturiranjeZaglavlja (RadnaOrganizacijaID, DokumentFakturiranjaID, "
+                           "PoslovnaJedinicaID, Datum, Broj) VALUES ('%1', '%2', '%3', '2026-03-14', %4)")
+                .arg(ro, vrsta, pj)
+                .arg(++broj));
+        int rbr = 0;
+        for (const Stavka& s : r.stavke)
+            db().Execute(QStringLiteral(
+                             "INSERT INTO FakturiranjeStavke (ZaglavljeID, RedniBroj, RobaID, NamjenaID, "
+                             "IzlaznaKolicina, IzlaznaCijena, PorezNaDodanuVrijednostPosto, "
+                             "PorezNaPotrosnjuPosto, IzlazniIznos) VALUES ('%1', %2, '%3', '%4', %5, %6, %7, "
+                             "%8, %9)")
+                             .arg(racun)
+                             .arg(++rbr)
+                             .arg(roba, s.uCijeni ? uCijeni : nijeUCijeni)
+                             .arg(s.kolicina)
+                             .arg(s.cijena)
+                             .arg(s.pdv)
+                             .arg(s.pnp)
+                             .arg(s.iznos));
+        PravilaZaglavljaProdaje(db()).OsvjeziZaglavlje(racun, ro);
+        EXPECT_EQ(
+            centi(tekst("SELECT IznosUkupnoPotrazuje FROM FakturiranjeZaglavlja WHERE ID = " + lit(racun))
+                      .toDouble()),
+            centi(r.ukupno));
+
+        const QString tekstRacuna = FormirajPOSRacunPodnozje(db(), {1, ro, {}}, racun, false, false);
+        QStringList redovi;
+        for (const QString& red : tekstRacuna.split(QStringLiteral("\r\n")))
+            if (red.startsWith(QStringLiteral("13%")) || red.startsWith(QStringLiteral("25%")) ||
+                red.startsWith(QStringLiteral("PNP")))
+                redovi << red;
+        EXPECT_EQ(redovi, r.redovi) << tekstRacuna.toStdString();
+
+        funkcije::recRekapitulacijaRacuna rek;
+        funkcije::IzracunajRekapitulacijuRacuna(db(), "Fakturiranje", racun, rek);
+        ASSERT_EQ(rek.PDV_array.size(), static_cast<size_t>(r.rekapitulacija.size()));
+        for (size_t i = 0; i < rek.PDV_array.size(); ++i) {
+            const Stopa& o = r.rekapitulacija[static_cast<qsizetype>(i)];
+            EXPECT_EQ(rek.PDV_array[i].Stopa, o.stopa);
+            EXPECT_EQ(centi(rek.PDV_array[i].Osnovica), centi(o.osnovica)) << "rate " << o.stopa;
+            EXPECT_EQ(centi(rek.PDV_array[i].Iznos), centi(o.pdv)) << "rate " << o.stopa;
+        }
+        EXPECT_EQ(centi(rek.PNP.Osnovica), centi(r.pnpOsnovica));
+        EXPECT_EQ(centi(rek.PNP.Iznos), centi(r.pnp));
+    }
 }
 
 } // namespace
