@@ -1742,6 +1742,10 @@ void TfrmFakturiranjeKnjizenje::prikaziVrijednosti() {
     eCijenaSPDV->setText(shell::FormatirajIznos(prikaz_.G, bruto ? 2 : 6));
     ePNP->setText(shell::FormatirajIznos4(prikaz_.PU));
     ePNPIznos->setText(shell::FormatirajIznos4(prikaz_.PA));
+    prikaziRedoveIMarzu();
+}
+
+void TfrmFakturiranjeKnjizenje::prikaziRedoveIMarzu() {
     // Consumption-tax mode shows its taxes, return-fee mode the fee; purchase prices and the
     // margin stay hidden from a user without the right to see them.
     const NacinObracunaStavke n = NacinStavke();

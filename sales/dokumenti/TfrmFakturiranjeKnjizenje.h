@@ -364,6 +364,9 @@ protected:
                                                        const VrijednostiStavke& v) const;
     // The shown values of the current item, as rounded as their texts show them.
     virtual void prikaziVrijednosti();
+    // The tax and fee rows of the item's mode, and the margin of the item against its purchase
+    // price (hidden from users barred from purchase prices).
+    void prikaziRedoveIMarzu();
     // The purchase-price and margin rows of the item panel, by the user's right to see them.
     void PrikaziNabavneCijene(QFormLayout& obrazac);
     // The rows of the fiscal number and the issue date, with their captions.

@@ -1238,7 +1238,8 @@ TEST_F(CashInvoiceForm, GoodsOnAnItemAlreadyTaxInPriceEndWithTheGrossPrice) {
 }
 
 // The goods' price from the unit's valid sales price list stands beside the item as its base price,
-// shown only; goods without a price list show 0.
+// shown only; goods without a price list show 0. The margin is filled as on the sales form: the
+// list's gross 10,50 is 8,40 without VAT, 1,40 over the purchase price 7,00, 20,00 %.
 TEST_F(CashInvoiceForm, BasePriceFromThePriceListOfTheUnit) {
     // The other cases of this fixture sell without a price list.
     struct Pocisti {
@@ -1260,6 +1261,10 @@ TEST_F(CashInvoiceForm, BasePriceFromThePriceListOfTheUnit) {
                  cjenik + "', '" + vijak + "', 1, 8.4, 10.5, 7)");
     const QString matica = idGotovinskiRacuni(
         "INSERT INTO FakturiranjeRoba (Naziv, CijenaEuro) VALUES ('Matica', 3) RETURNING ID");
+    // A user who may see purchase prices.
+    dokumentServisi().PravoKorisnika = [](const QString& pravo) {
+        return pravo == "NeUvidNabavneCijene" ? QString() : QStringLiteral("True");
+    };
     open();
     prviRacun("50");
     ASSERT_TRUE(ado::InEditModes(form->qStavke->State()));
@@ -1274,5 +1279,9 @@ TEST_F(CashInvoiceForm, BasePriceFromThePriceListOfTheUnit) {
         EXPECT_DOUBLE_EQ(s("IzlaznaCijenaCjenik").AsFloat(), c.osnovna);
         EXPECT_DOUBLE_EQ(form->dbeOsnovnaCijenaIzCjenika->text().replace(',', '.').toDouble(), c.osnovna)
             << form->dbeOsnovnaCijenaIzCjenika->text().toStdString();
+        if (c.roba == vijak) {
+            EXPECT_TRUE(form->eRUCPosto->isVisibleTo(form->pnlStavkeUnos));
+            EXPECT_EQ(form->eRUCPosto->text(), "20,00");
+        }
     }
 }
