@@ -372,6 +372,10 @@ void TfrmMain::registrirajFormu(QWidget* forma, const QString& tekstKartice) {
         sub->setAttribute(Qt::WA_DeleteOnClose);
         forma->setAttribute(Qt::WA_DeleteOnClose);
         connect(forma, &QObject::destroyed, this, [this, forma] { ukloniKarticeForme(forma); });
+        // A form that closes itself (a refused opening) takes its frame along; queued, so that a
+        // frame closed by its own button, which frees the form, is gone before it would run.
+        connect(
+            forma, &QObject::destroyed, sub, [sub] { sub->close(); }, Qt::QueuedConnection);
         connect(forma, &QWidget::windowTitleChanged, this, [this, forma] { naslovPromijenjen(forma); });
     }
     pnlTitleBar->show();

@@ -111,6 +111,27 @@ TEST_F(MdiRegistry, OpenSwitchByTabAndClose) {
     EXPECT_FALSE(main.pnlTitleBar->isVisible());
 }
 
+// A form that closes itself, as one whose opening is refused, leaves no empty frame and no tab;
+// closing a frame by its own button still works with the form inside.
+TEST_F(MdiRegistry, AFormThatClosesItselfTakesItsFrameAlong) {
+    QWidget* odbijena = prozor("Prodaja - Knjiženje: Gotovinski računi");
+    prozor("Prodaja - Ponude");
+    ASSERT_TRUE(odbijena);
+    ASSERT_EQ(main.mdiArea->subWindowList().size(), 2);
+    QMetaObject::invokeMethod(odbijena, &QWidget::close, Qt::QueuedConnection);
+    obrisiZatvorene();
+    obrisiZatvorene();
+    ASSERT_EQ(main.mdiArea->subWindowList().size(), 1);
+    EXPECT_EQ(main.mdiArea->subWindowList().first()->widget()->windowTitle(), "Prodaja - Ponude");
+    EXPECT_EQ(kartice(), QStringList({"P - Ponude"}));
+
+    main.mdiArea->subWindowList().first()->close();
+    obrisiZatvorene();
+    obrisiZatvorene();
+    EXPECT_TRUE(main.mdiArea->subWindowList().isEmpty());
+    EXPECT_TRUE(kartice().isEmpty());
+}
+
 TEST_F(MdiRegistry, TwoWindowsOfOneClassGetTwoTabs) {
     QWidget* a = prozor("Kamate - Obračun");
     QWidget* b = prozor("Kamate - Obračun");
