@@ -372,6 +372,9 @@ void TfrmMain::registrirajFormu(QWidget* forma, const QString& tekstKartice) {
         sub->setAttribute(Qt::WA_DeleteOnClose);
         forma->setAttribute(Qt::WA_DeleteOnClose);
         connect(forma, &QObject::destroyed, this, [this, forma] { ukloniKarticeForme(forma); });
+        // A form that closes itself (its own "Potvrdi" or "Zatvori") takes its sub-window with
+        // it; queued, so that a sub-window already closing is gone by then.
+        connect(forma, &QObject::destroyed, sub, &QWidget::close, Qt::QueuedConnection);
         connect(forma, &QWidget::windowTitleChanged, this, [this, forma] { naslovPromijenjen(forma); });
     }
     pnlTitleBar->show();

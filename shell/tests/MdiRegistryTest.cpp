@@ -111,6 +111,21 @@ TEST_F(MdiRegistry, OpenSwitchByTabAndClose) {
     EXPECT_FALSE(main.pnlTitleBar->isVisible());
 }
 
+// A form that closes itself, as a settings form does on "Potvrdi", leaves no empty frame
+// behind; its tab goes too.
+TEST_F(MdiRegistry, AFormClosingItselfTakesItsSubWindowAlong) {
+    QWidget* postavke = prozor("Prodaja - Postavke");
+    prozor("Prodaja - Ponude");
+    ASSERT_EQ(main.mdiArea->subWindowList().size(), 2);
+    postavke->close();
+    obrisiZatvorene();
+    QStringList ostali;
+    for (QMdiSubWindow* sub : main.mdiArea->subWindowList())
+        ostali << (sub->widget() ? sub->widget()->windowTitle() : QStringLiteral("(prazan)"));
+    EXPECT_EQ(ostali.join(", ").toStdString(), "Prodaja - Ponude");
+    EXPECT_EQ(kartice().join(", ").toStdString(), "P - Ponude");
+}
+
 TEST_F(MdiRegistry, TwoWindowsOfOneClassGetTwoTabs) {
     QWidget* a = prozor("Kamate - Obračun");
     QWidget* b = prozor("Kamate - Obračun");
