@@ -21,6 +21,7 @@ class TDataSource;
 namespace framework {
 
 class TDBCheckBox;
+class TDBColorBox;
 class TDBEdit;
 class TDBGrid;
 class TKWDateEdit;
@@ -89,6 +90,8 @@ public:
     // A data-aware check box for a Boolean field, with its caption as the row's label. The
     // control is named "chk" + field.
     TDBCheckBox* CheckBox(QWidget* panel, ado::TDataSource* ds, const QString& field, const QString& label);
+    // A colour picker for a colour kept as text, named "edt" + field.
+    TDBColorBox* ColorBox(QWidget* panel, ado::TDataSource* ds, const QString& field, const QString& label);
     // A lookup described as data: the rows it looks up and the column it shows (and a
     // second column for a paired edit).
     struct LookupSpec {

@@ -1,4 +1,5 @@
 #include "framework/TDBCheckBox.h"
+#include "framework/TDBColorBox.h"
 #include "framework/TDBEdit.h"
 #include "framework/TDBGrid.h"
 #include "framework/TDBNavigator.h"
@@ -65,6 +66,16 @@ TDBCheckBox* TfrmInheritForm::CheckBox(QWidget* panel, ado::TDataSource* ds, con
                                        const QString& label) {
     auto* c = new TDBCheckBox(QString(), panel);
     c->setObjectName(QStringLiteral("chk") + field);
+    c->SetDataSource(ds);
+    c->SetDataField(field);
+    formLayout(panel)->addRow(label, c);
+    return c;
+}
+
+TDBColorBox* TfrmInheritForm::ColorBox(QWidget* panel, ado::TDataSource* ds, const QString& field,
+                                       const QString& label) {
+    auto* c = new TDBColorBox(panel);
+    c->setObjectName(QStringLiteral("edt") + field);
     c->SetDataSource(ds);
     c->SetDataField(field);
     formLayout(panel)->addRow(label, c);

@@ -45,6 +45,11 @@ QPushButton* GumbUzPolje(QWidget* polje, const QString& natpis, const QString& i
     auto* gumb = new QPushButton(natpis);
     gumb->setObjectName(ime);
     gumb->setAutoDefault(false);
+    UzPolje(polje, gumb);
+    return gumb;
+}
+
+void UzPolje(QWidget* polje, QWidget* dodatak) {
     QWidget* redak = polje->parentWidget();
     // A field already in a row of its own takes the button after it; a field of a form layout
     // first gets a box holding the field and its buttons.
@@ -63,8 +68,7 @@ QPushButton* GumbUzPolje(QWidget* polje, const QString& natpis, const QString& i
         }
         okvir->addWidget(polje, 1);
     }
-    okvir->addWidget(gumb);
-    return gumb;
+    okvir->addWidget(dodatak);
 }
 
 void PomocNatpisa(QWidget* polje, const std::function<QString()>& tekst) {

@@ -7,6 +7,7 @@
 #include "funkcije/Upiti.h"
 #include "platform/ado/TADOConnection.h"
 #include "platform/ado/TADOQuery.h"
+#include "sales/KPDIzbornik.h"
 #include "sales/PravilaRobe.h"
 #include "sales/Sifarnici.h"
 #include "shell/dmMain.h"
@@ -209,6 +210,10 @@ void KlasifikatoriDodaci(TfrmSifarnik& forma) {
         framework::On(btnKPD, &QPushButton::clicked, f, [f] { odaberiKPD(*f); });
         framework::On(btnInit, &QPushButton::clicked, f, [f] { inicijalizirajKPD(*f); });
     }
+    // "KPD izbornik" below the pages; the pick list reads the sectors in use each time.
+    auto* izbornik = new KPDIzbornik(*f, f->pcUnos, radnaOrganizacija);
+    izbornik->setObjectName("KPDIzbornik");
+    f->Row(f->pnlUnos, izbornik->btnKPDIzbornik);
     // After the register's own checks: the KPD code.
     auto prije = f->qMain->BeforePost;
     f->qMain->BeforePost = [f, prije](ado::TDataSet& d) {
@@ -218,6 +223,7 @@ void KlasifikatoriDodaci(TfrmSifarnik& forma) {
             ProvjeriKlasifikatorKPD(oznakaKPD(*f->qMain->Connection(), d.FieldByName("DefKpdID").AsString()));
         if (!poruka.isEmpty()) {
             framework::ShowMessage(poruka);
+            f->FokusNaPolje("DefKpdID");
             framework::Abort();
         }
     };

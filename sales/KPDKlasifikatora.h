@@ -32,7 +32,8 @@ QList<RobaZaKPD> RobaKlasifikatora(ado::TADOConnection& conn, const QString& kla
 // goods named changes nothing.
 int InicijalizirajKPD(ado::TADOConnection& conn, const QString& kpdID, const QStringList& robaID);
 
-// The register's additions: "..." of the KPD code, "Init >", and the save checks above.
+// The register's additions: "..." of the KPD code, "Init >", "KPD izbornik" and the save check
+// above.
 void KlasifikatoriDodaci(TfrmSifarnik& forma);
 
 } // namespace sales

@@ -103,6 +103,9 @@ void Stranice::Vezi(ado::TDataSource* ds, const Polje& p) {
     case Vrsta::Tekst:
         forma_->Edit(s, ds, p.polje, natpis);
         break;
+    case Vrsta::Boja:
+        forma_->ColorBox(s, ds, p.polje, natpis);
+        break;
     }
     if (natpis.isEmpty())
         uzPrethodni(s);

@@ -24,9 +24,10 @@ class TfrmInheritForm;
 
 namespace sales {
 
-enum class Vrsta { Tekst, Datum, Lookup, Zastavica };
+enum class Vrsta { Tekst, Datum, Lookup, Zastavica, Boja };
 
-// A field of a register: stranica is the page caption, or "page|group" for a group box on the
+// A field of a register (Boja: a colour kept as text, chosen with a colour picker): stranica is
+// the page caption, or "page|group" for a group box on the
 // page; an empty caption puts the control beside the one above it, under that row's caption.
 struct Polje {
     const char* stranica;

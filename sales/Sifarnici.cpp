@@ -17,6 +17,7 @@
 #include "sales/ObracuniPDVa.h"
 #include "sales/PeriodiPDV.h"
 #include "sales/PravaKorisnika.h"
+#include "sales/PravilaKlasifikatora.h"
 #include "sales/PrirezOpcine.h"
 #include "sales/SlikeKlasifikatora.h"
 #include "sales/TecajeviKonverzije.h"
@@ -65,6 +66,12 @@ QString ProvjeriObracunPDVa(const Zapis& z) {
     return n > 1 ? QStringLiteral("Obračun PDV-a može imati samo jednu kategoriju neoporezivog prometa.")
                  : QString();
 }
+
+// The classifiers' pages and groups.
+const char* const kGrupaKlasifikatora = "Općenito|Grupa - Kategorija - klasifikator:";
+const char* const kInicijalneVrijednosti =
+    "Općenito|Inicijalne vrijednosti kod dodavanja artikala (roba/usluga):";
+const char* const kSimboli = "Ostalo|Simboli robe za etikete i deklaracije:";
 
 // The quick-access letter of the POS sale screen is one character.
 QString ProvjeriKlasifikator(const Zapis& z) {
@@ -480,10 +487,10 @@ std::vector<Sifarnik> napravi() {
          .tablica = "FakturiranjeRobaAtributi",
          .redoslijed =
              "(SELECT r.Naziv FROM FakturiranjeRoba r WHERE r.ID = RobaID) NULLS FIRST, Oznaka, Naziv",
-         .polja = {{"Općenito", "RobaID", "Roba: ", L,
+         .polja = {{"Općenito|Atributi robe:", "RobaID", "Roba: ", L,
                     "SELECT ID, Oznaka, Naziv FROM FakturiranjeRoba ORDER BY Naziv", "Naziv", "Oznaka"},
-                   {"Općenito", "Oznaka", "Oznaka:", T},
-                   {"Općenito", "Naziv", "Naziv:", T}},
+                   {"Općenito|Atributi robe:", "Oznaka", "Oznaka:", T},
+                   {"Općenito|Atributi robe:", "Naziv", "Naziv:", T}},
          .pravo = "MaticniPodaci",
          .porukaPrava = "Niste ovlašteni za ažuriranje atributa robe."},
         {.klasa = "TfrmFakturiranjeObracuniPDVa",
@@ -530,48 +537,51 @@ std::vector<Sifarnik> napravi() {
          .tablica = "FakturiranjeKlasifikatori",
          .redoslijed = "Oznaka",
          .polja =
-             {{"Općenito", "Oznaka", "Oznaka:", T},
-              {"Općenito", "BrziPristup", "Brzi pristup:", T},
-              {"Općenito", "Naziv", "Naziv:", T},
-              {"Općenito", "PorezNaPotrosnjuAOPOznakaID", "AOP oznaka:", L,
+             {{kGrupaKlasifikatora, "BrziPristup", "Brzi pristup:", T},
+              {kGrupaKlasifikatora, "Oznaka", "Oznaka:", T},
+              {kGrupaKlasifikatora, "Naziv", "Naziv:", T},
+              {kGrupaKlasifikatora, "PorezNaPotrosnjuAOPOznakaID", "AOP oznaka:", L,
                "SELECT ID, Oznaka, Naziv FROM PoreziNaPotrosnjuAOPOznake ORDER BY Oznaka", "Oznaka", "Naziv"},
-              {"Općenito", "DefPorezNaDodanuVrijednostID", "PDV:", L,
+              {kInicijalneVrijednosti, "DefPorezNaDodanuVrijednostID", "PDV:", L,
                "SELECT ID, Oznaka, Naziv FROM PoreziNaDodanuVrijednostZaglavlja ORDER BY Oznaka", "Oznaka",
                "Naziv"},
-              {"Općenito", "DefPorezNaPotrosnjuID", "Porez na potrošnju:", L,
+              {kInicijalneVrijednosti, "DefPorezNaPotrosnjuID", "Porez na potrošnju:", L,
                "SELECT ID, Naziv FROM PoreziNaPotrosnjuZaglavlja ORDER BY Naziv"},
-              {"Općenito", "DefKpdID", "KPD oznaka:", L,
+              {kInicijalneVrijednosti, "DefProizvod", "Proizvod:", Z},
+              {kInicijalneVrijednosti, "DefRepromaterijal", "Repromaterijal:", Z},
+              {kInicijalneVrijednosti, "DefOsnovnaRoba", "Osnovna roba:", Z},
+              {kInicijalneVrijednosti, "DefIzvedenaRoba", "Izvedena roba:", Z},
+              {kInicijalneVrijednosti, "DefUsluga", "Usluga:", Z},
+              {kInicijalneVrijednosti, "DefKomisionaRoba", "Komisiona roba:", Z},
+              {kInicijalneVrijednosti, "DefProizvodnjaAutomatskoZaduzenje", "Automatsko zaduženje:", Z},
+              {kInicijalneVrijednosti, "DefProizvodnjaAutomatskoZaduzenjeSklRepro",
+               "Automatsko zaduženje skl. repromaterijala:", Z},
+              {kInicijalneVrijednosti, "NarudzbaProizvodnji", "Narudžba proizvodnji:", Z},
+              {kInicijalneVrijednosti, "DefIspisEtiketaPojedinacno", "Ispis etiketa pojedinačno:", Z},
+              {kInicijalneVrijednosti, "BrandID", "Brand:", L,
+               "SELECT ID, Naziv FROM FakturiranjeBrand ORDER BY Naziv"},
+              {kInicijalneVrijednosti, "Tagovi", "Tag:", T},
+              {kInicijalneVrijednosti, "NePrikazujNaWebu", "Ne prikazuj na Webu:", Z},
+              {kInicijalneVrijednosti, "DefKpdID", "KPD oznaka:", L,
                "SELECT ID, Oznaka, Naziv FROM KPD WHERE isnull(NeKoristiSe, 0) = 0 AND length(Oznaka) >= 8 "
                "ORDER BY Oznaka",
                "Oznaka", "Naziv"},
-              {"Općenito", "BrandID", "Brand:", L, "SELECT ID, Naziv FROM FakturiranjeBrand ORDER BY Naziv"},
-              {"Općenito", "Tagovi", "Tag:", T},
-              {"Općenito", "NePrikazujNaWebu", "Ne prikazuj na Webu:", Z},
-              {"Inicijalno", "DefProizvod", "Proizvod:", Z},
-              {"Inicijalno", "DefRepromaterijal", "Repromaterijal:", Z},
-              {"Inicijalno", "DefOsnovnaRoba", "Osnovna roba:", Z},
-              {"Inicijalno", "DefIzvedenaRoba", "Izvedena roba:", Z},
-              {"Inicijalno", "DefUsluga", "Usluga:", Z},
-              {"Inicijalno", "DefKomisionaRoba", "Komisiona roba:", Z},
-              {"Inicijalno", "DefProizvodnjaAutomatskoZaduzenje", "Automatsko zaduženje:", Z},
-              {"Inicijalno", "DefProizvodnjaAutomatskoZaduzenjeSklRepro",
-               "Automatsko zaduženje skl. repromaterijala:", Z},
-              {"Inicijalno", "NarudzbaProizvodnji", "Narudžba proizvodnji:", Z},
-              {"Inicijalno", "DefIspisEtiketaPojedinacno", "Ispis etiketa pojedinačno:", Z},
-              {"Inicijalno", "KlasifikatorCijena", "Inicijalna prodajna cijena s PDV-om:", T},
-              {"Inicijalno", "KlasifikatorUlaznaCijena", "Inicijalna ulazna cijena:", T},
-              {"Inicijalno", "KlasifikatorRabat", "Inicijalni prodajni rabat:", T},
-              {"POS", "SlikaMala", "Mala slika:", T},
-              {"POS", "BojaPozadineKlasifikatora", "Boja pozdaine: ", T},
-              {"POS", "SimbolRobe01", "Simbol 1:", T},
-              {"POS", "SimbolRobe02", "Simbol 2:", T},
-              {"POS", "SimbolRobe03", "Simbol 3:", T},
-              {"POS", "SimbolRobe04", "Simbol 4:", T},
-              {"POS", "SimbolRobe05", "Simbol 5:", T}},
+              {"Ostalo|Inicijalne cijene:", "KlasifikatorCijena", "Inicijalna prodajna cijena s PDV-om:", T},
+              {"Ostalo|Inicijalne cijene:", "KlasifikatorUlaznaCijena", "Inicijalna ulazna cijena:", T},
+              {"Ostalo|Inicijalne cijene:", "KlasifikatorRabat", "Inicijalni prodajni rabat:", T},
+              {"Ostalo|Slika:", "SlikaMala", "Mala slika:", T},
+              {"Ostalo|Pozadina: ", "BojaPozadineKlasifikatora", "Boja pozdaine: ", Vrsta::Boja},
+              {kSimboli, "SimbolRobe01", "Simbol 1:", T},
+              {kSimboli, "SimbolRobe02", "Simbol 2:", T},
+              {kSimboli, "SimbolRobe03", "Simbol 3:", T},
+              {kSimboli, "SimbolRobe04", "Simbol 4:", T},
+              {kSimboli, "SimbolRobe05", "Simbol 5:", T}},
          .obavezna = {{"Oznaka", "Niste upisali oznaku klasifikatora."},
                       {"Naziv", "Niste upisali naziv klasifikatora."}},
          .dodaci =
              [](TfrmSifarnik& f) {
+                 // The save steps run in this order: the letter, then the KPD code.
+                 BrziPristupDodaci(f);
                  KlasifikatoriDodaci(f);
                  SlikeKlasifikatoraDodaci(f);
              },
@@ -598,24 +608,24 @@ std::vector<Sifarnik> napravi() {
          .naslov = "Fitosanitarni katalog",
          .tablica = "FisKatalog",
          .redoslijed = "NazivSredstva",
-         .polja = {{"Općenito", "NazivIPakiranjeSredstva", "Naziv sredstva / pakiranje:", T},
-                   {"Općenito", "SzbID", "Identifikator SZB:", T},
-                   {"Općenito", "NazivSredstva", "Naziv sredstva:", T},
-                   {"Općenito", "VezaniSzbID", "Vezani SZB identifikator:", T},
-                   {"Općenito", "OpisSredstva", "Opis sredstva:", T},
-                   {"Općenito", "JedinicaMjere", "Jedinica mjere:", T},
-                   {"Općenito", "DatumRegOd", "Datum registracije od:", D},
-                   {"Općenito", "DatumRegDo", "Datum registracije do:", D},
-                   {"Općenito", "RokZaProdajuZaliha", "Rok za prodaju zaliha: ", D},
-                   {"Općenito", "RokZaProdajuIPrimjenuZaliha", "Rok za prodaju i primjenu: ", D},
-                   {"Općenito", "VlasnikRegistracije", "Vlasnik registracije:", T},
-                   {"Općenito", "NkID", "Identifikator NK:", T},
-                   {"Općenito", "OdobrenaKolicina", "Odobrena količina:", T},
-                   {"Općenito", "TipPakiranja", "Tip pakiranja:", T},
-                   {"Općenito", "DatumRegistracijePakiranjaOd", "Registracija pak. od:", D},
-                   {"Općenito", "DatumRegistracijePakiranjaDo", "Registracija pak. do:", D},
-                   {"Općenito", "KodUporabe", "Kod uporabe:", T},
-                   {"Općenito", "Uporaba", "Uporaba:", T}},
+         .polja = {{"Općenito|Fis katalog:", "NazivIPakiranjeSredstva", "Naziv sredstva / pakiranje:", T},
+                   {"Općenito|Fis katalog:", "SzbID", "Identifikator SZB:", T},
+                   {"Općenito|Fis katalog:", "NazivSredstva", "Naziv sredstva:", T},
+                   {"Općenito|Fis katalog:", "VezaniSzbID", "Vezani SZB identifikator:", T},
+                   {"Općenito|Fis katalog:", "OpisSredstva", "Opis sredstva:", T},
+                   {"Općenito|Fis katalog:", "JedinicaMjere", "Jedinica mjere:", T},
+                   {"Općenito|Fis katalog:", "DatumRegOd", "Datum registracije od:", D},
+                   {"Općenito|Fis katalog:", "DatumRegDo", "Datum registracije do:", D},
+                   {"Općenito|Fis katalog:", "RokZaProdajuZaliha", "Rok za prodaju zaliha: ", D},
+                   {"Općenito|Fis katalog:", "RokZaProdajuIPrimjenuZaliha", "Rok za prodaju i primjenu: ", D},
+                   {"Općenito|Fis katalog:", "VlasnikRegistracije", "Vlasnik registracije:", T},
+                   {"Općenito|Fis katalog:", "NkID", "Identifikator NK:", T},
+                   {"Općenito|Fis katalog:", "OdobrenaKolicina", "Odobrena količina:", T},
+                   {"Općenito|Fis katalog:", "TipPakiranja", "Tip pakiranja:", T},
+                   {"Općenito|Fis katalog:", "DatumRegistracijePakiranjaOd", "Registracija pak. od:", D},
+                   {"Općenito|Fis katalog:", "DatumRegistracijePakiranjaDo", "Registracija pak. do:", D},
+                   {"Općenito|Fis katalog:", "KodUporabe", "Kod uporabe:", T},
+                   {"Općenito|Fis katalog:", "Uporaba", "Uporaba:", T}},
          .dodaci = FisKatalogDodaci},
         // The registers of service work orders: groups and kinds of the subjects brought in,
         // the subjects, and the stored job descriptions.
@@ -890,6 +900,20 @@ void TfrmSifarnik::btnUmetniClick() {
         return;
     qStavke->Requery();
     qStavke->Locate(QString::fromLatin1(Opis.redniBroj), n);
+}
+
+void TfrmSifarnik::FokusNaPolje(const QString& stupac) {
+    QWidget* polje = findChild<QWidget*>("edt" + stupac);
+    if (!polje)
+        polje = findChild<QWidget*>("chk" + stupac);
+    if (!polje)
+        return;
+    for (QWidget* w = polje; w; w = w->parentWidget())
+        if (pcUnos->indexOf(w) >= 0) {
+            pcUnos->setCurrentWidget(w);
+            break;
+        }
+    polje->setFocus();
 }
 
 void RegistrirajSifarnike(framework::FormRegistry& registar) {

@@ -98,6 +98,8 @@ public:
     void qMainAfterPost(ado::TDataSet& dataSet) override;
     void qMainBeforeDelete(ado::TDataSet& dataSet) override;
     void btnUmetniClick();
+    // Shows the page of a column's control ("edt" or "chk" + column) and puts the focus in it.
+    void FokusNaPolje(const QString& stupac);
 
 private:
     void napraviGridStavki(QWidget* stranica);

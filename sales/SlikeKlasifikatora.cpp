@@ -1,9 +1,11 @@
 #include "sales/SlikeKlasifikatora.h"
 
+#include "framework/FieldLink.h"
 #include "framework/Guard.h"
 #include "framework/Poruke.h"
 #include "framework/report/ReportEnvironment.h"
 #include "platform/ado/TADOQuery.h"
+#include "platform/ado/TField.h"
 #include "sales/DodaciPolja.h"
 #include "sales/Sifarnici.h"
 
@@ -11,6 +13,9 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPixmap>
 #include <QPushButton>
 
 namespace sales {
@@ -25,10 +30,51 @@ QString porukaMape(const QString& mapa) {
     return "Provjerite da li postoji mapa " + mapa + "\r\nAko ne postoji formirajte je.";
 }
 
+QString mapaStupca(const QString& stupac) {
+    return framework::reportEnvironment().programFolder + (jeMala(stupac) ? kMapaIkona : kMapaSimbola);
+}
+
+// The picture of a column beside its field: the file the column names in its folder, shown
+// again whenever the row or the column's value changes; nothing when it cannot be shown.
+class PregledSlike : public QLabel {
+public:
+    PregledSlike(const QString& stupac, ado::TDataSource* ds)
+        : stupac_(stupac), link_({.refresh = [this] { prikazi(); }}) {
+        setObjectName("img" + stupac);
+        const int a = jeMala(stupac) ? 32 : 60;
+        setFixedSize(a, a);
+        setFrameShape(QFrame::Box);
+        link_.SetDataSource(ds);
+        link_.SetDataField(stupac);
+    }
+
+private:
+    void prikazi() {
+        const ado::TField* f = link_.Field();
+        const QString put = f ? DatotekaSlike(mapaStupca(stupac_), f->AsString()) : QString();
+        QPixmap slika;
+        if (put.isEmpty() || !slika.load(put))
+            clear();
+        else
+            setPixmap(slika.scaled(size(), Qt::KeepAspectRatio));
+    }
+
+    QString stupac_;
+    framework::FieldLink link_;
+};
+
 } // namespace
 
 bool JeBmpSlika(const QString& datoteka) {
     return datoteka.endsWith(QLatin1String(".bmp"));
+}
+
+QString DatotekaSlike(const QString& mapa, const QString& naziv) {
+    const QString n = naziv.trimmed();
+    if (n.isEmpty() || n.contains('/') || n.contains('\\') || n == QLatin1String(".") ||
+        n == QLatin1String(".."))
+        return {};
+    return QDir(mapa).filePath(n);
 }
 
 QString ProvjeriNazivSimbola(const QString& naziv) {
@@ -111,6 +157,8 @@ void SlikeKlasifikatoraDodaci(TfrmSifarnik& forma) {
             continue;
         QPushButton* ucitaj = GumbUzPolje(polje, "...", "btnUcitaj" + stupac);
         QPushButton* ukloni = GumbUzPolje(polje, "X", "btnUkloni" + stupac);
+        if (auto* red = qobject_cast<QHBoxLayout*>(polje->parentWidget()->layout()))
+            red->addWidget(new PregledSlike(stupac, f->dsMain));
         framework::On(ucitaj, &QPushButton::clicked, f, [f, stupac] {
             UcitajSimbolRobe(*f, stupac, [f](const QString& filter, const QString& mapa) {
                 return QFileDialog::getOpenFileName(f, QString(), mapa,

@@ -2,7 +2,8 @@
 
 // The classifiers' pictures and help: the small picture of the POS sale screen and the five
 // symbols printed on labels and declarations, each chosen with "..." (a BMP file copied beside
-// the program) and removed with "X", and the captions that explain the POS flags when clicked.
+// the program), removed with "X" and shown beside its field; and the captions that explain the
+// POS flags when clicked.
 
 #include <QString>
 #include <functional>
@@ -14,6 +15,10 @@ class TfrmSifarnik;
 // The folders beside the program: the small pictures and the symbols.
 inline constexpr const char* kMapaIkona = "Roba/Ikone/";
 inline constexpr const char* kMapaSimbola = "Resources/Naljepnice/";
+
+// The file a picture column names in its folder: only a plain file name, never a path out of
+// the folder (empty otherwise).
+QString DatotekaSlike(const QString& mapa, const QString& naziv);
 
 // Whether a chosen file is taken: only a name ending in ".bmp" (in small letters).
 bool JeBmpSlika(const QString& datoteka);

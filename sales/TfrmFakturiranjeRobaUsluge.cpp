@@ -21,15 +21,14 @@
 #include "platform/ado/TField.h"
 #include "platform/rtl/SqlLiteral.h"
 #include "sales/DodaciPolja.h"
+#include "sales/KPDIzbornik.h"
 #include "sales/PravaKorisnika.h"
 #include "sales/PravilaRobe.h"
 #include "sales/TfrmFakturiranjeDodajTag.h"
-#include "shell/PostavkeIni.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QDateTime>
-#include <QDesktopServices>
 #include <QFileDialog>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -39,7 +38,6 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QTabWidget>
-#include <QUrl>
 #include <stdexcept>
 
 namespace sales {
@@ -285,26 +283,14 @@ TfrmFakturiranjeRobaUsluge::TfrmFakturiranjeRobaUsluge(QWidget* owner, const QSt
     };
     QHBoxLayout* kpd =
         kpdRed(stranice_.Stranica("Osnovno"), "KPD oznaka:", edtKPDOznaka, btnKPD, lblKPDNaziv, "KPDOznaka");
-    btnKPDIzbornik = new QPushButton("KPD izbornik");
-    btnKPDIzbornik->setObjectName("btnKPDIzbornik");
-    btnKPDIzbornik->setAutoDefault(false);
-    auto* kpdIzbornik = new QMenu(btnKPDIzbornik);
-    actInicijalniKPD = kpdIzbornik->addAction("Inicijalni KPD");
-    actSkupineKPD = kpdIzbornik->addAction("Skupine KPD");
-    actKlasus = kpdIzbornik->addAction("Klasus aplikacija");
-    actKlasus->setObjectName("actKlasus");
-    btnKPDIzbornik->setMenu(kpdIzbornik);
-    kpd->addWidget(btnKPDIzbornik);
+    KPD = new KPDIzbornik(*this, pcUnos, [this] { return RadnaOrganizacijaID; });
+    kpd->addWidget(KPD->btnKPDIzbornik);
     kpdRed(stranice_.Stranica("Ambalaža"), "KPD oznaka ambalaže:", edtAmbalazaKPDOznaka, btnAmbalazaKPD,
            lblAmbalazaKPDNaziv, "AmbalazaKPDOznaka");
     edtAmbalazaKPDOznaka->setToolTip(
         "Napomena: \r\n22.22.19 Plastika \r\n23.13.11 Staklo \r\n25.92.11 Limenke \r\n");
     framework::On(btnKPD, &QPushButton::clicked, this, [this] { btnKPDClick(false); });
     framework::On(btnAmbalazaKPD, &QPushButton::clicked, this, [this] { btnKPDClick(true); });
-    framework::On(actInicijalniKPD, &QAction::triggered, this, [this] { PrikaziKPDStranicu(1); });
-    framework::On(actSkupineKPD, &QAction::triggered, this, [this] { PrikaziKPDStranicu(2); });
-    framework::On(actKlasus, &QAction::triggered, this, [this] { KlasusClick(); });
-    OtvoriAdresu = [](const QUrl& url) { return QDesktopServices::openUrl(url); };
     // The picture and the icon beside their names.
     const auto slikaRed = [this](const QString& ime, QLabel*& img, QPushButton*& odaberi,
                                  QPushButton*& brisi) {
@@ -336,51 +322,6 @@ TfrmFakturiranjeRobaUsluge::TfrmFakturiranjeRobaUsluge(QWidget* owner, const QSt
     OdaberiDatoteku = [this](const QString& naslov, const QString& filter) {
         return QFileDialog::getOpenFileName(this, naslov, QString(), filter);
     };
-    // The KPD pages, shown only while one of the KPD menu commands is in use.
-    tsKPDDjelatnost = new QWidget;
-    tsKPDDjelatnost->setObjectName("tsKPDDjelatnost");
-    auto* fd = new QFormLayout(tsKPDDjelatnost);
-    edtSifraDjelatnosti = new QLineEdit;
-    edtSifraDjelatnosti->setObjectName("edtSifraDjelatnosti");
-    edtPodrucjeDjelatnosti = new QLineEdit;
-    edtPodrucjeDjelatnosti->setObjectName("edtPodrucjeDjelatnosti");
-    fd->addRow("NKD oznaka djelatnosti:", edtSifraDjelatnosti);
-    fd->addRow("Sektor djelatnosti:", edtPodrucjeDjelatnosti);
-    auto* potvrdiDjelatnost = new QPushButton("Potvrdi");
-    potvrdiDjelatnost->setObjectName("btnKPDDjelatnostPotvrdi");
-    auto* odustaniDjelatnost = new QPushButton("Odustani");
-    odustaniDjelatnost->setObjectName("btnKPDDjelatnostOdustani");
-    fd->addRow(potvrdiDjelatnost);
-    fd->addRow(odustaniDjelatnost);
-    framework::On(potvrdiDjelatnost, &QPushButton::clicked, this, [this] {
-        ado::TADOQuery u;
-        u.SetConnection(qMain->Connection());
-        u.SQL.SetText(
-            "UPDATE RadneOrganizacije SET SifraDjelatnosti = :s, PodrucjeDjelatnosti = :p WHERE ID = " +
-            funkcije::GuidLiteral(RadnaOrganizacijaID));
-        u.Parameters.ParamByName("s").SetValue(edtSifraDjelatnosti->text().trimmed());
-        u.Parameters.ParamByName("p").SetValue(edtPodrucjeDjelatnosti->text().trimmed());
-        u.ExecSQL();
-        PrikaziKPDStranicu(0);
-    });
-    framework::On(odustaniDjelatnost, &QPushButton::clicked, this, [this] { PrikaziKPDStranicu(0); });
-    pcUnos->addTab(tsKPDDjelatnost, "Ažuriranje KPD sektora u radnim organizacijama");
-    tsKPDSektori = new QWidget;
-    tsKPDSektori->setObjectName("tsKPDSektori");
-    qKPDSektori =
-        Query("qKPDSektori", "SELECT ID, Oznaka, Naziv, KoristiSe, Opis FROM KPDSektori ORDER BY Oznaka");
-    auto* grdSektori = Grid(tsKPDSektori, AddDataSource(qKPDSektori), "grdKPDSektori");
-    grdSektori->SetEditing(true);
-    auto* povratak = Row(tsKPDSektori, new QPushButton("Povratak"));
-    povratak->setObjectName("btnKPDSektoriPovratak");
-    framework::On(povratak, &QPushButton::clicked, this, [this] {
-        if (ado::InEditModes(qKPDSektori->State()))
-            qKPDSektori->Post();
-        PrikaziKPDStranicu(0);
-    });
-    pcUnos->addTab(tsKPDSektori, "KPD sektori");
-    for (QWidget* t : {tsKPDDjelatnost, tsKPDSektori})
-        pcUnos->setTabVisible(pcUnos->indexOf(t), false);
     auto* filteri = Row(pnlUnos, new QWidget);
     auto* lf = new QHBoxLayout(filteri);
     lf->setContentsMargins(0, 0, 0, 0);
@@ -733,45 +674,6 @@ void TfrmFakturiranjeRobaUsluge::btnKPDClick(bool ambalaza) {
     if (ambalaza && !PravilaRobe::KPDAmbalaze().contains(oznaka))
         framework::ShowMessage("Molimo vas da provjerite da li je odabrani KPD za ambalažu dobar!");
     focusNextChild();
-}
-
-void TfrmFakturiranjeRobaUsluge::PrikaziKPDStranicu(int koja) {
-    pcUnos->setTabVisible(pcUnos->indexOf(tsKPDDjelatnost), koja == 1);
-    pcUnos->setTabVisible(pcUnos->indexOf(tsKPDSektori), koja == 2);
-    if (koja == 1) {
-        ado::TADOQuery ro;
-        ro.SetConnection(qMain->Connection());
-        ro.SQL.SetText("SELECT SifraDjelatnosti, PodrucjeDjelatnosti FROM RadneOrganizacije WHERE ID = " +
-                       funkcije::GuidLiteral(RadnaOrganizacijaID));
-        ro.Open();
-        edtSifraDjelatnosti->setText(ro.IsEmpty() ? QString()
-                                                  : ro.FieldByName("SifraDjelatnosti").AsString());
-        edtPodrucjeDjelatnosti->setText(ro.IsEmpty() ? QString()
-                                                     : ro.FieldByName("PodrucjeDjelatnosti").AsString());
-        pcUnos->setCurrentWidget(tsKPDDjelatnost);
-    } else if (koja == 2) {
-        framework::HourglassCursor();
-        if (qKPDSektori->Active())
-            qKPDSektori->Requery();
-        else
-            qKPDSektori->Open();
-        Columns(qKPDSektori, {{"ID", ""}});
-        framework::NormalCursor();
-        pcUnos->setCurrentWidget(tsKPDSektori);
-    } else {
-        pcUnos->setCurrentIndex(0);
-    }
-}
-
-void TfrmFakturiranjeRobaUsluge::KlasusClick() {
-    const QString postavka = shell::citajPostavku(PravilaRobe::kKlasusKljuc).toString();
-    const QUrl url = PravilaRobe::AdresaKlasusa(postavka);
-    if (url.isEmpty()) {
-        framework::ShowMessage("Adresa Klasus aplikacije u postavkama nije ispravna web adresa:\r\n" +
-                               postavka);
-        return;
-    }
-    OtvoriAdresu(url);
 }
 
 void TfrmFakturiranjeRobaUsluge::btnDodajTagClick() {

@@ -10,9 +10,10 @@ class QAction;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QUrl;
 
 namespace sales {
+
+class KPDIzbornik;
 
 // The extra filter's choices: every article, or those missing from the unit's price list,
 // products and derived goods without a bill of materials in the unit.
@@ -46,18 +47,8 @@ public:
     QLineEdit* edtAmbalazaKPDOznaka;
     QPushButton* btnAmbalazaKPD;
     QLabel* lblAmbalazaKPDNaziv;
-    // "KPD izbornik": the entity's activity page, the KPD sectors page.
-    QPushButton* btnKPDIzbornik;
-    QAction* actInicijalniKPD;
-    QAction* actSkupineKPD;
-    QAction* actKlasus; // "Klasus aplikacija": the classification search in the browser
-    // Opens an address in the system browser (QDesktopServices by default).
-    std::function<bool(const QUrl&)> OtvoriAdresu;
-    QWidget* tsKPDDjelatnost;
-    QLineEdit* edtSifraDjelatnosti;
-    QLineEdit* edtPodrucjeDjelatnosti;
-    QWidget* tsKPDSektori;
-    ado::TADOQuery* qKPDSektori;
+    // "KPD izbornik": the entity's activity page, the KPD sectors page, the classification search.
+    KPDIzbornik* KPD;
     QPushButton* btnDodajTag; // "+" beside the tags
     // The picture and the icon: "..." picks and copies a file, "X" clears it.
     QLabel* imgSlika;
@@ -114,9 +105,6 @@ public:
     void btnDodajTagClick();
     void OdaberiSliku(bool mala);
     void ObrisiSliku(bool mala);
-    // The KPD pages: 1 the entity's activity, 2 the sectors, 0 none.
-    void PrikaziKPDStranicu(int koja);
-    void KlasusClick();
     void qMainAfterScroll(ado::TDataSet& dataSet) override;
     // The list's query; with the occurrence counts of the extra filter when brojevi is set.
     QString UpitRobe(bool brojevi) const;

@@ -20,6 +20,7 @@
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -64,10 +65,12 @@ const Polje kPoljaVrste[] = {
      "Za repromaterijal ne izračunavaj prodajnu cijenu u Prijemnom listu", Vrsta::Zastavica},
     {"Nabava", "NabavnaCijenaTemeljemProsjecnogRUCa", "Nabavna cijena se utvrđuje temeljem prosječnog RUC-a",
      Vrsta::Zastavica},
-    {"Nabava", "GeneriranjeNovogDokumentaDefPoslovnaJedinicaID",
-     "Inicijalna poslovna jedinica:", Vrsta::Lookup, kJedinice, "Naziv", "Oznaka"},
-    {"Nabava", "GeneriranjeNovogDokumentaDefDokumentID", "Inicijalni dokument:", Vrsta::Lookup, kSviDokumenti,
-     "Naziv", "Oznaka"},
+    {"Nabava|Generiranje dokumenta zaduženja kod internih prijenosnica:",
+     "GeneriranjeNovogDokumentaDefPoslovnaJedinicaID", "Inicijalna poslovna jedinica:", Vrsta::Lookup,
+     kJedinice, "Naziv", "Oznaka"},
+    {"Nabava|Generiranje dokumenta zaduženja kod internih prijenosnica:",
+     "GeneriranjeNovogDokumentaDefDokumentID", "Inicijalni dokument:", Vrsta::Lookup, kSviDokumenti, "Naziv",
+     "Oznaka"},
     {"Prodaja", "GeneriranjeRacunaPoOtpremnicama", "Sudjeluje u generiranju računa po otpremnicama",
      Vrsta::Zastavica},
     {"Prodaja", "InternaPrijenosnica", "Interna prijenosnica / međuskladišnjica izlaza", Vrsta::Zastavica},
@@ -82,19 +85,19 @@ const Polje kPoljaVrste[] = {
     {"Prodaja", "PorezNijeUCijeni", "Porez nije u cijeni", Vrsta::Zastavica},
     {"Prodaja", "PorezJeUCijeni", "Porez je u cijeni", Vrsta::Zastavica},
     {"Prodaja", "Neoporezivo", "Neoporezivo", Vrsta::Zastavica},
-    {"Prodaja", "GeneriranjeDokumentaProdajeDefPoslovnaJedinicaID", "Inic.posl.jed.:", Vrsta::Lookup,
-     kJedinice, "Naziv", "Oznaka"},
-    {"Prodaja", "GeneriranjeDokumentaProdajeDefDokumentID", "Inic.dokument:", Vrsta::Lookup, kSviDokumenti,
-     "Naziv", "Oznaka"},
+    {"Prodaja|Generiranje dokumenta prodaje:", "GeneriranjeDokumentaProdajeDefPoslovnaJedinicaID",
+     "Inic.posl.jed.:", Vrsta::Lookup, kJedinice, "Naziv", "Oznaka"},
+    {"Prodaja|Generiranje dokumenta prodaje:", "GeneriranjeDokumentaProdajeDefDokumentID",
+     "Inic.dokument:", Vrsta::Lookup, kSviDokumenti, "Naziv", "Oznaka"},
     {"Prodaja", "NeInicijalizirajOpis", "Ne inicijaliziraj opis dokumenta", Vrsta::Zastavica},
     {"Prodaja", "NeInicijalizirajNapomenu", "Ne inicijaliziraj napomenu dokumenta", Vrsta::Zastavica},
     {"Prodaja", "NeInitOpisStavke", "Ne inicijaliziraj opis uz stavku", Vrsta::Zastavica},
     {"Prodaja", "NeKontrolirajPostavkeDokumenta", "Ne kontroliraj postavke dokumenta", Vrsta::Zastavica},
-    {"Prodaja", "NeProvjeravajProdajuIspodNabavneCijene", "Ne provjeravaj prodaju ispod nabavne cijene",
+    {"Prodaja|Dodatno:", "NeProvjeravajProdajuIspodNabavneCijene",
+     "Ne provjeravaj prodaju ispod nabavne cijene", Vrsta::Zastavica},
+    {"Prodaja|Dodatno:", "CijenaSRabatom", "Dohvati cijenu iz prodajnog cjenika sa uključenim rabatom",
      Vrsta::Zastavica},
-    {"Prodaja", "CijenaSRabatom", "Dohvati cijenu iz prodajnog cjenika sa uključenim rabatom",
-     Vrsta::Zastavica},
-    {"Prodaja", "NeInitDatumValute", "Ne inicijaliziraj datum valute", Vrsta::Zastavica},
+    {"Prodaja|Dodatno:", "NeInitDatumValute", "Ne inicijaliziraj datum valute", Vrsta::Zastavica},
     {"Proizvodnja", "ZapisnikOProizvodnji", "Zapisnik o proizvodnji:", Vrsta::Zastavica},
     {"Proizvodnja", "PoslovnaJedinicaRepromaterijalaID", "Poslovna jedinica:", Vrsta::Lookup, kJedinice,
      "Naziv", "Oznaka"},
@@ -110,13 +113,19 @@ const Polje kPoljaVrste[] = {
     {"Proizvodnja", "ProizvodnjaDokumentZaduzenjaID", "Dokument zaduženja za vl. proizvode:", Vrsta::Lookup,
      ":KLASA_DZ", "Naziv", "Oznaka"},
     {"Proizvodnja", "UnoseSeKomadi", "Unos komada na dokumentima: ", Vrsta::Zastavica},
-    {"Proizvodnja", "DozvoljeniPovrat", "Dozvoljeni povrat", Vrsta::Zastavica},
-    {"Proizvodnja", "OtpadPripreme", "Otpad pripreme", Vrsta::Zastavica},
-    {"Proizvodnja", "OtpadSkladistenja", "Otpad skladištenja", Vrsta::Zastavica},
-    {"Proizvodnja", "NarudzbeniceProizvodnje", "Narudžbenice proizvodnje", Vrsta::Zastavica},
-    {"Proizvodnja", "StornoNarudzbeniceProizvodnje", "Storno narudžbenice proizvodnje", Vrsta::Zastavica},
-    {"Proizvodnja", "InternoZaduzenje", "Interno zaduženje", Vrsta::Zastavica},
-    {"Servis", "InterniRadniNalog", "Interni radni nalog", Vrsta::Zastavica},
+    {"Proizvodnja|Postavke kod ispisa analize proizvodnje", "DozvoljeniPovrat", "Dozvoljeni povrat",
+     Vrsta::Zastavica},
+    {"Proizvodnja|Postavke kod ispisa analize proizvodnje", "OtpadPripreme", "Otpad pripreme",
+     Vrsta::Zastavica},
+    {"Proizvodnja|Postavke kod ispisa analize proizvodnje", "OtpadSkladistenja", "Otpad skladištenja",
+     Vrsta::Zastavica},
+    {"Proizvodnja|Postavke kod ispisa analize proizvodnje", "NarudzbeniceProizvodnje",
+     "Narudžbenice proizvodnje", Vrsta::Zastavica},
+    {"Proizvodnja|Postavke kod ispisa analize proizvodnje", "StornoNarudzbeniceProizvodnje",
+     "Storno narudžbenice proizvodnje", Vrsta::Zastavica},
+    {"Proizvodnja|Postavke kod ispisa analize proizvodnje", "InternoZaduzenje", "Interno zaduženje",
+     Vrsta::Zastavica},
+    {"Servis|Postavke dokumenata servisa:", "InterniRadniNalog", "Interni radni nalog", Vrsta::Zastavica},
     {"Fiskalizacija", "FiskalnaOznakaBlagajne", "Fiskalna oznaka blagajne:"},
     {"Fiskalizacija", "UvijekIdentificirajDjelatnika", "Uvijek identificiraj djelatnika:", Vrsta::Zastavica},
     {"Fiskalizacija", "NeRadiBackup", "Ne radi zaštitu podataka:", Vrsta::Zastavica},
@@ -125,20 +134,21 @@ const Polje kPoljaVrste[] = {
     {"Fiskalizacija", "NeIspisujFiskalniQrKodNaPosPrinteru",
      "Ne ispisuj fiskalni QR kod na POS-u:", Vrsta::Zastavica},
     {"Fiskalizacija", "IspisiHtmlNaPosPrinter", "Ispiši HTML na POS printer:", Vrsta::Zastavica},
-    {"Fiskalizacija", "ProdajaPologBlagajneEUR", "Iznos pologa blagajne (eura):"},
+    {"Fiskalizacija", "ProdajaPologBlagajneEUR", "Iznos pologa blagajne:"},
     {"Fiskalizacija", "OmogucenaProdajaNaTransakcijski",
      "Omogući prodaju na transakcijski:", Vrsta::Zastavica},
     {"Fiskalizacija", "InicTransakcijskiNacinPlacanja",
      "Inic. transakcijski način plaćanja:", Vrsta::Zastavica},
-    {"Fiskalizacija", "PoslovniProcesID", "Poslovni proces:", Vrsta::Lookup, kProcesi, "Naziv", "Oznaka"},
-    {"Fiskalizacija", "eRacunVrstaDokumentaID", "eRacun vrsta dok:", Vrsta::Lookup, kERacunVrste, "Opis",
+    {"Fiskalizacija|eRačun:", "PoslovniProcesID", "Poslovni proces:", Vrsta::Lookup, kProcesi, "Naziv",
      "Oznaka"},
-    {"Fiskalizacija", "eRacunStornoPoslovniProcesID", "Storno poslovni proces:", Vrsta::Lookup, kProcesi,
-     "Naziv", "Oznaka"},
-    {"Fiskalizacija", "eRacunStornoVrstaDokumentaID", "Storno eRn vrsta dok:", Vrsta::Lookup, kERacunVrste,
+    {"Fiskalizacija|eRačun:", "eRacunVrstaDokumentaID", "eRacun vrsta dok:", Vrsta::Lookup, kERacunVrste,
      "Opis", "Oznaka"},
-    {"Fiskalizacija", "FiskalizacijaF2", "Fiskalizacija F2.0", Vrsta::Zastavica},
-    {"Fiskalizacija", "SlanjePDFPriloga", "Slanje PDF priloga", Vrsta::Zastavica},
+    {"Fiskalizacija|eRačun:", "eRacunStornoPoslovniProcesID", "Storno poslovni proces:", Vrsta::Lookup,
+     kProcesi, "Naziv", "Oznaka"},
+    {"Fiskalizacija|eRačun:", "eRacunStornoVrstaDokumentaID", "Storno eRn vrsta dok:", Vrsta::Lookup,
+     kERacunVrste, "Opis", "Oznaka"},
+    {"Fiskalizacija|eRačun:", "FiskalizacijaF2", "Fiskalizacija F2.0", Vrsta::Zastavica},
+    {"Fiskalizacija|eRačun:", "SlanjePDFPriloga", "Slanje PDF priloga", Vrsta::Zastavica},
     {"Komisija", "DokumentKomisija", "Dokument se pojavljuje isključivo kod prodaje robe u komisiji",
      Vrsta::Zastavica},
     {"Ispis", "IspisGrupiranjeUKnjiziPopisa", "Grupiranje stavaka po datumu i dokumentu u Knjizi popisa",
@@ -161,25 +171,31 @@ const Polje kPoljaVrste[] = {
     {"Ispis", "IspisStavkeValutaKonverzija", "Ispiši stavku u valuti konverzije", Vrsta::Zastavica},
     {"Ispis", "IspisRobaSlike", "Ispiši sliku artikla", Vrsta::Zastavica},
     {"Ispis", "IspisNeIspisujKPD", "Ne ispisuj Naziv i Oznaku KPDa artikla", Vrsta::Zastavica},
-    {"Ispis", "BrojRedovaRazmakaIspodAdreseNaRacunu", "Broj redova razmaka ispod adrese na računu:"},
-    {"Ispis", "IspisGrupiranjePoStavkamaICijeni", "Grupiranje stavaka po osnovi istog artikla i cijene",
+    {"Ispis|Ispis dokumenata prodaje:", "BrojRedovaRazmakaIspodAdreseNaRacunu",
+     "Broj redova razmaka ispod adrese na računu:"},
+    {"Ispis|Ispis dokumenata prodaje:", "IspisGrupiranjePoStavkamaICijeni",
+     "Grupiranje stavaka po osnovi istog artikla i cijene", Vrsta::Zastavica},
+    {"Ispis|Ispis dokumenata prodaje:", "IspisKontaktPodataka",
+     "Ispiši kontakt podatke kupca / adresu dostave", Vrsta::Zastavica},
+    {"Ispis|Ispis dokumenata prodaje:", "IspisKolicinaBezIznosa", "Ispiši samo količine bez iznosa",
      Vrsta::Zastavica},
-    {"Ispis", "IspisKontaktPodataka", "Ispiši kontakt podatke kupca / adresu dostave", Vrsta::Zastavica},
-    {"Ispis", "IspisKolicinaBezIznosa", "Ispiši samo količine bez iznosa", Vrsta::Zastavica},
-    {"Ispis", "IspisNeIspisujVezneDokumente", "Ne ispisuj vezne dokumente", Vrsta::Zastavica},
-    {"Ispis", "IspisPDF417koda", "Ispis PDF417 koda", Vrsta::Zastavica},
-    {"Ispis", "IspisQRkoda", "Ispis QR koda", Vrsta::Zastavica},
-    {"Ispis", "IspisNeIspisujMasuUzStavku", "Ne ispisuj masu uz stavku", Vrsta::Zastavica},
-    {"Ispis", "IspisCijeneBezPDVa", "Ispiši cijene bez PDV-a", Vrsta::Zastavica},
-    {"Ispis", "NabavaIspisSamoKolicineBezIznosa", "Nabava: ispiši samo količine bez iznosa",
+    {"Ispis|Ispis dokumenata prodaje:", "IspisNeIspisujVezneDokumente", "Ne ispisuj vezne dokumente",
      Vrsta::Zastavica},
-    {"Ispis", "NabavaIspisSamoNabavneCijene", "Ispiši samo nabavnu cijenu", Vrsta::Zastavica},
-    {"Dodatne Opcije", "QrCodePodnozjePosRnData", "Nefiskalni QR kod na POS računu - Data:"},
-    {"Dodatne Opcije", "QrCodePodnozjePosRnTekst", "Tekst:"},
-    {"Dodatne Opcije", "TekstPodnozjaIspisiNaNovojStranici", "Tekst podnožja ispiši na novoj stranici",
+    {"Ispis|Ispis dokumenata prodaje:", "IspisPDF417koda", "Ispis PDF417 koda", Vrsta::Zastavica},
+    {"Ispis|Ispis dokumenata prodaje:", "IspisQRkoda", "Ispis QR koda", Vrsta::Zastavica},
+    {"Ispis|Ispis dokumenata prodaje:", "IspisNeIspisujMasuUzStavku", "Ne ispisuj masu uz stavku",
      Vrsta::Zastavica},
-    {"Dodatne Opcije", "TekstPodnozjaIspisiIspodZaglavlja", "Tekst podnošja ispiši ispod zaglavlja dokumenta",
+    {"Ispis|Ispis dokumenata prodaje:", "IspisCijeneBezPDVa", "Ispiši cijene bez PDV-a", Vrsta::Zastavica},
+    {"Ispis|Ispis dokumenata nabave:", "NabavaIspisSamoKolicineBezIznosa",
+     "Nabava: ispiši samo količine bez iznosa", Vrsta::Zastavica},
+    {"Ispis|Ispis dokumenata nabave:", "NabavaIspisSamoNabavneCijene", "Ispiši samo nabavnu cijenu",
      Vrsta::Zastavica},
+    {"Dodatne Opcije|Ispis računa:", "QrCodePodnozjePosRnData", "Data:"},
+    {"Dodatne Opcije|Ispis računa:", "QrCodePodnozjePosRnTekst", "Tekst:"},
+    {"Dodatne Opcije|Ispis računa:", "TekstPodnozjaIspisiNaNovojStranici",
+     "Tekst podnožja ispiši na novoj stranici", Vrsta::Zastavica},
+    {"Dodatne Opcije|Ispis računa:", "TekstPodnozjaIspisiIspodZaglavlja",
+     "Tekst podnošja ispiši ispod zaglavlja dokumenta", Vrsta::Zastavica},
 };
 
 // The direction flags, in the group "Vrsta:".
@@ -265,7 +281,17 @@ TfrmSkladisnoDokumenti::TfrmSkladisnoDokumenti(QWidget* owner, const QString& mo
              : " WHERE KlasaID IN (SELECT ID FROM FakturiranjeKlaseDokumenata " + uvjetKlase + ")") +
         " ORDER BY Naziv");
     stranice_.Dodaj("Općenito", tsOpcenito);
+    // The order of the items comes first on its page, the receipt's QR code under its heading.
+    QWidget* poredakStavaka = stranice_.Grupa("Dodatne Opcije|Poredak stavaka za ispis:");
+    qobject_cast<QFormLayout*>(stranice_.Grupa("Dodatne Opcije|Ispis računa:")->layout())
+        ->addRow(new QLabel("Podatak za formiranje nefiskalnog QR koda na POS računu:"));
+    QWidget* zaduzenjeServisa = stranice_.Grupa("Servis|Generiranje dokumenta zaduženja kod radnih naloga:");
     stranice_.Vezi(dsMain, kPoljaVrste);
+    // The initial document of a generated charge is the purchasing page's column, shown again here.
+    Lookup(zaduzenjeServisa, dsMain, "GeneriranjeNovogDokumentaDefDokumentID",
+           "Inicijalni dokument:", {kSviDokumenti, "Naziv", "Oznaka"})
+        ->setObjectName("edtServisGeneriranjeNovogDokumentaDefDokumentID");
+    UzPolje(findChild<QWidget*>("edtProdajaPologBlagajneEUR"), new QLabel("eura"));
     findChild<QLineEdit*>("edtFiskalnaOznakaBlagajne")->setMaxLength(20);
 
     gbVrsta = Row(tsOpcenito, new QGroupBox("Vrsta:", tsOpcenito));
@@ -286,10 +312,9 @@ TfrmSkladisnoDokumenti::TfrmSkladisnoDokumenti(QWidget* owner, const QString& mo
     cmbStatus->setToolTip("Status:");
     connect(cmbStatus, &QComboBox::activated, this, [this] { UrediUnos(); });
 
-    QWidget* opcije = stranice_.Stranica("Dodatne Opcije");
-    auto* poredak = Row(opcije, new QComboBox(opcije));
+    auto* poredak = new QComboBox(poredakStavaka);
+    qobject_cast<QFormLayout*>(poredakStavaka->layout())->addRow("Kolone:", poredak);
     poredak->setObjectName("cmbIspisPoredakStavaka");
-    poredak->setToolTip("Poredak stavaka za ispis - Kolone:");
     connect(poredak, &QComboBox::activated, this, [this] { UrediUnos(); });
     poredak->addItem(QString());
     for (const char* p : kPoredakStavaka)

@@ -368,8 +368,13 @@ void TfrmMain::registrirajFormu(QWidget* forma, const QString& tekstKartice) {
         if ((sub = qobject_cast<QMdiSubWindow*>(w)))
             break;
     if (!sub) {
-        sub = mdiArea->addSubWindow(forma);
+        // Maximised before it is first shown: maximising a shown sub-window hides and shows it
+        // again, and the form would run its show handler twice.
+        sub = new QMdiSubWindow;
+        sub->setWidget(forma);
         sub->setAttribute(Qt::WA_DeleteOnClose);
+        sub->setWindowState(Qt::WindowMaximized);
+        mdiArea->addSubWindow(sub);
         forma->setAttribute(Qt::WA_DeleteOnClose);
         connect(forma, &QObject::destroyed, this, [this, forma] { ukloniKarticeForme(forma); });
         // A form that closes itself (a refused opening) takes its frame along; queued, so that a

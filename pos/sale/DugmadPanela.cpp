@@ -40,24 +40,6 @@ const OpisMreze kMreze[] = {
     {VrstaMreze::AtributiRobe, {36, 86, 1, 3}, true, "btnAtributiRobe", "pnlAtributiRobe", "", "", "", ""},
 };
 
-// The toolkit's named colours, as 0x00BBGGRR.
-struct ImenovanaBoja {
-    const char* naziv;
-    unsigned vrijednost;
-};
-const ImenovanaBoja kBoje[] = {
-    {"clBlack", 0x000000},      {"clMaroon", 0x000080},  {"clGreen", 0x008000}, {"clOlive", 0x008080},
-    {"clNavy", 0x800000},       {"clPurple", 0x800080},  {"clTeal", 0x808000},  {"clGray", 0x808080},
-    {"clSilver", 0xC0C0C0},     {"clRed", 0x0000FF},     {"clLime", 0x00FF00},  {"clYellow", 0x00FFFF},
-    {"clBlue", 0xFF0000},       {"clFuchsia", 0xFF00FF}, {"clAqua", 0xFFFF00},  {"clWhite", 0xFFFFFF},
-    {"clMoneyGreen", 0xC0DCC0}, {"clSkyBlue", 0xF0CAA6}, {"clCream", 0xF0FBFF}, {"clMedGray", 0xA4A0A0},
-};
-
-QColor izBGR(unsigned v) {
-    return QColor(static_cast<int>(v & 0xFF), static_cast<int>((v >> 8) & 0xFF),
-                  static_cast<int>((v >> 16) & 0xFF));
-}
-
 unsigned uBGR(const QColor& c) {
     return static_cast<unsigned>(c.red()) | (static_cast<unsigned>(c.green()) << 8) |
            (static_cast<unsigned>(c.blue()) << 16);
@@ -133,29 +115,6 @@ QString SlikaDugmeta(const QString& mapa, const QString& slikaMala) {
         return {};
     const QString put = QDir(mapa).filePath(slikaMala);
     return QFileInfo(put).isFile() ? put : QString();
-}
-
-std::optional<QColor> BojaIzTeksta(const QString& tekst) {
-    const QString t = tekst.trimmed();
-    for (const ImenovanaBoja& b : kBoje)
-        if (t.compare(QLatin1String(b.naziv), Qt::CaseInsensitive) == 0)
-            return izBGR(b.vrijednost);
-    if (t.startsWith('$') && t.size() > 1 && t.size() <= 9) {
-        bool ok = false;
-        const unsigned v = t.mid(1).toUInt(&ok, 16);
-        // The top byte names system colours and palette entries, which a button cannot take.
-        if (ok && (v >> 24) == 0)
-            return izBGR(v);
-    }
-    return std::nullopt;
-}
-
-QString TekstBoje(const QColor& boja) {
-    const unsigned v = uBGR(boja);
-    for (const ImenovanaBoja& b : kBoje)
-        if (b.vrijednost == v)
-            return QString::fromLatin1(b.naziv);
-    return "$" + QString("%1").arg(v, 8, 16, QChar('0')).toUpper();
 }
 
 std::optional<QColor> BojaPanela(const QString& tekst, const QColor& bojaFonta) {

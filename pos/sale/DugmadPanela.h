@@ -4,6 +4,8 @@
 // favourite, card and attribute buttons (sizes, names, placement), the captions and
 // background colours of the buttons. The screens build their buttons from these rules.
 
+#include "framework/TDBColorBox.h"
+
 #include <QColor>
 #include <QPoint>
 #include <QString>
@@ -62,9 +64,9 @@ QString NaslovDugmetaKlasifikatora(const QString& naziv, bool imaSliku, const QS
 QString SlikaDugmeta(const QString& mapa, const QString& slikaMala);
 
 // Background colours as the buttons' columns keep them: a colour name ("clYellow") or "$"
-// with eight hexadecimal digits (00, blue, green, red). None for a text that is no colour.
-std::optional<QColor> BojaIzTeksta(const QString& tekst);
-QString TekstBoje(const QColor& boja);
+// with eight hexadecimal digits (00, blue, green, red), read and written as every register does.
+using framework::BojaIzTeksta;
+using framework::TekstBoje;
 // The colour a holder panel takes: none for an empty or unreadable text, black, or the
 // panel's font colour.
 std::optional<QColor> BojaPanela(const QString& tekst, const QColor& bojaFonta);

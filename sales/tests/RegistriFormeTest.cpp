@@ -20,6 +20,7 @@
 #include "platform/net/HttpClient.h"
 #include "platform/rtl/SqlLiteral.h"
 #include "sales/ERacunRadneOrganizacije.h"
+#include "sales/KPDIzbornik.h"
 #include "sales/Modul.h"
 #include "sales/TfrmFakturiranjeDodajTag.h"
 #include "sales/TfrmFakturiranjeProdajniCjenik.h"
@@ -1884,20 +1885,69 @@ TEST_F(Registri, KlasusOpensTheAddressOfTheSettingsFile) {
     shell::PostavkeIniDatoteka = mapa.filePath("postavke.ini");
     auto* f = otvori<sales::TfrmFakturiranjeRobaUsluge>();
     QList<QUrl> otvoreno;
-    f->OtvoriAdresu = [&otvoreno](const QUrl& u) {
+    f->KPD->OtvoriAdresu = [&otvoreno](const QUrl& u) {
         otvoreno << u;
         return true;
     };
-    f->actKlasus->trigger(); // no settings file yet: the statistics office's address
+    f->KPD->actKlasus->trigger(); // no settings file yet: the statistics office's address
     shell::pisiPostavku("KPD/KlasusAdresa", "https://klasus.primjer.hr/kpd");
-    f->actKlasus->trigger();
+    f->KPD->actKlasus->trigger();
     shell::pisiPostavku("KPD/KlasusAdresa", "file:///etc/passwd");
     seam.clear();
-    f->actKlasus->trigger();
+    f->KPD->actKlasus->trigger();
     shell::PostavkeIniDatoteka = staro;
     EXPECT_EQ(otvoreno, (QList<QUrl>{QUrl("https://klasus.dzs.hr/"), QUrl("https://klasus.primjer.hr/kpd")}));
     EXPECT_EQ(seam.lastText(),
               "Adresa Klasus aplikacije u postavkama nije ispravna web adresa:\r\nfile:///etc/passwd");
+}
+
+// "KPD izbornik": "Inicijalni KPD" edits the entity's activity on a page of its own that
+// "Potvrdi" saves and "Odustani" leaves unsaved; "Skupine KPD" edits which sectors are in use.
+// Both pages hide again on their buttons.
+TEST_F(Registri, KPDMenuEditsTheEntitysActivityAndTheSectorsInUse) {
+    db().Execute(
+        "DELETE FROM KPDSektori WHERE Naziv LIKE 'Test F%';"
+        "INSERT INTO KPDSektori (Oznaka, Naziv, KoristiSe) VALUES ('TFS', 'Test F sektor', 0);"
+        "UPDATE RadneOrganizacije SET SifraDjelatnosti = '4711', PodrucjeDjelatnosti = 'G' WHERE ID = " +
+        rtl::QuotedStr(ro));
+    auto* f = otvori<sales::TfrmFakturiranjeRobaUsluge>();
+    sales::KPDIzbornik& m = *f->KPD;
+    const auto vidljiva = [f](QWidget* s) { return f->pcUnos->isTabVisible(f->pcUnos->indexOf(s)); };
+    const auto djelatnost = [this] {
+        return db()
+            .ExecuteScalar("SELECT SifraDjelatnosti || '/' || PodrucjeDjelatnosti FROM RadneOrganizacije "
+                           "WHERE ID = " +
+                           rtl::QuotedStr(ro))
+            .toString();
+    };
+    EXPECT_FALSE(vidljiva(m.tsKPDDjelatnost));
+    EXPECT_FALSE(vidljiva(m.tsKPDSektori));
+    m.actInicijalniKPD->trigger();
+    EXPECT_TRUE(vidljiva(m.tsKPDDjelatnost));
+    EXPECT_EQ(f->pcUnos->currentWidget(), m.tsKPDDjelatnost);
+    EXPECT_EQ(m.edtSifraDjelatnosti->text(), "4711");
+    EXPECT_EQ(m.edtPodrucjeDjelatnosti->text(), "G");
+    m.edtSifraDjelatnosti->setText(" 0111 ");
+    m.edtPodrucjeDjelatnosti->setText("A");
+    m.tsKPDDjelatnost->findChild<QPushButton*>("btnKPDDjelatnostPotvrdi")->click();
+    EXPECT_EQ(djelatnost(), "0111/A");
+    EXPECT_FALSE(vidljiva(m.tsKPDDjelatnost));
+    m.actInicijalniKPD->trigger();
+    m.edtSifraDjelatnosti->setText("9999");
+    m.tsKPDDjelatnost->findChild<QPushButton*>("btnKPDDjelatnostOdustani")->click();
+    EXPECT_EQ(djelatnost(), "0111/A");
+    EXPECT_FALSE(vidljiva(m.tsKPDDjelatnost));
+
+    m.actSkupineKPD->trigger();
+    EXPECT_TRUE(vidljiva(m.tsKPDSektori));
+    EXPECT_EQ(m.qKPDSektori->FieldByName("KoristiSe").DisplayLabel(), "Koristi se");
+    ASSERT_TRUE(m.qKPDSektori->Locate("Oznaka", "TFS", {}));
+    m.qKPDSektori->Edit();
+    m.qKPDSektori->FieldByName("KoristiSe").SetAsBoolean(true);
+    m.tsKPDSektori->findChild<QPushButton*>("btnKPDSektoriPovratak")->click();
+    EXPECT_FALSE(vidljiva(m.tsKPDSektori));
+    EXPECT_EQ(db().ExecuteScalar("SELECT KoristiSe FROM KPDSektori WHERE Oznaka = 'TFS'").toInt(), 1);
+    db().Execute("DELETE FROM KPDSektori WHERE Naziv LIKE 'Test F%'");
 }
 
 // The goods list shows no key columns (the unit, classifier and tax keys are no text for a

@@ -5,13 +5,17 @@
 #include "framework/ShellHooks.h"
 #include "framework/report/ReportEnvironment.h"
 #include "platform/ado/TADOQuery.h"
+#include "platform/rtl/SqlLiteral.h"
 #include "sales/Sifarnici.h"
 #include "testsupport/NeutralneKuke.h"
 #include "testsupport/ScriptedDialogs.h"
+#include "testsupport/SqlKratice.h"
 #include "testsupport/TestDatabase.h"
 
 #include <QDir>
 #include <QFile>
+#include <QImage>
+#include <QLabel>
 #include <QPointer>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -93,6 +97,49 @@ TEST_F(SlikeKlasifikatora, ASymbolIsCopiedBesideTheProgramAndASmallPictureNeedsI
     EXPECT_TRUE(forma->qMain->FieldByName("SimbolRobe03").IsNull());
     UkloniSimbolRobe(*forma, "SimbolRobe02");
     EXPECT_TRUE(forma->qMain->FieldByName("SimbolRobe02").IsNull());
+}
+
+// Each picture is shown beside its field from its folder, independently of the others; a
+// missing file or a name that leads out of the folder shows nothing, and moving to another
+// row or removing a picture clears it.
+TEST_F(SlikeKlasifikatora, EachPictureIsShownBesideItsFieldWhenItsFileCanBeRead) {
+    const QString naljepnice = program.path() + "/Resources/Naljepnice/";
+    QDir(program.path()).mkpath("Roba/Ikone");
+    const auto bmp = [](const QString& put, int a) {
+        QImage slika(a, a, QImage::Format_RGB32);
+        slika.fill(Qt::red);
+        ASSERT_TRUE(slika.save(put, "BMP")) << put.toStdString();
+    };
+    bmp(program.path() + "/Roba/Ikone/mala.bmp", 32);
+    bmp(naljepnice + "treci.bmp", 60);
+    bmp(drugdje.path() + "/izvan.bmp", 60);
+    db().Execute(
+        "DELETE FROM FakturiranjeKlasifikatori WHERE Oznaka LIKE 'TKS%';"
+        "INSERT INTO FakturiranjeKlasifikatori (Oznaka, Naziv, SlikaMala, SimbolRobe01, SimbolRobe03, "
+        "SimbolRobe04) VALUES ('TKS1', 'Sa slikama', 'mala.bmp', 'nema.bmp', 'treci.bmp', " +
+        rtl::QuotedStr(QDir(naljepnice).relativeFilePath(drugdje.path() + "/izvan.bmp")) +
+        "), ('TKS2', 'Bez slika', NULL, NULL, NULL, NULL)");
+    forma->qMain->Requery();
+    const auto prikazano = [this] {
+        QString s;
+        for (const char* stupac :
+             {"SlikaMala", "SimbolRobe01", "SimbolRobe02", "SimbolRobe03", "SimbolRobe04"}) {
+            auto* img = forma->findChild<QLabel*>(QString("img") + stupac);
+            s += img && !img->pixmap().isNull() ? '+' : '-';
+        }
+        return s;
+    };
+    ASSERT_TRUE(forma->qMain->Locate("Oznaka", "TKS1", {}));
+    EXPECT_EQ(prikazano(), "+--+-");
+    ASSERT_TRUE(forma->qMain->Locate("Oznaka", "TKS2", {}));
+    EXPECT_EQ(prikazano(), "-----");
+    ASSERT_TRUE(forma->qMain->Locate("Oznaka", "TKS1", {}));
+    UkloniSimbolRobe(*forma, "SimbolRobe03");
+    EXPECT_EQ(prikazano(), "+----");
+    seam.answer(QMessageBox::No);
+    forma->qMain->Cancel();
+    EXPECT_EQ(prikazano(), "+--+-");
+    db().Execute("DELETE FROM FakturiranjeKlasifikatori WHERE Oznaka LIKE 'TKS%'");
 }
 
 } // namespace

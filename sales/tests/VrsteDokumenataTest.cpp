@@ -8,6 +8,7 @@
 #include "framework/TDBEdit.h"
 #include "framework/TDBGrid.h"
 #include "framework/TDBNavigator.h"
+#include "framework/TKWLookupEdit.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/rtl/SqlLiteral.h"
 #include "sales/Modul.h"
@@ -164,9 +165,12 @@ TEST_F(VrsteDokumenata, RegisterGivesTheCashKindItsMarkAndSavesANewKind) {
         idVrsteDokumenata("INSERT INTO FakturiranjeDokumenti (Naziv, Oznaka, KlasaID) VALUES "
                           "('Test V gotovinski', 'TVG', " +
                           rtl::QuotedStr(klasa("Gotovinski računi")) + ")");
-    idVrsteDokumenata("INSERT INTO FakturiranjeDokumenti (Naziv, KlasaID, FiskalnaOznakaBlagajne) VALUES "
-                      "('Test V drugi', " +
-                      rtl::QuotedStr(klasa("Prodaja")) + ", '918')");
+    const QString drugi =
+        idVrsteDokumenata("INSERT INTO FakturiranjeDokumenti (Naziv, KlasaID, FiskalnaOznakaBlagajne) VALUES "
+                          "('Test V drugi', " +
+                          rtl::QuotedStr(klasa("Prodaja")) + ", '918')");
+    db().Execute("UPDATE FakturiranjeDokumenti SET GeneriranjeNovogDokumentaDefDokumentID = " +
+                 rtl::QuotedStr(drugi) + " WHERE ID = " + rtl::QuotedStr(gotovinski));
     FormArgs args;
     args.Modul = "Prodaja";
     form = qobject_cast<sales::TfrmSkladisnoDokumenti*>(
@@ -181,6 +185,13 @@ TEST_F(VrsteDokumenata, RegisterGivesTheCashKindItsMarkAndSavesANewKind) {
     EXPECT_EQ(testsupport::VidljiviStupci(*form->grdMain), QStringList{"Naziv"});
     EXPECT_TRUE(form->gbVrsta->isEnabled()); // the suite works as the database owner
     ASSERT_TRUE(form->qMain->Locate("Naziv", "Test V gotovinski", {}));
+    // The initial document of a generated charge shows on the purchasing and the service page.
+    for (const char* ime :
+         {"edtGeneriranjeNovogDokumentaDefDokumentID", "edtServisGeneriranjeNovogDokumentaDefDokumentID"}) {
+        auto* e = form->findChild<framework::TKWLookupEdit*>(ime);
+        ASSERT_TRUE(e) << ime;
+        EXPECT_EQ(e->text(), "Test V drugi") << ime;
+    }
     form->qMain->Edit();
     type("FiskalnaOznakaBlagajne", "918");
     seam.answer(QMessageBox::Ok, "već postoji sa istom oznakom");

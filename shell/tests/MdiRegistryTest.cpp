@@ -1,5 +1,7 @@
 // The window registry of the main window: tabs, title bar, switching and closing.
 #include "shell/MdiRegistry.h"
+#include "framework/Poruke.h"
+#include "framework/TfrmInheritForm.h"
 #include "shell/CommandLine.h"
 #include "shell/TouchKeyboard.h"
 #include "shell/frmMain.h"
@@ -10,6 +12,7 @@
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPointer>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QToolBar>
@@ -130,6 +133,64 @@ TEST_F(MdiRegistry, AFormThatClosesItselfTakesItsFrameAlong) {
     obrisiZatvorene();
     EXPECT_TRUE(main.mdiArea->subWindowList().isEmpty());
     EXPECT_TRUE(kartice().isEmpty());
+}
+
+// A form that closes itself, as a settings form does on "Potvrdi", leaves no empty frame
+// behind; its tab goes too.
+TEST_F(MdiRegistry, AFormClosingItselfTakesItsSubWindowAlong) {
+    QWidget* postavke = prozor("Prodaja - Postavke");
+    prozor("Prodaja - Ponude");
+    ASSERT_EQ(main.mdiArea->subWindowList().size(), 2);
+    postavke->close();
+    obrisiZatvorene();
+    QStringList ostali;
+    for (QMdiSubWindow* sub : main.mdiArea->subWindowList())
+        ostali << (sub->widget() ? sub->widget()->windowTitle() : QStringLiteral("(prazan)"));
+    EXPECT_EQ(ostali.join(", ").toStdString(), "Prodaja - Ponude");
+    EXPECT_EQ(kartice().join(", ").toStdString(), "P - Ponude");
+}
+
+namespace {
+// A form that counts how often it is shown, and closes itself from its show when asked to,
+// after a message (a modal loop), as a form that finds it cannot work does.
+class BrojacPrikaza : public framework::TfrmInheritForm {
+public:
+    explicit BrojacPrikaza(QWidget* owner, bool zatvori) : TfrmInheritForm(owner), zatvori_(zatvori) {
+        setWindowTitle("Prodaja - Gotovinski");
+    }
+    void FormShow() override {
+        TfrmInheritForm::FormShow();
+        ++prikaza;
+        if (zatvori_) {
+            framework::ShowMessage("Ne mogu se izdavati računi.");
+            QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
+        }
+    }
+    static inline int prikaza = 0;
+
+private:
+    bool zatvori_;
+};
+} // namespace
+
+// A form opened in the main window is shown once: its show handler (queries, messages, a
+// refusal that closes it) runs once, and a form that closes itself from it goes cleanly.
+TEST_F(MdiRegistry, AFormIsShownOnceAndMayCloseItselfFromItsShow) {
+    for (bool zatvori : {false, true}) {
+        BrojacPrikaza::prikaza = 0;
+        dialogs.allowUnscriptedNotices(true);
+        QPointer<QWidget> f =
+            KreirajFormu([zatvori](QWidget* owner) { return new BrojacPrikaza(owner, zatvori); });
+        // The queued close, then the sub-window it takes along.
+        for (int i = 0; i < 3; ++i)
+            obrisiZatvorene();
+        EXPECT_EQ(BrojacPrikaza::prikaza, 1) << zatvori;
+        EXPECT_EQ(f.isNull(), zatvori);
+        EXPECT_EQ(main.mdiArea->subWindowList().size(), zatvori ? 0 : 1) << zatvori;
+        if (f)
+            qobject_cast<QMdiSubWindow*>(f->parentWidget())->close();
+        obrisiZatvorene();
+    }
 }
 
 TEST_F(MdiRegistry, TwoWindowsOfOneClassGetTwoTabs) {

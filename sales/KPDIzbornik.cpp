@@ -1,0 +1,130 @@
+#include "sales/KPDIzbornik.h"
+
+#include "framework/Cursor.h"
+#include "framework/Guard.h"
+#include "framework/Poruke.h"
+#include "framework/TDBGrid.h"
+#include "framework/TfrmInheritForm.h"
+#include "funkcije/Upiti.h"
+#include "platform/ado/TADOQuery.h"
+#include "sales/PravilaRobe.h"
+#include "shell/PostavkeIni.h"
+
+#include <QAction>
+#include <QDesktopServices>
+#include <QFormLayout>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QUrl>
+
+namespace sales {
+
+KPDIzbornik::KPDIzbornik(framework::TfrmInheritForm& forma, QTabWidget* kartice,
+                         std::function<QString()> radnaOrganizacija)
+    : QObject(&forma), kartice_(kartice), radnaOrganizacija_(std::move(radnaOrganizacija)) {
+    btnKPDIzbornik = new QPushButton("KPD izbornik");
+    btnKPDIzbornik->setObjectName("btnKPDIzbornik");
+    btnKPDIzbornik->setAutoDefault(false);
+    auto* izbornik = new QMenu(btnKPDIzbornik);
+    actInicijalniKPD = izbornik->addAction("Inicijalni KPD");
+    actInicijalniKPD->setObjectName("actInicijalniKPD");
+    actSkupineKPD = izbornik->addAction("Skupine KPD");
+    actSkupineKPD->setObjectName("actSkupineKPD");
+    actKlasus = izbornik->addAction("Klasus aplikacija");
+    actKlasus->setObjectName("actKlasus");
+    btnKPDIzbornik->setMenu(izbornik);
+    framework::On(actInicijalniKPD, &QAction::triggered, &forma, [this] { PrikaziKPDStranicu(1); });
+    framework::On(actSkupineKPD, &QAction::triggered, &forma, [this] { PrikaziKPDStranicu(2); });
+    framework::On(actKlasus, &QAction::triggered, &forma, [this] { KlasusClick(); });
+    OtvoriAdresu = [](const QUrl& url) { return QDesktopServices::openUrl(url); };
+
+    tsKPDDjelatnost = new QWidget;
+    tsKPDDjelatnost->setObjectName("tsKPDDjelatnost");
+    auto* fd = new QFormLayout(tsKPDDjelatnost);
+    edtSifraDjelatnosti = new QLineEdit;
+    edtSifraDjelatnosti->setObjectName("edtSifraDjelatnosti");
+    edtPodrucjeDjelatnosti = new QLineEdit;
+    edtPodrucjeDjelatnosti->setObjectName("edtPodrucjeDjelatnosti");
+    fd->addRow("NKD oznaka djelatnosti:", edtSifraDjelatnosti);
+    fd->addRow("Sektor djelatnosti:", edtPodrucjeDjelatnosti);
+    auto* potvrdi = new QPushButton("Potvrdi");
+    potvrdi->setObjectName("btnKPDDjelatnostPotvrdi");
+    auto* odustani = new QPushButton("Odustani");
+    odustani->setObjectName("btnKPDDjelatnostOdustani");
+    fd->addRow(potvrdi);
+    fd->addRow(odustani);
+    qKPDSektori = forma.Query("qKPDSektori",
+                              "SELECT ID, Oznaka, Naziv, KoristiSe, Opis FROM KPDSektori ORDER BY Oznaka");
+    framework::On(potvrdi, &QPushButton::clicked, &forma, [this] {
+        ado::TADOQuery u;
+        u.SetConnection(qKPDSektori->Connection());
+        u.SQL.SetText(
+            "UPDATE RadneOrganizacije SET SifraDjelatnosti = :s, PodrucjeDjelatnosti = :p WHERE ID = " +
+            funkcije::GuidLiteral(radnaOrganizacija_()));
+        u.Parameters.ParamByName("s").SetValue(edtSifraDjelatnosti->text().trimmed());
+        u.Parameters.ParamByName("p").SetValue(edtPodrucjeDjelatnosti->text().trimmed());
+        u.ExecSQL();
+        PrikaziKPDStranicu(0);
+    });
+    framework::On(odustani, &QPushButton::clicked, &forma, [this] { PrikaziKPDStranicu(0); });
+    kartice_->addTab(tsKPDDjelatnost, "Ažuriranje KPD sektora u radnim organizacijama");
+
+    tsKPDSektori = new QWidget;
+    tsKPDSektori->setObjectName("tsKPDSektori");
+    auto* grdSektori = forma.Grid(tsKPDSektori, forma.AddDataSource(qKPDSektori), "grdKPDSektori");
+    grdSektori->SetEditing(true);
+    auto* povratak = forma.Row(tsKPDSektori, new QPushButton("Povratak"));
+    povratak->setObjectName("btnKPDSektoriPovratak");
+    framework::On(povratak, &QPushButton::clicked, &forma, [this] {
+        if (ado::InEditModes(qKPDSektori->State()))
+            qKPDSektori->Post();
+        PrikaziKPDStranicu(0);
+    });
+    kartice_->addTab(tsKPDSektori, "KPD sektori");
+    for (QWidget* t : {tsKPDDjelatnost, tsKPDSektori})
+        kartice_->setTabVisible(kartice_->indexOf(t), false);
+}
+
+void KPDIzbornik::PrikaziKPDStranicu(int koja) {
+    kartice_->setTabVisible(kartice_->indexOf(tsKPDDjelatnost), koja == 1);
+    kartice_->setTabVisible(kartice_->indexOf(tsKPDSektori), koja == 2);
+    if (koja == 1) {
+        ado::TADOQuery ro;
+        ro.SetConnection(qKPDSektori->Connection());
+        ro.SQL.SetText("SELECT SifraDjelatnosti, PodrucjeDjelatnosti FROM RadneOrganizacije WHERE ID = " +
+                       funkcije::GuidLiteral(radnaOrganizacija_()));
+        ro.Open();
+        edtSifraDjelatnosti->setText(ro.IsEmpty() ? QString()
+                                                  : ro.FieldByName("SifraDjelatnosti").AsString());
+        edtPodrucjeDjelatnosti->setText(ro.IsEmpty() ? QString()
+                                                     : ro.FieldByName("PodrucjeDjelatnosti").AsString());
+        kartice_->setCurrentWidget(tsKPDDjelatnost);
+    } else if (koja == 2) {
+        framework::HourglassCursor();
+        if (qKPDSektori->Active())
+            qKPDSektori->Requery();
+        else
+            qKPDSektori->Open();
+        framework::TfrmInheritForm::Columns(qKPDSektori,
+                                            {{"ID", ""}, {"Oznaka", "S"}, {"KoristiSe", "Koristi se"}});
+        framework::NormalCursor();
+        kartice_->setCurrentWidget(tsKPDSektori);
+    } else {
+        kartice_->setCurrentIndex(0);
+    }
+}
+
+void KPDIzbornik::KlasusClick() {
+    const QString postavka = shell::citajPostavku(PravilaRobe::kKlasusKljuc).toString();
+    const QUrl url = PravilaRobe::AdresaKlasusa(postavka);
+    if (url.isEmpty()) {
+        framework::ShowMessage("Adresa Klasus aplikacije u postavkama nije ispravna web adresa:\r\n" +
+                               postavka);
+        return;
+    }
+    OtvoriAdresu(url);
+}
+
+} // namespace sales
