@@ -3,14 +3,21 @@
 #include "pos/sale/PostavkeZaslona.h"
 #include "pos/sale/PozadinskeProvjere.h"
 #include "pos/sale/SqlVrijednosti.h"
+#include "pos/sale/StartProdaje.h"
+#include "pos/sale/TfrmIzborPOSSmjeneIDatuma.h"
 #include "pos/sale/UslugeProdaje.h"
 
 #include "framework/Guard.h"
 #include "framework/Poruke.h"
 #include "framework/ShellHooks.h"
 #include "framework/TDBGrid.h"
+#include "framework/TfrmProgress.h"
+#include "funkcije/Fiskalizacija.h"
 #include "funkcije/NefiskaliziraniRacuni.h"
 #include "funkcije/PostavkeSubjektaNaDan.h"
+#include "funkcije/PravaPoslovneJedinice.h"
+#include "funkcije/PrekinutiRacuni.h"
+#include "funkcije/Tablice.h"
 #include "platform/ado/TADOConnection.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TDataSource.h"
@@ -18,10 +25,12 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QTimer>
@@ -188,8 +197,20 @@ void TfrmPOSKnjizenjeNovo::izgradiZaslon() {
     fu.setPointSize(fu.pointSize() + 10);
     fu.setBold(true);
     dbeUkupanIznos->setFont(fu);
+    auto* dno = new QHBoxLayout;
+    LabelStanje = new QPushButton(QStringLiteral("Stanje:"), pnlStavke);
+    LabelStanje->setObjectName(QStringLiteral("LabelStanje"));
+    LabelStanje->setFlat(true);
+    LabelStanje->setFocusPolicy(Qt::NoFocus);
+    LabelStanje->setToolTip(QStringLiteral("Stanje po poslovnim jedinicama"));
+    dbeStanjeVeleprodaje = new QLabel(pnlStavke);
+    dbeStanjeVeleprodaje->setObjectName(QStringLiteral("dbeStanjeVeleprodaje"));
+    dno->addWidget(LabelStanje);
+    dno->addWidget(dbeStanjeVeleprodaje);
+    dno->addStretch();
+    dno->addWidget(dbeUkupanIznos);
     stavke->addWidget(grdRacun, 1);
-    stavke->addWidget(dbeUkupanIznos);
+    stavke->addLayout(dno);
     sredina->addWidget(pnlKlasifikatori);
     sredina->addWidget(pnlRoba);
     sredina->addWidget(pnlStavke, 1);
@@ -206,6 +227,7 @@ void TfrmPOSKnjizenjeNovo::izgradiZaslon() {
     btnObrisiStavku = gumb(pnlStavkeCommand, "btnObrisiStavku", QStringLiteral("Obriši stavku [-]"));
     btnPonistiSveStavke =
         gumb(pnlStavkeCommand, "btnPonistiSveStavke", QStringLiteral("Poništi račun [F10]"));
+    btnIzborSmjene = gumb(pnlStavkeCommand, "btnIzborSmjene", QStringLiteral("Izbor smjene"));
     btnIzborKartica = gumb(pnlStavkeCommand, "btnIzborKartica", QStringLiteral("Kartica"));
     btnNacinPlacanja2 = gumb(pnlStavkeCommand, "btnNacinPlacanja2", QStringLiteral("&Način plaćanja"));
     btnNacinPlacanja = gumb(pnlStavkeCommand, "btnNacinPlacanja", QStringLiteral("&Zaključi račun [F12]"));
@@ -213,7 +235,7 @@ void TfrmPOSKnjizenjeNovo::izgradiZaslon() {
     btnIzborKartica->hide();
     for (QPushButton* b :
          {btnIzborPozicije, btnUnosKolicine, btnUnosCijene, btnUnosIznosa, btnUnosRabata, btnObrisiStavku,
-          btnPonistiSveStavke, btnIzborKartica, btnNacinPlacanja2, btnNacinPlacanja})
+          btnPonistiSveStavke, btnIzborSmjene, btnIzborKartica, btnNacinPlacanja2, btnNacinPlacanja})
         komande->addWidget(b);
     glavni->addWidget(pnlStavkeCommand);
 
@@ -265,6 +287,8 @@ void TfrmPOSKnjizenjeNovo::izgradiZaslon() {
     klik(btnObrisiStavku, &TfrmPOSKnjizenjeNovo::ObrisiStavku);
     klik(btnPonistiSveStavke, &TfrmPOSKnjizenjeNovo::btnPonistiSveStavkeClick);
     klik(btnIzborKartica, &TfrmPOSKnjizenjeNovo::btnIzborKarticaClick);
+    klik(btnIzborSmjene, &TfrmPOSKnjizenjeNovo::btnIzborSmjeneClick);
+    klik(LabelStanje, &TfrmPOSKnjizenjeNovo::LabelStanjeClick);
     klik(btnNacinPlacanja, &TfrmPOSKnjizenjeNovo::btnNacinPlacanjaClick);
     klik(btnNacinPlacanja2, &TfrmPOSKnjizenjeNovo::btnNacinPlacanjaClick);
     klik(btnNaknadnaFiskalizacija, &TfrmPOSKnjizenjeNovo::btnNaknadnaFiskalizacijaClick);
@@ -482,7 +506,10 @@ void TfrmPOSKnjizenjeNovo::FormShow() {
     if (pokrenuto_)
         return;
     pokrenuto_ = true;
-    if (!Pokreni()) {
+    const bool pokrenut = Pokreni();
+    if (napredak_)
+        napredak_->close();
+    if (!pokrenut) {
         formaPrekinuta = true;
         QTimer::singleShot(0, this, [this] { close(); });
     }
@@ -500,6 +527,20 @@ UvjetiBlagajne TfrmPOSKnjizenjeNovo::uvjeti() const {
 
 bool TfrmPOSKnjizenjeNovo::Pokreni() {
     QString greska;
+    // A workstation clock behind the newest receipt change ends the program unless allowed.
+    {
+        const StartProdaje::Sat sat = StartProdaje(conn_, p_.RadnaOrganizacijaID, {})
+                                          .ProvjeraSistemskogVremena(QDateTime::currentDateTime());
+        if (!sat.poruka.isEmpty()) {
+            framework::ErrorBox(sat.poruka);
+            if (sat.prekiniProgram) {
+                QCoreApplication::exit(1);
+                return false;
+            }
+        }
+    }
+    Napredak(0, QStringLiteral("Otvaranje konekcije..."));
+    Napredak(1, QStringLiteral("Inicijalizacija blagajne..."));
     // The till named at opening, with its unit and default document.
     ado::TADOQuery q;
     q.SetConnection(&conn_);
@@ -562,19 +603,102 @@ bool TfrmPOSKnjizenjeNovo::Pokreni() {
         return false;
     }
 
-    // Shift: the first of the entity's shifts (the shift dialog chooses it where there is one).
-    q.SQL.SetText("SELECT ID, Oznaka FROM POSBlagajnaSmjene WHERE RadnaOrganizacijaID = " +
-                  KljucIliNull(blagajna.RadnaOrganizacijaID) + " ORDER BY Oznaka LIMIT 1");
-    q.Open();
-    if (!q.IsEmpty()) {
-        smjenaID = kljuc(q.FieldByName("ID").AsString());
-        smjenaOznaka = q.FieldByName("Oznaka").AsString().toInt();
+    // The start position: the one asked for, else the first of the floor plan, else 1.
+    pozicija = FInicPozicija;
+    if (pozicija <= 0)
+        pozicija =
+            conn_.ExecuteScalar("SELECT MIN(stOznaka) FROM POSBlagajnaPozicije WHERE stOznaka > 0").toInt();
+    if (pozicija <= 0)
+        pozicija = 1;
+    const bool nastavak = !FNoviRacun && funkcije::TablicaPostoji(conn_, t_.Zaglavlja);
+    if (nastavak) {
+        try {
+            const QString d =
+                StartProdaje::ProvjeraDatumaPrekinutogRacuna(conn_, t_, pozicija, QDate::currentDate());
+            if (!d.isEmpty())
+                framework::ShowMessage(d);
+        } catch (const std::exception& e) {
+            framework::ErrorBox("Nije moguća provjera zaključene blagajne za prekinuti račun. \r\n" +
+                                QString::fromUtf8(e.what()));
+            return false;
+        }
     }
-    q.Close();
-    if (smjenaOznaka <= 0)
-        smjenaOznaka = 1;
 
-    roUSustavuPDV = funkcije::USustavuPDVaNaDan(conn_, blagajna.RadnaOrganizacijaID, datum.startOfDay());
+    // Date and shift: the cashier's choice, kept by the main window for the next opening.
+    try {
+        if (!IzaberiSmjenu(QDate::currentDate()))
+            return false;
+    } catch (const std::exception& e) {
+        framework::ErrorBox("Nije moguće otvoriti formu za unos datuma i smjene!\r\n" +
+                            QString::fromUtf8(e.what()));
+        return false;
+    }
+
+    // Open positions of another shift take the chosen one (all of them, or only the start one).
+    if (nastavak && FUnosPozicije) {
+        try {
+            if (StartProdaje::BrojPozicijaDrugeSmjene(conn_, t_, smjenaID) > 0)
+                StartProdaje::PromijeniSmjenu(
+                    conn_, t_, smjenaID, smjenaOznaka,
+                    framework::AskYesNo(QStringLiteral(
+                        "Da li želite promijeniti smjenu na svim otvorenim pozicijama?")) == QMessageBox::Yes
+                        ? -1
+                        : pozicija);
+        } catch (const std::exception& e) {
+            framework::ErrorBox("Nije moguće promjeniti smjene na otvorenim pozicijama. \r\n" +
+                                QString::fromUtf8(e.what()));
+            return false;
+        }
+    }
+
+    // The entity's settings follow the day: VAT status, previous-year stock, the valid price list.
+    const StartProdaje start(conn_, blagajna.RadnaOrganizacijaID, blagajna.PoslovnaJedinicaID);
+    for (const IshodProvjere& i :
+         {start.UskladiPDVStatus(datum, roUSustavuPDV), start.UskladiStanjePrethodneGodine(datum),
+          start.ProvjeraNovogCjenika(datum)}) {
+        if (!i.upozorenje.isEmpty())
+            framework::WarningBox(i.upozorenje);
+        if (i.promijenjenePostavke)
+            uslugeProdaje().OsvjeziRadnuOrganizaciju();
+        if (!i.greska.isEmpty()) {
+            framework::ErrorBox(i.greska);
+            return false;
+        }
+    }
+
+    // The premises and their working hours registered with the tax administration.
+    Napredak(2, QStringLiteral("Provjera statusa blagajne..."));
+    if (!uslugeProdaje().FiskalniTestniNacin() && !ProvjeraPrijavePoslovnogProstora()) {
+        formaPrekinuta = true;
+        return false;
+    }
+    Napredak(3, QStringLiteral("Inicijalizacija računa..."));
+
+    // Resuming: the interrupted receipt's clerk takes the position again; when that clerk is
+    // gone, the interrupted receipts may be dropped and new ones started.
+    if (nastavak) {
+        try {
+            const StartProdaje::PrekinutiRacun pr =
+                StartProdaje::DjelatnikPrekinutogRacuna(conn_, t_, pozicija, smjenaID, smjenaOznaka);
+            if (pr.stanje == StartProdaje::DjelatnikPrekinutog::Nepostojeci) {
+                if (framework::AskYesNo(StartProdaje::PitanjeBrisanjaPrekinutih(pr.ime)) != QMessageBox::Yes)
+                    return false;
+                if (funkcije::BrojAktivnihPozicija(conn_, t_.Zaglavlja, {}) > 0) {
+                    framework::ErrorBox(QStringLiteral(
+                        "Postoje aktivne pozicije. \r\nNije moguće obrisati sve prekinute račune. "));
+                    return false;
+                }
+                for (const QString& tablica :
+                     {t_.StavkeSerijskiBrojevi, t_.StavkeAtributi, t_.Stavke, t_.Zaglavlja})
+                    funkcije::ObrisiTablicu(conn_, tablica);
+                FNoviRacun = true;
+            }
+        } catch (const std::exception& e) {
+            framework::ErrorBox("Nije moguće dohvatiti djelatnika za izdavanje prekinutog računa. \r\n" +
+                                QString::fromUtf8(e.what()));
+            return false;
+        }
+    }
 
     // The clerk must exist and be active.
     const QString djelatnik = funkcije::KljucLiteral(p_.DefaultFakturiraDjelatnikID);
@@ -614,15 +738,19 @@ bool TfrmPOSKnjizenjeNovo::Pokreni() {
         return false;
     }
 
-    // The start position: the one asked for, else the first of the floor plan, else 1.
-    pozicija = FInicPozicija;
-    if (pozicija <= 0)
-        pozicija =
-            conn_.ExecuteScalar("SELECT MIN(stOznaka) FROM POSBlagajnaPozicije WHERE stOznaka > 0").toInt();
-    if (pozicija <= 0)
-        pozicija = 1;
     if (!DodajZaglavljePozicije(identifikator, pozicija))
         return false;
+    // The receipt's posting date against the till's rule; its answer does not stop the start.
+    try {
+        const QVariant d = conn_.ExecuteScalar("SELECT Datum FROM " + t_.Zaglavlja +
+                                               " WHERE Pozicija = " + QString::number(pozicija));
+        if (!d.isNull())
+            funkcije::ProvjeriDatumKnjizenjaBlagajne(conn_, true, d.toDate());
+    } catch (const std::exception& e) {
+        framework::ErrorBox("Nije moguća provjera knjiženja za prethodni dan. \r\n" +
+                            QString::fromUtf8(e.what()));
+        return false;
+    }
 
     // Price lists: "Prodajna" and the unit's own names of the other seven.
     q.SQL.SetText("SELECT * FROM FakturiranjePoslovneJedinice WHERE ID = " +
@@ -672,6 +800,39 @@ bool TfrmPOSKnjizenjeNovo::Pokreni() {
     IzborPozicije(pozicija);
     PodesiLabNefiskalizirano();
 
+    Napredak(4, QStringLiteral("Provjera ispravnosti..."));
+    try {
+        const QString nepotvrdeni = start.ProvjeraNepotvrdenihRacuna();
+        if (!nepotvrdeni.isEmpty())
+            framework::WarningBox(nepotvrdeni);
+    } catch (const std::exception& e) {
+        framework::ErrorBox("Nije moguće provjeriti zapise računa u POSBlagajnaZaglavlja. \r\n" +
+                            QString::fromUtf8(e.what()));
+        return false;
+    }
+
+    // Stock is not shown to a user without the right, or at a till that hides it.
+    Napredak(7, QStringLiteral("Inicijalizacija postavki..."));
+    const bool bezStanja =
+        uslugeProdaje().PravoKorisnika(QStringLiteral("POSNeDozvoliPregledStanjaZaliha")) ||
+        conn_.ExecuteScalar("SELECT ISNULL(NePrikazStanjaZaliha, 0) FROM POSBlagajnaBlagajne WHERE ID = " +
+                            KljucIliNull(blagajna.ID))
+                .toInt() != 0;
+    LabelStanje->setVisible(!bezStanja);
+    dbeStanjeVeleprodaje->setVisible(!bezStanja);
+    PrikaziStanje();
+
+    Napredak(8, QStringLiteral("Inicijalizacija naslova..."));
+    try {
+        if (!funkcije::PoslovniProstorPrijavljen(conn_, blagajna.PoslovnaJedinicaID))
+            funkcije::PorukaNeprijavljenPoslovniProstor("- " + blagajna.PoslovnaJedinicaNaziv + ".");
+    } catch (const std::exception& e) {
+        framework::ErrorBox("Nije moguće provjeriti da li je prijavljen poslovni prostor.\r\n" +
+                            QString::fromUtf8(e.what()));
+    }
+    Napredak(9, QStringLiteral("Zapis aktivnosti..."));
+    Napredak(10, QStringLiteral("Inicijalizacija fokusa..."));
+
     // Search mode: classifiers where the unit charges consumption tax.
     cbNacinPretrage->setCurrentIndex(obracunajPorezNaPotrosnju ? 1 : 0);
     const bool touch = ini.value(QStringLiteral("iniPodrskaZaTouchScreen")).toBool();
@@ -679,6 +840,7 @@ bool TfrmPOSKnjizenjeNovo::Pokreni() {
                        ini.value(QStringLiteral("iniSakriDugmadRobePoIzboruRobe")).toBool();
 
     // Timers, favourites, cards and the touch layout.
+    Napredak(11, QStringLiteral("Inicijalizacija timera..."));
     for (const TimerProdaje tp :
          {TimerProdaje::FTPProvjeriUvozNaPos, TimerProdaje::KeksPay, TimerProdaje::KeksErrorCheck,
           TimerProdaje::ProvjeraFiskalizacijeNagrada, TimerProdaje::ProvjeraFiskalizacijeRacuna,
@@ -745,6 +907,7 @@ bool TfrmPOSKnjizenjeNovo::Pokreni() {
         pnlFavoriteBar->show();
         UcitajFavoriteBar();
     }
+    Napredak(12, QStringLiteral("Inicijalizacija panela..."));
     btnIzborKartica->hide();
     if (!kartice.isEmpty() || !blagajna.PaymentPosID.isEmpty()) {
         btnIzborKartica->show();
@@ -778,6 +941,113 @@ bool TfrmPOSKnjizenjeNovo::Pokreni() {
     framework::UpisiAktivnost(QStringLiteral("POS blagajna"), QStringLiteral("POS knjiženje novo"),
                               QStringLiteral("Pristup"), Caption());
     return true;
+}
+
+void TfrmPOSKnjizenjeNovo::Napredak(int korak, const QString& tekst) {
+    if (!napredak_) {
+        napredak_ = new framework::TfrmProgressMali(this);
+        napredak_->setWindowTitle(QStringLiteral("Inicijalizacija postavki"));
+        napredak_->Progress->setRange(0, 100);
+    }
+    napredak_->Label1->setText(tekst);
+    napredak_->Progress->setValue(korak);
+    napredak_->show();
+    napredak_->repaint();
+    tekstoviNapretka << tekst;
+}
+
+bool TfrmPOSKnjizenjeNovo::ProvjeraPrijavePoslovnogProstora() {
+    const QString oib = conn_
+                            .ExecuteScalar("SELECT PorezniBroj FROM RadneOrganizacije "
+                                           "WHERE ID = " +
+                                           KljucIliNull(blagajna.RadnaOrganizacijaID))
+                            .toString();
+    UslugeProdaje& u = uslugeProdaje();
+    PrijavaPoslovnogProstora p;
+    try {
+        p = ZakljucakProdaje::ProvjeraPrijavePoslovnogProstora(
+            conn_, blagajna.PoslovnaJedinicaID, oib, QDateTime::currentDateTime(),
+            cbWelmoWebServisi->isChecked(),
+            [&u](const ZahtjevRadnogVremena& z) { return u.DohvatiRadnoVrijeme(z); }, true);
+    } catch (const std::exception& e) {
+        p.greska = QStringLiteral("\r\n[Provjera prijave poslovnog prostora] \r\n Nije moguće dohvatiti "
+                                  "podatke sa servisa.");
+        p.dopusteno = false;
+        Q_UNUSED(e);
+    }
+    if (!p.obavijest.isEmpty())
+        u.PozoviWebApi(QStringLiteral("welmoobavjesti"), QStringLiteral("POST"),
+                       {{QStringLiteral("Obavjest"), p.obavijest}});
+    if (!p.porukaRadnogVremena.isEmpty())
+        u.PrikaziRadnoVrijeme(this, p.porukaRadnogVremena);
+    if (!p.zabrana.isEmpty())
+        framework::ErrorBox(p.zabrana);
+    if (p.dopusteno)
+        return true;
+    if (!p.greska.isEmpty())
+        framework::ErrorBox("Poslovni prostor i radno vrijeme nisu prijavljeni u sustav ePorezne. Ne mogu se "
+                            "izdavati računi dok se ne izvrši prijava: \r\n" +
+                            p.greska);
+    return false;
+}
+
+void TfrmPOSKnjizenjeNovo::PrikaziStanje() {
+    const QString robaID = qTempStavke->Active() && !qTempStavke->IsEmpty()
+                               ? qTempStavke->FieldByName("RobaID").AsString()
+                               : QString();
+    const RobaProdaje* r = robaID.isEmpty() ? nullptr : RobaPoID(robaID);
+    dbeStanjeVeleprodaje->setText(r ? shell::FormatirajIznos(static_cast<long double>(r->Stanje), 2) + " " +
+                                          r->JedinicaMjere
+                                    : QString());
+}
+
+void TfrmPOSKnjizenjeNovo::LabelStanjeClick() {
+    const QString robaID = qTempStavke->Active() && !qTempStavke->IsEmpty()
+                               ? kljuc(qTempStavke->FieldByName("RobaID").AsString())
+                               : QString();
+    if (robaID.isEmpty())
+        return;
+    PodesiTimerPozicije(true);
+    ucitajPodatke();
+    PrikaziStanje();
+    uslugeProdaje().PregledStanja(this, blagajna.RadnaOrganizacijaID, robaID, datum.year());
+    PodesiTimerPozicije(false);
+    PostaviFokus();
+}
+
+bool TfrmPOSKnjizenjeNovo::IzaberiSmjenu(const QDate& prijedlog) {
+    IzabranaSmjena izbor;
+    if (!IzaberiSmjenuIDatum(this, conn_, blagajna.RadnaOrganizacijaID, blagajna.PoslovnaJedinicaID,
+                             blagajna.ID, prijedlog, izbor))
+        return false;
+    datum = izbor.datum;
+    smjenaID = izbor.smjenaID;
+    smjenaOznaka = izbor.smjenaOznaka;
+    uslugeProdaje().SpremiSmjenuIDatum(smjenaOznaka, datum);
+    return true;
+}
+
+void TfrmPOSKnjizenjeNovo::btnIzborSmjeneClick() {
+    if (dugmeRobeFokusirano) {
+        UkloniDugmadRobe();
+        PodesiBojuIzabranogDugmetaKlasifikatora(0, false);
+    }
+    try {
+        const QDate datumRacuna = conn_
+                                      .ExecuteScalar("SELECT Datum FROM " + t_.Zaglavlja +
+                                                     " WHERE Pozicija = " + QString::number(pozicija))
+                                      .toDate();
+        if (!IzaberiSmjenu(datumRacuna.isValid() ? datumRacuna : datum))
+            return;
+        conn_.Execute("UPDATE " + t_.Zaglavlja + " SET PosBlagajnaSmjenaID = " + KljucIliNull(smjenaID) +
+                      ", PosBlagajnaSmjenaOZNAKA = " + QString::number(smjenaOznaka) +
+                      " WHERE Pozicija = " + QString::number(pozicija));
+    } catch (const std::exception& e) {
+        PodesiTimerPozicije(true);
+        framework::ErrorBox("Greška u dohvatu smjene!\r\n" + QString::fromUtf8(e.what()) + "\r\n");
+        PodesiTimerPozicije(false);
+    }
+    PostaviFokus();
 }
 
 void TfrmPOSKnjizenjeNovo::ucitajPodatke() {
@@ -856,6 +1126,7 @@ void TfrmPOSKnjizenjeNovo::OsvjeziStavke(const QString& stavkaID) {
         qTempStavke->Locate(QStringLiteral("ID"), kljuc(stavkaID).mid(1, 36));
     else
         qTempStavke->Last();
+    PrikaziStanje();
     PodesiGridRacuna(pnlKlasifikatori->isVisible() && pnlRoba->isVisible() ? "KlasRobaRacun"
                      : pnlRoba->isVisible()                                ? "RobaRacun"
                      : pnlKlasifikatori->isVisible()                       ? "KlasRacun"

@@ -16,6 +16,7 @@
 #include <QDate>
 #include <QList>
 #include <QMap>
+#include <QPointer>
 #include <QVariant>
 
 class QCheckBox;
@@ -36,7 +37,8 @@ class TDataSource;
 
 namespace framework {
 class TDBGrid;
-}
+class TfrmProgressMali;
+} // namespace framework
 
 namespace pos {
 
@@ -68,6 +70,14 @@ public:
 
     // The start sequence; false when it was abandoned (the message was shown).
     bool Pokreni();
+    // The progress window of the start: its text and step (the texts are kept in order).
+    void Napredak(int korak, const QString& tekst);
+    QStringList tekstoviNapretka;
+    // Receipts may be issued in the till's premises (the message shown when not).
+    bool ProvjeraPrijavePoslovnogProstora();
+    // The stock of the current item's goods beside "Stanje:", and its window per business unit.
+    void PrikaziStanje();
+    void LabelStanjeClick();
 
     // Table names.
     const NaziviTempTablica& tablice() const { return t_; }
@@ -153,6 +163,7 @@ public:
     QPushButton* btnPonistiSveStavke;
     QPushButton* btnIzborPozicije;
     QPushButton* btnIzborKartica;
+    QPushButton* btnIzborSmjene;
     QPushButton* btnNacinPlacanja;
     QPushButton* btnNacinPlacanja2;
     QFrame* pnlIzborKartica;
@@ -170,6 +181,8 @@ public:
     QLabel* labNefiskaliziranih;
     QPushButton* btnNaknadnaFiskalizacija;
     QPushButton* btnNacinPretrage;
+    QPushButton* LabelStanje;
+    QLabel* dbeStanjeVeleprodaje;
     QMap<TimerProdaje, QTimer*> timeri;
 
     // Panels (goods, classifier, favourite, card and attribute buttons).
@@ -225,6 +238,10 @@ public:
     void btnPonistiSveStavkeClick();
     void btnNacinPlacanjaClick();
     void btnIzborPozicijeClick();
+    // The shift and working-day choice for a proposed day; false when cancelled.
+    bool IzaberiSmjenu(const QDate& prijedlog);
+    // "Izbor smjene": the chosen shift goes into the position's header.
+    void btnIzborSmjeneClick();
     void IzborPozicije(int novaPozicija);
     void PodesiNacinPretrage();
     void PodesiNacinObracuna(bool qRobaRequery, bool postavitiFokus);
@@ -276,6 +293,7 @@ private:
     NaziviTempTablica t_;
     double ukupno_ = 0;
     bool pokrenuto_ = false;
+    QPointer<framework::TfrmProgressMali> napredak_;
 };
 
 } // namespace pos

@@ -5,6 +5,7 @@
 #include "pos/sale/TfrmPOSKnjizenjeNovo.h"
 
 #include "pos/Modul.h"
+#include "pos/sale/TfrmIzborPOSSmjeneIDatuma.h"
 #include "pos/sale/UslugeProdaje.h"
 
 #include "BlagajnaTestOkolina.h"
@@ -37,6 +38,8 @@ protected:
     postest::Blagajna b{c};
     testsupport::ScriptedDialogs dijalozi;
     QString pica, slastice;
+    int spremljenaSmjena = 0;
+    QDate spremljeniDatum;
 
     // The goods go after each test, so the next till fixture may renew the VAT rates.
     void TearDown() override {
@@ -50,12 +53,18 @@ protected:
         c.Execute("DELETE FROM FakturiranjeKartice");
         pos::uslugeProdaje().PravoKorisnika = nullptr;
         pos::uslugeProdaje().AutorizirajKorisnika = nullptr;
+        postest::ocistiStartZaslona();
     }
 
     void SetUp() override {
         // A cashier without limits: no authorisation is ever needed.
         pos::uslugeProdaje().PravoKorisnika = [](const QString&) { return false; };
         pos::uslugeProdaje().ObavijestiNaCekanju = [] { return false; };
+        postest::postaviStartZaslona(b);
+        pos::uslugeProdaje().SpremiSmjenuIDatum = [this](int smjena, const QDate& d) {
+            spremljenaSmjena = smjena;
+            spremljeniDatum = d;
+        };
         pos::uslugeProdaje().AutorizirajKorisnika = [](const QString& f, const QString&, const QString&,
                                                        const QString&) {
             ADD_FAILURE() << "authorisation asked: " << f.toStdString();
@@ -99,6 +108,8 @@ protected:
     }
 
     std::unique_ptr<pos::TfrmPOSKnjizenjeNovo> otvori(bool noviRacun = true, int blagajna = 3) {
+        if (blagajna == 3)
+            postest::potvrdiSmjenu(dijalozi, b);
         auto f = std::make_unique<pos::TfrmPOSKnjizenjeNovo>(nullptr, c, pokretanje(blagajna), 0, true,
                                                              b.t.Zaglavlja, noviRacun);
         f->RunCreate();
@@ -528,6 +539,134 @@ TEST_F(ZaslonProdaje, StartIsRefusedForATillThatIsNotThere) {
         EXPECT_TRUE(f->formaPrekinuta);
         EXPECT_EQ(dijalozi.lastText(), QString::fromUtf8(s.poruka));
     }
+}
+
+TEST_F(ZaslonProdaje, StartTakesTheChosenShiftAndTheShiftButtonChangesIt) {
+    auto f = otvori();
+    ASSERT_FALSE(f->formaPrekinuta) << dijalozi.lastText().toStdString();
+    EXPECT_EQ(spremljenaSmjena, 1);
+    EXPECT_EQ(spremljeniDatum, QDate::currentDate());
+    const QStringList napredak = {
+        "Otvaranje konekcije...",     "Inicijalizacija blagajne...", "Provjera statusa blagajne...",
+        "Inicijalizacija računa...",  "Provjera ispravnosti...",     "Inicijalizacija postavki...",
+        "Inicijalizacija naslova...", "Zapis aktivnosti...",         "Inicijalizacija fokusa...",
+        "Inicijalizacija timera...",  "Inicijalizacija panela..."};
+    EXPECT_EQ(f->tekstoviNapretka, napredak);
+    const QString smjena = "SELECT PosBlagajnaSmjenaOZNAKA || '/' || PosBlagajnaSmjenaID FROM " +
+                           b.t.Zaglavlja + " WHERE Pozicija = " + QString::number(f->pozicija);
+    EXPECT_EQ(c.ExecuteScalar(smjena).toString(), "1/" + b.smjena.mid(1, 36).toLower());
+
+    const QString druga = id(c, "INSERT INTO POSBlagajnaSmjene (Oznaka, Naziv) VALUES ('2', 'Druga smjena')");
+    dijalozi.onDialog([druga](QDialog& d) {
+        auto* s = dynamic_cast<pos::TfrmIzborPOSSmjeneIDatuma*>(&d);
+        EXPECT_TRUE(s);
+        if (!s)
+            return int(QDialog::Rejected);
+        s->POSSmjenaID = druga;
+        s->POSSmjenaOZNAKA = 2;
+        return int(QDialog::Accepted);
+    });
+    f->btnIzborSmjene->click();
+    EXPECT_EQ(c.ExecuteScalar(smjena).toString(), "2/" + druga.mid(1, 36).toLower());
+    EXPECT_EQ(spremljenaSmjena, 2);
+}
+
+TEST_F(ZaslonProdaje, CancelledShiftChoiceClosesTheScreenSilently) {
+    dijalozi.onDialog([](QDialog&) { return int(QDialog::Rejected); });
+    auto f =
+        std::make_unique<pos::TfrmPOSKnjizenjeNovo>(nullptr, c, pokretanje(), 0, true, b.t.Zaglavlja, true);
+    f->RunCreate();
+    f->show();
+    QApplication::processEvents();
+    EXPECT_TRUE(f->formaPrekinuta);
+    EXPECT_TRUE(dijalozi.shown().isEmpty());
+}
+
+TEST_F(ZaslonProdaje, StartCorrectsTheEntityAndAsksForAnotherStart) {
+    bool osvjezeno = false;
+    pos::uslugeProdaje().OsvjeziRadnuOrganizaciju = [&osvjezeno] { osvjezeno = true; };
+    const struct {
+        const char* izmjena;
+        const char* poruka;
+    } slucajevi[] = {
+        {"RobnoStanjeIZaPrethodnuGodinu = 0",
+         "Program će podesiti podatak\r\n\"Kod prikaza stanja zaliha uzmi u obzir i prethodnu godinu\" "
+         "\r\n\r\nPonovite otvaranje i ulazak u POS blagajnu\r\n"},
+        {"USustavuPDVa = NULL", "Došlo je do promjene podataka \"U sustavu PDV-a\".\r\nPonovite otvaranje i "
+                                "ulazak u POS blagajnu. \r\n"},
+    };
+    for (const auto& s : slucajevi) {
+        SCOPED_TRACE(s.izmjena);
+        osvjezeno = false;
+        c.Execute("UPDATE RadneOrganizacije SET " + QString(s.izmjena) + " WHERE ID = " + g(b.ro));
+        {
+            auto f = otvori();
+            EXPECT_TRUE(f->formaPrekinuta);
+            EXPECT_EQ(dijalozi.lastText(), QString::fromUtf8(s.poruka));
+            EXPECT_TRUE(osvjezeno);
+        }
+        // Corrected: the next start goes through.
+        auto f = otvori();
+        EXPECT_FALSE(f->formaPrekinuta) << dijalozi.lastText().toStdString();
+    }
+}
+
+TEST_F(ZaslonProdaje, PremisesWithoutConfirmedWorkingHoursRefuseTheTillOutsideTestMode) {
+    // Working hours registered at the tax administration, never confirmed, after the deadline.
+    c.Execute("UPDATE FakturiranjePoslovneJedinice SET FisDatumVrijemeSlanja = NULL, "
+              "FisDatumVrijemePrijaveNovogRadnogVremena = NULL WHERE ID = " +
+              g(b.pj));
+    int upita = 0;
+    pos::uslugeProdaje().DohvatiRadnoVrijeme = [&upita](const pos::ZahtjevRadnogVremena& z) {
+        ++upita;
+        EXPECT_EQ(z.OznPosPr, "PP1");
+        EXPECT_EQ(z.VrstaRadnogVremena, "SVE");
+        pos::OdgovorRadnogVremena o;
+        o.prazan = false;
+        o.pronadjeno = true;
+        return o;
+    };
+    {
+        auto f = otvori();
+        EXPECT_TRUE(f->formaPrekinuta);
+        EXPECT_EQ(upita, 1);
+        EXPECT_EQ(dijalozi.lastText(),
+                  "Nije obavljena potvrda radnog vremena i dok se to ne napravi ne možete izdavati račune.");
+    }
+    EXPECT_FALSE(c.ExecuteScalar(
+                      "SELECT FisDatumVrijemeSlanja FROM FakturiranjePoslovneJedinice WHERE ID = " + g(b.pj))
+                     .isNull());
+
+    pos::uslugeProdaje().FiskalniTestniNacin = [] { return true; };
+    auto t = otvori();
+    EXPECT_FALSE(t->formaPrekinuta) << dijalozi.lastText().toStdString();
+    EXPECT_EQ(upita, 1);
+}
+
+TEST_F(ZaslonProdaje, StockOfTheCurrentItemAndItsWindowPerUnit) {
+    QStringList pregledi;
+    pos::uslugeProdaje().PregledStanja = [&pregledi](QWidget*, const QString& ro, const QString& roba,
+                                                     int godina) {
+        pregledi << ro + " " + roba + " " + QString::number(godina);
+    };
+    auto f = otvori();
+    ASSERT_FALSE(f->formaPrekinuta);
+    EXPECT_FALSE(f->LabelStanje->isHidden());
+    f->LabelStanje->click(); // no item yet: nothing to show
+    EXPECT_TRUE(pregledi.isEmpty());
+    pritisni(gumbRobe(*f, "Torta"));
+    const pos::RobaProdaje* torta = f->RobaPoID(f->qTempStavke->FieldByName("RobaID").AsString());
+    ASSERT_TRUE(torta);
+    EXPECT_EQ(f->dbeStanjeVeleprodaje->text(), "0,00 ");
+    f->LabelStanje->click();
+    EXPECT_EQ(pregledi,
+              QStringList{b.ro + " " + torta->ID + " " + QString::number(QDate::currentDate().year())});
+
+    // A till that hides stock shows neither the label nor the figure.
+    c.Execute("UPDATE POSBlagajnaBlagajne SET NePrikazStanjaZaliha = 1 WHERE ID = " + g(b.blagajna));
+    auto s = otvori(false);
+    EXPECT_TRUE(s->LabelStanje->isHidden());
+    EXPECT_TRUE(s->dbeStanjeVeleprodaje->isHidden());
 }
 
 } // namespace
