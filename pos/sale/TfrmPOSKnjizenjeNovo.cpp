@@ -2,6 +2,7 @@
 
 #include "pos/sale/PostavkeZaslona.h"
 #include "pos/sale/PozadinskeProvjere.h"
+#include "pos/sale/PozicijeProdaje.h"
 #include "pos/sale/SqlVrijednosti.h"
 #include "pos/sale/StartProdaje.h"
 #include "pos/sale/TfrmIzborPOSSmjeneIDatuma.h"
@@ -207,6 +208,47 @@ void TfrmPOSKnjizenjeNovo::izgradiZaslon() {
     dbeStanjeVeleprodaje->setObjectName(QStringLiteral("dbeStanjeVeleprodaje"));
     dno->addWidget(LabelStanje);
     dno->addWidget(dbeStanjeVeleprodaje);
+    dno->addSpacing(12);
+    dno->addWidget(new QLabel(QStringLiteral("Slijed:"), pnlStavke));
+    dbeSlijed = new QLabel(QStringLiteral("1"), pnlStavke);
+    dbeSlijed->setObjectName(QStringLiteral("dbeSlijed"));
+    dbeSlijed->setMinimumWidth(24);
+    dno->addWidget(dbeSlijed);
+    // The course buttons: the current course down and up, the current item's course down and up.
+    const struct {
+        QPushButton*& gumb;
+        const char* ime;
+        const char* natpis;
+        const char* opis;
+        const char* znak;
+    } slijed[] = {
+        {btnSlijedMinusPoredak, "btnSlijedMinusPoredak", "P-", "Smanji poredak slijeda", "P-"},
+        {btnSlijedPlusPoredak, "btnSlijedPlusPoredak", "P+", "Povećaj poredak slijeda", "P+"},
+        {btnSlijedMinus, "btnSlijedMinus", "-", "Smanji slijed stavke", "-"},
+        {btnSlijedPlus, "btnSlijedPlus", "+", "Povećaj slijed stavke", "+"},
+    };
+    for (const auto& g : slijed) {
+        g.gumb = gumb(pnlStavke, g.ime, QString::fromUtf8(g.natpis));
+        g.gumb->setToolTip(QString::fromUtf8(g.opis));
+        g.gumb->setMinimumHeight(36);
+        g.gumb->setMaximumWidth(44);
+        dno->addWidget(g.gumb);
+        const QString znak = QString::fromLatin1(g.znak);
+        connect(g.gumb, &QPushButton::clicked, this, [this, znak] {
+            framework::Guard([&] {
+                UpravljanjeSlijedom(znak);
+                PostaviFokus();
+            });
+        });
+    }
+    btnFiltrirajSlijed = gumb(pnlStavke, "btnFiltrirajSlijed", QStringLiteral("Filtriraj prema slijedu"));
+    btnFiltrirajSlijed->setCheckable(true);
+    btnFiltrirajSlijed->setMinimumHeight(36);
+    btnPrebaciNaNovuPoziciju =
+        gumb(pnlStavke, "btnPrebaciNaNovuPoziciju", QStringLiteral("Prebaci na novu poziciju"));
+    btnPrebaciNaNovuPoziciju->setMinimumHeight(36);
+    dno->addWidget(btnFiltrirajSlijed);
+    dno->addWidget(btnPrebaciNaNovuPoziciju);
     dno->addStretch();
     dno->addWidget(dbeUkupanIznos);
     stavke->addWidget(grdRacun, 1);
@@ -230,12 +272,13 @@ void TfrmPOSKnjizenjeNovo::izgradiZaslon() {
     btnIzborSmjene = gumb(pnlStavkeCommand, "btnIzborSmjene", QStringLiteral("Izbor smjene"));
     btnIzborKartica = gumb(pnlStavkeCommand, "btnIzborKartica", QStringLiteral("Kartica"));
     btnNacinPlacanja2 = gumb(pnlStavkeCommand, "btnNacinPlacanja2", QStringLiteral("&Način plaćanja"));
+    btnDodatno = gumb(pnlStavkeCommand, "btnDodatno", QStringLiteral("Dodatno"));
     btnNacinPlacanja = gumb(pnlStavkeCommand, "btnNacinPlacanja", QStringLiteral("&Zaključi račun [F12]"));
     btnNacinPlacanja2->hide();
     btnIzborKartica->hide();
-    for (QPushButton* b :
-         {btnIzborPozicije, btnUnosKolicine, btnUnosCijene, btnUnosIznosa, btnUnosRabata, btnObrisiStavku,
-          btnPonistiSveStavke, btnIzborSmjene, btnIzborKartica, btnNacinPlacanja2, btnNacinPlacanja})
+    for (QPushButton* b : {btnIzborPozicije, btnUnosKolicine, btnUnosCijene, btnUnosIznosa, btnUnosRabata,
+                           btnObrisiStavku, btnPonistiSveStavke, btnIzborSmjene, btnIzborKartica, btnDodatno,
+                           btnNacinPlacanja2, btnNacinPlacanja})
         komande->addWidget(b);
     glavni->addWidget(pnlStavkeCommand);
 
@@ -271,6 +314,8 @@ void TfrmPOSKnjizenjeNovo::izgradiZaslon() {
     pnlServisi->hide();
     glavni->addWidget(pnlServisi);
 
+    izgradiDodatniIzbornik();
+
     // The card panel pops up above the card button.
     pnlIzborKartica = panel(this, "pnlIzborKartica");
     pnlIzborKartica->setAutoFillBackground(true);
@@ -289,6 +334,9 @@ void TfrmPOSKnjizenjeNovo::izgradiZaslon() {
     klik(btnIzborKartica, &TfrmPOSKnjizenjeNovo::btnIzborKarticaClick);
     klik(btnIzborSmjene, &TfrmPOSKnjizenjeNovo::btnIzborSmjeneClick);
     klik(LabelStanje, &TfrmPOSKnjizenjeNovo::LabelStanjeClick);
+    klik(btnDodatno, &TfrmPOSKnjizenjeNovo::btnDodatnoClick);
+    klik(btnFiltrirajSlijed, &TfrmPOSKnjizenjeNovo::FiltrirajStavkePremaSlijedu);
+    klik(btnPrebaciNaNovuPoziciju, &TfrmPOSKnjizenjeNovo::btnPrebaciNaNovuPozicijuClick);
     klik(btnNacinPlacanja, &TfrmPOSKnjizenjeNovo::btnNacinPlacanjaClick);
     klik(btnNacinPlacanja2, &TfrmPOSKnjizenjeNovo::btnNacinPlacanjaClick);
     klik(btnNaknadnaFiskalizacija, &TfrmPOSKnjizenjeNovo::btnNaknadnaFiskalizacijaClick);
@@ -364,10 +412,11 @@ void TfrmPOSKnjizenjeNovo::pnlGoreDblClick() {
 }
 
 void TfrmPOSKnjizenjeNovo::ZatvoriDodatniIzbornik() {
-    if (pnlIzborKartica->isVisible()) {
-        pnlIzborKartica->hide();
-        RestartOdbrojavanja();
-    }
+    for (QFrame* izbornik : {pnlIzborKartica, mnuPnlDodatno})
+        if (izbornik->isVisible()) {
+            izbornik->hide();
+            RestartOdbrojavanja();
+        }
 }
 
 void TfrmPOSKnjizenjeNovo::PodesiPristupObjektima(bool pristupOmogucen) {
@@ -576,6 +625,8 @@ bool TfrmPOSKnjizenjeNovo::Pokreni() {
         blagajna.InicijalniKlasifikatorID = kljuc(t("InicijalniKlasifikatorID"));
         blagajna.OdmahIspisiRacun = q.FieldByName("OdmahIspisiRacun").AsInteger() != 0;
         blagajna.ProdajniUvjeti = q.FieldByName("ProdajniUvjeti").AsInteger() != 0;
+        if (ado::TField* f = q.FindField(QStringLiteral("BrMinutaInicijalizacijeSlijeda")); f && !f->IsNull())
+            blagajna.BrMinutaInicijalizacijeSlijeda = f->AsInteger();
         if (blagajna.PoslovnaJedinicaID.isEmpty())
             greska = QStringLiteral(
                 "U matičnim podacima POS blagajne nije definirana inicijalna poslovna jedinica.\r\n");
@@ -797,7 +848,10 @@ bool TfrmPOSKnjizenjeNovo::Pokreni() {
         ini.value(QStringLiteral("iniZaslonPozicijeAutoPrikazSekundi")).toInt();
 
     ucitajPodatke();
-    IzborPozicije(pozicija);
+    izbrDjelatnikID = p_.DefaultFakturiraDjelatnikID;
+    const int pocetna = pozicija;
+    pozicija = 0;
+    IzborPozicije(pocetna);
     PodesiLabNefiskalizirano();
 
     Napredak(4, QStringLiteral("Provjera ispravnosti..."));
@@ -1107,6 +1161,9 @@ QString TfrmPOSKnjizenjeNovo::TekucaStavka() const {
 void TfrmPOSKnjizenjeNovo::OsvjeziStavke(const QString& stavkaID) {
     if (qTempStavke->Active())
         qTempStavke->Close();
+    // The position's items, of the current course only while they are filtered by it.
+    const QString filter = filtriranSlijed ? PozicijeProdaje::FilterSlijeda(pozicija, trenutniSlijed)
+                                           : PozicijeProdaje::FilterPozicije(pozicija);
     qTempStavke->SQL.SetText(
         "SELECT s.ID, s.RedniBroj, r.Naziv AS RobaNaziv, r.Oznaka AS RobaOznaka, jm.Oznaka AS "
         "JedinicaMjere, s.IzlaznaKolicina, s.IzlaznaCijena, s.IzlazniRabatPosto, "
@@ -1114,13 +1171,12 @@ void TfrmPOSKnjizenjeNovo::OsvjeziStavke(const QString& stavkaID) {
         "NarudzbaKuhinji, s.Slijed, s.Pozicija, s.RobaID, s.Napomena FROM " +
         t_.Stavke +
         " s LEFT JOIN FakturiranjeRoba r ON r.ID = s.RobaID LEFT JOIN FakturiranjeJediniceMjere "
-        "jm ON jm.ID = r.JedinicaMjereID WHERE s.Pozicija = " +
-        QString::number(pozicija) + " ORDER BY s.RedniBroj");
+        "jm ON jm.ID = r.JedinicaMjereID WHERE s." +
+        filter + " ORDER BY s.RedniBroj");
     qTempStavke->Open();
-    ukupno_ = conn_
-                  .ExecuteScalar("SELECT ISNULL(SUM(IzlazniIznos), 0) FROM " + t_.Stavke +
-                                 " WHERE Pozicija = " + QString::number(pozicija))
-                  .toDouble();
+    ukupno_ =
+        conn_.ExecuteScalar("SELECT ISNULL(SUM(IzlazniIznos), 0) FROM " + t_.Stavke + " WHERE " + filter)
+            .toDouble();
     dbeUkupanIznos->setText(shell::FormatirajIznos(static_cast<long double>(ukupno_), 2));
     if (!stavkaID.isEmpty())
         qTempStavke->Locate(QStringLiteral("ID"), kljuc(stavkaID).mid(1, 36));
@@ -1154,22 +1210,6 @@ bool TfrmPOSKnjizenjeNovo::DodajZaglavljePozicije(const QString& operater, int p
         return true;
     framework::ErrorBox(z);
     return false;
-}
-
-void TfrmPOSKnjizenjeNovo::IzborPozicije(int novaPozicija) {
-    if (novaPozicija <= 0)
-        return;
-    const QString operater =
-        conn_
-            .ExecuteScalar("SELECT Identifikator FROM FakturiranjeDjelatnici WHERE ID = " +
-                           KljucIliNull(p_.DefaultFakturiraDjelatnikID))
-            .toString();
-    if (!DodajZaglavljePozicije(operater, novaPozicija))
-        return;
-    pozicija = novaPozicija;
-    filtriranSlijed = false;
-    OsvjeziStavke();
-    PostaviNaslovRacuna();
 }
 
 void TfrmPOSKnjizenjeNovo::PodesiGridRacuna(const QString& vrsta) {
@@ -1295,6 +1335,7 @@ void TfrmPOSKnjizenjeNovo::timerProdajniUvjetiTimer() {
 
 void TfrmPOSKnjizenjeNovo::FormKeyDown(int& key, Qt::KeyboardModifiers shift) {
     TfrmInheritForm::FormKeyDown(key, shift);
+    ZatvoriDodatniIzbornik();
     pnlIzborKartica->hide();
 }
 

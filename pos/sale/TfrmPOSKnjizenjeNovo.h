@@ -18,6 +18,7 @@
 #include <QMap>
 #include <QPointer>
 #include <QVariant>
+#include <optional>
 
 class QCheckBox;
 class QComboBox;
@@ -99,6 +100,9 @@ public:
     bool izabranaKartica = false;
     bool epay_posterminal_aktivan = false;
     bool timerPrikazaPozicijeAktivan = false;
+    QString izbrDjelatnikID; // the clerk working on the positions
+    // The course given to new items; one value for every touch sale screen.
+    static inline int trenutniSlijed = 1;
     QMap<QString, QVariant> ini; // the screen settings by field name (PostavkeZaslona)
     int sekundiDoPrikazaPozicija = 0;
 
@@ -108,6 +112,8 @@ public:
             InicijalniKlasifikatorID, PoslovnaJedinicaNaziv;
         int Oznaka = 0;
         bool OdmahIspisiRacun = false, ProdajniUvjeti = false;
+        std::optional<int>
+            BrMinutaInicijalizacijeSlijeda; // minutes after which new items take the next course
     } blagajna;
     QString smjenaID;
     int smjenaOznaka = 0;
@@ -182,6 +188,15 @@ public:
     QPushButton* btnNaknadnaFiskalizacija;
     QPushButton* btnNacinPretrage;
     QPushButton* LabelStanje;
+    QLabel* dbeSlijed;
+    QPushButton* btnSlijedMinusPoredak;
+    QPushButton* btnSlijedPlusPoredak;
+    QPushButton* btnSlijedMinus;
+    QPushButton* btnSlijedPlus;
+    QPushButton* btnFiltrirajSlijed;
+    QPushButton* btnPrebaciNaNovuPoziciju;
+    QPushButton* btnDodatno;
+    QFrame* mnuPnlDodatno;
     QLabel* dbeStanjeVeleprodaje;
     QMap<TimerProdaje, QTimer*> timeri;
 
@@ -242,7 +257,20 @@ public:
     bool IzaberiSmjenu(const QDate& prijedlog);
     // "Izbor smjene": the chosen shift goes into the position's header.
     void btnIzborSmjeneClick();
+    // The position chosen becomes current: a new one gets its header, another clerk's is taken
+    // over, the position is held, its course is set.
     void IzborPozicije(int novaPozicija);
+    bool OtvorenePozicije(int TrPozicija);
+    void AutomatskaInicijalizacijaSljedecegPoredkaSlijeda(int PozicijaZaInicijalizaciju);
+    bool UpravljanjeSlijedom(const QString& znak);
+    void FiltrirajStavkePremaSlijedu();
+    void IspisiRekapitulacijuSlijeda(int pozicijaRekapitulacijeSlijeda);
+    void btnPrebaciNaNovuPozicijuClick();
+    // The extra menu: opened above its button; a window of another part opened by its class.
+    void btnDodatnoClick();
+    void OtvoriFormuIzbornika(const QString& forma);
+    void mnuBtnUnosAtributaClick();
+    void mnuBtnRekapitulacijaSlijedaClick();
     void PodesiNacinPretrage();
     void PodesiNacinObracuna(bool qRobaRequery, bool postavitiFokus);
 
@@ -279,6 +307,7 @@ protected:
 
 private:
     void izgradiZaslon();
+    void izgradiDodatniIzbornik();
     bool promijeniStavku(PromijenjenaKolona kolona, const QString& stupac, const QString& natpis);
     bool pozicijaUklonjena();
     bool dozvoljeno(KomandaStavke k) const;

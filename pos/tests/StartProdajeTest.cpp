@@ -49,9 +49,10 @@ TEST_F(StartProdajeTest, PreviousYearStockFlagIsOnExactlyWithoutAnOpeningBalance
         const pos::IshodProvjere i = start().UskladiStanjePrethodneGodine(dan);
         EXPECT_EQ(i.promijenjenePostavke, s.promjena);
         EXPECT_EQ(i.greska.isEmpty(), !s.promjena);
-        if (s.promjena)
+        if (s.promjena) {
             EXPECT_EQ(i.greska, "Program će podesiti podatak\r\n\"Kod prikaza stanja zaliha uzmi u obzir i "
                                 "prethodnu godinu\" \r\n\r\nPonovite otvaranje i ulazak u POS blagajnu\r\n");
+        }
         EXPECT_EQ(zastavica("RobnoStanjeIZaPrethodnuGodinu"), s.nova);
     }
     c.Execute("DELETE FROM FakturiranjeZaglavlja WHERE RadnaOrganizacijaID = " + g(b.ro));
@@ -83,11 +84,12 @@ TEST_F(StartProdajeTest, StoredVatStatusFollowsTheDay) {
         const pos::IshodProvjere i = start().UskladiPDVStatus(dan, uSustavu);
         EXPECT_EQ(uSustavu, s.uSustavu);
         EXPECT_EQ(i.promijenjenePostavke, s.promjena);
-        if (s.promjena)
+        if (s.promjena) {
             EXPECT_EQ(i.greska, "Došlo je do promjene podataka \"U sustavu PDV-a\".\r\nPonovite otvaranje i "
                                 "ulazak u POS blagajnu. \r\n");
-        else
+        } else {
             EXPECT_TRUE(i.greska.isEmpty());
+        }
         EXPECT_EQ(zastavica("USustavuPDVa"), s.novo);
     }
     c.Execute("DELETE FROM RadneOrganizacijePravnostIPDV WHERE RadnaOrganizacijaID = " + g(b.ro));

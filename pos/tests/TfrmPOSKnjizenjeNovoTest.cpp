@@ -669,4 +669,43 @@ TEST_F(ZaslonProdaje, StockOfTheCurrentItemAndItsWindowPerUnit) {
     EXPECT_TRUE(s->dbeStanjeVeleprodaje->isHidden());
 }
 
+TEST_F(ZaslonProdaje, CoursesFilterTotalAndMoveTheItemsOfAPosition) {
+    auto f = otvori();
+    ASSERT_FALSE(f->formaPrekinuta) << dijalozi.lastText().toStdString();
+    EXPECT_EQ(f->dbeSlijed->text(), "1");
+    pritisni(gumbRobe(*f, "Kava s mlijekom")); // 1,60 in course 1
+    f->btnSlijedPlusPoredak->click();
+    EXPECT_EQ(f->dbeSlijed->text(), "2");
+    pritisni(gumbRobe(*f, "Sok od naranče")); // 2,99 in course 2
+    EXPECT_EQ(f->qTempStavke->FieldByName("Slijed").AsInteger(), 2);
+    EXPECT_EQ(f->dbeUkupanIznos->text(), "4,59");
+
+    // Only the current course, with its own total; pressed again, the whole position.
+    f->btnFiltrirajSlijed->click();
+    EXPECT_TRUE(f->filtriranSlijed);
+    EXPECT_EQ(f->qTempStavke->RecordCount(), 1);
+    EXPECT_EQ(f->dbeUkupanIznos->text(), "2,99");
+    f->btnFiltrirajSlijed->click();
+    EXPECT_EQ(f->qTempStavke->RecordCount(), 2);
+    EXPECT_EQ(f->dbeUkupanIznos->text(), "4,59");
+
+    // The course totals from the extra menu; windows not in the program yet stay off.
+    f->btnDodatno->click();
+    EXPECT_TRUE(f->mnuPnlDodatno->isVisible());
+    EXPECT_FALSE(f->findChild<QPushButton*>("mnuBtnStoniranjeIzdanogRacuna")->isEnabled());
+    dijalozi.answer(QMessageBox::Ok, "Slijed 1: 1,60\r\nSlijed 2: 2,99");
+    f->findChild<QPushButton*>("mnuBtnRekapitulacijaSlijeda")->click();
+    EXPECT_FALSE(f->mnuPnlDodatno->isVisible());
+    EXPECT_TRUE(dijalozi.lastText().endsWith("Ukupno: 4,59"));
+
+    // Both items go to position 7.
+    const int prva = f->pozicija;
+    upisi("7", "Pozicija:");
+    f->btnPrebaciNaNovuPoziciju->click();
+    EXPECT_EQ(f->pozicija, 7);
+    EXPECT_EQ(b.stavke(7), (QStringList{"1: 1.60", "2: 2.99"}));
+    EXPECT_TRUE(b.stavke(prva).isEmpty());
+    EXPECT_EQ(f->dbeUkupanIznos->text(), "4,59");
+}
+
 } // namespace
