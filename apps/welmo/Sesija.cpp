@@ -36,6 +36,7 @@
 #include "sales/cjenik/PodaciZapisnika.h"
 #include "sales/dokumenti/PrijavaPoslovnogProstora.h"
 #include "sales/dokumenti/TfrmFakturiranjeGotovinskiRacuni.h"
+#include "sales/dokumenti/TfrmPOSNagrada.h"
 #include "sales/ispis/FakturiranjeIspisKnjizenje.h"
 #include "sales/ispis/IspisDokumentaProdaje.h"
 #include "sales/ispis/Modul.h"
@@ -230,6 +231,25 @@ void postaviProdaju(shell::TfrmMain& glavni) {
     u.SpremiSmjenuIDatum = [&glavni](int smjena, const QDate& datum) {
         glavni.DefaultPOSSmjena = smjena;
         glavni.DefaultPOSDatum = datum;
+    };
+    // The tip of an issued till receipt; the receipt's print comes with the till's receipt printing.
+    u.OtvoriNagradu = [](QWidget* owner, const QString& blagajnaID, const QString& poslovnaJedinicaID,
+                         const QString& dokumentID, const QString& radnaOrganizacijaID) {
+        sales::TfrmPOSNagrada d(podaci().connMain, owner);
+        d.prefiksTablice = QStringLiteral("POSBlagajna");
+        d.BlagajnaID = blagajnaID;
+        d.PoslovnaJedinicaID = poslovnaJedinicaID;
+        d.DokumentFakturiranjaID = dokumentID;
+        d.RadnaOrganizacijaID = radnaOrganizacijaID;
+        d.FiskalizirajNagradu = [](const QString& pj, const QString& id) {
+            return pos::uslugeProdaje().FiskalizirajNagradu(pj, id);
+        };
+        d.IspisiRacun = [](const QString&) {
+            framework::WarningBox(
+                QStringLiteral("Ispis POS računa još nije dostupan u ovoj verziji programa."));
+        };
+        d.Otvori();
+        framework::ShowModal(d);
     };
     u.OsvjeziRadnuOrganizaciju = [] {
         ado::TADOQuery& ro = podaci().qRadneOrganizacije;

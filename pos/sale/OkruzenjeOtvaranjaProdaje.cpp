@@ -206,6 +206,7 @@ void OkruzenjeOtvaranjaProdaje::otvoriZaslon(ribbon::ZaslonProdaje zaslon, bool 
     p.ekran = postavkeEkrana();
     p.posHttpServerAktivan = shell::citajPostavkuBool(QStringLiteral("POSHttpServer/Active"), false);
     p.korisnik = s_.korisnik;
+    p.UvijekIdentificirajDjelatnika = s_.kontekst.UvijekIdentificirajDjelatnika;
     auto* zaslonProdaje = new TfrmPOSKnjizenjeNovo(host_.ownerWidget(), conn_, p, inicPozicija, unosPozicije,
                                                    tablica, noviRacun);
     zaslonProdaje->RunCreate();

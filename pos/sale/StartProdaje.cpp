@@ -2,6 +2,7 @@
 
 #include "pos/sale/SqlVrijednosti.h"
 
+#include "funkcije/AutomatskoZaduzenje.h"
 #include "funkcije/Cijene.h"
 #include "funkcije/PostavkeSubjektaNaDan.h"
 #include "funkcije/PozicijeIPopusti.h"
@@ -86,6 +87,31 @@ QString StartProdaje::ProvjeraNepotvrdenihRacuna() const {
     return "POZOR!\r\n\r\nMožda postoji problem sa knjiženjem računa!\r\n\r\nOBAVEZNO prijaviti problem u "
            "Dravik!\r\n\r\n[" +
            QString::number(broj) + " x POSBlagajnaZaglavlja.PotvrdiZapis=0]";
+}
+
+void StartProdaje::ObradiRacunePoSastavnicama(const std::function<void()>& prijePrvog) const {
+    struct Racun {
+        QString ID, RadnaOrganizacijaID, PoslovnaJedinicaID;
+        QDate Datum;
+    };
+    QList<Racun> racuni;
+    ado::TADOQuery q;
+    q.SetConnection(&conn_);
+    q.SQL.SetText("SELECT ID, RadnaOrganizacijaID, PoslovnaJedinicaID, Datum FROM POSBlagajnaZaglavlja WHERE "
+                  "ISNULL(PotvrdiObradu, 0) = 0 ORDER BY Datum, Broj");
+    q.Open();
+    for (; !q.Eof(); q.Next())
+        racuni << Racun{q.FieldByName("ID").AsString(), q.FieldByName("RadnaOrganizacijaID").AsString(),
+                        q.FieldByName("PoslovnaJedinicaID").AsString(), q.FieldByName("Datum").AsDate()};
+    q.Close();
+    if (!racuni.isEmpty())
+        prijePrvog();
+    for (const Racun& r : racuni)
+        if (funkcije::ZaduziNaDokumentAutomatskogZaduzenja(conn_, r.RadnaOrganizacijaID, r.PoslovnaJedinicaID,
+                                                           funkcije::ProdaneStavkeRacuna(conn_, r.ID),
+                                                           r.Datum, 0) >= 0)
+            conn_.Execute("UPDATE POSBlagajnaZaglavlja SET PotvrdiObradu = 1 WHERE ID = " +
+                          KljucIliNull(r.ID));
 }
 
 QString StartProdaje::ProvjeraDatumaPrekinutogRacuna(ado::TADOConnection& conn, const NaziviTempTablica& t,

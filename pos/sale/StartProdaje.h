@@ -11,6 +11,7 @@
 #include <QDate>
 #include <QDateTime>
 #include <QString>
+#include <functional>
 
 namespace ado {
 class TADOConnection;
@@ -48,6 +49,11 @@ public:
     IshodProvjere ProvjeraNovogCjenika(const QDate& datum) const;
     // Issued receipts whose writing was never confirmed: the warning, empty when none.
     QString ProvjeraNepotvrdenihRacuna() const;
+
+    // Issued receipts not yet charged by their bills of materials go on the automatic charge
+    // document of their unit and date; a receipt charged (or not taking part) is marked done.
+    // `prijePrvog` runs once before the first receipt.
+    void ObradiRacunePoSastavnicama(const std::function<void()>& prijePrvog) const;
 
     // Resuming the till's tables. The start position's receipt dated before today: the notice.
     static QString ProvjeraDatumaPrekinutogRacuna(ado::TADOConnection& conn, const NaziviTempTablica& t,

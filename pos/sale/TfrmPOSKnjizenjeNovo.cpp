@@ -127,6 +127,13 @@ void TfrmPOSKnjizenjeNovo::izgradiZaslon() {
     btnNaknadnaFiskalizacija = gumb(pnlGore, "btnNaknadnaFiskalizacija", QStringLiteral("&Fiskaliziraj"));
     btnNaknadnaFiskalizacija->setMinimumHeight(0);
     btnNaknadnaFiskalizacija->hide();
+    btnPreskociFiskalizaciju = gumb(pnlGore, "btnPreskociFiskalizaciju", QStringLiteral("Fisk."));
+    btnPreskociFiskalizaciju->setMinimumHeight(0);
+    btnPreskociFiskalizaciju->setCheckable(true);
+    btnPreskociFiskalizaciju->setToolTip(QStringLiteral("Račune fiskaliziraj KASNIJE"));
+    cbUvijekIdentificirajDjelatnika = new QCheckBox(QStringLiteral("Identifikacija djelatnika"), pnlGore);
+    cbUvijekIdentificirajDjelatnika->setObjectName(QStringLiteral("cbUvijekIdentificirajDjelatnika"));
+    cbUvijekIdentificirajDjelatnika->setFocusPolicy(Qt::NoFocus);
     edtRoba = new QLineEdit(pnlGore);
     edtRoba->setObjectName(QStringLiteral("edtRoba"));
     edtRoba->setMinimumWidth(220);
@@ -157,6 +164,8 @@ void TfrmPOSKnjizenjeNovo::izgradiZaslon() {
     gore->addWidget(btnPonudiRobu);
     gore->addWidget(labNefiskaliziranih);
     gore->addWidget(btnNaknadnaFiskalizacija);
+    gore->addWidget(btnPreskociFiskalizaciju);
+    gore->addWidget(cbUvijekIdentificirajDjelatnika);
     gore->addWidget(dbeTimerPozicije);
     gore->addWidget(imgPOSHttpServer);
     gore->addWidget(imgFTPProvjeriUvozNaPos);
@@ -273,12 +282,14 @@ void TfrmPOSKnjizenjeNovo::izgradiZaslon() {
     btnIzborKartica = gumb(pnlStavkeCommand, "btnIzborKartica", QStringLiteral("Kartica"));
     btnNacinPlacanja2 = gumb(pnlStavkeCommand, "btnNacinPlacanja2", QStringLiteral("&Način plaćanja"));
     btnDodatno = gumb(pnlStavkeCommand, "btnDodatno", QStringLiteral("Dodatno"));
+    btnNagrada = gumb(pnlStavkeCommand, "btnNagrada", QStringLiteral("Nagrada"));
+    btnNagrada->setToolTip(QStringLiteral("Unos nagrade"));
     btnNacinPlacanja = gumb(pnlStavkeCommand, "btnNacinPlacanja", QStringLiteral("&Zaključi račun [F12]"));
     btnNacinPlacanja2->hide();
     btnIzborKartica->hide();
     for (QPushButton* b : {btnIzborPozicije, btnUnosKolicine, btnUnosCijene, btnUnosIznosa, btnUnosRabata,
-                           btnObrisiStavku, btnPonistiSveStavke, btnIzborSmjene, btnIzborKartica, btnDodatno,
-                           btnNacinPlacanja2, btnNacinPlacanja})
+                           btnObrisiStavku, btnPonistiSveStavke, btnIzborSmjene, btnIzborKartica, btnNagrada,
+                           btnDodatno, btnNacinPlacanja2, btnNacinPlacanja})
         komande->addWidget(b);
     glavni->addWidget(pnlStavkeCommand);
 
@@ -307,9 +318,21 @@ void TfrmPOSKnjizenjeNovo::izgradiZaslon() {
         o.box->setObjectName(QString::fromLatin1(o.ime));
         servisi->addWidget(o.box);
     }
+    cbKwOrder = new QCheckBox(QStringLiteral("KwOrder aktivan"), pnlServisi);
+    cbKwOrder->setObjectName(QStringLiteral("cbKwOrder"));
+    servisi->addWidget(cbKwOrder);
     servisi->addWidget(cbProvjeraFisRacuna);
     servisi->addWidget(cbPayPOSTerminal);
     servisi->addWidget(cbProdajniUvjeti);
+    const std::pair<QCheckBox*, const char*> savjeti[] = {{cbKeksPay, "Keks Pay"},
+                                                          {cbKwOrder, "KwOrder"},
+                                                          {cbPosProvjera, "POS provjera"},
+                                                          {cbWelmoServisi, "Welmo servisi"},
+                                                          {cbProvjeraFisNapojnica, "Fis napojnica"},
+                                                          {cbProvjeraFisRacuna, "Fis računa"},
+                                                          {cbPayPOSTerminal, "PayPOS"}};
+    for (const auto& [box, savjet] : savjeti)
+        box->setToolTip(QString::fromUtf8(savjet));
     servisi->addStretch();
     pnlServisi->hide();
     glavni->addWidget(pnlServisi);
@@ -335,6 +358,7 @@ void TfrmPOSKnjizenjeNovo::izgradiZaslon() {
     klik(btnIzborSmjene, &TfrmPOSKnjizenjeNovo::btnIzborSmjeneClick);
     klik(LabelStanje, &TfrmPOSKnjizenjeNovo::LabelStanjeClick);
     klik(btnDodatno, &TfrmPOSKnjizenjeNovo::btnDodatnoClick);
+    klik(btnNagrada, &TfrmPOSKnjizenjeNovo::mnuBtnNagradaClick);
     klik(btnFiltrirajSlijed, &TfrmPOSKnjizenjeNovo::FiltrirajStavkePremaSlijedu);
     klik(btnPrebaciNaNovuPoziciju, &TfrmPOSKnjizenjeNovo::btnPrebaciNaNovuPozicijuClick);
     klik(btnNacinPlacanja, &TfrmPOSKnjizenjeNovo::btnNacinPlacanjaClick);
@@ -361,9 +385,26 @@ void TfrmPOSKnjizenjeNovo::izgradiZaslon() {
     });
     connect(cbNacinPretrage, &QComboBox::activated, this,
             [this] { framework::Guard([&] { PodesiNacinPretrage(); }); });
-    connect(cbNacinObracuna, &QComboBox::activated, this,
-            [this] { framework::Guard([&] { PodesiNacinObracuna(true, true); }); });
-    connect(cbProdajniUvjeti, &QCheckBox::clicked, this, [this] { PostaviFokus(); });
+    connect(cbNacinObracuna, &QComboBox::activated, this, [this] {
+        framework::Guard([&] {
+            rucniOdabirCjenika = true;
+            PodesiNacinObracuna(true, true);
+        });
+    });
+    // Ticked again, the sales conditions may switch the price list once more.
+    connect(cbProdajniUvjeti, &QCheckBox::clicked, this, [this] {
+        rucniOdabirCjenika = false;
+        PostaviFokus();
+    });
+    connect(cbUvijekIdentificirajDjelatnika, &QCheckBox::clicked, this, [this] {
+        if (dugmeRobeFokusirano) {
+            UkloniDugmadRobe();
+            PodesiBojuIzabranogDugmetaKlasifikatora(0, false);
+        }
+        PostaviFokus();
+    });
+    connect(btnPreskociFiskalizaciju, &QPushButton::clicked, this,
+            [this] { framework::Guard([&] { btnPreskociFiskalizacijuClick(); }); });
 
     // Mouse movement over the screen's panels restarts the countdown to the position chooser.
     for (QWidget* w : {static_cast<QWidget*>(pnlGore), static_cast<QWidget*>(pnlKlasifikatori),
@@ -588,6 +629,7 @@ bool TfrmPOSKnjizenjeNovo::Pokreni() {
             }
         }
     }
+    rucniOdabirCjenika = false;
     Napredak(0, QStringLiteral("Otvaranje konekcije..."));
     Napredak(1, QStringLiteral("Inicijalizacija blagajne..."));
     // The till named at opening, with its unit and default document.
@@ -625,6 +667,8 @@ bool TfrmPOSKnjizenjeNovo::Pokreni() {
         blagajna.InicijalniKlasifikatorID = kljuc(t("InicijalniKlasifikatorID"));
         blagajna.OdmahIspisiRacun = q.FieldByName("OdmahIspisiRacun").AsInteger() != 0;
         blagajna.ProdajniUvjeti = q.FieldByName("ProdajniUvjeti").AsInteger() != 0;
+        cbKwOrder->setChecked(q.FindField(QStringLiteral("KwOrderAktivan")) &&
+                              q.FieldByName("KwOrderAktivan").AsInteger() != 0);
         if (ado::TField* f = q.FindField(QStringLiteral("BrMinutaInicijalizacijeSlijeda")); f && !f->IsNull())
             blagajna.BrMinutaInicijalizacijeSlijeda = f->AsInteger();
         if (blagajna.PoslovnaJedinicaID.isEmpty())
@@ -753,13 +797,19 @@ bool TfrmPOSKnjizenjeNovo::Pokreni() {
 
     // The clerk must exist and be active.
     const QString djelatnik = funkcije::KljucLiteral(p_.DefaultFakturiraDjelatnikID);
-    const QString identifikator =
-        djelatnik.isEmpty()
-            ? QString()
-            : conn_
-                  .ExecuteScalar("SELECT Identifikator FROM FakturiranjeDjelatnici WHERE ID = " + djelatnik +
-                                 " AND ISNULL(NijeAktivan, 0) = 0")
-                  .toString();
+    QString identifikator;
+    try {
+        if (!djelatnik.isEmpty())
+            identifikator =
+                conn_
+                    .ExecuteScalar("SELECT Identifikator FROM FakturiranjeDjelatnici WHERE ID = " +
+                                   djelatnik + " AND ISNULL(NijeAktivan, 0) = 0")
+                    .toString();
+    } catch (const std::exception& e) {
+        framework::ErrorBox("Nije moguće dohvatiti djelatnika za izdavanje novog računa. \r\n" +
+                            QString::fromUtf8(e.what()));
+        return false;
+    }
     if (identifikator.isEmpty()) {
         framework::ErrorBox(
             "Nije moguće locirati djelatnika za izdavanje novog računa.\r\nProvjerite da li je "
@@ -847,12 +897,23 @@ bool TfrmPOSKnjizenjeNovo::Pokreni() {
     pt.iniZaslonPozicijeAutoPrikazSekundi =
         ini.value(QStringLiteral("iniZaslonPozicijeAutoPrikazSekundi")).toInt();
 
-    ucitajPodatke();
+    try {
+        ucitajPodatke();
+    } catch (const std::exception& e) {
+        framework::ErrorBox("Nije moguća dohvatiti podatke. \r\n" + QString::fromUtf8(e.what()));
+        return false;
+    }
     izbrDjelatnikID = p_.DefaultFakturiraDjelatnikID;
     const int pocetna = pozicija;
     pozicija = 0;
     IzborPozicije(pocetna);
-    PodesiLabNefiskalizirano();
+    try {
+        PodesiLabNefiskalizirano();
+    } catch (const std::exception& e) {
+        framework::ErrorBox("Nije moguće provjeriti da li je fiskalizacija obavezna. \r\n" +
+                            QString::fromUtf8(e.what()));
+        return false;
+    }
 
     Napredak(4, QStringLiteral("Provjera ispravnosti..."));
     try {
@@ -865,8 +926,17 @@ bool TfrmPOSKnjizenjeNovo::Pokreni() {
         return false;
     }
 
-    // Stock is not shown to a user without the right, or at a till that hides it.
+    // Receipts not yet charged by their bills of materials are charged now.
+    Napredak(5, QStringLiteral("Provjera normativa..."));
+    start.ObradiRacunePoSastavnicama(
+        [this] { Napredak(6, QStringLiteral("Obrada računa po sastavnicama...")); });
+
+    // The staff identification follows the main window unless the user may not change it.
     Napredak(7, QStringLiteral("Inicijalizacija postavki..."));
+    cbUvijekIdentificirajDjelatnika->setChecked(p_.UvijekIdentificirajDjelatnika);
+    cbUvijekIdentificirajDjelatnika->setEnabled(
+        !uslugeProdaje().PravoKorisnika(QStringLiteral("POSOnemoguciPromjenuNacinaIdentifikacije")));
+    // Stock is not shown to a user without the right, or at a till that hides it.
     const bool bezStanja =
         uslugeProdaje().PravoKorisnika(QStringLiteral("POSNeDozvoliPregledStanjaZaliha")) ||
         conn_.ExecuteScalar("SELECT ISNULL(NePrikazStanjaZaliha, 0) FROM POSBlagajnaBlagajne WHERE ID = " +
@@ -1065,6 +1135,41 @@ void TfrmPOSKnjizenjeNovo::LabelStanjeClick() {
     ucitajPodatke();
     PrikaziStanje();
     uslugeProdaje().PregledStanja(this, blagajna.RadnaOrganizacijaID, robaID, datum.year());
+    PodesiTimerPozicije(false);
+    PostaviFokus();
+}
+
+void TfrmPOSKnjizenjeNovo::btnPreskociFiskalizacijuClick() {
+    PodesiTimerPozicije(true);
+    if (btnPreskociFiskalizaciju->isChecked() &&
+        framework::AskYesNo(QStringLiteral(
+            "Opciju da se računi fiskaliziraju kasnije\r\nkoristite samo u slučaju "
+            "problema s internetom\r\nili nedostupnosti servera Porezne "
+            "uprave.\r\n\r\nŽelite uključiti naknadno fiskaliziranje računa?")) != QMessageBox::Yes)
+        btnPreskociFiskalizaciju->setChecked(false);
+    btnPreskociFiskalizaciju->setToolTip(btnPreskociFiskalizaciju->isChecked()
+                                             ? QStringLiteral("Račune fiskaliziraj ODMAH")
+                                             : QStringLiteral("Račune fiskaliziraj KASNIJE"));
+    framework::UpisiAktivnost(QStringLiteral("POS blagajna"), QStringLiteral("Izbor načina fiskalizacije"),
+                              QStringLiteral("Obavljen izbor načina fiskalizacije"),
+                              btnPreskociFiskalizaciju->toolTip());
+    PodesiTimerPozicije(false);
+    PostaviFokus();
+}
+
+void TfrmPOSKnjizenjeNovo::mnuBtnNagradaClick() {
+    ZatvoriDodatniIzbornik();
+    const QDate d = conn_
+                        .ExecuteScalar("SELECT Datum FROM " + t_.Zaglavlja +
+                                       " WHERE Pozicija = " + QString::number(pozicija))
+                        .toDate();
+    if ((d.isValid() ? d : datum) < QDate(2024, 1, 1)) {
+        framework::WarningBox(QStringLiteral("Ova opcija dostupna je od 1.1.2024"));
+        return;
+    }
+    PodesiTimerPozicije(true);
+    uslugeProdaje().OtvoriNagradu(this, blagajna.ID, blagajna.PoslovnaJedinicaID,
+                                  blagajna.DefDokumentFakturiranjaID, blagajna.RadnaOrganizacijaID);
     PodesiTimerPozicije(false);
     PostaviFokus();
 }
@@ -1312,7 +1417,7 @@ void TfrmPOSKnjizenjeNovo::timerPozicijeVrijemeTimer() {
 }
 
 void TfrmPOSKnjizenjeNovo::timerProdajniUvjetiTimer() {
-    if (!cbProdajniUvjeti->isChecked())
+    if (!cbProdajniUvjeti->isChecked() || rucniOdabirCjenika)
         return;
     // Among the active conditions valid now and today, the one of the shortest period.
     const QVariant izabrana = conn_.ExecuteScalar(

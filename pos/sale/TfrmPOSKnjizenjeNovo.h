@@ -45,14 +45,15 @@ namespace pos {
 
 // What the opener knows when it opens the screen (the main window's till context).
 struct PokretanjeProdaje {
-    int DefaultPOSBlagajna = 0;          // the till's mark
-    QString RadnaOrganizacijaID;         // the current business entity, whose till it is
-    QString DefaultFakturiraDjelatnikID; // the signed-in clerk
-    QDate DefaultPOSDatum;               // the POS date (today when empty)
-    bool TouchScreen = false;            // the main window's touch mode
-    QMap<QString, QString> ekran;        // the settings file's "SCREEN" section
-    bool posHttpServerAktivan = false;   // [POSHttpServer] Active
-    QString korisnik;                    // the user's name for the questions
+    int DefaultPOSBlagajna = 0;                 // the till's mark
+    QString RadnaOrganizacijaID;                // the current business entity, whose till it is
+    QString DefaultFakturiraDjelatnikID;        // the signed-in clerk
+    QDate DefaultPOSDatum;                      // the POS date (today when empty)
+    bool TouchScreen = false;                   // the main window's touch mode
+    QMap<QString, QString> ekran;               // the settings file's "SCREEN" section
+    bool posHttpServerAktivan = false;          // [POSHttpServer] Active
+    QString korisnik;                           // the user's name for the questions
+    bool UvijekIdentificirajDjelatnika = false; // the till identifies the clerk after every receipt
 };
 
 class TfrmPOSKnjizenjeNovo : public framework::TfrmInheritForm {
@@ -101,6 +102,8 @@ public:
     bool epay_posterminal_aktivan = false;
     bool timerPrikazaPozicijeAktivan = false;
     QString izbrDjelatnikID; // the clerk working on the positions
+    // The price list was chosen by hand: the sales conditions leave it alone.
+    bool rucniOdabirCjenika = false;
     // The course given to new items; one value for every touch sale screen.
     static inline int trenutniSlijed = 1;
     QMap<QString, QVariant> ini; // the screen settings by field name (PostavkeZaslona)
@@ -196,6 +199,11 @@ public:
     QPushButton* btnFiltrirajSlijed;
     QPushButton* btnPrebaciNaNovuPoziciju;
     QPushButton* btnDodatno;
+    QPushButton* btnNagrada;
+    // Down: the receipts closed now are fiscalized later (the payment dialog reads it).
+    QPushButton* btnPreskociFiskalizaciju;
+    QCheckBox* cbUvijekIdentificirajDjelatnika;
+    QCheckBox* cbKwOrder;
     QFrame* mnuPnlDodatno;
     QLabel* dbeStanjeVeleprodaje;
     QMap<TimerProdaje, QTimer*> timeri;
@@ -271,6 +279,9 @@ public:
     void OtvoriFormuIzbornika(const QString& forma);
     void mnuBtnUnosAtributaClick();
     void mnuBtnRekapitulacijaSlijedaClick();
+    // The tip of an issued receipt (receipts from 2024 on).
+    void mnuBtnNagradaClick();
+    void btnPreskociFiskalizacijuClick();
     void PodesiNacinPretrage();
     void PodesiNacinObracuna(bool qRobaRequery, bool postavitiFokus);
 

@@ -45,7 +45,7 @@ const StavkaIzbornika kDodatno[3][7] = {
       "TfrmPOSPromjenaPoslovnogPartnera", true},
      {"mnuBtnStoniranjeIzdanogRacuna", "Storniranje izdanog računa", nullptr,
       "TfrmPOSStornirajDokumentPromjenaNacinaPlacanja", true},
-     {"mnuBtnNagrada", "Nagrada (napojnica)", nullptr, "TfrmPOSNagrada", true}},
+     {"mnuBtnNagrada", "Nagrada (napojnica)", &TfrmPOSKnjizenjeNovo::mnuBtnNagradaClick, nullptr, true}},
     {{"mnuBtnUnosPoslovnogPartneraZaR1R2racune", "Unos poslovnog partnera za R1/R2 račune", nullptr,
       "TfrmPOSKnjizenjeUnosPoslovnogPartneraZaR1R2", true},
      {"mnuBtnUnosSerijskihBrojeva", "Unos serijskih brojeva (Ctrl+B)", nullptr, "TfrmPOSUnosSerijskihBrojeva",

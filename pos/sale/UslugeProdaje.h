@@ -59,6 +59,10 @@ struct UslugeProdaje {
     // "Pregled stanja": the goods' stock per business unit of the entity for the year.
     rtl::Hook<void(QWidget* owner, const QString& radnaOrganizacijaID, const QString& robaID, int godina)>
         PregledStanja{"pos::UslugeProdaje::PregledStanja"};
+    // The tip dialog of the till's issued receipts ("POSBlagajna").
+    rtl::Hook<void(QWidget* owner, const QString& blagajnaID, const QString& poslovnaJedinicaID,
+                   const QString& dokumentID, const QString& radnaOrganizacijaID)>
+        OtvoriNagradu{"pos::UslugeProdaje::OtvoriNagradu"};
     // The payment dialog bound to the screen's header row of the position.
     rtl::Hook<void(TfrmPOSKnjizenjeNovo& zaslon, const OtvaranjePlacanja& o)> OtvoriNacinPlacanja{
         "pos::UslugeProdaje::OtvoriNacinPlacanja"};

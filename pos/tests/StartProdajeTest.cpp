@@ -144,4 +144,19 @@ TEST_F(StartProdajeTest, InterruptedReceiptsKeepTheirDateShiftAndClerk) {
               StartProdaje::DjelatnikPrekinutog::BezZaglavlja);
 }
 
+TEST_F(StartProdajeTest, ReceiptsNotChargedByTheirBillsOfMaterialsAreChargedOnce) {
+    c.Execute("INSERT INTO POSBlagajnaZaglavlja (RadnaOrganizacijaID, PoslovnaJedinicaID, Datum, Broj, "
+              "PotvrdiObradu) VALUES (" +
+              g(b.ro) + ", " + g(b.pj) + ", '2026-03-14', 1, 1), (" + g(b.ro) + ", " + g(b.pj) +
+              ", '2026-03-14', 2, NULL)");
+    int najava = 0;
+    start().ObradiRacunePoSastavnicama([&najava] { ++najava; });
+    EXPECT_EQ(najava, 1);
+    EXPECT_EQ(c.ExecuteScalar("SELECT COUNT(*) FROM POSBlagajnaZaglavlja WHERE ISNULL(PotvrdiObradu, 0) = 0")
+                  .toInt(),
+              0);
+    start().ObradiRacunePoSastavnicama([&najava] { ++najava; });
+    EXPECT_EQ(najava, 1);
+}
+
 } // namespace

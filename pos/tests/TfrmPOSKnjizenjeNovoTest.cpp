@@ -547,10 +547,10 @@ TEST_F(ZaslonProdaje, StartTakesTheChosenShiftAndTheShiftButtonChangesIt) {
     EXPECT_EQ(spremljenaSmjena, 1);
     EXPECT_EQ(spremljeniDatum, QDate::currentDate());
     const QStringList napredak = {
-        "Otvaranje konekcije...",     "Inicijalizacija blagajne...", "Provjera statusa blagajne...",
-        "Inicijalizacija računa...",  "Provjera ispravnosti...",     "Inicijalizacija postavki...",
-        "Inicijalizacija naslova...", "Zapis aktivnosti...",         "Inicijalizacija fokusa...",
-        "Inicijalizacija timera...",  "Inicijalizacija panela..."};
+        "Otvaranje konekcije...",      "Inicijalizacija blagajne...", "Provjera statusa blagajne...",
+        "Inicijalizacija računa...",   "Provjera ispravnosti...",     "Provjera normativa...",
+        "Inicijalizacija postavki...", "Inicijalizacija naslova...",  "Zapis aktivnosti...",
+        "Inicijalizacija fokusa...",   "Inicijalizacija timera...",   "Inicijalizacija panela..."};
     EXPECT_EQ(f->tekstoviNapretka, napredak);
     const QString smjena = "SELECT PosBlagajnaSmjenaOZNAKA || '/' || PosBlagajnaSmjenaID FROM " +
                            b.t.Zaglavlja + " WHERE Pozicija = " + QString::number(f->pozicija);
@@ -706,6 +706,34 @@ TEST_F(ZaslonProdaje, CoursesFilterTotalAndMoveTheItemsOfAPosition) {
     EXPECT_EQ(b.stavke(7), (QStringList{"1: 1.60", "2: 2.99"}));
     EXPECT_TRUE(b.stavke(prva).isEmpty());
     EXPECT_EQ(f->dbeUkupanIznos->text(), "4,59");
+}
+
+TEST_F(ZaslonProdaje, LaterFiscalizationIsSwitchedOnOnlyWhenConfirmedAndTipsStartIn2024) {
+    auto f = otvori();
+    ASSERT_FALSE(f->formaPrekinuta);
+    dijalozi.answer(QMessageBox::No, "Želite uključiti naknadno fiskaliziranje računa?");
+    f->btnPreskociFiskalizaciju->click();
+    EXPECT_FALSE(f->btnPreskociFiskalizaciju->isChecked());
+    EXPECT_EQ(f->btnPreskociFiskalizaciju->toolTip(), "Račune fiskaliziraj KASNIJE");
+    dijalozi.answer(QMessageBox::Yes, "Želite uključiti naknadno fiskaliziranje računa?");
+    f->btnPreskociFiskalizaciju->click();
+    EXPECT_TRUE(f->btnPreskociFiskalizaciju->isChecked());
+    EXPECT_EQ(f->btnPreskociFiskalizaciju->toolTip(), "Račune fiskaliziraj ODMAH");
+    f->btnPreskociFiskalizaciju->click(); // released without a question
+    EXPECT_EQ(f->btnPreskociFiskalizaciju->toolTip(), "Račune fiskaliziraj KASNIJE");
+
+    QStringList nagrade;
+    pos::uslugeProdaje().OtvoriNagradu = [&nagrade](QWidget*, const QString& blagajna, const QString&,
+                                                    const QString&, const QString&) { nagrade << blagajna; };
+    f->btnNagrada->click();
+    EXPECT_EQ(nagrade, QStringList{b.blagajna});
+    c.Execute("UPDATE " + b.t.Zaglavlja +
+              " SET Datum = '2023-12-31' WHERE Pozicija = " + QString::number(f->pozicija));
+    dijalozi.answer(QMessageBox::Ok, "Ova opcija dostupna je od 1.1.2024");
+    f->btnNagrada->click();
+    EXPECT_EQ(nagrade.size(), 1);
+    EXPECT_EQ(dijalozi.pendingAnswers(), 0);
+    pos::uslugeProdaje().OtvoriNagradu = nullptr;
 }
 
 } // namespace
