@@ -117,9 +117,14 @@ bool OkruzenjeOtvaranjaProdaje::magnetniIdentifikatorBlagajne(const QString&) {
 }
 
 ribbon::PrijavaDjelatnika OkruzenjeOtvaranjaProdaje::prijaviDjelatnika(bool) {
+    return PrijavaDjelatnikaIdentifikatorom(host_.ownerWidget(), conn_, s_.RadnaOrganizacijaID);
+}
+
+ribbon::PrijavaDjelatnika PrijavaDjelatnikaIdentifikatorom(QWidget* owner, ado::TADOConnection& conn,
+                                                           const QString& radnaOrganizacijaID) {
     // The clerk signs in with the identifier, never shown as typed.
     ribbon::PrijavaDjelatnika p;
-    framework::TfrmPorukaInput dijalog(host_.ownerWidget());
+    framework::TfrmPorukaInput dijalog(owner);
     dijalog.setWindowTitle(QStringLiteral("Identifikacija djelatnika"));
     dijalog.labPoruka->setText(QStringLiteral("Identifikator djelatnika:"));
     dijalog.setPasswordChar(true);
@@ -127,11 +132,10 @@ ribbon::PrijavaDjelatnika OkruzenjeOtvaranjaProdaje::prijaviDjelatnika(bool) {
         p.rezultat = 2;
         return p;
     }
-    const QString id = conn_
-                           .ExecuteScalar("SELECT ID FROM FakturiranjeDjelatnici WHERE Identifikator = " +
+    const QString id = conn.ExecuteScalar("SELECT ID FROM FakturiranjeDjelatnici WHERE Identifikator = " +
                                           rtl::QuotedStr(dijalog.edtPoruka->text().trimmed()) +
                                           " AND ISNULL(NijeAktivan, 0) = 0 AND RadnaOrganizacijaID = " +
-                                          KljucIliNull(s_.RadnaOrganizacijaID) + " LIMIT 1")
+                                          KljucIliNull(radnaOrganizacijaID) + " LIMIT 1")
                            .toString();
     if (id.isEmpty()) {
         framework::WarningBox(QStringLiteral("Djelatnik s tim identifikatorom ne postoji."));

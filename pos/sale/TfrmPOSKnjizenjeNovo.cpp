@@ -279,6 +279,7 @@ void TfrmPOSKnjizenjeNovo::izgradiZaslon() {
     btnPonistiSveStavke =
         gumb(pnlStavkeCommand, "btnPonistiSveStavke", QStringLiteral("Poništi račun [F10]"));
     btnIzborSmjene = gumb(pnlStavkeCommand, "btnIzborSmjene", QStringLiteral("Izbor smjene"));
+    btnIzborDjelatnika = gumb(pnlStavkeCommand, "btnIzborDjelatnika", QStringLiteral("Izbor djelatnika"));
     btnIzborKartica = gumb(pnlStavkeCommand, "btnIzborKartica", QStringLiteral("Kartica"));
     btnNacinPlacanja2 = gumb(pnlStavkeCommand, "btnNacinPlacanja2", QStringLiteral("&Način plaćanja"));
     btnDodatno = gumb(pnlStavkeCommand, "btnDodatno", QStringLiteral("Dodatno"));
@@ -288,8 +289,8 @@ void TfrmPOSKnjizenjeNovo::izgradiZaslon() {
     btnNacinPlacanja2->hide();
     btnIzborKartica->hide();
     for (QPushButton* b : {btnIzborPozicije, btnUnosKolicine, btnUnosCijene, btnUnosIznosa, btnUnosRabata,
-                           btnObrisiStavku, btnPonistiSveStavke, btnIzborSmjene, btnIzborKartica, btnNagrada,
-                           btnDodatno, btnNacinPlacanja2, btnNacinPlacanja})
+                           btnObrisiStavku, btnPonistiSveStavke, btnIzborSmjene, btnIzborDjelatnika,
+                           btnIzborKartica, btnNagrada, btnDodatno, btnNacinPlacanja2, btnNacinPlacanja})
         komande->addWidget(b);
     glavni->addWidget(pnlStavkeCommand);
 
@@ -356,6 +357,8 @@ void TfrmPOSKnjizenjeNovo::izgradiZaslon() {
     klik(btnPonistiSveStavke, &TfrmPOSKnjizenjeNovo::btnPonistiSveStavkeClick);
     klik(btnIzborKartica, &TfrmPOSKnjizenjeNovo::btnIzborKarticaClick);
     klik(btnIzborSmjene, &TfrmPOSKnjizenjeNovo::btnIzborSmjeneClick);
+    connect(btnIzborDjelatnika, &QPushButton::clicked, this,
+            [this] { framework::Guard([&] { IzaberiDjelatnika(); }); });
     klik(LabelStanje, &TfrmPOSKnjizenjeNovo::LabelStanjeClick);
     klik(btnDodatno, &TfrmPOSKnjizenjeNovo::btnDodatnoClick);
     klik(btnNagrada, &TfrmPOSKnjizenjeNovo::mnuBtnNagradaClick);

@@ -200,6 +200,7 @@ public:
     QPushButton* btnPrebaciNaNovuPoziciju;
     QPushButton* btnDodatno;
     QPushButton* btnNagrada;
+    QPushButton* btnIzborDjelatnika;
     // Down: the receipts closed now are fiscalized later (the payment dialog reads it).
     QPushButton* btnPreskociFiskalizaciju;
     QCheckBox* cbUvijekIdentificirajDjelatnika;
@@ -274,6 +275,9 @@ public:
     void FiltrirajStavkePremaSlijedu();
     void IspisiRekapitulacijuSlijeda(int pozicijaRekapitulacijeSlijeda);
     void btnPrebaciNaNovuPozicijuClick();
+    // "Izbor djelatnika": the clerk signs in and takes the position over; false when the
+    // cashier leaves the screen instead.
+    bool IzaberiDjelatnika();
     // The extra menu: opened above its button; a window of another part opened by its class.
     void btnDodatnoClick();
     void OtvoriFormuIzbornika(const QString& forma);

@@ -1,6 +1,7 @@
 // The touch sale screen's positions and serving courses, and its extra menu.
 #include "pos/sale/TfrmPOSKnjizenjeNovo.h"
 
+#include "pos/sale/OkruzenjeOtvaranjaProdaje.h"
 #include "pos/sale/PozicijeProdaje.h"
 #include "pos/sale/SqlVrijednosti.h"
 
@@ -280,6 +281,48 @@ void TfrmPOSKnjizenjeNovo::IspisiRekapitulacijuSlijeda(int pozicijaRekapitulacij
         // A failed recap shows nothing.
     }
     PodesiTimerPozicije(false);
+}
+
+bool TfrmPOSKnjizenjeNovo::IzaberiDjelatnika() {
+    const QVariant ime = conn_.ExecuteScalar(
+        "SELECT Ime FROM FakturiranjeDjelatnici WHERE ID = " + KljucIliNull(izbrDjelatnikID) +
+        " AND ISNULL(NijeAktivan, 0) = 0");
+    if (!izbrDjelatnikID.isEmpty() && ime.isNull())
+        framework::WarningBox(
+            "Nije moguće locirati djelatnika koji je bio prijavljen.\r\nProvjerite da li je "
+            "djelatnik " +
+            izbrDjelatnikID + " " + "aktivan.");
+    for (;;) {
+        const ribbon::PrijavaDjelatnika p =
+            PrijavaDjelatnikaIdentifikatorom(this, conn_, blagajna.RadnaOrganizacijaID);
+        if (p.rezultat == 0)
+            continue;
+        if (p.rezultat == 1) {
+            PozicijeProdaje pozicije(conn_, t_);
+            const PozicijeProdaje::Vlasnik v = pozicije.VlasnikPozicije(pozicija);
+            if (v.FakturiraID.compare(p.djelatnikID, Qt::CaseInsensitive) != 0) {
+                PodesiTimerPozicije(true);
+                const QString poz = QString::number(pozicija);
+                if (v.stavki == 0 || framework::AskYesNo("Pozicija " + poz + " je " + v.FakturiraIME + ". " +
+                                                         "\r\n" + "Da li želite nastaviti rad na poziciji " +
+                                                         poz + "? ") == QMessageBox::Yes)
+                    pozicije.PreuzmiPoziciju(pozicija, p.djelatnikID);
+                PodesiTimerPozicije(false);
+            }
+            izbrDjelatnikID = p.djelatnikID;
+            PostaviNaslovRacuna();
+            PostaviFokus();
+            return true;
+        }
+        PodesiTimerPozicije(true);
+        const bool izlaz = framework::AskYesNo(QStringLiteral("Da li želite izaći iz izdavanja računa ?")) ==
+                           QMessageBox::Yes;
+        PodesiTimerPozicije(false);
+        if (izlaz) {
+            QTimer::singleShot(0, this, [this] { close(); });
+            return false;
+        }
+    }
 }
 
 void TfrmPOSKnjizenjeNovo::btnPrebaciNaNovuPozicijuClick() {

@@ -11,6 +11,7 @@
 #include "BlagajnaTestOkolina.h"
 #include "framework/FormRegistry.h"
 #include "framework/Guard.h"
+#include "framework/TfrmPorukaInput.h"
 #include "framework/TfrmPorukaInputBroj.h"
 #include "platform/ado/TADOQuery.h"
 #include "testsupport/ScriptedDialogs.h"
@@ -734,6 +735,36 @@ TEST_F(ZaslonProdaje, LaterFiscalizationIsSwitchedOnOnlyWhenConfirmedAndTipsStar
     EXPECT_EQ(nagrade.size(), 1);
     EXPECT_EQ(dijalozi.pendingAnswers(), 0);
     pos::uslugeProdaje().OtvoriNagradu = nullptr;
+}
+
+TEST_F(ZaslonProdaje, AnotherClerkSignsInAndTakesThePositionOverWhenAsked) {
+    auto f = otvori();
+    ASSERT_FALSE(f->formaPrekinuta);
+    pritisni(gumbRobe(*f, "Torta"));
+    const QString poz = QString::number(f->pozicija);
+    const auto identifikator = [this](const QString& tekst, int rezultat = QDialog::Accepted) {
+        dijalozi.onDialog([tekst, rezultat](QDialog& d) {
+            auto* unos = dynamic_cast<framework::TfrmPorukaInput*>(&d);
+            EXPECT_TRUE(unos);
+            if (unos)
+                unos->edtPoruka->setText(tekst);
+            return rezultat;
+        });
+    };
+    identifikator("", QDialog::Rejected); // cancelled: asked whether to leave; "Ne" signs in again
+    dijalozi.answer(QMessageBox::No, "Da li želite izaći iz izdavanja računa ?");
+    identifikator("99"); // unknown: said so and asked again
+    dijalozi.answer(QMessageBox::Ok, "Djelatnik s tim identifikatorom ne postoji.");
+    identifikator("22");
+    dijalozi.answer(QMessageBox::Yes,
+                    "Pozicija " + poz + " je Ana. \r\nDa li želite nastaviti rad na poziciji " + poz + "? ");
+    EXPECT_TRUE(f->IzaberiDjelatnika());
+    EXPECT_EQ(dijalozi.pendingAnswers(), 0);
+    EXPECT_EQ(
+        c.ExecuteScalar("SELECT FakturiraIME FROM " + b.t.Zaglavlja + " WHERE Pozicija = " + poz).toString(),
+        "Ivo");
+    EXPECT_FALSE(f->izbrDjelatnikID.isEmpty());
+    EXPECT_NE(f->izbrDjelatnikID, b.djelatnik);
 }
 
 } // namespace
