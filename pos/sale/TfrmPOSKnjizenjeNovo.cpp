@@ -495,8 +495,12 @@ void TfrmPOSKnjizenjeNovo::btnNaknadnaFiskalizacijaClick() {
         UkloniDugmadRobe();
         PodesiBojuIzabranogDugmetaKlasifikatora(0, false);
     }
+    // Without the module's access another user may authorise the subsequent fiscalization.
     if (labNefiskaliziranih->text().left(8) == QLatin1String("Nefiskal") &&
-        framework::ProvjeriPravoModula(QStringLiteral("POS blagajna"), QStringLiteral("Pristup"), true)) {
+        (framework::ProvjeriPravoModula(QStringLiteral("POS blagajna"), QStringLiteral("Pristup"), true) ||
+         uslugeProdaje().AutorizirajKorisnika(
+             {}, "Modul=" + rtl::QuotedStr(QStringLiteral("POS blagajna")) + " AND Pristup=1",
+             QStringLiteral("Autorizacija korisnika"), QStringLiteral("Pravo pristupa POS blagajni")))) {
         uslugeProdaje().NaknadnaFiskalizacija(blagajna.PoslovnaJedinicaID, blagajna.ID, true);
         PodesiLabNefiskalizirano();
     }
@@ -1281,7 +1285,12 @@ void TfrmPOSKnjizenjeNovo::OsvjeziStavke(const QString& stavkaID) {
         " s LEFT JOIN FakturiranjeRoba r ON r.ID = s.RobaID LEFT JOIN FakturiranjeJediniceMjere "
         "jm ON jm.ID = r.JedinicaMjereID WHERE s." +
         filter + " ORDER BY s.RedniBroj");
-    qTempStavke->Open();
+    try {
+        qTempStavke->Open();
+    } catch (const std::exception& e) {
+        framework::ErrorBox("Neuspjelo otvaranje qTempStavke.\r\n" + QString::fromUtf8(e.what()));
+        return;
+    }
     ukupno_ =
         conn_.ExecuteScalar("SELECT ISNULL(SUM(IzlazniIznos), 0) FROM " + t_.Stavke + " WHERE " + filter)
             .toDouble();

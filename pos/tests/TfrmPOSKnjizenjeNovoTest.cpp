@@ -11,6 +11,7 @@
 #include "BlagajnaTestOkolina.h"
 #include "framework/FormRegistry.h"
 #include "framework/Guard.h"
+#include "framework/ShellHooks.h"
 #include "framework/TfrmPorukaInput.h"
 #include "framework/TfrmPorukaInputBroj.h"
 #include "platform/ado/TADOQuery.h"
@@ -419,7 +420,23 @@ TEST_F(ZaslonProdaje, UnfiscalizedReceiptsAreShownAndFiscalizedFromTheScreen) {
         pozvano << pj << blagajna << (bezPrava ? "bez provjere prava" : "s provjerom prava");
         c.Execute("UPDATE POSBlagajnaZaglavlja SET FisJIR = 'jir-1' WHERE ID = " + g(racun));
     };
+    // A user without the module's access: another user authorises, or nothing happens.
+    auto pravo = framework::shellHooks().ProvjeriPravoModula;
+    framework::shellHooks().ProvjeriPravoModula = [](const QString&, const QString&, bool) { return false; };
+    QStringList autorizacija;
+    bool odobreno = false;
+    pos::uslugeProdaje().AutorizirajKorisnika = [&](const QString& f, const QString& fm, const QString& n,
+                                                    const QString& o) {
+        autorizacija = QStringList{f, fm, n, o};
+        return odobreno;
+    };
     f->btnNaknadnaFiskalizacija->click();
+    EXPECT_TRUE(pozvano.isEmpty());
+    EXPECT_EQ(autorizacija, (QStringList{"", "Modul='POS blagajna' AND Pristup=1", "Autorizacija korisnika",
+                                         "Pravo pristupa POS blagajni"}));
+    odobreno = true;
+    f->btnNaknadnaFiskalizacija->click();
+    framework::shellHooks().ProvjeriPravoModula = pravo;
     pos::uslugeProdaje().NaknadnaFiskalizacija = nullptr;
     EXPECT_EQ(pozvano, (QStringList{b.pj, b.blagajna, "bez provjere prava"}));
     EXPECT_EQ(f->labNefiskaliziranih->text(), "Računi su fiskalizirani.");
