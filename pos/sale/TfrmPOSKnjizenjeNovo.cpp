@@ -122,6 +122,7 @@ void TfrmPOSKnjizenjeNovo::izgradiZaslon() {
     cbNacinPretrage->addItems({QStringLiteral("Roba/usluga:"), QStringLiteral("Klasifikator:")});
     btnNacinPretrage = gumb(pnlGore, "btnNacinPretrage", QStringLiteral("[F3]"));
     btnNacinPretrage->setMinimumHeight(0);
+    btnNacinPretrage->setMaximumWidth(56);
     labNefiskaliziranih = new QLabel(pnlGore);
     labNefiskaliziranih->setObjectName(QStringLiteral("labNefiskaliziranih"));
     btnNaknadnaFiskalizacija = gumb(pnlGore, "btnNaknadnaFiskalizacija", QStringLiteral("&Fiskaliziraj"));
@@ -129,16 +130,18 @@ void TfrmPOSKnjizenjeNovo::izgradiZaslon() {
     btnNaknadnaFiskalizacija->hide();
     btnPreskociFiskalizaciju = gumb(pnlGore, "btnPreskociFiskalizaciju", QStringLiteral("Fisk."));
     btnPreskociFiskalizaciju->setMinimumHeight(0);
+    btnPreskociFiskalizaciju->setMaximumWidth(56);
     btnPreskociFiskalizaciju->setCheckable(true);
     btnPreskociFiskalizaciju->setToolTip(QStringLiteral("Račune fiskaliziraj KASNIJE"));
-    cbUvijekIdentificirajDjelatnika = new QCheckBox(QStringLiteral("Identifikacija djelatnika"), pnlGore);
+    cbUvijekIdentificirajDjelatnika = new QCheckBox(QStringLiteral("Identifikacija djelatnika"), this);
     cbUvijekIdentificirajDjelatnika->setObjectName(QStringLiteral("cbUvijekIdentificirajDjelatnika"));
     cbUvijekIdentificirajDjelatnika->setFocusPolicy(Qt::NoFocus);
     edtRoba = new QLineEdit(pnlGore);
     edtRoba->setObjectName(QStringLiteral("edtRoba"));
-    edtRoba->setMinimumWidth(220);
+    edtRoba->setMinimumWidth(160);
     btnPonudiRobu = gumb(pnlGore, "btnPonudiRobu", QStringLiteral("..."));
     btnPonudiRobu->setMinimumHeight(0);
+    btnPonudiRobu->setMaximumWidth(56);
     dbeTimerPozicije = new QLabel(pnlGore);
     dbeTimerPozicije->setObjectName(QStringLiteral("dbeTimerPozicije"));
     dbeTimerPozicije->hide();
@@ -165,7 +168,6 @@ void TfrmPOSKnjizenjeNovo::izgradiZaslon() {
     gore->addWidget(labNefiskaliziranih);
     gore->addWidget(btnNaknadnaFiskalizacija);
     gore->addWidget(btnPreskociFiskalizaciju);
-    gore->addWidget(cbUvijekIdentificirajDjelatnika);
     gore->addWidget(dbeTimerPozicije);
     gore->addWidget(imgPOSHttpServer);
     gore->addWidget(imgFTPProvjeriUvozNaPos);
@@ -256,12 +258,16 @@ void TfrmPOSKnjizenjeNovo::izgradiZaslon() {
     btnPrebaciNaNovuPoziciju =
         gumb(pnlStavke, "btnPrebaciNaNovuPoziciju", QStringLiteral("Prebaci na novu poziciju"));
     btnPrebaciNaNovuPoziciju->setMinimumHeight(36);
-    dno->addWidget(btnFiltrirajSlijed);
-    dno->addWidget(btnPrebaciNaNovuPoziciju);
     dno->addStretch();
-    dno->addWidget(dbeUkupanIznos);
+    // Below: the course filter, the move to another position and the total.
+    auto* dno2 = new QHBoxLayout;
+    dno2->addWidget(btnFiltrirajSlijed);
+    dno2->addWidget(btnPrebaciNaNovuPoziciju);
+    dno2->addStretch();
+    dno2->addWidget(dbeUkupanIznos);
     stavke->addWidget(grdRacun, 1);
     stavke->addLayout(dno);
+    stavke->addLayout(dno2);
     sredina->addWidget(pnlKlasifikatori);
     sredina->addWidget(pnlRoba);
     sredina->addWidget(pnlStavke, 1);
@@ -269,7 +275,13 @@ void TfrmPOSKnjizenjeNovo::izgradiZaslon() {
 
     // The command bar.
     pnlStavkeCommand = panel(this, "pnlStavkeCommand");
-    auto* komande = new QHBoxLayout(pnlStavkeCommand);
+    // Two rows, so the bar fits a 1024-pixel touch screen: the item commands and closing above,
+    // the till's other commands below.
+    auto* komande = new QVBoxLayout(pnlStavkeCommand);
+    auto* komandeGore = new QHBoxLayout;
+    auto* komandeDolje = new QHBoxLayout;
+    komande->addLayout(komandeGore);
+    komande->addLayout(komandeDolje);
     btnIzborPozicije = gumb(pnlStavkeCommand, "btnIzborPozicije", QStringLiteral("Izbor pozicije [F4]"));
     btnUnosKolicine = gumb(pnlStavkeCommand, "btnUnosKolicine", QStringLiteral("Količina [*]"));
     btnUnosCijene = gumb(pnlStavkeCommand, "btnUnosCijene", QStringLiteral("Cijena [F7]"));
@@ -289,9 +301,11 @@ void TfrmPOSKnjizenjeNovo::izgradiZaslon() {
     btnNacinPlacanja2->hide();
     btnIzborKartica->hide();
     for (QPushButton* b : {btnIzborPozicije, btnUnosKolicine, btnUnosCijene, btnUnosIznosa, btnUnosRabata,
-                           btnObrisiStavku, btnPonistiSveStavke, btnIzborSmjene, btnIzborDjelatnika,
-                           btnIzborKartica, btnNagrada, btnDodatno, btnNacinPlacanja2, btnNacinPlacanja})
-        komande->addWidget(b);
+                           btnObrisiStavku, btnPonistiSveStavke, btnNacinPlacanja2, btnNacinPlacanja})
+        komandeGore->addWidget(b);
+    for (QPushButton* b : {btnIzborSmjene, btnIzborDjelatnika, btnIzborKartica, btnNagrada, btnDodatno})
+        komandeDolje->addWidget(b);
+    komandeDolje->addWidget(cbUvijekIdentificirajDjelatnika);
     glavni->addWidget(pnlStavkeCommand);
 
     // The services panel: which background checks run.

@@ -8,6 +8,7 @@
 #include "framework/TKWDateEdit.h"
 #include "framework/TfrmPorukaDaNe.h"
 #include "testsupport/ScriptedDialogs.h"
+#include "testsupport/SlikeProzora.h"
 #include "testsupport/TestDatabase.h"
 
 #include <QComboBox>
@@ -96,6 +97,7 @@ TEST_F(IzborBlagajne, ChoiceFillsTheResultsAndTheSettingOverridesTheZoom) {
     EXPECT_TRUE(d.poruka.isEmpty());
     ASSERT_EQ(d.cbBlagajna->currentIndex(), 0); // the preset till
     EXPECT_FALSE(d.labPOSPrinterNaziv->isHidden());
+    testsupport::SlikaProzora(d, "pos-izbor-blagajne.png", QSize(420, 200));
     d.btnIzaberiClick();
     EXPECT_EQ(d.result(), QDialog::Accepted);
     EXPECT_EQ(d.DefaultPOSBlagajna, 2);
@@ -192,6 +194,7 @@ TEST_F(IzborSmjene, ProposedShiftAndTheChoice) {
     EXPECT_FALSE(d->edtDatum->isEnabled());
     EXPECT_EQ(d->edtDatum->Date().toDate(), radni);
     EXPECT_TRUE(d->labUpozorenje->text().isEmpty());
+    testsupport::SlikaProzora(*d, "pos-izbor-smjene.png", QSize(460, 220));
     d->btnIzaberiClick();
     EXPECT_EQ(d->result(), QDialog::Accepted);
     EXPECT_EQ(d->POSSmjenaID, popodnevna);

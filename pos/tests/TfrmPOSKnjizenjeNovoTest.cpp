@@ -710,6 +710,7 @@ TEST_F(ZaslonProdaje, CoursesFilterTotalAndMoveTheItemsOfAPosition) {
     // The course totals from the extra menu; windows not in the program yet stay off.
     f->btnDodatno->click();
     EXPECT_TRUE(f->mnuPnlDodatno->isVisible());
+    testsupport::SlikaProzora(*f, "pos-prodaja-dodatno.png", QSize(1024, 768));
     EXPECT_FALSE(f->findChild<QPushButton*>("mnuBtnStoniranjeIzdanogRacuna")->isEnabled());
     dijalozi.answer(QMessageBox::Ok, "Slijed 1: 1,60\r\nSlijed 2: 2,99");
     f->findChild<QPushButton*>("mnuBtnRekapitulacijaSlijeda")->click();
