@@ -24,17 +24,23 @@
 #include "funkcije/Modul.h"
 #include "funkcije/PregledDokumenta.h"
 #include "funkcije/SitneFunkcije.h"
+#include "funkcije/SqlPomocne.h"
 #include "funkcije/Tablice.h"
 #include "net/Modul.h"
 #include "platform/ado/TADOQuery.h"
+#include "platform/ado/TDataSource.h"
 #include "pos/Modul.h"
 #include "pos/sale/UslugeProdaje.h"
 #include "sales/Modul.h"
 #include "sales/cjenik/Modul.h"
+#include "sales/cjenik/PodaciZapisnika.h"
+#include "sales/dokumenti/PrijavaPoslovnogProstora.h"
 #include "sales/dokumenti/TfrmFakturiranjeGotovinskiRacuni.h"
+#include "sales/dokumenti/TfrmPOSNagrada.h"
 #include "sales/ispis/FakturiranjeIspisKnjizenje.h"
 #include "sales/ispis/IspisDokumentaProdaje.h"
 #include "sales/ispis/Modul.h"
+#include "sales/ispis/TfrmFakturiranjePregledStanja.h"
 #include "sales/pregled/Modul.h"
 #include "sales/servis/Modul.h"
 #include "shell/CommandLine.h"
@@ -221,6 +227,101 @@ void postaviProdaju(shell::TfrmMain& glavni) {
         glavni.DefaultFakturiraDjelatnikID = k.DefaultFakturiraDjelatnikID;
         glavni.PostojePrekinutiPOSRacuni = k.PostojePrekinutiPOSRacuni;
         glavni.PostojePrekinutiPOSNalozi = k.PostojePrekinutiPOSNalozi;
+    };
+    u.SpremiSmjenuIDatum = [&glavni](int smjena, const QDate& datum) {
+        glavni.DefaultPOSSmjena = smjena;
+        glavni.DefaultPOSDatum = datum;
+    };
+    // The tip of an issued till receipt; the receipt's print comes with the till's receipt printing.
+    u.OtvoriNagradu = [](QWidget* owner, const QString& blagajnaID, const QString& poslovnaJedinicaID,
+                         const QString& dokumentID, const QString& radnaOrganizacijaID) {
+        sales::TfrmPOSNagrada d(podaci().connMain, owner);
+        d.prefiksTablice = QStringLiteral("POSBlagajna");
+        d.BlagajnaID = blagajnaID;
+        d.PoslovnaJedinicaID = poslovnaJedinicaID;
+        d.DokumentFakturiranjaID = dokumentID;
+        d.RadnaOrganizacijaID = radnaOrganizacijaID;
+        d.FiskalizirajNagradu = [](const QString& pj, const QString& id) {
+            return pos::uslugeProdaje().FiskalizirajNagradu(pj, id);
+        };
+        d.IspisiRacun = [](const QString&) {
+            framework::WarningBox(
+                QStringLiteral("Ispis POS računa još nije dostupan u ovoj verziji programa."));
+        };
+        d.Otvori();
+        framework::ShowModal(d);
+    };
+    u.OsvjeziRadnuOrganizaciju = [] {
+        ado::TADOQuery& ro = podaci().qRadneOrganizacije;
+        const QString id = tekstPolja(ro, QStringLiteral("ID"));
+        ro.Requery();
+        if (!id.isEmpty())
+            ro.Locate(QStringLiteral("ID"), id);
+    };
+    u.FiskalniTestniNacin = [] { return shell::FiskalniObjekt && shell::FiskalniObjekt->TESTmod(); };
+    // The service's answer is kept for the "Radno vrijeme" dialog that may follow it.
+    static fiskal::radnovrijeme::TDohvatAktivnihRadnihVremenaPPOdgovor zadnjiOdgovor;
+    u.DohvatiRadnoVrijeme = [](const pos::ZahtjevRadnogVremena& z) {
+        namespace rv = fiskal::radnovrijeme;
+        rv::TDohvatAktivnihRadnihVremenaPPZahtjev zahtjev;
+        zahtjev.Oib = z.Oib;
+        zahtjev.OibOper = z.OibOper;
+        zahtjev.OznPosPr = z.OznPosPr;
+        zahtjev.VrstaRadnogVremena = z.VrstaRadnogVremena;
+        zahtjev.pjID = z.pjID;
+        pos::OdgovorRadnogVremena o;
+        const QString tekst = rv::DohvatiRadnoVrijemePoslovnogProstora(shell::FiskalniObjekt, zahtjev);
+        rv::OcistiGreskeRadnogVremena();
+        if (tekst.isEmpty())
+            return o;
+        o.prazan = false;
+        zadnjiOdgovor = {};
+        rv::ProcitajOdgovorRadnogVremena(tekst.toUtf8(), zadnjiOdgovor);
+        for (const rv::TGreska& g : zadnjiOdgovor.Greske)
+            o.greske << g.PorukaGreske.trimmed();
+        const rv::TRadnoVrijeme& r = zadnjiOdgovor.PoslovniProstorRadnoVrijeme.RadnoVrijeme;
+        o.pronadjeno = r.Redovno.DatumOd.isValid();
+        for (const rv::TRadnoVrijemeIznimke& i : r.Iznimke)
+            o.pronadjeno = o.pronadjeno || i.Datum.isValid();
+        return o;
+    };
+    u.PrikaziRadnoVrijeme = [](QWidget* owner, const QString& poruka) {
+        sales::ProvjeraPrijaveProstora p;
+        p.potvrda = poruka;
+        p.odgovor = zadnjiOdgovor;
+        sales::PrikaziPotvrduRadnogVremena(p, owner);
+    };
+    // Per unit and in total, by the stock rule of the sales price lists.
+    u.PregledStanja = [](QWidget* owner, const QString& ro, const QString& roba, int godina) {
+        ado::TADOConnection& conn = podaci().connMain;
+        const int prethodna =
+            conn.ExecuteScalar(
+                    "SELECT ISNULL(RobnoStanjeIZaPrethodnuGodinu, 0) FROM RadneOrganizacije WHERE ID = " +
+                    funkcije::KljucLiteral(ro))
+                .toInt();
+        ado::TADOQuery poJedinicama, ukupno;
+        poJedinicama.SetConnection(&conn);
+        poJedinicama.SQL.SetText(
+            "SELECT pj.Naziv AS PoslovnaJedinica, ROUND(SUM(st.Stanje), 4) AS Stanje FROM FakturiranjeStanje "
+            "st "
+            "LEFT JOIN FakturiranjePoslovneJedinice pj ON pj.ID = st.PoslovnaJedinicaID WHERE "
+            "st.RadnaOrganizacijaID = :ro AND st.RobaID = :r AND (st.Godina = :god OR (st.Godina = :god - 1 "
+            "AND "
+            ":prethodna = 1)) GROUP BY pj.Naziv ORDER BY pj.Naziv");
+        ukupno.SetConnection(&conn);
+        ukupno.SQL.SetText("SELECT " + sales::cjenik::SqlStanja(false) +
+                           " AS Stanje FROM FakturiranjeRoba r WHERE r.ID = :r");
+        for (ado::TADOQuery* q : {&poJedinicama, &ukupno}) {
+            q->Parameters.ParamByName(QStringLiteral("ro")).SetValue(ro);
+            q->Parameters.ParamByName(QStringLiteral("r")).SetValue(roba);
+            q->Parameters.ParamByName(QStringLiteral("god")).SetValue(godina);
+            q->Parameters.ParamByName(QStringLiteral("prethodna")).SetValue(prethodna);
+            q->Open();
+        }
+        ado::TDataSource dsPoJedinicama(&poJedinicama), dsUkupno(&ukupno);
+        sales::ispis::TfrmFakturiranjePregledStanja d(owner);
+        d.PostaviPodatke(&dsPoJedinicama, &dsUkupno);
+        framework::ShowModal(d);
     };
 }
 

@@ -1,6 +1,7 @@
 #include "pos/sale/OkruzenjeOtvaranjaProdaje.h"
 
 #include "pos/sale/SqlVrijednosti.h"
+#include "pos/sale/TfrmIzborPOSBlagajne.h"
 #include "pos/sale/TfrmPOSKnjizenjeNovo.h"
 
 #include "framework/Poruke.h"
@@ -79,31 +80,22 @@ void OkruzenjeOtvaranjaProdaje::prikaziFitosanitarnuPrijavuProdaje() {
 }
 
 ribbon::IzborBlagajne OkruzenjeOtvaranjaProdaje::izaberiBlagajnu(int trenutna) {
-    // The till by its mark, checked against the entity's tills.
     ribbon::IzborBlagajne izbor;
-    framework::TfrmPorukaInputBroj dijalog(host_.ownerWidget());
-    dijalog.setWindowTitle(QStringLiteral("Izbor POS blagajne"));
-    dijalog.labPoruka->setText(QStringLiteral("Oznaka POS blagajne:"));
-    dijalog.edtPoruka->setText(trenutna > 0 ? QString::number(trenutna) : QString());
-    if (framework::ShowModal(dijalog) != QDialog::Accepted)
-        return izbor;
-    bool ok = false;
-    const int oznaka = dijalog.edtPoruka->text().trimmed().toInt(&ok);
-    const QString id =
-        ok ? conn_
-                 .ExecuteScalar("SELECT ID FROM POSBlagajnaBlagajne WHERE Oznaka = " +
-                                rtl::QuotedStr(QString::number(oznaka)) + " AND RadnaOrganizacijaID = " +
-                                KljucIliNull(s_.RadnaOrganizacijaID) + " LIMIT 1")
-                 .toString()
-           : QString();
-    if (id.isEmpty()) {
-        framework::WarningBox("U matičnim podacima nije definirana POS blagajna s oznakom " +
-                              dijalog.edtPoruka->text().trimmed() + ".");
+    TfrmIzborPOSBlagajne dijalog(
+        host_.ownerWidget(), conn_, s_.RadnaOrganizacijaID, trenutna,
+        shell::citajPostavku(QStringLiteral("SCREEN/VelicinaVirtualneTipkovnice")).toString());
+    if (!dijalog.poruka.isEmpty()) {
+        framework::WarningBox(dijalog.poruka);
         return izbor;
     }
-    izbor.blagajna = oznaka;
-    izbor.blagajnaID = "{" + id.toUpper() + "}";
-    izbor.touchScreen = s_.TouchScreen;
+    if (framework::ShowModal(dijalog) != QDialog::Accepted)
+        return izbor;
+    izbor.blagajna = dijalog.DefaultPOSBlagajna;
+    izbor.blagajnaID = dijalog.DefaultPOSBlagajnaID;
+    izbor.oznakaPrintera = dijalog.OznakaPosPrintera;
+    izbor.uvijekIdentificiraj = dijalog.UvijekIdentificirajDjelatnika;
+    izbor.touchScreen = dijalog.UkljuciTouchScreen;
+    izbor.zoomTipkovnice = dijalog.KeybNumPad_zoom;
     return izbor;
 }
 
@@ -125,9 +117,14 @@ bool OkruzenjeOtvaranjaProdaje::magnetniIdentifikatorBlagajne(const QString&) {
 }
 
 ribbon::PrijavaDjelatnika OkruzenjeOtvaranjaProdaje::prijaviDjelatnika(bool) {
+    return PrijavaDjelatnikaIdentifikatorom(host_.ownerWidget(), conn_, s_.RadnaOrganizacijaID);
+}
+
+ribbon::PrijavaDjelatnika PrijavaDjelatnikaIdentifikatorom(QWidget* owner, ado::TADOConnection& conn,
+                                                           const QString& radnaOrganizacijaID) {
     // The clerk signs in with the identifier, never shown as typed.
     ribbon::PrijavaDjelatnika p;
-    framework::TfrmPorukaInput dijalog(host_.ownerWidget());
+    framework::TfrmPorukaInput dijalog(owner);
     dijalog.setWindowTitle(QStringLiteral("Identifikacija djelatnika"));
     dijalog.labPoruka->setText(QStringLiteral("Identifikator djelatnika:"));
     dijalog.setPasswordChar(true);
@@ -135,11 +132,10 @@ ribbon::PrijavaDjelatnika OkruzenjeOtvaranjaProdaje::prijaviDjelatnika(bool) {
         p.rezultat = 2;
         return p;
     }
-    const QString id = conn_
-                           .ExecuteScalar("SELECT ID FROM FakturiranjeDjelatnici WHERE Identifikator = " +
+    const QString id = conn.ExecuteScalar("SELECT ID FROM FakturiranjeDjelatnici WHERE Identifikator = " +
                                           rtl::QuotedStr(dijalog.edtPoruka->text().trimmed()) +
                                           " AND ISNULL(NijeAktivan, 0) = 0 AND RadnaOrganizacijaID = " +
-                                          KljucIliNull(s_.RadnaOrganizacijaID) + " LIMIT 1")
+                                          KljucIliNull(radnaOrganizacijaID) + " LIMIT 1")
                            .toString();
     if (id.isEmpty()) {
         framework::WarningBox(QStringLiteral("Djelatnik s tim identifikatorom ne postoji."));
@@ -214,6 +210,7 @@ void OkruzenjeOtvaranjaProdaje::otvoriZaslon(ribbon::ZaslonProdaje zaslon, bool 
     p.ekran = postavkeEkrana();
     p.posHttpServerAktivan = shell::citajPostavkuBool(QStringLiteral("POSHttpServer/Active"), false);
     p.korisnik = s_.korisnik;
+    p.UvijekIdentificirajDjelatnika = s_.kontekst.UvijekIdentificirajDjelatnika;
     auto* zaslonProdaje = new TfrmPOSKnjizenjeNovo(host_.ownerWidget(), conn_, p, inicPozicija, unosPozicije,
                                                    tablica, noviRacun);
     zaslonProdaje->RunCreate();

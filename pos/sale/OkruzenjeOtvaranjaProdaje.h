@@ -13,6 +13,7 @@ class TADOConnection;
 namespace framework {
 class IRibbonHost;
 }
+class QWidget;
 
 namespace pos {
 
@@ -54,6 +55,11 @@ private:
     framework::IRibbonHost& host_;
     StanjeGlavnogProzora& s_;
 };
+
+// The clerk's sign-in by identifier among the entity's active staff: 1 with the clerk's ID, 2
+// when cancelled, 0 when the identifier is unknown (the caller asks again).
+ribbon::PrijavaDjelatnika PrijavaDjelatnikaIdentifikatorom(QWidget* owner, ado::TADOConnection& conn,
+                                                           const QString& radnaOrganizacijaID);
 
 // Text of the screens that are not in the program yet.
 inline constexpr char kZaslonNijeDostupan[] =

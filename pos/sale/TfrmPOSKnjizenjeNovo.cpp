@@ -2,15 +2,23 @@
 
 #include "pos/sale/PostavkeZaslona.h"
 #include "pos/sale/PozadinskeProvjere.h"
+#include "pos/sale/PozicijeProdaje.h"
 #include "pos/sale/SqlVrijednosti.h"
+#include "pos/sale/StartProdaje.h"
+#include "pos/sale/TfrmIzborPOSSmjeneIDatuma.h"
 #include "pos/sale/UslugeProdaje.h"
 
 #include "framework/Guard.h"
 #include "framework/Poruke.h"
 #include "framework/ShellHooks.h"
 #include "framework/TDBGrid.h"
+#include "framework/TfrmProgress.h"
+#include "funkcije/Fiskalizacija.h"
 #include "funkcije/NefiskaliziraniRacuni.h"
 #include "funkcije/PostavkeSubjektaNaDan.h"
+#include "funkcije/PravaPoslovneJedinice.h"
+#include "funkcije/PrekinutiRacuni.h"
+#include "funkcije/Tablice.h"
 #include "platform/ado/TADOConnection.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TDataSource.h"
@@ -18,10 +26,12 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QTimer>
@@ -112,16 +122,26 @@ void TfrmPOSKnjizenjeNovo::izgradiZaslon() {
     cbNacinPretrage->addItems({QStringLiteral("Roba/usluga:"), QStringLiteral("Klasifikator:")});
     btnNacinPretrage = gumb(pnlGore, "btnNacinPretrage", QStringLiteral("[F3]"));
     btnNacinPretrage->setMinimumHeight(0);
+    btnNacinPretrage->setMaximumWidth(56);
     labNefiskaliziranih = new QLabel(pnlGore);
     labNefiskaliziranih->setObjectName(QStringLiteral("labNefiskaliziranih"));
     btnNaknadnaFiskalizacija = gumb(pnlGore, "btnNaknadnaFiskalizacija", QStringLiteral("&Fiskaliziraj"));
     btnNaknadnaFiskalizacija->setMinimumHeight(0);
     btnNaknadnaFiskalizacija->hide();
+    btnPreskociFiskalizaciju = gumb(pnlGore, "btnPreskociFiskalizaciju", QStringLiteral("Fisk."));
+    btnPreskociFiskalizaciju->setMinimumHeight(0);
+    btnPreskociFiskalizaciju->setMaximumWidth(56);
+    btnPreskociFiskalizaciju->setCheckable(true);
+    btnPreskociFiskalizaciju->setToolTip(QStringLiteral("Račune fiskaliziraj KASNIJE"));
+    cbUvijekIdentificirajDjelatnika = new QCheckBox(QStringLiteral("Identifikacija djelatnika"), this);
+    cbUvijekIdentificirajDjelatnika->setObjectName(QStringLiteral("cbUvijekIdentificirajDjelatnika"));
+    cbUvijekIdentificirajDjelatnika->setFocusPolicy(Qt::NoFocus);
     edtRoba = new QLineEdit(pnlGore);
     edtRoba->setObjectName(QStringLiteral("edtRoba"));
-    edtRoba->setMinimumWidth(220);
+    edtRoba->setMinimumWidth(160);
     btnPonudiRobu = gumb(pnlGore, "btnPonudiRobu", QStringLiteral("..."));
     btnPonudiRobu->setMinimumHeight(0);
+    btnPonudiRobu->setMaximumWidth(56);
     dbeTimerPozicije = new QLabel(pnlGore);
     dbeTimerPozicije->setObjectName(QStringLiteral("dbeTimerPozicije"));
     dbeTimerPozicije->hide();
@@ -147,6 +167,7 @@ void TfrmPOSKnjizenjeNovo::izgradiZaslon() {
     gore->addWidget(btnPonudiRobu);
     gore->addWidget(labNefiskaliziranih);
     gore->addWidget(btnNaknadnaFiskalizacija);
+    gore->addWidget(btnPreskociFiskalizaciju);
     gore->addWidget(dbeTimerPozicije);
     gore->addWidget(imgPOSHttpServer);
     gore->addWidget(imgFTPProvjeriUvozNaPos);
@@ -188,8 +209,65 @@ void TfrmPOSKnjizenjeNovo::izgradiZaslon() {
     fu.setPointSize(fu.pointSize() + 10);
     fu.setBold(true);
     dbeUkupanIznos->setFont(fu);
+    auto* dno = new QHBoxLayout;
+    LabelStanje = new QPushButton(QStringLiteral("Stanje:"), pnlStavke);
+    LabelStanje->setObjectName(QStringLiteral("LabelStanje"));
+    LabelStanje->setFlat(true);
+    LabelStanje->setFocusPolicy(Qt::NoFocus);
+    LabelStanje->setToolTip(QStringLiteral("Stanje po poslovnim jedinicama"));
+    dbeStanjeVeleprodaje = new QLabel(pnlStavke);
+    dbeStanjeVeleprodaje->setObjectName(QStringLiteral("dbeStanjeVeleprodaje"));
+    dno->addWidget(LabelStanje);
+    dno->addWidget(dbeStanjeVeleprodaje);
+    dno->addSpacing(12);
+    dno->addWidget(new QLabel(QStringLiteral("Slijed:"), pnlStavke));
+    dbeSlijed = new QLabel(QStringLiteral("1"), pnlStavke);
+    dbeSlijed->setObjectName(QStringLiteral("dbeSlijed"));
+    dbeSlijed->setMinimumWidth(24);
+    dno->addWidget(dbeSlijed);
+    // The course buttons: the current course down and up, the current item's course down and up.
+    const struct {
+        QPushButton*& gumb;
+        const char* ime;
+        const char* natpis;
+        const char* opis;
+        const char* znak;
+    } slijed[] = {
+        {btnSlijedMinusPoredak, "btnSlijedMinusPoredak", "P-", "Smanji poredak slijeda", "P-"},
+        {btnSlijedPlusPoredak, "btnSlijedPlusPoredak", "P+", "Povećaj poredak slijeda", "P+"},
+        {btnSlijedMinus, "btnSlijedMinus", "-", "Smanji slijed stavke", "-"},
+        {btnSlijedPlus, "btnSlijedPlus", "+", "Povećaj slijed stavke", "+"},
+    };
+    for (const auto& g : slijed) {
+        g.gumb = gumb(pnlStavke, g.ime, QString::fromUtf8(g.natpis));
+        g.gumb->setToolTip(QString::fromUtf8(g.opis));
+        g.gumb->setMinimumHeight(36);
+        g.gumb->setMaximumWidth(44);
+        dno->addWidget(g.gumb);
+        const QString znak = QString::fromLatin1(g.znak);
+        connect(g.gumb, &QPushButton::clicked, this, [this, znak] {
+            framework::Guard([&] {
+                UpravljanjeSlijedom(znak);
+                PostaviFokus();
+            });
+        });
+    }
+    btnFiltrirajSlijed = gumb(pnlStavke, "btnFiltrirajSlijed", QStringLiteral("Filtriraj prema slijedu"));
+    btnFiltrirajSlijed->setCheckable(true);
+    btnFiltrirajSlijed->setMinimumHeight(36);
+    btnPrebaciNaNovuPoziciju =
+        gumb(pnlStavke, "btnPrebaciNaNovuPoziciju", QStringLiteral("Prebaci na novu poziciju"));
+    btnPrebaciNaNovuPoziciju->setMinimumHeight(36);
+    dno->addStretch();
+    // Below: the course filter, the move to another position and the total.
+    auto* dno2 = new QHBoxLayout;
+    dno2->addWidget(btnFiltrirajSlijed);
+    dno2->addWidget(btnPrebaciNaNovuPoziciju);
+    dno2->addStretch();
+    dno2->addWidget(dbeUkupanIznos);
     stavke->addWidget(grdRacun, 1);
-    stavke->addWidget(dbeUkupanIznos);
+    stavke->addLayout(dno);
+    stavke->addLayout(dno2);
     sredina->addWidget(pnlKlasifikatori);
     sredina->addWidget(pnlRoba);
     sredina->addWidget(pnlStavke, 1);
@@ -197,7 +275,13 @@ void TfrmPOSKnjizenjeNovo::izgradiZaslon() {
 
     // The command bar.
     pnlStavkeCommand = panel(this, "pnlStavkeCommand");
-    auto* komande = new QHBoxLayout(pnlStavkeCommand);
+    // Two rows, so the bar fits a 1024-pixel touch screen: the item commands and closing above,
+    // the till's other commands below.
+    auto* komande = new QVBoxLayout(pnlStavkeCommand);
+    auto* komandeGore = new QHBoxLayout;
+    auto* komandeDolje = new QHBoxLayout;
+    komande->addLayout(komandeGore);
+    komande->addLayout(komandeDolje);
     btnIzborPozicije = gumb(pnlStavkeCommand, "btnIzborPozicije", QStringLiteral("Izbor pozicije [F4]"));
     btnUnosKolicine = gumb(pnlStavkeCommand, "btnUnosKolicine", QStringLiteral("Količina [*]"));
     btnUnosCijene = gumb(pnlStavkeCommand, "btnUnosCijene", QStringLiteral("Cijena [F7]"));
@@ -206,15 +290,22 @@ void TfrmPOSKnjizenjeNovo::izgradiZaslon() {
     btnObrisiStavku = gumb(pnlStavkeCommand, "btnObrisiStavku", QStringLiteral("Obriši stavku [-]"));
     btnPonistiSveStavke =
         gumb(pnlStavkeCommand, "btnPonistiSveStavke", QStringLiteral("Poništi račun [F10]"));
+    btnIzborSmjene = gumb(pnlStavkeCommand, "btnIzborSmjene", QStringLiteral("Izbor smjene"));
+    btnIzborDjelatnika = gumb(pnlStavkeCommand, "btnIzborDjelatnika", QStringLiteral("Izbor djelatnika"));
     btnIzborKartica = gumb(pnlStavkeCommand, "btnIzborKartica", QStringLiteral("Kartica"));
     btnNacinPlacanja2 = gumb(pnlStavkeCommand, "btnNacinPlacanja2", QStringLiteral("&Način plaćanja"));
+    btnDodatno = gumb(pnlStavkeCommand, "btnDodatno", QStringLiteral("Dodatno"));
+    btnNagrada = gumb(pnlStavkeCommand, "btnNagrada", QStringLiteral("Nagrada"));
+    btnNagrada->setToolTip(QStringLiteral("Unos nagrade"));
     btnNacinPlacanja = gumb(pnlStavkeCommand, "btnNacinPlacanja", QStringLiteral("&Zaključi račun [F12]"));
     btnNacinPlacanja2->hide();
     btnIzborKartica->hide();
-    for (QPushButton* b :
-         {btnIzborPozicije, btnUnosKolicine, btnUnosCijene, btnUnosIznosa, btnUnosRabata, btnObrisiStavku,
-          btnPonistiSveStavke, btnIzborKartica, btnNacinPlacanja2, btnNacinPlacanja})
-        komande->addWidget(b);
+    for (QPushButton* b : {btnIzborPozicije, btnUnosKolicine, btnUnosCijene, btnUnosIznosa, btnUnosRabata,
+                           btnObrisiStavku, btnPonistiSveStavke, btnNacinPlacanja2, btnNacinPlacanja})
+        komandeGore->addWidget(b);
+    for (QPushButton* b : {btnIzborSmjene, btnIzborDjelatnika, btnIzborKartica, btnNagrada, btnDodatno})
+        komandeDolje->addWidget(b);
+    komandeDolje->addWidget(cbUvijekIdentificirajDjelatnika);
     glavni->addWidget(pnlStavkeCommand);
 
     // The services panel: which background checks run.
@@ -242,12 +333,26 @@ void TfrmPOSKnjizenjeNovo::izgradiZaslon() {
         o.box->setObjectName(QString::fromLatin1(o.ime));
         servisi->addWidget(o.box);
     }
+    cbKwOrder = new QCheckBox(QStringLiteral("KwOrder aktivan"), pnlServisi);
+    cbKwOrder->setObjectName(QStringLiteral("cbKwOrder"));
+    servisi->addWidget(cbKwOrder);
     servisi->addWidget(cbProvjeraFisRacuna);
     servisi->addWidget(cbPayPOSTerminal);
     servisi->addWidget(cbProdajniUvjeti);
+    const std::pair<QCheckBox*, const char*> savjeti[] = {{cbKeksPay, "Keks Pay"},
+                                                          {cbKwOrder, "KwOrder"},
+                                                          {cbPosProvjera, "POS provjera"},
+                                                          {cbWelmoServisi, "Welmo servisi"},
+                                                          {cbProvjeraFisNapojnica, "Fis napojnica"},
+                                                          {cbProvjeraFisRacuna, "Fis računa"},
+                                                          {cbPayPOSTerminal, "PayPOS"}};
+    for (const auto& [box, savjet] : savjeti)
+        box->setToolTip(QString::fromUtf8(savjet));
     servisi->addStretch();
     pnlServisi->hide();
     glavni->addWidget(pnlServisi);
+
+    izgradiDodatniIzbornik();
 
     // The card panel pops up above the card button.
     pnlIzborKartica = panel(this, "pnlIzborKartica");
@@ -265,6 +370,14 @@ void TfrmPOSKnjizenjeNovo::izgradiZaslon() {
     klik(btnObrisiStavku, &TfrmPOSKnjizenjeNovo::ObrisiStavku);
     klik(btnPonistiSveStavke, &TfrmPOSKnjizenjeNovo::btnPonistiSveStavkeClick);
     klik(btnIzborKartica, &TfrmPOSKnjizenjeNovo::btnIzborKarticaClick);
+    klik(btnIzborSmjene, &TfrmPOSKnjizenjeNovo::btnIzborSmjeneClick);
+    connect(btnIzborDjelatnika, &QPushButton::clicked, this,
+            [this] { framework::Guard([&] { IzaberiDjelatnika(); }); });
+    klik(LabelStanje, &TfrmPOSKnjizenjeNovo::LabelStanjeClick);
+    klik(btnDodatno, &TfrmPOSKnjizenjeNovo::btnDodatnoClick);
+    klik(btnNagrada, &TfrmPOSKnjizenjeNovo::mnuBtnNagradaClick);
+    klik(btnFiltrirajSlijed, &TfrmPOSKnjizenjeNovo::FiltrirajStavkePremaSlijedu);
+    klik(btnPrebaciNaNovuPoziciju, &TfrmPOSKnjizenjeNovo::btnPrebaciNaNovuPozicijuClick);
     klik(btnNacinPlacanja, &TfrmPOSKnjizenjeNovo::btnNacinPlacanjaClick);
     klik(btnNacinPlacanja2, &TfrmPOSKnjizenjeNovo::btnNacinPlacanjaClick);
     klik(btnNaknadnaFiskalizacija, &TfrmPOSKnjizenjeNovo::btnNaknadnaFiskalizacijaClick);
@@ -289,9 +402,26 @@ void TfrmPOSKnjizenjeNovo::izgradiZaslon() {
     });
     connect(cbNacinPretrage, &QComboBox::activated, this,
             [this] { framework::Guard([&] { PodesiNacinPretrage(); }); });
-    connect(cbNacinObracuna, &QComboBox::activated, this,
-            [this] { framework::Guard([&] { PodesiNacinObracuna(true, true); }); });
-    connect(cbProdajniUvjeti, &QCheckBox::clicked, this, [this] { PostaviFokus(); });
+    connect(cbNacinObracuna, &QComboBox::activated, this, [this] {
+        framework::Guard([&] {
+            rucniOdabirCjenika = true;
+            PodesiNacinObracuna(true, true);
+        });
+    });
+    // Ticked again, the sales conditions may switch the price list once more.
+    connect(cbProdajniUvjeti, &QCheckBox::clicked, this, [this] {
+        rucniOdabirCjenika = false;
+        PostaviFokus();
+    });
+    connect(cbUvijekIdentificirajDjelatnika, &QCheckBox::clicked, this, [this] {
+        if (dugmeRobeFokusirano) {
+            UkloniDugmadRobe();
+            PodesiBojuIzabranogDugmetaKlasifikatora(0, false);
+        }
+        PostaviFokus();
+    });
+    connect(btnPreskociFiskalizaciju, &QPushButton::clicked, this,
+            [this] { framework::Guard([&] { btnPreskociFiskalizacijuClick(); }); });
 
     // Mouse movement over the screen's panels restarts the countdown to the position chooser.
     for (QWidget* w : {static_cast<QWidget*>(pnlGore), static_cast<QWidget*>(pnlKlasifikatori),
@@ -340,10 +470,11 @@ void TfrmPOSKnjizenjeNovo::pnlGoreDblClick() {
 }
 
 void TfrmPOSKnjizenjeNovo::ZatvoriDodatniIzbornik() {
-    if (pnlIzborKartica->isVisible()) {
-        pnlIzborKartica->hide();
-        RestartOdbrojavanja();
-    }
+    for (QFrame* izbornik : {pnlIzborKartica, mnuPnlDodatno})
+        if (izbornik->isVisible()) {
+            izbornik->hide();
+            RestartOdbrojavanja();
+        }
 }
 
 void TfrmPOSKnjizenjeNovo::PodesiPristupObjektima(bool pristupOmogucen) {
@@ -378,8 +509,12 @@ void TfrmPOSKnjizenjeNovo::btnNaknadnaFiskalizacijaClick() {
         UkloniDugmadRobe();
         PodesiBojuIzabranogDugmetaKlasifikatora(0, false);
     }
+    // Without the module's access another user may authorise the subsequent fiscalization.
     if (labNefiskaliziranih->text().left(8) == QLatin1String("Nefiskal") &&
-        framework::ProvjeriPravoModula(QStringLiteral("POS blagajna"), QStringLiteral("Pristup"), true)) {
+        (framework::ProvjeriPravoModula(QStringLiteral("POS blagajna"), QStringLiteral("Pristup"), true) ||
+         uslugeProdaje().AutorizirajKorisnika(
+             {}, "Modul=" + rtl::QuotedStr(QStringLiteral("POS blagajna")) + " AND Pristup=1",
+             QStringLiteral("Autorizacija korisnika"), QStringLiteral("Pravo pristupa POS blagajni")))) {
         uslugeProdaje().NaknadnaFiskalizacija(blagajna.PoslovnaJedinicaID, blagajna.ID, true);
         PodesiLabNefiskalizirano();
     }
@@ -482,7 +617,10 @@ void TfrmPOSKnjizenjeNovo::FormShow() {
     if (pokrenuto_)
         return;
     pokrenuto_ = true;
-    if (!Pokreni()) {
+    const bool pokrenut = Pokreni();
+    if (napredak_)
+        napredak_->close();
+    if (!pokrenut) {
         formaPrekinuta = true;
         QTimer::singleShot(0, this, [this] { close(); });
     }
@@ -500,6 +638,21 @@ UvjetiBlagajne TfrmPOSKnjizenjeNovo::uvjeti() const {
 
 bool TfrmPOSKnjizenjeNovo::Pokreni() {
     QString greska;
+    // A workstation clock behind the newest receipt change ends the program unless allowed.
+    {
+        const StartProdaje::Sat sat = StartProdaje(conn_, p_.RadnaOrganizacijaID, {})
+                                          .ProvjeraSistemskogVremena(QDateTime::currentDateTime());
+        if (!sat.poruka.isEmpty()) {
+            framework::ErrorBox(sat.poruka);
+            if (sat.prekiniProgram) {
+                QCoreApplication::exit(1);
+                return false;
+            }
+        }
+    }
+    rucniOdabirCjenika = false;
+    Napredak(0, QStringLiteral("Otvaranje konekcije..."));
+    Napredak(1, QStringLiteral("Inicijalizacija blagajne..."));
     // The till named at opening, with its unit and default document.
     ado::TADOQuery q;
     q.SetConnection(&conn_);
@@ -535,6 +688,10 @@ bool TfrmPOSKnjizenjeNovo::Pokreni() {
         blagajna.InicijalniKlasifikatorID = kljuc(t("InicijalniKlasifikatorID"));
         blagajna.OdmahIspisiRacun = q.FieldByName("OdmahIspisiRacun").AsInteger() != 0;
         blagajna.ProdajniUvjeti = q.FieldByName("ProdajniUvjeti").AsInteger() != 0;
+        cbKwOrder->setChecked(q.FindField(QStringLiteral("KwOrderAktivan")) &&
+                              q.FieldByName("KwOrderAktivan").AsInteger() != 0);
+        if (ado::TField* f = q.FindField(QStringLiteral("BrMinutaInicijalizacijeSlijeda")); f && !f->IsNull())
+            blagajna.BrMinutaInicijalizacijeSlijeda = f->AsInteger();
         if (blagajna.PoslovnaJedinicaID.isEmpty())
             greska = QStringLiteral(
                 "U matičnim podacima POS blagajne nije definirana inicijalna poslovna jedinica.\r\n");
@@ -562,29 +719,118 @@ bool TfrmPOSKnjizenjeNovo::Pokreni() {
         return false;
     }
 
-    // Shift: the first of the entity's shifts (the shift dialog chooses it where there is one).
-    q.SQL.SetText("SELECT ID, Oznaka FROM POSBlagajnaSmjene WHERE RadnaOrganizacijaID = " +
-                  KljucIliNull(blagajna.RadnaOrganizacijaID) + " ORDER BY Oznaka LIMIT 1");
-    q.Open();
-    if (!q.IsEmpty()) {
-        smjenaID = kljuc(q.FieldByName("ID").AsString());
-        smjenaOznaka = q.FieldByName("Oznaka").AsString().toInt();
+    // The start position: the one asked for, else the first of the floor plan, else 1.
+    pozicija = FInicPozicija;
+    if (pozicija <= 0)
+        pozicija =
+            conn_.ExecuteScalar("SELECT MIN(stOznaka) FROM POSBlagajnaPozicije WHERE stOznaka > 0").toInt();
+    if (pozicija <= 0)
+        pozicija = 1;
+    const bool nastavak = !FNoviRacun && funkcije::TablicaPostoji(conn_, t_.Zaglavlja);
+    if (nastavak) {
+        try {
+            const QString d =
+                StartProdaje::ProvjeraDatumaPrekinutogRacuna(conn_, t_, pozicija, QDate::currentDate());
+            if (!d.isEmpty())
+                framework::ShowMessage(d);
+        } catch (const std::exception& e) {
+            framework::ErrorBox("Nije moguća provjera zaključene blagajne za prekinuti račun. \r\n" +
+                                QString::fromUtf8(e.what()));
+            return false;
+        }
     }
-    q.Close();
-    if (smjenaOznaka <= 0)
-        smjenaOznaka = 1;
 
-    roUSustavuPDV = funkcije::USustavuPDVaNaDan(conn_, blagajna.RadnaOrganizacijaID, datum.startOfDay());
+    // Date and shift: the cashier's choice, kept by the main window for the next opening.
+    try {
+        if (!IzaberiSmjenu(QDate::currentDate()))
+            return false;
+    } catch (const std::exception& e) {
+        framework::ErrorBox("Nije moguće otvoriti formu za unos datuma i smjene!\r\n" +
+                            QString::fromUtf8(e.what()));
+        return false;
+    }
+
+    // Open positions of another shift take the chosen one (all of them, or only the start one).
+    if (nastavak && FUnosPozicije) {
+        try {
+            if (StartProdaje::BrojPozicijaDrugeSmjene(conn_, t_, smjenaID) > 0)
+                StartProdaje::PromijeniSmjenu(
+                    conn_, t_, smjenaID, smjenaOznaka,
+                    framework::AskYesNo(QStringLiteral(
+                        "Da li želite promijeniti smjenu na svim otvorenim pozicijama?")) == QMessageBox::Yes
+                        ? -1
+                        : pozicija);
+        } catch (const std::exception& e) {
+            framework::ErrorBox("Nije moguće promjeniti smjene na otvorenim pozicijama. \r\n" +
+                                QString::fromUtf8(e.what()));
+            return false;
+        }
+    }
+
+    // The entity's settings follow the day: VAT status, previous-year stock, the valid price list.
+    const StartProdaje start(conn_, blagajna.RadnaOrganizacijaID, blagajna.PoslovnaJedinicaID);
+    for (const IshodProvjere& i :
+         {start.UskladiPDVStatus(datum, roUSustavuPDV), start.UskladiStanjePrethodneGodine(datum),
+          start.ProvjeraNovogCjenika(datum)}) {
+        if (!i.upozorenje.isEmpty())
+            framework::WarningBox(i.upozorenje);
+        if (i.promijenjenePostavke)
+            uslugeProdaje().OsvjeziRadnuOrganizaciju();
+        if (!i.greska.isEmpty()) {
+            framework::ErrorBox(i.greska);
+            return false;
+        }
+    }
+
+    // The premises and their working hours registered with the tax administration.
+    Napredak(2, QStringLiteral("Provjera statusa blagajne..."));
+    if (!uslugeProdaje().FiskalniTestniNacin() && !ProvjeraPrijavePoslovnogProstora()) {
+        formaPrekinuta = true;
+        return false;
+    }
+    Napredak(3, QStringLiteral("Inicijalizacija računa..."));
+
+    // Resuming: the interrupted receipt's clerk takes the position again; when that clerk is
+    // gone, the interrupted receipts may be dropped and new ones started.
+    if (nastavak) {
+        try {
+            const StartProdaje::PrekinutiRacun pr =
+                StartProdaje::DjelatnikPrekinutogRacuna(conn_, t_, pozicija, smjenaID, smjenaOznaka);
+            if (pr.stanje == StartProdaje::DjelatnikPrekinutog::Nepostojeci) {
+                if (framework::AskYesNo(StartProdaje::PitanjeBrisanjaPrekinutih(pr.ime)) != QMessageBox::Yes)
+                    return false;
+                if (funkcije::BrojAktivnihPozicija(conn_, t_.Zaglavlja, {}) > 0) {
+                    framework::ErrorBox(QStringLiteral(
+                        "Postoje aktivne pozicije. \r\nNije moguće obrisati sve prekinute račune. "));
+                    return false;
+                }
+                for (const QString& tablica :
+                     {t_.StavkeSerijskiBrojevi, t_.StavkeAtributi, t_.Stavke, t_.Zaglavlja})
+                    funkcije::ObrisiTablicu(conn_, tablica);
+                FNoviRacun = true;
+            }
+        } catch (const std::exception& e) {
+            framework::ErrorBox("Nije moguće dohvatiti djelatnika za izdavanje prekinutog računa. \r\n" +
+                                QString::fromUtf8(e.what()));
+            return false;
+        }
+    }
 
     // The clerk must exist and be active.
     const QString djelatnik = funkcije::KljucLiteral(p_.DefaultFakturiraDjelatnikID);
-    const QString identifikator =
-        djelatnik.isEmpty()
-            ? QString()
-            : conn_
-                  .ExecuteScalar("SELECT Identifikator FROM FakturiranjeDjelatnici WHERE ID = " + djelatnik +
-                                 " AND ISNULL(NijeAktivan, 0) = 0")
-                  .toString();
+    QString identifikator;
+    try {
+        if (!djelatnik.isEmpty())
+            identifikator =
+                conn_
+                    .ExecuteScalar("SELECT Identifikator FROM FakturiranjeDjelatnici WHERE ID = " +
+                                   djelatnik + " AND ISNULL(NijeAktivan, 0) = 0")
+                    .toString();
+    } catch (const std::exception& e) {
+        framework::ErrorBox("Nije moguće dohvatiti djelatnika za izdavanje novog računa. \r\n" +
+                            QString::fromUtf8(e.what()));
+        return false;
+    }
     if (identifikator.isEmpty()) {
         framework::ErrorBox(
             "Nije moguće locirati djelatnika za izdavanje novog računa.\r\nProvjerite da li je "
@@ -614,15 +860,19 @@ bool TfrmPOSKnjizenjeNovo::Pokreni() {
         return false;
     }
 
-    // The start position: the one asked for, else the first of the floor plan, else 1.
-    pozicija = FInicPozicija;
-    if (pozicija <= 0)
-        pozicija =
-            conn_.ExecuteScalar("SELECT MIN(stOznaka) FROM POSBlagajnaPozicije WHERE stOznaka > 0").toInt();
-    if (pozicija <= 0)
-        pozicija = 1;
     if (!DodajZaglavljePozicije(identifikator, pozicija))
         return false;
+    // The receipt's posting date against the till's rule; its answer does not stop the start.
+    try {
+        const QVariant d = conn_.ExecuteScalar("SELECT Datum FROM " + t_.Zaglavlja +
+                                               " WHERE Pozicija = " + QString::number(pozicija));
+        if (!d.isNull())
+            funkcije::ProvjeriDatumKnjizenjaBlagajne(conn_, true, d.toDate());
+    } catch (const std::exception& e) {
+        framework::ErrorBox("Nije moguća provjera knjiženja za prethodni dan. \r\n" +
+                            QString::fromUtf8(e.what()));
+        return false;
+    }
 
     // Price lists: "Prodajna" and the unit's own names of the other seven.
     q.SQL.SetText("SELECT * FROM FakturiranjePoslovneJedinice WHERE ID = " +
@@ -668,9 +918,65 @@ bool TfrmPOSKnjizenjeNovo::Pokreni() {
     pt.iniZaslonPozicijeAutoPrikazSekundi =
         ini.value(QStringLiteral("iniZaslonPozicijeAutoPrikazSekundi")).toInt();
 
-    ucitajPodatke();
-    IzborPozicije(pozicija);
-    PodesiLabNefiskalizirano();
+    try {
+        ucitajPodatke();
+    } catch (const std::exception& e) {
+        framework::ErrorBox("Nije moguća dohvatiti podatke. \r\n" + QString::fromUtf8(e.what()));
+        return false;
+    }
+    izbrDjelatnikID = p_.DefaultFakturiraDjelatnikID;
+    const int pocetna = pozicija;
+    pozicija = 0;
+    IzborPozicije(pocetna);
+    try {
+        PodesiLabNefiskalizirano();
+    } catch (const std::exception& e) {
+        framework::ErrorBox("Nije moguće provjeriti da li je fiskalizacija obavezna. \r\n" +
+                            QString::fromUtf8(e.what()));
+        return false;
+    }
+
+    Napredak(4, QStringLiteral("Provjera ispravnosti..."));
+    try {
+        const QString nepotvrdeni = start.ProvjeraNepotvrdenihRacuna();
+        if (!nepotvrdeni.isEmpty())
+            framework::WarningBox(nepotvrdeni);
+    } catch (const std::exception& e) {
+        framework::ErrorBox("Nije moguće provjeriti zapise računa u POSBlagajnaZaglavlja. \r\n" +
+                            QString::fromUtf8(e.what()));
+        return false;
+    }
+
+    // Receipts not yet charged by their bills of materials are charged now.
+    Napredak(5, QStringLiteral("Provjera normativa..."));
+    start.ObradiRacunePoSastavnicama(
+        [this] { Napredak(6, QStringLiteral("Obrada računa po sastavnicama...")); });
+
+    // The staff identification follows the main window unless the user may not change it.
+    Napredak(7, QStringLiteral("Inicijalizacija postavki..."));
+    cbUvijekIdentificirajDjelatnika->setChecked(p_.UvijekIdentificirajDjelatnika);
+    cbUvijekIdentificirajDjelatnika->setEnabled(
+        !uslugeProdaje().PravoKorisnika(QStringLiteral("POSOnemoguciPromjenuNacinaIdentifikacije")));
+    // Stock is not shown to a user without the right, or at a till that hides it.
+    const bool bezStanja =
+        uslugeProdaje().PravoKorisnika(QStringLiteral("POSNeDozvoliPregledStanjaZaliha")) ||
+        conn_.ExecuteScalar("SELECT ISNULL(NePrikazStanjaZaliha, 0) FROM POSBlagajnaBlagajne WHERE ID = " +
+                            KljucIliNull(blagajna.ID))
+                .toInt() != 0;
+    LabelStanje->setVisible(!bezStanja);
+    dbeStanjeVeleprodaje->setVisible(!bezStanja);
+    PrikaziStanje();
+
+    Napredak(8, QStringLiteral("Inicijalizacija naslova..."));
+    try {
+        if (!funkcije::PoslovniProstorPrijavljen(conn_, blagajna.PoslovnaJedinicaID))
+            funkcije::PorukaNeprijavljenPoslovniProstor("- " + blagajna.PoslovnaJedinicaNaziv + ".");
+    } catch (const std::exception& e) {
+        framework::ErrorBox("Nije moguće provjeriti da li je prijavljen poslovni prostor.\r\n" +
+                            QString::fromUtf8(e.what()));
+    }
+    Napredak(9, QStringLiteral("Zapis aktivnosti..."));
+    Napredak(10, QStringLiteral("Inicijalizacija fokusa..."));
 
     // Search mode: classifiers where the unit charges consumption tax.
     cbNacinPretrage->setCurrentIndex(obracunajPorezNaPotrosnju ? 1 : 0);
@@ -679,6 +985,7 @@ bool TfrmPOSKnjizenjeNovo::Pokreni() {
                        ini.value(QStringLiteral("iniSakriDugmadRobePoIzboruRobe")).toBool();
 
     // Timers, favourites, cards and the touch layout.
+    Napredak(11, QStringLiteral("Inicijalizacija timera..."));
     for (const TimerProdaje tp :
          {TimerProdaje::FTPProvjeriUvozNaPos, TimerProdaje::KeksPay, TimerProdaje::KeksErrorCheck,
           TimerProdaje::ProvjeraFiskalizacijeNagrada, TimerProdaje::ProvjeraFiskalizacijeRacuna,
@@ -745,6 +1052,7 @@ bool TfrmPOSKnjizenjeNovo::Pokreni() {
         pnlFavoriteBar->show();
         UcitajFavoriteBar();
     }
+    Napredak(12, QStringLiteral("Inicijalizacija panela..."));
     btnIzborKartica->hide();
     if (!kartice.isEmpty() || !blagajna.PaymentPosID.isEmpty()) {
         btnIzborKartica->show();
@@ -778,6 +1086,148 @@ bool TfrmPOSKnjizenjeNovo::Pokreni() {
     framework::UpisiAktivnost(QStringLiteral("POS blagajna"), QStringLiteral("POS knjiženje novo"),
                               QStringLiteral("Pristup"), Caption());
     return true;
+}
+
+void TfrmPOSKnjizenjeNovo::Napredak(int korak, const QString& tekst) {
+    if (!napredak_) {
+        napredak_ = new framework::TfrmProgressMali(this);
+        napredak_->setWindowTitle(QStringLiteral("Inicijalizacija postavki"));
+        napredak_->Progress->setRange(0, 100);
+    }
+    napredak_->Label1->setText(tekst);
+    napredak_->Progress->setValue(korak);
+    napredak_->show();
+    napredak_->repaint();
+    tekstoviNapretka << tekst;
+}
+
+bool TfrmPOSKnjizenjeNovo::ProvjeraPrijavePoslovnogProstora() {
+    const QString oib = conn_
+                            .ExecuteScalar("SELECT PorezniBroj FROM RadneOrganizacije "
+                                           "WHERE ID = " +
+                                           KljucIliNull(blagajna.RadnaOrganizacijaID))
+                            .toString();
+    UslugeProdaje& u = uslugeProdaje();
+    PrijavaPoslovnogProstora p;
+    try {
+        p = ZakljucakProdaje::ProvjeraPrijavePoslovnogProstora(
+            conn_, blagajna.PoslovnaJedinicaID, oib, QDateTime::currentDateTime(),
+            cbWelmoWebServisi->isChecked(),
+            [&u](const ZahtjevRadnogVremena& z) { return u.DohvatiRadnoVrijeme(z); }, true);
+    } catch (const std::exception& e) {
+        p.greska = QStringLiteral("\r\n[Provjera prijave poslovnog prostora] \r\n Nije moguće dohvatiti "
+                                  "podatke sa servisa.");
+        p.dopusteno = false;
+        Q_UNUSED(e);
+    }
+    if (!p.obavijest.isEmpty())
+        u.PozoviWebApi(QStringLiteral("welmoobavjesti"), QStringLiteral("POST"),
+                       {{QStringLiteral("Obavjest"), p.obavijest}});
+    if (!p.porukaRadnogVremena.isEmpty())
+        u.PrikaziRadnoVrijeme(this, p.porukaRadnogVremena);
+    if (!p.zabrana.isEmpty())
+        framework::ErrorBox(p.zabrana);
+    if (p.dopusteno)
+        return true;
+    if (!p.greska.isEmpty())
+        framework::ErrorBox("Poslovni prostor i radno vrijeme nisu prijavljeni u sustav ePorezne. Ne mogu se "
+                            "izdavati računi dok se ne izvrši prijava: \r\n" +
+                            p.greska);
+    return false;
+}
+
+void TfrmPOSKnjizenjeNovo::PrikaziStanje() {
+    const QString robaID = qTempStavke->Active() && !qTempStavke->IsEmpty()
+                               ? qTempStavke->FieldByName("RobaID").AsString()
+                               : QString();
+    const RobaProdaje* r = robaID.isEmpty() ? nullptr : RobaPoID(robaID);
+    dbeStanjeVeleprodaje->setText(r ? shell::FormatirajIznos(static_cast<long double>(r->Stanje), 2) + " " +
+                                          r->JedinicaMjere
+                                    : QString());
+}
+
+void TfrmPOSKnjizenjeNovo::LabelStanjeClick() {
+    const QString robaID = qTempStavke->Active() && !qTempStavke->IsEmpty()
+                               ? kljuc(qTempStavke->FieldByName("RobaID").AsString())
+                               : QString();
+    if (robaID.isEmpty())
+        return;
+    PodesiTimerPozicije(true);
+    ucitajPodatke();
+    PrikaziStanje();
+    uslugeProdaje().PregledStanja(this, blagajna.RadnaOrganizacijaID, robaID, datum.year());
+    PodesiTimerPozicije(false);
+    PostaviFokus();
+}
+
+void TfrmPOSKnjizenjeNovo::btnPreskociFiskalizacijuClick() {
+    PodesiTimerPozicije(true);
+    if (btnPreskociFiskalizaciju->isChecked() &&
+        framework::AskYesNo(QStringLiteral(
+            "Opciju da se računi fiskaliziraju kasnije\r\nkoristite samo u slučaju "
+            "problema s internetom\r\nili nedostupnosti servera Porezne "
+            "uprave.\r\n\r\nŽelite uključiti naknadno fiskaliziranje računa?")) != QMessageBox::Yes)
+        btnPreskociFiskalizaciju->setChecked(false);
+    btnPreskociFiskalizaciju->setToolTip(btnPreskociFiskalizaciju->isChecked()
+                                             ? QStringLiteral("Račune fiskaliziraj ODMAH")
+                                             : QStringLiteral("Račune fiskaliziraj KASNIJE"));
+    framework::UpisiAktivnost(QStringLiteral("POS blagajna"), QStringLiteral("Izbor načina fiskalizacije"),
+                              QStringLiteral("Obavljen izbor načina fiskalizacije"),
+                              btnPreskociFiskalizaciju->toolTip());
+    PodesiTimerPozicije(false);
+    PostaviFokus();
+}
+
+void TfrmPOSKnjizenjeNovo::mnuBtnNagradaClick() {
+    ZatvoriDodatniIzbornik();
+    const QDate d = conn_
+                        .ExecuteScalar("SELECT Datum FROM " + t_.Zaglavlja +
+                                       " WHERE Pozicija = " + QString::number(pozicija))
+                        .toDate();
+    if ((d.isValid() ? d : datum) < QDate(2024, 1, 1)) {
+        framework::WarningBox(QStringLiteral("Ova opcija dostupna je od 1.1.2024"));
+        return;
+    }
+    PodesiTimerPozicije(true);
+    uslugeProdaje().OtvoriNagradu(this, blagajna.ID, blagajna.PoslovnaJedinicaID,
+                                  blagajna.DefDokumentFakturiranjaID, blagajna.RadnaOrganizacijaID);
+    PodesiTimerPozicije(false);
+    PostaviFokus();
+}
+
+bool TfrmPOSKnjizenjeNovo::IzaberiSmjenu(const QDate& prijedlog) {
+    IzabranaSmjena izbor;
+    if (!IzaberiSmjenuIDatum(this, conn_, blagajna.RadnaOrganizacijaID, blagajna.PoslovnaJedinicaID,
+                             blagajna.ID, prijedlog, izbor))
+        return false;
+    datum = izbor.datum;
+    smjenaID = izbor.smjenaID;
+    smjenaOznaka = izbor.smjenaOznaka;
+    uslugeProdaje().SpremiSmjenuIDatum(smjenaOznaka, datum);
+    return true;
+}
+
+void TfrmPOSKnjizenjeNovo::btnIzborSmjeneClick() {
+    if (dugmeRobeFokusirano) {
+        UkloniDugmadRobe();
+        PodesiBojuIzabranogDugmetaKlasifikatora(0, false);
+    }
+    try {
+        const QDate datumRacuna = conn_
+                                      .ExecuteScalar("SELECT Datum FROM " + t_.Zaglavlja +
+                                                     " WHERE Pozicija = " + QString::number(pozicija))
+                                      .toDate();
+        if (!IzaberiSmjenu(datumRacuna.isValid() ? datumRacuna : datum))
+            return;
+        conn_.Execute("UPDATE " + t_.Zaglavlja + " SET PosBlagajnaSmjenaID = " + KljucIliNull(smjenaID) +
+                      ", PosBlagajnaSmjenaOZNAKA = " + QString::number(smjenaOznaka) +
+                      " WHERE Pozicija = " + QString::number(pozicija));
+    } catch (const std::exception& e) {
+        PodesiTimerPozicije(true);
+        framework::ErrorBox("Greška u dohvatu smjene!\r\n" + QString::fromUtf8(e.what()) + "\r\n");
+        PodesiTimerPozicije(false);
+    }
+    PostaviFokus();
 }
 
 void TfrmPOSKnjizenjeNovo::ucitajPodatke() {
@@ -837,6 +1287,9 @@ QString TfrmPOSKnjizenjeNovo::TekucaStavka() const {
 void TfrmPOSKnjizenjeNovo::OsvjeziStavke(const QString& stavkaID) {
     if (qTempStavke->Active())
         qTempStavke->Close();
+    // The position's items, of the current course only while they are filtered by it.
+    const QString filter = filtriranSlijed ? PozicijeProdaje::FilterSlijeda(pozicija, trenutniSlijed)
+                                           : PozicijeProdaje::FilterPozicije(pozicija);
     qTempStavke->SQL.SetText(
         "SELECT s.ID, s.RedniBroj, r.Naziv AS RobaNaziv, r.Oznaka AS RobaOznaka, jm.Oznaka AS "
         "JedinicaMjere, s.IzlaznaKolicina, s.IzlaznaCijena, s.IzlazniRabatPosto, "
@@ -844,18 +1297,23 @@ void TfrmPOSKnjizenjeNovo::OsvjeziStavke(const QString& stavkaID) {
         "NarudzbaKuhinji, s.Slijed, s.Pozicija, s.RobaID, s.Napomena FROM " +
         t_.Stavke +
         " s LEFT JOIN FakturiranjeRoba r ON r.ID = s.RobaID LEFT JOIN FakturiranjeJediniceMjere "
-        "jm ON jm.ID = r.JedinicaMjereID WHERE s.Pozicija = " +
-        QString::number(pozicija) + " ORDER BY s.RedniBroj");
-    qTempStavke->Open();
-    ukupno_ = conn_
-                  .ExecuteScalar("SELECT ISNULL(SUM(IzlazniIznos), 0) FROM " + t_.Stavke +
-                                 " WHERE Pozicija = " + QString::number(pozicija))
-                  .toDouble();
+        "jm ON jm.ID = r.JedinicaMjereID WHERE s." +
+        filter + " ORDER BY s.RedniBroj");
+    try {
+        qTempStavke->Open();
+    } catch (const std::exception& e) {
+        framework::ErrorBox("Neuspjelo otvaranje qTempStavke.\r\n" + QString::fromUtf8(e.what()));
+        return;
+    }
+    ukupno_ =
+        conn_.ExecuteScalar("SELECT ISNULL(SUM(IzlazniIznos), 0) FROM " + t_.Stavke + " WHERE " + filter)
+            .toDouble();
     dbeUkupanIznos->setText(shell::FormatirajIznos(static_cast<long double>(ukupno_), 2));
     if (!stavkaID.isEmpty())
         qTempStavke->Locate(QStringLiteral("ID"), kljuc(stavkaID).mid(1, 36));
     else
         qTempStavke->Last();
+    PrikaziStanje();
     PodesiGridRacuna(pnlKlasifikatori->isVisible() && pnlRoba->isVisible() ? "KlasRobaRacun"
                      : pnlRoba->isVisible()                                ? "RobaRacun"
                      : pnlKlasifikatori->isVisible()                       ? "KlasRacun"
@@ -883,22 +1341,6 @@ bool TfrmPOSKnjizenjeNovo::DodajZaglavljePozicije(const QString& operater, int p
         return true;
     framework::ErrorBox(z);
     return false;
-}
-
-void TfrmPOSKnjizenjeNovo::IzborPozicije(int novaPozicija) {
-    if (novaPozicija <= 0)
-        return;
-    const QString operater =
-        conn_
-            .ExecuteScalar("SELECT Identifikator FROM FakturiranjeDjelatnici WHERE ID = " +
-                           KljucIliNull(p_.DefaultFakturiraDjelatnikID))
-            .toString();
-    if (!DodajZaglavljePozicije(operater, novaPozicija))
-        return;
-    pozicija = novaPozicija;
-    filtriranSlijed = false;
-    OsvjeziStavke();
-    PostaviNaslovRacuna();
 }
 
 void TfrmPOSKnjizenjeNovo::PodesiGridRacuna(const QString& vrsta) {
@@ -1001,7 +1443,7 @@ void TfrmPOSKnjizenjeNovo::timerPozicijeVrijemeTimer() {
 }
 
 void TfrmPOSKnjizenjeNovo::timerProdajniUvjetiTimer() {
-    if (!cbProdajniUvjeti->isChecked())
+    if (!cbProdajniUvjeti->isChecked() || rucniOdabirCjenika)
         return;
     // Among the active conditions valid now and today, the one of the shortest period.
     const QVariant izabrana = conn_.ExecuteScalar(
@@ -1024,6 +1466,7 @@ void TfrmPOSKnjizenjeNovo::timerProdajniUvjetiTimer() {
 
 void TfrmPOSKnjizenjeNovo::FormKeyDown(int& key, Qt::KeyboardModifiers shift) {
     TfrmInheritForm::FormKeyDown(key, shift);
+    ZatvoriDodatniIzbornik();
     pnlIzborKartica->hide();
 }
 

@@ -16,7 +16,9 @@
 #include <QDate>
 #include <QList>
 #include <QMap>
+#include <QPointer>
 #include <QVariant>
+#include <optional>
 
 class QCheckBox;
 class QComboBox;
@@ -36,20 +38,22 @@ class TDataSource;
 
 namespace framework {
 class TDBGrid;
-}
+class TfrmProgressMali;
+} // namespace framework
 
 namespace pos {
 
 // What the opener knows when it opens the screen (the main window's till context).
 struct PokretanjeProdaje {
-    int DefaultPOSBlagajna = 0;          // the till's mark
-    QString RadnaOrganizacijaID;         // the current business entity, whose till it is
-    QString DefaultFakturiraDjelatnikID; // the signed-in clerk
-    QDate DefaultPOSDatum;               // the POS date (today when empty)
-    bool TouchScreen = false;            // the main window's touch mode
-    QMap<QString, QString> ekran;        // the settings file's "SCREEN" section
-    bool posHttpServerAktivan = false;   // [POSHttpServer] Active
-    QString korisnik;                    // the user's name for the questions
+    int DefaultPOSBlagajna = 0;                 // the till's mark
+    QString RadnaOrganizacijaID;                // the current business entity, whose till it is
+    QString DefaultFakturiraDjelatnikID;        // the signed-in clerk
+    QDate DefaultPOSDatum;                      // the POS date (today when empty)
+    bool TouchScreen = false;                   // the main window's touch mode
+    QMap<QString, QString> ekran;               // the settings file's "SCREEN" section
+    bool posHttpServerAktivan = false;          // [POSHttpServer] Active
+    QString korisnik;                           // the user's name for the questions
+    bool UvijekIdentificirajDjelatnika = false; // the till identifies the clerk after every receipt
 };
 
 class TfrmPOSKnjizenjeNovo : public framework::TfrmInheritForm {
@@ -68,6 +72,14 @@ public:
 
     // The start sequence; false when it was abandoned (the message was shown).
     bool Pokreni();
+    // The progress window of the start: its text and step (the texts are kept in order).
+    void Napredak(int korak, const QString& tekst);
+    QStringList tekstoviNapretka;
+    // Receipts may be issued in the till's premises (the message shown when not).
+    bool ProvjeraPrijavePoslovnogProstora();
+    // The stock of the current item's goods beside "Stanje:", and its window per business unit.
+    void PrikaziStanje();
+    void LabelStanjeClick();
 
     // Table names.
     const NaziviTempTablica& tablice() const { return t_; }
@@ -89,6 +101,11 @@ public:
     bool izabranaKartica = false;
     bool epay_posterminal_aktivan = false;
     bool timerPrikazaPozicijeAktivan = false;
+    QString izbrDjelatnikID; // the clerk working on the positions
+    // The price list was chosen by hand: the sales conditions leave it alone.
+    bool rucniOdabirCjenika = false;
+    // The course given to new items; one value for every touch sale screen.
+    static inline int trenutniSlijed = 1;
     QMap<QString, QVariant> ini; // the screen settings by field name (PostavkeZaslona)
     int sekundiDoPrikazaPozicija = 0;
 
@@ -98,6 +115,8 @@ public:
             InicijalniKlasifikatorID, PoslovnaJedinicaNaziv;
         int Oznaka = 0;
         bool OdmahIspisiRacun = false, ProdajniUvjeti = false;
+        std::optional<int>
+            BrMinutaInicijalizacijeSlijeda; // minutes after which new items take the next course
     } blagajna;
     QString smjenaID;
     int smjenaOznaka = 0;
@@ -153,6 +172,7 @@ public:
     QPushButton* btnPonistiSveStavke;
     QPushButton* btnIzborPozicije;
     QPushButton* btnIzborKartica;
+    QPushButton* btnIzborSmjene;
     QPushButton* btnNacinPlacanja;
     QPushButton* btnNacinPlacanja2;
     QFrame* pnlIzborKartica;
@@ -170,6 +190,23 @@ public:
     QLabel* labNefiskaliziranih;
     QPushButton* btnNaknadnaFiskalizacija;
     QPushButton* btnNacinPretrage;
+    QPushButton* LabelStanje;
+    QLabel* dbeSlijed;
+    QPushButton* btnSlijedMinusPoredak;
+    QPushButton* btnSlijedPlusPoredak;
+    QPushButton* btnSlijedMinus;
+    QPushButton* btnSlijedPlus;
+    QPushButton* btnFiltrirajSlijed;
+    QPushButton* btnPrebaciNaNovuPoziciju;
+    QPushButton* btnDodatno;
+    QPushButton* btnNagrada;
+    QPushButton* btnIzborDjelatnika;
+    // Down: the receipts closed now are fiscalized later (the payment dialog reads it).
+    QPushButton* btnPreskociFiskalizaciju;
+    QCheckBox* cbUvijekIdentificirajDjelatnika;
+    QCheckBox* cbKwOrder;
+    QFrame* mnuPnlDodatno;
+    QLabel* dbeStanjeVeleprodaje;
     QMap<TimerProdaje, QTimer*> timeri;
 
     // Panels (goods, classifier, favourite, card and attribute buttons).
@@ -225,7 +262,30 @@ public:
     void btnPonistiSveStavkeClick();
     void btnNacinPlacanjaClick();
     void btnIzborPozicijeClick();
+    // The shift and working-day choice for a proposed day; false when cancelled.
+    bool IzaberiSmjenu(const QDate& prijedlog);
+    // "Izbor smjene": the chosen shift goes into the position's header.
+    void btnIzborSmjeneClick();
+    // The position chosen becomes current: a new one gets its header, another clerk's is taken
+    // over, the position is held, its course is set.
     void IzborPozicije(int novaPozicija);
+    bool OtvorenePozicije(int TrPozicija);
+    void AutomatskaInicijalizacijaSljedecegPoredkaSlijeda(int PozicijaZaInicijalizaciju);
+    bool UpravljanjeSlijedom(const QString& znak);
+    void FiltrirajStavkePremaSlijedu();
+    void IspisiRekapitulacijuSlijeda(int pozicijaRekapitulacijeSlijeda);
+    void btnPrebaciNaNovuPozicijuClick();
+    // "Izbor djelatnika": the clerk signs in and takes the position over; false when the
+    // cashier leaves the screen instead.
+    bool IzaberiDjelatnika();
+    // The extra menu: opened above its button; a window of another part opened by its class.
+    void btnDodatnoClick();
+    void OtvoriFormuIzbornika(const QString& forma);
+    void mnuBtnUnosAtributaClick();
+    void mnuBtnRekapitulacijaSlijedaClick();
+    // The tip of an issued receipt (receipts from 2024 on).
+    void mnuBtnNagradaClick();
+    void btnPreskociFiskalizacijuClick();
     void PodesiNacinPretrage();
     void PodesiNacinObracuna(bool qRobaRequery, bool postavitiFokus);
 
@@ -262,6 +322,7 @@ protected:
 
 private:
     void izgradiZaslon();
+    void izgradiDodatniIzbornik();
     bool promijeniStavku(PromijenjenaKolona kolona, const QString& stupac, const QString& natpis);
     bool pozicijaUklonjena();
     bool dozvoljeno(KomandaStavke k) const;
@@ -276,6 +337,7 @@ private:
     NaziviTempTablica t_;
     double ukupno_ = 0;
     bool pokrenuto_ = false;
+    QPointer<framework::TfrmProgressMali> napredak_;
 };
 
 } // namespace pos

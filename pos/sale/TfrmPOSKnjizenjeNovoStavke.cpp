@@ -113,7 +113,7 @@ bool TfrmPOSKnjizenjeNovo::DodajStavku(double kolicina, const RobaProdaje& r) {
     UpisStavke upis(conn_, t_, uvjeti(), pozicija);
     QString stavka;
     try {
-        stavka = upis.DodajStavku(r, kolicina, std::nullopt, datum);
+        stavka = upis.DodajStavku(r, kolicina, std::nullopt, datum, trenutniSlijed);
     } catch (const GreskaUpisaStavke& e) {
         framework::ErrorBox(e.poruka);
         OsvjeziStavke();
@@ -272,6 +272,11 @@ void TfrmPOSKnjizenjeNovo::ObrisiStavku() {
         framework::ErrorBox(e.poruka);
     }
     OsvjeziStavke();
+    // The last item gone: new items start with the first course again.
+    if (!filtriranSlijed && qTempStavke->IsEmpty()) {
+        trenutniSlijed = 1;
+        dbeSlijed->setText(QStringLiteral("1"));
+    }
 }
 
 void TfrmPOSKnjizenjeNovo::btnPonistiSveStavkeClick() {

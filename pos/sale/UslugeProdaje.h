@@ -5,6 +5,7 @@
 // until their own parts come they say so in Croatian, so a press never does nothing.
 
 #include "platform/rtl/Hook.h"
+#include "pos/sale/ZakljucakProdaje.h"
 #include "shell/ribbon/POSOtvaranjeProdaje.h"
 
 #include <QDate>
@@ -12,6 +13,8 @@
 #include <QMap>
 #include <QString>
 #include <optional>
+
+class QWidget;
 
 namespace pos {
 
@@ -40,6 +43,26 @@ struct UslugeProdaje {
     rtl::Hook<StanjeGlavnogProzora()> DajStanjeGlavnogProzora{"pos::UslugeProdaje::DajStanjeGlavnogProzora"};
     rtl::Hook<void(const ribbon::POSKontekst&)> SpremiKontekstBlagajne{
         "pos::UslugeProdaje::SpremiKontekstBlagajne"};
+    // The shift and working day chosen at the till, kept by the main window as its defaults.
+    rtl::Hook<void(int smjenaOznaka, const QDate& datum)> SpremiSmjenuIDatum{
+        "pos::UslugeProdaje::SpremiSmjenuIDatum"};
+    // The entity row of the main data module read again after the start corrected a setting.
+    rtl::Hook<void()> OsvjeziRadnuOrganizaciju{"pos::UslugeProdaje::OsvjeziRadnuOrganizaciju"};
+    // The fiscal settings run in test mode: the premises check is skipped.
+    rtl::Hook<bool()> FiskalniTestniNacin{"pos::UslugeProdaje::FiskalniTestniNacin"};
+    // The working hours registered for a premises, asked of the fiscalization service, and the
+    // "Radno vrijeme" dialog with the last answer under the text.
+    rtl::Hook<OdgovorRadnogVremena(const ZahtjevRadnogVremena&)> DohvatiRadnoVrijeme{
+        "pos::UslugeProdaje::DohvatiRadnoVrijeme"};
+    rtl::Hook<void(QWidget* owner, const QString& poruka)> PrikaziRadnoVrijeme{
+        "pos::UslugeProdaje::PrikaziRadnoVrijeme"};
+    // "Pregled stanja": the goods' stock per business unit of the entity for the year.
+    rtl::Hook<void(QWidget* owner, const QString& radnaOrganizacijaID, const QString& robaID, int godina)>
+        PregledStanja{"pos::UslugeProdaje::PregledStanja"};
+    // The tip dialog of the till's issued receipts ("POSBlagajna").
+    rtl::Hook<void(QWidget* owner, const QString& blagajnaID, const QString& poslovnaJedinicaID,
+                   const QString& dokumentID, const QString& radnaOrganizacijaID)>
+        OtvoriNagradu{"pos::UslugeProdaje::OtvoriNagradu"};
     // The payment dialog bound to the screen's header row of the position.
     rtl::Hook<void(TfrmPOSKnjizenjeNovo& zaslon, const OtvaranjePlacanja& o)> OtvoriNacinPlacanja{
         "pos::UslugeProdaje::OtvoriNacinPlacanja"};

@@ -162,7 +162,8 @@ QDateTime ZakljucakProdaje::RokPotvrdeRadnogVremena() {
 
 PrijavaPoslovnogProstora ZakljucakProdaje::ProvjeraPrijavePoslovnogProstora(
     ado::TADOConnection& conn, const QString& poslovnaJedinicaID, const QString& oib, const QDateTime& sada,
-    bool welmoWebServisi, const std::function<OdgovorRadnogVremena(const ZahtjevRadnogVremena&)>& dohvati) {
+    bool welmoWebServisi, const std::function<OdgovorRadnogVremena(const ZahtjevRadnogVremena&)>& dohvati,
+    bool noviZaslon) {
     const QString naslov = QStringLiteral("\r\n[Provjera prijave poslovnog prostora] \r\n");
     const QDateTime rok = RokPotvrdeRadnogVremena();
     const QString jedinica =
@@ -199,7 +200,18 @@ PrijavaPoslovnogProstora ZakljucakProdaje::ProvjeraPrijavePoslovnogProstora(
                         "UPDATE FakturiranjePoslovneJedinice SET FisDatumVrijemeSlanja = LOCALTIMESTAMP"
                         " WHERE ID = " +
                         KljucIliNull(poslovnaJedinicaID));
-                if (prijava.isEmpty() && sada < rok)
+                const QString preostalo = rok.toString("dd.MM.yyyy.") + " " + "(Ostalo je još " +
+                                          QString::number(sada.secsTo(rok) / 86400) +
+                                          " dana za potvrdu ili unos prijave novog radnog vremena.)" + "\r\n";
+                if (prijava.isEmpty() && sada < rok && noviZaslon)
+                    r.porukaRadnogVremena =
+                        "Potvrdite prijavljeno radno vrijeme.\r\n\r\nRadno vrijeme je potrebno "
+                        "potvrditi kroz program najkasnije do " +
+                        preostalo +
+                        "Potvrda i unos novog radnog vremena radi se kroz module POS ili "
+                        "Prodaja - Posebne obrade - Prijava radnog vremena. " +
+                        "\r\n";
+                else if (prijava.isEmpty() && sada < rok)
                     r.porukaRadnogVremena =
                         "U tablici desno prikazano je radno vrijeme koje je prijavljeno na Poreznoj "
                         "upravi.\r\n\r\nRadno vrijeme je potrebno provjeriti i potvrditi kroz program "

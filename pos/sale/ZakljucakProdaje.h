@@ -84,11 +84,13 @@ public:
     // Receipts may be issued in the unit's premises once its working hours are found at the
     // tax administration (the unit's sending date is written then); from the deadline on the
     // confirmation of the hours must be recorded as well. `dohvati` asks the service; it is
-    // called only while one of the two dates is missing and the unit has its premises mark.
+    // called only while one of the two dates is missing and the unit has its premises mark. The
+    // touch screen words its reminder to confirm the hours its own way (`noviZaslon`).
     static PrijavaPoslovnogProstora ProvjeraPrijavePoslovnogProstora(
         ado::TADOConnection& conn, const QString& poslovnaJedinicaID, const QString& oib,
         const QDateTime& sada, bool welmoWebServisi,
-        const std::function<OdgovorRadnogVremena(const ZahtjevRadnogVremena&)>& dohvati);
+        const std::function<OdgovorRadnogVremena(const ZahtjevRadnogVremena&)>& dohvati,
+        bool noviZaslon = false);
     // After an issued receipt of a position: the kitchen-order application is told to refresh
     // the table. The operation, its time-out, the JSON body, and the message shown on failure
     // (the closing goes on).

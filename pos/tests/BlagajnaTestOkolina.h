@@ -8,7 +8,12 @@
 #include "platform/ado/TADOConnection.h"
 #include "platform/ado/TADOQuery.h"
 #include "pos/sale/TempTablice.h"
+#include "pos/sale/TfrmIzborPOSSmjeneIDatuma.h"
 #include "pos/sale/UpisStavke.h"
+#include "pos/sale/UslugeProdaje.h"
+#include "testsupport/ScriptedDialogs.h"
+
+#include <gtest/gtest.h>
 
 #include <QDate>
 #include <QMap>
@@ -39,13 +44,18 @@ struct Blagajna {
         c.Execute("DELETE FROM FakturiranjeDjelatnici");
         c.Execute("DELETE FROM PoreziNaDodanuVrijednostStavke");
         c.Execute("DELETE FROM PoreziNaDodanuVrijednostZaglavlja");
-        ro = id(c, "INSERT INTO RadneOrganizacije (Naziv, USustavuPDVa) VALUES ('Kavana d.o.o.', 1)");
+        ro =
+            id(c, "INSERT INTO RadneOrganizacije (Naziv, USustavuPDVa, RobnoStanjeIZaPrethodnuGodinu) VALUES "
+                  "('Kavana d.o.o.', 1, 1)");
         pj = id(c, "INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, Naziv) VALUES (" + g(ro) +
                        ", 'Kavana')");
         dok = id(c, "INSERT INTO FakturiranjeDokumenti (Naziv) VALUES ('Račun krajnja potrošnja')");
         blagajna =
             id(c, "INSERT INTO POSBlagajnaBlagajne (RadnaOrganizacijaID, Oznaka) VALUES (" + g(ro) + ", 3)");
         smjena = "{6F0D1B52-3C2B-4C59-9C5D-1A0B2C3D4E5F}";
+        c.Execute("DELETE FROM POSBlagajnaSmjene WHERE ID = " + g(smjena));
+        c.Execute("INSERT INTO POSBlagajnaSmjene (ID, Oznaka, Naziv, OdSati) VALUES (" + g(smjena) +
+                  ", '1', 'Prva smjena', 0)");
         djelatnik =
             id(c, "INSERT INTO FakturiranjeDjelatnici (RadnaOrganizacijaID, Ime, Identifikator) VALUES (" +
                       g(ro) + ", 'Ana', '11')");
@@ -112,5 +122,47 @@ struct Blagajna {
         return out;
     }
 };
+
+// The start of the sale screen in a registered unit: its premises and working hours recorded
+// (the service is never asked), nothing corrected in the entity, stock shown by hand.
+inline void postaviStartZaslona(const Blagajna& b) {
+    b.c.Execute(
+        "UPDATE FakturiranjePoslovneJedinice SET FiskalnaOznakaPJ = 'PP1', FisDatumVrijemeSlanja = "
+        "'2026-01-02 08:00', FisDatumVrijemePrijaveNovogRadnogVremena = '2026-01-02 08:00' WHERE ID = " +
+        g(b.pj));
+    pos::UslugeProdaje& u = pos::uslugeProdaje();
+    u.SpremiSmjenuIDatum = [](int, const QDate&) {};
+    u.FiskalniTestniNacin = [] { return false; };
+    u.DohvatiRadnoVrijeme = [](const pos::ZahtjevRadnogVremena&) {
+        ADD_FAILURE() << "the working hours were asked of the service";
+        return pos::OdgovorRadnogVremena{};
+    };
+    u.PrikaziRadnoVrijeme = [](QWidget*, const QString& poruka) { ADD_FAILURE() << poruka.toStdString(); };
+    u.OsvjeziRadnuOrganizaciju = [] {};
+    u.PregledStanja = [](QWidget*, const QString&, const QString&, int) {};
+}
+inline void ocistiStartZaslona() {
+    pos::UslugeProdaje& u = pos::uslugeProdaje();
+    u.SpremiSmjenuIDatum = nullptr;
+    u.FiskalniTestniNacin = nullptr;
+    u.DohvatiRadnoVrijeme = nullptr;
+    u.PrikaziRadnoVrijeme = nullptr;
+    u.OsvjeziRadnuOrganizaciju = nullptr;
+    u.PregledStanja = nullptr;
+}
+
+// The cashier confirms the sale screen's shift dialog with the fixture's shift, working today.
+inline void potvrdiSmjenu(testsupport::ScriptedDialogs& dijalozi, const Blagajna& b) {
+    dijalozi.onDialog([&b](QDialog& d) {
+        auto* s = dynamic_cast<pos::TfrmIzborPOSSmjeneIDatuma*>(&d);
+        EXPECT_TRUE(s) << d.windowTitle().toStdString();
+        if (!s)
+            return int(QDialog::Rejected);
+        EXPECT_EQ(s->POSDatum, QDate::currentDate());
+        s->POSSmjenaID = b.smjena;
+        s->POSSmjenaOZNAKA = 1;
+        return int(QDialog::Accepted);
+    });
+}
 
 } // namespace postest

@@ -3,6 +3,7 @@
 // main window on a new table set, and the chosen till and clerk written back.
 #include "pos/Modul.h"
 #include "pos/sale/OkruzenjeOtvaranjaProdaje.h"
+#include "pos/sale/TfrmIzborPOSBlagajne.h"
 #include "pos/sale/TfrmPOSKnjizenjeNovo.h"
 #include "pos/sale/UslugeProdaje.h"
 
@@ -15,7 +16,9 @@
 #include "testsupport/TestDatabase.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QLineEdit>
+#include <QPushButton>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -75,6 +78,7 @@ protected:
             return s;
         };
         u.SpremiKontekstBlagajne = [this](const ribbon::POSKontekst& k) { spremljeno = k; };
+        postest::postaviStartZaslona(b);
         pos::uslugeProdaje().ObavijestiNaCekanju = [] { return false; };
     }
     void TearDown() override {
@@ -82,6 +86,7 @@ protected:
         domacin.otvoreno.clear();
         pos::uslugeProdaje().DajStanjeGlavnogProzora = nullptr;
         pos::uslugeProdaje().SpremiKontekstBlagajne = nullptr;
+        postest::ocistiStartZaslona();
         c.Execute(
             "DO $$ DECLARE t text; BEGIN FOR t IN SELECT tablename FROM pg_tables WHERE schemaname = "
             "'public' AND starts_with(tablename, '_pos_') LOOP EXECUTE format('DROP TABLE %I CASCADE', t); "
@@ -120,10 +125,40 @@ TEST_F(OtvaranjeProdaje, PositionsActionSignsTheClerkInAndOpensTheSaleScreen) {
     EXPECT_EQ(spremljeno.DefaultFakturiraDjelatnikID.toUpper(), b.djelatnik);
     // A new set of the till's tables, started on the first position of the floor plan.
     EXPECT_TRUE(zaslon->tablice().Zaglavlja.startsWith("_POS_Pozicije_3_Zaglavlja_"));
+    postest::potvrdiSmjenu(dijalozi, b);
     zaslon->show();
     QApplication::processEvents();
     EXPECT_FALSE(zaslon->formaPrekinuta) << dijalozi.lastText().toStdString();
     EXPECT_EQ(zaslon->pozicija, 5);
+}
+
+TEST_F(OtvaranjeProdaje, WithoutATillTheTillIsChosenFromTheEntitysTills) {
+    pos::UslugeProdaje& u = pos::uslugeProdaje();
+    auto stanje = u.DajStanjeGlavnogProzora;
+    u.DajStanjeGlavnogProzora = [stanje] {
+        pos::StanjeGlavnogProzora s = stanje();
+        s.kontekst.DefaultPOSBlagajna = 0;
+        s.kontekst.DefaultPOSBlagajnaID.clear();
+        return s;
+    };
+    c.Execute("UPDATE POSBlagajnaBlagajne SET Naziv = 'Šank', UkljuciTouchScreen = 1 WHERE ID = " +
+              g(b.blagajna));
+    dijalozi.onDialog([](QDialog& d) {
+        auto* izbor = dynamic_cast<pos::TfrmIzborPOSBlagajne*>(&d);
+        EXPECT_TRUE(izbor);
+        if (!izbor)
+            return int(QDialog::Rejected);
+        EXPECT_EQ(izbor->windowTitle(), "Izbor POS blagajne");
+        EXPECT_EQ(izbor->cbBlagajna->currentText(), "3 - Šank"); // the entity's only till
+        izbor->btnIzaberi->click();
+        return izbor->result();
+    });
+    prijava("11");
+    pokreni();
+    EXPECT_EQ(spremljeno.DefaultPOSBlagajna, 3);
+    EXPECT_EQ(spremljeno.DefaultPOSBlagajnaID, b.blagajna);
+    EXPECT_TRUE(spremljeno.DefaultPOSBlagajna_UkljuciTouchScreen);
+    ASSERT_EQ(domacin.otvoreno.size(), 1u);
 }
 
 TEST_F(OtvaranjeProdaje, CancelledSignInOpensNothing) {

@@ -121,3 +121,39 @@ TEST(PrijavaPoslovnogProstora, ServiceErrorsAreNotPostedUnlessTheWebServicesAreO
 }
 
 } // namespace
+
+// The touch screen asks to confirm the hours in its own words; whole days are counted, so a
+// day and a half before the deadline leaves 1 and half a day leaves 0.
+TEST(PrijavaPoslovnogProstora, TouchScreenReminderCountsWholeDaysLeft) {
+    ado::TADOConnection& c = testsupport::connMain();
+    const struct {
+        QDateTime sada;
+        const char* dana;
+    } slucajevi[] = {{QDateTime(QDate(2026, 9, 28), QTime(12, 0)), "1"},
+                     {QDateTime(QDate(2026, 9, 29), QTime(12, 0)), "0"}};
+    for (const auto& s : slucajevi) {
+        const QString ro = postest::id(c, "INSERT INTO RadneOrganizacije (Naziv) VALUES ('Kavana d.o.o.')");
+        const QString pj =
+            postest::id(c, "INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, Naziv, "
+                           "FiskalnaOznakaPJ, FisDatumVrijemeSlanja) VALUES (" +
+                               g(ro) + ", 'Kavana', 'PP1', '2026-02-01 08:00')");
+        const pos::PrijavaPoslovnogProstora r = pos::ZakljucakProdaje::ProvjeraPrijavePoslovnogProstora(
+            c, pj, "12345678901", s.sada, false,
+            [](const auto&) {
+                pos::OdgovorRadnogVremena o;
+                o.prazan = false;
+                o.pronadjeno = true;
+                return o;
+            },
+            true);
+        EXPECT_TRUE(r.dopusteno);
+        EXPECT_EQ(
+            r.porukaRadnogVremena,
+            "Potvrdite prijavljeno radno vrijeme.\r\n\r\nRadno vrijeme je potrebno potvrditi kroz program "
+            "najkasnije do 30.09.2026. (Ostalo je još " +
+                QString(s.dana) +
+                " dana za potvrdu ili unos prijave novog radnog vremena.)\r\nPotvrda i unos novog radnog "
+                "vremena radi se kroz module POS ili Prodaja - Posebne obrade - Prijava radnog vremena. "
+                "\r\n");
+    }
+}

@@ -5,11 +5,14 @@
 #include "pos/sale/TfrmPOSKnjizenjeNovo.h"
 
 #include "pos/Modul.h"
+#include "pos/sale/TfrmIzborPOSSmjeneIDatuma.h"
 #include "pos/sale/UslugeProdaje.h"
 
 #include "BlagajnaTestOkolina.h"
 #include "framework/FormRegistry.h"
 #include "framework/Guard.h"
+#include "framework/ShellHooks.h"
+#include "framework/TfrmPorukaInput.h"
 #include "framework/TfrmPorukaInputBroj.h"
 #include "platform/ado/TADOQuery.h"
 #include "testsupport/ScriptedDialogs.h"
@@ -37,6 +40,8 @@ protected:
     postest::Blagajna b{c};
     testsupport::ScriptedDialogs dijalozi;
     QString pica, slastice;
+    int spremljenaSmjena = 0;
+    QDate spremljeniDatum;
 
     // The goods go after each test, so the next till fixture may renew the VAT rates.
     void TearDown() override {
@@ -50,12 +55,18 @@ protected:
         c.Execute("DELETE FROM FakturiranjeKartice");
         pos::uslugeProdaje().PravoKorisnika = nullptr;
         pos::uslugeProdaje().AutorizirajKorisnika = nullptr;
+        postest::ocistiStartZaslona();
     }
 
     void SetUp() override {
         // A cashier without limits: no authorisation is ever needed.
         pos::uslugeProdaje().PravoKorisnika = [](const QString&) { return false; };
         pos::uslugeProdaje().ObavijestiNaCekanju = [] { return false; };
+        postest::postaviStartZaslona(b);
+        pos::uslugeProdaje().SpremiSmjenuIDatum = [this](int smjena, const QDate& d) {
+            spremljenaSmjena = smjena;
+            spremljeniDatum = d;
+        };
         pos::uslugeProdaje().AutorizirajKorisnika = [](const QString& f, const QString&, const QString&,
                                                        const QString&) {
             ADD_FAILURE() << "authorisation asked: " << f.toStdString();
@@ -99,6 +110,8 @@ protected:
     }
 
     std::unique_ptr<pos::TfrmPOSKnjizenjeNovo> otvori(bool noviRacun = true, int blagajna = 3) {
+        if (blagajna == 3)
+            postest::potvrdiSmjenu(dijalozi, b);
         auto f = std::make_unique<pos::TfrmPOSKnjizenjeNovo>(nullptr, c, pokretanje(blagajna), 0, true,
                                                              b.t.Zaglavlja, noviRacun);
         f->RunCreate();
@@ -407,7 +420,23 @@ TEST_F(ZaslonProdaje, UnfiscalizedReceiptsAreShownAndFiscalizedFromTheScreen) {
         pozvano << pj << blagajna << (bezPrava ? "bez provjere prava" : "s provjerom prava");
         c.Execute("UPDATE POSBlagajnaZaglavlja SET FisJIR = 'jir-1' WHERE ID = " + g(racun));
     };
+    // A user without the module's access: another user authorises, or nothing happens.
+    auto pravo = framework::shellHooks().ProvjeriPravoModula;
+    framework::shellHooks().ProvjeriPravoModula = [](const QString&, const QString&, bool) { return false; };
+    QStringList autorizacija;
+    bool odobreno = false;
+    pos::uslugeProdaje().AutorizirajKorisnika = [&](const QString& f, const QString& fm, const QString& n,
+                                                    const QString& o) {
+        autorizacija = QStringList{f, fm, n, o};
+        return odobreno;
+    };
     f->btnNaknadnaFiskalizacija->click();
+    EXPECT_TRUE(pozvano.isEmpty());
+    EXPECT_EQ(autorizacija, (QStringList{"", "Modul='POS blagajna' AND Pristup=1", "Autorizacija korisnika",
+                                         "Pravo pristupa POS blagajni"}));
+    odobreno = true;
+    f->btnNaknadnaFiskalizacija->click();
+    framework::shellHooks().ProvjeriPravoModula = pravo;
     pos::uslugeProdaje().NaknadnaFiskalizacija = nullptr;
     EXPECT_EQ(pozvano, (QStringList{b.pj, b.blagajna, "bez provjere prava"}));
     EXPECT_EQ(f->labNefiskaliziranih->text(), "Računi su fiskalizirani.");
@@ -528,6 +557,232 @@ TEST_F(ZaslonProdaje, StartIsRefusedForATillThatIsNotThere) {
         EXPECT_TRUE(f->formaPrekinuta);
         EXPECT_EQ(dijalozi.lastText(), QString::fromUtf8(s.poruka));
     }
+}
+
+TEST_F(ZaslonProdaje, StartTakesTheChosenShiftAndTheShiftButtonChangesIt) {
+    auto f = otvori();
+    ASSERT_FALSE(f->formaPrekinuta) << dijalozi.lastText().toStdString();
+    EXPECT_EQ(spremljenaSmjena, 1);
+    EXPECT_EQ(spremljeniDatum, QDate::currentDate());
+    const QStringList napredak = {
+        "Otvaranje konekcije...",      "Inicijalizacija blagajne...", "Provjera statusa blagajne...",
+        "Inicijalizacija računa...",   "Provjera ispravnosti...",     "Provjera normativa...",
+        "Inicijalizacija postavki...", "Inicijalizacija naslova...",  "Zapis aktivnosti...",
+        "Inicijalizacija fokusa...",   "Inicijalizacija timera...",   "Inicijalizacija panela..."};
+    EXPECT_EQ(f->tekstoviNapretka, napredak);
+    const QString smjena = "SELECT PosBlagajnaSmjenaOZNAKA || '/' || PosBlagajnaSmjenaID FROM " +
+                           b.t.Zaglavlja + " WHERE Pozicija = " + QString::number(f->pozicija);
+    EXPECT_EQ(c.ExecuteScalar(smjena).toString(), "1/" + b.smjena.mid(1, 36).toLower());
+
+    const QString druga = id(c, "INSERT INTO POSBlagajnaSmjene (Oznaka, Naziv) VALUES ('2', 'Druga smjena')");
+    dijalozi.onDialog([druga](QDialog& d) {
+        auto* s = dynamic_cast<pos::TfrmIzborPOSSmjeneIDatuma*>(&d);
+        EXPECT_TRUE(s);
+        if (!s)
+            return int(QDialog::Rejected);
+        s->POSSmjenaID = druga;
+        s->POSSmjenaOZNAKA = 2;
+        return int(QDialog::Accepted);
+    });
+    f->btnIzborSmjene->click();
+    EXPECT_EQ(c.ExecuteScalar(smjena).toString(), "2/" + druga.mid(1, 36).toLower());
+    EXPECT_EQ(spremljenaSmjena, 2);
+}
+
+TEST_F(ZaslonProdaje, CancelledShiftChoiceClosesTheScreenSilently) {
+    dijalozi.onDialog([](QDialog&) { return int(QDialog::Rejected); });
+    auto f =
+        std::make_unique<pos::TfrmPOSKnjizenjeNovo>(nullptr, c, pokretanje(), 0, true, b.t.Zaglavlja, true);
+    f->RunCreate();
+    f->show();
+    QApplication::processEvents();
+    EXPECT_TRUE(f->formaPrekinuta);
+    EXPECT_TRUE(dijalozi.shown().isEmpty());
+}
+
+TEST_F(ZaslonProdaje, StartCorrectsTheEntityAndAsksForAnotherStart) {
+    bool osvjezeno = false;
+    pos::uslugeProdaje().OsvjeziRadnuOrganizaciju = [&osvjezeno] { osvjezeno = true; };
+    const struct {
+        const char* izmjena;
+        const char* poruka;
+    } slucajevi[] = {
+        {"RobnoStanjeIZaPrethodnuGodinu = 0",
+         "Program će podesiti podatak\r\n\"Kod prikaza stanja zaliha uzmi u obzir i prethodnu godinu\" "
+         "\r\n\r\nPonovite otvaranje i ulazak u POS blagajnu\r\n"},
+        {"USustavuPDVa = NULL", "Došlo je do promjene podataka \"U sustavu PDV-a\".\r\nPonovite otvaranje i "
+                                "ulazak u POS blagajnu. \r\n"},
+    };
+    for (const auto& s : slucajevi) {
+        SCOPED_TRACE(s.izmjena);
+        osvjezeno = false;
+        c.Execute("UPDATE RadneOrganizacije SET " + QString(s.izmjena) + " WHERE ID = " + g(b.ro));
+        {
+            auto f = otvori();
+            EXPECT_TRUE(f->formaPrekinuta);
+            EXPECT_EQ(dijalozi.lastText(), QString::fromUtf8(s.poruka));
+            EXPECT_TRUE(osvjezeno);
+        }
+        // Corrected: the next start goes through.
+        auto f = otvori();
+        EXPECT_FALSE(f->formaPrekinuta) << dijalozi.lastText().toStdString();
+    }
+}
+
+TEST_F(ZaslonProdaje, PremisesWithoutConfirmedWorkingHoursRefuseTheTillOutsideTestMode) {
+    // Working hours registered at the tax administration, never confirmed, after the deadline.
+    c.Execute("UPDATE FakturiranjePoslovneJedinice SET FisDatumVrijemeSlanja = NULL, "
+              "FisDatumVrijemePrijaveNovogRadnogVremena = NULL WHERE ID = " +
+              g(b.pj));
+    int upita = 0;
+    pos::uslugeProdaje().DohvatiRadnoVrijeme = [&upita](const pos::ZahtjevRadnogVremena& z) {
+        ++upita;
+        EXPECT_EQ(z.OznPosPr, "PP1");
+        EXPECT_EQ(z.VrstaRadnogVremena, "SVE");
+        pos::OdgovorRadnogVremena o;
+        o.prazan = false;
+        o.pronadjeno = true;
+        return o;
+    };
+    {
+        auto f = otvori();
+        EXPECT_TRUE(f->formaPrekinuta);
+        EXPECT_EQ(upita, 1);
+        EXPECT_EQ(dijalozi.lastText(),
+                  "Nije obavljena potvrda radnog vremena i dok se to ne napravi ne možete izdavati račune.");
+    }
+    EXPECT_FALSE(c.ExecuteScalar(
+                      "SELECT FisDatumVrijemeSlanja FROM FakturiranjePoslovneJedinice WHERE ID = " + g(b.pj))
+                     .isNull());
+
+    pos::uslugeProdaje().FiskalniTestniNacin = [] { return true; };
+    auto t = otvori();
+    EXPECT_FALSE(t->formaPrekinuta) << dijalozi.lastText().toStdString();
+    EXPECT_EQ(upita, 1);
+}
+
+TEST_F(ZaslonProdaje, StockOfTheCurrentItemAndItsWindowPerUnit) {
+    QStringList pregledi;
+    pos::uslugeProdaje().PregledStanja = [&pregledi](QWidget*, const QString& ro, const QString& roba,
+                                                     int godina) {
+        pregledi << ro + " " + roba + " " + QString::number(godina);
+    };
+    auto f = otvori();
+    ASSERT_FALSE(f->formaPrekinuta);
+    EXPECT_FALSE(f->LabelStanje->isHidden());
+    f->LabelStanje->click(); // no item yet: nothing to show
+    EXPECT_TRUE(pregledi.isEmpty());
+    pritisni(gumbRobe(*f, "Torta"));
+    const pos::RobaProdaje* torta = f->RobaPoID(f->qTempStavke->FieldByName("RobaID").AsString());
+    ASSERT_TRUE(torta);
+    EXPECT_EQ(f->dbeStanjeVeleprodaje->text(), "0,00 ");
+    f->LabelStanje->click();
+    EXPECT_EQ(pregledi,
+              QStringList{b.ro + " " + torta->ID + " " + QString::number(QDate::currentDate().year())});
+
+    // A till that hides stock shows neither the label nor the figure.
+    c.Execute("UPDATE POSBlagajnaBlagajne SET NePrikazStanjaZaliha = 1 WHERE ID = " + g(b.blagajna));
+    auto s = otvori(false);
+    EXPECT_TRUE(s->LabelStanje->isHidden());
+    EXPECT_TRUE(s->dbeStanjeVeleprodaje->isHidden());
+}
+
+TEST_F(ZaslonProdaje, CoursesFilterTotalAndMoveTheItemsOfAPosition) {
+    auto f = otvori();
+    ASSERT_FALSE(f->formaPrekinuta) << dijalozi.lastText().toStdString();
+    EXPECT_EQ(f->dbeSlijed->text(), "1");
+    pritisni(gumbRobe(*f, "Kava s mlijekom")); // 1,60 in course 1
+    f->btnSlijedPlusPoredak->click();
+    EXPECT_EQ(f->dbeSlijed->text(), "2");
+    pritisni(gumbRobe(*f, "Sok od naranče")); // 2,99 in course 2
+    EXPECT_EQ(f->qTempStavke->FieldByName("Slijed").AsInteger(), 2);
+    EXPECT_EQ(f->dbeUkupanIznos->text(), "4,59");
+
+    // Only the current course, with its own total; pressed again, the whole position.
+    f->btnFiltrirajSlijed->click();
+    EXPECT_TRUE(f->filtriranSlijed);
+    EXPECT_EQ(f->qTempStavke->RecordCount(), 1);
+    EXPECT_EQ(f->dbeUkupanIznos->text(), "2,99");
+    f->btnFiltrirajSlijed->click();
+    EXPECT_EQ(f->qTempStavke->RecordCount(), 2);
+    EXPECT_EQ(f->dbeUkupanIznos->text(), "4,59");
+
+    // The course totals from the extra menu; windows not in the program yet stay off.
+    f->btnDodatno->click();
+    EXPECT_TRUE(f->mnuPnlDodatno->isVisible());
+    testsupport::SlikaProzora(*f, "pos-prodaja-dodatno.png", QSize(1024, 768));
+    EXPECT_FALSE(f->findChild<QPushButton*>("mnuBtnStoniranjeIzdanogRacuna")->isEnabled());
+    dijalozi.answer(QMessageBox::Ok, "Slijed 1: 1,60\r\nSlijed 2: 2,99");
+    f->findChild<QPushButton*>("mnuBtnRekapitulacijaSlijeda")->click();
+    EXPECT_FALSE(f->mnuPnlDodatno->isVisible());
+    EXPECT_TRUE(dijalozi.lastText().endsWith("Ukupno: 4,59"));
+
+    // Both items go to position 7.
+    const int prva = f->pozicija;
+    upisi("7", "Pozicija:");
+    f->btnPrebaciNaNovuPoziciju->click();
+    EXPECT_EQ(f->pozicija, 7);
+    EXPECT_EQ(b.stavke(7), (QStringList{"1: 1.60", "2: 2.99"}));
+    EXPECT_TRUE(b.stavke(prva).isEmpty());
+    EXPECT_EQ(f->dbeUkupanIznos->text(), "4,59");
+}
+
+TEST_F(ZaslonProdaje, LaterFiscalizationIsSwitchedOnOnlyWhenConfirmedAndTipsStartIn2024) {
+    auto f = otvori();
+    ASSERT_FALSE(f->formaPrekinuta);
+    dijalozi.answer(QMessageBox::No, "Želite uključiti naknadno fiskaliziranje računa?");
+    f->btnPreskociFiskalizaciju->click();
+    EXPECT_FALSE(f->btnPreskociFiskalizaciju->isChecked());
+    EXPECT_EQ(f->btnPreskociFiskalizaciju->toolTip(), "Račune fiskaliziraj KASNIJE");
+    dijalozi.answer(QMessageBox::Yes, "Želite uključiti naknadno fiskaliziranje računa?");
+    f->btnPreskociFiskalizaciju->click();
+    EXPECT_TRUE(f->btnPreskociFiskalizaciju->isChecked());
+    EXPECT_EQ(f->btnPreskociFiskalizaciju->toolTip(), "Račune fiskaliziraj ODMAH");
+    f->btnPreskociFiskalizaciju->click(); // released without a question
+    EXPECT_EQ(f->btnPreskociFiskalizaciju->toolTip(), "Račune fiskaliziraj KASNIJE");
+
+    QStringList nagrade;
+    pos::uslugeProdaje().OtvoriNagradu = [&nagrade](QWidget*, const QString& blagajna, const QString&,
+                                                    const QString&, const QString&) { nagrade << blagajna; };
+    f->btnNagrada->click();
+    EXPECT_EQ(nagrade, QStringList{b.blagajna});
+    c.Execute("UPDATE " + b.t.Zaglavlja +
+              " SET Datum = '2023-12-31' WHERE Pozicija = " + QString::number(f->pozicija));
+    dijalozi.answer(QMessageBox::Ok, "Ova opcija dostupna je od 1.1.2024");
+    f->btnNagrada->click();
+    EXPECT_EQ(nagrade.size(), 1);
+    EXPECT_EQ(dijalozi.pendingAnswers(), 0);
+    pos::uslugeProdaje().OtvoriNagradu = nullptr;
+}
+
+TEST_F(ZaslonProdaje, AnotherClerkSignsInAndTakesThePositionOverWhenAsked) {
+    auto f = otvori();
+    ASSERT_FALSE(f->formaPrekinuta);
+    pritisni(gumbRobe(*f, "Torta"));
+    const QString poz = QString::number(f->pozicija);
+    const auto identifikator = [this](const QString& tekst, int rezultat = QDialog::Accepted) {
+        dijalozi.onDialog([tekst, rezultat](QDialog& d) {
+            auto* unos = dynamic_cast<framework::TfrmPorukaInput*>(&d);
+            EXPECT_TRUE(unos);
+            if (unos)
+                unos->edtPoruka->setText(tekst);
+            return rezultat;
+        });
+    };
+    identifikator("", QDialog::Rejected); // cancelled: asked whether to leave; "Ne" signs in again
+    dijalozi.answer(QMessageBox::No, "Da li želite izaći iz izdavanja računa ?");
+    identifikator("99"); // unknown: said so and asked again
+    dijalozi.answer(QMessageBox::Ok, "Djelatnik s tim identifikatorom ne postoji.");
+    identifikator("22");
+    dijalozi.answer(QMessageBox::Yes,
+                    "Pozicija " + poz + " je Ana. \r\nDa li želite nastaviti rad na poziciji " + poz + "? ");
+    EXPECT_TRUE(f->IzaberiDjelatnika());
+    EXPECT_EQ(dijalozi.pendingAnswers(), 0);
+    EXPECT_EQ(
+        c.ExecuteScalar("SELECT FakturiraIME FROM " + b.t.Zaglavlja + " WHERE Pozicija = " + poz).toString(),
+        "Ivo");
+    EXPECT_FALSE(f->izbrDjelatnikID.isEmpty());
+    EXPECT_NE(f->izbrDjelatnikID, b.djelatnik);
 }
 
 } // namespace

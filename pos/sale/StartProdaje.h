@@ -1,0 +1,83 @@
+#pragma once
+
+// The checks of the sale screen's start that correct or refuse before the first receipt:
+// the workstation's clock, the entity's VAT status and previous-year stock flag against the
+// day, a new sales price list, receipts written but never confirmed, and, when the till's
+// tables are taken up again, the interrupted receipts (their date, shift and clerk). Plain
+// rules over the connection; the screen shows the texts and asks the questions.
+
+#include "pos/sale/TempTablice.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QString>
+#include <functional>
+
+namespace ado {
+class TADOConnection;
+}
+
+namespace pos {
+
+// What a corrective check found: a text that stops the start (empty: go on), whether it
+// changed a setting of the entity (the entity row is read again), a warning to show.
+struct IshodProvjere {
+    QString greska;
+    bool promijenjenePostavke = false;
+    QString upozorenje;
+};
+
+class StartProdaje {
+public:
+    StartProdaje(ado::TADOConnection& conn, QString radnaOrganizacijaID, QString poslovnaJedinicaID)
+        : conn_(conn), ro_(std::move(radnaOrganizacijaID)), pj_(std::move(poslovnaJedinicaID)) {}
+
+    // The workstation's clock behind the newest receipt change by more than one hour: the
+    // warning, and whether the program must end (unless the general settings allow it).
+    struct Sat {
+        QString poruka;
+        bool prekiniProgram = false;
+    };
+    Sat ProvjeraSistemskogVremena(const QDateTime& sada) const;
+
+    // The stored VAT status follows the one valid on the day; `uSustavuPDV` gets that one.
+    IshodProvjere UskladiPDVStatus(const QDate& datum, bool& uSustavuPDV) const;
+    // "Kod prikaza stanja zaliha uzmi u obzir i prethodnu godinu" is on exactly when the unit has
+    // no opening-balance document in the year of the day.
+    IshodProvjere UskladiStanjePrethodneGodine(const QDate& datum) const;
+    // A newer sales price list of the unit that has started by the day is made the valid one.
+    IshodProvjere ProvjeraNovogCjenika(const QDate& datum) const;
+    // Issued receipts whose writing was never confirmed: the warning, empty when none.
+    QString ProvjeraNepotvrdenihRacuna() const;
+
+    // Issued receipts not yet charged by their bills of materials go on the automatic charge
+    // document of their unit and date; a receipt charged (or not taking part) is marked done.
+    // `prijePrvog` runs once before the first receipt.
+    void ObradiRacunePoSastavnicama(const std::function<void()>& prijePrvog) const;
+
+    // Resuming the till's tables. The start position's receipt dated before today: the notice.
+    static QString ProvjeraDatumaPrekinutogRacuna(ado::TADOConnection& conn, const NaziviTempTablica& t,
+                                                  int pozicija, const QDate& danas);
+    // Positions whose header has another shift than the chosen one.
+    static int BrojPozicijaDrugeSmjene(ado::TADOConnection& conn, const NaziviTempTablica& t,
+                                       const QString& smjenaID);
+    // The chosen shift into every open position's header, or only into the one position.
+    static void PromijeniSmjenu(ado::TADOConnection& conn, const NaziviTempTablica& t,
+                                const QString& smjenaID, int smjenaOznaka, int samoPozicija = -1);
+    // The clerk of the start position's header: found (the name and shift written into the
+    // header), gone (the header's clerk is no longer among the staff), or no header at all.
+    enum class DjelatnikPrekinutog { Pronaden, Nepostojeci, BezZaglavlja };
+    struct PrekinutiRacun {
+        DjelatnikPrekinutog stanje = DjelatnikPrekinutog::BezZaglavlja;
+        QString djelatnikID, ime;
+    };
+    static PrekinutiRacun DjelatnikPrekinutogRacuna(ado::TADOConnection& conn, const NaziviTempTablica& t,
+                                                    int pozicija, const QString& smjenaID, int smjenaOznaka);
+    static QString PitanjeBrisanjaPrekinutih(const QString& ime);
+
+private:
+    ado::TADOConnection& conn_;
+    QString ro_, pj_;
+};
+
+} // namespace pos

@@ -1,0 +1,255 @@
+// The till, shift and working-day choice: the shift proposed by the hour, the number pad's
+// zoom, the entity's tills with their printers, and the working-day guard of the shift
+// dialog (a closed day blocks, an earlier open day comes first).
+#include "pos/sale/IzborSmjene.h"
+#include "pos/sale/TfrmIzborPOSBlagajne.h"
+#include "pos/sale/TfrmIzborPOSSmjeneIDatuma.h"
+
+#include "framework/TKWDateEdit.h"
+#include "framework/TfrmPorukaDaNe.h"
+#include "testsupport/ScriptedDialogs.h"
+#include "testsupport/SlikeProzora.h"
+#include "testsupport/TestDatabase.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <gtest/gtest.h>
+
+using namespace pos;
+
+namespace {
+
+TEST(ZadanaSmjena, LastShiftWhoseHourHasComeElseTheFirst) {
+    const QList<SmjenaBlagajne> smjene = {
+        {"a", "Jutarnja", 1, 6}, {"b", "Popodnevna", 2, 14}, {"c", "Noćna", 3, 22}};
+    const struct {
+        int sat, indeks;
+    } slucajevi[] = {{15, 1}, {23, 2}, {3, 0}, {6, 0}, {14, 1}, {21, 1}, {22, 2}};
+    for (const auto& s : slucajevi)
+        EXPECT_EQ(ZadanaSmjena(smjene, s.sat), s.indeks) << s.sat;
+    EXPECT_EQ(ZadanaSmjena({}, 10), -1);
+}
+
+TEST(ZoomTipkovnice, SettingWhenANumberElseTheTills) {
+    const struct {
+        const char* postavka;
+        double zoom;
+    } slucajevi[] = {{"1,5", 1.5}, {"2", 2.0}, {"", 1.25}, {"  ", 1.25}, {"velik", 1.25}};
+    for (const auto& s : slucajevi)
+        EXPECT_DOUBLE_EQ(ZoomTipkovnice(QString::fromUtf8(s.postavka), 1.25), s.zoom) << s.postavka;
+}
+
+QString redakIzbora(ado::TADOConnection& c, const QString& sql) {
+    return "{" + c.ExecuteScalar(sql + " RETURNING ID").toString().toUpper() + "}";
+}
+QString uuidIzbora(const QString& id) {
+    return "'" + id.mid(1, 36) + "'";
+}
+
+// Two entities; the first has tills 10, 2 (with receipt printer 4) and 7, the second till 2.
+class IzborBlagajne : public ::testing::Test {
+protected:
+    ado::TADOConnection& c = testsupport::connMain();
+    testsupport::ScriptedDialogs dijalozi;
+    QString ro, drugi, pj, printer, blagajna2;
+
+    void SetUp() override {
+        c.Execute("DELETE FROM POSBlagajnaStatusiBlagajne");
+        c.Execute("DELETE FROM POSBlagajnaSmjene");
+        ro = redakIzbora(c, "INSERT INTO RadneOrganizacije (Naziv) VALUES ('Konoba d.o.o.')");
+        drugi = redakIzbora(c, "INSERT INTO RadneOrganizacije (Naziv) VALUES ('Drugi d.o.o.')");
+        pj = redakIzbora(c, "INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, Naziv) VALUES (" +
+                                uuidIzbora(ro) + ", 'Konoba Mali Lošinj')");
+        printer = redakIzbora(
+            c, "INSERT INTO POSPrinteri (Oznaka, Naziv, NazivPrintera) VALUES (4, 'Šank', 'pos4')");
+        redakIzbora(c, "INSERT INTO POSBlagajnaBlagajne (RadnaOrganizacijaID, Oznaka, Naziv) VALUES (" +
+                           uuidIzbora(ro) + ", '10', 'Terasa')");
+        blagajna2 = redakIzbora(
+            c, "INSERT INTO POSBlagajnaBlagajne (RadnaOrganizacijaID, Oznaka, Naziv, PoslovnaJedinicaID, "
+               "POSPrinterID, UkljuciTouchScreen, KeybNumPad_zoom, UvijekIdentificirajDjelatnika) VALUES (" +
+                   uuidIzbora(ro) + ", '2', 'Šank', " + uuidIzbora(pj) + ", " + uuidIzbora(printer) +
+                   ", 1, 1.2, 1)");
+        redakIzbora(c, "INSERT INTO POSBlagajnaBlagajne (RadnaOrganizacijaID, Oznaka, Naziv) VALUES (" +
+                           uuidIzbora(ro) + ", '7', 'Sala')");
+        redakIzbora(c, "INSERT INTO POSBlagajnaBlagajne (RadnaOrganizacijaID, Oznaka, Naziv) VALUES (" +
+                           uuidIzbora(drugi) + ", '2', 'Tuđa')");
+    }
+};
+
+TEST_F(IzborBlagajne, EntitysTillsByNumberWithTheirPrinters) {
+    const QList<BlagajnaZaIzbor> b = UcitajBlagajne(c, ro);
+    ASSERT_EQ(b.size(), 3);
+    EXPECT_EQ(b[0].Oznaka, 2);
+    EXPECT_EQ(b[1].Oznaka, 7);
+    EXPECT_EQ(b[2].Oznaka, 10);
+    EXPECT_EQ(b[0].POSPrinterOznaka, 4);
+    EXPECT_EQ(b[0].POSPrinterNaziv, "Šank");
+    EXPECT_TRUE(b[0].UkljuciTouchScreen);
+    EXPECT_TRUE(b[0].UvijekIdentificirajDjelatnika);
+    EXPECT_DOUBLE_EQ(b[0].KeybNumPad_zoom, 1.2);
+    EXPECT_EQ(b[1].POSPrinterOznaka, -1);
+    EXPECT_DOUBLE_EQ(b[1].KeybNumPad_zoom, 1.0);
+    EXPECT_FALSE(b[1].UkljuciTouchScreen);
+}
+
+TEST_F(IzborBlagajne, ChoiceFillsTheResultsAndTheSettingOverridesTheZoom) {
+    TfrmIzborPOSBlagajne d(nullptr, c, ro, 2, "1,5");
+    EXPECT_TRUE(d.poruka.isEmpty());
+    ASSERT_EQ(d.cbBlagajna->currentIndex(), 0); // the preset till
+    EXPECT_FALSE(d.labPOSPrinterNaziv->isHidden());
+    testsupport::SlikaProzora(d, "pos-izbor-blagajne.png", QSize(420, 200));
+    d.btnIzaberiClick();
+    EXPECT_EQ(d.result(), QDialog::Accepted);
+    EXPECT_EQ(d.DefaultPOSBlagajna, 2);
+    EXPECT_EQ(d.DefaultPOSBlagajnaID, blagajna2);
+    EXPECT_EQ(d.OznakaPosPrintera, 4);
+    EXPECT_EQ(d.DefaultPoslovnaJedinicaID, pj);
+    EXPECT_TRUE(d.UkljuciTouchScreen);
+    EXPECT_TRUE(d.UvijekIdentificirajDjelatnika);
+    EXPECT_DOUBLE_EQ(d.KeybNumPad_zoom, 1.5);
+
+    // A till without a printer hides the printer line and gives -1.
+    d.cbBlagajna->setCurrentIndex(1);
+    EXPECT_TRUE(d.labPOSPrinterNaziv->isHidden());
+    d.btnIzaberiClick();
+    EXPECT_EQ(d.DefaultPOSBlagajna, 7);
+    EXPECT_EQ(d.OznakaPosPrintera, -1);
+    EXPECT_DOUBLE_EQ(d.KeybNumPad_zoom, 1.5);
+}
+
+TEST_F(IzborBlagajne, NothingChosenKeepsThePresetAndOneTillIsFilledIn) {
+    TfrmIzborPOSBlagajne vise(nullptr, c, ro);
+    EXPECT_EQ(vise.cbBlagajna->currentIndex(), -1);
+    vise.btnIzaberiClick();
+    EXPECT_EQ(vise.result(), 0);
+    EXPECT_EQ(vise.DefaultPOSBlagajna, 0);
+    EXPECT_TRUE(vise.DefaultPOSBlagajnaID.isEmpty());
+
+    TfrmIzborPOSBlagajne jedna(nullptr, c, drugi);
+    EXPECT_EQ(jedna.cbBlagajna->currentIndex(), 0);
+    jedna.btnIzaberiClick();
+    EXPECT_EQ(jedna.DefaultPOSBlagajna, 2);
+    EXPECT_DOUBLE_EQ(jedna.KeybNumPad_zoom, 1.0); // no setting: the till's
+
+    const QString prazna = redakIzbora(c, "INSERT INTO RadneOrganizacije (Naziv) VALUES ('Bez blagajni')");
+    TfrmIzborPOSBlagajne nijedna(nullptr, c, prazna);
+    EXPECT_EQ(nijedna.poruka, "Nisu definirane POS blagajne u matičnim podacima.\r\n");
+}
+
+// Shifts 1 (from 6), 2 (from 14) and 3 (from 22); till 2 works on 10 March 2026.
+class IzborSmjene : public IzborBlagajne {
+protected:
+    QString jutarnja, popodnevna;
+    const QDate radni{2026, 3, 10};
+
+    void SetUp() override {
+        IzborBlagajne::SetUp();
+        jutarnja = redakIzbora(
+            c, "INSERT INTO POSBlagajnaSmjene (Oznaka, Naziv, OdSati) VALUES ('1', 'Jutarnja', 6)");
+        popodnevna = redakIzbora(
+            c, "INSERT INTO POSBlagajnaSmjene (Oznaka, Naziv, OdSati) VALUES ('2', 'Popodnevna', 14)");
+        redakIzbora(c, "INSERT INTO POSBlagajnaSmjene (Oznaka, Naziv, OdSati) VALUES ('3', 'Noćna', 22)");
+    }
+    void dan(const QDate& d, bool zakljucena) {
+        c.Execute(
+            "INSERT INTO POSBlagajnaStatusiBlagajne (PoslovnaJedinicaID, POSBlagajnaID, Datum, Zakljucena) "
+            "VALUES (" +
+            uuidIzbora(pj) + ", " + uuidIzbora(blagajna2) + ", '" + d.toString(Qt::ISODate) + "', " +
+            (zakljucena ? "1" : "0") + ")");
+    }
+    std::unique_ptr<TfrmIzborPOSSmjeneIDatuma> dijalog(int sat) {
+        return std::make_unique<TfrmIzborPOSSmjeneIDatuma>(nullptr, c, ro, pj, blagajna2, radni,
+                                                           QDateTime(radni, QTime(sat, 0)));
+    }
+    void odgovori(int rezultat) {
+        dijalozi.onDialog([rezultat](QDialog& d) {
+            auto* p = dynamic_cast<framework::TfrmPorukaDaNe*>(&d);
+            EXPECT_TRUE(p);
+            if (p) {
+                EXPECT_EQ(p->windowTitle(), "ZAKLJUČAK POS BLAGAJNE");
+                EXPECT_EQ(p->labPoruka->text(),
+                          "Blagajna nije zaključena za datum 08.03.2026.!\r\n\r\nŽelite nastaviti?");
+            }
+            return rezultat;
+        });
+    }
+};
+
+TEST_F(IzborSmjene, DayGuardOfTheTill) {
+    DanBlagajne d(c, pj, blagajna2);
+    EXPECT_EQ(d.Provjeri(radni).ishod, DanBlagajne::Ishod::Dopusten);
+    dan(QDate(2026, 3, 8), false);
+    dan(QDate(2026, 3, 9), true);
+    const DanBlagajne::Provjera p = d.Provjeri(radni);
+    EXPECT_EQ(p.ishod, DanBlagajne::Ishod::PrethodniOtvoren);
+    EXPECT_EQ(p.dan, QDate(2026, 3, 8));
+    EXPECT_EQ(d.Provjeri(QDate(2026, 3, 9)).ishod, DanBlagajne::Ishod::Zakljucen);
+    EXPECT_EQ(d.Provjeri(QDate(2026, 3, 8)).ishod, DanBlagajne::Ishod::Dopusten);
+}
+
+TEST_F(IzborSmjene, ProposedShiftAndTheChoice) {
+    auto d = dijalog(15);
+    ASSERT_TRUE(d->Pripremi());
+    EXPECT_EQ(d->cbSmjena->currentIndex(), 1);
+    EXPECT_FALSE(d->edtDatum->isEnabled());
+    EXPECT_EQ(d->edtDatum->Date().toDate(), radni);
+    EXPECT_TRUE(d->labUpozorenje->text().isEmpty());
+    testsupport::SlikaProzora(*d, "pos-izbor-smjene.png", QSize(460, 220));
+    d->btnIzaberiClick();
+    EXPECT_EQ(d->result(), QDialog::Accepted);
+    EXPECT_EQ(d->POSSmjenaID, popodnevna);
+    EXPECT_EQ(d->POSSmjenaOZNAKA, 2);
+    EXPECT_EQ(d->POSDatum, radni);
+}
+
+TEST_F(IzborSmjene, EarlierOpenDayAskedAtShowing) {
+    dan(QDate(2026, 3, 8), false);
+    odgovori(framework::mrCancel); // "Ne"
+    EXPECT_FALSE(dijalog(9)->Pripremi());
+
+    odgovori(framework::mrOk); // "Da"
+    auto d = dijalog(9);
+    ASSERT_TRUE(d->Pripremi());
+    EXPECT_EQ(d->POSDatum, QDate(2026, 3, 8));
+    EXPECT_EQ(d->edtDatum->Date().toDate(), QDate(2026, 3, 8));
+    EXPECT_EQ(d->labUpozorenje->text(), "POS BLAGAJNA NIJE ZAKLJUČENA!");
+    d->btnIzaberiClick();
+    EXPECT_EQ(d->result(), QDialog::Accepted);
+    EXPECT_EQ(d->POSSmjenaID, jutarnja);
+    EXPECT_EQ(d->POSDatum, QDate(2026, 3, 8));
+}
+
+TEST_F(IzborSmjene, ClosedDayBlocksAndAnEarlierOpenDayMovesTheDate) {
+    auto d = dijalog(9);
+    ASSERT_TRUE(d->Pripremi());
+    dan(radni, true);
+    d->btnIzaberiClick();
+    EXPECT_EQ(d->labUpozorenje->text(), "POS BLAGAJNA JE ZAKLJUČENA!");
+    EXPECT_NE(d->result(), QDialog::Accepted);
+    EXPECT_TRUE(d->POSSmjenaID.isEmpty());
+
+    // Days 6 and 8 left open: each "&Izaberi" moves one day back, so the cashier ends on the
+    // earliest open day.
+    c.Execute("DELETE FROM POSBlagajnaStatusiBlagajne");
+    dan(QDate(2026, 3, 6), false);
+    dan(QDate(2026, 3, 8), false);
+    dijalozi.answer(QMessageBox::Ok, "POZOR!\r\n\r\nBlagajna nije zaključena za datum 08.03.2026.!");
+    d->btnIzaberiClick();
+    EXPECT_EQ(d->POSDatum, QDate(2026, 3, 8));
+    dijalozi.answer(QMessageBox::Ok, "Blagajna nije zaključena za datum 06.03.2026.!");
+    d->btnIzaberiClick();
+    EXPECT_EQ(d->POSDatum, QDate(2026, 3, 6));
+    EXPECT_EQ(d->labUpozorenje->text(), "POS BLAGAJNA NIJE ZAKLJUČENA!");
+    d->btnIzaberiClick();
+    EXPECT_EQ(d->result(), QDialog::Accepted);
+    EXPECT_EQ(d->POSDatum, QDate(2026, 3, 6));
+}
+
+TEST_F(IzborSmjene, NoShiftsClosesTheChoice) {
+    c.Execute("DELETE FROM POSBlagajnaSmjene");
+    dijalozi.answer(QMessageBox::Ok, "Nisu definirane POS smjene u matičnim podacima.");
+    EXPECT_FALSE(dijalog(9)->Pripremi());
+    EXPECT_EQ(dijalozi.pendingAnswers(), 0);
+}
+
+} // namespace

@@ -1,0 +1,162 @@
+// The corrective checks of the sale screen's start: the entity's VAT status and
+// previous-year stock flag follow the day, receipts never confirmed are reported, and the
+// interrupted receipts of the till's tables keep their date, shift and clerk.
+#include "pos/sale/StartProdaje.h"
+
+#include "BlagajnaTestOkolina.h"
+#include "testsupport/TestDatabase.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using postest::g;
+using postest::id;
+
+class StartProdajeTest : public ::testing::Test {
+protected:
+    ado::TADOConnection& c = testsupport::connMain();
+    postest::Blagajna b{c};
+    const QDate dan{2026, 3, 14};
+
+    pos::StartProdaje start() const { return pos::StartProdaje(c, b.ro, b.pj); }
+    int zastavica(const char* stupac) {
+        return c
+            .ExecuteScalar(QString("SELECT ISNULL(%1, -1) FROM RadneOrganizacije WHERE ID = ").arg(stupac) +
+                           g(b.ro))
+            .toInt();
+    }
+};
+
+TEST_F(StartProdajeTest, PreviousYearStockFlagIsOnExactlyWithoutAnOpeningBalance) {
+    const QString temeljnica =
+        id(c, "INSERT INTO FakturiranjeDokumenti (Naziv) VALUES ('Temeljnica početnog stanja')");
+    const struct {
+        int zastavica;
+        bool temeljnica;
+        bool promjena;
+        int nova;
+    } slucajevi[] = {{1, false, false, 1}, {0, false, true, 1}, {1, true, true, 0}, {0, true, false, 0}};
+    for (const auto& s : slucajevi) {
+        SCOPED_TRACE(QString("%1 %2").arg(s.zastavica).arg(s.temeljnica).toStdString());
+        c.Execute("DELETE FROM FakturiranjeZaglavlja WHERE RadnaOrganizacijaID = " + g(b.ro));
+        if (s.temeljnica)
+            c.Execute("INSERT INTO FakturiranjeZaglavlja (RadnaOrganizacijaID, PoslovnaJedinicaID, "
+                      "DokumentFakturiranjaID, Godina, Broj, Datum) VALUES (" +
+                      g(b.ro) + ", " + g(b.pj) + ", " + g(temeljnica) + ", 2026, 1, '2026-01-01')");
+        c.Execute("UPDATE RadneOrganizacije SET RobnoStanjeIZaPrethodnuGodinu = " +
+                  QString::number(s.zastavica) + " WHERE ID = " + g(b.ro));
+        const pos::IshodProvjere i = start().UskladiStanjePrethodneGodine(dan);
+        EXPECT_EQ(i.promijenjenePostavke, s.promjena);
+        EXPECT_EQ(i.greska.isEmpty(), !s.promjena);
+        if (s.promjena) {
+            EXPECT_EQ(i.greska, "Program će podesiti podatak\r\n\"Kod prikaza stanja zaliha uzmi u obzir i "
+                                "prethodnu godinu\" \r\n\r\nPonovite otvaranje i ulazak u POS blagajnu\r\n");
+        }
+        EXPECT_EQ(zastavica("RobnoStanjeIZaPrethodnuGodinu"), s.nova);
+    }
+    c.Execute("DELETE FROM FakturiranjeZaglavlja WHERE RadnaOrganizacijaID = " + g(b.ro));
+}
+
+TEST_F(StartProdajeTest, StoredVatStatusFollowsTheDay) {
+    const struct {
+        const char* spremljeno;
+        bool razdoblje; // a period of the VAT system from 1 January 2026
+        bool uSustavu, promjena;
+        int novo;
+    } slucajevi[] = {
+        {"1", false, true, false, 1},
+        {"0", true, true, true, 1},
+        {"NULL", false, false, true, 0},
+        {"0", false, false, false, 0},
+    };
+    for (const auto& s : slucajevi) {
+        SCOPED_TRACE(std::string(s.spremljeno) + (s.razdoblje ? " s razdobljem" : ""));
+        c.Execute("DELETE FROM RadneOrganizacijePravnostIPDV WHERE RadnaOrganizacijaID = " + g(b.ro));
+        if (s.razdoblje)
+            c.Execute(
+                "INSERT INTO RadneOrganizacijePravnostIPDV (RadnaOrganizacijaID, OdDatuma, USustavuPDVa) "
+                "VALUES (" +
+                g(b.ro) + ", '2026-01-01', 1)");
+        c.Execute("UPDATE RadneOrganizacije SET USustavuPDVa = " + QString(s.spremljeno) +
+                  " WHERE ID = " + g(b.ro));
+        bool uSustavu = !s.uSustavu;
+        const pos::IshodProvjere i = start().UskladiPDVStatus(dan, uSustavu);
+        EXPECT_EQ(uSustavu, s.uSustavu);
+        EXPECT_EQ(i.promijenjenePostavke, s.promjena);
+        if (s.promjena) {
+            EXPECT_EQ(i.greska, "Došlo je do promjene podataka \"U sustavu PDV-a\".\r\nPonovite otvaranje i "
+                                "ulazak u POS blagajnu. \r\n");
+        } else {
+            EXPECT_TRUE(i.greska.isEmpty());
+        }
+        EXPECT_EQ(zastavica("USustavuPDVa"), s.novo);
+    }
+    c.Execute("DELETE FROM RadneOrganizacijePravnostIPDV WHERE RadnaOrganizacijaID = " + g(b.ro));
+}
+
+TEST_F(StartProdajeTest, ReceiptsNeverConfirmedAreCounted) {
+    EXPECT_TRUE(start().ProvjeraNepotvrdenihRacuna().isEmpty());
+    c.Execute("INSERT INTO POSBlagajnaZaglavlja (PotvrdiZapis) VALUES (1), (0), (NULL)");
+    EXPECT_EQ(start().ProvjeraNepotvrdenihRacuna(),
+              "POZOR!\r\n\r\nMožda postoji problem sa knjiženjem računa!\r\n\r\nOBAVEZNO prijaviti problem u "
+              "Dravik!\r\n\r\n[2 x POSBlagajnaZaglavlja.PotvrdiZapis=0]");
+}
+
+TEST_F(StartProdajeTest, InterruptedReceiptsKeepTheirDateShiftAndClerk) {
+    using pos::StartProdaje;
+    ASSERT_TRUE(pos::DodajTempZaglavlje(c, 3, b.pozicija(1)).isEmpty());
+    ASSERT_TRUE(pos::DodajTempZaglavlje(c, 3, b.pozicija(2, "22")).isEmpty());
+
+    // Dated 14 March: a notice today, nothing on that day itself.
+    EXPECT_EQ(StartProdaje::ProvjeraDatumaPrekinutogRacuna(c, b.t, 1, QDate(2026, 12, 18)),
+              "Blagajna nije zaključena za datum 14.03.2026.\r\njer postoje nezavršeni POS računi!");
+    EXPECT_TRUE(StartProdaje::ProvjeraDatumaPrekinutogRacuna(c, b.t, 1, dan).isEmpty());
+    EXPECT_TRUE(StartProdaje::ProvjeraDatumaPrekinutogRacuna(c, b.t, 7, QDate(2026, 12, 18)).isEmpty());
+
+    // Another shift chosen: both positions differ; "No" moves only the start position.
+    const QString druga = id(c, "INSERT INTO POSBlagajnaSmjene (Oznaka, Naziv) VALUES ('2', 'Druga')");
+    EXPECT_EQ(StartProdaje::BrojPozicijaDrugeSmjene(c, b.t, b.smjena), 0);
+    EXPECT_EQ(StartProdaje::BrojPozicijaDrugeSmjene(c, b.t, druga), 2);
+    StartProdaje::PromijeniSmjenu(c, b.t, druga, 2, 1);
+    EXPECT_EQ(StartProdaje::BrojPozicijaDrugeSmjene(c, b.t, druga), 1);
+    StartProdaje::PromijeniSmjenu(c, b.t, druga, 2);
+    EXPECT_EQ(StartProdaje::BrojPozicijaDrugeSmjene(c, b.t, druga), 0);
+
+    // The clerk found takes the shift chosen now; a clerk that is gone is named in the question.
+    c.Execute("UPDATE " + b.t.Zaglavlja + " SET FakturiraIME = 'stari naziv'");
+    StartProdaje::PrekinutiRacun r = StartProdaje::DjelatnikPrekinutogRacuna(c, b.t, 1, b.smjena, 1);
+    EXPECT_EQ(r.stanje, StartProdaje::DjelatnikPrekinutog::Pronaden);
+    EXPECT_EQ(r.djelatnikID, b.djelatnik);
+    EXPECT_EQ(c.ExecuteScalar("SELECT FakturiraIME || '/' || PosBlagajnaSmjenaOZNAKA FROM " + b.t.Zaglavlja +
+                              " WHERE Pozicija = 1")
+                  .toString(),
+              "Ana/1");
+    c.Execute("DELETE FROM FakturiranjeDjelatnici WHERE ID = " + g(b.djelatnik));
+    r = StartProdaje::DjelatnikPrekinutogRacuna(c, b.t, 1, b.smjena, 1);
+    EXPECT_EQ(r.stanje, StartProdaje::DjelatnikPrekinutog::Nepostojeci);
+    EXPECT_EQ(
+        StartProdaje::PitanjeBrisanjaPrekinutih(r.ime),
+        "Nije moguće locirati djelatnika za izdavanje prekinutog računa.\r\nProvjerite da li je djelatnik "
+        "Ana aktivan i s upisanim potrebnim podacima.\r\n\r\nŽelite obrisati sve prekinute račune i "
+        "nastaviti s izdavanjem novih računa?");
+    EXPECT_EQ(StartProdaje::DjelatnikPrekinutogRacuna(c, b.t, 9, b.smjena, 1).stanje,
+              StartProdaje::DjelatnikPrekinutog::BezZaglavlja);
+}
+
+TEST_F(StartProdajeTest, ReceiptsNotChargedByTheirBillsOfMaterialsAreChargedOnce) {
+    c.Execute("INSERT INTO POSBlagajnaZaglavlja (RadnaOrganizacijaID, PoslovnaJedinicaID, Datum, Broj, "
+              "PotvrdiObradu) VALUES (" +
+              g(b.ro) + ", " + g(b.pj) + ", '2026-03-14', 1, 1), (" + g(b.ro) + ", " + g(b.pj) +
+              ", '2026-03-14', 2, NULL)");
+    int najava = 0;
+    start().ObradiRacunePoSastavnicama([&najava] { ++najava; });
+    EXPECT_EQ(najava, 1);
+    EXPECT_EQ(c.ExecuteScalar("SELECT COUNT(*) FROM POSBlagajnaZaglavlja WHERE ISNULL(PotvrdiObradu, 0) = 0")
+                  .toInt(),
+              0);
+    start().ObradiRacunePoSastavnicama([&najava] { ++najava; });
+    EXPECT_EQ(najava, 1);
+}
+
+} // namespace
