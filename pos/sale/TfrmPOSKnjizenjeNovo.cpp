@@ -204,6 +204,9 @@ void TfrmPOSKnjizenjeNovo::izgradiZaslon() {
     btnUnosIznosa = gumb(pnlStavkeCommand, "btnUnosIznosa", QStringLiteral("Iznos [F8]"));
     btnUnosRabata = gumb(pnlStavkeCommand, "btnUnosRabata", QStringLiteral("Popust [F6]"));
     btnObrisiStavku = gumb(pnlStavkeCommand, "btnObrisiStavku", QStringLiteral("Obriši stavku [-]"));
+    btnNapomena = gumb(pnlStavkeCommand, "btnNapomena", QStringLiteral("Napomena"));
+    mnuBtnUnosPoslovnogPartneraZaR1R2racune =
+        gumb(pnlStavkeCommand, "mnuBtnUnosPoslovnogPartneraZaR1R2racune", QStringLiteral("R1/R2 kupac"));
     btnPonistiSveStavke =
         gumb(pnlStavkeCommand, "btnPonistiSveStavke", QStringLiteral("Poništi račun [F10]"));
     btnIzborKartica = gumb(pnlStavkeCommand, "btnIzborKartica", QStringLiteral("Kartica"));
@@ -211,9 +214,9 @@ void TfrmPOSKnjizenjeNovo::izgradiZaslon() {
     btnNacinPlacanja = gumb(pnlStavkeCommand, "btnNacinPlacanja", QStringLiteral("&Zaključi račun [F12]"));
     btnNacinPlacanja2->hide();
     btnIzborKartica->hide();
-    for (QPushButton* b :
-         {btnIzborPozicije, btnUnosKolicine, btnUnosCijene, btnUnosIznosa, btnUnosRabata, btnObrisiStavku,
-          btnPonistiSveStavke, btnIzborKartica, btnNacinPlacanja2, btnNacinPlacanja})
+    for (QPushButton* b : {btnIzborPozicije, btnUnosKolicine, btnUnosCijene, btnUnosIznosa, btnUnosRabata,
+                           btnObrisiStavku, btnNapomena, mnuBtnUnosPoslovnogPartneraZaR1R2racune,
+                           btnPonistiSveStavke, btnIzborKartica, btnNacinPlacanja2, btnNacinPlacanja})
         komande->addWidget(b);
     glavni->addWidget(pnlStavkeCommand);
 
@@ -263,6 +266,9 @@ void TfrmPOSKnjizenjeNovo::izgradiZaslon() {
     klik(btnUnosIznosa, &TfrmPOSKnjizenjeNovo::btnUnosIznosaClick);
     klik(btnUnosRabata, &TfrmPOSKnjizenjeNovo::btnUnosRabataClick);
     klik(btnObrisiStavku, &TfrmPOSKnjizenjeNovo::ObrisiStavku);
+    klik(btnNapomena, &TfrmPOSKnjizenjeNovo::btnNapomenaClick);
+    klik(mnuBtnUnosPoslovnogPartneraZaR1R2racune,
+         &TfrmPOSKnjizenjeNovo::mnuBtnUnosPoslovnogPartneraZaR1R2racuneClick);
     klik(btnPonistiSveStavke, &TfrmPOSKnjizenjeNovo::btnPonistiSveStavkeClick);
     klik(btnIzborKartica, &TfrmPOSKnjizenjeNovo::btnIzborKarticaClick);
     klik(btnNacinPlacanja, &TfrmPOSKnjizenjeNovo::btnNacinPlacanjaClick);

@@ -17,6 +17,7 @@
 #include <QList>
 #include <QMap>
 #include <QVariant>
+#include <optional>
 
 class QCheckBox;
 class QComboBox;
@@ -39,6 +40,8 @@ class TDBGrid;
 }
 
 namespace pos {
+
+class UpisStavke;
 
 // What the opener knows when it opens the screen (the main window's till context).
 struct PokretanjeProdaje {
@@ -152,6 +155,8 @@ public:
     QPushButton* btnObrisiStavku;
     QPushButton* btnPonistiSveStavke;
     QPushButton* btnIzborPozicije;
+    QPushButton* btnNapomena;
+    QPushButton* mnuBtnUnosPoslovnogPartneraZaR1R2racune;
     QPushButton* btnIzborKartica;
     QPushButton* btnNacinPlacanja;
     QPushButton* btnNacinPlacanja2;
@@ -226,6 +231,16 @@ public:
     void btnNacinPlacanjaClick();
     void btnIzborPozicijeClick();
     void IzborPozicije(int novaPozicija);
+    // The dialogs (TfrmPOSKnjizenjeNovoDijalozi.cpp): the position chosen on the floor plan (0:
+    // none), one value of the current item (none when cancelled), the extended entry, the
+    // item's note, its attributes and the receipt's R1/R2 buyer.
+    int IzaberiPoziciju();
+    std::optional<double> NaknadniUnos(const QString& natpis, const QString& stupac, const QString& tekst,
+                                       const RobaProdaje* r);
+    bool NaknadniUnosProsireni(const QString& fokusPolje, bool NeUvidNabavnihCijena);
+    void btnNapomenaClick();
+    void OtvoriUnosAtributaRobe();
+    void mnuBtnUnosPoslovnogPartneraZaR1R2racuneClick();
     void PodesiNacinPretrage();
     void PodesiNacinObracuna(bool qRobaRequery, bool postavitiFokus);
 
@@ -263,6 +278,8 @@ protected:
 private:
     void izgradiZaslon();
     bool promijeniStavku(PromijenjenaKolona kolona, const QString& stupac, const QString& natpis);
+    // The item's discount %, combined with the receipt's discounts into its rebate.
+    void upisiPopustStavke(UpisStavke& upis, const QString& stavka, double popust);
     bool pozicijaUklonjena();
     bool dozvoljeno(KomandaStavke k) const;
     void ucitajPodatke();
