@@ -151,13 +151,13 @@ ProzorPozicija PostavkeProzoraPozicija(const QMap<QString, QString>& ekran, bool
 }
 
 bool OdbrojavanjeOdjave::Sekunda(bool fokusiran) {
-    if (sekundeDoOdjave <= 0)
+    if (SekundeDoOdjave <= 0)
         return false;
-    if (preostalo >= 2) {
-        preostalo = fokusiran ? preostalo - 1 : sekundeDoOdjave;
+    if (PreostaloDoOdjave >= 2) {
+        PreostaloDoOdjave = fokusiran ? PreostaloDoOdjave - 1 : SekundeDoOdjave;
         return false;
     }
-    preostalo = sekundeDoOdjave;
+    PreostaloDoOdjave = SekundeDoOdjave;
     return true;
 }
 

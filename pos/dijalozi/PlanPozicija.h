@@ -85,9 +85,9 @@ ProzorPozicija PostavkeProzoraPozicija(const QMap<QString, QString>& ekran, bool
 // starts again; the identification is due one second after 1 was shown.
 class OdbrojavanjeOdjave {
 public:
-    int sekundeDoOdjave = 0;
-    int preostalo = 0;
-    void Pokreni() { preostalo = sekundeDoOdjave; }
+    int SekundeDoOdjave = 0;
+    int PreostaloDoOdjave = 0;
+    void Pokreni() { PreostaloDoOdjave = SekundeDoOdjave; }
     // One timer tick; true when the identification is due now.
     bool Sekunda(bool fokusiran);
 };

@@ -126,9 +126,13 @@ bool TfrmPOSPozicijeIzborNovo::provjeraAktivnihPozicija() const {
 void TfrmPOSPozicijeIzborNovo::FormShow() {
     izlazIzIzboraDjelatnika = false;
     InitCjenik = 0;
-    if (!blagajnaID_.isEmpty() && !iniZaslonPozicijeCijeliEkran && iniZaslonPozicijeVisina > 0 &&
-        iniZaslonPozicijeSirina > 0)
-        resize(iniZaslonPozicijeSirina, iniZaslonPozicijeVisina);
+    try {
+        if (!blagajnaID_.isEmpty() && !iniZaslonPozicijeCijeliEkran && iniZaslonPozicijeVisina > 0 &&
+            iniZaslonPozicijeSirina > 0)
+            resize(iniZaslonPozicijeSirina, iniZaslonPozicijeVisina);
+    } catch (const std::exception& e) {
+        greska("Greška u FormShow Postavke izgleda zaslona:", e);
+    }
     zakljucanaNula_ = funkcije::ZakljucajPoziciju(conn_, FNazivTabliceZaglavlja, 0, true);
     UcitajProstoreIStolove();
     FokusProstora();
@@ -295,14 +299,16 @@ bool TfrmPOSPozicijeIzborNovo::ProvjeriUkupneIznose() {
 }
 
 void TfrmPOSPozicijeIzborNovo::timerOdjavaTimer() {
-    if (odbrojavanje.sekundeDoOdjave <= 0)
+    if (odbrojavanje.SekundeDoOdjave <= 0)
         return;
-    if (odbrojavanje.Sekunda(isActiveWindow())) {
-        btnOdjava->setText(QString::number(odbrojavanje.preostalo));
-        IzborOdjaveDjelatnika();
-        return;
+    try {
+        const bool odjava = odbrojavanje.Sekunda(isActiveWindow());
+        btnOdjava->setText(QString::number(odbrojavanje.PreostaloDoOdjave));
+        if (odjava)
+            IzborOdjaveDjelatnika();
+    } catch (const std::exception& e) {
+        greska("Greška u timerOdjavaTimer:", e);
     }
-    btnOdjava->setText(QString::number(odbrojavanje.preostalo));
 }
 
 bool TfrmPOSPozicijeIzborNovo::IzborOdjaveDjelatnika() {
@@ -375,12 +381,12 @@ void TfrmPOSPozicijeIzborNovo::PrikaziPnlWelmoServiceInfo() {
 
 void TfrmPOSPozicijeIzborNovo::imgNovaNarudzbaClick() {
     imgNovaNarudzba->hide();
-    const QString stol = uslugeDijaloga().PregledajNarudzbe(
+    const QString FOutBrojStola = uslugeDijaloga().PregledajNarudzbe(
         this, PregledNarudzbi{FNazivTabliceZaglavlja, FNazivTabliceStavke, radnaOrganizacijaID_,
                               poslovnaJedinicaID_, blagajnaID_});
     imgNovaNarudzba->hide();
     ProvjeriUkupneIznose();
-    edtPozicija->setText(stol);
+    edtPozicija->setText(FOutBrojStola);
     edtPozicijaChange();
     btnPotvrdiClick();
 }

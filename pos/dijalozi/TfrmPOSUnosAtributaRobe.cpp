@@ -34,7 +34,7 @@ QComboBox* kombo(QTableWidget* g, int red, int stupac) {
 TfrmPOSUnosAtributaRobe::TfrmPOSUnosAtributaRobe(QWidget* owner, ado::TADOConnection& conn,
                                                  const QString& nazivTablice, const StavkaAtributa& stavka,
                                                  const QString& nazivRobe)
-    : TPOSDijalog(owner), conn_(conn), tablica_(nazivTablice), stavka_(stavka) {
+    : TPOSDijalog(owner), conn_(conn), FNazivTabliceAtributa(nazivTablice), stavka_(stavka) {
     setObjectName(QStringLiteral("frmPOSUnosAtributaRobe"));
     setWindowTitle(QStringLiteral("POS - Unos atributa robe"));
     resize(720, 420);
@@ -82,7 +82,7 @@ QString TfrmPOSUnosAtributaRobe::Pripremi() {
     pripremljen_ = true;
     QString razlozi;
     try {
-        if (!funkcije::JeNazivTempTablice(tablica_))
+        if (!funkcije::JeNazivTempTablice(FNazivTabliceAtributa))
             throw std::invalid_argument("neispravan naziv tablice atributa");
         if (conn_
                 .ExecuteScalar(
@@ -101,11 +101,11 @@ QString TfrmPOSUnosAtributaRobe::Pripremi() {
             razlozi += QStringLiteral("\r\n- Nisu definirane stavke atributa.");
         if (razlozi.isEmpty()) {
             if (conn_
-                    .ExecuteScalar("SELECT COUNT(*) FROM " + tablica_ +
+                    .ExecuteScalar("SELECT COUNT(*) FROM " + FNazivTabliceAtributa +
                                    " WHERE StavkaID = " + uuid(stavka_.stavkaID))
                     .toInt() == 0) {
                 QStringList greske;
-                pos::ObaviInicijalniUpis(conn_, tablica_, stavka_, greske);
+                pos::ObaviInicijalniUpis(conn_, FNazivTabliceAtributa, stavka_, greske);
             }
             ucitajRedove();
         }
@@ -139,7 +139,7 @@ void TfrmPOSUnosAtributaRobe::ucitajRedove() {
     ado::TADOQuery q;
     q.SetConnection(&conn_);
     q.SQL.SetText(
-        "SELECT t.ID, t.AtributID, t.AtributStavkaID, t.Kolicina, t.Opis FROM " + tablica_ +
+        "SELECT t.ID, t.AtributID, t.AtributStavkaID, t.Kolicina, t.Opis FROM " + FNazivTabliceAtributa +
         " t LEFT JOIN FakturiranjeAtributi a ON a.ID = t.AtributID LEFT JOIN FakturiranjeAtributiStavke s ON "
         "s.ID = t.AtributStavkaID WHERE t.StavkaID = " +
         uuid(stavka_.stavkaID) + " ORDER BY a.Naziv, s.Vrijednost");
@@ -201,12 +201,12 @@ void TfrmPOSUnosAtributaRobe::postaviVrijednosti(int red) {
 }
 
 int TfrmPOSUnosAtributaRobe::DajBrojUpisanih() const {
-    return pos::DajBrojUpisanih(conn_, tablica_, stavka_.stavkaID);
+    return pos::DajBrojUpisanih(conn_, FNazivTabliceAtributa, stavka_.stavkaID);
 }
 
 void TfrmPOSUnosAtributaRobe::ObaviInicijalniUpis(bool sPorukama) {
     QStringList greske;
-    const QString razlozi = pos::ObaviInicijalniUpis(conn_, tablica_, stavka_, greske);
+    const QString razlozi = pos::ObaviInicijalniUpis(conn_, FNazivTabliceAtributa, stavka_, greske);
     if (!razlozi.isEmpty()) {
         if (sPorukama)
             framework::WarningBox("Ne možete obaviti inicijalizaciju iz ovih razloga:\r\n" + razlozi);
@@ -218,6 +218,14 @@ void TfrmPOSUnosAtributaRobe::ObaviInicijalniUpis(bool sPorukama) {
 }
 
 void TfrmPOSUnosAtributaRobe::DodajRed() {
+    try {
+        dodajRed();
+    } catch (const std::exception& e) {
+        framework::ErrorBox("Greška (qUnosAfterInsert):\r\n" + QString::fromUtf8(e.what()));
+    }
+}
+
+void TfrmPOSUnosAtributaRobe::dodajRed() {
     if (noviRed_ >= 0 && !spremiNoviRed())
         return;
     puni_ = true;
@@ -257,7 +265,7 @@ bool TfrmPOSUnosAtributaRobe::spremiNoviRed() {
         grdAtributi->removeRow(red);
         return false;
     }
-    conn_.Execute("INSERT INTO " + tablica_ +
+    conn_.Execute("INSERT INTO " + FNazivTabliceAtributa +
                   " (ID, StavkaID, AtributID, AtributStavkaID, Kolicina, Opis) VALUES "
                   "(gen_random_uuid(), " +
                   uuid(stavka_.stavkaID) + ", " + uuid(a->currentData().toString()) + ", " +
@@ -278,13 +286,13 @@ void TfrmPOSUnosAtributaRobe::redPromijenjen(int red) {
         return;
     if (a->currentIndex() < 0 || v->currentIndex() < 0)
         return; // stored once both are chosen again
-    conn_.Execute("UPDATE " + tablica_ + " SET AtributID = " + uuid(a->currentData().toString()) +
-                  ", AtributStavkaID = " + uuid(v->currentData().toString()) +
-                  ", Kolicina = " + QString::number(k->text().trimmed().toInt()) + ", Opis = " +
-                  rtl::QuotedStr(grdAtributi->item(red, kOpis)
-                                     ? grdAtributi->item(red, kOpis)->text().left(100)
-                                     : QString()) +
-                  " WHERE ID = " + uuid(k->data(Qt::UserRole).toString()));
+    conn_.Execute(
+        "UPDATE " + FNazivTabliceAtributa + " SET AtributID = " + uuid(a->currentData().toString()) +
+        ", AtributStavkaID = " + uuid(v->currentData().toString()) +
+        ", Kolicina = " + QString::number(k->text().trimmed().toInt()) + ", Opis = " +
+        rtl::QuotedStr(grdAtributi->item(red, kOpis) ? grdAtributi->item(red, kOpis)->text().left(100)
+                                                     : QString()) +
+        " WHERE ID = " + uuid(k->data(Qt::UserRole).toString()));
 }
 
 void TfrmPOSUnosAtributaRobe::ObrisiRed() {
@@ -297,7 +305,8 @@ void TfrmPOSUnosAtributaRobe::ObrisiRed() {
         return;
     }
     if (QTableWidgetItem* k = grdAtributi->item(red, kKolicina))
-        conn_.Execute("DELETE FROM " + tablica_ + " WHERE ID = " + uuid(k->data(Qt::UserRole).toString()));
+        conn_.Execute("DELETE FROM " + FNazivTabliceAtributa +
+                      " WHERE ID = " + uuid(k->data(Qt::UserRole).toString()));
     ucitajRedove();
 }
 

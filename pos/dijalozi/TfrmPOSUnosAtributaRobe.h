@@ -52,12 +52,17 @@ protected:
 private:
     void ucitajRedove();
     void postaviVrijednosti(int red);
+    void dodajRed();
     void redPromijenjen(int red);
     // Stores the row being added; false (the row dropped after the message) when its attribute
     // or value is missing.
     bool spremiNoviRed();
     ado::TADOConnection& conn_;
-    QString tablica_;
+
+public:
+    QString FNazivTabliceAtributa;
+
+private:
     StavkaAtributa stavka_;
     bool pripremljen_ = false;
     bool puni_ = false;

@@ -32,13 +32,14 @@ struct PregledNarudzbi {
 
 struct UslugeDijaloga {
     // "Identifikacija djelatnika" with the card reader on or off at start.
-    rtl::Hook<IdentifikacijaDjelatnika(QWidget* owner, bool magnetniIdentifikator)> IdentificirajDjelatnika{
-        "pos::UslugeDijaloga::IdentificirajDjelatnika"};
+    rtl::Hook<IdentifikacijaDjelatnika(QWidget* owner, bool InicijalnoUkljuciMagnetniIdentifikator)>
+        IdentificirajDjelatnika{"pos::UslugeDijaloga::IdentificirajDjelatnika"};
     // One operation of the product web service: the answer object, or none on failure.
     rtl::Hook<std::optional<QJsonObject>(const QString& operacija, const QString& metoda,
                                          const QMap<QString, QString>& parametri)>
         PozoviWebApi{"pos::UslugeDijaloga::PozoviWebApi"};
-    // The review of online orders; the table number of the accepted order, empty when none.
+    // The review of online orders (TfrmPOSWelmoServiceProvjeraNarudzbi); the table number of the
+    // accepted order (its FOutBrojStola), empty when none.
     rtl::Hook<QString(QWidget* owner, const PregledNarudzbi& p)> PregledajNarudzbe{
         "pos::UslugeDijaloga::PregledajNarudzbe"};
 };

@@ -345,6 +345,7 @@ TEST_F(ZaslonProdaje, FloorPlanNoteAndBuyerDialogsWorkOnTheCurrentPositionAndIte
                   .toString(),
               "Obrt Lovro 69876543214");
     EXPECT_TRUE(c.ExecuteScalar("SELECT Opis1 FROM " + b.t.Zaglavlja + " WHERE Pozicija = 1").isNull());
+    c.Execute("DELETE FROM POSBlagajnaPozicije");
 }
 
 TEST_F(ZaslonProdaje, ReceiptSurvivesClosingAndReopeningTheScreen) {

@@ -67,7 +67,7 @@ TEST(IntervalNarudzbi, SecondsOfTheUnitOnlyWithTheServiceAddress) {
 
 TEST(OdbrojavanjeOdjave, CountsDownWhileFocusedAndStartsAgainWithoutFocus) {
     pos::OdbrojavanjeOdjave o;
-    o.sekundeDoOdjave = 10;
+    o.SekundeDoOdjave = 10;
     o.Pokreni();
     QList<int> prikazano;
     int odjava = -1;
@@ -76,16 +76,16 @@ TEST(OdbrojavanjeOdjave, CountsDownWhileFocusedAndStartsAgainWithoutFocus) {
             odjava = s;
             break;
         }
-        prikazano << o.preostalo;
+        prikazano << o.PreostaloDoOdjave;
     }
     // 9 down to 1, then the identification one second later.
     EXPECT_EQ(prikazano, (QList<int>{9, 8, 7, 6, 5, 4, 3, 2, 1}));
     EXPECT_EQ(odjava, 10);
-    EXPECT_EQ(o.preostalo, 10);
+    EXPECT_EQ(o.PreostaloDoOdjave, 10);
     o.Sekunda(true);
     o.Sekunda(true);
     EXPECT_FALSE(o.Sekunda(false));
-    EXPECT_EQ(o.preostalo, 10);
+    EXPECT_EQ(o.PreostaloDoOdjave, 10);
     // No countdown set: nothing ever happens.
     pos::OdbrojavanjeOdjave nista;
     EXPECT_FALSE(nista.Sekunda(true));

@@ -51,6 +51,7 @@ protected:
         pos::uslugeDijaloga().IdentificirajDjelatnika = nullptr;
         c.Execute("UPDATE PostavkeOpce SET POSProvjeraAktivnihPozicija = 0");
         c.Execute("DELETE FROM FakturiranjeRoba");
+        c.Execute("DELETE FROM POSBlagajnaPozicije");
     }
 
     void stol(const char* soba, const char* oznaka, int l, int t, int w, int h, const char* st, int broj,
