@@ -138,6 +138,12 @@ void TfrmPOSPozicijeIzbor::FormShow() {
     }
 }
 
+void TfrmPOSPozicijeIzbor::resizeEvent(QResizeEvent* e) {
+    TPOSDijalog::resizeEvent(e);
+    // The plan's background fills the visible area at least.
+    plan->resize(plan->size().expandedTo(sbPozicije->viewport()->size()));
+}
+
 const StolPlana* TfrmPOSPozicijeIzbor::TekuciStol() const {
     return red_ >= 0 && red_ < redovi_.size() ? redovi_.at(red_) : nullptr;
 }
@@ -261,10 +267,13 @@ void TfrmPOSPozicijeIzbor::UcitajProstoreIStolove() {
                 slika->setPixmap(QPixmap(s.stSlika));
             stol->installEventFilter(this);
             slika->installEventFilter(this);
+            stol->show();
         }
         NacrtanProstor(p);
+        // Made while the dialog is open: shown explicitly, with their tables.
+        soba->show();
     }
-    plan->resize(opseg.expandedTo(QSize(1, 1)));
+    plan->resize(opseg.expandedTo(sbPozicije->viewport()->size()));
     if (!redovi_.isEmpty())
         red_ = 0;
     gradnja_ = false;

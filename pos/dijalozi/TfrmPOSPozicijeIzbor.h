@@ -67,6 +67,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
     // Once, when first shown: the window size, the plan, the empty edit with the focus.
     virtual void FormShow();
     bool eventFilter(QObject* o, QEvent* e) override;

@@ -58,6 +58,8 @@ TfrmPOSUnosAtributaRobe::TfrmPOSUnosAtributaRobe(QWidget* owner, ado::TADOConnec
                                             QStringLiteral("Vrijednost atributa"), QStringLiteral("Količina"),
                                             QStringLiteral("Opis")});
     grdAtributi->horizontalHeader()->setStretchLastSection(true);
+    grdAtributi->setColumnWidth(kAtribut, 170);
+    grdAtributi->setColumnWidth(kVrijednost, 170);
     l->addWidget(grdAtributi, 1);
     auto* gumbi = new QHBoxLayout;
     btnDodaj = new QPushButton(QStringLiteral("Dodaj"), this);

@@ -8,6 +8,7 @@
 
 #include "platform/ado/TADOQuery.h"
 #include "testsupport/ScriptedDialogs.h"
+#include "testsupport/SlikeProzora.h"
 #include "testsupport/TestDatabase.h"
 
 #include <QTableWidget>
@@ -143,6 +144,7 @@ TEST_F(AtributiStavke, DialogProposesTheSplitAndAsksWhenClosingOnADifferentTotal
     pos::TfrmPOSUnosAtributaRobe d(nullptr, c, b.t.StavkeAtributi, st, "Majica");
     EXPECT_EQ(d.Pripremi(), "");
     EXPECT_EQ(d.grdAtributi->rowCount(), 3);
+    testsupport::SlikaProzora(d, "pos-atributi-robe.png", QSize(720, 360));
     EXPECT_EQ(d.DajBrojUpisanih(), 20);
     // M from 10 to 12: 22 of 20; No keeps the dialog open, Yes closes it.
     for (int red = 0; red < 3; ++red)

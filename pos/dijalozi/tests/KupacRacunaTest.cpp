@@ -10,6 +10,7 @@
 #include "framework/TKWLookupEdit.h"
 #include "testsupport/NeutralneKuke.h"
 #include "testsupport/ScriptedDialogs.h"
+#include "testsupport/SlikeProzora.h"
 #include "testsupport/TestDatabase.h"
 
 #include <QApplication>
@@ -61,6 +62,7 @@ TEST_F(KupacR1R2, TypedBuyerIsStoredAndABadTaxNumberRefused) {
     d.edtOpis1->setText("Obrt Lovro");
     d.edtOpis3->setText("Ilica 1");
     d.edtOpis4->setText("12345678901");
+    testsupport::SlikaProzora(d, "pos-kupac-r1r2.png", QSize(620, 440));
     d.btnPotvrdiClick();
     EXPECT_TRUE(dijalozi.lastText().startsWith("Neispravan OIB:")) << dijalozi.lastText().toStdString();
     EXPECT_NE(d.result(), framework::mrOk);

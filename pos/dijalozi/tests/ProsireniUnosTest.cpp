@@ -6,6 +6,7 @@
 #include "pos/dijalozi/TfrmPOSKnjizenjeUnosNovi.h"
 
 #include "testsupport/ScriptedDialogs.h"
+#include "testsupport/SlikeProzora.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -119,6 +120,7 @@ TEST(ProsireniUnosDijalog, TypedDiscountIsReturnedAndAZeroPriceKeepsTheDialogOpe
     EXPECT_EQ(d.polja.value("edtIzlazniIznosBezPDVa_NC")->text(), "13,60");
     EXPECT_EQ(d.polja.value("edtPDVIznos_NC")->text(), "3,40");
     EXPECT_EQ(d.polja.value("edtIzlazniIznosBezPDVa")->text(), "16,00");
+    testsupport::SlikaProzora(d, "pos-prosireni-unos.png", QSize(820, 460));
     d.btnPotvrdi->click();
     EXPECT_EQ(d.result(), framework::mrOk);
     EXPECT_DOUBLE_EQ(d.retIzlazniRabatPosto, 15);

@@ -8,6 +8,7 @@
 
 #include "framework/DialogSeam.h"
 #include "testsupport/ScriptedDialogs.h"
+#include "testsupport/SlikeProzora.h"
 #include "testsupport/TestDatabase.h"
 
 #include <QApplication>
@@ -97,11 +98,15 @@ TEST_F(IzborPozicijeNovo, PlanHasItsMinimumSizesColoursAndRoomBar) {
     // The picture below the caption line: 30 wide, 30 - 24 high.
     EXPECT_EQ(d->PanelStola("stol7")->findChild<QLabel*>("stol7_IMG")->geometry(), QRect(0, 24, 30, 6));
     EXPECT_EQ(d->PanelStola("stol1")->geometry(), QRect(20, 30, 80, 60));
+    // Built after the dialog came up, the plan is still on screen.
+    EXPECT_TRUE(d->PanelStola("stol1")->isVisible());
+    EXPECT_TRUE(d->PanelProstora("soba2")->isVisible());
     // Position 1 holds an item, 2 has only its header, 7 nothing.
     EXPECT_EQ(pos::TfrmPOSPozicijeIzbor::BojaPanela(d->PanelStola("stol1")), kCrvena);
     EXPECT_EQ(pos::TfrmPOSPozicijeIzbor::BojaPanela(d->PanelStola("stol2")), kLimeta);
     EXPECT_EQ(pos::TfrmPOSPozicijeIzbor::BojaPanela(d->PanelStola("stol7")), kLimeta);
     EXPECT_EQ(d->PanelStola("stol1")->findChild<QLabel*>("stol1_Natpis")->text(), "1");
+    testsupport::SlikaProzora(*d, "pos-izbor-pozicije-1024x768.png", QSize(1024, 768));
     // One room button per room, 39 apart.
     auto* gumb1 = d->findChild<QPushButton*>("btnsoba1");
     auto* gumb2 = d->findChild<QPushButton*>("btnsoba2");
