@@ -124,7 +124,9 @@ TfrmPOSKnjizenjeUnosNovi::TfrmPOSKnjizenjeUnosNovi(QWidget* owner) : TPOSDijalog
         b->setMinimumHeight(48);
         gumbi->addWidget(b);
     }
-    btnPotvrdi->setAutoDefault(false);
+    // Enter confirms (after the edit it leaves is recomputed); it never cancels.
+    btnPotvrdi->setDefault(true);
+    btnOdustani->setAutoDefault(false);
     l->addLayout(gumbi);
     framework::On(btnPotvrdi, &QPushButton::clicked, this, [this] { btnPotvrdiClick(); });
     framework::On(btnOdustani, &QPushButton::clicked, this, [this] { reject(); });

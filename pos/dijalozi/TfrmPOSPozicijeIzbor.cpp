@@ -79,6 +79,7 @@ TfrmPOSPozicijeIzbor::TfrmPOSPozicijeIzbor(QWidget* owner, ado::TADOConnection& 
     d->addWidget(new QLabel(QStringLiteral("Pozicija:"), pnlDno));
     edtPozicija = new QLineEdit(pnlDno);
     edtPozicija->setObjectName(QStringLiteral("edtPozicija"));
+    edtPozicija->setMinimumWidth(80);
     edtPozicija->setMaximumWidth(90);
     edtPozicija->setMinimumHeight(40);
     d->addWidget(edtPozicija);

@@ -121,6 +121,9 @@ TEST(ProsireniUnosDijalog, TypedDiscountIsReturnedAndAZeroPriceKeepsTheDialogOpe
     EXPECT_EQ(d.polja.value("edtPDVIznos_NC")->text(), "3,40");
     EXPECT_EQ(d.polja.value("edtIzlazniIznosBezPDVa")->text(), "16,00");
     testsupport::SlikaProzora(d, "pos-prosireni-unos.png", QSize(820, 460));
+    // Enter in an edit confirms, never cancels.
+    EXPECT_TRUE(d.btnPotvrdi->isDefault());
+    EXPECT_FALSE(d.btnOdustani->autoDefault());
     d.btnPotvrdi->click();
     EXPECT_EQ(d.result(), framework::mrOk);
     EXPECT_DOUBLE_EQ(d.retIzlazniRabatPosto, 15);
