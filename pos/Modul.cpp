@@ -3,6 +3,7 @@
 #include "framework/FormRegistry.h"
 #include "framework/Poruke.h"
 #include "framework/ShellHooks.h"
+#include "pos/dijalozi/Dijalozi.h"
 #include "pos/postavke/RegistarPOS.h"
 #include "pos/sale/OkruzenjeOtvaranjaProdaje.h"
 #include "pos/sale/TfrmIzborPOSBojaZaInicijalizaciju.h"
@@ -15,6 +16,7 @@ namespace pos {
 
 void registriraj(framework::FormRegistry& registar) {
     RegistrirajRegistrePOS(registar);
+    RegistrirajDijalogePOS(registar);
     registar.registerForm("TfrmIzborPOSBojaZaInicijalizaciju", [](QWidget* owner,
                                                                   const framework::FormArgs&) {
         if (!shell::dmMain)

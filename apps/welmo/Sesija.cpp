@@ -30,6 +30,7 @@
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TDataSource.h"
 #include "pos/Modul.h"
+#include "pos/dijalozi/UslugeDijaloga.h"
 #include "pos/sale/UslugeProdaje.h"
 #include "sales/Modul.h"
 #include "sales/cjenik/Modul.h"
@@ -37,6 +38,7 @@
 #include "sales/dokumenti/PrijavaPoslovnogProstora.h"
 #include "sales/dokumenti/TfrmFakturiranjeGotovinskiRacuni.h"
 #include "sales/dokumenti/TfrmPOSNagrada.h"
+#include "sales/dokumenti/TfrmIzborPOSDjelatnika.h"
 #include "sales/ispis/FakturiranjeIspisKnjizenje.h"
 #include "sales/ispis/IspisDokumentaProdaje.h"
 #include "sales/ispis/Modul.h"
@@ -214,6 +216,19 @@ void postaviProdaju(shell::TfrmMain& glavni) {
     };
     u.PosaljiObavijesti = [] {
         return fiskal::ProvjeriVezuWebAPI() && fiskal::PosaljiObavijesti(podaci().connMain);
+    };
+    // The position chooser's sign-out identifies the next cashier with the sales module's dialog.
+    pos::UslugeDijaloga& d = pos::uslugeDijaloga();
+    d.IdentificirajDjelatnika = [](QWidget* owner, bool magnetni) {
+        sales::TfrmIzborPOSDjelatnika dlg(podaci().connMain, owner);
+        dlg.FInicijalnoUkljuciMagnetniIdentifikator = magnetni;
+        pos::IdentifikacijaDjelatnika r;
+        r.rezultat = framework::ShowModal(dlg);
+        r.djelatnikID = dlg.FDefaultFakturiraDjelatnikID;
+        return r;
+    };
+    d.PozoviWebApi = [](const QString& operacija, const QString& metoda, const QMap<QString, QString>& p) {
+        return shell::uslugeMreze().PozoviWebApi(operacija, metoda, p);
     };
     u.SpremiKontekstBlagajne = [&glavni](const ribbon::POSKontekst& k) {
         glavni.DefaultPOSBlagajna = k.DefaultPOSBlagajna;

@@ -288,6 +288,9 @@ void TfrmPOSKnjizenjeNovo::izgradiZaslon() {
     btnUnosIznosa = gumb(pnlStavkeCommand, "btnUnosIznosa", QStringLiteral("Iznos [F8]"));
     btnUnosRabata = gumb(pnlStavkeCommand, "btnUnosRabata", QStringLiteral("Popust [F6]"));
     btnObrisiStavku = gumb(pnlStavkeCommand, "btnObrisiStavku", QStringLiteral("Obriši stavku [-]"));
+    btnNapomena = gumb(pnlStavkeCommand, "btnNapomena", QStringLiteral("Napomena"));
+    mnuBtnUnosPoslovnogPartneraZaR1R2racune =
+        gumb(pnlStavkeCommand, "mnuBtnUnosPoslovnogPartneraZaR1R2racune", QStringLiteral("R1/R2 kupac"));
     btnPonistiSveStavke =
         gumb(pnlStavkeCommand, "btnPonistiSveStavke", QStringLiteral("Poništi račun [F10]"));
     btnIzborSmjene = gumb(pnlStavkeCommand, "btnIzborSmjene", QStringLiteral("Izbor smjene"));
@@ -301,7 +304,8 @@ void TfrmPOSKnjizenjeNovo::izgradiZaslon() {
     btnNacinPlacanja2->hide();
     btnIzborKartica->hide();
     for (QPushButton* b : {btnIzborPozicije, btnUnosKolicine, btnUnosCijene, btnUnosIznosa, btnUnosRabata,
-                           btnObrisiStavku, btnPonistiSveStavke, btnNacinPlacanja2, btnNacinPlacanja})
+                           btnObrisiStavku, btnNapomena, mnuBtnUnosPoslovnogPartneraZaR1R2racune,
+                           btnPonistiSveStavke, btnNacinPlacanja2, btnNacinPlacanja})
         komandeGore->addWidget(b);
     for (QPushButton* b : {btnIzborSmjene, btnIzborDjelatnika, btnIzborKartica, btnNagrada, btnDodatno})
         komandeDolje->addWidget(b);
@@ -368,6 +372,9 @@ void TfrmPOSKnjizenjeNovo::izgradiZaslon() {
     klik(btnUnosIznosa, &TfrmPOSKnjizenjeNovo::btnUnosIznosaClick);
     klik(btnUnosRabata, &TfrmPOSKnjizenjeNovo::btnUnosRabataClick);
     klik(btnObrisiStavku, &TfrmPOSKnjizenjeNovo::ObrisiStavku);
+    klik(btnNapomena, &TfrmPOSKnjizenjeNovo::btnNapomenaClick);
+    klik(mnuBtnUnosPoslovnogPartneraZaR1R2racune,
+         &TfrmPOSKnjizenjeNovo::mnuBtnUnosPoslovnogPartneraZaR1R2racuneClick);
     klik(btnPonistiSveStavke, &TfrmPOSKnjizenjeNovo::btnPonistiSveStavkeClick);
     klik(btnIzborKartica, &TfrmPOSKnjizenjeNovo::btnIzborKarticaClick);
     klik(btnIzborSmjene, &TfrmPOSKnjizenjeNovo::btnIzborSmjeneClick);

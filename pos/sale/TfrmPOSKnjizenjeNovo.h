@@ -43,6 +43,8 @@ class TfrmProgressMali;
 
 namespace pos {
 
+class UpisStavke;
+
 // What the opener knows when it opens the screen (the main window's till context).
 struct PokretanjeProdaje {
     int DefaultPOSBlagajna = 0;                 // the till's mark
@@ -171,6 +173,8 @@ public:
     QPushButton* btnObrisiStavku;
     QPushButton* btnPonistiSveStavke;
     QPushButton* btnIzborPozicije;
+    QPushButton* btnNapomena;
+    QPushButton* mnuBtnUnosPoslovnogPartneraZaR1R2racune;
     QPushButton* btnIzborKartica;
     QPushButton* btnIzborSmjene;
     QPushButton* btnNacinPlacanja;
@@ -286,6 +290,16 @@ public:
     // The tip of an issued receipt (receipts from 2024 on).
     void mnuBtnNagradaClick();
     void btnPreskociFiskalizacijuClick();
+    // The dialogs (TfrmPOSKnjizenjeNovoDijalozi.cpp): the position chosen on the floor plan (0:
+    // none), one value of the current item (none when cancelled), the extended entry, the
+    // item's note, its attributes and the receipt's R1/R2 buyer.
+    int IzaberiPoziciju();
+    std::optional<double> NaknadniUnos(const QString& natpis, const QString& stupac, const QString& tekst,
+                                       const RobaProdaje* r);
+    bool NaknadniUnosProsireni(const QString& fokusPolje, bool NeUvidNabavnihCijena);
+    void btnNapomenaClick();
+    void OtvoriUnosAtributaRobe();
+    void mnuBtnUnosPoslovnogPartneraZaR1R2racuneClick();
     void PodesiNacinPretrage();
     void PodesiNacinObracuna(bool qRobaRequery, bool postavitiFokus);
 
@@ -324,6 +338,8 @@ private:
     void izgradiZaslon();
     void izgradiDodatniIzbornik();
     bool promijeniStavku(PromijenjenaKolona kolona, const QString& stupac, const QString& natpis);
+    // The item's discount %, combined with the receipt's discounts into its rebate.
+    void upisiPopustStavke(UpisStavke& upis, const QString& stavka, double popust);
     bool pozicijaUklonjena();
     bool dozvoljeno(KomandaStavke k) const;
     void ucitajPodatke();

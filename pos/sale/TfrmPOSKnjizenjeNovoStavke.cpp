@@ -13,7 +13,6 @@
 
 #include "framework/Poruke.h"
 #include "framework/ShellHooks.h"
-#include "framework/TfrmPorukaInputBroj.h"
 #include "funkcije/PrekinutiRacuni.h"
 #include "platform/ado/TADOConnection.h"
 #include "platform/ado/TADOQuery.h"
@@ -29,15 +28,6 @@
 namespace pos {
 
 namespace {
-
-// A number typed by the cashier: a decimal comma or point; none when it does not read.
-std::optional<double> procitajBroj(const QString& tekst) {
-    bool ok = false;
-    const double v = tekst.trimmed().replace(',', '.').toDouble(&ok);
-    if (!ok || !std::isfinite(v))
-        return std::nullopt;
-    return v;
-}
 
 QString tekstBroja(double v) {
     return QString::number(v, 'g', 12).replace('.', ',');
@@ -124,6 +114,7 @@ bool TfrmPOSKnjizenjeNovo::DodajStavku(double kolicina, const RobaProdaje& r) {
     OsvjeziStavke(stavka);
     PostaviNaslovRacuna();
     PostaviFokus();
+    OtvoriUnosAtributaRobe();
     return true;
 }
 
@@ -186,43 +177,16 @@ bool TfrmPOSKnjizenjeNovo::promijeniStavku(PromijenjenaKolona kolona, const QStr
         !framework::ProvjeriPravoModula(QStringLiteral("POS blagajna"), QStringLiteral("Pristup"), true))
         return false;
     const QString izvorni = stupac == "PopustPostoNaStavku" ? QStringLiteral("IzlazniRabatPosto") : stupac;
-    framework::TfrmPorukaInputBroj dijalog(this);
-    dijalog.setWindowTitle(QStringLiteral("POS - Unos"));
-    dijalog.labPoruka->setText(natpis);
-    dijalog.edtPoruka->setText(tekstBroja(qTempStavke->FieldByName(izvorni).AsFloat()));
-    dijalog.edtPoruka->selectAll();
-    if (framework::ShowModal(dijalog) != QDialog::Accepted)
+    const std::optional<double> v =
+        NaknadniUnos(natpis, stupac, tekstBroja(qTempStavke->FieldByName(izvorni).AsFloat()), r);
+    if (!v)
         return false;
-    const std::optional<double> v = procitajBroj(dijalog.edtPoruka->text());
-    if (!v) {
-        framework::WarningBox("Neispravan broj: " + dijalog.edtPoruka->text());
-        return false;
-    }
-    if (kolona == PromijenjenaKolona::Kolicina && r && !r->UnosUDecimalama && std::floor(*v) != *v) {
-        framework::WarningBox(QStringLiteral("Za ovu robu nije dozvoljen unos količine u decimalama."));
-        return false;
-    }
     UpisStavke upis(conn_, t_, uvjeti(), pozicija);
     try {
-        if (kolona == PromijenjenaKolona::Rabat) {
-            // The item discount: the resulting rebate from it and the receipt discounts.
-            conn_.Execute("UPDATE " + t_.Stavke + " SET PopustPostoNaStavku = " + funkcije::BrojLiteral(*v) +
-                          " WHERE ID = " + KljucIliNull(stavka));
-            const double d = *v;
-            const double f1 = conn_
-                                  .ExecuteScalar("SELECT ISNULL(Popust1PostoNaRacun, 0) FROM " + t_.Stavke +
-                                                 " WHERE ID = " + KljucIliNull(stavka))
-                                  .toDouble();
-            const double f2 = conn_
-                                  .ExecuteScalar("SELECT ISNULL(Popust2PostoNaRacun, 0) FROM " + t_.Stavke +
-                                                 " WHERE ID = " + KljucIliNull(stavka))
-                                  .toDouble();
-            const double rabat = static_cast<double>(shell::ZaokruziNa(
-                4, (1 - (1 - d / 100.0L) * (1 - f1 / 100.0L) * (1 - f2 / 100.0L)) * 100.0L));
-            upis.PromijeniStavku(stavka, kolona, rabat);
-        } else {
+        if (kolona == PromijenjenaKolona::Rabat)
+            upisiPopustStavke(upis, stavka, *v);
+        else
             upis.PromijeniStavku(stavka, kolona, *v);
-        }
     } catch (const GreskaUpisaStavke& e) {
         framework::ErrorBox(e.poruka);
     }
@@ -231,12 +195,45 @@ bool TfrmPOSKnjizenjeNovo::promijeniStavku(PromijenjenaKolona kolona, const QStr
     return true;
 }
 
+void TfrmPOSKnjizenjeNovo::upisiPopustStavke(UpisStavke& upis, const QString& stavka, double d) {
+    // The item discount: the resulting rebate from it and the receipt discounts.
+    conn_.Execute("UPDATE " + t_.Stavke + " SET PopustPostoNaStavku = " + funkcije::BrojLiteral(d) +
+                  " WHERE ID = " + KljucIliNull(stavka));
+    const double f1 = conn_
+                          .ExecuteScalar("SELECT ISNULL(Popust1PostoNaRacun, 0) FROM " + t_.Stavke +
+                                         " WHERE ID = " + KljucIliNull(stavka))
+                          .toDouble();
+    const double f2 = conn_
+                          .ExecuteScalar("SELECT ISNULL(Popust2PostoNaRacun, 0) FROM " + t_.Stavke +
+                                         " WHERE ID = " + KljucIliNull(stavka))
+                          .toDouble();
+    const double rabat = static_cast<double>(
+        shell::ZaokruziNa(4, (1 - (1 - d / 100.0L) * (1 - f1 / 100.0L) * (1 - f2 / 100.0L)) * 100.0L));
+    upis.PromijeniStavku(stavka, PromijenjenaKolona::Rabat, rabat);
+}
+
 void TfrmPOSKnjizenjeNovo::btnUnosKolicineClick() {
     promijeniStavku(PromijenjenaKolona::Kolicina, QStringLiteral("IzlaznaKolicina"),
                     QStringLiteral("Količina:"));
 }
 
 void TfrmPOSKnjizenjeNovo::btnUnosCijeneClick() {
+    // The extended entry unless the till keeps the old way of price and discount.
+    ado::TADOQuery q;
+    q.SetConnection(&conn_);
+    q.SQL.SetText(
+        "SELECT ISNULL(StariNacinPopustaICijene, 0) AS Stari, ISNULL(KodPromjeneCijeneFokusirajCijenu, 0) "
+        "AS FokusCijena FROM POSBlagajnaBlagajne WHERE ID = " +
+        KljucIliNull(blagajna.ID));
+    q.Open();
+    if (!q.IsEmpty() && q.FieldByName("Stari").AsInteger() == 0) {
+        UkloniAtributeRobe();
+        NaknadniUnosProsireni(q.FieldByName("FokusCijena").AsInteger() != 0
+                                  ? QStringLiteral("Cijena")
+                                  : QStringLiteral("CijenaSPopustom"),
+                              uslugeProdaje().PravoKorisnika(QStringLiteral("NeUvidNabavneCijene")));
+        return;
+    }
     promijeniStavku(PromijenjenaKolona::Cijena, QStringLiteral("IzlaznaCijena"), QStringLiteral("Cijena:"));
 }
 
@@ -392,19 +389,9 @@ void TfrmPOSKnjizenjeNovo::btnNacinPlacanjaClick() {
 
 void TfrmPOSKnjizenjeNovo::btnIzborPozicijeClick() {
     UkloniAtributeRobe();
-    framework::TfrmPorukaInputBroj dijalog(this);
-    dijalog.setWindowTitle(QStringLiteral("POS - Izbor pozicije"));
-    dijalog.labPoruka->setText(QStringLiteral("Pozicija:"));
-    dijalog.edtPoruka->setText(QString::number(pozicija));
-    dijalog.edtPoruka->selectAll();
-    if (framework::ShowModal(dijalog) != QDialog::Accepted)
+    const int nova = IzaberiPoziciju();
+    if (nova <= 0)
         return;
-    bool ok = false;
-    const int nova = dijalog.edtPoruka->text().trimmed().toInt(&ok);
-    if (!ok || nova <= 0) {
-        framework::WarningBox("Neispravna pozicija: " + dijalog.edtPoruka->text());
-        return;
-    }
     IzborPozicije(nova);
     RestartOdbrojavanja();
     PostaviFokus();

@@ -15,6 +15,10 @@
 #include "framework/TfrmPorukaInput.h"
 #include "framework/TfrmPorukaInputBroj.h"
 #include "platform/ado/TADOQuery.h"
+#include "pos/dijalozi/TfrmPOSKnjizenjeNapomena.h"
+#include "pos/dijalozi/TfrmPOSKnjizenjeUnos.h"
+#include "pos/dijalozi/TfrmPOSKnjizenjeUnosPoslovnogPartneraZaR1R2.h"
+#include "pos/dijalozi/TfrmPOSPozicijeIzborNovo.h"
 #include "testsupport/ScriptedDialogs.h"
 #include "testsupport/SlikeProzora.h"
 #include "testsupport/TestDatabase.h"
@@ -24,6 +28,7 @@
 #include <QJsonDocument>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QToolButton>
 #include <gtest/gtest.h>
@@ -139,16 +144,20 @@ protected:
             f.FormKeyUp(k, Qt::NoModifier);
         });
     }
-    // The number the cashier types into the value dialog.
+    // The number the cashier types into the value dialog and confirms; a refused value is
+    // given up with "Odustani".
     void upisi(const QString& vrijednost, const QString& natpis) {
         dijalozi.onDialog([vrijednost, natpis](QDialog& d) {
-            auto* unos = dynamic_cast<framework::TfrmPorukaInputBroj*>(&d);
+            auto* unos = dynamic_cast<pos::TfrmPOSKnjizenjeUnos*>(&d);
             EXPECT_TRUE(unos);
             if (!unos)
                 return int(QDialog::Rejected);
-            EXPECT_EQ(unos->labPoruka->text(), natpis);
-            unos->edtPoruka->setText(vrijednost);
-            return int(QDialog::Accepted);
+            EXPECT_EQ(unos->labUnos->text(), natpis);
+            unos->dbeUnos->setText(vrijednost);
+            unos->btnPotvrdi->click();
+            if (unos->result() != framework::mrOk)
+                unos->btnOdustani->click();
+            return unos->result();
         });
     }
 };
@@ -283,7 +292,7 @@ TEST_F(ZaslonProdaje, QuantityIsChangedAndAnItemCancelled) {
     ASSERT_TRUE(f->qTempStavke->Locate("RedniBroj", 1));
     upisi("2,5", "Količina:");
     tipka(*f, Qt::Key_Asterisk);
-    EXPECT_EQ(dijalozi.lastText(), "Za ovu robu nije dozvoljen unos količine u decimalama.");
+    EXPECT_EQ(dijalozi.lastText(), "Za ovu robu nije omogućen unos količine u decimalama.");
     EXPECT_EQ(b.stavke(1), (QStringList{"1: 1.60", "2: 5.18"}));
 
     // Cancelling the coffee asks first; the cake becomes line 1.
@@ -296,6 +305,61 @@ TEST_F(ZaslonProdaje, QuantityIsChangedAndAnItemCancelled) {
     tipka(*f, Qt::Key_Minus);
     EXPECT_EQ(b.stavke(1), (QStringList{"1: 5.18"}));
     EXPECT_EQ(f->dbeUkupanIznos->text(), "5,18");
+}
+
+TEST_F(ZaslonProdaje, FloorPlanNoteAndBuyerDialogsWorkOnTheCurrentPositionAndItem) {
+    c.Execute("DELETE FROM POSBlagajnaPozicije");
+    for (int p : {1, 2})
+        c.Execute(
+            QString("INSERT INTO POSBlagajnaPozicije (prName, prOznaka, stName, stOznaka, stLeft, stTop, "
+                    "stWidth, stHeight) VALUES ('soba1', 'Terasa', 'stol%1', %1, %2, 10, 80, 60)")
+                .arg(p)
+                .arg(p * 100));
+    auto f = otvori();
+    ASSERT_FALSE(f->formaPrekinuta) << dijalozi.lastText().toStdString();
+    EXPECT_EQ(f->pozicija, 1);
+    // F4: the floor plan; one touch on table 2 moves the screen there.
+    dijalozi.onShownDialog([](QDialog& d) {
+        auto* izbor = dynamic_cast<pos::TfrmPOSPozicijeIzborNovo*>(&d);
+        ASSERT_TRUE(izbor);
+        izbor->KontrolaDblClick(izbor->PanelStola("stol2"));
+    });
+    tipka(*f, Qt::Key_F4);
+    EXPECT_EQ(f->pozicija, 2);
+    pritisni(gumbRobe(*f, "Torta"));
+    ASSERT_EQ(b.stavke(2), (QStringList{"1: 3.45"}));
+
+    // The item's note.
+    dijalozi.onDialog([](QDialog& d) {
+        auto* n = dynamic_cast<pos::TfrmPOSKnjizenjeNapomena*>(&d);
+        EXPECT_TRUE(n);
+        if (!n)
+            return int(QDialog::Rejected);
+        n->dbmNapomena->setPlainText("bez šećera");
+        n->btnPotvrdi->click();
+        return n->result();
+    });
+    f->btnNapomena->click();
+    EXPECT_EQ(c.ExecuteScalar("SELECT Napomena FROM " + b.t.Stavke + " WHERE Pozicija = 2").toString(),
+              "bez šećera");
+
+    // The R1/R2 buyer of position 2, typed by hand.
+    dijalozi.onDialog([](QDialog& d) {
+        auto* k = dynamic_cast<pos::TfrmPOSKnjizenjeUnosPoslovnogPartneraZaR1R2*>(&d);
+        EXPECT_TRUE(k);
+        if (!k)
+            return int(QDialog::Rejected);
+        k->edtOpis1->setText("Obrt Lovro");
+        k->edtOpis4->setText("69876543214");
+        k->btnPotvrdi->click();
+        return k->result();
+    });
+    f->mnuBtnUnosPoslovnogPartneraZaR1R2racune->click();
+    EXPECT_EQ(c.ExecuteScalar("SELECT Opis1 || ' ' || Opis4 FROM " + b.t.Zaglavlja + " WHERE Pozicija = 2")
+                  .toString(),
+              "Obrt Lovro 69876543214");
+    EXPECT_TRUE(c.ExecuteScalar("SELECT Opis1 FROM " + b.t.Zaglavlja + " WHERE Pozicija = 1").isNull());
+    c.Execute("DELETE FROM POSBlagajnaPozicije");
 }
 
 TEST_F(ZaslonProdaje, ReceiptSurvivesClosingAndReopeningTheScreen) {

@@ -1,0 +1,42 @@
+#include "pos/dijalozi/Dijalozi.h"
+
+#include "pos/dijalozi/TfrmPOSKnjizenjeNapomena.h"
+#include "pos/dijalozi/TfrmPOSKnjizenjeUnos.h"
+#include "pos/dijalozi/TfrmPOSKnjizenjeUnosNovi.h"
+#include "pos/dijalozi/TfrmPOSPozicijeIzbor.h"
+#include "pos/dijalozi/UslugeDijaloga.h"
+
+#include "framework/FormRegistry.h"
+#include "framework/Poruke.h"
+#include "framework/ShellHooks.h"
+
+#include <stdexcept>
+
+namespace pos {
+
+void RegistrirajDijalogePOS(framework::FormRegistry& registar) {
+    registar.registerForm("TfrmPOSPozicijeIzbor", [](QWidget* owner, const framework::FormArgs&) -> QWidget* {
+        ado::TADOConnection* conn = framework::shellHooks().connMain;
+        if (!conn)
+            throw std::logic_error("TfrmPOSPozicijeIzbor: no main connection");
+        return new TfrmPOSPozicijeIzbor(owner, *conn);
+    });
+    registar.registerForm("TfrmPOSKnjizenjeUnos", [](QWidget* owner, const framework::FormArgs&) -> QWidget* {
+        return new TfrmPOSKnjizenjeUnos(owner);
+    });
+    registar.registerForm("TfrmPOSKnjizenjeUnosNovi",
+                          [](QWidget* owner, const framework::FormArgs&) -> QWidget* {
+                              return new TfrmPOSKnjizenjeUnosNovi(owner);
+                          });
+    registar.registerForm("TfrmPOSKnjizenjeNapomena",
+                          [](QWidget* owner, const framework::FormArgs&) -> QWidget* {
+                              return new TfrmPOSKnjizenjeNapomena(owner);
+                          });
+    // The review of online orders comes with the payment part; until then the cashier is told.
+    uslugeDijaloga().PregledajNarudzbe = [](QWidget*, const PregledNarudzbi&) {
+        framework::WarningBox(QString::fromUtf8(kPregledNarudzbiNijeDostupan));
+        return QString();
+    };
+}
+
+} // namespace pos

@@ -1,0 +1,74 @@
+#include "pos/dijalozi/KupacRacuna.h"
+
+#include "funkcije/PrekinutiRacuni.h"
+#include "funkcije/ProvjeraOIB.h"
+#include "platform/ado/TADOConnection.h"
+#include "platform/ado/TADOQuery.h"
+#include "platform/rtl/SqlLiteral.h"
+
+#include <QRegularExpression>
+#include <stdexcept>
+
+namespace pos {
+
+namespace {
+
+const QString& tablicaZaglavlja(const QString& naziv) {
+    if (!funkcije::JeNazivTempTablice(naziv))
+        throw std::invalid_argument(("not a till table: " + naziv).toStdString());
+    return naziv;
+}
+
+QString tekst(const QString& t) {
+    return t.trimmed().isEmpty() ? QStringLiteral("NULL") : rtl::QuotedStr(t.trimmed().left(50));
+}
+
+} // namespace
+
+QString GreskeOIBKupca(const QString& oib) {
+    QString t = oib.trimmed();
+    if (t.isEmpty())
+        return {};
+    if (t.startsWith(QLatin1String("HR"), Qt::CaseInsensitive))
+        t = t.mid(2).trimmed();
+    else if (t.at(0).isLetter())
+        return {}; // another country's tax number
+    return funkcije::GreskeOIB(t);
+}
+
+KupacR1R2 ProcitajKupca(ado::TADOConnection& conn, const QString& zaglavlja, int pozicija) {
+    ado::TADOQuery q;
+    q.SetConnection(&conn);
+    q.SQL.SetText("SELECT PoslovniPartnerID, Opis1, Opis2, Opis3, Opis4, Opis5, Opis6 FROM " +
+                  tablicaZaglavlja(zaglavlja) + " WHERE Pozicija = " + QString::number(pozicija) +
+                  " LIMIT 1");
+    q.Open();
+    if (q.IsEmpty())
+        throw std::runtime_error(
+            ("Ne postoji račun na poziciji " + QString::number(pozicija) + ".").toStdString());
+    auto f = [&q](const char* k) { return q.FieldByName(k).AsString(); };
+    QString partner = f("PoslovniPartnerID");
+    if (!partner.isEmpty())
+        partner = "{" + partner.remove('{').remove('}').toUpper() + "}";
+    return {partner, f("Opis1"), f("Opis2"), f("Opis3"), f("Opis4"), f("Opis5"), f("Opis6")};
+}
+
+void SpremiKupca(ado::TADOConnection& conn, const QString& zaglavlja, int pozicija, const KupacR1R2& k) {
+    static const QRegularExpression kljuc(QStringLiteral(
+        "^\\{?[0-9A-Fa-f]{8}-[0-9A-Fa-f]{4}-[0-9A-Fa-f]{4}-[0-9A-Fa-f]{4}-[0-9A-Fa-f]{12}\\}?$"));
+    QString partner = QStringLiteral("NULL");
+    if (!k.PoslovniPartnerID.trimmed().isEmpty()) {
+        if (!kljuc.match(k.PoslovniPartnerID.trimmed()).hasMatch())
+            throw std::invalid_argument("neispravan ključ poslovnog partnera");
+        partner = rtl::QuotedStr(QString(k.PoslovniPartnerID).remove('{').remove('}').trimmed());
+    }
+    const int n = conn.Execute(
+        "UPDATE " + tablicaZaglavlja(zaglavlja) + " SET PoslovniPartnerID = " + partner +
+        ", Opis1 = " + tekst(k.Opis1) + ", Opis2 = " + tekst(k.Opis2) + ", Opis3 = " + tekst(k.Opis3) +
+        ", Opis4 = " + tekst(k.Opis4) + ", Opis5 = " + tekst(k.Opis5) + ", Opis6 = " + tekst(k.Opis6) +
+        " WHERE Pozicija = " + QString::number(pozicija));
+    if (n == 0)
+        throw std::runtime_error("Row cannot be located for updating.");
+}
+
+} // namespace pos

@@ -1,0 +1,29 @@
+#pragma once
+
+// The buyer of an R1/R2 receipt as the till stores it in the receipt header: the partner, the
+// typed names, address, place, tax number and description. A Croatian tax number (11 digits,
+// optionally after "HR") must carry its ISO 7064 check digit, since the receipt goes to the
+// tax authority with it; a foreign one (another country's letters first) is taken as typed.
+
+#include <QString>
+
+namespace ado {
+class TADOConnection;
+}
+
+namespace pos {
+
+struct KupacR1R2 {
+    QString PoslovniPartnerID; // empty: no partner
+    QString Opis1, Opis2, Opis3, Opis4, Opis5, Opis6;
+};
+
+// The faults of the tax number, one line each (empty when it is acceptable).
+QString GreskeOIBKupca(const QString& oib);
+
+// The buyer of the position's header row. Throws when it cannot be read.
+KupacR1R2 ProcitajKupca(ado::TADOConnection& conn, const QString& zaglavlja, int pozicija);
+// Writes the buyer into the position's header row in one statement. Throws on failure.
+void SpremiKupca(ado::TADOConnection& conn, const QString& zaglavlja, int pozicija, const KupacR1R2& k);
+
+} // namespace pos

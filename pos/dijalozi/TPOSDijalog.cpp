@@ -1,0 +1,36 @@
+#include "pos/dijalozi/TPOSDijalog.h"
+
+#include "framework/ShellHooks.h"
+
+#include <QEvent>
+
+namespace pos {
+
+TPOSDijalog::TPOSDijalog(QWidget* owner) : TModalDialog(owner) {
+    setAttribute(Qt::WA_DeleteOnClose, false);
+}
+
+bool TPOSDijalog::tipkovnicaUkljucena() {
+    framework::ShellHooks& h = framework::shellHooks();
+    return h.PrikaziTouchKeyBoard.isSet() && h.PrikaziTouchKeyBoard();
+}
+
+void TPOSDijalog::resizeEvent(QResizeEvent* e) {
+    TModalDialog::resizeEvent(e);
+    if (tipkovnicaUkljucena())
+        framework::shellHooks().PostaviTipkovnicuNaEkranu(this, QStringLiteral("POSDijalog"));
+}
+
+void TPOSDijalog::changeEvent(QEvent* e) {
+    TModalDialog::changeEvent(e);
+    if (e->type() == QEvent::ActivationChange && isVisible() && !isActiveWindow() && tipkovnicaUkljucena())
+        activateWindow();
+}
+
+void TPOSDijalog::done(int r) {
+    if (tipkovnicaUkljucena())
+        framework::shellHooks().PostaviTipkovnicuNaEkranu(this, QStringLiteral("POSKnjizenje"));
+    TModalDialog::done(r);
+}
+
+} // namespace pos

@@ -1,0 +1,69 @@
+#pragma once
+
+// "POS - Unos poslovnog partnera  za R1/R2 račune": the buyer of the position's receipt, chosen
+// from the partners, added on the spot or typed by hand (KupacRacuna). "&Potvrdi" stores the
+// header in one statement and logs the partner; "&Odustani" or a failed store leaves the
+// receipt's buyer as it was. In the receipt register only the description may be changed.
+
+#include "pos/dijalozi/KupacRacuna.h"
+#include "pos/dijalozi/TPOSDijalog.h"
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace ado {
+class TADOConnection;
+class TADOQuery;
+} // namespace ado
+
+namespace framework {
+class TKWLookupEdit;
+}
+
+namespace pos {
+
+class TfrmPOSKnjizenjeUnosPoslovnogPartneraZaR1R2 : public TPOSDijalog {
+    Q_OBJECT
+public:
+    TfrmPOSKnjizenjeUnosPoslovnogPartneraZaR1R2(QWidget* owner, ado::TADOConnection& conn,
+                                                const QString& zaglavlja, int pozicija);
+    ~TfrmPOSKnjizenjeUnosPoslovnogPartneraZaR1R2() override;
+
+    framework::TKWLookupEdit* lePoslovniPartner;
+    QPushButton* lbPoslovniPartner;
+    QLabel* dbtPoslovniPartnerNaziv2;
+    QLabel* dbtPoslovniPartnerAdresa;
+    QLabel* dbtPoslovniPartnerMjesto;
+    QLabel* dbtBrojRacuna;
+    QLineEdit* edtOpis1;
+    QLineEdit* edtOpis2;
+    QLineEdit* edtOpis3;
+    QLineEdit* edtOpis6;
+    QLineEdit* edtOpis4;
+    QLineEdit* edtOpis5;
+    QPushButton* btnDodajPartnera;
+    QPushButton* btnPomoc;
+    QPushButton* btnPotvrdi;
+    QPushButton* btnOdustani;
+    ado::TADOQuery* qPoslovniPartneri;
+
+    // Everything but the description disabled (a stored receipt).
+    void SamoOpis();
+    void btnDodajPartneraClick();
+    void btnPomocClick();
+    void btnPotvrdiClick();
+    void done(int r) override;
+
+protected:
+    void showEvent(QShowEvent* e) override;
+
+private:
+    void prikaziPartnera();
+    ado::TADOConnection& conn_;
+    QString zaglavlja_;
+    int pozicija_;
+    ado::TADOQuery* qZaglavlje_;
+};
+
+} // namespace pos

@@ -1,0 +1,205 @@
+// The sale screen's dialogs on the current item and the receipt: the position chooser over the
+// floor plan, the single-value and the extended entry, the item's note, the split over goods
+// attributes and the R1/R2 buyer.
+#include "pos/sale/TfrmPOSKnjizenjeNovo.h"
+
+#include "pos/dijalozi/AtributiStavke.h"
+#include "pos/dijalozi/TfrmPOSKnjizenjeNapomena.h"
+#include "pos/dijalozi/TfrmPOSKnjizenjeUnos.h"
+#include "pos/dijalozi/TfrmPOSKnjizenjeUnosNovi.h"
+#include "pos/dijalozi/TfrmPOSKnjizenjeUnosPoslovnogPartneraZaR1R2.h"
+#include "pos/dijalozi/TfrmPOSPozicijeIzborNovo.h"
+#include "pos/dijalozi/TfrmPOSUnosAtributaRobe.h"
+#include "pos/sale/SqlVrijednosti.h"
+#include "pos/sale/UpisStavke.h"
+#include "pos/sale/UslugeProdaje.h"
+
+#include "framework/Poruke.h"
+#include "funkcije/Tablice.h"
+#include "platform/ado/TADOConnection.h"
+#include "platform/ado/TADOQuery.h"
+#include "platform/rtl/SqlLiteral.h"
+
+#include <QLineEdit>
+#include <QMessageBox>
+
+namespace pos {
+
+namespace {
+
+// The position timers wait while a dialog is open.
+struct TimerCeka {
+    TfrmPOSKnjizenjeNovo* z;
+    explicit TimerCeka(TfrmPOSKnjizenjeNovo* zaslon) : z(zaslon) { z->PodesiTimerPozicije(true); }
+    ~TimerCeka() { z->PodesiTimerPozicije(false); }
+};
+
+} // namespace
+
+int TfrmPOSKnjizenjeNovo::IzaberiPoziciju() {
+    if (conn_.ExecuteScalar("SELECT COUNT(*) FROM POSBlagajnaPozicije").toInt() == 0) {
+        framework::WarningBox(QStringLiteral("Nisu definirane pozicije u POS blagajni."));
+        return 0;
+    }
+    TfrmPOSPozicijeIzborNovo izbor(this, conn_, blagajna.ID, p_.ekran);
+    izbor.FNazivTabliceZaglavlja = t_.Zaglavlja;
+    izbor.FNazivTabliceStavke = t_.Stavke;
+    if (framework::ShowModal(izbor) != framework::mrOk)
+        return 0;
+    if (!izbor.izabraniDjelatnik.isEmpty())
+        p_.DefaultFakturiraDjelatnikID = izbor.izabraniDjelatnik;
+    return izbor.edtPozicija->text().trimmed().toInt();
+}
+
+std::optional<double> TfrmPOSKnjizenjeNovo::NaknadniUnos(const QString& natpis, const QString& stupac,
+                                                         const QString& tekst, const RobaProdaje* r) {
+    try {
+        TfrmPOSKnjizenjeUnos unos(this);
+        unos.Postavi(natpis, stupac, tekst);
+        unos.FRobaUnosUDecimalama = !r || r->UnosUDecimalama;
+        UslugeProdaje& u = uslugeProdaje();
+        unos.FNeDozvoliUnosKolicineUMinusu = u.PravoKorisnika(QStringLiteral("POSNeDozvoliUnosKolicine"));
+        unos.unos.autoriziraj = [&u](const QString& f, const QString& fm, const QString& n,
+                                     const QString& o) { return u.AutorizirajKorisnika(f, fm, n, o); };
+        if (framework::ShowModal(unos) != framework::mrOk)
+            return std::nullopt;
+        return unos.vrijednost;
+    } catch (const std::exception& e) {
+        framework::ErrorBox("Greška pri otvaranju forme za unos količine i cijena!\r\n\r\n" +
+                            QString::fromUtf8(e.what()));
+        return std::nullopt;
+    }
+}
+
+bool TfrmPOSKnjizenjeNovo::NaknadniUnosProsireni(const QString& fokusPolje, bool NeUvidNabavnihCijena) {
+    const QString stavka = TekucaStavka();
+    if (stavka.isEmpty() || pozicijaUklonjena())
+        return false;
+    const RobaProdaje* r = RobaPoID(qTempStavke->FieldByName("RobaID").AsString());
+    // Refused only when the goods forbid both the price and the discount.
+    if (r && r->PromjenaCijeneKodProdaje && r->PromjenaPopustaKodProdaje) {
+        if (const std::optional<QString> z = ZabranaProsirenogUnosa(*r)) {
+            framework::WarningBox(*z);
+            return false;
+        }
+    }
+    TimerCeka ceka(this);
+    TfrmPOSKnjizenjeUnosNovi unos(this);
+    try {
+        ado::TADOQuery q;
+        q.SetConnection(&conn_);
+        q.SQL.SetText("SELECT * FROM " + t_.Stavke + " WHERE ID = " + KljucIliNull(stavka));
+        q.Open();
+        auto v = [&q](const char* k) { return q.FieldByName(k).AsFloat(); };
+        unos.stavka.kolicina = v("IzlaznaKolicina");
+        unos.stavka.nabavnaCijena = v("IzlaznaNabavnaCijena");
+        unos.stavka.nabavniIznos = v("IzlaznaNabavnaCijenaIznos");
+        unos.stavka.pdvPosto = v("PorezNaDodanuVrijednostPosto");
+        unos.stavka.cijena = v("IzlaznaCijena");
+        unos.stavka.povratnaNaknadaCijena = v("PovratnaNaknadaCijena");
+        unos.stavka.rabatPosto = v("IzlazniRabatPosto");
+        unos.stavka.rabatCijena = v("IzlazniRabatCijena");
+        unos.stavka.rabatIznos = v("IzlazniRabatIznos");
+        unos.fokusNaPolje = fokusPolje;
+        if (NeUvidNabavnihCijena)
+            unos.SakrijNabavneCijene();
+    } catch (const std::exception& e) {
+        framework::ErrorBox("Greška pri otvaranju forme za prošireni unos!\r\n\r\n" +
+                            QString::fromUtf8(e.what()));
+        return false;
+    }
+    if (framework::ShowModal(unos) != framework::mrOk)
+        return false;
+    UpisStavke upis(conn_, t_, uvjeti(), pozicija);
+    try {
+        upis.PromijeniStavku(stavka, PromijenjenaKolona::Cijena, unos.retIzlaznaCijenaSPDVom);
+        upisiPopustStavke(upis, stavka, unos.retIzlazniRabatPosto);
+    } catch (const GreskaUpisaStavke& e) {
+        framework::ErrorBox(e.poruka);
+    }
+    OsvjeziStavke(stavka);
+    PostaviFokus();
+    return true;
+}
+
+void TfrmPOSKnjizenjeNovo::btnNapomenaClick() {
+    TimerCeka ceka(this);
+    if (!funkcije::TablicaPostoji(conn_, t_.Zaglavlja)) {
+        framework::ErrorBox(QStringLiteral(
+            "Nije pronađena tablica zaglavlja. \r\nPonovo pokrenite POS - izdavanje računa. "));
+        close();
+        return;
+    }
+    UkloniAtributeRobe();
+    const QString stavka = TekucaStavka();
+    if (stavka.isEmpty())
+        return;
+    try {
+        TfrmPOSKnjizenjeNapomena napomena(this);
+        napomena.Postavi(qTempStavke->FieldByName("Napomena").AsString());
+        if (framework::ShowModal(napomena) == framework::mrOk)
+            conn_.Execute(
+                "UPDATE " + t_.Stavke + " SET Napomena = " +
+                rtl::QuotedStr(napomena.Napomena().left(TfrmPOSKnjizenjeNapomena::kNajviseZnakova)) +
+                " WHERE ID = " + KljucIliNull(stavka));
+    } catch (const std::exception& e) {
+        framework::ErrorBox("Greška pri otvaranju forme za napomenu!\r\n\r\n" + QString::fromUtf8(e.what()));
+    }
+    OsvjeziStavke(stavka);
+    PostaviFokus();
+}
+
+void TfrmPOSKnjizenjeNovo::OtvoriUnosAtributaRobe() {
+    if (conn_
+            .ExecuteScalar("SELECT ISNULL(POSUnosiStavkeAtributi, 0) FROM RadneOrganizacije WHERE ID = " +
+                           KljucIliNull(blagajna.RadnaOrganizacijaID))
+            .toInt() == 0)
+        return;
+    const QString stavka = TekucaStavka();
+    if (stavka.isEmpty())
+        return;
+    const QString robaID = qTempStavke->FieldByName("RobaID").AsString();
+    // Only goods whose classifier has attribute values.
+    if (conn_
+            .ExecuteScalar(
+                "SELECT COUNT(*) FROM FakturiranjeRoba r JOIN FakturiranjeKlasifikatoriAtributi k ON "
+                "k.KlasifikatorID = r.KlasifikatorID JOIN FakturiranjeAtributiStavke s ON s.ZaglavljeID = "
+                "k.AtributID WHERE r.ID = " +
+                KljucIliNull(robaID))
+            .toInt() == 0)
+        return;
+    StavkaAtributa s;
+    s.stavkaID = stavka;
+    s.robaID = robaID;
+    s.kolicina = qTempStavke->FieldByName("IzlaznaKolicina").AsFloat();
+    TfrmPOSUnosAtributaRobe dijalog(this, conn_, t_.StavkeAtributi, s,
+                                    qTempStavke->FieldByName("RobaNaziv").AsString());
+    framework::ShowModal(dijalog);
+    PostaviFokus();
+}
+
+void TfrmPOSKnjizenjeNovo::mnuBtnUnosPoslovnogPartneraZaR1R2racuneClick() {
+    PostaviFokus();
+    TimerCeka ceka(this);
+    ado::TADOQuery q;
+    q.SetConnection(&conn_);
+    q.SQL.SetText("SELECT p.Naziv1, p.Naziv2, p.Mjesto FROM " + t_.Zaglavlja +
+                  " z JOIN PoslovniPartneri p ON p.ID = z.PoslovniPartnerID WHERE z.Pozicija = " +
+                  QString::number(pozicija));
+    q.Open();
+    if (!q.IsEmpty() &&
+        framework::AskYesNo("POZOR!\r\n\r\nZa ovaj račun je već izabran poslovni partner:\r\n\r\n" +
+                            q.FieldByName("Naziv1").AsString() + "\r\n" + q.FieldByName("Naziv2").AsString() +
+                            "\r\n" + q.FieldByName("Mjesto").AsString() + "\r\n" + "\r\n" +
+                            "Želite izabrati novog poslovnog partnera?") != QMessageBox::Yes)
+        return;
+    try {
+        TfrmPOSKnjizenjeUnosPoslovnogPartneraZaR1R2 dijalog(this, conn_, t_.Zaglavlja, pozicija);
+        framework::ShowModal(dijalog);
+    } catch (const std::exception& e) {
+        framework::ErrorBox("Nije moguće  otvoriti formu za izbor poslovnog partnera!\r\n\r\n" +
+                            QString::fromUtf8(e.what()));
+    }
+}
+
+} // namespace pos
