@@ -1,0 +1,313 @@
+// Issuing till receipts end to end: the position's temporary receipt written, booked into the
+// day's sales document and emptied in one transaction, then fiscalized over loopback HTTPS
+// against the fake fiscal service; the service down; the issuing process stopped at each step
+// and the program started again; and twenty connections of one till issuing at once.
+#include "pos/naplata/IzdavanjeRacuna.h"
+#include "pos/sale/UpisStavke.h"
+#include "pos/sale/ZakljucakProdaje.h"
+
+#include "BlagajnaTestOkolina.h"
+#include "fiskal/TKWF.h"
+#include "fiskal/tests/FiskalTestEnv.h"
+#include "fiskalmodul/FiskalneUsluge.h"
+#include "fiskalmodul/NaknadnaFiskalizacija.h"
+#include "funkcije/FiskalniRacun.h"
+#include "shell/SettingsPassword.h"
+#include "testsupport/ScriptedDialogs.h"
+#include "testsupport/TestDatabase.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDialog>
+#include <QElapsedTimer>
+#include <QRegularExpression>
+#include <QUuid>
+#include <atomic>
+#include <memory>
+#include <thread>
+
+namespace {
+
+using Fake = testsupport::FakeFiscalService;
+using postest::g;
+
+// What a test stops the issue with: no std::exception, so nothing on the way catches it, as
+// nothing on the way would survive the process being killed.
+struct Prekid {};
+
+struct Placanje {
+    double gotovina = 0, kartice = 0, uplata = 0;
+};
+
+class IzdavanjeRacuna : public ::testing::Test {
+protected:
+    ado::TADOConnection& c = testsupport::connMain();
+    testsupport::ScriptedDialogs seam;
+    Fake fake;
+    fiskaltest::Env env;
+    postest::Blagajna b{c};
+    pos::RobaZaStavku kava = b.roba("Kava", 1.60, 25);
+    pos::RobaZaStavku sok = b.roba("Sok", 2.50, 13);
+    QString kartica;
+
+    void SetUp() override {
+        env.pointAt(fake);
+        env.kwf->setTimeOutZatvaranja(0);
+        c.Execute("DELETE FROM FakturiranjeStavke");
+        c.Execute("DELETE FROM FakturiranjeZaglavlja");
+        c.Execute("UPDATE RadneOrganizacije SET PorezniBroj = '" + fiskaltest::pki().clientOib +
+                  "', DatumPrimjeneFiskalizacije = '2020-01-01' WHERE ID = " + g(b.ro));
+        c.Execute(
+            "UPDATE FakturiranjePoslovneJedinice SET FiskalnaOznakaPJ = 'PJ1', FisOznakaSlijednosti = 'P', "
+            "FisPutanjaCertifikat = '" +
+            env.path("certifikati") + "', FisCertifikatFile = 'fiskal.pfx', FisCertifikatPass = '" +
+            shell::sakrijLozinkuZaPostavke(fiskaltest::pki().clientPassword) +
+            "', FisNoviEncodeDecodePass = 1 WHERE ID = " + g(b.pj));
+        c.Execute("UPDATE POSBlagajnaBlagajne SET PoslovnaJedinicaID = " + g(b.pj) +
+                  ", FiskalnaOznakaBlagajne = '3', DefDokumentFakturiranjaID = " + g(b.dok) +
+                  " WHERE ID = " + g(b.blagajna));
+        c.Execute("UPDATE FakturiranjeDjelatnici SET OIB = '12345678903'");
+        c.Execute(
+            "UPDATE PostavkeOpce SET FisSOAP_URL = '" + fake.url() +
+            "', FisSOAP_Port = " + QString::number(fake.port()) + ", FisSOAP_Action = '" + fake.action() +
+            "', FisSOAP_Timeout = 5000, FisTimeoutZatvaranjaForme = 0, FisSOAP_URL_Test = '" + fake.url() +
+            "', FisSOAP_Port_Test = " + QString::number(fake.port()) + ", FisSOAP_Action_Test = '" +
+            fake.action() + "', FisSOAP_Timeout_Test = 5000, FisSOAP_CAFile = '" +
+            fiskaltest::pki().serviceCaPem + "'");
+        kartica = postest::id(c, "INSERT INTO FakturiranjeKartice (Naziv) VALUES ('Visa')");
+        fiskal::fiskalneUsluge().FiskalizirajRacun = [this](const QString& prefiks, const QString& id, bool,
+                                                            bool) {
+            return funkcije::FiskalizirajRacun(c, *env.kwf, prefiks, id, true, false);
+        };
+    }
+    void TearDown() override {
+        fiskal::fiskalneUsluge().FiskalizirajRacun.reset();
+        funkcije::promatracFiskalizacije() = nullptr;
+    }
+
+    // The position's receipt rung up: two coffees and a juice (3,20 + 2,50 = 5,70), paid.
+    void racun(ado::TADOConnection& veza, int pozicija, const Placanje& p) {
+        pos::DodajTempZaglavlje(veza, 3, b.pozicija(pozicija));
+        pos::UpisStavke upis(veza, b.t, b.uvjeti(), pozicija);
+        upis.DodajStavku(kava, 2, std::nullopt, b.datum);
+        upis.DodajStavku(sok, 1, std::nullopt, b.datum);
+        pos::ZakljucakProdaje(veza, b.t, pozicija).SpremiUkupanIznos();
+        veza.Execute("UPDATE " + b.t.Zaglavlja + " SET Gotovina = " + QString::number(p.gotovina) +
+                     ", Kartice = " + QString::number(p.kartice) + ", Uplata = " + QString::number(p.uplata) +
+                     ", Cekovi = 0, IznosNaDokument = 0, Kredit = 0, Ostalo = 0, Odgoda = 0, KarticaID = " +
+                     (p.kartice != 0 ? g(kartica) : QString("NULL")) +
+                     ", FisDatumVrijemeIzdavanja = date_trunc('second', localtimestamp) WHERE Pozicija = " +
+                     QString::number(pozicija));
+    }
+    pos::ZahtjevIzdavanja zahtjev(int pozicija) const {
+        pos::ZahtjevIzdavanja z;
+        z.tablice = b.t;
+        z.pozicija = pozicija;
+        return z;
+    }
+    // Every progress dialog runs until it closes by itself.
+    void dijalozi(int n) {
+        for (int i = 0; i < n; ++i)
+            seam.onShownDialog([](QDialog& d) {
+                QElapsedTimer t;
+                t.start();
+                while (d.isVisible() && t.elapsed() < 20000)
+                    QApplication::processEvents(QEventLoop::AllEvents, 10);
+            });
+    }
+    QVariant jedna(const QString& sql) { return c.ExecuteScalar(sql); }
+    int broj(const QString& sql) { return jedna(sql).toInt(); }
+    QString stupac(const QString& id, const QString& kolona) {
+        return jedna("SELECT " + kolona + " FROM POSBlagajnaZaglavlja WHERE ID = '" + id + "'").toString();
+    }
+    int tempStavki(int pozicija) {
+        return broj("SELECT COUNT(*) FROM " + b.t.Stavke + " WHERE Pozicija = " + QString::number(pozicija));
+    }
+};
+
+TEST_F(IzdavanjeRacuna, CashCardAndSplitReceiptsAreFiscalizedAndBookedIntoOneDocumentOfTheDay) {
+    struct Slucaj {
+        const char* naziv;
+        Placanje placanje;
+    };
+    const Slucaj slucajevi[] = {
+        {"gotovina", {5.70, 0, 10.00}},
+        {"kartica", {0, 5.70, 0}},
+        {"podijeljeno", {2.00, 3.70, 2.00}},
+    };
+    int n = 0;
+    for (const Slucaj& s : slucajevi) {
+        SCOPED_TRACE(s.naziv);
+        ++n;
+        racun(c, n, s.placanje);
+        dijalozi(1);
+        pos::IzdavanjeRacuna izdavanje(c);
+        const pos::IshodIzdavanja ishod = izdavanje.Izdaj(zahtjev(n), *env.kwf, false);
+        ASSERT_TRUE(ishod.upisan) << ishod.greske.toStdString();
+        EXPECT_TRUE(ishod.imaJIR);
+        EXPECT_TRUE(ishod.greske.isEmpty()) << ishod.greske.toStdString();
+        EXPECT_EQ(ishod.Broj, n);
+        ASSERT_EQ(fake.received().size(), static_cast<size_t>(n));
+        EXPECT_TRUE(fake.received().back().schemaValid) << fake.received().back().schemaErrors.toStdString();
+        EXPECT_EQ(stupac(ishod.ZaglavljeID, "FisJIR"), fake.received().back().jir);
+        EXPECT_TRUE(QRegularExpression("^[0-9a-f]{32}$")
+                        .match(stupac(ishod.ZaglavljeID, "FisZastitniKodIzdavatelja"))
+                        .hasMatch());
+        EXPECT_EQ(stupac(ishod.ZaglavljeID, "IznosUkupnoPotrazuje").toDouble(), 5.70);
+        EXPECT_EQ(stupac(ishod.ZaglavljeID, "Gotovina").toDouble(), s.placanje.gotovina);
+        EXPECT_EQ(stupac(ishod.ZaglavljeID, "Kartice").toDouble(), s.placanje.kartice);
+        EXPECT_EQ(stupac(ishod.ZaglavljeID, "KarticaID").isEmpty(), s.placanje.kartice == 0);
+        EXPECT_EQ(stupac(ishod.ZaglavljeID, "GeneriranFakturiranjeZaglavljaID"),
+                  ishod.FakturiranjeZaglavljeID);
+        EXPECT_EQ(broj("SELECT COUNT(*) FROM POSBlagajnaStavke WHERE ZaglavljeID = '" + ishod.ZaglavljeID +
+                       "' AND GeneriranFakturiranjeStavkeID IS NOT NULL"),
+                  2);
+        // The position's temporary rows went with the issue.
+        EXPECT_EQ(tempStavki(n), 0);
+        EXPECT_EQ(broj("SELECT COUNT(*) FROM " + b.t.Zaglavlja + " WHERE Pozicija = " + QString::number(n)),
+                  0);
+    }
+    // One sales document of the day holds the three receipts: cash 5,70 + 2,00, cards 5,70 + 3,70,
+    // handed over 10,00 + 2,00; six coffees for 9,60 and three juices for 7,50 on two lines.
+    ASSERT_EQ(broj("SELECT COUNT(*) FROM FakturiranjeZaglavlja"), 1);
+    EXPECT_EQ(
+        jedna("SELECT Gotovina || '/' || Kartice || '/' || Uplata || '/' || Broj FROM FakturiranjeZaglavlja")
+            .toString(),
+        "7.7000/9.4000/12.0000/1");
+    EXPECT_EQ(
+        jedna("SELECT string_agg(RedniBroj || ':' || IzlaznaKolicina || '=' || IzlazniIznos, ' ' ORDER BY "
+              "RedniBroj) FROM FakturiranjeStavke")
+            .toString(),
+        "1:6.0000=9.6000 2:3.0000=7.5000");
+}
+
+TEST_F(IzdavanjeRacuna, WithTheServiceDownTheReceiptIsClosedWithoutJirAndOfferedForSubsequentFiscalization) {
+    racun(c, 1, {5.70, 0, 5.70});
+    fake.setMode(Fake::Mode::Drop);
+    dijalozi(1);
+    pos::IzdavanjeRacuna izdavanje(c);
+    const pos::IshodIzdavanja ishod = izdavanje.Izdaj(zahtjev(1), *env.kwf, false);
+    ASSERT_TRUE(ishod.upisan) << ishod.greske.toStdString();
+    EXPECT_FALSE(ishod.imaJIR);
+    EXPECT_TRUE(stupac(ishod.ZaglavljeID, "FisJIR").isEmpty());
+    const QString zki = stupac(ishod.ZaglavljeID, "FisZastitniKodIzdavatelja");
+    EXPECT_TRUE(QRegularExpression("^[0-9a-f]{32}$").match(zki).hasMatch()) << zki.toStdString();
+    EXPECT_EQ(
+        broj("SELECT COUNT(*) FROM FakturiranjeZaglavlja WHERE ID = '" + ishod.FakturiranjeZaglavljeID + "'"),
+        1);
+    EXPECT_EQ(tempStavki(1), 0);
+
+    // The subsequent fiscalization offers it and, with the service back, sends it once.
+    fake.setMode(Fake::Mode::Normal);
+    fake.clearReceived();
+    fiskal::NaknadnaFiskalizacija naknadna(c, *env.kwf, "POS blagajna", b.ro.mid(1, 36).toLower());
+    const auto lista = naknadna.Ucitaj();
+    ASSERT_EQ(lista.size(), 1u);
+    EXPECT_EQ(QUuid(lista[0].ID), QUuid(ishod.ZaglavljeID));
+    dijalozi(1);
+    EXPECT_EQ(naknadna.Fiskaliziraj(lista), 1);
+    ASSERT_EQ(fake.received().size(), 1u);
+    EXPECT_EQ(stupac(ishod.ZaglavljeID, "FisJIR"), fake.received().back().jir);
+    EXPECT_EQ(stupac(ishod.ZaglavljeID, "FisZastitniKodIzdavatelja"), zki);
+}
+
+TEST_F(IzdavanjeRacuna, AnIssueStoppedAtAnyStepLeavesTheTemporaryReceiptOrOneReceiptThatGetsOneJir) {
+    struct Slucaj {
+        const char* korak;
+        bool upisan; // the receipt was committed before the stop
+    };
+    const Slucaj slucajevi[] = {
+        {"upisan", false},       // everything written, not committed
+        {"potvrđen", true},      // committed, fiscalization not begun
+        {"pohranjen ZKI", true}, // the protective code stored, the request not sent
+        {"odgovor", true},       // the service answered, the JIR not stored
+    };
+    int pozicija = 0;
+    for (const Slucaj& s : slucajevi) {
+        SCOPED_TRACE(s.korak);
+        ++pozicija;
+        fake.clearReceived();
+        // The issuing "process": a connection of its own that dies at the step.
+        std::unique_ptr<ado::TADOConnection> proces = testsupport::newConnection();
+        racun(*proces, pozicija, {5.70, 0, 5.70});
+        const QString korak = QString::fromUtf8(s.korak);
+        pos::IzdavanjeRacuna izdavanje(*proces);
+        QString id;
+        izdavanje.promatrac = [&](const QString& k, const QString& z) {
+            id = z;
+            if (k == korak)
+                throw Prekid{};
+        };
+        funkcije::promatracFiskalizacije() = [&](const QString& k, const QString&) {
+            if (k == korak)
+                throw Prekid{};
+        };
+        if (korak == "odgovor")
+            dijalozi(1);
+        EXPECT_THROW(izdavanje.Izdaj(zahtjev(pozicija), *env.kwf, false), Prekid);
+        funkcije::promatracFiskalizacije() = nullptr;
+        proces.reset(); // the process is gone, and its locks and open work with it
+
+        // The program started again.
+        if (!s.upisan) {
+            EXPECT_EQ(broj("SELECT COUNT(*) FROM POSBlagajnaZaglavlja WHERE ID = '" + id + "'"), 0);
+            EXPECT_EQ(broj("SELECT COUNT(*) FROM FakturiranjeStavke"), 0);
+            EXPECT_EQ(tempStavki(pozicija), 2);
+            EXPECT_EQ(broj("SELECT COUNT(*) FROM " + b.t.Zaglavlja +
+                           " WHERE Pozicija = " + QString::number(pozicija)),
+                      1);
+            continue;
+        }
+        EXPECT_EQ(broj("SELECT COUNT(*) FROM POSBlagajnaZaglavlja WHERE ID = '" + id + "'"), 1);
+        EXPECT_EQ(tempStavki(pozicija), 0);
+        EXPECT_TRUE(stupac(id, "FisJIR").isEmpty());
+        fiskal::NaknadnaFiskalizacija naknadna(c, *env.kwf, "POS blagajna", b.ro.mid(1, 36).toLower());
+        const auto lista = naknadna.Ucitaj();
+        ASSERT_EQ(lista.size(), 1u);
+        EXPECT_EQ(QUuid(lista[0].ID), QUuid(id));
+        dijalozi(1);
+        EXPECT_EQ(naknadna.Fiskaliziraj(lista), 1);
+        EXPECT_EQ(stupac(id, "FisJIR"), fake.received().back().jir);
+        EXPECT_TRUE(naknadna.Ucitaj().empty());
+    }
+    // Receipts 1, 2, 3 of the three that were committed, each once.
+    EXPECT_EQ(jedna("SELECT string_agg(Broj::text, ',' ORDER BY Broj) FROM POSBlagajnaZaglavlja").toString(),
+              "1,2,3");
+}
+
+TEST_F(IzdavanjeRacuna, TwentyConnectionsOfOneTillIssuingAtOnceGetNumbersOneToTwentyWithoutGap) {
+    constexpr int kVeza = 20;
+    std::vector<std::unique_ptr<ado::TADOConnection>> veze;
+    for (int i = 0; i < kVeza; ++i) {
+        veze.push_back(testsupport::newConnection());
+        racun(*veze.back(), i + 1, {5.70, 0, 5.70});
+    }
+    std::atomic<int> spremni{0};
+    std::vector<pos::IshodIzdavanja> ishodi(kVeza);
+    std::vector<std::thread> niti;
+    for (int i = 0; i < kVeza; ++i)
+        niti.emplace_back([&, i] {
+            pos::IzdavanjeRacuna izdavanje(*veze[i]);
+            ++spremni;
+            while (spremni < kVeza)
+                std::this_thread::yield();
+            ishodi[i] = izdavanje.Upisi(zahtjev(i + 1));
+        });
+    for (auto& n : niti)
+        n.join();
+    for (const pos::IshodIzdavanja& i : ishodi)
+        EXPECT_TRUE(i.upisan) << i.greske.toStdString();
+    QStringList ocekivano;
+    for (int i = 1; i <= kVeza; ++i)
+        ocekivano << QString::number(i);
+    EXPECT_EQ(jedna("SELECT string_agg(Broj::text, ',' ORDER BY Broj) FROM POSBlagajnaZaglavlja").toString(),
+              ocekivano.join(","));
+    // One document of the day for all of them, with every coffee on one line.
+    EXPECT_EQ(broj("SELECT COUNT(*) FROM FakturiranjeZaglavlja"), 1);
+    EXPECT_EQ(jedna("SELECT Gotovina FROM FakturiranjeZaglavlja").toDouble(), 114.0);
+    EXPECT_EQ(jedna("SELECT IzlaznaKolicina FROM FakturiranjeStavke WHERE RobaID = " + g(kava.ID)).toDouble(),
+              40.0);
+}
+
+} // namespace
