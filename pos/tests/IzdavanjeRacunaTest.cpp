@@ -3,6 +3,7 @@
 // against the fake fiscal service; the service down; the issuing process stopped at each step
 // and the program started again; and twenty connections of one till issuing at once.
 #include "pos/naplata/IzdavanjeRacuna.h"
+#include "pos/naplata/TfrmPOSKnjizenjeNacinPlacanjaNovo.h"
 #include "pos/sale/UpisStavke.h"
 #include "pos/sale/ZakljucakProdaje.h"
 
@@ -19,8 +20,13 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDialog>
+#include <QDoubleSpinBox>
 #include <QElapsedTimer>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QUuid>
 #include <atomic>
@@ -308,6 +314,111 @@ TEST_F(IzdavanjeRacuna, TwentyConnectionsOfOneTillIssuingAtOnceGetNumbersOneToTw
     EXPECT_EQ(jedna("SELECT Gotovina FROM FakturiranjeZaglavlja").toDouble(), 114.0);
     EXPECT_EQ(jedna("SELECT IzlaznaKolicina FROM FakturiranjeStavke WHERE RobaID = " + g(kava.ID)).toDouble(),
               40.0);
+}
+
+} // namespace
+
+namespace {
+
+// The payment dialog driven as the cashier would, offscreen, issuing without a fiscal object.
+TEST_F(IzdavanjeRacuna, TheDialogRefusesACardWithoutItsKindThenIssuesThePaymentOnCards) {
+    racun(c, 1, {0, 0, 0});
+    pos::TfrmPOSKnjizenjeNacinPlacanjaNovo d(nullptr, c, b.t, 1, nullptr);
+    d.Pripremi();
+    EXPECT_EQ(d.labUkupanIznos->text(), "5,70");
+    EXPECT_EQ(d.iznosi[pos::NacinPlacanja::Gotovina]->value(), 5.70);
+    EXPECT_EQ(d.labZaVratiti->text(), "0,00");
+    d.gumbiDodaj[pos::NacinPlacanja::Kartice]->click();
+    EXPECT_EQ(d.iznosi[pos::NacinPlacanja::Kartice]->value(), 5.70);
+    EXPECT_EQ(d.iznosi[pos::NacinPlacanja::Gotovina]->value(), 0.0);
+    d.leKartica->setCurrentIndex(0); // no card kind
+    seam.answer(QMessageBox::Ok, "- Morate izabrati vrstu kartice.");
+    d.btnPotvrdiBezIspisa->click();
+    EXPECT_FALSE(d.RacunKorektan);
+    EXPECT_EQ(broj("SELECT COUNT(*) FROM POSBlagajnaZaglavlja"), 0);
+    EXPECT_EQ(tempStavki(1), 2);
+
+    d.leKartica->setCurrentIndex(d.leKartica->findData(kartica));
+    d.btnPotvrdiBezIspisa->click();
+    ASSERT_TRUE(d.ishod.uspjeh) << d.ishod.poruka.toStdString();
+    EXPECT_EQ(d.result(), QDialog::Accepted);
+    const QString id = d.ishod.izdavanje.ZaglavljeID;
+    EXPECT_EQ(stupac(id, "Kartice").toDouble(), 5.70);
+    EXPECT_EQ(stupac(id, "Gotovina").toDouble(), 0.0);
+    EXPECT_EQ(QUuid(stupac(id, "KarticaID")), QUuid(kartica));
+    EXPECT_FALSE(stupac(id, "FisDatumVrijemeIzdavanja").isEmpty());
+    EXPECT_EQ(stupac(id, "PotvrdiObradu"), "1");
+    EXPECT_EQ(tempStavki(1), 0);
+}
+
+// Receipts on a document of their own, deferral booked as credit, the rebate rule of the lines.
+TEST_F(IzdavanjeRacuna, BookingGathersPlainReceiptsAndGivesOnDocumentReceiptsTheirOwnDocument) {
+    const QString partner =
+        postest::id(c, "INSERT INTO PoslovniPartneri (Naziv1) VALUES ('Hotel Lav d.o.o.')");
+    const QString ponude = postest::id(c, "INSERT INTO FakturiranjeDokumenti (Naziv) VALUES ('Ponude')");
+    pos::IzdavanjeRacuna izdavanje(c);
+
+    // A deferred receipt: its deferral goes to the day's document as credit.
+    racun(c, 1, {0, 0, 0});
+    c.Execute("UPDATE " + b.t.Zaglavlja + " SET Odgoda = 5.70, PoslovniPartnerID = " + g(partner) +
+              " WHERE Pozicija = 1");
+    const pos::IshodIzdavanja odgoda = izdavanje.Upisi(zahtjev(1));
+    ASSERT_TRUE(odgoda.upisan) << odgoda.greske.toStdString();
+    EXPECT_EQ(
+        jedna("SELECT Kredit FROM FakturiranjeZaglavlja WHERE ID = '" + odgoda.FakturiranjeZaglavljeID + "'")
+            .toDouble(),
+        5.70);
+
+    // A receipt of the same goods with a rebate on the coffee joins the line, which then carries
+    // the rebate; the next coffee at that price opens a line of its own.
+    racun(c, 2, {5.70, 0, 5.70});
+    c.Execute("UPDATE " + b.t.Stavke +
+              " SET IzlazniRabatPosto = 10 WHERE Pozicija = 2 AND RobaID = " + g(kava.ID));
+    ASSERT_TRUE(izdavanje.Upisi(zahtjev(2)).upisan);
+    racun(c, 3, {5.70, 0, 5.70});
+    ASSERT_TRUE(izdavanje.Upisi(zahtjev(3)).upisan);
+    EXPECT_EQ(jedna("SELECT string_agg(IzlaznaKolicina || '@' || IzlazniRabatPosto::float8, ' ' ORDER BY "
+                    "RedniBroj) FROM "
+                    "FakturiranjeStavke WHERE ZaglavljeID = '" +
+                    odgoda.FakturiranjeZaglavljeID + "' AND RobaID = " + g(kava.ID))
+                  .toString(),
+              "4.0000@10 2.0000@0");
+
+    // On a document of the kind "Ponude": a document of its own with both coffees on two lines
+    // would need two items; here the amount on document is written as 0 and nothing is fiscalized.
+    racun(c, 4, {0, 0, 0});
+    c.Execute("UPDATE " + b.t.Zaglavlja + " SET IznosNaDokument = 5.70, DokumentFakturiranjaID = " +
+              g(ponude) + ", PoslovniPartnerID = " + g(partner) + " WHERE Pozicija = 4");
+    const pos::IshodIzdavanja naDokument = izdavanje.Upisi(zahtjev(4));
+    ASSERT_TRUE(naDokument.upisan) << naDokument.greske.toStdString();
+    EXPECT_NE(naDokument.FakturiranjeZaglavljeID, odgoda.FakturiranjeZaglavljeID);
+    EXPECT_EQ(naDokument.Broj, 1); // the first receipt of its kind
+    EXPECT_EQ(stupac(naDokument.ZaglavljeID, "IznosNaDokument").toDouble(), 0.0);
+    EXPECT_TRUE(stupac(naDokument.ZaglavljeID, "FisZastitniKodIzdavatelja").isEmpty());
+    EXPECT_EQ(jedna("SELECT PoslovniPartner || '/' || Broj FROM FakturiranjeZaglavlja WHERE ID = '" +
+                    naDokument.FakturiranjeZaglavljeID + "'")
+                  .toString(),
+              "Hotel Lav d.o.o./1");
+}
+
+TEST_F(IzdavanjeRacuna, AFailedIssueWritesNothingAndKeepsTheTemporaryReceipt) {
+    // A till and a header without a document kind: no number can be given.
+    c.Execute("UPDATE POSBlagajnaBlagajne SET DefDokumentFakturiranjaID = NULL");
+    racun(c, 1, {5.70, 0, 5.70});
+    c.Execute("UPDATE " + b.t.Zaglavlja + " SET DokumentFakturiranjaID = " + g(b.dok) +
+              " WHERE Pozicija = 1");
+    c.Execute("ALTER TABLE " + b.t.Zaglavlja + " ALTER COLUMN DokumentFakturiranjaID DROP NOT NULL");
+    c.Execute("UPDATE " + b.t.Zaglavlja + " SET DokumentFakturiranjaID = NULL WHERE Pozicija = 1");
+    pos::IzdavanjeRacuna izdavanje(c);
+    const pos::IshodIzdavanja i = izdavanje.Upisi(zahtjev(1));
+    EXPECT_FALSE(i.upisan);
+    EXPECT_EQ(i.greske, QString::fromUtf8(pos::kNemaBrojaRacuna));
+    // Nor does a position without items.
+    pos::DodajTempZaglavlje(c, 3, b.pozicija(2));
+    EXPECT_EQ(izdavanje.Upisi(zahtjev(2)).greske, QString::fromUtf8(pos::kRacunNijeKorektan));
+    EXPECT_EQ(broj("SELECT COUNT(*) FROM POSBlagajnaZaglavlja"), 0);
+    EXPECT_EQ(broj("SELECT COUNT(*) FROM FakturiranjeZaglavlja"), 0);
+    EXPECT_EQ(tempStavki(1), 2);
 }
 
 } // namespace
