@@ -134,7 +134,7 @@ void IzdavanjeRacuna::javi(const QString& korak, const QString& id) const {
         promatrac(korak, id);
 }
 
-IshodIzdavanja IzdavanjeRacuna::Upisi(const ZahtjevIzdavanja& z) {
+IshodIzdavanja IzdavanjeRacuna::UpisiZaglavljaStavke(const ZahtjevIzdavanja& z) {
     IshodIzdavanja ishod;
     const QString poz = QString::number(z.pozicija);
     const QString uvjetStavki = " WHERE Pozicija = " + poz;
@@ -371,7 +371,7 @@ void IzdavanjeRacuna::Fiskaliziraj(IshodIzdavanja& ishod, fiskal::TKWF& kwf, boo
 }
 
 IshodIzdavanja IzdavanjeRacuna::Izdaj(const ZahtjevIzdavanja& z, fiskal::TKWF& kwf, bool kasnije) {
-    IshodIzdavanja ishod = Upisi(z);
+    IshodIzdavanja ishod = UpisiZaglavljaStavke(z);
     Fiskaliziraj(ishod, kwf, kasnije);
     return ishod;
 }

@@ -57,7 +57,7 @@ public:
 
     // Writes, books and empties in one transaction. On any failure nothing is written, the
     // temporary receipt stays as it was and `greske` says why.
-    IshodIzdavanja Upisi(const ZahtjevIzdavanja& z);
+    IshodIzdavanja UpisiZaglavljaStavke(const ZahtjevIzdavanja& z);
 
     // Fiscalizes a written receipt (when its kind is fiscalized and the unit's certificate
     // loads). `kasnije`: the protective code is formed but the request is left to the
@@ -65,7 +65,7 @@ public:
     // sales document. A receipt left without a protective code is reported in `greske`.
     void Fiskaliziraj(IshodIzdavanja& ishod, fiskal::TKWF& kwf, bool kasnije);
 
-    // Upisi, then Fiskaliziraj when the receipt was written.
+    // UpisiZaglavljaStavke, then Fiskaliziraj when the receipt was written.
     IshodIzdavanja Izdaj(const ZahtjevIzdavanja& z, fiskal::TKWF& kwf, bool kasnije);
 
     // Told at each step with the receipt's ID: "upisan" (everything written, before the

@@ -4,13 +4,17 @@ namespace pos {
 
 const std::array<OpisNacinaPlacanja, 7>& NaciniPlacanja() {
     static const std::array<OpisNacinaPlacanja, 7> n{{
-        {NacinPlacanja::Gotovina, "Gotovina", "Gotovina:", "dbeGotovina", true},
-        {NacinPlacanja::Kartice, "Kartice", "&Kartice:", "dbeKartice", true},
-        {NacinPlacanja::NaDokument, "IznosNaDokument", "Na &dokument:", "dbeIznosNaDokument", true},
-        {NacinPlacanja::Kredit, "Kredit", "Kredi&t:", "dbeKredit", true},
-        {NacinPlacanja::Odgoda, "Odgoda", "Na odgod&u:", "dbeOdgoda", true},
-        {NacinPlacanja::Ostalo, "Ostalo", "Ostalo:", "dbeOstalo", true},
-        {NacinPlacanja::Transakcijski, "Cekovi", "Transakcijski:", "dbeTransakcijski", true},
+        {NacinPlacanja::Gotovina, "Gotovina", "Gotovina:", "dbeGotovina", "btnDodajNaGotovina",
+         "btnNulirajGotovina"},
+        {NacinPlacanja::Kartice, "Kartice", "&Kartice:", "dbeKartice", "btnDodajNaKartice",
+         "btnNulirajKartice"},
+        {NacinPlacanja::NaDokument, "IznosNaDokument", "Na &dokument:", "dbeIznosNaDokument",
+         "btnDodajNaDokument", "btnNulirajDokument"},
+        {NacinPlacanja::Kredit, "Kredit", "Kredi&t:", "dbeKredit", "btnDodajNaKredit", "btnNulirajKredit"},
+        {NacinPlacanja::Odgoda, "Odgoda", "Na odgod&u:", "dbeOdgoda", "btnDodajNaOdgodu", "btnNulirajOdgodu"},
+        {NacinPlacanja::Ostalo, "Ostalo", "Ostalo:", "dbeOstalo", "btnDodajNaOstalo", "btnNulirajOstalo"},
+        {NacinPlacanja::Transakcijski, "Cekovi", "Transakcijski:", "dbeTransakcijski",
+         "btnDodajNaTransakcijski", "btnNulirajTransakcijski"},
     }};
     return n;
 }

@@ -19,7 +19,8 @@ struct OpisNacinaPlacanja {
     const char* stupac;  // the header column
     const char* oznaka;  // the label on the dialog
     const char* naziv;   // the edit box's name
-    bool nulaPrekoGumba; // the zero button exists
+    const char* dodaj;   // the add button's name
+    const char* nuliraj; // the zero button's name
 };
 
 // In the order of the dialog.

@@ -1,6 +1,7 @@
 #include "pos/naplata/ObradaRacuna.h"
 
 #include "funkcije/AutomatskoZaduzenje.h"
+#include "funkcije/PlatniTerminal.h"
 #include "funkcije/SqlPomocne.h"
 #include "platform/ado/TADOConnection.h"
 #include "platform/ado/TADOQuery.h"
@@ -38,11 +39,11 @@ IshodObrade ObradaRacuna::Obradi(const ZahtjevIzdavanja& z, bool dostava, fiskal
             return r;
         }
     }
+    // The card terminal's transaction of this payment moves on with the receipt.
+    funkcije::PostaviStatusPaymentPOS(conn_, z.PaymentPosID, QStringLiteral("START FISKALIZACIJA"));
     conn_.Execute("UPDATE " + z.tablice.Zaglavlja +
-                  " SET FisDatumVrijemeIzdavanja = date_trunc('second', "
-                  "localtimestamp)" +
-                  pozicija);
-    r.izdavanje = izdavanje.Upisi(z);
+                  " SET FisDatumVrijemeIzdavanja = date_trunc('second', localtimestamp)" + pozicija);
+    r.izdavanje = izdavanje.UpisiZaglavljaStavke(z);
     if (!r.izdavanje.upisan) {
         r.poruka = QString::fromUtf8(kUpisNijeUspio) + r.izdavanje.greske;
         return r;
@@ -51,6 +52,8 @@ IshodObrade ObradaRacuna::Obradi(const ZahtjevIzdavanja& z, bool dostava, fiskal
         izdavanje.Fiskaliziraj(r.izdavanje, *kwf, kasnije);
     if (!r.izdavanje.greske.isEmpty())
         r.poruka = QString::fromUtf8(kTijekomObrade) + r.izdavanje.greske;
+    else
+        funkcije::PostaviStatusPaymentPOS(conn_, z.PaymentPosID, QStringLiteral("END TRANSACTION"));
     PotvrdiObradu(r.izdavanje);
     r.uspjeh = true;
     return r;

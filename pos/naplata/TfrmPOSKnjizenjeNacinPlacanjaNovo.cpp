@@ -61,7 +61,7 @@ TfrmPOSKnjizenjeNacinPlacanjaNovo::TfrmPOSKnjizenjeNacinPlacanjaNovo(QWidget* ow
                                                                      ado::TADOConnection& conn,
                                                                      NaziviTempTablica tablice, int pozicija,
                                                                      fiskal::TKWF* kwf)
-    : QDialog(owner), conn_(conn), t_(std::move(tablice)), pozicija_(pozicija), kwf_(kwf) {
+    : QDialog(owner), PozicijaNacinPlacanja(pozicija), conn_(conn), t_(std::move(tablice)), kwf_(kwf) {
     setWindowTitle(QStringLiteral("POS - Način plaćanja"));
     setWindowFlags(Qt::Dialog | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     QFont f(QStringLiteral("Tahoma"));
@@ -86,6 +86,8 @@ TfrmPOSKnjizenjeNacinPlacanjaNovo::TfrmPOSKnjizenjeNacinPlacanjaNovo(QWidget* ow
         l->setBuddy(e);
         auto* d = new QPushButton(QStringLiteral("<"), gbOsnovno);
         auto* x = new QPushButton(QStringLiteral("x"), gbOsnovno);
+        d->setObjectName(QString::fromLatin1(o.dodaj));
+        x->setObjectName(QString::fromLatin1(o.nuliraj));
         d->setFixedWidth(40);
         x->setFixedWidth(40);
         mreza->addWidget(l, red, 0);
@@ -136,6 +138,7 @@ TfrmPOSKnjizenjeNacinPlacanjaNovo::TfrmPOSKnjizenjeNacinPlacanjaNovo(QWidget* ow
     dbeUplata = iznosBox(gbOsnovno);
     dbeUplata->setObjectName(QStringLiteral("dbeUplata"));
     btnDodajNaUplata = new QPushButton(QStringLiteral("<"), gbOsnovno);
+    btnDodajNaUplata->setObjectName(QStringLiteral("btnDodajNaUplata"));
     btnDodajNaUplata->setFixedWidth(40);
     labZaVratiti = new QLabel(gbOsnovno);
     labZaVratiti->setFrameShape(QFrame::Box);
@@ -292,7 +295,7 @@ void TfrmPOSKnjizenjeNacinPlacanjaNovo::Pripremi() {
                   t_.Zaglavlja +
                   " z LEFT JOIN POSBlagajnaBlagajne b ON b.ID = z.PosBlagajnaBlagajnaID LEFT JOIN "
                   "FakturiranjePoslovneJedinice pj ON pj.ID = z.PoslovnaJedinicaID WHERE z.Pozicija = " +
-                  QString::number(pozicija_));
+                  QString::number(PozicijaNacinPlacanja));
     q.Open();
     if (q.Eof())
         throw std::runtime_error("Zaglavlje pozicije ne postoji.");
@@ -579,7 +582,7 @@ void TfrmPOSKnjizenjeNacinPlacanjaNovo::spremiZaglavlje() {
         ", Opis = " + tekst(memOpis->toPlainText()) + ", Napomena = " + tekst(memNapomena->toPlainText()) +
         ", FisOznakaParagonRacuna = " +
         tekst(cbFisOznakaParagonRacuna->isChecked() ? dbeFisOznakaParagonRacuna->text() : QString()) +
-        " WHERE Pozicija = " + QString::number(pozicija_));
+        " WHERE Pozicija = " + QString::number(PozicijaNacinPlacanja));
 }
 
 bool TfrmPOSKnjizenjeNacinPlacanjaNovo::Potvrdi(bool /*ispis*/) {
@@ -592,7 +595,7 @@ bool TfrmPOSKnjizenjeNacinPlacanjaNovo::Potvrdi(bool /*ispis*/) {
         framework::ErrorBox("Izmjena dokumenta nije uspjela!\r\n\r\n" + funkcije::TekstGreske(e));
         return false;
     }
-    PodaciProvjere p = ProcitajPodatkeProvjere(conn_, t_, pozicija_);
+    PodaciProvjere p = ProcitajPodatkeProvjere(conn_, t_, PozicijaNacinPlacanja);
     p.izabranPartner = !lePoslovniPartner->currentText().isEmpty();
     p.izabranKontakt = !lePoslovniPartnerKontakt->currentText().isEmpty();
     p.izabranDokument = !leDokument->currentText().isEmpty();
@@ -615,12 +618,16 @@ bool TfrmPOSKnjizenjeNacinPlacanjaNovo::Potvrdi(bool /*ispis*/) {
     RacunKorektan = true;
     ZahtjevIzdavanja z;
     z.tablice = t_;
-    z.pozicija = pozicija_;
+    z.pozicija = PozicijaNacinPlacanja;
     z.brojNarudzbe = FBrojNarudzbe;
     z.PaymentPosID = POSBlagajnaZaglavljaPaymentPOS_ID;
     z.epayPosTerminal = epay_posterminal;
     ObradaRacuna obrada(conn_);
     ishod = obrada.Obradi(z, cbDostava->isChecked(), kwf_, false);
+    POSBlagajnaZaglavljeID = ishod.izdavanje.ZaglavljeID;
+    POSBlagajnaDokumentID = ishod.izdavanje.DokumentID;
+    POSBlagajnaPoslovnaJedinicaID = ishod.izdavanje.PoslovnaJedinicaID;
+    POSBlagajnaDatum = ishod.izdavanje.Datum;
     if (!ishod.poruka.isEmpty())
         framework::WarningBox(ishod.poruka);
     if (!ishod.uspjeh)

@@ -11,6 +11,7 @@
 #include "pos/naplata/ObradaRacuna.h"
 #include "pos/sale/TempTablice.h"
 
+#include <QDateTime>
 #include <QDialog>
 #include <QJsonObject>
 #include <QMap>
@@ -49,8 +50,12 @@ public:
     int FBrojNarudzbe = 0;
     QString POSBlagajnaZaglavljaPaymentPOS_ID;
 
-    // The receipt was written (after a confirm).
+    // The position paid.
+    const int PozicijaNacinPlacanja;
+    // The receipt was written (after a confirm), and what it was written as.
     bool RacunKorektan = false;
+    QString POSBlagajnaZaglavljeID, POSBlagajnaDokumentID, POSBlagajnaPoslovnaJedinicaID;
+    QDateTime POSBlagajnaDatum;
     IshodObrade ishod;
 
     // Reads the header row and the till, sets the initial split and fills the controls.
@@ -110,7 +115,6 @@ private:
 
     ado::TADOConnection& conn_;
     NaziviTempTablica t_;
-    int pozicija_;
     fiskal::TKWF* kwf_;
     QJsonObject blagajna_; // the till's row, columns by lower-case name
     QString kartica_, dokument_, partner_, kontakt_, mjestoTroska_;

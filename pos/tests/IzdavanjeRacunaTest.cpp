@@ -298,7 +298,7 @@ TEST_F(IzdavanjeRacuna, TwentyConnectionsOfOneTillIssuingAtOnceGetNumbersOneToTw
             ++spremni;
             while (spremni < kVeza)
                 std::this_thread::yield();
-            ishodi[i] = izdavanje.Upisi(zahtjev(i + 1));
+            ishodi[i] = izdavanje.UpisiZaglavljaStavke(zahtjev(i + 1));
         });
     for (auto& n : niti)
         n.join();
@@ -362,7 +362,7 @@ TEST_F(IzdavanjeRacuna, BookingGathersPlainReceiptsAndGivesOnDocumentReceiptsThe
     racun(c, 1, {0, 0, 0});
     c.Execute("UPDATE " + b.t.Zaglavlja + " SET Odgoda = 5.70, PoslovniPartnerID = " + g(partner) +
               " WHERE Pozicija = 1");
-    const pos::IshodIzdavanja odgoda = izdavanje.Upisi(zahtjev(1));
+    const pos::IshodIzdavanja odgoda = izdavanje.UpisiZaglavljaStavke(zahtjev(1));
     ASSERT_TRUE(odgoda.upisan) << odgoda.greske.toStdString();
     EXPECT_EQ(
         jedna("SELECT Kredit FROM FakturiranjeZaglavlja WHERE ID = '" + odgoda.FakturiranjeZaglavljeID + "'")
@@ -374,9 +374,9 @@ TEST_F(IzdavanjeRacuna, BookingGathersPlainReceiptsAndGivesOnDocumentReceiptsThe
     racun(c, 2, {5.70, 0, 5.70});
     c.Execute("UPDATE " + b.t.Stavke +
               " SET IzlazniRabatPosto = 10 WHERE Pozicija = 2 AND RobaID = " + g(kava.ID));
-    ASSERT_TRUE(izdavanje.Upisi(zahtjev(2)).upisan);
+    ASSERT_TRUE(izdavanje.UpisiZaglavljaStavke(zahtjev(2)).upisan);
     racun(c, 3, {5.70, 0, 5.70});
-    ASSERT_TRUE(izdavanje.Upisi(zahtjev(3)).upisan);
+    ASSERT_TRUE(izdavanje.UpisiZaglavljaStavke(zahtjev(3)).upisan);
     EXPECT_EQ(jedna("SELECT string_agg(IzlaznaKolicina || '@' || IzlazniRabatPosto::float8, ' ' ORDER BY "
                     "RedniBroj) FROM "
                     "FakturiranjeStavke WHERE ZaglavljeID = '" +
@@ -389,7 +389,7 @@ TEST_F(IzdavanjeRacuna, BookingGathersPlainReceiptsAndGivesOnDocumentReceiptsThe
     racun(c, 4, {0, 0, 0});
     c.Execute("UPDATE " + b.t.Zaglavlja + " SET IznosNaDokument = 5.70, DokumentFakturiranjaID = " +
               g(ponude) + ", PoslovniPartnerID = " + g(partner) + " WHERE Pozicija = 4");
-    const pos::IshodIzdavanja naDokument = izdavanje.Upisi(zahtjev(4));
+    const pos::IshodIzdavanja naDokument = izdavanje.UpisiZaglavljaStavke(zahtjev(4));
     ASSERT_TRUE(naDokument.upisan) << naDokument.greske.toStdString();
     EXPECT_NE(naDokument.FakturiranjeZaglavljeID, odgoda.FakturiranjeZaglavljeID);
     EXPECT_EQ(naDokument.Broj, 1); // the first receipt of its kind
@@ -410,12 +410,12 @@ TEST_F(IzdavanjeRacuna, AFailedIssueWritesNothingAndKeepsTheTemporaryReceipt) {
     c.Execute("ALTER TABLE " + b.t.Zaglavlja + " ALTER COLUMN DokumentFakturiranjaID DROP NOT NULL");
     c.Execute("UPDATE " + b.t.Zaglavlja + " SET DokumentFakturiranjaID = NULL WHERE Pozicija = 1");
     pos::IzdavanjeRacuna izdavanje(c);
-    const pos::IshodIzdavanja i = izdavanje.Upisi(zahtjev(1));
+    const pos::IshodIzdavanja i = izdavanje.UpisiZaglavljaStavke(zahtjev(1));
     EXPECT_FALSE(i.upisan);
     EXPECT_EQ(i.greske, QString::fromUtf8(pos::kNemaBrojaRacuna));
     // Nor does a position without items.
     pos::DodajTempZaglavlje(c, 3, b.pozicija(2));
-    EXPECT_EQ(izdavanje.Upisi(zahtjev(2)).greske, QString::fromUtf8(pos::kRacunNijeKorektan));
+    EXPECT_EQ(izdavanje.UpisiZaglavljaStavke(zahtjev(2)).greske, QString::fromUtf8(pos::kRacunNijeKorektan));
     EXPECT_EQ(broj("SELECT COUNT(*) FROM POSBlagajnaZaglavlja"), 0);
     EXPECT_EQ(broj("SELECT COUNT(*) FROM FakturiranjeZaglavlja"), 0);
     EXPECT_EQ(tempStavki(1), 2);
