@@ -181,6 +181,39 @@ IshodProvjere ProvjeriUpisano(const PodaciProvjere& p) {
     return r;
 }
 
+IshodLimita ProvjeriMjesecniLimit(ado::TADOConnection& conn, const QString& PoslovniPartnerKontaktID,
+                                  const QString& DokumentFakturiranjaID, const QDate& datum,
+                                  double iznosNaDokument) {
+    IshodLimita r;
+    const QString kontakt = funkcije::KljucLiteral(PoslovniPartnerKontaktID);
+    if (kontakt.isEmpty())
+        return r;
+    const double limit =
+        conn.ExecuteScalar("SELECT ISNULL(MjesecniLimit, 0) FROM PoslovniPartneriKontakti WHERE ID = " +
+                           kontakt)
+            .toDouble();
+    if (limit == 0)
+        return r;
+    const double iskoristeno =
+        conn.ExecuteScalar(
+                "SELECT ISNULL(SUM(IznosUkupnoPotrazuje), 0) FROM FakturiranjeZaglavlja WHERE "
+                "DokumentFakturiranjaID = " +
+                KljucIliNull(DokumentFakturiranjaID) + " AND PoslovniPartnerKontaktID = " + kontakt +
+                " AND Datum >= " + funkcije::DatumLiteral(QDate(datum.year(), datum.month(), 1)) +
+                " AND Datum < " + funkcije::DatumLiteral(QDate(datum.year(), datum.month(), 1).addMonths(1)))
+            .toDouble();
+    if (iznosNaDokument + iskoristeno > limit) {
+        r.dopusteno = false;
+        r.poruka = "POZOR!\r\nPrekoračen je mjesečni limit: " + iznosUProvjeri(limit) +
+                   "\r\nUkupan mjesečni do sada iskorišteni iznos: " + iznosUProvjeri(iskoristeno);
+    } else {
+        r.poruka =
+            "Mjesečni limit: " + iznosUProvjeri(limit) +
+            "\r\nUkupan mjesečni do sada iskorišteni iznos: " + iznosUProvjeri(iskoristeno + iznosNaDokument);
+    }
+    return r;
+}
+
 QString PorukaProvjere(const QStringList& greske) {
     QString tekst = QStringLiteral("Pozor!\r\n");
     for (const QString& g : greske)

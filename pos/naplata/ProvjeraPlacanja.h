@@ -8,6 +8,7 @@
 
 #include "pos/sale/TempTablice.h"
 
+#include <QDate>
 #include <QString>
 #include <QStringList>
 
@@ -57,6 +58,18 @@ struct IshodProvjere {
 };
 
 IshodProvjere ProvjeriUpisano(const PodaciProvjere& p);
+
+// The monthly spending limit of the buyer's contact: the sales documents of the receipt's kind
+// and contact in the calendar month of the receipt, plus the amount on document, against the
+// contact's limit. Without a contact or limit it passes with no box; otherwise `poruka` is the
+// box to show either way. Database errors reach the caller.
+struct IshodLimita {
+    bool dopusteno = true;
+    QString poruka;
+};
+IshodLimita ProvjeriMjesecniLimit(ado::TADOConnection& conn, const QString& PoslovniPartnerKontaktID,
+                                  const QString& DokumentFakturiranjaID, const QDate& datum,
+                                  double iznosNaDokument);
 
 // The box shown when a check failed.
 QString PorukaProvjere(const QStringList& greske);

@@ -602,9 +602,19 @@ bool TfrmPOSKnjizenjeNacinPlacanjaNovo::Potvrdi(bool /*ispis*/) {
     p.izabranaKartica = !leKartica->currentText().isEmpty();
     p.epayPosTerminal = epay_posterminal;
     p.paragonOznacen = cbFisOznakaParagonRacuna->isChecked();
-    const IshodProvjere r = ProvjeriUpisano(p);
+    IshodProvjere r = ProvjeriUpisano(p);
     bool dalje = r.ispravno();
     QStringList greske = r.greske;
+    // The contact's monthly limit shows its own box and adds no line.
+    const IshodLimita limit = ProvjeriMjesecniLimit(
+        conn_, p.PoslovniPartnerKontaktID, p.DokumentFakturiranjaID,
+        QDate::fromString(p.datum, QStringLiteral("dd.MM.yyyy")), p.placanja.IznosNaDokument);
+    if (!limit.poruka.isEmpty())
+        framework::ShowMessage(limit.poruka);
+    if (!limit.dopusteno) {
+        dalje = false;
+        r.pitajZaDokument = false;
+    }
     if (dalje && r.pitajZaDokument &&
         framework::AskYesNo(QString::fromUtf8(kPitanjeDokumentaPartnera), framework::MessageKind::Warning) !=
             QMessageBox::Yes) {

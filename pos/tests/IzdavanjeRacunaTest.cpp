@@ -3,6 +3,7 @@
 // against the fake fiscal service; the service down; the issuing process stopped at each step
 // and the program started again; and twenty connections of one till issuing at once.
 #include "pos/naplata/IzdavanjeRacuna.h"
+#include "pos/naplata/ProvjeraPlacanja.h"
 #include "pos/naplata/TfrmPOSKnjizenjeNacinPlacanjaNovo.h"
 #include "pos/sale/UpisStavke.h"
 #include "pos/sale/ZakljucakProdaje.h"
@@ -419,6 +420,46 @@ TEST_F(IzdavanjeRacuna, AFailedIssueWritesNothingAndKeepsTheTemporaryReceipt) {
     EXPECT_EQ(broj("SELECT COUNT(*) FROM POSBlagajnaZaglavlja"), 0);
     EXPECT_EQ(broj("SELECT COUNT(*) FROM FakturiranjeZaglavlja"), 0);
     EXPECT_EQ(tempStavki(1), 2);
+}
+
+TEST_F(IzdavanjeRacuna, TheContactsMonthlyLimitCountsItsDocumentsOfTheKindInTheMonth) {
+    const QString partner = postest::id(c, "INSERT INTO PoslovniPartneri (Naziv1) VALUES ('Tvrtka d.o.o.')");
+    const QString kontakt =
+        postest::id(c, "INSERT INTO PoslovniPartneriKontakti (PoslovniPartnerID, OrganizacijskaJedinica, "
+                       "MjesecniLimit) VALUES (" +
+                           g(partner) + ", 'Nabava', 500)");
+    const QString drugaVrsta =
+        postest::id(c, "INSERT INTO FakturiranjeDokumenti (Naziv) VALUES ('Otpremnica')");
+    int broj = 0;
+    auto dokument = [&](const QString& vrsta, const QString& datum, double iznos) {
+        c.Execute(
+            "INSERT INTO FakturiranjeZaglavlja (RadnaOrganizacijaID, PoslovnaJedinicaID, "
+            "DokumentFakturiranjaID, Broj, Datum, PoslovniPartnerKontaktID, IznosUkupnoPotrazuje) VALUES (" +
+            g(b.ro) + ", " + g(b.pj) + ", " + g(vrsta) + ", " + QString::number(++broj) + ", '" + datum +
+            "', " + g(kontakt) + ", " + QString::number(iznos) + ")");
+    };
+    // 450,00 this month of the kind; another month and another kind do not count.
+    dokument(b.dok, "2026-03-01", 300);
+    dokument(b.dok, "2026-03-31", 150);
+    dokument(b.dok, "2026-02-28", 1000);
+    dokument(drugaVrsta, "2026-03-10", 1000);
+    const pos::IshodLimita preko = pos::ProvjeriMjesecniLimit(c, kontakt, b.dok, b.datum, 80);
+    EXPECT_FALSE(preko.dopusteno);
+    EXPECT_EQ(preko.poruka,
+              "POZOR!\r\nPrekoračen je mjesečni limit: 500,00\r\nUkupan mjesečni do sada iskorišteni "
+              "iznos: 450,00");
+    const pos::IshodLimita tocno = pos::ProvjeriMjesecniLimit(c, kontakt, b.dok, b.datum, 50);
+    EXPECT_TRUE(tocno.dopusteno);
+    EXPECT_EQ(tocno.poruka, "Mjesečni limit: 500,00\r\nUkupan mjesečni do sada iskorišteni iznos: 500,00");
+    // No contact, or a contact without a limit: no box.
+    const QString bezLimita = postest::id(
+        c, "INSERT INTO PoslovniPartneriKontakti (PoslovniPartnerID, OrganizacijskaJedinica) VALUES (" +
+               g(partner) + ", 'Uprava')");
+    for (const QString& k : {QString(), bezLimita}) {
+        const pos::IshodLimita bez = pos::ProvjeriMjesecniLimit(c, k, b.dok, b.datum, 1e6);
+        EXPECT_TRUE(bez.dopusteno);
+        EXPECT_TRUE(bez.poruka.isEmpty());
+    }
 }
 
 } // namespace
