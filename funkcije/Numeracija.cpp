@@ -40,6 +40,24 @@ QString Kljuc(const QString& id) {
     return QString(KljucLiteral(id)).mid(1, 36);
 }
 
+// The counter of a till's receipt numbers: entity, kind, unit, till and year.
+QString KljucBrojaBlagajne(const QString& RadnaOrganizacijaID, const QString& DokumentID,
+                           const QString& PoslovnaJedinicaID, const QString& BlagajnaID,
+                           const QDateTime& Datum) {
+    return "posblagajnazaglavlja.broj|" + Kljuc(RadnaOrganizacijaID) + "|" + Kljuc(DokumentID) + "|" +
+           Kljuc(PoslovnaJedinicaID) + "|" + Kljuc(BlagajnaID) + "|" +
+           QString::number(Datum.isValid() ? Datum.date().year() : 1899);
+}
+
+QString UvjetBrojaBlagajne(const QString& RadnaOrganizacijaID, const QString& DokumentID,
+                           const QString& PoslovnaJedinicaID, const QString& BlagajnaID,
+                           const QDateTime& Datum) {
+    return "RadnaOrganizacijaID = " + KljucLiteral(RadnaOrganizacijaID) + " AND " +
+           UvjetGodine("Datum", Datum) + " AND PoslovnaJedinicaID = " + KljucLiteral(PoslovnaJedinicaID) +
+           " AND DokumentFakturiranjaID = " + KljucLiteral(DokumentID) +
+           " AND POSBlagajnaBlagajnaID = " + KljucLiteral(BlagajnaID);
+}
+
 } // namespace
 
 int SljedeciBrojDokumentaProdaje(ado::TADOConnection& conn, const QString& RadnaOrganizacijaID,
@@ -85,16 +103,19 @@ int DajSljedeciBrojDokumenta(ado::TADOConnection& conn, const QString& RadnaOrga
             return 0;
         }
     } else if (Knjiga == "POS") {
-        const QString pj = KljucLiteral(PoslovnaJedinicaID);
-        if (pj.isEmpty())
+        if (KljucLiteral(PoslovnaJedinicaID).isEmpty() || KljucLiteral(BlagajnaID).isEmpty())
             return 0;
-        tablica = "POSBlagajnaZaglavlja";
-        uvjet = "PoslovnaJedinicaID = " + pj + " AND DokumentFakturiranjaID = " + dok;
-        const QString bl = KljucLiteral(BlagajnaID);
-        if (bl.isEmpty())
+        try {
+            DuziTimeout t(conn);
+            return static_cast<int>(SljedeciBroj(
+                conn,
+                KljucBrojaBlagajne(RadnaOrganizacijaID, DokumentID, PoslovnaJedinicaID, BlagajnaID, Datum),
+                "SELECT ISNULL(MAX(Broj), 0) + 1 AS RBR FROM POSBlagajnaZaglavlja WHERE " +
+                    UvjetBrojaBlagajne(RadnaOrganizacijaID, DokumentID, PoslovnaJedinicaID, BlagajnaID,
+                                       Datum)));
+        } catch (const std::exception&) {
             return 0;
-        uvjet += " AND POSBlagajnaBlagajnaID = " + bl;
-        kljuc = Kljuc(PoslovnaJedinicaID) + "|" + Kljuc(BlagajnaID);
+        }
     } else {
         return 0;
     }
@@ -112,6 +133,26 @@ int DajSljedeciBrojDokumenta(ado::TADOConnection& conn, const QString& RadnaOrga
     } catch (const std::exception&) {
         return 0;
     }
+}
+
+int BrojIzdanogRacunaBlagajne(ado::TADOConnection& conn, const QString& RadnaOrganizacijaID,
+                              const QString& DokumentID, const QString& PoslovnaJedinicaID,
+                              const QString& BlagajnaID, const QDateTime& Datum) {
+    if (!conn.InTransaction())
+        throw std::logic_error("A till receipt is numbered inside the transaction that writes it");
+    if (KljucLiteral(RadnaOrganizacijaID).isEmpty() || KljucLiteral(DokumentID).isEmpty() ||
+        KljucLiteral(PoslovnaJedinicaID).isEmpty() || KljucLiteral(BlagajnaID).isEmpty())
+        return 0;
+    DuziTimeout t(conn);
+    conn.ExecuteScalar("SELECT pg_advisory_xact_lock(hashtextextended(" +
+                       rtl::QuotedStr(KljucBrojaBlagajne(RadnaOrganizacijaID, DokumentID, PoslovnaJedinicaID,
+                                                         BlagajnaID, Datum)) +
+                       ", 0))");
+    return conn
+        .ExecuteScalar(
+            "SELECT ISNULL(MAX(Broj), 0) + 1 FROM POSBlagajnaZaglavlja WHERE " +
+            UvjetBrojaBlagajne(RadnaOrganizacijaID, DokumentID, PoslovnaJedinicaID, BlagajnaID, Datum))
+        .toInt();
 }
 
 int DajSljedeciRedniBrojStavke(ado::TADOConnection& conn, const QString& ZaglavljeID, const QString& Knjiga) {

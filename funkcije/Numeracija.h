@@ -36,6 +36,16 @@ int DajSljedeciBrojDokumenta(ado::TADOConnection& conn, const QString& RadnaOrga
 int SljedeciBrojDokumentaProdaje(ado::TADOConnection& conn, const QString& RadnaOrganizacijaID,
                                  const QString& DokumentID, const QString& PoslovnaJedinicaID, int Godina);
 
+// The number of a till receipt being written: the highest number of the receipts written of
+// the entity, kind, unit and till in the year of the date, + 1, taken under the lock of the
+// till's counter, which holds to the end of the transaction (so the receipt must be written in
+// it). Numbers handed out for receipts still being rung up do not count, so issued receipts are
+// numbered without gaps. 0 for a missing key; throws outside a transaction and on a database
+// error.
+int BrojIzdanogRacunaBlagajne(ado::TADOConnection& conn, const QString& RadnaOrganizacijaID,
+                              const QString& DokumentID, const QString& PoslovnaJedinicaID,
+                              const QString& BlagajnaID, const QDateTime& Datum);
+
 // Next `RedniBroj` of an item of the header; only the ledger "Fakturiranje". 0 otherwise.
 int DajSljedeciRedniBrojStavke(ado::TADOConnection& conn, const QString& ZaglavljeID, const QString& Knjiga);
 

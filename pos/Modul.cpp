@@ -4,6 +4,7 @@
 #include "framework/Poruke.h"
 #include "framework/ShellHooks.h"
 #include "pos/dijalozi/Dijalozi.h"
+#include "pos/naplata/Registracija.h"
 #include "pos/postavke/RegistarPOS.h"
 #include "pos/sale/OkruzenjeOtvaranjaProdaje.h"
 #include "pos/sale/TfrmIzborPOSBojaZaInicijalizaciju.h"
@@ -40,12 +41,10 @@ void registriraj(framework::FormRegistry& registar) {
         }
         u.SpremiKontekstBlagajne(stanje.kontekst);
     });
-    // The payment dialog and the waiters' server come with their own parts; until then the
-    // cashier is told that they are not there yet.
+    RegistrirajNaplatu();
+    // The waiters' server comes with its own part; until then the cashier is told that it is
+    // not there yet.
     UslugeProdaje& u = uslugeProdaje();
-    u.OtvoriNacinPlacanja = [](TfrmPOSKnjizenjeNovo&, const OtvaranjePlacanja&) {
-        framework::WarningBox(QString::fromUtf8(kPlacanjeNijeDostupno));
-    };
     u.PokreniPosHttpServer = [](TfrmPOSKnjizenjeNovo&, QString& status) {
         status = QString::fromUtf8(kPosServerNijeDostupan);
         framework::WarningBox(status);

@@ -6,6 +6,7 @@
 
 #include "pos/Modul.h"
 #include "pos/sale/TfrmIzborPOSSmjeneIDatuma.h"
+#include "pos/naplata/TfrmPOSKnjizenjeNacinPlacanjaNovo.h"
 #include "pos/sale/UslugeProdaje.h"
 
 #include "BlagajnaTestOkolina.h"
@@ -385,14 +386,28 @@ TEST_F(ZaslonProdaje, ReceiptSurvivesClosingAndReopeningTheScreen) {
 TEST_F(ZaslonProdaje, CloseHandsThePositionWithItsTotalToThePaymentDialog) {
     auto f = otvori();
     pos::UslugeProdaje& u = pos::uslugeProdaje();
-    // Until the payment dialog is in the program, the module's own hook says so.
+    // The module's own hook opens the payment dialog over the position, all of it in cash.
     framework::FormRegistry registar;
     pos::registriraj(registar);
+    ado::TADOConnection* glavna = framework::shellHooks().connMain;
+    framework::shellHooks().connMain = &c;
     tipka(*f, Qt::Key_F12); // an empty receipt is not closed
     EXPECT_EQ(dijalozi.shown().size(), 0);
     pritisni(gumbRobe(*f, "Sok od naranče"));
+    QString naslov, ukupno, gotovina;
+    dijalozi.onDialog([&](QDialog& d) {
+        naslov = d.windowTitle();
+        auto& p = dynamic_cast<pos::TfrmPOSKnjizenjeNacinPlacanjaNovo&>(d);
+        ukupno = p.labUkupanIznos->text();
+        gotovina = p.labUkupno->text();
+        return static_cast<int>(QDialog::Rejected);
+    });
     tipka(*f, Qt::Key_F12);
-    EXPECT_EQ(dijalozi.lastText(), QString::fromUtf8(pos::kPlacanjeNijeDostupno));
+    framework::shellHooks().connMain = glavna;
+    EXPECT_EQ(naslov, "POS - Način plaćanja");
+    EXPECT_EQ(ukupno, "2,99");
+    EXPECT_EQ(gotovina, "2,99");
+    EXPECT_FALSE(pos::uslugeProdaje().FiskalizacijaUTijeku);
 
     QList<int> pozicije;
     u.OtvoriNacinPlacanja = [&](pos::TfrmPOSKnjizenjeNovo& zaslon, const pos::OtvaranjePlacanja& o) {

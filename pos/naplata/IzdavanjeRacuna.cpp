@@ -1,0 +1,379 @@
+#include "pos/naplata/IzdavanjeRacuna.h"
+
+#include "fiskal/TKWF.h"
+#include "funkcije/Dokumenti.h"
+#include "funkcije/Fiskalizacija.h"
+#include "funkcije/FiskalniRacun.h"
+#include "funkcije/Numeracija.h"
+#include "funkcije/PlatniTerminal.h"
+#include "funkcije/SqlPomocne.h"
+#include "platform/ado/TADOConnection.h"
+#include "platform/ado/TADOQuery.h"
+#include "pos/naplata/KnjizenjeRacuna.h"
+#include "pos/sale/SqlVrijednosti.h"
+
+#include <QUuid>
+#include <stdexcept>
+
+namespace pos {
+
+namespace {
+
+using funkcije::DatumVrijemeLiteral;
+using funkcije::KljucLiteral;
+using funkcije::KljucTekst;
+
+// A failure of the issue that is told in its own words.
+class GreskaIzdavanjaRacuna : public std::runtime_error {
+public:
+    explicit GreskaIzdavanjaRacuna(const QString& poruka)
+        : std::runtime_error(poruka.toStdString()), poruka(poruka) {}
+    QString poruka;
+};
+
+bool postojiTempTablica(ado::TADOConnection& conn, const QString& tablica) {
+    return !tablica.isEmpty() &&
+           !conn.ExecuteScalar("SELECT to_regclass(" + rtl::QuotedStr(tablica.toLower()) + ")::text")
+                .isNull();
+}
+
+// The header row of the position with what the issue needs of its till, unit and entity.
+struct ZaglavljeIzdavanja {
+    QString ro, pj, blagajna, dokumentZaglavlja, kartica, partner, kontakt, mjestoTroska, fakturira;
+    QString defDokument, defKredit, defNacinPlacanja, oznakaBlagajne, oznakaPJ, proizvodnja;
+    QDateTime datum, izdavanje;
+    double gotovina = 0, cekovi = 0, kartice = 0, kredit = 0, ostalo = 0, odgoda = 0, naDokument = 0,
+           uplata = 0;
+    bool atributi = false;
+};
+
+ZaglavljeIzdavanja procitajZaglavljeIzdavanja(ado::TADOConnection& conn, const ZahtjevIzdavanja& z) {
+    ado::TADOQuery q;
+    q.SetConnection(&conn);
+    q.SQL.SetText(
+        "SELECT z.*, b.DefDokumentFakturiranjaID AS bDefDokument, b.DefDokumentNaKreditID AS bDefKredit, "
+        "b.DefNaDokumentNacinPlacanjaID AS bNacinPlacanja, b.FiskalnaOznakaBlagajne AS bOznaka, "
+        "pj.FiskalnaOznakaPJ AS pjOznaka, pj.ProizvodnjaDokumentZaduzenjaID AS pjProizvodnja, "
+        "ISNULL(ro.POSUnosiStavkeAtributi, 0) AS roAtributi FROM " +
+        z.tablice.Zaglavlja +
+        " z LEFT JOIN POSBlagajnaBlagajne b ON b.ID = z.PosBlagajnaBlagajnaID "
+        "LEFT JOIN FakturiranjePoslovneJedinice pj ON pj.ID = z.PoslovnaJedinicaID "
+        "LEFT JOIN RadneOrganizacije ro ON ro.ID = z.RadnaOrganizacijaID WHERE z.Pozicija = " +
+        QString::number(z.pozicija));
+    q.Open();
+    if (q.Eof())
+        throw GreskaIzdavanjaRacuna(QStringLiteral("Zaglavlje računa pozicije ") +
+                                    QString::number(z.pozicija) + QStringLiteral(" ne postoji."));
+    auto t = [&](const char* f) { return q.FieldByName(f).AsString(); };
+    auto k = [&](const char* f) { return KljucTekst(q.FieldByName(f).Value()); };
+    auto n = [&](const char* f) { return q.FieldByName(f).AsFloat(); };
+    ZaglavljeIzdavanja h;
+    h.ro = k("RadnaOrganizacijaID");
+    h.pj = k("PoslovnaJedinicaID");
+    h.blagajna = k("PosBlagajnaBlagajnaID");
+    h.dokumentZaglavlja = k("DokumentFakturiranjaID");
+    h.kartica = k("KarticaID");
+    h.partner = k("PoslovniPartnerID");
+    h.kontakt = k("PoslovniPartnerKontaktID");
+    h.mjestoTroska = k("MjestoTroskaID");
+    h.fakturira = k("FakturiraID");
+    h.defDokument = k("bDefDokument");
+    h.defKredit = k("bDefKredit");
+    h.defNacinPlacanja = k("bNacinPlacanja");
+    h.oznakaBlagajne = t("bOznaka");
+    h.oznakaPJ = t("pjOznaka");
+    h.proizvodnja = k("pjProizvodnja");
+    h.datum = q.FieldByName("Datum").AsDateTime();
+    h.izdavanje = q.FieldByName("FisDatumVrijemeIzdavanja").IsNull()
+                      ? QDateTime()
+                      : q.FieldByName("FisDatumVrijemeIzdavanja").AsDateTime();
+    h.gotovina = n("Gotovina");
+    h.cekovi = n("Cekovi");
+    h.kartice = n("Kartice");
+    h.kredit = n("Kredit");
+    h.ostalo = n("Ostalo");
+    h.odgoda = n("Odgoda");
+    h.naDokument = n("IznosNaDokument");
+    h.uplata = n("Uplata");
+    h.atributi = q.FieldByName("roAtributi").AsInteger() != 0;
+    return h;
+}
+
+// The document kind's facts that decide how the receipt is written and fiscalized.
+struct VrstaDokumentaIzdavanja {
+    QString naziv, klasa;
+    bool prateci = false;
+};
+
+VrstaDokumentaIzdavanja procitajVrstuIzdavanja(ado::TADOConnection& conn, const QString& id) {
+    VrstaDokumentaIzdavanja v;
+    if (KljucLiteral(id).isEmpty())
+        return v;
+    ado::TADOQuery q;
+    q.SetConnection(&conn);
+    q.SQL.SetText(
+        "SELECT d.Naziv, k.Naziv AS KlasaNaziv, ISNULL(d.FiskalizirajKaoPrateciDokument, 0) AS Prateci "
+        "FROM FakturiranjeDokumenti d LEFT JOIN FakturiranjeKlaseDokumenata k ON k.ID = d.KlasaID "
+        "WHERE d.ID = " +
+        KljucLiteral(id));
+    q.Open();
+    if (!q.Eof()) {
+        v.naziv = q.FieldByName("Naziv").AsString().trimmed();
+        v.klasa = q.FieldByName("KlasaNaziv").AsString().trimmed();
+        v.prateci = q.FieldByName("Prateci").AsInteger() != 0;
+    }
+    return v;
+}
+
+} // namespace
+
+IzdavanjeRacuna::IzdavanjeRacuna(ado::TADOConnection& conn) : conn_(conn) {}
+
+void IzdavanjeRacuna::javi(const QString& korak, const QString& id) const {
+    if (promatrac)
+        promatrac(korak, id);
+}
+
+IshodIzdavanja IzdavanjeRacuna::UpisiZaglavljaStavke(const ZahtjevIzdavanja& z) {
+    IshodIzdavanja ishod;
+    const QString poz = QString::number(z.pozicija);
+    const QString uvjetStavki = " WHERE Pozicija = " + poz;
+    try {
+        const ZaglavljeIzdavanja h = procitajZaglavljeIzdavanja(conn_, z);
+        // The receipt kind, its document kind, and whether and how it is fiscalized.
+        VrstaDokumentaIzdavanja vrsta;
+        if (h.naDokument != 0) {
+            ishod.vrsta = VrstaRacuna::NaDokument;
+            ishod.DokumentID = h.dokumentZaglavlja;
+            vrsta = procitajVrstuIzdavanja(conn_, ishod.DokumentID);
+            ishod.fiskalizira = ishod.prateci = vrsta.prateci;
+        } else if (h.kredit != 0) {
+            ishod.vrsta = VrstaRacuna::Kredit;
+            ishod.DokumentID = h.defKredit;
+            vrsta = procitajVrstuIzdavanja(conn_, ishod.DokumentID);
+            ishod.fiskalizira = ishod.prateci = vrsta.prateci;
+        } else {
+            // A till without its own receipt kind issues under the kind of the header.
+            ishod.DokumentID = h.defDokument.isEmpty() ? h.dokumentZaglavlja : h.defDokument;
+            vrsta = procitajVrstuIzdavanja(conn_, ishod.DokumentID);
+            ishod.fiskalizira = true;
+        }
+        ishod.PoslovnaJedinicaID = h.pj;
+        ishod.Datum = h.datum;
+        const QString statusZ = funkcije::DajIDStatusaKnjizenja(conn_, QStringLiteral("Z"));
+        const bool serijski = postojiTempTablica(conn_, z.tablice.StavkeSerijskiBrojevi);
+        const bool atributi = h.atributi && postojiTempTablica(conn_, z.tablice.StavkeAtributi);
+        // Card kind: the one the terminal named, else the header's.
+        QString kartica = h.kartica;
+        if (z.epayPosTerminal && !KljucLiteral(z.PaymentPosID).isEmpty()) {
+            const QString emva =
+                conn_
+                    .ExecuteScalar("SELECT EMVANaziv FROM POSBlagajnaZaglavljaPaymentPOS WHERE ID = " +
+                                   KljucLiteral(z.PaymentPosID))
+                    .toString()
+                    .trimmed();
+            kartica = emva.isEmpty() ? QString() : funkcije::DohvatiIliDodajKarticu(conn_, emva, true);
+        }
+        const int stavki =
+            conn_.ExecuteScalar("SELECT COUNT(*) FROM " + z.tablice.Stavke + uvjetStavki).toInt();
+        if (stavki == 0)
+            throw GreskaIzdavanjaRacuna(QString::fromUtf8(kRacunNijeKorektan));
+
+        const QString id = QUuid::createUuid().toString(QUuid::WithoutBraces);
+        const QString idL = KljucLiteral(id);
+        conn_.BeginTrans();
+        try {
+            // Numbers under their counters' locks, held to the end of this transaction.
+            ishod.Broj =
+                funkcije::BrojIzdanogRacunaBlagajne(conn_, h.ro, ishod.DokumentID, h.pj, h.blagajna, h.datum);
+            if (ishod.Broj < 1)
+                throw GreskaIzdavanjaRacuna(QString::fromUtf8(kNemaBrojaRacuna));
+            QString brojPrateceg = QStringLiteral("NULL"), oznakaPrateceg;
+            if (ishod.prateci) {
+                const int b =
+                    funkcije::DajSljedeciBrojPratecegDokumenta(conn_, h.ro, h.pj, h.blagajna, h.datum);
+                if (b <= 0)
+                    throw GreskaIzdavanjaRacuna(QString::fromUtf8(kNemaBrojaPratecegDokumenta));
+                brojPrateceg = QString::number(b);
+                oznakaPrateceg = QString::number(b) + "-" + h.oznakaPJ + "-" + h.oznakaBlagajne;
+            }
+            const bool ponuda =
+                ishod.vrsta == VrstaRacuna::NaDokument && vrsta.naziv == QLatin1String("Ponude");
+            conn_.Execute(
+                "INSERT INTO POSBlagajnaZaglavlja (ID, RadnaOrganizacijaID, PoslovnaJedinicaID, "
+                "PosBlagajnaBlagajnaID, "
+                "DokumentFakturiranjaID, Datum, Broj, BrojNarudzbe, BrojPratecegDokumenta, "
+                "PoslovniPartnerID, "
+                "PoslovniPartnerKontaktID, MjestoTroskaID, StorniranoZaglavljeID, FakturiraID, "
+                "PosBlagajnaSmjenaID, "
+                "StatusKnjizenjaID, Opis, Napomena, Popust1, Popust2, Gotovina, Cekovi, Kartice, Kredit, "
+                "Ostalo, "
+                "Odgoda, GeneriranFakturiranjeZaglavljaID, KarticaID, Uplata, IznosUkupnoPotrazuje, "
+                "IznosNaDokument, "
+                "FisIznosUkupno, FisDatumVrijemeIzdavanja, FisOznakaNaknadneDostave, FisOznakaParagonRacuna, "
+                "FisZastitniKodIzdavatelja, Opis1, Opis2, Opis3, Opis4, Opis5, Opis6, PotvrdiZapis, "
+                "PotvrdiObradu, "
+                "Pozicija) SELECT " +
+                idL + ", z.RadnaOrganizacijaID, z.PoslovnaJedinicaID, z.PosBlagajnaBlagajnaID, " +
+                KljucIliNull(ishod.DokumentID) + ", z.Datum, " + QString::number(ishod.Broj) + ", " +
+                QString::number(z.brojNarudzbe) + ", " + brojPrateceg +
+                ", z.PoslovniPartnerID, z.PoslovniPartnerKontaktID, z.MjestoTroskaID, "
+                "z.StorniranoZaglavljeID, "
+                "z.FakturiraID, z.PosBlagajnaSmjenaID, " +
+                KljucIliNull(statusZ) +
+                ", z.Opis, z.Napomena, z.Popust1, z.Popust2, z.Gotovina, z.Cekovi, z.Kartice, z.Kredit, "
+                "z.Ostalo, "
+                "z.Odgoda, NULL, " +
+                KljucIliNull(kartica) + ", z.Uplata, z.IznosUkupnoPotrazuje, " +
+                (ponuda ? QStringLiteral("0") : QStringLiteral("z.IznosNaDokument")) +
+                ", z.FisIznosUkupno, z.FisDatumVrijemeIzdavanja, CASE WHEN z.FisOznakaNaknadneDostave = 1 "
+                "THEN 1 "
+                "ELSE 0 END, z.FisOznakaParagonRacuna, " +
+                (ishod.fiskalizira ? QStringLiteral("'NEDODIJELJEN'") : QStringLiteral("NULL")) +
+                ", z.Opis1, z.Opis2, z.Opis3, z.Opis4, z.Opis5, z.Opis6, 1, " +
+                (h.proizvodnja.isEmpty() ? QStringLiteral("1") : QStringLiteral("NULL")) +
+                ", z.Pozicija FROM " + z.tablice.Zaglavlja + " z WHERE z.Pozicija = " + poz);
+
+            // The sales document, and the receipt pointing to it.
+            RacunZaKnjizenje r;
+            r.RadnaOrganizacijaID = h.ro;
+            r.PoslovnaJedinicaID = h.pj;
+            r.DokumentID = ishod.DokumentID;
+            r.POSZaglavljeID = id;
+            r.Datum = h.datum;
+            r.zaseban = ishod.vrsta != VrstaRacuna::Obicni;
+            r.OznakaPratecegDokumenta = oznakaPrateceg;
+            r.StatusKnjizenjaID = statusZ;
+            r.MjestoTroskaID = h.mjestoTroska;
+            r.PoslovniPartnerID = h.partner;
+            r.PoslovniPartnerKontaktID = h.kontakt;
+            r.klasaRacuni = ishod.vrsta == VrstaRacuna::NaDokument && vrsta.klasa == QLatin1String("Računi");
+            r.NacinPlacanjaID = h.defNacinPlacanja;
+            r.FakturiraID = h.fakturira;
+            r.FisDatumVrijemeIzdavanja = h.izdavanje;
+            r.Gotovina = h.gotovina;
+            r.Cekovi = h.cekovi;
+            r.Kartice = h.kartice;
+            r.Kredit = h.kredit;
+            r.Odgoda = h.odgoda;
+            r.Ostalo = h.ostalo;
+            r.Uplata = h.uplata;
+            KnjizenjeRacuna knjizenje(conn_);
+            ishod.FakturiranjeZaglavljeID = knjizenje.KnjiziZaglavlje(r);
+            conn_.Execute("UPDATE POSBlagajnaZaglavlja SET GeneriranFakturiranjeZaglavljaID = " +
+                          KljucLiteral(ishod.FakturiranjeZaglavljeID) + " WHERE ID = " + idL);
+            if (!KljucLiteral(z.PaymentPosID).isEmpty() && z.epayPosTerminal && h.kartice != 0)
+                conn_.Execute("UPDATE POSBlagajnaZaglavljaPaymentPOS SET POSBlagajnaZaglavljaID = " + idL +
+                              " WHERE ID = " + KljucLiteral(z.PaymentPosID) +
+                              " AND POSBlagajnaZaglavljaID = '00000000-0000-0000-0000-000000000000'");
+
+            // The items in line order with their serial numbers and attributes, in one statement.
+            QString upit =
+                "WITH s AS (SELECT gen_random_uuid() AS NoviID, row_number() OVER (ORDER BY RedniBroj, "
+                "InsertTime) AS "
+                "Rb, t.* FROM " +
+                z.tablice.Stavke + " t" + uvjetStavki +
+                "), i AS (INSERT INTO POSBlagajnaStavke (ID, ZaglavljeID, RedniBroj, NamjenaID, RobaID, "
+                "RobaNaziv, Opis, "
+                "Napomena, IzlaznaKolicina, IzlaznaCijena, IzlazniIznos, IzlazniRabatPosto, "
+                "IzlazniRabatCijena, "
+                "IzlazniRabatIznos, PorezNaDodanuVrijednostID, PorezNaDodanuVrijednostPosto, "
+                "PorezNaPotrosnjuID, "
+                "PorezNaPotrosnjuPosto, PovratnaNaknadaCijena, PovratnaNaknadaIznos, IzlaznaCijenaCjenik, "
+                "IzlaznaOsnovnaCijena, IzlaznaCijenaCjenikSPDVom, IzlaznaOsnovnaCijenaSPDVom, "
+                "GeneriranFakturiranjeStavkeID, PopustPostoNaStavku, Popust1PostoNaRacun, "
+                "Popust2PostoNaRacun) "
+                "SELECT s.NoviID, " +
+                idL +
+                ", s.Rb, s.NamjenaID, s.RobaID, r.Naziv, s.Opis, s.Napomena, s.IzlaznaKolicina, "
+                "s.IzlaznaCijena, "
+                "s.IzlazniIznos, s.IzlazniRabatPosto, s.IzlazniRabatCijena, s.IzlazniRabatIznos, "
+                "s.PorezNaDodanuVrijednostID, s.PorezNaDodanuVrijednostPosto, s.PorezNaPotrosnjuID, "
+                "s.PorezNaPotrosnjuPosto, s.PovratnaNaknadaCijena, s.PovratnaNaknadaIznos, "
+                "s.IzlaznaCijenaCjenik, "
+                "s.IzlaznaOsnovnaCijena, s.IzlaznaCijenaCjenikSPDVom, s.IzlaznaOsnovnaCijenaSPDVom, "
+                "s.GeneriranFakturiranjeStavkeID, s.PopustPostoNaStavku, s.Popust1PostoNaRacun, "
+                "s.Popust2PostoNaRacun FROM s LEFT JOIN FakturiranjeRoba r ON r.ID = s.RobaID)";
+            if (serijski)
+                upit += ", sb AS (INSERT INTO POSBlagajnaStavkeSerijskiBrojevi (StavkaID, SerijskiBroj, "
+                        "Kolicina, Opis) "
+                        "SELECT s.NoviID, x.SerijskiBroj, x.Kolicina, x.Opis FROM s JOIN " +
+                        z.tablice.StavkeSerijskiBrojevi + " x ON x.StavkaID = s.ID)";
+            if (atributi)
+                upit +=
+                    ", a AS (INSERT INTO POSBlagajnaStavkeAtributi (StavkaID, AtributID, AtributStavkaID, "
+                    "Kolicina, Opis) SELECT s.NoviID, x.AtributID, x.AtributStavkaID, x.Kolicina, x.Opis "
+                    "FROM s "
+                    "JOIN " +
+                    z.tablice.StavkeAtributi + " x ON x.StavkaID = s.ID WHERE ISNULL(x.Kolicina, 0) <> 0)";
+            conn_.Execute(upit + " SELECT 1");
+
+            QString upozorenja;
+            knjizenje.KnjiziStavke(r, ishod.FakturiranjeZaglavljeID, upozorenja);
+            ishod.greske += upozorenja;
+
+            // The position's temporary rows go with the issue.
+            const QString stavkePozicije = "SELECT ID FROM " + z.tablice.Stavke + uvjetStavki;
+            if (serijski)
+                conn_.Execute("DELETE FROM " + z.tablice.StavkeSerijskiBrojevi + " WHERE StavkaID IN (" +
+                              stavkePozicije + ")");
+            if (postojiTempTablica(conn_, z.tablice.StavkeAtributi))
+                conn_.Execute("DELETE FROM " + z.tablice.StavkeAtributi + " WHERE StavkaID IN (" +
+                              stavkePozicije + ")");
+            conn_.Execute("DELETE FROM " + z.tablice.Stavke + uvjetStavki);
+            conn_.Execute("DELETE FROM " + z.tablice.Zaglavlja + uvjetStavki);
+
+            javi(QStringLiteral("upisan"), id);
+            conn_.CommitTrans();
+        } catch (...) {
+            if (conn_.InTransaction())
+                conn_.RollbackTrans();
+            throw;
+        }
+        ishod.ZaglavljeID = id;
+        ishod.upisan = true;
+    } catch (const GreskaIzdavanjaRacuna& e) {
+        ishod = IshodIzdavanja{};
+        ishod.greske = e.poruka;
+        return ishod;
+    } catch (const std::exception& e) {
+        ishod = IshodIzdavanja{};
+        ishod.greske = QString::fromUtf8(kRacunNijeObraden) + funkcije::TekstGreske(e) + "\r\n\r\n";
+        return ishod;
+    }
+    javi(QStringLiteral("potvrđen"), ishod.ZaglavljeID);
+    return ishod;
+}
+
+void IzdavanjeRacuna::Fiskaliziraj(IshodIzdavanja& ishod, fiskal::TKWF& kwf, bool kasnije) {
+    if (!ishod.upisan || !ishod.fiskalizira)
+        return;
+    if (!funkcije::UcitajFiskalniCertifikatPJ(conn_, ishod.PoslovnaJedinicaID, kwf))
+        return;
+    const QString id = ishod.ZaglavljeID;
+    try {
+        ishod.imaJIR =
+            funkcije::FiskalizirajRacun(conn_, kwf, QStringLiteral("POSBlagajna"), id, kasnije, kasnije);
+        if (ishod.imaJIR && ishod.prateci)
+            funkcije::PrepisiFiskalnePodatkeURacun(conn_, id, ishod.FakturiranjeZaglavljeID);
+    } catch (const std::exception& e) {
+        // The receipt stays issued; the subsequent fiscalization takes it.
+        ishod.greske += funkcije::TekstGreske(e) + "\r\n";
+    }
+    const QString zki =
+        conn_
+            .ExecuteScalar("SELECT FisZastitniKodIzdavatelja FROM POSBlagajnaZaglavlja WHERE ID = " +
+                           KljucLiteral(id))
+            .toString()
+            .trimmed();
+    if (zki.isEmpty() || zki == QLatin1String("NEDODIJELJEN"))
+        ishod.greske += QString::fromUtf8(kNijeFormiranZKI);
+}
+
+IshodIzdavanja IzdavanjeRacuna::Izdaj(const ZahtjevIzdavanja& z, fiskal::TKWF& kwf, bool kasnije) {
+    IshodIzdavanja ishod = UpisiZaglavljaStavke(z);
+    Fiskaliziraj(ishod, kwf, kasnije);
+    return ishod;
+}
+
+} // namespace pos

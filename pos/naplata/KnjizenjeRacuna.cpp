@@ -1,0 +1,203 @@
+#include "pos/naplata/KnjizenjeRacuna.h"
+
+#include "funkcije/Cijene.h"
+#include "funkcije/SqlPomocne.h"
+#include "funkcije/ZaglavljeDana.h"
+#include "funkcije/ZapisniciCijena.h"
+#include "platform/ado/TADOConnection.h"
+#include "platform/ado/TADOQuery.h"
+#include "pos/sale/SqlVrijednosti.h"
+
+#include <QUuid>
+#include <stdexcept>
+
+namespace pos {
+
+namespace {
+
+using funkcije::BrojLiteral;
+using funkcije::DatumVrijemeLiteral;
+using funkcije::KljucLiteral;
+
+QString noviKljucLinije() {
+    return QUuid::createUuid().toString(QUuid::WithoutBraces);
+}
+
+// The line columns written from a receipt item, in the order of the INSERT.
+const char* const kStupciLinijeProdaje[] = {
+    "NamjenaID",
+    "RobaID",
+    "RobaNaziv",
+    "IzlaznaKolicina",
+    "IzlaznaCijena",
+    "IzlazniIznos",
+    "IzlazniRabatPosto",
+    "IzlazniRabatCijena",
+    "IzlazniRabatIznos",
+    "IzlaznaNabavnaCijena",
+    "IzlaznaNabavnaCijenaIznos",
+    "PorezNaDodanuVrijednostID",
+    "PorezNaDodanuVrijednostPosto",
+    "PorezNaPotrosnjuID",
+    "PorezNaPotrosnjuPosto",
+    "PovratnaNaknadaCijena",
+    "PovratnaNaknadaIznos",
+    "IzlaznaCijenaCjenik",
+    "IzlaznaOsnovnaCijena",
+    "IzlaznaCijenaCjenikSPDVom",
+    "IzlaznaOsnovnaCijenaSPDVom",
+};
+
+// Columns added up when an item joins a line; the rest are overwritten by the item's.
+bool stupacSeZbraja(const QString& stupac) {
+    return stupac == QLatin1String("IzlaznaKolicina") || stupac == QLatin1String("IzlazniIznos") ||
+           stupac == QLatin1String("IzlazniRabatIznos") ||
+           stupac == QLatin1String("IzlaznaNabavnaCijenaIznos") ||
+           stupac == QLatin1String("PovratnaNaknadaIznos");
+}
+
+} // namespace
+
+KnjizenjeRacuna::KnjizenjeRacuna(ado::TADOConnection& conn) : conn_(conn) {}
+
+QString KnjizenjeRacuna::KnjiziZaglavlje(const RacunZaKnjizenje& r) {
+    funkcije::StupciZaglavlja stupci{{"StatusKnjizenjaID", KljucIliNull(r.StatusKnjizenjaID)},
+                                     {"MjestoTroskaID", KljucIliNull(r.MjestoTroskaID)}};
+    QString id;
+    if (r.zaseban) {
+        stupci << qMakePair(QStringLiteral("OznakaPratecegDokumenta"),
+                            TekstIliNull(r.OznakaPratecegDokumenta))
+               << qMakePair(QStringLiteral("PoslovniPartnerID"), KljucIliNull(r.PoslovniPartnerID))
+               << qMakePair(QStringLiteral("PoslovniPartnerKontaktID"),
+                            KljucIliNull(r.PoslovniPartnerKontaktID))
+               << qMakePair(QStringLiteral("PoslovniPartner"),
+                            "(SELECT Naziv1 FROM PoslovniPartneri WHERE ID = " +
+                                KljucIliNull(r.PoslovniPartnerID) + ")");
+        if (r.klasaRacuni) {
+            // Due date: the entity's days of payment, 15 when it has none.
+            const QString ro = KljucIliNull(r.RadnaOrganizacijaID);
+            stupci << qMakePair(QStringLiteral("NacinPlacanjaID"), KljucIliNull(r.NacinPlacanjaID))
+                   << qMakePair(QStringLiteral("FakturiraID"), KljucIliNull(r.FakturiraID))
+                   << qMakePair(QStringLiteral("FisDatumVrijemeIzdavanja"),
+                                r.FisDatumVrijemeIzdavanja.isValid()
+                                    ? DatumVrijemeLiteral(r.FisDatumVrijemeIzdavanja)
+                                    : QStringLiteral("NULL"))
+                   << qMakePair(
+                          QStringLiteral("Valuta"),
+                          DatumVrijemeLiteral(r.Datum) +
+                              " + make_interval(days => coalesce((SELECT CASE WHEN "
+                              "to_jsonb(o)->>'prodajarokplacanjadana' ~ '^\\s*-?\\d+\\s*$' THEN "
+                              "(to_jsonb(o)->>'prodajarokplacanjadana')::int END FROM RadneOrganizacije o "
+                              "WHERE o.ID = " +
+                              ro + "), 15))");
+        }
+        stupci << qMakePair(QStringLiteral("eRacunVrstaDokumentaID"),
+                            "(SELECT eRacunVrstaDokumentaID FROM FakturiranjeDokumenti WHERE ID = " +
+                                KljucIliNull(r.DokumentID) + ")")
+               << qMakePair(QStringLiteral("PoslovniProcesID"),
+                            "(SELECT PoslovniProcesID FROM FakturiranjeDokumenti WHERE ID = " +
+                                KljucIliNull(r.DokumentID) + ")");
+        id = funkcije::DodajNumeriranoZaglavlje(conn_, r.RadnaOrganizacijaID, r.PoslovnaJedinicaID,
+                                                r.DokumentID, r.Datum, stupci);
+    } else {
+        id = funkcije::DajIliDodajZaglavljeDana(conn_, r.RadnaOrganizacijaID, r.PoslovnaJedinicaID,
+                                                r.DokumentID, r.Datum, stupci);
+    }
+    if (id.isEmpty())
+        throw std::runtime_error("Nije uspio dohvat broja dokumenta prodaje.");
+    // The receipt's payments grow the document's; deferral is booked as credit.
+    conn_.Execute(
+        "UPDATE FakturiranjeZaglavlja SET Gotovina = ISNULL(Gotovina, 0) + " + BrojLiteral(r.Gotovina) +
+        ", Cekovi = ISNULL(Cekovi, 0) + " + BrojLiteral(r.Cekovi) + ", Kartice = ISNULL(Kartice, 0) + " +
+        BrojLiteral(r.Kartice) + ", Kredit = ISNULL(Kredit, 0) + " + BrojLiteral(r.Kredit) + " + " +
+        BrojLiteral(r.Odgoda) + ", Ostalo = ISNULL(Ostalo, 0) + " + BrojLiteral(r.Ostalo) +
+        ", Uplata = ISNULL(Uplata, 0) + " + BrojLiteral(r.Uplata) + " WHERE ID = " + KljucLiteral(id));
+    return id;
+}
+
+void KnjizenjeRacuna::KnjiziStavke(const RacunZaKnjizenje& r, const QString& fakturiranjeZaglavljeID,
+                                   QString& upozorenja) {
+    const QString dok = KljucLiteral(fakturiranjeZaglavljeID);
+    const QString racun = KljucLiteral(r.POSZaglavljeID);
+    QStringList stupci;
+    for (const char* s : kStupciLinijeProdaje)
+        stupci << QString::fromLatin1(s);
+    QStringList zbrajanje;
+    for (const QString& s : stupci)
+        zbrajanje << (stupacSeZbraja(s) ? s + " = ISNULL(l." + s + ", 0) + i." + s : s + " = i." + s);
+
+    // A line number for every new line; the document is this transaction's (its own, or the
+    // day's under the day's lock), so the highest number stays ours until the commit.
+    int redniBroj =
+        conn_
+            .ExecuteScalar("SELECT ISNULL(MAX(RedniBroj), 0) FROM FakturiranjeStavke WHERE ZaglavljeID = " +
+                           dok)
+            .toInt();
+    const bool zapisnik = funkcije::DajPoCijeniSaPDVom(conn_, r.PoslovnaJedinicaID);
+
+    ado::TADOQuery q;
+    q.SetConnection(&conn_);
+    q.SQL.SetText(
+        "SELECT ID, RobaID, PorezNaDodanuVrijednostPosto, IzlaznaKolicina, IzlaznaCijena, "
+        "IzlazniRabatPosto, IzlaznaOsnovnaCijenaSPDVom FROM POSBlagajnaStavke WHERE ZaglavljeID = " +
+        racun + " ORDER BY RedniBroj");
+    q.Open();
+    for (; !q.Eof(); q.Next()) {
+        const QString stavka = KljucLiteral(q.FieldByName("ID").AsString());
+        const QString izStavke = " FROM POSBlagajnaStavke i WHERE i.ID = " + stavka;
+        QString linija;
+        bool novaLinija = true;
+        if (!r.zaseban) {
+            // An item of quantity 0 is matched at price 0; a line with a rebate takes nothing more.
+            const double cijena = q.FieldByName("IzlaznaKolicina").AsFloat() != 0
+                                      ? q.FieldByName("IzlaznaCijena").AsFloat()
+                                      : 0;
+            linija = conn_
+                         .ExecuteScalar("SELECT ID::text FROM FakturiranjeStavke WHERE ZaglavljeID = " + dok +
+                                        " AND RobaID = " + KljucIliNull(q.FieldByName("RobaID").AsString()) +
+                                        " AND PorezNaDodanuVrijednostPosto = " +
+                                        BrojLiteral(q.FieldByName("PorezNaDodanuVrijednostPosto").AsFloat()) +
+                                        " AND IzlaznaCijena = " + BrojLiteral(cijena) +
+                                        " AND IzlazniRabatPosto = 0 ORDER BY RobaID, IzlaznaCijena, "
+                                        "IzlazniRabatPosto, RedniBroj LIMIT 1")
+                         .toString();
+            novaLinija = linija.isEmpty();
+        }
+        if (novaLinija)
+            linija = noviKljucLinije();
+        // A line that cannot be written leaves the receipt marked, not the booking stopped (a
+        // failed statement is undone alone; the transaction goes on).
+        try {
+            if (novaLinija) {
+                conn_.Execute("INSERT INTO FakturiranjeStavke (ID, ZaglavljeID, RedniBroj, " +
+                              stupci.join(", ") + ") SELECT " + KljucLiteral(linija) + ", " + dok + ", " +
+                              QString::number(redniBroj + 1) + ", i." + stupci.join(", i.") + izStavke);
+                ++redniBroj;
+            } else {
+                conn_.Execute("UPDATE FakturiranjeStavke l SET " + zbrajanje.join(", ") +
+                              " FROM POSBlagajnaStavke i WHERE i.ID = " + stavka +
+                              " AND l.ID = " + KljucLiteral(linija));
+            }
+        } catch (const std::exception&) {
+            conn_.Execute("UPDATE POSBlagajnaZaglavlja SET PotvrdiZapis = 0 WHERE ID = " + racun);
+            upozorenja += QString::fromUtf8(novaLinija ? kProblemInsert : kProblemUpdate) + "\r\n";
+        }
+        conn_.Execute(
+            "INSERT INTO FakturiranjeStavkeAtributi (StavkaID, AtributID, AtributStavkaID, Kolicina, Opis) "
+            "SELECT " +
+            KljucLiteral(linija) +
+            ", AtributID, AtributStavkaID, Kolicina, Opis FROM POSBlagajnaStavkeAtributi WHERE StavkaID = " +
+            stavka);
+        conn_.Execute("UPDATE POSBlagajnaStavke SET GeneriranFakturiranjeStavkeID = " + KljucLiteral(linija) +
+                      " WHERE ID = " + stavka);
+        // The approved discount of a unit that keeps its prices with VAT.
+        const double rabat = q.FieldByName("IzlazniRabatPosto").AsFloat();
+        const bool popust = zapisnik ? q.FieldByName("IzlaznaOsnovnaCijenaSPDVom").AsFloat() !=
+                                           q.FieldByName("IzlaznaCijena").AsFloat()
+                                     : rabat != 0;
+        if (popust)
+            funkcije::GenerirajZapisnikOOdobrenomPopustu(conn_, linija);
+    }
+}
+
+} // namespace pos

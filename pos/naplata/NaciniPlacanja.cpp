@@ -1,0 +1,98 @@
+#include "pos/naplata/NaciniPlacanja.h"
+
+namespace pos {
+
+const std::array<OpisNacinaPlacanja, 7>& NaciniPlacanja() {
+    static const std::array<OpisNacinaPlacanja, 7> n{{
+        {NacinPlacanja::Gotovina, "Gotovina", "Gotovina:", "dbeGotovina", "btnDodajNaGotovina",
+         "btnNulirajGotovina"},
+        {NacinPlacanja::Kartice, "Kartice", "&Kartice:", "dbeKartice", "btnDodajNaKartice",
+         "btnNulirajKartice"},
+        {NacinPlacanja::NaDokument, "IznosNaDokument", "Na &dokument:", "dbeIznosNaDokument",
+         "btnDodajNaDokument", "btnNulirajDokument"},
+        {NacinPlacanja::Kredit, "Kredit", "Kredi&t:", "dbeKredit", "btnDodajNaKredit", "btnNulirajKredit"},
+        {NacinPlacanja::Odgoda, "Odgoda", "Na odgod&u:", "dbeOdgoda", "btnDodajNaOdgodu", "btnNulirajOdgodu"},
+        {NacinPlacanja::Ostalo, "Ostalo", "Ostalo:", "dbeOstalo", "btnDodajNaOstalo", "btnNulirajOstalo"},
+        {NacinPlacanja::Transakcijski, "Cekovi", "Transakcijski:", "dbeTransakcijski",
+         "btnDodajNaTransakcijski", "btnNulirajTransakcijski"},
+    }};
+    return n;
+}
+
+double& Iznos(PlacanjaZaglavlja& p, NacinPlacanja n) {
+    switch (n) {
+    case NacinPlacanja::Gotovina:
+        return p.Gotovina;
+    case NacinPlacanja::Kartice:
+        return p.Kartice;
+    case NacinPlacanja::NaDokument:
+        return p.IznosNaDokument;
+    case NacinPlacanja::Kredit:
+        return p.Kredit;
+    case NacinPlacanja::Odgoda:
+        return p.Odgoda;
+    case NacinPlacanja::Ostalo:
+        return p.Ostalo;
+    case NacinPlacanja::Transakcijski:
+        break;
+    }
+    return p.Cekovi;
+}
+
+double Iznos(const PlacanjaZaglavlja& p, NacinPlacanja n) {
+    return Iznos(const_cast<PlacanjaZaglavlja&>(p), n);
+}
+
+void PocetnaRaspodjela(PlacanjaZaglavlja& p, bool izborKartice) {
+    for (const OpisNacinaPlacanja& o : NaciniPlacanja())
+        Iznos(p, o.nacin) = 0;
+    if (izborKartice) {
+        p.Kartice = p.IznosUkupnoPotrazuje;
+        p.Uplata = 0;
+    } else {
+        p.Gotovina = p.IznosUkupnoPotrazuje;
+        p.Uplata = p.IznosUkupnoPotrazuje;
+    }
+}
+
+void DodajNa(PlacanjaZaglavlja& p, NacinPlacanja n) {
+    const double ukupno = p.IznosUkupnoPotrazuje;
+    bool netkoImaSve = false, netkoImaNesto = false;
+    double ostali = 0;
+    for (const OpisNacinaPlacanja& o : NaciniPlacanja()) {
+        if (o.nacin == n)
+            continue;
+        const double v = Iznos(p, o.nacin);
+        netkoImaSve = netkoImaSve || v == ukupno;
+        netkoImaNesto = netkoImaNesto || v != 0;
+        ostali += v;
+    }
+    const bool ostatak = !netkoImaSve && netkoImaNesto;
+    if (ostatak) {
+        Iznos(p, n) = ukupno - ostali;
+    } else {
+        for (const OpisNacinaPlacanja& o : NaciniPlacanja())
+            Iznos(p, o.nacin) = 0;
+        Iznos(p, n) = ukupno;
+    }
+    if (n == NacinPlacanja::Gotovina)
+        p.Uplata = ostatak ? p.Gotovina : ukupno;
+    else if (!ostatak)
+        p.Uplata = 0;
+    if (n == NacinPlacanja::NaDokument)
+        p.Kartice = 0;
+    if (n == NacinPlacanja::Kartice)
+        p.IznosNaDokument = 0;
+}
+
+void Nuliraj(PlacanjaZaglavlja& p, NacinPlacanja n) {
+    Iznos(p, n) = 0;
+}
+
+QString ProvjeraUplate(const PlacanjaZaglavlja& p) {
+    if (p.Gotovina != 0 && p.Gotovina > p.Uplata)
+        return QString::fromUtf8(kUplataManjaOdGotovine);
+    return {};
+}
+
+} // namespace pos

@@ -1,0 +1,224 @@
+#include "pos/naplata/ProvjeraPlacanja.h"
+
+#include "funkcije/PrekinutiRacuni.h"
+#include "funkcije/SqlPomocne.h"
+#include "platform/ado/TADOConnection.h"
+#include "platform/ado/TADOQuery.h"
+#include "pos/sale/SqlVrijednosti.h"
+#include "shell/CommonSql.h"
+
+namespace pos {
+
+namespace {
+
+double zaokruzenoNa2(double v) {
+    return static_cast<double>(shell::ZaokruziNa(2, static_cast<long double>(v)));
+}
+
+QString iznosUProvjeri(double v) {
+    return shell::FormatirajIznos(static_cast<long double>(v), 2);
+}
+
+// The general number text of the local settings (decimal comma, no grouping).
+QString brojUProvjeri(double v) {
+    return QString::number(v, 'g', 15).replace('.', ',');
+}
+
+} // namespace
+
+PodaciProvjere ProcitajPodatkeProvjere(ado::TADOConnection& conn, const NaziviTempTablica& t, int pozicija) {
+    PodaciProvjere p;
+    const QString poz = QString::number(pozicija);
+    ado::TADOQuery q;
+    q.SetConnection(&conn);
+    q.SQL.SetText(
+        "SELECT z.*, b.ObavezanUnosPoslovnogPartnera AS bObavezan, b.DefNaDokumentNacinPlacanjaID AS bNacin, "
+        "b.DefDokumentNaKreditID AS bKredit, k.Naziv AS KlasaNaziv, pp.NeDozvoliProdajuNaDokument AS ppNe, "
+        "pp.DefPOSNaDokumentDokumentID AS ppDok, pp.KupacGradanin AS ppGradanin, "
+        "kt.DefPOSNaDokumentDokumentID AS "
+        "ktDok, (SELECT COUNT(*) FROM PoslovniPartneriKontakti c WHERE c.PoslovniPartnerID = "
+        "z.PoslovniPartnerID) AS "
+        "ppKontakata, (SELECT r.Broj FROM Racuni r WHERE r.RadnaOrganizacijaID = z.RadnaOrganizacijaID AND "
+        "r.Glavni "
+        "= 1 LIMIT 1) AS GlavniRacun, (SELECT COUNT(*) FROM " +
+        t.Stavke +
+        " s WHERE s.Pozicija = z.Pozicija) AS BrojStavki, (SELECT ISNULL(SUM(s.IzlazniIznos), 0) FROM " +
+        t.Stavke + " s WHERE s.Pozicija = z.Pozicija) AS IznosStavki FROM " + t.Zaglavlja +
+        " z LEFT JOIN POSBlagajnaBlagajne b ON b.ID = z.PosBlagajnaBlagajnaID LEFT JOIN "
+        "FakturiranjeDokumenti d ON "
+        "d.ID = z.DokumentFakturiranjaID LEFT JOIN FakturiranjeKlaseDokumenata k ON k.ID = d.KlasaID LEFT "
+        "JOIN "
+        "PoslovniPartneri pp ON pp.ID = z.PoslovniPartnerID LEFT JOIN PoslovniPartneriKontakti kt ON kt.ID = "
+        "z.PoslovniPartnerKontaktID WHERE z.Pozicija = " +
+        poz);
+    q.Open();
+    if (q.Eof())
+        return p;
+    auto n = [&](const char* f) { return q.FieldByName(f).AsFloat(); };
+    auto s = [&](const char* f) { return q.FieldByName(f).AsString(); };
+    auto k = [&](const char* f) { return funkcije::KljucTekst(q.FieldByName(f).Value()); };
+    PlacanjaZaglavlja& pl = p.placanja;
+    pl.IznosUkupnoPotrazuje = n("IznosUkupnoPotrazuje");
+    pl.Gotovina = n("Gotovina");
+    pl.Cekovi = n("Cekovi");
+    pl.IznosNaDokument = n("IznosNaDokument");
+    pl.Kartice = n("Kartice");
+    pl.Kredit = n("Kredit");
+    pl.Ostalo = n("Ostalo");
+    pl.Odgoda = n("Odgoda");
+    pl.Uplata = n("Uplata");
+    p.brojStavki = q.FieldByName("BrojStavki").AsInteger();
+    p.iznosStavki = n("IznosStavki");
+    p.broj = q.FieldByName("Broj").AsInteger();
+    p.datum = q.FieldByName("Datum").AsDateTime().toString(QStringLiteral("dd.MM.yyyy"));
+    p.pozicija = pozicija;
+    p.PoslovniPartnerID = k("PoslovniPartnerID");
+    p.PoslovniPartnerKontaktID = k("PoslovniPartnerKontaktID");
+    p.MjestoTroskaID = k("MjestoTroskaID");
+    p.DokumentFakturiranjaID = k("DokumentFakturiranjaID");
+    p.KarticaID = k("KarticaID");
+    p.Opis1 = s("Opis1");
+    p.Opis3 = s("Opis3");
+    p.Opis4 = s("Opis4");
+    p.Opis6 = s("Opis6");
+    p.FisOznakaParagonRacuna = s("FisOznakaParagonRacuna");
+    p.PPKupacGradanin = q.FieldByName("ppGradanin").AsInteger() != 0;
+    p.ObavezanUnosPoslovnogPartnera = q.FieldByName("bObavezan").AsInteger() != 0;
+    p.DefNaDokumentNacinPlacanjaID = k("bNacin");
+    p.DefDokumentNaKreditID = k("bKredit");
+    p.klasaDokumenta = s("KlasaNaziv").trimmed();
+    p.partnerNeDozvoljavaDokument = q.FieldByName("ppNe").AsInteger() != 0;
+    p.brojKontakataPartnera = q.FieldByName("ppKontakata").AsInteger();
+    p.defDokumentPartnera = k("ppDok");
+    p.defDokumentKontakta = k("ktDok");
+    p.glavniRacun = s("GlavniRacun").trimmed();
+    q.Close();
+    if (p.PoslovniPartnerID.isEmpty())
+        p.robaSObveznimPartnerom = funkcije::BrojStavakaSObveznimPartnerom(conn, t.Stavke, pozicija);
+    return p;
+}
+
+IshodProvjere ProvjeriUpisano(const PodaciProvjere& p) {
+    IshodProvjere r;
+    QStringList& g = r.greske;
+    const PlacanjaZaglavlja& pl = p.placanja;
+    const double ukupno = pl.IznosUkupnoPotrazuje;
+    if (p.brojStavki == 0)
+        g << QStringLiteral("- Ne postoje stavke računa.");
+    if (p.ObavezanUnosPoslovnogPartnera && !p.izabranPartner &&
+        (p.Opis1.isEmpty() || p.Opis3.isEmpty() || p.Opis6.isEmpty() || p.Opis4.isEmpty()))
+        g << QStringLiteral("- Unos poslovnog partnera (Naziv1, Adresa, Mjesto i OIB) je obavezan!");
+    const double zbroj =
+        pl.Gotovina + pl.Cekovi + pl.Kartice + pl.Kredit + pl.Ostalo + pl.Odgoda + pl.IznosNaDokument;
+    if (zaokruzenoNa2(zbroj) != zaokruzenoNa2(ukupno))
+        g << "- Zbroj načina plaćanja (" + brojUProvjeri(zbroj) +
+                 ") ne može biti različit\r\n   od ukupnog iznosa računa (" + brojUProvjeri(ukupno) + ").";
+    if (zaokruzenoNa2(p.iznosStavki) != zaokruzenoNa2(zbroj))
+        g << "- Ukupan iznos računa (" + iznosUProvjeri(zbroj) +
+                 ") ne može biti različit\r\n   od ukupnog iznosa u stavkama (" +
+                 iznosUProvjeri(p.iznosStavki) + ").\r\n   * Račun br: " + QString::number(p.broj) + " od " +
+                 p.datum + " Pozicija: " + QString::number(p.pozicija);
+    if (pl.Gotovina != 0 && pl.Gotovina > pl.Uplata)
+        g << QStringLiteral("- Ukupan iznos uplate ne može biti manji od iznosa gotovine.");
+    if (zaokruzenoNa2(zbroj) != zaokruzenoNa2(ukupno))
+        g << QStringLiteral("- Ukupan iznos nije jednak iznosu računa.");
+    if (!p.epayPosTerminal && pl.Kartice != 0 && p.KarticaID.isEmpty())
+        g << QStringLiteral("- Morate izabrati vrstu kartice.");
+    if (pl.IznosNaDokument == 0 && p.izabranDokument)
+        g << QStringLiteral("- Ako je izabran dokument, morate upisati iznos koji ide na dokument.");
+    if (pl.Kartice == 0 && p.izabranaKartica)
+        g << QStringLiteral("- Ako je izabrana kartica, morate upisati iznos koji ide na karticu.");
+    if (pl.IznosNaDokument != 0 && (!p.izabranDokument || !p.izabranPartner))
+        g << (p.izabranDokument
+                  ? QStringLiteral("- Ako iznos ide na dokument, morate izabrati poslovnog partnera.")
+                  : QStringLiteral("- Ako iznos ide na dokument, morate izabrati dokument."));
+    if (pl.IznosNaDokument != 0 && p.klasaDokumenta == QLatin1String("Računi") &&
+        p.DefNaDokumentNacinPlacanjaID.isEmpty())
+        g << QStringLiteral("- Ako iznos ide na dokument klase Računi, u postavkama blagajne morate izabrati "
+                            "način plaćanja.");
+    if (pl.IznosNaDokument != 0 && p.partnerNeDozvoljavaDokument)
+        g << QStringLiteral("- Za tog poslovnog partnera nije dozvoljeno izdavanje robe na dokument.");
+    if (pl.Kredit != 0 && p.partnerNeDozvoljavaDokument)
+        g << QStringLiteral("- Za tog poslovnog partnera nije dozvoljeno izdavanje robe na kredit.");
+    if (pl.Kredit != 0 && p.DefDokumentNaKreditID.isEmpty())
+        g << QStringLiteral("- U postavkama blagajne nije definiran dokument za prodaju na kredit.");
+    if (pl.Kredit != 0 && pl.Kredit != ukupno)
+        g << QStringLiteral("- Ako ide na kredit, mora ići cijeli iznos računa.");
+    if (pl.Kredit != 0 && pl.Kredit == ukupno &&
+        (p.PoslovniPartnerID.isEmpty() || p.MjestoTroskaID.isEmpty()))
+        g << QStringLiteral("- Ako ide na kredit, morate izabrati i poslovnog partnera i kupca.");
+    if (pl.Odgoda != 0 && pl.Odgoda == ukupno && p.PoslovniPartnerID.isEmpty())
+        g << QStringLiteral("- Ako ide na odgodu, morate izabrati poslovnog partnera.");
+    if (pl.IznosNaDokument != 0 && !p.PoslovniPartnerID.isEmpty() && p.brojKontakataPartnera > 0 &&
+        p.PoslovniPartnerKontaktID.isEmpty())
+        g << QStringLiteral("- Ako ide na ovog poslovnog partnera, morate izabrati poslovnu jedinicu.");
+    if (pl.IznosNaDokument != 0 && p.izabranPartner) {
+        QString d = p.izabranKontakt ? p.defDokumentKontakta : QString();
+        if (d.isEmpty())
+            d = p.defDokumentPartnera;
+        if (!d.isEmpty() && d != p.DokumentFakturiranjaID) {
+            if (g.isEmpty())
+                r.pitajZaDokument = true;
+            else
+                g << QString::fromUtf8(kDokumentNijePretpostavljeni);
+        }
+    }
+    if (p.PoslovniPartnerID.isEmpty() && p.robaSObveznimPartnerom > 0)
+        g << QStringLiteral("- Postoji roba za koju je obavezan unos poslovnog partnera.");
+    if (p.paragonOznacen && p.FisOznakaParagonRacuna.isEmpty())
+        g << QStringLiteral("- Izabrali ste dostavu paragon računa pa morate upisati oznaku paragon računa.");
+    if (pl.Cekovi != 0) {
+        if (p.glavniRacun.isEmpty())
+            g << QStringLiteral("- Ne postoji IBAN glavnog računa za odabranog poslovnog partnera.");
+        if (p.PoslovniPartnerID.isEmpty() || !p.izabranPartner || !p.PPKupacGradanin)
+            g << QStringLiteral(
+                "- Ako je izabran transakcijski račun, morate upisati poslovnog partnera koji je "
+                "označen kao kupac građanin.");
+        if (pl.Gotovina != 0 || pl.Kartice != 0 || pl.Kredit != 0 || pl.Ostalo != 0 || pl.Odgoda != 0 ||
+            pl.IznosNaDokument != 0)
+            g << QStringLiteral("- Ako je izabran transakcijski račun, zabranjeno je više vrsta plaćanja.");
+    }
+    return r;
+}
+
+IshodLimita ProvjeriMjesecniLimit(ado::TADOConnection& conn, const QString& PoslovniPartnerKontaktID,
+                                  const QString& DokumentFakturiranjaID, const QDate& datum,
+                                  double iznosNaDokument) {
+    IshodLimita r;
+    const QString kontakt = funkcije::KljucLiteral(PoslovniPartnerKontaktID);
+    if (kontakt.isEmpty())
+        return r;
+    const double limit =
+        conn.ExecuteScalar("SELECT ISNULL(MjesecniLimit, 0) FROM PoslovniPartneriKontakti WHERE ID = " +
+                           kontakt)
+            .toDouble();
+    if (limit == 0)
+        return r;
+    const double iskoristeno =
+        conn.ExecuteScalar(
+                "SELECT ISNULL(SUM(IznosUkupnoPotrazuje), 0) FROM FakturiranjeZaglavlja WHERE "
+                "DokumentFakturiranjaID = " +
+                KljucIliNull(DokumentFakturiranjaID) + " AND PoslovniPartnerKontaktID = " + kontakt +
+                " AND Datum >= " + funkcije::DatumLiteral(QDate(datum.year(), datum.month(), 1)) +
+                " AND Datum < " + funkcije::DatumLiteral(QDate(datum.year(), datum.month(), 1).addMonths(1)))
+            .toDouble();
+    if (iznosNaDokument + iskoristeno > limit) {
+        r.dopusteno = false;
+        r.poruka = "POZOR!\r\nPrekoračen je mjesečni limit: " + iznosUProvjeri(limit) +
+                   "\r\nUkupan mjesečni do sada iskorišteni iznos: " + iznosUProvjeri(iskoristeno);
+    } else {
+        r.poruka =
+            "Mjesečni limit: " + iznosUProvjeri(limit) +
+            "\r\nUkupan mjesečni do sada iskorišteni iznos: " + iznosUProvjeri(iskoristeno + iznosNaDokument);
+    }
+    return r;
+}
+
+QString PorukaProvjere(const QStringList& greske) {
+    QString tekst = QStringLiteral("Pozor!\r\n");
+    for (const QString& g : greske)
+        tekst += "\r\n" + g;
+    return tekst + "\r\n\r\nNe možete nastaviti s izdavanjem računa.";
+}
+
+} // namespace pos

@@ -1,0 +1,84 @@
+#pragma once
+
+// The checks before a receipt is issued from the payment dialog: the split against the total
+// and the items, the choices each method needs (card kind, document, partner and buyer), the
+// till's settings for them, the paragon mark and the transaction-account payment. Every
+// failed check adds its line, so the cashier sees all problems at once. `Procitaj` gathers
+// what the checks read from the database; the checks themselves are plain.
+
+#include "pos/sale/TempTablice.h"
+
+#include <QDate>
+#include <QString>
+#include <QStringList>
+
+namespace ado {
+class TADOConnection;
+}
+
+namespace pos {
+
+struct PodaciProvjere {
+    PlacanjaZaglavlja placanja;
+    int brojStavki = 0;
+    double iznosStavki = 0; // the sum of the items' line amounts
+    int broj = 0;
+    QString datum;
+    int pozicija = 0;
+    QString PoslovniPartnerID, PoslovniPartnerKontaktID, MjestoTroskaID, DokumentFakturiranjaID, KarticaID;
+    QString Opis1, Opis3, Opis4, Opis6, FisOznakaParagonRacuna;
+    bool PPKupacGradanin = false;
+    // The dialog's choices as shown (lookup boxes not empty) and its flags.
+    bool izabranPartner = false, izabranKontakt = false, izabranDokument = false, izabranaKartica = false;
+    bool epayPosTerminal = false;
+    bool paragonOznacen = false;
+    // The till's settings.
+    bool ObavezanUnosPoslovnogPartnera = false;
+    QString DefNaDokumentNacinPlacanjaID, DefDokumentNaKreditID;
+    // The chosen document kind and partner.
+    QString klasaDokumenta;
+    bool partnerNeDozvoljavaDokument = false;
+    int brojKontakataPartnera = 0;
+    QString defDokumentKontakta, defDokumentPartnera;
+    // The entity's main bank account and the goods that need a partner.
+    QString glavniRacun;
+    int robaSObveznimPartnerom = 0;
+};
+
+// Reads the position's header, items, till, partner and entity into the checks' data; the
+// dialog's choices and flags are left for the caller.
+PodaciProvjere ProcitajPodatkeProvjere(ado::TADOConnection& conn, const NaziviTempTablica& t, int pozicija);
+
+struct IshodProvjere {
+    QStringList greske; // the lines "- ...", in the order of the checks
+    // The buyer's default document differs from the one chosen: the cashier is asked
+    // whether to go on (only while no other check failed).
+    bool pitajZaDokument = false;
+    bool ispravno() const { return greske.isEmpty(); }
+};
+
+IshodProvjere ProvjeriUpisano(const PodaciProvjere& p);
+
+// The monthly spending limit of the buyer's contact: the sales documents of the receipt's kind
+// and contact in the calendar month of the receipt, plus the amount on document, against the
+// contact's limit. Without a contact or limit it passes with no box; otherwise `poruka` is the
+// box to show either way. Database errors reach the caller.
+struct IshodLimita {
+    bool dopusteno = true;
+    QString poruka;
+};
+IshodLimita ProvjeriMjesecniLimit(ado::TADOConnection& conn, const QString& PoslovniPartnerKontaktID,
+                                  const QString& DokumentFakturiranjaID, const QDate& datum,
+                                  double iznosNaDokument);
+
+// The box shown when a check failed.
+QString PorukaProvjere(const QStringList& greske);
+
+inline constexpr char kPitanjeDokumentaPartnera[] =
+    "Inicijalni dokument nije pretpostavljeni dokument za poslovnog partnera.\r\n\r\nŽelite nastaviti s "
+    "izdavanjem "
+    "računa?";
+inline constexpr char kDokumentNijePretpostavljeni[] =
+    "- Inicijalni dokument nije pretpostavljeni dokument za poslovnog partnera.";
+
+} // namespace pos

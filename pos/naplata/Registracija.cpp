@@ -1,0 +1,47 @@
+#include "pos/naplata/Registracija.h"
+
+#include "framework/Poruke.h"
+#include "framework/ShellHooks.h"
+#include "pos/naplata/TfrmPOSKnjizenjeNacinPlacanjaNovo.h"
+#include "pos/sale/TfrmPOSKnjizenjeNovo.h"
+#include "pos/sale/UslugeProdaje.h"
+#include "shell/dmMain.h"
+
+#include <QTimer>
+#include <stdexcept>
+
+namespace pos {
+
+void RegistrirajNaplatu() {
+    uslugeProdaje().OtvoriNacinPlacanja = [](TfrmPOSKnjizenjeNovo& zaslon, const OtvaranjePlacanja& o) {
+        ado::TADOConnection* conn = framework::shellHooks().connMain;
+        if (!conn)
+            throw std::logic_error("OtvoriNacinPlacanja: no main connection");
+        UslugeProdaje& u = uslugeProdaje();
+        // The receipt check of the sale screen keeps away while the receipt is closed.
+        u.FiskalizacijaUTijeku = true;
+        TfrmPOSKnjizenjeNacinPlacanjaNovo d(&zaslon, *conn, zaslon.tablice(), o.pozicija,
+                                            shell::FiskalniObjekt);
+        d.OdmahIspisiRacun = o.odmahIspisi;
+        d.PozivIzStorniranjaRacuna = o.storno;
+        d.PromjenaNacinaPlacanjaRacuna = o.promjenaNacinaPlacanja;
+        d.izborKartice = zaslon.izabranaKartica;
+        d.epay_posterminal = zaslon.epay_posterminal_aktivan;
+        try {
+            d.Pripremi();
+        } catch (const std::exception& e) {
+            u.FiskalizacijaUTijeku = false;
+            framework::ErrorBox(QString::fromUtf8(e.what()));
+            return;
+        }
+        if (o.odmahIspisi)
+            QTimer::singleShot(0, &d, [&d] {
+                if (d.Potvrdi(true))
+                    d.accept();
+            });
+        framework::ShowModal(d);
+        u.FiskalizacijaUTijeku = false;
+    };
+}
+
+} // namespace pos

@@ -1,0 +1,10 @@
+#pragma once
+
+// The touch sale screen's payment hook: the payment dialog over the position's header row,
+// issuing the receipt on the program's connection with the session's fiscal settings object.
+
+namespace pos {
+
+void RegistrirajNaplatu();
+
+} // namespace pos

@@ -1,0 +1,648 @@
+#include "pos/naplata/TfrmPOSKnjizenjeNacinPlacanjaNovo.h"
+
+#include "fiskal/TKWF.h"
+#include "framework/DialogSeam.h"
+#include "framework/Poruke.h"
+#include "funkcije/SqlPomocne.h"
+#include "platform/ado/TADOConnection.h"
+#include "platform/ado/TADOQuery.h"
+#include "pos/naplata/ProvjeraPlacanja.h"
+#include "pos/sale/SqlVrijednosti.h"
+#include "shell/CommonSql.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QJsonDocument>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace pos {
+
+namespace {
+
+QDoubleSpinBox* iznosBox(QWidget* p) {
+    auto* s = new QDoubleSpinBox(p);
+    s->setRange(-999999999.99, 999999999.99);
+    s->setDecimals(2);
+    s->setButtonSymbols(QAbstractSpinBox::NoButtons);
+    s->setAlignment(Qt::AlignRight);
+    s->setGroupSeparatorShown(true);
+    return s;
+}
+
+QString iznosTekst(double v) {
+    return shell::FormatirajIznos(static_cast<long double>(v), 2);
+}
+
+// Fills a lookup box with (ID, name) rows of the statement; the first entry is empty.
+void napuni(ado::TADOConnection& conn, QComboBox* box, const QString& sql) {
+    box->clear();
+    box->addItem(QString(), QString());
+    ado::TADOQuery q;
+    q.SetConnection(&conn);
+    q.SQL.SetText(sql);
+    q.Open();
+    for (; !q.Eof(); q.Next())
+        box->addItem(q.Fields(1).AsString(), funkcije::KljucTekst(q.Fields(0).Value()));
+}
+
+} // namespace
+
+TfrmPOSKnjizenjeNacinPlacanjaNovo::TfrmPOSKnjizenjeNacinPlacanjaNovo(QWidget* owner,
+                                                                     ado::TADOConnection& conn,
+                                                                     NaziviTempTablica tablice, int pozicija,
+                                                                     fiskal::TKWF* kwf)
+    : QDialog(owner), PozicijaNacinPlacanja(pozicija), conn_(conn), t_(std::move(tablice)), kwf_(kwf) {
+    setWindowTitle(QStringLiteral("POS - Način plaćanja"));
+    setWindowFlags(Qt::Dialog | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    QFont f(QStringLiteral("Tahoma"));
+    f.setPixelSize(16);
+    setFont(f);
+    resize(825, 640);
+    auto* glavni = new QVBoxLayout(this);
+    pcNacinPlacanja = new QTabWidget(this);
+    glavni->addWidget(pcNacinPlacanja);
+
+    // Page "Osnovno": the methods, totals and the buyer.
+    auto* osnovno = new QWidget;
+    auto* vOsnovno = new QVBoxLayout(osnovno);
+    auto* gbOsnovno = new QGroupBox(osnovno);
+    gbOsnovno->setObjectName(QStringLiteral("gbOsnovno"));
+    auto* mreza = new QGridLayout(gbOsnovno);
+    int red = 0;
+    for (const OpisNacinaPlacanja& o : NaciniPlacanja()) {
+        auto* l = new QLabel(QString::fromUtf8(o.oznaka), gbOsnovno);
+        auto* e = iznosBox(gbOsnovno);
+        e->setObjectName(QString::fromLatin1(o.naziv));
+        l->setBuddy(e);
+        auto* d = new QPushButton(QStringLiteral("<"), gbOsnovno);
+        auto* x = new QPushButton(QStringLiteral("x"), gbOsnovno);
+        d->setObjectName(QString::fromLatin1(o.dodaj));
+        x->setObjectName(QString::fromLatin1(o.nuliraj));
+        d->setFixedWidth(40);
+        x->setFixedWidth(40);
+        mreza->addWidget(l, red, 0);
+        mreza->addWidget(e, red, 1);
+        mreza->addWidget(d, red, 2);
+        mreza->addWidget(x, red, 3);
+        oznake[o.nacin] = l;
+        iznosi[o.nacin] = e;
+        gumbiDodaj[o.nacin] = d;
+        gumbiNula[o.nacin] = x;
+        const NacinPlacanja n = o.nacin;
+        connect(d, &QPushButton::clicked, this, [this, n] { DodajNa(n); });
+        connect(x, &QPushButton::clicked, this, [this, n] { Nuliraj(n); });
+        connect(e, &QDoubleSpinBox::valueChanged, this, [this, n](double) {
+            if (punjenje_)
+                return;
+            citajIznose();
+            // A card amount proposes the till's card kind; none clears it.
+            if (n == NacinPlacanja::Kartice) {
+                if (placanja.Kartice == 0)
+                    odaberi(leKartica, QString());
+                else if (leKartica->currentText().trimmed().isEmpty())
+                    odaberi(leKartica, blagajna_.value("inicnacinplacanjakarticaid").toString());
+            }
+            prikaziIznose();
+        });
+        ++red;
+    }
+    leKartica = new QComboBox(gbOsnovno);
+    leKartica->setObjectName(QStringLiteral("leKartica"));
+    mreza->addWidget(leKartica, 1, 4);
+    leDokument = new QComboBox(gbOsnovno);
+    leDokument->setObjectName(QStringLiteral("leDokument"));
+    mreza->addWidget(leDokument, 2, 4);
+    connect(leDokument, &QComboBox::activated, this, [this] {
+        if (!leDokument->currentText().isEmpty())
+            DodajNa(NacinPlacanja::NaDokument);
+    });
+
+    auto* ukupni = new QGridLayout;
+    auto dodajRed = [&](int r, const QString& tekst, QWidget* w) {
+        ukupni->addWidget(new QLabel(tekst, gbOsnovno), r, 0);
+        ukupni->addWidget(w, r, 1);
+    };
+    labUkupanIznos = new QLabel(gbOsnovno);
+    labIznosRacuna = new QLabel(gbOsnovno);
+    labUkupno = new QLabel(gbOsnovno);
+    dbeUplata = iznosBox(gbOsnovno);
+    dbeUplata->setObjectName(QStringLiteral("dbeUplata"));
+    btnDodajNaUplata = new QPushButton(QStringLiteral("<"), gbOsnovno);
+    btnDodajNaUplata->setObjectName(QStringLiteral("btnDodajNaUplata"));
+    btnDodajNaUplata->setFixedWidth(40);
+    labZaVratiti = new QLabel(gbOsnovno);
+    labZaVratiti->setFrameShape(QFrame::Box);
+    QFont podebljano = labZaVratiti->font();
+    podebljano.setBold(true);
+    labZaVratiti->setFont(podebljano);
+    for (QLabel* l : {labUkupanIznos, labIznosRacuna, labUkupno, labZaVratiti})
+        l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    dodajRed(0, QStringLiteral("Ukupan iznos:"), labUkupanIznos);
+    dodajRed(1, QStringLiteral("Iznos računa:"), labIznosRacuna);
+    dodajRed(2, QStringLiteral("Ukupno:"), labUkupno);
+    dodajRed(3, QStringLiteral("Uplata:"), dbeUplata);
+    ukupni->addWidget(btnDodajNaUplata, 3, 2);
+    dodajRed(4, QStringLiteral("Za vratiti:"), labZaVratiti);
+    mreza->addLayout(ukupni, 0, 5, 7, 1);
+    connect(dbeUplata, &QDoubleSpinBox::valueChanged, this, [this](double v) {
+        if (punjenje_)
+            return;
+        placanja.Uplata = v;
+        prikaziIznose();
+    });
+    connect(dbeUplata, &QDoubleSpinBox::editingFinished, this, [this] {
+        const QString p = ProvjeraUplate(placanja);
+        if (!p.isEmpty()) {
+            framework::WarningBox(p);
+            dbeUplata->setFocus();
+        }
+    });
+    connect(btnDodajNaUplata, &QPushButton::clicked, this, [this] {
+        placanja.Uplata = IzracunajZaglavlje(placanja).Ukupno;
+        prikaziIznose();
+        dbeUplata->setFocus();
+    });
+
+    auto* ostalo = new QHBoxLayout;
+    labFakturira = new QLabel(gbOsnovno);
+    ostalo->addWidget(new QLabel(QStringLiteral("Fakturira:"), gbOsnovno));
+    ostalo->addWidget(labFakturira);
+    cbFisOznakaParagonRacuna = new QCheckBox(QStringLiteral("Dostava paragon računa"), gbOsnovno);
+    labOznakaParagon = new QLabel(QStringLiteral("Oznaka paragon računa:"), gbOsnovno);
+    dbeFisOznakaParagonRacuna = new QLineEdit(gbOsnovno);
+    cbDostava = new QCheckBox(QStringLiteral("Dosta&va (PDV 25%)"), gbOsnovno);
+    btnPoslovniPartner = new QPushButton(QStringLiteral("R1/R2\n&Poslovni partner >>"), gbOsnovno);
+    ostalo->addWidget(cbFisOznakaParagonRacuna);
+    ostalo->addWidget(labOznakaParagon);
+    ostalo->addWidget(dbeFisOznakaParagonRacuna);
+    ostalo->addWidget(cbDostava);
+    ostalo->addWidget(btnPoslovniPartner);
+    mreza->addLayout(ostalo, 7, 0, 1, 6);
+    labOznakaParagon->hide();
+    dbeFisOznakaParagonRacuna->hide();
+    connect(cbFisOznakaParagonRacuna, &QCheckBox::toggled, this, [this](bool on) {
+        labOznakaParagon->setVisible(on);
+        dbeFisOznakaParagonRacuna->setVisible(on);
+    });
+    connect(btnPoslovniPartner, &QPushButton::clicked, this, [this] { FokusirajPP(); });
+    vOsnovno->addWidget(gbOsnovno);
+
+    // The buyer section.
+    gbPoslovniPartner = new QGroupBox(QStringLiteral("Poslovni partner:"), osnovno);
+    gbPoslovniPartner->setObjectName(QStringLiteral("gbPoslovniPartner"));
+    auto* pp = new QGridLayout(gbPoslovniPartner);
+    lePoslovniPartner = new QComboBox(gbPoslovniPartner);
+    lePoslovniPartnerKontakt = new QComboBox(gbPoslovniPartner);
+    leMjestoTroskaNaziv = new QComboBox(gbPoslovniPartner);
+    labKontakt = new QLabel(QStringLiteral("PJ/Naziv:"), gbPoslovniPartner);
+    labKupac = new QLabel(QStringLiteral("Kupac:"), gbPoslovniPartner);
+    pp->addWidget(lePoslovniPartner, 0, 0, 1, 4);
+    pp->addWidget(labKontakt, 1, 0);
+    pp->addWidget(lePoslovniPartnerKontakt, 1, 1, 1, 3);
+    pp->addWidget(labKupac, 2, 0);
+    pp->addWidget(leMjestoTroskaNaziv, 2, 1, 1, 3);
+    labKupac->hide();
+    leMjestoTroskaNaziv->hide();
+    const std::pair<const char*, QLineEdit**> polja[] = {{"Naziv 1:", &dbeNaziv1}, {"Naziv 2:", &dbeNaziv2},
+                                                         {"Adresa:", &dbeAdresa},  {"Mjesto:", &dbeMjesto},
+                                                         {"OIB:", &dbeOIB},        {"Opis:", &dbeOpis}};
+    int r = 3;
+    for (const auto& [oznaka, polje] : polja) {
+        *polje = new QLineEdit(gbPoslovniPartner);
+        (*polje)->setMaxLength(50);
+        pp->addWidget(new QLabel(QString::fromUtf8(oznaka), gbPoslovniPartner), r / 2 + 2, (r % 2) * 2);
+        pp->addWidget(*polje, r / 2 + 2, (r % 2) * 2 + 1);
+        ++r;
+    }
+    connect(lePoslovniPartner, &QComboBox::activated, this, [this] {
+        partner_ = odabrano(lePoslovniPartner);
+        napuniKontakte();
+        if (placanja.IznosNaDokument != 0)
+            PodesiNaDokumentPP();
+        else if (placanja.Kredit != 0)
+            PodesiNaKreditPP();
+    });
+    connect(lePoslovniPartnerKontakt, &QComboBox::activated, this, [this] {
+        kontakt_ = odabrano(lePoslovniPartnerKontakt);
+        if (placanja.IznosNaDokument != 0)
+            PodesiNaDokumentPP();
+    });
+    connect(leMjestoTroskaNaziv, &QComboBox::activated, this,
+            [this] { mjestoTroska_ = odabrano(leMjestoTroskaNaziv); });
+    gbPoslovniPartner->hide();
+    vOsnovno->addWidget(gbPoslovniPartner);
+    pcNacinPlacanja->addTab(osnovno, QStringLiteral("&Osnovno"));
+
+    // Page "Dodatno": description and note.
+    auto* dodatno = new QWidget;
+    auto* vDodatno = new QVBoxLayout(dodatno);
+    memOpis = new QPlainTextEdit(dodatno);
+    memNapomena = new QPlainTextEdit(dodatno);
+    vDodatno->addWidget(new QLabel(QStringLiteral("Opis:"), dodatno));
+    vDodatno->addWidget(memOpis);
+    vDodatno->addWidget(new QLabel(QStringLiteral("Napomena:"), dodatno));
+    vDodatno->addWidget(memNapomena);
+    pcNacinPlacanja->addTab(dodatno, QStringLiteral("Dodat&no"));
+
+    // The bottom panel.
+    auto* dno = new QHBoxLayout;
+    labModFiskalizatora = new QLabel(this);
+    btnPotvrdiSaIspisom = new QPushButton(QStringLiteral("&Ispiši"), this);
+    btnPotvrdiBezIspisa = new QPushButton(QStringLiteral("Potvrdi bez ispisa"), this);
+    btnOdustani = new QPushButton(QStringLiteral("&Odustani"), this);
+    dno->addWidget(labModFiskalizatora);
+    dno->addStretch();
+    dno->addWidget(btnPotvrdiSaIspisom);
+    dno->addWidget(btnPotvrdiBezIspisa);
+    dno->addWidget(btnOdustani);
+    glavni->addLayout(dno);
+    btnPotvrdiSaIspisom->setDefault(true);
+    connect(btnPotvrdiSaIspisom, &QPushButton::clicked, this, [this] {
+        if (Potvrdi(true) && !OdmahIspisiRacun)
+            accept();
+    });
+    connect(btnPotvrdiBezIspisa, &QPushButton::clicked, this, [this] {
+        if (Potvrdi(false))
+            accept();
+    });
+    connect(btnOdustani, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void TfrmPOSKnjizenjeNacinPlacanjaNovo::odaberi(QComboBox* box, const QString& id) {
+    const QString k = funkcije::KljucTekst(id);
+    const int i = k.isEmpty() ? 0 : box->findData(k);
+    box->setCurrentIndex(i < 0 ? 0 : i);
+}
+
+QString TfrmPOSKnjizenjeNacinPlacanjaNovo::odabrano(const QComboBox* box) const {
+    return box->currentData().toString();
+}
+
+void TfrmPOSKnjizenjeNacinPlacanjaNovo::Pripremi() {
+    ado::TADOQuery q;
+    q.SetConnection(&conn_);
+    q.SQL.SetText("SELECT z.*, to_jsonb(b) AS Blagajna, pj.PrikaziNacinPlacanjaOstaloKao FROM " +
+                  t_.Zaglavlja +
+                  " z LEFT JOIN POSBlagajnaBlagajne b ON b.ID = z.PosBlagajnaBlagajnaID LEFT JOIN "
+                  "FakturiranjePoslovneJedinice pj ON pj.ID = z.PoslovnaJedinicaID WHERE z.Pozicija = " +
+                  QString::number(PozicijaNacinPlacanja));
+    q.Open();
+    if (q.Eof())
+        throw std::runtime_error("Zaglavlje pozicije ne postoji.");
+    auto n = [&](const char* f) { return q.FieldByName(f).AsFloat(); };
+    auto k = [&](const char* f) { return funkcije::KljucTekst(q.FieldByName(f).Value()); };
+    blagajna_ = QJsonDocument::fromJson(q.FieldByName("Blagajna").AsString().toUtf8()).object();
+    placanja.IznosUkupnoPotrazuje = n("IznosUkupnoPotrazuje");
+    placanja.Gotovina = n("Gotovina");
+    placanja.Cekovi = n("Cekovi");
+    placanja.IznosNaDokument = n("IznosNaDokument");
+    placanja.Kartice = n("Kartice");
+    placanja.Kredit = n("Kredit");
+    placanja.Ostalo = n("Ostalo");
+    placanja.Odgoda = n("Odgoda");
+    placanja.Uplata = n("Uplata");
+    kartica_ = k("KarticaID");
+    dokument_ = k("DokumentFakturiranjaID");
+    partner_ = k("PoslovniPartnerID");
+    kontakt_ = k("PoslovniPartnerKontaktID");
+    mjestoTroska_ = k("MjestoTroskaID");
+    labFakturira->setText(q.FieldByName("FakturiraIME").AsString());
+    dbeFisOznakaParagonRacuna->setText(q.FieldByName("FisOznakaParagonRacuna").AsString());
+    cbFisOznakaParagonRacuna->setChecked(!dbeFisOznakaParagonRacuna->text().isEmpty());
+    dbeNaziv1->setText(q.FieldByName("Opis1").AsString());
+    dbeNaziv2->setText(q.FieldByName("Opis2").AsString());
+    dbeAdresa->setText(q.FieldByName("Opis3").AsString());
+    dbeOIB->setText(q.FieldByName("Opis4").AsString());
+    dbeOpis->setText(q.FieldByName("Opis5").AsString());
+    dbeMjesto->setText(q.FieldByName("Opis6").AsString());
+    memOpis->setPlainText(q.FieldByName("Opis").AsString());
+    memNapomena->setPlainText(q.FieldByName("Napomena").AsString());
+    const QString ostaloKao = q.FieldByName("PrikaziNacinPlacanjaOstaloKao").AsString();
+    if (!ostaloKao.trimmed().isEmpty())
+        oznake[NacinPlacanja::Ostalo]->setText(ostaloKao);
+    q.Close();
+
+    auto bl = [&](const char* c) { return blagajna_.value(QLatin1String(c)).toInt() != 0; };
+    for (QWidget* w : {static_cast<QWidget*>(iznosi[NacinPlacanja::Transakcijski]),
+                       static_cast<QWidget*>(gumbiDodaj[NacinPlacanja::Transakcijski]),
+                       static_cast<QWidget*>(gumbiNula[NacinPlacanja::Transakcijski])})
+        w->setEnabled(bl("omogucenaprodajanatransakcijski"));
+    for (QWidget* w : {static_cast<QWidget*>(iznosi[NacinPlacanja::Ostalo]),
+                       static_cast<QWidget*>(gumbiDodaj[NacinPlacanja::Ostalo]),
+                       static_cast<QWidget*>(gumbiNula[NacinPlacanja::Ostalo])})
+        w->setEnabled(bl("omogucenaprodajanaostalo"));
+    cbDostava->setChecked(bl("inicijalnoukljucidostavuprizakljuckuracuna"));
+
+    napuni(conn_, leKartica, QStringLiteral("SELECT ID, Naziv FROM FakturiranjeKartice ORDER BY Naziv"));
+    napuni(conn_, leDokument,
+           QStringLiteral(
+               "SELECT d.ID, d.Naziv FROM FakturiranjeDokumenti d LEFT JOIN FakturiranjeKlaseDokumenata "
+               "k ON k.ID = d.KlasaID WHERE ISNULL(d.PrikazUPOSBlagajni, 0) = 1 AND ISNULL(k.Naziv, '') "
+               "<> 'Gotovinski računi' ORDER BY d.Naziv"));
+    napuniPartnere(QString());
+    odaberi(leKartica, placanja.Kartice != 0 ? kartica_ : QString());
+    odaberi(leDokument, placanja.IznosNaDokument != 0 ? dokument_ : QString());
+    odaberi(lePoslovniPartner, partner_);
+    napuniKontakte();
+    if (epay_posterminal) {
+        leKartica->setEnabled(false);
+        gumbiNula[NacinPlacanja::Kartice]->setEnabled(false);
+    }
+    if (!partner_.isEmpty())
+        gbPoslovniPartner->show();
+
+    // The initial split, then the till's default method.
+    if (!PozivIzStorniranjaRacuna) {
+        PocetnaRaspodjela(placanja, izborKartice);
+        prikaziIznose();
+        if (!Ne_Inicijaliziraj_Postavke_Placanja) {
+            const std::pair<const char*, NacinPlacanja> inic[] = {
+                {"inicnacinplacanjagotovina", NacinPlacanja::Gotovina},
+                {"inicnacinplacanjakartice", NacinPlacanja::Kartice},
+                {"inicnacinplacanjanadokument", NacinPlacanja::NaDokument},
+                {"inicnacinplacanjakredit", NacinPlacanja::Kredit},
+                {"inicnacinplacanjanaodgodu", NacinPlacanja::Odgoda},
+                {"inicnacinplacanjaostalo", NacinPlacanja::Ostalo},
+                {"inicnacinplacanjatransakcijskiracun", NacinPlacanja::Transakcijski}};
+            for (const auto& [stupac, nacin] : inic) {
+                if (!bl(stupac))
+                    continue;
+                if (nacin != NacinPlacanja::Gotovina)
+                    DodajNa(nacin);
+                break;
+            }
+        }
+    }
+    prikaziIznose();
+    if (kwf_ && kwf_->TESTmod()) {
+        labModFiskalizatora->setText(QStringLiteral("Mod fiskalizatora: TESTNI"));
+        labModFiskalizatora->setStyleSheet(QStringLiteral("color: red"));
+    } else {
+        labModFiskalizatora->setText(QStringLiteral("Mod fiskalizatora: PRODUKCIJSKI"));
+        labModFiskalizatora->setStyleSheet(QStringLiteral("color: green"));
+    }
+    if (bl("obavezanunosposlovnogpartnera"))
+        FokusirajPP();
+    else
+        dbeUplata->setFocus();
+}
+
+void TfrmPOSKnjizenjeNacinPlacanjaNovo::prikaziIznose() {
+    punjenje_ = true;
+    for (const OpisNacinaPlacanja& o : NaciniPlacanja())
+        iznosi[o.nacin]->setValue(Iznos(placanja, o.nacin));
+    dbeUplata->setValue(placanja.Uplata);
+    const IzracunZaglavlja z = IzracunajZaglavlje(placanja);
+    labUkupanIznos->setText(iznosTekst(placanja.IznosUkupnoPotrazuje));
+    labIznosRacuna->setText(iznosTekst(z.Iznos));
+    labUkupno->setText(iznosTekst(z.Ukupno));
+    labZaVratiti->setText(iznosTekst(z.ZaVratiti));
+    punjenje_ = false;
+}
+
+void TfrmPOSKnjizenjeNacinPlacanjaNovo::citajIznose() {
+    for (const OpisNacinaPlacanja& o : NaciniPlacanja())
+        Iznos(placanja, o.nacin) = iznosi[o.nacin]->value();
+    placanja.Uplata = dbeUplata->value();
+}
+
+void TfrmPOSKnjizenjeNacinPlacanjaNovo::DodajNa(NacinPlacanja n) {
+    if (n == NacinPlacanja::Kredit && blagajna_.value("defdokumentnakreditid").toString().isEmpty()) {
+        framework::WarningBox(QString::fromUtf8(kNemaDokumentaZaKredit));
+        return;
+    }
+    pos::DodajNa(placanja, n);
+    if (n == NacinPlacanja::Kartice) {
+        odaberi(leDokument, QString());
+        if (leKartica->currentText().isEmpty())
+            odaberi(leKartica, blagajna_.value("inicnacinplacanjakarticaid").toString());
+    }
+    if (n == NacinPlacanja::NaDokument) {
+        odaberi(leKartica, QString());
+        PodesiFilterZaPP(QStringLiteral("NaDokument"));
+        PodesiNaDokumentPP();
+    }
+    if (n == NacinPlacanja::Kredit)
+        PodesiFilterZaPP(QStringLiteral("NaKredit"));
+    if (n == NacinPlacanja::Odgoda)
+        PodesiFilterZaPP(QStringLiteral("NaOdgodu"));
+    prikaziIznose();
+    if (n == NacinPlacanja::NaDokument || n == NacinPlacanja::Kredit || n == NacinPlacanja::Odgoda ||
+        n == NacinPlacanja::Transakcijski)
+        FokusirajPP();
+    else
+        iznosi[n]->setFocus();
+}
+
+void TfrmPOSKnjizenjeNacinPlacanjaNovo::Nuliraj(NacinPlacanja n) {
+    pos::Nuliraj(placanja, n);
+    if (n == NacinPlacanja::Kartice)
+        odaberi(leKartica, QString());
+    if (n == NacinPlacanja::NaDokument) {
+        odaberi(leDokument, QString());
+        odaberi(lePoslovniPartner, QString());
+        odaberi(lePoslovniPartnerKontakt, QString());
+        partner_.clear();
+        kontakt_.clear();
+    }
+    if (n == NacinPlacanja::Kredit) {
+        odaberi(lePoslovniPartner, QString());
+        odaberi(leMjestoTroskaNaziv, QString());
+        partner_.clear();
+        mjestoTroska_.clear();
+    }
+    prikaziIznose();
+    iznosi[n]->setFocus();
+}
+
+void TfrmPOSKnjizenjeNacinPlacanjaNovo::FokusirajPP() {
+    // With no partner chosen the section button opens and closes the section in turn.
+    if (gbPoslovniPartner->isVisible() && lePoslovniPartner->currentText().isEmpty()) {
+        gbPoslovniPartner->hide();
+        return;
+    }
+    gbPoslovniPartner->show();
+    lePoslovniPartner->setFocus();
+}
+
+void TfrmPOSKnjizenjeNacinPlacanjaNovo::PodesiFilterZaPP(const QString& vrsta) {
+    const bool dokument = vrsta == QLatin1String("NaDokument");
+    const bool kredit = vrsta == QLatin1String("NaKredit");
+    const bool odgoda = vrsta == QLatin1String("NaOdgodu");
+    QString filter = kredit   ? QStringLiteral("ProdajaNaKredit = 1")
+                     : odgoda ? QStringLiteral("ProdajaNaOdgodu = 1")
+                              : QString();
+    // The till's status column narrows the list further (a plain column name only).
+    const QString status = blagajna_.value("initstatusposlovnogpartnera").toString().trimmed();
+    if (!status.isEmpty() && funkcije::JeNaziv(status))
+        filter = filter.isEmpty() ? status + " = 1" : filter + " AND " + status + " = 1";
+    if (dokument || kredit || odgoda || !filter.isEmpty())
+        napuniPartnere(filter);
+    labKontakt->setVisible(!kredit && !odgoda);
+    lePoslovniPartnerKontakt->setVisible(!kredit && !odgoda);
+    if (kredit || odgoda) {
+        odaberi(lePoslovniPartnerKontakt, QString());
+        kontakt_.clear();
+    }
+    if (dokument) {
+        labKupac->hide();
+        leMjestoTroskaNaziv->hide();
+        mjestoTroska_.clear();
+    }
+    if (kredit) {
+        labKupac->show();
+        leMjestoTroskaNaziv->show();
+    }
+}
+
+void TfrmPOSKnjizenjeNacinPlacanjaNovo::napuniPartnere(const QString& filter) {
+    napuni(conn_, lePoslovniPartner,
+           "SELECT ID, Naziv1 FROM PoslovniPartneri WHERE ISNULL(StatusNeaktivno, 0) = 0" +
+               (filter.isEmpty() ? QString() : " AND " + filter) + " ORDER BY Naziv1");
+    odaberi(lePoslovniPartner, partner_);
+}
+
+void TfrmPOSKnjizenjeNacinPlacanjaNovo::napuniKontakte() {
+    const QString p = KljucIliNull(partner_);
+    napuni(conn_, lePoslovniPartnerKontakt,
+           "SELECT ID, OrganizacijskaJedinica FROM PoslovniPartneriKontakti WHERE PoslovniPartnerID = " + p +
+               " ORDER BY OrganizacijskaJedinica");
+    napuni(conn_, leMjestoTroskaNaziv,
+           "SELECT ID, Naziv FROM MjestaTroska WHERE KupacID = " + p + " ORDER BY Naziv");
+    odaberi(lePoslovniPartnerKontakt, kontakt_);
+    odaberi(leMjestoTroskaNaziv, mjestoTroska_);
+}
+
+void TfrmPOSKnjizenjeNacinPlacanjaNovo::PodesiNaDokumentPP() {
+    QString d = blagajna_.value("defdokumentnadokumentid").toString();
+    if (!partner_.isEmpty()) {
+        ado::TADOQuery q;
+        q.SetConnection(&conn_);
+        q.SQL.SetText(
+            "SELECT ISNULL(p.NeDozvoliProdajuNaDokument, 0) AS Ne, p.DefPOSNaDokumentDokumentID AS pDok, "
+            "k.DefPOSNaDokumentDokumentID AS kDok FROM PoslovniPartneri p LEFT JOIN PoslovniPartneriKontakti "
+            "k ON k.ID = " +
+            KljucIliNull(kontakt_) + " WHERE p.ID = " + KljucIliNull(partner_));
+        q.Open();
+        if (!q.Eof() && q.FieldByName("Ne").AsInteger() != 0) {
+            framework::WarningBox(
+                QStringLiteral("Za tog poslovnog partnera nije dozvoljeno izdavanje robe na dokument."));
+            partner_.clear();
+            kontakt_.clear();
+            odaberi(lePoslovniPartner, QString());
+            odaberi(lePoslovniPartnerKontakt, QString());
+        } else if (!q.Eof() && !q.FieldByName("pDok").IsNull()) {
+            d = funkcije::KljucTekst(q.FieldByName("pDok").Value());
+            if (!kontakt_.isEmpty() && !q.FieldByName("kDok").IsNull())
+                d = funkcije::KljucTekst(q.FieldByName("kDok").Value());
+        }
+    }
+    dokument_ = funkcije::KljucTekst(d);
+    odaberi(leDokument, dokument_);
+}
+
+void TfrmPOSKnjizenjeNacinPlacanjaNovo::PodesiNaKreditPP() {
+    const QString kredit = blagajna_.value("defdokumentnakreditid").toString();
+    if (kredit.isEmpty()) {
+        framework::WarningBox(QStringLiteral("U postavkama blagajne nije definiran dokument za kredit."));
+        return;
+    }
+    dokument_ = funkcije::KljucTekst(kredit);
+}
+
+void TfrmPOSKnjizenjeNacinPlacanjaNovo::spremiZaglavlje() {
+    citajIznose();
+    auto tekst = [](const QString& s) { return TekstIliNull(s.trimmed()); };
+    const QString dokument = odabrano(leDokument).isEmpty() ? dokument_ : odabrano(leDokument);
+    conn_.Execute(
+        "UPDATE " + t_.Zaglavlja + " SET Gotovina = " + funkcije::BrojLiteral(placanja.Gotovina) +
+        ", Cekovi = " + funkcije::BrojLiteral(placanja.Cekovi) +
+        ", IznosNaDokument = " + funkcije::BrojLiteral(placanja.IznosNaDokument) + ", Kartice = " +
+        funkcije::BrojLiteral(placanja.Kartice) + ", Kredit = " + funkcije::BrojLiteral(placanja.Kredit) +
+        ", Ostalo = " + funkcije::BrojLiteral(placanja.Ostalo) + ", Odgoda = " +
+        funkcije::BrojLiteral(placanja.Odgoda) + ", Uplata = " + funkcije::BrojLiteral(placanja.Uplata) +
+        ", KarticaID = " + KljucIliNull(odabrano(leKartica)) +
+        (dokument.isEmpty() ? QString() : ", DokumentFakturiranjaID = " + KljucIliNull(dokument)) +
+        ", PoslovniPartnerID = " + KljucIliNull(odabrano(lePoslovniPartner)) +
+        ", PoslovniPartnerKontaktID = " + KljucIliNull(odabrano(lePoslovniPartnerKontakt)) +
+        ", MjestoTroskaID = " + KljucIliNull(odabrano(leMjestoTroskaNaziv)) +
+        ", Opis1 = " + tekst(dbeNaziv1->text()) + ", Opis2 = " + tekst(dbeNaziv2->text()) +
+        ", Opis3 = " + tekst(dbeAdresa->text()) + ", Opis4 = " + tekst(dbeOIB->text()) +
+        ", Opis5 = " + tekst(dbeOpis->text()) + ", Opis6 = " + tekst(dbeMjesto->text()) +
+        ", Opis = " + tekst(memOpis->toPlainText()) + ", Napomena = " + tekst(memNapomena->toPlainText()) +
+        ", FisOznakaParagonRacuna = " +
+        tekst(cbFisOznakaParagonRacuna->isChecked() ? dbeFisOznakaParagonRacuna->text() : QString()) +
+        " WHERE Pozicija = " + QString::number(PozicijaNacinPlacanja));
+}
+
+bool TfrmPOSKnjizenjeNacinPlacanjaNovo::Potvrdi(bool /*ispis*/) {
+    RacunKorektan = false;
+    // The checks read the header row as written here; a refused check leaves the dialog open
+    // with everything entered.
+    try {
+        spremiZaglavlje();
+    } catch (const std::exception& e) {
+        framework::ErrorBox("Izmjena dokumenta nije uspjela!\r\n\r\n" + funkcije::TekstGreske(e));
+        return false;
+    }
+    PodaciProvjere p = ProcitajPodatkeProvjere(conn_, t_, PozicijaNacinPlacanja);
+    p.izabranPartner = !lePoslovniPartner->currentText().isEmpty();
+    p.izabranKontakt = !lePoslovniPartnerKontakt->currentText().isEmpty();
+    p.izabranDokument = !leDokument->currentText().isEmpty();
+    p.izabranaKartica = !leKartica->currentText().isEmpty();
+    p.epayPosTerminal = epay_posterminal;
+    p.paragonOznacen = cbFisOznakaParagonRacuna->isChecked();
+    IshodProvjere r = ProvjeriUpisano(p);
+    bool dalje = r.ispravno();
+    QStringList greske = r.greske;
+    // The contact's monthly limit shows its own box and adds no line.
+    const IshodLimita limit = ProvjeriMjesecniLimit(
+        conn_, p.PoslovniPartnerKontaktID, p.DokumentFakturiranjaID,
+        QDate::fromString(p.datum, QStringLiteral("dd.MM.yyyy")), p.placanja.IznosNaDokument);
+    if (!limit.poruka.isEmpty())
+        framework::ShowMessage(limit.poruka);
+    if (!limit.dopusteno) {
+        dalje = false;
+        r.pitajZaDokument = false;
+    }
+    if (dalje && r.pitajZaDokument &&
+        framework::AskYesNo(QString::fromUtf8(kPitanjeDokumentaPartnera), framework::MessageKind::Warning) !=
+            QMessageBox::Yes) {
+        greske << QString::fromUtf8(kDokumentNijePretpostavljeni);
+        dalje = false;
+    }
+    if (!dalje) {
+        framework::WarningBox(PorukaProvjere(greske));
+        return false;
+    }
+    RacunKorektan = true;
+    ZahtjevIzdavanja z;
+    z.tablice = t_;
+    z.pozicija = PozicijaNacinPlacanja;
+    z.brojNarudzbe = FBrojNarudzbe;
+    z.PaymentPosID = POSBlagajnaZaglavljaPaymentPOS_ID;
+    z.epayPosTerminal = epay_posterminal;
+    ObradaRacuna obrada(conn_);
+    ishod = obrada.Obradi(z, cbDostava->isChecked(), kwf_, false);
+    POSBlagajnaZaglavljeID = ishod.izdavanje.ZaglavljeID;
+    POSBlagajnaDokumentID = ishod.izdavanje.DokumentID;
+    POSBlagajnaPoslovnaJedinicaID = ishod.izdavanje.PoslovnaJedinicaID;
+    POSBlagajnaDatum = ishod.izdavanje.Datum;
+    if (!ishod.poruka.isEmpty())
+        framework::WarningBox(ishod.poruka);
+    if (!ishod.uspjeh)
+        reject();
+    return ishod.uspjeh;
+}
+
+} // namespace pos

@@ -1,0 +1,124 @@
+#pragma once
+
+// "POS - Način plaćanja", the payment dialog of the touch sale screen: the receipt total split
+// over cash, cards, sales document, credit, deferral, other and transaction account, the money
+// handed over and the change, delivery and the paragon mark, the buyer (partner, its business
+// unit or buyer, and the buyer's data printed on the receipt), and the confirm buttons. It
+// works on a copy of the position's header row: confirming writes it back and issues the
+// receipt (ObradaRacuna); cancelling leaves the row as it was.
+
+#include "pos/naplata/NaciniPlacanja.h"
+#include "pos/naplata/ObradaRacuna.h"
+#include "pos/sale/TempTablice.h"
+
+#include <QDateTime>
+#include <QDialog>
+#include <QJsonObject>
+#include <QMap>
+
+class QCheckBox;
+class QComboBox;
+class QDoubleSpinBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QTabWidget;
+
+namespace ado {
+class TADOConnection;
+}
+namespace fiskal {
+class TKWF;
+}
+
+namespace pos {
+
+class TfrmPOSKnjizenjeNacinPlacanjaNovo : public QDialog {
+public:
+    TfrmPOSKnjizenjeNacinPlacanjaNovo(QWidget* owner, ado::TADOConnection& conn, NaziviTempTablica tablice,
+                                      int pozicija, fiskal::TKWF* kwf);
+
+    // Set by the opener before the dialog is shown.
+    bool OdmahIspisiRacun = false;
+    bool izborKartice = false;
+    bool PozivIzStorniranjaRacuna = false;
+    bool PromjenaNacinaPlacanjaRacuna = false;
+    bool epay_posterminal = false;
+    bool Ne_Inicijaliziraj_Postavke_Placanja = false;
+    int FBrojNarudzbe = 0;
+    QString POSBlagajnaZaglavljaPaymentPOS_ID;
+
+    // The position paid.
+    const int PozicijaNacinPlacanja;
+    // The receipt was written (after a confirm), and what it was written as.
+    bool RacunKorektan = false;
+    QString POSBlagajnaZaglavljeID, POSBlagajnaDokumentID, POSBlagajnaPoslovnaJedinicaID;
+    QDateTime POSBlagajnaDatum;
+    IshodObrade ishod;
+
+    // Reads the header row and the till, sets the initial split and fills the controls.
+    void Pripremi();
+    // The confirm buttons: checks, then the issue; true when the receipt was issued.
+    bool Potvrdi(bool ispis);
+
+    void DodajNa(NacinPlacanja n);
+    void Nuliraj(NacinPlacanja n);
+    void FokusirajPP();
+    void PodesiFilterZaPP(const QString& vrsta);
+
+    PlacanjaZaglavlja placanja;
+
+    QTabWidget* pcNacinPlacanja;
+    QMap<NacinPlacanja, QDoubleSpinBox*> iznosi;
+    QMap<NacinPlacanja, QPushButton*> gumbiDodaj;
+    QMap<NacinPlacanja, QPushButton*> gumbiNula;
+    QMap<NacinPlacanja, QLabel*> oznake;
+    QComboBox* leKartica;
+    QComboBox* leDokument;
+    QLabel* labUkupanIznos;
+    QLabel* labIznosRacuna;
+    QLabel* labUkupno;
+    QDoubleSpinBox* dbeUplata;
+    QPushButton* btnDodajNaUplata;
+    QLabel* labZaVratiti;
+    QLabel* labFakturira;
+    QCheckBox* cbFisOznakaParagonRacuna;
+    QLabel* labOznakaParagon;
+    QLineEdit* dbeFisOznakaParagonRacuna;
+    QCheckBox* cbDostava;
+    QPushButton* btnPoslovniPartner;
+    QGroupBox* gbPoslovniPartner;
+    QComboBox* lePoslovniPartner;
+    QComboBox* lePoslovniPartnerKontakt;
+    QLabel* labKontakt;
+    QComboBox* leMjestoTroskaNaziv;
+    QLabel* labKupac;
+    QLineEdit *dbeNaziv1, *dbeNaziv2, *dbeAdresa, *dbeMjesto, *dbeOIB, *dbeOpis;
+    QPlainTextEdit *memOpis, *memNapomena;
+    QLabel* labModFiskalizatora;
+    QPushButton* btnPotvrdiSaIspisom;
+    QPushButton* btnPotvrdiBezIspisa;
+    QPushButton* btnOdustani;
+
+private:
+    void prikaziIznose();
+    void citajIznose();
+    void napuniPartnere(const QString& filter);
+    void napuniKontakte();
+    void odaberi(QComboBox* box, const QString& id);
+    QString odabrano(const QComboBox* box) const;
+    void spremiZaglavlje();
+    void PodesiNaDokumentPP();
+    void PodesiNaKreditPP();
+
+    ado::TADOConnection& conn_;
+    NaziviTempTablica t_;
+    fiskal::TKWF* kwf_;
+    QJsonObject blagajna_; // the till's row, columns by lower-case name
+    QString kartica_, dokument_, partner_, kontakt_, mjestoTroska_;
+    bool punjenje_ = false;
+};
+
+} // namespace pos

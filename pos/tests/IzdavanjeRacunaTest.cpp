@@ -1,0 +1,465 @@
+// Issuing till receipts end to end: the position's temporary receipt written, booked into the
+// day's sales document and emptied in one transaction, then fiscalized over loopback HTTPS
+// against the fake fiscal service; the service down; the issuing process stopped at each step
+// and the program started again; and twenty connections of one till issuing at once.
+#include "pos/naplata/IzdavanjeRacuna.h"
+#include "pos/naplata/ProvjeraPlacanja.h"
+#include "pos/naplata/TfrmPOSKnjizenjeNacinPlacanjaNovo.h"
+#include "pos/sale/UpisStavke.h"
+#include "pos/sale/ZakljucakProdaje.h"
+
+#include "BlagajnaTestOkolina.h"
+#include "fiskal/TKWF.h"
+#include "fiskal/tests/FiskalTestEnv.h"
+#include "fiskalmodul/FiskalneUsluge.h"
+#include "fiskalmodul/NaknadnaFiskalizacija.h"
+#include "funkcije/FiskalniRacun.h"
+#include "shell/SettingsPassword.h"
+#include "testsupport/ScriptedDialogs.h"
+#include "testsupport/TestDatabase.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QDoubleSpinBox>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QUuid>
+#include <atomic>
+#include <memory>
+#include <thread>
+
+namespace {
+
+using Fake = testsupport::FakeFiscalService;
+using postest::g;
+
+// What a test stops the issue with: no std::exception, so nothing on the way catches it, as
+// nothing on the way would survive the process being killed.
+struct Prekid {};
+
+struct Placanje {
+    double gotovina = 0, kartice = 0, uplata = 0;
+};
+
+class IzdavanjeRacuna : public ::testing::Test {
+protected:
+    ado::TADOConnection& c = testsupport::connMain();
+    testsupport::ScriptedDialogs seam;
+    Fake fake;
+    fiskaltest::Env env;
+    postest::Blagajna b{c};
+    pos::RobaZaStavku kava = b.roba("Kava", 1.60, 25);
+    pos::RobaZaStavku sok = b.roba("Sok", 2.50, 13);
+    QString kartica;
+
+    void SetUp() override {
+        env.pointAt(fake);
+        env.kwf->setTimeOutZatvaranja(0);
+        c.Execute("DELETE FROM FakturiranjeStavke");
+        c.Execute("DELETE FROM FakturiranjeZaglavlja");
+        c.Execute("UPDATE RadneOrganizacije SET PorezniBroj = '" + fiskaltest::pki().clientOib +
+                  "', DatumPrimjeneFiskalizacije = '2020-01-01' WHERE ID = " + g(b.ro));
+        c.Execute(
+            "UPDATE FakturiranjePoslovneJedinice SET FiskalnaOznakaPJ = 'PJ1', FisOznakaSlijednosti = 'P', "
+            "FisPutanjaCertifikat = '" +
+            env.path("certifikati") + "', FisCertifikatFile = 'fiskal.pfx', FisCertifikatPass = '" +
+            shell::sakrijLozinkuZaPostavke(fiskaltest::pki().clientPassword) +
+            "', FisNoviEncodeDecodePass = 1 WHERE ID = " + g(b.pj));
+        c.Execute("UPDATE POSBlagajnaBlagajne SET PoslovnaJedinicaID = " + g(b.pj) +
+                  ", FiskalnaOznakaBlagajne = '3', DefDokumentFakturiranjaID = " + g(b.dok) +
+                  " WHERE ID = " + g(b.blagajna));
+        c.Execute("UPDATE FakturiranjeDjelatnici SET OIB = '12345678903'");
+        c.Execute(
+            "UPDATE PostavkeOpce SET FisSOAP_URL = '" + fake.url() +
+            "', FisSOAP_Port = " + QString::number(fake.port()) + ", FisSOAP_Action = '" + fake.action() +
+            "', FisSOAP_Timeout = 5000, FisTimeoutZatvaranjaForme = 0, FisSOAP_URL_Test = '" + fake.url() +
+            "', FisSOAP_Port_Test = " + QString::number(fake.port()) + ", FisSOAP_Action_Test = '" +
+            fake.action() + "', FisSOAP_Timeout_Test = 5000, FisSOAP_CAFile = '" +
+            fiskaltest::pki().serviceCaPem + "'");
+        kartica = postest::id(c, "INSERT INTO FakturiranjeKartice (Naziv) VALUES ('Visa')");
+        fiskal::fiskalneUsluge().FiskalizirajRacun = [this](const QString& prefiks, const QString& id, bool,
+                                                            bool) {
+            return funkcije::FiskalizirajRacun(c, *env.kwf, prefiks, id, true, false);
+        };
+    }
+    void TearDown() override {
+        fiskal::fiskalneUsluge().FiskalizirajRacun.reset();
+        funkcije::promatracFiskalizacije() = nullptr;
+    }
+
+    // The position's receipt rung up: two coffees and a juice (3,20 + 2,50 = 5,70), paid.
+    void racun(ado::TADOConnection& veza, int pozicija, const Placanje& p) {
+        pos::DodajTempZaglavlje(veza, 3, b.pozicija(pozicija));
+        pos::UpisStavke upis(veza, b.t, b.uvjeti(), pozicija);
+        upis.DodajStavku(kava, 2, std::nullopt, b.datum);
+        upis.DodajStavku(sok, 1, std::nullopt, b.datum);
+        pos::ZakljucakProdaje(veza, b.t, pozicija).SpremiUkupanIznos();
+        veza.Execute("UPDATE " + b.t.Zaglavlja + " SET Gotovina = " + QString::number(p.gotovina) +
+                     ", Kartice = " + QString::number(p.kartice) + ", Uplata = " + QString::number(p.uplata) +
+                     ", Cekovi = 0, IznosNaDokument = 0, Kredit = 0, Ostalo = 0, Odgoda = 0, KarticaID = " +
+                     (p.kartice != 0 ? g(kartica) : QString("NULL")) +
+                     ", FisDatumVrijemeIzdavanja = date_trunc('second', localtimestamp) WHERE Pozicija = " +
+                     QString::number(pozicija));
+    }
+    pos::ZahtjevIzdavanja zahtjev(int pozicija) const {
+        pos::ZahtjevIzdavanja z;
+        z.tablice = b.t;
+        z.pozicija = pozicija;
+        return z;
+    }
+    // Every progress dialog runs until it closes by itself.
+    void dijalozi(int n) {
+        for (int i = 0; i < n; ++i)
+            seam.onShownDialog([](QDialog& d) {
+                QElapsedTimer t;
+                t.start();
+                while (d.isVisible() && t.elapsed() < 20000)
+                    QApplication::processEvents(QEventLoop::AllEvents, 10);
+            });
+    }
+    QVariant jedna(const QString& sql) { return c.ExecuteScalar(sql); }
+    int broj(const QString& sql) { return jedna(sql).toInt(); }
+    QString stupac(const QString& id, const QString& kolona) {
+        return jedna("SELECT " + kolona + " FROM POSBlagajnaZaglavlja WHERE ID = '" + id + "'").toString();
+    }
+    int tempStavki(int pozicija) {
+        return broj("SELECT COUNT(*) FROM " + b.t.Stavke + " WHERE Pozicija = " + QString::number(pozicija));
+    }
+};
+
+TEST_F(IzdavanjeRacuna, CashCardAndSplitReceiptsAreFiscalizedAndBookedIntoOneDocumentOfTheDay) {
+    struct Slucaj {
+        const char* naziv;
+        Placanje placanje;
+    };
+    const Slucaj slucajevi[] = {
+        {"gotovina", {5.70, 0, 10.00}},
+        {"kartica", {0, 5.70, 0}},
+        {"podijeljeno", {2.00, 3.70, 2.00}},
+    };
+    int n = 0;
+    for (const Slucaj& s : slucajevi) {
+        SCOPED_TRACE(s.naziv);
+        ++n;
+        racun(c, n, s.placanje);
+        dijalozi(1);
+        pos::IzdavanjeRacuna izdavanje(c);
+        const pos::IshodIzdavanja ishod = izdavanje.Izdaj(zahtjev(n), *env.kwf, false);
+        ASSERT_TRUE(ishod.upisan) << ishod.greske.toStdString();
+        EXPECT_TRUE(ishod.imaJIR);
+        EXPECT_TRUE(ishod.greske.isEmpty()) << ishod.greske.toStdString();
+        EXPECT_EQ(ishod.Broj, n);
+        ASSERT_EQ(fake.received().size(), static_cast<size_t>(n));
+        EXPECT_TRUE(fake.received().back().schemaValid) << fake.received().back().schemaErrors.toStdString();
+        EXPECT_EQ(stupac(ishod.ZaglavljeID, "FisJIR"), fake.received().back().jir);
+        EXPECT_TRUE(QRegularExpression("^[0-9a-f]{32}$")
+                        .match(stupac(ishod.ZaglavljeID, "FisZastitniKodIzdavatelja"))
+                        .hasMatch());
+        EXPECT_EQ(stupac(ishod.ZaglavljeID, "IznosUkupnoPotrazuje").toDouble(), 5.70);
+        EXPECT_EQ(stupac(ishod.ZaglavljeID, "Gotovina").toDouble(), s.placanje.gotovina);
+        EXPECT_EQ(stupac(ishod.ZaglavljeID, "Kartice").toDouble(), s.placanje.kartice);
+        EXPECT_EQ(stupac(ishod.ZaglavljeID, "KarticaID").isEmpty(), s.placanje.kartice == 0);
+        EXPECT_EQ(stupac(ishod.ZaglavljeID, "GeneriranFakturiranjeZaglavljaID"),
+                  ishod.FakturiranjeZaglavljeID);
+        EXPECT_EQ(broj("SELECT COUNT(*) FROM POSBlagajnaStavke WHERE ZaglavljeID = '" + ishod.ZaglavljeID +
+                       "' AND GeneriranFakturiranjeStavkeID IS NOT NULL"),
+                  2);
+        // The position's temporary rows went with the issue.
+        EXPECT_EQ(tempStavki(n), 0);
+        EXPECT_EQ(broj("SELECT COUNT(*) FROM " + b.t.Zaglavlja + " WHERE Pozicija = " + QString::number(n)),
+                  0);
+    }
+    // One sales document of the day holds the three receipts: cash 5,70 + 2,00, cards 5,70 + 3,70,
+    // handed over 10,00 + 2,00; six coffees for 9,60 and three juices for 7,50 on two lines.
+    ASSERT_EQ(broj("SELECT COUNT(*) FROM FakturiranjeZaglavlja"), 1);
+    EXPECT_EQ(
+        jedna("SELECT Gotovina || '/' || Kartice || '/' || Uplata || '/' || Broj FROM FakturiranjeZaglavlja")
+            .toString(),
+        "7.7000/9.4000/12.0000/1");
+    EXPECT_EQ(
+        jedna("SELECT string_agg(RedniBroj || ':' || IzlaznaKolicina || '=' || IzlazniIznos, ' ' ORDER BY "
+              "RedniBroj) FROM FakturiranjeStavke")
+            .toString(),
+        "1:6.0000=9.6000 2:3.0000=7.5000");
+}
+
+TEST_F(IzdavanjeRacuna, WithTheServiceDownTheReceiptIsClosedWithoutJirAndOfferedForSubsequentFiscalization) {
+    racun(c, 1, {5.70, 0, 5.70});
+    fake.setMode(Fake::Mode::Drop);
+    dijalozi(1);
+    pos::IzdavanjeRacuna izdavanje(c);
+    const pos::IshodIzdavanja ishod = izdavanje.Izdaj(zahtjev(1), *env.kwf, false);
+    ASSERT_TRUE(ishod.upisan) << ishod.greske.toStdString();
+    EXPECT_FALSE(ishod.imaJIR);
+    EXPECT_TRUE(stupac(ishod.ZaglavljeID, "FisJIR").isEmpty());
+    const QString zki = stupac(ishod.ZaglavljeID, "FisZastitniKodIzdavatelja");
+    EXPECT_TRUE(QRegularExpression("^[0-9a-f]{32}$").match(zki).hasMatch()) << zki.toStdString();
+    EXPECT_EQ(
+        broj("SELECT COUNT(*) FROM FakturiranjeZaglavlja WHERE ID = '" + ishod.FakturiranjeZaglavljeID + "'"),
+        1);
+    EXPECT_EQ(tempStavki(1), 0);
+
+    // The subsequent fiscalization offers it and, with the service back, sends it once.
+    fake.setMode(Fake::Mode::Normal);
+    fake.clearReceived();
+    fiskal::NaknadnaFiskalizacija naknadna(c, *env.kwf, "POS blagajna", b.ro.mid(1, 36).toLower());
+    const auto lista = naknadna.Ucitaj();
+    ASSERT_EQ(lista.size(), 1u);
+    EXPECT_EQ(QUuid(lista[0].ID), QUuid(ishod.ZaglavljeID));
+    dijalozi(1);
+    EXPECT_EQ(naknadna.Fiskaliziraj(lista), 1);
+    ASSERT_EQ(fake.received().size(), 1u);
+    EXPECT_EQ(stupac(ishod.ZaglavljeID, "FisJIR"), fake.received().back().jir);
+    EXPECT_EQ(stupac(ishod.ZaglavljeID, "FisZastitniKodIzdavatelja"), zki);
+}
+
+TEST_F(IzdavanjeRacuna, AnIssueStoppedAtAnyStepLeavesTheTemporaryReceiptOrOneReceiptThatGetsOneJir) {
+    struct Slucaj {
+        const char* korak;
+        bool upisan; // the receipt was committed before the stop
+    };
+    const Slucaj slucajevi[] = {
+        {"upisan", false},       // everything written, not committed
+        {"potvrđen", true},      // committed, fiscalization not begun
+        {"pohranjen ZKI", true}, // the protective code stored, the request not sent
+        {"odgovor", true},       // the service answered, the JIR not stored
+    };
+    int pozicija = 0;
+    for (const Slucaj& s : slucajevi) {
+        SCOPED_TRACE(s.korak);
+        ++pozicija;
+        fake.clearReceived();
+        // The issuing "process": a connection of its own that dies at the step.
+        std::unique_ptr<ado::TADOConnection> proces = testsupport::newConnection();
+        racun(*proces, pozicija, {5.70, 0, 5.70});
+        const QString korak = QString::fromUtf8(s.korak);
+        pos::IzdavanjeRacuna izdavanje(*proces);
+        QString id;
+        izdavanje.promatrac = [&](const QString& k, const QString& z) {
+            id = z;
+            if (k == korak)
+                throw Prekid{};
+        };
+        funkcije::promatracFiskalizacije() = [&](const QString& k, const QString&) {
+            if (k == korak)
+                throw Prekid{};
+        };
+        if (korak == "odgovor")
+            dijalozi(1);
+        EXPECT_THROW(izdavanje.Izdaj(zahtjev(pozicija), *env.kwf, false), Prekid);
+        funkcije::promatracFiskalizacije() = nullptr;
+        proces.reset(); // the process is gone, and its locks and open work with it
+
+        // The program started again.
+        if (!s.upisan) {
+            EXPECT_EQ(broj("SELECT COUNT(*) FROM POSBlagajnaZaglavlja WHERE ID = '" + id + "'"), 0);
+            EXPECT_EQ(broj("SELECT COUNT(*) FROM FakturiranjeStavke"), 0);
+            EXPECT_EQ(tempStavki(pozicija), 2);
+            EXPECT_EQ(broj("SELECT COUNT(*) FROM " + b.t.Zaglavlja +
+                           " WHERE Pozicija = " + QString::number(pozicija)),
+                      1);
+            continue;
+        }
+        EXPECT_EQ(broj("SELECT COUNT(*) FROM POSBlagajnaZaglavlja WHERE ID = '" + id + "'"), 1);
+        EXPECT_EQ(tempStavki(pozicija), 0);
+        EXPECT_TRUE(stupac(id, "FisJIR").isEmpty());
+        fiskal::NaknadnaFiskalizacija naknadna(c, *env.kwf, "POS blagajna", b.ro.mid(1, 36).toLower());
+        const auto lista = naknadna.Ucitaj();
+        ASSERT_EQ(lista.size(), 1u);
+        EXPECT_EQ(QUuid(lista[0].ID), QUuid(id));
+        dijalozi(1);
+        EXPECT_EQ(naknadna.Fiskaliziraj(lista), 1);
+        EXPECT_EQ(stupac(id, "FisJIR"), fake.received().back().jir);
+        EXPECT_TRUE(naknadna.Ucitaj().empty());
+    }
+    // Receipts 1, 2, 3 of the three that were committed, each once.
+    EXPECT_EQ(jedna("SELECT string_agg(Broj::text, ',' ORDER BY Broj) FROM POSBlagajnaZaglavlja").toString(),
+              "1,2,3");
+}
+
+TEST_F(IzdavanjeRacuna, TwentyConnectionsOfOneTillIssuingAtOnceGetNumbersOneToTwentyWithoutGap) {
+    constexpr int kVeza = 20;
+    std::vector<std::unique_ptr<ado::TADOConnection>> veze;
+    for (int i = 0; i < kVeza; ++i) {
+        veze.push_back(testsupport::newConnection());
+        racun(*veze.back(), i + 1, {5.70, 0, 5.70});
+    }
+    std::atomic<int> spremni{0};
+    std::vector<pos::IshodIzdavanja> ishodi(kVeza);
+    std::vector<std::thread> niti;
+    for (int i = 0; i < kVeza; ++i)
+        niti.emplace_back([&, i] {
+            pos::IzdavanjeRacuna izdavanje(*veze[i]);
+            ++spremni;
+            while (spremni < kVeza)
+                std::this_thread::yield();
+            ishodi[i] = izdavanje.UpisiZaglavljaStavke(zahtjev(i + 1));
+        });
+    for (auto& n : niti)
+        n.join();
+    for (const pos::IshodIzdavanja& i : ishodi)
+        EXPECT_TRUE(i.upisan) << i.greske.toStdString();
+    QStringList ocekivano;
+    for (int i = 1; i <= kVeza; ++i)
+        ocekivano << QString::number(i);
+    EXPECT_EQ(jedna("SELECT string_agg(Broj::text, ',' ORDER BY Broj) FROM POSBlagajnaZaglavlja").toString(),
+              ocekivano.join(","));
+    // One document of the day for all of them, with every coffee on one line.
+    EXPECT_EQ(broj("SELECT COUNT(*) FROM FakturiranjeZaglavlja"), 1);
+    EXPECT_EQ(jedna("SELECT Gotovina FROM FakturiranjeZaglavlja").toDouble(), 114.0);
+    EXPECT_EQ(jedna("SELECT IzlaznaKolicina FROM FakturiranjeStavke WHERE RobaID = " + g(kava.ID)).toDouble(),
+              40.0);
+}
+
+} // namespace
+
+namespace {
+
+// The payment dialog driven as the cashier would, offscreen, issuing without a fiscal object.
+TEST_F(IzdavanjeRacuna, TheDialogRefusesACardWithoutItsKindThenIssuesThePaymentOnCards) {
+    racun(c, 1, {0, 0, 0});
+    pos::TfrmPOSKnjizenjeNacinPlacanjaNovo d(nullptr, c, b.t, 1, nullptr);
+    d.Pripremi();
+    EXPECT_EQ(d.labUkupanIznos->text(), "5,70");
+    EXPECT_EQ(d.iznosi[pos::NacinPlacanja::Gotovina]->value(), 5.70);
+    EXPECT_EQ(d.labZaVratiti->text(), "0,00");
+    d.gumbiDodaj[pos::NacinPlacanja::Kartice]->click();
+    EXPECT_EQ(d.iznosi[pos::NacinPlacanja::Kartice]->value(), 5.70);
+    EXPECT_EQ(d.iznosi[pos::NacinPlacanja::Gotovina]->value(), 0.0);
+    d.leKartica->setCurrentIndex(0); // no card kind
+    seam.answer(QMessageBox::Ok, "- Morate izabrati vrstu kartice.");
+    d.btnPotvrdiBezIspisa->click();
+    EXPECT_FALSE(d.RacunKorektan);
+    EXPECT_EQ(broj("SELECT COUNT(*) FROM POSBlagajnaZaglavlja"), 0);
+    EXPECT_EQ(tempStavki(1), 2);
+
+    d.leKartica->setCurrentIndex(d.leKartica->findData(kartica));
+    d.btnPotvrdiBezIspisa->click();
+    ASSERT_TRUE(d.ishod.uspjeh) << d.ishod.poruka.toStdString();
+    EXPECT_EQ(d.result(), QDialog::Accepted);
+    const QString id = d.ishod.izdavanje.ZaglavljeID;
+    EXPECT_EQ(stupac(id, "Kartice").toDouble(), 5.70);
+    EXPECT_EQ(stupac(id, "Gotovina").toDouble(), 0.0);
+    EXPECT_EQ(QUuid(stupac(id, "KarticaID")), QUuid(kartica));
+    EXPECT_FALSE(stupac(id, "FisDatumVrijemeIzdavanja").isEmpty());
+    EXPECT_EQ(stupac(id, "PotvrdiObradu"), "1");
+    EXPECT_EQ(tempStavki(1), 0);
+}
+
+// Receipts on a document of their own, deferral booked as credit, the rebate rule of the lines.
+TEST_F(IzdavanjeRacuna, BookingGathersPlainReceiptsAndGivesOnDocumentReceiptsTheirOwnDocument) {
+    const QString partner =
+        postest::id(c, "INSERT INTO PoslovniPartneri (Naziv1) VALUES ('Hotel Lav d.o.o.')");
+    const QString ponude = postest::id(c, "INSERT INTO FakturiranjeDokumenti (Naziv) VALUES ('Ponude')");
+    pos::IzdavanjeRacuna izdavanje(c);
+
+    // A deferred receipt: its deferral goes to the day's document as credit.
+    racun(c, 1, {0, 0, 0});
+    c.Execute("UPDATE " + b.t.Zaglavlja + " SET Odgoda = 5.70, PoslovniPartnerID = " + g(partner) +
+              " WHERE Pozicija = 1");
+    const pos::IshodIzdavanja odgoda = izdavanje.UpisiZaglavljaStavke(zahtjev(1));
+    ASSERT_TRUE(odgoda.upisan) << odgoda.greske.toStdString();
+    EXPECT_EQ(
+        jedna("SELECT Kredit FROM FakturiranjeZaglavlja WHERE ID = '" + odgoda.FakturiranjeZaglavljeID + "'")
+            .toDouble(),
+        5.70);
+
+    // A receipt of the same goods with a rebate on the coffee joins the line, which then carries
+    // the rebate; the next coffee at that price opens a line of its own.
+    racun(c, 2, {5.70, 0, 5.70});
+    c.Execute("UPDATE " + b.t.Stavke +
+              " SET IzlazniRabatPosto = 10 WHERE Pozicija = 2 AND RobaID = " + g(kava.ID));
+    ASSERT_TRUE(izdavanje.UpisiZaglavljaStavke(zahtjev(2)).upisan);
+    racun(c, 3, {5.70, 0, 5.70});
+    ASSERT_TRUE(izdavanje.UpisiZaglavljaStavke(zahtjev(3)).upisan);
+    EXPECT_EQ(jedna("SELECT string_agg(IzlaznaKolicina || '@' || IzlazniRabatPosto::float8, ' ' ORDER BY "
+                    "RedniBroj) FROM "
+                    "FakturiranjeStavke WHERE ZaglavljeID = '" +
+                    odgoda.FakturiranjeZaglavljeID + "' AND RobaID = " + g(kava.ID))
+                  .toString(),
+              "4.0000@10 2.0000@0");
+
+    // On a document of the kind "Ponude": a document of its own with both coffees on two lines
+    // would need two items; here the amount on document is written as 0 and nothing is fiscalized.
+    racun(c, 4, {0, 0, 0});
+    c.Execute("UPDATE " + b.t.Zaglavlja + " SET IznosNaDokument = 5.70, DokumentFakturiranjaID = " +
+              g(ponude) + ", PoslovniPartnerID = " + g(partner) + " WHERE Pozicija = 4");
+    const pos::IshodIzdavanja naDokument = izdavanje.UpisiZaglavljaStavke(zahtjev(4));
+    ASSERT_TRUE(naDokument.upisan) << naDokument.greske.toStdString();
+    EXPECT_NE(naDokument.FakturiranjeZaglavljeID, odgoda.FakturiranjeZaglavljeID);
+    EXPECT_EQ(naDokument.Broj, 1); // the first receipt of its kind
+    EXPECT_EQ(stupac(naDokument.ZaglavljeID, "IznosNaDokument").toDouble(), 0.0);
+    EXPECT_TRUE(stupac(naDokument.ZaglavljeID, "FisZastitniKodIzdavatelja").isEmpty());
+    EXPECT_EQ(jedna("SELECT PoslovniPartner || '/' || Broj FROM FakturiranjeZaglavlja WHERE ID = '" +
+                    naDokument.FakturiranjeZaglavljeID + "'")
+                  .toString(),
+              "Hotel Lav d.o.o./1");
+}
+
+TEST_F(IzdavanjeRacuna, AFailedIssueWritesNothingAndKeepsTheTemporaryReceipt) {
+    // A till and a header without a document kind: no number can be given.
+    c.Execute("UPDATE POSBlagajnaBlagajne SET DefDokumentFakturiranjaID = NULL");
+    racun(c, 1, {5.70, 0, 5.70});
+    c.Execute("UPDATE " + b.t.Zaglavlja + " SET DokumentFakturiranjaID = " + g(b.dok) +
+              " WHERE Pozicija = 1");
+    c.Execute("ALTER TABLE " + b.t.Zaglavlja + " ALTER COLUMN DokumentFakturiranjaID DROP NOT NULL");
+    c.Execute("UPDATE " + b.t.Zaglavlja + " SET DokumentFakturiranjaID = NULL WHERE Pozicija = 1");
+    pos::IzdavanjeRacuna izdavanje(c);
+    const pos::IshodIzdavanja i = izdavanje.UpisiZaglavljaStavke(zahtjev(1));
+    EXPECT_FALSE(i.upisan);
+    EXPECT_EQ(i.greske, QString::fromUtf8(pos::kNemaBrojaRacuna));
+    // Nor does a position without items.
+    pos::DodajTempZaglavlje(c, 3, b.pozicija(2));
+    EXPECT_EQ(izdavanje.UpisiZaglavljaStavke(zahtjev(2)).greske, QString::fromUtf8(pos::kRacunNijeKorektan));
+    EXPECT_EQ(broj("SELECT COUNT(*) FROM POSBlagajnaZaglavlja"), 0);
+    EXPECT_EQ(broj("SELECT COUNT(*) FROM FakturiranjeZaglavlja"), 0);
+    EXPECT_EQ(tempStavki(1), 2);
+}
+
+TEST_F(IzdavanjeRacuna, TheContactsMonthlyLimitCountsItsDocumentsOfTheKindInTheMonth) {
+    const QString partner = postest::id(c, "INSERT INTO PoslovniPartneri (Naziv1) VALUES ('Tvrtka d.o.o.')");
+    const QString kontakt =
+        postest::id(c, "INSERT INTO PoslovniPartneriKontakti (PoslovniPartnerID, OrganizacijskaJedinica, "
+                       "MjesecniLimit) VALUES (" +
+                           g(partner) + ", 'Nabava', 500)");
+    const QString drugaVrsta =
+        postest::id(c, "INSERT INTO FakturiranjeDokumenti (Naziv) VALUES ('Otpremnica')");
+    int broj = 0;
+    auto dokument = [&](const QString& vrsta, const QString& datum, double iznos) {
+        c.Execute(
+            "INSERT INTO FakturiranjeZaglavlja (RadnaOrganizacijaID, PoslovnaJedinicaID, "
+            "DokumentFakturiranjaID, Broj, Datum, PoslovniPartnerKontaktID, IznosUkupnoPotrazuje) VALUES (" +
+            g(b.ro) + ", " + g(b.pj) + ", " + g(vrsta) + ", " + QString::number(++broj) + ", '" + datum +
+            "', " + g(kontakt) + ", " + QString::number(iznos) + ")");
+    };
+    // 450,00 this month of the kind; another month and another kind do not count.
+    dokument(b.dok, "2026-03-01", 300);
+    dokument(b.dok, "2026-03-31", 150);
+    dokument(b.dok, "2026-02-28", 1000);
+    dokument(drugaVrsta, "2026-03-10", 1000);
+    const pos::IshodLimita preko = pos::ProvjeriMjesecniLimit(c, kontakt, b.dok, b.datum, 80);
+    EXPECT_FALSE(preko.dopusteno);
+    EXPECT_EQ(preko.poruka,
+              "POZOR!\r\nPrekoračen je mjesečni limit: 500,00\r\nUkupan mjesečni do sada iskorišteni "
+              "iznos: 450,00");
+    const pos::IshodLimita tocno = pos::ProvjeriMjesecniLimit(c, kontakt, b.dok, b.datum, 50);
+    EXPECT_TRUE(tocno.dopusteno);
+    EXPECT_EQ(tocno.poruka, "Mjesečni limit: 500,00\r\nUkupan mjesečni do sada iskorišteni iznos: 500,00");
+    // No contact, or a contact without a limit: no box.
+    const QString bezLimita = postest::id(
+        c, "INSERT INTO PoslovniPartneriKontakti (PoslovniPartnerID, OrganizacijskaJedinica) VALUES (" +
+               g(partner) + ", 'Uprava')");
+    for (const QString& k : {QString(), bezLimita}) {
+        const pos::IshodLimita bez = pos::ProvjeriMjesecniLimit(c, k, b.dok, b.datum, 1e6);
+        EXPECT_TRUE(bez.dopusteno);
+        EXPECT_TRUE(bez.poruka.isEmpty());
+    }
+}
+
+} // namespace
