@@ -9,12 +9,16 @@
 #include "platform/ado/TField.h"
 #include "pos/postavke/POSPrinteri.h"
 #include "pos/postavke/StatusiBlagajne.h"
+#include "pos/postavke/TerminaliPOS.h"
 #include "pos/postavke/TfrmPOSBlagajnaPostavke.h"
 #include "pos/postavke/TfrmPOSBlagajne.h"
+#include "shell/KWFunctions.h"
 #include "shell/dmMain.h"
 
 #include <QFontDatabase>
+#include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -294,6 +298,34 @@ std::vector<RegistarPOS> napravi() {
          NoviStatusBlagajne,
          nullptr,
          {"Datum", "IznosPologa", "Zakljucena"}},
+        {"TfrmPostavkePaymentPOS",
+         "Postavke za pay POS",
+         "PostavkePaymentPOS",
+         "Naziv, Oznaka",
+         {{"Općenito", "Oznaka", "Oznaka:"},
+          {"Općenito", "Naziv", "Naziv:"},
+          {"Općenito", "Model", "Model:"},
+          {"Općenito", "NazivTerminala", "Naziv terminala:"},
+          {"Općenito", "JezikOznaka", "Jezik:"},
+          {"Općenito", "TCP", "TCP", Z},
+          {"Općenito", "TCP_IP", "IP adresa:"},
+          {"Općenito", "TCP_Port", "Port:"},
+          {"Općenito", "TCP_Timeout", "Timeout:"},
+          {"Općenito", "OstaviKonekcijuOtvorenu", "Ostavi konekciju otvorenu", Z},
+          {"Općenito", "AuthToken", "Token:", VrstaPoljaPOS::Tajna},
+          {"Općenito", "LogRutaDatoteka", "Ruta i naziv log:"},
+          {"Općenito", "SpremajULogDatoteku", "Spremaj u log datoteku", Z},
+          {"Općenito", "RijesiGreskeCekanjemPotvrde", "Riješi greške čekanjem potvrde", Z}},
+         false,
+         nullptr,
+         false,
+         {},
+         nullptr,
+         PostavkePaymentPOSDodaci,
+         nullptr,
+         nullptr,
+         nullptr,
+         {"Naziv"}},
         {"TfrmPOSPrinteriA4", "Printeri A4", "POSPrinteriA4", "Oznaka, Naziv", printer(false), false,
          ProvjeriPrinter},
     };
@@ -327,6 +359,14 @@ QString KeksPayUrlBezKosecrte(const QString& url) {
     if (t.endsWith('/') || t.endsWith('\\'))
         t = t.left(t.size() - 1).trimmed();
     return t;
+}
+
+QString ZakrijTajnu(const QString& tajna) {
+    return QString::fromLatin1(shell::SifrirajTekst(tajna.toUtf8()).toBase64());
+}
+
+QString OtkrijTajnu(const QString& zapis) {
+    return QString::fromUtf8(shell::SifrirajTekst(QByteArray::fromBase64(zapis.toLatin1())));
 }
 
 TfrmRegistarPOS::TfrmRegistarPOS(QWidget* owner, const QString& modul, const RegistarPOS& opis,
@@ -367,6 +407,23 @@ TfrmRegistarPOS::TfrmRegistarPOS(QWidget* owner, const QString& modul, const Reg
         case VrstaPoljaPOS::Datum:
             DateEdit(s, dsMain, p.polje, natpis);
             break;
+        case VrstaPoljaPOS::Tajna: {
+            auto* red = Row(s, new QWidget);
+            auto* redLayout = new QHBoxLayout(red);
+            redLayout->setContentsMargins(0, 0, 0, 0);
+            auto* t = new QLineEdit;
+            t->setObjectName(QStringLiteral("edt") + p.polje);
+            t->setEchoMode(QLineEdit::Password);
+            t->setPlaceholderText(QStringLiteral("(spremljeno, ne prikazuje se)"));
+            redLayout->addWidget(new QLabel(natpis));
+            redLayout->addWidget(t, 1);
+            tajne_.insert(p.polje, t);
+            connect(t, &QLineEdit::textEdited, this, [this] {
+                if (qMain->Active() && !ado::InEditModes(qMain->State()))
+                    qMain->Edit();
+            });
+            break;
+        }
         case VrstaPoljaPOS::Memo: {
             auto* m = new QPlainTextEdit;
             m->setObjectName(QStringLiteral("mem") + p.polje);
@@ -465,6 +522,13 @@ void TfrmRegistarPOS::qMainAfterCancel(ado::TDataSet& d) {
     prikaziMemo();
 }
 
+void TfrmRegistarPOS::qMainAfterPost(ado::TDataSet& d) {
+    TfrmInheritAzuriranje::qMainAfterPost(d);
+    // A credential typed in is saved; its box never keeps it.
+    for (QLineEdit* t : std::as_const(tajne_))
+        t->clear();
+}
+
 void TfrmRegistarPOS::prikaziMemo() {
     puniMemo_ = true;
     for (auto it = memo_.begin(); it != memo_.end(); ++it) {
@@ -472,6 +536,8 @@ void TfrmRegistarPOS::prikaziMemo() {
         it.value()->setPlainText(f && !f->IsNull() ? f->AsString() : QString());
     }
     puniMemo_ = false;
+    for (QLineEdit* t : std::as_const(tajne_))
+        t->clear();
 }
 
 void TfrmRegistarPOS::PrikaziStranicu(const QString& naziv, const QString& polje) {
@@ -489,6 +555,9 @@ void TfrmRegistarPOS::qMainBeforePost(ado::TDataSet& d) {
     ZapisPOS z = Procitaj();
     for (auto it = memo_.begin(); it != memo_.end(); ++it)
         z[it.key()] = it.value()->toPlainText();
+    for (auto it = tajne_.begin(); it != tajne_.end(); ++it)
+        if (!it.value()->text().isEmpty())
+            z[it.key()] = ZakrijTajnu(it.value()->text());
     // Only what the rules changed is written back (the templates always: the row keeps
     // what their boxes show).
     const ZapisPOS izvorni = Procitaj();

@@ -10,6 +10,7 @@
 #include <QHash>
 #include <vector>
 
+class QLineEdit;
 class QPlainTextEdit;
 
 namespace framework {
@@ -20,7 +21,9 @@ namespace pos {
 
 class TfrmRegistarPOS;
 
-enum class VrstaPoljaPOS { Tekst, Zastavica, Lookup, Memo, Datum };
+// Tajna: a stored credential, never shown; what is typed is written scrambled, an empty box
+// keeps the stored value.
+enum class VrstaPoljaPOS { Tekst, Zastavica, Lookup, Memo, Datum, Tajna };
 
 struct PoljePOS {
     const char* stranica;
@@ -66,6 +69,9 @@ const RegistarPOS* NadjiRegistarPOS(const QString& klasa);
 std::vector<GreskaPOS> ProvjeriPrinter(ado::TADOConnection& conn, const ZapisPOS& z);
 // The card's KEKS Pay address without its last "/" or "\" (one per save), trimmed.
 QString KeksPayUrlBezKosecrte(const QString& url);
+// A credential as it is stored (scrambled, Base64) and read back.
+QString ZakrijTajnu(const QString& tajna);
+QString OtkrijTajnu(const QString& zapis);
 
 // One window for any setup register.
 class TfrmRegistarPOS : public framework::TfrmInheritAzuriranje {
@@ -88,6 +94,7 @@ public:
     void qMainBeforeDelete(ado::TDataSet& dataSet) override;
     void qMainAfterScroll(ado::TDataSet& dataSet) override;
     void qMainAfterCancel(ado::TDataSet& dataSet) override;
+    void qMainAfterPost(ado::TDataSet& dataSet) override;
 
 protected:
     // A descendant adds values of its own controls and normalises the row before the rules run.
@@ -101,6 +108,7 @@ private:
     void prikaziMemo();
     QHash<QString, QWidget*> stranice_;
     QHash<QString, QPlainTextEdit*> memo_;
+    QHash<QString, QLineEdit*> tajne_;
     bool puniMemo_ = false;
 };
 

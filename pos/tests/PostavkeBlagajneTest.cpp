@@ -190,7 +190,7 @@ TEST_F(PostavkeForme, EveryRegisterIsRegisteredByItsClass) {
     registriraj(registar);
     for (const char* klasa :
          {"TfrmPOSBlagajne", "TfrmPOSPrinteri", "TfrmPOSPrinteriA4", "TfrmFakturiranjeKartice",
-          "TfrmPOSStatusiBlagajne", "TfrmFakturiranjeStatusiBlagajne"})
+          "TfrmPostavkePaymentPOS", "TfrmPOSStatusiBlagajne", "TfrmFakturiranjeStatusiBlagajne"})
         EXPECT_TRUE(registar.hasForm(klasa)) << klasa;
 }
 
