@@ -8,6 +8,7 @@
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TField.h"
 #include "pos/postavke/POSPrinteri.h"
+#include "pos/postavke/PredlosciPOS.h"
 #include "pos/postavke/StatusiBlagajne.h"
 #include "pos/postavke/TerminaliPOS.h"
 #include "pos/postavke/TfrmPOSBlagajnaPostavke.h"
@@ -351,7 +352,27 @@ std::vector<GreskaPOS> ProvjeriPrinter(ado::TADOConnection&, const ZapisPOS& z) 
     if (!ok || n < 1)
         return {{QStringLiteral("Oznaka mora biti veća od 0."), QStringLiteral("Općenito"),
                  QStringLiteral("Oznaka")}};
-    return {};
+    // A template that does not parse would print its mistakes on every receipt: all of them
+    // in one message, on the page of the first.
+    QString poruka;
+    GreskaPOS prva;
+    for (const VrstaPredloska& v : VrstePredlozaka()) {
+        const std::vector<GreskaPredloska> greske = JezikPredloska::Provjeri(z.value(v.stupac));
+        if (greske.empty())
+            continue;
+        if (poruka.isEmpty()) {
+            prva.stranica = QString::fromUtf8(v.kartica);
+            prva.polje = QString::fromLatin1(v.stupac);
+        } else
+            poruka += QStringLiteral("\r\n\r\n");
+        poruka += QStringLiteral("Predložak \"%1\" (%2) nije ispravan i ne može se spremiti:\r\n")
+                      .arg(QString::fromUtf8(v.natpis), QString::fromUtf8(v.kartica)) +
+                  JezikPredloska::OpisGresaka(greske);
+    }
+    if (poruka.isEmpty())
+        return {};
+    prva.poruka = poruka;
+    return {prva};
 }
 
 QString KeksPayUrlBezKosecrte(const QString& url) {
@@ -428,7 +449,7 @@ TfrmRegistarPOS::TfrmRegistarPOS(QWidget* owner, const QString& modul, const Reg
             auto* m = new QPlainTextEdit;
             m->setObjectName(QStringLiteral("mem") + p.polje);
             m->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
-            Row(s, new QLabel(natpis));
+            Row(s, new QLabel(natpis))->setObjectName(QStringLiteral("lab") + p.polje);
             Row(s, m);
             memo_.insert(p.polje, m);
             // Typing into a template is an edit of the row.
@@ -543,8 +564,14 @@ void TfrmRegistarPOS::prikaziMemo() {
 void TfrmRegistarPOS::PrikaziStranicu(const QString& naziv, const QString& polje) {
     if (QWidget* s = stranice_.value(naziv))
         pcUnos->setCurrentWidget(s);
-    for (const QString& prefiks : {QStringLiteral("edt"), QStringLiteral("chk")})
+    for (const QString& prefiks : {QStringLiteral("edt"), QStringLiteral("chk"), QStringLiteral("mem")})
         if (auto* w = findChild<QWidget*>(prefiks + polje)) {
+            // Pages of tabs inside the page are opened too.
+            for (QWidget* d = w; d && d != this; d = d->parentWidget())
+                if (QWidget* stog = d->parentWidget())
+                    if (auto* kartice = qobject_cast<QTabWidget*>(stog->parentWidget()))
+                        if (kartice->indexOf(d) >= 0)
+                            kartice->setCurrentWidget(d);
             w->setFocus();
             return;
         }
@@ -553,8 +580,9 @@ void TfrmRegistarPOS::PrikaziStranicu(const QString& naziv, const QString& polje
 void TfrmRegistarPOS::qMainBeforePost(ado::TDataSet& d) {
     TfrmInheritAzuriranje::qMainBeforePost(d);
     ZapisPOS z = Procitaj();
+    // Templates are kept in lines ended by CR LF, as the printers take them.
     for (auto it = memo_.begin(); it != memo_.end(); ++it)
-        z[it.key()] = it.value()->toPlainText();
+        z[it.key()] = it.value()->toPlainText().replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
     for (auto it = tajne_.begin(); it != tajne_.end(); ++it)
         if (!it.value()->text().isEmpty())
             z[it.key()] = ZakrijTajnu(it.value()->text());

@@ -278,7 +278,7 @@ TEST_F(PostavkeForme, PrinterWindowRefusesNumberZeroAndPrintsTheTestPageOverTcp)
     f.findChild<QPlainTextEdit*>("memPOSRacunStavke")->setPlainText("#NAZIV#\r\n#IZNOS#");
     f.dbnPC->Button(framework::nbPost)->click();
     EXPECT_EQ(c.ExecuteScalar("SELECT POSRacunStavke FROM POSPrinteri WHERE Naziv = 'Novi'").toString(),
-              "#NAZIV#\n#IZNOS#");
+              "#NAZIV#\r\n#IZNOS#");
 
     f.findChild<QPushButton*>("btnTestirajQR")->click();
     const QList<QByteArray> poslovi = printer.waitForJobs(1);
