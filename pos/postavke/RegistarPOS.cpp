@@ -9,6 +9,7 @@
 #include "platform/ado/TField.h"
 #include "pos/postavke/POSPrinteri.h"
 #include "pos/postavke/PredlosciPOS.h"
+#include "pos/postavke/ProdajniUvjeti.h"
 #include "pos/postavke/StatusiBlagajne.h"
 #include "pos/postavke/TerminaliPOS.h"
 #include "pos/postavke/TfrmPOSBlagajnaPostavke.h"
@@ -16,6 +17,8 @@
 #include "shell/KWFunctions.h"
 #include "shell/dmMain.h"
 
+#include <QComboBox>
+#include <QDateTimeEdit>
 #include <QFontDatabase>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -327,6 +330,32 @@ std::vector<RegistarPOS> napravi() {
          nullptr,
          nullptr,
          {"Naziv"}},
+        {"TfrmPOSProdajniUvjeti",
+         "POS - Prodajni uvjeti",
+         "POSBlagajnaProdajniUvjeti",
+         "OdDatumVrijeme DESC, DoDatumVrijeme DESC",
+         {{"Općenito", "IzabranaCijena", "Cjenik:", VrstaPoljaPOS::Izbor, nullptr, "Naziv",
+           NaziviCjenikaForme},
+          {"Općenito", "Aktivan", "Aktivan", Z},
+          {"Općenito", "Ponedeljak", "Ponedeljak", Z},
+          {"Općenito", "Utorak", "Utorak", Z},
+          {"Općenito", "Srijeda", "Srijeda", Z},
+          {"Općenito", "Cetvrtak", "Četvrtak", Z},
+          {"Općenito", "Petak", "Petak", Z},
+          {"Općenito", "Subota", "Subota", Z},
+          {"Općenito", "Nedelja", "Nedelja", Z},
+          {"Općenito", "OdDatumVrijeme", "Od datuma:", VrstaPoljaPOS::DatumVrijeme},
+          {"Općenito", "DoDatumVrijeme", "Do datuma:", VrstaPoljaPOS::DatumVrijeme}},
+         false,
+         nullptr,
+         false,
+         {},
+         nullptr,
+         nullptr,
+         nullptr,
+         NoviProdajniUvjet,
+         nullptr,
+         {"OdDatumVrijeme", "DoDatumVrijeme", "Aktivan"}},
         {"TfrmPOSPrinteriA4", "Printeri A4", "POSPrinteriA4", "Oznaka, Naziv", printer(false), false,
          ProvjeriPrinter},
     };
@@ -445,6 +474,38 @@ TfrmRegistarPOS::TfrmRegistarPOS(QWidget* owner, const QString& modul, const Reg
             });
             break;
         }
+        case VrstaPoljaPOS::DatumVrijeme: {
+            auto* red = Row(s, new QWidget);
+            auto* redLayout = new QHBoxLayout(red);
+            redLayout->setContentsMargins(0, 0, 0, 0);
+            auto* d = new QDateTimeEdit;
+            d->setObjectName(QStringLiteral("edt") + p.polje);
+            d->setDisplayFormat(QStringLiteral("dd.MM.yyyy. HH:mm:ss"));
+            d->setCalendarPopup(true);
+            redLayout->addWidget(new QLabel(natpis));
+            redLayout->addWidget(d, 1);
+            datumi_.insert(p.polje, d);
+            connect(d, &QDateTimeEdit::dateTimeChanged, this, [this] {
+                if (!puniMemo_ && qMain->Active() && !ado::InEditModes(qMain->State()))
+                    qMain->Edit();
+            });
+            break;
+        }
+        case VrstaPoljaPOS::Izbor: {
+            auto* red = Row(s, new QWidget);
+            auto* redLayout = new QHBoxLayout(red);
+            redLayout->setContentsMargins(0, 0, 0, 0);
+            auto* c = new QComboBox;
+            c->setObjectName(QStringLiteral("cmb") + p.polje);
+            redLayout->addWidget(new QLabel(natpis));
+            redLayout->addWidget(c, 1);
+            izbori_.insert(p.polje, c);
+            connect(c, &QComboBox::currentIndexChanged, this, [this] {
+                if (!puniMemo_ && qMain->Active() && !ado::InEditModes(qMain->State()))
+                    qMain->Edit();
+            });
+            break;
+        }
         case VrstaPoljaPOS::Memo: {
             auto* m = new QPlainTextEdit;
             m->setObjectName(QStringLiteral("mem") + p.polje);
@@ -482,9 +543,10 @@ ZapisPOS TfrmRegistarPOS::Procitaj() {
     z["#RO"] = RadnaOrganizacijaID;
     for (const PoljePOS& p : Opis.polja) {
         const ado::TField& f = qMain->FieldByName(p.polje);
-        z[p.polje] = p.vrsta == VrstaPoljaPOS::Datum && !f.IsNull()
-                         ? f.AsDateTime().date().toString(Qt::ISODate)
-                         : tekst(f);
+        z[p.polje] = f.IsNull()                               ? QString()
+                     : p.vrsta == VrstaPoljaPOS::Datum        ? f.AsDateTime().date().toString(Qt::ISODate)
+                     : p.vrsta == VrstaPoljaPOS::DatumVrijeme ? f.AsDateTime().toString("yyyy-MM-dd HH:mm:ss")
+                                                              : f.AsString();
     }
     for (const char* s : Opis.ostaliStupci)
         z[s] = tekst(qMain->FieldByName(s));
@@ -503,16 +565,24 @@ void TfrmRegistarPOS::FormShow() {
                             [&p](const char* s) { return QLatin1String(s) == QLatin1String(p.polje); }));
     if (ado::TField* ro = qMain->FindField("RadnaOrganizacijaID"))
         ro->SetVisible(false);
+    for (const PoljePOS& p : Opis.polja)
+        if (QComboBox* c = izbori_.value(p.polje); c && p.stavke) {
+            puniMemo_ = true;
+            c->clear();
+            c->addItems(p.stavke(*this));
+            puniMemo_ = false;
+        }
+    prikaziMemo();
     pcUnos->setCurrentIndex(0);
 }
 
 void TfrmRegistarPOS::qMainAfterInsert(ado::TDataSet& d) {
     TfrmInheritAzuriranje::qMainAfterInsert(d);
-    prikaziMemo();
     if (Opis.poRadnojOrganizaciji)
         d.FieldByName("RadnaOrganizacijaID").SetAsString(RadnaOrganizacijaID);
     if (Opis.nakonUnosa)
         Opis.nakonUnosa(*this, d);
+    prikaziMemo();
 }
 
 void TfrmRegistarPOS::Odbij(const std::vector<GreskaPOS>& greske) {
@@ -556,9 +626,17 @@ void TfrmRegistarPOS::prikaziMemo() {
         ado::TField* f = qMain->Active() ? qMain->FindField(it.key()) : nullptr;
         it.value()->setPlainText(f && !f->IsNull() ? f->AsString() : QString());
     }
-    puniMemo_ = false;
     for (QLineEdit* t : std::as_const(tajne_))
         t->clear();
+    for (auto it = datumi_.begin(); it != datumi_.end(); ++it) {
+        ado::TField* f = qMain->Active() ? qMain->FindField(it.key()) : nullptr;
+        it.value()->setDateTime(f && !f->IsNull() ? f->AsDateTime() : QDateTime::currentDateTime());
+    }
+    for (auto it = izbori_.begin(); it != izbori_.end(); ++it) {
+        ado::TField* f = qMain->Active() ? qMain->FindField(it.key()) : nullptr;
+        it.value()->setCurrentIndex(f && !f->IsNull() ? f->AsInteger() : 0);
+    }
+    puniMemo_ = false;
 }
 
 void TfrmRegistarPOS::PrikaziStranicu(const QString& naziv, const QString& polje) {
@@ -586,6 +664,10 @@ void TfrmRegistarPOS::qMainBeforePost(ado::TDataSet& d) {
     for (auto it = tajne_.begin(); it != tajne_.end(); ++it)
         if (!it.value()->text().isEmpty())
             z[it.key()] = ZakrijTajnu(it.value()->text());
+    for (auto it = datumi_.begin(); it != datumi_.end(); ++it)
+        z[it.key()] = it.value()->dateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    for (auto it = izbori_.begin(); it != izbori_.end(); ++it)
+        z[it.key()] = QString::number(qMax(0, it.value()->currentIndex()));
     // Only what the rules changed is written back (the templates always: the row keeps
     // what their boxes show).
     const ZapisPOS izvorni = Procitaj();
@@ -627,9 +709,10 @@ void RegistrirajRegistrePOS(framework::FormRegistry& registar) {
         const RegistarPOS* opis = &r;
         registar.registerForm(r.klasa, [opis](QWidget* owner, const framework::FormArgs& args) -> QWidget* {
             QString ro;
-            if (opis->poRadnojOrganizaciji || opis->uvjet) {
-                if (!shell::dmMain)
-                    throw std::logic_error(std::string(opis->klasa) + ": no data module");
+            if ((opis->poRadnojOrganizaciji || opis->uvjet) && !shell::dmMain)
+                throw std::logic_error(std::string(opis->klasa) + ": no data module");
+            // Shared registers take the entity in use too: their lists may read its units.
+            if (shell::dmMain) {
                 ado::TADOQuery& q = shell::dmMain->qRadneOrganizacije;
                 if (q.Active() && !q.IsEmpty())
                     ro = q.FieldByName("ID").AsString();

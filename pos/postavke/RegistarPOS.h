@@ -8,8 +8,11 @@
 #include "pos/postavke/PravilaBlagajne.h"
 
 #include <QHash>
+#include <QStringList>
 #include <vector>
 
+class QComboBox;
+class QDateTimeEdit;
 class QLineEdit;
 class QPlainTextEdit;
 
@@ -23,7 +26,9 @@ class TfrmRegistarPOS;
 
 // Tajna: a stored credential, never shown; what is typed is written scrambled, an empty box
 // keeps the stored value.
-enum class VrstaPoljaPOS { Tekst, Zastavica, Lookup, Memo, Datum, Tajna };
+// DatumVrijeme: a date and a time of day picked apart. Izbor: a drop-down list whose position is
+// the stored number.
+enum class VrstaPoljaPOS { Tekst, Zastavica, Lookup, Memo, Datum, Tajna, DatumVrijeme, Izbor };
 
 struct PoljePOS {
     const char* stranica;
@@ -32,6 +37,8 @@ struct PoljePOS {
     VrstaPoljaPOS vrsta = VrstaPoljaPOS::Tekst;
     const char* lookupSql = nullptr; // ":RO" stands for the entity's key
     const char* prikaz = "Naziv";
+    // The items of a drop-down list (Izbor), read when the window is shown.
+    QStringList (*stavke)(TfrmRegistarPOS& forma) = nullptr;
 };
 
 struct RegistarPOS {
@@ -109,6 +116,8 @@ private:
     QHash<QString, QWidget*> stranice_;
     QHash<QString, QPlainTextEdit*> memo_;
     QHash<QString, QLineEdit*> tajne_;
+    QHash<QString, QDateTimeEdit*> datumi_;
+    QHash<QString, QComboBox*> izbori_;
     bool puniMemo_ = false;
 };
 
