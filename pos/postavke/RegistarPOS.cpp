@@ -3,6 +3,7 @@
 #include "framework/EAbort.h"
 #include "framework/FormRegistry.h"
 #include "framework/Poruke.h"
+#include "framework/ShellHooks.h"
 #include "funkcije/Upiti.h"
 #include "platform/ado/TADOConnection.h"
 #include "platform/ado/TADOQuery.h"
@@ -12,6 +13,7 @@
 #include "pos/postavke/ProdajniUvjeti.h"
 #include "pos/postavke/StatusiBlagajne.h"
 #include "pos/postavke/TerminaliPOS.h"
+#include "pos/postavke/TfrmKalkulatorPovrataNovca.h"
 #include "pos/postavke/TfrmPOSBlagajnaPostavke.h"
 #include "pos/postavke/TfrmPOSBlagajne.h"
 #include "shell/KWFunctions.h"
@@ -691,6 +693,20 @@ void TfrmRegistarPOS::qMainBeforePost(ado::TDataSet& d) {
 }
 
 void RegistrirajRegistrePOS(framework::FormRegistry& registar) {
+    // The change calculator of the euro changeover, with a bill of 0; nothing when it has no
+    // rate to calculate with.
+    registar.registerForm("TfrmKalkulatorPovrataNovca",
+                          [](QWidget* owner, const framework::FormArgs&) -> QWidget* {
+                              ado::TADOConnection* conn = framework::shellHooks().connMain;
+                              if (!conn)
+                                  throw std::logic_error("TfrmKalkulatorPovrataNovca: no connection");
+                              auto* f = new TfrmKalkulatorPovrataNovca(owner, 0, TecajKonverzijeEura(*conn));
+                              if (!f->Pokreni()) {
+                                  delete f;
+                                  return nullptr;
+                              }
+                              return f;
+                          });
     // The user's own settings: no right is checked.
     registar.registerForm("TfrmPOSBlagajnaPostavke",
                           [](QWidget* owner, const framework::FormArgs& args) -> QWidget* {
