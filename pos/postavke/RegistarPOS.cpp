@@ -8,6 +8,7 @@
 #include "platform/ado/TADOConnection.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TField.h"
+#include "pos/postavke/FavoriteBar.h"
 #include "pos/postavke/POSPrinteri.h"
 #include "pos/postavke/PredlosciPOS.h"
 #include "pos/postavke/ProdajniUvjeti.h"
@@ -16,6 +17,7 @@
 #include "pos/postavke/TfrmKalkulatorPovrataNovca.h"
 #include "pos/postavke/TfrmPOSBlagajnaPostavke.h"
 #include "pos/postavke/TfrmPOSBlagajne.h"
+#include "pos/postavke/TfrmPOSFavoriteBar.h"
 #include "shell/KWFunctions.h"
 #include "shell/dmMain.h"
 
@@ -358,6 +360,21 @@ std::vector<RegistarPOS> napravi() {
          NoviProdajniUvjet,
          nullptr,
          {"OdDatumVrijeme", "DoDatumVrijeme", "Aktivan"}},
+        {"TfrmPOSFavoriteBar",
+         "POS - Favorite bar",
+         "POSBlagajnaFavorite",
+         "RedniBroj, InsertTime, UpdateTime",
+         {{"Općenito", "RedniBroj", "Pozicija:"}, {"Općenito", "RobaID", "Roba:", L, kRoba}},
+         false,
+         ProvjeriFavorit,
+         false,
+         {"InsertTime", "UpdateTime"},
+         nullptr,
+         nullptr,
+         nullptr,
+         nullptr,
+         nullptr,
+         {"RedniBroj"}},
         {"TfrmPOSPrinteriA4", "Printeri A4", "POSPrinteriA4", "Oznaka, Naziv", printer(false), false,
          ProvjeriPrinter},
     };
@@ -733,8 +750,11 @@ void RegistrirajRegistrePOS(framework::FormRegistry& registar) {
                 if (q.Active() && !q.IsEmpty())
                     ro = q.FieldByName("ID").AsString();
             }
-            TfrmRegistarPOS* f = QLatin1String(opis->klasa) == QLatin1String("TfrmPOSBlagajne")
+            const QLatin1String klasa(opis->klasa);
+            TfrmRegistarPOS* f = klasa == QLatin1String("TfrmPOSBlagajne")
                                      ? new TfrmPOSBlagajne(owner, args.Modul, *opis, ro)
+                                 : klasa == QLatin1String("TfrmPOSFavoriteBar")
+                                     ? new TfrmPOSFavoriteBar(owner, args.Modul, *opis, ro)
                                      : new TfrmRegistarPOS(owner, args.Modul, *opis, ro);
             f->RunCreate();
             return f;
