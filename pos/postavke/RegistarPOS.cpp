@@ -10,6 +10,7 @@
 #include "platform/ado/TField.h"
 #include "pos/postavke/FavoriteBar.h"
 #include "pos/postavke/POSPrinteri.h"
+#include "pos/postavke/PozicijePOS.h"
 #include "pos/postavke/PredlosciPOS.h"
 #include "pos/postavke/ProdajniUvjeti.h"
 #include "pos/postavke/StatusiBlagajne.h"
@@ -18,8 +19,10 @@
 #include "pos/postavke/TfrmPOSBlagajnaPostavke.h"
 #include "pos/postavke/TfrmPOSBlagajne.h"
 #include "pos/postavke/TfrmPOSFavoriteBar.h"
+#include "pos/postavke/TfrmPOSPozicije.h"
 #include "shell/KWFunctions.h"
 #include "shell/dmMain.h"
+#include "shell/frmMain.h"
 
 #include <QComboBox>
 #include <QDateTimeEdit>
@@ -375,6 +378,25 @@ std::vector<RegistarPOS> napravi() {
          nullptr,
          nullptr,
          {"RedniBroj"}},
+        {"TfrmPOSPozicije",
+         "POS - Pozicije",
+         "POSBlagajnaPozicije",
+         "prName, stOznaka",
+         {{"Općenito", "prOznaka", "Prostor:"},
+          {"Općenito", "Naziv", "Naziv:"},
+          {"Općenito", "stOznaka", "Pozicija:"},
+          {"Općenito", "stSlika", "Slika:"}},
+         false,
+         ProvjeriPoziciju,
+         false,
+         {"prName", "prLeft", "prTop", "prWidth", "prHeight", "stName", "stLeft", "stTop", "stWidth",
+          "stHeight", "stInitCjenik"},
+         nullptr,
+         nullptr,
+         nullptr,
+         nullptr,
+         nullptr,
+         {"stOznaka", "Naziv", "prOznaka"}},
         {"TfrmPOSPrinteriA4", "Printeri A4", "POSPrinteriA4", "Oznaka, Naziv", printer(false), false,
          ProvjeriPrinter},
     };
