@@ -14,6 +14,7 @@
 #include "pos/postavke/RegistarPOS.h"
 #include "pos/postavke/TfrmPOSBlagajne.h"
 #include "shell/RawPrint.h"
+#include "shell/frmMain.h"
 #include "testsupport/NeutralneKuke.h"
 #include "testsupport/ScriptedDialogs.h"
 #include "testsupport/TestDatabase.h"
@@ -325,4 +326,43 @@ TEST_F(PostavkeForme, CardAddressLosesOneTrailingSlashWhenTheUserAgrees) {
     EXPECT_EQ(
         c.ExecuteScalar("SELECT KeksPayURL FROM FakturiranjeKartice WHERE Naziv = 'KEKS Pay'").toString(),
         "https://kekspay.hr/");
+}
+
+TEST_F(PostavkeForme, SavingTheSessionTillRefreshesTheMainWindow) {
+    Postava p;
+    p.c.Execute("INSERT INTO POSBlagajnaBlagajne (RadnaOrganizacijaID, Oznaka, Naziv, PoslovnaJedinicaID, "
+                "DefDokumentFakturiranjaID) VALUES ('" +
+                p.ro + "', 2, 'Terasa', '" + p.pjA + "', '" + p.gotovinski + "')");
+    p.c.Execute("UPDATE POSBlagajnaBlagajne SET DefDokumentFakturiranjaID = '" + p.gotovinski + "'");
+    shell::TfrmMain glavni(false);
+    glavni.DefaultPOSBlagajnaID = p.blagajna1;
+    glavni.DefaultPOSBlagajna = 1;
+    TfrmPOSBlagajne f(nullptr, "POS blagajna", *NadjiRegistarPOS("TfrmPOSBlagajne"), p.ro);
+    f.GlavniProzor = &glavni;
+    f.RunCreate();
+    f.show();
+    ASSERT_TRUE(f.qMain->Active()) << seam.lastText().toStdString();
+
+    // Another till changes nothing in the session.
+    ASSERT_TRUE(f.qMain->Locate("Naziv", "Terasa", {}));
+    f.qMain->Edit();
+    f.qMain->FieldByName("UkljuciTouchScreen").SetAsBoolean(true);
+    f.dbnPC->Button(framework::nbPost)->click();
+    ASSERT_FALSE(ado::InEditModes(f.qMain->State())) << seam.lastText().toStdString();
+    EXPECT_FALSE(glavni.DefaultPOSBlagajna_UkljuciTouchScreen);
+    EXPECT_FALSE(glavni.actTouchScreen->isChecked());
+
+    // The session's till: its number, touch mode and keypad size at once.
+    ASSERT_TRUE(f.qMain->Locate("Naziv", "Šank", {}));
+    f.qMain->Edit();
+    f.qMain->FieldByName("Oznaka").SetAsString("5");
+    f.qMain->FieldByName("UkljuciTouchScreen").SetAsBoolean(true);
+    f.qMain->FieldByName("KeybNumPad_zoom").SetAsString("1.2");
+    f.dbnPC->Button(framework::nbPost)->click();
+    ASSERT_FALSE(ado::InEditModes(f.qMain->State())) << seam.lastText().toStdString();
+    EXPECT_EQ(glavni.DefaultPOSBlagajna, 5);
+    EXPECT_TRUE(glavni.DefaultPOSBlagajna_UkljuciTouchScreen);
+    EXPECT_DOUBLE_EQ(glavni.DefaultPOSBlagajna_KeybNumPad_zoom, 1.2);
+    EXPECT_TRUE(glavni.actTouchScreen->isChecked());
+    EXPECT_TRUE(glavni.TouchScreen);
 }
