@@ -10,6 +10,7 @@
 #include "platform/ado/TField.h"
 #include "pos/postavke/FavoriteBar.h"
 #include "pos/postavke/POSPrinteri.h"
+#include "pos/postavke/PomocPostavki.h"
 #include "pos/postavke/PozicijePOS.h"
 #include "pos/postavke/PredlosciPOS.h"
 #include "pos/postavke/ProdajniUvjeti.h"
@@ -563,6 +564,7 @@ TfrmRegistarPOS::TfrmRegistarPOS(QWidget* owner, const QString& modul, const Reg
         }
         }
     }
+    PostaviPomocPostavki(*this);
     if (opis.dodaci)
         opis.dodaci(*this);
 }

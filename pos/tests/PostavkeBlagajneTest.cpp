@@ -20,7 +20,10 @@
 #include "testsupport/TestDatabase.h"
 #include "testsupport/fakes/FakeRawPrinter.h"
 
+#include <QApplication>
+#include <QLabel>
 #include <QMessageBox>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -365,4 +368,34 @@ TEST_F(PostavkeForme, SavingTheSessionTillRefreshesTheMainWindow) {
     EXPECT_DOUBLE_EQ(glavni.DefaultPOSBlagajna_KeybNumPad_zoom, 1.2);
     EXPECT_TRUE(glavni.actTouchScreen->isChecked());
     EXPECT_TRUE(glavni.TouchScreen);
+}
+
+TEST_F(PostavkeForme, ClickingACaptionShowsItsSettingsHelp) {
+    const struct {
+        const char* klasa;
+        const char* natpis;
+        const char* pocetak;
+        int redova;
+    } slucajevi[] = {
+        {"TfrmPOSBlagajne", "labFiskalnaOznakaBlagajne",
+         "Fiskalna oznaka blagajne/naplatnog uređaja\r\nje broj", 5},
+        {"TfrmPOSBlagajne", "labSirinaRedaZaIspisTXTRacuna", "Broj znakova u jednom redu", 6},
+        {"TfrmPOSPrinteri", "labKodnaStranica", "Kodna stranica POS printera", 12},
+        // the heading, its rule, "Moguće opcije:", the sixteen tokens each on a line of its own
+        {"TfrmPOSPrinteri", "labEscKodLadice", "Vrsta ladice za novac i zvono", 20},
+        {"TfrmPOSPrinteriA4", "labNazivPrintera", "Naziv printera\r\n", 12},
+    };
+    for (const auto& s : slucajevi) {
+        SCOPED_TRACE(s.natpis);
+        TfrmRegistarPOS f(nullptr, "POS blagajna", *NadjiRegistarPOS(s.klasa), {});
+        auto* natpis = f.findChild<QLabel*>(s.natpis);
+        ASSERT_NE(natpis, nullptr);
+        seam.answer(QMessageBox::Ok, s.pocetak);
+        QMouseEvent klik(QEvent::MouseButtonRelease, QPointF(1, 1), QPointF(1, 1), Qt::LeftButton,
+                         Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(natpis, &klik);
+        EXPECT_EQ(seam.pendingAnswers(), 0);
+        EXPECT_EQ(seam.lastText().split("\r\n").size(), s.redova);
+    }
+    EXPECT_TRUE(seam.lastText().contains("npr. \\\\Moj-PC\\printer\r\n"));
 }
