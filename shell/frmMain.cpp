@@ -176,10 +176,13 @@ void TfrmMain::izgradiProzor() {
     btnSlovaSmanji = gumbUKutu(corner, "btnSlovaSmanji", "A", "Smanji tekst");
     btnVirtualnaTipkovnica =
         gumbUKutu(corner, "btnVirtualnaTipkovnica", QString::fromUtf8("⌨"), "Virtualna tipkovnica");
+    btnKalkulatorPovrataNovca = gumbUKutu(corner, "btnKalkulatorPovrataNovca", QString::fromUtf8("€"),
+                                          "Kalkulator povrata novca 1.1.2023 - 14.1.2023");
     btnVelicinaIkona = gumbUKutu(corner, "btnVelicinaIkona", QString::fromUtf8("⇕"), "");
-    for (QWidget* w : {static_cast<QWidget*>(pnlSocket), static_cast<QWidget*>(btnSlovaPovecaj),
-                       static_cast<QWidget*>(btnSlovaSmanji), static_cast<QWidget*>(btnVirtualnaTipkovnica),
-                       static_cast<QWidget*>(btnVelicinaIkona)})
+    for (QWidget* w :
+         {static_cast<QWidget*>(pnlSocket), static_cast<QWidget*>(btnSlovaPovecaj),
+          static_cast<QWidget*>(btnSlovaSmanji), static_cast<QWidget*>(btnVirtualnaTipkovnica),
+          static_cast<QWidget*>(btnKalkulatorPovrataNovca), static_cast<QWidget*>(btnVelicinaIkona)})
         cornerLayout->addWidget(w);
     pcRibbon->setCornerWidget(corner, Qt::TopRightCorner);
     framework::On(btnVelicinaIkona, &QToolButton::clicked, this, [this] { btnVelicinaIkonaClick(); });
@@ -187,6 +190,8 @@ void TfrmMain::izgradiProzor() {
     framework::On(btnSlovaSmanji, &QToolButton::clicked, this, [this] { btnSlovaSmanjiClick(); });
     framework::On(btnVirtualnaTipkovnica, &QToolButton::clicked, this,
                   [this] { btnVirtualnaTipkovnicaClick(); });
+    framework::On(btnKalkulatorPovrataNovca, &QToolButton::clicked, this,
+                  [this] { btnKalkulatorPovrataNovcaClick(); });
 
     pnlTitleBar = new QFrame(central);
     pnlTitleBar->setObjectName("pnlTitleBar");

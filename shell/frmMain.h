@@ -58,6 +58,7 @@ public:
     QToolButton* btnSlovaPovecaj = nullptr;
     QToolButton* btnSlovaSmanji = nullptr;
     QToolButton* btnVirtualnaTipkovnica = nullptr;
+    QToolButton* btnKalkulatorPovrataNovca = nullptr;
     QWidget* pnlSocket = nullptr;
     QLabel* imgERacuniSocket = nullptr;
     QLabel* imgAdminSocket = nullptr;
@@ -151,6 +152,8 @@ public:
     void btnSlovaPovecajClick();
     void btnSlovaSmanjiClick();
     void btnVirtualnaTipkovnicaClick();
+    // The change calculator of the euro changeover, modal, with a bill of 0.
+    void btnKalkulatorPovrataNovcaClick();
     void PrikazVirtualneTipkovnice();
     void keybQWERTZClose();
     void PodesiTouchScreen();

@@ -1,15 +1,19 @@
 // The main window's display settings: icon size of the ribbon, scale of the window in front,
 // the on-screen keyboards and touch-screen mode.
+#include "framework/FormRegistry.h"
 #include "framework/Guard.h"
+#include "framework/Poruke.h"
 #include "shell/TouchKeyboard.h"
 #include "shell/frmMain.h"
 
+#include <QDialog>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QToolBar>
 #include <cmath>
+#include <memory>
 
 namespace shell {
 
@@ -128,6 +132,18 @@ void TfrmMain::btnVirtualnaTipkovnicaClick() {
     } else {
         keybQWERTZ->hide();
         TipkovnicaPrikazana = false;
+    }
+}
+
+void TfrmMain::btnKalkulatorPovrataNovcaClick() {
+    try {
+        std::unique_ptr<QWidget> w(framework::FormRegistry::instance().create(
+            QStringLiteral("TfrmKalkulatorPovrataNovca"), this, {}));
+        if (auto* dlg = qobject_cast<QDialog*>(w.get()))
+            framework::ShowModal(*dlg);
+    } catch (const std::exception& e) {
+        framework::ErrorBox(QStringLiteral("Greška pri izlasku iz frmKalkulatorPovrataNovca.\r\n") +
+                            QString::fromUtf8(e.what()));
     }
 }
 

@@ -31,6 +31,7 @@
 #include "platform/ado/TDataSource.h"
 #include "pos/Modul.h"
 #include "pos/dijalozi/UslugeDijaloga.h"
+#include "pos/postavke/IzborPrintera.h"
 #include "pos/sale/UslugeProdaje.h"
 #include "sales/Modul.h"
 #include "sales/cjenik/Modul.h"
@@ -528,6 +529,11 @@ void Sesija::postaviFiskal() {
 }
 
 void Sesija::osvjeziPrijavu() {
+    // The session's printers are chosen once, after the first sign-in.
+    if (!printeriOdabrani_) {
+        printeriOdabrani_ = true;
+        pos::PostaviPrintereSesije(dm_->connMain, shell::commandLine(), *main_);
+    }
     framework::ReportEnvironment& env = framework::reportEnvironment();
     env.userName = shell::GlobalniParametri ? shell::GlobalniParametri->User : QString();
     env.userId = podaci().qUsers.Active() && !podaci().qUsers.IsEmpty()

@@ -52,6 +52,7 @@ private:
 
     std::unique_ptr<shell::TdmMain> dm_;
     std::unique_ptr<shell::TfrmMain> main_;
+    bool printeriOdabrani_ = false;
 };
 
 } // namespace welmo

@@ -6,9 +6,17 @@
 #include "platform/ado/TADOConnection.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TField.h"
+#include "pos/postavke/NatpisPomoci.h"
+#include "pos/postavke/PredlosciPOS.h"
 #include "pos/postavke/RegistarPOS.h"
 #include "shell/CommonPrint.h"
+#include "shell/dmMain.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -66,33 +74,92 @@ void POSPrinteriDodaci(TfrmRegistarPOS& forma) {
             TestirajIspisQRKoda(f.IsNull() ? QString() : f.AsString());
         });
     });
-    // Each template page takes its template from the previous printer on request.
-    for (const PoljePOS& p : forma.Opis.polja) {
-        const QString stupac = QString::fromLatin1(p.polje);
-        if (!stupac.startsWith(QLatin1String("POS")))
+    // The template editor: each template on a page of its tab, with its token list, the
+    // factory templates, the template of the previous printer and a preview.
+    QHash<QString, QTabWidget*> kartice;
+    for (const VrstaPredloska& v : VrstePredlozaka()) {
+        const QString stupac = QString::fromLatin1(v.stupac);
+        QPlainTextEdit* memo = forma.findChild<QPlainTextEdit*>("mem" + stupac);
+        if (!memo)
             continue;
-        auto* b = forma.Row(
-            forma.Stranica(QString::fromUtf8(p.stranica)),
-            new QPushButton(QStringLiteral("Prihvati iz prethodnog: ") + QString::fromUtf8(p.natpis)));
-        b->setObjectName("btnPrihvati" + stupac);
-        QObject::connect(b, &QPushButton::clicked, &forma, [&forma, stupac] {
-            framework::Guard([&forma, stupac] {
-                ado::TADOQuery& q = *forma.qMain;
-                const int oznaka = q.FieldByName("Oznaka").AsInteger();
-                if (q.RecordCount() <= 1 || oznaka <= 1)
-                    return;
-                QString tekst;
-                try {
-                    tekst = PredlozakPrethodnogPrintera(*q.Connection(), oznaka, stupac);
-                } catch (const std::exception& e) {
-                    // The template is emptied after the message.
-                    framework::ShowMessage("Nije uspio dohvat podataka iz POSPrinteri." + stupac + ".\r\n" +
-                                           QString::fromUtf8(e.what()));
-                }
-                // The template's box is what the row is saved from.
-                if (auto* m = forma.findChild<QPlainTextEdit*>("mem" + stupac))
-                    m->setPlainText(tekst);
-            });
+        QWidget* kartica = forma.Stranica(QString::fromUtf8(v.kartica));
+        QTabWidget*& stranice = kartice[QString::fromUtf8(v.kartica)];
+        if (!stranice) {
+            stranice = forma.Row(kartica, new QTabWidget);
+            stranice->setObjectName("pc" + kartica->objectName().mid(2));
+        }
+        // The register's caption gives way to the editor's; the box moves onto the template's
+        // own page (a widget given to another layout leaves the old one).
+        delete kartica->findChild<QLabel*>("lab" + stupac);
+        auto* stranica = new QWidget;
+        stranica->setObjectName("ts" + stupac);
+        auto* redak = new QHBoxLayout(stranica);
+        auto* lijevo = new QVBoxLayout;
+        auto* desno = new QVBoxLayout;
+        redak->addLayout(lijevo, 3);
+        redak->addLayout(desno, 2);
+        auto* natpis = new NatpisPomoci(QString::fromUtf8(v.natpis), TekstPomociSadrzaja());
+        natpis->setObjectName("lab" + stupac);
+        lijevo->addWidget(natpis);
+        lijevo->addWidget(memo);
+        auto* gumbi = new QHBoxLayout;
+        lijevo->addLayout(gumbi);
+        auto* pregled = new QPlainTextEdit;
+        pregled->setObjectName("pre" + stupac);
+        pregled->setReadOnly(true);
+        pregled->setFont(memo->font());
+        pregled->setPlaceholderText(QStringLiteral("Pregled"));
+        lijevo->addWidget(pregled);
+        auto* parametri =
+            new NatpisPomoci(QString::fromUtf8(v.natpisParametara), TekstPomociParametara(v.pomoc));
+        parametri->setObjectName("labPar" + stupac);
+        desno->addWidget(parametri);
+        auto* lista = new QListWidget;
+        lista->setObjectName("lst" + stupac);
+        lista->addItems(v.parametri);
+        desno->addWidget(lista);
+        QObject::connect(lista, &QListWidget::itemClicked, &forma, [](QListWidgetItem* i) {
+            QGuiApplication::clipboard()->setText(TekstZaKopiranje(i->text()));
+        });
+        stranice->addTab(stranica, QString::fromUtf8(v.stranica));
+
+        auto gumb = [&](const QString& ime, const QString& tekst, std::function<void()> radnja) {
+            auto* b = new QPushButton(tekst);
+            b->setObjectName(ime + stupac);
+            gumbi->addWidget(b);
+            QObject::connect(b, &QPushButton::clicked, &forma, [radnja] { framework::Guard(radnja); });
+        };
+        gumb(QStringLiteral("btnEpson"), QStringLiteral("Pretpostavljeno EPSON"),
+             [memo, t = v.epson] { memo->setPlainText(t); });
+        gumb(QStringLiteral("btnStar"), QStringLiteral("Pretpostavljeno STAR"),
+             [memo, t = v.star] { memo->setPlainText(t); });
+        gumb(QStringLiteral("btnPrihvati"), QStringLiteral("Prihvati iz prethodnog"), [&forma, stupac, memo] {
+            ado::TADOQuery& q = *forma.qMain;
+            const int oznaka = q.FieldByName("Oznaka").AsInteger();
+            if (q.RecordCount() <= 1 || oznaka <= 1)
+                return;
+            QString tekst;
+            try {
+                tekst = PredlozakPrethodnogPrintera(*q.Connection(), oznaka, stupac);
+            } catch (const std::exception& e) {
+                // The template is emptied after the message.
+                framework::ShowMessage("Nije uspio dohvat podataka iz POSPrinteri." + stupac + ".\r\n" +
+                                       QString::fromUtf8(e.what()));
+            }
+            // The template's box is what the row is saved from.
+            memo->setPlainText(tekst);
+        });
+        gumb(QStringLiteral("btnPregled"), QStringLiteral("Pregled"), [&forma, memo, pregled] {
+            const std::vector<GreskaPredloska> greske = JezikPredloska::Provjeri(memo->toPlainText());
+            if (!greske.empty()) {
+                pregled->setPlainText(JezikPredloska::OpisGresaka(greske));
+                return;
+            }
+            QString ro;
+            if (shell::dmMain && shell::dmMain->qRadneOrganizacije.Active() &&
+                !shell::dmMain->qRadneOrganizacije.IsEmpty())
+                ro = shell::dmMain->qRadneOrganizacije.FieldByName("ID").AsString();
+            pregled->setPlainText(PregledPredloska(*forma.qMain->Connection(), ro, memo->toPlainText()));
         });
     }
 }

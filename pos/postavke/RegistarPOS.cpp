@@ -3,18 +3,34 @@
 #include "framework/EAbort.h"
 #include "framework/FormRegistry.h"
 #include "framework/Poruke.h"
+#include "framework/ShellHooks.h"
 #include "funkcije/Upiti.h"
 #include "platform/ado/TADOConnection.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TField.h"
+#include "pos/postavke/FavoriteBar.h"
 #include "pos/postavke/POSPrinteri.h"
+#include "pos/postavke/PomocPostavki.h"
+#include "pos/postavke/PozicijePOS.h"
+#include "pos/postavke/PredlosciPOS.h"
+#include "pos/postavke/ProdajniUvjeti.h"
 #include "pos/postavke/StatusiBlagajne.h"
+#include "pos/postavke/TerminaliPOS.h"
+#include "pos/postavke/TfrmKalkulatorPovrataNovca.h"
 #include "pos/postavke/TfrmPOSBlagajnaPostavke.h"
 #include "pos/postavke/TfrmPOSBlagajne.h"
+#include "pos/postavke/TfrmPOSFavoriteBar.h"
+#include "pos/postavke/TfrmPOSPozicije.h"
+#include "shell/KWFunctions.h"
 #include "shell/dmMain.h"
+#include "shell/frmMain.h"
 
+#include <QComboBox>
+#include <QDateTimeEdit>
 #include <QFontDatabase>
+#include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -294,6 +310,94 @@ std::vector<RegistarPOS> napravi() {
          NoviStatusBlagajne,
          nullptr,
          {"Datum", "IznosPologa", "Zakljucena"}},
+        {"TfrmPostavkePaymentPOS",
+         "Postavke za pay POS",
+         "PostavkePaymentPOS",
+         "Naziv, Oznaka",
+         {{"Općenito", "Oznaka", "Oznaka:"},
+          {"Općenito", "Naziv", "Naziv:"},
+          {"Općenito", "Model", "Model:"},
+          {"Općenito", "NazivTerminala", "Naziv terminala:"},
+          {"Općenito", "JezikOznaka", "Jezik:"},
+          {"Općenito", "TCP", "TCP", Z},
+          {"Općenito", "TCP_IP", "IP adresa:"},
+          {"Općenito", "TCP_Port", "Port:"},
+          {"Općenito", "TCP_Timeout", "Timeout:"},
+          {"Općenito", "OstaviKonekcijuOtvorenu", "Ostavi konekciju otvorenu", Z},
+          {"Općenito", "AuthToken", "Token:", VrstaPoljaPOS::Tajna},
+          {"Općenito", "LogRutaDatoteka", "Ruta i naziv log:"},
+          {"Općenito", "SpremajULogDatoteku", "Spremaj u log datoteku", Z},
+          {"Općenito", "RijesiGreskeCekanjemPotvrde", "Riješi greške čekanjem potvrde", Z}},
+         false,
+         nullptr,
+         false,
+         {},
+         nullptr,
+         PostavkePaymentPOSDodaci,
+         nullptr,
+         nullptr,
+         nullptr,
+         {"Naziv"}},
+        {"TfrmPOSProdajniUvjeti",
+         "POS - Prodajni uvjeti",
+         "POSBlagajnaProdajniUvjeti",
+         "OdDatumVrijeme DESC, DoDatumVrijeme DESC",
+         {{"Općenito", "IzabranaCijena", "Cjenik:", VrstaPoljaPOS::Izbor, nullptr, "Naziv",
+           NaziviCjenikaForme},
+          {"Općenito", "Aktivan", "Aktivan", Z},
+          {"Općenito", "Ponedeljak", "Ponedeljak", Z},
+          {"Općenito", "Utorak", "Utorak", Z},
+          {"Općenito", "Srijeda", "Srijeda", Z},
+          {"Općenito", "Cetvrtak", "Četvrtak", Z},
+          {"Općenito", "Petak", "Petak", Z},
+          {"Općenito", "Subota", "Subota", Z},
+          {"Općenito", "Nedelja", "Nedelja", Z},
+          {"Općenito", "OdDatumVrijeme", "Od datuma:", VrstaPoljaPOS::DatumVrijeme},
+          {"Općenito", "DoDatumVrijeme", "Do datuma:", VrstaPoljaPOS::DatumVrijeme}},
+         false,
+         nullptr,
+         false,
+         {},
+         nullptr,
+         nullptr,
+         nullptr,
+         NoviProdajniUvjet,
+         nullptr,
+         {"OdDatumVrijeme", "DoDatumVrijeme", "Aktivan"}},
+        {"TfrmPOSFavoriteBar",
+         "POS - Favorite bar",
+         "POSBlagajnaFavorite",
+         "RedniBroj, InsertTime, UpdateTime",
+         {{"Općenito", "RedniBroj", "Pozicija:"}, {"Općenito", "RobaID", "Roba:", L, kRoba}},
+         false,
+         ProvjeriFavorit,
+         false,
+         {"InsertTime", "UpdateTime"},
+         nullptr,
+         nullptr,
+         nullptr,
+         nullptr,
+         nullptr,
+         {"RedniBroj"}},
+        {"TfrmPOSPozicije",
+         "POS - Pozicije",
+         "POSBlagajnaPozicije",
+         "prName, stOznaka",
+         {{"Općenito", "prOznaka", "Prostor:"},
+          {"Općenito", "Naziv", "Naziv:"},
+          {"Općenito", "stOznaka", "Pozicija:"},
+          {"Općenito", "stSlika", "Slika:"}},
+         false,
+         ProvjeriPoziciju,
+         false,
+         {"prName", "prLeft", "prTop", "prWidth", "prHeight", "stName", "stLeft", "stTop", "stWidth",
+          "stHeight", "stInitCjenik"},
+         nullptr,
+         nullptr,
+         nullptr,
+         nullptr,
+         nullptr,
+         {"stOznaka", "Naziv", "prOznaka"}},
         {"TfrmPOSPrinteriA4", "Printeri A4", "POSPrinteriA4", "Oznaka, Naziv", printer(false), false,
          ProvjeriPrinter},
     };
@@ -319,7 +423,27 @@ std::vector<GreskaPOS> ProvjeriPrinter(ado::TADOConnection&, const ZapisPOS& z) 
     if (!ok || n < 1)
         return {{QStringLiteral("Oznaka mora biti veća od 0."), QStringLiteral("Općenito"),
                  QStringLiteral("Oznaka")}};
-    return {};
+    // A template that does not parse would print its mistakes on every receipt: all of them
+    // in one message, on the page of the first.
+    QString poruka;
+    GreskaPOS prva;
+    for (const VrstaPredloska& v : VrstePredlozaka()) {
+        const std::vector<GreskaPredloska> greske = JezikPredloska::Provjeri(z.value(v.stupac));
+        if (greske.empty())
+            continue;
+        if (poruka.isEmpty()) {
+            prva.stranica = QString::fromUtf8(v.kartica);
+            prva.polje = QString::fromLatin1(v.stupac);
+        } else
+            poruka += QStringLiteral("\r\n\r\n");
+        poruka += QStringLiteral("Predložak \"%1\" (%2) nije ispravan i ne može se spremiti:\r\n")
+                      .arg(QString::fromUtf8(v.natpis), QString::fromUtf8(v.kartica)) +
+                  JezikPredloska::OpisGresaka(greske);
+    }
+    if (poruka.isEmpty())
+        return {};
+    prva.poruka = poruka;
+    return {prva};
 }
 
 QString KeksPayUrlBezKosecrte(const QString& url) {
@@ -327,6 +451,14 @@ QString KeksPayUrlBezKosecrte(const QString& url) {
     if (t.endsWith('/') || t.endsWith('\\'))
         t = t.left(t.size() - 1).trimmed();
     return t;
+}
+
+QString ZakrijTajnu(const QString& tajna) {
+    return QString::fromLatin1(shell::SifrirajTekst(tajna.toUtf8()).toBase64());
+}
+
+QString OtkrijTajnu(const QString& zapis) {
+    return QString::fromUtf8(shell::SifrirajTekst(QByteArray::fromBase64(zapis.toLatin1())));
 }
 
 TfrmRegistarPOS::TfrmRegistarPOS(QWidget* owner, const QString& modul, const RegistarPOS& opis,
@@ -367,11 +499,60 @@ TfrmRegistarPOS::TfrmRegistarPOS(QWidget* owner, const QString& modul, const Reg
         case VrstaPoljaPOS::Datum:
             DateEdit(s, dsMain, p.polje, natpis);
             break;
+        case VrstaPoljaPOS::Tajna: {
+            auto* red = Row(s, new QWidget);
+            auto* redLayout = new QHBoxLayout(red);
+            redLayout->setContentsMargins(0, 0, 0, 0);
+            auto* t = new QLineEdit;
+            t->setObjectName(QStringLiteral("edt") + p.polje);
+            t->setEchoMode(QLineEdit::Password);
+            t->setPlaceholderText(QStringLiteral("(spremljeno, ne prikazuje se)"));
+            redLayout->addWidget(new QLabel(natpis));
+            redLayout->addWidget(t, 1);
+            tajne_.insert(p.polje, t);
+            connect(t, &QLineEdit::textEdited, this, [this] {
+                if (qMain->Active() && !ado::InEditModes(qMain->State()))
+                    qMain->Edit();
+            });
+            break;
+        }
+        case VrstaPoljaPOS::DatumVrijeme: {
+            auto* red = Row(s, new QWidget);
+            auto* redLayout = new QHBoxLayout(red);
+            redLayout->setContentsMargins(0, 0, 0, 0);
+            auto* d = new QDateTimeEdit;
+            d->setObjectName(QStringLiteral("edt") + p.polje);
+            d->setDisplayFormat(QStringLiteral("dd.MM.yyyy. HH:mm:ss"));
+            d->setCalendarPopup(true);
+            redLayout->addWidget(new QLabel(natpis));
+            redLayout->addWidget(d, 1);
+            datumi_.insert(p.polje, d);
+            connect(d, &QDateTimeEdit::dateTimeChanged, this, [this] {
+                if (!puniMemo_ && qMain->Active() && !ado::InEditModes(qMain->State()))
+                    qMain->Edit();
+            });
+            break;
+        }
+        case VrstaPoljaPOS::Izbor: {
+            auto* red = Row(s, new QWidget);
+            auto* redLayout = new QHBoxLayout(red);
+            redLayout->setContentsMargins(0, 0, 0, 0);
+            auto* c = new QComboBox;
+            c->setObjectName(QStringLiteral("cmb") + p.polje);
+            redLayout->addWidget(new QLabel(natpis));
+            redLayout->addWidget(c, 1);
+            izbori_.insert(p.polje, c);
+            connect(c, &QComboBox::currentIndexChanged, this, [this] {
+                if (!puniMemo_ && qMain->Active() && !ado::InEditModes(qMain->State()))
+                    qMain->Edit();
+            });
+            break;
+        }
         case VrstaPoljaPOS::Memo: {
             auto* m = new QPlainTextEdit;
             m->setObjectName(QStringLiteral("mem") + p.polje);
             m->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
-            Row(s, new QLabel(natpis));
+            Row(s, new QLabel(natpis))->setObjectName(QStringLiteral("lab") + p.polje);
             Row(s, m);
             memo_.insert(p.polje, m);
             // Typing into a template is an edit of the row.
@@ -383,6 +564,7 @@ TfrmRegistarPOS::TfrmRegistarPOS(QWidget* owner, const QString& modul, const Reg
         }
         }
     }
+    PostaviPomocPostavki(*this);
     if (opis.dodaci)
         opis.dodaci(*this);
 }
@@ -404,9 +586,10 @@ ZapisPOS TfrmRegistarPOS::Procitaj() {
     z["#RO"] = RadnaOrganizacijaID;
     for (const PoljePOS& p : Opis.polja) {
         const ado::TField& f = qMain->FieldByName(p.polje);
-        z[p.polje] = p.vrsta == VrstaPoljaPOS::Datum && !f.IsNull()
-                         ? f.AsDateTime().date().toString(Qt::ISODate)
-                         : tekst(f);
+        z[p.polje] = f.IsNull()                               ? QString()
+                     : p.vrsta == VrstaPoljaPOS::Datum        ? f.AsDateTime().date().toString(Qt::ISODate)
+                     : p.vrsta == VrstaPoljaPOS::DatumVrijeme ? f.AsDateTime().toString("yyyy-MM-dd HH:mm:ss")
+                                                              : f.AsString();
     }
     for (const char* s : Opis.ostaliStupci)
         z[s] = tekst(qMain->FieldByName(s));
@@ -425,16 +608,24 @@ void TfrmRegistarPOS::FormShow() {
                             [&p](const char* s) { return QLatin1String(s) == QLatin1String(p.polje); }));
     if (ado::TField* ro = qMain->FindField("RadnaOrganizacijaID"))
         ro->SetVisible(false);
+    for (const PoljePOS& p : Opis.polja)
+        if (QComboBox* c = izbori_.value(p.polje); c && p.stavke) {
+            puniMemo_ = true;
+            c->clear();
+            c->addItems(p.stavke(*this));
+            puniMemo_ = false;
+        }
+    prikaziMemo();
     pcUnos->setCurrentIndex(0);
 }
 
 void TfrmRegistarPOS::qMainAfterInsert(ado::TDataSet& d) {
     TfrmInheritAzuriranje::qMainAfterInsert(d);
-    prikaziMemo();
     if (Opis.poRadnojOrganizaciji)
         d.FieldByName("RadnaOrganizacijaID").SetAsString(RadnaOrganizacijaID);
     if (Opis.nakonUnosa)
         Opis.nakonUnosa(*this, d);
+    prikaziMemo();
 }
 
 void TfrmRegistarPOS::Odbij(const std::vector<GreskaPOS>& greske) {
@@ -465,11 +656,28 @@ void TfrmRegistarPOS::qMainAfterCancel(ado::TDataSet& d) {
     prikaziMemo();
 }
 
+void TfrmRegistarPOS::qMainAfterPost(ado::TDataSet& d) {
+    TfrmInheritAzuriranje::qMainAfterPost(d);
+    // A credential typed in is saved; its box never keeps it.
+    for (QLineEdit* t : std::as_const(tajne_))
+        t->clear();
+}
+
 void TfrmRegistarPOS::prikaziMemo() {
     puniMemo_ = true;
     for (auto it = memo_.begin(); it != memo_.end(); ++it) {
         ado::TField* f = qMain->Active() ? qMain->FindField(it.key()) : nullptr;
         it.value()->setPlainText(f && !f->IsNull() ? f->AsString() : QString());
+    }
+    for (QLineEdit* t : std::as_const(tajne_))
+        t->clear();
+    for (auto it = datumi_.begin(); it != datumi_.end(); ++it) {
+        ado::TField* f = qMain->Active() ? qMain->FindField(it.key()) : nullptr;
+        it.value()->setDateTime(f && !f->IsNull() ? f->AsDateTime() : QDateTime::currentDateTime());
+    }
+    for (auto it = izbori_.begin(); it != izbori_.end(); ++it) {
+        ado::TField* f = qMain->Active() ? qMain->FindField(it.key()) : nullptr;
+        it.value()->setCurrentIndex(f && !f->IsNull() ? f->AsInteger() : 0);
     }
     puniMemo_ = false;
 }
@@ -477,8 +685,14 @@ void TfrmRegistarPOS::prikaziMemo() {
 void TfrmRegistarPOS::PrikaziStranicu(const QString& naziv, const QString& polje) {
     if (QWidget* s = stranice_.value(naziv))
         pcUnos->setCurrentWidget(s);
-    for (const QString& prefiks : {QStringLiteral("edt"), QStringLiteral("chk")})
+    for (const QString& prefiks : {QStringLiteral("edt"), QStringLiteral("chk"), QStringLiteral("mem")})
         if (auto* w = findChild<QWidget*>(prefiks + polje)) {
+            // Pages of tabs inside the page are opened too.
+            for (QWidget* d = w; d && d != this; d = d->parentWidget())
+                if (QWidget* stog = d->parentWidget())
+                    if (auto* kartice = qobject_cast<QTabWidget*>(stog->parentWidget()))
+                        if (kartice->indexOf(d) >= 0)
+                            kartice->setCurrentWidget(d);
             w->setFocus();
             return;
         }
@@ -487,8 +701,16 @@ void TfrmRegistarPOS::PrikaziStranicu(const QString& naziv, const QString& polje
 void TfrmRegistarPOS::qMainBeforePost(ado::TDataSet& d) {
     TfrmInheritAzuriranje::qMainBeforePost(d);
     ZapisPOS z = Procitaj();
+    // Templates are kept in lines ended by CR LF, as the printers take them.
     for (auto it = memo_.begin(); it != memo_.end(); ++it)
-        z[it.key()] = it.value()->toPlainText();
+        z[it.key()] = it.value()->toPlainText().replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+    for (auto it = tajne_.begin(); it != tajne_.end(); ++it)
+        if (!it.value()->text().isEmpty())
+            z[it.key()] = ZakrijTajnu(it.value()->text());
+    for (auto it = datumi_.begin(); it != datumi_.end(); ++it)
+        z[it.key()] = it.value()->dateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    for (auto it = izbori_.begin(); it != izbori_.end(); ++it)
+        z[it.key()] = QString::number(qMax(0, it.value()->currentIndex()));
     // Only what the rules changed is written back (the templates always: the row keeps
     // what their boxes show).
     const ZapisPOS izvorni = Procitaj();
@@ -512,6 +734,20 @@ void TfrmRegistarPOS::qMainBeforePost(ado::TDataSet& d) {
 }
 
 void RegistrirajRegistrePOS(framework::FormRegistry& registar) {
+    // The change calculator of the euro changeover, with a bill of 0; nothing when it has no
+    // rate to calculate with.
+    registar.registerForm("TfrmKalkulatorPovrataNovca",
+                          [](QWidget* owner, const framework::FormArgs&) -> QWidget* {
+                              ado::TADOConnection* conn = framework::shellHooks().connMain;
+                              if (!conn)
+                                  throw std::logic_error("TfrmKalkulatorPovrataNovca: no connection");
+                              auto* f = new TfrmKalkulatorPovrataNovca(owner, 0, TecajKonverzijeEura(*conn));
+                              if (!f->Pokreni()) {
+                                  delete f;
+                                  return nullptr;
+                              }
+                              return f;
+                          });
     // The user's own settings: no right is checked.
     registar.registerForm("TfrmPOSBlagajnaPostavke",
                           [](QWidget* owner, const framework::FormArgs& args) -> QWidget* {
@@ -530,15 +766,19 @@ void RegistrirajRegistrePOS(framework::FormRegistry& registar) {
         const RegistarPOS* opis = &r;
         registar.registerForm(r.klasa, [opis](QWidget* owner, const framework::FormArgs& args) -> QWidget* {
             QString ro;
-            if (opis->poRadnojOrganizaciji || opis->uvjet) {
-                if (!shell::dmMain)
-                    throw std::logic_error(std::string(opis->klasa) + ": no data module");
+            if ((opis->poRadnojOrganizaciji || opis->uvjet) && !shell::dmMain)
+                throw std::logic_error(std::string(opis->klasa) + ": no data module");
+            // Shared registers take the entity in use too: their lists may read its units.
+            if (shell::dmMain) {
                 ado::TADOQuery& q = shell::dmMain->qRadneOrganizacije;
                 if (q.Active() && !q.IsEmpty())
                     ro = q.FieldByName("ID").AsString();
             }
-            TfrmRegistarPOS* f = QLatin1String(opis->klasa) == QLatin1String("TfrmPOSBlagajne")
+            const QLatin1String klasa(opis->klasa);
+            TfrmRegistarPOS* f = klasa == QLatin1String("TfrmPOSBlagajne")
                                      ? new TfrmPOSBlagajne(owner, args.Modul, *opis, ro)
+                                 : klasa == QLatin1String("TfrmPOSFavoriteBar")
+                                     ? new TfrmPOSFavoriteBar(owner, args.Modul, *opis, ro)
                                      : new TfrmRegistarPOS(owner, args.Modul, *opis, ro);
             f->RunCreate();
             return f;

@@ -8,8 +8,12 @@
 #include "pos/postavke/PravilaBlagajne.h"
 
 #include <QHash>
+#include <QStringList>
 #include <vector>
 
+class QComboBox;
+class QDateTimeEdit;
+class QLineEdit;
 class QPlainTextEdit;
 
 namespace framework {
@@ -20,7 +24,11 @@ namespace pos {
 
 class TfrmRegistarPOS;
 
-enum class VrstaPoljaPOS { Tekst, Zastavica, Lookup, Memo, Datum };
+// Tajna: a stored credential, never shown; what is typed is written scrambled, an empty box
+// keeps the stored value.
+// DatumVrijeme: a date and a time of day picked apart. Izbor: a drop-down list whose position is
+// the stored number.
+enum class VrstaPoljaPOS { Tekst, Zastavica, Lookup, Memo, Datum, Tajna, DatumVrijeme, Izbor };
 
 struct PoljePOS {
     const char* stranica;
@@ -29,6 +37,8 @@ struct PoljePOS {
     VrstaPoljaPOS vrsta = VrstaPoljaPOS::Tekst;
     const char* lookupSql = nullptr; // ":RO" stands for the entity's key
     const char* prikaz = "Naziv";
+    // The items of a drop-down list (Izbor), read when the window is shown.
+    QStringList (*stavke)(TfrmRegistarPOS& forma) = nullptr;
 };
 
 struct RegistarPOS {
@@ -66,6 +76,9 @@ const RegistarPOS* NadjiRegistarPOS(const QString& klasa);
 std::vector<GreskaPOS> ProvjeriPrinter(ado::TADOConnection& conn, const ZapisPOS& z);
 // The card's KEKS Pay address without its last "/" or "\" (one per save), trimmed.
 QString KeksPayUrlBezKosecrte(const QString& url);
+// A credential as it is stored (scrambled, Base64) and read back.
+QString ZakrijTajnu(const QString& tajna);
+QString OtkrijTajnu(const QString& zapis);
 
 // One window for any setup register.
 class TfrmRegistarPOS : public framework::TfrmInheritAzuriranje {
@@ -88,6 +101,7 @@ public:
     void qMainBeforeDelete(ado::TDataSet& dataSet) override;
     void qMainAfterScroll(ado::TDataSet& dataSet) override;
     void qMainAfterCancel(ado::TDataSet& dataSet) override;
+    void qMainAfterPost(ado::TDataSet& dataSet) override;
 
 protected:
     // A descendant adds values of its own controls and normalises the row before the rules run.
@@ -101,6 +115,9 @@ private:
     void prikaziMemo();
     QHash<QString, QWidget*> stranice_;
     QHash<QString, QPlainTextEdit*> memo_;
+    QHash<QString, QLineEdit*> tajne_;
+    QHash<QString, QDateTimeEdit*> datumi_;
+    QHash<QString, QComboBox*> izbori_;
     bool puniMemo_ = false;
 };
 

@@ -3,7 +3,9 @@
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TField.h"
 #include "shell/dmMain.h"
+#include "shell/frmMain.h"
 
+#include <QAction>
 #include <QButtonGroup>
 #include <QGroupBox>
 #include <QRadioButton>
@@ -56,6 +58,27 @@ void TfrmPOSBlagajne::qMainAfterScroll(ado::TDataSet& d) {
 void TfrmPOSBlagajne::qMainAfterCancel(ado::TDataSet& d) {
     TfrmRegistarPOS::qMainAfterCancel(d);
     prikaziNacinPlacanja(d);
+}
+
+void TfrmPOSBlagajne::qMainAfterPost(ado::TDataSet& d) {
+    TfrmRegistarPOS::qMainAfterPost(d);
+    // Saving the session's own till refreshes the main window's copy at once.
+    shell::TfrmMain* glavni = GlavniProzor ? GlavniProzor : shell::frmMain;
+    if (!glavni || glavni->DefaultPOSBlagajnaID.isEmpty())
+        return;
+    const QString id = d.FieldByName("ID").AsString();
+    if (ado::text::normalizeGuid(id) != ado::text::normalizeGuid(glavni->DefaultPOSBlagajnaID))
+        return;
+    glavni->DefaultPOSBlagajnaID = id;
+    glavni->DefaultPOSBlagajna = d.FieldByName("Oznaka").AsInteger();
+    const ado::TField& touch = d.FieldByName("UkljuciTouchScreen");
+    glavni->DefaultPOSBlagajna_UkljuciTouchScreen = !touch.IsNull() && touch.AsInteger() == 1;
+    const ado::TField& zoom = d.FieldByName("KeybNumPad_zoom");
+    const double z = zoom.IsNull() ? 0 : zoom.AsFloat();
+    glavni->DefaultPOSBlagajna_KeybNumPad_zoom = z > 0 ? z : 1.0;
+    if (glavni->actTouchScreen)
+        glavni->actTouchScreen->setChecked(glavni->DefaultPOSBlagajna_UkljuciTouchScreen);
+    glavni->PodesiTouchScreen();
 }
 
 void TfrmPOSBlagajne::prikaziNacinPlacanja(ado::TDataSet& d) {

@@ -9,6 +9,10 @@
 
 class QRadioButton;
 
+namespace shell {
+class TfrmMain;
+}
+
 namespace pos {
 
 class TfrmPOSBlagajne : public TfrmRegistarPOS {
@@ -19,10 +23,13 @@ public:
 
     // In the order of NaciniPlacanjaBlagajne(): "Gotovina" ... "Transakcijski račun".
     std::vector<QRadioButton*> rbNaciniPlacanja;
+    // The main window whose session till a save refreshes (the running one unless set).
+    shell::TfrmMain* GlavniProzor = nullptr;
 
     void FormShow() override;
     void qMainAfterScroll(ado::TDataSet& dataSet) override;
     void qMainAfterCancel(ado::TDataSet& dataSet) override;
+    void qMainAfterPost(ado::TDataSet& dataSet) override;
 
 protected:
     void PripremiZapis(ZapisPOS& z) override;

@@ -14,12 +14,16 @@
 #include "pos/postavke/RegistarPOS.h"
 #include "pos/postavke/TfrmPOSBlagajne.h"
 #include "shell/RawPrint.h"
+#include "shell/frmMain.h"
 #include "testsupport/NeutralneKuke.h"
 #include "testsupport/ScriptedDialogs.h"
 #include "testsupport/TestDatabase.h"
 #include "testsupport/fakes/FakeRawPrinter.h"
 
+#include <QApplication>
+#include <QLabel>
 #include <QMessageBox>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -190,7 +194,7 @@ TEST_F(PostavkeForme, EveryRegisterIsRegisteredByItsClass) {
     registriraj(registar);
     for (const char* klasa :
          {"TfrmPOSBlagajne", "TfrmPOSPrinteri", "TfrmPOSPrinteriA4", "TfrmFakturiranjeKartice",
-          "TfrmPOSStatusiBlagajne", "TfrmFakturiranjeStatusiBlagajne"})
+          "TfrmPostavkePaymentPOS", "TfrmPOSStatusiBlagajne", "TfrmFakturiranjeStatusiBlagajne"})
         EXPECT_TRUE(registar.hasForm(klasa)) << klasa;
 }
 
@@ -278,7 +282,7 @@ TEST_F(PostavkeForme, PrinterWindowRefusesNumberZeroAndPrintsTheTestPageOverTcp)
     f.findChild<QPlainTextEdit*>("memPOSRacunStavke")->setPlainText("#NAZIV#\r\n#IZNOS#");
     f.dbnPC->Button(framework::nbPost)->click();
     EXPECT_EQ(c.ExecuteScalar("SELECT POSRacunStavke FROM POSPrinteri WHERE Naziv = 'Novi'").toString(),
-              "#NAZIV#\n#IZNOS#");
+              "#NAZIV#\r\n#IZNOS#");
 
     f.findChild<QPushButton*>("btnTestirajQR")->click();
     const QList<QByteArray> poslovi = printer.waitForJobs(1);
@@ -325,4 +329,73 @@ TEST_F(PostavkeForme, CardAddressLosesOneTrailingSlashWhenTheUserAgrees) {
     EXPECT_EQ(
         c.ExecuteScalar("SELECT KeksPayURL FROM FakturiranjeKartice WHERE Naziv = 'KEKS Pay'").toString(),
         "https://kekspay.hr/");
+}
+
+TEST_F(PostavkeForme, SavingTheSessionTillRefreshesTheMainWindow) {
+    Postava p;
+    p.c.Execute("INSERT INTO POSBlagajnaBlagajne (RadnaOrganizacijaID, Oznaka, Naziv, PoslovnaJedinicaID, "
+                "DefDokumentFakturiranjaID) VALUES ('" +
+                p.ro + "', 2, 'Terasa', '" + p.pjA + "', '" + p.gotovinski + "')");
+    p.c.Execute("UPDATE POSBlagajnaBlagajne SET DefDokumentFakturiranjaID = '" + p.gotovinski + "'");
+    shell::TfrmMain glavni(false);
+    glavni.DefaultPOSBlagajnaID = p.blagajna1;
+    glavni.DefaultPOSBlagajna = 1;
+    TfrmPOSBlagajne f(nullptr, "POS blagajna", *NadjiRegistarPOS("TfrmPOSBlagajne"), p.ro);
+    f.GlavniProzor = &glavni;
+    f.RunCreate();
+    f.show();
+    ASSERT_TRUE(f.qMain->Active()) << seam.lastText().toStdString();
+
+    // Another till changes nothing in the session.
+    ASSERT_TRUE(f.qMain->Locate("Naziv", "Terasa", {}));
+    f.qMain->Edit();
+    f.qMain->FieldByName("UkljuciTouchScreen").SetAsBoolean(true);
+    f.dbnPC->Button(framework::nbPost)->click();
+    ASSERT_FALSE(ado::InEditModes(f.qMain->State())) << seam.lastText().toStdString();
+    EXPECT_FALSE(glavni.DefaultPOSBlagajna_UkljuciTouchScreen);
+    EXPECT_FALSE(glavni.actTouchScreen->isChecked());
+
+    // The session's till: its number, touch mode and keypad size at once.
+    ASSERT_TRUE(f.qMain->Locate("Naziv", "Šank", {}));
+    f.qMain->Edit();
+    f.qMain->FieldByName("Oznaka").SetAsString("5");
+    f.qMain->FieldByName("UkljuciTouchScreen").SetAsBoolean(true);
+    f.qMain->FieldByName("KeybNumPad_zoom").SetAsString("1.2");
+    f.dbnPC->Button(framework::nbPost)->click();
+    ASSERT_FALSE(ado::InEditModes(f.qMain->State())) << seam.lastText().toStdString();
+    EXPECT_EQ(glavni.DefaultPOSBlagajna, 5);
+    EXPECT_TRUE(glavni.DefaultPOSBlagajna_UkljuciTouchScreen);
+    EXPECT_DOUBLE_EQ(glavni.DefaultPOSBlagajna_KeybNumPad_zoom, 1.2);
+    EXPECT_TRUE(glavni.actTouchScreen->isChecked());
+    EXPECT_TRUE(glavni.TouchScreen);
+}
+
+TEST_F(PostavkeForme, ClickingACaptionShowsItsSettingsHelp) {
+    const struct {
+        const char* klasa;
+        const char* natpis;
+        const char* pocetak;
+        int redova;
+    } slucajevi[] = {
+        {"TfrmPOSBlagajne", "labFiskalnaOznakaBlagajne",
+         "Fiskalna oznaka blagajne/naplatnog uređaja\r\nje broj", 5},
+        {"TfrmPOSBlagajne", "labSirinaRedaZaIspisTXTRacuna", "Broj znakova u jednom redu", 6},
+        {"TfrmPOSPrinteri", "labKodnaStranica", "Kodna stranica POS printera", 12},
+        // the heading, its rule, "Moguće opcije:", the sixteen tokens each on a line of its own
+        {"TfrmPOSPrinteri", "labEscKodLadice", "Vrsta ladice za novac i zvono", 20},
+        {"TfrmPOSPrinteriA4", "labNazivPrintera", "Naziv printera\r\n", 12},
+    };
+    for (const auto& s : slucajevi) {
+        SCOPED_TRACE(s.natpis);
+        TfrmRegistarPOS f(nullptr, "POS blagajna", *NadjiRegistarPOS(s.klasa), {});
+        auto* natpis = f.findChild<QLabel*>(s.natpis);
+        ASSERT_NE(natpis, nullptr);
+        seam.answer(QMessageBox::Ok, s.pocetak);
+        QMouseEvent klik(QEvent::MouseButtonRelease, QPointF(1, 1), QPointF(1, 1), Qt::LeftButton,
+                         Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(natpis, &klik);
+        EXPECT_EQ(seam.pendingAnswers(), 0);
+        EXPECT_EQ(seam.lastText().split("\r\n").size(), s.redova);
+    }
+    EXPECT_TRUE(seam.lastText().contains("npr. \\\\Moj-PC\\printer\r\n"));
 }

@@ -1,0 +1,88 @@
+#pragma once
+
+// "POS - Pozicije": the floor plan editor. Rooms are white boxes and their tables green
+// boxes with their pictures in a drawing area above the fields; the mouse moves them (Shift:
+// resizes), a click selects the table's row, a double click saves the object's geometry, a
+// save of a row saves all of it. A new table goes into an existing room or a new one
+// (TfrmPOSPozicijePorukaInsert).
+
+#include "pos/postavke/PozicijePOS.h"
+#include "pos/postavke/RegistarPOS.h"
+
+#include <QDialog>
+
+class QCheckBox;
+class QComboBox;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+
+namespace pos {
+
+// "POS blagajna - dodavanje nove pozicije": an existing room or a new room's label.
+class TfrmPOSPozicijePorukaInsert : public QDialog {
+public:
+    struct Prostor {
+        QString oznaka, name;
+        QRect r;
+    };
+    TfrmPOSPozicijePorukaInsert(QWidget* owner, const std::vector<Prostor>& prostori,
+                                const QString& inicijalni);
+
+    QRadioButton *rbPostojeci, *rbNovi;
+    QComboBox* cmbProstori;
+    QLineEdit* edtNoviProstor;
+    QPushButton *btnPotvrdi, *btnOdustani;
+    std::vector<Prostor> Prostori;
+
+    // The chosen room (existing), or nothing for a new one.
+    const Prostor* OdabraniProstor() const;
+    void btnPotvrdiClick();
+};
+
+class TfrmPOSPozicije : public TfrmRegistarPOS {
+    Q_OBJECT
+public:
+    TfrmPOSPozicije(QWidget* owner, const QString& modul, const RegistarPOS& opis,
+                    const QString& radnaOrganizacijaID, int defaultPOSBlagajna = 0);
+
+    QWidget* sbObjekti; // the drawing area
+    QCheckBox* chkInicijalniCjenik;
+    QComboBox* cmbInicijalniCjenik;
+    QPushButton* btnSpremiPozicije;
+
+    void FormShow() override;
+    void qMainBeforeInsert(ado::TDataSet& dataSet) override;
+    void qMainAfterInsert(ado::TDataSet& dataSet) override;
+    void qMainAfterScroll(ado::TDataSet& dataSet) override;
+    void qMainAfterPost(ado::TDataSet& dataSet) override;
+    void qMainAfterCancel(ado::TDataSet& dataSet) override;
+    void qMainAfterDelete(ado::TDataSet& dataSet) override;
+
+    void UcitajProstoreIStolove();
+    void SpremiSveProstoreIStolove();
+    // The objects of the drawing area, by name ("soba..." rooms, "stol..." tables).
+    QFrame* Objekt(const QString& name) const;
+
+protected:
+    void PripremiZapis(ZapisPOS& z) override;
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+private:
+    QFrame* napraviProstor(const QString& name, const QString& oznaka, QRect r);
+    QFrame* napraviStol(QFrame* prostor, const QString& name, int oznaka, QRect r, const QString& slika);
+    void LocirajStolUProstoru();
+    void InsertPozicije(ado::TDataSet& d);
+    QStringList imenaObjekata() const;
+    std::vector<QFrame*> objekti_; // in creation order
+    QString inicProstorOznaka_;
+    bool izmjenaInicirana_ = false;
+    bool pomjeranjeAktivno_ = false;
+    bool punjenje_ = false;
+    QPoint staraPozicija_;
+    int defaultPOSBlagajna_;
+};
+
+} // namespace pos
