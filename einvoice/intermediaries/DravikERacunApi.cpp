@@ -5,6 +5,8 @@
 #include "einvoice/intermediaries/KlijentStranaka.h"
 #include "einvoice/intermediaries/Posrednici.h"
 
+#include <QUrl>
+
 namespace einvoice {
 
 namespace {

@@ -6,6 +6,8 @@
 #include "platform/ado/TADOQuery.h"
 #include "platform/net/HttpClient.h"
 
+#include <QUrl>
+
 #include <QDateTime>
 
 namespace einvoice {

@@ -92,6 +92,10 @@ struct FakeEInvoiceIntermediary::State {
     std::vector<Document> documents;
     int nextId = 1000;
     std::optional<IntReply> replacement;
+    QString integratorKey;
+    QStringList amsPublished;
+    std::vector<std::pair<QString, std::pair<QString, QString>>> businessUnits; // oib -> (name, code)
+    bool f2Outgoing = true, f2Incoming = false;
     int delayMs = 0;
     QStringList problems;
 
@@ -322,6 +326,65 @@ FakeEInvoiceIntermediary::FakeEInvoiceIntermediary(Kind kind) : st(std::make_sha
                     s.problems << QStringLiteral("changestatus: changedOn");
                 return s.answer(IntReply::json(QByteArray::fromStdString(s.describe(*d, true).dump())));
             }));
+        // Directory and account calls: the integrator key, or the account's own credentials.
+        server.on("GET", "/api/v2/ping", [st = st](const FakeHttpsServer::Request& r) {
+            std::lock_guard lock(st->m);
+            if (st->integratorKey.isEmpty() || r.header("Authorization") != st->integratorKey.toUtf8())
+                return st->answer(IntReply::json(R"({"status":"UNAUTHORIZED"})", 401));
+            return st->answer(IntReply::json(R"({"status":"OK"})"));
+        });
+        server.on("POST", "/api/v2/ams/check", [st = st](const FakeHttpsServer::Request& r) {
+            std::lock_guard lock(st->m);
+            if (st->integratorKey.isEmpty() || r.header("Authorization") != st->integratorKey.toUtf8())
+                return st->answer(IntReply::json(R"({"error":"unauthorized"})", 401));
+            const IntJson b =
+                IntJson::parse(r.body.constData(), r.body.constData() + r.body.size(), nullptr, false);
+            if (b.is_discarded() || jsonMember(b, "schema") != QLatin1String("9934") ||
+                jsonMember(b, "identifier").isEmpty())
+                return st->error(400, "invalid request",
+                                 QStringLiteral("Nedostaje shema ili identifikator."));
+            IntJson j = IntJson::object();
+            j["publishedOnAms"] = st->amsPublished.contains(jsonMember(b, "identifier"));
+            return st->answer(IntReply::json(QByteArray::fromStdString(j.dump())));
+        });
+        server.on("GET", "/api/v2/businessunits/*", [st = st](const FakeHttpsServer::Request& r) {
+            std::lock_guard lock(st->m);
+            if (st->integratorKey.isEmpty() || r.header("Authorization") != st->integratorKey.toUtf8())
+                return st->answer(IntReply::json(R"({"error":"unauthorized"})", 401));
+            const QString oib = r.path.section(QLatin1Char('/'), -1);
+            IntJson arr = IntJson::array();
+            for (const auto& [o, unit] : st->businessUnits)
+                if (o == oib)
+                    arr.push_back({{"name", utf8(unit.first)}, {"code", utf8(unit.second)}});
+            return st->answer(IntReply::json(QByteArray::fromStdString(arr.dump())));
+        });
+        server.on("POST", "/api/v2/account/apikey", [st = st](const FakeHttpsServer::Request& r) {
+            std::lock_guard lock(st->m);
+            if (!r.header("Authorization").isEmpty())
+                st->problems << QStringLiteral("apikey: Authorization sent");
+            const IntJson b =
+                IntJson::parse(r.body.constData(), r.body.constData() + r.body.size(), nullptr, false);
+            if (b.is_discarded() || jsonMember(b, "softwareId").isEmpty())
+                return st->error(400, "invalid request", QStringLiteral("Nedostaje softwareId."));
+            for (const IntermediaryAccount& a : st->accounts)
+                if (a.user == jsonMember(b, "username") && a.password == jsonMember(b, "password") &&
+                    a.oib == jsonMember(b, "vatId"))
+                    return st->answer(IntReply::json(
+                        QByteArray::fromStdString(IntJson{{"apiKey", utf8(a.apiKey)}}.dump())));
+            return st->error(400, "invalid credentials",
+                             QStringLiteral("Pogrešno korisničko ime ili lozinka."));
+        });
+        server.on("GET", "/api/v2/account/f2settings", [st = st](const FakeHttpsServer::Request& r) {
+            std::lock_guard lock(st->m);
+            for (const IntermediaryAccount& a : st->accounts)
+                if (!a.apiKey.isEmpty() && r.header("Authorization") == a.apiKey.toUtf8()) {
+                    IntJson j = IntJson::object();
+                    j["AutomaticFiscalizeOutgoingInvoices"] = st->f2Outgoing;
+                    j["AutomaticFiscalizeIncomingInvoices"] = st->f2Incoming;
+                    return st->answer(IntReply::json(QByteArray::fromStdString(j.dump())));
+                }
+            return st->error(400, "invalid api key", QStringLiteral("API ključ nije valjan."));
+        });
         server.on("POST", "/api/v2/ereporting/rejected/*",
                   guarded([](State& s, const IntermediaryAccount&, const auto&, const IntJson&) {
                       return s.answer(IntReply::json(R"({"message":"Odbijanje je prijavljeno."})"));
@@ -414,6 +477,27 @@ void FakeEInvoiceIntermediary::replaceNextReply(const FakeHttpsServer::Reply& re
 void FakeEInvoiceIntermediary::delayNextReply(int ms) {
     std::lock_guard lock(st->m);
     st->delayMs = ms;
+}
+
+void FakeEInvoiceIntermediary::setIntegratorKey(const QString& key) {
+    std::lock_guard lock(st->m);
+    st->integratorKey = key;
+}
+
+void FakeEInvoiceIntermediary::publishOnAms(const QString& oib) {
+    std::lock_guard lock(st->m);
+    st->amsPublished << oib;
+}
+
+void FakeEInvoiceIntermediary::addBusinessUnit(const QString& oib, const QString& name, const QString& code) {
+    std::lock_guard lock(st->m);
+    st->businessUnits.push_back({oib, {name, code}});
+}
+
+void FakeEInvoiceIntermediary::setF2Settings(bool outgoing, bool incoming) {
+    std::lock_guard lock(st->m);
+    st->f2Outgoing = outgoing;
+    st->f2Incoming = incoming;
 }
 
 std::vector<FakeEInvoiceIntermediary::Document> FakeEInvoiceIntermediary::outbox(const QString& oib) const {

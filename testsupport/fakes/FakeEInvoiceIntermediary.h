@@ -60,6 +60,14 @@ public:
     // The next answer comes this late (the work is done at once).
     void delayNextReply(int ms);
 
+    // ePoslovanje's directory and account calls: the program's integrator key (ping, AMS,
+    // business units), companies published on AMS, a partner's business units.
+    void setIntegratorKey(const QString& key);
+    void publishOnAms(const QString& oib);
+    void addBusinessUnit(const QString& oib, const QString& name, const QString& code);
+    // The account's Fiscalization-2.0 settings answered for its API key.
+    void setF2Settings(bool outgoing, bool incoming);
+
     std::vector<Document> outbox(const QString& oib) const;
     QStringList problems() const;
 
