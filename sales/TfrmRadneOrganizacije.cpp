@@ -1,5 +1,6 @@
 #include "sales/TfrmRadneOrganizacije.h"
 
+#include "framework/FormRegistry.h"
 #include "framework/Guard.h"
 #include "framework/Poruke.h"
 #include "framework/TDBEdit.h"
@@ -415,8 +416,11 @@ const std::pair<const char*, const char*> kPomoci[] = {
 #undef POZIV
 
 // Why the e-invoice requests are off.
-const char* const kBezERacunKlijenta =
-    "Nije dostupno: razmjena e-računa s posrednikom još nije ugrađena u program.";
+const char* const kBezERacunKlijenta = "Nije dostupno: dohvat API ključa posrednika nije ugrađen u program.";
+const char* const kBezRegistracijeERacuna =
+    "Nije dostupno: registracija za eRačune još nije ugrađena u program.";
+// The e-invoice module's request of an account's API key (a document dialog of the registry).
+const char* const kDohvatApiKljuca = "DohvatiApiKljucERacuna";
 
 } // namespace
 
@@ -553,7 +557,8 @@ TfrmRadneOrganizacije::TfrmRadneOrganizacije(QWidget* owner)
     for (const auto& [stupac, tekst] : kPomoci)
         PomocNatpisa(findChild<QWidget*>(QStringLiteral("edt") + stupac), QString::fromUtf8(tekst));
 
-    // The e-invoice requests need the exchange's client: shown, but off with the reason.
+    // The API key comes from the e-invoice module when the program has it; the registration
+    // is shown, but off with the reason.
     btnApiKljuc = GumbUzPolje(edtApiKljucERacun, "api", "btnApiKljuc");
     btnRegistracijaERacuna = new QPushButton(QStringLiteral("Dravik"));
     btnRegistracijaERacuna->setObjectName("btnRegistracijaERacuna");
@@ -566,9 +571,13 @@ TfrmRadneOrganizacije::TfrmRadneOrganizacije(QWidget* owner)
         l->addStretch(1);
         Row(eRacun, red);
     }
-    for (QPushButton* b : {btnApiKljuc, btnRegistracijaERacuna}) {
-        b->setEnabled(false);
-        b->setToolTip(kBezERacunKlijenta);
+    btnRegistracijaERacuna->setEnabled(false);
+    btnRegistracijaERacuna->setToolTip(kBezRegistracijeERacuna);
+    if (framework::FormRegistry::instance().hasDocumentDialog(kDohvatApiKljuca)) {
+        framework::On(btnApiKljuc, &QPushButton::clicked, this, [this] { btnApiKljucClick(); });
+    } else {
+        btnApiKljuc->setEnabled(false);
+        btnApiKljuc->setToolTip(kBezERacunKlijenta);
     }
     if (auto* posrednik = findChild<framework::TKWLookupEdit*>("edtparametarAPI_eRacunID"))
         connect(posrednik, &QLineEdit::textChanged, this, [this] { RasporediERacun(); });
@@ -952,6 +961,30 @@ void TfrmRadneOrganizacije::RasporediERacun() {
     const bool ePoslovanje = korijen.contains("eposlovanje", Qt::CaseInsensitive);
     btnApiKljuc->setVisible(ePoslovanje);
     edtApiKljucERacun->setFixedWidth(ePoslovanje ? 176 : 206);
+}
+
+void TfrmRadneOrganizacije::btnApiKljucClick() {
+    const auto* korisnikPolje = findChild<QLineEdit*>("edtparametarKorisnik_eRacun");
+    const QString korisnik = korisnikPolje ? korisnikPolje->text().trimmed() : QString();
+    const QString nedostaje = NedostajeZaApiKljuc(korisnik, edtLozinkaERacun->text());
+    if (!nedostaje.isEmpty()) {
+        framework::ShowMessage(nedostaje);
+        return;
+    }
+    const QString oib = qMain->FieldByName("PorezniBroj").AsString().trimmed();
+    const QString id = qMain->FieldByName("parametarAPI_eRacunID").AsString().trimmed();
+    const QString korijen = id.isEmpty()
+                                ? QString()
+                                : qMain->Connection()
+                                      ->ExecuteScalar("SELECT ApiRootURL FROM PostavkeAPI WHERE ID = " +
+                                                      funkcije::GuidLiteral(id))
+                                      .toString();
+    setProperty("eRacunApiZahtjev",
+                QString::fromStdString(ZahtjevApiKljuca(korisnik, edtLozinkaERacun->text(), oib).dump()));
+    setProperty("eRacunApiKorijen", korijen);
+    setProperty("eRacunApiKljuc", QString());
+    if (framework::FormRegistry::instance().runDocumentDialog(kDohvatApiKljuca, *this, 0))
+        edtApiKljucERacun->setText(property("eRacunApiKljuc").toString());
 }
 
 void TfrmRadneOrganizacije::btnBizNetClick() {

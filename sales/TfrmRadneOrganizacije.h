@@ -73,6 +73,8 @@ public:
     void btnPrikaziIdentifikacijuClick();
     // Fills the shown entity from the business directory (overwriting the columns it reads).
     void btnBizNetClick();
+    // "api": the API key of the ePoslovanje account typed in, into its box.
+    void btnApiKljucClick();
     // "Odaberi..." and "Ukloni" of a picture column (Logo, Faksimil_SlikaPecata, LogoDnoPOS,
     // LogoDnoRacun, Ikona).
     void OdaberiSliku(const QString& stupac);

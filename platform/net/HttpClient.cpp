@@ -14,8 +14,20 @@ namespace http_detail {
 QMutex gCaMutex;
 QString gDefaultCaFile;
 
+// The body as it arrives; past the limit (when there is one) the transfer stops.
+struct BodySink {
+    QByteArray* body = nullptr;
+    qint64 limit = 0;
+    bool tooBig = false;
+};
+
 size_t collect(char* data, size_t size, size_t n, void* out) {
-    static_cast<QByteArray*>(out)->append(data, static_cast<qsizetype>(size * n));
+    auto* sink = static_cast<BodySink*>(out);
+    if (sink->limit > 0 && sink->body->size() + static_cast<qint64>(size * n) > sink->limit) {
+        sink->tooBig = true;
+        return 0;
+    }
+    sink->body->append(data, static_cast<qsizetype>(size * n));
     return size * n;
 }
 
@@ -130,7 +142,8 @@ HttpResponse HttpClient::Request(const QByteArray& method, const QString& url, c
     curl_easy_setopt(c, CURLOPT_ERRORBUFFER, errbuf);
     curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, collect);
-    curl_easy_setopt(c, CURLOPT_WRITEDATA, &r.body);
+    BodySink sink{&r.body, MaxResponseBytes};
+    curl_easy_setopt(c, CURLOPT_WRITEDATA, &sink);
     curl_easy_setopt(c, CURLOPT_HEADERFUNCTION, collectHeader);
     curl_easy_setopt(c, CURLOPT_HEADERDATA, &r);
 
@@ -198,6 +211,12 @@ HttpResponse HttpClient::Request(const QByteArray& method, const QString& url, c
     const CURLcode rc = curl_easy_perform(c);
     curl_slist_free_all(list);
     curl_slist_free_all(resolve);
+    if (sink.tooBig)
+        throw ENetError(NetErrorKind::Aborted,
+                        QStringLiteral("Odgovor poslužitelja %1 veći je od dopuštenih %2 bajtova.")
+                            .arg(host)
+                            .arg(MaxResponseBytes),
+                        QStringLiteral("answer above MaxResponseBytes"));
     if (rc != CURLE_OK)
         throw detail::curlError(rc, host, errbuf, watch.idleTimedOut);
     curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &r.status);

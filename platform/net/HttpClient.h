@@ -51,6 +51,9 @@ public:
     QByteArray Accept;
     QByteArray AcceptCharset;
     QByteArray UserAgent;
+    // The longest answer body accepted; a longer one stops the transfer (ENetError Aborted).
+    // 0: no limit.
+    qint64 MaxResponseBytes = 0;
     QString CaFile; // PEM bundle of trusted authorities; empty: the process-wide one
     // Address overrides "host:port:address", as for a host that the resolver must not ask.
     QStringList Resolve;

@@ -444,8 +444,8 @@ TEST_F(RadneOrganizacijeForm, ASaveBringsTheSharedEntityQueryUpToDate) {
     form->DijeljeniUpit = nullptr;
 }
 
-// The API-key request is offered beside an ePoslovanje account; both e-invoice requests are off
-// with their reason while the exchange's client is not part of the program.
+// The API-key request is offered beside an ePoslovanje account; without the e-invoice module
+// it is off with its reason, and so is the registration.
 TEST_F(RadneOrganizacijeForm, TheEInvoiceRequestsAreOffWithTheirReason) {
     db().Execute("DELETE FROM PostavkeAPI WHERE Naziv LIKE 'Test RO%'");
     const QString eposlovanje = db().ExecuteScalar("INSERT INTO PostavkeAPI (Naziv, ApiRootURL) VALUES "
@@ -475,6 +475,58 @@ TEST_F(RadneOrganizacijeForm, TheEInvoiceRequestsAreOffWithTheirReason) {
         EXPECT_FALSE(b->isEnabled());
         EXPECT_TRUE(b->toolTip().startsWith("Nije dostupno")) << b->toolTip().toStdString();
     }
+    db().Execute("UPDATE RadneOrganizacije SET parametarAPI_eRacunID = NULL WHERE ID = '" + trenutni +
+                 "'; DELETE FROM PostavkeAPI WHERE Naziv LIKE 'Test RO%'");
+}
+
+// With the e-invoice module in the program, "api" hands it the account typed in (user name,
+// password, the entity's OIB) and the intermediary's root, and puts the key it returns into
+// the key's box; a missing user name or password is named instead.
+TEST_F(RadneOrganizacijeForm, TheApiKeyComesFromTheEInvoiceModule) {
+    db().Execute("DELETE FROM PostavkeAPI WHERE Naziv LIKE 'Test RO%'");
+    const QString eposlovanje =
+        db().ExecuteScalar("INSERT INTO PostavkeAPI (Naziv, ApiRootURL) VALUES "
+                           "('Test RO eP', 'https://api.eposlovanje.test/') RETURNING ID")
+            .toString();
+    db().Execute("UPDATE RadneOrganizacije SET parametarAPI_eRacunID = '" + eposlovanje + "' WHERE ID = '" +
+                 trenutni + "'");
+    QString zahtjev, korijen;
+    auto& program = framework::FormRegistry::instance();
+    program.registerDocumentDialog("DohvatiApiKljucERacuna", [&](QWidget& f, double) {
+        zahtjev = f.property("eRacunApiZahtjev").toString();
+        korijen = f.property("eRacunApiKorijen").toString();
+        f.setProperty("eRacunApiKljuc", "kljuc-iz-modula");
+        return true;
+    });
+    framework::FormRegistry registry;
+    sales::registriraj(registry);
+    QPointer<sales::TfrmRadneOrganizacije> druga =
+        qobject_cast<sales::TfrmRadneOrganizacije*>(registry.create("TfrmRadneOrganizacije", nullptr, {}));
+    ASSERT_TRUE(druga);
+    druga->TrenutnaRadnaOrganizacijaID = "{" + trenutni.toUpper() + "}";
+    druga->RunCreate();
+    druga->show();
+    ASSERT_TRUE(druga->qMain->Locate("ID", trenutni, {}));
+    druga->qMainAfterScroll(*druga->qMain);
+    EXPECT_TRUE(druga->btnApiKljuc->isEnabled());
+    EXPECT_TRUE(druga->btnRegistracijaERacuna->toolTip().startsWith("Nije dostupno"));
+
+    seam.answer(QMessageBox::Ok, "Nedostaje korisničko ime\r\nNedostaje lozinka");
+    druga->btnApiKljuc->click();
+    EXPECT_EQ(seam.pendingAnswers(), 0);
+    EXPECT_TRUE(zahtjev.isEmpty());
+
+    druga->findChild<QLineEdit*>("edtparametarKorisnik_eRacun")->setText("ana");
+    druga->edtLozinkaERacun->setText("tajna");
+    druga->btnApiKljuc->click();
+    EXPECT_EQ(zahtjev,
+              R"({"username":"ana","password":"tajna","softwareId":"Welmo-001","vatId":"69435151530"})");
+    EXPECT_EQ(korijen, "https://api.eposlovanje.test/");
+    EXPECT_EQ(druga->edtApiKljucERacun->text(), "kljuc-iz-modula");
+    if (ado::InEditModes(druga->qMain->State()))
+        Guard([&] { druga->qMain->Cancel(); });
+    delete druga.data();
+    program.unregister("DohvatiApiKljucERacuna");
     db().Execute("UPDATE RadneOrganizacije SET parametarAPI_eRacunID = NULL WHERE ID = '" + trenutni +
                  "'; DELETE FROM PostavkeAPI WHERE Naziv LIKE 'Test RO%'");
 }

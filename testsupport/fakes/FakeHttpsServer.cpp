@@ -5,6 +5,7 @@
 
 #include <QTemporaryDir>
 #include <QUrlQuery>
+#include <algorithm>
 
 #include <openssl/evp.h>
 #include <openssl/pem.h>
@@ -153,6 +154,12 @@ struct FakeHttpsServer::Impl {
             std::lock_guard lock(m);
             received.push_back(r);
             auto it = routes.find({r.method, r.path});
+            if (it == routes.end())
+                it = std::find_if(routes.begin(), routes.end(), [&](const auto& route) {
+                    const QString& p = route.first.second;
+                    return route.first.first == r.method && p.endsWith(QLatin1String("/*")) &&
+                           r.path.startsWith(p.chopped(1));
+                });
             if (it != routes.end())
                 h = it->second;
             else if (fixed)

@@ -66,7 +66,8 @@ public:
     FakeHttpsServer(const FakeHttpsServer&) = delete;
     FakeHttpsServer& operator=(const FakeHttpsServer&) = delete;
 
-    // Answers `method` on `path` (exact) with the handler; a later call replaces it.
+    // Answers `method` on `path` (exact, or every path below it when it ends in "/*") with
+    // the handler; a later call replaces it. An exact path wins over a "/*" one.
     void on(const QByteArray& method, const QString& path, Handler handler);
     // Answers every request with the same reply.
     void always(const Reply& reply);

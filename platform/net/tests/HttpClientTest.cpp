@@ -242,3 +242,21 @@ TEST(HttpClient, ServerLimitedToTls12IsAccepted) {
     trustTestCa(c);
     EXPECT_EQ(c.Get(fake.url() + "/x").status, 404);
 }
+
+TEST(HttpClient, AnAnswerAboveTheSizeLimitIsRefused) {
+    FakeHttpsServer fake;
+    fake.always(FakeHttpsServer::Reply::json("\"" + QByteArray(300 * 1024, 'x') + "\""));
+    HttpClient c;
+    trustTestCa(c);
+    c.MaxResponseBytes = 300 * 1024 + 1; // the body is two bytes longer
+    try {
+        c.Post(fake.url() + "/veliko", "{}");
+        ADD_FAILURE() << "an answer above the limit was read";
+    } catch (const netio::ENetError& e) {
+        EXPECT_EQ(e.kind(), netio::NetErrorKind::Aborted);
+        EXPECT_TRUE(e.message().contains("veći je od dopuštenih 307201 bajtova"))
+            << e.message().toStdString();
+    }
+    c.MaxResponseBytes = 300 * 1024 + 2;
+    EXPECT_EQ(c.Get(fake.url() + "/veliko").body.size(), 300 * 1024 + 2);
+}

@@ -1,0 +1,174 @@
+#pragma once
+
+// What the three intermediary clients share: the connection of one dispatch, the flat JSON
+// request, the call with its display of requests and answers, the reading of answers, the
+// failure texts and the database routines that apply an answer. Each client describes its
+// texts and paths as data (OpisKlijenta) and fills its request and reads its answer itself.
+
+#include "einvoice/intermediaries/PosrednikTipovi.h"
+
+#include <QHash>
+#include <QList>
+#include <QVariant>
+#include <functional>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <utility>
+
+namespace ado {
+class TADOQuery;
+}
+namespace netio {
+class HttpClient;
+struct HttpResponse;
+} // namespace netio
+
+namespace einvoice {
+
+// One answer object: the members of one JSON object, read by key without regard to case.
+class OdgovorPosrednika {
+public:
+    explicit OdgovorPosrednika(nlohmann::ordered_json objekt = nlohmann::ordered_json::object());
+    QString s(const QString& kljuc) const;         // a string member (a number as its text)
+    qint64 i(const QString& kljuc) const;          // an integer member (a numeric text read; else 0)
+    bool b(const QString& kljuc) const;            // a Boolean member ("true" text too)
+    QStringList lista(const QString& kljuc) const; // an array of strings
+    const nlohmann::ordered_json& json() const { return objekt_; }
+
+private:
+    const nlohmann::ordered_json* clan(const QString& kljuc) const;
+    nlohmann::ordered_json objekt_;
+};
+using TOdgovorList = QList<OdgovorPosrednika>;
+
+// The answer body read into answer objects, as every client reads it: an empty body gives no
+// answer, a top-level array is wrapped, nested objects replace what was collected, an array
+// gives one answer per object, the first string member makes the object one answer. A body
+// that is not JSON adds "Pogreška prilikom obrade odgovora. " and the parser's message to greska.
+TOdgovorList UcitajOdgovore(const QByteArray& tijelo, QString& greska);
+
+// The texts and paths in which the clients differ.
+struct OpisKlijenta {
+    QString naziv;                   // "Moj_eRacun", "ePoslovanje", "Dravik"
+    QString nazivUBazi;              // PosredniciZaERacune.Naziv: "Moj-eRacun", "ePoslovanje", "Dravik"
+    QString oznakaPovezi;            // "[Moj-eRačun-api]: "
+    QString oznakaNaredbe;           // "[eRačun-api] Dohvat podataka za eRačun: \r\n"
+    QString oznakaPoziva;            // "[Moj_eRačun] "
+    QString nedostupan;              // "MeR server je trenutno nedostupan. "
+    QString kodNeuspjeha;            // status code stored when a call fails: "9" or "0"
+    QString prefiksPoruke;           // "Moj-eRačun: "
+    QHash<QString, QString> putanje; // action -> path below the root
+    QStringList poljaZahtjeva;       // request fields in order ("FUsername" ...)
+    QStringList tajnaPolja;          // JSON keys masked in the display ("Password" ...)
+};
+
+class KlijentPosrednika {
+public:
+    explicit KlijentPosrednika(OpisKlijenta opis);
+    virtual ~KlijentPosrednika();
+
+    QString Povezi(const TERacun_SvaPoljaRequests& zajednicki, const QString& apiRoot, bool prikaziJson);
+    QString PosaljiNaredbu(const TeRacunPoljaFilterRec& filter);
+    // Fetching one document hands it to the import into the registers, which this program
+    // does not have yet: the text says so and nothing is asked of the intermediary.
+    QString DohvatiUlazniERacun(const TeRacunInitData& podaci);
+    QString DohvatiIzlazniERacun(const TeRacunInitData& podaci);
+
+    QString DajURLAkcije(const QString& akcija) const;
+    QString OpisiHTTPGresku(int kod);
+    QString OznaciNeuspjeloSlanje(int kod);
+
+    const OpisKlijenta& opis() const { return opis_; }
+    // The serialised request of the last call (for the display and the tests).
+    QByteArray tijeloZahtjeva() const;
+
+protected:
+    // Fills the request from the filter record (step 2 and 3 of PosaljiNaredbu).
+    virtual void napuniZahtjev(const TeRacunPoljaFilterRec& filter) = 0;
+    // What Povezi copies of the shared object into the request.
+    virtual void kopirajZajednicko(const TERacun_SvaPoljaRequests& z) = 0;
+    virtual QByteArray metoda(const QString& akcija) const;
+    // The full address of an action (DajURLAkcije plus identifiers and query).
+    virtual QString adresa(const QString& akcija) const;
+    virtual void postaviZaglavlja(netio::HttpClient& http) const;
+    virtual int citanjeMs(const QString& akcija) const;
+    // Applies a successful answer (the list read from a JSON body, and the body itself).
+    virtual QString obradiListu(const TOdgovorList& lista, const QString& akcija,
+                                const QByteArray& tijelo) = 0;
+    // Always true except for Moj-eRačun, which makes no call without a root address.
+    virtual bool poziviBezRoota() const { return true; }
+
+    QString PozoviAkciju(const QByteArray& tijelo, const QString& akcija, const QByteArray& metoda);
+    QString ObradiOdgovor(const netio::HttpResponse& odgovor, const QString& akcija);
+
+    // The request's fields by name ("FUsername"); an int 0 and an empty text are left out.
+    void postavi(const QString& polje, const QVariant& vrijednost) { zahtjev_[polje] = vrijednost; }
+    QVariant polje(const QString& polje) const { return zahtjev_.value(polje); }
+    QString tekstPolja(const QString& p) const { return zahtjev_.value(p).toString(); }
+
+    // Database routines shared by the clients. Documents and register rows are looked for
+    // only within the current entity.
+    struct StatusPoslanog {
+        qint64 electronicId = 0;
+        QString dravikId;
+        QString kod;       // the system's status code
+        QDateTime poslano; // send time (invalid: not written)
+        bool neisporucen = false;
+        QString brojDokumenta;
+    };
+    enum class NacinTrazenja { ID, ElectronicID, DravikElectronicID };
+    QString SpremiStatusPoslanih(const QList<StatusPoslanog>& statusi, NacinTrazenja nacin, bool sNazivima);
+    struct RedakPretinca {
+        qint64 electronicId = 0;
+        QString dravikId, nazivDokumenta, kod, oibPosiljatelja, nazivPosiljatelja, napomena, mjestoTroska;
+        QDateTime slanje, likvidacija;
+        bool odbijeno = false, likvidirano = false, saLikvidacijom = false;
+    };
+    QString NapuniPrivremenaZaglavlja(const QList<RedakPretinca>& retci);
+    struct RedakRegistra {
+        QString oibPartnera, glnPartnera, datum, brojRacuna, electronicId, dravikId;
+        bool odbijeno = false;
+        bool dravik = false; // the Dravik service also gives approval, note and cost centre
+        bool likvidirano = false;
+        QString likvidiranoDatum, napomena, mjestoTroska;
+    };
+    QString AzurirajERacune(const QList<RedakRegistra>& retci, bool ulazni, const QString& tekstGreske);
+    QString OznaciUlazne(const TOdgovorList& lista, const QString& kljucId, bool odbijeni);
+
+    // A query on the layer's connection with its parameters (name, value): opened, run.
+    using Parametri = QList<std::pair<QString, QVariant>>;
+    static std::unique_ptr<ado::TADOQuery> upit(const QString& sql, const Parametri& parametri);
+    static void izvrsiSql(const QString& sql, const Parametri& parametri);
+
+    // A time text of an answer (2025-03-07T10:15:30.123456) as a local time; invalid when
+    // it is not one. bezDijelova drops the fraction of the second.
+    static QDateTime procitajVrijeme(const QString& tekst, bool bezDijelova);
+
+    OpisKlijenta opis_;
+    QString apiRoot_;
+    bool prikaziJson_ = false;
+    bool samoTijelo_ = false;
+    QByteArray zapamcenoTijelo_;
+    QString zaglavljeID_, vezeID_, odvezeID_, prefiksTablice_;
+    TERacun_SvaPoljaRequests zajednicki_;
+    std::unique_ptr<netio::HttpClient> http_;
+    int zadnjiKod_ = 0;
+    QByteArray zadnjiRazlog_;
+    QByteArray zadnjiTipSadrzaja_;
+
+private:
+    QHash<QString, QVariant> zahtjev_;
+    bool povezan_ = false;
+    void prikaziKorak1(const QString& adresa, const QByteArray& metoda, const QByteArray& tijelo) const;
+    void prikaziKorak2(const netio::HttpResponse& odgovor) const;
+};
+
+std::unique_ptr<KlijentPosrednika> NapraviKlijentMojERacun();
+std::unique_ptr<KlijentPosrednika> NapraviKlijentEPoslovanje();
+std::unique_ptr<KlijentPosrednika> NapraviKlijentDravik();
+
+// Moj-eRačun's StatusId and DocumentProcessStatusId as the system's status code; neisporucen
+// is set for a document reported to e-reporting but not delivered to the buyer.
+QString MapirajStatusMojERacun(int statusId, int processStatusId, bool* neisporucen = nullptr);
+
+} // namespace einvoice

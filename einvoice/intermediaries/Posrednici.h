@@ -1,0 +1,53 @@
+#pragma once
+
+// The intermediary layer: every e-invoice function calls it instead of a client. It reads
+// the current entity's credentials and its intermediary's API settings into one shared
+// request object, tells which intermediary is active, checks the sender data, hands one
+// action to the active client and turns a status code into a text. Results are message
+// texts, empty for success; nothing is raised to the caller.
+
+#include "einvoice/intermediaries/PosrednikTipovi.h"
+
+#include <memory>
+
+namespace ado {
+class TADOConnection;
+}
+
+namespace einvoice {
+
+class KlijentPosrednika;
+
+// The program-wide intermediary context (main thread only, one caller at a time).
+struct KontekstPosrednika {
+    std::unique_ptr<TERacun_SvaPoljaRequests> zahtjev; // none: not prepared
+    QString posrednik;                                 // "Moj_eRacun", "ePoslovanje", "Dravik" or empty
+    QString apiRoot;
+    bool prikaziJson = false;
+    // The client of the last dispatch (kept so that the caller may read its state).
+    std::unique_ptr<KlijentPosrednika> klijent;
+};
+KontekstPosrednika& kontekstPosrednika();
+
+QString UcitajPostavkePosrednika();
+void OslobodiPostavkePosrednika();
+QString UcitajAPIPostavkePosrednika();
+QString ProvjeriPodatkePosiljatelja();
+QString DohvatiNazivPosrednika();
+QString PosaljiNaredbuPosredniku(const TeRacunPoljaFilterRec& filter);
+QString DohvatiUlazniERacunKodPosrednika(const TeRacunInitData& podaci);
+QString DohvatiIzlazniERacunKodPosrednika(const TeRacunInitData& podaci);
+// Field "ID", "Oznaka", "Naziv" or "DodatniStatusDokumenta"; an empty intermediary name
+// means the current entity's.
+QString DohvatiOpisStatusaERacuna(const QString& kod, const QString& posrednik, const QString& polje);
+
+// The name of the intermediary that an API root address names (the first test that holds
+// wins: "dravik", "moj-eracun", "eposlovanje", the Dravik service's local address).
+QString PosrednikPoAdresi(const QString& apiRootURL);
+
+// The connection and the current business entity of the layer (dmMain's connMain and the
+// current row of its qRadneOrganizacije).
+ado::TADOConnection& vezaPosrednika();
+QString radnaOrganizacijaPosrednika();
+
+} // namespace einvoice

@@ -1,0 +1,517 @@
+#include "testsupport/fakes/FakeEInvoiceIntermediary.h"
+
+#include <QUrlQuery>
+#include <QXmlStreamReader>
+#include <map>
+#include <mutex>
+#include <nlohmann/json.hpp>
+
+namespace testsupport {
+
+// One account of the service.
+struct IntermediaryAccount {
+    QString user, password, apiKey, oib;
+};
+
+namespace {
+
+using IntJson = nlohmann::ordered_json;
+using IntReply = FakeHttpsServer::Reply;
+
+// A member of a JSON object by key without regard to case, as text.
+QString jsonMember(const IntJson& j, const char* key) {
+    if (!j.is_object())
+        return {};
+    for (auto it = j.begin(); it != j.end(); ++it)
+        if (QString::fromStdString(it.key()).compare(QLatin1String(key), Qt::CaseInsensitive) == 0)
+            return it->is_string() ? QString::fromStdString(it->get<std::string>())
+                                   : QString::fromStdString(it->dump());
+    return {};
+}
+
+std::string utf8(const QString& t) {
+    return t.toStdString();
+}
+
+QString intermediaryTime(const QDateTime& t) {
+    return t.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz000"));
+}
+
+// The invoice number, issue date and buyer OIB of a UBL invoice or credit note; empty number
+// when the text is no such document.
+struct IntermediaryUbl {
+    QString number, customerOib, root;
+    QDate issued;
+};
+
+IntermediaryUbl readIntermediaryUbl(const QByteArray& xml) {
+    IntermediaryUbl f;
+    QXmlStreamReader r(xml);
+    int depth = 0;
+    bool inCustomer = false;
+    while (!r.atEnd()) {
+        r.readNext();
+        if (r.isStartElement()) {
+            ++depth;
+            const QString name = r.name().toString();
+            if (depth == 1) {
+                f.root = name;
+                const QString ns = r.namespaceUri().toString();
+                if ((name != QLatin1String("Invoice") && name != QLatin1String("CreditNote")) ||
+                    !ns.startsWith(QLatin1String("urn:oasis:names:specification:ubl:schema:xsd:")))
+                    return {};
+            } else if (depth == 2 && name == QLatin1String("ID") && f.number.isEmpty()) {
+                f.number = r.readElementText().trimmed();
+                --depth;
+            } else if (depth == 2 && name == QLatin1String("IssueDate")) {
+                f.issued = QDate::fromString(r.readElementText().trimmed(), Qt::ISODate);
+                --depth;
+            } else if (depth == 2 && name == QLatin1String("AccountingCustomerParty")) {
+                inCustomer = true;
+            } else if (inCustomer && name == QLatin1String("EndpointID") && f.customerOib.isEmpty()) {
+                f.customerOib = r.readElementText().trimmed();
+                --depth;
+            }
+        } else if (r.isEndElement()) {
+            if (depth == 2 && r.name() == QLatin1String("AccountingCustomerParty"))
+                inCustomer = false;
+            --depth;
+        }
+    }
+    if (r.hasError())
+        return {};
+    return f;
+}
+
+} // namespace
+
+struct FakeEInvoiceIntermediary::State {
+    std::mutex m;
+    FakeEInvoiceIntermediary::Kind kind;
+    std::vector<IntermediaryAccount> accounts;
+    std::vector<Document> documents;
+    int nextId = 1000;
+    std::optional<IntReply> replacement;
+    QString integratorKey;
+    QStringList amsPublished;
+    std::vector<std::pair<QString, std::pair<QString, QString>>> businessUnits; // oib -> (name, code)
+    bool f2Outgoing = true, f2Incoming = false;
+    int delayMs = 0;
+    QStringList problems;
+
+    int sentStatus() const { return kind == Kind::MojERacun ? 30 : 2; }
+
+    // The account a request speaks for, or none.
+    const IntermediaryAccount* account(const FakeHttpsServer::Request& r, const IntJson& body) const {
+        for (const IntermediaryAccount& a : accounts) {
+            if (kind == Kind::EPoslovanje) {
+                if (!a.apiKey.isEmpty() && r.header("Authorization") == a.apiKey.toUtf8())
+                    return &a;
+            } else if (jsonMember(body, "username") == a.user && jsonMember(body, "password") == a.password) {
+                return &a;
+            }
+        }
+        return nullptr;
+    }
+
+    // The dialect's picture of one document.
+    IntJson describe(const Document& d, bool incoming) const {
+        IntJson j = IntJson::object();
+        if (kind == Kind::MojERacun) {
+            j["ElectronicId"] = d.electronicId;
+            j["DocumentNr"] = utf8(d.number);
+            j["DocumentTypeId"] = 1;
+            j["DocumentTypeName"] = "Račun";
+            j["StatusId"] = d.status;
+            j["DocumentProcessStatusId"] = d.status == 40 ? 0 : 99;
+            j["AdditionalDokumentStatusId"] = 0;
+            if (incoming) {
+                j["SenderBusinessNumber"] = utf8(d.supplierOib);
+                j["SenderBusinessName"] = utf8(d.supplierName);
+            } else {
+                j["RecipientBusinessNumber"] = utf8(d.customerOib);
+            }
+            j["Created"] = utf8(intermediaryTime(d.inserted));
+            j["Sent"] = utf8(intermediaryTime(d.inserted));
+            return j;
+        }
+        j["id"] =
+            kind == Kind::Dravik ? IntJson(utf8(QString::number(d.electronicId))) : IntJson(d.electronicId);
+        if (kind == Kind::Dravik)
+            j["dravik_id"] = utf8(d.dravikId);
+        j["insertedOn"] = utf8(intermediaryTime(d.inserted));
+        j["documentId"] = utf8(d.number);
+        j["documentType"] = "380";
+        j["issuedOn"] = utf8(d.issued.toString(Qt::ISODate) + QStringLiteral("T00:00:00"));
+        j["supplierPartyName"] = utf8(d.supplierName);
+        j["supplierPartyVATId"] = utf8(QStringLiteral("HR") + d.supplierOib);
+        j["customerPartyVATId"] = utf8(QStringLiteral("HR") + d.customerOib);
+        j["status"] = d.status;
+        return j;
+    }
+
+    IntReply answer(IntReply r) {
+        if (replacement) {
+            r = *replacement;
+            replacement.reset();
+        }
+        if (delayMs > 0) {
+            r.delayMs = delayMs;
+            delayMs = 0;
+        }
+        return r;
+    }
+
+    IntReply error(int status, const char* error, const QString& details) {
+        IntJson j = IntJson::object();
+        j["error"] = error;
+        j["details"] = utf8(details);
+        return answer(IntReply::json(QByteArray::fromStdString(j.dump()), status));
+    }
+
+    // Send: the document checked and filed once per company and number.
+    IntReply send(const IntermediaryAccount& a, const IntJson& body) {
+        const QByteArray xml = jsonMember(body, kind == Kind::MojERacun ? "File" : "Document").toUtf8();
+        QByteArray text = xml;
+        if (kind == Kind::Dravik)
+            text.replace("\\n", "\n");
+        const IntermediaryUbl f = readIntermediaryUbl(text);
+        if (f.number.isEmpty())
+            return error(400, "invalid document", QStringLiteral("Dokument nije UBL račun ni odobrenje."));
+        for (const Document& d : documents)
+            if (d.supplierOib == a.oib && d.number == f.number)
+                return error(400, "duplicate",
+                             QStringLiteral("Dokument broj %1 već je poslan (ElectronicId %2).")
+                                 .arg(f.number)
+                                 .arg(d.electronicId));
+        if (jsonMember(body, "softwareid").isEmpty())
+            problems << QStringLiteral("send: no SoftwareId");
+        Document d;
+        d.electronicId = ++nextId;
+        d.dravikId = QStringLiteral("drv-%1").arg(d.electronicId);
+        d.supplierOib = a.oib;
+        d.supplierName = QStringLiteral("Pošiljatelj ") + a.oib;
+        d.customerOib = f.customerOib.section(QLatin1Char(':'), -1);
+        d.number = f.number;
+        d.issued = f.issued;
+        d.inserted = QDateTime::currentDateTime();
+        d.status = sentStatus();
+        d.xml = text;
+        documents.push_back(d);
+        IntJson j = describe(d, false);
+        if (kind != Kind::MojERacun)
+            j["message"] = "Dokument je zaprimljen.";
+        return answer(IntReply::json(QByteArray::fromStdString(j.dump())));
+    }
+
+    IntReply list(const IntermediaryAccount& a, bool incoming, int onlyId, const QString& onlyDravik) {
+        IntJson arr = IntJson::array();
+        for (const Document& d : documents) {
+            if ((incoming ? d.customerOib : d.supplierOib) != a.oib)
+                continue;
+            if (onlyId > 0 && d.electronicId != onlyId)
+                continue;
+            if (!onlyDravik.isEmpty() && d.dravikId != onlyDravik)
+                continue;
+            arr.push_back(describe(d, incoming));
+        }
+        return answer(IntReply::json(QByteArray::fromStdString(arr.dump())));
+    }
+
+    Document* inboxDocument(const IntermediaryAccount& a, int id) {
+        for (Document& d : documents)
+            if (d.customerOib == a.oib && d.electronicId == id)
+                return &d;
+        return nullptr;
+    }
+};
+
+FakeEInvoiceIntermediary::FakeEInvoiceIntermediary(Kind kind) : st(std::make_shared<State>()), kind_(kind) {
+    st->kind = kind;
+    // Every call: credentials, the company, a JSON body where one is sent.
+    auto guarded = [st = st](auto work) {
+        return [st, work](const FakeHttpsServer::Request& r) {
+            std::lock_guard lock(st->m);
+            IntJson body = IntJson::object();
+            if (!r.body.trimmed().isEmpty()) {
+                body = IntJson::parse(r.body.constData(), r.body.constData() + r.body.size(), nullptr, false);
+                if (body.is_discarded() || !body.is_object())
+                    return st->error(400, "invalid json",
+                                     QStringLiteral("Tijelo zahtjeva nije JSON objekt."));
+            } else if (r.method == "POST") {
+                return st->error(400, "invalid json", QStringLiteral("Zahtjev nema tijela."));
+            }
+            if (r.method == "POST" && !r.header("Content-Type").startsWith("application/json"))
+                st->problems << QStringLiteral("%1: Content-Type").arg(r.path);
+            const IntermediaryAccount* a = st->account(r, body);
+            if (!a)
+                return st->answer(IntReply::json(R"({"error":"unauthorized"})", 401));
+            const QString company = jsonMember(body, "companyid");
+            if (!company.isEmpty() && company != a->oib)
+                return st->error(403, "forbidden",
+                                 QStringLiteral("Tvrtka %1 nije tvrtka ovog računa.").arg(company));
+            if (!body.empty() && company.isEmpty())
+                st->problems << QStringLiteral("%1: no CompanyId").arg(r.path);
+            return work(*st, *a, r, body);
+        };
+    };
+    auto lastSegment = [](const QString& path) { return path.section(QLatin1Char('/'), -1); };
+
+    switch (kind) {
+    case Kind::MojERacun:
+        server.on("POST", "/apis/v2/send",
+                  guarded([](State& s, const IntermediaryAccount& a, const auto&, const IntJson& b) {
+                      return s.send(a, b);
+                  }));
+        server.on("POST", "/apis/v2/queryDocumentProcessStatusOutbox",
+                  guarded([](State& s, const IntermediaryAccount& a, const auto&, const IntJson& b) {
+                      return s.list(a, false, jsonMember(b, "ElectronicId").toInt(), {});
+                  }));
+        server.on("POST", "/apis/v2/queryDocumentProcessStatusInbox",
+                  guarded([](State& s, const IntermediaryAccount& a, const auto&, const IntJson&) {
+                      return s.list(a, true, 0, {});
+                  }));
+        server.on("POST", "/apis/v2/UpdateDokumentProcessStatus",
+                  guarded([](State& s, const IntermediaryAccount& a, const auto&, const IntJson& b) {
+                      Document* d = s.inboxDocument(a, jsonMember(b, "ElectronicId").toInt());
+                      if (!d)
+                          return s.error(400, "not found",
+                                         QStringLiteral("Dokument nije u ulaznom pretincu."));
+                      const bool reject = jsonMember(b, "StatusId") == QLatin1String("1");
+                      if (reject && jsonMember(b, "RejectReason").trimmed().isEmpty())
+                          return s.error(400, "reason", QStringLiteral("Odbijanje traži razlog."));
+                      d->status = 40;
+                      IntJson j = s.describe(*d, true);
+                      j["DocumentProcessStatusId"] = reject ? 1 : 0;
+                      return s.answer(IntReply::json(QByteArray::fromStdString(j.dump())));
+                  }));
+        server.on("POST", "/api/fiscalization/reject",
+                  guarded([](State& s, const IntermediaryAccount&, const auto&, const IntJson&) {
+                      return s.answer(IntReply::json(R"({"status":"zaprimljeno"})"));
+                  }));
+        break;
+    case Kind::EPoslovanje:
+        server.on("POST", "/api/v2/document/send",
+                  guarded([](State& s, const IntermediaryAccount& a, const auto&, const IntJson& b) {
+                      return s.send(a, b);
+                  }));
+        for (const char* path : {"/api/v2/document/outgoing", "/api/v2/document/incoming"}) {
+            const bool incoming = QByteArray(path).endsWith("incoming");
+            server.on(
+                "GET", path,
+                guarded([incoming](State& s, const IntermediaryAccount& a, const auto& r, const IntJson&) {
+                    if (r.param("modifiedFrom").isEmpty() != r.param("modifiedTo").isEmpty())
+                        s.problems << QStringLiteral("list: one date of the period");
+                    return s.list(a, incoming, 0, {});
+                }));
+        }
+        server.on(
+            "GET", "/api/v2/document/status/*",
+            guarded([lastSegment](State& s, const IntermediaryAccount& a, const auto& r, const IntJson&) {
+                const int id = lastSegment(r.path).toInt();
+                for (const Document& d : s.documents)
+                    if (d.supplierOib == a.oib && d.electronicId == id)
+                        return s.answer(
+                            IntReply::json(QByteArray::fromStdString(s.describe(d, false).dump())));
+                return s.error(404, "not found", QStringLiteral("Nema dokumenta %1.").arg(id));
+            }));
+        server.on(
+            "POST", "/api/v2/document/changestatus/*",
+            guarded([lastSegment](State& s, const IntermediaryAccount& a, const auto& r, const IntJson& b) {
+                Document* d = s.inboxDocument(a, lastSegment(r.path).toInt());
+                if (!d)
+                    return s.error(404, "not found", QStringLiteral("Dokument nije u ulaznom pretincu."));
+                d->status = jsonMember(b, "status").toInt();
+                if (!jsonMember(b, "changedOn").endsWith(QLatin1String("+02:00")))
+                    s.problems << QStringLiteral("changestatus: changedOn");
+                return s.answer(IntReply::json(QByteArray::fromStdString(s.describe(*d, true).dump())));
+            }));
+        // Directory and account calls: the integrator key, or the account's own credentials.
+        server.on("GET", "/api/v2/ping", [st = st](const FakeHttpsServer::Request& r) {
+            std::lock_guard lock(st->m);
+            if (st->integratorKey.isEmpty() || r.header("Authorization") != st->integratorKey.toUtf8())
+                return st->answer(IntReply::json(R"({"status":"UNAUTHORIZED"})", 401));
+            return st->answer(IntReply::json(R"({"status":"OK"})"));
+        });
+        server.on("POST", "/api/v2/ams/check", [st = st](const FakeHttpsServer::Request& r) {
+            std::lock_guard lock(st->m);
+            if (st->integratorKey.isEmpty() || r.header("Authorization") != st->integratorKey.toUtf8())
+                return st->answer(IntReply::json(R"({"error":"unauthorized"})", 401));
+            const IntJson b =
+                IntJson::parse(r.body.constData(), r.body.constData() + r.body.size(), nullptr, false);
+            if (b.is_discarded() || jsonMember(b, "schema") != QLatin1String("9934") ||
+                jsonMember(b, "identifier").isEmpty())
+                return st->error(400, "invalid request",
+                                 QStringLiteral("Nedostaje shema ili identifikator."));
+            IntJson j = IntJson::object();
+            j["publishedOnAms"] = st->amsPublished.contains(jsonMember(b, "identifier"));
+            return st->answer(IntReply::json(QByteArray::fromStdString(j.dump())));
+        });
+        server.on("GET", "/api/v2/businessunits/*", [st = st](const FakeHttpsServer::Request& r) {
+            std::lock_guard lock(st->m);
+            if (st->integratorKey.isEmpty() || r.header("Authorization") != st->integratorKey.toUtf8())
+                return st->answer(IntReply::json(R"({"error":"unauthorized"})", 401));
+            const QString oib = r.path.section(QLatin1Char('/'), -1);
+            IntJson arr = IntJson::array();
+            for (const auto& [o, unit] : st->businessUnits)
+                if (o == oib)
+                    arr.push_back({{"name", utf8(unit.first)}, {"code", utf8(unit.second)}});
+            return st->answer(IntReply::json(QByteArray::fromStdString(arr.dump())));
+        });
+        server.on("POST", "/api/v2/account/apikey", [st = st](const FakeHttpsServer::Request& r) {
+            std::lock_guard lock(st->m);
+            if (!r.header("Authorization").isEmpty())
+                st->problems << QStringLiteral("apikey: Authorization sent");
+            const IntJson b =
+                IntJson::parse(r.body.constData(), r.body.constData() + r.body.size(), nullptr, false);
+            if (b.is_discarded() || jsonMember(b, "softwareId").isEmpty())
+                return st->error(400, "invalid request", QStringLiteral("Nedostaje softwareId."));
+            for (const IntermediaryAccount& a : st->accounts)
+                if (a.user == jsonMember(b, "username") && a.password == jsonMember(b, "password") &&
+                    a.oib == jsonMember(b, "vatId"))
+                    return st->answer(IntReply::json(
+                        QByteArray::fromStdString(IntJson{{"apiKey", utf8(a.apiKey)}}.dump())));
+            return st->error(400, "invalid credentials",
+                             QStringLiteral("Pogrešno korisničko ime ili lozinka."));
+        });
+        server.on("GET", "/api/v2/account/f2settings", [st = st](const FakeHttpsServer::Request& r) {
+            std::lock_guard lock(st->m);
+            for (const IntermediaryAccount& a : st->accounts)
+                if (!a.apiKey.isEmpty() && r.header("Authorization") == a.apiKey.toUtf8()) {
+                    IntJson j = IntJson::object();
+                    j["AutomaticFiscalizeOutgoingInvoices"] = st->f2Outgoing;
+                    j["AutomaticFiscalizeIncomingInvoices"] = st->f2Incoming;
+                    return st->answer(IntReply::json(QByteArray::fromStdString(j.dump())));
+                }
+            return st->error(400, "invalid api key", QStringLiteral("API ključ nije valjan."));
+        });
+        server.on("POST", "/api/v2/ereporting/rejected/*",
+                  guarded([](State& s, const IntermediaryAccount&, const auto&, const IntJson&) {
+                      return s.answer(IntReply::json(R"({"message":"Odbijanje je prijavljeno."})"));
+                  }));
+        break;
+    case Kind::Dravik:
+        server.on("POST", "/api/send",
+                  guarded([](State& s, const IntermediaryAccount& a, const auto&, const IntJson& b) {
+                      return s.send(a, b);
+                  }));
+        server.on("POST", "/api/outgoing",
+                  guarded([](State& s, const IntermediaryAccount& a, const auto&, const IntJson&) {
+                      return s.list(a, false, 0, {});
+                  }));
+        server.on("POST", "/api/incoming",
+                  guarded([](State& s, const IntermediaryAccount& a, const auto&, const IntJson&) {
+                      return s.list(a, true, 0, {});
+                  }));
+        server.on(
+            "POST", "/api/status/*",
+            guarded([lastSegment](State& s, const IntermediaryAccount& a, const auto& r, const IntJson&) {
+                return s.list(a, false, 0, lastSegment(r.path));
+            }));
+        break;
+    }
+}
+
+QString FakeEInvoiceIntermediary::host() const {
+    switch (kind_) {
+    case Kind::MojERacun:
+        return QStringLiteral("moj-eracun.welmo.test");
+    case Kind::EPoslovanje:
+        return QStringLiteral("eposlovanje.welmo.test");
+    case Kind::Dravik:
+        break;
+    }
+    return QStringLiteral("dravik.welmo.test");
+}
+
+QString FakeEInvoiceIntermediary::root() const {
+    return server.url(host()) + QStringLiteral("/");
+}
+
+void FakeEInvoiceIntermediary::addAccount(const QString& user, const QString& password, const QString& apiKey,
+                                          const QString& oib) {
+    std::lock_guard lock(st->m);
+    st->accounts.push_back({user, password, apiKey, oib});
+}
+
+FakeEInvoiceIntermediary::Document FakeEInvoiceIntermediary::addIncoming(const QString& supplierOib,
+                                                                         const QString& supplierName,
+                                                                         const QString& customerOib,
+                                                                         const QString& number,
+                                                                         const QDate& issued, int status) {
+    std::lock_guard lock(st->m);
+    Document d;
+    d.electronicId = ++st->nextId;
+    d.dravikId = QStringLiteral("drv-%1").arg(d.electronicId);
+    d.supplierOib = supplierOib;
+    d.supplierName = supplierName;
+    d.customerOib = customerOib;
+    d.number = number;
+    d.issued = issued;
+    d.inserted = QDateTime(issued, QTime(9, 30, 15, 250));
+    d.status = status;
+    st->documents.push_back(d);
+    return d;
+}
+
+FakeEInvoiceIntermediary::Document FakeEInvoiceIntermediary::addOutgoing(const QString& supplierOib,
+                                                                         const QString& customerOib,
+                                                                         const QString& number,
+                                                                         const QDate& issued, int status) {
+    return addIncoming(supplierOib, QStringLiteral("Pošiljatelj ") + supplierOib, customerOib, number, issued,
+                       status);
+}
+
+void FakeEInvoiceIntermediary::setStatus(int electronicId, int status) {
+    std::lock_guard lock(st->m);
+    for (Document& d : st->documents)
+        if (d.electronicId == electronicId)
+            d.status = status;
+}
+
+void FakeEInvoiceIntermediary::replaceNextReply(const FakeHttpsServer::Reply& reply) {
+    std::lock_guard lock(st->m);
+    st->replacement = reply;
+}
+
+void FakeEInvoiceIntermediary::delayNextReply(int ms) {
+    std::lock_guard lock(st->m);
+    st->delayMs = ms;
+}
+
+void FakeEInvoiceIntermediary::setIntegratorKey(const QString& key) {
+    std::lock_guard lock(st->m);
+    st->integratorKey = key;
+}
+
+void FakeEInvoiceIntermediary::publishOnAms(const QString& oib) {
+    std::lock_guard lock(st->m);
+    st->amsPublished << oib;
+}
+
+void FakeEInvoiceIntermediary::addBusinessUnit(const QString& oib, const QString& name, const QString& code) {
+    std::lock_guard lock(st->m);
+    st->businessUnits.push_back({oib, {name, code}});
+}
+
+void FakeEInvoiceIntermediary::setF2Settings(bool outgoing, bool incoming) {
+    std::lock_guard lock(st->m);
+    st->f2Outgoing = outgoing;
+    st->f2Incoming = incoming;
+}
+
+std::vector<FakeEInvoiceIntermediary::Document> FakeEInvoiceIntermediary::outbox(const QString& oib) const {
+    std::lock_guard lock(st->m);
+    std::vector<Document> r;
+    for (const Document& d : st->documents)
+        if (d.supplierOib == oib)
+            r.push_back(d);
+    return r;
+}
+
+QStringList FakeEInvoiceIntermediary::problems() const {
+    std::lock_guard lock(st->m);
+    return st->problems;
+}
+
+} // namespace testsupport

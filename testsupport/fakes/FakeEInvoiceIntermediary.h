@@ -1,0 +1,82 @@
+#pragma once
+
+#include "testsupport/fakes/FakeHttpsServer.h"
+
+#include <QDateTime>
+#include <QStringList>
+#include <memory>
+#include <optional>
+
+namespace testsupport {
+
+// An e-invoice intermediary on loopback HTTPS, in one of the three dialects the program
+// speaks: Moj-eRačun (credentials in the body, capitalised members, every call posted),
+// ePoslovanje (the raw API key in the "Authorization" header, reads by GET, identifiers and
+// periods in the address) and the Dravik service (credentials in the body, lower-case
+// members, two identifiers per document). It keeps one mailbox per company: the documents
+// sent (outbox) and those addressed to it (inbox).
+//
+// Like the real services it refuses unknown credentials (401), a company ID other than the
+// account's (403), a body that is not JSON or a document that is not a UBL invoice (400),
+// and a second document with the same number from the same company (400, "duplicate"), so
+// a send repeated after a lost answer never makes a second e-invoice. What is wrong with a
+// request that the service would accept anyway goes into problems().
+class FakeEInvoiceIntermediary {
+public:
+    enum class Kind { MojERacun, EPoslovanje, Dravik };
+
+    struct Document {
+        int electronicId = 0;
+        QString dravikId;
+        QString supplierOib, customerOib, supplierName, number;
+        QDate issued;
+        QDateTime inserted;
+        int status = 0; // in the dialect's own numbers
+        QByteArray xml;
+    };
+
+    explicit FakeEInvoiceIntermediary(Kind kind);
+
+    // The root address the program is given: https://<host>:<port>/ with a host of the
+    // service's kind ("moj-eracun.welmo.test" ...), resolved to loopback through resolve().
+    QString root() const;
+    QString host() const;
+    QString resolve() const { return server.resolveEntry(host()); }
+
+    // An account: user name and password (Moj-eRačun, Dravik) or API key (ePoslovanje), for
+    // one company OIB.
+    void addAccount(const QString& user, const QString& password, const QString& apiKey, const QString& oib);
+    // A document that another company sent to `customerOib` (shows in its inbox).
+    Document addIncoming(const QString& supplierOib, const QString& supplierName, const QString& customerOib,
+                         const QString& number, const QDate& issued, int status);
+    // A document of the outbox of `supplierOib`, as if sent earlier.
+    Document addOutgoing(const QString& supplierOib, const QString& customerOib, const QString& number,
+                         const QDate& issued, int status);
+    void setStatus(int electronicId, int status);
+
+    // The next answer (of any call) is this one instead; the call itself is still carried
+    // out, as a real service does before an answer goes astray.
+    void replaceNextReply(const FakeHttpsServer::Reply& reply);
+    // The next answer comes this late (the work is done at once).
+    void delayNextReply(int ms);
+
+    // ePoslovanje's directory and account calls: the program's integrator key (ping, AMS,
+    // business units), companies published on AMS, a partner's business units.
+    void setIntegratorKey(const QString& key);
+    void publishOnAms(const QString& oib);
+    void addBusinessUnit(const QString& oib, const QString& name, const QString& code);
+    // The account's Fiscalization-2.0 settings answered for its API key.
+    void setF2Settings(bool outgoing, bool incoming);
+
+    std::vector<Document> outbox(const QString& oib) const;
+    QStringList problems() const;
+
+    FakeHttpsServer server;
+
+private:
+    struct State;
+    std::shared_ptr<State> st;
+    Kind kind_;
+};
+
+} // namespace testsupport
