@@ -23,3 +23,6 @@ CREATE TABLE IF NOT EXISTS PostavkePaymentPOS (
     InsertServer citext,
     UpdateServer citext
 );
+
+-- The terminal's token is a credential: only the owner and the users given the right read it.
+INSERT INTO TajniStupci (Tablica, Stupac) VALUES ('postavkepaymentpos', 'authtoken') ON CONFLICT DO NOTHING;

@@ -4,6 +4,7 @@
 #include "framework/FormRegistry.h"
 #include "framework/Poruke.h"
 #include "framework/ShellHooks.h"
+#include "framework/TajniStupci.h"
 #include "funkcije/Upiti.h"
 #include "platform/ado/TADOConnection.h"
 #include "platform/ado/TADOQuery.h"
@@ -471,8 +472,12 @@ TfrmRegistarPOS::TfrmRegistarPOS(QWidget* owner, const QString& modul, const Reg
     UseTransactions = true;
     const QString ro = funkcije::GuidLiteral(radnaOrganizacijaID);
     QString stupci = QStringLiteral("ID");
+    // A stored credential is read only by those who may read it; for everyone else the column
+    // comes empty and its edit is off.
     for (const PoljePOS& p : opis.polja)
-        stupci += QStringLiteral(", ") + p.polje;
+        stupci += QStringLiteral(", ") + (p.vrsta == VrstaPoljaPOS::Tajna
+                                              ? framework::TajniStupac(*qMain->Connection(), opis.tablica, p.polje)
+                                              : QString::fromUtf8(p.polje));
     for (const char* s : opis.ostaliStupci)
         stupci += QStringLiteral(", ") + s;
     if (opis.poRadnojOrganizaciji)
@@ -510,6 +515,10 @@ TfrmRegistarPOS::TfrmRegistarPOS(QWidget* owner, const QString& modul, const Reg
             redLayout->addWidget(new QLabel(natpis));
             redLayout->addWidget(t, 1);
             tajne_.insert(p.polje, t);
+            if (!framework::SmijeTajniStupac(*qMain->Connection(), opis.tablica, p.polje)) {
+                t->setEnabled(false);
+                t->setToolTip(QString::fromUtf8(framework::kBezPravaNaTajne));
+            }
             connect(t, &QLineEdit::textEdited, this, [this] {
                 if (qMain->Active() && !ado::InEditModes(qMain->State()))
                     qMain->Edit();

@@ -796,9 +796,16 @@ TEST_F(ZaslonProdaje, CoursesFilterTotalAndMoveTheItemsOfAPosition) {
     EXPECT_FALSE(f->mnuPnlDodatno->isVisible());
     EXPECT_TRUE(dijalozi.lastText().endsWith("Ukupno: 4,59"));
 
-    // Both items go to position 7.
+    // Both items go to table 7, chosen on the floor plan.
     const int prva = f->pozicija;
-    upisi("7", "Pozicija:");
+    c.Execute("DELETE FROM POSBlagajnaPozicije");
+    c.Execute("INSERT INTO POSBlagajnaPozicije (prName, prOznaka, stName, stOznaka, stLeft, stTop, stWidth, "
+              "stHeight) VALUES ('soba1', 'Terasa', 'stol7', 7, 100, 10, 80, 60)");
+    dijalozi.onShownDialog([](QDialog& d) {
+        auto* izbor = dynamic_cast<pos::TfrmPOSPozicijeIzborNovo*>(&d);
+        ASSERT_TRUE(izbor);
+        izbor->KontrolaDblClick(izbor->PanelStola("stol7"));
+    });
     f->btnPrebaciNaNovuPoziciju->click();
     EXPECT_EQ(f->pozicija, 7);
     EXPECT_EQ(b.stavke(7), (QStringList{"1: 1.60", "2: 2.99"}));

@@ -45,6 +45,7 @@ const struct Tajna {
     {"RadneOrganizacije", "parametarWebApiKey_eRacun",
      "INSERT INTO RadneOrganizacije (Naziv, parametarWebApiKey_eRacun) VALUES ('R2', 'tajna')"},
     {"POSIzvozLogini", "pwd", "INSERT INTO POSIzvozLogini (name, pwd) VALUES ('x', 'tajna')"},
+    {"PostavkePaymentPOS", "AuthToken", "INSERT INTO PostavkePaymentPOS (Naziv, AuthToken) VALUES ('T', 'tajna')"},
     {"FakturiranjeDjelatnici", "Faksimil_LozinkaZaUkljucenje",
      "INSERT INTO FakturiranjeDjelatnici (Ime, Faksimil_LozinkaZaUkljucenje) VALUES ('D', 'tajna')"},
 };
