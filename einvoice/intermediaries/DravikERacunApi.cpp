@@ -160,12 +160,10 @@ protected:
         } else if (a == akcija::QueryOutbox) {
             t += kCRLF + NapuniPrivremenaZaglavlja(retciPretinca(lista));
             t += kCRLF + SpremiStatusPoslanih(statusi(lista), NacinTrazenja::DravikElectronicID, false);
-            t += kCRLF + AzurirajERacune(retciRegistra(lista, false, true), false,
-                                         QStringLiteral("Greška u spremanju podataka za poslani eRačun:"));
+            t += kCRLF + AzurirajIzlazneERacune(retciRegistra(lista, false, true));
         } else if (a == akcija::QueryInbox || a == akcija::DodatnaProvjeraERacuna) {
             t += kCRLF + NapuniPrivremenaZaglavlja(retciPretinca(lista));
-            t += kCRLF + AzurirajERacune(retciRegistra(lista, true, true), true,
-                                         QStringLiteral("Greška u spremanju podataka za poslani eRačun:"));
+            t += kCRLF + AzurirajUlazneERacune(retciRegistra(lista, true, true));
         } else if (a == akcija::QueryDocProcessStatusOutbox) {
             for (const auto& o : lista)
                 if (!o.s(QStringLiteral("documentId")).trimmed().isEmpty())
