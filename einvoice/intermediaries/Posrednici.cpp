@@ -154,6 +154,17 @@ QString PosrednikPoAdresi(const QString& apiRootURL) {
     return {};
 }
 
+TERacun_SvaPoljaRequests VjerodajniceSubjekta() {
+    const PodaciSubjekta s = podaciSubjekta();
+    TERacun_SvaPoljaRequests z;
+    z.FCompanyId = s.oib;
+    z.FUsername = s.korisnik;
+    z.FPassword = s.lozinka;
+    z.FAuthorization = s.apiKljuc;
+    z.FSoftwareId = QStringLiteral("Welmo-001");
+    return z;
+}
+
 QString DohvatiNazivPosrednika() {
     const PodaciSubjekta s = podaciSubjekta();
     const ApiPostavke a = apiPostavke(s.apiID);

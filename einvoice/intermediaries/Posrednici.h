@@ -45,6 +45,21 @@ QString DohvatiOpisStatusaERacuna(const QString& kod, const QString& posrednik, 
 // wins: "dravik", "moj-eracun", "eposlovanje", the Dravik service's local address).
 QString PosrednikPoAdresi(const QString& apiRootURL);
 
+// The current entity's OIB, user name, unscrambled password and API key (as far as the user
+// may read them), in a request object of its own.
+TERacun_SvaPoljaRequests VjerodajniceSubjekta();
+
+// One registered e-invoice whose ledger state the Dravik service is told.
+struct PlaceniERacunPosrednika {
+    QString eRacunDravikElectronicId, BrojRacuna;
+    double Otvoren = 0;
+    bool Knjizen = false;
+};
+// Reports the ledger state of the e-invoices to the Dravik service's fixed root ("Update"):
+// one line "[number] message" and an empty line per e-invoice of the answer, or the failure
+// text, which begins "[Dravik_api]".
+QString OznaciPlaceneERacuneKodPosrednika(const QList<PlaceniERacunPosrednika>& racuni, const QString& baza);
+
 // The connection and the current business entity of the layer (dmMain's connMain and the
 // current row of its qRadneOrganizacije).
 ado::TADOConnection& vezaPosrednika();

@@ -76,6 +76,9 @@ struct PostavkePosrednika {
     // Moj-eRačun's production web and API hosts, and its demonstration host.
     QStringList mojERacunProdukcija{QStringLiteral("www.moj-eracun.hr"), QStringLiteral("api.moj-eracun.hr")};
     QString mojERacunDemo = QStringLiteral("demo.moj-eracun.hr");
+    // The Dravik service's fixed root address (the report of the ledger state of e-invoices),
+    // from the settings file ([eRacun] DravikRoot); empty: not configured.
+    QString dravikFiksniRoot;
     // The Dravik service's local development address (port 4000 on this machine).
     QString dravikLokalno = QStringLiteral("localhost:4000");
     int citanjeMs = 95000;       // read time-out of a call

@@ -210,6 +210,34 @@ TEST_F(PosrednikBaza, StatusTextsComeFromTheIntermediarysCodeList) {
     }
 }
 
+// The ledger state of e-invoices goes to the Dravik service's fixed root with the current
+// entity's credentials; the answer's lines name each invoice; a refused call carries the
+// service's tag, by which the payments upload counts it as failed.
+TEST_F(PosrednikBaza, TheLedgerStateOfEInvoicesIsReportedToTheDravikService) {
+    FakeEInvoiceIntermediary fake(Vrsta::Dravik);
+    fake.addAccount("korisnik", "lozinka", "", "12345678903");
+    postavkePosrednika().caDatoteka = fake.server.caFile();
+    postavkePosrednika().resolve = {fake.resolve()};
+    postavkePosrednika().dravikFiksniRoot = fake.root();
+    subjekt("12345678903", "korisnik", "lozinka", "", fake.root());
+    const QString tekst = OznaciPlaceneERacuneKodPosrednika(
+        {{"drv-7", "12", 100.5, true}, {"drv-8", "13-P1-1", 0, false}}, "KWBazaTest");
+    EXPECT_EQ(tekst, "[12] OK\r\n\r\n[13-P1-1] OK");
+    const auto zahtjev = fake.server.received().back();
+    EXPECT_EQ(zahtjev.path, "/api/update");
+    EXPECT_EQ(QString::fromUtf8(zahtjev.body),
+              R"({"username":"korisnik","password":"lozinka","companyid":"12345678903","baza":"KWBazaTest",)"
+              R"("eRacuni":[{"id":"drv-7","broj_racuna":"12","otvoreni_iznos":100.5,"knjizeno":true},)"
+              R"({"id":"drv-8","broj_racuna":"13-P1-1","otvoreni_iznos":0.0,"knjizeno":false}]})");
+
+    baza().Execute("UPDATE RadneOrganizacije SET parametarLozinka_eRacun = " + rtlQuoted(sifrirano("kriva")) +
+                   " WHERE ID = '" + ro + "'");
+    const QString odbijeno = OznaciPlaceneERacuneKodPosrednika({{"drv-7", "12", 1, true}}, "KWBazaTest");
+    EXPECT_TRUE(odbijeno.startsWith("[Dravik_api] ") &&
+                odbijeno.contains("Niste ovlašteni podnijeti zahtjev."))
+        << odbijeno.toStdString();
+}
+
 TEST(MapirajStatusMojERacun, MapsStatusAndProcessStatus) {
     const struct {
         int status, proces;
