@@ -177,6 +177,11 @@ protected:
             }
             return t;
         }
+        if (a == akcija::Prilozi) {
+            const auto j = nlohmann::ordered_json::parse(tijelo.constData(),
+                                                         tijelo.constData() + tijelo.size(), nullptr, false);
+            return t + kCRLF + OtvoriPrilogeERacuna(j.is_discarded() ? nlohmann::ordered_json::object() : j);
+        }
         const TOdgovorList lista = samoNase(sve, a, t);
         if (lista.isEmpty())
             return t;

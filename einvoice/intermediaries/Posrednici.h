@@ -9,6 +9,7 @@
 #include "einvoice/intermediaries/PosrednikTipovi.h"
 
 #include <memory>
+#include <nlohmann/json.hpp>
 
 namespace ado {
 class TADOConnection;
@@ -40,6 +41,12 @@ QString DohvatiIzlazniERacunKodPosrednika(const TeRacunInitData& podaci);
 // Field "ID", "Oznaka", "Naziv" or "DodatniStatusDokumenta"; an empty intermediary name
 // means the current entity's.
 QString DohvatiOpisStatusaERacuna(const QString& kod, const QString& posrednik, const QString& polje);
+
+// Saves the attachments of an answer ({"attachments": [{"FileName", "FileData"}]}) in the
+// program's "izvjestaji/eRacuni_Prilozi" folder under the last component of each name and opens
+// each with its default program, unless it is of an executable or script type. "eRačun nema
+// priloga" when the answer has none.
+QString OtvoriPrilogeERacuna(const nlohmann::ordered_json& odgovor);
 
 // The name of the intermediary that an API root address names (the first test that holds
 // wins: "dravik", "moj-eracun", "eposlovanje", the Dravik service's local address).

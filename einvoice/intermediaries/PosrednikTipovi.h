@@ -7,6 +7,7 @@
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 namespace einvoice {
 
@@ -88,6 +89,8 @@ struct PostavkePosrednika {
     qint64 najvecaVelicinaOdgovora = 64LL * 1024 * 1024;
     QString caDatoteka;  // trusted authorities of the calls; empty: the program's
     QStringList resolve; // address overrides "host:port:address" of the calls
+    // Opens a saved attachment with the system's default program (tests record it instead).
+    std::function<void(const QString& putanja)> otvoriDatoteku;
 };
 PostavkePosrednika& postavkePosrednika();
 

@@ -12,6 +12,9 @@
 #include "testsupport/TestDatabase.h"
 #include "testsupport/fakes/FakeEInvoiceIntermediary.h"
 
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QUuid>
 #include <gtest/gtest.h>
 
@@ -236,6 +239,42 @@ TEST_F(PosrednikBaza, TheLedgerStateOfEInvoicesIsReportedToTheDravikService) {
     EXPECT_TRUE(odbijeno.startsWith("[Dravik_api] ") &&
                 odbijeno.contains("Niste ovlašteni podnijeti zahtjev."))
         << odbijeno.toStdString();
+}
+
+// The attachments of a document at the Dravik service are saved under the last component of
+// their names and opened, except what would run as a program; an answer without them says so.
+TEST_F(PosrednikBaza, AttachmentsAreSavedByTheirLastNameAndOnlyDocumentsOpened) {
+    FakeEInvoiceIntermediary fake(Vrsta::Dravik);
+    fake.addAccount("korisnik", "lozinka", "", "12345678903");
+    postavkePosrednika().caDatoteka = fake.server.caFile();
+    postavkePosrednika().resolve = {fake.resolve()};
+    QStringList otvoreno;
+    postavkePosrednika().otvoriDatoteku = [&](const QString& p) { otvoreno << p; };
+    subjekt("12345678903", "korisnik", "lozinka", "", fake.root());
+    ASSERT_EQ(UcitajPostavkePosrednika(), "");
+    const QString mapa = QCoreApplication::applicationDirPath() + "/izvjestaji/eRacuni_Prilozi/";
+    ASSERT_TRUE(QDir().mkpath(mapa));
+    QFile::remove(mapa + "racun.pdf");
+    QFile::remove(mapa + "alat.exe");
+    fake.replaceNextReply(testsupport::FakeHttpsServer::Reply::json(
+        R"({"attachments":[{"FileName":"../../etc/racun.pdf","FileData":"JVBERi0xLjQ="},)"
+        R"({"FileName":"C:\\temp\\alat.exe","FileData":"TVo="}]})"));
+    TeRacunPoljaFilterRec f;
+    f.FApiAction = akcija::Prilozi;
+    f.FDravikElectronicId = "drv-5";
+    const QString tekst = PosaljiNaredbuPosredniku(f);
+    EXPECT_EQ(tekst, "") << tekst.toStdString();
+    EXPECT_EQ(fake.server.received().back().path, "/api/attachments/drv-5");
+    QFile pdf(mapa + "racun.pdf");
+    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+    EXPECT_EQ(pdf.readAll(), "%PDF-1.4");
+    EXPECT_TRUE(QFile::exists(mapa + "alat.exe"));
+    EXPECT_EQ(otvoreno, QStringList{mapa + "racun.pdf"});
+
+    fake.replaceNextReply(testsupport::FakeHttpsServer::Reply::json(R"({"poruka":"nema"})"));
+    EXPECT_EQ(PosaljiNaredbuPosredniku(f), "eRačun nema priloga");
+    QFile::remove(mapa + "racun.pdf");
+    QFile::remove(mapa + "alat.exe");
 }
 
 TEST(MapirajStatusMojERacun, MapsStatusAndProcessStatus) {

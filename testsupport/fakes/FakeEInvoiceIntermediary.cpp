@@ -403,6 +403,10 @@ FakeEInvoiceIntermediary::FakeEInvoiceIntermediary(Kind kind) : st(std::make_sha
                   guarded([](State& s, const IntermediaryAccount& a, const auto&, const IntJson&) {
                       return s.list(a, true, 0, {});
                   }));
+        server.on("POST", "/api/attachments/*",
+                  guarded([](State& s, const IntermediaryAccount&, const auto&, const IntJson&) {
+                      return s.answer(IntReply::json(R"({"attachments":[]})"));
+                  }));
         // The ledger state of e-invoices: one line per e-invoice, by its number.
         server.on(
             "POST", "/api/update",
