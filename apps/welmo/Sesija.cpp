@@ -3,8 +3,10 @@
 #include "admin/BackupBaze.h"
 #include "admin/Modul.h"
 #include "einvoice/Modul.h"
+#include "einvoice/intermediaries/Posrednici.h"
 #include "fiskal/TFiskalizacija.h"
 #include "fiskal/TKWF.h"
+#include "fiskalmodul/ERacuniPomocne.h"
 #include "fiskalmodul/FiskalneUsluge.h"
 #include "fiskalmodul/Modul.h"
 #include "fiskalmodul/NaknadnaFiskalizacija.h"
@@ -520,6 +522,15 @@ void Sesija::postaviFiskal() {
             sales::ispis::IspisiDokumentFakturiranja(id, naziv, primjeraka, false, false, false, false, 1,
                                                      valuta, false, QStringLiteral("HTML"), 0, 1);
             return sales::ispis::emailZadano().Email;
+        };
+    // The upload of e-invoice payments reports through the e-invoice module's client of the
+    // Dravik service, for the current entity and the program's database.
+    fiskal::eRacunUsluge().OznaciPlaceneERacuneKodPosrednika =
+        [](const QVector<fiskal::PlaceniERacun>& racuni, const QString&) {
+            QList<einvoice::PlaceniERacunPosrednika> l;
+            for (const fiskal::PlaceniERacun& r : racuni)
+                l.append({r.eRacunDravikElectronicId, r.BrojRacuna, r.Otvoren, r.Knjizen});
+            return einvoice::OznaciPlaceneERacuneKodPosrednika(l, podaci().connMain.Params().Database);
         };
     // A cancellation of the ordering application is dated with the till's working date.
     fiskal::NarudzbeBackend::instance().POSDatum = [] {

@@ -76,7 +76,7 @@ TfrmIzborParametaraERacunPretinac::TfrmIzborParametaraERacunPretinac(bool ulazni
     connect(meOdDatuma, &QLineEdit::textEdited, this, [this] { meOdDatumaChange(); });
     connect(rbOdDatuma, &QRadioButton::clicked, this, [this] { rbOdDatumaClick(); });
     connect(btnInitEracunOznaka, &QPushButton::clicked, this, [this] { btnInitEracunOznakaClick(); });
-    connect(edtERacunOznaka, &QLineEdit::textChanged, this, [this] { PromjeniProvjeriDodatnoIzuzetak(); });
+    connect(edtERacunOznaka, &QLineEdit::textChanged, this, [this] { edtERacunOznakaChange(); });
     connect(btnIzaberi, &QPushButton::clicked, this, [this] { btnIzaberiClick(); });
     connect(btnZatvori, &QPushButton::clicked, this, [this] { btnZatvoriClick(); });
     meOdDatuma->installEventFilter(this);
@@ -92,7 +92,7 @@ bool TfrmIzborParametaraERacunPretinac::eventFilter(QObject* o, QEvent* e) {
         if (o == Label38)
             Label38Click();
         else if (o == meOdDatuma)
-            meOdDatumaChange();
+            meOdDatumaClick();
     }
     return TModalDialog::eventFilter(o, e);
 }
@@ -136,6 +136,14 @@ void TfrmIzborParametaraERacunPretinac::Label38Click() {
 
 void TfrmIzborParametaraERacunPretinac::meOdDatumaChange() {
     rbOdDatuma->setChecked(true);
+}
+
+void TfrmIzborParametaraERacunPretinac::meOdDatumaClick() {
+    rbOdDatuma->setChecked(true);
+}
+
+void TfrmIzborParametaraERacunPretinac::edtERacunOznakaChange() {
+    PromjeniProvjeriDodatnoIzuzetak();
 }
 
 void TfrmIzborParametaraERacunPretinac::rbOdDatumaClick() {

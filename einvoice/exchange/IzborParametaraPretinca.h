@@ -54,6 +54,8 @@ public:
     void FormShow();
     void Label38Click();
     void meOdDatumaChange();
+    void meOdDatumaClick();
+    void edtERacunOznakaChange();
     void rbOdDatumaClick();
     void btnInitEracunOznakaClick();
     void PromjeniProvjeriDodatnoIzuzetak();

@@ -196,6 +196,308 @@ struct RedakTablice {
     QString polje, vrijednost;
 };
 
+// "HR" when the Croatian extension's namespace occurs in the document, else "EU".
+QString OdrediNormu(const QString& xml) {
+    return xml.contains(QLatin1String(kNsHrCitanje)) ? QStringLiteral("HR") : QStringLiteral("EU");
+}
+
+QString OdrediVrstuDokumenta(const QString& xml, bool fina) {
+    if (fina)
+        return QStringLiteral("OutgoingInvoicesData");
+    return xml.contains(QLatin1String("CreditNote>")) ? QStringLiteral("CreditNote")
+                                                      : QStringLiteral("Invoice");
+}
+
+bool KreirajTablicuMapiranja(ado::TADOConnection& veza) {
+    try {
+        veza.Execute(QStringLiteral(
+            "CREATE TABLE _tempERacunMapping (ID uuid NOT NULL PRIMARY KEY DEFAULT gen_random_uuid(),"
+            " ObaveznoPolje kwbit NULL, NasaBazaTablica varchar(50) NULL,"
+            " NasaBazaPolje varchar(50) NULL, eRacunVrijednost varchar(250) NULL)"));
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+// The header rows, the rows of the document type and those of the target table.
+QList<RedakMapiranja> DajRedoveMapiranja(const QString& vrsta, const QString& tablicaKategorije) {
+    const bool odobrenje = vrsta == QLatin1String("CreditNote");
+    QList<RedakMapiranja> retci = osnovniRetci();
+    const QString rok = odobrenje ? QStringLiteral("PaymentMeans/PaymentDueDate") : QStringLiteral("DueDate");
+    const QString vrstaKod =
+        odobrenje ? QStringLiteral("CreditNoteTypeCode") : QStringLiteral("InvoiceTypeCode");
+    retci << RedakMapiranja{"FakturiranjeZaglavlja", "URValuta", "True", rok}
+          << RedakMapiranja{"", "#VrstaDokumenta", "False", vrstaKod};
+    for (RedakMapiranja r : retciKnjige(tablicaKategorije)) {
+        if (r.putanja == QLatin1String("@rok"))
+            r.putanja = rok;
+        else if (r.putanja == QLatin1String("@vrsta"))
+            r.putanja = vrstaKod;
+        retci << r;
+    }
+    return retci;
+}
+
+// The rows as one INSERT: the table is filled whole or not at all.
+bool upisiRetke(ado::TADOConnection& veza, const QList<RedakTablice>& retci) {
+    if (retci.isEmpty())
+        return true;
+    QStringList vrijednosti;
+    auto lit = [](const std::optional<QString>& v) {
+        return v ? rtl::QuotedStr(*v) : QStringLiteral("NULL");
+    };
+    for (const RedakTablice& m : retci) {
+        const QString obavezno = !m.obavezno || m.obavezno->isEmpty()   ? QStringLiteral("NULL")
+                                 : *m.obavezno == QLatin1String("True") ? QStringLiteral("1")
+                                                                        : QStringLiteral("0");
+        vrijednosti << QStringLiteral("(%1, %2, %3, %4)")
+                           .arg(obavezno, lit(m.tablica), rtl::QuotedStr(m.polje),
+                                rtl::QuotedStr(m.vrijednost.left(250)));
+    }
+    try {
+        veza.Execute(
+            QStringLiteral("INSERT INTO _tempERacunMapping (ObaveznoPolje, NasaBazaTablica, NasaBazaPolje, "
+                           "eRacunVrijednost) VALUES ") +
+            vrijednosti.join(QStringLiteral(", ")));
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+// The header values by the mapping rows; the document date (delivery, else tax point, else
+// issue date) comes back in datumDokumenta.
+bool NapuniTablicuMapiranja(ado::TADOConnection& veza, xmlNodePtr korijen, bool fina,
+                            const QList<RedakMapiranja>& retci, QList<RedakTablice>& mapa,
+                            QString& datumDokumenta) {
+    xmlNodePtr racun = korijen;
+    if (fina)
+        racun = dijete(dijete(dijete(korijen, "OutgoingInvoice", nullptr), "InvoiceEnvelope", nullptr),
+                       "Invoice", nullptr);
+    const char* nsFina =
+        korijen->ns && korijen->ns->href ? reinterpret_cast<const char*>(korijen->ns->href) : nullptr;
+    QString datumKnjizenja, datumPoreza, datumIzdavanja;
+    for (int i = 0; i < retci.size(); ++i) {
+        const RedakMapiranja& r = retci[i];
+        if (i == 29) {
+            QString vrijednost;
+            for (xmlNodePtr ext :
+                 djeca(dijete(racun, "UBLExtensions", kNsExtCitanje), "UBLExtension", kNsExtCitanje)) {
+                xmlNodePtr n = dijete(
+                    dijete(dijete(ext, "ExtensionContent", kNsExtCitanje), "HRFISK20Data", kNsHrCitanje),
+                    "HRObracunPDVPoNaplati", kNsHrCitanje);
+                if (n)
+                    vrijednost = tekst(n);
+            }
+            mapa << RedakTablice{r.obavezno, r.tablica, r.polje, vrijednost};
+            continue;
+        }
+        xmlNodePtr n = nullptr;
+        if (fina && (i == 0 || i == 1))
+            n = i == 0 ? dijete(dijete(korijen, "OutgoingInvoice", nsFina), "BuyerID", nsFina)
+                       : dijete(dijete(korijen, "Header", nsFina), "SupplierID", nsFina);
+        else
+            n = slijedi(racun, r.putanja);
+        const QString vrijednost = tekst(n);
+        if ((i == 0 || i == 1) && !fina && n)
+            mapa << RedakTablice{std::nullopt, std::nullopt, i == 0 ? "#SchemeKupca" : "#SchemeDobavljaca",
+                                 atribut(n, "schemeID")};
+        if (r.polje == QLatin1String("#DatumKnjizenja"))
+            datumKnjizenja = vrijednost;
+        else if (r.polje == QLatin1String("#DatumPoreza"))
+            datumPoreza = vrijednost;
+        else if (r.polje == QLatin1String("#Datum"))
+            datumIzdavanja = vrijednost;
+        if (i == 2 || i == 3) {
+            // An HR tax number of the party replaces its endpoint.
+            if (vrijednost.startsWith(QLatin1String("HR"))) {
+                const QString oib = i == 2 ? QStringLiteral("#OibKupca") : QStringLiteral("#OibDobavljaca");
+                const QString shema =
+                    i == 2 ? QStringLiteral("#SchemeKupca") : QStringLiteral("#SchemeDobavljaca");
+                for (RedakTablice& m : mapa) {
+                    if (m.polje == oib)
+                        m.vrijednost = vrijednost.right(11);
+                    else if (m.polje == shema)
+                        m.vrijednost = QStringLiteral("9934");
+                }
+            }
+            continue;
+        }
+        mapa << RedakTablice{r.obavezno, r.tablica, r.polje, vrijednost};
+    }
+    datumDokumenta = !datumKnjizenja.isEmpty() ? datumKnjizenja
+                     : !datumPoreza.isEmpty()  ? datumPoreza
+                                               : datumIzdavanja;
+    return upisiRetke(veza, mapa);
+}
+
+QList<QPair<QString, QString>> DajPutanjeStavke(bool odobrenje) {
+    const QString kolicina =
+        odobrenje ? QStringLiteral("CreditedQuantity") : QStringLiteral("InvoicedQuantity");
+    return {
+        {"eRacunNazivStavke", "Item/Name"},
+        {"eRacunBarCode", "Item/SellersItemIdentification/ID"},
+        {"eRacunKlasifikatorPorezaStavke", "Item/ClassifiedTaxCategory/ID"},
+        {"eRacunKolicina", kolicina},
+        {"eRacunNabavnaCijena", "LineExtensionAmount"},
+        {"eRacunUlaznaKolicina", kolicina},
+        {"eRacunUlaznaCijena", "Price/PriceAmount"},
+        {"eRacunUlaznaJedinicnaKolicina", "Price/BaseQuantity"},
+        {"eRacunPolaznaUlaznaCijena", "AllowanceCharge/BaseAmount"},
+        {"eRacunUlazniRabatIznos", "AllowanceCharge/Amount"},
+        {"eRacunUlazniIznosBezPDVa", "LineExtensionAmount"},
+        {"eRacunPostotakPorezaStavke", "Item/ClassifiedTaxCategory/Percent"},
+    };
+}
+
+// The lines into _tempERacuniKnjizenjeStavke (made here when the goods receipt has not made it).
+bool NapuniStavkeERacuna(ado::TADOConnection& veza, xmlNodePtr racun, bool odobrenje) {
+    const auto putanjeStavke = DajPutanjeStavke(odobrenje);
+    try {
+        if (!funkcije::TablicaPostoji(veza, QStringLiteral("_tempERacuniKnjizenjeStavke"))) {
+            QStringList stupci;
+            for (const auto& p : putanjeStavke)
+                stupci << p.first + QStringLiteral(" varchar(250) NULL");
+            veza.Execute(
+                QStringLiteral("CREATE TABLE _tempERacuniKnjizenjeStavke (ID uuid NOT NULL PRIMARY KEY, "
+                               "RedniBroj varchar(10) NULL, ") +
+                stupci.join(QStringLiteral(", ")) +
+                QStringLiteral(", PovezanaFakturiranjeRobaID uuid NULL)"));
+        }
+        QStringList stupci{QStringLiteral("ID"), QStringLiteral("RedniBroj")};
+        for (const auto& p : putanjeStavke)
+            stupci << p.first;
+        stupci << QStringLiteral("PovezanaFakturiranjeRobaID");
+        QStringList redovi;
+        int rb = 0;
+        for (xmlNodePtr linija : djeca(racun, odobrenje ? "CreditNoteLine" : "InvoiceLine", kNsCacCitanje)) {
+            QStringList v{rtl::QuotedStr(QUuid::createUuid().toString(QUuid::WithoutBraces)),
+                          rtl::QuotedStr(QString::number(++rb))};
+            for (const auto& p : putanjeStavke)
+                v << rtl::QuotedStr(tekst(slijedi(linija, p.second)).left(250));
+            v << QStringLiteral("NULL");
+            redovi << QStringLiteral("(") + v.join(QStringLiteral(", ")) + QStringLiteral(")");
+        }
+        if (!redovi.isEmpty())
+            veza.Execute(QStringLiteral("INSERT INTO _tempERacuniKnjizenjeStavke (") +
+                         stupci.join(QStringLiteral(", ")) + QStringLiteral(") VALUES ") +
+                         redovi.join(QStringLiteral(", ")));
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+QString DajPutanjePriloga() {
+    return QStringLiteral("Attachment/EmbeddedDocumentBinaryObject");
+}
+
+bool UcitajPrilogeERacuna(xmlNodePtr racun, QStringList& dodaci) {
+    bool dodano = false;
+    for (xmlNodePtr ref : djeca(racun, "AdditionalDocumentReference", kNsCacCitanje)) {
+        xmlNodePtr b = slijedi(ref, DajPutanjePriloga());
+        if (b && !tekst(b).trimmed().isEmpty()) {
+            dodaci << tekst(b).trimmed();
+            dodano = true;
+        }
+    }
+    return dodano;
+}
+
+// Category, rate, base and tax of a subtotal.
+QStringList DajPutanjePoreza() {
+    return {QStringLiteral("TaxCategory/ID"), QStringLiteral("TaxCategory/Percent"),
+            QStringLiteral("TaxableAmount"), QStringLiteral("TaxAmount")};
+}
+
+// The tax breakdown under the names of the VAT books' columns; mapa holds the header rows
+// already written (the reverse charge of a purchase corrects its total).
+bool NapuniPorezeERacuna(ado::TADOConnection& veza, xmlNodePtr racun, const QString& t,
+                         const QList<RedakTablice>& mapa) {
+    const bool ulazna = t == QLatin1String("FinancijskoURA") || t == QLatin1String("ObrtniciURA") ||
+                        t == QLatin1String("FinancijskoUlazniERacuni");
+    const bool izlazna = t == QLatin1String("FinancijskoIRA") || t == QLatin1String("ObrtniciIRA") ||
+                         t == QLatin1String("FinancijskoIzlazniERacuni");
+    const QStringList putanje = DajPutanjePoreza();
+    auto iznos = [&](const char* tablica, const char* polje) {
+        for (const RedakTablice& m : mapa)
+            if (m.tablica == QLatin1String(tablica) && m.polje == QLatin1String(polje))
+                return procitajBroj(m.vrijednost);
+        return 0.0;
+    };
+    QList<RedakTablice> porezi;
+    std::optional<QString> noviUkupniIznos;
+    double neoporezivo = 0;
+    bool prijenosURA = false;
+    QString sufiks;
+    for (xmlNodePtr sub : djeca(dijete(racun, "TaxTotal", kNsCacCitanje), "TaxSubtotal", kNsCacCitanje)) {
+        const QString kategorija = tekst(slijedi(sub, putanje[0]));
+        const QString stopa = kratkiBroj(procitajBroj(tekst(slijedi(sub, putanje[1]))));
+        const QString osnovica = tekst(slijedi(sub, putanje[2]));
+        const QString porez = tekst(slijedi(sub, putanje[3]));
+        if (kategorija == QLatin1String("S")) {
+            if (stopa == QLatin1String("5"))
+                sufiks = QStringLiteral("23");
+            else if (stopa == QLatin1String("13"))
+                sufiks = QStringLiteral("10");
+            else if (stopa == QLatin1String("25"))
+                sufiks = QStringLiteral("22");
+            porezi << RedakTablice{std::nullopt, t, QStringLiteral("Osnovica") + stopa, osnovica};
+            if (ulazna)
+                porezi << RedakTablice{std::nullopt, t,
+                                       QStringLiteral("Pretporez") + stopa + QStringLiteral("MSO"), porez};
+            if (izlazna)
+                porezi << RedakTablice{std::nullopt, t, QStringLiteral("Porez") + stopa, porez};
+            porezi << RedakTablice{std::nullopt, QStringLiteral("FakturiranjeZaglavlja"),
+                                   QStringLiteral("UROsnovica") + sufiks, osnovica}
+                   << RedakTablice{std::nullopt, QStringLiteral("FakturiranjeZaglavlja"),
+                                   QStringLiteral("URPretporez") + sufiks + QStringLiteral("MSO"), porez};
+            continue;
+        }
+        neoporezivo += procitajBroj(osnovica);
+        if (kategorija != QLatin1String("AE"))
+            continue;
+        porezi << RedakTablice{std::nullopt, QString(), QStringLiteral("#PrijenostPorezneObveze"),
+                               QStringLiteral("True")};
+        if (t == QLatin1String("FinancijskoURA")) {
+            const double ukupno = iznos("FinancijskoURA", "UkupniIznos");
+            noviUkupniIznos = kratkiBroj(ukupno * 1.25);
+            porezi << RedakTablice{std::nullopt, t, QStringLiteral("Osnovica25"), kratkiBroj(ukupno)}
+                   << RedakTablice{std::nullopt, t, QStringLiteral("Pretporez25MSO"),
+                                   kratkiBroj(ukupno * 0.25)};
+            prijenosURA = true;
+        } else if (t == QLatin1String("FinancijskoIRA") || t == QLatin1String("FinancijskoIzlazniERacuni")) {
+            porezi << RedakTablice{std::nullopt, t, QStringLiteral("TuzemniPrijenosPorezneObveze"),
+                                   kratkiBroj(iznos("FinancijskoIRA", "UkupanIznos"))};
+        }
+    }
+    if (neoporezivo > 0 && !prijenosURA) {
+        if (ulazna || izlazna)
+            porezi << RedakTablice{std::nullopt, t, QStringLiteral("Neoporezivo"), kratkiBroj(neoporezivo)};
+        porezi << RedakTablice{std::nullopt, QStringLiteral("FakturiranjeZaglavlja"),
+                               QStringLiteral("URNeoporezivo"), kratkiBroj(neoporezivo)};
+    }
+    try {
+        veza.BeginTrans();
+        if (noviUkupniIznos)
+            veza.Execute(
+                QStringLiteral("UPDATE _tempERacunMapping SET eRacunVrijednost = %1 WHERE NasaBazaTablica = "
+                               "'FinancijskoURA' AND NasaBazaPolje = 'UkupniIznos'")
+                    .arg(rtl::QuotedStr(*noviUkupniIznos)));
+        if (!upisiRetke(veza, porezi)) {
+            veza.RollbackTrans();
+            return false;
+        }
+        veza.CommitTrans();
+        return true;
+    } catch (const std::exception&) {
+        if (veza.InTransaction())
+            veza.RollbackTrans();
+        return false;
+    }
+}
+
 } // namespace
 
 QByteArray UcitajDokumentERacuna(ado::TADOConnection& veza, const QString& Akcija,
@@ -308,8 +610,8 @@ TeRacunFis2::TeRacunFis2(ado::TADOConnection& veza, const QString& radnaOrganiza
     // Only the three documents are read; anything else is refused before a row is written.
     const QByteArray imeKorijena = reinterpret_cast<const char*>(korijen->name);
     const bool fina = imeKorijena == "OutgoingInvoicesData";
-    if (!jeElement(korijen, "Invoice", kNsInvoiceCitanje) && !jeElement(korijen, "CreditNote", kNsCreditNoteCitanje) &&
-        !fina) {
+    if (!jeElement(korijen, "Invoice", kNsInvoiceCitanje) &&
+        !jeElement(korijen, "CreditNote", kNsCreditNoteCitanje) && !fina) {
         const QString ns = korijen->ns && korijen->ns->href
                                ? QString::fromUtf8(reinterpret_cast<const char*>(korijen->ns->href))
                                : QString();
@@ -327,251 +629,29 @@ TeRacunFis2::TeRacunFis2(ado::TADOConnection& veza, const QString& radnaOrganiza
     xmlDocDumpMemoryEnc(xml.doc, &ispis, &duljina, "UTF-8");
     xmlDocumentString = QString::fromUtf8(reinterpret_cast<const char*>(ispis), duljina).trimmed();
     xmlFree(ispis);
-    norma_ =
-        xmlDocumentString.contains(QLatin1String(kNsHrCitanje)) ? QStringLiteral("HR") : QStringLiteral("EU");
-    vrsta_ = fina ? QStringLiteral("OutgoingInvoicesData")
-             : xmlDocumentString.contains(QLatin1String("CreditNote>")) ? QStringLiteral("CreditNote")
-                                                                        : QStringLiteral("Invoice");
+    norma_ = OdrediNormu(xmlDocumentString);
+    vrsta_ = OdrediVrstuDokumenta(xmlDocumentString, fina);
     eRacunTypeOut = vrsta_;
-    const bool odobrenje = vrsta_ == QLatin1String("CreditNote");
 
     funkcije::ObrisiTablicu(veza, QStringLiteral("_tempERacunMapping"));
-    if (funkcije::TablicaPostoji(veza, QStringLiteral("_tempERacunMapping")))
+    if (funkcije::TablicaPostoji(veza, QStringLiteral("_tempERacunMapping")) ||
+        !KreirajTablicuMapiranja(veza))
         return;
-    try {
-        veza.Execute(QStringLiteral(
-            "CREATE TABLE _tempERacunMapping (ID uuid NOT NULL PRIMARY KEY DEFAULT gen_random_uuid(),"
-            " ObaveznoPolje kwbit NULL, NasaBazaTablica varchar(50) NULL,"
-            " NasaBazaPolje varchar(50) NULL, eRacunVrijednost varchar(250) NULL)"));
-    } catch (const std::exception&) {
-        return;
-    }
-
-    // The mapping rows of this document.
-    QList<RedakMapiranja> retci = osnovniRetci();
-    const QString rok = odobrenje ? QStringLiteral("PaymentMeans/PaymentDueDate") : QStringLiteral("DueDate");
-    const QString vrstaKod =
-        odobrenje ? QStringLiteral("CreditNoteTypeCode") : QStringLiteral("InvoiceTypeCode");
-    retci << RedakMapiranja{"FakturiranjeZaglavlja", "URValuta", "True", rok}
-          << RedakMapiranja{"", "#VrstaDokumenta", "False", vrstaKod};
-    for (RedakMapiranja r : retciKnjige(tablicaKategorije)) {
-        if (r.putanja == QLatin1String("@rok"))
-            r.putanja = rok;
-        else if (r.putanja == QLatin1String("@vrsta"))
-            r.putanja = vrstaKod;
-        retci << r;
-    }
-
-    // The invoice element: the root, or inside FINA's envelope.
-    xmlNodePtr racun = korijen;
-    if (fina)
-        racun = dijete(dijete(dijete(korijen, "OutgoingInvoice", nullptr), "InvoiceEnvelope", nullptr),
-                       "Invoice", nullptr);
-    const char* nsFina =
-        korijen->ns && korijen->ns->href ? reinterpret_cast<const char*>(korijen->ns->href) : nullptr;
-
     QList<RedakTablice> mapa;
-    QString datumKnjizenja, datumPoreza, datumIzdavanja;
-    for (int i = 0; i < retci.size(); ++i) {
-        const RedakMapiranja& r = retci[i];
-        if (i == 29) {
-            QString vrijednost;
-            for (xmlNodePtr ext :
-                 djeca(dijete(racun, "UBLExtensions", kNsExtCitanje), "UBLExtension", kNsExtCitanje)) {
-                xmlNodePtr n = dijete(
-                    dijete(dijete(ext, "ExtensionContent", kNsExtCitanje), "HRFISK20Data", kNsHrCitanje),
-                    "HRObracunPDVPoNaplati", kNsHrCitanje);
-                if (n)
-                    vrijednost = tekst(n);
-            }
-            mapa << RedakTablice{r.obavezno, r.tablica, r.polje, vrijednost};
-            continue;
-        }
-        xmlNodePtr n = nullptr;
-        if (fina && (i == 0 || i == 1)) {
-            n = i == 0 ? dijete(dijete(korijen, "OutgoingInvoice", nsFina), "BuyerID", nsFina)
-                       : dijete(dijete(korijen, "Header", nsFina), "SupplierID", nsFina);
-        } else {
-            n = slijedi(racun, r.putanja);
-        }
-        const QString vrijednost = tekst(n);
-        if ((i == 0 || i == 1) && !fina && n)
-            mapa << RedakTablice{std::nullopt, std::nullopt, i == 0 ? "#SchemeKupca" : "#SchemeDobavljaca",
-                                 atribut(n, "schemeID")};
-        if (r.polje == QLatin1String("#DatumKnjizenja"))
-            datumKnjizenja = vrijednost;
-        else if (r.polje == QLatin1String("#DatumPoreza"))
-            datumPoreza = vrijednost;
-        else if (r.polje == QLatin1String("#Datum"))
-            datumIzdavanja = vrijednost;
-        if (i == 2 || i == 3) {
-            if (vrijednost.startsWith(QLatin1String("HR"))) {
-                const QString oib = i == 2 ? QStringLiteral("#OibKupca") : QStringLiteral("#OibDobavljaca");
-                const QString shema =
-                    i == 2 ? QStringLiteral("#SchemeKupca") : QStringLiteral("#SchemeDobavljaca");
-                for (RedakTablice& m : mapa) {
-                    if (m.polje == oib)
-                        m.vrijednost = vrijednost.right(11);
-                    else if (m.polje == shema)
-                        m.vrijednost = QStringLiteral("9934");
-                }
-            }
-            continue;
-        }
-        mapa << RedakTablice{r.obavezno, r.tablica, r.polje, vrijednost};
-    }
-    datumDokumenta_ = !datumKnjizenja.isEmpty() ? datumKnjizenja
-                      : !datumPoreza.isEmpty()  ? datumPoreza
-                                                : datumIzdavanja;
-
-    // The tax breakdown, when the entity is in the VAT system on the document's date.
-    const QDate datum = QDate::fromString(datumDokumenta_.left(10), QStringLiteral("yyyy-MM-dd"));
-    if (datum.isValid() && !radnaOrganizacijaID.isEmpty() &&
-        funkcije::USustavuPDVaNaDan(veza, radnaOrganizacijaID, QDateTime(datum, QTime(0, 0)))) {
-        const QString t = tablicaKategorije;
-        const bool ulazna = t == QLatin1String("FinancijskoURA") || t == QLatin1String("ObrtniciURA") ||
-                            t == QLatin1String("FinancijskoUlazniERacuni");
-        const bool izlazna = t == QLatin1String("FinancijskoIRA") || t == QLatin1String("ObrtniciIRA") ||
-                             t == QLatin1String("FinancijskoIzlazniERacuni");
-        double neoporezivo = 0;
-        bool prijenosURA = false;
-        QString sufiks;
-        for (xmlNodePtr sub : djeca(dijete(racun, "TaxTotal", kNsCacCitanje), "TaxSubtotal", kNsCacCitanje)) {
-            const QString kategorija = tekst(slijedi(sub, "TaxCategory/ID"));
-            const QString stopa = kratkiBroj(procitajBroj(tekst(slijedi(sub, "TaxCategory/Percent"))));
-            const QString osnovica = tekst(slijedi(sub, "TaxableAmount"));
-            const QString porez = tekst(slijedi(sub, "TaxAmount"));
-            if (kategorija == QLatin1String("S")) {
-                if (stopa == QLatin1String("5"))
-                    sufiks = QStringLiteral("23");
-                else if (stopa == QLatin1String("13"))
-                    sufiks = QStringLiteral("10");
-                else if (stopa == QLatin1String("25"))
-                    sufiks = QStringLiteral("22");
-                mapa << RedakTablice{std::nullopt, t, QStringLiteral("Osnovica") + stopa, osnovica};
-                if (ulazna)
-                    mapa << RedakTablice{std::nullopt, t,
-                                         QStringLiteral("Pretporez") + stopa + QStringLiteral("MSO"), porez};
-                if (izlazna)
-                    mapa << RedakTablice{std::nullopt, t, QStringLiteral("Porez") + stopa, porez};
-                mapa << RedakTablice{std::nullopt, QStringLiteral("FakturiranjeZaglavlja"),
-                                     QStringLiteral("UROsnovica") + sufiks, osnovica}
-                     << RedakTablice{std::nullopt, QStringLiteral("FakturiranjeZaglavlja"),
-                                     QStringLiteral("URPretporez") + sufiks + QStringLiteral("MSO"), porez};
-                continue;
-            }
-            neoporezivo += procitajBroj(osnovica);
-            if (kategorija != QLatin1String("AE"))
-                continue;
-            mapa << RedakTablice{std::nullopt, QString(), QStringLiteral("#PrijenostPorezneObveze"),
-                                 QStringLiteral("True")};
-            auto iznos = [&](const char* tablica, const char* polje) {
-                for (const RedakTablice& m : mapa)
-                    if (m.tablica == QLatin1String(tablica) && m.polje == QLatin1String(polje))
-                        return procitajBroj(m.vrijednost);
-                return 0.0;
-            };
-            if (t == QLatin1String("FinancijskoURA")) {
-                const double ukupno = iznos("FinancijskoURA", "UkupniIznos");
-                for (RedakTablice& m : mapa)
-                    if (m.tablica == QLatin1String("FinancijskoURA") &&
-                        m.polje == QLatin1String("UkupniIznos"))
-                        m.vrijednost = kratkiBroj(ukupno * 1.25);
-                mapa << RedakTablice{std::nullopt, t, QStringLiteral("Osnovica25"), kratkiBroj(ukupno)}
-                     << RedakTablice{std::nullopt, t, QStringLiteral("Pretporez25MSO"),
-                                     kratkiBroj(ukupno * 0.25)};
-                prijenosURA = true;
-            } else if (t == QLatin1String("FinancijskoIRA") ||
-                       t == QLatin1String("FinancijskoIzlazniERacuni")) {
-                mapa << RedakTablice{std::nullopt, t, QStringLiteral("TuzemniPrijenosPorezneObveze"),
-                                     kratkiBroj(iznos("FinancijskoIRA", "UkupanIznos"))};
-            }
-        }
-        if (neoporezivo > 0 && !prijenosURA) {
-            if (ulazna || izlazna)
-                mapa << RedakTablice{std::nullopt, t, QStringLiteral("Neoporezivo"), kratkiBroj(neoporezivo)};
-            mapa << RedakTablice{std::nullopt, QStringLiteral("FakturiranjeZaglavlja"),
-                                 QStringLiteral("URNeoporezivo"), kratkiBroj(neoporezivo)};
-        }
-    }
-
-    // One statement for all rows: the table is filled whole or not at all.
-    QStringList vrijednosti;
-    auto lit = [](const std::optional<QString>& v) {
-        return v ? rtl::QuotedStr(*v) : QStringLiteral("NULL");
-    };
-    for (const RedakTablice& m : mapa) {
-        const QString obavezno = !m.obavezno || m.obavezno->isEmpty()   ? QStringLiteral("NULL")
-                                 : *m.obavezno == QLatin1String("True") ? QStringLiteral("1")
-                                                                        : QStringLiteral("0");
-        vrijednosti << QStringLiteral("(%1, %2, %3, %4)")
-                           .arg(obavezno, lit(m.tablica), rtl::QuotedStr(m.polje),
-                                rtl::QuotedStr(m.vrijednost.left(250)));
-    }
-    try {
-        veza.Execute(
-            QStringLiteral("INSERT INTO _tempERacunMapping (ObaveznoPolje, NasaBazaTablica, NasaBazaPolje, "
-                           "eRacunVrijednost) VALUES ") +
-            vrijednosti.join(QStringLiteral(", ")));
-    } catch (const std::exception&) {
-        qTempERacun->Open();
-        return;
-    }
-
-    // The lines.
-    const char* kolicina = odobrenje ? "CreditedQuantity" : "InvoicedQuantity";
-    const QList<QPair<QString, QString>> putanjeStavke{
-        {"eRacunNazivStavke", "Item/Name"},
-        {"eRacunBarCode", "Item/SellersItemIdentification/ID"},
-        {"eRacunKlasifikatorPorezaStavke", "Item/ClassifiedTaxCategory/ID"},
-        {"eRacunKolicina", kolicina},
-        {"eRacunNabavnaCijena", "LineExtensionAmount"},
-        {"eRacunUlaznaKolicina", kolicina},
-        {"eRacunUlaznaCijena", "Price/PriceAmount"},
-        {"eRacunUlaznaJedinicnaKolicina", "Price/BaseQuantity"},
-        {"eRacunPolaznaUlaznaCijena", "AllowanceCharge/BaseAmount"},
-        {"eRacunUlazniRabatIznos", "AllowanceCharge/Amount"},
-        {"eRacunUlazniIznosBezPDVa", "LineExtensionAmount"},
-        {"eRacunPostotakPorezaStavke", "Item/ClassifiedTaxCategory/Percent"},
-    };
-    try {
-        if (!funkcije::TablicaPostoji(veza, QStringLiteral("_tempERacuniKnjizenjeStavke"))) {
-            QStringList stupci;
-            for (const auto& p : putanjeStavke)
-                stupci << p.first + QStringLiteral(" varchar(250) NULL");
-            veza.Execute(
-                QStringLiteral("CREATE TABLE _tempERacuniKnjizenjeStavke (ID uuid NOT NULL PRIMARY KEY, "
-                               "RedniBroj varchar(10) NULL, ") +
-                stupci.join(QStringLiteral(", ")) +
-                QStringLiteral(", PovezanaFakturiranjeRobaID uuid NULL)"));
-        }
-        QStringList stupci{QStringLiteral("ID"), QStringLiteral("RedniBroj")};
-        for (const auto& p : putanjeStavke)
-            stupci << p.first;
-        stupci << QStringLiteral("PovezanaFakturiranjeRobaID");
-        QStringList redovi;
-        int rb = 0;
-        for (xmlNodePtr linija : djeca(racun, odobrenje ? "CreditNoteLine" : "InvoiceLine", kNsCacCitanje)) {
-            QStringList v{rtl::QuotedStr(QUuid::createUuid().toString(QUuid::WithoutBraces)),
-                          rtl::QuotedStr(QString::number(++rb))};
-            for (const auto& p : putanjeStavke)
-                v << rtl::QuotedStr(tekst(slijedi(linija, p.second)).left(250));
-            v << QStringLiteral("NULL");
-            redovi << QStringLiteral("(") + v.join(QStringLiteral(", ")) + QStringLiteral(")");
-        }
-        if (!redovi.isEmpty())
-            veza.Execute(QStringLiteral("INSERT INTO _tempERacuniKnjizenjeStavke (") +
-                         stupci.join(QStringLiteral(", ")) + QStringLiteral(") VALUES ") +
-                         redovi.join(QStringLiteral(", ")));
-    } catch (const std::exception&) {
-        // The readers then find no lines.
-    }
-
-    // The embedded attachments.
-    for (xmlNodePtr ref : djeca(racun, "AdditionalDocumentReference", kNsCacCitanje)) {
-        xmlNodePtr b = slijedi(ref, "Attachment/EmbeddedDocumentBinaryObject");
-        if (b && !tekst(b).trimmed().isEmpty())
-            DodaciERacunaStr64 << tekst(b).trimmed();
+    if (NapuniTablicuMapiranja(veza, korijen, fina, DajRedoveMapiranja(vrsta_, tablicaKategorije), mapa,
+                               datumDokumenta_)) {
+        const bool odobrenje = vrsta_ == QLatin1String("CreditNote");
+        // The invoice element: the root, or inside FINA's envelope.
+        xmlNodePtr racun =
+            fina ? dijete(dijete(dijete(korijen, "OutgoingInvoice", nullptr), "InvoiceEnvelope", nullptr),
+                          "Invoice", nullptr)
+                 : korijen;
+        NapuniStavkeERacuna(veza, racun, odobrenje);
+        UcitajPrilogeERacuna(racun, DodaciERacunaStr64);
+        const QDate datum = QDate::fromString(datumDokumenta_.left(10), QStringLiteral("yyyy-MM-dd"));
+        if (datum.isValid() && !radnaOrganizacijaID.isEmpty() &&
+            funkcije::USustavuPDVaNaDan(veza, radnaOrganizacijaID, QDateTime(datum, QTime(0, 0))))
+            NapuniPorezeERacuna(veza, racun, tablicaKategorije, mapa);
     }
     qTempERacun->Open();
 }

@@ -4,6 +4,7 @@
 
 #include "einvoice/intermediaries/KlijentStranaka.h"
 #include "einvoice/intermediaries/Posrednici.h"
+#include "shell/PostavkeIni.h"
 
 #include <QUrl>
 
@@ -53,6 +54,30 @@ QString dokumentZaSlanje(const QString& xml) {
 class KlijentDravik : public KlijentStranaka {
 public:
     KlijentDravik() : KlijentStranaka(opisDravik()) {}
+
+    // The ledger state of e-invoices, to the fixed root (display and raw answer off).
+    QString PrijaviStanjeKnjiga(const QList<PlaceniERacunPosrednika>& racuni, const QString& baza) {
+        const QString greska = Povezi(VjerodajniceSubjekta(), postavkePosrednika().dravikFiksniRoot, false);
+        if (!greska.isEmpty())
+            return greska;
+        const TERacun_SvaPoljaRequests z = VjerodajniceSubjekta();
+        nlohmann::ordered_json tijelo{{"username", z.FUsername.toStdString()},
+                                      {"password", z.FPassword.toStdString()},
+                                      {"companyid", z.FCompanyId.toStdString()},
+                                      {"baza", baza.toStdString()},
+                                      {"eRacuni", nlohmann::ordered_json::array()}};
+        for (const PlaceniERacunPosrednika& r : racuni)
+            tijelo["eRacuni"].push_back({{"id", r.eRacunDravikElectronicId.toStdString()},
+                                         {"broj_racuna", r.BrojRacuna.toStdString()},
+                                         {"otvoreni_iznos", r.Otvoren},
+                                         {"knjizeno", r.Knjizen}});
+        zadnjiKod_ = 0;
+        const QString tekst = PozoviAkciju(QByteArray::fromStdString(tijelo.dump()), akcija::Update, "POST");
+        // The upload of payments tells a failed call by the service's tag.
+        if (zadnjiKod_ >= 400 && !tekst.startsWith(opis_.oznakaPoziva))
+            return opis_.oznakaPoziva + tekst;
+        return tekst;
+    }
 
 protected:
     void kopirajZajednicko(const TERacun_SvaPoljaRequests& z) override {
@@ -152,6 +177,11 @@ protected:
             }
             return t;
         }
+        if (a == akcija::Prilozi) {
+            const auto j = nlohmann::ordered_json::parse(tijelo.constData(),
+                                                         tijelo.constData() + tijelo.size(), nullptr, false);
+            return t + kCRLF + OtvoriPrilogeERacuna(j.is_discarded() ? nlohmann::ordered_json::object() : j);
+        }
         const TOdgovorList lista = samoNase(sve, a, t);
         if (lista.isEmpty())
             return t;
@@ -160,12 +190,10 @@ protected:
         } else if (a == akcija::QueryOutbox) {
             t += kCRLF + NapuniPrivremenaZaglavlja(retciPretinca(lista));
             t += kCRLF + SpremiStatusPoslanih(statusi(lista), NacinTrazenja::DravikElectronicID, false);
-            t += kCRLF + AzurirajERacune(retciRegistra(lista, false, true), false,
-                                         QStringLiteral("Greška u spremanju podataka za poslani eRačun:"));
+            t += kCRLF + AzurirajIzlazneERacune(retciRegistra(lista, false, true));
         } else if (a == akcija::QueryInbox || a == akcija::DodatnaProvjeraERacuna) {
             t += kCRLF + NapuniPrivremenaZaglavlja(retciPretinca(lista));
-            t += kCRLF + AzurirajERacune(retciRegistra(lista, true, true), true,
-                                         QStringLiteral("Greška u spremanju podataka za poslani eRačun:"));
+            t += kCRLF + AzurirajUlazneERacune(retciRegistra(lista, true, true));
         } else if (a == akcija::QueryDocProcessStatusOutbox) {
             for (const auto& o : lista)
                 if (!o.s(QStringLiteral("documentId")).trimmed().isEmpty())
@@ -182,6 +210,22 @@ protected:
 };
 
 } // namespace
+
+QString OznaciPlaceneERacuneKodPosrednika(const QList<PlaceniERacunPosrednika>& racuni, const QString& baza) {
+    if (postavkePosrednika().dravikFiksniRoot.trimmed().isEmpty())
+        postavkePosrednika().dravikFiksniRoot =
+            shell::citajPostavku(QStringLiteral("eRacun/DravikRoot")).toString().trimmed();
+    if (postavkePosrednika().dravikFiksniRoot.trimmed().isEmpty())
+        return QStringLiteral(
+            "[Dravik_api] Adresa servisa eRačuna nije postavljena (postavka [eRacun] DravikRoot).");
+    try {
+        KlijentDravik k;
+        return k.PrijaviStanjeKnjiga(racuni, baza);
+    } catch (const std::exception& e) {
+        return QStringLiteral("[Dravik_api]  (0) - Došlo je do greške prilikom slanja zahtjeva: \r\n") +
+               QString::fromUtf8(e.what());
+    }
+}
 
 std::unique_ptr<KlijentPosrednika> NapraviKlijentDravik() {
     return std::make_unique<KlijentDravik>();

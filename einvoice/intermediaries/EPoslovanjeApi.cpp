@@ -48,12 +48,20 @@ OpisKlijenta opisEPoslovanje() {
                        "FsupplierPartyId", "FcustomerPartyId", "FpaymentDate",
                        "FpaidAmount",      "FpaymentType",     "FreferenceId"};
     o.tajnaPolja = {QStringLiteral("Authorization")};
+    o.greskaUlaznih = QStringLiteral("Greška u spremanju podataka za primljeni eRačun:");
     return o;
 }
 
 } // namespace
 
 namespace {
+
+// The kind of a rejection as ePoslovanje numbers it: "N" 1, "U" 2, anything else 3.
+QString DajVrstuOdbijanja(const QString& kod) {
+    return kod == QLatin1String("N")   ? QStringLiteral("1")
+           : kod == QLatin1String("U") ? QStringLiteral("2")
+                                       : QStringLiteral("3");
+}
 
 class KlijentEPoslovanje : public KlijentStranaka {
 public:
@@ -89,9 +97,7 @@ protected:
             postavi("Fstatus", 6);
             postavi("Fnote", f.FRazlogOdbijanja);
             postavi("FrejectionDate", sada.date().toString(QStringLiteral("yyyy-MM-dd")));
-            postavi("FrejectionType", f.FKodOdbijanja == QLatin1String("N")   ? QStringLiteral("1")
-                                      : f.FKodOdbijanja == QLatin1String("U") ? QStringLiteral("2")
-                                                                              : QStringLiteral("3"));
+            postavi("FrejectionType", DajVrstuOdbijanja(f.FKodOdbijanja));
             postavi("FrejectionReason", f.FRazlogOdbijanja);
         } else if (a == akcija::OdobriDokument) {
             postavi("FchangedOn", promjena);
@@ -155,7 +161,10 @@ protected:
         return adr;
     }
 
-    void postaviZaglavlja(netio::HttpClient& http) const override {
+    void postaviZaglavlja(netio::HttpClient& http) const override { PostaviAutorizaciju(http); }
+
+    // The raw API key in the header "Authorization", no scheme word.
+    void PostaviAutorizaciju(netio::HttpClient& http) const {
         const QString kljuc = zajednicki_.FAuthorization.trimmed();
         if (kljuc.isEmpty())
             return;
@@ -201,22 +210,20 @@ protected:
         if (a == akcija::eIzvjestavanjeSlanjeDokumenta) {
             t += kCRLF + spremiPrijavuEIzvjestavanja();
         } else if (a == akcija::OdbijDokument) {
-            t += kCRLF + OznaciUlazne(lista, QStringLiteral("id"), true);
+            t += kCRLF + OznaciOdbijene(lista, QStringLiteral("id"));
             t += QStringLiteral("\r\n\r\n") +
                  PozoviAkciju(tijeloZahtjeva(), akcija::OdbijDokumentEIzvjestavanje, "POST");
         } else if (a == akcija::OdobriDokument) {
-            t += kCRLF + OznaciUlazne(lista, QStringLiteral("id"), false);
+            t += kCRLF + OznaciLikvidirane(lista, QStringLiteral("id"));
         } else if (a == akcija::SlanjeDokumenta) {
             t += kCRLF + SpremiStatusPoslanih(statusi(lista), NacinTrazenja::ID, true);
         } else if (a == akcija::QueryOutbox) {
             t += kCRLF + NapuniPrivremenaZaglavlja(retciPretinca(lista));
             t += kCRLF + SpremiStatusPoslanih(statusi(lista), NacinTrazenja::ElectronicID, false);
-            t += kCRLF + AzurirajERacune(retciRegistra(lista, false, false), false,
-                                         QStringLiteral("Greška u spremanju podataka za poslani eRačun:"));
+            t += kCRLF + AzurirajIzlazneERacune(retciRegistra(lista, false, false));
         } else if (a == akcija::QueryInbox || a == akcija::DodatnaProvjeraERacuna) {
             t += kCRLF + NapuniPrivremenaZaglavlja(retciPretinca(lista));
-            t += kCRLF + AzurirajERacune(retciRegistra(lista, true, false), true,
-                                         QStringLiteral("Greška u spremanju podataka za primljeni eRačun:"));
+            t += kCRLF + AzurirajUlazneERacune(retciRegistra(lista, true, false));
         } else if (a == akcija::QueryDocProcessStatusOutbox) {
             for (const auto& o : lista)
                 if (!o.s(QStringLiteral("documentId")).trimmed().isEmpty()) {

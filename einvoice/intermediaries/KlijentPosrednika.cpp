@@ -124,13 +124,13 @@ QStringList OdgovorPosrednika::lista(const QString& kljuc) const {
 
 namespace {
 
-void napraviListuOdgovora(const nlohmann::ordered_json& objekt, TOdgovorList& lista) {
+void NapraviListuOdgovora(const nlohmann::ordered_json& objekt, TOdgovorList& lista) {
     bool cijeli = false;
     for (auto it = objekt.begin(); it != objekt.end(); ++it) {
         const auto& v = it.value();
         if (v.is_object() && !v.empty()) {
             TOdgovorList pod;
-            napraviListuOdgovora(v, pod);
+            NapraviListuOdgovora(v, pod);
             lista = pod;
         } else if (v.is_array() && !v.empty()) {
             for (const auto& e : v)
@@ -156,7 +156,7 @@ TOdgovorList UcitajOdgovore(const QByteArray& tijelo, QString& greska) {
         const auto objekt = nlohmann::ordered_json::parse(t.constData(), t.constData() + t.size());
         if (!objekt.is_object())
             throw std::runtime_error("odgovor nije JSON objekt");
-        napraviListuOdgovora(objekt, lista);
+        NapraviListuOdgovora(objekt, lista);
     } catch (const std::exception& e) {
         greska += kCRLF + QStringLiteral("Pogreška prilikom obrade odgovora. EJSONException: ") +
                   QString::fromUtf8(e.what());
@@ -567,8 +567,8 @@ QString KlijentPosrednika::NapuniPrivremenaZaglavlja(const QList<RedakPretinca>&
     }
 }
 
-QString KlijentPosrednika::AzurirajERacune(const QList<RedakRegistra>& retci, bool ulazni,
-                                           const QString& tekstGreske) {
+QString KlijentPosrednika::azurirajRegistar(const QList<RedakRegistra>& retci, bool ulazni,
+                                            const QString& tekstGreske) {
     const QString tablica =
         ulazni ? QStringLiteral("FinancijskoUlazniERacuni") : QStringLiteral("FinancijskoIzlazniERacuni");
     try {
@@ -640,7 +640,23 @@ QString KlijentPosrednika::AzurirajERacune(const QList<RedakRegistra>& retci, bo
     }
 }
 
-QString KlijentPosrednika::OznaciUlazne(const TOdgovorList& lista, const QString& kljucId, bool odbijeni) {
+QString KlijentPosrednika::AzurirajIzlazneERacune(const QList<RedakRegistra>& retci) {
+    return azurirajRegistar(retci, false, QStringLiteral("Greška u spremanju podataka za poslani eRačun:"));
+}
+
+QString KlijentPosrednika::AzurirajUlazneERacune(const QList<RedakRegistra>& retci) {
+    return azurirajRegistar(retci, true, opis_.greskaUlaznih);
+}
+
+QString KlijentPosrednika::OznaciOdbijene(const TOdgovorList& lista, const QString& kljucId) {
+    return oznaciUlazne(lista, kljucId, true);
+}
+
+QString KlijentPosrednika::OznaciLikvidirane(const TOdgovorList& lista, const QString& kljucId) {
+    return oznaciUlazne(lista, kljucId, false);
+}
+
+QString KlijentPosrednika::oznaciUlazne(const TOdgovorList& lista, const QString& kljucId, bool odbijeni) {
     try {
         const QString ro = radnaOrganizacijaPosrednika();
         for (const OdgovorPosrednika& o : lista) {

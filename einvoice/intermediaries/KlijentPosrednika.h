@@ -49,14 +49,16 @@ TOdgovorList UcitajOdgovore(const QByteArray& tijelo, QString& greska);
 
 // The texts and paths in which the clients differ.
 struct OpisKlijenta {
-    QString naziv;                   // "Moj_eRacun", "ePoslovanje", "Dravik"
-    QString nazivUBazi;              // PosredniciZaERacune.Naziv: "Moj-eRacun", "ePoslovanje", "Dravik"
-    QString oznakaPovezi;            // "[Moj-eRačun-api]: "
-    QString oznakaNaredbe;           // "[eRačun-api] Dohvat podataka za eRačun: \r\n"
-    QString oznakaPoziva;            // "[Moj_eRačun] "
-    QString nedostupan;              // "MeR server je trenutno nedostupan. "
-    QString kodNeuspjeha;            // status code stored when a call fails: "9" or "0"
-    QString prefiksPoruke;           // "Moj-eRačun: "
+    QString naziv;         // "Moj_eRacun", "ePoslovanje", "Dravik"
+    QString nazivUBazi;    // PosredniciZaERacune.Naziv: "Moj-eRacun", "ePoslovanje", "Dravik"
+    QString oznakaPovezi;  // "[Moj-eRačun-api]: "
+    QString oznakaNaredbe; // "[eRačun-api] Dohvat podataka za eRačun: \r\n"
+    QString oznakaPoziva;  // "[Moj_eRačun] "
+    QString nedostupan;    // "MeR server je trenutno nedostupan. "
+    QString kodNeuspjeha;  // status code stored when a call fails: "9" or "0"
+    QString prefiksPoruke; // "Moj-eRačun: "
+    // Failure text of the incoming register's update.
+    QString greskaUlaznih = QStringLiteral("Greška u spremanju podataka za poslani eRačun:");
     QHash<QString, QString> putanje; // action -> path below the root
     QStringList poljaZahtjeva;       // request fields in order ("FUsername" ...)
     QStringList tajnaPolja;          // JSON keys masked in the display ("Password" ...)
@@ -132,8 +134,11 @@ protected:
         bool likvidirano = false;
         QString likvidiranoDatum, napomena, mjestoTroska;
     };
-    QString AzurirajERacune(const QList<RedakRegistra>& retci, bool ulazni, const QString& tekstGreske);
-    QString OznaciUlazne(const TOdgovorList& lista, const QString& kljucId, bool odbijeni);
+    QString AzurirajIzlazneERacune(const QList<RedakRegistra>& retci);
+    QString AzurirajUlazneERacune(const QList<RedakRegistra>& retci);
+    // The received e-invoice of each answer's electronic ID (member kljucId), when exactly one.
+    QString OznaciOdbijene(const TOdgovorList& lista, const QString& kljucId);
+    QString OznaciLikvidirane(const TOdgovorList& lista, const QString& kljucId);
 
     // A query on the layer's connection with its parameters (name, value): opened, run.
     using Parametri = QList<std::pair<QString, QVariant>>;
@@ -159,6 +164,8 @@ protected:
 private:
     QHash<QString, QVariant> zahtjev_;
     bool povezan_ = false;
+    QString azurirajRegistar(const QList<RedakRegistra>& retci, bool ulazni, const QString& tekstGreske);
+    QString oznaciUlazne(const TOdgovorList& lista, const QString& kljucId, bool odbijeni);
     void prikaziKorak1(const QString& adresa, const QByteArray& metoda, const QByteArray& tijelo) const;
     void prikaziKorak2(const netio::HttpResponse& odgovor) const;
 };

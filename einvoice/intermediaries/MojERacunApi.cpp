@@ -192,11 +192,11 @@ protected:
         QString t;
         if (!lista.isEmpty()) {
             if (a == akcija::OdbijDokument) {
-                t += kCRLF + OznaciUlazne(lista, QStringLiteral("ElectronicId"), true);
+                t += kCRLF + OznaciOdbijene(lista, QStringLiteral("ElectronicId"));
                 t += QStringLiteral("\r\n\r\n") +
                      PozoviAkciju(tijeloZahtjeva(), akcija::OdbijDokumentEIzvjestavanje, "POST");
             } else if (a == akcija::OdobriDokument) {
-                t += kCRLF + OznaciUlazne(lista, QStringLiteral("ElectronicId"), false);
+                t += kCRLF + OznaciLikvidirane(lista, QStringLiteral("ElectronicId"));
             } else if (a == akcija::OdbijDokumentEIzvjestavanje) {
                 t += kCRLF + QStringLiteral("Odbijeni eRačun je prijavljen u eIzvještavanje");
             } else if (a == akcija::SlanjeDokumenta) {
@@ -204,14 +204,10 @@ protected:
             } else if (a == akcija::QueryOutbox) {
                 t += kCRLF + NapuniPrivremenaZaglavlja(retciPretinca(lista));
                 t += kCRLF + SpremiStatusPoslanih(statusi(lista), NacinTrazenja::ElectronicID, false);
-                t +=
-                    kCRLF + AzurirajERacune(retciRegistra(lista, false), false,
-                                            QStringLiteral("Greška u spremanju podataka za poslani eRačun:"));
+                t += kCRLF + AzurirajIzlazneERacune(retciRegistra(lista, false));
             } else if (a == akcija::QueryInbox || a == akcija::DodatnaProvjeraERacuna) {
                 t += kCRLF + NapuniPrivremenaZaglavlja(retciPretinca(lista));
-                t +=
-                    kCRLF + AzurirajERacune(retciRegistra(lista, true), true,
-                                            QStringLiteral("Greška u spremanju podataka za poslani eRačun:"));
+                t += kCRLF + AzurirajUlazneERacune(retciRegistra(lista, true));
             } else if (a == akcija::QueryDocProcessStatusOutbox) {
                 for (const auto& o : lista) {
                     t += kCRLF +

@@ -1,12 +1,17 @@
 #include "einvoice/intermediaries/Posrednici.h"
 
 #include "einvoice/intermediaries/KlijentPosrednika.h"
+#include "funkcije/EMail.h"
 #include "platform/ado/TADOConnection.h"
 #include "platform/ado/TADOQuery.h"
+#include "shell/CommonRights.h"
 #include "shell/KWFunctions.h"
 #include "shell/dmMain.h"
 
+#include <QDesktopServices>
+#include <QFileInfo>
 #include <QHash>
+#include <QUrl>
 #include <stdexcept>
 
 namespace einvoice {
@@ -154,6 +159,17 @@ QString PosrednikPoAdresi(const QString& apiRootURL) {
     return {};
 }
 
+TERacun_SvaPoljaRequests VjerodajniceSubjekta() {
+    const PodaciSubjekta s = podaciSubjekta();
+    TERacun_SvaPoljaRequests z;
+    z.FCompanyId = s.oib;
+    z.FUsername = s.korisnik;
+    z.FPassword = s.lozinka;
+    z.FAuthorization = s.apiKljuc;
+    z.FSoftwareId = QStringLiteral("Welmo-001");
+    return z;
+}
+
 QString DohvatiNazivPosrednika() {
     const PodaciSubjekta s = podaciSubjekta();
     const ApiPostavke a = apiPostavke(s.apiID);
@@ -253,6 +269,41 @@ QString DohvatiUlazniERacunKodPosrednika(const TeRacunInitData& podaci) {
 
 QString DohvatiIzlazniERacunKodPosrednika(const TeRacunInitData& podaci) {
     return posalji([&](KlijentPosrednika& c) { return c.DohvatiIzlazniERacun(podaci); });
+}
+
+QString OtvoriPrilogeERacuna(const nlohmann::ordered_json& odgovor) {
+    if (!odgovor.is_object() || !odgovor.contains("attachments"))
+        return QStringLiteral("eRačun nema priloga");
+    // Saved, never opened: what would run as a program.
+    static const QStringList kIzvrsni{"exe", "com", "bat", "cmd",      "msi",     "scr", "pif",
+                                      "ps1", "vbs", "vbe", "js",       "jse",     "wsf", "wsh",
+                                      "hta", "cpl", "jar", "sh",       "bash",    "py",  "pl",
+                                      "rb",  "run", "bin", "appimage", "desktop", "lnk", "reg"};
+    const QString mapa = shell::PutanjaPrograma() + QStringLiteral("izvjestaji/eRacuni_Prilozi/");
+    for (const auto& prilog : odgovor["attachments"]) {
+        if (!prilog.is_object())
+            continue;
+        QString ime = prilog.contains("FileName") && prilog["FileName"].is_string()
+                          ? QString::fromStdString(prilog["FileName"].get<std::string>())
+                          : QString();
+        // Only the last component of the name, whichever separator the sender used.
+        ime = ime.section(QLatin1Char('/'), -1).section(QLatin1Char('\\'), -1).trimmed();
+        if (ime.isEmpty() || ime == QLatin1String(".") || ime == QLatin1String(".."))
+            continue;
+        const QByteArray podaci = prilog.contains("FileData") && prilog["FileData"].is_string()
+                                      ? QByteArray::fromStdString(prilog["FileData"].get<std::string>())
+                                      : QByteArray();
+        const QString putanja = mapa + ime;
+        if (!funkcije::DekodirajBase64UDatoteku(putanja, podaci) || !QFileInfo::exists(putanja))
+            continue;
+        if (kIzvrsni.contains(QFileInfo(ime).suffix().toLower()))
+            continue;
+        if (postavkePosrednika().otvoriDatoteku)
+            postavkePosrednika().otvoriDatoteku(putanja);
+        else
+            QDesktopServices::openUrl(QUrl::fromLocalFile(putanja));
+    }
+    return {};
 }
 
 QString DohvatiOpisStatusaERacuna(const QString& kod, const QString& posrednik, const QString& polje) {

@@ -9,6 +9,7 @@
 #include "einvoice/intermediaries/PosrednikTipovi.h"
 
 #include <memory>
+#include <nlohmann/json.hpp>
 
 namespace ado {
 class TADOConnection;
@@ -41,9 +42,30 @@ QString DohvatiIzlazniERacunKodPosrednika(const TeRacunInitData& podaci);
 // means the current entity's.
 QString DohvatiOpisStatusaERacuna(const QString& kod, const QString& posrednik, const QString& polje);
 
+// Saves the attachments of an answer ({"attachments": [{"FileName", "FileData"}]}) in the
+// program's "izvjestaji/eRacuni_Prilozi" folder under the last component of each name and opens
+// each with its default program, unless it is of an executable or script type. "eRačun nema
+// priloga" when the answer has none.
+QString OtvoriPrilogeERacuna(const nlohmann::ordered_json& odgovor);
+
 // The name of the intermediary that an API root address names (the first test that holds
 // wins: "dravik", "moj-eracun", "eposlovanje", the Dravik service's local address).
 QString PosrednikPoAdresi(const QString& apiRootURL);
+
+// The current entity's OIB, user name, unscrambled password and API key (as far as the user
+// may read them), in a request object of its own.
+TERacun_SvaPoljaRequests VjerodajniceSubjekta();
+
+// One registered e-invoice whose ledger state the Dravik service is told.
+struct PlaceniERacunPosrednika {
+    QString eRacunDravikElectronicId, BrojRacuna;
+    double Otvoren = 0;
+    bool Knjizen = false;
+};
+// Reports the ledger state of the e-invoices to the Dravik service's fixed root ("Update"):
+// one line "[number] message" and an empty line per e-invoice of the answer, or the failure
+// text, which begins "[Dravik_api]".
+QString OznaciPlaceneERacuneKodPosrednika(const QList<PlaceniERacunPosrednika>& racuni, const QString& baza);
 
 // The connection and the current business entity of the layer (dmMain's connMain and the
 // current row of its qRadneOrganizacije).

@@ -7,6 +7,7 @@
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 namespace einvoice {
 
@@ -76,6 +77,9 @@ struct PostavkePosrednika {
     // Moj-eRačun's production web and API hosts, and its demonstration host.
     QStringList mojERacunProdukcija{QStringLiteral("www.moj-eracun.hr"), QStringLiteral("api.moj-eracun.hr")};
     QString mojERacunDemo = QStringLiteral("demo.moj-eracun.hr");
+    // The Dravik service's fixed root address (the report of the ledger state of e-invoices),
+    // from the settings file ([eRacun] DravikRoot); empty: not configured.
+    QString dravikFiksniRoot;
     // The Dravik service's local development address (port 4000 on this machine).
     QString dravikLokalno = QStringLiteral("localhost:4000");
     int citanjeMs = 95000;       // read time-out of a call
@@ -85,6 +89,8 @@ struct PostavkePosrednika {
     qint64 najvecaVelicinaOdgovora = 64LL * 1024 * 1024;
     QString caDatoteka;  // trusted authorities of the calls; empty: the program's
     QStringList resolve; // address overrides "host:port:address" of the calls
+    // Opens a saved attachment with the system's default program (tests record it instead).
+    std::function<void(const QString& putanja)> otvoriDatoteku;
 };
 PostavkePosrednika& postavkePosrednika();
 

@@ -12,6 +12,9 @@
 #include "testsupport/TestDatabase.h"
 #include "testsupport/fakes/FakeEInvoiceIntermediary.h"
 
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QUuid>
 #include <gtest/gtest.h>
 
@@ -208,6 +211,70 @@ TEST_F(PosrednikBaza, StatusTextsComeFromTheIntermediarysCodeList) {
         else
             EXPECT_EQ(tekst, s.tekst) << s.kod << " " << s.polje;
     }
+}
+
+// The ledger state of e-invoices goes to the Dravik service's fixed root with the current
+// entity's credentials; the answer's lines name each invoice; a refused call carries the
+// service's tag, by which the payments upload counts it as failed.
+TEST_F(PosrednikBaza, TheLedgerStateOfEInvoicesIsReportedToTheDravikService) {
+    FakeEInvoiceIntermediary fake(Vrsta::Dravik);
+    fake.addAccount("korisnik", "lozinka", "", "12345678903");
+    postavkePosrednika().caDatoteka = fake.server.caFile();
+    postavkePosrednika().resolve = {fake.resolve()};
+    postavkePosrednika().dravikFiksniRoot = fake.root();
+    subjekt("12345678903", "korisnik", "lozinka", "", fake.root());
+    const QString tekst = OznaciPlaceneERacuneKodPosrednika(
+        {{"drv-7", "12", 100.5, true}, {"drv-8", "13-P1-1", 0, false}}, "KWBazaTest");
+    EXPECT_EQ(tekst, "[12] OK\r\n\r\n[13-P1-1] OK");
+    const auto zahtjev = fake.server.received().back();
+    EXPECT_EQ(zahtjev.path, "/api/update");
+    EXPECT_EQ(QString::fromUtf8(zahtjev.body),
+              R"({"username":"korisnik","password":"lozinka","companyid":"12345678903","baza":"KWBazaTest",)"
+              R"("eRacuni":[{"id":"drv-7","broj_racuna":"12","otvoreni_iznos":100.5,"knjizeno":true},)"
+              R"({"id":"drv-8","broj_racuna":"13-P1-1","otvoreni_iznos":0.0,"knjizeno":false}]})");
+
+    baza().Execute("UPDATE RadneOrganizacije SET parametarLozinka_eRacun = " + rtlQuoted(sifrirano("kriva")) +
+                   " WHERE ID = '" + ro + "'");
+    const QString odbijeno = OznaciPlaceneERacuneKodPosrednika({{"drv-7", "12", 1, true}}, "KWBazaTest");
+    EXPECT_TRUE(odbijeno.startsWith("[Dravik_api] ") &&
+                odbijeno.contains("Niste ovlašteni podnijeti zahtjev."))
+        << odbijeno.toStdString();
+}
+
+// The attachments of a document at the Dravik service are saved under the last component of
+// their names and opened, except what would run as a program; an answer without them says so.
+TEST_F(PosrednikBaza, AttachmentsAreSavedByTheirLastNameAndOnlyDocumentsOpened) {
+    FakeEInvoiceIntermediary fake(Vrsta::Dravik);
+    fake.addAccount("korisnik", "lozinka", "", "12345678903");
+    postavkePosrednika().caDatoteka = fake.server.caFile();
+    postavkePosrednika().resolve = {fake.resolve()};
+    QStringList otvoreno;
+    postavkePosrednika().otvoriDatoteku = [&](const QString& p) { otvoreno << p; };
+    subjekt("12345678903", "korisnik", "lozinka", "", fake.root());
+    ASSERT_EQ(UcitajPostavkePosrednika(), "");
+    const QString mapa = QCoreApplication::applicationDirPath() + "/izvjestaji/eRacuni_Prilozi/";
+    ASSERT_TRUE(QDir().mkpath(mapa));
+    QFile::remove(mapa + "racun.pdf");
+    QFile::remove(mapa + "alat.exe");
+    fake.replaceNextReply(testsupport::FakeHttpsServer::Reply::json(
+        R"({"attachments":[{"FileName":"../../etc/racun.pdf","FileData":"JVBERi0xLjQ="},)"
+        R"({"FileName":"C:\\temp\\alat.exe","FileData":"TVo="}]})"));
+    TeRacunPoljaFilterRec f;
+    f.FApiAction = akcija::Prilozi;
+    f.FDravikElectronicId = "drv-5";
+    const QString tekst = PosaljiNaredbuPosredniku(f);
+    EXPECT_EQ(tekst, "") << tekst.toStdString();
+    EXPECT_EQ(fake.server.received().back().path, "/api/attachments/drv-5");
+    QFile pdf(mapa + "racun.pdf");
+    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+    EXPECT_EQ(pdf.readAll(), "%PDF-1.4");
+    EXPECT_TRUE(QFile::exists(mapa + "alat.exe"));
+    EXPECT_EQ(otvoreno, QStringList{mapa + "racun.pdf"});
+
+    fake.replaceNextReply(testsupport::FakeHttpsServer::Reply::json(R"({"poruka":"nema"})"));
+    EXPECT_EQ(PosaljiNaredbuPosredniku(f), "eRačun nema priloga");
+    QFile::remove(mapa + "racun.pdf");
+    QFile::remove(mapa + "alat.exe");
 }
 
 TEST(MapirajStatusMojERacun, MapsStatusAndProcessStatus) {

@@ -403,6 +403,25 @@ FakeEInvoiceIntermediary::FakeEInvoiceIntermediary(Kind kind) : st(std::make_sha
                   guarded([](State& s, const IntermediaryAccount& a, const auto&, const IntJson&) {
                       return s.list(a, true, 0, {});
                   }));
+        server.on("POST", "/api/attachments/*",
+                  guarded([](State& s, const IntermediaryAccount&, const auto&, const IntJson&) {
+                      return s.answer(IntReply::json(R"({"attachments":[]})"));
+                  }));
+        // The ledger state of e-invoices: one line per e-invoice, by its number.
+        server.on(
+            "POST", "/api/update",
+            guarded([](State& s, const IntermediaryAccount&, const auto&, const IntJson& b) {
+                IntJson arr = IntJson::array();
+                if (!b.contains("eRacuni") || !b["eRacuni"].is_array() || jsonMember(b, "baza").isEmpty())
+                    return s.error(400, "invalid request", QStringLiteral("Nedostaju eRačuni ili baza."));
+                for (const auto& e : b["eRacuni"]) {
+                    const bool ok = e.contains("otvoreni_iznos") && e["otvoreni_iznos"].is_number() &&
+                                    e.contains("knjizeno") && e["knjizeno"].is_boolean();
+                    arr.push_back({{"broj_racuna", e.value("broj_racuna", "")},
+                                   {"message", ok ? "OK" : "neispravni podaci"}});
+                }
+                return s.answer(IntReply::json(QByteArray::fromStdString(arr.dump())));
+            }));
         server.on(
             "POST", "/api/status/*",
             guarded([lastSegment](State& s, const IntermediaryAccount& a, const auto& r, const IntJson&) {

@@ -3,6 +3,7 @@
 // error naming it, and the main window's own commands are registered and work.
 #include "apps/welmo/Sesija.h"
 #include "fiskal/TKWF.h"
+#include "fiskalmodul/ERacuniPomocne.h"
 #include "fiskalmodul/FiskalneUsluge.h"
 #include "framework/FormRegistry.h"
 #include "framework/ShellHooks.h"
@@ -152,6 +153,12 @@ TEST_F(Composition, EveryHookOfTheBasesReportsAndFiscalEngineIsSet) {
               QString::fromUtf8("POZOR!\r\n\r\n- Ne postoji zaglavlje računa za fiskalizaciju."));
     // The shared document preview prints its body with the sales print.
     EXPECT_TRUE(funkcije::pregledDokumentaUsluge().IspisiDokumentFakturiranja.isSet());
+    // The upload of e-invoice payments reaches the e-invoice module's client, which names
+    // the missing address of the service as a failure of the service's call.
+    const QString placanja =
+        fiskal::eRacunUsluge().OznaciPlaceneERacuneKodPosrednika({}, QStringLiteral("URA"));
+    EXPECT_TRUE(placanja.startsWith("[Dravik_api] Adresa servisa eRačuna nije postavljena"))
+        << placanja.toStdString();
 }
 
 TEST_F(Composition, AnUnsetHookRaisesAnErrorNamingIt) {
