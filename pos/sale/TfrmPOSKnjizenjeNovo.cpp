@@ -416,17 +416,9 @@ void TfrmPOSKnjizenjeNovo::izgradiZaslon() {
         });
     });
     // Ticked again, the sales conditions may switch the price list once more.
-    connect(cbProdajniUvjeti, &QCheckBox::clicked, this, [this] {
-        rucniOdabirCjenika = false;
-        PostaviFokus();
-    });
-    connect(cbUvijekIdentificirajDjelatnika, &QCheckBox::clicked, this, [this] {
-        if (dugmeRobeFokusirano) {
-            UkloniDugmadRobe();
-            PodesiBojuIzabranogDugmetaKlasifikatora(0, false);
-        }
-        PostaviFokus();
-    });
+    connect(cbProdajniUvjeti, &QCheckBox::clicked, this, [this] { cbProdajniUvjetiClick(); });
+    connect(cbUvijekIdentificirajDjelatnika, &QCheckBox::clicked, this,
+            [this] { cbUvijekIdentificirajDjelatnikaClick(); });
     connect(btnPreskociFiskalizaciju, &QPushButton::clicked, this,
             [this] { framework::Guard([&] { btnPreskociFiskalizacijuClick(); }); });
 
@@ -439,6 +431,7 @@ void TfrmPOSKnjizenjeNovo::izgradiZaslon() {
         w->installEventFilter(this);
     }
     ScrollBoxKlasifikatori->installEventFilter(this);
+    imgNovaNarudzba->installEventFilter(this);
     ScrollBoxRoba->installEventFilter(this);
 }
 
@@ -449,6 +442,8 @@ bool TfrmPOSKnjizenjeNovo::eventFilter(QObject* watched, QEvent* e) {
         ZatvoriDodatniIzbornik();
     if (e->type() == QEvent::MouseButtonDblClick && watched == pnlGore)
         pnlGoreDblClick();
+    if (e->type() == QEvent::MouseButtonRelease && watched == imgNovaNarudzba)
+        framework::Guard([&] { imgNovaNarudzbaClick(); });
     if (e->type() == QEvent::Enter)
         if (auto* g = qobject_cast<QToolButton*>(watched); g && g->property("Rbr").isValid())
             btnDugmeRobeEnter(g->property("Rbr").toInt());
@@ -465,6 +460,28 @@ void TfrmPOSKnjizenjeNovo::ScrollBoxKlasifikatoriEnter() {
     UkloniDugmadRobe();
     PodesiBojuIzabranogDugmetaKlasifikatora(0, false);
     PostaviFokus();
+}
+
+void TfrmPOSKnjizenjeNovo::cbProdajniUvjetiClick() {
+    // Ticked again, the sales conditions may switch the price list once more.
+    rucniOdabirCjenika = false;
+    PostaviFokus();
+}
+
+void TfrmPOSKnjizenjeNovo::cbUvijekIdentificirajDjelatnikaClick() {
+    if (dugmeRobeFokusirano) {
+        UkloniDugmadRobe();
+        PodesiBojuIzabranogDugmetaKlasifikatora(0, false);
+    }
+    PostaviFokus();
+}
+
+void TfrmPOSKnjizenjeNovo::imgNovaNarudzbaClick() {
+    // The picture goes away; the online orders are checked in their own window.
+    imgNovaNarudzba->hide();
+    OtvoriFormuIzbornika(QStringLiteral("TfrmPOSWelmoServiceProvjeraNarudzbi"));
+    OsvjeziStavke(TekucaStavka());
+    imgNovaNarudzba->hide();
 }
 
 void TfrmPOSKnjizenjeNovo::ScrollBoxRobaEnter() {
@@ -1548,6 +1565,11 @@ void TfrmPOSKnjizenjeNovo::FormKeyUp(int& key, Qt::KeyboardModifiers shift) {
 void TfrmPOSKnjizenjeNovo::FormClose(framework::TCloseAction& action) {
     for (QTimer* t : timeri)
         t->stop();
+    // The position is free again for other screens and the waiters' devices.
+    if (pozicija > 0 && !t_.Zaglavlja.isEmpty())
+        funkcije::ZakljucajPoziciju(conn_, t_.Zaglavlja, pozicija, false);
+    framework::UpisiAktivnost(QStringLiteral("POS blagajna"), QStringLiteral("POS knjiženje novo"),
+                              QStringLiteral("Izlaz iz POS knjiženja"), Caption());
     TfrmInheritForm::FormClose(action);
 }
 

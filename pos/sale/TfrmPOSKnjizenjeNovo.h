@@ -239,6 +239,10 @@ public:
     void ScrollBoxKlasifikatoriEnter();
     void ScrollBoxRobaEnter();
     void pnlGoreDblClick();
+    void cbProdajniUvjetiClick();
+    void cbUvijekIdentificirajDjelatnikaClick();
+    // The new-orders picture: hidden, and the online orders checked.
+    void imgNovaNarudzbaClick();
     void PostaviNaslovRacuna();
     // The header row of a position in the temporary tables; false (the error shown) when it fails.
     bool DodajZaglavljePozicije(const QString& operater, int poz);

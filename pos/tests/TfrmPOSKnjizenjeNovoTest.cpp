@@ -29,6 +29,7 @@
 #include <QJsonDocument>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QToolButton>
@@ -598,6 +599,11 @@ TEST_F(ZaslonProdaje, BackgroundChecksRunFromTheUnitSettingsAndShowWhatTheyFind)
     odgovor = QJsonDocument::fromJson(R"({"narudzbe":[{"id":12}]})").object();
     f->timerProvjeraWelmoServiceNarudzbiTimer();
     EXPECT_FALSE(f->imgNovaNarudzba->isHidden());
+    // A press on the picture takes it away (the orders window comes with the online orders).
+    QMouseEvent pritisak(QEvent::MouseButtonRelease, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton,
+                         Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(f->imgNovaNarudzba, &pritisak);
+    EXPECT_TRUE(f->imgNovaNarudzba->isHidden());
 
     f->timerPonistavanjePozicijeTimer();
     EXPECT_TRUE(f->timeri[pos::TimerProdaje::PonistavanjePozicije]->isActive());
@@ -666,6 +672,13 @@ TEST_F(ZaslonProdaje, StartTakesTheChosenShiftAndTheShiftButtonChangesIt) {
     f->btnIzborSmjene->click();
     EXPECT_EQ(c.ExecuteScalar(smjena).toString(), "2/" + druga.mid(1, 36).toLower());
     EXPECT_EQ(spremljenaSmjena, 2);
+
+    // The position is held while the screen works on it, and free once it is closed.
+    const QString aktivan =
+        "SELECT Aktivan FROM " + b.t.Zaglavlja + " WHERE Pozicija = " + QString::number(f->pozicija);
+    EXPECT_EQ(c.ExecuteScalar(aktivan).toInt(), 1);
+    f->close();
+    EXPECT_EQ(c.ExecuteScalar(aktivan).toInt(), 0);
 }
 
 TEST_F(ZaslonProdaje, CancelledShiftChoiceClosesTheScreenSilently) {
