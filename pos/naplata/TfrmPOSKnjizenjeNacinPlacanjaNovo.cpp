@@ -19,6 +19,7 @@
 #include <QJsonDocument>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -36,6 +37,7 @@ QDoubleSpinBox* iznosBox(QWidget* p) {
     s->setButtonSymbols(QAbstractSpinBox::NoButtons);
     s->setAlignment(Qt::AlignRight);
     s->setGroupSeparatorShown(true);
+    s->setLocale(QLocale(QLocale::Croatian, QLocale::Croatia));
     return s;
 }
 
@@ -116,6 +118,12 @@ TfrmPOSKnjizenjeNacinPlacanjaNovo::TfrmPOSKnjizenjeNacinPlacanjaNovo(QWidget* ow
         });
         ++red;
     }
+    // Leaving the cash box: as much handed over as cash.
+    connect(iznosi[NacinPlacanja::Gotovina], &QDoubleSpinBox::editingFinished, this, [this] {
+        citajIznose();
+        placanja.Uplata = placanja.Gotovina;
+        prikaziIznose();
+    });
     leKartica = new QComboBox(gbOsnovno);
     leKartica->setObjectName(QStringLiteral("leKartica"));
     mreza->addWidget(leKartica, 1, 4);
@@ -216,7 +224,7 @@ TfrmPOSKnjizenjeNacinPlacanjaNovo::TfrmPOSKnjizenjeNacinPlacanjaNovo(QWidget* ow
     const std::pair<const char*, QLineEdit**> polja[] = {{"Naziv 1:", &dbeNaziv1}, {"Naziv 2:", &dbeNaziv2},
                                                          {"Adresa:", &dbeAdresa},  {"Mjesto:", &dbeMjesto},
                                                          {"OIB:", &dbeOIB},        {"Opis:", &dbeOpis}};
-    int r = 3;
+    int r = 4;
     for (const auto& [oznaka, polje] : polja) {
         *polje = new QLineEdit(gbPoslovniPartner);
         (*polje)->setMaxLength(50);

@@ -16,6 +16,7 @@
 #include "funkcije/FiskalniRacun.h"
 #include "shell/SettingsPassword.h"
 #include "testsupport/ScriptedDialogs.h"
+#include "testsupport/SlikeProzora.h"
 #include "testsupport/TestDatabase.h"
 
 #include <gtest/gtest.h>
@@ -340,6 +341,8 @@ TEST_F(IzdavanjeRacuna, TheDialogRefusesACardWithoutItsKindThenIssuesThePaymentO
     EXPECT_EQ(tempStavki(1), 2);
 
     d.leKartica->setCurrentIndex(d.leKartica->findData(kartica));
+    d.btnPoslovniPartner->click();
+    testsupport::SlikaProzora(d, "pos-naplata-kartice.png", QSize(860, 680));
     d.btnPotvrdiBezIspisa->click();
     ASSERT_TRUE(d.ishod.uspjeh) << d.ishod.poruka.toStdString();
     EXPECT_EQ(d.result(), QDialog::Accepted);
