@@ -71,7 +71,8 @@ protected:
             "FisPutanjaCertifikat = '" +
             env.path("certifikati") + "', FisCertifikatFile = 'fiskal.pfx', FisCertifikatPass = '" +
             shell::sakrijLozinkuZaPostavke(fiskaltest::pki().clientPassword) +
-            "', FisNoviEncodeDecodePass = 1 WHERE ID = " + g(b.pj));
+            "', FisNoviEncodeDecodePass = 1, FisPutanjaZahtjevXML = '" + env.path("zahtjevi/") +
+            "', FisPutanjaOdgovorXML = '" + env.path("odgovori/") + "' WHERE ID = " + g(b.pj));
         c.Execute("UPDATE POSBlagajnaBlagajne SET PoslovnaJedinicaID = " + g(b.pj) +
                   ", FiskalnaOznakaBlagajne = '3', DefDokumentFakturiranjaID = " + g(b.dok) +
                   " WHERE ID = " + g(b.blagajna));
