@@ -533,6 +533,7 @@ void TfrmPOSKnjizenjeNacinPlacanjaNovo::napuniKontakte() {
 
 void TfrmPOSKnjizenjeNacinPlacanjaNovo::PodesiNaDokumentPP() {
     QString d = blagajna_.value("defdokumentnadokumentid").toString();
+    bool izPartnera = false;
     if (!partner_.isEmpty()) {
         ado::TADOQuery q;
         q.SetConnection(&conn_);
@@ -550,6 +551,7 @@ void TfrmPOSKnjizenjeNacinPlacanjaNovo::PodesiNaDokumentPP() {
             odaberi(lePoslovniPartner, QString());
             odaberi(lePoslovniPartnerKontakt, QString());
         } else if (!q.Eof() && !q.FieldByName("pDok").IsNull()) {
+            izPartnera = true;
             d = funkcije::KljucTekst(q.FieldByName("pDok").Value());
             if (!kontakt_.isEmpty() && !q.FieldByName("kDok").IsNull())
                 d = funkcije::KljucTekst(q.FieldByName("kDok").Value());
@@ -557,6 +559,16 @@ void TfrmPOSKnjizenjeNacinPlacanjaNovo::PodesiNaDokumentPP() {
     }
     dokument_ = funkcije::KljucTekst(d);
     odaberi(leDokument, dokument_);
+    // A kind that is not among the till's document kinds: the header keeps it, the checks decide.
+    if (!dokument_.isEmpty() && leDokument->findData(dokument_) < 0)
+        framework::WarningBox(
+            QString::fromUtf8(
+                izPartnera ? "Nije moguće locirati dokument definiran u poslovnim partnerima za prodaju "
+                             "na dokument."
+                           : "Nije moguće locirati dokument definiran u blagajni za prodaju na dokument.") +
+            QStringLiteral(
+                "\r\nProvjerite da li je za taj dokument označeno:\r\n - Izlazni dokument (sekcija "
+                "Općenito) \r\n - Prikaži ovu vrstu dokumenata u POS blagajni (sekcija Prodaja)"));
 }
 
 void TfrmPOSKnjizenjeNacinPlacanjaNovo::PodesiNaKreditPP() {
