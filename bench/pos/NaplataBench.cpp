@@ -39,7 +39,8 @@ struct Okolina {
             "FisPutanjaCertifikat = '" +
             env.path("certifikati") + "', FisCertifikatFile = 'fiskal.pfx', FisCertifikatPass = '" +
             shell::sakrijLozinkuZaPostavke(fiskaltest::pki().clientPassword) +
-            "', FisNoviEncodeDecodePass = 1 WHERE ID = " + pj);
+            "', FisNoviEncodeDecodePass = 1, FisPutanjaZahtjevXML = '" + env.path("zahtjevi/") +
+            "', FisPutanjaOdgovorXML = '" + env.path("odgovori/") + "' WHERE ID = " + pj);
         c.Execute("UPDATE POSBlagajnaBlagajne SET PoslovnaJedinicaID = " + pj +
                   ", FiskalnaOznakaBlagajne = '3', DefDokumentFakturiranjaID = " + postest::g(b.dok) +
                   " WHERE ID = " + postest::g(b.blagajna));

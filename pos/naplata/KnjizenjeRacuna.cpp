@@ -134,6 +134,12 @@ void KnjizenjeRacuna::KnjiziStavke(const RacunZaKnjizenje& r, const QString& fak
                            dok)
             .toInt();
     const bool zapisnik = funkcije::DajPoCijeniSaPDVom(conn_, r.PoslovnaJedinicaID);
+    const bool atributi =
+        conn_
+            .ExecuteScalar("SELECT EXISTS (SELECT 1 FROM POSBlagajnaStavkeAtributi a JOIN "
+                           "POSBlagajnaStavke s ON s.ID = a.StavkaID WHERE s.ZaglavljeID = " +
+                           racun + ")")
+            .toBool();
 
     ado::TADOQuery q;
     q.SetConnection(&conn_);
@@ -165,31 +171,38 @@ void KnjizenjeRacuna::KnjiziStavke(const RacunZaKnjizenje& r, const QString& fak
         }
         if (novaLinija)
             linija = noviKljucLinije();
-        // A line that cannot be written leaves the receipt marked, not the booking stopped (a
-        // failed statement is undone alone; the transaction goes on).
+        // The line written and the item linked to it in one statement. A line that cannot be
+        // written leaves the receipt marked and the item linked to the line it was to be, the
+        // booking going on (a failed statement is undone alone; the transaction goes on).
+        const QString veza =
+            " UPDATE POSBlagajnaStavke SET GeneriranFakturiranjeStavkeID = " + KljucLiteral(linija) +
+            " WHERE ID = " + stavka;
         try {
             if (novaLinija) {
-                conn_.Execute("INSERT INTO FakturiranjeStavke (ID, ZaglavljeID, RedniBroj, " +
+                conn_.Execute("WITH l AS (INSERT INTO FakturiranjeStavke (ID, ZaglavljeID, RedniBroj, " +
                               stupci.join(", ") + ") SELECT " + KljucLiteral(linija) + ", " + dok + ", " +
-                              QString::number(redniBroj + 1) + ", i." + stupci.join(", i.") + izStavke);
+                              QString::number(redniBroj + 1) + ", i." + stupci.join(", i.") + izStavke +
+                              " RETURNING ID)" + veza + " AND EXISTS (SELECT 1 FROM l)");
                 ++redniBroj;
             } else {
-                conn_.Execute("UPDATE FakturiranjeStavke l SET " + zbrajanje.join(", ") +
+                conn_.Execute("WITH l AS (UPDATE FakturiranjeStavke l SET " + zbrajanje.join(", ") +
                               " FROM POSBlagajnaStavke i WHERE i.ID = " + stavka +
-                              " AND l.ID = " + KljucLiteral(linija));
+                              " AND l.ID = " + KljucLiteral(linija) + " RETURNING l.ID)" + veza +
+                              " AND EXISTS (SELECT 1 FROM l)");
             }
         } catch (const std::exception&) {
             conn_.Execute("UPDATE POSBlagajnaZaglavlja SET PotvrdiZapis = 0 WHERE ID = " + racun);
+            conn_.Execute(veza);
             upozorenja += QString::fromUtf8(novaLinija ? kProblemInsert : kProblemUpdate) + "\r\n";
         }
-        conn_.Execute(
-            "INSERT INTO FakturiranjeStavkeAtributi (StavkaID, AtributID, AtributStavkaID, Kolicina, Opis) "
-            "SELECT " +
-            KljucLiteral(linija) +
-            ", AtributID, AtributStavkaID, Kolicina, Opis FROM POSBlagajnaStavkeAtributi WHERE StavkaID = " +
-            stavka);
-        conn_.Execute("UPDATE POSBlagajnaStavke SET GeneriranFakturiranjeStavkeID = " + KljucLiteral(linija) +
-                      " WHERE ID = " + stavka);
+        if (atributi)
+            conn_.Execute("INSERT INTO FakturiranjeStavkeAtributi (StavkaID, AtributID, AtributStavkaID, "
+                          "Kolicina, Opis) "
+                          "SELECT " +
+                          KljucLiteral(linija) +
+                          ", AtributID, AtributStavkaID, Kolicina, Opis FROM POSBlagajnaStavkeAtributi WHERE "
+                          "StavkaID = " +
+                          stavka);
         // The approved discount of a unit that keeps its prices with VAT.
         const double rabat = q.FieldByName("IzlazniRabatPosto").AsFloat();
         const bool popust = zapisnik ? q.FieldByName("IzlaznaOsnovnaCijenaSPDVom").AsFloat() !=

@@ -19,6 +19,7 @@
 #include <QJsonDocument>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -36,6 +37,7 @@ QDoubleSpinBox* iznosBox(QWidget* p) {
     s->setButtonSymbols(QAbstractSpinBox::NoButtons);
     s->setAlignment(Qt::AlignRight);
     s->setGroupSeparatorShown(true);
+    s->setLocale(QLocale(QLocale::Croatian, QLocale::Croatia));
     return s;
 }
 
@@ -116,6 +118,12 @@ TfrmPOSKnjizenjeNacinPlacanjaNovo::TfrmPOSKnjizenjeNacinPlacanjaNovo(QWidget* ow
         });
         ++red;
     }
+    // Leaving the cash box: as much handed over as cash.
+    connect(iznosi[NacinPlacanja::Gotovina], &QDoubleSpinBox::editingFinished, this, [this] {
+        citajIznose();
+        placanja.Uplata = placanja.Gotovina;
+        prikaziIznose();
+    });
     leKartica = new QComboBox(gbOsnovno);
     leKartica->setObjectName(QStringLiteral("leKartica"));
     mreza->addWidget(leKartica, 1, 4);
@@ -216,7 +224,7 @@ TfrmPOSKnjizenjeNacinPlacanjaNovo::TfrmPOSKnjizenjeNacinPlacanjaNovo(QWidget* ow
     const std::pair<const char*, QLineEdit**> polja[] = {{"Naziv 1:", &dbeNaziv1}, {"Naziv 2:", &dbeNaziv2},
                                                          {"Adresa:", &dbeAdresa},  {"Mjesto:", &dbeMjesto},
                                                          {"OIB:", &dbeOIB},        {"Opis:", &dbeOpis}};
-    int r = 3;
+    int r = 4;
     for (const auto& [oznaka, polje] : polja) {
         *polje = new QLineEdit(gbPoslovniPartner);
         (*polje)->setMaxLength(50);
@@ -525,6 +533,7 @@ void TfrmPOSKnjizenjeNacinPlacanjaNovo::napuniKontakte() {
 
 void TfrmPOSKnjizenjeNacinPlacanjaNovo::PodesiNaDokumentPP() {
     QString d = blagajna_.value("defdokumentnadokumentid").toString();
+    bool izPartnera = false;
     if (!partner_.isEmpty()) {
         ado::TADOQuery q;
         q.SetConnection(&conn_);
@@ -542,6 +551,7 @@ void TfrmPOSKnjizenjeNacinPlacanjaNovo::PodesiNaDokumentPP() {
             odaberi(lePoslovniPartner, QString());
             odaberi(lePoslovniPartnerKontakt, QString());
         } else if (!q.Eof() && !q.FieldByName("pDok").IsNull()) {
+            izPartnera = true;
             d = funkcije::KljucTekst(q.FieldByName("pDok").Value());
             if (!kontakt_.isEmpty() && !q.FieldByName("kDok").IsNull())
                 d = funkcije::KljucTekst(q.FieldByName("kDok").Value());
@@ -549,6 +559,16 @@ void TfrmPOSKnjizenjeNacinPlacanjaNovo::PodesiNaDokumentPP() {
     }
     dokument_ = funkcije::KljucTekst(d);
     odaberi(leDokument, dokument_);
+    // A kind that is not among the till's document kinds: the header keeps it, the checks decide.
+    if (!dokument_.isEmpty() && leDokument->findData(dokument_) < 0)
+        framework::WarningBox(
+            QString::fromUtf8(
+                izPartnera ? "Nije moguće locirati dokument definiran u poslovnim partnerima za prodaju "
+                             "na dokument."
+                           : "Nije moguće locirati dokument definiran u blagajni za prodaju na dokument.") +
+            QStringLiteral(
+                "\r\nProvjerite da li je za taj dokument označeno:\r\n - Izlazni dokument (sekcija "
+                "Općenito) \r\n - Prikaži ovu vrstu dokumenata u POS blagajni (sekcija Prodaja)"));
 }
 
 void TfrmPOSKnjizenjeNacinPlacanjaNovo::PodesiNaKreditPP() {

@@ -16,6 +16,7 @@
 #include "funkcije/FiskalniRacun.h"
 #include "shell/SettingsPassword.h"
 #include "testsupport/ScriptedDialogs.h"
+#include "testsupport/SlikeProzora.h"
 #include "testsupport/TestDatabase.h"
 
 #include <gtest/gtest.h>
@@ -70,7 +71,8 @@ protected:
             "FisPutanjaCertifikat = '" +
             env.path("certifikati") + "', FisCertifikatFile = 'fiskal.pfx', FisCertifikatPass = '" +
             shell::sakrijLozinkuZaPostavke(fiskaltest::pki().clientPassword) +
-            "', FisNoviEncodeDecodePass = 1 WHERE ID = " + g(b.pj));
+            "', FisNoviEncodeDecodePass = 1, FisPutanjaZahtjevXML = '" + env.path("zahtjevi/") +
+            "', FisPutanjaOdgovorXML = '" + env.path("odgovori/") + "' WHERE ID = " + g(b.pj));
         c.Execute("UPDATE POSBlagajnaBlagajne SET PoslovnaJedinicaID = " + g(b.pj) +
                   ", FiskalnaOznakaBlagajne = '3', DefDokumentFakturiranjaID = " + g(b.dok) +
                   " WHERE ID = " + g(b.blagajna));
@@ -340,6 +342,8 @@ TEST_F(IzdavanjeRacuna, TheDialogRefusesACardWithoutItsKindThenIssuesThePaymentO
     EXPECT_EQ(tempStavki(1), 2);
 
     d.leKartica->setCurrentIndex(d.leKartica->findData(kartica));
+    d.btnPoslovniPartner->click();
+    testsupport::SlikaProzora(d, "pos-naplata-kartice.png", QSize(860, 680));
     d.btnPotvrdiBezIspisa->click();
     ASSERT_TRUE(d.ishod.uspjeh) << d.ishod.poruka.toStdString();
     EXPECT_EQ(d.result(), QDialog::Accepted);
