@@ -104,8 +104,11 @@ void TfrmPOSPozicijePorukaInsert::btnPotvrdiClick() {
 
 namespace {
 
-constexpr const char* kLime = "background-color: lime; border: 1px solid gray;";
-constexpr const char* kCrveno = "background-color: red; border: 1px solid gray;";
+// Only the table's own box is coloured, not its caption and picture.
+QString boja(const QString& name, bool trenutni) {
+    return QStringLiteral("QFrame#%1 { background-color: %2; border: 1px solid gray; }")
+        .arg(name, trenutni ? QStringLiteral("red") : QStringLiteral("lime"));
+}
 
 QFrame* roditeljObjekta(QObject* o) {
     // A picture acts on its table.
@@ -261,7 +264,7 @@ QFrame* TfrmPOSPozicije::napraviStol(QFrame* prostor, const QString& name, int o
                                      const QString& slika) {
     auto* s = new QFrame(prostor);
     s->setObjectName(name);
-    s->setStyleSheet(QString::fromLatin1(kLime));
+    s->setStyleSheet(boja(name, false));
     s->setGeometry(r.x(), r.y(), qMax(r.width(), kNajmanjiStol), qMax(r.height(), kNajmanjiStol));
     auto* natpis = new QLabel(QString::number(oznaka), s);
     natpis->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
@@ -310,7 +313,7 @@ void TfrmPOSPozicije::LocirajStolUProstoru() {
     const QString trenutni = f && !f->IsNull() ? f->AsString() : QString();
     for (QFrame* o : objekti_)
         if (o->objectName().startsWith(QLatin1String("stol")))
-            o->setStyleSheet(QString::fromLatin1(o->objectName() == trenutni ? kCrveno : kLime));
+            o->setStyleSheet(boja(o->objectName(), o->objectName() == trenutni));
 }
 
 void TfrmPOSPozicije::qMainAfterScroll(ado::TDataSet& d) {

@@ -10,6 +10,7 @@
 #include "pos/postavke/TfrmPOSPozicije.h"
 #include "testsupport/NeutralneKuke.h"
 #include "testsupport/ScriptedDialogs.h"
+#include "testsupport/SlikeProzora.h"
 #include "testsupport/TestDatabase.h"
 
 #include <QApplication>
@@ -174,4 +175,5 @@ TEST_F(PozicijeForma, ARoomWithTwoTablesIsDrawnAndSaved) {
     misem(stol, QEvent::MouseButtonRelease, {300, 500});
     f.btnSpremiPozicije->click();
     EXPECT_EQ(redak(2), "stol 2|Terasa|soba1|10|10|100|150|stol2|1|70|50|50|1");
+    testsupport::SlikaProzora(f, "pos-pozicije.png", QSize(1100, 760));
 }
