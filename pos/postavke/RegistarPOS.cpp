@@ -775,11 +775,14 @@ void RegistrirajRegistrePOS(framework::FormRegistry& registar) {
                     ro = q.FieldByName("ID").AsString();
             }
             const QLatin1String klasa(opis->klasa);
-            TfrmRegistarPOS* f = klasa == QLatin1String("TfrmPOSBlagajne")
-                                     ? new TfrmPOSBlagajne(owner, args.Modul, *opis, ro)
-                                 : klasa == QLatin1String("TfrmPOSFavoriteBar")
-                                     ? new TfrmPOSFavoriteBar(owner, args.Modul, *opis, ro)
-                                     : new TfrmRegistarPOS(owner, args.Modul, *opis, ro);
+            TfrmRegistarPOS* f =
+                klasa == QLatin1String("TfrmPOSBlagajne") ? new TfrmPOSBlagajne(owner, args.Modul, *opis, ro)
+                : klasa == QLatin1String("TfrmPOSFavoriteBar")
+                    ? new TfrmPOSFavoriteBar(owner, args.Modul, *opis, ro)
+                : klasa == QLatin1String("TfrmPOSPozicije")
+                    ? new TfrmPOSPozicije(owner, args.Modul, *opis, ro,
+                                          shell::frmMain ? shell::frmMain->DefaultPOSBlagajna : 0)
+                    : new TfrmRegistarPOS(owner, args.Modul, *opis, ro);
             f->RunCreate();
             return f;
         });
