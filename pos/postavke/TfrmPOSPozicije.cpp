@@ -7,6 +7,7 @@
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TField.h"
 #include "shell/CommonRights.h"
+#include "shell/CommonSql.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -214,7 +215,7 @@ void TfrmPOSPozicije::FormShow() {
             "POSBlagajnaBlagajne B JOIN FakturiranjePoslovneJedinice PJ ON PJ.ID = B.PoslovnaJedinicaID "
             "WHERE B.RadnaOrganizacijaID = " +
             funkcije::GuidLiteral(RadnaOrganizacijaID) +
-            " AND B.Oznaka = " + QString::number(defaultPOSBlagajna_));
+            " AND B.Oznaka = " + shell::QuotedStr(QString::number(defaultPOSBlagajna_)));
         q.Open();
         if (!q.IsEmpty())
             for (int i = 1; i < 8; ++i) {
