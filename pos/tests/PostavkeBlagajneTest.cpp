@@ -338,6 +338,12 @@ TEST_F(PostavkeForme, CardAddressLosesOneTrailingSlashWhenTheUserAgrees) {
     EXPECT_EQ(
         c.ExecuteScalar("SELECT KeksPayURL FROM FakturiranjeKartice WHERE Naziv = 'KEKS Pay'").toString(),
         "https://kekspay.hr/");
+    // "<<" writes the default address, which needs no question.
+    f.findChild<QPushButton*>("btnKeksPayURL")->click();
+    f.dbnPC->Button(framework::nbPost)->click();
+    EXPECT_EQ(
+        c.ExecuteScalar("SELECT KeksPayURL FROM FakturiranjeKartice WHERE Naziv = 'KEKS Pay'").toString(),
+        "https://kekspay.hr");
 }
 
 TEST_F(PostavkeForme, SavingTheSessionTillRefreshesTheMainWindow) {
