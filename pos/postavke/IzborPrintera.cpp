@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <memory>
 
 namespace pos {
 
@@ -90,14 +91,14 @@ bool TfrmIzborPrintera::Pripremi() {
 void TfrmIzborPrintera::btnIzaberiClick() {
     if (edtOznaka->text().trimmed().isEmpty())
         return;
-    FOznakaPrintera = edtOznaka->text().trimmed().toInt();
+    (a4_ ? FOznakaA4Printera : FOznakaPosPrintera) = edtOznaka->text().trimmed().toInt();
     framework::ShellHooks& h = framework::shellHooks();
     if (h.UpisiAktivnost)
         h.UpisiAktivnost(h.NazivRadneOrganizacije ? h.NazivRadneOrganizacije() : QString(),
                          a4_ ? QStringLiteral("Program") : QStringLiteral("POS blagajna"), windowTitle(),
                          a4_ ? QStringLiteral("Obavljen izbor A4 printera")
                              : QStringLiteral("Obavljen izbor POS printera"),
-                         QStringLiteral("Printer: ") + QString::number(FOznakaPrintera));
+                         QStringLiteral("Printer: ") + QString::number(Oznaka()));
     accept();
 }
 
@@ -120,10 +121,14 @@ int PrinterPriPokretanju(ado::TADOConnection& conn, bool a4, int broj, const std
 void PostaviPrintereSesije(ado::TADOConnection& conn, const shell::CommandLine& cl, shell::TfrmMain& glavni) {
     auto izbor = [&conn, &glavni](bool a4) {
         return [&conn, &glavni, a4] {
-            TfrmIzborPrintera dlg(&glavni, conn, a4);
-            if (!dlg.Pripremi() || framework::ShowModal(dlg) != QDialog::Accepted)
+            std::unique_ptr<TfrmIzborPrintera> dlg;
+            if (a4)
+                dlg = std::make_unique<TfrmIzborA4Printera>(&glavni, conn);
+            else
+                dlg = std::make_unique<TfrmIzborPOSPrintera>(&glavni, conn);
+            if (!dlg->Pripremi() || framework::ShowModal(*dlg) != QDialog::Accepted)
                 return 0;
-            return dlg.FOznakaPrintera;
+            return dlg->Oznaka();
         };
     };
     auto naziv = [&conn](bool a4, int oznaka) {

@@ -28,7 +28,10 @@ public:
     // A4 (POSPrinteriA4) or receipt printers (POSPrinteri).
     TfrmIzborPrintera(QWidget* owner, ado::TADOConnection& conn, bool a4);
 
-    int FOznakaPrintera = 0; // the chosen printer's number, 0 until one is chosen
+    // The chosen printer's number, 0 until one is chosen (the field of the dialog's kind).
+    int FOznakaA4Printera = 0;
+    int FOznakaPosPrintera = 0;
+    int Oznaka() const { return a4_ ? FOznakaA4Printera : FOznakaPosPrintera; }
     QLineEdit* edtOznaka;
     QComboBox* cmbNaziv;
     QPushButton *btnIzaberi, *btnOdustani;
@@ -40,6 +43,16 @@ public:
 private:
     ado::TADOConnection& conn_;
     const bool a4_;
+};
+
+// "Izbor A4 printera" and "Izbor POS printera".
+class TfrmIzborA4Printera : public TfrmIzborPrintera {
+public:
+    TfrmIzborA4Printera(QWidget* owner, ado::TADOConnection& conn) : TfrmIzborPrintera(owner, conn, true) {}
+};
+class TfrmIzborPOSPrintera : public TfrmIzborPrintera {
+public:
+    TfrmIzborPOSPrintera(QWidget* owner, ado::TADOConnection& conn) : TfrmIzborPrintera(owner, conn, false) {}
 };
 
 // The number a switch gives: up to five characters after it, cut at the first blank (not a

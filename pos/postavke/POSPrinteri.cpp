@@ -116,11 +116,10 @@ void POSPrinteriDodaci(TfrmRegistarPOS& forma) {
         desno->addWidget(parametri);
         auto* lista = new QListWidget;
         lista->setObjectName("lst" + stupac);
-        lista->addItems(v.parametri);
+        PopuniListeParametara({{&v, lista}});
         desno->addWidget(lista);
-        QObject::connect(lista, &QListWidget::itemClicked, &forma, [](QListWidgetItem* i) {
-            QGuiApplication::clipboard()->setText(TekstZaKopiranje(i->text()));
-        });
+        QObject::connect(lista, &QListWidget::itemClicked, &forma,
+                         [](QListWidgetItem* i) { KopirajUClipboard(i->text()); });
         stranice->addTab(stranica, QString::fromUtf8(v.stranica));
 
         auto gumb = [&](const QString& ime, const QString& tekst, std::function<void()> radnja) {

@@ -149,12 +149,70 @@ std::vector<PomocPostavke> napraviPomoci() {
 
 } // namespace
 
+const std::vector<NaslovGrupe>& NasloviGrupa() {
+    static const std::vector<NaslovGrupe> n = {
+        {"TfrmPOSBlagajne", "Naziv", "Blagajna:"},
+        {"TfrmPOSBlagajne", "DefDokumentFakturiranjaID", "Inicijalne vrijednosti za izdavanje računa:"},
+        {"TfrmPOSBlagajne", "POSPrinterID", "POS printer:"},
+        {"TfrmPOSBlagajne", "PologBlagajneEUR", "Polog blagajne:"},
+        {"TfrmPOSBlagajne", "OmogucenaProdajaNaOstalo", "Ostalo:"},
+        {"TfrmPOSBlagajne", "DefDokZaduzenjaRadnogNalogaID",
+         "Inicijalne vrijednosti za izdavanje radnih naloga:"},
+        {"TfrmPOSBlagajne", "DefDokZaduzenjaPrimkeRadnogNalogaID",
+         "Inicijalne vrijednosti za izdavanje primke radnih naloga:"},
+        {"TfrmPOSBlagajne", "PaymentPosID", "PayPOS terminal:"},
+        {"TfrmPOSBlagajne", "KwOrderAktivan", "KW-Order:"},
+        {"TfrmPOSBlagajne", "RobaVisina", "Dugme robe:"},
+        {"TfrmPOSBlagajne", "KlasifikatorVisina", "Dugme klasifikatora:"},
+        {"TfrmPOSBlagajne", "FavoriteVisina", "Dugme favorite bara:"},
+        {"TfrmPOSBlagajne", "PostaviIzbornikKlasifikatoraDesno", "Postavke izgleda zaslona:"},
+        {"TfrmPOSBlagajne", "PostavkeIzgledaVisina", "Postavke izgleda zaslona pozicije:"},
+        {"TfrmPOSBlagajne", "FiskalnaOznakaBlagajne", "POS blagajna:"},
+        {"TfrmPOSBlagajne", "IspisNapomeneNaRacun", "Ostale postavke:"},
+        {"TfrmPOSBlagajne", "QrCodePodnozjePosKalkulatorRnData", "Dodatni QR code"},
+        {"TfrmPOSPrinteri", "MarginaLijevo", "Margine POS printera (u milimetrima):"},
+        {"TfrmPOSPrinteriA4", "MarginaLijevo", "Margine A4 printera (u milimetrima):"},
+        {"TfrmPostavkePaymentPOS", "Oznaka", "Postavke:"},
+        {"TfrmPostavkePaymentPOS", "Model", "Terminal:"},
+        {"TfrmPostavkePaymentPOS", "AuthToken", "Autorizacija:"},
+        {"TfrmPostavkePaymentPOS", "LogRutaDatoteka", "Ostalo:"},
+        {"TfrmPOSProdajniUvjeti", "IzabranaCijena", "Cjenik:"},
+        {"TfrmPOSProdajniUvjeti", "Ponedeljak", "Uvjeti:"},
+        {"TfrmPOSFavoriteBar", "RedniBroj", "Pozicija gumba: "},
+        {"TfrmPOSPozicije", "prOznaka", "Pozicija:"},
+        {"TfrmPOSBlagajnaPostavke", "DefFakturiraID", "Pretpostavljeno:"},
+    };
+    return n;
+}
+
+const std::vector<SavjetPolja>& SavjetiPolja() {
+    static const std::vector<SavjetPolja> s = {
+        {"TfrmPOSBlagajne", "GenerirajSamoDokumentZaduzenjaRadnogNaloga",
+         "Da ne radi razduženje radnog naloga"},
+        {"TfrmPOSBlagajne", "GenerirajPosebanDokumentZaSvakiRadniNalog",
+         "Da ne radi kumulativni dokument na razini dana"},
+    };
+    return s;
+}
+
+QString NaslovGrupeIspred(const char* klasa, const char* polje) {
+    for (const NaslovGrupe& n : NasloviGrupa())
+        if (QLatin1String(n.klasa) == QLatin1String(klasa) && QLatin1String(n.polje) == QLatin1String(polje))
+            return QString::fromUtf8(n.naslov);
+    return {};
+}
+
 const std::vector<PomocPostavke>& PomociPostavki() {
     static const std::vector<PomocPostavke> p = napraviPomoci();
     return p;
 }
 
 void PostaviPomocPostavki(TfrmRegistarPOS& forma) {
+    for (const SavjetPolja& p : SavjetiPolja())
+        if (QLatin1String(p.klasa) == QLatin1String(forma.Opis.klasa))
+            for (const char* prefiks : {"edt", "chk"})
+                if (QWidget* w = forma.findChild<QWidget*>(QLatin1String(prefiks) + QLatin1String(p.polje)))
+                    w->setToolTip(QString::fromUtf8(p.savjet));
     for (const PomocPostavke& p : PomociPostavki()) {
         if (QLatin1String(p.klasa) != QLatin1String(forma.Opis.klasa))
             continue;

@@ -15,6 +15,22 @@ struct PomocPostavke {
     QString tekst;
 };
 
+// A group caption shown above a register's field, and a field's hint.
+struct NaslovGrupe {
+    const char* klasa;
+    const char* polje; // the group's first field
+    const char* naslov;
+};
+struct SavjetPolja {
+    const char* klasa;
+    const char* polje;
+    const char* savjet;
+};
+const std::vector<NaslovGrupe>& NasloviGrupa();
+const std::vector<SavjetPolja>& SavjetiPolja();
+// The caption of the group that begins with that field of the register; empty for none.
+QString NaslovGrupeIspred(const char* klasa, const char* polje);
+
 // Every help text of every register.
 const std::vector<PomocPostavke>& PomociPostavki();
 // The captions of the window's settings that have help are made clickable.

@@ -3,7 +3,10 @@
 #include "funkcije/Upiti.h"
 #include "platform/ado/TADOConnection.h"
 
+#include <QClipboard>
 #include <QDate>
+#include <QGuiApplication>
+#include <QListWidget>
 
 namespace pos {
 
@@ -160,13 +163,14 @@ const QString kStavkeKuhinje =
     QStringLiteral("#Slijed#\r\n#Klasifikator#[30]\r\n#Roba#[15] #Mjera# #IzlaznaKolicina#\r\n");
 const QString kPodnozjeKuhinje =
     QStringLiteral("==============================\r\nUKUPAN IZNOS:      #ukIzlazniIznos#\r\n");
-QString zaglavljeSanka(const char* stupac) {
-    return QStringLiteral(
-               "Račun br.: #Broj#\r\nDatum: #Datum# u #Vrijeme#\r\nOperater: #Operater#\r\n\r\n"
-               "NARUDŽBENICA ŠANKU (poz: #Pozicija#)\r\n\r\nRbr Oznak Roba            %1   Količina\r\n"
-               "----------------------------------------")
-        .arg(QString::fromUtf8(stupac));
-}
+const QString kZaglavljeSankaEpson = QStringLiteral(
+    "Račun br.: #Broj#\r\nDatum: #Datum# u #Vrijeme#\r\nOperater: #Operater#\r\n\r\nNARUDŽBENICA ŠANKU (poz: "
+    "#Pozicija#)\r\n\r\nRbr Oznak Roba             JM   "
+    "Količina\r\n----------------------------------------");
+const QString kZaglavljeSankaStar = QStringLiteral(
+    "Račun br.: #Broj#\r\nDatum: #Datum# u #Vrijeme#\r\nOperater: #Operater#\r\n\r\nNARUDŽBENICA ŠANKU (poz: "
+    "#Pozicija#)\r\n\r\nRbr Oznak Roba            Mje   "
+    "Količina\r\n----------------------------------------");
 const QString kStavkeSanka = QStringLiteral("#Rbr#. #Roba#[15] #Mjera# #IzlaznaKolicina#\r\n");
 
 std::vector<VrstaPredloska> napraviVrste() {
@@ -203,7 +207,7 @@ std::vector<VrstaPredloska> napraviVrste() {
          kPodnozjeKuhinje, kPodnozjeKuhinje},
         {"POSNarudzbenicaSankuZaglavlje", "Narudžbenica šanku", "Zaglavlje", "Zaglavlje narudžbenice šanku:",
          "Parametri za ispis zaglavlja narudžbenice šanku:", P::ZaglavljeSank,
-         spoji({kZaglavljeNarudzbe, oblikovanje(false)}), zaglavljeSanka(" JM"), zaglavljeSanka("Mje")},
+         spoji({kZaglavljeNarudzbe, oblikovanje(false)}), kZaglavljeSankaEpson, kZaglavljeSankaStar},
         {"POSNarudzbenicaSankuStavke", "Narudžbenica šanku", "Stavke",
          "Stavke narudžbenice šanku:", "Parametri za ispis stavki narudžbenice šanku:", P::Opca,
          spoji({kStavkeNarudzbe, oblikovanje(false)}), kStavkeSanka, kStavkeSanka},
@@ -230,6 +234,17 @@ const VrstaPredloska* NadjiVrstuPredloska(const QString& stupac) {
         if (stupac == QLatin1String(v.stupac))
             return &v;
     return nullptr;
+}
+
+void KopirajUClipboard(const QString& stavka) {
+    QGuiApplication::clipboard()->setText(TekstZaKopiranje(stavka));
+}
+
+void PopuniListeParametara(const std::vector<std::pair<const VrstaPredloska*, QListWidget*>>& liste) {
+    for (const auto& [vrsta, lista] : liste) {
+        lista->clear();
+        lista->addItems(vrsta->parametri);
+    }
 }
 
 QString TekstZaKopiranje(const QString& stavka) {

@@ -9,7 +9,10 @@
 
 #include <QString>
 #include <QStringList>
+#include <utility>
 #include <vector>
+
+class QListWidget;
 
 namespace pos {
 
@@ -33,6 +36,10 @@ const VrstaPredloska* NadjiVrstuPredloska(const QString& stupac);
 // What a click on a token list's item copies: a token alone (without its range or width
 // hint), any other item whole.
 QString TekstZaKopiranje(const QString& stavka);
+// A click on a token list's item: that text on the clipboard.
+void KopirajUClipboard(const QString& stavka);
+// The token lists of the template pages filled from the table.
+void PopuniListeParametara(const std::vector<std::pair<const VrstaPredloska*, QListWidget*>>& liste);
 // The help of a template's parameter label, and of every template's caption label.
 QString TekstPomociParametara(PomocParametara p);
 QString TekstPomociSadrzaja();

@@ -2,6 +2,7 @@
 
 #include "framework/EAbort.h"
 #include "framework/FormRegistry.h"
+#include "framework/Guard.h"
 #include "framework/Poruke.h"
 #include "framework/ShellHooks.h"
 #include "framework/TajniStupci.h"
@@ -33,6 +34,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -95,6 +97,22 @@ void pitajZaKeksPayUrl(ZapisPOS& z) {
         framework::AskedYes(QStringLiteral(
             "KeksPay URL potrebno je spremiti bez zadnjeg znaka /. \r\nŽelite ukloniti znak /?")))
         z["KeksPayURL"] = KeksPayUrlBezKosecrte(url);
+}
+
+// "<<" beside the KEKS Pay address writes the service's public root address.
+void KarticeDodaci(TfrmRegistarPOS& forma) {
+    auto* b = forma.Row(forma.Stranica(QStringLiteral("Keks Pay")), new QPushButton(QStringLiteral("<<")));
+    b->setObjectName("btnKeksPayURL");
+    b->setToolTip(QStringLiteral("Popuni default KeksPay URL."));
+    QObject::connect(b, &QPushButton::clicked, &forma, [&forma] {
+        framework::Guard([&forma] {
+            if (!forma.qMain->Active())
+                return;
+            if (!ado::InEditModes(forma.qMain->State()))
+                forma.qMain->Edit();
+            forma.qMain->FieldByName("KeksPayURL").SetAsString(QString::fromLatin1(kZadaniKeksPayURL));
+        });
+    });
 }
 
 std::vector<GreskaPOS> provjeriBlagajnu(ado::TADOConnection& conn, const ZapisPOS& z) {
@@ -186,6 +204,8 @@ std::vector<RegistarPOS> napravi() {
           {"Dodatno", "TekstNaRacunu", "Tekst na računu:"},
           {"Dodatno", "QrCodePodnozjePosRnData", "Podatak za QR kod na POS računu:"},
           {"Dodatno", "QrCodePodnozjePosRnTekst", "Tekst ispod QR koda na POS računu:"},
+          {"Dodatno", "PaymentPosID", "Terminal:", L,
+           "SELECT ID, Naziv FROM PostavkePaymentPOS WHERE Oznaka = 'ePay' ORDER BY Naziv"},
           {"Dodatno", "KwOrderAktivan", "Kw-order aktivan", Z},
           {"Postavke izgleda", "RobaVisina", "Dugme robe - visina:"},
           {"Postavke izgleda", "RobaSirina", "Dugme robe - širina:"},
@@ -269,7 +289,8 @@ std::vector<RegistarPOS> napravi() {
          nullptr,
          false,
          {},
-         pitajZaKeksPayUrl},
+         pitajZaKeksPayUrl,
+         KarticeDodaci},
         {"TfrmPOSPrinteri",
          "POS - Printeri",
          "POSPrinteri",
@@ -491,6 +512,14 @@ TfrmRegistarPOS::TfrmRegistarPOS(QWidget* owner, const QString& modul, const Reg
     for (const PoljePOS& p : opis.polja) {
         QWidget* s = Stranica(QString::fromUtf8(p.stranica));
         const QString natpis = QString::fromUtf8(p.natpis);
+        // A group's caption above its first field.
+        if (const QString grupa = NaslovGrupeIspred(opis.klasa, p.polje); !grupa.isEmpty()) {
+            auto* naslov = Row(s, new QLabel(grupa));
+            naslov->setObjectName(QStringLiteral("grp") + p.polje);
+            QFont f = naslov->font();
+            f.setBold(true);
+            naslov->setFont(f);
+        }
         switch (p.vrsta) {
         case VrstaPoljaPOS::Zastavica:
             CheckBox(s, dsMain, p.polje, natpis);
@@ -784,11 +813,14 @@ void RegistrirajRegistrePOS(framework::FormRegistry& registar) {
                     ro = q.FieldByName("ID").AsString();
             }
             const QLatin1String klasa(opis->klasa);
-            TfrmRegistarPOS* f = klasa == QLatin1String("TfrmPOSBlagajne")
-                                     ? new TfrmPOSBlagajne(owner, args.Modul, *opis, ro)
-                                 : klasa == QLatin1String("TfrmPOSFavoriteBar")
-                                     ? new TfrmPOSFavoriteBar(owner, args.Modul, *opis, ro)
-                                     : new TfrmRegistarPOS(owner, args.Modul, *opis, ro);
+            TfrmRegistarPOS* f =
+                klasa == QLatin1String("TfrmPOSBlagajne") ? new TfrmPOSBlagajne(owner, args.Modul, *opis, ro)
+                : klasa == QLatin1String("TfrmPOSFavoriteBar")
+                    ? new TfrmPOSFavoriteBar(owner, args.Modul, *opis, ro)
+                : klasa == QLatin1String("TfrmPOSPozicije")
+                    ? new TfrmPOSPozicije(owner, args.Modul, *opis, ro,
+                                          shell::frmMain ? shell::frmMain->DefaultPOSBlagajna : 0)
+                    : new TfrmRegistarPOS(owner, args.Modul, *opis, ro);
             f->RunCreate();
             return f;
         });

@@ -76,6 +76,8 @@ const RegistarPOS* NadjiRegistarPOS(const QString& klasa);
 std::vector<GreskaPOS> ProvjeriPrinter(ado::TADOConnection& conn, const ZapisPOS& z);
 // The card's KEKS Pay address without its last "/" or "\" (one per save), trimmed.
 QString KeksPayUrlBezKosecrte(const QString& url);
+// The public root address of the KEKS Pay service (secure scheme, no path, no trailing "/").
+inline constexpr const char* kZadaniKeksPayURL = "https://kekspay.hr";
 // A credential as it is stored (scrambled, Base64) and read back.
 QString ZakrijTajnu(const QString& tajna);
 QString OtkrijTajnu(const QString& zapis);

@@ -3,6 +3,7 @@
 #include "framework/FormRegistry.h"
 #include "framework/Guard.h"
 #include "framework/Poruke.h"
+#include "framework/ShellHooks.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -187,6 +188,14 @@ void TfrmKalkulatorPovrataNovca::prikazi() {
     edtDodatniIznosEUR->setVisible(k.Dodavanje);
     btnJednako->setVisible(k.Dodavanje);
     lblZbroj->setText(k.Zbroj);
+}
+
+void TfrmKalkulatorPovrataNovca::done(int r) {
+    framework::ShellHooks& h = framework::shellHooks();
+    if (h.PrikaziTouchKeyBoard && h.PrikaziTouchKeyBoard() && h.PostaviTipkovnicuNaEkranu)
+        h.PostaviTipkovnicuNaEkranu(nullptr, ZatvoriKeybNumPad ? QStringLiteral("POSKnjizenje")
+                                                               : QStringLiteral("POSNacinPlacanja"));
+    QDialog::done(r);
 }
 
 bool TfrmKalkulatorPovrataNovca::Pokreni() {

@@ -31,6 +31,12 @@ public:
         *edtUkupnoPovratEUR, *edtPovratEUR, *edtPovratHRK;
     QPushButton *btnDodaj, *btnJednako, *btnZatvori;
     QLabel* lblZbroj;
+    // Closing returns the on-screen keyboard to the sale screen's layout (else to the payment
+    // dialog's).
+    bool ZatvoriKeybNumPad = true;
+
+protected:
+    void done(int r) override;
 
 private:
     void prikazi();

@@ -88,25 +88,26 @@ void TfrmPOSFavoriteBar::UcitajFavoriteBar() {
         natpis->setWordWrap(true);
         natpis->setGeometry(b->rect().adjusted(2, 2, -2, -2));
         natpis->setAttribute(Qt::WA_TransparentForMouseEvents);
-        connect(b, &QPushButton::clicked, this, [this, rb] {
-            framework::Guard([this, rb] {
-                if (!ado::InEditModes(qMain->State()))
-                    qMain->Locate(QStringLiteral("RedniBroj"), rb);
-            });
-        });
+        connect(b, &QPushButton::clicked, this,
+                [this, rb] { framework::Guard([this, rb] { LocirajUTablici(rb); }); });
         dno = qMax(dno, b->geometry().bottom());
     }
     pnlPregled->setMinimumHeight(dno + g.razmak);
-    oboji();
+    LocirajGumbUProstoru();
     pnlPregled->show();
 }
 
-void TfrmPOSFavoriteBar::oboji() {
+void TfrmPOSFavoriteBar::LocirajGumbUProstoru() {
     for (auto* b : pnlPregled->findChildren<QPushButton*>(QString(), Qt::FindDirectChildrenOnly)) {
         const bool odabran =
             odabrana_ > 0 && b->objectName() == QStringLiteral("favoriteBar%1").arg(odabrana_);
         b->setStyleSheet(odabran ? QStringLiteral("background-color: red;") : QString());
     }
+}
+
+void TfrmPOSFavoriteBar::LocirajUTablici(int redniBroj) {
+    if (!ado::InEditModes(qMain->State()))
+        qMain->Locate(QStringLiteral("RedniBroj"), redniBroj);
 }
 
 void TfrmPOSFavoriteBar::qMainAfterInsert(ado::TDataSet& d) {
@@ -120,7 +121,7 @@ void TfrmPOSFavoriteBar::qMainAfterScroll(ado::TDataSet& d) {
     const ado::TField* rb = d.FindField("RedniBroj");
     odabrana_ = rb && !rb->IsNull() && !d.IsEmpty() ? rb->AsInteger() : 0;
     if (pnlPregled)
-        oboji();
+        LocirajGumbUProstoru();
 }
 
 void TfrmPOSFavoriteBar::PripremiZapis(ZapisPOS& z) {

@@ -37,8 +37,11 @@ public:
 protected:
     void PripremiZapis(ZapisPOS& z) override;
 
+    // The selected position's button red, the others plain; the grid to a button's row.
+    void LocirajGumbUProstoru();
+    void LocirajUTablici(int redniBroj);
+
 private:
-    void oboji();
     int odabrana_ = 0; // the position of the row when it was selected (0 for a new row)
     QDate danas_;
 };

@@ -7,6 +7,7 @@
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TField.h"
 #include "shell/CommonRights.h"
+#include "shell/CommonSql.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -104,8 +105,11 @@ void TfrmPOSPozicijePorukaInsert::btnPotvrdiClick() {
 
 namespace {
 
-constexpr const char* kLime = "background-color: lime; border: 1px solid gray;";
-constexpr const char* kCrveno = "background-color: red; border: 1px solid gray;";
+// Only the table's own box is coloured, not its caption and picture.
+QString boja(const QString& name, bool trenutni) {
+    return QStringLiteral("QFrame#%1 { background-color: %2; border: 1px solid gray; }")
+        .arg(name, trenutni ? QStringLiteral("red") : QStringLiteral("lime"));
+}
 
 QFrame* roditeljObjekta(QObject* o) {
     // A picture acts on its table.
@@ -152,8 +156,12 @@ TfrmPOSPozicije::TfrmPOSPozicije(QWidget* owner, const QString& modul, const Reg
                 const QString f =
                     QFileDialog::getOpenFileName(this, {}, shell::PutanjaPrograma() + "Resources/Stolovi",
                                                  QStringLiteral("Slike (*.jpg *.gif *.png *.bmp)"));
-                if (!f.isEmpty())
+                if (!f.isEmpty()) {
                     qMain->FieldByName("stSlika").SetAsString(f);
+                    if (QFrame* stol = Objekt(qMain->FieldByName("stName").AsString()))
+                        if (auto* img = stol->findChild<QLabel*>(stol->objectName() + "_IMG"))
+                            img->setPixmap(QPixmap(f));
+                }
             } catch (const std::exception& e) {
                 framework::ShowMessage(QStringLiteral("Izbor slike nije uspio!\r\n\r\n") +
                                        QString::fromUtf8(e.what()));
@@ -164,6 +172,11 @@ TfrmPOSPozicije::TfrmPOSPozicije(QWidget* owner, const QString& modul, const Reg
     auto* desno = Row(opcenito, new QWidget);
     auto* dl = new QHBoxLayout(desno);
     dl->setContentsMargins(0, 0, 0, 0);
+    chkEditiranjeObjekata = new QCheckBox(QStringLiteral("Editiranje objekata"));
+    chkEditiranjeObjekata->setObjectName("chkEditiranjeObjekata");
+    chkEditiranjeObjekata->setChecked(true);
+    chkEditiranjeObjekata->hide();
+    dl->addWidget(chkEditiranjeObjekata);
     btnSpremiPozicije = new QPushButton(QStringLiteral("Spremi pozicije objekata"));
     btnSpremiPozicije->setObjectName("btnSpremiPozicije");
     dl->addWidget(btnSpremiPozicije);
@@ -207,11 +220,13 @@ void TfrmPOSPozicije::FormShow() {
         q.SetConnection(qMain->Connection());
         q.SQL.SetText(
             "SELECT PJ.PrikaziAkcijskiCjenikKao, PJ.PrikaziEkstraCjenikKao, PJ.PrikaziCjenik3Kao, "
-            "PJ.PrikaziCjenik4Kao, PJ.PrikaziCjenik5Kao, PJ.PrikaziCjenik6Kao, PJ.PrikaziCjenik7Kao FROM "
+            "PJ.PrikaziCjenik4Kao, PJ.PrikaziCjenik5Kao, PJ.PrikaziCjenik6Kao, PJ.PrikaziCjenik7Kao, "
+            "B.Oznaka AS "
+            "BlagajnaOznaka, B.Naziv AS BlagajnaNaziv FROM "
             "POSBlagajnaBlagajne B JOIN FakturiranjePoslovneJedinice PJ ON PJ.ID = B.PoslovnaJedinicaID "
             "WHERE B.RadnaOrganizacijaID = " +
             funkcije::GuidLiteral(RadnaOrganizacijaID) +
-            " AND B.Oznaka = " + QString::number(defaultPOSBlagajna_));
+            " AND B.Oznaka = " + shell::QuotedStr(QString::number(defaultPOSBlagajna_)));
         q.Open();
         if (!q.IsEmpty())
             for (int i = 1; i < 8; ++i) {
@@ -261,7 +276,7 @@ QFrame* TfrmPOSPozicije::napraviStol(QFrame* prostor, const QString& name, int o
                                      const QString& slika) {
     auto* s = new QFrame(prostor);
     s->setObjectName(name);
-    s->setStyleSheet(QString::fromLatin1(kLime));
+    s->setStyleSheet(boja(name, false));
     s->setGeometry(r.x(), r.y(), qMax(r.width(), kNajmanjiStol), qMax(r.height(), kNajmanjiStol));
     auto* natpis = new QLabel(QString::number(oznaka), s);
     natpis->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
@@ -280,11 +295,15 @@ QFrame* TfrmPOSPozicije::napraviStol(QFrame* prostor, const QString& name, int o
     return s;
 }
 
-void TfrmPOSPozicije::UcitajProstoreIStolove() {
+void TfrmPOSPozicije::UkloniSvePaneleProstoraIStolova() {
     for (QFrame* f : objekti_)
         if (f->parentWidget() == sbObjekti)
             delete f; // its tables go with it
     objekti_.clear();
+}
+
+void TfrmPOSPozicije::UcitajProstoreIStolove() {
+    UkloniSvePaneleProstoraIStolova();
     ado::TADOQuery q;
     q.SetConnection(qMain->Connection());
     q.SQL.SetText("SELECT * FROM POSBlagajnaPozicije ORDER BY prName, stOznaka");
@@ -310,7 +329,7 @@ void TfrmPOSPozicije::LocirajStolUProstoru() {
     const QString trenutni = f && !f->IsNull() ? f->AsString() : QString();
     for (QFrame* o : objekti_)
         if (o->objectName().startsWith(QLatin1String("stol")))
-            o->setStyleSheet(QString::fromLatin1(o->objectName() == trenutni ? kCrveno : kLime));
+            o->setStyleSheet(boja(o->objectName(), o->objectName() == trenutni));
 }
 
 void TfrmPOSPozicije::qMainAfterScroll(ado::TDataSet& d) {
@@ -331,7 +350,7 @@ void TfrmPOSPozicije::qMainAfterScroll(ado::TDataSet& d) {
 void TfrmPOSPozicije::qMainBeforeInsert(ado::TDataSet& d) {
     TfrmRegistarPOS::qMainBeforeInsert(d);
     const ado::TField* f = d.Active() && !d.IsEmpty() ? d.FindField("prOznaka") : nullptr;
-    inicProstorOznaka_ = f && !f->IsNull() ? f->AsString() : QString();
+    inicProstorOznaka = f && !f->IsNull() ? f->AsString() : QString();
 }
 
 void TfrmPOSPozicije::qMainAfterInsert(ado::TDataSet& d) {
@@ -360,7 +379,7 @@ void TfrmPOSPozicije::InsertPozicije(ado::TDataSet& d) {
                  QRect(q.FieldByName("prLeft").AsInteger(), q.FieldByName("prTop").AsInteger(),
                        q.FieldByName("prWidth").AsInteger(), q.FieldByName("prHeight").AsInteger())});
     }
-    TfrmPOSPozicijePorukaInsert dlg(this, prostori, inicProstorOznaka_);
+    TfrmPOSPozicijePorukaInsert dlg(this, prostori, inicProstorOznaka);
     if (framework::ShowModal(dlg) != QDialog::Accepted) {
         d.Cancel();
         return;
@@ -375,25 +394,14 @@ void TfrmPOSPozicije::InsertPozicije(ado::TDataSet& d) {
         prOznaka = p->oznaka;
         prName = p->name;
         soba = Objekt(prName);
+        const recNovaPozicijaObjekta n = soba ? NovaPozicijaObjekta(soba) : recNovaPozicijaObjekta{};
+        stol = QPoint(n.Left, n.Top);
         prostor = soba ? soba->geometry() : p->r;
-        std::vector<QRect> stolovi;
-        if (soba)
-            for (QFrame* o : objekti_)
-                if (o->parentWidget() == soba)
-                    stolovi.push_back(o->geometry());
-        int visina = prostor.height();
-        stol = NoviPolozajStola(stolovi, prostor.size(), visina);
-        prostor.setHeight(visina);
-        if (soba)
-            soba->resize(soba->width(), visina);
     } else {
         prOznaka = dlg.edtNoviProstor->text().trimmed();
         prName = NoviIndexZaName(QStringLiteral("soba"), imenaObjekata());
-        std::vector<QRect> sobe;
-        for (QFrame* o : objekti_)
-            if (o->parentWidget() == sbObjekti)
-                sobe.push_back(o->geometry());
-        prostor = QRect(NoviPolozajProstora(sobe), QSize(kNajmanjiProstor, kNajmanjiProstor));
+        const recNovaPozicijaObjekta n = NovaPozicijaObjekta(nullptr);
+        prostor = QRect(n.Left, n.Top, kNajmanjiProstor, kNajmanjiProstor);
         soba = napraviProstor(prName, prOznaka, prostor);
     }
     const std::pair<const char*, QVariant> vrijednosti[] = {{"Naziv", QStringLiteral("stol %1").arg(broj)},
@@ -438,8 +446,10 @@ void TfrmPOSPozicije::SpremiSveProstoreIStolove() {
 
 void TfrmPOSPozicije::qMainAfterPost(ado::TDataSet& d) {
     TfrmRegistarPOS::qMainAfterPost(d);
+    const QString stol = d.FieldByName("stName").AsString();
     SpremiSveProstoreIStolove();
     UcitajProstoreIStolove();
+    OsvjeziSlikuZaStol(stol);
 }
 
 void TfrmPOSPozicije::qMainAfterCancel(ado::TDataSet& d) {
@@ -452,6 +462,89 @@ void TfrmPOSPozicije::qMainAfterDelete(ado::TDataSet& d) {
     UcitajProstoreIStolove();
 }
 
+void TfrmPOSPozicije::LocirajStolUTablici(const QString& stName) {
+    if (!ado::InEditModes(qMain->State()))
+        qMain->Locate(QStringLiteral("stName"), stName);
+}
+
+void TfrmPOSPozicije::OsvjeziSlikuZaStol(const QString& stName) {
+    QFrame* stol = Objekt(stName);
+    auto* img = stol ? stol->findChild<QLabel*>(stName + "_IMG") : nullptr;
+    if (!img)
+        return;
+    const QString slika = qMain->Connection()
+                              ->ExecuteScalar("SELECT stSlika FROM POSBlagajnaPozicije WHERE stName = " +
+                                              shell::QuotedStr(stName))
+                              .toString();
+    if (!slika.isEmpty() && QFileInfo::exists(slika))
+        img->setPixmap(QPixmap(slika));
+    else
+        img->clear();
+}
+
+TfrmPOSPozicije::recNovaPozicijaObjekta TfrmPOSPozicije::NovaPozicijaObjekta(QFrame* prostor) {
+    QPoint p;
+    if (!prostor) {
+        std::vector<QRect> sobe;
+        for (QFrame* o : objekti_)
+            if (o->parentWidget() == sbObjekti)
+                sobe.push_back(o->geometry());
+        p = NoviPolozajProstora(sobe);
+    } else {
+        std::vector<QRect> stolovi;
+        for (QFrame* o : objekti_)
+            if (o->parentWidget() == prostor)
+                stolovi.push_back(o->geometry());
+        int visina = prostor->height();
+        p = NoviPolozajStola(stolovi, prostor->size(), visina);
+        prostor->resize(prostor->width(), visina);
+    }
+    return {p.y(), p.x()};
+}
+
+void TfrmPOSPozicije::KontrolaMouseDown(QFrame* objekt, QMouseEvent* m) {
+    if (!izmjenaInicirana && qMain->Active() && !qMain->IsEmpty()) {
+        izmjenaInicirana = true;
+        if (!ado::InEditModes(qMain->State()))
+            qMain->Edit();
+    }
+    pomjeranjeAktivno = chkEditiranjeObjekata->isChecked();
+    staraPozicija = m->globalPosition().toPoint();
+    KontrolaClick(objekt);
+}
+
+void TfrmPOSPozicije::KontrolaClick(QFrame* objekt) {
+    if (objekt->objectName().startsWith(QLatin1String("stol")))
+        LocirajStolUTablici(objekt->objectName());
+}
+
+void TfrmPOSPozicije::KontrolaMouseMove(QFrame* objekt, QMouseEvent* m) {
+    if (!pomjeranjeAktivno)
+        return;
+    const QPoint sada = m->globalPosition().toPoint();
+    const QPoint pomak = sada - staraPozicija;
+    staraPozicija = sada;
+    if (m->modifiers() & Qt::ShiftModifier) {
+        objekt->setCursor(Qt::SizeFDiagCursor);
+        objekt->resize(OgraniciVelicinu(objekt->size(), objekt->size() + QSize(pomak.x(), pomak.y())));
+    } else {
+        objekt->setCursor(Qt::SizeAllCursor);
+        objekt->move(OgraniciPomak(objekt->pos() + pomak, objekt->parentWidget()->size()));
+    }
+}
+
+void TfrmPOSPozicije::KontrolaMouseUp(QFrame* objekt) {
+    pomjeranjeAktivno = false;
+    objekt->unsetCursor();
+}
+
+void TfrmPOSPozicije::KontrolaDblClick(QFrame* objekt) {
+    if (objekt->objectName().startsWith(QLatin1String("soba")))
+        SpremiProstor(*qMain->Connection(), objekt->objectName(), objekt->geometry());
+    else
+        SpremiStol(*qMain->Connection(), objekt->objectName(), objekt->geometry());
+}
+
 bool TfrmPOSPozicije::eventFilter(QObject* o, QEvent* e) {
     QFrame* objekt = roditeljObjekta(o);
     if (!objekt || std::find(objekti_.begin(), objekti_.end(), objekt) == objekti_.end())
@@ -459,36 +552,13 @@ bool TfrmPOSPozicije::eventFilter(QObject* o, QEvent* e) {
     auto* m = static_cast<QMouseEvent*>(e);
     switch (e->type()) {
     case QEvent::MouseButtonPress:
-        framework::Guard([&] {
-            if (!izmjenaInicirana_ && qMain->Active() && !qMain->IsEmpty()) {
-                izmjenaInicirana_ = true;
-                if (!ado::InEditModes(qMain->State()))
-                    qMain->Edit();
-            }
-            pomjeranjeAktivno_ = true;
-            staraPozicija_ = m->globalPosition().toPoint();
-            if (objekt->objectName().startsWith(QLatin1String("stol")) && !ado::InEditModes(qMain->State()))
-                qMain->Locate(QStringLiteral("stName"), objekt->objectName());
-        });
+        framework::Guard([&] { KontrolaMouseDown(objekt, m); });
         return true;
     case QEvent::MouseMove:
-        if (pomjeranjeAktivno_) {
-            const QPoint sada = m->globalPosition().toPoint();
-            const QPoint pomak = sada - staraPozicija_;
-            staraPozicija_ = sada;
-            if (m->modifiers() & Qt::ShiftModifier) {
-                objekt->setCursor(Qt::SizeFDiagCursor);
-                objekt->resize(
-                    OgraniciVelicinu(objekt->size(), objekt->size() + QSize(pomak.x(), pomak.y())));
-            } else {
-                objekt->setCursor(Qt::SizeAllCursor);
-                objekt->move(OgraniciPomak(objekt->pos() + pomak, objekt->parentWidget()->size()));
-            }
-        }
+        KontrolaMouseMove(objekt, m);
         return true;
     case QEvent::MouseButtonRelease:
-        pomjeranjeAktivno_ = false;
-        objekt->unsetCursor();
+        KontrolaMouseUp(objekt);
         return true;
     case QEvent::Resize:
         // A table's picture follows its size on all sides; a room's caption stays at its bottom.
@@ -500,12 +570,7 @@ bool TfrmPOSPozicije::eventFilter(QObject* o, QEvent* e) {
         }
         return false;
     case QEvent::MouseButtonDblClick:
-        framework::Guard([&] {
-            if (objekt->objectName().startsWith(QLatin1String("soba")))
-                SpremiProstor(*qMain->Connection(), objekt->objectName(), objekt->geometry());
-            else
-                SpremiStol(*qMain->Connection(), objekt->objectName(), objekt->geometry());
-        });
+        framework::Guard([&] { KontrolaDblClick(objekt); });
         return true;
     default:
         return TfrmRegistarPOS::eventFilter(o, e);

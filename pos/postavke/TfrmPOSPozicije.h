@@ -16,6 +16,7 @@ class QComboBox;
 class QFrame;
 class QLabel;
 class QLineEdit;
+class QMouseEvent;
 class QPushButton;
 class QRadioButton;
 
@@ -52,6 +53,7 @@ public:
     QCheckBox* chkInicijalniCjenik;
     QComboBox* cmbInicijalniCjenik;
     QPushButton* btnSpremiPozicije;
+    QCheckBox* chkEditiranjeObjekata; // hidden and always on: moving is always possible
 
     void FormShow() override;
     void qMainBeforeInsert(ado::TDataSet& dataSet) override;
@@ -62,6 +64,7 @@ public:
     void qMainAfterDelete(ado::TDataSet& dataSet) override;
 
     void UcitajProstoreIStolove();
+    void UkloniSvePaneleProstoraIStolova();
     void SpremiSveProstoreIStolove();
     // The objects of the drawing area, by name ("soba..." rooms, "stol..." tables).
     QFrame* Objekt(const QString& name) const;
@@ -70,18 +73,32 @@ protected:
     void PripremiZapis(ZapisPOS& z) override;
     bool eventFilter(QObject* o, QEvent* e) override;
 
+    // Where a new room (prostor null) or a new table in that room goes.
+    struct recNovaPozicijaObjekta {
+        int Top = 10;
+        int Left = 10;
+    };
+    recNovaPozicijaObjekta NovaPozicijaObjekta(QFrame* prostor);
+    void LocirajStolUTablici(const QString& stName);
+    void OsvjeziSlikuZaStol(const QString& stName);
+
 private:
+    void KontrolaMouseDown(QFrame* objekt, QMouseEvent* e);
+    void KontrolaMouseMove(QFrame* objekt, QMouseEvent* e);
+    void KontrolaMouseUp(QFrame* objekt);
+    void KontrolaClick(QFrame* objekt);
+    void KontrolaDblClick(QFrame* objekt);
     QFrame* napraviProstor(const QString& name, const QString& oznaka, QRect r);
     QFrame* napraviStol(QFrame* prostor, const QString& name, int oznaka, QRect r, const QString& slika);
     void LocirajStolUProstoru();
     void InsertPozicije(ado::TDataSet& d);
     QStringList imenaObjekata() const;
     std::vector<QFrame*> objekti_; // in creation order
-    QString inicProstorOznaka_;
-    bool izmjenaInicirana_ = false;
-    bool pomjeranjeAktivno_ = false;
+    QString inicProstorOznaka;
+    bool izmjenaInicirana = false;
+    bool pomjeranjeAktivno = false;
     bool punjenje_ = false;
-    QPoint staraPozicija_;
+    QPoint staraPozicija;
     int defaultPOSBlagajna_;
 };
 

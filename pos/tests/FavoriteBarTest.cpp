@@ -10,6 +10,7 @@
 #include "pos/postavke/TfrmPOSFavoriteBar.h"
 #include "testsupport/NeutralneKuke.h"
 #include "testsupport/ScriptedDialogs.h"
+#include "testsupport/SlikeProzora.h"
 #include "testsupport/TestDatabase.h"
 
 #include <QDateEdit>
@@ -195,4 +196,5 @@ TEST_F(FavoriteBarForma, SavedButtonTakesItsPlaceAndThePreviewFollows) {
     cetvrti->click(); // moves the grid to that button's row
     EXPECT_EQ(f.qMain->FieldByName("NazivRobe").AsString(), "Čaj");
     EXPECT_TRUE(cetvrti->styleSheet().contains("red"));
+    testsupport::SlikaProzora(f, "pos-favorite-bar.png", QSize(1100, 600));
 }

@@ -66,23 +66,23 @@ TEST(IzborPrintera, DialogChoosesByNumberAndLogsIt) {
     auto& c = testsupport::connMain();
     c.Execute("DELETE FROM POSPrinteri");
     {
-        TfrmIzborPrintera prazno(nullptr, c, false);
+        TfrmIzborPOSPrintera prazno(nullptr, c);
         seam.answer(QMessageBox::Ok, "Nisu definirani POS printeri u matičnim podacima.");
         EXPECT_FALSE(prazno.Pripremi());
         EXPECT_EQ(seam.pendingAnswers(), 0);
     }
     c.Execute("INSERT INTO POSPrinteri (Oznaka, Naziv) VALUES (2, 'Šank'), (5, 'Kuhinja')");
-    TfrmIzborPrintera d(nullptr, c, false);
+    TfrmIzborPOSPrintera d(nullptr, c);
     ASSERT_TRUE(d.Pripremi());
     EXPECT_EQ(d.cmbNaziv->count(), 2);
     d.btnIzaberi->click(); // nothing typed: nothing chosen
     EXPECT_EQ(d.result(), QDialog::Rejected);
-    EXPECT_EQ(d.FOznakaPrintera, 0);
+    EXPECT_EQ(d.FOznakaPosPrintera, 0);
     d.cmbNaziv->activated(1);
     EXPECT_EQ(d.edtOznaka->text(), "5");
     d.btnIzaberi->click();
     EXPECT_EQ(d.result(), QDialog::Accepted);
-    EXPECT_EQ(d.FOznakaPrintera, 5);
+    EXPECT_EQ(d.FOznakaPosPrintera, 5);
     EXPECT_EQ(aktivnosti,
               QStringList{"POS blagajna|Izbor POS printera|Obavljen izbor POS printera|Printer: 5"});
     testsupport::postaviNeutralneKuke();

@@ -5,6 +5,7 @@
 #include "pos/postavke/KalkulatorPovrata.h"
 #include "pos/postavke/TfrmKalkulatorPovrataNovca.h"
 #include "testsupport/ScriptedDialogs.h"
+#include "testsupport/SlikeProzora.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -131,4 +132,5 @@ TEST(KalkulatorPovrata, WindowAppliesTheRuleOfTheFieldLeft) {
     EXPECT_EQ(f.edtIznosRacunaEUR->text(), "15,50");
     EXPECT_EQ(f.edtPrimljenoHRK->text(), "116,78");
     EXPECT_EQ(f.lblZbroj->text(), "= 10 + 5,5");
+    testsupport::SlikaProzora(f, "pos-kalkulator-povrata.png", QSize(460, 420));
 }

@@ -196,6 +196,15 @@ TEST_F(PostavkeForme, EveryRegisterIsRegisteredByItsClass) {
          {"TfrmPOSBlagajne", "TfrmPOSPrinteri", "TfrmPOSPrinteriA4", "TfrmFakturiranjeKartice",
           "TfrmPostavkePaymentPOS", "TfrmPOSStatusiBlagajne", "TfrmFakturiranjeStatusiBlagajne"})
         EXPECT_TRUE(registar.hasForm(klasa)) << klasa;
+    // The registers with windows of their own are made as those windows.
+    for (const auto& [klasa, dio] :
+         {std::pair{"TfrmPOSPozicije", "sbObjekti"}, std::pair{"TfrmPOSFavoriteBar", "pnlPregled"},
+          std::pair{"TfrmPOSPrinteri", "lstPOSRacunZaglavlje"},
+          std::pair{"TfrmPostavkePaymentPOS", "btnEPayTest"}}) {
+        std::unique_ptr<QWidget> w(registar.create(klasa, nullptr, {}));
+        ASSERT_NE(w, nullptr) << klasa;
+        EXPECT_NE(w->findChild<QWidget*>(dio), nullptr) << klasa;
+    }
 }
 
 TEST_F(PostavkeForme, TillWindowStoresOnePaymentMethodAndRefusesABadMark) {
@@ -329,6 +338,12 @@ TEST_F(PostavkeForme, CardAddressLosesOneTrailingSlashWhenTheUserAgrees) {
     EXPECT_EQ(
         c.ExecuteScalar("SELECT KeksPayURL FROM FakturiranjeKartice WHERE Naziv = 'KEKS Pay'").toString(),
         "https://kekspay.hr/");
+    // "<<" writes the default address, which needs no question.
+    f.findChild<QPushButton*>("btnKeksPayURL")->click();
+    f.dbnPC->Button(framework::nbPost)->click();
+    EXPECT_EQ(
+        c.ExecuteScalar("SELECT KeksPayURL FROM FakturiranjeKartice WHERE Naziv = 'KEKS Pay'").toString(),
+        "https://kekspay.hr");
 }
 
 TEST_F(PostavkeForme, SavingTheSessionTillRefreshesTheMainWindow) {

@@ -10,6 +10,7 @@
 #include "pos/postavke/TfrmPOSPozicije.h"
 #include "testsupport/NeutralneKuke.h"
 #include "testsupport/ScriptedDialogs.h"
+#include "testsupport/SlikeProzora.h"
 #include "testsupport/TestDatabase.h"
 
 #include <QApplication>
@@ -119,11 +120,28 @@ protected:
 } // namespace
 
 TEST_F(PozicijeForma, ARoomWithTwoTablesIsDrawnAndSaved) {
-    TfrmPOSPozicije f(nullptr, "POS blagajna", *NadjiRegistarPOS("TfrmPOSPozicije"), {});
+    // The price levels are named by the session till's unit.
+    const QString ro =
+        c.ExecuteScalar("INSERT INTO RadneOrganizacije (Naziv) VALUES ('Terasa d.o.o.') RETURNING ID")
+            .toString();
+    const QString pj =
+        c.ExecuteScalar("INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, Naziv, "
+                        "PrikaziEkstraCjenikKao, PrikaziCjenik7Kao) VALUES ('" +
+                        ro + "', 'Terasa', 'Noćna', 'Sezona') RETURNING ID")
+            .toString();
+    c.Execute(
+        "INSERT INTO POSBlagajnaBlagajne (RadnaOrganizacijaID, Oznaka, Naziv, PoslovnaJedinicaID) VALUES ('" +
+        ro + "', '3', 'Vani', '" + pj + "')");
+    TfrmPOSPozicije f(nullptr, "POS blagajna", *NadjiRegistarPOS("TfrmPOSPozicije"), ro, 3);
     f.RunCreate();
     f.show();
     ASSERT_TRUE(f.qMain->Active()) << seam.lastText().toStdString();
-    EXPECT_EQ(f.cmbInicijalniCjenik->count(), 8);
+    EXPECT_EQ(seam.pendingAnswers(), 0);
+    QStringList razine;
+    for (int i = 0; i < f.cmbInicijalniCjenik->count(); ++i)
+        razine << f.cmbInicijalniCjenik->itemText(i);
+    EXPECT_EQ(razine, QStringList({"Prodajna", "Akcijska", "Noćna", "Cjenik 1", "Cjenik 2", "Cjenik 3",
+                                   "Cjenik 4", "Sezona"}));
 
     // An empty plan: only a new room can be chosen; an empty label keeps the dialog open.
     seam.onShownDialog([](QDialog& d) {
@@ -174,4 +192,5 @@ TEST_F(PozicijeForma, ARoomWithTwoTablesIsDrawnAndSaved) {
     misem(stol, QEvent::MouseButtonRelease, {300, 500});
     f.btnSpremiPozicije->click();
     EXPECT_EQ(redak(2), "stol 2|Terasa|soba1|10|10|100|150|stol2|1|70|50|50|1");
+    testsupport::SlikaProzora(f, "pos-pozicije.png", QSize(1100, 760));
 }

@@ -9,6 +9,7 @@
 #include "pos/postavke/RegistarPOS.h"
 #include "testsupport/NeutralneKuke.h"
 #include "testsupport/ScriptedDialogs.h"
+#include "testsupport/SlikeProzora.h"
 #include "testsupport/TestDatabase.h"
 
 #include <QApplication>
@@ -147,4 +148,7 @@ TEST_F(UrednikPredlozaka, BadTemplateIsRefusedWithLineAndTokenAndNeverSaved) {
     const QString pregled = f.findChild<QPlainTextEdit*>("prePOSRacunPodnozje")->toPlainText();
     EXPECT_TRUE(pregled.contains("UKUPNO EUR#ukIzlazniIznos#")) << pregled.toStdString();
     EXPECT_TRUE(pregled.contains("<1B 69>"));
+    f.pcUnos->setCurrentIndex(f.pcUnos->indexOf(f.Stranica("POS račun")));
+    f.findChild<QTabWidget*>("pcPOSračun")->setCurrentIndex(2);
+    testsupport::SlikaProzora(f, "pos-predlosci-uredjivac.png", QSize(1200, 760));
 }

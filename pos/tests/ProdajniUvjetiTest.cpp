@@ -9,6 +9,7 @@
 #include "pos/postavke/RegistarPOS.h"
 #include "testsupport/NeutralneKuke.h"
 #include "testsupport/ScriptedDialogs.h"
+#include "testsupport/SlikeProzora.h"
 #include "testsupport/TestDatabase.h"
 
 #include <QCheckBox>
@@ -120,4 +121,5 @@ TEST_F(ProdajniUvjetiForma, WindowStoresTheChosenListAndPeriod) {
             .toString(),
         "2|1|2026-12-04 08:00:00|2026-12-18 16:00:00");
     EXPECT_EQ(CjenikProdajnogUvjeta(c, QDateTime(QDate(2026, 12, 11), QTime(9, 0))), 2);
+    testsupport::SlikaProzora(f, "pos-prodajni-uvjeti.png", QSize(1000, 560));
 }

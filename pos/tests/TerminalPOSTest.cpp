@@ -11,6 +11,7 @@
 #include "pos/postavke/TerminaliPOS.h"
 #include "testsupport/NeutralneKuke.h"
 #include "testsupport/ScriptedDialogs.h"
+#include "testsupport/SlikeProzora.h"
 #include "testsupport/TestDatabase.h"
 
 #include <QLineEdit>
@@ -286,4 +287,17 @@ TEST_F(TerminalForma, PresetFillsTheRowAndTheTokenIsStoredScrambled) {
     f.qMain->FieldByName("Model").SetAsString("Yomani");
     f.dbnPC->Button(framework::nbPost)->click();
     EXPECT_EQ(c.ExecuteScalar("SELECT AuthToken FROM PostavkePaymentPOS").toString(), token);
+
+    // The demo page reads the row's address: a terminal that is not there is only logged.
+    f.qMain->Edit();
+    f.qMain->FieldByName("TCP_IP").SetAsString("127.0.0.1");
+    f.qMain->FieldByName("TCP_Port").SetAsString(zatvoreniPort());
+    f.dbnPC->Button(framework::nbPost)->click();
+    f.pcUnos->setCurrentWidget(f.Stranica("Demo"));
+    f.findChild<QLineEdit*>("edtRaw")->setText("62350498|010|1|1250");
+    f.findChild<QPushButton*>("btnConnect")->click();
+    const QString log = f.findChild<QPlainTextEdit*>("memLog")->toPlainText();
+    EXPECT_TRUE(log.startsWith("Connecting...\n[")) << log.toStdString();
+    EXPECT_TRUE(log.endsWith("Provjerite terminal.")) << log.toStdString();
+    testsupport::SlikaProzora(f, "pos-terminal-demo.png", QSize(1000, 560));
 }
