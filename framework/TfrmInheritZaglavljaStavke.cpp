@@ -22,6 +22,8 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -35,6 +37,34 @@ DokumentServisi& dokumentServisi() {
 namespace {
 
 const QColor kSiva(226, 226, 226);
+
+// The frame of a long entry panel: it asks for the whole panel and, when the window is shorter,
+// scrolls it instead of squeezing its rows below their text (a squeezed edit clips the text's
+// lower part, and "0,3333" reads "0.3333"). It shows and hides with the panel.
+class OkvirPanela : public QScrollArea {
+public:
+    OkvirPanela(QWidget* panel, QWidget* roditelj) : QScrollArea(roditelj) {
+        setFrameShape(QFrame::NoFrame);
+        setWidgetResizable(true);
+        setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        setWidget(panel);
+        panel->installEventFilter(this);
+    }
+    QSize sizeHint() const override {
+        const QSize s = widget() ? widget()->sizeHint() : QSize();
+        return {s.width() + verticalScrollBar()->sizeHint().width(), s.height()};
+    }
+    QSize minimumSizeHint() const override {
+        return {QScrollArea::minimumSizeHint().width(), fontMetrics().height() * 4};
+    }
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (o == widget() && (e->type() == QEvent::ShowToParent || e->type() == QEvent::HideToParent))
+            setVisible(e->type() == QEvent::ShowToParent);
+        return QScrollArea::eventFilter(o, e);
+    }
+};
 
 Qt::KeyboardModifiers exact(Qt::KeyboardModifiers m) {
     return m & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
@@ -96,9 +126,9 @@ TfrmInheritZaglavljaStavke::TfrmInheritZaglavljaStavke(QWidget* owner, const QSt
          std::initializer_list<QWidget*>{btnZaglavlja, btnStavkeTrazi, dbnStavkeCommand, dbnStavkePC})
         sc->addWidget(w);
     s->addWidget(pnlStavkeCommand);
-    pnlStavkeUnos = new QWidget(tsStavke);
+    pnlStavkeUnos = new QWidget;
+    s->addWidget(new OkvirPanela(pnlStavkeUnos, tsStavke));
     pnlStavkeUnos->hide();
-    s->addWidget(pnlStavkeUnos);
     for (QPushButton* b :
          {btnStavke, btnZaglavljaTrazi, btnKnjizi, btnKnjiziMenu, btnZaglavlja, btnStavkeTrazi})
         b->setAutoDefault(false);

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
+#include <QFormLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -137,6 +138,33 @@ TEST_F(DocumentForm, NewDocumentThroughBothPanels) {
     EXPECT_FALSE(form->pnlStavkeUnos->isVisible());
     EXPECT_EQ(scalar("SELECT count(*) FROM TestRacuniStavke WHERE Artikl = 'Klin' AND RedniBroj = 1").toInt(),
               1);
+}
+
+// A long line panel in a short window scrolls: its edits keep the height their text needs (a
+// squeezed edit clips the text's lower part, so a decimal comma reads as a point).
+TEST_F(DocumentForm, ALongLinePanelScrollsInsteadOfSqueezingItsRows) {
+    open();
+    QList<QLineEdit*> dodatna;
+    for (int i = 0; i < 40; ++i) {
+        auto* e = new QLineEdit(QStringLiteral("0,3333"), form->pnlStavkeUnos);
+        qobject_cast<QFormLayout*>(form->pnlStavkeUnos->layout())->addRow(QString::number(i), e);
+        dodatna << e;
+    }
+    form->resize(800, 400);
+    key(Qt::Key_Plus);
+    QTest::keyClicks(form->edtBroj, "7");
+    key(Qt::Key_F12);
+    ASSERT_EQ(form->qStavke->State(), ado::dsInsert);
+    QApplication::processEvents();
+    ASSERT_TRUE(form->pnlStavkeUnos->isVisible());
+    for (QLineEdit* e : dodatna)
+        ASSERT_GE(e->height(), e->minimumSizeHint().height());
+    QTest::keyClicks(form->edtArtikl, "Klin");
+    key(Qt::Key_PageDown);
+    ASSERT_EQ(form->qStavke->State(), ado::dsBrowse);
+    QApplication::processEvents();
+    EXPECT_FALSE(form->pnlStavkeUnos->isVisible());
+    EXPECT_FALSE(form->pnlStavkeUnos->parentWidget()->isVisible()) << "no empty frame stays";
 }
 
 TEST_F(DocumentForm, LeavingTheHeaderPanelAsksToGoOnToTheLines) {

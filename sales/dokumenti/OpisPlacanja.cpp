@@ -41,15 +41,19 @@ QString OpisiPlacanjePoDokumentima(ado::TADOConnection& conn, const QString& dok
     else
         oznaka = storno ? "Plaćeno po stornom dokumentu" : "Plaćeno po dokumentu";
 
-    // The bases and VAT per rate by the document amounts rule, over the stored lines; return
-    // fees lie outside the VAT and count in the total only.
+    // The bases and VAT per rate by the document amounts rule, over the stored lines (net as the
+    // header total takes them, StavkaBezPdvaPoPravilu); return fees lie outside the VAT and count
+    // in the total only.
     ado::TADOQuery st(nullptr, QStringLiteral("qOpisPlacanjaStavke"));
     st.SetConnection(&conn);
     st.SQL.SetText(QStringLiteral(
         "SELECT ISNULL(s.PorezNaDodanuVrijednostPosto, 0) AS Stopa, ISNULL(s.IzlazniIznos, 0) AS Iznos, "
-        "ISNULL(s.PovratnaNaknadaIznos, 0) AS Naknada, ISNULL(n.PorezUCijeni, 0) AS PorezUCijeni "
+        "ISNULL(s.PovratnaNaknadaIznos, 0) AS Naknada, StavkaBezPdvaPoPravilu(n.PorezUCijeni, "
+        "pj.PorezNaPotrosnju, pj.PoCijeniSaPDVom, pj.OsnovnaCijenaNaDvijeDecimale, r.Predujam)::int AS Neto "
         "FROM FakturiranjeStavke s LEFT JOIN FakturiranjeNamjene n ON n.ID = s.NamjenaID "
-        "WHERE s.ZaglavljeID = :id"));
+        "JOIN FakturiranjeZaglavlja zs ON zs.ID = s.ZaglavljeID "
+        "LEFT JOIN FakturiranjePoslovneJedinice pj ON pj.ID = zs.PoslovnaJedinicaID "
+        "LEFT JOIN FakturiranjeRoba r ON r.ID = s.RobaID WHERE s.ZaglavljeID = :id"));
     st.Parameters.ParamByName("id").SetValue(dokumentID);
     st.Open();
     funkcije::IznosiDokumenta iznosi;
@@ -57,8 +61,7 @@ QString OpisiPlacanjePoDokumentima(ado::TADOConnection& conn, const QString& dok
     for (; !st.Eof(); st.Next()) {
         const long double naknada = st.FieldByName("Naknada").AsFloat();
         naknade += naknada;
-        iznosi.DodajSpremljenu(st.FieldByName("PorezUCijeni").AsInteger() == 1,
-                               st.FieldByName("Stopa").AsFloat(),
+        iznosi.DodajSpremljenu(st.FieldByName("Neto").AsInteger() != 1, st.FieldByName("Stopa").AsFloat(),
                                static_cast<long double>(st.FieldByName("Iznos").AsFloat()) - naknada);
     }
     QStringList redovi{oznaka + ": " + broj};
