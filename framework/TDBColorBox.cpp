@@ -21,32 +21,40 @@ QColor izBGR(unsigned v) {
                   static_cast<int>((v >> 16) & 0xFF));
 }
 
-} // namespace
+// The toolkit's standard colours, as 0x00BBGGRR, with the names a user reads.
+struct ImenovanaBoja {
+    const char* naziv;
+    unsigned vrijednost;
+    const char* natpis;
+};
+const ImenovanaBoja kBoje[] = {{"clBlack", 0x000000, "Crna"},
+                               {"clMaroon", 0x000080, "Kestenjasta"},
+                               {"clGreen", 0x008000, "Zelena"},
+                               {"clOlive", 0x008080, "Maslinasta"},
+                               {"clNavy", 0x800000, "Tamnoplava"},
+                               {"clPurple", 0x800080, "Ljubičasta"},
+                               {"clTeal", 0x808000, "Plavozelena"},
+                               {"clGray", 0x808080, "Siva"},
+                               {"clSilver", 0xC0C0C0, "Srebrna"},
+                               {"clRed", 0x0000FF, "Crvena"},
+                               {"clLime", 0x00FF00, "Svijetlozelena"},
+                               {"clYellow", 0x00FFFF, "Žuta"},
+                               {"clBlue", 0xFF0000, "Plava"},
+                               {"clFuchsia", 0xFF00FF, "Fuksija"},
+                               {"clAqua", 0xFFFF00, "Cijan"},
+                               {"clWhite", 0xFFFFFF, "Bijela"},
+                               {"clMoneyGreen", 0xC0DCC0, "Blijedozelena"},
+                               {"clSkyBlue", 0xF0CAA6, "Nebeskoplava"},
+                               {"clCream", 0xF0FBFF, "Krem"},
+                               {"clMedGray", 0xA4A0A0, "Srednje siva"}};
 
-const std::vector<std::pair<QString, QColor>>& ImenovaneBoje() {
-    // The toolkit's standard colours, as 0x00BBGGRR.
-    static const std::vector<std::pair<QString, QColor>> boje = [] {
-        const std::pair<const char*, unsigned> vrijednosti[] = {
-            {"clBlack", 0x000000}, {"clMaroon", 0x000080},     {"clGreen", 0x008000},
-            {"clOlive", 0x008080}, {"clNavy", 0x800000},       {"clPurple", 0x800080},
-            {"clTeal", 0x808000},  {"clGray", 0x808080},       {"clSilver", 0xC0C0C0},
-            {"clRed", 0x0000FF},   {"clLime", 0x00FF00},       {"clYellow", 0x00FFFF},
-            {"clBlue", 0xFF0000},  {"clFuchsia", 0xFF00FF},    {"clAqua", 0xFFFF00},
-            {"clWhite", 0xFFFFFF}, {"clMoneyGreen", 0xC0DCC0}, {"clSkyBlue", 0xF0CAA6},
-            {"clCream", 0xF0FBFF}, {"clMedGray", 0xA4A0A0}};
-        std::vector<std::pair<QString, QColor>> b;
-        for (const auto& [naziv, v] : vrijednosti)
-            b.emplace_back(QString::fromLatin1(naziv), izBGR(v));
-        return b;
-    }();
-    return boje;
-}
+} // namespace
 
 std::optional<QColor> BojaIzTeksta(const QString& tekst) {
     const QString t = tekst.trimmed();
-    for (const auto& [naziv, boja] : ImenovaneBoje())
-        if (t.compare(naziv, Qt::CaseInsensitive) == 0)
-            return boja;
+    for (const ImenovanaBoja& b : kBoje)
+        if (t.compare(QLatin1String(b.naziv), Qt::CaseInsensitive) == 0)
+            return izBGR(b.vrijednost);
     if (t.startsWith('$') && t.size() > 1 && t.size() <= 9) {
         bool ok = false;
         const unsigned v = t.mid(1).toUInt(&ok, 16);
@@ -59,17 +67,17 @@ std::optional<QColor> BojaIzTeksta(const QString& tekst) {
 
 QString TekstBoje(const QColor& boja) {
     const unsigned v = uBGR(boja);
-    for (const auto& [naziv, b] : ImenovaneBoje())
-        if (uBGR(b) == v)
-            return naziv;
+    for (const ImenovanaBoja& b : kBoje)
+        if (b.vrijednost == v)
+            return QString::fromLatin1(b.naziv);
     return "$" + QString("%1").arg(v, 8, 16, QChar('0')).toUpper();
 }
 
 TDBColorBox::TDBColorBox(QWidget* parent)
     : QComboBox(parent),
       link_({.refresh = [this] { refresh(); }, .updateRecord = [this] { updateRecord(); }}) {
-    for (const auto& [naziv, boja] : ImenovaneBoje())
-        dodaj(naziv, boja);
+    for (const ImenovanaBoja& b : kBoje)
+        dodaj(QString::fromLatin1(b.naziv), izBGR(b.vrijednost), QString::fromUtf8(b.natpis));
     PostaviTekst({});
     setEnabled(false);
     // A choice is written at once, so that the field and the picker never differ.
@@ -78,10 +86,10 @@ TDBColorBox::TDBColorBox(QWidget* parent)
 
 TDBColorBox::~TDBColorBox() = default;
 
-int TDBColorBox::dodaj(const QString& tekst, const QColor& boja) {
+int TDBColorBox::dodaj(const QString& tekst, const QColor& boja, const QString& natpis) {
     QPixmap uzorak(16, 16);
     uzorak.fill(boja);
-    addItem(QIcon(uzorak), tekst.startsWith(QLatin1String("cl")) ? tekst.mid(2) : tekst, tekst);
+    addItem(QIcon(uzorak), natpis.isEmpty() ? tekst : natpis, tekst);
     return count() - 1;
 }
 

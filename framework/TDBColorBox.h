@@ -10,13 +10,8 @@
 #include <QComboBox>
 #include <QString>
 #include <optional>
-#include <utility>
-#include <vector>
 
 namespace framework {
-
-// The named colours in the order a picker offers them: name and colour.
-const std::vector<std::pair<QString, QColor>>& ImenovaneBoje();
 
 // The colour of a text; none for a text that is no colour (a system colour, a palette entry,
 // anything else).
@@ -24,10 +19,10 @@ std::optional<QColor> BojaIzTeksta(const QString& tekst);
 // The text of a colour: its name when it has one, else "$" and eight hexadecimal digits.
 QString TekstBoje(const QColor& boja);
 
-// A picker of the named colours bound to a text field: it shows the field's colour (white
-// when the field is empty or holds no colour; a colour without a name as an entry of its
-// own), is enabled only while the row is edited or inserted, and writes the chosen colour's
-// text into the field when the row is posted.
+// A picker of the named colours (shown by their Croatian names) bound to a text field: it shows the field's
+// colour (white when the field is empty or holds no colour; a colour without a name as an entry of its own),
+// is enabled only while the row is edited or inserted, and writes the chosen colour's text into the field
+// when the row is posted.
 class TDBColorBox : public QComboBox, public TDataAware {
     Q_OBJECT
 public:
@@ -46,7 +41,7 @@ public:
     QString Tekst() const;
 
 private:
-    int dodaj(const QString& tekst, const QColor& boja);
+    int dodaj(const QString& tekst, const QColor& boja, const QString& natpis = {});
     void refresh();
     void updateRecord();
 

@@ -88,6 +88,22 @@ TEST_F(PravilaKlasifikatora, ALetterAnotherClassifierHasIsRefusedWhateverItsCase
             << "'" << c.slovo << "' " << c.id.toStdString();
 }
 
+// Two workstations saving at once both pass the register's check: the database keeps the
+// letters apart itself, in either case, while any number of classifiers have none.
+TEST_F(PravilaKlasifikatora, TheDatabaseRefusesASecondClassifierWithTheSameLetter) {
+    const auto upisi = [](const QString& oznaka, const QString& slovo) {
+        db().Execute("INSERT INTO FakturiranjeKlasifikatori (Oznaka, Naziv, BrziPristup) VALUES ('" + oznaka +
+                     "', 'Još jedan', " + (slovo.isEmpty() ? QString("NULL") : "'" + slovo + "'") + ")");
+    };
+    for (const char* slovo : {"P", "p"})
+        EXPECT_THROW(upisi("TBP9", slovo), std::exception) << slovo;
+    EXPECT_NO_THROW(upisi("TBP8", {}));
+    EXPECT_NO_THROW(upisi("TBP7", "Q"));
+    EXPECT_EQ(tekst("SELECT count(*) FROM FakturiranjeKlasifikatori WHERE Oznaka LIKE 'TBP%' AND BrziPristup "
+                    "IS NULL"),
+              "2");
+}
+
 // A letter in use is refused on its own page with the focus in it and the row still edited;
 // a blank letter is stored as none, so two classifiers without one are saved, and the colour
 // chosen is stored with the row.
