@@ -3,6 +3,7 @@
 #include "funkcije/PrekinutiRacuni.h"
 #include "platform/ado/TADOConnection.h"
 #include "platform/ado/TADOQuery.h"
+#include "platform/rtl/SqlLiteral.h"
 #include "shell/CommonSql.h"
 
 #include <QJsonArray>

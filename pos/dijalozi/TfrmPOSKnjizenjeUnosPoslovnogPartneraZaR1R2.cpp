@@ -18,6 +18,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <memory>
+#include <stdexcept>
 
 namespace pos {
 
