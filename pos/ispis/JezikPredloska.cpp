@@ -21,12 +21,6 @@ QString poravnaj(const QString& t, int w, bool desno) {
     return desno ? c.rightJustified(w, ' ') : c.leftJustified(w, ' ');
 }
 
-int cijeliBroj(const QString& t, int zadano) {
-    bool ok = false;
-    const int n = t.trimmed().toInt(&ok);
-    return ok ? n : zadano;
-}
-
 // The characters of bytes as the receipt text holds them: 128 and above as Windows-1250
 // maps them (only those the tags use).
 QString znakovi(const QByteArray& b) {
@@ -50,31 +44,9 @@ const QRegularExpression& ispravanRaspon() {
 
 } // namespace
 
-recPOSRacuniParsirajKonstantu JezikPredloska::POSRacuniParsirajKonstantu(const QString& predlozak,
-                                                                         const QString& p, int w) {
-    recPOSRacuniParsirajKonstantu r{p, 1, w};
-    const int i = predlozak.indexOf(p + QLatin1Char('['));
-    if (i < 0)
-        return r;
-    const int otvori = i + p.size();
-    const int zatvori = predlozak.indexOf(QLatin1Char(']'), otvori);
-    if (zatvori < 0)
-        return r;
-    r.Naziv = predlozak.mid(i, zatvori - i + 1);
-    const QString unutra = predlozak.mid(otvori + 1, zatvori - otvori - 1);
-    const int zarez = unutra.indexOf(QLatin1Char(','));
-    if (zarez < 0)
-        r.Duljina = cijeliBroj(unutra, w);
-    else {
-        r.Pocetak = cijeliBroj(unutra.left(zarez), 1);
-        r.Duljina = cijeliBroj(unutra.mid(zarez + 1), w);
-    }
-    return r;
-}
-
 QString JezikPredloska::PopuniRaspon(const QString& predlozak, const QString& p, const QString& vrijednost,
                                      int w) {
-    const recPOSRacuniParsirajKonstantu k = POSRacuniParsirajKonstantu(predlozak, p, w);
+    const funkcije::recPOSRacuniParsirajKonstantu k = funkcije::POSRacuniParsirajKonstantu(predlozak, p, w);
     const QString dio = vrijednost.mid(qMax(0, k.Pocetak - 1), k.Duljina > 0 ? k.Duljina : -1).trimmed();
     return QString(predlozak).replace(k.Naziv, poravnaj(dio, k.Duljina, false));
 }

@@ -7,6 +7,8 @@
 // template is saved. Plain functions over texts; the database is read only by the two
 // readers of the company's and the unit's values.
 
+#include "funkcije/POSRacuniKonstante.h"
+
 #include <QByteArray>
 #include <QString>
 #include <utility>
@@ -17,14 +19,6 @@ class TADOConnection;
 }
 
 namespace pos {
-
-// A placeholder as found in a template: the token as written (range included), the first
-// position (1-based) and the width taken from the value.
-struct recPOSRacuniParsirajKonstantu {
-    QString Naziv;
-    int Pocetak = 1;
-    int Duljina = 0;
-};
 
 // What the company placeholders print (NULLs as empty texts).
 struct PodaciFirme {
@@ -46,11 +40,6 @@ struct GreskaPredloska {
 
 class JezikPredloska {
 public:
-    // The placeholder `p` as the template writes it: the first occurrence followed at once
-    // by "[" gives the range; otherwise `p` alone, first position 1, width `w`. A part of the
-    // range that is not a whole number takes its default.
-    static recPOSRacuniParsirajKonstantu POSRacuniParsirajKonstantu(const QString& predlozak,
-                                                                    const QString& p, int w);
     // Every occurrence of the parsed token replaced by the value's range, trimmed and
     // aligned left to the width (a width of 0 leaves it as it is).
     static QString PopuniRaspon(const QString& predlozak, const QString& p, const QString& vrijednost, int w);

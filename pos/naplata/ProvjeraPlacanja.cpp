@@ -98,8 +98,8 @@ PodaciProvjere ProcitajPodatkeProvjere(ado::TADOConnection& conn, const NaziviTe
     return p;
 }
 
-IshodProvjere ProvjeriUpisano(const PodaciProvjere& p) {
-    IshodProvjere r;
+IshodProvjerePlacanja ProvjeriUpisano(const PodaciProvjere& p) {
+    IshodProvjerePlacanja r;
     QStringList& g = r.greske;
     const PlacanjaZaglavlja& pl = p.placanja;
     const double ukupno = pl.IznosUkupnoPotrazuje;

@@ -49,7 +49,7 @@ struct PodaciProvjere {
 // dialog's choices and flags are left for the caller.
 PodaciProvjere ProcitajPodatkeProvjere(ado::TADOConnection& conn, const NaziviTempTablica& t, int pozicija);
 
-struct IshodProvjere {
+struct IshodProvjerePlacanja {
     QStringList greske; // the lines "- ...", in the order of the checks
     // The buyer's default document differs from the one chosen: the cashier is asked
     // whether to go on (only while no other check failed).
@@ -57,7 +57,7 @@ struct IshodProvjere {
     bool ispravno() const { return greske.isEmpty(); }
 };
 
-IshodProvjere ProvjeriUpisano(const PodaciProvjere& p);
+IshodProvjerePlacanja ProvjeriUpisano(const PodaciProvjere& p);
 
 // The monthly spending limit of the buyer's contact: the sales documents of the receipt's kind
 // and contact in the calendar month of the receipt, plus the amount on document, against the

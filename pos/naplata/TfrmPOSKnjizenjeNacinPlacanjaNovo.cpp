@@ -622,7 +622,7 @@ bool TfrmPOSKnjizenjeNacinPlacanjaNovo::Potvrdi(bool /*ispis*/) {
     p.izabranaKartica = !leKartica->currentText().isEmpty();
     p.epayPosTerminal = epay_posterminal;
     p.paragonOznacen = cbFisOznakaParagonRacuna->isChecked();
-    IshodProvjere r = ProvjeriUpisano(p);
+    IshodProvjerePlacanja r = ProvjeriUpisano(p);
     bool dalje = r.ispravno();
     QStringList greske = r.greske;
     // The contact's monthly limit shows its own box and adds no line.

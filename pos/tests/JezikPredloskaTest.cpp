@@ -24,7 +24,8 @@ TEST(JezikPredloska, PlaceholderRangeIsParsed) {
         {"#Roba#[30 bez zagrade", "#Roba#", "#Roba#", 1, 30},
     };
     for (const auto& s : slucajevi) {
-        const recPOSRacuniParsirajKonstantu k = J::POSRacuniParsirajKonstantu(s.predlozak, s.p, 30);
+        const funkcije::recPOSRacuniParsirajKonstantu k =
+            funkcije::POSRacuniParsirajKonstantu(s.predlozak, s.p, 30);
         EXPECT_EQ(k.Naziv, s.naziv) << s.predlozak;
         EXPECT_EQ(k.Pocetak, s.pocetak) << s.predlozak;
         EXPECT_EQ(k.Duljina, s.duljina) << s.predlozak;

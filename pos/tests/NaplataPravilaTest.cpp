@@ -210,7 +210,7 @@ TEST(ProvjeraPlacanja, EachFailedCheckGivesItsLineInTheOrderOfTheChecks) {
         SCOPED_TRACE(s.opis);
         pos::PodaciProvjere p = ispravan();
         s.promjena(p);
-        const pos::IshodProvjere r = pos::ProvjeriUpisano(p);
+        const pos::IshodProvjerePlacanja r = pos::ProvjeriUpisano(p);
         EXPECT_EQ(r.greske, s.greske);
         EXPECT_FALSE(r.pitajZaDokument);
     }
@@ -227,7 +227,7 @@ TEST(ProvjeraPlacanja, TheBuyersOwnDocumentIsAskedAboutOnlyWhenNothingElseFailed
     p.defDokumentKontakta = "racun";
     EXPECT_TRUE(pos::ProvjeriUpisano(p).ispravno()); // the contact's kind wins and is the chosen one
     p.defDokumentKontakta.clear();
-    pos::IshodProvjere r = pos::ProvjeriUpisano(p);
+    pos::IshodProvjerePlacanja r = pos::ProvjeriUpisano(p);
     EXPECT_TRUE(r.pitajZaDokument);
     EXPECT_TRUE(r.greske.isEmpty());
     p.brojKontakataPartnera = 2; // an earlier check fails: the line instead of the question
