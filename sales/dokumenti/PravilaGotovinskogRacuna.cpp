@@ -78,7 +78,24 @@ QDateTime ponoc(const QDate& d) {
 const QString kZakljucenIliKnjizen =
     QStringLiteral("Dokument se ne može mijenjati jer je zaključen/knjižen!");
 
+// The receipt's items that count for its closing: a line without goods counts only with an amount.
+const char* const kSqlBrojStavakaRacuna =
+    "SELECT COUNT(*) FROM FakturiranjeStavke WHERE ZaglavljeID = :id AND "
+    "(RobaID IS NOT NULL OR ROUND(ISNULL(IzlazniIznos, 0), 2) <> 0)";
+
 } // namespace
+
+// --- items --------------------------------------------------------------------------------
+
+SpremanjeStavkeRacuna ProvjeriStavkuBezRobe(const StavkaRacunaZaSpremanje& s) {
+    if (s.imaRobu || naCente(s.iznos) != 0)
+        return SpremanjeStavkeRacuna::Spremi;
+    const bool nistaUpisano =
+        s.kolicina == 0 && s.cijena == 0 && s.rabatPosto == 0 && s.opis.trimmed().isEmpty();
+    if (s.nova)
+        return nistaUpisano ? SpremanjeStavkeRacuna::Odbaci : SpremanjeStavkeRacuna::Odbij;
+    return s.imalaRobu ? SpremanjeStavkeRacuna::Odbij : SpremanjeStavkeRacuna::Spremi;
+}
 
 // --- payment ------------------------------------------------------------------------------
 
@@ -256,9 +273,7 @@ QString PravilaGotovinskogRacuna::StatusKnjizenjaID(const QString& oznaka) const
 }
 
 QString PravilaGotovinskogRacuna::ProvjeriZakljucivanje(const QString& id) const {
-    if (Skalar(conn_, "SELECT COUNT(*) FROM FakturiranjeStavke WHERE ZaglavljeID = :id",
-               {{"id", GuidParametar(id)}})
-            .toInt() == 0)
+    if (Skalar(conn_, kSqlBrojStavakaRacuna, {{"id", GuidParametar(id)}}).toInt() == 0)
         return QStringLiteral("Nemate upisanu niti jednu stavku.");
     const QString status = Skalar(conn_,
                                   "SELECT s.Oznaka FROM FakturiranjeZaglavlja z JOIN StatusiKnjizenja s "
@@ -295,9 +310,7 @@ ZakljucenRacun PravilaGotovinskogRacuna::Zakljuci(const ZakljucenjeRacuna& z, co
         const QString status = q.FieldByName("Status").AsString();
         if (status == QLatin1String("Z") || status == QLatin1String("K"))
             throw std::runtime_error(kZakljucenIliKnjizen.toStdString());
-        if (Skalar(conn_, "SELECT COUNT(*) FROM FakturiranjeStavke WHERE ZaglavljeID = :id",
-                   {{"id", GuidParametar(z.zaglavljeID)}})
-                .toInt() == 0)
+        if (Skalar(conn_, kSqlBrojStavakaRacuna, {{"id", GuidParametar(z.zaglavljeID)}}).toInt() == 0)
             throw std::runtime_error("Nemate upisanu niti jednu stavku.");
         const QString statusZ = StatusKnjizenjaID(QStringLiteral("Z"));
         if (statusZ.isEmpty())

@@ -65,6 +65,23 @@ public:
     static QString Poruka(const QStringList& greske);
 };
 
+// An item of a receipt as the form saves it, for the check of a line without goods.
+struct StavkaRacunaZaSpremanje {
+    bool nova = false;      // being inserted
+    bool imaRobu = false;   // RobaID set
+    bool imalaRobu = false; // an edited item had goods when its editing began
+    long double kolicina = 0, cijena = 0, rabatPosto = 0, iznos = 0;
+    QString opis;
+};
+
+enum class SpremanjeStavkeRacuna { Spremi, Odbaci, Odbij };
+
+// A line without goods is kept only with an amount of at least a cent. Without one, a new line
+// with nothing typed (the line the item panel starts by itself) is dropped; a new line with
+// something typed, or an item whose goods were cleared, is refused. An older goods-less line
+// edited as it stands is saved, so that it can still be corrected or deleted.
+SpremanjeStavkeRacuna ProvjeriStavkuBezRobe(const StavkaRacunaZaSpremanje& s);
+
 // What the payment dialog writes into the header when the receipt is confirmed.
 struct ZakljucenjeRacuna {
     QString zaglavljeID;
@@ -109,7 +126,7 @@ public:
     QStringList OtvoreniRacuni(const QString& radnaOrganizacijaID, const QString& poslovnaJedinicaID) const;
 
     // The refusal of the closing command for a saved receipt ("" when it may be closed): no
-    // items, or already closed or posted.
+    // items (a line without goods and amount does not count), or already closed or posted.
     QString ProvjeriZakljucivanje(const QString& zaglavljeID) const;
     // FisIznosUkupno := the items' total, written before the payment dialog opens.
     void UpisiIznosZaFiskalizaciju(const QString& zaglavljeID) const;
@@ -117,7 +134,7 @@ public:
     // data are written with the item total, the final fiscal number (from 2026, once; under the
     // counter's lock, so workstations closing at once never share one), the issue time and the
     // status "Z". Refused (std::runtime_error with the user's message, nothing written) when the
-    // receipt is already closed or posted or has no items.
+    // receipt is already closed or posted or has no items (counted as by ProvjeriZakljucivanje).
     ZakljucenRacun Zakljuci(const ZakljucenjeRacuna& z,
                             const QDateTime& sada = QDateTime::currentDateTime()) const;
 

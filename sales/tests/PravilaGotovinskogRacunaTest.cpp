@@ -170,6 +170,70 @@ TEST_F(GotovinskiRacuni, ClosingWritesPaymentNumberAndStatusOnceAndAllOrNothing)
     EXPECT_FALSE(ponovo.noviBroj);
 }
 
+// A receipt whose only line has neither goods nor an amount (as the item panel's own empty line
+// would be) is not closed; a goods-less line that carries an amount counts as before.
+TEST_F(GotovinskiRacuni, ALineWithoutGoodsAndAmountDoesNotCountForClosing) {
+    PravilaGotovinskogRacuna p(conn);
+    const SpremljeniDokument prazan = racun(conn, ro, pj, krajnja, namjena, 0);
+    const SpremljeniDokument pola = racun(conn, ro, pj, krajnja, namjena, 0.004);
+    ASSERT_EQ(conn.ExecuteScalar("SELECT COUNT(*) FROM FakturiranjeStavke WHERE RobaID IS NULL").toInt(), 2);
+    const QDateTime sada(QDate(2026, 12, 17), QTime(11, 0, 0));
+    for (const QString& id : {prazan.id, pola.id}) {
+        EXPECT_EQ(p.ProvjeriZakljucivanje(id), "Nemate upisanu niti jednu stavku.");
+        try {
+            p.Zakljuci(placanje(id, 0, 0), sada);
+            ADD_FAILURE() << "a receipt without a real line was closed";
+        } catch (const std::runtime_error& e) {
+            EXPECT_STREQ(e.what(), "Nemate upisanu niti jednu stavku.");
+        }
+        EXPECT_TRUE(stupac("StatusKnjizenjaID", id).isNull());
+        EXPECT_TRUE(stupac("Gotovina", id).isNull());
+    }
+    // One cent is an amount.
+    const SpremljeniDokument cent = racun(conn, ro, pj, krajnja, namjena, 0.01);
+    EXPECT_EQ(p.ProvjeriZakljucivanje(cent.id), "");
+}
+
+// Which lines without goods the form writes; expected outcomes by hand.
+TEST(StavkaBezRobe, DroppedRefusedOrSaved) {
+    using I = SpremanjeStavkeRacuna;
+    struct Case {
+        const char* opis;
+        StavkaRacunaZaSpremanje s;
+        I ocekivano;
+    };
+    const auto st = [](bool nova, bool imaRobu, bool imalaRobu, long double q, long double c, long double r,
+                       long double iznos, const char* opis = "") {
+        StavkaRacunaZaSpremanje s;
+        s.nova = nova;
+        s.imaRobu = imaRobu;
+        s.imalaRobu = imalaRobu;
+        s.kolicina = q;
+        s.cijena = c;
+        s.rabatPosto = r;
+        s.iznos = iznos;
+        s.opis = QString::fromUtf8(opis);
+        return s;
+    };
+    const Case cases[] = {
+        {"new, nothing typed", st(true, false, false, 0, 0, 0, 0), I::Odbaci},
+        {"new, only blanks in the description", st(true, false, false, 0, 0, 0, 0, "  "), I::Odbaci},
+        {"new, quantity typed", st(true, false, false, 2, 0, 0, 0), I::Odbij},
+        {"new, price typed without quantity", st(true, false, false, 0, 4, 0, 0), I::Odbij},
+        {"new, discount typed", st(true, false, false, 0, 0, 10, 0), I::Odbij},
+        {"new, description typed", st(true, false, false, 0, 0, 0, 0, "dostava"), I::Odbij},
+        {"new, amount under half a cent", st(true, false, false, 1, 0.004L, 0, 0.004L), I::Odbij},
+        {"new, goods chosen at 0,00", st(true, true, false, 1, 0, 0, 0), I::Spremi},
+        {"new, no goods with an amount", st(true, false, false, 2, 4, 0, 8), I::Spremi},
+        {"new, no goods, half a cent rounds up", st(true, false, false, 1, 0.005L, 0, 0.005L), I::Spremi},
+        {"edited, goods cleared", st(false, false, true, 1, 0, 0, 0), I::Odbij},
+        {"edited, older goods-less line", st(false, false, false, 0, 0, 5, 0), I::Spremi},
+        {"edited, goods kept", st(false, true, true, 3, 2, 0, 6), I::Spremi},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ProvjeriStavkuBezRobe(c.s), c.ocekivano) << c.opis;
+}
+
 TEST_F(GotovinskiRacuni, TwentyWorkstationsClosingAtOnceNeverShareANumber) {
     const QString ro_ = ro, pj_ = pj, dok = krajnja, nam = namjena;
     const QList<int> fiskalni = testsupport::istodobnoNaVezama(20, 3, [&](ado::TADOConnection& c) {

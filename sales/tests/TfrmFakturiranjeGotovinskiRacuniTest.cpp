@@ -404,6 +404,52 @@ TEST_F(CashInvoiceForm, SecondReceiptIsSavedAtOnceAndAFailedFiscalizationLeavesI
               1);
 }
 
+// The second receipt of a day is saved at once and its items page starts a line by itself: F12
+// on that line with no goods and nothing typed drops it, a goods-less line with something typed
+// is refused, and the receipt without a real line is not closed.
+TEST_F(CashInvoiceForm, TheStartedLineWithoutGoodsIsNeverSaved) {
+    open();
+    prviRacun("50");
+    ASSERT_EQ(form->qZaglavlja->State(), ado::dsBrowse) << seam.lastText().toStdString();
+    Guard([&] { form->qStavke->Cancel(); });
+    form->btnZaglavljaClick();
+    key(Qt::Key_Plus);
+    ASSERT_EQ(form->qZaglavlja->State(), ado::dsBrowse);
+    const QString drugi = z("ID").AsString();
+    const auto stavaka = [&] {
+        return db()
+            .ExecuteScalar("SELECT COUNT(*) FROM FakturiranjeStavke WHERE ZaglavljeID = '" + drugi + "'")
+            .toInt();
+    };
+    ASSERT_EQ(form->qStavke->State(), ado::dsInsert);
+    key(Qt::Key_F12);
+    EXPECT_EQ(form->qStavke->State(), ado::dsBrowse);
+    EXPECT_EQ(stavaka(), 0);
+    EXPECT_TRUE(form->qStavke->IsEmpty());
+
+    struct Case {
+        const char* polje;
+        QVariant vrijednost;
+    };
+    const Case upisano[] = {{"IzlaznaKolicina", 2}, {"IzlazniRabatPosto", 10}, {"Opis", "dostava"}};
+    for (const Case& c : upisano) {
+        key(Qt::Key_Plus);
+        ASSERT_EQ(form->qStavke->State(), ado::dsInsert) << c.polje;
+        set(s(c.polje), c.vrijednost);
+        key(Qt::Key_F12);
+        EXPECT_EQ(seam.lastText(), "Niste izabrali robu.") << c.polje;
+        EXPECT_EQ(form->qStavke->State(), ado::dsInsert) << c.polje;
+        EXPECT_EQ(stavaka(), 0) << c.polje;
+        Guard([&] { form->qStavke->Cancel(); });
+    }
+
+    form->btnZaglavljaClick();
+    key(Qt::Key_F10);
+    EXPECT_EQ(seam.lastText(), "Nemate upisanu niti jednu stavku.");
+    EXPECT_TRUE(stored("StatusKnjizenjaID", drugi).isNull());
+    EXPECT_TRUE(fiskalizirano.isEmpty());
+}
+
 TEST_F(CashInvoiceForm, DiscountOnTheWholeReceiptAndACancelledPayment) {
     open();
     prviRacun("10");
