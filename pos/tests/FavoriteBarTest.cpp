@@ -158,9 +158,6 @@ protected:
         testsupport::postaviNeutralneKuke();
         auto& h = framework::shellHooks();
         h.connMain = &testsupport::connMain();
-        h.ProvjeriPravoModula = [](const QString&, const QString&, bool) { return true; };
-        h.UpisiAktivnost = [](const QString&, const QString&, const QString&, const QString&,
-                              const QString&) {};
     }
     void TearDown() override { testsupport::postaviNeutralneKuke(); }
     testsupport::ScriptedDialogs seam;

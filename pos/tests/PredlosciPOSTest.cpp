@@ -95,9 +95,6 @@ protected:
         testsupport::postaviNeutralneKuke();
         auto& h = framework::shellHooks();
         h.connMain = &testsupport::connMain();
-        h.ProvjeriPravoModula = [](const QString&, const QString&, bool) { return true; };
-        h.UpisiAktivnost = [](const QString&, const QString&, const QString&, const QString&,
-                              const QString&) {};
         testsupport::connMain().Execute("DELETE FROM POSPrinteri");
     }
     void TearDown() override { testsupport::postaviNeutralneKuke(); }

@@ -70,9 +70,6 @@ protected:
         testsupport::postaviNeutralneKuke();
         auto& h = framework::shellHooks();
         h.connMain = &c;
-        h.ProvjeriPravoModula = [](const QString&, const QString&, bool) { return true; };
-        h.UpisiAktivnost = [](const QString&, const QString&, const QString&, const QString&,
-                              const QString&) {};
         c.Execute("DELETE FROM POSBlagajnaProdajniUvjeti");
         ro = c.ExecuteScalar("INSERT INTO RadneOrganizacije (Naziv) VALUES ('Bistro d.o.o.') RETURNING ID")
                  .toString();

@@ -119,7 +119,6 @@ TEST(StatusiBlagajne, NewRowStartsTodayOnTheEntitysDefaultUnit) {
     testsupport::postaviNeutralneKuke();
     auto& h = framework::shellHooks();
     h.connMain = &testsupport::connMain();
-    h.UpisiAktivnost = [](const QString&, const QString&, const QString&, const QString&, const QString&) {};
     testsupport::ScriptedDialogs seam;
     Dan d;
     TfrmRegistarPOS f(nullptr, "POS blagajna", *NadjiRegistarPOS("TfrmPOSStatusiBlagajne"), d.ro);

@@ -48,9 +48,6 @@ protected:
         testsupport::postaviNeutralneKuke();
         auto& h = shellHooks();
         h.connMain = &db();
-        h.ProvjeriPravoModula = [](const QString&, const QString&, bool) { return true; };
-        h.UpisiAktivnost = [](const QString&, const QString&, const QString&, const QString&,
-                              const QString&) {};
         db().Execute("DELETE FROM FakturiranjeDjelatnici");
         seam.allowUnscriptedNotices(true);
     }

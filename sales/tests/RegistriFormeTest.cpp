@@ -94,9 +94,6 @@ protected:
         testsupport::postaviNeutralneKuke();
         auto& h = shellHooks();
         h.connMain = &db();
-        h.ProvjeriPravoModula = [](const QString&, const QString&, bool) { return true; };
-        h.UpisiAktivnost = [](const QString&, const QString&, const QString&, const QString&,
-                              const QString&) {};
         db().Execute(
             "DELETE FROM FakturiranjeProdajniCjenikZaglavlja WHERE Naziv IS NULL OR Naziv LIKE 'Test F%';"
             "DELETE FROM FakturiranjeRoba WHERE Naziv LIKE 'Test F%';"

@@ -30,9 +30,6 @@ protected:
         testsupport::postaviNeutralneKuke();
         auto& h = shellHooks();
         h.connMain = &db();
-        h.ProvjeriPravoModula = [](const QString&, const QString&, bool) { return true; };
-        h.UpisiAktivnost = [](const QString&, const QString&, const QString&, const QString&,
-                              const QString&) {};
         db().Execute("DELETE FROM FakturiranjeJediniceMjere WHERE Naziv LIKE 'Test S%';"
                      "DELETE FROM FakturiranjeObracuniPDVa WHERE Oznaka LIKE 'TS%';"
                      "DELETE FROM FakturiranjeVrstePoslaStavke WHERE ZaglavljeID IN (SELECT ID FROM "

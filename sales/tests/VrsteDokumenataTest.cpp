@@ -52,9 +52,6 @@ protected:
         testsupport::postaviNeutralneKuke();
         auto& h = shellHooks();
         h.connMain = &db();
-        h.ProvjeriPravoModula = [](const QString&, const QString&, bool) { return true; };
-        h.UpisiAktivnost = [](const QString&, const QString&, const QString&, const QString&,
-                              const QString&) {};
         db().Execute("DELETE FROM FakturiranjeDokumenti WHERE Naziv LIKE 'Test V%';"
                      "DELETE FROM FakturiranjeKlaseDokumenata WHERE Naziv LIKE 'Test V%'");
         for (const char* k : {"Prodaja", "Gotovinski računi", "Izdatnice", "Inventurne izdatnice"})
