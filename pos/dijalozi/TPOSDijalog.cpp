@@ -3,6 +3,8 @@
 #include "framework/ShellHooks.h"
 
 #include <QEvent>
+#include <QHBoxLayout>
+#include <QPushButton>
 
 namespace pos {
 
@@ -31,6 +33,20 @@ void TPOSDijalog::done(int r) {
     if (tipkovnicaUkljucena())
         framework::shellHooks().PostaviTipkovnicuNaEkranu(this, QStringLiteral("POSKnjizenje"));
     TModalDialog::done(r);
+}
+
+QHBoxLayout* TPOSDijalog::GumbiPotvrdiOdustani(QPushButton*& potvrdi, QPushButton*& odustani) {
+    auto* gumbi = new QHBoxLayout;
+    potvrdi = new QPushButton(QStringLiteral("&Potvrdi"), this);
+    odustani = new QPushButton(QStringLiteral("&Odustani"), this);
+    for (QPushButton* b : {potvrdi, odustani}) {
+        b->setMinimumHeight(48);
+        gumbi->addWidget(b);
+    }
+    potvrdi->setDefault(true);
+    odustani->setAutoDefault(false);
+    connect(odustani, &QPushButton::clicked, this, &QDialog::reject);
+    return gumbi;
 }
 
 } // namespace pos

@@ -6,6 +6,9 @@
 
 #include "framework/ModalResult.h"
 
+class QHBoxLayout;
+class QPushButton;
+
 namespace pos {
 
 class TPOSDijalog : public framework::TModalDialog {
@@ -18,6 +21,9 @@ protected:
     void resizeEvent(QResizeEvent* e) override;
     void changeEvent(QEvent* e) override;
     static bool tipkovnicaUkljucena();
+    // The row of "&Potvrdi" and "&Odustani", tall enough for a finger: "Potvrdi" is the default
+    // button, Enter never cancels, and "Odustani" rejects the dialog.
+    QHBoxLayout* GumbiPotvrdiOdustani(QPushButton*& potvrdi, QPushButton*& odustani);
 };
 
 } // namespace pos

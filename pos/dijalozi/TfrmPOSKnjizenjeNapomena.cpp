@@ -19,16 +19,9 @@ TfrmPOSKnjizenjeNapomena::TfrmPOSKnjizenjeNapomena(QWidget* owner) : TPOSDijalog
     dbmNapomena = new QPlainTextEdit(this);
     dbmNapomena->setObjectName(QStringLiteral("dbmNapomena"));
     l->addWidget(dbmNapomena, 1);
-    auto* gumbi = new QHBoxLayout;
-    btnPotvrdi = new QPushButton(QStringLiteral("&Potvrdi"), this);
-    btnOdustani = new QPushButton(QStringLiteral("&Odustani"), this);
-    for (QPushButton* b : {btnPotvrdi, btnOdustani}) {
-        b->setMinimumHeight(48);
-        gumbi->addWidget(b);
-    }
+    auto* gumbi = GumbiPotvrdiOdustani(btnPotvrdi, btnOdustani);
     l->addLayout(gumbi);
     framework::On(btnPotvrdi, &QPushButton::clicked, this, [this] { btnPotvrdiClick(); });
-    framework::On(btnOdustani, &QPushButton::clicked, this, [this] { reject(); });
     // The column's width: what does not fit is not typed.
     connect(dbmNapomena, &QPlainTextEdit::textChanged, this, [this] {
         const QString t = dbmNapomena->toPlainText();

@@ -27,17 +27,9 @@ TfrmPOSKnjizenjeUnos::TfrmPOSKnjizenjeUnos(QWidget* owner) : TPOSDijalog(owner) 
     dbeUnos->setFont(f);
     dbeUnos->setMinimumHeight(40);
     l->addWidget(dbeUnos);
-    auto* gumbi = new QHBoxLayout;
-    btnPotvrdi = new QPushButton(QStringLiteral("&Potvrdi"), this);
-    btnOdustani = new QPushButton(QStringLiteral("&Odustani"), this);
-    for (QPushButton* b : {btnPotvrdi, btnOdustani}) {
-        b->setMinimumHeight(48);
-        gumbi->addWidget(b);
-    }
-    btnPotvrdi->setDefault(true);
+    auto* gumbi = GumbiPotvrdiOdustani(btnPotvrdi, btnOdustani);
     l->addLayout(gumbi);
     framework::On(btnPotvrdi, &QPushButton::clicked, this, [this] { btnPotvrdiClick(); });
-    framework::On(btnOdustani, &QPushButton::clicked, this, [this] { reject(); });
     unos.pravoModula = [](const QString& modul, const QString& pravo) {
         return framework::ProvjeriPravoModula(modul, pravo, true);
     };

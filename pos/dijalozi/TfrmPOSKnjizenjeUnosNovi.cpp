@@ -117,19 +117,9 @@ TfrmPOSKnjizenjeUnosNovi::TfrmPOSKnjizenjeUnosNovi(QWidget* owner) : TPOSDijalog
         framework::On(e, &QLineEdit::editingFinished, this, [this, kolona] { Izracunaj(kolona); });
     }
 
-    auto* gumbi = new QHBoxLayout;
-    btnPotvrdi = new QPushButton(QStringLiteral("&Potvrdi"), this);
-    btnOdustani = new QPushButton(QStringLiteral("&Odustani"), this);
-    for (QPushButton* b : {btnPotvrdi, btnOdustani}) {
-        b->setMinimumHeight(48);
-        gumbi->addWidget(b);
-    }
-    // Enter confirms (after the edit it leaves is recomputed); it never cancels.
-    btnPotvrdi->setDefault(true);
-    btnOdustani->setAutoDefault(false);
+    auto* gumbi = GumbiPotvrdiOdustani(btnPotvrdi, btnOdustani);
     l->addLayout(gumbi);
     framework::On(btnPotvrdi, &QPushButton::clicked, this, [this] { btnPotvrdiClick(); });
-    framework::On(btnOdustani, &QPushButton::clicked, this, [this] { reject(); });
 }
 
 void TfrmPOSKnjizenjeUnosNovi::SakrijNabavneCijene() {

@@ -85,17 +85,9 @@ TfrmPOSKnjizenjeUnosPoslovnogPartneraZaR1R2::TfrmPOSKnjizenjeUnosPoslovnogPartne
     edtOpis6 = polje("edtOpis6", "Mjesto:", k.Opis6);
     edtOpis4 = polje("edtOpis4", "OIB:", k.Opis4);
     edtOpis5 = polje("edtOpis5", "Opis:", k.Opis5);
-    auto* gumbi = new QHBoxLayout;
-    btnPotvrdi = new QPushButton(QStringLiteral("&Potvrdi"), this);
-    btnOdustani = new QPushButton(QStringLiteral("&Odustani"), this);
-    for (QPushButton* b : {btnPotvrdi, btnOdustani}) {
-        b->setMinimumHeight(48);
-        gumbi->addWidget(b);
-    }
-    btnPotvrdi->setDefault(true);
+    auto* gumbi = GumbiPotvrdiOdustani(btnPotvrdi, btnOdustani);
     l->addRow(gumbi);
     framework::On(btnPotvrdi, &QPushButton::clicked, this, [this] { btnPotvrdiClick(); });
-    framework::On(btnOdustani, &QPushButton::clicked, this, [this] { reject(); });
     framework::On(btnDodajPartnera, &QPushButton::clicked, this, [this] { btnDodajPartneraClick(); });
     framework::On(btnPomoc, &QPushButton::clicked, this, [this] { btnPomocClick(); });
     framework::On(lbPoslovniPartner, &QPushButton::clicked, this,
