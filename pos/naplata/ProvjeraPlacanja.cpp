@@ -1,11 +1,18 @@
 #include "pos/naplata/ProvjeraPlacanja.h"
 
+#include "framework/Poruke.h"
+#include "framework/TfrmPorukaDaNeGrid.h"
+#include "funkcije/OtvoreneStavke.h"
 #include "funkcije/PrekinutiRacuni.h"
 #include "funkcije/SqlPomocne.h"
+#include "funkcije/ValutaZaDatum.h"
 #include "platform/ado/TADOConnection.h"
 #include "platform/ado/TADOQuery.h"
 #include "pos/sale/SqlVrijednosti.h"
 #include "shell/CommonSql.h"
+
+#include <QLabel>
+#include <QPushButton>
 
 namespace pos {
 
@@ -72,6 +79,7 @@ PodaciProvjere ProcitajPodatkeProvjere(ado::TADOConnection& conn, const NaziviTe
     p.broj = q.FieldByName("Broj").AsInteger();
     p.datum = q.FieldByName("Datum").AsDateTime().toString(QStringLiteral("dd.MM.yyyy"));
     p.pozicija = pozicija;
+    p.RadnaOrganizacijaID = k("RadnaOrganizacijaID");
     p.PoslovniPartnerID = k("PoslovniPartnerID");
     p.PoslovniPartnerKontaktID = k("PoslovniPartnerKontaktID");
     p.MjestoTroskaID = k("MjestoTroskaID");
@@ -165,6 +173,7 @@ IshodProvjerePlacanja ProvjeriUpisano(const PodaciProvjere& p) {
     }
     if (p.PoslovniPartnerID.isEmpty() && p.robaSObveznimPartnerom > 0)
         g << QStringLiteral("- Postoji roba za koju je obavezan unos poslovnog partnera.");
+    r.greskePrijeLimita = static_cast<int>(g.size());
     if (p.paragonOznacen && p.FisOznakaParagonRacuna.isEmpty())
         g << QStringLiteral("- Izabrali ste dostavu paragon računa pa morate upisati oznaku paragon računa.");
     if (pl.Cekovi != 0) {
@@ -212,6 +221,191 @@ IshodLimita ProvjeriMjesecniLimit(ado::TADOConnection& conn, const QString& Posl
             "\r\nUkupan mjesečni do sada iskorišteni iznos: " + iznosUProvjeri(iskoristeno + iznosNaDokument);
     }
     return r;
+}
+
+namespace {
+
+// A limit box: its two title lines, then the amounts, each after its label and blanks, an
+// empty line between them and a line of hyphens before the last.
+QString porukaLimita(const QString& naslov, const QString& nacin, const QList<QStringList>& iznosi) {
+    const QString crta(75, '-');
+    QStringList linije{naslov, nacin, QString(), crta, QString()};
+    for (qsizetype i = 0; i < iznosi.size(); ++i) {
+        if (i > 0)
+            linije << QString();
+        if (i == iznosi.size() - 1)
+            linije << crta << QString();
+        linije << iznosi[i].join(QString());
+    }
+    return linije.join(QStringLiteral("\r\n"));
+}
+
+QStringList iznosLimita(int prije, const char* oznaka, int poslije, double iznos,
+                        const QString& dodatak = {}) {
+    return {QString(prije, ' ') + QString::fromUtf8(oznaka) + QString(poslije, ' '), iznosUProvjeri(iznos),
+            dodatak};
+}
+
+const char kOdbijeno[] = "Nije dozvoljena prodaja zbog prekoračenog limita";
+const char kOdobreno[] = "Prodaja je odobrena - korisnik ima odobreni limit";
+const char kOdgoda[] = "ZA PLAĆANJE NA ODGODU";
+const char kDokument[] = "ZA PLAĆANJE NA DOKUMENT";
+
+} // namespace
+
+PodaciLimitaPartnera ProcitajLimitePartnera(ado::TADOConnection& conn, const QString& RadnaOrganizacijaID,
+                                            const QString& PoslovniPartnerID, const QDate& datum) {
+    PodaciLimitaPartnera l;
+    if (PoslovniPartnerID.isEmpty())
+        return l;
+    l.limitOdgode =
+        funkcije::DohvatiOdobreniLimitPoslovnogPartnera(conn, "odgoda", PoslovniPartnerID, datum).toDouble();
+    l.limitDokumenta =
+        funkcije::DohvatiOdobreniLimitPoslovnogPartnera(conn, "dokument", PoslovniPartnerID, datum)
+            .toDouble();
+    l.InitIznosLimita =
+        conn.ExecuteScalar("SELECT ISNULL(InitIznosLimita, 0) FROM PoslovniPartneri WHERE ID = " +
+                           funkcije::KljucLiteral(PoslovniPartnerID))
+            .toDouble();
+    l.promet = funkcije::DohvatiSumuPrometaPoslovnogPartnera(conn, PoslovniPartnerID).toDouble();
+    l.odobreniBrojNeplacenih = funkcije::DohvatiOdobreniBrojNeplacenihRacuna(conn, PoslovniPartnerID, datum);
+    // The logged-in user's general-ledger period.
+    ado::TADOQuery q;
+    q.SetConnection(&conn);
+    q.SQL.SetText(QStringLiteral("SELECT p.KnjizenjeOdDatuma, p.KnjizenjeDoDatuma FROM FinancijskoPostavke p "
+                                 "JOIN sysusers u ON u.uid = p.UserID WHERE u.login = current_user LIMIT 1"));
+    q.Open();
+    if (!q.Eof() && !q.FieldByName("KnjizenjeOdDatuma").IsNull() &&
+        !q.FieldByName("KnjizenjeDoDatuma").IsNull()) {
+        l.razdobljeKnjizenja = true;
+        l.knjizenjeOd = q.FieldByName("KnjizenjeOdDatuma").AsDateTime().date();
+        l.knjizenjeDo = q.FieldByName("KnjizenjeDoDatuma").AsDateTime().date();
+    }
+    q.Close();
+    if (!l.razdobljeKnjizenja)
+        return l;
+    const QDate danas = QDate::currentDate();
+    funkcije::arrFinOtvoreneStavke ukupno;
+    if (l.odobreniBrojNeplacenih != 0) {
+        funkcije::DohvatiOtvoreneStavkePoslovnogPartnera(conn, RadnaOrganizacijaID, {}, {}, PoslovniPartnerID,
+                                                         l.knjizenjeOd, l.knjizenjeDo, danas, true, true,
+                                                         ukupno);
+        for (const funkcije::recFinOtvoreneStavke& s : ukupno)
+            l.brojNeplacenih += s.UkupanBrojDokumenata;
+    }
+    l.kontoOtvorenih =
+        funkcije::DohvatiPostavkeOtvorenihStavkiZaPP(conn, RadnaOrganizacijaID, PoslovniPartnerID);
+    if (!l.kontoOtvorenih.isEmpty()) {
+        ukupno.clear();
+        funkcije::DohvatiOtvoreneStavkePoslovnogPartnera(conn, RadnaOrganizacijaID, l.kontoOtvorenih,
+                                                         l.kontoOtvorenih, PoslovniPartnerID, l.knjizenjeOd,
+                                                         l.knjizenjeDo, danas, true, true, ukupno);
+        rtl::Currency saldo;
+        for (const funkcije::recFinOtvoreneStavke& s : ukupno)
+            saldo = saldo + s.IznosDugovniOtvoren - s.IznosPotrazniOtvoren;
+        l.neplaceno = saldo.toDouble();
+        l.domacaValuta = funkcije::KraticaDomaceValute(conn, QDateTime(danas, QTime(0, 0)));
+    }
+    return l;
+}
+
+IshodLimitaPartnera ProvjeriLimitePartnera(const PodaciProvjere& p, const PodaciLimitaPartnera& l) {
+    IshodLimitaPartnera r;
+    if (p.PoslovniPartnerID.isEmpty())
+        return r;
+    const PlacanjaZaglavlja& pl = p.placanja;
+    const double U = l.promet;
+    QString odobrenjeOdgode, odobrenjeDokumenta;
+    if (pl.Odgoda != 0 && pl.Odgoda == pl.IznosUkupnoPotrazuje && l.limitOdgode != 0) {
+        const double L = l.limitOdgode, N = pl.Odgoda;
+        if (U + N > L) {
+            r.odbijanje = porukaLimita(QString::fromUtf8(kOdbijeno), QString::fromUtf8(kOdgoda),
+                                       {iznosLimita(15, "- Odobreni limit:", 13, L),
+                                        iznosLimita(15, "- Do sada iskorišteno:", 4, U),
+                                        iznosLimita(15, "- Ostalo za iskoristiti:", 8, L - U),
+                                        iznosLimita(15, "- Novo zaduženje:", 13, N)});
+            return r;
+        }
+        odobrenjeOdgode = porukaLimita(QString::fromUtf8(kOdobreno), QString::fromUtf8(kOdgoda),
+                                       {iznosLimita(15, "- Odobreni limit:", 13, L),
+                                        iznosLimita(15, "- Do sada iskorišteno:", 4, U),
+                                        iznosLimita(15, "- Novo zaduženje:", 16, N),
+                                        iznosLimita(15, "- Ostalo za iskoristiti:", 8, L - (U + N))});
+    }
+    if (pl.IznosNaDokument != 0 && pl.IznosNaDokument == pl.IznosUkupnoPotrazuje) {
+        const double L = l.limitDokumenta, I = l.InitIznosLimita;
+        if (L + I != 0) {
+            const double N = pl.IznosNaDokument + pl.Odgoda;
+            const QString plusI = " (+" + iznosUProvjeri(I) + ") ";
+            if (L + I >= U + N) {
+                odobrenjeDokumenta =
+                    porukaLimita(QString::fromUtf8(kOdobreno), QString::fromUtf8(kDokument),
+                                 {iznosLimita(5, "- Odobreni limit:", 18, L, plusI),
+                                  iznosLimita(5, "- Do sada iskorišteno:", 9, U),
+                                  iznosLimita(5, "- Novo zaduženje:", 18, N),
+                                  iznosLimita(5, "- Ostalo za iskoristiti:", 9, L - (U + N))});
+            } else {
+                r.odbijanje = porukaLimita(QString::fromUtf8(kOdbijeno), QString::fromUtf8(kDokument),
+                                           {iznosLimita(5, "- Odobreni limit:", 17, L, plusI),
+                                            iznosLimita(5, "- Do sada iskorišteno:", 8, U),
+                                            iznosLimita(5, "- Ostalo za iskoristiti:", 8, L - U),
+                                            iznosLimita(5, "- Novo zaduženje:", 14, N)});
+                return r;
+            }
+        }
+        const int M = l.odobreniBrojNeplacenih;
+        if (M != 0 && l.razdobljeKnjizenja && l.brojNeplacenih >= M) {
+            r.pitanjeBrojNeplacenih = "Za ovog poslovnog partnera ograničen je broj neplaćenih računa na " +
+                                      QString::number(M) +
+                                      ".\r\nUkupan broj neplaćenih računa s današnjim datumom je " +
+                                      QString::number(l.brojNeplacenih) + ".";
+            odobrenjeDokumenta.clear();
+        }
+    }
+    if (l.razdobljeKnjizenja && !l.kontoOtvorenih.isEmpty() && l.neplaceno > 0)
+        r.pitanjeNeplaceno = "Za ovog poslovnog partnera postoje neplaćeni računi u iznosu od " +
+                             iznosUProvjeri(std::abs(l.neplaceno)) + " " + l.domacaValuta + ".";
+    for (const QString& o : {odobrenjeOdgode, odobrenjeDokumenta})
+        if (!o.isEmpty())
+            r.odobrenja << o;
+    return r;
+}
+
+bool PotvrdiOtvoreneStavke(QWidget* owner, ado::TADOConnection& conn, const QString& naslov,
+                           const QString& RadnaOrganizacijaID, const QString& PoslovniPartnerID,
+                           const QString& konto, const PodaciLimitaPartnera& l) {
+    funkcije::arrFinOtvoreneStavke stavke;
+    funkcije::DohvatiOtvoreneStavkePoslovnogPartnera(conn, RadnaOrganizacijaID, konto, konto,
+                                                     PoslovniPartnerID, l.knjizenjeOd, l.knjizenjeDo,
+                                                     QDate::currentDate(), true, false, stavke);
+    framework::TfrmPorukaDaNeGrid dlg(owner);
+    dlg.setWindowTitle(QStringLiteral("OTVORENE STAVKE"));
+    dlg.labNaslov->setText(naslov);
+    dlg.labNaslov->setStyleSheet(QStringLiteral("color: blue;"));
+    dlg.labNaslov->setWordWrap(true);
+    dlg.labNaslov->setFixedWidth(500);
+    dlg.labPoruka->setText(QStringLiteral("Želite nastaviti s izdavanjem računa?"));
+    dlg.btnDa->setText(QStringLiteral("&Da"));
+    dlg.btnNe->setText(QStringLiteral("&Ne"));
+    dlg.nazivSlike = QStringLiteral("imgZnakUsklicnik");
+    dlg.fokusNaPotvrdi = false;
+    dlg.kojiGrid = QStringLiteral("FinOtvoreneStavke");
+    for (const funkcije::recFinOtvoreneStavke& s : stavke) {
+        framework::recFinOtvoreneStavke r;
+        r.PoslovniPartnerID = s.PoslovniPartnerID;
+        r.KontoBrojNaziv = s.KontoBrojNaziv;
+        r.DatumKnjizenja = s.DatumKnjizenja;
+        r.DatumValute = s.DatumValute;
+        r.NazivDokumenta = s.NazivDokumenta;
+        r.BrojDokumenta = s.BrojDokumenta;
+        r.IznosDugovni = s.IznosDugovni.toDouble();
+        r.IznosPotrazni = s.IznosPotrazni.toDouble();
+        r.IznosDugovniOtvoren = s.IznosDugovniOtvoren.toDouble();
+        r.IznosPotrazniOtvoren = s.IznosPotrazniOtvoren.toDouble();
+        r.UkupanBrojDokumenata = s.UkupanBrojDokumenata;
+        dlg.arrZaGridFinOtvoreneStavke.push_back(r);
+    }
+    return framework::ShowModal(dlg) == framework::mrOk;
 }
 
 QString PorukaProvjere(const QStringList& greske) {

@@ -12,6 +12,8 @@
 #include <QString>
 #include <QStringList>
 
+class QWidget;
+
 namespace ado {
 class TADOConnection;
 }
@@ -25,6 +27,7 @@ struct PodaciProvjere {
     int broj = 0;
     QString datum;
     int pozicija = 0;
+    QString RadnaOrganizacijaID;
     QString PoslovniPartnerID, PoslovniPartnerKontaktID, MjestoTroskaID, DokumentFakturiranjaID, KarticaID;
     QString Opis1, Opis3, Opis4, Opis6, FisOznakaParagonRacuna;
     bool PPKupacGradanin = false;
@@ -54,6 +57,9 @@ struct IshodProvjerePlacanja {
     // The buyer's default document differs from the one chosen: the cashier is asked
     // whether to go on (only while no other check failed).
     bool pitajZaDokument = false;
+    // Lines of the checks that run before the buyer's limits (the paragon mark and the
+    // transaction account come after them).
+    int greskePrijeLimita = 0;
     bool ispravno() const { return greske.isEmpty(); }
 };
 
@@ -70,6 +76,40 @@ struct IshodLimita {
 IshodLimita ProvjeriMjesecniLimit(ado::TADOConnection& conn, const QString& PoslovniPartnerKontaktID,
                                   const QString& DokumentFakturiranjaID, const QDate& datum,
                                   double iznosNaDokument);
+
+// What the buyer's limits and unpaid invoices read of the database.
+struct PodaciLimitaPartnera {
+    double limitOdgode = 0, limitDokumenta = 0, InitIznosLimita = 0;
+    double promet = 0; // the partner's sales turnover so far
+    int odobreniBrojNeplacenih = 0;
+    int brojNeplacenih = 0;          // open invoices counted over all accounts
+    bool razdobljeKnjizenja = false; // the user's ledger period has both dates
+    QDate knjizenjeOd, knjizenjeDo;
+    QString kontoOtvorenih; // the account watched for the partner's open items
+    double neplaceno = 0;   // the open balance on that account
+    QString domacaValuta;
+};
+
+// Reads them for the receipt's partner on the receipt's date (nothing without a partner).
+PodaciLimitaPartnera ProcitajLimitePartnera(ado::TADOConnection& conn, const QString& RadnaOrganizacijaID,
+                                            const QString& PoslovniPartnerID, const QDate& datum);
+
+// The deferral and document limits and the unpaid invoices of the buyer, checked only while
+// every earlier check passed. A refusal stops at its own box; each question is asked in turn
+// and a "no" refuses; when all passed the approvals are shown, the deferral one first.
+struct IshodLimitaPartnera {
+    QString odbijanje;
+    QString pitanjeBrojNeplacenih; // the grid question's title, empty when not asked
+    QString pitanjeNeplaceno;      // likewise, asked only after a "yes" to the first
+    QStringList odobrenja;
+};
+IshodLimitaPartnera ProvjeriLimitePartnera(const PodaciProvjere& p, const PodaciLimitaPartnera& l);
+
+// The grid question "OTVORENE STAVKE" with the partner's open items (one row each) of the
+// account, or of all accounts when empty; true on "Da".
+bool PotvrdiOtvoreneStavke(QWidget* owner, ado::TADOConnection& conn, const QString& naslov,
+                           const QString& RadnaOrganizacijaID, const QString& PoslovniPartnerID,
+                           const QString& konto, const PodaciLimitaPartnera& l);
 
 // The box shown when a check failed.
 QString PorukaProvjere(const QStringList& greske);

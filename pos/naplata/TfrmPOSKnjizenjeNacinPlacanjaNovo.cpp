@@ -624,6 +624,7 @@ bool TfrmPOSKnjizenjeNacinPlacanjaNovo::Potvrdi(bool /*ispis*/) {
     p.paragonOznacen = cbFisOznakaParagonRacuna->isChecked();
     IshodProvjerePlacanja r = ProvjeriUpisano(p);
     bool dalje = r.ispravno();
+    bool doLimita = r.greskePrijeLimita == 0;
     QStringList greske = r.greske;
     // The contact's monthly limit shows its own box and adds no line.
     const IshodLimita limit = ProvjeriMjesecniLimit(
@@ -632,14 +633,35 @@ bool TfrmPOSKnjizenjeNacinPlacanjaNovo::Potvrdi(bool /*ispis*/) {
     if (!limit.poruka.isEmpty())
         framework::ShowMessage(limit.poruka);
     if (!limit.dopusteno) {
-        dalje = false;
+        dalje = doLimita = false;
         r.pitajZaDokument = false;
     }
     if (dalje && r.pitajZaDokument &&
         framework::AskYesNo(QString::fromUtf8(kPitanjeDokumentaPartnera), framework::MessageKind::Warning) !=
             QMessageBox::Yes) {
         greske << QString::fromUtf8(kDokumentNijePretpostavljeni);
-        dalje = false;
+        dalje = doLimita = false;
+    }
+    // The buyer's limits and unpaid invoices, only while every earlier check passed; each
+    // refusal or question shows its own box and adds no line.
+    if (doLimita) {
+        const PodaciLimitaPartnera l =
+            ProcitajLimitePartnera(conn_, p.RadnaOrganizacijaID, p.PoslovniPartnerID,
+                                   QDate::fromString(p.datum, QStringLiteral("dd.MM.yyyy")));
+        const IshodLimitaPartnera lp = ProvjeriLimitePartnera(p, l);
+        if (!lp.odbijanje.isEmpty())
+            framework::ShowMessage(lp.odbijanje);
+        bool prosli = lp.odbijanje.isEmpty();
+        if (prosli && !lp.pitanjeBrojNeplacenih.isEmpty())
+            prosli = PotvrdiOtvoreneStavke(this, conn_, lp.pitanjeBrojNeplacenih, p.RadnaOrganizacijaID,
+                                           p.PoslovniPartnerID, {}, l);
+        if (prosli && !lp.pitanjeNeplaceno.isEmpty())
+            prosli = PotvrdiOtvoreneStavke(this, conn_, lp.pitanjeNeplaceno, p.RadnaOrganizacijaID,
+                                           p.PoslovniPartnerID, l.kontoOtvorenih, l);
+        if (prosli)
+            for (const QString& o : lp.odobrenja)
+                framework::ShowMessage(o);
+        dalje = dalje && prosli;
     }
     if (!dalje) {
         framework::WarningBox(PorukaProvjere(greske));

@@ -466,4 +466,35 @@ TEST_F(IzdavanjeRacuna, TheContactsMonthlyLimitCountsItsDocumentsOfTheKindInTheM
     }
 }
 
+TEST_F(IzdavanjeRacuna, TheBuyersLimitsAreReadForTheReceiptsDateWithTheUsersLedgerPeriod) {
+    const QString partner = postest::id(
+        c,
+        "INSERT INTO PoslovniPartneri (Naziv1, InitIznosLimita) VALUES ('Ljekarna Zrinski d.o.o.', 150.5)");
+    c.Execute("DELETE FROM PoslovniPartneriUvjetiProdaje; DELETE FROM FinancijskoPostavke");
+    c.Execute(
+        "INSERT INTO PoslovniPartneriUvjetiProdaje (PoslovniPartnerID, OdDatuma, DoDatuma, OdobreniLimit, "
+        "OdobreniLimitNaDokument, OdobreniBrojNeplacenihRacunaNaDokument) VALUES (" +
+        g(partner) + ", '2026-01-01', NULL, 1000, 200, 2), (" + g(partner) +
+        ", '2025-01-01', '2025-12-31', 9999, 9999, 9)");
+    pos::PodaciLimitaPartnera l = pos::ProcitajLimitePartnera(c, b.ro, partner, QDate(2026, 3, 14));
+    EXPECT_EQ(l.limitOdgode, 1000);
+    EXPECT_EQ(l.limitDokumenta, 200);
+    EXPECT_EQ(l.InitIznosLimita, 150.5);
+    EXPECT_EQ(l.odobreniBrojNeplacenih, 2);
+    EXPECT_FALSE(l.razdobljeKnjizenja); // the user has no ledger period yet
+    // The logged-in user's period (the database owner is user 1).
+    c.Execute("INSERT INTO FinancijskoPostavke (UserID, KnjizenjeOdDatuma, KnjizenjeDoDatuma) VALUES (1, "
+              "'2026-01-01', '2026-12-31')");
+    l = pos::ProcitajLimitePartnera(c, b.ro, partner, QDate(2025, 6, 1));
+    EXPECT_EQ(l.limitOdgode, 9999);
+    EXPECT_TRUE(l.razdobljeKnjizenja);
+    EXPECT_EQ(l.knjizenjeOd, QDate(2026, 1, 1));
+    EXPECT_EQ(l.knjizenjeDo, QDate(2026, 12, 31));
+    EXPECT_EQ(l.brojNeplacenih, 0);
+    // Without a buyer nothing is read.
+    l = pos::ProcitajLimitePartnera(c, b.ro, QString(), QDate(2026, 3, 14));
+    EXPECT_EQ(l.limitOdgode, 0);
+    EXPECT_FALSE(l.razdobljeKnjizenja);
+}
+
 } // namespace

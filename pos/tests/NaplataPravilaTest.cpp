@@ -241,4 +241,174 @@ TEST(ProvjeraPlacanja, TheBuyersOwnDocumentIsAskedAboutOnlyWhenNothingElseFailed
               "računa.");
 }
 
+// The buyer's limits: which box comes (refusal, the two grid questions, approvals), for
+// receipts of 100 worked out by hand against the limits, turnover and open invoices.
+std::string ishodLimita(const pos::IshodLimitaPartnera& r) {
+    QStringList d;
+    if (!r.odbijanje.isEmpty())
+        d << "odbijeno " + r.odbijanje.section("\r\n", 1, 1);
+    if (!r.pitanjeBrojNeplacenih.isEmpty())
+        d << "pitanje: " + r.pitanjeBrojNeplacenih;
+    if (!r.pitanjeNeplaceno.isEmpty())
+        d << "pitanje: " + r.pitanjeNeplaceno;
+    for (const QString& o : r.odobrenja)
+        d << "odobreno " + o.section("\r\n", 1, 1);
+    return d.join(" | ").toStdString();
+}
+
+TEST(ProvjeraPlacanja, TheBuyersLimitsRefuseAskOrApprove) {
+    struct Slucaj {
+        const char* opis;
+        double odgoda, naDokument; // the rest of the 100 is cash
+        std::function<void(pos::PodaciLimitaPartnera&)> podaci;
+        const char* ishod;
+    };
+    auto razdoblje = [](pos::PodaciLimitaPartnera& l) {
+        l.razdobljeKnjizenja = true;
+        l.knjizenjeOd = QDate(2026, 1, 1);
+        l.knjizenjeDo = QDate(2026, 12, 31);
+    };
+    const Slucaj slucajevi[] = {
+        {"deferral within the limit: 850 + 100 <= 1000", 100, 0,
+         [](pos::PodaciLimitaPartnera& l) {
+             l.limitOdgode = 1000;
+             l.promet = 850;
+         },
+         "odobreno ZA PLAĆANJE NA ODGODU"},
+        {"deferral exactly up to the limit", 100, 0,
+         [](pos::PodaciLimitaPartnera& l) {
+             l.limitOdgode = 1000;
+             l.promet = 900;
+         },
+         "odobreno ZA PLAĆANJE NA ODGODU"},
+        {"deferral a cent over the limit", 100, 0,
+         [](pos::PodaciLimitaPartnera& l) {
+             l.limitOdgode = 1000;
+             l.promet = 900.01;
+         },
+         "odbijeno ZA PLAĆANJE NA ODGODU"},
+        {"partial deferral is not limited", 60, 0,
+         [](pos::PodaciLimitaPartnera& l) {
+             l.limitOdgode = 100;
+             l.promet = 1000;
+         },
+         ""},
+        {"deferral with no approved limit is not limited", 100, 0,
+         [](pos::PodaciLimitaPartnera& l) { l.promet = 1e6; }, ""},
+        {"document within limit plus initial amount: 500 + 100 >= 500 + 100", 0, 100,
+         [](pos::PodaciLimitaPartnera& l) {
+             l.limitDokumenta = 500;
+             l.InitIznosLimita = 100;
+             l.promet = 500;
+         },
+         "odobreno ZA PLAĆANJE NA DOKUMENT"},
+        {"document over the limit without an initial amount", 0, 100,
+         [](pos::PodaciLimitaPartnera& l) {
+             l.limitDokumenta = 500;
+             l.promet = 500;
+         },
+         "odbijeno ZA PLAĆANJE NA DOKUMENT"},
+        {"document refused: the unpaid invoices are not asked about", 0, 100,
+         [&](pos::PodaciLimitaPartnera& l) {
+             l.limitDokumenta = 500;
+             l.promet = 500;
+             l.odobreniBrojNeplacenih = 3;
+             l.brojNeplacenih = 5;
+             razdoblje(l);
+         },
+         "odbijeno ZA PLAĆANJE NA DOKUMENT"},
+        {"as many unpaid invoices as allowed: asked, the approval forgotten", 0, 100,
+         [&](pos::PodaciLimitaPartnera& l) {
+             l.limitDokumenta = 1000;
+             l.odobreniBrojNeplacenih = 3;
+             l.brojNeplacenih = 3;
+             razdoblje(l);
+         },
+         "pitanje: Za ovog poslovnog partnera ograničen je broj neplaćenih računa na 3.\r\nUkupan broj "
+         "neplaćenih računa s današnjim datumom je 3."},
+        {"fewer unpaid invoices than allowed", 0, 100,
+         [&](pos::PodaciLimitaPartnera& l) {
+             l.limitDokumenta = 1000;
+             l.odobreniBrojNeplacenih = 3;
+             l.brojNeplacenih = 2;
+             razdoblje(l);
+         },
+         "odobreno ZA PLAĆANJE NA DOKUMENT"},
+        {"unpaid invoices not counted without the ledger period", 0, 100,
+         [](pos::PodaciLimitaPartnera& l) {
+             l.odobreniBrojNeplacenih = 3;
+             l.brojNeplacenih = 5;
+         },
+         ""},
+        {"an unpaid balance on the watched account, with a deferral approved", 100, 0,
+         [&](pos::PodaciLimitaPartnera& l) {
+             l.limitOdgode = 1000;
+             razdoblje(l);
+             l.kontoOtvorenih = "1200";
+             l.neplaceno = 1250.5;
+             l.domacaValuta = "EUR";
+         },
+         "pitanje: Za ovog poslovnog partnera postoje neplaćeni računi u iznosu od 1.250,50 EUR. | odobreno "
+         "ZA PLAĆANJE NA ODGODU"},
+        {"a balance in the buyer's favour asks nothing", 0, 0,
+         [&](pos::PodaciLimitaPartnera& l) {
+             razdoblje(l);
+             l.kontoOtvorenih = "1200";
+             l.neplaceno = -30;
+         },
+         ""},
+        {"a balance but no ledger period", 0, 0,
+         [](pos::PodaciLimitaPartnera& l) {
+             l.kontoOtvorenih = "1200";
+             l.neplaceno = 30;
+         },
+         ""},
+    };
+    for (const Slucaj& s : slucajevi) {
+        SCOPED_TRACE(s.opis);
+        pos::PodaciProvjere p = ispravan();
+        p.PoslovniPartnerID = "p";
+        p.placanja = placanja(100, 100 - s.odgoda - s.naDokument, 0, 0, 100);
+        p.placanja.Odgoda = s.odgoda;
+        p.placanja.IznosNaDokument = s.naDokument;
+        pos::PodaciLimitaPartnera l;
+        s.podaci(l);
+        EXPECT_EQ(ishodLimita(pos::ProvjeriLimitePartnera(p, l)), s.ishod);
+        p.PoslovniPartnerID.clear(); // without a buyer nothing is limited
+        EXPECT_EQ(ishodLimita(pos::ProvjeriLimitePartnera(p, l)), "");
+    }
+}
+
+TEST(ProvjeraPlacanja, LimitBoxesListTheAmountsUnderTheirLabels) {
+    const QString crta(75, '-');
+    auto sp = [](int n) { return QString(n, ' '); };
+    pos::PodaciProvjere p = ispravan();
+    p.PoslovniPartnerID = "p";
+    p.placanja = placanja(100, 0, 0, 0, 0);
+    p.placanja.Odgoda = 100;
+    pos::PodaciLimitaPartnera l;
+    l.limitOdgode = 1000;
+    l.promet = 900.01;
+    EXPECT_EQ(pos::ProvjeriLimitePartnera(p, l).odbijanje,
+              "Nije dozvoljena prodaja zbog prekoračenog limita\r\nZA PLAĆANJE NA ODGODU\r\n\r\n" + crta +
+                  "\r\n\r\n" + sp(15) + "- Odobreni limit:" + sp(13) + "1.000,00\r\n\r\n" + sp(15) +
+                  "- Do sada iskorišteno:" + sp(4) + "900,01\r\n\r\n" + sp(15) +
+                  "- Ostalo za iskoristiti:" + sp(8) + "99,99\r\n\r\n" + crta + "\r\n\r\n" + sp(15) +
+                  "- Novo zaduženje:" + sp(13) + "100,00");
+    // On document the initial amount counts towards the test but not towards what is left.
+    p.placanja.Odgoda = 0;
+    p.placanja.IznosNaDokument = 100;
+    l.limitDokumenta = 500;
+    l.InitIznosLimita = 100;
+    l.promet = 450;
+    const pos::IshodLimitaPartnera r = pos::ProvjeriLimitePartnera(p, l);
+    ASSERT_EQ(r.odobrenja.size(), 1);
+    EXPECT_EQ(r.odobrenja[0], "Prodaja je odobrena - korisnik ima odobreni limit\r\nZA PLAĆANJE NA "
+                              "DOKUMENT\r\n\r\n" +
+                                  crta + "\r\n\r\n" + sp(5) + "- Odobreni limit:" + sp(18) +
+                                  "500,00 (+100,00) \r\n\r\n" + sp(5) + "- Do sada iskorišteno:" + sp(9) +
+                                  "450,00\r\n\r\n" + sp(5) + "- Novo zaduženje:" + sp(18) + "100,00\r\n\r\n" +
+                                  crta + "\r\n\r\n" + sp(5) + "- Ostalo za iskoristiti:" + sp(9) + "-50,00");
+}
+
 } // namespace
