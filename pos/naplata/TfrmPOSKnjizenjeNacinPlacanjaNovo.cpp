@@ -2,10 +2,14 @@
 
 #include "fiskal/TKWF.h"
 #include "framework/DialogSeam.h"
+#include "framework/FormRegistry.h"
+#include "framework/ModalResult.h"
 #include "framework/Poruke.h"
+#include "funkcije/ProvjeraOIB.h"
 #include "funkcije/SqlPomocne.h"
 #include "platform/ado/TADOConnection.h"
 #include "platform/ado/TADOQuery.h"
+#include "pos/naplata/PartnerPoOIB.h"
 #include "pos/naplata/ProvjeraPlacanja.h"
 #include "pos/sale/SqlVrijednosti.h"
 #include "shell/CommonSql.h"
@@ -13,6 +17,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDoubleSpinBox>
+#include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -23,8 +28,11 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QTabWidget>
 #include <QVBoxLayout>
+
+#include <memory>
 
 namespace pos {
 
@@ -214,24 +222,71 @@ TfrmPOSKnjizenjeNacinPlacanjaNovo::TfrmPOSKnjizenjeNacinPlacanjaNovo(QWidget* ow
     leMjestoTroskaNaziv = new QComboBox(gbPoslovniPartner);
     labKontakt = new QLabel(QStringLiteral("PJ/Naziv:"), gbPoslovniPartner);
     labKupac = new QLabel(QStringLiteral("Kupac:"), gbPoslovniPartner);
-    pp->addWidget(lePoslovniPartner, 0, 0, 1, 4);
-    pp->addWidget(labKontakt, 1, 0);
-    pp->addWidget(lePoslovniPartnerKontakt, 1, 1, 1, 3);
-    pp->addWidget(labKupac, 2, 0);
-    pp->addWidget(leMjestoTroskaNaziv, 2, 1, 1, 3);
+    lePoslovniPartner->setObjectName(QStringLiteral("lePoslovniPartner"));
+    lePoslovniPartnerKontakt->setObjectName(QStringLiteral("lePoslovniPartnerKontakt"));
+    leMjestoTroskaNaziv->setObjectName(QStringLiteral("leMjestoTroskaNaziv"));
+    // "..." opens the list of its lookup box.
+    auto lookupGumb = [&](const char* ime, QComboBox* box) {
+        auto* b = new QPushButton(QStringLiteral("..."), gbPoslovniPartner);
+        b->setObjectName(QString::fromLatin1(ime));
+        b->setFixedWidth(40);
+        b->setFocusPolicy(Qt::NoFocus);
+        connect(b, &QPushButton::clicked, box, [box] {
+            box->setFocus();
+            box->showPopup();
+        });
+        return b;
+    };
+    lbPoslovniPartner = lookupGumb("lbPoslovniPartner", lePoslovniPartner);
+    lbPoslovniPartnerKontakt = lookupGumb("lbPoslovniPartnerKontakt", lePoslovniPartnerKontakt);
+    lbMjestoTroska = lookupGumb("lbMjestoTroska", leMjestoTroskaNaziv);
+    btnDodajPP = new QPushButton(QStringLiteral("+"), gbPoslovniPartner);
+    btnDodajPP->setObjectName(QStringLiteral("btnDodajPP"));
+    btnDodajPP->setToolTip(QStringLiteral("Dodaj novog poslovnog partnera"));
+    btnDodajPP->setFixedWidth(40);
+    connect(btnDodajPP, &QPushButton::clicked, this, [this] { PrikaziFormuZaDodavanjePoslovnogPartnera(); });
+    auto* partnerRed = new QHBoxLayout;
+    partnerRed->addWidget(lePoslovniPartner, 1);
+    partnerRed->addWidget(lbPoslovniPartner);
+    partnerRed->addWidget(btnDodajPP);
+    pp->addLayout(partnerRed, 0, 0, 1, 4);
+    labInfoPPNaziv2 = new QLabel(gbPoslovniPartner);
+    labInfoPPOIB = new QLabel(gbPoslovniPartner);
+    labInfoPPMjesto = new QLabel(gbPoslovniPartner);
+    labInfoPPNaziv2->setObjectName(QStringLiteral("labInfoPPNaziv2"));
+    labInfoPPOIB->setObjectName(QStringLiteral("labInfoPPOIB"));
+    labInfoPPMjesto->setObjectName(QStringLiteral("labInfoPPMjesto"));
+    auto* infoRed = new QHBoxLayout;
+    for (QLabel* l : {labInfoPPNaziv2, labInfoPPOIB, labInfoPPMjesto})
+        infoRed->addWidget(l, 1);
+    pp->addLayout(infoRed, 1, 0, 1, 4);
+    auto* kontaktRed = new QHBoxLayout;
+    kontaktRed->addWidget(lePoslovniPartnerKontakt, 1);
+    kontaktRed->addWidget(lbPoslovniPartnerKontakt);
+    pp->addWidget(labKontakt, 2, 0);
+    pp->addLayout(kontaktRed, 2, 1, 1, 3);
+    auto* kupacRed = new QHBoxLayout;
+    kupacRed->addWidget(leMjestoTroskaNaziv, 1);
+    kupacRed->addWidget(lbMjestoTroska);
+    pp->addWidget(labKupac, 3, 0);
+    pp->addLayout(kupacRed, 3, 1, 1, 3);
     labKupac->hide();
     leMjestoTroskaNaziv->hide();
+    lbMjestoTroska->hide();
     const std::pair<const char*, QLineEdit**> polja[] = {{"Naziv 1:", &dbeNaziv1}, {"Naziv 2:", &dbeNaziv2},
                                                          {"Adresa:", &dbeAdresa},  {"Mjesto:", &dbeMjesto},
                                                          {"OIB:", &dbeOIB},        {"Opis:", &dbeOpis}};
-    int r = 4;
+    int r = 8;
     for (const auto& [oznaka, polje] : polja) {
         *polje = new QLineEdit(gbPoslovniPartner);
         (*polje)->setMaxLength(50);
-        pp->addWidget(new QLabel(QString::fromUtf8(oznaka), gbPoslovniPartner), r / 2 + 2, (r % 2) * 2);
-        pp->addWidget(*polje, r / 2 + 2, (r % 2) * 2 + 1);
+        pp->addWidget(new QLabel(QString::fromUtf8(oznaka), gbPoslovniPartner), r / 2, (r % 2) * 2);
+        pp->addWidget(*polje, r / 2, (r % 2) * 2 + 1);
         ++r;
     }
+    dbeOIB->setObjectName(QStringLiteral("dbeOIB"));
+    dbeOIB->installEventFilter(this);
+    connect(dbeOIB, &QLineEdit::editingFinished, this, [this] { dbeOIBExit(); });
     connect(lePoslovniPartner, &QComboBox::activated, this, [this] {
         partner_ = odabrano(lePoslovniPartner);
         napuniKontakte();
@@ -239,6 +294,7 @@ TfrmPOSKnjizenjeNacinPlacanjaNovo::TfrmPOSKnjizenjeNacinPlacanjaNovo(QWidget* ow
             PodesiNaDokumentPP();
         else if (placanja.Kredit != 0)
             PodesiNaKreditPP();
+        PodesiInfoPP();
     });
     connect(lePoslovniPartnerKontakt, &QComboBox::activated, this, [this] {
         kontakt_ = odabrano(lePoslovniPartnerKontakt);
@@ -362,6 +418,7 @@ void TfrmPOSKnjizenjeNacinPlacanjaNovo::Pripremi() {
     odaberi(leDokument, placanja.IznosNaDokument != 0 ? dokument_ : QString());
     odaberi(lePoslovniPartner, partner_);
     napuniKontakte();
+    PodesiInfoPP();
     if (epay_posterminal) {
         leKartica->setEnabled(false);
         gumbiNula[NacinPlacanja::Kartice]->setEnabled(false);
@@ -469,6 +526,7 @@ void TfrmPOSKnjizenjeNacinPlacanjaNovo::Nuliraj(NacinPlacanja n) {
         partner_.clear();
         mjestoTroska_.clear();
     }
+    PodesiInfoPP();
     prikaziIznose();
     iznosi[n]->setFocus();
 }
@@ -496,24 +554,28 @@ void TfrmPOSKnjizenjeNacinPlacanjaNovo::PodesiFilterZaPP(const QString& vrsta) {
         filter = filter.isEmpty() ? status + " = 1" : filter + " AND " + status + " = 1";
     if (dokument || kredit || odgoda || !filter.isEmpty())
         napuniPartnere(filter);
-    labKontakt->setVisible(!kredit && !odgoda);
-    lePoslovniPartnerKontakt->setVisible(!kredit && !odgoda);
+    for (QWidget* w : {static_cast<QWidget*>(labKontakt), static_cast<QWidget*>(lePoslovniPartnerKontakt),
+                       static_cast<QWidget*>(lbPoslovniPartnerKontakt)})
+        w->setVisible(!kredit && !odgoda);
     if (kredit || odgoda) {
         odaberi(lePoslovniPartnerKontakt, QString());
         kontakt_.clear();
     }
-    if (dokument) {
-        labKupac->hide();
-        leMjestoTroskaNaziv->hide();
-        mjestoTroska_.clear();
+    for (QWidget* w : {static_cast<QWidget*>(labKupac), static_cast<QWidget*>(leMjestoTroskaNaziv),
+                       static_cast<QWidget*>(lbMjestoTroska)}) {
+        if (dokument)
+            w->hide();
+        if (kredit)
+            w->show();
     }
-    if (kredit) {
-        labKupac->show();
-        leMjestoTroskaNaziv->show();
+    if (dokument) {
+        odaberi(leMjestoTroskaNaziv, QString());
+        mjestoTroska_.clear();
     }
 }
 
 void TfrmPOSKnjizenjeNacinPlacanjaNovo::napuniPartnere(const QString& filter) {
+    filterPP_ = filter;
     napuni(conn_, lePoslovniPartner,
            "SELECT ID, Naziv1 FROM PoslovniPartneri WHERE ISNULL(StatusNeaktivno, 0) = 0" +
                (filter.isEmpty() ? QString() : " AND " + filter) + " ORDER BY Naziv1");
@@ -550,6 +612,7 @@ void TfrmPOSKnjizenjeNacinPlacanjaNovo::PodesiNaDokumentPP() {
             kontakt_.clear();
             odaberi(lePoslovniPartner, QString());
             odaberi(lePoslovniPartnerKontakt, QString());
+            PodesiInfoPP();
         } else if (!q.Eof() && !q.FieldByName("pDok").IsNull()) {
             izPartnera = true;
             d = funkcije::KljucTekst(q.FieldByName("pDok").Value());
@@ -578,6 +641,97 @@ void TfrmPOSKnjizenjeNacinPlacanjaNovo::PodesiNaKreditPP() {
         return;
     }
     dokument_ = funkcije::KljucTekst(kredit);
+}
+
+void TfrmPOSKnjizenjeNacinPlacanjaNovo::PodesiInfoPP() {
+    InfoPartnera info;
+    // The labels only inform: a failed read leaves them empty.
+    try {
+        info = ProcitajInfoPartnera(conn_, odabrano(lePoslovniPartner));
+    } catch (const std::exception&) {
+    }
+    labInfoPPNaziv2->setText(info.Naziv2);
+    labInfoPPOIB->setText(info.OIB);
+    labInfoPPMjesto->setText(info.Mjesto);
+}
+
+bool TfrmPOSKnjizenjeNacinPlacanjaNovo::eventFilter(QObject* o, QEvent* e) {
+    // With a partner chosen and a tax number typed, the OIB box is passed over.
+    if (o == dbeOIB && e->type() == QEvent::FocusIn && !lePoslovniPartner->currentText().isEmpty() &&
+        !dbeOIB->text().isEmpty())
+        QMetaObject::invokeMethod(
+            this, [this] { focusNextChild(); }, Qt::QueuedConnection);
+    return QDialog::eventFilter(o, e);
+}
+
+void TfrmPOSKnjizenjeNacinPlacanjaNovo::dbeOIBExit() {
+    // The boxes shown from here take the focus and would finish the editing again.
+    if (provjeraOIB_)
+        return;
+    const QScopedValueRollback<bool> zastita(provjeraOIB_, true);
+    const ProcjenaOIB r = ProcijeniOIB(conn_, dbeOIB->text(), !lePoslovniPartner->currentText().isEmpty());
+    if (r.korak == KorakOIB::Neispravan) {
+        funkcije::ProvjeriOIB(r.oib, true);
+        pcNacinPlacanja->setCurrentIndex(0);
+        dbeOIB->setFocus();
+        return;
+    }
+    if (r.korak != KorakOIB::PonudiDodavanje)
+        return;
+    if (framework::AskYesNo(QString::fromUtf8(kNemaPartneraSOIB)) != QMessageBox::Yes)
+        return;
+    if (dbeNaziv1->text().trimmed().isEmpty()) {
+        framework::ShowMessage(QString::fromUtf8(kUpisiteNaziv1));
+        dbeNaziv1->setFocus();
+        return;
+    }
+    DirektnoDodajPoslovnogPartnera();
+    lePoslovniPartner->setFocus();
+    focusNextChild();
+}
+
+void TfrmPOSKnjizenjeNacinPlacanjaNovo::DirektnoDodajPoslovnogPartnera() {
+    const QString id = DodajPartneraIzKupca(
+        conn_, {dbeNaziv1->text(), dbeNaziv2->text(), dbeAdresa->text(), dbeMjesto->text(), dbeOIB->text()});
+    if (!id.isEmpty())
+        izaberiNovogPartnera(id, dbeNaziv1->text().trimmed());
+}
+
+void TfrmPOSKnjizenjeNacinPlacanjaNovo::PrikaziFormuZaDodavanjePoslovnogPartnera() {
+    std::unique_ptr<QWidget> w;
+    try {
+        w.reset(framework::FormRegistry::instance().create(QStringLiteral("TfrmMaticniPoslovniPartneriDodaj"),
+                                                           this, {}));
+        if (!w || !qobject_cast<QDialog*>(w.get()))
+            throw std::runtime_error("TfrmMaticniPoslovniPartneriDodaj nije ugrađen u program");
+    } catch (const std::exception& e) {
+        framework::ErrorBox("Greška pri otvaranju forme za unos novog poslovnog partnera!\r\n\r\n" +
+                            funkcije::TekstGreske(e));
+        return;
+    }
+    auto* d = qobject_cast<QDialog*>(w.get());
+    d->setAttribute(Qt::WA_DeleteOnClose, false);
+    if (framework::ShowModal(*d) == framework::mrOk && !w->property("ppID").toString().isEmpty())
+        izaberiNovogPartnera(w->property("ppID").toString(), w->property("ppNaziv1").toString());
+    lePoslovniPartner->setFocus();
+    focusNextChild();
+}
+
+// The partner just added becomes the receipt's: its name in the partner box, no contact yet.
+void TfrmPOSKnjizenjeNacinPlacanjaNovo::izaberiNovogPartnera(const QString& id, const QString& naziv) {
+    try {
+        kontakt_.clear();
+        partner_ = funkcije::KljucTekst(id);
+        napuniPartnere(filterPP_);
+        // A partner outside the sale kind's filter is still shown as chosen.
+        if (lePoslovniPartner->findData(partner_) < 0)
+            lePoslovniPartner->addItem(naziv, partner_);
+        odaberi(lePoslovniPartner, partner_);
+        napuniKontakte();
+        PodesiInfoPP();
+    } catch (const std::exception& e) {
+        framework::ErrorBox(QString::fromUtf8(kGreskaAzuriranjaPartnera) + funkcije::TekstGreske(e));
+    }
 }
 
 void TfrmPOSKnjizenjeNacinPlacanjaNovo::spremiZaglavlje() {

@@ -67,6 +67,14 @@ public:
     void Nuliraj(NacinPlacanja n);
     void FokusirajPP();
     void PodesiFilterZaPP(const QString& vrsta);
+    // The chosen partner's second name, tax number and place under the partner box.
+    void PodesiInfoPP();
+    // Leaving the OIB box: the number checked, an unknown one offered as a new partner.
+    void dbeOIBExit();
+    // A new partner from the typed buyer data, chosen for the receipt.
+    void DirektnoDodajPoslovnogPartnera();
+    // A new partner through the quick-add form, chosen for the receipt.
+    void PrikaziFormuZaDodavanjePoslovnogPartnera();
 
     PlacanjaZaglavlja placanja;
 
@@ -91,6 +99,8 @@ public:
     QPushButton* btnPoslovniPartner;
     QGroupBox* gbPoslovniPartner;
     QComboBox* lePoslovniPartner;
+    QPushButton *lbPoslovniPartner, *lbPoslovniPartnerKontakt, *lbMjestoTroska, *btnDodajPP;
+    QLabel *labInfoPPNaziv2, *labInfoPPOIB, *labInfoPPMjesto;
     QComboBox* lePoslovniPartnerKontakt;
     QLabel* labKontakt;
     QComboBox* leMjestoTroskaNaziv;
@@ -102,7 +112,11 @@ public:
     QPushButton* btnPotvrdiBezIspisa;
     QPushButton* btnOdustani;
 
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override;
+
 private:
+    void izaberiNovogPartnera(const QString& id, const QString& naziv);
     void prikaziIznose();
     void citajIznose();
     void napuniPartnere(const QString& filter);
@@ -118,7 +132,9 @@ private:
     fiskal::TKWF* kwf_;
     QJsonObject blagajna_; // the till's row, columns by lower-case name
     QString kartica_, dokument_, partner_, kontakt_, mjestoTroska_;
+    QString filterPP_; // the partner list's filter of the sale kind
     bool punjenje_ = false;
+    bool provjeraOIB_ = false;
 };
 
 } // namespace pos

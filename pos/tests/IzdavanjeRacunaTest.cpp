@@ -3,6 +3,7 @@
 // against the fake fiscal service; the service down; the issuing process stopped at each step
 // and the program started again; and twenty connections of one till issuing at once.
 #include "pos/naplata/IzdavanjeRacuna.h"
+#include "pos/naplata/PartnerPoOIB.h"
 #include "pos/naplata/ProvjeraPlacanja.h"
 #include "pos/naplata/TfrmPOSKnjizenjeNacinPlacanjaNovo.h"
 #include "pos/sale/UpisStavke.h"
@@ -354,6 +355,60 @@ TEST_F(IzdavanjeRacuna, TheDialogRefusesACardWithoutItsKindThenIssuesThePaymentO
     EXPECT_FALSE(stupac(id, "FisDatumVrijemeIzdavanja").isEmpty());
     EXPECT_EQ(stupac(id, "PotvrdiObradu"), "1");
     EXPECT_EQ(tempStavki(1), 0);
+}
+
+// The buyer's tax number in the dialog: a wrong one refused and kept in its box, an unknown one
+// turned into the receipt's partner (with its information under the box), which the next
+// receipt then finds without asking; without "Naziv 1:" nothing is added.
+TEST_F(IzdavanjeRacuna, TheDialogAddsTheBuyerOfAnUnknownTaxNumberAsTheReceiptsPartner) {
+    const QString oib = QStringLiteral("98765432106");
+    c.Execute("UPDATE PoslovniPartneri SET PorezniBroj = NULL WHERE PorezniBroj = '" + oib + "'");
+    c.Execute("DELETE FROM PoslovniPartneri WHERE Naziv1 = 'Obrt Kalnik'");
+    racun(c, 1, {5.70, 0, 5.70});
+    racun(c, 2, {5.70, 0, 5.70});
+    pos::TfrmPOSKnjizenjeNacinPlacanjaNovo d(nullptr, c, b.t, 1, nullptr);
+    d.Pripremi();
+    const int prije = broj("SELECT COUNT(*) FROM PoslovniPartneri");
+    d.dbeNaziv1->setText(QStringLiteral("Obrt Kalnik"));
+    d.dbeNaziv2->setText(QStringLiteral("vl. Ana Horvat"));
+    d.dbeMjesto->setText(QStringLiteral("Varaždin"));
+    d.dbeOIB->setText(QStringLiteral("98765432107"));
+    seam.answer(QMessageBox::Ok, "Neispravan OIB:");
+    emit d.dbeOIB->editingFinished();
+    EXPECT_EQ(d.dbeOIB->text(), "98765432107");
+    EXPECT_EQ(broj("SELECT COUNT(*) FROM PoslovniPartneri"), prije);
+
+    d.dbeOIB->setText(oib);
+    seam.answer(QMessageBox::Yes, QString::fromUtf8(pos::kNemaPartneraSOIB));
+    emit d.dbeOIB->editingFinished();
+    EXPECT_EQ(seam.pendingAnswers(), 0);
+    EXPECT_EQ(broj("SELECT COUNT(*) FROM PoslovniPartneri"), prije + 1);
+    const QString novi =
+        jedna("SELECT ID FROM PoslovniPartneri WHERE PorezniBroj = '" + oib + "'").toString();
+    EXPECT_EQ(QUuid(d.lePoslovniPartner->currentData().toString()), QUuid(novi));
+    EXPECT_EQ(d.lePoslovniPartner->currentText(), "Obrt Kalnik");
+    EXPECT_EQ(d.labInfoPPNaziv2->text(), "vl. Ana Horvat");
+    EXPECT_EQ(d.labInfoPPOIB->text(), oib);
+    EXPECT_EQ(d.labInfoPPMjesto->text(), "Varaždin");
+
+    // The next receipt: the partner exists, so leaving the box asks nothing.
+    pos::TfrmPOSKnjizenjeNacinPlacanjaNovo d2(nullptr, c, b.t, 2, nullptr);
+    d2.Pripremi();
+    d2.dbeNaziv1->setText(QStringLiteral("Obrt Kalnik"));
+    d2.dbeOIB->setText(oib);
+    emit d2.dbeOIB->editingFinished();
+    EXPECT_TRUE(d2.lePoslovniPartner->currentText().isEmpty());
+    EXPECT_TRUE(d2.labInfoPPOIB->text().isEmpty());
+
+    // Another unknown number, answered Yes without "Naziv 1:": nothing is added.
+    d2.dbeNaziv1->clear();
+    d2.dbeOIB->setText(QStringLiteral("12345678903"));
+    c.Execute("UPDATE PoslovniPartneri SET PorezniBroj = NULL WHERE PorezniBroj = '12345678903'");
+    seam.answer(QMessageBox::Yes, QString::fromUtf8(pos::kNemaPartneraSOIB));
+    seam.answer(QMessageBox::Ok, QString::fromUtf8(pos::kUpisiteNaziv1));
+    emit d2.dbeOIB->editingFinished();
+    EXPECT_EQ(seam.pendingAnswers(), 0);
+    EXPECT_EQ(broj("SELECT COUNT(*) FROM PoslovniPartneri"), prije + 1);
 }
 
 // Receipts on a document of their own, deferral booked as credit, the rebate rule of the lines.
