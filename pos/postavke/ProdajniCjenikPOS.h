@@ -3,6 +3,8 @@
 // Rules of the till's sales price list: the price without VAT and the margin that follow a
 // price with VAT, the checks of a new price list, its proposed name and mark.
 
+#include "platform/ado/TADOConnection.h"
+
 #include <QDate>
 #include <QString>
 
@@ -25,5 +27,15 @@ QString ProvjeriNoviCjenik(const QDate& datum, const QString& naziv, const QStri
 // "Prodajni cjenik dd.mm.yyyy." and "PC dd.mm.yyyy." for a list of that date.
 QString NazivNovogCjenika(const QDate& datum);
 QString OznakaNovogCjenika(const QDate& datum);
+
+// Copies the newest row of every item of list `izvorID` into the new list `noviID`, in one
+// statement (all rows or none): RedniBroj 1, the item, its currency, prices, purchase price,
+// margin and the Akcija/BestBuy/PosebnaPonuda flags; special price levels, discount, goods
+// receipt and position are not copied. When the source list is in kuna and the new one in euro,
+// rows in kuna (or without a currency) get the euro currency and their amounts converted at the
+// kuna period's rate of 31 December 2022: Cijena, NabavnaCijena and RUC to 4 decimals, CijenaSPDV
+// to 2. Answers the number of rows copied; a database error is thrown.
+int KlonirajUNoviPOSProdajniCjenik(ado::TADOConnection& conn, const QString& izvorID, const QString& noviID,
+                                   const QString& valutaNovog);
 
 } // namespace pos
