@@ -2,6 +2,7 @@
 
 #include "framework/Guard.h"
 #include "framework/Poruke.h"
+#include "framework/ShellHooks.h"
 #include "framework/TDBGrid.h"
 #include "funkcije/Upiti.h"
 #include "funkcije/ValutaZaDatum.h"
@@ -9,7 +10,6 @@
 #include "platform/ado/TDataSource.h"
 #include "platform/ado/TField.h"
 #include "pos/postavke/ProdajniCjenikPOS.h"
-#include "shell/CommonRights.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -189,7 +189,6 @@ void TfrmPOSProdajniCjenik::FormShow() {
         cbCjenik->setCurrentIndex(indeksGUID(cbCjenik, InicFilterCjenikID(pj)));
         odabranCjenik();
     }
-    shell::UpisiAktivnost(RadnaOrganizacijaID, kModulCjenika, kFormaCjenika, QStringLiteral("Pristup"), {});
 }
 
 void TfrmPOSProdajniCjenik::napuniJedinice() {
@@ -365,8 +364,8 @@ void TfrmPOSProdajniCjenik::InicijalizirajNoviProdajniCjenik() {
                                    QString::fromUtf8(e.what()));
             return;
         }
-        shell::UpisiAktivnost(RadnaOrganizacijaID, kModulCjenika, kFormaCjenika,
-                              QStringLiteral("Brisanje postojećeg neaktivnog prodajnog cjenika"), {});
+        framework::UpisiAktivnost(kModulCjenika, kFormaCjenika,
+                                  QStringLiteral("Brisanje postojećeg neaktivnog prodajnog cjenika"), {});
     }
     // The source is the list of the grid's current row.
     const QString izvor = qStavke->Active() && !qStavke->IsEmpty() && qStavke->FindField("ZaglavljeID")
@@ -432,8 +431,8 @@ void TfrmPOSProdajniCjenik::PonistiCijene() {
         }
     veza().Execute("UPDATE FakturiranjeProdajniCjenikStavke SET " + postavi.join(", ") +
                    ", UpdateTime = now() WHERE ID IN (" + idovi.join(", ") + ")");
-    shell::UpisiAktivnost(RadnaOrganizacijaID, kModulCjenika, kFormaCjenika,
-                          QStringLiteral("Poništavanje cijena"), "Za robu:\r\n" + zapis);
+    framework::UpisiAktivnost(kModulCjenika, kFormaCjenika, QStringLiteral("Poništavanje cijena"),
+                              "Za robu:\r\n" + zapis);
     OpenSQlStavke(false);
 }
 

@@ -8,6 +8,7 @@
 #include "testsupport/ScriptedDialogs.h"
 #include "testsupport/TestDatabase.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QMessageBox>
@@ -131,5 +132,47 @@ TEST(TfrmPOSProdajniCjenik, NewListCopiesTheListShownAndConvertsKunaIntoEuro) {
             .toString(),
         "Kava 10.00 8.0005 0.1327 7.8678 - true; Sok 1.99 1.5927 0.0000 0.0000 - true");
     EXPECT_EQ(f.qStavke->RecordCount(), 2);
+    testsupport::postaviNeutralneKuke();
+}
+
+// The reset needs the promotional or extra choice; it zeroes the ticked prices that are set,
+// leaves the empty ones alone and logs the items it changed.
+TEST(TfrmPOSProdajniCjenik, ResetZeroesTheTickedPricesThatAreSet) {
+    testsupport::postaviNeutralneKuke();
+    auto& h = framework::shellHooks();
+    h.connMain = &testsupport::connMain();
+    QStringList zapisi;
+    h.UpisiAktivnost = [&](const QString&, const QString&, const QString&, const QString& akcija,
+                           const QString& podatak) {
+        if (akcija == "Poništavanje cijena")
+            zapisi << podatak;
+    };
+    testsupport::ScriptedDialogs seam;
+    Kafic k;
+    TfrmPOSProdajniCjenik f(nullptr, k.ro, true);
+    f.RunCreate();
+    f.show();
+    const int i = f.cbCjenik->findData(k.stari);
+    f.cbCjenik->setCurrentIndex(i);
+    emit f.cbCjenik->activated(i);
+
+    for (QCheckBox* chk : f.chkPonisti)
+        chk->setChecked(false);
+    f.chkPonisti[4]->setChecked(true); // "Poništi cijene 5: "
+    seam.answer(QMessageBox::Ok, "Odaberite koje cijene želite poništiti (akcijske/extra). ");
+    f.btnPonistiCijene->click();
+    EXPECT_TRUE(zapisi.isEmpty());
+
+    f.chkPonisti[4]->setChecked(false);
+    f.chkPonisti[0]->setChecked(true);
+    seam.answer(QMessageBox::Yes, "Želite li poništiti sve: \r\n- akcijske cijene ");
+    f.btnPonistiCijene->click();
+    EXPECT_EQ(seam.pendingAnswers(), 0);
+    EXPECT_EQ(k.c.ExecuteScalar("SELECT string_agg(r.Naziv || ' ' || coalesce(s.CijenaSPDVParty::text, '-'), "
+                                "'; ' ORDER BY r.Naziv) FROM FakturiranjeProdajniCjenikStavke s JOIN "
+                                "FakturiranjeRoba r ON r.ID = s.RobaID")
+                  .toString(),
+              "Kava 0.0000; Sok -");
+    EXPECT_EQ(zapisi, QStringList{"Za robu:\r\nKava (CijenaPDVParty), \r\n"});
     testsupport::postaviNeutralneKuke();
 }
