@@ -223,20 +223,23 @@ QString TfrmPOSProdajniCjenik::InicFilterCjenikID(const QString& jedinicaID) {
     }
 }
 
+void TfrmPOSProdajniCjenik::AzurirajProdajniCjenik(const QString& id) {
+    // A list without a name gets "Prodajni cjenik <date>" (and "PC <date>" as its mark).
+    try {
+        veza().Execute("UPDATE FakturiranjeProdajniCjenikZaglavlja SET Naziv = 'Prodajni cjenik ' || "
+                       "to_char(Datum, 'DD.MM.YYYY.'), Oznaka = CASE WHEN coalesce(trim(Oznaka), '') = '' "
+                       "THEN 'PC ' || to_char(Datum, 'DD.MM.YYYY.') ELSE Oznaka END WHERE ID = " +
+                       funkcije::GuidLiteral(id) + " AND coalesce(trim(Naziv), '') = ''");
+    } catch (const std::exception& e) {
+        framework::ShowMessage("Nije uspjelo ažuriranje naziva i oznake u prodajnom cjeniku.\r\n" +
+                               QString::fromUtf8(e.what()));
+    }
+}
+
 void TfrmPOSProdajniCjenik::odabranCjenik() {
     const QString id = cbCjenik->currentData().toString();
     if (!id.isEmpty()) {
-        // A list without a name gets "Prodajni cjenik <date>" (and "PC <date>" as its mark).
-        try {
-            veza().Execute(
-                "UPDATE FakturiranjeProdajniCjenikZaglavlja SET Naziv = 'Prodajni cjenik ' || "
-                "to_char(Datum, 'DD.MM.YYYY.'), Oznaka = CASE WHEN coalesce(trim(Oznaka), '') = '' "
-                "THEN 'PC ' || to_char(Datum, 'DD.MM.YYYY.') ELSE Oznaka END WHERE ID = " +
-                funkcije::GuidLiteral(id) + " AND coalesce(trim(Naziv), '') = ''");
-        } catch (const std::exception& e) {
-            framework::ShowMessage("Nije uspjelo ažuriranje naziva i oznake u prodajnom cjeniku.\r\n" +
-                                   QString::fromUtf8(e.what()));
-        }
+        AzurirajProdajniCjenik(id);
         ado::TADOQuery q;
         q.SetConnection(&veza());
         q.SQL.SetText("SELECT Vazeci, Datum FROM FakturiranjeProdajniCjenikZaglavlja WHERE ID = " +
@@ -261,7 +264,8 @@ void TfrmPOSProdajniCjenik::OpenSQlStavke(bool filtar) {
     const QString cjenik = cbCjenik->currentData().toString();
     QString sql =
         "SELECT s.ID, s.ZaglavljeID, s.RobaID, s.RedniBroj, r.Naziv AS Roba, r.Oznaka AS RobaOznaka, "
-        "jm.Naziv AS JedinicaMjere, s.CijenaSPDV, s.CijenaSPDVExtra, s.CijenaSPDVParty, s.CijenaSPDV3, "
+        "jm.Naziv AS JedinicaMjere, r.PrikazUPosBlagajni AS RobaPrikazUPosBlagajni, s.CijenaSPDV, "
+        "s.CijenaSPDVExtra, s.CijenaSPDVParty, s.CijenaSPDV3, "
         "s.CijenaSPDV4, s.CijenaSPDV5, s.CijenaSPDV6, s.CijenaSPDV7 "
         "FROM FakturiranjeProdajniCjenikStavke s "
         "JOIN FakturiranjeProdajniCjenikZaglavlja z ON z.ID = s.ZaglavljeID "
@@ -295,6 +299,7 @@ void TfrmPOSProdajniCjenik::OpenSQlStavke(bool filtar) {
                           {"Roba", "Roba"},
                           {"RobaOznaka", "Oznaka"},
                           {"JedinicaMjere", "JM"},
+                          {"RobaPrikazUPosBlagajni", ""},
                           {"CijenaSPDV", "Cijena s PDV-om"},
                           {"CijenaSPDVExtra", "Extra cijena"},
                           {"CijenaSPDVParty", "Akcijska cijena"},

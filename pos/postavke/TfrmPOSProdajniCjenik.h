@@ -55,6 +55,8 @@ public:
 
     void FormShow() override;
     QString InicFilterCjenikID(const QString& jedinicaID);
+    // A list without a name gets "Prodajni cjenik <date>" (and "PC <date>" as its mark).
+    void AzurirajProdajniCjenik(const QString& id);
     void OpenSQlStavke(bool filtar);
     void InicNoviCjenik();
     void btnPotvrdiClick();
