@@ -23,6 +23,7 @@
 #include "pos/postavke/TfrmPOSBlagajne.h"
 #include "pos/postavke/TfrmPOSFavoriteBar.h"
 #include "pos/postavke/TfrmPOSPozicije.h"
+#include "pos/postavke/TfrmPOSProdajniCjenik.h"
 #include "shell/KWFunctions.h"
 #include "shell/dmMain.h"
 #include "shell/frmMain.h"
@@ -496,9 +497,10 @@ TfrmRegistarPOS::TfrmRegistarPOS(QWidget* owner, const QString& modul, const Reg
     // A stored credential is read only by those who may read it; for everyone else the column
     // comes empty and its edit is off.
     for (const PoljePOS& p : opis.polja)
-        stupci += QStringLiteral(", ") + (p.vrsta == VrstaPoljaPOS::Tajna
-                                              ? framework::TajniStupac(*qMain->Connection(), opis.tablica, p.polje)
-                                              : QString::fromUtf8(p.polje));
+        stupci +=
+            QStringLiteral(", ") + (p.vrsta == VrstaPoljaPOS::Tajna
+                                        ? framework::TajniStupac(*qMain->Connection(), opis.tablica, p.polje)
+                                        : QString::fromUtf8(p.polje));
     for (const char* s : opis.ostaliStupci)
         stupci += QStringLiteral(", ") + s;
     if (opis.poRadnojOrganizaciji)
@@ -786,6 +788,18 @@ void RegistrirajRegistrePOS(framework::FormRegistry& registar) {
                               }
                               return f;
                           });
+    // The ribbon checks the access; a new list needs the right to control document statuses.
+    registar.registerForm(
+        "TfrmPOSProdajniCjenik", [](QWidget* owner, const framework::FormArgs&) -> QWidget* {
+            if (!shell::dmMain)
+                throw std::logic_error("TfrmPOSProdajniCjenik: no data module");
+            ado::TADOQuery& q = shell::dmMain->qRadneOrganizacije;
+            const QString ro = q.Active() && !q.IsEmpty() ? q.FieldByName("ID").AsString() : QString();
+            auto* f = new TfrmPOSProdajniCjenik(
+                owner, ro, shell::dmMain->posebnoPravo(QStringLiteral("KontrolaStatusaDokumenata")));
+            f->RunCreate();
+            return f;
+        });
     // The user's own settings: no right is checked.
     registar.registerForm("TfrmPOSBlagajnaPostavke",
                           [](QWidget* owner, const framework::FormArgs& args) -> QWidget* {
