@@ -1,5 +1,6 @@
 #include "funkcije/OtvoreneStavke.h"
 
+#include "framework/TfrmPorukaDaNeGrid.h"
 #include "funkcije/SqlPomocne.h"
 #include "funkcije/Upiti.h"
 #include "platform/ado/TADOConnection.h"
@@ -194,6 +195,33 @@ void DohvatiOtvoreneStavkePoslovnogPartnera(ado::TADOConnection& conn, const QSt
     } catch (const std::exception& e) {
         Stavke.clear();
         PorukaGreske("Greška u dohvatu otvorenih stavki.\r\n\r\n" + TekstGreske(e) + "\r\n\r\n" + sql);
+    }
+}
+
+void PripremiPitanjeOtvorenihStavki(framework::TfrmPorukaDaNeGrid& dlg, const QString& naslov,
+                                    const arrFinOtvoreneStavke& stavke) {
+    dlg.setWindowTitle(QStringLiteral("OTVORENE STAVKE"));
+    dlg.labNaslov->setText(naslov);
+    dlg.labNaslov->setStyleSheet(QStringLiteral("color: blue;"));
+    dlg.labPoruka->setText(QStringLiteral("Želite nastaviti s izdavanjem računa?"));
+    dlg.btnDa->setText(QStringLiteral("&Da"));
+    dlg.btnNe->setText(QStringLiteral("&Ne"));
+    dlg.fokusNaPotvrdi = false;
+    dlg.kojiGrid = QStringLiteral("FinOtvoreneStavke");
+    for (const recFinOtvoreneStavke& s : stavke) {
+        framework::recFinOtvoreneStavke r;
+        r.PoslovniPartnerID = s.PoslovniPartnerID;
+        r.KontoBrojNaziv = s.KontoBrojNaziv;
+        r.DatumKnjizenja = s.DatumKnjizenja;
+        r.DatumValute = s.DatumValute;
+        r.NazivDokumenta = s.NazivDokumenta;
+        r.BrojDokumenta = s.BrojDokumenta;
+        r.IznosDugovni = s.IznosDugovni.toDouble();
+        r.IznosPotrazni = s.IznosPotrazni.toDouble();
+        r.IznosDugovniOtvoren = s.IznosDugovniOtvoren.toDouble();
+        r.IznosPotrazniOtvoren = s.IznosPotrazniOtvoren.toDouble();
+        r.UkupanBrojDokumenata = s.UkupanBrojDokumenata;
+        dlg.arrZaGridFinOtvoreneStavke.push_back(r);
     }
 }
 

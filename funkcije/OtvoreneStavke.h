@@ -10,6 +10,10 @@
 #include <QList>
 #include <QString>
 
+namespace framework {
+class TfrmPorukaDaNeGrid;
+}
+
 namespace ado {
 class TADOConnection;
 }
@@ -51,5 +55,11 @@ void DohvatiOtvoreneStavkePoslovnogPartnera(ado::TADOConnection& conn, const QSt
                                             const QString& PoslovniPartnerID, const QDate& OdDatuma,
                                             const QDate& DoDatuma, const QDate& DatumDospijeca,
                                             bool SamoDospjele, bool SamoUkupno, arrFinOtvoreneStavke& Stavke);
+
+// The question "OTVORENE STAVKE" before an invoice for a partner with unpaid ones: the title,
+// "Želite nastaviti s izdavanjem računa?" with "&Da"/"&Ne" (the focus on "&Ne") and the open
+// items in the grid. The caller picks the picture and shows it.
+void PripremiPitanjeOtvorenihStavki(framework::TfrmPorukaDaNeGrid& dlg, const QString& naslov,
+                                    const arrFinOtvoreneStavke& stavke);
 
 } // namespace funkcije

@@ -379,32 +379,10 @@ bool PotvrdiOtvoreneStavke(QWidget* owner, ado::TADOConnection& conn, const QStr
                                                      PoslovniPartnerID, l.knjizenjeOd, l.knjizenjeDo,
                                                      QDate::currentDate(), true, false, stavke);
     framework::TfrmPorukaDaNeGrid dlg(owner);
-    dlg.setWindowTitle(QStringLiteral("OTVORENE STAVKE"));
-    dlg.labNaslov->setText(naslov);
-    dlg.labNaslov->setStyleSheet(QStringLiteral("color: blue;"));
+    funkcije::PripremiPitanjeOtvorenihStavki(dlg, naslov, stavke);
     dlg.labNaslov->setWordWrap(true);
     dlg.labNaslov->setFixedWidth(500);
-    dlg.labPoruka->setText(QStringLiteral("Želite nastaviti s izdavanjem računa?"));
-    dlg.btnDa->setText(QStringLiteral("&Da"));
-    dlg.btnNe->setText(QStringLiteral("&Ne"));
     dlg.nazivSlike = QStringLiteral("imgZnakUsklicnik");
-    dlg.fokusNaPotvrdi = false;
-    dlg.kojiGrid = QStringLiteral("FinOtvoreneStavke");
-    for (const funkcije::recFinOtvoreneStavke& s : stavke) {
-        framework::recFinOtvoreneStavke r;
-        r.PoslovniPartnerID = s.PoslovniPartnerID;
-        r.KontoBrojNaziv = s.KontoBrojNaziv;
-        r.DatumKnjizenja = s.DatumKnjizenja;
-        r.DatumValute = s.DatumValute;
-        r.NazivDokumenta = s.NazivDokumenta;
-        r.BrojDokumenta = s.BrojDokumenta;
-        r.IznosDugovni = s.IznosDugovni.toDouble();
-        r.IznosPotrazni = s.IznosPotrazni.toDouble();
-        r.IznosDugovniOtvoren = s.IznosDugovniOtvoren.toDouble();
-        r.IznosPotrazniOtvoren = s.IznosPotrazniOtvoren.toDouble();
-        r.UkupanBrojDokumenata = s.UkupanBrojDokumenata;
-        dlg.arrZaGridFinOtvoreneStavke.push_back(r);
-    }
     return framework::ShowModal(dlg) == framework::mrOk;
 }
 

@@ -2481,33 +2481,13 @@ bool TfrmFakturiranjeKnjizenje::ProvjeriOtvoreneStavkeINastavi() {
     funkcije::DohvatiOtvoreneStavkePoslovnogPartnera(conn, radnaOrganizacija(), konto, konto, partner, od,
                                                      doDatuma, danas, true, false, stavke);
     framework::TfrmPorukaDaNeGrid dlg(this);
-    dlg.setWindowTitle(QStringLiteral("OTVORENE STAVKE"));
-    dlg.labNaslov->setText(
+    funkcije::PripremiPitanjeOtvorenihStavki(
+        dlg,
         QStringLiteral("Za ovog poslovnog partnera postoje neplaćeni računi u iznosu od ") +
-        shell::FormatirajIznos(static_cast<long double>(std::abs(saldo)), 2) + QStringLiteral(" ") +
-        funkcije::KraticaDomaceValute(conn, QDateTime(danas, QTime(0, 0))) + QStringLiteral("."));
-    dlg.labNaslov->setStyleSheet(QStringLiteral("color: blue;"));
-    dlg.labPoruka->setText(QStringLiteral("Želite nastaviti s izdavanjem računa?"));
-    dlg.btnDa->setText(QStringLiteral("&Da"));
-    dlg.btnNe->setText(QStringLiteral("&Ne"));
+            shell::FormatirajIznos(static_cast<long double>(std::abs(saldo)), 2) + QStringLiteral(" ") +
+            funkcije::KraticaDomaceValute(conn, QDateTime(danas, QTime(0, 0))) + QStringLiteral("."),
+        stavke);
     dlg.nazivSlike = QStringLiteral("imgUsklicnik");
-    dlg.fokusNaPotvrdi = false;
-    dlg.kojiGrid = QStringLiteral("FinOtvoreneStavke");
-    for (const funkcije::recFinOtvoreneStavke& s : stavke) {
-        framework::recFinOtvoreneStavke r;
-        r.PoslovniPartnerID = s.PoslovniPartnerID;
-        r.KontoBrojNaziv = s.KontoBrojNaziv;
-        r.DatumKnjizenja = s.DatumKnjizenja;
-        r.DatumValute = s.DatumValute;
-        r.NazivDokumenta = s.NazivDokumenta;
-        r.BrojDokumenta = s.BrojDokumenta;
-        r.IznosDugovni = s.IznosDugovni.toDouble();
-        r.IznosPotrazni = s.IznosPotrazni.toDouble();
-        r.IznosDugovniOtvoren = s.IznosDugovniOtvoren.toDouble();
-        r.IznosPotrazniOtvoren = s.IznosPotrazniOtvoren.toDouble();
-        r.UkupanBrojDokumenata = s.UkupanBrojDokumenata;
-        dlg.arrZaGridFinOtvoreneStavke.push_back(r);
-    }
     return framework::ShowModal(dlg) == framework::mrOk;
 }
 
