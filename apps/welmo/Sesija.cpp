@@ -40,8 +40,8 @@
 #include "sales/cjenik/PodaciZapisnika.h"
 #include "sales/dokumenti/PrijavaPoslovnogProstora.h"
 #include "sales/dokumenti/TfrmFakturiranjeGotovinskiRacuni.h"
-#include "sales/dokumenti/TfrmPOSNagrada.h"
 #include "sales/dokumenti/TfrmIzborPOSDjelatnika.h"
+#include "sales/dokumenti/TfrmPOSNagrada.h"
 #include "sales/ispis/FakturiranjeIspisKnjizenje.h"
 #include "sales/ispis/IspisDokumentaProdaje.h"
 #include "sales/ispis/Modul.h"
@@ -181,6 +181,16 @@ void postaviProdaju(shell::TfrmMain& glavni) {
     };
     u.FiskalizacijaDostupna = [] {
         return shell::FiskalniObjekt && fiskal::TFiskalizacija::Echo(shell::FiskalniObjekt);
+    };
+    u.DajPrintereRadnogMjesta = [&glavni] {
+        pos::PrinteriRadnogMjesta p;
+        p.IndexPosPrintera = glavni.IndexPosPrintera;
+        p.OznakaPosPrintera = glavni.OznakaPosPrintera;
+        p.IndexPosPrinteraKuhinje = glavni.IndexPosPrinteraKuhinje;
+        p.OznakaPosPrinteraKuhinje = glavni.OznakaPosPrinteraKuhinje;
+        p.IndexPosPrinteraSanka = glavni.IndexPosPrinteraSanka;
+        p.OznakaPosPrinteraSanka = glavni.OznakaPosPrinteraSanka;
+        return p;
     };
     u.NaknadnaFiskalizacija = [](const QString& pj, const QString& blagajna, bool bezProvjerePrava) {
         fiskal::PokreniNaknadnuFiskalizaciju(bezProvjerePrava, true, pj, QStringLiteral("POS blagajna"), {},

@@ -300,6 +300,7 @@ void TfrmPOSKnjizenjeNovo::izgradiZaslon() {
     btnDodatno = gumb(pnlStavkeCommand, "btnDodatno", QStringLiteral("Dodatno"));
     btnNagrada = gumb(pnlStavkeCommand, "btnNagrada", QStringLiteral("Nagrada"));
     btnNagrada->setToolTip(QStringLiteral("Unos nagrade"));
+    btnNarudzbenicaKuhinji = gumb(pnlStavkeCommand, "btnNarudzbenicaKuhinji", QStringLiteral("&Narudžba"));
     btnNacinPlacanja = gumb(pnlStavkeCommand, "btnNacinPlacanja", QStringLiteral("&Zaključi račun [F12]"));
     btnNacinPlacanja2->hide();
     btnIzborKartica->hide();
@@ -307,7 +308,8 @@ void TfrmPOSKnjizenjeNovo::izgradiZaslon() {
                            btnObrisiStavku, btnNapomena, mnuBtnUnosPoslovnogPartneraZaR1R2racune,
                            btnPonistiSveStavke, btnNacinPlacanja2, btnNacinPlacanja})
         komandeGore->addWidget(b);
-    for (QPushButton* b : {btnIzborSmjene, btnIzborDjelatnika, btnIzborKartica, btnNagrada, btnDodatno})
+    for (QPushButton* b : {btnNarudzbenicaKuhinji, btnIzborSmjene, btnIzborDjelatnika, btnIzborKartica,
+                           btnNagrada, btnDodatno})
         komandeDolje->addWidget(b);
     komandeDolje->addWidget(cbUvijekIdentificirajDjelatnika);
     glavni->addWidget(pnlStavkeCommand);
@@ -366,7 +368,8 @@ void TfrmPOSKnjizenjeNovo::izgradiZaslon() {
     auto klik = [this](QPushButton* b, void (TfrmPOSKnjizenjeNovo::*m)()) {
         connect(b, &QPushButton::clicked, this, [this, m] { framework::Guard([&] { (this->*m)(); }); });
     };
-    klik(btnIzborPozicije, &TfrmPOSKnjizenjeNovo::btnIzborPozicijeClick);
+    klik(btnIzborPozicije, &TfrmPOSKnjizenjeNovo::NapustiPoziciju);
+    klik(btnNarudzbenicaKuhinji, &TfrmPOSKnjizenjeNovo::btnNarudzbenicaKuhinjiClick);
     klik(btnUnosKolicine, &TfrmPOSKnjizenjeNovo::btnUnosKolicineClick);
     klik(btnUnosCijene, &TfrmPOSKnjizenjeNovo::btnUnosCijeneClick);
     klik(btnUnosIznosa, &TfrmPOSKnjizenjeNovo::btnUnosIznosaClick);
@@ -1460,10 +1463,8 @@ void TfrmPOSKnjizenjeNovo::timerPozicijeVrijemeTimer() {
     }
     sekundiDoPrikazaPozicija = s;
     dbeTimerPozicije->setText(QString::number(sekundiDoPrikazaPozicija));
-    if (fokusiran) {
-        UkloniAtributeRobe();
-        btnIzborPozicijeClick();
-    }
+    if (fokusiran)
+        NapustiPoziciju();
 }
 
 void TfrmPOSKnjizenjeNovo::timerProdajniUvjetiTimer() {
@@ -1488,10 +1489,61 @@ void TfrmPOSKnjizenjeNovo::timerProdajniUvjetiTimer() {
     framework::ShowMessage("Aktivan je " + naziv + " cjenik.");
 }
 
+namespace {
+
+using Naredba = void (TfrmPOSKnjizenjeNovo::*)();
+
+// Key-down with exactly Alt held, while no goods button holds the screen.
+const struct {
+    int tipka;
+    Naredba naredba;
+} kTipkeAlt[] = {
+    {Qt::Key_L, &TfrmPOSKnjizenjeNovo::mnuBtnOtvoriLadicuClick},
+    {Qt::Key_S, &TfrmPOSKnjizenjeNovo::AzurirajStanjeZaliha},
+    {Qt::Key_R, &TfrmPOSKnjizenjeNovo::IspisIzdanihRacuna},
+    {Qt::Key_N, &TfrmPOSKnjizenjeNovo::IspisNarudzbeniceTipkom},
+};
+
+// Key-up, while no goods button holds the screen: the key (the keypad's and the main
+// keyboard's plus and minus alike), whether Ctrl is held, whether the key is consumed.
+const struct {
+    int tipka;
+    bool ctrl;
+    bool potrosi;
+    Naredba naredba;
+} kTipke[] = {
+    {Qt::Key_F3, false, false, &TfrmPOSKnjizenjeNovo::PromijeniNacinPretrage},
+    {Qt::Key_F4, false, false, &TfrmPOSKnjizenjeNovo::NapustiPoziciju},
+    {Qt::Key_F5, false, false, &TfrmPOSKnjizenjeNovo::OsvjeziRobu},
+    {Qt::Key_F6, false, false, &TfrmPOSKnjizenjeNovo::btnUnosRabataClick},
+    {Qt::Key_F7, false, false, &TfrmPOSKnjizenjeNovo::btnUnosCijeneClick},
+    {Qt::Key_F8, false, false, &TfrmPOSKnjizenjeNovo::btnUnosIznosaClick},
+    {Qt::Key_F10, false, true, &TfrmPOSKnjizenjeNovo::PonistiRacunTipkom},
+    {Qt::Key_F12, false, false, &TfrmPOSKnjizenjeNovo::btnNacinPlacanjaClick},
+    {Qt::Key_Asterisk, false, false, &TfrmPOSKnjizenjeNovo::UnosKolicineTipkom},
+    {Qt::Key_Plus, false, false, &TfrmPOSKnjizenjeNovo::PonudiSvuRobuTipkom},
+    {Qt::Key_Minus, false, false, &TfrmPOSKnjizenjeNovo::ObrisiStavkuTipkom},
+    {Qt::Key_A, true, false, &TfrmPOSKnjizenjeNovo::OtvoriUnosAtributaRobe},
+    {Qt::Key_U, true, false, &TfrmPOSKnjizenjeNovo::btnRelapitulacijaRacunaClick},
+};
+
+Qt::KeyboardModifiers bezTipkovnice(Qt::KeyboardModifiers m) {
+    return m & ~Qt::KeypadModifier;
+}
+
+} // namespace
+
 void TfrmPOSKnjizenjeNovo::FormKeyDown(int& key, Qt::KeyboardModifiers shift) {
     TfrmInheritForm::FormKeyDown(key, shift);
     ZatvoriDodatniIzbornik();
     pnlIzborKartica->hide();
+    if (dugmeRobeFokusirano || bezTipkovnice(shift) != Qt::AltModifier)
+        return;
+    for (const auto& t : kTipkeAlt)
+        if (t.tipka == key) {
+            (this->*t.naredba)();
+            return;
+        }
 }
 
 void TfrmPOSKnjizenjeNovo::FormKeyPress(QChar& key) {
@@ -1507,59 +1559,47 @@ void TfrmPOSKnjizenjeNovo::FormKeyUp(int& key, Qt::KeyboardModifiers shift) {
     TfrmInheritForm::FormKeyUp(key, shift);
     if (dugmeRobeFokusirano)
         return;
-    const bool ctrl = shift & Qt::ControlModifier;
-    switch (key) {
-    case Qt::Key_F3:
-        cbNacinPretrage->setCurrentIndex(cbNacinPretrage->currentIndex() == 0 ? 1 : 0);
-        PodesiNacinPretrage();
-        break;
-    case Qt::Key_F4:
-        UkloniAtributeRobe();
-        btnIzborPozicijeClick();
-        break;
-    case Qt::Key_F5:
-        PodesiNacinObracuna(true, true);
-        break;
-    case Qt::Key_F6:
-        btnUnosRabataClick();
-        break;
-    case Qt::Key_F7:
-        btnUnosCijeneClick();
-        break;
-    case Qt::Key_F8:
-        btnUnosIznosaClick();
-        break;
-    case Qt::Key_F10:
-        key = 0;
-        btnPonistiSveStavkeClick();
-        PostaviFokus();
-        break;
-    case Qt::Key_F12:
-        btnNacinPlacanjaClick();
-        break;
-    case Qt::Key_Asterisk:
-        edtRoba->clear();
-        btnUnosKolicineClick();
-        break;
-    case Qt::Key_Plus:
-        edtRoba->clear();
-        if (!pnlKlasifikatori->isVisible()) {
-            filterNaziva.clear();
-            PonudiRobu({});
+    const bool ctrl = bezTipkovnice(shift) == Qt::ControlModifier;
+    for (const auto& t : kTipke)
+        if (t.tipka == key && t.ctrl == ctrl) {
+            if (t.potrosi)
+                key = 0;
+            (this->*t.naredba)();
+            return;
         }
-        break;
-    case Qt::Key_Minus:
-        edtRoba->clear();
-        ObrisiStavku();
-        PostaviFokus();
-        break;
-    default:
-        if (ctrl && key == Qt::Key_A)
-            KreirajAtributiRobe(qTempStavke->Active() && !qTempStavke->IsEmpty()
-                                    ? kljuc(qTempStavke->FieldByName("RobaID").AsString())
-                                    : QString());
-        break;
+}
+
+void TfrmPOSKnjizenjeNovo::PromijeniNacinPretrage() {
+    cbNacinPretrage->setCurrentIndex(cbNacinPretrage->currentIndex() == 0 ? 1 : 0);
+    PodesiNacinPretrage();
+}
+
+void TfrmPOSKnjizenjeNovo::OsvjeziRobu() {
+    PodesiNacinObracuna(true, true);
+}
+
+void TfrmPOSKnjizenjeNovo::PonistiRacunTipkom() {
+    btnPonistiSveStavkeClick();
+    PostaviFokus();
+}
+
+void TfrmPOSKnjizenjeNovo::UnosKolicineTipkom() {
+    edtRoba->clear();
+    btnUnosKolicineClick();
+}
+
+void TfrmPOSKnjizenjeNovo::PonudiSvuRobuTipkom() {
+    edtRoba->clear();
+    if (!pnlKlasifikatori->isVisible()) {
+        filterNaziva.clear();
+        PonudiRobu({});
     }
+}
+
+void TfrmPOSKnjizenjeNovo::ObrisiStavkuTipkom() {
+    edtRoba->clear();
+    ObrisiStavku();
+    PostaviFokus();
 }
 
 void TfrmPOSKnjizenjeNovo::FormClose(framework::TCloseAction& action) {

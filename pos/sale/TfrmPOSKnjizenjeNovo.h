@@ -179,6 +179,7 @@ public:
     QPushButton* btnIzborSmjene;
     QPushButton* btnNacinPlacanja;
     QPushButton* btnNacinPlacanja2;
+    QPushButton* btnNarudzbenicaKuhinji;
     QFrame* pnlIzborKartica;
     QFrame* pnlServisi;
     QCheckBox* cbPayPOSTerminal;
@@ -289,11 +290,36 @@ public:
     // The extra menu: opened above its button; a window of another part opened by its class.
     void btnDodatnoClick();
     void OtvoriFormuIzbornika(const QString& forma);
-    void mnuBtnUnosAtributaClick();
     void mnuBtnRekapitulacijaSlijedaClick();
     // The tip of an issued receipt (receipts from 2024 on).
     void mnuBtnNagradaClick();
     void btnPreskociFiskalizacijuClick();
+    // Orders (TfrmPOSKnjizenjeNovoNarudzbe.cpp): "&Narudžba" sends the position's new items to
+    // KWOrder (with the waiters' server section on and `kwOrder`) and on the kitchen and bar
+    // slips; leaving a position sends them before the chooser opens.
+    void btnNarudzbenicaKuhinjiClick();
+    void PosaljiNarudzbe(bool kwOrder);
+    bool PosaljiNarudzbeniceKWOrder(int stol);
+    void IspisNarudzbeniceKuhinji();
+    void IspisNarudzbeniceSanku();
+    void mnuBtnIspisNarudzbeniceKuhinjiISankuClick();
+    void mnuBtnRekapitulacijaPozicijeClick();
+    void NapustiPoziciju();
+    // The till commands of the keys and the extra menu: the cash drawer, the stock update, the
+    // issued receipts, the orders (Alt+N sends to KWOrder whatever its box shows), the
+    // receipt recapitulation.
+    void mnuBtnOtvoriLadicuClick();
+    void AzurirajStanjeZaliha();
+    void IspisIzdanihRacuna();
+    void IspisNarudzbeniceTipkom();
+    void btnRelapitulacijaRacunaClick();
+    // The keys' other commands: F3, F5, F10, numeric *, + and -.
+    void PromijeniNacinPretrage();
+    void OsvjeziRobu();
+    void PonistiRacunTipkom();
+    void UnosKolicineTipkom();
+    void PonudiSvuRobuTipkom();
+    void ObrisiStavkuTipkom();
     // The dialogs (TfrmPOSKnjizenjeNovoDijalozi.cpp): the position chosen on the floor plan (0:
     // none), one value of the current item (none when cancelled), the extended entry, the
     // item's note, its attributes and the receipt's R1/R2 buyer.

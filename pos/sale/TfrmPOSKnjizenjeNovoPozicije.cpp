@@ -1,9 +1,11 @@
 // The touch sale screen's positions and serving courses, and its extra menu.
 #include "pos/sale/TfrmPOSKnjizenjeNovo.h"
 
+#include "pos/ispis/JezikPredloska.h"
 #include "pos/sale/OkruzenjeOtvaranjaProdaje.h"
 #include "pos/sale/PozicijeProdaje.h"
 #include "pos/sale/SqlVrijednosti.h"
+#include "pos/sale/UslugeProdaje.h"
 
 #include "framework/FormRegistry.h"
 #include "framework/Guard.h"
@@ -12,8 +14,10 @@
 #include "funkcije/Tablice.h"
 #include "platform/ado/TADOConnection.h"
 #include "platform/ado/TADOQuery.h"
+#include "shell/CommonPrint.h"
 
 #include <QDialog>
+#include <QDir>
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -34,10 +38,10 @@ struct StavkaIzbornika {
 };
 
 const StavkaIzbornika kDodatno[3][7] = {
-    {{"mnuBtnIspisIzdanihRacuna", "Ispis izdanih računa (Alt+R)", nullptr, "TfrmPOSIspisIzlaznihRacunaNovo",
-      true},
-     {"mnuBtnIspisNarudzbeniceKuhinjiISanku", "Ispis narudžbenice kuhinji i šanku (Alt+N)", nullptr,
-      "TfrmPOSNarudzbeniceKuhinji", true},
+    {{"mnuBtnIspisIzdanihRacuna", "Ispis izdanih računa (Alt+R)", &TfrmPOSKnjizenjeNovo::IspisIzdanihRacuna,
+      "TfrmPOSIspisIzlaznihRacunaNovo", true},
+     {"mnuBtnIspisNarudzbeniceKuhinjiISanku", "Ispis narudžbenice kuhinji i šanku (Alt+N)",
+      &TfrmPOSKnjizenjeNovo::mnuBtnIspisNarudzbeniceKuhinjiISankuClick, nullptr, true},
      {"btnWelmoServiceProvjeraNarudzbi", "Provjera narudžbi", nullptr, "TfrmPOSWelmoServiceProvjeraNarudzbi",
       false},
      {"mnuBtnPromjenaNacinaPlacanja", "Promjena načina plaćanja", nullptr,
@@ -51,23 +55,25 @@ const StavkaIzbornika kDodatno[3][7] = {
       "TfrmPOSKnjizenjeUnosPoslovnogPartneraZaR1R2", true},
      {"mnuBtnUnosSerijskihBrojeva", "Unos serijskih brojeva (Ctrl+B)", nullptr, "TfrmPOSUnosSerijskihBrojeva",
       true},
-     {"mnuBtnUnosAtributa", "Unos atributa (Ctrl+A)", &TfrmPOSKnjizenjeNovo::mnuBtnUnosAtributaClick, nullptr,
+     {"mnuBtnUnosAtributa", "Unos atributa (Ctrl+A)", &TfrmPOSKnjizenjeNovo::OtvoriUnosAtributaRobe, nullptr,
       true},
      {"mnuBtnRekapitulacijaSlijeda", "Rekapitulacija slijeda",
       &TfrmPOSKnjizenjeNovo::mnuBtnRekapitulacijaSlijedaClick, nullptr, true},
      {"btnKeksPayProvjeraPlacanja", "KEKS pay provjera plaćanja računa", nullptr,
       "TfrmPOSKeksPayProvjeraPlacanjaRacuna", false},
-     {"btnRelapitulacijaRacuna", "Rekapitulacija računa", nullptr, "TfrmPOSRekapitulacijaRacuna", true},
+     {"btnRelapitulacijaRacuna", "Rekapitulacija računa", &TfrmPOSKnjizenjeNovo::btnRelapitulacijaRacunaClick,
+      "TfrmPOSRekapitulacijaRacuna", true},
      {}},
     {{"mnuBtnProvjeriLimitNaDokumentZaKupca", "Provjeri limit na dokument za kupca", nullptr,
       "TfrmPOSProvjeraPoslovnogPartnera", true},
-     {"mnuBtnAzurirajStanjeZaliha", "Ažuriraj stanje zaliha (Alt+S)", nullptr, "TfrmAzuriranjeStanjaZaliha",
-      true},
+     {"mnuBtnAzurirajStanjeZaliha", "Ažuriraj stanje zaliha (Alt+S)",
+      &TfrmPOSKnjizenjeNovo::AzurirajStanjeZaliha, "TfrmAzuriranjeStanjaZaliha", true},
      {"mnuBtnZakljuciRacunNaciniPlacanja", "Zaključi račun - načini plaćanja (F12)",
       &TfrmPOSKnjizenjeNovo::btnNacinPlacanjaClick, nullptr, true},
-     {"mnuBtnRekapitulacijaPozicije", "Rekapitulacija pozicije", nullptr, "TfrmPOSRekapitulacijaPozicije",
+     {"mnuBtnRekapitulacijaPozicije", "Rekapitulacija pozicije",
+      &TfrmPOSKnjizenjeNovo::mnuBtnRekapitulacijaPozicijeClick, nullptr, true},
+     {"mnuBtnOtvoriLadicu", "Otvori ladicu (Alt+L)", &TfrmPOSKnjizenjeNovo::mnuBtnOtvoriLadicuClick, nullptr,
       true},
-     {"mnuBtnOtvoriLadicu", "Otvori ladicu (Alt+L)", nullptr, "TfrmPOSOtvoriLadicu", true},
      {"btnIzradiRacunIzDokumenata", "Izradi račun iz dokumenata", nullptr, "TfrmPOSIzradiRacunIzDokumenata",
       true},
      {}},
@@ -103,9 +109,10 @@ void TfrmPOSKnjizenjeNovo::izgradiDodatniIzbornik() {
             natpis->setAttribute(Qt::WA_TransparentForMouseEvents);
             natpis->setGeometry(2, 2, 81, 81);
             b->setText({});
+            // A command that opens a window of another part is there when that window is.
             const bool dostupno =
-                s.naredba ||
-                (s.forma && framework::FormRegistry::instance().hasForm(QString::fromLatin1(s.forma)));
+                s.forma ? framework::FormRegistry::instance().hasForm(QString::fromLatin1(s.forma))
+                        : s.naredba != nullptr;
             b->setEnabled(dostupno);
             if (!dostupno)
                 b->setToolTip(QStringLiteral("Još nije dostupno u ovoj verziji programa."));
@@ -132,8 +139,10 @@ void TfrmPOSKnjizenjeNovo::OtvoriFormuIzbornika(const QString& forma) {
     framework::FormArgs args;
     args.Modul = QStringLiteral("POS blagajna");
     QWidget* w = framework::FormRegistry::instance().create(forma, this, args);
-    if (!w)
+    if (!w) {
+        framework::WarningBox(QStringLiteral("Još nije dostupno u ovoj verziji programa."));
         return;
+    }
     PodesiTimerPozicije(true);
     if (auto* d = qobject_cast<QDialog*>(w)) {
         framework::ShowModal(*d);
@@ -170,10 +179,41 @@ void TfrmPOSKnjizenjeNovo::btnDodatnoClick() {
     PostaviFokus();
 }
 
-void TfrmPOSKnjizenjeNovo::mnuBtnUnosAtributaClick() {
-    KreirajAtributiRobe(qTempStavke->Active() && !qTempStavke->IsEmpty()
-                            ? qTempStavke->FieldByName("RobaID").AsString()
-                            : QString());
+void TfrmPOSKnjizenjeNovo::IspisIzdanihRacuna() {
+    PostaviFokus();
+    setEnabled(false);
+    OtvoriFormuIzbornika(QStringLiteral("TfrmPOSIspisIzlaznihRacunaNovo"));
+    setEnabled(true);
+}
+
+void TfrmPOSKnjizenjeNovo::btnRelapitulacijaRacunaClick() {
+    PostaviFokus();
+    setEnabled(false);
+    OtvoriFormuIzbornika(QStringLiteral("TfrmPOSRekapitulacijaRacuna"));
+    setEnabled(true);
+}
+
+void TfrmPOSKnjizenjeNovo::AzurirajStanjeZaliha() {
+    const QString stavka = TekucaStavka();
+    OtvoriFormuIzbornika(QStringLiteral("TfrmAzuriranjeStanjaZaliha"));
+    ucitajPodatke();
+    OsvjeziStavke(stavka);
+    PostaviFokus();
+}
+
+void TfrmPOSKnjizenjeNovo::IspisNarudzbeniceTipkom() {
+    UkloniAtributeRobe();
+    PosaljiNarudzbe(true);
+}
+
+void TfrmPOSKnjizenjeNovo::mnuBtnOtvoriLadicuClick() {
+    PostaviFokus();
+    const PrinteriRadnogMjesta p = uslugeProdaje().DajPrintereRadnogMjesta();
+    // The drawer's code of the receipt printer, its printer tags made escape sequences.
+    shell::OtvoriLadicu(
+        conn_, p.OznakaPosPrintera, p.IndexPosPrintera,
+        QDir(QDir::tempPath()).filePath(QStringLiteral("welmo_ladica.txt")),
+        [](const QString& kod) { return JezikPredloska::ZamijeniOznakePisaca(kod, false).toLatin1(); });
 }
 
 void TfrmPOSKnjizenjeNovo::mnuBtnRekapitulacijaSlijedaClick() {

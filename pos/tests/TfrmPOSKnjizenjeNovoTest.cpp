@@ -5,8 +5,8 @@
 #include "pos/sale/TfrmPOSKnjizenjeNovo.h"
 
 #include "pos/Modul.h"
-#include "pos/sale/TfrmIzborPOSSmjeneIDatuma.h"
 #include "pos/naplata/TfrmPOSKnjizenjeNacinPlacanjaNovo.h"
+#include "pos/sale/TfrmIzborPOSSmjeneIDatuma.h"
 #include "pos/sale/UslugeProdaje.h"
 
 #include "BlagajnaTestOkolina.h"
@@ -824,6 +824,61 @@ TEST_F(ZaslonProdaje, CoursesFilterTotalAndMoveTheItemsOfAPosition) {
     EXPECT_EQ(b.stavke(7), (QStringList{"1: 1.60", "2: 2.99"}));
     EXPECT_TRUE(b.stavke(prva).isEmpty());
     EXPECT_EQ(f->dbeUkupanIznos->text(), "4,59");
+}
+
+TEST_F(ZaslonProdaje, OrdersGoToTheKitchenAndTheBarOnceAndStayWhenThePrintingIsMissing) {
+    c.Execute("UPDATE FakturiranjeRoba SET NarudzbaProizvodnji = 1 WHERE Oznaka = '201'");
+    c.Execute(
+        "UPDATE POSBlagajnaBlagajne SET NeIspisujNarudzbeniceKuhinji = 0, "
+        "POSNarudzbenicuKuhinjiIspisiKaoHTML = 0, IspisujNarudzbeniceSanku = 1, POSRacunIspisiKaoHTML = 0 "
+        "WHERE ID = " +
+        g(b.blagajna));
+    pos::UslugeProdaje& u = pos::uslugeProdaje();
+    u.DajPrintereRadnogMjesta = [] {
+        pos::PrinteriRadnogMjesta p;
+        p.IndexPosPrintera = 0;
+        p.IndexPosPrinteraKuhinje = 1;
+        p.IndexPosPrinteraSanka = 2;
+        return p;
+    };
+    std::vector<pos::Narudzbenica> slipovi;
+    u.IspisiNarudzbenicu = [&slipovi](const pos::Narudzbenica& n) { slipovi.push_back(n); };
+    auto f = otvori();
+    pritisni(gumbRobe(*f, "Kava s mlijekom"));
+    pritisni(gumbRobe(*f, "Torta"));
+    const auto poslano = [&] {
+        QStringList out;
+        for (f->qTempStavke->First(); !f->qTempStavke->Eof(); f->qTempStavke->Next())
+            out << f->qTempStavke->FieldByName("NarudzbaKuhinji").AsString();
+        return out;
+    };
+    EXPECT_EQ(poslano(), (QStringList{"False", "False"}));
+
+    // "Narudžba": the cake on the kitchen printer, the coffee on the bar's; the grid shows both sent.
+    f->btnNarudzbenicaKuhinji->click();
+    ASSERT_EQ(slipovi.size(), 2U);
+    EXPECT_EQ(slipovi[0].vrsta, pos::VrstaNarudzbenice::Kuhinja);
+    EXPECT_EQ(slipovi[0].indexPrintera, 1);
+    EXPECT_EQ(slipovi[0].pozicija, f->pozicija);
+    EXPECT_EQ(slipovi[1].vrsta, pos::VrstaNarudzbenice::Sank);
+    EXPECT_EQ(slipovi[1].indexPrintera, 2);
+    EXPECT_EQ(poslano(), (QStringList{"True", "True"}));
+    // Once: Alt+N finds nothing new.
+    int n = Qt::Key_N;
+    f->FormKeyDown(n, Qt::AltModifier);
+    EXPECT_EQ(slipovi.size(), 2U);
+
+    // Without the till's printing the cashier is told, and the new cake stays unsent for the
+    // next try when the position is left with F4 (the chooser then cancelled).
+    u.IspisiNarudzbenicu = [](const pos::Narudzbenica&) {
+        throw std::runtime_error(pos::kIspisNarudzbeniceNijeDostupan);
+    };
+    pritisni(gumbRobe(*f, "Torta"));
+    dijalozi.onDialog([](QDialog&) { return int(QDialog::Rejected); });
+    tipka(*f, Qt::Key_F4);
+    EXPECT_EQ(dijalozi.lastText(), pos::kIspisNarudzbeniceNijeDostupan);
+    EXPECT_EQ(poslano(), (QStringList{"True", "True", "False"}));
+    u.IspisiNarudzbenicu = nullptr;
 }
 
 TEST_F(ZaslonProdaje, LaterFiscalizationIsSwitchedOnOnlyWhenConfirmedAndTipsStartIn2024) {
