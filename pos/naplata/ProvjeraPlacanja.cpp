@@ -33,9 +33,11 @@ QString brojUProvjeri(double v) {
 
 } // namespace
 
-PodaciProvjere ProcitajPodatkeProvjere(ado::TADOConnection& conn, const NaziviTempTablica& t, int pozicija) {
+PodaciProvjere ProcitajPodatkeProvjere(ado::TADOConnection& conn, const NaziviTempTablica& t, int pozicija,
+                                       std::optional<int> slijed) {
     PodaciProvjere p;
     const QString poz = QString::number(pozicija);
+    const QString stavkeSlijeda = slijed ? " AND s.Slijed = " + QString::number(*slijed) : QString();
     ado::TADOQuery q;
     q.SetConnection(&conn);
     q.SQL.SetText(
@@ -48,9 +50,9 @@ PodaciProvjere ProcitajPodatkeProvjere(ado::TADOConnection& conn, const NaziviTe
         "ppKontakata, (SELECT r.Broj FROM Racuni r WHERE r.RadnaOrganizacijaID = z.RadnaOrganizacijaID AND "
         "r.Glavni "
         "= 1 LIMIT 1) AS GlavniRacun, (SELECT COUNT(*) FROM " +
-        t.Stavke +
-        " s WHERE s.Pozicija = z.Pozicija) AS BrojStavki, (SELECT ISNULL(SUM(s.IzlazniIznos), 0) FROM " +
-        t.Stavke + " s WHERE s.Pozicija = z.Pozicija) AS IznosStavki FROM " + t.Zaglavlja +
+        t.Stavke + " s WHERE s.Pozicija = z.Pozicija" + stavkeSlijeda +
+        ") AS BrojStavki, (SELECT ISNULL(SUM(s.IzlazniIznos), 0) FROM " + t.Stavke +
+        " s WHERE s.Pozicija = z.Pozicija" + stavkeSlijeda + ") AS IznosStavki FROM " + t.Zaglavlja +
         " z LEFT JOIN POSBlagajnaBlagajne b ON b.ID = z.PosBlagajnaBlagajnaID LEFT JOIN "
         "FakturiranjeDokumenti d ON "
         "d.ID = z.DokumentFakturiranjaID LEFT JOIN FakturiranjeKlaseDokumenata k ON k.ID = d.KlasaID LEFT "

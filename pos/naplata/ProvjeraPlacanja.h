@@ -11,6 +11,7 @@
 #include <QDate>
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 class QWidget;
 
@@ -48,9 +49,11 @@ struct PodaciProvjere {
     int robaSObveznimPartnerom = 0;
 };
 
-// Reads the position's header, items, till, partner and entity into the checks' data; the
+// Reads the position's header, items (of the course paid alone), till, partner and entity into
+// the checks' data; the
 // dialog's choices and flags are left for the caller.
-PodaciProvjere ProcitajPodatkeProvjere(ado::TADOConnection& conn, const NaziviTempTablica& t, int pozicija);
+PodaciProvjere ProcitajPodatkeProvjere(ado::TADOConnection& conn, const NaziviTempTablica& t, int pozicija,
+                                       std::optional<int> slijed = std::nullopt);
 
 struct IshodProvjerePlacanja {
     QStringList greske; // the lines "- ...", in the order of the checks

@@ -12,6 +12,7 @@
 #include "pos/naplata/PartnerPoOIB.h"
 #include "pos/naplata/ProvjeraPlacanja.h"
 #include "pos/sale/SqlVrijednosti.h"
+#include "pos/sale/ZakljucakProdaje.h"
 #include "shell/CommonSql.h"
 
 #include <QCheckBox>
@@ -22,6 +23,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QJsonDocument>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -33,6 +35,7 @@
 #include <QVBoxLayout>
 
 #include <memory>
+#include <tuple>
 
 namespace pos {
 
@@ -188,6 +191,28 @@ TfrmPOSKnjizenjeNacinPlacanjaNovo::TfrmPOSKnjizenjeNacinPlacanjaNovo(QWidget* ow
         prikaziIznose();
         dbeUplata->setFocus();
     });
+
+    // The whole-receipt discounts, each beside its percentage.
+    auto* popusti = new QHBoxLayout;
+    btnPopust1PoRacunu = new QPushButton(QStringLiteral("Popust po rn. [F6]"), gbOsnovno);
+    btnPopust2PoRacunu = new QPushButton(QStringLiteral("Dodatni popust"), gbOsnovno);
+    btnPopust1PoRacunu->setObjectName(QStringLiteral("btnPopust1PoRacunu"));
+    btnPopust2PoRacunu->setObjectName(QStringLiteral("btnPopust2PoRacunu"));
+    dbePopust1 = new QLineEdit(gbOsnovno);
+    dbePopust2 = new QLineEdit(gbOsnovno);
+    for (auto [gumb, box, koji] :
+         {std::tuple{btnPopust1PoRacunu, dbePopust1, 1}, std::tuple{btnPopust2PoRacunu, dbePopust2, 2}}) {
+        box->setReadOnly(true);
+        box->setFocusPolicy(Qt::NoFocus);
+        box->setAlignment(Qt::AlignRight);
+        box->setMaximumWidth(80);
+        popusti->addWidget(gumb);
+        popusti->addWidget(box);
+        popusti->addWidget(new QLabel(QStringLiteral("%"), gbOsnovno));
+        connect(gumb, &QPushButton::clicked, this, [this, k = koji] { btnPopustPoRacunuClick(k); });
+    }
+    popusti->addStretch();
+    mreza->addLayout(popusti, 8, 0, 1, 6);
 
     auto* ostalo = new QHBoxLayout;
     labFakturira = new QLabel(gbOsnovno);
@@ -353,6 +378,19 @@ QString TfrmPOSKnjizenjeNacinPlacanjaNovo::odabrano(const QComboBox* box) const 
 }
 
 void TfrmPOSKnjizenjeNacinPlacanjaNovo::Pripremi() {
+    // One course shown: the receipt for it alone, or, declined, for the whole position (the
+    // screen shows every course again and the position's total is taken over).
+    samoFiltriraneStavke = filtriranSlijed;
+    slijedPlacanja.reset();
+    if (filtriranSlijed) {
+        if (framework::AskYesNo("Da li želite napraviti račun samo za slijed broj " +
+                                QString::number(slijed) + " ?") == QMessageBox::Yes) {
+            slijedPlacanja = slijed;
+        } else {
+            FiltrirajStavkePremaSlijedu();
+            ZakljucakProdaje(conn_, t_, PozicijaNacinPlacanja).SpremiUkupanIznos();
+        }
+    }
     ado::TADOQuery q;
     q.SetConnection(&conn_);
     q.SQL.SetText("SELECT z.*, to_jsonb(b) AS Blagajna, pj.PrikaziNacinPlacanjaOstaloKao FROM " +
@@ -426,7 +464,37 @@ void TfrmPOSKnjizenjeNacinPlacanjaNovo::Pripremi() {
     if (!partner_.isEmpty())
         gbPoslovniPartner->show();
 
-    // The initial split, then the till's default method.
+    InicijalizirajPopust1NaRacun();
+    PopuniNacinePlacanja();
+    if (kwf_ && kwf_->TESTmod()) {
+        labModFiskalizatora->setText(QStringLiteral("Mod fiskalizatora: TESTNI"));
+        labModFiskalizatora->setStyleSheet(QStringLiteral("color: red"));
+    } else {
+        labModFiskalizatora->setText(QStringLiteral("Mod fiskalizatora: PRODUKCIJSKI"));
+        labModFiskalizatora->setStyleSheet(QStringLiteral("color: green"));
+    }
+    if (bl("obavezanunosposlovnogpartnera"))
+        FokusirajPP();
+    else
+        dbeUplata->setFocus();
+}
+
+void TfrmPOSKnjizenjeNacinPlacanjaNovo::PopuniNacinePlacanja() {
+    ado::TADOQuery q;
+    q.SetConnection(&conn_);
+    q.SQL.SetText("SELECT ISNULL(IznosUkupnoPotrazuje, 0) AS Ukupno, ISNULL(Popust1, 0) AS Popust1, "
+                  "ISNULL(Popust2, 0) AS Popust2 FROM " +
+                  t_.Zaglavlja + " WHERE Pozicija = " + QString::number(PozicijaNacinPlacanja));
+    q.Open();
+    if (!q.Eof()) {
+        placanja.IznosUkupnoPotrazuje = q.FieldByName("Ukupno").AsFloat();
+        dbePopust1->setText(
+            shell::FormatirajIznos(static_cast<long double>(q.FieldByName("Popust1").AsFloat()), 2));
+        dbePopust2->setText(
+            shell::FormatirajIznos(static_cast<long double>(q.FieldByName("Popust2").AsFloat()), 2));
+    }
+    q.Close();
+    // A receipt paid again keeps its split.
     if (!PozivIzStorniranjaRacuna) {
         PocetnaRaspodjela(placanja, izborKartice);
         prikaziIznose();
@@ -440,7 +508,7 @@ void TfrmPOSKnjizenjeNacinPlacanjaNovo::Pripremi() {
                 {"inicnacinplacanjaostalo", NacinPlacanja::Ostalo},
                 {"inicnacinplacanjatransakcijskiracun", NacinPlacanja::Transakcijski}};
             for (const auto& [stupac, nacin] : inic) {
-                if (!bl(stupac))
+                if (blagajna_.value(QLatin1String(stupac)).toInt() == 0)
                     continue;
                 if (nacin != NacinPlacanja::Gotovina)
                     DodajNa(nacin);
@@ -449,17 +517,19 @@ void TfrmPOSKnjizenjeNacinPlacanjaNovo::Pripremi() {
         }
     }
     prikaziIznose();
-    if (kwf_ && kwf_->TESTmod()) {
-        labModFiskalizatora->setText(QStringLiteral("Mod fiskalizatora: TESTNI"));
-        labModFiskalizatora->setStyleSheet(QStringLiteral("color: red"));
-    } else {
-        labModFiskalizatora->setText(QStringLiteral("Mod fiskalizatora: PRODUKCIJSKI"));
-        labModFiskalizatora->setStyleSheet(QStringLiteral("color: green"));
+}
+
+void TfrmPOSKnjizenjeNacinPlacanjaNovo::btnPopustPoRacunuClick(int kojiPopust) {
+    if (UnosPopustaNaRacun(kojiPopust))
+        PopuniNacinePlacanja();
+}
+
+void TfrmPOSKnjizenjeNacinPlacanjaNovo::keyPressEvent(QKeyEvent* e) {
+    if (e->key() == Qt::Key_F6 && e->modifiers() == Qt::NoModifier) {
+        btnPopustPoRacunuClick(1);
+        return;
     }
-    if (bl("obavezanunosposlovnogpartnera"))
-        FokusirajPP();
-    else
-        dbeUplata->setFocus();
+    QDialog::keyPressEvent(e);
 }
 
 void TfrmPOSKnjizenjeNacinPlacanjaNovo::prikaziIznose() {
@@ -769,7 +839,7 @@ bool TfrmPOSKnjizenjeNacinPlacanjaNovo::Potvrdi(bool /*ispis*/) {
         framework::ErrorBox("Izmjena dokumenta nije uspjela!\r\n\r\n" + funkcije::TekstGreske(e));
         return false;
     }
-    PodaciProvjere p = ProcitajPodatkeProvjere(conn_, t_, PozicijaNacinPlacanja);
+    PodaciProvjere p = ProcitajPodatkeProvjere(conn_, t_, PozicijaNacinPlacanja, slijedPlacanja);
     p.izabranPartner = !lePoslovniPartner->currentText().isEmpty();
     p.izabranKontakt = !lePoslovniPartnerKontakt->currentText().isEmpty();
     p.izabranDokument = !leDokument->currentText().isEmpty();
@@ -825,6 +895,7 @@ bool TfrmPOSKnjizenjeNacinPlacanjaNovo::Potvrdi(bool /*ispis*/) {
     ZahtjevIzdavanja z;
     z.tablice = t_;
     z.pozicija = PozicijaNacinPlacanja;
+    z.slijed = slijedPlacanja;
     z.brojNarudzbe = FBrojNarudzbe;
     z.PaymentPosID = POSBlagajnaZaglavljaPaymentPOS_ID;
     z.epayPosTerminal = epay_posterminal;

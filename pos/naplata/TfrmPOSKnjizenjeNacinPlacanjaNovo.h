@@ -7,6 +7,7 @@
 // works on a copy of the position's header row: confirming writes it back and issues the
 // receipt (ObradaRacuna); cancelling leaves the row as it was.
 
+#include "platform/rtl/Hook.h"
 #include "pos/naplata/NaciniPlacanja.h"
 #include "pos/naplata/ObradaRacuna.h"
 #include "pos/sale/TempTablice.h"
@@ -15,6 +16,7 @@
 #include <QDialog>
 #include <QJsonObject>
 #include <QMap>
+#include <optional>
 
 class QCheckBox;
 class QComboBox;
@@ -49,9 +51,24 @@ public:
     bool Ne_Inicijaliziraj_Postavke_Placanja = false;
     int FBrojNarudzbe = 0;
     QString POSBlagajnaZaglavljaPaymentPOS_ID;
+    // The sale screen shows the items of one course (`slijed`) only.
+    bool filtriranSlijed = false;
+    int slijed = 0;
+
+    // The sale screen's operations the dialog calls; the opener sets them.
+    rtl::Hook<bool(int kojiPopust)> UnosPopustaNaRacun{
+        "TfrmPOSKnjizenjeNacinPlacanjaNovo::UnosPopustaNaRacun"};
+    rtl::Hook<void()> InicijalizirajPopust1NaRacun{
+        "TfrmPOSKnjizenjeNacinPlacanjaNovo::InicijalizirajPopust1NaRacun"};
+    rtl::Hook<void()> FiltrirajStavkePremaSlijedu{
+        "TfrmPOSKnjizenjeNacinPlacanjaNovo::FiltrirajStavkePremaSlijedu"};
 
     // The position paid.
     const int PozicijaNacinPlacanja;
+    // The screen showed one course when the dialog opened; `slijedPlacanja` is the course
+    // paid alone (none: the whole position).
+    bool samoFiltriraneStavke = false;
+    std::optional<int> slijedPlacanja;
     // The receipt was written (after a confirm), and what it was written as.
     bool RacunKorektan = false;
     QString POSBlagajnaZaglavljeID, POSBlagajnaDokumentID, POSBlagajnaPoslovnaJedinicaID;
@@ -63,6 +80,12 @@ public:
     // The confirm buttons: checks, then the issue; true when the receipt was issued.
     bool Potvrdi(bool ispis);
 
+    // The header's total and receipt discounts read again, the initial split and the till's
+    // default method.
+    void PopuniNacinePlacanja();
+    // "Popust po rn. [F6]" and "Dodatni popust": the sale screen's receipt discount, then the
+    // new total split again.
+    void btnPopustPoRacunuClick(int kojiPopust);
     void DodajNa(NacinPlacanja n);
     void Nuliraj(NacinPlacanja n);
     void FokusirajPP();
@@ -91,6 +114,10 @@ public:
     QDoubleSpinBox* dbeUplata;
     QPushButton* btnDodajNaUplata;
     QLabel* labZaVratiti;
+    QPushButton* btnPopust1PoRacunu;
+    QPushButton* btnPopust2PoRacunu;
+    QLineEdit* dbePopust1;
+    QLineEdit* dbePopust2;
     QLabel* labFakturira;
     QCheckBox* cbFisOznakaParagonRacuna;
     QLabel* labOznakaParagon;
@@ -114,6 +141,7 @@ public:
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
 
 private:
     void izaberiNovogPartnera(const QString& id, const QString& naziv);
