@@ -404,6 +404,7 @@ void TfrmPOSKnjizenjeNacinPlacanjaNovo::Pripremi() {
     auto n = [&](const char* f) { return q.FieldByName(f).AsFloat(); };
     auto k = [&](const char* f) { return funkcije::KljucTekst(q.FieldByName(f).Value()); };
     blagajna_ = QJsonDocument::fromJson(q.FieldByName("Blagajna").AsString().toUtf8()).object();
+    zaglavljeID_ = k("ID");
     placanja.IznosUkupnoPotrazuje = n("IznosUkupnoPotrazuje");
     placanja.Gotovina = n("Gotovina");
     placanja.Cekovi = n("Cekovi");
@@ -815,6 +816,8 @@ void TfrmPOSKnjizenjeNacinPlacanjaNovo::spremiZaglavlje() {
         funkcije::BrojLiteral(placanja.Kartice) + ", Kredit = " + funkcije::BrojLiteral(placanja.Kredit) +
         ", Ostalo = " + funkcije::BrojLiteral(placanja.Ostalo) + ", Odgoda = " +
         funkcije::BrojLiteral(placanja.Odgoda) + ", Uplata = " + funkcije::BrojLiteral(placanja.Uplata) +
+        ", IznosUkupnoPotrazuje = " + funkcije::BrojLiteral(placanja.IznosUkupnoPotrazuje) +
+        ", FisIznosUkupno = " + funkcije::BrojLiteral(placanja.IznosUkupnoPotrazuje) +
         ", KarticaID = " + KljucIliNull(odabrano(leKartica)) +
         (dokument.isEmpty() ? QString() : ", DokumentFakturiranjaID = " + KljucIliNull(dokument)) +
         ", PoslovniPartnerID = " + KljucIliNull(odabrano(lePoslovniPartner)) +
@@ -829,66 +832,89 @@ void TfrmPOSKnjizenjeNacinPlacanjaNovo::spremiZaglavlje() {
         " WHERE Pozicija = " + QString::number(PozicijaNacinPlacanja));
 }
 
-bool TfrmPOSKnjizenjeNacinPlacanjaNovo::Potvrdi(bool /*ispis*/) {
-    RacunKorektan = false;
-    // The checks read the header row as written here; a refused check leaves the dialog open
-    // with everything entered.
-    try {
-        spremiZaglavlje();
-    } catch (const std::exception& e) {
-        framework::ErrorBox("Izmjena dokumenta nije uspjela!\r\n\r\n" + funkcije::TekstGreske(e));
-        return false;
-    }
-    PodaciProvjere p = ProcitajPodatkeProvjere(conn_, t_, PozicijaNacinPlacanja, slijedPlacanja);
+PodaciProvjere TfrmPOSKnjizenjeNacinPlacanjaNovo::PodaciZaProvjeru() {
+    citajIznose();
+    PodaciProvjere p =
+        ProcitajPodatkeProvjere(conn_, t_, PozicijaNacinPlacanja, slijedPlacanja, zaglavljeID_);
+    // What the dialog holds, not written yet.
+    p.placanja = placanja;
+    p.PoslovniPartnerID = odabrano(lePoslovniPartner);
+    p.PoslovniPartnerKontaktID = odabrano(lePoslovniPartnerKontakt);
+    p.MjestoTroskaID = odabrano(leMjestoTroskaNaziv);
+    p.DokumentFakturiranjaID = odabrano(leDokument).isEmpty() ? dokument_ : odabrano(leDokument);
+    p.KarticaID = odabrano(leKartica);
+    p.Opis1 = dbeNaziv1->text().trimmed();
+    p.Opis3 = dbeAdresa->text().trimmed();
+    p.Opis4 = dbeOIB->text().trimmed();
+    p.Opis6 = dbeMjesto->text().trimmed();
+    p.FisOznakaParagonRacuna = dbeFisOznakaParagonRacuna->text().trimmed();
     p.izabranPartner = !lePoslovniPartner->currentText().isEmpty();
     p.izabranKontakt = !lePoslovniPartnerKontakt->currentText().isEmpty();
     p.izabranDokument = !leDokument->currentText().isEmpty();
     p.izabranaKartica = !leKartica->currentText().isEmpty();
     p.epayPosTerminal = epay_posterminal;
     p.paragonOznacen = cbFisOznakaParagonRacuna->isChecked();
-    IshodProvjerePlacanja r = ProvjeriUpisano(p);
-    bool dalje = r.ispravno();
-    bool doLimita = r.greskePrijeLimita == 0;
-    QStringList greske = r.greske;
-    // The contact's monthly limit shows its own box and adds no line.
-    const IshodLimita limit = ProvjeriMjesecniLimit(
-        conn_, p.PoslovniPartnerKontaktID, p.DokumentFakturiranjaID,
-        QDate::fromString(p.datum, QStringLiteral("dd.MM.yyyy")), p.placanja.IznosNaDokument);
-    if (!limit.poruka.isEmpty())
-        framework::ShowMessage(limit.poruka);
-    if (!limit.dopusteno) {
-        dalje = doLimita = false;
-        r.pitajZaDokument = false;
-    }
-    if (dalje && r.pitajZaDokument &&
-        framework::AskYesNo(QString::fromUtf8(kPitanjeDokumentaPartnera), framework::MessageKind::Warning) !=
-            QMessageBox::Yes) {
-        greske << QString::fromUtf8(kDokumentNijePretpostavljeni);
-        dalje = doLimita = false;
-    }
-    // The buyer's limits and unpaid invoices, only while every earlier check passed; each
-    // refusal or question shows its own box and adds no line.
-    if (doLimita) {
+    DopuniPodatkeIzbora(conn_, t_, p);
+    return p;
+}
+
+bool TfrmPOSKnjizenjeNacinPlacanjaNovo::ProvjeriUpisano() {
+    const PodaciProvjere p = PodaciZaProvjeru();
+    const QDate datum = QDate::fromString(p.datum, QStringLiteral("dd.MM.yyyy"));
+    KoraciProvjere k;
+    k.nastavitiSDokumentom = [] {
+        return framework::AskYesNo(QString::fromUtf8(kPitanjeDokumentaPartnera),
+                                   framework::MessageKind::Warning) == QMessageBox::Yes;
+    };
+    k.mjesecniLimit = [&] {
+        const IshodLimita limit = ProvjeriMjesecniLimit(
+            conn_, p.PoslovniPartnerKontaktID, p.DokumentFakturiranjaID, datum, p.placanja.IznosNaDokument);
+        if (!limit.poruka.isEmpty())
+            framework::ShowMessage(limit.poruka);
+        return limit.dopusteno;
+    };
+    k.limitiPartnera = [&] {
         const PodaciLimitaPartnera l =
-            ProcitajLimitePartnera(conn_, p.RadnaOrganizacijaID, p.PoslovniPartnerID,
-                                   QDate::fromString(p.datum, QStringLiteral("dd.MM.yyyy")));
+            ProcitajLimitePartnera(conn_, p.RadnaOrganizacijaID, p.PoslovniPartnerID, datum);
         const IshodLimitaPartnera lp = ProvjeriLimitePartnera(p, l);
-        if (!lp.odbijanje.isEmpty())
+        if (!lp.odbijanje.isEmpty()) {
             framework::ShowMessage(lp.odbijanje);
-        bool prosli = lp.odbijanje.isEmpty();
-        if (prosli && !lp.pitanjeBrojNeplacenih.isEmpty())
-            prosli = PotvrdiOtvoreneStavke(this, conn_, lp.pitanjeBrojNeplacenih, p.RadnaOrganizacijaID,
-                                           p.PoslovniPartnerID, {}, l);
-        if (prosli && !lp.pitanjeNeplaceno.isEmpty())
-            prosli = PotvrdiOtvoreneStavke(this, conn_, lp.pitanjeNeplaceno, p.RadnaOrganizacijaID,
-                                           p.PoslovniPartnerID, l.kontoOtvorenih, l);
-        if (prosli)
-            for (const QString& o : lp.odobrenja)
-                framework::ShowMessage(o);
-        dalje = dalje && prosli;
+            return false;
+        }
+        if (!lp.pitanjeBrojNeplacenih.isEmpty() &&
+            !PotvrdiOtvoreneStavke(this, conn_, lp.pitanjeBrojNeplacenih, p.RadnaOrganizacijaID,
+                                   p.PoslovniPartnerID, {}, l))
+            return false;
+        if (!lp.pitanjeNeplaceno.isEmpty() &&
+            !PotvrdiOtvoreneStavke(this, conn_, lp.pitanjeNeplaceno, p.RadnaOrganizacijaID,
+                                   p.PoslovniPartnerID, l.kontoOtvorenih, l))
+            return false;
+        for (const QString& o : lp.odobrenja)
+            framework::ShowMessage(o);
+        return true;
+    };
+    const IshodProvjerePlacanja r = pos::ProvjeriUpisano(p, k);
+    if (!r.ispravno()) {
+        framework::WarningBox(PorukaProvjere(r.greske));
+        return false;
     }
-    if (!dalje) {
-        framework::WarningBox(PorukaProvjere(greske));
+    // The items' position has a header row of its own: that row is the receipt's from now on.
+    if (r.pozicijaZaglavlja)
+        zaglavljeID_ = funkcije::KljucTekst(conn_.ExecuteScalar(
+            "SELECT ID FROM " + t_.Zaglavlja + " WHERE Pozicija = " + QString::number(*r.pozicijaZaglavlja)));
+    return true;
+}
+
+bool TfrmPOSKnjizenjeNacinPlacanjaNovo::Potvrdi(bool /*ispis*/) {
+    RacunKorektan = false;
+    // Nothing is written before every check passed: a refused check leaves the dialog open
+    // with everything entered and the header row as it was.
+    if (!ProvjeriUpisano())
+        return false;
+    try {
+        spremiZaglavlje();
+    } catch (const std::exception& e) {
+        framework::ErrorBox("Izmjena dokumenta nije uspjela!\r\n\r\n" + funkcije::TekstGreske(e));
         return false;
     }
     RacunKorektan = true;

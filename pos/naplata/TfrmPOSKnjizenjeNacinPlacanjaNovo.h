@@ -10,6 +10,7 @@
 #include "platform/rtl/Hook.h"
 #include "pos/naplata/NaciniPlacanja.h"
 #include "pos/naplata/ObradaRacuna.h"
+#include "pos/naplata/ProvjeraPlacanja.h"
 #include "pos/sale/TempTablice.h"
 
 #include <QDateTime>
@@ -79,6 +80,11 @@ public:
     void Pripremi();
     // The confirm buttons: checks, then the issue; true when the receipt was issued.
     bool Potvrdi(bool ispis);
+    // The checks before issue over what the dialog holds, with their boxes and questions;
+    // nothing is written.
+    bool ProvjeriUpisano();
+    // What the checks read: the header row and items, overlaid with the dialog's entries.
+    PodaciProvjere PodaciZaProvjeru();
 
     // The header's total and receipt discounts read again, the initial split and the till's
     // default method.
@@ -159,6 +165,7 @@ private:
     NaziviTempTablica t_;
     fiskal::TKWF* kwf_;
     QJsonObject blagajna_; // the till's row, columns by lower-case name
+    QString zaglavljeID_;  // the header row the dialog works on
     QString kartica_, dokument_, partner_, kontakt_, mjestoTroska_;
     QString filterPP_; // the partner list's filter of the sale kind
     bool punjenje_ = false;

@@ -669,4 +669,47 @@ TEST_F(IzdavanjeRacuna, OneCourseIsPaidAloneAndThePositionKeepsTheOtherCourses) 
     EXPECT_EQ(broj("SELECT COUNT(*) FROM " + b.t.Zaglavlja), 0);
 }
 
+// A refused check writes nothing: the header row keeps what it held (the split stays in the
+// dialog only) and no receipt is written, also after the cashier cancels. A header row taken
+// to another position meanwhile refuses the receipt until its items' position has a header
+// again; that row then becomes the receipt's.
+TEST_F(IzdavanjeRacuna, ARefusedCheckWritesNothingAndItemsFollowTheHeaderOfTheirPosition) {
+    racun(c, 1, {0, 0, 0});
+    const QString zaglavlje = "SELECT Gotovina::float8 || '/' || Uplata::float8 FROM " + b.t.Zaglavlja;
+    {
+        pos::TfrmPOSKnjizenjeNacinPlacanjaNovo d(nullptr, c, b.t, 1, nullptr);
+        spoji(d);
+        d.Pripremi();
+        d.dbeUplata->setValue(3);
+        seam.answer(QMessageBox::Ok, "- Ukupan iznos uplate ne može biti manji od iznosa gotovine.");
+        d.btnPotvrdiSaIspisom->click();
+        EXPECT_EQ(seam.pendingAnswers(), 0);
+        EXPECT_FALSE(d.RacunKorektan);
+        EXPECT_EQ(jedna(zaglavlje).toString(), "0/0");
+        d.btnOdustani->click();
+    }
+    EXPECT_EQ(jedna(zaglavlje).toString(), "0/0");
+    EXPECT_EQ(broj("SELECT COUNT(*) FROM POSBlagajnaZaglavlja"), 0);
+
+    pos::TfrmPOSKnjizenjeNacinPlacanjaNovo d(nullptr, c, b.t, 1, nullptr);
+    spoji(d);
+    d.Pripremi();
+    c.Execute("UPDATE " + b.t.Zaglavlja + " SET Pozicija = 9");
+    seam.answer(QMessageBox::Ok,
+                "- Pozicije u stavkama [1] moraju biti iste kao pozicija u zaglavlju [9].\r\n"
+                "   Zatvorite i ponovo pokrenite POS blagajnu.");
+    d.btnPotvrdiBezIspisa->click();
+    EXPECT_EQ(seam.pendingAnswers(), 0);
+    EXPECT_EQ(broj("SELECT COUNT(*) FROM POSBlagajnaZaglavlja"), 0);
+    EXPECT_EQ(jedna(zaglavlje).toString(), "0/0");
+    // The position gets a header row again: the receipt goes on with it.
+    pos::DodajTempZaglavlje(c, 3, b.pozicija(1));
+    d.btnPotvrdiBezIspisa->click();
+    ASSERT_TRUE(d.ishod.uspjeh) << d.ishod.poruka.toStdString();
+    EXPECT_EQ(stupac(d.ishod.izdavanje.ZaglavljeID, "Gotovina").toDouble(), 5.70);
+    EXPECT_EQ(stupac(d.ishod.izdavanje.ZaglavljeID, "IznosUkupnoPotrazuje").toDouble(), 5.70);
+    EXPECT_EQ(tempStavki(1), 0);
+    EXPECT_EQ(broj("SELECT COUNT(*) FROM " + b.t.Zaglavlja + " WHERE Pozicija = 9"), 1);
+}
+
 } // namespace
