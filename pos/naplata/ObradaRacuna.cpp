@@ -20,6 +20,7 @@ QString ObradaRacuna::PDV25() {
 IshodObrade ObradaRacuna::Obradi(const ZahtjevIzdavanja& z, bool dostava, fiskal::TKWF* kwf, bool kasnije) {
     IshodObrade r;
     const QString pozicija = " WHERE Pozicija = " + QString::number(z.pozicija);
+    const QString stavke = pozicija + (z.slijed ? " AND Slijed = " + QString::number(*z.slijed) : QString());
     if (dostava) {
         QString pdv;
         try {
@@ -33,7 +34,7 @@ IshodObrade ObradaRacuna::Obradi(const ZahtjevIzdavanja& z, bool dostava, fiskal
             return r;
         try {
             conn_.Execute("UPDATE " + z.tablice.Stavke + " SET PorezNaDodanuVrijednostID = " +
-                          KljucIliNull(pdv) + ", PorezNaDodanuVrijednostPosto = 25" + pozicija);
+                          KljucIliNull(pdv) + ", PorezNaDodanuVrijednostPosto = 25" + stavke);
         } catch (const std::exception& e) {
             r.poruka = QString::fromUtf8(kGreskaPDVaZaDostavu) + funkcije::TekstGreske(e);
             return r;

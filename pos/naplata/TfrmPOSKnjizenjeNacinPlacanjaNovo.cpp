@@ -12,6 +12,7 @@
 #include "pos/naplata/PartnerPoOIB.h"
 #include "pos/naplata/ProvjeraPlacanja.h"
 #include "pos/sale/SqlVrijednosti.h"
+#include "pos/sale/ZakljucakProdaje.h"
 #include "shell/CommonSql.h"
 
 #include <QCheckBox>
@@ -22,6 +23,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QJsonDocument>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -33,6 +35,7 @@
 #include <QVBoxLayout>
 
 #include <memory>
+#include <tuple>
 
 namespace pos {
 
@@ -188,6 +191,28 @@ TfrmPOSKnjizenjeNacinPlacanjaNovo::TfrmPOSKnjizenjeNacinPlacanjaNovo(QWidget* ow
         prikaziIznose();
         dbeUplata->setFocus();
     });
+
+    // The whole-receipt discounts, each beside its percentage.
+    auto* popusti = new QHBoxLayout;
+    btnPopust1PoRacunu = new QPushButton(QStringLiteral("Popust po rn. [F6]"), gbOsnovno);
+    btnPopust2PoRacunu = new QPushButton(QStringLiteral("Dodatni popust"), gbOsnovno);
+    btnPopust1PoRacunu->setObjectName(QStringLiteral("btnPopust1PoRacunu"));
+    btnPopust2PoRacunu->setObjectName(QStringLiteral("btnPopust2PoRacunu"));
+    dbePopust1 = new QLineEdit(gbOsnovno);
+    dbePopust2 = new QLineEdit(gbOsnovno);
+    for (auto [gumb, box, koji] :
+         {std::tuple{btnPopust1PoRacunu, dbePopust1, 1}, std::tuple{btnPopust2PoRacunu, dbePopust2, 2}}) {
+        box->setReadOnly(true);
+        box->setFocusPolicy(Qt::NoFocus);
+        box->setAlignment(Qt::AlignRight);
+        box->setMaximumWidth(80);
+        popusti->addWidget(gumb);
+        popusti->addWidget(box);
+        popusti->addWidget(new QLabel(QStringLiteral("%"), gbOsnovno));
+        connect(gumb, &QPushButton::clicked, this, [this, k = koji] { btnPopustPoRacunuClick(k); });
+    }
+    popusti->addStretch();
+    mreza->addLayout(popusti, 8, 0, 1, 6);
 
     auto* ostalo = new QHBoxLayout;
     labFakturira = new QLabel(gbOsnovno);
@@ -353,6 +378,19 @@ QString TfrmPOSKnjizenjeNacinPlacanjaNovo::odabrano(const QComboBox* box) const 
 }
 
 void TfrmPOSKnjizenjeNacinPlacanjaNovo::Pripremi() {
+    // One course shown: the receipt for it alone, or, declined, for the whole position (the
+    // screen shows every course again and the position's total is taken over).
+    samoFiltriraneStavke = filtriranSlijed;
+    slijedPlacanja.reset();
+    if (filtriranSlijed) {
+        if (framework::AskYesNo("Da li želite napraviti račun samo za slijed broj " +
+                                QString::number(slijed) + " ?") == QMessageBox::Yes) {
+            slijedPlacanja = slijed;
+        } else {
+            FiltrirajStavkePremaSlijedu();
+            ZakljucakProdaje(conn_, t_, PozicijaNacinPlacanja).SpremiUkupanIznos();
+        }
+    }
     ado::TADOQuery q;
     q.SetConnection(&conn_);
     q.SQL.SetText("SELECT z.*, to_jsonb(b) AS Blagajna, pj.PrikaziNacinPlacanjaOstaloKao FROM " +
@@ -366,6 +404,7 @@ void TfrmPOSKnjizenjeNacinPlacanjaNovo::Pripremi() {
     auto n = [&](const char* f) { return q.FieldByName(f).AsFloat(); };
     auto k = [&](const char* f) { return funkcije::KljucTekst(q.FieldByName(f).Value()); };
     blagajna_ = QJsonDocument::fromJson(q.FieldByName("Blagajna").AsString().toUtf8()).object();
+    zaglavljeID_ = k("ID");
     placanja.IznosUkupnoPotrazuje = n("IznosUkupnoPotrazuje");
     placanja.Gotovina = n("Gotovina");
     placanja.Cekovi = n("Cekovi");
@@ -426,7 +465,37 @@ void TfrmPOSKnjizenjeNacinPlacanjaNovo::Pripremi() {
     if (!partner_.isEmpty())
         gbPoslovniPartner->show();
 
-    // The initial split, then the till's default method.
+    InicijalizirajPopust1NaRacun();
+    PopuniNacinePlacanja();
+    if (kwf_ && kwf_->TESTmod()) {
+        labModFiskalizatora->setText(QStringLiteral("Mod fiskalizatora: TESTNI"));
+        labModFiskalizatora->setStyleSheet(QStringLiteral("color: red"));
+    } else {
+        labModFiskalizatora->setText(QStringLiteral("Mod fiskalizatora: PRODUKCIJSKI"));
+        labModFiskalizatora->setStyleSheet(QStringLiteral("color: green"));
+    }
+    if (bl("obavezanunosposlovnogpartnera"))
+        FokusirajPP();
+    else
+        dbeUplata->setFocus();
+}
+
+void TfrmPOSKnjizenjeNacinPlacanjaNovo::PopuniNacinePlacanja() {
+    ado::TADOQuery q;
+    q.SetConnection(&conn_);
+    q.SQL.SetText("SELECT ISNULL(IznosUkupnoPotrazuje, 0) AS Ukupno, ISNULL(Popust1, 0) AS Popust1, "
+                  "ISNULL(Popust2, 0) AS Popust2 FROM " +
+                  t_.Zaglavlja + " WHERE Pozicija = " + QString::number(PozicijaNacinPlacanja));
+    q.Open();
+    if (!q.Eof()) {
+        placanja.IznosUkupnoPotrazuje = q.FieldByName("Ukupno").AsFloat();
+        dbePopust1->setText(
+            shell::FormatirajIznos(static_cast<long double>(q.FieldByName("Popust1").AsFloat()), 2));
+        dbePopust2->setText(
+            shell::FormatirajIznos(static_cast<long double>(q.FieldByName("Popust2").AsFloat()), 2));
+    }
+    q.Close();
+    // A receipt paid again keeps its split.
     if (!PozivIzStorniranjaRacuna) {
         PocetnaRaspodjela(placanja, izborKartice);
         prikaziIznose();
@@ -440,7 +509,7 @@ void TfrmPOSKnjizenjeNacinPlacanjaNovo::Pripremi() {
                 {"inicnacinplacanjaostalo", NacinPlacanja::Ostalo},
                 {"inicnacinplacanjatransakcijskiracun", NacinPlacanja::Transakcijski}};
             for (const auto& [stupac, nacin] : inic) {
-                if (!bl(stupac))
+                if (blagajna_.value(QLatin1String(stupac)).toInt() == 0)
                     continue;
                 if (nacin != NacinPlacanja::Gotovina)
                     DodajNa(nacin);
@@ -449,17 +518,19 @@ void TfrmPOSKnjizenjeNacinPlacanjaNovo::Pripremi() {
         }
     }
     prikaziIznose();
-    if (kwf_ && kwf_->TESTmod()) {
-        labModFiskalizatora->setText(QStringLiteral("Mod fiskalizatora: TESTNI"));
-        labModFiskalizatora->setStyleSheet(QStringLiteral("color: red"));
-    } else {
-        labModFiskalizatora->setText(QStringLiteral("Mod fiskalizatora: PRODUKCIJSKI"));
-        labModFiskalizatora->setStyleSheet(QStringLiteral("color: green"));
+}
+
+void TfrmPOSKnjizenjeNacinPlacanjaNovo::btnPopustPoRacunuClick(int kojiPopust) {
+    if (UnosPopustaNaRacun(kojiPopust))
+        PopuniNacinePlacanja();
+}
+
+void TfrmPOSKnjizenjeNacinPlacanjaNovo::keyPressEvent(QKeyEvent* e) {
+    if (e->key() == Qt::Key_F6 && e->modifiers() == Qt::NoModifier) {
+        btnPopustPoRacunuClick(1);
+        return;
     }
-    if (bl("obavezanunosposlovnogpartnera"))
-        FokusirajPP();
-    else
-        dbeUplata->setFocus();
+    QDialog::keyPressEvent(e);
 }
 
 void TfrmPOSKnjizenjeNacinPlacanjaNovo::prikaziIznose() {
@@ -745,6 +816,8 @@ void TfrmPOSKnjizenjeNacinPlacanjaNovo::spremiZaglavlje() {
         funkcije::BrojLiteral(placanja.Kartice) + ", Kredit = " + funkcije::BrojLiteral(placanja.Kredit) +
         ", Ostalo = " + funkcije::BrojLiteral(placanja.Ostalo) + ", Odgoda = " +
         funkcije::BrojLiteral(placanja.Odgoda) + ", Uplata = " + funkcije::BrojLiteral(placanja.Uplata) +
+        ", IznosUkupnoPotrazuje = " + funkcije::BrojLiteral(placanja.IznosUkupnoPotrazuje) +
+        ", FisIznosUkupno = " + funkcije::BrojLiteral(placanja.IznosUkupnoPotrazuje) +
         ", KarticaID = " + KljucIliNull(odabrano(leKartica)) +
         (dokument.isEmpty() ? QString() : ", DokumentFakturiranjaID = " + KljucIliNull(dokument)) +
         ", PoslovniPartnerID = " + KljucIliNull(odabrano(lePoslovniPartner)) +
@@ -759,72 +832,96 @@ void TfrmPOSKnjizenjeNacinPlacanjaNovo::spremiZaglavlje() {
         " WHERE Pozicija = " + QString::number(PozicijaNacinPlacanja));
 }
 
-bool TfrmPOSKnjizenjeNacinPlacanjaNovo::Potvrdi(bool /*ispis*/) {
-    RacunKorektan = false;
-    // The checks read the header row as written here; a refused check leaves the dialog open
-    // with everything entered.
-    try {
-        spremiZaglavlje();
-    } catch (const std::exception& e) {
-        framework::ErrorBox("Izmjena dokumenta nije uspjela!\r\n\r\n" + funkcije::TekstGreske(e));
-        return false;
-    }
-    PodaciProvjere p = ProcitajPodatkeProvjere(conn_, t_, PozicijaNacinPlacanja);
+PodaciProvjere TfrmPOSKnjizenjeNacinPlacanjaNovo::PodaciZaProvjeru() {
+    citajIznose();
+    PodaciProvjere p =
+        ProcitajPodatkeProvjere(conn_, t_, PozicijaNacinPlacanja, slijedPlacanja, zaglavljeID_);
+    // What the dialog holds, not written yet.
+    p.placanja = placanja;
+    p.PoslovniPartnerID = odabrano(lePoslovniPartner);
+    p.PoslovniPartnerKontaktID = odabrano(lePoslovniPartnerKontakt);
+    p.MjestoTroskaID = odabrano(leMjestoTroskaNaziv);
+    p.DokumentFakturiranjaID = odabrano(leDokument).isEmpty() ? dokument_ : odabrano(leDokument);
+    p.KarticaID = odabrano(leKartica);
+    p.Opis1 = dbeNaziv1->text().trimmed();
+    p.Opis3 = dbeAdresa->text().trimmed();
+    p.Opis4 = dbeOIB->text().trimmed();
+    p.Opis6 = dbeMjesto->text().trimmed();
+    p.FisOznakaParagonRacuna = dbeFisOznakaParagonRacuna->text().trimmed();
     p.izabranPartner = !lePoslovniPartner->currentText().isEmpty();
     p.izabranKontakt = !lePoslovniPartnerKontakt->currentText().isEmpty();
     p.izabranDokument = !leDokument->currentText().isEmpty();
     p.izabranaKartica = !leKartica->currentText().isEmpty();
     p.epayPosTerminal = epay_posterminal;
     p.paragonOznacen = cbFisOznakaParagonRacuna->isChecked();
-    IshodProvjerePlacanja r = ProvjeriUpisano(p);
-    bool dalje = r.ispravno();
-    bool doLimita = r.greskePrijeLimita == 0;
-    QStringList greske = r.greske;
-    // The contact's monthly limit shows its own box and adds no line.
-    const IshodLimita limit = ProvjeriMjesecniLimit(
-        conn_, p.PoslovniPartnerKontaktID, p.DokumentFakturiranjaID,
-        QDate::fromString(p.datum, QStringLiteral("dd.MM.yyyy")), p.placanja.IznosNaDokument);
-    if (!limit.poruka.isEmpty())
-        framework::ShowMessage(limit.poruka);
-    if (!limit.dopusteno) {
-        dalje = doLimita = false;
-        r.pitajZaDokument = false;
-    }
-    if (dalje && r.pitajZaDokument &&
-        framework::AskYesNo(QString::fromUtf8(kPitanjeDokumentaPartnera), framework::MessageKind::Warning) !=
-            QMessageBox::Yes) {
-        greske << QString::fromUtf8(kDokumentNijePretpostavljeni);
-        dalje = doLimita = false;
-    }
-    // The buyer's limits and unpaid invoices, only while every earlier check passed; each
-    // refusal or question shows its own box and adds no line.
-    if (doLimita) {
+    DopuniPodatkeIzbora(conn_, t_, p);
+    return p;
+}
+
+bool TfrmPOSKnjizenjeNacinPlacanjaNovo::ProvjeriUpisano() {
+    const PodaciProvjere p = PodaciZaProvjeru();
+    const QDate datum = QDate::fromString(p.datum, QStringLiteral("dd.MM.yyyy"));
+    KoraciProvjere k;
+    k.nastavitiSDokumentom = [] {
+        return framework::AskYesNo(QString::fromUtf8(kPitanjeDokumentaPartnera),
+                                   framework::MessageKind::Warning) == QMessageBox::Yes;
+    };
+    k.mjesecniLimit = [&] {
+        const IshodLimita limit = ProvjeriMjesecniLimit(
+            conn_, p.PoslovniPartnerKontaktID, p.DokumentFakturiranjaID, datum, p.placanja.IznosNaDokument);
+        if (!limit.poruka.isEmpty())
+            framework::ShowMessage(limit.poruka);
+        return limit.dopusteno;
+    };
+    k.limitiPartnera = [&] {
         const PodaciLimitaPartnera l =
-            ProcitajLimitePartnera(conn_, p.RadnaOrganizacijaID, p.PoslovniPartnerID,
-                                   QDate::fromString(p.datum, QStringLiteral("dd.MM.yyyy")));
+            ProcitajLimitePartnera(conn_, p.RadnaOrganizacijaID, p.PoslovniPartnerID, datum);
         const IshodLimitaPartnera lp = ProvjeriLimitePartnera(p, l);
-        if (!lp.odbijanje.isEmpty())
+        if (!lp.odbijanje.isEmpty()) {
             framework::ShowMessage(lp.odbijanje);
-        bool prosli = lp.odbijanje.isEmpty();
-        if (prosli && !lp.pitanjeBrojNeplacenih.isEmpty())
-            prosli = PotvrdiOtvoreneStavke(this, conn_, lp.pitanjeBrojNeplacenih, p.RadnaOrganizacijaID,
-                                           p.PoslovniPartnerID, {}, l);
-        if (prosli && !lp.pitanjeNeplaceno.isEmpty())
-            prosli = PotvrdiOtvoreneStavke(this, conn_, lp.pitanjeNeplaceno, p.RadnaOrganizacijaID,
-                                           p.PoslovniPartnerID, l.kontoOtvorenih, l);
-        if (prosli)
-            for (const QString& o : lp.odobrenja)
-                framework::ShowMessage(o);
-        dalje = dalje && prosli;
+            return false;
+        }
+        if (!lp.pitanjeBrojNeplacenih.isEmpty() &&
+            !PotvrdiOtvoreneStavke(this, conn_, lp.pitanjeBrojNeplacenih, p.RadnaOrganizacijaID,
+                                   p.PoslovniPartnerID, {}, l))
+            return false;
+        if (!lp.pitanjeNeplaceno.isEmpty() &&
+            !PotvrdiOtvoreneStavke(this, conn_, lp.pitanjeNeplaceno, p.RadnaOrganizacijaID,
+                                   p.PoslovniPartnerID, l.kontoOtvorenih, l))
+            return false;
+        for (const QString& o : lp.odobrenja)
+            framework::ShowMessage(o);
+        return true;
+    };
+    const IshodProvjerePlacanja r = pos::ProvjeriUpisano(p, k);
+    if (!r.ispravno()) {
+        framework::WarningBox(PorukaProvjere(r.greske));
+        return false;
     }
-    if (!dalje) {
-        framework::WarningBox(PorukaProvjere(greske));
+    // The items' position has a header row of its own: that row is the receipt's from now on.
+    if (r.pozicijaZaglavlja)
+        zaglavljeID_ = funkcije::KljucTekst(conn_.ExecuteScalar(
+            "SELECT ID FROM " + t_.Zaglavlja + " WHERE Pozicija = " + QString::number(*r.pozicijaZaglavlja)));
+    return true;
+}
+
+bool TfrmPOSKnjizenjeNacinPlacanjaNovo::Potvrdi(bool /*ispis*/) {
+    RacunKorektan = false;
+    // Nothing is written before every check passed: a refused check leaves the dialog open
+    // with everything entered and the header row as it was.
+    if (!ProvjeriUpisano())
+        return false;
+    try {
+        spremiZaglavlje();
+    } catch (const std::exception& e) {
+        framework::ErrorBox("Izmjena dokumenta nije uspjela!\r\n\r\n" + funkcije::TekstGreske(e));
         return false;
     }
     RacunKorektan = true;
     ZahtjevIzdavanja z;
     z.tablice = t_;
     z.pozicija = PozicijaNacinPlacanja;
+    z.slijed = slijedPlacanja;
     z.brojNarudzbe = FBrojNarudzbe;
     z.PaymentPosID = POSBlagajnaZaglavljaPaymentPOS_ID;
     z.epayPosTerminal = epay_posterminal;

@@ -282,6 +282,11 @@ public:
     void AutomatskaInicijalizacijaSljedecegPoredkaSlijeda(int PozicijaZaInicijalizaciju);
     bool UpravljanjeSlijedom(const QString& znak);
     void FiltrirajStavkePremaSlijedu();
+    // Receipt discount 1 or 2 asked for and applied to the items shown (with the user's right
+    // or another user's authorisation); false when refused or cancelled.
+    bool UnosPopustaNaRacun(int kojiPopust);
+    // The till's initial discount as discount 1, when the till applies it on payment.
+    void InicijalizirajPopust1NaRacun();
     void IspisiRekapitulacijuSlijeda(int pozicijaRekapitulacijeSlijeda);
     void btnPrebaciNaNovuPozicijuClick();
     // "Izbor djelatnika": the clerk signs in and takes the position over; false when the

@@ -6,6 +6,7 @@
 #include "pos/naplata/PartnerPoOIB.h"
 #include "pos/naplata/ProvjeraPlacanja.h"
 #include "pos/naplata/TfrmPOSKnjizenjeNacinPlacanjaNovo.h"
+#include "pos/sale/PopustNaRacunPOS.h"
 #include "pos/sale/UpisStavke.h"
 #include "pos/sale/ZakljucakProdaje.h"
 
@@ -27,6 +28,7 @@
 #include <QDialog>
 #include <QDoubleSpinBox>
 #include <QElapsedTimer>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
@@ -130,6 +132,23 @@ protected:
     int broj(const QString& sql) { return jedna(sql).toInt(); }
     QString stupac(const QString& id, const QString& kolona) {
         return jedna("SELECT " + kolona + " FROM POSBlagajnaZaglavlja WHERE ID = '" + id + "'").toString();
+    }
+    // The dialog's calls into the sale screen as the screen answers them: the till's initial
+    // discount, discount `k` of `postoNaRacun` % typed, and the course filter switched.
+    double postoNaRacun = 0;
+    QStringList pozivi;
+    void spoji(pos::TfrmPOSKnjizenjeNacinPlacanjaNovo& d) {
+        d.InicijalizirajPopust1NaRacun = [this, &d] {
+            pos::PopustNaRacunPOS(c, b.t, d.PozicijaNacinPlacanja, d.slijedPlacanja)
+                .InicijalizirajPopust1NaRacun(b.blagajna);
+        };
+        d.UnosPopustaNaRacun = [this, &d](int k) {
+            pozivi << "popust " + QString::number(k);
+            pos::PopustNaRacunPOS(c, b.t, d.PozicijaNacinPlacanja, d.slijedPlacanja)
+                .Primijeni(k, postoNaRacun);
+            return true;
+        };
+        d.FiltrirajStavkePremaSlijedu = [this] { pozivi << "svi slijedovi"; };
     }
     int tempStavki(int pozicija) {
         return broj("SELECT COUNT(*) FROM " + b.t.Stavke + " WHERE Pozicija = " + QString::number(pozicija));
@@ -328,6 +347,7 @@ namespace {
 TEST_F(IzdavanjeRacuna, TheDialogRefusesACardWithoutItsKindThenIssuesThePaymentOnCards) {
     racun(c, 1, {0, 0, 0});
     pos::TfrmPOSKnjizenjeNacinPlacanjaNovo d(nullptr, c, b.t, 1, nullptr);
+    spoji(d);
     d.Pripremi();
     EXPECT_EQ(d.labUkupanIznos->text(), "5,70");
     EXPECT_EQ(d.iznosi[pos::NacinPlacanja::Gotovina]->value(), 5.70);
@@ -367,6 +387,7 @@ TEST_F(IzdavanjeRacuna, TheDialogAddsTheBuyerOfAnUnknownTaxNumberAsTheReceiptsPa
     racun(c, 1, {5.70, 0, 5.70});
     racun(c, 2, {5.70, 0, 5.70});
     pos::TfrmPOSKnjizenjeNacinPlacanjaNovo d(nullptr, c, b.t, 1, nullptr);
+    spoji(d);
     d.Pripremi();
     const int prije = broj("SELECT COUNT(*) FROM PoslovniPartneri");
     d.dbeNaziv1->setText(QStringLiteral("Obrt Kalnik"));
@@ -393,6 +414,7 @@ TEST_F(IzdavanjeRacuna, TheDialogAddsTheBuyerOfAnUnknownTaxNumberAsTheReceiptsPa
 
     // The next receipt: the partner exists, so leaving the box asks nothing.
     pos::TfrmPOSKnjizenjeNacinPlacanjaNovo d2(nullptr, c, b.t, 2, nullptr);
+    spoji(d2);
     d2.Pripremi();
     d2.dbeNaziv1->setText(QStringLiteral("Obrt Kalnik"));
     d2.dbeOIB->setText(oib);
@@ -550,6 +572,144 @@ TEST_F(IzdavanjeRacuna, TheBuyersLimitsAreReadForTheReceiptsDateWithTheUsersLedg
     l = pos::ProcitajLimitePartnera(c, b.ro, QString(), QDate(2026, 3, 14));
     EXPECT_EQ(l.limitOdgode, 0);
     EXPECT_FALSE(l.razdobljeKnjizenja);
+}
+
+// The receipt discounts in the dialog: the till's initial 10 % when it opens, "Dodatni popust"
+// 5 % on top, each time the new total split again; the receipt written with both. By hand:
+// coffee 2 × R4(1,60 × 0,9) = 2,88 and juice 2,50 × 0,9 = 2,25 (5,13); then 2 × 1,368 = 2,736
+// → 2,74 and 2,50 × 0,855 = 2,1375 → 2,14 (4,88).
+TEST_F(IzdavanjeRacuna, TheDialogsReceiptDiscountsSplitTheNewTotalAndAreWrittenWithTheReceipt) {
+    c.Execute(
+        "UPDATE POSBlagajnaBlagajne SET InicijalniPopust = 10, InicijalniPopustUkljuciUNacinimaPlacanja = 1 "
+        "WHERE ID = " +
+        g(b.blagajna));
+    racun(c, 1, {0, 0, 0});
+    pos::TfrmPOSKnjizenjeNacinPlacanjaNovo d(nullptr, c, b.t, 1, nullptr);
+    spoji(d);
+    d.Pripremi();
+    EXPECT_EQ(d.labUkupanIznos->text(), "5,13");
+    EXPECT_EQ(d.iznosi[pos::NacinPlacanja::Gotovina]->value(), 5.13);
+    EXPECT_EQ(d.dbePopust1->text(), "10,00");
+    EXPECT_EQ(d.btnPopust1PoRacunu->text(), "Popust po rn. [F6]");
+    postoNaRacun = 5;
+    d.btnPopust2PoRacunu->click();
+    EXPECT_EQ(d.labUkupanIznos->text(), "4,88");
+    EXPECT_EQ(d.iznosi[pos::NacinPlacanja::Gotovina]->value(), 4.88);
+    EXPECT_EQ(d.dbeUplata->value(), 4.88);
+    EXPECT_EQ(d.dbePopust2->text(), "5,00");
+    // F6 asks for discount 1 again (12 % now).
+    postoNaRacun = 12;
+    QKeyEvent f6(QEvent::KeyPress, Qt::Key_F6, Qt::NoModifier);
+    QApplication::sendEvent(&d, &f6);
+    EXPECT_EQ(pozivi, (QStringList{"popust 2", "popust 1"}));
+    // 2 × R4(1,60 × 0,836) = 2 × 1,3376 = 2,6752 → 2,68; 2,50 × 0,836 = 2,09.
+    EXPECT_EQ(d.labUkupanIznos->text(), "4,77");
+    d.btnPotvrdiBezIspisa->click();
+    ASSERT_TRUE(d.ishod.uspjeh) << d.ishod.poruka.toStdString();
+    const QString id = d.ishod.izdavanje.ZaglavljeID;
+    EXPECT_EQ(stupac(id, "Popust1").toDouble(), 12);
+    EXPECT_EQ(stupac(id, "Popust2").toDouble(), 5);
+    EXPECT_EQ(stupac(id, "IznosUkupnoPotrazuje").toDouble(), 4.77);
+    EXPECT_EQ(jedna("SELECT string_agg(Popust1PostoNaRacun::float8 || '/' || Popust2PostoNaRacun::float8 || "
+                    "'/' || IzlazniIznos::float8, "
+                    "' ' ORDER BY RedniBroj) FROM POSBlagajnaStavke WHERE ZaglavljeID = '" +
+                    QUuid(id).toString(QUuid::WithoutBraces) + "'")
+                  .toString(),
+              "12/5/2.68 12/5/2.09");
+}
+
+// Paying one serving course: the question answered Yes issues that course's items only, the
+// position keeps the others with its header, and their own receipt takes the rest; declined,
+// the screen is asked to show every course and the whole position is paid.
+TEST_F(IzdavanjeRacuna, OneCourseIsPaidAloneAndThePositionKeepsTheOtherCourses) {
+    pos::DodajTempZaglavlje(c, 3, b.pozicija(1));
+    pos::UpisStavke upis(c, b.t, b.uvjeti(), 1);
+    upis.DodajStavku(kava, 2, std::nullopt, b.datum, 1);
+    upis.DodajStavku(sok, 1, std::nullopt, b.datum, 2);
+    // The screen stores the shown course's total before the dialog opens.
+    EXPECT_EQ(pos::ZakljucakProdaje(c, b.t, 1).SpremiUkupanIznos(2), 2.50);
+    {
+        pos::TfrmPOSKnjizenjeNacinPlacanjaNovo d(nullptr, c, b.t, 1, nullptr);
+        spoji(d);
+        d.filtriranSlijed = true;
+        d.slijed = 2;
+        seam.answer(QMessageBox::Yes, "Da li želite napraviti račun samo za slijed broj 2 ?");
+        d.Pripremi();
+        EXPECT_TRUE(d.samoFiltriraneStavke);
+        EXPECT_EQ(d.slijedPlacanja, 2);
+        EXPECT_EQ(d.labUkupanIznos->text(), "2,50");
+        d.btnPotvrdiBezIspisa->click();
+        ASSERT_TRUE(d.ishod.uspjeh) << d.ishod.poruka.toStdString();
+        const QString id = d.ishod.izdavanje.ZaglavljeID;
+        EXPECT_EQ(stupac(id, "IznosUkupnoPotrazuje").toDouble(), 2.50);
+        EXPECT_EQ(broj("SELECT COUNT(*) FROM POSBlagajnaStavke WHERE ZaglavljeID = '" +
+                       QUuid(id).toString(QUuid::WithoutBraces) + "'"),
+                  1);
+    }
+    EXPECT_EQ(b.stavke(1), QStringList{"1: 3.20"});
+    EXPECT_EQ(broj("SELECT COUNT(*) FROM " + b.t.Zaglavlja + " WHERE Pozicija = 1"), 1);
+
+    // The rest of the position, the course filter declined: every course is paid.
+    upis.DodajStavku(sok, 2, std::nullopt, b.datum, 3);
+    EXPECT_EQ(pos::ZakljucakProdaje(c, b.t, 1).SpremiUkupanIznos(1), 3.20);
+    pos::TfrmPOSKnjizenjeNacinPlacanjaNovo d(nullptr, c, b.t, 1, nullptr);
+    spoji(d);
+    d.filtriranSlijed = true;
+    d.slijed = 1;
+    seam.answer(QMessageBox::No, "Da li želite napraviti račun samo za slijed broj 1 ?");
+    d.Pripremi();
+    EXPECT_EQ(pozivi, QStringList{"svi slijedovi"});
+    EXPECT_TRUE(d.samoFiltriraneStavke);
+    EXPECT_FALSE(d.slijedPlacanja);
+    EXPECT_EQ(d.labUkupanIznos->text(), "8,20");
+    d.btnPotvrdiBezIspisa->click();
+    ASSERT_TRUE(d.ishod.uspjeh) << d.ishod.poruka.toStdString();
+    EXPECT_EQ(stupac(d.ishod.izdavanje.ZaglavljeID, "IznosUkupnoPotrazuje").toDouble(), 8.20);
+    EXPECT_EQ(tempStavki(1), 0);
+    EXPECT_EQ(broj("SELECT COUNT(*) FROM " + b.t.Zaglavlja), 0);
+}
+
+// A refused check writes nothing: the header row keeps what it held (the split stays in the
+// dialog only) and no receipt is written, also after the cashier cancels. A header row taken
+// to another position meanwhile refuses the receipt until its items' position has a header
+// again; that row then becomes the receipt's.
+TEST_F(IzdavanjeRacuna, ARefusedCheckWritesNothingAndItemsFollowTheHeaderOfTheirPosition) {
+    racun(c, 1, {0, 0, 0});
+    const QString zaglavlje = "SELECT Gotovina::float8 || '/' || Uplata::float8 FROM " + b.t.Zaglavlja;
+    {
+        pos::TfrmPOSKnjizenjeNacinPlacanjaNovo d(nullptr, c, b.t, 1, nullptr);
+        spoji(d);
+        d.Pripremi();
+        d.dbeUplata->setValue(3);
+        seam.answer(QMessageBox::Ok, "- Ukupan iznos uplate ne može biti manji od iznosa gotovine.");
+        d.btnPotvrdiSaIspisom->click();
+        EXPECT_EQ(seam.pendingAnswers(), 0);
+        EXPECT_FALSE(d.RacunKorektan);
+        EXPECT_EQ(jedna(zaglavlje).toString(), "0/0");
+        d.btnOdustani->click();
+    }
+    EXPECT_EQ(jedna(zaglavlje).toString(), "0/0");
+    EXPECT_EQ(broj("SELECT COUNT(*) FROM POSBlagajnaZaglavlja"), 0);
+
+    pos::TfrmPOSKnjizenjeNacinPlacanjaNovo d(nullptr, c, b.t, 1, nullptr);
+    spoji(d);
+    d.Pripremi();
+    c.Execute("UPDATE " + b.t.Zaglavlja + " SET Pozicija = 9");
+    seam.answer(QMessageBox::Ok,
+                "- Pozicije u stavkama [1] moraju biti iste kao pozicija u zaglavlju [9].\r\n"
+                "   Zatvorite i ponovo pokrenite POS blagajnu.");
+    d.btnPotvrdiBezIspisa->click();
+    EXPECT_EQ(seam.pendingAnswers(), 0);
+    EXPECT_EQ(broj("SELECT COUNT(*) FROM POSBlagajnaZaglavlja"), 0);
+    EXPECT_EQ(jedna(zaglavlje).toString(), "0/0");
+    // The position gets a header row again: the receipt goes on with it.
+    pos::DodajTempZaglavlje(c, 3, b.pozicija(1));
+    d.btnPotvrdiBezIspisa->click();
+    ASSERT_TRUE(d.ishod.uspjeh) << d.ishod.poruka.toStdString();
+    EXPECT_EQ(stupac(d.ishod.izdavanje.ZaglavljeID, "Gotovina").toDouble(), 5.70);
+    EXPECT_EQ(stupac(d.ishod.izdavanje.ZaglavljeID, "IznosUkupnoPotrazuje").toDouble(), 5.70);
+    EXPECT_EQ(tempStavki(1), 0);
+    EXPECT_EQ(broj("SELECT COUNT(*) FROM " + b.t.Zaglavlja + " WHERE Pozicija = 9"), 1);
 }
 
 } // namespace
