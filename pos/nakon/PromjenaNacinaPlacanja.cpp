@@ -1,0 +1,197 @@
+#include "pos/nakon/PromjenaNacinaPlacanja.h"
+
+#include "fiskal/TKWF.h"
+#include "funkcije/Fiskalizacija.h"
+#include "funkcije/FiskalniRacun.h"
+#include "funkcije/POSRacuniKonstante.h"
+#include "funkcije/PonovniIspisRacuna.h"
+#include "funkcije/SqlPomocne.h"
+#include "funkcije/StatusBlagajne.h"
+#include "platform/ado/TADOConnection.h"
+#include "platform/ado/TADOQuery.h"
+#include "pos/sale/SqlVrijednosti.h"
+#include "pos/sale/Transakcija.h"
+
+namespace pos {
+
+namespace {
+
+using funkcije::KljucLiteral;
+using funkcije::KljucTekst;
+
+struct StanjeRacuna {
+    bool postoji = false;
+    QDate izdan;
+    double ukupno = 0, gotovina = 0, kartice = 0, cekovi = 0, ostalo = 0;
+    QString zki, kartica, pj;
+};
+
+StanjeRacuna procitaj(ado::TADOConnection& conn, const QString& id) {
+    StanjeRacuna s;
+    const QString l = KljucLiteral(id);
+    if (l.isEmpty())
+        return s;
+    ado::TADOQuery q;
+    q.SetConnection(&conn);
+    q.SQL.SetText(
+        "SELECT FisDatumVrijemeIzdavanja, ISNULL(FisIznosUkupno, 0) AS Ukupno, ISNULL(Gotovina, 0) AS "
+        "Gotovina, ISNULL(Kartice, 0) AS Kartice, ISNULL(Cekovi, 0) AS Cekovi, ISNULL(Ostalo, 0) AS "
+        "Ostalo, FisZastitniKodIzdavatelja, KarticaID, PoslovnaJedinicaID FROM POSBlagajnaZaglavlja "
+        "WHERE ID = " +
+        l);
+    q.Open();
+    if (q.Eof())
+        return s;
+    s.postoji = true;
+    if (!q.FieldByName("FisDatumVrijemeIzdavanja").IsNull())
+        s.izdan = q.FieldByName("FisDatumVrijemeIzdavanja").AsDateTime().date();
+    s.ukupno = q.FieldByName("Ukupno").AsFloat();
+    s.gotovina = q.FieldByName("Gotovina").AsFloat();
+    s.kartice = q.FieldByName("Kartice").AsFloat();
+    s.cekovi = q.FieldByName("Cekovi").AsFloat();
+    s.ostalo = q.FieldByName("Ostalo").AsFloat();
+    s.zki = q.FieldByName("FisZastitniKodIzdavatelja").AsString().trimmed();
+    s.kartica = KljucTekst(q.FieldByName("KarticaID").Value());
+    s.pj = KljucTekst(q.FieldByName("PoslovnaJedinicaID").Value());
+    return s;
+}
+
+QString slovo(NoviNacinPlacanja n) {
+    switch (n) {
+    case NoviNacinPlacanja::Gotovina:
+        return QStringLiteral("G");
+    case NoviNacinPlacanja::Kartica:
+        return QStringLiteral("K");
+    case NoviNacinPlacanja::Ostalo:
+        break;
+    }
+    return QStringLiteral("O");
+}
+
+} // namespace
+
+PromjenaNacinaPlacanja::PromjenaNacinaPlacanja(ado::TADOConnection& conn, fiskal::TKWF& kwf)
+    : ispis([&conn](const QString& id) { funkcije::PonovoIspisiPOSRacun(conn, id, true); }), conn_(conn),
+      kwf_(kwf) {}
+
+IshodPromjene PromjenaNacinaPlacanja::PromijeniDanasnjiNacinPlacanja(const ZahtjevPromjeneNacina& z) {
+    IshodPromjene ishod;
+    const StanjeRacuna r = procitaj(conn_, z.RacunID);
+    QString linije;
+    if (!r.postoji)
+        linije += QStringLiteral("\r\n- Ne postoje računi pod zadanim uvjetima.");
+    else {
+        if (r.izdan != QDate::currentDate())
+            linije += "\r\n" + QString::fromUtf8(kSamoTekuciDatum);
+        if (funkcije::POSRacunStorniran(conn_, z.RacunID))
+            linije += "\r\n" + QString::fromUtf8(kStorniranRacun);
+        if (r.ukupno < 0)
+            linije += "\r\n" + QString::fromUtf8(kRacunJeStorno);
+        if (r.ukupno == 0)
+            linije += "\r\n" + QString::fromUtf8(kNemaIznosaZaUplatu);
+        if (r.zki.isEmpty())
+            linije += "\r\n" + QString::fromUtf8(kNemaZKI);
+    }
+    if (KljucLiteral(z.PoslovnaJedinicaID).isEmpty())
+        linije += QStringLiteral("\r\n- Morate izabrati poslovnu jedinicu.");
+    if (KljucLiteral(z.BlagajnaID).isEmpty())
+        linije += QStringLiteral("\r\n- Morate izabrati POS blagajnu.");
+    if (KljucLiteral(z.DokumentID).isEmpty())
+        linije += QStringLiteral("\r\n- Morate izabrati dokument.");
+    if (!linije.isEmpty()) {
+        ishod.poruka = QString::fromUtf8(kNeMozeteMijenjatiNacin) + linije;
+        return ishod;
+    }
+    if (!funkcije::POSBlagajnaOtvorena(conn_, z.PoslovnaJedinicaID, z.BlagajnaID, z.DefaultPOSDatum)) {
+        ishod.poruka =
+            "Ne možete nastaviti sa promjenom podataka fiskaliziranog računa!\r\n\r\nPOS blagajna za "
+            "izabranu poslovnu jedinicu\r\nnije otvorena na datum " +
+            z.DefaultPOSDatum.toString("dd.MM.yyyy.");
+        return ishod;
+    }
+    if (z.nacin == NoviNacinPlacanja::Kartica && KljucLiteral(z.KarticaID).isEmpty()) {
+        ishod.poruka = QStringLiteral("Niste izabrali karticu za promjenu načina plaćanja.");
+        return ishod;
+    }
+    if ((z.nacin == NoviNacinPlacanja::Gotovina && r.gotovina != 0) ||
+        (z.nacin == NoviNacinPlacanja::Kartica && r.kartice != 0 &&
+         KljucLiteral(r.kartica) == KljucLiteral(z.KarticaID))) {
+        ishod.poruka = QString::fromUtf8(kIstiNacin);
+        return ishod;
+    }
+    if (int(r.gotovina > 0) + int(r.kartice > 0) + int(r.ostalo > 0) >= 2) {
+        ishod.poruka = QString::fromUtf8(kViseNacina);
+        return ishod;
+    }
+    // The method before the change: the last of other, cheques, cards and cash that is above 0.
+    QString prethodni;
+    if (r.ostalo > 0)
+        prethodni = "O";
+    if (r.cekovi > 0)
+        prethodni = "T";
+    if (r.kartice > 0)
+        prethodni = "K";
+    if (r.gotovina > 0)
+        prethodni = "G";
+    if (prethodni.isEmpty()) {
+        ishod.poruka = QString::fromUtf8(kNemaNacina);
+        return ishod;
+    }
+    // A cheque receipt would carry its amount twice (cheques are not rewritten): refused.
+    if (prethodni == "T") {
+        ishod.poruka = QString::fromUtf8(kCekNeMijenja);
+        return ishod;
+    }
+    const QString novi = slovo(z.nacin);
+
+    // The tax administration first; nothing is written unless it approves.
+    if (!funkcije::UcitajFiskalniCertifikatPJ(conn_, r.pj, kwf_))
+        return ishod;
+    if (!funkcije::FiskalizirajPromjenuPodatakaRacuna(conn_, kwf_, QStringLiteral("POSBlagajna"), z.RacunID,
+                                                      {prethodni, novi, QString()}, false, false))
+        return ishod;
+
+    const QString id = KljucLiteral(z.RacunID);
+    const QString iznos = "CASE '" + prethodni +
+                          "' WHEN 'G' THEN ISNULL(z.Gotovina, 0) WHEN 'K' THEN ISNULL(z.Kartice, 0) ELSE "
+                          "ISNULL(z.Ostalo, 0) END";
+    // Each column of the sales document loses the receipt's old amount and gains the new one,
+    // so that a change between two cards or twice in a day never counts an amount twice.
+    auto stupac = [&](const char* kolona, NoviNacinPlacanja za) {
+        return QStringLiteral("%1 = ISNULL(f.%1, 0) - ISNULL(z.%1, 0)").arg(QLatin1String(kolona)) +
+               (z.nacin == za ? " + " + iznos : QString());
+    };
+    try {
+        UTransakciji(conn_, [&] {
+            conn_.Execute("UPDATE FakturiranjeZaglavlja f SET " +
+                          stupac("Gotovina", NoviNacinPlacanja::Gotovina) + ", " +
+                          stupac("Kartice", NoviNacinPlacanja::Kartica) + ", " +
+                          stupac("Ostalo", NoviNacinPlacanja::Ostalo) +
+                          " FROM POSBlagajnaZaglavlja z WHERE z.ID = " + id +
+                          " AND f.ID = z.GeneriranFakturiranjeZaglavljaID");
+            auto postavi = [&](NoviNacinPlacanja za) { return z.nacin == za ? iznos : QStringLiteral("0"); };
+            conn_.Execute(
+                "UPDATE POSBlagajnaZaglavlja z SET Gotovina = " + postavi(NoviNacinPlacanja::Gotovina) +
+                ", Kartice = " + postavi(NoviNacinPlacanja::Kartica) +
+                ", Ostalo = " + postavi(NoviNacinPlacanja::Ostalo) + ", KarticaID = " +
+                (z.nacin == NoviNacinPlacanja::Kartica ? KljucLiteral(z.KarticaID) : QStringLiteral("NULL")) +
+                (z.nacin == NoviNacinPlacanja::Kartica
+                     ? QString()
+                     : QStringLiteral(", IskljuciProvjeru = NULL, StatusPlaceno = NULL")) +
+                ", FisPrethodniNacinPlacanja = '" + prethodni + "' WHERE z.ID = " + id);
+            return 0;
+        });
+    } catch (const std::exception& e) {
+        ishod.poruka =
+            "Neuspjeli UPDATE POSBlagajnaZaglavlja. [Promjena podataka fiskaliziranom računu]\r\n\r\n" +
+            funkcije::TekstGreske(e);
+        return ishod;
+    }
+    ishod.promijenjeno = true;
+    ishod.poruka = QString::fromUtf8(kPromjenaNapravljena);
+    if (ispis)
+        ispis(z.RacunID);
+    return ishod;
+}
+
+} // namespace pos

@@ -1,0 +1,198 @@
+// The payment method of today's receipt changed in place: the change request goes to the fake
+// fiscal service (validated against the official schema) and only after its approval are the
+// receipt and its sales document changed, together; the refusals; a failure on the last
+// statement leaves both as they were.
+#include "pos/nakon/PromjenaNacinaPlacanja.h"
+#include "IzdaniRacuniOkolina.h"
+
+namespace {
+
+using nakontest::Fake;
+using nakontest::Placanje;
+using postest::g;
+
+class PromjenaNacina : public nakontest::IzdaniRacuni {
+protected:
+    QStringList ispisani;
+
+    void SetUp() override {
+        IzdaniRacuni::SetUp();
+        c.Execute("DELETE FROM POSBlagajnaStatusiBlagajne");
+        c.Execute(
+            "INSERT INTO POSBlagajnaStatusiBlagajne (PoslovnaJedinicaID, POSBlagajnaID, Datum) VALUES (" +
+            g(b.pj) + ", " + g(b.blagajna) + ", CURRENT_DATE)");
+    }
+
+    pos::ZahtjevPromjeneNacina zahtjev(const QString& racun, pos::NoviNacinPlacanja nacin,
+                                       const QString& kartica = {}) const {
+        pos::ZahtjevPromjeneNacina z;
+        z.RacunID = racun;
+        z.nacin = nacin;
+        z.KarticaID = kartica;
+        z.PoslovnaJedinicaID = b.pj;
+        z.BlagajnaID = b.blagajna;
+        z.DokumentID = b.dok;
+        z.DefaultPOSDatum = QDate::currentDate();
+        return z;
+    }
+    pos::IshodPromjene promijeni(const pos::ZahtjevPromjeneNacina& z) {
+        pos::PromjenaNacinaPlacanja p(c, *env.kwf);
+        p.ispis = [this](const QString& id) { ispisani << id; };
+        return p.PromijeniDanasnjiNacinPlacanja(z);
+    }
+    // Receipt and its sales document: cash / cards / other / card name / previous letter.
+    std::string stanje(const QString& racun) {
+        return jedna("SELECT z.Gotovina || '/' || z.Kartice || '/' || z.Ostalo || ' ' || ISNULL(k.Naziv, "
+                     "'-') || ' "
+                     "' || ISNULL(z.FisPrethodniNacinPlacanja, '-') || ' | ' || f.Gotovina || '/' || "
+                     "f.Kartice || "
+                     "'/' || f.Ostalo FROM POSBlagajnaZaglavlja z LEFT JOIN FakturiranjeKartice k ON k.ID = "
+                     "z.KarticaID JOIN FakturiranjeZaglavlja f ON f.ID = z.GeneriranFakturiranjeZaglavljaID "
+                     "WHERE "
+                     "z.ID = '" +
+                     racun + "'")
+            .toString()
+            .toStdString();
+    }
+};
+
+TEST_F(PromjenaNacina, TheApprovedChangeMovesTheAmountInTheReceiptAndItsSalesDocument) {
+    // Cash 4,10 and card 2,50 on one sales document of the day.
+    const QString gotovinski = racun(1, {{&kava, 1}, {&sok, 1}}, {.gotovina = 4.10, .uplata = 5});
+    const QString karticni = racun(2, {{&sok, 1}}, {.kartice = 2.50});
+    c.Execute("UPDATE POSBlagajnaZaglavlja SET IskljuciProvjeru = 1, StatusPlaceno = 1 WHERE ID = '" +
+              karticni + "'");
+    ASSERT_EQ(stanje(gotovinski), "4.1000/0.0000/0.0000 - - | 4.1000/2.5000/0.0000");
+
+    const QString zki = racunPolje(gotovinski, "FisZastitniKodIzdavatelja");
+    dijalozi(1);
+    pos::IshodPromjene i = promijeni(zahtjev(gotovinski, pos::NoviNacinPlacanja::Kartica, kartica2));
+    ASSERT_TRUE(i.promijenjeno) << i.poruka.toStdString();
+    EXPECT_EQ(i.poruka, "Napravljena je promjena podataka fiskaliziranom računu.");
+    const Fake::Received r = fake.received().back();
+    EXPECT_EQ(r.element, "PromijeniPodatkeRacunaZahtjev");
+    EXPECT_TRUE(r.schemaValid) << r.schemaErrors.toStdString();
+    EXPECT_TRUE(r.signatureValid);
+    EXPECT_TRUE(r.body.contains("NacinPlac>G<")) << r.body.toStdString();
+    EXPECT_TRUE(r.body.contains("PromijenjeniNacinPlac>K<"));
+    EXPECT_TRUE(r.body.contains(zki.toUtf8()));
+    EXPECT_EQ(stanje(gotovinski), "0.0000/4.1000/0.0000 Maestro G | 0.0000/6.6000/0.0000");
+    EXPECT_EQ(ispisani, QStringList{gotovinski});
+
+    // The card receipt into cash: the KEKS Pay check marks go with the card.
+    dijalozi(1);
+    i = promijeni(zahtjev(karticni, pos::NoviNacinPlacanja::Gotovina));
+    ASSERT_TRUE(i.promijenjeno) << i.poruka.toStdString();
+    EXPECT_EQ(stanje(karticni), "2.5000/0.0000/0.0000 - K | 2.5000/4.1000/0.0000");
+    EXPECT_EQ(racunPolje(karticni, "ISNULL(IskljuciProvjeru, 9) || '' || ISNULL(StatusPlaceno, 9)"), "99");
+
+    // From one card to another the document's cards stay as they are.
+    dijalozi(1);
+    i = promijeni(zahtjev(gotovinski, pos::NoviNacinPlacanja::Kartica, kartica));
+    ASSERT_TRUE(i.promijenjeno) << i.poruka.toStdString();
+    EXPECT_EQ(stanje(gotovinski), "0.0000/4.1000/0.0000 Visa K | 2.5000/4.1000/0.0000");
+    EXPECT_EQ(fake.received().size(), 5u);
+}
+
+TEST_F(PromjenaNacina, RefusalsStopBeforeAnythingIsSentOrWritten) {
+    const QString gotovinski = racun(1, {{&kava, 1}}, {.gotovina = 1.60});
+    const QString karticni = racun(2, {{&kava, 1}}, {.kartice = 1.60});
+    const QString jucerasnji = racun(3, {{&kava, 1}}, {.gotovina = 1.60});
+    c.Execute(
+        "UPDATE POSBlagajnaZaglavlja SET FisDatumVrijemeIzdavanja = FisDatumVrijemeIzdavanja - interval '1 "
+        "day' WHERE ID = '" +
+        jucerasnji + "'");
+    const QString podijeljeni = racun(4, {{&sok, 1}}, {.gotovina = 1, .kartice = 1.50});
+    const QString cekom = racun(5, {{&kava, 1}}, {.cekovi = 1.60});
+    const QString bezZKI = racun(6, {{&kava, 1}}, {.gotovina = 1.60});
+    c.Execute("UPDATE POSBlagajnaZaglavlja SET FisZastitniKodIzdavatelja = ' ' WHERE ID = '" + bezZKI + "'");
+    const QString stornirani = racun(7, {{&kava, 1}}, {.gotovina = 1.60});
+    pos::PripremaRacuna(c, okvir()).StornirajRacun(stornirani);
+    const QString storno = izdajPoziciju(-1).ZaglavljeID;
+    const std::size_t poslano = fake.received().size();
+
+    const QString ne = "Ne možete nastaviti s promjenom načina plaćanja:\r\n";
+    using N = pos::NoviNacinPlacanja;
+    const struct {
+        const char* naziv;
+        QString racun;
+        N nacin;
+        QString kartica;
+        QString poruka;
+    } slucajevi[] = {
+        {"jučerašnji", jucerasnji, N::Kartica, kartica,
+         ne + "\r\n- Promjena podataka fiskaliziranom računu je moguća samo za tekući datum."},
+        {"stornirani", stornirani, N::Kartica, kartica,
+         ne + "\r\n- Promjena podataka fiskaliziranog računa nije moguća na storniranom računu."},
+        {"storno", storno, N::Kartica, kartica, ne + "\r\n- Izabrani račun je storno računa."},
+        {"bez ZKI", bezZKI, N::Ostalo, {}, ne + "\r\n- Izabrani račun nema Zaštitni kod izdavatelja."},
+        {"kartica bez kartice",
+         gotovinski,
+         N::Kartica,
+         {},
+         "Niste izabrali karticu za promjenu načina plaćanja."},
+        {"gotovina u gotovinu",
+         gotovinski,
+         N::Gotovina,
+         {},
+         "Ako mijenjate načina plaćanja izaberite način plaćanja različit od izvornog računa."},
+        {"ista kartica", karticni, N::Kartica, kartica,
+         "Ako mijenjate načina plaćanja izaberite način plaćanja različit od izvornog računa."},
+        {"podijeljeni",
+         podijeljeni,
+         N::Ostalo,
+         {},
+         "Način plaćanja se ne može promjeniti jer postoji više načina plaćanja na jednom računu (Gotovina, "
+         "Kartice, Ostalo)."},
+        {"ček",
+         cekom,
+         N::Gotovina,
+         {},
+         "Način plaćanja računa plaćenog čekom ne može se promijeniti. Račun stornirajte i izdajte novi."},
+    };
+    for (const auto& s : slucajevi) {
+        SCOPED_TRACE(s.naziv);
+        const std::string prije = stanje(s.racun);
+        const pos::IshodPromjene i = promijeni(zahtjev(s.racun, s.nacin, s.kartica));
+        EXPECT_FALSE(i.promijenjeno);
+        EXPECT_EQ(i.poruka, s.poruka);
+        EXPECT_EQ(stanje(s.racun), prije);
+    }
+    // The till not open on the working date.
+    pos::ZahtjevPromjeneNacina z = zahtjev(gotovinski, N::Ostalo);
+    z.DefaultPOSDatum = QDate::currentDate().addDays(1);
+    EXPECT_EQ(promijeni(z).poruka,
+              "Ne možete nastaviti sa promjenom podataka fiskaliziranog računa!\r\n\r\nPOS "
+              "blagajna za izabranu poslovnu jedinicu\r\nnije otvorena na datum " +
+                  z.DefaultPOSDatum.toString("dd.MM.yyyy."));
+    EXPECT_EQ(fake.received().size(), poslano);
+    EXPECT_TRUE(ispisani.isEmpty());
+}
+
+TEST_F(PromjenaNacina, ARefusedRequestOrAFailedWriteLeavesReceiptAndDocumentAsTheyWere) {
+    const QString racun = this->racun(1, {{&kava, 1}}, {.gotovina = 1.60});
+    const std::string prije = stanje(racun);
+
+    fake.setMode(Fake::Mode::ServiceError);
+    dijalozi(1);
+    EXPECT_FALSE(promijeni(zahtjev(racun, pos::NoviNacinPlacanja::Ostalo)).promijenjeno);
+    EXPECT_EQ(stanje(racun), prije);
+    fake.setMode(Fake::Mode::Normal);
+
+    // Approved, but the receipt's row refuses the write after the sales document was changed.
+    c.Execute("CREATE FUNCTION pg_temp.odbij() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN RAISE EXCEPTION "
+              "'racun zakljucan'; END $$");
+    c.Execute("CREATE TRIGGER odbij BEFORE UPDATE OF Ostalo ON POSBlagajnaZaglavlja FOR EACH ROW EXECUTE "
+              "FUNCTION pg_temp.odbij()");
+    dijalozi(1);
+    const pos::IshodPromjene i = promijeni(zahtjev(racun, pos::NoviNacinPlacanja::Ostalo));
+    c.Execute("DROP TRIGGER odbij ON POSBlagajnaZaglavlja");
+    EXPECT_FALSE(i.promijenjeno);
+    EXPECT_TRUE(i.poruka.startsWith(
+        "Neuspjeli UPDATE POSBlagajnaZaglavlja. [Promjena podataka fiskaliziranom računu]\r\n\r\n"));
+    EXPECT_TRUE(i.poruka.contains("racun zakljucan"));
+    EXPECT_EQ(stanje(racun), prije);
+    EXPECT_TRUE(ispisani.isEmpty());
+}
+
+} // namespace

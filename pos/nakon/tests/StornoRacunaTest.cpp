@@ -1,0 +1,220 @@
+// The storno of an issued receipt: built whole in the sale screen's open-receipt tables with
+// every amount and quantity negated and the link to the receipt it cancels, then issued through
+// the payment flow (numbered under the till counter's lock, fiscalized against the fake fiscal
+// service); the refusals; a failure half-way leaves nothing; the replacement receipts with a new
+// payment method or today's tax rates.
+#include "IzdaniRacuniOkolina.h"
+
+namespace {
+
+using nakontest::Placanje;
+using postest::g;
+
+class StornoRacuna : public nakontest::IzdaniRacuni {
+protected:
+    std::string temp(const QString& sql, int pozicija) {
+        return jedna(QString(sql).replace("%1", b.t.Zaglavlja).replace("%2", b.t.Stavke) +
+                     " WHERE Pozicija = " + QString::number(pozicija))
+            .toString()
+            .toStdString();
+    }
+    int tempRedaka() {
+        return jedna("SELECT (SELECT COUNT(*) FROM " + b.t.Zaglavlja + ") + (SELECT COUNT(*) FROM " +
+                     b.t.Stavke + ")")
+            .toInt();
+    }
+};
+
+TEST_F(StornoRacuna, NegatesEveryAmountLinksTheReceiptAndIsIssuedUnderTheNextNumber) {
+    // Two coffees, a juice and half a coffee: 3,20 + 2,50 + 0,80 = 6,50, paid 10,00 in cash.
+    const pos::RobaZaStavku* k = &kava;
+    const QString racun = this->racun(1, {{k, 2}, {&sok, 1}, {k, 0.5}}, {.gotovina = 6.50, .uplata = 10});
+    c.Execute("UPDATE POSBlagajnaZaglavlja SET StatusKnjizenjaID = NULL, Kredit = NULL WHERE ID = '" + racun +
+              "'");
+    // An open receipt at position 3 and one being cancelled at -1: the storno goes to -2.
+    pos::DodajTempZaglavlje(c, 3, b.pozicija(3));
+    pos::DodajTempZaglavlje(c, 3, b.pozicija(-1));
+
+    pos::OkvirIspravka o = okvir();
+    o.DefaultPOSDatum = QDate::currentDate().addDays(-1); // the till's working date, not the receipt's
+    o.FakturiraID = b.djelatnik;
+    const pos::IshodPripreme p = pos::PripremaRacuna(c, o).StornirajRacun(racun);
+    ASSERT_TRUE(p.izgraden) << p.poruka.toStdString();
+    EXPECT_EQ(p.pozicija, -2);
+    EXPECT_EQ(statusRacuna(racun), "Z");
+    EXPECT_EQ(temp("SELECT StorniranoZaglavljeID::text || ' ' || Gotovina || ' ' || Uplata || ' ' || "
+                   "FisIznosUkupno || ' ' || IznosUkupnoPotrazuje || ' ' || (Kredit IS NULL) || ' ' || "
+                   "Datum::date FROM %1",
+                   -2),
+              (racun + " -6.5000 -10.0000 -6.5000 -6.5000 true " +
+               QDate::currentDate().addDays(-1).toString(Qt::ISODate))
+                  .toStdString());
+    EXPECT_EQ(
+        temp("SELECT string_agg(IzlaznaKolicina || '=' || IzlazniIznos, ' ' ORDER BY RedniBroj) FROM %2", -2),
+        "-2=-3.2000 -1=-2.5000 -0.5=-0.8000");
+
+    // The payment flow issues it as the till's next receipt with its own fiscal request.
+    const pos::IshodIzdavanja storno = izdajPoziciju(-2);
+    EXPECT_EQ(storno.Broj, 2);
+    ASSERT_EQ(fake.received().size(), 2u);
+    EXPECT_EQ(fake.received().back().element, "RacunZahtjev");
+    EXPECT_TRUE(fake.received().back().schemaValid) << fake.received().back().schemaErrors.toStdString();
+    EXPECT_TRUE(fake.received().back().body.contains("<tns:IznosUkupno>-6.50</tns:IznosUkupno>"))
+        << fake.received().back().body.toStdString();
+    EXPECT_EQ(racunPolje(storno.ZaglavljeID, "StorniranoZaglavljeID"), racun);
+    EXPECT_EQ(racunPolje(storno.ZaglavljeID, "FisJIR"), fake.received().back().jir);
+    EXPECT_EQ(racunPolje(storno.ZaglavljeID, "FakturiraID"), b.djelatnik.mid(1, 36).toLower());
+    // Its print names the receipt it cancels.
+    EXPECT_TRUE(racunPolje(storno.ZaglavljeID, "Napomena").startsWith("STORNO računa br. 1/PJ1/3 od "))
+        << racunPolje(storno.ZaglavljeID, "Napomena").toStdString();
+    EXPECT_EQ(
+        jedna("SELECT string_agg(IzlaznaKolicina::text, ' ' ORDER BY RedniBroj) FROM POSBlagajnaStavke WHERE "
+              "ZaglavljeID = '" +
+              storno.ZaglavljeID + "'")
+            .toString(),
+        "-2.0000 -1.0000 -0.5000");
+}
+
+TEST_F(StornoRacuna, ACancelledReceiptAStornoAndOneBeingCancelledAreRefusedAndNothingIsBuilt) {
+    const QString racun = this->racun(1, {{&kava, 1}}, {.gotovina = 1.60, .uplata = 1.60});
+    const QString drugi = this->racun(2, {{&sok, 1}}, {.gotovina = 2.50, .uplata = 2.50});
+    pos::PripremaRacuna priprema(c, okvir());
+    const pos::IshodPripreme p = priprema.StornirajRacun(racun);
+    ASSERT_TRUE(p.izgraden) << p.poruka.toStdString();
+    // Its storno is still open in this till's tables.
+    EXPECT_EQ(priprema.StornirajRacun(racun).poruka,
+              "Ne možete nastaviti sa storniranjem:\r\n\r\nRačun br. 1 od " +
+                  QDateTime::fromString(racunPolje(racun, "to_char(FisDatumVrijemeIzdavanja, "
+                                                          "'YYYY-MM-DD\"T\"HH24:MI:SS')"),
+                                        Qt::ISODate)
+                      .toString("dd.MM.yyyy. HH:mm:ss") +
+                  " je već u fazi storniranja na drugom računalu.");
+    const QString storno = izdajPoziciju(p.pozicija).ZaglavljeID;
+
+    const struct {
+        const char* naziv;
+        QString id;
+        QString poruka;
+    } slucajevi[] = {
+        {"stornirani", racun,
+         "Ne možete nastaviti sa storniranjem:\r\n\r\n- Promjena podataka fiskaliziranog računa nije moguća "
+         "na "
+         "storniranom računu."},
+        {"storno", storno, "Ne možete nastaviti sa storniranjem:\r\n\r\n- Izabrani račun je storno računa."},
+        {"nepostojeći", "{00000000-0000-0000-0000-00000000000A}", "Ne postoji račun pod tim uvjetima."},
+    };
+    for (const auto& s : slucajevi) {
+        SCOPED_TRACE(s.naziv);
+        const pos::IshodPripreme o = priprema.StornirajRacun(s.id);
+        EXPECT_FALSE(o.izgraden);
+        EXPECT_EQ(o.poruka, s.poruka);
+        EXPECT_EQ(tempRedaka(), 0);
+    }
+    EXPECT_TRUE(priprema.StornirajRacun(drugi).izgraden);
+}
+
+TEST_F(StornoRacuna, AFailureOnTheLastItemLeavesTheTablesAndTheReceiptsStatusAsTheyWere) {
+    const QString racun = this->racun(1, {{&kava, 2}, {&sok, 1}, {&kava, 0.5}}, {.gotovina = 6.50});
+    c.Execute("UPDATE POSBlagajnaZaglavlja SET StatusKnjizenjaID = NULL WHERE ID = '" + racun + "'");
+    c.Execute("CREATE FUNCTION pg_temp.odbij() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN IF "
+              "NEW.IzlaznaKolicina = -0.5 THEN RAISE EXCEPTION 'zadnja stavka odbijena'; END IF; RETURN NEW; "
+              "END $$");
+    c.Execute("CREATE TRIGGER odbij BEFORE INSERT ON " + b.t.Stavke +
+              " FOR EACH ROW EXECUTE FUNCTION pg_temp.odbij()");
+    const pos::IshodPripreme p = pos::PripremaRacuna(c, okvir()).StornirajRacun(racun);
+    c.Execute("DROP TRIGGER odbij ON " + b.t.Stavke);
+    EXPECT_FALSE(p.izgraden);
+    EXPECT_TRUE(p.poruka.startsWith("Nije storniran niti jedan račun.\r\nDošlo je do problema:\r\n"));
+    EXPECT_TRUE(p.poruka.contains("zadnja stavka odbijena")) << p.poruka.toStdString();
+    EXPECT_EQ(tempRedaka(), 0);
+    EXPECT_EQ(statusRacuna(racun), "");
+    EXPECT_FALSE(c.InTransaction());
+    // Without the fault the same storno is built.
+    EXPECT_TRUE(pos::PripremaRacuna(c, okvir()).StornirajRacun(racun).izgraden);
+    EXPECT_EQ(statusRacuna(racun), "Z");
+}
+
+TEST_F(StornoRacuna, AReplacementReceiptIsPaidWhollyByTheNewMethod) {
+    const struct {
+        const char* naziv;
+        Placanje placanje;
+        pos::NoviNacinPlacanja nacin;
+        QString ocekivano; // Gotovina Uplata Kartice Ostalo FisIznosUkupno card
+    } slucajevi[] = {
+        {"gotovina u karticu",
+         {.gotovina = 4.10, .uplata = 5},
+         pos::NoviNacinPlacanja::Kartica,
+         "0.0000 0.0000 4.1000 0.0000 4.1000 Maestro"},
+        {"ostalo u gotovinu",
+         {.ostalo = 4.10},
+         pos::NoviNacinPlacanja::Gotovina,
+         "4.1000 4.1000 0.0000 0.0000 4.1000 -"},
+        // Cash 2,00 and card 2,10: cash comes first, so the new receipt is paid 2,00.
+        {"podijeljeno u ostalo",
+         {.gotovina = 2, .kartice = 2.10, .uplata = 2},
+         pos::NoviNacinPlacanja::Ostalo,
+         "0.0000 0.0000 0.0000 2.0000 2.0000 -"},
+    };
+    int n = 0;
+    for (const auto& s : slucajevi) {
+        SCOPED_TRACE(s.naziv);
+        ++n;
+        const QString racun = this->racun(n, {{&kava, 1}, {&sok, 1}}, s.placanje);
+        pos::PripremaRacuna priprema(c, okvir());
+        const pos::IshodPripreme st = priprema.StornirajRacun(racun);
+        ASSERT_TRUE(st.izgraden) << st.poruka.toStdString();
+        // While the storno is not paid its position is taken.
+        EXPECT_FALSE(
+            priprema.IzdajNoviRacun_NoviNacinPlacanja(racun, st.pozicija, s.nacin, kartica2).izgraden);
+        izdajPoziciju(st.pozicija);
+        const pos::IshodPripreme novi =
+            priprema.IzdajNoviRacun_NoviNacinPlacanja(racun, st.pozicija, s.nacin, kartica2);
+        ASSERT_TRUE(novi.izgraden) << novi.poruka.toStdString();
+        EXPECT_EQ(temp("SELECT Gotovina || ' ' || Uplata || ' ' || Kartice || ' ' || Ostalo || ' ' || "
+                       "FisIznosUkupno "
+                       "|| ' ' || ISNULL((SELECT Naziv FROM FakturiranjeKartice k WHERE k.ID = KarticaID), "
+                       "'-') || ' "
+                       "' || (StorniranoZaglavljeID IS NULL) FROM %1",
+                       st.pozicija),
+                  (s.ocekivano + " true").toStdString());
+        const pos::IshodIzdavanja izdan = izdajPoziciju(st.pozicija);
+        EXPECT_EQ(izdan.Broj, 3 * n);
+        EXPECT_TRUE(fake.received().back().schemaValid);
+    }
+    pos::PripremaRacuna priprema(c, okvir());
+    EXPECT_EQ(priprema
+                  .IzdajNoviRacun_NoviNacinPlacanja("{00000000-0000-0000-0000-00000000000A}", -9,
+                                                    pos::NoviNacinPlacanja::Kartica, {})
+                  .poruka,
+              "Niste izabrali karticu za promjenu načina plaćanja.");
+}
+
+TEST_F(StornoRacuna, AReplacementReceiptTakesTodaysTaxOfEachGoodsItem) {
+    const QString racun = this->racun(1, {{&kava, 1}, {&sok, 1}}, {.gotovina = 4.10});
+    // Juice now carries 5 %; coffee a header whose only rate starts next year.
+    c.Execute("UPDATE FakturiranjeRoba SET PorezNaDodanuVrijednostID = " + g(b.pdv[5]) +
+              " WHERE ID = " + g(sok.ID));
+    const QString buduci =
+        postest::id(c, "INSERT INTO PoreziNaDodanuVrijednostZaglavlja (Oznaka, Naziv) VALUES "
+                       "('PDV30', 'PDV 30 %')");
+    c.Execute("INSERT INTO PoreziNaDodanuVrijednostStavke (ZaglavljeID, OdDatuma, Stopa) VALUES (" +
+              g(buduci) + ", '" + QDate::currentDate().addYears(1).toString(Qt::ISODate) + "', 30)");
+    c.Execute("UPDATE FakturiranjeRoba SET PorezNaDodanuVrijednostID = " + g(buduci) +
+              " WHERE ID = " + g(kava.ID));
+    pos::PripremaRacuna priprema(c, okvir());
+    const pos::IshodPripreme st = priprema.StornirajRacun(racun);
+    ASSERT_TRUE(st.izgraden);
+    izdajPoziciju(st.pozicija);
+    const pos::IshodPripreme novi = priprema.IzdajNoviRacun_NoviPDV(racun, st.pozicija);
+    ASSERT_TRUE(novi.izgraden) << novi.poruka.toStdString();
+    EXPECT_EQ(temp("SELECT string_agg(ISNULL(PorezNaDodanuVrijednostPosto::text, 'NULL') || '@' || "
+                   "(PorezNaDodanuVrijednostID = CASE WHEN RobaID = " +
+                       g(sok.ID) + " THEN " + g(b.pdv[5]) + "::uuid ELSE " + g(buduci) +
+                       "::uuid END) || ' ' || IzlazniIznos, ', ' ORDER BY RedniBroj) FROM %2",
+                   st.pozicija),
+              "NULL@true 1.6000, 5@true 2.5000");
+    // The payments stay as on the cancelled receipt.
+    EXPECT_EQ(temp("SELECT Gotovina::text FROM %1", st.pozicija), "4.1000");
+}
+
+} // namespace
