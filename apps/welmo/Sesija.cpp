@@ -24,6 +24,7 @@
 #include "funkcije/Fiskalizacija.h"
 #include "funkcije/FiskalniRacun.h"
 #include "funkcije/Modul.h"
+#include "funkcije/PonovniIspisRacuna.h"
 #include "funkcije/PregledDokumenta.h"
 #include "funkcije/SitneFunkcije.h"
 #include "funkcije/SqlPomocne.h"
@@ -33,6 +34,7 @@
 #include "platform/ado/TDataSource.h"
 #include "pos/Modul.h"
 #include "pos/dijalozi/UslugeDijaloga.h"
+#include "pos/ispis/IspisPOSRacuna.h"
 #include "pos/postavke/IzborPrintera.h"
 #include "pos/sale/UslugeProdaje.h"
 #include "sales/Modul.h"
@@ -533,6 +535,21 @@ void Sesija::postaviFiskal() {
                                                      valuta, false, QStringLiteral("HTML"), 0, 1);
             return sales::ispis::emailZadano().Email;
         };
+    // A reprint of a till receipt writes it with the till document print: one copy, paper cut
+    // for the text, quantities only where the kind says so and the receipt is not fiscalized.
+    funkcije::ponovniIspisRacunaUsluge().IspisiPOSRacun = [](const QString& id, const QString& naziv,
+                                                             const QString& format, const QString&,
+                                                             bool slike) {
+        if (format != QLatin1String("TXT"))
+            throw std::runtime_error("Ispis računa blagajne kao HTML stranice nije dostupan: odaberite POS "
+                                     "printer za ispis teksta.");
+        pos::ParametriIspisaPOSRacuna p;
+        p.posZaglavljeID = id;
+        p.NazivDokumenta = naziv;
+        p.BezIznosa = pos::BezIznosaZaPonovniIspis(podaci().connMain, id);
+        p.IspisSlika = slike;
+        pos::IspisiPOSRacun(podaci().connMain, p);
+    };
     // The upload of e-invoice payments reports through the e-invoice module's client of the
     // Dravik service, for the current entity and the program's database.
     fiskal::eRacunUsluge().OznaciPlaceneERacuneKodPosrednika =
