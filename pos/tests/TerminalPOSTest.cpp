@@ -136,14 +136,14 @@ TEST(TerminalECR, ExchangesEndOnTheDecidingFrame) {
         bool greska; // the message carries the connection error
     } slucajevi[] = {
         {"events and reader states keep it waiting until the response",
-         {"001|x|62350498|17|CARD OBTAINED", "062|x|62350498|1|0", odgovorTransakcije(1)},
+         {"001|62350498|17|CARD OBTAINED", "062|62350498|1|0", odgovorTransakcije(1)},
          "1[AutoComplete]",
          42,
          "010",
          false},
         {"a declined response", {odgovorTransakcije(0)}, "2[AutoComplete]", 42, "010", false},
         {"an error event gives its number and invoice",
-         {"002|x|62350498|1001|Potvrdite|77|5|A1|1250|"},
+         {"002|62350498|1001|Potvrdite|77|5|A1|1250|"},
          "1001",
          77,
          "002",
@@ -194,7 +194,7 @@ TEST(TerminalECR, DemoConfirmsOrRejectsAHeldTransaction) {
     for (const bool potvrdi : {true, false}) {
         SCOPED_TRACE(potvrdi ? "Potvrdi" : "Odbi");
         // The first connection asks for a decision; the second carries it.
-        LaziTerminal t({{"002|x|62350498|1001|Potvrdite|77|||"}, {"030|x|62350498"}});
+        LaziTerminal t({{"002|62350498|1001|Potvrdite|77|||"}, {"030|x|62350498"}});
         DemoTerminala demo(3000);
         demo.Postavke = {"ePay", "TERM-9", "127.0.0.1", t.port()};
         int pitan = 0;
