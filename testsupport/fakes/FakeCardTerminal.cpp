@@ -7,6 +7,7 @@
 #include <deque>
 #include <mutex>
 #include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <poll.h>
 #include <stdexcept>
 #include <sys/socket.h>
@@ -166,6 +167,9 @@ struct FakeCardTerminal::Impl {
             const int c = accept(listenFd, nullptr, nullptr);
             if (c < 0)
                 continue;
+            // Each step leaves at once, as a terminal's frames do.
+            const int jedan = 1;
+            setsockopt(c, IPPROTO_TCP, TCP_NODELAY, &jedan, sizeof jedan);
             posluzi(c, ++veza);
             close(c);
             std::lock_guard l(mutex);
