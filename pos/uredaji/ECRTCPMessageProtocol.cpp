@@ -466,7 +466,7 @@ PostavkeTerminalaECR UcitajPostavkeTerminala(ado::TADOConnection& conn, const QS
     const QVariant red = funkcije::VrijednostIliNull(
         conn,
         "SELECT concat_ws(chr(1), coalesce(TCP_IP, ''), coalesce(TCP_Port, ''), coalesce(NazivTerminala, "
-        "'')) FROM PostavkePaymentPOS WHERE " +
+        "''), coalesce(TCP_Timeout, 0)) FROM PostavkePaymentPOS WHERE " +
             uvjet + " LIMIT 1");
     if (red.isNull())
         return p;
@@ -476,6 +476,7 @@ PostavkeTerminalaECR UcitajPostavkeTerminala(ado::TADOConnection& conn, const QS
     if (!v.value(1).trimmed().isEmpty())
         p.port = v.value(1).trimmed();
     p.NazivTerminala = v.value(2).trimmed();
+    p.vrijemeCitanjaMs = qMax(0, v.value(3).toInt());
     return p;
 }
 
@@ -544,7 +545,7 @@ void CRTTCP::CRTCPClientControl(const QString& akcija, bool& Ok, TOdgovor& Odgov
         postavke_ = UcitajPostavkeTerminala(conn_, paymentPosID);
         TState stanje = TState::stIdle;
         TECR_TCPClient(akcija, Odgovor, stanje, trag, rawText.trimmed(), postavke_.port, postavke_.host,
-                       oznaka.trimmed(), &dnevnik, vrijemeCitanja_);
+                       oznaka.trimmed(), &dnevnik, vrijemeCitanja(postavke_));
         const QString a = Odgovor.action;
         if (a == QLatin1String("1001")) {
             napredak.sakrij();
@@ -568,13 +569,17 @@ void CRTTCP::CRTCPClientControl(const QString& akcija, bool& Ok, TOdgovor& Odgov
     }
 }
 
+int CRTTCP::vrijemeCitanja(const PostavkeTerminalaECR& p) const {
+    return p.vrijemeCitanjaMs > 0 ? p.vrijemeCitanjaMs : vrijemeCitanja_;
+}
+
 bool CRTTCP::posaljiPotvrdu(const QString& paymentPosID, int invoiceNumber, bool potvrdi) {
     const PostavkeTerminalaECR p = UcitajPostavkeTerminala(conn_, paymentPosID);
     TOdgovor o;
     TState s = TState::stIdle;
     TECR_TCPClient(QStringLiteral("SendRaw"), o, s, false,
                    ePayInterface::PorukaPotvrde(p.NazivTerminala, invoiceNumber, potvrdi), p.port, p.host,
-                   QStringLiteral("ePay"), nullptr, vrijemeCitanja_);
+                   QStringLiteral("ePay"), nullptr, vrijemeCitanja(p));
     return o.lMessage.trimmed().isEmpty();
 }
 

@@ -115,11 +115,13 @@ public:
 };
 
 // The terminal settings of the till (PostavkePaymentPOS): a blank ID takes the row marked
-// "ePay"; missing values are "localhost" and "6666".
+// "ePay"; missing values are "localhost" and "6666". The row's time-out (TCP_Timeout, above
+// 0) bounds each read instead of the client's own.
 struct PostavkeTerminalaECR {
     QString host = QStringLiteral("localhost");
     QString port = QStringLiteral("6666");
     QString NazivTerminala;
+    int vrijemeCitanjaMs = 0;
 };
 PostavkeTerminalaECR UcitajPostavkeTerminala(ado::TADOConnection& conn, const QString& paymentPosID);
 
@@ -128,7 +130,8 @@ QString TekstOdbijeneTransakcije(const QString& action);
 
 // One complete card transaction as the payment dialog runs it: the exchange, the cashier's
 // confirmation when the terminal waits for it, the confirmation of an approved or declined
-// transaction, the slip of a refused one.
+// transaction, the slip of a refused one. Reads wait the terminal row's time-out, else
+// `vrijemeCitanjaMs`.
 class CRTTCP {
 public:
     explicit CRTTCP(ado::TADOConnection& conn, int vrijemeCitanjaMs = 32000)
@@ -149,6 +152,7 @@ public:
 
 private:
     bool posaljiPotvrdu(const QString& paymentPosID, int invoiceNumber, bool potvrdi);
+    int vrijemeCitanja(const PostavkeTerminalaECR& p) const;
     void ispisiOdbijenu(const QString& action, const QString& idTransakcije);
 
     ado::TADOConnection& conn_;

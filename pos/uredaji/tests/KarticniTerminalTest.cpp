@@ -7,6 +7,7 @@
 #include "testsupport/TestDatabase.h"
 #include "testsupport/fakes/FakeCardTerminal.h"
 
+#include <QElapsedTimer>
 #include <gtest/gtest.h>
 
 using namespace pos;
@@ -306,4 +307,19 @@ TEST_F(KarticnaTransakcija, UnreachableTerminalAndTheTrace) {
     EXPECT_TRUE(o.lMessage.contains("Send> 62350498|010||1250|||||ML||||||\r\n([ACK] Recive)< 6\r\n[LRC]("))
         << o.lMessage.toStdString();
     EXPECT_TRUE(o.lMessage.contains(") Received message:062|T|1|0"));
+}
+
+TEST_F(KarticnaTransakcija, TheTerminalRowsTimeOutBoundsEachRead) {
+    testsupport::connMain().Execute("UPDATE PostavkePaymentPOS SET TCP_Timeout = 300");
+    terminal.dodaj({FakeCardTerminal::zadrzi()});
+    CRTTCP k(testsupport::connMain()); // the client's own limit would be 32 s
+    QElapsedTimer sat;
+    sat.start();
+    bool ok = true;
+    TOdgovor o;
+    k.CRTCPClientControl("Transaction", ok, o, 1, "PRODUCTION", "62350498|010||1250|||||ML||||||", posId,
+                         "ePay");
+    EXPECT_FALSE(ok);
+    EXPECT_TRUE(o.lMessage.contains("ERROR [Cli Socket - Connection]: ")) << o.lMessage.toStdString();
+    EXPECT_LT(sat.elapsed(), 10000);
 }
