@@ -1,0 +1,50 @@
+#pragma once
+
+// The road of one sales document to its buyer as an e-invoice: the fiscal closing with the
+// fiscal number (Croatian rules, from 2026), a PDF copy as attachment, the document built and
+// written, validated at the Dravik service, the buyer's AMS registration checked, the document
+// handed to the active intermediary (once: a document already sent is sent again only when
+// the user asks), the XML packed into the yearly backup, and the fiscal closing taken back
+// when the document was not handed over. One message text comes back.
+
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+
+namespace ado {
+class TDataSet;
+}
+
+namespace einvoice {
+
+struct UlazSlanjaERacuna {
+    QString norma = QStringLiteral("HR"); // "HR": Croatian rules; "EU": EN 16931 only
+    QString nazivVrsteDokumenta;          // for the printed copy
+    bool grupiraniIspis = false;
+    bool provjeriAMS = true;
+    QString validacija = QStringLiteral("NE"); // "DA", "HITNO" or anything else: none
+    bool pdfKopija = false;
+    bool slanje = true;
+    bool prikaziJson = false;
+    // The sales header data set positioned on the document; the optional fields it lacks
+    // switch off what needs them.
+    ado::TDataSet* zaglavlje = nullptr;
+    QStringList prilozi; // paths of the user's attachments
+    QDateTime sada;      // the clock (empty: the current time)
+};
+
+QString NapraviIPosaljiERacun(const UlazSlanjaERacuna& ulaz);
+
+// Writes the lines as one UTF-8 file with a byte-order mark; false when path or lines are
+// missing or the file cannot be written.
+bool SpremiXMLDatoteku(const QString& putanja, const QStringList& tekst);
+
+// Validation of a document at the Dravik service (POST "api/validation"): the error lines,
+// empty when the document is valid.
+QString ValidirajERacun(const QString& xml, bool hitno);
+
+// The root address of the Dravik e-invoice service (validation, visualisation), from the
+// settings file ([eRacun] DravikServisRoot); tests set it.
+QString& korijenDravikServisa();
+
+} // namespace einvoice
