@@ -710,7 +710,8 @@ const Dosezanje kDosezanje[] = {
     {"TfrmFakturiranjeUparivanjeFisKataloga", Put::Ceka, "TfrmPOSKnjizenje", 9},
     {"TfrmPOSFitosanitarniSustavPrijavaProdaje", Put::Ceka, "TfrmPOSKnjizenje", 9},
     {"TfrmERacuniChat (OtvoriChat)", Put::Ceka, "TfrmUlazniERacuni", 13},
-    {"TfrmFakturiranjeCjenikPromjenaCijena", Put::Ceka, "TfrmFakturiranjeUgovorniCjenik", 33},
+    {"PromjenaCijenaUgovornogCjenika", Put::Izbornik,
+     "TfrmFakturiranjeUgovorniCjenik/btnStavkePromjenaCijena"},
     {"TfrmFTPPrijenos", Put::Ceka, "TfrmPOSUvozPodataka", 9},
     {"TfrmFTPPrijenos", Put::Ceka, "TfrmPOSIzvozPodataka", 44},
 };
