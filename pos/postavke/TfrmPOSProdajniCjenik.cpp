@@ -20,9 +20,11 @@
 #include "pos/postavke/ProdajniCjenikPOS.h"
 
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QFormLayout>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -191,6 +193,12 @@ TfrmPOSProdajniCjenik::TfrmPOSProdajniCjenik(QWidget* owner, const QString& radn
     };
     l->addWidget(sredina, 1);
 
+    // The bottom bar: filters, resets and the new list; a double click on it toggles the
+    // query diagnostic.
+    pnlDno = new QWidget;
+    pnlDno->setObjectName("pnlDno");
+    auto* dno = new QVBoxLayout(pnlDno);
+    dno->setContentsMargins(0, 0, 0, 0);
     auto* filtri = new QHBoxLayout;
     chkAkcijska = new QCheckBox(QStringLiteral("Akcijska cijena: "));
     chkExtra = new QCheckBox(QStringLiteral("Extra cijena: "));
@@ -201,7 +209,7 @@ TfrmPOSProdajniCjenik::TfrmPOSProdajniCjenik(QWidget* owner, const QString& radn
          std::initializer_list<QWidget*>{chkAkcijska, chkExtra, chkPrikazUPOS, btnFiltriraj, btnPrikaziSve})
         filtri->addWidget(w);
     filtri->addStretch();
-    l->addLayout(filtri);
+    dno->addLayout(filtri);
 
     auto* ponisti = new QHBoxLayout;
     for (const PonistavanjeCijene& p : kPonistavanjaCijena) {
@@ -215,7 +223,8 @@ TfrmPOSProdajniCjenik::TfrmPOSProdajniCjenik(QWidget* owner, const QString& radn
     btnNoviCjenik->setEnabled(smijeNoviCjenik);
     ponisti->addWidget(btnPonistiCijene);
     ponisti->addWidget(btnNoviCjenik);
-    l->addLayout(ponisti);
+    dno->addLayout(ponisti);
+    l->addWidget(pnlDno);
 
     pnlNoviCjenik = new QWidget;
     auto* fl = new QFormLayout(pnlNoviCjenik);
@@ -318,6 +327,7 @@ void TfrmPOSProdajniCjenik::FormShow() {
     napredak.setWindowTitle(QStringLiteral("Prodajni cjenik"));
     napredak.Label1->setText(QStringLiteral("Dohvat podataka u tijeku..."));
     napredak.Progress->hide();
+    napredak.show();
     TfrmInheritForm::FormShow();
     for (ado::TADOQuery* q : {qJedinice, qKlasifikatori, qCjenici, qRoba, qValute})
         q->Open();
@@ -345,7 +355,21 @@ void TfrmPOSProdajniCjenik::FormShow() {
         }
         OdaberiCjenik(InicFilterCjenikID(pj));
     }
+    napredak.close();
     framework::UpisiAktivnost(kModulCjenika, kFormaCjenika, QStringLiteral("Pristup"), {});
+}
+
+// The base form filters the application's events; the bottom bar's double click is one of them.
+bool TfrmPOSProdajniCjenik::eventFilter(QObject* watched, QEvent* e) {
+    if (watched == pnlDno && e->type() == QEvent::MouseButtonDblClick) {
+        PrikaziUpit = !PrikaziUpit;
+        framework::Guard([this] {
+            framework::ShowMessage(PrikaziUpit ? QStringLiteral("Prikaz upita aktiviran.")
+                                               : QStringLiteral("Prikaz upita deaktiviran."));
+        });
+        return true;
+    }
+    return TfrmInheritForm::eventFilter(watched, e);
 }
 
 QString TfrmPOSProdajniCjenik::InicFilterCjenikID(const QString& jedinicaID) {
@@ -469,6 +493,11 @@ void TfrmPOSProdajniCjenik::OpenSQlStavke(bool filtar) {
             sql += " AND coalesce(r.PrikazUPosBlagajni, 0) <> 1";
     }
     sql += " ORDER BY r.Naziv, s.RedniBroj DESC";
+    if (PrikaziUpit) {
+        PrikaziUpit = false;
+        QGuiApplication::clipboard()->setText(sql);
+        framework::ShowMessage(QStringLiteral("SQL.Text je u Clipboardu..."));
+    }
     try {
         qStavke->Close();
         qStavke->SQL.SetText(sql);
@@ -681,9 +710,19 @@ void TfrmPOSProdajniCjenik::InicijalizirajNoviProdajniCjenik() {
         novi = NovoZaglavljeProdajnogCjenika(
             c, {RadnaOrganizacijaID, edtNoviOznaka->text(), edtNoviNaziv->text(),
                 idIzbora(qJedinice, "Naziv", edtNovaPJ->text().trimmed()), valutaID, edtNoviDatum->date()});
-        if (!izvor.isEmpty())
-            KlonirajUNoviPOSProdajniCjenik(c, izvor, novi,
-                                           funkcije::TroslovnaOznakaValute(c, valutaID).trimmed());
+        if (!izvor.isEmpty()) {
+            framework::TfrmProgress napredak(this);
+            napredak.setWindowTitle(QStringLiteral("Kopiranje u novi cjenik"));
+            napredak.Label1->setText(QStringLiteral("Kopiranje cjenika u tijeku..."));
+            napredak.btnOdustani->hide();
+            napredak.Progress->setRange(0, 0);
+            napredak.show();
+            const int n = KlonirajUNoviPOSProdajniCjenik(
+                c, izvor, novi, funkcije::TroslovnaOznakaValute(c, valutaID).trimmed());
+            napredak.Progress->setRange(0, qMax(n, 1));
+            napredak.Progress->setValue(qMax(n, 1));
+            napredak.close();
+        }
         c.CommitTrans();
     } catch (const std::exception& e) {
         c.RollbackTrans();

@@ -56,6 +56,7 @@ public:
     QCheckBox* chkAkcijska;
     QCheckBox* chkExtra;
     QCheckBox* chkPrikazUPOS;
+    QWidget* pnlDno;
     QPushButton* btnFiltriraj;
     QPushButton* btnPrikaziSve;
     // "Poništi akcijske cijene: ", "Poništi extra cijene: ", "Poništi cijene 3: " .. 7.
@@ -70,6 +71,9 @@ public:
     framework::TKWLookupEdit* edtNovaValuta;
     QPushButton* btnPotvrdi;
     QPushButton* btnOdustani;
+
+    // The query diagnostic: the next row query is copied to the clipboard.
+    bool PrikaziUpit = false;
 
     void FormShow() override;
     void FormKeyDown(int& key, Qt::KeyboardModifiers shift) override;
@@ -92,6 +96,9 @@ public:
     void PonistiCijene();
     // The "-" key in the grid: the row is deleted after a question.
     void ObrisiStavku();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
     static framework::TKWLookupEdit* lookup(ado::TADOQuery* skup, const QString& polje, const QString& ime);

@@ -14,11 +14,14 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QGuiApplication>
 #include <QImage>
 #include <QKeyEvent>
 #include <QMessageBox>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -418,4 +421,41 @@ TEST(TfrmPOSProdajniCjenik, ClassifierFilterAndItemSearch) {
         EXPECT_TRUE(f.edtRoba->text().isEmpty());
         EXPECT_FALSE(f.qRoba->Filtered()) << s.tekst;
     }
+}
+
+// A double click on the bottom bar switches the query diagnostic on and off; while on, the next
+// row query goes to the clipboard once.
+TEST(TfrmPOSProdajniCjenik, BottomBarDoubleClickCopiesTheNextRowQuery) {
+    Kafic k;
+    ProzorCjenika p(k);
+    TfrmPOSProdajniCjenik& f = *p.f;
+    const auto dvoklik = [&] {
+        const QPointF tocka(2, 2);
+        QMouseEvent e(QEvent::MouseButtonDblClick, tocka, f.pnlDno->mapToGlobal(tocka), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(f.pnlDno, &e);
+    };
+    QGuiApplication::clipboard()->clear();
+    p.seam.answer(QMessageBox::Ok, "Prikaz upita aktiviran.");
+    p.seam.answer(QMessageBox::Ok, "Prikaz upita deaktiviran.");
+    dvoklik();
+    dvoklik();
+    f.btnPrikaziSve->click();
+    EXPECT_EQ(p.seam.pendingAnswers(), 0);
+    EXPECT_TRUE(QGuiApplication::clipboard()->text().isEmpty());
+
+    p.seam.answer(QMessageBox::Ok, "Prikaz upita aktiviran.");
+    dvoklik();
+    p.seam.answer(QMessageBox::Ok, "SQL.Text je u Clipboardu...");
+    f.chkAkcijska->setChecked(true);
+    f.btnFiltriraj->click();
+    EXPECT_EQ(p.seam.pendingAnswers(), 0);
+    const QString upit = QGuiApplication::clipboard()->text();
+    EXPECT_TRUE(upit.startsWith("SELECT s.ID")) << upit.toStdString();
+    EXPECT_TRUE(upit.contains("coalesce(s.CijenaSPDVParty, 0) <> 0")) << upit.toStdString();
+    // Once only: the next query is not copied.
+    const int poruka = p.seam.shown().size();
+    f.btnPrikaziSve->click();
+    EXPECT_EQ(p.seam.shown().size(), poruka);
+    EXPECT_EQ(p.redovi(), (QStringList{"Kava", "Sok"}));
 }
