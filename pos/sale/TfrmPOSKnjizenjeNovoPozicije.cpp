@@ -1,7 +1,7 @@
 // The touch sale screen's positions and serving courses, and its extra menu.
 #include "pos/sale/TfrmPOSKnjizenjeNovo.h"
 
-#include "pos/ispis/JezikPredloska.h"
+#include "funkcije/JezikPredloska.h"
 #include "pos/sale/OkruzenjeOtvaranjaProdaje.h"
 #include "pos/sale/PozicijeProdaje.h"
 #include "pos/sale/SqlVrijednosti.h"
@@ -210,10 +210,11 @@ void TfrmPOSKnjizenjeNovo::mnuBtnOtvoriLadicuClick() {
     PostaviFokus();
     const PrinteriRadnogMjesta p = uslugeProdaje().DajPrintereRadnogMjesta();
     // The drawer's code of the receipt printer, its printer tags made escape sequences.
-    shell::OtvoriLadicu(
-        conn_, p.OznakaPosPrintera, p.IndexPosPrintera,
-        QDir(QDir::tempPath()).filePath(QStringLiteral("welmo_ladica.txt")),
-        [](const QString& kod) { return JezikPredloska::ZamijeniOznakePisaca(kod, false).toLatin1(); });
+    shell::OtvoriLadicu(conn_, p.OznakaPosPrintera, p.IndexPosPrintera,
+                        QDir(QDir::tempPath()).filePath(QStringLiteral("welmo_ladica.txt")),
+                        [](const QString& kod) {
+                            return funkcije::JezikPredloska::ZamijeniOznakePisaca(kod, false).toLatin1();
+                        });
 }
 
 void TfrmPOSKnjizenjeNovo::mnuBtnRekapitulacijaSlijedaClick() {
