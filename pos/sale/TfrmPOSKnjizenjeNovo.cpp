@@ -31,6 +31,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScrollArea>
@@ -304,12 +305,36 @@ void TfrmPOSKnjizenjeNovo::izgradiZaslon() {
     btnNacinPlacanja = gumb(pnlStavkeCommand, "btnNacinPlacanja", QStringLiteral("&Zaključi račun [F12]"));
     btnNacinPlacanja2->hide();
     btnIzborKartica->hide();
+    btnFis = gumb(pnlStavkeCommand, "btnFis", QStringLiteral("FIS"));
+    btnFis->hide();
+    mnuFis = new QMenu(this);
+    mnuFis->setObjectName(QStringLiteral("mnuFis"));
+    const struct {
+        const char* ime;
+        const char* natpis;
+        void (TfrmPOSKnjizenjeNovo::*naredba)();
+    } fis[] = {
+        {"mnuValidacijaKupca", "Validacija kupca", &TfrmPOSKnjizenjeNovo::mnuValidacijaKupcaClick},
+        {"mnuValidacijaProdavatelja", "Validacija prodavatelja",
+         &TfrmPOSKnjizenjeNovo::mnuValidacijaProdavateljaClick},
+        {"mnuVerifikacijaNarudzbe", "Verifikacija narudžbe",
+         &TfrmPOSKnjizenjeNovo::mnuVerifikacijaNarudzbeClick},
+        {"mnuPrijavaProdaje", "Prijava prodaje", nullptr},
+    };
+    for (const auto& m : fis) {
+        QAction* a = mnuFis->addAction(QString::fromUtf8(m.natpis));
+        a->setObjectName(QString::fromLatin1(m.ime));
+        a->setEnabled(m.naredba != nullptr);
+        if (m.naredba)
+            connect(a, &QAction::triggered, this,
+                    [this, n = m.naredba] { framework::Guard([&] { (this->*n)(); }); });
+    }
     for (QPushButton* b : {btnIzborPozicije, btnUnosKolicine, btnUnosCijene, btnUnosIznosa, btnUnosRabata,
                            btnObrisiStavku, btnNapomena, mnuBtnUnosPoslovnogPartneraZaR1R2racune,
                            btnPonistiSveStavke, btnNacinPlacanja2, btnNacinPlacanja})
         komandeGore->addWidget(b);
     for (QPushButton* b : {btnNarudzbenicaKuhinji, btnIzborSmjene, btnIzborDjelatnika, btnIzborKartica,
-                           btnNagrada, btnDodatno})
+                           btnNagrada, btnFis, btnDodatno})
         komandeDolje->addWidget(b);
     komandeDolje->addWidget(cbUvijekIdentificirajDjelatnika);
     glavni->addWidget(pnlStavkeCommand);
@@ -370,6 +395,7 @@ void TfrmPOSKnjizenjeNovo::izgradiZaslon() {
     };
     klik(btnIzborPozicije, &TfrmPOSKnjizenjeNovo::NapustiPoziciju);
     klik(btnNarudzbenicaKuhinji, &TfrmPOSKnjizenjeNovo::btnNarudzbenicaKuhinjiClick);
+    klik(btnFis, &TfrmPOSKnjizenjeNovo::btnFisClick);
     klik(btnUnosKolicine, &TfrmPOSKnjizenjeNovo::btnUnosKolicineClick);
     klik(btnUnosCijene, &TfrmPOSKnjizenjeNovo::btnUnosCijeneClick);
     klik(btnUnosIznosa, &TfrmPOSKnjizenjeNovo::btnUnosIznosaClick);
@@ -990,6 +1016,12 @@ bool TfrmPOSKnjizenjeNovo::Pokreni() {
         conn_.ExecuteScalar("SELECT ISNULL(NePrikazStanjaZaliha, 0) FROM POSBlagajnaBlagajne WHERE ID = " +
                             KljucIliNull(blagajna.ID))
                 .toInt() != 0;
+    // The checks of plant-protection sales, for an entity that sells them.
+    btnFis->setVisible(
+        conn_
+            .ExecuteScalar("SELECT ISNULL(OpasneKemikalije, 0) FROM RadneOrganizacije WHERE ID = " +
+                           KljucIliNull(blagajna.RadnaOrganizacijaID))
+            .toInt() != 0);
     LabelStanje->setVisible(!bezStanja);
     dbeStanjeVeleprodaje->setVisible(!bezStanja);
     PrikaziStanje();

@@ -25,6 +25,7 @@ class QComboBox;
 class QFrame;
 class QLabel;
 class QLineEdit;
+class QMenu;
 class QPushButton;
 class QScrollArea;
 class QTimer;
@@ -320,6 +321,14 @@ public:
     void UnosKolicineTipkom();
     void PonudiSvuRobuTipkom();
     void ObrisiStavkuTipkom();
+    // Plant-protection products (TfrmPOSKnjizenjeNovoFis.cpp), for an entity that sells them:
+    // "FIS" opens the menu of the buyer, seller and order checks of the current position.
+    QPushButton* btnFis;
+    QMenu* mnuFis;
+    void btnFisClick();
+    void mnuValidacijaKupcaClick();
+    void mnuValidacijaProdavateljaClick();
+    void mnuVerifikacijaNarudzbeClick();
     // The dialogs (TfrmPOSKnjizenjeNovoDijalozi.cpp): the position chosen on the floor plan (0:
     // none), one value of the current item (none when cancelled), the extended entry, the
     // item's note, its attributes and the receipt's R1/R2 buyer.

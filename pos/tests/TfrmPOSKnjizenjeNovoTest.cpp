@@ -15,6 +15,7 @@
 #include "framework/ShellHooks.h"
 #include "framework/TfrmPorukaInput.h"
 #include "framework/TfrmPorukaInputBroj.h"
+#include "net/FisValidacijaKupca.h"
 #include "platform/ado/TADOQuery.h"
 #include "pos/dijalozi/TfrmPOSKnjizenjeNapomena.h"
 #include "pos/dijalozi/TfrmPOSKnjizenjeUnos.h"
@@ -29,6 +30,7 @@
 #include <QJsonDocument>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -879,6 +881,49 @@ TEST_F(ZaslonProdaje, OrdersGoToTheKitchenAndTheBarOnceAndStayWhenThePrintingIsM
     EXPECT_EQ(dijalozi.lastText(), pos::kIspisNarudzbeniceNijeDostupan);
     EXPECT_EQ(poslano(), (QStringList{"True", "True", "False"}));
     u.IspisiNarudzbenicu = nullptr;
+}
+
+TEST_F(ZaslonProdaje, PlantProtectionChecksRunFromTheFisMenuOfAnEntityThatSellsThem) {
+    {
+        auto f = otvori();
+        EXPECT_FALSE(f->btnFis->isVisibleTo(f.get()));
+    }
+    c.Execute("UPDATE RadneOrganizacije SET OpasneKemikalije = 1 WHERE ID = " + g(b.ro));
+    std::vector<std::pair<QString, net::TParametriFis>> pozivi;
+    pos::uslugeProdaje().PozoviFisApi = [&pozivi](const QString& op, const net::TParametriFis& p,
+                                                  net::TOdgovorList&, QString& poruka) {
+        pozivi.emplace_back(op, p);
+        poruka = "Odgovor za " + p.value("type");
+    };
+    auto f = otvori();
+    ASSERT_TRUE(f->btnFis->isVisibleTo(f.get()));
+    const auto naredba = [&](const char* ime) {
+        QAction* a = f->mnuFis->findChild<QAction*>(ime);
+        EXPECT_TRUE(a) << ime;
+        return a;
+    };
+    EXPECT_FALSE(naredba("mnuPrijavaProdaje")->isEnabled());
+    naredba("mnuVerifikacijaNarudzbe")->trigger();
+    EXPECT_EQ(dijalozi.lastText(), "Nije pronađen validirani OIB kupca.");
+    // The buyer's OIB read in the dialog is kept on the position and checked.
+    dijalozi.onDialog([](QDialog& d) {
+        auto* v = dynamic_cast<net::TfrmFisValidacijaKupca*>(&d);
+        EXPECT_TRUE(v);
+        if (!v)
+            return int(QDialog::Rejected);
+        v->OibValidacijeKorisnika = "12345678903";
+        return int(QDialog::Accepted);
+    });
+    naredba("mnuValidacijaKupca")->trigger();
+    ASSERT_EQ(pozivi.size(), 1U);
+    EXPECT_EQ(pozivi[0].first, "Participant");
+    EXPECT_EQ(pozivi[0].second.value("oib"), "12345678903");
+    EXPECT_EQ(dijalozi.lastText(), "Odgovor za customer");
+    EXPECT_EQ(c.ExecuteScalar("SELECT Opis4 FROM " + b.t.Zaglavlja +
+                              " WHERE Pozicija = " + QString::number(f->pozicija))
+                  .toString(),
+              "12345678903");
+    pos::uslugeProdaje().PozoviFisApi = nullptr;
 }
 
 TEST_F(ZaslonProdaje, LaterFiscalizationIsSwitchedOnOnlyWhenConfirmedAndTipsStartIn2024) {
