@@ -97,6 +97,12 @@ TfrmPOSKnjizenjeNovo::TfrmPOSKnjizenjeNovo(QWidget* owner, ado::TADOConnection& 
 TfrmPOSKnjizenjeNovo::~TfrmPOSKnjizenjeNovo() {
     for (QTimer* t : timeri)
         t->stop();
+    // A screen freed without closing lets its position go as well.
+    try {
+        OtpustiPoziciju();
+    } catch (const std::exception&) {
+        // The lock is left; the chooser offers to unlock it.
+    }
 }
 
 void TfrmPOSKnjizenjeNovo::izgradiZaslon() {
@@ -913,7 +919,9 @@ bool TfrmPOSKnjizenjeNovo::Pokreni() {
         return false;
     }
 
-    if (!DodajZaglavljePozicije(identifikator, pozicija))
+    // The start position's header, unless another screen works on it (it is then refused below).
+    if (funkcije::BrojAktivnihPozicija(conn_, t_.Zaglavlja, QString::number(pozicija)) <= 0 &&
+        !DodajZaglavljePozicije(identifikator, pozicija))
         return false;
     // The receipt's posting date against the till's rule; its answer does not stop the start.
     try {
@@ -981,6 +989,11 @@ bool TfrmPOSKnjizenjeNovo::Pokreni() {
     const int pocetna = pozicija;
     pozicija = 0;
     IzborPozicije(pocetna);
+    // A start position held elsewhere: the cashier chooses another, or the start is abandoned.
+    if (!drziPoziciju_)
+        btnIzborPozicijeClick();
+    if (!drziPoziciju_)
+        return false;
     try {
         PodesiLabNefiskalizirano();
     } catch (const std::exception& e) {
@@ -1364,6 +1377,13 @@ void TfrmPOSKnjizenjeNovo::OsvjeziStavke(const QString& stavkaID) {
         framework::ErrorBox("Neuspjelo otvaranje qTempStavke.\r\n" + QString::fromUtf8(e.what()));
         return;
     }
+    // Quantities with 4 decimals; prices, amounts and percentages (the rebate's "Popust %"
+    // among them, kept with 4 decimals) to the cent.
+    qTempStavke->FieldByName("IzlaznaKolicina").SetDisplayFormat(QStringLiteral("###,###,###,##0.0000"));
+    for (const char* polje :
+         {"IzlaznaCijena", "IzlazniRabatPosto", "PorezNaDodanuVrijednostPosto", "IzlazniIznos"})
+        qTempStavke->FieldByName(QString::fromLatin1(polje))
+            .SetDisplayFormat(QStringLiteral("###,###,###,##0.00"));
     ukupno_ =
         conn_.ExecuteScalar("SELECT ISNULL(SUM(IzlazniIznos), 0) FROM " + t_.Stavke + " WHERE " + filter)
             .toDouble();
@@ -1638,8 +1658,7 @@ void TfrmPOSKnjizenjeNovo::FormClose(framework::TCloseAction& action) {
     for (QTimer* t : timeri)
         t->stop();
     // The position is free again for other screens and the waiters' devices.
-    if (pozicija > 0 && !t_.Zaglavlja.isEmpty())
-        funkcije::ZakljucajPoziciju(conn_, t_.Zaglavlja, pozicija, false);
+    OtpustiPoziciju();
     framework::UpisiAktivnost(QStringLiteral("POS blagajna"), QStringLiteral("POS knjiženje novo"),
                               QStringLiteral("Izlaz iz POS knjiženja"), Caption());
     TfrmInheritForm::FormClose(action);

@@ -280,6 +280,10 @@ public:
     // over, the position is held, its course is set.
     void IzborPozicije(int novaPozicija);
     bool OtvorenePozicije(int TrPozicija);
+    // The screen holds the current position's lock; released when another is chosen, while the
+    // chooser is open and when the screen closes.
+    bool DrziPoziciju() const { return drziPoziciju_; }
+    void OtpustiPoziciju();
     void AutomatskaInicijalizacijaSljedecegPoredkaSlijeda(int PozicijaZaInicijalizaciju);
     bool UpravljanjeSlijedom(const QString& znak);
     void FiltrirajStavkePremaSlijedu();
@@ -392,6 +396,7 @@ private:
     NaziviTempTablica t_;
     double ukupno_ = 0;
     bool pokrenuto_ = false;
+    bool drziPoziciju_ = false;
     QPointer<framework::TfrmProgressMali> napredak_;
 };
 

@@ -220,6 +220,12 @@ void TfrmPOSKnjizenjeNovo::mnuBtnRekapitulacijaSlijedaClick() {
     IspisiRekapitulacijuSlijeda(pozicija);
 }
 
+void TfrmPOSKnjizenjeNovo::OtpustiPoziciju() {
+    if (drziPoziciju_ && pozicija > 0 && !t_.Zaglavlja.isEmpty())
+        funkcije::ZakljucajPoziciju(conn_, t_.Zaglavlja, pozicija, false);
+    drziPoziciju_ = false;
+}
+
 bool TfrmPOSKnjizenjeNovo::OtvorenePozicije(int TrPozicija) {
     try {
         return PozicijeProdaje(conn_, t_).OtvorenaPozicija(TrPozicija);
@@ -237,8 +243,6 @@ void TfrmPOSKnjizenjeNovo::IzborPozicije(int novaPozicija) {
         return;
     }
     try {
-        if (pozicija > 0)
-            funkcije::ZakljucajPoziciju(conn_, t_.Zaglavlja, pozicija, false);
         PozicijeProdaje p(conn_, t_);
         if (!p.OtvorenaPozicija(novaPozicija)) {
             // A new position: its header with the chosen clerk, the shift and the working day.
@@ -250,7 +254,18 @@ void TfrmPOSKnjizenjeNovo::IzborPozicije(int novaPozicija) {
                     .toString();
             if (!DodajZaglavljePozicije(operater, novaPozicija))
                 return;
-        } else if (!izbrDjelatnikID.isEmpty()) {
+        }
+        // The position is worked on by one screen at a time: another screen's or a waiter's
+        // device's lock refuses it, and the screen stays on the position it holds.
+        if (!drziPoziciju_ || novaPozicija != pozicija) {
+            if (!p.ZauzmiPoziciju(novaPozicija)) {
+                framework::WarningBox(QString::fromUtf8(PozicijeProdaje::PorukaZauzetePozicije));
+                return;
+            }
+            OtpustiPoziciju();
+            drziPoziciju_ = true;
+        }
+        if (!izbrDjelatnikID.isEmpty()) {
             // Another clerk's position: taken over silently while empty, else when the clerk says so.
             const PozicijeProdaje::Vlasnik v = p.VlasnikPozicije(novaPozicija);
             if (v.FakturiraID.compare(izbrDjelatnikID, Qt::CaseInsensitive) != 0 &&
@@ -262,7 +277,6 @@ void TfrmPOSKnjizenjeNovo::IzborPozicije(int novaPozicija) {
         filtriranSlijed = false;
         btnFiltrirajSlijed->setChecked(false);
         OsvjeziStavke();
-        funkcije::ZakljucajPoziciju(conn_, t_.Zaglavlja, pozicija, true);
         AutomatskaInicijalizacijaSljedecegPoredkaSlijeda(pozicija);
         PostaviNaslovRacuna();
     } catch (const std::exception& e) {
