@@ -1012,6 +1012,9 @@ TEST_F(ZaslonProdaje, PlantProtectionChecksRunFromTheFisMenuOfAnEntityThatSellsT
     };
     auto f = otvori();
     ASSERT_TRUE(f->btnFis->isVisibleTo(f.get()));
+    pritisni(gumbRobe(*f, "Kava s mlijekom"));
+    testsupport::SlikaProzora(*f, "pos-prodaja-narudzba-fis-1024x768.png", QSize(1024, 768));
+    testsupport::SlikaProzora(*f, "pos-prodaja-narudzba-fis-1920x1080.png", QSize(1920, 1080));
     const auto naredba = [&](const char* ime) {
         QAction* a = f->mnuFis->findChild<QAction*>(ime);
         EXPECT_TRUE(a) << ime;
