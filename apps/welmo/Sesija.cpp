@@ -29,6 +29,7 @@
 #include "funkcije/SitneFunkcije.h"
 #include "funkcije/SqlPomocne.h"
 #include "funkcije/Tablice.h"
+#include "net/ApiFitosanitarniInfSustavThread.h"
 #include "net/Modul.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TDataSource.h"
@@ -193,6 +194,10 @@ void postaviProdaju(shell::TfrmMain& glavni) {
         p.IndexPosPrinteraSanka = glavni.IndexPosPrinteraSanka;
         p.OznakaPosPrinteraSanka = glavni.OznakaPosPrinteraSanka;
         return p;
+    };
+    u.PozoviFisApi = [](const QString& operacija, const net::TParametriFis& parametri,
+                        net::TOdgovorList& odgovori, QString& poruka) {
+        net::PozoviFisApi(podaci().connMain, operacija, &parametri, odgovori, poruka, false);
     };
     u.NaknadnaFiskalizacija = [](const QString& pj, const QString& blagajna, bool bezProvjerePrava) {
         fiskal::PokreniNaknadnuFiskalizaciju(bezProvjerePrava, true, pj, QStringLiteral("POS blagajna"), {},

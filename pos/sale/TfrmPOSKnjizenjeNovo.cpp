@@ -31,6 +31,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScrollArea>
@@ -96,6 +97,12 @@ TfrmPOSKnjizenjeNovo::TfrmPOSKnjizenjeNovo(QWidget* owner, ado::TADOConnection& 
 TfrmPOSKnjizenjeNovo::~TfrmPOSKnjizenjeNovo() {
     for (QTimer* t : timeri)
         t->stop();
+    // A screen freed without closing lets its position go as well.
+    try {
+        OtpustiPoziciju();
+    } catch (const std::exception&) {
+        // The lock is left; the chooser offers to unlock it.
+    }
 }
 
 void TfrmPOSKnjizenjeNovo::izgradiZaslon() {
@@ -304,12 +311,36 @@ void TfrmPOSKnjizenjeNovo::izgradiZaslon() {
     btnNacinPlacanja = gumb(pnlStavkeCommand, "btnNacinPlacanja", QStringLiteral("&Zaključi račun [F12]"));
     btnNacinPlacanja2->hide();
     btnIzborKartica->hide();
+    btnFis = gumb(pnlStavkeCommand, "btnFis", QStringLiteral("FIS"));
+    btnFis->hide();
+    mnuFis = new QMenu(this);
+    mnuFis->setObjectName(QStringLiteral("mnuFis"));
+    const struct {
+        const char* ime;
+        const char* natpis;
+        void (TfrmPOSKnjizenjeNovo::*naredba)();
+    } fis[] = {
+        {"mnuValidacijaKupca", "Validacija kupca", &TfrmPOSKnjizenjeNovo::mnuValidacijaKupcaClick},
+        {"mnuValidacijaProdavatelja", "Validacija prodavatelja",
+         &TfrmPOSKnjizenjeNovo::mnuValidacijaProdavateljaClick},
+        {"mnuVerifikacijaNarudzbe", "Verifikacija narudžbe",
+         &TfrmPOSKnjizenjeNovo::mnuVerifikacijaNarudzbeClick},
+        {"mnuPrijavaProdaje", "Prijava prodaje", nullptr},
+    };
+    for (const auto& m : fis) {
+        QAction* a = mnuFis->addAction(QString::fromUtf8(m.natpis));
+        a->setObjectName(QString::fromLatin1(m.ime));
+        a->setEnabled(m.naredba != nullptr);
+        if (m.naredba)
+            connect(a, &QAction::triggered, this,
+                    [this, n = m.naredba] { framework::Guard([&] { (this->*n)(); }); });
+    }
     for (QPushButton* b : {btnIzborPozicije, btnUnosKolicine, btnUnosCijene, btnUnosIznosa, btnUnosRabata,
                            btnObrisiStavku, btnNapomena, mnuBtnUnosPoslovnogPartneraZaR1R2racune,
                            btnPonistiSveStavke, btnNacinPlacanja2, btnNacinPlacanja})
         komandeGore->addWidget(b);
     for (QPushButton* b : {btnNarudzbenicaKuhinji, btnIzborSmjene, btnIzborDjelatnika, btnIzborKartica,
-                           btnNagrada, btnDodatno})
+                           btnNagrada, btnFis, btnDodatno})
         komandeDolje->addWidget(b);
     komandeDolje->addWidget(cbUvijekIdentificirajDjelatnika);
     glavni->addWidget(pnlStavkeCommand);
@@ -370,6 +401,7 @@ void TfrmPOSKnjizenjeNovo::izgradiZaslon() {
     };
     klik(btnIzborPozicije, &TfrmPOSKnjizenjeNovo::NapustiPoziciju);
     klik(btnNarudzbenicaKuhinji, &TfrmPOSKnjizenjeNovo::btnNarudzbenicaKuhinjiClick);
+    klik(btnFis, &TfrmPOSKnjizenjeNovo::btnFisClick);
     klik(btnUnosKolicine, &TfrmPOSKnjizenjeNovo::btnUnosKolicineClick);
     klik(btnUnosCijene, &TfrmPOSKnjizenjeNovo::btnUnosCijeneClick);
     klik(btnUnosIznosa, &TfrmPOSKnjizenjeNovo::btnUnosIznosaClick);
@@ -887,7 +919,9 @@ bool TfrmPOSKnjizenjeNovo::Pokreni() {
         return false;
     }
 
-    if (!DodajZaglavljePozicije(identifikator, pozicija))
+    // The start position's header, unless another screen works on it (it is then refused below).
+    if (funkcije::BrojAktivnihPozicija(conn_, t_.Zaglavlja, QString::number(pozicija)) <= 0 &&
+        !DodajZaglavljePozicije(identifikator, pozicija))
         return false;
     // The receipt's posting date against the till's rule; its answer does not stop the start.
     try {
@@ -955,6 +989,11 @@ bool TfrmPOSKnjizenjeNovo::Pokreni() {
     const int pocetna = pozicija;
     pozicija = 0;
     IzborPozicije(pocetna);
+    // A start position held elsewhere: the cashier chooses another, or the start is abandoned.
+    if (!drziPoziciju_)
+        btnIzborPozicijeClick();
+    if (!drziPoziciju_)
+        return false;
     try {
         PodesiLabNefiskalizirano();
     } catch (const std::exception& e) {
@@ -990,6 +1029,12 @@ bool TfrmPOSKnjizenjeNovo::Pokreni() {
         conn_.ExecuteScalar("SELECT ISNULL(NePrikazStanjaZaliha, 0) FROM POSBlagajnaBlagajne WHERE ID = " +
                             KljucIliNull(blagajna.ID))
                 .toInt() != 0;
+    // The checks of plant-protection sales, for an entity that sells them.
+    btnFis->setVisible(
+        conn_
+            .ExecuteScalar("SELECT ISNULL(OpasneKemikalije, 0) FROM RadneOrganizacije WHERE ID = " +
+                           KljucIliNull(blagajna.RadnaOrganizacijaID))
+            .toInt() != 0);
     LabelStanje->setVisible(!bezStanja);
     dbeStanjeVeleprodaje->setVisible(!bezStanja);
     PrikaziStanje();
@@ -1332,6 +1377,13 @@ void TfrmPOSKnjizenjeNovo::OsvjeziStavke(const QString& stavkaID) {
         framework::ErrorBox("Neuspjelo otvaranje qTempStavke.\r\n" + QString::fromUtf8(e.what()));
         return;
     }
+    // Quantities with 4 decimals; prices, amounts and percentages (the rebate's "Popust %"
+    // among them, kept with 4 decimals) to the cent.
+    qTempStavke->FieldByName("IzlaznaKolicina").SetDisplayFormat(QStringLiteral("###,###,###,##0.0000"));
+    for (const char* polje :
+         {"IzlaznaCijena", "IzlazniRabatPosto", "PorezNaDodanuVrijednostPosto", "IzlazniIznos"})
+        qTempStavke->FieldByName(QString::fromLatin1(polje))
+            .SetDisplayFormat(QStringLiteral("###,###,###,##0.00"));
     ukupno_ =
         conn_.ExecuteScalar("SELECT ISNULL(SUM(IzlazniIznos), 0) FROM " + t_.Stavke + " WHERE " + filter)
             .toDouble();
@@ -1606,8 +1658,7 @@ void TfrmPOSKnjizenjeNovo::FormClose(framework::TCloseAction& action) {
     for (QTimer* t : timeri)
         t->stop();
     // The position is free again for other screens and the waiters' devices.
-    if (pozicija > 0 && !t_.Zaglavlja.isEmpty())
-        funkcije::ZakljucajPoziciju(conn_, t_.Zaglavlja, pozicija, false);
+    OtpustiPoziciju();
     framework::UpisiAktivnost(QStringLiteral("POS blagajna"), QStringLiteral("POS knjiženje novo"),
                               QStringLiteral("Izlaz iz POS knjiženja"), Caption());
     TfrmInheritForm::FormClose(action);

@@ -25,6 +25,7 @@ class QComboBox;
 class QFrame;
 class QLabel;
 class QLineEdit;
+class QMenu;
 class QPushButton;
 class QScrollArea;
 class QTimer;
@@ -279,6 +280,10 @@ public:
     // over, the position is held, its course is set.
     void IzborPozicije(int novaPozicija);
     bool OtvorenePozicije(int TrPozicija);
+    // The screen holds the current position's lock; released when another is chosen, while the
+    // chooser is open and when the screen closes.
+    bool DrziPoziciju() const { return drziPoziciju_; }
+    void OtpustiPoziciju();
     void AutomatskaInicijalizacijaSljedecegPoredkaSlijeda(int PozicijaZaInicijalizaciju);
     bool UpravljanjeSlijedom(const QString& znak);
     void FiltrirajStavkePremaSlijedu();
@@ -325,6 +330,14 @@ public:
     void UnosKolicineTipkom();
     void PonudiSvuRobuTipkom();
     void ObrisiStavkuTipkom();
+    // Plant-protection products (TfrmPOSKnjizenjeNovoFis.cpp), for an entity that sells them:
+    // "FIS" opens the menu of the buyer, seller and order checks of the current position.
+    QPushButton* btnFis;
+    QMenu* mnuFis;
+    void btnFisClick();
+    void mnuValidacijaKupcaClick();
+    void mnuValidacijaProdavateljaClick();
+    void mnuVerifikacijaNarudzbeClick();
     // The dialogs (TfrmPOSKnjizenjeNovoDijalozi.cpp): the position chosen on the floor plan (0:
     // none), one value of the current item (none when cancelled), the extended entry, the
     // item's note, its attributes and the receipt's R1/R2 buyer.
@@ -388,6 +401,7 @@ private:
     NaziviTempTablica t_;
     double ukupno_ = 0;
     bool pokrenuto_ = false;
+    bool drziPoziciju_ = false;
     QPointer<framework::TfrmProgressMali> napredak_;
 };
 

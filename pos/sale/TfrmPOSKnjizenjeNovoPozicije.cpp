@@ -51,8 +51,8 @@ const StavkaIzbornika kDodatno[3][7] = {
      {"mnuBtnStoniranjeIzdanogRacuna", "Storniranje izdanog računa", nullptr,
       "TfrmPOSStornirajDokumentPromjenaNacinaPlacanja", true},
      {"mnuBtnNagrada", "Nagrada (napojnica)", &TfrmPOSKnjizenjeNovo::mnuBtnNagradaClick, nullptr, true}},
-    {{"mnuBtnUnosPoslovnogPartneraZaR1R2racune", "Unos poslovnog partnera za R1/R2 račune", nullptr,
-      "TfrmPOSKnjizenjeUnosPoslovnogPartneraZaR1R2", true},
+    {{"mnuBtnUnosPoslovnogPartneraZaR1R2racune", "Unos poslovnog partnera za R1/R2 račune",
+      &TfrmPOSKnjizenjeNovo::mnuBtnUnosPoslovnogPartneraZaR1R2racuneClick, nullptr, true},
      {"mnuBtnUnosSerijskihBrojeva", "Unos serijskih brojeva (Ctrl+B)", nullptr, "TfrmPOSUnosSerijskihBrojeva",
       true},
      {"mnuBtnUnosAtributa", "Unos atributa (Ctrl+A)", &TfrmPOSKnjizenjeNovo::OtvoriUnosAtributaRobe, nullptr,
@@ -221,6 +221,12 @@ void TfrmPOSKnjizenjeNovo::mnuBtnRekapitulacijaSlijedaClick() {
     IspisiRekapitulacijuSlijeda(pozicija);
 }
 
+void TfrmPOSKnjizenjeNovo::OtpustiPoziciju() {
+    if (drziPoziciju_ && pozicija > 0 && !t_.Zaglavlja.isEmpty())
+        funkcije::ZakljucajPoziciju(conn_, t_.Zaglavlja, pozicija, false);
+    drziPoziciju_ = false;
+}
+
 bool TfrmPOSKnjizenjeNovo::OtvorenePozicije(int TrPozicija) {
     try {
         return PozicijeProdaje(conn_, t_).OtvorenaPozicija(TrPozicija);
@@ -238,8 +244,6 @@ void TfrmPOSKnjizenjeNovo::IzborPozicije(int novaPozicija) {
         return;
     }
     try {
-        if (pozicija > 0)
-            funkcije::ZakljucajPoziciju(conn_, t_.Zaglavlja, pozicija, false);
         PozicijeProdaje p(conn_, t_);
         if (!p.OtvorenaPozicija(novaPozicija)) {
             // A new position: its header with the chosen clerk, the shift and the working day.
@@ -251,7 +255,18 @@ void TfrmPOSKnjizenjeNovo::IzborPozicije(int novaPozicija) {
                     .toString();
             if (!DodajZaglavljePozicije(operater, novaPozicija))
                 return;
-        } else if (!izbrDjelatnikID.isEmpty()) {
+        }
+        // The position is worked on by one screen at a time: another screen's or a waiter's
+        // device's lock refuses it, and the screen stays on the position it holds.
+        if (!drziPoziciju_ || novaPozicija != pozicija) {
+            if (!p.ZauzmiPoziciju(novaPozicija)) {
+                framework::WarningBox(QString::fromUtf8(PozicijeProdaje::PorukaZauzetePozicije));
+                return;
+            }
+            OtpustiPoziciju();
+            drziPoziciju_ = true;
+        }
+        if (!izbrDjelatnikID.isEmpty()) {
             // Another clerk's position: taken over silently while empty, else when the clerk says so.
             const PozicijeProdaje::Vlasnik v = p.VlasnikPozicije(novaPozicija);
             if (v.FakturiraID.compare(izbrDjelatnikID, Qt::CaseInsensitive) != 0 &&
@@ -263,7 +278,6 @@ void TfrmPOSKnjizenjeNovo::IzborPozicije(int novaPozicija) {
         filtriranSlijed = false;
         btnFiltrirajSlijed->setChecked(false);
         OsvjeziStavke();
-        funkcije::ZakljucajPoziciju(conn_, t_.Zaglavlja, pozicija, true);
         AutomatskaInicijalizacijaSljedecegPoredkaSlijeda(pozicija);
         PostaviNaslovRacuna();
     } catch (const std::exception& e) {

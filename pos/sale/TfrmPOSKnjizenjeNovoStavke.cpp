@@ -427,10 +427,12 @@ void TfrmPOSKnjizenjeNovo::btnNacinPlacanjaClick() {
 
 void TfrmPOSKnjizenjeNovo::btnIzborPozicijeClick() {
     UkloniAtributeRobe();
+    // The position is free while the chooser is open, so it may be chosen again here or
+    // elsewhere; a cancelled choice goes back to it.
+    const int tekuca = pozicija;
+    OtpustiPoziciju();
     const int nova = IzaberiPoziciju();
-    if (nova <= 0)
-        return;
-    IzborPozicije(nova);
+    IzborPozicije(nova > 0 ? nova : tekuca);
     RestartOdbrojavanja();
     PostaviFokus();
 }

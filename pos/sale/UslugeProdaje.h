@@ -5,6 +5,7 @@
 // until their own parts come they say so in Croatian, so a press never does nothing.
 
 #include "platform/rtl/Hook.h"
+#include "pos/sale/FisValidacijaProdaje.h"
 #include "pos/sale/NarudzbeKuhinjiISanku.h"
 #include "pos/sale/ZakljucakProdaje.h"
 #include "shell/ribbon/POSOtvaranjeProdaje.h"
@@ -106,6 +107,10 @@ struct UslugeProdaje {
     // Writes and prints one kitchen or bar slip or a position's recapitulation; throws when it
     // was not printed, so its items stay unsent.
     rtl::Hook<void(const Narudzbenica&)> IspisiNarudzbenicu{"pos::UslugeProdaje::IspisiNarudzbenicu"};
+    // One operation of the phytosanitary information system's client.
+    rtl::Hook<void(const QString& operacija, const net::TParametriFis& parametri, net::TOdgovorList& odgovori,
+                   QString& poruka)>
+        PozoviFisApi{"pos::UslugeProdaje::PozoviFisApi"};
     // Raised while a receipt is closed or fiscalized: the receipt check keeps away meanwhile.
     bool FiskalizacijaUTijeku = false;
 };
