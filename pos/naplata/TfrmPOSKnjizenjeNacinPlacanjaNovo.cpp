@@ -405,6 +405,8 @@ void TfrmPOSKnjizenjeNacinPlacanjaNovo::Pripremi() {
     auto k = [&](const char* f) { return funkcije::KljucTekst(q.FieldByName(f).Value()); };
     blagajna_ = QJsonDocument::fromJson(q.FieldByName("Blagajna").AsString().toUtf8()).object();
     zaglavljeID_ = k("ID");
+    RacunNaDokumentIspisiKaoHTML = blagajna_.value("racunnadokumentispisikaohtml").toInt() != 0;
+    POSRacunIspisiKaoHTML = blagajna_.value("posracunispisikaohtml").toInt() != 0;
     placanja.IznosUkupnoPotrazuje = n("IznosUkupnoPotrazuje");
     placanja.Gotovina = n("Gotovina");
     placanja.Cekovi = n("Cekovi");
@@ -905,7 +907,7 @@ bool TfrmPOSKnjizenjeNacinPlacanjaNovo::ProvjeriUpisano() {
     return true;
 }
 
-bool TfrmPOSKnjizenjeNacinPlacanjaNovo::Potvrdi(bool /*ispis*/) {
+bool TfrmPOSKnjizenjeNacinPlacanjaNovo::Potvrdi(bool ispis) {
     RacunKorektan = false;
     // Nothing is written before every check passed: a refused check leaves the dialog open
     // with everything entered and the header row as it was.
@@ -926,7 +928,8 @@ bool TfrmPOSKnjizenjeNacinPlacanjaNovo::Potvrdi(bool /*ispis*/) {
     z.PaymentPosID = POSBlagajnaZaglavljaPaymentPOS_ID;
     z.epayPosTerminal = epay_posterminal;
     ObradaRacuna obrada(conn_);
-    ishod = obrada.Obradi(z, cbDostava->isChecked(), kwf_, false);
+    ishod = obrada.Obradi(z, cbDostava->isChecked(), kwf_, false,
+                          {ispis, RacunNaDokumentIspisiKaoHTML, POSRacunIspisiKaoHTML});
     POSBlagajnaZaglavljeID = ishod.izdavanje.ZaglavljeID;
     POSBlagajnaDokumentID = ishod.izdavanje.DokumentID;
     POSBlagajnaPoslovnaJedinicaID = ishod.izdavanje.PoslovnaJedinicaID;

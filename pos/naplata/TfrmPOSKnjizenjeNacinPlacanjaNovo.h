@@ -51,6 +51,9 @@ public:
     bool epay_posterminal = false;
     bool Ne_Inicijaliziraj_Postavke_Placanja = false;
     int FBrojNarudzbe = 0;
+    // The till's print forms (read with the till's settings).
+    bool RacunNaDokumentIspisiKaoHTML = false;
+    bool POSRacunIspisiKaoHTML = false;
     QString POSBlagajnaZaglavljaPaymentPOS_ID;
     // The sale screen shows the items of one course (`slijed`) only.
     bool filtriranSlijed = false;

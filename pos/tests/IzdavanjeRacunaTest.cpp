@@ -3,6 +3,8 @@
 // against the fake fiscal service; the service down; the issuing process stopped at each step
 // and the program started again; and twenty connections of one till issuing at once.
 #include "pos/naplata/IzdavanjeRacuna.h"
+#include "pos/naplata/IspisRacuna.h"
+#include "pos/naplata/ObradaRacuna.h"
 #include "pos/naplata/PartnerPoOIB.h"
 #include "pos/naplata/ProvjeraPlacanja.h"
 #include "pos/naplata/TfrmPOSKnjizenjeNacinPlacanjaNovo.h"
@@ -15,7 +17,11 @@
 #include "fiskal/tests/FiskalTestEnv.h"
 #include "fiskalmodul/FiskalneUsluge.h"
 #include "fiskalmodul/NaknadnaFiskalizacija.h"
+#include "framework/report/ReportEnvironment.h"
+#include "framework/report/ReportWriter.h"
 #include "funkcije/FiskalniRacun.h"
+#include "funkcije/PonovniIspisRacuna.h"
+#include "shell/RawPrint.h"
 #include "shell/SettingsPassword.h"
 #include "testsupport/ScriptedDialogs.h"
 #include "testsupport/SlikeProzora.h"
@@ -26,13 +32,16 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
+#include <QDir>
 #include <QDoubleSpinBox>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QUuid>
 #include <atomic>
 #include <memory>
@@ -710,6 +719,143 @@ TEST_F(IzdavanjeRacuna, ARefusedCheckWritesNothingAndItemsFollowTheHeaderOfTheir
     EXPECT_EQ(stupac(d.ishod.izdavanje.ZaglavljeID, "IznosUkupnoPotrazuje").toDouble(), 5.70);
     EXPECT_EQ(tempStavki(1), 0);
     EXPECT_EQ(broj("SELECT COUNT(*) FROM " + b.t.Zaglavlja + " WHERE Pozicija = 9"), 1);
+}
+
+// How an issued receipt prints: copies by its kind and payment, quantities without amounts only
+// for a receipt without a protective code or with an accompanying document, HTML by the
+// workstation's printer and the till's forms.
+TEST_F(IzdavanjeRacuna, TheReceiptsPrintSettingsFollowItsKindPaymentAndPrinter) {
+    c.Execute("DELETE FROM FakturiranjePostavke");
+    const QString ponude = postest::id(c, "INSERT INTO FakturiranjeDokumenti (Naziv) VALUES ('Ponude')");
+    c.Execute("UPDATE FakturiranjeDokumenti SET IspisKolicinaBezIznosa = 1 WHERE ID = " + g(b.dok));
+    const struct {
+        const char* opis;
+        QString stupci; // of the receipt
+        bool ponuda;
+        int brojDokumenata, primjeraka;
+        bool bezIznosa;
+    } slucajevi[] = {
+        {"cash, fiscalized", "Gotovina = 5.70, FisZastitniKodIzdavatelja = 'NEDODIJELJEN'", false, 0, 1,
+         false},
+        {"cash, no protective code", "Gotovina = 5.70", false, 0, 1, true},
+        {"accompanying document", "FisZastitniKodIzdavatelja = 'a1', BrojPratecegDokumenta = 4", false, 0, 1,
+         true},
+        {"on document, the till's copies", "IznosNaDokument = 5.70", false, 2, 2, true},
+        {"on document, none set on the till", "IznosNaDokument = 5.70", false, 0, 3, true},
+        {"an offer", "IznosNaDokument = 5.70", true, 2, 1, false},
+        {"credit", "Kredit = 5.70, IznosNaDokument = 5.70", true, 2, 3, false},
+    };
+    for (const auto& s : slucajevi) {
+        SCOPED_TRACE(s.opis);
+        c.Execute("UPDATE POSBlagajnaBlagajne SET IspisBrojDokumenata = " +
+                  QString::number(s.brojDokumenata));
+        const QString id =
+            postest::id(c, "INSERT INTO POSBlagajnaZaglavlja (PosBlagajnaBlagajnaID, Datum) VALUES (" +
+                               g(b.blagajna) + ", '2026-03-14')");
+        c.Execute("UPDATE POSBlagajnaZaglavlja SET " + s.stupci + " WHERE ID = " + g(id));
+        const pos::PostavkeIspisaRacuna p =
+            pos::ProcitajPostavkeIspisa(c, id, s.ponuda ? ponude : b.dok, 0, false, false);
+        EXPECT_EQ(p.naziv, s.ponuda ? "Ponude" : "Račun krajnja potrošnja");
+        EXPECT_EQ(p.primjeraka, s.primjeraka);
+        EXPECT_EQ(p.kolicineBezIznosa, s.bezIznosa);
+        EXPECT_FALSE(p.html);
+    }
+    // The user's own number of copies of a cash receipt.
+    c.Execute("INSERT INTO FakturiranjePostavke (UserID, BrojPrimjerakaGotovinskihRacuna) VALUES (1, 2)");
+    const QString id = postest::id(c, "INSERT INTO POSBlagajnaZaglavlja (Datum, IznosNaDokument) VALUES "
+                                      "('2026-03-14', 5.70)");
+    EXPECT_EQ(pos::ProcitajPostavkeIspisa(c, id, b.dok, 0, false, false).primjeraka, 3);
+    c.Execute("UPDATE POSBlagajnaZaglavlja SET IznosNaDokument = 0 WHERE ID = " + g(id));
+    EXPECT_EQ(pos::ProcitajPostavkeIspisa(c, id, b.dok, 0, false, false).primjeraka, 2);
+    // HTML without a receipt printer, or by the till's forms.
+    const struct {
+        int printer;
+        bool naDokumentHTML, posHTML, naDokument, html;
+    } html[] = {
+        {-1, false, false, false, true}, {0, true, false, false, false}, {0, true, false, true, true},
+        {0, false, true, false, true},   {0, false, false, true, false},
+    };
+    for (const auto& h : html) {
+        c.Execute("UPDATE POSBlagajnaZaglavlja SET IznosNaDokument = " + QString(h.naDokument ? "1" : "0") +
+                  " WHERE ID = " + g(id));
+        EXPECT_EQ(pos::ProcitajPostavkeIspisa(c, id, b.dok, h.printer, h.naDokumentHTML, h.posHTML).html,
+                  h.html)
+            << h.printer << h.naDokumentHTML << h.posHTML << h.naDokument;
+    }
+}
+
+// The print after the issue goes through the till's receipt print hook: once per copy, as text
+// to the receipt printer; a receipt without its protective code is not printed; the hook left
+// unset is told, and the receipt stays issued.
+TEST_F(IzdavanjeRacuna, ThePrintAfterTheIssueCallsTheReceiptPrintOrSaysWhyNot) {
+    QTemporaryDir program;
+    framework::ReportEnvironment& env = framework::reportEnvironment();
+    QDir(program.path()).mkdir("izvjestaji");
+    env.programFolder = program.path() + "/";
+    env.userName = "blagajnik";
+    env.connection = &c;
+    env.indexPosPrintera = 0;
+    const QString pisac = program.path() + "/pos58.prn";
+    shell::PostaviRawPrintere({{"POS58", pisac}});
+    QStringList pozivi;
+    funkcije::PonovniIspisRacunaUsluge& usluge = funkcije::ponovniIspisRacunaUsluge();
+    c.Execute("INSERT INTO FakturiranjePostavke (UserID, BrojPrimjerakaGotovinskihRacuna) VALUES (1, 2)");
+
+    const struct {
+        const char* opis;
+        bool ispisi, hook, zki;
+        int poziva;
+        QString poruka; // the start of the message told
+    } slucajevi[] = {
+        {"printed", true, true, true, 2, ""},
+        {"without print", false, true, true, 0, ""},
+        {"no protective code", true, true, false, 0, QString::fromUtf8(pos::kRacunBezZKI)},
+        {"the print hook unset", true, false, true, 0, QString::fromUtf8(pos::kIspisNijeUspio)},
+    };
+    int pozicija = 0;
+    for (const auto& s : slucajevi) {
+        SCOPED_TRACE(s.opis);
+        pozivi.clear();
+        if (s.hook)
+            usluge.IspisiPOSRacun = [&](const QString& id, const QString& naziv, const QString& format,
+                                        const QString&, bool) {
+                pozivi << naziv + " " + format;
+                framework::RepWrite("RACUN " + id);
+            };
+        else
+            usluge.IspisiPOSRacun = nullptr;
+        racun(c, ++pozicija, {5.70, 0, 5.70});
+        pos::ObradaRacuna obrada(c);
+        // Fiscalization forms the protective code right after the commit.
+        obrada.izdavanje.promatrac = [&](const QString& korak, const QString& id) {
+            if (korak == QStringLiteral("potvrđen") && s.zki)
+                c.Execute("UPDATE POSBlagajnaZaglavlja SET FisZastitniKodIzdavatelja = 'a1b2' WHERE ID = '" +
+                          id + "'");
+        };
+        const pos::IshodObrade r =
+            obrada.Obradi(zahtjev(pozicija), false, nullptr, false, {s.ispisi, false, false});
+        EXPECT_TRUE(r.uspjeh);
+        EXPECT_EQ(stupac(r.izdavanje.ZaglavljeID, "PotvrdiObradu"), "1");
+        EXPECT_EQ(pozivi.size(), s.poziva);
+        if (s.poziva > 0) {
+            EXPECT_EQ(pozivi.first(), "Račun krajnja potrošnja TXT");
+        }
+        if (s.poruka.isEmpty()) {
+            EXPECT_EQ(r.poruka, "");
+        } else {
+            EXPECT_TRUE(r.poruka.startsWith(s.poruka)) << r.poruka.toStdString();
+        }
+        if (!s.hook) {
+            EXPECT_TRUE(r.poruka.contains("PonovniIspisRacunaUsluge::IspisiPOSRacun"))
+                << r.poruka.toStdString();
+        }
+    }
+    QFile f(pisac);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QString::fromLatin1(f.readAll()).count("RACUN"), 2);
+    usluge.IspisiPOSRacun = nullptr;
+    env.indexPosPrintera = -1;
+    shell::PostaviRawPrintere({});
 }
 
 } // namespace
