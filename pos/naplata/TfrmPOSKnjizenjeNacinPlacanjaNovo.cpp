@@ -209,7 +209,9 @@ TfrmPOSKnjizenjeNacinPlacanjaNovo::TfrmPOSKnjizenjeNacinPlacanjaNovo(QWidget* ow
         popusti->addWidget(gumb);
         popusti->addWidget(box);
         popusti->addWidget(new QLabel(QStringLiteral("%"), gbOsnovno));
-        connect(gumb, &QPushButton::clicked, this, [this, k = koji] { btnPopustPoRacunuClick(k); });
+        connect(gumb, &QPushButton::clicked, this,
+                koji == 1 ? &TfrmPOSKnjizenjeNacinPlacanjaNovo::btnPopust1PoRacunuClick
+                          : &TfrmPOSKnjizenjeNacinPlacanjaNovo::btnPopust2PoRacunuClick);
     }
     popusti->addStretch();
     mreza->addLayout(popusti, 8, 0, 1, 6);
@@ -469,13 +471,7 @@ void TfrmPOSKnjizenjeNacinPlacanjaNovo::Pripremi() {
 
     InicijalizirajPopust1NaRacun();
     PopuniNacinePlacanja();
-    if (kwf_ && kwf_->TESTmod()) {
-        labModFiskalizatora->setText(QStringLiteral("Mod fiskalizatora: TESTNI"));
-        labModFiskalizatora->setStyleSheet(QStringLiteral("color: red"));
-    } else {
-        labModFiskalizatora->setText(QStringLiteral("Mod fiskalizatora: PRODUKCIJSKI"));
-        labModFiskalizatora->setStyleSheet(QStringLiteral("color: green"));
-    }
+    PodesiLabModFiskalizatora();
     if (bl("obavezanunosposlovnogpartnera"))
         FokusirajPP();
     else
@@ -520,6 +516,31 @@ void TfrmPOSKnjizenjeNacinPlacanjaNovo::PopuniNacinePlacanja() {
         }
     }
     prikaziIznose();
+}
+
+void TfrmPOSKnjizenjeNacinPlacanjaNovo::PodesiLabModFiskalizatora() {
+    if (kwf_ && kwf_->TESTmod()) {
+        labModFiskalizatora->setText(QStringLiteral("Mod fiskalizatora: TESTNI"));
+        labModFiskalizatora->setStyleSheet(QStringLiteral("color: red"));
+    } else {
+        labModFiskalizatora->setText(QStringLiteral("Mod fiskalizatora: PRODUKCIJSKI"));
+        labModFiskalizatora->setStyleSheet(QStringLiteral("color: green"));
+    }
+}
+
+void TfrmPOSKnjizenjeNacinPlacanjaNovo::PonistiOpise() {
+    for (QLineEdit* e : {dbeNaziv1, dbeNaziv2, dbeAdresa, dbeOIB, dbeOpis, dbeMjesto})
+        e->clear();
+    odaberi(lePoslovniPartnerKontakt, QString());
+    kontakt_.clear();
+}
+
+void TfrmPOSKnjizenjeNacinPlacanjaNovo::btnPopust1PoRacunuClick() {
+    btnPopustPoRacunuClick(1);
+}
+
+void TfrmPOSKnjizenjeNacinPlacanjaNovo::btnPopust2PoRacunuClick() {
+    btnPopustPoRacunuClick(2);
 }
 
 void TfrmPOSKnjizenjeNacinPlacanjaNovo::btnPopustPoRacunuClick(int kojiPopust) {
@@ -592,12 +613,14 @@ void TfrmPOSKnjizenjeNacinPlacanjaNovo::Nuliraj(NacinPlacanja n) {
         odaberi(lePoslovniPartnerKontakt, QString());
         partner_.clear();
         kontakt_.clear();
+        PonistiOpise();
     }
     if (n == NacinPlacanja::Kredit) {
         odaberi(lePoslovniPartner, QString());
         odaberi(leMjestoTroskaNaziv, QString());
         partner_.clear();
         mjestoTroska_.clear();
+        PonistiOpise();
     }
     PodesiInfoPP();
     prikaziIznose();
@@ -698,13 +721,16 @@ void TfrmPOSKnjizenjeNacinPlacanjaNovo::PodesiNaDokumentPP() {
     // A kind that is not among the till's document kinds: the header keeps it, the checks decide.
     if (!dokument_.isEmpty() && leDokument->findData(dokument_) < 0)
         framework::WarningBox(
-            QString::fromUtf8(
-                izPartnera ? "Nije moguće locirati dokument definiran u poslovnim partnerima za prodaju "
-                             "na dokument."
-                           : "Nije moguće locirati dokument definiran u blagajni za prodaju na dokument.") +
-            QStringLiteral(
-                "\r\nProvjerite da li je za taj dokument označeno:\r\n - Izlazni dokument (sekcija "
-                "Općenito) \r\n - Prikaži ovu vrstu dokumenata u POS blagajni (sekcija Prodaja)"));
+            izPartnera
+                ? QStringLiteral(
+                      "Nije moguće locirati dokument definiran u poslovnim partnerima za prodaju na "
+                      "dokument.\r\nProvjerite da li je za taj dokument označeno:\r\n - Izlazni "
+                      "dokument (sekcija Općenito) \r\n - Prikaži ovu vrstu dokumenata u POS "
+                      "blagajni (sekcija Prodaja)")
+                : QStringLiteral("Nije moguće locirati dokument definiran u blagajni za prodaju na "
+                                 "dokument.\r\nProvjerite da li je za taj dokument označeno:\r\n - Izlazni "
+                                 "dokument (sekcija Općenito) \r\n - Prikaži ovu vrstu dokumenata u POS "
+                                 "blagajni (sekcija Prodaja)"));
 }
 
 void TfrmPOSKnjizenjeNacinPlacanjaNovo::PodesiNaKreditPP() {

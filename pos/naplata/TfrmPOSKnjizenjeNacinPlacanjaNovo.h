@@ -95,6 +95,13 @@ public:
     // "Popust po rn. [F6]" and "Dodatni popust": the sale screen's receipt discount, then the
     // new total split again.
     void btnPopustPoRacunuClick(int kojiPopust);
+    void btnPopust1PoRacunuClick();
+    void btnPopust2PoRacunuClick();
+    // The fiscal mode under the buttons: test in red, production in green.
+    void PodesiLabModFiskalizatora();
+    // The buyer's description lines and contact emptied (the zero buttons of on document and
+    // credit).
+    void PonistiOpise();
     void DodajNa(NacinPlacanja n);
     void Nuliraj(NacinPlacanja n);
     void FokusirajPP();

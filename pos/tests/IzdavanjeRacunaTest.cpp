@@ -858,4 +858,24 @@ TEST_F(IzdavanjeRacuna, ThePrintAfterTheIssueCallsTheReceiptPrintOrSaysWhyNot) {
     shell::PostaviRawPrintere({});
 }
 
+// Zeroing the amount on document or on credit takes the buyer off the receipt, with the buyer's
+// description lines; zeroing cash keeps them.
+TEST_F(IzdavanjeRacuna, ZeroingTheDocumentOrCreditAmountClearsTheBuyersDescription) {
+    racun(c, 1, {0, 0, 0});
+    pos::TfrmPOSKnjizenjeNacinPlacanjaNovo d(nullptr, c, b.t, 1, nullptr);
+    spoji(d);
+    d.Pripremi();
+    for (pos::NacinPlacanja n :
+         {pos::NacinPlacanja::Gotovina, pos::NacinPlacanja::NaDokument, pos::NacinPlacanja::Kredit}) {
+        d.dbeNaziv1->setText(QStringLiteral("Obrt Kalnik"));
+        d.dbeMjesto->setText(QStringLiteral("Varaždin"));
+        d.dbeOIB->setText(QStringLiteral("98765432106"));
+        d.gumbiNula[n]->click();
+        const bool ostaje = n == pos::NacinPlacanja::Gotovina;
+        EXPECT_EQ(d.dbeNaziv1->text().isEmpty(), !ostaje);
+        EXPECT_EQ(d.dbeMjesto->text().isEmpty(), !ostaje);
+        EXPECT_EQ(d.dbeOIB->text().isEmpty(), !ostaje);
+    }
+}
+
 } // namespace
