@@ -887,6 +887,13 @@ PodaciProvjere TfrmPOSKnjizenjeNacinPlacanjaNovo::PodaciZaProvjeru() {
 }
 
 bool TfrmPOSKnjizenjeNacinPlacanjaNovo::ProvjeriUpisano() {
+    // A clock behind the receipts already written: told, and with the clock checked the
+    // receipt is not issued.
+    const IshodSistemskogVremena vrijeme = ProvjeriSistemskoVrijeme(conn_, QDateTime::currentDateTime());
+    if (!vrijeme.poruka.isEmpty())
+        framework::WarningBox(vrijeme.poruka);
+    if (vrijeme.zaustavi)
+        return false;
     const PodaciProvjere p = PodaciZaProvjeru();
     const QDate datum = QDate::fromString(p.datum, QStringLiteral("dd.MM.yyyy"));
     KoraciProvjere k;

@@ -878,4 +878,43 @@ TEST_F(IzdavanjeRacuna, ZeroingTheDocumentOrCreditAmountClearsTheBuyersDescripti
     }
 }
 
+// A workstation clock more than an hour behind the latest receipt refuses the receipt before any
+// other check, unless the general settings leave the clock unchecked (then it is only told).
+TEST_F(IzdavanjeRacuna, AClockBehindTheLatestReceiptRefusesTheReceiptUnlessLeftUnchecked) {
+    const QDateTime sada = QDateTime::currentDateTime();
+    EXPECT_TRUE(pos::ProvjeriSistemskoVrijeme(c, sada).poruka.isEmpty());
+    const QString buduci = postest::id(
+        c, "INSERT INTO POSBlagajnaZaglavlja (Datum, UpdateTime) VALUES ('2026-03-14', localtimestamp + "
+           "interval '5 hours')");
+    c.Execute("UPDATE PostavkeOpce SET NeKontrolirajSistemskoVrijeme = 0");
+    pos::IshodSistemskogVremena r =
+        pos::ProvjeriSistemskoVrijeme(c, QDateTime(QDate(2026, 12, 18), QTime(9, 30)));
+    EXPECT_TRUE(r.zaustavi);
+    EXPECT_EQ(r.poruka,
+              "POZOR!\r\n\r\nSistemski datum je manji od zadnjeg datuma ažuriranja podataka!\r\nSistemski "
+              "datum: 18.12.2026 09:30\r\n\r\nProvjerite postavke datuma na računalu.\r\n\r\n* Postavite "
+              "ispravan sistemski datum i ažurirajte [UpdateTime] u spornim računima.\r\nProgram ne može "
+              "nastaviti s radom zbog mogućeg problema s hardverom.");
+
+    racun(c, 1, {5.70, 0, 5.70});
+    pos::TfrmPOSKnjizenjeNacinPlacanjaNovo d(nullptr, c, b.t, 1, nullptr);
+    spoji(d);
+    d.Pripremi();
+    seam.answer(QMessageBox::Ok, "Program ne može nastaviti s radom");
+    d.btnPotvrdiBezIspisa->click();
+    EXPECT_EQ(seam.pendingAnswers(), 0);
+    EXPECT_FALSE(d.RacunKorektan);
+    EXPECT_EQ(tempStavki(1), 2);
+
+    c.Execute("UPDATE PostavkeOpce SET NeKontrolirajSistemskoVrijeme = 1");
+    r = pos::ProvjeriSistemskoVrijeme(c, sada);
+    EXPECT_FALSE(r.zaustavi);
+    EXPECT_TRUE(r.poruka.endsWith("u spornim računima.")) << r.poruka.toStdString();
+    seam.answer(QMessageBox::Ok, "Sistemski datum je manji");
+    d.btnPotvrdiBezIspisa->click();
+    EXPECT_TRUE(d.ishod.uspjeh) << d.ishod.poruka.toStdString();
+    c.Execute("UPDATE PostavkeOpce SET NeKontrolirajSistemskoVrijeme = 0");
+    c.Execute("DELETE FROM POSBlagajnaZaglavlja WHERE ID = " + g(buduci));
+}
+
 } // namespace
