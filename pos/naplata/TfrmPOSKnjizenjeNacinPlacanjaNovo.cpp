@@ -214,7 +214,7 @@ TfrmPOSKnjizenjeNacinPlacanjaNovo::TfrmPOSKnjizenjeNacinPlacanjaNovo(QWidget* ow
                           : &TfrmPOSKnjizenjeNacinPlacanjaNovo::btnPopust2PoRacunuClick);
     }
     popusti->addStretch();
-    mreza->addLayout(popusti, 8, 0, 1, 6);
+    mreza->addLayout(popusti, 7, 0, 1, 6);
 
     auto* ostalo = new QHBoxLayout;
     labFakturira = new QLabel(gbOsnovno);
@@ -230,7 +230,8 @@ TfrmPOSKnjizenjeNacinPlacanjaNovo::TfrmPOSKnjizenjeNacinPlacanjaNovo(QWidget* ow
     ostalo->addWidget(dbeFisOznakaParagonRacuna);
     ostalo->addWidget(cbDostava);
     ostalo->addWidget(btnPoslovniPartner);
-    mreza->addLayout(ostalo, 7, 0, 1, 6);
+    mreza->addLayout(ostalo, 8, 0, 1, 6);
+    mreza->setRowStretch(9, 1);
     labOznakaParagon->hide();
     dbeFisOznakaParagonRacuna->hide();
     connect(cbFisOznakaParagonRacuna, &QCheckBox::toggled, this, [this](bool on) {

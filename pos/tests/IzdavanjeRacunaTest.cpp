@@ -606,6 +606,7 @@ TEST_F(IzdavanjeRacuna, TheDialogsReceiptDiscountsSplitTheNewTotalAndAreWrittenW
     EXPECT_EQ(d.iznosi[pos::NacinPlacanja::Gotovina]->value(), 4.88);
     EXPECT_EQ(d.dbeUplata->value(), 4.88);
     EXPECT_EQ(d.dbePopust2->text(), "5,00");
+    testsupport::SlikaProzora(d, "pos-naplata-popusti.png", QSize(860, 680));
     // F6 asks for discount 1 again (12 % now).
     postoNaRacun = 12;
     QKeyEvent f6(QEvent::KeyPress, Qt::Key_F6, Qt::NoModifier);
