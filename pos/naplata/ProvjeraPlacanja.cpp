@@ -3,6 +3,7 @@
 #include "framework/Poruke.h"
 #include "framework/TfrmPorukaDaNeGrid.h"
 #include "funkcije/OtvoreneStavke.h"
+#include "funkcije/PozicijeIPopusti.h"
 #include "funkcije/PrekinutiRacuni.h"
 #include "funkcije/SqlPomocne.h"
 #include "funkcije/ValutaZaDatum.h"
@@ -246,6 +247,23 @@ IshodProvjerePlacanja ProvjeriUpisano(const PodaciProvjere& p, const KoraciProvj
     }
     if (!g.isEmpty())
         r.uspjeh = false;
+    return r;
+}
+
+IshodSistemskogVremena ProvjeriSistemskoVrijeme(ado::TADOConnection& conn, const QDateTime& sada) {
+    IshodSistemskogVremena r;
+    if (funkcije::RazlikaSatiSistemskoVrijeme(conn, QStringLiteral("POSBlagajna")) <= 1)
+        return r;
+    r.poruka =
+        "POZOR!\r\n\r\nSistemski datum je manji od zadnjeg datuma ažuriranja podataka!\r\nSistemski datum: " +
+        sada.toString(QStringLiteral("dd.MM.yyyy HH:mm")) +
+        "\r\n\r\nProvjerite postavke datuma na računalu.\r\n\r\n* Postavite ispravan sistemski datum i "
+        "ažurirajte [UpdateTime] u spornim računima.";
+    if (conn.ExecuteScalar("SELECT ISNULL(MAX(NeKontrolirajSistemskoVrijeme::int), 0) FROM PostavkeOpce")
+            .toInt() == 0) {
+        r.poruka += "\r\nProgram ne može nastaviti s radom zbog mogućeg problema s hardverom.";
+        r.zaustavi = true;
+    }
     return r;
 }
 

@@ -9,6 +9,7 @@
 #include "pos/sale/TempTablice.h"
 
 #include <QDate>
+#include <QDateTime>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -89,6 +90,15 @@ struct IshodProvjerePlacanja {
 };
 
 IshodProvjerePlacanja ProvjeriUpisano(const PodaciProvjere& p, const KoraciProvjere& koraci = {});
+
+// The workstation's clock against the latest change of the till's receipts: more than an hour
+// behind it, `poruka` is the box to show and, unless the general settings leave the clock
+// unchecked, the receipt may not be issued (`zaustavi`).
+struct IshodSistemskogVremena {
+    QString poruka;
+    bool zaustavi = false;
+};
+IshodSistemskogVremena ProvjeriSistemskoVrijeme(ado::TADOConnection& conn, const QDateTime& sada);
 
 // The monthly spending limit of the buyer's contact: the sales documents of the receipt's kind
 // and contact in the calendar month of the receipt, plus the amount on document, against the

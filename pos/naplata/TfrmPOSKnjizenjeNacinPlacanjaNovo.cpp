@@ -209,10 +209,12 @@ TfrmPOSKnjizenjeNacinPlacanjaNovo::TfrmPOSKnjizenjeNacinPlacanjaNovo(QWidget* ow
         popusti->addWidget(gumb);
         popusti->addWidget(box);
         popusti->addWidget(new QLabel(QStringLiteral("%"), gbOsnovno));
-        connect(gumb, &QPushButton::clicked, this, [this, k = koji] { btnPopustPoRacunuClick(k); });
+        connect(gumb, &QPushButton::clicked, this,
+                koji == 1 ? &TfrmPOSKnjizenjeNacinPlacanjaNovo::btnPopust1PoRacunuClick
+                          : &TfrmPOSKnjizenjeNacinPlacanjaNovo::btnPopust2PoRacunuClick);
     }
     popusti->addStretch();
-    mreza->addLayout(popusti, 8, 0, 1, 6);
+    mreza->addLayout(popusti, 7, 0, 1, 6);
 
     auto* ostalo = new QHBoxLayout;
     labFakturira = new QLabel(gbOsnovno);
@@ -228,7 +230,8 @@ TfrmPOSKnjizenjeNacinPlacanjaNovo::TfrmPOSKnjizenjeNacinPlacanjaNovo(QWidget* ow
     ostalo->addWidget(dbeFisOznakaParagonRacuna);
     ostalo->addWidget(cbDostava);
     ostalo->addWidget(btnPoslovniPartner);
-    mreza->addLayout(ostalo, 7, 0, 1, 6);
+    mreza->addLayout(ostalo, 8, 0, 1, 6);
+    mreza->setRowStretch(9, 1);
     labOznakaParagon->hide();
     dbeFisOznakaParagonRacuna->hide();
     connect(cbFisOznakaParagonRacuna, &QCheckBox::toggled, this, [this](bool on) {
@@ -405,6 +408,8 @@ void TfrmPOSKnjizenjeNacinPlacanjaNovo::Pripremi() {
     auto k = [&](const char* f) { return funkcije::KljucTekst(q.FieldByName(f).Value()); };
     blagajna_ = QJsonDocument::fromJson(q.FieldByName("Blagajna").AsString().toUtf8()).object();
     zaglavljeID_ = k("ID");
+    RacunNaDokumentIspisiKaoHTML = blagajna_.value("racunnadokumentispisikaohtml").toInt() != 0;
+    POSRacunIspisiKaoHTML = blagajna_.value("posracunispisikaohtml").toInt() != 0;
     placanja.IznosUkupnoPotrazuje = n("IznosUkupnoPotrazuje");
     placanja.Gotovina = n("Gotovina");
     placanja.Cekovi = n("Cekovi");
@@ -467,13 +472,7 @@ void TfrmPOSKnjizenjeNacinPlacanjaNovo::Pripremi() {
 
     InicijalizirajPopust1NaRacun();
     PopuniNacinePlacanja();
-    if (kwf_ && kwf_->TESTmod()) {
-        labModFiskalizatora->setText(QStringLiteral("Mod fiskalizatora: TESTNI"));
-        labModFiskalizatora->setStyleSheet(QStringLiteral("color: red"));
-    } else {
-        labModFiskalizatora->setText(QStringLiteral("Mod fiskalizatora: PRODUKCIJSKI"));
-        labModFiskalizatora->setStyleSheet(QStringLiteral("color: green"));
-    }
+    PodesiLabModFiskalizatora();
     if (bl("obavezanunosposlovnogpartnera"))
         FokusirajPP();
     else
@@ -518,6 +517,31 @@ void TfrmPOSKnjizenjeNacinPlacanjaNovo::PopuniNacinePlacanja() {
         }
     }
     prikaziIznose();
+}
+
+void TfrmPOSKnjizenjeNacinPlacanjaNovo::PodesiLabModFiskalizatora() {
+    if (kwf_ && kwf_->TESTmod()) {
+        labModFiskalizatora->setText(QStringLiteral("Mod fiskalizatora: TESTNI"));
+        labModFiskalizatora->setStyleSheet(QStringLiteral("color: red"));
+    } else {
+        labModFiskalizatora->setText(QStringLiteral("Mod fiskalizatora: PRODUKCIJSKI"));
+        labModFiskalizatora->setStyleSheet(QStringLiteral("color: green"));
+    }
+}
+
+void TfrmPOSKnjizenjeNacinPlacanjaNovo::PonistiOpise() {
+    for (QLineEdit* e : {dbeNaziv1, dbeNaziv2, dbeAdresa, dbeOIB, dbeOpis, dbeMjesto})
+        e->clear();
+    odaberi(lePoslovniPartnerKontakt, QString());
+    kontakt_.clear();
+}
+
+void TfrmPOSKnjizenjeNacinPlacanjaNovo::btnPopust1PoRacunuClick() {
+    btnPopustPoRacunuClick(1);
+}
+
+void TfrmPOSKnjizenjeNacinPlacanjaNovo::btnPopust2PoRacunuClick() {
+    btnPopustPoRacunuClick(2);
 }
 
 void TfrmPOSKnjizenjeNacinPlacanjaNovo::btnPopustPoRacunuClick(int kojiPopust) {
@@ -590,12 +614,14 @@ void TfrmPOSKnjizenjeNacinPlacanjaNovo::Nuliraj(NacinPlacanja n) {
         odaberi(lePoslovniPartnerKontakt, QString());
         partner_.clear();
         kontakt_.clear();
+        PonistiOpise();
     }
     if (n == NacinPlacanja::Kredit) {
         odaberi(lePoslovniPartner, QString());
         odaberi(leMjestoTroskaNaziv, QString());
         partner_.clear();
         mjestoTroska_.clear();
+        PonistiOpise();
     }
     PodesiInfoPP();
     prikaziIznose();
@@ -696,13 +722,16 @@ void TfrmPOSKnjizenjeNacinPlacanjaNovo::PodesiNaDokumentPP() {
     // A kind that is not among the till's document kinds: the header keeps it, the checks decide.
     if (!dokument_.isEmpty() && leDokument->findData(dokument_) < 0)
         framework::WarningBox(
-            QString::fromUtf8(
-                izPartnera ? "Nije moguće locirati dokument definiran u poslovnim partnerima za prodaju "
-                             "na dokument."
-                           : "Nije moguće locirati dokument definiran u blagajni za prodaju na dokument.") +
-            QStringLiteral(
-                "\r\nProvjerite da li je za taj dokument označeno:\r\n - Izlazni dokument (sekcija "
-                "Općenito) \r\n - Prikaži ovu vrstu dokumenata u POS blagajni (sekcija Prodaja)"));
+            izPartnera
+                ? QStringLiteral(
+                      "Nije moguće locirati dokument definiran u poslovnim partnerima za prodaju na "
+                      "dokument.\r\nProvjerite da li je za taj dokument označeno:\r\n - Izlazni "
+                      "dokument (sekcija Općenito) \r\n - Prikaži ovu vrstu dokumenata u POS "
+                      "blagajni (sekcija Prodaja)")
+                : QStringLiteral("Nije moguće locirati dokument definiran u blagajni za prodaju na "
+                                 "dokument.\r\nProvjerite da li je za taj dokument označeno:\r\n - Izlazni "
+                                 "dokument (sekcija Općenito) \r\n - Prikaži ovu vrstu dokumenata u POS "
+                                 "blagajni (sekcija Prodaja)"));
 }
 
 void TfrmPOSKnjizenjeNacinPlacanjaNovo::PodesiNaKreditPP() {
@@ -859,6 +888,13 @@ PodaciProvjere TfrmPOSKnjizenjeNacinPlacanjaNovo::PodaciZaProvjeru() {
 }
 
 bool TfrmPOSKnjizenjeNacinPlacanjaNovo::ProvjeriUpisano() {
+    // A clock behind the receipts already written: told, and with the clock checked the
+    // receipt is not issued.
+    const IshodSistemskogVremena vrijeme = ProvjeriSistemskoVrijeme(conn_, QDateTime::currentDateTime());
+    if (!vrijeme.poruka.isEmpty())
+        framework::WarningBox(vrijeme.poruka);
+    if (vrijeme.zaustavi)
+        return false;
     const PodaciProvjere p = PodaciZaProvjeru();
     const QDate datum = QDate::fromString(p.datum, QStringLiteral("dd.MM.yyyy"));
     KoraciProvjere k;
@@ -905,7 +941,7 @@ bool TfrmPOSKnjizenjeNacinPlacanjaNovo::ProvjeriUpisano() {
     return true;
 }
 
-bool TfrmPOSKnjizenjeNacinPlacanjaNovo::Potvrdi(bool /*ispis*/) {
+bool TfrmPOSKnjizenjeNacinPlacanjaNovo::Potvrdi(bool ispis) {
     RacunKorektan = false;
     // Nothing is written before every check passed: a refused check leaves the dialog open
     // with everything entered and the header row as it was.
@@ -926,7 +962,8 @@ bool TfrmPOSKnjizenjeNacinPlacanjaNovo::Potvrdi(bool /*ispis*/) {
     z.PaymentPosID = POSBlagajnaZaglavljaPaymentPOS_ID;
     z.epayPosTerminal = epay_posterminal;
     ObradaRacuna obrada(conn_);
-    ishod = obrada.Obradi(z, cbDostava->isChecked(), kwf_, false);
+    ishod = obrada.Obradi(z, cbDostava->isChecked(), kwf_, false,
+                          {ispis, RacunNaDokumentIspisiKaoHTML, POSRacunIspisiKaoHTML});
     POSBlagajnaZaglavljeID = ishod.izdavanje.ZaglavljeID;
     POSBlagajnaDokumentID = ishod.izdavanje.DokumentID;
     POSBlagajnaPoslovnaJedinicaID = ishod.izdavanje.PoslovnaJedinicaID;

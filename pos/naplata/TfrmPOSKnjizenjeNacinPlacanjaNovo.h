@@ -51,6 +51,9 @@ public:
     bool epay_posterminal = false;
     bool Ne_Inicijaliziraj_Postavke_Placanja = false;
     int FBrojNarudzbe = 0;
+    // The till's print forms (read with the till's settings).
+    bool RacunNaDokumentIspisiKaoHTML = false;
+    bool POSRacunIspisiKaoHTML = false;
     QString POSBlagajnaZaglavljaPaymentPOS_ID;
     // The sale screen shows the items of one course (`slijed`) only.
     bool filtriranSlijed = false;
@@ -92,6 +95,13 @@ public:
     // "Popust po rn. [F6]" and "Dodatni popust": the sale screen's receipt discount, then the
     // new total split again.
     void btnPopustPoRacunuClick(int kojiPopust);
+    void btnPopust1PoRacunuClick();
+    void btnPopust2PoRacunuClick();
+    // The fiscal mode under the buttons: test in red, production in green.
+    void PodesiLabModFiskalizatora();
+    // The buyer's description lines and contact emptied (the zero buttons of on document and
+    // credit).
+    void PonistiOpise();
     void DodajNa(NacinPlacanja n);
     void Nuliraj(NacinPlacanja n);
     void FokusirajPP();

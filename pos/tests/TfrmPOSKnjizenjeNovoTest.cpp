@@ -1042,6 +1042,51 @@ TEST_F(ZaslonProdaje, PlantProtectionChecksRunFromTheFisMenuOfAnEntityThatSellsT
                   .toString(),
               "12345678903");
     pos::uslugeProdaje().PozoviFisApi = nullptr;
+
+// The receipt discounts asked on the screen: discount 1 without the user's right goes to another
+// user's authorisation (refused here); discount 2 with the right takes the typed percentage on
+// the items of the course shown. Juice 2,99 × 0,9 = 2,691, to the cent 2,69.
+TEST_F(ZaslonProdaje, ReceiptDiscountsNeedTheirRightAndTakeTheItemsShown) {
+    auto f = otvori();
+    ASSERT_FALSE(f->formaPrekinuta) << dijalozi.lastText().toStdString();
+    pritisni(gumbRobe(*f, "Kava s mlijekom"));
+    f->btnSlijedPlusPoredak->click();
+    pritisni(gumbRobe(*f, "Sok od naranče"));
+    ASSERT_EQ(b.stavke(f->pozicija), (QStringList{"1: 1.60", "2: 2.99"}));
+    f->btnFiltrirajSlijed->click();
+
+    QStringList autorizacije;
+    pos::uslugeProdaje().AutorizirajKorisnika = [&](const QString& filter, const QString&, const QString&,
+                                                    const QString&) {
+        autorizacije << filter;
+        return false;
+    };
+    const auto prikazano = dijalozi.shown().size();
+    EXPECT_FALSE(f->UnosPopustaNaRacun(1));
+    EXPECT_EQ(autorizacije, QStringList{"POSDozvoliUnosPopust1NaRacun = 1"});
+    EXPECT_EQ(dijalozi.shown().size(), prikazano); // no percentage asked
+
+    pos::uslugeProdaje().PravoKorisnika = [](const QString& pravo) {
+        return pravo == QLatin1String("POSDozvoliUnosPopust2NaRacun");
+    };
+    dijalozi.onDialog([](QDialog& d) {
+        auto* unos = dynamic_cast<framework::TfrmPorukaInputBroj*>(&d);
+        EXPECT_TRUE(unos);
+        if (!unos)
+            return int(QDialog::Rejected);
+        EXPECT_EQ(unos->windowTitle(), "UNOS DODATNOG POPUSTA NA RAČUN");
+        EXPECT_EQ(unos->labPoruka->text(), "Postotak dodatnog popusta:");
+        EXPECT_EQ(unos->edtPoruka->text(), "0");
+        unos->edtPoruka->setText("10");
+        return int(QDialog::Accepted);
+    });
+    EXPECT_TRUE(f->UnosPopustaNaRacun(2));
+    EXPECT_EQ(b.stavke(f->pozicija), (QStringList{"1: 1.60", "2: 2.69"}));
+    EXPECT_EQ(f->dbeUkupanIznos->text(), "2,69");
+    EXPECT_EQ(c.ExecuteScalar("SELECT Popust2::float8 FROM " + b.t.Zaglavlja +
+                              " WHERE Pozicija = " + QString::number(f->pozicija))
+                  .toDouble(),
+              10);
 }
 
 TEST_F(ZaslonProdaje, LaterFiscalizationIsSwitchedOnOnlyWhenConfirmedAndTipsStartIn2024) {
