@@ -31,6 +31,7 @@ struct StavkaIzbornika {
     void (TfrmPOSKnjizenjeNovo::*naredba)();
     const char* forma;
     bool zatvaraIzbornik;
+    const char* nacin = nullptr; // the window's mode word, when it has one
 };
 
 const StavkaIzbornika kDodatno[3][7] = {
@@ -45,7 +46,7 @@ const StavkaIzbornika kDodatno[3][7] = {
      {"mnuBtnPromjenaPoslovnogPartnera", "Promjena poslovnog partnera", nullptr,
       "TfrmPOSPromjenaPoslovnogPartnera", true},
      {"mnuBtnStoniranjeIzdanogRacuna", "Storniranje izdanog računa", nullptr,
-      "TfrmPOSStornirajDokumentPromjenaNacinaPlacanja", true},
+      "TfrmPOSStornirajDokumentPromjenaNacinaPlacanja", true, "SamoStorniraj"},
      {"mnuBtnNagrada", "Nagrada (napojnica)", &TfrmPOSKnjizenjeNovo::mnuBtnNagradaClick, nullptr, true}},
     {{"mnuBtnUnosPoslovnogPartneraZaR1R2racune", "Unos poslovnog partnera za R1/R2 račune", nullptr,
       "TfrmPOSKnjizenjeUnosPoslovnogPartneraZaR1R2", true},
@@ -119,7 +120,7 @@ void TfrmPOSKnjizenjeNovo::izgradiDodatniIzbornik() {
                     if (s.naredba)
                         (this->*s.naredba)();
                     else
-                        OtvoriFormuIzbornika(QString::fromLatin1(s.forma));
+                        OtvoriFormuIzbornika(QString::fromLatin1(s.forma), s.nacin);
                     PostaviFokus();
                 });
             });
@@ -128,9 +129,13 @@ void TfrmPOSKnjizenjeNovo::izgradiDodatniIzbornik() {
     mnuPnlDodatno->hide();
 }
 
-void TfrmPOSKnjizenjeNovo::OtvoriFormuIzbornika(const QString& forma) {
+void TfrmPOSKnjizenjeNovo::OtvoriFormuIzbornika(const QString& forma, const char* nacin) {
     framework::FormArgs args;
     args.Modul = QStringLiteral("POS blagajna");
+    if (nacin) {
+        args.nazivNacina = QString::fromLatin1(nacin);
+        args.vrijednostNacina = QStringLiteral("1");
+    }
     QWidget* w = framework::FormRegistry::instance().create(forma, this, args);
     if (!w)
         return;
