@@ -1,8 +1,12 @@
 #include "pos/nakon/Registracija.h"
 
 #include "framework/FormRegistry.h"
+#include "framework/Poruke.h"
 #include "framework/ShellHooks.h"
+#include "funkcije/SqlPomocne.h"
+#include "platform/ado/TADOConnection.h"
 #include "platform/rtl/SqlLiteral.h"
+#include "pos/nakon/TfrmPOSProvjeraPoslovnogPartnera.h"
 #include "pos/nakon/TfrmPOSStornirajDokumentPromjenaNacinaPlacanja.h"
 #include "pos/nakon/TfrmPologBlagajneDodatno.h"
 #include "pos/sale/TfrmPOSKnjizenjeNovo.h"

@@ -298,4 +298,11 @@ void TfrmPOSStornirajDokumentPromjenaNacinaPlacanja::btnPotvrdiClick() {
         done(framework::mrOk);
 }
 
+void TfrmPOSStornirajDokumentPromjenaNacinaPlacanja::done(int r) {
+    if (r != framework::mrOk)
+        framework::UpisiAktivnost(kModulStorna, QStringLiteral("Storniranje izdanih računa"),
+                                  QStringLiteral("Izlaz iz storniranja računa"), {});
+    TPOSDijalog::done(r);
+}
+
 } // namespace pos

@@ -67,6 +67,7 @@ public:
     void UcitajRacune();
     void PodesiNacinPlacanja();
     void btnPotvrdiClick();
+    void done(int r) override;
 
 protected:
     void showEvent(QShowEvent* e) override;
