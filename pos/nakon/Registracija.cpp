@@ -6,6 +6,7 @@
 #include "funkcije/SqlPomocne.h"
 #include "platform/ado/TADOConnection.h"
 #include "platform/rtl/SqlLiteral.h"
+#include "pos/nakon/TfrmPOSPromjenaPoslovnogPartnera.h"
 #include "pos/nakon/TfrmPOSProvjeraPoslovnogPartnera.h"
 #include "pos/nakon/TfrmPOSStornirajDokumentPromjenaNacinaPlacanja.h"
 #include "pos/nakon/TfrmPologBlagajneDodatno.h"

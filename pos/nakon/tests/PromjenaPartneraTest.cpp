@@ -2,7 +2,13 @@
 // transaction; a change of tax number reported to the fake fiscal service (validated against the
 // official schema), none when the number stays; the refusals.
 #include "pos/nakon/PromjenaPartnera.h"
+#include "framework/Poruke.h"
+#include "pos/nakon/TfrmPOSPromjenaPoslovnogPartnera.h"
+
 #include "IzdaniRacuniOkolina.h"
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
 
 namespace {
 
@@ -140,6 +146,30 @@ TEST_F(PromjenaKupca, ReceiptsThatCannotTakeAnotherBuyerAreRefusedWithEveryReaso
     const QStringList danas = pos::PromjenaPartnera(c, *env.kwf).DanasnjiRacuni(b.ro);
     ASSERT_EQ(danas.size(), 1);
     EXPECT_EQ(danas[0].mid(1, 36).toLower(), storno);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(PromjenaKupca, TheDialogGivesTodaysReceiptTheChosenBuyerWithTheCorrectedNote) {
+    const QString racun = this->racun(1, {{&kava, 1}}, {.gotovina = 1.60});
+    c.Execute("UPDATE POSBlagajnaZaglavlja SET Datum = CURRENT_DATE WHERE ID = '" + racun + "'");
+    pos::TfrmPOSPromjenaPoslovnogPartnera d(nullptr, c, *env.kwf, b.ro);
+    seam.onShownDialog([&](QDialog&) {
+        ASSERT_TRUE(d.cmbPartner->isEnabled());
+        EXPECT_EQ(d.edtNaziv1->text(), "");
+        d.cmbPartner->setCurrentIndex(d.cmbPartner->findText("Ivo"));
+        EXPECT_EQ(d.edtOIB->text(), "77777777778");
+        d.edtOpis->setText("Dostava");
+        emit d.edtOpis->textEdited("Dostava");
+        d.btnPotvrdi->click();
+    });
+    dijalozi(1);
+    EXPECT_EQ(framework::ShowModal(d), framework::mrOk);
+    EXPECT_EQ(kupac(racun), "Ivo");
+    EXPECT_EQ(polje("PoslovniPartneri", ivo, "OpisNaPOSRacunu"), "Dostava");
+    EXPECT_TRUE(fake.received().back().body.contains("PromijenjeniOibPrimateljaRacuna>77777777778<"));
 }
 
 } // namespace
