@@ -4,6 +4,7 @@
 #include "framework/Poruke.h"
 #include "framework/ShellHooks.h"
 #include "pos/dijalozi/Dijalozi.h"
+#include "pos/nakon/Registracija.h"
 #include "pos/naplata/Registracija.h"
 #include "pos/postavke/RegistarPOS.h"
 #include "pos/sale/OkruzenjeOtvaranjaProdaje.h"
@@ -18,6 +19,7 @@ namespace pos {
 void registriraj(framework::FormRegistry& registar) {
     RegistrirajRegistrePOS(registar);
     RegistrirajDijalogePOS(registar);
+    RegistrirajIspravke(registar);
     registar.registerForm("TfrmIzborPOSBojaZaInicijalizaciju", [](QWidget* owner,
                                                                   const framework::FormArgs&) {
         if (!shell::dmMain)

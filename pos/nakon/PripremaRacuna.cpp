@@ -242,11 +242,13 @@ IshodPripreme PripremaRacuna::StornirajRacun(const QString& racunID) {
                                                            QStringLiteral("Z")))
                 throw std::runtime_error("Status knjiženja Z nije postavljen.");
             i.izgraden = true;
-            framework::UpisiAktivnost(kModulIspravka, kFormaIspravka,
-                                      QStringLiteral("Formiran račun za storniranje"),
-                                      "Račun br. " + QString::number(broj) + " od " +
-                                          okvir_.DefaultPOSDatum.toString("dd.MM.yyyy.") +
-                                          "\r\n- stornirano zaglavlje ID: " + r.id);
+            framework::UpisiAktivnost(
+                kModulIspravka,
+                QStringLiteral("Storniranje računa - Promjena podataka fiskaliziranom računu"),
+                QStringLiteral("Formiran račun za storniranje"),
+                "Račun br. " + QString::number(broj) + " od " +
+                    okvir_.DefaultPOSDatum.toString("dd.MM.yyyy.") +
+                    "\r\n- stornirano zaglavlje ID: " + r.id);
             return i;
         });
     } catch (const Odbijanje& o) {

@@ -189,8 +189,13 @@ IshodPromjene PromjenaNacinaPlacanja::PromijeniDanasnjiNacinPlacanja(const Zahtj
     }
     ishod.promijenjeno = true;
     ishod.poruka = QString::fromUtf8(kPromjenaNapravljena);
-    if (ispis)
-        ispis(z.RacunID);
+    // The change is made; a failed reprint is told with it and undoes nothing.
+    try {
+        if (ispis)
+            ispis(z.RacunID);
+    } catch (const std::exception& e) {
+        ishod.poruka += "\r\n\r\n" + funkcije::TekstGreske(e);
+    }
     return ishod;
 }
 

@@ -299,7 +299,8 @@ public:
     bool IzaberiDjelatnika();
     // The extra menu: opened above its button; a window of another part opened by its class.
     void btnDodatnoClick();
-    void OtvoriFormuIzbornika(const QString& forma);
+    // A window of the extra menu; `nacin` is its mode word ("SamoStorniraj" with value "1": storno only).
+    void OtvoriFormuIzbornika(const QString& forma, const char* nacin = nullptr);
     void mnuBtnRekapitulacijaSlijedaClick();
     // The tip of an issued receipt (receipts from 2024 on).
     void mnuBtnNagradaClick();

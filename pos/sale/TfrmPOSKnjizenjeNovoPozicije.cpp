@@ -35,6 +35,7 @@ struct StavkaIzbornika {
     void (TfrmPOSKnjizenjeNovo::*naredba)();
     const char* forma;
     bool zatvaraIzbornik;
+    const char* nacin = nullptr; // the window's mode word, when it has one
 };
 
 const StavkaIzbornika kDodatno[3][7] = {
@@ -49,7 +50,7 @@ const StavkaIzbornika kDodatno[3][7] = {
      {"mnuBtnPromjenaPoslovnogPartnera", "Promjena poslovnog partnera", nullptr,
       "TfrmPOSPromjenaPoslovnogPartnera", true},
      {"mnuBtnStoniranjeIzdanogRacuna", "Storniranje izdanog računa", nullptr,
-      "TfrmPOSStornirajDokumentPromjenaNacinaPlacanja", true},
+      "TfrmPOSStornirajDokumentPromjenaNacinaPlacanja", true, "SamoStorniraj"},
      {"mnuBtnNagrada", "Nagrada (napojnica)", &TfrmPOSKnjizenjeNovo::mnuBtnNagradaClick, nullptr, true}},
     {{"mnuBtnUnosPoslovnogPartneraZaR1R2racune", "Unos poslovnog partnera za R1/R2 račune",
       &TfrmPOSKnjizenjeNovo::mnuBtnUnosPoslovnogPartneraZaR1R2racuneClick, nullptr, true},
@@ -126,7 +127,7 @@ void TfrmPOSKnjizenjeNovo::izgradiDodatniIzbornik() {
                     if (s.naredba)
                         (this->*s.naredba)();
                     else
-                        OtvoriFormuIzbornika(QString::fromLatin1(s.forma));
+                        OtvoriFormuIzbornika(QString::fromLatin1(s.forma), s.nacin);
                     PostaviFokus();
                 });
             });
@@ -135,9 +136,13 @@ void TfrmPOSKnjizenjeNovo::izgradiDodatniIzbornik() {
     mnuPnlDodatno->hide();
 }
 
-void TfrmPOSKnjizenjeNovo::OtvoriFormuIzbornika(const QString& forma) {
+void TfrmPOSKnjizenjeNovo::OtvoriFormuIzbornika(const QString& forma, const char* nacin) {
     framework::FormArgs args;
     args.Modul = QStringLiteral("POS blagajna");
+    if (nacin) {
+        args.nazivNacina = QString::fromLatin1(nacin);
+        args.vrijednostNacina = QStringLiteral("1");
+    }
     QWidget* w = framework::FormRegistry::instance().create(forma, this, args);
     if (!w) {
         framework::WarningBox(QStringLiteral("Još nije dostupno u ovoj verziji programa."));

@@ -3,10 +3,19 @@
 // until a larger one is approved.
 #include "pos/nakon/LimitPartnera.h"
 #include "../../tests/BlagajnaTestOkolina.h"
+#include "framework/Poruke.h"
+#include "pos/nakon/TfrmPOSProvjeraPoslovnogPartnera.h"
 #include "pos/naplata/ProvjeraPlacanja.h"
+#include "testsupport/ScriptedDialogs.h"
 #include "testsupport/TestDatabase.h"
 
 #include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 
 namespace {
 
@@ -103,6 +112,41 @@ TEST_F(LimitNaDokument, ASaleOverTheLimitIsRefusedUntilALargerLimitIsApproved) {
     ASSERT_TRUE(pos::LimitPartnera(c).OdobriNoviLimit(partner, "500"));
     EXPECT_EQ(prodaja(1300), "");
     EXPECT_FALSE(prodaja(1300.01).isEmpty());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(LimitNaDokument, TheDialogShowsThePartnerAndAnAuthorisedUserApprovesANewLimit) {
+    testsupport::ScriptedDialogs seam;
+    pos::TfrmPOSProvjeraPoslovnogPartnera d(nullptr, c);
+    d.FPoslovniPartnerID = partner;
+    QStringList autorizacije;
+    d.autoriziraj = [&](const QString& filter, const QString&, const QString& naslov, const QString&) {
+        autorizacije << filter + " | " + naslov;
+        return true;
+    };
+    seam.onShownDialog([&](QDialog&) {
+        EXPECT_EQ(d.lblNaziv1->text(), "Bistro Ana");
+        EXPECT_EQ(d.lblLimit->text(), "1.000,00");
+        EXPECT_EQ(d.lblOstalo->text(), "750,00");
+        d.btnOdobri->click();
+        EXPECT_TRUE(d.gbNoviLimit->isVisible());
+        d.edtNoviLimit->setText("1.500,00");
+        d.btnPotvrdiLimit->click();
+        EXPECT_EQ(d.lblLimit->text(), "2.500,00");
+        EXPECT_FALSE(d.gbNoviLimit->isVisible());
+        // Another partner without a limit: names only.
+        d.cmbPartner->setCurrentIndex(d.cmbPartner->findText("Ivo"));
+        EXPECT_EQ(d.lblNaziv1->text(), "Ivo");
+        EXPECT_EQ(d.lblLimit->text(), "");
+        d.btnZatvori->click();
+    });
+    framework::ShowModal(d);
+    EXPECT_EQ(autorizacije,
+              QStringList{"VazniMaticniIFiskalniPodaci = 1 | Autorizacija korisnika za odobrenje novog "
+                          "limita na dokument"});
 }
 
 } // namespace

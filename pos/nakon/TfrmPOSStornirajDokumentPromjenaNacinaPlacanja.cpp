@@ -1,0 +1,308 @@
+#include "pos/nakon/TfrmPOSStornirajDokumentPromjenaNacinaPlacanja.h"
+
+#include "framework/Guard.h"
+#include "framework/Poruke.h"
+#include "framework/ShellHooks.h"
+#include "framework/TDBGrid.h"
+#include "funkcije/SqlPomocne.h"
+#include "platform/ado/TADOConnection.h"
+#include "platform/ado/TADOQuery.h"
+#include "platform/ado/TDataSource.h"
+#include "pos/nakon/PromjenaNacinaPlacanja.h"
+
+#include <QBoxLayout>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+
+namespace pos {
+
+namespace {
+
+const QString kModulStorna = QStringLiteral("POS blagajna");
+
+} // namespace
+
+TfrmPOSStornirajDokumentPromjenaNacinaPlacanja::TfrmPOSStornirajDokumentPromjenaNacinaPlacanja(
+    QWidget* owner, ado::TADOConnection& conn, fiskal::TKWF& kwf, OkvirIspravka okvir, bool samoStorniraj)
+    : TPOSDijalog(owner), SamoStorniraj(samoStorniraj), conn_(conn), kwf_(kwf), okvir_(std::move(okvir)) {
+    setObjectName(QStringLiteral("frmPOSStornirajDokumentPromjenaNacinaPlacanja"));
+    setWindowTitle(SamoStorniraj ? QStringLiteral("POS blagajna - storniranje izdanih računa")
+                                 : QStringLiteral("POS blagajna - promjena podataka fiskaliziranom računu"));
+    resize(760, 560);
+    auto* l = new QVBoxLayout(this);
+
+    auto* uvjeti = new QGroupBox(QStringLiteral("Uvjeti za storniranje izdanog POS računa:"), this);
+    auto* f = new QFormLayout(uvjeti);
+    lblBlagajna = new QLabel(uvjeti);
+    lblPartner = new QLabel(uvjeti);
+    edtGodina = new QSpinBox(uvjeti);
+    edtGodina->setObjectName(QStringLiteral("edtGodina"));
+    edtGodina->setRange(0, 9999);
+    edtGodina->setToolTip(QStringLiteral("Osvježi brojeve računa nakon promjene godine"));
+    edtOd = new QSpinBox(uvjeti);
+    edtDo = new QSpinBox(uvjeti);
+    for (QSpinBox* s : {edtOd, edtDo})
+        s->setRange(0, 999999999);
+    auto* raspon = new QHBoxLayout;
+    raspon->addWidget(edtOd);
+    raspon->addWidget(new QLabel(QStringLiteral("do"), uvjeti));
+    raspon->addWidget(edtDo);
+    f->addRow(QStringLiteral("POS Blagajna:"), lblBlagajna);
+    f->addRow(QStringLiteral("Poslovni partner:"), lblPartner);
+    f->addRow(QStringLiteral("Godina knjiženja:"), edtGodina);
+    f->addRow(QStringLiteral("Od - do broja:"), raspon);
+    l->addWidget(uvjeti);
+
+    auto* izdani = new QGroupBox(QStringLiteral("IZDANI RAČUNI ZA DANAŠNJI DAN:"), this);
+    auto* il = new QVBoxLayout(izdani);
+    qRacuni = new ado::TADOQuery(this, QStringLiteral("qRacuni"));
+    qRacuni->SetConnection(&conn_);
+    dsRacuni_ = std::make_unique<ado::TDataSource>(qRacuni);
+    grdRacuni = new framework::TDBGrid(izdani);
+    grdRacuni->setObjectName(QStringLiteral("grdRacuni"));
+    grdRacuni->SetDataSource(dsRacuni_.get());
+    grdRacuni->setSelectionBehavior(QAbstractItemView::SelectRows);
+    il->addWidget(grdRacuni);
+    l->addWidget(izdani, 1);
+
+    cbPromjenaStorniranjem = new QCheckBox(QStringLiteral("Promjena načina plaćanja storniranjem"), this);
+    cbRaspon = new QCheckBox(QStringLiteral("Storniranje od broja do broja"), this);
+    cbPDV = new QCheckBox(QStringLiteral("Primijeni PDV stopu na datum izdavanja"), this);
+    for (QCheckBox* c : {cbPromjenaStorniranjem, cbRaspon, cbPDV})
+        l->addWidget(c);
+
+    gbNacinPlacanja = new QGroupBox(QStringLiteral("IZABERITE NOVI NAČIN PLAĆANJA:"), this);
+    auto* nl = new QHBoxLayout(gbNacinPlacanja);
+    rbGotovina = new QRadioButton(QStringLiteral("GOTOVINA"), gbNacinPlacanja);
+    rbKartica = new QRadioButton(QStringLiteral("KARTICA"), gbNacinPlacanja);
+    rbOstalo = new QRadioButton(QStringLiteral("OSTALO"), gbNacinPlacanja);
+    cmbKartica = new QComboBox(gbNacinPlacanja);
+    cmbKartica->setObjectName(QStringLiteral("cmbKartica"));
+    rbGotovina->setChecked(true);
+    for (QWidget* w : {static_cast<QWidget*>(rbGotovina), static_cast<QWidget*>(rbKartica),
+                       static_cast<QWidget*>(cmbKartica), static_cast<QWidget*>(rbOstalo)})
+        nl->addWidget(w);
+    l->addWidget(gbNacinPlacanja);
+    l->addLayout(GumbiPotvrdiOdustani(btnPotvrdi, btnOdustani));
+
+    // The active cards for the new payment method, by name.
+    cmbKartica->addItem(QString(), QString());
+    ado::TADOQuery k;
+    k.SetConnection(&conn_);
+    k.SQL.SetText(
+        "SELECT ID, Naziv FROM FakturiranjeKartice WHERE ISNULL(KarticaNijeAktivna, 0) = 0 ORDER BY Naziv");
+    k.Open();
+    for (; !k.Eof(); k.Next())
+        cmbKartica->addItem(k.FieldByName("Naziv").AsString(),
+                            funkcije::KljucTekst(k.FieldByName("ID").Value()));
+
+    // Storno only: no payment method; the administrator's boxes. Payment change: the reverse.
+    cbPromjenaStorniranjem->setVisible(!SamoStorniraj);
+    cbPromjenaStorniranjem->setChecked(!SamoStorniraj);
+    cbPromjenaStorniranjem->setEnabled(false);
+    gbNacinPlacanja->setVisible(!SamoStorniraj);
+    cbRaspon->setVisible(SamoStorniraj);
+    cbPDV->setVisible(SamoStorniraj);
+    edtOd->setVisible(false);
+    edtDo->setVisible(false);
+
+    framework::On(btnPotvrdi, &QPushButton::clicked, this, [this] { btnPotvrdiClick(); });
+    connect(edtGodina, &QSpinBox::editingFinished, this,
+            [this] { framework::Guard([this] { UcitajRacune(); }); });
+    connect(cmbKartica, &QComboBox::currentIndexChanged, this, [this](int i) {
+        if (i > 0)
+            rbKartica->setChecked(true);
+    });
+    connect(rbGotovina, &QRadioButton::toggled, this, [this](bool on) {
+        if (on)
+            cmbKartica->setCurrentIndex(0);
+    });
+    connect(rbOstalo, &QRadioButton::toggled, this, [this](bool on) {
+        if (on)
+            cmbKartica->setCurrentIndex(0);
+    });
+    for (QCheckBox* admin : {cbRaspon, cbPDV})
+        connect(admin, &QCheckBox::toggled, this, [this, admin](bool on) {
+            if (on && !administrator()) {
+                framework::WarningBox(QStringLiteral("Opcija je dostupna samo administratoru."));
+                admin->setChecked(false);
+                return;
+            }
+            if (admin == cbRaspon) {
+                edtOd->setVisible(on);
+                edtDo->setVisible(on);
+            }
+        });
+    qRacuni->AfterScroll = [this](ado::TDataSet&) { PodesiNacinPlacanja(); };
+}
+
+TfrmPOSStornirajDokumentPromjenaNacinaPlacanja::~TfrmPOSStornirajDokumentPromjenaNacinaPlacanja() {
+    qRacuni->AfterScroll = nullptr;
+    grdRacuni->SetDataSource(nullptr);
+}
+
+bool TfrmPOSStornirajDokumentPromjenaNacinaPlacanja::administrator() {
+    return conn_
+               .ExecuteScalar(
+                   "SELECT CASE WHEN pg_get_userbyid(datdba) = current_user THEN 1 ELSE 0 END FROM "
+                   "pg_database WHERE datname = current_database()")
+               .toInt() == 1;
+}
+
+void TfrmPOSStornirajDokumentPromjenaNacinaPlacanja::showEvent(QShowEvent* e) {
+    TPOSDijalog::showEvent(e);
+    if (prikazan_)
+        return;
+    prikazan_ = true;
+    lblBlagajna->setText(
+        conn_
+            .ExecuteScalar("SELECT Oznaka || ' ' || ISNULL(Naziv, '') FROM POSBlagajnaBlagajne "
+                           "WHERE ID = " +
+                           (funkcije::KljucLiteral(okvir_.BlagajnaID).isEmpty()
+                                ? QStringLiteral("NULL")
+                                : funkcije::KljucLiteral(okvir_.BlagajnaID)))
+            .toString());
+    edtGodina->setValue(okvir_.DefaultPOSDatum.isValid() ? okvir_.DefaultPOSDatum.year()
+                                                         : QDate::currentDate().year());
+    UcitajRacune();
+    framework::UpisiAktivnost(kModulStorna,
+                              QStringLiteral("Storniranje računa - promjena podataka fiskaliziranom računu"),
+                              QStringLiteral("Pristup"), {});
+}
+
+PostavkeStorna TfrmPOSStornirajDokumentPromjenaNacinaPlacanja::postavke() const {
+    PostavkeStorna p;
+    p.samoStorniraj = SamoStorniraj;
+    p.promjenaStorniranjem = !SamoStorniraj && cbPromjenaStorniranjem->isChecked();
+    p.raspon = cbRaspon->isChecked();
+    p.noviPDV = cbPDV->isChecked();
+    p.od = edtOd->value();
+    p.doBroja = edtDo->value();
+    p.godina = edtGodina->value();
+    p.nacin = rbKartica->isChecked()  ? NoviNacinPlacanja::Kartica
+              : rbOstalo->isChecked() ? NoviNacinPlacanja::Ostalo
+                                      : NoviNacinPlacanja::Gotovina;
+    p.KarticaID = cmbKartica->currentData().toString();
+    return p;
+}
+
+QString TfrmPOSStornirajDokumentPromjenaNacinaPlacanja::odabraniRacun() const {
+    if (!qRacuni->Active() || qRacuni->Eof())
+        return {};
+    return funkcije::KljucTekst(qRacuni->FieldByName("ID").Value());
+}
+
+void TfrmPOSStornirajDokumentPromjenaNacinaPlacanja::UcitajRacune() {
+    qRacuni->Close();
+    PostavkeStorna p = postavke();
+    if (p.raspon && p.od <= 0 && p.doBroja > p.od) {
+        edtOd->setValue(0);
+        edtDo->setValue(0);
+        p.od = p.doBroja = 0;
+    }
+    if (p.godina >= 2000 && !funkcije::KljucLiteral(okvir_.BlagajnaID).isEmpty() &&
+        !funkcije::KljucLiteral(okvir_.PoslovnaJedinicaID).isEmpty() &&
+        !funkcije::KljucLiteral(okvir_.DokumentID).isEmpty()) {
+        StorniranjeRacuna s(conn_, okvir_);
+        qRacuni->SQL.SetText(s.UpitRacuna(p) + " ORDER BY z.Datum DESC, z.Broj DESC");
+        qRacuni->Open();
+        if (qRacuni->Eof())
+            qRacuni->Close();
+    }
+    QList<framework::TColumn> stupci;
+    if (qRacuni->Active()) {
+        for (const auto& [polje, naslov] : {std::pair{"FisDatumVrijemeIzdavanja", "Datum izdavanja"},
+                                            {"Broj", "Broj"},
+                                            {"FisIznosUkupno", "Ukupno"},
+                                            {"Gotovina", "Gotovina"},
+                                            {"Kartice", "Kartice"},
+                                            {"Ostalo", "Ostalo"},
+                                            {"NazivKartice", "Naziv kartice"}}) {
+            framework::TColumn c;
+            c.FieldName = QLatin1String(polje);
+            c.TitleCaption = QString::fromUtf8(naslov);
+            stupci << c;
+        }
+        grdRacuni->SetColumns(stupci);
+    }
+    PodesiNacinPlacanja();
+    if (!qRacuni->Active() && prikazan_ && isVisible())
+        framework::WarningBox(QStringLiteral("Ne postoje računi pod zadanim uvjetima."));
+}
+
+void TfrmPOSStornirajDokumentPromjenaNacinaPlacanja::PodesiNacinPlacanja() {
+    const bool ima = qRacuni->Active() && !qRacuni->Eof();
+    lblPartner->setText(ima ? qRacuni->FieldByName("Naziv1").AsString() : QString());
+    if (SamoStorniraj || !ima) {
+        gbNacinPlacanja->setVisible(false);
+        cbPromjenaStorniranjem->setVisible(false);
+        return;
+    }
+    gbNacinPlacanja->setVisible(true);
+    cbPromjenaStorniranjem->setVisible(true);
+    // A receipt of another day can be changed only by storno; today's in place or by storno.
+    const QDateTime izdan = qRacuni->FieldByName("FisDatumVrijemeIzdavanja").AsDateTime();
+    const bool danas = izdan.date() == QDate::currentDate();
+    cbPromjenaStorniranjem->setChecked(!danas);
+    cbPromjenaStorniranjem->setEnabled(danas);
+    const double ukupno = qRacuni->FieldByName("FisIznosUkupno").AsFloat();
+    const double gotovina = qRacuni->FieldByName("Gotovina").AsFloat();
+    const double kartice = qRacuni->FieldByName("Kartice").AsFloat();
+    if (gotovina == ukupno) {
+        cmbKartica->setCurrentIndex(0);
+        rbKartica->setChecked(true);
+    } else if (kartice == ukupno) {
+        rbGotovina->setChecked(true);
+    }
+}
+
+void TfrmPOSStornirajDokumentPromjenaNacinaPlacanja::btnPotvrdiClick() {
+    const PostavkeStorna p = postavke();
+    if (p.raspon && (edtOd->text().isEmpty() || edtDo->text().isEmpty())) {
+        framework::WarningBox(
+            QStringLiteral("Od-do broja mora biti popunjeno ako je označeno storniranje od broja do broja."));
+        edtOd->setFocus();
+        return;
+    }
+    if (!SamoStorniraj && cbPromjenaStorniranjem->isVisible() && !cbPromjenaStorniranjem->isChecked()) {
+        ZahtjevPromjeneNacina z;
+        z.RacunID = odabraniRacun();
+        z.nacin = p.nacin;
+        z.KarticaID = p.KarticaID;
+        z.PoslovnaJedinicaID = okvir_.PoslovnaJedinicaID;
+        z.BlagajnaID = okvir_.BlagajnaID;
+        z.DokumentID = okvir_.DokumentID;
+        z.DefaultPOSDatum = okvir_.DefaultPOSDatum;
+        PromjenaNacinaPlacanja promjena(conn_, kwf_);
+        if (ispis)
+            promjena.ispis = ispis;
+        const IshodPromjene i = promjena.PromijeniDanasnjiNacinPlacanja(z);
+        if (!i.poruka.isEmpty())
+            framework::WarningBox(i.poruka);
+        UcitajRacune();
+        if (i.promijenjeno)
+            done(framework::mrOk);
+        return;
+    }
+    StorniranjeRacuna s(conn_, okvir_);
+    s.placanje = placanje;
+    s.pitaj = [](const QString& pitanje) { return framework::AskedYes(pitanje); };
+    s.javi = [](const QString& poruka) { framework::WarningBox(poruka); };
+    if (s.Potvrdi(odabraniRacun(), p) > 0)
+        done(framework::mrOk);
+}
+
+void TfrmPOSStornirajDokumentPromjenaNacinaPlacanja::done(int r) {
+    if (r != framework::mrOk)
+        framework::UpisiAktivnost(kModulStorna, QStringLiteral("Storniranje izdanih računa"),
+                                  QStringLiteral("Izlaz iz storniranja računa"), {});
+    TPOSDijalog::done(r);
+}
+
+} // namespace pos

@@ -1,0 +1,175 @@
+// The buyer of today's receipt changed: the receipt and the buyer's corrected master data in one
+// transaction; a change of tax number reported to the fake fiscal service (validated against the
+// official schema), none when the number stays; the refusals.
+#include "pos/nakon/PromjenaPartnera.h"
+#include "framework/Poruke.h"
+#include "pos/nakon/TfrmPOSPromjenaPoslovnogPartnera.h"
+
+#include "IzdaniRacuniOkolina.h"
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+using nakontest::Fake;
+using postest::g;
+
+class PromjenaKupca : public nakontest::IzdaniRacuni {
+protected:
+    QString ana, anaDruga, ivo;
+
+    void SetUp() override {
+        IzdaniRacuni::SetUp();
+        c.Execute("UPDATE POSBlagajnaZaglavlja SET PoslovniPartnerID = NULL");
+        c.Execute("DELETE FROM PoslovniPartneri WHERE Naziv1 IN ('Ana', 'Ana d.o.o.', 'Ivo')");
+        ana = postest::id(c,
+                          "INSERT INTO PoslovniPartneri (Naziv1, PorezniBroj) VALUES ('Ana', '55555555551')");
+        anaDruga = postest::id(
+            c, "INSERT INTO PoslovniPartneri (Naziv1, PorezniBroj) VALUES ('Ana d.o.o.', ' 55555555551')");
+        ivo = postest::id(c,
+                          "INSERT INTO PoslovniPartneri (Naziv1, PorezniBroj) VALUES ('Ivo', '77777777778')");
+    }
+    pos::IshodPromjenePartnera promijeni(const QString& racun, const QString& partner,
+                                         const std::optional<pos::IzmjenePartnera>& izmjene = std::nullopt) {
+        return pos::PromjenaPartnera(c, *env.kwf).Promijeni(racun, partner, izmjene);
+    }
+    QString kupac(const QString& racun) {
+        return jedna("SELECT p.Naziv1 FROM POSBlagajnaZaglavlja z LEFT JOIN PoslovniPartneri p ON p.ID = "
+                     "z.PoslovniPartnerID WHERE z.ID = '" +
+                     racun + "'")
+            .toString();
+    }
+};
+
+TEST_F(PromjenaKupca, ANewTaxNumberIsReportedWithTheReceiptsPaymentLetterAndTheSameOneIsNot) {
+    const QString podijeljeni = racun(1, {{&kava, 1}, {&sok, 1}}, {.gotovina = 1, .kartice = 3.10});
+    const QString karticni = racun(2, {{&kava, 1}}, {.kartice = 1.60});
+    const std::size_t izdano = fake.received().size();
+
+    // A receipt without a buyer gets one with a tax number: reported.
+    dijalozi(1);
+    pos::IshodPromjenePartnera i = promijeni(podijeljeni, ana);
+    EXPECT_TRUE(i.promijenjen);
+    EXPECT_TRUE(i.poslanaPromjena);
+    EXPECT_TRUE(i.fiskalizirano);
+    ASSERT_EQ(fake.received().size(), izdano + 1);
+    Fake::Received r = fake.received().back();
+    EXPECT_EQ(r.element, "PromijeniPodatkeRacunaZahtjev");
+    EXPECT_TRUE(r.schemaValid) << r.schemaErrors.toStdString();
+    EXPECT_TRUE(r.body.contains("NacinPlac>G<")) << r.body.toStdString();
+    EXPECT_TRUE(r.body.contains("PromijenjeniNacinPlac>G<"));
+    EXPECT_TRUE(r.body.contains("PromijenjeniOibPrimateljaRacuna>55555555551<"));
+    EXPECT_EQ(kupac(podijeljeni), "Ana");
+
+    // Another buyer with the same tax number: saved, nothing sent.
+    i = promijeni(podijeljeni, anaDruga);
+    EXPECT_TRUE(i.promijenjen);
+    EXPECT_FALSE(i.poslanaPromjena);
+    EXPECT_EQ(kupac(podijeljeni), "Ana d.o.o.");
+    EXPECT_EQ(fake.received().size(), izdano + 1);
+
+    // A card receipt is reported with "K".
+    dijalozi(1);
+    i = promijeni(karticni, ivo);
+    EXPECT_TRUE(i.fiskalizirano) << seam.lastText().toStdString();
+    EXPECT_TRUE(fake.received().back().body.contains("NacinPlac>K<"));
+    EXPECT_TRUE(fake.received().back().body.contains("PromijenjeniOibPrimateljaRacuna>77777777778<"));
+}
+
+TEST_F(PromjenaKupca, TheBuyersCorrectionsAreSavedWithTheReceiptOrNotAtAll) {
+    const QString racun = this->racun(1, {{&kava, 1}}, {.gotovina = 1.60});
+    const pos::IzmjenePartnera izmjene{"Ivo Ivić", "obrt", "Ilica 2", "Zagreb", "Dostava na adresu"};
+
+    // The receipt refuses the new buyer: the buyer's data stay as they were.
+    c.Execute("CREATE FUNCTION pg_temp.odbij() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN RAISE EXCEPTION "
+              "'racun zakljucan'; END $$");
+    c.Execute("CREATE TRIGGER odbij BEFORE UPDATE OF PoslovniPartnerID ON POSBlagajnaZaglavlja FOR EACH ROW "
+              "EXECUTE FUNCTION pg_temp.odbij()");
+    pos::IshodPromjenePartnera i = promijeni(racun, ivo, izmjene);
+    c.Execute("DROP TRIGGER odbij ON POSBlagajnaZaglavlja");
+    EXPECT_FALSE(i.promijenjen);
+    EXPECT_TRUE(
+        i.poruka.startsWith("[POSBlagajnaZaglavlja] Nije uspjelo ažuriranje poslovnog partnera u bazi: "));
+    EXPECT_EQ(kupac(racun), "");
+    EXPECT_EQ(polje("PoslovniPartneri", ivo, "Naziv1 || '/' || ISNULL(OpisNaPOSRacunu, '-')"), "Ivo/-");
+
+    dijalozi(1);
+    i = promijeni(racun, ivo, izmjene);
+    EXPECT_TRUE(i.promijenjen) << i.poruka.toStdString();
+    EXPECT_EQ(polje("PoslovniPartneri", ivo,
+                    "Naziv1 || '/' || Naziv2 || '/' || Adresa || '/' || Mjesto || '/' || "
+                    "OpisNaPOSRacunu"),
+              "Ivo Ivić/obrt/Ilica 2/Zagreb/Dostava na adresu");
+}
+
+TEST_F(PromjenaKupca, ReceiptsThatCannotTakeAnotherBuyerAreRefusedWithEveryReason) {
+    const QString jucerasnji = racun(1, {{&kava, 1}}, {.gotovina = 1.60});
+    c.Execute(
+        "UPDATE POSBlagajnaZaglavlja SET FisDatumVrijemeIzdavanja = FisDatumVrijemeIzdavanja - interval '1 "
+        "day' WHERE ID = '" +
+        jucerasnji + "'");
+    const QString stornirani = racun(2, {{&kava, 1}}, {.gotovina = 1.60});
+    pos::PripremaRacuna(c, okvir()).StornirajRacun(stornirani);
+    const QString storno = izdajPoziciju(-1).ZaglavljeID;
+    const QString bezZKI = racun(3, {{&kava, 1}}, {.gotovina = 1.60});
+    c.Execute("UPDATE POSBlagajnaZaglavlja SET FisZastitniKodIzdavatelja = NULL WHERE ID = '" + bezZKI + "'");
+    const QString nula = racun(4, {{&kava, 1}}, {.gotovina = 1.60});
+    c.Execute("UPDATE POSBlagajnaZaglavlja SET FisIznosUkupno = 0, Gotovina = 0 WHERE ID = '" + nula + "'");
+    const std::size_t poslano = fake.received().size();
+
+    const QString ne = "Ne možete nastaviti s promjenom poslovnog partnera:\r\n";
+    const struct {
+        const char* naziv;
+        QString racun, poruka;
+    } slucajevi[] = {
+        {"jučerašnji", jucerasnji,
+         ne + "\r\n- Promjena podataka fiskaliziranom računu je moguća samo za tekući datum."},
+        {"stornirani", stornirani,
+         ne + "\r\n- Promjena podataka fiskaliziranog računa nije moguća na storniranom računu."},
+        {"storno", storno, ne + "\r\n- Izabrani račun je storno računa."},
+        {"bez ZKI", bezZKI, ne + "\r\n- Izabrani račun nema Zaštitni kod izdavatelja."},
+        {"nula", nula, ne + "\r\n- Izabrani račun nema iznosa za uplatu."},
+        {"nijedan", {}, "Ne možete nastaviti:\r\n- Ne postoje računi pod zadanim uvjetima."},
+    };
+    for (const auto& s : slucajevi) {
+        SCOPED_TRACE(s.naziv);
+        const pos::IshodPromjenePartnera i = promijeni(s.racun, ivo);
+        EXPECT_FALSE(i.promijenjen);
+        EXPECT_EQ(i.poruka, s.poruka);
+        if (!s.racun.isEmpty()) {
+            EXPECT_EQ(kupac(s.racun), "");
+        }
+    }
+    EXPECT_EQ(fake.received().size(), poslano);
+    // Of the entity's receipts only the storno is dated today (the others on the fixture's day).
+    const QStringList danas = pos::PromjenaPartnera(c, *env.kwf).DanasnjiRacuni(b.ro);
+    ASSERT_EQ(danas.size(), 1);
+    EXPECT_EQ(danas[0].mid(1, 36).toLower(), storno);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(PromjenaKupca, TheDialogGivesTodaysReceiptTheChosenBuyerWithTheCorrectedNote) {
+    const QString racun = this->racun(1, {{&kava, 1}}, {.gotovina = 1.60});
+    c.Execute("UPDATE POSBlagajnaZaglavlja SET Datum = CURRENT_DATE WHERE ID = '" + racun + "'");
+    pos::TfrmPOSPromjenaPoslovnogPartnera d(nullptr, c, *env.kwf, b.ro);
+    seam.onShownDialog([&](QDialog&) {
+        ASSERT_TRUE(d.cmbPartner->isEnabled());
+        EXPECT_EQ(d.edtNaziv1->text(), "");
+        d.cmbPartner->setCurrentIndex(d.cmbPartner->findText("Ivo"));
+        EXPECT_EQ(d.edtOIB->text(), "77777777778");
+        d.edtOpis->setText("Dostava");
+        emit d.edtOpis->textEdited("Dostava");
+        d.btnPotvrdi->click();
+    });
+    dijalozi(1);
+    EXPECT_EQ(framework::ShowModal(d), framework::mrOk);
+    EXPECT_EQ(kupac(racun), "Ivo");
+    EXPECT_EQ(polje("PoslovniPartneri", ivo, "OpisNaPOSRacunu"), "Dostava");
+    EXPECT_TRUE(fake.received().back().body.contains("PromijenjeniOibPrimateljaRacuna>77777777778<"));
+}
+
+} // namespace

@@ -1,0 +1,112 @@
+// The storno and payment-change dialog driven offscreen: today's receipt changed in place, an
+// older one only by storno, and a storno confirmed through the payment flow.
+#include "pos/nakon/TfrmPOSStornirajDokumentPromjenaNacinaPlacanja.h"
+#include "IzdaniRacuniOkolina.h"
+#include "framework/Poruke.h"
+#include "framework/TDBGrid.h"
+#include "platform/ado/TADOQuery.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace {
+
+using postest::g;
+using Dijalog = pos::TfrmPOSStornirajDokumentPromjenaNacinaPlacanja;
+
+class StornoDijalog : public nakontest::IzdaniRacuni {
+protected:
+    QStringList ispisani;
+
+    void SetUp() override {
+        IzdaniRacuni::SetUp();
+        c.Execute("DELETE FROM POSBlagajnaStatusiBlagajne");
+        c.Execute(
+            "INSERT INTO POSBlagajnaStatusiBlagajne (PoslovnaJedinicaID, POSBlagajnaID, Datum) VALUES (" +
+            g(b.pj) + ", " + g(b.blagajna) + ", CURRENT_DATE)");
+        c.Execute("INSERT INTO StatusiKnjizenja (Oznaka) SELECT 'Z' WHERE NOT EXISTS (SELECT 1 FROM "
+                  "StatusiKnjizenja WHERE Oznaka = 'Z')");
+    }
+    // Shows the dialog driven by `radnja`; `napredaka` progress dialogs of fiscal requests open
+    // from inside it.
+    int pokazi(bool samoStorniraj, const std::function<void(Dijalog&)>& radnja, int napredaka = 0) {
+        pos::OkvirIspravka o = okvir();
+        Dijalog d(nullptr, c, *env.kwf, o, samoStorniraj);
+        d.placanje = [this](int pozicija, bool, bool) { return izdajPoziciju(pozicija).upisan; };
+        d.ispis = [this](const QString& id) { ispisani << id; };
+        seam.onShownDialog([&](QDialog&) { radnja(d); });
+        dijalozi(napredaka);
+        return framework::ShowModal(d);
+    }
+    // Moves the receipt list onto the receipt with the number.
+    static void odaberi(Dijalog& d, int broj) {
+        ASSERT_TRUE(d.qRacuni->Active());
+        d.qRacuni->First();
+        while (!d.qRacuni->Eof() && d.qRacuni->FieldByName("Broj").AsInteger() != broj)
+            d.qRacuni->Next();
+        ASSERT_FALSE(d.qRacuni->Eof());
+    }
+};
+
+TEST_F(StornoDijalog, TodaysReceiptIsChangedInPlaceAndAnOlderOneOnlyByStorno) {
+    const QString jucerasnji = racun(1, {{&kava, 1}}, {.gotovina = 1.60});
+    c.Execute(
+        "UPDATE POSBlagajnaZaglavlja SET FisDatumVrijemeIzdavanja = FisDatumVrijemeIzdavanja - interval '1 "
+        "day' WHERE ID = '" +
+        jucerasnji + "'");
+    const QString danasnji = racun(2, {{&sok, 1}}, {.gotovina = 2.50});
+    const int r = pokazi(
+        false,
+        [&](Dijalog& d) {
+            EXPECT_EQ(d.windowTitle(), "POS blagajna - promjena podataka fiskaliziranom računu");
+            EXPECT_FALSE(d.cbRaspon->isVisible());
+            odaberi(d, 1);
+            EXPECT_TRUE(d.cbPromjenaStorniranjem->isChecked());
+            EXPECT_FALSE(d.cbPromjenaStorniranjem->isEnabled());
+            odaberi(d, 2);
+            EXPECT_FALSE(d.cbPromjenaStorniranjem->isChecked());
+            EXPECT_TRUE(d.cbPromjenaStorniranjem->isEnabled());
+            // A cash receipt proposes a card; without one the change is refused.
+            EXPECT_TRUE(d.rbKartica->isChecked());
+            d.btnPotvrdi->click();
+            EXPECT_EQ(seam.lastText(), "Niste izabrali karticu za promjenu načina plaćanja.");
+            d.cmbKartica->setCurrentIndex(d.cmbKartica->findText("Maestro"));
+            d.btnPotvrdi->click();
+        },
+        1);
+    EXPECT_EQ(r, framework::mrOk);
+    EXPECT_EQ(seam.lastText(), "Napravljena je promjena podataka fiskaliziranom računu.");
+    EXPECT_EQ(racunPolje(danasnji, "Gotovina || '/' || Kartice"), "0.0000/2.5000");
+    ASSERT_EQ(ispisani.size(), 1);
+    EXPECT_EQ(ispisani[0].mid(1, 36).toLower(), danasnji);
+    EXPECT_EQ(fake.received().back().element, "PromijeniPodatkeRacunaZahtjev");
+}
+
+TEST_F(StornoDijalog, AStornoIsConfirmedAndPaidThroughThePaymentFlow) {
+    const QString racun = this->racun(1, {{&kava, 2}}, {.gotovina = 3.20});
+    seam.answer(QMessageBox::Yes, "Želite stornirati račun br. 1 od ");
+    const int r = pokazi(
+        true,
+        [&](Dijalog& d) {
+            EXPECT_EQ(d.windowTitle(), "POS blagajna - storniranje izdanih računa");
+            EXPECT_FALSE(d.gbNacinPlacanja->isVisible());
+            EXPECT_TRUE(d.cbRaspon->isVisible());
+            odaberi(d, 1);
+            d.btnPotvrdi->click();
+        },
+        1);
+    EXPECT_EQ(r, framework::mrOk);
+    EXPECT_EQ(
+        jedna(
+            "SELECT Broj || ':' || FisIznosUkupno FROM POSBlagajnaZaglavlja WHERE StorniranoZaglavljeID = '" +
+            racun + "'")
+            .toString()
+            .toStdString(),
+        "2:-3.2000");
+}
+
+} // namespace
