@@ -1089,6 +1089,21 @@ QString FormirajOkvirIzvjestaja(ado::TADOConnection& conn, const OkruzenjeTeksta
                   VrijednostiFirme(conn, o, QString(), QString(), true), true);
 }
 
+void IspisiOdbijenuTransakciju(ado::TADOConnection& conn, const QString& paymentPOSID,
+                               const QString& razlog) {
+    framework::RepWrite(TekstOdbijeneTransakcije(conn, paymentPOSID, razlog));
+}
+
+void IspisiZaglavljeSaldaBlagajne(ado::TADOConnection& conn) {
+    framework::RepWrite(FormirajOkvirIzvjestaja(conn, OkruzenjeTekstaRacunaPrograma(),
+                                                QStringLiteral("POSSaldoZakljucakZaglavlje")));
+}
+
+void IspisiPodnozjeSaldaBlagajne(ado::TADOConnection& conn) {
+    framework::RepWrite(FormirajOkvirIzvjestaja(conn, OkruzenjeTekstaRacunaPrograma(),
+                                                QStringLiteral("POSSaldoZakljucakPodnozje")));
+}
+
 OkruzenjeTekstaRacuna OkruzenjeTekstaRacunaPrograma() {
     const framework::ReportEnvironment& env = framework::reportEnvironment();
     OkruzenjeTekstaRacuna o;

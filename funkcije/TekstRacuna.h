@@ -58,6 +58,14 @@ QString BlokKarticneTransakcije(ado::TADOConnection& conn, const QString& zaglav
 QString TekstOdbijeneTransakcije(ado::TADOConnection& conn, const QString& paymentPOSID,
                                  const QString& razlog);
 
+// The declined-transaction slip written into the open text report (not converted for the code
+// page, no printer tags); without a terminal row an empty line.
+void IspisiOdbijenuTransakciju(ado::TADOConnection& conn, const QString& paymentPOSID, const QString& razlog);
+
+// The header and footer of till reports written into the open text report of the receipt printer.
+void IspisiZaglavljeSaldaBlagajne(ado::TADOConnection& conn);
+void IspisiPodnozjeSaldaBlagajne(ado::TADOConnection& conn);
+
 // The whole receipt: header, items and footer, each followed by CR LF.
 QString FormirajTekstRacuna(ado::TADOConnection& conn, const OkruzenjeTekstaRacuna& o,
                             const QString& zaglavljeID, const OpcijeTekstaRacuna& op);

@@ -330,4 +330,41 @@ TEST_F(TillPrinter, CopiesAndMissingReceipts) {
     }
 }
 
+TEST_F(TillPrinter, DeclinedCardSlipAndTillReportFrame) {
+    // The declined slip: no date lines without a transaction time, five line ends and a cut
+    // whatever the templates hold; no row, an empty line.
+    const QString red = novi("INSERT INTO POSBlagajnaZaglavljaPaymentPOS (NazivTerminala) VALUES ('T1')");
+    // The terminal line ends with its line end; five more follow.
+    EXPECT_EQ(funkcije::TekstOdbijeneTransakcije(db(), red, "Nedovoljno sredstava").toLatin1(),
+              "\r\n\r\nODBIJENA TRANSAKCIJA \r\nNedovoljno sredstava\r\nTERMINAL ID:   " + pad("T1", 20) +
+                  "  \r\n\r\n\r\n\r\n\r\n\r\n\x1B\x69");
+    EXPECT_EQ(funkcije::TekstOdbijeneTransakcije(db(), "{00000000-0000-0000-0000-000000000002}", "x"), "");
+    // A receipt with a card amount but no terminal row: no card block.
+    EXPECT_EQ(funkcije::BlokKarticneTransakcije(db(), "{00000000-0000-0000-0000-000000000002}"), "");
+
+    // Till reports: the header template with the company's placeholders in code page 852 and its
+    // tags; a printer number without a row gives one empty line.
+    db().Execute("UPDATE POSPrinteri SET POSSaldoZakljucakZaglavlje = '#B##RO_Naziv#[6]#/B# Čaša', "
+                 "POSSaldoZakljucakPodnozje = '#RezacEpson#'");
+    const struct {
+        int oznaka;
+        QByteArray ispis;
+    } slucajevi[] = {
+        {1, "\x1B\x45Kavana\x1B\x46 \xAC"
+            "a\xE7"
+            "a\r\n\x1B\x69\r\n"},
+        {9, "\r\n\r\n"},
+    };
+    for (const auto& s : slucajevi) {
+        framework::reportEnvironment().oznakaPosPrintera = s.oznaka;
+        framework::RepBegin(0, true);
+        funkcije::IspisiZaglavljeSaldaBlagajne(db());
+        funkcije::IspisiPodnozjeSaldaBlagajne(db());
+        framework::RepClose(nullptr, true);
+        QFile f(framework::reportEnvironment().reportFile(true));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(f.readAll(), s.ispis) << s.oznaka;
+    }
+}
+
 } // namespace
