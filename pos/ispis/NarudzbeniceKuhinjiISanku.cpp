@@ -77,7 +77,7 @@ struct Zaglavlje {
 };
 
 Zaglavlje procitajZaglavlje(ado::TADOConnection& conn, const QString& tablica, int pozicija,
-                            const QString& rutina) {
+                            const QString& poruka) {
     ado::TADOQuery q;
     q.SetConnection(&conn);
     q.SQL.SetText(
@@ -98,7 +98,7 @@ Zaglavlje procitajZaglavlje(ado::TADOConnection& conn, const QString& tablica, i
             "INNER JOIN POSBlagajnaBlagajne b ON b.ID = z.PosBlagajnaBlagajnaID%2 LIMIT 1")
             .arg(tablica,
                  pozicija >= 0 ? QStringLiteral(" WHERE z.Pozicija::text = '%1'").arg(pozicija) : QString()));
-    otvori(q, QStringLiteral("Neuspio dohvat podataka iz zaglavlja računa [%1].").arg(rutina));
+    otvori(q, poruka);
     Zaglavlje z;
     if (q.IsEmpty())
         return z;
@@ -192,9 +192,8 @@ void IspisiPOSNarudzbenicaKuhinji(ado::TADOConnection& conn, const OkruzenjeNaru
                                   const QString& tablicaZaglavlja, const QString& nazivPrintera, int pozicija,
                                   bool kaoTekst) {
     if (!kaoTekst)
-        throw std::runtime_error(
-            "Narudžbenica kuhinji kao HTML stranica nije dostupna: ispisuje se kao tekst.");
-    const QString rutina = QStringLiteral("IspisiPOSNarudzbenicaKuhinji");
+        throw std::runtime_error("Narudžbenica kuhinji kao HTML stranica nije dostupna; isključite HTML "
+                                 "ispis narudžbenica na blagajni.");
     const QString zaglavlja = provjerenaTablica(tablicaZaglavlja);
     const QString stavke = stavkeTablica(zaglavlja);
     // The printer row of that name, else the workstation's kitchen printer.
@@ -216,7 +215,9 @@ void IspisiPOSNarudzbenicaKuhinji(ado::TADOConnection& conn, const OkruzenjeNaru
     const funkcije::VrijednostiPredloska firma =
         funkcije::POSRacunPopuniFirmu(conn, ot, QString(), QString(), true);
 
-    const Zaglavlje z = procitajZaglavlje(conn, zaglavlja, pozicija, rutina);
+    const Zaglavlje z = procitajZaglavlje(
+        conn, zaglavlja, pozicija,
+        QStringLiteral("Neuspio dohvat podataka iz zaglavlja računa [IspisiPOSNarudzbenicaKuhinji]."));
     funkcije::VrijednostiPredloska vz = vrijednostiZaglavlja(z);
     vz.insert(firma.begin(), firma.end());
     QStringList ispis;
@@ -253,14 +254,14 @@ void IspisiPOSNarudzbenicaKuhinji(ado::TADOConnection& conn, const OkruzenjeNaru
                              " GROUP BY r.Naziv, r.Oznaka, jm.Oznaka, kl.Naziv, kl.Oznaka, s.Napomena, "
                              "s.Slijed ORDER BY ISNULL(s.Slijed::text, ''), ISNULL(kl.Oznaka, ''), r.Naziv");
     };
-    const std::vector<Red> redovi =
-        procitajRedove(conn, upit(QStringLiteral(" AND ") + printer + QStringLiteral(" = ") + naziv),
-                       QStringLiteral("Neuspio dohvat stavki računa [%1].").arg(rutina), !z.slijedno);
+    const std::vector<Red> redovi = procitajRedove(
+        conn, upit(QStringLiteral(" AND ") + printer + QStringLiteral(" = ") + naziv),
+        QStringLiteral("Neuspio dohvat stavki računa [IspisiPOSNarudzbenicaKuhinji]."), !z.slijedno);
     const std::vector<Red> dodatno = procitajRedove(
         conn,
         upit(QStringLiteral(" AND r.ProizvodnjaAutomatskoZaduzenjeSklRepro = 1 AND ") + printer +
              QStringLiteral(" <> ") + naziv),
-        QStringLiteral("Neuspio dohvat dodatnih stavki računa [%1].").arg(rutina), !z.slijedno);
+        QStringLiteral("Neuspio dohvat dodatnih stavki računa [IspisiPOSNarudzbenicaKuhinji]."), !z.slijedno);
     if (!redovi.empty()) {
         const QString sablon = p.predlozak(QStringLiteral("POSNarudzbenicaKuhinjiStavke"));
         const PredlozakRacuna ps = p.procitaj(QStringLiteral("POSNarudzbenicaKuhinjiStavke"), sablon);
@@ -310,12 +311,13 @@ void IspisiPOSNarudzbenicaSanku(ado::TADOConnection& conn, const OkruzenjeNarudz
                                 const QString& tablicaZaglavlja, int pozicija, bool rekapitulacija,
                                 bool kaoTekst) {
     if (!kaoTekst)
-        throw std::runtime_error(
-            "Narudžbenica šanku kao HTML stranica nije dostupna: ispisuje se kao tekst.");
-    const QString rutina = QStringLiteral("IspisiPOSNarudzbenicaSanku");
+        throw std::runtime_error("Narudžbenica šanku kao HTML stranica nije dostupna; isključite HTML ispis "
+                                 "narudžbenica na blagajni.");
     const QString zaglavlja = provjerenaTablica(tablicaZaglavlja);
     const Pisac p(conn, o.OznakaPosPrinteraSanka);
-    const Zaglavlje z = procitajZaglavlje(conn, zaglavlja, pozicija, rutina);
+    const Zaglavlje z = procitajZaglavlje(
+        conn, zaglavlja, pozicija,
+        QStringLiteral("Neuspio dohvat podataka iz zaglavlja računa [IspisiPOSNarudzbenicaSanku]."));
     QString sablonZaglavlja = p.predlozak(QStringLiteral("POSNarudzbenicaSankuZaglavlje"));
     if (rekapitulacija)
         sablonZaglavlja.replace(QStringLiteral("NARUDŽBENICA ŠANKU"),
@@ -340,8 +342,8 @@ void IspisiPOSNarudzbenicaSanku(ado::TADOConnection& conn, const OkruzenjeNarudz
         uvjetPozicije(pozicija) +
         QStringLiteral(" GROUP BY r.Naziv, r.Oznaka, jm.Oznaka%1 ORDER BY r.Naziv")
             .arg(rekapitulacija ? QString() : QStringLiteral(", s.Napomena"));
-    const std::vector<Red> redovi =
-        procitajRedove(conn, sql, QStringLiteral("Neuspio dohvat stavki računa [%1].").arg(rutina), false);
+    const std::vector<Red> redovi = procitajRedove(
+        conn, sql, QStringLiteral("Neuspio dohvat stavki računa [IspisiPOSNarudzbenicaSanku]."), false);
     const QString sablon = p.predlozak(QStringLiteral("POSNarudzbenicaSankuStavke"));
     const PredlozakRacuna ps = p.procitaj(QStringLiteral("POSNarudzbenicaSankuStavke"), sablon);
     long double ukupno = 0;
