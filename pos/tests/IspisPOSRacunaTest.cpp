@@ -367,4 +367,41 @@ TEST_F(TillPrinter, DeclinedCardSlipAndTillReportFrame) {
     }
 }
 
+TEST_F(TillPrinter, BuyerLinesOfATillReceipt) {
+    // The buyer typed at the till: the first line after "Kupac: ", every other indented by seven
+    // blanks, each 30 wide, the block ending with its own line end before the template's; a long
+    // address split after a comma among its first 30 characters; an eleven-digit tax number gets
+    // its "OIB: ". Without buyer lines both placeholders go with their line ends.
+    db().Execute(
+        "UPDATE POSPrinteri SET POSRacunZaglavlje = 'A\r\n#VrstaRacuna#\r\n#Kupac#\r\nB', KodnaStranica = "
+        "'1250'");
+    const QString k = "\r\n       ";
+    const struct {
+        const char* opis;
+        QString opis1, opis2, opis3, opis4;
+        QString kupac;
+    } slucajevi[] = {
+        {"name, address with a comma, tax number", "Tvrtka d.o.o.", "",
+         "Ulica kralja Zvonimira 123, 10000 Zagreb", "98765432106",
+         "Kupac: " + QString("Tvrtka d.o.o.").leftJustified(30) + k +
+             QString("Ulica kralja Zvonimira 123,").leftJustified(30) + k +
+             QString("10000 Zagreb").leftJustified(30) + k + QString("OIB: 98765432106").leftJustified(30) +
+             "\r\n\r\n"},
+        {"second name first, address without a comma, a tax number written with its label", "", "Ivan Horvat",
+         QString(45, 'a'), "OIB 98765432106",
+         "Kupac: " + QString("Ivan Horvat").leftJustified(30) + k + QString(30, 'a') + k +
+             QString(15, 'a').leftJustified(30) + k + QString("OIB 98765432106").leftJustified(30) +
+             "\r\n\r\n"},
+        {"no buyer", "", "", "", "", ""},
+    };
+    for (const auto& s : slucajevi) {
+        SCOPED_TRACE(s.opis);
+        const QString id = racun("Opis1, Opis2, Opis3, Opis4", "'" + s.opis1 + "', '" + s.opis2 + "', '" +
+                                                                   s.opis3 + "', '" + s.opis4 + "'");
+        funkcije::OpcijeTekstaRacuna op;
+        EXPECT_EQ(funkcije::IspisiPOSRacunZaglavlje(db(), funkcije::OkruzenjeTekstaRacunaPrograma(), id, op),
+                  "A\r\n" + s.kupac + "B");
+    }
+}
+
 } // namespace
