@@ -9,6 +9,7 @@
 #include "funkcije/PostavkeSubjektaNaDan.h"
 #include "funkcije/PrelomTeksta.h"
 #include "funkcije/RasterSlike.h"
+#include "funkcije/SqlPomocne.h"
 #include "funkcije/Tablice.h"
 #include "funkcije/ValutaZaDatum.h"
 #include "platform/ado/TADOConnection.h"
@@ -70,14 +71,27 @@ QVariant guid(const QString& id) {
     return id.isEmpty() ? QVariant() : QVariant(id);
 }
 
+// A query opened; when it fails, the routine's message, the error and the query text are shown
+// and the error ends the print.
+void otvori(ado::TADOQuery& q, const char* poruka) {
+    try {
+        q.Open();
+    } catch (const std::exception& e) {
+        if (poruka)
+            PorukaGreske(QString::fromUtf8(poruka) + QStringLiteral("\r\n\r\n") + TekstGreske(e) +
+                         QStringLiteral("\r\n\r\n") + q.SQL.Text());
+        throw;
+    }
+}
+
 // One row of a query with one ":id" parameter; an empty map when there is none.
 std::map<QString, QVariant> redak(ado::TADOConnection& conn, const QString& sql, const QString& id,
-                                  const QString& ime) {
+                                  const QString& ime, const char* poruka = nullptr) {
     ado::TADOQuery q(nullptr, ime);
     q.SetConnection(&conn);
     q.SQL.SetText(sql);
     q.Parameters.ParamByName("id").SetValue(guid(id), ado::ftGuid);
-    q.Open();
+    otvori(q, poruka);
     std::map<QString, QVariant> r;
     if (!q.IsEmpty())
         for (int i = 0; i < q.FieldCount(); ++i) {
@@ -163,9 +177,9 @@ QString imeLoga(const QString& logo) {
 
 // --- company and business unit -------------------------------------------------------------
 
-VrijednostiPredloska VrijednostiFirme(ado::TADOConnection& conn, const OkruzenjeTekstaRacuna& o,
-                                      const QString& zaglavljeID, const QString& prefiksTablice,
-                                      bool ispisSlika) {
+VrijednostiPredloska POSRacunPopuniFirmu(ado::TADOConnection& conn, const OkruzenjeTekstaRacuna& o,
+                                         const QString& zaglavljeID, const QString& prefiksTablice,
+                                         bool ispisSlika) {
     const Redak ro{redak(
         conn,
         QStringLiteral("SELECT ro.Naziv, ro.Naziv1, ro.Naziv2, ro.Adresa, ro.Adresa_KucniBroj, "
@@ -174,7 +188,8 @@ VrijednostiPredloska VrijednostiFirme(ado::TADOConnection& conn, const Okruzenje
                        "FROM RadneOrganizacije ro LEFT JOIN Racuni rn ON rn.ID = (SELECT r.ID FROM Racuni r "
                        "WHERE r.RadnaOrganizacijaID = ro.ID AND r.Glavni = 1 AND r.PoslovniPartnerID IS NULL "
                        "LIMIT 1) LEFT JOIN Banke b ON b.ID = rn.BankaID WHERE ro.ID = :id"),
-        o.RadnaOrganizacijaID, QStringLiteral("qPOSRacunPopuniFirmu"))};
+        o.RadnaOrganizacijaID, QStringLiteral("qPOSRacunPopuniFirmu"),
+        "Neuspio dohvat podataka o poslovnom subjektu [POSRacunPopuniFirmu].")};
     QString adresa = ro.s("Adresa");
     if (!ro.s("Adresa_KucniBroj").isEmpty())
         adresa += QLatin1Char(' ') + ro.s("Adresa_KucniBroj");
@@ -212,8 +227,8 @@ VrijednostiPredloska VrijednostiFirme(ado::TADOConnection& conn, const Okruzenje
     return v;
 }
 
-VrijednostiPredloska VrijednostiPoslovneJedinice(ado::TADOConnection& conn, const QString& zaglavljeID,
-                                                 const QString& prefiksTablice) {
+VrijednostiPredloska POSRacunPopuniPoslovnuJedinicu(ado::TADOConnection& conn, const QString& zaglavljeID,
+                                                    const QString& prefiksTablice) {
     Redak pj;
     if (!zaglavljeID.trimmed().isEmpty())
         pj.v = redak(
@@ -222,7 +237,8 @@ VrijednostiPredloska VrijednostiPoslovneJedinice(ado::TADOConnection& conn, cons
                            "FROM FakturiranjePoslovneJedinice pj INNER JOIN %1 z ON z.PoslovnaJedinicaID = "
                            "pj.ID WHERE z.ID = :id")
                 .arg(tablica(prefiksTablice, "Zaglavlja")),
-            zaglavljeID, QStringLiteral("qPOSRacunPopuniPoslovnuJedinicu"));
+            zaglavljeID, QStringLiteral("qPOSRacunPopuniPoslovnuJedinicu"),
+            "Neuspio dohvat podataka o poslovnoj jedinici [POSRacunPopuniPoslovnuJedinicu].");
     return {{"PJ_Naziv", V::Rasponom(pj.s("Naziv"), 35)},
             {"PJ_Adresa", V::Rasponom(pj.s("UlicaIBroj"), 35)},
             {"PJ_Mjesto", V::Rasponom(pj.s("Mjesto"), 35)},
@@ -280,13 +296,13 @@ QStringList adresaUDvaReda(const QString& a) {
 
 } // namespace
 
-QString FormirajPOSRacunZaglavlje(ado::TADOConnection& conn, const OkruzenjeTekstaRacuna& o,
-                                  const QString& zaglavljeID, const OpcijeTekstaRacuna& op) {
+QString IspisiPOSRacunZaglavlje(ado::TADOConnection& conn, const OkruzenjeTekstaRacuna& o,
+                                const QString& zaglavljeID, const OpcijeTekstaRacuna& op) {
     const QString stupac = QStringLiteral("POSRacunZaglavlje");
     QString t = predlozak(conn, o, stupac);
     const bool till = tillRacun(op.prefiksTablice);
-    VrijednostiPredloska v = VrijednostiFirme(conn, o, zaglavljeID, op.prefiksTablice, op.ispisSlika);
-    v.merge(VrijednostiPoslovneJedinice(conn, zaglavljeID, op.prefiksTablice));
+    VrijednostiPredloska v = POSRacunPopuniFirmu(conn, o, zaglavljeID, op.prefiksTablice, op.ispisSlika);
+    v.merge(POSRacunPopuniPoslovnuJedinicu(conn, zaglavljeID, op.prefiksTablice));
     const QString vrstaRacuna = POSRacunDajVrstuRacuna(conn, o.RadnaOrganizacijaID);
     const QString sql =
         till ? QStringLiteral(
@@ -313,7 +329,8 @@ QString FormirajPOSRacunZaglavlje(ado::TADOConnection& conn, const OkruzenjeTeks
                    "LEFT JOIN FakturiranjeKlaseDokumenata k ON k.ID = d.KlasaID "
                    "LEFT JOIN FakturiranjePoslovneJedinice pj ON pj.ID = z.PoslovnaJedinicaID WHERE z.ID = "
                    ":id");
-    const Redak z{redak(conn, sql, zaglavljeID, QStringLiteral("qIspisiPOSRacunZaglavlje"))};
+    const Redak z{redak(conn, sql, zaglavljeID, QStringLiteral("qIspisiPOSRacunZaglavlje"),
+                        "Neuspio dohvat podataka iz zaglavlja računa [IspisiPOSRacunZaglavlje].")};
     const QString klasa = z.s("Klasa");
     const QString broj =
         !till && (klasa == QStringLiteral("Računi") || klasa == QStringLiteral("Gotovinski računi"))
@@ -353,7 +370,8 @@ QString FormirajPOSRacunZaglavlje(ado::TADOConnection& conn, const OkruzenjeTeks
                                     "p.PoslovniPartnerOznakaDokumenta, p.PoslovniPartnerNazivDokumenta, "
                                     "po.Broj AS PostaBroj, po.Naziv AS PostaNaziv FROM PoslovniPartneri p "
                                     "LEFT JOIN Poste po ON po.ID = p.PostaID WHERE p.ID = :id"),
-                     partnerID, QStringLiteral("qIspisiPOSRacunZaglavljePartner"));
+                     partnerID, QStringLiteral("qIspisiPOSRacunZaglavljePartner"),
+                     "Neuspio dohvat podataka o poslovnom partneru [IspisiPOSRacunZaglavlje].");
     const auto oznakaDokumentaPartnera = [&pp](BlokKupca& b) {
         if (!pp.s("PoslovniPartnerOznakaDokumenta").isEmpty())
             b.tekst += CRLF + pp.s("PoslovniPartnerOznakaDokumenta").trimmed();
@@ -441,21 +459,29 @@ QString FormirajPOSRacunZaglavlje(ado::TADOConnection& conn, const OkruzenjeTeks
 
 // --- items --------------------------------------------------------------------------------
 
-QStringList FormirajPOSRacunStavke(ado::TADOConnection& conn, const OkruzenjeTekstaRacuna& o,
-                                   const QString& zaglavljeID, const OpcijeTekstaRacuna& op) {
+QStringList IspisiPOSRacunStavke(ado::TADOConnection& conn, const OkruzenjeTekstaRacuna& o,
+                                 const QString& zaglavljeID, const OpcijeTekstaRacuna& op) {
     const QString stupac = QStringLiteral("POSRacunStavke");
     const QString sablon = predlozak(conn, o, stupac);
     const bool till = tillRacun(op.prefiksTablice);
     const QString zaglavlja = tablica(op.prefiksTablice, "Zaglavlja");
     const QString stavke = tablica(op.prefiksTablice, "Stavke");
-    const Redak vrsta{redak(
-        conn,
-        QStringLiteral("SELECT ISNULL(d.IspisStavkeValutaKonverzija, 0) AS Konverzija, "
-                       "ISNULL(d.IspisCijeneBezPDVa, 0) AS BezPdva, %2 AS IznosNaDokument "
-                       "FROM %1 z INNER JOIN FakturiranjeDokumenti d ON d.ID = "
-                       "z.DokumentFakturiranjaID WHERE z.ID = :id")
-            .arg(zaglavlja, till ? QStringLiteral("ISNULL(z.IznosNaDokument, 0)") : QStringLiteral("0")),
-        zaglavljeID, QStringLiteral("qTemp"))};
+    Redak vrsta;
+    try {
+        vrsta.v = redak(
+            conn,
+            QStringLiteral("SELECT ISNULL(d.IspisStavkeValutaKonverzija, 0) AS Konverzija, "
+                           "ISNULL(d.IspisCijeneBezPDVa, 0) AS BezPdva, %2 AS IznosNaDokument "
+                           "FROM %1 z INNER JOIN FakturiranjeDokumenti d ON d.ID = "
+                           "z.DokumentFakturiranjaID WHERE z.ID = :id")
+                .arg(zaglavlja, till ? QStringLiteral("ISNULL(z.IznosNaDokument, 0)") : QStringLiteral("0")),
+            zaglavljeID, QStringLiteral("qTemp"));
+    } catch (const std::exception& e) {
+        // Both switches count as off and the items print.
+        PorukaGreske(QStringLiteral(
+                         "Neuspio dohvat podataka iz stavki računa [IspisiPOSRacunStavke - qTemp].\r\n\r\n") +
+                     TekstGreske(e));
+    }
     const bool bezPdva = till && vrsta.b("BezPdva") && vrsta.n("IznosNaDokument") != 0;
     ado::TADOQuery q(nullptr, QStringLiteral("qIspisiPOSRacunStavke"));
     q.SetConnection(&conn);
@@ -479,7 +505,7 @@ QStringList FormirajPOSRacunStavke(ado::TADOConnection& conn, const OkruzenjeTek
             "WHERE s.ZaglavljeID = :id ORDER BY s.RedniBroj")
             .arg(zaglavlja, stavke));
     q.Parameters.ParamByName("id").SetValue(guid(zaglavljeID), ado::ftGuid);
-    q.Open();
+    otvori(q, "Neuspio dohvat stavki računa [IspisiPOSRacunStavke].");
     const QDateTime datum = q.IsEmpty() ? QDateTime() : q.FieldByName("Datum").AsDateTime();
     const bool drugaValuta =
         !q.IsEmpty() && vrsta.b("Konverzija") && !op.bezIznosa && IskazUDrugojValuti(conn, true, datum);
@@ -606,6 +632,14 @@ QStringList FormirajPOSRacunStavke(ado::TADOConnection& conn, const OkruzenjeTek
     return blokovi;
 }
 
+QString DohvatiKeksPaySliku(ado::TADOConnection& conn) {
+    return conn
+        .ExecuteScalar(
+            QStringLiteral("SELECT KeksPaySlika FROM FakturiranjeKartice WHERE ISNULL(KeksPaySlika, '') "
+                           "<> '' ORDER BY Naziv LIMIT 1"))
+        .toString();
+}
+
 // --- card terminal ------------------------------------------------------------------------
 
 namespace {
@@ -689,8 +723,8 @@ QString TekstOdbijeneTransakcije(ado::TADOConnection& conn, const QString& payme
 
 // --- footer -------------------------------------------------------------------------------
 
-QString FormirajPOSRacunPodnozje(ado::TADOConnection& conn, const OkruzenjeTekstaRacuna& o,
-                                 const QString& zaglavljeID, const OpcijeTekstaRacuna& op) {
+QString IspisiPOSRacunPodnozje(ado::TADOConnection& conn, const OkruzenjeTekstaRacuna& o,
+                               const QString& zaglavljeID, const OpcijeTekstaRacuna& op) {
     const QString stupac = QStringLiteral("POSRacunPodnozje");
     QString t = predlozak(conn, o, stupac);
     const bool till = tillRacun(op.prefiksTablice);
@@ -736,7 +770,8 @@ QString FormirajPOSRacunPodnozje(ado::TADOConnection& conn, const OkruzenjeTekst
                       "LEFT JOIN FakturiranjeKartice ka ON ka.ID = z.KarticaID "
                       "LEFT JOIN FakturiranjeDokumenti d ON d.ID = z.DokumentFakturiranjaID WHERE z.ID = "
                       ":id");
-    const Redak z{redak(conn, sql, zaglavljeID, QStringLiteral("qIspisiPOSRacunPodnozje"))};
+    const Redak z{redak(conn, sql, zaglavljeID, QStringLiteral("qIspisiPOSRacunPodnozje"),
+                        "Neuspio dohvat zaglavlja računa [IspisiPOSRacunPodnozje].")};
     const QDateTime datum = z.d("Datum");
     const long double gotovina = z.n("Gotovina"), cekovi = z.n("Cekovi"), kartice = z.n("Kartice"),
                       kredit = z.n("Kredit"), ostalo = z.n("Ostalo"), uplata = z.n("Uplata"),
@@ -844,7 +879,7 @@ QString FormirajPOSRacunPodnozje(ado::TADOConnection& conn, const OkruzenjeTekst
                 "s.RedniBroj")
                 .arg(tablica(op.prefiksTablice, "Zaglavlja"), tablica(op.prefiksTablice, "Stavke")));
         q.Parameters.ParamByName("id").SetValue(guid(zaglavljeID), ado::ftGuid);
-        q.Open();
+        otvori(q, "Neuspio dohvat stavki računa [IspisiPOSRacunPodnozje].");
         for (q.First(); !q.Eof(); q.Next()) {
             auto n = [&q](const char* f) { return static_cast<long double>(q.FieldByName(f).AsFloat()); };
             const long double pdv = n("Pdv"), pnp = n("Pnp"), iznosStavke = n("IzlazniIznos");
@@ -995,12 +1030,7 @@ QString FormirajPOSRacunPodnozje(ado::TADOConnection& conn, const OkruzenjeTekst
         const bool karticaKeks = kartice != 0 && !z.s("KarticaID").isEmpty() && z.b("IspisiKeksPayQRCode");
         V keks = V::Niz({});
         const auto slikaIKod = [&](bool sRedovima) {
-            const QString slika =
-                conn
-                    .ExecuteScalar(QStringLiteral(
-                        "SELECT KeksPaySlika FROM FakturiranjeKartice WHERE ISNULL(KeksPaySlika, '') "
-                        "<> '' ORDER BY Naziv LIMIT 1"))
-                    .toString();
+            const QString slika = DohvatiKeksPaySliku(conn);
             const QString r = raster(o, QStringLiteral("Ikone"), slika.trimmed());
             if (!r.isEmpty())
                 keks << CRLF + CRLF << V::Bajtovi(r);
@@ -1055,8 +1085,8 @@ QString FormirajPOSRacunPodnozje(ado::TADOConnection& conn, const OkruzenjeTekst
         t.remove(QStringLiteral(": "));
     }
     oznakaValute(conn, t, datum);
-    v.merge(VrijednostiFirme(conn, o, zaglavljeID, op.prefiksTablice, op.ispisSlika));
-    v.merge(VrijednostiPoslovneJedinice(conn, zaglavljeID, op.prefiksTablice));
+    v.merge(POSRacunPopuniFirmu(conn, o, zaglavljeID, op.prefiksTablice, op.ispisSlika));
+    v.merge(POSRacunPopuniPoslovnuJedinicu(conn, zaglavljeID, op.prefiksTablice));
     if (!op.ispisSlika)
         v.erase(QStringLiteral("RO_Logo"));
     return ispuni(conn, o, stupac, t, v, op.rezanjePapira);
@@ -1066,17 +1096,17 @@ QString FormirajPOSRacunPodnozje(ado::TADOConnection& conn, const OkruzenjeTekst
 
 QString FormirajTekstRacuna(ado::TADOConnection& conn, const OkruzenjeTekstaRacuna& o,
                             const QString& zaglavljeID, const OpcijeTekstaRacuna& op) {
-    QString t = FormirajPOSRacunZaglavlje(conn, o, zaglavljeID, op) + CRLF;
-    for (const QString& s : FormirajPOSRacunStavke(conn, o, zaglavljeID, op))
+    QString t = IspisiPOSRacunZaglavlje(conn, o, zaglavljeID, op) + CRLF;
+    for (const QString& s : IspisiPOSRacunStavke(conn, o, zaglavljeID, op))
         t += s + CRLF;
-    return t + FormirajPOSRacunPodnozje(conn, o, zaglavljeID, op) + CRLF;
+    return t + IspisiPOSRacunPodnozje(conn, o, zaglavljeID, op) + CRLF;
 }
 
 void IspisiTekstRacuna(ado::TADOConnection& conn, const OkruzenjeTekstaRacuna& o, const QString& zaglavljeID,
                        const OpcijeTekstaRacuna& op) {
-    const QString zaglavlje = FormirajPOSRacunZaglavlje(conn, o, zaglavljeID, op);
-    const QStringList stavke = FormirajPOSRacunStavke(conn, o, zaglavljeID, op);
-    const QString podnozje = FormirajPOSRacunPodnozje(conn, o, zaglavljeID, op);
+    const QString zaglavlje = IspisiPOSRacunZaglavlje(conn, o, zaglavljeID, op);
+    const QStringList stavke = IspisiPOSRacunStavke(conn, o, zaglavljeID, op);
+    const QString podnozje = IspisiPOSRacunPodnozje(conn, o, zaglavljeID, op);
     framework::RepWrite(zaglavlje);
     for (const QString& s : stavke)
         framework::RepWrite(s);
@@ -1086,7 +1116,22 @@ void IspisiTekstRacuna(ado::TADOConnection& conn, const OkruzenjeTekstaRacuna& o
 QString FormirajOkvirIzvjestaja(ado::TADOConnection& conn, const OkruzenjeTekstaRacuna& o,
                                 const QString& stupac) {
     return ispuni(conn, o, stupac, predlozak(conn, o, stupac),
-                  VrijednostiFirme(conn, o, QString(), QString(), true), true);
+                  POSRacunPopuniFirmu(conn, o, QString(), QString(), true), true);
+}
+
+void IspisiOdbijenuTransakciju(ado::TADOConnection& conn, const QString& paymentPOSID,
+                               const QString& razlog) {
+    framework::RepWrite(TekstOdbijeneTransakcije(conn, paymentPOSID, razlog));
+}
+
+void IspisiZaglavljeSaldaBlagajne(ado::TADOConnection& conn) {
+    framework::RepWrite(FormirajOkvirIzvjestaja(conn, OkruzenjeTekstaRacunaPrograma(),
+                                                QStringLiteral("POSSaldoZakljucakZaglavlje")));
+}
+
+void IspisiPodnozjeSaldaBlagajne(ado::TADOConnection& conn) {
+    framework::RepWrite(FormirajOkvirIzvjestaja(conn, OkruzenjeTekstaRacunaPrograma(),
+                                                QStringLiteral("POSSaldoZakljucakPodnozje")));
 }
 
 OkruzenjeTekstaRacuna OkruzenjeTekstaRacunaPrograma() {

@@ -37,26 +37,38 @@ struct OpcijeTekstaRacuna {
 // The company placeholders of the current entity (#RO_...#) and the business-unit placeholders of
 // the document's unit (#PJ_...#). With `ispisSlika` a logo file under "logo\" is rastered into
 // #RO_Logo#. The document's transfer amount puts the account under the tax number.
-VrijednostiPredloska VrijednostiFirme(ado::TADOConnection& conn, const OkruzenjeTekstaRacuna& o,
-                                      const QString& zaglavljeID, const QString& prefiksTablice,
-                                      bool ispisSlika);
-VrijednostiPredloska VrijednostiPoslovneJedinice(ado::TADOConnection& conn, const QString& zaglavljeID,
-                                                 const QString& prefiksTablice);
+VrijednostiPredloska POSRacunPopuniFirmu(ado::TADOConnection& conn, const OkruzenjeTekstaRacuna& o,
+                                         const QString& zaglavljeID, const QString& prefiksTablice,
+                                         bool ispisSlika);
+VrijednostiPredloska POSRacunPopuniPoslovnuJedinicu(ado::TADOConnection& conn, const QString& zaglavljeID,
+                                                    const QString& prefiksTablice);
 
 // The pieces of a receipt, each as text in the characters Windows-1250 writes as the printer's
-// bytes. Each throws GreskaPredloskaIznimka for a template that cannot be read.
-QString FormirajPOSRacunZaglavlje(ado::TADOConnection& conn, const OkruzenjeTekstaRacuna& o,
-                                  const QString& zaglavljeID, const OpcijeTekstaRacuna& op);
-QStringList FormirajPOSRacunStavke(ado::TADOConnection& conn, const OkruzenjeTekstaRacuna& o,
-                                   const QString& zaglavljeID, const OpcijeTekstaRacuna& op);
-QString FormirajPOSRacunPodnozje(ado::TADOConnection& conn, const OkruzenjeTekstaRacuna& o,
+// bytes; the caller writes them once all are built. Each throws GreskaPredloskaIznimka for a
+// template that cannot be read; a failed read shows its message and ends the print (rethrown).
+QString IspisiPOSRacunZaglavlje(ado::TADOConnection& conn, const OkruzenjeTekstaRacuna& o,
+                                const QString& zaglavljeID, const OpcijeTekstaRacuna& op);
+QStringList IspisiPOSRacunStavke(ado::TADOConnection& conn, const OkruzenjeTekstaRacuna& o,
                                  const QString& zaglavljeID, const OpcijeTekstaRacuna& op);
+QString IspisiPOSRacunPodnozje(ado::TADOConnection& conn, const OkruzenjeTekstaRacuna& o,
+                               const QString& zaglavljeID, const OpcijeTekstaRacuna& op);
+
+// The KEKS Pay picture file: the first payment card that names one.
+QString DohvatiKeksPaySliku(ado::TADOConnection& conn);
 
 // The approved card-terminal block of a receipt (its newest terminal row), empty without one.
 QString BlokKarticneTransakcije(ado::TADOConnection& conn, const QString& zaglavljeID);
 // The slip of a declined card transaction: the terminal row, the reason, five line ends and a cut.
 QString TekstOdbijeneTransakcije(ado::TADOConnection& conn, const QString& paymentPOSID,
                                  const QString& razlog);
+
+// The declined-transaction slip written into the open text report (not converted for the code
+// page, no printer tags); without a terminal row an empty line.
+void IspisiOdbijenuTransakciju(ado::TADOConnection& conn, const QString& paymentPOSID, const QString& razlog);
+
+// The header and footer of till reports written into the open text report of the receipt printer.
+void IspisiZaglavljeSaldaBlagajne(ado::TADOConnection& conn);
+void IspisiPodnozjeSaldaBlagajne(ado::TADOConnection& conn);
 
 // The whole receipt: header, items and footer, each followed by CR LF.
 QString FormirajTekstRacuna(ado::TADOConnection& conn, const OkruzenjeTekstaRacuna& o,

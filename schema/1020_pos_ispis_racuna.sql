@@ -74,3 +74,7 @@ ALTER TABLE POSBlagajnaZaglavljaPaymentPOS
     ADD COLUMN IF NOT EXISTS BrojSerije citext,
     ADD COLUMN IF NOT EXISTS BrojPotvrde citext,
     ADD COLUMN IF NOT EXISTS PovratniKodAutorizacije citext;
+
+-- The order number a business unit hands out, printed on kitchen and bar slips.
+ALTER TABLE FakturiranjePoslovneJedinice
+    ADD COLUMN IF NOT EXISTS BrojNarudzbe integer;

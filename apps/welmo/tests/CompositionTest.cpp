@@ -698,6 +698,7 @@ const Dosezanje kDosezanje[] = {
     {"ProvjeriPravoAzuriranjaPJ", Put::Kuka, "DokumentServisi::ProvjeriPravoAzuriranjaPJ"},
     {"BrojNefiskaliziranihRacuna", Put::Kuka, "UslugeFiskalizacije::BrojNefiskaliziranihRacuna"},
     {"PregledDokumenta", Put::Kuka, "PregledDokumentaUsluge::IspisiDokumentFakturiranja"},
+    {"PonovoIspisiPOSRacun (IspisiPOSRacun)", Put::Kuka, "PonovniIspisRacunaUsluge::IspisiPOSRacun"},
     {"DohvatiMarginuPOSPrintera", Put::Kuka, "ReportEnvironment::marginaPrintera"},
     {"PozoviWebApi", Put::Kuka, "UslugeMreze::PozoviWebApi"},
     {"TVrijeme, TWebServer, ERacuniSocketIO, AdministracijaSocketIO", Put::Kuka,
