@@ -9,6 +9,7 @@
 #include "pos/sale/OkruzenjeOtvaranjaProdaje.h"
 #include "pos/sale/TfrmIzborPOSBojaZaInicijalizaciju.h"
 #include "pos/sale/UslugeProdaje.h"
+#include "pos/uredaji/Registracija.h"
 #include "shell/dmMain.h"
 
 #include <stdexcept>
@@ -18,6 +19,7 @@ namespace pos {
 void registriraj(framework::FormRegistry& registar) {
     RegistrirajRegistrePOS(registar);
     RegistrirajDijalogePOS(registar);
+    RegistrirajUredaje(registar);
     registar.registerForm("TfrmIzborPOSBojaZaInicijalizaciju", [](QWidget* owner,
                                                                   const framework::FormArgs&) {
         if (!shell::dmMain)
