@@ -12,6 +12,7 @@
 #include "pos/naplata/PartnerPoOIB.h"
 #include "pos/naplata/ProvjeraPlacanja.h"
 #include "pos/sale/SqlVrijednosti.h"
+#include "pos/uredaji/NaplataTerminalom.h"
 #include "shell/CommonSql.h"
 
 #include <QCheckBox>
@@ -821,6 +822,8 @@ bool TfrmPOSKnjizenjeNacinPlacanjaNovo::Potvrdi(bool /*ispis*/) {
         framework::WarningBox(PorukaProvjere(greske));
         return false;
     }
+    if (!PayPOSTerminal(p.placanja.Kartice))
+        return false;
     RacunKorektan = true;
     ZahtjevIzdavanja z;
     z.tablice = t_;
@@ -839,6 +842,14 @@ bool TfrmPOSKnjizenjeNacinPlacanjaNovo::Potvrdi(bool /*ispis*/) {
     if (!ishod.uspjeh)
         reject();
     return ishod.uspjeh;
+}
+
+bool TfrmPOSKnjizenjeNacinPlacanjaNovo::PayPOSTerminal(double kartice) {
+    NaplataTerminalom naplata(conn_);
+    return naplata.PayPOSTerminal({epay_posterminal, QString::number(kartice, 'f', 2).replace('.', ','),
+                                   blagajna_.value(QStringLiteral("paymentposid")).toString(),
+                                   PozicijaNacinPlacanja},
+                                  POSBlagajnaZaglavljaPaymentPOS_ID);
 }
 
 } // namespace pos

@@ -62,6 +62,9 @@ public:
     void Pripremi();
     // The confirm buttons: checks, then the issue; true when the receipt was issued.
     bool Potvrdi(bool ispis);
+    // The card part charged on the till's terminal before the receipt is written (pos/uredaji);
+    // true when the receipt may be written.
+    bool PayPOSTerminal(double kartice);
 
     void DodajNa(NacinPlacanja n);
     void Nuliraj(NacinPlacanja n);
