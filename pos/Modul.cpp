@@ -10,6 +10,7 @@
 #include "pos/sale/OkruzenjeOtvaranjaProdaje.h"
 #include "pos/sale/TfrmIzborPOSBojaZaInicijalizaciju.h"
 #include "pos/sale/UslugeProdaje.h"
+#include "pos/uredaji/Registracija.h"
 #include "shell/dmMain.h"
 
 #include <stdexcept>
@@ -20,6 +21,7 @@ void registriraj(framework::FormRegistry& registar) {
     RegistrirajRegistrePOS(registar);
     RegistrirajDijalogePOS(registar);
     RegistrirajIspravke(registar);
+    RegistrirajUredaje(registar);
     registar.registerForm("TfrmIzborPOSBojaZaInicijalizaciju", [](QWidget* owner,
                                                                   const framework::FormArgs&) {
         if (!shell::dmMain)

@@ -487,6 +487,9 @@ void Sesija::postaviIzvjestaje() {
     env.openFile = [](const QString& datoteka) {
         return QDesktopServices::openUrl(QUrl::fromLocalFile(datoteka));
     };
+    env.openUrl = [](const QString& adresa) {
+        return QDesktopServices::openUrl(QUrl(adresa, QUrl::StrictMode));
+    };
     env.documentFolder =
         QDir(shell::MapaPodataka(shell::putanjaPostavki())).filePath(QStringLiteral("PDF")) + '/';
     // The margins (kept in millimetres, handed to the viewer in inches) and the footer of the

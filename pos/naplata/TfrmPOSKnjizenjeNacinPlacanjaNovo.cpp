@@ -13,6 +13,7 @@
 #include "pos/naplata/ProvjeraPlacanja.h"
 #include "pos/sale/SqlVrijednosti.h"
 #include "pos/sale/ZakljucakProdaje.h"
+#include "pos/uredaji/NaplataTerminalom.h"
 #include "shell/CommonSql.h"
 
 #include <QCheckBox>
@@ -953,6 +954,9 @@ bool TfrmPOSKnjizenjeNacinPlacanjaNovo::Potvrdi(bool ispis) {
         framework::ErrorBox("Izmjena dokumenta nije uspjela!\r\n\r\n" + funkcije::TekstGreske(e));
         return false;
     }
+    // The card part is charged only now: every check passed and the header holds the entries.
+    if (!PayPOSTerminal(PodaciZaProvjeru().placanja.Kartice))
+        return false;
     RacunKorektan = true;
     ZahtjevIzdavanja z;
     z.tablice = t_;
@@ -973,6 +977,14 @@ bool TfrmPOSKnjizenjeNacinPlacanjaNovo::Potvrdi(bool ispis) {
     if (!ishod.uspjeh)
         reject();
     return ishod.uspjeh;
+}
+
+bool TfrmPOSKnjizenjeNacinPlacanjaNovo::PayPOSTerminal(double kartice) {
+    NaplataTerminalom naplata(conn_);
+    return naplata.PayPOSTerminal({epay_posterminal, QString::number(kartice, 'f', 2).replace('.', ','),
+                                   blagajna_.value(QStringLiteral("paymentposid")).toString(),
+                                   PozicijaNacinPlacanja},
+                                  POSBlagajnaZaglavljaPaymentPOS_ID);
 }
 
 } // namespace pos

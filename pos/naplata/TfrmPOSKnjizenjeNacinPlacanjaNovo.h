@@ -88,6 +88,9 @@ public:
     bool ProvjeriUpisano();
     // What the checks read: the header row and items, overlaid with the dialog's entries.
     PodaciProvjere PodaciZaProvjeru();
+    // The card part charged on the till's terminal before the receipt is written (pos/uredaji);
+    // true when the receipt may be written.
+    bool PayPOSTerminal(double kartice);
 
     // The header's total and receipt discounts read again, the initial split and the till's
     // default method.

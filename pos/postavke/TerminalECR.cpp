@@ -2,9 +2,9 @@
 
 namespace pos {
 
-RazmjenaTerminala RazmijeniSTerminalom(const QString& akcija, const QString& uredjaj, const QString& adresa,
-                                       const QString& port, const QString& poruka, bool trag,
-                                       int vrijemeCitanjaMs) {
+RazmjenaTerminala SendRawTECR_TCPClient(const QString& akcija, const QString& uredjaj, const QString& adresa,
+                                        const QString& port, const QString& poruka, bool trag,
+                                        int vrijemeCitanjaMs) {
     RazmjenaTerminala r;
     TECR_TCPClient(akcija, r.odgovor, r.stanje, trag, poruka, port, adresa, uredjaj, nullptr,
                    vrijemeCitanjaMs);

@@ -156,7 +156,7 @@ TEST(TerminalECR, ExchangesEndOnTheDecidingFrame) {
         SCOPED_TRACE(s.opis);
         LaziTerminal t({s.okviri});
         const RazmjenaTerminala r =
-            RazmijeniSTerminalom("SendRaw", "ePay", "127.0.0.1", t.port(), "62350498|010|1250", true, 3000);
+            SendRawTECR_TCPClient("SendRaw", "ePay", "127.0.0.1", t.port(), "62350498|010|1250", true, 3000);
         EXPECT_EQ(r.stanje, StanjeTerminala::stIdle);
         EXPECT_EQ(r.odgovor.action, s.action);
         EXPECT_EQ(r.odgovor.InvoiceNumber, s.racun);
@@ -172,20 +172,22 @@ TEST(TerminalECR, ExchangesEndOnTheDecidingFrame) {
 
 TEST(TerminalECR, OnlyAnEPayDeviceWithAMessageExchanges) {
     LaziTerminal t({{odgovorTransakcije(1)}, {odgovorTransakcije(1)}, {odgovorTransakcije(1)}});
-    EXPECT_EQ(RazmijeniSTerminalom("SendRaw", "Other", "127.0.0.1", t.port(), "x", true, 3000).odgovor.action,
-              "");
     EXPECT_EQ(
-        RazmijeniSTerminalom("SendRaw", "ePay", "127.0.0.1", t.port(), "   ", true, 3000).odgovor.action, "");
+        SendRawTECR_TCPClient("SendRaw", "Other", "127.0.0.1", t.port(), "x", true, 3000).odgovor.action, "");
+    EXPECT_EQ(
+        SendRawTECR_TCPClient("SendRaw", "ePay", "127.0.0.1", t.port(), "   ", true, 3000).odgovor.action,
+        "");
     const RazmjenaTerminala spoj =
-        RazmijeniSTerminalom("Connect", "ePay", "127.0.0.1", t.port(), "x", true, 3000);
+        SendRawTECR_TCPClient("Connect", "ePay", "127.0.0.1", t.port(), "x", true, 3000);
     EXPECT_EQ(spoj.odgovor.lMessage, "Connected!");
     EXPECT_TRUE(t.zahtjevi().isEmpty()); // none of them sent a frame
     // Without the trace the connection steps leave no text.
     EXPECT_EQ(
-        RazmijeniSTerminalom("Connect", "ePay", "127.0.0.1", t.port(), "", false, 3000).odgovor.lMessage, "");
+        SendRawTECR_TCPClient("Connect", "ePay", "127.0.0.1", t.port(), "", false, 3000).odgovor.lMessage,
+        "");
 
     const RazmjenaTerminala nema =
-        RazmijeniSTerminalom("Connect", "ePay", "127.0.0.1", zatvoreniPort(), "", true, 3000);
+        SendRawTECR_TCPClient("Connect", "ePay", "127.0.0.1", zatvoreniPort(), "", true, 3000);
     EXPECT_EQ(nema.stanje, StanjeTerminala::stError);
     EXPECT_EQ(nema.odgovor.lMessage, "Provjerite terminal.");
 }

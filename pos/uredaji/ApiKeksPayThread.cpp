@@ -327,18 +327,13 @@ private:
             const QByteArray odgovor = posalji(QStringLiteral("kekstrxqry"));
             if (greskeZapisa(ProcitajOdgovorKeksPay(odgovor), polja_.hash, poruke) || !upisi)
                 return poruke;
-            const Json o = procitaj(odgovor);
-            if (!o.is_object() || !o.contains("transaction_list") || !o["transaction_list"].is_array())
-                return poruke;
             int i = 0;
-            for (const Json& t : o["transaction_list"]) {
-                if (!t.is_object())
-                    continue;
+            for (const TTransaction& t : ProcitajTransakcijeKeksPay(odgovor)) {
                 funkcije::TOutDataRecord r;
-                r.ID = uTekst(t.value("bill_id", Json())).trimmed();
-                r.amount = uTekst(t.value("amount", Json())).trimmed();
-                r.tip = uTekst(t.value("tips", Json())).trimmed();
-                r.timestamp = uTekst(t.value("timestamp", Json())).trimmed();
+                r.ID = t.bill_id.trimmed();
+                r.amount = t.amount.trimmed();
+                r.tip = t.tips.trimmed();
+                r.timestamp = t.timestamp.trimmed();
                 rezultat.insert(QString::number(i++), r);
             }
         } catch (const std::exception& e) {
@@ -429,6 +424,21 @@ QList<ZapisKeksPay> ProcitajOdgovorKeksPay(const QByteArray& odgovor) {
         return zapisi;
     prodji(o, zapisi);
     return zapisi;
+}
+
+TTransactionList ProcitajTransakcijeKeksPay(const QByteArray& odgovor) {
+    TTransactionList r;
+    const Json o = procitaj(odgovor);
+    if (!o.is_object() || !o.contains("transaction_list") || !o["transaction_list"].is_array())
+        return r;
+    for (const Json& t : o["transaction_list"]) {
+        if (!t.is_object())
+            continue;
+        const auto m = [&t](const char* naziv) { return uTekst(t.value(naziv, Json())); };
+        r << TTransaction{m("bill_id"), m("current_amount"), m("amount"),   m("tips"),
+                          m("keks_id"), m("currency"),       m("timestamp")};
+    }
+    return r;
 }
 
 IshodKeksPay ApiKeksPay::PozoviKeksPayAPI(const QString& operacija, const funkcije::TFilter& filter) {

@@ -25,8 +25,17 @@ struct IshodKeksPay {
     QString greskaPrijenosa;               // the HTTP failure of the call, empty when all went through
 };
 
-// One status record of an answer: its members by name, as texts.
+// One status record of an answer (`TOdgovor`: Value, epochtime, status_code, message, tid,
+// tips, message_type, status): its members by name, as texts.
 using ZapisKeksPay = QMap<QString, QString>;
+
+// One transaction of the unit as the service lists it ("transaction_list").
+struct TTransaction {
+    QString bill_id, current_amount, amount, tips, keks_id, currency, timestamp;
+};
+using TTransactionList = QList<TTransaction>;
+// The transactions of an answer; none when it is not JSON or has no list.
+TTransactionList ProcitajTransakcijeKeksPay(const QByteArray& odgovor);
 
 // The records of a status answer: a bare array is read as its elements; an object's nested
 // objects and arrays give their records; an object with a text member is one record.

@@ -125,6 +125,19 @@ const char* const eTransactionResponse::kNazivi[kBrojPolja] = {"Identifier",
                                                                "CardIssuer",
                                                                "MerchantToken"};
 
+eInfoMessageReceived eInfoMessageReceived::Procitaj(const QStringList& polja) {
+    return {tekst(polja, 0), tekst(polja, 1), broj(polja, 2), tekst(polja, 3)};
+}
+
+eCardReaderStatus eCardReaderStatus::Procitaj(const QStringList& polja) {
+    return {tekst(polja, 0), tekst(polja, 1), broj(polja, 2), broj(polja, 3)};
+}
+
+eErrorMessageRecived eErrorMessageRecived::Procitaj(const QStringList& polja) {
+    return {tekst(polja, 0), tekst(polja, 1), broj(polja, 2),  tekst(polja, 3), broj(polja, 4),
+            tekst(polja, 5), tekst(polja, 6), tekst(polja, 7), tekst(polja, 8)};
+}
+
 eTransactionResponse::eTransactionResponse(const QStringList& polja) : polja_(polja) {
     if (polja.size() < kBrojPolja)
         throw std::runtime_error("Transaction response with " + std::to_string(polja.size()) + " fields, " +
@@ -191,10 +204,18 @@ void FormatTransaction(const ePayTransactionRecord& r, QString& greska, QString&
     poruka = dijelovi.join('|');
 }
 
-QString PorukaPotvrde(const QString& nazivTerminala, int invoiceNumber, bool potvrdi) {
-    return QStringList{nazivTerminala, QStringLiteral("030"), QString::number(invoiceNumber),
-                       QString::number(potvrdi ? 1 : 0)}
+QString FormatConfirm(const ePayTransactionConfirmRequestRecord& r) {
+    return QStringList{r.TerminalName, QStringLiteral("030"), QString::number(r.InvoiceNumber),
+                       QString::number(r.ConfirmFlag)}
         .join('|');
+}
+
+QString PorukaPotvrde(const QString& nazivTerminala, int invoiceNumber, bool potvrdi) {
+    ePayTransactionConfirmRequestRecord r;
+    r.TerminalName = nazivTerminala;
+    r.InvoiceNumber = invoiceNumber;
+    r.ConfirmFlag = potvrdi ? 1 : 0;
+    return FormatConfirm(r);
 }
 
 } // namespace ePayInterface
@@ -337,7 +358,7 @@ public:
         return okvir;
     }
 
-    void razmijeni(const QString& akcija, const QString& poruka, DnevnikTerminala* dnevnik) {
+    void ClientSocketConnection(const QString& akcija, const QString& poruka, DnevnikTerminala* dnevnik) {
         o_.lIdentifier = QStringLiteral("000");
         o_.lMessage.clear();
         try {
@@ -373,7 +394,7 @@ private:
         const QString vrsta = t.left(3);
         const QStringList polja = t.split(QLatin1Char('|'));
         if (vrsta == QLatin1String("001")) {
-            const int dogadjaj = broj(polja, 2);
+            const int dogadjaj = eInfoMessageReceived::Procitaj(polja).EventType;
             if (dnevnik && dogadjaj == 14)
                 dnevnik->PostaviStatus(QStringLiteral("DCC PROMPT"));
             if (dnevnik && dogadjaj == 17)
@@ -404,14 +425,19 @@ private:
             return true;
         }
         if (vrsta == QLatin1String("002")) {
+            const eErrorMessageRecived g = eErrorMessageRecived::Procitaj(polja);
             if (dnevnik)
-                dnevnik->PostaviNazivTerminala(tekst(polja, 1));
-            o_.action = QString::number(broj(polja, 2));
-            o_.InvoiceNumber = broj(polja, 4);
+                dnevnik->PostaviNazivTerminala(g.TerminalName);
+            o_.action = QString::number(g.EventType);
+            o_.InvoiceNumber = g.InvoiceNumber;
             o_.lIdentifier = vrsta;
             return true;
         }
-        // "030" answers a confirmation; reader states ("062") and others keep it waiting.
+        if (vrsta == QLatin1String("062")) {
+            eCardReaderStatus::Procitaj(polja); // the reader's state only keeps it waiting
+            return false;
+        }
+        // "030" answers a confirmation; other messages keep it waiting.
         return vrsta == QLatin1String("030");
     }
 
@@ -450,7 +476,7 @@ TECR_TCPClient::TECR_TCPClient(const QString& akcija, TOdgovor& odgovor, TState&
                    (akcija == QLatin1String("SendRaw") || akcija == QLatin1String("Transaction") ||
                     akcija == QLatin1String("CustomScreen")) &&
                    !upit.trimmed().isEmpty())
-            v.razmijeni(akcija, upit, dnevnik);
+            v.ClientSocketConnection(akcija, upit, dnevnik);
     } else
         odgovor.lMessage = QStringLiteral("Provjerite terminal.");
     v.socket.abort();
@@ -498,6 +524,76 @@ QString TekstOdbijeneTransakcije(const QString& action) {
     if (n >= 4001 && n <= 4009)
         return QStringLiteral("Greška s upisom PIN-a");
     return QStringLiteral("Došlo je do greške");
+}
+
+QString TekstSlipa(const eTransactionResponse& o) {
+    const QString crta(40, QLatin1Char('-'));
+    const QString uvlaka(12, QLatin1Char(' '));
+    QString t;
+    const auto red = [&t](const QString& r) { t += funkcije::kCRLF + r; };
+    for (const QString& z : {o["MerchantTitle"], o["MerchantName"], o["MerchantAddress1"],
+                             o["MerchantAddress2"], o["MerchantZIP"] + QLatin1Char(' ') + o["MerchantCity"],
+                             o["MerchantCountry"], o["CardIssuerMerchantId"]})
+        red(uvlaka + z);
+    red(crta);
+    red(QStringLiteral("Purchase details are omitted"));
+    red(crta);
+    red(QStringLiteral("TRANSACTION DETAILS"));
+    red(crta);
+    const auto stupac = [&red](const QString& naziv, const QString& vrijednost) {
+        red(naziv.leftJustified(18, QLatin1Char(' ')) + QStringLiteral(":  ") + vrijednost.trimmed());
+    };
+    stupac(QStringLiteral("Merchant no."), o["MerchantIDMID"]);
+    stupac(QStringLiteral("Transaction ID."),
+           o["BatchNumber"] + QLatin1Char('-') + o["AuthorizationSequence"]);
+    stupac(QStringLiteral("Terminal ID"), o["HostLogicalIDTID"]);
+    stupac(QStringLiteral("Transaction date"), o["TransactionDate"]);
+    stupac(QStringLiteral("PAN entry "), o.broj("ContactlessCardDeviceUsed") == 1
+                                             ? QStringLiteral("Contactless")
+                                             : QStringLiteral("Not contactless"));
+    stupac(QStringLiteral("Card number"), o["PAN"]);
+    stupac(QStringLiteral("Expiration date"), o["CardExpirationDate"]);
+    stupac(QStringLiteral("TSI"), o["EMVTSI"]);
+    stupac(QStringLiteral("TVR"), o["EMVTerminalVerificationResult"]);
+    stupac(QStringLiteral("Host message"), o["AuthorizationMessage"] + QLatin1Char('-') + o["ApprovalCode"]);
+    stupac(QStringLiteral("Application ID"), o["EMVApplicationIdentifier"]);
+    stupac(QStringLiteral("Application"), o["EMVApplicationName"]);
+    static const char* const kProvjere[] = {"No cardholder verification", "Signature requested",
+                                            "Online PIN requested", "Offline PIN requested",
+                                            "Confirmation code verified (NFC)"};
+    bool ok = false;
+    const int cvm = o["CardholderVerificationMethod"].trimmed().toInt(&ok);
+    if (ok && cvm >= 0 && cvm <= 4)
+        stupac(QStringLiteral("Verification"), QString::fromLatin1(kProvjere[cvm]));
+    stupac(QStringLiteral("Iss"), o["CardName"]);
+    const int vrsta = o.broj("TransactionType");
+    if (vrsta == 1 || vrsta == 2)
+        stupac(QStringLiteral("Trx"), vrsta == 1 ? QStringLiteral("SALE") : QStringLiteral("Refund"));
+    stupac(QStringLiteral("Amount"), funkcije::FormatirajIznosSTerminala(o["TransactionAmount1"]) +
+                                         QLatin1Char(' ') + o["CurrencyLabel"]);
+    stupac(QStringLiteral("Reference number"), o["ReferenceNumber"]);
+    stupac(QStringLiteral("AcquirerName"), o["AcquirerName"]);
+    return t;
+}
+
+bool FormatSlipHtmlTxt(ado::TADOConnection& conn, const eTransactionResponse& o, const QString& Format,
+                       bool PrikaziIzvjesce) {
+    const framework::ReportEnvironment& env = framework::reportEnvironment();
+    if (Format != QLatin1String("txt") || env.indexPosPrintera < 0)
+        return false;
+    framework::RepBegin(1, true);
+    framework::RepWrite(shell::PretvoriZaPOSPrinter(conn, TekstSlipa(o), env.oznakaPosPrintera));
+    framework::RepClose(nullptr, true);
+    if (PrikaziIzvjesce) {
+        if (!framework::reportEnvironment().openFile(env.reportFile(true)))
+            framework::dialogSeam().message({framework::MessageKind::Error,
+                                             QStringLiteral("Slip - Ispis"),
+                                             QStringLiteral("Prikaz forme izvještaja nije uspio!"),
+                                             QMessageBox::Ok,
+                                             {}});
+    } else
+        shell::IspisiDatotekuNaPrinter(env.reportFile(true), env.indexPosPrintera);
+    return true;
 }
 
 // ---------------------------------------------------------------- the card transaction
@@ -561,7 +657,7 @@ void CRTTCP::CRTCPClientControl(const QString& akcija, bool& Ok, TOdgovor& Odgov
         }
         if (Odgovor.lIdentifier == QLatin1String("002") && a != QLatin1String("1001") &&
             a != QLatin1String("1002") && a != QLatin1String("1018"))
-            ispisiOdbijenu(a, dnevnik.ID());
+            IspisiOdbijenuTransakciju(a, dnevnik.ID());
         Odgovor.POSBlagajnaZaglavljaPaymentPOS_ID = dnevnik.ID().trimmed();
     } catch (const std::exception& e) {
         Odgovor.lMessage += funkcije::kCRLF + QStringLiteral("CRTCP - Client control:") + funkcije::kCRLF +
@@ -603,7 +699,7 @@ bool CRTTCP::AutoConfirmTransaction(const QString& paymentPosID, int invoiceNumb
     return posaljiPotvrdu(paymentPosID, invoiceNumber, true);
 }
 
-void CRTTCP::ispisiOdbijenu(const QString& action, const QString& idTransakcije) {
+void CRTTCP::IspisiOdbijenuTransakciju(const QString& action, const QString& idTransakcije) {
     const QVariant red = funkcije::VrijednostIliNull(
         conn_, "SELECT concat_ws(chr(1), coalesce(DatumVrijemeTransakcije, ''), coalesce(NazivTerminala, ''))"
                " FROM POSBlagajnaZaglavljaPaymentPOS WHERE ID = " +

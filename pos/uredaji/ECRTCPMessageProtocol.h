@@ -41,6 +41,40 @@ struct ePayTransactionRecord {
         Restrictions, CustomECRPayload, PreferredGracePeriod, CashbackAmount;
 };
 
+// The confirmation of a transaction the terminal waits on ("030").
+struct ePayTransactionConfirmRequestRecord {
+    QString TransactionSchema, TerminalName, Identifier;
+    int InvoiceNumber = 0;
+    int ConfirmFlag = 0; // 1 confirm, 0 reject
+};
+
+// The terminal's event ("001"), card reader status ("062") and error or event needing the
+// ECR ("002"), read from the message's fields.
+struct eInfoMessageReceived {
+    QString Identifier, TerminalName;
+    int EventType = 0;
+    QString lMessage;
+    static eInfoMessageReceived Procitaj(const QStringList& polja);
+};
+struct eCardReaderStatus {
+    QString Identifier, TerminalName;
+    int Status = 0, StatusV2 = 0;
+    static eCardReaderStatus Procitaj(const QStringList& polja);
+};
+struct eErrorMessageRecived {
+    QString Identifier, TerminalName;
+    int EventType = 0;
+    QString lMessage;
+    int InvoiceNumber = 0;
+    QString AuthorisationSequence, ApprovalCode, Amount, TransactionDetail;
+    static eErrorMessageRecived Procitaj(const QStringList& polja);
+};
+
+// The receipt a transaction pays; the journal writes the zero key until the receipt is written.
+struct TData {
+    QString POSBlagajnaZaglavljeID;
+};
+
 // The terminal's transaction response ("010"): 81 fields in wire order, read by name.
 class eTransactionResponse {
 public:
@@ -74,6 +108,7 @@ bool TransactionProvjera(const ePayTransactionRecord& r, QString& greska);
 void FormatTransaction(const ePayTransactionRecord& r, QString& greska, QString& poruka);
 // The message that confirms (1) or rejects (0) a transaction the terminal waits on.
 QString PorukaPotvrde(const QString& nazivTerminala, int invoiceNumber, bool potvrdi);
+QString FormatConfirm(const ePayTransactionConfirmRequestRecord& r);
 } // namespace ePayInterface
 
 // The frame of a message from the till: STX, the message as single-byte characters, ETX, LF.
@@ -128,6 +163,15 @@ PostavkeTerminalaECR UcitajPostavkeTerminala(ado::TADOConnection& conn, const QS
 // The text of the slip of a transaction the terminal refused, by its event number.
 QString TekstOdbijeneTransakcije(const QString& action);
 
+// The card slip of a transaction response: the merchant's header and the transaction's
+// details in label columns, each line after CR LF.
+QString TekstSlipa(const eTransactionResponse& o);
+// The slip in the format "txt" written to the user's report file and sent to the session's
+// receipt printer, or with `PrikaziIzvjesce` opened for viewing; false (nothing written) for
+// another format or without a receipt printer.
+bool FormatSlipHtmlTxt(ado::TADOConnection& conn, const eTransactionResponse& o, const QString& Format,
+                       bool PrikaziIzvjesce);
+
 // One complete card transaction as the payment dialog runs it: the exchange, the cashier's
 // confirmation when the terminal waits for it, the confirmation of an approved or declined
 // transaction, the slip of a refused one. Reads wait the terminal row's time-out, else
@@ -153,7 +197,7 @@ public:
 private:
     bool posaljiPotvrdu(const QString& paymentPosID, int invoiceNumber, bool potvrdi);
     int vrijemeCitanja(const PostavkeTerminalaECR& p) const;
-    void ispisiOdbijenu(const QString& action, const QString& idTransakcije);
+    void IspisiOdbijenuTransakciju(const QString& action, const QString& idTransakcije);
 
     ado::TADOConnection& conn_;
     int vrijemeCitanja_;

@@ -323,3 +323,29 @@ TEST_F(KarticnaTransakcija, TheTerminalRowsTimeOutBoundsEachRead) {
     EXPECT_TRUE(o.lMessage.contains("ERROR [Cli Socket - Connection]: ")) << o.lMessage.toStdString();
     EXPECT_LT(sat.elapsed(), 10000);
 }
+
+TEST(ePayZahtjev, CardSlipOfAnApprovedResponse) {
+    QStringList polja = FakeCardTerminal::porukaOdgovora("62350498", "1250", 1001, 1).split('|');
+    polja[46] = "KAVANA";        // MerchantTitle
+    polja[26] = "Kavana d.o.o."; // MerchantName
+    polja[49] = "10000";         // MerchantZIP
+    polja[48] = "Zagreb";        // MerchantCity
+    polja[45] = "1";             // ContactlessCardDeviceUsed
+    polja[35] = "2";             // CardholderVerificationMethod
+    const QStringList redovi = TekstSlipa(eTransactionResponse(polja)).split("\r\n");
+    ASSERT_GT(redovi.size(), 14);
+    EXPECT_EQ(redovi[0], ""); // every line starts with CR LF
+    EXPECT_EQ(redovi[1], "            KAVANA");
+    EXPECT_EQ(redovi[2], "            Kavana d.o.o.");
+    EXPECT_EQ(redovi[5], "            10000 Zagreb");
+    EXPECT_EQ(redovi.mid(8, 5), QStringList({QString(40, '-'), "Purchase details are omitted",
+                                             QString(40, '-'), "TRANSACTION DETAILS", QString(40, '-')}));
+    for (const char* r :
+         {"Merchant no.      :  MID998877", "Transaction ID.   :  7-000123", "Terminal ID       :  TID00042",
+          "Transaction date  :  26/12/18", "PAN entry         :  Contactless",
+          "Host message      :  ODOBRENO-A1B2C3", "Verification      :  Online PIN requested",
+          "Trx               :  SALE", "Amount            :  12,50 EUR", "Reference number  :  REF-1001"})
+        EXPECT_TRUE(redovi.contains(QString(r))) << r;
+    // Without a receipt printer nothing is written.
+    EXPECT_FALSE(FormatSlipHtmlTxt(testsupport::connMain(), eTransactionResponse(polja), "txt", false));
+}
