@@ -148,6 +148,19 @@ QString PrikaziDodatakERacuna(int indeks, const QString& base64) {
     return poruka.trimmed();
 }
 
+void PrikaziPrilogeKodPosrednika(const QString& dravikElectronicId) {
+    QDir().mkpath(MapaPrilogaERacuna());
+    if (UcitajPostavkePosrednika().trimmed().isEmpty()) {
+        TeRacunPoljaFilterRec f;
+        f.FApiAction = akcija::Prilozi;
+        f.FDravikElectronicId = dravikElectronicId;
+        const QString odgovor = PosaljiNaredbuPosredniku(f).trimmed();
+        if (!odgovor.isEmpty())
+            framework::ShowMessage(QStringLiteral("Neuspješan prikaz priloga: ") + kCRLF + kCRLF + odgovor);
+    }
+    OslobodiPostavkePosrednika();
+}
+
 bool PrikaziVizualizacijuERacuna(const QString& id, const QString& tablica) {
     const QString neuspjeh = QStringLiteral("Nesupješna izrada vizualizacije: ") + kCRLF;
     try {

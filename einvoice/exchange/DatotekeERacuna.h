@@ -34,6 +34,10 @@ QString PrikaziDodatakERacuna(int indeks, const QString& base64);
 // The folder of the attachments shown ("izvjestaji/eRacuni_Prilozi" below the program).
 QString MapaPrilogaERacuna();
 
+// The attachments of a document at the Dravik service (action "Prilozi"): the intermediary
+// layer saves and opens them; a text it gives back is shown as the reason nothing was shown.
+void PrikaziPrilogeKodPosrednika(const QString& dravikElectronicId);
+
 // The PDF picture of a register row's document made by the Dravik service
 // (POST "api/visualization"), written below "izvjestaji" and opened. False after a message
 // when no picture came.

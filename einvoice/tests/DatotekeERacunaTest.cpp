@@ -6,6 +6,7 @@
 #include "einvoice/exchange/SlanjeERacuna.h"
 #include "einvoice/intermediaries/Posrednici.h"
 #include "platform/ado/TADOConnection.h"
+#include "shell/KWFunctions.h"
 #include "shell/dmMain.h"
 #include "testsupport/ScriptedDialogs.h"
 #include "testsupport/TestDatabase.h"
@@ -13,6 +14,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QUuid>
 #include <gtest/gtest.h>
 
 using namespace einvoice;
@@ -144,6 +146,35 @@ TEST_F(DatotekeERacunaTest, ThePictureComesFromTheDravikService) {
     dijalozi.answer(QMessageBox::Ok, "Nesupješna izrada vizualizacije: \r\nDokument nije eRačun.");
     EXPECT_FALSE(PrikaziVizualizacijuERacuna(prazan, "FinancijskoUlazniERacuni"));
     EXPECT_EQ(dijalozi.pendingAnswers(), 0);
+}
+
+TEST_F(DatotekeERacunaTest, AttachmentsAtTheDravikServiceAreAskedByItsIdentifier) {
+    testsupport::FakeEInvoiceIntermediary dravik(testsupport::FakeEInvoiceIntermediary::Kind::Dravik);
+    dravik.addAccount("ana", "tajna", "", "12345678903");
+    postavkePosrednika().caDatoteka = dravik.server.caFile();
+    postavkePosrednika().resolve = {dravik.resolve()};
+    const QString api =
+        bazaDatoteka()
+            .ExecuteScalar("INSERT INTO PostavkeAPI (Naziv, ApiRootURL) VALUES ('Dravik " +
+                           QUuid::createUuid().toString() + "', '" + dravik.root() + "') RETURNING ID")
+            .toString();
+    bazaDatoteka().Execute(
+        "UPDATE RadneOrganizacije SET parametarKorisnik_eRacun = 'ana', parametarLozinka_eRacun = " +
+        QStringLiteral("'%1'").arg(QString::fromLatin1(shell::SifrirajTekst("tajna")).replace("'", "''")) +
+        ", parametarAPI_eRacunID = '" + api + "' WHERE ID = '" + ro + "'");
+    dm->qRadneOrganizacije.Requery();
+    ASSERT_TRUE(dm->qRadneOrganizacije.Locate("ID", ro));
+    // An empty list opens nothing and says nothing.
+    PrikaziPrilogeKodPosrednika("drv-1001");
+    ASSERT_FALSE(dravik.server.received().empty());
+    EXPECT_EQ(dravik.server.received().back().path, "/api/attachments/drv-1001");
+    EXPECT_TRUE(otvoreno.isEmpty());
+    // An answer without attachments is what the user reads.
+    dravik.replaceNextReply(testsupport::FakeHttpsServer::Reply::json(R"({"message":"nema"})"));
+    dijalozi.answer(QMessageBox::Ok, "Neuspješan prikaz priloga: \r\n\r\neRačun nema priloga");
+    PrikaziPrilogeKodPosrednika("drv-1001");
+    EXPECT_EQ(dijalozi.pendingAnswers(), 0);
+    EXPECT_TRUE(QDir(MapaPrilogaERacuna()).exists());
 }
 
 } // namespace
