@@ -484,16 +484,24 @@ QString& korijenDravikServisa() {
     return root;
 }
 
-bool SpremiXMLDatoteku(const QString& putanja, const QStringList& tekst) {
+bool SpremiXMLDatoteku(const QString& putanja, const QStringList& tekst, QString* ishod) {
+    const auto kraj = [&](bool uspjeh, const QString& greska) {
+        if (ishod)
+            *ishod = uspjeh ? QStringLiteral("XML datoteka je formirana.")
+                            : QStringLiteral("XML datoteka NIJE formirana.\r\n") + greska;
+        return uspjeh;
+    };
     if (putanja.trimmed().isEmpty() || tekst.isEmpty())
-        return false;
+        return kraj(false, putanja.trimmed().isEmpty() ? QStringLiteral("Nije zadana putanja datoteke.")
+                                                       : QStringLiteral("Nema sadržaja za upis."));
     QFile f(putanja);
     if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return false;
+        return kraj(false, f.errorString());
     QByteArray sadrzaj("\xEF\xBB\xBF");
     sadrzaj += tekst.join(QStringLiteral("\r\n")).toUtf8();
     sadrzaj += "\r\n";
-    return f.write(sadrzaj) == sadrzaj.size() && f.flush();
+    const bool upisano = f.write(sadrzaj) == sadrzaj.size() && f.flush();
+    return kraj(upisano, f.errorString());
 }
 
 QString ValidirajERacun(const QString& xml, bool hitno) {

@@ -394,9 +394,16 @@ TEST(SpremiXMLDatoteku, WritesUtf8WithItsMarkOrRefuses) {
     EXPECT_EQ(f.readAll(), QByteArray("\xEF\xBB\xBF<a>\xC4\x8D</a>\r\n<b/>\r\n"));
     f.close();
     QFile::remove(put);
-    EXPECT_FALSE(SpremiXMLDatoteku("", {"<a/>"}));
+    QString ishod;
+    EXPECT_TRUE(SpremiXMLDatoteku(put, {"<a/>"}, &ishod));
+    EXPECT_EQ(ishod, "XML datoteka je formirana.");
+    QFile::remove(put);
+    EXPECT_FALSE(SpremiXMLDatoteku("", {"<a/>"}, &ishod));
+    EXPECT_TRUE(ishod.startsWith("XML datoteka NIJE formirana.\r\n"));
     EXPECT_FALSE(SpremiXMLDatoteku(put, {}));
-    EXPECT_FALSE(SpremiXMLDatoteku("/nema/takve/mape/x.xml", {"<a/>"}));
+    EXPECT_FALSE(QFile::exists(put));
+    EXPECT_FALSE(SpremiXMLDatoteku("/nema/takve/mape/x.xml", {"<a/>"}, &ishod));
+    EXPECT_TRUE(ishod.startsWith("XML datoteka NIJE formirana.\r\n")) << ishod.toStdString();
 }
 
 } // namespace
