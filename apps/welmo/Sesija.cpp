@@ -3,6 +3,7 @@
 #include "admin/BackupBaze.h"
 #include "admin/Modul.h"
 #include "einvoice/Modul.h"
+#include "einvoice/exchange/SlanjeERacuna.h"
 #include "einvoice/intermediaries/Posrednici.h"
 #include "fiskal/TFiskalizacija.h"
 #include "fiskal/TKWF.h"
@@ -41,6 +42,7 @@
 #include "sales/Modul.h"
 #include "sales/cjenik/Modul.h"
 #include "sales/cjenik/PodaciZapisnika.h"
+#include "sales/dokumenti/OpisPlacanja.h"
 #include "sales/dokumenti/PrijavaPoslovnogProstora.h"
 #include "sales/dokumenti/TfrmFakturiranjeGotovinskiRacuni.h"
 #include "sales/dokumenti/TfrmIzborPOSDjelatnika.h"
@@ -567,6 +569,11 @@ void Sesija::postaviFiskal() {
                 l.append({r.eRacunDravikElectronicId, r.BrojRacuna, r.Otvoren, r.Knjizen});
             return einvoice::OznaciPlaceneERacuneKodPosrednika(l, podaci().connMain.Params().Database);
         };
+    // The storno of an advance invoice made before an e-invoice is sent carries the sales
+    // module's payment description.
+    einvoice::uslugeSlanjaERacuna().OpisiPlacanjePoDokumentima = [](const QString& id, bool storno) {
+        return sales::OpisiPlacanjePoDokumentima(podaci().connMain, id, storno);
+    };
     // A cancellation of the ordering application is dated with the till's working date.
     fiskal::NarudzbeBackend::instance().POSDatum = [] {
         return shell::frmMain && shell::frmMain->DefaultPOSDatum.isValid() ? shell::frmMain->DefaultPOSDatum

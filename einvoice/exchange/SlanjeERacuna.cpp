@@ -196,22 +196,312 @@ bool napraviPdfKopiju(ado::TADOConnection& c, const QString& id, const QString& 
 
 } // namespace
 
+UslugeSlanjaERacuna& uslugeSlanjaERacuna() {
+    static UslugeSlanjaERacuna u;
+    return u;
+}
+
+bool PostojeReferenceTemeljnihDokumenata(const QString& id) {
+    if (id.trimmed().isEmpty())
+        return false;
+    ado::TADOQuery q;
+    q.SetConnection(&vezaPosrednika());
+    q.SQL.SetText(QStringLiteral(
+        "SELECT count(*) AS Broj FROM FakturiranjeZaglavljaReference r JOIN FakturiranjeVeze v "
+        "ON r.TemeljniDokumentID = v.NaTemeljuID WHERE v.RacunID = :id"));
+    q.Parameters.ParamByName(QStringLiteral("id")).SetValue(id);
+    q.Open();
+    return q.FieldByName(QStringLiteral("Broj")).AsInteger() > 0;
+}
+
+namespace {
+
+void izvrsi(const QString& sql, const QList<std::pair<QString, QVariant>>& parametri) {
+    ado::TADOQuery q;
+    q.SetConnection(&vezaPosrednika());
+    q.SQL.SetText(sql);
+    for (const auto& [ime, vrijednost] : parametri)
+        q.Parameters.ParamByName(ime).SetValue(vrijednost);
+    q.ExecSQL();
+}
+
+QVariant vrijednostUpita(const QString& sql, const QString& id) {
+    ado::TADOQuery q;
+    q.SetConnection(&vezaPosrednika());
+    q.SQL.SetText(sql);
+    q.Parameters.ParamByName(QStringLiteral("id")).SetValue(id);
+    q.Open();
+    return q.IsEmpty() ? QVariant() : q.Fields(0).Value();
+}
+
+bool referenciran(const QString& predujam) {
+    return vrijednostUpita(QStringLiteral("SELECT count(*) FROM FakturiranjeZaglavljaReference WHERE "
+                                          "TemeljniDokumentID = :id"),
+                           predujam)
+               .toInt() > 0;
+}
+
+void dodajReferencu(const QString& temeljni, const QString& racun, const QString& identifikator,
+                    const QVariant& datum, const QString& opis, double iznos, bool povrat, bool storniranje) {
+    izvrsi(QStringLiteral(
+               "INSERT INTO FakturiranjeZaglavljaReference (TemeljniDokumentID, RacunID, "
+               "IdentifikatorPrethodnogDokumenta, DatumPrethodnogDokumenta, OpisPrethodnogDokumenta, "
+               "IznosPrethodnogDokumenta, PovratPredujma, Storniranje) VALUES (:t, :r, :i, :d, :o, :z, :p, "
+               ":s)"),
+           {{QStringLiteral("t"), temeljni},
+            {QStringLiteral("r"), racun},
+            {QStringLiteral("i"), identifikator},
+            {QStringLiteral("d"), datum},
+            {QStringLiteral("o"), opis},
+            {QStringLiteral("z"), iznos},
+            {QStringLiteral("p"), povrat ? 1 : 0},
+            {QStringLiteral("s"), storniranje ? 1 : 0}});
+}
+
+// The columns of a table that a copy writes: every stored column but the listed ones.
+QString kopiraniStupci(const QString& tablica, const QStringList& osim) {
+    ado::TADOQuery q;
+    q.SetConnection(&vezaPosrednika());
+    q.SQL.SetText(
+        QStringLiteral("SELECT column_name AS Ime FROM information_schema.columns WHERE table_schema = "
+                       "current_schema() AND table_name = :t AND is_generated = 'NEVER' ORDER BY "
+                       "ordinal_position"));
+    q.Parameters.ParamByName(QStringLiteral("t")).SetValue(tablica.toLower());
+    q.Open();
+    QStringList stupci;
+    for (q.First(); !q.Eof(); q.Next()) {
+        const QString ime = q.FieldByName(QStringLiteral("Ime")).AsString();
+        bool izostavi = false;
+        for (const QString& o : osim)
+            izostavi = izostavi || o.compare(ime, Qt::CaseInsensitive) == 0;
+        if (!izostavi)
+            stupci << ime;
+    }
+    return stupci.join(QStringLiteral(", "));
+}
+
+const QString kGreskaZaglavlja =
+    QStringLiteral("Greška, zaglavlje storniranog predujma nije generirano.\r\n\r\n");
+const QString kGreskaStavki = QStringLiteral("Greška, stavke storniranog predujma nisu generirane.\r\n\r\n");
+const QString kGreskaVeze = QStringLiteral("Greška, veza storniranog predujma nije generirana.\r\n\r\n");
+
+// The storno of one advance invoice: its header and items, numbered and closed; empty on failure.
+QString napraviStorno(ado::TADOConnection& c, const QString& ro, const QString& predujam, bool& uspjeh) {
+    const QStringList revizija{QStringLiteral("InsertTime"),   QStringLiteral("InsertUser"),
+                               QStringLiteral("UpdateTime"),   QStringLiteral("UpdateUser"),
+                               QStringLiteral("InsertServer"), QStringLiteral("UpdateServer")};
+    QString storno;
+    try {
+        const QStringList sviStupci =
+            kopiraniStupci(QStringLiteral("FakturiranjeZaglavlja"), {}).split(QStringLiteral(", "));
+        const QString stupci = kopiraniStupci(
+            QStringLiteral("FakturiranjeZaglavlja"),
+            QStringList{QStringLiteral("ID"), QStringLiteral("StatusKnjizenjaID"),
+                        QStringLiteral("PoslovniProcesID"), QStringLiteral("eRacunVrstaDokumentaID"),
+                        QStringLiteral("ElectronicID"), QStringLiteral("DravikElectronicID"),
+                        QStringLiteral("eStatusiID"), QStringLiteral("eRacunSentTime"),
+                        QStringLiteral("DatumIzdavanja"), QStringLiteral("FiskalniBroj"),
+                        QStringLiteral("Zakljucen"), QStringLiteral("Broj"), QStringLiteral("Datum")} +
+                revizija);
+        // The receipt fiscalization data of the advance do not pass to its storno.
+        QString fiskalniPodaci;
+        for (const char* stupac :
+             {"FisZastitniKodIzdavatelja", "FisZastitniKodJeBezPotpisa", "FisOznakaNaknadneDostave",
+              "FisOznakaParagonRacuna", "FisJIR", "FisIznosUkupno", "FisSpecificnaNamjena"})
+            if (sviStupci.contains(QLatin1String(stupac), Qt::CaseInsensitive))
+                fiskalniPodaci += QStringLiteral(", ") + QLatin1String(stupac) + QStringLiteral(" = NULL");
+        // The copy takes today's date and the next number of its kind, unit and year at once.
+        ado::TADOQuery q;
+        q.SetConnection(&c);
+        q.SQL.SetText(
+            QStringLiteral(
+                "INSERT INTO FakturiranjeZaglavlja (%1, Broj, Datum) SELECT %1, 1 + (SELECT "
+                "coalesce(max(x.Broj), 0) FROM FakturiranjeZaglavlja x WHERE x.RadnaOrganizacijaID = :ro "
+                "AND x.DokumentFakturiranjaID IS NOT DISTINCT FROM p.DokumentFakturiranjaID AND "
+                "x.PoslovnaJedinicaID IS NOT DISTINCT FROM p.PoslovnaJedinicaID AND year(x.Datum) = "
+                "year(CURRENT_DATE)), CURRENT_DATE FROM FakturiranjeZaglavlja p WHERE p.ID = :id "
+                "RETURNING ID")
+                .arg(stupci));
+        q.Parameters.ParamByName(QStringLiteral("ro")).SetValue(ro);
+        q.Parameters.ParamByName(QStringLiteral("id")).SetValue(predujam);
+        q.Open();
+        storno = q.FieldByName(QStringLiteral("ID")).AsString();
+        izvrsi(
+            QStringLiteral("UPDATE FakturiranjeZaglavlja s SET "
+                           "NaTemelju = 'STORNO DOK. ' || coalesce(CAST(p.Broj AS text), '') || ' / ' || "
+                           "coalesce(CAST(p.Godina AS text), ''), "
+                           "eRacunVrstaDokumentaID = coalesce(d.eRacunStornoVrstaDokumentaID, "
+                           "d.eRacunVrstaDokumentaID), "
+                           "PoslovniProcesID = coalesce(d.eRacunStornoPoslovniProcesID, d.PoslovniProcesID), "
+                           "IznosUkupnoPotrazuje = 0%1 "
+                           "FROM FakturiranjeZaglavlja p LEFT JOIN FakturiranjeDokumenti d ON d.ID = "
+                           "p.DokumentFakturiranjaID "
+                           "WHERE s.ID = :s AND p.ID = :p")
+                .arg(fiskalniPodaci),
+            {{QStringLiteral("s"), storno}, {QStringLiteral("p"), predujam}});
+        zakljuciFiskalnimBrojem(c, ro, storno, QDateTime::currentDateTime());
+    } catch (const std::exception& e) {
+        framework::ShowMessage(kGreskaZaglavlja + QString::fromUtf8(e.what()));
+        if (!storno.isEmpty()) {
+            try {
+                izvrsi(QStringLiteral("DELETE FROM FakturiranjeZaglavlja WHERE ID = :id"),
+                       {{QStringLiteral("id"), storno}});
+            } catch (const std::exception&) {
+                // The half-made header stays; its message was shown.
+            }
+        }
+        uspjeh = false;
+        return {};
+    }
+    bool stavke = true;
+    ado::TADOQuery s;
+    s.SetConnection(&c);
+    s.SQL.SetText(
+        QStringLiteral("SELECT ID FROM FakturiranjeStavke WHERE ZaglavljeID = :id ORDER BY RedniBroj"));
+    s.Parameters.ParamByName(QStringLiteral("id")).SetValue(predujam);
+    s.Open();
+    const QString stupciStavki = kopiraniStupci(
+        QStringLiteral("FakturiranjeStavke"),
+        QStringList{QStringLiteral("ID"), QStringLiteral("ZaglavljeID"), QStringLiteral("RobaNaziv"),
+                    QStringLiteral("IzlaznaKolicina"), QStringLiteral("IzlazniIznos")} +
+            revizija);
+    for (s.First(); !s.Eof(); s.Next()) {
+        try {
+            izvrsi(QStringLiteral(
+                       "INSERT INTO FakturiranjeStavke (%1, ZaglavljeID, RobaNaziv, IzlaznaKolicina, "
+                       "IzlazniIznos) SELECT %1, :z, (SELECT r.Naziv FROM FakturiranjeRoba r WHERE r.ID = "
+                       "st.RobaID), -st.IzlaznaKolicina, -st.IzlazniIznos FROM FakturiranjeStavke st WHERE "
+                       "st.ID = :id")
+                       .arg(stupciStavki),
+                   {{QStringLiteral("z"), storno},
+                    {QStringLiteral("id"), s.FieldByName(QStringLiteral("ID")).AsString()}});
+        } catch (const std::exception& e) {
+            framework::ShowMessage(kGreskaStavki + QString::fromUtf8(e.what()));
+            stavke = false;
+        }
+    }
+    if (!stavke) {
+        uspjeh = false;
+        return {};
+    }
+    return storno;
+}
+
+} // namespace
+
+bool StornirajPredujmoveRacuna(const QString& id, const QString& norma) {
+    ado::TADOConnection& c = vezaPosrednika();
+    const QString ro = radnaOrganizacijaPosrednika();
+    bool uspjeh = true;
+    ado::TADOQuery q;
+    q.SetConnection(&c);
+    q.SQL.SetText(QStringLiteral(
+        "SELECT r.RacunID AS Predujam, r.DatumPrethodnogDokumenta, coalesce(r.PovratPredujma, 0) AS "
+        "PovratPredujma "
+        "FROM FakturiranjeZaglavljaReference r JOIN FakturiranjeVeze v ON r.TemeljniDokumentID = "
+        "v.NaTemeljuID "
+        "JOIN FakturiranjeZaglavlja z ON z.ID = r.RacunID JOIN FakturiranjeDokumenti d ON d.ID = "
+        "z.DokumentFakturiranjaID WHERE v.RacunID = :id AND coalesce(d.RacuniZaPredujam, 0) = 1"));
+    q.Parameters.ParamByName(QStringLiteral("id")).SetValue(id);
+    q.Open();
+    struct Predujam {
+        QString id;
+        QVariant datum;
+        bool povrat;
+    };
+    QList<Predujam> predujmovi;
+    for (q.First(); !q.Eof(); q.Next())
+        predujmovi.append({q.FieldByName(QStringLiteral("Predujam")).AsString(),
+                           q.FieldByName(QStringLiteral("DatumPrethodnogDokumenta")).Value(),
+                           q.FieldByName(QStringLiteral("PovratPredujma")).AsBoolean()});
+    for (const Predujam& p : predujmovi) {
+        if (referenciran(p.id))
+            continue;
+        if (p.povrat) {
+            try {
+                dodajReferencu(p.id, id, fiskal::DohvatiBrojRacunaZaIspis(c, p.id), p.datum,
+                               uslugeSlanjaERacuna().OpisiPlacanjePoDokumentima(p.id, false),
+                               fiskal::DohvatiIznosDokumenta(c, p.id), true, false);
+            } catch (const std::exception& e) {
+                framework::ShowMessage(kGreskaVeze + QString::fromUtf8(e.what()));
+                uspjeh = false;
+            }
+            continue;
+        }
+        const QString storno = napraviStorno(c, ro, p.id, uspjeh);
+        if (storno.isEmpty())
+            continue;
+        try {
+            const QVariant datumStorna = vrijednostUpita(
+                QStringLiteral("SELECT Datum FROM FakturiranjeZaglavlja WHERE ID = :id"), storno);
+            dodajReferencu(p.id, storno, fiskal::DohvatiBrojRacunaZaIspis(c, p.id), datumStorna,
+                           uslugeSlanjaERacuna().OpisiPlacanjePoDokumentima(p.id, false),
+                           fiskal::DohvatiIznosDokumenta(c, p.id), false, true);
+            dodajReferencu(storno, id, fiskal::DohvatiBrojRacunaZaIspis(c, storno), datumStorna,
+                           uslugeSlanjaERacuna().OpisiPlacanjePoDokumentima(storno, true),
+                           -fiskal::DohvatiIznosDokumenta(c, storno), false, false);
+        } catch (const std::exception& e) {
+            framework::ShowMessage(kGreskaVeze + QString::fromUtf8(e.what()));
+            uspjeh = false;
+            continue;
+        }
+        QString poruka;
+        PosaljiStorniraniPredujam(norma, storno, poruka);
+        if (!poruka.trimmed().isEmpty())
+            uspjeh = false;
+    }
+    return uspjeh;
+}
+
+void PosaljiStorniraniPredujam(const QString& norma, const QString& stornoID, QString& poruka) {
+    ado::TADOQuery z;
+    z.SetConnection(&vezaPosrednika());
+    z.SQL.SetText(QStringLiteral(
+        "SELECT z.ID, z.PoslovniPartnerID, p.Naziv1 AS PoslovniPartner, r.PorezniBroj, j.FiskalnaOznakaPJ AS "
+        "PoslovnaJedinicaOznaka, z.FiskalniBroj, z.GodinaIzdavanja, d.FiskalnaOznakaBlagajne, s.Oznaka AS "
+        "eStatus, "
+        "coalesce(p.NeSaljiERacune, 0) AS NeSaljiERacune FROM FakturiranjeZaglavlja z "
+        "LEFT JOIN RadneOrganizacije r ON r.ID = z.RadnaOrganizacijaID "
+        "LEFT JOIN PoslovniPartneri p ON p.ID = z.PoslovniPartnerID "
+        "LEFT JOIN FakturiranjePoslovneJedinice j ON j.ID = z.PoslovnaJedinicaID "
+        "LEFT JOIN FakturiranjeDokumenti d ON d.ID = z.DokumentFakturiranjaID "
+        "LEFT JOIN eStatusi s ON s.ID = z.eStatusiID WHERE z.ID = :id"));
+    z.Parameters.ParamByName(QStringLiteral("id")).SetValue(stornoID);
+    z.Open();
+    UlazSlanjaERacuna u;
+    u.norma = norma;
+    u.storno = true;
+    u.provjeriAMS = false;
+    u.pdfKopija = false;
+    u.validacija = QStringLiteral("DA");
+    u.zaglavlje = &z;
+    poruka = NapraviIPosaljiERacun(u);
+}
+
 QString& korijenDravikServisa() {
     static QString root =
         shell::citajPostavku(QStringLiteral("eRacun/DravikServisRoot")).toString().trimmed();
     return root;
 }
 
-bool SpremiXMLDatoteku(const QString& putanja, const QStringList& tekst) {
+bool SpremiXMLDatoteku(const QString& putanja, const QStringList& tekst, QString* ishod) {
+    const auto kraj = [&](bool uspjeh, const QString& greska) {
+        if (ishod)
+            *ishod = uspjeh ? QStringLiteral("XML datoteka je formirana.")
+                            : QStringLiteral("XML datoteka NIJE formirana.\r\n") + greska;
+        return uspjeh;
+    };
     if (putanja.trimmed().isEmpty() || tekst.isEmpty())
-        return false;
+        return kraj(false, putanja.trimmed().isEmpty() ? QStringLiteral("Nije zadana putanja datoteke.")
+                                                       : QStringLiteral("Nema sadržaja za upis."));
     QFile f(putanja);
     if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return false;
+        return kraj(false, f.errorString());
     QByteArray sadrzaj("\xEF\xBB\xBF");
     sadrzaj += tekst.join(QStringLiteral("\r\n")).toUtf8();
     sadrzaj += "\r\n";
-    return f.write(sadrzaj) == sadrzaj.size() && f.flush();
+    const bool upisano = f.write(sadrzaj) == sadrzaj.size() && f.flush();
+    return kraj(upisano, f.errorString());
 }
 
 QString ValidirajERacun(const QString& xml, bool hitno) {
@@ -277,8 +567,8 @@ QString NapraviIPosaljiERacun(const UlazSlanjaERacuna& ulaz) {
         dok = procitajDokument(c, id);
     const QVariant stariBroj = dok.fiskalniBroj;
     const bool bioZakljucen = dok.zakljucen;
-    const bool zakljucuje =
-        dok.postoji && danas >= kFiskalizacija2 && dok.datum >= kFiskalizacija2 && hr && !bioZakljucen;
+    const bool zakljucuje = dok.postoji && danas >= kFiskalizacija2 &&
+                            (ulaz.storno || dok.datum >= kFiskalizacija2) && hr && !bioZakljucen;
 
     if (dok.postoji) {
         try {
@@ -314,6 +604,11 @@ QString NapraviIPosaljiERacun(const UlazSlanjaERacuna& ulaz) {
                 valuta =
                     funkcije::OznakaDomaceValute(c, zag->FieldByName(QStringLiteral("Datum")).AsDateTime());
 
+            // Advance invoices settled by this one: their stornos go first; the invoice itself
+            // is sent by the next call.
+            if (!ulaz.storno && PostojeReferenceTemeljnihDokumenata(id) &&
+                !StornirajPredujmoveRacuna(id, ulaz.norma))
+                slati = false;
             zauzeto.postavi(QString::fromUtf8("Obrada eRačuna..."));
             QStringList prilozi = ulaz.prilozi;
             bool nastavi = true;
@@ -357,9 +652,10 @@ QString NapraviIPosaljiERacun(const UlazSlanjaERacuna& ulaz) {
                     if (!xmlPut.isEmpty())
                         SpremiXMLDatoteku(xmlPut, {dokument});
                     // Validation.
-                    const bool validira =
-                        hr && !bioZakljucen &&
-                        (ulaz.validacija == QLatin1String("DA") || ulaz.validacija == QLatin1String("HITNO"));
+                    const bool validira = hr && !bioZakljucen &&
+                                          (ulaz.storno || ulaz.validacija == QLatin1String("DA") ||
+                                           ulaz.validacija == QLatin1String("HITNO"));
+
                     if (!validira) {
                         if (!slati)
                             zadrzi = true;

@@ -29,6 +29,14 @@ QString redakKutije(const QString& sql) {
     return bazaKutije().ExecuteScalar(sql + " RETURNING ID").toString();
 }
 
+// With WELMO_SCREENSHOT_DIR set, a dialog as a picture for the documentation.
+void slikaKutije(QWidget& w, const QString& ime) {
+    const QString dir = qEnvironmentVariable("WELMO_SCREENSHOT_DIR");
+    if (dir.isEmpty())
+        return;
+    w.grab().save(dir + "/" + ime);
+}
+
 class ERacunPretinacTest : public ::testing::Test {
 protected:
     testsupport::ScriptedDialogs dijalozi;
@@ -121,6 +129,7 @@ TEST_F(ERacunPretinacTest, TheBoxListsTheDocumentsOfTheNameNewestFirst) {
     for (box.qTemp->First(); !box.qTemp->Eof(); box.qTemp->Next())
         id << box.qTemp->FieldByName("ElectronicId").AsString();
     EXPECT_EQ(id, QStringList({"4713", "4711"}));
+    slikaKutije(box, "eracun-pretinac.png");
 
     // The update of the current row, after the question.
     box.qTemp->First();
@@ -146,6 +155,8 @@ TEST(TfrmERacunOdbijanjeDokumenta, ClosesOnlyWithATypeAndAReason) {
         if (s.tip)
             tipovi[s.tip]->setChecked(true);
         d.edtRazlogOdbijanja->setText(QString::fromUtf8(s.razlog));
+        if (s.tip == 2)
+            slikaKutije(d, "eracun-odbijanje.png");
         if (!s.prihvaceno)
             dijalozi.answer(framework::mrOk, "Molimo odaberite tip i razlog odbijanja dokumenta!");
         d.btnPotvrdi->click();

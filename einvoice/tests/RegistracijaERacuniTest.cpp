@@ -26,6 +26,15 @@ ado::TADOConnection& bazaRegistracije() {
     return shell::dmMain->connMain;
 }
 
+// With WELMO_SCREENSHOT_DIR set, the dialog as a picture for the documentation.
+void slikaRegistracije(QWidget& w, const QString& ime) {
+    const QString dir = qEnvironmentVariable("WELMO_SCREENSHOT_DIR");
+    if (dir.isEmpty())
+        return;
+    w.adjustSize();
+    w.grab().save(dir + "/" + ime);
+}
+
 class RegistracijaERacuniTest : public ::testing::Test {
 protected:
     testsupport::ScriptedDialogs dijalozi;
@@ -135,6 +144,7 @@ TEST_F(RegistracijaERacuniTest, TheRegistrationTravelsEncryptedAndTheServiceRowI
     popuni(d, "ePoslovanje");
     EXPECT_FALSE(d.btnPosrednikApiKey->isHidden());
     d.edtPosrednikApiKey->setText("ep-kljuc");
+    slikaRegistracije(d, "eracun-registracija.png");
     dijalozi.answer(framework::mrOk, "Registrirano");
     d.btnPotvrdiClick();
     ASSERT_EQ(d.result(), framework::mrOk);

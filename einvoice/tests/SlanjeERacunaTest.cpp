@@ -315,6 +315,77 @@ TEST_F(SlanjeERacunaTest, ASendRepeatedAfterATimeOutMakesNoSecondEInvoice) {
     EXPECT_EQ(stupac("FiskalniBroj"), "1");
 }
 
+TEST_F(SlanjeERacunaTest, AdvanceInvoicesAreCancelledBeforeTheInvoiceIsSent) {
+    uslugeSlanjaERacuna().OpisiPlacanjePoDokumentima = [](const QString&, bool storno) {
+        return storno ? QStringLiteral("Plaćeno po stornom dokumentu")
+                      : QStringLiteral("Plaćeno po računu za predujam");
+    };
+    const auto iz = [&](const QString& sql) { return noviRedakSlanja(sql.arg(zaglavlje)); };
+    const QString vrstaPredujma =
+        iz("INSERT INTO FakturiranjeDokumenti (Naziv, FiskalnaOznakaBlagajne, RacuniZaPredujam, "
+           "eRacunVrstaDokumentaID, PoslovniProcesID) SELECT 'Računi za predujam', '2', 1, "
+           "eRacunVrstaDokumentaID, "
+           "PoslovniProcesID FROM FakturiranjeZaglavlja WHERE ID = '%1'");
+    // The order both advance invoices and the invoice were made on.
+    const QString narudzba = noviRedakSlanja(
+        "INSERT INTO FakturiranjeZaglavlja (RadnaOrganizacijaID, Datum) VALUES ('" + ro + "', '2026-02-01')");
+    bazaSlanja().Execute("INSERT INTO FakturiranjeVeze (RacunID, NaTemeljuID) VALUES ('" + zaglavlje +
+                         "', '" + narudzba + "')");
+    for (int broj : {1, 2}) {
+        const QString predujam = iz(
+            "INSERT INTO FakturiranjeZaglavlja (RadnaOrganizacijaID, PoslovnaJedinicaID, "
+            "DokumentFakturiranjaID, "
+            "Broj, Datum, Valuta, PoslovniPartnerID, FakturiraID, PoslovniProcesID, eRacunVrstaDokumentaID, "
+            "NacinPlacanjaID, Zakljucen) SELECT RadnaOrganizacijaID, PoslovnaJedinicaID, '" +
+            vrstaPredujma + "', " + QString::number(broj) +
+            ", '2026-02-15', Valuta, PoslovniPartnerID, FakturiraID, PoslovniProcesID, "
+            "eRacunVrstaDokumentaID, "
+            "NacinPlacanjaID, 1 FROM FakturiranjeZaglavlja WHERE ID = '%1'");
+        bazaSlanja().Execute(
+            "INSERT INTO FakturiranjeStavke (ZaglavljeID, RedniBroj, RobaID, NamjenaID, "
+            "IzlaznaKolicina, IzlaznaCijena, PorezNaDodanuVrijednostPosto, IzlazniIznos) SELECT '" +
+            predujam +
+            "', RedniBroj, RobaID, NamjenaID, IzlaznaKolicina, IzlaznaCijena, "
+            "PorezNaDodanuVrijednostPosto, IzlazniIznos FROM FakturiranjeStavke WHERE ZaglavljeID = '" +
+            zaglavlje + "'");
+        bazaSlanja().Execute(
+            "INSERT INTO FakturiranjeZaglavljaReference (RacunID, TemeljniDokumentID) VALUES ('" + predujam +
+            "', '" + narudzba + "')");
+    }
+    const auto broj = [&](const QString& uvjet) {
+        return vrijednostSlanja("SELECT count(*) FROM FakturiranjeZaglavljaReference WHERE " + uvjet).toInt();
+    };
+
+    // The first call sends the two stornos and not the invoice, which keeps its closing.
+    posalji("NE");
+    auto poslani = mer.outbox(oib);
+    QStringList tekstovi;
+    for (const auto& p : dijalozi.shown())
+        tekstovi << p.text;
+    ASSERT_EQ(poslani.size(), 2u) << tekstovi.join("\n").toStdString();
+    EXPECT_EQ(poslani[0].number, "1-PP1-2");
+    EXPECT_EQ(poslani[1].number, "2-PP1-2");
+    EXPECT_EQ(broj("Storniranje = 1"), 2);
+    EXPECT_EQ(broj("RacunID = '" + zaglavlje + "'"), 2);
+    EXPECT_EQ(broj("RacunID = '" + zaglavlje +
+                   "' AND IznosPrethodnogDokumenta = 62.5 AND OpisPrethodnogDokumenta = "
+                   "'Plaćeno po stornom dokumentu'"),
+              2);
+    EXPECT_EQ(
+        vrijednostSlanja("SELECT string_agg(CAST(s.IzlaznaKolicina AS text), ',') FROM FakturiranjeStavke s "
+                         "JOIN FakturiranjeZaglavlja z ON z.ID = s.ZaglavljeID WHERE z.NaTemelju LIKE "
+                         "'STORNO DOK. %'"),
+        "-4.0000,-4.0000");
+    EXPECT_EQ(stupac("Zakljucen"), "1");
+
+    // The second call finds the references and sends the invoice; nothing is cancelled twice.
+    posalji("NE");
+    poslani = mer.outbox(oib);
+    ASSERT_EQ(poslani.size(), 3u);
+    EXPECT_EQ(poslani[2].number, "1-PP1-1");
+    EXPECT_EQ(broj("Storniranje = 1"), 2);
+}
+
 TEST(SpremiXMLDatoteku, WritesUtf8WithItsMarkOrRefuses) {
     const QString put = QDir::temp().filePath("welmo_spremi_xml_test.xml");
     ASSERT_TRUE(SpremiXMLDatoteku(put, {"<a>č</a>", "<b/>"}));
@@ -323,9 +394,16 @@ TEST(SpremiXMLDatoteku, WritesUtf8WithItsMarkOrRefuses) {
     EXPECT_EQ(f.readAll(), QByteArray("\xEF\xBB\xBF<a>\xC4\x8D</a>\r\n<b/>\r\n"));
     f.close();
     QFile::remove(put);
-    EXPECT_FALSE(SpremiXMLDatoteku("", {"<a/>"}));
+    QString ishod;
+    EXPECT_TRUE(SpremiXMLDatoteku(put, {"<a/>"}, &ishod));
+    EXPECT_EQ(ishod, "XML datoteka je formirana.");
+    QFile::remove(put);
+    EXPECT_FALSE(SpremiXMLDatoteku("", {"<a/>"}, &ishod));
+    EXPECT_TRUE(ishod.startsWith("XML datoteka NIJE formirana.\r\n"));
     EXPECT_FALSE(SpremiXMLDatoteku(put, {}));
-    EXPECT_FALSE(SpremiXMLDatoteku("/nema/takve/mape/x.xml", {"<a/>"}));
+    EXPECT_FALSE(QFile::exists(put));
+    EXPECT_FALSE(SpremiXMLDatoteku("/nema/takve/mape/x.xml", {"<a/>"}, &ishod));
+    EXPECT_TRUE(ishod.startsWith("XML datoteka NIJE formirana.\r\n")) << ishod.toStdString();
 }
 
 } // namespace

@@ -414,6 +414,20 @@ FakeEInvoiceIntermediary::FakeEInvoiceIntermediary(Kind kind) : st(std::make_sha
                 errors.push_back(utf8(e));
             return st->answer(IntReply::json(QByteArray::fromStdString(errors.dump())));
         });
+        // The PDF picture of a document (a small PDF naming the document's number).
+        server.on("POST", "/api/visualization", [st = st](const FakeHttpsServer::Request& r) {
+            std::lock_guard lock(st->m);
+            const IntJson b =
+                IntJson::parse(r.body.constData(), r.body.constData() + r.body.size(), nullptr, false);
+            const QString document = jsonMember(b, "document");
+            const QString number = readIntermediaryUbl(document.toUtf8()).number;
+            if (b.is_discarded() || jsonMember(b, "companyid").isEmpty() || number.isEmpty())
+                return st->answer(IntReply::json(R"({"error":"Dokument nije eRačun."})", 400));
+            const QByteArray pdf = "%PDF-1.4\n% eRacun " + number.toUtf8() + "\n%%EOF\n";
+            IntJson j = IntJson::object();
+            j["pdf"] = pdf.toBase64().toStdString();
+            return st->answer(IntReply::json(QByteArray::fromStdString(j.dump())));
+        });
         server.on("POST", "/api/outgoing",
                   guarded([](State& s, const IntermediaryAccount& a, const auto&, const IntJson&) {
                       return s.list(a, false, 0, {});

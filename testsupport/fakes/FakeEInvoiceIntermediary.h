@@ -65,7 +65,8 @@ public:
     void setIntegratorKey(const QString& key);
     void publishOnAms(const QString& oib);
     void addBusinessUnit(const QString& oib, const QString& name, const QString& code);
-    // The Dravik service's validation of a document before sending (no account needed): the
+    // The Dravik service's picture of a document ("api/visualization") is a small PDF naming
+    // its number. Its validation of a document before sending (no account needed): the
     // errors it finds in every document besides its own check that it is a UBL invoice.
     struct Validation {
         QString document;
