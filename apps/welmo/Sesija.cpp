@@ -38,6 +38,7 @@
 #include "sales/Modul.h"
 #include "sales/cjenik/Modul.h"
 #include "sales/cjenik/PodaciZapisnika.h"
+#include "sales/izvjestaji/Modul.h"
 #include "sales/dokumenti/PrijavaPoslovnogProstora.h"
 #include "sales/dokumenti/TfrmFakturiranjeGotovinskiRacuni.h"
 #include "sales/dokumenti/TfrmPOSNagrada.h"
@@ -86,6 +87,7 @@ const framework::Modul kModuli[] = {
     {"sales/servis", &sales::servis::registriraj},
     {"sales/pregled", &sales::pregled::registriraj},
     {"sales/cjenik", &sales::cjenik::registriraj},
+    {"sales/izvjestaji", &sales::izvjestaji::registriraj},
     {"fiskal", &fiskal::registriraj},
     {"admin", &admin::registriraj},
     {"pos", &pos::registriraj},
