@@ -1,5 +1,6 @@
 #include "sales/izvjestaji/StatistikaProdaje.h"
 
+#include "framework/TfrmProgress.h"
 #include "framework/report/ReportEnvironment.h"
 #include "framework/report/ReportWriter.h"
 #include "funkcije/ValutaZaDatum.h"
@@ -16,8 +17,12 @@
 #include <QChartView>
 #include <QDir>
 #include <QFileInfo>
+#include <QLabel>
 #include <QLineSeries>
 #include <QPieSeries>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScopeGuard>
 #include <QValueAxis>
 
 namespace sales::izvjestaji {
@@ -477,11 +482,23 @@ void IspisiStatistiku(ado::TADOConnection& conn, const ParametriStatistike& p, c
         Parametar(QStringLiteral("Smjena:"), p.smjena);
     framework::RepAppend(QStringLiteral("</table><br>"));
     framework::RepHeader(p.modul, QStringLiteral("Statistika izdavanja računa"));
-    QList<SerijaGrafikona> serije{
-        {Datum(p.od) + QStringLiteral(" - ") + Datum(p.do_), tockePerioda(conn, p, p.od, p.do_)}};
-    if (p.usporedba)
-        serije.append({Datum(p.usporedbaOd) + QStringLiteral(" - ") + Datum(p.usporedbaDo),
-                       tockePerioda(conn, p, p.usporedbaOd, p.usporedbaDo)});
+    // The queries run under a progress window that says so, without bar or animation.
+    QList<SerijaGrafikona> serije;
+    {
+        auto* napredak = new framework::TfrmProgress(nullptr);
+        napredak->setWindowTitle(QStringLiteral("Statistika prodaje po periodima izdavanja računa"));
+        napredak->Label1->setText(QStringLiteral("Dohvat podataka..."));
+        napredak->Progress->hide();
+        napredak->Animacija->hide();
+        napredak->btnOdustani->hide();
+        napredak->show();
+        const auto zatvori = qScopeGuard([napredak] { napredak->close(); });
+        serije = QList<SerijaGrafikona>{
+            {Datum(p.od) + QStringLiteral(" - ") + Datum(p.do_), tockePerioda(conn, p, p.od, p.do_)}};
+        if (p.usporedba)
+            serije.append({Datum(p.usporedbaOd) + QStringLiteral(" - ") + Datum(p.usporedbaDo),
+                           tockePerioda(conn, p, p.usporedbaOd, p.usporedbaDo)});
+    }
     // The chart beside the report file, under the one name the page refers to.
     const QString slika = QStringLiteral("chart1.png");
     NacrtajGrafikon(QFileInfo(framework::reportEnvironment().reportFile(false)).dir().filePath(slika), p,

@@ -1,5 +1,7 @@
 #include "sales/izvjestaji/StorniraniRacuni.h"
 
+#include "framework/EAbort.h"
+#include "framework/Poruke.h"
 #include "framework/report/ReportWriter.h"
 #include "funkcije/ValutaZaDatum.h"
 #include "platform/ado/TADOQuery.h"
@@ -54,7 +56,12 @@ void IspisiStornirane(ado::TADOConnection& conn, const ParametriStorna& p, const
     ado::TADOQuery q;
     q.SetConnection(&conn);
     q.SQL.SetText(UpitStorniranihRacuna(p));
-    q.Open();
+    try {
+        q.Open();
+    } catch (const ado::EDatabaseError& e) {
+        framework::ShowMessage(QStringLiteral("Neuspio dohvat podataka za izvješće.\r\n\r\n") + e.message());
+        framework::Abort();
+    }
     GlavaStranice(QStringLiteral("Pregled storniranih računa"), QStringLiteral("td { padding: 1mm }"));
     if (!p.poslovnaJedinicaID.isEmpty())
         Parametar(QStringLiteral("Poslovna jedinica:"), p.poslovnaJedinica);

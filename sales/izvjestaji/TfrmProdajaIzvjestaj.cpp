@@ -132,6 +132,10 @@ TfrmProdajaIzvjestaj::TfrmProdajaIzvjestaj(QWidget* owner, const QString& modul,
         edtBrojSati = new QLineEdit(QStringLiteral("8"), this);
         f->addRow(QStringLiteral("Početni sat:"), edtPocetniSat);
         f->addRow(QStringLiteral("Broj sati intervala:"), edtBrojSati);
+        cmbVrstaGrafikona = izbor(f, this, "cmbVrstaGrafikona", QStringLiteral("Vrsta grafikona:"));
+        cmbVrstaGrafikona->addItems({QStringLiteral("Linijski"), QStringLiteral("Tankolinijski"),
+                                     QStringLiteral("Stupčasti"), QStringLiteral("Površinski"),
+                                     QStringLiteral("Tortni")});
         cmbDokumenti = izbor(f, this, "cmbDokumenti", QStringLiteral("Dokumenti:"));
         cmbDokumenti->addItems({QStringLiteral("Računi"), QStringLiteral("Izlazni dokumenti")});
     }
@@ -151,8 +155,16 @@ TfrmProdajaIzvjestaj::TfrmProdajaIzvjestaj(QWidget* owner, const QString& modul,
     }
     if (opis.vrsta != VrstaIzvjestaja::Lot)
         cmbDjelatnik = izbor(f, this, "cmbDjelatnik", QStringLiteral("Djelatnik:"));
-    if (opis.vrsta == VrstaIzvjestaja::Statistika && modul == QLatin1String("POS blagajna"))
-        cmbSmjena = izbor(f, this, "cmbSmjena", QStringLiteral("Smjena:"));
+    // The shifts are the till's: outside it the group is there, hidden, and says why.
+    if (opis.vrsta == VrstaIzvjestaja::Statistika) {
+        const bool pos = modul == QLatin1String("POS blagajna");
+        cmbSmjena = izbor(f, this, "cmbSmjena",
+                          pos ? QStringLiteral("Smjena:")
+                              : QStringLiteral("Smjena - nije omogućen izbor u modulu prodaje"));
+        f->setRowVisible(cmbSmjena, pos);
+    }
+    if (opis.vrsta == VrstaIzvjestaja::Nagrade && modul == QLatin1String("POS blagajna"))
+        cmbBlagajna = izbor(f, this, "cmbBlagajna", QStringLiteral("POS blagajna:"));
     if (opis.vrsta == VrstaIzvjestaja::Nagrade) {
         cbPoRacunima = new QCheckBox(QStringLiteral("Prikaži ispis po računima"), this);
         f->addRow(QString(), cbPoRacunima);
@@ -231,6 +243,10 @@ void TfrmProdajaIzvjestaj::FormShow() {
     napuni(cmbSmjena, QStringLiteral("Sve smjene"),
            QStringLiteral(
                "SELECT ID, Oznaka || ' - ' || isnull(Naziv, '') FROM POSBlagajnaSmjene ORDER BY Oznaka"));
+    napuni(cmbBlagajna, QStringLiteral("Sve"),
+           QStringLiteral("SELECT ID, Oznaka || ' - ' || isnull(Naziv, '') FROM POSBlagajnaBlagajne WHERE "
+                          "RadnaOrganizacijaID = ") +
+               roUuid + QStringLiteral(" ORDER BY Oznaka"));
     for (QComboBox* c : {cmbKlasifikatorOd, cmbKlasifikatorDo})
         napuni(
             c, QStringLiteral("Svi"),
@@ -307,8 +323,9 @@ void TfrmProdajaIzvjestaj::btnPrikaziClick() {
         p.klasifikatorDo = odabrano(cmbKlasifikatorDo);
         p.djelatnikID = odabrano(cmbDjelatnik);
         p.djelatnik = tekstIzbora(cmbDjelatnik);
-        p.smjenaID = odabrano(cmbSmjena);
+        p.smjenaID = p.modul == QLatin1String("POS blagajna") ? odabrano(cmbSmjena) : QString();
         p.smjena = tekstIzbora(cmbSmjena);
+        p.vrstaGrafikona = cmbVrstaGrafikona->currentIndex();
         p.pocetniSat = edtPocetniSat->text();
         p.brojSati = edtBrojSati->text();
         if (p.klasifikatorOd.isEmpty() != p.klasifikatorDo.isEmpty())
@@ -336,6 +353,7 @@ void TfrmProdajaIzvjestaj::btnPrikaziClick() {
         p.djelatnikID = odabrano(cmbDjelatnik);
         p.djelatnik = tekstIzbora(cmbDjelatnik);
         p.poRacunima = cbPoRacunima->isChecked();
+        p.blagajnaID = cmbBlagajna ? odabrano(cmbBlagajna) : QString();
         PrikaziNagrade(this, conn, p);
         break;
     }

@@ -53,6 +53,8 @@ public:
     QComboBox* cmbDokument = nullptr;
     QComboBox* cmbDjelatnik = nullptr;
     QComboBox* cmbSmjena = nullptr;
+    QComboBox* cmbBlagajna = nullptr;       // the tips of the till: one till or all
+    QComboBox* cmbVrstaGrafikona = nullptr; // "Linijski" ... "Tortni"
     QComboBox* cmbKlasifikatorOd = nullptr;
     QComboBox* cmbKlasifikatorDo = nullptr;
     QCheckBox* cbPoRacunima = nullptr;
