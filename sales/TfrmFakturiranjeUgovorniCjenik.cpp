@@ -206,7 +206,7 @@ TfrmFakturiranjeUgovorniCjenik::TfrmFakturiranjeUgovorniCjenik(QWidget* owner, c
     On(btnFiltriraj, &QPushButton::clicked, this, [this] { Button1Click(); });
     On(btnPrikaziSve, &QPushButton::clicked, this, [this] { Button2Click(); });
     On(pcZaglavljaStavke, &QTabWidget::currentChanged, this, [this] { Button2Click(); });
-    On(btnZaglavljaLansiraj, &QPushButton::clicked, this, [this] { OznaciCjenikVazecim(); });
+    On(btnZaglavljaLansiraj, &QPushButton::clicked, this, [this] { btnZaglavljaLansirajClick(); });
     On(btnZaglavljaIspisi, &QPushButton::clicked, this, [this] { btnStavkeIspisiClick(); });
     On(btnStavkeIspisi, &QPushButton::clicked, this, [this] { btnStavkeIspisiClick(); });
     On(btnZaglavljaKloniranje, &QPushButton::clicked, this, [this] { btnZaglavljaKloniranjeClick(); });

@@ -41,6 +41,7 @@ public:
     bool CijenaGuard = true;
 
     void OznaciCjenikVazecim();
+    void btnZaglavljaLansirajClick() { OznaciCjenikVazecim(); }
     void PrikaziStareCijene();
     void Button1Click();
     void Button2Click();

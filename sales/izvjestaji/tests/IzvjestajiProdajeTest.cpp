@@ -1,6 +1,9 @@
 // The sales reports over one fixed fixture: each page against its golden page, and the totals
 // against a table worked out by hand (in the comments beside the fixture).
+#include "framework/FormRegistry.h"
 #include "framework/Poruke.h"
+#include "framework/ShellHooks.h"
+#include "framework/TfrmInheritZaglavljaStavke.h"
 #include "framework/report/Cp1250.h"
 #include "framework/report/ReportEnvironment.h"
 #include "framework/report/ReportWriter.h"
@@ -8,13 +11,17 @@
 #include "sales/izvjestaji/AnalizaNagrada.h"
 #include "sales/izvjestaji/ArtikliPoLotBrojevima.h"
 #include "sales/izvjestaji/KarticaEvidencijeRada.h"
+#include "sales/izvjestaji/Modul.h"
 #include "sales/izvjestaji/OkvirIzvjestaja.h"
 #include "sales/izvjestaji/StatistikaProdaje.h"
 #include "sales/izvjestaji/StorniraniRacuni.h"
+#include "sales/izvjestaji/TfrmProdajaIzvjestaj.h"
 #include "testsupport/NeutralneKuke.h"
 #include "testsupport/ScriptedDialogs.h"
 #include "testsupport/TestDatabase.h"
 
+#include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -433,5 +440,55 @@ TEST(DatumiIzvjestaja, ShortcutButtonsGiveTheirPeriods) {
         const auto d = DatumiGumba(s.gumb, danas, knjizenje);
         EXPECT_EQ(d.first, s.od) << s.gumb;
         EXPECT_EQ(d.second, s.do_) << s.gumb;
+    }
+}
+
+// Every report window the ribbon names is registered and opens with its caption and its own
+// parameter groups: the shift choice only at the till, the tills only for the till's tips.
+TEST_F(IzvjestajiProdaje, EveryReportWindowOpensWithItsCaptionAndGroups) {
+    framework::shellHooks().connMain = &conn;
+    framework::dokumentServisi().PodatakRadneOrganizacije = [this](const QString& k) {
+        return k == "ID" ? ro : QString();
+    };
+    framework::dokumentServisi().Korisnik = [] { return QStringLiteral("ana"); };
+    framework::FormRegistry registar;
+    registriraj(registar);
+    const struct {
+        const char* klasa;
+        const char* modul;
+        const char* naslov;
+    } prozori[] = {
+        {"TfrmFakturiranjeIspisStatistikaPoPerioduIzdavanjaRacuna", "Prodaja",
+         "Prodaja - Statistika prodaje po periodima izdavanja računa"},
+        {"TfrmFakturiranjeIspisStatistikaPoPerioduIzdavanjaRacuna", "POS blagajna",
+         "POS blagajna - Statistika prodaje po periodima izdavanja računa"},
+        {"TfrmFakturiranjeIspisAnalizaNagradaPoDjelatnicima", "POS blagajna",
+         "POS blagajna - Analiza nagrada po djelatnicima"},
+        {"TfrmFakturiranjeIspisStorniranihRacuna", "", "Prodaja - Pregled storniranih računa"},
+        {"TfrmFakturiranjeIspisKarticaEvidencijeRada", "", "Kartica evidencije rada"},
+        {"TfrmFakturiranjeIspisPregledArtikalaPoLotBrojevima", "Prodaja",
+         "Prodaja - Pregled artikala po LOT brojevima"},
+    };
+    for (const auto& p : prozori) {
+        SCOPED_TRACE(p.klasa);
+        framework::FormArgs a;
+        a.Modul = QString::fromUtf8(p.modul);
+        std::unique_ptr<QWidget> w(registar.create(QString::fromLatin1(p.klasa), nullptr, a));
+        auto* f = qobject_cast<TfrmProdajaIzvjestaj*>(w.get());
+        ASSERT_TRUE(f);
+        f->show();
+        EXPECT_EQ(f->windowTitle(), QString::fromUtf8(p.naslov));
+        const bool pos = a.Modul == "POS blagajna";
+        if (f->cmbSmjena)
+            EXPECT_EQ(f->cmbSmjena->isVisibleTo(f), pos);
+        if (f->cmbVrstaStatistike)
+            EXPECT_EQ(f->cmbVrstaStatistike->count(), pos ? 8 : 7) << "the shift kind only at the till";
+        EXPECT_EQ(f->cmbBlagajna != nullptr, pos && f->Opis.vrsta == VrstaIzvjestaja::Nagrade);
+        if (const QString dir = qEnvironmentVariable("WELMO_SCREENSHOT_DIR");
+            !dir.isEmpty() && QByteArray(p.klasa).contains("Statistika") && !pos) {
+            f->resize(720, 520);
+            QApplication::processEvents();
+            f->grab().save(dir + "/statistika-prodaje-parametri.png");
+        }
     }
 }
