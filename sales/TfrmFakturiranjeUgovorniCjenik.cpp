@@ -11,9 +11,14 @@
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TDataSource.h"
 #include "sales/UgovorniCjenik.h"
+#include "shell/CommonSql.h"
 
+#include <QComboBox>
+#include <QLabel>
 #include <QLayout>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QTabWidget>
 
 namespace sales {
 
@@ -57,16 +62,34 @@ TfrmFakturiranjeUgovorniCjenik::TfrmFakturiranjeUgovorniCjenik(QWidget* owner, c
             RadnaOrganizacijaID.isEmpty() ? QVariant() : QVariant(RadnaOrganizacijaID), ado::ftGuid);
     };
     // The item that counts (the greatest number of a goods item) first.
-    qStavke->SQL.SetText(QStringLiteral(
-        "SELECT s.ID, s.ZaglavljeID, s.RedniBroj, s.RobaID, r.Naziv AS Roba, r.Oznaka AS OznakaRobe, "
-        "jm.Naziv "
-        "AS JedinicaMjere, s.NabavnaCijena, s.Cijena, s.CijenaSPDV, s.ValutaID, s.Rabat, s.Akcija, "
-        "s.BestBuy, "
-        "s.PosebnaPonuda, s.RUC, s.InsertTime, s.InsertUser, s.UpdateTime, s.UpdateUser FROM "
-        "FakturiranjeUgovorniCjenikStavke s LEFT JOIN FakturiranjeRoba r ON r.ID = s.RobaID LEFT JOIN "
-        "FakturiranjeJediniceMjere jm ON jm.ID = r.JedinicaMjereID WHERE s.ZaglavljeID = :ID ORDER BY "
-        "r.Naziv, "
-        "s.RedniBroj DESC"));
+    // The price of the same goods in the customer's list in force for the unit and the home
+    // currency on the list's date shows as the old price.
+    const QString stara = QStringLiteral(
+        "(SELECT %1 FROM FakturiranjeUgovorniCjenikStavke s2 JOIN FakturiranjeUgovorniCjenikZaglavlja z2 ON "
+        "z2.ID = "
+        "s2.ZaglavljeID WHERE z2.Vazeci = 1 AND z2.RadnaOrganizacijaID = z.RadnaOrganizacijaID AND "
+        "z2.PoslovniPartnerID = z.PoslovniPartnerID AND z2.PoslovnaJedinicaID = z.PoslovnaJedinicaID AND "
+        "z2.ValutaID = "
+        "(SELECT vt.ValutaID FROM ValuteTecajevi vt WHERE vt.OdDatuma <= z.Datum AND vt.DoDatuma >= z.Datum "
+        "LIMIT 1) "
+        "AND s2.RobaID = s.RobaID ORDER BY s2.RedniBroj DESC LIMIT 1)");
+    qStavke->SQL.SetText(
+        QStringLiteral(
+            "SELECT s.ID, s.ZaglavljeID, s.RedniBroj, s.RobaID, r.Naziv AS Roba, r.Oznaka AS OznakaRobe, "
+            "jm.Naziv AS JedinicaMjere, s.NabavnaCijena, ") +
+        stara.arg(QStringLiteral("s2.Cijena")) + QStringLiteral(" AS RobaCijena, ") +
+        stara.arg(QStringLiteral("s2.CijenaSPDV")) +
+        QStringLiteral(" AS RobaCijenaSPDVom, s.Cijena, s.CijenaSPDV, s.ValutaID, s.Rabat, s.Akcija, "
+                       "s.BestBuy, s.PosebnaPonuda, "
+                       "s.RUC, kl.Oznaka AS RobaKlasifikator, s.InsertTime, s.InsertUser, s.UpdateTime, "
+                       "s.UpdateUser FROM "
+                       "FakturiranjeUgovorniCjenikStavke s JOIN FakturiranjeUgovorniCjenikZaglavlja z ON "
+                       "z.ID = s.ZaglavljeID "
+                       "LEFT JOIN FakturiranjeRoba r ON r.ID = s.RobaID LEFT JOIN FakturiranjeJediniceMjere "
+                       "jm ON jm.ID = "
+                       "r.JedinicaMjereID LEFT JOIN FakturiranjeKlasifikatori kl ON kl.ID = r.KlasifikatorID "
+                       "WHERE s.ZaglavljeID "
+                       "= :ID ORDER BY r.Naziv, s.RedniBroj DESC"));
     qStavke->AfterOpen = [this](ado::TDataSet& d) {
         Columns(&d, {{"ID", ""},
                      {"ZaglavljeID", ""},
@@ -77,6 +100,9 @@ TfrmFakturiranjeUgovorniCjenik::TfrmFakturiranjeUgovorniCjenik(QWidget* owner, c
                      {"OznakaRobe", "Oznaka"},
                      {"JedinicaMjere", "JM"},
                      {"NabavnaCijena", "Nabavna cijena"},
+                     {"RobaCijena", "Cjenik cijena"},
+                     {"RobaCijenaSPDVom", "Cjenik s PDV-om"},
+                     {"RobaKlasifikator", ""},
                      {"CijenaSPDV", "Cijena s PDV-om"},
                      {"Rabat", "Rabat %"},
                      {"BestBuy", "Best-buy"},
@@ -85,7 +111,8 @@ TfrmFakturiranjeUgovorniCjenik::TfrmFakturiranjeUgovorniCjenik(QWidget* owner, c
                      {"InsertUser", ""},
                      {"UpdateTime", ""},
                      {"UpdateUser", ""}});
-        for (const char* c : {"NabavnaCijena", "Cijena", "CijenaSPDV", "RUC", "Rabat"}) {
+        for (const char* c :
+             {"NabavnaCijena", "Cijena", "CijenaSPDV", "RUC", "Rabat", "RobaCijena", "RobaCijenaSPDVom"}) {
             d.FieldByName(QString::fromLatin1(c)).SetDisplayFormat(QString::fromLatin1(kIznos));
             d.FieldByName(QString::fromLatin1(c)).SetEditFormat(QStringLiteral("##0.00"));
         }
@@ -98,6 +125,7 @@ TfrmFakturiranjeUgovorniCjenik::TfrmFakturiranjeUgovorniCjenik(QWidget* owner, c
         }
         // A new goods item: the purchase price 0 and the margin and price with VAT that follow.
         d.FieldByName("RobaID").OnChange = [this](ado::TField&) {
+            PrikaziStareCijene();
             if (CijenaGuard && ado::InEditModes(qStavke->State())) {
                 qStavke->FieldByName("NabavnaCijena").SetAsFloat(0);
                 cijenaStavke(QStringLiteral("NabavnaCijena"));
@@ -138,6 +166,14 @@ TfrmFakturiranjeUgovorniCjenik::TfrmFakturiranjeUgovorniCjenik(QWidget* owner, c
 
     Lookup(pnlStavkeUnos, dsStavke, "RobaID", "Roba/usluga:",
            {"SELECT ID, Naziv, Oznaka FROM FakturiranjeRoba ORDER BY Naziv", "Naziv", "Oznaka"});
+    edtStaraCijena = Row(pnlStavkeUnos, new QLineEdit(pnlStavkeUnos));
+    edtStaraCijena->setReadOnly(true);
+    edtStaraCijena->setPlaceholderText(QStringLiteral("Stara cijena:"));
+    edtStaraCijena->setToolTip(QStringLiteral("Stara cijena:"));
+    edtStaraCijenaSPDV = Row(pnlStavkeUnos, new QLineEdit(pnlStavkeUnos));
+    edtStaraCijenaSPDV->setReadOnly(true);
+    edtStaraCijenaSPDV->setPlaceholderText(QStringLiteral("Stara cijena s PDV-om:"));
+    edtStaraCijenaSPDV->setToolTip(QStringLiteral("Stara cijena s PDV-om:"));
     Edit(pnlStavkeUnos, dsStavke, "NabavnaCijena", "Nabavna cijena:");
     Edit(pnlStavkeUnos, dsStavke, "Cijena", "Cijena:");
     Edit(pnlStavkeUnos, dsStavke, "CijenaSPDV", "Cijena PDV-om:");
@@ -160,7 +196,17 @@ TfrmFakturiranjeUgovorniCjenik::TfrmFakturiranjeUgovorniCjenik(QWidget* owner, c
     btnStavkePromjenaCijena =
         gumbCjenika(pnlStavkeCommand, "btnStavkePromjenaCijena", QStringLiteral("&Promjena cijena"));
     btnStavkeIspisi = gumbCjenika(pnlStavkeCommand, "btnStavkeIspisi", QStringLiteral("Pregled"));
-    On(btnZaglavljaLansiraj, &QPushButton::clicked, this, [this] { OznaciCjenikVazecim(); });
+    // The classifier filter of the items.
+    pnlStavkeCommand->layout()->addWidget(new QLabel(QStringLiteral("Klasifikator:"), pnlStavkeCommand));
+    cmbKlasifikator = new QComboBox(pnlStavkeCommand);
+    cmbKlasifikator->setObjectName(QStringLiteral("cmbKlasifikator"));
+    pnlStavkeCommand->layout()->addWidget(cmbKlasifikator);
+    btnFiltriraj = gumbCjenika(pnlStavkeCommand, "Button1", QStringLiteral("Filtriraj"));
+    btnPrikaziSve = gumbCjenika(pnlStavkeCommand, "Button2", QStringLiteral("Prikaži sve"));
+    On(btnFiltriraj, &QPushButton::clicked, this, [this] { Button1Click(); });
+    On(btnPrikaziSve, &QPushButton::clicked, this, [this] { Button2Click(); });
+    On(pcZaglavljaStavke, &QTabWidget::currentChanged, this, [this] { Button2Click(); });
+    On(btnZaglavljaLansiraj, &QPushButton::clicked, this, [this] { btnZaglavljaLansirajClick(); });
     On(btnZaglavljaIspisi, &QPushButton::clicked, this, [this] { btnStavkeIspisiClick(); });
     On(btnStavkeIspisi, &QPushButton::clicked, this, [this] { btnStavkeIspisiClick(); });
     On(btnZaglavljaKloniranje, &QPushButton::clicked, this, [this] { btnZaglavljaKloniranjeClick(); });
@@ -188,6 +234,43 @@ void TfrmFakturiranjeUgovorniCjenik::cijenaStavke(const QString& stupac) {
         throw;
     }
     CijenaGuard = true;
+}
+
+void TfrmFakturiranjeUgovorniCjenik::PrikaziStareCijene() {
+    const QString roba = qStavke->Active() ? qStavke->FieldByName("RobaID").AsString() : QString();
+    const auto stara =
+        StaraCijenaUgovora(*qZaglavlja->Connection(), qZaglavlja->FieldByName("ID").AsString(), roba);
+    edtStaraCijena->setText(stara ? shell::FormatirajIznos(static_cast<long double>(stara->first), 2)
+                                  : QString());
+    edtStaraCijenaSPDV->setText(stara ? shell::FormatirajIznos(static_cast<long double>(stara->second), 2)
+                                      : QString());
+}
+
+void TfrmFakturiranjeUgovorniCjenik::FormShow() {
+    TfrmInheritZaglavljaStavke::FormShow();
+    cmbKlasifikator->clear();
+    ado::TADOQuery q;
+    q.SetConnection(qZaglavlja->Connection());
+    q.SQL.SetText(QStringLiteral("SELECT Oznaka, Naziv FROM FakturiranjeKlasifikatori ORDER BY Oznaka"));
+    q.Open();
+    for (q.First(); !q.Eof(); q.Next())
+        cmbKlasifikator->addItem(q.FieldByName("Oznaka").AsString() + QStringLiteral(" ") +
+                                     q.FieldByName("Naziv").AsString(),
+                                 q.FieldByName("Oznaka").AsString());
+    cmbKlasifikator->setCurrentIndex(-1);
+}
+
+void TfrmFakturiranjeUgovorniCjenik::Button1Click() {
+    if (cmbKlasifikator->currentIndex() < 0 || ado::InEditModes(qStavke->State()))
+        return;
+    qStavke->SetFilter(QStringLiteral("RobaKlasifikator = ") +
+                       ado::QuotedFilterStr(cmbKlasifikator->currentData().toString()));
+    qStavke->SetFiltered(true);
+}
+
+void TfrmFakturiranjeUgovorniCjenik::Button2Click() {
+    if (qStavke->Filtered() && !ado::InEditModes(qStavke->State()))
+        qStavke->SetFiltered(false);
 }
 
 void TfrmFakturiranjeUgovorniCjenik::stavkeNisuUUnosu() const {

@@ -2,6 +2,8 @@
 
 #include "framework/TfrmInheritZaglavljaStavke.h"
 
+class QComboBox;
+class QLineEdit;
 class QPushButton;
 
 namespace sales {
@@ -24,6 +26,14 @@ public:
     QPushButton* btnStavkeInicijalizacija;
     QPushButton* btnStavkePromjenaCijena;
     QPushButton* btnStavkeIspisi;
+    // "Stara cijena:" and "Stara cijena s PDV-om:": the goods' prices in the list in force.
+    QLineEdit* edtStaraCijena;
+    QLineEdit* edtStaraCijenaSPDV;
+    // "Filtriraj" shows only the items whose goods have the classifier chosen; "Prikaži sve" and
+    // every change of page show all.
+    QComboBox* cmbKlasifikator;
+    QPushButton* btnFiltriraj;
+    QPushButton* btnPrikaziSve;
     // Copy mode: the list whose items the header being inserted receives.
     bool Kloniranje = false;
     QString KlonID;
@@ -31,6 +41,11 @@ public:
     bool CijenaGuard = true;
 
     void OznaciCjenikVazecim();
+    void btnZaglavljaLansirajClick() { OznaciCjenikVazecim(); }
+    void PrikaziStareCijene();
+    void Button1Click();
+    void Button2Click();
+    void FormShow() override;
     void btnZaglavljaKloniranjeClick();
     void btnStavkeInicijalizacijaClick();
     void btnStavkePromjenaCijenaClick();

@@ -101,6 +101,27 @@ double StopaRobeZaCjenik(ado::TADOConnection& conn, const QString& robaID, const
         .toDouble();
 }
 
+std::optional<std::pair<double, double>> StaraCijenaUgovora(ado::TADOConnection& conn,
+                                                            const QString& cjenikID, const QString& robaID) {
+    if (cjenikID.isEmpty() || robaID.isEmpty())
+        return std::nullopt;
+    ado::TADOQuery q;
+    q.SetConnection(&conn);
+    q.SQL.SetText(
+        "SELECT s2.Cijena, s2.CijenaSPDV FROM FakturiranjeUgovorniCjenikZaglavlja z JOIN "
+        "FakturiranjeUgovorniCjenikZaglavlja z2 ON z2.Vazeci = 1 AND z2.RadnaOrganizacijaID = "
+        "z.RadnaOrganizacijaID AND z2.PoslovniPartnerID = z.PoslovniPartnerID AND z2.PoslovnaJedinicaID = "
+        "z.PoslovnaJedinicaID JOIN FakturiranjeUgovorniCjenikStavke s2 ON s2.ZaglavljeID = z2.ID WHERE z.ID "
+        "= " +
+        funkcije::GuidLiteral(cjenikID) + " AND s2.RobaID = " + funkcije::GuidLiteral(robaID) +
+        " AND z2.ValutaID = (SELECT vt.ValutaID FROM ValuteTecajevi vt WHERE vt.OdDatuma <= z.Datum AND "
+        "vt.DoDatuma >= z.Datum LIMIT 1) ORDER BY s2.RedniBroj DESC LIMIT 1");
+    q.Open();
+    if (q.IsEmpty())
+        return std::nullopt;
+    return std::make_pair(q.FieldByName("Cijena").AsFloat(), q.FieldByName("CijenaSPDV").AsFloat());
+}
+
 QString ProvjeriStavkuRabata(const QString& klasifikatorID, const QString& robaID) {
     const bool klasifikator = !klasifikatorID.trimmed().isEmpty(), roba = !robaID.trimmed().isEmpty();
     if (klasifikator && roba)

@@ -7,6 +7,8 @@
 
 #include <QDate>
 #include <QString>
+#include <optional>
+#include <utility>
 
 namespace ado {
 class TADOConnection;
@@ -33,6 +35,11 @@ CijeneUgovorneStavke PromjenaCijeneUgovorneStavke(const QString& stupac, CijeneU
 double NaknadaRobeZaCjenik(ado::TADOConnection& conn, const QString& robaID, const QDate& datum);
 // The goods' VAT rate on the date (0 without one).
 double StopaRobeZaCjenik(ado::TADOConnection& conn, const QString& robaID, const QDate& datum);
+
+// The price and price with VAT of the goods in the list in force of the same company, customer
+// and business unit in the home currency on the list's date (the newest item); none without one.
+std::optional<std::pair<double, double>> StaraCijenaUgovora(ado::TADOConnection& conn,
+                                                            const QString& cjenikID, const QString& robaID);
 
 // Why a rebate item cannot be saved: it names both a classifier and goods, or neither. Empty
 // when it can.

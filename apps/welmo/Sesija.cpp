@@ -51,6 +51,7 @@
 #include "sales/ispis/IspisDokumentaProdaje.h"
 #include "sales/ispis/Modul.h"
 #include "sales/ispis/TfrmFakturiranjePregledStanja.h"
+#include "sales/izvjestaji/Modul.h"
 #include "sales/pregled/Modul.h"
 #include "sales/servis/Modul.h"
 #include "shell/CommandLine.h"
@@ -91,6 +92,7 @@ const framework::Modul kModuli[] = {
     {"sales/servis", &sales::servis::registriraj},
     {"sales/pregled", &sales::pregled::registriraj},
     {"sales/cjenik", &sales::cjenik::registriraj},
+    {"sales/izvjestaji", &sales::izvjestaji::registriraj},
     {"fiskal", &fiskal::registriraj},
     {"admin", &admin::registriraj},
     {"pos", &pos::registriraj},

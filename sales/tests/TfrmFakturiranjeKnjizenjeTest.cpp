@@ -2037,6 +2037,14 @@ TEST_F(SalesDocumentForm, ContractPriceListAndRebatesEnteredInTheirFormsPriceThe
         Guard([&] { c->qStavke->Post(); });
         ASSERT_EQ(c->qStavke->State(), ado::dsBrowse) << seam.lastText().toStdString();
         EXPECT_EQ(c->qStavke->FieldByName("RedniBroj").AsInteger(), 1);
+        slikaKnjizenje(*c, "ugovorni-cjenik-stavke.png");
+        // The classifier filter: Vijak has none, so filtering by "Okovi" hides it.
+        c->FormShow();
+        c->cmbKlasifikator->setCurrentIndex(0);
+        Guard([&] { c->Button1Click(); });
+        EXPECT_EQ(c->qStavke->RecordCount(), 0);
+        Guard([&] { c->Button2Click(); });
+        EXPECT_EQ(c->qStavke->RecordCount(), 1);
         Guard([&] { c->OznaciCjenikVazecim(); });
         EXPECT_EQ(c->qZaglavlja->FieldByName("Vazeci").AsInteger(), 1);
     }

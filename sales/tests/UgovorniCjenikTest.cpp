@@ -131,6 +131,17 @@ TEST_F(UgovorniCjenik, MarkingInForceClearsOnlyTheListsOfTheSameCustomerUnitAndH
     EXPECT_EQ(vazeci(drugaJedinica), "1");
     EXPECT_EQ(vazeci(drugiKupac), "1");
     EXPECT_EQ(vazeci(kune), "1") << "a list in another currency than the home one on the date";
+    // A new list shows the goods' price in the list now in force as the old price.
+    stavka(novi, 1, vijak, stavkeEur, 10, 12.6, 0, 0, 0);
+    stavka(novi, 2, vijak, stavkeEur, 11, 13.85, 0, 0, 0);
+    const QString nacrt = cjenik(kupac, pj, eur, "2026-06-01", 0);
+    const auto stara = StaraCijenaUgovora(db(), nacrt, vijak);
+    ASSERT_TRUE(stara);
+    EXPECT_DOUBLE_EQ(stara->first, 11) << "the goods' newest item";
+    EXPECT_DOUBLE_EQ(stara->second, 13.85);
+    EXPECT_FALSE(StaraCijenaUgovora(db(), nacrt, matica));
+    EXPECT_FALSE(StaraCijenaUgovora(db(), cjenik(kupac2, pj2, eur, "2026-06-01", 0), vijak))
+        << "another customer's list in force does not count";
 }
 
 TEST_F(UgovorniCjenik, CopyOfAKunaListIntoAEuroListConvertsKunaItemsKeepsNumbersAndPutsTheCopyInForce) {
