@@ -107,6 +107,8 @@ TEST(TfrmPOSProdajniCjenik, NewListCopiesTheListShownAndConvertsKunaIntoEuro) {
     EXPECT_TRUE(f.edtCjenik->text().isEmpty());
     izaberi(seam, f.btnCjenik, k.stari);
     EXPECT_EQ(f.edtCjenik->text(), "Cjenik 2022");
+    EXPECT_EQ(f.edtVazeci->text(), "Da");
+    EXPECT_EQ(f.edtDatumCjenika->text(), "01.06.2022.");
     EXPECT_EQ(ado::text::normalizeGuid(f.CjenikID()), ado::text::normalizeGuid(k.stari));
     ASSERT_TRUE(f.qStavke->Active());
     EXPECT_EQ(f.qStavke->RecordCount(), 2);
