@@ -253,7 +253,11 @@ TfrmPOSProdajniCjenik::TfrmPOSProdajniCjenik(QWidget* owner, const QString& radn
     }
     btnPotvrdi = new QPushButton(QStringLiteral("Potvrdi"));
     btnOdustani = new QPushButton(QStringLiteral("Odustani"));
-    fl->addRow(btnPotvrdi, btnOdustani);
+    auto* gumbi = new QHBoxLayout;
+    gumbi->addWidget(btnPotvrdi);
+    gumbi->addWidget(btnOdustani);
+    gumbi->addStretch();
+    fl->addRow(QString(), gumbi);
     pnlNoviCjenik->hide();
     l->addWidget(pnlNoviCjenik);
 
