@@ -170,6 +170,7 @@ TfrmPOSProdajniCjenik::TfrmPOSProdajniCjenik(QWidget* owner, const QString& radn
     edtRoba->setObjectName("edtRoba");
     auto* natpisRobe =
         new NatpisPomoci(QStringLiteral("&Roba/usluga:"), funkcije::DohvatiUputeZaPretraguRobe());
+    natpisRobe->setObjectName("lblRoba");
     natpisRobe->setBuddy(edtRoba);
     btnRoba = new QPushButton(QStringLiteral("..."));
     btnRoba->setObjectName("btnRoba");
