@@ -141,6 +141,9 @@ TfrmPOSProdajniCjenik::TfrmPOSProdajniCjenik(QWidget* owner, const QString& radn
     edtCijenaIskaz->setReadOnly(true);
     edtCijenaIskaz->setFocusPolicy(Qt::NoFocus);
     edtCijenaIskaz->setAlignment(Qt::AlignRight);
+    edtCijenaIskaz->setToolTip(QStringLiteral("Cijena s PDV-om u valuti iskaza"));
+    lblValutaIskaza = new QLabel;
+    lblValutaIskaza->setObjectName("lblValutaIskaza");
     vrh->addWidget(new QLabel(QStringLiteral("PJ:")));
     vrh->addWidget(cbPJ, 1);
     vrh->addWidget(edtCjenik, 2);
@@ -150,6 +153,7 @@ TfrmPOSProdajniCjenik::TfrmPOSProdajniCjenik(QWidget* owner, const QString& radn
     vrh->addWidget(new QLabel(QStringLiteral("Datum cjenika")));
     vrh->addWidget(edtDatumCjenika);
     vrh->addWidget(edtCijenaIskaz);
+    vrh->addWidget(lblValutaIskaza);
     l->addLayout(vrh);
 
     auto* trazi = new QHBoxLayout;
@@ -166,6 +170,7 @@ TfrmPOSProdajniCjenik::TfrmPOSProdajniCjenik(QWidget* owner, const QString& radn
     edtRoba->setObjectName("edtRoba");
     auto* natpisRobe =
         new NatpisPomoci(QStringLiteral("&Roba/usluga:"), funkcije::DohvatiUputeZaPretraguRobe());
+    natpisRobe->setObjectName("lblRoba");
     natpisRobe->setBuddy(edtRoba);
     btnRoba = new QPushButton(QStringLiteral("..."));
     btnRoba->setObjectName("btnRoba");
@@ -249,7 +254,11 @@ TfrmPOSProdajniCjenik::TfrmPOSProdajniCjenik(QWidget* owner, const QString& radn
     }
     btnPotvrdi = new QPushButton(QStringLiteral("Potvrdi"));
     btnOdustani = new QPushButton(QStringLiteral("Odustani"));
-    fl->addRow(btnPotvrdi, btnOdustani);
+    auto* gumbi = new QHBoxLayout;
+    gumbi->addWidget(btnPotvrdi);
+    gumbi->addWidget(btnOdustani);
+    gumbi->addStretch();
+    fl->addRow(QString(), gumbi);
     pnlNoviCjenik->hide();
     l->addWidget(pnlNoviCjenik);
 
@@ -411,7 +420,8 @@ void TfrmPOSProdajniCjenik::OdaberiCjenik(const QString& id) {
         qCjenici->Requery();
         if (qCjenici->Locate("ID", id)) {
             edtCjenik->setText(qCjenici->FieldByName("Naziv").AsString().trimmed());
-            edtVazeci->setText(qCjenici->FieldByName("Vazeci").AsString());
+            edtVazeci->setText(qCjenici->FieldByName("Vazeci").AsBoolean() ? QStringLiteral("Da")
+                                                                           : QStringLiteral("Ne"));
             datum = qCjenici->FieldByName("Datum").AsDateTime().date();
             edtDatumCjenika->setText(datum.toString(QStringLiteral("dd.MM.yyyy.")));
         }
@@ -557,8 +567,10 @@ void TfrmPOSProdajniCjenik::cijenaSPDVPromijenjena() {
 void TfrmPOSProdajniCjenik::prikaziCijenuIskaza(const QDate& datum) {
     if (!qStavke->Active() || qStavke->IsEmpty() || !qStavke->FindField("CijenaSPDV")) {
         edtCijenaIskaz->clear();
+        lblValutaIskaza->clear();
         return;
     }
+    lblValutaIskaza->setText(funkcije::KraticaValuteIskaza(veza(), true, QDateTime(datum, QTime(0, 0))));
     edtCijenaIskaz->setText(ado::text::formatFloatMask(
         QStringLiteral("###,###,###,##0.00"),
         CijenaUValutiIskaza(veza(), qStavke->FieldByName("CijenaSPDV").AsFloat(), datum)));

@@ -13,6 +13,7 @@
 class QCheckBox;
 class QComboBox;
 class QDateEdit;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 class QWidget;
@@ -47,6 +48,7 @@ public:
     QLineEdit* edtDatumCjenika;
     // The current row's price with VAT in the display currency.
     QLineEdit* edtCijenaIskaz;
+    QLabel* lblValutaIskaza;
     framework::TKWLookupEdit* edtKlasifikator;
     QLineEdit* edtKlasifikatorNaziv;
     framework::TKWLookupButton* btnKlasifikator;

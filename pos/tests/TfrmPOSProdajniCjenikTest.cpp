@@ -20,6 +20,7 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -107,6 +108,8 @@ TEST(TfrmPOSProdajniCjenik, NewListCopiesTheListShownAndConvertsKunaIntoEuro) {
     EXPECT_TRUE(f.edtCjenik->text().isEmpty());
     izaberi(seam, f.btnCjenik, k.stari);
     EXPECT_EQ(f.edtCjenik->text(), "Cjenik 2022");
+    EXPECT_EQ(f.edtVazeci->text(), "Da");
+    EXPECT_EQ(f.edtDatumCjenika->text(), "01.06.2022.");
     EXPECT_EQ(ado::text::normalizeGuid(f.CjenikID()), ado::text::normalizeGuid(k.stari));
     ASSERT_TRUE(f.qStavke->Active());
     EXPECT_EQ(f.qStavke->RecordCount(), 2);
@@ -421,6 +424,25 @@ TEST(TfrmPOSProdajniCjenik, ClassifierFilterAndItemSearch) {
         EXPECT_TRUE(f.edtRoba->text().isEmpty());
         EXPECT_FALSE(f.qRoba->Filtered()) << s.tekst;
     }
+    // "..." offers all goods of the price lists, whatever was searched before.
+    QStringList sve;
+    p.seam.onDialog([&](QDialog& d) {
+        ado::TDataSet* roba = dynamic_cast<framework::TfrmLookupForm&>(d).LookupDataSet();
+        for (roba->First(); !roba->Eof(); roba->Next())
+            sve << roba->FieldByName("Naziv").AsString();
+        return roba->Locate("Naziv", "Kava") ? QDialog::Accepted : QDialog::Rejected;
+    });
+    f.btnRoba->click();
+    EXPECT_EQ(sve, (QStringList{"Coca cola 0,5", "Cola zero 0,33", "Kava", "Sok"}));
+    EXPECT_EQ(p.roba(), "Kava");
+    // A click on the field's caption explains the search.
+    auto* natpis = f.findChild<QLabel*>("lblRoba");
+    ASSERT_NE(natpis, nullptr);
+    p.seam.answer(QMessageBox::Ok, "Upute za pretragu robe");
+    QMouseEvent klik(QEvent::MouseButtonRelease, QPointF(2, 2), natpis->mapToGlobal(QPointF(2, 2)),
+                     Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(natpis, &klik);
+    EXPECT_EQ(p.seam.pendingAnswers(), 0);
 }
 
 // A double click on the bottom bar switches the query diagnostic on and off; while on, the next
@@ -458,4 +480,59 @@ TEST(TfrmPOSProdajniCjenik, BottomBarDoubleClickCopiesTheNextRowQuery) {
     f.btnPrikaziSve->click();
     EXPECT_EQ(p.seam.shown().size(), poruka);
     EXPECT_EQ(p.redovi(), (QStringList{"Kava", "Sok"}));
+}
+
+// A unit brings its valid list in the home currency of today; a unit without one shows the
+// newest rows of all its lists with the list field empty (never a list of the unit left).
+TEST(TfrmPOSProdajniCjenik, ChoosingAUnitShowsItsValidListOrAllItsLists) {
+    Kafic k;
+    const QString terasa =
+        redakProdajnogCjenika(k.c, "INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, Naziv, "
+                                   "Prodaja) VALUES ('" +
+                                       k.ro + "', 'Terasa Luka', 1)");
+    const QString eurski = redakProdajnogCjenika(
+        k.c,
+        "INSERT INTO FakturiranjeProdajniCjenikZaglavlja (RadnaOrganizacijaID, PoslovnaJedinicaID, Naziv, "
+        "Datum, ValutaID, Vazeci) VALUES ('" +
+            k.ro + "', '" + terasa + "', 'Terasa 2026', '2026-01-01', '" + k.eur + "', 1)");
+    const QString caj = redakProdajnogCjenika(k.c, "INSERT INTO FakturiranjeRoba (Naziv) VALUES ('Čaj')");
+    k.c.Execute(
+        "INSERT INTO FakturiranjeProdajniCjenikStavke (ZaglavljeID, RedniBroj, RobaID, CijenaSPDV) VALUES "
+        "('" +
+        eurski + "', 1, '" + caj + "', 2)");
+    testsupport::postaviNeutralneKuke();
+    framework::shellHooks().connMain = &testsupport::connMain();
+    testsupport::ScriptedDialogs seam;
+    TfrmPOSProdajniCjenik f(nullptr, k.ro, true);
+    f.RunCreate();
+    f.show();
+    const auto redovi = [&] {
+        QStringList r;
+        for (f.qStavke->First(); !f.qStavke->Eof(); f.qStavke->Next())
+            r << f.qStavke->FieldByName("Roba").AsString();
+        return r;
+    };
+    // The default unit has only a kuna list: no valid list of today, all its rows.
+    EXPECT_TRUE(f.edtCjenik->text().isEmpty());
+    EXPECT_EQ(redovi(), (QStringList{"Kava", "Sok"}));
+    const struct {
+        QString jedinica;
+        const char* cjenik;
+        QStringList redovi;
+    } slucajevi[] = {
+        {terasa, "Terasa 2026", {"Čaj"}},
+        {k.pj, "", {"Kava", "Sok"}},
+    };
+    for (const auto& s : slucajevi) {
+        int i = 0;
+        while (i < f.cbPJ->count() && ado::text::normalizeGuid(f.cbPJ->itemData(i).toString()) !=
+                                          ado::text::normalizeGuid(s.jedinica))
+            ++i;
+        ASSERT_LT(i, f.cbPJ->count());
+        f.cbPJ->setCurrentIndex(i);
+        emit f.cbPJ->activated(i);
+        EXPECT_EQ(f.edtCjenik->text(), QString::fromUtf8(s.cjenik));
+        EXPECT_EQ(redovi(), s.redovi);
+    }
+    testsupport::postaviNeutralneKuke();
 }
