@@ -216,15 +216,6 @@ bool PostojeReferenceTemeljnihDokumenata(const QString& id) {
 
 namespace {
 
-void izvrsi(const QString& sql, const QList<std::pair<QString, QVariant>>& parametri) {
-    ado::TADOQuery q;
-    q.SetConnection(&vezaPosrednika());
-    q.SQL.SetText(sql);
-    for (const auto& [ime, vrijednost] : parametri)
-        q.Parameters.ParamByName(ime).SetValue(vrijednost);
-    q.ExecSQL();
-}
-
 QVariant vrijednostUpita(const QString& sql, const QString& id) {
     ado::TADOQuery q;
     q.SetConnection(&vezaPosrednika());
@@ -243,19 +234,20 @@ bool referenciran(const QString& predujam) {
 
 void dodajReferencu(const QString& temeljni, const QString& racun, const QString& identifikator,
                     const QVariant& datum, const QString& opis, double iznos, bool povrat, bool storniranje) {
-    izvrsi(QStringLiteral(
-               "INSERT INTO FakturiranjeZaglavljaReference (TemeljniDokumentID, RacunID, "
-               "IdentifikatorPrethodnogDokumenta, DatumPrethodnogDokumenta, OpisPrethodnogDokumenta, "
-               "IznosPrethodnogDokumenta, PovratPredujma, Storniranje) VALUES (:t, :r, :i, :d, :o, :z, :p, "
-               ":s)"),
-           {{QStringLiteral("t"), temeljni},
-            {QStringLiteral("r"), racun},
-            {QStringLiteral("i"), identifikator},
-            {QStringLiteral("d"), datum},
-            {QStringLiteral("o"), opis},
-            {QStringLiteral("z"), iznos},
-            {QStringLiteral("p"), povrat ? 1 : 0},
-            {QStringLiteral("s"), storniranje ? 1 : 0}});
+    izvrsiNaVeziPosrednika(
+        QStringLiteral(
+            "INSERT INTO FakturiranjeZaglavljaReference (TemeljniDokumentID, RacunID, "
+            "IdentifikatorPrethodnogDokumenta, DatumPrethodnogDokumenta, OpisPrethodnogDokumenta, "
+            "IznosPrethodnogDokumenta, PovratPredujma, Storniranje) VALUES (:t, :r, :i, :d, :o, :z, :p, "
+            ":s)"),
+        {{QStringLiteral("t"), temeljni},
+         {QStringLiteral("r"), racun},
+         {QStringLiteral("i"), identifikator},
+         {QStringLiteral("d"), datum},
+         {QStringLiteral("o"), opis},
+         {QStringLiteral("z"), iznos},
+         {QStringLiteral("p"), povrat ? 1 : 0},
+         {QStringLiteral("s"), storniranje ? 1 : 0}});
 }
 
 // The columns of a table that a copy writes: every stored column but the listed ones.
@@ -326,7 +318,7 @@ QString napraviStorno(ado::TADOConnection& c, const QString& ro, const QString& 
         q.Parameters.ParamByName(QStringLiteral("id")).SetValue(predujam);
         q.Open();
         storno = q.FieldByName(QStringLiteral("ID")).AsString();
-        izvrsi(
+        izvrsiNaVeziPosrednika(
             QStringLiteral("UPDATE FakturiranjeZaglavlja s SET "
                            "NaTemelju = 'STORNO DOK. ' || coalesce(CAST(p.Broj AS text), '') || ' / ' || "
                            "coalesce(CAST(p.Godina AS text), ''), "
@@ -344,8 +336,8 @@ QString napraviStorno(ado::TADOConnection& c, const QString& ro, const QString& 
         framework::ShowMessage(kGreskaZaglavlja + QString::fromUtf8(e.what()));
         if (!storno.isEmpty()) {
             try {
-                izvrsi(QStringLiteral("DELETE FROM FakturiranjeZaglavlja WHERE ID = :id"),
-                       {{QStringLiteral("id"), storno}});
+                izvrsiNaVeziPosrednika(QStringLiteral("DELETE FROM FakturiranjeZaglavlja WHERE ID = :id"),
+                                       {{QStringLiteral("id"), storno}});
             } catch (const std::exception&) {
                 // The half-made header stays; its message was shown.
             }
@@ -367,14 +359,15 @@ QString napraviStorno(ado::TADOConnection& c, const QString& ro, const QString& 
             revizija);
     for (s.First(); !s.Eof(); s.Next()) {
         try {
-            izvrsi(QStringLiteral(
-                       "INSERT INTO FakturiranjeStavke (%1, ZaglavljeID, RobaNaziv, IzlaznaKolicina, "
-                       "IzlazniIznos) SELECT %1, :z, (SELECT r.Naziv FROM FakturiranjeRoba r WHERE r.ID = "
-                       "st.RobaID), -st.IzlaznaKolicina, -st.IzlazniIznos FROM FakturiranjeStavke st WHERE "
-                       "st.ID = :id")
-                       .arg(stupciStavki),
-                   {{QStringLiteral("z"), storno},
-                    {QStringLiteral("id"), s.FieldByName(QStringLiteral("ID")).AsString()}});
+            izvrsiNaVeziPosrednika(
+                QStringLiteral(
+                    "INSERT INTO FakturiranjeStavke (%1, ZaglavljeID, RobaNaziv, IzlaznaKolicina, "
+                    "IzlazniIznos) SELECT %1, :z, (SELECT r.Naziv FROM FakturiranjeRoba r WHERE r.ID = "
+                    "st.RobaID), -st.IzlaznaKolicina, -st.IzlazniIznos FROM FakturiranjeStavke st WHERE "
+                    "st.ID = :id")
+                    .arg(stupciStavki),
+                {{QStringLiteral("z"), storno},
+                 {QStringLiteral("id"), s.FieldByName(QStringLiteral("ID")).AsString()}});
         } catch (const std::exception& e) {
             framework::ShowMessage(kGreskaStavki + QString::fromUtf8(e.what()));
             stavke = false;

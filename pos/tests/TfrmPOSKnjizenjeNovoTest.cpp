@@ -1042,6 +1042,7 @@ TEST_F(ZaslonProdaje, PlantProtectionChecksRunFromTheFisMenuOfAnEntityThatSellsT
                   .toString(),
               "12345678903");
     pos::uslugeProdaje().PozoviFisApi = nullptr;
+}
 
 // The receipt discounts asked on the screen: discount 1 without the user's right goes to another
 // user's authorisation (refused here); discount 2 with the right takes the typed percentage on
