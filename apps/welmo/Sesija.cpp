@@ -53,6 +53,7 @@
 #include "sales/ispis/TfrmFakturiranjePregledStanja.h"
 #include "sales/izvjestaji/Modul.h"
 #include "sales/pregled/Modul.h"
+#include "sales/pregled/SlanjeERacunaUvida.h"
 #include "sales/servis/Modul.h"
 #include "shell/CommandLine.h"
 #include "shell/CommonRights.h"
@@ -576,6 +577,20 @@ void Sesija::postaviFiskal() {
     einvoice::uslugeSlanjaERacuna().OpisiPlacanjePoDokumentima = [](const QString& id, bool storno) {
         return sales::OpisiPlacanjePoDokumentima(podaci().connMain, id, storno);
     };
+    // The sales overview's "Slanje eRačuna" sends each picked document through the e-invoice road.
+    sales::pregled::uslugeERacunaUvida().NazivPosrednika = [] { return einvoice::DohvatiNazivPosrednika(); };
+    sales::pregled::uslugeERacunaUvida().NapraviIPosaljiERacun =
+        [](const sales::pregled::ZahtjevERacunaUvida& z) {
+            einvoice::UlazSlanjaERacuna u;
+            u.norma = z.nacin.norma;
+            u.validacija = z.nacin.validacija;
+            u.nazivVrsteDokumenta = z.nazivVrsteDokumenta;
+            u.grupiraniIspis = z.grupiraniIspis;
+            u.pdfKopija = z.pdfPrilog;
+            u.slanje = z.slanje;
+            u.zaglavlje = z.zaglavlje;
+            return einvoice::NapraviIPosaljiERacun(u);
+        };
     // A cancellation of the ordering application is dated with the till's working date.
     fiskal::NarudzbeBackend::instance().POSDatum = [] {
         return shell::frmMain && shell::frmMain->DefaultPOSDatum.isValid() ? shell::frmMain->DefaultPOSDatum

@@ -1,5 +1,7 @@
 #include "sales/pregled/TfrmFakturiranjeUvid.h"
 
+#include "sales/pregled/SlanjeERacunaUvida.h"
+
 #include "framework/FormHelpers.h"
 #include "framework/FormRegistry.h"
 #include "framework/Guard.h"
@@ -221,9 +223,6 @@ TfrmFakturiranjeUvid::TfrmFakturiranjeUvid(QWidget* owner, const QString& modul)
     btnPregledajDokument = new QPushButton(QStringLiteral("&Pregledaj dokument"), this);
     btnNapraviRacun = new QPushButton(QStringLiteral("&Napravi račun"), this);
     btnNapraviERacun = new QPushButton(QStringLiteral("Slanje eRačuna"), this);
-    // The e-invoice engine is not part of this installation.
-    btnNapraviERacun->setEnabled(false);
-    btnNapraviERacun->setToolTip(QStringLiteral("Slanje eRačuna nije dostupno: modul eRačuna nije ugrađen."));
     btnNaEMail = new QPushButton(QStringLiteral("Slanje na e-mail"), this);
     btnZatvori = new QPushButton(QStringLiteral("&Zatvori"), this);
     for (QPushButton* b :
@@ -241,6 +240,7 @@ TfrmFakturiranjeUvid::TfrmFakturiranjeUvid(QWidget* owner, const QString& modul)
     framework::On(btnPregledajDokument, &QPushButton::clicked, this, [this] { btnPregledajDokumentClick(); });
     framework::On(btnNapraviRacun, &QPushButton::clicked, this, [this] { btnNapraviRacunClick(); });
     framework::On(btnNaEMail, &QPushButton::clicked, this, [this] { btnNaEMailClick(); });
+    framework::On(btnNapraviERacun, &QPushButton::clicked, this, [this] { btnNapraviERacunClick(); });
     framework::On(btnZatvori, &QPushButton::clicked, this, [this] { close(); });
     connect(grdMain->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             [this] { selekcijaPromijenjena(); });
@@ -565,6 +565,37 @@ void TfrmFakturiranjeUvid::btnNapraviRacunClick() {
     if (!tekuci.isEmpty())
         qMain->Locate(QStringLiteral("ID"), tekuci);
     grdMain->clearSelection();
+}
+
+void TfrmFakturiranjeUvid::btnNapraviERacunClick() {
+    if (!qMain->Active() || qMain->IsEmpty() || izabrani_.isEmpty())
+        return;
+    ZahtjevERacunaUvida z;
+    z.nacin = OdrediNacinSlanja(uslugeERacunaUvida().NazivPosrednika(), cbValidacija->isChecked(),
+                                QDate::currentDate());
+    // The answer does not stop the run: "No" builds, prints and backs up without sending.
+    z.slanje =
+        framework::AskYesNo(QStringLiteral("Želite li poslati označene eRačun-e?")) == QMessageBox::Yes;
+    z.pdfPrilog = cbPDFPrilog->isChecked();
+    z.grupiraniIspis =
+        qFakturiranjeDokumenti->Active() && !qFakturiranjeDokumenti->IsEmpty() &&
+        qFakturiranjeDokumenti->FieldByName(QStringLiteral("IspisGrupiranjePoStavkamaICijeni")).AsBoolean();
+    z.zaglavlje = qMain;
+    // A copy: standing the list on a row may change the selection while the run goes on.
+    const QStringList izabrani = izabrani_;
+    const QString izvjestaj = PosaljiERacuneUvida(
+        izabrani,
+        [this](const QString& id, QString& naziv) {
+            if (!qMain->Locate(QStringLiteral("ID"), id))
+                return false;
+            naziv = qMain->FieldByName(QStringLiteral("FDNaziv")).AsString();
+            return true;
+        },
+        z);
+    if (izvjestaj.trimmed().isEmpty())
+        return;
+    framework::ShowMessage(izvjestaj.trimmed());
+    btnPrikaziClick();
 }
 
 void TfrmFakturiranjeUvid::btnNaEMailClick() {

@@ -64,6 +64,8 @@ public:
     void btnOtvoriDokumentClick();
     void btnPregledajDokumentClick();
     void btnNapraviRacunClick();
+    // Every picked document to its buyer as an e-invoice, through the e-invoice engine.
+    void btnNapraviERacunClick();
     void btnNaEMailClick();
     void SlanjeNaMail();
     void OtvoriDokument(const QString& dokumentID, const QString& dokumentNaziv, const QString& klasa,

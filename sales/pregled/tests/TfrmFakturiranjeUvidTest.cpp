@@ -3,6 +3,8 @@
 // the written invoice. With WELMO_SCREENSHOT_DIR set it also takes the pictures for docs/.
 #include "sales/pregled/TfrmFakturiranjeUvid.h"
 
+#include "sales/pregled/SlanjeERacunaUvida.h"
+
 #include "framework/FormRegistry.h"
 #include "framework/ModalResult.h"
 #include "framework/ShellHooks.h"
@@ -29,6 +31,7 @@
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
@@ -195,7 +198,77 @@ TEST_F(Uvid, InvoicesTheDocumentsPickedInTheListThroughTheDialog) {
     // The list was read again: the invoice is in it and the selection is gone.
     EXPECT_EQ(f.qMain->RecordCount(), 4);
     EXPECT_TRUE(f.Izabrani().isEmpty());
-    EXPECT_FALSE(f.btnNapraviERacun->isEnabled());
+}
+
+// The norm and validation of the e-invoice run, worked out by hand from the rules: EN 16931 only
+// before 2026 unless the intermediary is ePoslovanje, the Croatian rules from 1 January 2026.
+TEST(NacinSlanjaUvida, NormAndValidationByIntermediaryAndDate) {
+    const struct {
+        const char* posrednik;
+        bool validacija;
+        QDate danas;
+        const char* norma;
+        const char* nacinValidacije;
+    } slucajevi[] = {
+        {"MojERacun", true, QDate(2025, 12, 31), "EU", "HITNO"},
+        {"MojERacun", false, QDate(2025, 12, 31), "EU", "NE"},
+        {"ePoslovanje", true, QDate(2025, 6, 1), "HR", "HITNO"},
+        {"Dravik", true, QDate(2026, 1, 1), "HR", "HITNO"},
+        {"", false, QDate(2026, 12, 18), "HR", "NE"},
+    };
+    for (const auto& c : slucajevi) {
+        SCOPED_TRACE(c.posrednik);
+        const NacinSlanjaERacuna n = OdrediNacinSlanja(c.posrednik, c.validacija, c.danas);
+        EXPECT_EQ(n.norma, c.norma);
+        EXPECT_EQ(n.validacija, c.nacinValidacije);
+    }
+}
+
+// "Slanje eRačuna" hands every picked document, in the order picked and with the list standing
+// on it, to the e-invoice engine; "No" to the question still builds them (not sent); the
+// engine's messages make the report, and the list is read again.
+TEST_F(Uvid, SendsThePickedDocumentsAsEInvoicesInTheOrderPicked) {
+    TfrmFakturiranjeUvid f(nullptr, "Prodaja");
+    f.show();
+    QApplication::processEvents();
+    f.btnPrikaziClick();
+    ASSERT_EQ(f.qMain->RecordCount(), 4);
+    oznaci(f, {alfine[1], alfine[2]});
+    f.cbValidacija->setChecked(false);
+    f.cbPDFPrilog->setChecked(true);
+
+    struct Poziv {
+        QString id, vrsta, norma, validacija;
+        bool slanje, pdf;
+    };
+    QList<Poziv> pozivi;
+    UslugeERacunaUvida& u = uslugeERacunaUvida();
+    u.NazivPosrednika = [] { return QStringLiteral("ePoslovanje"); };
+    u.NapraviIPosaljiERacun = [&](const ZahtjevERacunaUvida& z) {
+        pozivi.append({z.zaglavlje->FieldByName("ID").AsString(), z.nazivVrsteDokumenta, z.nacin.norma,
+                       z.nacin.validacija, z.slanje, z.pdfPrilog});
+        return pozivi.size() == 1 ? QStringLiteral("[eRacun_1] nije poslan") : QString();
+    };
+    testsupport::ScriptedDialogs seam;
+    seam.answer(QMessageBox::No, QStringLiteral("Želite li poslati označene eRačun-e?"));
+    seam.allowUnscriptedNotices(true);
+    f.btnNapraviERacun->click();
+    EXPECT_EQ(seam.pendingAnswers(), 0);
+    ASSERT_EQ(pozivi.size(), 2);
+    EXPECT_EQ(kljuc(pozivi[0].id), kljuc(alfine[1]));
+    EXPECT_EQ(kljuc(pozivi[1].id), kljuc(alfine[2]));
+    for (const Poziv& p : pozivi) {
+        EXPECT_EQ(p.vrsta, "Otpremnice");
+        EXPECT_EQ(p.norma, "HR");
+        EXPECT_EQ(p.validacija, "NE");
+        EXPECT_FALSE(p.slanje);
+        EXPECT_TRUE(p.pdf);
+    }
+    EXPECT_EQ(seam.lastText(), "- [eRacun_1] nije poslan");
+    // Read again: the selection is gone.
+    EXPECT_TRUE(f.Izabrani().isEmpty());
+    u.NazivPosrednika = nullptr;
+    u.NapraviIPosaljiERacun = nullptr;
 }
 
 // "Pregledaj dokument" previews each picked document, in the order picked, through the shared
