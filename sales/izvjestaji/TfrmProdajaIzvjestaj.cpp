@@ -6,6 +6,7 @@
 #include "framework/TKWDateEdit.h"
 #include "framework/TfrmInheritZaglavljaStavke.h"
 #include "platform/ado/TADOQuery.h"
+#include "platform/rtl/SqlLiteral.h"
 #include "sales/izvjestaji/AnalizaNagrada.h"
 #include "sales/izvjestaji/ArtikliPoLotBrojevima.h"
 #include "sales/izvjestaji/KarticaEvidencijeRada.h"
