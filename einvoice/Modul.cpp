@@ -2,7 +2,11 @@
 
 #include "einvoice/TfrmPregledERacuna.h"
 #include "einvoice/exchange/RacunPosrednika.h"
+#include "einvoice/exchange/RegistracijaERacuni.h"
+#include "framework/DialogSeam.h"
 #include "framework/FormRegistry.h"
+
+#include <QLineEdit>
 
 namespace einvoice {
 
@@ -23,6 +27,24 @@ void registriraj(framework::FormRegistry& registar) {
         if (tijelo.is_discarded())
             return false;
         forma.setProperty("eRacunApiKljuc", DohvatiApiKljucPosrednika(tijelo, root));
+        return true;
+    });
+    // The entity register's "Dravik": the registration for e-invoices. The form hands over the
+    // prepared registration object and the entity; it reads back the service's PostavkeAPI row,
+    // the user name and the password, which it stores scrambled with the row.
+    registar.registerDocumentDialog(QStringLiteral("RegistracijaERacuna"), [](QWidget& forma, double) {
+        auto registracija = nlohmann::ordered_json::parse(
+            forma.property("eRacunRegistracija").toString().toStdString(), nullptr, false);
+        if (registracija.is_discarded() || !registracija.is_object())
+            registracija = nlohmann::ordered_json::object();
+        TfrmRegistracijaERacuni d(registracija, forma.property("eRacunRadnaOrganizacijaID").toString(),
+                                  &forma);
+        if (framework::dialogSeam().showModal(d) != framework::mrOk)
+            return false;
+        forma.setProperty("eRacunApiID", d.parametarAPI_eRacunID);
+        forma.setProperty("eRacunApiNaziv", d.parametarAPI_eRacun);
+        forma.setProperty("eRacunKorisnik", d.parametarKorisnik_eRacun);
+        forma.setProperty("eRacunLozinka", d.edtLozinka->text());
         return true;
     });
 }

@@ -3,8 +3,26 @@
 #include "framework/Guard.h"
 #include "framework/NatpisPolja.h"
 #include "platform/ado/TDataSource.h"
+#include "platform/ado/TField.h"
 
 namespace framework {
+
+namespace {
+// A number field, whose edit format (a FormatFloat mask) sets its text in the cell editor.
+bool JeBrojcano(const ado::TField& f) {
+    switch (f.DataType()) {
+    case ado::ftSmallint:
+    case ado::ftInteger:
+    case ado::ftLargeint:
+    case ado::ftFloat:
+    case ado::ftBCD:
+    case ado::ftCurrency:
+        return true;
+    default:
+        return false;
+    }
+}
+} // namespace
 
 struct DataSetModel::Observer : ado::DataSetObserver {
     DataSetModel* m;
@@ -163,6 +181,14 @@ QVariant DataSetModel::data(const QModelIndex& index, int role) const {
         case Qt::EditRole:
             if (JeIznos(*f))
                 return TekstIznosa(ValueAt(index.row(), *f), false);
+            if (!f->EditFormat().isEmpty() && JeBrojcano(*f)) {
+                const QVariant v = ValueAt(index.row(), *f);
+                if (v.isNull())
+                    return QString();
+                if (v.metaType() == QMetaType::fromType<rtl::Currency>())
+                    return ado::text::formatCurrencyMask(f->EditFormat(), v.value<rtl::Currency>());
+                return ado::text::formatFloatMask(f->EditFormat(), v.toDouble());
+            }
             return index.row() == currentRow() ? f->Text() : TextAt(index.row(), *f);
         case Qt::CheckStateRole:
             if (boolean)

@@ -7,6 +7,7 @@
 #include "platform/ado/TADOQuery.h"
 #include "platform/rtl/SqlLiteral.h"
 
+#include <QPushButton>
 #include <exception>
 
 namespace funkcije {

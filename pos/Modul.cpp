@@ -10,6 +10,7 @@
 #include "pos/sale/OkruzenjeOtvaranjaProdaje.h"
 #include "pos/sale/TfrmIzborPOSBojaZaInicijalizaciju.h"
 #include "pos/sale/UslugeProdaje.h"
+#include "pos/uredaji/Registracija.h"
 #include "shell/dmMain.h"
 
 #include <stdexcept>
@@ -20,6 +21,7 @@ void registriraj(framework::FormRegistry& registar) {
     RegistrirajRegistrePOS(registar);
     RegistrirajDijalogePOS(registar);
     RegistrirajIspravke(registar);
+    RegistrirajUredaje(registar);
     registar.registerForm("TfrmIzborPOSBojaZaInicijalizaciju", [](QWidget* owner,
                                                                   const framework::FormArgs&) {
         if (!shell::dmMain)
@@ -51,6 +53,11 @@ void registriraj(framework::FormRegistry& registar) {
         status = QString::fromUtf8(kPosServerNijeDostupan);
         framework::WarningBox(status);
         return false;
+    };
+    // The slips are printed by the till's printing; until it is in the program a send fails
+    // with its message and the items stay unsent.
+    u.IspisiNarudzbenicu = [](const Narudzbenica&) {
+        throw std::runtime_error(kIspisNarudzbeniceNijeDostupan);
     };
 }
 

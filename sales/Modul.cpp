@@ -11,6 +11,8 @@
 #include "sales/TfrmFakturiranjePostavke.h"
 #include "sales/TfrmFakturiranjeProdajniCjenik.h"
 #include "sales/TfrmFakturiranjeRobaUsluge.h"
+#include "sales/TfrmFakturiranjeUgovorniCjenik.h"
+#include "sales/TfrmFakturiranjeUgovorniRabati.h"
 #include "sales/TfrmMaticniPoslovniPartneri.h"
 #include "sales/TfrmMaticniPoslovniPartneriDodaj.h"
 #include "sales/TfrmPoslovneJedinice.h"
@@ -103,6 +105,15 @@ void registriraj(framework::FormRegistry& registar) {
     RegistrirajSifarnike(registar);
     // The sales document form of every kind, in the module of the opening command; the ribbon
     // then narrows and preselects the kind.
+    // The customers' contract price lists and rebates, on the company in use.
+    registar.registerForm("TfrmFakturiranjeUgovorniCjenik",
+                          [](QWidget* owner, const framework::FormArgs& args) {
+                              return framework::CreateForm<TfrmFakturiranjeUgovorniCjenik>(owner, args.Modul);
+                          });
+    registar.registerForm("TfrmFakturiranjeUgovorniRabati",
+                          [](QWidget* owner, const framework::FormArgs& args) {
+                              return framework::CreateForm<TfrmFakturiranjeUgovorniRabati>(owner, args.Modul);
+                          });
     registar.registerForm("TfrmFakturiranjeKnjizenje", [](QWidget* owner, const framework::FormArgs& args) {
         return framework::CreateForm<TfrmFakturiranjeKnjizenje>(owner, args.Modul, args.VrijednostFiltera);
     });

@@ -221,20 +221,19 @@ int KorigirajCjenik(ado::TADOConnection& conn, const KorekcijaCjenika& k) {
     }
 }
 
-QString UpitKopijeCjenika(ado::TADOConnection& conn, const QString& izvorID, const QString& noviID) {
-    const QString izvor = funkcije::GuidLiteral(izvorID), novi = funkcije::GuidLiteral(noviID);
-    const auto oznaka = [&conn](const QString& cjenik) {
+IzraziKopijeCjenika IzraziKopije(ado::TADOConnection& conn, const QString& vrsta, const QString& izvorID,
+                                 const QString& noviID) {
+    const auto oznaka = [&](const QString& cjenik) {
         return conn
-            .ExecuteScalar(
-                "SELECT upper(isnull(v.TroslovnaOznaka, '')) FROM FakturiranjeProdajniCjenikZaglavlja c "
-                "LEFT JOIN Valute v ON v.ID = c.ValutaID WHERE c.ID = " +
-                cjenik)
+            .ExecuteScalar("SELECT upper(isnull(v.TroslovnaOznaka, '')) FROM Fakturiranje" +
+                           (vrsta == QLatin1String("Ugovorni") ? QStringLiteral("Ugovorni")
+                                                               : QStringLiteral("Prodajni")) +
+                           "CjenikZaglavlja c LEFT JOIN Valute v ON v.ID = c.ValutaID WHERE c.ID = " +
+                           funkcije::GuidLiteral(cjenik))
             .toString();
     };
-    const bool uEure = oznaka(izvor) == "HRK" && oznaka(novi) == "EUR";
-    QString valuta = "s.ValutaID", cijena = "s.Cijena", spdv = "s.CijenaSPDV", nabavna = "s.NabavnaCijena",
-            ruc = "s.RUC";
-    if (uEure) {
+    IzraziKopijeCjenika e{"s.ValutaID", "s.Cijena", "s.CijenaSPDV", "s.NabavnaCijena", "s.RUC"};
+    if (oznaka(izvorID) == "HRK" && oznaka(noviID) == "EUR") {
         // Kuna items (and those without a currency) go over at the rate of the last kuna day.
         const double jedan =
             funkcije::PretvoriIznosUValutuIskaza(conn, false, 1, QDateTime(QDate(2022, 12, 31), {}));
@@ -246,14 +245,22 @@ QString UpitKopijeCjenika(ado::TADOConnection& conn, const QString& izvorID, con
             return "CASE WHEN " + kune + " THEN round((" + stupac + " / " + tecaj + ")::numeric, " +
                    QString::number(decimala) + ") ELSE " + stupac + " END";
         };
-        valuta = "CASE WHEN " + kune +
-                 " THEN (SELECT e.ID FROM FakturiranjeValute e WHERE e.TroslovnaOznaka = "
-                 "'EUR' ORDER BY e.Naziv LIMIT 1) ELSE s.ValutaID END";
-        cijena = pretvori("s.Cijena", 4);
-        spdv = pretvori("s.CijenaSPDV", 2);
-        nabavna = pretvori("s.NabavnaCijena", 4);
-        ruc = pretvori("s.RUC", 4);
+        e.valuta = "CASE WHEN " + kune +
+                   " THEN (SELECT e.ID FROM FakturiranjeValute e WHERE e.TroslovnaOznaka = "
+                   "'EUR' ORDER BY e.Naziv LIMIT 1) ELSE s.ValutaID END";
+        e.cijena = pretvori("s.Cijena", 4);
+        e.cijenaSPDV = pretvori("s.CijenaSPDV", 2);
+        e.nabavnaCijena = pretvori("s.NabavnaCijena", 4);
+        e.ruc = pretvori("s.RUC", 4);
     }
+    return e;
+}
+
+QString UpitKopijeCjenika(ado::TADOConnection& conn, const QString& izvorID, const QString& noviID) {
+    const QString izvor = funkcije::GuidLiteral(izvorID), novi = funkcije::GuidLiteral(noviID);
+    const IzraziKopijeCjenika e = IzraziKopije(conn, QStringLiteral("Prodajni"), izvorID, noviID);
+    const QString &valuta = e.valuta, &cijena = e.cijena, &spdv = e.cijenaSPDV, &nabavna = e.nabavnaCijena,
+                  &ruc = e.ruc;
     const QString sql =
         "INSERT INTO FakturiranjeProdajniCjenikStavke (ID, ZaglavljeID, RedniBroj, RobaID, ValutaID, Cijena, "
         "CijenaSPDV, NabavnaCijena, RUC, Akcija, BestBuy, PosebnaPonuda) SELECT gen_random_uuid(), " +

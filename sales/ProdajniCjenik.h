@@ -75,6 +75,15 @@ struct IzvorStavke {
 };
 IzvorStavke IzvorStavkeCjenika(const QString& vrstaDokumenta);
 
+// The item columns of a copy from one list into another (items as s, their currency as v): from
+// a kuna list into a euro list the kuna items (and those without a currency) take the euro
+// currency and their prices at the rate of 31.12.2022 (with VAT to 2 decimals, the others to 4);
+// otherwise the columns as they are. vrsta: "Prodajni" or "Ugovorni", the lists' kind.
+struct IzraziKopijeCjenika {
+    QString valuta, cijena, cijenaSPDV, nabavnaCijena, ruc;
+};
+IzraziKopijeCjenika IzraziKopije(ado::TADOConnection& conn, const QString& vrsta, const QString& izvorID,
+                                 const QString& noviID);
 // The statement KopirajCjenik runs, and the number of items it copies (the source's articles).
 QString UpitKopijeCjenika(ado::TADOConnection& conn, const QString& izvorID, const QString& noviID);
 int BrojStavakaZaKopiju(ado::TADOConnection& conn, const QString& izvorID);

@@ -421,6 +421,7 @@ const char* const kBezRegistracijeERacuna =
     "Nije dostupno: registracija za eRačune još nije ugrađena u program.";
 // The e-invoice module's request of an account's API key (a document dialog of the registry).
 const char* const kDohvatApiKljuca = "DohvatiApiKljucERacuna";
+const char* const kRegistracijaERacuna = "RegistracijaERacuna";
 
 } // namespace
 
@@ -557,8 +558,8 @@ TfrmRadneOrganizacije::TfrmRadneOrganizacije(QWidget* owner)
     for (const auto& [stupac, tekst] : kPomoci)
         PomocNatpisa(findChild<QWidget*>(QStringLiteral("edt") + stupac), QString::fromUtf8(tekst));
 
-    // The API key comes from the e-invoice module when the program has it; the registration
-    // is shown, but off with the reason.
+    // The API key and the registration for e-invoices come from the e-invoice module when the
+    // program has it; without it both are shown, but off with the reason.
     btnApiKljuc = GumbUzPolje(edtApiKljucERacun, "api", "btnApiKljuc");
     btnRegistracijaERacuna = new QPushButton(QStringLiteral("Dravik"));
     btnRegistracijaERacuna->setObjectName("btnRegistracijaERacuna");
@@ -571,8 +572,13 @@ TfrmRadneOrganizacije::TfrmRadneOrganizacije(QWidget* owner)
         l->addStretch(1);
         Row(eRacun, red);
     }
-    btnRegistracijaERacuna->setEnabled(false);
-    btnRegistracijaERacuna->setToolTip(kBezRegistracijeERacuna);
+    if (framework::FormRegistry::instance().hasDocumentDialog(kRegistracijaERacuna)) {
+        framework::On(btnRegistracijaERacuna, &QPushButton::clicked, this,
+                      [this] { btnRegistracijaERacunaClick(); });
+    } else {
+        btnRegistracijaERacuna->setEnabled(false);
+        btnRegistracijaERacuna->setToolTip(kBezRegistracijeERacuna);
+    }
     if (framework::FormRegistry::instance().hasDocumentDialog(kDohvatApiKljuca)) {
         framework::On(btnApiKljuc, &QPushButton::clicked, this, [this] { btnApiKljucClick(); });
     } else {
@@ -985,6 +991,36 @@ void TfrmRadneOrganizacije::btnApiKljucClick() {
     setProperty("eRacunApiKljuc", QString());
     if (framework::FormRegistry::instance().runDocumentDialog(kDohvatApiKljuca, *this, 0))
         edtApiKljucERacun->setText(property("eRacunApiKljuc").toString());
+}
+
+void TfrmRadneOrganizacije::btnRegistracijaERacunaClick() {
+    if (!qMain->Active() || qMain->IsEmpty())
+        return;
+    const QString apiID = qMain->FieldByName("parametarAPI_eRacunID").AsString().trimmed();
+    RedakERacuna r;
+    r.PorezniBroj = qMain->FieldByName("PorezniBroj").AsString().trimmed();
+    r.MaticniBrojKnjigovodstvenogServisa =
+        qMain->FieldByName("MaticniBrojKnjigovodstvenogServisa").AsString();
+    r.ApiRootURL = apiID.isEmpty() ? QString()
+                                   : qMain->Connection()
+                                         ->ExecuteScalar("SELECT ApiRootURL FROM PostavkeAPI WHERE ID = " +
+                                                         funkcije::GuidLiteral(apiID))
+                                         .toString();
+    r.Korisnik = qMain->FieldByName("parametarKorisnik_eRacun").AsString();
+    r.LozinkaPohranjena = qMain->FieldByName("parametarLozinka_eRacun").AsString();
+    r.ApiKeyPohranjen = qMain->FieldByName("parametarWebApiKey_eRacun").AsString();
+    setProperty("eRacunRegistracija", QString::fromStdString(RegistracijaERacuna(r).dump()));
+    setProperty("eRacunRadnaOrganizacijaID", qMain->FieldByName("ID").AsString());
+    if (!framework::FormRegistry::instance().runDocumentDialog(kRegistracijaERacuna, *this, 0))
+        return;
+    // The Dravik service becomes the entity's e-invoice account; the password is kept
+    // scrambled when the row is saved.
+    if (!ado::InEditModes(qMain->State()))
+        qMain->Edit();
+    qMain->FieldByName("parametarAPI_eRacunID").SetAsString(property("eRacunApiID").toString());
+    qMain->FieldByName("parametarKorisnik_eRacun").SetAsString(property("eRacunKorisnik").toString());
+    edtLozinkaERacun->setText(property("eRacunLozinka").toString());
+    setProperty("eRacunLozinka", QString());
 }
 
 void TfrmRadneOrganizacije::btnBizNetClick() {

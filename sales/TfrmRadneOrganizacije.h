@@ -75,6 +75,7 @@ public:
     void btnBizNetClick();
     // "api": the API key of the ePoslovanje account typed in, into its box.
     void btnApiKljucClick();
+    void btnRegistracijaERacunaClick();
     // "Odaberi..." and "Ukloni" of a picture column (Logo, Faksimil_SlikaPecata, LogoDnoPOS,
     // LogoDnoRacun, Ikona).
     void OdaberiSliku(const QString& stupac);

@@ -50,6 +50,7 @@ void postaviNeutralneKuke() {
     r.logEmailSent = [](const QString&, const QString&, const QString&) {};
     r.unscramble = [](const QString& s) { return s; };
     r.openFile = [](const QString&) { return false; };
+    r.openUrl = [](const QString&) { return false; };
     r.documentFolder.clear();
     r.marginaPrintera = [](const QString&, const QString&, int) { return QString(); };
     r.ponistiFooterPrintera = [](const QString&, int) { return false; };

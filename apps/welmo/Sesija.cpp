@@ -3,6 +3,7 @@
 #include "admin/BackupBaze.h"
 #include "admin/Modul.h"
 #include "einvoice/Modul.h"
+#include "einvoice/exchange/SlanjeERacuna.h"
 #include "einvoice/intermediaries/Posrednici.h"
 #include "fiskal/TFiskalizacija.h"
 #include "fiskal/TKWF.h"
@@ -24,28 +25,33 @@
 #include "funkcije/Fiskalizacija.h"
 #include "funkcije/FiskalniRacun.h"
 #include "funkcije/Modul.h"
+#include "funkcije/PonovniIspisRacuna.h"
 #include "funkcije/PregledDokumenta.h"
 #include "funkcije/SitneFunkcije.h"
 #include "funkcije/SqlPomocne.h"
 #include "funkcije/Tablice.h"
+#include "net/ApiFitosanitarniInfSustavThread.h"
 #include "net/Modul.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TDataSource.h"
 #include "pos/Modul.h"
 #include "pos/dijalozi/UslugeDijaloga.h"
+#include "pos/ispis/IspisPOSRacuna.h"
 #include "pos/postavke/IzborPrintera.h"
 #include "pos/sale/UslugeProdaje.h"
 #include "sales/Modul.h"
 #include "sales/cjenik/Modul.h"
 #include "sales/cjenik/PodaciZapisnika.h"
+#include "sales/dokumenti/OpisPlacanja.h"
 #include "sales/dokumenti/PrijavaPoslovnogProstora.h"
 #include "sales/dokumenti/TfrmFakturiranjeGotovinskiRacuni.h"
-#include "sales/dokumenti/TfrmPOSNagrada.h"
 #include "sales/dokumenti/TfrmIzborPOSDjelatnika.h"
+#include "sales/dokumenti/TfrmPOSNagrada.h"
 #include "sales/ispis/FakturiranjeIspisKnjizenje.h"
 #include "sales/ispis/IspisDokumentaProdaje.h"
 #include "sales/ispis/Modul.h"
 #include "sales/ispis/TfrmFakturiranjePregledStanja.h"
+#include "sales/izvjestaji/Modul.h"
 #include "sales/pregled/Modul.h"
 #include "sales/servis/Modul.h"
 #include "shell/CommandLine.h"
@@ -86,6 +92,7 @@ const framework::Modul kModuli[] = {
     {"sales/servis", &sales::servis::registriraj},
     {"sales/pregled", &sales::pregled::registriraj},
     {"sales/cjenik", &sales::cjenik::registriraj},
+    {"sales/izvjestaji", &sales::izvjestaji::registriraj},
     {"fiskal", &fiskal::registriraj},
     {"admin", &admin::registriraj},
     {"pos", &pos::registriraj},
@@ -181,6 +188,20 @@ void postaviProdaju(shell::TfrmMain& glavni) {
     };
     u.FiskalizacijaDostupna = [] {
         return shell::FiskalniObjekt && fiskal::TFiskalizacija::Echo(shell::FiskalniObjekt);
+    };
+    u.DajPrintereRadnogMjesta = [&glavni] {
+        pos::PrinteriRadnogMjesta p;
+        p.IndexPosPrintera = glavni.IndexPosPrintera;
+        p.OznakaPosPrintera = glavni.OznakaPosPrintera;
+        p.IndexPosPrinteraKuhinje = glavni.IndexPosPrinteraKuhinje;
+        p.OznakaPosPrinteraKuhinje = glavni.OznakaPosPrinteraKuhinje;
+        p.IndexPosPrinteraSanka = glavni.IndexPosPrinteraSanka;
+        p.OznakaPosPrinteraSanka = glavni.OznakaPosPrinteraSanka;
+        return p;
+    };
+    u.PozoviFisApi = [](const QString& operacija, const net::TParametriFis& parametri,
+                        net::TOdgovorList& odgovori, QString& poruka) {
+        net::PozoviFisApi(podaci().connMain, operacija, &parametri, odgovori, poruka, false);
     };
     u.NaknadnaFiskalizacija = [](const QString& pj, const QString& blagajna, bool bezProvjerePrava) {
         fiskal::PokreniNaknadnuFiskalizaciju(bezProvjerePrava, true, pj, QStringLiteral("POS blagajna"), {},
@@ -470,6 +491,9 @@ void Sesija::postaviIzvjestaje() {
     env.openFile = [](const QString& datoteka) {
         return QDesktopServices::openUrl(QUrl::fromLocalFile(datoteka));
     };
+    env.openUrl = [](const QString& adresa) {
+        return QDesktopServices::openUrl(QUrl(adresa, QUrl::StrictMode));
+    };
     env.documentFolder =
         QDir(shell::MapaPodataka(shell::putanjaPostavki())).filePath(QStringLiteral("PDF")) + '/';
     // The margins (kept in millimetres, handed to the viewer in inches) and the footer of the
@@ -523,6 +547,21 @@ void Sesija::postaviFiskal() {
                                                      valuta, false, QStringLiteral("HTML"), 0, 1);
             return sales::ispis::emailZadano().Email;
         };
+    // A reprint of a till receipt writes it with the till document print: one copy, paper cut
+    // for the text, quantities only where the kind says so and the receipt is not fiscalized.
+    funkcije::ponovniIspisRacunaUsluge().IspisiPOSRacun = [](const QString& id, const QString& naziv,
+                                                             const QString& format, const QString&,
+                                                             bool slike) {
+        if (format != QLatin1String("TXT"))
+            throw std::runtime_error("Ispis računa blagajne kao HTML stranice nije dostupan: odaberite POS "
+                                     "printer za ispis teksta.");
+        pos::ParametriIspisaPOSRacuna p;
+        p.posZaglavljeID = id;
+        p.NazivDokumenta = naziv;
+        p.BezIznosa = pos::BezIznosaZaPonovniIspis(podaci().connMain, id);
+        p.IspisSlika = slike;
+        pos::IspisiPOSRacun(podaci().connMain, p);
+    };
     // The upload of e-invoice payments reports through the e-invoice module's client of the
     // Dravik service, for the current entity and the program's database.
     fiskal::eRacunUsluge().OznaciPlaceneERacuneKodPosrednika =
@@ -532,6 +571,11 @@ void Sesija::postaviFiskal() {
                 l.append({r.eRacunDravikElectronicId, r.BrojRacuna, r.Otvoren, r.Knjizen});
             return einvoice::OznaciPlaceneERacuneKodPosrednika(l, podaci().connMain.Params().Database);
         };
+    // The storno of an advance invoice made before an e-invoice is sent carries the sales
+    // module's payment description.
+    einvoice::uslugeSlanjaERacuna().OpisiPlacanjePoDokumentima = [](const QString& id, bool storno) {
+        return sales::OpisiPlacanjePoDokumentima(podaci().connMain, id, storno);
+    };
     // A cancellation of the ordering application is dated with the till's working date.
     fiskal::NarudzbeBackend::instance().POSDatum = [] {
         return shell::frmMain && shell::frmMain->DefaultPOSDatum.isValid() ? shell::frmMain->DefaultPOSDatum

@@ -13,7 +13,8 @@ bool KreirajTablicuPretinca(ado::TADOConnection& veza) {
         funkcije::ObrisiTablicu(veza, QStringLiteral("_tempERacunPretinacZaglavlja"));
         veza.Execute(QStringLiteral(
             "CREATE TABLE _tempERacunPretinacZaglavlja ("
-            " ID uuid NOT NULL DEFAULT gen_random_uuid() CONSTRAINT PK_tempERacunPretinacZaglavlja PRIMARY "
+            " ID uuid NOT NULL CONSTRAINT DF_tempERacunPretinacZaglavlja_ID DEFAULT gen_random_uuid() "
+            "CONSTRAINT PK_tempERacunPretinacZaglavlja PRIMARY "
             "KEY,"
             " ElectronicId integer NOT NULL, DravikElectronicId varchar(24), Dohvacen kwbit,"
             " NazivDokumenta varchar(50), Status integer, StatusNaziv varchar(50), OibPosiljatelja "

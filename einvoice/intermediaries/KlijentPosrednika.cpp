@@ -30,15 +30,6 @@ std::unique_ptr<ado::TADOQuery> otvori(const QString& sql,
     return q;
 }
 
-void izvrsi(const QString& sql, const QList<std::pair<QString, QVariant>>& parametri) {
-    ado::TADOQuery q(nullptr, QStringLiteral("qPosrednikIzvrsi"));
-    q.SetConnection(&vezaPosrednika());
-    q.SQL.SetText(sql);
-    for (const auto& [naziv, vrijednost] : parametri)
-        q.Parameters.ParamByName(naziv).SetValue(vrijednost);
-    q.ExecSQL();
-}
-
 QString porukaIznimke(const std::exception& e) {
     if (const auto* n = dynamic_cast<const netio::ENetError*>(&e))
         return n->message();
@@ -72,7 +63,7 @@ std::unique_ptr<ado::TADOQuery> KlijentPosrednika::upit(const QString& sql, cons
 }
 
 void KlijentPosrednika::izvrsiSql(const QString& sql, const Parametri& parametri) {
-    izvrsi(sql, parametri);
+    izvrsiNaVeziPosrednika(sql, parametri);
 }
 
 // --- answers ---
@@ -421,11 +412,11 @@ QString KlijentPosrednika::OznaciNeuspjeloSlanje(int kod) {
             DohvatiOpisStatusaERacuna(opis_.kodNeuspjeha, opis_.naziv, QStringLiteral("ID"));
         if (statusID.isEmpty() || zaglavljeID_.trimmed().isEmpty())
             return {};
-        izvrsi(QStringLiteral("UPDATE FakturiranjeZaglavlja SET eStatusiID = :status "
-                              "WHERE ID = :id AND RadnaOrganizacijaID = :ro"),
-               {{QStringLiteral("status"), statusID},
-                {QStringLiteral("id"), zaglavljeID_},
-                {QStringLiteral("ro"), radnaOrganizacijaPosrednika()}});
+        izvrsiNaVeziPosrednika(QStringLiteral("UPDATE FakturiranjeZaglavlja SET eStatusiID = :status "
+                                              "WHERE ID = :id AND RadnaOrganizacijaID = :ro"),
+                               {{QStringLiteral("status"), statusID},
+                                {QStringLiteral("id"), zaglavljeID_},
+                                {QStringLiteral("ro"), radnaOrganizacijaPosrednika()}});
         return QStringLiteral("[Kod:") + QString::number(kod) + QStringLiteral("] Status eRačuna: ") +
                DohvatiOpisStatusaERacuna(opis_.kodNeuspjeha, opis_.naziv, QStringLiteral("Naziv")) + kCRLF +
                QStringLiteral("Naknadnom provjerom izlaznog pretinca pokušajte utvrditi status računa. ");
@@ -491,17 +482,18 @@ QString KlijentPosrednika::SpremiStatusPoslanih(const QList<StatusPoslanog>& sta
                     (!konacni.isEmpty() && trenutni == konacni)
                         ? trenutni
                         : DohvatiOpisStatusaERacuna(s.kod, opis_.naziv, QStringLiteral("ID"));
-                izvrsi(QStringLiteral("UPDATE FakturiranjeZaglavlja SET ElectronicID = :eid, "
-                                      "DravikElectronicID = coalesce(:did, DravikElectronicID), "
-                                      "PosrednikZaSlanjeERacunaID = :pos, "
-                                      "eRacunSentTime = coalesce(:poslano, eRacunSentTime), "
-                                      "eStatusiID = coalesce(:status, eStatusiID) WHERE ID = :id"),
-                       {{QStringLiteral("eid"), QString::number(static_cast<qint32>(s.electronicId))},
-                        {QStringLiteral("did"), s.dravikId.isEmpty() ? QVariant() : QVariant(s.dravikId)},
-                        {QStringLiteral("pos"), posrednikID.isEmpty() ? QVariant() : QVariant(posrednikID)},
-                        {QStringLiteral("poslano"), s.poslano.isValid() ? QVariant(s.poslano) : QVariant()},
-                        {QStringLiteral("status"), statusID.isEmpty() ? QVariant() : QVariant(statusID)},
-                        {QStringLiteral("id"), id}});
+                izvrsiNaVeziPosrednika(
+                    QStringLiteral("UPDATE FakturiranjeZaglavlja SET ElectronicID = :eid, "
+                                   "DravikElectronicID = coalesce(:did, DravikElectronicID), "
+                                   "PosrednikZaSlanjeERacunaID = :pos, "
+                                   "eRacunSentTime = coalesce(:poslano, eRacunSentTime), "
+                                   "eStatusiID = coalesce(:status, eStatusiID) WHERE ID = :id"),
+                    {{QStringLiteral("eid"), QString::number(static_cast<qint32>(s.electronicId))},
+                     {QStringLiteral("did"), s.dravikId.isEmpty() ? QVariant() : QVariant(s.dravikId)},
+                     {QStringLiteral("pos"), posrednikID.isEmpty() ? QVariant() : QVariant(posrednikID)},
+                     {QStringLiteral("poslano"), s.poslano.isValid() ? QVariant(s.poslano) : QVariant()},
+                     {QStringLiteral("status"), statusID.isEmpty() ? QVariant() : QVariant(statusID)},
+                     {QStringLiteral("id"), id}});
                 if (s.neisporucen)
                     neisporuceni << QStringLiteral("- ") + s.brojDokumenta;
             }
@@ -534,7 +526,7 @@ QString KlijentPosrednika::NapuniPrivremenaZaglavlja(const QList<RedakPretinca>&
                     .toInt() == 0)
             return {};
         for (const RedakPretinca& r : retci) {
-            izvrsi(
+            izvrsiNaVeziPosrednika(
                 QStringLiteral(
                     "INSERT INTO _tempERacunPretinacZaglavlja (ElectronicId, DravikElectronicId, Dohvacen, "
                     "NazivDokumenta, Status, StatusNaziv, OibPosiljatelja, NazivPosiljatelja, "
@@ -605,19 +597,20 @@ QString KlijentPosrednika::azurirajRegistar(const QList<RedakRegistra>& retci, b
                 continue;
             const QString id = q->FieldByName(QStringLiteral("ID")).AsString();
             if (!r.dravik) {
-                izvrsi(QStringLiteral("UPDATE ") + tablica +
-                           QStringLiteral(
-                               " SET eRacunPosrednikElectronicId = :eid,"
-                               " Odbijeno = CASE WHEN :odbijeno = 1 THEN 1 ELSE Odbijeno END WHERE ID = :id"),
-                       {{QStringLiteral("eid"), r.electronicId},
-                        {QStringLiteral("odbijeno"), r.odbijeno ? 1 : 0},
-                        {QStringLiteral("id"), id}});
+                izvrsiNaVeziPosrednika(
+                    QStringLiteral("UPDATE ") + tablica +
+                        QStringLiteral(
+                            " SET eRacunPosrednikElectronicId = :eid,"
+                            " Odbijeno = CASE WHEN :odbijeno = 1 THEN 1 ELSE Odbijeno END WHERE ID = :id"),
+                    {{QStringLiteral("eid"), r.electronicId},
+                     {QStringLiteral("odbijeno"), r.odbijeno ? 1 : 0},
+                     {QStringLiteral("id"), id}});
                 continue;
             }
             const QDateTime likvidirano = QDateTime::fromString(r.likvidiranoDatum.trimmed(), Qt::ISODate);
             const bool imaMjesto =
                 !q->FieldByName(QStringLiteral("MjestoTroska")).AsString().trimmed().isEmpty();
-            izvrsi(
+            izvrsiNaVeziPosrednika(
                 QStringLiteral("UPDATE ") + tablica +
                     QStringLiteral(" SET DatumLikvidacije = coalesce(:datumLik, DatumLikvidacije),"
                                    " MjestoTroska = coalesce(:mjesto, MjestoTroska), Odbijeno = :odbijeno,"
@@ -666,11 +659,11 @@ QString KlijentPosrednika::oznaciUlazne(const TOdgovorList& lista, const QString
                 {{QStringLiteral("ro"), ro}, {QStringLiteral("eid"), QString::number(o.i(kljucId))}});
             if (q->RecordCount() != 1)
                 continue;
-            izvrsi(odbijeni
-                       ? QStringLiteral("UPDATE FinancijskoUlazniERacuni SET Odbijeno = 1 WHERE ID = :id")
-                       : QStringLiteral("UPDATE FinancijskoUlazniERacuni SET Likvidirano = 1,"
-                                        " DatumLikvidacije = localtimestamp WHERE ID = :id"),
-                   {{QStringLiteral("id"), q->FieldByName(QStringLiteral("ID")).AsString()}});
+            izvrsiNaVeziPosrednika(
+                odbijeni ? QStringLiteral("UPDATE FinancijskoUlazniERacuni SET Odbijeno = 1 WHERE ID = :id")
+                         : QStringLiteral("UPDATE FinancijskoUlazniERacuni SET Likvidirano = 1,"
+                                          " DatumLikvidacije = localtimestamp WHERE ID = :id"),
+                {{QStringLiteral("id"), q->FieldByName(QStringLiteral("ID")).AsString()}});
         }
         return {};
     } catch (const std::exception& e) {

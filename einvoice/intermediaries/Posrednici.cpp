@@ -145,6 +145,15 @@ QString radnaOrganizacijaPosrednika() {
     return shell::dmMain ? shell::dmMain->subjektText(QStringLiteral("ID")) : QString();
 }
 
+void izvrsiNaVeziPosrednika(const QString& sql, const QList<std::pair<QString, QVariant>>& parametri) {
+    ado::TADOQuery q(nullptr, QStringLiteral("qPosrednikIzvrsi"));
+    q.SetConnection(&vezaPosrednika());
+    q.SQL.SetText(sql);
+    for (const auto& [naziv, vrijednost] : parametri)
+        q.Parameters.ParamByName(naziv).SetValue(vrijednost);
+    q.ExecSQL();
+}
+
 QString PosrednikPoAdresi(const QString& apiRootURL) {
     const QString a = apiRootURL.trimmed().toLower();
     if (a.contains(QLatin1String("dravik")))

@@ -71,5 +71,7 @@ QString OznaciPlaceneERacuneKodPosrednika(const QList<PlaceniERacunPosrednika>& 
 // current row of its qRadneOrganizacije).
 ado::TADOConnection& vezaPosrednika();
 QString radnaOrganizacijaPosrednika();
+// One statement on that connection with its named parameters.
+void izvrsiNaVeziPosrednika(const QString& sql, const QList<std::pair<QString, QVariant>>& parametri);
 
 } // namespace einvoice

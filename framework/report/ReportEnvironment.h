@@ -32,6 +32,8 @@ struct ReportEnvironment {
     rtl::Hook<QString(const QString&)> unscramble{"ReportEnvironment::unscramble"};
     // opens a file in its desktop program; false when no program takes it
     rtl::Hook<bool(const QString&)> openFile{"ReportEnvironment::openFile"};
+    // opens a web address in the user's browser; false when none takes it
+    rtl::Hook<bool(const QString&)> openUrl{"ReportEnvironment::openUrl"};
     // where documents exported to PDF are written (the data folder's PDF folder, with its
     // trailing separator); empty: the report folder
     QString documentFolder;

@@ -6,7 +6,9 @@ namespace rtl {
 
 namespace {
 
-// Unicode of the bytes 0x80-0xFF of windows-1250; 0 where the code page has no character.
+// Unicode of the bytes 0x80-0xFF of windows-1250; 0 where the code page has no character. Those
+// five bytes (81, 83, 88, 90, 98) travel as the code point of the same number, so that printer
+// bytes held in a text come out unchanged.
 constexpr char16_t kCp1250High[128] = {
     0x20AC, 0x0000, 0x201A, 0x0000, 0x201E, 0x2026, 0x2020, 0x2021, 0x0000, 0x2030, 0x0160, 0x2039, 0x015A,
     0x0164, 0x017D, 0x0179, 0x0000, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014, 0x0000, 0x2122,
@@ -26,6 +28,8 @@ struct Cp1250Reverse {
         for (int i = 0; i < 128; ++i)
             if (kCp1250High[i] != 0 && kCp1250High[i] < map.size())
                 map[kCp1250High[i]] = static_cast<unsigned char>(0x80 + i);
+            else if (kCp1250High[i] == 0)
+                map[0x80 + i] = static_cast<unsigned char>(0x80 + i);
     }
 };
 
@@ -69,7 +73,7 @@ QString fromWindows1250(QByteArrayView bytes) {
         else if (kCp1250High[u - 0x80] != 0)
             *o++ = QChar(kCp1250High[u - 0x80]);
         else
-            *o++ = QChar(0xFFFD);
+            *o++ = QChar(u);
     }
     return out;
 }

@@ -137,7 +137,8 @@ void IzdavanjeRacuna::javi(const QString& korak, const QString& id) const {
 IshodIzdavanja IzdavanjeRacuna::UpisiZaglavljaStavke(const ZahtjevIzdavanja& z) {
     IshodIzdavanja ishod;
     const QString poz = QString::number(z.pozicija);
-    const QString uvjetStavki = " WHERE Pozicija = " + poz;
+    const QString uvjetStavki =
+        " WHERE Pozicija = " + poz + (z.slijed ? " AND Slijed = " + QString::number(*z.slijed) : QString());
     try {
         const ZaglavljeIzdavanja h = procitajZaglavljeIzdavanja(conn_, z);
         // The receipt kind, its document kind, and whether and how it is fiscalized.
@@ -321,7 +322,9 @@ IshodIzdavanja IzdavanjeRacuna::UpisiZaglavljaStavke(const ZahtjevIzdavanja& z) 
                 conn_.Execute("DELETE FROM " + z.tablice.StavkeAtributi + " WHERE StavkaID IN (" +
                               stavkePozicije + ")");
             conn_.Execute("DELETE FROM " + z.tablice.Stavke + uvjetStavki);
-            conn_.Execute("DELETE FROM " + z.tablice.Zaglavlja + uvjetStavki);
+            conn_.Execute("DELETE FROM " + z.tablice.Zaglavlja + " WHERE Pozicija = " + poz +
+                          " AND NOT EXISTS (SELECT 1 FROM " + z.tablice.Stavke + " WHERE Pozicija = " + poz +
+                          ")");
 
             javi(QStringLiteral("upisan"), id);
             conn_.CommitTrans();

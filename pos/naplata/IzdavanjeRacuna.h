@@ -15,6 +15,7 @@
 #include <QDateTime>
 #include <QString>
 #include <functional>
+#include <optional>
 
 namespace ado {
 class TADOConnection;
@@ -33,6 +34,9 @@ struct ZahtjevIzdavanja {
     int brojNarudzbe = 0;
     QString PaymentPosID;         // the card terminal's transaction row of this payment, or empty
     bool epayPosTerminal = false; // the card terminal took the card payment
+    // Only the items of this serving course are issued; the position's other items stay with
+    // its header for a receipt of their own.
+    std::optional<int> slijed;
 };
 
 // How the receipt is sold, decided from the header's payments.
@@ -55,8 +59,9 @@ class IzdavanjeRacuna {
 public:
     explicit IzdavanjeRacuna(ado::TADOConnection& conn);
 
-    // Writes, books and empties in one transaction. On any failure nothing is written, the
-    // temporary receipt stays as it was and `greske` says why.
+    // Writes, books and empties in one transaction (the header row goes with the last items of
+    // its position). On any failure nothing is written, the temporary receipt stays as it was
+    // and `greske` says why.
     IshodIzdavanja UpisiZaglavljaStavke(const ZahtjevIzdavanja& z);
 
     // Fiscalizes a written receipt (when its kind is fiscalized and the unit's certificate

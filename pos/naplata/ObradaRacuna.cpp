@@ -5,6 +5,7 @@
 #include "funkcije/SqlPomocne.h"
 #include "platform/ado/TADOConnection.h"
 #include "platform/ado/TADOQuery.h"
+#include "pos/naplata/IspisRacuna.h"
 #include "pos/sale/SqlVrijednosti.h"
 
 namespace pos {
@@ -17,9 +18,11 @@ QString ObradaRacuna::PDV25() {
         "s ON s.ZaglavljeID = z.ID WHERE s.Stopa = 25 ORDER BY s.OdDatuma DESC LIMIT 1"));
 }
 
-IshodObrade ObradaRacuna::Obradi(const ZahtjevIzdavanja& z, bool dostava, fiskal::TKWF* kwf, bool kasnije) {
+IshodObrade ObradaRacuna::Obradi(const ZahtjevIzdavanja& z, bool dostava, fiskal::TKWF* kwf, bool kasnije,
+                                 const IspisObrade& ispis) {
     IshodObrade r;
     const QString pozicija = " WHERE Pozicija = " + QString::number(z.pozicija);
+    const QString stavke = pozicija + (z.slijed ? " AND Slijed = " + QString::number(*z.slijed) : QString());
     if (dostava) {
         QString pdv;
         try {
@@ -33,7 +36,7 @@ IshodObrade ObradaRacuna::Obradi(const ZahtjevIzdavanja& z, bool dostava, fiskal
             return r;
         try {
             conn_.Execute("UPDATE " + z.tablice.Stavke + " SET PorezNaDodanuVrijednostID = " +
-                          KljucIliNull(pdv) + ", PorezNaDodanuVrijednostPosto = 25" + pozicija);
+                          KljucIliNull(pdv) + ", PorezNaDodanuVrijednostPosto = 25" + stavke);
         } catch (const std::exception& e) {
             r.poruka = QString::fromUtf8(kGreskaPDVaZaDostavu) + funkcije::TekstGreske(e);
             return r;
@@ -54,6 +57,28 @@ IshodObrade ObradaRacuna::Obradi(const ZahtjevIzdavanja& z, bool dostava, fiskal
         r.poruka = QString::fromUtf8(kTijekomObrade) + r.izdavanje.greske;
     else
         funkcije::PostaviStatusPaymentPOS(conn_, z.PaymentPosID, QStringLiteral("END TRANSACTION"));
+    if (ispis.ispisi) {
+        // A receipt whose fiscalization was broken off is not printed before it is fiscalized.
+        const QString zki =
+            conn_
+                .ExecuteScalar("SELECT FisZastitniKodIzdavatelja FROM POSBlagajnaZaglavlja WHERE ID = " +
+                               funkcije::KljucLiteral(r.izdavanje.ZaglavljeID))
+                .toString()
+                .trimmed();
+        auto dodaj = [&r](const QString& poruka) {
+            r.poruka += (r.poruka.isEmpty() ? "" : "\r\n\r\n") + poruka;
+        };
+        if (zki == QLatin1String("NEDODIJELJEN")) {
+            dodaj(QString::fromUtf8(kRacunBezZKI));
+        } else {
+            try {
+                IspisiRacun(conn_, r.izdavanje.ZaglavljeID, r.izdavanje.DokumentID,
+                            ispis.racunNaDokumentKaoHTML, ispis.posRacunKaoHTML);
+            } catch (const std::exception& e) {
+                dodaj(QString::fromUtf8(kIspisNijeUspio) + funkcije::TekstGreske(e));
+            }
+        }
+    }
     PotvrdiObradu(r.izdavanje);
     r.uspjeh = true;
     return r;

@@ -18,6 +18,13 @@ class TKWF;
 
 namespace pos {
 
+// The print after the issue: wanted ("&Ispiši"), and the till's print forms.
+struct IspisObrade {
+    bool ispisi = false;
+    bool racunNaDokumentKaoHTML = false;
+    bool posRacunKaoHTML = false;
+};
+
 struct IshodObrade {
     bool uspjeh = false;
     IshodIzdavanja izdavanje;
@@ -30,8 +37,11 @@ public:
 
     // `dostava`: the sale is a delivery, every item of the position takes the 25 % VAT rate.
     // `kasnije`: the receipt gets its protective code but is sent by the subsequent
-    // fiscalization. Without a fiscal settings object nothing is fiscalized.
-    IshodObrade Obradi(const ZahtjevIzdavanja& z, bool dostava, fiskal::TKWF* kwf, bool kasnije);
+    // fiscalization. Without a fiscal settings object nothing is fiscalized. With `ispis` the
+    // written receipt is printed once it has its protective code; a failed print is told and
+    // the receipt stays issued.
+    IshodObrade Obradi(const ZahtjevIzdavanja& z, bool dostava, fiskal::TKWF* kwf, bool kasnije,
+                       const IspisObrade& ispis = {});
 
     IzdavanjeRacuna izdavanje;
 
@@ -44,6 +54,7 @@ private:
 
 inline constexpr char kUpisNijeUspio[] = "Upis u POSBlagajnaZaglavlja/Stavke nije uspio!\r\n\r\n";
 inline constexpr char kGreskaPDVaZaDostavu[] = "Greška u ažuriranju PDV-a za dostavu.\r\n\r\n";
+inline constexpr char kIspisNijeUspio[] = "Ispis računa nije uspio.\r\n\r\n";
 inline constexpr char kGreskaDohvataPDVa[] = "Greška u dohvatu PDV-a [Obradi].\r\n\r\n";
 
 } // namespace pos

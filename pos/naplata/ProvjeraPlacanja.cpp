@@ -3,6 +3,7 @@
 #include "framework/Poruke.h"
 #include "framework/TfrmPorukaDaNeGrid.h"
 #include "funkcije/OtvoreneStavke.h"
+#include "funkcije/PozicijeIPopusti.h"
 #include "funkcije/PrekinutiRacuni.h"
 #include "funkcije/SqlPomocne.h"
 #include "funkcije/ValutaZaDatum.h"
@@ -33,33 +34,29 @@ QString brojUProvjeri(double v) {
 
 } // namespace
 
-PodaciProvjere ProcitajPodatkeProvjere(ado::TADOConnection& conn, const NaziviTempTablica& t, int pozicija) {
+PodaciProvjere ProcitajPodatkeProvjere(ado::TADOConnection& conn, const NaziviTempTablica& t, int pozicija,
+                                       std::optional<int> slijed, const QString& zaglavljeID) {
     PodaciProvjere p;
     const QString poz = QString::number(pozicija);
+    const QString stavke =
+        " WHERE s.Pozicija = " + poz + (slijed ? " AND s.Slijed = " + QString::number(*slijed) : QString());
     ado::TADOQuery q;
     q.SetConnection(&conn);
-    q.SQL.SetText(
-        "SELECT z.*, b.ObavezanUnosPoslovnogPartnera AS bObavezan, b.DefNaDokumentNacinPlacanjaID AS bNacin, "
-        "b.DefDokumentNaKreditID AS bKredit, k.Naziv AS KlasaNaziv, pp.NeDozvoliProdajuNaDokument AS ppNe, "
-        "pp.DefPOSNaDokumentDokumentID AS ppDok, pp.KupacGradanin AS ppGradanin, "
-        "kt.DefPOSNaDokumentDokumentID AS "
-        "ktDok, (SELECT COUNT(*) FROM PoslovniPartneriKontakti c WHERE c.PoslovniPartnerID = "
-        "z.PoslovniPartnerID) AS "
-        "ppKontakata, (SELECT r.Broj FROM Racuni r WHERE r.RadnaOrganizacijaID = z.RadnaOrganizacijaID AND "
-        "r.Glavni "
-        "= 1 LIMIT 1) AS GlavniRacun, (SELECT COUNT(*) FROM " +
-        t.Stavke +
-        " s WHERE s.Pozicija = z.Pozicija) AS BrojStavki, (SELECT ISNULL(SUM(s.IzlazniIznos), 0) FROM " +
-        t.Stavke + " s WHERE s.Pozicija = z.Pozicija) AS IznosStavki FROM " + t.Zaglavlja +
-        " z LEFT JOIN POSBlagajnaBlagajne b ON b.ID = z.PosBlagajnaBlagajnaID LEFT JOIN "
-        "FakturiranjeDokumenti d ON "
-        "d.ID = z.DokumentFakturiranjaID LEFT JOIN FakturiranjeKlaseDokumenata k ON k.ID = d.KlasaID LEFT "
-        "JOIN "
-        "PoslovniPartneri pp ON pp.ID = z.PoslovniPartnerID LEFT JOIN PoslovniPartneriKontakti kt ON kt.ID = "
-        "z.PoslovniPartnerKontaktID WHERE z.Pozicija = " +
-        poz);
-    q.Open();
-    if (q.Eof())
+    auto citajZaglavlje = [&](const QString& uvjet) {
+        q.Close();
+        q.SQL.SetText(
+            "SELECT z.*, b.ObavezanUnosPoslovnogPartnera AS bObavezan, b.DefNaDokumentNacinPlacanjaID "
+            "AS bNacin, b.DefDokumentNaKreditID AS bKredit, (SELECT r.Broj FROM Racuni r WHERE "
+            "r.RadnaOrganizacijaID = z.RadnaOrganizacijaID AND r.Glavni = 1 LIMIT 1) AS GlavniRacun "
+            "FROM " +
+            t.Zaglavlja + " z LEFT JOIN POSBlagajnaBlagajne b ON b.ID = z.PosBlagajnaBlagajnaID WHERE " +
+            uvjet);
+        q.Open();
+        return !q.Eof();
+    };
+    // The row the dialog holds; gone, the position's row now.
+    const QString id = funkcije::KljucLiteral(zaglavljeID);
+    if (!(!id.isEmpty() && citajZaglavlje("z.ID = " + id)) && !citajZaglavlje("z.Pozicija = " + poz))
         return p;
     auto n = [&](const char* f) { return q.FieldByName(f).AsFloat(); };
     auto s = [&](const char* f) { return q.FieldByName(f).AsString(); };
@@ -74,11 +71,9 @@ PodaciProvjere ProcitajPodatkeProvjere(ado::TADOConnection& conn, const NaziviTe
     pl.Ostalo = n("Ostalo");
     pl.Odgoda = n("Odgoda");
     pl.Uplata = n("Uplata");
-    p.brojStavki = q.FieldByName("BrojStavki").AsInteger();
-    p.iznosStavki = n("IznosStavki");
     p.broj = q.FieldByName("Broj").AsInteger();
     p.datum = q.FieldByName("Datum").AsDateTime().toString(QStringLiteral("dd.MM.yyyy"));
-    p.pozicija = pozicija;
+    p.pozicija = q.FieldByName("Pozicija").AsInteger();
     p.RadnaOrganizacijaID = k("RadnaOrganizacijaID");
     p.PoslovniPartnerID = k("PoslovniPartnerID");
     p.PoslovniPartnerKontaktID = k("PoslovniPartnerKontaktID");
@@ -90,25 +85,65 @@ PodaciProvjere ProcitajPodatkeProvjere(ado::TADOConnection& conn, const NaziviTe
     p.Opis4 = s("Opis4");
     p.Opis6 = s("Opis6");
     p.FisOznakaParagonRacuna = s("FisOznakaParagonRacuna");
-    p.PPKupacGradanin = q.FieldByName("ppGradanin").AsInteger() != 0;
     p.ObavezanUnosPoslovnogPartnera = q.FieldByName("bObavezan").AsInteger() != 0;
     p.DefNaDokumentNacinPlacanjaID = k("bNacin");
     p.DefDokumentNaKreditID = k("bKredit");
-    p.klasaDokumenta = s("KlasaNaziv").trimmed();
-    p.partnerNeDozvoljavaDokument = q.FieldByName("ppNe").AsInteger() != 0;
-    p.brojKontakataPartnera = q.FieldByName("ppKontakata").AsInteger();
-    p.defDokumentPartnera = k("ppDok");
-    p.defDokumentKontakta = k("ktDok");
     p.glavniRacun = s("GlavniRacun").trimmed();
     q.Close();
-    if (p.PoslovniPartnerID.isEmpty())
-        p.robaSObveznimPartnerom = funkcije::BrojStavakaSObveznimPartnerom(conn, t.Stavke, pozicija);
+    // The items paid, walked in line order.
+    q.SQL.SetText("SELECT s.Pozicija, ISNULL(s.IzlazniIznos, 0) AS Iznos FROM " + t.Stavke + " s" + stavke +
+                  " ORDER BY s.RedniBroj");
+    q.Open();
+    long double iznos = 0;
+    for (; !q.Eof(); q.Next()) {
+        p.pozicijeStavki << q.FieldByName("Pozicija").AsInteger();
+        iznos += q.FieldByName("Iznos").AsFloat();
+    }
+    q.Close();
+    p.brojStavki = static_cast<int>(p.pozicijeStavki.size());
+    p.iznosStavki = static_cast<double>(iznos);
+    if (!p.pozicijeStavki.isEmpty())
+        p.postojiZaglavljeZadnjeStavke =
+            conn.ExecuteScalar("SELECT COUNT(*) FROM " + t.Zaglavlja +
+                               " WHERE Pozicija = " + QString::number(p.pozicijeStavki.last()))
+                .toInt() > 0;
+    DopuniPodatkeIzbora(conn, t, p);
     return p;
 }
 
-IshodProvjerePlacanja ProvjeriUpisano(const PodaciProvjere& p) {
+void DopuniPodatkeIzbora(ado::TADOConnection& conn, const NaziviTempTablica& t, PodaciProvjere& p) {
+    ado::TADOQuery q;
+    q.SetConnection(&conn);
+    q.SQL.SetText(
+        "SELECT (SELECT k.Naziv FROM FakturiranjeDokumenti d JOIN FakturiranjeKlaseDokumenata k ON k.ID = "
+        "d.KlasaID WHERE d.ID = " +
+        KljucIliNull(p.DokumentFakturiranjaID) +
+        ") AS KlasaNaziv, pp.NeDozvoliProdajuNaDokument AS ppNe, pp.DefPOSNaDokumentDokumentID AS ppDok, "
+        "pp.KupacGradanin AS ppGradanin, (SELECT COUNT(*) FROM PoslovniPartneriKontakti c WHERE "
+        "c.PoslovniPartnerID = pp.ID) AS ppKontakata, (SELECT kt.DefPOSNaDokumentDokumentID FROM "
+        "PoslovniPartneriKontakti kt WHERE kt.ID = " +
+        KljucIliNull(p.PoslovniPartnerKontaktID) +
+        ") AS ktDok FROM (SELECT 1) x LEFT JOIN PoslovniPartneri pp ON pp.ID = " +
+        KljucIliNull(p.PoslovniPartnerID));
+    q.Open();
+    auto k = [&](const char* f) { return funkcije::KljucTekst(q.FieldByName(f).Value()); };
+    p.klasaDokumenta = q.FieldByName("KlasaNaziv").AsString().trimmed();
+    p.partnerNeDozvoljavaDokument = q.FieldByName("ppNe").AsInteger() != 0;
+    p.PPKupacGradanin = q.FieldByName("ppGradanin").AsInteger() != 0;
+    p.brojKontakataPartnera = q.FieldByName("ppKontakata").AsInteger();
+    p.defDokumentPartnera = k("ppDok");
+    p.defDokumentKontakta = k("ktDok");
+    q.Close();
+    p.robaSObveznimPartnerom = p.PoslovniPartnerID.isEmpty()
+                                   ? funkcije::BrojStavakaSObveznimPartnerom(conn, t.Stavke, p.pozicija)
+                                   : 0;
+}
+
+IshodProvjerePlacanja ProvjeriUpisano(const PodaciProvjere& p, const KoraciProvjere& koraci) {
     IshodProvjerePlacanja r;
     QStringList& g = r.greske;
+    // Every check passed so far.
+    auto zastavica = [&r] { return r.uspjeh && r.greske.isEmpty(); };
     const PlacanjaZaglavlja& pl = p.placanja;
     const double ukupno = pl.IznosUkupnoPotrazuje;
     if (p.brojStavki == 0)
@@ -121,11 +156,26 @@ IshodProvjerePlacanja ProvjeriUpisano(const PodaciProvjere& p) {
     if (zaokruzenoNa2(zbroj) != zaokruzenoNa2(ukupno))
         g << "- Zbroj načina plaćanja (" + brojUProvjeri(zbroj) +
                  ") ne može biti različit\r\n   od ukupnog iznosa računa (" + brojUProvjeri(ukupno) + ").";
+    // Items of another position than the header's: the header row of their position is the
+    // receipt's when there is one.
+    int pozicija = p.pozicija;
+    bool drugaPozicija = false;
+    for (int s : p.pozicijeStavki)
+        drugaPozicija = drugaPozicija || s != p.pozicija;
+    if (drugaPozicija) {
+        if (p.postojiZaglavljeZadnjeStavke) {
+            r.pozicijaZaglavlja = pozicija = p.pozicijeStavki.last();
+        } else {
+            g << "- Pozicije u stavkama [" + QString::number(p.pozicijeStavki.last()) +
+                     "] moraju biti iste kao pozicija u zaglavlju [" + QString::number(p.pozicija) +
+                     "].\r\n   Zatvorite i ponovo pokrenite POS blagajnu.";
+        }
+    }
     if (zaokruzenoNa2(p.iznosStavki) != zaokruzenoNa2(zbroj))
         g << "- Ukupan iznos računa (" + iznosUProvjeri(zbroj) +
                  ") ne može biti različit\r\n   od ukupnog iznosa u stavkama (" +
                  iznosUProvjeri(p.iznosStavki) + ").\r\n   * Račun br: " + QString::number(p.broj) + " od " +
-                 p.datum + " Pozicija: " + QString::number(p.pozicija);
+                 p.datum + " Pozicija: " + QString::number(pozicija);
     if (pl.Gotovina != 0 && pl.Gotovina > pl.Uplata)
         g << QStringLiteral("- Ukupan iznos uplate ne može biti manji od iznosa gotovine.");
     if (zaokruzenoNa2(zbroj) != zaokruzenoNa2(ukupno))
@@ -160,20 +210,28 @@ IshodProvjerePlacanja ProvjeriUpisano(const PodaciProvjere& p) {
     if (pl.IznosNaDokument != 0 && !p.PoslovniPartnerID.isEmpty() && p.brojKontakataPartnera > 0 &&
         p.PoslovniPartnerKontaktID.isEmpty())
         g << QStringLiteral("- Ako ide na ovog poslovnog partnera, morate izabrati poslovnu jedinicu.");
+    // The buyer's default document: asked while nothing failed, else only its line.
     if (pl.IznosNaDokument != 0 && p.izabranPartner) {
         QString d = p.izabranKontakt ? p.defDokumentKontakta : QString();
         if (d.isEmpty())
             d = p.defDokumentPartnera;
         if (!d.isEmpty() && d != p.DokumentFakturiranjaID) {
-            if (g.isEmpty())
+            bool dalje = false;
+            if (zastavica()) {
                 r.pitajZaDokument = true;
-            else
+                dalje = !koraci.nastavitiSDokumentom || koraci.nastavitiSDokumentom();
+            }
+            if (!dalje)
                 g << QString::fromUtf8(kDokumentNijePretpostavljeni);
         }
     }
     if (p.PoslovniPartnerID.isEmpty() && p.robaSObveznimPartnerom > 0)
         g << QStringLiteral("- Postoji roba za koju je obavezan unos poslovnog partnera.");
-    r.greskePrijeLimita = static_cast<int>(g.size());
+    // The contact's monthly limit and the buyer's limits speak in boxes of their own.
+    if (koraci.mjesecniLimit && !koraci.mjesecniLimit())
+        r.uspjeh = false;
+    if (zastavica() && !p.PoslovniPartnerID.isEmpty() && koraci.limitiPartnera && !koraci.limitiPartnera())
+        r.uspjeh = false;
     if (p.paragonOznacen && p.FisOznakaParagonRacuna.isEmpty())
         g << QStringLiteral("- Izabrali ste dostavu paragon računa pa morate upisati oznaku paragon računa.");
     if (pl.Cekovi != 0) {
@@ -186,6 +244,25 @@ IshodProvjerePlacanja ProvjeriUpisano(const PodaciProvjere& p) {
         if (pl.Gotovina != 0 || pl.Kartice != 0 || pl.Kredit != 0 || pl.Ostalo != 0 || pl.Odgoda != 0 ||
             pl.IznosNaDokument != 0)
             g << QStringLiteral("- Ako je izabran transakcijski račun, zabranjeno je više vrsta plaćanja.");
+    }
+    if (!g.isEmpty())
+        r.uspjeh = false;
+    return r;
+}
+
+IshodSistemskogVremena ProvjeriSistemskoVrijeme(ado::TADOConnection& conn, const QDateTime& sada) {
+    IshodSistemskogVremena r;
+    if (funkcije::RazlikaSatiSistemskoVrijeme(conn, QStringLiteral("POSBlagajna")) <= 1)
+        return r;
+    r.poruka =
+        "POZOR!\r\n\r\nSistemski datum je manji od zadnjeg datuma ažuriranja podataka!\r\nSistemski datum: " +
+        sada.toString(QStringLiteral("dd.MM.yyyy HH:mm")) +
+        "\r\n\r\nProvjerite postavke datuma na računalu.\r\n\r\n* Postavite ispravan sistemski datum i "
+        "ažurirajte [UpdateTime] u spornim računima.";
+    if (conn.ExecuteScalar("SELECT ISNULL(MAX(NeKontrolirajSistemskoVrijeme::int), 0) FROM PostavkeOpce")
+            .toInt() == 0) {
+        r.poruka += "\r\nProgram ne može nastaviti s radom zbog mogućeg problema s hardverom.";
+        r.zaustavi = true;
     }
     return r;
 }

@@ -9,8 +9,12 @@
 #include "pos/sale/TempTablice.h"
 
 #include <QDate>
+#include <QDateTime>
+#include <QList>
 #include <QString>
 #include <QStringList>
+#include <functional>
+#include <optional>
 
 class QWidget;
 
@@ -26,7 +30,11 @@ struct PodaciProvjere {
     double iznosStavki = 0; // the sum of the items' line amounts
     int broj = 0;
     QString datum;
-    int pozicija = 0;
+    int pozicija = 0; // the header's
+    // The positions of the items paid, in line order, and whether a header row of the last
+    // one's position exists.
+    QList<int> pozicijeStavki;
+    bool postojiZaglavljeZadnjeStavke = false;
     QString RadnaOrganizacijaID;
     QString PoslovniPartnerID, PoslovniPartnerKontaktID, MjestoTroskaID, DokumentFakturiranjaID, KarticaID;
     QString Opis1, Opis3, Opis4, Opis6, FisOznakaParagonRacuna;
@@ -48,22 +56,49 @@ struct PodaciProvjere {
     int robaSObveznimPartnerom = 0;
 };
 
-// Reads the position's header, items, till, partner and entity into the checks' data; the
-// dialog's choices and flags are left for the caller.
-PodaciProvjere ProcitajPodatkeProvjere(ado::TADOConnection& conn, const NaziviTempTablica& t, int pozicija);
+// Reads the header row (by its ID when given, else the position's), the position's items (of
+// the course paid alone), the till and the entity into the checks' data. The dialog's choices
+// and flags are the caller's; `DopuniPodatkeIzbora` then reads what they imply.
+PodaciProvjere ProcitajPodatkeProvjere(ado::TADOConnection& conn, const NaziviTempTablica& t, int pozicija,
+                                       std::optional<int> slijed = std::nullopt,
+                                       const QString& zaglavljeID = {});
+// The chosen partner's, contact's and document kind's facts, and the goods that need a
+// partner when none is chosen.
+void DopuniPodatkeIzbora(ado::TADOConnection& conn, const NaziviTempTablica& t, PodaciProvjere& p);
+
+// The checks that ask or show their own box, in their place among the others. Unset: the
+// step passes.
+struct KoraciProvjere {
+    // The buyer's default document differs from the one chosen while nothing failed yet:
+    // true to go on.
+    std::function<bool()> nastavitiSDokumentom;
+    // The contact's monthly limit; false refuses.
+    std::function<bool()> mjesecniLimit;
+    // The buyer's deferral and document limits and unpaid invoices, then the approvals; run
+    // only while every check passed; false refuses.
+    std::function<bool()> limitiPartnera;
+};
 
 struct IshodProvjerePlacanja {
     QStringList greske; // the lines "- ...", in the order of the checks
-    // The buyer's default document differs from the one chosen: the cashier is asked
-    // whether to go on (only while no other check failed).
+    bool uspjeh = true; // false also when a check refused in a box of its own
+    // The question about the buyer's default document was asked.
     bool pitajZaDokument = false;
-    // Lines of the checks that run before the buyer's limits (the paragon mark and the
-    // transaction account come after them).
-    int greskePrijeLimita = 0;
-    bool ispravno() const { return greske.isEmpty(); }
+    // The items belong to another position whose header row exists: that row is the receipt's.
+    std::optional<int> pozicijaZaglavlja;
+    bool ispravno() const { return uspjeh && greske.isEmpty(); }
 };
 
-IshodProvjerePlacanja ProvjeriUpisano(const PodaciProvjere& p);
+IshodProvjerePlacanja ProvjeriUpisano(const PodaciProvjere& p, const KoraciProvjere& koraci = {});
+
+// The workstation's clock against the latest change of the till's receipts: more than an hour
+// behind it, `poruka` is the box to show and, unless the general settings leave the clock
+// unchecked, the receipt may not be issued (`zaustavi`).
+struct IshodSistemskogVremena {
+    QString poruka;
+    bool zaustavi = false;
+};
+IshodSistemskogVremena ProvjeriSistemskoVrijeme(ado::TADOConnection& conn, const QDateTime& sada);
 
 // The monthly spending limit of the buyer's contact: the sales documents of the receipt's kind
 // and contact in the calendar month of the receipt, plus the amount on document, against the

@@ -27,6 +27,11 @@ void RegistrirajNaplatu() {
         d.PromjenaNacinaPlacanjaRacuna = o.promjenaNacinaPlacanja;
         d.izborKartice = zaslon.izabranaKartica;
         d.epay_posterminal = zaslon.epay_posterminal_aktivan;
+        d.filtriranSlijed = zaslon.filtriranSlijed;
+        d.slijed = TfrmPOSKnjizenjeNovo::trenutniSlijed;
+        d.UnosPopustaNaRacun = [&zaslon](int kojiPopust) { return zaslon.UnosPopustaNaRacun(kojiPopust); };
+        d.InicijalizirajPopust1NaRacun = [&zaslon] { zaslon.InicijalizirajPopust1NaRacun(); };
+        d.FiltrirajStavkePremaSlijedu = [&zaslon] { zaslon.FiltrirajStavkePremaSlijedu(); };
         try {
             d.Pripremi();
         } catch (const std::exception& e) {
@@ -39,8 +44,11 @@ void RegistrirajNaplatu() {
                 if (d.Potvrdi(true))
                     d.accept();
             });
-        framework::ShowModal(d);
+        const int rezultat = framework::ShowModal(d);
         u.FiskalizacijaUTijeku = false;
+        // Not issued after the one-course question was declined: the screen shows that course again.
+        if (rezultat != QDialog::Accepted && d.samoFiltriraneStavke && !zaslon.filtriranSlijed)
+            zaslon.FiltrirajStavkePremaSlijedu();
     };
 }
 

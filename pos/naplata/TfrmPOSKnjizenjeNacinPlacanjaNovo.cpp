@@ -12,6 +12,8 @@
 #include "pos/naplata/PartnerPoOIB.h"
 #include "pos/naplata/ProvjeraPlacanja.h"
 #include "pos/sale/SqlVrijednosti.h"
+#include "pos/sale/ZakljucakProdaje.h"
+#include "pos/uredaji/NaplataTerminalom.h"
 #include "shell/CommonSql.h"
 
 #include <QCheckBox>
@@ -22,6 +24,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QJsonDocument>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -33,6 +36,7 @@
 #include <QVBoxLayout>
 
 #include <memory>
+#include <tuple>
 
 namespace pos {
 
@@ -189,6 +193,30 @@ TfrmPOSKnjizenjeNacinPlacanjaNovo::TfrmPOSKnjizenjeNacinPlacanjaNovo(QWidget* ow
         dbeUplata->setFocus();
     });
 
+    // The whole-receipt discounts, each beside its percentage.
+    auto* popusti = new QHBoxLayout;
+    btnPopust1PoRacunu = new QPushButton(QStringLiteral("Popust po rn. [F6]"), gbOsnovno);
+    btnPopust2PoRacunu = new QPushButton(QStringLiteral("Dodatni popust"), gbOsnovno);
+    btnPopust1PoRacunu->setObjectName(QStringLiteral("btnPopust1PoRacunu"));
+    btnPopust2PoRacunu->setObjectName(QStringLiteral("btnPopust2PoRacunu"));
+    dbePopust1 = new QLineEdit(gbOsnovno);
+    dbePopust2 = new QLineEdit(gbOsnovno);
+    for (auto [gumb, box, koji] :
+         {std::tuple{btnPopust1PoRacunu, dbePopust1, 1}, std::tuple{btnPopust2PoRacunu, dbePopust2, 2}}) {
+        box->setReadOnly(true);
+        box->setFocusPolicy(Qt::NoFocus);
+        box->setAlignment(Qt::AlignRight);
+        box->setMaximumWidth(80);
+        popusti->addWidget(gumb);
+        popusti->addWidget(box);
+        popusti->addWidget(new QLabel(QStringLiteral("%"), gbOsnovno));
+        connect(gumb, &QPushButton::clicked, this,
+                koji == 1 ? &TfrmPOSKnjizenjeNacinPlacanjaNovo::btnPopust1PoRacunuClick
+                          : &TfrmPOSKnjizenjeNacinPlacanjaNovo::btnPopust2PoRacunuClick);
+    }
+    popusti->addStretch();
+    mreza->addLayout(popusti, 7, 0, 1, 6);
+
     auto* ostalo = new QHBoxLayout;
     labFakturira = new QLabel(gbOsnovno);
     ostalo->addWidget(new QLabel(QStringLiteral("Fakturira:"), gbOsnovno));
@@ -203,7 +231,8 @@ TfrmPOSKnjizenjeNacinPlacanjaNovo::TfrmPOSKnjizenjeNacinPlacanjaNovo(QWidget* ow
     ostalo->addWidget(dbeFisOznakaParagonRacuna);
     ostalo->addWidget(cbDostava);
     ostalo->addWidget(btnPoslovniPartner);
-    mreza->addLayout(ostalo, 7, 0, 1, 6);
+    mreza->addLayout(ostalo, 8, 0, 1, 6);
+    mreza->setRowStretch(9, 1);
     labOznakaParagon->hide();
     dbeFisOznakaParagonRacuna->hide();
     connect(cbFisOznakaParagonRacuna, &QCheckBox::toggled, this, [this](bool on) {
@@ -353,6 +382,19 @@ QString TfrmPOSKnjizenjeNacinPlacanjaNovo::odabrano(const QComboBox* box) const 
 }
 
 void TfrmPOSKnjizenjeNacinPlacanjaNovo::Pripremi() {
+    // One course shown: the receipt for it alone, or, declined, for the whole position (the
+    // screen shows every course again and the position's total is taken over).
+    samoFiltriraneStavke = filtriranSlijed;
+    slijedPlacanja.reset();
+    if (filtriranSlijed) {
+        if (framework::AskYesNo("Da li želite napraviti račun samo za slijed broj " +
+                                QString::number(slijed) + " ?") == QMessageBox::Yes) {
+            slijedPlacanja = slijed;
+        } else {
+            FiltrirajStavkePremaSlijedu();
+            ZakljucakProdaje(conn_, t_, PozicijaNacinPlacanja).SpremiUkupanIznos();
+        }
+    }
     ado::TADOQuery q;
     q.SetConnection(&conn_);
     q.SQL.SetText("SELECT z.*, to_jsonb(b) AS Blagajna, pj.PrikaziNacinPlacanjaOstaloKao FROM " +
@@ -366,6 +408,9 @@ void TfrmPOSKnjizenjeNacinPlacanjaNovo::Pripremi() {
     auto n = [&](const char* f) { return q.FieldByName(f).AsFloat(); };
     auto k = [&](const char* f) { return funkcije::KljucTekst(q.FieldByName(f).Value()); };
     blagajna_ = QJsonDocument::fromJson(q.FieldByName("Blagajna").AsString().toUtf8()).object();
+    zaglavljeID_ = k("ID");
+    RacunNaDokumentIspisiKaoHTML = blagajna_.value("racunnadokumentispisikaohtml").toInt() != 0;
+    POSRacunIspisiKaoHTML = blagajna_.value("posracunispisikaohtml").toInt() != 0;
     placanja.IznosUkupnoPotrazuje = n("IznosUkupnoPotrazuje");
     placanja.Gotovina = n("Gotovina");
     placanja.Cekovi = n("Cekovi");
@@ -426,7 +471,31 @@ void TfrmPOSKnjizenjeNacinPlacanjaNovo::Pripremi() {
     if (!partner_.isEmpty())
         gbPoslovniPartner->show();
 
-    // The initial split, then the till's default method.
+    InicijalizirajPopust1NaRacun();
+    PopuniNacinePlacanja();
+    PodesiLabModFiskalizatora();
+    if (bl("obavezanunosposlovnogpartnera"))
+        FokusirajPP();
+    else
+        dbeUplata->setFocus();
+}
+
+void TfrmPOSKnjizenjeNacinPlacanjaNovo::PopuniNacinePlacanja() {
+    ado::TADOQuery q;
+    q.SetConnection(&conn_);
+    q.SQL.SetText("SELECT ISNULL(IznosUkupnoPotrazuje, 0) AS Ukupno, ISNULL(Popust1, 0) AS Popust1, "
+                  "ISNULL(Popust2, 0) AS Popust2 FROM " +
+                  t_.Zaglavlja + " WHERE Pozicija = " + QString::number(PozicijaNacinPlacanja));
+    q.Open();
+    if (!q.Eof()) {
+        placanja.IznosUkupnoPotrazuje = q.FieldByName("Ukupno").AsFloat();
+        dbePopust1->setText(
+            shell::FormatirajIznos(static_cast<long double>(q.FieldByName("Popust1").AsFloat()), 2));
+        dbePopust2->setText(
+            shell::FormatirajIznos(static_cast<long double>(q.FieldByName("Popust2").AsFloat()), 2));
+    }
+    q.Close();
+    // A receipt paid again keeps its split.
     if (!PozivIzStorniranjaRacuna) {
         PocetnaRaspodjela(placanja, izborKartice);
         prikaziIznose();
@@ -440,7 +509,7 @@ void TfrmPOSKnjizenjeNacinPlacanjaNovo::Pripremi() {
                 {"inicnacinplacanjaostalo", NacinPlacanja::Ostalo},
                 {"inicnacinplacanjatransakcijskiracun", NacinPlacanja::Transakcijski}};
             for (const auto& [stupac, nacin] : inic) {
-                if (!bl(stupac))
+                if (blagajna_.value(QLatin1String(stupac)).toInt() == 0)
                     continue;
                 if (nacin != NacinPlacanja::Gotovina)
                     DodajNa(nacin);
@@ -449,6 +518,9 @@ void TfrmPOSKnjizenjeNacinPlacanjaNovo::Pripremi() {
         }
     }
     prikaziIznose();
+}
+
+void TfrmPOSKnjizenjeNacinPlacanjaNovo::PodesiLabModFiskalizatora() {
     if (kwf_ && kwf_->TESTmod()) {
         labModFiskalizatora->setText(QStringLiteral("Mod fiskalizatora: TESTNI"));
         labModFiskalizatora->setStyleSheet(QStringLiteral("color: red"));
@@ -456,10 +528,34 @@ void TfrmPOSKnjizenjeNacinPlacanjaNovo::Pripremi() {
         labModFiskalizatora->setText(QStringLiteral("Mod fiskalizatora: PRODUKCIJSKI"));
         labModFiskalizatora->setStyleSheet(QStringLiteral("color: green"));
     }
-    if (bl("obavezanunosposlovnogpartnera"))
-        FokusirajPP();
-    else
-        dbeUplata->setFocus();
+}
+
+void TfrmPOSKnjizenjeNacinPlacanjaNovo::PonistiOpise() {
+    for (QLineEdit* e : {dbeNaziv1, dbeNaziv2, dbeAdresa, dbeOIB, dbeOpis, dbeMjesto})
+        e->clear();
+    odaberi(lePoslovniPartnerKontakt, QString());
+    kontakt_.clear();
+}
+
+void TfrmPOSKnjizenjeNacinPlacanjaNovo::btnPopust1PoRacunuClick() {
+    btnPopustPoRacunuClick(1);
+}
+
+void TfrmPOSKnjizenjeNacinPlacanjaNovo::btnPopust2PoRacunuClick() {
+    btnPopustPoRacunuClick(2);
+}
+
+void TfrmPOSKnjizenjeNacinPlacanjaNovo::btnPopustPoRacunuClick(int kojiPopust) {
+    if (UnosPopustaNaRacun(kojiPopust))
+        PopuniNacinePlacanja();
+}
+
+void TfrmPOSKnjizenjeNacinPlacanjaNovo::keyPressEvent(QKeyEvent* e) {
+    if (e->key() == Qt::Key_F6 && e->modifiers() == Qt::NoModifier) {
+        btnPopustPoRacunuClick(1);
+        return;
+    }
+    QDialog::keyPressEvent(e);
 }
 
 void TfrmPOSKnjizenjeNacinPlacanjaNovo::prikaziIznose() {
@@ -519,12 +615,14 @@ void TfrmPOSKnjizenjeNacinPlacanjaNovo::Nuliraj(NacinPlacanja n) {
         odaberi(lePoslovniPartnerKontakt, QString());
         partner_.clear();
         kontakt_.clear();
+        PonistiOpise();
     }
     if (n == NacinPlacanja::Kredit) {
         odaberi(lePoslovniPartner, QString());
         odaberi(leMjestoTroskaNaziv, QString());
         partner_.clear();
         mjestoTroska_.clear();
+        PonistiOpise();
     }
     PodesiInfoPP();
     prikaziIznose();
@@ -625,13 +723,16 @@ void TfrmPOSKnjizenjeNacinPlacanjaNovo::PodesiNaDokumentPP() {
     // A kind that is not among the till's document kinds: the header keeps it, the checks decide.
     if (!dokument_.isEmpty() && leDokument->findData(dokument_) < 0)
         framework::WarningBox(
-            QString::fromUtf8(
-                izPartnera ? "Nije moguće locirati dokument definiran u poslovnim partnerima za prodaju "
-                             "na dokument."
-                           : "Nije moguće locirati dokument definiran u blagajni za prodaju na dokument.") +
-            QStringLiteral(
-                "\r\nProvjerite da li je za taj dokument označeno:\r\n - Izlazni dokument (sekcija "
-                "Općenito) \r\n - Prikaži ovu vrstu dokumenata u POS blagajni (sekcija Prodaja)"));
+            izPartnera
+                ? QStringLiteral(
+                      "Nije moguće locirati dokument definiran u poslovnim partnerima za prodaju na "
+                      "dokument.\r\nProvjerite da li je za taj dokument označeno:\r\n - Izlazni "
+                      "dokument (sekcija Općenito) \r\n - Prikaži ovu vrstu dokumenata u POS "
+                      "blagajni (sekcija Prodaja)")
+                : QStringLiteral("Nije moguće locirati dokument definiran u blagajni za prodaju na "
+                                 "dokument.\r\nProvjerite da li je za taj dokument označeno:\r\n - Izlazni "
+                                 "dokument (sekcija Općenito) \r\n - Prikaži ovu vrstu dokumenata u POS "
+                                 "blagajni (sekcija Prodaja)"));
 }
 
 void TfrmPOSKnjizenjeNacinPlacanjaNovo::PodesiNaKreditPP() {
@@ -745,6 +846,8 @@ void TfrmPOSKnjizenjeNacinPlacanjaNovo::spremiZaglavlje() {
         funkcije::BrojLiteral(placanja.Kartice) + ", Kredit = " + funkcije::BrojLiteral(placanja.Kredit) +
         ", Ostalo = " + funkcije::BrojLiteral(placanja.Ostalo) + ", Odgoda = " +
         funkcije::BrojLiteral(placanja.Odgoda) + ", Uplata = " + funkcije::BrojLiteral(placanja.Uplata) +
+        ", IznosUkupnoPotrazuje = " + funkcije::BrojLiteral(placanja.IznosUkupnoPotrazuje) +
+        ", FisIznosUkupno = " + funkcije::BrojLiteral(placanja.IznosUkupnoPotrazuje) +
         ", KarticaID = " + KljucIliNull(odabrano(leKartica)) +
         (dokument.isEmpty() ? QString() : ", DokumentFakturiranjaID = " + KljucIliNull(dokument)) +
         ", PoslovniPartnerID = " + KljucIliNull(odabrano(lePoslovniPartner)) +
@@ -759,77 +862,112 @@ void TfrmPOSKnjizenjeNacinPlacanjaNovo::spremiZaglavlje() {
         " WHERE Pozicija = " + QString::number(PozicijaNacinPlacanja));
 }
 
-bool TfrmPOSKnjizenjeNacinPlacanjaNovo::Potvrdi(bool /*ispis*/) {
-    RacunKorektan = false;
-    // The checks read the header row as written here; a refused check leaves the dialog open
-    // with everything entered.
-    try {
-        spremiZaglavlje();
-    } catch (const std::exception& e) {
-        framework::ErrorBox("Izmjena dokumenta nije uspjela!\r\n\r\n" + funkcije::TekstGreske(e));
-        return false;
-    }
-    PodaciProvjere p = ProcitajPodatkeProvjere(conn_, t_, PozicijaNacinPlacanja);
+PodaciProvjere TfrmPOSKnjizenjeNacinPlacanjaNovo::PodaciZaProvjeru() {
+    citajIznose();
+    PodaciProvjere p =
+        ProcitajPodatkeProvjere(conn_, t_, PozicijaNacinPlacanja, slijedPlacanja, zaglavljeID_);
+    // What the dialog holds, not written yet.
+    p.placanja = placanja;
+    p.PoslovniPartnerID = odabrano(lePoslovniPartner);
+    p.PoslovniPartnerKontaktID = odabrano(lePoslovniPartnerKontakt);
+    p.MjestoTroskaID = odabrano(leMjestoTroskaNaziv);
+    p.DokumentFakturiranjaID = odabrano(leDokument).isEmpty() ? dokument_ : odabrano(leDokument);
+    p.KarticaID = odabrano(leKartica);
+    p.Opis1 = dbeNaziv1->text().trimmed();
+    p.Opis3 = dbeAdresa->text().trimmed();
+    p.Opis4 = dbeOIB->text().trimmed();
+    p.Opis6 = dbeMjesto->text().trimmed();
+    p.FisOznakaParagonRacuna = dbeFisOznakaParagonRacuna->text().trimmed();
     p.izabranPartner = !lePoslovniPartner->currentText().isEmpty();
     p.izabranKontakt = !lePoslovniPartnerKontakt->currentText().isEmpty();
     p.izabranDokument = !leDokument->currentText().isEmpty();
     p.izabranaKartica = !leKartica->currentText().isEmpty();
     p.epayPosTerminal = epay_posterminal;
     p.paragonOznacen = cbFisOznakaParagonRacuna->isChecked();
-    IshodProvjerePlacanja r = ProvjeriUpisano(p);
-    bool dalje = r.ispravno();
-    bool doLimita = r.greskePrijeLimita == 0;
-    QStringList greske = r.greske;
-    // The contact's monthly limit shows its own box and adds no line.
-    const IshodLimita limit = ProvjeriMjesecniLimit(
-        conn_, p.PoslovniPartnerKontaktID, p.DokumentFakturiranjaID,
-        QDate::fromString(p.datum, QStringLiteral("dd.MM.yyyy")), p.placanja.IznosNaDokument);
-    if (!limit.poruka.isEmpty())
-        framework::ShowMessage(limit.poruka);
-    if (!limit.dopusteno) {
-        dalje = doLimita = false;
-        r.pitajZaDokument = false;
-    }
-    if (dalje && r.pitajZaDokument &&
-        framework::AskYesNo(QString::fromUtf8(kPitanjeDokumentaPartnera), framework::MessageKind::Warning) !=
-            QMessageBox::Yes) {
-        greske << QString::fromUtf8(kDokumentNijePretpostavljeni);
-        dalje = doLimita = false;
-    }
-    // The buyer's limits and unpaid invoices, only while every earlier check passed; each
-    // refusal or question shows its own box and adds no line.
-    if (doLimita) {
+    DopuniPodatkeIzbora(conn_, t_, p);
+    return p;
+}
+
+bool TfrmPOSKnjizenjeNacinPlacanjaNovo::ProvjeriUpisano() {
+    // A clock behind the receipts already written: told, and with the clock checked the
+    // receipt is not issued.
+    const IshodSistemskogVremena vrijeme = ProvjeriSistemskoVrijeme(conn_, QDateTime::currentDateTime());
+    if (!vrijeme.poruka.isEmpty())
+        framework::WarningBox(vrijeme.poruka);
+    if (vrijeme.zaustavi)
+        return false;
+    const PodaciProvjere p = PodaciZaProvjeru();
+    const QDate datum = QDate::fromString(p.datum, QStringLiteral("dd.MM.yyyy"));
+    KoraciProvjere k;
+    k.nastavitiSDokumentom = [] {
+        return framework::AskYesNo(QString::fromUtf8(kPitanjeDokumentaPartnera),
+                                   framework::MessageKind::Warning) == QMessageBox::Yes;
+    };
+    k.mjesecniLimit = [&] {
+        const IshodLimita limit = ProvjeriMjesecniLimit(
+            conn_, p.PoslovniPartnerKontaktID, p.DokumentFakturiranjaID, datum, p.placanja.IznosNaDokument);
+        if (!limit.poruka.isEmpty())
+            framework::ShowMessage(limit.poruka);
+        return limit.dopusteno;
+    };
+    k.limitiPartnera = [&] {
         const PodaciLimitaPartnera l =
-            ProcitajLimitePartnera(conn_, p.RadnaOrganizacijaID, p.PoslovniPartnerID,
-                                   QDate::fromString(p.datum, QStringLiteral("dd.MM.yyyy")));
+            ProcitajLimitePartnera(conn_, p.RadnaOrganizacijaID, p.PoslovniPartnerID, datum);
         const IshodLimitaPartnera lp = ProvjeriLimitePartnera(p, l);
-        if (!lp.odbijanje.isEmpty())
+        if (!lp.odbijanje.isEmpty()) {
             framework::ShowMessage(lp.odbijanje);
-        bool prosli = lp.odbijanje.isEmpty();
-        if (prosli && !lp.pitanjeBrojNeplacenih.isEmpty())
-            prosli = PotvrdiOtvoreneStavke(this, conn_, lp.pitanjeBrojNeplacenih, p.RadnaOrganizacijaID,
-                                           p.PoslovniPartnerID, {}, l);
-        if (prosli && !lp.pitanjeNeplaceno.isEmpty())
-            prosli = PotvrdiOtvoreneStavke(this, conn_, lp.pitanjeNeplaceno, p.RadnaOrganizacijaID,
-                                           p.PoslovniPartnerID, l.kontoOtvorenih, l);
-        if (prosli)
-            for (const QString& o : lp.odobrenja)
-                framework::ShowMessage(o);
-        dalje = dalje && prosli;
-    }
-    if (!dalje) {
-        framework::WarningBox(PorukaProvjere(greske));
+            return false;
+        }
+        if (!lp.pitanjeBrojNeplacenih.isEmpty() &&
+            !PotvrdiOtvoreneStavke(this, conn_, lp.pitanjeBrojNeplacenih, p.RadnaOrganizacijaID,
+                                   p.PoslovniPartnerID, {}, l))
+            return false;
+        if (!lp.pitanjeNeplaceno.isEmpty() &&
+            !PotvrdiOtvoreneStavke(this, conn_, lp.pitanjeNeplaceno, p.RadnaOrganizacijaID,
+                                   p.PoslovniPartnerID, l.kontoOtvorenih, l))
+            return false;
+        for (const QString& o : lp.odobrenja)
+            framework::ShowMessage(o);
+        return true;
+    };
+    const IshodProvjerePlacanja r = pos::ProvjeriUpisano(p, k);
+    if (!r.ispravno()) {
+        framework::WarningBox(PorukaProvjere(r.greske));
         return false;
     }
+    // The items' position has a header row of its own: that row is the receipt's from now on.
+    if (r.pozicijaZaglavlja)
+        zaglavljeID_ = funkcije::KljucTekst(conn_.ExecuteScalar(
+            "SELECT ID FROM " + t_.Zaglavlja + " WHERE Pozicija = " + QString::number(*r.pozicijaZaglavlja)));
+    return true;
+}
+
+bool TfrmPOSKnjizenjeNacinPlacanjaNovo::Potvrdi(bool ispis) {
+    RacunKorektan = false;
+    // Nothing is written before every check passed: a refused check leaves the dialog open
+    // with everything entered and the header row as it was.
+    if (!ProvjeriUpisano())
+        return false;
+    try {
+        spremiZaglavlje();
+    } catch (const std::exception& e) {
+        framework::ErrorBox("Izmjena dokumenta nije uspjela!\r\n\r\n" + funkcije::TekstGreske(e));
+        return false;
+    }
+    // The card part is charged only now: every check passed and the header holds the entries.
+    if (!PayPOSTerminal(PodaciZaProvjeru().placanja.Kartice))
+        return false;
     RacunKorektan = true;
     ZahtjevIzdavanja z;
     z.tablice = t_;
     z.pozicija = PozicijaNacinPlacanja;
+    z.slijed = slijedPlacanja;
     z.brojNarudzbe = FBrojNarudzbe;
     z.PaymentPosID = POSBlagajnaZaglavljaPaymentPOS_ID;
     z.epayPosTerminal = epay_posterminal;
     ObradaRacuna obrada(conn_);
-    ishod = obrada.Obradi(z, cbDostava->isChecked(), kwf_, false);
+    ishod = obrada.Obradi(z, cbDostava->isChecked(), kwf_, false,
+                          {ispis, RacunNaDokumentIspisiKaoHTML, POSRacunIspisiKaoHTML});
     POSBlagajnaZaglavljeID = ishod.izdavanje.ZaglavljeID;
     POSBlagajnaDokumentID = ishod.izdavanje.DokumentID;
     POSBlagajnaPoslovnaJedinicaID = ishod.izdavanje.PoslovnaJedinicaID;
@@ -839,6 +977,14 @@ bool TfrmPOSKnjizenjeNacinPlacanjaNovo::Potvrdi(bool /*ispis*/) {
     if (!ishod.uspjeh)
         reject();
     return ishod.uspjeh;
+}
+
+bool TfrmPOSKnjizenjeNacinPlacanjaNovo::PayPOSTerminal(double kartice) {
+    NaplataTerminalom naplata(conn_);
+    return naplata.PayPOSTerminal({epay_posterminal, QString::number(kartice, 'f', 2).replace('.', ','),
+                                   blagajna_.value(QStringLiteral("paymentposid")).toString(),
+                                   PozicijaNacinPlacanja},
+                                  POSBlagajnaZaglavljaPaymentPOS_ID);
 }
 
 } // namespace pos

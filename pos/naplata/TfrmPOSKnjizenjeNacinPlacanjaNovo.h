@@ -7,14 +7,17 @@
 // works on a copy of the position's header row: confirming writes it back and issues the
 // receipt (ObradaRacuna); cancelling leaves the row as it was.
 
+#include "platform/rtl/Hook.h"
 #include "pos/naplata/NaciniPlacanja.h"
 #include "pos/naplata/ObradaRacuna.h"
+#include "pos/naplata/ProvjeraPlacanja.h"
 #include "pos/sale/TempTablice.h"
 
 #include <QDateTime>
 #include <QDialog>
 #include <QJsonObject>
 #include <QMap>
+#include <optional>
 
 class QCheckBox;
 class QComboBox;
@@ -48,10 +51,28 @@ public:
     bool epay_posterminal = false;
     bool Ne_Inicijaliziraj_Postavke_Placanja = false;
     int FBrojNarudzbe = 0;
+    // The till's print forms (read with the till's settings).
+    bool RacunNaDokumentIspisiKaoHTML = false;
+    bool POSRacunIspisiKaoHTML = false;
     QString POSBlagajnaZaglavljaPaymentPOS_ID;
+    // The sale screen shows the items of one course (`slijed`) only.
+    bool filtriranSlijed = false;
+    int slijed = 0;
+
+    // The sale screen's operations the dialog calls; the opener sets them.
+    rtl::Hook<bool(int kojiPopust)> UnosPopustaNaRacun{
+        "TfrmPOSKnjizenjeNacinPlacanjaNovo::UnosPopustaNaRacun"};
+    rtl::Hook<void()> InicijalizirajPopust1NaRacun{
+        "TfrmPOSKnjizenjeNacinPlacanjaNovo::InicijalizirajPopust1NaRacun"};
+    rtl::Hook<void()> FiltrirajStavkePremaSlijedu{
+        "TfrmPOSKnjizenjeNacinPlacanjaNovo::FiltrirajStavkePremaSlijedu"};
 
     // The position paid.
     const int PozicijaNacinPlacanja;
+    // The screen showed one course when the dialog opened; `slijedPlacanja` is the course
+    // paid alone (none: the whole position).
+    bool samoFiltriraneStavke = false;
+    std::optional<int> slijedPlacanja;
     // The receipt was written (after a confirm), and what it was written as.
     bool RacunKorektan = false;
     QString POSBlagajnaZaglavljeID, POSBlagajnaDokumentID, POSBlagajnaPoslovnaJedinicaID;
@@ -62,7 +83,28 @@ public:
     void Pripremi();
     // The confirm buttons: checks, then the issue; true when the receipt was issued.
     bool Potvrdi(bool ispis);
+    // The checks before issue over what the dialog holds, with their boxes and questions;
+    // nothing is written.
+    bool ProvjeriUpisano();
+    // What the checks read: the header row and items, overlaid with the dialog's entries.
+    PodaciProvjere PodaciZaProvjeru();
+    // The card part charged on the till's terminal before the receipt is written (pos/uredaji);
+    // true when the receipt may be written.
+    bool PayPOSTerminal(double kartice);
 
+    // The header's total and receipt discounts read again, the initial split and the till's
+    // default method.
+    void PopuniNacinePlacanja();
+    // "Popust po rn. [F6]" and "Dodatni popust": the sale screen's receipt discount, then the
+    // new total split again.
+    void btnPopustPoRacunuClick(int kojiPopust);
+    void btnPopust1PoRacunuClick();
+    void btnPopust2PoRacunuClick();
+    // The fiscal mode under the buttons: test in red, production in green.
+    void PodesiLabModFiskalizatora();
+    // The buyer's description lines and contact emptied (the zero buttons of on document and
+    // credit).
+    void PonistiOpise();
     void DodajNa(NacinPlacanja n);
     void Nuliraj(NacinPlacanja n);
     void FokusirajPP();
@@ -91,6 +133,10 @@ public:
     QDoubleSpinBox* dbeUplata;
     QPushButton* btnDodajNaUplata;
     QLabel* labZaVratiti;
+    QPushButton* btnPopust1PoRacunu;
+    QPushButton* btnPopust2PoRacunu;
+    QLineEdit* dbePopust1;
+    QLineEdit* dbePopust2;
     QLabel* labFakturira;
     QCheckBox* cbFisOznakaParagonRacuna;
     QLabel* labOznakaParagon;
@@ -114,6 +160,7 @@ public:
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
 
 private:
     void izaberiNovogPartnera(const QString& id, const QString& naziv);
@@ -131,6 +178,7 @@ private:
     NaziviTempTablica t_;
     fiskal::TKWF* kwf_;
     QJsonObject blagajna_; // the till's row, columns by lower-case name
+    QString zaglavljeID_;  // the header row the dialog works on
     QString kartica_, dokument_, partner_, kontakt_, mjestoTroska_;
     QString filterPP_; // the partner list's filter of the sale kind
     bool punjenje_ = false;

@@ -148,8 +148,8 @@ void POSPrinteriDodaci(TfrmRegistarPOS& forma) {
             // The template's box is what the row is saved from.
             memo->setPlainText(tekst);
         });
-        gumb(QStringLiteral("btnPregled"), QStringLiteral("Pregled"), [&forma, memo, pregled] {
-            const std::vector<GreskaPredloska> greske = JezikPredloska::Provjeri(memo->toPlainText());
+        gumb(QStringLiteral("btnPregled"), QStringLiteral("Pregled"), [&forma, memo, pregled, stupac] {
+            const std::vector<GreskaPredloska> greske = JezikPredloska::Provjeri(memo->toPlainText(), stupac);
             if (!greske.empty()) {
                 pregled->setPlainText(JezikPredloska::OpisGresaka(greske));
                 return;

@@ -5,7 +5,7 @@
 // factory templates for Epson and Star printers. The template editor of the printer
 // register is built from this table.
 
-#include "pos/ispis/JezikPredloska.h"
+#include "funkcije/JezikPredloska.h"
 
 #include <QString>
 #include <QStringList>
@@ -15,6 +15,14 @@
 class QListWidget;
 
 namespace pos {
+
+// The template language is the shared one of funkcije.
+using funkcije::GreskaPredloska;
+using funkcije::JezikPredloska;
+using funkcije::PodaciFirme;
+using funkcije::PodaciPoslovneJedinice;
+using funkcije::ProcitajPodatkeFirme;
+using funkcije::ProcitajPodatkePoslovneJedinice;
 
 enum class PomocParametara { Opca, ZaglavljeKuhinja, ZaglavljeSank, PodnozjeKuhinja, PodnozjeSank };
 

@@ -451,7 +451,8 @@ std::vector<GreskaPOS> ProvjeriPrinter(ado::TADOConnection&, const ZapisPOS& z) 
     QString poruka;
     GreskaPOS prva;
     for (const VrstaPredloska& v : VrstePredlozaka()) {
-        const std::vector<GreskaPredloska> greske = JezikPredloska::Provjeri(z.value(v.stupac));
+        const std::vector<GreskaPredloska> greske =
+            JezikPredloska::Provjeri(z.value(v.stupac), QString::fromLatin1(v.stupac));
         if (greske.empty())
             continue;
         if (poruka.isEmpty()) {

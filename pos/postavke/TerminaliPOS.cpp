@@ -29,8 +29,8 @@ void DemoTerminala::ePaySend(const QString& akcija, const QString& logTekst, con
     QString tekst;
     try {
         const RazmjenaTerminala r =
-            RazmijeniSTerminalom(akcija.trimmed(), Postavke.Oznaka, Postavke.TCP_IP, Postavke.TCP_Port,
-                                 raw.trimmed(), true, vrijemeCitanja_);
+            SendRawTECR_TCPClient(akcija.trimmed(), Postavke.Oznaka, Postavke.TCP_IP, Postavke.TCP_Port,
+                                  raw.trimmed(), true, vrijemeCitanja_);
         if (r.odgovor.action == QLatin1String("1001"))
             potvrdi(r.odgovor.InvoiceNumber,
                     Odluka ? Odluka(r.odgovor.InvoiceNumber)

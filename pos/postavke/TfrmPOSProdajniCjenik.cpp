@@ -1,26 +1,39 @@
 #include "pos/postavke/TfrmPOSProdajniCjenik.h"
 
+#include "framework/FormHelpers.h"
 #include "framework/Guard.h"
 #include "framework/Poruke.h"
 #include "framework/ShellHooks.h"
 #include "framework/TDBGrid.h"
+#include "framework/TKWLookupButton.h"
+#include "framework/TKWLookupEdit.h"
+#include "framework/TfrmLookup.h"
+#include "framework/TfrmProgress.h"
+#include "framework/Upit.h"
+#include "funkcije/PretragaRobe.h"
 #include "funkcije/Upiti.h"
 #include "funkcije/ValutaZaDatum.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TDataSource.h"
 #include "platform/ado/TField.h"
+#include "pos/postavke/NatpisPomoci.h"
 #include "pos/postavke/ProdajniCjenikPOS.h"
 
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QFormLayout>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QProgressBar>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QVBoxLayout>
+#include <tuple>
 
 namespace pos {
 
@@ -47,16 +60,35 @@ const PonistavanjeCijene kPonistavanjaCijena[] = {
     {"Poništi cijene 7: ", "CijenaSPDV7", "- cijene 7", " (CijenaSPDV7), ", false},
 };
 
-void napuniIzbor(QComboBox* cb, ado::TADOConnection& c, const QString& sql, bool prazanPrvi) {
-    cb->clear();
-    if (prazanPrvi)
-        cb->addItem(QString(), QString());
-    ado::TADOQuery q;
-    q.SetConnection(&c);
-    q.SQL.SetText(sql);
-    q.Open();
-    for (; !q.Eof(); q.Next())
-        cb->addItem(q.Fields(1).AsString(), q.Fields(0).AsString());
+const QString kNistaStavki = QStringLiteral(" SELECT ID FROM FakturiranjeProdajniCjenikStavke WHERE 1=0  ");
+const QColor kSivaIzmijenjenog(0xE2, 0xE2, 0xE2);
+const char* const kCijene[] = {"CijenaSPDV",  "CijenaSPDVExtra", "CijenaSPDVParty", "CijenaSPDV3",
+                               "CijenaSPDV4", "CijenaSPDV5",     "CijenaSPDV6",     "CijenaSPDV7"};
+
+// The ID of the row of a lookup's list whose field reads as the text: the row the list stands
+// on first (a name may repeat), else the first such row; empty for no text or no such row.
+QString idIzbora(ado::TDataSet* skup, const QString& polje, const QString& tekst) {
+    if (tekst.isEmpty())
+        return {};
+    if (!skup->Active())
+        skup->Open();
+    const auto jednako = [&] {
+        return !skup->IsEmpty() &&
+               skup->FieldByName(polje).AsString().trimmed().compare(tekst, Qt::CaseInsensitive) == 0;
+    };
+    if (jednako() || skup->Locate(polje, tekst, ado::loCaseInsensitive))
+        return skup->FieldByName("ID").AsString();
+    return {};
+}
+
+// A lookup edit showing the row of that ID (empty when there is none).
+void postaviIzbor(framework::TKWLookupEdit* edit, ado::TDataSet* skup, const QString& id) {
+    if (!skup->Active())
+        skup->Open();
+    if (!id.isEmpty() && skup->Locate("ID", id))
+        edit->setText(skup->FieldByName(edit->LookupResultField).AsString().trimmed());
+    else
+        edit->clear();
 }
 
 // The entry of a GUID, whatever its braces and case; the empty first entry when there is none.
@@ -76,31 +108,102 @@ TfrmPOSProdajniCjenik::TfrmPOSProdajniCjenik(QWidget* owner, const QString& radn
     : TfrmInheritForm(owner), RadnaOrganizacijaID(radnaOrganizacijaID) {
     setObjectName("frmPOSProdajniCjenik");
     SetCaption(QStringLiteral("POS Prodajni cjenik"));
-    qStavke = Query("qStavke", " SELECT ID FROM FakturiranjeProdajniCjenikStavke WHERE 1=0  ");
+    const QString ro = funkcije::GuidLiteral(radnaOrganizacijaID);
+    qStavke = Query("qStavke", kNistaStavki);
     dsStavke = AddDataSource(qStavke);
+    qJedinice = Query("qJedinice",
+                      "SELECT ID, Oznaka, Naziv, coalesce(PoCijeniSaPDVom, 0) AS PoCijeniSaPDVom, "
+                      "RobnoPlanskiCjenikID FROM FakturiranjePoslovneJedinice WHERE RadnaOrganizacijaID = " +
+                          ro + " AND Prodaja = 1 ORDER BY Naziv");
+    qCjenici =
+        Query("qCjenici", "SELECT z.ID, trim(coalesce(z.Naziv, '')) AS Naziv, z.Oznaka, pj.Naziv AS "
+                          "PJNaziv, z.Datum, z.Vazeci, z.PoslovnaJedinicaID, z.ValutaID FROM "
+                          "FakturiranjeProdajniCjenikZaglavlja z LEFT JOIN FakturiranjePoslovneJedinice "
+                          "pj ON pj.ID = z.PoslovnaJedinicaID WHERE z.RadnaOrganizacijaID = " +
+                              ro + " ORDER BY pj.Naziv, z.Datum");
+    qKlasifikatori =
+        Query("qKlasifikatori", "SELECT ID, Oznaka, Naziv FROM FakturiranjeKlasifikatori ORDER BY Oznaka");
+    qValute = Query("qValute", "SELECT ID, Oznaka, TroslovnaOznaka, Naziv FROM Valute ORDER BY Naziv");
+    qRoba = Query("qRoba", UpitRobeProdajnihCjenika(QDate::currentDate()));
     auto* l = new QVBoxLayout(this);
 
     auto* vrh = new QHBoxLayout;
     cbPJ = new QComboBox;
-    cbCjenik = new QComboBox;
+    cbPJ->setObjectName("cbPJ");
+    edtCjenik = lookup(qCjenici, "Naziv", "edtCjenik");
+    btnCjenik = gumbLookupa(edtCjenik, qCjenici, "Naziv", "btnCjenik");
     edtVazeci = new QLineEdit;
     edtVazeci->setReadOnly(true);
     edtDatumCjenika = new QLineEdit;
     edtDatumCjenika->setReadOnly(true);
+    edtCijenaIskaz = new QLineEdit;
+    edtCijenaIskaz->setObjectName("edtCijenaIskaz");
+    edtCijenaIskaz->setReadOnly(true);
+    edtCijenaIskaz->setFocusPolicy(Qt::NoFocus);
+    edtCijenaIskaz->setAlignment(Qt::AlignRight);
+    edtCijenaIskaz->setToolTip(QStringLiteral("Cijena s PDV-om u valuti iskaza"));
+    lblValutaIskaza = new QLabel;
+    lblValutaIskaza->setObjectName("lblValutaIskaza");
     vrh->addWidget(new QLabel(QStringLiteral("PJ:")));
     vrh->addWidget(cbPJ, 1);
-    vrh->addWidget(cbCjenik, 2);
+    vrh->addWidget(edtCjenik, 2);
+    vrh->addWidget(btnCjenik);
     vrh->addWidget(new QLabel(QStringLiteral("Važeći:")));
     vrh->addWidget(edtVazeci);
     vrh->addWidget(new QLabel(QStringLiteral("Datum cjenika")));
     vrh->addWidget(edtDatumCjenika);
+    vrh->addWidget(edtCijenaIskaz);
+    vrh->addWidget(lblValutaIskaza);
     l->addLayout(vrh);
+
+    auto* trazi = new QHBoxLayout;
+    edtKlasifikator = lookup(qKlasifikatori, "Oznaka", "edtKlasifikator");
+    edtKlasifikatorNaziv = new QLineEdit;
+    edtKlasifikatorNaziv->setReadOnly(true);
+    edtKlasifikatorNaziv->setFocusPolicy(Qt::NoFocus);
+    edtKlasifikator->Pair = edtKlasifikatorNaziv;
+    edtKlasifikator->LookupResultField2 = "Naziv";
+    btnKlasifikator = gumbLookupa(edtKlasifikator, qKlasifikatori, "Oznaka", "btnKlasifikator");
+    btnKlasifikator->Edit2 = edtKlasifikatorNaziv;
+    btnKlasifikator->LookupResultField2 = "Naziv";
+    edtRoba = new QLineEdit;
+    edtRoba->setObjectName("edtRoba");
+    auto* natpisRobe =
+        new NatpisPomoci(QStringLiteral("&Roba/usluga:"), funkcije::DohvatiUputeZaPretraguRobe());
+    natpisRobe->setObjectName("lblRoba");
+    natpisRobe->setBuddy(edtRoba);
+    btnRoba = new QPushButton(QStringLiteral("..."));
+    btnRoba->setObjectName("btnRoba");
+    btnRoba->setFixedWidth(24);
+    btnRoba->setAutoDefault(false);
+    auto* natpisKlasifikatora = new QLabel(QStringLiteral("Klasifikator:"));
+    natpisKlasifikatora->setBuddy(edtKlasifikator);
+    trazi->addWidget(natpisKlasifikatora);
+    trazi->addWidget(edtKlasifikator);
+    trazi->addWidget(edtKlasifikatorNaziv, 1);
+    trazi->addWidget(btnKlasifikator);
+    trazi->addSpacing(12);
+    trazi->addWidget(natpisRobe);
+    trazi->addWidget(edtRoba, 1);
+    trazi->addWidget(btnRoba);
+    l->addLayout(trazi);
 
     auto* sredina = new QWidget;
     grdStavke = Grid(sredina, dsStavke, "grdStavke");
     grdStavke->SetEditing(true);
+    // A row changed since it was written is painted light grey.
+    grdStavke->OnDrawColumnCell = [](framework::TDBGridCell& c) {
+        if (!c.Selected && c.Value(QStringLiteral("InsertTime")) != c.Value(QStringLiteral("UpdateTime")))
+            c.Option.backgroundBrush = kSivaIzmijenjenog;
+    };
     l->addWidget(sredina, 1);
 
+    // The bottom bar: filters, resets and the new list; a double click on it toggles the
+    // query diagnostic.
+    pnlDno = new QWidget;
+    pnlDno->setObjectName("pnlDno");
+    auto* dno = new QVBoxLayout(pnlDno);
+    dno->setContentsMargins(0, 0, 0, 0);
     auto* filtri = new QHBoxLayout;
     chkAkcijska = new QCheckBox(QStringLiteral("Akcijska cijena: "));
     chkExtra = new QCheckBox(QStringLiteral("Extra cijena: "));
@@ -111,7 +214,7 @@ TfrmPOSProdajniCjenik::TfrmPOSProdajniCjenik(QWidget* owner, const QString& radn
          std::initializer_list<QWidget*>{chkAkcijska, chkExtra, chkPrikazUPOS, btnFiltriraj, btnPrikaziSve})
         filtri->addWidget(w);
     filtri->addStretch();
-    l->addLayout(filtri);
+    dno->addLayout(filtri);
 
     auto* ponisti = new QHBoxLayout;
     for (const PonistavanjeCijene& p : kPonistavanjaCijena) {
@@ -125,7 +228,8 @@ TfrmPOSProdajniCjenik::TfrmPOSProdajniCjenik(QWidget* owner, const QString& radn
     btnNoviCjenik->setEnabled(smijeNoviCjenik);
     ponisti->addWidget(btnPonistiCijene);
     ponisti->addWidget(btnNoviCjenik);
-    l->addLayout(ponisti);
+    dno->addLayout(ponisti);
+    l->addWidget(pnlDno);
 
     pnlNoviCjenik = new QWidget;
     auto* fl = new QFormLayout(pnlNoviCjenik);
@@ -133,27 +237,49 @@ TfrmPOSProdajniCjenik::TfrmPOSProdajniCjenik(QWidget* owner, const QString& radn
     edtNoviDatum->setDisplayFormat(QStringLiteral("dd.MM.yyyy."));
     edtNoviNaziv = new QLineEdit;
     edtNoviOznaka = new QLineEdit;
-    cbNovaPJ = new QComboBox;
-    cbNovaValuta = new QComboBox;
+    edtNovaPJ = lookup(qJedinice, "Naziv", "edtNovaPJ");
+    edtNovaValuta = lookup(qValute, "Naziv", "edtNovaValuta");
     fl->addRow(QStringLiteral("Datum:"), edtNoviDatum);
     fl->addRow(QStringLiteral("Naziv:"), edtNoviNaziv);
     fl->addRow(QStringLiteral("Oznaka:"), edtNoviOznaka);
-    fl->addRow(QStringLiteral("Poslovna jedinica:"), cbNovaPJ);
-    fl->addRow(QStringLiteral("Valuta:"), cbNovaValuta);
+    for (const auto& [natpis, edit, skup, ime] :
+         {std::tuple{"Poslovna jedinica:", edtNovaPJ, qJedinice, "btnNovaPJ"},
+          std::tuple{"Valuta:", edtNovaValuta, qValute, "btnNovaValuta"}}) {
+        auto* red = new QHBoxLayout;
+        red->addWidget(edit, 1);
+        red->addWidget(gumbLookupa(edit, skup, "Naziv", ime));
+        auto* natpisReda = new QLabel(QString::fromUtf8(natpis));
+        natpisReda->setBuddy(edit);
+        fl->addRow(natpisReda, red);
+    }
     btnPotvrdi = new QPushButton(QStringLiteral("Potvrdi"));
     btnOdustani = new QPushButton(QStringLiteral("Odustani"));
-    fl->addRow(btnPotvrdi, btnOdustani);
+    auto* gumbi = new QHBoxLayout;
+    gumbi->addWidget(btnPotvrdi);
+    gumbi->addWidget(btnOdustani);
+    gumbi->addStretch();
+    fl->addRow(QString(), gumbi);
     pnlNoviCjenik->hide();
     l->addWidget(pnlNoviCjenik);
 
-    framework::On(cbPJ, &QComboBox::activated, this, [this] {
-        napuniCjenike();
-        cbCjenik->setCurrentIndex(indeksGUID(cbCjenik, InicFilterCjenikID(cbPJ->currentData().toString())));
-        odabranCjenik();
-    });
-    framework::On(cbCjenik, &QComboBox::activated, this, [this] { odabranCjenik(); });
-    framework::On(btnFiltriraj, &QPushButton::clicked, this, [this] { OpenSQlStavke(true); });
-    framework::On(btnPrikaziSve, &QPushButton::clicked, this, [this] { OpenSQlStavke(false); });
+    framework::On(cbPJ, &QComboBox::activated, this,
+                  [this] { OdaberiCjenik(InicFilterCjenikID(cbPJ->currentData().toString())); });
+    framework::On(edtCjenik, &QLineEdit::editingFinished, this, [this] { edtCjenikExit(); });
+    framework::On(btnCjenik, &QPushButton::clicked, this, [this] { edtCjenikExit(); });
+    framework::On(edtKlasifikator, &QLineEdit::editingFinished, this, [this] { edtKlasifikatorExit(); });
+    framework::On(btnKlasifikator, &QPushButton::clicked, this, [this] { edtKlasifikatorExit(); });
+    // Enter in the search field acts as Tab: leaving it searches.
+    framework::On(edtRoba, &QLineEdit::returnPressed, this, [] { framework::PosaljiTipku(Qt::Key_Tab); });
+    framework::On(edtRoba, &QLineEdit::editingFinished, this, [this] { edtRobaExit(); });
+    framework::On(btnRoba, &QPushButton::clicked, this, [this] { btnRobaClick(); });
+    const auto pregled = [this](bool filtar) {
+        if (cbPJ->currentData().toString().isEmpty())
+            return;
+        OpenSQlStavke(filtar);
+        framework::UpisiAktivnost(kModulCjenika, kFormaCjenika, QStringLiteral("Pregled"), {});
+    };
+    framework::On(btnFiltriraj, &QPushButton::clicked, this, [pregled] { pregled(true); });
+    framework::On(btnPrikaziSve, &QPushButton::clicked, this, [pregled] { pregled(false); });
     framework::On(btnPonistiCijene, &QPushButton::clicked, this, [this] { PonistiCijene(); });
     framework::On(btnNoviCjenik, &QPushButton::clicked, this, [this] {
         edtNoviDatum->setDate(QDate::currentDate().addDays(1));
@@ -167,6 +293,38 @@ TfrmPOSProdajniCjenik::TfrmPOSProdajniCjenik(QWidget* owner, const QString& radn
         pnlNoviCjenik->hide();
         btnNoviCjenik->setEnabled(true);
     });
+
+    // Every row move shows the row's price in the display currency at today's rate; a typed
+    // price with VAT sets the price without VAT and the margin, and shows the price at the
+    // list's date. A posted row is read again.
+    qStavke->AfterScroll = [this](ado::TDataSet&) {
+        if (!setnja_)
+            prikaziCijenuIskaza(QDate::currentDate());
+    };
+    qStavke->BeforePost = [](ado::TDataSet& d) {
+        d.FieldByName("UpdateTime").SetAsDateTime(QDateTime::currentDateTime());
+    };
+    qStavke->AfterPost = [this](ado::TDataSet&) { osvjeziRedak(); };
+}
+
+framework::TKWLookupEdit* TfrmPOSProdajniCjenik::lookup(ado::TADOQuery* skup, const QString& polje,
+                                                        const QString& ime) {
+    auto* e = new framework::TKWLookupEdit;
+    e->setObjectName(ime);
+    e->LookupDataSet = skup;
+    e->LookupResultField = polje;
+    return e;
+}
+
+framework::TKWLookupButton* TfrmPOSProdajniCjenik::gumbLookupa(framework::TKWLookupEdit* edit,
+                                                               ado::TADOQuery* skup, const QString& polje,
+                                                               const QString& ime) {
+    auto* b = new framework::TKWLookupButton;
+    b->setObjectName(ime);
+    b->LookupDataSet = skup;
+    b->LookupResultField = polje;
+    b->Edit1 = edit;
+    return b;
 }
 
 ado::TADOConnection& TfrmPOSProdajniCjenik::veza() const {
@@ -174,9 +332,18 @@ ado::TADOConnection& TfrmPOSProdajniCjenik::veza() const {
 }
 
 void TfrmPOSProdajniCjenik::FormShow() {
+    framework::TfrmProgress napredak(this);
+    napredak.setWindowTitle(QStringLiteral("Prodajni cjenik"));
+    napredak.Label1->setText(QStringLiteral("Dohvat podataka u tijeku..."));
+    napredak.Progress->hide();
+    napredak.show();
     TfrmInheritForm::FormShow();
-    napuniJedinice();
-    napuniIzbor(cbNovaValuta, veza(), "SELECT ID::text, Naziv FROM Valute ORDER BY Naziv", true);
+    for (ado::TADOQuery* q : {qJedinice, qKlasifikatori, qCjenici, qRoba, qValute})
+        q->Open();
+    edtVazeci->clear();
+    edtDatumCjenika->clear();
+    cbPJ->clear();
+    cbPJ->addItem(QString(), QString());
     const QString pj =
         veza()
             .ExecuteScalar("SELECT ProdajaDefaultPoslovnaJedinicaID::text FROM RadneOrganizacije "
@@ -184,28 +351,34 @@ void TfrmPOSProdajniCjenik::FormShow() {
                            funkcije::GuidLiteral(RadnaOrganizacijaID))
             .toString();
     if (!pj.isEmpty()) {
+        for (qJedinice->First(); !qJedinice->Eof(); qJedinice->Next())
+            cbPJ->addItem(qJedinice->FieldByName("Naziv").AsString(),
+                          qJedinice->FieldByName("ID").AsString());
         cbPJ->setCurrentIndex(indeksGUID(cbPJ, pj));
-        napuniCjenike();
-        cbCjenik->setCurrentIndex(indeksGUID(cbCjenik, InicFilterCjenikID(pj)));
-        odabranCjenik();
+        if (qJedinice->IsEmpty()) {
+            qStavke->Close();
+            qStavke->SQL.SetText(kNistaStavki);
+            qStavke->Open();
+        } else {
+            cbPJ->setFocus();
+        }
+        OdaberiCjenik(InicFilterCjenikID(pj));
     }
+    napredak.close();
+    framework::UpisiAktivnost(kModulCjenika, kFormaCjenika, QStringLiteral("Pristup"), {});
 }
 
-void TfrmPOSProdajniCjenik::napuniJedinice() {
-    const QString sql =
-        "SELECT ID::text, Naziv FROM FakturiranjePoslovneJedinice WHERE RadnaOrganizacijaID = " +
-        funkcije::GuidLiteral(RadnaOrganizacijaID) + " AND Prodaja = 1 ORDER BY Naziv";
-    napuniIzbor(cbPJ, veza(), sql, true);
-    napuniIzbor(cbNovaPJ, veza(), sql, true);
-}
-
-void TfrmPOSProdajniCjenik::napuniCjenike() {
-    napuniIzbor(
-        cbCjenik, veza(),
-        "SELECT z.ID::text, trim(coalesce(z.Naziv, '')) FROM FakturiranjeProdajniCjenikZaglavlja z WHERE "
-        "z.PoslovnaJedinicaID = " +
-            funkcije::GuidLiteral(cbPJ->currentData().toString()) + " ORDER BY z.Datum",
-        true);
+// The base form filters the application's events; the bottom bar's double click is one of them.
+bool TfrmPOSProdajniCjenik::eventFilter(QObject* watched, QEvent* e) {
+    if (watched == pnlDno && e->type() == QEvent::MouseButtonDblClick) {
+        PrikaziUpit = !PrikaziUpit;
+        framework::Guard([this] {
+            framework::ShowMessage(PrikaziUpit ? QStringLiteral("Prikaz upita aktiviran.")
+                                               : QStringLiteral("Prikaz upita deaktiviran."));
+        });
+        return true;
+    }
+    return TfrmInheritForm::eventFilter(watched, e);
 }
 
 QString TfrmPOSProdajniCjenik::InicFilterCjenikID(const QString& jedinicaID) {
@@ -217,14 +390,13 @@ QString TfrmPOSProdajniCjenik::InicFilterCjenikID(const QString& jedinicaID) {
     if (!jedinicaID.isEmpty())
         sql += " AND PoslovnaJedinicaID = " + funkcije::GuidLiteral(jedinicaID);
     try {
-        return veza().ExecuteScalar(sql + " LIMIT 1").toString();
+        return veza().ExecuteScalar(sql + " ORDER BY Datum DESC LIMIT 1").toString();
     } catch (const std::exception&) {
         return {};
     }
 }
 
 void TfrmPOSProdajniCjenik::AzurirajProdajniCjenik(const QString& id) {
-    // A list without a name gets "Prodajni cjenik <date>" (and "PC <date>" as its mark).
     try {
         veza().Execute("UPDATE FakturiranjeProdajniCjenikZaglavlja SET Naziv = 'Prodajni cjenik ' || "
                        "to_char(Datum, 'DD.MM.YYYY.'), Oznaka = CASE WHEN coalesce(trim(Oznaka), '') = '' "
@@ -236,37 +408,78 @@ void TfrmPOSProdajniCjenik::AzurirajProdajniCjenik(const QString& id) {
     }
 }
 
-void TfrmPOSProdajniCjenik::odabranCjenik() {
-    const QString id = cbCjenik->currentData().toString();
-    if (!id.isEmpty()) {
-        AzurirajProdajniCjenik(id);
-        ado::TADOQuery q;
-        q.SetConnection(&veza());
-        q.SQL.SetText("SELECT Vazeci, Datum FROM FakturiranjeProdajniCjenikZaglavlja WHERE ID = " +
-                      funkcije::GuidLiteral(id));
-        q.Open();
-        edtVazeci->setText(q.IsEmpty() ? QString() : q.Fields(0).AsString());
-        edtDatumCjenika->setText(
-            q.IsEmpty() ? QString()
-                        : q.Fields(1).AsDateTime().date().toString(QStringLiteral("dd.MM.yyyy.")));
-    } else {
+void TfrmPOSProdajniCjenik::OdaberiCjenik(const QString& id) {
+    cjenikID_ = id;
+    QDate datum = QDate::currentDate();
+    if (id.isEmpty()) {
+        edtCjenik->clear();
         edtVazeci->clear();
         edtDatumCjenika->clear();
+    } else {
+        AzurirajProdajniCjenik(id);
+        qCjenici->Requery();
+        if (qCjenici->Locate("ID", id)) {
+            edtCjenik->setText(qCjenici->FieldByName("Naziv").AsString().trimmed());
+            edtVazeci->setText(qCjenici->FieldByName("Vazeci").AsBoolean() ? QStringLiteral("Da")
+                                                                           : QStringLiteral("Ne"));
+            datum = qCjenici->FieldByName("Datum").AsDateTime().date();
+            edtDatumCjenika->setText(datum.toString(QStringLiteral("dd.MM.yyyy.")));
+        }
     }
+    // The goods' VAT rates are those of the list's date.
+    qRoba->Close();
+    qRoba->SQL.SetText(UpitRobeProdajnihCjenika(datum));
+    qRoba->Open();
+    edtKlasifikator->clear();
+    edtKlasifikatorNaziv->clear();
+    klasifikatorFiltra_.clear();
     chkAkcijska->setChecked(false);
     chkExtra->setChecked(false);
     chkPrikazUPOS->setChecked(false);
     OpenSQlStavke(false);
 }
 
+void TfrmPOSProdajniCjenik::edtCjenikExit() {
+    const QString tekst = edtCjenik->text().trimmed();
+    QString id;
+    if (!tekst.isEmpty()) {
+        id = idIzbora(qCjenici, "Naziv", tekst);
+        if (id.isEmpty()) {
+            // Not a list's name: the list shown stays.
+            if (qCjenici->Locate("ID", cjenikID_))
+                edtCjenik->setText(qCjenici->FieldByName("Naziv").AsString());
+            else
+                edtCjenik->clear();
+            return;
+        }
+    }
+    if (id != cjenikID_)
+        OdaberiCjenik(id);
+}
+
+QString TfrmPOSProdajniCjenik::KlasifikatorID() const {
+    return idIzbora(qKlasifikatori, "Oznaka", edtKlasifikator->text().trimmed());
+}
+
+void TfrmPOSProdajniCjenik::edtKlasifikatorExit() {
+    const QString id = KlasifikatorID();
+    if (id.isEmpty())
+        edtKlasifikatorNaziv->clear();
+    if (id == klasifikatorFiltra_)
+        return;
+    klasifikatorFiltra_ = id;
+    if (!cbPJ->currentData().toString().isEmpty())
+        OpenSQlStavke(true);
+}
+
 void TfrmPOSProdajniCjenik::OpenSQlStavke(bool filtar) {
     const QString pj = cbPJ->currentData().toString();
-    const QString cjenik = cbCjenik->currentData().toString();
     QString sql =
-        "SELECT s.ID, s.ZaglavljeID, s.RobaID, s.RedniBroj, r.Naziv AS Roba, r.Oznaka AS RobaOznaka, "
-        "jm.Naziv AS JedinicaMjere, r.PrikazUPosBlagajni AS RobaPrikazUPosBlagajni, s.CijenaSPDV, "
-        "s.CijenaSPDVExtra, s.CijenaSPDVParty, s.CijenaSPDV3, "
-        "s.CijenaSPDV4, s.CijenaSPDV5, s.CijenaSPDV6, s.CijenaSPDV7 "
+        "SELECT s.ID, s.ZaglavljeID, s.RobaID, s.RedniBroj, z.Datum AS DatumCjenika, z.PoslovnaJedinicaID, "
+        "r.Naziv AS Roba, r.Oznaka AS RobaOznaka, jm.Naziv AS JedinicaMjere, r.KlasifikatorID, "
+        "r.PrikazUPosBlagajni AS RobaPrikazUPosBlagajni, s.NabavnaCijena, s.Cijena, s.RUC, s.CijenaSPDV, "
+        "s.CijenaSPDVExtra, s.CijenaSPDVParty, s.CijenaSPDV3, s.CijenaSPDV4, s.CijenaSPDV5, s.CijenaSPDV6, "
+        "s.CijenaSPDV7, s.InsertTime, s.UpdateTime "
         "FROM FakturiranjeProdajniCjenikStavke s "
         "JOIN FakturiranjeProdajniCjenikZaglavlja z ON z.ID = s.ZaglavljeID "
         "LEFT JOIN FakturiranjeRoba r ON r.ID = s.RobaID "
@@ -277,9 +490,11 @@ void TfrmPOSProdajniCjenik::OpenSQlStavke(bool filtar) {
         "WHERE s2.ZaglavljeID = s.ZaglavljeID AND s2.RobaID = s.RobaID)";
     if (pj.isEmpty())
         sql += " AND 1=0";
-    if (!cjenik.isEmpty())
-        sql += " AND s.ZaglavljeID = " + funkcije::GuidLiteral(cjenik);
+    if (!cjenikID_.isEmpty() && !edtCjenik->text().trimmed().isEmpty())
+        sql += " AND s.ZaglavljeID = " + funkcije::GuidLiteral(cjenikID_);
     if (filtar) {
+        if (const QString k = KlasifikatorID(); !k.isEmpty())
+            sql += " AND r.KlasifikatorID = " + funkcije::GuidLiteral(k);
         if (chkAkcijska->isChecked())
             sql += " AND coalesce(s.CijenaSPDVParty, 0) <> 0";
         if (chkExtra->isChecked())
@@ -288,6 +503,11 @@ void TfrmPOSProdajniCjenik::OpenSQlStavke(bool filtar) {
             sql += " AND coalesce(r.PrikazUPosBlagajni, 0) <> 1";
     }
     sql += " ORDER BY r.Naziv, s.RedniBroj DESC";
+    if (PrikaziUpit) {
+        PrikaziUpit = false;
+        QGuiApplication::clipboard()->setText(sql);
+        framework::ShowMessage(QStringLiteral("SQL.Text je u Clipboardu..."));
+    }
     try {
         qStavke->Close();
         qStavke->SQL.SetText(sql);
@@ -296,10 +516,16 @@ void TfrmPOSProdajniCjenik::OpenSQlStavke(bool filtar) {
                           {"ZaglavljeID", ""},
                           {"RobaID", ""},
                           {"RedniBroj", ""},
+                          {"DatumCjenika", ""},
+                          {"PoslovnaJedinicaID", ""},
                           {"Roba", "Roba"},
                           {"RobaOznaka", "Oznaka"},
                           {"JedinicaMjere", "JM"},
+                          {"KlasifikatorID", ""},
                           {"RobaPrikazUPosBlagajni", ""},
+                          {"NabavnaCijena", ""},
+                          {"Cijena", ""},
+                          {"RUC", ""},
                           {"CijenaSPDV", "Cijena s PDV-om"},
                           {"CijenaSPDVExtra", "Extra cijena"},
                           {"CijenaSPDVParty", "Akcijska cijena"},
@@ -307,11 +533,134 @@ void TfrmPOSProdajniCjenik::OpenSQlStavke(bool filtar) {
                           {"CijenaSPDV4", "Cijena 4"},
                           {"CijenaSPDV5", "Cijena 5"},
                           {"CijenaSPDV6", "Cijena 6"},
-                          {"CijenaSPDV7", "Cijena 7"}});
+                          {"CijenaSPDV7", "Cijena 7"},
+                          {"InsertTime", ""},
+                          {"UpdateTime", ""}});
         for (const char* f : {"Roba", "RobaOznaka", "JedinicaMjere"})
             qStavke->FieldByName(f).SetReadOnly(true);
+        for (const char* f : kCijene) {
+            qStavke->FieldByName(f).SetDisplayFormat(QStringLiteral("###,###,###,##0.00"));
+            qStavke->FieldByName(f).SetEditFormat(QStringLiteral("##0.00"));
+        }
+        qStavke->FieldByName("CijenaSPDV").OnChange = [this](ado::TField&) { cijenaSPDVPromijenjena(); };
+        prikaziCijenuIskaza(QDate::currentDate());
     } catch (const std::exception&) {
         // A query that fails leaves the grid empty.
+        edtCijenaIskaz->clear();
+    }
+}
+
+QDate TfrmPOSProdajniCjenik::datumCjenikaRetka() const {
+    return qStavke->FieldByName("DatumCjenika").AsDateTime().date();
+}
+
+void TfrmPOSProdajniCjenik::cijenaSPDVPromijenjena() {
+    const QDate datum = datumCjenikaRetka();
+    const CijenaBezPDV c = CijenaBezPDVRobe(veza(), qStavke->FieldByName("RobaID").AsString(), datum,
+                                            qStavke->FieldByName("CijenaSPDV").AsFloat(),
+                                            qStavke->FieldByName("NabavnaCijena").AsFloat());
+    qStavke->FieldByName("Cijena").SetAsFloat(static_cast<double>(c.Cijena));
+    qStavke->FieldByName("RUC").SetAsFloat(static_cast<double>(c.RUC));
+    prikaziCijenuIskaza(datum);
+}
+
+void TfrmPOSProdajniCjenik::prikaziCijenuIskaza(const QDate& datum) {
+    if (!qStavke->Active() || qStavke->IsEmpty() || !qStavke->FindField("CijenaSPDV")) {
+        edtCijenaIskaz->clear();
+        lblValutaIskaza->clear();
+        return;
+    }
+    lblValutaIskaza->setText(funkcije::KraticaValuteIskaza(veza(), true, QDateTime(datum, QTime(0, 0))));
+    edtCijenaIskaz->setText(ado::text::formatFloatMask(
+        QStringLiteral("###,###,###,##0.00"),
+        CijenaUValutiIskaza(veza(), qStavke->FieldByName("CijenaSPDV").AsFloat(), datum)));
+}
+
+void TfrmPOSProdajniCjenik::osvjeziRedak() {
+    const QString id = qStavke->FieldByName("ID").AsString();
+    try {
+        qStavke->RefreshRecord();
+    } catch (const std::exception&) {
+        qStavke->Requery();
+        qStavke->Locate("ID", id);
+    }
+}
+
+void TfrmPOSProdajniCjenik::naRobu(const QString& robaID) {
+    qStavke->Locate("RobaID", robaID);
+}
+
+void TfrmPOSProdajniCjenik::edtRobaExit() {
+    const QString tekst = edtRoba->text();
+    if (tekst.isEmpty() || !qStavke->Active() || qStavke->IsEmpty())
+        return;
+    edtRoba->clear();
+    funkcije::PostavkePretrageRobe postavke;
+    postavke.InicijalnoTraziPoKataloskojOznaci =
+        framework::Skalar(veza(),
+                          "SELECT coalesce(p.InicijalnoTraziPoKataloskojOznaci, 0) FROM Postavke p JOIN "
+                          "sysusers u ON u.uid = p.UserID WHERE current_user IN (u.name, u.login) LIMIT 1")
+            .toInt() == 1;
+    const funkcije::PretragaRobe p = funkcije::ProtumaciPretraguRobe(tekst, postavke);
+    if (p.nacin == funkcije::PretragaRobe::Trazi) {
+        if (funkcije::PronadjiRobu(*qRoba, p)) {
+            naRobu(qRoba->FieldByName("ID").AsString());
+        } else {
+            framework::ShowMessage(p.Poruka);
+            edtRoba->setFocus();
+        }
+        return;
+    }
+    QString odabrana;
+    if (!funkcije::PronadjiRobu(*qRoba, p)) {
+        framework::ShowMessage(p.Poruka);
+        edtRoba->setFocus();
+    } else {
+        odabrana = izborRobe();
+    }
+    qRoba->SetFiltered(false);
+    if (!odabrana.isEmpty())
+        naRobu(odabrana);
+    else
+        edtRoba->setFocus();
+}
+
+void TfrmPOSProdajniCjenik::btnRobaClick() {
+    if (!qStavke->Active() || qStavke->IsEmpty())
+        return;
+    qRoba->SetFiltered(false);
+    const QString odabrana = izborRobe();
+    if (!odabrana.isEmpty())
+        naRobu(odabrana);
+    else
+        edtRoba->setFocus();
+}
+
+QString TfrmPOSProdajniCjenik::izborRobe() {
+    framework::LookupModul = "FakturiranjeRobaUsluge";
+    framework::TfrmLookup dlg(this);
+    dlg.setWindowTitle(QStringLiteral("Izbor artikla - robe/usluge"));
+    dlg.BitBtn1->setText(QStringLiteral("F6 &Daj sve"));
+    dlg.SetLookupDataSet(qRoba);
+    if (framework::ShowModal(dlg) == QDialog::Accepted && !qRoba->IsEmpty())
+        return qRoba->FieldByName("ID").AsString();
+    return {};
+}
+
+void TfrmPOSProdajniCjenik::ObrisiStavku() {
+    if (!qStavke->Active() || qStavke->IsEmpty())
+        return;
+    if (framework::AskYesNo(QStringLiteral("Želite obrisati stavku?")) == QMessageBox::Yes)
+        qStavke->Delete();
+}
+
+void TfrmPOSProdajniCjenik::FormKeyDown(int& key, Qt::KeyboardModifiers shift) {
+    TfrmInheritForm::FormKeyDown(key, shift);
+    // "-" on the grid (main keyboard or numeric pad) deletes the row; typed into a price (the
+    // cell's editor has the focus then) it stays a sign.
+    if (key == Qt::Key_Minus && focusWidget() == grdStavke) {
+        key = 0;
+        ObrisiStavku();
     }
 }
 
@@ -319,17 +668,17 @@ void TfrmPOSProdajniCjenik::InicNoviCjenik() {
     const QDate d = edtNoviDatum->date();
     edtNoviNaziv->setText(NazivNovogCjenika(d));
     edtNoviOznaka->setText(OznakaNovogCjenika(d));
-    cbNovaPJ->setCurrentIndex(indeksGUID(cbNovaPJ, cbPJ->currentData().toString()));
-    cbNovaValuta->setCurrentIndex(
-        indeksGUID(cbNovaValuta, funkcije::IDDomaceValute(veza(), QDateTime(d, QTime(0, 0)))));
+    postaviIzbor(edtNovaPJ, qJedinice, cbPJ->currentData().toString());
+    postaviIzbor(edtNovaValuta, qValute, funkcije::IDDomaceValute(veza(), QDateTime(d, QTime(0, 0))));
 }
 
 void TfrmPOSProdajniCjenik::btnPotvrdiClick() {
-    const QString valuta =
-        funkcije::TroslovnaOznakaValute(veza(), cbNovaValuta->currentData().toString()).trimmed();
-    const QString greske = ProvjeriNoviCjenik(
-        edtNoviDatum->date(), edtNoviNaziv->text(), edtNoviOznaka->text(), cbNovaPJ->currentData().toString(),
-        cbNovaValuta->currentData().toString().isEmpty() ? QString() : (valuta.isEmpty() ? "?" : valuta));
+    const QString valutaID = idIzbora(qValute, "Naziv", edtNovaValuta->text().trimmed());
+    const QString valuta = funkcije::TroslovnaOznakaValute(veza(), valutaID).trimmed();
+    const QString greske =
+        ProvjeriNoviCjenik(edtNoviDatum->date(), edtNoviNaziv->text(), edtNoviOznaka->text(),
+                           idIzbora(qJedinice, "Naziv", edtNovaPJ->text().trimmed()),
+                           valutaID.isEmpty() ? QString() : (valuta.isEmpty() ? "?" : valuta));
     if (!greske.isEmpty()) {
         framework::ShowMessage(greske);
         return;
@@ -343,28 +692,17 @@ void TfrmPOSProdajniCjenik::btnPotvrdiClick() {
 
 void TfrmPOSProdajniCjenik::InicijalizirajNoviProdajniCjenik() {
     ado::TADOConnection& c = veza();
-    const QString valutaID = cbNovaValuta->currentData().toString();
-    const QString stari = c.ExecuteScalar("SELECT ID::text FROM FakturiranjeProdajniCjenikZaglavlja WHERE "
-                                          "RadnaOrganizacijaID = " +
-                                          funkcije::GuidLiteral(RadnaOrganizacijaID) +
-                                          " AND ValutaID = " + funkcije::GuidLiteral(valutaID) +
-                                          " AND Vazeci = 0 AND PoslovnaJedinicaID = " +
-                                          funkcije::GuidLiteral(cbPJ->currentData().toString()) + " LIMIT 1")
-                              .toString();
+    const QString valutaID = idIzbora(qValute, "Naziv", edtNovaValuta->text().trimmed());
+    const QString stari =
+        ProvjeriNeaktivniPOSProdajniCjenik(c, RadnaOrganizacijaID, valutaID, cbPJ->currentData().toString());
     if (!stari.isEmpty()) {
         if (framework::AskYesNo(
                 QStringLiteral("Postoji stari neaktivni prodajni cjenik. Želite li obrisati taj cjenik?")) !=
             QMessageBox::Yes)
             return;
         try {
-            c.BeginTrans();
-            c.Execute("DELETE FROM FakturiranjeProdajniCjenikStavke WHERE ZaglavljeID = " +
-                      funkcije::GuidLiteral(stari));
-            c.Execute("DELETE FROM FakturiranjeProdajniCjenikZaglavlja WHERE ID = " +
-                      funkcije::GuidLiteral(stari));
-            c.CommitTrans();
+            ObrisiPostojeciNeaktivniPOSProdajniCjenik(c, stari);
         } catch (const std::exception& e) {
-            c.RollbackTrans();
             framework::ShowMessage("Greška u DELETE FROM FakturiranjeProdajniCjenikZaglavlja...\r\n" +
                                    QString::fromUtf8(e.what()));
             return;
@@ -376,21 +714,27 @@ void TfrmPOSProdajniCjenik::InicijalizirajNoviProdajniCjenik() {
     const QString izvor = qStavke->Active() && !qStavke->IsEmpty() && qStavke->FindField("ZaglavljeID")
                               ? qStavke->FieldByName("ZaglavljeID").AsString()
                               : QString();
-    const QString novi = funkcije::NoviGUID();
+    QString novi;
     QString greska;
+    // The header and its rows are written together: a list is never left without its rows.
     try {
         c.BeginTrans();
-        c.Execute("INSERT INTO FakturiranjeProdajniCjenikZaglavlja (ID, RadnaOrganizacijaID, Oznaka, Naziv, "
-                  "PoslovnaJedinicaID, Datum, ValutaID, Vazeci) VALUES (" +
-                  funkcije::GuidLiteral(novi) + ", " + funkcije::GuidLiteral(RadnaOrganizacijaID) + ", " +
-                  funkcije::TekstIliNull(edtNoviOznaka->text().trimmed()) + ", " +
-                  funkcije::TekstIliNull(edtNoviNaziv->text().trimmed()) + ", " +
-                  funkcije::GuidLiteral(cbNovaPJ->currentData().toString()) + ", '" +
-                  edtNoviDatum->date().toString(Qt::ISODate) + "', " + funkcije::GuidLiteral(valutaID) +
-                  ", 0)");
-        if (!izvor.isEmpty())
-            KlonirajUNoviPOSProdajniCjenik(c, izvor, novi,
-                                           funkcije::TroslovnaOznakaValute(c, valutaID).trimmed());
+        novi = NovoZaglavljeProdajnogCjenika(
+            c, {RadnaOrganizacijaID, edtNoviOznaka->text(), edtNoviNaziv->text(),
+                idIzbora(qJedinice, "Naziv", edtNovaPJ->text().trimmed()), valutaID, edtNoviDatum->date()});
+        if (!izvor.isEmpty()) {
+            framework::TfrmProgress napredak(this);
+            napredak.setWindowTitle(QStringLiteral("Kopiranje u novi cjenik"));
+            napredak.Label1->setText(QStringLiteral("Kopiranje cjenika u tijeku..."));
+            napredak.btnOdustani->hide();
+            napredak.Progress->setRange(0, 0);
+            napredak.show();
+            const int n = KlonirajUNoviPOSProdajniCjenik(
+                c, izvor, novi, funkcije::TroslovnaOznakaValute(c, valutaID).trimmed());
+            napredak.Progress->setRange(0, qMax(n, 1));
+            napredak.Progress->setValue(qMax(n, 1));
+            napredak.close();
+        }
         c.CommitTrans();
     } catch (const std::exception& e) {
         c.RollbackTrans();
@@ -400,9 +744,8 @@ void TfrmPOSProdajniCjenik::InicijalizirajNoviProdajniCjenik() {
         framework::ShowMessage("Dodavanje stavki u novi cjenik nije uspjelo!\r\n\r\n" + greska);
         return;
     }
-    napuniCjenike();
-    cbCjenik->setCurrentIndex(indeksGUID(cbCjenik, novi));
-    odabranCjenik();
+    qCjenici->Requery();
+    OdaberiCjenik(novi);
 }
 
 void TfrmPOSProdajniCjenik::PonistiCijene() {
@@ -419,12 +762,16 @@ void TfrmPOSProdajniCjenik::PonistiCijene() {
     // The rows now shown (the filters limit the reset), in one transaction.
     QStringList idovi;
     QString zapis;
-    for (qStavke->First(); !qStavke->Eof(); qStavke->Next()) {
-        idovi << funkcije::GuidLiteral(qStavke->FieldByName("ID").AsString());
-        for (int i = 0; i < chkPonisti.size(); ++i)
-            if (chkPonisti[i]->isChecked() && !qStavke->FieldByName(kPonistavanjaCijena[i].stupac).IsNull())
-                zapis += qStavke->FieldByName("Roba").AsString() +
-                         QString::fromUtf8(kPonistavanjaCijena[i].zapis) + "\r\n";
+    {
+        const QScopedValueRollback<bool> setnja(setnja_, true);
+        for (qStavke->First(); !qStavke->Eof(); qStavke->Next()) {
+            idovi << funkcije::GuidLiteral(qStavke->FieldByName("ID").AsString());
+            for (int i = 0; i < chkPonisti.size(); ++i)
+                if (chkPonisti[i]->isChecked() &&
+                    !qStavke->FieldByName(kPonistavanjaCijena[i].stupac).IsNull())
+                    zapis += qStavke->FieldByName("Roba").AsString() +
+                             QString::fromUtf8(kPonistavanjaCijena[i].zapis) + "\r\n";
+        }
     }
     if (idovi.isEmpty())
         return;

@@ -17,6 +17,13 @@ bool PozicijeProdaje::OtvorenaPozicija(int pozicija) const {
                .toInt() > 0;
 }
 
+bool PozicijeProdaje::ZauzmiPoziciju(int pozicija) {
+    return conn_.Execute("UPDATE " + t_.Zaglavlja +
+                         " SET Aktivan = 1 WHERE Pozicija = " + QString::number(pozicija) +
+                         " AND ISNULL(Aktivan, 0) = 0 AND NOT EXISTS (SELECT 1 FROM " + t_.Zaglavlja +
+                         " WHERE Pozicija = " + QString::number(pozicija) + " AND Aktivan = 1)") > 0;
+}
+
 PozicijeProdaje::Vlasnik PozicijeProdaje::VlasnikPozicije(int pozicija) const {
     ado::TADOQuery q;
     q.SetConnection(&conn_);

@@ -26,6 +26,11 @@ public:
 
     // The position has a header row.
     bool OtvorenaPozicija(int pozicija) const;
+    // The screen takes the position's lock (Aktivan) unless another screen or a waiter's
+    // device holds it; one statement, so of two parties taking it at once one gets it.
+    bool ZauzmiPoziciju(int pozicija);
+    static constexpr const char* PorukaZauzetePozicije = "Pozicija je zaključana.";
+
     // The clerk of an open position and its number of items; empty ID when none.
     struct Vlasnik {
         QString FakturiraID, FakturiraIME;

@@ -31,6 +31,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScrollArea>
@@ -96,6 +97,12 @@ TfrmPOSKnjizenjeNovo::TfrmPOSKnjizenjeNovo(QWidget* owner, ado::TADOConnection& 
 TfrmPOSKnjizenjeNovo::~TfrmPOSKnjizenjeNovo() {
     for (QTimer* t : timeri)
         t->stop();
+    // A screen freed without closing lets its position go as well.
+    try {
+        OtpustiPoziciju();
+    } catch (const std::exception&) {
+        // The lock is left; the chooser offers to unlock it.
+    }
 }
 
 void TfrmPOSKnjizenjeNovo::izgradiZaslon() {
@@ -300,14 +307,40 @@ void TfrmPOSKnjizenjeNovo::izgradiZaslon() {
     btnDodatno = gumb(pnlStavkeCommand, "btnDodatno", QStringLiteral("Dodatno"));
     btnNagrada = gumb(pnlStavkeCommand, "btnNagrada", QStringLiteral("Nagrada"));
     btnNagrada->setToolTip(QStringLiteral("Unos nagrade"));
+    btnNarudzbenicaKuhinji = gumb(pnlStavkeCommand, "btnNarudzbenicaKuhinji", QStringLiteral("&Narudžba"));
     btnNacinPlacanja = gumb(pnlStavkeCommand, "btnNacinPlacanja", QStringLiteral("&Zaključi račun [F12]"));
     btnNacinPlacanja2->hide();
     btnIzborKartica->hide();
+    btnFis = gumb(pnlStavkeCommand, "btnFis", QStringLiteral("FIS"));
+    btnFis->hide();
+    mnuFis = new QMenu(this);
+    mnuFis->setObjectName(QStringLiteral("mnuFis"));
+    const struct {
+        const char* ime;
+        const char* natpis;
+        void (TfrmPOSKnjizenjeNovo::*naredba)();
+    } fis[] = {
+        {"mnuValidacijaKupca", "Validacija kupca", &TfrmPOSKnjizenjeNovo::mnuValidacijaKupcaClick},
+        {"mnuValidacijaProdavatelja", "Validacija prodavatelja",
+         &TfrmPOSKnjizenjeNovo::mnuValidacijaProdavateljaClick},
+        {"mnuVerifikacijaNarudzbe", "Verifikacija narudžbe",
+         &TfrmPOSKnjizenjeNovo::mnuVerifikacijaNarudzbeClick},
+        {"mnuPrijavaProdaje", "Prijava prodaje", nullptr},
+    };
+    for (const auto& m : fis) {
+        QAction* a = mnuFis->addAction(QString::fromUtf8(m.natpis));
+        a->setObjectName(QString::fromLatin1(m.ime));
+        a->setEnabled(m.naredba != nullptr);
+        if (m.naredba)
+            connect(a, &QAction::triggered, this,
+                    [this, n = m.naredba] { framework::Guard([&] { (this->*n)(); }); });
+    }
     for (QPushButton* b : {btnIzborPozicije, btnUnosKolicine, btnUnosCijene, btnUnosIznosa, btnUnosRabata,
                            btnObrisiStavku, btnNapomena, mnuBtnUnosPoslovnogPartneraZaR1R2racune,
                            btnPonistiSveStavke, btnNacinPlacanja2, btnNacinPlacanja})
         komandeGore->addWidget(b);
-    for (QPushButton* b : {btnIzborSmjene, btnIzborDjelatnika, btnIzborKartica, btnNagrada, btnDodatno})
+    for (QPushButton* b : {btnNarudzbenicaKuhinji, btnIzborSmjene, btnIzborDjelatnika, btnIzborKartica,
+                           btnNagrada, btnFis, btnDodatno})
         komandeDolje->addWidget(b);
     komandeDolje->addWidget(cbUvijekIdentificirajDjelatnika);
     glavni->addWidget(pnlStavkeCommand);
@@ -366,7 +399,9 @@ void TfrmPOSKnjizenjeNovo::izgradiZaslon() {
     auto klik = [this](QPushButton* b, void (TfrmPOSKnjizenjeNovo::*m)()) {
         connect(b, &QPushButton::clicked, this, [this, m] { framework::Guard([&] { (this->*m)(); }); });
     };
-    klik(btnIzborPozicije, &TfrmPOSKnjizenjeNovo::btnIzborPozicijeClick);
+    klik(btnIzborPozicije, &TfrmPOSKnjizenjeNovo::NapustiPoziciju);
+    klik(btnNarudzbenicaKuhinji, &TfrmPOSKnjizenjeNovo::btnNarudzbenicaKuhinjiClick);
+    klik(btnFis, &TfrmPOSKnjizenjeNovo::btnFisClick);
     klik(btnUnosKolicine, &TfrmPOSKnjizenjeNovo::btnUnosKolicineClick);
     klik(btnUnosCijene, &TfrmPOSKnjizenjeNovo::btnUnosCijeneClick);
     klik(btnUnosIznosa, &TfrmPOSKnjizenjeNovo::btnUnosIznosaClick);
@@ -884,7 +919,9 @@ bool TfrmPOSKnjizenjeNovo::Pokreni() {
         return false;
     }
 
-    if (!DodajZaglavljePozicije(identifikator, pozicija))
+    // The start position's header, unless another screen works on it (it is then refused below).
+    if (funkcije::BrojAktivnihPozicija(conn_, t_.Zaglavlja, QString::number(pozicija)) <= 0 &&
+        !DodajZaglavljePozicije(identifikator, pozicija))
         return false;
     // The receipt's posting date against the till's rule; its answer does not stop the start.
     try {
@@ -952,6 +989,11 @@ bool TfrmPOSKnjizenjeNovo::Pokreni() {
     const int pocetna = pozicija;
     pozicija = 0;
     IzborPozicije(pocetna);
+    // A start position held elsewhere: the cashier chooses another, or the start is abandoned.
+    if (!drziPoziciju_)
+        btnIzborPozicijeClick();
+    if (!drziPoziciju_)
+        return false;
     try {
         PodesiLabNefiskalizirano();
     } catch (const std::exception& e) {
@@ -987,6 +1029,12 @@ bool TfrmPOSKnjizenjeNovo::Pokreni() {
         conn_.ExecuteScalar("SELECT ISNULL(NePrikazStanjaZaliha, 0) FROM POSBlagajnaBlagajne WHERE ID = " +
                             KljucIliNull(blagajna.ID))
                 .toInt() != 0;
+    // The checks of plant-protection sales, for an entity that sells them.
+    btnFis->setVisible(
+        conn_
+            .ExecuteScalar("SELECT ISNULL(OpasneKemikalije, 0) FROM RadneOrganizacije WHERE ID = " +
+                           KljucIliNull(blagajna.RadnaOrganizacijaID))
+            .toInt() != 0);
     LabelStanje->setVisible(!bezStanja);
     dbeStanjeVeleprodaje->setVisible(!bezStanja);
     PrikaziStanje();
@@ -1329,6 +1377,13 @@ void TfrmPOSKnjizenjeNovo::OsvjeziStavke(const QString& stavkaID) {
         framework::ErrorBox("Neuspjelo otvaranje qTempStavke.\r\n" + QString::fromUtf8(e.what()));
         return;
     }
+    // Quantities with 4 decimals; prices, amounts and percentages (the rebate's "Popust %"
+    // among them, kept with 4 decimals) to the cent.
+    qTempStavke->FieldByName("IzlaznaKolicina").SetDisplayFormat(QStringLiteral("###,###,###,##0.0000"));
+    for (const char* polje :
+         {"IzlaznaCijena", "IzlazniRabatPosto", "PorezNaDodanuVrijednostPosto", "IzlazniIznos"})
+        qTempStavke->FieldByName(QString::fromLatin1(polje))
+            .SetDisplayFormat(QStringLiteral("###,###,###,##0.00"));
     ukupno_ =
         conn_.ExecuteScalar("SELECT ISNULL(SUM(IzlazniIznos), 0) FROM " + t_.Stavke + " WHERE " + filter)
             .toDouble();
@@ -1460,10 +1515,8 @@ void TfrmPOSKnjizenjeNovo::timerPozicijeVrijemeTimer() {
     }
     sekundiDoPrikazaPozicija = s;
     dbeTimerPozicije->setText(QString::number(sekundiDoPrikazaPozicija));
-    if (fokusiran) {
-        UkloniAtributeRobe();
-        btnIzborPozicijeClick();
-    }
+    if (fokusiran)
+        NapustiPoziciju();
 }
 
 void TfrmPOSKnjizenjeNovo::timerProdajniUvjetiTimer() {
@@ -1488,10 +1541,61 @@ void TfrmPOSKnjizenjeNovo::timerProdajniUvjetiTimer() {
     framework::ShowMessage("Aktivan je " + naziv + " cjenik.");
 }
 
+namespace {
+
+using Naredba = void (TfrmPOSKnjizenjeNovo::*)();
+
+// Key-down with exactly Alt held, while no goods button holds the screen.
+const struct {
+    int tipka;
+    Naredba naredba;
+} kTipkeAlt[] = {
+    {Qt::Key_L, &TfrmPOSKnjizenjeNovo::mnuBtnOtvoriLadicuClick},
+    {Qt::Key_S, &TfrmPOSKnjizenjeNovo::AzurirajStanjeZaliha},
+    {Qt::Key_R, &TfrmPOSKnjizenjeNovo::IspisIzdanihRacuna},
+    {Qt::Key_N, &TfrmPOSKnjizenjeNovo::IspisNarudzbeniceTipkom},
+};
+
+// Key-up, while no goods button holds the screen: the key (the keypad's and the main
+// keyboard's plus and minus alike), whether Ctrl is held, whether the key is consumed.
+const struct {
+    int tipka;
+    bool ctrl;
+    bool potrosi;
+    Naredba naredba;
+} kTipke[] = {
+    {Qt::Key_F3, false, false, &TfrmPOSKnjizenjeNovo::PromijeniNacinPretrage},
+    {Qt::Key_F4, false, false, &TfrmPOSKnjizenjeNovo::NapustiPoziciju},
+    {Qt::Key_F5, false, false, &TfrmPOSKnjizenjeNovo::OsvjeziRobu},
+    {Qt::Key_F6, false, false, &TfrmPOSKnjizenjeNovo::btnUnosRabataClick},
+    {Qt::Key_F7, false, false, &TfrmPOSKnjizenjeNovo::btnUnosCijeneClick},
+    {Qt::Key_F8, false, false, &TfrmPOSKnjizenjeNovo::btnUnosIznosaClick},
+    {Qt::Key_F10, false, true, &TfrmPOSKnjizenjeNovo::PonistiRacunTipkom},
+    {Qt::Key_F12, false, false, &TfrmPOSKnjizenjeNovo::btnNacinPlacanjaClick},
+    {Qt::Key_Asterisk, false, false, &TfrmPOSKnjizenjeNovo::UnosKolicineTipkom},
+    {Qt::Key_Plus, false, false, &TfrmPOSKnjizenjeNovo::PonudiSvuRobuTipkom},
+    {Qt::Key_Minus, false, false, &TfrmPOSKnjizenjeNovo::ObrisiStavkuTipkom},
+    {Qt::Key_A, true, false, &TfrmPOSKnjizenjeNovo::OtvoriUnosAtributaRobe},
+    {Qt::Key_U, true, false, &TfrmPOSKnjizenjeNovo::btnRelapitulacijaRacunaClick},
+};
+
+Qt::KeyboardModifiers bezTipkovnice(Qt::KeyboardModifiers m) {
+    return m & ~Qt::KeypadModifier;
+}
+
+} // namespace
+
 void TfrmPOSKnjizenjeNovo::FormKeyDown(int& key, Qt::KeyboardModifiers shift) {
     TfrmInheritForm::FormKeyDown(key, shift);
     ZatvoriDodatniIzbornik();
     pnlIzborKartica->hide();
+    if (dugmeRobeFokusirano || bezTipkovnice(shift) != Qt::AltModifier)
+        return;
+    for (const auto& t : kTipkeAlt)
+        if (t.tipka == key) {
+            (this->*t.naredba)();
+            return;
+        }
 }
 
 void TfrmPOSKnjizenjeNovo::FormKeyPress(QChar& key) {
@@ -1507,67 +1611,54 @@ void TfrmPOSKnjizenjeNovo::FormKeyUp(int& key, Qt::KeyboardModifiers shift) {
     TfrmInheritForm::FormKeyUp(key, shift);
     if (dugmeRobeFokusirano)
         return;
-    const bool ctrl = shift & Qt::ControlModifier;
-    switch (key) {
-    case Qt::Key_F3:
-        cbNacinPretrage->setCurrentIndex(cbNacinPretrage->currentIndex() == 0 ? 1 : 0);
-        PodesiNacinPretrage();
-        break;
-    case Qt::Key_F4:
-        UkloniAtributeRobe();
-        btnIzborPozicijeClick();
-        break;
-    case Qt::Key_F5:
-        PodesiNacinObracuna(true, true);
-        break;
-    case Qt::Key_F6:
-        btnUnosRabataClick();
-        break;
-    case Qt::Key_F7:
-        btnUnosCijeneClick();
-        break;
-    case Qt::Key_F8:
-        btnUnosIznosaClick();
-        break;
-    case Qt::Key_F10:
-        key = 0;
-        btnPonistiSveStavkeClick();
-        PostaviFokus();
-        break;
-    case Qt::Key_F12:
-        btnNacinPlacanjaClick();
-        break;
-    case Qt::Key_Asterisk:
-        edtRoba->clear();
-        btnUnosKolicineClick();
-        break;
-    case Qt::Key_Plus:
-        edtRoba->clear();
-        if (!pnlKlasifikatori->isVisible()) {
-            filterNaziva.clear();
-            PonudiRobu({});
+    const bool ctrl = bezTipkovnice(shift) == Qt::ControlModifier;
+    for (const auto& t : kTipke)
+        if (t.tipka == key && t.ctrl == ctrl) {
+            if (t.potrosi)
+                key = 0;
+            (this->*t.naredba)();
+            return;
         }
-        break;
-    case Qt::Key_Minus:
-        edtRoba->clear();
-        ObrisiStavku();
-        PostaviFokus();
-        break;
-    default:
-        if (ctrl && key == Qt::Key_A)
-            KreirajAtributiRobe(qTempStavke->Active() && !qTempStavke->IsEmpty()
-                                    ? kljuc(qTempStavke->FieldByName("RobaID").AsString())
-                                    : QString());
-        break;
+}
+
+void TfrmPOSKnjizenjeNovo::PromijeniNacinPretrage() {
+    cbNacinPretrage->setCurrentIndex(cbNacinPretrage->currentIndex() == 0 ? 1 : 0);
+    PodesiNacinPretrage();
+}
+
+void TfrmPOSKnjizenjeNovo::OsvjeziRobu() {
+    PodesiNacinObracuna(true, true);
+}
+
+void TfrmPOSKnjizenjeNovo::PonistiRacunTipkom() {
+    btnPonistiSveStavkeClick();
+    PostaviFokus();
+}
+
+void TfrmPOSKnjizenjeNovo::UnosKolicineTipkom() {
+    edtRoba->clear();
+    btnUnosKolicineClick();
+}
+
+void TfrmPOSKnjizenjeNovo::PonudiSvuRobuTipkom() {
+    edtRoba->clear();
+    if (!pnlKlasifikatori->isVisible()) {
+        filterNaziva.clear();
+        PonudiRobu({});
     }
+}
+
+void TfrmPOSKnjizenjeNovo::ObrisiStavkuTipkom() {
+    edtRoba->clear();
+    ObrisiStavku();
+    PostaviFokus();
 }
 
 void TfrmPOSKnjizenjeNovo::FormClose(framework::TCloseAction& action) {
     for (QTimer* t : timeri)
         t->stop();
     // The position is free again for other screens and the waiters' devices.
-    if (pozicija > 0 && !t_.Zaglavlja.isEmpty())
-        funkcije::ZakljucajPoziciju(conn_, t_.Zaglavlja, pozicija, false);
+    OtpustiPoziciju();
     framework::UpisiAktivnost(QStringLiteral("POS blagajna"), QStringLiteral("POS knjiženje novo"),
                               QStringLiteral("Izlaz iz POS knjiženja"), Caption());
     TfrmInheritForm::FormClose(action);

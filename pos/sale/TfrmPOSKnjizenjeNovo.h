@@ -25,6 +25,7 @@ class QComboBox;
 class QFrame;
 class QLabel;
 class QLineEdit;
+class QMenu;
 class QPushButton;
 class QScrollArea;
 class QTimer;
@@ -179,6 +180,7 @@ public:
     QPushButton* btnIzborSmjene;
     QPushButton* btnNacinPlacanja;
     QPushButton* btnNacinPlacanja2;
+    QPushButton* btnNarudzbenicaKuhinji;
     QFrame* pnlIzborKartica;
     QFrame* pnlServisi;
     QCheckBox* cbPayPOSTerminal;
@@ -278,9 +280,18 @@ public:
     // over, the position is held, its course is set.
     void IzborPozicije(int novaPozicija);
     bool OtvorenePozicije(int TrPozicija);
+    // The screen holds the current position's lock; released when another is chosen, while the
+    // chooser is open and when the screen closes.
+    bool DrziPoziciju() const { return drziPoziciju_; }
+    void OtpustiPoziciju();
     void AutomatskaInicijalizacijaSljedecegPoredkaSlijeda(int PozicijaZaInicijalizaciju);
     bool UpravljanjeSlijedom(const QString& znak);
     void FiltrirajStavkePremaSlijedu();
+    // Receipt discount 1 or 2 asked for and applied to the items shown (with the user's right
+    // or another user's authorisation); false when refused or cancelled.
+    bool UnosPopustaNaRacun(int kojiPopust);
+    // The till's initial discount as discount 1, when the till applies it on payment.
+    void InicijalizirajPopust1NaRacun();
     void IspisiRekapitulacijuSlijeda(int pozicijaRekapitulacijeSlijeda);
     void btnPrebaciNaNovuPozicijuClick();
     // "Izbor djelatnika": the clerk signs in and takes the position over; false when the
@@ -290,11 +301,44 @@ public:
     void btnDodatnoClick();
     // A window of the extra menu; `nacin` is its mode word ("SamoStorniraj" with value "1": storno only).
     void OtvoriFormuIzbornika(const QString& forma, const char* nacin = nullptr);
-    void mnuBtnUnosAtributaClick();
     void mnuBtnRekapitulacijaSlijedaClick();
     // The tip of an issued receipt (receipts from 2024 on).
     void mnuBtnNagradaClick();
     void btnPreskociFiskalizacijuClick();
+    // Orders (TfrmPOSKnjizenjeNovoNarudzbe.cpp): "&Narudžba" sends the position's new items to
+    // KWOrder (with the waiters' server section on and `kwOrder`) and on the kitchen and bar
+    // slips; leaving a position sends them before the chooser opens.
+    void btnNarudzbenicaKuhinjiClick();
+    void PosaljiNarudzbe(bool kwOrder);
+    bool PosaljiNarudzbeniceKWOrder(int stol);
+    void IspisNarudzbeniceKuhinji();
+    void IspisNarudzbeniceSanku();
+    void mnuBtnIspisNarudzbeniceKuhinjiISankuClick();
+    void mnuBtnRekapitulacijaPozicijeClick();
+    void NapustiPoziciju();
+    // The till commands of the keys and the extra menu: the cash drawer, the stock update, the
+    // issued receipts, the orders (Alt+N sends to KWOrder whatever its box shows), the
+    // receipt recapitulation.
+    void mnuBtnOtvoriLadicuClick();
+    void AzurirajStanjeZaliha();
+    void IspisIzdanihRacuna();
+    void IspisNarudzbeniceTipkom();
+    void btnRelapitulacijaRacunaClick();
+    // The keys' other commands: F3, F5, F10, numeric *, + and -.
+    void PromijeniNacinPretrage();
+    void OsvjeziRobu();
+    void PonistiRacunTipkom();
+    void UnosKolicineTipkom();
+    void PonudiSvuRobuTipkom();
+    void ObrisiStavkuTipkom();
+    // Plant-protection products (TfrmPOSKnjizenjeNovoFis.cpp), for an entity that sells them:
+    // "FIS" opens the menu of the buyer, seller and order checks of the current position.
+    QPushButton* btnFis;
+    QMenu* mnuFis;
+    void btnFisClick();
+    void mnuValidacijaKupcaClick();
+    void mnuValidacijaProdavateljaClick();
+    void mnuVerifikacijaNarudzbeClick();
     // The dialogs (TfrmPOSKnjizenjeNovoDijalozi.cpp): the position chosen on the floor plan (0:
     // none), one value of the current item (none when cancelled), the extended entry, the
     // item's note, its attributes and the receipt's R1/R2 buyer.
@@ -358,6 +402,7 @@ private:
     NaziviTempTablica t_;
     double ukupno_ = 0;
     bool pokrenuto_ = false;
+    bool drziPoziciju_ = false;
     QPointer<framework::TfrmProgressMali> napredak_;
 };
 

@@ -489,6 +489,7 @@ void TfrmPOSKnjizenjeNovo::PodesiPaneleZaTouchScreen() {
     if (blagajna.OdmahIspisiRacun) {
         btnNacinPlacanja->setText(QStringLiteral("[F12] &Gotovina"));
         btnNacinPlacanja2->show();
+        btnNarudzbenicaKuhinji->hide();
     }
     PostaviFokus();
 }

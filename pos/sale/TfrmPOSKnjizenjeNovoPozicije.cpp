@@ -1,9 +1,11 @@
 // The touch sale screen's positions and serving courses, and its extra menu.
 #include "pos/sale/TfrmPOSKnjizenjeNovo.h"
 
+#include "funkcije/JezikPredloska.h"
 #include "pos/sale/OkruzenjeOtvaranjaProdaje.h"
 #include "pos/sale/PozicijeProdaje.h"
 #include "pos/sale/SqlVrijednosti.h"
+#include "pos/sale/UslugeProdaje.h"
 
 #include "framework/FormRegistry.h"
 #include "framework/Guard.h"
@@ -12,8 +14,10 @@
 #include "funkcije/Tablice.h"
 #include "platform/ado/TADOConnection.h"
 #include "platform/ado/TADOQuery.h"
+#include "shell/CommonPrint.h"
 
 #include <QDialog>
+#include <QDir>
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -35,10 +39,10 @@ struct StavkaIzbornika {
 };
 
 const StavkaIzbornika kDodatno[3][7] = {
-    {{"mnuBtnIspisIzdanihRacuna", "Ispis izdanih računa (Alt+R)", nullptr, "TfrmPOSIspisIzlaznihRacunaNovo",
-      true},
-     {"mnuBtnIspisNarudzbeniceKuhinjiISanku", "Ispis narudžbenice kuhinji i šanku (Alt+N)", nullptr,
-      "TfrmPOSNarudzbeniceKuhinji", true},
+    {{"mnuBtnIspisIzdanihRacuna", "Ispis izdanih računa (Alt+R)", &TfrmPOSKnjizenjeNovo::IspisIzdanihRacuna,
+      "TfrmPOSIspisIzlaznihRacunaNovo", true},
+     {"mnuBtnIspisNarudzbeniceKuhinjiISanku", "Ispis narudžbenice kuhinji i šanku (Alt+N)",
+      &TfrmPOSKnjizenjeNovo::mnuBtnIspisNarudzbeniceKuhinjiISankuClick, nullptr, true},
      {"btnWelmoServiceProvjeraNarudzbi", "Provjera narudžbi", nullptr, "TfrmPOSWelmoServiceProvjeraNarudzbi",
       false},
      {"mnuBtnPromjenaNacinaPlacanja", "Promjena načina plaćanja", nullptr,
@@ -48,27 +52,29 @@ const StavkaIzbornika kDodatno[3][7] = {
      {"mnuBtnStoniranjeIzdanogRacuna", "Storniranje izdanog računa", nullptr,
       "TfrmPOSStornirajDokumentPromjenaNacinaPlacanja", true, "SamoStorniraj"},
      {"mnuBtnNagrada", "Nagrada (napojnica)", &TfrmPOSKnjizenjeNovo::mnuBtnNagradaClick, nullptr, true}},
-    {{"mnuBtnUnosPoslovnogPartneraZaR1R2racune", "Unos poslovnog partnera za R1/R2 račune", nullptr,
-      "TfrmPOSKnjizenjeUnosPoslovnogPartneraZaR1R2", true},
+    {{"mnuBtnUnosPoslovnogPartneraZaR1R2racune", "Unos poslovnog partnera za R1/R2 račune",
+      &TfrmPOSKnjizenjeNovo::mnuBtnUnosPoslovnogPartneraZaR1R2racuneClick, nullptr, true},
      {"mnuBtnUnosSerijskihBrojeva", "Unos serijskih brojeva (Ctrl+B)", nullptr, "TfrmPOSUnosSerijskihBrojeva",
       true},
-     {"mnuBtnUnosAtributa", "Unos atributa (Ctrl+A)", &TfrmPOSKnjizenjeNovo::mnuBtnUnosAtributaClick, nullptr,
+     {"mnuBtnUnosAtributa", "Unos atributa (Ctrl+A)", &TfrmPOSKnjizenjeNovo::OtvoriUnosAtributaRobe, nullptr,
       true},
      {"mnuBtnRekapitulacijaSlijeda", "Rekapitulacija slijeda",
       &TfrmPOSKnjizenjeNovo::mnuBtnRekapitulacijaSlijedaClick, nullptr, true},
      {"btnKeksPayProvjeraPlacanja", "KEKS pay provjera plaćanja računa", nullptr,
       "TfrmPOSKeksPayProvjeraPlacanjaRacuna", false},
-     {"btnRelapitulacijaRacuna", "Rekapitulacija računa", nullptr, "TfrmPOSRekapitulacijaRacuna", true},
+     {"btnRelapitulacijaRacuna", "Rekapitulacija računa", &TfrmPOSKnjizenjeNovo::btnRelapitulacijaRacunaClick,
+      "TfrmPOSRekapitulacijaRacuna", true},
      {}},
     {{"mnuBtnProvjeriLimitNaDokumentZaKupca", "Provjeri limit na dokument za kupca", nullptr,
       "TfrmPOSProvjeraPoslovnogPartnera", true},
-     {"mnuBtnAzurirajStanjeZaliha", "Ažuriraj stanje zaliha (Alt+S)", nullptr, "TfrmAzuriranjeStanjaZaliha",
-      true},
+     {"mnuBtnAzurirajStanjeZaliha", "Ažuriraj stanje zaliha (Alt+S)",
+      &TfrmPOSKnjizenjeNovo::AzurirajStanjeZaliha, "TfrmAzuriranjeStanjaZaliha", true},
      {"mnuBtnZakljuciRacunNaciniPlacanja", "Zaključi račun - načini plaćanja (F12)",
       &TfrmPOSKnjizenjeNovo::btnNacinPlacanjaClick, nullptr, true},
-     {"mnuBtnRekapitulacijaPozicije", "Rekapitulacija pozicije", nullptr, "TfrmPOSRekapitulacijaPozicije",
+     {"mnuBtnRekapitulacijaPozicije", "Rekapitulacija pozicije",
+      &TfrmPOSKnjizenjeNovo::mnuBtnRekapitulacijaPozicijeClick, nullptr, true},
+     {"mnuBtnOtvoriLadicu", "Otvori ladicu (Alt+L)", &TfrmPOSKnjizenjeNovo::mnuBtnOtvoriLadicuClick, nullptr,
       true},
-     {"mnuBtnOtvoriLadicu", "Otvori ladicu (Alt+L)", nullptr, "TfrmPOSOtvoriLadicu", true},
      {"btnIzradiRacunIzDokumenata", "Izradi račun iz dokumenata", nullptr, "TfrmPOSIzradiRacunIzDokumenata",
       true},
      {}},
@@ -104,9 +110,10 @@ void TfrmPOSKnjizenjeNovo::izgradiDodatniIzbornik() {
             natpis->setAttribute(Qt::WA_TransparentForMouseEvents);
             natpis->setGeometry(2, 2, 81, 81);
             b->setText({});
+            // A command that opens a window of another part is there when that window is.
             const bool dostupno =
-                s.naredba ||
-                (s.forma && framework::FormRegistry::instance().hasForm(QString::fromLatin1(s.forma)));
+                s.forma ? framework::FormRegistry::instance().hasForm(QString::fromLatin1(s.forma))
+                        : s.naredba != nullptr;
             b->setEnabled(dostupno);
             if (!dostupno)
                 b->setToolTip(QStringLiteral("Još nije dostupno u ovoj verziji programa."));
@@ -137,8 +144,10 @@ void TfrmPOSKnjizenjeNovo::OtvoriFormuIzbornika(const QString& forma, const char
         args.vrijednostNacina = QStringLiteral("1");
     }
     QWidget* w = framework::FormRegistry::instance().create(forma, this, args);
-    if (!w)
+    if (!w) {
+        framework::WarningBox(QStringLiteral("Još nije dostupno u ovoj verziji programa."));
         return;
+    }
     PodesiTimerPozicije(true);
     if (auto* d = qobject_cast<QDialog*>(w)) {
         framework::ShowModal(*d);
@@ -175,14 +184,52 @@ void TfrmPOSKnjizenjeNovo::btnDodatnoClick() {
     PostaviFokus();
 }
 
-void TfrmPOSKnjizenjeNovo::mnuBtnUnosAtributaClick() {
-    KreirajAtributiRobe(qTempStavke->Active() && !qTempStavke->IsEmpty()
-                            ? qTempStavke->FieldByName("RobaID").AsString()
-                            : QString());
+void TfrmPOSKnjizenjeNovo::IspisIzdanihRacuna() {
+    PostaviFokus();
+    setEnabled(false);
+    OtvoriFormuIzbornika(QStringLiteral("TfrmPOSIspisIzlaznihRacunaNovo"));
+    setEnabled(true);
+}
+
+void TfrmPOSKnjizenjeNovo::btnRelapitulacijaRacunaClick() {
+    PostaviFokus();
+    setEnabled(false);
+    OtvoriFormuIzbornika(QStringLiteral("TfrmPOSRekapitulacijaRacuna"));
+    setEnabled(true);
+}
+
+void TfrmPOSKnjizenjeNovo::AzurirajStanjeZaliha() {
+    const QString stavka = TekucaStavka();
+    OtvoriFormuIzbornika(QStringLiteral("TfrmAzuriranjeStanjaZaliha"));
+    ucitajPodatke();
+    OsvjeziStavke(stavka);
+    PostaviFokus();
+}
+
+void TfrmPOSKnjizenjeNovo::IspisNarudzbeniceTipkom() {
+    UkloniAtributeRobe();
+    PosaljiNarudzbe(true);
+}
+
+void TfrmPOSKnjizenjeNovo::mnuBtnOtvoriLadicuClick() {
+    PostaviFokus();
+    const PrinteriRadnogMjesta p = uslugeProdaje().DajPrintereRadnogMjesta();
+    // The drawer's code of the receipt printer, its printer tags made escape sequences.
+    shell::OtvoriLadicu(conn_, p.OznakaPosPrintera, p.IndexPosPrintera,
+                        QDir(QDir::tempPath()).filePath(QStringLiteral("welmo_ladica.txt")),
+                        [](const QString& kod) {
+                            return funkcije::JezikPredloska::ZamijeniOznakePisaca(kod, false).toLatin1();
+                        });
 }
 
 void TfrmPOSKnjizenjeNovo::mnuBtnRekapitulacijaSlijedaClick() {
     IspisiRekapitulacijuSlijeda(pozicija);
+}
+
+void TfrmPOSKnjizenjeNovo::OtpustiPoziciju() {
+    if (drziPoziciju_ && pozicija > 0 && !t_.Zaglavlja.isEmpty())
+        funkcije::ZakljucajPoziciju(conn_, t_.Zaglavlja, pozicija, false);
+    drziPoziciju_ = false;
 }
 
 bool TfrmPOSKnjizenjeNovo::OtvorenePozicije(int TrPozicija) {
@@ -202,8 +249,6 @@ void TfrmPOSKnjizenjeNovo::IzborPozicije(int novaPozicija) {
         return;
     }
     try {
-        if (pozicija > 0)
-            funkcije::ZakljucajPoziciju(conn_, t_.Zaglavlja, pozicija, false);
         PozicijeProdaje p(conn_, t_);
         if (!p.OtvorenaPozicija(novaPozicija)) {
             // A new position: its header with the chosen clerk, the shift and the working day.
@@ -215,7 +260,18 @@ void TfrmPOSKnjizenjeNovo::IzborPozicije(int novaPozicija) {
                     .toString();
             if (!DodajZaglavljePozicije(operater, novaPozicija))
                 return;
-        } else if (!izbrDjelatnikID.isEmpty()) {
+        }
+        // The position is worked on by one screen at a time: another screen's or a waiter's
+        // device's lock refuses it, and the screen stays on the position it holds.
+        if (!drziPoziciju_ || novaPozicija != pozicija) {
+            if (!p.ZauzmiPoziciju(novaPozicija)) {
+                framework::WarningBox(QString::fromUtf8(PozicijeProdaje::PorukaZauzetePozicije));
+                return;
+            }
+            OtpustiPoziciju();
+            drziPoziciju_ = true;
+        }
+        if (!izbrDjelatnikID.isEmpty()) {
             // Another clerk's position: taken over silently while empty, else when the clerk says so.
             const PozicijeProdaje::Vlasnik v = p.VlasnikPozicije(novaPozicija);
             if (v.FakturiraID.compare(izbrDjelatnikID, Qt::CaseInsensitive) != 0 &&
@@ -227,7 +283,6 @@ void TfrmPOSKnjizenjeNovo::IzborPozicije(int novaPozicija) {
         filtriranSlijed = false;
         btnFiltrirajSlijed->setChecked(false);
         OsvjeziStavke();
-        funkcije::ZakljucajPoziciju(conn_, t_.Zaglavlja, pozicija, true);
         AutomatskaInicijalizacijaSljedecegPoredkaSlijeda(pozicija);
         PostaviNaslovRacuna();
     } catch (const std::exception& e) {

@@ -3,6 +3,7 @@
 // position, the search mode and the price list, and closing the receipt.
 #include "pos/sale/TfrmPOSKnjizenjeNovo.h"
 
+#include "pos/sale/PopustNaRacunPOS.h"
 #include "pos/sale/PozadinskeProvjere.h"
 #include "pos/sale/PretragaRobePOS.h"
 #include "pos/sale/SqlVrijednosti.h"
@@ -13,6 +14,7 @@
 
 #include "framework/Poruke.h"
 #include "framework/ShellHooks.h"
+#include "framework/TfrmPorukaInputBroj.h"
 #include "funkcije/PrekinutiRacuni.h"
 #include "platform/ado/TADOConnection.h"
 #include "platform/ado/TADOQuery.h"
@@ -212,6 +214,41 @@ void TfrmPOSKnjizenjeNovo::upisiPopustStavke(UpisStavke& upis, const QString& st
     upis.PromijeniStavku(stavka, PromijenjenaKolona::Rabat, rabat);
 }
 
+bool TfrmPOSKnjizenjeNovo::UnosPopustaNaRacun(int kojiPopust) {
+    if (!dozvoljeno(kojiPopust == 1 ? KomandaStavke::Popust1NaRacun : KomandaStavke::Popust2NaRacun))
+        return false;
+    PopustNaRacunPOS popust(conn_, t_, pozicija,
+                            filtriranSlijed ? std::optional<int>(trenutniSlijed) : std::nullopt);
+    if (!popust.ImaStavki())
+        return false;
+    framework::TfrmPorukaInputBroj d(this);
+    if (kojiPopust == 1) {
+        d.setWindowTitle(QStringLiteral("UNOS POPUSTA NA RAČUN"));
+        d.labPoruka->setText(QStringLiteral("Postotak popusta na račun:"));
+        d.edtPoruka->setText(tekstBroja(ProcitajInicijalniPopust(conn_, blagajna.ID).posto));
+    } else {
+        d.setWindowTitle(QStringLiteral("UNOS DODATNOG POPUSTA NA RAČUN"));
+        d.labPoruka->setText(QStringLiteral("Postotak dodatnog popusta:"));
+        d.edtPoruka->setText(QStringLiteral("0"));
+    }
+    if (framework::ShowModal(d) != QDialog::Accepted)
+        return false;
+    try {
+        popust.Primijeni(kojiPopust, ProcitajPostotakPopusta(d.edtPoruka->text()));
+    } catch (const std::exception& e) {
+        framework::ErrorBox(QString::fromUtf8(e.what()));
+        return false;
+    }
+    OsvjeziStavke(TekucaStavka());
+    return true;
+}
+
+void TfrmPOSKnjizenjeNovo::InicijalizirajPopust1NaRacun() {
+    PopustNaRacunPOS(conn_, t_, pozicija, filtriranSlijed ? std::optional<int>(trenutniSlijed) : std::nullopt)
+        .InicijalizirajPopust1NaRacun(blagajna.ID);
+    OsvjeziStavke(TekucaStavka());
+}
+
 void TfrmPOSKnjizenjeNovo::btnUnosKolicineClick() {
     promijeniStavku(PromijenjenaKolona::Kolicina, QStringLiteral("IzlaznaKolicina"),
                     QStringLiteral("Količina:"));
@@ -369,13 +406,14 @@ void TfrmPOSKnjizenjeNovo::btnNacinPlacanjaClick() {
     const int prikazano = qTempStavke->Active() ? qTempStavke->RecordCount() : 0;
     if (prikazano == 0 && funkcije::BrojStavakaNaPoziciji(conn_, t_.Stavke, pozicija) <= 0)
         return; // nothing to close
-    if (const std::optional<QString> g = z.ProvjeraPozicije(prikazano)) {
+    const std::optional<int> slijed = filtriranSlijed ? std::optional<int>(trenutniSlijed) : std::nullopt;
+    if (const std::optional<QString> g = z.ProvjeraPozicije(prikazano, slijed)) {
         framework::ShowMessage(*g);
         btnIzborPozicijeClick();
         return;
     }
     try {
-        z.SpremiUkupanIznos();
+        z.SpremiUkupanIznos(slijed);
     } catch (const std::exception& e) {
         framework::ErrorBox(ZakljucakProdaje::PorukaNeuspjelogUkupnogIznosa(QString::fromUtf8(e.what())));
         return;
@@ -389,10 +427,12 @@ void TfrmPOSKnjizenjeNovo::btnNacinPlacanjaClick() {
 
 void TfrmPOSKnjizenjeNovo::btnIzborPozicijeClick() {
     UkloniAtributeRobe();
+    // The position is free while the chooser is open, so it may be chosen again here or
+    // elsewhere; a cancelled choice goes back to it.
+    const int tekuca = pozicija;
+    OtpustiPoziciju();
     const int nova = IzaberiPoziciju();
-    if (nova <= 0)
-        return;
-    IzborPozicije(nova);
+    IzborPozicije(nova > 0 ? nova : tekuca);
     RestartOdbrojavanja();
     PostaviFokus();
 }

@@ -5,6 +5,8 @@
 // until their own parts come they say so in Croatian, so a press never does nothing.
 
 #include "platform/rtl/Hook.h"
+#include "pos/sale/FisValidacijaProdaje.h"
+#include "pos/sale/NarudzbeKuhinjiISanku.h"
 #include "pos/sale/ZakljucakProdaje.h"
 #include "shell/ribbon/POSOtvaranjeProdaje.h"
 
@@ -100,6 +102,15 @@ struct UslugeProdaje {
     // A notice of the entity kept to be sent later.
     rtl::Hook<void(const QString& radnaOrganizacijaID, const QString& naslov)> SpremiObavijest{
         "pos::UslugeProdaje::SpremiObavijest"};
+    // The workstation's receipt, kitchen and bar printers (the main window's fields).
+    rtl::Hook<PrinteriRadnogMjesta()> DajPrintereRadnogMjesta{"pos::UslugeProdaje::DajPrintereRadnogMjesta"};
+    // Writes and prints one kitchen or bar slip or a position's recapitulation; throws when it
+    // was not printed, so its items stay unsent.
+    rtl::Hook<void(const Narudzbenica&)> IspisiNarudzbenicu{"pos::UslugeProdaje::IspisiNarudzbenicu"};
+    // One operation of the phytosanitary information system's client.
+    rtl::Hook<void(const QString& operacija, const net::TParametriFis& parametri, net::TOdgovorList& odgovori,
+                   QString& poruka)>
+        PozoviFisApi{"pos::UslugeProdaje::PozoviFisApi"};
     // Raised while a receipt is closed or fiscalized: the receipt check keeps away meanwhile.
     bool FiskalizacijaUTijeku = false;
 };
@@ -109,6 +120,8 @@ UslugeProdaje& uslugeProdaje();
 // The texts shown while those parts are not in the program.
 inline constexpr char kPlacanjeNijeDostupno[] =
     "Zaključivanje računa (načini plaćanja) još nije dostupno u ovoj verziji programa.";
+inline constexpr char kIspisNarudzbeniceNijeDostupan[] =
+    "Ispis narudžbenica kuhinji i šanku još nije dostupan u ovoj verziji programa.";
 inline constexpr char kPosServerNijeDostupan[] =
     "POS server za konobarske uređaje još nije dostupan u ovoj verziji programa.";
 

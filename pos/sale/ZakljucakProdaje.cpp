@@ -39,10 +39,14 @@ std::optional<QString> ZakljucakProdaje::ProvjeraGodine(const QDate& datumRacuna
         "ove smjene ne zaključujete blagajnu!");
 }
 
-std::optional<QString> ZakljucakProdaje::ProvjeraPozicije(int prikazanihStavki) {
+std::optional<QString> ZakljucakProdaje::ProvjeraPozicije(int prikazanihStavki, std::optional<int> slijed) {
     if (!pozicija_)
         return std::nullopt;
-    const int n = funkcije::BrojStavakaNaPoziciji(conn_, t_.Stavke, *pozicija_);
+    const int n = slijed ? conn_
+                               .ExecuteScalar("SELECT COUNT(*) FROM " + t_.Stavke + uvjet() +
+                                              " AND Slijed = " + QString::number(*slijed))
+                               .toInt()
+                         : funkcije::BrojStavakaNaPoziciji(conn_, t_.Stavke, *pozicija_);
     if (n >= 1 && n == prikazanihStavki)
         return std::nullopt;
     return "Podaci na poziciji " + QString::number(*pozicija_) + " su promijenjeni." + "\r\n" +
@@ -85,8 +89,11 @@ ZakljucakProdaje::ProvjeraZaliha(const std::function<std::optional<RobaZaStavku>
     return "Zaključak računa nije moguć zbog odlaska robe u minus:\r\n\r\n" + tekst;
 }
 
-double ZakljucakProdaje::SpremiUkupanIznos() {
-    const QString zbroj = "(SELECT ISNULL(SUM(IzlazniIznos), 0) FROM " + t_.Stavke + uvjet() + ")";
+double ZakljucakProdaje::SpremiUkupanIznos(std::optional<int> slijed) {
+    const QString stavke = uvjet() + (slijed ? (uvjet().isEmpty() ? " WHERE" : " AND") +
+                                                   QString(" Slijed = ") + QString::number(*slijed)
+                                             : QString());
+    const QString zbroj = "(SELECT ISNULL(SUM(IzlazniIznos), 0) FROM " + t_.Stavke + stavke + ")";
     // The header row gives the total back; without one the sum is read.
     const QVariant v =
         conn_.ExecuteScalar("UPDATE " + t_.Zaglavlja + " SET IznosUkupnoPotrazuje = " + zbroj +

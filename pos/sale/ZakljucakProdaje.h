@@ -53,8 +53,9 @@ public:
     // The new-year warning when the receipt is dated in another year than today.
     static std::optional<QString> ProvjeraGodine(const QDate& datumRacuna, const QDate& danas);
 
-    // New screen: the position must still hold the items the screen shows.
-    std::optional<QString> ProvjeraPozicije(int prikazanihStavki);
+    // New screen: the position (the course `slijed` when the screen shows one course only) must
+    // still hold the items the screen shows.
+    std::optional<QString> ProvjeraPozicije(int prikazanihStavki, std::optional<int> slijed = std::nullopt);
 
     // The receipt's quantities summed per goods against the stock; the message names the goods
     // met last. `roba` gives the goods row (none: the goods is skipped).
@@ -67,10 +68,11 @@ public:
     std::optional<QString> ProvjeraPrijaveDjelatnika(bool samoPrijavljenimDjelatnicima,
                                                      const QStringList& prijavljeni);
 
-    // The sum of the line amounts into the header's total and fiscal total; returns it. A
+    // The sum of the line amounts (of the course `slijed` when one course is paid alone) into
+    // the header's total and fiscal total; returns it. A
     // position whose header row is gone (taken by another screen or the waiter server) throws
     // std::runtime_error with "Row cannot be located for updating".
-    double SpremiUkupanIznos();
+    double SpremiUkupanIznos(std::optional<int> slijed = std::nullopt);
     // The new screen's message for a failed store of the total (`SpremiUkupanIznos`).
     static QString PorukaNeuspjelogUkupnogIznosa(const QString& greska);
 

@@ -140,6 +140,8 @@ inline void postaviStartZaslona(const Blagajna& b) {
     u.PrikaziRadnoVrijeme = [](QWidget*, const QString& poruka) { ADD_FAILURE() << poruka.toStdString(); };
     u.OsvjeziRadnuOrganizaciju = [] {};
     u.PregledStanja = [](QWidget*, const QString&, const QString&, int) {};
+    // A workstation without receipt printers: no slip is due.
+    u.DajPrintereRadnogMjesta = [] { return pos::PrinteriRadnogMjesta{}; };
 }
 inline void ocistiStartZaslona() {
     pos::UslugeProdaje& u = pos::uslugeProdaje();
@@ -149,6 +151,7 @@ inline void ocistiStartZaslona() {
     u.PrikaziRadnoVrijeme = nullptr;
     u.OsvjeziRadnuOrganizaciju = nullptr;
     u.PregledStanja = nullptr;
+    u.DajPrintereRadnogMjesta = nullptr;
 }
 
 // The cashier confirms the sale screen's shift dialog with the fixture's shift, working today.

@@ -3,9 +3,12 @@
 // against the fake fiscal service; the service down; the issuing process stopped at each step
 // and the program started again; and twenty connections of one till issuing at once.
 #include "pos/naplata/IzdavanjeRacuna.h"
+#include "pos/naplata/IspisRacuna.h"
+#include "pos/naplata/ObradaRacuna.h"
 #include "pos/naplata/PartnerPoOIB.h"
 #include "pos/naplata/ProvjeraPlacanja.h"
 #include "pos/naplata/TfrmPOSKnjizenjeNacinPlacanjaNovo.h"
+#include "pos/sale/PopustNaRacunPOS.h"
 #include "pos/sale/UpisStavke.h"
 #include "pos/sale/ZakljucakProdaje.h"
 
@@ -14,7 +17,11 @@
 #include "fiskal/tests/FiskalTestEnv.h"
 #include "fiskalmodul/FiskalneUsluge.h"
 #include "fiskalmodul/NaknadnaFiskalizacija.h"
+#include "framework/report/ReportEnvironment.h"
+#include "framework/report/ReportWriter.h"
 #include "funkcije/FiskalniRacun.h"
+#include "funkcije/PonovniIspisRacuna.h"
+#include "shell/RawPrint.h"
 #include "shell/SettingsPassword.h"
 #include "testsupport/ScriptedDialogs.h"
 #include "testsupport/SlikeProzora.h"
@@ -25,12 +32,16 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
+#include <QDir>
 #include <QDoubleSpinBox>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QUuid>
 #include <atomic>
 #include <memory>
@@ -130,6 +141,23 @@ protected:
     int broj(const QString& sql) { return jedna(sql).toInt(); }
     QString stupac(const QString& id, const QString& kolona) {
         return jedna("SELECT " + kolona + " FROM POSBlagajnaZaglavlja WHERE ID = '" + id + "'").toString();
+    }
+    // The dialog's calls into the sale screen as the screen answers them: the till's initial
+    // discount, discount `k` of `postoNaRacun` % typed, and the course filter switched.
+    double postoNaRacun = 0;
+    QStringList pozivi;
+    void spoji(pos::TfrmPOSKnjizenjeNacinPlacanjaNovo& d) {
+        d.InicijalizirajPopust1NaRacun = [this, &d] {
+            pos::PopustNaRacunPOS(c, b.t, d.PozicijaNacinPlacanja, d.slijedPlacanja)
+                .InicijalizirajPopust1NaRacun(b.blagajna);
+        };
+        d.UnosPopustaNaRacun = [this, &d](int k) {
+            pozivi << "popust " + QString::number(k);
+            pos::PopustNaRacunPOS(c, b.t, d.PozicijaNacinPlacanja, d.slijedPlacanja)
+                .Primijeni(k, postoNaRacun);
+            return true;
+        };
+        d.FiltrirajStavkePremaSlijedu = [this] { pozivi << "svi slijedovi"; };
     }
     int tempStavki(int pozicija) {
         return broj("SELECT COUNT(*) FROM " + b.t.Stavke + " WHERE Pozicija = " + QString::number(pozicija));
@@ -328,6 +356,7 @@ namespace {
 TEST_F(IzdavanjeRacuna, TheDialogRefusesACardWithoutItsKindThenIssuesThePaymentOnCards) {
     racun(c, 1, {0, 0, 0});
     pos::TfrmPOSKnjizenjeNacinPlacanjaNovo d(nullptr, c, b.t, 1, nullptr);
+    spoji(d);
     d.Pripremi();
     EXPECT_EQ(d.labUkupanIznos->text(), "5,70");
     EXPECT_EQ(d.iznosi[pos::NacinPlacanja::Gotovina]->value(), 5.70);
@@ -367,6 +396,7 @@ TEST_F(IzdavanjeRacuna, TheDialogAddsTheBuyerOfAnUnknownTaxNumberAsTheReceiptsPa
     racun(c, 1, {5.70, 0, 5.70});
     racun(c, 2, {5.70, 0, 5.70});
     pos::TfrmPOSKnjizenjeNacinPlacanjaNovo d(nullptr, c, b.t, 1, nullptr);
+    spoji(d);
     d.Pripremi();
     const int prije = broj("SELECT COUNT(*) FROM PoslovniPartneri");
     d.dbeNaziv1->setText(QStringLiteral("Obrt Kalnik"));
@@ -393,6 +423,7 @@ TEST_F(IzdavanjeRacuna, TheDialogAddsTheBuyerOfAnUnknownTaxNumberAsTheReceiptsPa
 
     // The next receipt: the partner exists, so leaving the box asks nothing.
     pos::TfrmPOSKnjizenjeNacinPlacanjaNovo d2(nullptr, c, b.t, 2, nullptr);
+    spoji(d2);
     d2.Pripremi();
     d2.dbeNaziv1->setText(QStringLiteral("Obrt Kalnik"));
     d2.dbeOIB->setText(oib);
@@ -550,6 +581,341 @@ TEST_F(IzdavanjeRacuna, TheBuyersLimitsAreReadForTheReceiptsDateWithTheUsersLedg
     l = pos::ProcitajLimitePartnera(c, b.ro, QString(), QDate(2026, 3, 14));
     EXPECT_EQ(l.limitOdgode, 0);
     EXPECT_FALSE(l.razdobljeKnjizenja);
+}
+
+// The receipt discounts in the dialog: the till's initial 10 % when it opens, "Dodatni popust"
+// 5 % on top, each time the new total split again; the receipt written with both. By hand:
+// coffee 2 × R4(1,60 × 0,9) = 2,88 and juice 2,50 × 0,9 = 2,25 (5,13); then 2 × 1,368 = 2,736
+// → 2,74 and 2,50 × 0,855 = 2,1375 → 2,14 (4,88).
+TEST_F(IzdavanjeRacuna, TheDialogsReceiptDiscountsSplitTheNewTotalAndAreWrittenWithTheReceipt) {
+    c.Execute(
+        "UPDATE POSBlagajnaBlagajne SET InicijalniPopust = 10, InicijalniPopustUkljuciUNacinimaPlacanja = 1 "
+        "WHERE ID = " +
+        g(b.blagajna));
+    racun(c, 1, {0, 0, 0});
+    pos::TfrmPOSKnjizenjeNacinPlacanjaNovo d(nullptr, c, b.t, 1, nullptr);
+    spoji(d);
+    d.Pripremi();
+    EXPECT_EQ(d.labUkupanIznos->text(), "5,13");
+    EXPECT_EQ(d.iznosi[pos::NacinPlacanja::Gotovina]->value(), 5.13);
+    EXPECT_EQ(d.dbePopust1->text(), "10,00");
+    EXPECT_EQ(d.btnPopust1PoRacunu->text(), "Popust po rn. [F6]");
+    postoNaRacun = 5;
+    d.btnPopust2PoRacunu->click();
+    EXPECT_EQ(d.labUkupanIznos->text(), "4,88");
+    EXPECT_EQ(d.iznosi[pos::NacinPlacanja::Gotovina]->value(), 4.88);
+    EXPECT_EQ(d.dbeUplata->value(), 4.88);
+    EXPECT_EQ(d.dbePopust2->text(), "5,00");
+    testsupport::SlikaProzora(d, "pos-naplata-popusti.png", QSize(860, 680));
+    // F6 asks for discount 1 again (12 % now).
+    postoNaRacun = 12;
+    QKeyEvent f6(QEvent::KeyPress, Qt::Key_F6, Qt::NoModifier);
+    QApplication::sendEvent(&d, &f6);
+    EXPECT_EQ(pozivi, (QStringList{"popust 2", "popust 1"}));
+    // 2 × R4(1,60 × 0,836) = 2 × 1,3376 = 2,6752 → 2,68; 2,50 × 0,836 = 2,09.
+    EXPECT_EQ(d.labUkupanIznos->text(), "4,77");
+    d.btnPotvrdiBezIspisa->click();
+    ASSERT_TRUE(d.ishod.uspjeh) << d.ishod.poruka.toStdString();
+    const QString id = d.ishod.izdavanje.ZaglavljeID;
+    EXPECT_EQ(stupac(id, "Popust1").toDouble(), 12);
+    EXPECT_EQ(stupac(id, "Popust2").toDouble(), 5);
+    EXPECT_EQ(stupac(id, "IznosUkupnoPotrazuje").toDouble(), 4.77);
+    EXPECT_EQ(jedna("SELECT string_agg(Popust1PostoNaRacun::float8 || '/' || Popust2PostoNaRacun::float8 || "
+                    "'/' || IzlazniIznos::float8, "
+                    "' ' ORDER BY RedniBroj) FROM POSBlagajnaStavke WHERE ZaglavljeID = '" +
+                    QUuid(id).toString(QUuid::WithoutBraces) + "'")
+                  .toString(),
+              "12/5/2.68 12/5/2.09");
+}
+
+// Paying one serving course: the question answered Yes issues that course's items only, the
+// position keeps the others with its header, and their own receipt takes the rest; declined,
+// the screen is asked to show every course and the whole position is paid.
+TEST_F(IzdavanjeRacuna, OneCourseIsPaidAloneAndThePositionKeepsTheOtherCourses) {
+    pos::DodajTempZaglavlje(c, 3, b.pozicija(1));
+    pos::UpisStavke upis(c, b.t, b.uvjeti(), 1);
+    upis.DodajStavku(kava, 2, std::nullopt, b.datum, 1);
+    upis.DodajStavku(sok, 1, std::nullopt, b.datum, 2);
+    // The screen stores the shown course's total before the dialog opens.
+    EXPECT_EQ(pos::ZakljucakProdaje(c, b.t, 1).SpremiUkupanIznos(2), 2.50);
+    {
+        pos::TfrmPOSKnjizenjeNacinPlacanjaNovo d(nullptr, c, b.t, 1, nullptr);
+        spoji(d);
+        d.filtriranSlijed = true;
+        d.slijed = 2;
+        seam.answer(QMessageBox::Yes, "Da li želite napraviti račun samo za slijed broj 2 ?");
+        d.Pripremi();
+        EXPECT_TRUE(d.samoFiltriraneStavke);
+        EXPECT_EQ(d.slijedPlacanja, 2);
+        EXPECT_EQ(d.labUkupanIznos->text(), "2,50");
+        d.btnPotvrdiBezIspisa->click();
+        ASSERT_TRUE(d.ishod.uspjeh) << d.ishod.poruka.toStdString();
+        const QString id = d.ishod.izdavanje.ZaglavljeID;
+        EXPECT_EQ(stupac(id, "IznosUkupnoPotrazuje").toDouble(), 2.50);
+        EXPECT_EQ(broj("SELECT COUNT(*) FROM POSBlagajnaStavke WHERE ZaglavljeID = '" +
+                       QUuid(id).toString(QUuid::WithoutBraces) + "'"),
+                  1);
+    }
+    EXPECT_EQ(b.stavke(1), QStringList{"1: 3.20"});
+    EXPECT_EQ(broj("SELECT COUNT(*) FROM " + b.t.Zaglavlja + " WHERE Pozicija = 1"), 1);
+
+    // The rest of the position, the course filter declined: every course is paid.
+    upis.DodajStavku(sok, 2, std::nullopt, b.datum, 3);
+    EXPECT_EQ(pos::ZakljucakProdaje(c, b.t, 1).SpremiUkupanIznos(1), 3.20);
+    pos::TfrmPOSKnjizenjeNacinPlacanjaNovo d(nullptr, c, b.t, 1, nullptr);
+    spoji(d);
+    d.filtriranSlijed = true;
+    d.slijed = 1;
+    seam.answer(QMessageBox::No, "Da li želite napraviti račun samo za slijed broj 1 ?");
+    d.Pripremi();
+    EXPECT_EQ(pozivi, QStringList{"svi slijedovi"});
+    EXPECT_TRUE(d.samoFiltriraneStavke);
+    EXPECT_FALSE(d.slijedPlacanja);
+    EXPECT_EQ(d.labUkupanIznos->text(), "8,20");
+    d.btnPotvrdiBezIspisa->click();
+    ASSERT_TRUE(d.ishod.uspjeh) << d.ishod.poruka.toStdString();
+    EXPECT_EQ(stupac(d.ishod.izdavanje.ZaglavljeID, "IznosUkupnoPotrazuje").toDouble(), 8.20);
+    EXPECT_EQ(tempStavki(1), 0);
+    EXPECT_EQ(broj("SELECT COUNT(*) FROM " + b.t.Zaglavlja), 0);
+}
+
+// A refused check writes nothing: the header row keeps what it held (the split stays in the
+// dialog only) and no receipt is written, also after the cashier cancels. A header row taken
+// to another position meanwhile refuses the receipt until its items' position has a header
+// again; that row then becomes the receipt's.
+TEST_F(IzdavanjeRacuna, ARefusedCheckWritesNothingAndItemsFollowTheHeaderOfTheirPosition) {
+    racun(c, 1, {0, 0, 0});
+    const QString zaglavlje = "SELECT Gotovina::float8 || '/' || Uplata::float8 FROM " + b.t.Zaglavlja;
+    {
+        pos::TfrmPOSKnjizenjeNacinPlacanjaNovo d(nullptr, c, b.t, 1, nullptr);
+        spoji(d);
+        d.Pripremi();
+        d.dbeUplata->setValue(3);
+        seam.answer(QMessageBox::Ok, "- Ukupan iznos uplate ne može biti manji od iznosa gotovine.");
+        d.btnPotvrdiSaIspisom->click();
+        EXPECT_EQ(seam.pendingAnswers(), 0);
+        EXPECT_FALSE(d.RacunKorektan);
+        EXPECT_EQ(jedna(zaglavlje).toString(), "0/0");
+        d.btnOdustani->click();
+    }
+    EXPECT_EQ(jedna(zaglavlje).toString(), "0/0");
+    EXPECT_EQ(broj("SELECT COUNT(*) FROM POSBlagajnaZaglavlja"), 0);
+
+    pos::TfrmPOSKnjizenjeNacinPlacanjaNovo d(nullptr, c, b.t, 1, nullptr);
+    spoji(d);
+    d.Pripremi();
+    c.Execute("UPDATE " + b.t.Zaglavlja + " SET Pozicija = 9");
+    seam.answer(QMessageBox::Ok,
+                "- Pozicije u stavkama [1] moraju biti iste kao pozicija u zaglavlju [9].\r\n"
+                "   Zatvorite i ponovo pokrenite POS blagajnu.");
+    d.btnPotvrdiBezIspisa->click();
+    EXPECT_EQ(seam.pendingAnswers(), 0);
+    EXPECT_EQ(broj("SELECT COUNT(*) FROM POSBlagajnaZaglavlja"), 0);
+    EXPECT_EQ(jedna(zaglavlje).toString(), "0/0");
+    // The position gets a header row again: the receipt goes on with it.
+    pos::DodajTempZaglavlje(c, 3, b.pozicija(1));
+    d.btnPotvrdiBezIspisa->click();
+    ASSERT_TRUE(d.ishod.uspjeh) << d.ishod.poruka.toStdString();
+    EXPECT_EQ(stupac(d.ishod.izdavanje.ZaglavljeID, "Gotovina").toDouble(), 5.70);
+    EXPECT_EQ(stupac(d.ishod.izdavanje.ZaglavljeID, "IznosUkupnoPotrazuje").toDouble(), 5.70);
+    EXPECT_EQ(tempStavki(1), 0);
+    EXPECT_EQ(broj("SELECT COUNT(*) FROM " + b.t.Zaglavlja + " WHERE Pozicija = 9"), 1);
+}
+
+// How an issued receipt prints: copies by its kind and payment, quantities without amounts only
+// for a receipt without a protective code or with an accompanying document, HTML by the
+// workstation's printer and the till's forms.
+TEST_F(IzdavanjeRacuna, TheReceiptsPrintSettingsFollowItsKindPaymentAndPrinter) {
+    c.Execute("DELETE FROM FakturiranjePostavke");
+    const QString ponude = postest::id(c, "INSERT INTO FakturiranjeDokumenti (Naziv) VALUES ('Ponude')");
+    c.Execute("UPDATE FakturiranjeDokumenti SET IspisKolicinaBezIznosa = 1 WHERE ID = " + g(b.dok));
+    const struct {
+        const char* opis;
+        QString stupci; // of the receipt
+        bool ponuda;
+        int brojDokumenata, primjeraka;
+        bool bezIznosa;
+    } slucajevi[] = {
+        {"cash, fiscalized", "Gotovina = 5.70, FisZastitniKodIzdavatelja = 'NEDODIJELJEN'", false, 0, 1,
+         false},
+        {"cash, no protective code", "Gotovina = 5.70", false, 0, 1, true},
+        {"accompanying document", "FisZastitniKodIzdavatelja = 'a1', BrojPratecegDokumenta = 4", false, 0, 1,
+         true},
+        {"on document, the till's copies", "IznosNaDokument = 5.70", false, 2, 2, true},
+        {"on document, none set on the till", "IznosNaDokument = 5.70", false, 0, 3, true},
+        {"an offer", "IznosNaDokument = 5.70", true, 2, 1, false},
+        {"credit", "Kredit = 5.70, IznosNaDokument = 5.70", true, 2, 3, false},
+    };
+    for (const auto& s : slucajevi) {
+        SCOPED_TRACE(s.opis);
+        c.Execute("UPDATE POSBlagajnaBlagajne SET IspisBrojDokumenata = " +
+                  QString::number(s.brojDokumenata));
+        const QString id =
+            postest::id(c, "INSERT INTO POSBlagajnaZaglavlja (PosBlagajnaBlagajnaID, Datum) VALUES (" +
+                               g(b.blagajna) + ", '2026-03-14')");
+        c.Execute("UPDATE POSBlagajnaZaglavlja SET " + s.stupci + " WHERE ID = " + g(id));
+        const pos::PostavkeIspisaRacuna p =
+            pos::ProcitajPostavkeIspisa(c, id, s.ponuda ? ponude : b.dok, 0, false, false);
+        EXPECT_EQ(p.naziv, s.ponuda ? "Ponude" : "Račun krajnja potrošnja");
+        EXPECT_EQ(p.primjeraka, s.primjeraka);
+        EXPECT_EQ(p.kolicineBezIznosa, s.bezIznosa);
+        EXPECT_FALSE(p.html);
+    }
+    // The user's own number of copies of a cash receipt.
+    c.Execute("INSERT INTO FakturiranjePostavke (UserID, BrojPrimjerakaGotovinskihRacuna) VALUES (1, 2)");
+    const QString id = postest::id(c, "INSERT INTO POSBlagajnaZaglavlja (Datum, IznosNaDokument) VALUES "
+                                      "('2026-03-14', 5.70)");
+    EXPECT_EQ(pos::ProcitajPostavkeIspisa(c, id, b.dok, 0, false, false).primjeraka, 3);
+    c.Execute("UPDATE POSBlagajnaZaglavlja SET IznosNaDokument = 0 WHERE ID = " + g(id));
+    EXPECT_EQ(pos::ProcitajPostavkeIspisa(c, id, b.dok, 0, false, false).primjeraka, 2);
+    // HTML without a receipt printer, or by the till's forms.
+    const struct {
+        int printer;
+        bool naDokumentHTML, posHTML, naDokument, html;
+    } html[] = {
+        {-1, false, false, false, true}, {0, true, false, false, false}, {0, true, false, true, true},
+        {0, false, true, false, true},   {0, false, false, true, false},
+    };
+    for (const auto& h : html) {
+        c.Execute("UPDATE POSBlagajnaZaglavlja SET IznosNaDokument = " + QString(h.naDokument ? "1" : "0") +
+                  " WHERE ID = " + g(id));
+        EXPECT_EQ(pos::ProcitajPostavkeIspisa(c, id, b.dok, h.printer, h.naDokumentHTML, h.posHTML).html,
+                  h.html)
+            << h.printer << h.naDokumentHTML << h.posHTML << h.naDokument;
+    }
+}
+
+// The print after the issue goes through the till's receipt print hook: once per copy, as text
+// to the receipt printer; a receipt without its protective code is not printed; the hook left
+// unset is told, and the receipt stays issued.
+TEST_F(IzdavanjeRacuna, ThePrintAfterTheIssueCallsTheReceiptPrintOrSaysWhyNot) {
+    QTemporaryDir program;
+    framework::ReportEnvironment& env = framework::reportEnvironment();
+    QDir(program.path()).mkdir("izvjestaji");
+    env.programFolder = program.path() + "/";
+    env.userName = "blagajnik";
+    env.connection = &c;
+    env.indexPosPrintera = 0;
+    const QString pisac = program.path() + "/pos58.prn";
+    shell::PostaviRawPrintere({{"POS58", pisac}});
+    QStringList pozivi;
+    funkcije::PonovniIspisRacunaUsluge& usluge = funkcije::ponovniIspisRacunaUsluge();
+    c.Execute("INSERT INTO FakturiranjePostavke (UserID, BrojPrimjerakaGotovinskihRacuna) VALUES (1, 2)");
+
+    const struct {
+        const char* opis;
+        bool ispisi, hook, zki;
+        int poziva;
+        QString poruka; // the start of the message told
+    } slucajevi[] = {
+        {"printed", true, true, true, 2, ""},
+        {"without print", false, true, true, 0, ""},
+        {"no protective code", true, true, false, 0, QString::fromUtf8(pos::kRacunBezZKI)},
+        {"the print hook unset", true, false, true, 0, QString::fromUtf8(pos::kIspisNijeUspio)},
+    };
+    int pozicija = 0;
+    for (const auto& s : slucajevi) {
+        SCOPED_TRACE(s.opis);
+        pozivi.clear();
+        if (s.hook)
+            usluge.IspisiPOSRacun = [&](const QString& id, const QString& naziv, const QString& format,
+                                        const QString&, bool) {
+                pozivi << naziv + " " + format;
+                framework::RepWrite("RACUN " + id);
+            };
+        else
+            usluge.IspisiPOSRacun = nullptr;
+        racun(c, ++pozicija, {5.70, 0, 5.70});
+        pos::ObradaRacuna obrada(c);
+        // Fiscalization forms the protective code right after the commit.
+        obrada.izdavanje.promatrac = [&](const QString& korak, const QString& id) {
+            if (korak == QStringLiteral("potvrđen") && s.zki)
+                c.Execute("UPDATE POSBlagajnaZaglavlja SET FisZastitniKodIzdavatelja = 'a1b2' WHERE ID = '" +
+                          id + "'");
+        };
+        const pos::IshodObrade r =
+            obrada.Obradi(zahtjev(pozicija), false, nullptr, false, {s.ispisi, false, false});
+        EXPECT_TRUE(r.uspjeh);
+        EXPECT_EQ(stupac(r.izdavanje.ZaglavljeID, "PotvrdiObradu"), "1");
+        EXPECT_EQ(pozivi.size(), s.poziva);
+        if (s.poziva > 0) {
+            EXPECT_EQ(pozivi.first(), "Račun krajnja potrošnja TXT");
+        }
+        if (s.poruka.isEmpty()) {
+            EXPECT_EQ(r.poruka, "");
+        } else {
+            EXPECT_TRUE(r.poruka.startsWith(s.poruka)) << r.poruka.toStdString();
+        }
+        if (!s.hook) {
+            EXPECT_TRUE(r.poruka.contains("PonovniIspisRacunaUsluge::IspisiPOSRacun"))
+                << r.poruka.toStdString();
+        }
+    }
+    QFile f(pisac);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QString::fromLatin1(f.readAll()).count("RACUN"), 2);
+    usluge.IspisiPOSRacun = nullptr;
+    env.indexPosPrintera = -1;
+    shell::PostaviRawPrintere({});
+}
+
+// Zeroing the amount on document or on credit takes the buyer off the receipt, with the buyer's
+// description lines; zeroing cash keeps them.
+TEST_F(IzdavanjeRacuna, ZeroingTheDocumentOrCreditAmountClearsTheBuyersDescription) {
+    racun(c, 1, {0, 0, 0});
+    pos::TfrmPOSKnjizenjeNacinPlacanjaNovo d(nullptr, c, b.t, 1, nullptr);
+    spoji(d);
+    d.Pripremi();
+    for (pos::NacinPlacanja n :
+         {pos::NacinPlacanja::Gotovina, pos::NacinPlacanja::NaDokument, pos::NacinPlacanja::Kredit}) {
+        d.dbeNaziv1->setText(QStringLiteral("Obrt Kalnik"));
+        d.dbeMjesto->setText(QStringLiteral("Varaždin"));
+        d.dbeOIB->setText(QStringLiteral("98765432106"));
+        d.gumbiNula[n]->click();
+        const bool ostaje = n == pos::NacinPlacanja::Gotovina;
+        EXPECT_EQ(d.dbeNaziv1->text().isEmpty(), !ostaje);
+        EXPECT_EQ(d.dbeMjesto->text().isEmpty(), !ostaje);
+        EXPECT_EQ(d.dbeOIB->text().isEmpty(), !ostaje);
+    }
+}
+
+// A workstation clock more than an hour behind the latest receipt refuses the receipt before any
+// other check, unless the general settings leave the clock unchecked (then it is only told).
+TEST_F(IzdavanjeRacuna, AClockBehindTheLatestReceiptRefusesTheReceiptUnlessLeftUnchecked) {
+    const QDateTime sada = QDateTime::currentDateTime();
+    EXPECT_TRUE(pos::ProvjeriSistemskoVrijeme(c, sada).poruka.isEmpty());
+    const QString buduci = postest::id(
+        c, "INSERT INTO POSBlagajnaZaglavlja (Datum, UpdateTime) VALUES ('2026-03-14', localtimestamp + "
+           "interval '5 hours')");
+    c.Execute("UPDATE PostavkeOpce SET NeKontrolirajSistemskoVrijeme = 0");
+    pos::IshodSistemskogVremena r =
+        pos::ProvjeriSistemskoVrijeme(c, QDateTime(QDate(2026, 12, 18), QTime(9, 30)));
+    EXPECT_TRUE(r.zaustavi);
+    EXPECT_EQ(r.poruka,
+              "POZOR!\r\n\r\nSistemski datum je manji od zadnjeg datuma ažuriranja podataka!\r\nSistemski "
+              "datum: 18.12.2026 09:30\r\n\r\nProvjerite postavke datuma na računalu.\r\n\r\n* Postavite "
+              "ispravan sistemski datum i ažurirajte [UpdateTime] u spornim računima.\r\nProgram ne može "
+              "nastaviti s radom zbog mogućeg problema s hardverom.");
+
+    racun(c, 1, {5.70, 0, 5.70});
+    pos::TfrmPOSKnjizenjeNacinPlacanjaNovo d(nullptr, c, b.t, 1, nullptr);
+    spoji(d);
+    d.Pripremi();
+    seam.answer(QMessageBox::Ok, "Program ne može nastaviti s radom");
+    d.btnPotvrdiBezIspisa->click();
+    EXPECT_EQ(seam.pendingAnswers(), 0);
+    EXPECT_FALSE(d.RacunKorektan);
+    EXPECT_EQ(tempStavki(1), 2);
+
+    c.Execute("UPDATE PostavkeOpce SET NeKontrolirajSistemskoVrijeme = 1");
+    r = pos::ProvjeriSistemskoVrijeme(c, sada);
+    EXPECT_FALSE(r.zaustavi);
+    EXPECT_TRUE(r.poruka.endsWith("u spornim računima.")) << r.poruka.toStdString();
+    seam.answer(QMessageBox::Ok, "Sistemski datum je manji");
+    d.btnPotvrdiBezIspisa->click();
+    EXPECT_TRUE(d.ishod.uspjeh) << d.ishod.poruka.toStdString();
+    c.Execute("UPDATE PostavkeOpce SET NeKontrolirajSistemskoVrijeme = 0");
+    c.Execute("DELETE FROM POSBlagajnaZaglavlja WHERE ID = " + g(buduci));
 }
 
 } // namespace

@@ -241,6 +241,111 @@ TEST(ProvjeraPlacanja, TheBuyersOwnDocumentIsAskedAboutOnlyWhenNothingElseFailed
               "računa.");
 }
 
+// The checks that ask or show their own box run in their place: the buyer's document question
+// before the monthly limit, the buyer's limits only while everything passed, and a refused
+// question's line before the lines of the later checks.
+TEST(ProvjeraPlacanja, TheDocumentQuestionComesBeforeTheMonthlyLimitAndTheLimitsOnlyWhileAllPassed) {
+    const QString nijePretpostavljeni = QString::fromUtf8(pos::kDokumentNijePretpostavljeni);
+    const QString paragon =
+        QStringLiteral("- Izabrali ste dostavu paragon računa pa morate upisati oznaku paragon računa.");
+    const struct {
+        const char* opis;
+        bool odgovor, mjesecni, limiti, ranijaGreska, bezParagona;
+        QStringList koraci, greske;
+        bool ispravno;
+    } slucajevi[] = {
+        {"all passed", true, true, true, false, false, {"dokument", "mjesečni", "limiti"}, {}, true},
+        {"the question answered No",
+         false,
+         true,
+         true,
+         false,
+         false,
+         {"dokument", "mjesečni"},
+         {nijePretpostavljeni},
+         false},
+        {"the monthly limit exceeded", true, false, true, false, false, {"dokument", "mjesečni"}, {}, false},
+        {"a limit refused", true, true, false, false, false, {"dokument", "mjesečni", "limiti"}, {}, false},
+        {"an earlier check failed: no question",
+         true,
+         true,
+         true,
+         true,
+         false,
+         {"mjesečni"},
+         {"- Ako ide na ovog poslovnog partnera, morate izabrati poslovnu jedinicu.", nijePretpostavljeni},
+         false},
+        {"a later line after the question's",
+         false,
+         true,
+         true,
+         false,
+         true,
+         {"dokument", "mjesečni"},
+         {nijePretpostavljeni, paragon},
+         false},
+    };
+    for (const auto& s : slucajevi) {
+        SCOPED_TRACE(s.opis);
+        pos::PodaciProvjere p = ispravan();
+        p.placanja.Gotovina = 0;
+        p.placanja.IznosNaDokument = 10;
+        p.izabranDokument = p.izabranPartner = true;
+        p.izabranKontakt = !s.ranijaGreska;
+        p.PoslovniPartnerID = "p";
+        p.PoslovniPartnerKontaktID = s.ranijaGreska ? QString() : QStringLiteral("k");
+        p.brojKontakataPartnera = 1;
+        p.DokumentFakturiranjaID = "racun";
+        p.defDokumentPartnera = "otpremnica";
+        p.paragonOznacen = s.bezParagona;
+        QStringList koraci;
+        pos::KoraciProvjere k;
+        k.nastavitiSDokumentom = [&] {
+            koraci << "dokument";
+            return s.odgovor;
+        };
+        k.mjesecniLimit = [&] {
+            koraci << "mjesečni";
+            return s.mjesecni;
+        };
+        k.limitiPartnera = [&] {
+            koraci << "limiti";
+            return s.limiti;
+        };
+        const pos::IshodProvjerePlacanja r = pos::ProvjeriUpisano(p, k);
+        EXPECT_EQ(koraci, s.koraci);
+        EXPECT_EQ(r.greske, s.greske);
+        EXPECT_EQ(r.ispravno(), s.ispravno);
+    }
+}
+
+// Items of another position than the header's: the header row of their position becomes the
+// receipt's, or the cashier is told to start the till again.
+TEST(ProvjeraPlacanja, ItemsOfAnotherPositionTakeItsHeaderOrAreRefused) {
+    const struct {
+        QList<int> pozicije;
+        bool postoji;
+        std::optional<int> zaglavlje;
+        QStringList greske;
+    } slucajevi[] = {
+        {{2, 2}, false, std::nullopt, {}},
+        {{2, 3}, true, 3, {}},
+        {{3, 3},
+         false,
+         std::nullopt,
+         {"- Pozicije u stavkama [3] moraju biti iste kao pozicija u zaglavlju [2].\r\n   Zatvorite i ponovo "
+          "pokrenite POS blagajnu."}},
+    };
+    for (const auto& s : slucajevi) {
+        pos::PodaciProvjere p = ispravan();
+        p.pozicijeStavki = s.pozicije;
+        p.postojiZaglavljeZadnjeStavke = s.postoji;
+        const pos::IshodProvjerePlacanja r = pos::ProvjeriUpisano(p);
+        EXPECT_EQ(r.pozicijaZaglavlja, s.zaglavlje);
+        EXPECT_EQ(r.greske, s.greske);
+    }
+}
+
 // The buyer's limits: which box comes (refusal, the two grid questions, approvals), for
 // receipts of 100 worked out by hand against the limits, turnover and open invoices.
 std::string ishodLimita(const pos::IshodLimitaPartnera& r) {

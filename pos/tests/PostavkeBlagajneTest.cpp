@@ -285,10 +285,10 @@ TEST_F(PostavkeForme, PrinterWindowRefusesNumberZeroAndPrintsTheTestPageOverTcp)
     // The template typed into its box is saved with the row; two printers may share a number.
     f.qMain->FieldByName("Oznaka").SetAsString("3");
     f.qMain->FieldByName("NazivPrintera").SetAsString("Šank Epson");
-    f.findChild<QPlainTextEdit*>("memPOSRacunStavke")->setPlainText("#NAZIV#\r\n#IZNOS#");
+    f.findChild<QPlainTextEdit*>("memPOSRacunStavke")->setPlainText("#Roba#\r\n#IzlazniIznos#");
     f.dbnPC->Button(framework::nbPost)->click();
     EXPECT_EQ(c.ExecuteScalar("SELECT POSRacunStavke FROM POSPrinteri WHERE Naziv = 'Novi'").toString(),
-              "#NAZIV#\r\n#IZNOS#");
+              "#Roba#\r\n#IzlazniIznos#");
 
     f.findChild<QPushButton*>("btnTestirajQR")->click();
     const QList<QByteArray> poslovi = printer.waitForJobs(1);

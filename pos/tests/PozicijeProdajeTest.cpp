@@ -4,8 +4,10 @@
 #include "pos/sale/PozicijeProdaje.h"
 
 #include "BlagajnaTestOkolina.h"
+#include "testsupport/IstodobneVeze.h"
 #include "testsupport/TestDatabase.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
@@ -136,6 +138,18 @@ TEST_F(PozicijeProdajeTest, AnotherClerkTakesThePositionOver) {
     c.Execute("UPDATE FakturiranjeDjelatnici SET NijeAktivan = 1 WHERE ID = " + g(b.djelatnik));
     EXPECT_FALSE(p().PreuzmiPoziciju(1, b.djelatnik));
     EXPECT_EQ(p().VlasnikPozicije(1).FakturiraIME, "Ivo");
+}
+
+TEST_F(PozicijeProdajeTest, OfManyPartiesTakingAPositionAtOnceOneGetsIt) {
+    const QList<int> uzeli = testsupport::istodobnoNaVezama(6, 2, [&](ado::TADOConnection& veza) {
+        return pos::PozicijeProdaje(veza, b.t).ZauzmiPoziciju(1) ? 1 : 0;
+    });
+    EXPECT_EQ(std::count(uzeli.begin(), uzeli.end(), 1), 1);
+    // Position 2 is free; released, position 1 may be taken again.
+    EXPECT_TRUE(p().ZauzmiPoziciju(2));
+    EXPECT_FALSE(p().ZauzmiPoziciju(1));
+    funkcije::ZakljucajPoziciju(c, b.t.Zaglavlja, 1, false);
+    EXPECT_TRUE(p().ZauzmiPoziciju(1));
 }
 
 } // namespace

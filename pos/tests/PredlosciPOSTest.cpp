@@ -69,7 +69,7 @@ TEST(PredlosciPOS, ListsAndFactoryTemplates) {
     // bar slips, 30 for the kitchen.
     for (const VrstaPredloska& v : VrstePredlozaka())
         for (const QString& t : {v.epson, v.star}) {
-            EXPECT_TRUE(JezikPredloska::Provjeri(t).empty()) << v.stupac;
+            EXPECT_TRUE(JezikPredloska::Provjeri(t, QString::fromLatin1(v.stupac)).empty()) << v.stupac;
             for (const QString& red : t.split("\r\n")) {
                 if (red.startsWith("---") || red.startsWith("===")) {
                     EXPECT_EQ(red.size(), QString(v.stupac).contains("Kuhinji") ? 30 : 40) << v.stupac;

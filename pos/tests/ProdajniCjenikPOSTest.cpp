@@ -130,3 +130,108 @@ TEST(ProdajniCjenikPOS, CopyOfAKunaListIntoAEuroListConvertsTheKunaRows) {
     }
     EXPECT_TRUE(q.Eof());
 }
+
+// The price without VAT read from the item: the return fee of the list date's home currency
+// (kuna until 2022, euro after) and the VAT rate valid on that date.
+TEST(ProdajniCjenikPOS, PriceWithoutVatTakesTheFeeAndRateOfTheListsDate) {
+    ado::TADOConnection& c = testsupport::connMain();
+    c.Execute("DELETE FROM ValuteTecajevi; DELETE FROM Valute WHERE Naziv LIKE 'PC %'");
+    const QString kn =
+        redakCjenika(c, "INSERT INTO Valute (Naziv, TroslovnaOznaka) VALUES ('PC kuna', 'HRK')");
+    const QString eur =
+        redakCjenika(c, "INSERT INTO Valute (Naziv, TroslovnaOznaka) VALUES ('PC euro', 'EUR')");
+    c.Execute("INSERT INTO ValuteTecajevi (Naziv, ValutaID, OdDatuma, DoDatuma, TecajValute, "
+              "OperatorPretvaranja) VALUES ('PC kuna', '" +
+              kn + "', '2001-01-01', '2022-12-31', 7.5345, '/'), ('PC euro', '" + eur +
+              "', '2023-01-01', '2099-12-31', 7.5345, '*')");
+    const QString pdv = redakCjenika(
+        c, "INSERT INTO PoreziNaDodanuVrijednostZaglavlja (Oznaka, Naziv) VALUES ('PC', 'PDV PC')");
+    c.Execute("INSERT INTO PoreziNaDodanuVrijednostStavke (ZaglavljeID, OdDatuma, Stopa) VALUES ('" + pdv +
+              "', '2012-03-01', 25), ('" + pdv + "', '2024-01-01', 13)");
+    const QString sok = redakCjenika(
+        c, "INSERT INTO FakturiranjeRoba (Naziv, PorezNaDodanuVrijednostID, AmbalazaIznosPovratneNaknade, "
+           "AmbalazaIznosPovratneNaknadeEUR) VALUES ('Sok PC', '" +
+               pdv + "', 0.50, 0.07)");
+    const struct {
+        QDate datum;
+        double cijenaSPDV, nabavna;
+        const char *cijena, *ruc;
+    } slucajevi[] = {
+        // (13,00 - 0,50 kn) / 1,25 = 10,0000; margin 10 - 1
+        {QDate(2022, 6, 1), 13.00, 1.00, "10.0000", "9.0000"},
+        // (12,57 - 0,07 EUR) / 1,25 = 10,0000
+        {QDate(2023, 6, 1), 12.57, 0, "10.0000", "0.0000"},
+        // from 2024 the rate is 13 %: (11,37 - 0,07) / 1,13 = 10,0000
+        {QDate(2024, 1, 1), 11.37, 4.00, "10.0000", "6.0000"},
+    };
+    for (const auto& s : slucajevi) {
+        const CijenaBezPDV r = CijenaBezPDVRobe(c, sok, s.datum, s.cijenaSPDV, s.nabavna);
+        EXPECT_EQ(QString::number(static_cast<double>(r.Cijena), 'f', 4), s.cijena)
+            << s.datum.toString().toStdString();
+        EXPECT_EQ(QString::number(static_cast<double>(r.RUC), 'f', 4), s.ruc)
+            << s.datum.toString().toStdString();
+    }
+    // The display currency of each period: 75,35 kn / 7,5345 = 10,00066 EUR; 10 EUR * 7,5345 = 75,345 kn.
+    EXPECT_DOUBLE_EQ(CijenaUValutiIskaza(c, 75.35, QDate(2022, 6, 1)), 10.00);
+    EXPECT_DOUBLE_EQ(CijenaUValutiIskaza(c, 10.00, QDate(2023, 6, 1)), 75.35);
+}
+
+// A new list replaces the entity's inactive list of the unit and currency: only that one is
+// found and deleted with its rows; the new header is stored trimmed and not valid.
+TEST(ProdajniCjenikPOS, InactiveListFoundDeletedAndNewHeaderWritten) {
+    ado::TADOConnection& c = testsupport::connMain();
+    c.Execute(
+        "DELETE FROM FakturiranjeProdajniCjenikStavke; DELETE FROM FakturiranjeProdajniCjenikZaglavlja");
+    const QString ro = redakCjenika(c, "INSERT INTO RadneOrganizacije (Naziv) VALUES ('PC d.o.o.')");
+    const QString drugaRo = redakCjenika(c, "INSERT INTO RadneOrganizacije (Naziv) VALUES ('PC 2 d.o.o.')");
+    const QString pj =
+        redakCjenika(c, "INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, Naziv) "
+                        "VALUES ('" +
+                            ro + "', 'PC trgovina')");
+    const QString pj2 =
+        redakCjenika(c, "INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, Naziv) "
+                        "VALUES ('" +
+                            ro + "', 'PC kafić')");
+    const QString eur =
+        redakCjenika(c, "INSERT INTO Valute (Naziv, TroslovnaOznaka) VALUES ('PC euro 2', 'EUR')");
+    const QString kn =
+        redakCjenika(c, "INSERT INTO Valute (Naziv, TroslovnaOznaka) VALUES ('PC kuna 2', 'HRK')");
+    const QString roba = redakCjenika(c, "INSERT INTO FakturiranjeRoba (Naziv) VALUES ('Voda PC')");
+    const auto zaglavlje = [&](const QString& r, const QString& jedinica, const QString& valuta, int vazeci) {
+        const QString id = redakCjenika(
+            c, "INSERT INTO FakturiranjeProdajniCjenikZaglavlja (RadnaOrganizacijaID, PoslovnaJedinicaID, "
+               "ValutaID, Datum, Vazeci) VALUES ('" +
+                   r + "', '" + jedinica + "', '" + valuta + "', '2026-01-01', " + QString::number(vazeci) +
+                   ")");
+        c.Execute("INSERT INTO FakturiranjeProdajniCjenikStavke (ZaglavljeID, RedniBroj, RobaID, CijenaSPDV) "
+                  "VALUES ('" +
+                  id + "', 1, '" + roba + "', 1)");
+        return id;
+    };
+    zaglavlje(ro, pj, eur, 1);      // in force
+    zaglavlje(ro, pj, kn, 0);       // another currency
+    zaglavlje(ro, pj2, eur, 0);     // another unit
+    zaglavlje(drugaRo, pj, eur, 0); // another entity
+    EXPECT_EQ(ProvjeriNeaktivniPOSProdajniCjenik(c, ro, eur, pj), "");
+    const QString neaktivni = zaglavlje(ro, pj, eur, 0);
+    EXPECT_EQ(ProvjeriNeaktivniPOSProdajniCjenik(c, ro, eur, pj), neaktivni);
+
+    ObrisiPostojeciNeaktivniPOSProdajniCjenik(c, neaktivni);
+    EXPECT_EQ(c.ExecuteScalar("SELECT count(*) FROM FakturiranjeProdajniCjenikZaglavlja").toInt(), 4);
+    EXPECT_EQ(c.ExecuteScalar("SELECT count(*) FROM FakturiranjeProdajniCjenikStavke").toInt(), 4);
+    EXPECT_EQ(c.ExecuteScalar("SELECT count(*) FROM FakturiranjeProdajniCjenikStavke WHERE ZaglavljeID = '" +
+                              neaktivni + "'")
+                  .toInt(),
+              0);
+
+    const QString novi = NovoZaglavljeProdajnogCjenika(
+        c, {ro, "  PC 02.01.2026. ", " Prodajni cjenik 02.01.2026.  ", pj, eur, QDate(2026, 1, 2)});
+    EXPECT_EQ(c.ExecuteScalar("SELECT Oznaka || '|' || Naziv || '|' || Vazeci || '|' || to_char(Datum, "
+                              "'YYYY-MM-DD') || '|' || (RadnaOrganizacijaID = '" +
+                              ro + "') || (PoslovnaJedinicaID = '" + pj + "') || (ValutaID = '" + eur +
+                              "') FROM FakturiranjeProdajniCjenikZaglavlja WHERE ID = '" + novi + "'")
+                  .toString(),
+              "PC 02.01.2026.|Prodajni cjenik 02.01.2026.|0|2026-01-02|truetruetrue");
+    EXPECT_EQ(ado::text::normalizeGuid(ProvjeriNeaktivniPOSProdajniCjenik(c, ro, eur, pj)),
+              ado::text::normalizeGuid(novi));
+}

@@ -13,6 +13,7 @@
 #include "testsupport/ScriptedDialogs.h"
 #include "testsupport/SlikeProzora.h"
 #include "testsupport/TestDatabase.h"
+#include "testsupport/fakes/FakeCardTerminal.h"
 
 #include <QLineEdit>
 #include <QMessageBox>
@@ -136,14 +137,14 @@ TEST(TerminalECR, ExchangesEndOnTheDecidingFrame) {
         bool greska; // the message carries the connection error
     } slucajevi[] = {
         {"events and reader states keep it waiting until the response",
-         {"001|x|62350498|17|CARD OBTAINED", "062|x|62350498|1|0", odgovorTransakcije(1)},
+         {"001|62350498|17|CARD OBTAINED", "062|62350498|1|0", odgovorTransakcije(1)},
          "1[AutoComplete]",
          42,
          "010",
          false},
         {"a declined response", {odgovorTransakcije(0)}, "2[AutoComplete]", 42, "010", false},
         {"an error event gives its number and invoice",
-         {"002|x|62350498|1001|Potvrdite|77|5|A1|1250|"},
+         {"002|62350498|1001|Potvrdite|77|5|A1|1250|"},
          "1001",
          77,
          "002",
@@ -155,7 +156,7 @@ TEST(TerminalECR, ExchangesEndOnTheDecidingFrame) {
         SCOPED_TRACE(s.opis);
         LaziTerminal t({s.okviri});
         const RazmjenaTerminala r =
-            RazmijeniSTerminalom("SendRaw", "ePay", "127.0.0.1", t.port(), "62350498|010|1250", true, 3000);
+            SendRawTECR_TCPClient("SendRaw", "ePay", "127.0.0.1", t.port(), "62350498|010|1250", true, 3000);
         EXPECT_EQ(r.stanje, StanjeTerminala::stIdle);
         EXPECT_EQ(r.odgovor.action, s.action);
         EXPECT_EQ(r.odgovor.InvoiceNumber, s.racun);
@@ -171,20 +172,22 @@ TEST(TerminalECR, ExchangesEndOnTheDecidingFrame) {
 
 TEST(TerminalECR, OnlyAnEPayDeviceWithAMessageExchanges) {
     LaziTerminal t({{odgovorTransakcije(1)}, {odgovorTransakcije(1)}, {odgovorTransakcije(1)}});
-    EXPECT_EQ(RazmijeniSTerminalom("SendRaw", "Other", "127.0.0.1", t.port(), "x", true, 3000).odgovor.action,
-              "");
     EXPECT_EQ(
-        RazmijeniSTerminalom("SendRaw", "ePay", "127.0.0.1", t.port(), "   ", true, 3000).odgovor.action, "");
+        SendRawTECR_TCPClient("SendRaw", "Other", "127.0.0.1", t.port(), "x", true, 3000).odgovor.action, "");
+    EXPECT_EQ(
+        SendRawTECR_TCPClient("SendRaw", "ePay", "127.0.0.1", t.port(), "   ", true, 3000).odgovor.action,
+        "");
     const RazmjenaTerminala spoj =
-        RazmijeniSTerminalom("Connect", "ePay", "127.0.0.1", t.port(), "x", true, 3000);
+        SendRawTECR_TCPClient("Connect", "ePay", "127.0.0.1", t.port(), "x", true, 3000);
     EXPECT_EQ(spoj.odgovor.lMessage, "Connected!");
     EXPECT_TRUE(t.zahtjevi().isEmpty()); // none of them sent a frame
     // Without the trace the connection steps leave no text.
     EXPECT_EQ(
-        RazmijeniSTerminalom("Connect", "ePay", "127.0.0.1", t.port(), "", false, 3000).odgovor.lMessage, "");
+        SendRawTECR_TCPClient("Connect", "ePay", "127.0.0.1", t.port(), "", false, 3000).odgovor.lMessage,
+        "");
 
     const RazmjenaTerminala nema =
-        RazmijeniSTerminalom("Connect", "ePay", "127.0.0.1", zatvoreniPort(), "", true, 3000);
+        SendRawTECR_TCPClient("Connect", "ePay", "127.0.0.1", zatvoreniPort(), "", true, 3000);
     EXPECT_EQ(nema.stanje, StanjeTerminala::stError);
     EXPECT_EQ(nema.odgovor.lMessage, "Provjerite terminal.");
 }
@@ -194,7 +197,7 @@ TEST(TerminalECR, DemoConfirmsOrRejectsAHeldTransaction) {
     for (const bool potvrdi : {true, false}) {
         SCOPED_TRACE(potvrdi ? "Potvrdi" : "Odbi");
         // The first connection asks for a decision; the second carries it.
-        LaziTerminal t({{"002|x|62350498|1001|Potvrdite|77|||"}, {"030|x|62350498"}});
+        LaziTerminal t({{"002|62350498|1001|Potvrdite|77|||"}, {"030|x|62350498"}});
         DemoTerminala demo(3000);
         demo.Postavke = {"ePay", "TERM-9", "127.0.0.1", t.port()};
         int pitan = 0;
@@ -297,4 +300,39 @@ TEST_F(TerminalForma, PresetFillsTheRowAndTheTokenIsStoredScrambled) {
     EXPECT_TRUE(log.startsWith("Connecting...\n[")) << log.toStdString();
     EXPECT_TRUE(log.endsWith("Provjerite terminal.")) << log.toStdString();
     testsupport::SlikaProzora(f, "pos-terminal-demo.png", QSize(1000, 560));
+}
+
+TEST_F(TerminalForma, DemoPageTalksToTheTerminal) {
+    testsupport::FakeCardTerminal terminal;
+    testsupport::connMain().Execute("DELETE FROM POSBlagajnaZaglavljaPaymentPOS");
+    testsupport::connMain().Execute("INSERT INTO PostavkePaymentPOS (Oznaka, Naziv, NazivTerminala, TCP_IP, "
+                                    "TCP_Port) VALUES ('ePay', 'Šank', "
+                                    "'TERM-9', '127.0.0.1', '" +
+                                    terminal.portTekst() + "')");
+    TfrmRegistarPOS f(nullptr, "POS blagajna", *NadjiRegistarPOS("TfrmPostavkePaymentPOS"), {});
+    f.RunCreate();
+    f.show();
+    ASSERT_TRUE(f.qMain->Active()) << seam.lastText().toStdString();
+    f.pcUnos->setCurrentWidget(f.Stranica("Demo"));
+    auto* log = f.findChild<QPlainTextEdit*>("memLog");
+
+    f.findChild<QPushButton*>("btnConnect")->click();
+    EXPECT_TRUE(log->toPlainText().endsWith("]\nConnected!")) << log->toPlainText().toStdString();
+
+    // A raw sale the terminal holds open for a decision: the box asks, "Odbi" goes back as 0.
+    terminal.dodaj(testsupport::FakeCardTerminal::dogadjaj(1001));
+    seam.answer(framework::kCustomButtonBase + 1, "Potrebno je potvrditi ili odbiti transakciju br. 77");
+    f.findChild<QLineEdit*>("edtRaw")->setText(" TERM-9|010||1250|||||ML|||||| ");
+    f.findChild<QPushButton*>("btnPosalji")->click();
+    EXPECT_EQ(seam.pendingAnswers(), 0);
+    EXPECT_EQ(terminal.zahtjevi(), QStringList({"TERM-9|010||1250|||||ML||||||", "TERM-9|030|77|0"}));
+    const QString tekst = log->toPlainText();
+    EXPECT_TRUE(tekst.contains("*Send raw\n# Odbijanje transakcije.\n*Send raw - Reject transaction!\n["))
+        << tekst.toStdString();
+    EXPECT_TRUE(tekst.contains("Received message:002|T|1001|Dogadjaj|77|5|A1|1250|")) << tekst.toStdString();
+    EXPECT_TRUE(terminal.greske().isEmpty()) << terminal.greske().join("; ").toStdString();
+    // The page writes nothing of its own to the journal.
+    EXPECT_EQ(
+        testsupport::connMain().ExecuteScalar("SELECT count(*) FROM POSBlagajnaZaglavljaPaymentPOS").toInt(),
+        0);
 }

@@ -5,16 +5,18 @@
 #include "pos/sale/TfrmPOSKnjizenjeNovo.h"
 
 #include "pos/Modul.h"
-#include "pos/sale/TfrmIzborPOSSmjeneIDatuma.h"
 #include "pos/naplata/TfrmPOSKnjizenjeNacinPlacanjaNovo.h"
+#include "pos/sale/TfrmIzborPOSSmjeneIDatuma.h"
 #include "pos/sale/UslugeProdaje.h"
 
 #include "BlagajnaTestOkolina.h"
 #include "framework/FormRegistry.h"
 #include "framework/Guard.h"
 #include "framework/ShellHooks.h"
+#include "framework/TDBGrid.h"
 #include "framework/TfrmPorukaInput.h"
 #include "framework/TfrmPorukaInputBroj.h"
+#include "net/FisValidacijaKupca.h"
 #include "platform/ado/TADOQuery.h"
 #include "pos/dijalozi/TfrmPOSKnjizenjeNapomena.h"
 #include "pos/dijalozi/TfrmPOSKnjizenjeUnos.h"
@@ -29,6 +31,7 @@
 #include <QJsonDocument>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -309,6 +312,61 @@ TEST_F(ZaslonProdaje, QuantityIsChangedAndAnItemCancelled) {
     EXPECT_EQ(f->dbeUkupanIznos->text(), "5,18");
 }
 
+TEST_F(ZaslonProdaje, TheGridShowsTheRebateToTheCentAndTheQuantityWithFourDecimals) {
+    auto f = otvori();
+    pritisni(gumbRobe(*f, "Sok od naranče"));
+    // 7,5 % off 2.99: 2.99 x 0.925 = 2.76575, kept as 2.7658; the rebate read back from it,
+    // (2.99 - 2.7658) / 2.99 = 7.49833 %, shows as 7,50.
+    upisi("7,5", "Rabat:");
+    tipka(*f, Qt::Key_F6);
+    EXPECT_NEAR(f->qTempStavke->FieldByName("IzlazniRabatPosto").AsFloat(), 0.2242 / 2.99 * 100, 1e-9);
+    // The layout with every column (the goods panel beside it leaves out price and rebate).
+    f->PodesiGridRacuna("Racun");
+    QAbstractItemModel* m = f->grdRacun->model();
+    ASSERT_TRUE(m);
+    QMap<QString, QString> redak;
+    for (int k = 0; k < m->columnCount(); ++k)
+        redak.insert(m->headerData(k, Qt::Horizontal).toString(), m->data(m->index(0, k)).toString());
+    EXPECT_EQ(redak.value("Popust %"), "7,50");
+    EXPECT_EQ(redak.value("Količina"), "1,0000");
+    EXPECT_EQ(redak.value("Cijena"), "2,99");
+    EXPECT_EQ(redak.value("Iznos"), "2,77");
+}
+
+TEST_F(ZaslonProdaje, TillKeysRunTheirCommandsOnlyWithExactlyTheirModifiers) {
+    auto f = otvori();
+    const QString nedostupno = "Još nije dostupno u ovoj verziji programa.";
+    const struct {
+        const char* slucaj;
+        int tipka;
+        Qt::KeyboardModifiers mod;
+        bool gore; // key-up (else key-down)
+        bool gumbRobeFokusiran;
+        bool naredba; // the command ran (its window is not in the program yet: the notice)
+    } slucajevi[] = {
+        {"Alt+R issued receipts", Qt::Key_R, Qt::AltModifier, false, false, true},
+        {"Alt+S stock update", Qt::Key_S, Qt::AltModifier, false, false, true},
+        {"Shift+Alt+S", Qt::Key_S, Qt::AltModifier | Qt::ShiftModifier, false, false, false},
+        {"Alt+S with a goods button holding the screen", Qt::Key_S, Qt::AltModifier, false, true, false},
+        {"S alone", Qt::Key_S, Qt::NoModifier, false, false, false},
+        {"Ctrl+U receipt recapitulation", Qt::Key_U, Qt::ControlModifier, true, false, true},
+        {"U alone", Qt::Key_U, Qt::NoModifier, true, false, false},
+    };
+    for (const auto& s : slucajevi) {
+        dijalozi.clear();
+        f->dugmeRobeFokusirano = s.gumbRobeFokusiran;
+        int k = s.tipka;
+        framework::Guard([&] {
+            if (s.gore)
+                f->FormKeyUp(k, s.mod);
+            else
+                f->FormKeyDown(k, s.mod);
+        });
+        EXPECT_EQ(dijalozi.lastText(), s.naredba ? nedostupno : QString()) << s.slucaj;
+    }
+    f->dugmeRobeFokusirano = false;
+}
+
 TEST_F(ZaslonProdaje, FloorPlanNoteAndBuyerDialogsWorkOnTheCurrentPositionAndItem) {
     c.Execute("DELETE FROM POSBlagajnaPozicije");
     for (int p : {1, 2})
@@ -382,6 +440,63 @@ TEST_F(ZaslonProdaje, ReceiptSurvivesClosingAndReopeningTheScreen) {
     EXPECT_EQ(c.ExecuteScalar("SELECT Broj FROM " + b.t.Zaglavlja + " WHERE Pozicija = 1").toString(), broj);
     pritisni(gumbRobe(*f, "Kava s mlijekom"));
     EXPECT_EQ(b.stavke(1), (QStringList{"1: 2.99", "2: 1.60", "3: 1.60"}));
+}
+
+TEST_F(ZaslonProdaje, ASecondScreenIsRefusedTheTableTheFirstWorksOn) {
+    c.Execute("DELETE FROM POSBlagajnaPozicije");
+    c.Execute(
+        "INSERT INTO POSBlagajnaPozicije (prName, prOznaka, stName, stOznaka, stLeft, stTop, stWidth, "
+        "stHeight) VALUES ('soba1', 'Terasa', 'stol1', 1, 10, 10, 80, 60), ('soba1', 'Terasa', 'stol2', 2, "
+        "100, 10, 80, 60)");
+    const auto aktivan = [&](int p) {
+        return c
+            .ExecuteScalar("SELECT Aktivan FROM " + b.t.Zaglavlja + " WHERE Pozicija = " + QString::number(p))
+            .toInt();
+    };
+    auto prvi = otvori();
+    ASSERT_EQ(prvi->pozicija, 1);
+    pritisni(gumbRobe(*prvi, "Kava s mlijekom"));
+    EXPECT_EQ(aktivan(1), 1);
+
+    // The second screen, on a connection of its own, starts on table 1 too: it is told the table
+    // is taken and chooses table 2 on the floor plan.
+    std::unique_ptr<ado::TADOConnection> c2 = testsupport::newConnection();
+    postest::potvrdiSmjenu(dijalozi, b);
+    dijalozi.answer(QMessageBox::Ok, "Pozicija je zaključana.");
+    dijalozi.onShownDialog([](QDialog& d) {
+        auto* izbor = dynamic_cast<pos::TfrmPOSPozicijeIzborNovo*>(&d);
+        ASSERT_TRUE(izbor);
+        izbor->KontrolaDblClick(izbor->PanelStola("stol2"));
+    });
+    auto drugi = std::make_unique<pos::TfrmPOSKnjizenjeNovo>(nullptr, *c2, pokretanje(), 0, true,
+                                                             b.t.Zaglavlja, false);
+    drugi->RunCreate();
+    drugi->show();
+    QApplication::processEvents();
+    ASSERT_FALSE(drugi->formaPrekinuta) << dijalozi.lastText().toStdString();
+    EXPECT_EQ(drugi->pozicija, 2);
+    EXPECT_EQ(dijalozi.pendingAnswers(), 0);
+    pritisni(gumbRobe(*drugi, "Sok od naranče"));
+
+    // Asked for table 1 again, it is refused and keeps table 2; nothing of table 1 is touched.
+    dijalozi.answer(QMessageBox::Ok, "Pozicija je zaključana.");
+    drugi->IzborPozicije(1);
+    EXPECT_EQ(drugi->pozicija, 2);
+    EXPECT_TRUE(drugi->DrziPoziciju());
+    EXPECT_EQ(b.stavke(1), QStringList{"1: 1.60"});
+    EXPECT_EQ(b.stavke(2), QStringList{"1: 2.99"});
+    EXPECT_EQ((QList<int>{aktivan(1), aktivan(2)}), (QList<int>{1, 1}));
+
+    // Once the first screen is closed, table 1 is free: the second takes it and lets table 2 go.
+    prvi->close();
+    prvi.reset();
+    EXPECT_EQ(aktivan(1), 0);
+    drugi->IzborPozicije(1);
+    EXPECT_EQ(drugi->pozicija, 1);
+    EXPECT_EQ((QList<int>{aktivan(1), aktivan(2)}), (QList<int>{1, 0}));
+    EXPECT_EQ(drugi->qTempStavke->RecordCount(), 1);
+    drugi->close();
+    EXPECT_EQ(aktivan(1), 0);
 }
 
 TEST_F(ZaslonProdaje, CloseHandsThePositionWithItsTotalToThePaymentDialog) {
@@ -772,8 +887,10 @@ TEST_F(ZaslonProdaje, StockOfTheCurrentItemAndItsWindowPerUnit) {
     EXPECT_EQ(pregledi,
               QStringList{b.ro + " " + torta->ID + " " + QString::number(QDate::currentDate().year())});
 
-    // A till that hides stock shows neither the label nor the figure.
+    // A till that hides stock shows neither the label nor the figure (the screen opened again,
+    // once the first has let its table go).
     c.Execute("UPDATE POSBlagajnaBlagajne SET NePrikazStanjaZaliha = 1 WHERE ID = " + g(b.blagajna));
+    f.reset();
     auto s = otvori(false);
     EXPECT_TRUE(s->LabelStanje->isHidden());
     EXPECT_TRUE(s->dbeStanjeVeleprodaje->isHidden());
@@ -824,6 +941,153 @@ TEST_F(ZaslonProdaje, CoursesFilterTotalAndMoveTheItemsOfAPosition) {
     EXPECT_EQ(b.stavke(7), (QStringList{"1: 1.60", "2: 2.99"}));
     EXPECT_TRUE(b.stavke(prva).isEmpty());
     EXPECT_EQ(f->dbeUkupanIznos->text(), "4,59");
+}
+
+TEST_F(ZaslonProdaje, OrdersGoToTheKitchenAndTheBarOnceAndStayWhenThePrintingIsMissing) {
+    c.Execute("UPDATE FakturiranjeRoba SET NarudzbaProizvodnji = 1 WHERE Oznaka = '201'");
+    c.Execute(
+        "UPDATE POSBlagajnaBlagajne SET NeIspisujNarudzbeniceKuhinji = 0, "
+        "POSNarudzbenicuKuhinjiIspisiKaoHTML = 0, IspisujNarudzbeniceSanku = 1, POSRacunIspisiKaoHTML = 0 "
+        "WHERE ID = " +
+        g(b.blagajna));
+    pos::UslugeProdaje& u = pos::uslugeProdaje();
+    u.DajPrintereRadnogMjesta = [] {
+        pos::PrinteriRadnogMjesta p;
+        p.IndexPosPrintera = 0;
+        p.IndexPosPrinteraKuhinje = 1;
+        p.IndexPosPrinteraSanka = 2;
+        return p;
+    };
+    std::vector<pos::Narudzbenica> slipovi;
+    u.IspisiNarudzbenicu = [&slipovi](const pos::Narudzbenica& n) { slipovi.push_back(n); };
+    auto f = otvori();
+    pritisni(gumbRobe(*f, "Kava s mlijekom"));
+    pritisni(gumbRobe(*f, "Torta"));
+    const auto poslano = [&] {
+        QStringList out;
+        for (f->qTempStavke->First(); !f->qTempStavke->Eof(); f->qTempStavke->Next())
+            out << f->qTempStavke->FieldByName("NarudzbaKuhinji").AsString();
+        return out;
+    };
+    EXPECT_EQ(poslano(), (QStringList{"False", "False"}));
+
+    // "Narudžba": the cake on the kitchen printer, the coffee on the bar's; the grid shows both sent.
+    f->btnNarudzbenicaKuhinji->click();
+    ASSERT_EQ(slipovi.size(), 2U);
+    EXPECT_EQ(slipovi[0].vrsta, pos::VrstaNarudzbenice::Kuhinja);
+    EXPECT_EQ(slipovi[0].indexPrintera, 1);
+    EXPECT_EQ(slipovi[0].pozicija, f->pozicija);
+    EXPECT_EQ(slipovi[1].vrsta, pos::VrstaNarudzbenice::Sank);
+    EXPECT_EQ(slipovi[1].indexPrintera, 2);
+    EXPECT_EQ(poslano(), (QStringList{"True", "True"}));
+    // Once: Alt+N finds nothing new.
+    int n = Qt::Key_N;
+    f->FormKeyDown(n, Qt::AltModifier);
+    EXPECT_EQ(slipovi.size(), 2U);
+
+    // Without the till's printing the cashier is told, and the new cake stays unsent for the
+    // next try when the position is left with F4 (the chooser then cancelled).
+    u.IspisiNarudzbenicu = [](const pos::Narudzbenica&) {
+        throw std::runtime_error(pos::kIspisNarudzbeniceNijeDostupan);
+    };
+    pritisni(gumbRobe(*f, "Torta"));
+    dijalozi.onDialog([](QDialog&) { return int(QDialog::Rejected); });
+    tipka(*f, Qt::Key_F4);
+    EXPECT_EQ(dijalozi.lastText(), pos::kIspisNarudzbeniceNijeDostupan);
+    EXPECT_EQ(poslano(), (QStringList{"True", "True", "False"}));
+    u.IspisiNarudzbenicu = nullptr;
+}
+
+TEST_F(ZaslonProdaje, PlantProtectionChecksRunFromTheFisMenuOfAnEntityThatSellsThem) {
+    {
+        auto f = otvori();
+        EXPECT_FALSE(f->btnFis->isVisibleTo(f.get()));
+    }
+    c.Execute("UPDATE RadneOrganizacije SET OpasneKemikalije = 1 WHERE ID = " + g(b.ro));
+    std::vector<std::pair<QString, net::TParametriFis>> pozivi;
+    pos::uslugeProdaje().PozoviFisApi = [&pozivi](const QString& op, const net::TParametriFis& p,
+                                                  net::TOdgovorList&, QString& poruka) {
+        pozivi.emplace_back(op, p);
+        poruka = "Odgovor za " + p.value("type");
+    };
+    auto f = otvori();
+    ASSERT_TRUE(f->btnFis->isVisibleTo(f.get()));
+    pritisni(gumbRobe(*f, "Kava s mlijekom"));
+    testsupport::SlikaProzora(*f, "pos-prodaja-narudzba-fis-1024x768.png", QSize(1024, 768));
+    testsupport::SlikaProzora(*f, "pos-prodaja-narudzba-fis-1920x1080.png", QSize(1920, 1080));
+    const auto naredba = [&](const char* ime) {
+        QAction* a = f->mnuFis->findChild<QAction*>(ime);
+        EXPECT_TRUE(a) << ime;
+        return a;
+    };
+    EXPECT_FALSE(naredba("mnuPrijavaProdaje")->isEnabled());
+    naredba("mnuVerifikacijaNarudzbe")->trigger();
+    EXPECT_EQ(dijalozi.lastText(), "Nije pronađen validirani OIB kupca.");
+    // The buyer's OIB read in the dialog is kept on the position and checked.
+    dijalozi.onDialog([](QDialog& d) {
+        auto* v = dynamic_cast<net::TfrmFisValidacijaKupca*>(&d);
+        EXPECT_TRUE(v);
+        if (!v)
+            return int(QDialog::Rejected);
+        v->OibValidacijeKorisnika = "12345678903";
+        return int(QDialog::Accepted);
+    });
+    naredba("mnuValidacijaKupca")->trigger();
+    ASSERT_EQ(pozivi.size(), 1U);
+    EXPECT_EQ(pozivi[0].first, "Participant");
+    EXPECT_EQ(pozivi[0].second.value("oib"), "12345678903");
+    EXPECT_EQ(dijalozi.lastText(), "Odgovor za customer");
+    EXPECT_EQ(c.ExecuteScalar("SELECT Opis4 FROM " + b.t.Zaglavlja +
+                              " WHERE Pozicija = " + QString::number(f->pozicija))
+                  .toString(),
+              "12345678903");
+    pos::uslugeProdaje().PozoviFisApi = nullptr;
+}
+
+// The receipt discounts asked on the screen: discount 1 without the user's right goes to another
+// user's authorisation (refused here); discount 2 with the right takes the typed percentage on
+// the items of the course shown. Juice 2,99 × 0,9 = 2,691, to the cent 2,69.
+TEST_F(ZaslonProdaje, ReceiptDiscountsNeedTheirRightAndTakeTheItemsShown) {
+    auto f = otvori();
+    ASSERT_FALSE(f->formaPrekinuta) << dijalozi.lastText().toStdString();
+    pritisni(gumbRobe(*f, "Kava s mlijekom"));
+    f->btnSlijedPlusPoredak->click();
+    pritisni(gumbRobe(*f, "Sok od naranče"));
+    ASSERT_EQ(b.stavke(f->pozicija), (QStringList{"1: 1.60", "2: 2.99"}));
+    f->btnFiltrirajSlijed->click();
+
+    QStringList autorizacije;
+    pos::uslugeProdaje().AutorizirajKorisnika = [&](const QString& filter, const QString&, const QString&,
+                                                    const QString&) {
+        autorizacije << filter;
+        return false;
+    };
+    const auto prikazano = dijalozi.shown().size();
+    EXPECT_FALSE(f->UnosPopustaNaRacun(1));
+    EXPECT_EQ(autorizacije, QStringList{"POSDozvoliUnosPopust1NaRacun = 1"});
+    EXPECT_EQ(dijalozi.shown().size(), prikazano); // no percentage asked
+
+    pos::uslugeProdaje().PravoKorisnika = [](const QString& pravo) {
+        return pravo == QLatin1String("POSDozvoliUnosPopust2NaRacun");
+    };
+    dijalozi.onDialog([](QDialog& d) {
+        auto* unos = dynamic_cast<framework::TfrmPorukaInputBroj*>(&d);
+        EXPECT_TRUE(unos);
+        if (!unos)
+            return int(QDialog::Rejected);
+        EXPECT_EQ(unos->windowTitle(), "UNOS DODATNOG POPUSTA NA RAČUN");
+        EXPECT_EQ(unos->labPoruka->text(), "Postotak dodatnog popusta:");
+        EXPECT_EQ(unos->edtPoruka->text(), "0");
+        unos->edtPoruka->setText("10");
+        return int(QDialog::Accepted);
+    });
+    EXPECT_TRUE(f->UnosPopustaNaRacun(2));
+    EXPECT_EQ(b.stavke(f->pozicija), (QStringList{"1: 1.60", "2: 2.69"}));
+    EXPECT_EQ(f->dbeUkupanIznos->text(), "2,69");
+    EXPECT_EQ(c.ExecuteScalar("SELECT Popust2::float8 FROM " + b.t.Zaglavlja +
+                              " WHERE Pozicija = " + QString::number(f->pozicija))
+                  .toDouble(),
+              10);
 }
 
 TEST_F(ZaslonProdaje, LaterFiscalizationIsSwitchedOnOnlyWhenConfirmedAndTipsStartIn2024) {

@@ -457,9 +457,12 @@ void IspisiDokumentFakturiranja(const QString& DokumentID, const QString& NazivD
                               {{QStringLiteral("id"), sales::GuidParametar(DokumentID)}})
                 .isNull())
             return;
-        const sales::OkruzenjeTekstaRacuna o = sales::OkruzenjeTekstaRacunaPrograma();
+        // Built whole first: a template that cannot be read writes nothing.
+        const QString tekst =
+            funkcije::FormirajTekstRacuna(*conn, funkcije::OkruzenjeTekstaRacunaPrograma(), DokumentID,
+                                          sales::OpcijeTekstaProdaje(SamoKolicine));
         for (int primjerak = 1; primjerak <= BrojPrimjeraka; ++primjerak)
-            sales::IspisiTekstRacuna(*conn, o, DokumentID, SamoKolicine);
+            framework::RepWrite(tekst, false);
         return;
     }
     const QString html = FormirajDokumentFakturiranja(

@@ -9,6 +9,7 @@
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TDataSource.h"
 #include "sales/ispis/IspisDokumentaProdaje.h"
+#include "sales/ispis/IspisUgovornogCjenika.h"
 #include "sales/ispis/TfrmDijeljeniMaticniIspisListaRobeUsluga.h"
 #include "sales/ispis/TfrmFakturiranjeCjenikPromjenaCijena.h"
 #include "sales/ispis/TfrmFakturiranjeIspisDokumenata.h"
@@ -151,6 +152,20 @@ void registriraj(framework::FormRegistry& registar) {
                       return std::make_unique<TfrmFakturiranjeRobaUslugeKemikalije>(o, c, id);
                   });
     // The print of the selling price list the calling register stands on, as a window of its own.
+    // The prints of the contract price list and rebate agreement the calling register stands on.
+    for (const bool rabati : {false, true})
+        registar.registerDocumentDialog(
+            rabati ? QStringLiteral("IspisUgovornihRabata") : QStringLiteral("IspisUgovornogCjenika"),
+            [rabati](QWidget& forma, double) {
+                auto* f = dynamic_cast<framework::TfrmInheritZaglavljaStavkeOsnova*>(&forma);
+                if (!f)
+                    throw std::logic_error("IspisUgovornogCjenika: the form has no headers");
+                auto* prozor = new TfrmFakturiranjeIspisUgovorniCjenik(
+                    framework::reportEnvironment().mainWindow, f, rabati);
+                prozor->RunCreate();
+                framework::reportEnvironment().openMdiForm(prozor);
+                return true;
+            });
     registar.registerDocumentDialog(QStringLiteral("IspisProdajnogCjenika"), [](QWidget& forma, double) {
         auto* f = dynamic_cast<framework::TfrmInheritAzuriranje*>(&forma);
         if (!f)

@@ -238,4 +238,30 @@ TEST_F(Preracun, AThousandDocumentsInOneStatement) {
     EXPECT_EQ(PreracunZbogKorekcije(db()).Preracunaj(p).promijenjeno, 1000);
 }
 
+// A failure on the last of 1,000 items (a trigger refusing document 1000) leaves every item as
+// it was: the recalculation is one statement in one transaction.
+TEST_F(Preracun, AFailureOnTheLastOfAThousandDocumentsLeavesThemAllAsBefore) {
+    db().Execute(
+        "INSERT INTO FakturiranjeZaglavlja (RadnaOrganizacijaID, PoslovnaJedinicaID, DokumentFakturiranjaID, "
+        "Datum, Broj, PoslovniPartnerID) SELECT " +
+        lit(ro) + ", " + lit(pj) + ", " + lit(racun) + ", '2026-03-05', g, " + lit(drugi) +
+        " FROM generate_series(1, 1000) g");
+    db().Execute(
+        "INSERT INTO FakturiranjeStavke (ZaglavljeID, RedniBroj, RobaID, NamjenaID, IzlaznaKolicina, "
+        "IzlaznaCijena, IzlazniRabatPosto, IzlazniIznos) SELECT ID, 1, " +
+        lit(vijak) + ", " + lit(namjena) + ", 2, 8, 0, 20 FROM FakturiranjeZaglavlja");
+    db().Execute(
+        "CREATE FUNCTION pg_temp.odbij_zadnji() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN IF (SELECT Broj "
+        "FROM FakturiranjeZaglavlja WHERE ID = NEW.ZaglavljeID) = 1000 THEN RAISE EXCEPTION 'zadnja stavka "
+        "odbijena'; END IF; RETURN NEW; END $$; CREATE TRIGGER odbij_zadnji BEFORE UPDATE ON "
+        "FakturiranjeStavke FOR EACH ROW EXECUTE FUNCTION pg_temp.odbij_zadnji()");
+    EXPECT_THROW(PreracunZbogKorekcije(db()).Preracunaj(filter()), std::exception);
+    db().Execute("DROP TRIGGER odbij_zadnji ON FakturiranjeStavke");
+    EXPECT_EQ(tekst("SELECT COUNT(*) || ' ' || SUM(IzlazniIznos) || ' ' || MIN(IzlaznaCijena) || ' ' || "
+                    "MAX(IzlaznaCijena) FROM FakturiranjeStavke"),
+              "1000 20000.0000 8.000000 8.000000");
+    // Without the refusal the same run writes all of them.
+    EXPECT_EQ(PreracunZbogKorekcije(db()).Preracunaj(filter()).promijenjeno, 1000);
+}
+
 } // namespace

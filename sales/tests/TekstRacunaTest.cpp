@@ -109,7 +109,8 @@ TEST(TekstRacuna, VatRowsFiscalRecapitulationAndTotalAgree) {
                       .toDouble()),
             centi(r.ukupno));
 
-        const QString tekstRacuna = FormirajPOSRacunPodnozje(db(), {1, ro, {}}, racun, false, false);
+        const QString tekstRacuna =
+            funkcije::IspisiPOSRacunPodnozje(db(), {1, ro, {}}, racun, OpcijeTekstaProdaje(false));
         QStringList redovi;
         for (const QString& red : tekstRacuna.split(QStringLiteral("\r\n")))
             if (red.startsWith(QStringLiteral("13%")) || red.startsWith(QStringLiteral("25%")) ||

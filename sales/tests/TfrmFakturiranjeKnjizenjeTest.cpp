@@ -8,6 +8,8 @@
 #include "framework/TKWLookupEdit.h"
 #include "framework/TfrmPorukaDaNeGrid.h"
 #include "funkcije/IzborDjelatnikaZaFaksimil.h"
+#include "sales/TfrmFakturiranjeUgovorniCjenik.h"
+#include "sales/TfrmFakturiranjeUgovorniRabati.h"
 #include "sales/TfrmMaticniPoslovniPartneriDodaj.h"
 #include "sales/cjenik/Modul.h"
 #include "sales/cjenik/TfrmFakturiranjeFiltriraj.h"
@@ -1987,3 +1989,131 @@ TEST_F(SalesDocumentForm, FrequencyButtonsFindTheShippedFrequencies) {
 }
 
 } // namespace
+
+// A contract price list and a rebate agreement entered through their own windows price the next
+// items the buyer is sold: the list's price and rebate for goods it lists (its rebate winning
+// over the agreement's), the agreement's classifier rebate with the own price for other goods.
+TEST_F(SalesDocumentForm, ContractPriceListAndRebatesEnteredInTheirFormsPriceTheNextItems) {
+    db().Execute("DELETE FROM ValuteTecajevi; DELETE FROM FakturiranjeUgovorniCjenikZaglavlja; DELETE FROM "
+                 "FakturiranjeUgovorniRabatiZaglavlja");
+    const QString euro = idKnjizenje(
+        "INSERT INTO Valute (Naziv, Oznaka, TroslovnaOznaka) VALUES ('Euro', '€', 'EUR') RETURNING ID");
+    db().Execute("INSERT INTO ValuteTecajevi (ValutaID, OdDatuma, DoDatuma) VALUES ('" + euro +
+                 "', '2023-01-01', '2099-12-31')");
+    const QString okovi = idKnjizenje(
+        "INSERT INTO FakturiranjeKlasifikatori (Oznaka, Naziv) VALUES ('OK', 'Okovi') RETURNING ID");
+    const QString matica = idKnjizenje(
+        "INSERT INTO FakturiranjeRoba (Naziv, CijenaEuro, KlasifikatorID, PorezNaDodanuVrijednostID) SELECT "
+        "'Matica', 20, '" +
+        okovi + "', PorezNaDodanuVrijednostID FROM FakturiranjeRoba WHERE ID = '" + vijak + "' RETURNING ID");
+    framework::FormRegistry registar;
+    sales::registriraj(registar);
+    framework::FormArgs args;
+    args.Modul = "Prodaja";
+
+    // The price list: Vijak at 15,00 with VAT (12,00 without at 25 %), rebate 4 %, in force.
+    {
+        std::unique_ptr<QWidget> w(registar.create("TfrmFakturiranjeUgovorniCjenik", nullptr, args));
+        auto* c = qobject_cast<sales::TfrmFakturiranjeUgovorniCjenik*>(w.get());
+        ASSERT_TRUE(c);
+        EXPECT_EQ(c->Caption(), "Prodaja - Ugovorni cjenik");
+        c->show();
+        Guard([&] { c->qZaglavlja->Append(); });
+        ASSERT_EQ(c->qZaglavlja->State(), ado::dsInsert) << seam.lastText().toStdString();
+        EXPECT_EQ(c->qZaglavlja->FieldByName("ValutaID").AsString(), euro) << "the home currency of today";
+        set(c->qZaglavlja->FieldByName("Naziv"), "Kupac 2026");
+        set(c->qZaglavlja->FieldByName("PoslovniPartnerID"), partner);
+        set(c->qZaglavlja->FieldByName("PoslovnaJedinicaID"), pj);
+        Guard([&] { c->qZaglavlja->Post(); });
+        ASSERT_EQ(c->qZaglavlja->State(), ado::dsBrowse) << seam.lastText().toStdString();
+        if (!ado::InEditModes(c->qStavke->State()))
+            Guard([&] { c->qStavke->Append(); });
+        ASSERT_EQ(c->qStavke->State(), ado::dsInsert);
+        set(c->qStavke->FieldByName("RobaID"), vijak);
+        set(c->qStavke->FieldByName("CijenaSPDV"), 15);
+        EXPECT_DOUBLE_EQ(c->qStavke->FieldByName("Cijena").AsFloat(), 12);
+        EXPECT_DOUBLE_EQ(c->qStavke->FieldByName("RUC").AsFloat(), 0) << "no purchase price, no margin";
+        set(c->qStavke->FieldByName("Rabat"), 4);
+        Guard([&] { c->qStavke->Post(); });
+        ASSERT_EQ(c->qStavke->State(), ado::dsBrowse) << seam.lastText().toStdString();
+        EXPECT_EQ(c->qStavke->FieldByName("RedniBroj").AsInteger(), 1);
+        slikaKnjizenje(*c, "ugovorni-cjenik-stavke.png");
+        // The classifier filter: Vijak has none, so filtering by "Okovi" hides it.
+        c->FormShow();
+        c->cmbKlasifikator->setCurrentIndex(0);
+        Guard([&] { c->Button1Click(); });
+        EXPECT_EQ(c->qStavke->RecordCount(), 0);
+        Guard([&] { c->Button2Click(); });
+        EXPECT_EQ(c->qStavke->RecordCount(), 1);
+        Guard([&] { c->OznaciCjenikVazecim(); });
+        EXPECT_EQ(c->qZaglavlja->FieldByName("Vazeci").AsInteger(), 1);
+    }
+    // The agreement from ten days ago: 9 % on Vijak, 7 % on the classifier of Matica.
+    {
+        std::unique_ptr<QWidget> w(registar.create("TfrmFakturiranjeUgovorniRabati", nullptr, args));
+        auto* r = qobject_cast<sales::TfrmFakturiranjeUgovorniRabati*>(w.get());
+        ASSERT_TRUE(r);
+        r->show();
+        Guard([&] { r->qZaglavlja->Append(); });
+        set(r->qZaglavlja->FieldByName("PoslovniPartnerID"), partner);
+        set(r->qZaglavlja->FieldByName("PoslovnaJedinicaID"), pj);
+        Guard([&] { r->qZaglavlja->Post(); });
+        EXPECT_EQ(seam.lastText(), "Niste upisali datum.");
+        ASSERT_EQ(r->qZaglavlja->State(), ado::dsInsert) << "the header stays in edit";
+        set(r->qZaglavlja->FieldByName("Datum"), QDateTime(QDate::currentDate().addDays(-10), QTime(0, 0)));
+        Guard([&] { r->qZaglavlja->Post(); });
+        ASSERT_EQ(r->qZaglavlja->State(), ado::dsBrowse) << seam.lastText().toStdString();
+        const struct {
+            QString klasifikator, roba;
+            double rabat;
+            const char* poruka;
+        } stavke[] = {{okovi, vijak, 5, "Ne možete upisati i klasifikator i robu."},
+                      {{}, {}, 5, "Morate upisati klasifikator ili robu."},
+                      {{}, vijak, 9, nullptr},
+                      {okovi, {}, 7, nullptr}};
+        for (const auto& st : stavke) {
+            if (!ado::InEditModes(r->qStavke->State()))
+                Guard([&] { r->qStavke->Append(); });
+            ASSERT_EQ(r->qStavke->State(), ado::dsInsert);
+            if (!st.klasifikator.isEmpty())
+                set(r->qStavke->FieldByName("KlasifikatorID"), st.klasifikator);
+            else
+                set(r->qStavke->FieldByName("KlasifikatorID"), QVariant());
+            if (!st.roba.isEmpty())
+                set(r->qStavke->FieldByName("RobaID"), st.roba);
+            else
+                set(r->qStavke->FieldByName("RobaID"), QVariant());
+            set(r->qStavke->FieldByName("Rabat"), st.rabat);
+            Guard([&] { r->qStavke->Post(); });
+            if (st.poruka) {
+                EXPECT_EQ(seam.lastText(), st.poruka);
+                EXPECT_EQ(r->qStavke->State(), ado::dsInsert) << "the item stays in edit";
+            } else {
+                EXPECT_EQ(r->qStavke->State(), ado::dsBrowse) << seam.lastText().toStdString();
+            }
+        }
+        EXPECT_EQ(
+            db().ExecuteScalar("SELECT string_agg(RedniBroj || ':' || Rabat::float8, ' ' ORDER BY RedniBroj) "
+                               "FROM FakturiranjeUgovorniRabatiStavke")
+                .toString(),
+            "1:9 2:7");
+    }
+
+    open();
+    noviRacun();
+    ASSERT_EQ(form->qZaglavlja->State(), ado::dsBrowse) << seam.lastText().toStdString();
+    ASSERT_TRUE(ado::InEditModes(form->qStavke->State()));
+    set(s("RobaID"), vijak);
+    EXPECT_DOUBLE_EQ(s("IzlaznaCijena").AsFloat(), 12) << seam.lastText().toStdString();
+    EXPECT_DOUBLE_EQ(s("IzlazniRabatPosto").AsFloat(), 4);
+    // 12,00 less 4 % = 11,52, with 25 % VAT 14,40.
+    EXPECT_DOUBLE_EQ(s("IzlazniIznos").AsFloat(), 14.4);
+    key(Qt::Key_F12);
+    ASSERT_EQ(form->qStavke->State(), ado::dsBrowse) << seam.lastText().toStdString();
+    key(Qt::Key_Plus);
+    set(s("RobaID"), matica);
+    EXPECT_DOUBLE_EQ(s("IzlaznaCijena").AsFloat(), 20) << "the own euro price";
+    EXPECT_DOUBLE_EQ(s("IzlazniRabatPosto").AsFloat(), 7) << "the classifier's contract rebate";
+    // 20,00 less 7 % = 18,60, with 25 % VAT 23,25.
+    EXPECT_DOUBLE_EQ(s("IzlazniIznos").AsFloat(), 23.25);
+}

@@ -32,6 +32,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 using namespace framework;
 
@@ -529,6 +530,55 @@ TEST_F(RadneOrganizacijeForm, TheApiKeyComesFromTheEInvoiceModule) {
     program.unregister("DohvatiApiKljucERacuna");
     db().Execute("UPDATE RadneOrganizacije SET parametarAPI_eRacunID = NULL WHERE ID = '" + trenutni +
                  "'; DELETE FROM PostavkeAPI WHERE Naziv LIKE 'Test RO%'");
+}
+
+// With the e-invoice module in the program, "Dravik" hands it the prepared registration (the
+// entity's OIB, the bookkeeping office's OIB in its place when none is set) and takes back the
+// service's API row, the user name and the password into the row being edited.
+TEST_F(RadneOrganizacijeForm, TheRegistrationComesFromTheEInvoiceModule) {
+    db().Execute("DELETE FROM PostavkeAPI WHERE Naziv LIKE 'Test RO%'");
+    const QString dravik =
+        db().ExecuteScalar("INSERT INTO PostavkeAPI (Naziv, ApiRootURL) VALUES "
+                           "('Test RO Dravik', 'https://eracuni.dravik.test/') RETURNING ID")
+            .toString();
+    QString registracija, subjekt;
+    auto& program = framework::FormRegistry::instance();
+    program.registerDocumentDialog("RegistracijaERacuna", [&](QWidget& f, double) {
+        registracija = f.property("eRacunRegistracija").toString();
+        subjekt = f.property("eRacunRadnaOrganizacijaID").toString();
+        f.setProperty("eRacunApiID", dravik);
+        f.setProperty("eRacunKorisnik", "ana-dravik");
+        f.setProperty("eRacunLozinka", "nova-tajna");
+        return true;
+    });
+    framework::FormRegistry registry;
+    sales::registriraj(registry);
+    QPointer<sales::TfrmRadneOrganizacije> druga =
+        qobject_cast<sales::TfrmRadneOrganizacije*>(registry.create("TfrmRadneOrganizacije", nullptr, {}));
+    ASSERT_TRUE(druga);
+    druga->TrenutnaRadnaOrganizacijaID = "{" + trenutni.toUpper() + "}";
+    druga->RunCreate();
+    druga->show();
+    ASSERT_TRUE(druga->qMain->Locate("ID", trenutni, {}));
+    druga->qMainAfterScroll(*druga->qMain);
+    ASSERT_TRUE(druga->btnRegistracijaERacuna->isEnabled());
+    druga->btnRegistracijaERacuna->click();
+    const auto objekt = nlohmann::ordered_json::parse(registracija.toStdString());
+    EXPECT_EQ(objekt["oib"], "69435151530");
+    EXPECT_EQ(objekt["oib_knjigovodstva"], "69435151530");
+    EXPECT_EQ(subjekt.toLower().remove('{').remove('}'), trenutni.toLower());
+    EXPECT_TRUE(ado::InEditModes(druga->qMain->State()));
+    EXPECT_EQ(druga->qMain->FieldByName("parametarAPI_eRacunID").AsString().toLower().remove('{').remove('}'),
+              dravik.toLower());
+    EXPECT_EQ(druga->qMain->FieldByName("parametarKorisnik_eRacun").AsString(), "ana-dravik");
+    EXPECT_EQ(druga->edtLozinkaERacun->text(), "nova-tajna");
+    // The changed account is not saved here.
+    seam.answer(QMessageBox::No, "Želite spremiti promjene?");
+    if (ado::InEditModes(druga->qMain->State()))
+        Guard([&] { druga->qMain->Cancel(); });
+    delete druga.data();
+    program.unregister("RegistracijaERacuna");
+    db().Execute("DELETE FROM PostavkeAPI WHERE Naziv LIKE 'Test RO%'");
 }
 
 // "BizNet" fills the row being edited from the business directory, by the name typed: the

@@ -98,6 +98,8 @@ struct FakeEInvoiceIntermediary::State {
     bool f2Outgoing = true, f2Incoming = false;
     int delayMs = 0;
     QStringList problems;
+    QStringList validationErrors;
+    std::vector<FakeEInvoiceIntermediary::Validation> validations;
 
     int sentStatus() const { return kind == Kind::MojERacun ? 30 : 2; }
 
@@ -395,6 +397,37 @@ FakeEInvoiceIntermediary::FakeEInvoiceIntermediary(Kind kind) : st(std::make_sha
                   guarded([](State& s, const IntermediaryAccount& a, const auto&, const IntJson& b) {
                       return s.send(a, b);
                   }));
+        // Validation of a document before it is sent: no account needed, only the document.
+        server.on("POST", "/api/validation", [st = st](const FakeHttpsServer::Request& r) {
+            std::lock_guard lock(st->m);
+            const IntJson b =
+                IntJson::parse(r.body.constData(), r.body.constData() + r.body.size(), nullptr, false);
+            if (b.is_discarded() || !b.is_object() || !b.contains("document") || !b["document"].is_string())
+                return st->answer(IntReply::json(R"({"error":"document missing"})", 400));
+            st->validations.push_back({QString::fromStdString(b["document"].get<std::string>()),
+                                       b.contains("hitno") && b["hitno"] == true});
+            IntJson errors = IntJson::array();
+            if (readIntermediaryUbl(QByteArray::fromStdString(b["document"].get<std::string>()))
+                    .number.isEmpty())
+                errors.push_back("Dokument nije UBL račun ili odobrenje s brojem.");
+            for (const QString& e : st->validationErrors)
+                errors.push_back(utf8(e));
+            return st->answer(IntReply::json(QByteArray::fromStdString(errors.dump())));
+        });
+        // The PDF picture of a document (a small PDF naming the document's number).
+        server.on("POST", "/api/visualization", [st = st](const FakeHttpsServer::Request& r) {
+            std::lock_guard lock(st->m);
+            const IntJson b =
+                IntJson::parse(r.body.constData(), r.body.constData() + r.body.size(), nullptr, false);
+            const QString document = jsonMember(b, "document");
+            const QString number = readIntermediaryUbl(document.toUtf8()).number;
+            if (b.is_discarded() || jsonMember(b, "companyid").isEmpty() || number.isEmpty())
+                return st->answer(IntReply::json(R"({"error":"Dokument nije eRačun."})", 400));
+            const QByteArray pdf = "%PDF-1.4\n% eRacun " + number.toUtf8() + "\n%%EOF\n";
+            IntJson j = IntJson::object();
+            j["pdf"] = pdf.toBase64().toStdString();
+            return st->answer(IntReply::json(QByteArray::fromStdString(j.dump())));
+        });
         server.on("POST", "/api/outgoing",
                   guarded([](State& s, const IntermediaryAccount& a, const auto&, const IntJson&) {
                       return s.list(a, false, 0, {});
@@ -511,6 +544,16 @@ void FakeEInvoiceIntermediary::publishOnAms(const QString& oib) {
 void FakeEInvoiceIntermediary::addBusinessUnit(const QString& oib, const QString& name, const QString& code) {
     std::lock_guard lock(st->m);
     st->businessUnits.push_back({oib, {name, code}});
+}
+
+void FakeEInvoiceIntermediary::setValidationErrors(const QStringList& errors) {
+    std::lock_guard lock(st->m);
+    st->validationErrors = errors;
+}
+
+std::vector<FakeEInvoiceIntermediary::Validation> FakeEInvoiceIntermediary::validations() const {
+    std::lock_guard lock(st->m);
+    return st->validations;
 }
 
 void FakeEInvoiceIntermediary::setF2Settings(bool outgoing, bool incoming) {

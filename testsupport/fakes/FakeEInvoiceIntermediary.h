@@ -65,6 +65,15 @@ public:
     void setIntegratorKey(const QString& key);
     void publishOnAms(const QString& oib);
     void addBusinessUnit(const QString& oib, const QString& name, const QString& code);
+    // The Dravik service's picture of a document ("api/visualization") is a small PDF naming
+    // its number. Its validation of a document before sending (no account needed): the
+    // errors it finds in every document besides its own check that it is a UBL invoice.
+    struct Validation {
+        QString document;
+        bool urgent = false;
+    };
+    void setValidationErrors(const QStringList& errors);
+    std::vector<Validation> validations() const;
     // The account's Fiscalization-2.0 settings answered for its API key.
     void setF2Settings(bool outgoing, bool incoming);
 

@@ -698,6 +698,7 @@ const Dosezanje kDosezanje[] = {
     {"ProvjeriPravoAzuriranjaPJ", Put::Kuka, "DokumentServisi::ProvjeriPravoAzuriranjaPJ"},
     {"BrojNefiskaliziranihRacuna", Put::Kuka, "UslugeFiskalizacije::BrojNefiskaliziranihRacuna"},
     {"PregledDokumenta", Put::Kuka, "PregledDokumentaUsluge::IspisiDokumentFakturiranja"},
+    {"PonovoIspisiPOSRacun (IspisiPOSRacun)", Put::Kuka, "PonovniIspisRacunaUsluge::IspisiPOSRacun"},
     {"DohvatiMarginuPOSPrintera", Put::Kuka, "ReportEnvironment::marginaPrintera"},
     {"PozoviWebApi", Put::Kuka, "UslugeMreze::PozoviWebApi"},
     {"TVrijeme, TWebServer, ERacuniSocketIO, AdministracijaSocketIO", Put::Kuka,
@@ -710,7 +711,8 @@ const Dosezanje kDosezanje[] = {
     {"TfrmFakturiranjeUparivanjeFisKataloga", Put::Ceka, "TfrmPOSKnjizenje", 9},
     {"TfrmPOSFitosanitarniSustavPrijavaProdaje", Put::Ceka, "TfrmPOSKnjizenje", 9},
     {"TfrmERacuniChat (OtvoriChat)", Put::Ceka, "TfrmUlazniERacuni", 13},
-    {"TfrmFakturiranjeCjenikPromjenaCijena", Put::Ceka, "TfrmFakturiranjeUgovorniCjenik", 33},
+    {"PromjenaCijenaUgovornogCjenika", Put::Izbornik,
+     "TfrmFakturiranjeUgovorniCjenik/btnStavkePromjenaCijena"},
     {"TfrmFTPPrijenos", Put::Ceka, "TfrmPOSUvozPodataka", 9},
     {"TfrmFTPPrijenos", Put::Ceka, "TfrmPOSIzvozPodataka", 44},
 };

@@ -142,4 +142,14 @@ TEST(CodePage, Windows1250RoundTripsCroatianLetters) {
     EXPECT_EQ(rtl::toWindows1250(QString::fromUtf8("中")), QByteArray("?"));
 }
 
+TEST(CodePage, EveryByteSurvivesTheRoundTrip) {
+    // Printer bytes held in a text: all 256, the five bytes windows-1250 leaves unassigned
+    // (81, 83, 88, 90, 98) included, come back unchanged.
+    QByteArray sve;
+    for (int b = 0; b < 256; ++b)
+        sve.append(static_cast<char>(b));
+    EXPECT_EQ(rtl::toWindows1250(rtl::fromWindows1250(sve)), sve);
+    EXPECT_EQ(rtl::fromWindows1250(QByteArray("\x81\x98")), QString(QChar(0x81)) + QChar(0x98));
+}
+
 } // namespace

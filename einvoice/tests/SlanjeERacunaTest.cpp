@@ -1,0 +1,409 @@
+// The road of a sales document to its buyer: closed with its fiscal number, built, validated at
+// the Dravik service, checked in AMS, sent through the intermediary once, backed up; and the
+// fiscal closing taken back whenever the document was not handed over.
+
+#include "einvoice/exchange/SlanjeERacuna.h"
+#include "einvoice/exchange/RacunPosrednika.h"
+#include "einvoice/intermediaries/Posrednici.h"
+#include "framework/ModalResult.h"
+#include "framework/TfrmPorukaOdabir.h"
+#include "platform/ado/TADOConnection.h"
+#include "platform/ado/TADOQuery.h"
+#include "shell/CommonFiles.h"
+#include "shell/CommonRights.h"
+#include "shell/KWFunctions.h"
+#include "shell/dmMain.h"
+#include "testsupport/ScriptedDialogs.h"
+#include "testsupport/TestDatabase.h"
+#include "testsupport/fakes/FakeEInvoiceIntermediary.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QPushButton>
+#include <QUuid>
+#include <gtest/gtest.h>
+
+using namespace einvoice;
+using testsupport::FakeEInvoiceIntermediary;
+
+namespace {
+
+ado::TADOConnection& bazaSlanja() {
+    return shell::dmMain->connMain;
+}
+
+QString vrijednostSlanja(const QString& sql) {
+    return bazaSlanja().ExecuteScalar(sql).toString();
+}
+
+QString noviRedakSlanja(const QString& sql) {
+    return vrijednostSlanja(sql + " RETURNING ID");
+}
+
+class SlanjeERacunaTest : public ::testing::Test {
+protected:
+    testsupport::ScriptedDialogs dijalozi;
+    std::unique_ptr<shell::TdmMain> dm;
+    FakeEInvoiceIntermediary mer{FakeEInvoiceIntermediary::Kind::MojERacun};
+    FakeEInvoiceIntermediary dravik{FakeEInvoiceIntermediary::Kind::Dravik};
+    FakeEInvoiceIntermediary eposlovanje{FakeEInvoiceIntermediary::Kind::EPoslovanje};
+    const QString oib = "12345678903";
+    const QString kupac = "98765432106";
+    QString ro, zaglavlje, partner, statusPoslan;
+    std::unique_ptr<ado::TADOQuery> qZaglavlja;
+
+    void SetUp() override {
+        testsupport::oslobodiJedinstvenePodatke(testsupport::connMain());
+        dm = std::make_unique<shell::TdmMain>();
+        dm->connMain.Open(testsupport::suiteParams());
+        postavkePosrednika() = PostavkePosrednika();
+        postavkePosrednika().caDatoteka = mer.server.caFile();
+        postavkePosrednika().resolve = {mer.resolve(), dravik.resolve(), eposlovanje.resolve()};
+        postavkePosrednika().citanjeMs = 1500;
+        korijenDravikServisa() = dravik.root();
+        eposlovanje.setIntegratorKey("integrator");
+        eposlovanje.publishOnAms(kupac);
+        postavkeEPoslovanja() = {eposlovanje.root(), "integrator"};
+        mer.addAccount("korisnik", "lozinka", "", oib);
+        OslobodiPostavkePosrednika();
+
+        for (const char* naziv : {"Moj-eRacun", "ePoslovanje", "Dravik"})
+            if (vrijednostSlanja(QStringLiteral("SELECT count(*) FROM PosredniciZaERacune WHERE Naziv = '%1'")
+                                     .arg(naziv)) == "0")
+                bazaSlanja().Execute(
+                    QStringLiteral("INSERT INTO PosredniciZaERacune (Naziv) VALUES ('%1')").arg(naziv));
+        const QString posrednik =
+            vrijednostSlanja("SELECT ID FROM PosredniciZaERacune WHERE Naziv = 'Moj-eRacun'");
+        bazaSlanja().Execute("DELETE FROM eStatusi WHERE ePosrednikID = '" + posrednik + "'");
+        statusPoslan =
+            noviRedakSlanja("INSERT INTO eStatusi (Oznaka, Naziv, eStatusOznakaPosrednika, ePosrednikID) "
+                            "VALUES ('P', 'Poslan', '3', '" +
+                            posrednik + "')");
+        bazaSlanja().Execute(
+            "INSERT INTO eStatusi (Oznaka, Naziv, eStatusOznakaPosrednika, ePosrednikID) VALUES "
+            "('N', 'Neuspjelo slanje', '9', '" +
+            posrednik + "')");
+
+        const QString api =
+            noviRedakSlanja("INSERT INTO PostavkeAPI (Naziv, ApiRootURL, JsonPorukeIOdgovori) VALUES "
+                            "('Moj-eRačun " +
+                            QUuid::createUuid().toString() + "', '" + mer.root() + "', 0)");
+        const QString posta = noviRedakSlanja("INSERT INTO Poste (Broj, Naziv) VALUES ('10000', 'Zagreb')");
+        ro = noviRedakSlanja(
+            "INSERT INTO RadneOrganizacije (Naziv, Naziv1, PorezniBroj, Adresa, Adresa_KucniBroj, "
+            "Mjesto, PostaID, USustavuPDVa, parametarKorisnik_eRacun, parametarLozinka_eRacun, "
+            "parametarAPI_eRacunID, RacuniPozivNaBrojPrefiks, RacuniPozivNaBrojSufiks) VALUES ('Drvo i Kamen "
+            "d.o.o.', 'Drvo i Kamen d.o.o.', '" +
+            oib + "', 'Ilica', '12', 'Zagreb', '" + posta + "', 1, 'korisnik', '" +
+            QString::fromLatin1(shell::SifrirajTekst("lozinka")).replace("'", "''") + "', '" + api +
+            "', 'HR00', '2026')");
+        bazaSlanja().Execute("INSERT INTO Racuni (RadnaOrganizacijaID, Broj, Glavni) VALUES ('" + ro +
+                             "', 'HR1210010051863000160', 1)");
+        partner = noviRedakSlanja(
+            "INSERT INTO PoslovniPartneri (Naziv1, PorezniBroj, Adresa, Mjesto, PostaID) VALUES "
+            "('Gradnja d.d.', '" +
+            kupac + "', 'Obala 3', 'Split', '" + posta + "')");
+        const QString jedinica =
+            noviRedakSlanja("INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, Naziv, "
+                            "FiskalnaOznakaPJ) VALUES ('" +
+                            ro + "', 'Veleprodaja', 'PP1')");
+        const QString dokument = noviRedakSlanja(
+            "INSERT INTO FakturiranjeDokumenti (Naziv, FiskalnaOznakaBlagajne) VALUES ('Računi', '1')");
+        const QString vrsta =
+            noviRedakSlanja("INSERT INTO eRacunVrsteDokumenata (Oznaka, CreditNote) VALUES ('380', 0)");
+        const QString proces = noviRedakSlanja(
+            "INSERT INTO FakturiranjePoslovniProcesi (Oznaka, Naziv) VALUES ('P1', 'Isporuka')");
+        const QString djelatnik =
+            noviRedakSlanja("INSERT INTO FakturiranjeDjelatnici (Naziv, Oznaka, OIB) VALUES "
+                            "('Ivo', 'Operater1', '11111111119')");
+        const QString nacin =
+            noviRedakSlanja("INSERT INTO FakturiranjeNaciniPlacanja (Oznaka, Naziv, KodNacinaPlacanja) "
+                            "VALUES ('T', 'Transakcijski račun', '30')");
+        const QString namjena = noviRedakSlanja(
+            "INSERT INTO FakturiranjeNamjene (Naziv, Oporezivo, PorezUCijeni) VALUES ('Prodaja', 1, 0)");
+        const QString kom = noviRedakSlanja(
+            "INSERT INTO FakturiranjeJediniceMjere (Oznaka, Naziv, eOznaka) VALUES ('KOM', 'kom', 'H87')");
+        const QString kpd =
+            noviRedakSlanja("INSERT INTO KPD (Oznaka, Naziv) VALUES ('25.11.23', 'Konstrukcije')");
+        const QString roba =
+            noviRedakSlanja("INSERT INTO FakturiranjeRoba (Naziv, Oznaka, JedinicaMjereID, KpdID) "
+                            "VALUES ('Daska hrastova', 'D1', '" +
+                            kom + "', '" + kpd + "')");
+        zaglavlje = noviRedakSlanja(
+            "INSERT INTO FakturiranjeZaglavlja (RadnaOrganizacijaID, PoslovnaJedinicaID, "
+            "DokumentFakturiranjaID, "
+            "Broj, Datum, Valuta, PoslovniPartnerID, FakturiraID, PoslovniProcesID, eRacunVrstaDokumentaID, "
+            "NacinPlacanjaID, Zakljucen) VALUES ('" +
+            ro + "', '" + jedinica + "', '" + dokument + "', 7, '2026-03-01', '2026-03-31', '" + partner +
+            "', '" + djelatnik + "', '" + proces + "', '" + vrsta + "', '" + nacin + "', 0)");
+        bazaSlanja().Execute(
+            "INSERT INTO FakturiranjeStavke (ZaglavljeID, RedniBroj, RobaID, NamjenaID, "
+            "IzlaznaKolicina, IzlaznaCijena, PorezNaDodanuVrijednostPosto, IzlazniIznos) VALUES ('" +
+            zaglavlje + "', 1, '" + roba + "', '" + namjena + "', 4, 12.5, 25, 62.5)");
+        dm->qRadneOrganizacije.Close();
+        dm->qRadneOrganizacije.Open();
+        ASSERT_TRUE(dm->qRadneOrganizacije.Locate("ID", ro));
+
+        // The header data set as the sales overview gives it.
+        qZaglavlja = std::make_unique<ado::TADOQuery>();
+        qZaglavlja->SetConnection(&bazaSlanja());
+        qZaglavlja->SQL.SetText(
+            "SELECT z.ID, z.Datum, z.PoslovniPartnerID, p.Naziv1 AS PoslovniPartner, r.PorezniBroj, "
+            "j.FiskalnaOznakaPJ AS PoslovnaJedinicaOznaka, z.FiskalniBroj, z.GodinaIzdavanja, "
+            "d.FiskalnaOznakaBlagajne, s.Oznaka AS eStatus, p.NeSaljiERacune, z.PoslovnaJedinicaID, "
+            "z.DokumentFakturiranjaID FROM FakturiranjeZaglavlja z "
+            "JOIN RadneOrganizacije r ON r.ID = z.RadnaOrganizacijaID "
+            "LEFT JOIN PoslovniPartneri p ON p.ID = z.PoslovniPartnerID "
+            "JOIN FakturiranjePoslovneJedinice j ON j.ID = z.PoslovnaJedinicaID "
+            "JOIN FakturiranjeDokumenti d ON d.ID = z.DokumentFakturiranjaID "
+            "LEFT JOIN eStatusi s ON s.ID = z.eStatusiID WHERE z.ID = '" +
+            zaglavlje + "'");
+        qZaglavlja->Open();
+        QDir(shell::PutanjaPrograma() + "izvjestaji").removeRecursively();
+        QDir(shell::PutanjaPrograma() + "eRacuni").removeRecursively();
+    }
+
+    void TearDown() override {
+        OslobodiPostavkePosrednika();
+        qZaglavlja.reset();
+        dm.reset();
+    }
+
+    QString posalji(const QString& validacija = "DA", bool slanje = true) {
+        UlazSlanjaERacuna u;
+        u.validacija = validacija;
+        u.slanje = slanje;
+        u.zaglavlje = qZaglavlja.get();
+        return NapraviIPosaljiERacun(u);
+    }
+
+    QString stupac(const QString& s) {
+        return vrijednostSlanja("SELECT CAST(" + s + " AS text) FROM FakturiranjeZaglavlja WHERE ID = '" +
+                                zaglavlje + "'");
+    }
+
+    // The document is back where it started: open, without a fiscal number.
+    void otvorenBezBroja() {
+        EXPECT_EQ(stupac("Zakljucen"), "0");
+        EXPECT_EQ(stupac("FiskalniBroj"), "");
+    }
+};
+
+TEST_F(SlanjeERacunaTest, ClosesSendsOnceAndBacksUpTheDocument) {
+    const QString poruka = posalji();
+    const auto poslani = mer.outbox(oib);
+    ASSERT_EQ(poslani.size(), 1u) << poruka.toStdString() << dijalozi.lastText().toStdString();
+    // The first fiscal number of the counter, in the number the buyer reads.
+    EXPECT_EQ(stupac("Zakljucen"), "1");
+    EXPECT_EQ(stupac("FiskalniBroj"), "1");
+    EXPECT_EQ(poslani[0].number, "1-PP1-1");
+    EXPECT_EQ(poslani[0].customerOib, kupac);
+    EXPECT_EQ(stupac("ElectronicID"), QString::number(poslani[0].electronicId));
+    EXPECT_EQ(stupac("eStatusiID"), statusPoslan);
+    const QString oznaka =
+        "eRacun_" + oib + "_1_PP1_1_" + QString::number(QDate::currentDate().year()) + ".xml";
+    EXPECT_TRUE(poruka.startsWith("[" + oznaka + "] ")) << poruka.toStdString();
+
+    // Validated once, as sent.
+    const auto validacije = dravik.validations();
+    ASSERT_EQ(validacije.size(), 1u);
+    EXPECT_FALSE(validacije[0].urgent);
+    EXPECT_EQ(validacije[0].document.toUtf8(), poslani[0].xml.trimmed());
+
+    // The XML file (UTF-8 with its mark) and the yearly backup archive holding it.
+    QFile xml(shell::PutanjaPrograma() + "izvjestaji/" + oznaka);
+    ASSERT_TRUE(xml.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(xml.readAll().startsWith("\xEF\xBB\xBF<?xml"));
+    const QString arhiva = shell::PutanjaPrograma() + "eRacuni/eRacun_" + oib + "_PP1_" +
+                           QString::number(QDate::currentDate().year()) + ".zip";
+    QProcess unzip;
+    unzip.start("unzip", {"-Z1", arhiva});
+    ASSERT_TRUE(unzip.waitForFinished(10000));
+    EXPECT_EQ(QString::fromUtf8(unzip.readAll()).trimmed(), oznaka);
+
+    // A second call finds it sent and asks first; No sends nothing and keeps the number.
+    dijalozi.answer(framework::mrNo, "je već poslan.");
+    posalji();
+    EXPECT_EQ(dijalozi.pendingAnswers(), 0);
+    EXPECT_EQ(mer.outbox(oib).size(), 1u);
+    EXPECT_EQ(stupac("FiskalniBroj"), "1");
+    EXPECT_EQ(stupac("Zakljucen"), "1");
+}
+
+TEST_F(SlanjeERacunaTest, WhatIsNotHandedOverGivesTheFiscalNumberBack) {
+    // A failed validation: the service's text is shown, nothing is sent.
+    dravik.setValidationErrors({"[BR-HR-05] Nedostaje KPD oznaka."});
+    posalji("HITNO");
+    EXPECT_TRUE(dijalozi.lastText().contains("[BR-HR-05] Nedostaje KPD oznaka."))
+        << dijalozi.lastText().toStdString();
+    ASSERT_EQ(dravik.validations().size(), 1u);
+    EXPECT_TRUE(dravik.validations()[0].urgent);
+    EXPECT_TRUE(mer.outbox(oib).empty());
+    otvorenBezBroja();
+    dravik.setValidationErrors({});
+
+    // Missing intermediary settings stop the sending.
+    bazaSlanja().Execute("UPDATE RadneOrganizacije SET parametarKorisnik_eRacun = NULL WHERE ID = '" + ro +
+                         "'");
+    dm->qRadneOrganizacije.Requery();
+    dm->qRadneOrganizacije.Locate("ID", ro);
+    EXPECT_TRUE(posalji("NE").contains("nedostaje naziv korisnika za eRačun"));
+    EXPECT_TRUE(mer.outbox(oib).empty());
+    otvorenBezBroja();
+
+    // A document the check refuses is not built.
+    bazaSlanja().Execute("UPDATE FakturiranjeZaglavlja SET PoslovniPartnerID = NULL WHERE ID = '" +
+                         zaglavlje + "'");
+    dijalozi.clear();
+    const QString poruka = posalji("NE");
+    EXPECT_TRUE(poruka.endsWith(" nije kreiran.")) << poruka.toStdString();
+    otvorenBezBroja();
+
+    // Without sending, the document is still closed and its number stays.
+    bazaSlanja().Execute("UPDATE FakturiranjeZaglavlja SET PoslovniPartnerID = '" + partner +
+                         "' WHERE ID = '" + zaglavlje + "'");
+    posalji("NE", false);
+    EXPECT_TRUE(mer.outbox(oib).empty());
+    EXPECT_EQ(stupac("Zakljucen"), "1");
+    EXPECT_EQ(stupac("FiskalniBroj"), "1");
+}
+
+TEST_F(SlanjeERacunaTest, ABuyerOutsideAMSIsSentOnlyWhenTheUserChoosesEReporting) {
+    bazaSlanja().Execute("UPDATE PoslovniPartneri SET PorezniBroj = '69435151530' WHERE ID = '" + partner +
+                         "'");
+    const struct {
+        int odgovor;
+        size_t poslano;
+        const char* zakljucen;
+    } slucajevi[] = {
+        {framework::mrYes, 0, "1"},    // "Kontaktirati ću kupca": closed, not sent
+        {framework::mrCancel, 0, "1"}, // the window closed: the same
+        {framework::mrNo, 1, "1"},     // "Prijava u eIzvještavanje" with Moj-eRačun: sent
+    };
+    for (const auto& s : slucajevi) {
+        bazaSlanja().Execute(
+            "UPDATE FakturiranjeZaglavlja SET Zakljucen = 0, FiskalniBroj = NULL WHERE ID = '" + zaglavlje +
+            "'");
+        QString naslov, potvrda;
+        dijalozi.onDialog([&](QDialog& d) {
+            auto& o = dynamic_cast<framework::TfrmPorukaOdabir&>(d);
+            naslov = o.windowTitle();
+            potvrda = o.btnPrihvati->text();
+            return s.odgovor;
+        });
+        posalji("NE");
+        EXPECT_EQ(naslov, "Kupac nije u AMS-u");
+        EXPECT_EQ(potvrda, "Kontaktirati ću kupca");
+        EXPECT_EQ(mer.outbox(oib).size(), s.poslano) << s.odgovor;
+        EXPECT_EQ(stupac("Zakljucen"), s.zakljucen) << s.odgovor;
+    }
+}
+
+TEST_F(SlanjeERacunaTest, ASendRepeatedAfterATimeOutMakesNoSecondEInvoice) {
+    mer.delayNextReply(4000);
+    const QString prva = posalji("NE");
+    EXPECT_TRUE(prva.contains("EidException")) << prva.toStdString();
+    ASSERT_EQ(mer.outbox(oib).size(), 1u);
+    // Handed over (the answer was lost): the number stays, the status is unknown.
+    EXPECT_EQ(stupac("FiskalniBroj"), "1");
+    EXPECT_EQ(stupac("ElectronicID"), "");
+
+    const QString druga = posalji("NE");
+    EXPECT_TRUE(druga.contains("već je poslan")) << druga.toStdString();
+    EXPECT_EQ(mer.outbox(oib).size(), 1u);
+    EXPECT_EQ(stupac("FiskalniBroj"), "1");
+}
+
+TEST_F(SlanjeERacunaTest, AdvanceInvoicesAreCancelledBeforeTheInvoiceIsSent) {
+    uslugeSlanjaERacuna().OpisiPlacanjePoDokumentima = [](const QString&, bool storno) {
+        return storno ? QStringLiteral("Plaćeno po stornom dokumentu")
+                      : QStringLiteral("Plaćeno po računu za predujam");
+    };
+    const auto iz = [&](const QString& sql) { return noviRedakSlanja(sql.arg(zaglavlje)); };
+    const QString vrstaPredujma =
+        iz("INSERT INTO FakturiranjeDokumenti (Naziv, FiskalnaOznakaBlagajne, RacuniZaPredujam, "
+           "eRacunVrstaDokumentaID, PoslovniProcesID) SELECT 'Računi za predujam', '2', 1, "
+           "eRacunVrstaDokumentaID, "
+           "PoslovniProcesID FROM FakturiranjeZaglavlja WHERE ID = '%1'");
+    // The order both advance invoices and the invoice were made on.
+    const QString narudzba = noviRedakSlanja(
+        "INSERT INTO FakturiranjeZaglavlja (RadnaOrganizacijaID, Datum) VALUES ('" + ro + "', '2026-02-01')");
+    bazaSlanja().Execute("INSERT INTO FakturiranjeVeze (RacunID, NaTemeljuID) VALUES ('" + zaglavlje +
+                         "', '" + narudzba + "')");
+    for (int broj : {1, 2}) {
+        const QString predujam = iz(
+            "INSERT INTO FakturiranjeZaglavlja (RadnaOrganizacijaID, PoslovnaJedinicaID, "
+            "DokumentFakturiranjaID, "
+            "Broj, Datum, Valuta, PoslovniPartnerID, FakturiraID, PoslovniProcesID, eRacunVrstaDokumentaID, "
+            "NacinPlacanjaID, Zakljucen) SELECT RadnaOrganizacijaID, PoslovnaJedinicaID, '" +
+            vrstaPredujma + "', " + QString::number(broj) +
+            ", '2026-02-15', Valuta, PoslovniPartnerID, FakturiraID, PoslovniProcesID, "
+            "eRacunVrstaDokumentaID, "
+            "NacinPlacanjaID, 1 FROM FakturiranjeZaglavlja WHERE ID = '%1'");
+        bazaSlanja().Execute(
+            "INSERT INTO FakturiranjeStavke (ZaglavljeID, RedniBroj, RobaID, NamjenaID, "
+            "IzlaznaKolicina, IzlaznaCijena, PorezNaDodanuVrijednostPosto, IzlazniIznos) SELECT '" +
+            predujam +
+            "', RedniBroj, RobaID, NamjenaID, IzlaznaKolicina, IzlaznaCijena, "
+            "PorezNaDodanuVrijednostPosto, IzlazniIznos FROM FakturiranjeStavke WHERE ZaglavljeID = '" +
+            zaglavlje + "'");
+        bazaSlanja().Execute(
+            "INSERT INTO FakturiranjeZaglavljaReference (RacunID, TemeljniDokumentID) VALUES ('" + predujam +
+            "', '" + narudzba + "')");
+    }
+    const auto broj = [&](const QString& uvjet) {
+        return vrijednostSlanja("SELECT count(*) FROM FakturiranjeZaglavljaReference WHERE " + uvjet).toInt();
+    };
+
+    // The first call sends the two stornos and not the invoice, which keeps its closing.
+    posalji("NE");
+    auto poslani = mer.outbox(oib);
+    QStringList tekstovi;
+    for (const auto& p : dijalozi.shown())
+        tekstovi << p.text;
+    ASSERT_EQ(poslani.size(), 2u) << tekstovi.join("\n").toStdString();
+    EXPECT_EQ(poslani[0].number, "1-PP1-2");
+    EXPECT_EQ(poslani[1].number, "2-PP1-2");
+    EXPECT_EQ(broj("Storniranje = 1"), 2);
+    EXPECT_EQ(broj("RacunID = '" + zaglavlje + "'"), 2);
+    EXPECT_EQ(broj("RacunID = '" + zaglavlje +
+                   "' AND IznosPrethodnogDokumenta = 62.5 AND OpisPrethodnogDokumenta = "
+                   "'Plaćeno po stornom dokumentu'"),
+              2);
+    EXPECT_EQ(
+        vrijednostSlanja("SELECT string_agg(CAST(s.IzlaznaKolicina AS text), ',') FROM FakturiranjeStavke s "
+                         "JOIN FakturiranjeZaglavlja z ON z.ID = s.ZaglavljeID WHERE z.NaTemelju LIKE "
+                         "'STORNO DOK. %'"),
+        "-4.0000,-4.0000");
+    EXPECT_EQ(stupac("Zakljucen"), "1");
+
+    // The second call finds the references and sends the invoice; nothing is cancelled twice.
+    posalji("NE");
+    poslani = mer.outbox(oib);
+    ASSERT_EQ(poslani.size(), 3u);
+    EXPECT_EQ(poslani[2].number, "1-PP1-1");
+    EXPECT_EQ(broj("Storniranje = 1"), 2);
+}
+
+TEST(SpremiXMLDatoteku, WritesUtf8WithItsMarkOrRefuses) {
+    const QString put = QDir::temp().filePath("welmo_spremi_xml_test.xml");
+    ASSERT_TRUE(SpremiXMLDatoteku(put, {"<a>č</a>", "<b/>"}));
+    QFile f(put);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray("\xEF\xBB\xBF<a>\xC4\x8D</a>\r\n<b/>\r\n"));
+    f.close();
+    QFile::remove(put);
+    QString ishod;
+    EXPECT_TRUE(SpremiXMLDatoteku(put, {"<a/>"}, &ishod));
+    EXPECT_EQ(ishod, "XML datoteka je formirana.");
+    QFile::remove(put);
+    EXPECT_FALSE(SpremiXMLDatoteku("", {"<a/>"}, &ishod));
+    EXPECT_TRUE(ishod.startsWith("XML datoteka NIJE formirana.\r\n"));
+    EXPECT_FALSE(SpremiXMLDatoteku(put, {}));
+    EXPECT_FALSE(QFile::exists(put));
+    EXPECT_FALSE(SpremiXMLDatoteku("/nema/takve/mape/x.xml", {"<a/>"}, &ishod));
+    EXPECT_TRUE(ishod.startsWith("XML datoteka NIJE formirana.\r\n")) << ishod.toStdString();
+}
+
+} // namespace

@@ -1,0 +1,365 @@
+#include "pos/ispis/NarudzbeniceKuhinjiISanku.h"
+
+#include "framework/report/ReportWriter.h"
+#include "funkcije/JezikPredloska.h"
+#include "funkcije/POSRacuniKonstante.h"
+#include "funkcije/SqlPomocne.h"
+#include "funkcije/Tablice.h"
+#include "funkcije/TekstRacuna.h"
+#include "platform/ado/TADOConnection.h"
+#include "platform/ado/TADOQuery.h"
+#include "platform/ado/TField.h"
+#include "platform/rtl/SqlLiteral.h"
+#include "shell/CommonPrint.h"
+#include "shell/CommonSql.h"
+
+#include <QRegularExpression>
+#include <QStringList>
+#include <stdexcept>
+
+namespace pos {
+
+namespace {
+
+using funkcije::PredlozakRacuna;
+using V = funkcije::VrijednostPredloska;
+
+const QString CRLF = QStringLiteral("\r\n");
+
+// The working table's name goes into SQL as it stands: only a plain identifier of a header table.
+QString provjerenaTablica(const QString& ime) {
+    static const QRegularExpression r(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
+    if (!r.match(ime).hasMatch() || !ime.contains(QLatin1String("Zaglavlja")))
+        throw std::invalid_argument("Neispravan naziv tablice zaglavlja računa: " + ime.toStdString());
+    return ime;
+}
+
+void otvori(ado::TADOQuery& q, const QString& poruka) {
+    try {
+        q.Open();
+    } catch (const std::exception& e) {
+        funkcije::PorukaGreske(poruka + CRLF + CRLF + funkcije::TekstGreske(e) + CRLF + CRLF + q.SQL.Text());
+        throw;
+    }
+}
+
+struct Pisac {
+    ado::TADOConnection& conn;
+    int oznaka;
+    QString kodnaStranica;
+
+    Pisac(ado::TADOConnection& c, int o) : conn(c), oznaka(o) {
+        kodnaStranica =
+            c.ExecuteScalar(
+                 QStringLiteral("SELECT KodnaStranica FROM POSPrinteri WHERE Oznaka = %1 LIMIT 1").arg(o))
+                .toString();
+    }
+    QString predlozak(const QString& stupac) const {
+        return funkcije::DohvatiPostavkuPOSPrintera(conn, stupac, oznaka);
+    }
+    PredlozakRacuna procitaj(const QString& stupac, const QString& tekst) const {
+        return PredlozakRacuna::Procitaj(stupac, tekst, funkcije::KonstantePredloska(stupac));
+    }
+    QString ispuni(const PredlozakRacuna& p, const funkcije::VrijednostiPredloska& v) const {
+        return p.Ispuni(v, {kodnaStranica, true});
+    }
+    // Text of the routine itself: converted for the printer, its tags as bytes.
+    QString tekst(const QString& t) const {
+        return funkcije::JezikPredloska::ZamijeniOznakePisaca(
+            shell::PretvoriZaKodnuStranicu(t, kodnaStranica), true);
+    }
+};
+
+// The header row: the slip's number, date, clerk, position and order number.
+struct Zaglavlje {
+    QString broj, pozicija, pozicijaNaziv, datum, vrijeme, operater, brojNarudzbe;
+    bool slijedno = false;
+};
+
+Zaglavlje procitajZaglavlje(ado::TADOConnection& conn, const QString& tablica, int pozicija,
+                            const QString& poruka) {
+    ado::TADOQuery q;
+    q.SetConnection(&conn);
+    q.SQL.SetText(
+        QStringLiteral(
+            "SELECT z.Broj, z.Pozicija, ISNULL(poz.Naziv, '') AS PozicijaNaziv, "
+            "to_char(localtimestamp, 'DD.MM.YYYY') AS Datum, to_char(localtimestamp, 'HH24:MI:SS') AS "
+            "Vrijeme, "
+            "ISNULL(dj.Oznaka, '') AS Operater, ISNULL(pj.BrojeviNarudzbeAktivni, 0) AS "
+            "BrojeviNarudzbeAktivni, "
+            "ISNULL(pj.BrojNarudzbe, 0) AS BrojNarudzbe, ISNULL(b.POSNarudzbenicuKuhinjiIspisiSlijedno, 0) "
+            "AS "
+            "Slijedno, ISNULL(b.FiskalnaOznakaBlagajne, '') AS OznakaBlagajne, ISNULL(pj.FiskalnaOznakaPJ, "
+            "'') AS "
+            "OznakaPJ FROM %1 z INNER JOIN FakturiranjeDokumenti d ON d.ID = z.DokumentFakturiranjaID "
+            "LEFT JOIN FakturiranjeDjelatnici dj ON dj.ID = z.FakturiraID "
+            "INNER JOIN FakturiranjePoslovneJedinice pj ON pj.ID = z.PoslovnaJedinicaID "
+            "LEFT JOIN POSBlagajnaPozicije poz ON poz.stOznaka::text = z.Pozicija::text "
+            "INNER JOIN POSBlagajnaBlagajne b ON b.ID = z.PosBlagajnaBlagajnaID%2 LIMIT 1")
+            .arg(tablica,
+                 pozicija >= 0 ? QStringLiteral(" WHERE z.Pozicija::text = '%1'").arg(pozicija) : QString()));
+    otvori(q, poruka);
+    Zaglavlje z;
+    if (q.IsEmpty())
+        return z;
+    auto s = [&q](const char* f) { return q.FieldByName(f).AsString(); };
+    z.broj = s("Broj") + QLatin1Char('-') + s("OznakaPJ") + QLatin1Char('-') + s("OznakaBlagajne");
+    z.pozicija = s("Pozicija");
+    z.pozicijaNaziv = s("PozicijaNaziv");
+    z.datum = s("Datum");
+    z.vrijeme = s("Vrijeme");
+    z.operater = s("Operater");
+    if (q.FieldByName("BrojeviNarudzbeAktivni").AsInteger() == 1 &&
+        s("BrojNarudzbe").trimmed() != QLatin1String("0"))
+        z.brojNarudzbe = s("BrojNarudzbe");
+    z.slijedno = q.FieldByName("Slijedno").AsInteger() == 1;
+    return z;
+}
+
+funkcije::VrijednostiPredloska vrijednostiZaglavlja(const Zaglavlje& z) {
+    funkcije::VrijednostiPredloska v = {
+        {"Broj", V::Lijevo(z.broj, 17)},        {"Datum", V::Lijevo(z.datum, 10)},
+        {"Vrijeme", V::Lijevo(z.vrijeme, 8)},   {"Operater", V::Lijevo(z.operater, 25)},
+        {"Pozicija", V::Lijevo(z.pozicija, 3)}, {"PozicijaNaziv", V::Lijevo(z.pozicijaNaziv, 35)},
+    };
+    if (!z.brojNarudzbe.isEmpty())
+        v["BrojNarudzbe"] = V::Lijevo(z.brojNarudzbe, 4);
+    return v;
+}
+
+// One row of a slip.
+struct Red {
+    QString naziv, oznaka, mjera, napomena, slijed, klasifikator, klasifikatorOznaka;
+    long double kolicina = 0, iznos = 0;
+};
+
+std::vector<Red> procitajRedove(ado::TADOConnection& conn, const QString& sql, const QString& poruka,
+                                bool grupe) {
+    ado::TADOQuery q;
+    q.SetConnection(&conn);
+    q.SQL.SetText(sql);
+    otvori(q, poruka);
+    std::vector<Red> redovi;
+    for (q.First(); !q.Eof(); q.Next()) {
+        auto s = [&q](const char* f) { return q.FieldByName(f).AsString(); };
+        Red r{s("Naziv"), s("Oznaka"), s("Mjera"), s("Napomena"), s("Slijed"), {}, {}, 0, 0};
+        if (grupe) {
+            r.klasifikator = s("Klasifikator");
+            r.klasifikatorOznaka = s("KlasifikatorOznaka");
+        }
+        r.kolicina = static_cast<long double>(q.FieldByName("Kolicina").AsFloat());
+        r.iznos = static_cast<long double>(q.FieldByName("Iznos").AsFloat());
+        redovi.push_back(r);
+    }
+    return redovi;
+}
+
+// The item values every slip fills; the name continues in #Roba2# only from a later character.
+funkcije::VrijednostiPredloska vrijednostiStavke(const QString& predlozak, const Red& r, int rbr,
+                                                 int sirinaNapomene) {
+    funkcije::VrijednostiPredloska v = {
+        {"Rbr", V::Desno(QString::number(rbr), 3)},
+        {"Roba", V::Rasponom(r.naziv, 30)},
+        {"Mjera", V::Lijevo(r.mjera, 3)},
+        {"Oznaka", V::Lijevo(r.oznaka, 5)},
+        {"IzlaznaKolicina", V::Desno(shell::FormatirajIznos2(r.kolicina, 3), 10)},
+    };
+    const funkcije::recPOSRacuniParsirajKonstantu k =
+        funkcije::POSRacuniParsirajKonstantu(predlozak, QStringLiteral("#Roba2#"), 30);
+    if (k.Pocetak > 1 && !r.naziv.mid(k.Pocetak - 1, qMax(0, k.Duljina)).trimmed().isEmpty())
+        v["Roba2"] = V::Rasponom(r.naziv, 30);
+    if (!r.napomena.isEmpty())
+        v["stNapomena"] = V::Lijevo(QStringLiteral("Opis: ") + r.napomena, sirinaNapomene);
+    return v;
+}
+
+QString stavkeTablica(const QString& zaglavlja) {
+    return QString(zaglavlja).replace(QStringLiteral("Zaglavlja"), QStringLiteral("Stavke"));
+}
+
+QString uvjetPozicije(int pozicija) {
+    return pozicija >= 0 ? QStringLiteral(" AND s.Pozicija::text = '%1'").arg(pozicija) : QString();
+}
+
+void zapisi(const QStringList& dijelovi) {
+    for (const QString& d : dijelovi)
+        framework::RepWrite(d);
+}
+
+} // namespace
+
+void IspisiPOSNarudzbenicaKuhinji(ado::TADOConnection& conn, const OkruzenjeNarudzbenica& o,
+                                  const QString& tablicaZaglavlja, const QString& nazivPrintera, int pozicija,
+                                  bool kaoTekst) {
+    if (!kaoTekst)
+        throw std::runtime_error("Narudžbenica kuhinji kao HTML stranica nije dostupna; isključite HTML "
+                                 "ispis narudžbenica na blagajni.");
+    const QString zaglavlja = provjerenaTablica(tablicaZaglavlja);
+    const QString stavke = stavkeTablica(zaglavlja);
+    // The printer row of that name, else the workstation's kitchen printer.
+    int oznaka = o.OznakaPosPrinteraKuhinje;
+    if (!nazivPrintera.isEmpty()) {
+        ado::TADOQuery q;
+        q.SetConnection(&conn);
+        q.SQL.SetText(QStringLiteral("SELECT Oznaka FROM POSPrinteri WHERE NazivPrintera = :n LIMIT 1"));
+        q.Parameters.ParamByName("n").SetValue(nazivPrintera);
+        q.Open();
+        if (!q.IsEmpty() && !q.FieldByName("Oznaka").IsNull())
+            oznaka = q.FieldByName("Oznaka").AsInteger();
+    }
+    const Pisac p(conn, oznaka);
+    funkcije::OkruzenjeTekstaRacuna ot;
+    ot.OznakaPosPrintera = oznaka;
+    ot.RadnaOrganizacijaID = o.RadnaOrganizacijaID;
+    ot.PutanjaPrograma = o.PutanjaPrograma;
+    const funkcije::VrijednostiPredloska firma =
+        funkcije::POSRacunPopuniFirmu(conn, ot, QString(), QString(), true);
+
+    const Zaglavlje z = procitajZaglavlje(
+        conn, zaglavlja, pozicija,
+        QStringLiteral("Neuspio dohvat podataka iz zaglavlja računa [IspisiPOSNarudzbenicaKuhinji]."));
+    funkcije::VrijednostiPredloska vz = vrijednostiZaglavlja(z);
+    vz.insert(firma.begin(), firma.end());
+    QStringList ispis;
+    ispis << p.ispuni(p.procitaj(QStringLiteral("POSNarudzbenicaKuhinjiZaglavlje"),
+                                 p.predlozak(QStringLiteral("POSNarudzbenicaKuhinjiZaglavlje"))),
+                      vz);
+
+    const QString printer = QStringLiteral("ISNULL(pp.NazivPrintera, '')");
+    const QString iz = QStringLiteral(" FROM %1 s INNER JOIN FakturiranjeRoba r ON r.ID = s.RobaID "
+                                      "LEFT JOIN FakturiranjeJediniceMjere jm ON jm.ID = r.JedinicaMjereID "
+                                      "LEFT JOIN FakturiranjeKlasifikatori kl ON kl.ID = r.KlasifikatorID "
+                                      "LEFT JOIN POSPrinteri pp ON pp.ID = r.POSPrinterNarudzbeKuhinjiID "
+                                      "WHERE ISNULL(s.NarudzbaKuhinji, 0) = 0 AND r.NarudzbaProizvodnji = 1")
+                           .arg(stavke) +
+                       uvjetPozicije(pozicija);
+    const QString naziv = rtl::QuotedStr(nazivPrintera);
+    const QString stupci = QStringLiteral("r.Naziv, ISNULL(r.Oznaka, '') AS Oznaka, ISNULL(jm.Oznaka, '') AS "
+                                          "Mjera, ISNULL(s.Napomena, '') AS Napomena, "
+                                          "ISNULL(s.Slijed::text, '') AS Slijed");
+    const auto upit = [&](const QString& uvjet) {
+        return z.slijedno
+                   ? QStringLiteral("SELECT ") + stupci +
+                         QStringLiteral(
+                             ", ISNULL(s.IzlaznaKolicina, 0) AS Kolicina, ISNULL(s.IzlazniIznos, 0) AS "
+                             "Iznos") +
+                         iz + uvjet + QStringLiteral(" ORDER BY s.RedniBroj")
+                   : QStringLiteral("SELECT ") + stupci +
+                         QStringLiteral(", ISNULL(kl.Naziv, '') AS Klasifikator, ISNULL(kl.Oznaka, '') AS "
+                                        "KlasifikatorOznaka, "
+                                        "SUM(ISNULL(s.IzlaznaKolicina, 0)) AS Kolicina, "
+                                        "SUM(ISNULL(s.IzlazniIznos, 0)) AS Iznos") +
+                         iz + uvjet +
+                         QStringLiteral(
+                             " GROUP BY r.Naziv, r.Oznaka, jm.Oznaka, kl.Naziv, kl.Oznaka, s.Napomena, "
+                             "s.Slijed ORDER BY ISNULL(s.Slijed::text, ''), ISNULL(kl.Oznaka, ''), r.Naziv");
+    };
+    const std::vector<Red> redovi = procitajRedove(
+        conn, upit(QStringLiteral(" AND ") + printer + QStringLiteral(" = ") + naziv),
+        QStringLiteral("Neuspio dohvat stavki računa [IspisiPOSNarudzbenicaKuhinji]."), !z.slijedno);
+    const std::vector<Red> dodatno = procitajRedove(
+        conn,
+        upit(QStringLiteral(" AND r.ProizvodnjaAutomatskoZaduzenjeSklRepro = 1 AND ") + printer +
+             QStringLiteral(" <> ") + naziv),
+        QStringLiteral("Neuspio dohvat dodatnih stavki računa [IspisiPOSNarudzbenicaKuhinji]."), !z.slijedno);
+    if (!redovi.empty()) {
+        const QString sablon = p.predlozak(QStringLiteral("POSNarudzbenicaKuhinjiStavke"));
+        const PredlozakRacuna ps = p.procitaj(QStringLiteral("POSNarudzbenicaKuhinjiStavke"), sablon);
+        const funkcije::recPOSRacuniParsirajKonstantu kk =
+            funkcije::POSRacuniParsirajKonstantu(sablon, QStringLiteral("#Klasifikator#"), 30);
+        QString slijed, klasifikator;
+        bool prvi = true;
+        long double ukupno = 0;
+        int rbr = 0;
+        for (const Red& r : redovi) {
+            funkcije::VrijednostiPredloska v = vrijednostiStavke(sablon, r, ++rbr, 0);
+            const bool noviSlijed = prvi || r.slijed != slijed;
+            if (noviSlijed)
+                v["Slijed"] = V::Lijevo(QStringLiteral("Slijed: ") +
+                                        shell::PoravnajTekst(r.slijed, 3, QStringLiteral("L")));
+            if (!z.slijedno && (noviSlijed || r.klasifikatorOznaka != klasifikator)) {
+                const QString dio = r.klasifikator.mid(kk.Pocetak - 1, qMax(0, kk.Duljina)).trimmed();
+                v["Klasifikator"] = V::Lijevo(shell::PoravnajTekst(dio, kk.Duljina, QStringLiteral("L")) +
+                                              CRLF + QString(kk.Naziv.size(), QLatin1Char('-')));
+            }
+            prvi = false;
+            slijed = r.slijed;
+            klasifikator = r.klasifikatorOznaka;
+            ukupno += r.iznos;
+            ispis << p.ispuni(ps, v);
+        }
+        if (!dodatno.empty()) {
+            ispis << p.tekst(QStringLiteral("DODATNO:"));
+            for (const Red& r : dodatno) {
+                ispis << p.tekst(r.naziv.trimmed());
+                ispis << p.tekst(
+                    shell::PoravnajTekst(r.mjera, 3, QStringLiteral("L")) +
+                    shell::PoravnajTekst(shell::FormatirajIznos2(r.kolicina, 3), 10, QStringLiteral("R")));
+            }
+        }
+        funkcije::VrijednostiPredloska vp = firma;
+        vp["ukIzlazniIznos"] = V::Desno(shell::FormatirajIznos(ukupno, 2), 10);
+        ispis << p.ispuni(p.procitaj(QStringLiteral("POSNarudzbenicaKuhinjiPodnozje"),
+                                     p.predlozak(QStringLiteral("POSNarudzbenicaKuhinjiPodnozje"))),
+                          vp)
+              << QString();
+    }
+    zapisi(ispis);
+}
+
+void IspisiPOSNarudzbenicaSanku(ado::TADOConnection& conn, const OkruzenjeNarudzbenica& o,
+                                const QString& tablicaZaglavlja, int pozicija, bool rekapitulacija,
+                                bool kaoTekst) {
+    if (!kaoTekst)
+        throw std::runtime_error("Narudžbenica šanku kao HTML stranica nije dostupna; isključite HTML ispis "
+                                 "narudžbenica na blagajni.");
+    const QString zaglavlja = provjerenaTablica(tablicaZaglavlja);
+    const Pisac p(conn, o.OznakaPosPrinteraSanka);
+    const Zaglavlje z = procitajZaglavlje(
+        conn, zaglavlja, pozicija,
+        QStringLiteral("Neuspio dohvat podataka iz zaglavlja računa [IspisiPOSNarudzbenicaSanku]."));
+    QString sablonZaglavlja = p.predlozak(QStringLiteral("POSNarudzbenicaSankuZaglavlje"));
+    if (rekapitulacija)
+        sablonZaglavlja.replace(QStringLiteral("NARUDŽBENICA ŠANKU"),
+                                QStringLiteral("REKAPITULACIJA POZICIJE"));
+    QStringList ispis;
+    ispis << p.ispuni(p.procitaj(QStringLiteral("POSNarudzbenicaSankuZaglavlje"), sablonZaglavlja),
+                      vrijednostiZaglavlja(z));
+
+    const QString sql =
+        QStringLiteral(
+            "SELECT r.Naziv, ISNULL(r.Oznaka, '') AS Oznaka, ISNULL(jm.Oznaka, '') AS Mjera, %2 AS "
+            "Napomena, '' AS Slijed, SUM(ISNULL(s.IzlaznaKolicina, 0)) AS Kolicina, %3 AS Iznos "
+            "FROM %1 s INNER JOIN FakturiranjeRoba r ON r.ID = s.RobaID "
+            "LEFT JOIN FakturiranjeJediniceMjere jm ON jm.ID = r.JedinicaMjereID WHERE %4")
+            .arg(stavkeTablica(zaglavlja),
+                 rekapitulacija ? QStringLiteral("''") : QStringLiteral("ISNULL(s.Napomena, '')"),
+                 rekapitulacija ? QStringLiteral("0") : QStringLiteral("SUM(ISNULL(s.IzlazniIznos, 0))"),
+                 rekapitulacija
+                     ? QStringLiteral("TRUE")
+                     : QStringLiteral("ISNULL(s.NarudzbaKuhinji, 0) = 0 AND ISNULL(r.NarudzbaProizvodnji, "
+                                      "0) <> 1")) +
+        uvjetPozicije(pozicija) +
+        QStringLiteral(" GROUP BY r.Naziv, r.Oznaka, jm.Oznaka%1 ORDER BY r.Naziv")
+            .arg(rekapitulacija ? QString() : QStringLiteral(", s.Napomena"));
+    const std::vector<Red> redovi = procitajRedove(
+        conn, sql, QStringLiteral("Neuspio dohvat stavki računa [IspisiPOSNarudzbenicaSanku]."), false);
+    const QString sablon = p.predlozak(QStringLiteral("POSNarudzbenicaSankuStavke"));
+    const PredlozakRacuna ps = p.procitaj(QStringLiteral("POSNarudzbenicaSankuStavke"), sablon);
+    long double ukupno = 0;
+    int rbr = 0;
+    for (const Red& r : redovi) {
+        ukupno += r.iznos;
+        ispis << p.ispuni(ps, vrijednostiStavke(sablon, r, ++rbr, 30));
+    }
+    funkcije::VrijednostiPredloska vp;
+    if (!rekapitulacija)
+        vp["ukIzlazniIznos"] = V::Desno(shell::FormatirajIznos(ukupno, 2), 10);
+    ispis << p.ispuni(p.procitaj(QStringLiteral("POSNarudzbenicaSankuPodnozje"),
+                                 p.predlozak(QStringLiteral("POSNarudzbenicaSankuPodnozje"))),
+                      vp)
+          << QString();
+    zapisi(ispis);
+}
+
+} // namespace pos

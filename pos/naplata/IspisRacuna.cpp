@@ -1,0 +1,110 @@
+#include "pos/naplata/IspisRacuna.h"
+
+#include "framework/report/ReportEnvironment.h"
+#include "framework/report/ReportWriter.h"
+#include "framework/report/TfrmIzvjestaj.h"
+#include "funkcije/PonovniIspisRacuna.h"
+#include "funkcije/PregledDokumenta.h"
+#include "funkcije/SqlPomocne.h"
+#include "funkcije/Tablice.h"
+#include "funkcije/ValutaZaDatum.h"
+#include "platform/ado/TADOConnection.h"
+#include "platform/ado/TADOQuery.h"
+#include "pos/sale/SqlVrijednosti.h"
+#include "shell/CommonPrint.h"
+
+namespace pos {
+
+PostavkeIspisaRacuna ProcitajPostavkeIspisa(ado::TADOConnection& conn, const QString& zaglavljeID,
+                                            const QString& dokumentID, int indexPosPrintera,
+                                            bool racunNaDokumentKaoHTML, bool posRacunKaoHTML) {
+    PostavkeIspisaRacuna p;
+    ado::TADOQuery q;
+    q.SetConnection(&conn);
+    q.SQL.SetText(
+        "SELECT d.Naziv, ISNULL(d.IspisKolicinaBezIznosa, 0) AS BezIznosa, z.Datum, "
+        "ISNULL(z.IznosNaDokument, 0) AS NaDokument, ISNULL(z.Kredit, 0) AS Kredit, "
+        "z.FisZastitniKodIzdavatelja AS ZKI, z.BrojPratecegDokumenta, ISNULL(b.IspisBrojDokumenata, 0) AS "
+        "BrojDokumenata, (SELECT ISNULL(p.BrojPrimjerakaGotovinskihRacuna, 0) FROM FakturiranjePostavke p "
+        "JOIN "
+        "sysusers u ON u.uid = p.UserID WHERE u.login = current_user LIMIT 1) AS Primjeraka FROM "
+        "POSBlagajnaZaglavlja z LEFT JOIN POSBlagajnaBlagajne b ON b.ID = z.PosBlagajnaBlagajnaID LEFT JOIN "
+        "FakturiranjeDokumenti d ON d.ID = " +
+        KljucIliNull(dokumentID) + " WHERE z.ID = " + KljucIliNull(zaglavljeID));
+    q.Open();
+    if (q.Eof())
+        throw std::runtime_error("Ne postoji račun s tim ID-om.");
+    p.naziv = q.FieldByName("Naziv").AsString().trimmed();
+    const bool naDokument = q.FieldByName("NaDokument").AsFloat() != 0;
+    p.primjeraka = q.FieldByName("Primjeraka").AsInteger();
+    if (p.primjeraka == 0)
+        p.primjeraka = 1;
+    if (naDokument) {
+        const int n = q.FieldByName("BrojDokumenata").AsInteger();
+        p.primjeraka = n > 0 ? n : 3;
+    }
+    if (p.naziv == QLatin1String("Ponude"))
+        p.primjeraka = 1;
+    if (q.FieldByName("Kredit").AsFloat() != 0)
+        p.primjeraka = 3;
+    // A fiscalized receipt (no accompanying document) always shows its amounts.
+    p.kolicineBezIznosa = !(!q.FieldByName("ZKI").AsString().trimmed().isEmpty() &&
+                            q.FieldByName("BrojPratecegDokumenta").IsNull()) &&
+                          q.FieldByName("BezIznosa").AsInteger() != 0;
+    p.valuta =
+        funkcije::OznakaDomaceValute(conn, funkcije::DatumIzVrijednosti(q.FieldByName("Datum").Value()));
+    p.html = indexPosPrintera < 0 || (naDokument && racunNaDokumentKaoHTML) || posRacunKaoHTML;
+    return p;
+}
+
+bool IspisiRacun(ado::TADOConnection& conn, const QString& zaglavljeID, const QString& dokumentID,
+                 bool racunNaDokumentKaoHTML, bool posRacunKaoHTML) {
+    if (funkcije::KljucLiteral(zaglavljeID).isEmpty())
+        return false;
+    framework::ReportEnvironment& env = framework::reportEnvironment();
+    const PostavkeIspisaRacuna p = ProcitajPostavkeIspisa(conn, zaglavljeID, dokumentID, env.indexPosPrintera,
+                                                          racunNaDokumentKaoHTML, posRacunKaoHTML);
+    funkcije::PonovniIspisRacunaUsluge& usluge = funkcije::ponovniIspisRacunaUsluge();
+    // Each copy is the receipt once more in the same report.
+    auto racun = [&](const QString& format) {
+        for (int i = 0; i < p.primjeraka; ++i)
+            usluge.IspisiPOSRacun(zaglavljeID, p.naziv, format, p.valuta, true);
+    };
+    if (p.html) {
+        framework::RepBegin(0, false);
+        funkcije::PocetakStraniceProdaje(false);
+        env.ispisNaPosKaoHTML = true;
+        try {
+            racun(QStringLiteral("HTML"));
+        } catch (...) {
+            env.ispisNaPosKaoHTML = false;
+            framework::RepClose(nullptr, false);
+            throw;
+        }
+        framework::RepWrite(QStringLiteral("</body>"));
+        framework::RepWrite(QStringLiteral("</html>"));
+        framework::TfrmIzvjestaj* v = framework::RepEnd(nullptr, false);
+        if (!v)
+            return true;
+        v->FDefaultEmail.clear();
+        v->FIspisNaDefPrinter = true;
+        v->FNeVracajPostavke =
+            funkcije::DajNeVracajPostavkePrintera(conn, QStringLiteral("POS"), env.oznakaPosPrintera);
+        v->waitForLoad();
+        v->Ispisi();
+        v->close();
+        return true;
+    }
+    framework::RepBegin(0, true);
+    try {
+        racun(QStringLiteral("TXT"));
+    } catch (...) {
+        framework::RepClose(nullptr, true);
+        throw;
+    }
+    framework::RepClose(nullptr, true);
+    shell::IspisiDatotekuNaPrinter(env.reportFile(true), env.indexPosPrintera);
+    return true;
+}
+
+} // namespace pos

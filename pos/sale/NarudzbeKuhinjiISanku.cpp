@@ -1,0 +1,298 @@
+#include "pos/sale/NarudzbeKuhinjiISanku.h"
+
+#include "pos/sale/SqlVrijednosti.h"
+#include "pos/sale/Transakcija.h"
+
+#include "funkcije/PrekinutiRacuni.h"
+#include "funkcije/Tablice.h"
+#include "platform/ado/TADOConnection.h"
+#include "platform/ado/TADOQuery.h"
+#include "platform/net/HttpClient.h"
+#include "platform/rtl/Rounding.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <stdexcept>
+
+namespace pos {
+
+namespace {
+
+const char kZeroGUID[] = "{00000000-0000-0000-0000-000000000000}";
+
+QString dvije(int n) {
+    return QString::number(n).rightJustified(2, '0');
+}
+
+} // namespace
+
+NarudzbeKuhinjiISanku::NarudzbeKuhinjiISanku(ado::TADOConnection& conn, NaziviTempTablica tablice,
+                                             QString blagajnaID)
+    : conn_(conn), t_(std::move(tablice)), blagajnaID_(std::move(blagajnaID)) {
+    if (!funkcije::JeNazivTempTablice(t_.Stavke))
+        throw std::invalid_argument("Neispravan naziv tablice stavki.");
+}
+
+bool NarudzbeKuhinjiISanku::zastavicaBlagajne(const char* stupac) const {
+    return conn_
+               .ExecuteScalar("SELECT ISNULL(" + QString::fromLatin1(stupac) +
+                              ", 0) FROM POSBlagajnaBlagajne WHERE ID = " + KljucIliNull(blagajnaID_))
+               .toInt() != 0;
+}
+
+Narudzbenica NarudzbeKuhinjiISanku::slip(VrstaNarudzbenice vrsta, int pozicija) const {
+    Narudzbenica n;
+    n.vrsta = vrsta;
+    n.pozicija = pozicija;
+    n.blagajnaID = blagajnaID_;
+    n.tablicaStavki = t_.Stavke;
+    n.tablicaZaglavlja = t_.Zaglavlja;
+    n.poslanoOd = QStringLiteral("POSKnjizenjeNovo");
+    return n;
+}
+
+QList<NarudzbeKuhinjiISanku::Stavka> NarudzbeKuhinjiISanku::zakljucaj(int pozicija, bool kuhinja) {
+    ado::TADOQuery q;
+    q.SetConnection(&conn_);
+    q.SQL.SetText("SELECT s.ID, ISNULL(p.NazivPrintera, '') AS NazivPrintera FROM " + t_.Stavke +
+                  " s JOIN FakturiranjeRoba r ON r.ID = s.RobaID LEFT JOIN POSPrinteri p ON p.ID = "
+                  "r.POSPrinterNarudzbeKuhinjiID WHERE s.Pozicija = " +
+                  QString::number(pozicija) + " AND ISNULL(s.NarudzbaKuhinji, 0) = 0 AND " +
+                  "ISNULL(r.NarudzbaProizvodnji, 0) " + (kuhinja ? "= 1" : "<> 1") +
+                  " ORDER BY 2, s.RedniBroj FOR UPDATE OF s");
+    q.Open();
+    QList<Stavka> out;
+    for (; !q.Eof(); q.Next())
+        out << Stavka{q.FieldByName("ID").AsString(), q.FieldByName("NazivPrintera").AsString()};
+    return out;
+}
+
+void NarudzbeKuhinjiISanku::oznaci(const QStringList& ids) {
+    if (ids.isEmpty())
+        return;
+    QStringList kljucevi;
+    for (const QString& id : ids)
+        kljucevi << KljucIliNull(id);
+    conn_.Execute("UPDATE " + t_.Stavke + " SET NarudzbaKuhinji = 1 WHERE ID IN (" + kljucevi.join(", ") +
+                  ")");
+}
+
+int NarudzbeKuhinjiISanku::IspisNarudzbeniceKuhinji(int pozicija, const PrinteriRadnogMjesta& printeri,
+                                                    const IndeksPrintera& indeks,
+                                                    const IspisNarudzbenice& ispisi) {
+    if (pozicija <= 0 || zastavicaBlagajne("NeIspisujNarudzbeniceKuhinji") || printeri.IndexPosPrintera < 0)
+        return 0;
+    if (zastavicaBlagajne("POSNarudzbenicuKuhinjiIspisiKaoHTML"))
+        return UTransakciji(conn_, [&] {
+            const QList<Stavka> s = zakljucaj(pozicija, true);
+            if (s.isEmpty())
+                return 0;
+            Narudzbenica n = slip(VrstaNarudzbenice::Kuhinja, pozicija);
+            n.html = true;
+            for (const Stavka& x : s)
+                n.stavke << x.ID;
+            ispisi(n);
+            oznaci(n.stavke);
+            return 1;
+        });
+    // One slip per kitchen printer, each written whole: the slips printed before a failure
+    // stay sent.
+    const bool podnozjeKuhinje =
+        funkcije::DohvatiPostavkuPOSPrintera(conn_, QStringLiteral("POSNarudzbenicaKuhinjiPodnozje"),
+                                             printeri.OznakaPosPrinteraKuhinje)
+            .isEmpty();
+    QStringList skupine;
+    for (const Stavka& x : UTransakciji(conn_, [&] { return zakljucaj(pozicija, true); }))
+        if (!skupine.contains(x.printer))
+            skupine << x.printer;
+    int ispisano = 0;
+    for (const QString& printer : skupine)
+        ispisano += UTransakciji(conn_, [&] {
+            Narudzbenica n = slip(VrstaNarudzbenice::Kuhinja, pozicija);
+            for (const Stavka& x : zakljucaj(pozicija, true))
+                if (x.printer == printer)
+                    n.stavke << x.ID;
+            if (n.stavke.isEmpty())
+                return 0;
+            n.nazivPrintera = printer;
+            n.indexPrintera = printer.isEmpty() ? -1 : indeks(printer);
+            if (n.indexPrintera < 0)
+                n.indexPrintera = printeri.IndexPosPrinteraKuhinje;
+            n.podnozje = n.indexPrintera == printeri.IndexPosPrintera && podnozjeKuhinje;
+            ispisi(n);
+            oznaci(n.stavke);
+            return 1;
+        });
+    return ispisano;
+}
+
+int NarudzbeKuhinjiISanku::IspisNarudzbeniceSanku(const QString& PoslanoOd, int pozicija,
+                                                  const PrinteriRadnogMjesta& printeri,
+                                                  const IspisNarudzbenice& ispisi) {
+    if (pozicija <= 0 || !zastavicaBlagajne("IspisujNarudzbeniceSanku") || printeri.IndexPosPrintera < 0)
+        return 0;
+    const bool html = zastavicaBlagajne("POSRacunIspisiKaoHTML");
+    return UTransakciji(conn_, [&] {
+        const QList<Stavka> s = zakljucaj(pozicija, false);
+        if (s.isEmpty())
+            return 0;
+        Narudzbenica n = slip(VrstaNarudzbenice::Sank, pozicija);
+        n.poslanoOd = PoslanoOd;
+        for (const Stavka& x : s)
+            n.stavke << x.ID;
+        int ispisano = 1;
+        if (html) {
+            n.html = true;
+        } else if (printeri.IndexPosPrinteraSanka >= 0) {
+            n.indexPrintera = printeri.IndexPosPrinteraSanka;
+            n.podnozje =
+                printeri.IndexPosPrinteraSanka == printeri.IndexPosPrintera &&
+                funkcije::DohvatiPostavkuPOSPrintera(conn_, QStringLiteral("POSNarudzbenicaSankuPodnozje"),
+                                                     printeri.OznakaPosPrinteraSanka)
+                    .isEmpty();
+        } else if (PoslanoOd == QLatin1String("POSHttpServer")) {
+            n.indexPrintera = printeri.IndexPosPrintera;
+        } else {
+            ispisano = 0;
+        }
+        if (ispisano)
+            ispisi(n);
+        oznaci(n.stavke);
+        return ispisano;
+    });
+}
+
+bool NarudzbeKuhinjiISanku::IspisRekapitulacijePozicije(int pozicija, const PrinteriRadnogMjesta& printeri,
+                                                        const IspisNarudzbenice& ispisi) {
+    if (pozicija <= 0 || printeri.IndexPosPrintera < 0)
+        return false;
+    Narudzbenica n = slip(VrstaNarudzbenice::Rekapitulacija, pozicija);
+    if (zastavicaBlagajne("POSRacunIspisiKaoHTML")) {
+        n.html = true;
+    } else if (printeri.IndexPosPrinteraSanka >= 0) {
+        n.indexPrintera = printeri.IndexPosPrinteraSanka;
+        n.podnozje =
+            printeri.IndexPosPrinteraSanka == printeri.IndexPosPrintera &&
+            funkcije::DohvatiPostavkuPOSPrintera(conn_, QStringLiteral("POSNarudzbenicaSankuPodnozje"),
+                                                 printeri.OznakaPosPrinteraSanka)
+                .isEmpty();
+    } else {
+        return false;
+    }
+    ispisi(n);
+    return true;
+}
+
+QJsonObject NarudzbeKuhinjiISanku::NarudzbaKWOrder(int stol, const QString& poslovnaJedinicaNaziv,
+                                                   const QString& poslovnaJedinicaID, const QString& operater,
+                                                   const QDateTime& sada,
+                                                   const QList<StavkaKWOrder>& stavke) {
+    QJsonObject o;
+    o["poslovna_jedinica"] = poslovnaJedinicaNaziv;
+    o["poslovna_jedinica_id"] = QString(poslovnaJedinicaID).remove('{').remove('}').trimmed().left(36);
+    o["operater"] = operater;
+    o["stol"] = QString::number(stol);
+    const QDate d = sada.date();
+    const QTime t = sada.time();
+    o["time"] = dvije(d.day()) + ". " + dvije(d.month()) + ". " + QString::number(d.year()) + ". " +
+                dvije(t.hour()) + ":" + dvije(t.minute()) + ":" + dvije(t.second());
+    o["kworder"] = false;
+    o["status"] = QStringLiteral("Naručeno");
+    QJsonArray items;
+    qint64 ukupno = 0;
+    for (const StavkaKWOrder& s : stavke) {
+        // Quantity and price travel as whole numbers, halves to the even neighbour.
+        const qint64 kolicina = rtl::Round(static_cast<long double>(s.kolicina));
+        const qint64 cijena = rtl::Round(static_cast<long double>(s.cijena));
+        QJsonObject i;
+        i["artiklSifra"] = s.artiklSifra;
+        i["RedniBroj"] = s.RedniBroj;
+        i["naziv"] = s.naziv;
+        i["kolicina"] = kolicina;
+        i["cjena"] = cijena;
+        i["Status"] = QStringLiteral("New");
+        i["kuhinji"] = s.kuhinji ? QStringLiteral("True") : QStringLiteral("False");
+        i["printer_id"] = s.printerID.isEmpty()
+                              ? QString::fromLatin1(kZeroGUID)
+                              : "{" + QString(s.printerID).remove('{').remove('}').toUpper() + "}";
+        i["showItemsMenu"] = false;
+        if (!s.napomena.trimmed().isEmpty())
+            i["poruke"] = QJsonArray{s.napomena.trimmed()};
+        items.append(i);
+        ukupno += cijena * kolicina;
+    }
+    o["Ukupno"] = ukupno;
+    if (!items.isEmpty())
+        o["items"] = items;
+    return o;
+}
+
+int NarudzbeKuhinjiISanku::PosaljiNarudzbeniceKWOrder(int stol, const QString& poslovnaJedinicaNaziv,
+                                                      const QString& poslovnaJedinicaID,
+                                                      const QString& operater, const QDateTime& sada,
+                                                      const SlanjeNarudzbe& posalji) {
+    return UTransakciji(conn_, [&] {
+        ado::TADOQuery q;
+        q.SetConnection(&conn_);
+        q.SQL.SetText("SELECT s.ID, s.RedniBroj, s.IzlaznaKolicina, s.IzlaznaCijena, s.Napomena, r.Oznaka, "
+                      "r.Naziv, ISNULL(r.NarudzbaProizvodnji, 0) AS NarudzbaProizvodnji, "
+                      "r.POSPrinterNarudzbeKuhinjiID FROM " +
+                      t_.Stavke + " s LEFT JOIN FakturiranjeRoba r ON r.ID = s.RobaID WHERE s.Pozicija = " +
+                      QString::number(stol) +
+                      " AND ISNULL(s.kw_order_narudzba, 0) = 0 ORDER BY s.RedniBroj DESC FOR UPDATE OF s");
+        q.Open();
+        QList<StavkaKWOrder> stavke;
+        QStringList ids;
+        for (; !q.Eof(); q.Next()) {
+            StavkaKWOrder s;
+            s.artiklSifra = q.FieldByName("Oznaka").AsString();
+            s.RedniBroj = q.FieldByName("RedniBroj").AsInteger();
+            s.naziv = q.FieldByName("Naziv").AsString();
+            s.kolicina = q.FieldByName("IzlaznaKolicina").AsFloat();
+            s.cijena = q.FieldByName("IzlaznaCijena").AsFloat();
+            s.kuhinji = q.FieldByName("NarudzbaProizvodnji").AsInteger() != 0;
+            s.printerID = q.FieldByName("POSPrinterNarudzbeKuhinjiID").AsString();
+            s.napomena = q.FieldByName("Napomena").AsString();
+            stavke << s;
+            ids << KljucIliNull(q.FieldByName("ID").AsString());
+        }
+        q.Close();
+        if (stavke.isEmpty())
+            return 0;
+        conn_.Execute("UPDATE " + t_.Stavke + " SET kw_order_narudzba = 1 WHERE ID IN (" + ids.join(", ") +
+                      ")");
+        posalji(QString::fromLatin1(OperacijaNarudzbe),
+                QJsonDocument(
+                    NarudzbaKWOrder(stol, poslovnaJedinicaNaziv, poslovnaJedinicaID, operater, sada, stavke))
+                    .toJson(QJsonDocument::Compact));
+        return static_cast<int>(stavke.size());
+    });
+}
+
+QString NarudzbeKuhinjiISanku::PorukaNeuspjeleNarudzbeKWOrder(const QString& greska) {
+    return "Došlo je do greške prilikom slanja narudžbe u KWOrder aplikaciju\r\n\r\n" + greska;
+}
+
+QByteArray PozoviNarudzbeServis(ado::TADOConnection& conn, const QString& putanja, int vrijemeCekanjaMs,
+                                const QByteArray& tijelo) {
+    QString adresa = conn.ExecuteScalar("SELECT ApiRootURL FROM PostavkeAPI WHERE Naziv = 'welmoapi' LIMIT 1")
+                         .toString()
+                         .trimmed();
+    if (adresa.isEmpty())
+        throw std::runtime_error("U postavkama API-ja nije upisana adresa servisa welmoapi.");
+    if (!adresa.endsWith('/'))
+        adresa += '/';
+    netio::HttpClient http;
+    http.ReadTimeout = vrijemeCekanjaMs;
+    http.ContentType = "application/json; charset=utf-8";
+    http.Accept = "application/json";
+    const netio::HttpResponse odgovor = http.Post(adresa + putanja, tijelo);
+    if (odgovor.isError())
+        throw std::runtime_error(
+            (QString::fromUtf8(odgovor.statusLine).trimmed() + "\r\n" + QString::fromUtf8(odgovor.body))
+                .trimmed()
+                .toStdString());
+    return odgovor.body;
+}
+
+} // namespace pos

@@ -1,0 +1,407 @@
+// The till receipt on a receipt printer, byte for byte: a receipt with every block (header with
+// the drawer code, items of four VAT treatments with a discount, totals, the VAT recapitulation,
+// ZKI, JIR and the receipt-check QR command, the card-terminal block, the footer with its cut)
+// and a storno receipt, printed through the till document print into the text report and sent to
+// a fake raw TCP printer with code page 852. The expected bytes are written out by hand.
+#include "pos/ispis/IspisPOSRacuna.h"
+
+#include "framework/report/ReportEnvironment.h"
+#include "framework/report/ReportWriter.h"
+#include "funkcije/JezikPredloska.h"
+#include "funkcije/TekstRacuna.h"
+#include "platform/ado/TADOQuery.h"
+#include "shell/CommonPrint.h"
+#include "shell/RawPrint.h"
+#include "testsupport/SqlKratice.h"
+#include "testsupport/fakes/FakeRawPrinter.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+const char* const kZaglavlje = "#EpsonDW##RO_Naziv#[20]#/EpsonDW#\r\n"
+                               "OIB: #RO_OIB# #PJ_Naziv#[6]\r\n"
+                               "#NazivRacuna# #Broj#\r\n"
+                               "#Datum# #Vrijeme#\r\n"
+                               "#VrstaRacuna#\r\n"
+                               "#Kupac#\r\n"
+                               "#LadicaEpson#";
+const char* const kStavke = "#Rbr# #Roba#[8] #PDVPosto#%\r\n"
+                            "#IzlaznaKolicina# x #IzlaznaCijena# = #IzlazniIznos#\r\n"
+                            "#POPUST#";
+const char* const kPodnozje = "UKUPNO(Kn): #ukIzlazniIznos#\r\n"
+                              "#ukPOPUST#\r\n"
+                              "Gotovina: #ukPlaGotovina#\r\n"
+                              "Kartice: #ukPlaKartice#\r\n"
+                              "#PDV_rekapitulacija#\r\n"
+                              "#RO_Naziv#[6]#RezacEpson#";
+
+const char* const kZki = "0123456789abcdef0123456789abcdef";
+const char* const kJir = "a1b2c3d4-e5f6-4711-8899-aabbccddeeff";
+
+QByteArray pad(const char* s, int n) {
+    return QByteArray(s).leftJustified(n, ' ');
+}
+
+// The ESC/POS QR commands of an address of 94 characters: store (length 94 + 3 = 0x61), model 2,
+// module size 5, error level L, print.
+QByteArray qr(const QByteArray& adresa) {
+    EXPECT_EQ(adresa.size(), 94);
+    return QByteArray("\x1D(k\x61\x00"
+                      "1P0",
+                      8) +
+           adresa +
+           QByteArray("\x1D(k\x04\x00"
+                      "1A2\x00",
+                      9) +
+           QByteArray("\x1D(k\x03\x00"
+                      "1C\x05",
+                      8) +
+           QByteArray("\x1D(k\x03\x00"
+                      "1E0",
+                      8) +
+           QByteArray("\x1D(k\x03\x00"
+                      "1Q0",
+                      8);
+}
+
+struct TillPrinter : ::testing::Test {
+    testsupport::FakeRawPrinter printer;
+    QTemporaryDir mapa;
+    QString ro, pj, dokument, blagajna, oporezivo, neoporezivo, kartica;
+
+    TillPrinter() {
+        shell::PostaviRawPrintere({{"Epson", printer.uri()}});
+        QDir().mkpath(mapa.filePath("izvjestaji"));
+        ro = novi("INSERT INTO RadneOrganizacije (Naziv, PorezniBroj) VALUES ('Kavana Dravik d.o.o.', "
+                  "'12345678903')");
+        pj = novi(
+            "INSERT INTO FakturiranjePoslovneJedinice (Naziv, RadnaOrganizacijaID, FiskalnaOznakaPJ) VALUES "
+            "('Centar', " +
+            lit(ro) + ", 'PP1')");
+        const QString klasa =
+            novi("INSERT INTO FakturiranjeKlaseDokumenata (Naziv) VALUES ('Gotovinski računi')");
+        dokument = novi("INSERT INTO FakturiranjeDokumenti (Naziv, KlasaID) VALUES ('Računi blagajne', " +
+                        lit(klasa) + ")");
+        blagajna = novi("INSERT INTO POSBlagajnaBlagajne (Naziv, PoslovnaJedinicaID, FiskalnaOznakaBlagajne) "
+                        "VALUES ('Blagajna 2', " +
+                        lit(pj) + ", '2')");
+        oporezivo = novi("INSERT INTO FakturiranjeNamjene (Naziv, Oporezivo, PorezUCijeni) VALUES "
+                         "('Porez u cijeni', 1, 1)");
+        neoporezivo = novi("INSERT INTO FakturiranjeNamjene (Naziv, Oporezivo, PorezUCijeni) VALUES "
+                           "('Neoporezivo', 0, 1)");
+        kartica = novi("INSERT INTO FakturiranjeKartice (Naziv) VALUES ('Visa')");
+        db().Execute("UPDATE PostavkeOpce SET DatumPocetkaIspisaFiskalnogQrKoda = '2023-01-01'");
+        // The euro is the home currency from 2023.
+        db().Execute("DELETE FROM ValuteTecajevi");
+        const QString euro =
+            novi("INSERT INTO Valute (Naziv, Oznaka, TroslovnaOznaka) VALUES ('Euro', '€', 'EUR')");
+        db().Execute("INSERT INTO ValuteTecajevi (ValutaID, OdDatuma, DoDatuma) VALUES (" + lit(euro) +
+                     ", '2023-01-01', '2099-12-31')");
+        db().Execute("DELETE FROM POSPrinteri");
+        ado::TADOQuery q;
+        q.SetConnection(&db());
+        q.SQL.SetText(
+            "INSERT INTO POSPrinteri (Oznaka, Naziv, KodnaStranica, POSRacunZaglavlje, POSRacunStavke, "
+            "POSRacunPodnozje) VALUES (1, 'Epson', '852', :z, :s, :p)");
+        q.Parameters.ParamByName("z").SetValue(QString::fromUtf8(kZaglavlje));
+        q.Parameters.ParamByName("s").SetValue(QString::fromUtf8(kStavke));
+        q.Parameters.ParamByName("p").SetValue(QString::fromUtf8(kPodnozje));
+        q.ExecSQL();
+        auto& env = framework::reportEnvironment();
+        env.programFolder = mapa.path() + "/";
+        env.userName = "ana";
+        env.connection = &db();
+        env.indexPosPrintera = 0;
+        env.oznakaPosPrintera = 1;
+        env.currentEntityId = [this] { return "{" + ro.toUpper() + "}"; };
+    }
+    ~TillPrinter() override {
+        shell::PostaviRawPrintere({});
+        auto& env = framework::reportEnvironment();
+        env.indexPosPrintera = -1;
+        env.oznakaPosPrintera = 0;
+        env.currentEntityId.reset();
+    }
+
+    QString racun(const QString& stupci, const QString& vrijednosti) {
+        return novi(
+            "INSERT INTO POSBlagajnaZaglavlja (Broj, Datum, FisDatumVrijemeIzdavanja, RadnaOrganizacijaID, "
+            "PoslovnaJedinicaID, DokumentFakturiranjaID, PosBlagajnaBlagajnaID, FisZastitniKodIzdavatelja, "
+            "FisJIR, " +
+            stupci + ") VALUES (15, '2025-03-14', '2025-03-14 10:05:09', " + lit(ro) + ", " + lit(pj) + ", " +
+            lit(dokument) + ", " + lit(blagajna) + ", '" + kZki + "', '" + kJir + "', " + vrijednosti + ")");
+    }
+    void stavka(const QString& z, int rbr, const char* naziv, double kolicina, double cijena, double iznos,
+                double pdv, double rabatPosto, double rabatIznos, const QString& namjena) {
+        db().Execute(
+            QString("INSERT INTO POSBlagajnaStavke (ZaglavljeID, RedniBroj, RobaNaziv, IzlaznaKolicina, "
+                    "IzlaznaCijena, IzlazniIznos, PorezNaDodanuVrijednostPosto, IzlazniRabatPosto, "
+                    "IzlazniRabatIznos, NamjenaID) VALUES (%1, %2, '%3', %4, %5, %6, %7, %8, %9, %10)")
+                .arg(lit(z))
+                .arg(rbr)
+                .arg(naziv)
+                .arg(kolicina)
+                .arg(cijena)
+                .arg(iznos)
+                .arg(pdv)
+                .arg(rabatPosto)
+                .arg(rabatIznos)
+                .arg(lit(namjena)));
+    }
+    // The receipt printed as the till prints it and sent raw to the printer.
+    QByteArray ispisi(const QString& id) {
+        pos::ParametriIspisaPOSRacuna p;
+        p.posZaglavljeID = id;
+        p.NazivDokumenta = "Računi blagajne";
+        framework::RepBegin(0, true);
+        pos::IspisiPOSRacun(db(), p);
+        framework::RepClose(nullptr, true);
+        const int prije = static_cast<int>(printer.jobs().size());
+        EXPECT_TRUE(shell::IspisiDatotekuNaPrinter(framework::reportEnvironment().reportFile(true), 0));
+        const QList<QByteArray> jobs = printer.waitForJobs(prije + 1);
+        return jobs.size() > prije ? jobs.last() : QByteArray();
+    }
+};
+
+// The header as the templates above print it for receipt 15 of premises PP1 and till 2; "Č" is
+// AC in code page 852.
+QByteArray zaglavlje() {
+    return QByteArray("\x1B\x21\x20Kavana Dravik d.o.o.\x1B\x21\x00\r\n", 28) +
+           "OIB: 12345678903 Centar\r\n" +
+           "RA\xAC"
+           "UN BR. 15-PP1-2         \r\n" +
+           "14.03.2025 10:05:09\r\n" + QByteArray("\x1B\x70\xDB\x19\x64", 5) + "\r\n";
+}
+
+TEST_F(TillPrinter, ReceiptWithEveryBlockByteForByte) {
+    const QString id =
+        racun("Gotovina, Kartice, Uplata, Kredit, KarticaID, IznosUkupnoPotrazuje, FisIznosUkupno",
+              "0, 24, 24, 0, " + lit(kartica) + ", 24, 24");
+    // Bread at 5 %, juice at 13 %, beer at 25 % with 10 % off (2 x 5,00 less 1,00), a book untaxed.
+    stavka(id, 1, "Kruh", 2, 1, 2, 5, 0, 0, oporezivo);
+    stavka(id, 2, "Sok", 1, 3, 3, 13, 0, 0, oporezivo);
+    stavka(id, 3, "Pivo", 2, 5, 9, 25, 10, 1, oporezivo);
+    stavka(id, 4, "Knjiga", 1, 10, 10, 0, 0, 0, neoporezivo);
+    // Two terminal rows: the newer one prints.
+    db().Execute(
+        "INSERT INTO POSBlagajnaZaglavljaPaymentPOS (POSBlagajnaZaglavljaID, UpdateTime, NazivTerminala) "
+        "VALUES (" +
+        lit(id) + ", '2025-03-14 10:00:00', 'STARI')");
+    db().Execute(
+        "INSERT INTO POSBlagajnaZaglavljaPaymentPOS (POSBlagajnaZaglavljaID, UpdateTime, "
+        "DatumVrijemeTransakcije, NazivTerminala, TrgovacMID, PAN, IznosTransakcije, EMVAIdentifikator, "
+        "EMVCVM, EMVANaziv, EMVTRezultatVertifikacije, BrojSerije, BrojPotvrde, PovratniKodAutorizacije) "
+        "VALUES (" +
+        lit(id) +
+        ", '2025-03-14 10:05:00', '2025-03-14 10:04:55', 'T1', 'M100', '4111111234561111', 24, "
+        "'A0000000031010', 'PIN', 'VISA', '0000000000', '000123', '654321', '00')");
+
+    const QByteArray ocekivano =
+        zaglavlje() +
+        // items; the discount line of the beer: base price 5,00 (tax in the price), 10 %
+        "  1 Kruh         5%\r\n     2,000 x       1,00 =       2,00\r\n\r\n"
+        "  2 Sok         13%\r\n     1,000 x       3,00 =       3,00\r\n\r\n"
+        "  3 Pivo        25%\r\n     2,000 x       4,50 =       9,00\r\nCijena:       5,00 Popust: 10,00%\r\n"
+        "  4 Knjiga       0%\r\n     1,000 x      10,00 =      10,00\r\n\r\n"
+        // totals: 24,00; 25,00 before the discount of 1,00; paid by card, so the cash label goes
+        "UKUPNO EUR:      24,00\r\n"
+        "        Ukupan iznos popusta:       1,00\r\n"
+        " \r\n"
+        "Kartice:      24,00\r\n"
+        // recapitulation: 2,00 / 1,05 = 1,90 + 0,10; 3,00 / 1,13 = 2,65 + 0,35; 9,00 / 1,25 = 7,20 + 1,80
+        "POREZ     Osnovica        PDV     Ukupno\r\n"
+        "Neopor:      10,00\r\n"
+        " 5%:          1,90       0,10       2,00\r\n"
+        "13%:          2,65       0,35       3,00\r\n"
+        "25%:          7,20       1,80       9,00\r\n"
+        "\r\n"
+        "Datum knji\xA7"
+        "enja: 14.03.2025\r\n"
+        "ZKI: " +
+        QByteArray(kZki) + "\r\nJIR:" + QByteArray(kJir) + "\r\n" +
+        qr("https://porezna.gov.hr/rn?jir=" + QByteArray(kJir) + "&datv=20250314_1005&izn=2400") +
+        "Fiskalna provjera ra\x9F"
+        "una\r\n"
+        // the card block: label 13, two blanks, value 20 (the amount right), two blanks on the first of a
+        // pair
+        "\r\n\r\n\r\nKARTI\xAC"
+        "NA TRANSAKCIJA \r\n" +
+        "DATUM:         " + pad("14.03.2025", 20) + "  \r\n" + "VRIJEME:       " + pad("10:04:55", 20) +
+        "\r\n" + "TERMINAL ID:   " + pad("T1", 20) + "  \r\n" + "MID:           " + pad("M100", 20) + "\r\n" +
+        "KART:          " + pad("411111******1111", 20) + "  \r\n" +
+        "IZNOS:         " + QByteArray("24,00 EUR").rightJustified(20, ' ') + "\r\n" +
+        "AID:           " + pad("A0000000031010", 20) + "  \r\n" + "CVMR:          " + pad("PIN", 20) +
+        "\r\n" + "APN:           " + pad("VISA", 20) + "  \r\n" + "TVR:           " + pad("0000000000", 20) +
+        "\r\n" + "BR.PROMETA:    " + pad("000123", 20) + "  \r\n" + "BR.POTVRDE:    " + pad("654321", 20) +
+        "\r\n" +
+        "\xE6"
+        "IFRA AUT:     " +
+        pad("00", 20) + "  \r\n" +
+        "\r\n"
+        // the footer's company line and the cut
+        "Kavana\x1B\x69\r\n";
+    const QByteArray posao = ispisi(id);
+    EXPECT_EQ(posao, ocekivano) << "\n" << posao.toHex(' ').toStdString();
+}
+
+TEST_F(TillPrinter, StornoReceiptPrintsNegativeAmounts) {
+    // A storno of one beer paid in cash: every amount negative, the change labels gone.
+    const QString izvorni = racun("Gotovina, Uplata, IznosUkupnoPotrazuje, FisIznosUkupno", "5, 5, 5, 5");
+    const QString id =
+        racun("Gotovina, Uplata, Kredit, IznosUkupnoPotrazuje, FisIznosUkupno, StorniranoZaglavljeID",
+              "-5, -5, 0, -5, -5, " + lit(izvorni));
+    stavka(id, 1, "Pivo", -1, 5, -5, 25, 0, 0, oporezivo);
+    const QByteArray ocekivano =
+        zaglavlje() + "  1 Pivo        25%\r\n    -1,000 x       5,00 =      -5,00\r\n\r\n" +
+        "UKUPNO EUR:      -5,00\r\n"
+        "Gotovina:      -5,00\r\n"
+        " \r\n"
+        // -5,00 / 1,25 = -4,00 and -1,00
+        "POREZ     Osnovica        PDV     Ukupno\r\n"
+        "25%:         -4,00      -1,00      -5,00\r\n"
+        "\r\n"
+        "Datum knji\xA7"
+        "enja: 14.03.2025\r\n"
+        "ZKI: " +
+        QByteArray(kZki) + "\r\nJIR:" + QByteArray(kJir) + "\r\n" +
+        qr("https://porezna.gov.hr/rn?jir=" + QByteArray(kJir) + "&datv=20250314_1005&izn=-500") +
+        "Fiskalna provjera ra\x9F"
+        "una\r\n"
+        "\r\n"
+        "Kavana\x1B\x69\r\n";
+    const QByteArray posao = ispisi(id);
+    EXPECT_EQ(posao, ocekivano) << "\n" << posao.toHex(' ').toStdString();
+}
+
+TEST_F(TillPrinter, BadTemplatePrintsNothingAndNamesLineAndToken) {
+    const QString id = racun("Gotovina, Uplata, IznosUkupnoPotrazuje", "5, 5, 5");
+    stavka(id, 1, "Pivo", 1, 5, 5, 25, 0, 0, oporezivo);
+    // The footer's mistake is found after the header and the items were built: nothing is written.
+    db().Execute(
+        "UPDATE POSPrinteri SET POSRacunPodnozje = 'UKUPNO #ukIzlazniIznos#\r\n#RO_Naziv#[6]\r\n#Ukupno#'");
+    pos::ParametriIspisaPOSRacuna p;
+    p.posZaglavljeID = id;
+    framework::RepBegin(0, true);
+    try {
+        pos::IspisiPOSRacun(db(), p);
+        ADD_FAILURE() << "a bad template must not print";
+    } catch (const funkcije::GreskaPredloskaIznimka& e) {
+        EXPECT_EQ(QString::fromUtf8(e.what()),
+                  "Predložak \"POSRacunPodnozje\", red 3, \"#Ukupno#\": nepoznata oznaka.");
+    }
+    framework::RepClose(nullptr, true);
+    QFile f(framework::reportEnvironment().reportFile(true));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray());
+}
+
+TEST_F(TillPrinter, CopiesAndMissingReceipts) {
+    const QString id = racun("Gotovina, Uplata, IznosUkupnoPotrazuje", "5, 5, 5");
+    db().Execute(
+        "UPDATE POSPrinteri SET POSRacunZaglavlje = '#Datum#', POSRacunStavke = '', POSRacunPodnozje = "
+        "'#RezacEpson#'");
+    const struct {
+        const char* opis;
+        QString id;
+        int primjeraka;
+        QString format;
+        QByteArray ispis;
+    } slucajevi[] = {
+        {"two copies, each cut", id, 2, "TXT", "14.03.2025\r\n\x1B\x69\r\n14.03.2025\r\n\x1B\x69\r\n"},
+        {"no copies", id, 0, "TXT", ""},
+        {"another format", id, 1, "PDF", ""},
+        {"no such receipt", "{00000000-0000-0000-0000-000000000001}", 1, "TXT", ""},
+    };
+    for (const auto& s : slucajevi) {
+        SCOPED_TRACE(s.opis);
+        pos::ParametriIspisaPOSRacuna p;
+        p.posZaglavljeID = s.id;
+        p.BrojPrimjeraka = s.primjeraka;
+        p.Format = s.format;
+        framework::RepBegin(0, true);
+        pos::IspisiPOSRacun(db(), p);
+        framework::RepClose(nullptr, true);
+        QFile f(framework::reportEnvironment().reportFile(true));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(f.readAll(), s.ispis);
+    }
+}
+
+TEST_F(TillPrinter, DeclinedCardSlipAndTillReportFrame) {
+    // The declined slip: no date lines without a transaction time, five line ends and a cut
+    // whatever the templates hold; no row, an empty line.
+    const QString red = novi("INSERT INTO POSBlagajnaZaglavljaPaymentPOS (NazivTerminala) VALUES ('T1')");
+    // The terminal line ends with its line end; five more follow.
+    EXPECT_EQ(funkcije::TekstOdbijeneTransakcije(db(), red, "Nedovoljno sredstava").toLatin1(),
+              "\r\n\r\nODBIJENA TRANSAKCIJA \r\nNedovoljno sredstava\r\nTERMINAL ID:   " + pad("T1", 20) +
+                  "  \r\n\r\n\r\n\r\n\r\n\r\n\x1B\x69");
+    EXPECT_EQ(funkcije::TekstOdbijeneTransakcije(db(), "{00000000-0000-0000-0000-000000000002}", "x"), "");
+    // A receipt with a card amount but no terminal row: no card block.
+    EXPECT_EQ(funkcije::BlokKarticneTransakcije(db(), "{00000000-0000-0000-0000-000000000002}"), "");
+
+    // Till reports: the header template with the company's placeholders in code page 852 and its
+    // tags; a printer number without a row gives one empty line.
+    db().Execute("UPDATE POSPrinteri SET POSSaldoZakljucakZaglavlje = '#B##RO_Naziv#[6]#/B# Čaša', "
+                 "POSSaldoZakljucakPodnozje = '#RezacEpson#'");
+    const struct {
+        int oznaka;
+        QByteArray ispis;
+    } slucajevi[] = {
+        {1, "\x1B\x45Kavana\x1B\x46 \xAC"
+            "a\xE7"
+            "a\r\n\x1B\x69\r\n"},
+        {9, "\r\n\r\n"},
+    };
+    for (const auto& s : slucajevi) {
+        framework::reportEnvironment().oznakaPosPrintera = s.oznaka;
+        framework::RepBegin(0, true);
+        funkcije::IspisiZaglavljeSaldaBlagajne(db());
+        funkcije::IspisiPodnozjeSaldaBlagajne(db());
+        framework::RepClose(nullptr, true);
+        QFile f(framework::reportEnvironment().reportFile(true));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(f.readAll(), s.ispis) << s.oznaka;
+    }
+}
+
+TEST_F(TillPrinter, BuyerLinesOfATillReceipt) {
+    // The buyer typed at the till: the first line after "Kupac: ", every other indented by seven
+    // blanks, each 30 wide, the block ending with its own line end before the template's; a long
+    // address split after a comma among its first 30 characters; an eleven-digit tax number gets
+    // its "OIB: ". Without buyer lines both placeholders go with their line ends.
+    db().Execute(
+        "UPDATE POSPrinteri SET POSRacunZaglavlje = 'A\r\n#VrstaRacuna#\r\n#Kupac#\r\nB', KodnaStranica = "
+        "'1250'");
+    const QString k = "\r\n       ";
+    const struct {
+        const char* opis;
+        QString opis1, opis2, opis3, opis4;
+        QString kupac;
+    } slucajevi[] = {
+        {"name, address with a comma, tax number", "Tvrtka d.o.o.", "",
+         "Ulica kralja Zvonimira 123, 10000 Zagreb", "98765432106",
+         "Kupac: " + QString("Tvrtka d.o.o.").leftJustified(30) + k +
+             QString("Ulica kralja Zvonimira 123,").leftJustified(30) + k +
+             QString("10000 Zagreb").leftJustified(30) + k + QString("OIB: 98765432106").leftJustified(30) +
+             "\r\n\r\n"},
+        {"second name first, address without a comma, a tax number written with its label", "", "Ivan Horvat",
+         QString(45, 'a'), "OIB 98765432106",
+         "Kupac: " + QString("Ivan Horvat").leftJustified(30) + k + QString(30, 'a') + k +
+             QString(15, 'a').leftJustified(30) + k + QString("OIB 98765432106").leftJustified(30) +
+             "\r\n\r\n"},
+        {"no buyer", "", "", "", "", ""},
+    };
+    for (const auto& s : slucajevi) {
+        SCOPED_TRACE(s.opis);
+        const QString id = racun("Opis1, Opis2, Opis3, Opis4", "'" + s.opis1 + "', '" + s.opis2 + "', '" +
+                                                                   s.opis3 + "', '" + s.opis4 + "'");
+        funkcije::OpcijeTekstaRacuna op;
+        EXPECT_EQ(funkcije::IspisiPOSRacunZaglavlje(db(), funkcije::OkruzenjeTekstaRacunaPrograma(), id, op),
+                  "A\r\n" + s.kupac + "B");
+    }
+}
+
+} // namespace

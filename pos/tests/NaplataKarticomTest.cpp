@@ -1,0 +1,143 @@
+// The payment dialog of a till whose card payments go through the terminal, driven offscreen
+// against the scripted terminal: for each way the terminal can answer, the receipt is written
+// exactly when an approved transaction stands behind it, and that transaction is linked to it.
+#include "pos/naplata/TfrmPOSKnjizenjeNacinPlacanjaNovo.h"
+#include "pos/sale/PopustNaRacunPOS.h"
+#include "pos/sale/UpisStavke.h"
+#include "pos/sale/ZakljucakProdaje.h"
+
+#include "BlagajnaTestOkolina.h"
+#include "testsupport/ScriptedDialogs.h"
+#include "testsupport/TestDatabase.h"
+#include "testsupport/fakes/FakeCardTerminal.h"
+
+#include <QDoubleSpinBox>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+namespace {
+
+using postest::g;
+using testsupport::FakeCardTerminal;
+
+class NaplataKarticom : public ::testing::Test {
+protected:
+    ado::TADOConnection& c = testsupport::connMain();
+    testsupport::ScriptedDialogs seam;
+    FakeCardTerminal terminal;
+    postest::Blagajna b{c};
+    pos::RobaZaStavku kava = b.roba("Kava", 1.60, 25);
+    pos::RobaZaStavku sok = b.roba("Sok", 2.50, 13);
+
+    void SetUp() override {
+        c.Execute("DELETE FROM FakturiranjeStavke");
+        c.Execute("DELETE FROM FakturiranjeZaglavlja");
+        c.Execute("DELETE FROM POSBlagajnaZaglavljaPaymentPOS");
+        c.Execute("DELETE FROM PostavkePaymentPOS");
+        c.Execute("UPDATE POSBlagajnaBlagajne SET DefDokumentFakturiranjaID = " + g(b.dok) +
+                  " WHERE ID = " + g(b.blagajna));
+        const QString pos =
+            postest::id(c, "INSERT INTO PostavkePaymentPOS (Oznaka, NazivTerminala, TCP_IP, "
+                           "TCP_Port, TCP_Timeout) VALUES ('ePay', '62350498', '127.0.0.1', '" +
+                               terminal.portTekst() + "', 400)");
+        c.Execute("UPDATE POSBlagajnaBlagajne SET PaymentPosID = " + g(pos) + " WHERE ID = " + g(b.blagajna));
+    }
+
+    // Two coffees and a juice (3,20 + 2,50 = 5,70) on the position.
+    void racun(int pozicija) {
+        pos::DodajTempZaglavlje(c, 3, b.pozicija(pozicija));
+        pos::UpisStavke upis(c, b.t, b.uvjeti(), pozicija);
+        upis.DodajStavku(kava, 2, std::nullopt, b.datum);
+        upis.DodajStavku(sok, 1, std::nullopt, b.datum);
+        pos::ZakljucakProdaje(c, b.t, pozicija).SpremiUkupanIznos();
+        c.Execute(
+            "UPDATE " + b.t.Zaglavlja +
+            " SET Gotovina = 0, Kartice = 5.70, Uplata = 0, Cekovi = 0, IznosNaDokument = 0, Kredit = 0, "
+            "Ostalo = 0, Odgoda = 0 WHERE Pozicija = " +
+            QString::number(pozicija));
+    }
+    int broj(const QString& sql) { return c.ExecuteScalar(sql).toInt(); }
+};
+
+} // namespace
+
+TEST_F(NaplataKarticom, TheReceiptIsWrittenExactlyWhenTheTerminalApproved) {
+    const struct {
+        const char* opis;
+        FakeCardTerminal::Skripta skripta;
+        bool izdan;
+        bool potvrdjen;     // the outcome was confirmed back to the terminal
+        const char* poruka; // the start of what the cashier is told
+    } slucajevi[] = {
+        {"approved", FakeCardTerminal::odobri(), true, true, ""},
+        {"declined", FakeCardTerminal::odbij(), false, true, "Terminal je odbio karticu; račun nije izdan."},
+        {"time-out", {FakeCardTerminal::zadrzi()}, false, false, "ERROR [Cli Socket - Connection]: "},
+        {"dropped mid-transaction",
+         {FakeCardTerminal::okvir("001|62350498|17|Kartica"), FakeCardTerminal::zatvori()},
+         false,
+         false,
+         "Terminal nije potvrdio plaćanje; račun nije izdan."},
+        {"garbled, then silence",
+         {FakeCardTerminal::bajtovi("\x02\xff\x10smece\x03\x00"), FakeCardTerminal::zadrzi()},
+         false,
+         false,
+         "ERROR [Cli Socket - Connection]: "},
+        {"a cut-off frame",
+         {FakeCardTerminal::bajtovi("\x02"
+                                    "010|6235"),
+          FakeCardTerminal::zatvori()},
+         false,
+         false,
+         "ERROR [Cli Socket - Connection]: "},
+        {"the approval arrives after the till gave up",
+         {FakeCardTerminal::cekaj(700), FakeCardTerminal::odgovor(1)},
+         false,
+         false,
+         "ERROR [Cli Socket - Connection]: "},
+    };
+    int pozicija = 0, izdanih = 0;
+    for (const auto& s : slucajevi) {
+        SCOPED_TRACE(s.opis);
+        racun(++pozicija);
+        terminal.dodaj(s.skripta);
+        pos::TfrmPOSKnjizenjeNacinPlacanjaNovo d(nullptr, c, b.t, pozicija, nullptr);
+        // The sale screen's side of the dialog: the till's initial discount; no other discount typed.
+        d.InicijalizirajPopust1NaRacun = [&] {
+            pos::PopustNaRacunPOS(c, b.t, pozicija, d.slijedPlacanja)
+                .InicijalizirajPopust1NaRacun(b.blagajna);
+        };
+        d.UnosPopustaNaRacun = [](int) { return false; };
+        d.FiltrirajStavkePremaSlijedu = [] {};
+        d.epay_posterminal = true;
+        d.Pripremi();
+        d.gumbiDodaj[pos::NacinPlacanja::Kartice]->click();
+        ASSERT_EQ(d.iznosi[pos::NacinPlacanja::Kartice]->value(), 5.70);
+        seam.clear();
+        d.btnPotvrdiBezIspisa->click();
+        const QString prikazano = seam.shown().isEmpty() ? QString() : seam.shown().first().text;
+        EXPECT_TRUE(*s.poruka ? prikazano.startsWith(QString::fromUtf8(s.poruka)) : prikazano.isEmpty())
+            << prikazano.toStdString();
+        EXPECT_EQ(d.RacunKorektan, s.izdan);
+        EXPECT_EQ(terminal.zahtjevi().last().startsWith("62350498|030|"), s.potvrdjen);
+        // The journal and the receipts agree: each receipt has its approved transaction, and
+        // no approved transaction is left without its receipt.
+        const int racuna = broj("SELECT count(*) FROM POSBlagajnaZaglavlja");
+        EXPECT_EQ(racuna, izdanih += s.izdan);
+        EXPECT_EQ(broj("SELECT count(*) FROM POSBlagajnaZaglavljaPaymentPOS WHERE StatusTransakcije = 1"),
+                  racuna);
+        EXPECT_EQ(broj("SELECT count(*) FROM POSBlagajnaZaglavljaPaymentPOS WHERE StatusTransakcije = 1 AND "
+                       "POSBlagajnaZaglavljaID = '00000000-0000-0000-0000-000000000000'"),
+                  0);
+        if (s.izdan) {
+            EXPECT_EQ(
+                c.ExecuteScalar("SELECT concat_ws('|', p.Status, p.IznosTransakcije, z.Kartice, k.Naziv) "
+                                "FROM POSBlagajnaZaglavljaPaymentPOS p JOIN POSBlagajnaZaglavlja z ON z.ID = "
+                                "p.POSBlagajnaZaglavljaID LEFT JOIN FakturiranjeKartice k ON k.ID = "
+                                "z.KarticaID WHERE p.ID = " +
+                                g(d.POSBlagajnaZaglavljaPaymentPOS_ID))
+                    .toString(),
+                "END TRANSACTION|5.7000|5.7000|MASTERCARD");
+        }
+    }
+    EXPECT_TRUE(terminal.greske().isEmpty()) << terminal.greske().join("; ").toStdString();
+}

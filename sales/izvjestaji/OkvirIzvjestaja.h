@@ -1,0 +1,39 @@
+#pragma once
+
+// What the sales report pages share: the page head, the parameter rows placed into the
+// company header, amounts with two decimals, dates in the short format, and the date
+// shortcuts of the parameter forms.
+
+#include <QDate>
+#include <QPair>
+#include <QString>
+
+namespace ado {
+class TADOConnection;
+}
+
+namespace sales::izvjestaji {
+
+// The head of a report page up to the opened body; extraStil: a style element's rules after
+// the title ("td { padding: 1mm }"), none when empty.
+void GlavaStranice(const QString& naslov, const QString& extraStil = {});
+// One parameter row (bold label, value) collected for the company header; the value is text.
+void Parametar(const QString& oznaka, const QString& vrijednost);
+// A row of one bold cell spanning both columns.
+void ParametarPreko(const QString& tekst);
+// The closing elements of the page.
+void KrajStranice();
+
+QString Iznos(double x, int decimala = 2);
+QString Datum(const QDate& d);
+// A date literal that means the same under any language or date style of the session.
+QString DatumSql(const QDate& d);
+
+// The user's posting period of the sales settings; null dates when not set.
+QPair<QDate, QDate> RazdobljeKnjizenja(ado::TADOConnection& conn, const QString& korisnik);
+
+// The dates a shortcut button gives ('D' today, 'J' yesterday, 'G' the whole posting years,
+// 'T' the current year, 'P' last year, 'M' last month), from today and the posting period.
+QPair<QDate, QDate> DatumiGumba(char gumb, const QDate& danas, const QPair<QDate, QDate>& knjizenje);
+
+} // namespace sales::izvjestaji

@@ -1,0 +1,185 @@
+// The recalculation's parameter window offscreen: its choices turned into the arguments, the
+// rights and the confirmation that stop it, and a run that re-prices an open invoice from the
+// buyer's contract price list (worked by hand beside the fixture).
+#include "sales/izvjestaji/TfrmFakturiranjePreracunZbogKorekcije.h"
+
+#include "framework/FormRegistry.h"
+#include "framework/Guard.h"
+#include "framework/ShellHooks.h"
+#include "framework/TKWDateEdit.h"
+#include "framework/TfrmInheritZaglavljaStavke.h"
+#include "sales/dokumenti/TfrmFakturiranjePreracunZbogKorekcijePorukaRadioButton.h"
+#include "sales/izvjestaji/Modul.h"
+#include "testsupport/NeutralneKuke.h"
+#include "testsupport/ScriptedDialogs.h"
+#include "testsupport/TestDatabase.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+#include <gtest/gtest.h>
+
+using sales::izvjestaji::TfrmFakturiranjePreracunZbogKorekcije;
+
+namespace {
+
+class PreracunForme : public ::testing::Test {
+protected:
+    ado::TADOConnection& conn = testsupport::connMain();
+    QString ro, pj, partner, stavka;
+    QString pravo = "True";
+    testsupport::ScriptedDialogs seam;
+    std::unique_ptr<QWidget> prozor;
+    TfrmFakturiranjePreracunZbogKorekcije* forma = nullptr;
+
+    QString id(const QString& sql) { return conn.ExecuteScalar(sql + " RETURNING ID").toString(); }
+
+    // An open invoice of this month: 2 x Vijak at 6.00 net. The buyer's contract list in force
+    // prices Vijak at 10.00 with 25 % VAT (8.00 net) with a rebate of 5 %: after the run the item
+    // is 8.00 less 5 % = 7.60, with VAT 9.50, times 2 = 19.00.
+    void SetUp() override {
+        testsupport::postaviNeutralneKuke();
+        testsupport::oslobodiJedinstvenePodatke(conn);
+        conn.Execute(
+            "DELETE FROM FakturiranjeStavke; DELETE FROM FakturiranjeZaglavlja; DELETE FROM ValuteTecajevi; "
+            "DELETE FROM Valute; DELETE FROM FakturiranjeUgovorniCjenikZaglavlja");
+        const QString eur = id("INSERT INTO Valute (Naziv, TroslovnaOznaka) VALUES ('Euro', 'EUR')");
+        conn.Execute("INSERT INTO ValuteTecajevi (ValutaID, OdDatuma, DoDatuma) VALUES ('" + eur +
+                     "', '2023-01-01', '2099-12-31')");
+        ro = id(
+            "INSERT INTO RadneOrganizacije (Naziv, RobnoOmoguciPreracunZbogKorekcije) VALUES ('Dućan', 1)");
+        pj = id("INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, Naziv, PoCijeniSaPDVom) "
+                "VALUES ('" +
+                ro + "', 'Dućan', 0)");
+        partner = id("INSERT INTO PoslovniPartneri (Naziv1) VALUES ('Ugovorni kupac')");
+        const QString klasa = id("INSERT INTO FakturiranjeKlaseDokumenata (Naziv) VALUES ('Računi')");
+        const QString racun = id("INSERT INTO FakturiranjeDokumenti (Naziv, KlasaID, Ulazni, Izlazni) VALUES "
+                                 "('Račun', '" +
+                                 klasa + "', 0, 1)");
+        const QString namjena = id("INSERT INTO FakturiranjeNamjene (Naziv, Oporezivo, PorezUCijeni) VALUES "
+                                   "('Porez nije u cijeni', 1, 0)");
+        const QString pdv = id("INSERT INTO PoreziNaDodanuVrijednostZaglavlja (Oznaka) VALUES ('25')");
+        conn.Execute("INSERT INTO PoreziNaDodanuVrijednostStavke (ZaglavljeID, OdDatuma, Stopa) VALUES ('" +
+                     pdv + "', '2013-01-01', 25)");
+        const QString vijak =
+            id("INSERT INTO FakturiranjeRoba (Naziv, PorezNaDodanuVrijednostID) VALUES ('Vijak', '" + pdv +
+               "')");
+        const QString ugovorni = id("INSERT INTO FakturiranjeUgovorniCjenikZaglavlja (RadnaOrganizacijaID, "
+                                    "PoslovnaJedinicaID, PoslovniPartnerID, ValutaID, Vazeci) VALUES ('" +
+                                    ro + "', '" + pj + "', '" + partner + "', '" + eur + "', 1)");
+        conn.Execute("INSERT INTO FakturiranjeUgovorniCjenikStavke (ZaglavljeID, RobaID, RedniBroj, Cijena, "
+                     "CijenaSPDV, Rabat) VALUES ('" +
+                     ugovorni + "', '" + vijak + "', 1, 8, 10, 5)");
+        const QDate danas = QDate::currentDate();
+        const QString z =
+            id("INSERT INTO FakturiranjeZaglavlja (RadnaOrganizacijaID, PoslovnaJedinicaID, "
+               "DokumentFakturiranjaID, Datum, Broj, PoslovniPartnerID) VALUES ('" +
+               ro + "', '" + pj + "', '" + racun + "', '" +
+               QDate(danas.year(), danas.month(), 1).toString(Qt::ISODate) + "', 1, '" + partner + "')");
+        stavka =
+            id("INSERT INTO FakturiranjeStavke (ZaglavljeID, RedniBroj, RobaID, NamjenaID, IzlaznaKolicina, "
+               "IzlaznaCijena, IzlazniRabatPosto, PorezNaDodanuVrijednostPosto, IzlazniIznos) VALUES ('" +
+               z + "', 1, '" + vijak + "', '" + namjena + "', 2, 6, 0, 25, 15)");
+        auto& h = framework::shellHooks();
+        h.connMain = &conn;
+        framework::dokumentServisi().PodatakRadneOrganizacije = [this](const QString& k) -> QString {
+            if (k == "ID")
+                return ro;
+            if (k == "RobnoOmoguciPreracunZbogKorekcije")
+                return "True";
+            return {};
+        };
+        framework::dokumentServisi().PravoKorisnika = [this](const QString&) { return pravo; };
+        framework::dokumentServisi().Korisnik = [] { return QStringLiteral("ana"); };
+        framework::FormRegistry registar;
+        sales::izvjestaji::registriraj(registar);
+        prozor.reset(registar.create("TfrmFakturiranjePreracunZbogKorekcije", nullptr, {}));
+        forma = qobject_cast<TfrmFakturiranjePreracunZbogKorekcije*>(prozor.get());
+        ASSERT_TRUE(forma);
+        forma->show();
+    }
+    void TearDown() override {
+        prozor.reset();
+        EXPECT_EQ(seam.pendingAnswers(), 0);
+        testsupport::postaviNeutralneKuke();
+    }
+    QString cijena() {
+        return conn
+            .ExecuteScalar("SELECT round(IzlaznaCijena, 2) || '/' || round(IzlazniRabatPosto, 2) || '/' || "
+                           "round(IzlazniIznos, 2) FROM FakturiranjeStavke WHERE ID = '" +
+                           stavka + "'")
+            .toString();
+    }
+};
+
+TEST_F(PreracunForme, ChoicesBecomeTheArgumentsOfTheRecalculation) {
+    EXPECT_EQ(forma->windowTitle(), "Prodaja - Preračun dokumenata zbog korekcije/promjene prodajnih cijena");
+    EXPECT_TRUE(forma->rbDokumentIzlazni->isChecked());
+    sales::ParametriPreracuna p;
+    // Numbers typed while "Svi" is chosen do not restrict the documents.
+    forma->edtOdBrojaRacuna->setText("10");
+    forma->edtDoBrojaRacuna->setText("20");
+    ASSERT_TRUE(forma->Parametri(p));
+    EXPECT_EQ(p.odBroja, 0);
+    EXPECT_EQ(p.doBroja, 0);
+    EXPECT_EQ(p.odabir, "izlazni");
+    EXPECT_TRUE(p.kontrolaUgovornogCjenika);
+    forma->rbRacunJedan->setChecked(true);
+    ASSERT_TRUE(forma->Parametri(p));
+    EXPECT_EQ(p.odBroja, 10);
+    EXPECT_EQ(p.doBroja, 20);
+    // The planned-price choice unchecks the contract check; without list prices it is passed off.
+    forma->rbDokumentNabavnaCijenaDokumentaJePlanskaCijena->click();
+    EXPECT_FALSE(forma->cbKontrolaUgovornogCjenika->isChecked());
+    forma->cbKontrolaUgovornogCjenika->setChecked(true);
+    forma->cbCijenaIzCjenika->setChecked(false);
+    EXPECT_FALSE(forma->cbKontrolaUgovornogCjenika->isEnabled());
+    ASSERT_TRUE(forma->Parametri(p));
+    EXPECT_EQ(p.odabir, "nabavna cijena je planska");
+    EXPECT_FALSE(p.kontrolaUgovornogCjenika);
+    // A single partner chosen but left empty stops the run without a word.
+    forma->rbPoslovniPartnerJedan->setChecked(true);
+    EXPECT_FALSE(forma->Parametri(p));
+    framework::Guard([&] { forma->btnPotvrdiClick(); });
+    EXPECT_TRUE(seam.shown().isEmpty());
+}
+
+TEST_F(PreracunForme, RightsAndTheConfirmationStopTheRunAndAConfirmedRunRepricesTheInvoice) {
+    pravo = "False";
+    framework::Guard([&] { forma->btnPotvrdiClick(); });
+    EXPECT_EQ(seam.lastText(),
+              "Nemate potrebna prava za Preračuna dokumenata zbog korekcije prodajnih cijena.");
+    EXPECT_EQ(cijena(), "6.00/0.00/15.00");
+    pravo = "True";
+    seam.answer(QMessageBox::No, "Želite pokrenuti preračun?");
+    framework::Guard([&] { forma->btnPotvrdiClick(); });
+    EXPECT_EQ(cijena(), "6.00/0.00/15.00");
+    EXPECT_TRUE(forma->isVisible()) << "a refused run leaves the window open";
+    // With the sales price-list check on, Vijak (in no sales list) is named and nothing is written.
+    seam.answer(QMessageBox::Yes, "Želite pokrenuti preračun?");
+    QString kontrola, redak;
+    seam.onDialog([&](QDialog& d) {
+        auto& g = dynamic_cast<sales::TfrmFakturiranjePreracunZbogKorekcijePorukaGrid&>(d);
+        kontrola = g.gbRazlog->title();
+        redak = g.grdStavke->item(0, 0)->text() + " / " + g.grdStavke->item(0, 1)->text();
+        return QDialog::Accepted;
+    });
+    framework::Guard([&] { forma->btnPotvrdiClick(); });
+    EXPECT_EQ(kontrola, "Preračun nije moguć jer ova roba nema cijenu u prodajnom cjeniku: ");
+    EXPECT_EQ(redak, "Ugovorni kupac / Vijak");
+    EXPECT_EQ(cijena(), "6.00/0.00/15.00");
+    EXPECT_TRUE(forma->isVisible());
+    forma->cbKontrolaProdajnogCjenika->setChecked(false);
+    seam.answer(QMessageBox::Yes, "Želite pokrenuti preračun?");
+    framework::Guard([&] { forma->btnPotvrdiClick(); });
+    EXPECT_EQ(seam.lastText(), "Preračun dokumenata zbog korekcije prodajnih cijena je obavljen.");
+    EXPECT_EQ(cijena(), "8.00/5.00/19.00");
+    EXPECT_FALSE(forma->isVisible()) << "a completed run closes the window";
+}
+
+} // namespace
