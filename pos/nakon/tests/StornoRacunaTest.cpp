@@ -2,8 +2,17 @@
 // every amount and quantity negated and the link to the receipt it cancels, then issued through
 // the payment flow (numbered under the till counter's lock, fiscalized against the fake fiscal
 // service); the refusals; a failure half-way leaves nothing; the replacement receipts with a new
-// payment method or today's tax rates.
+// payment method or today's tax rates; the issued storno on the till's receipt printer.
 #include "IzdaniRacuniOkolina.h"
+#include "framework/report/ReportEnvironment.h"
+#include "framework/report/ReportWriter.h"
+#include "pos/ispis/IspisPOSRacuna.h"
+#include "shell/CommonPrint.h"
+#include "shell/RawPrint.h"
+#include "testsupport/fakes/FakeRawPrinter.h"
+
+#include <QDir>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -73,6 +82,52 @@ TEST_F(StornoRacuna, NegatesEveryAmountLinksTheReceiptAndIsIssuedUnderTheNextNum
               storno.ZaglavljeID + "'")
             .toString(),
         "-2.0000 -1.0000 -0.5000");
+}
+
+TEST_F(StornoRacuna, TheIssuedStornoPrintsStornoAndTheCancelledReceiptsNumber) {
+    const QString racun = this->racun(1, {{&kava, 1}}, {.gotovina = 1.60, .uplata = 1.60});
+    const pos::IshodPripreme p = pos::PripremaRacuna(c, okvir()).StornirajRacun(racun);
+    ASSERT_TRUE(p.izgraden) << p.poruka.toStdString();
+    const QString storno = izdajPoziciju(p.pozicija).ZaglavljeID;
+
+    // The till's receipt printer: a raw TCP printer with code page 852 and a template that
+    // prints the receipt's number and its note.
+    testsupport::FakeRawPrinter printer;
+    QTemporaryDir mapa;
+    QDir().mkpath(mapa.filePath("izvjestaji"));
+    shell::PostaviRawPrintere({{"Epson", printer.uri()}});
+    c.Execute("DELETE FROM POSPrinteri");
+    c.Execute("INSERT INTO POSPrinteri (Oznaka, Naziv, KodnaStranica, POSRacunZaglavlje, POSRacunStavke, "
+              "POSRacunPodnozje) VALUES (1, 'Epson', '852', '#Napomena#', '', '#RezacEpson#')");
+    auto& env = framework::reportEnvironment();
+    env.programFolder = mapa.path() + "/";
+    env.userName = "ana";
+    env.connection = &c;
+    env.indexPosPrintera = 0;
+    env.oznakaPosPrintera = 1;
+    env.currentEntityId = [this] { return b.ro; };
+
+    pos::ParametriIspisaPOSRacuna ispis;
+    ispis.posZaglavljeID = storno;
+    ispis.NazivDokumenta = "Računi blagajne";
+    framework::RepBegin(0, true);
+    pos::IspisiPOSRacun(c, ispis);
+    framework::RepClose(nullptr, true);
+    EXPECT_TRUE(shell::IspisiDatotekuNaPrinter(env.reportFile(true), 0));
+    const QList<QByteArray> poslovi = printer.waitForJobs(1);
+    shell::PostaviRawPrintere({});
+    env.indexPosPrintera = -1;
+    env.oznakaPosPrintera = 0;
+    env.currentEntityId.reset();
+    ASSERT_EQ(poslovi.size(), 1);
+
+    // Receipt 1 of premises PJ1 and till 3, at its issue time; "č" is 9F in code page 852.
+    const QByteArray izdan =
+        racunPolje(racun, "to_char(FisDatumVrijemeIzdavanja, 'DD.MM.YYYY. HH24:MI')").toLatin1();
+    const QByteArray ocekivano = "Napomena: STORNO ra\x9F"
+                                 "una br. 1/PJ1/3 od " +
+                                 izdan + "\x1B\x69\r\n";
+    EXPECT_EQ(poslovi.first(), ocekivano) << "\n" << poslovi.first().toHex(' ').toStdString();
 }
 
 TEST_F(StornoRacuna, ACancelledReceiptAStornoAndOneBeingCancelledAreRefusedAndNothingIsBuilt) {
