@@ -13,6 +13,8 @@
 
 #include <QDir>
 #include <QTemporaryDir>
+#include <QThread>
+#include <thread>
 
 namespace {
 
@@ -168,6 +170,61 @@ TEST_F(StornoRacuna, ACancelledReceiptAStornoAndOneBeingCancelledAreRefusedAndNo
         EXPECT_EQ(tempRedaka(), 0);
     }
     EXPECT_TRUE(priprema.StornirajRacun(drugi).izgraden);
+}
+
+TEST_F(StornoRacuna, TwoWorkstationsBuildingAStornoOfOneReceiptOnlyOneBuildsIt) {
+    // Two sale screens, each with its own open-receipt tables and connection, cancel the same
+    // receipt: one after the other, and at once (both waiting on a third party's lock of the
+    // receipt, then let go together).
+    const QString racun = this->racun(1, {{&kava, 1}}, {.gotovina = 1.60, .uplata = 1.60});
+    const QString izdan = racunPolje(racun, "to_char(FisDatumVrijemeIzdavanja, 'DD.MM.YYYY. HH24:MI:SS')");
+    const pos::NaziviTempTablica t2 = pos::NaziviTempTablica::novi(3, pos::VrstaEkrana::Novi);
+    QStringList greske;
+    ASSERT_TRUE(pos::FormirajTempTablice(c, t2, pos::VrstaEkrana::Novi, true, greske))
+        << greske.join(' ').toStdString();
+    const QString upitStorna = "SELECT (SELECT COUNT(*) FROM " + b.t.Zaglavlja +
+                               " WHERE StorniranoZaglavljeID = '" + racun + "') + (SELECT COUNT(*) FROM " +
+                               t2.Zaglavlja + " WHERE StorniranoZaglavljeID = '" + racun + "')";
+
+    for (const bool istodobno : {false, true}) {
+        SCOPED_TRACE(istodobno ? "at once" : "one after the other");
+        c.Execute("DELETE FROM " + b.t.Stavke);
+        c.Execute("DELETE FROM " + b.t.Zaglavlja);
+        c.Execute("DELETE FROM " + t2.Stavke);
+        c.Execute("DELETE FROM " + t2.Zaglavlja);
+        auto veza1 = testsupport::newConnection();
+        auto veza2 = testsupport::newConnection();
+        pos::OkvirIspravka o1 = okvir(), o2 = okvir();
+        o2.tablice = t2;
+        pos::IshodPripreme ishodi[2];
+        if (!istodobno) {
+            ishodi[0] = pos::PripremaRacuna(*veza1, o1).StornirajRacun(racun);
+            ishodi[1] = pos::PripremaRacuna(*veza2, o2).StornirajRacun(racun);
+        } else {
+            auto brava = testsupport::newConnection();
+            brava->Execute("BEGIN");
+            brava->Execute("SELECT ID FROM POSBlagajnaZaglavlja WHERE ID = '" + racun + "' FOR UPDATE");
+            std::thread prvi([&] { ishodi[0] = pos::PripremaRacuna(*veza1, o1).StornirajRacun(racun); });
+            std::thread drugi([&] { ishodi[1] = pos::PripremaRacuna(*veza2, o2).StornirajRacun(racun); });
+            // Both wait on the lock before it is let go.
+            for (int i = 0; i < 200 && jedna("SELECT COUNT(*) FROM pg_stat_activity WHERE wait_event_type = "
+                                             "'Lock' AND datname = current_database()")
+                                               .toInt() < 2;
+                 ++i)
+                QThread::msleep(25);
+            brava->Execute("COMMIT");
+            prvi.join();
+            drugi.join();
+        }
+        EXPECT_EQ(ishodi[0].izgraden + ishodi[1].izgraden, 1)
+            << ishodi[0].poruka.toStdString() << " / " << ishodi[1].poruka.toStdString();
+        EXPECT_EQ(jedna(upitStorna).toInt(), 1);
+        const pos::IshodPripreme& odbijen = ishodi[0].izgraden ? ishodi[1] : ishodi[0];
+        EXPECT_EQ(odbijen.poruka, "Ne možete nastaviti sa storniranjem:\r\n\r\nRačun br. 1 od " + izdan +
+                                      " je već u fazi storniranja na drugom računalu.");
+    }
+    c.Execute("DROP TABLE " + t2.StavkeAtributi + ", " + t2.StavkeSerijskiBrojevi + ", " + t2.Stavke + ", " +
+              t2.Zaglavlja);
 }
 
 TEST_F(StornoRacuna, AFailureOnTheLastItemLeavesTheTablesAndTheReceiptsStatusAsTheyWere) {
