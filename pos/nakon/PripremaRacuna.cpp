@@ -141,6 +141,33 @@ Racun zakljucajRacun(ado::TADOConnection& conn, const QString& racunID) {
     return r;
 }
 
+// Whether a storno of the receipt is being built in an open-receipt header table: the one
+// given and every other sale screen's (another workstation's), found in the catalogue by the
+// column that links a storno. Only names of the open-receipt form are read, so no name from the
+// catalogue carries SQL.
+bool StornoUIzradi(ado::TADOConnection& conn, const QString& idL, const QString& tablicaZaglavlja) {
+    QStringList tablice;
+    if (!tablicaZaglavlja.isEmpty())
+        tablice << tablicaZaglavlja;
+    ado::TADOQuery q;
+    q.SetConnection(&conn);
+    q.SQL.SetText("SELECT table_name::text AS Naziv FROM information_schema.columns WHERE table_schema = "
+                  "current_schema() AND column_name = 'storniranozaglavljeid' AND table_name LIKE "
+                  "'\\_%\\_zaglavlja\\_%' ORDER BY table_name");
+    q.Open();
+    for (; !q.Eof(); q.Next()) {
+        const QString t = q.FieldByName("Naziv").AsString();
+        if (funkcije::JeNazivTempTablice(t) && !tablice.contains(t, Qt::CaseInsensitive))
+            tablice << t;
+    }
+    if (tablice.isEmpty())
+        return false;
+    QStringList postoji;
+    for (const QString& t : tablice)
+        postoji << "EXISTS (SELECT 1 FROM " + t + " WHERE StorniranoZaglavljeID = " + idL + ")";
+    return conn.ExecuteScalar("SELECT CASE WHEN " + postoji.join(" OR ") + " THEN 1 ELSE 0 END").toInt() == 1;
+}
+
 } // namespace
 
 QString ProvjeriStorno(ado::TADOConnection& conn, const QString& racunID, const QString& tablicaZaglavlja) {
@@ -153,9 +180,7 @@ QString ProvjeriStorno(ado::TADOConnection& conn, const QString& racunID, const 
     if (conn.ExecuteScalar("SELECT ISNULL(FisIznosUkupno, 0) FROM POSBlagajnaZaglavlja WHERE ID = " + id)
             .toDouble() < 0)
         linije += "\r\n" + QString::fromUtf8(kRacunJeStorno);
-    if (!tablicaZaglavlja.isEmpty() && conn.ExecuteScalar("SELECT COUNT(*) FROM " + tablicaZaglavlja +
-                                                          " WHERE StorniranoZaglavljeID = " + id)
-                                               .toInt() > 0) {
+    if (StornoUIzradi(conn, id, tablicaZaglavlja)) {
         ado::TADOQuery q;
         q.SetConnection(&conn);
         q.SQL.SetText("SELECT Broj, FisDatumVrijemeIzdavanja FROM POSBlagajnaZaglavlja WHERE ID = " + id);

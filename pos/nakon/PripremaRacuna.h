@@ -59,7 +59,9 @@ private:
 
 // The refusals before a storno, each line beginning with a line break; empty when the receipt
 // may be cancelled. A receipt is refused when a storno cancels it already, when it is itself a
-// storno, and when its storno is being built in the open-receipt table given.
+// storno, and when its storno is being built in the open-receipt table given or in another sale
+// screen's (another workstation's). Called under the receipt's row lock, it lets one storno only
+// be built at a time.
 QString ProvjeriStorno(ado::TADOConnection& conn, const QString& racunID, const QString& tablicaZaglavlja);
 
 // The note of a storno receipt naming the receipt it cancels ("STORNO računa br. 5/PP1/3 od

@@ -7,6 +7,7 @@
 #include "pos/nakon/TfrmPOSProvjeraPoslovnogPartnera.h"
 #include "pos/naplata/ProvjeraPlacanja.h"
 #include "testsupport/ScriptedDialogs.h"
+#include "testsupport/SlikeProzora.h"
 #include "testsupport/TestDatabase.h"
 
 #include <gtest/gtest.h>
@@ -131,6 +132,7 @@ TEST_F(LimitNaDokument, TheDialogShowsThePartnerAndAnAuthorisedUserApprovesANewL
         EXPECT_EQ(d.lblNaziv1->text(), "Bistro Ana");
         EXPECT_EQ(d.lblLimit->text(), "1.000,00");
         EXPECT_EQ(d.lblOstalo->text(), "750,00");
+        testsupport::SlikaProzora(d, "pos-limit-na-dokument.png", QSize(520, 420));
         d.btnOdobri->click();
         EXPECT_TRUE(d.gbNoviLimit->isVisible());
         d.edtNoviLimit->setText("1.500,00");

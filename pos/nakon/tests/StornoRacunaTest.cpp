@@ -2,8 +2,19 @@
 // every amount and quantity negated and the link to the receipt it cancels, then issued through
 // the payment flow (numbered under the till counter's lock, fiscalized against the fake fiscal
 // service); the refusals; a failure half-way leaves nothing; the replacement receipts with a new
-// payment method or today's tax rates.
+// payment method or today's tax rates; the issued storno on the till's receipt printer.
 #include "IzdaniRacuniOkolina.h"
+#include "framework/report/ReportEnvironment.h"
+#include "framework/report/ReportWriter.h"
+#include "pos/ispis/IspisPOSRacuna.h"
+#include "shell/CommonPrint.h"
+#include "shell/RawPrint.h"
+#include "testsupport/fakes/FakeRawPrinter.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <QThread>
+#include <thread>
 
 namespace {
 
@@ -75,6 +86,54 @@ TEST_F(StornoRacuna, NegatesEveryAmountLinksTheReceiptAndIsIssuedUnderTheNextNum
         "-2.0000 -1.0000 -0.5000");
 }
 
+TEST_F(StornoRacuna, TheIssuedStornoPrintsStornoAndTheCancelledReceiptsNumber) {
+    const QString racun = this->racun(1, {{&kava, 1}}, {.gotovina = 1.60, .uplata = 1.60});
+    const pos::IshodPripreme p = pos::PripremaRacuna(c, okvir()).StornirajRacun(racun);
+    ASSERT_TRUE(p.izgraden) << p.poruka.toStdString();
+    const QString storno = izdajPoziciju(p.pozicija).ZaglavljeID;
+
+    // The till's receipt printer: a raw TCP printer with code page 852 and a template that
+    // prints the receipt's number and its note.
+    testsupport::FakeRawPrinter printer;
+    QTemporaryDir mapa;
+    QDir().mkpath(mapa.filePath("izvjestaji"));
+    shell::PostaviRawPrintere({{"Epson", printer.uri()}});
+    c.Execute("DELETE FROM POSPrinteri");
+    c.Execute("INSERT INTO POSPrinteri (Oznaka, Naziv, KodnaStranica, POSRacunZaglavlje, POSRacunStavke, "
+              "POSRacunPodnozje) VALUES (1, 'Epson', '852', '#Napomena#', '', '#RezacEpson#')");
+    auto& env = framework::reportEnvironment();
+    env.programFolder = mapa.path() + "/";
+    env.userName = "ana";
+    env.connection = &c;
+    env.indexPosPrintera = 0;
+    env.oznakaPosPrintera = 1;
+    env.currentEntityId = [this] { return b.ro; };
+
+    pos::ParametriIspisaPOSRacuna ispis;
+    ispis.posZaglavljeID = storno;
+    ispis.NazivDokumenta = "Računi blagajne";
+    framework::RepBegin(0, true);
+    pos::IspisiPOSRacun(c, ispis);
+    framework::RepClose(nullptr, true);
+    EXPECT_TRUE(shell::IspisiDatotekuNaPrinter(env.reportFile(true), 0));
+    const QList<QByteArray> poslovi = printer.waitForJobs(1);
+    shell::PostaviRawPrintere({});
+    env.indexPosPrintera = -1;
+    env.oznakaPosPrintera = 0;
+    env.currentEntityId.reset();
+    ASSERT_EQ(poslovi.size(), 1);
+
+    // The header's note names receipt 1 of premises PJ1 and till 3 at its issue time ("č" is 9F
+    // in code page 852); each block ends its line: the header, the one item's empty template,
+    // the footer's cut.
+    const QByteArray izdan =
+        racunPolje(racun, "to_char(FisDatumVrijemeIzdavanja, 'DD.MM.YYYY. HH24:MI')").toLatin1();
+    const QByteArray ocekivano = "Napomena: STORNO ra\x9F"
+                                 "una br. 1/PJ1/3 od " +
+                                 izdan + "\r\n\r\n\x1B\x69\r\n";
+    EXPECT_EQ(poslovi.first(), ocekivano) << "\n" << poslovi.first().toHex(' ').toStdString();
+}
+
 TEST_F(StornoRacuna, ACancelledReceiptAStornoAndOneBeingCancelledAreRefusedAndNothingIsBuilt) {
     const QString racun = this->racun(1, {{&kava, 1}}, {.gotovina = 1.60, .uplata = 1.60});
     const QString drugi = this->racun(2, {{&sok, 1}}, {.gotovina = 2.50, .uplata = 2.50});
@@ -111,6 +170,61 @@ TEST_F(StornoRacuna, ACancelledReceiptAStornoAndOneBeingCancelledAreRefusedAndNo
         EXPECT_EQ(tempRedaka(), 0);
     }
     EXPECT_TRUE(priprema.StornirajRacun(drugi).izgraden);
+}
+
+TEST_F(StornoRacuna, TwoWorkstationsBuildingAStornoOfOneReceiptOnlyOneBuildsIt) {
+    // Two sale screens, each with its own open-receipt tables and connection, cancel the same
+    // receipt: one after the other, and at once (both waiting on a third party's lock of the
+    // receipt, then let go together).
+    const QString racun = this->racun(1, {{&kava, 1}}, {.gotovina = 1.60, .uplata = 1.60});
+    const QString izdan = racunPolje(racun, "to_char(FisDatumVrijemeIzdavanja, 'DD.MM.YYYY. HH24:MI:SS')");
+    const pos::NaziviTempTablica t2 = pos::NaziviTempTablica::novi(3, pos::VrstaEkrana::Novi);
+    QStringList greske;
+    ASSERT_TRUE(pos::FormirajTempTablice(c, t2, pos::VrstaEkrana::Novi, true, greske))
+        << greske.join(' ').toStdString();
+    const QString upitStorna = "SELECT (SELECT COUNT(*) FROM " + b.t.Zaglavlja +
+                               " WHERE StorniranoZaglavljeID = '" + racun + "') + (SELECT COUNT(*) FROM " +
+                               t2.Zaglavlja + " WHERE StorniranoZaglavljeID = '" + racun + "')";
+
+    for (const bool istodobno : {false, true}) {
+        SCOPED_TRACE(istodobno ? "at once" : "one after the other");
+        c.Execute("DELETE FROM " + b.t.Stavke);
+        c.Execute("DELETE FROM " + b.t.Zaglavlja);
+        c.Execute("DELETE FROM " + t2.Stavke);
+        c.Execute("DELETE FROM " + t2.Zaglavlja);
+        auto veza1 = testsupport::newConnection();
+        auto veza2 = testsupport::newConnection();
+        pos::OkvirIspravka o1 = okvir(), o2 = okvir();
+        o2.tablice = t2;
+        pos::IshodPripreme ishodi[2];
+        if (!istodobno) {
+            ishodi[0] = pos::PripremaRacuna(*veza1, o1).StornirajRacun(racun);
+            ishodi[1] = pos::PripremaRacuna(*veza2, o2).StornirajRacun(racun);
+        } else {
+            auto brava = testsupport::newConnection();
+            brava->Execute("BEGIN");
+            brava->Execute("SELECT ID FROM POSBlagajnaZaglavlja WHERE ID = '" + racun + "' FOR UPDATE");
+            std::thread prvi([&] { ishodi[0] = pos::PripremaRacuna(*veza1, o1).StornirajRacun(racun); });
+            std::thread drugi([&] { ishodi[1] = pos::PripremaRacuna(*veza2, o2).StornirajRacun(racun); });
+            // Both wait on the lock before it is let go.
+            for (int i = 0; i < 200 && jedna("SELECT COUNT(*) FROM pg_stat_activity WHERE wait_event_type = "
+                                             "'Lock' AND datname = current_database()")
+                                               .toInt() < 2;
+                 ++i)
+                QThread::msleep(25);
+            brava->Execute("COMMIT");
+            prvi.join();
+            drugi.join();
+        }
+        EXPECT_EQ(ishodi[0].izgraden + ishodi[1].izgraden, 1)
+            << ishodi[0].poruka.toStdString() << " / " << ishodi[1].poruka.toStdString();
+        EXPECT_EQ(jedna(upitStorna).toInt(), 1);
+        const pos::IshodPripreme& odbijen = ishodi[0].izgraden ? ishodi[1] : ishodi[0];
+        EXPECT_EQ(odbijen.poruka, "Ne možete nastaviti sa storniranjem:\r\n\r\nRačun br. 1 od " + izdan +
+                                      " je već u fazi storniranja na drugom računalu.");
+    }
+    c.Execute("DROP TABLE " + t2.StavkeAtributi + ", " + t2.StavkeSerijskiBrojevi + ", " + t2.Stavke + ", " +
+              t2.Zaglavlja);
 }
 
 TEST_F(StornoRacuna, AFailureOnTheLastItemLeavesTheTablesAndTheReceiptsStatusAsTheyWere) {
