@@ -206,15 +206,41 @@ bool ProvjeraNarudzbi::KreirajTablicu(const char* naziv) {
     }
 }
 
-UcitavanjeNarudzbi ProvjeraNarudzbi::OsvjeziPodatke(const QString& pozicija) {
+bool ProvjeraNarudzbi::KreirajTempProvjeraNarudzbiTablicuZaglavlja() {
+    return KreirajTablicu(kNarudzbeZaglavlja);
+}
+
+bool ProvjeraNarudzbi::KreirajTempProvjeraNarudzbiTablicuStavke() {
+    return KreirajTablicu(kNarudzbeStavke);
+}
+
+bool ProvjeraNarudzbi::KreirajTempProvjeraNarudzbiTablicuVezneGrupe() {
+    return KreirajTablicu(kNarudzbeVezneGrupe);
+}
+
+UcitavanjeNarudzbi ProvjeraNarudzbi::OsvjeziPodatke(const QString& pozicija,
+                                                    const std::function<void(const QString&)>& napredak) {
     UcitavanjeNarudzbi r;
     ObrisiTablice();
-    const std::pair<const char*, const char*> tablice[] = {
-        {kNarudzbeZaglavlja, "zaglavlja"}, {kNarudzbeStavke, "stavke"}, {kNarudzbeVezneGrupe, "vezne grupe"}};
-    for (const auto& [naziv, opis] : tablice) {
-        if (!KreirajTablicu(naziv)) {
+    const struct {
+        bool (ProvjeraNarudzbi::*kreiraj)();
+        const char* korak;
+        const char* greska;
+    } tablice[] = {
+        {&ProvjeraNarudzbi::KreirajTempProvjeraNarudzbiTablicuZaglavlja,
+         "Formiranje privremene tablice (zaglavlja)...", "Formiranje temp tablice (zaglavlja) nije uspjelo."},
+        {&ProvjeraNarudzbi::KreirajTempProvjeraNarudzbiTablicuStavke,
+         "Formiranje privremene tablice (stavke)...", "Formiranje temp tablice (stavke) nije uspjelo."},
+        {&ProvjeraNarudzbi::KreirajTempProvjeraNarudzbiTablicuVezneGrupe,
+         "Formiranje privremene tablice (vezne grupe)...",
+         "Formiranje temp tablice (vezne grupe) nije uspjelo."},
+    };
+    for (const auto& t : tablice) {
+        if (napredak)
+            napredak(QString::fromUtf8(t.korak));
+        if (!(this->*t.kreiraj)()) {
             r.tabliceFormirane = false;
-            r.poruke << QStringLiteral("Formiranje temp tablice (%1) nije uspjelo.").arg(QLatin1String(opis));
+            r.poruke << QString::fromUtf8(t.greska);
             return r;
         }
     }
@@ -232,33 +258,35 @@ void ProvjeraNarudzbi::DohvatiPodatkeSaWelmoServisa(const QJsonObject& odgovor, 
     for (auto lista = odgovor.begin(); lista != odgovor.end(); ++lista) {
         if (!lista->isArray() || lista->toArray().isEmpty())
             continue;
-        for (const QJsonValue& n : lista->toArray()) {
-            if (!n.isObject())
-                continue;
-            const QString zaglavljeID = noviGuidPregleda();
-            RedakPregleda narudzba(QString::fromLatin1(kNarudzbeZaglavlja), zaglavljeID);
-            QString nepoznata;
-            const QJsonObject o = n.toObject();
-            for (auto c = o.begin(); c != o.end(); ++c) {
-                if (c->isArray()) {
-                    for (const QJsonValue& s : c->toArray())
-                        if (s.isObject())
-                            InsertTempProvjeraNarudzbiStavkeTablicu(s.toObject(), zaglavljeID, poruke);
-                    continue;
-                }
-                if (!narudzba.postavi(c.key(), VrijednostClana(c.value())) && nepoznata.isEmpty())
-                    nepoznata = c.key();
-            }
-            try {
-                if (!nepoznata.isEmpty())
-                    throw std::runtime_error(QStringLiteral("KolonaPregleda \"%1\" ne postoji u tablici %2.")
-                                                 .arg(nepoznata, QLatin1String(kNarudzbeZaglavlja))
-                                                 .toStdString());
-                narudzba.upisi(conn_);
-            } catch (const std::exception& e) {
-                poruke << "[GREŠKA] Uvoz zaglavlja: " + porukaIznimkePregleda(e);
-            }
+        for (const QJsonValue& n : lista->toArray())
+            if (n.isObject())
+                InsertTempProvjeraNarudzbiZaglavljeTablicu(n.toObject(), poruke);
+    }
+}
+
+// The order's items first (each with its options), then the order's row.
+void ProvjeraNarudzbi::InsertTempProvjeraNarudzbiZaglavljeTablicu(const QJsonObject& o, QStringList& poruke) {
+    const QString zaglavljeID = noviGuidPregleda();
+    RedakPregleda narudzba(QString::fromLatin1(kNarudzbeZaglavlja), zaglavljeID);
+    QString nepoznata;
+    for (auto c = o.begin(); c != o.end(); ++c) {
+        if (c->isArray()) {
+            for (const QJsonValue& s : c->toArray())
+                if (s.isObject())
+                    InsertTempProvjeraNarudzbiStavkeTablicu(s.toObject(), zaglavljeID, poruke);
+            continue;
         }
+        if (!narudzba.postavi(c.key(), VrijednostClana(c.value())) && nepoznata.isEmpty())
+            nepoznata = c.key();
+    }
+    try {
+        if (!nepoznata.isEmpty())
+            throw std::runtime_error(QStringLiteral("Kolona \"%1\" ne postoji u tablici %2.")
+                                         .arg(nepoznata, QLatin1String(kNarudzbeZaglavlja))
+                                         .toStdString());
+        narudzba.upisi(conn_);
+    } catch (const std::exception& e) {
+        poruke << "[GREŠKA] Uvoz zaglavlja: " + porukaIznimkePregleda(e);
     }
 }
 
@@ -278,21 +306,25 @@ void ProvjeraNarudzbi::InsertTempProvjeraNarudzbiStavkeTablicu(const QJsonObject
     }
     // The options chosen with the item carry the item's amount.
     const QString kolicina = VrijednostClana(stavka.value(QStringLiteral("itemamount")));
-    for (const QJsonValue& v : stavka.value(QStringLiteral("veznegrupechecked")).toArray()) {
-        if (!v.isObject())
-            continue;
-        RedakPregleda g(QString::fromLatin1(kNarudzbeVezneGrupe), noviGuidPregleda());
-        g.postavi(QStringLiteral("StavkaID"), stavkaID);
-        g.postavi(QStringLiteral("itemamount"), kolicina);
-        const QJsonObject o = v.toObject();
-        for (auto c = o.begin(); c != o.end(); ++c)
-            if (!c.key().isEmpty() && !kPreskoceniClanoviOpcije.contains(c.key()))
-                g.postavi(c.key(), VrijednostClana(c.value()));
-        try {
-            g.upisi(conn_);
-        } catch (const std::exception& e) {
-            poruke << "[GREŠKA] Uvoz veznih grupa: " + porukaIznimkePregleda(e);
-        }
+    for (const QJsonValue& v : stavka.value(QStringLiteral("veznegrupechecked")).toArray())
+        if (v.isObject())
+            InsertTempProvjeraNarudzbiVezneGrupeTablicu(v.toObject(), stavkaID, kolicina, poruke);
+}
+
+void ProvjeraNarudzbi::InsertTempProvjeraNarudzbiVezneGrupeTablicu(const QJsonObject& o,
+                                                                   const QString& stavkaID,
+                                                                   const QString& kolicina,
+                                                                   QStringList& poruke) {
+    RedakPregleda g(QString::fromLatin1(kNarudzbeVezneGrupe), noviGuidPregleda());
+    g.postavi(QStringLiteral("StavkaID"), stavkaID);
+    g.postavi(QStringLiteral("itemamount"), kolicina);
+    for (auto c = o.begin(); c != o.end(); ++c)
+        if (!c.key().isEmpty() && !kPreskoceniClanoviOpcije.contains(c.key()))
+            g.postavi(c.key(), VrijednostClana(c.value()));
+    try {
+        g.upisi(conn_);
+    } catch (const std::exception& e) {
+        poruke << "[GREŠKA] Uvoz veznih grupa: " + porukaIznimkePregleda(e);
     }
 }
 

@@ -64,8 +64,9 @@ public:
     ProvjeraNarudzbi(ado::TADOConnection& conn, QString stavke, PozivWebServisa servis);
 
     // Drops and makes the review tables, asks the service for the orders (of the table number
-    // `pozicija` when it is set) and stores them.
-    UcitavanjeNarudzbi OsvjeziPodatke(const QString& pozicija);
+    // `pozicija` when it is set) and stores them; each step's text goes to `napredak` when set.
+    UcitavanjeNarudzbi OsvjeziPodatke(const QString& pozicija,
+                                      const std::function<void(const QString&)>& napredak = {});
     void ObrisiTablice();
 
     // The statements that open the three lists.
@@ -81,11 +82,18 @@ public:
     QString GetNarudzbeRobaID(const QString& oznaka);
     RobaInfo GetNarudzbeRobaInfo(const QString& robaID);
 
+    bool KreirajTempProvjeraNarudzbiTablicuZaglavlja();
+    bool KreirajTempProvjeraNarudzbiTablicuStavke();
+    bool KreirajTempProvjeraNarudzbiTablicuVezneGrupe();
+
 private:
     bool KreirajTablicu(const char* naziv);
     void DohvatiPodatkeSaWelmoServisa(const QJsonObject& odgovor, QStringList& poruke);
+    void InsertTempProvjeraNarudzbiZaglavljeTablicu(const QJsonObject& narudzba, QStringList& poruke);
     void InsertTempProvjeraNarudzbiStavkeTablicu(const QJsonObject& stavka, const QString& zaglavljeID,
                                                  QStringList& poruke);
+    void InsertTempProvjeraNarudzbiVezneGrupeTablicu(const QJsonObject& opcija, const QString& stavkaID,
+                                                     const QString& kolicina, QStringList& poruke);
     QStringList InsertUvezenihStavkiUPOSBlagajnuTempStavke(const QString& zaglavljeID, int brojStola);
     QStringList InsertUvezenihStavkiUPOSBlagajnuTempVezneGrupe(const QString& stavkaID, int brojStola,
                                                                QStringList& nepronadjene);

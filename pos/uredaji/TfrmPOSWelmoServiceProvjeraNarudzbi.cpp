@@ -71,13 +71,17 @@ QTableWidget* mrezaPregleda(const char* naziv, const std::vector<StupacPregleda>
     g->setSelectionMode(QAbstractItemView::SingleSelection);
     g->setEditTriggers(QAbstractItemView::NoEditTriggers);
     g->verticalHeader()->hide();
+    return g;
+}
+
+// The columns' titles (left-aligned) and widths.
+void podesiStupce(QTableWidget* g, const std::vector<StupacPregleda>& stupci) {
     g->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     for (int i = 0; i < static_cast<int>(stupci.size()); ++i) {
         g->setHorizontalHeaderItem(i, new QTableWidgetItem(QString::fromUtf8(stupci[i].naslov)));
         if (stupci[i].sirina > 0)
             g->setColumnWidth(i, stupci[i].sirina);
     }
-    return g;
 }
 
 QString tekstPoljaPregleda(const ado::TField& f) {
@@ -205,6 +209,7 @@ TfrmPOSWelmoServiceProvjeraNarudzbi::TfrmPOSWelmoServiceProvjeraNarudzbi(QWidget
 
     btnPotvrdi->setEnabled(false);
     btnOdbij->setEnabled(false);
+    grdNarudzbePodesiGrid();
 
     const auto veza = [this](QPushButton* b, void (TfrmPOSWelmoServiceProvjeraNarudzbi::*m)()) {
         connect(b, &QPushButton::clicked, this, [this, m] { framework::Guard([this, m] { (this->*m)(); }); });
@@ -268,9 +273,13 @@ bool TfrmPOSWelmoServiceProvjeraNarudzbi::Ucitaj() {
         napredak.Progress->hide();
         napredak.show();
         QCoreApplication::processEvents();
-        u = provjera().OsvjeziPodatke(FPozicija);
+        u = provjera().OsvjeziPodatke(FPozicija, [&napredak](const QString& korak) {
+            napredak.Label1->setText(korak);
+            QCoreApplication::processEvents();
+        });
         if (u.tabliceFormirane) {
             OtvoriTempProvjeraNarudzbiTablicuZaglavlje();
+            grdNarudzbePodesiGrid();
         }
     }
     for (const QString& p : u.poruke)
@@ -282,6 +291,12 @@ bool TfrmPOSWelmoServiceProvjeraNarudzbi::Ucitaj() {
     btnOdbij->setEnabled(ima);
     qZaglavljaAfterScroll();
     return true;
+}
+
+void TfrmPOSWelmoServiceProvjeraNarudzbi::grdNarudzbePodesiGrid() {
+    podesiStupce(grdNarudzbe, kNarudzbe);
+    podesiStupce(grdStavke, kStavke);
+    podesiStupce(grdVezneGrupe, kVezneGrupe);
 }
 
 void TfrmPOSWelmoServiceProvjeraNarudzbi::OsvjeziPodatke() {

@@ -33,6 +33,7 @@ public:
     void OtvoriTempProvjeraNarudzbiTablicuZaglavlje();
     void OtvoriTempProvjeraNarudzbiTablicuStavke();
     void OtvoriTempProvjeraNarudzbiTablicuVezneGrupe();
+    void grdNarudzbePodesiGrid();
     void qZaglavljaAfterScroll();
     void btnPotvrdiClick();
     void btnOdbijClick();

@@ -156,8 +156,12 @@ TEST(VrijednostClanaTest, ConvertsTheJsonTextOfAMember) {
 
 TEST_F(ProvjeraNarudzbiTest, LoadingStoresOrdersItemsAndOptions) {
     ProvjeraNarudzbi p(c, t.Stavke, servis.poziv());
-    const UcitavanjeNarudzbi u = p.OsvjeziPodatke({});
+    QStringList koraci;
+    const UcitavanjeNarudzbi u = p.OsvjeziPodatke({}, [&](const QString& k) { koraci << k; });
     ASSERT_TRUE(u.tabliceFormirane);
+    EXPECT_EQ(koraci, QStringList({"Formiranje privremene tablice (zaglavlja)...",
+                                   "Formiranje privremene tablice (stavke)...",
+                                   "Formiranje privremene tablice (vezne grupe)..."}));
     // The order with a member that is no column is not stored; its items are.
     ASSERT_EQ(u.poruke.size(), 1);
     EXPECT_TRUE(u.poruke[0].startsWith("[GREŠKA] Uvoz zaglavlja: ")) << u.poruke[0].toStdString();
