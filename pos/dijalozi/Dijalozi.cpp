@@ -4,10 +4,8 @@
 #include "pos/dijalozi/TfrmPOSKnjizenjeUnos.h"
 #include "pos/dijalozi/TfrmPOSKnjizenjeUnosNovi.h"
 #include "pos/dijalozi/TfrmPOSPozicijeIzbor.h"
-#include "pos/dijalozi/UslugeDijaloga.h"
 
 #include "framework/FormRegistry.h"
-#include "framework/Poruke.h"
 #include "framework/ShellHooks.h"
 
 #include <stdexcept>
@@ -32,11 +30,6 @@ void RegistrirajDijalogePOS(framework::FormRegistry& registar) {
                           [](QWidget* owner, const framework::FormArgs&) -> QWidget* {
                               return new TfrmPOSKnjizenjeNapomena(owner);
                           });
-    // The review of online orders comes with the payment part; until then the cashier is told.
-    uslugeDijaloga().PregledajNarudzbe = [](QWidget*, const PregledNarudzbi&) {
-        framework::WarningBox(QString::fromUtf8(kPregledNarudzbiNijeDostupan));
-        return QString();
-    };
 }
 
 } // namespace pos

@@ -46,7 +46,4 @@ struct UslugeDijaloga {
 
 UslugeDijaloga& uslugeDijaloga();
 
-inline constexpr char kPregledNarudzbiNijeDostupan[] =
-    "Pregled narudžbi s weba još nije dostupan u ovoj verziji programa.";
-
 } // namespace pos

@@ -3,8 +3,10 @@
 #include "fiskal/TKWF.h"
 #include "framework/DialogSeam.h"
 #include "framework/FormRegistry.h"
+#include "framework/Guard.h"
 #include "framework/ModalResult.h"
 #include "framework/Poruke.h"
+#include "funkcije/PlatniTerminal.h"
 #include "funkcije/ProvjeraOIB.h"
 #include "funkcije/SqlPomocne.h"
 #include "platform/ado/TADOConnection.h"
@@ -14,6 +16,7 @@
 #include "pos/sale/SqlVrijednosti.h"
 #include "pos/sale/ZakljucakProdaje.h"
 #include "pos/uredaji/NaplataTerminalom.h"
+#include "pos/uredaji/TeyaSdkConnectionProtocol.h"
 #include "shell/CommonSql.h"
 
 #include <QCheckBox>
@@ -345,6 +348,17 @@ TfrmPOSKnjizenjeNacinPlacanjaNovo::TfrmPOSKnjizenjeNacinPlacanjaNovo(QWidget* ow
     vDodatno->addWidget(memOpis);
     vDodatno->addWidget(new QLabel(QStringLiteral("Napomena:"), dodatno));
     vDodatno->addWidget(memNapomena);
+    // The cloud terminal's test buttons, kept hidden.
+    btnTeyaTest = new QPushButton(QStringLiteral("Teya - Test"), dodatno);
+    btnTeyaTokenTest = new QPushButton(QStringLiteral("TeyaToken - Test"), dodatno);
+    for (QPushButton* b : {btnTeyaTest, btnTeyaTokenTest}) {
+        b->hide();
+        vDodatno->addWidget(b);
+    }
+    connect(btnTeyaTest, &QPushButton::clicked, this,
+            [this] { framework::Guard([this] { btnTeyaTestClick(); }); });
+    connect(btnTeyaTokenTest, &QPushButton::clicked, this,
+            [this] { framework::Guard([this] { btnTeyaTokenTestClick(); }); });
     pcNacinPlacanja->addTab(dodatno, QStringLiteral("Dodat&no"));
 
     // The bottom panel.
@@ -379,6 +393,46 @@ void TfrmPOSKnjizenjeNacinPlacanjaNovo::odaberi(QComboBox* box, const QString& i
 
 QString TfrmPOSKnjizenjeNacinPlacanjaNovo::odabrano(const QComboBox* box) const {
     return box->currentData().toString();
+}
+
+void TfrmPOSKnjizenjeNacinPlacanjaNovo::btnTeyaTestClick() {
+    try {
+        ado::TADOQuery q;
+        q.SetConnection(&conn_);
+        q.SQL.SetText(
+            "SELECT z.Broj, z.Kartice, pj.FiskalnaOznakaPJ, b.FiskalnaOznakaBlagajne FROM " + t_.Zaglavlja +
+            " z LEFT JOIN FakturiranjePoslovneJedinice pj ON pj.ID = z.PoslovnaJedinicaID LEFT JOIN "
+            "POSBlagajnaBlagajne b ON b.ID = z.PosBlagajnaBlagajnaID WHERE z.Pozicija = " +
+            QString::number(PozicijaNacinPlacanja));
+        q.Open();
+        if (q.Eof())
+            throw std::runtime_error("Zaglavlje pozicije ne postoji.");
+        const QJsonObject podaci{
+            {"merchant_reference", q.FieldByName("Broj").AsString() + "-" +
+                                       q.FieldByName("FiskalnaOznakaPJ").AsString() + "-" +
+                                       q.FieldByName("FiskalnaOznakaBlagajne").AsString()},
+            {"requested_amount",
+             QJsonObject{{"amount",
+                          funkcije::FormatirajIznosZaTerminal(
+                              QString::number(q.FieldByName("Kartice").AsFloat(), 'f', 2).replace('.', ','))},
+                         {"currency", "EUR"}}}};
+        // The answer is not evaluated: the client shows what it has to say.
+        TeyaStanje status = TeyaStanje::stIdle;
+        TeyaSdkConnectionInterface(conn_, QStringLiteral("payment-requests"), status, &podaci);
+    } catch (const std::exception& e) {
+        framework::ErrorBox("[Teya - Terminal] Provjerite podatke za slanje.\r\n\r\n" +
+                            QString::fromUtf8(e.what()));
+    }
+}
+
+void TfrmPOSKnjizenjeNacinPlacanjaNovo::btnTeyaTokenTestClick() {
+    try {
+        const QJsonObject prazno;
+        TeyaStanje status = TeyaStanje::stIdle;
+        TeyaSdkConnectionInterface(conn_, QStringLiteral("oauth-token"), status, &prazno);
+    } catch (const std::exception&) {
+        // the token test's errors are ignored
+    }
 }
 
 void TfrmPOSKnjizenjeNacinPlacanjaNovo::Pripremi() {

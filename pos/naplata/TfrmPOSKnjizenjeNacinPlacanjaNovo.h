@@ -117,6 +117,10 @@ public:
     void DirektnoDodajPoslovnogPartnera();
     // A new partner through the quick-add form, chosen for the receipt.
     void PrikaziFormuZaDodavanjePoslovnogPartnera();
+    // The hidden test buttons of the cloud terminal: a payment request of the receipt's card
+    // part, and the token request.
+    void btnTeyaTestClick();
+    void btnTeyaTokenTestClick();
 
     PlacanjaZaglavlja placanja;
 
@@ -157,6 +161,8 @@ public:
     QPushButton* btnPotvrdiSaIspisom;
     QPushButton* btnPotvrdiBezIspisa;
     QPushButton* btnOdustani;
+    QPushButton* btnTeyaTest;
+    QPushButton* btnTeyaTokenTest;
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;

@@ -232,6 +232,42 @@ QString UpisStavke::DodajStavku(const RobaZaStavku& roba, double kolicina, std::
     });
 }
 
+QString UpisStavke::UpisiGotovuStavku(const GotovaStavka& s) {
+    poruke.clear();
+    if (!funkcije::JeGuid(s.RobaID))
+        throw GreskaUpisaStavke(QStringLiteral("Roba nije izabrana."));
+    const auto brojIliNull = [](const std::optional<double>& v) {
+        return v ? broj(*v) : QStringLiteral("NULL");
+    };
+    return sPorukom([&] {
+        const int redniBroj = static_cast<int>(funkcije::SljedeciBroj(
+            conn_, t_.Stavke.toLower() + ".rednibroj|" + (pozicija_ ? QString::number(*pozicija_) : "-"),
+            "SELECT ISNULL(MAX(RedniBroj), 0) + 1 FROM " + t_.Stavke + uvjetPozicije()));
+        const QString id = QUuid::createUuid().toString(QUuid::WithBraces).toUpper();
+        QString stupci =
+            "ID, RedniBroj, NamjenaID, RobaID, Napomena, IzlaznaKolicina, IzlaznaCijena, "
+            "IzlazniIznos, PorezNaDodanuVrijednostID, PorezNaDodanuVrijednostPosto, "
+            "PorezNaPotrosnjuID, PorezNaPotrosnjuPosto, IzlaznaCijenaCjenik, IzlaznaOsnovnaCijena, "
+            "IzlaznaCijenaCjenikSPDVom, IzlaznaOsnovnaCijenaSPDVom, PopustPostoNaStavku, Slijed";
+        QString vrijednosti =
+            KljucIliNull(id) + ", " + QString::number(redniBroj) + ", " + KljucIliNull(s.NamjenaID) + ", " +
+            KljucIliNull(s.RobaID) + ", " + TekstIliNull(s.Napomena) + ", " + broj(s.IzlaznaKolicina) + ", " +
+            broj(s.IzlaznaCijena) + ", " + broj(s.IzlazniIznos) + ", " +
+            KljucIliNull(s.PorezNaDodanuVrijednostID) + ", " + brojIliNull(s.PorezNaDodanuVrijednostPosto) +
+            ", " + KljucIliNull(s.PorezNaPotrosnjuID) + ", " + brojIliNull(s.PorezNaPotrosnjuPosto) + ", " +
+            brojIliNull(s.IzlaznaCijenaCjenik) + ", " + brojIliNull(s.IzlaznaOsnovnaCijena) + ", " +
+            brojIliNull(s.IzlaznaCijenaCjenikSPDVom) + ", " + brojIliNull(s.IzlaznaOsnovnaCijenaSPDVom) +
+            ", " + brojIliNull(s.PopustPostoNaStavku) + ", " +
+            (s.Slijed ? QString::number(*s.Slijed) : QStringLiteral("NULL"));
+        if (pozicija_) {
+            stupci += ", Pozicija";
+            vrijednosti += ", " + QString::number(*pozicija_);
+        }
+        conn_.Execute("INSERT INTO " + t_.Stavke + " (" + stupci + ") VALUES (" + vrijednosti + ")");
+        return id;
+    });
+}
+
 void UpisStavke::PromijeniStavku(const QString& stavkaID, PromijenjenaKolona kolona, double vrijednost) {
     poruke.clear();
     const QString kljuc = funkcije::KljucLiteral(stavkaID);

@@ -79,6 +79,25 @@ std::optional<QString> ZabranaNaknadnogUnosa(const QString& kolona, const RobaZa
 // The reasons against the extended entry (price and discount), gathered; nothing when allowed.
 std::optional<QString> ZabranaProsirenogUnosa(const RobaZaStavku& roba);
 
+// An item whose values were settled elsewhere (an online order taken into the till): the
+// columns are written as given; a column left unset stays empty.
+struct GotovaStavka {
+    QString RobaID;
+    QString NamjenaID;
+    QString Napomena;
+    double IzlaznaKolicina = 0;
+    double IzlaznaCijena = 0;
+    double IzlazniIznos = 0;
+    QString PorezNaDodanuVrijednostID;
+    std::optional<double> PorezNaDodanuVrijednostPosto;
+    QString PorezNaPotrosnjuID;
+    std::optional<double> PorezNaPotrosnjuPosto;
+    std::optional<double> IzlaznaCijenaCjenik, IzlaznaOsnovnaCijena;
+    std::optional<double> IzlaznaCijenaCjenikSPDVom, IzlaznaOsnovnaCijenaSPDVom;
+    std::optional<double> PopustPostoNaStavku;
+    std::optional<int> Slijed;
+};
+
 class UpisStavke {
 public:
     // `pozicija` is the new screen's table position; none for the classic screen.
@@ -90,6 +109,8 @@ public:
     // current serving course. Returns the item's ID. Warnings go to `poruke`.
     QString DodajStavku(const RobaZaStavku& roba, double kolicina, std::optional<double> popustKupca,
                         const QDate& datum, int slijed = 1);
+    // Writes the settled item with the next line number of the position; returns its ID.
+    QString UpisiGotovuStavku(const GotovaStavka& s);
     // The cashier changed a column of a written item to `vrijednost` (quantity, unit price,
     // rebate % or line amount); the row is recalculated and written.
     void PromijeniStavku(const QString& stavkaID, PromijenjenaKolona kolona, double vrijednost);

@@ -1,13 +1,28 @@
 #include "pos/uredaji/Registracija.h"
 
 #include "framework/FormRegistry.h"
+#include "framework/Poruke.h"
 #include "framework/ShellHooks.h"
+#include "pos/dijalozi/UslugeDijaloga.h"
 #include "pos/sale/TfrmPOSKnjizenjeNovo.h"
+#include "pos/sale/UslugeProdaje.h"
 #include "pos/uredaji/TfrmPOSKeksPayProvjeraPlacanjaRacuna.h"
+#include "pos/uredaji/TfrmPOSWelmoServiceProvjeraNarudzbi.h"
 
 #include <stdexcept>
 
 namespace pos {
+
+namespace {
+
+// The product web service as the till reaches it.
+PozivWebServisa WebServisBlagajne() {
+    return [](const QString& operacija, const QString& metoda, const QMap<QString, QString>& parametri) {
+        return uslugeProdaje().PozoviWebApi(operacija, metoda, parametri);
+    };
+}
+
+} // namespace
 
 void RegistrirajUredaje(framework::FormRegistry& registar) {
     registar.registerForm("TfrmPOSKeksPayProvjeraPlacanjaRacuna", [](QWidget* owner,
@@ -25,6 +40,41 @@ void RegistrirajUredaje(framework::FormRegistry& registar) {
         f->FDefPoslJedID = zaslon->blagajna.PoslovnaJedinicaID;
         return static_cast<QWidget*>(f);
     });
+    // From the sale screen's button and picture: the orders of its current table.
+    registar.registerForm(
+        "TfrmPOSWelmoServiceProvjeraNarudzbi", [](QWidget* owner, const framework::FormArgs&) {
+            ado::TADOConnection* conn = framework::shellHooks().connMain;
+            if (!conn)
+                throw std::logic_error("TfrmPOSWelmoServiceProvjeraNarudzbi: no main connection");
+            auto* zaslon = qobject_cast<TfrmPOSKnjizenjeNovo*>(owner);
+            if (!zaslon)
+                throw std::logic_error("TfrmPOSWelmoServiceProvjeraNarudzbi: opened without the sale screen");
+            auto* f = new TfrmPOSWelmoServiceProvjeraNarudzbi(owner, *conn, WebServisBlagajne());
+            f->FNazivTabliceZaglavlja = zaslon->tablice().Zaglavlja;
+            f->FNazivTabliceStavke = zaslon->tablice().Stavke;
+            f->FRadnaOrganizacijaID = zaslon->blagajna.RadnaOrganizacijaID;
+            f->FPoslovnaJedinicaID = zaslon->blagajna.PoslovnaJedinicaID;
+            f->FPOSBlagajnaID = zaslon->blagajna.ID;
+            f->FDefPoslJedID = zaslon->blagajna.PoslovnaJedinicaID;
+            if (zaslon->pozicija > 0)
+                f->FPozicija = QString::number(zaslon->pozicija);
+            return static_cast<QWidget*>(f);
+        });
+    // From the table chooser's picture: every open order; the accepted order's table back.
+    uslugeDijaloga().PregledajNarudzbe = [](QWidget* owner, const PregledNarudzbi& p) {
+        ado::TADOConnection* conn = framework::shellHooks().connMain;
+        if (!conn)
+            throw std::logic_error("TfrmPOSWelmoServiceProvjeraNarudzbi: no main connection");
+        TfrmPOSWelmoServiceProvjeraNarudzbi f(owner, *conn, WebServisBlagajne());
+        f.FNazivTabliceZaglavlja = p.zaglavlja;
+        f.FNazivTabliceStavke = p.stavke;
+        f.FRadnaOrganizacijaID = p.radnaOrganizacijaID;
+        f.FPoslovnaJedinicaID = p.poslovnaJedinicaID;
+        f.FPOSBlagajnaID = p.blagajnaID;
+        f.FDefPoslJedID = p.poslovnaJedinicaID;
+        framework::ShowModal(f);
+        return f.FOutBrojStola;
+    };
 }
 
 } // namespace pos

@@ -1,0 +1,79 @@
+// The payment dialog's hidden test buttons of the cloud terminal against the loopback Teya
+// API: the receipt's number and marks as the payment's reference, its card part in hundredths,
+// and the token request, which waits for a device login.
+#include "BlagajnaTestOkolina.h"
+#include "framework/report/ReportEnvironment.h"
+#include "platform/net/HttpClient.h"
+#include "pos/naplata/TfrmPOSKnjizenjeNacinPlacanjaNovo.h"
+#include "pos/sale/UpisStavke.h"
+#include "pos/sale/ZakljucakProdaje.h"
+#include "pos/uredaji/TeyaSdkConnectionProtocol.h"
+#include "shell/SettingsPassword.h"
+#include "testsupport/NeutralneKuke.h"
+#include "testsupport/ScriptedDialogs.h"
+#include "testsupport/TestDatabase.h"
+#include "testsupport/fakes/FakeTeya.h"
+
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+namespace {
+
+using postest::g;
+
+class TeyaTestGumbi : public ::testing::Test {
+protected:
+    ado::TADOConnection& c = testsupport::connMain();
+    testsupport::ScriptedDialogs seam;
+    testsupport::FakeTeya teya{"klijent-7", "tajna-9", pos::kTeyaProxyPrefiks};
+    postest::Blagajna b{c};
+    pos::RobaZaStavku kava = b.roba("Kava", 1.60, 25);
+
+    void SetUp() override {
+        testsupport::postaviNeutralneKuke();
+        netio::HttpClient::setDefaultCaFile(teya.server.caFile());
+        c.Execute("DELETE FROM PostavkeAPI");
+        c.Execute("DELETE FROM PostavkePaymentPOS");
+        c.Execute("INSERT INTO PostavkeAPI (Naziv, ApiRootURL, ApiKorisnickoIme, WebApiKey, ApiLozinka) "
+                  "VALUES ('Teya', '" +
+                  teya.server.url() + "', 'S-15', '" + shell::sakrijLozinkuZaPostavke("klijent-7") + "', '" +
+                  shell::sakrijLozinkuZaPostavke("tajna-9") + "')");
+        ASSERT_TRUE(pos::SpremiTeyaToken(c, "S-15", "tok-123"));
+        c.Execute("UPDATE PostavkePaymentPOS SET NazivTerminala = 'TRM00001'");
+        c.Execute("UPDATE FakturiranjePoslovneJedinice SET FiskalnaOznakaPJ = 'PP1' WHERE ID = " + g(b.pj));
+        c.Execute("UPDATE POSBlagajnaBlagajne SET FiskalnaOznakaBlagajne = '3' WHERE ID = " + g(b.blagajna));
+        // Three coffees (4,80), 4,75 of it by card.
+        pos::DodajTempZaglavlje(c, 3, b.pozicija(1));
+        pos::UpisStavke(c, b.t, b.uvjeti(), 1).DodajStavku(kava, 3, std::nullopt, b.datum);
+        pos::ZakljucakProdaje(c, b.t, 1).SpremiUkupanIznos();
+        c.Execute("UPDATE " + b.t.Zaglavlja + " SET Broj = 41, Kartice = 4.75 WHERE Pozicija = 1");
+    }
+    void TearDown() override {
+        netio::HttpClient::setDefaultCaFile({});
+        testsupport::postaviNeutralneKuke();
+    }
+};
+
+} // namespace
+
+TEST_F(TeyaTestGumbi, TheHiddenButtonsSendThePaymentAndTheTokenRequest) {
+    pos::TfrmPOSKnjizenjeNacinPlacanjaNovo d(nullptr, c, b.t, 1, nullptr);
+    d.Pripremi();
+    EXPECT_FALSE(d.btnTeyaTest->isVisibleTo(&d));
+    EXPECT_FALSE(d.btnTeyaTokenTest->isVisibleTo(&d));
+
+    d.btnTeyaTest->click();
+    ASSERT_FALSE(teya.zahtjevi().isEmpty());
+    EXPECT_EQ(teya.zahtjevi().last().first, "/poslink/v3/payment-requests");
+    const QJsonObject p = teya.zahtjevi().last().second;
+    EXPECT_EQ(p["merchant_reference"].toString(), "41-PP1-3");
+    EXPECT_EQ(p["requested_amount"].toObject()["amount"].toString(), "475");
+    EXPECT_EQ(p["requested_amount"].toObject()["currency"].toString(), "EUR");
+
+    // The token is asked for after a device login; without one pending nothing is sent.
+    const auto poslano = teya.zahtjevi().size();
+    d.btnTeyaTokenTest->click();
+    EXPECT_EQ(teya.zahtjevi().size(), poslano);
+    EXPECT_EQ(seam.lastText(), "[TeyaSdk] Nedostaju podaci za api upit.");
+    EXPECT_TRUE(teya.greske().isEmpty()) << teya.greske().join("; ").toStdString();
+}
