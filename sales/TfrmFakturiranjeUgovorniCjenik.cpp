@@ -14,6 +14,7 @@
 #include "shell/CommonSql.h"
 
 #include <QComboBox>
+#include <QFormLayout>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
@@ -166,14 +167,15 @@ TfrmFakturiranjeUgovorniCjenik::TfrmFakturiranjeUgovorniCjenik(QWidget* owner, c
 
     Lookup(pnlStavkeUnos, dsStavke, "RobaID", "Roba/usluga:",
            {"SELECT ID, Naziv, Oznaka FROM FakturiranjeRoba ORDER BY Naziv", "Naziv", "Oznaka"});
-    edtStaraCijena = Row(pnlStavkeUnos, new QLineEdit(pnlStavkeUnos));
+    // The old prices are shown only, each on a labelled row (a placeholder would hide its
+    // caption as soon as a price shows).
+    auto* stavkeForma = qobject_cast<QFormLayout*>(pnlStavkeUnos->layout());
+    edtStaraCijena = new QLineEdit(pnlStavkeUnos);
     edtStaraCijena->setReadOnly(true);
-    edtStaraCijena->setPlaceholderText(QStringLiteral("Stara cijena:"));
-    edtStaraCijena->setToolTip(QStringLiteral("Stara cijena:"));
-    edtStaraCijenaSPDV = Row(pnlStavkeUnos, new QLineEdit(pnlStavkeUnos));
+    stavkeForma->addRow(QStringLiteral("Stara cijena:"), edtStaraCijena);
+    edtStaraCijenaSPDV = new QLineEdit(pnlStavkeUnos);
     edtStaraCijenaSPDV->setReadOnly(true);
-    edtStaraCijenaSPDV->setPlaceholderText(QStringLiteral("Stara cijena s PDV-om:"));
-    edtStaraCijenaSPDV->setToolTip(QStringLiteral("Stara cijena s PDV-om:"));
+    stavkeForma->addRow(QStringLiteral("Stara cijena s PDV-om:"), edtStaraCijenaSPDV);
     Edit(pnlStavkeUnos, dsStavke, "NabavnaCijena", "Nabavna cijena:");
     Edit(pnlStavkeUnos, dsStavke, "Cijena", "Cijena:");
     Edit(pnlStavkeUnos, dsStavke, "CijenaSPDV", "Cijena PDV-om:");
@@ -306,9 +308,9 @@ void TfrmFakturiranjeUgovorniCjenik::qZaglavljaBeforePost(ado::TDataSet& d) {
 }
 
 void TfrmFakturiranjeUgovorniCjenik::qZaglavljaAfterPost(ado::TDataSet& d) {
+    const QString novi = d.FieldByName("ID").AsString();
     if (Kloniranje) {
         Kloniranje = false;
-        const QString novi = d.FieldByName("ID").AsString();
         framework::HourglassCursor();
         try {
             KopirajUgovorniCjenik(*qZaglavlja->Connection(), KlonID, novi);
@@ -319,9 +321,10 @@ void TfrmFakturiranjeUgovorniCjenik::qZaglavljaAfterPost(ado::TDataSet& d) {
                         (db ? db->message() : QString::fromUtf8(e.what())));
         }
         framework::NormalCursor();
-        qZaglavlja->Requery();
-        qZaglavlja->Locate("ID", novi, {});
     }
+    // Read again, so that the list shows the unit, partner and currency just chosen.
+    qZaglavlja->Requery();
+    qZaglavlja->Locate("ID", novi, {});
     TfrmInheritZaglavljaStavke::qZaglavljaAfterPost(d);
 }
 

@@ -150,6 +150,10 @@ void TfrmFakturiranjeUgovorniRabati::qZaglavljaBeforePost(ado::TDataSet& d) {
 }
 
 void TfrmFakturiranjeUgovorniRabati::qZaglavljaAfterPost(ado::TDataSet& d) {
+    // Read again, so that the list shows the unit and partner just chosen.
+    const QString id = d.FieldByName("ID").AsString();
+    qZaglavlja->Requery();
+    qZaglavlja->Locate("ID", id, {});
     TfrmInheritZaglavljaStavkeGrid::qZaglavljaAfterPost(d);
     if (Kloniranje) {
         Kloniranje = false;

@@ -401,8 +401,8 @@ void TfrmProdajaIzvjestaj::btnPrikaziClick() {
         p.klasifikatorDoNaziv = tekstIzbora(cmbKlasifikatorDo).section(QLatin1Char(' '), 1);
         for (std::size_t i = 0; i < cbVrsteRobe.size(); ++i)
             if (cbVrsteRobe[i]->isChecked())
-                p.vrste << (i < VrsteRobe().size() ? VrsteRobe()[static_cast<int>(i)]
-                                                   : QStringLiteral("Neoznaceno"));
+                p.vrste << (static_cast<qsizetype>(i) < VrsteRobe().size() ? VrsteRobe()[static_cast<int>(i)]
+                                                                           : QStringLiteral("Neoznaceno"));
         PrikaziLot(this, conn, p);
         break;
     }

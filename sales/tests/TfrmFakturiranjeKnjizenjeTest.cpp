@@ -2026,6 +2026,8 @@ TEST_F(SalesDocumentForm, ContractPriceListAndRebatesEnteredInTheirFormsPriceThe
         set(c->qZaglavlja->FieldByName("PoslovnaJedinicaID"), pj);
         Guard([&] { c->qZaglavlja->Post(); });
         ASSERT_EQ(c->qZaglavlja->State(), ado::dsBrowse) << seam.lastText().toStdString();
+        EXPECT_EQ(c->qZaglavlja->FieldByName("PoslovniPartner").AsString(), "Kupac d.d.")
+            << "the saved header shows the chosen partner's name";
         if (!ado::InEditModes(c->qStavke->State()))
             Guard([&] { c->qStavke->Append(); });
         ASSERT_EQ(c->qStavke->State(), ado::dsInsert);
@@ -2063,6 +2065,8 @@ TEST_F(SalesDocumentForm, ContractPriceListAndRebatesEnteredInTheirFormsPriceThe
         set(r->qZaglavlja->FieldByName("Datum"), QDateTime(QDate::currentDate().addDays(-10), QTime(0, 0)));
         Guard([&] { r->qZaglavlja->Post(); });
         ASSERT_EQ(r->qZaglavlja->State(), ado::dsBrowse) << seam.lastText().toStdString();
+        EXPECT_EQ(r->qZaglavlja->FieldByName("PoslovniPartner").AsString(), "Kupac d.d.")
+            << "the saved header shows the chosen partner's name";
         const struct {
             QString klasifikator, roba;
             double rabat;

@@ -479,10 +479,12 @@ TEST_F(IzvjestajiProdaje, EveryReportWindowOpensWithItsCaptionAndGroups) {
         f->show();
         EXPECT_EQ(f->windowTitle(), QString::fromUtf8(p.naslov));
         const bool pos = a.Modul == "POS blagajna";
-        if (f->cmbSmjena)
+        if (f->cmbSmjena) {
             EXPECT_EQ(f->cmbSmjena->isVisibleTo(f), pos);
-        if (f->cmbVrstaStatistike)
+        }
+        if (f->cmbVrstaStatistike) {
             EXPECT_EQ(f->cmbVrstaStatistike->count(), pos ? 8 : 7) << "the shift kind only at the till";
+        }
         EXPECT_EQ(f->cmbBlagajna != nullptr, pos && f->Opis.vrsta == VrstaIzvjestaja::Nagrade);
         if (const QString dir = qEnvironmentVariable("WELMO_SCREENSHOT_DIR");
             !dir.isEmpty() && QByteArray(p.klasa).contains("Statistika") && !pos) {
