@@ -1,6 +1,6 @@
 // A till set up from nothing through the setup windows, the way a new installation does it:
 // a receipt printer on a raw TCP printer (factory footer, edited items, preview, QR test
-// page), a card kind, a card terminal tried on its demo page, the till with its fiscal mark
+// page), a card kind, a card terminal tried on its demo page, a shift, the till with its fiscal mark
 // and that printer, a room with a table, a favourites button; then the sale screen opened on
 // that table with the button among its favourites.
 #include "pos/Modul.h"
@@ -57,7 +57,7 @@ public:
 };
 
 // The entity, its unit, the sales document, clerks, shift and VAT rates come from their own
-// registers; nothing of the till's setup exists.
+// registers (the fixture's morning shift too); nothing else of the till's setup exists.
 class PostavljanjeBlagajne : public ::testing::Test {
 protected:
     ado::TADOConnection& c = testsupport::connMain();
@@ -72,6 +72,7 @@ protected:
         auto& h = framework::shellHooks();
         h.connMain = &c;
         h.ProvjeriPravoModula = [](const QString&, const QString&, bool) { return true; };
+        c.Execute("DELETE FROM POSBlagajnaSmjene WHERE Oznaka = '2'");
         for (const char* t : {"POSBlagajnaBlagajne", "POSPrinteri", "PostavkePaymentPOS",
                               "POSBlagajnaPozicije", "POSBlagajnaFavorite"})
             c.Execute(QStringLiteral("DELETE FROM %1").arg(t));
@@ -178,6 +179,21 @@ TEST_F(PostavljanjeBlagajne, NewTillIsSetUpThroughTheFormsAndOpensForSale) {
         EXPECT_EQ(terminal.zahtjevi(), QStringList{"62350498|010||1250|||||ML||||||"});
         EXPECT_TRUE(terminal.greske().isEmpty()) << terminal.greske().join("; ").toStdString();
     }
+
+    // A shift of the tills.
+    {
+        pos::TfrmRegistarPOS f(nullptr, "POS blagajna", *pos::NadjiRegistarPOS("TfrmPOSSmjene"), b.ro);
+        f.RunCreate();
+        f.show();
+        ASSERT_TRUE(f.qMain->Active()) << seam.lastText().toStdString();
+        f.dbnPC->Button(framework::nbInsert)->click();
+        upisi(f, "Oznaka", "2");
+        upisi(f, "Naziv", "Popodnevna");
+        upisi(f, "OdSati", "14");
+        spremi(f, seam);
+    }
+    EXPECT_EQ(jedno("SELECT concat_ws('|', Naziv, OdSati) FROM POSBlagajnaSmjene WHERE Oznaka = '2'"),
+              "Popodnevna|14");
 
     // The till: number 3 of the unit, the sales document, fiscal mark 3, the printer, cash preset.
     {
