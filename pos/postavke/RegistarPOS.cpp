@@ -421,6 +421,15 @@ std::vector<RegistarPOS> napravi() {
          nullptr,
          nullptr,
          {"stOznaka", "Naziv", "prOznaka"}},
+        // The shifts of the tills; the sale screen asks for one before its first receipt.
+        {"TfrmPOSSmjene",
+         "POS - Smjene",
+         "POSBlagajnaSmjene",
+         "Oznaka, Naziv",
+         {{"Općenito", "Oznaka", "Oznaka:"},
+          {"Općenito", "Naziv", "Naziv:"},
+          {"Općenito", "OdSati", "Od sati:"}},
+         false},
         {"TfrmPOSPrinteriA4", "Printeri A4", "POSPrinteriA4", "Oznaka, Naziv", printer(false), false,
          ProvjeriPrinter},
     };

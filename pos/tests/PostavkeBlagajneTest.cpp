@@ -189,9 +189,9 @@ protected:
 TEST_F(PostavkeForme, EveryRegisterIsRegisteredByItsClass) {
     framework::FormRegistry registar;
     registriraj(registar);
-    for (const char* klasa :
-         {"TfrmPOSBlagajne", "TfrmPOSPrinteri", "TfrmPOSPrinteriA4", "TfrmFakturiranjeKartice",
-          "TfrmPostavkePaymentPOS", "TfrmPOSStatusiBlagajne", "TfrmFakturiranjeStatusiBlagajne"})
+    for (const char* klasa : {"TfrmPOSBlagajne", "TfrmPOSPrinteri", "TfrmPOSPrinteriA4",
+                              "TfrmFakturiranjeKartice", "TfrmPostavkePaymentPOS", "TfrmPOSStatusiBlagajne",
+                              "TfrmFakturiranjeStatusiBlagajne", "TfrmPOSSmjene"})
         EXPECT_TRUE(registar.hasForm(klasa)) << klasa;
     // The registers with windows of their own are made as those windows.
     for (const auto& [klasa, dio] :

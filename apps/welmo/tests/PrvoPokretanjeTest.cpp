@@ -164,11 +164,12 @@ TEST_F(PrvoPokretanje, FromAnEmptyDatabaseToTheMainWindowOfTheModulesInOneRun) {
     ocekivane.sort();
     EXPECT_EQ(kartice, ocekivane);
     // The first administrator holds the general rights that gate the ribbon's registers
-    // (goods, users, important master and fiscal data ...) and may let goods go below zero
-    // stock (the sales documents ask for a user with that right), and none of the refusing ones.
-    for (const char* pravo :
-         {"MaticniPodaci", "VazniMaticniIFiskalniPodaci", "Korisnici", "Postavke", "RadneOrganizacije",
-          "InicijalizacijaPodataka", "PrikazEvidencijeAktivnosti", "RobnoDozvoliOdlazakRobeUMinus"})
+    // (goods, users, important master and fiscal data ...), may let goods go below zero
+    // stock (the sales documents ask for a user with that right) and control the documents'
+    // and tills' day statuses, and none of the refusing ones.
+    for (const char* pravo : {"MaticniPodaci", "VazniMaticniIFiskalniPodaci", "Korisnici", "Postavke",
+                              "RadneOrganizacije", "InicijalizacijaPodataka", "PrikazEvidencijeAktivnosti",
+                              "RobnoDozvoliOdlazakRobeUMinus", "KontrolaStatusaDokumenata"})
         EXPECT_TRUE(main.posebnoPravo(pravo)) << pravo;
     for (const char* pravo :
          {"NeUvidNabavneCijene", "POSOnemoguciUvidUEvidencijuRacuna", "POSNeDozvoliUnosCijene"})
