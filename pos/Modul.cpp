@@ -8,6 +8,7 @@
 #include "pos/postavke/RegistarPOS.h"
 #include "pos/sale/OkruzenjeOtvaranjaProdaje.h"
 #include "pos/sale/TfrmIzborPOSBojaZaInicijalizaciju.h"
+#include "pos/sale/TfrmPOSIspisIzlaznihRacunaNovo.h"
 #include "pos/sale/UslugeProdaje.h"
 #include "shell/dmMain.h"
 
@@ -23,6 +24,15 @@ void registriraj(framework::FormRegistry& registar) {
         if (!shell::dmMain)
             throw std::logic_error("TfrmIzborPOSBojaZaInicijalizaciju: no data module");
         return static_cast<QWidget*>(new TfrmIzborPOSBojaZaInicijalizaciju(owner, shell::dmMain->connMain));
+    });
+    // The reprint of issued receipts of the sale screens works on the workstation's till.
+    registar.registerForm("TfrmPOSIspisIzlaznihRacunaNovo", [](QWidget* owner, const framework::FormArgs&) {
+        ado::TADOConnection* conn = framework::shellHooks().connMain;
+        if (!conn)
+            throw std::logic_error("TfrmPOSIspisIzlaznihRacunaNovo: no main connection");
+        const StanjeGlavnogProzora s = uslugeProdaje().DajStanjeGlavnogProzora();
+        return static_cast<QWidget*>(new TfrmPOSIspisIzlaznihRacunaNovo(
+            owner, *conn, s.kontekst.DefaultPOSBlagajnaID, s.RadnaOrganizacijaID));
     });
     // The POS tab's openers: the main window's till context in, the chosen till and clerk out.
     registar.registerRoutine("POSKnjizenjeIzdavanjeNovihRacuna", [](const framework::RoutineCall& poziv) {

@@ -22,7 +22,7 @@ namespace {
 
 using Broj = long double;
 
-QVariant guid(const QString& id) {
+QVariant kljucIspisa(const QString& id) {
     return id.isEmpty() ? QVariant() : QVariant(id);
 }
 
@@ -61,7 +61,7 @@ std::vector<Redak> redovi(ado::TADOConnection& conn, const QString& sql, const Q
     ado::TADOQuery q;
     q.SetConnection(&conn);
     q.SQL.SetText(sql);
-    q.Parameters.ParamByName("id").SetValue(guid(id), ado::ftGuid);
+    q.Parameters.ParamByName("id").SetValue(kljucIspisa(id), ado::ftGuid);
     q.Open();
     std::vector<Redak> r;
     for (q.First(); !q.Eof(); q.Next())
