@@ -8,6 +8,7 @@
 #include "pos/postavke/RegistarPOS.h"
 #include "pos/sale/OkruzenjeOtvaranjaProdaje.h"
 #include "pos/sale/TfrmIzborPOSBojaZaInicijalizaciju.h"
+#include "pos/sale/TfrmPOSIspisIzlaznihRacuna.h"
 #include "pos/sale/TfrmPOSIspisIzlaznihRacunaNovo.h"
 #include "pos/sale/UslugeProdaje.h"
 #include "shell/dmMain.h"
@@ -34,6 +35,35 @@ void registriraj(framework::FormRegistry& registar) {
         return static_cast<QWidget*>(new TfrmPOSIspisIzlaznihRacunaNovo(
             owner, *conn, s.kontekst.DefaultPOSBlagajnaID, s.RadnaOrganizacijaID));
     });
+    // The print of issued receipts of the main window ("ZaRacun=0": no receipt given): not
+    // without a till, and for a user who may not print copies only with another's approval.
+    registar.registerForm(
+        "TfrmPOSIspisIzlaznihRacuna", [](QWidget* owner, const framework::FormArgs& a) -> QWidget* {
+            ado::TADOConnection* conn = framework::shellHooks().connMain;
+            if (!conn)
+                throw std::logic_error("TfrmPOSIspisIzlaznihRacuna: no main connection");
+            UslugeProdaje& u = uslugeProdaje();
+            const StanjeGlavnogProzora s = u.DajStanjeGlavnogProzora();
+            const int zaRacun = a.nazivNacina == QLatin1String("ZaRacun") ? a.vrijednostNacina.toInt() : 0;
+            auto* f = new TfrmPOSIspisIzlaznihRacuna(owner, *conn, QStringLiteral("POS blagajna"), zaRacun,
+                                                     s.RadnaOrganizacijaID, s.kontekst.DefaultPOSBlagajnaID,
+                                                     s.kontekst.IndexPosPrintera);
+            if (f->praznaLista) {
+                delete f;
+                framework::ShowMessage(
+                    QString::fromUtf8("U matičnim podacima nisu definirane POS blagajne."));
+                return nullptr;
+            }
+            if (u.PravoKorisnika(QStringLiteral("POSOnemoguciIspisKopijeRacuna")) &&
+                !u.AutorizirajKorisnika(QStringLiteral("POSOnemoguciIspisKopijeRacuna = 0"),
+                                        QStringLiteral("Modul = 'POS blagajna'"),
+                                        QString::fromUtf8("Autorizacija korisnika za ispis kopije računa"),
+                                        QString::fromUtf8("Pravo ispisa kopije računa u POS blagajni"))) {
+                delete f;
+                return nullptr;
+            }
+            return f;
+        });
     // The POS tab's openers: the main window's till context in, the chosen till and clerk out.
     registar.registerRoutine("POSKnjizenjeIzdavanjeNovihRacuna", [](const framework::RoutineCall& poziv) {
         ado::TADOConnection* conn = framework::shellHooks().connMain;
