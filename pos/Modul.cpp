@@ -9,6 +9,8 @@
 #include "pos/postavke/RegistarPOS.h"
 #include "pos/sale/OkruzenjeOtvaranjaProdaje.h"
 #include "pos/sale/TfrmIzborPOSBojaZaInicijalizaciju.h"
+#include "pos/sale/TfrmPOSIspisIzlaznihRacuna.h"
+#include "pos/sale/TfrmPOSIspisIzlaznihRacunaNovo.h"
 #include "pos/sale/UslugeProdaje.h"
 #include "pos/uredaji/Registracija.h"
 #include "shell/dmMain.h"
@@ -28,6 +30,44 @@ void registriraj(framework::FormRegistry& registar) {
             throw std::logic_error("TfrmIzborPOSBojaZaInicijalizaciju: no data module");
         return static_cast<QWidget*>(new TfrmIzborPOSBojaZaInicijalizaciju(owner, shell::dmMain->connMain));
     });
+    // The reprint of issued receipts of the sale screens works on the workstation's till.
+    registar.registerForm("TfrmPOSIspisIzlaznihRacunaNovo", [](QWidget* owner, const framework::FormArgs&) {
+        ado::TADOConnection* conn = framework::shellHooks().connMain;
+        if (!conn)
+            throw std::logic_error("TfrmPOSIspisIzlaznihRacunaNovo: no main connection");
+        const StanjeGlavnogProzora s = uslugeProdaje().DajStanjeGlavnogProzora();
+        return static_cast<QWidget*>(new TfrmPOSIspisIzlaznihRacunaNovo(
+            owner, *conn, s.kontekst.DefaultPOSBlagajnaID, s.RadnaOrganizacijaID));
+    });
+    // The print of issued receipts of the main window ("ZaRacun=0": no receipt given): not
+    // without a till, and for a user who may not print copies only with another's approval.
+    registar.registerForm(
+        "TfrmPOSIspisIzlaznihRacuna", [](QWidget* owner, const framework::FormArgs& a) -> QWidget* {
+            ado::TADOConnection* conn = framework::shellHooks().connMain;
+            if (!conn)
+                throw std::logic_error("TfrmPOSIspisIzlaznihRacuna: no main connection");
+            UslugeProdaje& u = uslugeProdaje();
+            const StanjeGlavnogProzora s = u.DajStanjeGlavnogProzora();
+            const int zaRacun = a.nazivNacina == QLatin1String("ZaRacun") ? a.vrijednostNacina.toInt() : 0;
+            auto* f = new TfrmPOSIspisIzlaznihRacuna(owner, *conn, QStringLiteral("POS blagajna"), zaRacun,
+                                                     s.RadnaOrganizacijaID, s.kontekst.DefaultPOSBlagajnaID,
+                                                     s.kontekst.IndexPosPrintera);
+            if (f->praznaLista) {
+                delete f;
+                framework::ShowMessage(
+                    QString::fromUtf8("U matičnim podacima nisu definirane POS blagajne."));
+                return nullptr;
+            }
+            if (u.PravoKorisnika(QStringLiteral("POSOnemoguciIspisKopijeRacuna")) &&
+                !u.AutorizirajKorisnika(QStringLiteral("POSOnemoguciIspisKopijeRacuna = 0"),
+                                        QStringLiteral("Modul = 'POS blagajna'"),
+                                        QString::fromUtf8("Autorizacija korisnika za ispis kopije računa"),
+                                        QString::fromUtf8("Pravo ispisa kopije računa u POS blagajni"))) {
+                delete f;
+                return nullptr;
+            }
+            return f;
+        });
     // The POS tab's openers: the main window's till context in, the chosen till and clerk out.
     registar.registerRoutine("POSKnjizenjeIzdavanjeNovihRacuna", [](const framework::RoutineCall& poziv) {
         ado::TADOConnection* conn = framework::shellHooks().connMain;

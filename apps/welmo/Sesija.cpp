@@ -551,12 +551,12 @@ void Sesija::postaviFiskal() {
     // A reprint of a till receipt writes it with the till document print: one copy, paper cut
     // for the text, quantities only where the kind says so and the receipt is not fiscalized.
     funkcije::ponovniIspisRacunaUsluge().IspisiPOSRacun = [](const QString& id, const QString& naziv,
-                                                             const QString& format, const QString&,
+                                                             const QString& format, const QString& valuta,
                                                              bool slike) {
-        if (format != QLatin1String("TXT"))
-            throw std::runtime_error("Ispis računa blagajne kao HTML stranice nije dostupan: odaberite POS "
-                                     "printer za ispis teksta.");
         pos::ParametriIspisaPOSRacuna p;
+        p.Format = format;
+        p.RezanjePapira = format == QLatin1String("TXT");
+        p.Valuta = valuta;
         p.posZaglavljeID = id;
         p.NazivDokumenta = naziv;
         p.BezIznosa = pos::BezIznosaZaPonovniIspis(podaci().connMain, id);

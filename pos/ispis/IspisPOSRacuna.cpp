@@ -1,10 +1,12 @@
 #include "pos/ispis/IspisPOSRacuna.h"
 
+#include "framework/report/ReportEnvironment.h"
 #include "framework/report/ReportWriter.h"
 #include "funkcije/TekstRacuna.h"
 #include "platform/ado/TADOConnection.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TField.h"
+#include "pos/ispis/HtmlPOSRacuna.h"
 
 namespace pos {
 
@@ -15,6 +17,25 @@ QString& ZadnjiEmailKupca() {
 
 void IspisiPOSRacun(ado::TADOConnection& conn, const ParametriIspisaPOSRacuna& p) {
     ZadnjiEmailKupca().clear();
+    if (p.Format == QLatin1String("HTML")) {
+        ParametriHtmlPOSRacuna h;
+        h.posZaglavljeID = p.posZaglavljeID;
+        h.NazivDokumenta = p.NazivDokumenta;
+        h.BrojPrimjeraka = p.BrojPrimjeraka;
+        h.PomakOznakeSlike = p.PomakOznakeSlike;
+        h.GrupirajStavke = p.GrupirajStavke;
+        h.CijeneSPDVom = p.CijeneSPDVom;
+        h.Valuta = p.Valuta;
+        h.Tecaj = p.Tecaj;
+        h.BezIznosa = p.BezIznosa;
+        h.IspisNaPos = framework::reportEnvironment().ispisNaPosKaoHTML;
+        h.PutanjaPrograma = framework::reportEnvironment().programFolder;
+        const HtmlPOSRacuna r = FormirajHtmlPOSRacuna(conn, h);
+        ZadnjiEmailKupca() = r.emailKupca;
+        if (!r.html.isEmpty())
+            framework::RepWrite(r.html);
+        return;
+    }
     ado::TADOQuery q;
     q.SetConnection(&conn);
     q.SQL.SetText(

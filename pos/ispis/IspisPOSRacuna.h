@@ -2,8 +2,9 @@
 
 // The till document print: one issued till receipt (a row of POSBlagajnaZaglavlja with its
 // items) in a number of copies, as receipt text through the shared receipt text (funkcije/
-// TekstRacuna) into the text report the caller opened. The whole text is built before anything
-// is written, so a template that cannot be read prints nothing.
+// TekstRacuna) into the text report the caller opened, or as HTML (HtmlPOSRacuna) into the
+// HTML report the caller opened. The whole text is built before anything is written, so a
+// template that cannot be read prints nothing.
 
 #include <QString>
 
@@ -17,8 +18,14 @@ struct ParametriIspisaPOSRacuna {
     QString posZaglavljeID;
     QString NazivDokumenta;
     int BrojPrimjeraka = 1;
-    QString Format = QStringLiteral("TXT"); // "TXT"; any other value prints nothing here
+    QString Format = QStringLiteral("TXT"); // "TXT" or "HTML"; any other value prints nothing
     bool RezanjePapira = true;
+    // HTML only: picture number offset, merged items, prices with VAT, currency and rate.
+    int PomakOznakeSlike = 1;
+    int GrupirajStavke = 0;
+    bool CijeneSPDVom = true;
+    QString Valuta;
+    double Tecaj = 1;
     bool BezIznosa = false;
     bool IspisSlika = true;
 };
@@ -27,7 +34,9 @@ struct ParametriIspisaPOSRacuna {
 QString& ZadnjiEmailKupca();
 
 // Writes the copies into the open text report. Nothing is written when the receipt (or its till)
-// does not exist, when the copies are fewer than one or the format is not "TXT". Throws
+// does not exist, when the copies are fewer than one or the format is neither "TXT" nor "HTML".
+// The HTML page takes the receipt layout when the report environment's ispisNaPosKaoHTML is set
+// and the till prints its receipts as HTML, else the A4 layout. Throws
 // funkcije::GreskaPredloskaIznimka when a template cannot be read.
 void IspisiPOSRacun(ado::TADOConnection& conn, const ParametriIspisaPOSRacuna& p);
 

@@ -1,0 +1,845 @@
+#include "pos/ispis/HtmlPOSRacuna.h"
+
+#include "framework/report/ReportWriter.h"
+#include "funkcije/Cijene.h"
+#include "funkcije/KodoviSlike.h"
+#include "funkcije/PostavkeSubjektaNaDan.h"
+#include "funkcije/SqlPomocne.h"
+#include "funkcije/ValutaZaDatum.h"
+#include "platform/ado/TADOConnection.h"
+#include "platform/ado/TADOQuery.h"
+#include "platform/ado/TField.h"
+#include "shell/CommonSql.h"
+
+#include <QFileInfo>
+#include <QLocale>
+#include <map>
+#include <stdexcept>
+#include <vector>
+
+namespace pos {
+namespace {
+
+using Broj = long double;
+
+QVariant kljucIspisa(const QString& id) {
+    return id.isEmpty() ? QVariant() : QVariant(id);
+}
+
+// One row of a query, names in lower case; money as a plain number.
+struct Redak {
+    std::map<QString, QVariant> v;
+    QString s(const char* ime) const {
+        const auto it = v.find(QString::fromLatin1(ime).toLower());
+        return it == v.end() || it->second.isNull() ? QString() : it->second.toString();
+    }
+    Broj n(const char* ime) const {
+        const auto it = v.find(QString::fromLatin1(ime).toLower());
+        return it == v.end() || it->second.isNull() ? 0 : static_cast<Broj>(it->second.toDouble());
+    }
+    bool b(const char* ime) const {
+        return n(ime) != 0 || s(ime).compare(QStringLiteral("true"), Qt::CaseInsensitive) == 0;
+    }
+    QDateTime d(const char* ime) const {
+        const auto it = v.find(QString::fromLatin1(ime).toLower());
+        return it == v.end() ? QDateTime() : it->second.toDateTime();
+    }
+};
+
+Redak procitaj(ado::TADOQuery& q) {
+    Redak r;
+    for (int i = 0; i < q.FieldCount(); ++i) {
+        QVariant v = q.Fields(i).Value();
+        if (!v.isNull() && v.metaType().id() >= QMetaType::User)
+            v = q.Fields(i).AsFloat();
+        r.v[q.Fields(i).FieldName().toLower()] = v;
+    }
+    return r;
+}
+
+std::vector<Redak> redovi(ado::TADOConnection& conn, const QString& sql, const QString& id) {
+    ado::TADOQuery q;
+    q.SetConnection(&conn);
+    q.SQL.SetText(sql);
+    q.Parameters.ParamByName("id").SetValue(kljucIspisa(id), ado::ftGuid);
+    q.Open();
+    std::vector<Redak> r;
+    for (q.First(); !q.Eof(); q.Next())
+        r.push_back(procitaj(q));
+    return r;
+}
+
+QString h(const QString& s) {
+    return framework::HtmlTekst(s);
+}
+// Free texts: escaped, their line breaks as "<br>".
+QString hbr(const QString& s) {
+    QString t = h(s);
+    t.replace(QStringLiteral("\r\n"), QStringLiteral("<br>"));
+    return t;
+}
+QString iznos(Broj x, int n = 2) {
+    return shell::FormatirajIznos(x, n);
+}
+QString posto(Broj p) {
+    return iznos(p, shell::ZaokruziNa(0, p) == p ? 0 : 2);
+}
+Broj z2(Broj x) {
+    return shell::ZaokruziNa(2, x);
+}
+
+const QString kPrazanRedak = QStringLiteral("<div>&nbsp;</div>");
+
+struct StopaPDV {
+    Broj Stopa = 0, sumPDV_Osnovica = 0, sumPDV_Iznos = 0, totPDV_Osnovica = 0;
+};
+
+// The entry of the rate, inserted in ascending order when there is none.
+std::size_t PronadjiIliDodajStopu(std::vector<StopaPDV>& a, Broj stopa) {
+    std::size_t i = 0;
+    for (; i < a.size(); ++i) {
+        if (a[i].Stopa == stopa)
+            return i;
+        if (a[i].Stopa > stopa)
+            break;
+    }
+    a.insert(a.begin() + static_cast<std::ptrdiff_t>(i), StopaPDV{stopa, 0, 0, 0});
+    return i;
+}
+
+const char* const kZaglavljeSql =
+    "SELECT z.Datum, z.Broj, EXTRACT(YEAR FROM z.Datum)::int AS Godina, z.BrojPratecegDokumenta, "
+    "z.PoslovniPartnerID, z.FisDatumVrijemeIzdavanja, RTRIM(z.FisZastitniKodIzdavatelja) AS FisZKI, "
+    "ISNULL(RTRIM(z.FisJIR), 'Račun nije fiskaliziran.') AS FisJIR, pj.FiskalnaOznakaPJ AS "
+    "FisOznakaProstora, "
+    "b.FiskalnaOznakaBlagajne AS FisOznakaBlagajne, z.FisNagradaDatumVrijemeIzdavanja, z.NagradaGotovina, "
+    "z.NagradaKartice, z.NagradaOstalo, z.Gotovina, z.Cekovi, z.Kartice, z.Kredit, z.Odgoda, z.Ostalo, "
+    "z.IznosNaDokument, z.Opis AS ZOpis, z.Napomena AS ZNapomena, z.Popust1, z.Popust2, z.Opis1, z.Opis2, "
+    "z.Opis3, z.Opis4, z.Opis5, z.Opis6, z.RadnaOrganizacijaID, "
+    "ISNULL(b.POSRacunIspisiKaoHTML, 0) AS POSRacunIspisiKaoHTML, ISNULL(b.IspisNapomeneNaRacun, 0) AS "
+    "IspisNapomeneNaRacun, b.TekstNaRacunu AS BLTekstNaRacunu, ro.Naziv AS RONaziv, ro.Naziv1 AS RONaziv1, "
+    "ro.Naziv2 AS RONaziv2, ro.Adresa, ro.Adresa_KucniBroj, ro.Adresa_DodatakKucnomBroju, ro.Mjesto AS "
+    "ROPosta, ro.Telefon AS ROTelefon, ro.Telefax AS ROTelefax, ro.EMail AS ROEMail, ro.PorezniBroj AS "
+    "ROOIB, "
+    "ro.Logo AS ROLogo, pp.Naziv1 AS PP1, pp.Naziv2 AS PP2, pp.Adresa AS PPAdresa, pp.PorezniBroj AS PPOIB, "
+    "pp.EMail AS PPEmail, pp.PoslovniPartnerOznakaDokumenta AS ppOznakaDokumenta, "
+    "pp.PoslovniPartnerNazivDokumenta AS ppNazivDokumenta, pj.Oznaka AS PoslovnaJedinicaOznaka, "
+    "pj.Naziv AS PoslovnaJedinicaNaziv, pj.Mjesto AS PoslovnaJedinicaMjesto, pj.UlicaIBroj AS "
+    "PoslovnaJedinicaUlicaIBroj, pj.Telefon AS PoslovnaJedinicaTelefon, z.PoslovnaJedinicaID, "
+    "dj.Oznaka AS Fakturirao "
+    "FROM POSBlagajnaZaglavlja z "
+    "INNER JOIN POSBlagajnaBlagajne b ON b.ID = z.PosBlagajnaBlagajnaID "
+    "LEFT JOIN RadneOrganizacije ro ON ro.ID = z.RadnaOrganizacijaID "
+    "LEFT JOIN PoslovniPartneri pp ON pp.ID = z.PoslovniPartnerID "
+    "LEFT JOIN FakturiranjePoslovneJedinice pj ON pj.ID = z.PoslovnaJedinicaID "
+    "LEFT JOIN FakturiranjeDjelatnici dj ON dj.ID = z.FakturiraID WHERE z.ID = :id";
+
+QString redoslijed(const QString& poredak) {
+    if (poredak == QStringLiteral("Oznaka klasifikatora, naziv robe, redni broj"))
+        return QStringLiteral("MAX(kl.Oznaka), MAX(s.RobaNaziv), MAX(s.RedniBroj)");
+    if (poredak == QStringLiteral("Naziv robe, redni broj"))
+        return QStringLiteral("MAX(s.RobaNaziv), MAX(s.RedniBroj)");
+    if (poredak == QStringLiteral("Oznaka robe, redni broj"))
+        return QStringLiteral("MAX(r.Oznaka), MAX(s.RedniBroj)");
+    if (poredak == QStringLiteral("Kataloška oznaka robe, redni broj"))
+        return QStringLiteral("MAX(r.KataloskaOznaka), MAX(s.RedniBroj)");
+    return QStringLiteral("MAX(s.RedniBroj)");
+}
+
+QString stavkeSql(int grupiraj, const QString& poredak) {
+    QString sql = QStringLiteral(
+        "SELECT AVG(ISNULL(s.PorezNaDodanuVrijednostPosto, 0)) AS PDVPosto, "
+        "AVG(ISNULL(s.PorezNaPotrosnjuPosto, 0)) AS PorezNaPotrosnjuPosto, SUM(s.IzlaznaKolicina) AS "
+        "IzlaznaKolicina, AVG(s.IzlaznaCijena) AS IzlaznaCijena, SUM(s.IzlazniIznos) AS IzlazniIznos, "
+        "ROUND(AVG(s.IzlazniRabatPosto)::numeric, 2) AS IzlazniRabatPosto, SUM(s.IzlazniRabatIznos) AS "
+        "IzlazniRabatIznos, SUM(s.PovratnaNaknadaCijena) AS PovratnaNaknadaCijena, "
+        "SUM(s.PovratnaNaknadaIznos) "
+        "AS PovratnaNaknadaIznos, ISNULL(MAX(s.RedniBroj), 0)::int AS RedniBroj, "
+        "CASE WHEN ISNULL(n.Oporezivo, 0) = 1 THEN '1' ELSE '0' END AS Oporezivo, "
+        "CASE WHEN ISNULL(n.PorezUCijeni, 0) = 1 THEN '1' ELSE '0' END AS PorezUCijeni, s.RobaNaziv, "
+        "r.Naziv2 AS RobaNaziv2, "
+        "r.Naziv3 AS RobaNaziv3, jm.Oznaka AS JedinicaMjere, ");
+    sql += grupiraj == 1 ? QStringLiteral("'' AS SOpis ") : QStringLiteral("MAX(s.Opis) AS SOpis ");
+    sql += QStringLiteral(
+        "FROM POSBlagajnaZaglavlja z LEFT JOIN POSBlagajnaStavke s ON s.ZaglavljeID = z.ID "
+        "LEFT JOIN FakturiranjeNamjene n ON n.ID = s.NamjenaID LEFT JOIN FakturiranjeRoba r ON r.ID = "
+        "s.RobaID "
+        "LEFT JOIN FakturiranjeJediniceMjere jm ON jm.ID = r.JedinicaMjereID "
+        "LEFT JOIN FakturiranjeKlasifikatori kl ON kl.ID = r.KlasifikatorID WHERE z.ID = :id "
+        "GROUP BY s.RobaNaziv, s.RobaID, r.Naziv, r.Naziv2, r.Naziv3, r.Oznaka, r.BarCode, "
+        "r.KataloskaOznaka, "
+        "s.PorezNaDodanuVrijednostPosto, n.Oporezivo, n.PorezUCijeni, s.IzlaznaCijena, jm.Oznaka, kl.Oznaka");
+    if (grupiraj != 1)
+        sql += QStringLiteral(", s.ID, s.RedniBroj, s.Opis");
+    return sql + QStringLiteral(" ORDER BY ") + redoslijed(poredak);
+}
+
+struct Postavke {
+    QString poredak, tekstZaglavlja, tekstPodnozja, oznaka, klasa;
+    bool cijeneBezPDVa = false;
+};
+
+Postavke citajPostavke(ado::TADOConnection& conn, const QString& naziv) {
+    Postavke p;
+    try {
+        ado::TADOQuery q;
+        q.SetConnection(&conn);
+        q.SQL.SetText(QStringLiteral(
+            "SELECT d.IspisPoredakStavaka, d.TekstZaglavlja, d.TekstPodnozja, d.Oznaka, "
+            "ISNULL(d.IspisCijeneBezPDVa, 0) AS IspisCijeneBezPDVa, k.Naziv AS Klasa FROM "
+            "FakturiranjeDokumenti d "
+            "INNER JOIN FakturiranjeKlaseDokumenata k ON k.ID = d.KlasaID WHERE d.Naziv = :naziv"));
+        q.Parameters.ParamByName("naziv").SetValue(naziv);
+        q.Open();
+        if (q.IsEmpty())
+            return p;
+        const Redak r = procitaj(q);
+        p = {r.s("IspisPoredakStavaka"),
+             r.s("TekstZaglavlja"),
+             r.s("TekstPodnozja"),
+             r.s("Oznaka"),
+             r.s("Klasa"),
+             r.b("IspisCijeneBezPDVa")};
+    } catch (const std::exception& e) {
+        funkcije::PorukaGreske(QStringLiteral("Neuspio dohvat dokumenata u POSIspisKnjizenje.\r\n\r\n") +
+                               funkcije::TekstGreske(e));
+    }
+    return p;
+}
+
+// The title text and whether it is written in the smaller size.
+std::pair<QString, bool> naslov(const Redak& z, const Postavke& s, const QString& K) {
+    const QString broj = z.s("Broj");
+    const QString fis = broj + "-" + z.s("FisOznakaProstora") + "-" + z.s("FisOznakaBlagajne");
+    if (s.klasa == QStringLiteral("Gotovinski računi"))
+        return {"RN br.: " + fis, false};
+    if (K == QStringLiteral("Računi"))
+        return {"RN br.: " + fis + "/" + z.s("Godina"), false};
+    const QString poJedinici =
+        s.oznaka + ": " + z.s("PoslovnaJedinicaOznaka") + "-" + broj + "/" + z.s("Godina");
+    if (s.klasa == QStringLiteral("Računi") && K == QStringLiteral("Računi-otpremnice"))
+        return {poJedinici, false};
+    if (s.klasa == QStringLiteral("Računi"))
+        return {s.oznaka + ": " + fis + "/" + z.s("Godina"), true};
+    static const QStringList veliki{"Predračuni",        "Ponude",     "Nalozi za fakturiranje",
+                                    "Radni nalozi",      "Otpremnice", "Narudžbenica proizvodnji",
+                                    "Narudžbenica kupca"};
+    return {poJedinici, !veliki.contains(K)};
+}
+
+struct Stavka {
+    Redak r;
+    Broj P = 0, G = 0, D = 0, T = 0, U = 0, R = 0;
+};
+
+} // namespace
+
+HtmlPOSRacuna FormirajHtmlPOSRacuna(ado::TADOConnection& conn, const ParametriHtmlPOSRacuna& p) {
+    HtmlPOSRacuna rez;
+    const Postavke s = citajPostavke(conn, p.NazivDokumenta);
+    std::vector<Redak> zr;
+    try {
+        zr = redovi(conn, QString::fromUtf8(kZaglavljeSql), p.posZaglavljeID);
+    } catch (const std::exception& e) {
+        const QString poruka = QStringLiteral("Neuspio dohvat zaglavlja u POSIspisKnjizenje.\r\n\r\n") +
+                               funkcije::TekstGreske(e);
+        funkcije::PorukaGreske(poruka);
+        throw std::runtime_error(poruka.toStdString());
+    }
+    if (zr.empty())
+        return rez;
+    rez.postoji = true;
+    const Redak& z = zr.front();
+    rez.emailKupca = z.s("PPEmail");
+    if (p.BrojPrimjeraka < 1)
+        return rez;
+
+    const QDateTime datum = z.d("Datum");
+    QString roID = z.s("RadnaOrganizacijaID");
+    if (!roID.startsWith(QLatin1Char('{')))
+        roID = "{" + roID + "}";
+    const bool uPDV = funkcije::USustavuPDVaNaDan(conn, roID, datum);
+    const QString domaca = funkcije::OznakaDomaceValute(conn, datum);
+    const QString kratica = funkcije::KraticaDomaceValute(conn, datum);
+    const QString K = p.NazivDokumenta;
+    QString roNaziv = z.s("RONaziv1").isEmpty() ? z.s("RONaziv") : z.s("RONaziv1");
+    QString roNaziv2 = z.s("RONaziv2") == roNaziv ? QString() : z.s("RONaziv2");
+    QString roAdresa = z.s("Adresa");
+    if (!z.s("Adresa_KucniBroj").isEmpty())
+        roAdresa += " " + z.s("Adresa_KucniBroj");
+    roAdresa += z.s("Adresa_DodatakKucnomBroju");
+    const bool cijeneSPDVom = p.CijeneSPDVom && !(z.n("IznosNaDokument") != 0 && s.cijeneBezPDVa);
+    const bool cijeneSaPDVomUJedinici = funkcije::DajPoCijeniSaPDVom(conn, z.s("PoslovnaJedinicaID"));
+
+    std::vector<Stavka> stavke;
+    try {
+        for (Redak& r : redovi(conn, stavkeSql(p.GrupirajStavke, s.poredak), p.posZaglavljeID))
+            stavke.push_back({std::move(r)});
+    } catch (const std::exception& e) {
+        funkcije::PorukaGreske(QStringLiteral("Neuspio dohvat stavki u POSIspisKnjizenje.\r\n\r\n") +
+                               funkcije::TekstGreske(e));
+        stavke.clear();
+    }
+    const Broj tecaj = p.Tecaj == 0 ? 1 : static_cast<Broj>(p.Tecaj);
+    const bool naPos = p.IspisNaPos && z.b("POSRacunIspisiKaoHTML");
+    const QString S1 = naPos ? "font-size: 170%; " : "font-size: 3.3mm; ";
+    const QString S2 = naPos ? "font-size: 140%; " : "font-size: 3.3mm; ";
+    const QString S3 = naPos ? "font-size: 130%; " : "font-size: 3.3mm; ";
+    const QString valuta = h(p.Valuta);
+    const bool fiskaliziran = !z.s("FisZKI").isEmpty();
+    const funkcije::PostavkeKodova kodovi = funkcije::UcitajPostavkeKodova(conn, p.PutanjaPrograma);
+    bool qrDozvoljen = false;
+    if (fiskaliziran && z.s("BrojPratecegDokumenta").isEmpty()) {
+        ado::TADOQuery q;
+        q.SetConnection(&conn);
+        q.SQL.SetText(
+            QStringLiteral("SELECT DatumPocetkaIspisaFiskalnogQrKoda AS D FROM PostavkeOpce LIMIT 1"));
+        q.Open();
+        qrDozvoljen = !q.IsEmpty() && !q.FieldByName("D").IsNull() &&
+                      q.FieldByName("D").AsDateTime().date() <= datum.date();
+    }
+
+    QStringList o;
+    const auto w = [&o](const QString& t) { o << t; };
+    for (int k = 1; k <= p.BrojPrimjeraka; ++k) {
+        const int n = p.PomakOznakeSlike + k;
+        const int N = uPDV ? 10 : 9;
+        // Amounts of the lines and their sums.
+        Broj sumG = 0, sumGz = 0, sumT = 0, sumTz = 0, sumD = 0, neoporezivo = 0, pnp = 0, pnpMax = 0,
+             naknada = 0;
+        std::vector<StopaPDV> pdv;
+        for (Stavka& st : stavke) {
+            const Redak& r = st.r;
+            const Broj q = r.n("IzlaznaKolicina"), C = r.n("IzlaznaCijena"), I = r.n("IzlazniIznos"),
+                       RI = r.n("IzlazniRabatIznos"), DC = r.n("PovratnaNaknadaCijena"),
+                       DI = r.n("PovratnaNaknadaIznos"), pdvPosto = r.n("PDVPosto"),
+                       pnpPosto = r.n("PorezNaPotrosnjuPosto");
+            const Broj F = 1 + pdvPosto / 100 + pnpPosto / 100;
+            st.R = r.n("IzlazniRabatPosto");
+            if (r.s("PorezUCijeni") != QStringLiteral("1")) {
+                Broj sPDV = q != 0 ? C * F : 0;
+                if (cijeneSaPDVomUJedinici)
+                    sPDV = z2(sPDV);
+                if (cijeneSPDVom) {
+                    st.P = sPDV;
+                    st.T = I;
+                } else {
+                    st.P = q != 0 ? sPDV / F + DC : 0;
+                    st.T = DI + (I - DI) / F;
+                }
+                st.G = q * st.P;
+                st.D = st.G - st.T;
+                if (!cijeneSPDVom && st.G == DI)
+                    st.R = 0;
+            } else if (cijeneSPDVom) {
+                st.P = C;
+                st.D = RI;
+                st.T = I;
+                st.G = q * st.P;
+            } else {
+                st.P = DC + (C - DC) / F;
+                st.D = RI / F;
+                st.T = DI + (I - DI) / F;
+                st.G = q * st.P;
+            }
+            st.U = q != 0 ? z2(I / q) : 0;
+            st.P /= tecaj;
+            st.G /= tecaj;
+            st.D /= tecaj;
+            st.T /= tecaj;
+            st.U /= tecaj;
+            sumG += st.G;
+            sumGz += z2(st.G);
+            sumT += st.T;
+            sumTz += z2(st.T);
+            sumD += st.D;
+            naknada += DI / tecaj;
+            pnpMax = std::max(pnpMax, pnpPosto);
+            const Broj A = (I - DI) / tecaj;
+            if (r.s("Oporezivo") == QStringLiteral("1")) {
+                const Broj B = A / F;
+                pnp += pnpPosto / 100 * B;
+                StopaPDV& e = pdv[PronadjiIliDodajStopu(pdv, pdvPosto)];
+                e.sumPDV_Osnovica += B;
+                e.sumPDV_Iznos += pdvPosto / 100 * B;
+            } else {
+                const Broj B = A / (1 + pnpPosto / 100);
+                pnp += pnpPosto / 100 * B;
+                neoporezivo += B;
+            }
+        }
+        Broj S0 = neoporezivo, S1sum = 0;
+        for (StopaPDV& e : pdv) {
+            S0 += e.sumPDV_Osnovica;
+            S1sum += e.sumPDV_Iznos;
+            e.totPDV_Osnovica = z2(e.sumPDV_Osnovica);
+        }
+        const Broj ukupno = S0 + S1sum + pnp + naknada;
+
+        // Frame and logo.
+        if (naPos) {
+            w("<div>");
+            w("<div>");
+            w("<div>");
+        } else {
+            const bool imaKupca = !z.s("PP1").isEmpty();
+            w("<div style=\"position: relative\">");
+            w(QStringLiteral("<div style=\"position: relative; height: %1mm\">").arg(imaKupca ? 85 : 75));
+            w("<div style=\"font: 5mm Verdana; font-weight: bold; position: absolute; left: 0mm; top: 0mm; "
+              "width: 85mm; height: 30mm; overflow: hidden; white-space: normal\">");
+        }
+        const QString logo = p.PutanjaPrograma + "Logo/" + z.s("ROLogo");
+        if (!z.s("ROLogo").trimmed().isEmpty() && QFileInfo::exists(logo))
+            w(QStringLiteral("<img id=\"logo%1\" src=\"%2\" alt=\"\">").arg(n).arg(h(logo)));
+        w("</div>");
+
+        // Company.
+        if (naPos) {
+            if (!z.s("PoslovnaJedinicaNaziv").isEmpty())
+                w("<div style=\"font: 4mm Arial; font-weight: bold;\">" + h(z.s("PoslovnaJedinicaNaziv")) +
+                  "</div>");
+            if (!(z.s("PoslovnaJedinicaUlicaIBroj") + z.s("PoslovnaJedinicaMjesto")).trimmed().isEmpty())
+                w("<div style=\"font: 3mm Arial; font-weight: bold; white-space: nowrap;\">" +
+                  h(z.s("PoslovnaJedinicaUlicaIBroj") + ", " + z.s("PoslovnaJedinicaMjesto")) + "</div>");
+            if (!z.s("PoslovnaJedinicaTelefon").isEmpty())
+                w("<div style=\"font: 3mm Arial; font-weight: bold; white-space: nowrap;\">Telefon: " +
+                  h(z.s("PoslovnaJedinicaTelefon")) + "</div>");
+            w("<div style=\"font: 3.5mm Arial; font-weight: bold;\">" + h(roNaziv) + "</div>");
+            if (!roNaziv2.isEmpty())
+                w("<div style=\"font: 3mm Arial; font-weight: bold;\">" + h(roNaziv2) + "</div>");
+            w("<div style=\"font: 3mm Arial; font-weight: bold; white-space: nowrap;\">" +
+              h(roAdresa + ", " + z.s("ROPosta")) + "</div>");
+            w("<div style=\"font: 3mm Arial; font-weight: bold; white-space: nowrap;\">OIB: " +
+              h(z.s("ROOIB")) + "</div>");
+            w(kPrazanRedak);
+        } else {
+            w("<div style=\"font: 3mm Arial; font-weight: bold; position: absolute; top: 0mm; left: 90mm; "
+              "height: "
+              "30mm; overflow: hidden\">");
+            w("<div style=\"width: 55mm; overflow: hidden; font-size: 4mm;\">" + h(roNaziv) + "</div>");
+            w("<div style=\"width: 55mm; overflow: hidden; font-size: 3mm;\">" + h(roNaziv2) + "</div>");
+            w("<div style=\"width: 55mm; overflow: hidden; white-space: nowrap;\">" + h(roAdresa) + "</div>");
+            w("<div style=\"width: 55mm; overflow: hidden; white-space: nowrap;\">" + h(z.s("ROPosta")) +
+              "</div>");
+            if (!z.s("ROTelefon").isEmpty())
+                w("Telefon: " + h(z.s("ROTelefon")) + "<br>");
+            if (!z.s("ROTelefax").isEmpty())
+                w("Telefax: " + h(z.s("ROTelefax")) + "<br>");
+            if (!z.s("ROEMail").isEmpty())
+                w(h(z.s("ROEMail")) + "<br>");
+            w("OIB: " + h(z.s("ROOIB")) + "<br>");
+            w("</div>");
+        }
+
+        // Title, accompanying document, dates.
+        const auto [tekstNaslova, mali] = naslov(z, s, K);
+        const int lijevoNaslov = 0;
+        int Y = 32;
+        const QString font = (mali && (naPos || s.klasa != QStringLiteral("Računi"))) ? "3mm" : "4mm";
+        if (naPos)
+            w("<div style=\"font: " + font + " Tahoma; font-weight: bold;\">" + h(tekstNaslova) + "</div>");
+        else
+            w(QStringLiteral(
+                  "<div style=\"font: %1 Tahoma; font-weight: bold; position: absolute; top: %2mm; "
+                  "left: %3mm\">")
+                  .arg(font)
+                  .arg(Y)
+                  .arg(lijevoNaslov + 10) +
+              h(tekstNaslova) + "</div>");
+        if (!z.s("BrojPratecegDokumenta").isEmpty()) {
+            Y += 8;
+            const QString t = "Prateći dokument: " + z.s("BrojPratecegDokumenta") + "-" +
+                              z.s("FisOznakaProstora") + "-" + z.s("FisOznakaBlagajne");
+            w((naPos ? QStringLiteral("<div style=\"font: 3mm Tahoma; font-weight: bold;\">")
+                     : QStringLiteral("<div style=\"font: 3mm Tahoma; font-weight: bold; position: absolute; "
+                                      "top: %1mm; left: %2mm\">")
+                           .arg(Y)
+                           .arg(lijevoNaslov)) +
+              h(t) + "</div>");
+        }
+        Y += 8;
+        const QString izdano = z.d("FisDatumVrijemeIzdavanja").toString("dd.MM.yyyy");
+        const QString vrijeme = z.d("FisDatumVrijemeIzdavanja").toString("hh:mm:ss");
+        if (naPos) {
+            w("<div style=\"padding: 0mm;\">");
+            w(kPrazanRedak);
+        } else {
+            w(QStringLiteral(
+                  "<div style=\"padding: 1mm; position: absolute; left: %1mm; top: %2mm; width: 90mm; "
+                  "height: 10mm\">")
+                  .arg(lijevoNaslov)
+                  .arg(Y));
+        }
+        w("<table cellpadding=\"0\" cellspacing=\"0\">");
+        if (naPos)
+            w("<tr><td><b>Datum:</b></td><td><b>" + h(izdano + " u " + vrijeme) + "</b></td></tr>");
+        else {
+            w("<tr><td><b>Datum računa:</b></td><td><b>" + h(datum.toString("dd.MM.yyyy")) +
+              "</b></td></tr>");
+            w("<tr><td><b>Oznaka operatera:</b></td><td>" + h(z.s("Fakturirao")) + "</td></tr>");
+        }
+        w("</table>");
+        w("</div>");
+
+        // Buyer.
+        if (!z.s("PoslovniPartnerID").isEmpty()) {
+            if (naPos) {
+                QStringList opisi;
+                for (const char* c : {"Opis1", "Opis2", "Opis3", "Opis6", "Opis4", "Opis5"})
+                    opisi << z.s(c);
+                if (!opisi.join(QString()).isEmpty()) {
+                    w(kPrazanRedak);
+                    w("<table cellpadding=\"0\" cellspacing=\"0\">");
+                    w("<tr><td><b>Kupac:</b></td></tr>");
+                    opisi << z.s("ppOznakaDokumenta") << z.s("ppNazivDokumenta");
+                    for (int i = 0; i < opisi.size(); ++i) {
+                        QString t = opisi[i];
+                        if (t.isEmpty())
+                            continue;
+                        bool broj = false;
+                        t.left(11).toLongLong(&broj);
+                        if (i == 4 && !t.startsWith(QStringLiteral("OIB")) && t.size() >= 11 && broj)
+                            t = "OIB: " + t;
+                        w("<tr><td><b>" + h(t) + "</b></td></tr>");
+                    }
+                    w("<tr><td>&nbsp;</td></tr>");
+                    w("</table>");
+                }
+            } else {
+                w("<div style=\"font-size: 3.5mm; padding: 1mm; padding-left: 5mm; padding-top: 5mm; "
+                  "padding-bottom: 3mm; background: #F0F0F0; position: absolute; left: 105mm; top: 35mm; "
+                  "width: "
+                  "90mm; height: 40mm\">");
+                const QString c = "<td style=\"padding-left: 17mm; padding-right: 5mm; font-size: 3.5mm; ";
+                w("<table>");
+                w("<tr>" + c + "padding-bottom: 3mm;\"><b>Kupac:</b></td></tr>");
+                w("<tr>" + c + "\"><b>" + h(z.s("PP1")) + "</b></td></tr>");
+                if (!z.s("PP2").isEmpty())
+                    w("<tr>" + c + "\">" + h(z.s("PP2")) + "</td></tr>");
+                w("<tr>" + c + "\">" + h(z.s("PPAdresa")) + "</td></tr>");
+                w("<tr>" + c + "\">OIB: " + h(z.s("PPOIB")) + "</td></tr>");
+                w("</table>");
+                w("</div>");
+            }
+        }
+        w("</div>");
+        w("<div>");
+
+        // Free texts.
+        if (!z.s("ZOpis").isEmpty()) {
+            w("<div style=\"font-weight: bold; text-align: justify; border: 1px solid black; padding: 3mm; "
+              "\">" +
+              hbr(z.s("ZOpis")) + "</div>");
+            w(kPrazanRedak);
+        }
+        if (!s.tekstZaglavlja.isEmpty()) {
+            w("<div style=\"font-weight: bold; text-align: justify; padding: 3mm; \">" +
+              hbr(s.tekstZaglavlja) + "</div>");
+            w(kPrazanRedak);
+        }
+
+        // Item table.
+        const bool bez = p.BezIznosa;
+        w("<table cellpadding=\"0\" cellspacing=\"0\" style=\"width: 100%\">");
+        w("<thead style=\"display: table-header-group\">");
+        if (naPos) {
+            w(QStringLiteral(
+                  "<tr><th colspan=\"%1\" style=\"text-align: left;\">Naziv robe / usluge</th></tr>")
+                  .arg(bez ? 3 : 5));
+            QString r = "<tr><th class=\"okvirB\" style=\"text-align: right;\">" +
+                        QString(uPDV ? "PDV %" : "&nbsp;") + "</th>";
+            r += "<th class=\"okvirB\" style=\"text-align: right;\">JM</th>";
+            r += "<th class=\"okvirB\" style=\"text-align: right;\">Količina</th>";
+            if (!bez)
+                r += "<th class=\"okvirB\" style=\"text-align: right;\">Cijena</th>"
+                     "<th class=\"okvirB\" style=\"text-align: right;\">Ukupno</th>";
+            w(r + "</tr>");
+        } else {
+            QString r =
+                "<tr><th style=\"text-align: right;\">Rbr.</th><th style=\"text-align: left;\">Naziv robe / "
+                "usluge</th><th style=\"text-align: left;\">JM</th>";
+            if (uPDV)
+                r += "<th style=\"text-align: right;\">PDV %</th>";
+            r += "<th style=\"text-align: right;\">Količina</th>";
+            if (!bez)
+                for (const char* c : {"Cijena", "Iznos", "Rabat %", "Rabat", "Ukupno"})
+                    r += QStringLiteral("<th style=\"text-align: right;\">%1</th>").arg(QString::fromUtf8(c));
+            w(r + "</tr>");
+        }
+        w("</thead>");
+        const QString num = "style=\"text-align: right; vertical-align: top; white-space: nowrap;\"";
+        int rb = 0;
+        for (const Stavka& st : stavke) {
+            ++rb;
+            const Redak& r = st.r;
+            QString nazivi = h(r.s("RobaNaziv"));
+            if (!r.s("RobaNaziv2").isEmpty())
+                nazivi += "<br>" + h(r.s("RobaNaziv2"));
+            if (!r.s("RobaNaziv3").isEmpty())
+                nazivi += "<br>" + h(r.s("RobaNaziv3"));
+            const QString kol = shell::FormatirajIznos2(r.n("IzlaznaKolicina"), 3);
+            const QString pdvCell = uPDV ? posto(r.n("PDVPosto")) + " %" : QString();
+            if (naPos) {
+                w(QStringLiteral("<tr><td colspan=\"%1\" style=\"%2\"><b>%3</b></td></tr>")
+                      .arg(bez ? 3 : 4)
+                      .arg(bez ? S2 : S3)
+                      .arg(nazivi));
+                QString red =
+                    uPDV ? "<tr><td " + num + "><b>" + pdvCell + "</b></td>" : "<tr><td>&nbsp;</td>";
+                red += "<td " + num + "><b>" + h(r.s("JedinicaMjere")) + "</b></td>";
+                red += "<td " + num + "><b>" + kol + "</b></td>";
+                if (!bez)
+                    red += "<td " + num + "><b>" + iznos(st.D != 0 ? st.U : st.P) + "</b></td><td " + num +
+                           "><b>" + iznos(st.T) + "</b></td>";
+                w(red + "</tr>");
+                if (st.D != 0 && !bez)
+                    w("<tr><td colspan=\"4\" style=\"text-align: center;\"><b>Cijena: " + iznos(st.P) +
+                      " Popust: " + posto(st.R) + "%: " + iznos(st.P - st.U) + "</b></td><td></td></tr>");
+                if (!r.s("SOpis").isEmpty())
+                    w(QStringLiteral("<tr><td colspan=\"%1\" style=\"%2\"><b>%3<br></b></td></tr>")
+                          .arg(bez ? 3 : 5)
+                          .arg(S3)
+                          .arg(hbr(r.s("SOpis"))));
+                if (!bez && r.n("PovratnaNaknadaCijena") != 0)
+                    w("<tr><td colspan=\"5\"><b>- u cijenu je uključena povratna naknada od " +
+                      iznos(r.n("PovratnaNaknadaCijena") / tecaj) + " " + valuta + ", Iznos: " +
+                      iznos(r.n("PovratnaNaknadaIznos") / tecaj) + " " + valuta + "</b></td></tr>");
+            } else {
+                const QString pozadina = rb % 2 ? "#FAFAFA" : "#F0F0F0";
+                QString red = "<tr style=\"background: " + pozadina +
+                              "\"><td style=\"text-align: right; "
+                              "vertical-align: top;\">" +
+                              QString::number(rb) + "</td><td>" + nazivi +
+                              "</td><td style=\"vertical-align: top;\">" + h(r.s("JedinicaMjere")) + "</td>";
+                if (uPDV)
+                    red += "<td " + num + ">" + pdvCell + "</td>";
+                red += "<td " + num + ">" + kol + "</td>";
+                if (!bez)
+                    red += "<td " + num + ">" + iznos(st.P, 4) + "</td><td " + num + ">" + iznos(st.G) +
+                           "</td><td " + num + ">" + posto(st.R) + " %</td><td " + num + ">" + iznos(st.D) +
+                           "</td><td " + num + ">" + iznos(st.T) + "</td>";
+                w(red + "</tr>");
+                if (!r.s("SOpis").isEmpty())
+                    w(QStringLiteral(
+                          "<tr style=\"background: %1\"><td></td><td colspan=\"%2\">%3<br></td><td></td>"
+                          "</tr>")
+                          .arg(pozadina)
+                          .arg(N - 2)
+                          .arg(hbr(r.s("SOpis"))));
+                if (!bez && r.n("PovratnaNaknadaCijena") != 0)
+                    w(QStringLiteral("<tr style=\"background: %1\"><td></td><td colspan=\"%2\">")
+                          .arg(pozadina)
+                          .arg(N - 2) +
+                      "- u cijenu je uključena povratna naknada od " +
+                      iznos(r.n("PovratnaNaknadaCijena") / tecaj) + " " + valuta + ", Iznos: " +
+                      iznos(r.n("PovratnaNaknadaIznos") / tecaj) + " " + valuta + "</td><td></td></tr>");
+            }
+        }
+
+        // Totals.
+        const QString lbl = "<td><b>%1</b></td>";
+        const QString bnum = "<td " + num + "><b>%1</b></td>";
+        const auto ukupnoTablica = [&](const QString& oznaka, Broj x) {
+            const QString st = S1 + "text-align: right; white-space: nowrap; margin: 0px; padding: 0px;";
+            w("<table style=\"width: 100%; margin: 0mm; padding: 0mm; border-collapse: collapse; "
+              "border-spacing: "
+              "0mm;\"><tr><td colspan=\"2\" style=\"" +
+              st + "\"><b>" + oznaka + "</b></td><td style=\"" + st + "\"><b>" + valuta +
+              ":&nbsp;&nbsp;&nbsp;" + iznos(x) + "</b></td></tr></table>");
+        };
+        if (bez) {
+            w("</table>");
+            w(kPrazanRedak);
+        } else {
+            if (naPos)
+                w("<tr><td class=\"sum\" style=\"text-align: left;\" colspan=\"5\">&nbsp;</td></tr>");
+            else
+                w(QStringLiteral(
+                      "<tr><td class=\"sum\" colspan=\"%1\" style=\"text-align: left;\">UKUPNO:</td>")
+                      .arg(N - 4) +
+                  "<td class=\"sum\" " + num + ">" + iznos(sumGz) +
+                  "</td><td class=\"sum\"> &nbsp; </td><td "
+                  "class=\"sum\" " +
+                  num + ">" + iznos(sumD) + "</td><td class=\"sum\" " + num + ">" + iznos(sumTz) +
+                  "</td></tr>");
+            w("</table>");
+            w(naPos
+                  ? QStringLiteral("<table cellpadding=\"0\" cellspacing=\"0\">")
+                  : QStringLiteral("<table cellpadding=\"0\" cellspacing=\"0\" style=\"background: #F0F0F0; "
+                                   "width: 90%; margin-left: auto; margin-right: 0px;\">"));
+            const Broj popust1 = z.n("Popust1") * sumGz / 100;
+            const Broj popust2 = z.n("Popust2") * (1 - z.n("Popust1") / 100) * sumGz / 100;
+            if (popust1 != 0)
+                w("<tr>" + lbl.arg("Popust 1:<br>") + bnum.arg(iznos(z.n("Popust1")) + "%") +
+                  bnum.arg(iznos(popust1)) + "</tr>");
+            if (popust2 != 0)
+                w("<tr>" + lbl.arg("Popust 2:<br>") + bnum.arg(iznos(z.n("Popust2")) + "%") +
+                  bnum.arg(iznos(popust2)) + "</tr>");
+            if (popust1 != 0 && popust2 != 0)
+                w("<tr><td></td><td colspan=\"2\" style=\"border-top: 1px solid black; text-align: "
+                  "right;\"><b>" +
+                  iznos(popust1 + popust2) + "<br><br></b></td></tr>");
+            if (naknada != 0)
+                w("<tr><td colspan=\"2\"><b>Povratna naknada:</b></td>" + bnum.arg(iznos(naknada)) + "</tr>");
+            if (pnp != 0)
+                w("<tr><td colspan=\"2\"><b>Porez na potrošnju " + shell::FormatirajCijeliBroj(pnpMax) +
+                  "%:</b></td>" + bnum.arg(iznos(pnp)) + "</tr>");
+            w("<tr><td colspan=\"3\">");
+            ukupnoTablica(QStringLiteral("UKUPNO"), ukupno);
+            w("</td></tr>");
+            if (domaca != p.Valuta)
+                w("<tr><td colspan=\"2\" style=\"text-align: left; font-size: 3.3mm;\">(" +
+                  iznos(ukupno * tecaj) + " Kn po tečaju " + iznos(tecaj, 6) + ")</td><td></td></tr>");
+            w("</table>");
+
+            // Tips.
+            if (!z.s("FisNagradaDatumVrijemeIzdavanja").trimmed().isEmpty()) {
+                w(kPrazanRedak);
+                if (z.n("NagradaGotovina") != 0)
+                    ukupnoTablica(QStringLiteral("NAGRADA Gotovina"), z.n("NagradaGotovina") / tecaj);
+                if (z.n("NagradaKartice") != 0)
+                    ukupnoTablica(QStringLiteral("NAGRADA Kartica"), z.n("NagradaKartice") / tecaj);
+                if (z.n("NagradaOstalo") != 0)
+                    ukupnoTablica(QStringLiteral("NAGRADA Ostalo"), z.n("NagradaOstalo") / tecaj);
+            }
+
+            // VAT recapitulation.
+            if (uPDV) {
+                w(kPrazanRedak);
+                w(naPos ? QStringLiteral("<table cellpadding=\"0\" cellspacing=\"0\" style=\"width: 100%;\">")
+                        : QStringLiteral("<table cellpadding=\"0\" cellspacing=\"0\" style=\"width: 90%; "
+                                         "margin-left: auto; margin-right: 0px;\">"));
+                w("<tr><td style=\"text-align: left;\"><b>POREZ</b></td>" + bnum.arg("Osnovica") +
+                  bnum.arg("PDV") + bnum.arg("Ukupno") + "</tr>");
+                Broj sumTot = 0;
+                for (const StopaPDV& e : pdv)
+                    sumTot += e.totPDV_Osnovica;
+                const Broj korekcija = z2(neoporezivo) + sumTot + naknada - z2(sumTz);
+                if (!cijeneSPDVom && z2(korekcija) != 0)
+                    w("<tr><td colspan=\"3\" style=\"text-align: left;\"><b>Korekcija zbog "
+                      "zaokruženja:</b></td>" +
+                      bnum.arg(iznos(korekcija)) + "</tr>");
+                if (neoporezivo != 0)
+                    w("<tr><td style=\"text-align: left;\"><b>Neoporezivo:</b></td>" +
+                      bnum.arg(iznos(neoporezivo)) + "<td></td><td></td></tr>");
+                const QLocale hr(QLocale::Croatian, QLocale::Croatia);
+                for (const StopaPDV& e : pdv)
+                    if (e.sumPDV_Osnovica != 0)
+                        w("<tr><td style=\"text-align: left;\"><b>PDV " +
+                          hr.toString(static_cast<double>(e.Stopa), 'g', 15) + "%:</b></td>" +
+                          bnum.arg(iznos(e.totPDV_Osnovica)) + bnum.arg(iznos(e.sumPDV_Iznos)) +
+                          bnum.arg(iznos(e.totPDV_Osnovica + e.sumPDV_Iznos)) + "</tr>");
+                w("</table>");
+            }
+        }
+        w(kPrazanRedak);
+
+        // VAT statement, notices, note and footer text.
+        const QString izjava = funkcije::DohvatiIzjavuOPDVu(conn, roID, datum);
+        if (!izjava.isEmpty()) {
+            w(kPrazanRedak);
+            w("<b>" + h(z.s("RONaziv") + " " + izjava) + "</b>");
+        }
+        if (!cijeneSPDVom) {
+            w(kPrazanRedak);
+            w("<b>Ispisuju se cijene bez PDV-a!</b>");
+        }
+        if (!z.s("ZNapomena").isEmpty()) {
+            w(kPrazanRedak);
+            w("<div style=\"font-weight: bold; text-align: justify; border: 1px solid black; padding: "
+              "3mm\">" +
+              hbr(z.s("ZNapomena")) + "</div>");
+        }
+        if (!s.tekstPodnozja.isEmpty()) {
+            w("<div style=\"font-weight: bold; text-align: justify; padding: 3mm; \">" +
+              hbr(s.tekstPodnozja) + "</div>");
+            w(kPrazanRedak);
+        }
+
+        // Dates and operator.
+        if (naPos) {
+            w("<div><b>Datum knjiženja: </b>" + h(datum.toString("dd.MM.yyyy")) + "</div>");
+            w("<div><b>Operater: " + h(z.s("Fakturirao")) + "</b></div>");
+        } else {
+            w("<div style=\"" + S3 + "text-align: left;\"><b>Datum izdavanja: </b>" +
+              h(izdano + " " + vrijeme) + "</div>");
+        }
+
+        // Fiscal codes.
+        const QString nijeFiskaliziran = "<div style=\"" + S3 +
+                                         "text-align: left; white-space: nowrap;\"><b>OVO NIJE FISKALIZIRANI "
+                                         "RAČUN</b></div>";
+        if (fiskaliziran) {
+            w("<div style=\"text-align: left;\"><b>ZKI: " + h(z.s("FisZKI")) + "</b></div>");
+            w("<div style=\"text-align: left;\"><b>JIR: " + h(z.s("FisJIR")) + "</b></div>");
+            if (!z.s("BrojPratecegDokumenta").isEmpty()) {
+                w(kPrazanRedak);
+                w(nijeFiskaliziran);
+            }
+        } else {
+            w(kPrazanRedak);
+            w(nijeFiskaliziran);
+        }
+        w(kPrazanRedak);
+
+        // Payments or signatures.
+        struct Placanje {
+            const char* oznaka;
+            const char* stupac;
+        };
+        static const Placanje placanja[] = {{"Gotovina:", "Gotovina"},   {"Dokument:", "IznosNaDokument"},
+                                            {"Kartice:", "Kartice"},     {"Kredit:", "Kredit"},
+                                            {"Odgoda:", "Odgoda"},       {"Ostalo:", "Ostalo"},
+                                            {"Transakcijski:", "Cekovi"}};
+        bool imaPlacanja = false;
+        for (const char* c : {"Gotovina", "Cekovi", "Kartice", "Kredit", "Odgoda", "IznosNaDokument"})
+            imaPlacanja = imaPlacanja || z.n(c) != 0;
+        const bool krajnja = K == QStringLiteral("Računi krajnja potrošnja");
+        if (K == QStringLiteral("Otpremnice")) {
+            if (naPos)
+                w("<table style=\"width: 100%\"><tr><td>&nbsp;</td></tr><tr><td><b>Potpis:</b> "
+                  "____________________________</td></tr><tr><td>&nbsp;</td></tr></table>");
+        } else if (naPos && !bez && imaPlacanja) {
+            w(krajnja ? QStringLiteral("<table style=\"width: 70%\">")
+                      : QStringLiteral("<table style=\"width: 100%\">"));
+            for (const Placanje& pl : placanja) {
+                const Broj x = z.n(pl.stupac) / tecaj;
+                if (x == 0)
+                    continue;
+                w((krajnja ? "<tr><td style=\"" + S3 + "font-weight: bold;\">"
+                           : QStringLiteral("<tr><td><b>")) +
+                  QString::fromUtf8(pl.oznaka) + (krajnja ? "</td>" : "</b></td>") +
+                  bnum.arg(iznos(x) + " " + h(kratica)) + "</tr>");
+            }
+            w("</table>");
+            if (!krajnja)
+                w(kPrazanRedak);
+        }
+
+        // Receipt-check QR code.
+        if (qrDozvoljen) {
+            const QString qr = funkcije::FormirajHtmlFiskalniQRKod(conn, kodovi, p.posZaglavljeID,
+                                                                   "POSBlagajna", false, !naPos);
+            w("<table style=\"width: 100%\"><tr><td style=\"text-align: center;\">" + qr +
+              "<br>Provjera fiskalnog računa.</td></tr></table>");
+            w(kPrazanRedak);
+        }
+        w("</div>");
+
+        if (naPos) {
+            w("<div style=\"font-weight: bold; text-align: center;\">Hvala na povjerenju i dođite nam "
+              "opet!</div>");
+            if (!z.s("BLTekstNaRacunu").isEmpty())
+                w("<div style=\"font-weight: bold; text-align: center; padding: 3mm;\">" +
+                  h(z.s("BLTekstNaRacunu")) + "</div>");
+            w("<div style=\"font-weight: bold; text-align: center;\">Dravik WELMO software by Dravik</div>");
+        }
+        w("</div>");
+        if (k < p.BrojPrimjeraka)
+            w("<p style=\"page-break-after: always\">&nbsp;</p>");
+    }
+    rez.html = o.join(QStringLiteral("\r\n"));
+    return rez;
+}
+
+} // namespace pos

@@ -1,0 +1,285 @@
+#include "pos/sale/TfrmPOSIspisIzlaznihRacuna.h"
+
+#include "framework/Poruke.h"
+#include "framework/report/ReportEnvironment.h"
+#include "framework/report/ReportWriter.h"
+#include "framework/report/TfrmIzvjestaj.h"
+#include "platform/ado/TADOConnection.h"
+#include "platform/ado/TADOQuery.h"
+#include "platform/ado/TField.h"
+#include "pos/sale/IspisIzdanihRacuna.h"
+#include "pos/sale/UslugeProdaje.h"
+#include "shell/CommonPrint.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QIntValidator>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace pos {
+
+namespace {
+QVariant kljucIzlaznihDijaloga(const QString& id) {
+    return id.isEmpty() ? QVariant() : QVariant(id);
+}
+
+void napuni(ado::TADOConnection& conn, QComboBox* cb, const QString& sql, const QString& ro) {
+    ado::TADOQuery q;
+    q.SetConnection(&conn);
+    q.SQL.SetText(sql);
+    if (sql.contains(QStringLiteral(":ro")))
+        q.Parameters.ParamByName("ro").SetValue(kljucIzlaznihDijaloga(ro), ado::ftGuid);
+    q.Open();
+    for (q.First(); !q.Eof(); q.Next())
+        cb->addItem(q.FieldByName("Oznaka").AsString() + QStringLiteral(" ") +
+                        q.FieldByName("Naziv").AsString(),
+                    q.FieldByName("ID").AsString());
+}
+
+int indeksKljuca(QComboBox* cb, const QString& id) {
+    const auto bez = [](QString s) { return s.remove('{').remove('}').toLower(); };
+    for (int i = 0; i < cb->count(); ++i)
+        if (bez(cb->itemData(i).toString()) == bez(id))
+            return i;
+    return -1;
+}
+} // namespace
+
+TfrmPOSIspisIzlaznihRacuna::TfrmPOSIspisIzlaznihRacuna(QWidget* owner, ado::TADOConnection& conn,
+                                                       const QString& modul, int zaRacun,
+                                                       const QString& radnaOrganizacijaID,
+                                                       const QString& defaultBlagajnaID, int indexPosPrintera)
+    : framework::TfrmInheritForm(owner), conn_(conn), radnaOrganizacijaID_(radnaOrganizacijaID),
+      indexPosPrintera_(indexPosPrintera) {
+    setObjectName(QStringLiteral("frmPOSIspisIzlaznihRacuna"));
+    SetCaption((modul.isEmpty() ? QString() : modul + QStringLiteral(" - ")) +
+               QString::fromUtf8("Ispis izlaznih računa"));
+    auto* g = new QGridLayout;
+    cbPoslovnaJedinica = new QComboBox(this);
+    cbPOSBlagajna = new QComboBox(this);
+    cbDokument = new QComboBox(this);
+    g->addWidget(new QLabel(QStringLiteral("Poslovna jedinica:"), this), 0, 0);
+    g->addWidget(cbPoslovnaJedinica, 0, 1, 1, 3);
+    g->addWidget(new QLabel(QStringLiteral("POS blagajna:"), this), 1, 0);
+    g->addWidget(cbPOSBlagajna, 1, 1, 1, 3);
+    g->addWidget(new QLabel(QStringLiteral("Dokument:"), this), 2, 0);
+    g->addWidget(cbDokument, 2, 1, 1, 3);
+    rbZaDatum = new QRadioButton(QStringLiteral("Za datum:"), this);
+    rbZaBroj = new QRadioButton(QStringLiteral("Za broj:"), this);
+    dtpOdDatuma = new QDateEdit(this);
+    dtpDoDatuma = new QDateEdit(this);
+    for (QDateEdit* d : {dtpOdDatuma, dtpDoDatuma}) {
+        d->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
+        d->setCalendarPopup(true);
+        d->setDate(QDate::currentDate());
+    }
+    leOdBroja = new QLineEdit(this);
+    leDoBroja = new QLineEdit(this);
+    for (QLineEdit* l : {leOdBroja, leDoBroja})
+        l->setValidator(new QIntValidator(0, 999999999, l));
+    g->addWidget(rbZaDatum, 3, 0);
+    g->addWidget(new QLabel(QStringLiteral("Od datuma:"), this), 3, 1);
+    g->addWidget(dtpOdDatuma, 3, 2);
+    g->addWidget(new QLabel(QStringLiteral("Do datuma:"), this), 4, 1);
+    g->addWidget(dtpDoDatuma, 4, 2);
+    g->addWidget(rbZaBroj, 5, 0);
+    g->addWidget(new QLabel(QStringLiteral("Od broja:"), this), 5, 1);
+    g->addWidget(leOdBroja, 5, 2);
+    g->addWidget(new QLabel(QStringLiteral("Do broja:"), this), 6, 1);
+    g->addWidget(leDoBroja, 6, 2);
+    cbIspisiZakljucak = new QCheckBox(QString::fromUtf8("Ispiši zaključak blagajne"), this);
+    g->addWidget(cbIspisiZakljucak, 7, 0, 1, 3);
+    auto* gumbi = new QHBoxLayout;
+    gumbi->addStretch();
+    btnPotvrdi = new QPushButton(QStringLiteral("&Potvrdi"), this);
+    btnOdustani = new QPushButton(QStringLiteral("&Odustani"), this);
+    gumbi->addWidget(btnPotvrdi);
+    gumbi->addWidget(btnOdustani);
+    auto* v = new QVBoxLayout(this);
+    v->addLayout(g);
+    v->addLayout(gumbi);
+
+    napuni(conn_, cbPoslovnaJedinica,
+           QStringLiteral(
+               "SELECT ID, Oznaka, Naziv FROM FakturiranjePoslovneJedinice WHERE RadnaOrganizacijaID = "
+               ":ro ORDER BY Naziv"),
+           radnaOrganizacijaID_);
+    napuni(conn_, cbPOSBlagajna,
+           QStringLiteral(
+               "SELECT b.ID, b.Oznaka, b.Naziv FROM POSBlagajnaBlagajne b JOIN "
+               "FakturiranjePoslovneJedinice pj ON pj.ID = b.PoslovnaJedinicaID WHERE pj.RadnaOrganizacijaID "
+               "= :ro ORDER BY b.Oznaka, b.Naziv"),
+           radnaOrganizacijaID_);
+    napuni(conn_, cbDokument,
+           QString::fromUtf8("SELECT d.ID, d.Oznaka, d.Naziv FROM FakturiranjeDokumenti d LEFT JOIN "
+                             "FakturiranjeKlaseDokumenata k ON k.ID = d.KlasaID WHERE "
+                             "(k.Naziv IN ('Prodaja', 'Računi', 'Gotovinski računi') OR "
+                             "ISNULL(d.OmogucenaProdajaNaTransakcijski, 0) = 1) ORDER BY d.Naziv"),
+           radnaOrganizacijaID_);
+    praznaLista = cbPOSBlagajna->count() == 0;
+    // The workstation's till, else the first; its unit and default kind.
+    int b = indeksKljuca(cbPOSBlagajna, defaultBlagajnaID);
+    cbPOSBlagajna->setCurrentIndex(b >= 0 ? b : 0);
+    if (!praznaLista) {
+        ado::TADOQuery q;
+        q.SetConnection(&conn_);
+        q.SQL.SetText(QStringLiteral(
+            "SELECT PoslovnaJedinicaID, DefDokumentFakturiranjaID FROM POSBlagajnaBlagajne WHERE ID = :id"));
+        q.Parameters.ParamByName("id").SetValue(cbPOSBlagajna->currentData(), ado::ftGuid);
+        q.Open();
+        if (!q.IsEmpty()) {
+            cbPoslovnaJedinica->setCurrentIndex(
+                indeksKljuca(cbPoslovnaJedinica, q.FieldByName("PoslovnaJedinicaID").AsString()));
+            cbDokument->setCurrentIndex(
+                indeksKljuca(cbDokument, q.FieldByName("DefDokumentFakturiranjaID").AsString()));
+        }
+    }
+    rbZaBroj->setChecked(true);
+    cbIspisiZakljucak->setEnabled(false);
+    connect(rbZaDatum, &QRadioButton::toggled, this, [this](bool da) {
+        cbIspisiZakljucak->setEnabled(da);
+        cbIspisiZakljucak->setChecked(da);
+    });
+    for (QComboBox* c : {cbPoslovnaJedinica, cbPOSBlagajna, cbDokument})
+        connect(c, &QComboBox::currentIndexChanged, this, [this] {
+            if (!puni_)
+                postaviZadaniRaspon();
+        });
+    for (QLineEdit* l : {leOdBroja, leDoBroja})
+        connect(l, &QLineEdit::textEdited, this, [this] { rbZaBroj->setChecked(true); });
+    for (QDateEdit* d : {dtpOdDatuma, dtpDoDatuma})
+        connect(d, &QDateEdit::dateChanged, this, [this] {
+            if (!puni_)
+                rbZaDatum->setChecked(true);
+        });
+    connect(btnPotvrdi, &QPushButton::clicked, this, [this] { potvrdi(); });
+    connect(btnOdustani, &QPushButton::clicked, this, [this] { reject(); });
+    if (zaRacun > 0) {
+        leOdBroja->setText(QString::number(zaRacun));
+        leDoBroja->setText(QString::number(zaRacun));
+    } else {
+        postaviZadaniRaspon();
+    }
+    puni_ = false;
+}
+
+UvjetiIspisaIzlaznih TfrmPOSIspisIzlaznihRacuna::uvjeti() const {
+    UvjetiIspisaIzlaznih u;
+    u.radnaOrganizacijaID = radnaOrganizacijaID_;
+    u.poslovnaJedinicaID = cbPoslovnaJedinica->currentData().toString();
+    u.blagajnaID = cbPOSBlagajna->currentData().toString();
+    u.dokumentID = cbDokument->currentData().toString();
+    u.zaBroj = rbZaBroj->isChecked();
+    u.odBroja = leOdBroja->text().toInt();
+    u.doBroja = leDoBroja->text().toInt();
+    u.odDatuma = dtpOdDatuma->date();
+    u.doDatuma = dtpDoDatuma->date();
+    return u;
+}
+
+void TfrmPOSIspisIzlaznihRacuna::postaviZadaniRaspon() {
+    const UvjetiIspisaIzlaznih u = uvjeti();
+    if (u.poslovnaJedinicaID.isEmpty() || u.blagajnaID.isEmpty() || u.dokumentID.isEmpty())
+        return;
+    try {
+        const QString broj = QString::number(ZadnjiBrojRacuna(conn_, u, u.doDatuma.year()));
+        leOdBroja->setText(broj);
+        leDoBroja->setText(broj);
+    } catch (const std::exception& e) {
+        framework::ShowMessage(QStringLiteral("Neuspio dohvat zadnjeg broja u POSBlagajnaZaglavlja.\r\n") +
+                               QString::fromUtf8(e.what()));
+    }
+}
+
+bool TfrmPOSIspisIzlaznihRacuna::provjeri() {
+    const UvjetiIspisaIzlaznih u = uvjeti();
+    const auto greska = [](const char* poruka, QWidget* w) {
+        framework::ShowMessage(QString::fromUtf8(poruka));
+        w->setFocus();
+        return false;
+    };
+    bool ok = true;
+    if (u.poslovnaJedinicaID.isEmpty())
+        ok = greska("Niste izabrali poslovnu jedinicu.", cbPoslovnaJedinica);
+    if (u.blagajnaID.isEmpty())
+        ok = greska("Niste izabrali POS blagajnu.", cbPOSBlagajna);
+    if (u.dokumentID.isEmpty())
+        ok = greska("Niste izabrali dokument.", cbDokument);
+    if (u.zaBroj && (u.odBroja <= 0 || u.doBroja <= 0))
+        ok = greska("Neispravno upisan broj.", u.odBroja > 0 ? leDoBroja : leOdBroja);
+    if (!u.zaBroj && (!u.odDatuma.isValid() || !u.doDatuma.isValid() || u.odDatuma > u.doDatuma))
+        ok = greska("Neispravno upisan datum.", dtpOdDatuma);
+    return ok;
+}
+
+void TfrmPOSIspisIzlaznihRacuna::potvrdi() {
+    if (!provjeri())
+        return;
+    const UvjetiIspisaIzlaznih u = uvjeti();
+    btnPotvrdi->setEnabled(false);
+    std::vector<RacunZaIspis> racuni;
+    QString naziv;
+    bool bezIznosa = false, kaoHTML = indexPosPrintera_ < 0;
+    try {
+        racuni = OdaberiRacuneZaIspis(conn_, u);
+        ado::TADOQuery q;
+        q.SetConnection(&conn_);
+        q.SQL.SetText(QStringLiteral("SELECT d.Naziv, ISNULL(d.IspisKolicinaBezIznosa, 0) AS BezIznosa, "
+                                     "ISNULL(b.POSRacunIspisiKaoHTML, 0) "
+                                     "AS KaoHTML FROM FakturiranjeDokumenti d, POSBlagajnaBlagajne b WHERE "
+                                     "d.ID = :dok AND b.ID = :blag"));
+        q.Parameters.ParamByName("dok").SetValue(kljucIzlaznihDijaloga(u.dokumentID), ado::ftGuid);
+        q.Parameters.ParamByName("blag").SetValue(kljucIzlaznihDijaloga(u.blagajnaID), ado::ftGuid);
+        q.Open();
+        naziv = q.FieldByName("Naziv").AsString();
+        bezIznosa = q.FieldByName("BezIznosa").AsInteger() != 0;
+        kaoHTML = kaoHTML || q.FieldByName("KaoHTML").AsInteger() != 0;
+    } catch (const std::exception& e) {
+        framework::ShowMessage(QStringLiteral("Neuspjelo otvaranje tablice POSBlagajnaZaglavlja.\r\n") +
+                               QString::fromUtf8(e.what()));
+        btnPotvrdi->setEnabled(true);
+        return;
+    }
+    if (racuni.empty()) {
+        framework::ShowMessage(QString::fromUtf8("Ne postoje računi pod tim uvjetima."));
+        cbPoslovnaJedinica->setFocus();
+        btnPotvrdi->setEnabled(true);
+        return;
+    }
+    framework::RepBegin(kaoHTML ? 0 : static_cast<int>(racuni.size()), !kaoHTML);
+    if (kaoHTML) {
+        framework::RepPocetakHTML(QStringLiteral("Prodaja"));
+        framework::RepWrite(
+            QStringLiteral("<style>th { padding: 0.5mm; background: #E4E4E4; } td { padding: 0.5mm; } "
+                           "td.sum { padding: 0.5mm; }</style>"));
+    }
+    try {
+        IspisiOdabraneRacune(conn_, u, racuni, kaoHTML, naziv, bezIznosa);
+    } catch (...) {
+        framework::RepClose(this, !kaoHTML);
+        btnPotvrdi->setEnabled(true);
+        throw;
+    }
+    if (kaoHTML) {
+        framework::RepWrite(QStringLiteral("</body>"));
+        framework::RepWrite(QStringLiteral("</html>"));
+        if (framework::TfrmIzvjestaj* v = framework::RepEnd(this, false))
+            v->FIspisNaDefPrinter = true;
+    } else {
+        framework::RepEnd(this, true);
+        if (u.zaBroj && u.odBroja == u.doBroja)
+            shell::IspisiDatotekuNaPrinter(framework::reportEnvironment().reportFile(true),
+                                           indexPosPrintera_);
+    }
+    btnPotvrdi->setEnabled(true);
+    PrijaviIspisKopije(conn_, radnaOrganizacijaID_);
+}
+
+} // namespace pos

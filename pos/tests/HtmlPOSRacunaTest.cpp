@@ -1,0 +1,278 @@
+// The till document as an HTML page: a small receipt (bread at 5 %, beer at 25 % with 10 % off,
+// a buyer whose name needs escaping, cash payment, no protective code) in the receipt layout
+// compared line by line with the page written out by hand, and the A4 layout's totals.
+#include "pos/ispis/HtmlPOSRacuna.h"
+
+#include "framework/report/ReportEnvironment.h"
+#include "framework/report/ReportWriter.h"
+#include "pos/ispis/IspisPOSRacuna.h"
+#include "testsupport/SqlKratice.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QUuid>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct TillHtml : ::testing::Test {
+    QTemporaryDir mapa;
+    QString ro, pj, dokument, blagajna, namjena, partner;
+
+    TillHtml() {
+        QDir().mkpath(mapa.filePath("izvjestaji"));
+        ro = novi("INSERT INTO RadneOrganizacije (Naziv, PorezniBroj, Adresa, Mjesto, USustavuPDVa) VALUES "
+                  "('Kavana Dravik d.o.o.', '12345678903', 'Ilica 1', 'Zagreb', 1)");
+        pj = novi("INSERT INTO FakturiranjePoslovneJedinice (Naziv, RadnaOrganizacijaID, FiskalnaOznakaPJ) "
+                  "VALUES ('Centar', " +
+                  lit(ro) + ", 'PP1')");
+        const QString klasa =
+            novi("INSERT INTO FakturiranjeKlaseDokumenata (Naziv) VALUES ('Gotovinski računi')");
+        dokument = novi("INSERT INTO FakturiranjeDokumenti (Naziv, KlasaID) VALUES ('Računi blagajne', " +
+                        lit(klasa) + ")");
+        blagajna = novi("INSERT INTO POSBlagajnaBlagajne (Naziv, PoslovnaJedinicaID, FiskalnaOznakaBlagajne, "
+                        "POSRacunIspisiKaoHTML) VALUES ('Blagajna 2', " +
+                        lit(pj) + ", '2', 1)");
+        namjena = novi("INSERT INTO FakturiranjeNamjene (Naziv, Oporezivo, PorezUCijeni) VALUES "
+                       "('Porez u cijeni', 1, 1)");
+        // The partner's second name only keeps the rows of the tests apart.
+        partner = novi("INSERT INTO PoslovniPartneri (Naziv1, Naziv2) VALUES ('Obrt <Mali> & sin', '" +
+                       QUuid::createUuid().toString(QUuid::WithoutBraces) + "')");
+        db().Execute("UPDATE PostavkeOpce SET DatumPocetkaIspisaFiskalnogQrKoda = NULL");
+        db().Execute("DELETE FROM ValuteTecajevi");
+        const QString euro =
+            novi("INSERT INTO Valute (Naziv, Oznaka, TroslovnaOznaka) VALUES ('Euro', '€', 'EUR')");
+        db().Execute("INSERT INTO ValuteTecajevi (ValutaID, OdDatuma, DoDatuma) VALUES (" + lit(euro) +
+                     ", '2023-01-01', '2099-12-31')");
+        auto& env = framework::reportEnvironment();
+        env.programFolder = mapa.path() + "/";
+        env.userName = "ana";
+        env.connection = &db();
+    }
+    ~TillHtml() override { framework::reportEnvironment().ispisNaPosKaoHTML = false; }
+
+    QString racun() {
+        const QString id = novi(
+            "INSERT INTO POSBlagajnaZaglavlja (Broj, Datum, FisDatumVrijemeIzdavanja, RadnaOrganizacijaID, "
+            "PoslovnaJedinicaID, DokumentFakturiranjaID, PosBlagajnaBlagajnaID, PoslovniPartnerID, Opis1, "
+            "Opis4, "
+            "Gotovina) VALUES (15, '2025-03-14', '2025-03-14 10:05:09', " +
+            lit(ro) + ", " + lit(pj) + ", " + lit(dokument) + ", " + lit(blagajna) + ", " + lit(partner) +
+            ", 'Obrt <Mali> & sin', '12345678903', 11)");
+        stavka(id, 1, "Kruh", 2, 1, 2, 5, 0, 0);
+        stavka(id, 2, "Pivo", 2, 5, 9, 25, 10, 1);
+        return id;
+    }
+    void stavka(const QString& z, int rbr, const char* naziv, double kolicina, double cijena, double iznos,
+                double pdv, double rabatPosto, double rabatIznos) {
+        db().Execute(
+            QString("INSERT INTO POSBlagajnaStavke (ZaglavljeID, RedniBroj, RobaNaziv, IzlaznaKolicina, "
+                    "IzlaznaCijena, IzlazniIznos, PorezNaDodanuVrijednostPosto, IzlazniRabatPosto, "
+                    "IzlazniRabatIznos, NamjenaID) VALUES (%1, %2, '%3', %4, %5, %6, %7, %8, %9, %10)")
+                .arg(lit(z))
+                .arg(rbr)
+                .arg(naziv)
+                .arg(kolicina)
+                .arg(cijena)
+                .arg(iznos)
+                .arg(pdv)
+                .arg(rabatPosto)
+                .arg(rabatIznos)
+                .arg(lit(namjena)));
+    }
+    pos::ParametriHtmlPOSRacuna parametri(const QString& id, bool naPos) {
+        pos::ParametriHtmlPOSRacuna p;
+        p.posZaglavljeID = id;
+        p.NazivDokumenta = "Računi blagajne";
+        p.Valuta = "EUR";
+        p.IspisNaPos = naPos;
+        p.PutanjaPrograma = mapa.path() + "/";
+        return p;
+    }
+};
+
+// Amounts by hand: bread 2 x 1,00 = 2,00 at 5 %: base 2 / 1,05 = 1,90, VAT 0,10; beer 2 x 5,00
+// less 10 % = 9,00 at 25 %: base 7,20, VAT 1,80, the discounted price 4,50 and the discount per
+// piece 0,50; total 11,00, paid in cash. Numbers right-aligned as N says.
+#define N "style=\"text-align: right; vertical-align: top; white-space: nowrap;\""
+const char* const kStranica[] = {
+    "<div>",
+    "<div>",
+    "<div>",
+    "</div>",
+    "<div style=\"font: 4mm Arial; font-weight: bold;\">Centar</div>",
+    "<div style=\"font: 3.5mm Arial; font-weight: bold;\">Kavana Dravik d.o.o.</div>",
+    "<div style=\"font: 3mm Arial; font-weight: bold; white-space: nowrap;\">Ilica 1, Zagreb</div>",
+    "<div style=\"font: 3mm Arial; font-weight: bold; white-space: nowrap;\">OIB: 12345678903</div>",
+    "<div>&nbsp;</div>",
+    "<div style=\"font: 4mm Tahoma; font-weight: bold;\">RN br.: 15-PP1-2</div>",
+    "<div style=\"padding: 0mm;\">",
+    "<div>&nbsp;</div>",
+    "<table cellpadding=\"0\" cellspacing=\"0\">",
+    "<tr><td><b>Datum:</b></td><td><b>14.03.2025 u 10:05:09</b></td></tr>",
+    "</table>",
+    "</div>",
+    "<div>&nbsp;</div>",
+    "<table cellpadding=\"0\" cellspacing=\"0\">",
+    "<tr><td><b>Kupac:</b></td></tr>",
+    "<tr><td><b>Obrt &lt;Mali&gt; &amp; sin</b></td></tr>",
+    "<tr><td><b>OIB: 12345678903</b></td></tr>",
+    "<tr><td>&nbsp;</td></tr>",
+    "</table>",
+    "</div>",
+    "<div>",
+    "<table cellpadding=\"0\" cellspacing=\"0\" style=\"width: 100%\">",
+    "<thead style=\"display: table-header-group\">",
+    "<tr><th colspan=\"5\" style=\"text-align: left;\">Naziv robe / usluge</th></tr>",
+    "<tr><th class=\"okvirB\" style=\"text-align: right;\">PDV %</th><th class=\"okvirB\" "
+    "style=\"text-align: right;\">JM</th><th class=\"okvirB\" style=\"text-align: right;\">Količina</th><th "
+    "class=\"okvirB\" style=\"text-align: right;\">Cijena</th><th class=\"okvirB\" style=\"text-align: "
+    "right;\">Ukupno</th></tr>",
+    "</thead>",
+    "<tr><td colspan=\"4\" style=\"font-size: 130%; \"><b>Kruh</b></td></tr>",
+    "<tr><td " N "><b>5 %</b></td><td " N "><b></b></td><td " N "><b>2,000</b></td><td " N
+    "><b>1,00</b></td><td " N "><b>2,00</b></td></tr>",
+    "<tr><td colspan=\"4\" style=\"font-size: 130%; \"><b>Pivo</b></td></tr>",
+    "<tr><td " N "><b>25 %</b></td><td " N "><b></b></td><td " N "><b>2,000</b></td><td " N
+    "><b>4,50</b></td><td " N "><b>9,00</b></td></tr>",
+    "<tr><td colspan=\"4\" style=\"text-align: center;\"><b>Cijena: 5,00 Popust: 10%: "
+    "0,50</b></td><td></td></tr>",
+    "<tr><td class=\"sum\" style=\"text-align: left;\" colspan=\"5\">&nbsp;</td></tr>",
+    "</table>",
+    "<table cellpadding=\"0\" cellspacing=\"0\">",
+    "<tr><td colspan=\"3\">",
+    "<table style=\"width: 100%; margin: 0mm; padding: 0mm; border-collapse: collapse; border-spacing: "
+    "0mm;\"><tr><td colspan=\"2\" style=\"font-size: 170%; text-align: right; white-space: nowrap; margin: "
+    "0px; padding: 0px;\"><b>UKUPNO</b></td><td style=\"font-size: 170%; text-align: right; white-space: "
+    "nowrap; margin: 0px; padding: 0px;\"><b>EUR:&nbsp;&nbsp;&nbsp;11,00</b></td></tr></table>",
+    "</td></tr>",
+    "</table>",
+    "<div>&nbsp;</div>",
+    "<table cellpadding=\"0\" cellspacing=\"0\" style=\"width: 100%;\">",
+    "<tr><td style=\"text-align: left;\"><b>POREZ</b></td><td " N "><b>Osnovica</b></td><td " N
+    "><b>PDV</b></td><td " N "><b>Ukupno</b></td></tr>",
+    "<tr><td style=\"text-align: left;\"><b>PDV 5%:</b></td><td " N "><b>1,90</b></td><td " N
+    "><b>0,10</b></td><td " N "><b>2,00</b></td></tr>",
+    "<tr><td style=\"text-align: left;\"><b>PDV 25%:</b></td><td " N "><b>7,20</b></td><td " N
+    "><b>1,80</b></td><td " N "><b>9,00</b></td></tr>",
+    "</table>",
+    "<div>&nbsp;</div>",
+    "<div><b>Datum knjiženja: </b>14.03.2025</div>",
+    "<div><b>Operater: </b></div>",
+    "<div>&nbsp;</div>",
+    "<div style=\"font-size: 130%; text-align: left; white-space: nowrap;\"><b>OVO NIJE FISKALIZIRANI "
+    "RAČUN</b></div>",
+    "<div>&nbsp;</div>",
+    "<table style=\"width: 100%\">",
+    "<tr><td><b>Gotovina:</b></td><td " N "><b>11,00 €</b></td></tr>",
+    "</table>",
+    "<div>&nbsp;</div>",
+    "</div>",
+    "<div style=\"font-weight: bold; text-align: center;\">Hvala na povjerenju i dođite nam opet!</div>",
+    "<div style=\"font-weight: bold; text-align: center;\">Dravik WELMO software by Dravik</div>",
+    "</div>",
+};
+#undef N
+
+TEST_F(TillHtml, ReceiptLayoutPage) {
+    const pos::HtmlPOSRacuna r = pos::FormirajHtmlPOSRacuna(db(), parametri(racun(), true));
+    ASSERT_TRUE(r.postoji);
+    const QStringList linije = r.html.split("\r\n");
+    ASSERT_EQ(linije.size(), static_cast<int>(std::size(kStranica))) << r.html.toStdString();
+    for (int i = 0; i < linije.size(); ++i)
+        EXPECT_EQ(linije[i].toStdString(), kStranica[i]) << "line " << i + 1;
+}
+
+// The A4 layout of the same receipt: the head is 85 mm high with a buyer, the beer's line shows
+// the unit price with four decimals, the gross 10,00, the discount 10 % and 1,00 and the total
+// 9,00, and the sum row adds the gross (12,00), the discounts (1,00) and the totals (11,00).
+TEST_F(TillHtml, A4LayoutLinesAndSumRow) {
+    const QString html = pos::FormirajHtmlPOSRacuna(db(), parametri(racun(), false)).html;
+    const QString n = "<td style=\"text-align: right; vertical-align: top; white-space: nowrap;\">";
+    EXPECT_TRUE(html.contains("<div style=\"position: relative; height: 85mm\">"));
+    EXPECT_TRUE(html.contains(n + "25 %</td>" + n + "2,000</td>" + n + "5,0000</td>" + n + "10,00</td>" + n +
+                              "10 %</td>" + n + "1,00</td>" + n + "9,00</td></tr>"))
+        << html.toStdString();
+    EXPECT_TRUE(
+        html.contains("<td class=\"sum\" colspan=\"6\" style=\"text-align: left;\">UKUPNO:</td><td "
+                      "class=\"sum\" style=\"text-align: right; vertical-align: top; white-space: "
+                      "nowrap;\">12,00</td><td class=\"sum\"> &nbsp; </td><td class=\"sum\" "
+                      "style=\"text-align: right; vertical-align: top; white-space: nowrap;\">1,00</td>"
+                      "<td class=\"sum\" style=\"text-align: right; vertical-align: top; white-space: "
+                      "nowrap;\">11,00</td></tr>"))
+        << html.toStdString();
+    // The receipt layout needs the till to print HTML as well.
+    db().Execute("UPDATE POSBlagajnaBlagajne SET POSRacunIspisiKaoHTML = 0");
+    EXPECT_TRUE(pos::FormirajHtmlPOSRacuna(db(), parametri(racun(), true)).html.contains("height: 85mm"));
+}
+
+// Copies: a page break between copies only; none below one copy; an unknown receipt prints
+// nothing.
+TEST_F(TillHtml, CopiesAndMissingReceipt) {
+    const QString id = racun();
+    struct Slucaj {
+        int primjeraka;
+        int naslova, prijeloma;
+    };
+    for (const Slucaj& c : {Slucaj{0, 0, 0}, Slucaj{1, 1, 0}, Slucaj{3, 3, 2}}) {
+        pos::ParametriHtmlPOSRacuna p = parametri(id, true);
+        p.BrojPrimjeraka = c.primjeraka;
+        const pos::HtmlPOSRacuna r = pos::FormirajHtmlPOSRacuna(db(), p);
+        EXPECT_TRUE(r.postoji);
+        EXPECT_EQ(r.html.count("RN br.: 15-PP1-2"), c.naslova) << c.primjeraka;
+        EXPECT_EQ(r.html.count("page-break-after: always"), c.prijeloma) << c.primjeraka;
+    }
+    const pos::HtmlPOSRacuna nema =
+        pos::FormirajHtmlPOSRacuna(db(), parametri("6f1c0d2e-0000-4000-8000-000000000001", true));
+    EXPECT_FALSE(nema.postoji);
+    EXPECT_TRUE(nema.html.isEmpty());
+}
+
+// Fiscal codes: without a protective code the notice and no check code; with one the ZKI, JIR and
+// the receipt-check QR code; with an accompanying document the codes, the notice and no QR code.
+TEST_F(TillHtml, FiscalCodesAndReceiptCheck) {
+    db().Execute("UPDATE PostavkeOpce SET DatumPocetkaIspisaFiskalnogQrKoda = '2025-03-14'");
+    struct Slucaj {
+        const char* zki;
+        const char* prateci;
+        bool kodovi, obavijest, qr;
+    };
+    for (const Slucaj& c : {Slucaj{"", "", false, true, false}, Slucaj{"abc123", "", true, false, true},
+                            Slucaj{"abc123", "7", true, true, false}}) {
+        const QString id = racun();
+        db().Execute(QString("UPDATE POSBlagajnaZaglavlja SET FisZastitniKodIzdavatelja = NULLIF('%1', ''), "
+                             "FisJIR = 'jir-1', BrojPratecegDokumenta = NULLIF('%2', '')::int WHERE ID = ")
+                         .arg(c.zki, c.prateci) +
+                     lit(id));
+        const QString html = pos::FormirajHtmlPOSRacuna(db(), parametri(id, true)).html;
+        EXPECT_EQ(html.contains("<b>ZKI: abc123</b>") && html.contains("<b>JIR: jir-1</b>"), c.kodovi)
+            << c.zki;
+        EXPECT_EQ(html.contains(QString::fromUtf8("OVO NIJE FISKALIZIRANI RAČUN")), c.obavijest) << c.zki;
+        EXPECT_EQ(html.contains("Provjera fiskalnog računa."), c.qr) << c.zki << c.prateci;
+    }
+}
+
+// Through the till document print: the HTML goes into the open report and the buyer's e-mail is
+// kept for the viewer; another format writes nothing.
+TEST_F(TillHtml, PrintIntoTheOpenReport) {
+    db().Execute("UPDATE PoslovniPartneri SET EMail = 'kupac@primjer.hr' WHERE ID = " + lit(partner));
+    const QString id = racun();
+    for (const char* format : {"HTML", "PDF"}) {
+        pos::ParametriIspisaPOSRacuna p;
+        p.posZaglavljeID = id;
+        p.NazivDokumenta = QString::fromUtf8("Računi blagajne");
+        p.Format = format;
+        p.Valuta = "EUR";
+        framework::RepBegin(0, false);
+        pos::IspisiPOSRacun(db(), p);
+        framework::RepClose(nullptr, false);
+        QFile f(framework::reportEnvironment().reportFile(false));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(f.readAll().contains("EUR:&nbsp;&nbsp;&nbsp;11,00"), QByteArray(format) == "HTML")
+            << format;
+        EXPECT_EQ(pos::ZadnjiEmailKupca(), "kupac@primjer.hr");
+    }
+}
+
+} // namespace
