@@ -2,11 +2,11 @@
 // against the scripted terminal: for each way the terminal can answer, the receipt is written
 // exactly when an approved transaction stands behind it, and that transaction is linked to it.
 #include "pos/naplata/TfrmPOSKnjizenjeNacinPlacanjaNovo.h"
-#include "pos/sale/PopustNaRacunPOS.h"
 #include "pos/sale/UpisStavke.h"
 #include "pos/sale/ZakljucakProdaje.h"
 
 #include "BlagajnaTestOkolina.h"
+#include "KukeZaslonaNaplate.h"
 #include "testsupport/ScriptedDialogs.h"
 #include "testsupport/TestDatabase.h"
 #include "testsupport/fakes/FakeCardTerminal.h"
@@ -101,13 +101,7 @@ TEST_F(NaplataKarticom, TheReceiptIsWrittenExactlyWhenTheTerminalApproved) {
         racun(++pozicija);
         terminal.dodaj(s.skripta);
         pos::TfrmPOSKnjizenjeNacinPlacanjaNovo d(nullptr, c, b.t, pozicija, nullptr);
-        // The sale screen's side of the dialog: the till's initial discount; no other discount typed.
-        d.InicijalizirajPopust1NaRacun = [&] {
-            pos::PopustNaRacunPOS(c, b.t, pozicija, d.slijedPlacanja)
-                .InicijalizirajPopust1NaRacun(b.blagajna);
-        };
-        d.UnosPopustaNaRacun = [](int) { return false; };
-        d.FiltrirajStavkePremaSlijedu = [] {};
+        postest::SpojiZaslonBezPopusta(d, c, b, pozicija);
         d.epay_posterminal = true;
         d.Pripremi();
         d.gumbiDodaj[pos::NacinPlacanja::Kartice]->click();

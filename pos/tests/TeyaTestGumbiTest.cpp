@@ -2,6 +2,7 @@
 // API: the receipt's number and marks as the payment's reference, its card part in hundredths,
 // and the token request, which waits for a device login.
 #include "BlagajnaTestOkolina.h"
+#include "KukeZaslonaNaplate.h"
 #include "framework/report/ReportEnvironment.h"
 #include "platform/net/HttpClient.h"
 #include "pos/naplata/TfrmPOSKnjizenjeNacinPlacanjaNovo.h"
@@ -58,6 +59,7 @@ protected:
 
 TEST_F(TeyaTestGumbi, TheHiddenButtonsSendThePaymentAndTheTokenRequest) {
     pos::TfrmPOSKnjizenjeNacinPlacanjaNovo d(nullptr, c, b.t, 1, nullptr);
+    postest::SpojiZaslonBezPopusta(d, c, b, 1);
     d.Pripremi();
     EXPECT_FALSE(d.btnTeyaTest->isVisibleTo(&d));
     EXPECT_FALSE(d.btnTeyaTokenTest->isVisibleTo(&d));
