@@ -55,6 +55,8 @@ public:
     bool RacunNaDokumentIspisiKaoHTML = false;
     bool POSRacunIspisiKaoHTML = false;
     QString POSBlagajnaZaglavljaPaymentPOS_ID;
+    // The on-screen letter keyboard is up (the buyer section is open).
+    bool AktivanKeybQWERTZ = false;
     // The sale screen shows the items of one course (`slijed`) only.
     bool filtriranSlijed = false;
     int slijed = 0;
@@ -118,6 +120,29 @@ public:
     // A new partner through the quick-add form, chosen for the receipt.
     void PrikaziFormuZaDodavanjePoslovnogPartnera();
 
+    // The controls' handlers.
+    void btnDodajNaUplataClick();
+    void dbeGotovinaExit();
+    void dbeUplataExit();
+    // The card amount proposes the till's card kind; a zero amount clears it.
+    void dbeKarticeChange();
+    void leDokumentExit();
+    void cbFisOznakaParagonRacunaClick();
+    void btnPoslovniPartnerClick();
+    void btnDodajPPClick();
+    void dbeOIBEnter();
+    // A partner chosen from the list: the document or credit steps and the information labels;
+    // leaving the box also rebuilds the contact list.
+    void lbPoslovniPartnerClick();
+    void lePoslovniPartnerExit();
+    void lbPoslovniPartnerKontaktClick();
+    void btnPotvrdiSaIspisomClick();
+    void btnPotvrdiBezIspisaClick();
+    void pcNacinPlacanjaChange();
+    // On-screen keyboards in use: the dialog beside the main window's left edge, the numeric
+    // keyboard beside the dialog.
+    void FormResize();
+
     PlacanjaZaglavlja placanja;
 
     QTabWidget* pcNacinPlacanja;
@@ -161,6 +186,7 @@ public:
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
 
 private:
     void izaberiNovogPartnera(const QString& id, const QString& naziv);
@@ -173,6 +199,8 @@ private:
     void spremiZaglavlje();
     void PodesiNaDokumentPP();
     void PodesiNaKreditPP();
+    // The keyboards placed beside the dialog again, the letter keyboard while it is up.
+    void postaviTipkovnice();
 
     ado::TADOConnection& conn_;
     NaziviTempTablica t_;
