@@ -303,6 +303,7 @@ TfrmPOSKnjizenjeNacinPlacanjaNovo::TfrmPOSKnjizenjeNacinPlacanjaNovo(QWidget* ow
             &TfrmPOSKnjizenjeNacinPlacanjaNovo::lePoslovniPartnerExit);
     connect(lePoslovniPartnerKontakt, &QComboBox::activated, this,
             &TfrmPOSKnjizenjeNacinPlacanjaNovo::lbPoslovniPartnerKontaktClick);
+    lePoslovniPartnerKontakt->installEventFilter(this);
     connect(leMjestoTroskaNaziv, &QComboBox::activated, this,
             [this] { mjestoTroska_ = odabrano(leMjestoTroskaNaziv); });
     gbPoslovniPartner->hide();
@@ -637,6 +638,17 @@ void TfrmPOSKnjizenjeNacinPlacanjaNovo::FormResize() {
     funkcije::PostaviTipkovnicuNaEkranu(this, QStringLiteral("POSDijalog"));
 }
 
+void TfrmPOSKnjizenjeNacinPlacanjaNovo::FormDeactivate() {
+    if (framework::shellHooks().PrikaziTouchKeyBoard())
+        activateWindow();
+}
+
+void TfrmPOSKnjizenjeNacinPlacanjaNovo::changeEvent(QEvent* e) {
+    QDialog::changeEvent(e);
+    if (e->type() == QEvent::ActivationChange && isVisible() && !isActiveWindow())
+        FormDeactivate();
+}
+
 void TfrmPOSKnjizenjeNacinPlacanjaNovo::resizeEvent(QResizeEvent* e) {
     QDialog::resizeEvent(e);
     FormResize();
@@ -762,6 +774,8 @@ void TfrmPOSKnjizenjeNacinPlacanjaNovo::PodesiInfoPP() {
 bool TfrmPOSKnjizenjeNacinPlacanjaNovo::eventFilter(QObject* o, QEvent* e) {
     if (o == dbeOIB && e->type() == QEvent::FocusIn)
         dbeOIBEnter();
+    if (o == lePoslovniPartnerKontakt && e->type() == QEvent::FocusOut)
+        lePoslovniPartnerKontaktExit();
     return QDialog::eventFilter(o, e);
 }
 
@@ -834,10 +848,32 @@ void TfrmPOSKnjizenjeNacinPlacanjaNovo::lePoslovniPartnerExit() {
     napuniKontakte();
 }
 
+std::optional<QString> TfrmPOSKnjizenjeNacinPlacanjaNovo::opisKontakta() {
+    if (kontakt_.isEmpty())
+        return std::nullopt;
+    const QVariant v = conn_.ExecuteScalar(
+        "SELECT OpisNaPOSRacunu FROM PoslovniPartneriKontakti WHERE ID = " + KljucIliNull(kontakt_));
+    if (v.isNull())
+        return std::nullopt;
+    return v.toString();
+}
+
 void TfrmPOSKnjizenjeNacinPlacanjaNovo::lbPoslovniPartnerKontaktClick() {
+    kontakt_ = odabrano(lePoslovniPartnerKontakt);
+    if (placanja.IznosNaDokument == 0)
+        return;
+    PodesiNaDokumentPP();
+    if (const std::optional<QString> opis = opisKontakta())
+        dbeOpis->setText(*opis);
+}
+
+void TfrmPOSKnjizenjeNacinPlacanjaNovo::lePoslovniPartnerKontaktExit() {
     kontakt_ = odabrano(lePoslovniPartnerKontakt);
     if (placanja.IznosNaDokument != 0)
         PodesiNaDokumentPP();
+    else if (kontakt_.isEmpty())
+        return;
+    dbeOpis->setText(opisKontakta().value_or(QString()));
 }
 
 void TfrmPOSKnjizenjeNacinPlacanjaNovo::btnPotvrdiSaIspisomClick() {

@@ -135,13 +135,18 @@ public:
     // leaving the box also rebuilds the contact list.
     void lbPoslovniPartnerClick();
     void lePoslovniPartnerExit();
+    // A contact chosen from its list: on a document sale the document step and the contact's
+    // receipt description; leaving the box also puts the description (or none) of a contact.
     void lbPoslovniPartnerKontaktClick();
+    void lePoslovniPartnerKontaktExit();
     void btnPotvrdiSaIspisomClick();
     void btnPotvrdiBezIspisaClick();
     void pcNacinPlacanjaChange();
     // On-screen keyboards in use: the dialog beside the main window's left edge, the numeric
     // keyboard beside the dialog.
     void FormResize();
+    // On-screen keyboards in use: the dialog takes the focus back.
+    void FormDeactivate();
 
     PlacanjaZaglavlja placanja;
 
@@ -187,6 +192,7 @@ protected:
     bool eventFilter(QObject* o, QEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
+    void changeEvent(QEvent* e) override;
 
 private:
     void izaberiNovogPartnera(const QString& id, const QString& naziv);
@@ -201,6 +207,8 @@ private:
     void PodesiNaKreditPP();
     // The keyboards placed beside the dialog again, the letter keyboard while it is up.
     void postaviTipkovnice();
+    // The chosen contact's description on till receipts; none without a contact or description.
+    std::optional<QString> opisKontakta();
 
     ado::TADOConnection& conn_;
     NaziviTempTablica t_;

@@ -883,6 +883,38 @@ TEST_F(IzdavanjeRacuna, ZeroingTheDocumentOrCreditAmountClearsTheBuyersDescripti
     }
 }
 
+// Without a document amount a contact picked from the list leaves the receipt's description
+// alone; leaving the box puts the contact's description on till receipts, or none.
+TEST_F(IzdavanjeRacuna, LeavingTheContactBoxPutsTheContactsReceiptDescription) {
+    racun(c, 1, {0, 0, 0});
+    const QString partner =
+        postest::id(c, "INSERT INTO PoslovniPartneri (Naziv1) VALUES ('Pansion Sunce d.o.o.')");
+    postest::id(c, "INSERT INTO PoslovniPartneriKontakti (PoslovniPartnerID, OrganizacijskaJedinica, "
+                   "OpisNaPOSRacunu) VALUES (" +
+                       g(partner) + ", 'Recepcija', 'Soba 12')");
+    postest::id(c,
+                "INSERT INTO PoslovniPartneriKontakti (PoslovniPartnerID, OrganizacijskaJedinica) VALUES (" +
+                    g(partner) + ", 'Nabava')");
+    pos::TfrmPOSKnjizenjeNacinPlacanjaNovo d(nullptr, c, b.t, 1, nullptr);
+    spoji(d);
+    d.Pripremi();
+    auto izaberi = [](QComboBox* box, const QString& tekst) {
+        const int i = box->findText(tekst);
+        ASSERT_GE(i, 0) << tekst.toStdString();
+        box->setCurrentIndex(i);
+        emit box->activated(i);
+    };
+    izaberi(d.lePoslovniPartner, "Pansion Sunce d.o.o.");
+    d.dbeOpis->setText("upisano");
+    izaberi(d.lePoslovniPartnerKontakt, "Recepcija");
+    EXPECT_EQ(d.dbeOpis->text(), "upisano");
+    d.lePoslovniPartnerKontaktExit();
+    EXPECT_EQ(d.dbeOpis->text(), "Soba 12");
+    izaberi(d.lePoslovniPartnerKontakt, "Nabava");
+    d.lePoslovniPartnerKontaktExit();
+    EXPECT_EQ(d.dbeOpis->text(), "");
+}
+
 // With on-screen keyboards the buyer section brings the letter keyboard up under the numeric one
 // beside the dialog and takes it away again; a resize puts the dialog by the main window's left
 // edge and the numeric keyboard beside it.
