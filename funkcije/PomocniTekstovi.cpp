@@ -3,6 +3,7 @@
 #include "framework/Poruke.h"
 #include "framework/ShellHooks.h"
 #include "framework/TfrmInheritZaglavljaStavke.h"
+#include "framework/Tipkovnice.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -149,6 +150,17 @@ bool JeSlovo(QChar znak) {
 
 void PostaviTipkovnicuNaEkranu(QWidget* forma, const QString& vrsta) {
     framework::shellHooks().PostaviTipkovnicuNaEkranu(forma, vrsta);
+}
+
+void PrikaziTipkovnicuUzFormu(QWidget* forma, int pomakX, int pomakY) {
+    if (!framework::shellHooks().PrikaziTouchKeyBoard())
+        return;
+    framework::TipkovniceHooks& h = framework::tipkovnice();
+    const QRect okvir = forma->frameGeometry();
+    const int x = okvir.left() + pomakX;
+    const int y = pomakY == 0 ? okvir.top() + okvir.height() : okvir.top() + pomakY;
+    h.SakrijTipkovnicuQWERTZ();
+    h.PrikaziTipkovnicuQWERTZ(QPoint(x, y), 1.3);
 }
 
 int BrojRedakaDatoteke(const QString& putanja) {

@@ -46,6 +46,10 @@ bool JeSlovo(QChar znak);
 // Places the main window's numeric keyboard beside a till form ("POSKnjizenje",
 // "POSNacinPlacanja", "POSDijalog").
 void PostaviTipkovnicuNaEkranu(QWidget* forma, const QString& vrsta);
+// Shows the main window's letter keyboard, zoomed 1.3, at the form's left + the horizontal
+// offset and its top + the vertical offset (an offset of 0: the form's left, its bottom);
+// only while on-screen keyboards are in use.
+void PrikaziTipkovnicuUzFormu(QWidget* forma, int pomakX = 0, int pomakY = 0);
 // The lines of the file; -1 when it does not exist.
 int BrojRedakaDatoteke(const QString& putanja);
 

@@ -3,6 +3,7 @@
 #include "framework/ShellHooks.h"
 #include "framework/TfrmInheritZaglavljaStavke.h"
 #include "framework/TfrmLookup.h"
+#include "framework/Tipkovnice.h"
 #include "framework/report/ReportEnvironment.h"
 
 #include <QSize>
@@ -25,6 +26,10 @@ void postaviNeutralneKuke() {
     h.VelicinaGlavnogProzora = [] { return QSize(); };
     h.PrikaziTouchKeyBoard = [] { return false; };
     h.PostaviTipkovnicuNaEkranu = [](QWidget*, const QString&) {};
+    framework::TipkovniceHooks& tk = framework::tipkovnice();
+    tk.PrikaziTipkovnicuQWERTZ = [](QPoint, double) {};
+    tk.SakrijTipkovnicuQWERTZ = [] {};
+    tk.VelicinaNumerickeTipkovnice = [] { return QSize(); };
     h.GlavniProzor = []() -> QWidget* { return nullptr; };
     h.FormaAktivirana = [](QWidget*) {};
     h.FormaZatvorena = [](QWidget*) {};

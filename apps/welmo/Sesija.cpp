@@ -19,6 +19,7 @@
 #include "framework/ShellHooks.h"
 #include "framework/TfrmInheritZaglavljaStavke.h"
 #include "framework/TfrmLookup.h"
+#include "framework/Tipkovnice.h"
 #include "framework/report/ReportEnvironment.h"
 #include "framework/report/ReportHooks.h"
 #include "funkcije/FTPUvoz.h"
@@ -64,6 +65,7 @@
 #include "shell/PostavkeIni.h"
 #include "shell/ProgramskiZapisnik.h"
 #include "shell/SettingsPassword.h"
+#include "shell/TouchKeyboard.h"
 #include "shell/UslugeMreze.h"
 #include "shell/dmMain.h"
 #include "shell/frmMain.h"
@@ -457,6 +459,15 @@ void Sesija::postaviOkvir() {
     h.PostaviTipkovnicuNaEkranu = [main](QWidget* dijalog, const QString& mjesto) {
         main->PostaviTipkovnicuNaEkranu(dijalog, mjesto);
     };
+    framework::TipkovniceHooks& tk = framework::tipkovnice();
+    tk.PrikaziTipkovnicuQWERTZ = [main](QPoint polozaj, double zoom) {
+        main->keybQWERTZ->move(polozaj);
+        main->keybQWERTZ->show();
+        main->keybQWERTZ->raise();
+        main->keybQWERTZ->setZoom(zoom);
+    };
+    tk.SakrijTipkovnicuQWERTZ = [main] { main->keybQWERTZ->hide(); };
+    tk.VelicinaNumerickeTipkovnice = [main] { return main->keybNumPad->size(); };
     h.GlavniProzor = [main]() -> QWidget* { return main; };
     h.FormaAktivirana = [main](QWidget* forma) { main->formaAktivirana(forma); };
     h.FormaZatvorena = [main](QWidget* forma) { main->ukloniKarticeForme(forma); };

@@ -1,13 +1,17 @@
-// Names, letters, line counts, the regional settings text, the help text and the logo script
-// (run by node over a page of stand-in images).
+// Names, letters, the letter keyboard's place, line counts, the regional settings text, the help text and the
+// logo script (run by node over a page of stand-in images).
 #include "funkcije/PomocniTekstovi.h"
 
+#include "framework/ShellHooks.h"
+#include "framework/Tipkovnice.h"
+#include "testsupport/NeutralneKuke.h"
 #include "testsupport/ScriptedDialogs.h"
 
 #include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QWidget>
 #include <gtest/gtest.h>
 
 using namespace funkcije;
@@ -29,6 +33,34 @@ TEST(PomocniTekstovi, NamesAndLetters) {
         EXPECT_TRUE(JeSlovo(slovo.at(0))) << slovo.toStdString();
     for (const QString ne : {"W", "w", "1", " ", "ä", "é", "-", "Ö"})
         EXPECT_FALSE(JeSlovo(ne.at(0))) << ne.toStdString();
+}
+
+// The letter keyboard goes under the form, or at the offsets from its top-left corner, zoomed
+// 1.3 and shown afresh (hidden first); without on-screen keyboards nothing happens.
+TEST(PomocniTekstovi, TheLetterKeyboardIsPlacedByTheForm) {
+    QWidget forma;
+    forma.setGeometry(100, 200, 300, 150);
+    const struct {
+        bool touch;
+        int pomakX, pomakY;
+        QStringList pozivi;
+    } slucajevi[] = {
+        {true, 0, 0, {"sakrij", "prikazi 100,350 1.3"}},
+        {true, 300, 60, {"sakrij", "prikazi 400,260 1.3"}},
+        {true, 10, 0, {"sakrij", "prikazi 110,350 1.3"}},
+        {false, 300, 60, {}},
+    };
+    for (const auto& s : slucajevi) {
+        QStringList pozivi;
+        framework::shellHooks().PrikaziTouchKeyBoard = [&] { return s.touch; };
+        framework::tipkovnice().SakrijTipkovnicuQWERTZ = [&] { pozivi << "sakrij"; };
+        framework::tipkovnice().PrikaziTipkovnicuQWERTZ = [&](QPoint p, double zoom) {
+            pozivi << QStringLiteral("prikazi %1,%2 %3").arg(p.x()).arg(p.y()).arg(zoom);
+        };
+        PrikaziTipkovnicuUzFormu(&forma, s.pomakX, s.pomakY);
+        EXPECT_EQ(pozivi, s.pozivi) << s.touch << " " << s.pomakX << " " << s.pomakY;
+    }
+    testsupport::postaviNeutralneKuke();
 }
 
 TEST(PomocniTekstovi, LinesOfAFile) {

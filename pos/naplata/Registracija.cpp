@@ -27,6 +27,7 @@ void RegistrirajNaplatu() {
         d.PromjenaNacinaPlacanjaRacuna = o.promjenaNacinaPlacanja;
         d.izborKartice = zaslon.izabranaKartica;
         d.epay_posterminal = zaslon.epay_posterminal_aktivan;
+        d.Ne_Inicijaliziraj_Postavke_Placanja = zaslon.neinicijaliziraj_postavke;
         d.filtriranSlijed = zaslon.filtriranSlijed;
         d.slijed = TfrmPOSKnjizenjeNovo::trenutniSlijed;
         d.UnosPopustaNaRacun = [&zaslon](int kojiPopust) { return zaslon.UnosPopustaNaRacun(kojiPopust); };

@@ -6,7 +6,10 @@
 #include "framework/Guard.h"
 #include "framework/ModalResult.h"
 #include "framework/Poruke.h"
+#include "framework/ShellHooks.h"
+#include "framework/Tipkovnice.h"
 #include "funkcije/PlatniTerminal.h"
+#include "funkcije/PomocniTekstovi.h"
 #include "funkcije/ProvjeraOIB.h"
 #include "funkcije/SqlPomocne.h"
 #include "platform/ado/TADOConnection.h"
@@ -122,33 +125,22 @@ TfrmPOSKnjizenjeNacinPlacanjaNovo::TfrmPOSKnjizenjeNacinPlacanjaNovo(QWidget* ow
             if (punjenje_)
                 return;
             citajIznose();
-            // A card amount proposes the till's card kind; none clears it.
-            if (n == NacinPlacanja::Kartice) {
-                if (placanja.Kartice == 0)
-                    odaberi(leKartica, QString());
-                else if (leKartica->currentText().trimmed().isEmpty())
-                    odaberi(leKartica, blagajna_.value("inicnacinplacanjakarticaid").toString());
-            }
+            if (n == NacinPlacanja::Kartice)
+                dbeKarticeChange();
             prikaziIznose();
         });
         ++red;
     }
     // Leaving the cash box: as much handed over as cash.
-    connect(iznosi[NacinPlacanja::Gotovina], &QDoubleSpinBox::editingFinished, this, [this] {
-        citajIznose();
-        placanja.Uplata = placanja.Gotovina;
-        prikaziIznose();
-    });
+    connect(iznosi[NacinPlacanja::Gotovina], &QDoubleSpinBox::editingFinished, this,
+            &TfrmPOSKnjizenjeNacinPlacanjaNovo::dbeGotovinaExit);
     leKartica = new QComboBox(gbOsnovno);
     leKartica->setObjectName(QStringLiteral("leKartica"));
     mreza->addWidget(leKartica, 1, 4);
     leDokument = new QComboBox(gbOsnovno);
     leDokument->setObjectName(QStringLiteral("leDokument"));
     mreza->addWidget(leDokument, 2, 4);
-    connect(leDokument, &QComboBox::activated, this, [this] {
-        if (!leDokument->currentText().isEmpty())
-            DodajNa(NacinPlacanja::NaDokument);
-    });
+    connect(leDokument, &QComboBox::activated, this, &TfrmPOSKnjizenjeNacinPlacanjaNovo::leDokumentExit);
 
     auto* ukupni = new QGridLayout;
     auto dodajRed = [&](int r, const QString& tekst, QWidget* w) {
@@ -183,18 +175,10 @@ TfrmPOSKnjizenjeNacinPlacanjaNovo::TfrmPOSKnjizenjeNacinPlacanjaNovo(QWidget* ow
         placanja.Uplata = v;
         prikaziIznose();
     });
-    connect(dbeUplata, &QDoubleSpinBox::editingFinished, this, [this] {
-        const QString p = ProvjeraUplate(placanja);
-        if (!p.isEmpty()) {
-            framework::WarningBox(p);
-            dbeUplata->setFocus();
-        }
-    });
-    connect(btnDodajNaUplata, &QPushButton::clicked, this, [this] {
-        placanja.Uplata = IzracunajZaglavlje(placanja).Ukupno;
-        prikaziIznose();
-        dbeUplata->setFocus();
-    });
+    connect(dbeUplata, &QDoubleSpinBox::editingFinished, this,
+            &TfrmPOSKnjizenjeNacinPlacanjaNovo::dbeUplataExit);
+    connect(btnDodajNaUplata, &QPushButton::clicked, this,
+            &TfrmPOSKnjizenjeNacinPlacanjaNovo::btnDodajNaUplataClick);
 
     // The whole-receipt discounts, each beside its percentage.
     auto* popusti = new QHBoxLayout;
@@ -238,11 +222,10 @@ TfrmPOSKnjizenjeNacinPlacanjaNovo::TfrmPOSKnjizenjeNacinPlacanjaNovo(QWidget* ow
     mreza->setRowStretch(9, 1);
     labOznakaParagon->hide();
     dbeFisOznakaParagonRacuna->hide();
-    connect(cbFisOznakaParagonRacuna, &QCheckBox::toggled, this, [this](bool on) {
-        labOznakaParagon->setVisible(on);
-        dbeFisOznakaParagonRacuna->setVisible(on);
-    });
-    connect(btnPoslovniPartner, &QPushButton::clicked, this, [this] { FokusirajPP(); });
+    connect(cbFisOznakaParagonRacuna, &QCheckBox::toggled, this,
+            &TfrmPOSKnjizenjeNacinPlacanjaNovo::cbFisOznakaParagonRacunaClick);
+    connect(btnPoslovniPartner, &QPushButton::clicked, this,
+            &TfrmPOSKnjizenjeNacinPlacanjaNovo::btnPoslovniPartnerClick);
     vOsnovno->addWidget(gbOsnovno);
 
     // The buyer section.
@@ -276,7 +259,7 @@ TfrmPOSKnjizenjeNacinPlacanjaNovo::TfrmPOSKnjizenjeNacinPlacanjaNovo(QWidget* ow
     btnDodajPP->setObjectName(QStringLiteral("btnDodajPP"));
     btnDodajPP->setToolTip(QStringLiteral("Dodaj novog poslovnog partnera"));
     btnDodajPP->setFixedWidth(40);
-    connect(btnDodajPP, &QPushButton::clicked, this, [this] { PrikaziFormuZaDodavanjePoslovnogPartnera(); });
+    connect(btnDodajPP, &QPushButton::clicked, this, &TfrmPOSKnjizenjeNacinPlacanjaNovo::btnDodajPPClick);
     auto* partnerRed = new QHBoxLayout;
     partnerRed->addWidget(lePoslovniPartner, 1);
     partnerRed->addWidget(lbPoslovniPartner);
@@ -319,20 +302,11 @@ TfrmPOSKnjizenjeNacinPlacanjaNovo::TfrmPOSKnjizenjeNacinPlacanjaNovo(QWidget* ow
     dbeOIB->setObjectName(QStringLiteral("dbeOIB"));
     dbeOIB->installEventFilter(this);
     connect(dbeOIB, &QLineEdit::editingFinished, this, [this] { dbeOIBExit(); });
-    connect(lePoslovniPartner, &QComboBox::activated, this, [this] {
-        partner_ = odabrano(lePoslovniPartner);
-        napuniKontakte();
-        if (placanja.IznosNaDokument != 0)
-            PodesiNaDokumentPP();
-        else if (placanja.Kredit != 0)
-            PodesiNaKreditPP();
-        PodesiInfoPP();
-    });
-    connect(lePoslovniPartnerKontakt, &QComboBox::activated, this, [this] {
-        kontakt_ = odabrano(lePoslovniPartnerKontakt);
-        if (placanja.IznosNaDokument != 0)
-            PodesiNaDokumentPP();
-    });
+    connect(lePoslovniPartner, &QComboBox::activated, this,
+            &TfrmPOSKnjizenjeNacinPlacanjaNovo::lePoslovniPartnerExit);
+    connect(lePoslovniPartnerKontakt, &QComboBox::activated, this,
+            &TfrmPOSKnjizenjeNacinPlacanjaNovo::lbPoslovniPartnerKontaktClick);
+    lePoslovniPartnerKontakt->installEventFilter(this);
     connect(leMjestoTroskaNaziv, &QComboBox::activated, this,
             [this] { mjestoTroska_ = odabrano(leMjestoTroskaNaziv); });
     gbPoslovniPartner->hide();
@@ -374,14 +348,12 @@ TfrmPOSKnjizenjeNacinPlacanjaNovo::TfrmPOSKnjizenjeNacinPlacanjaNovo(QWidget* ow
     dno->addWidget(btnOdustani);
     glavni->addLayout(dno);
     btnPotvrdiSaIspisom->setDefault(true);
-    connect(btnPotvrdiSaIspisom, &QPushButton::clicked, this, [this] {
-        if (Potvrdi(true) && !OdmahIspisiRacun)
-            accept();
-    });
-    connect(btnPotvrdiBezIspisa, &QPushButton::clicked, this, [this] {
-        if (Potvrdi(false))
-            accept();
-    });
+    connect(btnPotvrdiSaIspisom, &QPushButton::clicked, this,
+            &TfrmPOSKnjizenjeNacinPlacanjaNovo::btnPotvrdiSaIspisomClick);
+    connect(btnPotvrdiBezIspisa, &QPushButton::clicked, this,
+            &TfrmPOSKnjizenjeNacinPlacanjaNovo::btnPotvrdiBezIspisaClick);
+    connect(pcNacinPlacanja, &QTabWidget::currentChanged, this,
+            &TfrmPOSKnjizenjeNacinPlacanjaNovo::pcNacinPlacanjaChange);
     connect(btnOdustani, &QPushButton::clicked, this, &QDialog::reject);
 }
 
@@ -593,10 +565,12 @@ void TfrmPOSKnjizenjeNacinPlacanjaNovo::PonistiOpise() {
 
 void TfrmPOSKnjizenjeNacinPlacanjaNovo::btnPopust1PoRacunuClick() {
     btnPopustPoRacunuClick(1);
+    postaviTipkovnice();
 }
 
 void TfrmPOSKnjizenjeNacinPlacanjaNovo::btnPopust2PoRacunuClick() {
     btnPopustPoRacunuClick(2);
+    postaviTipkovnice();
 }
 
 void TfrmPOSKnjizenjeNacinPlacanjaNovo::btnPopustPoRacunuClick(int kojiPopust) {
@@ -684,13 +658,54 @@ void TfrmPOSKnjizenjeNacinPlacanjaNovo::Nuliraj(NacinPlacanja n) {
 }
 
 void TfrmPOSKnjizenjeNacinPlacanjaNovo::FokusirajPP() {
-    // With no partner chosen the section button opens and closes the section in turn.
-    if (gbPoslovniPartner->isVisible() && lePoslovniPartner->currentText().isEmpty()) {
+    // With no partner chosen the section button opens and closes the section in turn; the
+    // letter keyboard comes up with it, under the numeric keyboard beside the dialog.
+    if (!gbPoslovniPartner->isHidden() && lePoslovniPartner->currentText().isEmpty()) {
         gbPoslovniPartner->hide();
+        framework::tipkovnice().SakrijTipkovnicuQWERTZ();
+        AktivanKeybQWERTZ = false;
         return;
     }
-    gbPoslovniPartner->show();
+    if (gbPoslovniPartner->isHidden()) {
+        gbPoslovniPartner->show();
+        funkcije::PrikaziTipkovnicuUzFormu(this, frameGeometry().width(),
+                                           framework::tipkovnice().VelicinaNumerickeTipkovnice().height() +
+                                               50);
+        AktivanKeybQWERTZ = true;
+    }
     lePoslovniPartner->setFocus();
+}
+
+void TfrmPOSKnjizenjeNacinPlacanjaNovo::postaviTipkovnice() {
+    if (!framework::shellHooks().PrikaziTouchKeyBoard())
+        return;
+    funkcije::PostaviTipkovnicuNaEkranu(this, QStringLiteral("POSDijalog"));
+    if (AktivanKeybQWERTZ)
+        funkcije::PrikaziTipkovnicuUzFormu(this);
+}
+
+void TfrmPOSKnjizenjeNacinPlacanjaNovo::FormResize() {
+    if (!framework::shellHooks().PrikaziTouchKeyBoard())
+        return;
+    if (QWidget* glavni = framework::shellHooks().GlavniProzor())
+        move(glavni->frameGeometry().left() + 50, y());
+    funkcije::PostaviTipkovnicuNaEkranu(this, QStringLiteral("POSDijalog"));
+}
+
+void TfrmPOSKnjizenjeNacinPlacanjaNovo::FormDeactivate() {
+    if (framework::shellHooks().PrikaziTouchKeyBoard())
+        activateWindow();
+}
+
+void TfrmPOSKnjizenjeNacinPlacanjaNovo::changeEvent(QEvent* e) {
+    QDialog::changeEvent(e);
+    if (e->type() == QEvent::ActivationChange && isVisible() && !isActiveWindow())
+        FormDeactivate();
+}
+
+void TfrmPOSKnjizenjeNacinPlacanjaNovo::resizeEvent(QResizeEvent* e) {
+    QDialog::resizeEvent(e);
+    FormResize();
 }
 
 void TfrmPOSKnjizenjeNacinPlacanjaNovo::PodesiFilterZaPP(const QString& vrsta) {
@@ -811,12 +826,123 @@ void TfrmPOSKnjizenjeNacinPlacanjaNovo::PodesiInfoPP() {
 }
 
 bool TfrmPOSKnjizenjeNacinPlacanjaNovo::eventFilter(QObject* o, QEvent* e) {
+    if (o == dbeOIB && e->type() == QEvent::FocusIn)
+        dbeOIBEnter();
+    if (o == lePoslovniPartnerKontakt && e->type() == QEvent::FocusOut)
+        lePoslovniPartnerKontaktExit();
+    return QDialog::eventFilter(o, e);
+}
+
+void TfrmPOSKnjizenjeNacinPlacanjaNovo::dbeOIBEnter() {
     // With a partner chosen and a tax number typed, the OIB box is passed over.
-    if (o == dbeOIB && e->type() == QEvent::FocusIn && !lePoslovniPartner->currentText().isEmpty() &&
-        !dbeOIB->text().isEmpty())
+    if (!lePoslovniPartner->currentText().isEmpty() && !dbeOIB->text().isEmpty())
         QMetaObject::invokeMethod(
             this, [this] { focusNextChild(); }, Qt::QueuedConnection);
-    return QDialog::eventFilter(o, e);
+}
+
+void TfrmPOSKnjizenjeNacinPlacanjaNovo::dbeKarticeChange() {
+    // A card amount proposes the till's card kind; none clears it.
+    if (placanja.Kartice == 0)
+        odaberi(leKartica, QString());
+    else if (leKartica->currentText().trimmed().isEmpty())
+        odaberi(leKartica, blagajna_.value("inicnacinplacanjakarticaid").toString());
+}
+
+void TfrmPOSKnjizenjeNacinPlacanjaNovo::dbeGotovinaExit() {
+    // As much handed over as cash.
+    citajIznose();
+    placanja.Uplata = placanja.Gotovina;
+    prikaziIznose();
+}
+
+void TfrmPOSKnjizenjeNacinPlacanjaNovo::dbeUplataExit() {
+    const QString p = ProvjeraUplate(placanja);
+    if (!p.isEmpty()) {
+        framework::WarningBox(p);
+        dbeUplata->setFocus();
+    }
+}
+
+void TfrmPOSKnjizenjeNacinPlacanjaNovo::btnDodajNaUplataClick() {
+    placanja.Uplata = IzracunajZaglavlje(placanja).Ukupno;
+    prikaziIznose();
+    dbeUplata->setFocus();
+}
+
+void TfrmPOSKnjizenjeNacinPlacanjaNovo::leDokumentExit() {
+    if (!leDokument->currentText().isEmpty())
+        DodajNa(NacinPlacanja::NaDokument);
+}
+
+void TfrmPOSKnjizenjeNacinPlacanjaNovo::cbFisOznakaParagonRacunaClick() {
+    const bool on = cbFisOznakaParagonRacuna->isChecked();
+    labOznakaParagon->setVisible(on);
+    dbeFisOznakaParagonRacuna->setVisible(on);
+}
+
+void TfrmPOSKnjizenjeNacinPlacanjaNovo::btnPoslovniPartnerClick() {
+    FokusirajPP();
+}
+
+void TfrmPOSKnjizenjeNacinPlacanjaNovo::btnDodajPPClick() {
+    PrikaziFormuZaDodavanjePoslovnogPartnera();
+}
+
+void TfrmPOSKnjizenjeNacinPlacanjaNovo::lbPoslovniPartnerClick() {
+    partner_ = odabrano(lePoslovniPartner);
+    if (placanja.IznosNaDokument != 0)
+        PodesiNaDokumentPP();
+    else if (placanja.Kredit != 0)
+        PodesiNaKreditPP();
+    PodesiInfoPP();
+}
+
+void TfrmPOSKnjizenjeNacinPlacanjaNovo::lePoslovniPartnerExit() {
+    lbPoslovniPartnerClick();
+    napuniKontakte();
+}
+
+std::optional<QString> TfrmPOSKnjizenjeNacinPlacanjaNovo::opisKontakta() {
+    if (kontakt_.isEmpty())
+        return std::nullopt;
+    const QVariant v = conn_.ExecuteScalar(
+        "SELECT OpisNaPOSRacunu FROM PoslovniPartneriKontakti WHERE ID = " + KljucIliNull(kontakt_));
+    if (v.isNull())
+        return std::nullopt;
+    return v.toString();
+}
+
+void TfrmPOSKnjizenjeNacinPlacanjaNovo::lbPoslovniPartnerKontaktClick() {
+    kontakt_ = odabrano(lePoslovniPartnerKontakt);
+    if (placanja.IznosNaDokument == 0)
+        return;
+    PodesiNaDokumentPP();
+    if (const std::optional<QString> opis = opisKontakta())
+        dbeOpis->setText(*opis);
+}
+
+void TfrmPOSKnjizenjeNacinPlacanjaNovo::lePoslovniPartnerKontaktExit() {
+    kontakt_ = odabrano(lePoslovniPartnerKontakt);
+    if (placanja.IznosNaDokument != 0)
+        PodesiNaDokumentPP();
+    else if (kontakt_.isEmpty())
+        return;
+    dbeOpis->setText(opisKontakta().value_or(QString()));
+}
+
+void TfrmPOSKnjizenjeNacinPlacanjaNovo::btnPotvrdiSaIspisomClick() {
+    if (Potvrdi(true) && !OdmahIspisiRacun)
+        accept();
+}
+
+void TfrmPOSKnjizenjeNacinPlacanjaNovo::btnPotvrdiBezIspisaClick() {
+    if (Potvrdi(false))
+        accept();
+}
+
+void TfrmPOSKnjizenjeNacinPlacanjaNovo::pcNacinPlacanjaChange() {
+    // Both pages write into the dialog's copy of the header as they are edited: a change of
+    // page has nothing to carry over.
 }
 
 void TfrmPOSKnjizenjeNacinPlacanjaNovo::dbeOIBExit() {

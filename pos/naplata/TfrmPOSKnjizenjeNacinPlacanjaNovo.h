@@ -55,6 +55,8 @@ public:
     bool RacunNaDokumentIspisiKaoHTML = false;
     bool POSRacunIspisiKaoHTML = false;
     QString POSBlagajnaZaglavljaPaymentPOS_ID;
+    // The on-screen letter keyboard is up (the buyer section is open).
+    bool AktivanKeybQWERTZ = false;
     // The sale screen shows the items of one course (`slijed`) only.
     bool filtriranSlijed = false;
     int slijed = 0;
@@ -122,6 +124,34 @@ public:
     void btnTeyaTestClick();
     void btnTeyaTokenTestClick();
 
+    // The controls' handlers.
+    void btnDodajNaUplataClick();
+    void dbeGotovinaExit();
+    void dbeUplataExit();
+    // The card amount proposes the till's card kind; a zero amount clears it.
+    void dbeKarticeChange();
+    void leDokumentExit();
+    void cbFisOznakaParagonRacunaClick();
+    void btnPoslovniPartnerClick();
+    void btnDodajPPClick();
+    void dbeOIBEnter();
+    // A partner chosen from the list: the document or credit steps and the information labels;
+    // leaving the box also rebuilds the contact list.
+    void lbPoslovniPartnerClick();
+    void lePoslovniPartnerExit();
+    // A contact chosen from its list: on a document sale the document step and the contact's
+    // receipt description; leaving the box also puts the description (or none) of a contact.
+    void lbPoslovniPartnerKontaktClick();
+    void lePoslovniPartnerKontaktExit();
+    void btnPotvrdiSaIspisomClick();
+    void btnPotvrdiBezIspisaClick();
+    void pcNacinPlacanjaChange();
+    // On-screen keyboards in use: the dialog beside the main window's left edge, the numeric
+    // keyboard beside the dialog.
+    void FormResize();
+    // On-screen keyboards in use: the dialog takes the focus back.
+    void FormDeactivate();
+
     PlacanjaZaglavlja placanja;
 
     QTabWidget* pcNacinPlacanja;
@@ -167,6 +197,8 @@ public:
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+    void changeEvent(QEvent* e) override;
 
 private:
     void izaberiNovogPartnera(const QString& id, const QString& naziv);
@@ -179,6 +211,10 @@ private:
     void spremiZaglavlje();
     void PodesiNaDokumentPP();
     void PodesiNaKreditPP();
+    // The keyboards placed beside the dialog again, the letter keyboard while it is up.
+    void postaviTipkovnice();
+    // The chosen contact's description on till receipts; none without a contact or description.
+    std::optional<QString> opisKontakta();
 
     ado::TADOConnection& conn_;
     NaziviTempTablica t_;

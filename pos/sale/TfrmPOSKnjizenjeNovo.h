@@ -103,6 +103,8 @@ public:
     QString nazivPrvogDugmetaRobe;
     bool izabranaKartica = false;
     bool epay_posterminal_aktivan = false;
+    // The payment dialog keeps away the till's default payment method (a receipt printed at once).
+    bool neinicijaliziraj_postavke = false;
     bool timerPrikazaPozicijeAktivan = false;
     QString izbrDjelatnikID; // the clerk working on the positions
     // The price list was chosen by hand: the sales conditions leave it alone.

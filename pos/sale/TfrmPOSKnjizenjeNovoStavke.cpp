@@ -418,8 +418,10 @@ void TfrmPOSKnjizenjeNovo::btnNacinPlacanjaClick() {
         framework::ErrorBox(ZakljucakProdaje::PorukaNeuspjelogUkupnogIznosa(QString::fromUtf8(e.what())));
         return;
     }
+    neinicijaliziraj_postavke = blagajna.OdmahIspisiRacun;
     uslugeProdaje().OtvoriNacinPlacanja(*this,
                                         OtvaranjePlacanja{pozicija, blagajna.OdmahIspisiRacun, false, false});
+    neinicijaliziraj_postavke = false;
     OsvjeziStavke();
     PostaviNaslovRacuna();
     PostaviFokus();

@@ -17,12 +17,15 @@
 #include "fiskal/tests/FiskalTestEnv.h"
 #include "fiskalmodul/FiskalneUsluge.h"
 #include "fiskalmodul/NaknadnaFiskalizacija.h"
+#include "framework/ShellHooks.h"
+#include "framework/Tipkovnice.h"
 #include "framework/report/ReportEnvironment.h"
 #include "framework/report/ReportWriter.h"
 #include "funkcije/FiskalniRacun.h"
 #include "funkcije/PonovniIspisRacuna.h"
 #include "shell/RawPrint.h"
 #include "shell/SettingsPassword.h"
+#include "testsupport/NeutralneKuke.h"
 #include "testsupport/ScriptedDialogs.h"
 #include "testsupport/SlikeProzora.h"
 #include "testsupport/TestDatabase.h"
@@ -36,6 +39,7 @@
 #include <QDoubleSpinBox>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
@@ -877,6 +881,86 @@ TEST_F(IzdavanjeRacuna, ZeroingTheDocumentOrCreditAmountClearsTheBuyersDescripti
         EXPECT_EQ(d.dbeMjesto->text().isEmpty(), !ostaje);
         EXPECT_EQ(d.dbeOIB->text().isEmpty(), !ostaje);
     }
+}
+
+// Without a document amount a contact picked from the list leaves the receipt's description
+// alone; leaving the box puts the contact's description on till receipts, or none.
+TEST_F(IzdavanjeRacuna, LeavingTheContactBoxPutsTheContactsReceiptDescription) {
+    racun(c, 1, {0, 0, 0});
+    const QString partner =
+        postest::id(c, "INSERT INTO PoslovniPartneri (Naziv1) VALUES ('Pansion Sunce d.o.o.')");
+    postest::id(c, "INSERT INTO PoslovniPartneriKontakti (PoslovniPartnerID, OrganizacijskaJedinica, "
+                   "OpisNaPOSRacunu) VALUES (" +
+                       g(partner) + ", 'Recepcija', 'Soba 12')");
+    postest::id(c,
+                "INSERT INTO PoslovniPartneriKontakti (PoslovniPartnerID, OrganizacijskaJedinica) VALUES (" +
+                    g(partner) + ", 'Nabava')");
+    pos::TfrmPOSKnjizenjeNacinPlacanjaNovo d(nullptr, c, b.t, 1, nullptr);
+    spoji(d);
+    d.Pripremi();
+    auto izaberi = [](QComboBox* box, const QString& tekst) {
+        const int i = box->findText(tekst);
+        ASSERT_GE(i, 0) << tekst.toStdString();
+        box->setCurrentIndex(i);
+        emit box->activated(i);
+    };
+    izaberi(d.lePoslovniPartner, "Pansion Sunce d.o.o.");
+    d.dbeOpis->setText("upisano");
+    izaberi(d.lePoslovniPartnerKontakt, "Recepcija");
+    EXPECT_EQ(d.dbeOpis->text(), "upisano");
+    d.lePoslovniPartnerKontaktExit();
+    EXPECT_EQ(d.dbeOpis->text(), "Soba 12");
+    izaberi(d.lePoslovniPartnerKontakt, "Nabava");
+    d.lePoslovniPartnerKontaktExit();
+    EXPECT_EQ(d.dbeOpis->text(), "");
+}
+
+// With on-screen keyboards the buyer section brings the letter keyboard up under the numeric one
+// beside the dialog and takes it away again; a resize puts the dialog by the main window's left
+// edge and the numeric keyboard beside it.
+TEST_F(IzdavanjeRacuna, TheBuyerSectionBringsTheLetterKeyboardAndAResizePlacesTheKeyboards) {
+    racun(c, 1, {0, 0, 0});
+    QWidget glavni;
+    glavni.setGeometry(30, 20, 1000, 700);
+    QStringList pozivi;
+    framework::ShellHooks& h = framework::shellHooks();
+    h.PrikaziTouchKeyBoard = [] { return true; };
+    h.GlavniProzor = [&]() -> QWidget* { return &glavni; };
+    h.PostaviTipkovnicuNaEkranu = [&](QWidget*, const QString& mjesto) { pozivi << "numericka " + mjesto; };
+    framework::TipkovniceHooks& tk = framework::tipkovnice();
+    tk.VelicinaNumerickeTipkovnice = [] { return QSize(200, 300); };
+    tk.SakrijTipkovnicuQWERTZ = [&] { pozivi << "sakrij"; };
+    tk.PrikaziTipkovnicuQWERTZ = [&](QPoint p, double zoom) {
+        pozivi << QStringLiteral("slova %1,%2 %3").arg(p.x()).arg(p.y()).arg(zoom);
+    };
+    {
+        pos::TfrmPOSKnjizenjeNacinPlacanjaNovo d(nullptr, c, b.t, 1, nullptr);
+        spoji(d);
+        d.Pripremi();
+        d.setGeometry(200, 45, 700, 500);
+        d.show();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(d.pos().x(), 80);
+        EXPECT_TRUE(pozivi.contains("numericka POSDijalog"));
+
+        pozivi.clear();
+        d.btnPoslovniPartner->click();
+        const QRect okvir = d.frameGeometry();
+        EXPECT_FALSE(d.gbPoslovniPartner->isHidden());
+        EXPECT_TRUE(d.AktivanKeybQWERTZ);
+        EXPECT_EQ(pozivi, (QStringList{"sakrij", QStringLiteral("slova %1,%2 1.3")
+                                                     .arg(okvir.left() + okvir.width())
+                                                     .arg(okvir.top() + 300 + 50)}));
+
+        // No partner chosen: the same button closes the section and the letter keyboard.
+        pozivi.clear();
+        d.btnPoslovniPartner->click();
+        EXPECT_TRUE(d.gbPoslovniPartner->isHidden());
+        EXPECT_FALSE(d.AktivanKeybQWERTZ);
+        EXPECT_EQ(pozivi, QStringList{"sakrij"});
+        d.hide();
+    }
+    testsupport::postaviNeutralneKuke();
 }
 
 // A workstation clock more than an hour behind the latest receipt refuses the receipt before any

@@ -1,0 +1,10 @@
+#include "framework/Tipkovnice.h"
+
+namespace framework {
+
+TipkovniceHooks& tipkovnice() {
+    static TipkovniceHooks h;
+    return h;
+}
+
+} // namespace framework
