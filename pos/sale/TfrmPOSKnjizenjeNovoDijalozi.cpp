@@ -183,14 +183,17 @@ void TfrmPOSKnjizenjeNovo::mnuBtnUnosPoslovnogPartneraZaR1R2racuneClick() {
     TimerCeka ceka(this);
     ado::TADOQuery q;
     q.SetConnection(&conn_);
-    q.SQL.SetText("SELECT p.Naziv1, p.Naziv2, p.Mjesto FROM " + t_.Zaglavlja +
+    q.SQL.SetText("SELECT p.Naziv1 AS PoslovniPartnerNaziv1, p.Naziv2 AS PoslovniPartnerNaziv2, p.Mjesto AS "
+                  "PoslovniPartnerMjesto FROM " +
+                  t_.Zaglavlja +
                   " z JOIN PoslovniPartneri p ON p.ID = z.PoslovniPartnerID WHERE z.Pozicija = " +
                   QString::number(pozicija));
     q.Open();
     if (!q.IsEmpty() &&
         framework::AskYesNo("POZOR!\r\n\r\nZa ovaj račun je već izabran poslovni partner:\r\n\r\n" +
-                            q.FieldByName("Naziv1").AsString() + "\r\n" + q.FieldByName("Naziv2").AsString() +
-                            "\r\n" + q.FieldByName("Mjesto").AsString() + "\r\n" + "\r\n" +
+                            q.FieldByName("PoslovniPartnerNaziv1").AsString() + "\r\n" +
+                            q.FieldByName("PoslovniPartnerNaziv2").AsString() + "\r\n" +
+                            q.FieldByName("PoslovniPartnerMjesto").AsString() + "\r\n" + "\r\n" +
                             "Želite izabrati novog poslovnog partnera?") != QMessageBox::Yes)
         return;
     try {

@@ -425,6 +425,23 @@ TEST_F(ZaslonProdaje, FloorPlanNoteAndBuyerDialogsWorkOnTheCurrentPositionAndIte
                   .toString(),
               "Obrt Lovro 69876543214");
     EXPECT_TRUE(c.ExecuteScalar("SELECT Opis1 FROM " + b.t.Zaglavlja + " WHERE Pozicija = 1").isNull());
+
+    // A position that has its partner already: the cashier is asked first, and "No" keeps it
+    // without opening the buyer dialog.
+    const QString partner =
+        id(c, "INSERT INTO PoslovniPartneri (Naziv1, Naziv2, Mjesto) VALUES ('Obrt Lovro', "
+              "'vl. Lovro Kos', 'Osijek')");
+    c.Execute("UPDATE " + b.t.Zaglavlja + " SET PoslovniPartnerID = " + g(partner) + " WHERE Pozicija = 2");
+    const int prikazano = dijalozi.shown().size();
+    dijalozi.answer(QMessageBox::No, "POZOR!\r\n\r\nZa ovaj račun je već izabran poslovni partner:\r\n\r\n"
+                                     "Obrt Lovro\r\nvl. Lovro Kos\r\nOsijek\r\n\r\nŽelite izabrati novog "
+                                     "poslovnog partnera?");
+    f->mnuBtnUnosPoslovnogPartneraZaR1R2racune->click();
+    EXPECT_EQ(dijalozi.shown().size(), prikazano + 1);
+    EXPECT_EQ(dijalozi.pendingAnswers(), 0);
+    EXPECT_TRUE(c.ExecuteScalar("SELECT PoslovniPartnerID = " + g(partner) + " FROM " + b.t.Zaglavlja +
+                                " WHERE Pozicija = 2")
+                    .toBool());
     c.Execute("DELETE FROM POSBlagajnaPozicije");
 }
 
