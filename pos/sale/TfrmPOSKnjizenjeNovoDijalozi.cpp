@@ -48,6 +48,20 @@ int TfrmPOSKnjizenjeNovo::IzaberiPoziciju() {
         return 0;
     if (!izbor.izabraniDjelatnik.isEmpty())
         p_.DefaultFakturiraDjelatnikID = izbor.izabraniDjelatnik;
+    // The price list chosen in the chooser is applied; one other than the sales list is a
+    // reminder where the till returns to the sales list after each receipt.
+    if (izbor.InitCjenik > 0 && izbor.InitCjenik < cbNacinObracuna->count()) {
+        cbNacinObracuna->setCurrentIndex(izbor.InitCjenik);
+        rucniOdabirCjenika = true;
+        PodesiNacinObracuna(true, false);
+    }
+    if (cbNacinObracuna->currentIndex() > 0 &&
+        conn_
+            .ExecuteScalar(
+                "SELECT PoIzdavanjuPosRacunaVratiNaProdajniCjenik FROM POSBlagajnaBlagajne WHERE ID = " +
+                KljucIliNull(blagajna.ID))
+            .toBool())
+        framework::WarningBox("POZOR!\r\nKoristite cjenik " + cbNacinObracuna->currentText() + "!");
     return izbor.edtPozicija->text().trimmed().toInt();
 }
 

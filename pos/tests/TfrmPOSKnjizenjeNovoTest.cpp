@@ -439,6 +439,24 @@ TEST_F(ZaslonProdaje, FloorPlanNoteAndBuyerDialogsWorkOnTheCurrentPositionAndIte
     f->mnuBtnUnosPoslovnogPartneraZaR1R2racune->click();
     EXPECT_EQ(dijalozi.shown().size(), prikazano + 1);
     EXPECT_EQ(dijalozi.pendingAnswers(), 0);
+
+    // A price list chosen in the floor plan is applied, and a till that returns to the sales
+    // list after each receipt reminds the cashier of it.
+    c.Execute("UPDATE POSBlagajnaPozicije SET stInitCjenik = 1 WHERE stName = 'stol1'");
+    c.Execute("UPDATE POSBlagajnaBlagajne SET PoIzdavanjuPosRacunaVratiNaProdajniCjenik = 1 WHERE ID = " +
+              g(b.blagajna));
+    dijalozi.onShownDialog([](QDialog& d) {
+        auto* izbor = dynamic_cast<pos::TfrmPOSPozicijeIzborNovo*>(&d);
+        ASSERT_TRUE(izbor);
+        izbor->KontrolaDblClick(izbor->PanelStola("stol1"));
+    });
+    dijalozi.answer(QMessageBox::Ok, "POZOR!\r\nKoristite cjenik Akcijska!");
+    tipka(*f, Qt::Key_F4);
+    EXPECT_EQ(dijalozi.pendingAnswers(), 0);
+    EXPECT_EQ(f->pozicija, 1);
+    EXPECT_EQ(f->cbNacinObracuna->currentIndex(), 1);
+    c.Execute("UPDATE POSBlagajnaBlagajne SET PoIzdavanjuPosRacunaVratiNaProdajniCjenik = 0 WHERE ID = " +
+              g(b.blagajna));
     EXPECT_TRUE(c.ExecuteScalar("SELECT PoslovniPartnerID = " + g(partner) + " FROM " + b.t.Zaglavlja +
                                 " WHERE Pozicija = 2")
                     .toBool());
