@@ -1266,6 +1266,8 @@ TEST_F(ZaslonProdaje, AWholeSaleAtATablePrintsTheKitchenSlipAndGoesToThePayment)
     // Two cakes at 3.45: 6.90.
     ASSERT_EQ(b.stavke(2), (QStringList{"1: 6.90"}));
 
+    testsupport::SlikaProzora(*f, "pos-prodaja-stol-1024x768.png", QSize(1024, 768));
+    testsupport::SlikaProzora(*f, "pos-prodaja-stol-1920x1080.png", QSize(1920, 1080));
     f->btnNarudzbenicaKuhinji->click();
     const QList<QByteArray> poslovi = kuhinja.waitForJobs(1);
     ASSERT_EQ(poslovi.size(), 1);
