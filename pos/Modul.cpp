@@ -94,11 +94,6 @@ void registriraj(framework::FormRegistry& registar) {
         framework::WarningBox(status);
         return false;
     };
-    // The slips are printed by the till's printing; until it is in the program a send fails
-    // with its message and the items stay unsent.
-    u.IspisiNarudzbenicu = [](const Narudzbenica&) {
-        throw std::runtime_error(kIspisNarudzbeniceNijeDostupan);
-    };
 }
 
 } // namespace pos

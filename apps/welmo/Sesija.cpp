@@ -39,6 +39,7 @@
 #include "pos/dijalozi/UslugeDijaloga.h"
 #include "pos/ispis/IspisPOSRacuna.h"
 #include "pos/postavke/IzborPrintera.h"
+#include "pos/sale/IspisNarudzbenica.h"
 #include "pos/sale/UslugeProdaje.h"
 #include "sales/Modul.h"
 #include "sales/cjenik/Modul.h"
@@ -201,6 +202,15 @@ void postaviProdaju(shell::TfrmMain& glavni) {
         p.IndexPosPrinteraSanka = glavni.IndexPosPrinteraSanka;
         p.OznakaPosPrinteraSanka = glavni.OznakaPosPrinteraSanka;
         return p;
+    };
+    // Kitchen and bar slips print on the workstation's slip printers through the raw printing.
+    u.IspisiNarudzbenicu = [&glavni](const pos::Narudzbenica& n) {
+        pos::OkruzenjeNarudzbenica o;
+        o.OznakaPosPrinteraKuhinje = glavni.OznakaPosPrinteraKuhinje;
+        o.OznakaPosPrinteraSanka = glavni.OznakaPosPrinteraSanka;
+        o.RadnaOrganizacijaID = tekstPolja(podaci().qRadneOrganizacije, QStringLiteral("ID"));
+        o.PutanjaPrograma = framework::reportEnvironment().programFolder;
+        pos::IspisiNarudzbenicuNaPrinter(podaci().connMain, n, o);
     };
     u.PozoviFisApi = [](const QString& operacija, const net::TParametriFis& parametri,
                         net::TOdgovorList& odgovori, QString& poruka) {

@@ -48,6 +48,20 @@ int TfrmPOSKnjizenjeNovo::IzaberiPoziciju() {
         return 0;
     if (!izbor.izabraniDjelatnik.isEmpty())
         p_.DefaultFakturiraDjelatnikID = izbor.izabraniDjelatnik;
+    // The price list chosen in the chooser is applied; one other than the sales list is a
+    // reminder where the till returns to the sales list after each receipt.
+    if (izbor.InitCjenik > 0 && izbor.InitCjenik < cbNacinObracuna->count()) {
+        cbNacinObracuna->setCurrentIndex(izbor.InitCjenik);
+        rucniOdabirCjenika = true;
+        PodesiNacinObracuna(true, false);
+    }
+    if (cbNacinObracuna->currentIndex() > 0 &&
+        conn_
+            .ExecuteScalar(
+                "SELECT PoIzdavanjuPosRacunaVratiNaProdajniCjenik FROM POSBlagajnaBlagajne WHERE ID = " +
+                KljucIliNull(blagajna.ID))
+            .toBool())
+        framework::WarningBox("POZOR!\r\nKoristite cjenik " + cbNacinObracuna->currentText() + "!");
     return izbor.edtPozicija->text().trimmed().toInt();
 }
 
@@ -183,14 +197,17 @@ void TfrmPOSKnjizenjeNovo::mnuBtnUnosPoslovnogPartneraZaR1R2racuneClick() {
     TimerCeka ceka(this);
     ado::TADOQuery q;
     q.SetConnection(&conn_);
-    q.SQL.SetText("SELECT p.Naziv1, p.Naziv2, p.Mjesto FROM " + t_.Zaglavlja +
+    q.SQL.SetText("SELECT p.Naziv1 AS PoslovniPartnerNaziv1, p.Naziv2 AS PoslovniPartnerNaziv2, p.Mjesto AS "
+                  "PoslovniPartnerMjesto FROM " +
+                  t_.Zaglavlja +
                   " z JOIN PoslovniPartneri p ON p.ID = z.PoslovniPartnerID WHERE z.Pozicija = " +
                   QString::number(pozicija));
     q.Open();
     if (!q.IsEmpty() &&
         framework::AskYesNo("POZOR!\r\n\r\nZa ovaj račun je već izabran poslovni partner:\r\n\r\n" +
-                            q.FieldByName("Naziv1").AsString() + "\r\n" + q.FieldByName("Naziv2").AsString() +
-                            "\r\n" + q.FieldByName("Mjesto").AsString() + "\r\n" + "\r\n" +
+                            q.FieldByName("PoslovniPartnerNaziv1").AsString() + "\r\n" +
+                            q.FieldByName("PoslovniPartnerNaziv2").AsString() + "\r\n" +
+                            q.FieldByName("PoslovniPartnerMjesto").AsString() + "\r\n" + "\r\n" +
                             "Želite izabrati novog poslovnog partnera?") != QMessageBox::Yes)
         return;
     try {

@@ -6,6 +6,7 @@
 
 #include "pos/Modul.h"
 #include "pos/naplata/TfrmPOSKnjizenjeNacinPlacanjaNovo.h"
+#include "pos/sale/IspisNarudzbenica.h"
 #include "pos/sale/TfrmIzborPOSSmjeneIDatuma.h"
 #include "pos/sale/UslugeProdaje.h"
 
@@ -16,18 +17,22 @@
 #include "framework/TDBGrid.h"
 #include "framework/TfrmPorukaInput.h"
 #include "framework/TfrmPorukaInputBroj.h"
+#include "framework/report/ReportEnvironment.h"
 #include "net/FisValidacijaKupca.h"
 #include "platform/ado/TADOQuery.h"
 #include "pos/dijalozi/TfrmPOSKnjizenjeNapomena.h"
 #include "pos/dijalozi/TfrmPOSKnjizenjeUnos.h"
 #include "pos/dijalozi/TfrmPOSKnjizenjeUnosPoslovnogPartneraZaR1R2.h"
 #include "pos/dijalozi/TfrmPOSPozicijeIzborNovo.h"
+#include "shell/RawPrint.h"
 #include "testsupport/ScriptedDialogs.h"
 #include "testsupport/SlikeProzora.h"
 #include "testsupport/TestDatabase.h"
+#include "testsupport/fakes/FakeRawPrinter.h"
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDir>
 #include <QJsonDocument>
 #include <QLabel>
 #include <QLineEdit>
@@ -35,6 +40,7 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QToolButton>
 #include <gtest/gtest.h>
 #include <memory>
@@ -419,6 +425,41 @@ TEST_F(ZaslonProdaje, FloorPlanNoteAndBuyerDialogsWorkOnTheCurrentPositionAndIte
                   .toString(),
               "Obrt Lovro 69876543214");
     EXPECT_TRUE(c.ExecuteScalar("SELECT Opis1 FROM " + b.t.Zaglavlja + " WHERE Pozicija = 1").isNull());
+
+    // A position that has its partner already: the cashier is asked first, and "No" keeps it
+    // without opening the buyer dialog.
+    const QString partner =
+        id(c, "INSERT INTO PoslovniPartneri (Naziv1, Naziv2, Mjesto) VALUES ('Obrt Lovro', "
+              "'vl. Lovro Kos', 'Osijek')");
+    c.Execute("UPDATE " + b.t.Zaglavlja + " SET PoslovniPartnerID = " + g(partner) + " WHERE Pozicija = 2");
+    const int prikazano = dijalozi.shown().size();
+    dijalozi.answer(QMessageBox::No, "POZOR!\r\n\r\nZa ovaj račun je već izabran poslovni partner:\r\n\r\n"
+                                     "Obrt Lovro\r\nvl. Lovro Kos\r\nOsijek\r\n\r\nŽelite izabrati novog "
+                                     "poslovnog partnera?");
+    f->mnuBtnUnosPoslovnogPartneraZaR1R2racune->click();
+    EXPECT_EQ(dijalozi.shown().size(), prikazano + 1);
+    EXPECT_EQ(dijalozi.pendingAnswers(), 0);
+
+    // A price list chosen in the floor plan is applied, and a till that returns to the sales
+    // list after each receipt reminds the cashier of it.
+    c.Execute("UPDATE POSBlagajnaPozicije SET stInitCjenik = 1 WHERE stName = 'stol1'");
+    c.Execute("UPDATE POSBlagajnaBlagajne SET PoIzdavanjuPosRacunaVratiNaProdajniCjenik = 1 WHERE ID = " +
+              g(b.blagajna));
+    dijalozi.onShownDialog([](QDialog& d) {
+        auto* izbor = dynamic_cast<pos::TfrmPOSPozicijeIzborNovo*>(&d);
+        ASSERT_TRUE(izbor);
+        izbor->KontrolaDblClick(izbor->PanelStola("stol1"));
+    });
+    dijalozi.answer(QMessageBox::Ok, "POZOR!\r\nKoristite cjenik Akcijska!");
+    tipka(*f, Qt::Key_F4);
+    EXPECT_EQ(dijalozi.pendingAnswers(), 0);
+    EXPECT_EQ(f->pozicija, 1);
+    EXPECT_EQ(f->cbNacinObracuna->currentIndex(), 1);
+    c.Execute("UPDATE POSBlagajnaBlagajne SET PoIzdavanjuPosRacunaVratiNaProdajniCjenik = 0 WHERE ID = " +
+              g(b.blagajna));
+    EXPECT_TRUE(c.ExecuteScalar("SELECT PoslovniPartnerID = " + g(partner) + " FROM " + b.t.Zaglavlja +
+                                " WHERE Pozicija = 2")
+                    .toBool());
     c.Execute("DELETE FROM POSBlagajnaPozicije");
 }
 
@@ -987,13 +1028,14 @@ TEST_F(ZaslonProdaje, OrdersGoToTheKitchenAndTheBarOnceAndStayWhenThePrintingIsM
 
     // Without the till's printing the cashier is told, and the new cake stays unsent for the
     // next try when the position is left with F4 (the chooser then cancelled).
-    u.IspisiNarudzbenicu = [](const pos::Narudzbenica&) {
-        throw std::runtime_error(pos::kIspisNarudzbeniceNijeDostupan);
+    const char* nijeIspisano = "Printer kuhinje nije dostupan.";
+    u.IspisiNarudzbenicu = [nijeIspisano](const pos::Narudzbenica&) {
+        throw std::runtime_error(nijeIspisano);
     };
     pritisni(gumbRobe(*f, "Torta"));
     dijalozi.onDialog([](QDialog&) { return int(QDialog::Rejected); });
     tipka(*f, Qt::Key_F4);
-    EXPECT_EQ(dijalozi.lastText(), pos::kIspisNarudzbeniceNijeDostupan);
+    EXPECT_EQ(dijalozi.lastText(), nijeIspisano);
     EXPECT_EQ(poslano(), (QStringList{"True", "True", "False"}));
     u.IspisiNarudzbenicu = nullptr;
 }
@@ -1146,6 +1188,111 @@ TEST_F(ZaslonProdaje, AnotherClerkSignsInAndTakesThePositionOverWhenAsked) {
         "Ivo");
     EXPECT_FALSE(f->izbrDjelatnikID.isEmpty());
     EXPECT_NE(f->izbrDjelatnikID, b.djelatnik);
+}
+
+} // namespace
+
+namespace {
+
+// A whole sale at a table as a waiter does it: the table from the floor plan, one item by its
+// button and one by the search box, a quantity changed and an item cancelled, the kitchen slip
+// printed raw on the kitchen printer (a network printer on a TCP port), the receipt closed.
+TEST_F(ZaslonProdaje, AWholeSaleAtATablePrintsTheKitchenSlipAndGoesToThePayment) {
+    testsupport::FakeRawPrinter kuhinja;
+    shell::PostaviRawPrintere({{"Kuhinja", kuhinja.uri()}, {"Blagajna", "/dev/null"}});
+    QTemporaryDir mapa;
+    QDir().mkpath(mapa.filePath("izvjestaji"));
+    framework::ReportEnvironment& env = framework::reportEnvironment();
+    const framework::ReportEnvironment staro = env;
+    env.programFolder = mapa.path() + "/";
+    env.userName = "ana";
+    env.connection = &c;
+    c.Execute("DELETE FROM POSBlagajnaPozicije");
+    for (int p : {1, 2})
+        c.Execute(
+            QString("INSERT INTO POSBlagajnaPozicije (prName, prOznaka, stName, stOznaka, stLeft, stTop, "
+                    "stWidth, stHeight) VALUES ('soba1', 'Terasa', 'stol%1', %1, %2, 10, 80, 60)")
+                .arg(p)
+                .arg(p * 100));
+    c.Execute("DELETE FROM POSPrinteri");
+    const QString printer = id(c, "INSERT INTO POSPrinteri (Oznaka, Naziv, NazivPrintera, KodnaStranica, "
+                                  "POSNarudzbenicaKuhinjiZaglavlje, POSNarudzbenicaKuhinjiStavke, "
+                                  "POSNarudzbenicaKuhinjiPodnozje) VALUES (2, 'Kuhinja', 'Kuhinja', '1250', "
+                                  "'NARUDŽBA KUHINJI', '#Rbr# #Roba#[10] #IzlaznaKolicina#', "
+                                  "'UKUPNO: #ukIzlazniIznos#')");
+    c.Execute("UPDATE FakturiranjeRoba SET NarudzbaProizvodnji = 1, POSPrinterNarudzbeKuhinjiID = " +
+              g(printer) + " WHERE Oznaka = '201'");
+    c.Execute("UPDATE POSBlagajnaBlagajne SET NeIspisujNarudzbeniceKuhinji = 0, "
+              "POSNarudzbenicuKuhinjiIspisiKaoHTML = 0, IspisujNarudzbeniceSanku = 0 WHERE ID = " +
+              g(b.blagajna));
+    pos::UslugeProdaje& u = pos::uslugeProdaje();
+    u.DajPrintereRadnogMjesta = [] {
+        pos::PrinteriRadnogMjesta p;
+        p.IndexPosPrintera = 1;
+        p.IndexPosPrinteraKuhinje = 0;
+        p.OznakaPosPrinteraKuhinje = 2;
+        return p;
+    };
+    u.IspisiNarudzbenicu = [this](const pos::Narudzbenica& n) {
+        pos::OkruzenjeNarudzbenica o;
+        o.OznakaPosPrinteraKuhinje = 2;
+        o.RadnaOrganizacijaID = b.ro;
+        pos::IspisiNarudzbenicuNaPrinter(c, n, o);
+    };
+    QList<int> placanje;
+    u.OtvoriNacinPlacanja = [&placanje](pos::TfrmPOSKnjizenjeNovo&, const pos::OtvaranjePlacanja& o) {
+        placanje << o.pozicija;
+    };
+
+    auto f = otvori();
+    ASSERT_FALSE(f->formaPrekinuta) << dijalozi.lastText().toStdString();
+    dijalozi.onShownDialog([](QDialog& d) {
+        auto* izbor = dynamic_cast<pos::TfrmPOSPozicijeIzborNovo*>(&d);
+        ASSERT_TRUE(izbor);
+        izbor->KontrolaDblClick(izbor->PanelStola("stol2"));
+    });
+    tipka(*f, Qt::Key_F4);
+    ASSERT_EQ(f->pozicija, 2);
+
+    pritisni(gumbRobe(*f, "Kava s mlijekom"));
+    f->edtRoba->setText("201");
+    emit f->edtRoba->returnPressed();
+    ASSERT_EQ(b.stavke(2), (QStringList{"1: 1.60", "2: 3.45"}));
+    upisi("2", "Količina:");
+    tipka(*f, Qt::Key_Asterisk);
+    ASSERT_TRUE(f->qTempStavke->Locate("RedniBroj", 1));
+    dijalozi.answer(QMessageBox::Yes, "[Kava s mlijekom]");
+    tipka(*f, Qt::Key_Minus);
+    // Two cakes at 3.45: 6.90.
+    ASSERT_EQ(b.stavke(2), (QStringList{"1: 6.90"}));
+
+    testsupport::SlikaProzora(*f, "pos-prodaja-stol-1024x768.png", QSize(1024, 768));
+    testsupport::SlikaProzora(*f, "pos-prodaja-stol-1920x1080.png", QSize(1920, 1080));
+    f->btnNarudzbenicaKuhinji->click();
+    const QList<QByteArray> poslovi = kuhinja.waitForJobs(1);
+    ASSERT_EQ(poslovi.size(), 1);
+    // Code page 1250 (Ž is 0x8E); the item line: number in 3, name in 10, quantity in 10 with
+    // three decimals; the total right-aligned in 10.
+    EXPECT_EQ(poslovi[0], QByteArray("NARUD\x8E"
+                                     "BA KUHINJI\r\n"
+                                     "  1 Torta           2,000\r\n"
+                                     "UKUPNO:       6,90\r\n"
+                                     "\r\n"));
+    EXPECT_EQ(c.ExecuteScalar("SELECT NarudzbaKuhinji FROM " + b.t.Stavke + " WHERE Pozicija = 2").toInt(),
+              1);
+
+    tipka(*f, Qt::Key_F12);
+    EXPECT_EQ(placanje, QList<int>{2});
+    EXPECT_DOUBLE_EQ(
+        c.ExecuteScalar("SELECT IznosUkupnoPotrazuje FROM " + b.t.Zaglavlja + " WHERE Pozicija = 2")
+            .toDouble(),
+        6.90);
+
+    u.OtvoriNacinPlacanja = nullptr;
+    u.IspisiNarudzbenicu = nullptr;
+    shell::PostaviRawPrintere({});
+    env = staro;
+    c.Execute("DELETE FROM POSBlagajnaPozicije");
 }
 
 } // namespace

@@ -1,0 +1,33 @@
+#include "pos/sale/IspisNarudzbenica.h"
+
+#include "framework/report/ReportEnvironment.h"
+#include "framework/report/ReportWriter.h"
+#include "funkcije/TekstRacuna.h"
+#include "shell/CommonPrint.h"
+
+#include <stdexcept>
+
+namespace pos {
+
+void IspisiNarudzbenicuNaPrinter(ado::TADOConnection& conn, const Narudzbenica& n,
+                                 const OkruzenjeNarudzbenica& o) {
+    const bool tekst = !n.html;
+    framework::RepBegin(0, tekst);
+    try {
+        if (n.vrsta == VrstaNarudzbenice::Kuhinja)
+            IspisiPOSNarudzbenicaKuhinji(conn, o, n.tablicaZaglavlja, n.nazivPrintera, n.pozicija, tekst);
+        else
+            IspisiPOSNarudzbenicaSanku(conn, o, n.tablicaZaglavlja, n.pozicija,
+                                       n.vrsta == VrstaNarudzbenice::Rekapitulacija, tekst);
+        if (n.podnozje)
+            funkcije::IspisiPodnozjeSaldaBlagajne(conn);
+    } catch (...) {
+        framework::RepClose(nullptr, tekst);
+        throw;
+    }
+    framework::RepClose(nullptr, tekst);
+    if (!shell::IspisiDatotekuNaPrinter(framework::reportEnvironment().reportFile(true), n.indexPrintera))
+        throw std::runtime_error("Narudžbenica nije ispisana na printeru.");
+}
+
+} // namespace pos
