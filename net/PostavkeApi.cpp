@@ -88,7 +88,8 @@ TfrmPostavkeApi::TfrmPostavkeApi(QWidget* owner, const QString& modul) : TfrmInh
     auto* vektor = new QWidget;
     auto* lv = new QHBoxLayout(vektor);
     lv->setContentsMargins(0, 0, 0, 0);
-    lv->addWidget(new QLabel(QStringLiteral("Inicijalni vektor potpisa (KeksPay, hex):")));
+    lv->addWidget(
+        new QLabel(QStringLiteral("Inicijalni vektor potpisa (KeksPay, hex) / prefiks proxyja (Teya):")));
     edtVektorPotpisa = new QLineEdit;
     edtVektorPotpisa->setObjectName("edtVektorPotpisa");
     edtVektorPotpisa->setEchoMode(QLineEdit::Password);

@@ -26,7 +26,7 @@ class TeyaTestGumbi : public ::testing::Test {
 protected:
     ado::TADOConnection& c = testsupport::connMain();
     testsupport::ScriptedDialogs seam;
-    testsupport::FakeTeya teya{"klijent-7", "tajna-9", pos::kTeyaProxyPrefiks};
+    testsupport::FakeTeya teya{"klijent-7", "tajna-9", "WlmTy"};
     postest::Blagajna b{c};
     pos::RobaZaStavku kava = b.roba("Kava", 1.60, 25);
 
@@ -35,10 +35,11 @@ protected:
         netio::HttpClient::setDefaultCaFile(teya.server.caFile());
         c.Execute("DELETE FROM PostavkeAPI");
         c.Execute("DELETE FROM PostavkePaymentPOS");
-        c.Execute("INSERT INTO PostavkeAPI (Naziv, ApiRootURL, ApiKorisnickoIme, WebApiKey, ApiLozinka) "
-                  "VALUES ('Teya', '" +
+        c.Execute("INSERT INTO PostavkeAPI (Naziv, ApiRootURL, ApiKorisnickoIme, WebApiKey, ApiLozinka, "
+                  "VektorPotpisa) VALUES ('Teya', '" +
                   teya.server.url() + "', 'S-15', '" + shell::sakrijLozinkuZaPostavke("klijent-7") + "', '" +
-                  shell::sakrijLozinkuZaPostavke("tajna-9") + "')");
+                  shell::sakrijLozinkuZaPostavke("tajna-9") + "', '" +
+                  shell::sakrijLozinkuZaPostavke("WlmTy") + "')");
         ASSERT_TRUE(pos::SpremiTeyaToken(c, "S-15", "tok-123"));
         c.Execute("UPDATE PostavkePaymentPOS SET NazivTerminala = 'TRM00001'");
         c.Execute("UPDATE FakturiranjePoslovneJedinice SET FiskalnaOznakaPJ = 'PP1' WHERE ID = " + g(b.pj));

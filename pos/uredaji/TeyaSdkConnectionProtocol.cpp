@@ -42,8 +42,8 @@ QString New_CIdempotencyKey() {
     return QUuid::createUuid().toString(QUuid::WithBraces).toUpper();
 }
 
-QString Dravik_Encription(const QString& podaci, const QString& xTimestamp) {
-    const QByteArray osnova = (QString::fromLatin1(kTeyaProxyPrefiks) + xTimestamp).left(16).toUtf8();
+QString Dravik_Encription(const QString& podaci, const QString& xTimestamp, const QString& prefiks) {
+    const QByteArray osnova = (prefiks + xTimestamp).left(16).toUtf8();
     return funkcije::SifrirajAES(podaci.toUtf8(), osnova, osnova.left(16));
 }
 
@@ -107,7 +107,8 @@ bool TeyaSdkConnectionInterface::postavi() {
         q.SetConnection(&conn_);
         q.SQL.SetText(
             "SELECT coalesce(ApiRootURL, '') AS ApiRootURL, coalesce(ApiKorisnickoIme, '0') AS Store, "
-            "coalesce(WebApiKey, '') AS WebApiKey, coalesce(ApiLozinka, '') AS ApiLozinka FROM PostavkeAPI "
+            "coalesce(WebApiKey, '') AS WebApiKey, coalesce(ApiLozinka, '') AS ApiLozinka, "
+            "coalesce(VektorPotpisa, '') AS VektorPotpisa FROM PostavkeAPI "
             "WHERE lower(Naziv) = 'teya' ORDER BY ID LIMIT 1");
         q.Open();
         if (q.IsEmpty()) {
@@ -123,6 +124,12 @@ bool TeyaSdkConnectionInterface::postavi() {
         clientId_ = tajna(q.FieldByName("WebApiKey").AsString());
         clientSecret_ = tajna(q.FieldByName("ApiLozinka").AsString());
         proxy_ = root_.contains(QLatin1String("localhost"), Qt::CaseInsensitive);
+        prefiksProxyja_ = tajna(q.FieldByName("VektorPotpisa").AsString()).trimmed();
+        if (proxy_ && prefiksProxyja_.isEmpty()) {
+            framework::ShowMessage(QStringLiteral(
+                "[TeyaSdk] Nedostaje prefiks šifriranja za proxy (Postavke API servera - Teya)."));
+            return false;
+        }
         // The till's terminal as registered at the provider: the token row's terminal name.
         terminalId_ =
             funkcije::TekstIliPrazno(conn_, "SELECT NazivTerminala FROM PostavkePaymentPOS WHERE Oznaka = "
@@ -172,9 +179,9 @@ QString TeyaSdkConnectionInterface::posalji(const QString& akcija, const QJsonOb
         json.remove(QStringLiteral("\r\n"));
         const QString vrijeme =
             QString::number(funkcije::MilisekundeOdUnixEpohe(QDateTime::currentDateTime()));
-        tijelo = QJsonDocument(
-                     QJsonObject{{"data", Dravik_Encription(json, vrijeme).remove(QStringLiteral("\r\n"))},
-                                 {"x-timestamp", vrijeme}})
+        tijelo = QJsonDocument(QJsonObject{{"data", Dravik_Encription(json, vrijeme, prefiksProxyja_)
+                                                        .remove(QStringLiteral("\r\n"))},
+                                           {"x-timestamp", vrijeme}})
                      .toJson(QJsonDocument::Compact);
     }
     return tekst + TSendHttpPost(root_ + putanja, tijelo);

@@ -39,7 +39,7 @@ private:
     int vrijemeCitanja_;
     QString kljuc_;
     QStringList poruke_;
-    QString root_, storeId_, terminalId_, clientId_, clientSecret_, token_;
+    QString root_, storeId_, terminalId_, clientId_, clientSecret_, token_, prefiksProxyja_;
     bool proxy_ = false;
 };
 
@@ -51,9 +51,8 @@ QString DohvatiTeyaToken(ado::TADOConnection& conn, const QString& storeId);
 QString New_CIdempotencyKey();
 
 // The body of a request through the proxy: the text encrypted with AES-128-CBC (PKCS #7)
-// under a key and vector made of the client's prefix and the timestamp, Base64.
-QString Dravik_Encription(const QString& podaci, const QString& xTimestamp);
-// The prefix both ends of the proxy know.
-inline constexpr const char* kTeyaProxyPrefiks = "WlmTy";
+// under a key and vector made of the prefix both ends of the proxy know and the timestamp,
+// Base64. The prefix is a setting (the Teya row's `VektorPotpisa`, scrambled), never built in.
+QString Dravik_Encription(const QString& podaci, const QString& xTimestamp, const QString& prefiks);
 
 } // namespace pos

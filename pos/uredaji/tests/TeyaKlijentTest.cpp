@@ -21,7 +21,7 @@ class TeyaKlijent : public ::testing::Test {
 protected:
     ado::TADOConnection& c = testsupport::connMain();
     testsupport::ScriptedDialogs seam;
-    testsupport::FakeTeya teya{"klijent-7", "tajna-9", kTeyaProxyPrefiks};
+    testsupport::FakeTeya teya{"klijent-7", "tajna-9", "WlmTy"};
     QStringList otvoreno;
 
     void SetUp() override {
@@ -41,10 +41,11 @@ protected:
     }
     void postavke(const QString& root) {
         c.Execute("DELETE FROM PostavkeAPI");
-        c.Execute("INSERT INTO PostavkeAPI (Naziv, ApiRootURL, ApiKorisnickoIme, WebApiKey, ApiLozinka) "
-                  "VALUES ('Teya', '" +
+        c.Execute("INSERT INTO PostavkeAPI (Naziv, ApiRootURL, ApiKorisnickoIme, WebApiKey, ApiLozinka, "
+                  "VektorPotpisa) VALUES ('Teya', '" +
                   root + "', 'S-15', '" + shell::sakrijLozinkuZaPostavke("klijent-7") + "', '" +
-                  shell::sakrijLozinkuZaPostavke("tajna-9") + "')");
+                  shell::sakrijLozinkuZaPostavke("tajna-9") + "', '" +
+                  shell::sakrijLozinkuZaPostavke("WlmTy") + "')");
     }
     TeyaStanje pokreni(const QString& akcija, const QJsonObject& podaci = {}, int citanjeMs = 5000) {
         TeyaStanje s = TeyaStanje::stIdle;
@@ -107,6 +108,18 @@ TEST_F(TeyaKlijent, ThroughTheProxyTheBodyIsEncrypted) {
     EXPECT_TRUE(teya.greske().isEmpty()) << teya.greske().join("; ").toStdString();
 }
 
+// The proxy's prefix is a setting: without it nothing is sent and the cashier is told where to
+// set it.
+TEST_F(TeyaKlijent, ThroughTheProxyWithoutItsPrefixNothingIsSent) {
+    postavke(teya.server.url("localhost"));
+    ASSERT_TRUE(SpremiTeyaToken(c, "S-15", "tok-123"));
+    c.Execute("UPDATE PostavkeAPI SET VektorPotpisa = NULL");
+    EXPECT_EQ(pokreni("payment-requests", placanje()), TeyaStanje::stError);
+    EXPECT_EQ(seam.shown().first().text,
+              "[TeyaSdk] Nedostaje prefiks šifriranja za proxy (Postavke API servera - Teya).");
+    EXPECT_TRUE(teya.server.received().empty());
+}
+
 TEST_F(TeyaKlijent, RefusalsTimeOutsAndBadAnswersWriteNothing) {
     ASSERT_TRUE(SpremiTeyaToken(c, "S-15", "tok-123"));
     c.Execute("UPDATE PostavkePaymentPOS SET NazivTerminala = 'TRM00001'");
@@ -167,5 +180,5 @@ TEST_F(TeyaKlijent, WithoutSettingsOrTokenNothingIsSent) {
 
     // The proxy's cipher: "Abc" under key and vector "WlmTy17000000000".
     // printf Abc | openssl enc -aes-128-cbc -K <hex of the text> -iv <the same> | base64
-    EXPECT_EQ(Dravik_Encription("Abc", "1700000000000"), "gWDUqtbu5shkLZlQbcqMKw==");
+    EXPECT_EQ(Dravik_Encription("Abc", "1700000000000", "WlmTy"), "gWDUqtbu5shkLZlQbcqMKw==");
 }
