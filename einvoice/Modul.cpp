@@ -1,6 +1,7 @@
 #include "einvoice/Modul.h"
 
 #include "einvoice/TfrmPregledERacuna.h"
+#include "einvoice/exchange/NaredbeERacunaDokumenta.h"
 #include "einvoice/exchange/RacunPosrednika.h"
 #include "einvoice/exchange/RegistracijaERacuni.h"
 #include "framework/DialogSeam.h"
@@ -14,6 +15,13 @@ void registriraj(framework::FormRegistry& registar) {
     // The sales document form's "Pregled eRačuna (XML)".
     registar.registerDocumentDialog(QStringLiteral("PregledERacuna"),
                                     [](QWidget& forma, double) { return PrikaziERacunDokumenta(forma); });
+    // Its intermediary commands on the current invoice.
+    registar.registerDocumentDialog(QStringLiteral("ProvjeraIzlaznogPretinca"),
+                                    [](QWidget& forma, double) { return ProvjeraIzlaznogPretincaDokumenta(forma); });
+    registar.registerDocumentDialog(QStringLiteral("DodatnaProvjeraStatusaERacuna"),
+                                    [](QWidget& forma, double) { return DodatnaProvjeraStatusaDokumenta(forma); });
+    registar.registerDocumentDialog(QStringLiteral("UskladaElectronicIDERacuna"),
+                                    [](QWidget& forma, double) { return UskladaElectronicIDDokumenta(forma); });
     // The entity register's "api": the API key of an ePoslovanje account. The form hands over
     // the request body and the intermediary's root as properties and reads the key back.
     registar.registerDocumentDialog(QStringLiteral("DohvatiApiKljucERacuna"), [](QWidget& forma, double) {

@@ -3,6 +3,7 @@
 // rejection dialog, which closes only with a type and a reason.
 
 #include "einvoice/exchange/ERacunPretinac.h"
+#include "einvoice/exchange/NaredbeERacunaDokumenta.h"
 #include "einvoice/exchange/OdbijanjeDokumenta.h"
 #include "einvoice/exchange/PretinacERacuna.h"
 #include "framework/ModalResult.h"
@@ -136,6 +137,34 @@ TEST_F(ERacunPretinacTest, TheBoxListsTheDocumentsOfTheNameNewestFirst) {
     dijalozi.answer(framework::mrYes, "Ažuriraj 15-PJ1-1/2026 račun sa statusom: Prihvaćen");
     box.AzurirajPodatkeERacuna();
     EXPECT_EQ(stupac(nas, "ElectronicID"), "4713");
+}
+
+// The sales form's reconciliation names the document as the intermediary lists it and lists
+// from its date, or from the moment it was written when that lies before its date.
+TEST_F(ERacunPretinacTest, TheReconciliationNamesTheDocumentAndItsPeriod) {
+    const QDateTime sada(QDate(2026, 3, 5), QTime(14, 30));
+    const struct {
+        const char* upisano; // InsertTime
+        QDateTime od;
+    } slucajevi[] = {
+        {"2026-03-02 16:45:00", QDateTime(QDate(2026, 3, 2), QTime(0, 0))},
+        {"2026-02-27 09:10:00", QDateTime(QDate(2026, 2, 27), QTime(9, 10))},
+    };
+    for (const auto& s : slucajevi) {
+        bazaKutije().Execute(QStringLiteral("UPDATE FakturiranjeZaglavlja SET InsertTime = '%1' WHERE ID = '%2'")
+                                 .arg(QString::fromLatin1(s.upisano), nas));
+        const UskladaDokumenta u = PodaciUskladeDokumenta(bazaKutije(), nas, sada);
+        EXPECT_EQ(u.naziv, "15-PJ1-1/2026") << s.upisano;
+        EXPECT_EQ(u.od, s.od) << s.upisano;
+        EXPECT_EQ(u.doVremena, sada);
+    }
+}
+
+// An invoice that was never handed to an intermediary is not asked after.
+TEST_F(ERacunPretinacTest, TheStatusCheckAsksOnlyForASentInvoice) {
+    EXPECT_EQ(ProvjeriDodatniStatusERacuna(bazaKutije(), nas), "eRačun nije poslan iz Welmo-a. ");
+    bazaKutije().Execute("UPDATE FakturiranjeZaglavlja SET DravikElectronicID = 'D-77' WHERE ID = '" + nas + "'");
+    EXPECT_NE(ProvjeriDodatniStatusERacuna(bazaKutije(), nas), "eRačun nije poslan iz Welmo-a. ");
 }
 
 TEST(TfrmERacunOdbijanjeDokumenta, ClosesOnlyWithATypeAndAReason) {

@@ -3,6 +3,7 @@
 #include "fiskal/FiskalnoBrojenje.h"
 #include "framework/Cursor.h"
 #include "framework/FormHelpers.h"
+#include "framework/FormRegistry.h"
 #include "framework/Guard.h"
 #include "framework/Poruke.h"
 #include "framework/RibbonHost.h"
@@ -694,9 +695,32 @@ TfrmFakturiranjeKnjizenje::TfrmFakturiranjeKnjizenje(QWidget* owner, const QStri
     pnlZaglavljaCommand->layout()->addWidget(btnERacun);
     mnuERacun = new QMenu(this);
     mnuSlanjeERacuna = mnuERacun->addAction(QStringLiteral("Slanje eRačuna"));
-    for (const char* naziv :
-         {"Provjera izlaznog pretinca", "Dodatna provjera statusa", "Usklada ElectronicID eRačuna"})
-        mnuERacun->addAction(QString::fromUtf8(naziv));
+    mnuSlanjeERacuna->setStatusTip(QStringLiteral("Pošalji eRačun"));
+    // The intermediary's commands are the e-invoice module's document dialogs, by name; the
+    // inbox listing stays hidden and off here (the registers of incoming e-invoices have it).
+    struct NaredbaERacuna {
+        QAction*& akcija;
+        const char* naziv;
+        const char* savjet;
+        const char* dijalog;
+    };
+    for (const NaredbaERacuna& n :
+         {NaredbaERacuna{mnuERacunInbox, "Ulazni pretinac", "Dolazni dokumenti", ""},
+          NaredbaERacuna{mnuERacunOutbox, "Provjera izlaznog pretinca", "Provjera poslanih dokumenata",
+                         "ProvjeraIzlaznogPretinca"},
+          NaredbaERacuna{mnuERacunProvjeraStatusa, "Dodatna provjera statusa", "Provjera dodatnih statusa",
+                         "DodatnaProvjeraStatusaERacuna"},
+          NaredbaERacuna{mnuDodatnaProvjeraERacuna, "Usklada ElectronicID eRačuna",
+                         "Usklada i uparivanje eRačuna", "UskladaElectronicIDERacuna"}}) {
+        n.akcija = mnuERacun->addAction(QString::fromUtf8(n.naziv));
+        n.akcija->setStatusTip(QString::fromUtf8(n.savjet));
+        n.akcija->setData(QString::fromLatin1(n.dijalog));
+        On(n.akcija, &QAction::triggered, this, [this, d = QString::fromLatin1(n.dijalog)] {
+            setProperty("eRacunPeriodOd", PeriodOdDatuma);
+            Pregledaj(d);
+        });
+    }
+    mnuERacunInbox->setVisible(false);
     // The document's e-invoice as XML, by the e-invoice module's document dialog.
     mnuPregledERacuna = mnuERacun->addAction(QStringLiteral("Pregled eRačuna (XML)"));
     On(mnuPregledERacuna, &QAction::triggered, this, [this] { Pregledaj(QStringLiteral("PregledERacuna")); });
@@ -819,8 +843,12 @@ void TfrmFakturiranjeKnjizenje::FormShow() {
     mnuGenerirajDokumentZaERacun->setEnabled(false);
     mnuGenerirajDokumentZaERacun->setToolTip(RazlogNedostupnostiERacuna());
     mnuGenerirajDokumentZaERacun->setStatusTip(RazlogNedostupnostiERacuna());
+    auto& registarERacuna = framework::FormRegistry::instance();
     for (QAction* a : mnuERacun->actions()) {
         if (a == mnuPregledERacuna)
+            continue;
+        const QString dijalog = a->data().toString();
+        if (!dijalog.isEmpty() && registarERacuna.hasDocumentDialog(dijalog))
             continue;
         a->setEnabled(false);
         a->setToolTip(RazlogNedostupnostiERacuna());

@@ -175,6 +175,10 @@ public:
     QAction* mnuOsvjeziZaglavljeDokumenta;
     QMenu* mnuERacun;
     QAction* mnuSlanjeERacuna;
+    QAction* mnuERacunInbox = nullptr;
+    QAction* mnuERacunOutbox = nullptr;
+    QAction* mnuERacunProvjeraStatusa = nullptr;
+    QAction* mnuDodatnaProvjeraERacuna = nullptr;
     QAction* mnuPregledERacuna;
     ado::TADOQuery* qFilterPoslovneJedinice;
     ado::TADOQuery* qNamjene;
