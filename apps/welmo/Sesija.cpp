@@ -64,6 +64,7 @@
 #include "shell/MdiRegistry.h"
 #include "shell/Modul.h"
 #include "shell/PostavkeIni.h"
+#include "shell/RawPrint.h"
 #include "shell/ProgramskiZapisnik.h"
 #include "shell/SettingsPassword.h"
 #include "shell/TouchKeyboard.h"
@@ -410,6 +411,8 @@ Sesija::Sesija(const QStringList& argumenti, bool pokreniSlijed) {
         QStringLiteral("KW-ERP WELMO %1 je pokrenut").arg(QCoreApplication::applicationVersion()));
     main_ = std::make_unique<shell::TfrmMain>(pokreniSlijed);
     postaviOkvir();
+    // Receipt printers on the network, named in the settings file beside the system's queues.
+    shell::UcitajRawPrintere(shell::putanjaPostavki());
     postaviIzvjestaje();
     postaviDokumente();
     postaviFiskal();

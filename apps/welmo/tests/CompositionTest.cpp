@@ -20,6 +20,7 @@
 #include "shell/IzborAutorizacijaKorisnika.h"
 #include "shell/MdiRegistry.h"
 #include "shell/ProgramskiZapisnik.h"
+#include "shell/RawPrint.h"
 #include "shell/SettingsPassword.h"
 #include "shell/frmOProgramu.h"
 #include "shell/frmPrijava.h"
@@ -119,7 +120,7 @@ protected:
     QList<QWidget*> mdi() { return framework::shellHooks().OtvoreneForme(); }
 
     testsupport::ScriptedDialogs dialogs;
-    Postavke ini;
+    Postavke ini{{{QString::fromUtf8("RawPrinteri/Šank"), "socket://127.0.0.1:9100"}}};
     std::unique_ptr<welmo::Sesija> sesija;
 };
 
@@ -270,6 +271,15 @@ TEST_F(Composition, TheSessionLoadsTheFiscalServiceSettingsAtStartUp) {
     EXPECT_EQ(kwf.SOAPParametri().Timeout, 7000);
     EXPECT_EQ(kwf.SOAPTestParametri().URL, "https://cistest.example.hr/FiskalizacijaServiceTest");
     EXPECT_EQ(kwf.TimeOutStatusa(), 9000);
+}
+
+// Receipt printers on the network are named in the settings file; the till's printer list
+// offers them beside the system's print queues.
+TEST_F(Composition, TheSessionReadsTheRawPrintersOfTheSettingsFile) {
+    bool nadjen = false;
+    for (const shell::RawPrinter& p : shell::PopisPrintera())
+        nadjen = nadjen || (p.name == QString::fromUtf8("Šank") && p.port == "socket://127.0.0.1:9100");
+    EXPECT_TRUE(nadjen);
 }
 
 TEST_F(Composition, ChangeOfEntityWarnsOfItsUnfiscalizedReceipts) {
