@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QDialog>
+#include <QStringList>
+
+#include <optional>
 
 class QGroupBox;
 class QListWidget;
@@ -29,6 +32,9 @@ protected:
 class TfrmIzborPrinteraIzWinListe : public QDialog {
 public:
     explicit TfrmIzborPrinteraIzWinListe(QWidget* Owner);
+    // A list of its own (the till's raw printers beside the system's queues) instead of the
+    // print system's printers.
+    TfrmIzborPrinteraIzWinListe(QWidget* Owner, const QStringList& printeri);
 
     QString FNazivIzabranogWinPrintera;
     QListWidget* lbPrinteri;
@@ -36,6 +42,9 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+
+private:
+    std::optional<QStringList> printeri_;
 };
 
 } // namespace framework

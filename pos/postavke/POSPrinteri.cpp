@@ -10,6 +10,7 @@
 #include "pos/postavke/PredlosciPOS.h"
 #include "pos/postavke/RegistarPOS.h"
 #include "shell/CommonPrint.h"
+#include "shell/RawPrint.h"
 #include "shell/dmMain.h"
 
 #include <QClipboard>
@@ -56,7 +57,10 @@ void POSPrinteriDodaci(TfrmRegistarPOS& forma) {
     izbor->setObjectName("btnIzaberiPrinter");
     QObject::connect(izbor, &QPushButton::clicked, &forma, [&forma] {
         framework::Guard([&forma] {
-            framework::TfrmIzborPrinteraIzWinListe dlg(&forma);
+            QStringList nazivi;
+            for (const shell::RawPrinter& p : shell::PopisPrintera())
+                nazivi << p.name;
+            framework::TfrmIzborPrinteraIzWinListe dlg(&forma, nazivi);
             if (framework::ShowModal(dlg) != QDialog::Accepted || dlg.FNazivIzabranogWinPrintera.isEmpty())
                 return;
             if (!ado::InEditModes(forma.qMain->State()))

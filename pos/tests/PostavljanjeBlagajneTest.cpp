@@ -19,6 +19,7 @@
 #include "framework/ShellHooks.h"
 #include "framework/TDBNavigator.h"
 #include "framework/TfrmPorukaInput.h"
+#include "framework/report/TfrmIzvjestajPrinter.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TField.h"
 #include "shell/RawPrint.h"
@@ -30,6 +31,7 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -125,7 +127,15 @@ TEST_F(PostavljanjeBlagajne, NewTillIsSetUpThroughTheFormsAndOpensForSale) {
         f.dbnPC->Button(framework::nbInsert)->click();
         upisi(f, "Oznaka", "1");
         upisi(f, "Naziv", "Šank");
-        upisi(f, "NazivPrintera", "Šank Epson");
+        // The network printer of the settings is chosen from the list beside the system's queues.
+        seam.onShownDialog([](QDialog& d) {
+            auto& izbor = static_cast<framework::TfrmIzborPrinteraIzWinListe&>(d);
+            const auto nadjeni = izbor.lbPrinteri->findItems("Šank Epson", Qt::MatchExactly);
+            ASSERT_EQ(nadjeni.size(), 1);
+            izbor.lbPrinteri->setCurrentItem(nadjeni.front());
+            izbor.btnIzaberi->click();
+        });
+        f.findChild<QPushButton*>("btnIzaberiPrinter")->click();
         f.findChild<QPushButton*>("btnEpsonPOSRacunPodnozje")->click();
         f.findChild<QPlainTextEdit*>("memPOSRacunStavke")->setPlainText("#Roba#[20]\n#IzlazniIznos#");
         f.findChild<QPushButton*>("btnPregledPOSRacunPodnozje")->click();
