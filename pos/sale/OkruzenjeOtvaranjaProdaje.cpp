@@ -15,6 +15,8 @@
 #include "funkcije/Tablice.h"
 #include "funkcije/TekstBrojDatoteke.h"
 #include "platform/ado/TADOConnection.h"
+#include "platform/ado/TADOQuery.h"
+#include "platform/ado/TField.h"
 #include "shell/PostavkeIni.h"
 
 #include <QLabel>
@@ -132,17 +134,24 @@ ribbon::PrijavaDjelatnika PrijavaDjelatnikaIdentifikatorom(QWidget* owner, ado::
         p.rezultat = 2;
         return p;
     }
-    const QString id = conn.ExecuteScalar("SELECT ID FROM FakturiranjeDjelatnici WHERE Identifikator = " +
-                                          rtl::QuotedStr(dijalog.edtPoruka->text().trimmed()) +
-                                          " AND ISNULL(NijeAktivan, 0) = 0 AND RadnaOrganizacijaID = " +
-                                          KljucIliNull(radnaOrganizacijaID) + " LIMIT 1")
-                           .toString();
+    // The clerks' register is shared by the entities: a clerk written there has no entity, one
+    // tied to an entity signs in only at its tills.
+    ado::TADOQuery q;
+    q.SetConnection(&conn);
+    q.SQL.SetText(QStringLiteral("SELECT ID FROM FakturiranjeDjelatnici WHERE Identifikator = :ident "
+                                 "AND ISNULL(NijeAktivan, 0) = 0 AND (RadnaOrganizacijaID IS NULL OR "
+                                 "RadnaOrganizacijaID = CAST(:ro AS uuid)) ORDER BY RadnaOrganizacijaID LIMIT 1"));
+    q.Parameters.ParamByName(QStringLiteral("ident")).SetValue(dijalog.edtPoruka->text().trimmed());
+    q.Parameters.ParamByName(QStringLiteral("ro"))
+        .SetValue(radnaOrganizacijaID.isEmpty() ? QVariant() : QVariant(radnaOrganizacijaID));
+    q.Open();
+    const QString id = q.IsEmpty() ? QString() : q.FieldByName(QStringLiteral("ID")).AsString();
     if (id.isEmpty()) {
         framework::WarningBox(QStringLiteral("Djelatnik s tim identifikatorom ne postoji."));
         return p; // asked again
     }
     p.rezultat = 1;
-    p.djelatnikID = "{" + id.toUpper() + "}";
+    p.djelatnikID = id.startsWith(QLatin1Char('{')) ? id.toUpper() : "{" + id.toUpper() + "}";
     return p;
 }
 

@@ -132,6 +132,33 @@ TEST_F(OtvaranjeProdaje, PositionsActionSignsTheClerkInAndOpensTheSaleScreen) {
     EXPECT_EQ(zaslon->pozicija, 5);
 }
 
+// The clerks' register writes clerks without an entity: they sign in at every entity's till;
+// a clerk tied to another entity does not, and the identifier is only ever a value.
+TEST_F(OtvaranjeProdaje, TheClerkOfTheRegisterSignsInAndAnotherEntitysClerkDoesNot) {
+    const QString drugi = c.ExecuteScalar("INSERT INTO RadneOrganizacije (Naziv) VALUES ('Druga d.o.o.') "
+                                          "RETURNING ID").toString();
+    c.Execute("INSERT INTO FakturiranjeDjelatnici (Ime, Identifikator) VALUES ('Iz registra', '4711')");
+    c.Execute("INSERT INTO FakturiranjeDjelatnici (RadnaOrganizacijaID, Ime, Identifikator) VALUES ('" + drugi +
+              "', 'Druga blagajna', '4712')");
+    const struct {
+        const char* identifikator;
+        const char* ime; // empty: refused
+    } slucajevi[] = {
+        {"4711", "Iz registra"}, {"4712", ""}, {"11", "Ana"}, {"' OR '1'='1", ""},
+    };
+    for (const auto& s : slucajevi) {
+        prijava(QString::fromUtf8(s.identifikator));
+        const ribbon::PrijavaDjelatnika p = pos::PrijavaDjelatnikaIdentifikatorom(nullptr, c, b.ro);
+        const QString ime =
+            p.djelatnikID.isEmpty()
+                ? QString()
+                : c.ExecuteScalar("SELECT Ime FROM FakturiranjeDjelatnici WHERE ID = '" + p.djelatnikID + "'")
+                      .toString();
+        EXPECT_EQ(ime, QString::fromUtf8(s.ime)) << s.identifikator;
+        EXPECT_EQ(p.rezultat, *s.ime ? 1 : 0) << s.identifikator;
+    }
+}
+
 TEST_F(OtvaranjeProdaje, WithoutATillTheTillIsChosenFromTheEntitysTills) {
     pos::UslugeProdaje& u = pos::uslugeProdaje();
     auto stanje = u.DajStanjeGlavnogProzora;
