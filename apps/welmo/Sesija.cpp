@@ -58,6 +58,7 @@
 #include "sales/pregled/SlanjeERacunaUvida.h"
 #include "sales/servis/Modul.h"
 #include "shell/CommandLine.h"
+#include "shell/CommonPrint.h"
 #include "shell/CommonRights.h"
 #include "shell/IkonaPrograma.h"
 #include "shell/KWFunctions.h"
@@ -530,6 +531,17 @@ void Sesija::postaviIzvjestaje() {
         return funkcije::DajPonistiFooterPrintera(podaci().connMain, vrsta, oznaka);
     };
     env.debugLog = [](const QString& tekst) { shell::FiskalniObjekt->LogAdd(tekst); };
+    // One printer list for every choice and print by index: the receipt printers on the network
+    // named in the settings, then the system's queues; files go out raw to either.
+    env.popisPrintera = [] {
+        QStringList nazivi;
+        for (const shell::RawPrinter& p : shell::PopisPrintera())
+            nazivi << p.name;
+        return nazivi;
+    };
+    env.ispisiDatotekuNaPrinter = [](const QString& datoteka, int indeks) {
+        shell::IspisiDatotekuNaPrinter(datoteka, indeks);
+    };
 }
 
 void Sesija::postaviDokumente() {

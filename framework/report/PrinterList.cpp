@@ -12,6 +12,8 @@
 namespace framework {
 
 QStringList installedPrinters(QString* error) {
+    if (const ReportEnvironment& env = reportEnvironment(); env.popisPrintera)
+        return env.popisPrintera();
     cups_dest_t* dests = nullptr;
     const int count = cupsGetDests2(CUPS_HTTP_DEFAULT, &dests);
     QStringList names;

@@ -5,7 +5,8 @@
 
 namespace framework {
 
-// The printers the print system (CUPS) knows. On failure *error holds the reason.
+// The printers the print system (CUPS) knows, or the environment's printer list when the
+// program gives one. On failure *error holds the reason.
 QStringList installedPrinters(QString* error = nullptr);
 // The default printer, else the first one; empty when there is none.
 QString defaultPrinterName();

@@ -3,6 +3,7 @@
 #include "platform/rtl/Hook.h"
 
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 class QWidget;
@@ -54,6 +55,9 @@ struct ReportEnvironment {
     // Printing a file unchanged (receipt printers) and an HTML file, on a printer by index;
     // unset, through the print system (a choice, not a missing wiring).
     std::function<void(const QString& file, int printerIndex)> ispisiDatotekuNaPrinter;
+    // The printer list those indexes count in (network receipt printers of the settings, then
+    // the print system's queues); unset, the print system's printers alone.
+    std::function<QStringList()> popisPrintera;
     std::function<void(const QString& file, int printerIndex)> ispisiHTMLDatoteku;
     QString smtpCaFile; // trusted certificates of the mail server; empty: the system's store
     bool debugMode = false;

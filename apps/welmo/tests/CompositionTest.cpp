@@ -9,6 +9,7 @@
 #include "framework/ShellHooks.h"
 #include "framework/TfrmInheritZaglavljaStavke.h"
 #include "framework/report/IspisPodataka.h"
+#include "framework/report/PrinterList.h"
 #include "framework/report/ReportEnvironment.h"
 #include "framework/report/TfrmIzvjestaj.h"
 #include "framework/report/TfrmPomoc.h"
@@ -280,6 +281,8 @@ TEST_F(Composition, TheSessionReadsTheRawPrintersOfTheSettingsFile) {
     for (const shell::RawPrinter& p : shell::PopisPrintera())
         nadjen = nadjen || (p.name == QString::fromUtf8("Šank") && p.port == "socket://127.0.0.1:9100");
     EXPECT_TRUE(nadjen);
+    // Every printer choice and print by index counts in that same list.
+    EXPECT_EQ(framework::installedPrinters().value(0), QString::fromUtf8("Šank"));
 }
 
 TEST_F(Composition, ChangeOfEntityWarnsOfItsUnfiscalizedReceipts) {
