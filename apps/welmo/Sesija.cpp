@@ -275,6 +275,9 @@ void postaviProdaju(shell::TfrmMain& glavni) {
         glavni.OznakaPosPrintera = k.OznakaPosPrintera;
         glavni.NazivPosPrintera = k.NazivPosPrintera;
         glavni.IndexPosPrintera = k.IndexPosPrintera;
+        // The receipt prints read the workstation's receipt printer from the report environment.
+        framework::reportEnvironment().oznakaPosPrintera = k.OznakaPosPrintera;
+        framework::reportEnvironment().indexPosPrintera = k.IndexPosPrintera;
         glavni.UvijekIdentificirajDjelatnika = k.UvijekIdentificirajDjelatnika;
         glavni.DefaultPOSBlagajna_UkljuciTouchScreen = k.DefaultPOSBlagajna_UkljuciTouchScreen;
         glavni.DefaultPOSBlagajna_KeybNumPad_zoom = k.DefaultPOSBlagajna_KeybNumPad_zoom;

@@ -17,6 +17,7 @@
 #include "platform/ado/TADOConnection.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TField.h"
+#include "shell/CommonPrint.h"
 #include "shell/PostavkeIni.h"
 
 #include <QLabel>
@@ -101,8 +102,18 @@ ribbon::IzborBlagajne OkruzenjeOtvaranjaProdaje::izaberiBlagajnu(int trenutna) {
     return izbor;
 }
 
-ribbon::PrinterBlagajne OkruzenjeOtvaranjaProdaje::printerBlagajne(int) {
-    return {};
+ribbon::PrinterBlagajne OkruzenjeOtvaranjaProdaje::printerBlagajne(int oznaka) {
+    // The till's receipt printer by its number in the printer register, and where that
+    // printer stands in the workstation's printer list (-1: not installed here).
+    ribbon::PrinterBlagajne p;
+    if (oznaka <= 0)
+        return p;
+    p.naziv = conn_.ExecuteScalar("SELECT NazivPrintera FROM POSPrinteri WHERE Oznaka = " + QString::number(oznaka))
+                  .toString()
+                  .trimmed();
+    if (!p.naziv.isEmpty())
+        p.index = shell::DohvatiIndeksPOSPrintera(p.naziv, QStringLiteral("POS"), false);
+    return p;
 }
 
 bool OkruzenjeOtvaranjaProdaje::FiskProstorZatvoren(const QString& blagajnaID) {

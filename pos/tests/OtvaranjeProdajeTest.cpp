@@ -12,6 +12,7 @@
 #include "framework/RibbonHost.h"
 #include "framework/ShellHooks.h"
 #include "framework/TfrmPorukaInput.h"
+#include "shell/RawPrint.h"
 #include "testsupport/ScriptedDialogs.h"
 #include "testsupport/TestDatabase.h"
 
@@ -157,6 +158,23 @@ TEST_F(OtvaranjeProdaje, TheClerkOfTheRegisterSignsInAndAnotherEntitysClerkDoesN
         EXPECT_EQ(ime, QString::fromUtf8(s.ime)) << s.identifikator;
         EXPECT_EQ(p.rezultat, *s.ime ? 1 : 0) << s.identifikator;
     }
+}
+
+// The till's printer is found by its number in the printer register and its name in the
+// workstation's printer list; a printer not installed here has no index.
+TEST_F(OtvaranjeProdaje, TheTillsPrinterIsFoundInThePrinterList) {
+    shell::PostaviRawPrintere({{"Kuhinja", "socket://127.0.0.1:9101"}, {QString::fromUtf8("Šank Epson"), "socket://127.0.0.1:9100"}});
+    c.Execute("DELETE FROM POSPrinteri WHERE Oznaka IN (7, 8)");
+    c.Execute(QString::fromUtf8("INSERT INTO POSPrinteri (Oznaka, Naziv, NazivPrintera) VALUES (7, 'Šank', 'Šank Epson'), "
+                                "(8, 'Stari', 'Nema ga')"));
+    pos::StanjeGlavnogProzora stanje;
+    pos::OkruzenjeOtvaranjaProdaje okruzenje(c, domacin, stanje);
+    const ribbon::PrinterBlagajne sank = okruzenje.printerBlagajne(7);
+    EXPECT_EQ(sank.naziv, QString::fromUtf8("Šank Epson"));
+    EXPECT_EQ(sank.index, 1);
+    EXPECT_EQ(okruzenje.printerBlagajne(8).index, -1);
+    EXPECT_EQ(okruzenje.printerBlagajne(0).index, -1);
+    shell::PostaviRawPrintere({});
 }
 
 TEST_F(OtvaranjeProdaje, WithoutATillTheTillIsChosenFromTheEntitysTills) {
