@@ -161,6 +161,11 @@ TfrmPOSUvozPodataka::TfrmPOSUvozPodataka(QWidget* owner, ado::TADOConnection& co
     gumbi->addWidget(btnZatvori);
     l->addLayout(gumbi);
 
+    // The names the program's wiring checks reach the form by.
+    rbMjestoFTP->setObjectName(QStringLiteral("rbMjestoFTP"));
+    rbMjestoUSB->setObjectName(QStringLiteral("rbMjestoUSB"));
+    edtMjestoUSB->setObjectName(QStringLiteral("edtMjestoUSB"));
+    btnPokreniUvoz->setObjectName(QStringLiteral("btnPokreniUvoz"));
     framework::On(btnPokreniUvoz, &QPushButton::clicked, this, [this] { btnPokreniUvozClick(); });
     framework::On(btnZatvori, &QPushButton::clicked, this, [this] { close(); });
     framework::On(rbVrstaPOSServer, &QRadioButton::clicked, this, [this] { rbVrstaPOSServerClick(); });

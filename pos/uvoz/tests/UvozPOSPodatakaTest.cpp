@@ -3,13 +3,20 @@
 // connection dies half-way, leaves the database as it was.
 #include "pos/uvoz/UvozPOSPodataka.h"
 
+#include "pos/uvoz/TfrmPOSUvozPodataka.h"
+
 #include "platform/ado/TADOQuery.h"
+#include "platform/rtl/SqlLiteral.h"
 #include "testsupport/ScriptedDialogs.h"
 #include "testsupport/TestDatabase.h"
 
 #include <gtest/gtest.h>
 
+#include <QComboBox>
 #include <QDir>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QUuid>
@@ -326,6 +333,52 @@ TEST_F(UvozPOSPodataka, AnImportWhoseConnectionIsKilledHalfWayLeavesNothing) {
     EXPECT_TRUE(ubijena);
     EXPECT_EQ(stanje(db()), prije);
     EXPECT_EQ(db().ExecuteScalar("SELECT COUNT(*) FROM POSUvezeniPaketi").toInt(), 0);
+}
+
+// The form as the server's clerk uses it: the chosen unit's package from a disk folder.
+TEST_F(UvozPOSPodataka, TheFormImportsTheChosenUnitsPackageFromADiskFolder) {
+    const QString radna = rad.path() + "/radna";
+    QDir().mkpath(radna);
+    if (db().ExecuteScalar("SELECT COUNT(*) FROM PostavkeOpce").toInt() == 0)
+        db().Execute("INSERT INTO PostavkeOpce DEFAULT VALUES");
+    db().Execute("UPDATE PostavkeOpce SET POSDefPutanjaZaPrijenosPodataka = " + rtl::QuotedStr(radna) +
+                 ", POSDefPutanjaZaPrijenosPodatakaUSB = NULL");
+    paket(datotekePaketa());
+    const auto otvori = [&] {
+        auto f = std::make_unique<pos::TfrmPOSUvozPodataka>(nullptr, db(), "saPOS", kRO);
+        f->RunCreate();
+        f->show();
+        return f;
+    };
+    {
+        // Nothing chosen and no server name: both reasons at once, nothing imported.
+        db().Execute("DELETE FROM PostavkeServer");
+        auto f = otvori();
+        EXPECT_EQ(f->edtMjestoUSB->text(), "nedefiniran");
+        f->btnPokreniUvoz->click();
+        EXPECT_TRUE(prikazano("Ne možete nastaviti uvoz iz ovih razloga:\r\n\r\n- Za uvoz podataka mora biti "
+                              "ažuriran naziv SQL servera\r\n    u sekciji Program -> Matični podaci -> Postavke SQL "
+                              "servera\r\n- Niste izabrali poslovnu jedinicu.\r\n"))
+            << poruke().toStdString();
+        db().Execute("INSERT INTO PostavkeServer (Naziv) VALUES ('Server')");
+    }
+    EXPECT_EQ(stanje(db()).zaglavlja, 0);
+    dijalozi.clear();
+    auto f = otvori();
+    f->edtMjestoUSB->setText(izvor.path());
+    EXPECT_TRUE(f->rbMjestoUSB->isChecked()) << "typing the folder chooses the disk";
+    const int i = f->lePoslovnaJedinicaNaziv->findText("Prodavaonica Split");
+    ASSERT_GE(i, 0);
+    f->lePoslovnaJedinicaNaziv->setCurrentIndex(i);
+    f->btnPokreniUvoz->click();
+    EXPECT_TRUE(prikazano("REZULTATI UVOZA:\r\n\r\n- uspio uvoz datoteke: \"saPOS_MP_{...ZIP\"\r\n"))
+        << poruke().toStdString();
+    EXPECT_EQ(stanje(db()), Stanje({1000, 2000, "625625.00", "3000.00"}));
+    EXPECT_EQ(db().ExecuteScalar("SELECT ISNULL(POSUvozTrenutnoAktivan, 0) FROM PostavkeOpce LIMIT 1").toInt(), 0)
+        << "the run's flag is cleared at its end";
+    EXPECT_TRUE(QFileInfo::exists(izvor.path() + "/" + pos::NazivPaketa(pos::VrstaUvoza::SaPOS, "MP", kRO, kPJ)))
+        << "the package on the stick stays";
+    EXPECT_TRUE(QDir(radna).entryList({"*.ADTG", "*.zip"}, QDir::Files).isEmpty());
 }
 
 TEST(UvozPOSPodatakaPravila, TheRunTimeReadsInSecondsUpToAMinuteThenInRoundedMinutes) {
