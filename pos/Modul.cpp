@@ -5,6 +5,7 @@
 #include "framework/ShellHooks.h"
 #include "pos/dijalozi/Dijalozi.h"
 #include "pos/nakon/Registracija.h"
+#include "pos/osoblje/RegistracijaOsoblja.h"
 #include "pos/naplata/Registracija.h"
 #include "pos/postavke/RegistarPOS.h"
 #include "pos/sale/OkruzenjeOtvaranjaProdaje.h"
@@ -26,6 +27,7 @@ void registriraj(framework::FormRegistry& registar) {
     RegistrirajIspravke(registar);
     RegistrirajUredaje(registar);
     RegistrirajUvozPodataka(registar);
+    RegistrirajPrijavuDjelatnika(registar);
     registar.registerForm("TfrmIzborPOSBojaZaInicijalizaciju", [](QWidget* owner,
                                                                   const framework::FormArgs&) {
         if (!shell::dmMain)
