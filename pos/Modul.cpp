@@ -6,6 +6,7 @@
 #include "pos/dijalozi/Dijalozi.h"
 #include "pos/nakon/Registracija.h"
 #include "pos/osoblje/RegistracijaOsoblja.h"
+#include "pos/klasicna/RegistracijaKlasicne.h"
 #include "pos/naplata/Registracija.h"
 #include "pos/postavke/RegistarPOS.h"
 #include "pos/sale/OkruzenjeOtvaranjaProdaje.h"
@@ -90,6 +91,7 @@ void registriraj(framework::FormRegistry& registar) {
         u.SpremiKontekstBlagajne(stanje.kontekst);
     });
     RegistrirajNaplatu();
+    PostaviUslugeKlasicneProdaje();
     // The waiters' server comes with its own part; until then the cashier is told that it is
     // not there yet.
     UslugeProdaje& u = uslugeProdaje();
