@@ -163,15 +163,19 @@ TfrmFakturiranjeDodajPrijavuOdjavuDjelatnika::TfrmFakturiranjeDodajPrijavuOdjavu
     gumbi->addWidget(btnOdustani);
     l->addLayout(gumbi);
     framework::On(leDjelatnik, &QComboBox::currentIndexChanged, this, [this] { qMainDjelatnikIDChange(); });
-    framework::On(btnPrijava, &QPushButton::clicked, this, [this] {
-        if (provjeraLozinke())
-            podesiMain(QStringLiteral("Prijava"));
-    });
-    framework::On(btnOdjava, &QPushButton::clicked, this, [this] {
-        if (provjeraLozinke())
-            podesiMain(QStringLiteral("Odjava"));
-    });
+    framework::On(btnPrijava, &QPushButton::clicked, this, [this] { btnPrijavaClick(); });
+    framework::On(btnOdjava, &QPushButton::clicked, this, [this] { btnOdjavaClick(); });
     framework::On(btnOdustani, &QPushButton::clicked, this, [this] { done(framework::mrCancel); });
+}
+
+void TfrmFakturiranjeDodajPrijavuOdjavuDjelatnika::btnPrijavaClick() {
+    if (provjeraLozinke())
+        podesiMain(QStringLiteral("Prijava"));
+}
+
+void TfrmFakturiranjeDodajPrijavuOdjavuDjelatnika::btnOdjavaClick() {
+    if (provjeraLozinke())
+        podesiMain(QStringLiteral("Odjava"));
 }
 
 void TfrmFakturiranjeDodajPrijavuOdjavuDjelatnika::showEvent(QShowEvent* e) {

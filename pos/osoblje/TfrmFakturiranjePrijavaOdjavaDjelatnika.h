@@ -62,6 +62,8 @@ public:
 
     void FormShow();
     void qMainDjelatnikIDChange();
+    void btnPrijavaClick();
+    void btnOdjavaClick();
     bool provjeraLozinke();
     void podesiMain(const QString& status);
     QString djelatnikID() const;

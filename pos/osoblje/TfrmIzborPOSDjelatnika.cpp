@@ -73,23 +73,35 @@ TfrmIzborPOSDjelatnika::TfrmIzborPOSDjelatnika(QWidget* owner, ado::TADOConnecti
     gumbi->addWidget(btnPotvrdi);
     gumbi->addWidget(btnZatvori);
     l->addLayout(gumbi);
-    for (QRadioButton* b : {rbRucnaIdentifikacija, rbMagnetnaIdentifikacija})
-        framework::On(b, &QRadioButton::clicked, this, [this] { edtIdentifikator->setFocus(); });
+    framework::On(rbRucnaIdentifikacija, &QRadioButton::clicked, this, [this] { rbRucnaIdentifikacijaClick(); });
+    framework::On(rbMagnetnaIdentifikacija, &QRadioButton::clicked, this, [this] { rbMagnetnaIdentifikacijaClick(); });
     framework::On(btnPotvrdi, &QPushButton::clicked, this, [this] { btnPotvrdiClick(); });
     framework::On(btnZatvori, &QPushButton::clicked, this, [this] {
         flagESC = false;
         DefaultFakturiraDjelatnikID.clear();
         done(framework::mrCancel);
     });
-    framework::On(btnPrijavaDjelatnika, &QPushButton::clicked, this, [this] {
-        PrijavaOdjavaDjelatnika(true);
-        edtIdentifikator->setFocus();
-    });
-    framework::On(btnOdjavaDjelatnika, &QPushButton::clicked, this, [this] {
-        PrijavaOdjavaDjelatnika(false);
-        edtIdentifikator->setFocus();
-    });
+    framework::On(btnPrijavaDjelatnika, &QPushButton::clicked, this, [this] { btnPrijavaDjelatnikaClick(); });
+    framework::On(btnOdjavaDjelatnika, &QPushButton::clicked, this, [this] { btnOdjavaDjelatnikaClick(); });
     framework::On(edtIdentifikator, &QLineEdit::textChanged, this, [this] { edtIdentifikatorChange(); });
+}
+
+void TfrmIzborPOSDjelatnika::btnPrijavaDjelatnikaClick() {
+    PrijavaOdjavaDjelatnika(true);
+    edtIdentifikator->setFocus();
+}
+
+void TfrmIzborPOSDjelatnika::btnOdjavaDjelatnikaClick() {
+    PrijavaOdjavaDjelatnika(false);
+    edtIdentifikator->setFocus();
+}
+
+void TfrmIzborPOSDjelatnika::rbRucnaIdentifikacijaClick() {
+    edtIdentifikator->setFocus();
+}
+
+void TfrmIzborPOSDjelatnika::rbMagnetnaIdentifikacijaClick() {
+    edtIdentifikator->setFocus();
 }
 
 void TfrmIzborPOSDjelatnika::showEvent(QShowEvent* e) {
@@ -135,19 +147,28 @@ void TfrmIzborPOSDjelatnika::FormShow() {
     if (InicijalnoUkljuciMagnetniIdentifikator)
         rbMagnetnaIdentifikacija->setChecked(true);
     edtIdentifikator->setFocus();
-    samoPrijavljeni_ = prijava_.SamoPrijavljeni();
-    if (samoPrijavljeni_) {
-        osvjeziPrijavljene();
-        gbPrijavljeni->show();
-        for (QPushButton* b : {btnPrijavaDjelatnika, btnOdjavaDjelatnika}) {
-            b->show();
-            b->setEnabled(true);
+    try {
+        samoPrijavljeni_ = prijava_.SamoPrijavljeni();
+        if (samoPrijavljeni_) {
+            osvjeziPrijavljene();
+            gbPrijavljeni->show();
+            for (QPushButton* b : {btnPrijavaDjelatnika, btnOdjavaDjelatnika}) {
+                b->show();
+                b->setEnabled(true);
+            }
+        } else {
+            gbPrijavljeni->hide();
+            adjustSize();
         }
-    } else {
-        gbPrijavljeni->hide();
-        adjustSize();
+    } catch (const std::exception& e) {
+        framework::ShowMessage(QStringLiteral("Greška u FormShow IzborPOSDjelatnika - postavka sučelja:\r\n") +
+                               QString::fromUtf8(e.what()));
     }
-    najduljiIdentifikator_ = prijava_.NajduljiIdentifikator();
+    try {
+        najduljiIdentifikator_ = prijava_.NajduljiIdentifikator();
+    } catch (const std::exception& e) {
+        framework::ShowMessage(QStringLiteral("Neuspješan dohvat djelatnika\r\n\r\n") + QString::fromUtf8(e.what()));
+    }
 }
 
 void TfrmIzborPOSDjelatnika::edtIdentifikatorChange() {
@@ -175,7 +196,17 @@ void TfrmIzborPOSDjelatnika::btnPotvrdiClick() {
         odbij(QStringLiteral("Nema djelatnika s upisanim identifikatorom."), QStringLiteral("Neispravan identifikator."));
         return;
     }
-    if (samoPrijavljeni_ && !prijava_.ImaOtvorenuPrijavu(d.ID)) {
+    bool prijavljen = true;
+    if (samoPrijavljeni_) {
+        try {
+            prijavljen = prijava_.ImaOtvorenuPrijavu(d.ID);
+        } catch (const std::exception& e) {
+            framework::ShowMessage(QStringLiteral("Greška u btnPotvrdi IzborPOSDjelatnika - prijavljeni djelatnici:\r\n") +
+                                   QString::fromUtf8(e.what()));
+            prijavljen = false;
+        }
+    }
+    if (!prijavljen) {
         odbij(QString(), QStringLiteral("Djelatnik nije prijavljen. Morate se prijaviti kako bi mogli ući u blagajnu!"));
         return;
     }

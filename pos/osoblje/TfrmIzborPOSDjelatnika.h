@@ -31,6 +31,10 @@ public:
     void btnPotvrdiClick();
     void edtIdentifikatorChange();
     bool PrijavaOdjavaDjelatnika(bool prijava);
+    void btnPrijavaDjelatnikaClick();
+    void btnOdjavaDjelatnikaClick();
+    void rbRucnaIdentifikacijaClick();
+    void rbMagnetnaIdentifikacijaClick();
 
     QLineEdit* edtIdentifikator;
     QRadioButton* rbRucnaIdentifikacija;

@@ -22,6 +22,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -99,10 +100,14 @@ TfrmPOSUvozPodataka::TfrmPOSUvozPodataka(QWidget* owner, ado::TADOConnection& co
     edtZipDatoteka = new QLineEdit(gboxMape);
     labRONaziv = new QLabel(gboxMape);
     labPJNaziv = new QLabel(gboxMape);
+    btnMapaLokalna = new QPushButton(QStringLiteral("..."), gboxMape);
+    btnZipDatoteka = new QPushButton(QStringLiteral("..."), gboxMape);
     gm->addWidget(new QLabel(QStringLiteral("Lokalna mapa:"), gboxMape), 0, 0);
     gm->addWidget(edtMapaLokalna, 0, 1);
+    gm->addWidget(btnMapaLokalna, 0, 2);
     gm->addWidget(new QLabel(QStringLiteral("ZIP datoteka:"), gboxMape), 1, 0);
     gm->addWidget(edtZipDatoteka, 1, 1);
+    gm->addWidget(btnZipDatoteka, 1, 2);
     gm->addWidget(labRONaziv, 2, 1);
     gm->addWidget(labPJNaziv, 3, 1);
     gboxMape->hide();
@@ -166,6 +171,8 @@ TfrmPOSUvozPodataka::TfrmPOSUvozPodataka(QWidget* owner, ado::TADOConnection& co
     rbMjestoUSB->setObjectName(QStringLiteral("rbMjestoUSB"));
     edtMjestoUSB->setObjectName(QStringLiteral("edtMjestoUSB"));
     btnPokreniUvoz->setObjectName(QStringLiteral("btnPokreniUvoz"));
+    framework::On(btnZipDatoteka, &QPushButton::clicked, this, [this] { btnZipDatotekaClick(); });
+    framework::On(btnMapaLokalna, &QPushButton::clicked, this, [this] { btnMapaLokalnaClick(); });
     framework::On(btnPokreniUvoz, &QPushButton::clicked, this, [this] { btnPokreniUvozClick(); });
     framework::On(btnZatvori, &QPushButton::clicked, this, [this] { close(); });
     framework::On(rbVrstaPOSServer, &QRadioButton::clicked, this, [this] { rbVrstaPOSServerClick(); });
@@ -372,6 +379,45 @@ void TfrmPOSUvozPodataka::OcitajNazivROiPJ() {
         if (!q.IsEmpty() && q.FindField(QStringLiteral("Naziv")))
             labela->setText(prefiks + q.FieldByName(QStringLiteral("Naziv")).AsString());
     }
+}
+
+void TfrmPOSUvozPodataka::btnMapaLokalnaClick() {
+    const QString mapa = QFileDialog::getExistingDirectory(this, QStringLiteral("Izbor mape"), shell::PutanjaPrograma());
+    if (mapa.isEmpty())
+        return;
+    edtMapaLokalna->setText(saKosomCrtom(mapa));
+    ProvjeriIzborDatoteke();
+}
+
+void TfrmPOSUvozPodataka::btnZipDatotekaClick() {
+    const QString zip = QFileDialog::getOpenFileName(this, QStringLiteral("Otvaranje ZIP datoteke za uvoz podataka"),
+                                                     shell::PutanjaPrograma(), QStringLiteral("ZIP datoteke (*.zip)"));
+    if (zip.isEmpty())
+        return;
+    edtZipDatoteka->setText(zip);
+    ProvjeriIzborDatoteke();
+}
+
+void TfrmPOSUvozPodataka::ProvjeriIzborDatoteke() {
+    if (edtZipDatoteka->text().trimmed().isEmpty()) {
+        framework::ShowMessage(QStringLiteral("Niste izabrali ZIP datoteku"));
+        edtZipDatoteka->setFocus();
+        return;
+    }
+    if (edtMapaLokalna->text().trimmed().isEmpty()) {
+        framework::ShowMessage(QStringLiteral("Niste izabrali lokalnu mapu za raspakiranje podataka"));
+        edtMapaLokalna->setFocus();
+        return;
+    }
+    if (QDir(QFileInfo(edtZipDatoteka->text().trimmed()).absolutePath()) == QDir(edtMapaLokalna->text().trimmed())) {
+        framework::ShowMessage(QStringLiteral("Lokalna mapa za raspakiranje podataka\r\nmora biti različita od mape u "
+                                              "kojoj se nalazi ZIP datoteka!"));
+        edtMapaLokalna->clear();
+        edtMapaLokalna->setFocus();
+        return;
+    }
+    formatDatoteke = rbFormatXML->isChecked() ? QStringLiteral("XML") : QStringLiteral("ADTG");
+    OcitajNazivROiPJ();
 }
 
 QString TfrmPOSUvozPodataka::radnaMapa() const {

@@ -41,6 +41,10 @@ public:
     bool UveziZaPJ(const QString& mapa, const QString& datoteka);
     QString DajDefOznakuUSBMemorije();
     void OcitajNazivROiPJ();
+    // The "..." buttons of the initial load: the ZIP file and the local folder, then the preview.
+    void btnZipDatotekaClick();
+    void btnMapaLokalnaClick();
+    void ProvjeriIzborDatoteke();
     void rbVrstaPOSServerClick();
     void rbVrstaServerPOSClick();
     void rbVrstaServerPOSpraznaClick();
@@ -66,6 +70,8 @@ public:
     QGroupBox* gboxMape;
     QLineEdit* edtMapaLokalna;
     QLineEdit* edtZipDatoteka;
+    QPushButton* btnZipDatoteka;
+    QPushButton* btnMapaLokalna;
     QLabel* labRONaziv;
     QLabel* labPJNaziv;
     QGroupBox* gboxNacinAzuriranja;
