@@ -32,7 +32,8 @@ public:
     bool PostojiFitoVerificiranaRoba() const;
     // Marks every item whose goods are paired with a catalogue product; with exceptions the
     // listed products (and, when given, only with the listed packagings) are left out.
-    void Set_FitoVerifikacija(int oznaka, bool sIznimkama, const QString& packagingIds, const QString& pppIds);
+    void Set_FitoVerifikacija(int oznaka, bool sIznimkama, const QString& packagingIds,
+                              const QString& pppIds);
 
 private:
     QString uvjet(const QString& alias) const;

@@ -6,15 +6,15 @@
 #include "framework/TfrmPorukaInputBroj.h"
 #include "framework/Upit.h"
 #include "funkcije/Tablice.h"
+#include "platform/ado/TADOConnection.h"
+#include "platform/ado/TADOQuery.h"
+#include "platform/rtl/SqlLiteral.h"
 #include "pos/klasicna/FitoProvjereStavki.h"
 #include "pos/osoblje/TfrmIzborPOSDjelatnika.h"
 #include "pos/sale/PopustNaRacunPOS.h"
 #include "pos/sale/TfrmIzborPOSSmjeneIDatuma.h"
 #include "pos/sale/UpisStavke.h"
 #include "pos/sale/UslugeProdaje.h"
-#include "platform/ado/TADOConnection.h"
-#include "platform/ado/TADOQuery.h"
-#include "platform/rtl/SqlLiteral.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -53,17 +53,20 @@ QString GreskaBlagajneKlasicneProdaje(bool nadena, int oznaka, const QString& po
         if (oznaka < 0)
             return QStringLiteral("U pozivu Welmoa neispravno je definiran parametar /POS Blagajna = ") +
                    QString::number(oznaka) + QStringLiteral("\r\n");
-        return QStringLiteral("U matičnim podacima nije definirana POS blagajna s oznakom ") + QString::number(oznaka) +
-               QStringLiteral(".\r\n");
+        return QStringLiteral("U matičnim podacima nije definirana POS blagajna s oznakom ") +
+               QString::number(oznaka) + QStringLiteral(".\r\n");
     }
     QString greska;
     if (poslovnaJedinicaID.isEmpty())
-        greska = QStringLiteral("U matičnim podacima POS blagajne nije definirana inicijalna poslovna jedinica.\r\n");
+        greska = QStringLiteral(
+            "U matičnim podacima POS blagajne nije definirana inicijalna poslovna jedinica.\r\n");
     if (dokumentID.isEmpty())
         greska = QStringLiteral("U matičnim podacima POS blagajne nije definiran inicijalni dokument.\r\n");
-    if (greska.isEmpty() && !dokumentNaKreditID.isEmpty() && dokumentID.compare(dokumentNaKreditID, Qt::CaseInsensitive) == 0)
-        greska = QStringLiteral("U matičnim podacima POS blagajne [sekcija Općenito] inicijalne vrijednosti Knjiži na "
-                                "dokument i Na kredit ne mogu biti iste.\r\n");
+    if (greska.isEmpty() && !dokumentNaKreditID.isEmpty() &&
+        dokumentID.compare(dokumentNaKreditID, Qt::CaseInsensitive) == 0)
+        greska = QStringLiteral(
+            "U matičnim podacima POS blagajne [sekcija Općenito] inicijalne vrijednosti Knjiži na "
+            "dokument i Na kredit ne mogu biti iste.\r\n");
     return greska;
 }
 
@@ -81,8 +84,9 @@ TfrmPOSKnjizenje::TfrmPOSKnjizenje(QWidget* owner, ado::TADOConnection& conn, Po
     traka->addWidget(edtRoba);
     l->addLayout(traka);
     grdRacun = new QTableWidget(0, 5, this);
-    grdRacun->setHorizontalHeaderLabels({QStringLiteral("Naziv"), QStringLiteral("Količina"), QStringLiteral("Cijena"),
-                                         QStringLiteral("Popust %"), QStringLiteral("Iznos")});
+    grdRacun->setHorizontalHeaderLabels({QStringLiteral("Naziv"), QStringLiteral("Količina"),
+                                         QStringLiteral("Cijena"), QStringLiteral("Popust %"),
+                                         QStringLiteral("Iznos")});
     grdRacun->horizontalHeader()->setStretchLastSection(true);
     grdRacun->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grdRacun->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -94,9 +98,8 @@ TfrmPOSKnjizenje::TfrmPOSKnjizenje(QWidget* owner, ado::TADOConnection& conn, Po
     btnPonistiSveStavke = new QPushButton(QStringLiteral("[F10] P&oništi"), this);
     btnIzborDjelatnika = new QPushButton(QStringLiteral("Izbor djelatnika"), this);
     btnNacinPlacanja = new QPushButton(QStringLiteral("Zaključi račun - načini plaćanja (F12)"), this);
-    for (QPushButton* b :
-         {btnUnosRabata, btnUnosKolicine, btnObrisi, btnPonistiSveStavke, btnIzborDjelatnika, btnNacinPlacanja})
-    {
+    for (QPushButton* b : {btnUnosRabata, btnUnosKolicine, btnObrisi, btnPonistiSveStavke, btnIzborDjelatnika,
+                           btnNacinPlacanja}) {
         // Enter belongs to the search box, never to a button of the screen.
         b->setAutoDefault(false);
         dno->addWidget(b);
@@ -142,8 +145,9 @@ void TfrmPOSKnjizenje::FormShow() {
     // The register of the workstation.
     ado::TADOQuery qFilter(nullptr, QStringLiteral("qFilter"));
     qFilter.SetConnection(&conn_);
-    qFilter.SQL.SetText(QStringLiteral("SELECT ID, PoslovnaJedinicaID, DefDokumentFakturiranjaID, DefDokumentNaKreditID "
-                                       "FROM POSBlagajnaBlagajne WHERE RadnaOrganizacijaID = :ro AND Oznaka = :oznaka"));
+    qFilter.SQL.SetText(
+        QStringLiteral("SELECT ID, PoslovnaJedinicaID, DefDokumentFakturiranjaID, DefDokumentNaKreditID "
+                       "FROM POSBlagajnaBlagajne WHERE RadnaOrganizacijaID = :ro AND Oznaka = :oznaka"));
     qFilter.Parameters.ParamByName(QStringLiteral("ro")).SetValue(p_.RadnaOrganizacijaID, ado::ftGuid);
     qFilter.Parameters.ParamByName(QStringLiteral("oznaka")).SetValue(QString::number(p_.DefaultPOSBlagajna));
     qFilter.Open();
@@ -164,8 +168,8 @@ void TfrmPOSKnjizenje::FormShow() {
     if (!FNoviRacun && funkcije::TablicaPostoji(conn_, t_.Zaglavlja)) {
         ado::TADOQuery z(nullptr, QStringLiteral("qTempZaglavlja"));
         z.SetConnection(&conn_);
-        z.SQL.SetText(QStringLiteral("SELECT Datum, PosBlagajnaSmjenaID, PosBlagajnaSmjenaOZNAKA FROM ") + t_.Zaglavlja +
-                      QStringLiteral(" LIMIT 1"));
+        z.SQL.SetText(QStringLiteral("SELECT Datum, PosBlagajnaSmjenaID, PosBlagajnaSmjenaOZNAKA FROM ") +
+                      t_.Zaglavlja + QStringLiteral(" LIMIT 1"));
         z.Open();
         if (!z.IsEmpty() && !z.Fields(0).IsNull() && !z.Fields(1).IsNull()) {
             datum_ = z.Fields(0).AsDateTime().date();
@@ -189,20 +193,24 @@ void TfrmPOSKnjizenje::FormShow() {
         smjenaOznaka_ = d.POSSmjenaOZNAKA;
         uslugeProdaje().SpremiSmjenuIDatum(smjenaOznaka_, datum_);
     }
-    roUSustavuPDV = framework::Skalar(conn_,
-                                      QStringLiteral("SELECT ISNULL(USustavuPDVa, 0) FROM RadneOrganizacije WHERE ID = :ro"),
-                                      {{QStringLiteral("ro"), p_.RadnaOrganizacijaID}})
-                        .toInt() == 1;
-    const QString ime = framework::Skalar(conn_,
-                                          QStringLiteral("SELECT Ime FROM FakturiranjeDjelatnici WHERE ID = :id AND "
-                                                         "ISNULL(NijeAktivan, 0) = 0"),
-                                          {{QStringLiteral("id"), p_.DefaultFakturiraDjelatnikID}})
-                            .toString();
+    roUSustavuPDV =
+        framework::Skalar(
+            conn_, QStringLiteral("SELECT ISNULL(USustavuPDVa, 0) FROM RadneOrganizacije WHERE ID = :ro"),
+            {{QStringLiteral("ro"), p_.RadnaOrganizacijaID}})
+            .toInt() == 1;
+    const QString ime =
+        framework::Skalar(conn_,
+                          QStringLiteral("SELECT Ime FROM FakturiranjeDjelatnici WHERE ID = :id AND "
+                                         "ISNULL(NijeAktivan, 0) = 0"),
+                          {{QStringLiteral("id"), p_.DefaultFakturiraDjelatnikID}})
+            .toString();
     if (FNoviRacun) {
         if (ime.isEmpty()) {
-            prekini(QStringLiteral("Nije moguće locirati djelatnika za izdavanje novog računa.\r\nProvjerite da li je "
-                                   "djelatnik ") +
-                    p_.DefaultFakturiraDjelatnikID + QStringLiteral(" aktivan i s upisanim potrebnim podacima."));
+            prekini(QStringLiteral(
+                        "Nije moguće locirati djelatnika za izdavanje novog računa.\r\nProvjerite da li je "
+                        "djelatnik ") +
+                    p_.DefaultFakturiraDjelatnikID +
+                    QStringLiteral(" aktivan i s upisanim potrebnim podacima."));
             return;
         }
         QStringList greske;
@@ -234,16 +242,19 @@ void TfrmPOSKnjizenje::FormShow() {
 }
 
 double TfrmPOSKnjizenje::IznosUkupno() const {
-    return conn_.ExecuteScalar(QStringLiteral("SELECT COALESCE(SUM(IzlazniIznos), 0) FROM ") + t_.Stavke).toDouble();
+    return conn_.ExecuteScalar(QStringLiteral("SELECT COALESCE(SUM(IzlazniIznos), 0) FROM ") + t_.Stavke)
+        .toDouble();
 }
 
 void TfrmPOSKnjizenje::OsvjeziStavke() {
     const int red = grdRacun->currentRow();
     ado::TADOQuery q(nullptr, QStringLiteral("qTempStavke"));
     q.SetConnection(&conn_);
-    q.SQL.SetText(QStringLiteral("SELECT s.ID, r.Naziv, s.IzlaznaKolicina, s.IzlaznaCijena, s.IzlazniRabatPosto, "
-                                 "s.IzlazniIznos FROM ") +
-                  t_.Stavke + QStringLiteral(" s LEFT JOIN FakturiranjeRoba r ON r.ID = s.RobaID ORDER BY s.RedniBroj"));
+    q.SQL.SetText(
+        QStringLiteral("SELECT s.ID, r.Naziv, s.IzlaznaKolicina, s.IzlaznaCijena, s.IzlazniRabatPosto, "
+                       "s.IzlazniIznos FROM ") +
+        t_.Stavke +
+        QStringLiteral(" s LEFT JOIN FakturiranjeRoba r ON r.ID = s.RobaID ORDER BY s.RedniBroj"));
     q.Open();
     grdRacun->setRowCount(0);
     for (; !q.Eof(); q.Next()) {
@@ -252,10 +263,14 @@ void TfrmPOSKnjizenje::OsvjeziStavke() {
         auto* naziv = new QTableWidgetItem(q.FieldByName("Naziv").AsString());
         naziv->setData(Qt::UserRole, q.FieldByName("ID").AsString());
         grdRacun->setItem(i, 0, naziv);
-        grdRacun->setItem(i, 1, new QTableWidgetItem(iznosKlasicnogRacuna(q.FieldByName("IzlaznaKolicina").AsFloat())));
-        grdRacun->setItem(i, 2, new QTableWidgetItem(iznosKlasicnogRacuna(q.FieldByName("IzlaznaCijena").AsFloat())));
-        grdRacun->setItem(i, 3, new QTableWidgetItem(iznosKlasicnogRacuna(q.FieldByName("IzlazniRabatPosto").AsFloat())));
-        grdRacun->setItem(i, 4, new QTableWidgetItem(iznosKlasicnogRacuna(q.FieldByName("IzlazniIznos").AsFloat())));
+        grdRacun->setItem(
+            i, 1, new QTableWidgetItem(iznosKlasicnogRacuna(q.FieldByName("IzlaznaKolicina").AsFloat())));
+        grdRacun->setItem(
+            i, 2, new QTableWidgetItem(iznosKlasicnogRacuna(q.FieldByName("IzlaznaCijena").AsFloat())));
+        grdRacun->setItem(
+            i, 3, new QTableWidgetItem(iznosKlasicnogRacuna(q.FieldByName("IzlazniRabatPosto").AsFloat())));
+        grdRacun->setItem(
+            i, 4, new QTableWidgetItem(iznosKlasicnogRacuna(q.FieldByName("IzlazniIznos").AsFloat())));
     }
     if (grdRacun->rowCount() > 0)
         grdRacun->setCurrentCell(red >= 0 && red < grdRacun->rowCount() ? red : grdRacun->rowCount() - 1, 0);
@@ -289,27 +304,31 @@ void TfrmPOSKnjizenje::edtRobaTrazi() {
 void TfrmPOSKnjizenje::DodajStavku(double kolicina) {
     edtRoba->clear();
     if (tekucaRoba_ < 0 || tekucaRoba_ >= roba_.size()) {
-        framework::ShowMessage(QStringLiteral("Došlo je do nepredviđene greške u pozicioniranju robe!\r\n\r\nIzađite iz "
-                                              "POS blagajne i ponovo se vratite u nju.\r\nAko se problem bude i dalje "
-                                              "pojavljivao kontaktirajte službu podrške."));
+        framework::ShowMessage(
+            QStringLiteral("Došlo je do nepredviđene greške u pozicioniranju robe!\r\n\r\nIzađite iz "
+                           "POS blagajne i ponovo se vratite u nju.\r\nAko se problem bude i dalje "
+                           "pojavljivao kontaktirajte službu podrške."));
         return;
     }
     const RobaProdaje& r = roba_[tekucaRoba_];
     if (!roUSustavuPDV && r.Porez != 0) {
-        framework::ShowMessage(QStringLiteral("U Poslovnim subjektima na kartici Općenito \r\noznačeno je da niste u "
-                                              "sustavu PDV-a.\r\n\r\nStoga ne možete knjižiti stavku s iskazanim PDV-om."));
+        framework::ShowMessage(
+            QStringLiteral("U Poslovnim subjektima na kartici Općenito \r\noznačeno je da niste u "
+                           "sustavu PDV-a.\r\n\r\nStoga ne možete knjižiti stavku s iskazanim PDV-om."));
         return;
     }
     if (roUSustavuPDV && r.Porez == 0 &&
-        framework::Skalar(conn_,
-                          QStringLiteral("SELECT ISNULL(ProdajaOmoguciPdvNulaKodIzdavanjaRacuna, 0) FROM RadneOrganizacije "
-                                         "WHERE ID = :ro"),
-                          {{QStringLiteral("ro"), p_.RadnaOrganizacijaID}})
+        framework::Skalar(
+            conn_,
+            QStringLiteral("SELECT ISNULL(ProdajaOmoguciPdvNulaKodIzdavanjaRacuna, 0) FROM RadneOrganizacije "
+                           "WHERE ID = :ro"),
+            {{QStringLiteral("ro"), p_.RadnaOrganizacijaID}})
                 .toInt() != 1) {
-        framework::ShowMessage(QStringLiteral(
-            "U Poslovnim subjektima na kartici Općenito \r\noznačeno je da ste u sustavu PDV-a.\r\n\r\nStoga ne možete "
-            "knjižiti stavku bez iskazanog PDV-a\r\nosim ako na kartici Prodaja ne omogućite izdavanje računa s PDV "
-            "stopom 0."));
+        framework::ShowMessage(QStringLiteral("U Poslovnim subjektima na kartici Općenito \r\noznačeno je da "
+                                              "ste u sustavu PDV-a.\r\n\r\nStoga ne možete "
+                                              "knjižiti stavku bez iskazanog PDV-a\r\nosim ako na kartici "
+                                              "Prodaja ne omogućite izdavanje računa s PDV "
+                                              "stopom 0."));
         return;
     }
     QStringList poruke;
@@ -338,7 +357,8 @@ void TfrmPOSKnjizenje::ObrisiStavku() {
         return;
     edtRoba->clear();
     const QString naziv = grdRacun->item(grdRacun->currentRow(), 0)->text();
-    if (framework::AskYesNo(QStringLiteral("Želite obrisati izabranu stavku?\r\n\r\n[") + naziv + ']') != QMessageBox::Yes)
+    if (framework::AskYesNo(QStringLiteral("Želite obrisati izabranu stavku?\r\n\r\n[") + naziv + ']') !=
+        QMessageBox::Yes)
         return;
     UpisStavke(conn_, t_, uvjeti(), kPozicijaKlasicnogRacunaPOS).ObrisiStavku(id);
     grdRacun->setCurrentCell(-1, -1);
@@ -349,7 +369,8 @@ void TfrmPOSKnjizenje::btnPonistiSveStavkeClick() {
     if (grdRacun->rowCount() == 0)
         return;
     if (framework::AskYesNo(p_.korisnik +
-                            QStringLiteral(" - želite li odustati\r\ni poništiti sve upisane stavke?")) != QMessageBox::Yes)
+                            QStringLiteral(" - želite li odustati\r\ni poništiti sve upisane stavke?")) !=
+        QMessageBox::Yes)
         return;
     QString tekst;
     for (int i = 0; i < grdRacun->rowCount(); ++i)
@@ -389,10 +410,11 @@ void TfrmPOSKnjizenje::btnUnosKolicineClick() {
 
 bool TfrmPOSKnjizenje::IzaberiDjelatnika() {
     const bool magnetni =
-        framework::Skalar(conn_,
-                          QStringLiteral("SELECT ISNULL(InicijalnoUkljuciMagnetniIdentifikatorDjelatnika, 0) FROM "
-                                         "POSBlagajnaBlagajne WHERE ID = :id"),
-                          {{QStringLiteral("id"), blagajnaID_}})
+        framework::Skalar(
+            conn_,
+            QStringLiteral("SELECT ISNULL(InicijalnoUkljuciMagnetniIdentifikatorDjelatnika, 0) FROM "
+                           "POSBlagajnaBlagajne WHERE ID = :id"),
+            {{QStringLiteral("id"), blagajnaID_}})
             .toInt() == 1;
     for (;;) {
         TfrmIzborPOSDjelatnika d(this, conn_, p_.RadnaOrganizacijaID);
@@ -402,14 +424,16 @@ bool TfrmPOSKnjizenje::IzaberiDjelatnika() {
             continue;
         if (r != framework::mrOk)
             return false;
-        const QString ime = framework::Skalar(conn_, QStringLiteral("SELECT Ime FROM FakturiranjeDjelatnici WHERE ID = :id"),
-                                              {{QStringLiteral("id"), d.DefaultFakturiraDjelatnikID}})
-                                .toString();
-        framework::Izvrsi(conn_,
-                          QStringLiteral("UPDATE ") + t_.Zaglavlja +
-                              QStringLiteral(" SET FakturiraID = :id, FakturiraIME = :ime WHERE FakturiraID IS DISTINCT "
-                                             "FROM :id"),
-                          {{QStringLiteral("id"), d.DefaultFakturiraDjelatnikID}, {QStringLiteral("ime"), ime}});
+        const QString ime =
+            framework::Skalar(conn_, QStringLiteral("SELECT Ime FROM FakturiranjeDjelatnici WHERE ID = :id"),
+                              {{QStringLiteral("id"), d.DefaultFakturiraDjelatnikID}})
+                .toString();
+        framework::Izvrsi(
+            conn_,
+            QStringLiteral("UPDATE ") + t_.Zaglavlja +
+                QStringLiteral(" SET FakturiraID = :id, FakturiraIME = :ime WHERE FakturiraID IS DISTINCT "
+                               "FROM :id"),
+            {{QStringLiteral("id"), d.DefaultFakturiraDjelatnikID}, {QStringLiteral("ime"), ime}});
         p_.DefaultFakturiraDjelatnikID = d.DefaultFakturiraDjelatnikID;
         return true;
     }
@@ -429,9 +453,12 @@ void TfrmPOSKnjizenje::IzracunajPopust(int kojiPopust, double popustPosto) {
         q.Open();
         const double rabat = RabatIzPopusta(q.FieldByName("IzlaznaCijena").AsFloat(), popustPosto,
                                             q.FieldByName("r1").AsFloat(), q.FieldByName("r2").AsFloat());
-        framework::Izvrsi(conn_, QStringLiteral("UPDATE ") + t_.Stavke + QStringLiteral(" SET PopustPostoNaStavku = :p WHERE ID = :id"),
+        framework::Izvrsi(conn_,
+                          QStringLiteral("UPDATE ") + t_.Stavke +
+                              QStringLiteral(" SET PopustPostoNaStavku = :p WHERE ID = :id"),
                           {{QStringLiteral("p"), popustPosto}, {QStringLiteral("id"), id}});
-        UpisStavke(conn_, t_, uvjeti(), kPozicijaKlasicnogRacunaPOS).PromijeniStavku(id, PromijenjenaKolona::Rabat, rabat);
+        UpisStavke(conn_, t_, uvjeti(), kPozicijaKlasicnogRacunaPOS)
+            .PromijeniStavku(id, PromijenjenaKolona::Rabat, rabat);
     } else {
         PopustNaRacunPOS(conn_, t_, kPozicijaKlasicnogRacunaPOS).Primijeni(kojiPopust, popustPosto);
     }
@@ -444,18 +471,21 @@ bool TfrmPOSKnjizenje::UnosPopustaNaRacun(int kojiPopust) {
                                           : QStringLiteral("POSDozvoliUnosPopust2NaRacun");
     const QString broj = QString::number(kojiPopust);
     if (!u.PravoKorisnika(pravo) &&
-        !u.AutorizirajKorisnika(pravo + QStringLiteral(" = 1"), QString(),
-                                QStringLiteral("Autorizacija korisnika za unos popusta ") + broj + QStringLiteral(" na račun"),
-                                QStringLiteral("Pravo unosa popusta ") + broj + QStringLiteral(" na račun u POS blagajni")))
+        !u.AutorizirajKorisnika(
+            pravo + QStringLiteral(" = 1"), QString(),
+            QStringLiteral("Autorizacija korisnika za unos popusta ") + broj + QStringLiteral(" na račun"),
+            QStringLiteral("Pravo unosa popusta ") + broj + QStringLiteral(" na račun u POS blagajni")))
         return false;
     PopustNaRacunPOS popust(conn_, t_, kPozicijaKlasicnogRacunaPOS);
     if (!popust.ImaStavki())
         return false;
     framework::TfrmPorukaInputBroj d(this);
-    d.setWindowTitle(kojiPopust == 1 ? QStringLiteral("UNOS POPUSTA NA RAČUN") : QStringLiteral("UNOS DODATNOG POPUSTA NA RAČUN"));
+    d.setWindowTitle(kojiPopust == 1 ? QStringLiteral("UNOS POPUSTA NA RAČUN")
+                                     : QStringLiteral("UNOS DODATNOG POPUSTA NA RAČUN"));
     d.labPoruka->setText(kojiPopust == 1 ? QStringLiteral("Postotak popusta na račun:")
                                          : QStringLiteral("Postotak dodatnog popusta:"));
-    d.edtPoruka->setText(kojiPopust == 1 ? QString::number(ProcitajInicijalniPopust(conn_, blagajnaID_).posto) : QStringLiteral("0"));
+    d.edtPoruka->setText(kojiPopust == 1 ? QString::number(ProcitajInicijalniPopust(conn_, blagajnaID_).posto)
+                                         : QStringLiteral("0"));
     if (framework::ShowModal(d) != QDialog::Accepted)
         return false;
     popust.Primijeni(kojiPopust, ProcitajPostotakPopusta(d.edtPoruka->text()));
@@ -469,8 +499,10 @@ void TfrmPOSKnjizenje::InicijalizirajPopust1NaRacun() {
 }
 
 void TfrmPOSKnjizenje::btnNacinPlacanjaClick() {
-    if (FitoProvjereStavki(conn_, t_, p_.RadnaOrganizacijaID, kPozicijaKlasicnogRacunaPOS).PotrebnaFitoVerifikacijaRobe()) {
-        framework::ShowMessage(QStringLiteral("Postoji roba za koju je potrebna fitosanitarna verifikacija."));
+    if (FitoProvjereStavki(conn_, t_, p_.RadnaOrganizacijaID, kPozicijaKlasicnogRacunaPOS)
+            .PotrebnaFitoVerifikacijaRobe()) {
+        framework::ShowMessage(
+            QStringLiteral("Postoji roba za koju je potrebna fitosanitarna verifikacija."));
         return;
     }
     if (grdRacun->rowCount() == 0)
@@ -507,7 +539,8 @@ void TfrmPOSKnjizenje::FormClose(framework::TCloseAction& action) {
     if (formaPrekinuta && !funkcije::TablicaPostoji(conn_, t_.Zaglavlja))
         return;
     // A receipt with items stays for the next opening; an empty one leaves no tables behind.
-    if (funkcije::TablicaPostoji(conn_, t_.Stavke) && funkcije::BrojZapisaUTablici(conn_, t_.Stavke, {}, {}) > 0)
+    if (funkcije::TablicaPostoji(conn_, t_.Stavke) &&
+        funkcije::BrojZapisaUTablici(conn_, t_.Stavke, {}, {}) > 0)
         return;
     for (const QString& t : {t_.StavkeAtributi, t_.StavkeSerijskiBrojevi, t_.Stavke, t_.Zaglavlja})
         funkcije::ObrisiTablicu(conn_, t);

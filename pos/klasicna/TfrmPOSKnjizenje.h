@@ -1,10 +1,10 @@
 #pragma once
 
 #include "framework/TfrmInheritForm.h"
+#include "platform/rtl/Hook.h"
 #include "pos/sale/RobaProdaje.h"
 #include "pos/sale/TempTablice.h"
 #include "pos/sale/TfrmPOSKnjizenjeNovo.h"
-#include "platform/rtl/Hook.h"
 
 #include <QDate>
 
@@ -19,7 +19,8 @@ class TfrmPOSKnjizenje;
 
 // What the classic sale screen hands on: the payment dialog over its receipt.
 struct UslugeKlasicneProdaje {
-    rtl::Hook<void(TfrmPOSKnjizenje& zaslon)> OtvoriNacinPlacanja{"pos::UslugeKlasicneProdaje::OtvoriNacinPlacanja"};
+    rtl::Hook<void(TfrmPOSKnjizenje& zaslon)> OtvoriNacinPlacanja{
+        "pos::UslugeKlasicneProdaje::OtvoriNacinPlacanja"};
 };
 UslugeKlasicneProdaje& uslugeKlasicneProdaje();
 
@@ -35,8 +36,9 @@ QString GreskaBlagajneKlasicneProdaje(bool nadena, int oznaka, const QString& po
 class TfrmPOSKnjizenje : public framework::TfrmInheritForm {
     Q_OBJECT
 public:
-    TfrmPOSKnjizenje(QWidget* owner, ado::TADOConnection& conn, PokretanjeProdaje pokretanje, int InicPozicija,
-                     bool UnosPozicije, const QString& NazivTabliceZaglavlja, bool NoviRacun);
+    TfrmPOSKnjizenje(QWidget* owner, ado::TADOConnection& conn, PokretanjeProdaje pokretanje,
+                     int InicPozicija, bool UnosPozicije, const QString& NazivTabliceZaglavlja,
+                     bool NoviRacun);
 
     void FormShow() override;
     void FormClose(framework::TCloseAction& action) override;

@@ -44,11 +44,13 @@ PrijavaDjelatnika::PrijavaDjelatnika(ado::TADOConnection& conn) : conn_(conn) {}
 QList<DjelatnikPrijave> PrijavaDjelatnika::DjelatniciZaPrijavu() {
     ado::TADOQuery q(nullptr, QStringLiteral("qDjelatnici"));
     q.SetConnection(&conn_);
-    q.SQL.SetText(QStringLiteral("SELECT ID, Naziv, Ime") + kDjelatniciZaPrijavu + QStringLiteral(" ORDER BY Naziv"));
+    q.SQL.SetText(QStringLiteral("SELECT ID, Naziv, Ime") + kDjelatniciZaPrijavu +
+                  QStringLiteral(" ORDER BY Naziv"));
     q.Open();
     QList<DjelatnikPrijave> d;
     for (; !q.Eof(); q.Next())
-        d.append({q.FieldByName("ID").AsString(), q.FieldByName("Naziv").AsString(), q.FieldByName("Ime").AsString()});
+        d.append({q.FieldByName("ID").AsString(), q.FieldByName("Naziv").AsString(),
+                  q.FieldByName("Ime").AsString()});
     return d;
 }
 
@@ -84,12 +86,14 @@ DjelatnikPrijave PrijavaDjelatnika::DjelatnikPoKartici(const QString& kod) {
 
 bool PrijavaDjelatnika::Prijavi(const QString& djelatnikID, const QString& radnaOrganizacijaID) {
     try {
-        framework::Izvrsi(conn_,
-                          QStringLiteral("INSERT INTO FakturiranjePrijavaOdjavaDjelatnika (RadnaOrganizacijaID, "
-                                         "DjelatnikID, Prijava, InsertUser, InsertTime) VALUES (:ro, :dj, getdate(), "
-                                         "current_user, getdate())"),
-                          {{QStringLiteral("ro"), radnaOrganizacijaID.isEmpty() ? QVariant() : QVariant(radnaOrganizacijaID)},
-                           {QStringLiteral("dj"), djelatnikID}});
+        framework::Izvrsi(
+            conn_,
+            QStringLiteral("INSERT INTO FakturiranjePrijavaOdjavaDjelatnika (RadnaOrganizacijaID, "
+                           "DjelatnikID, Prijava, InsertUser, InsertTime) VALUES (:ro, :dj, getdate(), "
+                           "current_user, getdate())"),
+            {{QStringLiteral("ro"),
+              radnaOrganizacijaID.isEmpty() ? QVariant() : QVariant(radnaOrganizacijaID)},
+             {QStringLiteral("dj"), djelatnikID}});
         return true;
     } catch (const ado::EDatabaseError&) {
         return false;
@@ -98,10 +102,11 @@ bool PrijavaDjelatnika::Prijavi(const QString& djelatnikID, const QString& radna
 
 bool PrijavaDjelatnika::Odjavi(const QString& prijavaID) {
     try {
-        return framework::Izvrsi(conn_,
-                                 QStringLiteral("UPDATE FakturiranjePrijavaOdjavaDjelatnika SET Odjava = getdate(), "
-                                                "UpdateUser = current_user, UpdateTime = getdate() WHERE ID = :id"),
-                                 {{QStringLiteral("id"), prijavaID}}) > 0;
+        return framework::Izvrsi(
+                   conn_,
+                   QStringLiteral("UPDATE FakturiranjePrijavaOdjavaDjelatnika SET Odjava = getdate(), "
+                                  "UpdateUser = current_user, UpdateTime = getdate() WHERE ID = :id"),
+                   {{QStringLiteral("id"), prijavaID}}) > 0;
     } catch (const ado::EDatabaseError&) {
         return false;
     }
@@ -120,11 +125,12 @@ QString PrijavaDjelatnika::MagnetniIdentifikator(const QString& kod, const QStri
 QString PrijavaDjelatnika::ProvjeraLozinke(const QString& djelatnikID, const QString& lozinka) {
     if (lozinka.isEmpty())
         return QStringLiteral("Identifikator ne može biti prazan.");
-    const int ista = framework::Skalar(conn_,
-                                       QStringLiteral("SELECT COUNT(*) FROM FakturiranjeDjelatnici WHERE ID = :id AND "
-                                                      "Identifikator = :lozinka"),
-                                       {{QStringLiteral("id"), djelatnikID}, {QStringLiteral("lozinka"), lozinka}})
-                         .toInt();
+    const int ista =
+        framework::Skalar(conn_,
+                          QStringLiteral("SELECT COUNT(*) FROM FakturiranjeDjelatnici WHERE ID = :id AND "
+                                         "Identifikator = :lozinka"),
+                          {{QStringLiteral("id"), djelatnikID}, {QStringLiteral("lozinka"), lozinka}})
+            .toInt();
     return ista > 0 ? QString() : QStringLiteral("Neispravan identifikator.");
 }
 
@@ -132,8 +138,9 @@ DjelatnikPrijave PrijavaDjelatnika::DjelatnikBlagajne(const QString& unos, bool 
     if (unos.isEmpty())
         return {};
     return procitajDjelatnika(conn_,
-                              QStringLiteral("SELECT ID, Naziv, Ime") + kDjelatniciZaBlagajnu + QStringLiteral(" AND ") +
-                                  stupacVjerodajnice(magnetni) + QStringLiteral(" = :unos ORDER BY Naziv LIMIT 1"),
+                              QStringLiteral("SELECT ID, Naziv, Ime") + kDjelatniciZaBlagajnu +
+                                  QStringLiteral(" AND ") + stupacVjerodajnice(magnetni) +
+                                  QStringLiteral(" = :unos ORDER BY Naziv LIMIT 1"),
                               unos);
 }
 
@@ -155,16 +162,17 @@ IshodPrijave PrijavaDjelatnika::PrijavaOdjavaDjelatnika(const QString& unos, boo
     const QString stupac = stupacVjerodajnice(magnetni);
     const QVariant otvorena = framework::Skalar(
         conn_,
-        QStringLiteral("SELECT p.ID FROM FakturiranjePrijavaOdjavaDjelatnika p JOIN FakturiranjeDjelatnici d ON d.ID = "
-                       "p.DjelatnikID WHERE p.Prijava IS NOT NULL AND p.Odjava IS NULL AND d.") +
+        QStringLiteral(
+            "SELECT p.ID FROM FakturiranjePrijavaOdjavaDjelatnika p JOIN FakturiranjeDjelatnici d ON d.ID = "
+            "p.DjelatnikID WHERE p.Prijava IS NOT NULL AND p.Odjava IS NULL AND d.") +
             stupac + QStringLiteral(" = :unos ORDER BY p.Prijava DESC LIMIT 1"),
         {{QStringLiteral("unos"), unos}});
     // Any member with the credential, whether or not he may work at a till.
-    const DjelatnikPrijave d = procitajDjelatnika(
-        conn_,
-        QStringLiteral("SELECT ID, Naziv, Ime FROM FakturiranjeDjelatnici WHERE ") + stupac +
-            QStringLiteral(" = :unos ORDER BY Naziv LIMIT 1"),
-        unos);
+    const DjelatnikPrijave d =
+        procitajDjelatnika(conn_,
+                           QStringLiteral("SELECT ID, Naziv, Ime FROM FakturiranjeDjelatnici WHERE ") +
+                               stupac + QStringLiteral(" = :unos ORDER BY Naziv LIMIT 1"),
+                           unos);
     if (otvorena.isNull()) {
         if (!d.valjan()) {
             r.poruka = QStringLiteral("Neispravan identifikator. ");
@@ -175,7 +183,8 @@ IshodPrijave PrijavaDjelatnika::PrijavaOdjavaDjelatnika(const QString& unos, boo
             return r;
         }
         if (!Prijavi(d.ID, radnaOrganizacijaID)) {
-            r.poruka = QStringLiteral("Greška u IzborPOSDjelatnika - PrijavaOdjavaDjelatnika:\r\nUpis prijave nije uspio.");
+            r.poruka = QStringLiteral(
+                "Greška u IzborPOSDjelatnika - PrijavaOdjavaDjelatnika:\r\nUpis prijave nije uspio.");
             return r;
         }
         r.upisano = true;
@@ -195,14 +204,17 @@ IshodPrijave PrijavaDjelatnika::PrijavaOdjavaDjelatnika(const QString& unos, boo
 }
 
 bool PrijavaDjelatnika::SamoPrijavljeni() {
-    return conn_.ExecuteScalar(QStringLiteral("SELECT ISNULL(IzdavanjeRacunaSamoPrijavljenimDjelatnicima, 0) FROM "
-                                              "PostavkeOpce LIMIT 1"))
+    return conn_
+               .ExecuteScalar(
+                   QStringLiteral("SELECT ISNULL(IzdavanjeRacunaSamoPrijavljenimDjelatnicima, 0) FROM "
+                                  "PostavkeOpce LIMIT 1"))
                .toInt() == 1;
 }
 
 int PrijavaDjelatnika::NajduljiIdentifikator() {
-    return conn_.ExecuteScalar(QStringLiteral("SELECT MAX(LENGTH(Identifikator)) FROM FakturiranjeDjelatnici WHERE "
-                                              "ISNULL(NijeAktivan, 0) = 0"))
+    return conn_
+        .ExecuteScalar(QStringLiteral("SELECT MAX(LENGTH(Identifikator)) FROM FakturiranjeDjelatnici WHERE "
+                                      "ISNULL(NijeAktivan, 0) = 0"))
         .toInt();
 }
 

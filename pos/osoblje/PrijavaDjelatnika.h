@@ -32,9 +32,9 @@ struct OtvorenaPrijava {
 
 // What the identification dialog's sign-in and sign-out buttons did.
 struct IshodPrijave {
-    bool upisano = false;      // a log row was written
-    QString djelatnikID;       // the member the entry named (empty when none or refused)
-    QString poruka;            // the message shown
+    bool upisano = false; // a log row was written
+    QString djelatnikID;  // the member the entry named (empty when none or refused)
+    QString poruka;       // the message shown
 };
 
 class PrijavaDjelatnika {

@@ -19,9 +19,8 @@
 
 namespace pos {
 
-TfrmFakturiranjePrijavaOdjavaDjelatnika::TfrmFakturiranjePrijavaOdjavaDjelatnika(QWidget* owner,
-                                                                                 ado::TADOConnection& conn,
-                                                                                 const QString& radnaOrganizacijaID)
+TfrmFakturiranjePrijavaOdjavaDjelatnika::TfrmFakturiranjePrijavaOdjavaDjelatnika(
+    QWidget* owner, ado::TADOConnection& conn, const QString& radnaOrganizacijaID)
     : framework::TfrmInheritForm(owner), conn_(conn), prijava_(conn), roID_(radnaOrganizacijaID) {
     SetCaption(QStringLiteral("Prijava/odjava djelatnika"));
     auto* l = new QVBoxLayout(this);
@@ -57,7 +56,8 @@ void TfrmFakturiranjePrijavaOdjavaDjelatnika::OsvjeziPrijavljene() {
     grdMain->setRowCount(static_cast<int>(p.size()));
     for (int i = 0; i < p.size(); ++i) {
         grdMain->setItem(i, 0, new QTableWidgetItem(p[i].Naziv));
-        grdMain->setItem(i, 1, new QTableWidgetItem(p[i].Prijava.toString(QStringLiteral("dd.MM.yyyy. HH:mm:ss"))));
+        grdMain->setItem(i, 1,
+                         new QTableWidgetItem(p[i].Prijava.toString(QStringLiteral("dd.MM.yyyy. HH:mm:ss"))));
     }
 }
 
@@ -71,8 +71,9 @@ void TfrmFakturiranjePrijavaOdjavaDjelatnika::FormShow() {
         QTimer::singleShot(0, this, [this] { close(); });
         return;
     }
-    labUputa->setText(QStringLiteral("Za prijavu/odjavu provucite karticu. Ako se ne možete identificirati karticom "
-                                     "kliknite lijevo na Prijava / odjava. "));
+    labUputa->setText(
+        QStringLiteral("Za prijavu/odjavu provucite karticu. Ako se ne možete identificirati karticom "
+                       "kliknite lijevo na Prijava / odjava. "));
 }
 
 void TfrmFakturiranjePrijavaOdjavaDjelatnika::FormKeyPress(QChar& key) {

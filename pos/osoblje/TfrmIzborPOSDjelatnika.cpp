@@ -73,8 +73,10 @@ TfrmIzborPOSDjelatnika::TfrmIzborPOSDjelatnika(QWidget* owner, ado::TADOConnecti
     gumbi->addWidget(btnPotvrdi);
     gumbi->addWidget(btnZatvori);
     l->addLayout(gumbi);
-    framework::On(rbRucnaIdentifikacija, &QRadioButton::clicked, this, [this] { rbRucnaIdentifikacijaClick(); });
-    framework::On(rbMagnetnaIdentifikacija, &QRadioButton::clicked, this, [this] { rbMagnetnaIdentifikacijaClick(); });
+    framework::On(rbRucnaIdentifikacija, &QRadioButton::clicked, this,
+                  [this] { rbRucnaIdentifikacijaClick(); });
+    framework::On(rbMagnetnaIdentifikacija, &QRadioButton::clicked, this,
+                  [this] { rbMagnetnaIdentifikacijaClick(); });
     framework::On(btnPotvrdi, &QPushButton::clicked, this, [this] { btnPotvrdiClick(); });
     framework::On(btnZatvori, &QPushButton::clicked, this, [this] {
         flagESC = false;
@@ -134,13 +136,15 @@ void TfrmIzborPOSDjelatnika::osvjeziPrijavljene() {
 void TfrmIzborPOSDjelatnika::FormShow() {
     flagESC = false;
     DefaultFakturiraDjelatnikID.clear();
-    const int broj = conn_.ExecuteScalar(QStringLiteral(
-                                             "SELECT COUNT(*) FROM FakturiranjeDjelatnici WHERE ISNULL(Identifikator, '') "
-                                             "<> '' AND ISNULL(OIB, '') <> '' AND ISNULL(Oznaka, '') <> '' AND "
-                                             "ISNULL(NijeAktivan, 0) = 0"))
+    const int broj = conn_
+                         .ExecuteScalar(QStringLiteral(
+                             "SELECT COUNT(*) FROM FakturiranjeDjelatnici WHERE ISNULL(Identifikator, '') "
+                             "<> '' AND ISNULL(OIB, '') <> '' AND ISNULL(Oznaka, '') <> '' AND "
+                             "ISNULL(NijeAktivan, 0) = 0"))
                          .toInt();
     if (broj == 0) {
-        framework::ShowMessage(QStringLiteral("Nisu definirani djelatnici za fakturiranje u matičnim podacima."));
+        framework::ShowMessage(
+            QStringLiteral("Nisu definirani djelatnici za fakturiranje u matičnim podacima."));
         QTimer::singleShot(0, this, [this] { done(framework::mrCancel); });
         return;
     }
@@ -161,13 +165,15 @@ void TfrmIzborPOSDjelatnika::FormShow() {
             adjustSize();
         }
     } catch (const std::exception& e) {
-        framework::ShowMessage(QStringLiteral("Greška u FormShow IzborPOSDjelatnika - postavka sučelja:\r\n") +
-                               QString::fromUtf8(e.what()));
+        framework::ShowMessage(
+            QStringLiteral("Greška u FormShow IzborPOSDjelatnika - postavka sučelja:\r\n") +
+            QString::fromUtf8(e.what()));
     }
     try {
         najduljiIdentifikator_ = prijava_.NajduljiIdentifikator();
     } catch (const std::exception& e) {
-        framework::ShowMessage(QStringLiteral("Neuspješan dohvat djelatnika\r\n\r\n") + QString::fromUtf8(e.what()));
+        framework::ShowMessage(QStringLiteral("Neuspješan dohvat djelatnika\r\n\r\n") +
+                               QString::fromUtf8(e.what()));
     }
 }
 
@@ -181,19 +187,21 @@ void TfrmIzborPOSDjelatnika::btnPotvrdiClick() {
     const QString unos = edtIdentifikator->text();
     const auto odbij = [this](const QString& zapis, const QString& poruka) {
         if (!zapis.isEmpty())
-            framework::UpisiAktivnost(kModulIzbora, kFormaIzbora, QStringLiteral("Nije obavljen izbor POS djelatnika"),
-                                      zapis);
+            framework::UpisiAktivnost(kModulIzbora, kFormaIzbora,
+                                      QStringLiteral("Nije obavljen izbor POS djelatnika"), zapis);
         framework::ShowMessage(poruka);
         DefaultFakturiraDjelatnikID.clear();
         done(mrAbort);
     };
     if (unos.isEmpty()) {
-        odbij(QStringLiteral("Nije upisan identifikator djelatnika."), QStringLiteral("Identifikator ne može biti prazan."));
+        odbij(QStringLiteral("Nije upisan identifikator djelatnika."),
+              QStringLiteral("Identifikator ne može biti prazan."));
         return;
     }
     const DjelatnikPrijave d = prijava_.DjelatnikBlagajne(unos, rbMagnetnaIdentifikacija->isChecked());
     if (!d.valjan()) {
-        odbij(QStringLiteral("Nema djelatnika s upisanim identifikatorom."), QStringLiteral("Neispravan identifikator."));
+        odbij(QStringLiteral("Nema djelatnika s upisanim identifikatorom."),
+              QStringLiteral("Neispravan identifikator."));
         return;
     }
     bool prijavljen = true;
@@ -201,13 +209,15 @@ void TfrmIzborPOSDjelatnika::btnPotvrdiClick() {
         try {
             prijavljen = prijava_.ImaOtvorenuPrijavu(d.ID);
         } catch (const std::exception& e) {
-            framework::ShowMessage(QStringLiteral("Greška u btnPotvrdi IzborPOSDjelatnika - prijavljeni djelatnici:\r\n") +
-                                   QString::fromUtf8(e.what()));
+            framework::ShowMessage(
+                QStringLiteral("Greška u btnPotvrdi IzborPOSDjelatnika - prijavljeni djelatnici:\r\n") +
+                QString::fromUtf8(e.what()));
             prijavljen = false;
         }
     }
     if (!prijavljen) {
-        odbij(QString(), QStringLiteral("Djelatnik nije prijavljen. Morate se prijaviti kako bi mogli ući u blagajnu!"));
+        odbij(QString(),
+              QStringLiteral("Djelatnik nije prijavljen. Morate se prijaviti kako bi mogli ući u blagajnu!"));
         return;
     }
     DefaultFakturiraDjelatnikID = d.ID;
@@ -219,8 +229,8 @@ void TfrmIzborPOSDjelatnika::btnPotvrdiClick() {
 bool TfrmIzborPOSDjelatnika::PrijavaOdjavaDjelatnika(bool prijava) {
     if (!samoPrijavljeni_)
         return false;
-    const IshodPrijave r =
-        prijava_.PrijavaOdjavaDjelatnika(edtIdentifikator->text(), rbMagnetnaIdentifikacija->isChecked(), prijava, roID_);
+    const IshodPrijave r = prijava_.PrijavaOdjavaDjelatnika(
+        edtIdentifikator->text(), rbMagnetnaIdentifikacija->isChecked(), prijava, roID_);
     DefaultFakturiraDjelatnikID = r.djelatnikID;
     if (!r.poruka.isEmpty())
         framework::ShowMessage(r.poruka);

@@ -70,8 +70,9 @@ bool OkruzenjeOtvaranjaProdaje::USustavuPDVaNijeOdreden() {
 }
 
 bool OkruzenjeOtvaranjaProdaje::OpasneKemikalije() {
-    return conn_.ExecuteScalar("SELECT ISNULL(OpasneKemikalije, 0) FROM RadneOrganizacije WHERE ID = " +
-                               KljucIliNull(s_.RadnaOrganizacijaID))
+    return conn_
+               .ExecuteScalar("SELECT ISNULL(OpasneKemikalije, 0) FROM RadneOrganizacije WHERE ID = " +
+                              KljucIliNull(s_.RadnaOrganizacijaID))
                .toInt() == 1;
 }
 
@@ -216,7 +217,8 @@ void OkruzenjeOtvaranjaProdaje::otvoriZaslon(ribbon::ZaslonProdaje zaslon, bool 
     p.korisnik = s_.korisnik;
     p.UvijekIdentificirajDjelatnika = s_.kontekst.UvijekIdentificirajDjelatnika;
     if (zaslon == ribbon::ZaslonProdaje::Klasicni) {
-        auto* klasicni = new TfrmPOSKnjizenje(host_.ownerWidget(), conn_, p, inicPozicija, unosPozicije, tablica, noviRacun);
+        auto* klasicni = new TfrmPOSKnjizenje(host_.ownerWidget(), conn_, p, inicPozicija, unosPozicije,
+                                              tablica, noviRacun);
         klasicni->RunCreate();
         host_.OtvoriMDIFormu(klasicni);
         return;

@@ -46,8 +46,9 @@ QString saKosomCrtom(const QString& mapa) {
 }
 
 QString postavkaOpca(ado::TADOConnection& conn, const char* kolona) {
-    return conn.ExecuteScalar(QStringLiteral("SELECT ") + QString::fromLatin1(kolona) +
-                              QStringLiteral(" FROM PostavkeOpce LIMIT 1"))
+    return conn
+        .ExecuteScalar(QStringLiteral("SELECT ") + QString::fromLatin1(kolona) +
+                       QStringLiteral(" FROM PostavkeOpce LIMIT 1"))
         .toString();
 }
 
@@ -66,7 +67,8 @@ TfrmPOSUvozPodataka::TfrmPOSUvozPodataka(QWidget* owner, ado::TADOConnection& co
     pcStranice->addTab(dodatno, QStringLiteral("Dodatno"));
     auto* lo = new QVBoxLayout(osnovno);
 
-    gboxPoslovnaJedinica = new QGroupBox(QStringLiteral("Poslovna jedinica za koju se obavlja uvoz:"), osnovno);
+    gboxPoslovnaJedinica =
+        new QGroupBox(QStringLiteral("Poslovna jedinica za koju se obavlja uvoz:"), osnovno);
     auto* gpj = new QGridLayout(gboxPoslovnaJedinica);
     rbPoslovnaJedinicaSve = new QRadioButton(QStringLiteral("Sve"), gboxPoslovnaJedinica);
     rbPoslovnaJedinicaJedna = new QRadioButton(gboxPoslovnaJedinica);
@@ -143,7 +145,8 @@ TfrmPOSUvozPodataka::TfrmPOSUvozPodataka(QWidget* owner, ado::TADOConnection& co
         return c;
     };
     cbDohvatiSamoZaIDoveIzUvoza = kvacica("Dohvati samo stavke koje su u uvoznoj datoteci", false);
-    cbUkloniStavkeObrisaneNaServeru = kvacica("Ukloni stavke koje su na serveru obrisane a postoje na POS-u", true);
+    cbUkloniStavkeObrisaneNaServeru =
+        kvacica("Ukloni stavke koje su na serveru obrisane a postoje na POS-u", true);
     cbMergeImport = kvacica("Koristi MERGE kod uvoza (ako je isključeno koristi LOCATE)", true);
     cbProknjiziUFinancijsko = kvacica("Proknjiži u financijsko", true);
     cbProknjiziUFinancijskoPrikaziGreske = kvacica("Kod knjiženja u financijsko prikaži poruke", false);
@@ -177,7 +180,8 @@ TfrmPOSUvozPodataka::TfrmPOSUvozPodataka(QWidget* owner, ado::TADOConnection& co
     framework::On(btnZatvori, &QPushButton::clicked, this, [this] { close(); });
     framework::On(rbVrstaPOSServer, &QRadioButton::clicked, this, [this] { rbVrstaPOSServerClick(); });
     framework::On(rbVrstaServerPOS, &QRadioButton::clicked, this, [this] { rbVrstaServerPOSClick(); });
-    framework::On(rbVrstaServerPOSprazna, &QRadioButton::clicked, this, [this] { rbVrstaServerPOSpraznaClick(); });
+    framework::On(rbVrstaServerPOSprazna, &QRadioButton::clicked, this,
+                  [this] { rbVrstaServerPOSpraznaClick(); });
     framework::On(cbProknjiziUFinancijsko, &QCheckBox::toggled, this, [this] { PostaviPrikaziPoruke(); });
     framework::On(btnOsvjeziUSB, &QPushButton::clicked, this, [this] {
         usbPromjenaUtisana_ = true;
@@ -242,13 +246,15 @@ void TfrmPOSUvozPodataka::UcitajPoslovneJedinice() {
         return;
     ado::TADOQuery q;
     q.SetConnection(&conn_);
-    q.SQL.SetText(QStringLiteral("SELECT ID, Naziv, Oznaka, ISNULL(OznakaDatotekeIzvoza, '') AS OznakaDatotekeIzvoza "
-                                 "FROM FakturiranjePoslovneJedinice WHERE RadnaOrganizacijaID = :ro ORDER BY Naziv"));
+    q.SQL.SetText(
+        QStringLiteral("SELECT ID, Naziv, Oznaka, ISNULL(OznakaDatotekeIzvoza, '') AS OznakaDatotekeIzvoza "
+                       "FROM FakturiranjePoslovneJedinice WHERE RadnaOrganizacijaID = :ro ORDER BY Naziv"));
     q.Parameters.ParamByName(QStringLiteral("ro")).SetValue(roID_, ado::ftGuid);
     q.Open();
     for (; !q.Eof(); q.Next()) {
         jedinice_.push_back({q.FieldByName("ID").AsString(), q.FieldByName("Naziv").AsString(),
-                             q.FieldByName("Oznaka").AsString(), q.FieldByName("OznakaDatotekeIzvoza").AsString()});
+                             q.FieldByName("Oznaka").AsString(),
+                             q.FieldByName("OznakaDatotekeIzvoza").AsString()});
         lePoslovnaJedinicaOznaka->addItem(jedinice_.back().Oznaka);
         lePoslovnaJedinicaNaziv->addItem(jedinice_.back().Naziv);
     }
@@ -331,7 +337,8 @@ void TfrmPOSUvozPodataka::rbVrstaServerPOSpraznaClick() {
     rbPoslovnaJedinicaJedna->setChecked(true);
     cbUvozLogina->setEnabled(true);
     cbUvozLogina->setChecked(true);
-    for (QCheckBox* c : {cbDohvatiSamoZaIDoveIzUvoza, cbProknjiziUFinancijsko, cbUkloniStavkeObrisaneNaServeru}) {
+    for (QCheckBox* c :
+         {cbDohvatiSamoZaIDoveIzUvoza, cbProknjiziUFinancijsko, cbUkloniStavkeObrisaneNaServeru}) {
         c->setChecked(false);
         c->setEnabled(false);
     }
@@ -382,7 +389,8 @@ void TfrmPOSUvozPodataka::OcitajNazivROiPJ() {
 }
 
 void TfrmPOSUvozPodataka::btnMapaLokalnaClick() {
-    const QString mapa = QFileDialog::getExistingDirectory(this, QStringLiteral("Izbor mape"), shell::PutanjaPrograma());
+    const QString mapa =
+        QFileDialog::getExistingDirectory(this, QStringLiteral("Izbor mape"), shell::PutanjaPrograma());
     if (mapa.isEmpty())
         return;
     edtMapaLokalna->setText(saKosomCrtom(mapa));
@@ -390,8 +398,9 @@ void TfrmPOSUvozPodataka::btnMapaLokalnaClick() {
 }
 
 void TfrmPOSUvozPodataka::btnZipDatotekaClick() {
-    const QString zip = QFileDialog::getOpenFileName(this, QStringLiteral("Otvaranje ZIP datoteke za uvoz podataka"),
-                                                     shell::PutanjaPrograma(), QStringLiteral("ZIP datoteke (*.zip)"));
+    const QString zip =
+        QFileDialog::getOpenFileName(this, QStringLiteral("Otvaranje ZIP datoteke za uvoz podataka"),
+                                     shell::PutanjaPrograma(), QStringLiteral("ZIP datoteke (*.zip)"));
     if (zip.isEmpty())
         return;
     edtZipDatoteka->setText(zip);
@@ -409,9 +418,11 @@ void TfrmPOSUvozPodataka::ProvjeriIzborDatoteke() {
         edtMapaLokalna->setFocus();
         return;
     }
-    if (QDir(QFileInfo(edtZipDatoteka->text().trimmed()).absolutePath()) == QDir(edtMapaLokalna->text().trimmed())) {
-        framework::ShowMessage(QStringLiteral("Lokalna mapa za raspakiranje podataka\r\nmora biti različita od mape u "
-                                              "kojoj se nalazi ZIP datoteka!"));
+    if (QDir(QFileInfo(edtZipDatoteka->text().trimmed()).absolutePath()) ==
+        QDir(edtMapaLokalna->text().trimmed())) {
+        framework::ShowMessage(
+            QStringLiteral("Lokalna mapa za raspakiranje podataka\r\nmora biti različita od mape u "
+                           "kojoj se nalazi ZIP datoteka!"));
         edtMapaLokalna->clear();
         edtMapaLokalna->setFocus();
         return;
@@ -439,12 +450,14 @@ void TfrmPOSUvozPodataka::btnPokreniUvozClick() {
     const QString prijavljeni = funkcije::PopisPrijavljenihKorisnika(conn_);
     if (!prijavljeni.isEmpty()) {
         if (vrsta == VrstaUvoza::SaPOS) {
-            if (framework::AskYesNo(prijavljeni + QStringLiteral("\r\n\r\nŽelite ipak nastaviti s uvozom?")) !=
+            if (framework::AskYesNo(prijavljeni +
+                                    QStringLiteral("\r\n\r\nŽelite ipak nastaviti s uvozom?")) !=
                 QMessageBox::Yes)
                 return;
         } else {
-            framework::WarningBox(prijavljeni +
-                                  QStringLiteral("\r\n\r\nZa nastavak uvoza navedeni korisnici moraju izaći iz Welmoa."));
+            framework::WarningBox(
+                prijavljeni +
+                QStringLiteral("\r\n\r\nZa nastavak uvoza navedeni korisnici moraju izaći iz Welmoa."));
             return;
         }
     }
@@ -478,12 +491,13 @@ void TfrmPOSUvozPodataka::btnPokreniUvozClick() {
         return;
     }
     pcStranice->setCurrentIndex(0);
-    if (vrsta == VrstaUvoza::NaPOS &&
-        funkcije::BrojOtvorenihPOSFormi() + funkcije::BrojOtvorenihPOSFormiNovo() +
-                funkcije::BrojOtvorenihPOSFormiRadnihNaloga() >
-            0) {
-        if (framework::AskYesNo(QStringLiteral("POZOR!\r\n\r\nPrije uvoza podataka morate zatvoriti POS blagajnu.\r\n\r\n"
-                                               "Želite zatvoriti POS blagajnu?")) != QMessageBox::Yes)
+    if (vrsta == VrstaUvoza::NaPOS && funkcije::BrojOtvorenihPOSFormi() +
+                                              funkcije::BrojOtvorenihPOSFormiNovo() +
+                                              funkcije::BrojOtvorenihPOSFormiRadnihNaloga() >
+                                          0) {
+        if (framework::AskYesNo(
+                QStringLiteral("POZOR!\r\n\r\nPrije uvoza podataka morate zatvoriti POS blagajnu.\r\n\r\n"
+                               "Želite zatvoriti POS blagajnu?")) != QMessageBox::Yes)
             return;
         for (QWidget* w : framework::OtvoreneForme())
             if (w->windowTitle().startsWith(QStringLiteral("POS:")))
@@ -492,7 +506,8 @@ void TfrmPOSUvozPodataka::btnPokreniUvozClick() {
     datumPocetka = QDateTime::currentDateTime();
     try {
         conn_.Execute(QStringLiteral("UPDATE PostavkeOpce SET POSUvozTrenutnoAktivan = 1"));
-        framework::UpisiAktivnost(QStringLiteral("POS"), QStringLiteral("Uvoz podataka"), QStringLiteral("Ažuriranje"),
+        framework::UpisiAktivnost(QStringLiteral("POS"), QStringLiteral("Uvoz podataka"),
+                                  QStringLiteral("Ažuriranje"),
                                   QStringLiteral("PostavkeOpce.POSUvozTrenutnoAktivan = True"));
     } catch (const std::exception&) {
         // The flag only informs other workstations; the run goes on without it.
@@ -515,8 +530,9 @@ void TfrmPOSUvozPodataka::PokreniUvoz() {
         else if (!QFileInfo(zip).isFile())
             poruka = QStringLiteral("Niste izabrali ZIP datoteku za uvoz podataka.");
         else if (QDir(QFileInfo(zip).absolutePath()) == QDir(mapa)) {
-            poruka = QStringLiteral("Lokalna mapa za raspakiranje podataka\r\nmora biti različita od mape u kojoj se "
-                                    "nalazi ZIP datoteka!");
+            poruka = QStringLiteral(
+                "Lokalna mapa za raspakiranje podataka\r\nmora biti različita od mape u kojoj se "
+                "nalazi ZIP datoteka!");
             edtMapaLokalna->clear();
         } else {
             OcitajNazivROiPJ();
@@ -546,7 +562,8 @@ void TfrmPOSUvozPodataka::PokreniUvoz() {
         if (rbPoslovnaJedinicaSve->isChecked())
             for (const PoslovnaJedinica& j : jedinice_)
                 dodaj(j);
-        else if (const int i = lePoslovnaJedinicaNaziv->currentIndex(); i >= 0 && i < static_cast<int>(jedinice_.size()))
+        else if (const int i = lePoslovnaJedinicaNaziv->currentIndex();
+                 i >= 0 && i < static_cast<int>(jedinice_.size()))
             dodaj(jedinice_[static_cast<size_t>(i)]);
     }
     funkcije::ObrisiDatoteke(mapa, QStringLiteral("*.") + formatDatoteke);
@@ -556,7 +573,8 @@ void TfrmPOSUvozPodataka::PokreniUvoz() {
         for (const QString& d : listaDatoteka) {
             if (!QFileInfo(izvor + d).isFile()) {
                 ProgressBox->hide();
-                framework::ShowMessage(QStringLiteral("Na izabranoj lokaciji uvoza ne postoji datoteka:\r\n") + izvor + d);
+                framework::ShowMessage(
+                    QStringLiteral("Na izabranoj lokaciji uvoza ne postoji datoteka:\r\n") + izvor + d);
                 zavrsiStanjeUvoza();
                 return;
             }
@@ -571,7 +589,8 @@ void TfrmPOSUvozPodataka::PokreniUvoz() {
             }
         }
         framework::UpisiAktivnost(QStringLiteral("POS blagajna"), QStringLiteral("Uvoz podataka"),
-                                  QStringLiteral("Prijenos obavljen"), QStringLiteral("Izvor prijenosa: ") + izvor);
+                                  QStringLiteral("Prijenos obavljen"),
+                                  QStringLiteral("Izvor prijenosa: ") + izvor);
     } else if (!listaDatoteka.isEmpty()) {
         net::TfrmFTPPrijenos ftp(this);
         fiskal::TFTPParametri p;
@@ -588,7 +607,8 @@ void TfrmPOSUvozPodataka::PokreniUvoz() {
             // A package that did not arrive counts as missing below.
         }
         framework::UpisiAktivnost(QStringLiteral("POS blagajna"), QStringLiteral("Uvoz podataka"),
-                                  QStringLiteral("Prijenos obavljen"), QStringLiteral("Izvor prijenosa: FTP server"));
+                                  QStringLiteral("Prijenos obavljen"),
+                                  QStringLiteral("Izvor prijenosa: FTP server"));
     }
     for (const QString& d : listaDatoteka) {
         const int64_t velicina = shell::VelicinaDatoteke2(mapa + d);
@@ -599,7 +619,8 @@ void TfrmPOSUvozPodataka::PokreniUvoz() {
         if (velicina < 0)
             continue;
         if (UveziZaPJ(mapa, d))
-            rezultati << QStringLiteral("- uspio uvoz datoteke: \"") + d.left(10) + QStringLiteral("...ZIP\"\r\n");
+            rezultati << QStringLiteral("- uspio uvoz datoteke: \"") + d.left(10) +
+                             QStringLiteral("...ZIP\"\r\n");
         else
             rezultati << QStringLiteral("- NEUSPIO UVOZ:\r\n   \"") + d +
                              QStringLiteral("\"\r\n  * za detalje provjerite log datoteku.\r\n");
@@ -609,8 +630,9 @@ void TfrmPOSUvozPodataka::PokreniUvoz() {
     if (!rezultati.isEmpty())
         framework::ShowMessage(QStringLiteral("REZULTATI UVOZA:\r\n\r\n") + rezultati.join(QString()));
     if (vrsta == VrstaUvoza::NaPOSPrazna && !rezultati.isEmpty() && rezultati.first().startsWith("- uspio")) {
-        framework::WarningBox(QStringLiteral("POZOR!\r\n\r\nNakon uvoza podataka u praznu bazu\r\npotrebno je ponovno "
-                                             "pokrenuti Welmo."));
+        framework::WarningBox(
+            QStringLiteral("POZOR!\r\n\r\nNakon uvoza podataka u praznu bazu\r\npotrebno je ponovno "
+                           "pokrenuti Welmo."));
         shell::PonovoPokreniProgram();
     }
     framework::UpisiAktivnost(QStringLiteral("POS blagajna"), QStringLiteral("Uvoz podataka"),

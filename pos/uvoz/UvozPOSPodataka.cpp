@@ -29,7 +29,8 @@ namespace pos {
 namespace {
 
 const QString kCrlf = QStringLiteral("\r\n");
-const QStringList kAudit = {"InsertTime", "InsertUser", "InsertServer", "UpdateTime", "UpdateUser", "UpdateServer"};
+const QStringList kAudit = {"InsertTime", "InsertUser", "InsertServer",
+                            "UpdateTime", "UpdateUser", "UpdateServer"};
 
 // The first pass writes only these columns (and the audit columns) of these tables.
 QStringList koloneInicijalno(const QString& tablica, VrstaUvoza vrsta) {
@@ -45,24 +46,30 @@ QStringList koloneInicijalno(const QString& tablica, VrstaUvoza vrsta) {
         {"fakturiranjeprodajnicjenikzaglavlja",
          {"ID", "RadnaOrganizacijaID", "Datum", "PoslovnaJedinicaID", "ValutaID", "Vazeci"}},
         {"fakturiranjeugovornicjenikzaglavlja",
-         {"ID", "RadnaOrganizacijaID", "PoslovniPartnerID", "Datum", "PoslovnaJedinicaID", "ValutaID", "Vazeci"}},
+         {"ID", "RadnaOrganizacijaID", "PoslovniPartnerID", "Datum", "PoslovnaJedinicaID", "ValutaID",
+          "Vazeci"}},
         {"porezinadodanuvrijednostzaglavlja", {"ID", "Naziv", "Oznaka"}},
         {"fakturiranjeroba", {"ID", "Naziv", "KpdID", "PorezNaDodanuVrijednostID"}},
         {"fakturiranjezaglavlja",
-         {"ID", "RadnaOrganizacijaID", "PoslovnaJedinicaID", "DokumentFakturiranjaID", "Datum", "Broj", "Godina",
-          "DatumIzdavanja", "FiskalniBroj", "GodinaIzdavanja", "Zakljucen", "eRacunVrstaDokumentaID",
-          "ElectronicID", "DravikElectronicID", "eRacunSentTime"}},
+         {"ID", "RadnaOrganizacijaID", "PoslovnaJedinicaID", "DokumentFakturiranjaID", "Datum", "Broj",
+          "Godina", "DatumIzdavanja", "FiskalniBroj", "GodinaIzdavanja", "Zakljucen",
+          "eRacunVrstaDokumentaID", "ElectronicID", "DravikElectronicID", "eRacunSentTime"}},
         {"fakturiranjestavke", {"ID", "ZaglavljeID", "RedniBroj", "RobaID", "RobaNaziv"}},
         {"proizvodnjasastavnicezaglavlja",
          {"ID", "RadnaOrganizacijaID", "PoslovnaJedinicaID", "ProizvodID", "OdDatuma", "BaznaKolicina"}},
     };
     const QString t = tablica.toLower();
     if (t == QLatin1String("fakturiranjestanje"))
-        return vrsta == VrstaUvoza::NaPOSPrazna
-                   ? QStringList{"ID", "Godina", "RadnaOrganizacijaID", "PoslovnaJedinicaID", "RobaID", "Ulaz",
-                                 "Izlaz", "Stanje"} +
-                         kAudit
-                   : QStringList{};
+        return vrsta == VrstaUvoza::NaPOSPrazna ? QStringList{"ID",
+                                                              "Godina",
+                                                              "RadnaOrganizacijaID",
+                                                              "PoslovnaJedinicaID",
+                                                              "RobaID",
+                                                              "Ulaz",
+                                                              "Izlaz",
+                                                              "Stanje"} +
+                                                      kAudit
+                                                : QStringList{};
     const auto it = kolone.find(t);
     if (it == kolone.end() || it->second.isEmpty())
         return {};
@@ -70,22 +77,46 @@ QStringList koloneInicijalno(const QString& tablica, VrstaUvoza vrsta) {
 }
 
 // Tables that come only with the logins, and tables never cleaned of rows deleted at the source.
-const QStringList kTabliceLogina = {"POSIzvozLogini", "Postavke", "Prava", "PravaModuli",
-                                    "Moduli",         "MjernePostaje", "UredskoPristupiInformacijama"};
-const QStringList kBezUklanjanja = {"RadneOrganizacije", "FakturiranjePoslovneJedinice", "FakturiranjeDokumenti",
-                                    "POSIzvozLogini",    "Postavke",                     "Prava",
-                                    "PravaModuli",       "Moduli",                       "MjernePostaje",
-                                    "UredskoPristupiInformacijama", "Valute", "ValuteTecajevi"};
+const QStringList kTabliceLogina = {"POSIzvozLogini",
+                                    "Postavke",
+                                    "Prava",
+                                    "PravaModuli",
+                                    "Moduli",
+                                    "MjernePostaje",
+                                    "UredskoPristupiInformacijama"};
+const QStringList kBezUklanjanja = {"RadneOrganizacije",
+                                    "FakturiranjePoslovneJedinice",
+                                    "FakturiranjeDokumenti",
+                                    "POSIzvozLogini",
+                                    "Postavke",
+                                    "Prava",
+                                    "PravaModuli",
+                                    "Moduli",
+                                    "MjernePostaje",
+                                    "UredskoPristupiInformacijama",
+                                    "Valute",
+                                    "ValuteTecajevi"};
 // Tables whose target rows are not narrowed to the package's identifiers.
-const QStringList kBezSuzavanja = {"RadneOrganizacije", "FakturiranjePoslovneJedinice", "FakturiranjeDokumenti",
-                                   "POSIzvozLogini",    "MjernePostaje", "UredskoPristupiInformacijama",
-                                   "Moduli",            "PravaModuli",   "Prava", "Postavke"};
-const QStringList kFiskalneKolonePJ = {
-    "FiskalnaOznakaPJ",        "FisAdresaUlica",      "FisAdresaKucniBroj",    "FisAdresaDodatakKucnomBroju",
-    "FisAdresaBrojPoste",      "FisAdresaNaselje",    "FisAdresaOpcina",       "FisOstaliTipPoslovnogProstora",
-    "FisRadnoVrijeme",         "FisDatumPocetkaRada", "FisDatumPocetkaPrimjene", "FisOznakaZatvaranja",
-    "FisOznakaSlijednosti",    "FisDatumVrijemeSlanja", "FisPutanjaCertifikat", "FisPutanjaZahtjevXML",
-    "FisPutanjaOdgovorXML",    "FisCertifikatFile",   "FisCertifikatPass",     "FisSpecificnaNamjena"};
+const QStringList kBezSuzavanja = {"RadneOrganizacije",
+                                   "FakturiranjePoslovneJedinice",
+                                   "FakturiranjeDokumenti",
+                                   "POSIzvozLogini",
+                                   "MjernePostaje",
+                                   "UredskoPristupiInformacijama",
+                                   "Moduli",
+                                   "PravaModuli",
+                                   "Prava",
+                                   "Postavke"};
+const QStringList kFiskalneKolonePJ = {"FiskalnaOznakaPJ",        "FisAdresaUlica",
+                                       "FisAdresaKucniBroj",      "FisAdresaDodatakKucnomBroju",
+                                       "FisAdresaBrojPoste",      "FisAdresaNaselje",
+                                       "FisAdresaOpcina",         "FisOstaliTipPoslovnogProstora",
+                                       "FisRadnoVrijeme",         "FisDatumPocetkaRada",
+                                       "FisDatumPocetkaPrimjene", "FisOznakaZatvaranja",
+                                       "FisOznakaSlijednosti",    "FisDatumVrijemeSlanja",
+                                       "FisPutanjaCertifikat",    "FisPutanjaZahtjevXML",
+                                       "FisPutanjaOdgovorXML",    "FisCertifikatFile",
+                                       "FisCertifikatPass",       "FisSpecificnaNamjena"};
 
 bool istaTablica(const QString& a, const QString& b) {
     return a.compare(b, Qt::CaseInsensitive) == 0;
@@ -118,7 +149,9 @@ public:
             s.insert(k.toLower(), false);
         cache_[tablica.toLower()] = std::move(s);
     }
-    bool ima(const QString& tablica, const QString& kolona) { return stupci(tablica).contains(kolona.toLower()); }
+    bool ima(const QString& tablica, const QString& kolona) {
+        return stupci(tablica).contains(kolona.toLower());
+    }
     bool izracunata(const QString& tablica, const QString& kolona) {
         return stupci(tablica).value(kolona.toLower(), false);
     }
@@ -132,10 +165,11 @@ private:
         QHash<QString, bool> s;
         ado::TADOQuery q;
         q.SetConnection(&conn_);
-        q.SQL.SetText(QStringLiteral("SELECT column_name::text AS Kolona, (is_generated = 'ALWAYS') AS Izracunata "
-                                     "FROM information_schema.columns WHERE table_schema = current_schema() AND "
-                                     "table_name = ") +
-                      rtl::QuotedStr(t));
+        q.SQL.SetText(
+            QStringLiteral("SELECT column_name::text AS Kolona, (is_generated = 'ALWAYS') AS Izracunata "
+                           "FROM information_schema.columns WHERE table_schema = current_schema() AND "
+                           "table_name = ") +
+            rtl::QuotedStr(t));
         q.Open();
         for (; !q.Eof(); q.Next())
             s.insert(q.FieldByName("Kolona").AsString().toLower(), q.FieldByName("Izracunata").AsBoolean());
@@ -261,11 +295,12 @@ bool UvozPOSPodataka::AzuriratiKolonuTablice(const QString& tablica, const QStri
                                              const QStringList& listaUgovorniCjenikID,
                                              const QString& vrijednost) const {
     if (istaTablica(tablica, "PoslovniPartneri"))
-        return !istaTablica(kolona, "GenUlazaProfitniCentarID") && !istaTablica(kolona, "GenUlazaPoslovnaJedinicaID");
+        return !istaTablica(kolona, "GenUlazaProfitniCentarID") &&
+               !istaTablica(kolona, "GenUlazaPoslovnaJedinicaID");
     if (istaTablica(tablica, "FakturiranjeDokumenti"))
         return !naPopisuUvoza({"PoslovnaJedinicaID", "PoslovnaJedinicaRepromaterijalaID",
-                         "GeneriranjeNovogDokumentaDefPoslovnaJedinicaID", "FiskalnaOznakaBlagajne"},
-                        kolona);
+                               "GeneriranjeNovogDokumentaDefPoslovnaJedinicaID", "FiskalnaOznakaBlagajne"},
+                              kolona);
     if (istaTablica(tablica, "FakturiranjePoslovneJedinice")) {
         const QString v = vrijednost.toLower().remove('{').remove('}');
         if (istaTablica(kolona, "RobnoProdajniCjenikID"))
@@ -279,13 +314,16 @@ bool UvozPOSPodataka::AzuriratiKolonuTablice(const QString& tablica, const QStri
         return !naPopisuUvoza(kFiskalneKolonePJ, kolona);
     }
     if (istaTablica(tablica, "FakturiranjeZaglavlja"))
-        return !istaTablica(kolona, "DostavnicaOtpremnicaNarudzbenicaID") && !istaTablica(kolona, "NarudzbenicaPredlozakID");
+        return !istaTablica(kolona, "DostavnicaOtpremnicaNarudzbenicaID") &&
+               !istaTablica(kolona, "NarudzbenicaPredlozakID");
     if (istaTablica(tablica, "RadneOrganizacije"))
-        return !istaTablica(kolona, "RobnoProdajniCjenikID") && !istaTablica(kolona, "DatumPrimjeneFiskalizacije");
+        return !istaTablica(kolona, "RobnoProdajniCjenikID") &&
+               !istaTablica(kolona, "DatumPrimjeneFiskalizacije");
     return true;
 }
 
-QString UvozPOSPodataka::FormirajSqlZaMerge(const QString& nazivIzvorneTablice, const QString& nazivUvozneTablice,
+QString UvozPOSPodataka::FormirajSqlZaMerge(const QString& nazivIzvorneTablice,
+                                            const QString& nazivUvozneTablice,
                                             const QStringList& listaKolona) {
     KoloneCilja& kc = *kc_;
     QStringList razmatrane = listaKolona;
@@ -299,7 +337,8 @@ QString UvozPOSPodataka::FormirajSqlZaMerge(const QString& nazivIzvorneTablice, 
             // Price-list columns of a unit pass only row by row, where their values are checked.
             !(istaTablica(nazivIzvorneTablice, "FakturiranjePoslovneJedinice") &&
               (istaTablica(k, "RobnoProdajniCjenikID") || istaTablica(k, "RobnoPlanskiCjenikID"))) &&
-            AzuriratiKolonuTablice(nazivIzvorneTablice, k, {}, {}) && !kolone.contains(k, Qt::CaseInsensitive))
+            AzuriratiKolonuTablice(nazivIzvorneTablice, k, {}, {}) &&
+            !kolone.contains(k, Qt::CaseInsensitive))
             kolone << k;
     if (kolone.isEmpty())
         return {};
@@ -315,17 +354,19 @@ QString UvozPOSPodataka::FormirajSqlZaMerge(const QString& nazivIzvorneTablice, 
         if (kc.ima(nazivIzvorneTablice, "RadnaOrganizacijaID") && !roid_.isEmpty())
             uvjet = QStringLiteral("AND (Izvor.RadnaOrganizacijaID = ") + kljucPaketa(roid_) +
                     QStringLiteral(" OR Izvor.RadnaOrganizacijaID IS NULL) ");
-        sql += QStringLiteral("WHEN MATCHED ") + uvjet + QStringLiteral("THEN UPDATE SET ") + set.join(", ") + ' ';
+        sql += QStringLiteral("WHEN MATCHED ") + uvjet + QStringLiteral("THEN UPDATE SET ") + set.join(", ") +
+               ' ';
     }
     QStringList vrijednosti;
     for (const QString& k : kolone)
         vrijednosti << QStringLiteral("Uvoz.") + k;
-    sql += QStringLiteral("WHEN NOT MATCHED THEN INSERT (") + kolone.join(", ") + QStringLiteral(") VALUES (") +
-           vrijednosti.join(", ") + QStringLiteral("); ");
+    sql += QStringLiteral("WHEN NOT MATCHED THEN INSERT (") + kolone.join(", ") +
+           QStringLiteral(") VALUES (") + vrijednosti.join(", ") + QStringLiteral("); ");
     return sql;
 }
 
-bool UvozPOSPodataka::PrijenosUTempTablicu(const QString& naziv, ado::TADOQuery& izvor, const QString& tablica) {
+bool UvozPOSPodataka::PrijenosUTempTablicu(const QString& naziv, ado::TADOQuery& izvor,
+                                           const QString& tablica) {
     KoloneCilja& kc = *kc_;
     QStringList kolone;
     try {
@@ -336,21 +377,24 @@ bool UvozPOSPodataka::PrijenosUTempTablicu(const QString& naziv, ado::TADOQuery&
                 if (kc.ima(tablica, k) && izvor.FindField(k) && !kolone.contains(k, Qt::CaseInsensitive))
                     kolone << k;
             if (kolone.isEmpty()) {
-                framework::ShowMessage(QStringLiteral("Neuspjelo formiranje tablice _tempUvoz na osnovu SQL-a:\r\n") +
-                                       sqlZaCreateTable_ + QStringLiteral("\r\n\r\nNeispravna definicija kolona."));
+                framework::ShowMessage(
+                    QStringLiteral("Neuspjelo formiranje tablice _tempUvoz na osnovu SQL-a:\r\n") +
+                    sqlZaCreateTable_ + QStringLiteral("\r\n\r\nNeispravna definicija kolona."));
                 return false;
             }
             // The working copy keeps the target's column types.
             conn_.Execute(QStringLiteral("CREATE TEMP TABLE ") + naziv + QStringLiteral(" AS SELECT ") +
-                          kolone.join(", ") + QStringLiteral(" FROM ") + tablica + QStringLiteral(" WITH NO DATA"));
+                          kolone.join(", ") + QStringLiteral(" FROM ") + tablica +
+                          QStringLiteral(" WITH NO DATA"));
         } else {
-            conn_.Execute(QStringLiteral("CREATE TEMP TABLE ") + naziv + QStringLiteral(" (ID uuid NOT NULL)"));
+            conn_.Execute(QStringLiteral("CREATE TEMP TABLE ") + naziv +
+                          QStringLiteral(" (ID uuid NOT NULL)"));
             kolone << QStringLiteral("ID");
         }
         kc.postaviPrivremenu(naziv, kolone);
     } catch (const ado::EDatabaseError& e) {
-        framework::ShowMessage(QStringLiteral("Neuspjelo formiranje tablice ") + naziv + QStringLiteral(" .\r\n") +
-                               e.message());
+        framework::ShowMessage(QStringLiteral("Neuspjelo formiranje tablice ") + naziv +
+                               QStringLiteral(" .\r\n") + e.message());
         return false;
     }
     try {
@@ -401,7 +445,8 @@ int UvozPOSPodataka::UcitajTablicuIzDatoteke(const QString& datoteka, const QStr
     else
         nacinUvoza_ = QStringLiteral("Locate");
     suzeno_ = false;
-    if (!datotekaID.isEmpty() && opcije_.dohvatiSamoZaIDoveIzUvoza && opcije_.vrsta != VrstaUvoza::NaPOSPrazna) {
+    if (!datotekaID.isEmpty() && opcije_.dohvatiSamoZaIDoveIzUvoza &&
+        opcije_.vrsta != VrstaUvoza::NaPOSPrazna) {
         ado::TADOQuery* ids = ucitaj(datotekaID, &greska);
         if (!ids) {
             framework::ShowMessage(QStringLiteral("Učitavanje tablice ID-ova iz datoteke uvoza ") + datoteka +
@@ -412,19 +457,23 @@ int UvozPOSPodataka::UcitajTablicuIzDatoteke(const QString& datoteka, const QStr
             return -1;
         suzeno_ = true;
     }
-    if (nacinUvoza_ == QLatin1String("Merge") && !PrijenosUTempTablicu(QStringLiteral("_tempUvoz"), *qUvoz_, tablica))
+    if (nacinUvoza_ == QLatin1String("Merge") &&
+        !PrijenosUTempTablicu(QStringLiteral("_tempUvoz"), *qUvoz_, tablica))
         return -1;
     return n;
 }
 
-QString UvozPOSPodataka::UvjetCiljnihRedova(const QString& tablica, const QString& ROID, const QString& PJID) const {
+QString UvozPOSPodataka::UvjetCiljnihRedova(const QString& tablica, const QString& ROID,
+                                            const QString& PJID) const {
     if (opcije_.vrsta == VrstaUvoza::NaPOSPrazna)
         return {};
     KoloneCilja& kc = *kc_;
     QString uvjet;
     if (istaTablica(tablica, "FakturiranjeStavke")) {
-        uvjet = QStringLiteral(" AND ZaglavljeID IN (SELECT ID FROM FakturiranjeZaglavlja WHERE RadnaOrganizacijaID = ") +
-                kljucPaketa(ROID) + QStringLiteral(" AND PoslovnaJedinicaID = ") + kljucPaketa(PJID) + ')';
+        uvjet =
+            QStringLiteral(
+                " AND ZaglavljeID IN (SELECT ID FROM FakturiranjeZaglavlja WHERE RadnaOrganizacijaID = ") +
+            kljucPaketa(ROID) + QStringLiteral(" AND PoslovnaJedinicaID = ") + kljucPaketa(PJID) + ')';
     } else if (!istaTablica(tablica, "FakturiranjeDokumenti")) {
         if (kc.ima(tablica, "RadnaOrganizacijaID"))
             uvjet += QStringLiteral(" AND (RadnaOrganizacijaID = ") + kljucPaketa(ROID) +
@@ -443,8 +492,9 @@ bool UvozPOSPodataka::AzurirajRedPoRed(const QString& ROID, const QString& PJID,
     KoloneCilja& kc = *kc_;
     QStringList prodajni, ugovorni;
     if (listaKolona.isEmpty() && istaTablica(tablica, "FakturiranjePoslovneJedinice")) {
-        for (const auto& [t, lista] : {std::pair{QStringLiteral("FakturiranjeProdajniCjenikZaglavlja"), &prodajni},
-                                       std::pair{QStringLiteral("FakturiranjeUgovorniCjenikZaglavlja"), &ugovorni}}) {
+        for (const auto& [t, lista] :
+             {std::pair{QStringLiteral("FakturiranjeProdajniCjenikZaglavlja"), &prodajni},
+              std::pair{QStringLiteral("FakturiranjeUgovorniCjenikZaglavlja"), &ugovorni}}) {
             ado::TADOQuery q;
             q.SetConnection(&conn_);
             q.SQL.SetText(QStringLiteral("SELECT ID FROM ") + t);
@@ -476,14 +526,15 @@ bool UvozPOSPodataka::AzurirajRedPoRed(const QString& ROID, const QString& PJID,
     for (qUvoz_->First(); !qUvoz_->Eof(); qUvoz_->Next()) {
         ++i;
         const QString id = kljucPaketa(polje->AsString());
-        const bool postoji =
-            conn_.ExecuteScalar(QStringLiteral("SELECT COUNT(*) FROM ") + tablica + QStringLiteral(" WHERE ID = ") + id +
-                                uvjet)
-                .toInt() > 0;
+        const bool postoji = conn_
+                                 .ExecuteScalar(QStringLiteral("SELECT COUNT(*) FROM ") + tablica +
+                                                QStringLiteral(" WHERE ID = ") + id + uvjet)
+                                 .toInt() > 0;
         QStringList pisane;
         for (const QString& k : kolone) {
             const ado::TField& f = qUvoz_->FieldByName(k);
-            if (listaKolona.isEmpty() && !AzuriratiKolonuTablice(tablica, k, prodajni, ugovorni, f.AsString()))
+            if (listaKolona.isEmpty() &&
+                !AzuriratiKolonuTablice(tablica, k, prodajni, ugovorni, f.AsString()))
                 continue;
             pisane << k;
         }
@@ -507,8 +558,8 @@ bool UvozPOSPodataka::AzurirajRedPoRed(const QString& ROID, const QString& PJID,
             QStringList v;
             for (const QString& k : pisane)
                 v << literalPolja(qUvoz_->FieldByName(k));
-            sql = QStringLiteral("INSERT INTO ") + tablica + " (" + pisane.join(", ") + QStringLiteral(") VALUES (") +
-                  v.join(", ") + ')';
+            sql = QStringLiteral("INSERT INTO ") + tablica + " (" + pisane.join(", ") +
+                  QStringLiteral(") VALUES (") + v.join(", ") + ')';
         }
         try {
             conn_.Execute(sql);
@@ -519,15 +570,20 @@ bool UvozPOSPodataka::AzurirajRedPoRed(const QString& ROID, const QString& PJID,
             QString tekst = listaKolona.isEmpty() ? QStringLiteral("[redovno ažuriranje] ")
                                                   : QStringLiteral("[inicijalni insert] ");
             if (poruka.contains(QLatin1String("Cannot insert duplicate key")))
-                tekst += QStringLiteral("U ") + tablica + QStringLiteral(" već postoji stavka takvog naziva.") + kCrlf;
+                tekst += QStringLiteral("U ") + tablica +
+                         QStringLiteral(" već postoji stavka takvog naziva.") + kCrlf;
             else if (poruka.contains(QLatin1String("statement conflicted with the FOREIGN KEY constraint")) &&
                      poruka.contains(QLatin1String("The conflict occurred in database")))
-                tekst += tablica + QStringLiteral(" nije moguće ažurirati s matičnim podatkom koji ne postoji.") + kCrlf;
+                tekst += tablica +
+                         QStringLiteral(" nije moguće ažurirati s matičnim podatkom koji ne postoji.") +
+                         kCrlf;
             else
-                tekst += QStringLiteral("Ažuriranje ") + tablica + '.' + zadnja + QStringLiteral(" nije uspjelo.") + kCrlf;
+                tekst += QStringLiteral("Ažuriranje ") + tablica + '.' + zadnja +
+                         QStringLiteral(" nije uspjelo.") + kCrlf;
             tekst += QStringLiteral("* ") + poruka;
             if (istaTablica(tablica, "FakturiranjeZaglavlja") &&
-                poruka.contains(QLatin1String("FK_FakturiranjeZaglavlja_PoslovniPartneri"), Qt::CaseInsensitive))
+                poruka.contains(QLatin1String("FK_FakturiranjeZaglavlja_PoslovniPartneri"),
+                                Qt::CaseInsensitive))
                 tekst += QStringLiteral("\r\n\r\n*** PoslovniPartnerID = ") +
                          qUvoz_->FieldByName(QStringLiteral("PoslovniPartnerID")).AsString();
             dodajGresku(tekst + kCrlf);
@@ -548,17 +604,20 @@ bool UvozPOSPodataka::AzurirajIzvornuTablicu(const QString& ROID, const QString&
         return true;
     } catch (const ado::EDatabaseError& e) {
         const QString poruka = e.message();
-        QString tekst = QStringLiteral("Neuspjelo ažuriranje tablice ") + tablica + QStringLiteral(" pomoću MERGE iskaza") +
-                        kCrlf + QStringLiteral("* ") + poruka;
-        if (poruka.contains(QLatin1String("FOREIGN KEY")) && poruka.contains(QLatin1String("The conflict occurred in database"))) {
+        QString tekst = QStringLiteral("Neuspjelo ažuriranje tablice ") + tablica +
+                        QStringLiteral(" pomoću MERGE iskaza") + kCrlf + QStringLiteral("* ") + poruka;
+        if (poruka.contains(QLatin1String("FOREIGN KEY")) &&
+            poruka.contains(QLatin1String("The conflict occurred in database"))) {
             tekst += QStringLiteral("\r\n\r\n*** ") + tablica +
                      QStringLiteral(" nije moguće ažurirati s matičnim podatkom koji ne postoji.");
             if (istaTablica(tablica, "FakturiranjeZaglavlja") &&
-                poruka.contains(QLatin1String("FK_FakturiranjeZaglavlja_PoslovniPartneri"), Qt::CaseInsensitive))
+                poruka.contains(QLatin1String("FK_FakturiranjeZaglavlja_PoslovniPartneri"),
+                                Qt::CaseInsensitive))
                 tekst += QStringLiteral("\r\n\r\n*** U bazi ne postoji Poslovni partner naveden u uvozu.");
         } else if (poruka.contains(QLatin1String("Cannot insert duplicate key in object"))) {
             tekst += QStringLiteral("\r\n\r\n*** ") + tablica +
-                     QStringLiteral(" već sadrži podatak koji ne može biti dupli.\r\n    Unificirajte podatak i ponovite izvoz.");
+                     QStringLiteral(" već sadrži podatak koji ne može biti dupli.\r\n    Unificirajte "
+                                    "podatak i ponovite izvoz.");
         }
         framework::ShowMessage(tekst);
         mergeNeuspio_ = true;
@@ -585,19 +644,21 @@ void UvozPOSPodataka::TrigeriTablice(const QString& tablica, const QString& mod)
         }
 }
 
-int UvozPOSPodataka::PokreniAzuriranje(const QString& tablica, const QString& datoteka, const QString& datotekaID,
-                                       const QString& ROID, const QString& PJID, const QStringList& listaKolona) {
+int UvozPOSPodataka::PokreniAzuriranje(const QString& tablica, const QString& datoteka,
+                                       const QString& datotekaID, const QString& ROID, const QString& PJID,
+                                       const QStringList& listaKolona) {
     labela(QStringLiteral("Uvozim tablicu ") + tablica + QStringLiteral(" iz datoteke..."));
     const int n = UcitajTablicuIzDatoteke(datoteka, datotekaID, tablica);
     if (n <= 0)
         return n;
     labela(QStringLiteral("Otvaram izvornu tablicu ") + tablica + QStringLiteral("..."));
     try {
-        conn_.ExecuteScalar(QStringLiteral("SELECT 1 FROM ") + tablica + QStringLiteral(" WHERE 1=1 LIMIT 1"));
+        conn_.ExecuteScalar(QStringLiteral("SELECT 1 FROM ") + tablica +
+                            QStringLiteral(" WHERE 1=1 LIMIT 1"));
     } catch (const ado::EDatabaseError& e) {
         framework::ShowMessage(QStringLiteral("Učitavanje izvorne tablice ") + tablica +
-                               QStringLiteral(" nije uspjelo [UcitajIzvornuTablicu - nacinUvoza=") + nacinUvoza_ +
-                               QStringLiteral("].\r\n") + e.message());
+                               QStringLiteral(" nije uspjelo [UcitajIzvornuTablicu - nacinUvoza=") +
+                               nacinUvoza_ + QStringLiteral("].\r\n") + e.message());
         return -1;
     }
     TrigeriTablice(tablica, QStringLiteral("DISABLE"));
@@ -632,14 +693,19 @@ void UvozPOSPodataka::UkloniObrisane(const QString& ROID, const QString& PJID) {
                         QStringLiteral(" nije uspjelo.\r\n") + greska + kCrlf);
             continue;
         }
-        if (svi->RecordCount() == 0 || !kc.ima(t, "UpdateServer") || !PrijenosUTempTablicu("_tempUvozIDSvi", *svi, t))
+        if (svi->RecordCount() == 0 || !kc.ima(t, "UpdateServer") ||
+            !PrijenosUTempTablicu("_tempUvozIDSvi", *svi, t))
             continue;
-        QString uvjet = QStringLiteral(" WHERE ID NOT IN (SELECT ID FROM _tempUvozIDSvi) AND UpdateServer <> fn_NazivServera()");
+        QString uvjet = QStringLiteral(
+            " WHERE ID NOT IN (SELECT ID FROM _tempUvozIDSvi) AND UpdateServer <> fn_NazivServera()");
         if (kc.ima(t, "PoslovnaJedinicaID"))
-            uvjet += QStringLiteral(" AND (PoslovnaJedinicaID = ") + kljucPaketa(PJID) + QStringLiteral(" OR PoslovnaJedinicaID IS NULL)");
+            uvjet += QStringLiteral(" AND (PoslovnaJedinicaID = ") + kljucPaketa(PJID) +
+                     QStringLiteral(" OR PoslovnaJedinicaID IS NULL)");
         if (istaTablica(t, "FakturiranjeStavke"))
-            uvjet += QStringLiteral(" AND ZaglavljeID IN (SELECT ID FROM FakturiranjeZaglavlja WHERE RadnaOrganizacijaID = ") +
-                     kljucPaketa(ROID) + QStringLiteral(" AND PoslovnaJedinicaID = ") + kljucPaketa(PJID) + ')';
+            uvjet += QStringLiteral(" AND ZaglavljeID IN (SELECT ID FROM FakturiranjeZaglavlja WHERE "
+                                    "RadnaOrganizacijaID = ") +
+                     kljucPaketa(ROID) + QStringLiteral(" AND PoslovnaJedinicaID = ") + kljucPaketa(PJID) +
+                     ')';
         try {
             funkcije::ObrisiUPaketima(conn_, QStringLiteral("DELETE FROM ") + t + uvjet, 1000);
             if (conn_.ExecuteScalar(QStringLiteral("SELECT COUNT(*) FROM ") + t + uvjet).toInt() == 0)
@@ -663,7 +729,8 @@ void UvozPOSPodataka::UkloniObrisane(const QString& ROID, const QString& PJID) {
             }
         } catch (const ado::EDatabaseError&) {
             dodajGresku(QStringLiteral("*** Neuspio dohvat stavki iz tablice ") + t +
-                        QStringLiteral(" koje se ne mogu obrisati na POS-u a obrisane su na Serveru.") + kCrlf);
+                        QStringLiteral(" koje se ne mogu obrisati na POS-u a obrisane su na Serveru.") +
+                        kCrlf);
         }
     }
 }
@@ -727,20 +794,24 @@ bool UvozPOSPodataka::UveziPodatke(const QString& mapa, const QString& ROID, con
             ++nedostaje;
     }
     if (!tudje.isEmpty()) {
-        framework::ShowMessage(QStringLiteral("POZOR: Uvoz podataka nije moguć jer paket navodi tablice kojih nema u bazi:\r\n") +
-                               tudje.join(kCrlf));
+        framework::ShowMessage(
+            QStringLiteral(
+                "POZOR: Uvoz podataka nije moguć jer paket navodi tablice kojih nema u bazi:\r\n") +
+            tudje.join(kCrlf));
         return false;
     }
     if (nedostaje > 0) {
-        framework::ShowMessage(QStringLiteral("POZOR: Uvoz podataka nije moguć jer nedostaje ") + QString::number(nedostaje) +
-                               '/' + QString::number(tablice.size()) + QStringLiteral(" datoteka."));
+        framework::ShowMessage(QStringLiteral("POZOR: Uvoz podataka nije moguć jer nedostaje ") +
+                               QString::number(nedostaje) + '/' + QString::number(tablice.size()) +
+                               QStringLiteral(" datoteka."));
         return false;
     }
     // A file cut short is found before anything is written.
     for (const QString& t : tablice)
         if (!ucitaj(t + '.' + fmt, &greska)) {
-            framework::ShowMessage(QStringLiteral("POZOR: Uvoz podataka nije moguć jer datoteka ") + t + '.' + fmt +
-                                   QStringLiteral(" nije ispravna (oštećena ili nepotpuna).\r\n") + greska);
+            framework::ShowMessage(QStringLiteral("POZOR: Uvoz podataka nije moguć jer datoteka ") + t + '.' +
+                                   fmt + QStringLiteral(" nije ispravna (oštećena ili nepotpuna).\r\n") +
+                                   greska);
             return false;
         }
     // Rows of another business entity are refused.
@@ -752,8 +823,9 @@ bool UvozPOSPodataka::UveziPodatke(const QString& mapa, const QString& ROID, con
                 continue;
             for (q->First(); !q->Eof(); q->Next())
                 if (!ro->IsNull() && kljucPaketa(ro->AsString()) != kljucPaketa(ROID)) {
-                    framework::ShowMessage(QStringLiteral("POZOR: Uvoz podataka nije moguć jer tablica ") + t +
-                                           QStringLiteral(" paketa sadrži podatke drugog poslovnog subjekta."));
+                    framework::ShowMessage(
+                        QStringLiteral("POZOR: Uvoz podataka nije moguć jer tablica ") + t +
+                        QStringLiteral(" paketa sadrži podatke drugog poslovnog subjekta."));
                     return false;
                 }
         }
@@ -771,15 +843,17 @@ bool UvozPOSPodataka::UveziPodatke(const QString& mapa, const QString& ROID, con
         sqlZaCreateTable_ = definicije[t.toLower()];
         if (istaTablica(t, "POSIzvozLogini")) {
             // Server logins are made by the database administrator, never from a package.
-            framework::ShowMessage(QStringLiteral("Uvoz logina nije dopušten: prijave na SQL server otvara "
-                                                  "administrator baze podataka.\r\nLogini iz paketa nisu uvezeni."));
+            framework::ShowMessage(
+                QStringLiteral("Uvoz logina nije dopušten: prijave na SQL server otvara "
+                               "administrator baze podataka.\r\nLogini iz paketa nisu uvezeni."));
             continue;
         }
         const QStringList kolone = koloneInicijalno(t, opcije_.vrsta);
         if (kolone.isEmpty())
             continue;
         if (PokreniAzuriranje(t, t + '.' + fmt, t + "_ID." + fmt, ROID, PJID, kolone) < 0) {
-            framework::ShowMessage(QStringLiteral("Nije moguće obaviti inicijalno dodavanje podataka u tablicu ") + t + '.');
+            framework::ShowMessage(
+                QStringLiteral("Nije moguće obaviti inicijalno dodavanje podataka u tablicu ") + t + '.');
             return false;
         }
     }
@@ -806,16 +880,20 @@ bool UvozPOSPodataka::UveziPodatke(const QString& mapa, const QString& ROID, con
         try {
             ado::TADOQuery q;
             q.SetConnection(&conn_);
-            q.SQL.SetText(QStringLiteral("SELECT MIN(Datum) AS OdDatuma, MAX(Datum) AS DoDatuma FROM FakturiranjeZaglavlja "
-                                         "WHERE ID IN ") +
-                          listaZaglavljaID);
+            q.SQL.SetText(
+                QStringLiteral(
+                    "SELECT MIN(Datum) AS OdDatuma, MAX(Datum) AS DoDatuma FROM FakturiranjeZaglavlja "
+                    "WHERE ID IN ") +
+                listaZaglavljaID);
             q.Open();
             if (!q.FieldByName("OdDatuma").IsNull())
                 odDatumaIzListaZaglavljaID = q.FieldByName("OdDatuma").AsDateTime().date();
             if (!q.FieldByName("DoDatuma").IsNull())
                 doDatumaIzListaZaglavljaID = q.FieldByName("DoDatuma").AsDateTime().date();
         } catch (const ado::EDatabaseError& e) {
-            framework::ShowMessage(QStringLiteral("Neuspjelo otvaranje qTemp za utvrđivanje MIN i MAX datuma.\r\n") + e.message());
+            framework::ShowMessage(
+                QStringLiteral("Neuspjelo otvaranje qTemp za utvrđivanje MIN i MAX datuma.\r\n") +
+                e.message());
             rezultat = false;
         }
     }
@@ -824,7 +902,8 @@ bool UvozPOSPodataka::UveziPodatke(const QString& mapa, const QString& ROID, con
         pj->First();
         const auto vrijeme = [&](const char* kolona) {
             ado::TField* f = pj->FindField(QString::fromLatin1(kolona));
-            return f && !f->IsNull() ? shell::SQLDatumVrijeme(f->AsDateTime(), QString()) : QStringLiteral("NULL");
+            return f && !f->IsNull() ? shell::SQLDatumVrijeme(f->AsDateTime(), QString())
+                                     : QStringLiteral("NULL");
         };
         const QString set = opcije_.vrsta == VrstaUvoza::SaPOS
                                 ? QStringLiteral("ServerPrimio = ") + vrijeme("KlijentPoslao")
@@ -832,12 +911,12 @@ bool UvozPOSPodataka::UveziPodatke(const QString& mapa, const QString& ROID, con
                                       shell::SQLDatumVrijeme(QDateTime::currentDateTime(), QString()) +
                                       QStringLiteral(", KlijentPrimio = ") + vrijeme("ServerPoslao");
         try {
-            conn_.Execute(QStringLiteral("UPDATE FakturiranjePoslovneJedinice SET ") + set + QStringLiteral(" WHERE ID = ") +
-                          kljucPaketa(PJID));
+            conn_.Execute(QStringLiteral("UPDATE FakturiranjePoslovneJedinice SET ") + set +
+                          QStringLiteral(" WHERE ID = ") + kljucPaketa(PJID));
         } catch (const ado::EDatabaseError& e) {
-            framework::ShowMessage(
-                QStringLiteral("Neuspjelo ažuriranje tablice FakturiranjePoslovneJedinice s datumom prijema podataka.\r\n") +
-                e.message());
+            framework::ShowMessage(QStringLiteral("Neuspjelo ažuriranje tablice FakturiranjePoslovneJedinice "
+                                                  "s datumom prijema podataka.\r\n") +
+                                   e.message());
         }
     }
     // 10. The package's files go.
@@ -850,11 +929,13 @@ bool UvozPOSPodataka::UveziPodatke(const QString& mapa, const QString& ROID, con
     QString izvjestaj;
     if (!tablice.isEmpty()) {
         if (!listaGreske.isEmpty())
-            izvjestaj = QStringLiteral("Uvoz podataka je obavljen za ") + trajanje + QStringLiteral(" uz ove greške:\r\n\r\n") +
-                        listaGreske.join(QString());
+            izvjestaj = QStringLiteral("Uvoz podataka je obavljen za ") + trajanje +
+                        QStringLiteral(" uz ove greške:\r\n\r\n") + listaGreske.join(QString());
         if (!listaNeMoguSeObrisati.isEmpty())
-            izvjestaj += QStringLiteral("\r\n\r\nPopis stavki obrisanih na Serveru koje se ne mogu obrisati na POS-u:\r\n\r\n") +
-                         listaNeMoguSeObrisati.join(kCrlf);
+            izvjestaj +=
+                QStringLiteral(
+                    "\r\n\r\nPopis stavki obrisanih na Serveru koje se ne mogu obrisati na POS-u:\r\n\r\n") +
+                listaNeMoguSeObrisati.join(kCrlf);
     }
     if (!izvjestaj.isEmpty())
         framework::ShowMessage(izvjestaj);
@@ -873,17 +954,18 @@ OznakePaketa OznakeIzNazivaPaketa(const QString& datoteka) {
     return o;
 }
 
-QString NazivPaketa(VrstaUvoza vrsta, const QString& oznakaDatotekeIzvoza, const QString& ROID, const QString& PJID) {
+QString NazivPaketa(VrstaUvoza vrsta, const QString& oznakaDatotekeIzvoza, const QString& ROID,
+                    const QString& PJID) {
     const auto zagrade = [](const QString& id) {
         const QString t = id.trimmed().toUpper();
         return t.startsWith('{') ? t : '{' + t + '}';
     };
-    return (vrsta == VrstaUvoza::SaPOS ? QStringLiteral("saPOS_") : QStringLiteral("naPOS_")) + oznakaDatotekeIzvoza + '_' +
-           zagrade(ROID) + '_' + zagrade(PJID) + QStringLiteral(".zip");
+    return (vrsta == VrstaUvoza::SaPOS ? QStringLiteral("saPOS_") : QStringLiteral("naPOS_")) +
+           oznakaDatotekeIzvoza + '_' + zagrade(ROID) + '_' + zagrade(PJID) + QStringLiteral(".zip");
 }
 
-bool UveziPaket(ado::TADOConnection& conn, UvozPOSPodataka& uvoz, const QString& mapa, const QString& datoteka,
-                const QString& trenutniROID) {
+bool UveziPaket(ado::TADOConnection& conn, UvozPOSPodataka& uvoz, const QString& mapa,
+                const QString& datoteka, const QString& trenutniROID) {
     const QString ime = QFileInfo(datoteka).fileName();
     struct Brisanje {
         QString put;
@@ -895,10 +977,12 @@ bool UveziPaket(ado::TADOConnection& conn, UvozPOSPodataka& uvoz, const QString&
     };
     const OznakePaketa oznake = OznakeIzNazivaPaketa(ime);
     if (oznake.ROID.isEmpty())
-        return odbij(QStringLiteral("Datoteka ") + ime + QStringLiteral(" nije paket podataka za uvoz (naziv ne sadrži "
-                                                                        "oznake poslovnog subjekta i poslovne jedinice)."));
+        return odbij(QStringLiteral("Datoteka ") + ime +
+                     QStringLiteral(" nije paket podataka za uvoz (naziv ne sadrži "
+                                    "oznake poslovnog subjekta i poslovne jedinice)."));
     if (!trenutniROID.isEmpty() && kljucPaketa(oznake.ROID) != kljucPaketa(trenutniROID))
-        return odbij(QStringLiteral("Paket ") + ime + QStringLiteral(" pripada drugom poslovnom subjektu i ne može se uvesti."));
+        return odbij(QStringLiteral("Paket ") + ime +
+                     QStringLiteral(" pripada drugom poslovnom subjektu i ne može se uvesti."));
     QFile f(datoteka);
     if (!f.open(QIODevice::ReadOnly))
         return odbij(QStringLiteral("Paket ") + ime + QStringLiteral(" nije moguće pročitati."));
@@ -914,13 +998,15 @@ bool UveziPaket(ado::TADOConnection& conn, UvozPOSPodataka& uvoz, const QString&
                      QStringLiteral(".\r\nIsti paket ne uvozi se dvaput."));
     QStringList imena;
     if (!shell::PopisZipDatoteka(datoteka, imena))
-        return odbij(QStringLiteral("Paket ") + ime + QStringLiteral(" nije ispravna ZIP datoteka (oštećen ili nepotpun)."));
+        return odbij(QStringLiteral("Paket ") + ime +
+                     QStringLiteral(" nije ispravna ZIP datoteka (oštećen ili nepotpun)."));
     QSet<QString> vidjena;
     for (const QString& n : imena) {
         const bool cisto = !n.isEmpty() && !n.contains('/') && !n.contains('\\') && !n.startsWith('.') &&
                            !n.contains(QLatin1String(".."));
         if (!cisto)
-            return odbij(QStringLiteral("Paket ") + ime + QStringLiteral(" sadrži datoteku izvan mape paketa (") + n +
+            return odbij(QStringLiteral("Paket ") + ime +
+                         QStringLiteral(" sadrži datoteku izvan mape paketa (") + n +
                          QStringLiteral(") i ne može se uvesti."));
         if (vidjena.contains(n.toLower()))
             return odbij(QStringLiteral("Paket ") + ime + QStringLiteral(" sadrži dvaput datoteku ") + n +
@@ -928,18 +1014,23 @@ bool UveziPaket(ado::TADOConnection& conn, UvozPOSPodataka& uvoz, const QString&
         vidjena.insert(n.toLower());
     }
     if (!shell::RaspakirajZip(datoteka, mapa, QStringLiteral("*.*"), false))
-        return odbij(QStringLiteral("Paket ") + ime + QStringLiteral(" nije moguće raspakirati (oštećen ili nepotpun)."));
+        return odbij(QStringLiteral("Paket ") + ime +
+                     QStringLiteral(" nije moguće raspakirati (oštećen ili nepotpun)."));
     bool ok = false;
     try {
         conn.BeginTrans();
         ok = uvoz.UveziPodatke(mapa, oznake.ROID, oznake.PJID);
         if (ok)
-            framework::Izvrsi(conn,
-                              QStringLiteral("INSERT INTO POSUvezeniPaketi (Sazetak, Datoteka, VrstaUvoza, "
-                                             "RadnaOrganizacijaID, PoslovnaJedinicaID, BrojTablica) VALUES (:s, :d, "
-                                             ":v, ") +
-                                  kljucPaketa(oznake.ROID) + ", " + kljucPaketa(oznake.PJID) + QStringLiteral(", :n)"),
-                              {{"s", sazetak}, {"d", ime}, {"v", TekstVrsteUvoza(uvoz.opcije().vrsta)}, {"n", static_cast<int>(uvoz.tablice.size())}});
+            framework::Izvrsi(
+                conn,
+                QStringLiteral("INSERT INTO POSUvezeniPaketi (Sazetak, Datoteka, VrstaUvoza, "
+                               "RadnaOrganizacijaID, PoslovnaJedinicaID, BrojTablica) VALUES (:s, :d, "
+                               ":v, ") +
+                    kljucPaketa(oznake.ROID) + ", " + kljucPaketa(oznake.PJID) + QStringLiteral(", :n)"),
+                {{"s", sazetak},
+                 {"d", ime},
+                 {"v", TekstVrsteUvoza(uvoz.opcije().vrsta)},
+                 {"n", static_cast<int>(uvoz.tablice.size())}});
         if (ok) {
             conn.CommitTrans();
         } else {
@@ -959,7 +1050,8 @@ bool UveziPaket(ado::TADOConnection& conn, UvozPOSPodataka& uvoz, const QString&
                                QString::fromUtf8(e.what()));
         ok = false;
     }
-    funkcije::ObrisiDatoteke(QDir(mapa).absolutePath() + '/', QStringLiteral("*.") + uvoz.opcije().formatDatoteke);
+    funkcije::ObrisiDatoteke(QDir(mapa).absolutePath() + '/',
+                             QStringLiteral("*.") + uvoz.opcije().formatDatoteke);
     return ok;
 }
 

@@ -55,7 +55,8 @@ public:
     // Whether a column of a file row may be written to the target.
     bool AzuriratiKolonuTablice(const QString& tablica, const QString& kolona,
                                 const QStringList& listaProdajniCjenikID,
-                                const QStringList& listaUgovorniCjenikID, const QString& vrijednost = {}) const;
+                                const QStringList& listaUgovorniCjenikID,
+                                const QString& vrijednost = {}) const;
     // The MERGE statement of the target and the working table; empty when no column may be
     // written.
     QString FormirajSqlZaMerge(const QString& nazivIzvorneTablice, const QString& nazivUvozneTablice,
@@ -131,7 +132,7 @@ QString NazivPaketa(VrstaUvoza vrsta, const QString& oznakaDatotekeIzvoza, const
 // reason has been shown. Deletes the package file afterwards, as the unpacking always did.
 // trenutniROID is the entity the program works in (empty in the first load of an empty
 // database).
-bool UveziPaket(ado::TADOConnection& conn, UvozPOSPodataka& uvoz, const QString& mapa, const QString& datoteka,
-                const QString& trenutniROID);
+bool UveziPaket(ado::TADOConnection& conn, UvozPOSPodataka& uvoz, const QString& mapa,
+                const QString& datoteka, const QString& trenutniROID);
 
 } // namespace pos

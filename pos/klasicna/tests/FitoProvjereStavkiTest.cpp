@@ -22,9 +22,10 @@ protected:
         ASSERT_TRUE(pos::DodajTempZaglavlje(c, 3, b.pozicija(5)).isEmpty());
         c.Execute("UPDATE RadneOrganizacije SET OpasneKemikalije = 1 WHERE ID = " + g(b.ro));
         for (const char* kod : {"1", "2", "3", "2A"}) {
-            const QString k = postest::id(c, QString("INSERT INTO FisKatalog (SzbID, NkID, KodUporabe) VALUES ('P%1', "
-                                                     "'N%1', '%1')")
-                                                 .arg(kod));
+            const QString k =
+                postest::id(c, QString("INSERT INTO FisKatalog (SzbID, NkID, KodUporabe) VALUES ('P%1', "
+                                       "'N%1', '%1')")
+                                   .arg(kod));
             roba[kod] = b.roba(QString("Sredstvo %1").arg(kod), 10, 25).ID;
             c.Execute("UPDATE FakturiranjeRoba SET FisKatalogID = " + g(k) + " WHERE ID = " + g(roba[kod]));
         }
@@ -39,15 +40,18 @@ protected:
                   ", Opis5 = " + (razina.isNull() ? "NULL" : "'" + razina + "'") + " WHERE Pozicija = 5");
     }
     void stavka(int rb, const QString& robaID) {
-        c.Execute("INSERT INTO " + b.t.Stavke + " (ID, RedniBroj, RobaID, Pozicija) VALUES (gen_random_uuid(), " +
-                  QString::number(rb) + ", " + g(robaID) + ", 5)");
+        c.Execute("INSERT INTO " + b.t.Stavke +
+                  " (ID, RedniBroj, RobaID, Pozicija) VALUES (gen_random_uuid(), " + QString::number(rb) +
+                  ", " + g(robaID) + ", 5)");
     }
     pos::FitoProvjereStavki provjere() { return pos::FitoProvjereStavki(c, b.t, b.ro, 5); }
 };
 
 const QString kNijeVerificiran = "Roba zahtijeva fitosanitarnu verifikaciju a kupac nije verificiran.";
-const QString kNemaPodataka = "Roba zahtijeva fitosanitarnu verifikaciju a nema podataka o Kategoriji kupca ili robe.";
-const QString kNemaKategoriju = "Roba zahtijeva fitosanitarnu verifikaciju a kupac nema potrebnu kategoriju za kupnju.";
+const QString kNemaPodataka =
+    "Roba zahtijeva fitosanitarnu verifikaciju a nema podataka o Kategoriji kupca ili robe.";
+const QString kNemaKategoriju =
+    "Roba zahtijeva fitosanitarnu verifikaciju a kupac nema potrebnu kategoriju za kupnju.";
 
 TEST_F(FitoProvjere, TheBuyersCategoryDecidesWhichGoodsMayBeAdded) {
     const struct {

@@ -1,8 +1,8 @@
 // The classic sale screen driven offscreen like a cashier: goods found by the search box, a
 // quantity and a receipt discount, and the receipt handed to the payment dialog; what the
 // register row must hold before the screen opens; what stays of a receipt when it closes.
-#include "pos/klasicna/RegistracijaKlasicne.h"
 #include "pos/klasicna/TfrmPOSKnjizenje.h"
+#include "pos/klasicna/RegistracijaKlasicne.h"
 
 #include "framework/ShellHooks.h"
 #include "framework/TfrmPorukaInputBroj.h"
@@ -43,9 +43,10 @@ protected:
         dijalozi.allowUnscriptedNotices(true);
     }
     void TearDown() override {
-        c.Execute("DO $$ DECLARE t text; BEGIN FOR t IN SELECT tablename FROM pg_tables WHERE schemaname = "
-                  "'public' AND starts_with(tablename, '_pos_') LOOP EXECUTE format('DROP TABLE %I CASCADE', t); "
-                  "END LOOP; END $$");
+        c.Execute(
+            "DO $$ DECLARE t text; BEGIN FOR t IN SELECT tablename FROM pg_tables WHERE schemaname = "
+            "'public' AND starts_with(tablename, '_pos_') LOOP EXECUTE format('DROP TABLE %I CASCADE', t); "
+            "END LOOP; END $$");
         c.Execute("UPDATE FakturiranjeRoba SET FisKatalogID = NULL");
         c.Execute("DELETE FROM FakturiranjeRoba");
         c.Execute("DELETE FROM FisKatalog");
@@ -58,8 +59,8 @@ protected:
         return id(c, "INSERT INTO FakturiranjeRoba (Naziv, Oznaka, PorezNaDodanuVrijednostID, CijenaEuro, "
                      "CijenaSPDVEuro) VALUES ('" +
                          naziv + "', '" + oznaka + "', " + g(b.pdv[stopa]) + ", " +
-                         QString::number(bruto / (1 + stopa / 100.0), 'f', 4) + ", " + QString::number(bruto, 'f', 2) +
-                         ")");
+                         QString::number(bruto / (1 + stopa / 100.0), 'f', 4) + ", " +
+                         QString::number(bruto, 'f', 2) + ")");
     }
     std::unique_ptr<pos::TfrmPOSKnjizenje> otvori(int blagajna = 3) {
         pos::PokretanjeProdaje p;
@@ -103,7 +104,7 @@ TEST_F(KlasicniZaslon, ASaleFromTheSearchBoxToThePaymentDialog) {
     auto f = otvori();
     ASSERT_FALSE(f->formaPrekinuta) << dijalozi.lastText().toStdString();
     EXPECT_EQ(f->windowTitle(), "POS Izdavanje računa");
-    trazi(*f, "101");      // by the goods' mark
+    trazi(*f, "101");     // by the goods' mark
     trazi(*f, "naranče"); // by a part of the name
     EXPECT_EQ(iznosi(*f), QStringList({"Kava s mlijekom: 1,60", "Sok od naranče: 2,99"}));
     broj("POS - Unos", "2");
@@ -159,7 +160,8 @@ TEST_F(KlasicniZaslon, AReceiptWithItemsOutlivesItsScreenAnEmptyOneLeavesNoTable
         trazi(*f, "101");
         f->close();
     }
-    EXPECT_TRUE(funkcije::TablicaPostoji(c, t.Stavke)) << "the interrupted receipt waits for the next opening";
+    EXPECT_TRUE(funkcije::TablicaPostoji(c, t.Stavke))
+        << "the interrupted receipt waits for the next opening";
     dijalozi.answer(QMessageBox::Yes, "poništiti sve upisane stavke");
     {
         auto f = otvori();
@@ -193,18 +195,43 @@ TEST(KlasicniZaslonBlagajna, TheRegisterRowMustNameItsUnitAndDocuments) {
         QString pj, dok, kredit, greska;
     } slucajevi[] = {
         {"number 0", false, 0, {}, {}, {}, "U pozivu Welmoa nije definiran parametar /POS Blagajna.\r\n"},
-        {"negative", false, -2, {}, {}, {}, "U pozivu Welmoa neispravno je definiran parametar /POS Blagajna = -2\r\n"},
-        {"no row", false, 12, {}, {}, {}, "U matičnim podacima nije definirana POS blagajna s oznakom 12.\r\n"},
-        {"no unit", true, 3, {}, dok, {}, "U matičnim podacima POS blagajne nije definirana inicijalna poslovna jedinica.\r\n"},
-        {"neither: only the document", true, 3, {}, {}, {},
+        {"negative",
+         false,
+         -2,
+         {},
+         {},
+         {},
+         "U pozivu Welmoa neispravno je definiran parametar /POS Blagajna = -2\r\n"},
+        {"no row",
+         false,
+         12,
+         {},
+         {},
+         {},
+         "U matičnim podacima nije definirana POS blagajna s oznakom 12.\r\n"},
+        {"no unit",
+         true,
+         3,
+         {},
+         dok,
+         {},
+         "U matičnim podacima POS blagajne nije definirana inicijalna poslovna jedinica.\r\n"},
+        {"neither: only the document",
+         true,
+         3,
+         {},
+         {},
+         {},
          "U matičnim podacima POS blagajne nije definiran inicijalni dokument.\r\n"},
         {"same documents", true, 3, pj, dok, dok.toLower(),
-         "U matičnim podacima POS blagajne [sekcija Općenito] inicijalne vrijednosti Knjiži na dokument i Na kredit "
+         "U matičnim podacima POS blagajne [sekcija Općenito] inicijalne vrijednosti Knjiži na dokument i Na "
+         "kredit "
          "ne mogu biti iste.\r\n"},
         {"complete", true, 3, pj, dok, kredit, {}},
     };
     for (const auto& s : slucajevi)
-        EXPECT_EQ(pos::GreskaBlagajneKlasicneProdaje(s.nadena, s.oznaka, s.pj, s.dok, s.kredit), s.greska) << s.naziv;
+        EXPECT_EQ(pos::GreskaBlagajneKlasicneProdaje(s.nadena, s.oznaka, s.pj, s.dok, s.kredit), s.greska)
+            << s.naziv;
 }
 
 } // namespace

@@ -31,8 +31,8 @@ ado::TADOConnection& db() {
 
 int otvorene(const QString& djelatnik) {
     return db()
-        .ExecuteScalar("SELECT COUNT(*) FROM FakturiranjePrijavaOdjavaDjelatnika WHERE DjelatnikID = '" + djelatnik +
-                       "' AND Odjava IS NULL")
+        .ExecuteScalar("SELECT COUNT(*) FROM FakturiranjePrijavaOdjavaDjelatnika WHERE DjelatnikID = '" +
+                       djelatnik + "' AND Odjava IS NULL")
         .toInt();
 }
 
@@ -47,8 +47,12 @@ protected:
         // has no OIB and Petra is inactive: neither may sign in.
         db().Execute("INSERT INTO FakturiranjeDjelatnici (ID, Ime, Naziv, OIB, Oznaka, Identifikator, "
                      "IdentifikatorMagnetni, NijeAktivan) VALUES "
-                     "('" + kAna + "', 'Ana', 'Ana Horvat', '12345678903', '1', '123456', 'K-ANA-77', 0), "
-                     "('" + kIvo + "', 'Ivo', 'Ivo Kovač', '23456789014', NULL, '5678', 'K-IVO-11', 0), "
+                     "('" +
+                     kAna +
+                     "', 'Ana', 'Ana Horvat', '12345678903', '1', '123456', 'K-ANA-77', 0), "
+                     "('" +
+                     kIvo +
+                     "', 'Ivo', 'Ivo Kovač', '23456789014', NULL, '5678', 'K-IVO-11', 0), "
                      "(gen_random_uuid(), 'Marko', 'Marko Babić', NULL, '3', '9999', 'K-MARKO', 0), "
                      "(gen_random_uuid(), 'Petra', 'Petra Jurić', '34567890125', '4', '4444', 'K-PETRA', 1)");
     }
@@ -90,7 +94,11 @@ TEST_F(PrijavaDjelatnika, SwipingACardSignsInThenOutAndForeignCardsChangeNothing
     EXPECT_EQ(otvorene(kAna), 1);
     ASSERT_EQ(f.grdMain->rowCount(), 1);
     EXPECT_EQ(f.grdMain->item(0, 0)->text(), "Ana Horvat");
-    EXPECT_EQ(db().ExecuteScalar("SELECT RadnaOrganizacijaID FROM FakturiranjePrijavaOdjavaDjelatnika").toString().toUpper().remove('{').remove('}'),
+    EXPECT_EQ(db().ExecuteScalar("SELECT RadnaOrganizacijaID FROM FakturiranjePrijavaOdjavaDjelatnika")
+                  .toString()
+                  .toUpper()
+                  .remove('{')
+                  .remove('}'),
               kRO);
     provuci(f, "K-ANA-77");
     EXPECT_EQ(f.labInfo->text(), "Ana Horvat je odjavljen.");
@@ -107,9 +115,13 @@ TEST_F(PrijavaDjelatnika, SwipingACardSignsInThenOutAndForeignCardsChangeNothing
 }
 
 TEST_F(PrijavaDjelatnika, TheNewestOpenStayIsClosedWhateverEntityItWasOpenedIn) {
-    db().Execute("INSERT INTO FakturiranjePrijavaOdjavaDjelatnika (ID, RadnaOrganizacijaID, DjelatnikID, Prijava) VALUES "
-                 "('6b2c0000-0000-4000-9000-000000000001', '" + kDrugiRO + "', '" + kAna + "', '2026-12-17 08:00'), "
-                 "('6b2c0000-0000-4000-9000-000000000002', '" + kDrugiRO + "', '" + kAna + "', '2026-12-18 07:30')");
+    db().Execute("INSERT INTO FakturiranjePrijavaOdjavaDjelatnika (ID, RadnaOrganizacijaID, DjelatnikID, "
+                 "Prijava) VALUES "
+                 "('6b2c0000-0000-4000-9000-000000000001', '" +
+                 kDrugiRO + "', '" + kAna +
+                 "', '2026-12-17 08:00'), "
+                 "('6b2c0000-0000-4000-9000-000000000002', '" +
+                 kDrugiRO + "', '" + kAna + "', '2026-12-18 07:30')");
     pos::TfrmFakturiranjePrijavaOdjavaDjelatnika f(nullptr, db(), kRO);
     f.RunCreate();
     f.show();
@@ -143,7 +155,8 @@ TEST_F(PrijavaDjelatnika, ThePasswordDialogSignsInOnlyWithTheMembersPassword) {
         const struct {
             const char* lozinka;
             const char* poruka;
-        } pogresne[] = {{"", "Identifikator ne može biti prazan."}, {"654321", "Neispravan identifikator."},
+        } pogresne[] = {{"", "Identifikator ne može biti prazan."},
+                        {"654321", "Neispravan identifikator."},
                         {"K-ANA-77", "Neispravan identifikator."}};
         for (const auto& s : pogresne) {
             p.edtLozinka->setText(s.lozinka);
@@ -186,7 +199,11 @@ TEST_F(PrijavaDjelatnika, IdentificationAcceptsOnlyStaffWhoMayWorkAtATill) {
         {"wrong", false, "1111", pos::TfrmIzborPOSDjelatnika::mrAbort, {}, "Neispravan identifikator."},
         {"no mark", false, "5678", pos::TfrmIzborPOSDjelatnika::mrAbort, {}, "Neispravan identifikator."},
         {"no OIB", false, "9999", pos::TfrmIzborPOSDjelatnika::mrAbort, {}, "Neispravan identifikator."},
-        {"card code typed by hand", false, "K-ANA-77", pos::TfrmIzborPOSDjelatnika::mrAbort, {},
+        {"card code typed by hand",
+         false,
+         "K-ANA-77",
+         pos::TfrmIzborPOSDjelatnika::mrAbort,
+         {},
          "Neispravan identifikator."},
         {"card", true, "K-ANA-77", framework::mrOk, kAna, {}},
     };
@@ -248,7 +265,8 @@ TEST_F(PrijavaDjelatnika, WithSignInRequiredTheMemberSignsInOnTheSpotThenIsAccep
     ponovo.show();
     ponovo.edtIdentifikator->setText("123456");
     EXPECT_EQ(ponovo.result(), pos::TfrmIzborPOSDjelatnika::mrAbort);
-    EXPECT_EQ(dijalozi.lastText(), "Djelatnik nije prijavljen. Morate se prijaviti kako bi mogli ući u blagajnu!");
+    EXPECT_EQ(dijalozi.lastText(),
+              "Djelatnik nije prijavljen. Morate se prijaviti kako bi mogli ući u blagajnu!");
 }
 
 } // namespace

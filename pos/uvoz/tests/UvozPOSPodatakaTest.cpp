@@ -14,10 +14,10 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QFile>
 #include <QTemporaryDir>
 #include <QUuid>
 #include <zip.h>
@@ -31,9 +31,10 @@ const QString kDrugiRO = QStringLiteral("5A1B0000-0000-4000-8000-000000000009");
 const char* const kDefZaglavlja =
     "(ID uniqueidentifier NOT NULL, RadnaOrganizacijaID uniqueidentifier NULL, PoslovnaJedinicaID "
     "uniqueidentifier NULL, Datum datetime NULL, Broj int NULL, IznosUkupnoPotrazuje decimal(19, 4) NULL)";
-const char* const kDefStavki = "(ID uniqueidentifier NOT NULL, ZaglavljeID uniqueidentifier NULL, RedniBroj int NULL, "
-                               "IzlaznaKolicina decimal(19, 4) NULL, IzlaznaCijena decimal(19, 4) NULL, "
-                               "IzlazniIznos decimal(19, 4) NULL)";
+const char* const kDefStavki =
+    "(ID uniqueidentifier NOT NULL, ZaglavljeID uniqueidentifier NULL, RedniBroj int NULL, "
+    "IzlaznaKolicina decimal(19, 4) NULL, IzlaznaCijena decimal(19, 4) NULL, "
+    "IzlazniIznos decimal(19, 4) NULL)";
 
 ado::TADOConnection& db() {
     return testsupport::connMain();
@@ -48,21 +49,25 @@ struct Stanje {
 
 Stanje stanje(ado::TADOConnection& conn) {
     Stanje s;
-    s.zaglavlja = conn.ExecuteScalar("SELECT COUNT(*) FROM POSBlagajnaZaglavlja WHERE PoslovnaJedinicaID = '" + kPJ + "'")
-                      .toInt();
-    s.stavke = conn.ExecuteScalar("SELECT COUNT(*) FROM POSBlagajnaStavke s JOIN POSBlagajnaZaglavlja z ON z.ID = "
-                                  "s.ZaglavljeID WHERE z.PoslovnaJedinicaID = '" +
-                                  kPJ + "'")
-                   .toInt();
+    s.zaglavlja =
+        conn.ExecuteScalar("SELECT COUNT(*) FROM POSBlagajnaZaglavlja WHERE PoslovnaJedinicaID = '" + kPJ +
+                           "'")
+            .toInt();
+    s.stavke =
+        conn.ExecuteScalar("SELECT COUNT(*) FROM POSBlagajnaStavke s JOIN POSBlagajnaZaglavlja z ON z.ID = "
+                           "s.ZaglavljeID WHERE z.PoslovnaJedinicaID = '" +
+                           kPJ + "'")
+            .toInt();
     s.iznos = conn.ExecuteScalar("SELECT COALESCE(SUM(IznosUkupnoPotrazuje), 0)::numeric(19,2)::text FROM "
                                  "POSBlagajnaZaglavlja WHERE PoslovnaJedinicaID = '" +
                                  kPJ + "'")
                   .toString();
-    s.kolicina = conn.ExecuteScalar("SELECT COALESCE(SUM(s.IzlaznaKolicina), 0)::numeric(19,2)::text FROM "
-                                    "POSBlagajnaStavke s JOIN POSBlagajnaZaglavlja z ON z.ID = s.ZaglavljeID WHERE "
-                                    "z.PoslovnaJedinicaID = '" +
-                                    kPJ + "'")
-                     .toString();
+    s.kolicina =
+        conn.ExecuteScalar("SELECT COALESCE(SUM(s.IzlaznaKolicina), 0)::numeric(19,2)::text FROM "
+                           "POSBlagajnaStavke s JOIN POSBlagajnaZaglavlja z ON z.ID = s.ZaglavljeID WHERE "
+                           "z.PoslovnaJedinicaID = '" +
+                           kPJ + "'")
+            .toString();
     return s;
 }
 
@@ -100,8 +105,9 @@ class UvozPOSPodataka : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         ado::TADOConnection& c = db();
-        c.Execute("INSERT INTO RadneOrganizacije (ID, Naziv) VALUES ('" + kRO + "', 'Trgovina Jadran d.o.o.'), ('" +
-                  kDrugiRO + "', 'Drugi subjekt d.o.o.') ON CONFLICT DO NOTHING");
+        c.Execute("INSERT INTO RadneOrganizacije (ID, Naziv) VALUES ('" + kRO +
+                  "', 'Trgovina Jadran d.o.o.'), ('" + kDrugiRO +
+                  "', 'Drugi subjekt d.o.o.') ON CONFLICT DO NOTHING");
         c.Execute("INSERT INTO FakturiranjePoslovneJedinice (ID, RadnaOrganizacijaID, Naziv, Oznaka, "
                   "OznakaDatotekeIzvoza) VALUES ('" +
                   kPJ + "', '" + kRO + "', 'Prodavaonica Split', 'PJ1', 'MP') ON CONFLICT DO NOTHING");
@@ -123,34 +129,41 @@ protected:
     QMap<QString, QByteArray> datotekePaketa(const QString& ro = kRO) {
         const QString m = izvor.path() + '/';
         db().BeginTrans();
-        db().Execute("INSERT INTO POSBlagajnaZaglavlja (ID, RadnaOrganizacijaID, PoslovnaJedinicaID, Datum, Broj, "
-                     "IznosUkupnoPotrazuje) SELECT ('5a1b0000-0000-4000-9000-' || lpad(i::text, 12, '0'))::uuid, '" +
-                     ro + "', '" + kPJ + "', '2026-12-17'::timestamp, i, i * 1.25 FROM generate_series(1, 1000) i");
-        db().Execute("INSERT INTO POSBlagajnaStavke (ID, ZaglavljeID, RedniBroj, IzlaznaKolicina, IzlaznaCijena, "
-                     "IzlazniIznos) SELECT gen_random_uuid(), z.ID, r, r, 1, r FROM POSBlagajnaZaglavlja z CROSS JOIN "
-                     "generate_series(1, 2) r WHERE z.PoslovnaJedinicaID = '" +
-                     kPJ + "'");
-        spremi(QString("SELECT * FROM (VALUES ('FakturiranjePoslovneJedinice', '(ID uniqueidentifier NOT NULL, Naziv "
-                       "nvarchar(50) NULL)'), ('POSBlagajnaZaglavlja', '%1'), ('POSBlagajnaStavke', '%2')) AS "
-                       "t(NazivVezneTablice, SQLZaCreateTable)")
-                   .arg(kDefZaglavlja, kDefStavki),
-               m + "_ListaTablica.ADTG");
+        db().Execute(
+            "INSERT INTO POSBlagajnaZaglavlja (ID, RadnaOrganizacijaID, PoslovnaJedinicaID, Datum, Broj, "
+            "IznosUkupnoPotrazuje) SELECT ('5a1b0000-0000-4000-9000-' || lpad(i::text, 12, '0'))::uuid, '" +
+            ro + "', '" + kPJ + "', '2026-12-17'::timestamp, i, i * 1.25 FROM generate_series(1, 1000) i");
+        db().Execute(
+            "INSERT INTO POSBlagajnaStavke (ID, ZaglavljeID, RedniBroj, IzlaznaKolicina, IzlaznaCijena, "
+            "IzlazniIznos) SELECT gen_random_uuid(), z.ID, r, r, 1, r FROM POSBlagajnaZaglavlja z CROSS JOIN "
+            "generate_series(1, 2) r WHERE z.PoslovnaJedinicaID = '" +
+            kPJ + "'");
+        spremi(
+            QString("SELECT * FROM (VALUES ('FakturiranjePoslovneJedinice', '(ID uniqueidentifier NOT NULL, "
+                    "Naziv "
+                    "nvarchar(50) NULL)'), ('POSBlagajnaZaglavlja', '%1'), ('POSBlagajnaStavke', '%2')) AS "
+                    "t(NazivVezneTablice, SQLZaCreateTable)")
+                .arg(kDefZaglavlja, kDefStavki),
+            m + "_ListaTablica.ADTG");
         spremi("SELECT ID FROM FakturiranjeZaglavlja WHERE false", m + "FakturiranjeZaglavlja_ID.ADTG");
-        spremi("SELECT ID, Naziv, Oznaka, RadnaOrganizacijaID, '2026-12-18 10:00'::timestamp AS KlijentPoslao FROM "
+        spremi("SELECT ID, Naziv, Oznaka, RadnaOrganizacijaID, '2026-12-18 10:00'::timestamp AS "
+               "KlijentPoslao FROM "
                "FakturiranjePoslovneJedinice WHERE ID = '" +
                    kPJ + "'",
                m + "FakturiranjePoslovneJedinice.ADTG");
         spremi("SELECT ID FROM FakturiranjePoslovneJedinice WHERE ID = '" + kPJ + "'",
                m + "FakturiranjePoslovneJedinice_ID.ADTG");
-        const QString zaglavlja = "SELECT ID, RadnaOrganizacijaID, PoslovnaJedinicaID, Datum, Broj, IznosUkupnoPotrazuje "
-                                  "FROM POSBlagajnaZaglavlja WHERE PoslovnaJedinicaID = '" +
-                                  kPJ + "' ORDER BY Broj";
+        const QString zaglavlja =
+            "SELECT ID, RadnaOrganizacijaID, PoslovnaJedinicaID, Datum, Broj, IznosUkupnoPotrazuje "
+            "FROM POSBlagajnaZaglavlja WHERE PoslovnaJedinicaID = '" +
+            kPJ + "' ORDER BY Broj";
         spremi(zaglavlja, m + "POSBlagajnaZaglavlja.ADTG");
         spremi("SELECT ID FROM (" + zaglavlja + ") z", m + "POSBlagajnaZaglavlja_ID.ADTG");
-        const QString stavke = "SELECT s.ID, s.ZaglavljeID, s.RedniBroj, s.IzlaznaKolicina, s.IzlaznaCijena, "
-                               "s.IzlazniIznos FROM POSBlagajnaStavke s JOIN POSBlagajnaZaglavlja z ON z.ID = "
-                               "s.ZaglavljeID WHERE z.PoslovnaJedinicaID = '" +
-                               kPJ + "'";
+        const QString stavke =
+            "SELECT s.ID, s.ZaglavljeID, s.RedniBroj, s.IzlaznaKolicina, s.IzlaznaCijena, "
+            "s.IzlazniIznos FROM POSBlagajnaStavke s JOIN POSBlagajnaZaglavlja z ON z.ID = "
+            "s.ZaglavljeID WHERE z.PoslovnaJedinicaID = '" +
+            kPJ + "'";
         spremi(stavke, m + "POSBlagajnaStavke.ADTG");
         spremi("SELECT ID FROM (" + stavke + ") s", m + "POSBlagajnaStavke_ID.ADTG");
         db().RollbackTrans();
@@ -209,9 +222,10 @@ TEST_F(UvozPOSPodataka, AThousandReceiptsComeInOnceAndTheSamePackageAgainIsRefus
     ASSERT_TRUE(uvezi(p)) << poruke().toStdString();
     // 1,25 * (1 + ... + 1000) = 1,25 * 500500 = 625625; items 1 + 2 per receipt.
     EXPECT_EQ(stanje(db()), Stanje({1000, 2000, "625625.00", "3000.00"}));
-    EXPECT_EQ(db().ExecuteScalar("SELECT to_char(ServerPrimio, 'DD.MM.YYYY HH24:MI') FROM FakturiranjePoslovneJedinice "
-                                 "WHERE ID = '" +
-                                 kPJ + "'")
+    EXPECT_EQ(db().ExecuteScalar(
+                      "SELECT to_char(ServerPrimio, 'DD.MM.YYYY HH24:MI') FROM FakturiranjePoslovneJedinice "
+                      "WHERE ID = '" +
+                      kPJ + "'")
                   .toString(),
               "18.12.2026 10:00")
         << "the unit is stamped with the till's sending time";
@@ -256,7 +270,8 @@ TEST_F(UvozPOSPodataka, ADamagedForeignOrHostilePackageIsRefusedAndChangesNothin
         {"table file cut in the middle",
          [&] {
              auto d = dobar;
-             d["POSBlagajnaStavke.ADTG"] = d["POSBlagajnaStavke.ADTG"].left(d["POSBlagajnaStavke.ADTG"].size() / 2);
+             d["POSBlagajnaStavke.ADTG"] =
+                 d["POSBlagajnaStavke.ADTG"].left(d["POSBlagajnaStavke.ADTG"].size() / 2);
              return paket(d);
          },
          "POSBlagajnaStavke.ADTG nije ispravna"},
@@ -288,7 +303,8 @@ TEST_F(UvozPOSPodataka, ADamagedForeignOrHostilePackageIsRefusedAndChangesNothin
          [&] {
              auto d = dobar;
              const QString m = izvor.path() + "/lista.ADTG";
-             spremi("SELECT * FROM (VALUES ('POSBlagajnaZaglavlja; DROP TABLE POSBlagajnaStavke', '(ID int)')) AS "
+             spremi("SELECT * FROM (VALUES ('POSBlagajnaZaglavlja; DROP TABLE POSBlagajnaStavke', '(ID "
+                    "int)')) AS "
                     "t(NazivVezneTablice, SQLZaCreateTable)",
                     m);
              d["_ListaTablica.ADTG"] = procitaj(m);
@@ -356,9 +372,10 @@ TEST_F(UvozPOSPodataka, TheFormImportsTheChosenUnitsPackageFromADiskFolder) {
         auto f = otvori();
         EXPECT_EQ(f->edtMjestoUSB->text(), "nedefiniran");
         f->btnPokreniUvoz->click();
-        EXPECT_TRUE(prikazano("Ne možete nastaviti uvoz iz ovih razloga:\r\n\r\n- Za uvoz podataka mora biti "
-                              "ažuriran naziv SQL servera\r\n    u sekciji Program -> Matični podaci -> Postavke SQL "
-                              "servera\r\n- Niste izabrali poslovnu jedinicu.\r\n"))
+        EXPECT_TRUE(
+            prikazano("Ne možete nastaviti uvoz iz ovih razloga:\r\n\r\n- Za uvoz podataka mora biti "
+                      "ažuriran naziv SQL servera\r\n    u sekciji Program -> Matični podaci -> Postavke SQL "
+                      "servera\r\n- Niste izabrali poslovnu jedinicu.\r\n"))
             << poruke().toStdString();
         db().Execute("INSERT INTO PostavkeServer (Naziv) VALUES ('Server')");
     }
@@ -374,9 +391,11 @@ TEST_F(UvozPOSPodataka, TheFormImportsTheChosenUnitsPackageFromADiskFolder) {
     EXPECT_TRUE(prikazano("REZULTATI UVOZA:\r\n\r\n- uspio uvoz datoteke: \"saPOS_MP_{...ZIP\"\r\n"))
         << poruke().toStdString();
     EXPECT_EQ(stanje(db()), Stanje({1000, 2000, "625625.00", "3000.00"}));
-    EXPECT_EQ(db().ExecuteScalar("SELECT ISNULL(POSUvozTrenutnoAktivan, 0) FROM PostavkeOpce LIMIT 1").toInt(), 0)
+    EXPECT_EQ(
+        db().ExecuteScalar("SELECT ISNULL(POSUvozTrenutnoAktivan, 0) FROM PostavkeOpce LIMIT 1").toInt(), 0)
         << "the run's flag is cleared at its end";
-    EXPECT_TRUE(QFileInfo::exists(izvor.path() + "/" + pos::NazivPaketa(pos::VrstaUvoza::SaPOS, "MP", kRO, kPJ)))
+    EXPECT_TRUE(
+        QFileInfo::exists(izvor.path() + "/" + pos::NazivPaketa(pos::VrstaUvoza::SaPOS, "MP", kRO, kPJ)))
         << "the package on the stick stays";
     EXPECT_TRUE(QDir(radna).entryList({"*.ADTG", "*.zip"}, QDir::Files).isEmpty());
 }
@@ -385,7 +404,8 @@ TEST(UvozPOSPodatakaPravila, TheRunTimeReadsInSecondsUpToAMinuteThenInRoundedMin
     const struct {
         qint64 sekundi;
         const char* tekst;
-    } slucajevi[] = {{0, "0 sek."}, {59, "59 sek."}, {60, "1 min."}, {89, "1 min."}, {90, "2 min."}, {3600, "60 min."}};
+    } slucajevi[] = {{0, "0 sek."},  {59, "59 sek."}, {60, "1 min."},
+                     {89, "1 min."}, {90, "2 min."},  {3600, "60 min."}};
     for (const auto& s : slucajevi)
         EXPECT_EQ(pos::UvozPOSPodataka::TrajanjeUvoza(s.sekundi), s.tekst) << s.sekundi;
 }
@@ -395,7 +415,8 @@ TEST(UvozPOSPodatakaPravila, AWorkingCopyDefinitionIsOnlyAListOfColumns) {
         const char* definicija;
         QStringList kolone;
     } slucajevi[] = {
-        {"(ID uniqueidentifier NOT NULL, Iznos decimal(19, 4) NULL, Naziv nvarchar(max))", {"ID", "Iznos", "Naziv"}},
+        {"(ID uniqueidentifier NOT NULL, Iznos decimal(19, 4) NULL, Naziv nvarchar(max))",
+         {"ID", "Iznos", "Naziv"}},
         {"([ID] uniqueidentifier, [Broj] int NULL)", {"ID", "Broj"}},
         {"ID uniqueidentifier", {}},
         {"(ID int); DROP TABLE Prava; --", {}},
@@ -432,7 +453,8 @@ TEST(UvozPOSPodatakaPravila, WhichColumnsOfAUnitAPackageMayWrite) {
         {pos::VrstaUvoza::SaPOS, "FakturiranjePoslovneJedinice", "ServerPoslao", {}, false},
         {pos::VrstaUvoza::NaPOS, "FakturiranjePoslovneJedinice", "ServerPoslao", {}, true},
         {pos::VrstaUvoza::NaPOS, "FakturiranjePoslovneJedinice", "FisCertifikatPass", "tajna", false},
-        {pos::VrstaUvoza::NaPOS, "FakturiranjePoslovneJedinice", "RobnoProdajniCjenikID", "{" + prodajni + "}", true},
+        {pos::VrstaUvoza::NaPOS, "FakturiranjePoslovneJedinice", "RobnoProdajniCjenikID",
+         "{" + prodajni + "}", true},
         {pos::VrstaUvoza::NaPOS, "FakturiranjePoslovneJedinice", "RobnoProdajniCjenikID",
          "{5A1B0000-0000-4000-8000-0000000000B2}", false},
         {pos::VrstaUvoza::NaPOS, "FakturiranjePoslovneJedinice", "RobnoPlanskiCjenikID", {}, false},
