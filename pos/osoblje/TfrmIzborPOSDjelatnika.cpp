@@ -3,6 +3,7 @@
 #include "framework/Guard.h"
 #include "framework/Poruke.h"
 #include "framework/ShellHooks.h"
+#include "platform/ado/TADOConnection.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>

@@ -5,6 +5,8 @@
 #include "pos/uvoz/TfrmPOSUvozPodataka.h"
 #include "shell/dmMain.h"
 
+#include <QCheckBox>
+
 #include <stdexcept>
 
 namespace pos {
