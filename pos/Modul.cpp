@@ -4,8 +4,10 @@
 #include "framework/Poruke.h"
 #include "framework/ShellHooks.h"
 #include "pos/dijalozi/Dijalozi.h"
+#include "pos/klasicna/RegistracijaKlasicne.h"
 #include "pos/nakon/Registracija.h"
 #include "pos/naplata/Registracija.h"
+#include "pos/osoblje/RegistracijaOsoblja.h"
 #include "pos/postavke/RegistarPOS.h"
 #include "pos/sale/OkruzenjeOtvaranjaProdaje.h"
 #include "pos/sale/TfrmIzborPOSBojaZaInicijalizaciju.h"
@@ -13,6 +15,7 @@
 #include "pos/sale/TfrmPOSIspisIzlaznihRacunaNovo.h"
 #include "pos/sale/UslugeProdaje.h"
 #include "pos/uredaji/Registracija.h"
+#include "pos/uvoz/RegistracijaUvoza.h"
 #include "shell/dmMain.h"
 
 #include <stdexcept>
@@ -24,6 +27,8 @@ void registriraj(framework::FormRegistry& registar) {
     RegistrirajDijalogePOS(registar);
     RegistrirajIspravke(registar);
     RegistrirajUredaje(registar);
+    RegistrirajUvozPodataka(registar);
+    RegistrirajPrijavuDjelatnika(registar);
     registar.registerForm("TfrmIzborPOSBojaZaInicijalizaciju", [](QWidget* owner,
                                                                   const framework::FormArgs&) {
         if (!shell::dmMain)
@@ -86,6 +91,7 @@ void registriraj(framework::FormRegistry& registar) {
         u.SpremiKontekstBlagajne(stanje.kontekst);
     });
     RegistrirajNaplatu();
+    PostaviUslugeKlasicneProdaje();
     // The waiters' server comes with its own part; until then the cashier is told that it is
     // not there yet.
     UslugeProdaje& u = uslugeProdaje();

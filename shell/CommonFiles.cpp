@@ -178,6 +178,18 @@ bool RaspakirajZip(const QString& arhiva, const QString& mapa, const QString& ma
     return ok;
 }
 
+bool PopisZipDatoteka(const QString& arhiva, QStringList& imena) {
+    int err = 0;
+    zip_t* z = zip_open(QFile::encodeName(arhiva).constData(), ZIP_RDONLY | ZIP_CHECKCONS, &err);
+    if (!z)
+        return false;
+    const zip_int64_t count = zip_get_num_entries(z, 0);
+    for (zip_int64_t i = 0; i < count; ++i)
+        imena << QString::fromUtf8(zip_get_name(z, static_cast<zip_uint64_t>(i), ZIP_FL_ENC_RAW));
+    zip_discard(z);
+    return true;
+}
+
 bool KomprimirajDatoteke(const QString& popis, const QString& arhiva, bool izvijesti) {
     if (popis.size() <= 5 || arhiva.size() < 8) {
         common_detail::greska(QStringLiteral("Neispravan naziv ZIP datoteke!"));

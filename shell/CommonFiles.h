@@ -28,6 +28,9 @@ bool CekajDostupnostDatoteke(const QString& datoteka, int limitMs);
 // without their stored folder paths; deletes the archive afterwards when asked, also after a
 // failure. False on any error.
 bool RaspakirajZip(const QString& arhiva, const QString& mapa, const QString& maska, bool obrisi);
+// The names of the archive's entries as stored (folders included); false when the file is
+// no readable archive.
+bool PopisZipDatoteka(const QString& arhiva, QStringList& imena);
 // Packs the files of the list (separated by ";") into the archive under their bare names,
 // replacing entries of the same name. True when saved.
 bool KomprimirajDatoteke(const QString& popis, const QString& arhiva, bool izvijesti);

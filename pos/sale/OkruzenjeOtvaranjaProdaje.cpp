@@ -1,5 +1,7 @@
 #include "pos/sale/OkruzenjeOtvaranjaProdaje.h"
 
+#include "pos/klasicna/TfrmPOSKnjizenje.h"
+
 #include "pos/sale/SqlVrijednosti.h"
 #include "pos/sale/TfrmIzborPOSBlagajne.h"
 #include "pos/sale/TfrmPOSKnjizenjeNovo.h"
@@ -71,7 +73,10 @@ bool OkruzenjeOtvaranjaProdaje::USustavuPDVaNijeOdreden() {
 }
 
 bool OkruzenjeOtvaranjaProdaje::OpasneKemikalije() {
-    return false; // the classic screen's question; the new screen does not ask it
+    return conn_
+               .ExecuteScalar("SELECT ISNULL(OpasneKemikalije, 0) FROM RadneOrganizacije WHERE ID = " +
+                              KljucIliNull(s_.RadnaOrganizacijaID))
+               .toInt() == 1;
 }
 
 bool OkruzenjeOtvaranjaProdaje::PostojeNeprijavljeneFitoProdaje() {
@@ -217,7 +222,7 @@ void OkruzenjeOtvaranjaProdaje::prikaziNoviZaslon() {
 
 void OkruzenjeOtvaranjaProdaje::otvoriZaslon(ribbon::ZaslonProdaje zaslon, bool noviRacun,
                                              const QString& tablica, bool unosPozicije, int inicPozicija) {
-    if (zaslon != ribbon::ZaslonProdaje::Novi) {
+    if (zaslon == ribbon::ZaslonProdaje::RadniNalozi) {
         framework::WarningBox(QString::fromUtf8(kZaslonNijeDostupan));
         return;
     }
@@ -231,6 +236,13 @@ void OkruzenjeOtvaranjaProdaje::otvoriZaslon(ribbon::ZaslonProdaje zaslon, bool 
     p.posHttpServerAktivan = shell::citajPostavkuBool(QStringLiteral("POSHttpServer/Active"), false);
     p.korisnik = s_.korisnik;
     p.UvijekIdentificirajDjelatnika = s_.kontekst.UvijekIdentificirajDjelatnika;
+    if (zaslon == ribbon::ZaslonProdaje::Klasicni) {
+        auto* klasicni = new TfrmPOSKnjizenje(host_.ownerWidget(), conn_, p, inicPozicija, unosPozicije,
+                                              tablica, noviRacun);
+        klasicni->RunCreate();
+        host_.OtvoriMDIFormu(klasicni);
+        return;
+    }
     auto* zaslonProdaje = new TfrmPOSKnjizenjeNovo(host_.ownerWidget(), conn_, p, inicPozicija, unosPozicije,
                                                    tablica, noviRacun);
     zaslonProdaje->RunCreate();

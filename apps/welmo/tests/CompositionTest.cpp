@@ -726,7 +726,7 @@ const Dosezanje kDosezanje[] = {
     {"TfrmERacuniChat (OtvoriChat)", Put::Ceka, "TfrmUlazniERacuni", 13},
     {"PromjenaCijenaUgovornogCjenika", Put::Izbornik,
      "TfrmFakturiranjeUgovorniCjenik/btnStavkePromjenaCijena"},
-    {"TfrmFTPPrijenos", Put::Ceka, "TfrmPOSUvozPodataka", 9},
+    {"TfrmFTPPrijenos", Put::Izbornik, "TfrmPOSUvozPodataka/rbMjestoFTP"},
     {"TfrmFTPPrijenos", Put::Ceka, "TfrmPOSIzvozPodataka", 44},
 };
 

@@ -1,0 +1,12 @@
+#pragma once
+
+namespace framework {
+class FormRegistry;
+}
+
+namespace pos {
+
+// "TfrmFakturiranjePrijavaOdjavaDjelatnika" of the POS tab's "Prijava/odjava djelatnika".
+void RegistrirajPrijavuDjelatnika(framework::FormRegistry& registar);
+
+} // namespace pos

@@ -1,0 +1,272 @@
+// The staff's sign-in log and their identification at a till: card swipes sign a member in
+// and out, the password dialog for staff without a card, and the identification that may
+// require an open sign-in.
+#include "pos/osoblje/PrijavaDjelatnika.h"
+#include "pos/osoblje/TfrmFakturiranjePrijavaOdjavaDjelatnika.h"
+#include "pos/osoblje/TfrmIzborPOSDjelatnika.h"
+
+#include "testsupport/ScriptedDialogs.h"
+#include "testsupport/TestDatabase.h"
+
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+#include <QTest>
+
+namespace {
+
+const QString kRO = QStringLiteral("6B2C0000-0000-4000-8000-000000000001");
+const QString kDrugiRO = QStringLiteral("6B2C0000-0000-4000-8000-000000000002");
+const QString kAna = QStringLiteral("6B2C0000-0000-4000-8000-0000000000A1");
+const QString kIvo = QStringLiteral("6B2C0000-0000-4000-8000-0000000000A2");
+
+ado::TADOConnection& db() {
+    return testsupport::connMain();
+}
+
+int otvorene(const QString& djelatnik) {
+    return db()
+        .ExecuteScalar("SELECT COUNT(*) FROM FakturiranjePrijavaOdjavaDjelatnika WHERE DjelatnikID = '" +
+                       djelatnik + "' AND Odjava IS NULL")
+        .toInt();
+}
+
+int redovi() {
+    return db().ExecuteScalar("SELECT COUNT(*) FROM FakturiranjePrijavaOdjavaDjelatnika").toInt();
+}
+
+class PrijavaDjelatnika : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        // Ana may work at a till; Ivo has no mark (signs in, is not accepted at a till); Marko
+        // has no OIB and Petra is inactive: neither may sign in.
+        db().Execute("INSERT INTO FakturiranjeDjelatnici (ID, Ime, Naziv, OIB, Oznaka, Identifikator, "
+                     "IdentifikatorMagnetni, NijeAktivan) VALUES "
+                     "('" +
+                     kAna +
+                     "', 'Ana', 'Ana Horvat', '12345678903', '1', '123456', 'K-ANA-77', 0), "
+                     "('" +
+                     kIvo +
+                     "', 'Ivo', 'Ivo Kovač', '23456789014', NULL, '5678', 'K-IVO-11', 0), "
+                     "(gen_random_uuid(), 'Marko', 'Marko Babić', NULL, '3', '9999', 'K-MARKO', 0), "
+                     "(gen_random_uuid(), 'Petra', 'Petra Jurić', '34567890125', '4', '4444', 'K-PETRA', 1)");
+    }
+    void SetUp() override {
+        db().Execute("DELETE FROM FakturiranjePrijavaOdjavaDjelatnika");
+        db().Execute("UPDATE PostavkeOpce SET IzdavanjeRacunaSamoPrijavljenimDjelatnicima = 0");
+        if (db().ExecuteScalar("SELECT COUNT(*) FROM PostavkeOpce").toInt() == 0)
+            db().Execute("INSERT INTO PostavkeOpce (IzdavanjeRacunaSamoPrijavljenimDjelatnicima) VALUES (0)");
+        dijalozi.allowUnscriptedNotices(true);
+    }
+
+    // A swipe: the reader types the first character before the card entry is enabled.
+    static void provuci(pos::TfrmFakturiranjePrijavaOdjavaDjelatnika& f, const QString& kod) {
+        QChar prvi = kod.at(0);
+        f.FormKeyPress(prvi);
+        EXPECT_TRUE(f.edtIdentifikator->isEnabled());
+        QTest::keyClicks(f.edtIdentifikator, kod.mid(1));
+        QTest::keyClick(f.edtIdentifikator, Qt::Key_Return);
+        EXPECT_FALSE(f.edtIdentifikator->isEnabled()) << "the entry waits for the next swipe";
+    }
+
+    bool prikazano(const QString& dio) const {
+        for (const auto& p : dijalozi.shown())
+            if (p.text.contains(dio))
+                return true;
+        return false;
+    }
+
+    testsupport::ScriptedDialogs dijalozi;
+};
+
+TEST_F(PrijavaDjelatnika, SwipingACardSignsInThenOutAndForeignCardsChangeNothing) {
+    pos::TfrmFakturiranjePrijavaOdjavaDjelatnika f(nullptr, db(), kRO);
+    f.RunCreate();
+    f.show();
+    EXPECT_TRUE(f.labUputa->text().startsWith("Za prijavu/odjavu provucite karticu."));
+    provuci(f, "K-ANA-77");
+    EXPECT_EQ(f.labInfo->text(), "Ana Horvat je prijavljen.");
+    EXPECT_EQ(otvorene(kAna), 1);
+    ASSERT_EQ(f.grdMain->rowCount(), 1);
+    EXPECT_EQ(f.grdMain->item(0, 0)->text(), "Ana Horvat");
+    EXPECT_EQ(db().ExecuteScalar("SELECT RadnaOrganizacijaID FROM FakturiranjePrijavaOdjavaDjelatnika")
+                  .toString()
+                  .toUpper()
+                  .remove('{')
+                  .remove('}'),
+              kRO);
+    provuci(f, "K-ANA-77");
+    EXPECT_EQ(f.labInfo->text(), "Ana Horvat je odjavljen.");
+    EXPECT_EQ(otvorene(kAna), 0);
+    EXPECT_EQ(redovi(), 1) << "one stay, closed";
+    EXPECT_EQ(f.grdMain->rowCount(), 0);
+
+    for (const char* kartica : {"K-MARKO", "K-PETRA", "K-NEPOZNAT", "ANA-77"}) {
+        SCOPED_TRACE(kartica);
+        provuci(f, kartica);
+        EXPECT_EQ(redovi(), 1);
+        EXPECT_EQ(f.labInfo->text(), "Ana Horvat je odjavljen.") << "no message, nothing written";
+    }
+}
+
+TEST_F(PrijavaDjelatnika, TheNewestOpenStayIsClosedWhateverEntityItWasOpenedIn) {
+    db().Execute("INSERT INTO FakturiranjePrijavaOdjavaDjelatnika (ID, RadnaOrganizacijaID, DjelatnikID, "
+                 "Prijava) VALUES "
+                 "('6b2c0000-0000-4000-9000-000000000001', '" +
+                 kDrugiRO + "', '" + kAna +
+                 "', '2026-12-17 08:00'), "
+                 "('6b2c0000-0000-4000-9000-000000000002', '" +
+                 kDrugiRO + "', '" + kAna + "', '2026-12-18 07:30')");
+    pos::TfrmFakturiranjePrijavaOdjavaDjelatnika f(nullptr, db(), kRO);
+    f.RunCreate();
+    f.show();
+    EXPECT_EQ(f.grdMain->rowCount(), 2) << "open stays of all entities are listed";
+    provuci(f, "K-ANA-77");
+    EXPECT_EQ(f.labInfo->text(), "Ana Horvat je odjavljen.");
+    EXPECT_FALSE(db().ExecuteScalar("SELECT Odjava FROM FakturiranjePrijavaOdjavaDjelatnika WHERE ID = "
+                                    "'6b2c0000-0000-4000-9000-000000000002'")
+                     .isNull());
+    EXPECT_TRUE(db().ExecuteScalar("SELECT Odjava FROM FakturiranjePrijavaOdjavaDjelatnika WHERE ID = "
+                                   "'6b2c0000-0000-4000-9000-000000000001'")
+                    .isNull());
+}
+
+TEST_F(PrijavaDjelatnika, ThePasswordDialogSignsInOnlyWithTheMembersPassword) {
+    pos::TfrmFakturiranjePrijavaOdjavaDjelatnika f(nullptr, db(), kRO);
+    f.RunCreate();
+    f.show();
+    bool prikazan = false;
+    dijalozi.onShownDialog([&](QDialog& d) {
+        prikazan = true;
+        auto& p = dynamic_cast<pos::TfrmFakturiranjeDodajPrijavuOdjavuDjelatnika&>(d);
+        EXPECT_EQ(p.windowTitle(), "Prijava/odjava");
+        EXPECT_FALSE(p.btnPrijava->isEnabled());
+        EXPECT_FALSE(p.btnOdjava->isEnabled());
+        // Marko (no OIB) and Petra (inactive) are not offered.
+        EXPECT_EQ(p.leDjelatnik->count(), 2);
+        p.leDjelatnik->setCurrentIndex(p.leDjelatnik->findText("Ana Horvat"));
+        EXPECT_TRUE(p.btnPrijava->isEnabled());
+        EXPECT_FALSE(p.btnOdjava->isEnabled());
+        const struct {
+            const char* lozinka;
+            const char* poruka;
+        } pogresne[] = {{"", "Identifikator ne može biti prazan."},
+                        {"654321", "Neispravan identifikator."},
+                        {"K-ANA-77", "Neispravan identifikator."}};
+        for (const auto& s : pogresne) {
+            p.edtLozinka->setText(s.lozinka);
+            p.btnPrijava->click();
+            EXPECT_EQ(dijalozi.lastText(), s.poruka);
+            EXPECT_EQ(redovi(), 0);
+            EXPECT_TRUE(p.isVisible());
+        }
+        p.edtLozinka->setText("123456");
+        p.btnPrijava->click();
+    });
+    f.btnPrijavaOdjava->click();
+    EXPECT_TRUE(prikazan);
+    EXPECT_EQ(otvorene(kAna), 1);
+    ASSERT_EQ(f.grdMain->rowCount(), 1) << "the window reads its list again";
+
+    dijalozi.onShownDialog([&](QDialog& d) {
+        auto& p = dynamic_cast<pos::TfrmFakturiranjeDodajPrijavuOdjavuDjelatnika&>(d);
+        p.leDjelatnik->setCurrentIndex(p.leDjelatnik->findText("Ana Horvat"));
+        EXPECT_FALSE(p.btnPrijava->isEnabled()) << "a member signed in may only sign out";
+        EXPECT_TRUE(p.btnOdjava->isEnabled());
+        p.edtLozinka->setText("123456");
+        p.btnOdjava->click();
+    });
+    f.btnPrijavaOdjava->click();
+    EXPECT_EQ(otvorene(kAna), 0);
+    EXPECT_EQ(f.grdMain->rowCount(), 0);
+}
+
+TEST_F(PrijavaDjelatnika, IdentificationAcceptsOnlyStaffWhoMayWorkAtATill) {
+    const struct {
+        const char* naziv;
+        bool kartica;
+        QString unos;
+        int rezultat;
+        QString djelatnik;
+        QString poruka;
+    } slucajevi[] = {
+        {"empty", false, "", pos::TfrmIzborPOSDjelatnika::mrAbort, {}, "Identifikator ne može biti prazan."},
+        {"wrong", false, "1111", pos::TfrmIzborPOSDjelatnika::mrAbort, {}, "Neispravan identifikator."},
+        {"no mark", false, "5678", pos::TfrmIzborPOSDjelatnika::mrAbort, {}, "Neispravan identifikator."},
+        {"no OIB", false, "9999", pos::TfrmIzborPOSDjelatnika::mrAbort, {}, "Neispravan identifikator."},
+        {"card code typed by hand",
+         false,
+         "K-ANA-77",
+         pos::TfrmIzborPOSDjelatnika::mrAbort,
+         {},
+         "Neispravan identifikator."},
+        {"card", true, "K-ANA-77", framework::mrOk, kAna, {}},
+    };
+    for (const auto& s : slucajevi) {
+        SCOPED_TRACE(s.naziv);
+        dijalozi.clear();
+        pos::TfrmIzborPOSDjelatnika d(nullptr, db(), kRO);
+        d.InicijalnoUkljuciMagnetniIdentifikator = s.kartica;
+        d.show();
+        EXPECT_FALSE(d.btnPrijavaDjelatnika->isVisible()) << "sign-in is not required";
+        EXPECT_EQ(d.rbMagnetnaIdentifikacija->isChecked(), s.kartica);
+        d.edtIdentifikator->setText(s.unos);
+        d.btnPotvrdi->click();
+        EXPECT_EQ(d.result(), s.rezultat);
+        EXPECT_EQ(d.DefaultFakturiraDjelatnikID.toUpper().remove('{').remove('}'), s.djelatnik);
+        EXPECT_EQ(dijalozi.lastText(), s.poruka);
+    }
+    // Typing as many characters as the longest identifier has confirms without a click.
+    pos::TfrmIzborPOSDjelatnika d(nullptr, db(), kRO);
+    d.show();
+    QTest::keyClicks(d.edtIdentifikator, "123456");
+    EXPECT_EQ(d.result(), framework::mrOk);
+    EXPECT_EQ(d.DefaultFakturiraDjelatnikID.toUpper().remove('{').remove('}'), kAna);
+}
+
+TEST_F(PrijavaDjelatnika, WithSignInRequiredTheMemberSignsInOnTheSpotThenIsAccepted) {
+    db().Execute("UPDATE PostavkeOpce SET IzdavanjeRacunaSamoPrijavljenimDjelatnicima = 1");
+    pos::TfrmIzborPOSDjelatnika d(nullptr, db(), kRO);
+    d.InicijalnoUkljuciMagnetniIdentifikator = true;
+    d.show();
+    EXPECT_TRUE(d.btnPrijavaDjelatnika->isVisible());
+    EXPECT_TRUE(d.btnOdjavaDjelatnika->isEnabled());
+    d.edtIdentifikator->setText("K-ANA-77");
+    d.btnOdjavaDjelatnika->click();
+    EXPECT_EQ(dijalozi.lastText(), "Djelatnik Ana nije prijavljen. ");
+    EXPECT_EQ(redovi(), 0);
+    d.btnPrijavaDjelatnika->click();
+    EXPECT_EQ(dijalozi.lastText(), "Djelatnik Ana je prijavljen. ");
+    EXPECT_EQ(otvorene(kAna), 1);
+    EXPECT_EQ(d.grdPrijavljeniDjelatnici->rowCount(), 1);
+    d.btnPrijavaDjelatnika->click();
+    EXPECT_EQ(dijalozi.lastText(), "Djelatnik Ana je već prijavljen. ");
+    EXPECT_EQ(redovi(), 1) << "nothing more is written";
+    d.btnPotvrdi->click();
+    EXPECT_EQ(d.result(), framework::mrOk);
+
+    // A member who is not signed in is refused; one without a mark signs in but is not accepted.
+    pos::TfrmIzborPOSDjelatnika ivo(nullptr, db(), kRO);
+    ivo.show();
+    ivo.edtIdentifikator->setText("5678");
+    ivo.btnPrijavaDjelatnika->click();
+    EXPECT_EQ(dijalozi.lastText(), "Djelatnik Ivo je prijavljen. ");
+    ivo.btnPotvrdi->click();
+    EXPECT_EQ(ivo.result(), pos::TfrmIzborPOSDjelatnika::mrAbort);
+    EXPECT_EQ(dijalozi.lastText(), "Neispravan identifikator.");
+
+    db().Execute("UPDATE FakturiranjePrijavaOdjavaDjelatnika SET Odjava = getdate()");
+    pos::TfrmIzborPOSDjelatnika ponovo(nullptr, db(), kRO);
+    ponovo.show();
+    ponovo.edtIdentifikator->setText("123456");
+    EXPECT_EQ(ponovo.result(), pos::TfrmIzborPOSDjelatnika::mrAbort);
+    EXPECT_EQ(dijalozi.lastText(),
+              "Djelatnik nije prijavljen. Morate se prijaviti kako bi mogli ući u blagajnu!");
+}
+
+} // namespace

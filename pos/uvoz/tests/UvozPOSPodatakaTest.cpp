@@ -1,0 +1,477 @@
+// The import of a till data package: 1,000 receipts with their items come in once, the same
+// package again brings nothing, and a damaged, foreign or hostile package, or an import whose
+// connection dies half-way, leaves the database as it was.
+#include "pos/uvoz/UvozPOSPodataka.h"
+
+#include "pos/uvoz/TfrmPOSUvozPodataka.h"
+
+#include "platform/ado/TADOQuery.h"
+#include "platform/rtl/SqlLiteral.h"
+#include "testsupport/ScriptedDialogs.h"
+#include "testsupport/TestDatabase.h"
+
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QUuid>
+#include <zip.h>
+
+namespace {
+
+const QString kRO = QStringLiteral("5A1B0000-0000-4000-8000-000000000001");
+const QString kPJ = QStringLiteral("5A1B0000-0000-4000-8000-000000000002");
+const QString kDrugiRO = QStringLiteral("5A1B0000-0000-4000-8000-000000000009");
+
+const char* const kDefZaglavlja =
+    "(ID uniqueidentifier NOT NULL, RadnaOrganizacijaID uniqueidentifier NULL, PoslovnaJedinicaID "
+    "uniqueidentifier NULL, Datum datetime NULL, Broj int NULL, IznosUkupnoPotrazuje decimal(19, 4) NULL)";
+const char* const kDefStavki =
+    "(ID uniqueidentifier NOT NULL, ZaglavljeID uniqueidentifier NULL, RedniBroj int NULL, "
+    "IzlaznaKolicina decimal(19, 4) NULL, IzlaznaCijena decimal(19, 4) NULL, "
+    "IzlazniIznos decimal(19, 4) NULL)";
+
+ado::TADOConnection& db() {
+    return testsupport::connMain();
+}
+
+// What the test compares before and after: rows and sums of the receipts of the unit.
+struct Stanje {
+    int zaglavlja = 0, stavke = 0;
+    QString iznos, kolicina;
+    bool operator==(const Stanje&) const = default;
+};
+
+Stanje stanje(ado::TADOConnection& conn) {
+    Stanje s;
+    s.zaglavlja =
+        conn.ExecuteScalar("SELECT COUNT(*) FROM POSBlagajnaZaglavlja WHERE PoslovnaJedinicaID = '" + kPJ +
+                           "'")
+            .toInt();
+    s.stavke =
+        conn.ExecuteScalar("SELECT COUNT(*) FROM POSBlagajnaStavke s JOIN POSBlagajnaZaglavlja z ON z.ID = "
+                           "s.ZaglavljeID WHERE z.PoslovnaJedinicaID = '" +
+                           kPJ + "'")
+            .toInt();
+    s.iznos = conn.ExecuteScalar("SELECT COALESCE(SUM(IznosUkupnoPotrazuje), 0)::numeric(19,2)::text FROM "
+                                 "POSBlagajnaZaglavlja WHERE PoslovnaJedinicaID = '" +
+                                 kPJ + "'")
+                  .toString();
+    s.kolicina =
+        conn.ExecuteScalar("SELECT COALESCE(SUM(s.IzlaznaKolicina), 0)::numeric(19,2)::text FROM "
+                           "POSBlagajnaStavke s JOIN POSBlagajnaZaglavlja z ON z.ID = s.ZaglavljeID WHERE "
+                           "z.PoslovnaJedinicaID = '" +
+                           kPJ + "'")
+            .toString();
+    return s;
+}
+
+void spremi(const QString& sql, const QString& datoteka) {
+    ado::TADOQuery q;
+    q.SetConnection(&db());
+    q.SQL.SetText(sql);
+    q.Open();
+    q.SaveToFile(datoteka, ado::pfADTG);
+}
+
+// Writes a ZIP of the given entries (name -> file on disk, or raw bytes when the name starts
+// with "!").
+void zapakiraj(const QString& zipPut, const QList<std::pair<QString, QByteArray>>& stavke) {
+    QFile::remove(zipPut);
+    int err = 0;
+    zip_t* z = zip_open(QFile::encodeName(zipPut).constData(), ZIP_CREATE | ZIP_TRUNCATE, &err);
+    ASSERT_NE(z, nullptr);
+    std::vector<QByteArray> drzi;
+    for (const auto& [ime, sadrzaj] : stavke) {
+        drzi.push_back(sadrzaj);
+        zip_source_t* src = zip_source_buffer(z, drzi.back().constData(), drzi.back().size(), 0);
+        ASSERT_GE(zip_file_add(z, ime.toUtf8().constData(), src, ZIP_FL_OVERWRITE | ZIP_FL_ENC_UTF_8), 0);
+    }
+    ASSERT_EQ(zip_close(z), 0);
+}
+
+QByteArray procitaj(const QString& put) {
+    QFile f(put);
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << put.toStdString();
+    return f.readAll();
+}
+
+class UvozPOSPodataka : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        ado::TADOConnection& c = db();
+        c.Execute("INSERT INTO RadneOrganizacije (ID, Naziv) VALUES ('" + kRO +
+                  "', 'Trgovina Jadran d.o.o.'), ('" + kDrugiRO +
+                  "', 'Drugi subjekt d.o.o.') ON CONFLICT DO NOTHING");
+        c.Execute("INSERT INTO FakturiranjePoslovneJedinice (ID, RadnaOrganizacijaID, Naziv, Oznaka, "
+                  "OznakaDatotekeIzvoza) VALUES ('" +
+                  kPJ + "', '" + kRO + "', 'Prodavaonica Split', 'PJ1', 'MP') ON CONFLICT DO NOTHING");
+        c.Execute("DELETE FROM PostavkeServer");
+        c.Execute("INSERT INTO PostavkeServer (Naziv) VALUES ('Server')");
+    }
+
+    void SetUp() override {
+        ASSERT_TRUE(izvor.isValid() && rad.isValid());
+        db().Execute("DELETE FROM POSUvezeniPaketi");
+        db().Execute("DELETE FROM POSBlagajnaZaglavlja WHERE PoslovnaJedinicaID = '" + kPJ + "'");
+        db().Execute("UPDATE FakturiranjePoslovneJedinice SET ServerPrimio = NULL WHERE ID = '" + kPJ + "'");
+        dijalozi.allowUnscriptedNotices(true);
+    }
+
+    // The package's files: 1,000 receipts of the unit with two items each, made in a
+    // transaction that is rolled back, so only the files carry them. Receipt i has the total
+    // i * 1,25 and items of 1 and 2 pieces.
+    QMap<QString, QByteArray> datotekePaketa(const QString& ro = kRO) {
+        const QString m = izvor.path() + '/';
+        db().BeginTrans();
+        db().Execute(
+            "INSERT INTO POSBlagajnaZaglavlja (ID, RadnaOrganizacijaID, PoslovnaJedinicaID, Datum, Broj, "
+            "IznosUkupnoPotrazuje) SELECT ('5a1b0000-0000-4000-9000-' || lpad(i::text, 12, '0'))::uuid, '" +
+            ro + "', '" + kPJ + "', '2026-12-17'::timestamp, i, i * 1.25 FROM generate_series(1, 1000) i");
+        db().Execute(
+            "INSERT INTO POSBlagajnaStavke (ID, ZaglavljeID, RedniBroj, IzlaznaKolicina, IzlaznaCijena, "
+            "IzlazniIznos) SELECT gen_random_uuid(), z.ID, r, r, 1, r FROM POSBlagajnaZaglavlja z CROSS JOIN "
+            "generate_series(1, 2) r WHERE z.PoslovnaJedinicaID = '" +
+            kPJ + "'");
+        spremi(
+            QString("SELECT * FROM (VALUES ('FakturiranjePoslovneJedinice', '(ID uniqueidentifier NOT NULL, "
+                    "Naziv "
+                    "nvarchar(50) NULL)'), ('POSBlagajnaZaglavlja', '%1'), ('POSBlagajnaStavke', '%2')) AS "
+                    "t(NazivVezneTablice, SQLZaCreateTable)")
+                .arg(kDefZaglavlja, kDefStavki),
+            m + "_ListaTablica.ADTG");
+        spremi("SELECT ID FROM FakturiranjeZaglavlja WHERE false", m + "FakturiranjeZaglavlja_ID.ADTG");
+        spremi("SELECT ID, Naziv, Oznaka, RadnaOrganizacijaID, '2026-12-18 10:00'::timestamp AS "
+               "KlijentPoslao FROM "
+               "FakturiranjePoslovneJedinice WHERE ID = '" +
+                   kPJ + "'",
+               m + "FakturiranjePoslovneJedinice.ADTG");
+        spremi("SELECT ID FROM FakturiranjePoslovneJedinice WHERE ID = '" + kPJ + "'",
+               m + "FakturiranjePoslovneJedinice_ID.ADTG");
+        const QString zaglavlja =
+            "SELECT ID, RadnaOrganizacijaID, PoslovnaJedinicaID, Datum, Broj, IznosUkupnoPotrazuje "
+            "FROM POSBlagajnaZaglavlja WHERE PoslovnaJedinicaID = '" +
+            kPJ + "' ORDER BY Broj";
+        spremi(zaglavlja, m + "POSBlagajnaZaglavlja.ADTG");
+        spremi("SELECT ID FROM (" + zaglavlja + ") z", m + "POSBlagajnaZaglavlja_ID.ADTG");
+        const QString stavke =
+            "SELECT s.ID, s.ZaglavljeID, s.RedniBroj, s.IzlaznaKolicina, s.IzlaznaCijena, "
+            "s.IzlazniIznos FROM POSBlagajnaStavke s JOIN POSBlagajnaZaglavlja z ON z.ID = "
+            "s.ZaglavljeID WHERE z.PoslovnaJedinicaID = '" +
+            kPJ + "'";
+        spremi(stavke, m + "POSBlagajnaStavke.ADTG");
+        spremi("SELECT ID FROM (" + stavke + ") s", m + "POSBlagajnaStavke_ID.ADTG");
+        db().RollbackTrans();
+        QMap<QString, QByteArray> d;
+        for (const QString& ime : QDir(m).entryList({"*.ADTG"}, QDir::Files))
+            d.insert(ime, procitaj(m + ime));
+        return d;
+    }
+
+    QString paket(const QMap<QString, QByteArray>& datoteke, const QString& ro = kRO) {
+        const QString put = izvor.path() + '/' + pos::NazivPaketa(pos::VrstaUvoza::SaPOS, "MP", ro, kPJ);
+        QList<std::pair<QString, QByteArray>> stavke;
+        for (auto it = datoteke.cbegin(); it != datoteke.cend(); ++it)
+            stavke.append({it.key(), it.value()});
+        zapakiraj(put, stavke);
+        return put;
+    }
+
+    // Imports a copy of the package (the import deletes the file it was given).
+    bool uvezi(const QString& paketPut, ado::TADOConnection& conn = db(),
+               std::function<void(const QString&)> nakonTablice = {}) {
+        const QString kopija = rad.path() + "/paket/" + QFileInfo(paketPut).fileName();
+        QDir().mkpath(rad.path() + "/paket");
+        QDir().mkpath(rad.path() + "/mapa");
+        QFile::remove(kopija);
+        EXPECT_TRUE(QFile::copy(paketPut, kopija));
+        pos::OpcijeUvoza o;
+        o.vrsta = pos::VrstaUvoza::SaPOS;
+        pos::UvozPOSPodataka uvoz(conn, o);
+        uvoz.NakonTablice = std::move(nakonTablice);
+        return pos::UveziPaket(conn, uvoz, rad.path() + "/mapa", kopija, kRO);
+    }
+
+    // Whether any message shown holds the text.
+    bool prikazano(const QString& dio) const {
+        for (const auto& p : dijalozi.shown())
+            if (p.text.contains(dio))
+                return true;
+        return false;
+    }
+    QString poruke() const {
+        QStringList t;
+        for (const auto& p : dijalozi.shown())
+            t << p.text;
+        return t.join(" | ");
+    }
+
+    QTemporaryDir izvor, rad;
+    testsupport::ScriptedDialogs dijalozi;
+};
+
+TEST_F(UvozPOSPodataka, AThousandReceiptsComeInOnceAndTheSamePackageAgainIsRefused) {
+    const QString p = paket(datotekePaketa());
+    const Stanje prije = stanje(db());
+    EXPECT_EQ(prije, Stanje({0, 0, "0.00", "0.00"}));
+    ASSERT_TRUE(uvezi(p)) << poruke().toStdString();
+    // 1,25 * (1 + ... + 1000) = 1,25 * 500500 = 625625; items 1 + 2 per receipt.
+    EXPECT_EQ(stanje(db()), Stanje({1000, 2000, "625625.00", "3000.00"}));
+    EXPECT_EQ(db().ExecuteScalar(
+                      "SELECT to_char(ServerPrimio, 'DD.MM.YYYY HH24:MI') FROM FakturiranjePoslovneJedinice "
+                      "WHERE ID = '" +
+                      kPJ + "'")
+                  .toString(),
+              "18.12.2026 10:00")
+        << "the unit is stamped with the till's sending time";
+    EXPECT_EQ(db().ExecuteScalar("SELECT COUNT(*) FROM POSUvezeniPaketi").toInt(), 1);
+
+    dijalozi.clear();
+    EXPECT_FALSE(uvezi(p));
+    EXPECT_TRUE(prikazano("već je uvezen")) << poruke().toStdString();
+    EXPECT_EQ(stanje(db()), Stanje({1000, 2000, "625625.00", "3000.00"}));
+    EXPECT_EQ(db().ExecuteScalar("SELECT COUNT(*) FROM POSUvezeniPaketi").toInt(), 1);
+}
+
+TEST_F(UvozPOSPodataka, AnotherPackageWithTheSameRowsChangesNothingAndAddsNoRow) {
+    auto d = datotekePaketa();
+    ASSERT_TRUE(uvezi(paket(d)));
+    const Stanje nakon = stanje(db());
+    // The same rows in a package of other bytes (one more file): merged again, nothing doubles.
+    d.insert("Napomena.txt", "drugi prijenos");
+    ASSERT_TRUE(uvezi(paket(d))) << poruke().toStdString();
+    EXPECT_EQ(stanje(db()), nakon);
+}
+
+TEST_F(UvozPOSPodataka, ADamagedForeignOrHostilePackageIsRefusedAndChangesNothing) {
+    const auto dobar = datotekePaketa();
+    const auto drugiSubjekt = datotekePaketa(kDrugiRO);
+    struct Slucaj {
+        const char* naziv;
+        std::function<QString()> napravi;
+        QString poruka;
+    };
+    const std::vector<Slucaj> slucajevi = {
+        {"ZIP cut in the middle",
+         [&] {
+             const QString p = paket(dobar);
+             QByteArray b = procitaj(p);
+             QFile f(p);
+             f.open(QIODevice::WriteOnly | QIODevice::Truncate);
+             f.write(b.left(b.size() / 2));
+             return p;
+         },
+         "nije ispravna ZIP datoteka"},
+        {"table file cut in the middle",
+         [&] {
+             auto d = dobar;
+             d["POSBlagajnaStavke.ADTG"] =
+                 d["POSBlagajnaStavke.ADTG"].left(d["POSBlagajnaStavke.ADTG"].size() / 2);
+             return paket(d);
+         },
+         "POSBlagajnaStavke.ADTG nije ispravna"},
+        {"listed table file missing",
+         [&] {
+             auto d = dobar;
+             d.remove("POSBlagajnaStavke.ADTG");
+             return paket(d);
+         },
+         "nedostaje 1/3 datoteka."},
+        {"entry leaving the folder",
+         [&] {
+             auto d = dobar;
+             d.insert("../../izvan.ADTG", "x");
+             return paket(d);
+         },
+         "izvan mape paketa"},
+        {"absolute entry",
+         [&] {
+             auto d = dobar;
+             d.insert("/tmp/izvan.ADTG", "x");
+             return paket(d);
+         },
+         "izvan mape paketa"},
+        {"entity of the name is not the current one", [&] { return paket(dobar, kDrugiRO); },
+         "pripada drugom poslovnom subjektu"},
+        {"rows of another entity inside", [&] { return paket(drugiSubjekt); }, "drugog poslovnog subjekta"},
+        {"table name carrying SQL",
+         [&] {
+             auto d = dobar;
+             const QString m = izvor.path() + "/lista.ADTG";
+             spremi("SELECT * FROM (VALUES ('POSBlagajnaZaglavlja; DROP TABLE POSBlagajnaStavke', '(ID "
+                    "int)')) AS "
+                    "t(NazivVezneTablice, SQLZaCreateTable)",
+                    m);
+             d["_ListaTablica.ADTG"] = procitaj(m);
+             return paket(d);
+         },
+         "tablice kojih nema u bazi"},
+        {"not a package name",
+         [&] {
+             const QString p = paket(dobar);
+             const QString drugo = izvor.path() + "/podaci.zip";
+             QFile::remove(drugo);
+             QFile::rename(p, drugo);
+             return drugo;
+         },
+         "nije paket podataka za uvoz"},
+    };
+    const Stanje prije = stanje(db());
+    for (const Slucaj& s : slucajevi) {
+        SCOPED_TRACE(s.naziv);
+        dijalozi.clear();
+        EXPECT_FALSE(uvezi(s.napravi()));
+        EXPECT_TRUE(prikazano(s.poruka)) << poruke().toStdString();
+        EXPECT_EQ(stanje(db()), prije);
+        EXPECT_EQ(db().ExecuteScalar("SELECT COUNT(*) FROM POSUvezeniPaketi").toInt(), 0);
+        EXPECT_FALSE(QFileInfo::exists(izvor.path() + "/izvan.ADTG"));
+        EXPECT_FALSE(QFileInfo::exists("/tmp/izvan.ADTG"));
+    }
+}
+
+TEST_F(UvozPOSPodataka, AnImportWhoseConnectionIsKilledHalfWayLeavesNothing) {
+    const QString p = paket(datotekePaketa());
+    const Stanje prije = stanje(db());
+    auto veza = testsupport::newConnection();
+    const int pid = veza->ExecuteScalar("SELECT pg_backend_pid()").toInt();
+    bool ubijena = false;
+    EXPECT_FALSE(uvezi(p, *veza, [&](const QString& tablica) {
+        // The receipts are written; the process dies before their items.
+        if (tablica.compare("POSBlagajnaZaglavlja", Qt::CaseInsensitive) == 0 && !ubijena) {
+            ubijena = db().ExecuteScalar(QString("SELECT pg_terminate_backend(%1)").arg(pid)).toBool();
+        }
+    }));
+    EXPECT_TRUE(ubijena);
+    EXPECT_EQ(stanje(db()), prije);
+    EXPECT_EQ(db().ExecuteScalar("SELECT COUNT(*) FROM POSUvezeniPaketi").toInt(), 0);
+}
+
+// The form as the server's clerk uses it: the chosen unit's package from a disk folder.
+TEST_F(UvozPOSPodataka, TheFormImportsTheChosenUnitsPackageFromADiskFolder) {
+    const QString radna = rad.path() + "/radna";
+    QDir().mkpath(radna);
+    if (db().ExecuteScalar("SELECT COUNT(*) FROM PostavkeOpce").toInt() == 0)
+        db().Execute("INSERT INTO PostavkeOpce DEFAULT VALUES");
+    db().Execute("UPDATE PostavkeOpce SET POSDefPutanjaZaPrijenosPodataka = " + rtl::QuotedStr(radna) +
+                 ", POSDefPutanjaZaPrijenosPodatakaUSB = NULL");
+    paket(datotekePaketa());
+    const auto otvori = [&] {
+        auto f = std::make_unique<pos::TfrmPOSUvozPodataka>(nullptr, db(), "saPOS", kRO);
+        f->RunCreate();
+        f->show();
+        return f;
+    };
+    {
+        // Nothing chosen and no server name: both reasons at once, nothing imported.
+        db().Execute("DELETE FROM PostavkeServer");
+        auto f = otvori();
+        EXPECT_EQ(f->edtMjestoUSB->text(), "nedefiniran");
+        f->btnPokreniUvoz->click();
+        EXPECT_TRUE(
+            prikazano("Ne možete nastaviti uvoz iz ovih razloga:\r\n\r\n- Za uvoz podataka mora biti "
+                      "ažuriran naziv SQL servera\r\n    u sekciji Program -> Matični podaci -> Postavke SQL "
+                      "servera\r\n- Niste izabrali poslovnu jedinicu.\r\n"))
+            << poruke().toStdString();
+        db().Execute("INSERT INTO PostavkeServer (Naziv) VALUES ('Server')");
+    }
+    EXPECT_EQ(stanje(db()).zaglavlja, 0);
+    dijalozi.clear();
+    auto f = otvori();
+    f->edtMjestoUSB->setText(izvor.path());
+    EXPECT_TRUE(f->rbMjestoUSB->isChecked()) << "typing the folder chooses the disk";
+    const int i = f->lePoslovnaJedinicaNaziv->findText("Prodavaonica Split");
+    ASSERT_GE(i, 0);
+    f->lePoslovnaJedinicaNaziv->setCurrentIndex(i);
+    f->btnPokreniUvoz->click();
+    EXPECT_TRUE(prikazano("REZULTATI UVOZA:\r\n\r\n- uspio uvoz datoteke: \"saPOS_MP_{...ZIP\"\r\n"))
+        << poruke().toStdString();
+    EXPECT_EQ(stanje(db()), Stanje({1000, 2000, "625625.00", "3000.00"}));
+    EXPECT_EQ(
+        db().ExecuteScalar("SELECT ISNULL(POSUvozTrenutnoAktivan, 0) FROM PostavkeOpce LIMIT 1").toInt(), 0)
+        << "the run's flag is cleared at its end";
+    EXPECT_TRUE(
+        QFileInfo::exists(izvor.path() + "/" + pos::NazivPaketa(pos::VrstaUvoza::SaPOS, "MP", kRO, kPJ)))
+        << "the package on the stick stays";
+    EXPECT_TRUE(QDir(radna).entryList({"*.ADTG", "*.zip"}, QDir::Files).isEmpty());
+}
+
+TEST(UvozPOSPodatakaPravila, TheRunTimeReadsInSecondsUpToAMinuteThenInRoundedMinutes) {
+    const struct {
+        qint64 sekundi;
+        const char* tekst;
+    } slucajevi[] = {{0, "0 sek."},  {59, "59 sek."}, {60, "1 min."},
+                     {89, "1 min."}, {90, "2 min."},  {3600, "60 min."}};
+    for (const auto& s : slucajevi)
+        EXPECT_EQ(pos::UvozPOSPodataka::TrajanjeUvoza(s.sekundi), s.tekst) << s.sekundi;
+}
+
+TEST(UvozPOSPodatakaPravila, AWorkingCopyDefinitionIsOnlyAListOfColumns) {
+    const struct {
+        const char* definicija;
+        QStringList kolone;
+    } slucajevi[] = {
+        {"(ID uniqueidentifier NOT NULL, Iznos decimal(19, 4) NULL, Naziv nvarchar(max))",
+         {"ID", "Iznos", "Naziv"}},
+        {"([ID] uniqueidentifier, [Broj] int NULL)", {"ID", "Broj"}},
+        {"ID uniqueidentifier", {}},
+        {"(ID int); DROP TABLE Prava; --", {}},
+        {"(ID int) ; (Naziv int)", {}},
+        {"(ID int, Naziv nvarchar(50) DEFAULT ('x'))", {}},
+        {"(\"ID\" int)", {}},
+        {"()", {}},
+    };
+    for (const auto& s : slucajevi)
+        EXPECT_EQ(pos::UvozPOSPodataka::KoloneDefinicije(s.definicija), s.kolone) << s.definicija;
+}
+
+TEST(UvozPOSPodatakaPravila, ThePackageNameCarriesTheEntityAndTheUnit) {
+    const QString naziv = pos::NazivPaketa(pos::VrstaUvoza::NaPOS, "MP", kRO.toLower(), kPJ);
+    EXPECT_EQ(naziv, "naPOS_MP_{" + kRO + "}_{" + kPJ + "}.zip");
+    const pos::OznakePaketa o = pos::OznakeIzNazivaPaketa("/mapa/" + naziv);
+    EXPECT_EQ(o.ROID, kRO);
+    EXPECT_EQ(o.PJID, kPJ);
+    EXPECT_TRUE(pos::OznakeIzNazivaPaketa("naPOS_MP_{nije}_{ovo}.zip").ROID.isEmpty());
+    EXPECT_TRUE(pos::OznakeIzNazivaPaketa("podaci.zip").ROID.isEmpty());
+}
+
+TEST(UvozPOSPodatakaPravila, WhichColumnsOfAUnitAPackageMayWrite) {
+    const QString prodajni = "5a1b0000-0000-4000-8000-0000000000a1";
+    const struct {
+        pos::VrstaUvoza vrsta;
+        const char* tablica;
+        const char* kolona;
+        QString vrijednost;
+        bool pise;
+    } slucajevi[] = {
+        {pos::VrstaUvoza::NaPOS, "FakturiranjePoslovneJedinice", "KlijentPoslao", {}, false},
+        {pos::VrstaUvoza::SaPOS, "FakturiranjePoslovneJedinice", "KlijentPoslao", {}, true},
+        {pos::VrstaUvoza::SaPOS, "FakturiranjePoslovneJedinice", "ServerPoslao", {}, false},
+        {pos::VrstaUvoza::NaPOS, "FakturiranjePoslovneJedinice", "ServerPoslao", {}, true},
+        {pos::VrstaUvoza::NaPOS, "FakturiranjePoslovneJedinice", "FisCertifikatPass", "tajna", false},
+        {pos::VrstaUvoza::NaPOS, "FakturiranjePoslovneJedinice", "RobnoProdajniCjenikID",
+         "{" + prodajni + "}", true},
+        {pos::VrstaUvoza::NaPOS, "FakturiranjePoslovneJedinice", "RobnoProdajniCjenikID",
+         "{5A1B0000-0000-4000-8000-0000000000B2}", false},
+        {pos::VrstaUvoza::NaPOS, "FakturiranjePoslovneJedinice", "RobnoPlanskiCjenikID", {}, false},
+        {pos::VrstaUvoza::NaPOS, "FakturiranjeDokumenti", "FiskalnaOznakaBlagajne", {}, false},
+        {pos::VrstaUvoza::NaPOS, "FakturiranjeDokumenti", "Naziv", {}, true},
+        {pos::VrstaUvoza::SaPOS, "PoslovniPartneri", "GenUlazaProfitniCentarID", {}, false},
+        {pos::VrstaUvoza::SaPOS, "RadneOrganizacije", "DatumPrimjeneFiskalizacije", {}, false},
+        {pos::VrstaUvoza::SaPOS, "FakturiranjeZaglavlja", "NarudzbenicaPredlozakID", {}, false},
+        {pos::VrstaUvoza::SaPOS, "POSBlagajnaStavke", "IzlazniIznos", {}, true},
+    };
+    for (const auto& s : slucajevi) {
+        pos::OpcijeUvoza o;
+        o.vrsta = s.vrsta;
+        pos::UvozPOSPodataka uvoz(db(), o);
+        EXPECT_EQ(uvoz.AzuriratiKolonuTablice(s.tablica, s.kolona, {prodajni}, {}, s.vrijednost), s.pise)
+            << s.tablica << "." << s.kolona;
+    }
+}
+
+} // namespace
