@@ -13,6 +13,7 @@
 #include "pos/sale/TfrmPOSIspisIzlaznihRacunaNovo.h"
 #include "pos/sale/UslugeProdaje.h"
 #include "pos/uredaji/Registracija.h"
+#include "pos/zakljucak/Registracija.h"
 #include "shell/dmMain.h"
 
 #include <stdexcept>
@@ -24,6 +25,7 @@ void registriraj(framework::FormRegistry& registar) {
     RegistrirajDijalogePOS(registar);
     RegistrirajIspravke(registar);
     RegistrirajUredaje(registar);
+    RegistrirajZakljucak(registar);
     registar.registerForm("TfrmIzborPOSBojaZaInicijalizaciju", [](QWidget* owner,
                                                                   const framework::FormArgs&) {
         if (!shell::dmMain)

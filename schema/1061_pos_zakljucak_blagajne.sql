@@ -22,3 +22,5 @@ ALTER TABLE FakturiranjePoslovneJedinice
 ALTER TABLE POSBlagajnaStatusiBlagajne
     ADD COLUMN IF NOT EXISTS UpdateTime timestamp;
 
+ALTER TABLE POSBlagajnaZaglavlja
+    ADD COLUMN IF NOT EXISTS InsertTime timestamp;

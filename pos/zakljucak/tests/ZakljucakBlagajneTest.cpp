@@ -2,17 +2,26 @@
 // work-order receipt: the balance's figures against an independent computation in exact
 // decimals (saldo_dana.py over the same rows), the printed page against its golden copy, and the
 // closing written once: two workstations at once, a closing killed half-way.
+#include "framework/ModalResult.h"
+#include "framework/report/ReportEnvironment.h"
+#include "framework/report/ReportWriter.h"
 #include "pos/tests/BlagajnaTestOkolina.h"
+#include "pos/zakljucak/TfrmPOSIspisSaldoZakljucakBlagajne.h"
 #include "pos/zakljucak/IzvjestajSalda.h"
 #include "pos/zakljucak/SaldoBlagajne.h"
 #include "pos/zakljucak/ZakljucakBlagajne.h"
+#include "testsupport/NeutralneKuke.h"
+#include "testsupport/ScriptedDialogs.h"
 #include "testsupport/TestDatabase.h"
 
 #include <gtest/gtest.h>
 
+#include <QDateEdit>
 #include <QDir>
+#include <QRadioButton>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QTemporaryDir>
 #include <QThread>
 #include <atomic>
 #include <csignal>
@@ -405,6 +414,41 @@ TEST(OpcijeSalda, RefusalsBeforeAnythingIsAskedOrWritten) {
     };
     for (const Slucaj& s : slucajevi)
         EXPECT_EQ(pos::ProvjeriOpcijeSalda(s.o), QString::fromUtf8(s.poruka));
+}
+
+} // namespace
+
+namespace {
+
+// The window over the same day: the closing asked once, written, printed; a second run of the
+// closed day reprints without asking.
+TEST_F(ZakljucakBlagajne, WindowClosesTheDayOnceAndReprintsWithoutAsking) {
+    testsupport::postaviNeutralneKuke();
+    QTemporaryDir mapa;
+    QDir().mkpath(mapa.filePath("izvjestaji"));
+    framework::ReportEnvironment& env = framework::reportEnvironment();
+    env.programFolder = mapa.path() + "/";
+    env.userName = "ana";
+    env.connection = &c;
+    c.Execute("UPDATE FakturiranjePoslovneJedinice SET Prodaja = 1 WHERE ID = " + g(b.pj));
+    c.Execute("UPDATE POSBlagajnaZaglavlja SET StatusKnjizenjaID = '" + statusZ + "'");
+    testsupport::ScriptedDialogs seam;
+    pos::TfrmPOSIspisSaldoZakljucakBlagajne f(nullptr, c, b.ro, b.blagajna, -1);
+    EXPECT_EQ(f.dtpZaDatum->date(), b.datum);
+    f.rbNaslovZakljucak->setChecked(true);
+    seam.answer(framework::mrYes, QString::fromUtf8("ŽELITE ZAKLJUČITI POS BLAGAJNU?"));
+    f.btnPrikaziClick();
+    EXPECT_EQ(seam.pendingAnswers(), 0);
+    EXPECT_EQ(zakljucena(), "1");
+    EXPECT_EQ(statusDokumenta(), statusZ);
+    EXPECT_TRUE(f.zadnjiHtml.join('\n').contains("<td style=\"border-top: 1px solid #a0a0a0;\">U K U P N O : </td><td "
+                                                 "align=\"right\" style=\"white-space: nowrap; border-top: 1px solid "
+                                                 "#a0a0a0;\">43,88</td>"));
+    f.zadnjiHtml.clear();
+    f.btnPrikaziClick();
+    EXPECT_FALSE(f.zadnjiHtml.isEmpty());
+    EXPECT_EQ(zakljucena(), "1");
+    framework::RepClose(nullptr, false);
 }
 
 } // namespace

@@ -1,0 +1,69 @@
+#include "pos/zakljucak/KeksPaySalda.h"
+
+#include "funkcije/SqlPomocne.h"
+#include "platform/ado/TADOConnection.h"
+#include "platform/ado/TADOQuery.h"
+#include "platform/ado/TField.h"
+#include "pos/uredaji/ApiKeksPayThread.h"
+#include "pos/zakljucak/SaldoBlagajne.h"
+#include "shell/CommonSql.h"
+
+namespace pos {
+
+ProgramKeksPay ProgramskiKeksPay(ado::TADOConnection& conn, const UvjetiSalda& u, const QDate& od,
+                                 const QDate& doDatuma, bool samoBlagajna) {
+    QString w = " z.RadnaOrganizacijaID = " + funkcije::KljucLiteral(u.RadnaOrganizacijaID) +
+                " AND z.PoslovnaJedinicaID = " + funkcije::KljucLiteral(u.PoslovnaJedinicaID) +
+                " AND z.RNProizvodID IS NULL AND z.Datum >= " + shell::SQLDatum(od, true) +
+                " AND z.Datum < " + shell::SQLDatum(doDatuma.addDays(1), true);
+    if (samoBlagajna)
+        w += " AND z.POSBlagajnaBlagajnaID = " + funkcije::KljucLiteral(u.BlagajnaID);
+    if (!u.FakturiraID.isEmpty())
+        w += " AND z.FakturiraID = " + funkcije::KljucLiteral(u.FakturiraID);
+    if (!u.SmjenaID.isEmpty())
+        w += " AND z.PosBlagajnaSmjenaID = " + funkcije::KljucLiteral(u.SmjenaID);
+    ado::TADOQuery q;
+    q.SetConnection(&conn);
+    q.SQL.SetText("SELECT ROUND(COALESCE(SUM(z.Kartice), 0), 2) AS Iznos, ROUND(COALESCE(SUM(z.NagradaOstalo), 0), "
+                  "2) AS Napojnice, (SELECT MIN(InsertTime) FROM POSBlagajnaZaglavlja WHERE Datum >= " +
+                  shell::SQLDatum(od, true) + " AND Datum < " + shell::SQLDatum(od.addDays(1), true) +
+                  ") AS Prvi, (SELECT MAX(InsertTime) FROM POSBlagajnaZaglavlja WHERE Datum >= " +
+                  shell::SQLDatum(od, true) + " AND Datum < " + shell::SQLDatum(od.addDays(1), true) +
+                  ") AS Zadnji FROM POSBlagajnaZaglavlja z JOIN FakturiranjeKartice k ON k.ID = z.KarticaID AND "
+                  "k.Naziv LIKE '%KEKS%Pay%' WHERE" +
+                  w);
+    q.Open();
+    ProgramKeksPay p;
+    p.iznos = q.FieldByName("Iznos").AsCurrency();
+    p.napojnice = q.FieldByName("Napojnice").AsCurrency();
+    if (!q.FieldByName("Prvi").IsNull())
+        p.prviUnos = q.FieldByName("Prvi").AsDateTime();
+    if (!q.FieldByName("Zadnji").IsNull())
+        p.zadnjiUnos = q.FieldByName("Zadnji").AsDateTime();
+    return p;
+}
+
+ServisKeksPay ServisniKeksPay(ado::TADOConnection& conn, const QString& PoslovnaJedinicaID, const QDateTime& od,
+                              const QDateTime& doVremena) {
+    funkcije::TFilter f;
+    f.FPoslovnaJedinicaID = PoslovnaJedinicaID;
+    f.FEpochTimeFilter = true;
+    f.Fepochtime_from = od;
+    f.Fepochtime_to = doVremena;
+    const IshodKeksPay ishod = ApiKeksPay(conn).PozoviKeksPayAPI(QStringLiteral("tipssum"), f);
+    ServisKeksPay s;
+    s.poruke = ishod.poruke.trimmed();
+    if (!s.poruke.isEmpty())
+        return s;
+    // The last record read counts; "." is the decimal separator, anything else reads as 0.
+    for (const funkcije::TOutDataRecord& r : ishod.rezultat) {
+        bool ok = false;
+        const double iznos = r.sum_amount_tid.toDouble(&ok);
+        s.iznos = ok ? rtl::Currency::fromDouble(iznos) : rtl::Currency();
+        const double napojnice = r.sum_tips_tid.toDouble(&ok);
+        s.napojnice = ok ? rtl::Currency::fromDouble(napojnice) : rtl::Currency();
+    }
+    return s;
+}
+
+} // namespace pos
