@@ -15,6 +15,8 @@
 #include "platform/ado/TField.h"
 #include "pos/zakljucak/IzvjestajSalda.h"
 #include "pos/zakljucak/KeksPaySalda.h"
+#include "pos/zakljucak/RekapitulacijaGotovine.h"
+#include "pos/zakljucak/TfrmSaldoZakljucakBlagajneDodatno.h"
 #include "pos/zakljucak/ZakljucakBlagajne.h"
 #include "shell/CommonPrint.h"
 #include "shell/CommonSql.h"
@@ -32,6 +34,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
+
+#include <optional>
 
 namespace pos {
 
@@ -348,9 +352,40 @@ void TfrmPOSIspisSaldoZakljucakBlagajne::btnPrikaziClick() {
     saldo.Razrade(u, p);
     p.vrijemeIspisa = QDateTime::currentDateTime();
     p.prekinutiRacuni = !u.zakljucak && prekinuti > 0;
+    // The changeover's kuna and euro: asked for a day not closed before, else as stored.
+    std::optional<funkcije::GotovinaBlagajne> gotovina;
+    const QDate d = u.Datum;
+    if (RekapitulacijaGotovine::UPrijelaznomRazdoblju(d.year(), d.month(), d.day()) ||
+        cbIspisSaldoZakljucakUTestModu->isChecked()) {
+        if (!bioZakljucen) {
+            TfrmSaldoZakljucakBlagajneDodatno dodatno(
+                this, RekapitulacijaGotovine(p.IznosGotovina.toDouble(), p.Polog.toDouble(), p.PologHRK.toDouble(),
+                                             p.PologEUR.toDouble(), p.PologNaKrajuHRK.toDouble(),
+                                             p.PologNaKrajuEUR.toDouble()));
+            if (framework::ShowModal(dodatno) != QDialog::Accepted)
+                return;
+            using K = RekapitulacijaGotovine;
+            const auto iznos = [&](K::Kolona k) {
+                return rtl::Currency::fromDouble(static_cast<double>(dodatno.rekapitulacija().vrijednost(k)));
+            };
+            p.IznosGotovina = iznos(K::Gotovina);
+            p.GotovinaHRK = iznos(K::GotovinaHRK);
+            p.GotovinaEUR = iznos(K::GotovinaEUR);
+            p.PologHRK = iznos(K::IznosPologaHRK);
+            p.PologEUR = iznos(K::IznosPologaEUR);
+            p.PologNaKrajuHRK = iznos(K::IznosPologaNaKrajuHRK);
+            p.PologNaKrajuEUR = iznos(K::IznosPologaNaKrajuEUR);
+            if (u.zakljucak)
+                gotovina = funkcije::GotovinaBlagajne{p.GotovinaHRK,     p.GotovinaEUR,     p.PologHRK,
+                                                      p.PologEUR,        p.PologNaKrajuHRK, p.PologNaKrajuEUR};
+        }
+    } else {
+        p.GotovinaHRK = rtl::Currency();
+        p.GotovinaEUR = p.IznosGotovina;
+    }
     if (u.zakljucak) {
         // Everything the report needs is read: the closing is written whole now, or not at all.
-        const IshodZakljucka ishod = ZakljucakBlagajne(conn_).Zakljuci(u, bioZakljucen);
+        const IshodZakljucka ishod = ZakljucakBlagajne(conn_).Zakljuci(u, bioZakljucen, gotovina);
         if (ishod == IshodZakljucka::ZakljucioDrugi) {
             framework::ShowMessage(QString::fromUtf8(kZakljucioDrugi));
             return;

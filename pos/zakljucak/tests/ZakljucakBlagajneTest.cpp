@@ -7,6 +7,7 @@
 #include "framework/report/ReportWriter.h"
 #include "pos/tests/BlagajnaTestOkolina.h"
 #include "pos/zakljucak/TfrmPOSIspisSaldoZakljucakBlagajne.h"
+#include "pos/zakljucak/TfrmSaldoZakljucakBlagajneDodatno.h"
 #include "pos/zakljucak/IzvjestajSalda.h"
 #include "pos/zakljucak/SaldoBlagajne.h"
 #include "pos/zakljucak/ZakljucakBlagajne.h"
@@ -16,7 +17,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
 #include <QDateEdit>
+#include <QDoubleSpinBox>
 #include <QDir>
 #include <QRadioButton>
 #include <QElapsedTimer>
@@ -448,6 +451,56 @@ TEST_F(ZakljucakBlagajne, WindowClosesTheDayOnceAndReprintsWithoutAsking) {
     f.btnPrikaziClick();
     EXPECT_FALSE(f.zadnjiHtml.isEmpty());
     EXPECT_EQ(zakljucena(), "1");
+    framework::RepClose(nullptr, false);
+}
+
+} // namespace
+
+namespace {
+
+// In the changeover (test mode) the closing asks the kuna in the drawer and stores the split
+// with the closing; cancelling that dialog leaves the day open.
+TEST_F(ZakljucakBlagajne, ChangeoverSplitIsStoredWithTheClosingOrNothingIs) {
+    testsupport::postaviNeutralneKuke();
+    QTemporaryDir mapa;
+    QDir().mkpath(mapa.filePath("izvjestaji"));
+    framework::ReportEnvironment& env = framework::reportEnvironment();
+    env.programFolder = mapa.path() + "/";
+    env.userName = "ana";
+    env.connection = &c;
+    c.Execute("UPDATE FakturiranjePoslovneJedinice SET Prodaja = 1 WHERE ID = " + g(b.pj));
+    c.Execute("UPDATE POSBlagajnaZaglavlja SET StatusKnjizenjaID = '" + statusZ + "'");
+    testsupport::ScriptedDialogs seam;
+    seam.allowUnscriptedNotices(true);
+    pos::TfrmPOSIspisSaldoZakljucakBlagajne f(nullptr, c, b.ro, b.blagajna, -1);
+    f.rbNaslovZakljucak->setChecked(true);
+    f.cbIspisSaldoZakljucakUTestModu->setChecked(true);
+    seam.answer(framework::mrYes, QString::fromUtf8("ŽELITE ZAKLJUČITI POS BLAGAJNU?"));
+    seam.onDialog([](QDialog&) { return int(QDialog::Rejected); });
+    f.btnPrikaziClick();
+    EXPECT_EQ(zakljucena(), "0");
+    EXPECT_TRUE(f.zadnjiHtml.isEmpty());
+
+    seam.answer(framework::mrYes, QString::fromUtf8("ŽELITE ZAKLJUČITI POS BLAGAJNU?"));
+    seam.onDialog([](QDialog& d) {
+        auto* dodatno = dynamic_cast<pos::TfrmSaldoZakljucakBlagajneDodatno*>(&d);
+        EXPECT_TRUE(dodatno);
+        if (!dodatno)
+            return int(QDialog::Rejected);
+        dodatno->polje(pos::RekapitulacijaGotovine::GotovinaPlusPologHRK)->setValue(376.73);
+        dodatno->izlaz(pos::RekapitulacijaGotovine::GotovinaPlusPologHRK);
+        dodatno->btnPotvrdiClick();
+        return dodatno->result();
+    });
+    f.btnPrikaziClick();
+    EXPECT_EQ(zakljucena(), "1");
+    // Worked by hand at 7,5345: 14,70 EUR of cash all in kuna, the float at the end split.
+    EXPECT_EQ(c.ExecuteScalar("SELECT GotovinaHRK || '/' || GotovinaEUR || '/' || IznosPologaNaKrajuHRK || '/' || "
+                              "IznosPologaNaKrajuEUR FROM POSBlagajnaStatusiBlagajne WHERE POSBlagajnaID = " +
+                              g(b.blagajna))
+                  .toString(),
+              "110.7600/0.0000/265.9700/14.7000");
+    EXPECT_TRUE(f.zadnjiHtml.join('\n').contains("110,76 HRK"));
     framework::RepClose(nullptr, false);
 }
 
