@@ -7,6 +7,7 @@
 #include "pos/nakon/Registracija.h"
 #include "pos/naplata/Registracija.h"
 #include "pos/postavke/RegistarPOS.h"
+#include "pos/registar/Registracija.h"
 #include "pos/sale/OkruzenjeOtvaranjaProdaje.h"
 #include "pos/sale/TfrmIzborPOSBojaZaInicijalizaciju.h"
 #include "pos/sale/TfrmPOSIspisIzlaznihRacuna.h"
@@ -26,6 +27,7 @@ void registriraj(framework::FormRegistry& registar) {
     RegistrirajIspravke(registar);
     RegistrirajUredaje(registar);
     RegistrirajZakljucak(registar);
+    RegistrirajEvidenciju(registar);
     registar.registerForm("TfrmIzborPOSBojaZaInicijalizaciju", [](QWidget* owner,
                                                                   const framework::FormArgs&) {
         if (!shell::dmMain)

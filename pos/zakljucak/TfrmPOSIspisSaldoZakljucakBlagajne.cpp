@@ -1,5 +1,7 @@
 #include "pos/zakljucak/TfrmPOSIspisSaldoZakljucakBlagajne.h"
 
+#include "framework/Guard.h"
+#include "framework/ModalResult.h"
 #include "framework/Poruke.h"
 #include "framework/report/ReportEnvironment.h"
 #include "framework/report/ReportWriter.h"
@@ -10,6 +12,7 @@
 #include "funkcije/SqlPomocne.h"
 #include "funkcije/StatusBlagajne.h"
 #include "funkcije/TekstRacuna.h"
+#include "funkcije/ValutaZaDatum.h"
 #include "platform/ado/TADOConnection.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TField.h"
