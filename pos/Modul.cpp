@@ -8,6 +8,7 @@
 #include "pos/naplata/Registracija.h"
 #include "pos/postavke/RegistarPOS.h"
 #include "pos/registar/Registracija.h"
+#include "pos/rekapitulacija/Registracija.h"
 #include "pos/sale/OkruzenjeOtvaranjaProdaje.h"
 #include "pos/sale/TfrmIzborPOSBojaZaInicijalizaciju.h"
 #include "pos/sale/TfrmPOSIspisIzlaznihRacuna.h"
@@ -28,6 +29,7 @@ void registriraj(framework::FormRegistry& registar) {
     RegistrirajUredaje(registar);
     RegistrirajZakljucak(registar);
     RegistrirajEvidenciju(registar);
+    RegistrirajRekapitulaciju(registar);
     registar.registerForm("TfrmIzborPOSBojaZaInicijalizaciju", [](QWidget* owner,
                                                                   const framework::FormArgs&) {
         if (!shell::dmMain)

@@ -1,6 +1,7 @@
 #include "pos/registar/EvidencijaRacuna.h"
 
 #include "funkcije/SqlPomocne.h"
+#include "pos/sale/SqlVrijednosti.h"
 #include "platform/ado/TADOConnection.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TField.h"
@@ -32,14 +33,14 @@ QString SqlZaglavljaEvidencije(const UvjetiEvidencije& u) {
         "LEFT JOIN POSBlagajnaBlagajne b ON b.ID = z.POSBlagajnaBlagajnaID "
         "LEFT JOIN MjestaTroska mt ON mt.ID = z.MjestoTroskaID "
         "WHERE z.RadnaOrganizacijaID = " +
-        funkcije::KljucLiteral(u.RadnaOrganizacijaID) +
-        " AND z.DokumentFakturiranjaID = " + funkcije::KljucLiteral(u.DokumentFakturiranjaID) +
+        KljucIliNull(u.RadnaOrganizacijaID) +
+        " AND z.DokumentFakturiranjaID = " + KljucIliNull(u.DokumentFakturiranjaID) +
         " AND z.Datum >= " + shell::SQLDatum(u.OdDatuma, true) +
         " AND z.Datum < " + shell::SQLDatum(u.DoDatuma.addDays(1), true);
     if (!u.PoslovnaJedinicaID.isEmpty())
-        sql += " AND z.PoslovnaJedinicaID = " + funkcije::KljucLiteral(u.PoslovnaJedinicaID);
+        sql += " AND z.PoslovnaJedinicaID = " + KljucIliNull(u.PoslovnaJedinicaID);
     if (!u.BlagajnaID.isEmpty())
-        sql += " AND z.POSBlagajnaBlagajnaID = " + funkcije::KljucLiteral(u.BlagajnaID);
+        sql += " AND z.POSBlagajnaBlagajnaID = " + KljucIliNull(u.BlagajnaID);
     return sql + " ORDER BY date_part('year', z.Datum), z.Broj, z.ID";
 }
 
@@ -58,14 +59,14 @@ QString SqlStavkiEvidencije(const QString& ZaglavljeID, const QString& poredak) 
            "s.PorezNaDodanuVrijednostPosto, s.IzlazniIznos, s.Napomena FROM POSBlagajnaStavke s "
            "LEFT JOIN FakturiranjeRoba r ON r.ID = s.RobaID "
            "LEFT JOIN FakturiranjeKlasifikatori kl ON kl.ID = r.KlasifikatorID WHERE s.ZaglavljeID = " +
-           funkcije::KljucLiteral(ZaglavljeID) + " ORDER BY " + red;
+           KljucIliNull(ZaglavljeID) + " ORDER BY " + red;
 }
 
 rtl::Currency UkupanIznosRacuna(ado::TADOConnection& conn, const QString& ZaglavljeID) {
     ado::TADOQuery q;
     q.SetConnection(&conn);
     q.SQL.SetText("SELECT COALESCE(SUM(IzlazniIznos), 0) AS Ukupno FROM POSBlagajnaStavke WHERE ZaglavljeID = " +
-                  funkcije::KljucLiteral(ZaglavljeID));
+                  KljucIliNull(ZaglavljeID));
     q.Open();
     return q.FieldByName("Ukupno").AsCurrency();
 }

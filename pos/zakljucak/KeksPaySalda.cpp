@@ -1,6 +1,7 @@
 #include "pos/zakljucak/KeksPaySalda.h"
 
 #include "funkcije/SqlPomocne.h"
+#include "pos/sale/SqlVrijednosti.h"
 #include "platform/ado/TADOConnection.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TField.h"
@@ -12,16 +13,16 @@ namespace pos {
 
 ProgramKeksPay ProgramskiKeksPay(ado::TADOConnection& conn, const UvjetiSalda& u, const QDate& od,
                                  const QDate& doDatuma, bool samoBlagajna) {
-    QString w = " z.RadnaOrganizacijaID = " + funkcije::KljucLiteral(u.RadnaOrganizacijaID) +
-                " AND z.PoslovnaJedinicaID = " + funkcije::KljucLiteral(u.PoslovnaJedinicaID) +
+    QString w = " z.RadnaOrganizacijaID = " + KljucIliNull(u.RadnaOrganizacijaID) +
+                " AND z.PoslovnaJedinicaID = " + KljucIliNull(u.PoslovnaJedinicaID) +
                 " AND z.RNProizvodID IS NULL AND z.Datum >= " + shell::SQLDatum(od, true) +
                 " AND z.Datum < " + shell::SQLDatum(doDatuma.addDays(1), true);
     if (samoBlagajna)
-        w += " AND z.POSBlagajnaBlagajnaID = " + funkcije::KljucLiteral(u.BlagajnaID);
+        w += " AND z.POSBlagajnaBlagajnaID = " + KljucIliNull(u.BlagajnaID);
     if (!u.FakturiraID.isEmpty())
-        w += " AND z.FakturiraID = " + funkcije::KljucLiteral(u.FakturiraID);
+        w += " AND z.FakturiraID = " + KljucIliNull(u.FakturiraID);
     if (!u.SmjenaID.isEmpty())
-        w += " AND z.PosBlagajnaSmjenaID = " + funkcije::KljucLiteral(u.SmjenaID);
+        w += " AND z.PosBlagajnaSmjenaID = " + KljucIliNull(u.SmjenaID);
     ado::TADOQuery q;
     q.SetConnection(&conn);
     q.SQL.SetText("SELECT ROUND(COALESCE(SUM(z.Kartice), 0), 2) AS Iznos, ROUND(COALESCE(SUM(z.NagradaOstalo), 0), "

@@ -2,6 +2,7 @@
 
 #include "funkcije/PologBlagajne.h"
 #include "funkcije/SqlPomocne.h"
+#include "pos/sale/SqlVrijednosti.h"
 #include "funkcije/ValutaZaDatum.h"
 #include "platform/ado/TADOConnection.h"
 #include "platform/ado/TADOQuery.h"
@@ -41,15 +42,15 @@ QString tekstSalda(ado::TADOQuery& q, const char* polje) {
 } // namespace
 
 QString SaldoBlagajne::Uvjet(const UvjetiSalda& u, bool sRasponom) const {
-    QString w = " z.RadnaOrganizacijaID = " + funkcije::KljucLiteral(u.RadnaOrganizacijaID) +
-                " AND z.PoslovnaJedinicaID = " + funkcije::KljucLiteral(u.PoslovnaJedinicaID) +
-                " AND z.POSBlagajnaBlagajnaID = " + funkcije::KljucLiteral(u.BlagajnaID) +
+    QString w = " z.RadnaOrganizacijaID = " + KljucIliNull(u.RadnaOrganizacijaID) +
+                " AND z.PoslovnaJedinicaID = " + KljucIliNull(u.PoslovnaJedinicaID) +
+                " AND z.POSBlagajnaBlagajnaID = " + KljucIliNull(u.BlagajnaID) +
                 " AND z.Datum >= " + shell::SQLDatum(u.Datum, true) +
                 " AND z.Datum < " + shell::SQLDatum(u.Datum.addDays(1), true);
     if (!u.FakturiraID.isEmpty())
-        w += " AND z.FakturiraID = " + funkcije::KljucLiteral(u.FakturiraID);
+        w += " AND z.FakturiraID = " + KljucIliNull(u.FakturiraID);
     if (!u.SmjenaID.isEmpty())
-        w += " AND z.PosBlagajnaSmjenaID = " + funkcije::KljucLiteral(u.SmjenaID);
+        w += " AND z.PosBlagajnaSmjenaID = " + KljucIliNull(u.SmjenaID);
     if (sRasponom && u.rasponBrojeva)
         w += QStringLiteral(" AND COALESCE(z.Broj, 0) BETWEEN %1 AND %2").arg(u.OdBroja).arg(u.DoBroja);
     return w;
@@ -122,7 +123,7 @@ void SaldoBlagajne::iznosi(const UvjetiSalda& u, PodaciSalda& p) const {
     p.PrikaziNacinPlacanjaOstaloKao =
         conn_
             .ExecuteScalar("SELECT PrikaziNacinPlacanjaOstaloKao FROM FakturiranjePoslovneJedinice WHERE ID = " +
-                           funkcije::KljucLiteral(u.PoslovnaJedinicaID))
+                           KljucIliNull(u.PoslovnaJedinicaID))
             .toString()
             .trimmed();
 }
@@ -219,8 +220,8 @@ void SaldoBlagajne::polog(const UvjetiSalda& u, PodaciSalda& p) const {
                     "SELECT IznosPologa, IznosPologaHRK, IznosPologaEUR, IznosPologaNaKrajuHRK, "
                     "IznosPologaNaKrajuEUR, GotovinaHRK, GotovinaEUR, COALESCE(Zakljucena, 0) AS Zakljucena "
                     "FROM POSBlagajnaStatusiBlagajne WHERE PoslovnaJedinicaID = " +
-                        funkcije::KljucLiteral(u.PoslovnaJedinicaID) +
-                        " AND POSBlagajnaID = " + funkcije::KljucLiteral(u.BlagajnaID) +
+                        KljucIliNull(u.PoslovnaJedinicaID) +
+                        " AND POSBlagajnaID = " + KljucIliNull(u.BlagajnaID) +
                         " AND Datum >= " + shell::SQLDatum(u.Datum, true) +
                         " AND Datum < " + shell::SQLDatum(u.Datum.addDays(1), true) + " ORDER BY Datum LIMIT 1",
                     [&](ado::TADOQuery& q) {
@@ -246,7 +247,7 @@ void SaldoBlagajne::zaglavlje(const UvjetiSalda& u, PodaciSalda& p) const {
         "COALESCE(ro.Adresa_DodatakKucnomBroju, '')) AS Adresa, po.Naziv AS Posta, ro.PorezniBroj "
         "FROM FakturiranjePoslovneJedinice pj LEFT JOIN RadneOrganizacije ro ON ro.ID = pj.RadnaOrganizacijaID "
         "LEFT JOIN Poste po ON po.ID = ro.PostaID WHERE pj.ID = " +
-            funkcije::KljucLiteral(u.PoslovnaJedinicaID),
+            KljucIliNull(u.PoslovnaJedinicaID),
         [&](ado::TADOQuery& q) {
             p.PJOznaka = tekstSalda(q, "PJOznaka");
             p.PJNaziv = tekstSalda(q, "PJNaziv");
@@ -264,19 +265,19 @@ void SaldoBlagajne::zaglavlje(const UvjetiSalda& u, PodaciSalda& p) const {
             p.TvrtkaOIB = tekstSalda(q, "PorezniBroj");
         });
     p.BlagajnaOznaka =
-        conn_.ExecuteScalar("SELECT Oznaka FROM POSBlagajnaBlagajne WHERE ID = " + funkcije::KljucLiteral(u.BlagajnaID))
+        conn_.ExecuteScalar("SELECT Oznaka FROM POSBlagajnaBlagajne WHERE ID = " + KljucIliNull(u.BlagajnaID))
             .toString();
     p.Datum = u.Datum;
     p.Valuta = funkcije::OznakaDomaceValute(conn_, QDateTime(u.Datum, QTime(0, 0)));
     if (!u.FakturiraID.isEmpty())
         p.Djelatnik = conn_
                           .ExecuteScalar("SELECT Ime FROM FakturiranjeDjelatnici WHERE ID = " +
-                                         funkcije::KljucLiteral(u.FakturiraID))
+                                         KljucIliNull(u.FakturiraID))
                           .toString();
     if (!u.SmjenaID.isEmpty())
         p.Smjena = conn_
                        .ExecuteScalar("SELECT Oznaka || ' - ' || COALESCE(Naziv, '') FROM POSBlagajnaSmjene WHERE ID = " +
-                                      funkcije::KljucLiteral(u.SmjenaID))
+                                      KljucIliNull(u.SmjenaID))
                        .toString();
 }
 

@@ -10,6 +10,7 @@
 #include "funkcije/NefiskaliziraniRacuni.h"
 #include "funkcije/PrekinutiRacuni.h"
 #include "funkcije/SqlPomocne.h"
+#include "pos/sale/SqlVrijednosti.h"
 #include "funkcije/StatusBlagajne.h"
 #include "funkcije/TekstRacuna.h"
 #include "funkcije/ValutaZaDatum.h"
@@ -75,7 +76,7 @@ TfrmPOSIspisSaldoZakljucakBlagajne::TfrmPOSIspisSaldoZakljucakBlagajne(QWidget* 
     : framework::TfrmInheritForm(owner), conn_(conn), ro_(RadnaOrganizacijaID), indexPosPrintera_(IndexPosPrintera) {
     setObjectName(QStringLiteral("frmPOSIspisSaldoZakljucakBlagajne"));
     SetCaption(QStringLiteral("POS - Saldo / zaključak blagajne"));
-    const QString ro = funkcije::KljucLiteral(ro_);
+    const QString ro = KljucIliNull(ro_);
     auto* g = new QGridLayout;
     cbPoslovnaJedinica = new QComboBox(this);
     cbPOSBlagajna = new QComboBox(this);
@@ -168,7 +169,7 @@ TfrmPOSIspisSaldoZakljucakBlagajne::TfrmPOSIspisSaldoZakljucakBlagajne(QWidget* 
     const int i = cbPOSBlagajna->findData(blagajna);
     cbPOSBlagajna->setCurrentIndex(i >= 0 ? i : 0);
     const QString pj = conn_.ExecuteScalar("SELECT PoslovnaJedinicaID FROM POSBlagajnaBlagajne WHERE ID = " +
-                                           funkcije::KljucLiteral(kljucSalda(cbPOSBlagajna)))
+                                           KljucIliNull(kljucSalda(cbPOSBlagajna)))
                            .toString();
     cbPoslovnaJedinica->setCurrentIndex(cbPoslovnaJedinica->findData(pj));
     promjenaBlagajne();
@@ -187,7 +188,7 @@ void TfrmPOSIspisSaldoZakljucakBlagajne::promjenaBlagajne() {
     cbProvjeriKeksPay->setChecked(!conn_
                                        .ExecuteScalar("SELECT TRIM(COALESCE(KeksPayTid, '')) FROM "
                                                       "FakturiranjePoslovneJedinice WHERE ID = " +
-                                                      funkcije::KljucLiteral(kljucSalda(cbPoslovnaJedinica)))
+                                                      KljucIliNull(kljucSalda(cbPoslovnaJedinica)))
                                        .toString()
                                        .isEmpty());
     dtpZaDatum->setDate(ZadnjiDatumUStatusimaBlagajne());
@@ -201,7 +202,7 @@ QDate TfrmPOSIspisSaldoZakljucakBlagajne::ZadnjiDatumUStatusimaBlagajne() const 
     const QVariant d = conn_.ExecuteScalar(
         "SELECT COALESCE(MAX(Datum), CAST(CURRENT_DATE AS timestamp)) FROM POSBlagajnaStatusiBlagajne WHERE "
         "PoslovnaJedinicaID = " +
-        funkcije::KljucLiteral(pj) + " AND POSBlagajnaID = " + funkcije::KljucLiteral(blag));
+        KljucIliNull(pj) + " AND POSBlagajnaID = " + KljucIliNull(blag));
     return d.toDateTime().date();
 }
 
@@ -253,7 +254,7 @@ void TfrmPOSIspisSaldoZakljucakBlagajne::btnPrikaziClick() {
     }
     const UvjetiSalda u = uvjeti();
     const int oznakaBlagajne =
-        conn_.ExecuteScalar("SELECT Oznaka FROM POSBlagajnaBlagajne WHERE ID = " + funkcije::KljucLiteral(u.BlagajnaID))
+        conn_.ExecuteScalar("SELECT Oznaka FROM POSBlagajnaBlagajne WHERE ID = " + KljucIliNull(u.BlagajnaID))
             .toInt();
     if (u.zakljucak) {
         if (funkcije::BrojOtvorenihPOSFormi() > 0 || funkcije::BrojOtvorenihPOSFormiRadnihNaloga() > 0) {
@@ -313,7 +314,7 @@ void TfrmPOSIspisSaldoZakljucakBlagajne::btnPrikaziClick() {
         }
         if (u.zakljucak &&
             conn_.ExecuteScalar("SELECT COALESCE(NeRadiBackup, 0) FROM POSBlagajnaBlagajne WHERE ID = " +
-                                funkcije::KljucLiteral(u.BlagajnaID))
+                                KljucIliNull(u.BlagajnaID))
                     .toInt() != 1 &&
             uslugeZakljucka().PokreniBackupPoZakljuckuBlagajne)
             uslugeZakljucka().PokreniBackupPoZakljuckuBlagajne();
@@ -405,7 +406,7 @@ void TfrmPOSIspisSaldoZakljucakBlagajne::ispisi(const UvjetiSalda& u, const QStr
     const bool kaoHtml = indexPosPrintera_ < 0 ||
                          conn_.ExecuteScalar("SELECT COALESCE(POSRacunIspisiKaoHTML, 0) FROM POSBlagajnaBlagajne WHERE "
                                              "ID = " +
-                                             funkcije::KljucLiteral(u.BlagajnaID))
+                                             KljucIliNull(u.BlagajnaID))
                                  .toInt() == 1;
     if (!kaoHtml) {
         const int oznaka = framework::reportEnvironment().oznakaPosPrintera;

@@ -1,6 +1,7 @@
 #include "pos/zakljucak/ZakljucakBlagajne.h"
 
 #include "funkcije/SqlPomocne.h"
+#include "pos/sale/SqlVrijednosti.h"
 #include "funkcije/StatusBlagajne.h"
 #include "platform/ado/TADOConnection.h"
 #include "pos/sale/Transakcija.h"
@@ -43,8 +44,8 @@ QString ProvjeriRacuneZaZakljucak(ado::TADOConnection& conn, const UvjetiSalda& 
 
 IshodZakljucka ZakljucakBlagajne::Zakljuci(const UvjetiSalda& u, bool bioZakljucen,
                                            const std::optional<funkcije::GotovinaBlagajne>& gotovina) {
-    const QString dan = " WHERE PoslovnaJedinicaID = " + funkcije::KljucLiteral(u.PoslovnaJedinicaID) +
-                        " AND POSBlagajnaID = " + funkcije::KljucLiteral(u.BlagajnaID) +
+    const QString dan = " WHERE PoslovnaJedinicaID = " + KljucIliNull(u.PoslovnaJedinicaID) +
+                        " AND POSBlagajnaID = " + KljucIliNull(u.BlagajnaID) +
                         " AND Datum >= " + shell::SQLDatum(u.Datum, true) +
                         " AND Datum < " + shell::SQLDatum(u.Datum.addDays(1), true);
     return UTransakciji(conn_, [&] {
@@ -63,9 +64,9 @@ IshodZakljucka ZakljucakBlagajne::Zakljuci(const UvjetiSalda& u, bool bioZakljuc
         conn_.Execute(
             "UPDATE FakturiranjeZaglavlja SET StatusKnjizenjaID = (SELECT ID FROM StatusiKnjizenja WHERE Oznaka = "
             "'Z' LIMIT 1) WHERE ID = (SELECT f.ID FROM FakturiranjeZaglavlja f JOIN POSBlagajnaBlagajne b ON b.ID = " +
-            funkcije::KljucLiteral(u.BlagajnaID) + " AND f.DokumentFakturiranjaID = b.DefDokumentFakturiranjaID" +
-            " WHERE f.RadnaOrganizacijaID = " + funkcije::KljucLiteral(u.RadnaOrganizacijaID) +
-            " AND f.PoslovnaJedinicaID = " + funkcije::KljucLiteral(u.PoslovnaJedinicaID) +
+            KljucIliNull(u.BlagajnaID) + " AND f.DokumentFakturiranjaID = b.DefDokumentFakturiranjaID" +
+            " WHERE f.RadnaOrganizacijaID = " + KljucIliNull(u.RadnaOrganizacijaID) +
+            " AND f.PoslovnaJedinicaID = " + KljucIliNull(u.PoslovnaJedinicaID) +
             " AND f.Datum >= " + shell::SQLDatum(u.Datum, true) +
             " AND f.Datum < " + shell::SQLDatum(u.Datum.addDays(1), true) +
             " ORDER BY f.Broj, f.ID LIMIT 1) AND EXISTS (SELECT 1 FROM StatusiKnjizenja WHERE Oznaka = 'Z')");
