@@ -4,6 +4,7 @@
 #include "framework/Poruke.h"
 #include "framework/ShellHooks.h"
 #include "pos/dijalozi/Dijalozi.h"
+#include "pos/izdokumenata/Registracija.h"
 #include "pos/nakon/Registracija.h"
 #include "pos/naplata/Registracija.h"
 #include "pos/postavke/RegistarPOS.h"
@@ -30,6 +31,7 @@ void registriraj(framework::FormRegistry& registar) {
     RegistrirajZakljucak(registar);
     RegistrirajEvidenciju(registar);
     RegistrirajRekapitulaciju(registar);
+    RegistrirajRacunIzDokumenata(registar);
     registar.registerForm("TfrmIzborPOSBojaZaInicijalizaciju", [](QWidget* owner,
                                                                   const framework::FormArgs&) {
         if (!shell::dmMain)

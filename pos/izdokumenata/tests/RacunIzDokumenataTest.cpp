@@ -1,10 +1,16 @@
 // A receipt filled from open sales documents: the items after the position's own, the status
 // "F", the storno of an outgoing document linked to it, and nothing written when a step fails.
+#include "framework/ModalResult.h"
 #include "pos/izdokumenata/RacunIzDokumenata.h"
+#include "pos/izdokumenata/TfrmPOSIzradiRacunIzDokumenata.h"
 #include "pos/tests/BlagajnaTestOkolina.h"
+#include "testsupport/ScriptedDialogs.h"
 #include "testsupport/TestDatabase.h"
 
 #include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QTableWidget>
 
 namespace {
 
@@ -120,6 +126,29 @@ TEST_F(RacunIzDokumenata, FailureHalfWayLeavesNothingWritten) {
     EXPECT_EQ(b.stavke(4).size(), 5);
     EXPECT_EQ(skalar("SELECT COUNT(*) FROM FakturiranjeZaglavlja WHERE StatusKnjizenjaID IS NOT NULL"), "0");
     EXPECT_EQ(skalar("SELECT COUNT(*) FROM FakturiranjeZaglavlja"), "2");
+}
+
+} // namespace
+
+namespace {
+
+// The dialog lists the open offers and, with none marked, closes writing nothing; marked, it
+// appends them and names the stornos.
+TEST_F(RacunIzDokumenata, DialogTransfersTheMarkedDocuments) {
+    testsupport::ScriptedDialogs seam;
+    dokument(ponuda, 7, {{1, 2.00}});
+    pos::TfrmPOSIzradiRacunIzDokumenata d(nullptr, c, b.uvjeti(), b.t, 4, b.blagajna);
+    EXPECT_TRUE(d.cbDokument->currentText().startsWith("PON "));
+    // Earlier tests of the suite left kinds coded "PON" too: this test's one is chosen.
+    for (int i = 0; i < d.cbDokument->count(); ++i)
+        if (d.cbDokument->itemData(i).toString().toUpper().contains(ponuda.mid(1, 36)))
+            d.cbDokument->setCurrentIndex(i);
+    ASSERT_EQ(d.grdDokumenti->rowCount(), 1);
+    d.grdDokumenti->selectAll();
+    seam.answer(framework::mrOk, QStringLiteral("Formirani su storno dokumenti broj: 8"));
+    d.btnPotvrdiClick();
+    EXPECT_EQ(d.result(), QDialog::Accepted);
+    EXPECT_EQ(b.stavke(4).size(), 6);
 }
 
 } // namespace
