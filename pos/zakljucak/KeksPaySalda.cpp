@@ -9,6 +9,8 @@
 #include "pos/zakljucak/SaldoBlagajne.h"
 #include "shell/CommonSql.h"
 
+#include <QStringList>
+
 namespace pos {
 
 ProgramKeksPay ProgramskiKeksPay(ado::TADOConnection& conn, const UvjetiSalda& u, const QDate& od,
@@ -65,6 +67,24 @@ ServisKeksPay ServisniKeksPay(ado::TADOConnection& conn, const QString& Poslovna
         s.napojnice = ok ? rtl::Currency::fromDouble(napojnice) : rtl::Currency();
     }
     return s;
+}
+
+QString SazetakKeksPay(const QDateTime& DatumVrijemeOd, const QDateTime& DatumVrijemeDo, const QString& djelatnik,
+                       const QString& smjena, const ServisKeksPay& servis, const ProgramKeksPay& program) {
+    const auto iz = [](rtl::Currency c) { return QString::number(c.toDouble(), 'f', 2).replace('.', ','); };
+    const QString vrijeme = QStringLiteral("dd.MM.yyyy HH:mm:ss");
+    QStringList l{QStringLiteral("KeksPay provjera! "), QString(), "Od: " + DatumVrijemeOd.toString(vrijeme) + " ",
+                  "Do: " + DatumVrijemeDo.toString(vrijeme) + " ", QStringLiteral(" ")};
+    if (!djelatnik.isEmpty())
+        l << "Provjera za djelatnika: " + djelatnik + " ";
+    if (!smjena.isEmpty())
+        l << "Provjera za smjenu: " + smjena + " ";
+    l << QString() << "Ukupno -  KeksPay servis: " + iz(servis.iznos) << "          Program računi: " + iz(program.iznos)
+      << QString() << "Napojnice KeksPay servis: " + iz(servis.napojnice)
+      << "          Program računi: " + iz(program.napojnice);
+    if (program.iznos != servis.iznos.roundedTo(2))
+        l << QStringLiteral(" ") << QString() << QString::fromUtf8(kKeksPayRazlika);
+    return l.join(QStringLiteral("\r\n")).trimmed();
 }
 
 } // namespace pos

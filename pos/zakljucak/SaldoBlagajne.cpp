@@ -1,5 +1,6 @@
 #include "pos/zakljucak/SaldoBlagajne.h"
 
+#include "framework/Poruke.h"
 #include "funkcije/PologBlagajne.h"
 #include "funkcije/SqlPomocne.h"
 #include "pos/sale/SqlVrijednosti.h"
@@ -11,6 +12,7 @@
 #include "shell/CommonSql.h"
 
 #include <functional>
+#include <stdexcept>
 
 namespace pos {
 
@@ -66,7 +68,7 @@ void SaldoBlagajne::Razrade(const UvjetiSalda& u, PodaciSalda& p) const {
     razrade(u, p);
     porezi(u, p);
     if (u.ispisStorniranih)
-        stornirani(u, p);
+        DohvatiStorniraneRacune(u, p);
     polog(u, p);
     zaglavlje(u, p);
 }
@@ -173,12 +175,12 @@ void SaldoBlagajne::porezi(const UvjetiSalda& u, PodaciSalda& p) const {
         Uvjet(u, true);
     const QString pnpOsnovica = "CASE WHEN q <> 0 THEN a / (1 + p / 100 + q / 100) ELSE 0 END";
     const QString obracun = "SELECT p, f, " + pnpOsnovica + " AS pnpOsnovica, " + pnpOsnovica +
-                            " / 100 * q AS pnp, CASE WHEN oporezivo = 0 THEN a * d ELSE 0 END AS neoporezivo, "
+                            " / 100 * q AS pnp, CASE WHEN oporezivo = 0 THEN a * d ELSE 0 END AS IznosZaNeoporezivo, "
                             "CASE WHEN oporezivo = 0 THEN 0 ELSE (a - f - " +
-                            pnpOsnovica + " / 100 * q) * d END AS zaPDV FROM (" + stavke + ") st";
+                            pnpOsnovica + " / 100 * q) * d END AS IznosZaPDV FROM (" + stavke + ") st";
     zaSvakiRedSalda(conn_,
-                    "SELECT p AS PDVPosto, ROUND(SUM(zaPDV) / (1 + p / 100) + SUM(neoporezivo), 2) AS Osnovica, "
-                    "ROUND(SUM(zaPDV) * (1 - 1 / (1 + p / 100)), 2) AS Porez, SUM(f) AS PovratnaNaknada, "
+                    "SELECT p AS PDVPosto, ROUND(SUM(IznosZaPDV) / (1 + p / 100) + SUM(IznosZaNeoporezivo), 2) AS Osnovica, "
+                    "ROUND(SUM(IznosZaPDV) * (1 - 1 / (1 + p / 100)), 2) AS Porez, SUM(f) AS PovratnaNaknada, "
                     "SUM(pnpOsnovica) AS PNPOsnovica, SUM(pnp) AS PNP FROM (" +
                         obracun + ") o GROUP BY p ORDER BY p",
                     [&](ado::TADOQuery& q) {
@@ -188,6 +190,17 @@ void SaldoBlagajne::porezi(const UvjetiSalda& u, PodaciSalda& p) const {
                         p.PNPOsnovica += iznosSalda(q, "PNPOsnovica");
                         p.PNPIznos += iznosSalda(q, "PNP");
                     });
+}
+
+bool SaldoBlagajne::DohvatiStorniraneRacune(const UvjetiSalda& u, PodaciSalda& p) const {
+    try {
+        stornirani(u, p);
+    } catch (const std::exception& e) {
+        // The report goes on without the section.
+        p.stornirani.clear();
+        framework::ErrorBox("Greška u dohvatu storniranih POS računa.\r\n\r\n" + QString::fromUtf8(e.what()));
+    }
+    return !p.stornirani.isEmpty();
 }
 
 void SaldoBlagajne::stornirani(const UvjetiSalda& u, PodaciSalda& p) const {

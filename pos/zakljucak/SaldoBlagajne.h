@@ -94,6 +94,8 @@ private:
     void iznosi(const UvjetiSalda& u, PodaciSalda& p) const;
     void razrade(const UvjetiSalda& u, PodaciSalda& p) const;
     void porezi(const UvjetiSalda& u, PodaciSalda& p) const;
+    // The cancelled receipts; a failure shows its message and leaves the section out.
+    bool DohvatiStorniraneRacune(const UvjetiSalda& u, PodaciSalda& p) const;
     void stornirani(const UvjetiSalda& u, PodaciSalda& p) const;
     void zaglavlje(const UvjetiSalda& u, PodaciSalda& p) const;
     void polog(const UvjetiSalda& u, PodaciSalda& p) const;

@@ -37,6 +37,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabWidget>
+#include <QTimeEdit>
 #include <QVBoxLayout>
 
 #include <optional>
@@ -147,9 +149,71 @@ TfrmPOSIspisSaldoZakljucakBlagajne::TfrmPOSIspisSaldoZakljucakBlagajne(QWidget* 
     gumbi->addStretch();
     gumbi->addWidget(btnPrikazi);
     gumbi->addWidget(btnZatvori);
+    auto* stranice = new QTabWidget(this);
+    auto* osnovno = new QWidget(stranice);
+    osnovno->setLayout(g);
+    stranice->addTab(osnovno, QStringLiteral("Osnovno"));
+    auto* dodatno = new QWidget(stranice);
+    auto* keks = new QGroupBox(QStringLiteral("KeksPay provjera - za SVE blagajne:"), dodatno);
+    auto* gk = new QGridLayout(keks);
+    const auto dan = [this](QWidget* r) {
+        auto* d = new QDateEdit(QDate::currentDate(), r);
+        d->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
+        d->setCalendarPopup(true);
+        d->setMinimumDate(QDate(1900, 1, 1));
+        d->setSpecialValueText(QStringLiteral("  .  .    ."));
+        return d;
+    };
+    dtpKeksProvjeraOdDatuma = dan(keks);
+    dtpKeksProvjeraDoDatuma = dan(keks);
+    dtpKeksProvjeraOdVrijeme = new QTimeEdit(QTime(0, 0), keks);
+    dtpKeksProvjeraDoVrijeme = new QTimeEdit(QTime(23, 59, 59, 999), keks);
+    for (QTimeEdit* t : {dtpKeksProvjeraOdVrijeme, dtpKeksProvjeraDoVrijeme})
+        t->setDisplayFormat(QStringLiteral("HH:mm:ss"));
+    const auto gumb = [keks](const QString& natpis, const QString& savjet) {
+        auto* b = new QPushButton(natpis, keks);
+        b->setToolTip(savjet);
+        return b;
+    };
+    btnTrenutnoVrijemeKeksPayProvjeraOd = gumb(QStringLiteral("<"), QStringLiteral("Trenutno vrijeme"));
+    btnPonistiKeksPayProvjeraOdDatuma = gumb(QStringLiteral("X"), {});
+    btnTrenutnoVrijemeKeksPayProvjeraDo = gumb(QStringLiteral("<"), QStringLiteral("Trenutno vrijeme"));
+    btnPonistiKeksPayProvjeraDoDatuma = gumb(QStringLiteral("X"), {});
+    btnProvjeriKeksPay = gumb(QStringLiteral("Provjeri KeksPay"), {});
+    gk->addWidget(new QLabel(QStringLiteral("Od datuma: "), keks), 0, 0);
+    gk->addWidget(dtpKeksProvjeraOdDatuma, 0, 1);
+    gk->addWidget(btnPonistiKeksPayProvjeraOdDatuma, 0, 2);
+    gk->addWidget(new QLabel(QStringLiteral("Od vremena:"), keks), 0, 3);
+    gk->addWidget(dtpKeksProvjeraOdVrijeme, 0, 4);
+    gk->addWidget(btnTrenutnoVrijemeKeksPayProvjeraOd, 0, 5);
+    gk->addWidget(new QLabel(QStringLiteral("Do datuma: "), keks), 1, 0);
+    gk->addWidget(dtpKeksProvjeraDoDatuma, 1, 1);
+    gk->addWidget(btnPonistiKeksPayProvjeraDoDatuma, 1, 2);
+    gk->addWidget(new QLabel(QStringLiteral("Do vremena:"), keks), 1, 3);
+    gk->addWidget(dtpKeksProvjeraDoVrijeme, 1, 4);
+    gk->addWidget(btnTrenutnoVrijemeKeksPayProvjeraDo, 1, 5);
+    gk->addWidget(btnProvjeriKeksPay, 2, 4, 1, 2);
+    auto* vd = new QVBoxLayout(dodatno);
+    vd->addWidget(keks);
+    vd->addStretch();
+    stranice->addTab(dodatno, QStringLiteral("Dodatno"));
     auto* v = new QVBoxLayout(this);
-    v->addLayout(g);
+    v->addWidget(stranice);
     v->addLayout(gumbi);
+    connect(btnTrenutnoVrijemeKeksPayProvjeraOd, &QPushButton::clicked, this,
+            [this] { dtpKeksProvjeraOdVrijeme->setTime(QTime::currentTime()); });
+    connect(btnTrenutnoVrijemeKeksPayProvjeraDo, &QPushButton::clicked, this,
+            [this] { dtpKeksProvjeraDoVrijeme->setTime(QTime::currentTime()); });
+    connect(btnPonistiKeksPayProvjeraOdDatuma, &QPushButton::clicked, this, [this] {
+        dtpKeksProvjeraOdVrijeme->setTime(QTime(0, 0));
+        dtpKeksProvjeraOdDatuma->setDate(dtpKeksProvjeraOdDatuma->minimumDate());
+    });
+    connect(btnPonistiKeksPayProvjeraDoDatuma, &QPushButton::clicked, this, [this] {
+        dtpKeksProvjeraDoVrijeme->setTime(QTime(0, 0));
+        dtpKeksProvjeraDoDatuma->setDate(dtpKeksProvjeraDoDatuma->minimumDate());
+    });
+    connect(btnProvjeriKeksPay, &QPushButton::clicked, this,
+            [this] { framework::Guard([this] { btnProvjeriKeksPayClick(); }); });
 
     napuniSaldo(conn_, cbPoslovnaJedinica,
                 "SELECT ID, Oznaka, Naziv FROM FakturiranjePoslovneJedinice WHERE RadnaOrganizacijaID = " + ro +
@@ -182,6 +246,35 @@ TfrmPOSIspisSaldoZakljucakBlagajne::TfrmPOSIspisSaldoZakljucakBlagajne(QWidget* 
     connect(cbSmjena, &QComboBox::activated, this, [this] { rbSmjenaJedna->setChecked(true); });
     connect(btnPrikazi, &QPushButton::clicked, this, [this] { framework::Guard([this] { btnPrikaziClick(); }); });
     connect(btnZatvori, &QPushButton::clicked, this, &QWidget::close);
+}
+
+void TfrmPOSIspisSaldoZakljucakBlagajne::btnProvjeriKeksPayClick() {
+    if (dtpKeksProvjeraOdDatuma->date() == dtpKeksProvjeraOdDatuma->minimumDate() ||
+        dtpKeksProvjeraDoDatuma->date() == dtpKeksProvjeraDoDatuma->minimumDate()) {
+        framework::ShowMessage(QStringLiteral("Provjerite unesene datume. "));
+        dtpKeksProvjeraOdDatuma->setFocus();
+        return;
+    }
+    ProvjeriKeksPay(QDateTime(dtpKeksProvjeraOdDatuma->date(), dtpKeksProvjeraOdVrijeme->time()),
+                    QDateTime(dtpKeksProvjeraDoDatuma->date(), dtpKeksProvjeraDoVrijeme->time()), false);
+}
+
+void TfrmPOSIspisSaldoZakljucakBlagajne::ProvjeriKeksPay(const QDateTime& DatumVrijemeOd,
+                                                        const QDateTime& DatumVrijemeDo, bool ukluciProvjeru) {
+    if (ukluciProvjeru && !cbProvjeriKeksPay->isChecked())
+        return;
+    UvjetiSalda u = uvjeti();
+    if (rbDjelatnikJedan->isChecked())
+        u.FakturiraID = kljucSalda(cbDjelatnik);
+    if (rbSmjenaJedna->isChecked())
+        u.SmjenaID = kljucSalda(cbSmjena);
+    const ProgramKeksPay program = ProgramskiKeksPay(conn_, u, DatumVrijemeOd.date(), DatumVrijemeDo.date(), false);
+    const ServisKeksPay servis = ServisniKeksPay(conn_, u.PoslovnaJedinicaID, DatumVrijemeOd, DatumVrijemeDo);
+    if (!servis.poruke.isEmpty())
+        framework::ShowMessage(servis.poruke);
+    framework::ShowMessage(SazetakKeksPay(DatumVrijemeOd, DatumVrijemeDo,
+                                          u.FakturiraID.isEmpty() ? QString() : cbDjelatnik->currentText(),
+                                          u.SmjenaID.isEmpty() ? QString() : cbSmjena->currentText(), servis, program));
 }
 
 void TfrmPOSIspisSaldoZakljucakBlagajne::promjenaBlagajne() {

@@ -18,6 +18,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
+class QTimeEdit;
 
 namespace ado {
 class TADOConnection;
@@ -46,6 +47,13 @@ public:
     QGroupBox* gbSamoZaSaldoBlagajne;
     QLineEdit *leOdBrojaRacuna, *leDoBrojaRacuna;
     QPushButton *btnPrikazi, *btnZatvori;
+    // Page "Dodatno": the separate KEKS Pay check of every till of the unit.
+    QDateEdit *dtpKeksProvjeraOdDatuma, *dtpKeksProvjeraDoDatuma;
+    QTimeEdit *dtpKeksProvjeraOdVrijeme, *dtpKeksProvjeraDoVrijeme;
+    QPushButton *btnTrenutnoVrijemeKeksPayProvjeraOd, *btnPonistiKeksPayProvjeraOdDatuma,
+        *btnTrenutnoVrijemeKeksPayProvjeraDo, *btnPonistiKeksPayProvjeraDoDatuma, *btnProvjeriKeksPay;
+    void btnProvjeriKeksPayClick();
+    void ProvjeriKeksPay(const QDateTime& DatumVrijemeOd, const QDateTime& DatumVrijemeDo, bool ukluciProvjeru);
 
     void btnPrikaziClick();
     QDate ZadnjiDatumUStatusimaBlagajne() const;

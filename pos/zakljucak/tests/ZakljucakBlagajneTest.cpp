@@ -9,6 +9,7 @@
 #include "pos/zakljucak/TfrmPOSIspisSaldoZakljucakBlagajne.h"
 #include "pos/zakljucak/TfrmSaldoZakljucakBlagajneDodatno.h"
 #include "pos/zakljucak/IzvjestajSalda.h"
+#include "pos/zakljucak/KeksPaySalda.h"
 #include "pos/zakljucak/SaldoBlagajne.h"
 #include "pos/zakljucak/ZakljucakBlagajne.h"
 #include "testsupport/NeutralneKuke.h"
@@ -502,6 +503,27 @@ TEST_F(ZakljucakBlagajne, ChangeoverSplitIsStoredWithTheClosingOrNothingIs) {
               "110.7600/0.0000/265.9700/14.7000");
     EXPECT_TRUE(f.zadnjiHtml.join('\n').contains("110,76 HRK"));
     framework::RepClose(nullptr, false);
+}
+
+} // namespace
+
+namespace {
+
+TEST(KeksPaySalda, SummaryComparesTheServiceWithTheReceipts) {
+    pos::ServisKeksPay servis;
+    servis.iznos = rtl::Currency::fromDouble(12.5);
+    servis.napojnice = rtl::Currency::fromDouble(1);
+    pos::ProgramKeksPay program;
+    program.iznos = rtl::Currency::fromDouble(12.5);
+    const QDateTime od(QDate(2026, 3, 14), QTime(10, 0)), doV(QDate(2026, 3, 14), QTime(12, 0));
+    EXPECT_EQ(pos::SazetakKeksPay(od, doV, "Ana", {}, servis, program),
+              QString::fromUtf8("KeksPay provjera! \r\n\r\nOd: 14.03.2026 10:00:00 \r\nDo: 14.03.2026 12:00:00 \r\n "
+                                "\r\nProvjera za djelatnika: Ana \r\n\r\nUkupno -  KeksPay servis: 12,50\r\n          "
+                                "Program računi: 12,50\r\n\r\nNapojnice KeksPay servis: 1,00\r\n          Program "
+                                "računi: 0,00"));
+    program.iznos = rtl::Currency::fromDouble(12.49);
+    EXPECT_TRUE(pos::SazetakKeksPay(od, doV, {}, "1 - Prva smjena", servis, program)
+                    .endsWith(QString::fromUtf8("Keks pay u WELMO-u!")));
 }
 
 } // namespace
