@@ -26,28 +26,37 @@ postest::Blagajna& blagajnaBench() {
 void racuniBench(int od, int n, const QString& datum) {
     ado::TADOConnection& c = testsupport::connMain();
     postest::Blagajna& b = blagajnaBench();
-    c.Execute("INSERT INTO FakturiranjeKlaseDokumenata (Naziv) SELECT 'Gotovinski računi' WHERE NOT EXISTS (SELECT 1 "
+    c.Execute("INSERT INTO FakturiranjeKlaseDokumenata (Naziv) SELECT 'Gotovinski računi' WHERE NOT EXISTS "
+              "(SELECT 1 "
               "FROM FakturiranjeKlaseDokumenata WHERE Naziv = 'Gotovinski računi')");
-    c.Execute("UPDATE FakturiranjeDokumenti SET KlasaID = (SELECT ID FROM FakturiranjeKlaseDokumenata WHERE Naziv = "
+    c.Execute("UPDATE FakturiranjeDokumenti SET KlasaID = (SELECT ID FROM FakturiranjeKlaseDokumenata WHERE "
+              "Naziv = "
               "'Gotovinski računi' LIMIT 1) WHERE ID = " +
               g(b.dok));
-    c.Execute(QString("INSERT INTO POSBlagajnaZaglavlja (RadnaOrganizacijaID, PoslovnaJedinicaID, DokumentFakturiranjaID, "
-                      "POSBlagajnaBlagajnaID, Datum, Broj, FakturiraID, Gotovina, Kartice, IznosUkupnoPotrazuje, "
-                      "NagradaKartice) SELECT %1, %2, %3, %4, '%5', i, %6, CASE WHEN i % 10 = 0 THEN 0 WHEN i % 100 = 1 "
-                      "THEN -4.10 ELSE 4.10 END, CASE WHEN i % 10 = 0 THEN 4.10 ELSE 0 END, CASE WHEN i % 100 = 1 THEN "
-                      "-4.10 ELSE 4.10 END, CASE WHEN i % 50 = 0 THEN 0.50 ELSE 0 END FROM generate_series(%7, %8) i")
-                  .arg(g(b.ro), g(b.pj), g(b.dok), g(b.blagajna), datum, g(b.djelatnik))
-                  .arg(od)
-                  .arg(od + n - 1));
-    c.Execute(QString("INSERT INTO POSBlagajnaStavke (ZaglavljeID, RedniBroj, RobaNaziv, IzlaznaKolicina, IzlaznaCijena, "
-                      "IzlazniIznos, PorezNaDodanuVrijednostPosto) SELECT z.ID, s.r, 'Artikl', CASE WHEN z.Broj % 100 = 1 "
-                      "THEN -1 ELSE 1 END, s.c, CASE WHEN z.Broj % 100 = 1 THEN -s.c ELSE s.c END, s.p FROM "
-                      "POSBlagajnaZaglavlja z CROSS JOIN (VALUES (1, 1.60, 25), (2, 2.50, 13)) s(r, c, p) WHERE "
-                      "z.POSBlagajnaBlagajnaID = %1 AND z.Broj BETWEEN %2 AND %3 AND z.Datum = '%4'")
-                  .arg(g(b.blagajna))
-                  .arg(od)
-                  .arg(od + n - 1)
-                  .arg(datum));
+    c.Execute(
+        QString(
+            "INSERT INTO POSBlagajnaZaglavlja (RadnaOrganizacijaID, PoslovnaJedinicaID, "
+            "DokumentFakturiranjaID, "
+            "POSBlagajnaBlagajnaID, Datum, Broj, FakturiraID, Gotovina, Kartice, IznosUkupnoPotrazuje, "
+            "NagradaKartice) SELECT %1, %2, %3, %4, '%5', i, %6, CASE WHEN i % 10 = 0 THEN 0 WHEN i % 100 = "
+            "1 "
+            "THEN -4.10 ELSE 4.10 END, CASE WHEN i % 10 = 0 THEN 4.10 ELSE 0 END, CASE WHEN i % 100 = 1 THEN "
+            "-4.10 ELSE 4.10 END, CASE WHEN i % 50 = 0 THEN 0.50 ELSE 0 END FROM generate_series(%7, %8) i")
+            .arg(g(b.ro), g(b.pj), g(b.dok), g(b.blagajna), datum, g(b.djelatnik))
+            .arg(od)
+            .arg(od + n - 1));
+    c.Execute(
+        QString("INSERT INTO POSBlagajnaStavke (ZaglavljeID, RedniBroj, RobaNaziv, IzlaznaKolicina, "
+                "IzlaznaCijena, "
+                "IzlazniIznos, PorezNaDodanuVrijednostPosto) SELECT z.ID, s.r, 'Artikl', CASE WHEN z.Broj % "
+                "100 = 1 "
+                "THEN -1 ELSE 1 END, s.c, CASE WHEN z.Broj % 100 = 1 THEN -s.c ELSE s.c END, s.p FROM "
+                "POSBlagajnaZaglavlja z CROSS JOIN (VALUES (1, 1.60, 25), (2, 2.50, 13)) s(r, c, p) WHERE "
+                "z.POSBlagajnaBlagajnaID = %1 AND z.Broj BETWEEN %2 AND %3 AND z.Datum = '%4'")
+            .arg(g(b.blagajna))
+            .arg(od)
+            .arg(od + n - 1)
+            .arg(datum));
     c.Execute("ANALYZE POSBlagajnaZaglavlja");
     c.Execute("ANALYZE POSBlagajnaStavke");
 }
@@ -58,9 +67,10 @@ void BM_TillClosing(benchmark::State& state) {
     static const bool pripremljeno = [] {
         racuniBench(1, 10000, "2026-03-14");
         postest::Blagajna& bb = blagajnaBench();
-        testsupport::connMain().Execute("INSERT INTO POSBlagajnaStatusiBlagajne (PoslovnaJedinicaID, POSBlagajnaID, "
-                                        "Datum, Zakljucena, IznosPologa) VALUES (" +
-                                        g(bb.pj) + ", " + g(bb.blagajna) + ", '2026-03-14', 0, 50)");
+        testsupport::connMain().Execute(
+            "INSERT INTO POSBlagajnaStatusiBlagajne (PoslovnaJedinicaID, POSBlagajnaID, "
+            "Datum, Zakljucena, IznosPologa) VALUES (" +
+            g(bb.pj) + ", " + g(bb.blagajna) + ", '2026-03-14', 0, 50)");
         return true;
     }();
     (void)pripremljeno;
@@ -87,7 +97,8 @@ void BM_ReceiptRegisterOpen(benchmark::State& state) {
     static const bool pripremljeno = [] {
         // 100,000 receipts over a year, 10,000 of them on the closing's day.
         for (int dan = 0; dan < 9; ++dan)
-            racuniBench(20000 + dan * 10000, 10000, QDate(2026, 1, 10).addDays(dan * 7).toString("yyyy-MM-dd"));
+            racuniBench(20000 + dan * 10000, 10000,
+                        QDate(2026, 1, 10).addDays(dan * 7).toString("yyyy-MM-dd"));
         return true;
     }();
     (void)pripremljeno;

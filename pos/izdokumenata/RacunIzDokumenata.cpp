@@ -18,14 +18,15 @@ namespace {
 
 // Columns of the table that a copy takes over: all but the key and the audit columns.
 QStringList stupciZaKopiju(ado::TADOConnection& conn, const QString& tablica) {
-    static const QStringList izuzeti = {"id", "inserttime", "insertuser", "updatetime", "updateuser",
-                                        "insertserver", "updateserver"};
+    static const QStringList izuzeti = {"id",         "inserttime",   "insertuser",  "updatetime",
+                                        "updateuser", "insertserver", "updateserver"};
     QStringList s;
     ado::TADOQuery q;
     q.SetConnection(&conn);
-    q.SQL.SetText("SELECT column_name FROM information_schema.columns WHERE table_schema = current_schema() AND "
-                  "table_name = " +
-                  rtl::QuotedStr(tablica.toLower()) + " AND is_generated = 'NEVER' ORDER BY ordinal_position");
+    q.SQL.SetText(
+        "SELECT column_name FROM information_schema.columns WHERE table_schema = current_schema() AND "
+        "table_name = " +
+        rtl::QuotedStr(tablica.toLower()) + " AND is_generated = 'NEVER' ORDER BY ordinal_position");
     q.Open();
     for (q.First(); !q.Eof(); q.Next()) {
         const QString c = q.Fields(0).AsString();
@@ -42,13 +43,15 @@ std::optional<double> brojIzDokumenta(const ado::TField& f) {
 } // namespace
 
 QList<DokumentZaRacun> DohvatiDokumenteZaRacun(ado::TADOConnection& conn, const UvjetiDokumenata& u) {
-    QString sql = "SELECT f.ID, f.Datum, f.Broj, f.IznosUkupnoPotrazuje AS Ukupno, pp.Naziv1 AS Partner, "
-                  "v.ID AS FakturiranjeVezeID, (SELECT COALESCE(d.Izlazni, 0) FROM FakturiranjeDokumenti d WHERE d.ID = "
-                  "f.DokumentFakturiranjaID) AS Izlazni, f.Opis FROM FakturiranjeZaglavlja f "
-                  "LEFT JOIN FakturiranjeVeze v ON f.ID = v.NaTemeljuID OR f.ID = v.RacunID "
-                  "LEFT JOIN PoslovniPartneri pp ON pp.ID = f.PoslovniPartnerID WHERE f.RadnaOrganizacijaID = " +
-                  KljucIliNull(u.RadnaOrganizacijaID) +
-                  " AND f.DokumentFakturiranjaID = " + KljucIliNull(u.DokumentFakturiranjaID);
+    QString sql =
+        "SELECT f.ID, f.Datum, f.Broj, f.IznosUkupnoPotrazuje AS Ukupno, pp.Naziv1 AS Partner, "
+        "v.ID AS FakturiranjeVezeID, (SELECT COALESCE(d.Izlazni, 0) FROM FakturiranjeDokumenti d WHERE d.ID "
+        "= "
+        "f.DokumentFakturiranjaID) AS Izlazni, f.Opis FROM FakturiranjeZaglavlja f "
+        "LEFT JOIN FakturiranjeVeze v ON f.ID = v.NaTemeljuID OR f.ID = v.RacunID "
+        "LEFT JOIN PoslovniPartneri pp ON pp.ID = f.PoslovniPartnerID WHERE f.RadnaOrganizacijaID = " +
+        KljucIliNull(u.RadnaOrganizacijaID) +
+        " AND f.DokumentFakturiranjaID = " + KljucIliNull(u.DokumentFakturiranjaID);
     if (!u.PoslovnaJedinicaID.isEmpty())
         sql += " AND f.PoslovnaJedinicaID = " + KljucIliNull(u.PoslovnaJedinicaID);
     if (u.OdDatuma.isValid() && u.DoDatuma.isValid() && u.OdDatuma <= u.DoDatuma)
@@ -81,10 +84,11 @@ QList<DokumentZaRacun> DohvatiDokumenteZaRacun(ado::TADOConnection& conn, const 
 QList<GotovaStavka> StavkeDokumentaZaRacun(ado::TADOConnection& conn, const QString& ZaglavljeID) {
     ado::TADOQuery q;
     q.SetConnection(&conn);
-    q.SQL.SetText("SELECT s.*, CASE WHEN n.PorezUCijeni = 1 THEN s.IzlaznaCijena WHEN COALESCE(s.IzlaznaKolicina, 0) = "
-                  "0 THEN 0 ELSE COALESCE(s.IzlazniIznos / s.IzlaznaKolicina, 0) END AS CijenaZaRacun FROM "
-                  "FakturiranjeStavke s LEFT JOIN FakturiranjeNamjene n ON n.ID = s.NamjenaID WHERE s.ZaglavljeID = " +
-                  KljucIliNull(ZaglavljeID) + " ORDER BY s.RedniBroj");
+    q.SQL.SetText(
+        "SELECT s.*, CASE WHEN n.PorezUCijeni = 1 THEN s.IzlaznaCijena WHEN COALESCE(s.IzlaznaKolicina, 0) = "
+        "0 THEN 0 ELSE COALESCE(s.IzlazniIznos / s.IzlaznaKolicina, 0) END AS CijenaZaRacun FROM "
+        "FakturiranjeStavke s LEFT JOIN FakturiranjeNamjene n ON n.ID = s.NamjenaID WHERE s.ZaglavljeID = " +
+        KljucIliNull(ZaglavljeID) + " ORDER BY s.RedniBroj");
     q.Open();
     QList<GotovaStavka> l;
     for (q.First(); !q.Eof(); q.Next()) {
@@ -108,8 +112,8 @@ QList<GotovaStavka> StavkeDokumentaZaRacun(ado::TADOConnection& conn, const QStr
     return l;
 }
 
-RacunIzDokumenata::RacunIzDokumenata(ado::TADOConnection& conn, NaziviTempTablica tablice, UvjetiBlagajne uvjeti,
-                                     int pozicija)
+RacunIzDokumenata::RacunIzDokumenata(ado::TADOConnection& conn, NaziviTempTablica tablice,
+                                     UvjetiBlagajne uvjeti, int pozicija)
     : conn_(conn), t_(std::move(tablice)), uvjeti_(std::move(uvjeti)), pozicija_(pozicija) {}
 
 QStringList RacunIzDokumenata::Prenesi(const QList<DokumentZaRacun>& oznaceni) {
@@ -119,9 +123,10 @@ QStringList RacunIzDokumenata::Prenesi(const QList<DokumentZaRacun>& oznaceni) {
         for (const DokumentZaRacun& d : oznaceni) {
             for (const GotovaStavka& s : StavkeDokumentaZaRacun(conn_, d.ID))
                 upis.UpisiGotovuStavku(s);
-            conn_.Execute("UPDATE FakturiranjeZaglavlja SET StatusKnjizenjaID = (SELECT ID FROM StatusiKnjizenja WHERE "
-                          "Oznaka = 'F' LIMIT 1) WHERE ID = " +
-                          KljucIliNull(d.ID));
+            conn_.Execute(
+                "UPDATE FakturiranjeZaglavlja SET StatusKnjizenjaID = (SELECT ID FROM StatusiKnjizenja WHERE "
+                "Oznaka = 'F' LIMIT 1) WHERE ID = " +
+                KljucIliNull(d.ID));
             if (d.Izlazni && d.FakturiranjeVezeID.isEmpty())
                 storna << GenerirajDokStorno(d.ID);
         }
@@ -133,11 +138,12 @@ QString RacunIzDokumenata::GenerirajDokStorno(const QString& ZaglavljeID) {
     return UTransakciji(conn_, [&] {
         ado::TADOQuery izvor;
         izvor.SetConnection(&conn_);
-        izvor.SQL.SetText("SELECT f.RadnaOrganizacijaID, f.DokumentFakturiranjaID, f.PoslovnaJedinicaID, k.Naziv AS "
-                          "Klasa FROM FakturiranjeZaglavlja f LEFT JOIN FakturiranjeDokumenti d ON d.ID = "
-                          "f.DokumentFakturiranjaID LEFT JOIN FakturiranjeKlaseDokumenata k ON k.ID = d.KlasaID WHERE "
-                          "f.ID = " +
-                          KljucIliNull(ZaglavljeID));
+        izvor.SQL.SetText(
+            "SELECT f.RadnaOrganizacijaID, f.DokumentFakturiranjaID, f.PoslovnaJedinicaID, k.Naziv AS "
+            "Klasa FROM FakturiranjeZaglavlja f LEFT JOIN FakturiranjeDokumenti d ON d.ID = "
+            "f.DokumentFakturiranjaID LEFT JOIN FakturiranjeKlaseDokumenata k ON k.ID = d.KlasaID WHERE "
+            "f.ID = " +
+            KljucIliNull(ZaglavljeID));
         izvor.Open();
         const QDate danas = QDate::currentDate();
         const int broj = funkcije::DajSljedeciBrojDokumenta(
@@ -145,7 +151,8 @@ QString RacunIzDokumenata::GenerirajDokStorno(const QString& ZaglavljeID) {
             izvor.FieldByName("DokumentFakturiranjaID").AsString(), QStringLiteral("Fakturiranje"),
             izvor.FieldByName("PoslovnaJedinicaID").AsString(), QDateTime(danas, QTime(0, 0)), {});
         const QString klasa = izvor.FieldByName("Klasa").AsString();
-        const bool racun = klasa == QLatin1String("Računi") || klasa == QString::fromUtf8("Gotovinski računi");
+        const bool racun =
+            klasa == QLatin1String("Računi") || klasa == QString::fromUtf8("Gotovinski računi");
         const QString id = QUuid::createUuid().toString(QUuid::WithoutBraces);
         // Every column copied, then the storno's own values over it.
         const QStringList zaglavlje = stupciZaKopiju(conn_, QStringLiteral("FakturiranjeZaglavlja"));
@@ -160,15 +167,17 @@ QString RacunIzDokumenata::GenerirajDokStorno(const QString& ZaglavljeID) {
                 vrijednosti << "0";
             else if (l == "fisdatumvrijemeizdavanja" && racun)
                 vrijednosti << "localtimestamp";
-            else if (QStringList{"fiszastitnikodizdavatelja", "fiszastitnikodjebezpotpisa", "fisoznakanaknadnedostave",
-                                 "fisoznakaparagonracuna", "fisjir", "fisiznosukupno", "fisspecificnanamjena"}
+            else if (QStringList{"fiszastitnikodizdavatelja", "fiszastitnikodjebezpotpisa",
+                                 "fisoznakanaknadnedostave", "fisoznakaparagonracuna", "fisjir",
+                                 "fisiznosukupno", "fisspecificnanamjena"}
                          .contains(l))
                 vrijednosti << "NULL";
             else
                 vrijednosti << "f." + c;
         }
-        conn_.Execute("INSERT INTO FakturiranjeZaglavlja (ID, " + zaglavlje.join(", ") + ") SELECT '" + id + "', " +
-                      vrijednosti.join(", ") + " FROM FakturiranjeZaglavlja f WHERE f.ID = " + KljucIliNull(ZaglavljeID));
+        conn_.Execute("INSERT INTO FakturiranjeZaglavlja (ID, " + zaglavlje.join(", ") + ") SELECT '" + id +
+                      "', " + vrijednosti.join(", ") +
+                      " FROM FakturiranjeZaglavlja f WHERE f.ID = " + KljucIliNull(ZaglavljeID));
         conn_.Execute("INSERT INTO FakturiranjeVeze (ID, NaTemeljuID, RacunID) VALUES (gen_random_uuid(), " +
                       KljucIliNull(ZaglavljeID) + ", '" + id + "')");
         const QStringList stavke = stupciZaKopiju(conn_, QStringLiteral("FakturiranjeStavke"));
@@ -184,9 +193,10 @@ QString RacunIzDokumenata::GenerirajDokStorno(const QString& ZaglavljeID) {
             else
                 sv << "s." + c;
         }
-        conn_.Execute("INSERT INTO FakturiranjeStavke (ID, " + stavke.join(", ") + ") SELECT gen_random_uuid(), " +
-                      sv.join(", ") +
-                      " FROM FakturiranjeStavke s LEFT JOIN FakturiranjeRoba r ON r.ID = s.RobaID WHERE s.ZaglavljeID = " +
+        conn_.Execute("INSERT INTO FakturiranjeStavke (ID, " + stavke.join(", ") +
+                      ") SELECT gen_random_uuid(), " + sv.join(", ") +
+                      " FROM FakturiranjeStavke s LEFT JOIN FakturiranjeRoba r ON r.ID = s.RobaID WHERE "
+                      "s.ZaglavljeID = " +
                       KljucIliNull(ZaglavljeID) + " ORDER BY s.RedniBroj");
         return QString::number(broj);
     });

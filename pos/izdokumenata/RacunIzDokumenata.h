@@ -41,7 +41,8 @@ QList<GotovaStavka> StavkeDokumentaZaRacun(ado::TADOConnection& conn, const QStr
 
 class RacunIzDokumenata {
 public:
-    RacunIzDokumenata(ado::TADOConnection& conn, NaziviTempTablica tablice, UvjetiBlagajne uvjeti, int pozicija);
+    RacunIzDokumenata(ado::TADOConnection& conn, NaziviTempTablica tablice, UvjetiBlagajne uvjeti,
+                      int pozicija);
     // The marked documents in order; the numbers of the storno documents made.
     QStringList Prenesi(const QList<DokumentZaRacun>& oznaceni);
     // The storno of one document; its number.

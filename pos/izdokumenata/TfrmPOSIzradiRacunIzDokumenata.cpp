@@ -23,12 +23,14 @@ namespace pos {
 
 TfrmPOSIzradiRacunIzDokumenata::TfrmPOSIzradiRacunIzDokumenata(QWidget* owner, ado::TADOConnection& conn,
                                                                const UvjetiBlagajne& uvjeti,
-                                                               const NaziviTempTablica& tablice, int FPozicija,
-                                                               const QString& blagID)
+                                                               const NaziviTempTablica& tablice,
+                                                               int FPozicija, const QString& blagID)
     : QDialog(owner), conn_(conn), uvjeti_(uvjeti), t_(tablice), pozicija_(FPozicija) {
     setObjectName(QStringLiteral("frmPOSIzradiRacunIzDokumenata"));
     setWindowTitle(QStringLiteral("POS blagajna - Izrada računa iz dokumenata"));
-    pjID_ = conn_.ExecuteScalar("SELECT PoslovnaJedinicaID FROM POSBlagajnaBlagajne WHERE ID = " + KljucIliNull(blagID))
+    pjID_ = conn_
+                .ExecuteScalar("SELECT PoslovnaJedinicaID FROM POSBlagajnaBlagajne WHERE ID = " +
+                               KljucIliNull(blagID))
                 .toString();
     cbDokument = new QComboBox(this);
     {
@@ -41,7 +43,8 @@ TfrmPOSIzradiRacunIzDokumenata::TfrmPOSIzradiRacunIzDokumenata(QWidget* owner, a
                                 q.FieldByName("ID").AsString());
         // The offers ("PON") by default.
         for (int i = 0; i < cbDokument->count(); ++i)
-            if (cbDokument->itemText(i).section(' ', 0, 0).compare(QLatin1String("PON"), Qt::CaseInsensitive) == 0)
+            if (cbDokument->itemText(i).section(' ', 0, 0).compare(QLatin1String("PON"),
+                                                                   Qt::CaseInsensitive) == 0)
                 cbDokument->setCurrentIndex(i);
     }
     const int godina = QDate::currentDate().year();
@@ -56,8 +59,8 @@ TfrmPOSIzradiRacunIzDokumenata::TfrmPOSIzradiRacunIzDokumenata(QWidget* owner, a
     btnPrikazi = new QPushButton(QStringLiteral("Prikaži"), this);
     grdDokumenti = new QTableWidget(this);
     grdDokumenti->setColumnCount(4);
-    grdDokumenti->setHorizontalHeaderLabels({QStringLiteral("Datum"), QStringLiteral("Broj"), QStringLiteral("Ukupno"),
-                                             QStringLiteral("Poslovni partner")});
+    grdDokumenti->setHorizontalHeaderLabels({QStringLiteral("Datum"), QStringLiteral("Broj"),
+                                             QStringLiteral("Ukupno"), QStringLiteral("Poslovni partner")});
     grdDokumenti->setSelectionBehavior(QAbstractItemView::SelectRows);
     grdDokumenti->setSelectionMode(QAbstractItemView::MultiSelection);
     grdDokumenti->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -84,11 +87,14 @@ TfrmPOSIzradiRacunIzDokumenata::TfrmPOSIzradiRacunIzDokumenata(QWidget* owner, a
     v->addLayout(g);
     v->addWidget(grdDokumenti, 1);
     v->addLayout(oznake);
-    connect(btnPrikazi, &QPushButton::clicked, this, [this] { framework::Guard([this] { DohvatiDokumente(); }); });
-    connect(cbDokument, &QComboBox::currentIndexChanged, this, [this] { framework::Guard([this] { DohvatiDokumente(); }); });
+    connect(btnPrikazi, &QPushButton::clicked, this,
+            [this] { framework::Guard([this] { DohvatiDokumente(); }); });
+    connect(cbDokument, &QComboBox::currentIndexChanged, this,
+            [this] { framework::Guard([this] { DohvatiDokumente(); }); });
     connect(btnOznaciSve, &QPushButton::clicked, grdDokumenti, &QTableWidget::selectAll);
     connect(btnOdznaciSve, &QPushButton::clicked, grdDokumenti, &QTableWidget::clearSelection);
-    connect(btnPotvrdi, &QPushButton::clicked, this, [this] { framework::Guard([this] { btnPotvrdiClick(); }); });
+    connect(btnPotvrdi, &QPushButton::clicked, this,
+            [this] { framework::Guard([this] { btnPotvrdiClick(); }); });
     connect(btnOdustani, &QPushButton::clicked, this, &QDialog::reject);
     DohvatiDokumente();
     eventiAktivni = true;

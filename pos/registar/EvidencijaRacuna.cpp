@@ -1,19 +1,21 @@
 #include "pos/registar/EvidencijaRacuna.h"
 
 #include "funkcije/SqlPomocne.h"
-#include "pos/sale/SqlVrijednosti.h"
 #include "platform/ado/TADOConnection.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TField.h"
+#include "pos/sale/SqlVrijednosti.h"
 #include "shell/CommonSql.h"
 
 namespace pos {
 
 QString SqlZaglavljaEvidencije(const UvjetiEvidencije& u) {
     QString sql =
-        "SELECT z.ID, z.RadnaOrganizacijaID, z.PoslovnaJedinicaID, pj.Oznaka AS PJOznaka, pj.Naziv AS PJNaziv, "
+        "SELECT z.ID, z.RadnaOrganizacijaID, z.PoslovnaJedinicaID, pj.Oznaka AS PJOznaka, pj.Naziv AS "
+        "PJNaziv, "
         "z.DokumentFakturiranjaID, k.Naziv AS KlasaNaziv, z.StatusKnjizenjaID, sk.Oznaka AS StatusKnjizenja, "
-        "z.Datum, z.Broj, z.PoslovniPartnerID, pp.Naziv1 AS PoslovniPartner, pp.PorezniBroj AS PoslovniPartnerOIB, "
+        "z.Datum, z.Broj, z.PoslovniPartnerID, pp.Naziv1 AS PoslovniPartner, pp.PorezniBroj AS "
+        "PoslovniPartnerOIB, "
         "z.FakturiraID, dj.Ime AS Fakturira, sm.Oznaka AS Smjena, z.Opis, z.Napomena, z.Popust1, z.Popust2, "
         "z.IznosUkupnoPotrazuje AS IznosBezPopusta, z.IznosUkupnoPotrazuje AS Iznos, z.Gotovina, z.Cekovi, "
         "z.Kartice, z.Kredit, z.Odgoda, z.Ostalo, z.Uplata, z.IznosNaDokument, z.KarticaID, "
@@ -35,8 +37,8 @@ QString SqlZaglavljaEvidencije(const UvjetiEvidencije& u) {
         "WHERE z.RadnaOrganizacijaID = " +
         KljucIliNull(u.RadnaOrganizacijaID) +
         " AND z.DokumentFakturiranjaID = " + KljucIliNull(u.DokumentFakturiranjaID) +
-        " AND z.Datum >= " + shell::SQLDatum(u.OdDatuma, true) +
-        " AND z.Datum < " + shell::SQLDatum(u.DoDatuma.addDays(1), true);
+        " AND z.Datum >= " + shell::SQLDatum(u.OdDatuma, true) + " AND z.Datum < " +
+        shell::SQLDatum(u.DoDatuma.addDays(1), true);
     if (!u.PoslovnaJedinicaID.isEmpty())
         sql += " AND z.PoslovnaJedinicaID = " + KljucIliNull(u.PoslovnaJedinicaID);
     if (!u.BlagajnaID.isEmpty())
@@ -65,8 +67,9 @@ QString SqlStavkiEvidencije(const QString& ZaglavljeID, const QString& poredak) 
 rtl::Currency UkupanIznosRacuna(ado::TADOConnection& conn, const QString& ZaglavljeID) {
     ado::TADOQuery q;
     q.SetConnection(&conn);
-    q.SQL.SetText("SELECT COALESCE(SUM(IzlazniIznos), 0) AS Ukupno FROM POSBlagajnaStavke WHERE ZaglavljeID = " +
-                  KljucIliNull(ZaglavljeID));
+    q.SQL.SetText(
+        "SELECT COALESCE(SUM(IzlazniIznos), 0) AS Ukupno FROM POSBlagajnaStavke WHERE ZaglavljeID = " +
+        KljucIliNull(ZaglavljeID));
     q.Open();
     return q.FieldByName("Ukupno").AsCurrency();
 }
@@ -182,8 +185,9 @@ QVariant ModelZaglavljaEvidencije::data(const QModelIndex& index, int role) cons
         return shell::FormatirajIznos(c, 2);
     }
     if (v.userType() == QMetaType::QDateTime)
-        return v.toDateTime().time() == QTime(0, 0) ? v.toDateTime().toString(QStringLiteral("dd.MM.yyyy"))
-                                                    : v.toDateTime().toString(QStringLiteral("dd.MM.yyyy HH:mm:ss"));
+        return v.toDateTime().time() == QTime(0, 0)
+                   ? v.toDateTime().toString(QStringLiteral("dd.MM.yyyy"))
+                   : v.toDateTime().toString(QStringLiteral("dd.MM.yyyy HH:mm:ss"));
     return v.toString();
 }
 

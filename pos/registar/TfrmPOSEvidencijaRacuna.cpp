@@ -54,9 +54,11 @@ int indeksEvidencije(const QComboBox* cb, const QString& id) {
 
 } // namespace
 
-TfrmPOSEvidencijaRacuna::TfrmPOSEvidencijaRacuna(QWidget* owner, ado::TADOConnection& conn, const QString& Modul,
-                                                 const QString& VrijednostFiltera, const QString& RadnaOrganizacijaID,
-                                                 const QString& DefaultPOSBlagajnaID, const QString& PoredakStavaka)
+TfrmPOSEvidencijaRacuna::TfrmPOSEvidencijaRacuna(QWidget* owner, ado::TADOConnection& conn,
+                                                 const QString& Modul, const QString& VrijednostFiltera,
+                                                 const QString& RadnaOrganizacijaID,
+                                                 const QString& DefaultPOSBlagajnaID,
+                                                 const QString& PoredakStavaka)
     : framework::TfrmInheritForm(owner), conn_(conn), ro_(RadnaOrganizacijaID), poredak_(PoredakStavaka),
       modul_(Modul) {
     setObjectName(QStringLiteral("frmPOSEvidencijaRacuna"));
@@ -65,19 +67,21 @@ TfrmPOSEvidencijaRacuna::TfrmPOSEvidencijaRacuna(QWidget* owner, ado::TADOConnec
     cmbFilter = new QComboBox(this);
     cmbPoslovnaJedinica = new QComboBox(this);
     cmbPOSBlagajna = new QComboBox(this);
-    napuniEvidenciju(conn_, cmbFilter,
-                     "SELECT d.ID, d.Naziv FROM FakturiranjeDokumenti d LEFT JOIN FakturiranjeKlaseDokumenata k ON "
-                     "k.ID = d.KlasaID WHERE k.Naziv = 'Gotovinski računi' OR d.PrikazUPOSBlagajni = 1 OR "
-                     "d.OmogucenaProdajaNaTransakcijski = 1 ORDER BY d.Naziv",
-                     false);
+    napuniEvidenciju(
+        conn_, cmbFilter,
+        "SELECT d.ID, d.Naziv FROM FakturiranjeDokumenti d LEFT JOIN FakturiranjeKlaseDokumenata k ON "
+        "k.ID = d.KlasaID WHERE k.Naziv = 'Gotovinski računi' OR d.PrikazUPOSBlagajni = 1 OR "
+        "d.OmogucenaProdajaNaTransakcijski = 1 ORDER BY d.Naziv",
+        false);
     napuniEvidenciju(conn_, cmbPoslovnaJedinica,
                      "SELECT ID, Naziv FROM FakturiranjePoslovneJedinice WHERE RadnaOrganizacijaID = " + ro +
                          " AND Prodaja = 1 ORDER BY Naziv",
                      true);
-    napuniEvidenciju(conn_, cmbPOSBlagajna,
-                     "SELECT ID, CAST(Oznaka AS text) AS Naziv FROM POSBlagajnaBlagajne WHERE RadnaOrganizacijaID = " +
-                         ro + " ORDER BY Oznaka, Naziv",
-                     true);
+    napuniEvidenciju(
+        conn_, cmbPOSBlagajna,
+        "SELECT ID, CAST(Oznaka AS text) AS Naziv FROM POSBlagajnaBlagajne WHERE RadnaOrganizacijaID = " +
+            ro + " ORDER BY Oznaka, Naziv",
+        true);
     cmbFilter->setCurrentIndex(std::max(0, cmbFilter->findText(VrijednostFiltera)));
     // The workstation's till (else the first), its unit and its default document kind.
     int blagajna = indeksEvidencije(cmbPOSBlagajna, DefaultPOSBlagajnaID);
@@ -87,13 +91,15 @@ TfrmPOSEvidencijaRacuna::TfrmPOSEvidencijaRacuna(QWidget* owner, ado::TADOConnec
         cmbPOSBlagajna->setCurrentIndex(blagajna);
         ado::TADOQuery q;
         q.SetConnection(&conn_);
-        q.SQL.SetText("SELECT PoslovnaJedinicaID, DefDokumentFakturiranjaID FROM POSBlagajnaBlagajne WHERE ID = " +
-                      funkcije::KljucLiteral(kljucEvidencije(cmbPOSBlagajna)));
+        q.SQL.SetText(
+            "SELECT PoslovnaJedinicaID, DefDokumentFakturiranjaID FROM POSBlagajnaBlagajne WHERE ID = " +
+            funkcije::KljucLiteral(kljucEvidencije(cmbPOSBlagajna)));
         q.Open();
         if (!q.Eof()) {
-            cmbPoslovnaJedinica->setCurrentIndex(
-                std::max(0, indeksEvidencije(cmbPoslovnaJedinica, q.FieldByName("PoslovnaJedinicaID").AsString())));
-            const int dok = indeksEvidencije(cmbFilter, q.FieldByName("DefDokumentFakturiranjaID").AsString());
+            cmbPoslovnaJedinica->setCurrentIndex(std::max(
+                0, indeksEvidencije(cmbPoslovnaJedinica, q.FieldByName("PoslovnaJedinicaID").AsString())));
+            const int dok =
+                indeksEvidencije(cmbFilter, q.FieldByName("DefDokumentFakturiranjaID").AsString());
             if (dok >= 0)
                 cmbFilter->setCurrentIndex(dok);
         }
@@ -155,7 +161,8 @@ TfrmPOSEvidencijaRacuna::TfrmPOSEvidencijaRacuna(QWidget* owner, ado::TADOConnec
     veza(btnFiltriraj, [this] { filtriraj(); });
     veza(btnTrazi, [this] {
         bool ok = false;
-        const int broj = QInputDialog::getInt(this, QStringLiteral("Traži"), QStringLiteral("Broj:"), 1, 0, 999999999, 1, &ok);
+        const int broj = QInputDialog::getInt(this, QStringLiteral("Traži"), QStringLiteral("Broj:"), 1, 0,
+                                              999999999, 1, &ok);
         if (ok)
             Trazi(broj);
     });
@@ -166,8 +173,8 @@ TfrmPOSEvidencijaRacuna::TfrmPOSEvidencijaRacuna(QWidget* owner, ado::TADOConnec
         a.Modul = QStringLiteral("POS blagajna");
         a.nazivNacina = QStringLiteral("ZaRacun");
         a.vrijednostNacina = QStringLiteral("0");
-        if (QWidget* w = framework::FormRegistry::instance().create(QStringLiteral("TfrmPOSIspisIzlaznihRacuna"),
-                                                                     window(), a))
+        if (QWidget* w = framework::FormRegistry::instance().create(
+                QStringLiteral("TfrmPOSIspisIzlaznihRacuna"), window(), a))
             w->show();
     });
     auto* f10 = new QShortcut(QKeySequence(Qt::Key_F10), this);
@@ -177,7 +184,8 @@ TfrmPOSEvidencijaRacuna::TfrmPOSEvidencijaRacuna(QWidget* owner, ado::TADOConnec
     auto* altR = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_R), this);
     connect(altR, &QShortcut::activated, btnIspisIzdanihRacuna, &QPushButton::click);
     for (QComboBox* cb : {cmbFilter, cmbPoslovnaJedinica, cmbPOSBlagajna})
-        connect(cb, &QComboBox::currentIndexChanged, this, [this] { framework::Guard([this] { ucitaj(); }); });
+        connect(cb, &QComboBox::currentIndexChanged, this,
+                [this] { framework::Guard([this] { ucitaj(); }); });
     connect(grdZaglavlja->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this] { framework::Guard([this] { stavke(); }); });
     ucitaj();
@@ -252,7 +260,9 @@ void TfrmPOSEvidencijaRacuna::stavke() {
         const int r = grdStavke->rowCount();
         grdStavke->insertRow(r);
         for (int c = 0; c < static_cast<int>(std::size(kStupciStavki)); ++c)
-            grdStavke->setItem(r, c, new QTableWidgetItem(q.FieldByName(QString::fromLatin1(kStupciStavki[c].polje)).AsString()));
+            grdStavke->setItem(
+                r, c,
+                new QTableWidgetItem(q.FieldByName(QString::fromLatin1(kStupciStavki[c].polje)).AsString()));
     }
 }
 

@@ -20,7 +20,8 @@ void RegistrirajRekapitulaciju(framework::FormRegistry& registar) {
         QString blagajna = s.kontekst.DefaultPOSBlagajnaID;
         if (auto* zaslon = qobject_cast<TfrmPOSKnjizenjeNovo*>(owner))
             blagajna = zaslon->blagajna.ID;
-        return static_cast<QWidget*>(new TfrmPOSRekapitulacijaRacuna(owner, *conn, s.RadnaOrganizacijaID, blagajna));
+        return static_cast<QWidget*>(
+            new TfrmPOSRekapitulacijaRacuna(owner, *conn, s.RadnaOrganizacijaID, blagajna));
     });
 }
 

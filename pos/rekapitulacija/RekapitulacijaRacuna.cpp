@@ -1,10 +1,10 @@
 #include "pos/rekapitulacija/RekapitulacijaRacuna.h"
 
 #include "funkcije/SqlPomocne.h"
-#include "pos/sale/SqlVrijednosti.h"
 #include "platform/ado/TADOConnection.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TField.h"
+#include "pos/sale/SqlVrijednosti.h"
 #include "shell/CommonSql.h"
 
 #include <QHash>
@@ -34,7 +34,8 @@ void RacunRekapitulacije::oznaci(bool da) {
         s.oznacena = da;
 }
 
-QList<RacunRekapitulacije> DohvatiRacuneRekapitulacije(ado::TADOConnection& conn, const UvjetiRekapitulacije& u) {
+QList<RacunRekapitulacije> DohvatiRacuneRekapitulacije(ado::TADOConnection& conn,
+                                                       const UvjetiRekapitulacije& u) {
     QString w = " WHERE z.RadnaOrganizacijaID = " + KljucIliNull(u.RadnaOrganizacijaID) +
                 " AND z.PoslovnaJedinicaID = " + KljucIliNull(u.PoslovnaJedinicaID) +
                 " AND z.DokumentFakturiranjaID = " + KljucIliNull(u.DokumentFakturiranjaID) +
@@ -49,8 +50,9 @@ QList<RacunRekapitulacije> DohvatiRacuneRekapitulacije(ado::TADOConnection& conn
     QHash<QString, int> indeks;
     ado::TADOQuery q;
     q.SetConnection(&conn);
-    q.SQL.SetText("SELECT z.ID, z.Broj, z.FisDatumVrijemeIzdavanja, z.FisIznosUkupno FROM POSBlagajnaZaglavlja z" + w +
-                  " ORDER BY z.Datum, z.Broj");
+    q.SQL.SetText(
+        "SELECT z.ID, z.Broj, z.FisDatumVrijemeIzdavanja, z.FisIznosUkupno FROM POSBlagajnaZaglavlja z" + w +
+        " ORDER BY z.Datum, z.Broj");
     q.Open();
     for (q.First(); !q.Eof(); q.Next()) {
         RacunRekapitulacije r;
@@ -59,16 +61,18 @@ QList<RacunRekapitulacije> DohvatiRacuneRekapitulacije(ado::TADOConnection& conn
         const ado::TField& fis = q.FieldByName("FisDatumVrijemeIzdavanja");
         r.FisDatumVrijemeIzdavanja =
             fis.IsNull() ? QString() : fis.AsDateTime().toString(QStringLiteral("dd.MM.yyyy HH:mm:ss"));
-        r.FisIznosUkupno = q.FieldByName("FisIznosUkupno").IsNull() ? rtl::Currency()
-                                                                    : q.FieldByName("FisIznosUkupno").AsCurrency();
+        r.FisIznosUkupno = q.FieldByName("FisIznosUkupno").IsNull()
+                               ? rtl::Currency()
+                               : q.FieldByName("FisIznosUkupno").AsCurrency();
         indeks.insert(r.ID, static_cast<int>(racuni.size()));
         racuni.append(r);
     }
     ado::TADOQuery s;
     s.SetConnection(&conn);
-    s.SQL.SetText("SELECT s.ZaglavljeID, s.RedniBroj, s.RobaNaziv, s.IzlaznaKolicina, s.IzlaznaCijena, s.IzlazniIznos "
-                  "FROM POSBlagajnaStavke s JOIN POSBlagajnaZaglavlja z ON z.ID = s.ZaglavljeID" +
-                  w + " ORDER BY s.ZaglavljeID, s.RedniBroj");
+    s.SQL.SetText(
+        "SELECT s.ZaglavljeID, s.RedniBroj, s.RobaNaziv, s.IzlaznaKolicina, s.IzlaznaCijena, s.IzlazniIznos "
+        "FROM POSBlagajnaStavke s JOIN POSBlagajnaZaglavlja z ON z.ID = s.ZaglavljeID" +
+        w + " ORDER BY s.ZaglavljeID, s.RedniBroj");
     s.Open();
     const auto iznos = [&](const char* p) {
         const ado::TField& f = s.FieldByName(QString::fromLatin1(p));
@@ -119,7 +123,8 @@ bool DatumiGumbaRekapitulacije(QChar gumb, const QDate& danas, QDate& od, QDate&
     case 'P':
         od = QDate(danas.year() - 1, 1, 1);
         // On 29 February last year's day is the 28th.
-        doDatuma = QDate(danas.year() - 1, danas.month(), std::min(danas.day(), QDate(danas.year() - 1, danas.month(), 1).daysInMonth()));
+        doDatuma = QDate(danas.year() - 1, danas.month(),
+                         std::min(danas.day(), QDate(danas.year() - 1, danas.month(), 1).daysInMonth()));
         return true;
     case 'M':
         od = QDate(danas.year(), danas.month(), 1);

@@ -40,7 +40,8 @@ struct UvjetiRekapitulacije {
 
 // Receipts with a number, by date and number, each with its items by line number (two
 // statements for the whole list).
-QList<RacunRekapitulacije> DohvatiRacuneRekapitulacije(ado::TADOConnection& conn, const UvjetiRekapitulacije& u);
+QList<RacunRekapitulacije> DohvatiRacuneRekapitulacije(ado::TADOConnection& conn,
+                                                       const UvjetiRekapitulacije& u);
 
 struct UkupnoRekapitulacije {
     rtl::Currency racuni, stavke, razlika;

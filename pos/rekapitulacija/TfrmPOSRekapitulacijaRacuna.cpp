@@ -49,7 +49,8 @@ QString iznosRekapitulacije(rtl::Currency c) {
 } // namespace
 
 TfrmPOSRekapitulacijaRacuna::TfrmPOSRekapitulacijaRacuna(QWidget* owner, ado::TADOConnection& conn,
-                                                         const QString& RadnaOrganizacijaID, const QString& blagID)
+                                                         const QString& RadnaOrganizacijaID,
+                                                         const QString& blagID)
     : QDialog(owner), conn_(conn), ro_(RadnaOrganizacijaID), blagID_(blagID) {
     setObjectName(QStringLiteral("frmPOSRekapitulacijaRacuna"));
     setWindowTitle(QStringLiteral("POS blagajna - Rekapitulacija računa"));
@@ -60,19 +61,21 @@ TfrmPOSRekapitulacijaRacuna::TfrmPOSRekapitulacijaRacuna(QWidget* owner, ado::TA
     cbPartner = new QComboBox(this);
     cbBlagajna->setEnabled(false);
     cbPoslovnaJedinica->setEnabled(false);
-    napuniRekapitulaciju(conn_, cbBlagajna,
-                         "SELECT ID, CAST(Oznaka AS text) || ' ' || COALESCE(Naziv, '') AS Naziv FROM POSBlagajnaBlagajne "
-                         "WHERE RadnaOrganizacijaID = " +
-                             ro + " ORDER BY Oznaka, Naziv",
-                         false);
+    napuniRekapitulaciju(
+        conn_, cbBlagajna,
+        "SELECT ID, CAST(Oznaka AS text) || ' ' || COALESCE(Naziv, '') AS Naziv FROM POSBlagajnaBlagajne "
+        "WHERE RadnaOrganizacijaID = " +
+            ro + " ORDER BY Oznaka, Naziv",
+        false);
     cbBlagajna->setCurrentIndex(std::max(0, indeksRekapitulacije(cbBlagajna, blagID_)));
     blagID_ = cbBlagajna->currentData().toString();
     QString dokID;
     {
         ado::TADOQuery q;
         q.SetConnection(&conn_);
-        q.SQL.SetText("SELECT PoslovnaJedinicaID, DefDokumentFakturiranjaID FROM POSBlagajnaBlagajne WHERE ID = " +
-                      funkcije::KljucLiteral(blagID_));
+        q.SQL.SetText(
+            "SELECT PoslovnaJedinicaID, DefDokumentFakturiranjaID FROM POSBlagajnaBlagajne WHERE ID = " +
+            funkcije::KljucLiteral(blagID_));
         q.Open();
         if (!q.Eof()) {
             pjID_ = q.FieldByName("PoslovnaJedinicaID").AsString();
@@ -84,13 +87,15 @@ TfrmPOSRekapitulacijaRacuna::TfrmPOSRekapitulacijaRacuna(QWidget* owner, ado::TA
                          "FakturiranjePoslovneJedinice WHERE ID = " +
                              funkcije::KljucLiteral(pjID_),
                          false);
-    napuniRekapitulaciju(conn_, cbDokument,
-                         "SELECT d.ID, d.Naziv FROM FakturiranjeDokumenti d JOIN FakturiranjeKlaseDokumenata k ON k.ID "
-                         "= d.KlasaID WHERE (d.PrikazUPOSBlagajni = 1 AND d.Izlazni = 1) OR d.Naziv = 'Ponude' OR d.ID = " +
-                             funkcije::KljucLiteral(dokID) + " ORDER BY d.Naziv",
-                         false);
+    napuniRekapitulaciju(
+        conn_, cbDokument,
+        "SELECT d.ID, d.Naziv FROM FakturiranjeDokumenti d JOIN FakturiranjeKlaseDokumenata k ON k.ID "
+        "= d.KlasaID WHERE (d.PrikazUPOSBlagajni = 1 AND d.Izlazni = 1) OR d.Naziv = 'Ponude' OR d.ID = " +
+            funkcije::KljucLiteral(dokID) + " ORDER BY d.Naziv",
+        false);
     cbDokument->setCurrentIndex(std::max(0, indeksRekapitulacije(cbDokument, dokID)));
-    napuniRekapitulaciju(conn_, cbPartner, "SELECT ID, Naziv1 AS Naziv FROM PoslovniPartneri ORDER BY Naziv1", true);
+    napuniRekapitulaciju(conn_, cbPartner, "SELECT ID, Naziv1 AS Naziv FROM PoslovniPartneri ORDER BY Naziv1",
+                         true);
     dtpOd = new QDateEdit(QDate::currentDate(), this);
     dtpDo = new QDateEdit(QDate::currentDate(), this);
     for (QDateEdit* d : {dtpOd, dtpDo}) {
@@ -114,8 +119,11 @@ TfrmPOSRekapitulacijaRacuna::TfrmPOSRekapitulacijaRacuna(QWidget* owner, ado::TA
     static const struct {
         char slovo;
         const char* savjet;
-    } kGumbiDatuma[] = {{'D', "Današnji datum"}, {'J', "Jučerašnji datum"}, {'T', "Cijela tekuća godina"},
-                        {'P', "Prošla godina"},  {'M', "Prošli mjesec"}};
+    } kGumbiDatuma[] = {{'D', "Današnji datum"},
+                        {'J', "Jučerašnji datum"},
+                        {'T', "Cijela tekuća godina"},
+                        {'P', "Prošla godina"},
+                        {'M', "Prošli mjesec"}};
     for (const auto& gd : kGumbiDatuma) {
         auto* b = new QPushButton(QString(QChar::fromLatin1(gd.slovo)), gbFilter);
         b->setToolTip(QString::fromUtf8(gd.savjet));

@@ -31,7 +31,8 @@ const char kSivoDolje[] = "border-bottom: 1px solid #a0a0a0;";
 const char kSivoGore[] = "border-top: 1px solid #a0a0a0;";
 
 QString redPlacanja(const QString& oznaka, const QString& iznos, const char* rub = "") {
-    return QStringLiteral("<tr><td style=\"%1\">%2</td><td align=\"right\" style=\"white-space: nowrap; %1\">%3</td></tr>")
+    return QStringLiteral("<tr><td style=\"%1\">%2</td><td align=\"right\" style=\"white-space: nowrap; "
+                          "%1\">%3</td></tr>")
         .arg(QString::fromLatin1(rub), htmlSalda(oznaka), iznos);
 }
 
@@ -46,7 +47,9 @@ QString StopaZaIspis(Currency stopa) {
 
 QStringList TekstSalda(const PodaciSalda& p, const OpcijeIspisaSalda& o) {
     const auto pr = [&](const QString& s) { return o.pretvori ? o.pretvori(s) : s; };
-    const auto iz = [](const QString& oznaka, Currency c) { return lijevo(oznaka, 20) + desno(iznosIspisa(c), 12); };
+    const auto iz = [](const QString& oznaka, Currency c) {
+        return lijevo(oznaka, 20) + desno(iznosIspisa(c), 12);
+    };
     const Currency gotovinaIPolog = p.IznosGotovina + p.Polog;
     QStringList l;
     l << lijevo(pr(o.naslov.toUpper()), 40);
@@ -66,19 +69,22 @@ QStringList TekstSalda(const PodaciSalda& p, const OpcijeIspisaSalda& o) {
     l << " " << lijevo(pr(QStringLiteral("Računi:   ")) + p.RasponRacuna, 30);
     l << iz(QStringLiteral("Polog:       "), p.Polog);
     if (ima(p.PologHRK))
-        l << iz(QStringLiteral("   - HRK:    "), p.PologHRK) << iz(QStringLiteral("   - EUR:    "), p.PologEUR);
+        l << iz(QStringLiteral("   - HRK:    "), p.PologHRK)
+          << iz(QStringLiteral("   - EUR:    "), p.PologEUR);
     if (ima(p.PologNaKrajuHRK))
-        l << iz(QStringLiteral("Polog kraj:  "), p.Polog) << iz(QStringLiteral("   - HRK:    "), p.PologNaKrajuHRK)
+        l << iz(QStringLiteral("Polog kraj:  "), p.Polog)
+          << iz(QStringLiteral("   - HRK:    "), p.PologNaKrajuHRK)
           << iz(QStringLiteral("   - EUR:    "), p.PologNaKrajuEUR);
     l << " " << iz(QStringLiteral("Gotovina:    "), p.IznosGotovina);
     if (ima(p.GotovinaHRK))
-        l << iz(QStringLiteral("   - HRK:    "), p.GotovinaHRK) << iz(QStringLiteral("   - EUR:    "), p.GotovinaEUR);
+        l << iz(QStringLiteral("   - HRK:    "), p.GotovinaHRK)
+          << iz(QStringLiteral("   - EUR:    "), p.GotovinaEUR);
     const struct {
         const char* oznaka;
         Currency iznos;
     } placanja[] = {{"Transakcijski:   ", p.IznosCekovi}, {"Kartice:     ", p.IznosKartice},
-                    {"Na odgodu:   ", p.IznosOdgode},      {"Kredit:      ", p.IznosKredit},
-                    {"Ostalo:      ", p.IznosOstalo},      {"Na dokument: ", p.IznosNaDokument}};
+                    {"Na odgodu:   ", p.IznosOdgode},     {"Kredit:      ", p.IznosKredit},
+                    {"Ostalo:      ", p.IznosOstalo},     {"Na dokument: ", p.IznosNaDokument}};
     for (const auto& pl : placanja)
         if (ima(pl.iznos))
             l << iz(pr(QString::fromUtf8(pl.oznaka)), pl.iznos);
@@ -95,7 +101,8 @@ QStringList TekstSalda(const PodaciSalda& p, const OpcijeIspisaSalda& o) {
             l << iz(QString::fromUtf8(n.oznaka), n.nagrada);
     l << " ";
     if (ima(p.NagradaGotovina))
-        l << QStringLiteral("\x1b!\x10") << iz(QStringLiteral("GOTOVINA + NAGRADA: "), p.IznosGotovina + p.NagradaGotovina)
+        l << QStringLiteral("\x1b!\x10")
+          << iz(QStringLiteral("GOTOVINA + NAGRADA: "), p.IznosGotovina + p.NagradaGotovina)
           << QString(QChar(0x1b)) + "!" + QChar(0);
     if (ima(p.NagradaCekovi))
         l << iz(QStringLiteral("TRANSAKCIJSKI + NAGRADA:   "), p.IznosCekovi + p.NagradaCekovi);
@@ -106,7 +113,8 @@ QStringList TekstSalda(const PodaciSalda& p, const OpcijeIspisaSalda& o) {
     if (ima(p.UkupnoNagrada))
         l << iz(QStringLiteral("UKUPNO + NAGRADA:   "), p.UkupnoPromet + p.UkupnoNagrada) << " ";
     if (ima(p.IznosNaDokument)) {
-        l << lijevo(QStringLiteral("RAZRADA IZNOSA NA DOKUMENT"), 30) << lijevo(QStringLiteral("Dokument                Iznos"), 29);
+        l << lijevo(QStringLiteral("RAZRADA IZNOSA NA DOKUMENT"), 30)
+          << lijevo(QStringLiteral("Dokument                Iznos"), 29);
         for (const IznosPoNazivu& d : p.dokumenti)
             l << lijevo(pr(d.naziv), 16) + " " + desno(iznosIspisa(d.iznos), 12);
         l << " ";
@@ -133,27 +141,34 @@ QStringList TekstSalda(const PodaciSalda& p, const OpcijeIspisaSalda& o) {
     if (ima(p.PNPIznos))
         l << "PNP        " + desno(iznosIspisa(p.PNPOsnovica), 10) + " " + desno(iznosIspisa(p.PNPIznos), 10);
     l << " " << lijevo(QStringLiteral("S A L D O : "), 20);
-    const auto saldo = [](const QString& oznaka, Currency c) { return lijevo(oznaka, 28) + desno(iznosIspisa(c), 12); };
+    const auto saldo = [](const QString& oznaka, Currency c) {
+        return lijevo(oznaka, 28) + desno(iznosIspisa(c), 12);
+    };
     l << saldo(QStringLiteral("GOTOVINA + POLOG: "), gotovinaIPolog);
     if (ima(p.UkupnoNagrada))
         l << saldo(QStringLiteral("GOTOVINA + NAGRADA + POLOG: "), gotovinaIPolog + p.NagradaGotovina);
     if (ima(p.IznosKartice))
         l << saldo(QStringLiteral("GOTOVINA + KARTICE + POLOG: "), gotovinaIPolog + p.IznosKartice);
     if (ima(p.UkupnoNagrada))
-        l << saldo(QStringLiteral("GOT.+ KART.+ NAGRADA+ POLOG:"), gotovinaIPolog + p.UkupnoNagrada + p.IznosKartice);
+        l << saldo(QStringLiteral("GOT.+ KART.+ NAGRADA+ POLOG:"),
+                   gotovinaIPolog + p.UkupnoNagrada + p.IznosKartice);
     if (!p.stornirani.isEmpty()) {
-        l << " " << lijevo(pr(QStringLiteral("STORNIRANI RAČUNI NA DATUM: ")), 28) + lijevo(p.stornirani.first().DatumKnjizenja, 10)
+        l << " "
+          << lijevo(pr(QStringLiteral("STORNIRANI RAČUNI NA DATUM: ")), 28) +
+                 lijevo(p.stornirani.first().DatumKnjizenja, 10)
           << " " << QStringLiteral("    Broj RN. Djelatnik                  ")
           << QStringLiteral("             Vrijeme   Storno      Iznos") << " ";
         Currency storno, racuni;
         for (const StorniraniRacun& r : p.stornirani) {
             l << desno(QString::number(r.Broj), 11) + ". " + lijevo(pr(r.Djelatnik), 10);
-            l << QString(12, ' ') + " " + lijevo(r.Vrijeme, 5) + " " + desno(iznosIspisa(r.IznosStorno), 10) + " " +
-                     desno(iznosIspisa(r.IznosRacuna), 10);
+            l << QString(12, ' ') + " " + lijevo(r.Vrijeme, 5) + " " + desno(iznosIspisa(r.IznosStorno), 10) +
+                     " " + desno(iznosIspisa(r.IznosRacuna), 10);
             storno += r.IznosStorno;
             racuni += r.IznosRacuna;
         }
-        l << " " << lijevo(QStringLiteral("UKUPNO: "), 19) + desno(iznosIspisa(storno), 10) + " " + desno(iznosIspisa(racuni), 10)
+        l << " "
+          << lijevo(QStringLiteral("UKUPNO: "), 19) + desno(iznosIspisa(storno), 10) + " " +
+                 desno(iznosIspisa(racuni), 10)
           << " ";
     }
     return l;
@@ -187,15 +202,18 @@ QStringList HtmlSalda(const PodaciSalda& p, const OpcijeIspisaSalda& o) {
     l << blok(b1, htmlSalda("Datum: " + p.Datum.toString(QStringLiteral("dd.MM.yyyy."))));
     l << blok(b1, htmlSalda("Valuta: " + p.Valuta));
     if (o.ispisVremena)
-        l << blok(b1, htmlSalda("Vrijeme: " + p.vrijemeIspisa.toString(QStringLiteral("dd.MM.yyyy. HH:mm:ss"))));
+        l << blok(b1,
+                  htmlSalda("Vrijeme: " + p.vrijemeIspisa.toString(QStringLiteral("dd.MM.yyyy. HH:mm:ss"))));
     if (!p.Djelatnik.isEmpty())
         l << blok(b1, htmlSalda("Djelatnik: " + p.Djelatnik));
     if (!p.Smjena.isEmpty())
         l << blok(b1, htmlSalda("Smjena: " + p.Smjena));
     if (p.prekinutiRacuni)
-        l << blok(b1, QStringLiteral("POZOR:<br>U trenutku formiranja izvješća za ovu blagajnu i datum postojali su "
-                                     "prekinuti računi što može rezultirati netočnim saldom!"));
-    l << QStringLiteral("<div>&nbsp;</div>") << blok(b4, htmlSalda(o.naslov.toUpper())) << QStringLiteral("<div>&nbsp;</div>");
+        l << blok(b1, QStringLiteral(
+                          "POZOR:<br>U trenutku formiranja izvješća za ovu blagajnu i datum postojali su "
+                          "prekinuti računi što može rezultirati netočnim saldom!"));
+    l << QStringLiteral("<div>&nbsp;</div>") << blok(b4, htmlSalda(o.naslov.toUpper()))
+      << QStringLiteral("<div>&nbsp;</div>");
 
     l << QStringLiteral("<table width=\"100%\" cellspacing=\"0\" cellpadding=\"0\">");
     l << redPlacanja(QStringLiteral("Računi:"), "&nbsp;" + htmlSalda(p.RasponRacuna), kSivoDolje);
@@ -210,14 +228,17 @@ QStringList HtmlSalda(const PodaciSalda& p, const OpcijeIspisaSalda& o) {
     l << redPlacanja(QStringLiteral("Gotovina:"), iznosIspisa(p.IznosGotovina));
     if (ima(p.GotovinaHRK))
         dvaReda(p.GotovinaHRK, p.GotovinaEUR);
-    const QString ostalo =
-        p.PrikaziNacinPlacanjaOstaloKao.isEmpty() ? QStringLiteral("Ostalo:") : p.PrikaziNacinPlacanjaOstaloKao + ":";
+    const QString ostalo = p.PrikaziNacinPlacanjaOstaloKao.isEmpty() ? QStringLiteral("Ostalo:")
+                                                                     : p.PrikaziNacinPlacanjaOstaloKao + ":";
     const struct {
         QString oznaka;
         Currency iznos;
-    } placanja[] = {{QStringLiteral("Transakcijski:"), p.IznosCekovi}, {QStringLiteral("Kartice:"), p.IznosKartice},
-                    {QStringLiteral("Odgoda:"), p.IznosOdgode},         {QStringLiteral("Kredit:"), p.IznosKredit},
-                    {ostalo, p.IznosOstalo},                            {QStringLiteral("Na dokument:"), p.IznosNaDokument}};
+    } placanja[] = {{QStringLiteral("Transakcijski:"), p.IznosCekovi},
+                    {QStringLiteral("Kartice:"), p.IznosKartice},
+                    {QStringLiteral("Odgoda:"), p.IznosOdgode},
+                    {QStringLiteral("Kredit:"), p.IznosKredit},
+                    {ostalo, p.IznosOstalo},
+                    {QStringLiteral("Na dokument:"), p.IznosNaDokument}};
     for (const auto& pl : placanja)
         if (ima(pl.iznos))
             l << redPlacanja(pl.oznaka, iznosIspisa(pl.iznos));
@@ -225,12 +246,14 @@ QStringList HtmlSalda(const PodaciSalda& p, const OpcijeIspisaSalda& o) {
     const struct {
         QString oznaka, zbroj;
         Currency nagrada, iznos;
-    } nagrade[] = {
-        {QStringLiteral("Nagrada gotovina:"), QStringLiteral("GOTOVINA + NAGRADA : "), p.NagradaGotovina, p.IznosGotovina},
-        {QStringLiteral("Nagrada transakcijski:"), QStringLiteral("TRANSAKCIJSKI + NAGRADA : "), p.NagradaCekovi,
-         p.IznosCekovi},
-        {QStringLiteral("Nagrada kartice:"), QStringLiteral("KARTICE + NAGRADA : "), p.NagradaKartice, p.IznosKartice},
-        {QStringLiteral("Nagrada ostalo:"), QStringLiteral("OSTALO + NAGRADA : "), p.NagradaOstalo, p.IznosOstalo}};
+    } nagrade[] = {{QStringLiteral("Nagrada gotovina:"), QStringLiteral("GOTOVINA + NAGRADA : "),
+                    p.NagradaGotovina, p.IznosGotovina},
+                   {QStringLiteral("Nagrada transakcijski:"), QStringLiteral("TRANSAKCIJSKI + NAGRADA : "),
+                    p.NagradaCekovi, p.IznosCekovi},
+                   {QStringLiteral("Nagrada kartice:"), QStringLiteral("KARTICE + NAGRADA : "),
+                    p.NagradaKartice, p.IznosKartice},
+                   {QStringLiteral("Nagrada ostalo:"), QStringLiteral("OSTALO + NAGRADA : "), p.NagradaOstalo,
+                    p.IznosOstalo}};
     for (const auto& n : nagrade)
         if (ima(n.nagrada))
             l << redPlacanja(n.oznaka, iznosIspisa(n.nagrada));
@@ -238,19 +261,22 @@ QStringList HtmlSalda(const PodaciSalda& p, const OpcijeIspisaSalda& o) {
         if (ima(n.nagrada))
             l << redPlacanja(n.zbroj, iznosIspisa(n.iznos + n.nagrada), kSivoGore);
     if (ima(p.UkupnoNagrada))
-        l << redPlacanja(QStringLiteral("UKUPNO + NAGRADA : "), iznosIspisa(p.UkupnoPromet + p.UkupnoNagrada), kSivoGore);
+        l << redPlacanja(QStringLiteral("UKUPNO + NAGRADA : "), iznosIspisa(p.UkupnoPromet + p.UkupnoNagrada),
+                         kSivoGore);
     l << QStringLiteral("</table>") << QStringLiteral("<br>");
 
-    const QString naslovRazrade =
-        QStringLiteral("<tr><td colspan=\"3\" style=\"%1\"><b>%2</b></td></tr>").arg(QString::fromLatin1(kSivoDolje));
+    const QString naslovRazrade = QStringLiteral("<tr><td colspan=\"3\" style=\"%1\"><b>%2</b></td></tr>")
+                                      .arg(QString::fromLatin1(kSivoDolje));
     const auto redRazrade = [](const QString& a, const QString& bb, const QString& c, const char* rub = "") {
-        return QStringLiteral("<tr><td style=\"%4\">%1</td><td align=\"right\" style=\"white-space: nowrap; %4\">%2</td>"
-                              "<td align=\"right\" style=\"white-space: nowrap; %4\">%3</td></tr>")
+        return QStringLiteral(
+                   "<tr><td style=\"%4\">%1</td><td align=\"right\" style=\"white-space: nowrap; %4\">%2</td>"
+                   "<td align=\"right\" style=\"white-space: nowrap; %4\">%3</td></tr>")
             .arg(a, bb, c, QString::fromLatin1(rub));
     };
     const auto dvaStupca = [](const QString& a, const QString& iznos, const char* rub = "") {
-        return QStringLiteral("<tr><td colspan=\"2\" style=\"%3\">%1</td><td align=\"right\" style=\"white-space: "
-                              "nowrap; %3\">%2</td></tr>")
+        return QStringLiteral(
+                   "<tr><td colspan=\"2\" style=\"%3\">%1</td><td align=\"right\" style=\"white-space: "
+                   "nowrap; %3\">%2</td></tr>")
             .arg(a, iznos, QString::fromLatin1(rub));
     };
     const QString prazanRed = QStringLiteral("<tr><td colspan=\"3\">&nbsp;</td></tr>");
@@ -285,7 +311,8 @@ QStringList HtmlSalda(const PodaciSalda& p, const OpcijeIspisaSalda& o) {
     l << QStringLiteral("  </table>") << QStringLiteral("  <br>");
 
     const auto celija = [](const QString& oznaka, Currency iznos) {
-        return QStringLiteral("<td style=\"%1\">%2</td><td align=\"right\" style=\"white-space: nowrap; %1\"><b>%3</b></td>")
+        return QStringLiteral("<td style=\"%1\">%2</td><td align=\"right\" style=\"white-space: nowrap; "
+                              "%1\"><b>%3</b></td>")
             .arg(QString::fromLatin1(kSivoDolje), htmlSalda(oznaka), iznosIspisa(iznos));
     };
     l << QStringLiteral("<table width=\"100%\" cellspacing=\"0\" cellpadding=\"0\">")
@@ -302,25 +329,31 @@ QStringList HtmlSalda(const PodaciSalda& p, const OpcijeIspisaSalda& o) {
 
     if (!p.stornirani.isEmpty()) {
         l << QStringLiteral("<div><br><br></div>")
-          << blok(b3 + " text-align: left;", htmlSalda("STORNIRANI RAČUNI NA DATUM " + p.stornirani.first().DatumKnjizenja))
+          << blok(b3 + " text-align: left;",
+                  htmlSalda("STORNIRANI RAČUNI NA DATUM " + p.stornirani.first().DatumKnjizenja))
           << QStringLiteral("<div>&nbsp;</div>")
           << QStringLiteral("<table width=\"100%\" cellspacing=\"0\" cellpadding=\"0\">")
           << QStringLiteral("<tr><td>Broj rn.</td><td colspan=\"3\">Djelatnik</td></tr>")
-          << QStringLiteral("<tr><td style=\"%1\"></td><td align=\"right\" style=\"%1\">Vrijeme</td><td align=\"right\" "
-                            "style=\"%1\">Storno</td><td align=\"right\" style=\"%1\">Iznos</td></tr>")
+          << QStringLiteral(
+                 "<tr><td style=\"%1\"></td><td align=\"right\" style=\"%1\">Vrijeme</td><td align=\"right\" "
+                 "style=\"%1\">Storno</td><td align=\"right\" style=\"%1\">Iznos</td></tr>")
                  .arg(QString::fromLatin1(kSivoDolje));
         Currency storno, racuni;
         for (const StorniraniRacun& r : p.stornirani) {
-            l << QStringLiteral("<tr><td>%1.</td><td colspan=\"3\">%2</td></tr>").arg(r.Broj).arg(htmlSalda(r.Djelatnik));
-            l << QStringLiteral("<tr><td style=\"%1\"></td><td align=\"right\" style=\"%1\">%2</td><td align=\"right\" "
-                                "style=\"white-space: nowrap; %1\">%3</td><td align=\"right\" style=\"white-space: "
-                                "nowrap; %1\">%4</td></tr>")
+            l << QStringLiteral("<tr><td>%1.</td><td colspan=\"3\">%2</td></tr>")
+                     .arg(r.Broj)
+                     .arg(htmlSalda(r.Djelatnik));
+            l << QStringLiteral(
+                     "<tr><td style=\"%1\"></td><td align=\"right\" style=\"%1\">%2</td><td align=\"right\" "
+                     "style=\"white-space: nowrap; %1\">%3</td><td align=\"right\" style=\"white-space: "
+                     "nowrap; %1\">%4</td></tr>")
                      .arg(QString::fromLatin1(kSivoDolje), htmlSalda(r.Vrijeme), iznosIspisa(r.IznosStorno),
                           iznosIspisa(r.IznosRacuna));
             storno += r.IznosStorno;
             racuni += r.IznosRacuna;
         }
-        l << QStringLiteral("<tr><td colspan=\"2\">UKUPNO:</td><td align=\"right\">%1</td><td align=\"right\">%2</td></tr>")
+        l << QStringLiteral("<tr><td colspan=\"2\">UKUPNO:</td><td align=\"right\">%1</td><td "
+                            "align=\"right\">%2</td></tr>")
                  .arg(iznosIspisa(storno), iznosIspisa(racuni))
           << QStringLiteral("</table>");
     }

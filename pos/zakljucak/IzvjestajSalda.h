@@ -11,8 +11,8 @@
 namespace pos {
 
 struct OpcijeIspisaSalda {
-    QString naslov;            // "Saldo blagajne" or "Zaključak blagajne" (with " - TEST MOD!")
-    bool ispisVremena = true;  // the line "Vrijeme:"
+    QString naslov;           // "Saldo blagajne" or "Zaključak blagajne" (with " - TEST MOD!")
+    bool ispisVremena = true; // the line "Vrijeme:"
     // Text for the receipt printer's code page (the identity when not set).
     std::function<QString(const QString&)> pretvori;
 };

@@ -1,10 +1,10 @@
 #include "pos/zakljucak/KeksPaySalda.h"
 
 #include "funkcije/SqlPomocne.h"
-#include "pos/sale/SqlVrijednosti.h"
 #include "platform/ado/TADOConnection.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TField.h"
+#include "pos/sale/SqlVrijednosti.h"
 #include "pos/uredaji/ApiKeksPayThread.h"
 #include "pos/zakljucak/SaldoBlagajne.h"
 #include "shell/CommonSql.h"
@@ -27,14 +27,15 @@ ProgramKeksPay ProgramskiKeksPay(ado::TADOConnection& conn, const UvjetiSalda& u
         w += " AND z.PosBlagajnaSmjenaID = " + KljucIliNull(u.SmjenaID);
     ado::TADOQuery q;
     q.SetConnection(&conn);
-    q.SQL.SetText("SELECT ROUND(COALESCE(SUM(z.Kartice), 0), 2) AS Iznos, ROUND(COALESCE(SUM(z.NagradaOstalo), 0), "
-                  "2) AS Napojnice, (SELECT MIN(InsertTime) FROM POSBlagajnaZaglavlja WHERE Datum >= " +
-                  shell::SQLDatum(od, true) + " AND Datum < " + shell::SQLDatum(od.addDays(1), true) +
-                  ") AS Prvi, (SELECT MAX(InsertTime) FROM POSBlagajnaZaglavlja WHERE Datum >= " +
-                  shell::SQLDatum(od, true) + " AND Datum < " + shell::SQLDatum(od.addDays(1), true) +
-                  ") AS Zadnji FROM POSBlagajnaZaglavlja z JOIN FakturiranjeKartice k ON k.ID = z.KarticaID AND "
-                  "k.Naziv LIKE '%KEKS%Pay%' WHERE" +
-                  w);
+    q.SQL.SetText(
+        "SELECT ROUND(COALESCE(SUM(z.Kartice), 0), 2) AS Iznos, ROUND(COALESCE(SUM(z.NagradaOstalo), 0), "
+        "2) AS Napojnice, (SELECT MIN(InsertTime) FROM POSBlagajnaZaglavlja WHERE Datum >= " +
+        shell::SQLDatum(od, true) + " AND Datum < " + shell::SQLDatum(od.addDays(1), true) +
+        ") AS Prvi, (SELECT MAX(InsertTime) FROM POSBlagajnaZaglavlja WHERE Datum >= " +
+        shell::SQLDatum(od, true) + " AND Datum < " + shell::SQLDatum(od.addDays(1), true) +
+        ") AS Zadnji FROM POSBlagajnaZaglavlja z JOIN FakturiranjeKartice k ON k.ID = z.KarticaID AND "
+        "k.Naziv LIKE '%KEKS%Pay%' WHERE" +
+        w);
     q.Open();
     ProgramKeksPay p;
     p.iznos = q.FieldByName("Iznos").AsCurrency();
@@ -46,8 +47,8 @@ ProgramKeksPay ProgramskiKeksPay(ado::TADOConnection& conn, const UvjetiSalda& u
     return p;
 }
 
-ServisKeksPay ServisniKeksPay(ado::TADOConnection& conn, const QString& PoslovnaJedinicaID, const QDateTime& od,
-                              const QDateTime& doVremena) {
+ServisKeksPay ServisniKeksPay(ado::TADOConnection& conn, const QString& PoslovnaJedinicaID,
+                              const QDateTime& od, const QDateTime& doVremena) {
     funkcije::TFilter f;
     f.FPoslovnaJedinicaID = PoslovnaJedinicaID;
     f.FEpochTimeFilter = true;
@@ -69,18 +70,21 @@ ServisKeksPay ServisniKeksPay(ado::TADOConnection& conn, const QString& Poslovna
     return s;
 }
 
-QString SazetakKeksPay(const QDateTime& DatumVrijemeOd, const QDateTime& DatumVrijemeDo, const QString& djelatnik,
-                       const QString& smjena, const ServisKeksPay& servis, const ProgramKeksPay& program) {
+QString SazetakKeksPay(const QDateTime& DatumVrijemeOd, const QDateTime& DatumVrijemeDo,
+                       const QString& djelatnik, const QString& smjena, const ServisKeksPay& servis,
+                       const ProgramKeksPay& program) {
     const auto iz = [](rtl::Currency c) { return QString::number(c.toDouble(), 'f', 2).replace('.', ','); };
     const QString vrijeme = QStringLiteral("dd.MM.yyyy HH:mm:ss");
-    QStringList l{QStringLiteral("KeksPay provjera! "), QString(), "Od: " + DatumVrijemeOd.toString(vrijeme) + " ",
+    QStringList l{QStringLiteral("KeksPay provjera! "), QString(),
+                  "Od: " + DatumVrijemeOd.toString(vrijeme) + " ",
                   "Do: " + DatumVrijemeDo.toString(vrijeme) + " ", QStringLiteral(" ")};
     if (!djelatnik.isEmpty())
         l << "Provjera za djelatnika: " + djelatnik + " ";
     if (!smjena.isEmpty())
         l << "Provjera za smjenu: " + smjena + " ";
-    l << QString() << "Ukupno -  KeksPay servis: " + iz(servis.iznos) << "          Program računi: " + iz(program.iznos)
-      << QString() << "Napojnice KeksPay servis: " + iz(servis.napojnice)
+    l << QString() << "Ukupno -  KeksPay servis: " + iz(servis.iznos)
+      << "          Program računi: " + iz(program.iznos) << QString()
+      << "Napojnice KeksPay servis: " + iz(servis.napojnice)
       << "          Program računi: " + iz(program.napojnice);
     if (program.iznos != servis.iznos.roundedTo(2))
         l << QStringLiteral(" ") << QString() << QString::fromUtf8(kKeksPayRazlika);

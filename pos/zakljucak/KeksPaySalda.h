@@ -31,14 +31,16 @@ struct ServisKeksPay {
     QString poruke; // the client's messages; the figures are 0 when there are any
 };
 // The service's totals of the unit's terminal in the period.
-ServisKeksPay ServisniKeksPay(ado::TADOConnection& conn, const QString& PoslovnaJedinicaID, const QDateTime& od,
-                              const QDateTime& doVremena);
+ServisKeksPay ServisniKeksPay(ado::TADOConnection& conn, const QString& PoslovnaJedinicaID,
+                              const QDateTime& od, const QDateTime& doVremena);
 
 // The separate check's summary (trimmed); the clerk and shift lines when one is chosen.
-QString SazetakKeksPay(const QDateTime& DatumVrijemeOd, const QDateTime& DatumVrijemeDo, const QString& djelatnik,
-                       const QString& smjena, const ServisKeksPay& servis, const ProgramKeksPay& program);
+QString SazetakKeksPay(const QDateTime& DatumVrijemeOd, const QDateTime& DatumVrijemeDo,
+                       const QString& djelatnik, const QString& smjena, const ServisKeksPay& servis,
+                       const ProgramKeksPay& program);
 
-inline constexpr char kKeksPayRazlika[] = "Ukupan iznos računa na KeksPay servisu je različit od ukupnog iznosa "
-                                          "evidentiranih računa izdanih na Keks pay u WELMO-u! ";
+inline constexpr char kKeksPayRazlika[] =
+    "Ukupan iznos računa na KeksPay servisu je različit od ukupnog iznosa "
+    "evidentiranih računa izdanih na Keks pay u WELMO-u! ";
 
 } // namespace pos

@@ -11,7 +11,8 @@ namespace pos {
 
 void RegistrirajZakljucak(framework::FormRegistry& registar) {
     // The main window's POS action; the window reads the till it stands on from the main window.
-    registar.registerForm("TfrmPOSIspisSaldoZakljucakBlagajne", [](QWidget* owner, const framework::FormArgs&) {
+    registar.registerForm("TfrmPOSIspisSaldoZakljucakBlagajne", [](QWidget* owner,
+                                                                   const framework::FormArgs&) {
         ado::TADOConnection* conn = framework::shellHooks().connMain;
         if (!conn)
             throw std::logic_error("TfrmPOSIspisSaldoZakljucakBlagajne: no main connection");
@@ -19,7 +20,8 @@ void RegistrirajZakljucak(framework::FormRegistry& registar) {
             return static_cast<QWidget*>(nullptr);
         const StanjeGlavnogProzora s = uslugeProdaje().DajStanjeGlavnogProzora();
         return static_cast<QWidget*>(new TfrmPOSIspisSaldoZakljucakBlagajne(
-            owner, *conn, s.RadnaOrganizacijaID, s.kontekst.DefaultPOSBlagajnaID, s.kontekst.IndexPosPrintera));
+            owner, *conn, s.RadnaOrganizacijaID, s.kontekst.DefaultPOSBlagajnaID,
+            s.kontekst.IndexPosPrintera));
     });
 }
 

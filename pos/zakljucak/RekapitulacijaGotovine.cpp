@@ -66,12 +66,14 @@ void RekapitulacijaGotovine::IzracunajPologNaKraju() {
 
 QString RekapitulacijaGotovine::Upozorenje() const {
     if (v_[Gotovina] < 0 || v_[GotovinaHRK] < 0 || v_[GotovinaEUR] < 0)
-        return QStringLiteral("POZOR!\r\nNeki iznosi su u minusu!\r\n\r\nŽelite nastaviti s takvim iznosima?");
+        return QStringLiteral(
+            "POZOR!\r\nNeki iznosi su u minusu!\r\n\r\nŽelite nastaviti s takvim iznosima?");
     const long double hrkUEur = r2Rekap(v_[GotovinaHRK] / r_);
     if (r2Rekap(hrkUEur + v_[GotovinaEUR]) != r2Rekap(v_[Gotovina]))
         return "POZOR!\r\nProvjerite unesene iznose gotovine u kunama i eurima!\r\nUkupan iznos računa: " +
-               shell::FormatirajIznos(v_[Gotovina], 2) + "\r\nIznos gotovine HRK: " +
-               shell::FormatirajIznos(v_[GotovinaHRK], 2) + " = EUR: " + shell::FormatirajIznos(hrkUEur, 2) +
+               shell::FormatirajIznos(v_[Gotovina], 2) +
+               "\r\nIznos gotovine HRK: " + shell::FormatirajIznos(v_[GotovinaHRK], 2) +
+               " = EUR: " + shell::FormatirajIznos(hrkUEur, 2) +
                "\r\nIznos gotovine EUR: " + shell::FormatirajIznos(v_[GotovinaEUR], 2) +
                "\r\n\r\nŽelite nastaviti s takvim iznosima?";
     return {};

@@ -12,16 +12,25 @@ namespace pos {
 class RekapitulacijaGotovine {
 public:
     enum Kolona {
-        IznosPologa, IznosPologaHRK, IznosPologaEUR,
-        IznosPologaNaKraju, IznosPologaNaKrajuHRK, IznosPologaNaKrajuEUR,
-        GotovinaPlusPolog, GotovinaPlusPologHRK, GotovinaPlusPologEUR,
-        Gotovina, GotovinaHRK, GotovinaEUR,
+        IznosPologa,
+        IznosPologaHRK,
+        IznosPologaEUR,
+        IznosPologaNaKraju,
+        IznosPologaNaKrajuHRK,
+        IznosPologaNaKrajuEUR,
+        GotovinaPlusPolog,
+        GotovinaPlusPologHRK,
+        GotovinaPlusPologEUR,
+        Gotovina,
+        GotovinaHRK,
+        GotovinaEUR,
         BrojKolona
     };
 
     // Cash of the day, float, float at the start and at the end in kuna and euro; the rate.
-    RekapitulacijaGotovine(long double gotovina, long double polog, long double pologHRK, long double pologEUR,
-                           long double pologNaKrajuHRK, long double pologNaKrajuEUR, long double tecaj = 7.5345L);
+    RekapitulacijaGotovine(long double gotovina, long double polog, long double pologHRK,
+                           long double pologEUR, long double pologNaKrajuHRK, long double pologNaKrajuEUR,
+                           long double tecaj = 7.5345L);
 
     long double vrijednost(Kolona k) const { return v_[k]; }
     // The value written as the cashier leaves its edit: its partner follows.

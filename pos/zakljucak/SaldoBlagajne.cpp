@@ -3,12 +3,12 @@
 #include "framework/Poruke.h"
 #include "funkcije/PologBlagajne.h"
 #include "funkcije/SqlPomocne.h"
-#include "pos/sale/SqlVrijednosti.h"
 #include "funkcije/ValutaZaDatum.h"
 #include "platform/ado/TADOConnection.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TField.h"
 #include "platform/rtl/SqlLiteral.h"
+#include "pos/sale/SqlVrijednosti.h"
 #include "shell/CommonSql.h"
 
 #include <functional>
@@ -47,8 +47,8 @@ QString SaldoBlagajne::Uvjet(const UvjetiSalda& u, bool sRasponom) const {
     QString w = " z.RadnaOrganizacijaID = " + KljucIliNull(u.RadnaOrganizacijaID) +
                 " AND z.PoslovnaJedinicaID = " + KljucIliNull(u.PoslovnaJedinicaID) +
                 " AND z.POSBlagajnaBlagajnaID = " + KljucIliNull(u.BlagajnaID) +
-                " AND z.Datum >= " + shell::SQLDatum(u.Datum, true) +
-                " AND z.Datum < " + shell::SQLDatum(u.Datum.addDays(1), true);
+                " AND z.Datum >= " + shell::SQLDatum(u.Datum, true) + " AND z.Datum < " +
+                shell::SQLDatum(u.Datum.addDays(1), true);
     if (!u.FakturiraID.isEmpty())
         w += " AND z.FakturiraID = " + KljucIliNull(u.FakturiraID);
     if (!u.SmjenaID.isEmpty())
@@ -124,8 +124,9 @@ void SaldoBlagajne::iznosi(const UvjetiSalda& u, PodaciSalda& p) const {
         });
     p.PrikaziNacinPlacanjaOstaloKao =
         conn_
-            .ExecuteScalar("SELECT PrikaziNacinPlacanjaOstaloKao FROM FakturiranjePoslovneJedinice WHERE ID = " +
-                           KljucIliNull(u.PoslovnaJedinicaID))
+            .ExecuteScalar(
+                "SELECT PrikaziNacinPlacanjaOstaloKao FROM FakturiranjePoslovneJedinice WHERE ID = " +
+                KljucIliNull(u.PoslovnaJedinicaID))
             .toString()
             .trimmed();
 }
@@ -138,7 +139,9 @@ void SaldoBlagajne::razrade(const UvjetiSalda& u, PodaciSalda& p) const {
                         "LEFT JOIN FakturiranjeDokumenti d ON d.ID = z.DokumentFakturiranjaID "
                         "WHERE COALESCE(z.IznosNaDokument, 0) <> 0 AND" +
                             w + " GROUP BY d.Naziv ORDER BY d.Naziv",
-                        [&](ado::TADOQuery& q) { p.dokumenti.append({tekstSalda(q, "Naziv"), iznosSalda(q, "Iznos")}); });
+                        [&](ado::TADOQuery& q) {
+                            p.dokumenti.append({tekstSalda(q, "Naziv"), iznosSalda(q, "Iznos")});
+                        });
     if (p.IznosKartice == rtl::Currency())
         return;
     const QString iznos = "SUM(COALESCE(z.Kartice, 0) + COALESCE(z.NagradaKartice, 0)) AS Iznos";
@@ -147,7 +150,9 @@ void SaldoBlagajne::razrade(const UvjetiSalda& u, PodaciSalda& p) const {
                     "SELECT COALESCE(k.Naziv, '') AS Naziv, " + iznos +
                         " FROM POSBlagajnaZaglavlja z LEFT JOIN FakturiranjeKartice k ON k.ID = z.KarticaID" +
                         karticni + w + " GROUP BY COALESCE(k.Naziv, '') ORDER BY 1",
-                    [&](ado::TADOQuery& q) { p.kartice.append({tekstSalda(q, "Naziv"), iznosSalda(q, "Iznos")}); });
+                    [&](ado::TADOQuery& q) {
+                        p.kartice.append({tekstSalda(q, "Naziv"), iznosSalda(q, "Iznos")});
+                    });
     zaSvakiRedSalda(conn_,
                     "SELECT t.NazivTerminala AS Naziv, " + iznos +
                         " FROM POSBlagajnaZaglavlja z JOIN POSBlagajnaZaglavljaPaymentPOS t ON "
@@ -171,25 +176,27 @@ void SaldoBlagajne::porezi(const UvjetiSalda& u, PodaciSalda& p) const {
         "(1 - COALESCE(z.Popust1, 0) / 100) * (1 - COALESCE(z.Popust2, 0) / 100) AS d, "
         "CASE WHEN n.Oporezivo = 0 THEN 0 ELSE 1 END AS oporezivo "
         "FROM POSBlagajnaStavke s JOIN POSBlagajnaZaglavlja z ON z.ID = s.ZaglavljeID" +
-        QString::fromUtf8(kGotovinskiRacuniJoin) + " LEFT JOIN FakturiranjeNamjene n ON n.ID = s.NamjenaID WHERE" +
-        Uvjet(u, true);
+        QString::fromUtf8(kGotovinskiRacuniJoin) +
+        " LEFT JOIN FakturiranjeNamjene n ON n.ID = s.NamjenaID WHERE" + Uvjet(u, true);
     const QString pnpOsnovica = "CASE WHEN q <> 0 THEN a / (1 + p / 100 + q / 100) ELSE 0 END";
-    const QString obracun = "SELECT p, f, " + pnpOsnovica + " AS pnpOsnovica, " + pnpOsnovica +
-                            " / 100 * q AS pnp, CASE WHEN oporezivo = 0 THEN a * d ELSE 0 END AS IznosZaNeoporezivo, "
-                            "CASE WHEN oporezivo = 0 THEN 0 ELSE (a - f - " +
-                            pnpOsnovica + " / 100 * q) * d END AS IznosZaPDV FROM (" + stavke + ") st";
-    zaSvakiRedSalda(conn_,
-                    "SELECT p AS PDVPosto, ROUND(SUM(IznosZaPDV) / (1 + p / 100) + SUM(IznosZaNeoporezivo), 2) AS Osnovica, "
-                    "ROUND(SUM(IznosZaPDV) * (1 - 1 / (1 + p / 100)), 2) AS Porez, SUM(f) AS PovratnaNaknada, "
-                    "SUM(pnpOsnovica) AS PNPOsnovica, SUM(pnp) AS PNP FROM (" +
-                        obracun + ") o GROUP BY p ORDER BY p",
-                    [&](ado::TADOQuery& q) {
-                        p.porezi.append(
-                            {iznosSalda(q, "PDVPosto"), iznosSalda(q, "Osnovica"), iznosSalda(q, "Porez")});
-                        p.PovratnaNaknada += iznosSalda(q, "PovratnaNaknada");
-                        p.PNPOsnovica += iznosSalda(q, "PNPOsnovica");
-                        p.PNPIznos += iznosSalda(q, "PNP");
-                    });
+    const QString obracun =
+        "SELECT p, f, " + pnpOsnovica + " AS pnpOsnovica, " + pnpOsnovica +
+        " / 100 * q AS pnp, CASE WHEN oporezivo = 0 THEN a * d ELSE 0 END AS IznosZaNeoporezivo, "
+        "CASE WHEN oporezivo = 0 THEN 0 ELSE (a - f - " +
+        pnpOsnovica + " / 100 * q) * d END AS IznosZaPDV FROM (" + stavke + ") st";
+    zaSvakiRedSalda(
+        conn_,
+        "SELECT p AS PDVPosto, ROUND(SUM(IznosZaPDV) / (1 + p / 100) + SUM(IznosZaNeoporezivo), 2) AS "
+        "Osnovica, "
+        "ROUND(SUM(IznosZaPDV) * (1 - 1 / (1 + p / 100)), 2) AS Porez, SUM(f) AS PovratnaNaknada, "
+        "SUM(pnpOsnovica) AS PNPOsnovica, SUM(pnp) AS PNP FROM (" +
+            obracun + ") o GROUP BY p ORDER BY p",
+        [&](ado::TADOQuery& q) {
+            p.porezi.append({iznosSalda(q, "PDVPosto"), iznosSalda(q, "Osnovica"), iznosSalda(q, "Porez")});
+            p.PovratnaNaknada += iznosSalda(q, "PovratnaNaknada");
+            p.PNPOsnovica += iznosSalda(q, "PNPOsnovica");
+            p.PNPIznos += iznosSalda(q, "PNP");
+        });
 }
 
 bool SaldoBlagajne::DohvatiStorniraneRacune(const UvjetiSalda& u, PodaciSalda& p) const {
@@ -214,7 +221,8 @@ void SaldoBlagajne::stornirani(const UvjetiSalda& u, PodaciSalda& p) const {
             QString::fromUtf8(kGotovinskiRacuniJoin) +
             " JOIN FakturiranjeDjelatnici dj ON dj.ID = z.FakturiraID WHERE z.RNProizvodID IS NULL AND" +
             Uvjet(u, false) +
-            " AND EXISTS (SELECT 1 FROM POSBlagajnaStavke s WHERE s.ZaglavljeID = z.ID AND s.IzlaznaKolicina < 0)"
+            " AND EXISTS (SELECT 1 FROM POSBlagajnaStavke s WHERE s.ZaglavljeID = z.ID AND s.IzlaznaKolicina "
+            "< 0)"
             " ORDER BY z.Datum, z.Broj",
         [&](ado::TADOQuery& q) {
             StorniraniRacun r;
@@ -235,8 +243,8 @@ void SaldoBlagajne::polog(const UvjetiSalda& u, PodaciSalda& p) const {
                     "FROM POSBlagajnaStatusiBlagajne WHERE PoslovnaJedinicaID = " +
                         KljucIliNull(u.PoslovnaJedinicaID) +
                         " AND POSBlagajnaID = " + KljucIliNull(u.BlagajnaID) +
-                        " AND Datum >= " + shell::SQLDatum(u.Datum, true) +
-                        " AND Datum < " + shell::SQLDatum(u.Datum.addDays(1), true) + " ORDER BY Datum LIMIT 1",
+                        " AND Datum >= " + shell::SQLDatum(u.Datum, true) + " AND Datum < " +
+                        shell::SQLDatum(u.Datum.addDays(1), true) + " ORDER BY Datum LIMIT 1",
                     [&](ado::TADOQuery& q) {
                         p.imaStatus = true;
                         p.bioZakljucen = q.FieldByName("Zakljucena").AsInteger() == 1;
@@ -258,7 +266,8 @@ void SaldoBlagajne::zaglavlje(const UvjetiSalda& u, PodaciSalda& p) const {
         "SELECT pj.Oznaka AS PJOznaka, pj.Naziv AS PJNaziv, pj.UlicaIBroj, pj.Mjesto, pj.Telefon, ro.Naziv, "
         "ro.Naziv1, ro.Naziv2, TRIM(COALESCE(ro.Adresa, '') || ' ' || COALESCE(ro.Adresa_KucniBroj, '') || "
         "COALESCE(ro.Adresa_DodatakKucnomBroju, '')) AS Adresa, po.Naziv AS Posta, ro.PorezniBroj "
-        "FROM FakturiranjePoslovneJedinice pj LEFT JOIN RadneOrganizacije ro ON ro.ID = pj.RadnaOrganizacijaID "
+        "FROM FakturiranjePoslovneJedinice pj LEFT JOIN RadneOrganizacije ro ON ro.ID = "
+        "pj.RadnaOrganizacijaID "
         "LEFT JOIN Poste po ON po.ID = ro.PostaID WHERE pj.ID = " +
             KljucIliNull(u.PoslovnaJedinicaID),
         [&](ado::TADOQuery& q) {
@@ -288,10 +297,12 @@ void SaldoBlagajne::zaglavlje(const UvjetiSalda& u, PodaciSalda& p) const {
                                          KljucIliNull(u.FakturiraID))
                           .toString();
     if (!u.SmjenaID.isEmpty())
-        p.Smjena = conn_
-                       .ExecuteScalar("SELECT Oznaka || ' - ' || COALESCE(Naziv, '') FROM POSBlagajnaSmjene WHERE ID = " +
-                                      KljucIliNull(u.SmjenaID))
-                       .toString();
+        p.Smjena =
+            conn_
+                .ExecuteScalar(
+                    "SELECT Oznaka || ' - ' || COALESCE(Naziv, '') FROM POSBlagajnaSmjene WHERE ID = " +
+                    KljucIliNull(u.SmjenaID))
+                .toString();
 }
 
 void SaldoBlagajne::PremjestiKeksPay(PodaciSalda& p, rtl::Currency keksPay) {

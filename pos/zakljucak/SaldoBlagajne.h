@@ -61,8 +61,8 @@ struct PodaciSalda {
     // Float and the kuna/euro split (status row, or the changeover recapitulation).
     rtl::Currency Polog, PologHRK, PologEUR, PologNaKrajuHRK, PologNaKrajuEUR;
     rtl::Currency GotovinaHRK, GotovinaEUR;
-    bool imaStatus = false;     // the day's status row exists
-    bool bioZakljucen = false;  // closed before this run
+    bool imaStatus = false;    // the day's status row exists
+    bool bioZakljucen = false; // closed before this run
 
     // Header data of the report.
     QString PJOznaka, PJNaziv, PJAdresa, PJMjesto, PJTelefon;

@@ -10,13 +10,13 @@
 #include "funkcije/NefiskaliziraniRacuni.h"
 #include "funkcije/PrekinutiRacuni.h"
 #include "funkcije/SqlPomocne.h"
-#include "pos/sale/SqlVrijednosti.h"
 #include "funkcije/StatusBlagajne.h"
 #include "funkcije/TekstRacuna.h"
 #include "funkcije/ValutaZaDatum.h"
 #include "platform/ado/TADOConnection.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TField.h"
+#include "pos/sale/SqlVrijednosti.h"
 #include "pos/zakljucak/IzvjestajSalda.h"
 #include "pos/zakljucak/KeksPaySalda.h"
 #include "pos/zakljucak/RekapitulacijaGotovine.h"
@@ -71,11 +71,13 @@ QString kljucSalda(const QComboBox* cb) {
 
 } // namespace
 
-TfrmPOSIspisSaldoZakljucakBlagajne::TfrmPOSIspisSaldoZakljucakBlagajne(QWidget* owner, ado::TADOConnection& conn,
+TfrmPOSIspisSaldoZakljucakBlagajne::TfrmPOSIspisSaldoZakljucakBlagajne(QWidget* owner,
+                                                                       ado::TADOConnection& conn,
                                                                        const QString& RadnaOrganizacijaID,
                                                                        const QString& DefaultPOSBlagajnaID,
                                                                        int IndexPosPrintera)
-    : framework::TfrmInheritForm(owner), conn_(conn), ro_(RadnaOrganizacijaID), indexPosPrintera_(IndexPosPrintera) {
+    : framework::TfrmInheritForm(owner), conn_(conn), ro_(RadnaOrganizacijaID),
+      indexPosPrintera_(IndexPosPrintera) {
     setObjectName(QStringLiteral("frmPOSIspisSaldoZakljucakBlagajne"));
     SetCaption(QStringLiteral("POS - Saldo / zaključak blagajne"));
     const QString ro = KljucIliNull(ro_);
@@ -98,12 +100,15 @@ TfrmPOSIspisSaldoZakljucakBlagajne::TfrmPOSIspisSaldoZakljucakBlagajne(QWidget* 
     rbSmjenaSve->setChecked(true);
     cbSmjena = new QComboBox(this);
     cbIspisStorniranihRacuna = new QCheckBox(QStringLiteral("Ispis storniranih računa"), this);
-    cbIspisDatumVrijemeZakljuckaBlagajne = new QCheckBox(QStringLiteral("Ispiši datum i vrijeme zaključka blagajne"), this);
-    cbIspisSaldoZakljucakUTestModu =
-        new QCheckBox(QStringLiteral("Ispiši saldo / zaključak u TEST MODU (za testiranje do 1.1.2023.)"), this);
+    cbIspisDatumVrijemeZakljuckaBlagajne =
+        new QCheckBox(QStringLiteral("Ispiši datum i vrijeme zaključka blagajne"), this);
+    cbIspisSaldoZakljucakUTestModu = new QCheckBox(
+        QStringLiteral("Ispiši saldo / zaključak u TEST MODU (za testiranje do 1.1.2023.)"), this);
     cbProvjeriKeksPay = new QCheckBox(QStringLiteral("Provjeri KeksPay"), this);
     cbIspisStorniranihRacuna->setChecked(
-        conn_.ExecuteScalar("SELECT COALESCE(MAX(POSDefIskljuciPrikazStorniranihRacuna), 0) FROM PostavkeOpce").toInt() != 1);
+        conn_
+            .ExecuteScalar("SELECT COALESCE(MAX(POSDefIskljuciPrikazStorniranihRacuna), 0) FROM PostavkeOpce")
+            .toInt() != 1);
     cbIspisDatumVrijemeZakljuckaBlagajne->setChecked(true);
     gbSamoZaSaldoBlagajne = new QGroupBox(QStringLiteral("Samo za saldo blagajne"), this);
     rbSviBrojeviRacuna = new QRadioButton(QStringLiteral("Svi brojevi računa"), gbSamoZaSaldoBlagajne);
@@ -216,24 +221,26 @@ TfrmPOSIspisSaldoZakljucakBlagajne::TfrmPOSIspisSaldoZakljucakBlagajne(QWidget* 
             [this] { framework::Guard([this] { btnProvjeriKeksPayClick(); }); });
 
     napuniSaldo(conn_, cbPoslovnaJedinica,
-                "SELECT ID, Oznaka, Naziv FROM FakturiranjePoslovneJedinice WHERE RadnaOrganizacijaID = " + ro +
-                    " AND Prodaja = 1 ORDER BY Naziv",
+                "SELECT ID, Oznaka, Naziv FROM FakturiranjePoslovneJedinice WHERE RadnaOrganizacijaID = " +
+                    ro + " AND Prodaja = 1 ORDER BY Naziv",
                 false);
     napuniSaldo(conn_, cbPOSBlagajna,
                 "SELECT ID, Oznaka, Naziv FROM POSBlagajnaBlagajne WHERE RadnaOrganizacijaID = " + ro +
                     " ORDER BY Oznaka, Naziv",
                 false);
-    napuniSaldo(conn_, cbDjelatnik,
-                "SELECT ID, Oznaka, Ime AS Naziv FROM FakturiranjeDjelatnici WHERE COALESCE(Oznaka, '') <> '' "
-                "ORDER BY Ime",
-                true);
+    napuniSaldo(
+        conn_, cbDjelatnik,
+        "SELECT ID, Oznaka, Ime AS Naziv FROM FakturiranjeDjelatnici WHERE COALESCE(Oznaka, '') <> '' "
+        "ORDER BY Ime",
+        true);
     napuniSaldo(conn_, cbSmjena, "SELECT ID, Oznaka, Naziv FROM POSBlagajnaSmjene ORDER BY Oznaka", true);
     // The workstation's till (else the first) and its unit; the date is the till's latest day.
     const QString blagajna = funkcije::KljucLiteral(DefaultPOSBlagajnaID).mid(1, 36);
     const int i = cbPOSBlagajna->findData(blagajna);
     cbPOSBlagajna->setCurrentIndex(i >= 0 ? i : 0);
-    const QString pj = conn_.ExecuteScalar("SELECT PoslovnaJedinicaID FROM POSBlagajnaBlagajne WHERE ID = " +
-                                           KljucIliNull(kljucSalda(cbPOSBlagajna)))
+    const QString pj = conn_
+                           .ExecuteScalar("SELECT PoslovnaJedinicaID FROM POSBlagajnaBlagajne WHERE ID = " +
+                                          KljucIliNull(kljucSalda(cbPOSBlagajna)))
                            .toString();
     cbPoslovnaJedinica->setCurrentIndex(cbPoslovnaJedinica->findData(pj));
     promjenaBlagajne();
@@ -244,7 +251,8 @@ TfrmPOSIspisSaldoZakljucakBlagajne::TfrmPOSIspisSaldoZakljucakBlagajne(QWidget* 
     connect(rbNaslovSaldo, &QRadioButton::toggled, this, samoSaldo);
     connect(cbDjelatnik, &QComboBox::activated, this, [this] { rbDjelatnikJedan->setChecked(true); });
     connect(cbSmjena, &QComboBox::activated, this, [this] { rbSmjenaJedna->setChecked(true); });
-    connect(btnPrikazi, &QPushButton::clicked, this, [this] { framework::Guard([this] { btnPrikaziClick(); }); });
+    connect(btnPrikazi, &QPushButton::clicked, this,
+            [this] { framework::Guard([this] { btnPrikaziClick(); }); });
     connect(btnZatvori, &QPushButton::clicked, this, &QWidget::close);
 }
 
@@ -260,7 +268,8 @@ void TfrmPOSIspisSaldoZakljucakBlagajne::btnProvjeriKeksPayClick() {
 }
 
 void TfrmPOSIspisSaldoZakljucakBlagajne::ProvjeriKeksPay(const QDateTime& DatumVrijemeOd,
-                                                        const QDateTime& DatumVrijemeDo, bool ukluciProvjeru) {
+                                                         const QDateTime& DatumVrijemeDo,
+                                                         bool ukluciProvjeru) {
     if (ukluciProvjeru && !cbProvjeriKeksPay->isChecked())
         return;
     UvjetiSalda u = uvjeti();
@@ -268,13 +277,14 @@ void TfrmPOSIspisSaldoZakljucakBlagajne::ProvjeriKeksPay(const QDateTime& DatumV
         u.FakturiraID = kljucSalda(cbDjelatnik);
     if (rbSmjenaJedna->isChecked())
         u.SmjenaID = kljucSalda(cbSmjena);
-    const ProgramKeksPay program = ProgramskiKeksPay(conn_, u, DatumVrijemeOd.date(), DatumVrijemeDo.date(), false);
+    const ProgramKeksPay program =
+        ProgramskiKeksPay(conn_, u, DatumVrijemeOd.date(), DatumVrijemeDo.date(), false);
     const ServisKeksPay servis = ServisniKeksPay(conn_, u.PoslovnaJedinicaID, DatumVrijemeOd, DatumVrijemeDo);
     if (!servis.poruke.isEmpty())
         framework::ShowMessage(servis.poruke);
-    framework::ShowMessage(SazetakKeksPay(DatumVrijemeOd, DatumVrijemeDo,
-                                          u.FakturiraID.isEmpty() ? QString() : cbDjelatnik->currentText(),
-                                          u.SmjenaID.isEmpty() ? QString() : cbSmjena->currentText(), servis, program));
+    framework::ShowMessage(SazetakKeksPay(
+        DatumVrijemeOd, DatumVrijemeDo, u.FakturiraID.isEmpty() ? QString() : cbDjelatnik->currentText(),
+        u.SmjenaID.isEmpty() ? QString() : cbSmjena->currentText(), servis, program));
 }
 
 void TfrmPOSIspisSaldoZakljucakBlagajne::promjenaBlagajne() {
@@ -301,7 +311,8 @@ QDate TfrmPOSIspisSaldoZakljucakBlagajne::ZadnjiDatumUStatusimaBlagajne() const 
 
 void TfrmPOSIspisSaldoZakljucakBlagajne::PodesiLabNefiskalizirano() {
     const int n = funkcije::BrojNefiskaliziranihRacuna(conn_, ro_, QStringLiteral("POSBlagajna"),
-                                                       kljucSalda(cbPoslovnaJedinica), kljucSalda(cbPOSBlagajna), {}, 0);
+                                                       kljucSalda(cbPoslovnaJedinica),
+                                                       kljucSalda(cbPOSBlagajna), {}, 0);
     if (n < 1) {
         labNefiskaliziranih->setText(QStringLiteral("Svi računi su fiskalizirani."));
         labNefiskaliziranih->setStyleSheet(QStringLiteral("color: green;"));
@@ -351,24 +362,28 @@ void TfrmPOSIspisSaldoZakljucakBlagajne::btnPrikaziClick() {
             .toInt();
     if (u.zakljucak) {
         if (funkcije::BrojOtvorenihPOSFormi() > 0 || funkcije::BrojOtvorenihPOSFormiRadnihNaloga() > 0) {
-            if (!framework::AskedYes(QStringLiteral("POZOR!\r\n\r\nPrije zaključka blagajne morate izaći iz POS "
-                                                    "blagajne.\r\n\r\nŽelite izaći iz POS blagajne?"))) {
-                framework::ShowMessage(QStringLiteral("Zaključak blagajne nije moguć dok ne izađete iz POS blagajne."));
+            if (!framework::AskedYes(
+                    QStringLiteral("POZOR!\r\n\r\nPrije zaključka blagajne morate izaći iz POS "
+                                   "blagajne.\r\n\r\nŽelite izaći iz POS blagajne?"))) {
+                framework::ShowMessage(
+                    QStringLiteral("Zaključak blagajne nije moguć dok ne izađete iz POS blagajne."));
                 return;
             }
         }
         funkcije::ObrisiPraznePrekinuteRacune(conn_, u.BlagajnaID, false, u.Datum);
         funkcije::ObrisiPraznePrekinuteRacune(conn_, u.BlagajnaID, true, u.Datum);
         if (funkcije::BrojPrekinutihRacunaBezPozicije(conn_, oznakaBlagajne, true) > 0) {
-            if (!framework::AskedYes(QStringLiteral("Za izabranu POS blagajnu postoje računi\r\nkoji su u fazi "
-                                                    "storniranja ili nepotrebni.\r\n\r\nDa li želite ukloniti te "
-                                                    "stavke s pozicija za storniranje?")))
+            if (!framework::AskedYes(
+                    QStringLiteral("Za izabranu POS blagajnu postoje računi\r\nkoji su u fazi "
+                                   "storniranja ili nepotrebni.\r\n\r\nDa li želite ukloniti te "
+                                   "stavke s pozicija za storniranje?")))
                 return;
             funkcije::OslobodiPozicije(conn_, ro_, u.BlagajnaID, -1, true, true);
         }
     }
-    const QString naslov = (u.zakljucak ? rbNaslovZakljucak : rbNaslovSaldo)->text() +
-                           (cbIspisSaldoZakljucakUTestModu->isChecked() ? QStringLiteral(" - TEST MOD!") : QString());
+    const QString naslov =
+        (u.zakljucak ? rbNaslovZakljucak : rbNaslovSaldo)->text() +
+        (cbIspisSaldoZakljucakUTestModu->isChecked() ? QStringLiteral(" - TEST MOD!") : QString());
     const int prekinuti = funkcije::BrojPrekinutihPOSRacuna(conn_, u.BlagajnaID, false, false, u.Datum) +
                           funkcije::BrojPrekinutihPOSRacuna(conn_, u.BlagajnaID, false, true, u.Datum);
     if (u.zakljucak) {
@@ -376,15 +391,17 @@ void TfrmPOSIspisSaldoZakljucakBlagajne::btnPrikaziClick() {
             framework::ShowMessage(odbijeno);
             return;
         }
-    } else if (prekinuti > 0 &&
-               !framework::AskedYes(QStringLiteral("Za izabranu POS blagajnu i datum postoje nezavršeni računi\r\nšto "
-                                                   "može rezultirati netočnim saldom blagajne. \r\n\r\nŽelite "
-                                                   "nastaviti s prikazom izvješća?"))) {
+    } else if (prekinuti > 0 && !framework::AskedYes(QStringLiteral(
+                                    "Za izabranu POS blagajnu i datum postoje nezavršeni računi\r\nšto "
+                                    "može rezultirati netočnim saldom blagajne. \r\n\r\nŽelite "
+                                    "nastaviti s prikazom izvješća?"))) {
         return;
     }
-    const bool bioZakljucen = funkcije::POSBlagajnaZakljucena(conn_, u.PoslovnaJedinicaID, u.BlagajnaID, u.Datum);
+    const bool bioZakljucen =
+        funkcije::POSBlagajnaZakljucena(conn_, u.PoslovnaJedinicaID, u.BlagajnaID, u.Datum);
     if (u.zakljucak && !bioZakljucen &&
-        framework::AskYesNo(QStringLiteral("ŽELITE ZAKLJUČITI POS BLAGAJNU?\r\n"), framework::MessageKind::Confirmation,
+        framework::AskYesNo(QStringLiteral("ŽELITE ZAKLJUČITI POS BLAGAJNU?\r\n"),
+                            framework::MessageKind::Confirmation,
                             QStringLiteral("ZAKLJUČAK POS BLAGAJNE")) != framework::mrYes)
         return;
     // From here on the run always ends with its final step (mail, backup), however it ends.
@@ -393,17 +410,20 @@ void TfrmPOSIspisSaldoZakljucakBlagajne::btnPrikaziClick() {
         ~ZavrsniKorak() { f(); }
     } zavrsni{[&] {
         const QString adresa =
-            conn_.ExecuteScalar("SELECT COALESCE(MAX(POSBlagajnaEmailZaSaldoZakljucak), '') FROM PostavkeOpce").toString();
-        const QString zastavica = u.zakljucak ? "POSBlagajnaZakljucakSaljiNaEmail" : "POSBlagajnaSaldoSaljiNaEmail";
+            conn_
+                .ExecuteScalar("SELECT COALESCE(MAX(POSBlagajnaEmailZaSaldoZakljucak), '') FROM PostavkeOpce")
+                .toString();
+        const QString zastavica =
+            u.zakljucak ? "POSBlagajnaZakljucakSaljiNaEmail" : "POSBlagajnaSaldoSaljiNaEmail";
         if (!adresa.trimmed().isEmpty() &&
-            conn_.ExecuteScalar("SELECT COALESCE(MAX(" + zastavica + "), 0) FROM PostavkeOpce").toInt() == 1) {
+            conn_.ExecuteScalar("SELECT COALESCE(MAX(" + zastavica + "), 0) FROM PostavkeOpce").toInt() ==
+                1) {
             const framework::ReportEnvironment& r = framework::reportEnvironment();
             const QString pj = cbPoslovnaJedinica->currentText().section(' ', 1).trimmed();
-            funkcije::PosaljiEMail(conn_, r.userId, ro_, adresa,
-                                   r.programFolder + "izvjestaji/" + r.userName +
-                                       (zadnjiTekst.isEmpty() ? ".html" : ".txt"),
-                                   naslov + (pj.isEmpty() ? QString() : " - " + pj),
-                                   QStringLiteral("Datoteka je u privitku."));
+            funkcije::PosaljiEMail(
+                conn_, r.userId, ro_, adresa,
+                r.programFolder + "izvjestaji/" + r.userName + (zadnjiTekst.isEmpty() ? ".html" : ".txt"),
+                naslov + (pj.isEmpty() ? QString() : " - " + pj), QStringLiteral("Datoteka je u privitku."));
         }
         if (u.zakljucak &&
             conn_.ExecuteScalar("SELECT COALESCE(NeRadiBackup, 0) FROM POSBlagajnaBlagajne WHERE ID = " +
@@ -419,16 +439,19 @@ void TfrmPOSIspisSaldoZakljucakBlagajne::btnPrikaziClick() {
     if (cbProvjeriKeksPay->isChecked()) {
         const ProgramKeksPay program = ProgramskiKeksPay(conn_, u, u.Datum, u.Datum, false);
         const QDateTime od = program.prviUnos.isValid() ? program.prviUnos : QDateTime(u.Datum, QTime(0, 0));
-        const QDateTime doV = program.zadnjiUnos.isValid() ? program.zadnjiUnos : QDateTime(u.Datum, QTime(0, 0));
+        const QDateTime doV =
+            program.zadnjiUnos.isValid() ? program.zadnjiUnos : QDateTime(u.Datum, QTime(0, 0));
         const ServisKeksPay servis = ServisniKeksPay(conn_, u.PoslovnaJedinicaID, od, doV);
         if (servis.iznos.roundedTo(2) != program.iznos) {
-            const QString s = shell::FormatirajIznos(servis.iznos, 2), pr = shell::FormatirajIznos(program.iznos, 2);
-            framework::ShowMessage(QString::fromUtf8(kKeksPayRazlika) + "\r\n\r\nUkupno KeksPay servis: " + s +
-                                   "\r\nUkupno KeksPay računi: " + pr + "\r\n");
+            const QString s = shell::FormatirajIznos(servis.iznos, 2),
+                          pr = shell::FormatirajIznos(program.iznos, 2);
+            framework::ShowMessage(QString::fromUtf8(kKeksPayRazlika) + "\r\n\r\nUkupno KeksPay servis: " +
+                                   s + "\r\nUkupno KeksPay računi: " + pr + "\r\n");
             shell::uslugeMreze().PozoviWebApi(
                 QStringLiteral("welmoobavjesti"), QStringLiteral("POST"),
-                {{QStringLiteral("Obavjest"), "[KeksPay iznos] Datum: " + u.Datum.toString(QStringLiteral("dd.MM.yyyy")) +
-                                                  "Ukupno KeksPay servis: " + s + ". Ukupno KeksPay računi: " + pr}});
+                {{QStringLiteral("Obavjest"),
+                  "[KeksPay iznos] Datum: " + u.Datum.toString(QStringLiteral("dd.MM.yyyy")) +
+                      "Ukupno KeksPay servis: " + s + ". Ukupno KeksPay računi: " + pr}});
         }
         SaldoBlagajne::PremjestiKeksPay(p, ProgramskiKeksPay(conn_, u, u.Datum, u.Datum, true).iznos);
     }
@@ -438,10 +461,13 @@ void TfrmPOSIspisSaldoZakljucakBlagajne::btnPrikaziClick() {
         if (promet.RazlikaPrometa) {
             const QString valuta = funkcije::KraticaDomaceValute(conn_, QDateTime(u.Datum, QTime(0, 0)));
             if (!framework::AskedYes(
-                    "ZBROJ UKUPNOG PROMETA SE RAZLIKUJE OD ZBROJA IZNOSA U STAVKAMA.\r\n- Zbroj ukupnog prometa:  " +
-                    shell::FormatirajIznos(p.UkupnoPromet, 2) + " " + valuta + ".\r\n- Zbroj iznosa u stavkama: " +
+                    "ZBROJ UKUPNOG PROMETA SE RAZLIKUJE OD ZBROJA IZNOSA U STAVKAMA.\r\n- Zbroj ukupnog "
+                    "prometa:  " +
+                    shell::FormatirajIznos(p.UkupnoPromet, 2) + " " + valuta +
+                    ".\r\n- Zbroj iznosa u stavkama: " +
                     shell::FormatirajIznos(static_cast<long double>(promet.PrometStavki), 2) + " " + valuta +
-                    ".\r\n\r\nBlagajnu možete zaključiti ali o tome obavijestite službu podrške!\r\n\r\nŽelite "
+                    ".\r\n\r\nBlagajnu možete zaključiti ali o tome obavijestite službu "
+                    "podrške!\r\n\r\nŽelite "
                     "zaključiti blagajnu?"))
                 return;
         }
@@ -456,9 +482,9 @@ void TfrmPOSIspisSaldoZakljucakBlagajne::btnPrikaziClick() {
         cbIspisSaldoZakljucakUTestModu->isChecked()) {
         if (!bioZakljucen) {
             TfrmSaldoZakljucakBlagajneDodatno dodatno(
-                this, RekapitulacijaGotovine(p.IznosGotovina.toDouble(), p.Polog.toDouble(), p.PologHRK.toDouble(),
-                                             p.PologEUR.toDouble(), p.PologNaKrajuHRK.toDouble(),
-                                             p.PologNaKrajuEUR.toDouble()));
+                this, RekapitulacijaGotovine(p.IznosGotovina.toDouble(), p.Polog.toDouble(),
+                                             p.PologHRK.toDouble(), p.PologEUR.toDouble(),
+                                             p.PologNaKrajuHRK.toDouble(), p.PologNaKrajuEUR.toDouble()));
             if (framework::ShowModal(dodatno) != QDialog::Accepted)
                 return;
             using K = RekapitulacijaGotovine;
@@ -473,8 +499,8 @@ void TfrmPOSIspisSaldoZakljucakBlagajne::btnPrikaziClick() {
             p.PologNaKrajuHRK = iznos(K::IznosPologaNaKrajuHRK);
             p.PologNaKrajuEUR = iznos(K::IznosPologaNaKrajuEUR);
             if (u.zakljucak)
-                gotovina = funkcije::GotovinaBlagajne{p.GotovinaHRK,     p.GotovinaEUR,     p.PologHRK,
-                                                      p.PologEUR,        p.PologNaKrajuHRK, p.PologNaKrajuEUR};
+                gotovina = funkcije::GotovinaBlagajne{p.GotovinaHRK, p.GotovinaEUR,     p.PologHRK,
+                                                      p.PologEUR,    p.PologNaKrajuHRK, p.PologNaKrajuEUR};
         }
     } else {
         p.GotovinaHRK = rtl::Currency();
@@ -496,14 +522,17 @@ void TfrmPOSIspisSaldoZakljucakBlagajne::ispisi(const UvjetiSalda& u, const QStr
     OpcijeIspisaSalda o;
     o.naslov = naslov;
     o.ispisVremena = cbIspisDatumVrijemeZakljuckaBlagajne->isChecked();
-    const bool kaoHtml = indexPosPrintera_ < 0 ||
-                         conn_.ExecuteScalar("SELECT COALESCE(POSRacunIspisiKaoHTML, 0) FROM POSBlagajnaBlagajne WHERE "
-                                             "ID = " +
-                                             KljucIliNull(u.BlagajnaID))
-                                 .toInt() == 1;
+    const bool kaoHtml =
+        indexPosPrintera_ < 0 ||
+        conn_.ExecuteScalar("SELECT COALESCE(POSRacunIspisiKaoHTML, 0) FROM POSBlagajnaBlagajne WHERE "
+                            "ID = " +
+                            KljucIliNull(u.BlagajnaID))
+                .toInt() == 1;
     if (!kaoHtml) {
         const int oznaka = framework::reportEnvironment().oznakaPosPrintera;
-        o.pretvori = [this, oznaka](const QString& s) { return shell::PretvoriZaPOSPrinter(conn_, s, oznaka); };
+        o.pretvori = [this, oznaka](const QString& s) {
+            return shell::PretvoriZaPOSPrinter(conn_, s, oznaka);
+        };
         zadnjiTekst = TekstSalda(zadnji, o);
         framework::RepBegin(0, true);
         funkcije::IspisiZaglavljeSaldaBlagajne(conn_);
@@ -513,7 +542,8 @@ void TfrmPOSIspisSaldoZakljucakBlagajne::ispisi(const UvjetiSalda& u, const QStr
         funkcije::IspisiPodnozjeSaldaBlagajne(conn_);
         framework::RepEnd(this, true);
         const framework::ReportEnvironment& r = framework::reportEnvironment();
-        shell::IspisiDatotekuNaPrinter(r.programFolder + "izvjestaji/" + r.userName + ".txt", indexPosPrintera_);
+        shell::IspisiDatotekuNaPrinter(r.programFolder + "izvjestaji/" + r.userName + ".txt",
+                                       indexPosPrintera_);
         return;
     }
     zadnjiHtml = HtmlSalda(zadnji, o);

@@ -34,7 +34,8 @@ UslugeZakljucka& uslugeZakljucka();
 
 class TfrmPOSIspisSaldoZakljucakBlagajne : public framework::TfrmInheritForm {
 public:
-    TfrmPOSIspisSaldoZakljucakBlagajne(QWidget* owner, ado::TADOConnection& conn, const QString& RadnaOrganizacijaID,
+    TfrmPOSIspisSaldoZakljucakBlagajne(QWidget* owner, ado::TADOConnection& conn,
+                                       const QString& RadnaOrganizacijaID,
                                        const QString& DefaultPOSBlagajnaID, int IndexPosPrintera);
 
     QComboBox *cbPoslovnaJedinica, *cbPOSBlagajna, *cbDjelatnik, *cbSmjena;
@@ -42,8 +43,8 @@ public:
     QLabel* labNefiskaliziranih;
     QRadioButton *rbNaslovSaldo, *rbNaslovZakljucak, *rbDjelatnikSvi, *rbDjelatnikJedan, *rbSmjenaSve,
         *rbSmjenaJedna, *rbSviBrojeviRacuna, *rbOdDoBrojaRacuna;
-    QCheckBox *cbIspisStorniranihRacuna, *cbIspisDatumVrijemeZakljuckaBlagajne, *cbIspisSaldoZakljucakUTestModu,
-        *cbProvjeriKeksPay;
+    QCheckBox *cbIspisStorniranihRacuna, *cbIspisDatumVrijemeZakljuckaBlagajne,
+        *cbIspisSaldoZakljucakUTestModu, *cbProvjeriKeksPay;
     QGroupBox* gbSamoZaSaldoBlagajne;
     QLineEdit *leOdBrojaRacuna, *leDoBrojaRacuna;
     QPushButton *btnPrikazi, *btnZatvori;
@@ -53,7 +54,8 @@ public:
     QPushButton *btnTrenutnoVrijemeKeksPayProvjeraOd, *btnPonistiKeksPayProvjeraOdDatuma,
         *btnTrenutnoVrijemeKeksPayProvjeraDo, *btnPonistiKeksPayProvjeraDoDatuma, *btnProvjeriKeksPay;
     void btnProvjeriKeksPayClick();
-    void ProvjeriKeksPay(const QDateTime& DatumVrijemeOd, const QDateTime& DatumVrijemeDo, bool ukluciProvjeru);
+    void ProvjeriKeksPay(const QDateTime& DatumVrijemeOd, const QDateTime& DatumVrijemeDo,
+                         bool ukluciProvjeru);
 
     void btnPrikaziClick();
     QDate ZadnjiDatumUStatusimaBlagajne() const;

@@ -25,7 +25,8 @@ const GrupaRekapitulacije kGrupe[] = {{"Gotovina - ukupno eura:", K::Gotovina, t
                                       {"Ukupno gotovina + polog:", K::GotovinaPlusPolog, true}};
 } // namespace
 
-TfrmSaldoZakljucakBlagajneDodatno::TfrmSaldoZakljucakBlagajneDodatno(QWidget* owner, const RekapitulacijaGotovine& pocetak)
+TfrmSaldoZakljucakBlagajneDodatno::TfrmSaldoZakljucakBlagajneDodatno(QWidget* owner,
+                                                                     const RekapitulacijaGotovine& pocetak)
     : QDialog(owner), r_(pocetak) {
     setObjectName(QStringLiteral("frmSaldoZakljucakBlagajneDodatno"));
     setWindowTitle(QStringLiteral("Saldo / zaključak blaganje - dodatno"));
@@ -46,15 +47,18 @@ TfrmSaldoZakljucakBlagajneDodatno::TfrmSaldoZakljucakBlagajneDodatno(QWidget* ow
                 g->addWidget(e, red, 1);
                 g->addWidget(new QLabel(QStringLiteral("€"), this), red, 2);
             } else if (gr.dijelovi) {
-                g->addWidget(new QLabel(i == 1 ? QStringLiteral("- kuna:") : QStringLiteral("- eura:"), this), red + i, 0);
+                g->addWidget(new QLabel(i == 1 ? QStringLiteral("- kuna:") : QStringLiteral("- eura:"), this),
+                             red + i, 0);
                 g->addWidget(e, red + i, 1);
-                g->addWidget(new QLabel(i == 1 ? QStringLiteral("kn") : QStringLiteral("€"), this), red + i, 2);
+                g->addWidget(new QLabel(i == 1 ? QStringLiteral("kn") : QStringLiteral("€"), this), red + i,
+                             2);
             } else {
                 e->hide();
             }
             const K::Kolona k = static_cast<K::Kolona>(gr.ukupno + i);
             if (i > 0)
-                connect(e, &QDoubleSpinBox::editingFinished, this, [this, k] { framework::Guard([&] { izlaz(k); }); });
+                connect(e, &QDoubleSpinBox::editingFinished, this,
+                        [this, k] { framework::Guard([&] { izlaz(k); }); });
         }
         red += gr.dijelovi ? 3 : 1;
     }
@@ -66,12 +70,14 @@ TfrmSaldoZakljucakBlagajneDodatno::TfrmSaldoZakljucakBlagajneDodatno(QWidget* ow
     gumbi->addWidget(btnPotvrdi);
     gumbi->addWidget(btnOdustani);
     v->addLayout(gumbi);
-    connect(btnPotvrdi, &QPushButton::clicked, this, [this] { framework::Guard([this] { btnPotvrdiClick(); }); });
+    connect(btnPotvrdi, &QPushButton::clicked, this,
+            [this] { framework::Guard([this] { btnPotvrdiClick(); }); });
     connect(btnOdustani, &QPushButton::clicked, this, &QDialog::reject);
     prikazi();
     if (QDate::currentDate() >= QDate(2023, 1, 15))
-        framework::ShowMessage(QStringLiteral("REKAPITULACIJA GOTOVINE U KUNAMA I EURIMA SE VIŠE NE KORISTI!\r\n\r\n"
-                                              "Od 15.01.2023. godine plaćanje je isključivo u eurima."));
+        framework::ShowMessage(
+            QStringLiteral("REKAPITULACIJA GOTOVINE U KUNAMA I EURIMA SE VIŠE NE KORISTI!\r\n\r\n"
+                           "Od 15.01.2023. godine plaćanje je isključivo u eurima."));
     polja_[K::GotovinaPlusPologHRK]->setFocus();
 }
 

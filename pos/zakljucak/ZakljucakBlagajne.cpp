@@ -1,9 +1,9 @@
 #include "pos/zakljucak/ZakljucakBlagajne.h"
 
 #include "funkcije/SqlPomocne.h"
-#include "pos/sale/SqlVrijednosti.h"
 #include "funkcije/StatusBlagajne.h"
 #include "platform/ado/TADOConnection.h"
+#include "pos/sale/SqlVrijednosti.h"
 #include "pos/sale/Transakcija.h"
 #include "pos/zakljucak/SaldoBlagajne.h"
 #include "shell/CommonSql.h"
@@ -30,13 +30,12 @@ QString ProvjeriOpcijeSalda(const OpcijeSalda& o) {
 
 QString ProvjeriRacuneZaZakljucak(ado::TADOConnection& conn, const UvjetiSalda& u, int brojPrekinutih) {
     if (brojPrekinutih > 0)
-        return QStringLiteral(
-            "Za izabranu POS blagajnu i datum postoje nezavršeni računi!\r\n\r\n"
-            "Zaključak POS blagajne nije omogućen. \r\n\r\n"
-            "Prije zaključivanja blagajne završite prekinute račune\r\n"
-            "ili ih obrišite [POS - Posebne obrade - Oslobodi pozicije].");
-    if (!funkcije::PostojeNeproknjizeniPOSRacuni(conn, u.RadnaOrganizacijaID, u.PoslovnaJedinicaID, u.BlagajnaID,
-                                                 u.Datum))
+        return QStringLiteral("Za izabranu POS blagajnu i datum postoje nezavršeni računi!\r\n\r\n"
+                              "Zaključak POS blagajne nije omogućen. \r\n\r\n"
+                              "Prije zaključivanja blagajne završite prekinute račune\r\n"
+                              "ili ih obrišite [POS - Posebne obrade - Oslobodi pozicije].");
+    if (!funkcije::PostojeNeproknjizeniPOSRacuni(conn, u.RadnaOrganizacijaID, u.PoslovnaJedinicaID,
+                                                 u.BlagajnaID, u.Datum))
         return QStringLiteral("Za izabranu POS blagajnu i datum nisu zaključeni svi računi!\r\n\r\n"
                               "Zaključak POS blagajne nije omogućen.");
     return {};
@@ -46,15 +45,15 @@ IshodZakljucka ZakljucakBlagajne::Zakljuci(const UvjetiSalda& u, bool bioZakljuc
                                            const std::optional<funkcije::GotovinaBlagajne>& gotovina) {
     const QString dan = " WHERE PoslovnaJedinicaID = " + KljucIliNull(u.PoslovnaJedinicaID) +
                         " AND POSBlagajnaID = " + KljucIliNull(u.BlagajnaID) +
-                        " AND Datum >= " + shell::SQLDatum(u.Datum, true) +
-                        " AND Datum < " + shell::SQLDatum(u.Datum.addDays(1), true);
+                        " AND Datum >= " + shell::SQLDatum(u.Datum, true) + " AND Datum < " +
+                        shell::SQLDatum(u.Datum.addDays(1), true);
     return UTransakciji(conn_, [&] {
         if (!bioZakljucen) {
             // Only the workstation that still finds the day open marks it: a second one waits for
             // the first's row lock and then finds nothing left to mark.
-            const int oznaceno =
-                conn_.Execute("UPDATE POSBlagajnaStatusiBlagajne SET Zakljucena = 1, UpdateTime = localtimestamp" +
-                              dan + " AND COALESCE(Zakljucena, 0) = 0");
+            const int oznaceno = conn_.Execute(
+                "UPDATE POSBlagajnaStatusiBlagajne SET Zakljucena = 1, UpdateTime = localtimestamp" + dan +
+                " AND COALESCE(Zakljucena, 0) = 0");
             if (oznaceno == 0) {
                 const bool postoji =
                     conn_.ExecuteScalar("SELECT COUNT(*) FROM POSBlagajnaStatusiBlagajne" + dan).toInt() > 0;
@@ -62,13 +61,14 @@ IshodZakljucka ZakljucakBlagajne::Zakljuci(const UvjetiSalda& u, bool bioZakljuc
             }
         }
         conn_.Execute(
-            "UPDATE FakturiranjeZaglavlja SET StatusKnjizenjaID = (SELECT ID FROM StatusiKnjizenja WHERE Oznaka = "
-            "'Z' LIMIT 1) WHERE ID = (SELECT f.ID FROM FakturiranjeZaglavlja f JOIN POSBlagajnaBlagajne b ON b.ID = " +
+            "UPDATE FakturiranjeZaglavlja SET StatusKnjizenjaID = (SELECT ID FROM StatusiKnjizenja WHERE "
+            "Oznaka = "
+            "'Z' LIMIT 1) WHERE ID = (SELECT f.ID FROM FakturiranjeZaglavlja f JOIN POSBlagajnaBlagajne b ON "
+            "b.ID = " +
             KljucIliNull(u.BlagajnaID) + " AND f.DokumentFakturiranjaID = b.DefDokumentFakturiranjaID" +
             " WHERE f.RadnaOrganizacijaID = " + KljucIliNull(u.RadnaOrganizacijaID) +
-            " AND f.PoslovnaJedinicaID = " + KljucIliNull(u.PoslovnaJedinicaID) +
-            " AND f.Datum >= " + shell::SQLDatum(u.Datum, true) +
-            " AND f.Datum < " + shell::SQLDatum(u.Datum.addDays(1), true) +
+            " AND f.PoslovnaJedinicaID = " + KljucIliNull(u.PoslovnaJedinicaID) + " AND f.Datum >= " +
+            shell::SQLDatum(u.Datum, true) + " AND f.Datum < " + shell::SQLDatum(u.Datum.addDays(1), true) +
             " ORDER BY f.Broj, f.ID LIMIT 1) AND EXISTS (SELECT 1 FROM StatusiKnjizenja WHERE Oznaka = 'Z')");
         // The cash split belongs to the closing: when it is not written, nothing is.
         if (gotovina && !bioZakljucen &&

@@ -21,10 +21,10 @@ namespace pos {
 struct UvjetiSalda;
 
 enum class IshodZakljucka {
-    Zakljucen,       // marked closed now
+    Zakljucen,          // marked closed now
     PonovljenZakljucak, // closed before the run: the sales document closed again
-    BezStatusa,      // no status row: nothing marked
-    ZakljucioDrugi   // another workstation closed the day since it was read: nothing written
+    BezStatusa,         // no status row: nothing marked
+    ZakljucioDrugi      // another workstation closed the day since it was read: nothing written
 };
 
 // The refusal of the options before anything is asked or written; empty when they serve.

@@ -1,7 +1,7 @@
 // A receipt filled from open sales documents: the items after the position's own, the status
 // "F", the storno of an outgoing document linked to it, and nothing written when a step fails.
-#include "framework/ModalResult.h"
 #include "pos/izdokumenata/RacunIzDokumenata.h"
+#include "framework/ModalResult.h"
 #include "pos/izdokumenata/TfrmPOSIzradiRacunIzDokumenata.h"
 #include "pos/tests/BlagajnaTestOkolina.h"
 #include "testsupport/ScriptedDialogs.h"
@@ -28,10 +28,13 @@ protected:
         c.Execute("DELETE FROM FakturiranjeVeze");
         c.Execute("DELETE FROM FakturiranjeStavke");
         c.Execute("DELETE FROM FakturiranjeZaglavlja");
-        c.Execute("INSERT INTO StatusiKnjizenja (Oznaka, Naziv) SELECT 'F', 'Fakturiran' WHERE NOT EXISTS (SELECT 1 FROM "
+        c.Execute("INSERT INTO StatusiKnjizenja (Oznaka, Naziv) SELECT 'F', 'Fakturiran' WHERE NOT EXISTS "
+                  "(SELECT 1 FROM "
                   "StatusiKnjizenja WHERE Oznaka = 'F')");
-        ponuda = id(c, "INSERT INTO FakturiranjeDokumenti (Oznaka, Naziv, Izlazni) VALUES ('PON', 'Ponude', 1)");
-        otpremnica = id(c, "INSERT INTO FakturiranjeDokumenti (Oznaka, Naziv, Izlazni) VALUES ('PRI', 'Primke', 0)");
+        ponuda =
+            id(c, "INSERT INTO FakturiranjeDokumenti (Oznaka, Naziv, Izlazni) VALUES ('PON', 'Ponude', 1)");
+        otpremnica =
+            id(c, "INSERT INTO FakturiranjeDokumenti (Oznaka, Naziv, Izlazni) VALUES ('PRI', 'Primke', 0)");
         // The receipt at position 4 already holds lines 1 to 5; position 2 holds one.
         ASSERT_EQ(pos::DodajTempZaglavlje(c, 3, b.pozicija(4)), "");
         ASSERT_EQ(pos::DodajTempZaglavlje(c, 3, b.pozicija(2)), "");
@@ -41,21 +44,24 @@ protected:
         pos::UpisStavke(c, b.t, b.uvjeti(), 2).DodajStavku(kava, 1, std::nullopt, b.datum);
     }
     QString dokument(const QString& vrsta, int broj, const std::vector<std::pair<double, double>>& stavke) {
-        const QString z = id(c, QString("INSERT INTO FakturiranjeZaglavlja (RadnaOrganizacijaID, PoslovnaJedinicaID, "
-                                        "DokumentFakturiranjaID, Datum, Broj, IznosUkupnoPotrazuje, Opis) VALUES (%1, %2, "
-                                        "%3, CURRENT_DATE, %4, 10, 'Ponuda %4')")
-                                    .arg(g(b.ro), g(b.pj), g(vrsta))
-                                    .arg(broj));
+        const QString z =
+            id(c, QString("INSERT INTO FakturiranjeZaglavlja (RadnaOrganizacijaID, PoslovnaJedinicaID, "
+                          "DokumentFakturiranjaID, Datum, Broj, IznosUkupnoPotrazuje, Opis) VALUES (%1, %2, "
+                          "%3, CURRENT_DATE, %4, 10, 'Ponuda %4')")
+                      .arg(g(b.ro), g(b.pj), g(vrsta))
+                      .arg(broj));
         int redni = 0;
         for (const auto& [kolicina, iznos] : stavke)
-            c.Execute(QString("INSERT INTO FakturiranjeStavke (ZaglavljeID, RedniBroj, RobaID, RobaNaziv, IzlaznaKolicina, "
-                              "IzlaznaCijena, IzlazniIznos, NamjenaID) VALUES (%1, %2, %3, 'x', %4, 99, %5, %6)")
-                          .arg(g(z))
-                          .arg(++redni)
-                          .arg(g(kava.ID))
-                          .arg(kolicina)
-                          .arg(iznos)
-                          .arg(g(b.neoporezivo)));
+            c.Execute(
+                QString("INSERT INTO FakturiranjeStavke (ZaglavljeID, RedniBroj, RobaID, RobaNaziv, "
+                        "IzlaznaKolicina, "
+                        "IzlaznaCijena, IzlazniIznos, NamjenaID) VALUES (%1, %2, %3, 'x', %4, 99, %5, %6)")
+                    .arg(g(z))
+                    .arg(++redni)
+                    .arg(g(kava.ID))
+                    .arg(kolicina)
+                    .arg(iznos)
+                    .arg(g(b.neoporezivo)));
         return z;
     }
     pos::UvjetiDokumenata uvjeti(const QString& vrsta) const {
@@ -80,25 +86,30 @@ TEST_F(RacunIzDokumenata, ItemsFollowThePositionsLinesAndAnOutgoingDocumentGetsI
     EXPECT_EQ(storna, QStringList({"9", "10"}));
     // Lines 6 to 10 of position 4; position 2 untouched. The price is the amount per unit for a
     // purpose without the tax in the price, 0 without a quantity.
-    EXPECT_EQ(b.stavke(4), QStringList({"1: 1.60", "2: 1.60", "3: 1.60", "4: 1.60", "5: 1.60", "6: 5.00", "7: 3.00",
-                                        "8: 0.00", "9: 8.00", "10: 1.50"}));
+    EXPECT_EQ(b.stavke(4), QStringList({"1: 1.60", "2: 1.60", "3: 1.60", "4: 1.60", "5: 1.60", "6: 5.00",
+                                        "7: 3.00", "8: 0.00", "9: 8.00", "10: 1.50"}));
     EXPECT_EQ(b.stavke(2).size(), 1);
-    EXPECT_EQ(skalar("SELECT string_agg(CAST(IzlaznaCijena AS text), ' ' ORDER BY RedniBroj) FROM " + b.t.Stavke +
-                     " WHERE Pozicija = 4 AND RedniBroj > 5"),
+    EXPECT_EQ(skalar("SELECT string_agg(CAST(IzlaznaCijena AS text), ' ' ORDER BY RedniBroj) FROM " +
+                     b.t.Stavke + " WHERE Pozicija = 4 AND RedniBroj > 5"),
               "2.5000 3.0000 0.0000 2.0000 1.5000");
     // Both documents "F"; each storno is made after its source's status and carries it.
-    EXPECT_EQ(skalar("SELECT string_agg(f.Broj || s.Oznaka, ' ' ORDER BY f.Broj) FROM FakturiranjeZaglavlja f JOIN "
-                     "StatusiKnjizenja s ON s.ID = f.StatusKnjizenjaID"),
-              "7F 8F 9F 10F");
+    EXPECT_EQ(
+        skalar("SELECT string_agg(f.Broj || s.Oznaka, ' ' ORDER BY f.Broj) FROM FakturiranjeZaglavlja f JOIN "
+               "StatusiKnjizenja s ON s.ID = f.StatusKnjizenjaID"),
+        "7F 8F 9F 10F");
     // The storno of 7: today, total 0, negated items, linked source -> storno.
-    EXPECT_EQ(skalar("SELECT f.Broj || '/' || f.IznosUkupnoPotrazuje || '/' || (f.Datum = CURRENT_DATE) || '/' || "
-                     "f.Opis FROM FakturiranjeVeze v JOIN FakturiranjeZaglavlja f ON f.ID = v.RacunID WHERE v.NaTemeljuID = " +
-                     g(p1)),
-              "9/0.0000/true/Ponuda 7");
-    EXPECT_EQ(skalar("SELECT string_agg(s.IzlaznaKolicina || '*' || s.IzlazniIznos, ' ' ORDER BY s.RedniBroj) FROM "
-                     "FakturiranjeVeze v JOIN FakturiranjeStavke s ON s.ZaglavljeID = v.RacunID WHERE v.NaTemeljuID = " +
-                     g(p1)),
-              "-2.0000*-5.0000 -1.0000*-3.0000 0.0000*0.0000");
+    EXPECT_EQ(
+        skalar("SELECT f.Broj || '/' || f.IznosUkupnoPotrazuje || '/' || (f.Datum = CURRENT_DATE) || '/' || "
+               "f.Opis FROM FakturiranjeVeze v JOIN FakturiranjeZaglavlja f ON f.ID = v.RacunID WHERE "
+               "v.NaTemeljuID = " +
+               g(p1)),
+        "9/0.0000/true/Ponuda 7");
+    EXPECT_EQ(
+        skalar("SELECT string_agg(s.IzlaznaKolicina || '*' || s.IzlazniIznos, ' ' ORDER BY s.RedniBroj) FROM "
+               "FakturiranjeVeze v JOIN FakturiranjeStavke s ON s.ZaglavljeID = v.RacunID WHERE "
+               "v.NaTemeljuID = " +
+               g(p1)),
+        "-2.0000*-5.0000 -1.0000*-3.0000 0.0000*0.0000");
     // Linked now: no longer open, and taken again it gets no second storno.
     EXPECT_TRUE(pos::DohvatiDokumenteZaRacun(c, uvjeti(ponuda)).isEmpty());
     pos::UvjetiDokumenata svi = uvjeti(ponuda);

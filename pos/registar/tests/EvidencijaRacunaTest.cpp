@@ -20,7 +20,8 @@ protected:
 
     void SetUp() override {
         c.Execute("DELETE FROM POSBlagajnaStavke");
-        druga = id(c, "INSERT INTO POSBlagajnaBlagajne (RadnaOrganizacijaID, Oznaka) VALUES (" + g(b.ro) + ", 4)");
+        druga = id(c, "INSERT INTO POSBlagajnaBlagajne (RadnaOrganizacijaID, Oznaka) VALUES (" + g(b.ro) +
+                          ", 4)");
         drugiDokument = id(c, "INSERT INTO FakturiranjeDokumenti (Naziv) VALUES ('Ponude')");
         // Numbers restart in the new year: 2025's 7 and 8 come before 2026's 1 and 2.
         prvi = racun(b.blagajna, b.dok, "2026-01-02", 2, "10.00", "20.00");
@@ -29,21 +30,25 @@ protected:
         racun(b.blagajna, b.dok, "2025-12-30", 7, "3.00", "10.00");
         racun(druga, b.dok, "2026-01-02", 3, "1.00", "1.00");
         racun(b.blagajna, drugiDokument, "2026-01-02", 4, "1.00", "1.00");
-        for (const auto& [redni, naziv, iznos] : {std::tuple{1, "Sok", "2.50"}, {2, "Kava", "1.60"}, {3, "Burek", "5.90"}})
-            c.Execute(QString("INSERT INTO POSBlagajnaStavke (ZaglavljeID, RedniBroj, RobaNaziv, IzlazniIznos) "
-                              "VALUES (%1, %2, '%3', %4)")
-                          .arg(g(prvi))
-                          .arg(redni)
-                          .arg(naziv, iznos));
+        for (const auto& [redni, naziv, iznos] :
+             {std::tuple{1, "Sok", "2.50"}, {2, "Kava", "1.60"}, {3, "Burek", "5.90"}})
+            c.Execute(
+                QString("INSERT INTO POSBlagajnaStavke (ZaglavljeID, RedniBroj, RobaNaziv, IzlazniIznos) "
+                        "VALUES (%1, %2, '%3', %4)")
+                    .arg(g(prvi))
+                    .arg(redni)
+                    .arg(naziv, iznos));
     }
-    QString racun(const QString& blagajna, const QString& dok, const char* datum, int broj, const char* gotovina,
-                  const char* uplata) {
-        return id(c, QString("INSERT INTO POSBlagajnaZaglavlja (RadnaOrganizacijaID, PoslovnaJedinicaID, "
-                             "DokumentFakturiranjaID, POSBlagajnaBlagajnaID, Datum, Broj, Gotovina, Kartice, Uplata) "
-                             "VALUES (%1, %2, %3, %4, '%5', %6, %7, 2, %8)")
-                         .arg(g(b.ro), g(b.pj), g(dok), g(blagajna), datum)
-                         .arg(broj)
-                         .arg(gotovina, uplata));
+    QString racun(const QString& blagajna, const QString& dok, const char* datum, int broj,
+                  const char* gotovina, const char* uplata) {
+        return id(
+            c,
+            QString("INSERT INTO POSBlagajnaZaglavlja (RadnaOrganizacijaID, PoslovnaJedinicaID, "
+                    "DokumentFakturiranjaID, POSBlagajnaBlagajnaID, Datum, Broj, Gotovina, Kartice, Uplata) "
+                    "VALUES (%1, %2, %3, %4, '%5', %6, %7, 2, %8)")
+                .arg(g(b.ro), g(b.pj), g(dok), g(blagajna), datum)
+                .arg(broj)
+                .arg(gotovina, uplata));
     }
     pos::UvjetiEvidencije uvjeti() const {
         pos::UvjetiEvidencije u;
@@ -70,11 +75,15 @@ TEST_F(EvidencijaRacuna, ListFiltersAndOrdersByYearThenNumber) {
     const Slucaj slucajevi[] = {
         {"every till of the kind", [](pos::UvjetiEvidencije&) {}, {"7", "8", "1", "2", "3"}},
         {"one till", [this](pos::UvjetiEvidencije& u) { u.BlagajnaID = b.blagajna; }, {"7", "8", "1", "2"}},
-        {"another kind", [this](pos::UvjetiEvidencije& u) { u.DokumentFakturiranjaID = drugiDokument; }, {"4"}},
+        {"another kind",
+         [this](pos::UvjetiEvidencije& u) { u.DokumentFakturiranjaID = drugiDokument; },
+         {"4"}},
         {"one day, both ends included",
          [](pos::UvjetiEvidencije& u) { u.OdDatuma = u.DoDatuma = QDate(2025, 12, 31); },
          {"8"}},
-        {"a unit without receipts", [](pos::UvjetiEvidencije& u) { u.PoslovnaJedinicaID = "{00000000-0000-0000-0000-000000000001}"; }, {}},
+        {"a unit without receipts",
+         [](pos::UvjetiEvidencije& u) { u.PoslovnaJedinicaID = "{00000000-0000-0000-0000-000000000001}"; },
+         {}},
     };
     for (const Slucaj& s : slucajevi) {
         pos::UvjetiEvidencije u = uvjeti();

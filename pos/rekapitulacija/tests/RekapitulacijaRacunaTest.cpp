@@ -23,10 +23,13 @@ protected:
 
     void SetUp() override {
         c.Execute("DELETE FROM POSBlagajnaStavke");
-        c.Execute("INSERT INTO FakturiranjeKlaseDokumenata (Naziv) SELECT 'Gotovinski računi' WHERE NOT EXISTS "
-                  "(SELECT 1 FROM FakturiranjeKlaseDokumenata WHERE Naziv = 'Gotovinski računi')");
-        c.Execute("UPDATE FakturiranjeDokumenti SET KlasaID = (SELECT ID FROM FakturiranjeKlaseDokumenata WHERE Naziv = "
-                  "'Gotovinski računi' LIMIT 1) WHERE ID = " + g(b.dok));
+        c.Execute(
+            "INSERT INTO FakturiranjeKlaseDokumenata (Naziv) SELECT 'Gotovinski računi' WHERE NOT EXISTS "
+            "(SELECT 1 FROM FakturiranjeKlaseDokumenata WHERE Naziv = 'Gotovinski računi')");
+        c.Execute("UPDATE FakturiranjeDokumenti SET KlasaID = (SELECT ID FROM FakturiranjeKlaseDokumenata "
+                  "WHERE Naziv = "
+                  "'Gotovinski računi' LIMIT 1) WHERE ID = " +
+                  g(b.dok));
         c.Execute("UPDATE POSBlagajnaBlagajne SET PoslovnaJedinicaID = " + g(b.pj) +
                   ", DefDokumentFakturiranjaID = " + g(b.dok) + " WHERE ID = " + g(b.blagajna));
         racun(12, "2026-03-14", {{"Kava", "10.00"}, {"Sok", "5.50"}});
@@ -35,18 +38,20 @@ protected:
         racun(15, "2026-03-01", {{"Sok", "2.00"}});
     }
     void racun(int broj, const char* datum, const std::vector<std::pair<const char*, const char*>>& stavke) {
-        const QString z = id(c, QString("INSERT INTO POSBlagajnaZaglavlja (RadnaOrganizacijaID, PoslovnaJedinicaID, "
-                                        "DokumentFakturiranjaID, PosBlagajnaBlagajnaID, Datum, Broj, FisIznosUkupno) "
-                                        "VALUES (%1, %2, %3, %4, '%5', %6, 0)")
-                                    .arg(g(b.ro), g(b.pj), g(b.dok), g(b.blagajna), datum)
-                                    .arg(broj));
+        const QString z =
+            id(c, QString("INSERT INTO POSBlagajnaZaglavlja (RadnaOrganizacijaID, PoslovnaJedinicaID, "
+                          "DokumentFakturiranjaID, PosBlagajnaBlagajnaID, Datum, Broj, FisIznosUkupno) "
+                          "VALUES (%1, %2, %3, %4, '%5', %6, 0)")
+                      .arg(g(b.ro), g(b.pj), g(b.dok), g(b.blagajna), datum)
+                      .arg(broj));
         int redni = 0;
         for (const auto& [naziv, iznos] : stavke)
-            c.Execute(QString("INSERT INTO POSBlagajnaStavke (ZaglavljeID, RedniBroj, RobaNaziv, IzlaznaKolicina, "
-                              "IzlazniIznos) VALUES (%1, %2, '%3', 1, %4)")
-                          .arg(g(z))
-                          .arg(++redni)
-                          .arg(naziv, iznos));
+            c.Execute(
+                QString("INSERT INTO POSBlagajnaStavke (ZaglavljeID, RedniBroj, RobaNaziv, IzlaznaKolicina, "
+                        "IzlazniIznos) VALUES (%1, %2, '%3', 1, %4)")
+                    .arg(g(z))
+                    .arg(++redni)
+                    .arg(naziv, iznos));
     }
     pos::UvjetiRekapitulacije uvjeti(const QDate& od, const QDate& doDatuma) const {
         return {b.ro, b.pj, b.dok, b.blagajna, {}, od, doDatuma};
@@ -94,15 +99,14 @@ TEST_F(Rekapitulacija, DateButtons) {
         QDate danas, od, doDatuma;
     };
     const Slucaj slucajevi[] = {
-        {'D', {2026, 3, 14}, {2026, 3, 14}, {2026, 3, 14}},
-        {'J', {2026, 3, 1}, {2026, 2, 28}, {2026, 2, 28}},
-        {'T', {2026, 3, 14}, {2026, 1, 1}, {2026, 12, 31}},
-        {'P', {2028, 2, 29}, {2027, 1, 1}, {2027, 2, 28}},
+        {'D', {2026, 3, 14}, {2026, 3, 14}, {2026, 3, 14}}, {'J', {2026, 3, 1}, {2026, 2, 28}, {2026, 2, 28}},
+        {'T', {2026, 3, 14}, {2026, 1, 1}, {2026, 12, 31}}, {'P', {2028, 2, 29}, {2027, 1, 1}, {2027, 2, 28}},
         {'M', {2026, 2, 10}, {2026, 2, 1}, {2026, 2, 28}},
     };
     for (const Slucaj& s : slucajevi) {
         QDate od, doDatuma;
-        ASSERT_TRUE(pos::DatumiGumbaRekapitulacije(QChar::fromLatin1(s.gumb), s.danas, od, doDatuma)) << s.gumb;
+        ASSERT_TRUE(pos::DatumiGumbaRekapitulacije(QChar::fromLatin1(s.gumb), s.danas, od, doDatuma))
+            << s.gumb;
         EXPECT_EQ(od, s.od) << s.gumb;
         EXPECT_EQ(doDatuma, s.doDatuma) << s.gumb;
     }

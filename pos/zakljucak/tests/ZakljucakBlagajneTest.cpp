@@ -2,16 +2,16 @@
 // work-order receipt: the balance's figures against an independent computation in exact
 // decimals (saldo_dana.py over the same rows), the printed page against its golden copy, and the
 // closing written once: two workstations at once, a closing killed half-way.
+#include "pos/zakljucak/ZakljucakBlagajne.h"
 #include "framework/ModalResult.h"
 #include "framework/report/ReportEnvironment.h"
 #include "framework/report/ReportWriter.h"
 #include "pos/tests/BlagajnaTestOkolina.h"
-#include "pos/zakljucak/TfrmPOSIspisSaldoZakljucakBlagajne.h"
-#include "pos/zakljucak/TfrmSaldoZakljucakBlagajneDodatno.h"
 #include "pos/zakljucak/IzvjestajSalda.h"
 #include "pos/zakljucak/KeksPaySalda.h"
 #include "pos/zakljucak/SaldoBlagajne.h"
-#include "pos/zakljucak/ZakljucakBlagajne.h"
+#include "pos/zakljucak/TfrmPOSIspisSaldoZakljucakBlagajne.h"
+#include "pos/zakljucak/TfrmSaldoZakljucakBlagajneDodatno.h"
 #include "testsupport/NeutralneKuke.h"
 #include "testsupport/ScriptedDialogs.h"
 #include "testsupport/TestDatabase.h"
@@ -20,11 +20,11 @@
 
 #include <QCheckBox>
 #include <QDateEdit>
-#include <QDoubleSpinBox>
 #include <QDir>
-#include <QRadioButton>
+#include <QDoubleSpinBox>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QRadioButton>
 #include <QTemporaryDir>
 #include <QThread>
 #include <atomic>
@@ -56,16 +56,61 @@ struct RacunDana {
 
 // The same rows as saldo_dana.py.
 const std::vector<RacunDana> kDan = {
-    {1, "12.40", "0", "0", "0", "0", "0", nullptr, nullptr, false,
+    {1,
+     "12.40",
+     "0",
+     "0",
+     "0",
+     "0",
+     "0",
+     nullptr,
+     nullptr,
+     false,
      {{2, "1.60", 25, 0, "0", true}, {2, "2.50", 13, 0, "0", true}, {1, "4.20", 5, 0, "0", true}}},
-    {2, "0", "0", "7.85", "0", "0", "1.00", "Visa", "7PaySoftPos", false,
+    {2,
+     "0",
+     "0",
+     "7.85",
+     "0",
+     "0",
+     "1.00",
+     "Visa",
+     "7PaySoftPos",
+     false,
      {{3, "2.45", 25, 3, "0", true}, {1, "0.50", 13, 0, "0.07", true}}},
     {3, "10.00", "0", "5.33", "0", "0", "0", "Maestro", nullptr, false, {{1, "15.33", 13, 0, "0", true}}},
-    {4, "-12.40", "0", "0", "0", "0", "0", nullptr, nullptr, false,
+    {4,
+     "-12.40",
+     "0",
+     "0",
+     "0",
+     "0",
+     "0",
+     nullptr,
+     nullptr,
+     false,
      {{-2, "1.60", 25, 0, "0", true}, {-2, "2.50", 13, 0, "0", true}, {-1, "4.20", 5, 0, "0", true}}},
-    {5, "4.70", "0", "0", "0", "2.00", "0", nullptr, nullptr, false,
+    {5,
+     "4.70",
+     "0",
+     "0",
+     "0",
+     "2.00",
+     "0",
+     nullptr,
+     nullptr,
+     false,
      {{1, "1.60", 25, 0, "0", true}, {1, "3.10", 13, 0, "0", true}}},
-    {6, "0", "16.00", "0", "0", "0", "0", nullptr, nullptr, false,
+    {6,
+     "0",
+     "16.00",
+     "0",
+     "0",
+     "0",
+     "0",
+     nullptr,
+     nullptr,
+     false,
      {{1, "6.00", 5, 0, "0", true}, {1, "10.00", 0, 0, "0", false}}},
     {7, "3.00", "0", "0", "0", "0", "0", nullptr, nullptr, true, {{1, "3.00", 25, 0, "0", true}}},
 };
@@ -82,78 +127,98 @@ protected:
         c.Execute("DELETE FROM POSBlagajnaZaglavljaPaymentPOS");
         c.Execute("DELETE FROM FakturiranjeZaglavlja");
         c.Execute("DELETE FROM FakturiranjeKartice");
-        const QString klasa = "(SELECT ID FROM FakturiranjeKlaseDokumenata WHERE Naziv = 'Gotovinski računi' LIMIT 1)";
-        c.Execute("INSERT INTO FakturiranjeKlaseDokumenata (Naziv) SELECT 'Gotovinski računi' WHERE NOT EXISTS "
-                  "(SELECT 1 FROM FakturiranjeKlaseDokumenata WHERE Naziv = 'Gotovinski računi')");
+        const QString klasa =
+            "(SELECT ID FROM FakturiranjeKlaseDokumenata WHERE Naziv = 'Gotovinski računi' LIMIT 1)";
+        c.Execute(
+            "INSERT INTO FakturiranjeKlaseDokumenata (Naziv) SELECT 'Gotovinski računi' WHERE NOT EXISTS "
+            "(SELECT 1 FROM FakturiranjeKlaseDokumenata WHERE Naziv = 'Gotovinski računi')");
         c.Execute("UPDATE FakturiranjeDokumenti SET KlasaID = " + klasa + " WHERE ID = " + g(b.dok));
-        c.Execute("INSERT INTO StatusiKnjizenja (Oznaka, Naziv) SELECT 'Z', 'Zaključen dokument' WHERE NOT EXISTS "
-                  "(SELECT 1 FROM StatusiKnjizenja WHERE Oznaka = 'Z')");
+        c.Execute(
+            "INSERT INTO StatusiKnjizenja (Oznaka, Naziv) SELECT 'Z', 'Zaključen dokument' WHERE NOT EXISTS "
+            "(SELECT 1 FROM StatusiKnjizenja WHERE Oznaka = 'Z')");
         statusZ = c.ExecuteScalar("SELECT ID FROM StatusiKnjizenja WHERE Oznaka = 'Z'").toString();
-        c.Execute("UPDATE FakturiranjePoslovneJedinice SET Oznaka = '1', UlicaIBroj = 'Ilica 5', Mjesto = 'Zagreb', "
-                  "Telefon = '01 234 567' WHERE ID = " + g(b.pj));
-        c.Execute("UPDATE RadneOrganizacije SET Naziv1 = 'Kavana d.o.o.', Adresa = 'Ilica', Adresa_KucniBroj = '5', "
-                  "PorezniBroj = '12345678903' WHERE ID = " + g(b.ro));
+        c.Execute("UPDATE FakturiranjePoslovneJedinice SET Oznaka = '1', UlicaIBroj = 'Ilica 5', Mjesto = "
+                  "'Zagreb', "
+                  "Telefon = '01 234 567' WHERE ID = " +
+                  g(b.pj));
+        c.Execute("UPDATE RadneOrganizacije SET Naziv1 = 'Kavana d.o.o.', Adresa = 'Ilica', Adresa_KucniBroj "
+                  "= '5', "
+                  "PorezniBroj = '12345678903' WHERE ID = " +
+                  g(b.ro));
         c.Execute("UPDATE POSBlagajnaBlagajne SET PoslovnaJedinicaID = " + g(b.pj) +
                   ", DefDokumentFakturiranjaID = " + g(b.dok) + " WHERE ID = " + g(b.blagajna));
         c.Execute("UPDATE FakturiranjeDjelatnici SET Naziv = Ime");
-        druga = id(c, "INSERT INTO POSBlagajnaBlagajne (RadnaOrganizacijaID, Oznaka, PoslovnaJedinicaID) VALUES (" +
-                          g(b.ro) + ", 4, " + g(b.pj) + ")");
+        druga = id(
+            c, "INSERT INTO POSBlagajnaBlagajne (RadnaOrganizacijaID, Oznaka, PoslovnaJedinicaID) VALUES (" +
+                   g(b.ro) + ", 4, " + g(b.pj) + ")");
         dnevniDokument = id(c, "INSERT INTO FakturiranjeZaglavlja (RadnaOrganizacijaID, PoslovnaJedinicaID, "
                                "DokumentFakturiranjaID, Datum, Broj) VALUES (" +
                                    g(b.ro) + ", " + g(b.pj) + ", " + g(b.dok) + ", '2026-03-14', 1)");
-        c.Execute("INSERT INTO POSBlagajnaStatusiBlagajne (PoslovnaJedinicaID, POSBlagajnaID, Datum, Zakljucena, "
-                  "IznosPologa) VALUES (" +
-                  g(b.pj) + ", " + g(b.blagajna) + ", '2026-03-14', 0, 50)");
+        c.Execute(
+            "INSERT INTO POSBlagajnaStatusiBlagajne (PoslovnaJedinicaID, POSBlagajnaID, Datum, Zakljucena, "
+            "IznosPologa) VALUES (" +
+            g(b.pj) + ", " + g(b.blagajna) + ", '2026-03-14', 0, 50)");
         for (const RacunDana& r : kDan)
             upisi(r, b.blagajna);
         // Another till's receipt of the same day counts nowhere.
-        upisi({9, "99.00", "0", "0", "0", "0", "0", nullptr, nullptr, false, {{1, "99.00", 25, 0, "0", true}}},
-              druga);
+        upisi(
+            {9, "99.00", "0", "0", "0", "0", "0", nullptr, nullptr, false, {{1, "99.00", 25, 0, "0", true}}},
+            druga);
     }
 
     void upisi(const RacunDana& r, const QString& blagajna) {
         QString kartica = "NULL";
         if (r.kartica) {
-            kartica = c.ExecuteScalar(QString("SELECT ID FROM FakturiranjeKartice WHERE Naziv = '%1'").arg(r.kartica))
+            kartica = c.ExecuteScalar(
+                           QString("SELECT ID FROM FakturiranjeKartice WHERE Naziv = '%1'").arg(r.kartica))
                           .toString();
-            kartica = kartica.isEmpty() ? g(id(c, QString("INSERT INTO FakturiranjeKartice (Naziv) VALUES ('%1')")
-                                                      .arg(r.kartica)))
-                                        : "'" + kartica + "'";
+            kartica =
+                kartica.isEmpty()
+                    ? g(id(c,
+                           QString("INSERT INTO FakturiranjeKartice (Naziv) VALUES ('%1')").arg(r.kartica)))
+                    : "'" + kartica + "'";
         }
         double ukupno = 0;
         for (const StavkaDana& s : r.stavke)
             ukupno += s.kolicina * QString(s.cijena).toDouble();
         const QString z = id(
-            c, QString("INSERT INTO POSBlagajnaZaglavlja (RadnaOrganizacijaID, PoslovnaJedinicaID, "
-                       "DokumentFakturiranjaID, POSBlagajnaBlagajnaID, Datum, Broj, FakturiraID, Gotovina, Cekovi, "
-                       "Kartice, Ostalo, Kredit, Odgoda, IznosNaDokument, NagradaGotovina, NagradaKartice, KarticaID, "
-                       "RNProizvodID, IznosUkupnoPotrazuje, FisDatumVrijemeIzdavanja) VALUES (%1, %2, %3, %4, "
-                       "'2026-03-14', %5, %6, %7, %8, %9, %10, 0, 0, 0, %11, %12, %13, %14, %15, '2026-03-14 %16:05')")
-                   .arg(g(b.ro), g(b.pj), g(b.dok), g(blagajna))
-                   .arg(r.broj)
-                   .arg(g(b.djelatnik), r.gotovina, r.cekovi, r.kartice, r.ostalo, r.nagradaGotovina,
-                        r.nagradaKartice, kartica)
-                   .arg(r.radniNalog ? "gen_random_uuid()" : "NULL")
-                   .arg(ukupno, 0, 'f', 2)
-                   .arg(8 + r.broj, 2, 10, QChar('0')));
+            c,
+            QString(
+                "INSERT INTO POSBlagajnaZaglavlja (RadnaOrganizacijaID, PoslovnaJedinicaID, "
+                "DokumentFakturiranjaID, POSBlagajnaBlagajnaID, Datum, Broj, FakturiraID, Gotovina, Cekovi, "
+                "Kartice, Ostalo, Kredit, Odgoda, IznosNaDokument, NagradaGotovina, NagradaKartice, "
+                "KarticaID, "
+                "RNProizvodID, IznosUkupnoPotrazuje, FisDatumVrijemeIzdavanja) VALUES (%1, %2, %3, %4, "
+                "'2026-03-14', %5, %6, %7, %8, %9, %10, 0, 0, 0, %11, %12, %13, %14, %15, '2026-03-14 "
+                "%16:05')")
+                .arg(g(b.ro), g(b.pj), g(b.dok), g(blagajna))
+                .arg(r.broj)
+                .arg(g(b.djelatnik), r.gotovina, r.cekovi, r.kartice, r.ostalo, r.nagradaGotovina,
+                     r.nagradaKartice, kartica)
+                .arg(r.radniNalog ? "gen_random_uuid()" : "NULL")
+                .arg(ukupno, 0, 'f', 2)
+                .arg(8 + r.broj, 2, 10, QChar('0')));
         int redni = 0;
         for (const StavkaDana& s : r.stavke)
-            c.Execute(QString("INSERT INTO POSBlagajnaStavke (ZaglavljeID, RedniBroj, RobaNaziv, IzlaznaKolicina, "
-                              "IzlaznaCijena, IzlazniIznos, PorezNaDodanuVrijednostPosto, PorezNaPotrosnjuPosto, "
-                              "PovratnaNaknadaIznos, NamjenaID) VALUES (%1, %2, 'Artikl', %3, %4, %3 * %4, %5, %6, %7, "
-                              "%8)")
-                          .arg(g(z))
-                          .arg(++redni)
-                          .arg(s.kolicina)
-                          .arg(s.cijena)
-                          .arg(s.p)
-                          .arg(s.q)
-                          .arg(s.naknada)
-                          .arg(g(s.oporezivo ? b.oporezivo : b.neoporezivo)));
+            c.Execute(
+                QString(
+                    "INSERT INTO POSBlagajnaStavke (ZaglavljeID, RedniBroj, RobaNaziv, IzlaznaKolicina, "
+                    "IzlaznaCijena, IzlazniIznos, PorezNaDodanuVrijednostPosto, PorezNaPotrosnjuPosto, "
+                    "PovratnaNaknadaIznos, NamjenaID) VALUES (%1, %2, 'Artikl', %3, %4, %3 * %4, %5, %6, %7, "
+                    "%8)")
+                    .arg(g(z))
+                    .arg(++redni)
+                    .arg(s.kolicina)
+                    .arg(s.cijena)
+                    .arg(s.p)
+                    .arg(s.q)
+                    .arg(s.naknada)
+                    .arg(g(s.oporezivo ? b.oporezivo : b.neoporezivo)));
         if (r.terminal)
-            c.Execute(QString("INSERT INTO POSBlagajnaZaglavljaPaymentPOS (POSBlagajnaZaglavljaID, NazivTerminala) "
-                              "VALUES (%1, '%2')")
-                          .arg(g(z), r.terminal));
+            c.Execute(
+                QString("INSERT INTO POSBlagajnaZaglavljaPaymentPOS (POSBlagajnaZaglavljaID, NazivTerminala) "
+                        "VALUES (%1, '%2')")
+                    .arg(g(z), r.terminal));
     }
 
     pos::UvjetiSalda uvjeti(bool zakljucak = true) const {
@@ -166,14 +231,18 @@ protected:
         return u;
     }
     QString zakljucena() {
-        return c.ExecuteScalar("SELECT COALESCE(Zakljucena, 0) FROM POSBlagajnaStatusiBlagajne WHERE POSBlagajnaID = " +
-                               g(b.blagajna))
+        return c
+            .ExecuteScalar(
+                "SELECT COALESCE(Zakljucena, 0) FROM POSBlagajnaStatusiBlagajne WHERE POSBlagajnaID = " +
+                g(b.blagajna))
             .toString();
     }
     QString statusDokumenta() {
-        return c.ExecuteScalar("SELECT COALESCE(CAST(StatusKnjizenjaID AS text), '') FROM FakturiranjeZaglavlja WHERE "
-                               "ID = " +
-                               g(dnevniDokument))
+        return c
+            .ExecuteScalar(
+                "SELECT COALESCE(CAST(StatusKnjizenjaID AS text), '') FROM FakturiranjeZaglavlja WHERE "
+                "ID = " +
+                g(dnevniDokument))
             .toString();
     }
 };
@@ -203,7 +272,8 @@ TEST_F(ZakljucakBlagajne, DayTotalsBreakdownsAndTaxEqualTheDecimalComputation) {
         porezi << pos::StopaZaIspis(s.stopa) + ": " + iz(s.osnovica) + " / " + iz(s.porez);
     EXPECT_EQ(kartice, QStringList({"Maestro 5.33", "Visa 8.85"}));
     EXPECT_EQ(terminali, QStringList({"SoftPos 8.85"}));
-    EXPECT_EQ(porezi, QStringList({"0: 10.00 / 0.00", "5: 5.71 / 0.29", "13: 16.69 / 2.17", "25: 9.42 / 2.36"}));
+    EXPECT_EQ(porezi,
+              QStringList({"0: 10.00 / 0.00", "5: 5.71 / 0.29", "13: 16.69 / 2.17", "25: 9.42 / 2.36"}));
     EXPECT_EQ(iz(p.PovratnaNaknada), "0.07");
     EXPECT_EQ(iz(p.PNPOsnovica.roundedTo(2)), "5.74");
     EXPECT_EQ(iz(p.PNPIznos.roundedTo(2)), "0.17");
@@ -230,9 +300,10 @@ TEST_F(ZakljucakBlagajne, BalanceOfARangeOfNumbersAndOfAnotherClerk) {
     EXPECT_EQ(p.stornirani.size(), 1); // the range does not limit the cancelled receipts
 
     u.rasponBrojeva = false;
-    u.FakturiraID = c.ExecuteScalar("SELECT '{' || UPPER(CAST(ID AS text)) || '}' FROM FakturiranjeDjelatnici WHERE "
-                                    "Ime = 'Ivo'")
-                        .toString();
+    u.FakturiraID =
+        c.ExecuteScalar("SELECT '{' || UPPER(CAST(ID AS text)) || '}' FROM FakturiranjeDjelatnici WHERE "
+                        "Ime = 'Ivo'")
+            .toString();
     p = pos::SaldoBlagajne(c).Prikupi(u);
     EXPECT_EQ(p.RasponRacuna, "");
     EXPECT_EQ(iz(p.UkupnoPromet), "0.00");
@@ -313,9 +384,10 @@ TEST_F(ZakljucakBlagajne, TwoWorkstationsClosingAtOnceOneClosesTheOtherIsRefused
         });
     for (auto& n : niti)
         n.join();
-    const int zakljucili = (ishodi[0] == pos::IshodZakljucka::Zakljucen) + (ishodi[1] == pos::IshodZakljucka::Zakljucen);
-    const int odbijeni =
-        (ishodi[0] == pos::IshodZakljucka::ZakljucioDrugi) + (ishodi[1] == pos::IshodZakljucka::ZakljucioDrugi);
+    const int zakljucili =
+        (ishodi[0] == pos::IshodZakljucka::Zakljucen) + (ishodi[1] == pos::IshodZakljucka::Zakljucen);
+    const int odbijeni = (ishodi[0] == pos::IshodZakljucka::ZakljucioDrugi) +
+                         (ishodi[1] == pos::IshodZakljucka::ZakljucioDrugi);
     EXPECT_EQ(zakljucili, 1);
     EXPECT_EQ(odbijeni, 1);
     EXPECT_EQ(zakljucena(), "1");
@@ -354,9 +426,11 @@ TEST_F(ZakljucakBlagajne, ClosingKilledHalfWayLeavesTheDayOpen) {
     QElapsedTimer t;
     t.start();
     while (!ceka && t.elapsed() < 10000) {
-        ceka = drzac->ExecuteScalar(QString("SELECT COUNT(*) FROM pg_stat_activity WHERE pid = %1 AND wait_event_type = "
-                                            "'Lock'")
-                                        .arg(pid))
+        ceka = drzac
+                   ->ExecuteScalar(
+                       QString("SELECT COUNT(*) FROM pg_stat_activity WHERE pid = %1 AND wait_event_type = "
+                               "'Lock'")
+                           .arg(pid))
                    .toInt() > 0;
         if (!ceka)
             QThread::msleep(10);
@@ -370,7 +444,8 @@ TEST_F(ZakljucakBlagajne, ClosingKilledHalfWayLeavesTheDayOpen) {
     drzac->CommitTrans();
     // The server ends the orphaned backend's transaction without committing it.
     t.restart();
-    while (c.ExecuteScalar(QString("SELECT COUNT(*) FROM pg_stat_activity WHERE pid = %1").arg(pid)).toInt() > 0 &&
+    while (c.ExecuteScalar(QString("SELECT COUNT(*) FROM pg_stat_activity WHERE pid = %1").arg(pid)).toInt() >
+               0 &&
            t.elapsed() < 10000)
         QThread::msleep(10);
     EXPECT_EQ(zakljucena(), "0");
@@ -381,8 +456,9 @@ TEST_F(ZakljucakBlagajne, ClosingKilledHalfWayLeavesTheDayOpen) {
 }
 
 TEST_F(ZakljucakBlagajne, ClosingRefusedWhileReceiptsAreOpenOrInterrupted) {
-    EXPECT_TRUE(pos::ProvjeriRacuneZaZakljucak(c, uvjeti(), 1)
-                    .startsWith(QStringLiteral("Za izabranu POS blagajnu i datum postoje nezavršeni računi!")));
+    EXPECT_TRUE(
+        pos::ProvjeriRacuneZaZakljucak(c, uvjeti(), 1)
+            .startsWith(QStringLiteral("Za izabranu POS blagajnu i datum postoje nezavršeni računi!")));
     EXPECT_EQ(pos::ProvjeriRacuneZaZakljucak(c, uvjeti(), 0),
               "Za izabranu POS blagajnu i datum nisu zaključeni svi računi!\r\n\r\n"
               "Zaključak POS blagajne nije omogućen.");
@@ -409,11 +485,18 @@ TEST(OpcijeSalda, RefusalsBeforeAnythingIsAskedOrWritten) {
         // A closing with one clerk is refused even with the clerk's code empty.
         {o([](auto& x) { x.zakljucak = x.jedanDjelatnik = true; }),
          "Za zaključak blagajne ne mogu postojati uvjeti za djelatnika ili smjenu."},
-        {o([](auto& x) { x.zakljucak = x.jednaSmjena = true; x.SmjenaOznaka = "1"; }),
+        {o([](auto& x) {
+             x.zakljucak = x.jednaSmjena = true;
+             x.SmjenaOznaka = "1";
+         }),
          "Za zaključak blagajne ne mogu postojati uvjeti za djelatnika ili smjenu."},
         {o([](auto& x) { x.jedanDjelatnik = true; }), "Nije izabran djelatnik."},
         {o([](auto& x) { x.jednaSmjena = true; }), "Nije izabrana smjena."},
-        {o([](auto& x) { x.jednaSmjena = true; x.SmjenaOznaka = "1"; }), ""},
+        {o([](auto& x) {
+             x.jednaSmjena = true;
+             x.SmjenaOznaka = "1";
+         }),
+         ""},
         {o([](auto&) {}), ""},
     };
     for (const Slucaj& s : slucajevi)
@@ -445,9 +528,10 @@ TEST_F(ZakljucakBlagajne, WindowClosesTheDayOnceAndReprintsWithoutAsking) {
     EXPECT_EQ(seam.pendingAnswers(), 0);
     EXPECT_EQ(zakljucena(), "1");
     EXPECT_EQ(statusDokumenta(), statusZ);
-    EXPECT_TRUE(f.zadnjiHtml.join('\n').contains("<td style=\"border-top: 1px solid #a0a0a0;\">U K U P N O : </td><td "
-                                                 "align=\"right\" style=\"white-space: nowrap; border-top: 1px solid "
-                                                 "#a0a0a0;\">43,88</td>"));
+    EXPECT_TRUE(f.zadnjiHtml.join('\n').contains(
+        "<td style=\"border-top: 1px solid #a0a0a0;\">U K U P N O : </td><td "
+        "align=\"right\" style=\"white-space: nowrap; border-top: 1px solid "
+        "#a0a0a0;\">43,88</td>"));
     f.zadnjiHtml.clear();
     f.btnPrikaziClick();
     EXPECT_FALSE(f.zadnjiHtml.isEmpty());
@@ -496,11 +580,12 @@ TEST_F(ZakljucakBlagajne, ChangeoverSplitIsStoredWithTheClosingOrNothingIs) {
     f.btnPrikaziClick();
     EXPECT_EQ(zakljucena(), "1");
     // Worked by hand at 7,5345: 14,70 EUR of cash all in kuna, the float at the end split.
-    EXPECT_EQ(c.ExecuteScalar("SELECT GotovinaHRK || '/' || GotovinaEUR || '/' || IznosPologaNaKrajuHRK || '/' || "
-                              "IznosPologaNaKrajuEUR FROM POSBlagajnaStatusiBlagajne WHERE POSBlagajnaID = " +
-                              g(b.blagajna))
-                  .toString(),
-              "110.7600/0.0000/265.9700/14.7000");
+    EXPECT_EQ(
+        c.ExecuteScalar("SELECT GotovinaHRK || '/' || GotovinaEUR || '/' || IznosPologaNaKrajuHRK || '/' || "
+                        "IznosPologaNaKrajuEUR FROM POSBlagajnaStatusiBlagajne WHERE POSBlagajnaID = " +
+                        g(b.blagajna))
+            .toString(),
+        "110.7600/0.0000/265.9700/14.7000");
     EXPECT_TRUE(f.zadnjiHtml.join('\n').contains("110,76 HRK"));
     framework::RepClose(nullptr, false);
 }
@@ -517,10 +602,11 @@ TEST(KeksPaySalda, SummaryComparesTheServiceWithTheReceipts) {
     program.iznos = rtl::Currency::fromDouble(12.5);
     const QDateTime od(QDate(2026, 3, 14), QTime(10, 0)), doV(QDate(2026, 3, 14), QTime(12, 0));
     EXPECT_EQ(pos::SazetakKeksPay(od, doV, "Ana", {}, servis, program),
-              QString::fromUtf8("KeksPay provjera! \r\n\r\nOd: 14.03.2026 10:00:00 \r\nDo: 14.03.2026 12:00:00 \r\n "
-                                "\r\nProvjera za djelatnika: Ana \r\n\r\nUkupno -  KeksPay servis: 12,50\r\n          "
-                                "Program računi: 12,50\r\n\r\nNapojnice KeksPay servis: 1,00\r\n          Program "
-                                "računi: 0,00"));
+              QString::fromUtf8(
+                  "KeksPay provjera! \r\n\r\nOd: 14.03.2026 10:00:00 \r\nDo: 14.03.2026 12:00:00 \r\n "
+                  "\r\nProvjera za djelatnika: Ana \r\n\r\nUkupno -  KeksPay servis: 12,50\r\n          "
+                  "Program računi: 12,50\r\n\r\nNapojnice KeksPay servis: 1,00\r\n          Program "
+                  "računi: 0,00"));
     program.iznos = rtl::Currency::fromDouble(12.49);
     EXPECT_TRUE(pos::SazetakKeksPay(od, doV, {}, "1 - Prva smjena", servis, program)
                     .endsWith(QString::fromUtf8("Keks pay u WELMO-u!")));
