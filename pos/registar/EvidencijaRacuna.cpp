@@ -147,10 +147,11 @@ void ModelZaglavljaEvidencije::Otvori(const UvjetiEvidencije& u) {
 void ModelZaglavljaEvidencije::procitaj() {
     ado::TADOQuery q;
     q.SetConnection(&conn_);
-    q.SQL.SetText(sql_ + QStringLiteral(" LIMIT %1 OFFSET %2").arg(Stranica).arg(redovi_.size()));
+    const int n = redovi_.isEmpty() ? PrvaStranica : Stranica;
+    q.SQL.SetText(sql_ + QStringLiteral(" LIMIT %1 OFFSET %2").arg(n).arg(redovi_.size()));
     q.Open();
-    int n = 0;
-    for (q.First(); !q.Eof(); q.Next(), ++n) {
+    int procitano = 0;
+    for (q.First(); !q.Eof(); q.Next(), ++procitano) {
         QVariantMap r;
         for (int i = 0; i < q.FieldCount(); ++i)
             r.insert(q.Fields(i).FieldName(), q.Fields(i).Value());
@@ -158,7 +159,7 @@ void ModelZaglavljaEvidencije::procitaj() {
         r.insert(QStringLiteral("Ukupno"), QVariant::fromValue(UkupnoPlaceno(r)));
         redovi_.append(r);
     }
-    jos_ = n == Stranica;
+    jos_ = procitano == n;
 }
 
 int ModelZaglavljaEvidencije::rowCount(const QModelIndex& parent) const {

@@ -55,8 +55,10 @@ public:
 
     ModelZaglavljaEvidencije(ado::TADOConnection& conn, QObject* parent = nullptr);
 
-    // Reads the first page of the list under the conditions.
+    // Reads the first page of the list under the conditions: a screenful, so that it shows at
+    // once; the pages after it are larger.
     void Otvori(const UvjetiEvidencije& u);
+    int PrvaStranica = 50;
     int Stranica = 200;
 
     int rowCount(const QModelIndex& parent = {}) const override;

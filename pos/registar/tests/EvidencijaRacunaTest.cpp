@@ -96,12 +96,14 @@ TEST_F(EvidencijaRacuna, ListFiltersAndOrdersByYearThenNumber) {
 
 TEST_F(EvidencijaRacuna, FirstPageThenTheRestOnDemand) {
     pos::ModelZaglavljaEvidencije m(c);
-    m.Stranica = 2;
+    m.PrvaStranica = 1;
+    m.Stranica = 3;
     m.Otvori(uvjeti());
-    EXPECT_EQ(brojevi(m), QStringList({"7", "8"}));
+    EXPECT_EQ(brojevi(m), QStringList({"7"}));
     ASSERT_TRUE(m.canFetchMore({}));
     m.fetchMore({});
     EXPECT_EQ(brojevi(m), QStringList({"7", "8", "1", "2"}));
+    ASSERT_TRUE(m.canFetchMore({}));
     m.fetchMore({});
     EXPECT_EQ(brojevi(m), QStringList({"7", "8", "1", "2", "3"}));
     EXPECT_FALSE(m.canFetchMore({}));
