@@ -5,10 +5,13 @@
 #include "framework/ShellHooks.h"
 #include "pos/dijalozi/Dijalozi.h"
 #include "pos/klasicna/RegistracijaKlasicne.h"
+#include "pos/izdokumenata/Registracija.h"
 #include "pos/nakon/Registracija.h"
 #include "pos/naplata/Registracija.h"
 #include "pos/osoblje/RegistracijaOsoblja.h"
 #include "pos/postavke/RegistarPOS.h"
+#include "pos/registar/Registracija.h"
+#include "pos/rekapitulacija/Registracija.h"
 #include "pos/sale/OkruzenjeOtvaranjaProdaje.h"
 #include "pos/sale/TfrmIzborPOSBojaZaInicijalizaciju.h"
 #include "pos/sale/TfrmPOSIspisIzlaznihRacuna.h"
@@ -16,6 +19,7 @@
 #include "pos/sale/UslugeProdaje.h"
 #include "pos/uredaji/Registracija.h"
 #include "pos/uvoz/RegistracijaUvoza.h"
+#include "pos/zakljucak/Registracija.h"
 #include "shell/dmMain.h"
 
 #include <stdexcept>
@@ -29,6 +33,10 @@ void registriraj(framework::FormRegistry& registar) {
     RegistrirajUredaje(registar);
     RegistrirajUvozPodataka(registar);
     RegistrirajPrijavuDjelatnika(registar);
+    RegistrirajZakljucak(registar);
+    RegistrirajEvidenciju(registar);
+    RegistrirajRekapitulaciju(registar);
+    RegistrirajRacunIzDokumenata(registar);
     registar.registerForm("TfrmIzborPOSBojaZaInicijalizaciju", [](QWidget* owner,
                                                                   const framework::FormArgs&) {
         if (!shell::dmMain)

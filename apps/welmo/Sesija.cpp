@@ -41,6 +41,7 @@
 #include "pos/postavke/IzborPrintera.h"
 #include "pos/sale/IspisNarudzbenica.h"
 #include "pos/sale/UslugeProdaje.h"
+#include "pos/zakljucak/TfrmPOSIspisSaldoZakljucakBlagajne.h"
 #include "sales/Modul.h"
 #include "sales/cjenik/Modul.h"
 #include "sales/cjenik/PodaciZapisnika.h"
@@ -191,6 +192,10 @@ void postaviProdaju(shell::TfrmMain& glavni) {
         s.RadnaOrganizacijaID = tekstPolja(podaci().qRadneOrganizacije, QStringLiteral("ID"));
         s.korisnik = podaci().korisnikBaze();
         return s;
+    };
+    // The backup after a till closing, on the closing's folders.
+    pos::uslugeZakljucka().PokreniBackupPoZakljuckuBlagajne = [&glavni] {
+        admin::PokreniBackupPoZakljuckuBlagajne(&glavni, shell::dmMain->connMain, true, true);
     };
     u.FiskalizacijaDostupna = [] {
         return shell::FiskalniObjekt && fiskal::TFiskalizacija::Echo(shell::FiskalniObjekt);

@@ -1,0 +1,165 @@
+// A receipt filled from open sales documents: the items after the position's own, the status
+// "F", the storno of an outgoing document linked to it, and nothing written when a step fails.
+#include "pos/izdokumenata/RacunIzDokumenata.h"
+#include "framework/ModalResult.h"
+#include "pos/izdokumenata/TfrmPOSIzradiRacunIzDokumenata.h"
+#include "pos/tests/BlagajnaTestOkolina.h"
+#include "testsupport/ScriptedDialogs.h"
+#include "testsupport/TestDatabase.h"
+
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QTableWidget>
+
+namespace {
+
+using postest::g;
+using postest::id;
+
+class RacunIzDokumenata : public ::testing::Test {
+protected:
+    ado::TADOConnection& c = testsupport::connMain();
+    postest::Blagajna b{c};
+    pos::RobaZaStavku kava = b.roba("Kava", 1.60, 25);
+    QString ponuda, otpremnica;
+
+    void SetUp() override {
+        c.Execute("DELETE FROM FakturiranjeVeze");
+        c.Execute("DELETE FROM FakturiranjeStavke");
+        c.Execute("DELETE FROM FakturiranjeZaglavlja");
+        c.Execute("INSERT INTO StatusiKnjizenja (Oznaka, Naziv) SELECT 'F', 'Fakturiran' WHERE NOT EXISTS "
+                  "(SELECT 1 FROM "
+                  "StatusiKnjizenja WHERE Oznaka = 'F')");
+        ponuda =
+            id(c, "INSERT INTO FakturiranjeDokumenti (Oznaka, Naziv, Izlazni) VALUES ('PON', 'Ponude', 1)");
+        otpremnica =
+            id(c, "INSERT INTO FakturiranjeDokumenti (Oznaka, Naziv, Izlazni) VALUES ('PRI', 'Primke', 0)");
+        // The receipt at position 4 already holds lines 1 to 5; position 2 holds one.
+        ASSERT_EQ(pos::DodajTempZaglavlje(c, 3, b.pozicija(4)), "");
+        ASSERT_EQ(pos::DodajTempZaglavlje(c, 3, b.pozicija(2)), "");
+        pos::UpisStavke upis(c, b.t, b.uvjeti(), 4);
+        for (int i = 0; i < 5; ++i)
+            upis.DodajStavku(kava, 1, std::nullopt, b.datum);
+        pos::UpisStavke(c, b.t, b.uvjeti(), 2).DodajStavku(kava, 1, std::nullopt, b.datum);
+    }
+    QString dokument(const QString& vrsta, int broj, const std::vector<std::pair<double, double>>& stavke) {
+        const QString z =
+            id(c, QString("INSERT INTO FakturiranjeZaglavlja (RadnaOrganizacijaID, PoslovnaJedinicaID, "
+                          "DokumentFakturiranjaID, Datum, Broj, IznosUkupnoPotrazuje, Opis) VALUES (%1, %2, "
+                          "%3, CURRENT_DATE, %4, 10, 'Ponuda %4')")
+                      .arg(g(b.ro), g(b.pj), g(vrsta))
+                      .arg(broj));
+        int redni = 0;
+        for (const auto& [kolicina, iznos] : stavke)
+            c.Execute(
+                QString("INSERT INTO FakturiranjeStavke (ZaglavljeID, RedniBroj, RobaID, RobaNaziv, "
+                        "IzlaznaKolicina, "
+                        "IzlaznaCijena, IzlazniIznos, NamjenaID) VALUES (%1, %2, %3, 'x', %4, 99, %5, %6)")
+                    .arg(g(z))
+                    .arg(++redni)
+                    .arg(g(kava.ID))
+                    .arg(kolicina)
+                    .arg(iznos)
+                    .arg(g(b.neoporezivo)));
+        return z;
+    }
+    pos::UvjetiDokumenata uvjeti(const QString& vrsta) const {
+        pos::UvjetiDokumenata u;
+        u.RadnaOrganizacijaID = b.ro;
+        u.DokumentFakturiranjaID = vrsta;
+        u.PoslovnaJedinicaID = b.pj;
+        u.OdDatuma = QDate(QDate::currentDate().year(), 1, 1);
+        u.DoDatuma = QDate(QDate::currentDate().year(), 12, 31);
+        return u;
+    }
+    QString skalar(const QString& sql) { return c.ExecuteScalar(sql).toString(); }
+};
+
+TEST_F(RacunIzDokumenata, ItemsFollowThePositionsLinesAndAnOutgoingDocumentGetsItsStorno) {
+    const QString p1 = dokument(ponuda, 7, {{2, 5.00}, {1, 3.00}, {0, 0}});
+    dokument(ponuda, 8, {{4, 8.00}, {1, 1.50}});
+    const QList<pos::DokumentZaRacun> otvoreni = pos::DohvatiDokumenteZaRacun(c, uvjeti(ponuda));
+    ASSERT_EQ(otvoreni.size(), 2);
+    pos::RacunIzDokumenata r(c, b.t, b.uvjeti(), 4);
+    const QStringList storna = r.Prenesi(otvoreni);
+    EXPECT_EQ(storna, QStringList({"9", "10"}));
+    // Lines 6 to 10 of position 4; position 2 untouched. The price is the amount per unit for a
+    // purpose without the tax in the price, 0 without a quantity.
+    EXPECT_EQ(b.stavke(4), QStringList({"1: 1.60", "2: 1.60", "3: 1.60", "4: 1.60", "5: 1.60", "6: 5.00",
+                                        "7: 3.00", "8: 0.00", "9: 8.00", "10: 1.50"}));
+    EXPECT_EQ(b.stavke(2).size(), 1);
+    EXPECT_EQ(skalar("SELECT string_agg(CAST(IzlaznaCijena AS text), ' ' ORDER BY RedniBroj) FROM " +
+                     b.t.Stavke + " WHERE Pozicija = 4 AND RedniBroj > 5"),
+              "2.5000 3.0000 0.0000 2.0000 1.5000");
+    // Both documents "F"; each storno is made after its source's status and carries it.
+    EXPECT_EQ(
+        skalar("SELECT string_agg(f.Broj || s.Oznaka, ' ' ORDER BY f.Broj) FROM FakturiranjeZaglavlja f JOIN "
+               "StatusiKnjizenja s ON s.ID = f.StatusKnjizenjaID"),
+        "7F 8F 9F 10F");
+    // The storno of 7: today, total 0, negated items, linked source -> storno.
+    EXPECT_EQ(
+        skalar("SELECT f.Broj || '/' || f.IznosUkupnoPotrazuje || '/' || (f.Datum = CURRENT_DATE) || '/' || "
+               "f.Opis FROM FakturiranjeVeze v JOIN FakturiranjeZaglavlja f ON f.ID = v.RacunID WHERE "
+               "v.NaTemeljuID = " +
+               g(p1)),
+        "9/0.0000/true/Ponuda 7");
+    EXPECT_EQ(
+        skalar("SELECT string_agg(s.IzlaznaKolicina || '*' || s.IzlazniIznos, ' ' ORDER BY s.RedniBroj) FROM "
+               "FakturiranjeVeze v JOIN FakturiranjeStavke s ON s.ZaglavljeID = v.RacunID WHERE "
+               "v.NaTemeljuID = " +
+               g(p1)),
+        "-2.0000*-5.0000 -1.0000*-3.0000 0.0000*0.0000");
+    // Linked now: no longer open, and taken again it gets no second storno.
+    EXPECT_TRUE(pos::DohvatiDokumenteZaRacun(c, uvjeti(ponuda)).isEmpty());
+    pos::UvjetiDokumenata svi = uvjeti(ponuda);
+    svi.samoOtvoreni = false;
+    const QList<pos::DokumentZaRacun> povezani = pos::DohvatiDokumenteZaRacun(c, svi);
+    EXPECT_EQ(r.Prenesi({povezani.first()}), QStringList());
+}
+
+TEST_F(RacunIzDokumenata, DocumentThatIsNotOutgoingGetsOnlyItsStatus) {
+    dokument(otpremnica, 3, {});
+    pos::RacunIzDokumenata r(c, b.t, b.uvjeti(), 4);
+    EXPECT_EQ(r.Prenesi(pos::DohvatiDokumenteZaRacun(c, uvjeti(otpremnica))), QStringList());
+    EXPECT_EQ(skalar("SELECT COUNT(*) FROM FakturiranjeVeze"), "0");
+    EXPECT_EQ(b.stavke(4).size(), 5);
+}
+
+// An item without goods cannot go to the receipt: the whole transfer is refused and nothing of
+// it stays (no appended line, no status, no storno).
+TEST_F(RacunIzDokumenata, FailureHalfWayLeavesNothingWritten) {
+    dokument(ponuda, 7, {{1, 2.00}});
+    const QString los = dokument(ponuda, 8, {{1, 1.00}});
+    c.Execute("UPDATE FakturiranjeStavke SET RobaID = NULL WHERE ZaglavljeID = " + g(los));
+    pos::RacunIzDokumenata r(c, b.t, b.uvjeti(), 4);
+    EXPECT_ANY_THROW(r.Prenesi(pos::DohvatiDokumenteZaRacun(c, uvjeti(ponuda))));
+    EXPECT_EQ(b.stavke(4).size(), 5);
+    EXPECT_EQ(skalar("SELECT COUNT(*) FROM FakturiranjeZaglavlja WHERE StatusKnjizenjaID IS NOT NULL"), "0");
+    EXPECT_EQ(skalar("SELECT COUNT(*) FROM FakturiranjeZaglavlja"), "2");
+}
+
+} // namespace
+
+namespace {
+
+// The dialog lists the open offers and, with none marked, closes writing nothing; marked, it
+// appends them and names the stornos.
+TEST_F(RacunIzDokumenata, DialogTransfersTheMarkedDocuments) {
+    testsupport::ScriptedDialogs seam;
+    dokument(ponuda, 7, {{1, 2.00}});
+    pos::TfrmPOSIzradiRacunIzDokumenata d(nullptr, c, b.uvjeti(), b.t, 4, b.blagajna);
+    EXPECT_TRUE(d.cbDokument->currentText().startsWith("PON "));
+    // Earlier tests of the suite left kinds coded "PON" too: this test's one is chosen.
+    for (int i = 0; i < d.cbDokument->count(); ++i)
+        if (d.cbDokument->itemData(i).toString().toUpper().contains(ponuda.mid(1, 36)))
+            d.cbDokument->setCurrentIndex(i);
+    ASSERT_EQ(d.grdDokumenti->rowCount(), 1);
+    d.grdDokumenti->selectAll();
+    seam.answer(framework::mrOk, QStringLiteral("Formirani su storno dokumenti broj: 8"));
+    d.btnPotvrdiClick();
+    EXPECT_EQ(d.result(), QDialog::Accepted);
+    EXPECT_EQ(b.stavke(4).size(), 6);
+}
+
+} // namespace

@@ -1,0 +1,321 @@
+#include "pos/registar/TfrmPOSEvidencijaRacuna.h"
+
+#include "framework/FormRegistry.h"
+#include "framework/Guard.h"
+#include "framework/Poruke.h"
+#include "funkcije/SqlPomocne.h"
+#include "platform/ado/TADOConnection.h"
+#include "platform/ado/TADOQuery.h"
+#include "platform/ado/TField.h"
+#include "shell/CommonSql.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QInputDialog>
+#include <QLabel>
+#include <QPushButton>
+#include <QShortcut>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace pos {
+
+namespace {
+
+void napuniEvidenciju(ado::TADOConnection& conn, QComboBox* cb, const QString& sql, bool prazan) {
+    if (prazan)
+        cb->addItem(QString(), QString());
+    ado::TADOQuery q;
+    q.SetConnection(&conn);
+    q.SQL.SetText(sql);
+    q.Open();
+    for (q.First(); !q.Eof(); q.Next())
+        cb->addItem(q.FieldByName("Naziv").AsString(), q.FieldByName("ID").AsString());
+}
+
+QString kljucEvidencije(const QComboBox* cb) {
+    return cb->currentData().toString();
+}
+
+int indeksEvidencije(const QComboBox* cb, const QString& id) {
+    const auto bez = [](QString s) { return s.remove('{').remove('}').toLower(); };
+    for (int i = 0; i < cb->count(); ++i)
+        if (!id.isEmpty() && bez(cb->itemData(i).toString()) == bez(id))
+            return i;
+    return -1;
+}
+
+} // namespace
+
+TfrmPOSEvidencijaRacuna::TfrmPOSEvidencijaRacuna(QWidget* owner, ado::TADOConnection& conn,
+                                                 const QString& Modul, const QString& VrijednostFiltera,
+                                                 const QString& RadnaOrganizacijaID,
+                                                 const QString& DefaultPOSBlagajnaID,
+                                                 const QString& PoredakStavaka)
+    : framework::TfrmInheritForm(owner), conn_(conn), ro_(RadnaOrganizacijaID), poredak_(PoredakStavaka),
+      modul_(Modul) {
+    setObjectName(QStringLiteral("frmPOSEvidencijaRacuna"));
+    FilterOdDatuma = FilterDoDatuma = QDate::currentDate();
+    const QString ro = funkcije::KljucLiteral(ro_);
+    cmbFilter = new QComboBox(this);
+    cmbPoslovnaJedinica = new QComboBox(this);
+    cmbPOSBlagajna = new QComboBox(this);
+    napuniEvidenciju(
+        conn_, cmbFilter,
+        "SELECT d.ID, d.Naziv FROM FakturiranjeDokumenti d LEFT JOIN FakturiranjeKlaseDokumenata k ON "
+        "k.ID = d.KlasaID WHERE k.Naziv = 'Gotovinski računi' OR d.PrikazUPOSBlagajni = 1 OR "
+        "d.OmogucenaProdajaNaTransakcijski = 1 ORDER BY d.Naziv",
+        false);
+    napuniEvidenciju(conn_, cmbPoslovnaJedinica,
+                     "SELECT ID, Naziv FROM FakturiranjePoslovneJedinice WHERE RadnaOrganizacijaID = " + ro +
+                         " AND Prodaja = 1 ORDER BY Naziv",
+                     true);
+    napuniEvidenciju(
+        conn_, cmbPOSBlagajna,
+        "SELECT ID, CAST(Oznaka AS text) AS Naziv FROM POSBlagajnaBlagajne WHERE RadnaOrganizacijaID = " +
+            ro + " ORDER BY Oznaka, Naziv",
+        true);
+    cmbFilter->setCurrentIndex(std::max(0, cmbFilter->findText(VrijednostFiltera)));
+    // The workstation's till (else the first), its unit and its default document kind.
+    int blagajna = indeksEvidencije(cmbPOSBlagajna, DefaultPOSBlagajnaID);
+    if (blagajna < 0 && cmbPOSBlagajna->count() > 1)
+        blagajna = 1;
+    if (blagajna > 0) {
+        cmbPOSBlagajna->setCurrentIndex(blagajna);
+        ado::TADOQuery q;
+        q.SetConnection(&conn_);
+        q.SQL.SetText(
+            "SELECT PoslovnaJedinicaID, DefDokumentFakturiranjaID FROM POSBlagajnaBlagajne WHERE ID = " +
+            funkcije::KljucLiteral(kljucEvidencije(cmbPOSBlagajna)));
+        q.Open();
+        if (!q.Eof()) {
+            cmbPoslovnaJedinica->setCurrentIndex(std::max(
+                0, indeksEvidencije(cmbPoslovnaJedinica, q.FieldByName("PoslovnaJedinicaID").AsString())));
+            const int dok =
+                indeksEvidencije(cmbFilter, q.FieldByName("DefDokumentFakturiranjaID").AsString());
+            if (dok >= 0)
+                cmbFilter->setCurrentIndex(dok);
+        }
+    }
+
+    btnFiltriraj = new QPushButton(QStringLiteral("&Filtriraj"), this);
+    btnTrazi = new QPushButton(QStringLiteral("&Traži"), this);
+    btnNacinPlacanja = new QPushButton(QStringLiteral("Način plaćanja"), this);
+    btnIspisIzdanihRacuna = new QPushButton(QStringLiteral("Ispis izdanih računa"), this);
+    btnOsvjezi = new QPushButton(QStringLiteral("Osvježi zaglavlje dokumenta"), this);
+    auto* filter = new QHBoxLayout;
+    filter->addWidget(new QLabel(QStringLiteral("Dokument:"), this));
+    filter->addWidget(cmbFilter);
+    filter->addWidget(new QLabel(QStringLiteral("Poslovna jedinica:"), this));
+    filter->addWidget(cmbPoslovnaJedinica);
+    filter->addWidget(new QLabel(QStringLiteral("POS blagajna:"), this));
+    filter->addWidget(cmbPOSBlagajna);
+    filter->addWidget(btnFiltriraj);
+    filter->addStretch();
+    auto* gumbi = new QHBoxLayout;
+    for (QPushButton* b : {btnTrazi, btnOsvjezi, btnNacinPlacanja, btnIspisIzdanihRacuna})
+        gumbi->addWidget(b);
+    gumbi->addStretch();
+
+    model = new ModelZaglavljaEvidencije(conn_, this);
+    grdZaglavlja = new QTableView(this);
+    grdZaglavlja->setModel(model);
+    grdZaglavlja->setSelectionBehavior(QAbstractItemView::SelectRows);
+    grdZaglavlja->setSelectionMode(QAbstractItemView::SingleSelection);
+    grdZaglavlja->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grdStavke = new QTableWidget(this);
+    grdStavke->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    const auto ukupno = [this] {
+        auto* l = new QLabel(this);
+        l->setStyleSheet(QStringLiteral("color: blue; font-size: 20px; font-weight: bold;"));
+        return l;
+    };
+    lblUkupno = ukupno();
+    lblUkupnoStavke = ukupno();
+    pcMain = new QTabWidget(this);
+    auto* strZaglavlja = new QWidget(pcMain);
+    auto* vz = new QVBoxLayout(strZaglavlja);
+    vz->addWidget(grdZaglavlja);
+    vz->addWidget(lblUkupno, 0, Qt::AlignRight);
+    auto* strStavke = new QWidget(pcMain);
+    auto* vs = new QVBoxLayout(strStavke);
+    vs->addWidget(grdStavke);
+    vs->addWidget(lblUkupnoStavke, 0, Qt::AlignRight);
+    pcMain->addTab(strZaglavlja, QStringLiteral("Zaglavlja"));
+    pcMain->addTab(strStavke, QStringLiteral("Stavke"));
+    auto* v = new QVBoxLayout(this);
+    v->addLayout(filter);
+    v->addLayout(gumbi);
+    v->addWidget(pcMain);
+
+    const auto veza = [this](QPushButton* b, auto f) {
+        connect(b, &QPushButton::clicked, this, [f] { framework::Guard(f); });
+    };
+    veza(btnFiltriraj, [this] { filtriraj(); });
+    veza(btnTrazi, [this] {
+        bool ok = false;
+        const int broj = QInputDialog::getInt(this, QStringLiteral("Traži"), QStringLiteral("Broj:"), 1, 0,
+                                              999999999, 1, &ok);
+        if (ok)
+            Trazi(broj);
+    });
+    veza(btnNacinPlacanja, [] { framework::ShowMessage(QString::fromUtf8(kNacinPlacanjaNijeOmogucen)); });
+    veza(btnOsvjezi, [this] { OsvjeziZaglavlje(); });
+    veza(btnIspisIzdanihRacuna, [this] {
+        framework::FormArgs a;
+        a.Modul = QStringLiteral("POS blagajna");
+        a.nazivNacina = QStringLiteral("ZaRacun");
+        a.vrijednostNacina = QStringLiteral("0");
+        if (QWidget* w = framework::FormRegistry::instance().create(
+                QStringLiteral("TfrmPOSIspisIzlaznihRacuna"), window(), a))
+            w->show();
+    });
+    auto* f10 = new QShortcut(QKeySequence(Qt::Key_F10), this);
+    connect(f10, &QShortcut::activated, btnNacinPlacanja, &QPushButton::click);
+    auto* ctrlO = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_O), this);
+    connect(ctrlO, &QShortcut::activated, btnOsvjezi, &QPushButton::click);
+    auto* altR = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_R), this);
+    connect(altR, &QShortcut::activated, btnIspisIzdanihRacuna, &QPushButton::click);
+    for (QComboBox* cb : {cmbFilter, cmbPoslovnaJedinica, cmbPOSBlagajna})
+        connect(cb, &QComboBox::currentIndexChanged, this,
+                [this] { framework::Guard([this] { ucitaj(); }); });
+    connect(grdZaglavlja->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this] { framework::Guard([this] { stavke(); }); });
+    ucitaj();
+}
+
+void TfrmPOSEvidencijaRacuna::FormShow() {
+    framework::TfrmInheritForm::FormShow();
+    framework::ShowMessage("Inicijalno će biti prikazani samo računi za današnji datum " +
+                           QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")) +
+                           "\r\n\r\nPrikaz ostalih računa možete dobiti preko dugmeta \"Filtriraj\".");
+}
+
+UvjetiEvidencije TfrmPOSEvidencijaRacuna::uvjeti() const {
+    UvjetiEvidencije u;
+    u.RadnaOrganizacijaID = ro_;
+    u.DokumentFakturiranjaID = kljucEvidencije(cmbFilter);
+    u.OdDatuma = FilterOdDatuma;
+    u.DoDatuma = FilterDoDatuma;
+    u.PoslovnaJedinicaID = kljucEvidencije(cmbPoslovnaJedinica);
+    u.BlagajnaID = kljucEvidencije(cmbPOSBlagajna);
+    return u;
+}
+
+void TfrmPOSEvidencijaRacuna::ucitaj() {
+    SetCaption((modul_.isEmpty() ? QString() : modul_ + " - ") + QStringLiteral("Evidencija računa: ") +
+               cmbFilter->currentText());
+    model->Otvori(uvjeti());
+    // The last receipt read becomes current.
+    if (model->rowCount() > 0)
+        grdZaglavlja->setCurrentIndex(model->index(model->rowCount() - 1, 0));
+    stavke();
+}
+
+QString TfrmPOSEvidencijaRacuna::TekuceZaglavljeID() const {
+    const QModelIndex i = grdZaglavlja->currentIndex();
+    return i.isValid() ? model->red(i.row()).value(QStringLiteral("ID")).toString() : QString();
+}
+
+void TfrmPOSEvidencijaRacuna::stavke() {
+    grdStavke->clear();
+    grdStavke->setRowCount(0);
+    const QString id = TekuceZaglavljeID();
+    const QString ukupno =
+        "Ukupno: " + shell::FormatirajIznos(id.isEmpty() ? rtl::Currency() : UkupanIznosRacuna(conn_, id), 2);
+    lblUkupno->setText(ukupno);
+    lblUkupnoStavke->setText(ukupno);
+    if (id.isEmpty())
+        return;
+    static const struct {
+        const char *polje, *naslov;
+    } kStupciStavki[] = {{"RobaNaziv", "Naziv robe/usluge"},
+                         {"Oznaka", "Oznaka"},
+                         {"BarCode", "Bar kod"},
+                         {"KataloskaOznaka", "Kat.oznaka"},
+                         {"IzlaznaKolicina", "Količina"},
+                         {"JedinicaMjere", "JM"},
+                         {"IzlaznaCijena", "Cijena"},
+                         {"IzlazniRabatPosto", "Rabat %"},
+                         {"PorezNaDodanuVrijednostPosto", "PDV %"},
+                         {"IzlazniIznos", "Iznos"},
+                         {"Napomena", "Napomena"}};
+    grdStavke->setColumnCount(static_cast<int>(std::size(kStupciStavki)));
+    QStringList naslovi;
+    for (const auto& s : kStupciStavki)
+        naslovi << QString::fromUtf8(s.naslov);
+    grdStavke->setHorizontalHeaderLabels(naslovi);
+    ado::TADOQuery q;
+    q.SetConnection(&conn_);
+    q.SQL.SetText(SqlStavkiEvidencije(id, poredak_));
+    q.Open();
+    for (q.First(); !q.Eof(); q.Next()) {
+        const int r = grdStavke->rowCount();
+        grdStavke->insertRow(r);
+        for (int c = 0; c < static_cast<int>(std::size(kStupciStavki)); ++c)
+            grdStavke->setItem(
+                r, c,
+                new QTableWidgetItem(q.FieldByName(QString::fromLatin1(kStupciStavki[c].polje)).AsString()));
+    }
+}
+
+void TfrmPOSEvidencijaRacuna::PostaviRazdoblje(const QDate& od, const QDate& doDatuma) {
+    if (!od.isValid() || !doDatuma.isValid() || (od == FilterOdDatuma && doDatuma == FilterDoDatuma))
+        return;
+    FilterOdDatuma = od;
+    FilterDoDatuma = doDatuma;
+    ucitaj();
+}
+
+void TfrmPOSEvidencijaRacuna::filtriraj() {
+    QDialog d(this);
+    d.setWindowTitle(QStringLiteral("Filtriraj"));
+    auto* od = new QDateEdit(FilterOdDatuma, &d);
+    auto* doD = new QDateEdit(FilterDoDatuma, &d);
+    for (QDateEdit* e : {od, doD}) {
+        e->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
+        e->setCalendarPopup(true);
+    }
+    auto* f = new QFormLayout(&d);
+    f->addRow(new QLabel(QStringLiteral("Filter: Nije postavljen."), &d));
+    f->addRow(QStringLiteral("Od datuma:"), od);
+    f->addRow(QStringLiteral("Do datuma:"), doD);
+    auto* bb = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &d);
+    f->addRow(bb);
+    connect(bb, &QDialogButtonBox::accepted, &d, &QDialog::accept);
+    connect(bb, &QDialogButtonBox::rejected, &d, &QDialog::reject);
+    if (framework::ShowModal(d) == QDialog::Accepted)
+        PostaviRazdoblje(od->date(), doD->date());
+}
+
+void TfrmPOSEvidencijaRacuna::OsvjeziZaglavlje() {
+    const QModelIndex i = grdZaglavlja->currentIndex();
+    if (!i.isValid())
+        return;
+    const int broj = model->red(i.row()).value(QStringLiteral("Broj")).toInt();
+    setEnabled(false);
+    model->Otvori(uvjeti());
+    setEnabled(true);
+    Trazi(broj);
+}
+
+bool TfrmPOSEvidencijaRacuna::Trazi(int broj) {
+    int r = model->redIzBroja(broj);
+    while (r < 0 && model->canFetchMore({})) {
+        model->fetchMore({});
+        r = model->redIzBroja(broj);
+    }
+    if (r < 0)
+        return false;
+    grdZaglavlja->setCurrentIndex(model->index(r, 0));
+    return true;
+}
+
+} // namespace pos

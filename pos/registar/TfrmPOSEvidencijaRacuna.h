@@ -1,0 +1,57 @@
+#pragma once
+
+// "Evidencija računa": the issued till receipts of the entity for review, narrowed by unit, till,
+// document kind and period; the items and total of the chosen receipt. The register changes
+// nothing: payment changes, storno, status reset and copying are refused with their notices.
+
+#include "framework/TfrmInheritForm.h"
+#include "pos/registar/EvidencijaRacuna.h"
+
+class QComboBox;
+class QLabel;
+class QPushButton;
+class QTabWidget;
+class QTableView;
+class QTableWidget;
+
+namespace ado {
+class TADOConnection;
+}
+
+namespace pos {
+
+class TfrmPOSEvidencijaRacuna : public framework::TfrmInheritForm {
+public:
+    TfrmPOSEvidencijaRacuna(QWidget* owner, ado::TADOConnection& conn, const QString& Modul,
+                            const QString& VrijednostFiltera, const QString& RadnaOrganizacijaID,
+                            const QString& DefaultPOSBlagajnaID, const QString& PoredakStavaka);
+
+    QDate FilterOdDatuma, FilterDoDatuma;
+    QComboBox *cmbFilter, *cmbPoslovnaJedinica, *cmbPOSBlagajna;
+    QTabWidget* pcMain;
+    QTableView* grdZaglavlja;
+    QTableWidget* grdStavke;
+    QLabel *lblUkupno, *lblUkupnoStavke;
+    QPushButton *btnFiltriraj, *btnTrazi, *btnNacinPlacanja, *btnIspisIzdanihRacuna, *btnOsvjezi;
+    ModelZaglavljaEvidencije* model;
+
+    // The period chosen in "&Filtriraj"; the list is read again when it changed.
+    void PostaviRazdoblje(const QDate& od, const QDate& doDatuma);
+    // Re-reads the headers and stands on the same receipt again.
+    void OsvjeziZaglavlje();
+    // The receipt with the number becomes current; false when the list does not hold it.
+    bool Trazi(int broj);
+    QString TekuceZaglavljeID() const;
+
+    void FormShow() override;
+
+private:
+    UvjetiEvidencije uvjeti() const;
+    void ucitaj();
+    void stavke();
+    void filtriraj();
+    ado::TADOConnection& conn_;
+    QString ro_, poredak_, modul_;
+};
+
+} // namespace pos

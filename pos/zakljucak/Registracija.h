@@ -1,0 +1,12 @@
+#pragma once
+
+namespace framework {
+class FormRegistry;
+}
+
+namespace pos {
+
+// The balance and closing window by class name (called once from pos::registriraj).
+void RegistrirajZakljucak(framework::FormRegistry& registar);
+
+} // namespace pos

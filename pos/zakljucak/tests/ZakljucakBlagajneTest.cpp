@@ -1,0 +1,615 @@
+// A till day of receipts paid in cash, by card, split, with other payments, a storno, tips and a
+// work-order receipt: the balance's figures against an independent computation in exact
+// decimals (saldo_dana.py over the same rows), the printed page against its golden copy, and the
+// closing written once: two workstations at once, a closing killed half-way.
+#include "pos/zakljucak/ZakljucakBlagajne.h"
+#include "framework/ModalResult.h"
+#include "framework/report/ReportEnvironment.h"
+#include "framework/report/ReportWriter.h"
+#include "pos/tests/BlagajnaTestOkolina.h"
+#include "pos/zakljucak/IzvjestajSalda.h"
+#include "pos/zakljucak/KeksPaySalda.h"
+#include "pos/zakljucak/SaldoBlagajne.h"
+#include "pos/zakljucak/TfrmPOSIspisSaldoZakljucakBlagajne.h"
+#include "pos/zakljucak/TfrmSaldoZakljucakBlagajneDodatno.h"
+#include "testsupport/NeutralneKuke.h"
+#include "testsupport/ScriptedDialogs.h"
+#include "testsupport/TestDatabase.h"
+
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QDir>
+#include <QDoubleSpinBox>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QThread>
+#include <atomic>
+#include <csignal>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+
+namespace {
+
+using postest::g;
+using postest::id;
+
+struct StavkaDana {
+    int kolicina;
+    const char* cijena;
+    int p, q;
+    const char* naknada;
+    bool oporezivo;
+};
+
+struct RacunDana {
+    int broj;
+    const char *gotovina, *cekovi, *kartice, *ostalo, *nagradaGotovina, *nagradaKartice;
+    const char *kartica, *terminal;
+    bool radniNalog;
+    std::vector<StavkaDana> stavke;
+};
+
+// The same rows as saldo_dana.py.
+const std::vector<RacunDana> kDan = {
+    {1,
+     "12.40",
+     "0",
+     "0",
+     "0",
+     "0",
+     "0",
+     nullptr,
+     nullptr,
+     false,
+     {{2, "1.60", 25, 0, "0", true}, {2, "2.50", 13, 0, "0", true}, {1, "4.20", 5, 0, "0", true}}},
+    {2,
+     "0",
+     "0",
+     "7.85",
+     "0",
+     "0",
+     "1.00",
+     "Visa",
+     "7PaySoftPos",
+     false,
+     {{3, "2.45", 25, 3, "0", true}, {1, "0.50", 13, 0, "0.07", true}}},
+    {3, "10.00", "0", "5.33", "0", "0", "0", "Maestro", nullptr, false, {{1, "15.33", 13, 0, "0", true}}},
+    {4,
+     "-12.40",
+     "0",
+     "0",
+     "0",
+     "0",
+     "0",
+     nullptr,
+     nullptr,
+     false,
+     {{-2, "1.60", 25, 0, "0", true}, {-2, "2.50", 13, 0, "0", true}, {-1, "4.20", 5, 0, "0", true}}},
+    {5,
+     "4.70",
+     "0",
+     "0",
+     "0",
+     "2.00",
+     "0",
+     nullptr,
+     nullptr,
+     false,
+     {{1, "1.60", 25, 0, "0", true}, {1, "3.10", 13, 0, "0", true}}},
+    {6,
+     "0",
+     "16.00",
+     "0",
+     "0",
+     "0",
+     "0",
+     nullptr,
+     nullptr,
+     false,
+     {{1, "6.00", 5, 0, "0", true}, {1, "10.00", 0, 0, "0", false}}},
+    {7, "3.00", "0", "0", "0", "0", "0", nullptr, nullptr, true, {{1, "3.00", 25, 0, "0", true}}},
+};
+
+class ZakljucakBlagajne : public ::testing::Test {
+protected:
+    ado::TADOConnection& c = testsupport::connMain();
+    postest::Blagajna b{c};
+    QString druga, dnevniDokument, statusZ;
+
+    void SetUp() override {
+        c.Execute("DELETE FROM POSBlagajnaStavke");
+        c.Execute("DELETE FROM POSBlagajnaStatusiBlagajne");
+        c.Execute("DELETE FROM POSBlagajnaZaglavljaPaymentPOS");
+        c.Execute("DELETE FROM FakturiranjeZaglavlja");
+        c.Execute("DELETE FROM FakturiranjeKartice");
+        const QString klasa =
+            "(SELECT ID FROM FakturiranjeKlaseDokumenata WHERE Naziv = 'Gotovinski računi' LIMIT 1)";
+        c.Execute(
+            "INSERT INTO FakturiranjeKlaseDokumenata (Naziv) SELECT 'Gotovinski računi' WHERE NOT EXISTS "
+            "(SELECT 1 FROM FakturiranjeKlaseDokumenata WHERE Naziv = 'Gotovinski računi')");
+        c.Execute("UPDATE FakturiranjeDokumenti SET KlasaID = " + klasa + " WHERE ID = " + g(b.dok));
+        c.Execute(
+            "INSERT INTO StatusiKnjizenja (Oznaka, Naziv) SELECT 'Z', 'Zaključen dokument' WHERE NOT EXISTS "
+            "(SELECT 1 FROM StatusiKnjizenja WHERE Oznaka = 'Z')");
+        statusZ = c.ExecuteScalar("SELECT ID FROM StatusiKnjizenja WHERE Oznaka = 'Z'").toString();
+        c.Execute("UPDATE FakturiranjePoslovneJedinice SET Oznaka = '1', UlicaIBroj = 'Ilica 5', Mjesto = "
+                  "'Zagreb', "
+                  "Telefon = '01 234 567' WHERE ID = " +
+                  g(b.pj));
+        c.Execute("UPDATE RadneOrganizacije SET Naziv1 = 'Kavana d.o.o.', Adresa = 'Ilica', Adresa_KucniBroj "
+                  "= '5', "
+                  "PorezniBroj = '12345678903' WHERE ID = " +
+                  g(b.ro));
+        c.Execute("UPDATE POSBlagajnaBlagajne SET PoslovnaJedinicaID = " + g(b.pj) +
+                  ", DefDokumentFakturiranjaID = " + g(b.dok) + " WHERE ID = " + g(b.blagajna));
+        c.Execute("UPDATE FakturiranjeDjelatnici SET Naziv = Ime");
+        druga = id(
+            c, "INSERT INTO POSBlagajnaBlagajne (RadnaOrganizacijaID, Oznaka, PoslovnaJedinicaID) VALUES (" +
+                   g(b.ro) + ", 4, " + g(b.pj) + ")");
+        dnevniDokument = id(c, "INSERT INTO FakturiranjeZaglavlja (RadnaOrganizacijaID, PoslovnaJedinicaID, "
+                               "DokumentFakturiranjaID, Datum, Broj) VALUES (" +
+                                   g(b.ro) + ", " + g(b.pj) + ", " + g(b.dok) + ", '2026-03-14', 1)");
+        c.Execute(
+            "INSERT INTO POSBlagajnaStatusiBlagajne (PoslovnaJedinicaID, POSBlagajnaID, Datum, Zakljucena, "
+            "IznosPologa) VALUES (" +
+            g(b.pj) + ", " + g(b.blagajna) + ", '2026-03-14', 0, 50)");
+        for (const RacunDana& r : kDan)
+            upisi(r, b.blagajna);
+        // Another till's receipt of the same day counts nowhere.
+        upisi(
+            {9, "99.00", "0", "0", "0", "0", "0", nullptr, nullptr, false, {{1, "99.00", 25, 0, "0", true}}},
+            druga);
+    }
+
+    void upisi(const RacunDana& r, const QString& blagajna) {
+        QString kartica = "NULL";
+        if (r.kartica) {
+            kartica = c.ExecuteScalar(
+                           QString("SELECT ID FROM FakturiranjeKartice WHERE Naziv = '%1'").arg(r.kartica))
+                          .toString();
+            kartica =
+                kartica.isEmpty()
+                    ? g(id(c,
+                           QString("INSERT INTO FakturiranjeKartice (Naziv) VALUES ('%1')").arg(r.kartica)))
+                    : "'" + kartica + "'";
+        }
+        double ukupno = 0;
+        for (const StavkaDana& s : r.stavke)
+            ukupno += s.kolicina * QString(s.cijena).toDouble();
+        const QString z = id(
+            c,
+            QString(
+                "INSERT INTO POSBlagajnaZaglavlja (RadnaOrganizacijaID, PoslovnaJedinicaID, "
+                "DokumentFakturiranjaID, POSBlagajnaBlagajnaID, Datum, Broj, FakturiraID, Gotovina, Cekovi, "
+                "Kartice, Ostalo, Kredit, Odgoda, IznosNaDokument, NagradaGotovina, NagradaKartice, "
+                "KarticaID, "
+                "RNProizvodID, IznosUkupnoPotrazuje, FisDatumVrijemeIzdavanja) VALUES (%1, %2, %3, %4, "
+                "'2026-03-14', %5, %6, %7, %8, %9, %10, 0, 0, 0, %11, %12, %13, %14, %15, '2026-03-14 "
+                "%16:05')")
+                .arg(g(b.ro), g(b.pj), g(b.dok), g(blagajna))
+                .arg(r.broj)
+                .arg(g(b.djelatnik), r.gotovina, r.cekovi, r.kartice, r.ostalo, r.nagradaGotovina,
+                     r.nagradaKartice, kartica)
+                .arg(r.radniNalog ? "gen_random_uuid()" : "NULL")
+                .arg(ukupno, 0, 'f', 2)
+                .arg(8 + r.broj, 2, 10, QChar('0')));
+        int redni = 0;
+        for (const StavkaDana& s : r.stavke)
+            c.Execute(
+                QString(
+                    "INSERT INTO POSBlagajnaStavke (ZaglavljeID, RedniBroj, RobaNaziv, IzlaznaKolicina, "
+                    "IzlaznaCijena, IzlazniIznos, PorezNaDodanuVrijednostPosto, PorezNaPotrosnjuPosto, "
+                    "PovratnaNaknadaIznos, NamjenaID) VALUES (%1, %2, 'Artikl', %3, %4, %3 * %4, %5, %6, %7, "
+                    "%8)")
+                    .arg(g(z))
+                    .arg(++redni)
+                    .arg(s.kolicina)
+                    .arg(s.cijena)
+                    .arg(s.p)
+                    .arg(s.q)
+                    .arg(s.naknada)
+                    .arg(g(s.oporezivo ? b.oporezivo : b.neoporezivo)));
+        if (r.terminal)
+            c.Execute(
+                QString("INSERT INTO POSBlagajnaZaglavljaPaymentPOS (POSBlagajnaZaglavljaID, NazivTerminala) "
+                        "VALUES (%1, '%2')")
+                    .arg(g(z), r.terminal));
+    }
+
+    pos::UvjetiSalda uvjeti(bool zakljucak = true) const {
+        pos::UvjetiSalda u;
+        u.RadnaOrganizacijaID = b.ro;
+        u.PoslovnaJedinicaID = b.pj;
+        u.BlagajnaID = b.blagajna;
+        u.Datum = b.datum;
+        u.zakljucak = zakljucak;
+        return u;
+    }
+    QString zakljucena() {
+        return c
+            .ExecuteScalar(
+                "SELECT COALESCE(Zakljucena, 0) FROM POSBlagajnaStatusiBlagajne WHERE POSBlagajnaID = " +
+                g(b.blagajna))
+            .toString();
+    }
+    QString statusDokumenta() {
+        return c
+            .ExecuteScalar(
+                "SELECT COALESCE(CAST(StatusKnjizenjaID AS text), '') FROM FakturiranjeZaglavlja WHERE "
+                "ID = " +
+                g(dnevniDokument))
+            .toString();
+    }
+};
+
+QString iz(rtl::Currency c) {
+    return QString::number(c.toDouble(), 'f', 2);
+}
+
+TEST_F(ZakljucakBlagajne, DayTotalsBreakdownsAndTaxEqualTheDecimalComputation) {
+    pos::PodaciSalda p = pos::SaldoBlagajne(c).Prikupi(uvjeti());
+    // saldo_dana.py, printed table.
+    EXPECT_EQ(p.RasponRacuna, "1 - 6");
+    EXPECT_EQ(iz(p.IznosGotovina), "14.70");
+    EXPECT_EQ(iz(p.IznosCekovi), "16.00");
+    EXPECT_EQ(iz(p.IznosKartice), "13.18");
+    EXPECT_EQ(iz(p.IznosOstalo), "0.00");
+    EXPECT_EQ(iz(p.UkupnoPromet), "43.88");
+    EXPECT_EQ(iz(p.NagradaGotovina), "2.00");
+    EXPECT_EQ(iz(p.NagradaKartice), "1.00");
+    EXPECT_EQ(iz(p.UkupnoNagrada), "3.00");
+    QStringList kartice, terminali, porezi;
+    for (const auto& k : p.kartice)
+        kartice << k.naziv + " " + iz(k.iznos);
+    for (const auto& t : p.terminali)
+        terminali << t.naziv + " " + iz(t.iznos);
+    for (const auto& s : p.porezi)
+        porezi << pos::StopaZaIspis(s.stopa) + ": " + iz(s.osnovica) + " / " + iz(s.porez);
+    EXPECT_EQ(kartice, QStringList({"Maestro 5.33", "Visa 8.85"}));
+    EXPECT_EQ(terminali, QStringList({"SoftPos 8.85"}));
+    EXPECT_EQ(porezi,
+              QStringList({"0: 10.00 / 0.00", "5: 5.71 / 0.29", "13: 16.69 / 2.17", "25: 9.42 / 2.36"}));
+    EXPECT_EQ(iz(p.PovratnaNaknada), "0.07");
+    EXPECT_EQ(iz(p.PNPOsnovica.roundedTo(2)), "5.74");
+    EXPECT_EQ(iz(p.PNPIznos.roundedTo(2)), "0.17");
+    ASSERT_EQ(p.stornirani.size(), 1);
+    EXPECT_EQ(p.stornirani[0].Broj, 4);
+    EXPECT_EQ(iz(p.stornirani[0].IznosStorno), "-12.40");
+    EXPECT_EQ(p.stornirani[0].Vrijeme, "12:05");
+    EXPECT_EQ(iz(p.Polog), "50.00");
+    EXPECT_TRUE(p.imaStatus);
+    EXPECT_FALSE(p.bioZakljucen);
+}
+
+// A balance limited to a range of numbers: its totals, not its range text's receipts.
+TEST_F(ZakljucakBlagajne, BalanceOfARangeOfNumbersAndOfAnotherClerk) {
+    pos::UvjetiSalda u = uvjeti(false);
+    u.rasponBrojeva = true;
+    u.OdBroja = 2;
+    u.DoBroja = 3;
+    pos::PodaciSalda p = pos::SaldoBlagajne(c).Prikupi(u);
+    EXPECT_EQ(p.RasponRacuna, "2 - 3");
+    EXPECT_EQ(iz(p.IznosGotovina), "10.00");
+    EXPECT_EQ(iz(p.IznosKartice), "13.18");
+    EXPECT_EQ(iz(p.UkupnoPromet), "23.18");
+    EXPECT_EQ(p.stornirani.size(), 1); // the range does not limit the cancelled receipts
+
+    u.rasponBrojeva = false;
+    u.FakturiraID =
+        c.ExecuteScalar("SELECT '{' || UPPER(CAST(ID AS text)) || '}' FROM FakturiranjeDjelatnici WHERE "
+                        "Ime = 'Ivo'")
+            .toString();
+    p = pos::SaldoBlagajne(c).Prikupi(u);
+    EXPECT_EQ(p.RasponRacuna, "");
+    EXPECT_EQ(iz(p.UkupnoPromet), "0.00");
+    EXPECT_TRUE(p.stornirani.isEmpty());
+    EXPECT_EQ(p.Djelatnik, "Ivo");
+}
+
+// The KEKS Pay amount moved to other payments before the breakdowns: cards shrink.
+TEST_F(ZakljucakBlagajne, KeksPayAmountIsShownAmongOtherPayments) {
+    pos::SaldoBlagajne s(c);
+    pos::PodaciSalda p = s.Iznosi(uvjeti());
+    pos::SaldoBlagajne::PremjestiKeksPay(p, rtl::Currency::fromDouble(5.33));
+    s.Razrade(uvjeti(), p);
+    EXPECT_EQ(iz(p.IznosKartice), "7.85");
+    EXPECT_EQ(iz(p.IznosOstalo), "5.33");
+    EXPECT_EQ(iz(p.UkupnoPromet), "43.88");
+}
+
+// The golden copy; what was made instead is left beside it in the build's temporary folder.
+QString golden(const QString& ime, const QString& napravljeno) {
+    QFile f(qEnvironmentVariable("WELMO_SOURCE_DIR") + "/pos/zakljucak/tests/golden/" + ime);
+    const QString zlatno = f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+    if (zlatno != napravljeno) {
+        QFile izlaz(QDir::tempPath() + "/" + ime);
+        if (izlaz.open(QIODevice::WriteOnly))
+            izlaz.write(napravljeno.toUtf8());
+    }
+    return zlatno;
+}
+
+TEST_F(ZakljucakBlagajne, ClosingReportPrintsAsTheGoldenPageAndText) {
+    pos::PodaciSalda p = pos::SaldoBlagajne(c).Prikupi(uvjeti());
+    p.vrijemeIspisa = QDateTime(QDate(2026, 3, 14), QTime(22, 15, 0));
+    pos::OpcijeIspisaSalda o;
+    o.naslov = "Zaključak blagajne";
+    const QString html = pos::HtmlSalda(p, o).join('\n') + '\n';
+    const QString tekst = pos::TekstSalda(p, o).join('\n') + '\n';
+    EXPECT_EQ(html.toStdString(), golden("zakljucak_dana.html", html).toStdString());
+    EXPECT_EQ(tekst.toStdString(), golden("zakljucak_dana.txt", tekst).toStdString());
+}
+
+TEST_F(ZakljucakBlagajne, ClosingIsWrittenOnceAndRepeatedOnlyAsAReprint) {
+    pos::ZakljucakBlagajne z(c);
+    EXPECT_EQ(z.Zakljuci(uvjeti(), false), pos::IshodZakljucka::Zakljucen);
+    EXPECT_EQ(zakljucena(), "1");
+    EXPECT_EQ(statusDokumenta(), statusZ);
+    // A workstation that read the day as open before: refused, nothing written.
+    c.Execute("UPDATE FakturiranjeZaglavlja SET StatusKnjizenjaID = NULL");
+    EXPECT_EQ(z.Zakljuci(uvjeti(), false), pos::IshodZakljucka::ZakljucioDrugi);
+    EXPECT_EQ(statusDokumenta(), "");
+    // A run that found the day closed closes the sales document again.
+    EXPECT_EQ(z.Zakljuci(uvjeti(), true), pos::IshodZakljucka::PonovljenZakljucak);
+    EXPECT_EQ(statusDokumenta(), statusZ);
+    EXPECT_TRUE(pos::SaldoBlagajne(c).Prikupi(uvjeti()).bioZakljucen);
+}
+
+TEST_F(ZakljucakBlagajne, DayWithoutStatusRowIsNeverMarked) {
+    c.Execute("DELETE FROM POSBlagajnaStatusiBlagajne");
+    c.Execute("UPDATE POSBlagajnaBlagajne SET PologBlagajne = 40 WHERE ID = " + g(b.blagajna));
+    EXPECT_EQ(pos::ZakljucakBlagajne(c).Zakljuci(uvjeti(), false), pos::IshodZakljucka::BezStatusa);
+    EXPECT_EQ(statusDokumenta(), "");
+    EXPECT_FALSE(pos::SaldoBlagajne(c).Prikupi(uvjeti()).imaStatus);
+}
+
+TEST_F(ZakljucakBlagajne, TwoWorkstationsClosingAtOnceOneClosesTheOtherIsRefused) {
+    std::vector<std::unique_ptr<ado::TADOConnection>> veze;
+    veze.push_back(testsupport::newConnection());
+    veze.push_back(testsupport::newConnection());
+    std::atomic<int> spremni{0};
+    pos::IshodZakljucka ishodi[2];
+    std::vector<std::thread> niti;
+    for (int i = 0; i < 2; ++i)
+        niti.emplace_back([&, i] {
+            ++spremni;
+            while (spremni < 2)
+                std::this_thread::yield();
+            ishodi[i] = pos::ZakljucakBlagajne(*veze[i]).Zakljuci(uvjeti(), false);
+        });
+    for (auto& n : niti)
+        n.join();
+    const int zakljucili =
+        (ishodi[0] == pos::IshodZakljucka::Zakljucen) + (ishodi[1] == pos::IshodZakljucka::Zakljucen);
+    const int odbijeni = (ishodi[0] == pos::IshodZakljucka::ZakljucioDrugi) +
+                         (ishodi[1] == pos::IshodZakljucka::ZakljucioDrugi);
+    EXPECT_EQ(zakljucili, 1);
+    EXPECT_EQ(odbijeni, 1);
+    EXPECT_EQ(zakljucena(), "1");
+}
+
+// The child marks the day and then waits for the sales document, which the parent holds; the
+// child is killed there. The server drops its transaction: the day stays open.
+TEST_F(ZakljucakBlagajne, ClosingKilledHalfWayLeavesTheDayOpen) {
+    int gotovo[2];
+    ASSERT_EQ(pipe(gotovo), 0);
+    const ado::ConnectionParams parametri = testsupport::suiteParams();
+    auto drzac = testsupport::newConnection();
+    drzac->BeginTrans();
+    drzac->Execute("LOCK TABLE FakturiranjeZaglavlja IN EXCLUSIVE MODE");
+    const pid_t dijete = fork();
+    ASSERT_GE(dijete, 0);
+    if (dijete == 0) {
+        close(gotovo[0]);
+        try {
+            auto veza = std::make_unique<ado::TADOConnection>();
+            veza->Open(parametri);
+            const qint32 pid = veza->ExecuteScalar("SELECT pg_backend_pid()").toInt();
+            if (write(gotovo[1], &pid, sizeof pid) != sizeof pid)
+                _exit(2);
+            pos::ZakljucakBlagajne(*veza).Zakljuci(uvjeti(), false);
+        } catch (const std::exception&) {
+            _exit(1);
+        }
+        _exit(0);
+    }
+    close(gotovo[1]);
+    qint32 pid = 0;
+    ASSERT_EQ(read(gotovo[0], &pid, sizeof pid), static_cast<ssize_t>(sizeof pid));
+    // Wait until the child's closing waits for the lock (its status row already marked).
+    bool ceka = false;
+    QElapsedTimer t;
+    t.start();
+    while (!ceka && t.elapsed() < 10000) {
+        ceka = drzac
+                   ->ExecuteScalar(
+                       QString("SELECT COUNT(*) FROM pg_stat_activity WHERE pid = %1 AND wait_event_type = "
+                               "'Lock'")
+                           .arg(pid))
+                   .toInt() > 0;
+        if (!ceka)
+            QThread::msleep(10);
+    }
+    EXPECT_TRUE(ceka);
+    ASSERT_EQ(kill(dijete, SIGKILL), 0);
+    int status = 0;
+    ASSERT_EQ(waitpid(dijete, &status, 0), dijete);
+    EXPECT_TRUE(WIFSIGNALED(status));
+    close(gotovo[0]);
+    drzac->CommitTrans();
+    // The server ends the orphaned backend's transaction without committing it.
+    t.restart();
+    while (c.ExecuteScalar(QString("SELECT COUNT(*) FROM pg_stat_activity WHERE pid = %1").arg(pid)).toInt() >
+               0 &&
+           t.elapsed() < 10000)
+        QThread::msleep(10);
+    EXPECT_EQ(zakljucena(), "0");
+    EXPECT_EQ(statusDokumenta(), "");
+    // The day is closed by the next run, once.
+    EXPECT_EQ(pos::ZakljucakBlagajne(c).Zakljuci(uvjeti(), false), pos::IshodZakljucka::Zakljucen);
+    EXPECT_EQ(zakljucena(), "1");
+}
+
+TEST_F(ZakljucakBlagajne, ClosingRefusedWhileReceiptsAreOpenOrInterrupted) {
+    EXPECT_TRUE(
+        pos::ProvjeriRacuneZaZakljucak(c, uvjeti(), 1)
+            .startsWith(QStringLiteral("Za izabranu POS blagajnu i datum postoje nezavršeni računi!")));
+    EXPECT_EQ(pos::ProvjeriRacuneZaZakljucak(c, uvjeti(), 0),
+              "Za izabranu POS blagajnu i datum nisu zaključeni svi računi!\r\n\r\n"
+              "Zaključak POS blagajne nije omogućen.");
+    c.Execute("UPDATE POSBlagajnaZaglavlja SET StatusKnjizenjaID = '" + statusZ + "'");
+    EXPECT_EQ(pos::ProvjeriRacuneZaZakljucak(c, uvjeti(), 0), "");
+}
+
+TEST(OpcijeSalda, RefusalsBeforeAnythingIsAskedOrWritten) {
+    struct Slucaj {
+        pos::OpcijeSalda o;
+        const char* poruka;
+    };
+    const auto o = [](auto f) {
+        pos::OpcijeSalda x;
+        x.PoslovnaJedinicaNaziv = "Kavana";
+        x.BlagajnaOznaka = "3";
+        f(x);
+        return x;
+    };
+    const Slucaj slucajevi[] = {
+        {o([](auto& x) { x.PoslovnaJedinicaNaziv = " "; }), "Nije izabrana poslovna jedinica."},
+        {o([](auto& x) { x.BlagajnaOznaka.clear(); }), "Nije izabrana blagajna."},
+        {o([](auto& x) { x.datumIspravan = false; }), "Neispravan datum."},
+        // A closing with one clerk is refused even with the clerk's code empty.
+        {o([](auto& x) { x.zakljucak = x.jedanDjelatnik = true; }),
+         "Za zaključak blagajne ne mogu postojati uvjeti za djelatnika ili smjenu."},
+        {o([](auto& x) {
+             x.zakljucak = x.jednaSmjena = true;
+             x.SmjenaOznaka = "1";
+         }),
+         "Za zaključak blagajne ne mogu postojati uvjeti za djelatnika ili smjenu."},
+        {o([](auto& x) { x.jedanDjelatnik = true; }), "Nije izabran djelatnik."},
+        {o([](auto& x) { x.jednaSmjena = true; }), "Nije izabrana smjena."},
+        {o([](auto& x) {
+             x.jednaSmjena = true;
+             x.SmjenaOznaka = "1";
+         }),
+         ""},
+        {o([](auto&) {}), ""},
+    };
+    for (const Slucaj& s : slucajevi)
+        EXPECT_EQ(pos::ProvjeriOpcijeSalda(s.o), QString::fromUtf8(s.poruka));
+}
+
+} // namespace
+
+namespace {
+
+// The window over the same day: the closing asked once, written, printed; a second run of the
+// closed day reprints without asking.
+TEST_F(ZakljucakBlagajne, WindowClosesTheDayOnceAndReprintsWithoutAsking) {
+    testsupport::postaviNeutralneKuke();
+    QTemporaryDir mapa;
+    QDir().mkpath(mapa.filePath("izvjestaji"));
+    framework::ReportEnvironment& env = framework::reportEnvironment();
+    env.programFolder = mapa.path() + "/";
+    env.userName = "ana";
+    env.connection = &c;
+    c.Execute("UPDATE FakturiranjePoslovneJedinice SET Prodaja = 1 WHERE ID = " + g(b.pj));
+    c.Execute("UPDATE POSBlagajnaZaglavlja SET StatusKnjizenjaID = '" + statusZ + "'");
+    testsupport::ScriptedDialogs seam;
+    pos::TfrmPOSIspisSaldoZakljucakBlagajne f(nullptr, c, b.ro, b.blagajna, -1);
+    EXPECT_EQ(f.dtpZaDatum->date(), b.datum);
+    f.rbNaslovZakljucak->setChecked(true);
+    seam.answer(framework::mrYes, QString::fromUtf8("ŽELITE ZAKLJUČITI POS BLAGAJNU?"));
+    f.btnPrikaziClick();
+    EXPECT_EQ(seam.pendingAnswers(), 0);
+    EXPECT_EQ(zakljucena(), "1");
+    EXPECT_EQ(statusDokumenta(), statusZ);
+    EXPECT_TRUE(f.zadnjiHtml.join('\n').contains(
+        "<td style=\"border-top: 1px solid #a0a0a0;\">U K U P N O : </td><td "
+        "align=\"right\" style=\"white-space: nowrap; border-top: 1px solid "
+        "#a0a0a0;\">43,88</td>"));
+    f.zadnjiHtml.clear();
+    f.btnPrikaziClick();
+    EXPECT_FALSE(f.zadnjiHtml.isEmpty());
+    EXPECT_EQ(zakljucena(), "1");
+    framework::RepClose(nullptr, false);
+}
+
+} // namespace
+
+namespace {
+
+// In the changeover (test mode) the closing asks the kuna in the drawer and stores the split
+// with the closing; cancelling that dialog leaves the day open.
+TEST_F(ZakljucakBlagajne, ChangeoverSplitIsStoredWithTheClosingOrNothingIs) {
+    testsupport::postaviNeutralneKuke();
+    QTemporaryDir mapa;
+    QDir().mkpath(mapa.filePath("izvjestaji"));
+    framework::ReportEnvironment& env = framework::reportEnvironment();
+    env.programFolder = mapa.path() + "/";
+    env.userName = "ana";
+    env.connection = &c;
+    c.Execute("UPDATE FakturiranjePoslovneJedinice SET Prodaja = 1 WHERE ID = " + g(b.pj));
+    c.Execute("UPDATE POSBlagajnaZaglavlja SET StatusKnjizenjaID = '" + statusZ + "'");
+    testsupport::ScriptedDialogs seam;
+    seam.allowUnscriptedNotices(true);
+    pos::TfrmPOSIspisSaldoZakljucakBlagajne f(nullptr, c, b.ro, b.blagajna, -1);
+    f.rbNaslovZakljucak->setChecked(true);
+    f.cbIspisSaldoZakljucakUTestModu->setChecked(true);
+    seam.answer(framework::mrYes, QString::fromUtf8("ŽELITE ZAKLJUČITI POS BLAGAJNU?"));
+    seam.onDialog([](QDialog&) { return int(QDialog::Rejected); });
+    f.btnPrikaziClick();
+    EXPECT_EQ(zakljucena(), "0");
+    EXPECT_TRUE(f.zadnjiHtml.isEmpty());
+
+    seam.answer(framework::mrYes, QString::fromUtf8("ŽELITE ZAKLJUČITI POS BLAGAJNU?"));
+    seam.onDialog([](QDialog& d) {
+        auto* dodatno = dynamic_cast<pos::TfrmSaldoZakljucakBlagajneDodatno*>(&d);
+        EXPECT_TRUE(dodatno);
+        if (!dodatno)
+            return int(QDialog::Rejected);
+        dodatno->polje(pos::RekapitulacijaGotovine::GotovinaPlusPologHRK)->setValue(376.73);
+        dodatno->izlaz(pos::RekapitulacijaGotovine::GotovinaPlusPologHRK);
+        dodatno->btnPotvrdiClick();
+        return dodatno->result();
+    });
+    f.btnPrikaziClick();
+    EXPECT_EQ(zakljucena(), "1");
+    // Worked by hand at 7,5345: 14,70 EUR of cash all in kuna, the float at the end split.
+    EXPECT_EQ(
+        c.ExecuteScalar("SELECT GotovinaHRK || '/' || GotovinaEUR || '/' || IznosPologaNaKrajuHRK || '/' || "
+                        "IznosPologaNaKrajuEUR FROM POSBlagajnaStatusiBlagajne WHERE POSBlagajnaID = " +
+                        g(b.blagajna))
+            .toString(),
+        "110.7600/0.0000/265.9700/14.7000");
+    EXPECT_TRUE(f.zadnjiHtml.join('\n').contains("110,76 HRK"));
+    framework::RepClose(nullptr, false);
+}
+
+} // namespace
+
+namespace {
+
+TEST(KeksPaySalda, SummaryComparesTheServiceWithTheReceipts) {
+    pos::ServisKeksPay servis;
+    servis.iznos = rtl::Currency::fromDouble(12.5);
+    servis.napojnice = rtl::Currency::fromDouble(1);
+    pos::ProgramKeksPay program;
+    program.iznos = rtl::Currency::fromDouble(12.5);
+    const QDateTime od(QDate(2026, 3, 14), QTime(10, 0)), doV(QDate(2026, 3, 14), QTime(12, 0));
+    EXPECT_EQ(pos::SazetakKeksPay(od, doV, "Ana", {}, servis, program),
+              QString::fromUtf8(
+                  "KeksPay provjera! \r\n\r\nOd: 14.03.2026 10:00:00 \r\nDo: 14.03.2026 12:00:00 \r\n "
+                  "\r\nProvjera za djelatnika: Ana \r\n\r\nUkupno -  KeksPay servis: 12,50\r\n          "
+                  "Program računi: 12,50\r\n\r\nNapojnice KeksPay servis: 1,00\r\n          Program "
+                  "računi: 0,00"));
+    program.iznos = rtl::Currency::fromDouble(12.49);
+    EXPECT_TRUE(pos::SazetakKeksPay(od, doV, {}, "1 - Prva smjena", servis, program)
+                    .endsWith(QString::fromUtf8("Keks pay u WELMO-u!")));
+}
+
+} // namespace
