@@ -4,6 +4,7 @@
 
 #include "platform/ado/TADOConnection.h"
 #include "platform/ado/TADOQuery.h"
+#include "platform/rtl/SqlLiteral.h"
 
 namespace pos {
 
@@ -29,7 +30,7 @@ std::optional<BlagajnaRadnogNaloga> UcitajBlagajnuRadnogNaloga(ado::TADOConnecti
         "LEFT JOIN FakturiranjeDokumenti D ON D.ID = B.DefDokumentFakturiranjaID "
         "LEFT JOIN POSPrinteri P ON P.ID = B.POSPrinterID "
         "WHERE B.RadnaOrganizacijaID = " +
-        KljucIliNull(RadnaOrganizacijaID) + " AND B.Oznaka = " + QString::number(oznaka) +
+        KljucIliNull(RadnaOrganizacijaID) + " AND B.Oznaka = " + rtl::QuotedStr(QString::number(oznaka)) +
         " ORDER BY B.Oznaka, B.Naziv");
     q.Open();
     if (q.Eof()) {

@@ -101,8 +101,11 @@ PodaciIspisaNaloga ProcitajPodatkeIspisa(ado::TADOConnection& conn, const Blagaj
     ado::TADOQuery q;
     q.SetConnection(&conn);
     q.SQL.SetText(
-        "SELECT Naziv, Adresa, Mjesto, OIB, ZiroRacun, Email, Telefon, Telefax FROM RadneOrganizacije "
-        "WHERE ID = " +
+        // The entity's main account is its giro account.
+        "SELECT ro.Naziv, ro.Adresa, ro.Mjesto, ro.PorezniBroj AS OIB, rn.Broj AS ZiroRacun, ro.EMail AS "
+        "Email, ro.Telefon, ro.Telefax FROM RadneOrganizacije ro LEFT JOIN Racuni rn ON rn.ID = (SELECT "
+        "r.ID FROM Racuni r WHERE r.RadnaOrganizacijaID = ro.ID AND r.Glavni = 1 AND r.PoslovniPartnerID "
+        "IS NULL LIMIT 1) WHERE ro.ID = " +
         KljucIliNull(b.RadnaOrganizacijaID));
     q.Open();
     if (!q.Eof()) {
