@@ -7,6 +7,7 @@
 #include "pos/nakon/Registracija.h"
 #include "pos/naplata/Registracija.h"
 #include "pos/postavke/RegistarPOS.h"
+#include "pos/radninalozi/Registracija.h"
 #include "pos/sale/OkruzenjeOtvaranjaProdaje.h"
 #include "pos/sale/TfrmIzborPOSBojaZaInicijalizaciju.h"
 #include "pos/sale/TfrmPOSIspisIzlaznihRacuna.h"
@@ -24,6 +25,7 @@ void registriraj(framework::FormRegistry& registar) {
     RegistrirajDijalogePOS(registar);
     RegistrirajIspravke(registar);
     RegistrirajUredaje(registar);
+    RegistrirajRadneNaloge(registar);
     registar.registerForm("TfrmIzborPOSBojaZaInicijalizaciju", [](QWidget* owner,
                                                                   const framework::FormArgs&) {
         if (!shell::dmMain)

@@ -117,7 +117,8 @@ void TfrmPOSKnjizenjeRadniNalozi::izgradi() {
     labPrimka->setVisible(primke_);
     vrh->addWidget(labPrimka);
     auto* opcije = new QVBoxLayout;
-    cbUvijekIdentificirajDjelatnika = new QCheckBox(QStringLiteral("Zahtjevaj identifikaciju djelatnika"), this);
+    cbUvijekIdentificirajDjelatnika =
+        new QCheckBox(QStringLiteral("Zahtjevaj identifikaciju djelatnika"), this);
     auto* btnIzborDjelatnika = new QPushButton(QString::fromUtf8("Izbor djelatnika"), this);
     auto* btnOsvjeziRobu = new QPushButton(QString::fromUtf8("Osvježi robu"), this);
     auto* btnIzborSmjene = new QPushButton(QStringLiteral("Izbor smjene"), this);
@@ -241,9 +242,12 @@ void TfrmPOSKnjizenjeRadniNalozi::izgradi() {
     btnZakljuci = gumb(QString::fromUtf8("&Zaključi nalog"), [this] { ZakljuciNalog(); });
     glavni->addLayout(dno);
 
-    connect(btnIzborDjelatnika, &QPushButton::clicked, this, [this] { framework::Guard([&] { IzborDjelatnika(); }); });
-    connect(btnOsvjeziRobu, &QPushButton::clicked, this, [this] { framework::Guard([&] { OsvjeziRobu(); }); });
-    connect(btnIzborSmjene, &QPushButton::clicked, this, [this] { framework::Guard([&] { IzborSmjene(); }); });
+    connect(btnIzborDjelatnika, &QPushButton::clicked, this,
+            [this] { framework::Guard([&] { IzborDjelatnika(); }); });
+    connect(btnOsvjeziRobu, &QPushButton::clicked, this,
+            [this] { framework::Guard([&] { OsvjeziRobu(); }); });
+    connect(btnIzborSmjene, &QPushButton::clicked, this,
+            [this] { framework::Guard([&] { IzborSmjene(); }); });
     connect(btnPonudi, &QPushButton::clicked, this, [this] {
         if (cbNacinPretrage->currentIndex() == 0)
             framework::Guard([&] { PonudiRobu({}); });
@@ -267,8 +271,10 @@ void TfrmPOSKnjizenjeRadniNalozi::izgradi() {
         if (!punjenje_)
             framework::Guard([&] { IzaberiProizvod(i); });
     });
-    connect(edtRNKolicina, &QLineEdit::editingFinished, this, [this] { framework::Guard([&] { spremiProizvod(); }); });
-    connect(edtRNCijena, &QLineEdit::editingFinished, this, [this] { framework::Guard([&] { spremiProizvod(); }); });
+    connect(edtRNKolicina, &QLineEdit::editingFinished, this,
+            [this] { framework::Guard([&] { spremiProizvod(); }); });
+    connect(edtRNCijena, &QLineEdit::editingFinished, this,
+            [this] { framework::Guard([&] { spremiProizvod(); }); });
     for (QLineEdit* e : {edtURUkupniIznos, edtUlazniDokumentBroj, edtUlazniDokumentDatum, edtDatumKnjizenja})
         connect(e, &QLineEdit::editingFinished, this, [this] { framework::Guard([&] { spremiPrimku(); }); });
     for (QComboBox* c : {lePoslovniPartner, leUlazniDokument})
@@ -291,7 +297,8 @@ UvjetiBlagajne TfrmPOSKnjizenjeRadniNalozi::uvjeti() const {
 
 bool TfrmPOSKnjizenjeRadniNalozi::odaberiSmjenu(QDate& datum, QString& smjenaID, int& smjenaOznaka) {
     IzabranaSmjena izbor;
-    if (!IzaberiSmjenuIDatum(this, conn_, bl_.RadnaOrganizacijaID, bl_.PoslovnaJedinicaID, bl_.ID, datum, izbor))
+    if (!IzaberiSmjenuIDatum(this, conn_, bl_.RadnaOrganizacijaID, bl_.PoslovnaJedinicaID, bl_.ID, datum,
+                             izbor))
         return false;
     datum = izbor.datum;
     smjenaID = izbor.smjenaID;
@@ -335,7 +342,8 @@ bool TfrmPOSKnjizenjeRadniNalozi::Pokreni() {
             try {
                 datum = QDate::currentDate();
                 if (!odaberiSmjenu(datum, smjenaID, smjenaOznaka))
-                    razlog += QString::fromUtf8("Morate izabrati datum i smjenu za izdavanje POS računa.") + "\r\n";
+                    razlog +=
+                        QString::fromUtf8("Morate izabrati datum i smjenu za izdavanje POS računa.") + "\r\n";
             } catch (const std::exception& e) {
                 razlog += QString::fromUtf8("Nije moguće  otvoriti formu za unos datuma i smjene!") + "\r\n" +
                           QString::fromUtf8(e.what()) + "\r\n";
@@ -355,15 +363,18 @@ bool TfrmPOSKnjizenjeRadniNalozi::Pokreni() {
     obracunajPorezNaPotrosnju = j.value(0) == QLatin1String("1");
     obracunajPovratnuNaknadu = j.value(1) == QLatin1String("1");
     KontrolaOdlaskaUMinus =
-        conn_.ExecuteScalar("SELECT ISNULL(RobnoNeProvjeravajOdlazakRobeUMinus, 0) FROM RadneOrganizacije WHERE ID = " +
-                            KljucIliNull(bl_.RadnaOrganizacijaID))
+        conn_
+            .ExecuteScalar(
+                "SELECT ISNULL(RobnoNeProvjeravajOdlazakRobeUMinus, 0) FROM RadneOrganizacije WHERE ID = " +
+                KljucIliNull(bl_.RadnaOrganizacijaID))
             .toInt() == 0;
     if (noviRacun_) {
         QString greska;
         if (!FormirajTabliceRadnogNaloga(
                 conn_, t_,
-                conn_.ExecuteScalar("SELECT ISNULL(POSUnosiStavkeAtributi, 0) FROM RadneOrganizacije WHERE ID = " +
-                                    KljucIliNull(bl_.RadnaOrganizacijaID))
+                conn_.ExecuteScalar(
+                         "SELECT ISNULL(POSUnosiStavkeAtributi, 0) FROM RadneOrganizacije WHERE ID = " +
+                         KljucIliNull(bl_.RadnaOrganizacijaID))
                         .toInt() != 0,
                 greska)) {
             framework::ErrorBox(greska);
@@ -396,7 +407,8 @@ bool TfrmPOSKnjizenjeRadniNalozi::Pokreni() {
     datum_ = datum;
     punjenje_ = true;
     cbNacinObracuna->clear();
-    cbNacinObracuna->addItems({QStringLiteral("Prodajna"), j.value(2).isEmpty() ? QStringLiteral("Akcijska") : j.value(2),
+    cbNacinObracuna->addItems({QStringLiteral("Prodajna"),
+                               j.value(2).isEmpty() ? QStringLiteral("Akcijska") : j.value(2),
                                j.value(3).isEmpty() ? QStringLiteral("Ekstra") : j.value(3)});
     cbNacinObracuna->setCurrentIndex(0);
     cbNacinPretrage->setCurrentIndex(obracunajPorezNaPotrosnju ? 1 : 0);
@@ -422,10 +434,10 @@ bool TfrmPOSKnjizenjeRadniNalozi::Pokreni() {
     }
     punjenje_ = false;
     ucitajRobu();
-    grdStavke->setHorizontalHeaderLabels({QStringLiteral("Rbr"), QStringLiteral("Naziv"), QStringLiteral("Oznaka"),
-                                          QStringLiteral("JM"), QString::fromUtf8("Količina"),
-                                          QStringLiteral("Cijena"), QStringLiteral("Popust %"),
-                                          QStringLiteral("PDV %"), QStringLiteral("Iznos")});
+    grdStavke->setHorizontalHeaderLabels(
+        {QStringLiteral("Rbr"), QStringLiteral("Naziv"), QStringLiteral("Oznaka"), QStringLiteral("JM"),
+         QString::fromUtf8("Količina"), QStringLiteral("Cijena"), QStringLiteral("Popust %"),
+         QStringLiteral("PDV %"), QStringLiteral("Iznos")});
     stavkeOtvorene_ = true;
     OsvjeziStavke();
     osvjeziZaglavlje();
@@ -453,8 +465,9 @@ void TfrmPOSKnjizenjeRadniNalozi::ucitajRobu() {
     if (!qRoba) {
         qRoba = Own<ado::TADOQuery>();
         qRoba->SetConnection(&conn_);
-        qRoba->SQL.SetText("SELECT ID, Naziv, Oznaka, KataloskaOznaka, BarCode, KlasifikatorID FROM FakturiranjeRoba "
-                           "WHERE ISNULL(PrikazUProdaji, 0) = 0 AND ISNULL(StatusAktivnosti, 0) = 0 ORDER BY Naziv");
+        qRoba->SQL.SetText(
+            "SELECT ID, Naziv, Oznaka, KataloskaOznaka, BarCode, KlasifikatorID FROM FakturiranjeRoba "
+            "WHERE ISNULL(PrikazUProdaji, 0) = 0 AND ISNULL(StatusAktivnosti, 0) = 0 ORDER BY Naziv");
     }
     if (qRoba->Active())
         qRoba->Close();
@@ -519,8 +532,8 @@ void TfrmPOSKnjizenjeRadniNalozi::OsvjeziStavke(const QString& stavkaID) {
         grdStavke->setItem(r, 4, new QTableWidgetItem(iznosRN(q.FieldByName(k).AsFloat(), 4)));
         grdStavke->setItem(r, 5, new QTableWidgetItem(iznosRN(q.FieldByName(c).AsFloat())));
         grdStavke->setItem(r, 6, new QTableWidgetItem(iznosRN(q.FieldByName("IzlazniRabatPosto").AsFloat())));
-        grdStavke->setItem(r, 7,
-                           new QTableWidgetItem(iznosRN(q.FieldByName("PorezNaDodanuVrijednostPosto").AsFloat())));
+        grdStavke->setItem(
+            r, 7, new QTableWidgetItem(iznosRN(q.FieldByName("PorezNaDodanuVrijednostPosto").AsFloat())));
         grdStavke->setItem(r, 8, new QTableWidgetItem(iznosRN(q.FieldByName(i).AsFloat())));
         if (!stavkaID.isEmpty() && QString(id).remove('{').remove('}').compare(
                                        QString(stavkaID).remove('{').remove('}'), Qt::CaseInsensitive) == 0)
@@ -528,12 +541,12 @@ void TfrmPOSKnjizenjeRadniNalozi::OsvjeziStavke(const QString& stavkaID) {
     }
     if (grdStavke->rowCount() > 0)
         grdStavke->selectRow(tekuci >= 0 ? tekuci : grdStavke->rowCount() - 1);
-    labUkupno->setText(
-        iznosRN(conn_.ExecuteScalar("SELECT SUM (IzlazniIznos) AS IznosUkupno FROM " + t_.Stavke).toDouble()));
-    const RobaProdaje* r = robaPoID(grdStavke->rowCount() > 0 ? grdStavke->item(grdStavke->currentRow(), 0)
-                                                                  ->data(Qt::UserRole + 1)
-                                                                  .toString()
-                                                            : QString());
+    labUkupno->setText(iznosRN(
+        conn_.ExecuteScalar("SELECT SUM (IzlazniIznos) AS IznosUkupno FROM " + t_.Stavke).toDouble()));
+    const RobaProdaje* r =
+        robaPoID(grdStavke->rowCount() > 0
+                     ? grdStavke->item(grdStavke->currentRow(), 0)->data(Qt::UserRole + 1).toString()
+                     : QString());
     labStanje->setText(r ? shell::FormatirajIznos(static_cast<long double>(r->Stanje), 3) : QString());
 }
 
@@ -567,7 +580,8 @@ void TfrmPOSKnjizenjeRadniNalozi::IzaberiProizvod(int indeks) {
                       ? r->AmbalazaIznosPovratneNaknadeEUR
                       : r->AmbalazaIznosPovratneNaknade;
     UpisiProizvodNaloga(conn_, t_, r->ID, pos::IzaberiProizvod(r->xCijenaSPDVom, naknada),
-                        r->PorezNaDodanuVrijednostID, r->Porez, r->PorezNaPotrosnjuID, r->PorezNaPotrosnjuPosto);
+                        r->PorezNaDodanuVrijednostID, r->Porez, r->PorezNaPotrosnjuID,
+                        r->PorezNaPotrosnjuPosto);
     osvjeziZaglavlje();
 }
 
@@ -601,16 +615,18 @@ void TfrmPOSKnjizenjeRadniNalozi::spremiPrimku() {
     const QDate dk = QDate::fromString(edtDatumKnjizenja->text(), QStringLiteral("dd.MM.yyyy"));
     const QString partner = lePoslovniPartner->currentData().toString();
     // The partner lines follow the partner.
-    conn_.Execute("UPDATE " + t_.Zaglavlja + " z SET PoslovniPartnerID = " + KljucIliNull(partner) +
-                  ", Opis1 = p.Naziv1, Opis2 = p.Naziv2, Opis3 = NULLIF(CONCAT_WS(', ', NULLIF(p.Mjesto, ''), "
-                  "NULLIF(p.Adresa, '')), ''), Opis4 = NULLIF(p.PorezniBroj, ''), Opis5 = NULL, "
-                  "PoslovniPartnerKontaktID = NULL, URUkupniIznos = " +
-                  funkcije::BrojLiteral(brojRN(edtURUkupniIznos->text())) +
-                  ", UlazniDokumentID = " + KljucIliNull(leUlazniDokument->currentData().toString()) +
-                  ", UlazniDokumentBroj = " + TekstIliNull(edtUlazniDokumentBroj->text().left(50)) +
-                  ", UlazniDokumentDatum = " + TekstIliNull(edtUlazniDokumentDatum->text().left(50)) +
-                  ", DatumKnjizenja = " + (dk.isValid() ? funkcije::DatumLiteral(dk) : QStringLiteral("DatumKnjizenja")) +
-                  " FROM (SELECT 1) x LEFT JOIN PoslovniPartneri p ON p.ID = " + KljucIliNull(partner));
+    conn_.Execute(
+        "UPDATE " + t_.Zaglavlja + " z SET PoslovniPartnerID = " + KljucIliNull(partner) +
+        ", Opis1 = p.Naziv1, Opis2 = p.Naziv2, Opis3 = NULLIF(CONCAT_WS(', ', NULLIF(p.Mjesto, ''), "
+        "NULLIF(p.Adresa, '')), ''), Opis4 = NULLIF(p.PorezniBroj, ''), Opis5 = NULL, "
+        "PoslovniPartnerKontaktID = NULL, URUkupniIznos = " +
+        funkcije::BrojLiteral(brojRN(edtURUkupniIznos->text())) +
+        ", UlazniDokumentID = " + KljucIliNull(leUlazniDokument->currentData().toString()) +
+        ", UlazniDokumentBroj = " + TekstIliNull(edtUlazniDokumentBroj->text().left(50)) +
+        ", UlazniDokumentDatum = " + TekstIliNull(edtUlazniDokumentDatum->text().left(50)) +
+        ", DatumKnjizenja = " +
+        (dk.isValid() ? funkcije::DatumLiteral(dk) : QStringLiteral("DatumKnjizenja")) +
+        " FROM (SELECT 1) x LEFT JOIN PoslovniPartneri p ON p.ID = " + KljucIliNull(partner));
 }
 
 void TfrmPOSKnjizenjeRadniNalozi::PotraziRobu(const QString& tekst) {
@@ -701,7 +717,8 @@ void TfrmPOSKnjizenjeRadniNalozi::NaknadniUnos(const QString& kolona) {
     const QString stavka = TekucaStavka();
     if (stavka.isEmpty())
         return;
-    const RobaProdaje* r = robaPoID(grdStavke->item(grdStavke->currentRow(), 0)->data(Qt::UserRole + 1).toString());
+    const RobaProdaje* r =
+        robaPoID(grdStavke->item(grdStavke->currentRow(), 0)->data(Qt::UserRole + 1).toString());
     UslugeProdaje& u = uslugeProdaje();
     const bool bezMinusa = u.PravoKorisnika && u.PravoKorisnika(QStringLiteral("POSNeDozvoliUnosKolicine"));
     StavkeRadnogNaloga st(conn_, t_, uvjeti());
@@ -711,8 +728,8 @@ void TfrmPOSKnjizenjeRadniNalozi::NaknadniUnos(const QString& kolona) {
             return;
         ado::TADOQuery q;
         q.SetConnection(&conn_);
-        q.SQL.SetText("SELECT UlaznaKolicina, UlaznaNabavnaCijena, UlaznaNabavnaCijenaIznos FROM " + t_.Stavke +
-                      " WHERE ID = " + KljucIliNull(stavka));
+        q.SQL.SetText("SELECT UlaznaKolicina, UlaznaNabavnaCijena, UlaznaNabavnaCijenaIznos FROM " +
+                      t_.Stavke + " WHERE ID = " + KljucIliNull(stavka));
         q.Open();
         TfrmPOSKnjizenjeUnosPrimkeRN d(this, q.FieldByName("UlaznaKolicina").AsFloat(),
                                        q.FieldByName("UlaznaNabavnaCijena").AsFloat(),
@@ -733,15 +750,16 @@ void TfrmPOSKnjizenjeRadniNalozi::NaknadniUnos(const QString& kolona) {
             return;
         }
         if (r) {
-            const QString zabrana = kolona == QLatin1String("IzlazniRabatPosto") ? QStringLiteral("PopustPostoNaStavku")
-                                                                                 : kolona;
+            const QString zabrana =
+                kolona == QLatin1String("IzlazniRabatPosto") ? QStringLiteral("PopustPostoNaStavku") : kolona;
             if (const std::optional<QString> z = ZabranaNaknadnogUnosa(zabrana, *r)) {
                 framework::WarningBox(*z);
                 return;
             }
         }
-        const double sada = conn_.ExecuteScalar("SELECT " + kolona + " FROM " + t_.Stavke +
-                                                " WHERE ID = " + KljucIliNull(stavka))
+        const double sada = conn_
+                                .ExecuteScalar("SELECT " + kolona + " FROM " + t_.Stavke +
+                                               " WHERE ID = " + KljucIliNull(stavka))
                                 .toDouble();
         TfrmPOSKnjizenjeUnos d(this);
         d.Postavi(QString::fromUtf8(k.natpis), kolona, QString::number(sada, 'g', 15).replace('.', ','));
@@ -750,7 +768,8 @@ void TfrmPOSKnjizenjeRadniNalozi::NaknadniUnos(const QString& kolona) {
         if (framework::ShowModal(d) != framework::mrOk)
             return;
         try {
-            st.PromijeniStavku(stavka, k.promjena, d.vrijednost, r ? static_cast<const RobaZaStavku&>(*r) : RobaZaStavku{});
+            st.PromijeniStavku(stavka, k.promjena, d.vrijednost,
+                               r ? static_cast<const RobaZaStavku&>(*r) : RobaZaStavku{});
         } catch (const GreskaUpisaStavke& e) {
             framework::ErrorBox(e.poruka);
         }
@@ -779,12 +798,12 @@ void TfrmPOSKnjizenjeRadniNalozi::PonistiUnos() {
         framework::WarningBox(QStringLiteral("Nemate potrebna prava."));
         return;
     }
-    if (framework::AskYesNo(QString::fromUtf8("Želite odustati od izdavanja računa\r\ni poništiti sve upisane stavke?")) !=
-        QMessageBox::Yes)
+    if (framework::AskYesNo(QString::fromUtf8(
+            "Želite odustati od izdavanja računa\r\ni poništiti sve upisane stavke?")) != QMessageBox::Yes)
         return;
     const ZaglavljeRadnogNaloga h = ProcitajZaglavljeRadnogNaloga(conn_, t_);
-    const QString poruka = InicirajNovoZaglavljeRadnogNaloga(conn_, t_, bl_.BlagajnaOznaka, false, h.FakturiraID,
-                                                             h.FakturiraIME, primke_ && bl_.nacinPrimke());
+    const QString poruka = InicirajNovoZaglavljeRadnogNaloga(
+        conn_, t_, bl_.BlagajnaOznaka, false, h.FakturiraID, h.FakturiraIME, primke_ && bl_.nacinPrimke());
     if (!poruka.isEmpty()) {
         framework::ErrorBox(poruka);
         return;
@@ -807,14 +826,16 @@ void TfrmPOSKnjizenjeRadniNalozi::ZakljuciNalog() {
             ->setFocus();
         return;
     }
-    const QStringList minus = RobaUMinusu(conn_, t_, uvjeti(), [this](const QString& id) -> std::optional<RobaZaStavku> {
-        if (const RobaProdaje* r = robaPoID(id))
-            return *r;
-        return std::nullopt;
-    });
+    const QStringList minus =
+        RobaUMinusu(conn_, t_, uvjeti(), [this](const QString& id) -> std::optional<RobaZaStavku> {
+            if (const RobaProdaje* r = robaPoID(id))
+                return *r;
+            return std::nullopt;
+        });
     if (!minus.isEmpty()) {
-        framework::WarningBox(QString::fromUtf8("Zaključak radnog naloga nije moguć zbog odlaska robe u minus:\r\n\r\n") +
-                              minus.join("\r\n"));
+        framework::WarningBox(
+            QString::fromUtf8("Zaključak radnog naloga nije moguć zbog odlaska robe u minus:\r\n\r\n") +
+            minus.join("\r\n"));
         edtRoba->setFocus();
         return;
     }
@@ -825,8 +846,9 @@ void TfrmPOSKnjizenjeRadniNalozi::ZakljuciNalog() {
                                                    p_.OznakaPosPrintera);
         zapisano = framework::ShowModal(d) == framework::mrOk;
     } catch (const std::exception& e) {
-        framework::ErrorBox(QString::fromUtf8("Greška pri otvaranju forme za zaključak radnog naloga!\r\n\r\n") +
-                            QString::fromUtf8(e.what()));
+        framework::ErrorBox(
+            QString::fromUtf8("Greška pri otvaranju forme za zaključak radnog naloga!\r\n\r\n") +
+            QString::fromUtf8(e.what()));
         return;
     }
     if (!zapisano) {
@@ -834,9 +856,10 @@ void TfrmPOSKnjizenjeRadniNalozi::ZakljuciNalog() {
         return;
     }
     if (cbNacinObracuna->currentIndex() > 0 &&
-        conn_.ExecuteScalar("SELECT ISNULL(PoIzdavanjuPosRacunaVratiNaProdajniCjenik, 0) FROM POSBlagajnaBlagajne "
-                            "WHERE ID = " +
-                            KljucIliNull(bl_.ID))
+        conn_.ExecuteScalar(
+                 "SELECT ISNULL(PoIzdavanjuPosRacunaVratiNaProdajniCjenik, 0) FROM POSBlagajnaBlagajne "
+                 "WHERE ID = " +
+                 KljucIliNull(bl_.ID))
                 .toInt() != 0) {
         punjenje_ = true;
         cbNacinObracuna->setCurrentIndex(0);
@@ -844,8 +867,8 @@ void TfrmPOSKnjizenjeRadniNalozi::ZakljuciNalog() {
         punjenje_ = false;
     }
     const ZaglavljeRadnogNaloga h = ProcitajZaglavljeRadnogNaloga(conn_, t_);
-    const QString poruka = InicirajNovoZaglavljeRadnogNaloga(conn_, t_, bl_.BlagajnaOznaka, true, h.FakturiraID,
-                                                             h.FakturiraIME, primke_ && bl_.nacinPrimke());
+    const QString poruka = InicirajNovoZaglavljeRadnogNaloga(
+        conn_, t_, bl_.BlagajnaOznaka, true, h.FakturiraID, h.FakturiraIME, primke_ && bl_.nacinPrimke());
     if (!poruka.isEmpty())
         framework::ErrorBox(poruka);
     IsprazniStavkeRadnogNaloga(conn_, t_);
@@ -866,19 +889,22 @@ void TfrmPOSKnjizenjeRadniNalozi::UnosSerijskihBrojeva() {
     const int r = grdStavke->currentRow();
     TfrmPOSUnosSerijskihBrojeva d(
         this, conn_, true, t_.StavkeSerijskiBrojevi, stavka, grdStavke->item(r, 1)->text(),
-        conn_.ExecuteScalar("SELECT IzlaznaKolicina FROM " + t_.Stavke + " WHERE ID = " + KljucIliNull(stavka))
+        conn_
+            .ExecuteScalar("SELECT IzlaznaKolicina FROM " + t_.Stavke + " WHERE ID = " + KljucIliNull(stavka))
             .toDouble());
     framework::ShowModal(d);
 }
 
 void TfrmPOSKnjizenjeRadniNalozi::IzborDjelatnika() {
-    const ribbon::PrijavaDjelatnika p = PrijavaDjelatnikaIdentifikatorom(this, conn_, bl_.RadnaOrganizacijaID);
+    const ribbon::PrijavaDjelatnika p =
+        PrijavaDjelatnikaIdentifikatorom(this, conn_, bl_.RadnaOrganizacijaID);
     if (p.rezultat == 2) {
         close();
         return;
     }
     if (p.rezultat == 1 && !p.djelatnikID.isEmpty())
-        conn_.Execute("UPDATE " + t_.Zaglavlja + " SET FakturiraID = d.ID, FakturiraIME = d.Ime FROM "
+        conn_.Execute("UPDATE " + t_.Zaglavlja +
+                      " SET FakturiraID = d.ID, FakturiraIME = d.Ime FROM "
                       "FakturiranjeDjelatnici d WHERE d.ID = " +
                       KljucIliNull(p.djelatnikID));
     osvjeziZaglavlje();
@@ -903,7 +929,8 @@ void TfrmPOSKnjizenjeRadniNalozi::IzborSmjene() {
 void TfrmPOSKnjizenjeRadniNalozi::AzurirajStanjeZaliha() {
     framework::FormArgs args;
     args.Modul = QStringLiteral("POS blagajna");
-    QWidget* w = framework::FormRegistry::instance().create(QStringLiteral("TfrmAzuriranjeStanjaZaliha"), this, args);
+    QWidget* w =
+        framework::FormRegistry::instance().create(QStringLiteral("TfrmAzuriranjeStanjaZaliha"), this, args);
     if (!w) {
         framework::WarningBox(QStringLiteral("Još nije dostupno u ovoj verziji programa."));
         return;

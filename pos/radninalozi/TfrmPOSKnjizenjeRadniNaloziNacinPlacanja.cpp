@@ -19,8 +19,8 @@ namespace pos {
 TfrmPOSKnjizenjeRadniNaloziNacinPlacanja::TfrmPOSKnjizenjeRadniNaloziNacinPlacanja(
     QWidget* owner, ado::TADOConnection& conn, BlagajnaRadnogNaloga b, NaziviTempTablica t, bool primke,
     int indexPosPrintera, int oznakaPosPrintera)
-    : TModalDialog(owner), conn_(conn), b_(std::move(b)), t_(std::move(t)), indexPosPrintera_(indexPosPrintera),
-      oznakaPosPrintera_(oznakaPosPrintera) {
+    : TModalDialog(owner), conn_(conn), b_(std::move(b)), t_(std::move(t)),
+      indexPosPrintera_(indexPosPrintera), oznakaPosPrintera_(oznakaPosPrintera) {
     setObjectName(QStringLiteral("frmPOSKnjizenjeRadniNaloziNacinPlacanja"));
     setWindowTitle(primke ? QStringLiteral("POS - Primke radnih naloga - zaključak")
                           : QStringLiteral("POS -Radni nalozi - zaključak"));
@@ -50,8 +50,9 @@ TfrmPOSKnjizenjeRadniNaloziNacinPlacanja::TfrmPOSKnjizenjeRadniNaloziNacinPlacan
 bool TfrmPOSKnjizenjeRadniNaloziNacinPlacanja::ProvjeriUpisano() {
     if (conn_.ExecuteScalar("SELECT COUNT(*) FROM " + t_.Stavke).toInt() > 0)
         return true;
-    framework::WarningBox(QString::fromUtf8("Radni nalog nije korektan.\r\nNe postoje stavke radnog naloga.\r\n\r\n"
-                                            "Odustanite od zaključivanja i ponovite izdavanje radnog naloga."));
+    framework::WarningBox(
+        QString::fromUtf8("Radni nalog nije korektan.\r\nNe postoje stavke radnog naloga.\r\n\r\n"
+                          "Odustanite od zaključivanja i ponovite izdavanje radnog naloga."));
     return false;
 }
 
@@ -59,9 +60,10 @@ bool TfrmPOSKnjizenjeRadniNaloziNacinPlacanja::Obradi(bool IspisiNaPOS) {
     bool dodajCijenu = false;
     const ZaglavljeRadnogNaloga h = ProcitajZaglavljeRadnogNaloga(conn_, t_);
     if (CijenaProizvodaIzvanCjenika(conn_, b_, h))
-        dodajCijenu = framework::AskYesNo(QString::fromUtf8(
-                          "U prodajnom cjeniku ne postoji cijena koja je formirana kroz radni nalog.\r\n\r\nŽelite "
-                          "dodati cijenu proizvoda u prodajni cjenik?")) == QMessageBox::Yes;
+        dodajCijenu =
+            framework::AskYesNo(QString::fromUtf8(
+                "U prodajnom cjeniku ne postoji cijena koja je formirana kroz radni nalog.\r\n\r\nŽelite "
+                "dodati cijenu proizvoda u prodajni cjenik?")) == QMessageBox::Yes;
     try {
         POSBlagajnaZaglavljeID = ZakljuciRadniNalog(conn_, b_, t_, dodajCijenu).posZaglavljeID;
     } catch (const GreskaZakljucka& e) {

@@ -20,9 +20,9 @@ namespace pos {
 class TfrmPOSKnjizenjeRadniNaloziNacinPlacanja : public framework::TModalDialog {
     Q_OBJECT
 public:
-    TfrmPOSKnjizenjeRadniNaloziNacinPlacanja(QWidget* owner, ado::TADOConnection& conn, BlagajnaRadnogNaloga b,
-                                             NaziviTempTablica t, bool primke, int indexPosPrintera,
-                                             int oznakaPosPrintera);
+    TfrmPOSKnjizenjeRadniNaloziNacinPlacanja(QWidget* owner, ado::TADOConnection& conn,
+                                             BlagajnaRadnogNaloga b, NaziviTempTablica t, bool primke,
+                                             int indexPosPrintera, int oznakaPosPrintera);
 
     QLabel* labNaslov;
     QPushButton* btnIspisi;

@@ -20,7 +20,8 @@ const QString kModulSerijskih = QStringLiteral("POS blagajna");
 const QString kFormaSerijskih = QStringLiteral("Unos serijskih brojeva");
 } // namespace
 
-TfrmPOSUnosSerijskihBrojeva::TfrmPOSUnosSerijskihBrojeva(QWidget* owner, ado::TADOConnection& conn, bool radniNalog,
+TfrmPOSUnosSerijskihBrojeva::TfrmPOSUnosSerijskihBrojeva(QWidget* owner, ado::TADOConnection& conn,
+                                                         bool radniNalog,
                                                          const QString& nazivTabliceSerijskihBrojeva,
                                                          const QString& stavka, const QString& robaNaziv,
                                                          double kolicina)
@@ -32,14 +33,14 @@ TfrmPOSUnosSerijskihBrojeva::TfrmPOSUnosSerijskihBrojeva(QWidget* owner, ado::TA
     QFont f = labRoba->font();
     f.setBold(true);
     labRoba->setFont(f);
-    labKolicina = new QLabel(QString::fromUtf8("Količina: ") + QString::number(kolicina, 'g', 15).replace('.', ','),
-                             this);
+    labKolicina = new QLabel(
+        QString::fromUtf8("Količina: ") + QString::number(kolicina, 'g', 15).replace('.', ','), this);
     l->addWidget(labRoba);
     l->addWidget(labKolicina);
     grdUnos = new QTableWidget(0, 3, this);
     grdUnos->setObjectName(QStringLiteral("grdUnos"));
-    grdUnos->setHorizontalHeaderLabels({QStringLiteral("Serijski broj"), QString::fromUtf8("Količina"),
-                                        QStringLiteral("Opis")});
+    grdUnos->setHorizontalHeaderLabels(
+        {QStringLiteral("Serijski broj"), QString::fromUtf8("Količina"), QStringLiteral("Opis")});
     grdUnos->horizontalHeader()->setStretchLastSection(true);
     l->addWidget(grdUnos);
     auto* gumbi = new QHBoxLayout;
@@ -125,7 +126,8 @@ void TfrmPOSUnosSerijskihBrojeva::Obrisi() {
         return;
     const QString id = grdUnos->item(r, 0) ? grdUnos->item(r, 0)->data(Qt::UserRole).toString() : QString();
     if (!id.isEmpty()) {
-        framework::UpisiAktivnost(kModulSerijskih, kFormaSerijskih, QStringLiteral("Brisanje zapisa"), "ID: " + id);
+        framework::UpisiAktivnost(kModulSerijskih, kFormaSerijskih, QStringLiteral("Brisanje zapisa"),
+                                  "ID: " + id);
         brojevi_->Obrisi(id);
     }
     punjenje_ = true;
