@@ -17,7 +17,8 @@ std::optional<BlagajnaRadnogNaloga> UcitajBlagajnuRadnogNaloga(ado::TADOConnecti
     q.SQL.SetText(
         "SELECT B.ID, B.Oznaka, B.Naziv, B.RadnaOrganizacijaID, B.PoslovnaJedinicaID, "
         "B.DefDokumentFakturiranjaID, PJ.Naziv AS PoslovnaJedinicaNaziv, "
-        "ISNULL(PJ.PovratnaNaknada, 0) AS PoslovnaJedinicaPovratnaNaknada, D.Naziv AS DokumentNaziv, "
+        "ISNULL(PJ.PovratnaNaknada, 0) AS PoslovnaJedinicaPovratnaNaknada, D.Oznaka AS DokumentOznaka, "
+        "D.Naziv AS DokumentNaziv, "
         "ISNULL(P.Oznaka, -1) AS POSPrinterOznaka, B.DefDokZaduzenjaRadnogNalogaID, "
         "B.DefDokRazduzenjaRadnogNalogaID, ISNULL(B.IspisiKopijuRadnogNalogaSRekapitulacijom, 0) AS Kopija, "
         "ISNULL(B.GenerirajPosebanDokumentZaSvakiRadniNalog, 0) AS Poseban, "
@@ -55,6 +56,7 @@ std::optional<BlagajnaRadnogNaloga> UcitajBlagajnuRadnogNaloga(ado::TADOConnecti
     b.PoslovnaJedinicaNaziv = s("PoslovnaJedinicaNaziv");
     b.PoslovnaJedinicaPovratnaNaknada = z("PoslovnaJedinicaPovratnaNaknada");
     b.DefDokumentFakturiranjaID = s("DefDokumentFakturiranjaID");
+    b.DokumentOznaka = s("DokumentOznaka");
     b.DokumentNaziv = s("DokumentNaziv");
     b.POSPrinterOznaka = q.FieldByName("POSPrinterOznaka").AsInteger();
     b.DefDokZaduzenjaRadnogNalogaID = s("DefDokZaduzenjaRadnogNalogaID");

@@ -20,7 +20,7 @@ struct BlagajnaRadnogNaloga {
     QString RadnaOrganizacijaID, PoslovnaJedinicaID;
     QString PoslovnaJedinicaNaziv;
     bool PoslovnaJedinicaPovratnaNaknada = false;
-    QString DefDokumentFakturiranjaID, DokumentNaziv;
+    QString DefDokumentFakturiranjaID, DokumentOznaka, DokumentNaziv;
     int POSPrinterOznaka = -1;
     QString DefDokZaduzenjaRadnogNalogaID;  // kind of the charge document
     QString DefDokRazduzenjaRadnogNalogaID; // kind of the discharge, also the work order's own

@@ -58,8 +58,9 @@ QStringList TekstRadnogNaloga(const PodaciIspisaNaloga& p,
             << lijevoNaloga("Djelatnik: " + p.djelatnik, 25);
         if (p.proizvod) {
             out << QString() << lijevoNaloga(QStringLiteral("Proizvod"), 40) << lijevoNaloga(stupci, 40)
-                << crte << lijevoNaloga(pretvori(p.proizvodNaziv), 40)
-                << red(pretvori(p.proizvodJedinica), p.RNKolicina, p.RNCijena, p.RNIznos) + " " + p.valuta;
+                << crte << lijevoNaloga(pretvori(p.RNProizvodNaziv), 40)
+                << red(pretvori(p.RNProizvodJedinicaMjere), p.RNKolicina, p.RNCijena, p.RNIznos) + " " +
+                       p.valuta;
             if (p.drugaValuta)
                 out << QString(26, ' ') + desnoNaloga(iznosIspisa(p.drugaValuta->iznos, 2), 10) + " " +
                            p.drugaValuta->oznaka
@@ -131,7 +132,7 @@ PodaciIspisaNaloga ProcitajPodatkeIspisa(ado::TADOConnection& conn, const Blagaj
     h.SQL.SetText(
         "SELECT z.Datum, z.PosBlagajnaSmjenaOZNAKA, z.FakturiraIME, z.RNKolicina, z.RNCijena, z.RNIznos, "
         "z.PovratnaNaknadaIznos, z.RNPorezNaDodanuVrijednostPosto, z.RNPorezNaPotrosnjuPosto, r.Naziv AS "
-        "ProizvodNaziv, j.Oznaka AS ProizvodJedinica FROM " +
+        "RNProizvodNaziv, j.Oznaka AS RNProizvodJedinicaMjere FROM " +
         tablicaZaglavlja +
         " z LEFT JOIN FakturiranjeRoba r ON r.ID = z.RNProizvodID LEFT JOIN FakturiranjeJediniceMjere j "
         "ON j.ID = r.JedinicaMjereID LIMIT 1");
@@ -148,8 +149,8 @@ PodaciIspisaNaloga ProcitajPodatkeIspisa(ado::TADOConnection& conn, const Blagaj
         p.PovratnaNaknadaIznos = h.FieldByName("PovratnaNaknadaIznos").AsFloat();
         p.pdvPosto = h.FieldByName("RNPorezNaDodanuVrijednostPosto").AsFloat();
         p.pnpPosto = h.FieldByName("RNPorezNaPotrosnjuPosto").AsFloat();
-        p.proizvodNaziv = h.FieldByName("ProizvodNaziv").AsString();
-        p.proizvodJedinica = h.FieldByName("ProizvodJedinica").AsString();
+        p.RNProizvodNaziv = h.FieldByName("RNProizvodNaziv").AsString();
+        p.RNProizvodJedinicaMjere = h.FieldByName("RNProizvodJedinicaMjere").AsString();
     }
     p.valuta = funkcije::OznakaDomaceValute(conn, datum);
     if (funkcije::IskazUDrugojValuti(conn, false, datum))

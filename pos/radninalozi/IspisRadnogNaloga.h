@@ -42,7 +42,7 @@ struct PodaciIspisaNaloga {
     QString djelatnik;
     int kopija = 1; // 2: a second copy with the recapitulation
     bool proizvod = false;
-    QString proizvodNaziv, proizvodJedinica;
+    QString RNProizvodNaziv, RNProizvodJedinicaMjere;
     double RNKolicina = 0, RNCijena = 0, RNIznos = 0, PovratnaNaknadaIznos = 0;
     double pdvPosto = 0, pnpPosto = 0;
     QString valuta; // the home currency's code

@@ -38,6 +38,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <exception>
+#include <memory>
 
 namespace pos {
 
@@ -326,7 +327,13 @@ bool TfrmPOSKnjizenjeRadniNalozi::Pokreni() {
     QString smjenaID;
     int smjenaOznaka = 0;
     if (razlog.isEmpty() && !noviRacun_) {
-        const ZaglavljeRadnogNaloga h = ProcitajZaglavljeRadnogNaloga(conn_, t_);
+        ZaglavljeRadnogNaloga h;
+        try {
+            h = ProcitajZaglavljeRadnogNaloga(conn_, t_);
+        } catch (const std::exception& e) {
+            framework::ErrorBox("Neuspjelo otvaranje qTempZaglavlja.\r\n" + QString::fromUtf8(e.what()));
+            return false;
+        }
         if (!h.Datum.isValid() || h.PosBlagajnaSmjenaID.isEmpty() || h.PosBlagajnaSmjenaOZNAKA == 0)
             noviRacun_ = true;
         datum = h.Datum;
@@ -724,22 +731,8 @@ void TfrmPOSKnjizenjeRadniNalozi::NaknadniUnos(const QString& kolona) {
     StavkeRadnogNaloga st(conn_, t_, uvjeti());
     if (primke_ && bl_.nacinPrimke()) {
         // With receipt entry only the quantity opens the purchase dialog.
-        if (kolona != QLatin1String("IzlaznaKolicina"))
-            return;
-        ado::TADOQuery q;
-        q.SetConnection(&conn_);
-        q.SQL.SetText("SELECT UlaznaKolicina, UlaznaNabavnaCijena, UlaznaNabavnaCijenaIznos FROM " +
-                      t_.Stavke + " WHERE ID = " + KljucIliNull(stavka));
-        q.Open();
-        TfrmPOSKnjizenjeUnosPrimkeRN d(this, q.FieldByName("UlaznaKolicina").AsFloat(),
-                                       q.FieldByName("UlaznaNabavnaCijena").AsFloat(),
-                                       q.FieldByName("UlaznaNabavnaCijenaIznos").AsFloat());
-        d.FRobaUnosUDecimalama = r && r->UnosUDecimalama;
-        d.FNeDozvoliUnosKolicineUMinusu = bezMinusa;
-        if (framework::ShowModal(d) != framework::mrOk)
-            return;
-        st.PromijeniPrimku(stavka, d.UlaznaKolicina, d.UlaznaNabavnaCijena, d.UlaznaNabavnaCijenaIznos);
-        OsvjeziStavke(stavka);
+        if (kolona == QLatin1String("IzlaznaKolicina") && NaknadniUnosPrimkeRN())
+            OsvjeziStavke(stavka);
         return;
     }
     for (const KolonaUnosa& k : kKoloneUnosa) {
@@ -780,6 +773,39 @@ void TfrmPOSKnjizenjeRadniNalozi::NaknadniUnos(const QString& kolona) {
     }
 }
 
+bool TfrmPOSKnjizenjeRadniNalozi::NaknadniUnosPrimkeRN() {
+    const QString stavka = TekucaStavka();
+    if (stavka.isEmpty())
+        return false;
+    const RobaProdaje* r =
+        robaPoID(grdStavke->item(grdStavke->currentRow(), 0)->data(Qt::UserRole + 1).toString());
+    UslugeProdaje& u = uslugeProdaje();
+    try {
+        ado::TADOQuery q;
+        q.SetConnection(&conn_);
+        q.SQL.SetText("SELECT UlaznaKolicina, UlaznaNabavnaCijena, UlaznaNabavnaCijenaIznos FROM " +
+                      t_.Stavke + " WHERE ID = " + KljucIliNull(stavka));
+        q.Open();
+        TfrmPOSKnjizenjeUnosPrimkeRN d(this, q.FieldByName("UlaznaKolicina").AsFloat(),
+                                       q.FieldByName("UlaznaNabavnaCijena").AsFloat(),
+                                       q.FieldByName("UlaznaNabavnaCijenaIznos").AsFloat());
+        d.FRobaUnosUDecimalama = r && r->UnosUDecimalama;
+        d.FNeDozvoliUnosKolicineUMinusu =
+            u.PravoKorisnika && u.PravoKorisnika(QStringLiteral("POSNeDozvoliUnosKolicine"));
+        if (framework::ShowModal(d) != framework::mrOk)
+            return false;
+        StavkeRadnogNaloga(conn_, t_, uvjeti())
+            .PromijeniPrimku(stavka, d.UlaznaKolicina, d.UlaznaNabavnaCijena, d.UlaznaNabavnaCijenaIznos);
+        return true;
+    } catch (const GreskaUpisaStavke& e) {
+        framework::ErrorBox(e.poruka);
+    } catch (const std::exception& e) {
+        framework::ErrorBox(QString::fromUtf8("Greška pri otvaranju forme za unos primke RN!\r\n\r\n") +
+                            QString::fromUtf8(e.what()));
+    }
+    return false;
+}
+
 void TfrmPOSKnjizenjeRadniNalozi::ObrisiStavku() {
     edtRoba->clear();
     const QString stavka = TekucaStavka();
@@ -809,7 +835,11 @@ void TfrmPOSKnjizenjeRadniNalozi::PonistiUnos() {
         return;
     }
     IsprazniStavkeRadnogNaloga(conn_, t_);
-    OsvjeziStavke();
+    try {
+        OsvjeziStavke();
+    } catch (const std::exception& e) {
+        framework::ErrorBox("Nije moguće obaviti qTempStavke.Requery.\r\n\r\n" + QString::fromUtf8(e.what()));
+    }
     osvjeziZaglavlje();
     if (bl_.nacinProizvoda())
         leRNProizvodNaziv->setFocus();
@@ -842,9 +872,14 @@ void TfrmPOSKnjizenjeRadniNalozi::ZakljuciNalog() {
     edIznosZadnjegRacuna->setText(labUkupno->text());
     bool zapisano = false;
     try {
-        TfrmPOSKnjizenjeRadniNaloziNacinPlacanja d(this, conn_, bl_, t_, primke_, p_.IndexPosPrintera,
-                                                   p_.OznakaPosPrintera);
-        zapisano = framework::ShowModal(d) == framework::mrOk;
+        std::unique_ptr<TfrmPOSKnjizenjeRadniNaloziNacinPlacanja> d;
+        if (primke_)
+            d = std::make_unique<TfrmPOSKnjizenjePrimkeRadnihNalogaNacinPlacanja>(
+                this, conn_, bl_, t_, p_.IndexPosPrintera, p_.OznakaPosPrintera);
+        else
+            d = std::make_unique<TfrmPOSKnjizenjeRadniNaloziNacinPlacanja>(
+                this, conn_, bl_, t_, false, p_.IndexPosPrintera, p_.OznakaPosPrintera);
+        zapisano = framework::ShowModal(*d) == framework::mrOk;
     } catch (const std::exception& e) {
         framework::ErrorBox(
             QString::fromUtf8("Greška pri otvaranju forme za zaključak radnog naloga!\r\n\r\n") +

@@ -67,6 +67,8 @@ public:
     void PonudiRobu(const QString& KlasifikatorID);
     void DodajStavku(const RobaProdaje& r);
     void NaknadniUnos(const QString& kolona);
+    // The purchase dialog of a receipt line; true when confirmed and written.
+    bool NaknadniUnosPrimkeRN();
     void ObrisiStavku();
     void PonistiUnos();
     void ZakljuciNalog();

@@ -49,4 +49,15 @@ private:
     int oznakaPosPrintera_;
 };
 
+// The same closing on the work-order receipt till.
+class TfrmPOSKnjizenjePrimkeRadnihNalogaNacinPlacanja : public TfrmPOSKnjizenjeRadniNaloziNacinPlacanja {
+    Q_OBJECT
+public:
+    TfrmPOSKnjizenjePrimkeRadnihNalogaNacinPlacanja(QWidget* owner, ado::TADOConnection& conn,
+                                                    BlagajnaRadnogNaloga b, NaziviTempTablica t,
+                                                    int indexPosPrintera, int oznakaPosPrintera)
+        : TfrmPOSKnjizenjeRadniNaloziNacinPlacanja(owner, conn, std::move(b), std::move(t), true,
+                                                   indexPosPrintera, oznakaPosPrintera) {}
+};
+
 } // namespace pos

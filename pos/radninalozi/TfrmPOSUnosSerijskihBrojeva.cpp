@@ -25,7 +25,8 @@ TfrmPOSUnosSerijskihBrojeva::TfrmPOSUnosSerijskihBrojeva(QWidget* owner, ado::TA
                                                          const QString& nazivTabliceSerijskihBrojeva,
                                                          const QString& stavka, const QString& robaNaziv,
                                                          double kolicina)
-    : TModalDialog(owner), FRadniNalog(radniNalog), stavkaID(stavka), kolicina_(kolicina) {
+    : TModalDialog(owner), FRadniNalog(radniNalog),
+      FNazivTabliceSerijskihBrojeva(nazivTabliceSerijskihBrojeva), stavkaID(stavka), kolicina_(kolicina) {
     setObjectName(QStringLiteral("frmPOSUnosSerijskihBrojeva"));
     setWindowTitle("POS blagajna - " + kFormaSerijskih);
     auto* l = new QVBoxLayout(this);

@@ -35,6 +35,7 @@ public:
     QPushButton* btnZatvori;
 
     bool FRadniNalog = false;
+    QString FNazivTabliceSerijskihBrojeva;
     QString stavkaID;
     int DajBrojUpisanih() const;
     // Closes unless the count differs from the quantity and the cashier wants to go on.

@@ -229,35 +229,49 @@ RezultatZakljucka ZakljuciRadniNalog(ado::TADOConnection& conn, const BlagajnaRa
                          (proizvod ? BrojLiteral(KaoNovac(h.RNCijena)) : QStringLiteral("NULL")) + ")");
             return 0;
         });
-        // The items in line order with their serial numbers, in one statement.
+        // The items in line order; each new item's key is made from the till document's and the
+        // working item's, so its serial numbers find it.
+        const QString noviKljuc = "md5(" + pos + "::text || s.ID::text)::uuid";
         korak(QStringLiteral("Neuspio upis iz temp tablice u POSBlagajnaStavke."), [&] {
             conn.Execute(
-                "WITH s AS (SELECT gen_random_uuid() AS NoviID, row_number() OVER (ORDER BY RedniBroj) AS "
-                "Rb, t.* "
-                "FROM " +
-                t.Stavke +
-                " t), i AS (INSERT INTO POSBlagajnaStavke (ID, ZaglavljeID, RedniBroj, NamjenaID, RobaID, "
-                "RobaNaziv, IzlaznaKolicina, IzlaznaCijena, IzlazniIznos, IzlazniRabatPosto, "
-                "IzlazniRabatCijena, "
+                "INSERT INTO POSBlagajnaStavke (ID, ZaglavljeID, RedniBroj, NamjenaID, RobaID, RobaNaziv, "
+                "IzlaznaKolicina, IzlaznaCijena, IzlazniIznos, IzlazniRabatPosto, IzlazniRabatCijena, "
                 "IzlazniRabatIznos, PorezNaDodanuVrijednostID, PorezNaDodanuVrijednostPosto, "
                 "PorezNaPotrosnjuID, "
                 "PorezNaPotrosnjuPosto, PovratnaNaknadaCijena, PovratnaNaknadaIznos, IzlaznaCijenaCjenik, "
                 "IzlaznaOsnovnaCijena, IzlaznaCijenaCjenikSPDVom, IzlaznaOsnovnaCijenaSPDVom, "
-                "GeneriranFakturiranjeStavkeID) SELECT s.NoviID, " +
-                pos +
-                ", s.Rb, s.NamjenaID, s.RobaID, r.Naziv, s.IzlaznaKolicina, s.IzlaznaCijena, s.IzlazniIznos, "
-                "s.IzlazniRabatPosto, s.IzlazniRabatCijena, s.IzlazniRabatIznos, "
-                "s.PorezNaDodanuVrijednostID, "
-                "s.PorezNaDodanuVrijednostPosto, s.PorezNaPotrosnjuID, s.PorezNaPotrosnjuPosto, "
-                "s.PovratnaNaknadaCijena, s.PovratnaNaknadaIznos, s.IzlaznaCijenaCjenik, "
-                "s.IzlaznaOsnovnaCijena, "
-                "s.IzlaznaCijenaCjenikSPDVom, s.IzlaznaOsnovnaCijenaSPDVom, s.GeneriranFakturiranjeStavkeID "
-                "FROM s LEFT JOIN FakturiranjeRoba r ON r.ID = s.RobaID), sb AS (INSERT INTO "
-                "POSBlagajnaStavkeSerijskiBrojevi (ID, StavkaID, SerijskiBroj, Kolicina, Opis) SELECT "
-                "gen_random_uuid(), s.NoviID, x.SerijskiBroj, x.Kolicina, x.Opis FROM s JOIN " +
-                t.StavkeSerijskiBrojevi + " x ON x.StavkaID = s.ID) SELECT 1");
+                "GeneriranFakturiranjeStavkeID) SELECT " +
+                noviKljuc + ", " + pos +
+                ", row_number() OVER (ORDER BY s.RedniBroj), s.NamjenaID, s.RobaID, r.Naziv, "
+                "s.IzlaznaKolicina, "
+                "s.IzlaznaCijena, s.IzlazniIznos, s.IzlazniRabatPosto, s.IzlazniRabatCijena, "
+                "s.IzlazniRabatIznos, "
+                "s.PorezNaDodanuVrijednostID, s.PorezNaDodanuVrijednostPosto, s.PorezNaPotrosnjuID, "
+                "s.PorezNaPotrosnjuPosto, s.PovratnaNaknadaCijena, s.PovratnaNaknadaIznos, "
+                "s.IzlaznaCijenaCjenik, "
+                "s.IzlaznaOsnovnaCijena, s.IzlaznaCijenaCjenikSPDVom, s.IzlaznaOsnovnaCijenaSPDVom, "
+                "s.GeneriranFakturiranjeStavkeID FROM " +
+                t.Stavke + " s LEFT JOIN FakturiranjeRoba r ON r.ID = s.RobaID");
             return 0;
         });
+        const int serijskih =
+            korak(QStringLiteral("Neuspjelo otvaranje privremene tablice serijskih brojeva."), [&] {
+                return conn.ExecuteScalar("SELECT COUNT(*) FROM " + t.StavkeSerijskiBrojevi).toInt();
+            });
+        if (serijskih > 0)
+            korak(QStringLiteral(
+                      "Neuspio upis serijskog broja iz temp tablice u POSBlagajnaStavkeSerijskiBrojevi."),
+                  [&] {
+                      conn.Execute(
+                          "INSERT INTO POSBlagajnaStavkeSerijskiBrojevi (ID, StavkaID, SerijskiBroj, "
+                          "Kolicina, Opis) "
+                          "SELECT gen_random_uuid(), md5(" +
+                          pos +
+                          "::text || x.StavkaID::text)::uuid, x.SerijskiBroj, x.Kolicina, x.Opis FROM " +
+                          t.StavkeSerijskiBrojevi + " x JOIN " + t.Stavke +
+                          " s ON s.ID = x.StavkaID ORDER BY s.RedniBroj, x.SerijskiBroj");
+                      return 0;
+                  });
         korak(QStringLiteral("Neuspjela potvrda upisa u zaglavlja/stavke."), [&] {
             conn.Execute("UPDATE POSBlagajnaZaglavlja SET PotvrdiZapis = 1 WHERE ID = " + pos);
             return 0;
@@ -278,7 +292,8 @@ RezultatZakljucka ZakljuciRadniNalog(ado::TADOConnection& conn, const BlagajnaRa
         double S = 0;
         if (proizvod) {
             r.razduzenjeID = korak(
-                QStringLiteral("Neuspio upis iz temp tablice u FakturiranjeZaglavlja (razduženje)."),
+                poseban ? QStringLiteral("Neuspio upis iz temp tablice u FakturiranjeZaglavlja (razduženje).")
+                        : QStringLiteral("Neuspjelo otvaranje qFakturiranjeZaglavlja."),
                 [&] { return dokumentNaloga(conn, h, b.DefDokRazduzenjaRadnogNalogaID, poseban, statusZ); });
             const QString z = KljucIliNull(r.razduzenjeID);
             korak(QStringLiteral("Neuspio upis iz temp tablice u FakturiranjeStavke (razduženje)."), [&] {
@@ -331,10 +346,10 @@ RezultatZakljucka ZakljuciRadniNalog(ado::TADOConnection& conn, const BlagajnaRa
                            q.FieldByName("PNP").AsFloat(), q.FieldByName("F").AsFloat()});
             S += NabavniIznos(stavke.back().Q, stavke.back().N);
         }
-        r.zaduzenjeID =
-            korak(QStringLiteral("Neuspio upis iz temp tablice u FakturiranjeZaglavlja (zaduženje)."), [&] {
-                return dokumentNaloga(conn, h, b.DefDokZaduzenjaRadnogNalogaID, poseban, QString());
-            });
+        r.zaduzenjeID = korak(
+            poseban ? QStringLiteral("Neuspio upis iz temp tablice u FakturiranjeZaglavlja (zaduženje).")
+                    : QStringLiteral("Neuspjelo otvaranje qFakturiranjeZaglavlja."),
+            [&] { return dokumentNaloga(conn, h, b.DefDokZaduzenjaRadnogNalogaID, poseban, QString()); });
         korak(QStringLiteral("Neuspjelo evidentiranje generiranog zaglavlja u POSBlagajnaZaglavlja "), [&] {
             conn.Execute("UPDATE POSBlagajnaZaglavlja SET GeneriranFakturiranjeZaglavljaID = " +
                          KljucIliNull(r.zaduzenjeID) + " WHERE ID = " + pos);

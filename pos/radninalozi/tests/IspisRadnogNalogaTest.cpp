@@ -87,8 +87,8 @@ TEST(IspisRadnogNaloga, ProductModeTwoCopiesOnlyTheSecondWithTheRecapitulation) 
     pos::PodaciIspisaNaloga p = radnaOrganizacija();
     p.kopija = 2;
     p.proizvod = true;
-    p.proizvodNaziv = "Stol hrastov";
-    p.proizvodJedinica = "kom";
+    p.RNProizvodNaziv = "Stol hrastov";
+    p.RNProizvodJedinicaMjere = "kom";
     p.RNKolicina = 2;
     p.RNCijena = 62.50;
     p.RNIznos = 125.00;
@@ -114,8 +114,8 @@ TEST(IspisRadnogNaloga, ChargeOnlyModeOneCopyWithoutProductOrRecapitulation) {
 TEST(IspisRadnogNaloga, SecondCurrencyUnderTheProduct) {
     pos::PodaciIspisaNaloga p = radnaOrganizacija();
     p.proizvod = true;
-    p.proizvodNaziv = "Stol hrastov";
-    p.proizvodJedinica = "kom";
+    p.RNProizvodNaziv = "Stol hrastov";
+    p.RNProizvodJedinicaMjere = "kom";
     p.RNKolicina = 2;
     p.RNCijena = 62.50;
     p.RNIznos = 125.00;

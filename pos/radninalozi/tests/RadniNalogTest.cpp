@@ -246,8 +246,8 @@ TEST_F(RadniNalog, ClosingInProductModeWritesTheTillDocumentAndBothSalesDocument
     EXPECT_EQ(p.broj, 1);
     EXPECT_EQ(p.datum, "14.3.2026.");
     EXPECT_EQ(p.djelatnik, "Ana");
-    EXPECT_EQ(p.proizvodNaziv, "Stol hrastov");
-    EXPECT_EQ(p.proizvodJedinica, "kom");
+    EXPECT_EQ(p.RNProizvodNaziv, "Stol hrastov");
+    EXPECT_EQ(p.RNProizvodJedinicaMjere, "kom");
     EXPECT_DOUBLE_EQ(p.RNIznos, 125);
     ASSERT_EQ(p.stavke.size(), 2);
     EXPECT_EQ(p.stavke[1].naziv, "Ljepilo za drvo");
