@@ -3,6 +3,7 @@
 #include "pos/radninalozi/IspisRadnogNaloga.h"
 #include "pos/radninalozi/ZakljucakRadnogNaloga.h"
 
+#include "framework/EAbort.h"
 #include "framework/Poruke.h"
 #include "framework/ShellHooks.h"
 #include "platform/ado/TADOConnection.h"
@@ -76,6 +77,8 @@ bool TfrmPOSKnjizenjeRadniNaloziNacinPlacanja::Obradi(bool IspisiNaPOS) {
         try {
             IspisiRadniNalog(conn_, b_, POSBlagajnaZaglavljeID, t_.Stavke, t_.Zaglavlja, indexPosPrintera_,
                              oznakaPosPrintera_);
+        } catch (const framework::EAbort&) {
+            // The printer's own message was shown.
         } catch (const std::exception& e) {
             framework::ErrorBox(QString::fromUtf8(e.what()));
         }
