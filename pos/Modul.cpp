@@ -10,6 +10,7 @@
 #include "pos/naplata/Registracija.h"
 #include "pos/osoblje/RegistracijaOsoblja.h"
 #include "pos/postavke/RegistarPOS.h"
+#include "pos/radninalozi/Registracija.h"
 #include "pos/registar/Registracija.h"
 #include "pos/rekapitulacija/Registracija.h"
 #include "pos/sale/OkruzenjeOtvaranjaProdaje.h"
@@ -37,6 +38,7 @@ void registriraj(framework::FormRegistry& registar) {
     RegistrirajEvidenciju(registar);
     RegistrirajRekapitulaciju(registar);
     RegistrirajRacunIzDokumenata(registar);
+    RegistrirajRadneNaloge(registar);
     registar.registerForm("TfrmIzborPOSBojaZaInicijalizaciju", [](QWidget* owner,
                                                                   const framework::FormArgs&) {
         if (!shell::dmMain)

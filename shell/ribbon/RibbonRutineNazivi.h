@@ -26,7 +26,9 @@ inline constexpr char PodesiTouchScreen[] = "PodesiTouchScreen";
 inline constexpr char ShowRacuniMessage[] = "ShowRacuniMessage"; // notice before invoices
 // The till and sales openers (argument and module tell the variant).
 inline constexpr char POSKnjizenjeIzdavanjeNovihRacuna[] =
-    "POSKnjizenjeIzdavanjeNovihRacuna";                              // POSOtvaranjeProdaje::izvrsi
+    "POSKnjizenjeIzdavanjeNovihRacuna"; // POSOtvaranjeProdaje::izvrsi
+inline constexpr char POSKnjizenjeIzdavanjeNovihRadnihNaloga[] =
+    "POSKnjizenjeIzdavanjeNovihRadnihNaloga"; // POSOtvaranjeProdaje::izdavanjeNovihRadnihNaloga
 inline constexpr char POSPozicijeOslobodi[] = "POSPozicijeOslobodi"; // ribbon::oslobodiPozicije
 inline constexpr char GotovinskiRacuni[] = "GotovinskiRacuni";       // GotovinskiRacuni::izvrsi
 inline constexpr char ZastitaPodataka[] = "ZastitaPodataka";         // ribbon::zastitaPodataka
@@ -55,6 +57,7 @@ inline constexpr const char* svi[] = {
     PodesiTouchScreen,
     ShowRacuniMessage,
     POSKnjizenjeIzdavanjeNovihRacuna,
+    POSKnjizenjeIzdavanjeNovihRadnihNaloga,
     POSPozicijeOslobodi,
     GotovinskiRacuni,
     ZastitaPodataka,

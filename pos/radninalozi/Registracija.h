@@ -1,0 +1,14 @@
+#pragma once
+
+// The work-order tills' windows, registered by class name, and the POS tab's opener of the
+// work-order till ("POSKnjizenjeIzdavanjeNovihRadnihNaloga").
+
+namespace framework {
+class FormRegistry;
+}
+
+namespace pos {
+
+void RegistrirajRadneNaloge(framework::FormRegistry& registar);
+
+} // namespace pos
