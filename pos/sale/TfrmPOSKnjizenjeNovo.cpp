@@ -841,8 +841,27 @@ bool TfrmPOSKnjizenjeNovo::Pokreni() {
         }
     }
 
-    // The premises and their working hours registered with the tax administration.
+    // The day's float, asked once per till and day for new receipts.
     Napredak(2, QStringLiteral("Provjera statusa blagajne..."));
+    if (!nastavak) {
+        DijaloziPologa d;
+        d.unos = [this](const QString& naslov, rtl::Currency inicijalni, const QDate& dan) {
+            return uslugeProdaje().UnosPologaBlagajne(this, naslov, inicijalni, dan);
+        };
+        d.pitaj = [](const QString& pitanje) { return framework::AskedYes(pitanje); };
+        try {
+            greska = start.UpisPologaBlagajne(blagajna.ID, QString::number(blagajna.Oznaka),
+                                              blagajna.DefDokumentFakturiranjaID, datum, d);
+        } catch (const std::exception& e) {
+            framework::ErrorBox("Greška pri izlasku iz frmPologBlagajneDodatno.\r\n" +
+                                QString::fromUtf8(e.what()));
+        }
+        if (!greska.isEmpty()) {
+            framework::ErrorBox(greska);
+            return false;
+        }
+    }
+    // The premises and their working hours registered with the tax administration.
     if (!uslugeProdaje().FiskalniTestniNacin() && !ProvjeraPrijavePoslovnogProstora()) {
         formaPrekinuta = true;
         return false;

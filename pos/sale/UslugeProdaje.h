@@ -7,6 +7,7 @@
 #include "platform/rtl/Hook.h"
 #include "pos/sale/FisValidacijaProdaje.h"
 #include "pos/sale/NarudzbeKuhinjiISanku.h"
+#include "pos/sale/StartProdaje.h"
 #include "pos/sale/ZakljucakProdaje.h"
 #include "shell/ribbon/POSOtvaranjeProdaje.h"
 
@@ -50,6 +51,11 @@ struct UslugeProdaje {
         "pos::UslugeProdaje::SpremiSmjenuIDatum"};
     // The entity row of the main data module read again after the start corrected a setting.
     rtl::Hook<void()> OsvjeziRadnuOrganizaciju{"pos::UslugeProdaje::OsvjeziRadnuOrganizaciju"};
+    // The day's float dialog ("UPIS POLOGA BLAGAJNE") with its caption, the initial float and the
+    // day; none when the cashier cancels it.
+    rtl::Hook<std::optional<UnosPologa>(QWidget* owner, const QString& naslov, rtl::Currency inicijalni,
+                                        const QDate& datum)>
+        UnosPologaBlagajne{"pos::UslugeProdaje::UnosPologaBlagajne"};
     // The fiscal settings run in test mode: the premises check is skipped.
     rtl::Hook<bool()> FiskalniTestniNacin{"pos::UslugeProdaje::FiskalniTestniNacin"};
     // The working hours registered for a premises, asked of the fiscalization service, and the

@@ -848,6 +848,38 @@ TEST_F(ZaslonProdaje, CancelledShiftChoiceClosesTheScreenSilently) {
     EXPECT_TRUE(dijalozi.shown().isEmpty());
 }
 
+TEST_F(ZaslonProdaje, TheDaysFloatIsAskedForOnceAndItsCancelStopsTheStart) {
+    const QString dan = QDate::currentDate().toString("dd.MM.yyyy");
+    QStringList naslovi;
+    pos::uslugeProdaje().UnosPologaBlagajne = [&](QWidget*, const QString& naslov, rtl::Currency,
+                                                  const QDate&) -> std::optional<pos::UnosPologa> {
+        naslovi << naslov;
+        return std::nullopt;
+    };
+    auto f = otvori();
+    EXPECT_TRUE(f->formaPrekinuta);
+    EXPECT_EQ(naslovi, QStringList{"POLOG BLAGAJNE 3 na dan " + dan});
+    EXPECT_EQ(dijalozi.lastText(), QString::fromUtf8("Nije potvrđen upis pologa za POS blagajnu.\r\n"));
+    f.reset();
+    // Confirmed, the day has its float; the next opening does not ask again.
+    pos::uslugeProdaje().UnosPologaBlagajne = [&](QWidget*, const QString& naslov, rtl::Currency inicijalni,
+                                                  const QDate&) {
+        naslovi << naslov;
+        return std::optional<pos::UnosPologa>(pos::UnosPologa{inicijalni, {}, {}});
+    };
+    f = otvori();
+    EXPECT_FALSE(f->formaPrekinuta);
+    f->close();
+    f.reset();
+    f = otvori();
+    EXPECT_FALSE(f->formaPrekinuta);
+    EXPECT_EQ(naslovi.size(), 2);
+    EXPECT_EQ(c.ExecuteScalar("SELECT COUNT(*) FROM POSBlagajnaStatusiBlagajne WHERE POSBlagajnaID = " +
+                              g(b.blagajna) + " AND CAST(Datum AS date) = CURRENT_DATE")
+                  .toInt(),
+              1);
+}
+
 TEST_F(ZaslonProdaje, StartCorrectsTheEntityAndAsksForAnotherStart) {
     bool osvjezeno = false;
     pos::uslugeProdaje().OsvjeziRadnuOrganizaciju = [&osvjezeno] { osvjezeno = true; };
