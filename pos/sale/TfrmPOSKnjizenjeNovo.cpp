@@ -120,6 +120,10 @@ void TfrmPOSKnjizenjeNovo::izgradiZaslon() {
     f.setPointSize(f.pointSize() + 4);
     f.setBold(true);
     lbPozicija->setFont(f);
+    lbBrojNarudzbe = new QLabel(pnlGore);
+    lbBrojNarudzbe->setObjectName(QStringLiteral("lbBrojNarudzbe"));
+    lbBrojNarudzbe->setFont(f);
+    lbBrojNarudzbe->hide();
     labNacinObracuna = new QLabel(QStringLiteral("Cjenik:"), pnlGore);
     labNacinObracuna->setObjectName(QStringLiteral("labNacinObracuna"));
     cbNacinObracuna = new QComboBox(pnlGore);
@@ -165,6 +169,7 @@ void TfrmPOSKnjizenjeNovo::izgradiZaslon() {
     imgNovaNarudzba->setToolTip(QStringLiteral("Postoje nove narudžbe"));
     imgNovaNarudzba->hide();
     gore->addWidget(lbPozicija);
+    gore->addWidget(lbBrojNarudzbe);
     gore->addSpacing(12);
     gore->addWidget(labNacinObracuna);
     gore->addWidget(cbNacinObracuna);
@@ -954,6 +959,12 @@ bool TfrmPOSKnjizenjeNovo::Pokreni() {
         return false;
     }
 
+    try {
+        InicBrojNarudzbe();
+    } catch (const std::exception& e) {
+        framework::ErrorBox("Nije moguća dohvatiti podatke. \r\n" + QString::fromUtf8(e.what()));
+        return false;
+    }
     // Price lists: "Prodajna" and the unit's own names of the other seven.
     q.SQL.SetText("SELECT * FROM FakturiranjePoslovneJedinice WHERE ID = " +
                   KljucIliNull(blagajna.PoslovnaJedinicaID));
@@ -1177,6 +1188,18 @@ bool TfrmPOSKnjizenjeNovo::Pokreni() {
     framework::UpisiAktivnost(QStringLiteral("POS blagajna"), QStringLiteral("POS knjiženje novo"),
                               QStringLiteral("Pristup"), Caption());
     return true;
+}
+
+void TfrmPOSKnjizenjeNovo::InicBrojNarudzbe() {
+    brojeviNarudzbe = pos::InicBrojNarudzbe(conn_, blagajna.PoslovnaJedinicaID, QDate::currentDate());
+    lbBrojNarudzbe->setText(QString::number(brojeviNarudzbe.broj));
+    lbBrojNarudzbe->setVisible(brojeviNarudzbe.aktivni);
+}
+
+void TfrmPOSKnjizenjeNovo::PovecajBrojNarudzbe() {
+    pos::PovecajBrojNarudzbe(conn_, blagajna.PoslovnaJedinicaID, brojeviNarudzbe, QDate::currentDate());
+    lbBrojNarudzbe->setText(QString::number(brojeviNarudzbe.broj));
+    lbBrojNarudzbe->setVisible(brojeviNarudzbe.aktivni);
 }
 
 void TfrmPOSKnjizenjeNovo::Napredak(int korak, const QString& tekst) {

@@ -7,6 +7,7 @@
 // grid re-reads the table. Closing a receipt hands the position to the payment dialog.
 
 #include "framework/TfrmInheritForm.h"
+#include "pos/sale/BrojNarudzbe.h"
 #include "pos/sale/DugmadPanela.h"
 #include "pos/sale/PravaStavki.h"
 #include "pos/sale/RobaProdaje.h"
@@ -111,6 +112,8 @@ public:
     bool rucniOdabirCjenika = false;
     // The course given to new items; one value for every touch sale screen.
     static inline int trenutniSlijed = 1;
+    // The order numbers of the unit, one set for every open screen of this kind.
+    static inline BrojeviNarudzbe brojeviNarudzbe;
     QMap<QString, QVariant> ini; // the screen settings by field name (PostavkeZaslona)
     int sekundiDoPrikazaPozicija = 0;
 
@@ -152,6 +155,7 @@ public:
     // Controls.
     QFrame* pnlGore;
     QLabel* lbPozicija;
+    QLabel* lbBrojNarudzbe;
     QLabel* labNacinObracuna;
     QComboBox* cbNacinObracuna;
     QComboBox* cbNacinPretrage;
@@ -238,6 +242,10 @@ public:
     void UkloniDugmadIzboraKartica();
     void PodesiFilterRobeZaTekuciKlasifikator();
     void PodesiLabNefiskalizirano();
+    // The unit's order numbering read at the start; the number shown in `lbBrojNarudzbe`.
+    void InicBrojNarudzbe();
+    // After a receipt was issued: the next order number.
+    void PovecajBrojNarudzbe();
     void btnNaknadnaFiskalizacijaClick();
     // Panel handlers.
     void ScrollBoxKlasifikatoriEnter();
