@@ -14,6 +14,7 @@
 #include "framework/TDBGrid.h"
 #include "framework/TfrmProgress.h"
 #include "funkcije/Fiskalizacija.h"
+#include "funkcije/KeksPayProvjera.h"
 #include "funkcije/NefiskaliziraniRacuni.h"
 #include "funkcije/PostavkeSubjektaNaDan.h"
 #include "funkcije/PravaPoslovneJedinice.h"
@@ -457,6 +458,7 @@ void TfrmPOSKnjizenjeNovo::izgradiZaslon() {
     });
     // Ticked again, the sales conditions may switch the price list once more.
     connect(cbProdajniUvjeti, &QCheckBox::clicked, this, [this] { cbProdajniUvjetiClick(); });
+    connect(cbKeksPay, &QCheckBox::clicked, this, [this] { framework::Guard([this] { cbKeksPayClick(); }); });
     connect(cbUvijekIdentificirajDjelatnika, &QCheckBox::clicked, this,
             [this] { cbUvijekIdentificirajDjelatnikaClick(); });
     connect(btnPreskociFiskalizaciju, &QPushButton::clicked, this,
@@ -500,6 +502,77 @@ void TfrmPOSKnjizenjeNovo::ScrollBoxKlasifikatoriEnter() {
     UkloniDugmadRobe();
     PodesiBojuIzabranogDugmetaKlasifikatora(0, false);
     PostaviFokus();
+}
+
+namespace {
+// One KEKS Pay or tip pass at a time over all open sale screens.
+bool pozadinaSlobodna = true;
+} // namespace
+
+void TfrmPOSKnjizenjeNovo::cbKeksPayClick() {
+    QTimer* keks = timeri.value(TimerProdaje::KeksPay);
+    QTimer* greska = timeri.value(TimerProdaje::KeksErrorCheck);
+    if (!keks || !greska)
+        return;
+    greska->stop();
+    keks->stop();
+    if (!cbKeksPay->isChecked())
+        return;
+    bool broj = false;
+    const int interval =
+        conn_
+            .ExecuteScalar(
+                "SELECT FTPProvjeriKeksPayUpit_IntervalMinuta FROM FakturiranjePoslovneJedinice WHERE ID = " +
+                KljucIliNull(blagajna.PoslovnaJedinicaID))
+            .toString()
+            .trimmed()
+            .toInt(&broj);
+    if (broj && interval >= 1) {
+        funkcije::PostaviKeksPayAktivan(conn_, blagajna.PoslovnaJedinicaID, false);
+        keks->start(interval * 1000);
+        return;
+    }
+    if (!broj || interval == 0) {
+        framework::ShowMessage(QStringLiteral("U poslovnim jedinicama nije postavljen Keks-Pay interval."));
+        cbKeksPay->setChecked(false);
+    }
+}
+
+void TfrmPOSKnjizenjeNovo::timerKeksPayTimer() {
+    QTimer* greska = timeri.value(TimerProdaje::KeksErrorCheck);
+    if (greska)
+        greska->stop();
+    if (!cbKeksPay->isChecked() || !pozadinaSlobodna)
+        return;
+    funkcije::TFilter f;
+    f.FRadnaOrganizacijaID = blagajna.RadnaOrganizacijaID;
+    f.FPoslovnaJedinicaID = blagajna.PoslovnaJedinicaID;
+    f.FPOSBlagajnaID = blagajna.ID;
+    f.FTimestampFilter = true;
+    f.Ftimestamp_from = datum.startOfDay();
+    f.Ftimestamp_to = QDateTime::currentDateTime();
+    pozadinaSlobodna = false;
+    QString rezultat, pogreska;
+    try {
+        uslugeProdaje().ProvjeriKeksPay(f, rezultat, pogreska);
+    } catch (const std::exception&) {
+        // A failed check is tried again at the next tick.
+    }
+    pozadinaSlobodna = true;
+    if (!rezultat.trimmed().isEmpty())
+        framework::ShowMessage(rezultat);
+    // A failing service is tried again after five minutes.
+    if (!pogreska.trimmed().isEmpty() && greska) {
+        cbKeksPay->setChecked(false);
+        if (QTimer* keks = timeri.value(TimerProdaje::KeksPay))
+            keks->stop();
+        greska->start(300000);
+    }
+}
+
+void TfrmPOSKnjizenjeNovo::timerKeksErrorCheckTimer() {
+    cbKeksPay->setChecked(true);
+    cbKeksPayClick();
 }
 
 void TfrmPOSKnjizenjeNovo::cbProdajniUvjetiClick() {
@@ -609,10 +682,6 @@ void TfrmPOSKnjizenjeNovo::timerFTPProvjeriUvozNaPosTimer() {
         uslugeProdaje().NoviPodaciNaFTPu(blagajna.RadnaOrganizacijaID, blagajna.PoslovnaJedinicaID));
 }
 
-namespace {
-// One tip pass at a time over all open sale screens.
-bool pozadinaSlobodna = true;
-} // namespace
 
 void TfrmPOSKnjizenjeNovo::timerProvjeraFiskalizacijeNagradaTimer() {
     if (!pozadinaSlobodna || !cbProvjeraFisNapojnica->isChecked())
@@ -1001,6 +1070,9 @@ bool TfrmPOSKnjizenjeNovo::Pokreni() {
         interval("ProvjeraFiskalizacijeNapojnice_IntervalMinuta");
     pt.ProvjeraFiskalizacijeRacuna_IntervalMinuta = interval("ProvjeraFiskalizacijeRacuna_IntervalMinuta");
     pt.ProvjeraWelmoServiceNarudzbi_IntervalMinuta = interval("ProvjeraWelmoServiceNarudzbi_IntervalMinuta");
+    const QString keksPayTid = q.IsEmpty() || !q.FindField(QStringLiteral("KeksPayTid"))
+                                   ? QString()
+                                   : q.FieldByName("KeksPayTid").AsString().trimmed();
     q.Close();
     pt.ProdajniUvjeti = blagajna.ProdajniUvjeti;
     pt.welmoApiRootURL =
@@ -1139,11 +1211,18 @@ bool TfrmPOSKnjizenjeNovo::Pokreni() {
     }
     if (timeri[TimerProdaje::ProvjeraWelmoServiceNarudzbi]->isActive())
         cbWelmoWebServisi->setChecked(true);
-    // KEKS Pay is checked through its API client, which the till does not have yet: the box
-    // stays off and its timers are never started.
+    // KEKS Pay for a unit with its terminal, unless the settings file keeps it passive.
+    connect(timeri[TimerProdaje::KeksPay], &QTimer::timeout, this,
+            [this] { framework::Guard([this] { timerKeksPayTimer(); }); });
+    connect(timeri[TimerProdaje::KeksErrorCheck], &QTimer::timeout, this,
+            [this] { framework::Guard([this] { timerKeksErrorCheckTimer(); }); });
+    cbKeksPay->setChecked(false);
     cbKeksPay->setEnabled(false);
-    if (pt.FTPProvjeriKeksPayUpit_IntervalMinuta.value_or(0) >= 1)
-        ZapisiProvjeruBezUsluge(QStringLiteral("KEKS Pay"), QString::fromUtf8(kKeksPayBezKlijenta));
+    if (!keksPayTid.isEmpty() && !uslugeProdaje().KeksPayPasivan()) {
+        cbKeksPay->setEnabled(true);
+        cbKeksPay->setChecked(true);
+        cbKeksPayClick();
+    }
     PodesiTimere();
     cbProdajniUvjeti->setChecked(blagajna.ProdajniUvjeti);
     cbProdajniUvjeti->setEnabled(blagajna.ProdajniUvjeti);

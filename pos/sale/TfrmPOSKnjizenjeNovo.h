@@ -252,6 +252,10 @@ public:
     void ScrollBoxRobaEnter();
     void pnlGoreDblClick();
     void cbProdajniUvjetiClick();
+    // KEKS Pay on: its check runs every interval of the unit (off without one); off: stopped.
+    void cbKeksPayClick();
+    void timerKeksPayTimer();
+    void timerKeksErrorCheckTimer();
     void cbUvijekIdentificirajDjelatnikaClick();
     // The new-orders picture: hidden, and the online orders checked.
     void imgNovaNarudzbaClick();

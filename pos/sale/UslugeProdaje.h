@@ -4,6 +4,7 @@
 // closes a receipt and the server for waiters' devices. The module's entry point sets them;
 // until their own parts come they say so in Croatian, so a press never does nothing.
 
+#include "funkcije/KeksPayProvjera.h"
 #include "platform/rtl/Hook.h"
 #include "pos/sale/FisValidacijaProdaje.h"
 #include "pos/sale/NarudzbeKuhinjiISanku.h"
@@ -56,6 +57,12 @@ struct UslugeProdaje {
     rtl::Hook<std::optional<UnosPologa>(QWidget* owner, const QString& naslov, rtl::Currency inicijalni,
                                         const QDate& datum)>
         UnosPologaBlagajne{"pos::UslugeProdaje::UnosPologaBlagajne"};
+    // KEKS Pay is kept passive by the workstation's settings file.
+    rtl::Hook<bool()> KeksPayPasivan{"pos::UslugeProdaje::KeksPayPasivan"};
+    // One automatic KEKS Pay check of the unit's paid transactions ("kekstrxqry"): what it has to
+    // say, and the error that switches the check off for a while.
+    rtl::Hook<void(const funkcije::TFilter& filter, QString& rezultat, QString& greska)> ProvjeriKeksPay{
+        "pos::UslugeProdaje::ProvjeriKeksPay"};
     // The fiscal settings run in test mode: the premises check is skipped.
     rtl::Hook<bool()> FiskalniTestniNacin{"pos::UslugeProdaje::FiskalniTestniNacin"};
     // The working hours registered for a premises, asked of the fiscalization service, and the

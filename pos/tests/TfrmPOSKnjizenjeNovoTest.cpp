@@ -41,6 +41,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QToolButton>
 #include <gtest/gtest.h>
 #include <memory>
@@ -781,6 +782,80 @@ TEST_F(ZaslonProdaje, BackgroundChecksRunFromTheUnitSettingsAndShowWhatTheyFind)
         "ProvjeraFiskalizacijeNapojnice_IntervalMinuta = NULL, ProvjeraWelmoServiceNarudzbi_IntervalMinuta = "
         "NULL WHERE ID = " +
         g(b.pj));
+}
+
+TEST_F(ZaslonProdaje, KeksPayRunsEveryIntervalOfTheUnitAndPausesAfterAnError) {
+    pos::UslugeProdaje& u = pos::uslugeProdaje();
+    bool pasivan = false;
+    u.KeksPayPasivan = [&] { return pasivan; };
+    QList<funkcije::TFilter> provjere;
+    QString rezultat, greska;
+    u.ProvjeriKeksPay = [&](const funkcije::TFilter& f, QString& r, QString& g) {
+        provjere << f;
+        r = rezultat;
+        g = greska;
+    };
+    c.Execute(
+        "UPDATE FakturiranjePoslovneJedinice SET KeksPayTid = 'T1', FTPProvjeriKeksPayUpit_IntervalMinuta = "
+        "30, KeksPayAktivan = 1 WHERE ID = " +
+        g(b.pj));
+    auto f = otvori();
+    ASSERT_FALSE(f->formaPrekinuta) << dijalozi.lastText().toStdString();
+    QTimer* keks = f->timeri[pos::TimerProdaje::KeksPay];
+    QTimer* ponovo = f->timeri[pos::TimerProdaje::KeksErrorCheck];
+    EXPECT_TRUE(f->cbKeksPay->isEnabled());
+    EXPECT_TRUE(f->cbKeksPay->isChecked());
+    EXPECT_TRUE(keks->isActive());
+    EXPECT_EQ(keks->interval(), 30000);
+    // Switching it on frees the unit's busy flag of an interrupted check.
+    EXPECT_EQ(c.ExecuteScalar(
+                   "SELECT ISNULL(KeksPayAktivan, 0) FROM FakturiranjePoslovneJedinice WHERE ID = " + g(b.pj))
+                  .toInt(),
+              0);
+
+    // A check with news shows it; the filter is the till's, from its working day on.
+    rezultat = "Plaćen račun 7.";
+    f->timerKeksPayTimer();
+    ASSERT_EQ(provjere.size(), 1);
+    EXPECT_EQ(provjere[0].FPOSBlagajnaID, b.blagajna);
+    EXPECT_TRUE(provjere[0].FTimestampFilter);
+    EXPECT_EQ(provjere[0].Ftimestamp_from.date(), f->datum);
+    EXPECT_EQ(dijalozi.lastText(), QString::fromUtf8("Plaćen račun 7."));
+    // A failing service switches the check off for five minutes, then on again.
+    rezultat.clear();
+    greska = "timeout";
+    f->timerKeksPayTimer();
+    EXPECT_FALSE(f->cbKeksPay->isChecked());
+    EXPECT_FALSE(keks->isActive());
+    EXPECT_EQ(ponovo->interval(), 300000);
+    EXPECT_TRUE(ponovo->isActive());
+    f->timerKeksErrorCheckTimer();
+    EXPECT_TRUE(f->cbKeksPay->isChecked());
+    EXPECT_TRUE(keks->isActive());
+    EXPECT_FALSE(ponovo->isActive());
+    // Unticked, nothing is asked.
+    f->cbKeksPay->click();
+    EXPECT_FALSE(keks->isActive());
+    f->timerKeksPayTimer();
+    EXPECT_EQ(provjere.size(), 2);
+    // A unit without an interval: the message, and the box stays off.
+    c.Execute(
+        "UPDATE FakturiranjePoslovneJedinice SET FTPProvjeriKeksPayUpit_IntervalMinuta = NULL WHERE ID = " +
+        g(b.pj));
+    f->cbKeksPay->click();
+    EXPECT_EQ(dijalozi.lastText(),
+              QString::fromUtf8("U poslovnim jedinicama nije postavljen Keks-Pay interval."));
+    EXPECT_FALSE(f->cbKeksPay->isChecked());
+    EXPECT_FALSE(keks->isActive());
+    f->close();
+    f.reset();
+    // Passive in the settings file: the box is off and cannot be ticked.
+    pasivan = true;
+    f = otvori();
+    EXPECT_FALSE(f->cbKeksPay->isEnabled());
+    EXPECT_FALSE(f->cbKeksPay->isChecked());
+    u.KeksPayPasivan = nullptr;
+    u.ProvjeriKeksPay = nullptr;
 }
 
 TEST_F(ZaslonProdaje, StartIsRefusedForATillThatIsNotThere) {
