@@ -23,6 +23,7 @@
 #include "platform/ado/TADOConnection.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TDataSource.h"
+#include "platform/rtl/FormatFloat.h"
 #include "shell/CommonSql.h"
 
 #include <QCheckBox>
@@ -135,6 +136,12 @@ void TfrmPOSKnjizenjeNovo::izgradiZaslon() {
     btnNacinPretrage = gumb(pnlGore, "btnNacinPretrage", QStringLiteral("[F3]"));
     btnNacinPretrage->setMinimumHeight(0);
     btnNacinPretrage->setMaximumWidth(56);
+    edIznosZadnjegRacuna = new QLineEdit(pnlGore);
+    edIznosZadnjegRacuna->setObjectName(QStringLiteral("edIznosZadnjegRacuna"));
+    edIznosZadnjegRacuna->setReadOnly(true);
+    edIznosZadnjegRacuna->setFocusPolicy(Qt::NoFocus);
+    edIznosZadnjegRacuna->setAlignment(Qt::AlignRight);
+    edIznosZadnjegRacuna->setMaximumWidth(110);
     labNefiskaliziranih = new QLabel(pnlGore);
     labNefiskaliziranih->setObjectName(QStringLiteral("labNefiskaliziranih"));
     btnNaknadnaFiskalizacija = gumb(pnlGore, "btnNaknadnaFiskalizacija", QStringLiteral("&Fiskaliziraj"));
@@ -178,6 +185,7 @@ void TfrmPOSKnjizenjeNovo::izgradiZaslon() {
     gore->addWidget(btnNacinPretrage);
     gore->addWidget(edtRoba, 1);
     gore->addWidget(btnPonudiRobu);
+    gore->addWidget(edIznosZadnjegRacuna);
     gore->addWidget(labNefiskaliziranih);
     gore->addWidget(btnNaknadnaFiskalizacija);
     gore->addWidget(btnPreskociFiskalizaciju);
@@ -311,6 +319,7 @@ void TfrmPOSKnjizenjeNovo::izgradiZaslon() {
     btnIzborKartica = gumb(pnlStavkeCommand, "btnIzborKartica", QStringLiteral("Kartica"));
     btnNacinPlacanja2 = gumb(pnlStavkeCommand, "btnNacinPlacanja2", QStringLiteral("&Način plaćanja"));
     btnDodatno = gumb(pnlStavkeCommand, "btnDodatno", QStringLiteral("Dodatno"));
+    btnIzbornik = gumb(pnlStavkeCommand, "btnIzbornik", QStringLiteral("Izbornik"));
     btnNagrada = gumb(pnlStavkeCommand, "btnNagrada", QStringLiteral("Nagrada"));
     btnNagrada->setToolTip(QStringLiteral("Unos nagrade"));
     btnNarudzbenicaKuhinji = gumb(pnlStavkeCommand, "btnNarudzbenicaKuhinji", QStringLiteral("&Narudžba"));
@@ -346,7 +355,7 @@ void TfrmPOSKnjizenjeNovo::izgradiZaslon() {
                            btnPonistiSveStavke, btnNacinPlacanja2, btnNacinPlacanja})
         komandeGore->addWidget(b);
     for (QPushButton* b : {btnNarudzbenicaKuhinji, btnIzborSmjene, btnIzborDjelatnika, btnIzborKartica,
-                           btnNagrada, btnFis, btnDodatno})
+                           btnNagrada, btnFis, btnDodatno, btnIzbornik})
         komandeDolje->addWidget(b);
     komandeDolje->addWidget(cbUvijekIdentificirajDjelatnika);
     glavni->addWidget(pnlStavkeCommand);
@@ -396,6 +405,7 @@ void TfrmPOSKnjizenjeNovo::izgradiZaslon() {
     glavni->addWidget(pnlServisi);
 
     izgradiDodatniIzbornik();
+    izgradiIzbornik();
 
     // The card panel pops up above the card button.
     pnlIzborKartica = panel(this, "pnlIzborKartica");
@@ -423,6 +433,7 @@ void TfrmPOSKnjizenjeNovo::izgradiZaslon() {
             [this] { framework::Guard([&] { IzaberiDjelatnika(); }); });
     klik(LabelStanje, &TfrmPOSKnjizenjeNovo::LabelStanjeClick);
     klik(btnDodatno, &TfrmPOSKnjizenjeNovo::btnDodatnoClick);
+    klik(btnIzbornik, &TfrmPOSKnjizenjeNovo::btnIzbornikClick);
     klik(btnNagrada, &TfrmPOSKnjizenjeNovo::mnuBtnNagradaClick);
     klik(btnFiltrirajSlijed, &TfrmPOSKnjizenjeNovo::FiltrirajStavkePremaSlijedu);
     klik(btnPrebaciNaNovuPoziciju, &TfrmPOSKnjizenjeNovo::btnPrebaciNaNovuPozicijuClick);
@@ -682,7 +693,6 @@ void TfrmPOSKnjizenjeNovo::timerFTPProvjeriUvozNaPosTimer() {
         uslugeProdaje().NoviPodaciNaFTPu(blagajna.RadnaOrganizacijaID, blagajna.PoslovnaJedinicaID));
 }
 
-
 void TfrmPOSKnjizenjeNovo::timerProvjeraFiskalizacijeNagradaTimer() {
     if (!pozadinaSlobodna || !cbProvjeraFisNapojnica->isChecked())
         return;
@@ -783,7 +793,10 @@ bool TfrmPOSKnjizenjeNovo::Pokreni() {
             }
         }
     }
+    btnIzbornik->hide();
+    mnuPnlIzbornik->hide();
     rucniOdabirCjenika = false;
+    edIznosZadnjegRacuna->setText(rtl::FormatFloat(u"###,###,##0.00", 0.0L));
     Napredak(0, QStringLiteral("Otvaranje konekcije..."));
     Napredak(1, QStringLiteral("Inicijalizacija blagajne..."));
     // The till named at opening, with its unit and default document.

@@ -218,6 +218,10 @@ public:
     QCheckBox* cbUvijekIdentificirajDjelatnika;
     QCheckBox* cbKwOrder;
     QFrame* mnuPnlDodatno;
+    QPushButton* btnIzbornik;
+    QFrame* mnuPnlIzbornik;
+    QPushButton *btnSaldozakljucakBlagajne, *btnPregledProdaje, *btnStanjeZaliha;
+    QLineEdit* edIznosZadnjegRacuna;
     QLabel* dbeStanjeVeleprodaje;
     QMap<TimerProdaje, QTimer*> timeri;
 
@@ -315,6 +319,14 @@ public:
     void btnDodatnoClick();
     // A window of the extra menu; `nacin` is its mode word ("SamoStorniraj" with value "1": storno only).
     void OtvoriFormuIzbornika(const QString& forma, const char* nacin = nullptr);
+    // The menu panel of the till's reports: shown or hidden; each report hides it first.
+    void btnIzbornikClick();
+    void btnSaldozakljucakBlagajneClick();
+    void btnPregledProdajeClick();
+    void btnStanjeZalihaClick();
+    // A report of the menu panel after its rights: the report right (or another user's
+    // authorisation) when asked, then the module's access right.
+    void OtvoriIzvjestajIzbornika(const QString& forma, bool pravoIzvjestaja);
     void mnuBtnRekapitulacijaSlijedaClick();
     // The tip of an issued receipt (receipts from 2024 on).
     void mnuBtnNagradaClick();
@@ -400,6 +412,7 @@ protected:
 private:
     void izgradiZaslon();
     void izgradiDodatniIzbornik();
+    void izgradiIzbornik();
     bool promijeniStavku(PromijenjenaKolona kolona, const QString& stupac, const QString& natpis);
     // The item's discount %, combined with the receipt's discounts into its rebate.
     void upisiPopustStavke(UpisStavke& upis, const QString& stavka, double popust);

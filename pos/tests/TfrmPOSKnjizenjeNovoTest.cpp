@@ -40,6 +40,7 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QToolButton>
@@ -856,6 +857,91 @@ TEST_F(ZaslonProdaje, KeksPayRunsEveryIntervalOfTheUnitAndPausesAfterAnError) {
     EXPECT_FALSE(f->cbKeksPay->isChecked());
     u.KeksPayPasivan = nullptr;
     u.ProvjeriKeksPay = nullptr;
+}
+
+TEST_F(ZaslonProdaje, ReportsOfTheMenuPanelNeedTheirRights) {
+    auto f = otvori();
+    ASSERT_FALSE(f->formaPrekinuta) << dijalozi.lastText().toStdString();
+    // The start hides the menu panel and its button; the last receipt's amount starts at 0.
+    EXPECT_TRUE(f->btnIzbornik->isHidden());
+    EXPECT_TRUE(f->mnuPnlIzbornik->isHidden());
+    EXPECT_EQ(f->edIznosZadnjegRacuna->text(), "0,00");
+    // The stock report stands in for its window.
+    QStringList otvoreno;
+    framework::FormRegistry::instance().registerForm(
+        "TfrmSkladisnoIspisStanjeZaliha", [&](QWidget* owner, const framework::FormArgs& a) -> QWidget* {
+            otvoreno << a.Modul;
+            return new QDialog(owner);
+        });
+    QStringList prava, autorizacija;
+    QSet<QString> dana;
+    auto pravo = framework::shellHooks().ProvjeriPravoModula;
+    framework::shellHooks().ProvjeriPravoModula = [&](const QString& modul, const QString& p, bool poruka) {
+        prava << modul + "/" + p + (poruka ? "/poruka" : "");
+        return dana.contains(p);
+    };
+    bool odobreno = false;
+    pos::uslugeProdaje().AutorizirajKorisnika = [&](const QString& filter, const QString& fm,
+                                                    const QString& n, const QString& o) {
+        autorizacija = QStringList{filter, fm, n, o};
+        return odobreno;
+    };
+    const struct {
+        const char* opis;
+        QSet<QString> dana;
+        bool odobreno;
+        QStringList prava;
+        bool autorizacija;
+        bool otvoren;
+    } slucajevi[] = {
+        {"report right",
+         {"Pregled", "Pristup"},
+         false,
+         {"POS blagajna/Pregled", "POS blagajna/Pristup/poruka"},
+         false,
+         true},
+        {"another user authorises",
+         {"Pristup"},
+         true,
+         {"POS blagajna/Pregled", "POS blagajna/Pristup/poruka"},
+         true,
+         true},
+        {"nobody authorises", {"Pristup"}, false, {"POS blagajna/Pregled"}, true, false},
+        {"no access to the till",
+         {"Pregled"},
+         false,
+         {"POS blagajna/Pregled", "POS blagajna/Pristup/poruka"},
+         false,
+         false},
+    };
+    for (const auto& s : slucajevi) {
+        prava.clear();
+        autorizacija.clear();
+        otvoreno.clear();
+        dana = s.dana;
+        odobreno = s.odobreno;
+        if (s.otvoren)
+            dijalozi.onDialog([](QDialog&) { return int(QDialog::Accepted); });
+        f->btnIzbornikClick();
+        f->btnStanjeZaliha->click();
+        EXPECT_TRUE(f->mnuPnlIzbornik->isHidden()) << s.opis;
+        EXPECT_EQ(prava, s.prava) << s.opis;
+        EXPECT_EQ(autorizacija.isEmpty(), !s.autorizacija) << s.opis;
+        if (s.autorizacija) {
+            EXPECT_EQ(autorizacija, (QStringList{"", "Modul='POS blagajna' AND Pristup=1",
+                                                 "Autorizacija korisnika za pristup izvješćima",
+                                                 "Pravo pristupa izvješćima u POS blagajni"}))
+                << s.opis;
+        }
+        EXPECT_EQ(otvoreno, s.otvoren ? QStringList{"POS blagajna"} : QStringList{}) << s.opis;
+    }
+    // The till balance asks the access right alone.
+    prava.clear();
+    dana = {};
+    f->btnSaldozakljucakBlagajne->click();
+    EXPECT_EQ(prava, QStringList{"POS blagajna/Pristup/poruka"});
+    framework::shellHooks().ProvjeriPravoModula = pravo;
+    framework::FormRegistry::instance().unregister("TfrmSkladisnoIspisStanjeZaliha");
 }
 
 TEST_F(ZaslonProdaje, StartIsRefusedForATillThatIsNotThere) {
