@@ -126,13 +126,18 @@ const char* const kZaglavljeSql =
     "pp.PoslovniPartnerNazivDokumenta AS ppNazivDokumenta, pj.Oznaka AS PoslovnaJedinicaOznaka, "
     "pj.Naziv AS PoslovnaJedinicaNaziv, pj.Mjesto AS PoslovnaJedinicaMjesto, pj.UlicaIBroj AS "
     "PoslovnaJedinicaUlicaIBroj, pj.Telefon AS PoslovnaJedinicaTelefon, z.PoslovnaJedinicaID, "
-    "dj.Oznaka AS Fakturirao "
+    "dj.Oznaka AS Fakturirao, b.ID AS BlagajnaID, b.QrCodePodnozjePosRnData, b.QrCodePodnozjePosRnTekst, "
+    "b.QrCodePodnozjePosKalkulatorRnData, b.QrCodePodnozjePosKalkulatorRnTekst, "
+    "ISNULL(b.IspisQrCodeKalkulatorPovrataNovca, 0) AS IspisQrCodeKalkulatorPovrataNovca, z.KarticaID, "
+    "ISNULL(ka.IspisiKeksPayQRCode, 0) AS IspisiKeksPayQRCode, ka.KeksPayTekst, "
+    "ISNULL(ka.KeksPaySlika, '') AS KeksPaySlika, ro.LogoDnoPOS AS ROLogoDnoPOS "
     "FROM POSBlagajnaZaglavlja z "
     "INNER JOIN POSBlagajnaBlagajne b ON b.ID = z.PosBlagajnaBlagajnaID "
     "LEFT JOIN RadneOrganizacije ro ON ro.ID = z.RadnaOrganizacijaID "
     "LEFT JOIN PoslovniPartneri pp ON pp.ID = z.PoslovniPartnerID "
     "LEFT JOIN FakturiranjePoslovneJedinice pj ON pj.ID = z.PoslovnaJedinicaID "
-    "LEFT JOIN FakturiranjeDjelatnici dj ON dj.ID = z.FakturiraID WHERE z.ID = :id";
+    "LEFT JOIN FakturiranjeDjelatnici dj ON dj.ID = z.FakturiraID "
+    "LEFT JOIN FakturiranjeKartice ka ON ka.ID = z.KarticaID WHERE z.ID = :id";
 
 QString redoslijed(const QString& poredak) {
     if (poredak == QStringLiteral("Oznaka klasifikatora, naziv robe, redni broj"))
@@ -177,6 +182,7 @@ QString stavkeSql(int grupiraj, const QString& poredak) {
 struct Postavke {
     QString poredak, tekstZaglavlja, tekstPodnozja, oznaka, klasa;
     bool cijeneBezPDVa = false;
+    bool valutaKonverzija = false; // a second line per item in the display currency
 };
 
 Postavke citajPostavke(ado::TADOConnection& conn, const QString& naziv) {
@@ -186,7 +192,9 @@ Postavke citajPostavke(ado::TADOConnection& conn, const QString& naziv) {
         q.SetConnection(&conn);
         q.SQL.SetText(QStringLiteral(
             "SELECT d.IspisPoredakStavaka, d.TekstZaglavlja, d.TekstPodnozja, d.Oznaka, "
-            "ISNULL(d.IspisCijeneBezPDVa, 0) AS IspisCijeneBezPDVa, k.Naziv AS Klasa FROM "
+            "ISNULL(d.IspisCijeneBezPDVa, 0) AS IspisCijeneBezPDVa, ISNULL(d.IspisStavkeValutaKonverzija, 0) "
+            "AS "
+            "Konverzija, k.Naziv AS Klasa FROM "
             "FakturiranjeDokumenti d "
             "INNER JOIN FakturiranjeKlaseDokumenata k ON k.ID = d.KlasaID WHERE d.Naziv = :naziv"));
         q.Parameters.ParamByName("naziv").SetValue(naziv);
@@ -199,7 +207,8 @@ Postavke citajPostavke(ado::TADOConnection& conn, const QString& naziv) {
              r.s("TekstPodnozja"),
              r.s("Oznaka"),
              r.s("Klasa"),
-             r.b("IspisCijeneBezPDVa")};
+             r.b("IspisCijeneBezPDVa"),
+             r.b("Konverzija")};
     } catch (const std::exception& e) {
         funkcije::PorukaGreske(QStringLiteral("Neuspio dohvat dokumenata u POSIspisKnjizenje.\r\n\r\n") +
                                funkcije::TekstGreske(e));
@@ -298,6 +307,26 @@ HtmlPOSRacuna FormirajHtmlPOSRacuna(ado::TADOConnection& conn, const ParametriHt
         qrDozvoljen = !q.IsEmpty() && !q.FieldByName("D").IsNull() &&
                       q.FieldByName("D").AsDateTime().date() <= datum.date();
     }
+
+    // The signature captions of the entity's A4 pages.
+    QString potpisLijevo, potpisDesno;
+    if (!p.IspisNaPos || !z.b("POSRacunIspisiKaoHTML")) {
+        ado::TADOQuery q;
+        q.SetConnection(&conn);
+        q.SQL.SetText(
+            QStringLiteral("SELECT FakturiranjePotpisLijevo, FakturiranjePotpisDesno FROM RadneOrganizacije "
+                           "WHERE ID = :ro"));
+        q.Parameters.ParamByName("ro").SetValue(z.s("RadnaOrganizacijaID"), ado::ftGuid);
+        q.Open();
+        if (!q.IsEmpty()) {
+            potpisLijevo = q.FieldByName("FakturiranjePotpisLijevo").AsString();
+            potpisDesno = q.FieldByName("FakturiranjePotpisDesno").AsString();
+        }
+    }
+
+    // Amounts also in the display currency of the day.
+    const bool drugaValuta = funkcije::IskazUDrugojValuti(conn, true, datum);
+    const QString oznakaDV = drugaValuta ? funkcije::OznakaValuteIskaza(conn, true, datum) : QString();
 
     QStringList o;
     const auto w = [&o](const QString& t) { o << t; };
@@ -568,6 +597,11 @@ HtmlPOSRacuna FormirajHtmlPOSRacuna(ado::TADOConnection& conn, const ParametriHt
         }
         w("</thead>");
         const QString num = "style=\"text-align: right; vertical-align: top; white-space: nowrap;\"";
+        const bool stavkeDV = s.valutaKonverzija && drugaValuta;
+        const auto uDV = [&](Broj x) {
+            return static_cast<Broj>(
+                funkcije::PretvoriIznosUValutuIskaza(conn, true, static_cast<double>(x), datum));
+        };
         int rb = 0;
         for (const Stavka& st : stavke) {
             ++rb;
@@ -592,6 +626,13 @@ HtmlPOSRacuna FormirajHtmlPOSRacuna(ado::TADOConnection& conn, const ParametriHt
                     red += "<td " + num + "><b>" + iznos(st.D != 0 ? st.U : st.P) + "</b></td><td " + num +
                            "><b>" + iznos(st.T) + "</b></td>";
                 w(red + "</tr>");
+                if (stavkeDV) {
+                    QString dv = "<tr><td></td><td></td><td " + num + "><b>" + h(oznakaDV) + ":</b></td>";
+                    if (!bez)
+                        dv += "<td " + num + "><b>" + iznos(uDV(st.D != 0 ? st.U : st.P)) + "</b></td><td " +
+                              num + "><b>" + iznos(uDV(st.T)) + "</b></td>";
+                    w(dv + "</tr>");
+                }
                 if (st.D != 0 && !bez)
                     w("<tr><td colspan=\"4\" style=\"text-align: center;\"><b>Cijena: " + iznos(st.P) +
                       " Popust: " + posto(st.R) + "%: " + iznos(st.P - st.U) + "</b></td><td></td></tr>");
@@ -619,6 +660,16 @@ HtmlPOSRacuna FormirajHtmlPOSRacuna(ado::TADOConnection& conn, const ParametriHt
                            "</td><td " + num + ">" + posto(st.R) + " %</td><td " + num + ">" + iznos(st.D) +
                            "</td><td " + num + ">" + iznos(st.T) + "</td>";
                 w(red + "</tr>");
+                if (stavkeDV) {
+                    QString dv = "<tr style=\"background: " + pozadina + "\">" +
+                                 QStringLiteral("<td></td>").repeated(uPDV ? 4 : 3) + "<td " + num + ">" +
+                                 h(oznakaDV) + ":</td>";
+                    if (!bez)
+                        dv += "<td " + num + ">" + iznos(uDV(st.P), 4) + "</td><td " + num + ">" +
+                              iznos(uDV(st.G)) + "</td><td></td><td></td><td " + num + ">" +
+                              iznos(uDV(st.T)) + "</td>";
+                    w(dv + "</tr>");
+                }
                 if (!r.s("SOpis").isEmpty())
                     w(QStringLiteral(
                           "<tr style=\"background: %1\"><td></td><td colspan=\"%2\">%3<br></td><td></td>"
@@ -687,6 +738,17 @@ HtmlPOSRacuna FormirajHtmlPOSRacuna(ado::TADOConnection& conn, const ParametriHt
             w("<tr><td colspan=\"3\">");
             ukupnoTablica(QStringLiteral("UKUPNO"), ukupno);
             w("</td></tr>");
+            // The total in the display currency of the day.
+            if (drugaValuta) {
+                w("<tr><td colspan=\"3\"></td></tr>");
+                w("<tr><td colspan=\"2\" style=\"text-align: right;\"><b>1 Euro = " +
+                  iznos(static_cast<Broj>(funkcije::TecajValuteIskaza(conn, true, datum)), 5) +
+                  " Kuna</b></td>" +
+                  bnum.arg(h(oznakaDV) + ": " +
+                           iznos(static_cast<Broj>(funkcije::PretvoriIznosUValutuIskaza(
+                               conn, true, static_cast<double>(ukupno), datum)))) +
+                  "</tr>");
+            }
             if (domaca != p.Valuta)
                 w("<tr><td colspan=\"2\" style=\"text-align: left; font-size: 3.3mm;\">(" +
                   iznos(ukupno * tecaj) + " Kn po tečaju " + iznos(tecaj, 6) + ")</td><td></td></tr>");
@@ -795,10 +857,39 @@ HtmlPOSRacuna FormirajHtmlPOSRacuna(ado::TADOConnection& conn, const ParametriHt
         for (const char* c : {"Gotovina", "Cekovi", "Kartice", "Kredit", "Odgoda", "IznosNaDokument"})
             imaPlacanja = imaPlacanja || z.n(c) != 0;
         const bool krajnja = K == QStringLiteral("Računi krajnja potrošnja");
+        const QString crta =
+            QStringLiteral("<td style=\"border-bottom: 1px solid black; width: 35mm\">&nbsp;</td>");
         if (K == QStringLiteral("Otpremnice")) {
             if (naPos)
                 w("<table style=\"width: 100%\"><tr><td>&nbsp;</td></tr><tr><td><b>Potpis:</b> "
                   "____________________________</td></tr><tr><td>&nbsp;</td></tr></table>");
+            else
+                w("<table style=\"width: 100%\"><tr><td colspan=\"7\">&nbsp;</td></tr><tr><td "
+                  "colspan=\"7\">&nbsp;</td></tr><tr><td></td><td style=\"text-align: "
+                  "center;\">Izdao:</td><td></td>"
+                  "<td style=\"text-align: center;\">Otpremio:</td><td></td><td style=\"text-align: "
+                  "center;\">Primio:</td><td></td></tr><tr><td></td>" +
+                  crta + "<td></td>" + crta + "<td></td>" + crta + "<td></td></tr></table>");
+        } else if (!naPos && !krajnja) {
+            // Signatures of the A4 page.
+            w("<table style=\"width: 100%\"><tr><td></td><td style=\"text-align: center;\">" +
+              h(potpisLijevo) +
+              "</td><td></td><td style=\"text-align: center;\">M.P.</td><td></td><td "
+              "style=\"text-align: center;\">" +
+              h(potpisDesno) + "</td><td></td></tr><tr><td></td>" + crta +
+              "<td></td><td style=\"width: 35mm\">&nbsp;</td><td></td>" + crta + "<td></td></tr></table>");
+        } else if (!naPos && krajnja && !bez && imaPlacanja) {
+            w("<table style=\"width: 20%\">");
+            w("<tr><td colspan=\"2\" style=\"border-bottom: 1px solid gray;\">Pregled načina "
+              "plaćanja:</td></tr>");
+            for (const Placanje& pl : placanja) {
+                const Broj x = z.n(pl.stupac) / tecaj;
+                if (x != 0)
+                    w("<tr><td>" + QString::fromUtf8(pl.oznaka) + "</td><td " + num + ">" + iznos(x) + " " +
+                      h(kratica) + "</td></tr>");
+            }
+            w("<tr><td colspan=\"2\" style=\"border-top: 1px solid gray;\">&nbsp;</td></tr>");
+            w("</table>");
         } else if (naPos && !bez && imaPlacanja) {
             w(krajnja ? QStringLiteral("<table style=\"width: 70%\">")
                       : QStringLiteral("<table style=\"width: 100%\">"));
@@ -824,7 +915,69 @@ HtmlPOSRacuna FormirajHtmlPOSRacuna(ado::TADOConnection& conn, const ParametriHt
               "<br>Provjera fiskalnog računa.</td></tr></table>");
             w(kPrazanRedak);
         }
+
+        // The till's own QR code.
+        const QString blagajnaID = z.s("BlagajnaID");
+        if (!z.s("QrCodePodnozjePosRnData").trimmed().isEmpty()) {
+            w("<table style=\"width: 100%\"><tr><td style=\"text-align: center;\">" +
+              funkcije::FormirajHtmlQRKod(kodovi, blagajnaID, z.s("QrCodePodnozjePosRnData"), !naPos) +
+              "<br>" + h(z.s("QrCodePodnozjePosRnTekst")) + "</td></tr></table>");
+            w(kPrazanRedak);
+        }
+
+        // KEKS Pay: the payment QR code of a receipt paid by a KEKS Pay card.
+        if (z.n("Kartice") != 0 && !z.s("KarticaID").isEmpty() && z.b("IspisiKeksPayQRCode")) {
+            const QString qr = funkcije::FormirajURLZaKeksPayQRKod(
+                conn, kodovi, p.posZaglavljeID, QStringLiteral("POSBlagajna"), false, !naPos);
+            const QString tekst =
+                h(z.s("KeksPayTekst")) +
+                (z.s("KeksPayTekst").isEmpty() ? QString() : QStringLiteral("&nbsp;&nbsp;&nbsp;&nbsp;"));
+            const QString slika = p.PutanjaPrograma + "Ikone/" + z.s("KeksPaySlika");
+            const bool imaSliku = !z.s("KeksPaySlika").isEmpty() && QFileInfo::exists(slika);
+            const QString img =
+                QStringLiteral("<img id=\"imgkekspay%1\" src=\"%2\" alt=\"\">").arg(n).arg(h(slika));
+            if (!qr.isEmpty()) {
+                if (naPos) {
+                    w("<table style=\"width: 100%\">");
+                    w("<tr><td style=\"text-align: center;\">" + qr + "<br>" + tekst + "</td></tr>");
+                    if (imaSliku)
+                        w("<tr><td style=\"text-align: center;\">" + img + "</td></tr>");
+                    w("</table>");
+                } else if (imaSliku) {
+                    w("<table style=\"width: 100%\"><tr><td style=\"text-align: center;\">" + qr + "<br>" +
+                      tekst + "</td><td style=\"text-align: center;\">" + img + "</td></tr></table>");
+                } else {
+                    w("<table style=\"width: 100%\"><tr><td style=\"text-align: right;\">" + qr + "<br>" +
+                      h(z.s("KeksPayTekst")) + "</td></tr></table>");
+                }
+                w(kPrazanRedak);
+            }
+        }
+
+        // The money-return calculator: its address with the cash paid.
+        if (z.b("IspisQrCodeKalkulatorPovrataNovca")) {
+            const QString gotovina = QLocale()
+                                         .toString(static_cast<double>(z.n("Gotovina")), 'g', 15)
+                                         .replace(QLatin1Char(','), QLatin1Char('.'));
+            w("<table style=\"width: 100%\"><tr><td style=\"text-align: center;\">" +
+              funkcije::FormirajHtmlQRKod(kodovi, blagajnaID,
+                                          z.s("QrCodePodnozjePosKalkulatorRnData") + "?price=" + gotovina,
+                                          !naPos) +
+              "<br>" + h(z.s("QrCodePodnozjePosKalkulatorRnTekst")) + "</td></tr></table>");
+            w(kPrazanRedak);
+        }
         w("</div>");
+
+        // The bottom logo of cash receipts.
+        const QString logoDno = p.PutanjaPrograma + "Logo/" + z.s("ROLogoDnoPOS");
+        if (s.klasa == QStringLiteral("Gotovinski računi") && !z.s("ROLogoDnoPOS").trimmed().isEmpty() &&
+            QFileInfo::exists(logoDno)) {
+            w(kPrazanRedak);
+            w(QStringLiteral(
+                  "<div style=\"text-align: center;\"><img id=\"logodnopos%1\" src=\"%2\" alt=\"\"></div>")
+                  .arg(n)
+                  .arg(h(logoDno)));
+        }
 
         if (naPos) {
             w("<div style=\"font-weight: bold; text-align: center;\">Hvala na povjerenju i dođite nam "

@@ -207,6 +207,87 @@ TEST_F(TillHtml, A4LayoutLinesAndSumRow) {
     EXPECT_TRUE(pos::FormirajHtmlPOSRacuna(db(), parametri(racun(), true)).html.contains("height: 85mm"));
 }
 
+// The closing blocks: amounts also in kuna while kuna is shown beside the euro (7,5345 kn for
+// 1 EUR: 11,00 EUR = 82,88 kn; bread 1,00 = 7,53 and 2,00 = 15,07; beer 4,50 = 33,91 and
+// 9,00 = 67,81), the till's QR code and the money-return calculator under the fiscal codes, the
+// bottom logo of a cash receipt, and the A4 page's signatures.
+TEST_F(TillHtml, DisplayCurrencyQrCodesBottomLogoAndSignatures) {
+    const QString kuna =
+        novi("INSERT INTO Valute (Naziv, Oznaka, TroslovnaOznaka) VALUES ('Kuna', 'kn', 'HRK')");
+    db().Execute(
+        "UPDATE ValuteTecajevi SET IskazivanjeCijenaUDrugojValuti = 1, ValutaIskazaID = " + lit(kuna) +
+        ", IskazOdDatuma = '2023-01-01', IskazDoDatuma = '2099-12-31', OperatorPretvaranja = '*', "
+        "TecajValute = 7.5345");
+    // A kind of its own name, so that its settings are the ones read.
+    const QString naziv = "Računi blagajne " + QUuid::createUuid().toString(QUuid::WithoutBraces);
+    db().Execute("UPDATE FakturiranjeDokumenti SET IspisStavkeValutaKonverzija = 1, Naziv = '" + naziv +
+                 "' WHERE ID = " + lit(dokument));
+    db().Execute("UPDATE POSBlagajnaBlagajne SET QrCodePodnozjePosRnData = 'https://kavana.hr/jelovnik', "
+                 "QrCodePodnozjePosRnTekst = 'Jelovnik', IspisQrCodeKalkulatorPovrataNovca = 1, "
+                 "QrCodePodnozjePosKalkulatorRnData = 'https://kavana.hr/povrat', "
+                 "QrCodePodnozjePosKalkulatorRnTekst = 'Povrat novca' WHERE ID = " +
+                 lit(blagajna));
+    QDir().mkpath(mapa.filePath("Logo"));
+    QFile logo(mapa.filePath("Logo/dno.bmp"));
+    ASSERT_TRUE(logo.open(QIODevice::WriteOnly));
+    logo.write("BM");
+    logo.close();
+    db().Execute(
+        "UPDATE RadneOrganizacije SET LogoDnoPOS = 'dno.bmp', FakturiranjePotpisLijevo = 'Fakturirao', "
+        "FakturiranjePotpisDesno = 'Primio' WHERE ID = " +
+        lit(ro));
+    const QString id = racun();
+    const auto vlastiti = [&](bool naPos) {
+        pos::ParametriHtmlPOSRacuna p = parametri(id, naPos);
+        p.NazivDokumenta = naziv;
+        return pos::FormirajHtmlPOSRacuna(db(), p).html;
+    };
+    const QStringList linije = vlastiti(true).split("\r\n");
+    const QString n = "<td style=\"text-align: right; vertical-align: top; white-space: nowrap;\">";
+    for (const QString& red : {
+             "<tr><td></td><td></td>" + n + "<b>HRK:</b></td>" + n + "<b>7,53</b></td>" + n +
+                 "<b>15,07</b></td></tr>",
+             "<tr><td></td><td></td>" + n + "<b>HRK:</b></td>" + n + "<b>33,91</b></td>" + n +
+                 "<b>67,81</b></td></tr>",
+             QString("<tr><td colspan=\"3\"></td></tr>"),
+             "<tr><td colspan=\"2\" style=\"text-align: right;\"><b>1 Euro = 7,53450 Kuna</b></td>" + n +
+                 "<b>HRK: 82,88</b></td></tr>",
+             "<div style=\"text-align: center;\"><img id=\"logodnopos2\" src=\"" + mapa.path() +
+                 "/Logo/dno.bmp\" alt=\"\"></div>",
+         })
+        EXPECT_TRUE(linije.contains(red)) << red.toStdString();
+    // The two QR codes come after the fiscal codes, each with its text.
+    const auto polozaj = [&linije](const QString& dio) {
+        for (int i = 0; i < linije.size(); ++i)
+            if (linije[i].contains(dio))
+                return i;
+        return -1;
+    };
+    const int fiskalni = polozaj("OVO NIJE FISKALIZIRANI");
+    const int jelovnik = polozaj("<br>Jelovnik</td></tr></table>");
+    const int povrat = polozaj("<br>Povrat novca</td></tr></table>");
+    EXPECT_LT(fiskalni, jelovnik);
+    EXPECT_LT(jelovnik, povrat);
+    EXPECT_TRUE(linije[jelovnik].startsWith(
+        "<table style=\"width: 100%\"><tr><td style=\"text-align: center;\"><img"))
+        << linije[jelovnik].toStdString();
+    // Not a cash receipt: no bottom logo. The A4 page signs instead of listing the payments.
+    db().Execute("UPDATE FakturiranjeKlaseDokumenata SET Naziv = 'Računi' WHERE ID = (SELECT KlasaID FROM "
+                 "FakturiranjeDokumenti WHERE ID = " +
+                 lit(dokument) + ")");
+    const QString a4 = vlastiti(false);
+    EXPECT_FALSE(a4.contains("logodnopos"));
+    EXPECT_TRUE(a4.contains(
+        "<table style=\"width: 100%\"><tr><td></td><td style=\"text-align: center;\">Fakturirao"
+        "</td><td></td><td style=\"text-align: center;\">M.P.</td><td></td><td style=\"text-align: "
+        "center;\">Primio</td><td></td></tr><tr><td></td><td style=\"border-bottom: 1px solid "
+        "black; width: 35mm\">&nbsp;</td><td></td><td style=\"width: 35mm\">&nbsp;</td><td></td>"
+        "<td style=\"border-bottom: 1px solid black; width: 35mm\">&nbsp;</td><td></td></tr>"
+        "</table>"))
+        << a4.toStdString();
+    EXPECT_FALSE(a4.contains("<b>Gotovina:</b>"));
+}
+
 // Copies: a page break between copies only; none below one copy; an unknown receipt prints
 // nothing.
 TEST_F(TillHtml, CopiesAndMissingReceipt) {
