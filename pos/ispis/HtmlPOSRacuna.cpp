@@ -130,14 +130,24 @@ const char* const kZaglavljeSql =
     "b.QrCodePodnozjePosKalkulatorRnData, b.QrCodePodnozjePosKalkulatorRnTekst, "
     "ISNULL(b.IspisQrCodeKalkulatorPovrataNovca, 0) AS IspisQrCodeKalkulatorPovrataNovca, z.KarticaID, "
     "ISNULL(ka.IspisiKeksPayQRCode, 0) AS IspisiKeksPayQRCode, ka.KeksPayTekst, "
-    "ISNULL(ka.KeksPaySlika, '') AS KeksPaySlika, ro.LogoDnoPOS AS ROLogoDnoPOS "
+    "ISNULL(ka.KeksPaySlika, '') AS KeksPaySlika, ro.LogoDnoPOS AS ROLogoDnoPOS, "
+    "z.Datum + make_interval(days => ISNULL(ro.ProdajaRokPlacanjaDana, 15)::int) AS RokPlacanjaDatum, "
+    "np.Naziv AS NacinPlacanjaNaDokument, ro.ZiroRacun, ro.ImeOdgovorneOsobe, ro.DatumOsnutka AS "
+    "RODatumOsnutka, ro.TemeljniKapital AS ROTemeljniKapital, ro.TemeljniKapitalEUR AS ROTemeljniKapitalEUR, "
+    "ro.TemeljniKapitalNacinUplate AS RONacinUplateTemeljnogKapitala, rn.Broj AS RORacun, rn.Swift AS "
+    "RORacunSwift, rp.Broj AS ROPostaBroj, pj.KontaktOsoba AS PoslovnaJedinicaKontaktOsoba "
     "FROM POSBlagajnaZaglavlja z "
     "INNER JOIN POSBlagajnaBlagajne b ON b.ID = z.PosBlagajnaBlagajnaID "
     "LEFT JOIN RadneOrganizacije ro ON ro.ID = z.RadnaOrganizacijaID "
     "LEFT JOIN PoslovniPartneri pp ON pp.ID = z.PoslovniPartnerID "
     "LEFT JOIN FakturiranjePoslovneJedinice pj ON pj.ID = z.PoslovnaJedinicaID "
     "LEFT JOIN FakturiranjeDjelatnici dj ON dj.ID = z.FakturiraID "
-    "LEFT JOIN FakturiranjeKartice ka ON ka.ID = z.KarticaID WHERE z.ID = :id";
+    "LEFT JOIN FakturiranjeKartice ka ON ka.ID = z.KarticaID "
+    "LEFT JOIN FakturiranjeNaciniPlacanja np ON np.ID = b.DefNaDokumentNacinPlacanjaID "
+    "LEFT JOIN Poste rp ON rp.ID = ro.PostaID "
+    "LEFT JOIN Racuni rn ON rn.ID = (SELECT r.ID FROM Racuni r WHERE r.RadnaOrganizacijaID = "
+    "z.RadnaOrganizacijaID "
+    "AND r.Glavni = 1 AND r.PoslovniPartnerID IS NULL ORDER BY r.Broj LIMIT 1) WHERE z.ID = :id";
 
 QString redoslijed(const QString& poredak) {
     if (poredak == QStringLiteral("Oznaka klasifikatora, naziv robe, redni broj"))
@@ -448,7 +458,8 @@ HtmlPOSRacuna FormirajHtmlPOSRacuna(ado::TADOConnection& conn, const ParametriHt
             w("<div style=\"width: 55mm; overflow: hidden; font-size: 4mm;\">" + h(roNaziv) + "</div>");
             w("<div style=\"width: 55mm; overflow: hidden; font-size: 3mm;\">" + h(roNaziv2) + "</div>");
             w("<div style=\"width: 55mm; overflow: hidden; white-space: nowrap;\">" + h(roAdresa) + "</div>");
-            w("<div style=\"width: 55mm; overflow: hidden; white-space: nowrap;\">" + h(z.s("ROPosta")) +
+            w("<div style=\"width: 55mm; overflow: hidden; white-space: nowrap;\">" +
+              h((z.s("ROPostaBroj").isEmpty() ? QString() : z.s("ROPostaBroj") + " ") + z.s("ROPosta")) +
               "</div>");
             if (!z.s("ROTelefon").isEmpty())
                 w("Telefon: " + h(z.s("ROTelefon")) + "<br>");
@@ -457,6 +468,51 @@ HtmlPOSRacuna FormirajHtmlPOSRacuna(ado::TADOConnection& conn, const ParametriHt
             if (!z.s("ROEMail").isEmpty())
                 w(h(z.s("ROEMail")) + "<br>");
             w("OIB: " + h(z.s("ROOIB")) + "<br>");
+            w("</div>");
+
+            // Bank box: the main account, further accounts, foundation and share capital.
+            w("<div style=\"white-space: nowrap; font: 3mm Arial; font-weight: bold; position: absolute; "
+              "top: 0mm; "
+              "left: 150mm\">");
+            if (!z.s("RORacun").isEmpty())
+                w("IBAN: " + h(z.s("RORacun")) + "<br>");
+            if (!z.s("RORacunSwift").isEmpty())
+                w(QStringLiteral("&nbsp;").repeated(10) + "SWIFT: " + h(z.s("RORacunSwift")) + "<br>");
+            QStringList racuni;
+            {
+                ado::TADOQuery q;
+                q.SetConnection(&conn);
+                q.SQL.SetText(
+                    QStringLiteral("SELECT Broj FROM Racuni WHERE RadnaOrganizacijaID = :ro AND "
+                                   "ISNULL(Glavni, 0) = 0 AND PoslovniPartnerID IS NULL ORDER BY Broj "
+                                   "LIMIT 3"));
+                q.Parameters.ParamByName("ro").SetValue(z.s("RadnaOrganizacijaID"), ado::ftGuid);
+                q.Open();
+                for (; !q.Eof(); q.Next())
+                    racuni << q.FieldByName("Broj").AsString();
+            }
+            const QDateTime osnutak = z.d("RODatumOsnutka");
+            const bool hrk = domaca == QStringLiteral("HRK"), eur = domaca == QStringLiteral("EUR");
+            const Broj kapital = hrk ? z.n("ROTemeljniKapital") : eur ? z.n("ROTemeljniKapitalEUR") : 0;
+            const QString kapitalValuta = hrk ? QStringLiteral(" HRK<br>") : QStringLiteral(" EUR<br>");
+            const QString uplata = "Uplata: " + h(z.s("RONacinUplateTemeljnogKapitala"));
+            if (racuni.size() <= 1) {
+                w(racuni.isEmpty() ? QStringLiteral("<br>") : "IBAN: " + h(racuni[0]) + "<br>");
+                if (osnutak.isValid())
+                    w("Datum osnutka: " + osnutak.toString("dd.MM.yyyy") + "<br>");
+                if ((hrk || eur) && kapital != 0) {
+                    w("Temeljni kapital: " + iznos(kapital) + kapitalValuta);
+                    w(uplata);
+                }
+            } else {
+                for (const QString& r : racuni)
+                    w("IBAN: " + h(r) + "<br>");
+                if ((hrk || eur) && (osnutak.isValid() || kapital != 0))
+                    w("Datum osnutka: " + osnutak.toString("dd.MM.yyyy") +
+                      " Temeljni kapital: " + iznos(kapital) + kapitalValuta);
+                if (!z.s("RONacinUplateTemeljnogKapitala").isEmpty())
+                    w(uplata);
+            }
             w("</div>");
         }
 
@@ -487,6 +543,8 @@ HtmlPOSRacuna FormirajHtmlPOSRacuna(ado::TADOConnection& conn, const ParametriHt
               h(t) + "</div>");
         }
         Y += 8;
+        const bool naDokument = z.n("IznosNaDokument") != 0 && s.klasa == QStringLiteral("Računi");
+        const QString rokPlacanja = z.d("RokPlacanjaDatum").toString("dd.MM.yyyy");
         const QString izdano = z.d("FisDatumVrijemeIzdavanja").toString("dd.MM.yyyy");
         const QString vrijeme = z.d("FisDatumVrijemeIzdavanja").toString("hh:mm:ss");
         if (naPos) {
@@ -505,7 +563,27 @@ HtmlPOSRacuna FormirajHtmlPOSRacuna(ado::TADOConnection& conn, const ParametriHt
         else {
             w("<tr><td><b>Datum računa:</b></td><td><b>" + h(datum.toString("dd.MM.yyyy")) +
               "</b></td></tr>");
+            // A receipt on a document: its issue, due date and payment method.
+            if (naDokument) {
+                w("<tr><td><b>Datum izdavanja:</b></td><td><b>" + h(izdano + " " + vrijeme) +
+                  "</b></td></tr>");
+                w("<tr><td><b>Datum dospijeća:</b></td><td><b>" + h(rokPlacanja) + "</b></td></tr>");
+                w("<tr><td><b>Način plaćanja:</b></td><td><b>" + h(z.s("NacinPlacanjaNaDokument")) +
+                  "</b></td></tr>");
+            }
             w("<tr><td><b>Oznaka operatera:</b></td><td>" + h(z.s("Fakturirao")) + "</td></tr>");
+            w("<tr><td><b>Odgovorna osoba:</b></td><td>" + h(z.s("ImeOdgovorneOsobe")) + "&nbsp;</td></tr>");
+            if (!z.s("PoslovnaJedinicaNaziv").isEmpty())
+                w("<tr><td style=\"vertical-align: top;\"><b>Poslovna jedinica:</b></td><td>" +
+                  h(z.s("PoslovnaJedinicaNaziv")) +
+                  (z.s("PoslovnaJedinicaTelefon").isEmpty()
+                       ? QString()
+                       : "<br>" +
+                             h(z.s("PoslovnaJedinicaTelefon") + ", " + z.s("PoslovnaJedinicaKontaktOsoba"))) +
+                  "</td></tr>");
+            if (!z.s("PoslovnaJedinicaMjesto").isEmpty())
+                w("<tr><td style=\"vertical-align: top;\"><b>Mjesto izdavanja:</b></td><td>" +
+                  h(z.s("PoslovnaJedinicaMjesto") + ", " + z.s("PoslovnaJedinicaUlicaIBroj")) + "</td></tr>");
         }
         w("</table>");
         w("</div>");
@@ -530,6 +608,12 @@ HtmlPOSRacuna FormirajHtmlPOSRacuna(ado::TADOConnection& conn, const ParametriHt
                         if (i == 4 && !t.startsWith(QStringLiteral("OIB")) && t.size() >= 11 && broj)
                             t = "OIB: " + t;
                         w("<tr><td><b>" + h(t) + "</b></td></tr>");
+                    }
+                    if (naDokument) {
+                        w("<tr><td><b>" + h("Način plaćanja: " + z.s("NacinPlacanjaNaDokument")) +
+                          "</b></td></tr>");
+                        w("<tr><td><b>" + h("Datum dospijeća: " + rokPlacanja) + "</b></td></tr>");
+                        w("<tr><td><b>" + h("IBAN: " + z.s("ZiroRacun")) + "</b></td></tr>");
                     }
                     w("<tr><td>&nbsp;</td></tr>");
                     w("</table>");

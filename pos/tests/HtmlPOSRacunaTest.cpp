@@ -288,6 +288,63 @@ TEST_F(TillHtml, DisplayCurrencyQrCodesBottomLogoAndSignatures) {
     EXPECT_FALSE(a4.contains("<b>Gotovina:</b>"));
 }
 
+// A receipt on a document of the class "Računi": the due date is the date plus the entity's
+// 30 days (14.03. + 30 = 13.04.2025), with the till's payment method, in the A4 dates box and under
+// the buyer of the receipt layout; the A4 bank box with the main account and its SWIFT, two
+// further accounts (so foundation and capital share one line) and the euro capital.
+TEST_F(TillHtml, DocumentAmountRowsAndBankBox) {
+    const QString naziv = "Račun na dokument " + QUuid::createUuid().toString(QUuid::WithoutBraces);
+    db().Execute("UPDATE FakturiranjeKlaseDokumenata SET Naziv = 'Računi' WHERE ID = (SELECT KlasaID FROM "
+                 "FakturiranjeDokumenti WHERE ID = " +
+                 lit(dokument) + ")");
+    db().Execute("UPDATE FakturiranjeDokumenti SET Naziv = '" + naziv + "' WHERE ID = " + lit(dokument));
+    const QString nacin =
+        novi("INSERT INTO FakturiranjeNaciniPlacanja (Naziv) VALUES ('Transakcijski račun')");
+    db().Execute("UPDATE POSBlagajnaBlagajne SET DefNaDokumentNacinPlacanjaID = " + lit(nacin) +
+                 " WHERE ID = " + lit(blagajna));
+    db().Execute(
+        "UPDATE RadneOrganizacije SET ProdajaRokPlacanjaDana = 30, ZiroRacun = 'HR1210010051863000160', "
+        "DatumOsnutka = '2001-06-05', TemeljniKapitalEUR = 2654.46, TemeljniKapitalNacinUplate = "
+        "'uplaćen u cijelosti' WHERE ID = " +
+        lit(ro));
+    for (const char* racun : {"'HR1210010051863000160', 'ZABAHR2X', 1", "'HR5524020061100123456', NULL, 0",
+                              "'HR2323600001101234565', NULL, NULL"})
+        db().Execute("INSERT INTO Racuni (RadnaOrganizacijaID, Broj, Swift, Glavni) VALUES (" + lit(ro) +
+                     ", " + racun + ")");
+    const QString id = racun();
+    db().Execute("UPDATE POSBlagajnaZaglavlja SET Gotovina = 0, IznosNaDokument = 11 WHERE ID = " + lit(id));
+    const auto stranica = [&](bool naPos) {
+        pos::ParametriHtmlPOSRacuna p = parametri(id, naPos);
+        p.NazivDokumenta = naziv;
+        return pos::FormirajHtmlPOSRacuna(db(), p).html;
+    };
+    const QString a4 = stranica(false);
+    EXPECT_TRUE(a4.contains("<tr><td><b>Datum izdavanja:</b></td><td><b>14.03.2025 10:05:09</b></td></tr>\r\n"
+                            "<tr><td><b>Datum dospijeća:</b></td><td><b>13.04.2025</b></td></tr>\r\n"
+                            "<tr><td><b>Način plaćanja:</b></td><td><b>Transakcijski račun</b></td></tr>"))
+        << a4.toStdString();
+    EXPECT_TRUE(
+        a4.contains("<div style=\"white-space: nowrap; font: 3mm Arial; font-weight: bold; position: "
+                    "absolute; top: 0mm; left: 150mm\">\r\n"
+                    "IBAN: HR1210010051863000160<br>\r\n"
+                    "&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;SWIFT: ZABAHR2X<br>\r\n"
+                    "IBAN: HR2323600001101234565<br>\r\n"
+                    "IBAN: HR5524020061100123456<br>\r\n"
+                    "Datum osnutka: 05.06.2001 Temeljni kapital: 2.654,46 EUR<br>\r\n"
+                    "Uplata: uplaćen u cijelosti\r\n"
+                    "</div>"))
+        << a4.toStdString();
+    EXPECT_TRUE(stranica(true).contains("<tr><td><b>OIB: 12345678903</b></td></tr>\r\n"
+                                        "<tr><td><b>Način plaćanja: Transakcijski račun</b></td></tr>\r\n"
+                                        "<tr><td><b>Datum dospijeća: 13.04.2025</b></td></tr>\r\n"
+                                        "<tr><td><b>IBAN: HR1210010051863000160</b></td></tr>\r\n"
+                                        "<tr><td>&nbsp;</td></tr>"));
+    // Without an amount on a document none of those rows.
+    db().Execute("UPDATE POSBlagajnaZaglavlja SET IznosNaDokument = 0 WHERE ID = " + lit(id));
+    EXPECT_FALSE(stranica(false).contains("Datum dospijeća"));
+    EXPECT_FALSE(stranica(true).contains("Datum dospijeća"));
+}
+
 // Copies: a page break between copies only; none below one copy; an unknown receipt prints
 // nothing.
 TEST_F(TillHtml, CopiesAndMissingReceipt) {
