@@ -135,7 +135,8 @@ const char* const kZaglavljeSql =
     "np.Naziv AS NacinPlacanjaNaDokument, ro.ZiroRacun, ro.ImeOdgovorneOsobe, ro.DatumOsnutka AS "
     "RODatumOsnutka, ro.TemeljniKapital AS ROTemeljniKapital, ro.TemeljniKapitalEUR AS ROTemeljniKapitalEUR, "
     "ro.TemeljniKapitalNacinUplate AS RONacinUplateTemeljnogKapitala, rn.Broj AS RORacun, rn.Swift AS "
-    "RORacunSwift, rp.Broj AS ROPostaBroj, pj.KontaktOsoba AS PoslovnaJedinicaKontaktOsoba "
+    "RORacunSwift, rp.Broj AS ROPostaBroj, pj.KontaktOsoba AS PoslovnaJedinicaKontaktOsoba, "
+    "ISNULL(b.VarijantaHtmlRacuna, 0) AS VarijantaHtmlRacuna "
     "FROM POSBlagajnaZaglavlja z "
     "INNER JOIN POSBlagajnaBlagajne b ON b.ID = z.PosBlagajnaBlagajnaID "
     "LEFT JOIN RadneOrganizacije ro ON ro.ID = z.RadnaOrganizacijaID "
@@ -544,6 +545,8 @@ HtmlPOSRacuna FormirajHtmlPOSRacuna(ado::TADOConnection& conn, const ParametriHt
         }
         Y += 8;
         const bool naDokument = z.n("IznosNaDokument") != 0 && s.klasa == QStringLiteral("Računi");
+        // The compact receipt gathers tax, dates and operator into one closing table.
+        const bool kompakt = naPos && z.n("VarijantaHtmlRacuna") == 2;
         const QString rokPlacanja = z.d("RokPlacanjaDatum").toString("dd.MM.yyyy");
         const QString izdano = z.d("FisDatumVrijemeIzdavanja").toString("dd.MM.yyyy");
         const QString vrijeme = z.d("FisDatumVrijemeIzdavanja").toString("hh:mm:ss");
@@ -558,9 +561,10 @@ HtmlPOSRacuna FormirajHtmlPOSRacuna(ado::TADOConnection& conn, const ParametriHt
                   .arg(Y));
         }
         w("<table cellpadding=\"0\" cellspacing=\"0\">");
-        if (naPos)
-            w("<tr><td><b>Datum:</b></td><td><b>" + h(izdano + " u " + vrijeme) + "</b></td></tr>");
-        else {
+        if (naPos) {
+            if (!kompakt)
+                w("<tr><td><b>Datum:</b></td><td><b>" + h(izdano + " u " + vrijeme) + "</b></td></tr>");
+        } else {
             w("<tr><td><b>Datum računa:</b></td><td><b>" + h(datum.toString("dd.MM.yyyy")) +
               "</b></td></tr>");
             // A receipt on a document: its issue, due date and payment method.
@@ -774,6 +778,28 @@ HtmlPOSRacuna FormirajHtmlPOSRacuna(ado::TADOConnection& conn, const ParametriHt
         // Totals.
         const QString lbl = "<td><b>%1</b></td>";
         const QString bnum = "<td " + num + "><b>%1</b></td>";
+        // The VAT rows: the rounding correction, the non-taxable amount, each rate (its label
+        // given).
+        const QLocale hr(QLocale::Croatian, QLocale::Croatia);
+        const auto redoviPDV = [&](const QString& oznakaStope) {
+            Broj sumTot = 0;
+            for (const StopaPDV& e : pdv)
+                sumTot += e.totPDV_Osnovica;
+            const Broj korekcija = z2(neoporezivo) + sumTot + naknada - z2(sumTz);
+            if (!cijeneSPDVom && z2(korekcija) != 0)
+                w("<tr><td colspan=\"3\" style=\"text-align: left;\"><b>Korekcija zbog "
+                  "zaokruženja:</b></td>" +
+                  bnum.arg(iznos(korekcija)) + "</tr>");
+            if (neoporezivo != 0)
+                w("<tr><td style=\"text-align: left;\"><b>Neoporezivo:</b></td>" +
+                  bnum.arg(iznos(neoporezivo)) + "<td></td><td></td></tr>");
+            for (const StopaPDV& e : pdv)
+                if (e.sumPDV_Osnovica != 0)
+                    w("<tr><td style=\"text-align: left;\"><b>" +
+                      oznakaStope.arg(hr.toString(static_cast<double>(e.Stopa), 'g', 15)) + "</b></td>" +
+                      bnum.arg(iznos(e.totPDV_Osnovica)) + bnum.arg(iznos(e.sumPDV_Iznos)) +
+                      bnum.arg(iznos(e.totPDV_Osnovica + e.sumPDV_Iznos)) + "</tr>");
+        };
         const auto ukupnoTablica = [&](const QString& oznaka, Broj x) {
             const QString st = S1 + "text-align: right; white-space: nowrap; margin: 0px; padding: 0px;";
             w("<table style=\"width: 100%; margin: 0mm; padding: 0mm; border-collapse: collapse; "
@@ -850,31 +876,14 @@ HtmlPOSRacuna FormirajHtmlPOSRacuna(ado::TADOConnection& conn, const ParametriHt
             }
 
             // VAT recapitulation.
-            if (uPDV) {
+            if (uPDV && !kompakt) {
                 w(kPrazanRedak);
                 w(naPos ? QStringLiteral("<table cellpadding=\"0\" cellspacing=\"0\" style=\"width: 100%;\">")
                         : QStringLiteral("<table cellpadding=\"0\" cellspacing=\"0\" style=\"width: 90%; "
                                          "margin-left: auto; margin-right: 0px;\">"));
                 w("<tr><td style=\"text-align: left;\"><b>POREZ</b></td>" + bnum.arg("Osnovica") +
                   bnum.arg("PDV") + bnum.arg("Ukupno") + "</tr>");
-                Broj sumTot = 0;
-                for (const StopaPDV& e : pdv)
-                    sumTot += e.totPDV_Osnovica;
-                const Broj korekcija = z2(neoporezivo) + sumTot + naknada - z2(sumTz);
-                if (!cijeneSPDVom && z2(korekcija) != 0)
-                    w("<tr><td colspan=\"3\" style=\"text-align: left;\"><b>Korekcija zbog "
-                      "zaokruženja:</b></td>" +
-                      bnum.arg(iznos(korekcija)) + "</tr>");
-                if (neoporezivo != 0)
-                    w("<tr><td style=\"text-align: left;\"><b>Neoporezivo:</b></td>" +
-                      bnum.arg(iznos(neoporezivo)) + "<td></td><td></td></tr>");
-                const QLocale hr(QLocale::Croatian, QLocale::Croatia);
-                for (const StopaPDV& e : pdv)
-                    if (e.sumPDV_Osnovica != 0)
-                        w("<tr><td style=\"text-align: left;\"><b>PDV " +
-                          hr.toString(static_cast<double>(e.Stopa), 'g', 15) + "%:</b></td>" +
-                          bnum.arg(iznos(e.totPDV_Osnovica)) + bnum.arg(iznos(e.sumPDV_Iznos)) +
-                          bnum.arg(iznos(e.totPDV_Osnovica + e.sumPDV_Iznos)) + "</tr>");
+                redoviPDV(QStringLiteral("PDV %1%:"));
                 w("</table>");
             }
         }
@@ -904,8 +913,10 @@ HtmlPOSRacuna FormirajHtmlPOSRacuna(ado::TADOConnection& conn, const ParametriHt
 
         // Dates and operator.
         if (naPos) {
-            w("<div><b>Datum knjiženja: </b>" + h(datum.toString("dd.MM.yyyy")) + "</div>");
-            w("<div><b>Operater: " + h(z.s("Fakturirao")) + "</b></div>");
+            if (!kompakt) {
+                w("<div><b>Datum knjiženja: </b>" + h(datum.toString("dd.MM.yyyy")) + "</div>");
+                w("<div><b>Operater: " + h(z.s("Fakturirao")) + "</b></div>");
+            }
         } else {
             w("<div style=\"" + S3 + "text-align: left;\"><b>Datum izdavanja: </b>" +
               h(izdano + " " + vrijeme) + "</div>");
@@ -974,7 +985,7 @@ HtmlPOSRacuna FormirajHtmlPOSRacuna(ado::TADOConnection& conn, const ParametriHt
             }
             w("<tr><td colspan=\"2\" style=\"border-top: 1px solid gray;\">&nbsp;</td></tr>");
             w("</table>");
-        } else if (naPos && !bez && imaPlacanja) {
+        } else if (naPos && !kompakt && !bez && imaPlacanja) {
             w(krajnja ? QStringLiteral("<table style=\"width: 70%\">")
                       : QStringLiteral("<table style=\"width: 100%\">"));
             for (const Placanje& pl : placanja) {
@@ -991,8 +1002,39 @@ HtmlPOSRacuna FormirajHtmlPOSRacuna(ado::TADOConnection& conn, const ParametriHt
                 w(kPrazanRedak);
         }
 
+        // The compact closing table: the receipt-check QR code on the left, payments, VAT, the
+        // issue time and the operator on its right.
+        if (kompakt) {
+            const QString okvir =
+                QStringLiteral("margin: 0mm; padding: 0mm; border-spacing: 0; border-collapse: collapse;");
+            w("<table cellpadding=\"0\" cellspacing=\"0\" style=\"width: 100%; " + okvir + "\">");
+            w(qrDozvoljen ? "<tr><td rowspan=\"12\" style=\"text-align: left; " + okvir + "\">" +
+                                funkcije::FormirajHtmlFiskalniQRKod(conn, kodovi, p.posZaglavljeID,
+                                                                    "POSBlagajna", false, false) +
+                                "</td></tr>"
+                          : QStringLiteral("<tr></tr>"));
+            if (!bez) {
+                if (imaPlacanja)
+                    for (const Placanje& pl : placanja) {
+                        const Broj x = z.n(pl.stupac) / tecaj;
+                        if (x != 0)
+                            w("<tr><td><b>" + QString::fromUtf8(pl.oznaka) + "</b></td>" +
+                              bnum.arg(iznos(x) + " " + h(kratica)) + "</tr>");
+                    }
+                if (uPDV) {
+                    w("<tr><td><b></b></td>" + bnum.arg("Osnov") + bnum.arg("PDV") + bnum.arg("Ukupno") +
+                      "</tr>");
+                    redoviPDV(QStringLiteral("%1%"));
+                }
+            }
+            w("<tr><td colspan=\"3\"><b>" + h(izdano + " u " + vrijeme) + "</b></td></tr>");
+            w("<tr><td colspan=\"3\"><b>Operater: " + h(z.s("Fakturirao")) + "</b></td></tr>");
+            w("</table>");
+            w(kPrazanRedak);
+        }
+
         // Receipt-check QR code.
-        if (qrDozvoljen) {
+        if (qrDozvoljen && !kompakt) {
             const QString qr = funkcije::FormirajHtmlFiskalniQRKod(conn, kodovi, p.posZaglavljeID,
                                                                    "POSBlagajna", false, !naPos);
             w("<table style=\"width: 100%\"><tr><td style=\"text-align: center;\">" + qr +

@@ -345,6 +345,36 @@ TEST_F(TillHtml, DocumentAmountRowsAndBankBox) {
     EXPECT_FALSE(stranica(true).contains("Datum dospijeća"));
 }
 
+// The compact receipt (the till's variant 2): no date row in the dates box, no VAT table after
+// the totals, no payment table and no posting date; one closing table holds the payment, the
+// VAT rows labelled by their rate, the issue time and the operator (the amounts of the receipt
+// above: 5 % 1,90 + 0,10, 25 % 7,20 + 1,80).
+TEST_F(TillHtml, CompactReceiptGathersItsClosingLines) {
+    db().Execute("UPDATE POSBlagajnaBlagajne SET VarijantaHtmlRacuna = 2 WHERE ID = " + lit(blagajna));
+    const QString html = pos::FormirajHtmlPOSRacuna(db(), parametri(racun(), true)).html;
+    const QString n = "<td style=\"text-align: right; vertical-align: top; white-space: nowrap;\">";
+    const QStringList zatvaranje = {
+        "<table cellpadding=\"0\" cellspacing=\"0\" style=\"width: 100%; margin: 0mm; padding: 0mm; "
+        "border-spacing: 0; border-collapse: collapse;\">",
+        "<tr></tr>",
+        "<tr><td><b>Gotovina:</b></td>" + n + "<b>11,00 €</b></td></tr>",
+        "<tr><td><b></b></td>" + n + "<b>Osnov</b></td>" + n + "<b>PDV</b></td>" + n +
+            "<b>Ukupno</b></td></tr>",
+        "<tr><td style=\"text-align: left;\"><b>5%</b></td>" + n + "<b>1,90</b></td>" + n +
+            "<b>0,10</b></td>" + n + "<b>2,00</b></td></tr>",
+        "<tr><td style=\"text-align: left;\"><b>25%</b></td>" + n + "<b>7,20</b></td>" + n +
+            "<b>1,80</b></td>" + n + "<b>9,00</b></td></tr>",
+        "<tr><td colspan=\"3\"><b>14.03.2025 u 10:05:09</b></td></tr>",
+        "<tr><td colspan=\"3\"><b>Operater: </b></td></tr>",
+        "</table>",
+        "<div>&nbsp;</div>",
+    };
+    EXPECT_TRUE(html.contains(zatvaranje.join("\r\n"))) << html.toStdString();
+    for (const char* nema :
+         {"<b>Datum:</b>", "<b>POREZ</b>", "Datum knjiženja", "<table style=\"width: 100%\">"})
+        EXPECT_FALSE(html.contains(QString::fromUtf8(nema))) << nema;
+}
+
 // Copies: a page break between copies only; none below one copy; an unknown receipt prints
 // nothing.
 TEST_F(TillHtml, CopiesAndMissingReceipt) {
