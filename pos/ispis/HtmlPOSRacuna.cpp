@@ -136,7 +136,7 @@ const char* const kZaglavljeSql =
     "RODatumOsnutka, ro.TemeljniKapital AS ROTemeljniKapital, ro.TemeljniKapitalEUR AS ROTemeljniKapitalEUR, "
     "ro.TemeljniKapitalNacinUplate AS RONacinUplateTemeljnogKapitala, rn.Broj AS RORacun, rn.Swift AS "
     "RORacunSwift, rp.Broj AS ROPostaBroj, pj.KontaktOsoba AS PoslovnaJedinicaKontaktOsoba, "
-    "ISNULL(b.VarijantaHtmlRacuna, 0) AS VarijantaHtmlRacuna "
+    "ISNULL(b.VarijantaHtmlRacuna, 0) AS VarijantaHtmlRacuna, uv.TekstNaRacunu AS PPTekstNaRacunu "
     "FROM POSBlagajnaZaglavlja z "
     "INNER JOIN POSBlagajnaBlagajne b ON b.ID = z.PosBlagajnaBlagajnaID "
     "LEFT JOIN RadneOrganizacije ro ON ro.ID = z.RadnaOrganizacijaID "
@@ -148,7 +148,12 @@ const char* const kZaglavljeSql =
     "LEFT JOIN Poste rp ON rp.ID = ro.PostaID "
     "LEFT JOIN Racuni rn ON rn.ID = (SELECT r.ID FROM Racuni r WHERE r.RadnaOrganizacijaID = "
     "z.RadnaOrganizacijaID "
-    "AND r.Glavni = 1 AND r.PoslovniPartnerID IS NULL ORDER BY r.Broj LIMIT 1) WHERE z.ID = :id";
+    "AND r.Glavni = 1 AND r.PoslovniPartnerID IS NULL ORDER BY r.Broj LIMIT 1) "
+    "LEFT JOIN LATERAL (SELECT u.TekstNaRacunu FROM PoslovniPartneriUvjetiProdaje u WHERE "
+    "u.PoslovniPartnerID = "
+    "z.PoslovniPartnerID AND u.OdDatuma <= z.Datum AND (u.DoDatuma >= z.Datum OR u.DoDatuma IS NULL) ORDER "
+    "BY "
+    "u.OdDatuma DESC LIMIT 1) uv ON true WHERE z.ID = :id";
 
 QString redoslijed(const QString& poredak) {
     if (poredak == QStringLiteral("Oznaka klasifikatora, naziv robe, redni broj"))
@@ -642,7 +647,13 @@ HtmlPOSRacuna FormirajHtmlPOSRacuna(ado::TADOConnection& conn, const ParametriHt
         w("</div>");
         w("<div>");
 
-        // Free texts.
+        // Free texts: the buyer's sales conditions' text, the description, the kind's header text.
+        if (!z.s("PPTekstNaRacunu").isEmpty()) {
+            w("<div style=\"font-weight: bold; text-align: justify; border: 1px solid black; padding: 3mm; "
+              "\">" +
+              h(z.s("PPTekstNaRacunu")) + "</div>");
+            w(kPrazanRedak);
+        }
         if (!z.s("ZOpis").isEmpty()) {
             w("<div style=\"font-weight: bold; text-align: justify; border: 1px solid black; padding: 3mm; "
               "\">" +
@@ -1007,7 +1018,9 @@ HtmlPOSRacuna FormirajHtmlPOSRacuna(ado::TADOConnection& conn, const ParametriHt
         if (kompakt) {
             const QString okvir =
                 QStringLiteral("margin: 0mm; padding: 0mm; border-spacing: 0; border-collapse: collapse;");
-            w("<table cellpadding=\"0\" cellspacing=\"0\" style=\"width: 100%; " + okvir + "\">");
+            w(QStringLiteral(
+                "<table cellpadding=\"0\" cellspacing=\"0\" style=\"width: 100%; margin: 0mm; padding: "
+                "0mm; border-spacing: 0; border-collapse: collapse;\">"));
             w(qrDozvoljen ? "<tr><td rowspan=\"12\" style=\"text-align: left; " + okvir + "\">" +
                                 funkcije::FormirajHtmlFiskalniQRKod(conn, kodovi, p.posZaglavljeID,
                                                                     "POSBlagajna", false, false) +

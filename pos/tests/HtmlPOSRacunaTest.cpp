@@ -291,7 +291,8 @@ TEST_F(TillHtml, DisplayCurrencyQrCodesBottomLogoAndSignatures) {
 // A receipt on a document of the class "Računi": the due date is the date plus the entity's
 // 30 days (14.03. + 30 = 13.04.2025), with the till's payment method, in the A4 dates box and under
 // the buyer of the receipt layout; the A4 bank box with the main account and its SWIFT, two
-// further accounts (so foundation and capital share one line) and the euro capital.
+// further accounts (so foundation and capital share one line) and the euro capital; the text of
+// the buyer's sales condition valid on the day.
 TEST_F(TillHtml, DocumentAmountRowsAndBankBox) {
     const QString naziv = "Račun na dokument " + QUuid::createUuid().toString(QUuid::WithoutBraces);
     db().Execute("UPDATE FakturiranjeKlaseDokumenata SET Naziv = 'Računi' WHERE ID = (SELECT KlasaID FROM "
@@ -311,6 +312,12 @@ TEST_F(TillHtml, DocumentAmountRowsAndBankBox) {
                               "'HR2323600001101234565', NULL, NULL"})
         db().Execute("INSERT INTO Racuni (RadnaOrganizacijaID, Broj, Swift, Glavni) VALUES (" + lit(ro) +
                      ", " + racun + ")");
+    // The buyer's sales condition valid on the day carries its text; an expired one does not.
+    db().Execute(
+        "INSERT INTO PoslovniPartneriUvjetiProdaje (PoslovniPartnerID, OdDatuma, DoDatuma, TekstNaRacunu) "
+        "VALUES (" +
+        lit(partner) + ", '2024-01-01', '2024-12-31', 'Stari uvjeti'), (" + lit(partner) +
+        ", '2025-01-01', NULL, 'Plaćanje u roku 30 dana')");
     const QString id = racun();
     db().Execute("UPDATE POSBlagajnaZaglavlja SET Gotovina = 0, IznosNaDokument = 11 WHERE ID = " + lit(id));
     const auto stranica = [&](bool naPos) {
@@ -319,6 +326,10 @@ TEST_F(TillHtml, DocumentAmountRowsAndBankBox) {
         return pos::FormirajHtmlPOSRacuna(db(), p).html;
     };
     const QString a4 = stranica(false);
+    EXPECT_TRUE(
+        a4.contains("<div style=\"font-weight: bold; text-align: justify; border: 1px solid black; padding: "
+                    "3mm; \">Plaćanje u roku 30 dana</div>"));
+    EXPECT_FALSE(a4.contains("Stari uvjeti"));
     EXPECT_TRUE(a4.contains("<tr><td><b>Datum izdavanja:</b></td><td><b>14.03.2025 10:05:09</b></td></tr>\r\n"
                             "<tr><td><b>Datum dospijeća:</b></td><td><b>13.04.2025</b></td></tr>\r\n"
                             "<tr><td><b>Način plaćanja:</b></td><td><b>Transakcijski račun</b></td></tr>"))
