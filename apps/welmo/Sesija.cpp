@@ -321,6 +321,11 @@ void postaviProdaju(shell::TfrmMain& glavni) {
             ro.Locate(QStringLiteral("ID"), id);
     };
     u.FiskalniTestniNacin = [] { return shell::FiskalniObjekt && shell::FiskalniObjekt->TESTmod(); };
+    // KEKS Pay fiscalizes what it finds: without the fiscal settings it stays passive.
+    u.KeksPayPasivan = [] {
+        return !shell::FiskalniObjekt ||
+               shell::FiskalniObjekt->UcitajKeksPayParametre(QStringLiteral("KeksPay"));
+    };
     // The service's answer is kept for the "Radno vrijeme" dialog that may follow it.
     static fiskal::radnovrijeme::TDohvatAktivnihRadnihVremenaPPOdgovor zadnjiOdgovor;
     u.DohvatiRadnoVrijeme = [](const pos::ZahtjevRadnogVremena& z) {

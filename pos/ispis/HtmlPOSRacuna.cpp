@@ -126,13 +126,34 @@ const char* const kZaglavljeSql =
     "pp.PoslovniPartnerNazivDokumenta AS ppNazivDokumenta, pj.Oznaka AS PoslovnaJedinicaOznaka, "
     "pj.Naziv AS PoslovnaJedinicaNaziv, pj.Mjesto AS PoslovnaJedinicaMjesto, pj.UlicaIBroj AS "
     "PoslovnaJedinicaUlicaIBroj, pj.Telefon AS PoslovnaJedinicaTelefon, z.PoslovnaJedinicaID, "
-    "dj.Oznaka AS Fakturirao "
+    "dj.Oznaka AS Fakturirao, b.ID AS BlagajnaID, b.QrCodePodnozjePosRnData, b.QrCodePodnozjePosRnTekst, "
+    "b.QrCodePodnozjePosKalkulatorRnData, b.QrCodePodnozjePosKalkulatorRnTekst, "
+    "ISNULL(b.IspisQrCodeKalkulatorPovrataNovca, 0) AS IspisQrCodeKalkulatorPovrataNovca, z.KarticaID, "
+    "ISNULL(ka.IspisiKeksPayQRCode, 0) AS IspisiKeksPayQRCode, ka.KeksPayTekst, "
+    "ISNULL(ka.KeksPaySlika, '') AS KeksPaySlika, ro.LogoDnoPOS AS ROLogoDnoPOS, "
+    "z.Datum + make_interval(days => ISNULL(ro.ProdajaRokPlacanjaDana, 15)::int) AS RokPlacanjaDatum, "
+    "np.Naziv AS NacinPlacanjaNaDokument, ro.ZiroRacun, ro.ImeOdgovorneOsobe, ro.DatumOsnutka AS "
+    "RODatumOsnutka, ro.TemeljniKapital AS ROTemeljniKapital, ro.TemeljniKapitalEUR AS ROTemeljniKapitalEUR, "
+    "ro.TemeljniKapitalNacinUplate AS RONacinUplateTemeljnogKapitala, rn.Broj AS RORacun, rn.Swift AS "
+    "RORacunSwift, rp.Broj AS ROPostaBroj, pj.KontaktOsoba AS PoslovnaJedinicaKontaktOsoba, "
+    "ISNULL(b.VarijantaHtmlRacuna, 0) AS VarijantaHtmlRacuna, uv.TekstNaRacunu AS PPTekstNaRacunu "
     "FROM POSBlagajnaZaglavlja z "
     "INNER JOIN POSBlagajnaBlagajne b ON b.ID = z.PosBlagajnaBlagajnaID "
     "LEFT JOIN RadneOrganizacije ro ON ro.ID = z.RadnaOrganizacijaID "
     "LEFT JOIN PoslovniPartneri pp ON pp.ID = z.PoslovniPartnerID "
     "LEFT JOIN FakturiranjePoslovneJedinice pj ON pj.ID = z.PoslovnaJedinicaID "
-    "LEFT JOIN FakturiranjeDjelatnici dj ON dj.ID = z.FakturiraID WHERE z.ID = :id";
+    "LEFT JOIN FakturiranjeDjelatnici dj ON dj.ID = z.FakturiraID "
+    "LEFT JOIN FakturiranjeKartice ka ON ka.ID = z.KarticaID "
+    "LEFT JOIN FakturiranjeNaciniPlacanja np ON np.ID = b.DefNaDokumentNacinPlacanjaID "
+    "LEFT JOIN Poste rp ON rp.ID = ro.PostaID "
+    "LEFT JOIN Racuni rn ON rn.ID = (SELECT r.ID FROM Racuni r WHERE r.RadnaOrganizacijaID = "
+    "z.RadnaOrganizacijaID "
+    "AND r.Glavni = 1 AND r.PoslovniPartnerID IS NULL ORDER BY r.Broj LIMIT 1) "
+    "LEFT JOIN LATERAL (SELECT u.TekstNaRacunu FROM PoslovniPartneriUvjetiProdaje u WHERE "
+    "u.PoslovniPartnerID = "
+    "z.PoslovniPartnerID AND u.OdDatuma <= z.Datum AND (u.DoDatuma >= z.Datum OR u.DoDatuma IS NULL) ORDER "
+    "BY "
+    "u.OdDatuma DESC LIMIT 1) uv ON true WHERE z.ID = :id";
 
 QString redoslijed(const QString& poredak) {
     if (poredak == QStringLiteral("Oznaka klasifikatora, naziv robe, redni broj"))
@@ -177,6 +198,7 @@ QString stavkeSql(int grupiraj, const QString& poredak) {
 struct Postavke {
     QString poredak, tekstZaglavlja, tekstPodnozja, oznaka, klasa;
     bool cijeneBezPDVa = false;
+    bool valutaKonverzija = false; // a second line per item in the display currency
 };
 
 Postavke citajPostavke(ado::TADOConnection& conn, const QString& naziv) {
@@ -186,7 +208,9 @@ Postavke citajPostavke(ado::TADOConnection& conn, const QString& naziv) {
         q.SetConnection(&conn);
         q.SQL.SetText(QStringLiteral(
             "SELECT d.IspisPoredakStavaka, d.TekstZaglavlja, d.TekstPodnozja, d.Oznaka, "
-            "ISNULL(d.IspisCijeneBezPDVa, 0) AS IspisCijeneBezPDVa, k.Naziv AS Klasa FROM "
+            "ISNULL(d.IspisCijeneBezPDVa, 0) AS IspisCijeneBezPDVa, ISNULL(d.IspisStavkeValutaKonverzija, 0) "
+            "AS "
+            "Konverzija, k.Naziv AS Klasa FROM "
             "FakturiranjeDokumenti d "
             "INNER JOIN FakturiranjeKlaseDokumenata k ON k.ID = d.KlasaID WHERE d.Naziv = :naziv"));
         q.Parameters.ParamByName("naziv").SetValue(naziv);
@@ -199,7 +223,8 @@ Postavke citajPostavke(ado::TADOConnection& conn, const QString& naziv) {
              r.s("TekstPodnozja"),
              r.s("Oznaka"),
              r.s("Klasa"),
-             r.b("IspisCijeneBezPDVa")};
+             r.b("IspisCijeneBezPDVa"),
+             r.b("Konverzija")};
     } catch (const std::exception& e) {
         funkcije::PorukaGreske(QStringLiteral("Neuspio dohvat dokumenata u POSIspisKnjizenje.\r\n\r\n") +
                                funkcije::TekstGreske(e));
@@ -298,6 +323,26 @@ HtmlPOSRacuna FormirajHtmlPOSRacuna(ado::TADOConnection& conn, const ParametriHt
         qrDozvoljen = !q.IsEmpty() && !q.FieldByName("D").IsNull() &&
                       q.FieldByName("D").AsDateTime().date() <= datum.date();
     }
+
+    // The signature captions of the entity's A4 pages.
+    QString potpisLijevo, potpisDesno;
+    if (!p.IspisNaPos || !z.b("POSRacunIspisiKaoHTML")) {
+        ado::TADOQuery q;
+        q.SetConnection(&conn);
+        q.SQL.SetText(
+            QStringLiteral("SELECT FakturiranjePotpisLijevo, FakturiranjePotpisDesno FROM RadneOrganizacije "
+                           "WHERE ID = :ro"));
+        q.Parameters.ParamByName("ro").SetValue(z.s("RadnaOrganizacijaID"), ado::ftGuid);
+        q.Open();
+        if (!q.IsEmpty()) {
+            potpisLijevo = q.FieldByName("FakturiranjePotpisLijevo").AsString();
+            potpisDesno = q.FieldByName("FakturiranjePotpisDesno").AsString();
+        }
+    }
+
+    // Amounts also in the display currency of the day.
+    const bool drugaValuta = funkcije::IskazUDrugojValuti(conn, true, datum);
+    const QString oznakaDV = drugaValuta ? funkcije::OznakaValuteIskaza(conn, true, datum) : QString();
 
     QStringList o;
     const auto w = [&o](const QString& t) { o << t; };
@@ -419,7 +464,8 @@ HtmlPOSRacuna FormirajHtmlPOSRacuna(ado::TADOConnection& conn, const ParametriHt
             w("<div style=\"width: 55mm; overflow: hidden; font-size: 4mm;\">" + h(roNaziv) + "</div>");
             w("<div style=\"width: 55mm; overflow: hidden; font-size: 3mm;\">" + h(roNaziv2) + "</div>");
             w("<div style=\"width: 55mm; overflow: hidden; white-space: nowrap;\">" + h(roAdresa) + "</div>");
-            w("<div style=\"width: 55mm; overflow: hidden; white-space: nowrap;\">" + h(z.s("ROPosta")) +
+            w("<div style=\"width: 55mm; overflow: hidden; white-space: nowrap;\">" +
+              h((z.s("ROPostaBroj").isEmpty() ? QString() : z.s("ROPostaBroj") + " ") + z.s("ROPosta")) +
               "</div>");
             if (!z.s("ROTelefon").isEmpty())
                 w("Telefon: " + h(z.s("ROTelefon")) + "<br>");
@@ -428,6 +474,51 @@ HtmlPOSRacuna FormirajHtmlPOSRacuna(ado::TADOConnection& conn, const ParametriHt
             if (!z.s("ROEMail").isEmpty())
                 w(h(z.s("ROEMail")) + "<br>");
             w("OIB: " + h(z.s("ROOIB")) + "<br>");
+            w("</div>");
+
+            // Bank box: the main account, further accounts, foundation and share capital.
+            w("<div style=\"white-space: nowrap; font: 3mm Arial; font-weight: bold; position: absolute; "
+              "top: 0mm; "
+              "left: 150mm\">");
+            if (!z.s("RORacun").isEmpty())
+                w("IBAN: " + h(z.s("RORacun")) + "<br>");
+            if (!z.s("RORacunSwift").isEmpty())
+                w(QStringLiteral("&nbsp;").repeated(10) + "SWIFT: " + h(z.s("RORacunSwift")) + "<br>");
+            QStringList racuni;
+            {
+                ado::TADOQuery q;
+                q.SetConnection(&conn);
+                q.SQL.SetText(
+                    QStringLiteral("SELECT Broj FROM Racuni WHERE RadnaOrganizacijaID = :ro AND "
+                                   "ISNULL(Glavni, 0) = 0 AND PoslovniPartnerID IS NULL ORDER BY Broj "
+                                   "LIMIT 3"));
+                q.Parameters.ParamByName("ro").SetValue(z.s("RadnaOrganizacijaID"), ado::ftGuid);
+                q.Open();
+                for (; !q.Eof(); q.Next())
+                    racuni << q.FieldByName("Broj").AsString();
+            }
+            const QDateTime osnutak = z.d("RODatumOsnutka");
+            const bool hrk = domaca == QStringLiteral("HRK"), eur = domaca == QStringLiteral("EUR");
+            const Broj kapital = hrk ? z.n("ROTemeljniKapital") : eur ? z.n("ROTemeljniKapitalEUR") : 0;
+            const QString kapitalValuta = hrk ? QStringLiteral(" HRK<br>") : QStringLiteral(" EUR<br>");
+            const QString uplata = "Uplata: " + h(z.s("RONacinUplateTemeljnogKapitala"));
+            if (racuni.size() <= 1) {
+                w(racuni.isEmpty() ? QStringLiteral("<br>") : "IBAN: " + h(racuni[0]) + "<br>");
+                if (osnutak.isValid())
+                    w("Datum osnutka: " + osnutak.toString("dd.MM.yyyy") + "<br>");
+                if ((hrk || eur) && kapital != 0) {
+                    w("Temeljni kapital: " + iznos(kapital) + kapitalValuta);
+                    w(uplata);
+                }
+            } else {
+                for (const QString& r : racuni)
+                    w("IBAN: " + h(r) + "<br>");
+                if ((hrk || eur) && (osnutak.isValid() || kapital != 0))
+                    w("Datum osnutka: " + osnutak.toString("dd.MM.yyyy") +
+                      " Temeljni kapital: " + iznos(kapital) + kapitalValuta);
+                if (!z.s("RONacinUplateTemeljnogKapitala").isEmpty())
+                    w(uplata);
+            }
             w("</div>");
         }
 
@@ -458,6 +549,10 @@ HtmlPOSRacuna FormirajHtmlPOSRacuna(ado::TADOConnection& conn, const ParametriHt
               h(t) + "</div>");
         }
         Y += 8;
+        const bool naDokument = z.n("IznosNaDokument") != 0 && s.klasa == QStringLiteral("Računi");
+        // The compact receipt gathers tax, dates and operator into one closing table.
+        const bool kompakt = naPos && z.n("VarijantaHtmlRacuna") == 2;
+        const QString rokPlacanja = z.d("RokPlacanjaDatum").toString("dd.MM.yyyy");
         const QString izdano = z.d("FisDatumVrijemeIzdavanja").toString("dd.MM.yyyy");
         const QString vrijeme = z.d("FisDatumVrijemeIzdavanja").toString("hh:mm:ss");
         if (naPos) {
@@ -471,12 +566,33 @@ HtmlPOSRacuna FormirajHtmlPOSRacuna(ado::TADOConnection& conn, const ParametriHt
                   .arg(Y));
         }
         w("<table cellpadding=\"0\" cellspacing=\"0\">");
-        if (naPos)
-            w("<tr><td><b>Datum:</b></td><td><b>" + h(izdano + " u " + vrijeme) + "</b></td></tr>");
-        else {
+        if (naPos) {
+            if (!kompakt)
+                w("<tr><td><b>Datum:</b></td><td><b>" + h(izdano + " u " + vrijeme) + "</b></td></tr>");
+        } else {
             w("<tr><td><b>Datum računa:</b></td><td><b>" + h(datum.toString("dd.MM.yyyy")) +
               "</b></td></tr>");
+            // A receipt on a document: its issue, due date and payment method.
+            if (naDokument) {
+                w("<tr><td><b>Datum izdavanja:</b></td><td><b>" + h(izdano + " " + vrijeme) +
+                  "</b></td></tr>");
+                w("<tr><td><b>Datum dospijeća:</b></td><td><b>" + h(rokPlacanja) + "</b></td></tr>");
+                w("<tr><td><b>Način plaćanja:</b></td><td><b>" + h(z.s("NacinPlacanjaNaDokument")) +
+                  "</b></td></tr>");
+            }
             w("<tr><td><b>Oznaka operatera:</b></td><td>" + h(z.s("Fakturirao")) + "</td></tr>");
+            w("<tr><td><b>Odgovorna osoba:</b></td><td>" + h(z.s("ImeOdgovorneOsobe")) + "&nbsp;</td></tr>");
+            if (!z.s("PoslovnaJedinicaNaziv").isEmpty())
+                w("<tr><td style=\"vertical-align: top;\"><b>Poslovna jedinica:</b></td><td>" +
+                  h(z.s("PoslovnaJedinicaNaziv")) +
+                  (z.s("PoslovnaJedinicaTelefon").isEmpty()
+                       ? QString()
+                       : "<br>" +
+                             h(z.s("PoslovnaJedinicaTelefon") + ", " + z.s("PoslovnaJedinicaKontaktOsoba"))) +
+                  "</td></tr>");
+            if (!z.s("PoslovnaJedinicaMjesto").isEmpty())
+                w("<tr><td style=\"vertical-align: top;\"><b>Mjesto izdavanja:</b></td><td>" +
+                  h(z.s("PoslovnaJedinicaMjesto") + ", " + z.s("PoslovnaJedinicaUlicaIBroj")) + "</td></tr>");
         }
         w("</table>");
         w("</div>");
@@ -502,6 +618,12 @@ HtmlPOSRacuna FormirajHtmlPOSRacuna(ado::TADOConnection& conn, const ParametriHt
                             t = "OIB: " + t;
                         w("<tr><td><b>" + h(t) + "</b></td></tr>");
                     }
+                    if (naDokument) {
+                        w("<tr><td><b>" + h("Način plaćanja: " + z.s("NacinPlacanjaNaDokument")) +
+                          "</b></td></tr>");
+                        w("<tr><td><b>" + h("Datum dospijeća: " + rokPlacanja) + "</b></td></tr>");
+                        w("<tr><td><b>" + h("IBAN: " + z.s("ZiroRacun")) + "</b></td></tr>");
+                    }
                     w("<tr><td>&nbsp;</td></tr>");
                     w("</table>");
                 }
@@ -525,7 +647,13 @@ HtmlPOSRacuna FormirajHtmlPOSRacuna(ado::TADOConnection& conn, const ParametriHt
         w("</div>");
         w("<div>");
 
-        // Free texts.
+        // Free texts: the buyer's sales conditions' text, the description, the kind's header text.
+        if (!z.s("PPTekstNaRacunu").isEmpty()) {
+            w("<div style=\"font-weight: bold; text-align: justify; border: 1px solid black; padding: 3mm; "
+              "\">" +
+              h(z.s("PPTekstNaRacunu")) + "</div>");
+            w(kPrazanRedak);
+        }
         if (!z.s("ZOpis").isEmpty()) {
             w("<div style=\"font-weight: bold; text-align: justify; border: 1px solid black; padding: 3mm; "
               "\">" +
@@ -568,6 +696,11 @@ HtmlPOSRacuna FormirajHtmlPOSRacuna(ado::TADOConnection& conn, const ParametriHt
         }
         w("</thead>");
         const QString num = "style=\"text-align: right; vertical-align: top; white-space: nowrap;\"";
+        const bool stavkeDV = s.valutaKonverzija && drugaValuta;
+        const auto uDV = [&](Broj x) {
+            return static_cast<Broj>(
+                funkcije::PretvoriIznosUValutuIskaza(conn, true, static_cast<double>(x), datum));
+        };
         int rb = 0;
         for (const Stavka& st : stavke) {
             ++rb;
@@ -592,6 +725,13 @@ HtmlPOSRacuna FormirajHtmlPOSRacuna(ado::TADOConnection& conn, const ParametriHt
                     red += "<td " + num + "><b>" + iznos(st.D != 0 ? st.U : st.P) + "</b></td><td " + num +
                            "><b>" + iznos(st.T) + "</b></td>";
                 w(red + "</tr>");
+                if (stavkeDV) {
+                    QString dv = "<tr><td></td><td></td><td " + num + "><b>" + h(oznakaDV) + ":</b></td>";
+                    if (!bez)
+                        dv += "<td " + num + "><b>" + iznos(uDV(st.D != 0 ? st.U : st.P)) + "</b></td><td " +
+                              num + "><b>" + iznos(uDV(st.T)) + "</b></td>";
+                    w(dv + "</tr>");
+                }
                 if (st.D != 0 && !bez)
                     w("<tr><td colspan=\"4\" style=\"text-align: center;\"><b>Cijena: " + iznos(st.P) +
                       " Popust: " + posto(st.R) + "%: " + iznos(st.P - st.U) + "</b></td><td></td></tr>");
@@ -619,6 +759,16 @@ HtmlPOSRacuna FormirajHtmlPOSRacuna(ado::TADOConnection& conn, const ParametriHt
                            "</td><td " + num + ">" + posto(st.R) + " %</td><td " + num + ">" + iznos(st.D) +
                            "</td><td " + num + ">" + iznos(st.T) + "</td>";
                 w(red + "</tr>");
+                if (stavkeDV) {
+                    QString dv = "<tr style=\"background: " + pozadina + "\">" +
+                                 QStringLiteral("<td></td>").repeated(uPDV ? 4 : 3) + "<td " + num + ">" +
+                                 h(oznakaDV) + ":</td>";
+                    if (!bez)
+                        dv += "<td " + num + ">" + iznos(uDV(st.P), 4) + "</td><td " + num + ">" +
+                              iznos(uDV(st.G)) + "</td><td></td><td></td><td " + num + ">" +
+                              iznos(uDV(st.T)) + "</td>";
+                    w(dv + "</tr>");
+                }
                 if (!r.s("SOpis").isEmpty())
                     w(QStringLiteral(
                           "<tr style=\"background: %1\"><td></td><td colspan=\"%2\">%3<br></td><td></td>"
@@ -639,6 +789,28 @@ HtmlPOSRacuna FormirajHtmlPOSRacuna(ado::TADOConnection& conn, const ParametriHt
         // Totals.
         const QString lbl = "<td><b>%1</b></td>";
         const QString bnum = "<td " + num + "><b>%1</b></td>";
+        // The VAT rows: the rounding correction, the non-taxable amount, each rate (its label
+        // given).
+        const QLocale hr(QLocale::Croatian, QLocale::Croatia);
+        const auto redoviPDV = [&](const QString& oznakaStope) {
+            Broj sumTot = 0;
+            for (const StopaPDV& e : pdv)
+                sumTot += e.totPDV_Osnovica;
+            const Broj korekcija = z2(neoporezivo) + sumTot + naknada - z2(sumTz);
+            if (!cijeneSPDVom && z2(korekcija) != 0)
+                w("<tr><td colspan=\"3\" style=\"text-align: left;\"><b>Korekcija zbog "
+                  "zaokruženja:</b></td>" +
+                  bnum.arg(iznos(korekcija)) + "</tr>");
+            if (neoporezivo != 0)
+                w("<tr><td style=\"text-align: left;\"><b>Neoporezivo:</b></td>" +
+                  bnum.arg(iznos(neoporezivo)) + "<td></td><td></td></tr>");
+            for (const StopaPDV& e : pdv)
+                if (e.sumPDV_Osnovica != 0)
+                    w("<tr><td style=\"text-align: left;\"><b>" +
+                      oznakaStope.arg(hr.toString(static_cast<double>(e.Stopa), 'g', 15)) + "</b></td>" +
+                      bnum.arg(iznos(e.totPDV_Osnovica)) + bnum.arg(iznos(e.sumPDV_Iznos)) +
+                      bnum.arg(iznos(e.totPDV_Osnovica + e.sumPDV_Iznos)) + "</tr>");
+        };
         const auto ukupnoTablica = [&](const QString& oznaka, Broj x) {
             const QString st = S1 + "text-align: right; white-space: nowrap; margin: 0px; padding: 0px;";
             w("<table style=\"width: 100%; margin: 0mm; padding: 0mm; border-collapse: collapse; "
@@ -687,6 +859,17 @@ HtmlPOSRacuna FormirajHtmlPOSRacuna(ado::TADOConnection& conn, const ParametriHt
             w("<tr><td colspan=\"3\">");
             ukupnoTablica(QStringLiteral("UKUPNO"), ukupno);
             w("</td></tr>");
+            // The total in the display currency of the day.
+            if (drugaValuta) {
+                w("<tr><td colspan=\"3\"></td></tr>");
+                w("<tr><td colspan=\"2\" style=\"text-align: right;\"><b>1 Euro = " +
+                  iznos(static_cast<Broj>(funkcije::TecajValuteIskaza(conn, true, datum)), 5) +
+                  " Kuna</b></td>" +
+                  bnum.arg(h(oznakaDV) + ": " +
+                           iznos(static_cast<Broj>(funkcije::PretvoriIznosUValutuIskaza(
+                               conn, true, static_cast<double>(ukupno), datum)))) +
+                  "</tr>");
+            }
             if (domaca != p.Valuta)
                 w("<tr><td colspan=\"2\" style=\"text-align: left; font-size: 3.3mm;\">(" +
                   iznos(ukupno * tecaj) + " Kn po tečaju " + iznos(tecaj, 6) + ")</td><td></td></tr>");
@@ -704,31 +887,14 @@ HtmlPOSRacuna FormirajHtmlPOSRacuna(ado::TADOConnection& conn, const ParametriHt
             }
 
             // VAT recapitulation.
-            if (uPDV) {
+            if (uPDV && !kompakt) {
                 w(kPrazanRedak);
                 w(naPos ? QStringLiteral("<table cellpadding=\"0\" cellspacing=\"0\" style=\"width: 100%;\">")
                         : QStringLiteral("<table cellpadding=\"0\" cellspacing=\"0\" style=\"width: 90%; "
                                          "margin-left: auto; margin-right: 0px;\">"));
                 w("<tr><td style=\"text-align: left;\"><b>POREZ</b></td>" + bnum.arg("Osnovica") +
                   bnum.arg("PDV") + bnum.arg("Ukupno") + "</tr>");
-                Broj sumTot = 0;
-                for (const StopaPDV& e : pdv)
-                    sumTot += e.totPDV_Osnovica;
-                const Broj korekcija = z2(neoporezivo) + sumTot + naknada - z2(sumTz);
-                if (!cijeneSPDVom && z2(korekcija) != 0)
-                    w("<tr><td colspan=\"3\" style=\"text-align: left;\"><b>Korekcija zbog "
-                      "zaokruženja:</b></td>" +
-                      bnum.arg(iznos(korekcija)) + "</tr>");
-                if (neoporezivo != 0)
-                    w("<tr><td style=\"text-align: left;\"><b>Neoporezivo:</b></td>" +
-                      bnum.arg(iznos(neoporezivo)) + "<td></td><td></td></tr>");
-                const QLocale hr(QLocale::Croatian, QLocale::Croatia);
-                for (const StopaPDV& e : pdv)
-                    if (e.sumPDV_Osnovica != 0)
-                        w("<tr><td style=\"text-align: left;\"><b>PDV " +
-                          hr.toString(static_cast<double>(e.Stopa), 'g', 15) + "%:</b></td>" +
-                          bnum.arg(iznos(e.totPDV_Osnovica)) + bnum.arg(iznos(e.sumPDV_Iznos)) +
-                          bnum.arg(iznos(e.totPDV_Osnovica + e.sumPDV_Iznos)) + "</tr>");
+                redoviPDV(QStringLiteral("PDV %1%:"));
                 w("</table>");
             }
         }
@@ -758,8 +924,10 @@ HtmlPOSRacuna FormirajHtmlPOSRacuna(ado::TADOConnection& conn, const ParametriHt
 
         // Dates and operator.
         if (naPos) {
-            w("<div><b>Datum knjiženja: </b>" + h(datum.toString("dd.MM.yyyy")) + "</div>");
-            w("<div><b>Operater: " + h(z.s("Fakturirao")) + "</b></div>");
+            if (!kompakt) {
+                w("<div><b>Datum knjiženja: </b>" + h(datum.toString("dd.MM.yyyy")) + "</div>");
+                w("<div><b>Operater: " + h(z.s("Fakturirao")) + "</b></div>");
+            }
         } else {
             w("<div style=\"" + S3 + "text-align: left;\"><b>Datum izdavanja: </b>" +
               h(izdano + " " + vrijeme) + "</div>");
@@ -795,11 +963,40 @@ HtmlPOSRacuna FormirajHtmlPOSRacuna(ado::TADOConnection& conn, const ParametriHt
         for (const char* c : {"Gotovina", "Cekovi", "Kartice", "Kredit", "Odgoda", "IznosNaDokument"})
             imaPlacanja = imaPlacanja || z.n(c) != 0;
         const bool krajnja = K == QStringLiteral("Računi krajnja potrošnja");
+        const QString crta =
+            QStringLiteral("<td style=\"border-bottom: 1px solid black; width: 35mm\">&nbsp;</td>");
         if (K == QStringLiteral("Otpremnice")) {
             if (naPos)
                 w("<table style=\"width: 100%\"><tr><td>&nbsp;</td></tr><tr><td><b>Potpis:</b> "
                   "____________________________</td></tr><tr><td>&nbsp;</td></tr></table>");
-        } else if (naPos && !bez && imaPlacanja) {
+            else
+                w("<table style=\"width: 100%\"><tr><td colspan=\"7\">&nbsp;</td></tr><tr><td "
+                  "colspan=\"7\">&nbsp;</td></tr><tr><td></td><td style=\"text-align: "
+                  "center;\">Izdao:</td><td></td>"
+                  "<td style=\"text-align: center;\">Otpremio:</td><td></td><td style=\"text-align: "
+                  "center;\">Primio:</td><td></td></tr><tr><td></td>" +
+                  crta + "<td></td>" + crta + "<td></td>" + crta + "<td></td></tr></table>");
+        } else if (!naPos && !krajnja) {
+            // Signatures of the A4 page.
+            w("<table style=\"width: 100%\"><tr><td></td><td style=\"text-align: center;\">" +
+              h(potpisLijevo) +
+              "</td><td></td><td style=\"text-align: center;\">M.P.</td><td></td><td "
+              "style=\"text-align: center;\">" +
+              h(potpisDesno) + "</td><td></td></tr><tr><td></td>" + crta +
+              "<td></td><td style=\"width: 35mm\">&nbsp;</td><td></td>" + crta + "<td></td></tr></table>");
+        } else if (!naPos && krajnja && !bez && imaPlacanja) {
+            w("<table style=\"width: 20%\">");
+            w("<tr><td colspan=\"2\" style=\"border-bottom: 1px solid gray;\">Pregled načina "
+              "plaćanja:</td></tr>");
+            for (const Placanje& pl : placanja) {
+                const Broj x = z.n(pl.stupac) / tecaj;
+                if (x != 0)
+                    w("<tr><td>" + QString::fromUtf8(pl.oznaka) + "</td><td " + num + ">" + iznos(x) + " " +
+                      h(kratica) + "</td></tr>");
+            }
+            w("<tr><td colspan=\"2\" style=\"border-top: 1px solid gray;\">&nbsp;</td></tr>");
+            w("</table>");
+        } else if (naPos && !kompakt && !bez && imaPlacanja) {
             w(krajnja ? QStringLiteral("<table style=\"width: 70%\">")
                       : QStringLiteral("<table style=\"width: 100%\">"));
             for (const Placanje& pl : placanja) {
@@ -816,15 +1013,110 @@ HtmlPOSRacuna FormirajHtmlPOSRacuna(ado::TADOConnection& conn, const ParametriHt
                 w(kPrazanRedak);
         }
 
+        // The compact closing table: the receipt-check QR code on the left, payments, VAT, the
+        // issue time and the operator on its right.
+        if (kompakt) {
+            const QString okvir =
+                QStringLiteral("margin: 0mm; padding: 0mm; border-spacing: 0; border-collapse: collapse;");
+            w(QStringLiteral(
+                "<table cellpadding=\"0\" cellspacing=\"0\" style=\"width: 100%; margin: 0mm; padding: "
+                "0mm; border-spacing: 0; border-collapse: collapse;\">"));
+            w(qrDozvoljen ? "<tr><td rowspan=\"12\" style=\"text-align: left; " + okvir + "\">" +
+                                funkcije::FormirajHtmlFiskalniQRKod(conn, kodovi, p.posZaglavljeID,
+                                                                    "POSBlagajna", false, false) +
+                                "</td></tr>"
+                          : QStringLiteral("<tr></tr>"));
+            if (!bez) {
+                if (imaPlacanja)
+                    for (const Placanje& pl : placanja) {
+                        const Broj x = z.n(pl.stupac) / tecaj;
+                        if (x != 0)
+                            w("<tr><td><b>" + QString::fromUtf8(pl.oznaka) + "</b></td>" +
+                              bnum.arg(iznos(x) + " " + h(kratica)) + "</tr>");
+                    }
+                if (uPDV) {
+                    w("<tr><td><b></b></td>" + bnum.arg("Osnov") + bnum.arg("PDV") + bnum.arg("Ukupno") +
+                      "</tr>");
+                    redoviPDV(QStringLiteral("%1%"));
+                }
+            }
+            w("<tr><td colspan=\"3\"><b>" + h(izdano + " u " + vrijeme) + "</b></td></tr>");
+            w("<tr><td colspan=\"3\"><b>Operater: " + h(z.s("Fakturirao")) + "</b></td></tr>");
+            w("</table>");
+            w(kPrazanRedak);
+        }
+
         // Receipt-check QR code.
-        if (qrDozvoljen) {
+        if (qrDozvoljen && !kompakt) {
             const QString qr = funkcije::FormirajHtmlFiskalniQRKod(conn, kodovi, p.posZaglavljeID,
                                                                    "POSBlagajna", false, !naPos);
             w("<table style=\"width: 100%\"><tr><td style=\"text-align: center;\">" + qr +
               "<br>Provjera fiskalnog računa.</td></tr></table>");
             w(kPrazanRedak);
         }
+
+        // The till's own QR code.
+        const QString blagajnaID = z.s("BlagajnaID");
+        if (!z.s("QrCodePodnozjePosRnData").trimmed().isEmpty()) {
+            w("<table style=\"width: 100%\"><tr><td style=\"text-align: center;\">" +
+              funkcije::FormirajHtmlQRKod(kodovi, blagajnaID, z.s("QrCodePodnozjePosRnData"), !naPos) +
+              "<br>" + h(z.s("QrCodePodnozjePosRnTekst")) + "</td></tr></table>");
+            w(kPrazanRedak);
+        }
+
+        // KEKS Pay: the payment QR code of a receipt paid by a KEKS Pay card.
+        if (z.n("Kartice") != 0 && !z.s("KarticaID").isEmpty() && z.b("IspisiKeksPayQRCode")) {
+            const QString qr = funkcije::FormirajURLZaKeksPayQRKod(
+                conn, kodovi, p.posZaglavljeID, QStringLiteral("POSBlagajna"), false, !naPos);
+            const QString tekst =
+                h(z.s("KeksPayTekst")) +
+                (z.s("KeksPayTekst").isEmpty() ? QString() : QStringLiteral("&nbsp;&nbsp;&nbsp;&nbsp;"));
+            const QString slika = p.PutanjaPrograma + "Ikone/" + z.s("KeksPaySlika");
+            const bool imaSliku = !z.s("KeksPaySlika").isEmpty() && QFileInfo::exists(slika);
+            const QString img =
+                QStringLiteral("<img id=\"imgkekspay%1\" src=\"%2\" alt=\"\">").arg(n).arg(h(slika));
+            if (!qr.isEmpty()) {
+                if (naPos) {
+                    w("<table style=\"width: 100%\">");
+                    w("<tr><td style=\"text-align: center;\">" + qr + "<br>" + tekst + "</td></tr>");
+                    if (imaSliku)
+                        w("<tr><td style=\"text-align: center;\">" + img + "</td></tr>");
+                    w("</table>");
+                } else if (imaSliku) {
+                    w("<table style=\"width: 100%\"><tr><td style=\"text-align: center;\">" + qr + "<br>" +
+                      tekst + "</td><td style=\"text-align: center;\">" + img + "</td></tr></table>");
+                } else {
+                    w("<table style=\"width: 100%\"><tr><td style=\"text-align: right;\">" + qr + "<br>" +
+                      h(z.s("KeksPayTekst")) + "</td></tr></table>");
+                }
+                w(kPrazanRedak);
+            }
+        }
+
+        // The money-return calculator: its address with the cash paid.
+        if (z.b("IspisQrCodeKalkulatorPovrataNovca")) {
+            const QString gotovina = QLocale()
+                                         .toString(static_cast<double>(z.n("Gotovina")), 'g', 15)
+                                         .replace(QLatin1Char(','), QLatin1Char('.'));
+            w("<table style=\"width: 100%\"><tr><td style=\"text-align: center;\">" +
+              funkcije::FormirajHtmlQRKod(kodovi, blagajnaID,
+                                          z.s("QrCodePodnozjePosKalkulatorRnData") + "?price=" + gotovina,
+                                          !naPos) +
+              "<br>" + h(z.s("QrCodePodnozjePosKalkulatorRnTekst")) + "</td></tr></table>");
+            w(kPrazanRedak);
+        }
         w("</div>");
+
+        // The bottom logo of cash receipts.
+        const QString logoDno = p.PutanjaPrograma + "Logo/" + z.s("ROLogoDnoPOS");
+        if (s.klasa == QStringLiteral("Gotovinski računi") && !z.s("ROLogoDnoPOS").trimmed().isEmpty() &&
+            QFileInfo::exists(logoDno)) {
+            w(kPrazanRedak);
+            w(QStringLiteral(
+                  "<div style=\"text-align: center;\"><img id=\"logodnopos%1\" src=\"%2\" alt=\"\"></div>")
+                  .arg(n)
+                  .arg(h(logoDno)));
+        }
 
         if (naPos) {
             w("<div style=\"font-weight: bold; text-align: center;\">Hvala na povjerenju i dođite nam "

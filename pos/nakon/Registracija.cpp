@@ -1,6 +1,7 @@
 #include "pos/nakon/Registracija.h"
 
 #include "framework/FormRegistry.h"
+#include "framework/ModalResult.h"
 #include "framework/Poruke.h"
 #include "framework/ShellHooks.h"
 #include "funkcije/SqlPomocne.h"
@@ -75,6 +76,18 @@ void RegistrirajIspravke(framework::FormRegistry& registar) {
             };
             return d;
         });
+    // The sale screen's float of a new day.
+    uslugeProdaje().UnosPologaBlagajne = [](QWidget* owner, const QString& naslov, rtl::Currency inicijalni,
+                                            const QDate& datum) -> std::optional<UnosPologa> {
+        TfrmPologBlagajneDodatno d(owner, vezaPrograma("TfrmPologBlagajneDodatno"));
+        d.setWindowTitle(naslov);
+        d.FPolog = inicijalni.toDouble();
+        d.FDatum = datum;
+        if (framework::ShowModal(d) != framework::mrOk)
+            return std::nullopt;
+        return UnosPologa{rtl::Currency::fromDouble(d.Polog()), rtl::Currency::fromDouble(d.PologEUR()),
+                          rtl::Currency::fromDouble(d.PologHRK())};
+    };
     registar.registerForm(
         "TfrmPologBlagajneDodatno", [](QWidget* owner, const framework::FormArgs&) -> QWidget* {
             return new TfrmPologBlagajneDodatno(owner, vezaPrograma("TfrmPologBlagajneDodatno"));

@@ -30,6 +30,7 @@ void RegistrirajNaplatu() {
         d.Ne_Inicijaliziraj_Postavke_Placanja = zaslon.neinicijaliziraj_postavke;
         d.filtriranSlijed = zaslon.filtriranSlijed;
         d.slijed = TfrmPOSKnjizenjeNovo::trenutniSlijed;
+        d.FBrojNarudzbe = TfrmPOSKnjizenjeNovo::brojeviNarudzbe.broj;
         d.UnosPopustaNaRacun = [&zaslon](int kojiPopust) { return zaslon.UnosPopustaNaRacun(kojiPopust); };
         d.InicijalizirajPopust1NaRacun = [&zaslon] { zaslon.InicijalizirajPopust1NaRacun(); };
         d.FiltrirajStavkePremaSlijedu = [&zaslon] { zaslon.FiltrirajStavkePremaSlijedu(); };
@@ -47,6 +48,8 @@ void RegistrirajNaplatu() {
             });
         const int rezultat = framework::ShowModal(d);
         u.FiskalizacijaUTijeku = false;
+        if (rezultat == QDialog::Accepted)
+            zaslon.PovecajBrojNarudzbe();
         // Not issued after the one-course question was declined: the screen shows that course again.
         if (rezultat != QDialog::Accepted && d.samoFiltriraneStavke && !zaslon.filtriranSlijed)
             zaslon.FiltrirajStavkePremaSlijedu();

@@ -5,8 +5,11 @@
 // and document kind, as receipt text or HTML pages into one report. Receipts that never got a
 // protective code ("NEDODIJELJEN") are never printed here.
 
+#include "pos/dijalozi/KupacRacuna.h"
+
 #include <QDate>
 #include <QString>
+#include <QStringList>
 #include <vector>
 
 namespace ado {
@@ -39,8 +42,37 @@ std::vector<RacunZaIspis> OdaberiRacuneZaIspis(ado::TADOConnection& conn, const 
 // only when chosen by number and the paper cut only for one single number; as HTML, each on
 // the receipt printer's page with a page break between. Quantities only where the kind says
 // so, except for a receipt with a protective code (in text: without accompanying document).
+// With `zakljucak` (text only) each day whose till is closed is followed by its balance and the
+// last day by the till reports' footer.
 void IspisiOdabraneRacune(ado::TADOConnection& conn, const UvjetiIspisaIzlaznih& u,
                           const std::vector<RacunZaIspis>& racuni, bool kaoHTML,
-                          const QString& nazivDokumenta, bool kolicinaBezIznosa);
+                          const QString& nazivDokumenta, bool kolicinaBezIznosa, bool zakljucak = false);
+
+// The balance of one day of the till ("SALDO BLAGAJNE"), over every receipt of the entity,
+// unit and till that day: the cash receipts' number range, the payments and their total, the
+// float, the VAT breakdown per rate (the header discounts applied) with the return fee and the
+// consumption tax, and the cash with the float. Texts converted for the receipt printer.
+QStringList SaldoBlagajneDana(ado::TADOConnection& conn, const UvjetiIspisaIzlaznih& u, const QDate& dan,
+                              int oznakaPrintera);
+
+// The one receipt whose buyer and descriptions may be set before its print: chosen by number,
+// "Od broja:" (not 0) equal as text to "Do broja:", and one date.
+bool JedanRacunZaPartnera(const UvjetiIspisaIzlaznih& u, const QString& odBroja, const QString& doBroja);
+
+struct RacunZaPartnera {
+    QString id;
+    QDate datum;
+    int broj = 0;
+    KupacR1R2 kupac;
+};
+// The receipt of that number in the year of the end date: how many there are (the one read
+// into `r` only when exactly one).
+int DohvatiRacunZaPartnera(ado::TADOConnection& conn, const UvjetiIspisaIzlaznih& u, RacunZaPartnera& r);
+
+// The buyer's descriptions from the partner: the names, the address, the place (with its post
+// office when that differs), the tax number; the description emptied. No partner: all empty.
+KupacR1R2 KupacIzPartnera(ado::TADOConnection& conn, const QString& partnerID);
+// Writes the buyer and the six descriptions into the issued receipt's header. Throws on failure.
+void SpremiKupcaIzdanogRacuna(ado::TADOConnection& conn, const QString& zaglavljeID, const KupacR1R2& k);
 
 } // namespace pos

@@ -40,8 +40,4 @@ QString BlokNagrade(const NagradaRacuna& n);
 // part of the program brings its service; true when this call wrote it.
 bool ZapisiProvjeruBezUsluge(const QString& provjera, const QString& razlog);
 
-// The KEKS Pay check's reason: the till has no KEKS Pay API client yet.
-inline constexpr char kKeksPayBezKlijenta[] =
-    "nema klijenta KEKS Pay API-ja (dolazi s uređajima za plaćanje blagajne)";
-
 } // namespace pos

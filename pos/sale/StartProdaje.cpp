@@ -4,6 +4,7 @@
 
 #include "funkcije/AutomatskoZaduzenje.h"
 #include "funkcije/Cijene.h"
+#include "funkcije/PologBlagajne.h"
 #include "funkcije/PostavkeSubjektaNaDan.h"
 #include "funkcije/PozicijeIPopusti.h"
 #include "funkcije/ProvjereDokumenata.h"
@@ -11,8 +12,72 @@
 #include "funkcije/ValutaZaDatum.h"
 #include "platform/ado/TADOConnection.h"
 #include "platform/ado/TADOQuery.h"
+#include "shell/CommonSql.h"
 
 namespace pos {
+
+QString StartProdaje::PitanjePotvrdePologa(rtl::Currency novi, rtl::Currency inicijalni) {
+    return "Novi iznos pologa (" + shell::FormatirajIznos(novi, 2) + ") je različit od inicijalnog pologa (" +
+           shell::FormatirajIznos(inicijalni, 2) + ")." + "\r\n\r\n" + "Molimo vas potvrdu unesenog pologa!" +
+           "\r\n";
+}
+
+QString StartProdaje::PitanjeInicijalnogPologa(rtl::Currency novi) {
+    return "Želite novi iznos pologa blagajne (" + shell::FormatirajIznos(novi, 2) +
+           ") spremiti kao inicijalni polog?" + "\r\n\r\n";
+}
+
+QString StartProdaje::UpisPologaBlagajne(const QString& blagajnaID, const QString& oznakaBlagajne,
+                                         const QString& dokumentID, const QDate& datum,
+                                         const DijaloziPologa& d) const {
+    ado::TADOQuery q;
+    q.SetConnection(&conn_);
+    const auto kljucevi = [&] {
+        q.Parameters.ParamByName("pj").SetValue(pj_.isEmpty() ? QVariant() : QVariant(pj_), ado::ftGuid);
+        q.Parameters.ParamByName("blag").SetValue(blagajnaID.isEmpty() ? QVariant() : QVariant(blagajnaID),
+                                                  ado::ftGuid);
+        q.Parameters.ParamByName("dok").SetValue(dokumentID.isEmpty() ? QVariant() : QVariant(dokumentID),
+                                                 ado::ftGuid);
+        q.Parameters.ParamByName("dan").SetValue(datum);
+    };
+    const QString uvjet = QStringLiteral(
+        "PoslovnaJedinicaID = :pj AND POSBlagajnaID = :blag AND DokumentFakturiranjaID = :dok AND "
+        "CAST(Datum AS date) = :dan");
+    q.SQL.SetText("SELECT COUNT(*) AS Broj FROM POSBlagajnaStatusiBlagajne WHERE " + uvjet);
+    kljucevi();
+    q.Open();
+    if (q.FieldByName("Broj").AsInteger() > 0)
+        return {};
+    q.Close();
+    const rtl::Currency inicijalni =
+        funkcije::RobnoDajPologBlagajne(conn_, QStringLiteral("POS"), blagajnaID, {}, datum);
+    const std::optional<UnosPologa> unos =
+        d.unos("POLOG BLAGAJNE " + oznakaBlagajne + " na dan " + datum.toString(QStringLiteral("dd.MM.yyyy")),
+               inicijalni, datum);
+    if (!unos)
+        return QStringLiteral("Nije potvrđen upis pologa za POS blagajnu.\r\n");
+    const bool razlicit = unos->Polog != inicijalni;
+    if (razlicit && !d.pitaj(PitanjePotvrdePologa(unos->Polog, inicijalni)))
+        return QStringLiteral("Molimo Vas da ponovite ulazak u POS blagajnu.") + "\r\n";
+    // One statement, so that two workstations opening the day together write one row.
+    const bool dvojniOptjecaj = datum < QDate(2023, 1, 15);
+    q.SQL.SetText(
+        QStringLiteral("INSERT INTO POSBlagajnaStatusiBlagajne (PoslovnaJedinicaID, POSBlagajnaID, "
+                       "DokumentFakturiranjaID, Datum, IznosPologa, IznosPologaEUR, IznosPologaHRK) "
+                       "SELECT :pj, :blag, :dok, :dan, :polog, :eur, :hrk WHERE NOT EXISTS (SELECT 1 "
+                       "FROM POSBlagajnaStatusiBlagajne WHERE ") +
+        uvjet + ")");
+    kljucevi();
+    q.Parameters.ParamByName("polog").SetValue(QVariant::fromValue(unos->Polog), ado::ftCurrency);
+    q.Parameters.ParamByName("eur").SetValue(
+        dvojniOptjecaj ? QVariant::fromValue(unos->PologEUR) : QVariant(), ado::ftCurrency);
+    q.Parameters.ParamByName("hrk").SetValue(
+        dvojniOptjecaj ? QVariant::fromValue(unos->PologHRK) : QVariant(), ado::ftCurrency);
+    q.ExecSQL();
+    if (razlicit && unos->Polog > rtl::Currency() && d.pitaj(PitanjeInicijalnogPologa(unos->Polog)))
+        funkcije::RobnoSpremiPologBlagajne(conn_, QStringLiteral("POS"), blagajnaID, {}, datum, unos->Polog);
+    return {};
+}
 
 StartProdaje::Sat StartProdaje::ProvjeraSistemskogVremena(const QDateTime& sada) const {
     Sat s;

@@ -6,12 +6,14 @@
 // tables are taken up again, the interrupted receipts (their date, shift and clerk). Plain
 // rules over the connection; the screen shows the texts and asks the questions.
 
+#include "platform/rtl/Currency.h"
 #include "pos/sale/TempTablice.h"
 
 #include <QDate>
 #include <QDateTime>
 #include <QString>
 #include <functional>
+#include <optional>
 
 namespace ado {
 class TADOConnection;
@@ -25,6 +27,20 @@ struct IshodProvjere {
     QString greska;
     bool promijenjenePostavke = false;
     QString upozorenje;
+};
+
+// The cash float the cashier confirmed in the float dialog.
+struct UnosPologa {
+    rtl::Currency Polog, PologEUR, PologHRK;
+};
+
+// What the float step asks of the cashier: the float dialog (caption, the initial float, the
+// day; none when cancelled) and a question answered Yes.
+struct DijaloziPologa {
+    std::function<std::optional<UnosPologa>(const QString& naslov, rtl::Currency inicijalni,
+                                            const QDate& datum)>
+        unos;
+    std::function<bool(const QString& pitanje)> pitaj;
 };
 
 class StartProdaje {
@@ -47,6 +63,16 @@ public:
     IshodProvjere UskladiStanjePrethodneGodine(const QDate& datum) const;
     // A newer sales price list of the unit that has started by the day is made the valid one.
     IshodProvjere ProvjeraNovogCjenika(const QDate& datum) const;
+    // The day's float of a new receipt day: when the till has no status row for the unit, its
+    // document kind and the day, the cashier enters it (starting from the till's stored float);
+    // a float other than that one is confirmed, and may become the till's stored float. The row
+    // is written with the float (with its euro and kuna parts before 15 January 2023). The
+    // text that stops the start, empty to go on.
+    QString UpisPologaBlagajne(const QString& blagajnaID, const QString& oznakaBlagajne,
+                               const QString& dokumentID, const QDate& datum, const DijaloziPologa& d) const;
+    static QString PitanjePotvrdePologa(rtl::Currency novi, rtl::Currency inicijalni);
+    static QString PitanjeInicijalnogPologa(rtl::Currency novi);
+
     // Issued receipts whose writing was never confirmed: the warning, empty when none.
     QString ProvjeraNepotvrdenihRacuna() const;
 

@@ -1,20 +1,29 @@
 #include "pos/sale/TfrmPOSIspisIzlaznihRacuna.h"
 
+#include "framework/FormRegistry.h"
+#include "framework/Guard.h"
+#include "framework/ModalResult.h"
 #include "framework/Poruke.h"
+#include "framework/TKWLookupEdit.h"
 #include "framework/report/ReportEnvironment.h"
 #include "framework/report/ReportWriter.h"
 #include "framework/report/TfrmIzvjestaj.h"
 #include "platform/ado/TADOConnection.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TField.h"
+#include "platform/rtl/SqlLiteral.h"
 #include "pos/sale/IspisIzdanihRacuna.h"
 #include "pos/sale/UslugeProdaje.h"
 #include "shell/CommonPrint.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QDialog>
+#include <QFormLayout>
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QIntValidator>
 #include <QLabel>
@@ -22,6 +31,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
+#include <memory>
+#include <stdexcept>
 
 namespace pos {
 
@@ -96,6 +107,57 @@ TfrmPOSIspisIzlaznihRacuna::TfrmPOSIspisIzlaznihRacuna(QWidget* owner, ado::TADO
     g->addWidget(leDoBroja, 6, 2);
     cbIspisiZakljucak = new QCheckBox(QString::fromUtf8("Ispiši zaključak blagajne"), this);
     g->addWidget(cbIspisiZakljucak, 7, 0, 1, 3);
+    // The buyer and descriptions of the one receipt chosen.
+    gbPartner = new QGroupBox(QStringLiteral("Unos poslovnog partnera i opisa:"), this);
+    auto* fp = new QFormLayout(gbPartner);
+    dbtBroj = new QLabel(gbPartner);
+    dbtDatum = new QLabel(gbPartner);
+    auto* brojDatum = new QHBoxLayout;
+    brojDatum->addWidget(dbtBroj);
+    brojDatum->addWidget(dbtDatum);
+    brojDatum->addStretch();
+    fp->addRow(QString::fromUtf8("Račun:"), brojDatum);
+    qPoslovniPartneri = new ado::TADOQuery;
+    qPoslovniPartneri->SetConnection(&conn_);
+    qPoslovniPartneri->SQL.SetText(QStringLiteral("SELECT ID, Naziv1, Naziv2, Mjesto FROM PoslovniPartneri "
+                                                  "ORDER BY Naziv1"));
+    qZaglavlje_ = new ado::TADOQuery;
+    qZaglavlje_->SetConnection(&conn_);
+    qZaglavlje_->SQL.SetText(
+        QStringLiteral("SELECT ID, PoslovniPartnerID FROM POSBlagajnaZaglavlja WHERE ID = :id"));
+    lePoslovniPartner = new framework::TKWLookupEdit(gbPartner);
+    lePoslovniPartner->setObjectName(QStringLiteral("lePoslovniPartner"));
+    lePoslovniPartner->LookupDataSet = qPoslovniPartneri;
+    lePoslovniPartner->LookupResultField = QStringLiteral("Naziv1");
+    lbPoslovniPartner = new QPushButton(QStringLiteral("..."), gbPartner);
+    btnDodajPartnera = new QPushButton(QStringLiteral("+"), gbPartner);
+    btnDodajPartnera->setToolTip(QStringLiteral("Dodaj novog poslovnog partnera"));
+    auto* partner = new QHBoxLayout;
+    partner->addWidget(lePoslovniPartner, 1);
+    partner->addWidget(lbPoslovniPartner);
+    partner->addWidget(btnDodajPartnera);
+    fp->addRow(QStringLiteral("Poslovni partner:"), partner);
+    const auto opis = [gbPartner = gbPartner, fp](const char* natpis) {
+        auto* e = new QLineEdit(gbPartner);
+        e->setMaxLength(50);
+        fp->addRow(QString::fromUtf8(natpis), e);
+        return e;
+    };
+    edtOpis1 = opis("Naziv 1:");
+    edtOpis2 = opis("Naziv 2:");
+    edtOpis3 = opis("Adresa:");
+    edtOpis6 = opis("Mjesto:");
+    edtOpis4 = opis("OIB:");
+    edtOpis5 = opis("Opis:");
+    btnPonistiOpise = new QPushButton(QString::fromUtf8("Poništi opise"), gbPartner);
+    btnAzurirajOpise = new QPushButton(QString::fromUtf8("Ažuriraj opise"), gbPartner);
+    auto* opisi = new QHBoxLayout;
+    opisi->addStretch();
+    opisi->addWidget(btnPonistiOpise);
+    opisi->addWidget(btnAzurirajOpise);
+    fp->addRow(opisi);
+    gbPartner->setEnabled(false);
+
     auto* gumbi = new QHBoxLayout;
     gumbi->addStretch();
     btnPotvrdi = new QPushButton(QStringLiteral("&Potvrdi"), this);
@@ -104,6 +166,7 @@ TfrmPOSIspisIzlaznihRacuna::TfrmPOSIspisIzlaznihRacuna(QWidget* owner, ado::TADO
     gumbi->addWidget(btnOdustani);
     auto* v = new QVBoxLayout(this);
     v->addLayout(g);
+    v->addWidget(gbPartner);
     v->addLayout(gumbi);
 
     napuni(conn_, cbPoslovnaJedinica,
@@ -146,14 +209,31 @@ TfrmPOSIspisIzlaznihRacuna::TfrmPOSIspisIzlaznihRacuna(QWidget* owner, ado::TADO
     connect(rbZaDatum, &QRadioButton::toggled, this, [this](bool da) {
         cbIspisiZakljucak->setEnabled(da);
         cbIspisiZakljucak->setChecked(da);
+        if (da)
+            zatvoriPartnera();
+        else if (!puni_)
+            framework::Guard([this] { OsvjeziPartnera(); });
     });
     for (QComboBox* c : {cbPoslovnaJedinica, cbPOSBlagajna, cbDokument})
         connect(c, &QComboBox::currentIndexChanged, this, [this] {
-            if (!puni_)
-                postaviZadaniRaspon();
+            if (puni_)
+                return;
+            postaviZadaniRaspon();
+            framework::Guard([this] { OsvjeziPartnera(); });
         });
-    for (QLineEdit* l : {leOdBroja, leDoBroja})
+    for (QLineEdit* l : {leOdBroja, leDoBroja}) {
         connect(l, &QLineEdit::textEdited, this, [this] { rbZaBroj->setChecked(true); });
+        connect(l, &QLineEdit::editingFinished, this, [this] {
+            if (!puni_)
+                framework::Guard([this] { OsvjeziPartnera(); });
+        });
+    }
+    framework::On(lbPoslovniPartner, &QPushButton::clicked, this,
+                  [this] { lePoslovniPartner->GumbPopisa()->trigger(); });
+    framework::On(lePoslovniPartner, &QLineEdit::editingFinished, this, [this] { PartnerIzabran(); });
+    framework::On(btnDodajPartnera, &QPushButton::clicked, this, [this] { btnDodajPartneraClick(); });
+    framework::On(btnPonistiOpise, &QPushButton::clicked, this, [this] { btnPonistiOpiseClick(); });
+    framework::On(btnAzurirajOpise, &QPushButton::clicked, this, [this] { btnAzurirajOpiseClick(); });
     for (QDateEdit* d : {dtpOdDatuma, dtpDoDatuma})
         connect(d, &QDateEdit::dateChanged, this, [this] {
             if (!puni_)
@@ -167,7 +247,155 @@ TfrmPOSIspisIzlaznihRacuna::TfrmPOSIspisIzlaznihRacuna(QWidget* owner, ado::TADO
     } else {
         postaviZadaniRaspon();
     }
+    if (!praznaLista)
+        OsvjeziPartnera();
     puni_ = false;
+}
+
+TfrmPOSIspisIzlaznihRacuna::~TfrmPOSIspisIzlaznihRacuna() {
+    lePoslovniPartner->SetDataSet(nullptr);
+    lePoslovniPartner->LookupDataSet = nullptr;
+    delete qZaglavlje_;
+    delete qPoslovniPartneri;
+}
+
+KupacR1R2 TfrmPOSIspisIzlaznihRacuna::kupac() const {
+    KupacR1R2 k;
+    if (qZaglavlje_->Active())
+        k.PoslovniPartnerID = qZaglavlje_->FieldByName("PoslovniPartnerID").AsString();
+    k.Opis1 = edtOpis1->text();
+    k.Opis2 = edtOpis2->text();
+    k.Opis3 = edtOpis3->text();
+    k.Opis4 = edtOpis4->text();
+    k.Opis5 = edtOpis5->text();
+    k.Opis6 = edtOpis6->text();
+    return k;
+}
+
+void TfrmPOSIspisIzlaznihRacuna::zatvoriPartnera() {
+    racunPartnera_ = {};
+    lePoslovniPartner->SetDataSet(nullptr);
+    // The header row only carries the lookup's key; the buyer is written apart.
+    if (qZaglavlje_->Active())
+        qZaglavlje_->Cancel();
+    qZaglavlje_->Close();
+    dbtBroj->clear();
+    dbtDatum->clear();
+    lePoslovniPartner->clear();
+    for (QLineEdit* e : {edtOpis1, edtOpis2, edtOpis3, edtOpis6, edtOpis4, edtOpis5})
+        e->clear();
+    gbPartner->setEnabled(false);
+}
+
+void TfrmPOSIspisIzlaznihRacuna::OsvjeziPartnera() {
+    zatvoriPartnera();
+    const UvjetiIspisaIzlaznih u = uvjeti();
+    if (!provjeri() || !JedanRacunZaPartnera(u, leOdBroja->text(), leDoBroja->text()))
+        return;
+    RacunZaPartnera r;
+    try {
+        const int broj = DohvatiRacunZaPartnera(conn_, u, r);
+        if (broj == 0) {
+            framework::ShowMessage(QString::fromUtf8("Ne postoji račun pod tim uvjetima."));
+            return;
+        }
+        if (broj > 1) {
+            framework::ShowMessage(QString::fromUtf8("Pod zadanim uvjetima imate više od jednog računa."));
+            return;
+        }
+    } catch (const std::exception& e) {
+        framework::ShowMessage(QStringLiteral("Neuspjelo otvaranje tablice POSBlagajnaZaglavlja.\r\n") +
+                               QString::fromUtf8(e.what()));
+        return;
+    }
+    dbtBroj->setText(QString::number(r.broj));
+    dbtDatum->setText(r.datum.toString(QStringLiteral("dd.MM.yyyy")));
+    const KupacR1R2& k = r.kupac;
+    edtOpis1->setText(k.Opis1);
+    edtOpis2->setText(k.Opis2);
+    edtOpis3->setText(k.Opis3);
+    edtOpis4->setText(k.Opis4);
+    edtOpis5->setText(k.Opis5);
+    edtOpis6->setText(k.Opis6);
+    if (!k.PoslovniPartnerID.isEmpty()) {
+        // A receipt that has its buyer shows it; the box stays closed.
+        lePoslovniPartner->setText(conn_
+                                       .ExecuteScalar("SELECT Naziv1 FROM PoslovniPartneri WHERE ID = " +
+                                                      rtl::QuotedStr(k.PoslovniPartnerID))
+                                       .toString());
+        return;
+    }
+    racunPartnera_ = r;
+    qPoslovniPartneri->Close();
+    qPoslovniPartneri->Open();
+    qZaglavlje_->Parameters.ParamByName("id").SetValue(r.id, ado::ftGuid);
+    qZaglavlje_->Open();
+    qZaglavlje_->Edit();
+    lePoslovniPartner->SetDataSet(qZaglavlje_);
+    lePoslovniPartner->SetFieldName(QStringLiteral("PoslovniPartnerID"));
+    lePoslovniPartner->clear();
+    gbPartner->setEnabled(true);
+    lePoslovniPartner->setFocus();
+}
+
+void TfrmPOSIspisIzlaznihRacuna::PartnerIzabran() {
+    if (racunPartnera_.id.isEmpty())
+        return;
+    if (lePoslovniPartner->text().trimmed().isEmpty())
+        qZaglavlje_->FieldByName("PoslovniPartnerID").SetValue(QVariant());
+    const KupacR1R2 k = KupacIzPartnera(conn_, qZaglavlje_->FieldByName("PoslovniPartnerID").AsString());
+    edtOpis1->setText(k.Opis1);
+    edtOpis2->setText(k.Opis2);
+    edtOpis3->setText(k.Opis3);
+    edtOpis4->setText(k.Opis4);
+    edtOpis5->setText(k.Opis5);
+    edtOpis6->setText(k.Opis6);
+}
+
+void TfrmPOSIspisIzlaznihRacuna::btnDodajPartneraClick() {
+    if (racunPartnera_.id.isEmpty())
+        return;
+    std::unique_ptr<QWidget> w;
+    try {
+        w.reset(framework::FormRegistry::instance().create(QStringLiteral("TfrmMaticniPoslovniPartneriDodaj"),
+                                                           this, {}));
+        if (!w || !qobject_cast<QDialog*>(w.get()))
+            throw std::runtime_error("TfrmMaticniPoslovniPartneriDodaj nije ugrađen u program");
+    } catch (const std::exception& e) {
+        framework::ErrorBox("Greška pri otvaranju forme za unos novog poslovnog partnera!\r\n\r\n" +
+                            QString::fromUtf8(e.what()));
+        return;
+    }
+    auto* d = qobject_cast<QDialog*>(w.get());
+    d->setAttribute(Qt::WA_DeleteOnClose, false);
+    if (framework::ShowModal(*d) != framework::mrOk)
+        return;
+    const QString id = w->property("ppID").toString();
+    if (id.isEmpty())
+        return;
+    qPoslovniPartneri->Close();
+    qPoslovniPartneri->Open();
+    qZaglavlje_->FieldByName("PoslovniPartnerID").SetValue(id);
+    lePoslovniPartner->setText(
+        qPoslovniPartneri->Lookup(QStringLiteral("ID"), id, QStringLiteral("Naziv1")).toString());
+    PartnerIzabran();
+}
+
+void TfrmPOSIspisIzlaznihRacuna::btnPonistiOpiseClick() {
+    for (QLineEdit* e : {edtOpis1, edtOpis2, edtOpis3, edtOpis6, edtOpis4, edtOpis5})
+        e->clear();
+}
+
+void TfrmPOSIspisIzlaznihRacuna::btnAzurirajOpiseClick() {
+    if (racunPartnera_.id.isEmpty())
+        return;
+    try {
+        SpremiKupcaIzdanogRacuna(conn_, racunPartnera_.id, kupac());
+    } catch (const std::exception& e) {
+        framework::ErrorBox("Izmjena nije moguća!\r\n\r\n" + QString::fromUtf8(e.what()));
+        return;
+    }
+    zatvoriPartnera();
 }
 
 UvjetiIspisaIzlaznih TfrmPOSIspisIzlaznihRacuna::uvjeti() const {
@@ -223,6 +451,17 @@ void TfrmPOSIspisIzlaznihRacuna::potvrdi() {
     if (!provjeri())
         return;
     const UvjetiIspisaIzlaznih u = uvjeti();
+    // The buyer being edited is saved first; the buyer can no longer be chosen.
+    if (!racunPartnera_.id.isEmpty()) {
+        try {
+            SpremiKupcaIzdanogRacuna(conn_, racunPartnera_.id, kupac());
+        } catch (const std::exception& e) {
+            framework::ErrorBox("Izmjena poslovnog partnera nije moguća!\r\n\r\n" +
+                                QString::fromUtf8(e.what()));
+        }
+    }
+    for (QWidget* w : std::initializer_list<QWidget*>{lePoslovniPartner, lbPoslovniPartner, btnDodajPartnera})
+        w->setEnabled(false);
     btnPotvrdi->setEnabled(false);
     std::vector<RacunZaIspis> racuni;
     QString naziv;
@@ -261,7 +500,8 @@ void TfrmPOSIspisIzlaznihRacuna::potvrdi() {
                            "td.sum { padding: 0.5mm; }</style>"));
     }
     try {
-        IspisiOdabraneRacune(conn_, u, racuni, kaoHTML, naziv, bezIznosa);
+        IspisiOdabraneRacune(conn_, u, racuni, kaoHTML, naziv, bezIznosa,
+                             !u.zaBroj && cbIspisiZakljucak->isChecked());
     } catch (...) {
         framework::RepClose(this, !kaoHTML);
         btnPotvrdi->setEnabled(true);

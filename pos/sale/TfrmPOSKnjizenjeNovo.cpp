@@ -14,6 +14,7 @@
 #include "framework/TDBGrid.h"
 #include "framework/TfrmProgress.h"
 #include "funkcije/Fiskalizacija.h"
+#include "funkcije/KeksPayProvjera.h"
 #include "funkcije/NefiskaliziraniRacuni.h"
 #include "funkcije/PostavkeSubjektaNaDan.h"
 #include "funkcije/PravaPoslovneJedinice.h"
@@ -22,6 +23,7 @@
 #include "platform/ado/TADOConnection.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TDataSource.h"
+#include "platform/rtl/FormatFloat.h"
 #include "shell/CommonSql.h"
 
 #include <QCheckBox>
@@ -120,6 +122,10 @@ void TfrmPOSKnjizenjeNovo::izgradiZaslon() {
     f.setPointSize(f.pointSize() + 4);
     f.setBold(true);
     lbPozicija->setFont(f);
+    lbBrojNarudzbe = new QLabel(pnlGore);
+    lbBrojNarudzbe->setObjectName(QStringLiteral("lbBrojNarudzbe"));
+    lbBrojNarudzbe->setFont(f);
+    lbBrojNarudzbe->hide();
     labNacinObracuna = new QLabel(QStringLiteral("Cjenik:"), pnlGore);
     labNacinObracuna->setObjectName(QStringLiteral("labNacinObracuna"));
     cbNacinObracuna = new QComboBox(pnlGore);
@@ -130,6 +136,12 @@ void TfrmPOSKnjizenjeNovo::izgradiZaslon() {
     btnNacinPretrage = gumb(pnlGore, "btnNacinPretrage", QStringLiteral("[F3]"));
     btnNacinPretrage->setMinimumHeight(0);
     btnNacinPretrage->setMaximumWidth(56);
+    edIznosZadnjegRacuna = new QLineEdit(pnlGore);
+    edIznosZadnjegRacuna->setObjectName(QStringLiteral("edIznosZadnjegRacuna"));
+    edIznosZadnjegRacuna->setReadOnly(true);
+    edIznosZadnjegRacuna->setFocusPolicy(Qt::NoFocus);
+    edIznosZadnjegRacuna->setAlignment(Qt::AlignRight);
+    edIznosZadnjegRacuna->setMaximumWidth(110);
     labNefiskaliziranih = new QLabel(pnlGore);
     labNefiskaliziranih->setObjectName(QStringLiteral("labNefiskaliziranih"));
     btnNaknadnaFiskalizacija = gumb(pnlGore, "btnNaknadnaFiskalizacija", QStringLiteral("&Fiskaliziraj"));
@@ -165,6 +177,7 @@ void TfrmPOSKnjizenjeNovo::izgradiZaslon() {
     imgNovaNarudzba->setToolTip(QStringLiteral("Postoje nove narudžbe"));
     imgNovaNarudzba->hide();
     gore->addWidget(lbPozicija);
+    gore->addWidget(lbBrojNarudzbe);
     gore->addSpacing(12);
     gore->addWidget(labNacinObracuna);
     gore->addWidget(cbNacinObracuna);
@@ -172,6 +185,7 @@ void TfrmPOSKnjizenjeNovo::izgradiZaslon() {
     gore->addWidget(btnNacinPretrage);
     gore->addWidget(edtRoba, 1);
     gore->addWidget(btnPonudiRobu);
+    gore->addWidget(edIznosZadnjegRacuna);
     gore->addWidget(labNefiskaliziranih);
     gore->addWidget(btnNaknadnaFiskalizacija);
     gore->addWidget(btnPreskociFiskalizaciju);
@@ -305,6 +319,7 @@ void TfrmPOSKnjizenjeNovo::izgradiZaslon() {
     btnIzborKartica = gumb(pnlStavkeCommand, "btnIzborKartica", QStringLiteral("Kartica"));
     btnNacinPlacanja2 = gumb(pnlStavkeCommand, "btnNacinPlacanja2", QStringLiteral("&Način plaćanja"));
     btnDodatno = gumb(pnlStavkeCommand, "btnDodatno", QStringLiteral("Dodatno"));
+    btnIzbornik = gumb(pnlStavkeCommand, "btnIzbornik", QStringLiteral("Izbornik"));
     btnNagrada = gumb(pnlStavkeCommand, "btnNagrada", QStringLiteral("Nagrada"));
     btnNagrada->setToolTip(QStringLiteral("Unos nagrade"));
     btnNarudzbenicaKuhinji = gumb(pnlStavkeCommand, "btnNarudzbenicaKuhinji", QStringLiteral("&Narudžba"));
@@ -340,7 +355,7 @@ void TfrmPOSKnjizenjeNovo::izgradiZaslon() {
                            btnPonistiSveStavke, btnNacinPlacanja2, btnNacinPlacanja})
         komandeGore->addWidget(b);
     for (QPushButton* b : {btnNarudzbenicaKuhinji, btnIzborSmjene, btnIzborDjelatnika, btnIzborKartica,
-                           btnNagrada, btnFis, btnDodatno})
+                           btnNagrada, btnFis, btnDodatno, btnIzbornik})
         komandeDolje->addWidget(b);
     komandeDolje->addWidget(cbUvijekIdentificirajDjelatnika);
     glavni->addWidget(pnlStavkeCommand);
@@ -390,6 +405,7 @@ void TfrmPOSKnjizenjeNovo::izgradiZaslon() {
     glavni->addWidget(pnlServisi);
 
     izgradiDodatniIzbornik();
+    izgradiIzbornik();
 
     // The card panel pops up above the card button.
     pnlIzborKartica = panel(this, "pnlIzborKartica");
@@ -417,6 +433,7 @@ void TfrmPOSKnjizenjeNovo::izgradiZaslon() {
             [this] { framework::Guard([&] { IzaberiDjelatnika(); }); });
     klik(LabelStanje, &TfrmPOSKnjizenjeNovo::LabelStanjeClick);
     klik(btnDodatno, &TfrmPOSKnjizenjeNovo::btnDodatnoClick);
+    klik(btnIzbornik, &TfrmPOSKnjizenjeNovo::btnIzbornikClick);
     klik(btnNagrada, &TfrmPOSKnjizenjeNovo::mnuBtnNagradaClick);
     klik(btnFiltrirajSlijed, &TfrmPOSKnjizenjeNovo::FiltrirajStavkePremaSlijedu);
     klik(btnPrebaciNaNovuPoziciju, &TfrmPOSKnjizenjeNovo::btnPrebaciNaNovuPozicijuClick);
@@ -452,6 +469,7 @@ void TfrmPOSKnjizenjeNovo::izgradiZaslon() {
     });
     // Ticked again, the sales conditions may switch the price list once more.
     connect(cbProdajniUvjeti, &QCheckBox::clicked, this, [this] { cbProdajniUvjetiClick(); });
+    connect(cbKeksPay, &QCheckBox::clicked, this, [this] { framework::Guard([this] { cbKeksPayClick(); }); });
     connect(cbUvijekIdentificirajDjelatnika, &QCheckBox::clicked, this,
             [this] { cbUvijekIdentificirajDjelatnikaClick(); });
     connect(btnPreskociFiskalizaciju, &QPushButton::clicked, this,
@@ -495,6 +513,77 @@ void TfrmPOSKnjizenjeNovo::ScrollBoxKlasifikatoriEnter() {
     UkloniDugmadRobe();
     PodesiBojuIzabranogDugmetaKlasifikatora(0, false);
     PostaviFokus();
+}
+
+namespace {
+// One KEKS Pay or tip pass at a time over all open sale screens.
+bool pozadinaSlobodna = true;
+} // namespace
+
+void TfrmPOSKnjizenjeNovo::cbKeksPayClick() {
+    QTimer* keks = timeri.value(TimerProdaje::KeksPay);
+    QTimer* greska = timeri.value(TimerProdaje::KeksErrorCheck);
+    if (!keks || !greska)
+        return;
+    greska->stop();
+    keks->stop();
+    if (!cbKeksPay->isChecked())
+        return;
+    bool broj = false;
+    const int interval =
+        conn_
+            .ExecuteScalar(
+                "SELECT FTPProvjeriKeksPayUpit_IntervalMinuta FROM FakturiranjePoslovneJedinice WHERE ID = " +
+                KljucIliNull(blagajna.PoslovnaJedinicaID))
+            .toString()
+            .trimmed()
+            .toInt(&broj);
+    if (broj && interval >= 1) {
+        funkcije::PostaviKeksPayAktivan(conn_, blagajna.PoslovnaJedinicaID, false);
+        keks->start(interval * 1000);
+        return;
+    }
+    if (!broj || interval == 0) {
+        framework::ShowMessage(QStringLiteral("U poslovnim jedinicama nije postavljen Keks-Pay interval."));
+        cbKeksPay->setChecked(false);
+    }
+}
+
+void TfrmPOSKnjizenjeNovo::timerKeksPayTimer() {
+    QTimer* greska = timeri.value(TimerProdaje::KeksErrorCheck);
+    if (greska)
+        greska->stop();
+    if (!cbKeksPay->isChecked() || !pozadinaSlobodna)
+        return;
+    funkcije::TFilter f;
+    f.FRadnaOrganizacijaID = blagajna.RadnaOrganizacijaID;
+    f.FPoslovnaJedinicaID = blagajna.PoslovnaJedinicaID;
+    f.FPOSBlagajnaID = blagajna.ID;
+    f.FTimestampFilter = true;
+    f.Ftimestamp_from = datum.startOfDay();
+    f.Ftimestamp_to = QDateTime::currentDateTime();
+    pozadinaSlobodna = false;
+    QString rezultat, pogreska;
+    try {
+        uslugeProdaje().ProvjeriKeksPay(f, rezultat, pogreska);
+    } catch (const std::exception&) {
+        // A failed check is tried again at the next tick.
+    }
+    pozadinaSlobodna = true;
+    if (!rezultat.trimmed().isEmpty())
+        framework::ShowMessage(rezultat);
+    // A failing service is tried again after five minutes.
+    if (!pogreska.trimmed().isEmpty() && greska) {
+        cbKeksPay->setChecked(false);
+        if (QTimer* keks = timeri.value(TimerProdaje::KeksPay))
+            keks->stop();
+        greska->start(300000);
+    }
+}
+
+void TfrmPOSKnjizenjeNovo::timerKeksErrorCheckTimer() {
+    cbKeksPay->setChecked(true);
+    cbKeksPayClick();
 }
 
 void TfrmPOSKnjizenjeNovo::cbProdajniUvjetiClick() {
@@ -604,11 +693,6 @@ void TfrmPOSKnjizenjeNovo::timerFTPProvjeriUvozNaPosTimer() {
         uslugeProdaje().NoviPodaciNaFTPu(blagajna.RadnaOrganizacijaID, blagajna.PoslovnaJedinicaID));
 }
 
-namespace {
-// One tip pass at a time over all open sale screens.
-bool pozadinaSlobodna = true;
-} // namespace
-
 void TfrmPOSKnjizenjeNovo::timerProvjeraFiskalizacijeNagradaTimer() {
     if (!pozadinaSlobodna || !cbProvjeraFisNapojnica->isChecked())
         return;
@@ -709,7 +793,10 @@ bool TfrmPOSKnjizenjeNovo::Pokreni() {
             }
         }
     }
+    btnIzbornik->hide();
+    mnuPnlIzbornik->hide();
     rucniOdabirCjenika = false;
+    edIznosZadnjegRacuna->setText(rtl::FormatFloat(u"###,###,##0.00", 0.0L));
     Napredak(0, QStringLiteral("Otvaranje konekcije..."));
     Napredak(1, QStringLiteral("Inicijalizacija blagajne..."));
     // The till named at opening, with its unit and default document.
@@ -841,8 +928,27 @@ bool TfrmPOSKnjizenjeNovo::Pokreni() {
         }
     }
 
-    // The premises and their working hours registered with the tax administration.
+    // The day's float, asked once per till and day for new receipts.
     Napredak(2, QStringLiteral("Provjera statusa blagajne..."));
+    if (!nastavak) {
+        DijaloziPologa d;
+        d.unos = [this](const QString& naslov, rtl::Currency inicijalni, const QDate& dan) {
+            return uslugeProdaje().UnosPologaBlagajne(this, naslov, inicijalni, dan);
+        };
+        d.pitaj = [](const QString& pitanje) { return framework::AskedYes(pitanje); };
+        try {
+            greska = start.UpisPologaBlagajne(blagajna.ID, QString::number(blagajna.Oznaka),
+                                              blagajna.DefDokumentFakturiranjaID, datum, d);
+        } catch (const std::exception& e) {
+            framework::ErrorBox("Greška pri izlasku iz frmPologBlagajneDodatno.\r\n" +
+                                QString::fromUtf8(e.what()));
+        }
+        if (!greska.isEmpty()) {
+            framework::ErrorBox(greska);
+            return false;
+        }
+    }
+    // The premises and their working hours registered with the tax administration.
     if (!uslugeProdaje().FiskalniTestniNacin() && !ProvjeraPrijavePoslovnogProstora()) {
         formaPrekinuta = true;
         return false;
@@ -935,6 +1041,12 @@ bool TfrmPOSKnjizenjeNovo::Pokreni() {
         return false;
     }
 
+    try {
+        InicBrojNarudzbe();
+    } catch (const std::exception& e) {
+        framework::ErrorBox("Nije moguća dohvatiti podatke. \r\n" + QString::fromUtf8(e.what()));
+        return false;
+    }
     // Price lists: "Prodajna" and the unit's own names of the other seven.
     q.SQL.SetText("SELECT * FROM FakturiranjePoslovneJedinice WHERE ID = " +
                   KljucIliNull(blagajna.PoslovnaJedinicaID));
@@ -971,6 +1083,9 @@ bool TfrmPOSKnjizenjeNovo::Pokreni() {
         interval("ProvjeraFiskalizacijeNapojnice_IntervalMinuta");
     pt.ProvjeraFiskalizacijeRacuna_IntervalMinuta = interval("ProvjeraFiskalizacijeRacuna_IntervalMinuta");
     pt.ProvjeraWelmoServiceNarudzbi_IntervalMinuta = interval("ProvjeraWelmoServiceNarudzbi_IntervalMinuta");
+    const QString keksPayTid = q.IsEmpty() || !q.FindField(QStringLiteral("KeksPayTid"))
+                                   ? QString()
+                                   : q.FieldByName("KeksPayTid").AsString().trimmed();
     q.Close();
     pt.ProdajniUvjeti = blagajna.ProdajniUvjeti;
     pt.welmoApiRootURL =
@@ -1109,11 +1224,18 @@ bool TfrmPOSKnjizenjeNovo::Pokreni() {
     }
     if (timeri[TimerProdaje::ProvjeraWelmoServiceNarudzbi]->isActive())
         cbWelmoWebServisi->setChecked(true);
-    // KEKS Pay is checked through its API client, which the till does not have yet: the box
-    // stays off and its timers are never started.
+    // KEKS Pay for a unit with its terminal, unless the settings file keeps it passive.
+    connect(timeri[TimerProdaje::KeksPay], &QTimer::timeout, this,
+            [this] { framework::Guard([this] { timerKeksPayTimer(); }); });
+    connect(timeri[TimerProdaje::KeksErrorCheck], &QTimer::timeout, this,
+            [this] { framework::Guard([this] { timerKeksErrorCheckTimer(); }); });
+    cbKeksPay->setChecked(false);
     cbKeksPay->setEnabled(false);
-    if (pt.FTPProvjeriKeksPayUpit_IntervalMinuta.value_or(0) >= 1)
-        ZapisiProvjeruBezUsluge(QStringLiteral("KEKS Pay"), QString::fromUtf8(kKeksPayBezKlijenta));
+    if (!keksPayTid.isEmpty() && !uslugeProdaje().KeksPayPasivan()) {
+        cbKeksPay->setEnabled(true);
+        cbKeksPay->setChecked(true);
+        cbKeksPayClick();
+    }
     PodesiTimere();
     cbProdajniUvjeti->setChecked(blagajna.ProdajniUvjeti);
     cbProdajniUvjeti->setEnabled(blagajna.ProdajniUvjeti);
@@ -1158,6 +1280,18 @@ bool TfrmPOSKnjizenjeNovo::Pokreni() {
     framework::UpisiAktivnost(QStringLiteral("POS blagajna"), QStringLiteral("POS knjiženje novo"),
                               QStringLiteral("Pristup"), Caption());
     return true;
+}
+
+void TfrmPOSKnjizenjeNovo::InicBrojNarudzbe() {
+    brojeviNarudzbe = pos::InicBrojNarudzbe(conn_, blagajna.PoslovnaJedinicaID, QDate::currentDate());
+    lbBrojNarudzbe->setText(QString::number(brojeviNarudzbe.broj));
+    lbBrojNarudzbe->setVisible(brojeviNarudzbe.aktivni);
+}
+
+void TfrmPOSKnjizenjeNovo::PovecajBrojNarudzbe() {
+    pos::PovecajBrojNarudzbe(conn_, blagajna.PoslovnaJedinicaID, brojeviNarudzbe, QDate::currentDate());
+    lbBrojNarudzbe->setText(QString::number(brojeviNarudzbe.broj));
+    lbBrojNarudzbe->setVisible(brojeviNarudzbe.aktivni);
 }
 
 void TfrmPOSKnjizenjeNovo::Napredak(int korak, const QString& tekst) {

@@ -7,6 +7,7 @@
 // grid re-reads the table. Closing a receipt hands the position to the payment dialog.
 
 #include "framework/TfrmInheritForm.h"
+#include "pos/sale/BrojNarudzbe.h"
 #include "pos/sale/DugmadPanela.h"
 #include "pos/sale/PravaStavki.h"
 #include "pos/sale/RobaProdaje.h"
@@ -111,6 +112,8 @@ public:
     bool rucniOdabirCjenika = false;
     // The course given to new items; one value for every touch sale screen.
     static inline int trenutniSlijed = 1;
+    // The order numbers of the unit, one set for every open screen of this kind.
+    static inline BrojeviNarudzbe brojeviNarudzbe;
     QMap<QString, QVariant> ini; // the screen settings by field name (PostavkeZaslona)
     int sekundiDoPrikazaPozicija = 0;
 
@@ -152,6 +155,7 @@ public:
     // Controls.
     QFrame* pnlGore;
     QLabel* lbPozicija;
+    QLabel* lbBrojNarudzbe;
     QLabel* labNacinObracuna;
     QComboBox* cbNacinObracuna;
     QComboBox* cbNacinPretrage;
@@ -214,6 +218,10 @@ public:
     QCheckBox* cbUvijekIdentificirajDjelatnika;
     QCheckBox* cbKwOrder;
     QFrame* mnuPnlDodatno;
+    QPushButton* btnIzbornik;
+    QFrame* mnuPnlIzbornik;
+    QPushButton *btnSaldozakljucakBlagajne, *btnPregledProdaje, *btnStanjeZaliha;
+    QLineEdit* edIznosZadnjegRacuna;
     QLabel* dbeStanjeVeleprodaje;
     QMap<TimerProdaje, QTimer*> timeri;
 
@@ -238,12 +246,20 @@ public:
     void UkloniDugmadIzboraKartica();
     void PodesiFilterRobeZaTekuciKlasifikator();
     void PodesiLabNefiskalizirano();
+    // The unit's order numbering read at the start; the number shown in `lbBrojNarudzbe`.
+    void InicBrojNarudzbe();
+    // After a receipt was issued: the next order number.
+    void PovecajBrojNarudzbe();
     void btnNaknadnaFiskalizacijaClick();
     // Panel handlers.
     void ScrollBoxKlasifikatoriEnter();
     void ScrollBoxRobaEnter();
     void pnlGoreDblClick();
     void cbProdajniUvjetiClick();
+    // KEKS Pay on: its check runs every interval of the unit (off without one); off: stopped.
+    void cbKeksPayClick();
+    void timerKeksPayTimer();
+    void timerKeksErrorCheckTimer();
     void cbUvijekIdentificirajDjelatnikaClick();
     // The new-orders picture: hidden, and the online orders checked.
     void imgNovaNarudzbaClick();
@@ -303,6 +319,14 @@ public:
     void btnDodatnoClick();
     // A window of the extra menu; `nacin` is its mode word ("SamoStorniraj" with value "1": storno only).
     void OtvoriFormuIzbornika(const QString& forma, const char* nacin = nullptr);
+    // The menu panel of the till's reports: shown or hidden; each report hides it first.
+    void btnIzbornikClick();
+    void btnSaldozakljucakBlagajneClick();
+    void btnPregledProdajeClick();
+    void btnStanjeZalihaClick();
+    // A report of the menu panel after its rights: the report right (or another user's
+    // authorisation) when asked, then the module's access right.
+    void OtvoriIzvjestajIzbornika(const QString& forma, bool pravoIzvjestaja);
     void mnuBtnRekapitulacijaSlijedaClick();
     // The tip of an issued receipt (receipts from 2024 on).
     void mnuBtnNagradaClick();
@@ -388,6 +412,7 @@ protected:
 private:
     void izgradiZaslon();
     void izgradiDodatniIzbornik();
+    void izgradiIzbornik();
     bool promijeniStavku(PromijenjenaKolona kolona, const QString& stupac, const QString& natpis);
     // The item's discount %, combined with the receipt's discounts into its rebate.
     void upisiPopustStavke(UpisStavke& upis, const QString& stavka, double popust);

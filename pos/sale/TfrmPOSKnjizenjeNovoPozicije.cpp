@@ -10,10 +10,12 @@
 #include "framework/FormRegistry.h"
 #include "framework/Guard.h"
 #include "framework/Poruke.h"
+#include "framework/ShellHooks.h"
 #include "funkcije/PrekinutiRacuni.h"
 #include "funkcije/Tablice.h"
 #include "platform/ado/TADOConnection.h"
 #include "platform/ado/TADOQuery.h"
+#include "platform/rtl/SqlLiteral.h"
 #include "shell/CommonPrint.h"
 
 #include <QDialog>
@@ -21,7 +23,9 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QTimer>
+#include <QVBoxLayout>
 
 namespace pos {
 
@@ -80,6 +84,25 @@ const StavkaIzbornika kDodatno[3][7] = {
      {}},
 };
 
+// The menu panel of the till's reports: the report right is asked of the sales overview and the
+// stock state, the module's access right of all three.
+struct IzvjestajIzbornika {
+    const char* ime;
+    const char* natpis;
+    const char* forma;
+    bool pravoIzvjestaja;
+    QPushButton* TfrmPOSKnjizenjeNovo::*gumb;
+};
+
+const IzvjestajIzbornika kIzbornik[] = {
+    {"btnSaldozakljucakBlagajne", "Saldo / zaključak blagajne", "TfrmPOSIspisSaldoZakljucakBlagajne", false,
+     &TfrmPOSKnjizenjeNovo::btnSaldozakljucakBlagajne},
+    {"btnPregledProdaje", "Pregled / specifikacija prodaje", "TfrmFakturiranjeIspisPregledProdaje", true,
+     &TfrmPOSKnjizenjeNovo::btnPregledProdaje},
+    {"btnStanjeZaliha", "Stanje zaliha", "TfrmSkladisnoIspisStanjeZaliha", true,
+     &TfrmPOSKnjizenjeNovo::btnStanjeZaliha},
+};
+
 const char kNemaTabliceZaglavlja[] =
     "Nije pronađena tablica zaglavlja. \r\nPonovo pokrenite POS - izdavanje računa. ";
 
@@ -134,6 +157,90 @@ void TfrmPOSKnjizenjeNovo::izgradiDodatniIzbornik() {
         }
     mnuPnlDodatno->adjustSize();
     mnuPnlDodatno->hide();
+}
+
+void TfrmPOSKnjizenjeNovo::izgradiIzbornik() {
+    mnuPnlIzbornik = new QFrame(this);
+    mnuPnlIzbornik->setObjectName(QStringLiteral("mnuPnlIzbornik"));
+    mnuPnlIzbornik->setFrameShape(QFrame::StyledPanel);
+    mnuPnlIzbornik->setAutoFillBackground(true);
+    auto* stupac = new QVBoxLayout(mnuPnlIzbornik);
+    stupac->setContentsMargins(2, 2, 2, 2);
+    for (const IzvjestajIzbornika& i : kIzbornik) {
+        auto* b = new QPushButton(QString::fromUtf8(i.natpis), mnuPnlIzbornik);
+        b->setObjectName(QString::fromLatin1(i.ime));
+        b->setMinimumHeight(48);
+        b->setFocusPolicy(Qt::NoFocus);
+        this->*i.gumb = b;
+        stupac->addWidget(b);
+    }
+    connect(btnSaldozakljucakBlagajne, &QPushButton::clicked, this,
+            [this] { framework::Guard([this] { btnSaldozakljucakBlagajneClick(); }); });
+    connect(btnPregledProdaje, &QPushButton::clicked, this,
+            [this] { framework::Guard([this] { btnPregledProdajeClick(); }); });
+    connect(btnStanjeZaliha, &QPushButton::clicked, this,
+            [this] { framework::Guard([this] { btnStanjeZalihaClick(); }); });
+    mnuPnlIzbornik->adjustSize();
+    mnuPnlIzbornik->hide();
+}
+
+void TfrmPOSKnjizenjeNovo::btnIzbornikClick() {
+    if (mnuPnlIzbornik->isVisible()) {
+        mnuPnlIzbornik->hide();
+        return;
+    }
+    const QPoint gumb = btnIzbornik->mapTo(this, QPoint(0, 0));
+    mnuPnlIzbornik->move(gumb.x() + btnIzbornik->width() - mnuPnlIzbornik->width(),
+                         gumb.y() - mnuPnlIzbornik->height());
+    mnuPnlIzbornik->raise();
+    mnuPnlIzbornik->show();
+}
+
+void TfrmPOSKnjizenjeNovo::btnSaldozakljucakBlagajneClick() {
+    OtvoriIzvjestajIzbornika(QString::fromLatin1(kIzbornik[0].forma), kIzbornik[0].pravoIzvjestaja);
+}
+
+void TfrmPOSKnjizenjeNovo::btnPregledProdajeClick() {
+    OtvoriIzvjestajIzbornika(QString::fromLatin1(kIzbornik[1].forma), kIzbornik[1].pravoIzvjestaja);
+}
+
+void TfrmPOSKnjizenjeNovo::btnStanjeZalihaClick() {
+    OtvoriIzvjestajIzbornika(QString::fromLatin1(kIzbornik[2].forma), kIzbornik[2].pravoIzvjestaja);
+}
+
+void TfrmPOSKnjizenjeNovo::OtvoriIzvjestajIzbornika(const QString& forma, bool pravoIzvjestaja) {
+    mnuPnlIzbornik->hide();
+    const QString modul = QStringLiteral("POS blagajna");
+    if (pravoIzvjestaja && !framework::ProvjeriPravoModula(modul, QStringLiteral("Pregled"), false) &&
+        !uslugeProdaje().AutorizirajKorisnika(
+            {}, "Modul=" + rtl::QuotedStr(modul) + " AND Pristup=1",
+            QString::fromUtf8("Autorizacija korisnika za pristup izvješćima"),
+            QString::fromUtf8("Pravo pristupa izvješćima u POS blagajni")))
+        return;
+    if (!framework::ProvjeriPravoModula(modul, QStringLiteral("Pristup"), true))
+        return;
+    framework::FormArgs args;
+    args.Modul = modul;
+    QWidget* w = framework::FormRegistry::instance().create(forma, this, args);
+    if (!w) {
+        framework::WarningBox(QStringLiteral("Još nije dostupno u ovoj verziji programa."));
+        return;
+    }
+    // Reports may fill the screen, over the sale screen, which comes to the front after them.
+    if (conn_.ExecuteScalar(QStringLiteral("SELECT ISNULL(MAX(POSPrikazNaCijeliEkran), 0) FROM PostavkeOpce"))
+            .toInt() != 0) {
+        w->setWindowFlags(w->windowFlags() | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+        if (const QScreen* ekran = screen())
+            w->setGeometry(ekran->geometry());
+    }
+    if (auto* d = qobject_cast<QDialog*>(w)) {
+        framework::ShowModal(*d);
+        delete d;
+    } else {
+        w->show();
+        w->raise();
+    }
+    raise();
 }
 
 void TfrmPOSKnjizenjeNovo::OtvoriFormuIzbornika(const QString& forma, const char* nacin) {

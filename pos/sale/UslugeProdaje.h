@@ -4,9 +4,11 @@
 // closes a receipt and the server for waiters' devices. The module's entry point sets them;
 // until their own parts come they say so in Croatian, so a press never does nothing.
 
+#include "funkcije/KeksPayProvjera.h"
 #include "platform/rtl/Hook.h"
 #include "pos/sale/FisValidacijaProdaje.h"
 #include "pos/sale/NarudzbeKuhinjiISanku.h"
+#include "pos/sale/StartProdaje.h"
 #include "pos/sale/ZakljucakProdaje.h"
 #include "shell/ribbon/POSOtvaranjeProdaje.h"
 
@@ -50,6 +52,17 @@ struct UslugeProdaje {
         "pos::UslugeProdaje::SpremiSmjenuIDatum"};
     // The entity row of the main data module read again after the start corrected a setting.
     rtl::Hook<void()> OsvjeziRadnuOrganizaciju{"pos::UslugeProdaje::OsvjeziRadnuOrganizaciju"};
+    // The day's float dialog ("UPIS POLOGA BLAGAJNE") with its caption, the initial float and the
+    // day; none when the cashier cancels it.
+    rtl::Hook<std::optional<UnosPologa>(QWidget* owner, const QString& naslov, rtl::Currency inicijalni,
+                                        const QDate& datum)>
+        UnosPologaBlagajne{"pos::UslugeProdaje::UnosPologaBlagajne"};
+    // KEKS Pay is kept passive by the workstation's settings file.
+    rtl::Hook<bool()> KeksPayPasivan{"pos::UslugeProdaje::KeksPayPasivan"};
+    // One automatic KEKS Pay check of the unit's paid transactions ("kekstrxqry"): what it has to
+    // say, and the error that switches the check off for a while.
+    rtl::Hook<void(const funkcije::TFilter& filter, QString& rezultat, QString& greska)> ProvjeriKeksPay{
+        "pos::UslugeProdaje::ProvjeriKeksPay"};
     // The fiscal settings run in test mode: the premises check is skipped.
     rtl::Hook<bool()> FiskalniTestniNacin{"pos::UslugeProdaje::FiskalniTestniNacin"};
     // The working hours registered for a premises, asked of the fiscalization service, and the

@@ -142,6 +142,10 @@ inline void postaviStartZaslona(const Blagajna& b) {
     u.PregledStanja = [](QWidget*, const QString&, const QString&, int) {};
     // A workstation without receipt printers: no slip is due.
     u.DajPrintereRadnogMjesta = [] { return pos::PrinteriRadnogMjesta{}; };
+    // The cashier confirms the till's own float for a new day.
+    u.UnosPologaBlagajne = [](QWidget*, const QString&, rtl::Currency inicijalni, const QDate&) {
+        return std::optional<pos::UnosPologa>(pos::UnosPologa{inicijalni, {}, {}});
+    };
 }
 inline void ocistiStartZaslona() {
     pos::UslugeProdaje& u = pos::uslugeProdaje();
@@ -152,6 +156,7 @@ inline void ocistiStartZaslona() {
     u.OsvjeziRadnuOrganizaciju = nullptr;
     u.PregledStanja = nullptr;
     u.DajPrintereRadnogMjesta = nullptr;
+    u.UnosPologaBlagajne = nullptr;
 }
 
 // The cashier confirms the sale screen's shift dialog with the fixture's shift, working today.

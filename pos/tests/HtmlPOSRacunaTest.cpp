@@ -207,6 +207,185 @@ TEST_F(TillHtml, A4LayoutLinesAndSumRow) {
     EXPECT_TRUE(pos::FormirajHtmlPOSRacuna(db(), parametri(racun(), true)).html.contains("height: 85mm"));
 }
 
+// The closing blocks: amounts also in kuna while kuna is shown beside the euro (7,5345 kn for
+// 1 EUR: 11,00 EUR = 82,88 kn; bread 1,00 = 7,53 and 2,00 = 15,07; beer 4,50 = 33,91 and
+// 9,00 = 67,81), the till's QR code and the money-return calculator under the fiscal codes, the
+// bottom logo of a cash receipt, and the A4 page's signatures.
+TEST_F(TillHtml, DisplayCurrencyQrCodesBottomLogoAndSignatures) {
+    const QString kuna =
+        novi("INSERT INTO Valute (Naziv, Oznaka, TroslovnaOznaka) VALUES ('Kuna', 'kn', 'HRK')");
+    db().Execute(
+        "UPDATE ValuteTecajevi SET IskazivanjeCijenaUDrugojValuti = 1, ValutaIskazaID = " + lit(kuna) +
+        ", IskazOdDatuma = '2023-01-01', IskazDoDatuma = '2099-12-31', OperatorPretvaranja = '*', "
+        "TecajValute = 7.5345");
+    // A kind of its own name, so that its settings are the ones read.
+    const QString naziv = "Računi blagajne " + QUuid::createUuid().toString(QUuid::WithoutBraces);
+    db().Execute("UPDATE FakturiranjeDokumenti SET IspisStavkeValutaKonverzija = 1, Naziv = '" + naziv +
+                 "' WHERE ID = " + lit(dokument));
+    db().Execute("UPDATE POSBlagajnaBlagajne SET QrCodePodnozjePosRnData = 'https://kavana.hr/jelovnik', "
+                 "QrCodePodnozjePosRnTekst = 'Jelovnik', IspisQrCodeKalkulatorPovrataNovca = 1, "
+                 "QrCodePodnozjePosKalkulatorRnData = 'https://kavana.hr/povrat', "
+                 "QrCodePodnozjePosKalkulatorRnTekst = 'Povrat novca' WHERE ID = " +
+                 lit(blagajna));
+    QDir().mkpath(mapa.filePath("Logo"));
+    QFile logo(mapa.filePath("Logo/dno.bmp"));
+    ASSERT_TRUE(logo.open(QIODevice::WriteOnly));
+    logo.write("BM");
+    logo.close();
+    db().Execute(
+        "UPDATE RadneOrganizacije SET LogoDnoPOS = 'dno.bmp', FakturiranjePotpisLijevo = 'Fakturirao', "
+        "FakturiranjePotpisDesno = 'Primio' WHERE ID = " +
+        lit(ro));
+    const QString id = racun();
+    const auto vlastiti = [&](bool naPos) {
+        pos::ParametriHtmlPOSRacuna p = parametri(id, naPos);
+        p.NazivDokumenta = naziv;
+        return pos::FormirajHtmlPOSRacuna(db(), p).html;
+    };
+    const QStringList linije = vlastiti(true).split("\r\n");
+    const QString n = "<td style=\"text-align: right; vertical-align: top; white-space: nowrap;\">";
+    for (const QString& red : {
+             "<tr><td></td><td></td>" + n + "<b>HRK:</b></td>" + n + "<b>7,53</b></td>" + n +
+                 "<b>15,07</b></td></tr>",
+             "<tr><td></td><td></td>" + n + "<b>HRK:</b></td>" + n + "<b>33,91</b></td>" + n +
+                 "<b>67,81</b></td></tr>",
+             QString("<tr><td colspan=\"3\"></td></tr>"),
+             "<tr><td colspan=\"2\" style=\"text-align: right;\"><b>1 Euro = 7,53450 Kuna</b></td>" + n +
+                 "<b>HRK: 82,88</b></td></tr>",
+             "<div style=\"text-align: center;\"><img id=\"logodnopos2\" src=\"" + mapa.path() +
+                 "/Logo/dno.bmp\" alt=\"\"></div>",
+         })
+        EXPECT_TRUE(linije.contains(red)) << red.toStdString();
+    // The two QR codes come after the fiscal codes, each with its text.
+    const auto polozaj = [&linije](const QString& dio) {
+        for (int i = 0; i < linije.size(); ++i)
+            if (linije[i].contains(dio))
+                return i;
+        return -1;
+    };
+    const int fiskalni = polozaj("OVO NIJE FISKALIZIRANI");
+    const int jelovnik = polozaj("<br>Jelovnik</td></tr></table>");
+    const int povrat = polozaj("<br>Povrat novca</td></tr></table>");
+    EXPECT_LT(fiskalni, jelovnik);
+    EXPECT_LT(jelovnik, povrat);
+    EXPECT_TRUE(linije[jelovnik].startsWith(
+        "<table style=\"width: 100%\"><tr><td style=\"text-align: center;\"><img"))
+        << linije[jelovnik].toStdString();
+    // Not a cash receipt: no bottom logo. The A4 page signs instead of listing the payments.
+    db().Execute("UPDATE FakturiranjeKlaseDokumenata SET Naziv = 'Računi' WHERE ID = (SELECT KlasaID FROM "
+                 "FakturiranjeDokumenti WHERE ID = " +
+                 lit(dokument) + ")");
+    const QString a4 = vlastiti(false);
+    EXPECT_FALSE(a4.contains("logodnopos"));
+    EXPECT_TRUE(a4.contains(
+        "<table style=\"width: 100%\"><tr><td></td><td style=\"text-align: center;\">Fakturirao"
+        "</td><td></td><td style=\"text-align: center;\">M.P.</td><td></td><td style=\"text-align: "
+        "center;\">Primio</td><td></td></tr><tr><td></td><td style=\"border-bottom: 1px solid "
+        "black; width: 35mm\">&nbsp;</td><td></td><td style=\"width: 35mm\">&nbsp;</td><td></td>"
+        "<td style=\"border-bottom: 1px solid black; width: 35mm\">&nbsp;</td><td></td></tr>"
+        "</table>"))
+        << a4.toStdString();
+    EXPECT_FALSE(a4.contains("<b>Gotovina:</b>"));
+}
+
+// A receipt on a document of the class "Računi": the due date is the date plus the entity's
+// 30 days (14.03. + 30 = 13.04.2025), with the till's payment method, in the A4 dates box and under
+// the buyer of the receipt layout; the A4 bank box with the main account and its SWIFT, two
+// further accounts (so foundation and capital share one line) and the euro capital; the text of
+// the buyer's sales condition valid on the day.
+TEST_F(TillHtml, DocumentAmountRowsAndBankBox) {
+    const QString naziv = "Račun na dokument " + QUuid::createUuid().toString(QUuid::WithoutBraces);
+    db().Execute("UPDATE FakturiranjeKlaseDokumenata SET Naziv = 'Računi' WHERE ID = (SELECT KlasaID FROM "
+                 "FakturiranjeDokumenti WHERE ID = " +
+                 lit(dokument) + ")");
+    db().Execute("UPDATE FakturiranjeDokumenti SET Naziv = '" + naziv + "' WHERE ID = " + lit(dokument));
+    const QString nacin =
+        novi("INSERT INTO FakturiranjeNaciniPlacanja (Naziv) VALUES ('Transakcijski račun')");
+    db().Execute("UPDATE POSBlagajnaBlagajne SET DefNaDokumentNacinPlacanjaID = " + lit(nacin) +
+                 " WHERE ID = " + lit(blagajna));
+    db().Execute(
+        "UPDATE RadneOrganizacije SET ProdajaRokPlacanjaDana = 30, ZiroRacun = 'HR1210010051863000160', "
+        "DatumOsnutka = '2001-06-05', TemeljniKapitalEUR = 2654.46, TemeljniKapitalNacinUplate = "
+        "'uplaćen u cijelosti' WHERE ID = " +
+        lit(ro));
+    for (const char* racun : {"'HR1210010051863000160', 'ZABAHR2X', 1", "'HR5524020061100123456', NULL, 0",
+                              "'HR2323600001101234565', NULL, NULL"})
+        db().Execute("INSERT INTO Racuni (RadnaOrganizacijaID, Broj, Swift, Glavni) VALUES (" + lit(ro) +
+                     ", " + racun + ")");
+    // The buyer's sales condition valid on the day carries its text; an expired one does not.
+    db().Execute(
+        "INSERT INTO PoslovniPartneriUvjetiProdaje (PoslovniPartnerID, OdDatuma, DoDatuma, TekstNaRacunu) "
+        "VALUES (" +
+        lit(partner) + ", '2024-01-01', '2024-12-31', 'Stari uvjeti'), (" + lit(partner) +
+        ", '2025-01-01', NULL, 'Plaćanje u roku 30 dana')");
+    const QString id = racun();
+    db().Execute("UPDATE POSBlagajnaZaglavlja SET Gotovina = 0, IznosNaDokument = 11 WHERE ID = " + lit(id));
+    const auto stranica = [&](bool naPos) {
+        pos::ParametriHtmlPOSRacuna p = parametri(id, naPos);
+        p.NazivDokumenta = naziv;
+        return pos::FormirajHtmlPOSRacuna(db(), p).html;
+    };
+    const QString a4 = stranica(false);
+    EXPECT_TRUE(
+        a4.contains("<div style=\"font-weight: bold; text-align: justify; border: 1px solid black; padding: "
+                    "3mm; \">Plaćanje u roku 30 dana</div>"));
+    EXPECT_FALSE(a4.contains("Stari uvjeti"));
+    EXPECT_TRUE(a4.contains("<tr><td><b>Datum izdavanja:</b></td><td><b>14.03.2025 10:05:09</b></td></tr>\r\n"
+                            "<tr><td><b>Datum dospijeća:</b></td><td><b>13.04.2025</b></td></tr>\r\n"
+                            "<tr><td><b>Način plaćanja:</b></td><td><b>Transakcijski račun</b></td></tr>"))
+        << a4.toStdString();
+    EXPECT_TRUE(
+        a4.contains("<div style=\"white-space: nowrap; font: 3mm Arial; font-weight: bold; position: "
+                    "absolute; top: 0mm; left: 150mm\">\r\n"
+                    "IBAN: HR1210010051863000160<br>\r\n"
+                    "&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;SWIFT: ZABAHR2X<br>\r\n"
+                    "IBAN: HR2323600001101234565<br>\r\n"
+                    "IBAN: HR5524020061100123456<br>\r\n"
+                    "Datum osnutka: 05.06.2001 Temeljni kapital: 2.654,46 EUR<br>\r\n"
+                    "Uplata: uplaćen u cijelosti\r\n"
+                    "</div>"))
+        << a4.toStdString();
+    EXPECT_TRUE(stranica(true).contains("<tr><td><b>OIB: 12345678903</b></td></tr>\r\n"
+                                        "<tr><td><b>Način plaćanja: Transakcijski račun</b></td></tr>\r\n"
+                                        "<tr><td><b>Datum dospijeća: 13.04.2025</b></td></tr>\r\n"
+                                        "<tr><td><b>IBAN: HR1210010051863000160</b></td></tr>\r\n"
+                                        "<tr><td>&nbsp;</td></tr>"));
+    // Without an amount on a document none of those rows.
+    db().Execute("UPDATE POSBlagajnaZaglavlja SET IznosNaDokument = 0 WHERE ID = " + lit(id));
+    EXPECT_FALSE(stranica(false).contains("Datum dospijeća"));
+    EXPECT_FALSE(stranica(true).contains("Datum dospijeća"));
+}
+
+// The compact receipt (the till's variant 2): no date row in the dates box, no VAT table after
+// the totals, no payment table and no posting date; one closing table holds the payment, the
+// VAT rows labelled by their rate, the issue time and the operator (the amounts of the receipt
+// above: 5 % 1,90 + 0,10, 25 % 7,20 + 1,80).
+TEST_F(TillHtml, CompactReceiptGathersItsClosingLines) {
+    db().Execute("UPDATE POSBlagajnaBlagajne SET VarijantaHtmlRacuna = 2 WHERE ID = " + lit(blagajna));
+    const QString html = pos::FormirajHtmlPOSRacuna(db(), parametri(racun(), true)).html;
+    const QString n = "<td style=\"text-align: right; vertical-align: top; white-space: nowrap;\">";
+    const QStringList zatvaranje = {
+        "<table cellpadding=\"0\" cellspacing=\"0\" style=\"width: 100%; margin: 0mm; padding: 0mm; "
+        "border-spacing: 0; border-collapse: collapse;\">",
+        "<tr></tr>",
+        "<tr><td><b>Gotovina:</b></td>" + n + "<b>11,00 €</b></td></tr>",
+        "<tr><td><b></b></td>" + n + "<b>Osnov</b></td>" + n + "<b>PDV</b></td>" + n +
+            "<b>Ukupno</b></td></tr>",
+        "<tr><td style=\"text-align: left;\"><b>5%</b></td>" + n + "<b>1,90</b></td>" + n +
+            "<b>0,10</b></td>" + n + "<b>2,00</b></td></tr>",
+        "<tr><td style=\"text-align: left;\"><b>25%</b></td>" + n + "<b>7,20</b></td>" + n +
+            "<b>1,80</b></td>" + n + "<b>9,00</b></td></tr>",
+        "<tr><td colspan=\"3\"><b>14.03.2025 u 10:05:09</b></td></tr>",
+        "<tr><td colspan=\"3\"><b>Operater: </b></td></tr>",
+        "</table>",
+        "<div>&nbsp;</div>",
+    };
+    EXPECT_TRUE(html.contains(zatvaranje.join("\r\n"))) << html.toStdString();
+    for (const char* nema :
+         {"<b>Datum:</b>", "<b>POREZ</b>", "Datum knjiženja", "<table style=\"width: 100%\">"})
+        EXPECT_FALSE(html.contains(QString::fromUtf8(nema))) << nema;
+}
+
 // Copies: a page break between copies only; none below one copy; an unknown receipt prints
 // nothing.
 TEST_F(TillHtml, CopiesAndMissingReceipt) {

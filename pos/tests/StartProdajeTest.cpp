@@ -1,6 +1,7 @@
 // The corrective checks of the sale screen's start: the entity's VAT status and
 // previous-year stock flag follow the day, receipts never confirmed are reported, and the
-// interrupted receipts of the till's tables keep their date, shift and clerk.
+// interrupted receipts of the till's tables keep their date, shift and clerk; the float of a
+// new day is entered once and confirmed when it differs from the till's own.
 #include "pos/sale/StartProdaje.h"
 
 #include "BlagajnaTestOkolina.h"
@@ -157,6 +158,136 @@ TEST_F(StartProdajeTest, ReceiptsNotChargedByTheirBillsOfMaterialsAreChargedOnce
               0);
     start().ObradiRacunePoSastavnicama([&najava] { ++najava; });
     EXPECT_EQ(najava, 1);
+}
+
+TEST_F(StartProdajeTest, TheFloatOfANewDayIsEnteredOnceAndConfirmedWhenItDiffers) {
+    using rtl::Currency;
+    struct Slucaj {
+        const char* opis;
+        QDate datum;
+        std::optional<pos::UnosPologa> unos; // none: the dialog is cancelled
+        std::vector<bool> odgovori;          // the answers to the questions, in turn
+        const char* greska;
+        int pitanja;
+        const char* polog;         // the row's IznosPologa, "" without a row
+        const char* eurHrk;        // the row's IznosPologaEUR/HRK
+        const char* pologBlagajne; // the till's stored float afterwards
+    };
+    const Currency sto = Currency::fromInt(100), dvjesto = Currency::fromInt(200);
+    const Slucaj slucajevi[] = {
+        {"the stored float",
+         {2026, 3, 14},
+         pos::UnosPologa{sto, {}, {}},
+         {},
+         "",
+         0,
+         "100.0000",
+         "-/-",
+         "100.0000"},
+        {"another float confirmed and kept",
+         {2026, 3, 15},
+         pos::UnosPologa{dvjesto, {}, {}},
+         {true, true},
+         "",
+         2,
+         "200.0000",
+         "-/-",
+         "200.0000"},
+        {"another float confirmed only",
+         {2026, 3, 16},
+         pos::UnosPologa{dvjesto, {}, {}},
+         {true, false},
+         "",
+         2,
+         "200.0000",
+         "-/-",
+         "100.0000"},
+        {"another float refused",
+         {2026, 3, 17},
+         pos::UnosPologa{dvjesto, {}, {}},
+         {false},
+         "Molimo Vas da ponovite ulazak u POS blagajnu.\r\n",
+         1,
+         "",
+         "",
+         "100.0000"},
+        {"cancelled",
+         {2026, 3, 18},
+         std::nullopt,
+         {},
+         "Nije potvrđen upis pologa za POS blagajnu.\r\n",
+         0,
+         "",
+         "",
+         "100.0000"},
+        {"kuna and euro in the changeover",
+         {2023, 1, 14},
+         pos::UnosPologa{sto, Currency::fromInt(60), Currency::fromInt(301)},
+         {},
+         "",
+         0,
+         "100.0000",
+         "60.0000/301.0000",
+         "100.0000"},
+        {"euro alone after it",
+         {2023, 1, 15},
+         pos::UnosPologa{sto, Currency::fromInt(60), Currency::fromInt(301)},
+         {},
+         "",
+         0,
+         "100.0000",
+         "-/-",
+         "100.0000"},
+    };
+    for (const Slucaj& s : slucajevi) {
+        c.Execute("UPDATE POSBlagajnaBlagajne SET PologBlagajneEUR = 100 WHERE ID = " + g(b.blagajna));
+        QStringList pitanja;
+        QString naslov;
+        Currency inicijalni;
+        pos::DijaloziPologa d;
+        d.unos = [&](const QString& n, Currency i, const QDate&) {
+            naslov = n;
+            inicijalni = i;
+            return s.unos;
+        };
+        d.pitaj = [&](const QString& p) {
+            pitanja << p;
+            return pitanja.size() <= int(s.odgovori.size()) && s.odgovori[pitanja.size() - 1];
+        };
+        EXPECT_EQ(start().UpisPologaBlagajne(b.blagajna, "3", b.dok, s.datum, d), QString::fromUtf8(s.greska))
+            << s.opis;
+        EXPECT_EQ(naslov, "POLOG BLAGAJNE 3 na dan " + s.datum.toString("dd.MM.yyyy")) << s.opis;
+        EXPECT_EQ(inicijalni, sto) << s.opis;
+        EXPECT_EQ(pitanja.size(), s.pitanja) << s.opis;
+        const QString uvjet = " FROM POSBlagajnaStatusiBlagajne WHERE POSBlagajnaID = " + g(b.blagajna) +
+                              " AND DokumentFakturiranjaID = " + g(b.dok) + " AND Datum = '" +
+                              s.datum.toString(Qt::ISODate) + "'";
+        EXPECT_EQ(c.ExecuteScalar("SELECT IznosPologa::text" + uvjet).toString(), QString(s.polog)) << s.opis;
+        EXPECT_EQ(
+            c.ExecuteScalar("SELECT ISNULL(IznosPologaEUR::text, '-') || '/' || ISNULL(IznosPologaHRK::text, "
+                            "'-')" +
+                            uvjet)
+                .toString(),
+            QString(s.eurHrk))
+            << s.opis;
+        EXPECT_EQ(c.ExecuteScalar("SELECT PologBlagajneEUR::text FROM POSBlagajnaBlagajne WHERE ID = " +
+                                  g(b.blagajna))
+                      .toString(),
+                  QString(s.pologBlagajne))
+            << s.opis;
+    }
+    // The questions name both amounts.
+    EXPECT_EQ(
+        pos::StartProdaje::PitanjePotvrdePologa(dvjesto, Currency::fromInt(1250)),
+        QString::fromUtf8("Novi iznos pologa (200,00) je različit od inicijalnog pologa (1.250,00).\r\n\r\n"
+                          "Molimo vas potvrdu unesenog pologa!\r\n"));
+    // A day that has its row is not asked again.
+    pos::DijaloziPologa nikad;
+    nikad.unos = [](const QString&, Currency, const QDate&) -> std::optional<pos::UnosPologa> {
+        ADD_FAILURE() << "the float was asked again";
+        return std::nullopt;
+    };
+    EXPECT_TRUE(start().UpisPologaBlagajne(b.blagajna, "3", b.dok, {2026, 3, 14}, nikad).isEmpty());
 }
 
 } // namespace

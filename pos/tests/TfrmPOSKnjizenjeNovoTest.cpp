@@ -40,7 +40,9 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSet>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QToolButton>
 #include <gtest/gtest.h>
 #include <memory>
@@ -783,6 +785,165 @@ TEST_F(ZaslonProdaje, BackgroundChecksRunFromTheUnitSettingsAndShowWhatTheyFind)
         g(b.pj));
 }
 
+TEST_F(ZaslonProdaje, KeksPayRunsEveryIntervalOfTheUnitAndPausesAfterAnError) {
+    pos::UslugeProdaje& u = pos::uslugeProdaje();
+    bool pasivan = false;
+    u.KeksPayPasivan = [&] { return pasivan; };
+    QList<funkcije::TFilter> provjere;
+    QString rezultat, greska;
+    u.ProvjeriKeksPay = [&](const funkcije::TFilter& f, QString& r, QString& g) {
+        provjere << f;
+        r = rezultat;
+        g = greska;
+    };
+    c.Execute(
+        "UPDATE FakturiranjePoslovneJedinice SET KeksPayTid = 'T1', FTPProvjeriKeksPayUpit_IntervalMinuta = "
+        "30, KeksPayAktivan = 1 WHERE ID = " +
+        g(b.pj));
+    auto f = otvori();
+    ASSERT_FALSE(f->formaPrekinuta) << dijalozi.lastText().toStdString();
+    QTimer* keks = f->timeri[pos::TimerProdaje::KeksPay];
+    QTimer* ponovo = f->timeri[pos::TimerProdaje::KeksErrorCheck];
+    EXPECT_TRUE(f->cbKeksPay->isEnabled());
+    EXPECT_TRUE(f->cbKeksPay->isChecked());
+    EXPECT_TRUE(keks->isActive());
+    EXPECT_EQ(keks->interval(), 30000);
+    // Switching it on frees the unit's busy flag of an interrupted check.
+    EXPECT_EQ(c.ExecuteScalar(
+                   "SELECT ISNULL(KeksPayAktivan, 0) FROM FakturiranjePoslovneJedinice WHERE ID = " + g(b.pj))
+                  .toInt(),
+              0);
+
+    // A check with news shows it; the filter is the till's, from its working day on.
+    rezultat = "Plaćen račun 7.";
+    f->timerKeksPayTimer();
+    ASSERT_EQ(provjere.size(), 1);
+    EXPECT_EQ(provjere[0].FPOSBlagajnaID, b.blagajna);
+    EXPECT_TRUE(provjere[0].FTimestampFilter);
+    EXPECT_EQ(provjere[0].Ftimestamp_from.date(), f->datum);
+    EXPECT_EQ(dijalozi.lastText(), QString::fromUtf8("Plaćen račun 7."));
+    // A failing service switches the check off for five minutes, then on again.
+    rezultat.clear();
+    greska = "timeout";
+    f->timerKeksPayTimer();
+    EXPECT_FALSE(f->cbKeksPay->isChecked());
+    EXPECT_FALSE(keks->isActive());
+    EXPECT_EQ(ponovo->interval(), 300000);
+    EXPECT_TRUE(ponovo->isActive());
+    f->timerKeksErrorCheckTimer();
+    EXPECT_TRUE(f->cbKeksPay->isChecked());
+    EXPECT_TRUE(keks->isActive());
+    EXPECT_FALSE(ponovo->isActive());
+    // Unticked, nothing is asked.
+    f->cbKeksPay->click();
+    EXPECT_FALSE(keks->isActive());
+    f->timerKeksPayTimer();
+    EXPECT_EQ(provjere.size(), 2);
+    // A unit without an interval: the message, and the box stays off.
+    c.Execute(
+        "UPDATE FakturiranjePoslovneJedinice SET FTPProvjeriKeksPayUpit_IntervalMinuta = NULL WHERE ID = " +
+        g(b.pj));
+    f->cbKeksPay->click();
+    EXPECT_EQ(dijalozi.lastText(),
+              QString::fromUtf8("U poslovnim jedinicama nije postavljen Keks-Pay interval."));
+    EXPECT_FALSE(f->cbKeksPay->isChecked());
+    EXPECT_FALSE(keks->isActive());
+    f->close();
+    f.reset();
+    // Passive in the settings file: the box is off and cannot be ticked.
+    pasivan = true;
+    f = otvori();
+    EXPECT_FALSE(f->cbKeksPay->isEnabled());
+    EXPECT_FALSE(f->cbKeksPay->isChecked());
+    u.KeksPayPasivan = nullptr;
+    u.ProvjeriKeksPay = nullptr;
+}
+
+TEST_F(ZaslonProdaje, ReportsOfTheMenuPanelNeedTheirRights) {
+    auto f = otvori();
+    ASSERT_FALSE(f->formaPrekinuta) << dijalozi.lastText().toStdString();
+    // The start hides the menu panel and its button; the last receipt's amount starts at 0.
+    EXPECT_TRUE(f->btnIzbornik->isHidden());
+    EXPECT_TRUE(f->mnuPnlIzbornik->isHidden());
+    EXPECT_EQ(f->edIznosZadnjegRacuna->text(), "0,00");
+    // The stock report stands in for its window.
+    QStringList otvoreno;
+    framework::FormRegistry::instance().registerForm(
+        "TfrmSkladisnoIspisStanjeZaliha", [&](QWidget* owner, const framework::FormArgs& a) -> QWidget* {
+            otvoreno << a.Modul;
+            return new QDialog(owner);
+        });
+    QStringList prava, autorizacija;
+    QSet<QString> dana;
+    auto pravo = framework::shellHooks().ProvjeriPravoModula;
+    framework::shellHooks().ProvjeriPravoModula = [&](const QString& modul, const QString& p, bool poruka) {
+        prava << modul + "/" + p + (poruka ? "/poruka" : "");
+        return dana.contains(p);
+    };
+    bool odobreno = false;
+    pos::uslugeProdaje().AutorizirajKorisnika = [&](const QString& filter, const QString& fm,
+                                                    const QString& n, const QString& o) {
+        autorizacija = QStringList{filter, fm, n, o};
+        return odobreno;
+    };
+    const struct {
+        const char* opis;
+        QSet<QString> dana;
+        bool odobreno;
+        QStringList prava;
+        bool autorizacija;
+        bool otvoren;
+    } slucajevi[] = {
+        {"report right",
+         {"Pregled", "Pristup"},
+         false,
+         {"POS blagajna/Pregled", "POS blagajna/Pristup/poruka"},
+         false,
+         true},
+        {"another user authorises",
+         {"Pristup"},
+         true,
+         {"POS blagajna/Pregled", "POS blagajna/Pristup/poruka"},
+         true,
+         true},
+        {"nobody authorises", {"Pristup"}, false, {"POS blagajna/Pregled"}, true, false},
+        {"no access to the till",
+         {"Pregled"},
+         false,
+         {"POS blagajna/Pregled", "POS blagajna/Pristup/poruka"},
+         false,
+         false},
+    };
+    for (const auto& s : slucajevi) {
+        prava.clear();
+        autorizacija.clear();
+        otvoreno.clear();
+        dana = s.dana;
+        odobreno = s.odobreno;
+        if (s.otvoren)
+            dijalozi.onDialog([](QDialog&) { return int(QDialog::Accepted); });
+        f->btnIzbornikClick();
+        f->btnStanjeZaliha->click();
+        EXPECT_TRUE(f->mnuPnlIzbornik->isHidden()) << s.opis;
+        EXPECT_EQ(prava, s.prava) << s.opis;
+        EXPECT_EQ(autorizacija.isEmpty(), !s.autorizacija) << s.opis;
+        if (s.autorizacija) {
+            EXPECT_EQ(autorizacija, (QStringList{"", "Modul='POS blagajna' AND Pristup=1",
+                                                 "Autorizacija korisnika za pristup izvješćima",
+                                                 "Pravo pristupa izvješćima u POS blagajni"}))
+                << s.opis;
+        }
+        EXPECT_EQ(otvoreno, s.otvoren ? QStringList{"POS blagajna"} : QStringList{}) << s.opis;
+    }
+    // The till balance asks the access right alone.
+    prava.clear();
+    dana = {};
+    f->btnSaldozakljucakBlagajne->click();
+    EXPECT_EQ(prava, QStringList{"POS blagajna/Pristup/poruka"});
+    framework::shellHooks().ProvjeriPravoModula = pravo;
+    framework::FormRegistry::instance().unregister("TfrmSkladisnoIspisStanjeZaliha");
+}
+
 TEST_F(ZaslonProdaje, StartIsRefusedForATillThatIsNotThere) {
     struct {
         int oznaka;
@@ -846,6 +1007,38 @@ TEST_F(ZaslonProdaje, CancelledShiftChoiceClosesTheScreenSilently) {
     QApplication::processEvents();
     EXPECT_TRUE(f->formaPrekinuta);
     EXPECT_TRUE(dijalozi.shown().isEmpty());
+}
+
+TEST_F(ZaslonProdaje, TheDaysFloatIsAskedForOnceAndItsCancelStopsTheStart) {
+    const QString dan = QDate::currentDate().toString("dd.MM.yyyy");
+    QStringList naslovi;
+    pos::uslugeProdaje().UnosPologaBlagajne = [&](QWidget*, const QString& naslov, rtl::Currency,
+                                                  const QDate&) -> std::optional<pos::UnosPologa> {
+        naslovi << naslov;
+        return std::nullopt;
+    };
+    auto f = otvori();
+    EXPECT_TRUE(f->formaPrekinuta);
+    EXPECT_EQ(naslovi, QStringList{"POLOG BLAGAJNE 3 na dan " + dan});
+    EXPECT_EQ(dijalozi.lastText(), QString::fromUtf8("Nije potvrđen upis pologa za POS blagajnu.\r\n"));
+    f.reset();
+    // Confirmed, the day has its float; the next opening does not ask again.
+    pos::uslugeProdaje().UnosPologaBlagajne = [&](QWidget*, const QString& naslov, rtl::Currency inicijalni,
+                                                  const QDate&) {
+        naslovi << naslov;
+        return std::optional<pos::UnosPologa>(pos::UnosPologa{inicijalni, {}, {}});
+    };
+    f = otvori();
+    EXPECT_FALSE(f->formaPrekinuta);
+    f->close();
+    f.reset();
+    f = otvori();
+    EXPECT_FALSE(f->formaPrekinuta);
+    EXPECT_EQ(naslovi.size(), 2);
+    EXPECT_EQ(c.ExecuteScalar("SELECT COUNT(*) FROM POSBlagajnaStatusiBlagajne WHERE POSBlagajnaID = " +
+                              g(b.blagajna) + " AND CAST(Datum AS date) = CURRENT_DATE")
+                  .toInt(),
+              1);
 }
 
 TEST_F(ZaslonProdaje, StartCorrectsTheEntityAndAsksForAnotherStart) {

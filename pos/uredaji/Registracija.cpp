@@ -6,6 +6,7 @@
 #include "pos/dijalozi/UslugeDijaloga.h"
 #include "pos/sale/TfrmPOSKnjizenjeNovo.h"
 #include "pos/sale/UslugeProdaje.h"
+#include "pos/uredaji/KeksPayProvjeraRacuna.h"
 #include "pos/uredaji/TfrmPOSKeksPayProvjeraPlacanjaRacuna.h"
 #include "pos/uredaji/TfrmPOSWelmoServiceProvjeraNarudzbi.h"
 
@@ -25,6 +26,15 @@ PozivWebServisa WebServisBlagajne() {
 } // namespace
 
 void RegistrirajUredaje(framework::FormRegistry& registar) {
+    // The sale screen's automatic check of the unit's KEKS Pay payments.
+    uslugeProdaje().ProvjeriKeksPay = [](const funkcije::TFilter& filter, QString& rezultat,
+                                         QString& greska) {
+        ado::TADOConnection* conn = framework::shellHooks().connMain;
+        if (!conn)
+            throw std::logic_error("ProvjeriKeksPay: no main connection");
+        funkcije::ProvjeriKeksPayPlacanje(*conn, UslugeKeksPayPrograma(*conn), QStringLiteral("kekstrxqry"),
+                                          filter, false, greska, rezultat);
+    };
     registar.registerForm("TfrmPOSKeksPayProvjeraPlacanjaRacuna", [](QWidget* owner,
                                                                      const framework::FormArgs&) {
         ado::TADOConnection* conn = framework::shellHooks().connMain;
