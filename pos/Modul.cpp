@@ -4,6 +4,7 @@
 #include "framework/Poruke.h"
 #include "framework/ShellHooks.h"
 #include "pos/dijalozi/Dijalozi.h"
+#include "pos/izvjestaji/Registracija.h"
 #include "pos/nakon/Registracija.h"
 #include "pos/naplata/Registracija.h"
 #include "pos/postavke/RegistarPOS.h"
@@ -24,6 +25,7 @@ void registriraj(framework::FormRegistry& registar) {
     RegistrirajDijalogePOS(registar);
     RegistrirajIspravke(registar);
     RegistrirajUredaje(registar);
+    izvjestaji::RegistrirajIzvjestajePOS(registar);
     registar.registerForm("TfrmIzborPOSBojaZaInicijalizaciju", [](QWidget* owner,
                                                                   const framework::FormArgs&) {
         if (!shell::dmMain)
