@@ -135,7 +135,7 @@ void krajObrasca(const ParametriPOS& p, rtl::Currency zbroj) {
 
 void IspisiObrazacEKOPG(ado::TADOConnection& conn, const ParametriPOS& p, const QString&) {
     auto q = OtvoriPOSUpit(conn, UpitObrascaEKOPG(p));
-    auto ro = OtvoriPOSUpit(conn, QStringLiteral("SELECT Naziv, Adresa, Mjesto, OIB, CarinskiUred FROM RadneOrganizacije "
+    auto ro = OtvoriPOSUpit(conn, QStringLiteral("SELECT Naziv, Adresa, Mjesto, PorezniBroj AS OIB, CarinskiUred FROM RadneOrganizacije "
                                                  "WHERE ID = ") +
                                       KljucSql(p.radnaOrganizacijaID));
     const ProdavateljEKOPG s{ro->FieldByName(QStringLiteral("Naziv")).AsString(), ro->FieldByName(QStringLiteral("Adresa")).AsString(),
