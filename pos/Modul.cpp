@@ -4,6 +4,7 @@
 #include "framework/Poruke.h"
 #include "framework/ShellHooks.h"
 #include "pos/dijalozi/Dijalozi.h"
+#include "pos/dokumenti/Registracija.h"
 #include "pos/izvjestaji/Registracija.h"
 #include "pos/nakon/Registracija.h"
 #include "pos/naplata/Registracija.h"
@@ -26,6 +27,7 @@ void registriraj(framework::FormRegistry& registar) {
     RegistrirajIspravke(registar);
     RegistrirajUredaje(registar);
     izvjestaji::RegistrirajIzvjestajePOS(registar);
+    dokumenti::RegistrirajDokumenteIzProdaje(registar);
     registar.registerForm("TfrmIzborPOSBojaZaInicijalizaciju", [](QWidget* owner,
                                                                   const framework::FormArgs&) {
         if (!shell::dmMain)

@@ -13,8 +13,8 @@ using framework::RepWrite;
 
 namespace {
 
-const char* const stupciLimita[] = {"Gotovina", "Kartice", "IznosNaDokument", "Kredit", "Odgoda", "Ostalo",
-                                    "IznosUkupnoPotrazuje"};
+const char* const stupciLimita[] = {"Gotovina", "Kartice", "IznosNaDokument",     "Kredit",
+                                    "Odgoda",   "Ostalo",  "IznosUkupnoPotrazuje"};
 const char* const poljaLimita[] = {"Gotovina", "Kartice", "Dokument", "Kredit", "Odgoda", "Ostalo", "Ukupno"};
 
 } // namespace
@@ -25,12 +25,15 @@ QString UpitAnalizeLimita(const ParametriPOS& p) {
     if (!ukupno)
         s += QStringLiteral(", z.Datum, z.Broj");
     for (int i = 0; i < 7; ++i)
-        s += (ukupno ? QStringLiteral(", isnull(sum(z.%1), 0) AS %2") : QStringLiteral(", isnull(z.%1, 0) AS %2"))
+        s += (ukupno ? QStringLiteral(", isnull(sum(z.%1), 0) AS %2")
+                     : QStringLiteral(", isnull(z.%1, 0) AS %2"))
                  .arg(QLatin1String(stupciLimita[i]), QLatin1String(poljaLimita[i]));
-    s += QStringLiteral(" FROM POSBlagajnaZaglavlja z JOIN PoslovniPartneri pp ON pp.ID = z.PoslovniPartnerID WHERE "
-                        "z.RadnaOrganizacijaID = ") +
+    s += QStringLiteral(
+             " FROM POSBlagajnaZaglavlja z JOIN PoslovniPartneri pp ON pp.ID = z.PoslovniPartnerID WHERE "
+             "z.RadnaOrganizacijaID = ") +
          KljucSql(p.radnaOrganizacijaID) + QStringLiteral(" AND z.Datum >= ") + DatumSqlPOS(p.od) +
-         QStringLiteral(" AND z.Datum <= ") + DatumSqlPOS(p.do_) + QStringLiteral(" AND isnull(z.IznosNaDokument, 0) <> 0");
+         QStringLiteral(" AND z.Datum <= ") + DatumSqlPOS(p.do_) +
+         QStringLiteral(" AND isnull(z.IznosNaDokument, 0) <> 0");
     if (p.partner.jedan())
         s += QStringLiteral(" AND z.PoslovniPartnerID = ") + KljucSql(p.partner.id);
     return s + (ukupno ? QStringLiteral(" GROUP BY pp.Naziv1 ORDER BY pp.Naziv1")
@@ -45,13 +48,16 @@ void IspisiAnalizuLimita(ado::TADOConnection& conn, const ParametriPOS& p, const
     ParametarPOS(QStringLiteral("Do datuma:"), DatumPOS(p.do_));
     ParametarPOS(QStringLiteral("Valuta:"), valuta);
     if (p.izradjen)
-        ParametarPOS(QStringLiteral("Dokument izrađen:"), p.sada.toString(QStringLiteral("dd.MM.yyyy HH:mm:ss")));
-    ZaglavljePOS(QStringLiteral("POS blagajna"), ukupno ? QStringLiteral("Analiza limita i prodaje po poslovnim partnerima (ukupna)")
-                                                       : QStringLiteral("Analiza limita i prodaje po poslovnim partnerima (po računima)"));
+        ParametarPOS(QStringLiteral("Dokument izrađen:"),
+                     p.sada.toString(QStringLiteral("dd.MM.yyyy HH:mm:ss")));
+    ZaglavljePOS(QStringLiteral("POS blagajna"),
+                 ukupno ? QStringLiteral("Analiza limita i prodaje po poslovnim partnerima (ukupna)")
+                        : QStringLiteral("Analiza limita i prodaje po poslovnim partnerima (po računima)"));
     const QString tb = QStringLiteral("okvirTB");
     QString glava = QStringLiteral("<tr>") + CelijaPOS(tb, "left", QStringLiteral("<b>Poslovni partner</b>"));
     if (!ukupno)
-        glava += CelijaPOS(tb, "right", QStringLiteral("<b>Datum</b>")) + CelijaPOS(tb, "right", QStringLiteral("<b>Broj</b>"));
+        glava += CelijaPOS(tb, "right", QStringLiteral("<b>Datum</b>")) +
+                 CelijaPOS(tb, "right", QStringLiteral("<b>Broj</b>"));
     for (const char* n : poljaLimita)
         glava += CelijaPOS(tb, "right", QStringLiteral("<b>") + QLatin1String(n) + QStringLiteral("</b>"));
     GlavaTablicePOS(glava + QStringLiteral("</tr>"));
@@ -61,8 +67,8 @@ void IspisiAnalizuLimita(ado::TADOConnection& conn, const ParametriPOS& p, const
     QString partner;
     bool prvi = true;
     const auto kraj = [&] {
-        QString r = QStringLiteral("<tr>") +
-                    CelijaPOS(t, "right", QStringLiteral("<b>UKUPNO ZA PP:</b>"), QStringLiteral("colspan=\"3\""));
+        QString r = QStringLiteral("<tr>") + CelijaPOS(t, "right", QStringLiteral("<b>UKUPNO ZA PP:</b>"),
+                                                       QStringLiteral("colspan=\"3\""));
         for (const rtl::Currency& z : zbroj)
             r += CelijaPOS(t, "right", QStringLiteral("<b>") + IznosPOS(z) + QStringLiteral("</b>"));
         RepWrite(r + QStringLiteral("</tr>"));
@@ -82,13 +88,16 @@ void IspisiAnalizuLimita(ado::TADOConnection& conn, const ParametriPOS& p, const
                 zbroj = {};
                 framework::RepStep();
                 RepWrite(QStringLiteral("<tr>") +
-                         CelijaPOS(QStringLiteral("okvirB"), "left", QStringLiteral("<b>") + HtmlTekst(pn) + QStringLiteral("</b>"),
+                         CelijaPOS(QStringLiteral("okvirB"), "left",
+                                   QStringLiteral("<b>") + HtmlTekst(pn) + QStringLiteral("</b>"),
                                    QStringLiteral("colspan=\"10\"")) +
                          QStringLiteral("</tr>"));
             }
-            red += CelijaPOS(c, "left", QString()) +
-                   CelijaPOS(c, "left", DatumPOS(q->FieldByName(QStringLiteral("Datum")).AsDateTime().date())) +
-                   CelijaPOS(c, "right", q->FieldByName(QStringLiteral("Broj")).AsString() + QStringLiteral("."));
+            red +=
+                CelijaPOS(c, "left", QString()) +
+                CelijaPOS(c, "left", DatumPOS(q->FieldByName(QStringLiteral("Datum")).AsDateTime().date())) +
+                CelijaPOS(c, "right",
+                          q->FieldByName(QStringLiteral("Broj")).AsString() + QStringLiteral("."));
         }
         for (int i = 0; i < 7; ++i) {
             const rtl::Currency a = q->FieldByName(QLatin1String(poljaLimita[i])).AsCurrency();

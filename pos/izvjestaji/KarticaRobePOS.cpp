@@ -26,26 +26,34 @@ QString UpitKarticeRobePOS(const ParametriPOS& p) {
     static const QStringList polja{QStringLiteral("KataloskaOznaka"), QStringLiteral("Oznaka"),
                                    QStringLiteral("BarCode"), QStringLiteral("Naziv")};
     if (polja.contains(p.robaPolje))
-        w += QStringLiteral(" AND r.") + p.robaPolje + QStringLiteral(" = ") + rtl::QuotedStr(p.robaVrijednost);
+        w += QStringLiteral(" AND r.") + p.robaPolje + QStringLiteral(" = ") +
+             rtl::QuotedStr(p.robaVrijednost);
     return QStringLiteral(
-               "SELECT r.Naziv || ' ' || r.ID::text AS Roba, r.Naziv || ' / ' || isnull(r.Oznaka, '') || ' / ' || "
-               "isnull(r.BarCode, '') || ' / ' || isnull(r.KataloskaOznaka, '') AS RobaOpis, d.Naziv AS Dokument, "
-               "z.Broj, z.Datum, isnull(to_char(z.FisDatumVrijemeIzdavanja, 'DD.MM.YYYY'), '') AS DatumIzdavanja, "
+               "SELECT r.Naziv || ' ' || r.ID::text AS Roba, r.Naziv || ' / ' || isnull(r.Oznaka, '') || ' / "
+               "' || "
+               "isnull(r.BarCode, '') || ' / ' || isnull(r.KataloskaOznaka, '') AS RobaOpis, d.Naziv AS "
+               "Dokument, "
+               "z.Broj, z.Datum, isnull(to_char(z.FisDatumVrijemeIzdavanja, 'DD.MM.YYYY'), '') AS "
+               "DatumIzdavanja, "
                "isnull(to_char(z.FisDatumVrijemeIzdavanja, 'HH24:MI:SS'), '') AS VrijemeIzdavanja, z.Opis1, "
-               "z.Opis2, z.Opis3, z.Opis4, z.Opis5, z.Opis6, s.RedniBroj, pp.Naziv1 AS PPNaziv, pp.PorezniBroj AS "
-               "PPOIB, CASE WHEN pp.Mjesto IS NOT NULL THEN pp.Mjesto || ', ' ELSE '' END || isnull(pp.Adresa, '') "
+               "z.Opis2, z.Opis3, z.Opis4, z.Opis5, z.Opis6, s.RedniBroj, pp.Naziv1 AS PPNaziv, "
+               "pp.PorezniBroj AS "
+               "PPOIB, CASE WHEN pp.Mjesto IS NOT NULL THEN pp.Mjesto || ', ' ELSE '' END || "
+               "isnull(pp.Adresa, '') "
                "AS PPAdresa, s.ID AS StavkaID, isnull(s.IzlaznaKolicina, 0) AS IzlaznaKolicina, "
                "isnull(s.IzlaznaCijena, 0) AS IzlaznaCijena, isnull(s.PorezNaDodanuVrijednostPosto, 0) AS "
                "PorezNaDodanuVrijednostPosto, isnull(s.IzlazniIznos, 0) AS IzlazniIznos") +
            (p.serijskiBrojevi
-                ? QStringLiteral(", (SELECT string_agg('- SN: ' || sb.SerijskiBroj || ', Kol: ' || "
-                                 "trim_scale(isnull(sb.Kolicina, 0))::text, chr(10) ORDER BY sb.SerijskiBroj) "
-                                 "FROM POSBlagajnaStavkeSerijskiBrojevi sb WHERE sb.StavkaID = s.ID AND "
-                                 "isnull(sb.SerijskiBroj, '') <> '') AS SerijskiBrojevi")
+                ? QStringLiteral(
+                      ", (SELECT string_agg('- SN: ' || sb.SerijskiBroj || ', Kol: ' || "
+                      "trim_scale(isnull(sb.Kolicina, 0))::text, chr(10) ORDER BY sb.SerijskiBroj) "
+                      "FROM POSBlagajnaStavkeSerijskiBrojevi sb WHERE sb.StavkaID = s.ID AND "
+                      "isnull(sb.SerijskiBroj, '') <> '') AS SerijskiBrojevi")
                 : QStringLiteral(", NULL AS SerijskiBrojevi")) +
-           QStringLiteral(" FROM POSBlagajnaZaglavlja z JOIN FakturiranjeDokumenti d ON d.ID = z.DokumentFakturiranjaID "
-                          "JOIN POSBlagajnaStavke s ON s.ZaglavljeID = z.ID JOIN FakturiranjeRoba r ON r.ID = "
-                          "s.RobaID LEFT JOIN PoslovniPartneri pp ON pp.ID = z.PoslovniPartnerID") +
+           QStringLiteral(
+               " FROM POSBlagajnaZaglavlja z JOIN FakturiranjeDokumenti d ON d.ID = z.DokumentFakturiranjaID "
+               "JOIN POSBlagajnaStavke s ON s.ZaglavljeID = z.ID JOIN FakturiranjeRoba r ON r.ID = "
+               "s.RobaID LEFT JOIN PoslovniPartneri pp ON pp.ID = z.PoslovniPartnerID") +
            w + QStringLiteral(" ORDER BY Roba, z.Datum, z.InsertTime, z.Broj, s.RedniBroj");
 }
 
@@ -59,8 +67,9 @@ QString opisDokumentaKartice(const ado::TADOQuery& q) {
             t += QStringLiteral(", ") + o(ime);
     const QString opis4 = o("Opis4");
     if (!opis4.isEmpty())
-        t += (!opis4.startsWith(QStringLiteral("OIB")) && shell::JeBroj(opis4.left(11)) ? QStringLiteral(", OIB: ")
-                                                                                         : QStringLiteral(", ")) +
+        t += (!opis4.startsWith(QStringLiteral("OIB")) && shell::JeBroj(opis4.left(11))
+                  ? QStringLiteral(", OIB: ")
+                  : QStringLiteral(", ")) +
              opis4;
     if (!o("Opis5").isEmpty())
         t += QStringLiteral(", ") + o("Opis5");
@@ -69,9 +78,11 @@ QString opisDokumentaKartice(const ado::TADOQuery& q) {
 
 void zbrojKartice(const QString& natpis, rtl::Currency kolicina, rtl::Currency iznos) {
     const QString k = QStringLiteral("cell\" style=\"border-top: 1px solid gray");
-    RepWrite(QStringLiteral("<tr>") + CelijaPOS(k, "right", QStringLiteral("<b>") + natpis + QStringLiteral("</b>"),
-                                                 QStringLiteral("colspan=\"7\"")) +
-             CelijaPOS(k, "right", QStringLiteral("<b>") + shell::FormatirajIznos2(kolicina, 3) + QStringLiteral("</b>"),
+    RepWrite(QStringLiteral("<tr>") +
+             CelijaPOS(k, "right", QStringLiteral("<b>") + natpis + QStringLiteral("</b>"),
+                       QStringLiteral("colspan=\"7\"")) +
+             CelijaPOS(k, "right",
+                       QStringLiteral("<b>") + shell::FormatirajIznos2(kolicina, 3) + QStringLiteral("</b>"),
                        QStringLiteral("nowrap")) +
              CelijaPOS(k, "right", QStringLiteral("&nbsp;"), QStringLiteral("colspan=\"2\"")) +
              CelijaPOS(k, "right", QStringLiteral("<b>") + IznosPOS(iznos) + QStringLiteral("</b>"),
@@ -91,7 +102,8 @@ void IspisiKarticuRobePOS(ado::TADOConnection& conn, const ParametriPOS& p, cons
     if (p.smjena.jedan())
         ParametarPOS(QStringLiteral("Smjena:"), p.smjena.naziv);
     if (p.partner.jedan())
-        ParametarPOS(QStringLiteral("Poslovni partner:"), p.partner.naziv + QStringLiteral(", ") + p.partnerMjesto);
+        ParametarPOS(QStringLiteral("Poslovni partner:"),
+                     p.partner.naziv + QStringLiteral(", ") + p.partnerMjesto);
     ZaglavljePOS(p.modul, QStringLiteral("Kartica robe u POS  blagajni"));
     RepWrite(QStringLiteral("<table style=\"width: 100%\" cellspacing=\"0\" cellpadding=\"0\">"));
     const QString c = QStringLiteral("cell");
@@ -110,27 +122,37 @@ void IspisiKarticuRobePOS(ado::TADOConnection& conn, const ParametriPOS& p, cons
             framework::RepStep();
             RepWrite(QStringLiteral("<tr>") +
                      CelijaPOS(c, "left",
-                               QStringLiteral("<b>") + HtmlTekst(q->FieldByName(QStringLiteral("RobaOpis")).AsString()) +
+                               QStringLiteral("<b>") +
+                                   HtmlTekst(q->FieldByName(QStringLiteral("RobaOpis")).AsString()) +
                                    QStringLiteral("</b>"),
                                QStringLiteral("colspan=\"9\"")) +
                      QStringLiteral("</tr>"));
             QString h = QStringLiteral("<tr>");
-            for (const auto& [naslov, desno] :
-                 {std::pair{"Dokument", false}, {"Broj", true}, {"Stavka", true}, {"Datum knj.", false},
-                  {"Datum izd.", false}, {"Vrijeme izd.", false}, {"Poslovni partner", false}, {"Količina", true},
-                  {"Cijena", true}, {"PDV %", true}, {"Ukupno", true}})
+            for (const auto& [naslov, desno] : {std::pair{"Dokument", false},
+                                                {"Broj", true},
+                                                {"Stavka", true},
+                                                {"Datum knj.", false},
+                                                {"Datum izd.", false},
+                                                {"Vrijeme izd.", false},
+                                                {"Poslovni partner", false},
+                                                {"Količina", true},
+                                                {"Cijena", true},
+                                                {"PDV %", true},
+                                                {"Ukupno", true}})
                 h += CelijaPOS(c, desno ? "right" : "left", QString::fromUtf8(naslov), glava);
             RepWrite(h + QStringLiteral("</tr>"));
         }
         QString dokument = HtmlTekst(q->FieldByName(QStringLiteral("Dokument")).AsString());
         if (p.serijskiBrojevi)
-            for (const QString& sn :
-                 q->FieldByName(QStringLiteral("SerijskiBrojevi")).AsString().split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+            for (const QString& sn : q->FieldByName(QStringLiteral("SerijskiBrojevi"))
+                                         .AsString()
+                                         .split(QLatin1Char('\n'), Qt::SkipEmptyParts))
                 dokument += QStringLiteral("<br>") + HtmlTekst(sn);
         QString partner = HtmlTekst(q->FieldByName(QStringLiteral("PPNaziv")).AsString());
         const QString adresa = q->FieldByName(QStringLiteral("PPAdresa")).AsString();
         if (p.oibIAdresa && !adresa.isEmpty())
-            partner += QStringLiteral("<br>OIB: ") + HtmlTekst(q->FieldByName(QStringLiteral("PPOIB")).AsString()) +
+            partner += QStringLiteral("<br>OIB: ") +
+                       HtmlTekst(q->FieldByName(QStringLiteral("PPOIB")).AsString()) +
                        QStringLiteral("<br>") + HtmlTekst(adresa);
         const rtl::Currency kol = q->FieldByName(QStringLiteral("IzlaznaKolicina")).AsCurrency();
         const rtl::Currency izn = q->FieldByName(QStringLiteral("IzlazniIznos")).AsCurrency();
@@ -140,21 +162,25 @@ void IspisiKarticuRobePOS(ado::TADOConnection& conn, const ParametriPOS& p, cons
         sveIznos = sveIznos + izn;
         const QString v = QStringLiteral("valign=\"top\"");
         const QString b = QStringLiteral("valign=\"top\" nowrap");
-        RepWrite(QStringLiteral("<tr>") + CelijaPOS(c, "left", dokument, v) +
-                 CelijaPOS(c, "right", q->FieldByName(QStringLiteral("Broj")).AsString(), v) +
-                 CelijaPOS(c, "right", q->FieldByName(QStringLiteral("RedniBroj")).AsString(), v) +
-                 CelijaPOS(c, "left", DatumPOS(q->FieldByName(QStringLiteral("Datum")).AsDateTime().date()), v) +
-                 CelijaPOS(c, "left", q->FieldByName(QStringLiteral("DatumIzdavanja")).AsString(), v) +
-                 CelijaPOS(c, "left", q->FieldByName(QStringLiteral("VrijemeIzdavanja")).AsString(), v) +
-                 CelijaPOS(c, "left", partner, v) + CelijaPOS(c, "right", shell::FormatirajIznos2(kol, 3), b) +
-                 CelijaPOS(c, "right", IznosPOS(q->FieldByName(QStringLiteral("IzlaznaCijena")).AsCurrency()), b) +
-                 CelijaPOS(c, "right",
-                           IznosPOS(q->FieldByName(QStringLiteral("PorezNaDodanuVrijednostPosto")).AsCurrency(), 0), b) +
-                 CelijaPOS(c, "right", IznosPOS(izn), b) + QStringLiteral("</tr>"));
+        RepWrite(
+            QStringLiteral("<tr>") + CelijaPOS(c, "left", dokument, v) +
+            CelijaPOS(c, "right", q->FieldByName(QStringLiteral("Broj")).AsString(), v) +
+            CelijaPOS(c, "right", q->FieldByName(QStringLiteral("RedniBroj")).AsString(), v) +
+            CelijaPOS(c, "left", DatumPOS(q->FieldByName(QStringLiteral("Datum")).AsDateTime().date()), v) +
+            CelijaPOS(c, "left", q->FieldByName(QStringLiteral("DatumIzdavanja")).AsString(), v) +
+            CelijaPOS(c, "left", q->FieldByName(QStringLiteral("VrijemeIzdavanja")).AsString(), v) +
+            CelijaPOS(c, "left", partner, v) + CelijaPOS(c, "right", shell::FormatirajIznos2(kol, 3), b) +
+            CelijaPOS(c, "right", IznosPOS(q->FieldByName(QStringLiteral("IzlaznaCijena")).AsCurrency()), b) +
+            CelijaPOS(
+                c, "right",
+                IznosPOS(q->FieldByName(QStringLiteral("PorezNaDodanuVrijednostPosto")).AsCurrency(), 0), b) +
+            CelijaPOS(c, "right", IznosPOS(izn), b) + QStringLiteral("</tr>"));
         if (p.opisiDokumenata && !q->FieldByName(QStringLiteral("Opis1")).AsString().trimmed().isEmpty())
-            RepWrite(QStringLiteral("<tr>") + CelijaPOS(c, "left", QStringLiteral("&nbsp;"), QStringLiteral("colspan=\"6\"")) +
-                     CelijaPOS(c, "left", HtmlTekst(opisDokumentaKartice(*q)), QStringLiteral("colspan=\"5\"")) +
-                     QStringLiteral("</tr>"));
+            RepWrite(
+                QStringLiteral("<tr>") +
+                CelijaPOS(c, "left", QStringLiteral("&nbsp;"), QStringLiteral("colspan=\"6\"")) +
+                CelijaPOS(c, "left", HtmlTekst(opisDokumentaKartice(*q)), QStringLiteral("colspan=\"5\"")) +
+                QStringLiteral("</tr>"));
     }
     if (!prvi)
         zbrojKartice(QStringLiteral("Ukupno:"), kolicina, iznos);

@@ -33,34 +33,46 @@ QPair<QDate, QDate> MjesecObrasca(int mjesec, int godina) {
 }
 
 QString UpitObrascaEKOPG(const ParametriPOS& p) {
-    const QString opisRobe = QStringLiteral(" || ' / ' || isnull(r.Oznaka, '') || ' / ' || isnull(r.BarCode, '') || ' / ' "
-                                            "|| isnull(r.KataloskaOznaka, '') AS RobaOpis");
+    const QString opisRobe =
+        QStringLiteral(" || ' / ' || isnull(r.Oznaka, '') || ' / ' || isnull(r.BarCode, '') || ' / ' "
+                       "|| isnull(r.KataloskaOznaka, '') AS RobaOpis");
     QString w = QStringLiteral(" WHERE z.RadnaOrganizacijaID = ") + KljucSql(p.radnaOrganizacijaID) +
-                QStringLiteral(" AND s.RobaID = ") + KljucSql(p.roba.id) + QStringLiteral(" AND z.Datum >= ") +
-                DatumSqlPOS(p.od) + QStringLiteral(" AND z.Datum <= ") + DatumSqlPOS(p.do_) +
-                QStringLiteral(" AND z.PoslovnaJedinicaID = ") + KljucSql(p.jedinica.id);
+                QStringLiteral(" AND s.RobaID = ") + KljucSql(p.roba.id) +
+                QStringLiteral(" AND z.Datum >= ") + DatumSqlPOS(p.od) + QStringLiteral(" AND z.Datum <= ") +
+                DatumSqlPOS(p.do_) + QStringLiteral(" AND z.PoslovnaJedinicaID = ") + KljucSql(p.jedinica.id);
     if (p.partner.jedan())
         w += QStringLiteral(" AND z.PoslovniPartnerID = ") + KljucSql(p.partner.id);
     if (p.izProdaje)
-        return QStringLiteral("SELECT z.Datum, z.Broj::text AS Broj, isnull(pp.Naziv1, '') AS PPNaziv, isnull(pp.Naziv2, '') "
-                              "AS PPNaziv2, isnull(pp.PorezniBroj, '') AS PPOIB, isnull(pp.Adresa, '') AS PPAdresa, "
-                              "isnull(pp.Mjesto, '') AS PPMjesto, z.InsertTime, isnull(s.IzlaznaKolicina, 0) AS Kolicina, "
-                              "'1' AS OznakaSmjene, isnull(jm.Oznaka, '') AS Mjera, r.Naziv") +
+        return QStringLiteral(
+                   "SELECT z.Datum, z.Broj::text AS Broj, isnull(pp.Naziv1, '') AS PPNaziv, "
+                   "isnull(pp.Naziv2, '') "
+                   "AS PPNaziv2, isnull(pp.PorezniBroj, '') AS PPOIB, isnull(pp.Adresa, '') AS PPAdresa, "
+                   "isnull(pp.Mjesto, '') AS PPMjesto, z.InsertTime, isnull(s.IzlaznaKolicina, 0) AS "
+                   "Kolicina, "
+                   "'1' AS OznakaSmjene, isnull(jm.Oznaka, '') AS Mjera, r.Naziv") +
                opisRobe +
-               QStringLiteral(" FROM FakturiranjeStavke s JOIN FakturiranjeZaglavlja z ON z.ID = s.ZaglavljeID JOIN "
-                              "FakturiranjeDokumenti d ON d.ID = z.DokumentFakturiranjaID JOIN FakturiranjeRoba r ON r.ID = "
-                              "s.RobaID LEFT JOIN FakturiranjeJediniceMjere jm ON jm.ID = r.JedinicaMjereID LEFT JOIN "
-                              "PoslovniPartneri pp ON pp.ID = z.PoslovniPartnerID") +
-               w + QStringLiteral(" AND d.Izlazni = 1 ORDER BY z.Datum, z.InsertTime, OznakaSmjene, z.Broj, s.RedniBroj");
-    return QStringLiteral("SELECT z.Datum, z.Broj::text AS Broj, isnull(z.Opis1, '') AS PPNaziv, isnull(z.Opis2, '') AS "
-                          "PPNaziv2, isnull(z.Opis4, '') AS PPOIB, isnull(z.Opis3, '') AS PPAdresa, isnull(z.Opis6, '') AS "
-                          "PPMjesto, z.InsertTime, isnull(s.IzlaznaKolicina, 0) AS Kolicina, isnull(sm.Oznaka::text, '') "
-                          "AS OznakaSmjene, isnull(jm.Oznaka, '') AS Mjera, isnull(s.RobaNaziv, '')") +
+               QStringLiteral(
+                   " FROM FakturiranjeStavke s JOIN FakturiranjeZaglavlja z ON z.ID = s.ZaglavljeID JOIN "
+                   "FakturiranjeDokumenti d ON d.ID = z.DokumentFakturiranjaID JOIN FakturiranjeRoba r ON "
+                   "r.ID = "
+                   "s.RobaID LEFT JOIN FakturiranjeJediniceMjere jm ON jm.ID = r.JedinicaMjereID LEFT JOIN "
+                   "PoslovniPartneri pp ON pp.ID = z.PoslovniPartnerID") +
+               w +
+               QStringLiteral(
+                   " AND d.Izlazni = 1 ORDER BY z.Datum, z.InsertTime, OznakaSmjene, z.Broj, s.RedniBroj");
+    return QStringLiteral(
+               "SELECT z.Datum, z.Broj::text AS Broj, isnull(z.Opis1, '') AS PPNaziv, isnull(z.Opis2, '') AS "
+               "PPNaziv2, isnull(z.Opis4, '') AS PPOIB, isnull(z.Opis3, '') AS PPAdresa, isnull(z.Opis6, '') "
+               "AS "
+               "PPMjesto, z.InsertTime, isnull(s.IzlaznaKolicina, 0) AS Kolicina, isnull(sm.Oznaka::text, "
+               "'') "
+               "AS OznakaSmjene, isnull(jm.Oznaka, '') AS Mjera, isnull(s.RobaNaziv, '')") +
            opisRobe +
-           QStringLiteral(" FROM POSBlagajnaStavke s JOIN POSBlagajnaZaglavlja z ON z.ID = s.ZaglavljeID JOIN "
-                          "FakturiranjeRoba r ON r.ID = s.RobaID LEFT JOIN FakturiranjeJediniceMjere jm ON jm.ID = "
-                          "r.JedinicaMjereID LEFT JOIN PoslovniPartneri pp ON pp.ID = z.PoslovniPartnerID LEFT JOIN "
-                          "POSBlagajnaSmjene sm ON sm.ID = z.PosBlagajnaSmjenaID") +
+           QStringLiteral(
+               " FROM POSBlagajnaStavke s JOIN POSBlagajnaZaglavlja z ON z.ID = s.ZaglavljeID JOIN "
+               "FakturiranjeRoba r ON r.ID = s.RobaID LEFT JOIN FakturiranjeJediniceMjere jm ON jm.ID = "
+               "r.JedinicaMjereID LEFT JOIN PoslovniPartneri pp ON pp.ID = z.PoslovniPartnerID LEFT JOIN "
+               "POSBlagajnaSmjene sm ON sm.ID = z.PosBlagajnaSmjenaID") +
            w + QStringLiteral(" AND z.POSBlagajnaBlagajnaID = ") + KljucSql(p.blagajna.id) +
            QStringLiteral(" ORDER BY z.Datum, z.InsertTime, OznakaSmjene, z.Broj, s.RedniBroj");
 }
@@ -78,68 +90,85 @@ QString opciBroj(rtl::Currency c) {
     return hr.toString(c.toDouble(), 'f', 4).remove(QRegularExpression(QStringLiteral(",?0+$")));
 }
 
-void glavaObrasca(const ParametriPOS& p, const ProdavateljEKOPG& s, const QString& nazivRobe, const QString& smjena,
-                  bool poSmjenama) {
+void glavaObrasca(const ParametriPOS& p, const ProdavateljEKOPG& s, const QString& nazivRobe,
+                  const QString& smjena, bool poSmjenama) {
     if (p.ekoPG || p.plaviDizel)
         RepWrite(QStringLiteral("<table style=\"width: 100%\"><tr><td style=\"width: 80%\">&nbsp;</td>") +
                  CelijaPOS(QStringLiteral("okvirLTRB"), "center",
-                           p.ekoPG ? QStringLiteral("<b>Obrazac EKO-PG</b>") : QStringLiteral("<b>Obrazac PLAVI DIZEL</b>"),
+                           p.ekoPG ? QStringLiteral("<b>Obrazac EKO-PG</b>")
+                                   : QStringLiteral("<b>Obrazac PLAVI DIZEL</b>"),
                            QStringLiteral("style=\"width: 20%\"")) +
                  QStringLiteral("</tr></table>"));
     const QString razdoblje = DatumPOS(p.od) + QStringLiteral(" - ") + DatumPOS(p.do_);
-    const QString prvi = p.ekoPG || p.plaviDizel ? QStringLiteral("EVIDENCIJA O KUPCIMA OZNAČENIH PLINSKIH ULJA")
-                                                 : QStringLiteral("EVIDENCIJA O KUPCIMA");
+    const QString prvi = p.ekoPG || p.plaviDizel
+                             ? QStringLiteral("EVIDENCIJA O KUPCIMA OZNAČENIH PLINSKIH ULJA")
+                             : QStringLiteral("EVIDENCIJA O KUPCIMA");
     const QString drugi = p.ekoPG        ? QStringLiteral("ZA NAMJENU GRIJANJA ZA PERIOD ") + razdoblje
                           : p.plaviDizel ? QStringLiteral("OBOJENOG PLAVOM BOJOM ZA PERIOD ") + razdoblje
                                          : QStringLiteral("ZA PERIOD ") + razdoblje;
-    RepWrite(QStringLiteral("<table style=\"width: 100%\"><tr><td align=\"center\" style=\"font-size: 4mm\"><b>") + prvi +
-             QStringLiteral("</b></td></tr><tr><td align=\"center\" style=\"font-size: 4mm\"><b>") + drugi +
-             QStringLiteral("</b></td></tr></table>"));
-    RepWrite(QStringLiteral("<br><table style=\"width: 100%\">"
-                            "<tr><td style=\"width: 70%\"><b>Naziv trošarinskog obveznika / pravne ili fizičke osobe koja "
-                            "obavlja prodaju:</b></td><td align=\"right\" style=\"width: 30%\"><b>Carinski ured:</b></td></tr>"
-                            "<tr><td>") +
-             HtmlTekst(s.naziv) + QStringLiteral("</td><td align=\"right\">") + HtmlTekst(s.carinskiUred) +
-             QStringLiteral("</td></tr><tr><td colspan=\"2\"><b>ADRESA:</b> ") + HtmlTekst(s.adresa) + QStringLiteral(", ") +
-             HtmlTekst(s.mjesto) + QStringLiteral("</td></tr><tr><td colspan=\"2\"><b>OIB:</b> ") + HtmlTekst(s.oib) +
-             QStringLiteral("</td></tr></table><br>"));
+    RepWrite(
+        QStringLiteral("<table style=\"width: 100%\"><tr><td align=\"center\" style=\"font-size: 4mm\"><b>") +
+        prvi + QStringLiteral("</b></td></tr><tr><td align=\"center\" style=\"font-size: 4mm\"><b>") + drugi +
+        QStringLiteral("</b></td></tr></table>"));
+    RepWrite(
+        QStringLiteral(
+            "<br><table style=\"width: 100%\">"
+            "<tr><td style=\"width: 70%\"><b>Naziv trošarinskog obveznika / pravne ili fizičke osobe koja "
+            "obavlja prodaju:</b></td><td align=\"right\" style=\"width: 30%\"><b>Carinski "
+            "ured:</b></td></tr>"
+            "<tr><td>") +
+        HtmlTekst(s.naziv) + QStringLiteral("</td><td align=\"right\">") + HtmlTekst(s.carinskiUred) +
+        QStringLiteral("</td></tr><tr><td colspan=\"2\"><b>ADRESA:</b> ") + HtmlTekst(s.adresa) +
+        QStringLiteral(", ") + HtmlTekst(s.mjesto) +
+        QStringLiteral("</td></tr><tr><td colspan=\"2\"><b>OIB:</b> ") + HtmlTekst(s.oib) +
+        QStringLiteral("</td></tr></table><br>"));
     if (p.nazivRobe)
-        RepWrite(QStringLiteral("<div><b>Naziv robe:</b> ") + HtmlTekst(nazivRobe) + QStringLiteral("</div>"));
+        RepWrite(QStringLiteral("<div><b>Naziv robe:</b> ") + HtmlTekst(nazivRobe) +
+                 QStringLiteral("</div>"));
     if (poSmjenama)
-        RepWrite(QStringLiteral("<div><b>Oznaka smjene:</b> ") + HtmlTekst(smjena) + QStringLiteral("</div>"));
+        RepWrite(QStringLiteral("<div><b>Oznaka smjene:</b> ") + HtmlTekst(smjena) +
+                 QStringLiteral("</div>"));
     const QString k = QStringLiteral("okvirTRB");
     GlavaTablicePOS(QStringLiteral("<tr>") +
                     CelijaPOS(QStringLiteral("okvirLTRB"), "right", QStringLiteral("<b>Red. br.</b>"),
                               QStringLiteral("style=\"border-left: 1px solid #404040\"")) +
-                    CelijaPOS(k, "right", QStringLiteral("<b>Datum prodaje</b>")) + CelijaPOS(k, "right", QStringLiteral("<b>Broj</b>")) +
+                    CelijaPOS(k, "right", QStringLiteral("<b>Datum prodaje</b>")) +
+                    CelijaPOS(k, "right", QStringLiteral("<b>Broj</b>")) +
                     CelijaPOS(k, "left", QStringLiteral("<b>Ime i prezime / naziv kupca</b>")) +
-                    CelijaPOS(k, "left", QStringLiteral("<b>OIB kupca</b>")) + CelijaPOS(k, "left", QStringLiteral("<b>Adresa kupca</b>")) +
-                    CelijaPOS(k, "right", QStringLiteral("<b>Prodana količina</b>")) + CelijaPOS(k, "left", QStringLiteral("<b>JM</b>")) +
-                    QStringLiteral("</tr>"));
+                    CelijaPOS(k, "left", QStringLiteral("<b>OIB kupca</b>")) +
+                    CelijaPOS(k, "left", QStringLiteral("<b>Adresa kupca</b>")) +
+                    CelijaPOS(k, "right", QStringLiteral("<b>Prodana količina</b>")) +
+                    CelijaPOS(k, "left", QStringLiteral("<b>JM</b>")) + QStringLiteral("</tr>"));
 }
 
 void krajObrasca(const ParametriPOS& p, rtl::Currency zbroj) {
-    RepWrite(QStringLiteral("<tr><td colspan=\"6\">&nbsp;</td><td align=\"right\" nowrap>Ukupno:&nbsp;&nbsp;") + opciBroj(zbroj) +
-             QStringLiteral("</td><td>&nbsp;</td></tr></table>"));
+    RepWrite(
+        QStringLiteral("<tr><td colspan=\"6\">&nbsp;</td><td align=\"right\" nowrap>Ukupno:&nbsp;&nbsp;") +
+        opciBroj(zbroj) + QStringLiteral("</td><td>&nbsp;</td></tr></table>"));
     RepWrite(QStringLiteral("<br>"));
     if (p.izradjen)
-        RepWrite(QStringLiteral("<br><div><b>Dokument izrađen:</b> ") + p.sada.toString(QStringLiteral("dd.MM.yyyy HH:mm:ss")) +
-                 QStringLiteral("</div>"));
-    RepWrite(QStringLiteral("<br><table style=\"width: 100%\"><tr><td style=\"width: 40%\">&nbsp;</td><td align=\"center\" "
-                            "style=\"width: 20%\">M.P.</td><td style=\"width: 40%\">&nbsp;</td></tr><tr><td>&nbsp;</td>"
-                            "<td>&nbsp;</td><td align=\"center\" style=\"border-top: 1px solid black\">(potpis ovlaštene "
-                            "osobe trošarinskog obveznika / pravne ili fizičke osobe - prodavatelja</td></tr></table>"));
+        RepWrite(QStringLiteral("<br><div><b>Dokument izrađen:</b> ") +
+                 p.sada.toString(QStringLiteral("dd.MM.yyyy HH:mm:ss")) + QStringLiteral("</div>"));
+    RepWrite(QStringLiteral(
+        "<br><table style=\"width: 100%\"><tr><td style=\"width: 40%\">&nbsp;</td><td align=\"center\" "
+        "style=\"width: 20%\">M.P.</td><td style=\"width: 40%\">&nbsp;</td></tr><tr><td>&nbsp;</td>"
+        "<td>&nbsp;</td><td align=\"center\" style=\"border-top: 1px solid black\">(potpis ovlaštene "
+        "osobe trošarinskog obveznika / pravne ili fizičke osobe - prodavatelja</td></tr></table>"));
 }
 
 } // namespace
 
 void IspisiObrazacEKOPG(ado::TADOConnection& conn, const ParametriPOS& p, const QString&) {
     auto q = OtvoriPOSUpit(conn, UpitObrascaEKOPG(p));
-    auto ro = OtvoriPOSUpit(conn, QStringLiteral("SELECT Naziv, Adresa, Mjesto, PorezniBroj AS OIB, CarinskiUred FROM RadneOrganizacije "
-                                                 "WHERE ID = ") +
-                                      KljucSql(p.radnaOrganizacijaID));
-    const ProdavateljEKOPG s{ro->FieldByName(QStringLiteral("Naziv")).AsString(), ro->FieldByName(QStringLiteral("Adresa")).AsString(),
-                             ro->FieldByName(QStringLiteral("Mjesto")).AsString(), ro->FieldByName(QStringLiteral("OIB")).AsString(),
+    auto ro = OtvoriPOSUpit(
+        conn, QStringLiteral(
+                  "SELECT Naziv, Adresa, Mjesto, PorezniBroj AS OIB, CarinskiUred FROM RadneOrganizacije "
+                  "WHERE ID = ") +
+                  KljucSql(p.radnaOrganizacijaID));
+    const ProdavateljEKOPG s{ro->FieldByName(QStringLiteral("Naziv")).AsString(),
+                             ro->FieldByName(QStringLiteral("Adresa")).AsString(),
+                             ro->FieldByName(QStringLiteral("Mjesto")).AsString(),
+                             ro->FieldByName(QStringLiteral("OIB")).AsString(),
                              ro->FieldByName(QStringLiteral("CarinskiUred")).AsString()};
     GlavaPOSStranice(QStringLiteral("POS blagajna - Obrazac EKO-PG"));
     framework::RepClear();
@@ -148,7 +177,8 @@ void IspisiObrazacEKOPG(ado::TADOConnection& conn, const ParametriPOS& p, const 
     const QString c = QStringLiteral("cell");
     if (!dijelovi) {
         q->First();
-        glavaObrasca(p, s, q->Eof() ? QString() : q->FieldByName(QStringLiteral("RobaOpis")).AsString(), {}, false);
+        glavaObrasca(p, s, q->Eof() ? QString() : q->FieldByName(QStringLiteral("RobaOpis")).AsString(), {},
+                     false);
     }
     rtl::Currency zbroj;
     int n = 0;
@@ -167,7 +197,8 @@ void IspisiObrazacEKOPG(ado::TADOConnection& conn, const ParametriPOS& p, const 
                     krajObrasca(p, zbroj);
                     zbroj = {};
                 }
-                RepWrite(n == 0 ? QStringLiteral("<p></p>") : QStringLiteral("<p style=\"page-break-before: always\"></p>"));
+                RepWrite(n == 0 ? QStringLiteral("<p></p>")
+                                : QStringLiteral("<p style=\"page-break-before: always\"></p>"));
                 glavaObrasca(p, s, p.roba.naziv, novaSmjena, poSmjenama);
             }
             dan = noviDan;
@@ -180,19 +211,30 @@ void IspisiObrazacEKOPG(ado::TADOConnection& conn, const ParametriPOS& p, const 
         const QString adresa = q->FieldByName(QStringLiteral("PPAdresa")).AsString();
         const QString mjesto = q->FieldByName(QStringLiteral("PPMjesto")).AsString();
         const QString klasa = naziv2.isEmpty() ? QStringLiteral("okvirB") : c;
-        RepWrite(QStringLiteral("<tr>") + CelijaPOS(klasa, "right", QString::number(n) + QStringLiteral(".")) +
-                 CelijaPOS(klasa, "right", DatumPOS(d)) + CelijaPOS(klasa, "right", HtmlTekst(q->FieldByName(QStringLiteral("Broj")).AsString())) +
-                 CelijaPOS(klasa, "left", HtmlTekst(q->FieldByName(QStringLiteral("PPNaziv")).AsString()) + QStringLiteral("&nbsp;")) +
-                 CelijaPOS(klasa, "left", HtmlTekst(q->FieldByName(QStringLiteral("PPOIB")).AsString()) + QStringLiteral("&nbsp;")) +
-                 CelijaPOS(klasa, "left",
-                           HtmlTekst(adresa + (naziv2.isEmpty() ? QStringLiteral(" ") : QStringLiteral(", ")) + mjesto) +
-                               QStringLiteral("&nbsp;")) +
-                 CelijaPOS(klasa, "right", opciBroj(kol) + QStringLiteral("&nbsp;")) +
-                 CelijaPOS(klasa, "left", HtmlTekst(q->FieldByName(QStringLiteral("Mjera")).AsString())) + QStringLiteral("</tr>"));
+        RepWrite(
+            QStringLiteral("<tr>") + CelijaPOS(klasa, "right", QString::number(n) + QStringLiteral(".")) +
+            CelijaPOS(klasa, "right", DatumPOS(d)) +
+            CelijaPOS(klasa, "right", HtmlTekst(q->FieldByName(QStringLiteral("Broj")).AsString())) +
+            CelijaPOS(klasa, "left",
+                      HtmlTekst(q->FieldByName(QStringLiteral("PPNaziv")).AsString()) +
+                          QStringLiteral("&nbsp;")) +
+            CelijaPOS(klasa, "left",
+                      HtmlTekst(q->FieldByName(QStringLiteral("PPOIB")).AsString()) +
+                          QStringLiteral("&nbsp;")) +
+            CelijaPOS(
+                klasa, "left",
+                HtmlTekst(adresa + (naziv2.isEmpty() ? QStringLiteral(" ") : QStringLiteral(", ")) + mjesto) +
+                    QStringLiteral("&nbsp;")) +
+            CelijaPOS(klasa, "right", opciBroj(kol) + QStringLiteral("&nbsp;")) +
+            CelijaPOS(klasa, "left", HtmlTekst(q->FieldByName(QStringLiteral("Mjera")).AsString())) +
+            QStringLiteral("</tr>"));
         if (!naziv2.isEmpty())
-            RepWrite(QStringLiteral("<tr>") + CelijaPOS(QStringLiteral("okvirB"), "left", QStringLiteral("&nbsp;"), QStringLiteral("colspan=\"3\"")) +
+            RepWrite(QStringLiteral("<tr>") +
+                     CelijaPOS(QStringLiteral("okvirB"), "left", QStringLiteral("&nbsp;"),
+                               QStringLiteral("colspan=\"3\"")) +
                      CelijaPOS(QStringLiteral("okvirB"), "left", HtmlTekst(naziv2)) +
-                     CelijaPOS(QStringLiteral("okvirB"), "left", QStringLiteral("&nbsp;"), QStringLiteral("colspan=\"4\"")) +
+                     CelijaPOS(QStringLiteral("okvirB"), "left", QStringLiteral("&nbsp;"),
+                               QStringLiteral("colspan=\"4\"")) +
                      QStringLiteral("</tr>"));
     }
     if (!dijelovi || n > 0)

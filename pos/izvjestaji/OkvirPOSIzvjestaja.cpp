@@ -40,14 +40,16 @@ QString IznosPOS(rtl::Currency iznos, int n) {
 }
 
 QString CelijaPOS(const QString& klasa, const char* poravnanje, const QString& html, const QString& dodatno) {
-    return QStringLiteral("<td class=\"") + klasa + QStringLiteral("\" align=\"") + QLatin1String(poravnanje) +
-           QStringLiteral("\"") + (dodatno.isEmpty() ? QString() : QStringLiteral(" ") + dodatno) +
-           QStringLiteral(">") + html + QStringLiteral("</td>");
+    return QStringLiteral("<td class=\"") + klasa + QStringLiteral("\" align=\"") +
+           QLatin1String(poravnanje) + QStringLiteral("\"") +
+           (dodatno.isEmpty() ? QString() : QStringLiteral(" ") + dodatno) + QStringLiteral(">") + html +
+           QStringLiteral("</td>");
 }
 
 void GlavaTablicePOS(const QString& celije) {
     RepWrite(QStringLiteral("<table style=\"width: 100%\" cellspacing=\"0\" cellpadding=\"0\">"));
-    RepWrite(QStringLiteral("<thead style=\"display: table-header-group\">") + celije + QStringLiteral("</thead>"));
+    RepWrite(QStringLiteral("<thead style=\"display: table-header-group\">") + celije +
+             QStringLiteral("</thead>"));
 }
 
 QString DatumPOS(const QDate& d) {
@@ -65,7 +67,7 @@ QString DatumSqlPOS(const QDate& d) {
 }
 
 std::unique_ptr<ado::TADOQuery> OtvoriPOSUpit(ado::TADOConnection& conn, const QString& sql,
-                                             const QString& poruka) {
+                                              const QString& poruka) {
     auto q = std::make_unique<ado::TADOQuery>();
     q->SetConnection(&conn);
     q->SQL.SetText(sql);

@@ -30,7 +30,8 @@ void KrajPOSStranice();
 // An amount with n decimals, "." thousands and "," decimals.
 QString IznosPOS(rtl::Currency iznos, int n = 2);
 // A table cell: <td class="klasa" align="poravnanje" dodatno>html</td>; html is written as given.
-QString CelijaPOS(const QString& klasa, const char* poravnanje, const QString& html, const QString& dodatno = {});
+QString CelijaPOS(const QString& klasa, const char* poravnanje, const QString& html,
+                  const QString& dodatno = {});
 // The head of a full-width list table repeated on every printed page, from its cells.
 void GlavaTablicePOS(const QString& celije);
 QString DatumPOS(const QDate& d);
@@ -39,8 +40,9 @@ QString KljucSql(const QString& id);
 QString DatumSqlPOS(const QDate& d);
 
 // Opens the query; a failure shows poruka, an empty line and the database's text, and aborts.
-std::unique_ptr<ado::TADOQuery> OtvoriPOSUpit(ado::TADOConnection& conn, const QString& sql,
-                                             const QString& poruka = QStringLiteral("Neuspio dohvat podataka."));
+std::unique_ptr<ado::TADOQuery>
+OtvoriPOSUpit(ado::TADOConnection& conn, const QString& sql,
+              const QString& poruka = QStringLiteral("Neuspio dohvat podataka."));
 
 // The dates of a shortcut button ('D' today, 'J' yesterday, 'G' the whole posting years, 'T' this
 // year, 'P' last year, 'M' last month) from today and the user's posting period.

@@ -35,13 +35,13 @@ struct ParametriPOS {
     QString modul = QStringLiteral("POS blagajna");
     QDate od, do_;
     Izbor jedinica, blagajna, djelatnik, smjena, partner, roba, kartica, dokument;
-    Izbor kontaktPartnera;   // the buyer's own unit (PoslovniPartneriKontakti)
-    Izbor dokumentPlacanja;  // the document kind beside "Dokument:" of the payment kinds
-    QString robaPolje;       // the goods field the card was chosen by: Naziv, Oznaka, BarCode, KataloskaOznaka
-    QString robaVrijednost;  // that field's value
-    QString partnerMjesto;   // the chosen partner's place, for the item card's parameter line
-    bool izradjen = true;    // "Dokument izrađen:" with the time below
-    QDateTime sada;          // the creation time the pages show
+    Izbor kontaktPartnera;  // the buyer's own unit (PoslovniPartneriKontakti)
+    Izbor dokumentPlacanja; // the document kind beside "Dokument:" of the payment kinds
+    QString robaPolje;      // the goods field the card was chosen by: Naziv, Oznaka, BarCode, KataloskaOznaka
+    QString robaVrijednost; // that field's value
+    QString partnerMjesto;  // the chosen partner's place, for the item card's parameter line
+    bool izradjen = true;   // "Dokument izrađen:" with the time below
+    QDateTime sada;         // the creation time the pages show
     // the item card
     bool opisiDokumenata = false, oibIAdresa = true, serijskiBrojevi = true;
     // the sales by receipt and partner, the limit analysis

@@ -40,31 +40,36 @@ void IspisiProdajuPoDokumentima(ado::TADOConnection& conn, const ParametriPOS& p
     // The day's payments over all its receipts, whatever their kind: one row per day.
     auto dani = OtvoriPOSUpit(
         conn,
-        QStringLiteral("SELECT z.Datum, isnull(sum(z.Gotovina), 0) AS IznosGotovina, isnull(sum(z.Kartice), 0) AS "
-                       "IznosKartice, isnull(sum(z.Kredit), 0) AS IznosKredit, isnull(sum(z.Ostalo), 0) AS IznosOstalo, "
-                       "sum(isnull(z.Gotovina, 0) + isnull(z.Kartice, 0) + isnull(z.Kredit, 0) + isnull(z.Ostalo, 0)) "
-                       "AS UkupnoPromet") +
+        QStringLiteral(
+            "SELECT z.Datum, isnull(sum(z.Gotovina), 0) AS IznosGotovina, isnull(sum(z.Kartice), 0) AS "
+            "IznosKartice, isnull(sum(z.Kredit), 0) AS IznosKredit, isnull(sum(z.Ostalo), 0) AS IznosOstalo, "
+            "sum(isnull(z.Gotovina, 0) + isnull(z.Kartice, 0) + isnull(z.Kredit, 0) + isnull(z.Ostalo, 0)) "
+            "AS UkupnoPromet") +
             od + QStringLiteral(" GROUP BY z.Datum ORDER BY z.Datum"),
         poruka);
-    auto naDokumente = OtvoriPOSUpit(conn,
-                                     QStringLiteral("SELECT z.Datum, d.ID AS DokumentID, sum(isnull(z.IznosNaDokument, 0)) AS "
-                                                    "IznosNaDokument") +
-                                         od +
-                                         QStringLiteral(" AND isnull(z.IznosNaDokument, 0) <> 0 GROUP BY z.Datum, d.ID"),
-                                     poruka);
-    auto vrste = OtvoriPOSUpit(conn,
-                               QStringLiteral("SELECT DISTINCT d.ID, d.Naziv") + od +
-                                   QStringLiteral(" AND isnull(z.IznosNaDokument, 0) <> 0 ORDER BY d.Naziv, d.ID"),
-                               poruka);
+    auto naDokumente = OtvoriPOSUpit(
+        conn,
+        QStringLiteral("SELECT z.Datum, d.ID AS DokumentID, sum(isnull(z.IznosNaDokument, 0)) AS "
+                       "IznosNaDokument") +
+            od + QStringLiteral(" AND isnull(z.IznosNaDokument, 0) <> 0 GROUP BY z.Datum, d.ID"),
+        poruka);
+    auto vrste =
+        OtvoriPOSUpit(conn,
+                      QStringLiteral("SELECT DISTINCT d.ID, d.Naziv") + od +
+                          QStringLiteral(" AND isnull(z.IznosNaDokument, 0) <> 0 ORDER BY d.Naziv, d.ID"),
+                      poruka);
     std::vector<recNaDokument> stupci;
     for (vrste->First(); !vrste->Eof(); vrste->Next())
         stupci.push_back({vrste->FieldByName(QStringLiteral("ID")).AsString(),
-                          vrste->FieldByName(QStringLiteral("Naziv")).AsString(), {}, {}});
+                          vrste->FieldByName(QStringLiteral("Naziv")).AsString(),
+                          {},
+                          {}});
     QHash<QString, rtl::Currency> iznosiDana; // day (ISO) + kind -> amount
     for (naDokumente->First(); !naDokumente->Eof(); naDokumente->Next())
-        iznosiDana.insert(naDokumente->FieldByName(QStringLiteral("Datum")).AsDateTime().date().toString(Qt::ISODate) +
-                              naDokumente->FieldByName(QStringLiteral("DokumentID")).AsString(),
-                          naDokumente->FieldByName(QStringLiteral("IznosNaDokument")).AsCurrency());
+        iznosiDana.insert(
+            naDokumente->FieldByName(QStringLiteral("Datum")).AsDateTime().date().toString(Qt::ISODate) +
+                naDokumente->FieldByName(QStringLiteral("DokumentID")).AsString(),
+            naDokumente->FieldByName(QStringLiteral("IznosNaDokument")).AsCurrency());
 
     GlavaPOSStranice(p.modul + QStringLiteral(" - Analiza po dokumentima"));
     if (p.jedinica.jedan())
@@ -75,14 +80,18 @@ void IspisiProdajuPoDokumentima(ado::TADOConnection& conn, const ParametriPOS& p
     ParametarPOS(QStringLiteral("Do datuma:"), DatumPOS(p.do_));
     ParametarPOS(QStringLiteral("Valuta:"), valuta);
     if (p.izradjen)
-        ParametarPOS(QStringLiteral("Dokument izrađen:"), p.sada.toString(QStringLiteral("dd.MM.yyyy HH:mm:ss")));
+        ParametarPOS(QStringLiteral("Dokument izrađen:"),
+                     p.sada.toString(QStringLiteral("dd.MM.yyyy HH:mm:ss")));
     ZaglavljePOS(p.modul, QStringLiteral("Analiza po dokumentima"));
     const bool imaStupaca = !stupci.empty();
     const QString dva = imaStupaca ? QStringLiteral("rowspan=\"2\"") : QString();
     const QString rb = QStringLiteral("okvirRB");
-    QString glava = QStringLiteral("<tr>") + CelijaPOS(QStringLiteral("okvirLRB"), "right", QStringLiteral("<b>Redni<br>broj</b>"), dva);
-    for (const char* n : {"Datum<br>prodaje", "Iznos<br>gotovine", "Iznos<br>kartica", "Iznos<br>kredit", "Iznos<br>ostalo"})
-        glava += CelijaPOS(rb, "right", QStringLiteral("<b>") + QLatin1String(n) + QStringLiteral("</b>"), dva);
+    QString glava = QStringLiteral("<tr>") + CelijaPOS(QStringLiteral("okvirLRB"), "right",
+                                                       QStringLiteral("<b>Redni<br>broj</b>"), dva);
+    for (const char* n :
+         {"Datum<br>prodaje", "Iznos<br>gotovine", "Iznos<br>kartica", "Iznos<br>kredit", "Iznos<br>ostalo"})
+        glava +=
+            CelijaPOS(rb, "right", QStringLiteral("<b>") + QLatin1String(n) + QStringLiteral("</b>"), dva);
     if (imaStupaca)
         glava += CelijaPOS(rb, "left", QStringLiteral("<b>IZNOSI NA DOKUMENTE</b>"),
                            QStringLiteral("colspan=\"%1\"").arg(stupci.size()));
@@ -90,7 +99,8 @@ void IspisiProdajuPoDokumentima(ado::TADOConnection& conn, const ParametriPOS& p
     if (imaStupaca) {
         glava += QStringLiteral("<tr>");
         for (const recNaDokument& s : stupci)
-            glava += CelijaPOS(rb, "right", QStringLiteral("<b>") + HtmlTekst(s.Naziv) + QStringLiteral("</b>"));
+            glava +=
+                CelijaPOS(rb, "right", QStringLiteral("<b>") + HtmlTekst(s.Naziv) + QStringLiteral("</b>"));
         glava += QStringLiteral("</tr>");
     }
     GlavaTablicePOS(glava);
@@ -123,7 +133,8 @@ void IspisiProdajuPoDokumentima(ado::TADOConnection& conn, const ParametriPOS& p
         promet = promet + ukupno;
     }
     const QString t = QStringLiteral("okvirT");
-    QString kraj = QStringLiteral("<tr>") + CelijaPOS(t, "right", QStringLiteral("UKUPNO:"), QStringLiteral("colspan=\"2\"")) +
+    QString kraj = QStringLiteral("<tr>") +
+                   CelijaPOS(t, "right", QStringLiteral("UKUPNO:"), QStringLiteral("colspan=\"2\"")) +
                    CelijaPOS(t, "right", IznosPOS(gotovina)) + CelijaPOS(t, "right", IznosPOS(kartice)) +
                    CelijaPOS(t, "right", IznosPOS(kredit)) + CelijaPOS(t, "right", IznosPOS(ostalo));
     for (const recNaDokument& s : stupci)

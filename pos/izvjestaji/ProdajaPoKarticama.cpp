@@ -21,12 +21,16 @@ QString UpitProdajePoKarticama(const ParametriPOS& p) {
         w += QStringLiteral(" AND z.KarticaID = ") + KljucSql(p.kartica.id);
     // The commission is rounded per receipt, as the card house charges it.
     return QStringLiteral(
-               "SELECT isnull(k.Naziv, '') AS NazivKartice, pj.Naziv AS PoslovnaJedinica, b.Oznaka AS Blagajna, "
-               "z.Datum, z.Broj, isnull(z.Kartice, 0) AS KarticaIznos, isnull(k.Provizija, 0) AS ProvizijaPosto, "
+               "SELECT isnull(k.Naziv, '') AS NazivKartice, pj.Naziv AS PoslovnaJedinica, b.Oznaka AS "
+               "Blagajna, "
+               "z.Datum, z.Broj, isnull(z.Kartice, 0) AS KarticaIznos, isnull(k.Provizija, 0) AS "
+               "ProvizijaPosto, "
                "round(isnull(z.Kartice, 0) / 100 * isnull(k.Provizija, 0), 2) AS ProvizijaIznos, "
-               "isnull(z.Kartice, 0) - round(isnull(z.Kartice, 0) / 100 * isnull(k.Provizija, 0), 2) AS KarticaNeto "
+               "isnull(z.Kartice, 0) - round(isnull(z.Kartice, 0) / 100 * isnull(k.Provizija, 0), 2) AS "
+               "KarticaNeto "
                "FROM POSBlagajnaZaglavlja z JOIN POSBlagajnaBlagajne b ON b.ID = z.POSBlagajnaBlagajnaID "
-               "JOIN FakturiranjePoslovneJedinice pj ON pj.ID = z.PoslovnaJedinicaID JOIN FakturiranjeKartice k ON "
+               "JOIN FakturiranjePoslovneJedinice pj ON pj.ID = z.PoslovnaJedinicaID JOIN "
+               "FakturiranjeKartice k ON "
                "k.ID = z.KarticaID JOIN FakturiranjeDokumenti d ON d.ID = z.DokumentFakturiranjaID JOIN "
                "FakturiranjeKlaseDokumenata kl ON kl.ID = d.KlasaID") +
            w + QStringLiteral(" ORDER BY NazivKartice, pj.Naziv, b.Oznaka, z.Datum, z.Broj");
@@ -34,13 +38,14 @@ QString UpitProdajePoKarticama(const ParametriPOS& p) {
 
 namespace {
 
-void zbrojKarticePOS(const QString& klasa, const QString& natpis, rtl::Currency iznos, rtl::Currency provizija,
-                     rtl::Currency neto) {
+void zbrojKarticePOS(const QString& klasa, const QString& natpis, rtl::Currency iznos,
+                     rtl::Currency provizija, rtl::Currency neto) {
     const auto b = [](const QString& t) { return QStringLiteral("<b>") + t + QStringLiteral("</b>"); };
     RepWrite(QStringLiteral("<tr>") + CelijaPOS(klasa, "right", b(natpis), QStringLiteral("colspan=\"4\"")) +
-             CelijaPOS(klasa, "right", b(IznosPOS(iznos))) + CelijaPOS(klasa, "right", QStringLiteral("&nbsp;")) +
-             CelijaPOS(klasa, "right", b(IznosPOS(provizija))) + CelijaPOS(klasa, "right", b(IznosPOS(neto))) +
-             QStringLiteral("</tr>"));
+             CelijaPOS(klasa, "right", b(IznosPOS(iznos))) +
+             CelijaPOS(klasa, "right", QStringLiteral("&nbsp;")) +
+             CelijaPOS(klasa, "right", b(IznosPOS(provizija))) +
+             CelijaPOS(klasa, "right", b(IznosPOS(neto))) + QStringLiteral("</tr>"));
 }
 
 } // namespace
@@ -50,14 +55,18 @@ void IspisiProdajuPoKarticama(ado::TADOConnection& conn, const ParametriPOS& p, 
     GlavaPOSStranice(QStringLiteral("POS blagajna - Analiza prodaje preko kartica"));
     ParametarPOS(QStringLiteral("Poslovna jedinica:"),
                  p.jedinica.jedan() ? p.jedinica.naziv : QStringLiteral("Sve poslovne jedinice"));
-    ParametarPOS(QStringLiteral("POS blagajna:"), p.blagajna.jedan() ? p.blagajna.naziv : QStringLiteral("Sve POS blagajne"));
-    ParametarPOS(QStringLiteral("Kartica:"), p.kartica.jedan() ? p.kartica.naziv : QStringLiteral("Sve kartice"));
+    ParametarPOS(QStringLiteral("POS blagajna:"),
+                 p.blagajna.jedan() ? p.blagajna.naziv : QStringLiteral("Sve POS blagajne"));
+    ParametarPOS(QStringLiteral("Kartica:"),
+                 p.kartica.jedan() ? p.kartica.naziv : QStringLiteral("Sve kartice"));
     ParametarPOS(QStringLiteral("Od datuma:"), DatumPOS(p.od));
     ParametarPOS(QStringLiteral("Do datuma:"), DatumPOS(p.do_));
     ParametarPOS(QStringLiteral("Valuta:"), valuta);
-    ZaglavljePOS(QStringLiteral("POS blagajna"), QStringLiteral("Analiza prodaje preko kartica (po datumu knjiženja)"));
+    ZaglavljePOS(QStringLiteral("POS blagajna"),
+                 QStringLiteral("Analiza prodaje preko kartica (po datumu knjiženja)"));
     const QString tb = QStringLiteral("okvirTB");
-    GlavaTablicePOS(QStringLiteral("<tr>") + CelijaPOS(tb, "left", QStringLiteral("<b>Poslovna jedinica</b>")) +
+    GlavaTablicePOS(QStringLiteral("<tr>") +
+                    CelijaPOS(tb, "left", QStringLiteral("<b>Poslovna jedinica</b>")) +
                     CelijaPOS(tb, "left", QStringLiteral("<b>Blagajna</b>")) +
                     CelijaPOS(tb, "right", QStringLiteral("<b>Datum</b>")) +
                     CelijaPOS(tb, "right", QStringLiteral("<b>Broj</b>")) +
@@ -73,7 +82,8 @@ void IspisiProdajuPoKarticama(ado::TADOConnection& conn, const ParametriPOS& p, 
         const QString naziv = q->FieldByName(QStringLiteral("NazivKartice")).AsString();
         if (prvi || naziv != kartica) {
             if (!prvi)
-                zbrojKarticePOS(QStringLiteral("okvirT"), QStringLiteral("UKUPNO ZA ") + HtmlTekst(kartica) + QStringLiteral(":"),
+                zbrojKarticePOS(QStringLiteral("okvirT"),
+                                QStringLiteral("UKUPNO ZA ") + HtmlTekst(kartica) + QStringLiteral(":"),
                                 iznos, provizija, neto);
             prvi = false;
             kartica = naziv;
@@ -81,7 +91,8 @@ void IspisiProdajuPoKarticama(ado::TADOConnection& conn, const ParametriPOS& p, 
             framework::RepStep();
             RepWrite(QStringLiteral("<tr>") +
                      CelijaPOS(QStringLiteral("okvirB"), "left",
-                               QStringLiteral("<b>") + HtmlTekst(naziv) + QStringLiteral("</b>"), QStringLiteral("colspan=\"8\"")) +
+                               QStringLiteral("<b>") + HtmlTekst(naziv) + QStringLiteral("</b>"),
+                               QStringLiteral("colspan=\"8\"")) +
                      QStringLiteral("</tr>"));
         }
         const rtl::Currency i = q->FieldByName(QStringLiteral("KarticaIznos")).AsCurrency();
@@ -93,18 +104,24 @@ void IspisiProdajuPoKarticama(ado::TADOConnection& conn, const ParametriPOS& p, 
         sveIznos = sveIznos + i;
         sveProvizija = sveProvizija + pr;
         sveNeto = sveNeto + n;
-        RepWrite(QStringLiteral("<tr>") + CelijaPOS(c, "left", HtmlTekst(q->FieldByName(QStringLiteral("PoslovnaJedinica")).AsString())) +
-                 CelijaPOS(c, "left", q->FieldByName(QStringLiteral("Blagajna")).AsString()) +
-                 CelijaPOS(c, "right", DatumPOS(q->FieldByName(QStringLiteral("Datum")).AsDateTime().date())) +
-                 CelijaPOS(c, "right", q->FieldByName(QStringLiteral("Broj")).AsString()) + CelijaPOS(c, "right", IznosPOS(i)) +
-                 CelijaPOS(c, "right", IznosPOS(q->FieldByName(QStringLiteral("ProvizijaPosto")).AsCurrency())) +
-                 CelijaPOS(c, "right", IznosPOS(pr)) + CelijaPOS(c, "right", IznosPOS(n)) + QStringLiteral("</tr>"));
+        RepWrite(
+            QStringLiteral("<tr>") +
+            CelijaPOS(c, "left", HtmlTekst(q->FieldByName(QStringLiteral("PoslovnaJedinica")).AsString())) +
+            CelijaPOS(c, "left", q->FieldByName(QStringLiteral("Blagajna")).AsString()) +
+            CelijaPOS(c, "right", DatumPOS(q->FieldByName(QStringLiteral("Datum")).AsDateTime().date())) +
+            CelijaPOS(c, "right", q->FieldByName(QStringLiteral("Broj")).AsString()) +
+            CelijaPOS(c, "right", IznosPOS(i)) +
+            CelijaPOS(c, "right", IznosPOS(q->FieldByName(QStringLiteral("ProvizijaPosto")).AsCurrency())) +
+            CelijaPOS(c, "right", IznosPOS(pr)) + CelijaPOS(c, "right", IznosPOS(n)) +
+            QStringLiteral("</tr>"));
     }
     if (!prvi)
-        zbrojKarticePOS(QStringLiteral("okvirT"), QStringLiteral("UKUPNO ZA ") + HtmlTekst(kartica) + QStringLiteral(":"), iznos,
+        zbrojKarticePOS(QStringLiteral("okvirT"),
+                        QStringLiteral("UKUPNO ZA ") + HtmlTekst(kartica) + QStringLiteral(":"), iznos,
                         provizija, neto);
     if (!p.kartica.jedan() && !prvi)
-        zbrojKarticePOS(QStringLiteral("okvirTB"), QStringLiteral("U K U P N O:"), sveIznos, sveProvizija, sveNeto);
+        zbrojKarticePOS(QStringLiteral("okvirTB"), QStringLiteral("U K U P N O:"), sveIznos, sveProvizija,
+                        sveNeto);
     RepWrite(QStringLiteral("</table>"));
     KrajPOSStranice();
 }

@@ -27,14 +27,16 @@ QStringList RazloziProdajePoPartnerima(const IzboriPartnera& i) {
     if (!i.kontaktPartnera.trimmed().isEmpty() && i.sviPartneri)
         r << QStringLiteral("- Izaberite poslovnog partnera za organizacijsku jedinicu.");
     if (!i.kontaktPartnera.trimmed().isEmpty() && i.poJedinicamaKupaca)
-        r << QString::fromUtf8("- Ako je izabrana poslovna jedinica poslovnog partnera tada ne može biti označeno "
-                               "\"Analiza po poslovnim jedinicama kupca\".");
+        r << QString::fromUtf8(
+            "- Ako je izabrana poslovna jedinica poslovnog partnera tada ne može biti označeno "
+            "\"Analiza po poslovnim jedinicama kupca\".");
     return r;
 }
 
 const QStringList& NaziviPlacanja() {
-    static const QStringList n{QStringLiteral("Gotovina"), QStringLiteral("Kartice"), QStringLiteral("Dokument"),
-                               QStringLiteral("Kredit"),   QStringLiteral("Odgoda"),  QStringLiteral("Ostalo")};
+    static const QStringList n{QStringLiteral("Gotovina"), QStringLiteral("Kartice"),
+                               QStringLiteral("Dokument"), QStringLiteral("Kredit"),
+                               QStringLiteral("Odgoda"),   QStringLiteral("Ostalo")};
     return n;
 }
 
@@ -60,7 +62,8 @@ void dodaj(Iznosi& u, const Iznosi& a) {
 QString celijeIznosa(const Iznosi& a, const QString& klasa, bool masno) {
     QString t;
     for (const rtl::Currency& c : a)
-        t += CelijaPOS(klasa, "right", masno ? QStringLiteral("<b>") + IznosPOS(c) + QStringLiteral("</b>") : IznosPOS(c));
+        t += CelijaPOS(klasa, "right",
+                       masno ? QStringLiteral("<b>") + IznosPOS(c) + QStringLiteral("</b>") : IznosPOS(c));
     return t;
 }
 
@@ -81,7 +84,8 @@ QString UpitProdajePoPartnerima(const ParametriPOS& p) {
         for (int i = 0; i < BrojPlacanja; ++i)
             if (p.placanja[i])
                 ili << QStringLiteral("isnull(z.%1, 0) <> 0").arg(QLatin1String(stupciPlacanja[i]));
-        w += QStringLiteral(" AND (") + (ili.isEmpty() ? QStringLiteral("1 = 0") : ili.join(QStringLiteral(" OR "))) +
+        w += QStringLiteral(" AND (") +
+             (ili.isEmpty() ? QStringLiteral("1 = 0") : ili.join(QStringLiteral(" OR "))) +
              QStringLiteral(")");
     }
     if (p.kartica.jedan())
@@ -94,29 +98,35 @@ QString UpitProdajePoPartnerima(const ParametriPOS& p) {
             w += QStringLiteral(" AND z.PoslovniPartnerKontaktID = ") + KljucSql(p.kontaktPartnera.id);
     }
     const bool ukupno = p.nacin == NacinPrikaza::UkupnoZaPartnera;
-    const QString od = QStringLiteral(" FROM POSBlagajnaZaglavlja z ") +
-                       (p.nacin == NacinPrikaza::SviRacuni ? QStringLiteral("LEFT ") : QString()) +
-                       QStringLiteral("JOIN PoslovniPartneri pp ON pp.ID = z.PoslovniPartnerID ") +
-                       (p.poJedinicamaKupaca ? QString() : QStringLiteral("LEFT ")) +
-                       QStringLiteral("JOIN PoslovniPartneriKontakti kt ON kt.ID = z.PoslovniPartnerKontaktID");
+    const QString od =
+        QStringLiteral(" FROM POSBlagajnaZaglavlja z ") +
+        (p.nacin == NacinPrikaza::SviRacuni ? QStringLiteral("LEFT ") : QString()) +
+        QStringLiteral("JOIN PoslovniPartneri pp ON pp.ID = z.PoslovniPartnerID ") +
+        (p.poJedinicamaKupaca ? QString() : QStringLiteral("LEFT ")) +
+        QStringLiteral("JOIN PoslovniPartneriKontakti kt ON kt.ID = z.PoslovniPartnerKontaktID");
     const QString jedinicaKupca = QStringLiteral("isnull(kt.OrganizacijskaJedinica, 'Neupisan kontakt PJ')");
     if (ukupno) {
         QString s = QStringLiteral("SELECT pp.Naziv1 AS PPNaziv, ") +
-                    (p.poJedinicamaKupaca ? jedinicaKupca : QStringLiteral("''::citext")) + QStringLiteral(" AS PPOrgJedinica");
+                    (p.poJedinicamaKupaca ? jedinicaKupca : QStringLiteral("''::citext")) +
+                    QStringLiteral(" AS PPOrgJedinica");
         for (int i = 0; i < BrojPlacanja; ++i)
-            s += QStringLiteral(", isnull(sum(z.%1), 0) AS %2").arg(QLatin1String(stupciPlacanja[i]), QLatin1String(poljaIznosa[i]));
+            s += QStringLiteral(", isnull(sum(z.%1), 0) AS %2")
+                     .arg(QLatin1String(stupciPlacanja[i]), QLatin1String(poljaIznosa[i]));
         s += QStringLiteral(", isnull(sum(z.IznosUkupnoPotrazuje), 0) AS Ukupno") + od + w +
-             QStringLiteral(" GROUP BY pp.Naziv1") + (p.poJedinicamaKupaca ? QStringLiteral(", 2") : QString()) +
-             QStringLiteral(" ORDER BY pp.Naziv1") + (p.poJedinicamaKupaca ? QStringLiteral(", 2") : QString());
+             QStringLiteral(" GROUP BY pp.Naziv1") +
+             (p.poJedinicamaKupaca ? QStringLiteral(", 2") : QString()) +
+             QStringLiteral(" ORDER BY pp.Naziv1") +
+             (p.poJedinicamaKupaca ? QStringLiteral(", 2") : QString());
         return s;
     }
     QString s = QStringLiteral("SELECT isnull(pp.Naziv1, '') AS PPNaziv, ") + jedinicaKupca +
                 QStringLiteral(" AS PPOrgJedinica, z.Datum, z.Broj");
     for (int i = 0; i < BrojPlacanja; ++i)
-        s += QStringLiteral(", isnull(z.%1, 0) AS %2").arg(QLatin1String(stupciPlacanja[i]), QLatin1String(poljaIznosa[i]));
+        s += QStringLiteral(", isnull(z.%1, 0) AS %2")
+                 .arg(QLatin1String(stupciPlacanja[i]), QLatin1String(poljaIznosa[i]));
     return s + QStringLiteral(", isnull(z.IznosUkupnoPotrazuje, 0) AS Ukupno") + od + w +
-           QStringLiteral(" ORDER BY isnull(pp.Naziv1, '')") + (p.poJedinicamaKupaca ? QStringLiteral(", 2") : QString()) +
-           QStringLiteral(", z.Datum, z.Broj");
+           QStringLiteral(" ORDER BY isnull(pp.Naziv1, '')") +
+           (p.poJedinicamaKupaca ? QStringLiteral(", 2") : QString()) + QStringLiteral(", z.Datum, z.Broj");
 }
 
 void IspisiProdajuPoPartnerima(ado::TADOConnection& conn, const ParametriPOS& p, const QString& valuta) {
@@ -124,15 +134,18 @@ void IspisiProdajuPoPartnerima(ado::TADOConnection& conn, const ParametriPOS& p,
     GlavaPOSStranice(QStringLiteral("POS blagajna - Analiza prodaje po poslovnim partnerima"));
     ParametarPOS(QStringLiteral("Poslovna jedinica:"),
                  p.jedinica.jedan() ? p.jedinica.naziv : QStringLiteral("Sve poslovne jedinice"));
-    ParametarPOS(QStringLiteral("POS blagajna:"), p.blagajna.jedan() ? p.blagajna.naziv : QStringLiteral("Sve POS blagajne"));
-    ParametarPOS(QStringLiteral("Dokument:"), p.dokument.jedan() ? p.dokument.naziv : QStringLiteral("Svi dokumenti"));
+    ParametarPOS(QStringLiteral("POS blagajna:"),
+                 p.blagajna.jedan() ? p.blagajna.naziv : QStringLiteral("Sve POS blagajne"));
+    ParametarPOS(QStringLiteral("Dokument:"),
+                 p.dokument.jedan() ? p.dokument.naziv : QStringLiteral("Svi dokumenti"));
     if (p.kontaktPartnera.jedan())
         ParametarPOS(QStringLiteral("Poslovna jedinica kupca:"), p.kontaktPartnera.naziv);
     ParametarPOS(QStringLiteral("Od datuma:"), DatumPOS(p.od));
     ParametarPOS(QStringLiteral("Do datuma:"), DatumPOS(p.do_));
     ParametarPOS(QStringLiteral("Valuta:"), valuta);
     if (p.izradjen)
-        ParametarPOS(QStringLiteral("Dokument izrađen:"), p.sada.toString(QStringLiteral("dd.MM.yyyy HH:mm:ss")));
+        ParametarPOS(QStringLiteral("Dokument izrađen:"),
+                     p.sada.toString(QStringLiteral("dd.MM.yyyy HH:mm:ss")));
     if (std::count(p.placanja.begin(), p.placanja.end(), true) < BrojPlacanja) {
         QString nacini;
         for (int i = 0; i < BrojPlacanja; ++i) {
@@ -145,18 +158,20 @@ void IspisiProdajuPoPartnerima(ado::TADOConnection& conn, const ParametriPOS& p,
                 nacini += QStringLiteral(" [") + HtmlTekst(p.dokumentPlacanja.naziv) + QStringLiteral("]");
             nacini += QStringLiteral(" &nbsp;");
         }
-        framework::RepAppend(QStringLiteral("<tr><td valign=\"top\" nowrap><b>Način plaćanja:</b></td><td>") + nacini +
-                             QStringLiteral("</td></tr>"));
+        framework::RepAppend(QStringLiteral("<tr><td valign=\"top\" nowrap><b>Način plaćanja:</b></td><td>") +
+                             nacini + QStringLiteral("</td></tr>"));
     }
     const bool ukupno = p.nacin == NacinPrikaza::UkupnoZaPartnera;
     ZaglavljePOS(QStringLiteral("POS blagajna"),
                  QStringLiteral("Analiza prodaje po ") +
-                     (p.poJedinicamaKupaca ? QStringLiteral("poslovnim jedinicama kupaca") : QStringLiteral("poslovnim partnerima")) +
+                     (p.poJedinicamaKupaca ? QStringLiteral("poslovnim jedinicama kupaca")
+                                           : QStringLiteral("poslovnim partnerima")) +
                      (ukupno ? QStringLiteral(" (ukupna)") : QStringLiteral(" (po računima)")));
     const QString tb = QStringLiteral("okvirTB");
     QString glava = QStringLiteral("<tr>") + CelijaPOS(tb, "left", QStringLiteral("<b>Poslovni partner</b>"));
     if (!ukupno)
-        glava += CelijaPOS(tb, "right", QStringLiteral("<b>Datum</b>")) + CelijaPOS(tb, "right", QStringLiteral("<b>Broj</b>"));
+        glava += CelijaPOS(tb, "right", QStringLiteral("<b>Datum</b>")) +
+                 CelijaPOS(tb, "right", QStringLiteral("<b>Broj</b>"));
     for (const char* n : poljaIznosa)
         glava += CelijaPOS(tb, "right", QStringLiteral("<b>") + QLatin1String(n) + QStringLiteral("</b>"));
     GlavaTablicePOS(glava + QStringLiteral("</tr>"));
@@ -164,15 +179,19 @@ void IspisiProdajuPoPartnerima(ado::TADOConnection& conn, const ParametriPOS& p,
     const QString t = QStringLiteral("okvirT");
     const int stupaca = ukupno ? 8 : 10;
     const QString preko = QStringLiteral("colspan=\"%1\"").arg(stupaca);
-    const auto b = [](const QString& s) { return QStringLiteral("<b>") + HtmlTekst(s) + QStringLiteral("</b>"); };
+    const auto b = [](const QString& s) {
+        return QStringLiteral("<b>") + HtmlTekst(s) + QStringLiteral("</b>");
+    };
     const auto zbroj = [&](const QString& natpis, const Iznosi& a) {
-        RepWrite(QStringLiteral("<tr>") + CelijaPOS(t, "right", natpis, ukupno ? QString() : QStringLiteral("colspan=\"3\"")) +
+        RepWrite(QStringLiteral("<tr>") +
+                 CelijaPOS(t, "right", natpis, ukupno ? QString() : QStringLiteral("colspan=\"3\"")) +
                  celijeIznosa(a, t, true) + QStringLiteral("</tr>"));
     };
     if (ukupno && !p.poJedinicamaKupaca) {
         for (q->First(); !q->Eof(); q->Next()) {
             framework::RepStep();
-            RepWrite(QStringLiteral("<tr>") + CelijaPOS(c, "left", HtmlTekst(q->FieldByName(QStringLiteral("PPNaziv")).AsString())) +
+            RepWrite(QStringLiteral("<tr>") +
+                     CelijaPOS(c, "left", HtmlTekst(q->FieldByName(QStringLiteral("PPNaziv")).AsString())) +
                      celijeIznosa(iznosiReda(*q), c, false) + QStringLiteral("</tr>"));
         }
     } else {
@@ -198,22 +217,27 @@ void IspisiProdajuPoPartnerima(ado::TADOConnection& conn, const ParametriPOS& p,
                 zaPartnera = {};
                 framework::RepStep();
                 RepWrite(QStringLiteral("<tr>") +
-                         CelijaPOS(ukupno ? QStringLiteral("bojaSiva okvirB") : QStringLiteral("okvirB"), "left", b(pn), preko) +
+                         CelijaPOS(ukupno ? QStringLiteral("bojaSiva okvirB") : QStringLiteral("okvirB"),
+                                   "left", b(pn), preko) +
                          QStringLiteral("</tr>"));
             }
             if (p.poJedinicamaKupaca && (noviPartner || jn != jedinica)) {
                 if (!noviPartner)
                     krajJedinice();
                 zaJedinicu = {};
-                RepWrite(ukupno ? QStringLiteral("<tr>") +
-                                      CelijaPOS(QStringLiteral("bojaSiva okvirB"), "left",
-                                                QStringLiteral("&nbsp;&nbsp;&nbsp;&nbsp;&nbsp; - Poslovna jedinica kupca: ") + b(jn),
-                                                preko) +
-                                      QStringLiteral("</tr>")
-                                : QStringLiteral("<tr>") + CelijaPOS(c, "left", QString()) +
-                                      CelijaPOS(QStringLiteral("bojaSiva"), "left",
-                                                QStringLiteral("Poslovna jedinica kupca: ") + b(jn), QStringLiteral("colspan=\"9\"")) +
-                                      QStringLiteral("</tr>"));
+                RepWrite(
+                    ukupno ? QStringLiteral("<tr>") +
+                                 CelijaPOS(QStringLiteral("bojaSiva okvirB"), "left",
+                                           QStringLiteral(
+                                               "&nbsp;&nbsp;&nbsp;&nbsp;&nbsp; - Poslovna jedinica kupca: ") +
+                                               b(jn),
+                                           preko) +
+                                 QStringLiteral("</tr>")
+                           : QStringLiteral("<tr>") + CelijaPOS(c, "left", QString()) +
+                                 CelijaPOS(QStringLiteral("bojaSiva"), "left",
+                                           QStringLiteral("Poslovna jedinica kupca: ") + b(jn),
+                                           QStringLiteral("colspan=\"9\"")) +
+                                 QStringLiteral("</tr>"));
             }
             jedinica = jn;
             prvi = false;
@@ -222,8 +246,10 @@ void IspisiProdajuPoPartnerima(ado::TADOConnection& conn, const ParametriPOS& p,
             dodaj(zaJedinicu, a);
             QString red = QStringLiteral("<tr>") + CelijaPOS(c, "left", QString());
             if (!ukupno)
-                red += CelijaPOS(c, "right", DatumPOS(q->FieldByName(QStringLiteral("Datum")).AsDateTime().date())) +
-                       CelijaPOS(c, "right", q->FieldByName(QStringLiteral("Broj")).AsString() + QStringLiteral("."));
+                red += CelijaPOS(c, "right",
+                                 DatumPOS(q->FieldByName(QStringLiteral("Datum")).AsDateTime().date())) +
+                       CelijaPOS(c, "right",
+                                 q->FieldByName(QStringLiteral("Broj")).AsString() + QStringLiteral("."));
             RepWrite(red + celijeIznosa(a, c, false) + QStringLiteral("</tr>"));
         }
         if (!prvi)

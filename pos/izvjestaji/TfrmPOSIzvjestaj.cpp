@@ -57,11 +57,12 @@ QCheckBox* kvacica(QFormLayout* f, QWidget* w, const char* ime, const QString& n
 QPair<QDate, QDate> razdobljeKnjizenjaPOS() {
     ado::TADOConnection* conn = framework::shellHooks().connMain;
     const auto datum = [&](const char* stupac) {
-        return framework::Skalar(*conn,
-                                 QStringLiteral("SELECT p.%1 FROM FakturiranjePostavke p JOIN sysusers u ON u.uid = "
-                                                "p.UserID WHERE :k IN (u.name, u.login)")
-                                     .arg(QString::fromLatin1(stupac)),
-                                 {{QStringLiteral("k"), dokumentServisi().Korisnik()}})
+        return framework::Skalar(
+                   *conn,
+                   QStringLiteral("SELECT p.%1 FROM FakturiranjePostavke p JOIN sysusers u ON u.uid = "
+                                  "p.UserID WHERE :k IN (u.name, u.login)")
+                       .arg(QString::fromLatin1(stupac)),
+                   {{QStringLiteral("k"), dokumentServisi().Korisnik()}})
             .toDate();
     };
     return {datum("KnjizenjeOdDatuma"), datum("KnjizenjeDoDatuma")};
@@ -79,8 +80,9 @@ PocetnoPOS pocetnoPOS(ado::TADOConnection& conn) {
         return r;
     ado::TADOQuery q;
     q.SetConnection(&conn);
-    q.SQL.SetText(QStringLiteral("SELECT PoslovnaJedinicaID, InicijalnaRobaID FROM POSBlagajnaBlagajne WHERE ID = ") +
-                  KljucSql(r.blagajnaID));
+    q.SQL.SetText(
+        QStringLiteral("SELECT PoslovnaJedinicaID, InicijalnaRobaID FROM POSBlagajnaBlagajne WHERE ID = ") +
+        KljucSql(r.blagajnaID));
     q.Open();
     if (!q.Eof()) {
         r.jedinicaID = q.Fields(0).AsString();
@@ -126,11 +128,15 @@ TfrmPOSIzvjestaj::TfrmPOSIzvjestaj(QWidget* owner, const QString& modul, const O
         const char s = slovo;
         On(b, &QPushButton::clicked, this, [this, s] { DatumGumb(s); });
     }
-    f->addRow((g & gDjelatnikBezOznake) ? QStringLiteral("Datum izdavanja računa:") : QStringLiteral("Datum knjiženja:"), datumi);
+    f->addRow((g & gDjelatnikBezOznake) ? QStringLiteral("Datum izdavanja računa:")
+                                        : QStringLiteral("Datum knjiženja:"),
+              datumi);
     if (g & gIzradjen)
-        cbIzradjen = kvacica(f, this, "cbIzradjen", QStringLiteral("Uključi datum i vrijeme izrade dokumenta"), true);
+        cbIzradjen =
+            kvacica(f, this, "cbIzradjen", QStringLiteral("Uključi datum i vrijeme izrade dokumenta"), true);
     // Leaving "Od datuma:" copies it into "Do datuma:" unless it is 1 January of this year.
-    if (!(g & (gNacinLimita | gNacinPartnera)) && QByteArray(opis.klasa) != "TfrmPOSIspisAnalizaProdajePoDokumentima")
+    if (!(g & (gNacinLimita | gNacinPartnera)) &&
+        QByteArray(opis.klasa) != "TfrmPOSIspisAnalizaProdajePoDokumentima")
         On(dtpOdDatuma, &QLineEdit::editingFinished, this, [this] {
             const QDate od = dtpOdDatuma->Date().toDate();
             if (od.isValid() && od != QDate(QDate::currentDate().year(), 1, 1))
@@ -145,7 +151,8 @@ TfrmPOSIzvjestaj::TfrmPOSIzvjestaj(QWidget* owner, const QString& modul, const O
         for (int y = godina - 5; y <= godina + 1; ++y)
             cmbGodina->addItem(QString::number(y));
         const auto promjenaDatuma = [this, godina] {
-            const auto r = MjesecObrasca(cmbMjesec->currentIndex() + 1, godina - 5 + cmbGodina->currentIndex());
+            const auto r =
+                MjesecObrasca(cmbMjesec->currentIndex() + 1, godina - 5 + cmbGodina->currentIndex());
             if (r.first.isValid()) {
                 dtpOdDatuma->SetDate(r.first);
                 dtpDoDatuma->SetDate(r.second);
@@ -159,7 +166,8 @@ TfrmPOSIzvjestaj::TfrmPOSIzvjestaj(QWidget* owner, const QString& modul, const O
     if (g & gDokument)
         cmbDokument = izborPOS(f, this, "cmbDokument", QStringLiteral("Dokument:"));
     if (g & gRoba)
-        cmbRoba = izborPOS(f, this, "cmbRoba", (g & gObrazac) ? QStringLiteral("Artikal / roba:") : QStringLiteral("Roba:"));
+        cmbRoba = izborPOS(f, this, "cmbRoba",
+                           (g & gObrazac) ? QStringLiteral("Artikal / roba:") : QStringLiteral("Roba:"));
     if (g & (gJedinica | gJedinicaObvezna))
         cmbPoslovnaJedinica = izborPOS(f, this, "cmbPoslovnaJedinica", QStringLiteral("Poslovna jedinica:"));
     if (g & gBlagajna)
@@ -171,14 +179,17 @@ TfrmPOSIzvjestaj::TfrmPOSIzvjestaj(QWidget* owner, const QString& modul, const O
     if (g & gPartner)
         cmbPartner = izborPOS(f, this, "cmbPartner", QStringLiteral("Poslovni partner:"));
     if (g & gNacinPartnera) {
-        cmbKontaktPartnera = izborPOS(f, this, "cmbKontaktPartnera", QStringLiteral("Poslovna jedinica kupca:"));
-        cbPoJedinicamaKupaca =
-            kvacica(f, this, "cbPoJedinicamaKupaca", QStringLiteral("Analiza po poslovnim jedinicama kupaca"), false);
-        On(cbPoJedinicamaKupaca, &QCheckBox::toggled, this, [this] { cmbKontaktPartnera->setCurrentIndex(0); });
+        cmbKontaktPartnera =
+            izborPOS(f, this, "cmbKontaktPartnera", QStringLiteral("Poslovna jedinica kupca:"));
+        cbPoJedinicamaKupaca = kvacica(f, this, "cbPoJedinicamaKupaca",
+                                       QStringLiteral("Analiza po poslovnim jedinicama kupaca"), false);
+        On(cbPoJedinicamaKupaca, &QCheckBox::toggled, this,
+           [this] { cmbKontaktPartnera->setCurrentIndex(0); });
         On(cmbPartner, &QComboBox::currentIndexChanged, this, [this] {
             const Izbor p = izabrano(cmbPartner);
             napuni(cmbKontaktPartnera, QString(),
-                   QStringLiteral("SELECT ID, OrganizacijskaJedinica FROM PoslovniPartneriKontakti WHERE PoslovniPartnerID = ") +
+                   QStringLiteral("SELECT ID, OrganizacijskaJedinica FROM PoslovniPartneriKontakti WHERE "
+                                  "PoslovniPartnerID = ") +
                        KljucSql(p.jedan() ? p.id : QStringLiteral("00000000-0000-0000-0000-000000000000")) +
                        QStringLiteral(" ORDER BY OrganizacijskaJedinica"));
         });
@@ -189,7 +200,8 @@ TfrmPOSIzvjestaj::TfrmPOSIzvjestaj(QWidget* owner, const QString& modul, const O
     }
     if (g & (gNacinPartnera | gNacinLimita)) {
         cmbNacinPrikaza = izborPOS(f, this, "cmbNacinPrikaza", QStringLiteral("Način prikaza:"));
-        cmbNacinPrikaza->addItems({QStringLiteral("Ukupno za poslovnog partnera"), QStringLiteral("Po računima poslovnog partnera")});
+        cmbNacinPrikaza->addItems({QStringLiteral("Ukupno za poslovnog partnera"),
+                                   QStringLiteral("Po računima poslovnog partnera")});
         if (g & gNacinPartnera)
             cmbNacinPrikaza->addItem(QStringLiteral("Prikaži sve račune (i one bez poslovnog partnera)"));
     }
@@ -202,8 +214,8 @@ TfrmPOSIzvjestaj::TfrmPOSIzvjestaj(QWidget* owner, const QString& modul, const O
             l->setContentsMargins(0, 0, 0, 0);
             cbUvjeti[i] = new QCheckBox(QString::fromUtf8(natpisi[i]), red);
             cmbOperacije[i] = new QComboBox(red);
-            cmbOperacije[i]->addItems({QStringLiteral("<"), QStringLiteral(">"), QStringLiteral("="), QStringLiteral("<="),
-                                       QStringLiteral(">="), QStringLiteral("<>")});
+            cmbOperacije[i]->addItems({QStringLiteral("<"), QStringLiteral(">"), QStringLiteral("="),
+                                       QStringLiteral("<="), QStringLiteral(">="), QStringLiteral("<>")});
             cmbOperacije[i]->setCurrentIndex(2);
             edtVrijednosti[i] = new QLineEdit(QStringLiteral("0"), red);
             edtVrijednosti[i]->setAlignment(Qt::AlignRight);
@@ -216,14 +228,18 @@ TfrmPOSIzvjestaj::TfrmPOSIzvjestaj(QWidget* owner, const QString& modul, const O
         pomoc->setAutoDefault(false);
         f->addRow(QString(), pomoc);
         On(pomoc, &QPushButton::clicked, this, [] {
-            ShowMessage(QStringLiteral("Uvjeti za ispis\n") + QString(47, QLatin1Char('-')) +
-                        QStringLiteral("\n- Na storniranim računima su Izlazna količina\n   i Izlazni iznos u minusu.\n- Svi "
-                                       "čekirani uvjeti vežu se operatorom AND."));
+            ShowMessage(
+                QStringLiteral("Uvjeti za ispis\n") + QString(47, QLatin1Char('-')) +
+                QStringLiteral(
+                    "\n- Na storniranim računima su Izlazna količina\n   i Izlazni iznos u minusu.\n- Svi "
+                    "čekirani uvjeti vežu se operatorom AND."));
         });
     }
     if (g & gOpcijeKartice) {
-        cbOpisi = kvacica(f, this, "cbOpisi", QStringLiteral("Ispiši opise dokumenata (opis1...opis5)"), false);
-        cbOIBIAdresa = kvacica(f, this, "cbOIBIAdresa", QStringLiteral("Ispiši OIB i adresu poslovnog partnera"), true);
+        cbOpisi =
+            kvacica(f, this, "cbOpisi", QStringLiteral("Ispiši opise dokumenata (opis1...opis5)"), false);
+        cbOIBIAdresa =
+            kvacica(f, this, "cbOIBIAdresa", QStringLiteral("Ispiši OIB i adresu poslovnog partnera"), true);
         cbSerijski = kvacica(f, this, "cbSerijski", QStringLiteral("Ispiši serijske brojeve"), true);
     }
     if (g & gObrazac) {
@@ -233,8 +249,10 @@ TfrmPOSIzvjestaj::TfrmPOSIzvjestaj(QWidget* owner, const QString& modul, const O
         cbPoDanima = kvacica(f, this, "cbPoDanima", QStringLiteral("Ispis po danima"), false);
         cbEKOPG = kvacica(f, this, "cbEKOPG", QStringLiteral("Obrazac EKO-PG"), true);
         cbPlaviDizel = kvacica(f, this, "cbPlaviDizel", QStringLiteral("Obrazac PLAVI DIZEL"), false);
-        cbIzProdaje = kvacica(f, this, "cbIzProdaje", QStringLiteral("Dohvati podatke iz modula prodaja"), false);
-        On(cbIzProdaje, &QCheckBox::toggled, this, [this] { cmbBlagajna->setEnabled(!cbIzProdaje->isChecked()); });
+        cbIzProdaje =
+            kvacica(f, this, "cbIzProdaje", QStringLiteral("Dohvati podatke iz modula prodaja"), false);
+        On(cbIzProdaje, &QCheckBox::toggled, this,
+           [this] { cmbBlagajna->setEnabled(!cbIzProdaje->isChecked()); });
     }
     auto* gumbi = new QHBoxLayout;
     btnPrikazi = new QPushButton(QStringLiteral("&Prikaži"), this);
@@ -266,47 +284,58 @@ void TfrmPOSIzvjestaj::napuni(QComboBox* c, const QString& sve, const QString& s
 void TfrmPOSIzvjestaj::FormShow() {
     TfrmInheritForm::FormShow();
     const QString ro = dokumentServisi().PodatakRadneOrganizacije(QStringLiteral("ID"));
-    const QString roUuid = KljucSql(ro.isEmpty() ? QStringLiteral("00000000-0000-0000-0000-000000000000") : ro);
+    const QString roUuid =
+        KljucSql(ro.isEmpty() ? QStringLiteral("00000000-0000-0000-0000-000000000000") : ro);
     const bool obvezna = Opis.grupe & gJedinicaObvezna;
     napuni(cmbPoslovnaJedinica, obvezna ? QString() : QStringLiteral("Sve"),
-           QStringLiteral("SELECT ID, Naziv FROM FakturiranjePoslovneJedinice WHERE RadnaOrganizacijaID = ") + roUuid +
-               QStringLiteral(" ORDER BY Naziv"));
+           QStringLiteral("SELECT ID, Naziv FROM FakturiranjePoslovneJedinice WHERE RadnaOrganizacijaID = ") +
+               roUuid + QStringLiteral(" ORDER BY Naziv"));
     napuni(cmbBlagajna, (Opis.grupe & gObrazac) ? QString() : QStringLiteral("Sve"),
            QStringLiteral("SELECT ID, Oznaka || ' - ' || isnull(Naziv, '') FROM POSBlagajnaBlagajne WHERE "
                           "RadnaOrganizacijaID = ") +
                roUuid + QStringLiteral(" ORDER BY Oznaka, Naziv"));
-    napuni(cmbDjelatnik, QStringLiteral("Svi"),
-           (Opis.grupe & gDjelatnikBezOznake)
-               ? QStringLiteral("SELECT ID, Naziv FROM FakturiranjeDjelatnici ORDER BY Naziv")
-               : QStringLiteral("SELECT ID, Oznaka || ' - ' || isnull(Naziv, '') FROM FakturiranjeDjelatnici WHERE Oznaka "
-                                "IS NOT NULL ORDER BY Naziv"));
+    napuni(
+        cmbDjelatnik, QStringLiteral("Svi"),
+        (Opis.grupe & gDjelatnikBezOznake)
+            ? QStringLiteral("SELECT ID, Naziv FROM FakturiranjeDjelatnici ORDER BY Naziv")
+            : QStringLiteral(
+                  "SELECT ID, Oznaka || ' - ' || isnull(Naziv, '') FROM FakturiranjeDjelatnici WHERE Oznaka "
+                  "IS NOT NULL ORDER BY Naziv"));
     napuni(cmbSmjena, QStringLiteral("Sve"),
-           QStringLiteral("SELECT ID, Oznaka || ' - ' || isnull(Naziv, '') FROM POSBlagajnaSmjene ORDER BY Oznaka"));
-    napuni(cmbPartner, QStringLiteral("Svi"), QStringLiteral("SELECT ID, Naziv1 FROM PoslovniPartneri ORDER BY Naziv1"));
+           QStringLiteral(
+               "SELECT ID, Oznaka || ' - ' || isnull(Naziv, '') FROM POSBlagajnaSmjene ORDER BY Oznaka"));
+    napuni(cmbPartner, QStringLiteral("Svi"),
+           QStringLiteral("SELECT ID, Naziv1 FROM PoslovniPartneri ORDER BY Naziv1"));
     napuni(cmbRoba, (Opis.grupe & gObrazac) ? QString() : QStringLiteral("Sva"),
            QStringLiteral("SELECT ID, Naziv FROM FakturiranjeRoba ORDER BY Naziv"));
-    napuni(cmbKartica, QStringLiteral("Sve"), QStringLiteral("SELECT ID, Naziv FROM FakturiranjeKartice ORDER BY Naziv"));
-    napuni(cmbKarticaPlacanja, QString(), QStringLiteral("SELECT ID, Naziv FROM FakturiranjeKartice ORDER BY Naziv"));
+    napuni(cmbKartica, QStringLiteral("Sve"),
+           QStringLiteral("SELECT ID, Naziv FROM FakturiranjeKartice ORDER BY Naziv"));
+    napuni(cmbKarticaPlacanja, QString(),
+           QStringLiteral("SELECT ID, Naziv FROM FakturiranjeKartice ORDER BY Naziv"));
     napuni(cmbDokumentPlacanja, QString(),
-           QStringLiteral("SELECT ID, Naziv FROM FakturiranjeDokumenti WHERE (Izlazni = 1 OR Naziv = 'Ponude') AND "
-                          "PrikazUPOSBlagajni = 1"));
+           QStringLiteral(
+               "SELECT ID, Naziv FROM FakturiranjeDokumenti WHERE (Izlazni = 1 OR Naziv = 'Ponude') AND "
+               "PrikazUPOSBlagajni = 1"));
     if (cmbDokument)
-        napuni(cmbDokument, (Opis.grupe & gUvjeti) || QByteArray(Opis.klasa) == "TfrmPOSIspisAnalizaProdajePoDokumentima"
-                                ? QStringLiteral("Izlazni")
-                                : QStringLiteral("Sve"),
-               QStringLiteral("SELECT d.ID, d.Naziv FROM FakturiranjeDokumenti d JOIN FakturiranjeKlaseDokumenata k ON k.ID "
+        napuni(cmbDokument,
+               (Opis.grupe & gUvjeti) || QByteArray(Opis.klasa) == "TfrmPOSIspisAnalizaProdajePoDokumentima"
+                   ? QStringLiteral("Izlazni")
+                   : QStringLiteral("Sve"),
+               QStringLiteral("SELECT d.ID, d.Naziv FROM FakturiranjeDokumenti d JOIN "
+                              "FakturiranjeKlaseDokumenata k ON k.ID "
                               "= d.KlasaID WHERE ") +
                    QString::fromUtf8(Opis.dokumenti) + QStringLiteral(" ORDER BY d.Naziv"));
     // The workstation's till and its unit are chosen first where the report takes them.
     const PocetnoPOS s = pocetnoPOS(*framework::shellHooks().connMain);
     if (cmbBlagajna && (Opis.grupe & gObrazac)) {
-        const int i = s.blagajnaID.isEmpty() ? (cmbBlagajna->count() > 1 ? 1 : -1)
-                                             : cmbBlagajna->findData(s.blagajnaID, Qt::UserRole, Qt::MatchFixedString);
+        const int i = s.blagajnaID.isEmpty()
+                          ? (cmbBlagajna->count() > 1 ? 1 : -1)
+                          : cmbBlagajna->findData(s.blagajnaID, Qt::UserRole, Qt::MatchFixedString);
         if (i > 0)
             cmbBlagajna->setCurrentIndex(i);
     }
-    if (cmbPoslovnaJedinica && !s.jedinicaID.isEmpty() && QByteArray(Opis.klasa) != "TfrmPOSIspisStorniranihRacuna" &&
-        !(Opis.grupe & gUvjeti)) {
+    if (cmbPoslovnaJedinica && !s.jedinicaID.isEmpty() &&
+        QByteArray(Opis.klasa) != "TfrmPOSIspisStorniranihRacuna" && !(Opis.grupe & gUvjeti)) {
         const int i = cmbPoslovnaJedinica->findData(s.jedinicaID, Qt::UserRole, Qt::MatchFixedString);
         if (i > 0)
             cmbPoslovnaJedinica->setCurrentIndex(i);
@@ -322,7 +351,8 @@ void TfrmPOSIzvjestaj::FormShow() {
         p = {QDate(danas.year(), 1, 1), QDate(danas.year(), 12, 31)};
     else if (QByteArray(Opis.klasa) == "TfrmPOSIspisAnalizaProdajePoDokumentima") {
         const auto k = razdobljeKnjizenjaPOS();
-        p = {k.first.isValid() ? k.first : QDate(danas.year(), 1, 1), k.second.isValid() ? k.second : QDate(danas.year(), 12, 31)};
+        p = {k.first.isValid() ? k.first : QDate(danas.year(), 1, 1),
+             k.second.isValid() ? k.second : QDate(danas.year(), 12, 31)};
     }
     if (cmbMjesec) {
         cmbMjesec->setCurrentIndex(danas.month() - 1);
@@ -358,10 +388,11 @@ ParametriPOS TfrmPOSIzvjestaj::Parametri() const {
         p.robaVrijednost = p.roba.naziv;
     }
     if (p.partner.jedan())
-        p.partnerMjesto = framework::Skalar(*framework::shellHooks().connMain,
-                                            QStringLiteral("SELECT Mjesto FROM PoslovniPartneri WHERE ID = :id"),
-                                            {{QStringLiteral("id"), p.partner.id}})
-                              .toString();
+        p.partnerMjesto =
+            framework::Skalar(*framework::shellHooks().connMain,
+                              QStringLiteral("SELECT Mjesto FROM PoslovniPartneri WHERE ID = :id"),
+                              {{QStringLiteral("id"), p.partner.id}})
+                .toString();
     if (cbIzradjen)
         p.izradjen = cbIzradjen->isChecked();
     if (cmbNacinPrikaza)
@@ -378,7 +409,8 @@ ParametriPOS TfrmPOSIzvjestaj::Parametri() const {
     }
     for (int i = 0; i < 4; ++i)
         if (cbUvjeti[i])
-            p.uvjeti[i] = {cbUvjeti[i]->isChecked(), cmbOperacije[i]->currentText(), edtVrijednosti[i]->text()};
+            p.uvjeti[i] = {cbUvjeti[i]->isChecked(), cmbOperacije[i]->currentText(),
+                           edtVrijednosti[i]->text()};
     if (cbOpisi) {
         p.opisiDokumenata = cbOpisi->isChecked();
         p.oibIAdresa = cbOIBIAdresa->isChecked();
@@ -411,7 +443,8 @@ void TfrmPOSIzvjestaj::btnPrikaziClick() {
         if (datumi && !funkcije::RazdobljeUKunama(conn, QDateTime(p.od, QTime()), QDateTime(p.do_, QTime())))
             return;
         if (!razlozi.isEmpty()) {
-            ShowMessage(QStringLiteral("Ne možete nastaviti iz ovih razloga:\n\n") + razlozi.join(QLatin1Char('\n')));
+            ShowMessage(QStringLiteral("Ne možete nastaviti iz ovih razloga:\n\n") +
+                        razlozi.join(QLatin1Char('\n')));
             return;
         }
     } else if (Opis.grupe & gObrazac) {
@@ -428,7 +461,8 @@ void TfrmPOSIzvjestaj::btnPrikaziClick() {
                 ShowMessage(QStringLiteral("Neispravan datum."));
             return;
         }
-        if (Opis.jednaValuta && !funkcije::RazdobljeUKunama(conn, QDateTime(p.od, QTime()), QDateTime(p.do_, QTime())))
+        if (Opis.jednaValuta &&
+            !funkcije::RazdobljeUKunama(conn, QDateTime(p.od, QTime()), QDateTime(p.do_, QTime())))
             return;
         if ((Opis.grupe & gJedinicaObvezna) && !p.jedinica.jedan())
             return;

@@ -31,21 +31,24 @@ QString UpitVremenaIzdavanja(const ParametriPOS& p) {
     if (p.blagajna.jedan())
         w += QStringLiteral(" AND z.POSBlagajnaBlagajnaID = ") + KljucSql(p.blagajna.id);
     // M: the minute boundaries crossed between the first and the last issue time of the group.
-    const QString m = QStringLiteral("isnull((extract(epoch FROM date_trunc('minute', max(z.FisDatumVrijemeIzdavanja)) - "
-                                     "date_trunc('minute', min(z.FisDatumVrijemeIzdavanja))) / 60)::bigint, 0)");
-    return QStringLiteral("SELECT Djelatnik, Blagajna, Datum, OdDana, OdSati, DoDana, DoSati, lpad((M / 60)::text, 3, "
-                          "'0') || ':' || lpad((M % 60)::text, 2, '0') AS RazlikaSati, M / 60 AS RazlikaHH, M % 60 AS "
-                          "RazlikaMM FROM (SELECT dj.Naziv AS Djelatnik, b.Oznaka AS Blagajna, to_char(z.Datum, "
-                          "'DD.MM.YYYY') AS Datum, to_char(z.Datum, 'YYYY.MM.DD') AS DatumRed, "
-                          "isnull(to_char(min(z.FisDatumVrijemeIzdavanja), 'DD.MM.YYYY'), '') AS OdDana, "
-                          "isnull(to_char(min(z.FisDatumVrijemeIzdavanja), 'HH24:MI'), '') AS OdSati, "
-                          "isnull(to_char(max(z.FisDatumVrijemeIzdavanja), 'DD.MM.YYYY'), '') AS DoDana, "
-                          "isnull(to_char(max(z.FisDatumVrijemeIzdavanja), 'HH24:MI'), '') AS DoSati, ") +
+    const QString m =
+        QStringLiteral("isnull((extract(epoch FROM date_trunc('minute', max(z.FisDatumVrijemeIzdavanja)) - "
+                       "date_trunc('minute', min(z.FisDatumVrijemeIzdavanja))) / 60)::bigint, 0)");
+    return QStringLiteral(
+               "SELECT Djelatnik, Blagajna, Datum, OdDana, OdSati, DoDana, DoSati, lpad((M / 60)::text, 3, "
+               "'0') || ':' || lpad((M % 60)::text, 2, '0') AS RazlikaSati, M / 60 AS RazlikaHH, M % 60 AS "
+               "RazlikaMM FROM (SELECT dj.Naziv AS Djelatnik, b.Oznaka AS Blagajna, to_char(z.Datum, "
+               "'DD.MM.YYYY') AS Datum, to_char(z.Datum, 'YYYY.MM.DD') AS DatumRed, "
+               "isnull(to_char(min(z.FisDatumVrijemeIzdavanja), 'DD.MM.YYYY'), '') AS OdDana, "
+               "isnull(to_char(min(z.FisDatumVrijemeIzdavanja), 'HH24:MI'), '') AS OdSati, "
+               "isnull(to_char(max(z.FisDatumVrijemeIzdavanja), 'DD.MM.YYYY'), '') AS DoDana, "
+               "isnull(to_char(max(z.FisDatumVrijemeIzdavanja), 'HH24:MI'), '') AS DoSati, ") +
            m +
            QStringLiteral(" AS M FROM POSBlagajnaZaglavlja z JOIN POSBlagajnaBlagajne b ON b.ID = "
                           "z.POSBlagajnaBlagajnaID JOIN FakturiranjeDjelatnici dj ON dj.ID = z.FakturiraID") +
            w +
-           QStringLiteral(" GROUP BY dj.Naziv, to_char(z.Datum, 'DD.MM.YYYY'), to_char(z.Datum, 'YYYY.MM.DD'), b.Oznaka) g "
+           QStringLiteral(" GROUP BY dj.Naziv, to_char(z.Datum, 'DD.MM.YYYY'), to_char(z.Datum, "
+                          "'YYYY.MM.DD'), b.Oznaka) g "
                           "ORDER BY Djelatnik, DatumRed, Blagajna");
 }
 
@@ -62,16 +65,19 @@ void IspisiVrijemeIzdavanja(ado::TADOConnection& conn, const ParametriPOS& p, co
                     CelijaPOS(tb, "right", QStringLiteral("<b>Blagajna</b>")) +
                     CelijaPOS(tb, "right", QStringLiteral("<b>Od vremena</b>")) +
                     CelijaPOS(tb, "right", QStringLiteral("<b>Do vremena</b>")) +
-                    CelijaPOS(tb, "right", QStringLiteral("<b>Razlika sati<br>[hh:mm]</b>")) + QStringLiteral("</tr>"));
+                    CelijaPOS(tb, "right", QStringLiteral("<b>Razlika sati<br>[hh:mm]</b>")) +
+                    QStringLiteral("</tr>"));
     const QString c = QStringLiteral("cell");
     QString djelatnik;
     long long sati = 0, minute = 0;
     bool prvi = true;
     const auto zbroj = [&] {
         RepWrite(QStringLiteral("<tr>") +
-                 CelijaPOS(tb, "right", QStringLiteral("<b>Ukupno za ") + HtmlTekst(djelatnik) + QStringLiteral(":</b>"),
+                 CelijaPOS(tb, "right",
+                           QStringLiteral("<b>Ukupno za ") + HtmlTekst(djelatnik) + QStringLiteral(":</b>"),
                            QStringLiteral("colspan=\"5\"")) +
-                 CelijaPOS(tb, "right", QStringLiteral("<b>") + ZbrojRazmaka(sati, minute) + QStringLiteral("</b>")) +
+                 CelijaPOS(tb, "right",
+                           QStringLiteral("<b>") + ZbrojRazmaka(sati, minute) + QStringLiteral("</b>")) +
                  QStringLiteral("</tr>"));
     };
     for (q->First(); !q->Eof(); q->Next()) {
@@ -87,15 +93,18 @@ void IspisiVrijemeIzdavanja(ado::TADOConnection& conn, const ParametriPOS& p, co
         }
         sati += q->FieldByName(QStringLiteral("RazlikaHH")).AsLargeInt();
         minute += q->FieldByName(QStringLiteral("RazlikaMM")).AsLargeInt();
-        RepWrite(QStringLiteral("<tr>") + CelijaPOS(c, "left", novi ? HtmlTekst(d) : QString()) +
-                 CelijaPOS(c, "left", q->FieldByName(QStringLiteral("Datum")).AsString()) +
-                 CelijaPOS(c, "right", q->FieldByName(QStringLiteral("Blagajna")).AsString()) +
-                 CelijaPOS(c, "right", q->FieldByName(QStringLiteral("OdDana")).AsString() + QStringLiteral(" ") +
-                                           q->FieldByName(QStringLiteral("OdSati")).AsString()) +
-                 CelijaPOS(c, "right", q->FieldByName(QStringLiteral("DoDana")).AsString() + QStringLiteral(" ") +
-                                           q->FieldByName(QStringLiteral("DoSati")).AsString()) +
-                 CelijaPOS(c, "right", KraciRazmak(q->FieldByName(QStringLiteral("RazlikaSati")).AsString())) +
-                 QStringLiteral("</tr>"));
+        RepWrite(
+            QStringLiteral("<tr>") + CelijaPOS(c, "left", novi ? HtmlTekst(d) : QString()) +
+            CelijaPOS(c, "left", q->FieldByName(QStringLiteral("Datum")).AsString()) +
+            CelijaPOS(c, "right", q->FieldByName(QStringLiteral("Blagajna")).AsString()) +
+            CelijaPOS(c, "right",
+                      q->FieldByName(QStringLiteral("OdDana")).AsString() + QStringLiteral(" ") +
+                          q->FieldByName(QStringLiteral("OdSati")).AsString()) +
+            CelijaPOS(c, "right",
+                      q->FieldByName(QStringLiteral("DoDana")).AsString() + QStringLiteral(" ") +
+                          q->FieldByName(QStringLiteral("DoSati")).AsString()) +
+            CelijaPOS(c, "right", KraciRazmak(q->FieldByName(QStringLiteral("RazlikaSati")).AsString())) +
+            QStringLiteral("</tr>"));
     }
     if (!prvi)
         zbroj();

@@ -1,12 +1,12 @@
 // The POS reports over one day of 300 receipts (testsupport/POSProbniRacuni): each page against
 // its golden page, and its totals against those ocekivano.py computes from the same rule with
 // decimal arithmetic (its output is kept beside each test).
+#include "pos/izvjestaji/IzvjestajiPOS.h"
 #include "framework/report/Cp1250.h"
 #include "framework/report/ReportEnvironment.h"
 #include "framework/report/ReportWriter.h"
 #include "platform/ado/TADOConnection.h"
 #include "pos/izvjestaji/AnalizaLimita.h"
-#include "pos/izvjestaji/IzvjestajiPOS.h"
 #include "pos/izvjestaji/KarticaRobePOS.h"
 #include "pos/izvjestaji/ObrazacEKOPG.h"
 #include "pos/izvjestaji/ProdajaPoDokumentima.h"
@@ -41,7 +41,8 @@ protected:
         testsupport::postaviNeutralneKuke();
         if (!napunjeno) {
             testsupport::oslobodiJedinstvenePodatke(conn);
-            conn.Execute("UPDATE PostavkeOpce SET IzvjestajZaglavlje = '<h1># I Vrsta #: # I Naziv #</h1># I Param #'");
+            conn.Execute("UPDATE PostavkeOpce SET IzvjestajZaglavlje = '<h1># I Vrsta #: # I Naziv #</h1># I "
+                         "Param #'");
             f = testsupport::NapuniPOSProbneRacune(conn, 300, 300, QDate(2026, 3, 10));
             napunjeno = true;
         }
@@ -72,7 +73,8 @@ protected:
 
     static QString zlatni(const QString& ime, const QString& stvarno) {
         QFile z(qEnvironmentVariable("WELMO_SOURCE_DIR") + "/pos/izvjestaji/tests/golden/" + ime);
-        const QString ocekivano = z.open(QIODevice::ReadOnly) ? QString::fromUtf8(z.readAll()).replace("\n", "\r\n") : QString();
+        const QString ocekivano =
+            z.open(QIODevice::ReadOnly) ? QString::fromUtf8(z.readAll()).replace("\n", "\r\n") : QString();
         if (stvarno != ocekivano) {
             QFile a(QDir::temp().filePath(ime + ".actual"));
             if (a.open(QIODevice::WriteOnly))
@@ -94,7 +96,8 @@ QString red(const QString& html, const QString& oznaka) {
     auto it = QRegularExpression("<td[^>]*>(.*?)</td>").globalMatch(tr);
     bool nakon = false;
     while (it.hasNext()) {
-        const QString t = it.next().captured(1).remove(QRegularExpression("<[^>]*>")).replace("&nbsp;", " ").trimmed();
+        const QString t =
+            it.next().captured(1).remove(QRegularExpression("<[^>]*>")).replace("&nbsp;", " ").trimmed();
         if (nakon && !t.isEmpty())
             celije << t;
         if (t.contains(QString(oznaka).remove(QRegularExpression("<[^>]*>")).remove('<').remove('>')))
@@ -113,13 +116,16 @@ TEST_F(IzvjestajiPOS, ItemCardOfOneUnitSumsEachGoodsAndAllGoods) {
     // ocekivano.py: Kava 217,000 390,60; Kruh 225,000 270,00; Plavi dizel 1.291,000 1.743,08;
     // Sok 229,000 572,50; Sveukupno 1.962,000 2.976,18.
     QStringList zbrojevi;
-    auto it = QRegularExpression("<b>Ukupno:</b></td><td[^>]*><b>([^<]*)</b></td><td[^>]*>&nbsp;</td><td[^>]*><b>([^<]*)</b>")
-                  .globalMatch(html);
+    auto it =
+        QRegularExpression(
+            "<b>Ukupno:</b></td><td[^>]*><b>([^<]*)</b></td><td[^>]*>&nbsp;</td><td[^>]*><b>([^<]*)</b>")
+            .globalMatch(html);
     while (it.hasNext()) {
         const auto m = it.next();
         zbrojevi << m.captured(1) + " " + m.captured(2);
     }
-    EXPECT_EQ(zbrojevi, (QStringList{"217,000 390,60", "225,000 270,00", "1.291,000 1.743,08", "229,000 572,50"}));
+    EXPECT_EQ(zbrojevi,
+              (QStringList{"217,000 390,60", "225,000 270,00", "1.291,000 1.743,08", "229,000 572,50"}));
     EXPECT_EQ(red(html, "<b>Sveukupno:</b>"), "1.962,000 2.976,18");
     EXPECT_TRUE(html.contains("Interna izdatnica") == false) << "a kind of no direction is no sale";
     EXPECT_TRUE(html.contains("- SN: SN31, Kol: 2")) << "serial numbers under the document name";
@@ -200,7 +206,8 @@ TEST_F(IzvjestajiPOS, SalesByPartnerGatherEveryReasonBeforeRunning) {
         {izbori(true, false, false, false, false, true, "Skladište", false),
          {"- Izaberite poslovnog partnera za organizacijsku jedinicu."}},
         {izbori(true, false, false, false, false, false, "Skladište", true),
-         {"- Ako je izabrana poslovna jedinica poslovnog partnera tada ne može biti označeno \"Analiza po poslovnim "
+         {"- Ako je izabrana poslovna jedinica poslovnog partnera tada ne može biti označeno \"Analiza po "
+          "poslovnim "
           "jedinicama kupca\"."}},
         {izbori(true, true, false, true, true, true, "  ", false),
          {"- Izaberite poslovnu jedinicu", "- Izaberite dokument.", "- Izaberite poslovnog partnera."}},
@@ -291,9 +298,10 @@ TEST_F(IzvjestajiPOS, EkoPgFormListsTheBuyersOfTheItemAtOneTill) {
         bool datumi;
         QStringList razlozi;
     } provjere[] = {{p, true, {}},
-                    {dan(), false,
-                     {"- Neispravno upisani datumi.", "- Niste izabrali poslovnu jedinicu.", "- Niste izabrali POS blagajnu.",
-                      "- Niste izabrali robu."}}};
+                    {dan(),
+                     false,
+                     {"- Neispravno upisani datumi.", "- Niste izabrali poslovnu jedinicu.",
+                      "- Niste izabrali POS blagajnu.", "- Niste izabrali robu."}}};
     for (const auto& s : provjere)
         EXPECT_EQ(RazloziObrascaEKOPG(s.p, s.datumi), s.razlozi);
     EXPECT_EQ(MjesecObrasca(2, 2028), qMakePair(QDate(2028, 2, 1), QDate(2028, 2, 29)));
@@ -312,8 +320,11 @@ TEST_F(IzvjestajiPOS, ReceiptsWithItemAmountsListTheLinesThatMeetTheConditions) 
     EXPECT_TRUE(html.contains("Izlazna količina &lt; 0<br>"));
     const struct {
         QString upisano, sql, prikaz;
-    } vrijednosti[] = {{"1.000", "1000.0000", "1000"}, {"12.5", "125.0000", "125"}, {"12,5", "12.5000", "12,5"},
-                       {"abc", "0.0000", "0"},        {"-3", "-3.0000", "-3"}};
+    } vrijednosti[] = {{"1.000", "1000.0000", "1000"},
+                       {"12.5", "125.0000", "125"},
+                       {"12,5", "12.5000", "12,5"},
+                       {"abc", "0.0000", "0"},
+                       {"-3", "-3.0000", "-3"}};
     for (const auto& v : vrijednosti) {
         EXPECT_EQ(ProcitajVrijednostUvjeta(v.upisano).sql, v.sql) << v.upisano.toStdString();
         EXPECT_EQ(ProcitajVrijednostUvjeta(v.upisano).prikaz, v.prikaz) << v.upisano.toStdString();
@@ -332,7 +343,8 @@ TEST_F(IzvjestajiPOS, AFailedQueryShowsTheDatabaseErrorAndEndsTheRun) {
     framework::RepBegin(10, false);
     EXPECT_ANY_THROW(IspisiObrazacEKOPG(conn, p, "EUR"));
     framework::RepClose(nullptr, false);
-    EXPECT_TRUE(dijalozi.lastText().startsWith("Neuspio dohvat podataka.\r\n\r\n")) << dijalozi.lastText().toStdString();
+    EXPECT_TRUE(dijalozi.lastText().startsWith("Neuspio dohvat podataka.\r\n\r\n"))
+        << dijalozi.lastText().toStdString();
 }
 
 TEST_F(IzvjestajiPOS, EveryReportIsDescribedOnceUnderItsRibbonFormClass) {
