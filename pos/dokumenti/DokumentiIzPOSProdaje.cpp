@@ -171,6 +171,7 @@ QString DokumentiIzPOSProdaje::UpisiDokumentProdaje(const QString& DokumentID, c
     const QString dana = QStringLiteral(" z.RadnaOrganizacijaID = ") + KljucSql(ro) +
                          QStringLiteral(" AND z.PoslovnaJedinicaID = ") + KljucSql(pj) +
                          QStringLiteral(" AND z.Datum = ") + DatumSqlPOS(dan);
+    bool stavke = false; // the header is in; the items are being written
     try {
         return UTransakciji(conn, [&] {
             QString ulazni =
@@ -219,63 +220,71 @@ QString DokumentiIzPOSProdaje::UpisiDokumentProdaje(const QString& DokumentID, c
                                  : QStringLiteral("NULL"),
                              v(z.FiskalniBroj), z.Zakljucen ? QStringLiteral("1") : QStringLiteral("0")));
             });
-            // R4 of the amounts, a NULL read as 0; N the purchase price of the valid price list.
-            const QString valuta = funkcije::IDDomaceValute(conn, QDateTime(dan, QTime(0, 0)));
-            conn.Execute(
-                (QStringLiteral(
-                     "INSERT INTO FakturiranjeStavke (ZaglavljeID, RedniBroj, RobaID, RobaNaziv, "
-                     "IzlaznaKolicina, IzlazniIznos, "
-                     "PovratnaNaknadaIznos, PorezNaDodanuVrijednostID, PorezNaDodanuVrijednostPosto, "
-                     "PorezNaPotrosnjuID, "
-                     "PorezNaPotrosnjuPosto, IzlaznaCijena, ProdajniIznosBezPDVa, ProdajnaCijenaBezPDVa, "
-                     "UlaznaNabavnaCijena, "
-                     "UlaznaCijena, UlaznaCijenaBezPDVa, UlazniIznosBezPDVa, UlazniRabatPosto, "
-                     "UlazniRabatCijena, "
-                     "UlazniRabatIznos, UlaznaCijenaSPDVom, UlazniIznosSPDVom, UlaznaNabavnaCijenaIznos, "
-                     "RUCCijena, RUCIznos, "
-                     "NamjenaID) SELECT %1, row_number() OVER (ORDER BY g.RobaID, g.PDVID, g.PDV, g.PNPID, "
-                     "g.PNP), g.RobaID, "
-                     "r.Naziv, g.Q, g.G, g.P, g.PDVID, g.PDV, g.PNPID, g.PNP, CASE WHEN g.Q <> 0 THEN "
-                     "round(g.G / g.Q, 4) END, "
-                     "b.PIB, CASE WHEN g.Q <> 0 THEN round(b.PIB / g.Q, 4) END, n.N, n.N, n.N, round(g.Q * "
-                     "isnull(n.N, 0), 4), "
-                     "0, 0, 0, round((1 + g.PDV / 100) * isnull(n.N, 0), 4), round(g.Q * round((1 + g.PDV / "
-                     "100) * "
-                     "isnull(n.N, 0), 4), 4), round(g.Q * isnull(n.N, 0), 4), CASE WHEN g.Q <> 0 THEN "
-                     "round(b.PIB / g.Q, 4) "
-                     "ELSE 0 END - isnull(n.N, 0), b.PIB - round(g.Q * isnull(n.N, 0), 4), (SELECT ID FROM "
-                     "FakturiranjeNamjene WHERE PorezUCijeni = 1 ORDER BY ID LIMIT 1) FROM (SELECT s.RobaID, "
-                     "s.PorezNaDodanuVrijednostID AS PDVID, isnull(s.PorezNaDodanuVrijednostPosto, 0) AS "
-                     "PDV, "
-                     "s.PorezNaPotrosnjuID AS PNPID, isnull(s.PorezNaPotrosnjuPosto, 0) AS PNP, "
-                     "sum(isnull(s.IzlaznaKolicina, "
-                     "0)) AS Q, sum(isnull(s.IzlazniIznos, 0)) AS G, sum(isnull(s.PovratnaNaknadaIznos, 0)) "
-                     "AS P FROM "
-                     "POSBlagajnaStavke s JOIN POSBlagajnaZaglavlja z ON z.ID = s.ZaglavljeID") +
-                 klasaGotovinskih + QStringLiteral(" WHERE") + dana +
-                 QStringLiteral(" GROUP BY 1, 2, 3, 4, 5) g JOIN FakturiranjeRoba r ON r.ID = g.RobaID CROSS "
-                                "JOIN LATERAL (SELECT "
-                                "round((g.G - g.P) / (1 + g.PDV / 100), 4) AS PIB) b LEFT JOIN LATERAL "
-                                "(SELECT cs.NabavnaCijena AS N "
-                                "FROM FakturiranjeProdajniCjenikZaglavlja cz JOIN "
-                                "FakturiranjeProdajniCjenikStavke cs ON "
-                                "cs.ZaglavljeID = cz.ID WHERE cz.RadnaOrganizacijaID = %2 AND "
-                                "cz.PoslovnaJedinicaID = %3 AND "
-                                "cz.ValutaID = %4 AND cz.Vazeci = 1 AND cs.RobaID = g.RobaID ORDER BY "
-                                "cs.RedniBroj DESC LIMIT 1) n ON "
-                                "true"))
-                    .arg(KljucSql(id), KljucSql(ro), KljucSql(pj),
-                         valuta.isEmpty() ? QStringLiteral("NULL") : KljucSql(valuta)));
+            stavke = true;
+            UpisiStavke_GeneriranjeDokumentaProdaje(id, dana, dan);
             if (noviID)
                 *noviID = id;
             return QString();
         });
     } catch (const ado::EDatabaseError& e) {
-        return QStringLiteral("\r\n- [UpisiZaglavlje_GeneriranjeDokumentaProdaje] Zaglavlje dokumenta "
-                              "prodaje nije generirano."
-                              "\r\n\r\n") +
-               e.message();
+        return (stavke ? QStringLiteral("\r\n- [UpisiStavke_GeneriranjeDokumentaProdaje] Stavke dokumenta "
+                                        "prodaje nisu generirane.")
+                       : QStringLiteral("\r\n- [UpisiZaglavlje_GeneriranjeDokumentaProdaje] Zaglavlje "
+                                        "dokumenta prodaje nije "
+                                        "generirano.")) +
+               QStringLiteral("\r\n\r\n") + e.message();
     }
+}
+
+void DokumentiIzPOSProdaje::UpisiStavke_GeneriranjeDokumentaProdaje(const QString& id, const QString& dana,
+                                                                    const QDate& dan) {
+    // R4 of the amounts, a NULL read as 0; N the purchase price of the valid price list.
+    const QString valuta = funkcije::IDDomaceValute(conn, QDateTime(dan, QTime(0, 0)));
+    conn.Execute(
+        (QStringLiteral(
+             "INSERT INTO FakturiranjeStavke (ZaglavljeID, RedniBroj, RobaID, RobaNaziv, "
+             "IzlaznaKolicina, IzlazniIznos, "
+             "PovratnaNaknadaIznos, PorezNaDodanuVrijednostID, PorezNaDodanuVrijednostPosto, "
+             "PorezNaPotrosnjuID, "
+             "PorezNaPotrosnjuPosto, IzlaznaCijena, ProdajniIznosBezPDVa, ProdajnaCijenaBezPDVa, "
+             "UlaznaNabavnaCijena, "
+             "UlaznaCijena, UlaznaCijenaBezPDVa, UlazniIznosBezPDVa, UlazniRabatPosto, "
+             "UlazniRabatCijena, "
+             "UlazniRabatIznos, UlaznaCijenaSPDVom, UlazniIznosSPDVom, UlaznaNabavnaCijenaIznos, "
+             "RUCCijena, RUCIznos, "
+             "NamjenaID) SELECT %1, row_number() OVER (ORDER BY g.RobaID, g.PDVID, g.PDV, g.PNPID, "
+             "g.PNP), g.RobaID, "
+             "r.Naziv, g.Q, g.G, g.P, g.PDVID, g.PDV, g.PNPID, g.PNP, CASE WHEN g.Q <> 0 THEN "
+             "round(g.G / g.Q, 4) END, "
+             "b.PIB, CASE WHEN g.Q <> 0 THEN round(b.PIB / g.Q, 4) END, n.N, n.N, n.N, round(g.Q * "
+             "isnull(n.N, 0), 4), "
+             "0, 0, 0, round((1 + g.PDV / 100) * isnull(n.N, 0), 4), round(g.Q * round((1 + g.PDV / "
+             "100) * "
+             "isnull(n.N, 0), 4), 4), round(g.Q * isnull(n.N, 0), 4), CASE WHEN g.Q <> 0 THEN "
+             "round(b.PIB / g.Q, 4) "
+             "ELSE 0 END - isnull(n.N, 0), b.PIB - round(g.Q * isnull(n.N, 0), 4), (SELECT ID FROM "
+             "FakturiranjeNamjene WHERE PorezUCijeni = 1 ORDER BY ID LIMIT 1) FROM (SELECT s.RobaID, "
+             "s.PorezNaDodanuVrijednostID AS PDVID, isnull(s.PorezNaDodanuVrijednostPosto, 0) AS "
+             "PDV, "
+             "s.PorezNaPotrosnjuID AS PNPID, isnull(s.PorezNaPotrosnjuPosto, 0) AS PNP, "
+             "sum(isnull(s.IzlaznaKolicina, "
+             "0)) AS Q, sum(isnull(s.IzlazniIznos, 0)) AS G, sum(isnull(s.PovratnaNaknadaIznos, 0)) "
+             "AS P FROM "
+             "POSBlagajnaStavke s JOIN POSBlagajnaZaglavlja z ON z.ID = s.ZaglavljeID") +
+         klasaGotovinskih + QStringLiteral(" WHERE") + dana +
+         QStringLiteral(" GROUP BY 1, 2, 3, 4, 5) g JOIN FakturiranjeRoba r ON r.ID = g.RobaID CROSS "
+                        "JOIN LATERAL (SELECT "
+                        "round((g.G - g.P) / (1 + g.PDV / 100), 4) AS PIB) b LEFT JOIN LATERAL "
+                        "(SELECT cs.NabavnaCijena AS N "
+                        "FROM FakturiranjeProdajniCjenikZaglavlja cz JOIN "
+                        "FakturiranjeProdajniCjenikStavke cs ON "
+                        "cs.ZaglavljeID = cz.ID WHERE cz.RadnaOrganizacijaID = %2 AND "
+                        "cz.PoslovnaJedinicaID = %3 AND "
+                        "cz.ValutaID = %4 AND cz.Vazeci = 1 AND cs.RobaID = g.RobaID ORDER BY "
+                        "cs.RedniBroj DESC LIMIT 1) n ON "
+                        "true"))
+            .arg(KljucSql(id), KljucSql(ro), KljucSql(pj),
+                 valuta.isEmpty() ? QStringLiteral("NULL") : KljucSql(valuta)));
 }
 
 QString DokumentiIzPOSProdaje::GeneriranjeDokumentaProdaje() {

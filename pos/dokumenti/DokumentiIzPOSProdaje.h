@@ -34,6 +34,10 @@ public:
     bool upisujAktivnost = true;
 
 private:
+    // The items of the day's document (one statement), inside its transaction.
+    void UpisiStavke_GeneriranjeDokumentaProdaje(const QString& ZaglavljeID, const QString& uvjetDana,
+                                                 const QDate& dan);
+
     ado::TADOConnection& conn;
     QString ro, pj;
     QDate od, do_;

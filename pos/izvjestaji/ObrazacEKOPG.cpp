@@ -90,6 +90,8 @@ QString opciBroj(rtl::Currency c) {
     return hr.toString(c.toDouble(), 'f', 4).remove(QRegularExpression(QStringLiteral(",?0+$")));
 }
 
+void HtmlIspisZaglavljaTablice();
+
 void glavaObrasca(const ParametriPOS& p, const ProdavateljEKOPG& s, const QString& nazivRobe,
                   const QString& smjena, bool poSmjenama) {
     if (p.ekoPG || p.plaviDizel)
@@ -128,6 +130,11 @@ void glavaObrasca(const ParametriPOS& p, const ProdavateljEKOPG& s, const QStrin
     if (poSmjenama)
         RepWrite(QStringLiteral("<div><b>Oznaka smjene:</b> ") + HtmlTekst(smjena) +
                  QStringLiteral("</div>"));
+    HtmlIspisZaglavljaTablice();
+}
+
+// The list table's heading row, repeated on every printed page.
+void HtmlIspisZaglavljaTablice() {
     const QString k = QStringLiteral("okvirTRB");
     GlavaTablicePOS(QStringLiteral("<tr>") +
                     CelijaPOS(QStringLiteral("okvirLTRB"), "right", QStringLiteral("<b>Red. br.</b>"),
@@ -141,7 +148,7 @@ void glavaObrasca(const ParametriPOS& p, const ProdavateljEKOPG& s, const QStrin
                     CelijaPOS(k, "left", QStringLiteral("<b>JM</b>")) + QStringLiteral("</tr>"));
 }
 
-void krajObrasca(const ParametriPOS& p, rtl::Currency zbroj) {
+void HtmlIspisPodnozjaDokumenta(const ParametriPOS& p, rtl::Currency zbroj) {
     RepWrite(
         QStringLiteral("<tr><td colspan=\"6\">&nbsp;</td><td align=\"right\" nowrap>Ukupno:&nbsp;&nbsp;") +
         opciBroj(zbroj) + QStringLiteral("</td><td>&nbsp;</td></tr></table>"));
@@ -194,7 +201,7 @@ void IspisiObrazacEKOPG(ado::TADOConnection& conn, const ParametriPOS& p, const 
             const bool rez = n == 0 || noviDan != dan || (poSmjenama && novaSmjena != smjena);
             if (rez) {
                 if (n > 0) {
-                    krajObrasca(p, zbroj);
+                    HtmlIspisPodnozjaDokumenta(p, zbroj);
                     zbroj = {};
                 }
                 RepWrite(n == 0 ? QStringLiteral("<p></p>")
@@ -238,7 +245,7 @@ void IspisiObrazacEKOPG(ado::TADOConnection& conn, const ParametriPOS& p, const 
                      QStringLiteral("</tr>"));
     }
     if (!dijelovi || n > 0)
-        krajObrasca(p, zbroj);
+        HtmlIspisPodnozjaDokumenta(p, zbroj);
     KrajPOSStranice();
 }
 

@@ -162,11 +162,13 @@ void IspisiProdajuPoPartnerima(ado::TADOConnection& conn, const ParametriPOS& p,
                              nacini + QStringLiteral("</td></tr>"));
     }
     const bool ukupno = p.nacin == NacinPrikaza::UkupnoZaPartnera;
+    // The page's name by display mode and the analysis by buyers' units.
+    static const char* const nazivi[2][2] = {{"Analiza prodaje po poslovnim partnerima (po računima)",
+                                              "Analiza prodaje po poslovnim jedinicama kupaca (po računima)"},
+                                             {"Analiza prodaje po poslovnim partnerima (ukupna)",
+                                              "Analiza prodaje po poslovnim jedinicama kupaca (ukupna)"}};
     ZaglavljePOS(QStringLiteral("POS blagajna"),
-                 QStringLiteral("Analiza prodaje po ") +
-                     (p.poJedinicamaKupaca ? QStringLiteral("poslovnim jedinicama kupaca")
-                                           : QStringLiteral("poslovnim partnerima")) +
-                     (ukupno ? QStringLiteral(" (ukupna)") : QStringLiteral(" (po računima)")));
+                 QString::fromUtf8(nazivi[ukupno ? 1 : 0][p.poJedinicamaKupaca ? 1 : 0]));
     const QString tb = QStringLiteral("okvirTB");
     QString glava = QStringLiteral("<tr>") + CelijaPOS(tb, "left", QStringLiteral("<b>Poslovni partner</b>"));
     if (!ukupno)

@@ -143,6 +143,7 @@ TfrmPOSIzvjestaj::TfrmPOSIzvjestaj(QWidget* owner, const QString& modul, const O
                 dtpDoDatuma->SetDate(od);
         });
     if (g & gObrazac) {
+        f->addRow(new QLabel(QStringLiteral("<b>Izvještajni period:</b>"), this));
         cmbMjesec = izborPOS(f, this, "cmbMjesec", QStringLiteral("Mjesec:"));
         cmbGodina = izborPOS(f, this, "cmbGodina", QStringLiteral("Godina:"));
         for (int m = 1; m <= 12; ++m)
@@ -193,6 +194,7 @@ TfrmPOSIzvjestaj::TfrmPOSIzvjestaj(QWidget* owner, const QString& modul, const O
                        KljucSql(p.jedan() ? p.id : QStringLiteral("00000000-0000-0000-0000-000000000000")) +
                        QStringLiteral(" ORDER BY OrganizacijskaJedinica"));
         });
+        f->addRow(new QLabel(QStringLiteral("<b>Načini plaćanja za analizu:</b>"), this));
         for (int i = 0; i < BrojPlacanja; ++i)
             cbPlacanja[i] = kvacica(f, this, "cbPlacanje", NaziviPlacanja()[i], true);
         cmbKarticaPlacanja = izborPOS(f, this, "cmbKarticaPlacanja", QStringLiteral("Kartica:"));
@@ -236,6 +238,7 @@ TfrmPOSIzvjestaj::TfrmPOSIzvjestaj(QWidget* owner, const QString& modul, const O
         });
     }
     if (g & gOpcijeKartice) {
+        f->addRow(new QLabel(QStringLiteral("<b>Ostale mogućnosti:</b>"), this));
         cbOpisi =
             kvacica(f, this, "cbOpisi", QStringLiteral("Ispiši opise dokumenata (opis1...opis5)"), false);
         cbOIBIAdresa =
@@ -243,6 +246,7 @@ TfrmPOSIzvjestaj::TfrmPOSIzvjestaj(QWidget* owner, const QString& modul, const O
         cbSerijski = kvacica(f, this, "cbSerijski", QStringLiteral("Ispiši serijske brojeve"), true);
     }
     if (g & gObrazac) {
+        f->addRow(new QLabel(QStringLiteral("<b>Mogućnosti prikaza:</b>"), this));
         cbIzradjen = kvacica(f, this, "cbIzradjen", QStringLiteral("Prikaži datum i vrijeme izrade"), true);
         cbNazivRobe = kvacica(f, this, "cbNazivRobe", QStringLiteral("Prikaži naziv izabrane robe"), true);
         cbPoSmjenama = kvacica(f, this, "cbPoSmjenama", QStringLiteral("Ispis po smjenama"), false);
@@ -466,6 +470,10 @@ void TfrmPOSIzvjestaj::btnPrikaziClick() {
             return;
         if ((Opis.grupe & gJedinicaObvezna) && !p.jedinica.jedan())
             return;
+        if ((Opis.grupe & gOpcijeKartice) && p.smjena.jedan() && p.smjena.naziv.trimmed().isEmpty()) {
+            ShowMessage(QStringLiteral("Nije izabrana smjena."));
+            return;
+        }
     }
     for (int i = 0; i < 4; ++i)
         if (edtVrijednosti[i])

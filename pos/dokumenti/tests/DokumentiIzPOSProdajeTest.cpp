@@ -131,9 +131,8 @@ TEST_F(DokumentiIzProdaje, ADayWhoseItemsFailLeavesNothingOfItsDocument) {
                  "FOR EACH ROW EXECUTE FUNCTION pad_stavke()");
     const QString poruka = generator(prvi, prvi.addDays(2)).GeneriranjeDokumentaProdaje();
     conn.Execute("DROP TRIGGER pad_stavke ON FakturiranjeStavke");
-    EXPECT_TRUE(poruka.startsWith(
-        "\r\nGreška: \r\n- [UpisiZaglavlje_GeneriranjeDokumentaProdaje] Zaglavlje dokumenta prodaje "
-        "nije generirano."))
+    EXPECT_TRUE(poruka.startsWith("\r\nGreška: \r\n- [UpisiStavke_GeneriranjeDokumentaProdaje] Stavke "
+                                  "dokumenta prodaje nisu generirane."))
         << poruka.toStdString();
     EXPECT_TRUE(poruka.contains("stavka odbijena"));
     EXPECT_EQ(broj("SELECT count(*) FROM FakturiranjeZaglavlja WHERE Datum = '2026-03-11'"), 0);
