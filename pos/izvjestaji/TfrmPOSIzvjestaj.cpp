@@ -80,13 +80,15 @@ PocetnoPOS pocetnoPOS(ado::TADOConnection& conn) {
         return r;
     ado::TADOQuery q;
     q.SetConnection(&conn);
-    q.SQL.SetText(
-        QStringLiteral("SELECT PoslovnaJedinicaID, InicijalnaRobaID FROM POSBlagajnaBlagajne WHERE ID = ") +
-        KljucSql(r.blagajnaID));
+    q.SQL.SetText(QStringLiteral("SELECT b.ID AS BlagajnaID, b.PoslovnaJedinicaID AS JedinicaID, "
+                                 "b.InicijalnaRobaID AS RobaID FROM "
+                                 "POSBlagajnaBlagajne b WHERE b.ID = ") +
+                  KljucSql(r.blagajnaID));
     q.Open();
     if (!q.Eof()) {
-        r.jedinicaID = q.Fields(0).AsString();
-        r.inicijalnaRobaID = q.Fields(1).AsString();
+        r.jedinicaID = q.FieldByName(QStringLiteral("JedinicaID")).AsString();
+        r.inicijalnaRobaID = q.FieldByName(QStringLiteral("RobaID")).AsString();
+        r.blagajnaID = q.FieldByName(QStringLiteral("BlagajnaID")).AsString(); // as the lists show keys
     }
     return r;
 }

@@ -2,10 +2,15 @@
 // its golden page, and its totals against those ocekivano.py computes from the same rule with
 // decimal arithmetic (its output is kept beside each test).
 #include "pos/izvjestaji/IzvjestajiPOS.h"
+#include "framework/FormRegistry.h"
+#include "framework/ShellHooks.h"
+#include "framework/TKWDateEdit.h"
+#include "framework/TfrmInheritZaglavljaStavke.h"
 #include "framework/report/Cp1250.h"
 #include "framework/report/ReportEnvironment.h"
 #include "framework/report/ReportWriter.h"
 #include "platform/ado/TADOConnection.h"
+#include "pos/dokumenti/Registracija.h"
 #include "pos/izvjestaji/AnalizaLimita.h"
 #include "pos/izvjestaji/KarticaRobePOS.h"
 #include "pos/izvjestaji/ObrazacEKOPG.h"
@@ -13,13 +18,18 @@
 #include "pos/izvjestaji/ProdajaPoKarticama.h"
 #include "pos/izvjestaji/ProdajaPoPartnerima.h"
 #include "pos/izvjestaji/RacuniSIznosimaStavki.h"
+#include "pos/izvjestaji/Registracija.h"
 #include "pos/izvjestaji/StorniraniRacuniPOS.h"
+#include "pos/izvjestaji/TfrmPOSIzvjestaj.h"
 #include "pos/izvjestaji/VrijemeIzdavanja.h"
+#include "pos/sale/UslugeProdaje.h"
 #include "testsupport/NeutralneKuke.h"
 #include "testsupport/POSProbniRacuni.h"
 #include "testsupport/ScriptedDialogs.h"
 #include "testsupport/TestDatabase.h"
 
+#include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
@@ -355,4 +365,89 @@ TEST_F(IzvjestajiPOS, EveryReportIsDescribedOnceUnderItsRibbonFormClass) {
     EXPECT_EQ(klase.removeDuplicates(), 0);
     EXPECT_NE(NadjiPOSIzvjestaj("TfrmPOSIspisObrazacEKOPG"), nullptr);
     EXPECT_EQ(NadjiPOSIzvjestaj("TfrmNepostojeci"), nullptr);
+}
+
+// Every report window the POS tab names opens from the registry with its caption; the EKO-PG
+// form starts on the workstation's till, its unit and its initial goods item; the window's
+// checks stop a run before any query with the reports' own messages.
+TEST_F(IzvjestajiPOS, TheReportWindowsOpenFromTheRegistryAndCheckBeforeRunning) {
+    framework::shellHooks().connMain = &conn;
+    framework::dokumentServisi().PodatakRadneOrganizacije = [](const QString& k) {
+        return k == "ID" ? f.ro : QString();
+    };
+    framework::dokumentServisi().Korisnik = [] { return QStringLiteral("ana"); };
+    conn.Execute("UPDATE POSBlagajnaBlagajne SET InicijalnaRobaID = '" + f.dizel + "' WHERE ID = '" +
+                 f.blagajna1 + "'");
+    pos::uslugeProdaje().DajStanjeGlavnogProzora = [] {
+        pos::StanjeGlavnogProzora s;
+        s.kontekst.DefaultPOSBlagajnaID = f.blagajna1;
+        return s;
+    };
+    framework::FormRegistry registar;
+    RegistrirajIzvjestajePOS(registar);
+    pos::dokumenti::RegistrirajDokumenteIzProdaje(registar);
+    const struct {
+        const char* klasa;
+        const char* naslov;
+    } prozori[] = {
+        {"TfrmPOSIspisKarticaRobe", "POS blagajna - Kartica robe u POS blagajni"},
+        {"TfrmPOSIspisAnalizaProdajePrekoKartica", "POS blagajna - Analiza prodaje preko kartica"},
+        {"TfrmPOSIspisAnalizaProdajePoPoslovnimPartnerima",
+         "POS - Analiza prodaje po računima / poslovnim partnerima"},
+        {"TfrmPOSIspisVrijemeIzdavanjaRacunaPoDjelatnicima",
+         "POS blagajna - Vrijeme izdavanja računa po djelatnicima"},
+        {"TfrmPOSIspisStorniranihRacuna", "POS blagajna - Pregled storniranih računa"},
+        {"TfrmPOSIspisAnalizaLimitaIProdajePoPoslovnimPartnerima",
+         "POS blagajna - Analiza limita i prodaje po poslovnim partnerima"},
+        {"TfrmPOSIspisAnalizaProdajePoDokumentima", "POS blagajna - Analiza prodaje po dokumentima"},
+        {"TfrmPOSIspisObrazacEKOPG", "POS blagajna - Obrazac EKO-PG i PLAVI DIZEL"},
+        {"TfrmPOSIspisRacunaSaIznosimaIzStavki", "POS blagajna - Pregled računa s analizom stavki"},
+        {"TfrmPOSGeneriranjeDokumenataAutomatskogZaduzenja",
+         "POS blagajna - Generiranje dokumenata automatskog zaduženja"},
+    };
+    for (const auto& p : prozori) {
+        SCOPED_TRACE(p.klasa);
+        framework::FormArgs a;
+        a.Modul = "POS blagajna";
+        std::unique_ptr<QWidget> w(registar.create(QString::fromLatin1(p.klasa), nullptr, a));
+        ASSERT_TRUE(w);
+        w->show();
+        EXPECT_EQ(w->windowTitle(), QString::fromUtf8(p.naslov));
+    }
+
+    testsupport::ScriptedDialogs dijalozi;
+    framework::FormArgs a;
+    a.Modul = "POS blagajna";
+    std::unique_ptr<QWidget> w(registar.create("TfrmPOSIspisObrazacEKOPG", nullptr, a));
+    auto* eko = qobject_cast<TfrmPOSIzvjestaj*>(w.get());
+    ASSERT_TRUE(eko);
+    eko->show();
+    EXPECT_EQ(eko->cmbBlagajna->currentText(), "1 - Blagajna 1");
+    EXPECT_EQ(eko->cmbPoslovnaJedinica->currentText(), "Centar");
+    EXPECT_EQ(eko->cmbRoba->currentText(), "Plavi dizel");
+    ParametriPOS p = eko->Parametri();
+    EXPECT_EQ(p.roba.id.remove('{').remove('}').toLower(), f.dizel.toLower());
+    EXPECT_EQ(p.blagajna.id.remove('{').remove('}').toLower(), f.blagajna1.toLower());
+    eko->cmbRoba->setCurrentIndex(0);
+    eko->cbIzProdaje->setChecked(true);
+    eko->btnPrikaziClick();
+    EXPECT_EQ(dijalozi.lastText(), "- Niste izabrali robu.\n");
+
+    std::unique_ptr<QWidget> w2(
+        registar.create("TfrmPOSIspisAnalizaProdajePoPoslovnimPartnerima", nullptr, a));
+    auto* pp = qobject_cast<TfrmPOSIzvjestaj*>(w2.get());
+    ASSERT_TRUE(pp);
+    pp->show();
+    pp->dtpOdDatuma->setText("32.13.2026");
+    pp->cmbPartner->setCurrentIndex(pp->cmbPartner->findText("Alfa d.o.o."));
+    pp->cmbKontaktPartnera->setCurrentIndex(1);
+    pp->cbPoJedinicamaKupaca->blockSignals(true);
+    pp->cbPoJedinicamaKupaca->setChecked(true);
+    pp->cbPoJedinicamaKupaca->blockSignals(false);
+    pp->btnPrikaziClick();
+    EXPECT_EQ(
+        dijalozi.lastText(),
+        "Ne možete nastaviti iz ovih razloga:\n\n- Neispravan od-do datuma.\n- Ako je izabrana poslovna "
+        "jedinica poslovnog partnera tada ne može biti označeno \"Analiza po poslovnim jedinicama "
+        "kupca\".");
 }
