@@ -9,6 +9,7 @@
 #include "testsupport/POSProbniRacuni.h"
 #include "testsupport/TestDatabase.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
@@ -68,3 +69,13 @@ BENCHMARK(BM_PosReports)
     ->UseRealTime();
 
 } // namespace
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    testsupport::postaviNeutralneKuke();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    testsupport::dropSuiteObjects();
+    return 0;
+}

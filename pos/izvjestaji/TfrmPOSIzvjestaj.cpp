@@ -23,6 +23,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 namespace pos::izvjestaji {
@@ -240,6 +241,14 @@ TfrmPOSIzvjestaj::TfrmPOSIzvjestaj(QWidget* owner, const QString& modul, const O
         });
     }
     if (g & gOpcijeKartice) {
+        for (auto [edit, natpis] :
+             {std::pair{&edtOznakaRobe, "Oznaka:"}, std::pair{&edtKataloskaOznaka, "Kat. oznaka:"},
+              std::pair{&edtBarKod, "Bar kod:"}}) {
+            *edit = new QLineEdit(this);
+            f->addRow(QString::fromUtf8(natpis), *edit);
+            QLineEdit* e = *edit;
+            On(e, &QLineEdit::editingFinished, this, [this, e] { PodesiIzborRobe(e); });
+        }
         f->addRow(new QLabel(QStringLiteral("<b>Ostale mogućnosti:</b>"), this));
         cbOpisi =
             kvacica(f, this, "cbOpisi", QStringLiteral("Ispiši opise dokumenata (opis1...opis5)"), false);
@@ -368,6 +377,28 @@ void TfrmPOSIzvjestaj::FormShow() {
     dtpDoDatuma->SetDate(p.second);
 }
 
+void TfrmPOSIzvjestaj::PodesiIzborRobe(QLineEdit* polje) {
+    if (polje->text().trimmed().isEmpty())
+        return;
+    for (QLineEdit* e : {edtOznakaRobe, edtKataloskaOznaka, edtBarKod})
+        if (e != polje) {
+            const QSignalBlocker b(e);
+            e->clear();
+        }
+    const QString stupac = polje == edtOznakaRobe        ? QStringLiteral("Oznaka")
+                           : polje == edtKataloskaOznaka ? QStringLiteral("KataloskaOznaka")
+                                                         : QStringLiteral("BarCode");
+    const QString id =
+        framework::Skalar(
+            *framework::shellHooks().connMain,
+            QStringLiteral("SELECT ID FROM FakturiranjeRoba WHERE %1 = :v ORDER BY Naziv LIMIT 1")
+                .arg(stupac),
+            {{QStringLiteral("v"), polje->text().trimmed()}})
+            .toString();
+    const QSignalBlocker b(cmbRoba);
+    cmbRoba->setCurrentIndex(std::max(0, cmbRoba->findData(id, Qt::UserRole, Qt::MatchFixedString)));
+}
+
 void TfrmPOSIzvjestaj::DatumGumb(char gumb) {
     const auto d = DatumiPOSGumba(gumb, QDate::currentDate(), razdobljeKnjizenjaPOS());
     dtpOdDatuma->SetDate(d.first);
@@ -393,6 +424,14 @@ ParametriPOS TfrmPOSIzvjestaj::Parametri() const {
         p.robaPolje = QStringLiteral("Naziv");
         p.robaVrijednost = p.roba.naziv;
     }
+    // The item card takes the goods by the first filled field: catalogue code, code, bar code, name.
+    for (auto [edit, stupac] : {std::pair{edtKataloskaOznaka, "KataloskaOznaka"},
+                                std::pair{edtOznakaRobe, "Oznaka"}, std::pair{edtBarKod, "BarCode"}})
+        if (edit && !edit->text().trimmed().isEmpty()) {
+            p.robaPolje = QLatin1String(stupac);
+            p.robaVrijednost = edit->text().trimmed();
+            break;
+        }
     if (p.partner.jedan())
         p.partnerMjesto =
             framework::Skalar(*framework::shellHooks().connMain,

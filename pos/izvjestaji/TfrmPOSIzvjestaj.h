@@ -47,6 +47,8 @@ public:
     std::array<QCheckBox*, 4> cbUvjeti{};
     std::array<QComboBox*, 4> cmbOperacije{};
     std::array<QLineEdit*, 4> edtVrijednosti{};
+    QLineEdit *edtOznakaRobe = nullptr, *edtKataloskaOznaka = nullptr,
+              *edtBarKod = nullptr; // the item card's goods fields
     QCheckBox *cbOpisi = nullptr, *cbOIBIAdresa = nullptr, *cbSerijski = nullptr;
     QCheckBox *cbEKOPG = nullptr, *cbPlaviDizel = nullptr, *cbPoDanima = nullptr, *cbPoSmjenama = nullptr,
               *cbIzProdaje = nullptr, *cbNazivRobe = nullptr;
@@ -55,6 +57,9 @@ public:
 
     void FormShow() override;
     void DatumGumb(char gumb);
+    // The item card's goods chosen in one field (Oznaka, KataloskaOznaka or BarCode): the other
+    // fields emptied and the goods of that value shown in the name list.
+    void PodesiIzborRobe(QLineEdit* polje);
     // The parameters as the window shows them; the checks of "&Prikaži" come before.
     ParametriPOS Parametri() const;
     void btnPrikaziClick();

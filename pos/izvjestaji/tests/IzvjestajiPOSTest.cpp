@@ -32,6 +32,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -450,4 +451,24 @@ TEST_F(IzvjestajiPOS, TheReportWindowsOpenFromTheRegistryAndCheckBeforeRunning) 
         "Ne možete nastaviti iz ovih razloga:\n\n- Neispravan od-do datuma.\n- Ako je izabrana poslovna "
         "jedinica poslovnog partnera tada ne može biti označeno \"Analiza po poslovnim jedinicama "
         "kupca\".");
+}
+
+// The item card's goods chosen by bar code: the name list shows the goods, the code field is
+// emptied, and the card reads the goods by the bar code.
+TEST_F(IzvjestajiPOS, TheItemCardTakesTheGoodsByTheFieldTheyWereChosenIn) {
+    framework::shellHooks().connMain = &conn;
+    framework::dokumentServisi().PodatakRadneOrganizacije = [](const QString& k) {
+        return k == "ID" ? f.ro : QString();
+    };
+    pos::uslugeProdaje().DajStanjeGlavnogProzora = [] { return pos::StanjeGlavnogProzora{}; };
+    TfrmPOSIzvjestaj k(nullptr, "POS blagajna", *NadjiPOSIzvjestaj("TfrmPOSIspisKarticaRobe"));
+    k.show();
+    k.edtOznakaRobe->setText("S1");
+    k.edtBarKod->setText("3850000000011");
+    k.PodesiIzborRobe(k.edtBarKod);
+    EXPECT_EQ(k.cmbRoba->currentText(), "Kava");
+    EXPECT_TRUE(k.edtOznakaRobe->text().isEmpty());
+    const ParametriPOS p = k.Parametri();
+    EXPECT_EQ(p.robaPolje, "BarCode");
+    EXPECT_EQ(p.robaVrijednost, "3850000000011");
 }
