@@ -144,8 +144,8 @@ POSProbniRacuni NapuniPOSProbneRacune(ado::TADOConnection& conn, int broj, int p
             "1] AS pdv "
             "FROM _pr r, generate_series(1, r.k) j; "
             "ALTER TABLE _ps ADD COLUMN iznos numeric(19,4); UPDATE _ps SET iznos = round(q * c, 2); "
-            "ALTER TABLE _pr ADD COLUMN t numeric(19,4); UPDATE _pr r SET t = (SELECT sum(iznos) FROM _ps s "
-            "WHERE s.i = r.i);");
+            "ALTER TABLE _pr ADD COLUMN t numeric(19,4); UPDATE _pr r SET t = s.t FROM (SELECT i, sum(iznos) AS "
+            "t FROM _ps GROUP BY i) s WHERE s.i = r.i; ANALYZE _pr; ANALYZE _ps;");
         return s;
     }();
     QString sql = a;
