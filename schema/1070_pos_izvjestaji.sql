@@ -46,3 +46,4 @@ ALTER TABLE FakturiranjeKartice
 -- The reports read a period of receipts of one business entity, and the lines of those receipts.
 CREATE INDEX IF NOT EXISTS POSBlagajnaZaglavlja_RODatum ON POSBlagajnaZaglavlja (RadnaOrganizacijaID, Datum);
 CREATE INDEX IF NOT EXISTS POSBlagajnaStavke_Zaglavlje ON POSBlagajnaStavke (ZaglavljeID);
+CREATE INDEX IF NOT EXISTS POSBlagajnaStavkeSerijskiBrojevi_Stavka ON POSBlagajnaStavkeSerijskiBrojevi (StavkaID);

@@ -1,6 +1,7 @@
 // Every POS report over 100,000 receipts (250 a day from 1 January 2026, testsupport's rule):
 // the query and the whole page written into the report file. One benchmark per report, each
 // repetition one page; the target is under 2 s per report.
+#include "framework/DialogSeam.h"
 #include "framework/report/ReportEnvironment.h"
 #include "framework/report/ReportWriter.h"
 #include "pos/izvjestaji/IzvjestajiPOS.h"
@@ -13,6 +14,7 @@
 #include <QDir>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+#include <cstdio>
 
 namespace {
 
@@ -33,6 +35,16 @@ const testsupport::POSProbniRacuni& podaci() {
     }();
     return f;
 }
+
+// A message of a report (a failed query) is printed and ends the run instead of waiting for a
+// click that never comes.
+struct PorukaPrekida : framework::DialogSeam {
+    int message(const framework::MessageRequest& r) override {
+        std::fprintf(stderr, "%s\n", r.text.toUtf8().constData());
+        std::abort();
+    }
+    int showModal(QDialog&) override { return 0; }
+};
 
 void BM_PosReports(benchmark::State& state) {
     const testsupport::POSProbniRacuni& f = podaci();
@@ -73,6 +85,8 @@ BENCHMARK(BM_PosReports)
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     testsupport::postaviNeutralneKuke();
+    static PorukaPrekida prekid;
+    framework::setDialogSeam(&prekid);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

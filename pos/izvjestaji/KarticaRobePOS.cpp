@@ -43,17 +43,20 @@ QString UpitKarticeRobePOS(const ParametriPOS& p) {
                "AS PPAdresa, s.ID AS StavkaID, isnull(s.IzlaznaKolicina, 0) AS IzlaznaKolicina, "
                "isnull(s.IzlaznaCijena, 0) AS IzlaznaCijena, isnull(s.PorezNaDodanuVrijednostPosto, 0) AS "
                "PorezNaDodanuVrijednostPosto, isnull(s.IzlazniIznos, 0) AS IzlazniIznos") +
-           (p.serijskiBrojevi
-                ? QStringLiteral(
-                      ", (SELECT string_agg('- SN: ' || sb.SerijskiBroj || ', Kol: ' || "
-                      "trim_scale(isnull(sb.Kolicina, 0))::text, chr(10) ORDER BY sb.SerijskiBroj) "
-                      "FROM POSBlagajnaStavkeSerijskiBrojevi sb WHERE sb.StavkaID = s.ID AND "
-                      "isnull(sb.SerijskiBroj, '') <> '') AS SerijskiBrojevi")
-                : QStringLiteral(", NULL AS SerijskiBrojevi")) +
+           (p.serijskiBrojevi ? QStringLiteral(", sb.SerijskiBrojevi")
+                              : QStringLiteral(", NULL AS SerijskiBrojevi")) +
            QStringLiteral(
                " FROM POSBlagajnaZaglavlja z JOIN FakturiranjeDokumenti d ON d.ID = z.DokumentFakturiranjaID "
                "JOIN POSBlagajnaStavke s ON s.ZaglavljeID = z.ID JOIN FakturiranjeRoba r ON r.ID = "
                "s.RobaID LEFT JOIN PoslovniPartneri pp ON pp.ID = z.PoslovniPartnerID") +
+           (p.serijskiBrojevi
+                ? QStringLiteral(
+                      " LEFT JOIN (SELECT StavkaID, string_agg('- SN: ' || SerijskiBroj || ', Kol: ' || "
+                      "trim_scale(isnull(Kolicina, 0))::text, chr(10) ORDER BY SerijskiBroj) AS "
+                      "SerijskiBrojevi "
+                      "FROM POSBlagajnaStavkeSerijskiBrojevi WHERE isnull(SerijskiBroj, '') <> '' GROUP BY "
+                      "StavkaID) sb ON sb.StavkaID = s.ID")
+                : QString()) +
            w + QStringLiteral(" ORDER BY Roba, z.Datum, z.InsertTime, z.Broj, s.RedniBroj");
 }
 
