@@ -2,6 +2,7 @@
 
 #include "framework/report/ReportWriter.h"
 #include "platform/ado/TADOQuery.h"
+#include "platform/ado/TField.h"
 #include "platform/rtl/SqlLiteral.h"
 #include "pos/izvjestaji/OkvirPOSIzvjestaja.h"
 #include "shell/CommonSql.h"
@@ -29,7 +30,7 @@ QString UpitKarticeRobePOS(const ParametriPOS& p) {
         w += QStringLiteral(" AND r.") + p.robaPolje + QStringLiteral(" = ") +
              rtl::QuotedStr(p.robaVrijednost);
     return QStringLiteral(
-               "SELECT r.Naziv || ' ' || r.ID::text AS Roba, r.Naziv || ' / ' || isnull(r.Oznaka, '') || ' / "
+               "SELECT r.ID::text AS Roba, r.Naziv || ' / ' || isnull(r.Oznaka, '') || ' / "
                "' || "
                "isnull(r.BarCode, '') || ' / ' || isnull(r.KataloskaOznaka, '') AS RobaOpis, d.Naziv AS "
                "Dokument, "
@@ -57,7 +58,7 @@ QString UpitKarticeRobePOS(const ParametriPOS& p) {
                       "FROM POSBlagajnaStavkeSerijskiBrojevi WHERE isnull(SerijskiBroj, '') <> '' GROUP BY "
                       "StavkaID) sb ON sb.StavkaID = s.ID")
                 : QString()) +
-           w + QStringLiteral(" ORDER BY Roba, z.Datum, z.InsertTime, z.Broj, s.RedniBroj");
+           w + QStringLiteral(" ORDER BY r.Naziv, r.ID, z.Datum, z.InsertTime, z.Broj, s.RedniBroj");
 }
 
 namespace {
@@ -113,9 +114,28 @@ void IspisiKarticuRobePOS(ado::TADOConnection& conn, const ParametriPOS& p, cons
     const QString glava = QStringLiteral("style=\"border: 1px solid gray\"");
     rtl::Currency kolicina, iznos, sveKolicina, sveIznos;
     QString roba;
+    // The fields looked up once: the loop reads every item line of the period.
+    const ado::TField& fBroj = q->FieldByName(QStringLiteral("Broj"));
+    const ado::TField& fDatum = q->FieldByName(QStringLiteral("Datum"));
+    const ado::TField& fDatumIzdavanja = q->FieldByName(QStringLiteral("DatumIzdavanja"));
+    const ado::TField& fDokument = q->FieldByName(QStringLiteral("Dokument"));
+    const ado::TField& fIzlaznaCijena = q->FieldByName(QStringLiteral("IzlaznaCijena"));
+    const ado::TField& fIzlaznaKolicina = q->FieldByName(QStringLiteral("IzlaznaKolicina"));
+    const ado::TField& fIzlazniIznos = q->FieldByName(QStringLiteral("IzlazniIznos"));
+    const ado::TField& fOpis1 = q->FieldByName(QStringLiteral("Opis1"));
+    const ado::TField& fPPAdresa = q->FieldByName(QStringLiteral("PPAdresa"));
+    const ado::TField& fPPNaziv = q->FieldByName(QStringLiteral("PPNaziv"));
+    const ado::TField& fPPOIB = q->FieldByName(QStringLiteral("PPOIB"));
+    const ado::TField& fPorezNaDodanuVrijednostPosto =
+        q->FieldByName(QStringLiteral("PorezNaDodanuVrijednostPosto"));
+    const ado::TField& fRedniBroj = q->FieldByName(QStringLiteral("RedniBroj"));
+    const ado::TField& fRoba = q->FieldByName(QStringLiteral("Roba"));
+    const ado::TField& fRobaOpis = q->FieldByName(QStringLiteral("RobaOpis"));
+    const ado::TField& fSerijskiBrojevi = q->FieldByName(QStringLiteral("SerijskiBrojevi"));
+    const ado::TField& fVrijemeIzdavanja = q->FieldByName(QStringLiteral("VrijemeIzdavanja"));
     bool prvi = true;
     for (q->First(); !q->Eof(); q->Next()) {
-        const QString kljuc = q->FieldByName(QStringLiteral("Roba")).AsString();
+        const QString kljuc = fRoba.AsString();
         if (prvi || kljuc != roba) {
             if (!prvi)
                 zbrojKartice(QStringLiteral("Ukupno:"), kolicina, iznos);
@@ -123,13 +143,12 @@ void IspisiKarticuRobePOS(ado::TADOConnection& conn, const ParametriPOS& p, cons
             roba = kljuc;
             kolicina = iznos = {};
             framework::RepStep();
-            RepWrite(QStringLiteral("<tr>") +
-                     CelijaPOS(c, "left",
-                               QStringLiteral("<b>") +
-                                   HtmlTekst(q->FieldByName(QStringLiteral("RobaOpis")).AsString()) +
-                                   QStringLiteral("</b>"),
-                               QStringLiteral("colspan=\"9\"")) +
-                     QStringLiteral("</tr>"));
+            RepWrite(
+                QStringLiteral("<tr>") +
+                CelijaPOS(c, "left",
+                          QStringLiteral("<b>") + HtmlTekst(fRobaOpis.AsString()) + QStringLiteral("</b>"),
+                          QStringLiteral("colspan=\"9\"")) +
+                QStringLiteral("</tr>"));
             QString h = QStringLiteral("<tr>");
             for (const auto& [naslov, desno] : {std::pair{"Dokument", false},
                                                 {"Broj", true},
@@ -145,40 +164,34 @@ void IspisiKarticuRobePOS(ado::TADOConnection& conn, const ParametriPOS& p, cons
                 h += CelijaPOS(c, desno ? "right" : "left", QString::fromUtf8(naslov), glava);
             RepWrite(h + QStringLiteral("</tr>"));
         }
-        QString dokument = HtmlTekst(q->FieldByName(QStringLiteral("Dokument")).AsString());
+        QString dokument = HtmlTekst(fDokument.AsString());
         if (p.serijskiBrojevi)
-            for (const QString& sn : q->FieldByName(QStringLiteral("SerijskiBrojevi"))
-                                         .AsString()
-                                         .split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+            for (const QString& sn : fSerijskiBrojevi.AsString().split(QLatin1Char('\n'), Qt::SkipEmptyParts))
                 dokument += QStringLiteral("<br>") + HtmlTekst(sn);
-        QString partner = HtmlTekst(q->FieldByName(QStringLiteral("PPNaziv")).AsString());
-        const QString adresa = q->FieldByName(QStringLiteral("PPAdresa")).AsString();
+        QString partner = HtmlTekst(fPPNaziv.AsString());
+        const QString adresa = fPPAdresa.AsString();
         if (p.oibIAdresa && !adresa.isEmpty())
-            partner += QStringLiteral("<br>OIB: ") +
-                       HtmlTekst(q->FieldByName(QStringLiteral("PPOIB")).AsString()) +
-                       QStringLiteral("<br>") + HtmlTekst(adresa);
-        const rtl::Currency kol = q->FieldByName(QStringLiteral("IzlaznaKolicina")).AsCurrency();
-        const rtl::Currency izn = q->FieldByName(QStringLiteral("IzlazniIznos")).AsCurrency();
+            partner += QStringLiteral("<br>OIB: ") + HtmlTekst(fPPOIB.AsString()) + QStringLiteral("<br>") +
+                       HtmlTekst(adresa);
+        const rtl::Currency kol = fIzlaznaKolicina.AsCurrency();
+        const rtl::Currency izn = fIzlazniIznos.AsCurrency();
         kolicina = kolicina + kol;
         iznos = iznos + izn;
         sveKolicina = sveKolicina + kol;
         sveIznos = sveIznos + izn;
         const QString v = QStringLiteral("valign=\"top\"");
         const QString b = QStringLiteral("valign=\"top\" nowrap");
-        RepWrite(
-            QStringLiteral("<tr>") + CelijaPOS(c, "left", dokument, v) +
-            CelijaPOS(c, "right", q->FieldByName(QStringLiteral("Broj")).AsString(), v) +
-            CelijaPOS(c, "right", q->FieldByName(QStringLiteral("RedniBroj")).AsString(), v) +
-            CelijaPOS(c, "left", DatumPOS(q->FieldByName(QStringLiteral("Datum")).AsDateTime().date()), v) +
-            CelijaPOS(c, "left", q->FieldByName(QStringLiteral("DatumIzdavanja")).AsString(), v) +
-            CelijaPOS(c, "left", q->FieldByName(QStringLiteral("VrijemeIzdavanja")).AsString(), v) +
-            CelijaPOS(c, "left", partner, v) + CelijaPOS(c, "right", shell::FormatirajIznos2(kol, 3), b) +
-            CelijaPOS(c, "right", IznosPOS(q->FieldByName(QStringLiteral("IzlaznaCijena")).AsCurrency()), b) +
-            CelijaPOS(
-                c, "right",
-                IznosPOS(q->FieldByName(QStringLiteral("PorezNaDodanuVrijednostPosto")).AsCurrency(), 0), b) +
-            CelijaPOS(c, "right", IznosPOS(izn), b) + QStringLiteral("</tr>"));
-        if (p.opisiDokumenata && !q->FieldByName(QStringLiteral("Opis1")).AsString().trimmed().isEmpty())
+        RepWrite(QStringLiteral("<tr>") + CelijaPOS(c, "left", dokument, v) +
+                 CelijaPOS(c, "right", fBroj.AsString(), v) +
+                 CelijaPOS(c, "right", fRedniBroj.AsString(), v) +
+                 CelijaPOS(c, "left", DatumPOS(fDatum.AsDateTime().date()), v) +
+                 CelijaPOS(c, "left", fDatumIzdavanja.AsString(), v) +
+                 CelijaPOS(c, "left", fVrijemeIzdavanja.AsString(), v) + CelijaPOS(c, "left", partner, v) +
+                 CelijaPOS(c, "right", shell::FormatirajIznos2(kol, 3), b) +
+                 CelijaPOS(c, "right", IznosPOS(fIzlaznaCijena.AsCurrency()), b) +
+                 CelijaPOS(c, "right", IznosPOS(fPorezNaDodanuVrijednostPosto.AsCurrency(), 0), b) +
+                 CelijaPOS(c, "right", IznosPOS(izn), b) + QStringLiteral("</tr>"));
+        if (p.opisiDokumenata && !fOpis1.AsString().trimmed().isEmpty())
             RepWrite(
                 QStringLiteral("<tr>") +
                 CelijaPOS(c, "left", QStringLiteral("&nbsp;"), QStringLiteral("colspan=\"6\"")) +

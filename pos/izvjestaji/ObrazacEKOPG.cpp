@@ -2,6 +2,7 @@
 
 #include "framework/report/ReportWriter.h"
 #include "platform/ado/TADOQuery.h"
+#include "platform/ado/TField.h"
 #include "pos/izvjestaji/OkvirPOSIzvjestaja.h"
 
 #include <QLocale>
@@ -191,10 +192,21 @@ void IspisiObrazacEKOPG(ado::TADOConnection& conn, const ParametriPOS& p, const 
     int n = 0;
     QDate dan;
     QString smjena;
+    // The fields looked up once for the rows of the period.
+    const ado::TField& fBroj = q->FieldByName(QStringLiteral("Broj"));
+    const ado::TField& fDatum = q->FieldByName(QStringLiteral("Datum"));
+    const ado::TField& fKolicina = q->FieldByName(QStringLiteral("Kolicina"));
+    const ado::TField& fMjera = q->FieldByName(QStringLiteral("Mjera"));
+    const ado::TField& fOznakaSmjene = q->FieldByName(QStringLiteral("OznakaSmjene"));
+    const ado::TField& fPPAdresa = q->FieldByName(QStringLiteral("PPAdresa"));
+    const ado::TField& fPPMjesto = q->FieldByName(QStringLiteral("PPMjesto"));
+    const ado::TField& fPPNaziv = q->FieldByName(QStringLiteral("PPNaziv"));
+    const ado::TField& fPPNaziv2 = q->FieldByName(QStringLiteral("PPNaziv2"));
+    const ado::TField& fPPOIB = q->FieldByName(QStringLiteral("PPOIB"));
     for (q->First(); !q->Eof(); q->Next()) {
         framework::RepStep();
-        const QDate d = q->FieldByName(QStringLiteral("Datum")).AsDateTime().date();
-        const QString sm = q->FieldByName(QStringLiteral("OznakaSmjene")).AsString();
+        const QDate d = fDatum.AsDateTime().date();
+        const QString sm = fOznakaSmjene.AsString();
         if (dijelovi) {
             const QDate noviDan = d.isValid() ? d : dan;
             const QString novaSmjena = sm.isEmpty() ? smjena : sm;
@@ -212,29 +224,23 @@ void IspisiObrazacEKOPG(ado::TADOConnection& conn, const ParametriPOS& p, const 
             smjena = novaSmjena;
         }
         ++n;
-        const rtl::Currency kol = q->FieldByName(QStringLiteral("Kolicina")).AsCurrency();
+        const rtl::Currency kol = fKolicina.AsCurrency();
         zbroj = zbroj + kol;
-        const QString naziv2 = q->FieldByName(QStringLiteral("PPNaziv2")).AsString();
-        const QString adresa = q->FieldByName(QStringLiteral("PPAdresa")).AsString();
-        const QString mjesto = q->FieldByName(QStringLiteral("PPMjesto")).AsString();
+        const QString naziv2 = fPPNaziv2.AsString();
+        const QString adresa = fPPAdresa.AsString();
+        const QString mjesto = fPPMjesto.AsString();
         const QString klasa = naziv2.isEmpty() ? QStringLiteral("okvirB") : c;
         RepWrite(
             QStringLiteral("<tr>") + CelijaPOS(klasa, "right", QString::number(n) + QStringLiteral(".")) +
-            CelijaPOS(klasa, "right", DatumPOS(d)) +
-            CelijaPOS(klasa, "right", HtmlTekst(q->FieldByName(QStringLiteral("Broj")).AsString())) +
-            CelijaPOS(klasa, "left",
-                      HtmlTekst(q->FieldByName(QStringLiteral("PPNaziv")).AsString()) +
-                          QStringLiteral("&nbsp;")) +
-            CelijaPOS(klasa, "left",
-                      HtmlTekst(q->FieldByName(QStringLiteral("PPOIB")).AsString()) +
-                          QStringLiteral("&nbsp;")) +
+            CelijaPOS(klasa, "right", DatumPOS(d)) + CelijaPOS(klasa, "right", HtmlTekst(fBroj.AsString())) +
+            CelijaPOS(klasa, "left", HtmlTekst(fPPNaziv.AsString()) + QStringLiteral("&nbsp;")) +
+            CelijaPOS(klasa, "left", HtmlTekst(fPPOIB.AsString()) + QStringLiteral("&nbsp;")) +
             CelijaPOS(
                 klasa, "left",
                 HtmlTekst(adresa + (naziv2.isEmpty() ? QStringLiteral(" ") : QStringLiteral(", ")) + mjesto) +
                     QStringLiteral("&nbsp;")) +
             CelijaPOS(klasa, "right", opciBroj(kol) + QStringLiteral("&nbsp;")) +
-            CelijaPOS(klasa, "left", HtmlTekst(q->FieldByName(QStringLiteral("Mjera")).AsString())) +
-            QStringLiteral("</tr>"));
+            CelijaPOS(klasa, "left", HtmlTekst(fMjera.AsString())) + QStringLiteral("</tr>"));
         if (!naziv2.isEmpty())
             RepWrite(QStringLiteral("<tr>") +
                      CelijaPOS(QStringLiteral("okvirB"), "left", QStringLiteral("&nbsp;"),

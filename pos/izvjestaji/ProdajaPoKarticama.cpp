@@ -2,6 +2,7 @@
 
 #include "framework/report/ReportWriter.h"
 #include "platform/ado/TADOQuery.h"
+#include "platform/ado/TField.h"
 #include "pos/izvjestaji/OkvirPOSIzvjestaja.h"
 
 namespace pos::izvjestaji {
@@ -78,8 +79,18 @@ void IspisiProdajuPoKarticama(ado::TADOConnection& conn, const ParametriPOS& p, 
     QString kartica;
     bool prvi = true;
     const QString c = QStringLiteral("cell");
+    // The fields looked up once for the rows of the period.
+    const ado::TField& fBlagajna = q->FieldByName(QStringLiteral("Blagajna"));
+    const ado::TField& fBroj = q->FieldByName(QStringLiteral("Broj"));
+    const ado::TField& fDatum = q->FieldByName(QStringLiteral("Datum"));
+    const ado::TField& fKarticaIznos = q->FieldByName(QStringLiteral("KarticaIznos"));
+    const ado::TField& fKarticaNeto = q->FieldByName(QStringLiteral("KarticaNeto"));
+    const ado::TField& fNazivKartice = q->FieldByName(QStringLiteral("NazivKartice"));
+    const ado::TField& fPoslovnaJedinica = q->FieldByName(QStringLiteral("PoslovnaJedinica"));
+    const ado::TField& fProvizijaIznos = q->FieldByName(QStringLiteral("ProvizijaIznos"));
+    const ado::TField& fProvizijaPosto = q->FieldByName(QStringLiteral("ProvizijaPosto"));
     for (q->First(); !q->Eof(); q->Next()) {
-        const QString naziv = q->FieldByName(QStringLiteral("NazivKartice")).AsString();
+        const QString naziv = fNazivKartice.AsString();
         if (prvi || naziv != kartica) {
             if (!prvi)
                 zbrojKarticePOS(QStringLiteral("okvirT"),
@@ -95,25 +106,22 @@ void IspisiProdajuPoKarticama(ado::TADOConnection& conn, const ParametriPOS& p, 
                                QStringLiteral("colspan=\"8\"")) +
                      QStringLiteral("</tr>"));
         }
-        const rtl::Currency i = q->FieldByName(QStringLiteral("KarticaIznos")).AsCurrency();
-        const rtl::Currency pr = q->FieldByName(QStringLiteral("ProvizijaIznos")).AsCurrency();
-        const rtl::Currency n = q->FieldByName(QStringLiteral("KarticaNeto")).AsCurrency();
+        const rtl::Currency i = fKarticaIznos.AsCurrency();
+        const rtl::Currency pr = fProvizijaIznos.AsCurrency();
+        const rtl::Currency n = fKarticaNeto.AsCurrency();
         iznos = iznos + i;
         provizija = provizija + pr;
         neto = neto + n;
         sveIznos = sveIznos + i;
         sveProvizija = sveProvizija + pr;
         sveNeto = sveNeto + n;
-        RepWrite(
-            QStringLiteral("<tr>") +
-            CelijaPOS(c, "left", HtmlTekst(q->FieldByName(QStringLiteral("PoslovnaJedinica")).AsString())) +
-            CelijaPOS(c, "left", q->FieldByName(QStringLiteral("Blagajna")).AsString()) +
-            CelijaPOS(c, "right", DatumPOS(q->FieldByName(QStringLiteral("Datum")).AsDateTime().date())) +
-            CelijaPOS(c, "right", q->FieldByName(QStringLiteral("Broj")).AsString()) +
-            CelijaPOS(c, "right", IznosPOS(i)) +
-            CelijaPOS(c, "right", IznosPOS(q->FieldByName(QStringLiteral("ProvizijaPosto")).AsCurrency())) +
-            CelijaPOS(c, "right", IznosPOS(pr)) + CelijaPOS(c, "right", IznosPOS(n)) +
-            QStringLiteral("</tr>"));
+        RepWrite(QStringLiteral("<tr>") + CelijaPOS(c, "left", HtmlTekst(fPoslovnaJedinica.AsString())) +
+                 CelijaPOS(c, "left", fBlagajna.AsString()) +
+                 CelijaPOS(c, "right", DatumPOS(fDatum.AsDateTime().date())) +
+                 CelijaPOS(c, "right", fBroj.AsString()) + CelijaPOS(c, "right", IznosPOS(i)) +
+                 CelijaPOS(c, "right", IznosPOS(fProvizijaPosto.AsCurrency())) +
+                 CelijaPOS(c, "right", IznosPOS(pr)) + CelijaPOS(c, "right", IznosPOS(n)) +
+                 QStringLiteral("</tr>"));
     }
     if (!prvi)
         zbrojKarticePOS(QStringLiteral("okvirT"),
