@@ -4,7 +4,9 @@
 #include "framework/Poruke.h"
 #include "framework/ShellHooks.h"
 #include "pos/dijalozi/Dijalozi.h"
+#include "pos/dokumenti/Registracija.h"
 #include "pos/izdokumenata/Registracija.h"
+#include "pos/izvjestaji/Registracija.h"
 #include "pos/klasicna/RegistracijaKlasicne.h"
 #include "pos/nakon/Registracija.h"
 #include "pos/naplata/Registracija.h"
@@ -39,6 +41,8 @@ void registriraj(framework::FormRegistry& registar) {
     RegistrirajRekapitulaciju(registar);
     RegistrirajRacunIzDokumenata(registar);
     RegistrirajRadneNaloge(registar);
+    izvjestaji::RegistrirajIzvjestajePOS(registar);
+    dokumenti::RegistrirajDokumenteIzProdaje(registar);
     registar.registerForm("TfrmIzborPOSBojaZaInicijalizaciju", [](QWidget* owner,
                                                                   const framework::FormArgs&) {
         if (!shell::dmMain)

@@ -1,0 +1,209 @@
+#include "pos/izvjestaji/KarticaRobePOS.h"
+
+#include "framework/report/ReportWriter.h"
+#include "platform/ado/TADOQuery.h"
+#include "platform/ado/TField.h"
+#include "platform/rtl/SqlLiteral.h"
+#include "pos/izvjestaji/OkvirPOSIzvjestaja.h"
+#include "shell/CommonSql.h"
+#include "shell/CommonText.h"
+
+namespace pos::izvjestaji {
+
+using framework::HtmlTekst;
+using framework::RepWrite;
+
+QString UpitKarticeRobePOS(const ParametriPOS& p) {
+    QString w = QStringLiteral(" WHERE z.RadnaOrganizacijaID = ") + KljucSql(p.radnaOrganizacijaID) +
+                QStringLiteral(" AND z.PoslovnaJedinicaID = ") + KljucSql(p.jedinica.id) +
+                QStringLiteral(" AND (d.Ulazni = 1 OR d.Izlazni = 1 OR d.Dugovni = 1 OR d.Potrazni = 1)"
+                               " AND z.Datum >= ") +
+                DatumSqlPOS(p.od) + QStringLiteral(" AND z.Datum <= ") + DatumSqlPOS(p.do_);
+    if (p.partner.jedan())
+        w += QStringLiteral(" AND z.PoslovniPartnerID = ") + KljucSql(p.partner.id);
+    if (p.smjena.jedan())
+        w += QStringLiteral(" AND z.PosBlagajnaSmjenaID = ") + KljucSql(p.smjena.id);
+    // The goods by the field they were chosen in; only these four column names are taken.
+    static const QStringList polja{QStringLiteral("KataloskaOznaka"), QStringLiteral("Oznaka"),
+                                   QStringLiteral("BarCode"), QStringLiteral("Naziv")};
+    if (polja.contains(p.robaPolje))
+        w += QStringLiteral(" AND r.") + p.robaPolje + QStringLiteral(" = ") +
+             rtl::QuotedStr(p.robaVrijednost);
+    return QStringLiteral(
+               "SELECT r.ID::text AS Roba, r.Naziv || ' / ' || isnull(r.Oznaka, '') || ' / "
+               "' || "
+               "isnull(r.BarCode, '') || ' / ' || isnull(r.KataloskaOznaka, '') AS RobaOpis, d.Naziv AS "
+               "Dokument, "
+               "z.Broj, z.Datum, isnull(to_char(z.FisDatumVrijemeIzdavanja, 'DD.MM.YYYY'), '') AS "
+               "DatumIzdavanja, "
+               "isnull(to_char(z.FisDatumVrijemeIzdavanja, 'HH24:MI:SS'), '') AS VrijemeIzdavanja, z.Opis1, "
+               "z.Opis2, z.Opis3, z.Opis4, z.Opis5, z.Opis6, s.RedniBroj, pp.Naziv1 AS PPNaziv, "
+               "pp.PorezniBroj AS "
+               "PPOIB, CASE WHEN pp.Mjesto IS NOT NULL THEN pp.Mjesto || ', ' ELSE '' END || "
+               "isnull(pp.Adresa, '') "
+               "AS PPAdresa, s.ID AS StavkaID, isnull(s.IzlaznaKolicina, 0) AS IzlaznaKolicina, "
+               "isnull(s.IzlaznaCijena, 0) AS IzlaznaCijena, isnull(s.PorezNaDodanuVrijednostPosto, 0) AS "
+               "PorezNaDodanuVrijednostPosto, isnull(s.IzlazniIznos, 0) AS IzlazniIznos") +
+           (p.serijskiBrojevi ? QStringLiteral(", sb.SerijskiBrojevi")
+                              : QStringLiteral(", NULL AS SerijskiBrojevi")) +
+           QStringLiteral(
+               " FROM POSBlagajnaZaglavlja z JOIN FakturiranjeDokumenti d ON d.ID = z.DokumentFakturiranjaID "
+               "JOIN POSBlagajnaStavke s ON s.ZaglavljeID = z.ID JOIN FakturiranjeRoba r ON r.ID = "
+               "s.RobaID LEFT JOIN PoslovniPartneri pp ON pp.ID = z.PoslovniPartnerID") +
+           (p.serijskiBrojevi
+                ? QStringLiteral(
+                      " LEFT JOIN (SELECT StavkaID, string_agg('- SN: ' || SerijskiBroj || ', Kol: ' || "
+                      "trim_scale(isnull(Kolicina, 0))::text, chr(10) ORDER BY SerijskiBroj) AS "
+                      "SerijskiBrojevi "
+                      "FROM POSBlagajnaStavkeSerijskiBrojevi WHERE isnull(SerijskiBroj, '') <> '' GROUP BY "
+                      "StavkaID) sb ON sb.StavkaID = s.ID")
+                : QString()) +
+           w + QStringLiteral(" ORDER BY r.Naziv, r.ID, z.Datum, z.InsertTime, z.Broj, s.RedniBroj");
+}
+
+namespace {
+
+QString opisDokumentaKartice(const ado::TADOQuery& q) {
+    const auto o = [&](const char* ime) { return q.FieldByName(QLatin1String(ime)).AsString().trimmed(); };
+    QString t = o("Opis1");
+    for (const char* ime : {"Opis2", "Opis3", "Opis6"})
+        if (!o(ime).isEmpty())
+            t += QStringLiteral(", ") + o(ime);
+    const QString opis4 = o("Opis4");
+    if (!opis4.isEmpty())
+        t += (!opis4.startsWith(QStringLiteral("OIB")) && shell::JeBroj(opis4.left(11))
+                  ? QStringLiteral(", OIB: ")
+                  : QStringLiteral(", ")) +
+             opis4;
+    if (!o("Opis5").isEmpty())
+        t += QStringLiteral(", ") + o("Opis5");
+    return t;
+}
+
+void zbrojKartice(const QString& natpis, rtl::Currency kolicina, rtl::Currency iznos) {
+    const QString k = QStringLiteral("cell\" style=\"border-top: 1px solid gray");
+    RepWrite(QStringLiteral("<tr>") +
+             CelijaPOS(k, "right", QStringLiteral("<b>") + natpis + QStringLiteral("</b>"),
+                       QStringLiteral("colspan=\"7\"")) +
+             CelijaPOS(k, "right",
+                       QStringLiteral("<b>") + shell::FormatirajIznos2(kolicina, 3) + QStringLiteral("</b>"),
+                       QStringLiteral("nowrap")) +
+             CelijaPOS(k, "right", QStringLiteral("&nbsp;"), QStringLiteral("colspan=\"2\"")) +
+             CelijaPOS(k, "right", QStringLiteral("<b>") + IznosPOS(iznos) + QStringLiteral("</b>"),
+                       QStringLiteral("nowrap")) +
+             QStringLiteral("</tr>"));
+}
+
+} // namespace
+
+void IspisiKarticuRobePOS(ado::TADOConnection& conn, const ParametriPOS& p, const QString& valuta) {
+    auto q = OtvoriPOSUpit(conn, UpitKarticeRobePOS(p));
+    GlavaPOSStranice(p.modul + QStringLiteral(" - Kartica robe u POS blagajni"));
+    ParametarPOS(QStringLiteral("Poslovna jedinica:"), p.jedinica.naziv);
+    ParametarPOS(QStringLiteral("Od datuma:"), DatumPOS(p.od));
+    ParametarPOS(QStringLiteral("Do datuma:"), DatumPOS(p.do_));
+    ParametarPOS(QStringLiteral("Valuta:"), valuta);
+    if (p.smjena.jedan())
+        ParametarPOS(QStringLiteral("Smjena:"), p.smjena.naziv);
+    if (p.partner.jedan())
+        ParametarPOS(QStringLiteral("Poslovni partner:"),
+                     p.partner.naziv + QStringLiteral(", ") + p.partnerMjesto);
+    ZaglavljePOS(p.modul, QStringLiteral("Kartica robe u POS  blagajni"));
+    RepWrite(QStringLiteral("<table style=\"width: 100%\" cellspacing=\"0\" cellpadding=\"0\">"));
+    const QString c = QStringLiteral("cell");
+    const QString glava = QStringLiteral("style=\"border: 1px solid gray\"");
+    rtl::Currency kolicina, iznos, sveKolicina, sveIznos;
+    QString roba;
+    // The fields looked up once: the loop reads every item line of the period.
+    const ado::TField& fBroj = q->FieldByName(QStringLiteral("Broj"));
+    const ado::TField& fDatum = q->FieldByName(QStringLiteral("Datum"));
+    const ado::TField& fDatumIzdavanja = q->FieldByName(QStringLiteral("DatumIzdavanja"));
+    const ado::TField& fDokument = q->FieldByName(QStringLiteral("Dokument"));
+    const ado::TField& fIzlaznaCijena = q->FieldByName(QStringLiteral("IzlaznaCijena"));
+    const ado::TField& fIzlaznaKolicina = q->FieldByName(QStringLiteral("IzlaznaKolicina"));
+    const ado::TField& fIzlazniIznos = q->FieldByName(QStringLiteral("IzlazniIznos"));
+    const ado::TField& fOpis1 = q->FieldByName(QStringLiteral("Opis1"));
+    const ado::TField& fPPAdresa = q->FieldByName(QStringLiteral("PPAdresa"));
+    const ado::TField& fPPNaziv = q->FieldByName(QStringLiteral("PPNaziv"));
+    const ado::TField& fPPOIB = q->FieldByName(QStringLiteral("PPOIB"));
+    const ado::TField& fPorezNaDodanuVrijednostPosto =
+        q->FieldByName(QStringLiteral("PorezNaDodanuVrijednostPosto"));
+    const ado::TField& fRedniBroj = q->FieldByName(QStringLiteral("RedniBroj"));
+    const ado::TField& fRoba = q->FieldByName(QStringLiteral("Roba"));
+    const ado::TField& fRobaOpis = q->FieldByName(QStringLiteral("RobaOpis"));
+    const ado::TField& fSerijskiBrojevi = q->FieldByName(QStringLiteral("SerijskiBrojevi"));
+    const ado::TField& fVrijemeIzdavanja = q->FieldByName(QStringLiteral("VrijemeIzdavanja"));
+    bool prvi = true;
+    for (q->First(); !q->Eof(); q->Next()) {
+        const QString kljuc = fRoba.AsString();
+        if (prvi || kljuc != roba) {
+            if (!prvi)
+                zbrojKartice(QStringLiteral("Ukupno:"), kolicina, iznos);
+            prvi = false;
+            roba = kljuc;
+            kolicina = iznos = {};
+            framework::RepStep();
+            RepWrite(
+                QStringLiteral("<tr>") +
+                CelijaPOS(c, "left",
+                          QStringLiteral("<b>") + HtmlTekst(fRobaOpis.AsString()) + QStringLiteral("</b>"),
+                          QStringLiteral("colspan=\"9\"")) +
+                QStringLiteral("</tr>"));
+            QString h = QStringLiteral("<tr>");
+            for (const auto& [naslov, desno] : {std::pair{"Dokument", false},
+                                                {"Broj", true},
+                                                {"Stavka", true},
+                                                {"Datum knj.", false},
+                                                {"Datum izd.", false},
+                                                {"Vrijeme izd.", false},
+                                                {"Poslovni partner", false},
+                                                {"Količina", true},
+                                                {"Cijena", true},
+                                                {"PDV %", true},
+                                                {"Ukupno", true}})
+                h += CelijaPOS(c, desno ? "right" : "left", QString::fromUtf8(naslov), glava);
+            RepWrite(h + QStringLiteral("</tr>"));
+        }
+        QString dokument = HtmlTekst(fDokument.AsString());
+        if (p.serijskiBrojevi)
+            for (const QString& sn : fSerijskiBrojevi.AsString().split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+                dokument += QStringLiteral("<br>") + HtmlTekst(sn);
+        QString partner = HtmlTekst(fPPNaziv.AsString());
+        const QString adresa = fPPAdresa.AsString();
+        if (p.oibIAdresa && !adresa.isEmpty())
+            partner += QStringLiteral("<br>OIB: ") + HtmlTekst(fPPOIB.AsString()) + QStringLiteral("<br>") +
+                       HtmlTekst(adresa);
+        const rtl::Currency kol = fIzlaznaKolicina.AsCurrency();
+        const rtl::Currency izn = fIzlazniIznos.AsCurrency();
+        kolicina = kolicina + kol;
+        iznos = iznos + izn;
+        sveKolicina = sveKolicina + kol;
+        sveIznos = sveIznos + izn;
+        const QString v = QStringLiteral("valign=\"top\"");
+        const QString b = QStringLiteral("valign=\"top\" nowrap");
+        RepWrite(QStringLiteral("<tr>") + CelijaPOS(c, "left", dokument, v) +
+                 CelijaPOS(c, "right", fBroj.AsString(), v) +
+                 CelijaPOS(c, "right", fRedniBroj.AsString(), v) +
+                 CelijaPOS(c, "left", DatumPOS(fDatum.AsDateTime().date()), v) +
+                 CelijaPOS(c, "left", fDatumIzdavanja.AsString(), v) +
+                 CelijaPOS(c, "left", fVrijemeIzdavanja.AsString(), v) + CelijaPOS(c, "left", partner, v) +
+                 CelijaPOS(c, "right", shell::FormatirajIznos2(kol, 3), b) +
+                 CelijaPOS(c, "right", IznosPOS(fIzlaznaCijena.AsCurrency()), b) +
+                 CelijaPOS(c, "right", IznosPOS(fPorezNaDodanuVrijednostPosto.AsCurrency(), 0), b) +
+                 CelijaPOS(c, "right", IznosPOS(izn), b) + QStringLiteral("</tr>"));
+        if (p.opisiDokumenata && !fOpis1.AsString().trimmed().isEmpty())
+            RepWrite(
+                QStringLiteral("<tr>") +
+                CelijaPOS(c, "left", QStringLiteral("&nbsp;"), QStringLiteral("colspan=\"6\"")) +
+                CelijaPOS(c, "left", HtmlTekst(opisDokumentaKartice(*q)), QStringLiteral("colspan=\"5\"")) +
+                QStringLiteral("</tr>"));
+    }
+    if (!prvi)
+        zbrojKartice(QStringLiteral("Ukupno:"), kolicina, iznos);
+    if (sveKolicina.raw() != 0 || sveIznos.raw() != 0)
+        zbrojKartice(QStringLiteral("Sveukupno:"), sveKolicina, sveIznos);
+    RepWrite(QStringLiteral("</table>"));
+    KrajPOSStranice();
+}
+
+} // namespace pos::izvjestaji

@@ -1,0 +1,103 @@
+#include "pos/izvjestaji/OkvirPOSIzvjestaja.h"
+
+#include "framework/EAbort.h"
+#include "framework/Poruke.h"
+#include "framework/report/ReportWriter.h"
+#include "platform/ado/TADOQuery.h"
+#include "platform/rtl/SqlLiteral.h"
+#include "shell/CommonSql.h"
+
+namespace pos::izvjestaji {
+
+using framework::HtmlTekst;
+using framework::RepWrite;
+
+void GlavaPOSStranice(const QString& naslov) {
+    framework::RepPocetakHTML(naslov);
+    framework::RepClear();
+    framework::RepAppend(QStringLiteral("<table cellspacing=\"0\" cellpadding=\"0\">"));
+}
+
+void ParametarPOS(const QString& oznaka, const QString& vrijednost, bool gore) {
+    framework::RepAppend(QStringLiteral("<tr><td") + (gore ? QStringLiteral(" valign=\"top\"") : QString()) +
+                         QStringLiteral(" nowrap><b>") + HtmlTekst(oznaka) + QStringLiteral("</b></td><td>") +
+                         HtmlTekst(vrijednost) + QStringLiteral("</td></tr>"));
+}
+
+void ZaglavljePOS(const QString& vrsta, const QString& naziv) {
+    framework::RepAppend(QStringLiteral("</table><div>&nbsp;</div>"));
+    framework::RepHeader(vrsta, naziv);
+    RepWrite(QStringLiteral("<div>&nbsp;</div>"));
+}
+
+void KrajPOSStranice() {
+    RepWrite(QStringLiteral("</body>"));
+    RepWrite(QStringLiteral("</html>"));
+}
+
+QString IznosPOS(rtl::Currency iznos, int n) {
+    return shell::FormatirajIznos(shell::ZaokruziNa(n, iznos), n);
+}
+
+QString CelijaPOS(const QString& klasa, const char* poravnanje, const QString& html, const QString& dodatno) {
+    return QStringLiteral("<td class=\"") + klasa + QStringLiteral("\" align=\"") +
+           QLatin1String(poravnanje) + QStringLiteral("\"") +
+           (dodatno.isEmpty() ? QString() : QStringLiteral(" ") + dodatno) + QStringLiteral(">") + html +
+           QStringLiteral("</td>");
+}
+
+void GlavaTablicePOS(const QString& celije) {
+    RepWrite(QStringLiteral("<table style=\"width: 100%\" cellspacing=\"0\" cellpadding=\"0\">"));
+    RepWrite(QStringLiteral("<thead style=\"display: table-header-group\">") + celije +
+             QStringLiteral("</thead>"));
+}
+
+QString DatumPOS(const QDate& d) {
+    return d.isValid() ? d.toString(QStringLiteral("dd.MM.yyyy")) : QString();
+}
+
+QString KljucSql(const QString& id) {
+    QString s = id;
+    s.remove(QLatin1Char('{')).remove(QLatin1Char('}'));
+    return rtl::QuotedStr(s) + QStringLiteral("::uuid");
+}
+
+QString DatumSqlPOS(const QDate& d) {
+    return rtl::QuotedStr(d.toString(Qt::ISODate)) + QStringLiteral("::timestamp");
+}
+
+std::unique_ptr<ado::TADOQuery> OtvoriPOSUpit(ado::TADOConnection& conn, const QString& sql,
+                                              const QString& poruka) {
+    auto q = std::make_unique<ado::TADOQuery>();
+    q->SetConnection(&conn);
+    q->SQL.SetText(sql);
+    try {
+        q->Open();
+    } catch (const ado::EDatabaseError& e) {
+        framework::ShowMessage(poruka + QStringLiteral("\r\n\r\n") + e.message());
+        framework::Abort();
+    }
+    return q;
+}
+
+QPair<QDate, QDate> DatumiPOSGumba(char gumb, const QDate& danas, const QPair<QDate, QDate>& knjizenje) {
+    switch (gumb) {
+    case 'J':
+        return {danas.addDays(-1), danas.addDays(-1)};
+    case 'G':
+        return {QDate(knjizenje.first.isValid() ? knjizenje.first.year() : danas.year(), 1, 1),
+                QDate(knjizenje.second.isValid() ? knjizenje.second.year() : danas.year(), 12, 31)};
+    case 'T':
+        return {QDate(danas.year(), 1, 1), QDate(danas.year(), 12, 31)};
+    case 'P':
+        return {QDate(danas.year() - 1, 1, 1), QDate(danas.year() - 1, 12, 31)};
+    case 'M': {
+        const QDate prvi = QDate(danas.year(), danas.month(), 1).addMonths(-1);
+        return {prvi, prvi.addMonths(1).addDays(-1)};
+    }
+    default:
+        return {danas, danas};
+    }
+}
+
+} // namespace pos::izvjestaji
