@@ -3,6 +3,8 @@
 #include "einvoice/TfrmPregledERacuna.h"
 #include "einvoice/exchange/RacunPosrednika.h"
 #include "einvoice/exchange/RegistracijaERacuni.h"
+#include "einvoice/registers/FinancijskoIzlazniERacuni.h"
+#include "einvoice/registers/FinancijskoUlazniERacuni.h"
 #include "framework/DialogSeam.h"
 #include "framework/FormRegistry.h"
 
@@ -11,6 +13,14 @@
 namespace einvoice {
 
 void registriraj(framework::FormRegistry& registar) {
+    // The registers of incoming and outgoing e-invoices (ribbon "Ulazni eRačuni",
+    // "Izlazni eRačuni" of the ledgers, purchasing and sales).
+    registar.registerForm(QStringLiteral("TfrmUlazniERacuni"), [](QWidget* o, const framework::FormArgs& a) {
+        return new TfrmUlazniERacuni(o, a.Modul);
+    });
+    registar.registerForm(QStringLiteral("TfrmIzlazniERacuni"), [](QWidget* o, const framework::FormArgs& a) {
+        return new TfrmIzlazniERacuni(o, a.Modul);
+    });
     // The sales document form's "Pregled eRačuna (XML)".
     registar.registerDocumentDialog(QStringLiteral("PregledERacuna"),
                                     [](QWidget& forma, double) { return PrikaziERacunDokumenta(forma); });
