@@ -252,6 +252,7 @@ TfrmERacuniRegistar::TfrmERacuniRegistar(QWidget* owner, const QString& modul, c
     glavni->addLayout(vrh);
 
     qMain = AddQuery(QStringLiteral("qMain"));
+    qMain->SetConnection(&vezaPosrednika());
     qMain->FetchKey = QStringLiteral("ID");
     grdMain = new framework::TDBGrid(this);
     grdMain->SetEditing(false);
@@ -466,14 +467,6 @@ TfrmERacuniRegistar::TfrmERacuniRegistar(QWidget* owner, const QString& modul, c
     rbSviPartneri->setChecked(true);
     rbSviBrojevi->setChecked(true);
     resize(1100, 700);
-}
-
-void TfrmERacuniRegistar::showEvent(QShowEvent* e) {
-    TfrmInheritForm::showEvent(e);
-    if (!prikazan_) {
-        prikazan_ = true;
-        framework::Guard([this] { FormShow(); });
-    }
 }
 
 void TfrmERacuniRegistar::FormShow() {

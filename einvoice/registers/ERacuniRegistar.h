@@ -94,12 +94,8 @@ public:
     void Prikaz(int nacin); // 0 visualisation, 1 XML, 2 PDF / attachments
     void OsvjeziPlacanja();
 
-protected:
-    void showEvent(QShowEvent* e) override;
-
 private:
     QStringList oznaceni_;
-    bool prikazan_ = false;
     QString trenutnoPolje(const QString& polje) const;
     void selekcijaPromijenjena();
     void ponovnoCitaj();

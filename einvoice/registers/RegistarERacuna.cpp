@@ -30,9 +30,9 @@ QString iznosRegistra(double v) {
 QString uvjetKnjizenja(const QString& stupac, FilterRegistra::Knjizeno k) {
     switch (k) {
     case FilterRegistra::Knjizeno::Knjizeno:
-        return stupac + QStringLiteral(" = 'True'");
+        return stupac + QStringLiteral(" = 1");
     case FilterRegistra::Knjizeno::NijeKnjizeno:
-        return QStringLiteral("(%1 = 'False' OR %1 is NULL)").arg(stupac);
+        return QStringLiteral("(%1 = 0 OR %1 is NULL)").arg(stupac);
     case FilterRegistra::Knjizeno::Sve:
         break;
     }
