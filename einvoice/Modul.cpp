@@ -1,6 +1,7 @@
 #include "einvoice/Modul.h"
 
 #include "einvoice/TfrmPregledERacuna.h"
+#include "einvoice/ereporting/FinancijskoeIzvjestavanje.h"
 #include "einvoice/exchange/RacunPosrednika.h"
 #include "einvoice/exchange/RegistracijaERacuni.h"
 #include "einvoice/registers/FinancijskoIzlazniERacuni.h"
@@ -20,6 +21,11 @@ void registriraj(framework::FormRegistry& registar) {
     });
     registar.registerForm(QStringLiteral("TfrmIzlazniERacuni"), [](QWidget* o, const framework::FormArgs& a) {
         return new TfrmIzlazniERacuni(o, a.Modul);
+    });
+    // E-reporting of payments (ribbon "eIzvještavanje" of the general ledger and the
+    // craftsmen's books).
+    registar.registerForm(QStringLiteral("TfrmeIzvjestavanje"), [](QWidget* o, const framework::FormArgs& a) {
+        return new TfrmeIzvjestavanje(o, a.Modul);
     });
     // The sales document form's "Pregled eRačuna (XML)".
     registar.registerDocumentDialog(QStringLiteral("PregledERacuna"),

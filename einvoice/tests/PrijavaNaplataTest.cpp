@@ -5,7 +5,9 @@
 // before anything is sent.
 
 #include "einvoice/ereporting/PrijavaNaplata.h"
+#include "einvoice/ereporting/FinancijskoeIzvjestavanje.h"
 #include "einvoice/intermediaries/Posrednici.h"
+#include "framework/TDBGrid.h"
 #include "platform/ado/TADOConnection.h"
 #include "platform/ado/TADOQuery.h"
 #include "shell/dmMain.h"
@@ -13,6 +15,11 @@
 #include "testsupport/TestDatabase.h"
 #include "testsupport/fakes/FakeEInvoiceIntermediary.h"
 
+#include <QItemSelectionModel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QRandomGenerator>
+#include <QTabWidget>
 #include <QUuid>
 #include <gtest/gtest.h>
 
@@ -38,7 +45,8 @@ protected:
     testsupport::ScriptedDialogs dijalozi;
     std::unique_ptr<shell::TdmMain> dm;
     FakeEInvoiceIntermediary dravik{FakeEInvoiceIntermediary::Kind::Dravik};
-    const QString oib = "12345678903";
+    // An OIB of this test alone: the removed links are found by the issuer's OIB.
+    const QString oib = QString::number(10000000000LL + QRandomGenerator::global()->bounded(89999999999LL));
     QString ro, knjiga, obicnaKnjiga, ira, izvod, blagajna, kupac;
     int broj = 0;
 
@@ -251,6 +259,37 @@ TEST_F(PrijavaNaplataTest, RefusalsAreStoredWithTheirCodeAndCanBeSentAgain) {
     EXPECT_TRUE(PrijaviOznacene("Financijsko", {naplata(v2, "Veza", "7-P1-1", "10.00")}, oib)
                     .contains("EIzvjestavanjePrefiks"));
     EXPECT_EQ(dravik.eReports().size(), 3u);
+}
+
+TEST_F(PrijavaNaplataTest, TheWindowSendsTheMarkedRowsOfTheActiveList) {
+    veza(stavka(ira, "2026-01-20", "1-P1-1", "2026-01-15"), stavka(izvod, "2026-02-01"), "100", "0", 1);
+    veza(stavka(ira, "2026-01-21", "2-P1-1", "2026-01-16"), stavka(izvod, "2026-02-02"), "20", "0", 1);
+    const QString odveza = redakNaplata(
+        "INSERT INTO FinancijskoOdveze (BrojDokumenta, DatumIzdavanja, OibIzdavatelja, OibPrimatelja,"
+        " DatumNaplate, NaplaceniIznos, NacinPlacanja) VALUES ('6-P1-1', '2026-01-15', '" +
+        oib + "', '98765432106', '2026-02-01', 150, 'T')");
+    TfrmeIzvjestavanje f(nullptr, "Financijsko knjigovodstvo");
+    f.show();
+    EXPECT_EQ(f.windowTitle(), "Financijsko knjigovodstvo - eIzvještavanje");
+    f.rbNaplataSvi->setChecked(true);
+    f.OnFilterChange(false);
+    ASSERT_EQ(f.qMain->RecordCount(), 2);
+    // No row marked: nothing is sent.
+    f.grdMain->clearSelection();
+    dijalozi.answer(QMessageBox::Ok, "Sve naplate su uspješno prijavljene u poreznu upravu");
+    f.btnPrijaviNaplateClick();
+    EXPECT_TRUE(dravik.eReports().empty());
+    // The reversal on "Odveze" goes with the opposite sign.
+    f.pcPopisi->setCurrentIndex(2);
+    f.grdMainOdveze->selectRow(0);
+    dijalozi.answer(QMessageBox::Ok, "Sve naplate su uspješno prijavljene u poreznu upravu");
+    f.btnPrijaviNaplateClick();
+    ASSERT_EQ(dravik.eReports().size(), 1u);
+    EXPECT_TRUE(dravik.eReports()[0].naplataXml.contains("<t:naplaceniIznos>-150.00</t:naplaceniIznos>"))
+        << dravik.eReports()[0].naplataXml.toStdString();
+    EXPECT_EQ(
+        vrijednostNaplata("SELECT NoviStatusPrijave FROM FinancijskoOdveze WHERE ID = '" + odveza + "'"),
+        "PRIJAVLJEN U PU");
 }
 
 TEST_F(PrijavaNaplataTest, ErrorCodesAsText) {
