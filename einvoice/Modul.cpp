@@ -1,6 +1,7 @@
 #include "einvoice/Modul.h"
 
 #include "einvoice/TfrmPregledERacuna.h"
+#include "einvoice/ereporting/FinancijskoF1UlazniRacuni.h"
 #include "einvoice/ereporting/FinancijskoeIzvjestavanje.h"
 #include "einvoice/exchange/RacunPosrednika.h"
 #include "einvoice/exchange/RegistracijaERacuni.h"
@@ -26,6 +27,10 @@ void registriraj(framework::FormRegistry& registar) {
     // craftsmen's books).
     registar.registerForm(QStringLiteral("TfrmeIzvjestavanje"), [](QWidget* o, const framework::FormArgs& a) {
         return new TfrmeIzvjestavanje(o, a.Modul);
+    });
+    // The F1 receipts (ribbon "F1 ulazni računi" of the general ledger).
+    registar.registerForm(QStringLiteral("TfrmF1UlazniRacuni"), [](QWidget* o, const framework::FormArgs& a) {
+        return new TfrmF1UlazniRacuni(o, a.Modul);
     });
     // The sales document form's "Pregled eRačuna (XML)".
     registar.registerDocumentDialog(QStringLiteral("PregledERacuna"),

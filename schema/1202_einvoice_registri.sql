@@ -51,3 +51,9 @@ CREATE TRIGGER FinancijskoIzlazniERacuni_Izmjena BEFORE UPDATE ON FinancijskoIzl
 ALTER TABLE MjestaTroska
     ADD COLUMN IF NOT EXISTS eOznaka citext,
     ADD COLUMN IF NOT EXISTS RadnaOrganizacijaID uuid;
+
+-- The journal header's description and posting status, by which F1 receipts already posted
+-- are recognised.
+ALTER TABLE FinancijskoZaglavlja
+    ADD COLUMN IF NOT EXISTS Opis citext,
+    ADD COLUMN IF NOT EXISTS StatusID uuid;

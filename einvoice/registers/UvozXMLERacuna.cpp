@@ -31,10 +31,10 @@ enum UlogaDatoteke { kNazivDatoteke = Qt::UserRole, kLokacijaDatoteke, kInfoDato
 
 } // namespace
 
-TfrmNabavaUvozPodatakaIzERacuna::TfrmNabavaUvozPodatakaIzERacuna(QWidget* owner, const QString& tablicaZaUvoz)
-    : TModalDialog(owner), FTablicaZaUvoz(tablicaZaUvoz) {
-    setObjectName(QStringLiteral("TfrmNabavaUvozPodatakaIzERacuna"));
-    setWindowTitle(QStringLiteral("Nabava - Uvoz podataka iz eRačuna"));
+TfrmUvozDatotekaERacuna::TfrmUvozDatotekaERacuna(QWidget* owner, const QString& naslov,
+                                                 const QString& korijen, const QString& ekstenzija)
+    : TModalDialog(owner), korijenNaziv_(korijen), ekstenzija_(ekstenzija) {
+    setWindowTitle(naslov);
     auto* glavni = new QVBoxLayout(this);
     auto* stranice = new QTabWidget(this);
     auto* osnovno = new QWidget(stranice);
@@ -52,7 +52,7 @@ TfrmNabavaUvozPodatakaIzERacuna::TfrmNabavaUvozPodatakaIzERacuna(QWidget* owner,
     datoteke_ = new QFileSystemModel(this);
     datoteke_->setFilter(QDir::Files | QDir::AllDirs | QDir::NoDotAndDotDot);
     // Only the exact lower-case extension counts.
-    datoteke_->setNameFilters({QStringLiteral("*.xml")});
+    datoteke_->setNameFilters({QStringLiteral("*") + ekstenzija_});
     datoteke_->setNameFilterDisables(false);
     datoteke_->setOption(QFileSystemModel::DontUseCustomDirectoryIcons);
     lvDatoteke = new QListView(gPutanja);
@@ -105,7 +105,7 @@ TfrmNabavaUvozPodatakaIzERacuna::TfrmNabavaUvozPodatakaIzERacuna(QWidget* owner,
     connect(DatotekeZaUvozTreeView, &QTreeWidget::currentItemChanged, this, [this] { PrikaziDetalje(); });
 }
 
-void TfrmNabavaUvozPodatakaIzERacuna::showEvent(QShowEvent* e) {
+void TfrmUvozDatotekaERacuna::showEvent(QShowEvent* e) {
     TModalDialog::showEvent(e);
     if (!prikazan_) {
         prikazan_ = true;
@@ -113,13 +113,49 @@ void TfrmNabavaUvozPodatakaIzERacuna::showEvent(QShowEvent* e) {
     }
 }
 
-void TfrmNabavaUvozPodatakaIzERacuna::FormShow() {
+void TfrmUvozDatotekaERacuna::FormShow() {
     memDetalji->clear();
     if (!korijen_) {
-        korijen_ = new QTreeWidgetItem(DatotekeZaUvozTreeView, {QStringLiteral("eRačuni")});
-        korijen_->setData(0, kNazivDatoteke, QStringLiteral("eRačuni"));
+        korijen_ = new QTreeWidgetItem(DatotekeZaUvozTreeView, {korijenNaziv_});
+        korijen_->setData(0, kNazivDatoteke, korijenNaziv_);
         korijen_->setExpanded(true);
     }
+    const QString mapa = PocetnaMapa();
+    if (!mapa.isEmpty()) {
+        const QModelIndex i = mape_->index(mapa);
+        tvMape->setCurrentIndex(i);
+        tvMape->scrollTo(i);
+    }
+}
+
+QString TfrmUvozDatotekaERacuna::PocetnaMapa() const {
+    const QString izvjestaji = shell::PutanjaPrograma() + QStringLiteral("izvjestaji");
+    return QDir(izvjestaji).exists() ? izvjestaji : QString();
+}
+
+QStringList TfrmUvozDatotekaERacuna::Datoteke() const {
+    QStringList r;
+    for (int i = 0; korijen_ && i < korijen_->childCount(); ++i)
+        r << korijen_->child(i)->data(0, kLokacijaDatoteke).toString();
+    return r;
+}
+
+void TfrmUvozDatotekaERacuna::PostaviInfo(int i, const QString& info) {
+    korijen_->child(i)->setData(0, kInfoDatoteke, info);
+}
+
+QString TfrmUvozDatotekaERacuna::NazivDatoteke(int i) const {
+    return korijen_->child(i)->data(0, kNazivDatoteke).toString();
+}
+
+TfrmNabavaUvozPodatakaIzERacuna::TfrmNabavaUvozPodatakaIzERacuna(QWidget* owner, const QString& tablicaZaUvoz)
+    : TfrmUvozDatotekaERacuna(owner, QStringLiteral("Nabava - Uvoz podataka iz eRačuna"),
+                              QStringLiteral("eRačuni"), QStringLiteral(".xml")),
+      FTablicaZaUvoz(tablicaZaUvoz) {
+    setObjectName(QStringLiteral("TfrmNabavaUvozPodatakaIzERacuna"));
+}
+
+QString TfrmNabavaUvozPodatakaIzERacuna::PocetnaMapa() const {
     try {
         const QString stupac = FTablicaZaUvoz == QLatin1String("FinancijskoIzlazniERacuni")
                                    ? QStringLiteral("ERacunPutanjaDoIRA")
@@ -130,27 +166,21 @@ void TfrmNabavaUvozPodatakaIzERacuna::FormShow() {
                               {{QStringLiteral("id"), radnaOrganizacijaPosrednika()}})
                 .toString()
                 .trimmed();
-        if (mapa.isEmpty() || !QDir(mapa).exists())
-            mapa = QDir(shell::PutanjaPrograma() + QStringLiteral("izvjestaji")).exists()
-                       ? shell::PutanjaPrograma() + QStringLiteral("izvjestaji")
-                       : QString();
-        if (!mapa.isEmpty()) {
-            const QModelIndex i = mape_->index(mapa);
-            tvMape->setCurrentIndex(i);
-            tvMape->scrollTo(i);
-        }
+        if (!mapa.isEmpty() && QDir(mapa).exists())
+            return mapa;
     } catch (const std::exception&) {
-        // The start folder is a convenience: without it the tree starts at the root.
+        // The start folder is a convenience: without it the tree starts at the program's.
     }
+    return TfrmUvozDatotekaERacuna::PocetnaMapa();
 }
 
-void TfrmNabavaUvozPodatakaIzERacuna::DodajXmlDatotekuZaUvoz(const QStringList& putanje) {
+void TfrmUvozDatotekaERacuna::DodajXmlDatotekuZaUvoz(const QStringList& putanje) {
     try {
         if (!korijen_)
             FormShow();
         for (const QString& p : putanje) {
             const QFileInfo fi(p);
-            if (!fi.isFile() || !fi.fileName().endsWith(QLatin1String(".xml"), Qt::CaseSensitive))
+            if (!fi.isFile() || !fi.fileName().endsWith(ekstenzija_, Qt::CaseSensitive))
                 continue;
             const QString puna = fi.absoluteFilePath();
             bool ima = false;
@@ -170,13 +200,13 @@ void TfrmNabavaUvozPodatakaIzERacuna::DodajXmlDatotekuZaUvoz(const QStringList& 
     }
 }
 
-void TfrmNabavaUvozPodatakaIzERacuna::UkloniXmlDatotekuZaUvoz() {
+void TfrmUvozDatotekaERacuna::UkloniXmlDatotekuZaUvoz() {
     QTreeWidgetItem* n = DatotekeZaUvozTreeView->currentItem();
     if (n && n != korijen_)
         delete n;
 }
 
-void TfrmNabavaUvozPodatakaIzERacuna::PrikaziDetalje() {
+void TfrmUvozDatotekaERacuna::PrikaziDetalje() {
     QTreeWidgetItem* n = DatotekeZaUvozTreeView->currentItem();
     if (!n)
         return;
