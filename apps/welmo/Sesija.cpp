@@ -602,6 +602,10 @@ void Sesija::postaviFiskal() {
         return fiskal::OsvjeziPlacanjaERacuna(podaci().connMain, einvoice::radnaOrganizacijaPosrednika(),
                                               prefiks, knjiga, false);
     };
+    einvoice::uslugeRegistara().OtvoriChat = [](const QString& knjiga, const QString& broj,
+                                                const QString& id) {
+        net::mrezneUsluge().GlobalniERacuniChatManager.OtvoriChat(knjiga, broj, id);
+    };
     einvoice::uslugeRegistara().OtvoreneKomunikacije = [](const QString& oib, const QString& knjiga) {
         const auto& socket = net::mrezneUsluge().GlobalniERacuniSocketIO;
         return socket ? socket->GetERacuni(oib, knjiga) : QStringList();

@@ -79,24 +79,36 @@ PodaciSubjektaUvoza subjektUvoza(const QString& ro) {
             q.FieldByName(QStringLiteral("GLN_broj")).AsString().trimmed()};
 }
 
+// The ownership texts of one side and scheme: refusal, identifier, entity's, missing.
+struct TekstoviVlasnistva {
+    const char *odbijen, *identifikator, *subjekt, *nedostaje;
+};
+const TekstoviVlasnistva kVlasnistvo[2][2] = {
+    {{"[OIB kupca] Račun nije namjenjen za odabranu radnu organizaciju. ",
+      "OIB kupca: ", "OIB radne organizacije: ", "- Nedostaje OIB kupca. "},
+     {"[GLN kupca] Račun nije namjenjen za odabranu radnu organizaciju. ",
+      "GLN kupca: ", "GLN radne organizacije: ", "- Nedostaje GLN kupca. "}},
+    {{"[OIB dobavljača] Račun nije namjenjen za odabranu radnu organizaciju. ",
+      "OIB dobavljača: ", "OIB radne organizacije: ", "- Nedostaje OIB dobavljača. "},
+     {"[GLN dobavljača] Račun nije namjenjen za odabranu radnu organizaciju. ",
+      "GLN dobavljača: ", "GLN radne organizacije: ", "- Nedostaje GLN dobavljača. "}},
+};
+
 // The ownership text of one side, empty when the document names the entity.
 QString provjeraVlasnistva(const QString& identifikator, const QString& shema, bool kupac,
                            const PodaciSubjektaUvoza& subjekt) {
     const bool gln = shema == QLatin1String("0088");
-    const QString strana = kupac ? QStringLiteral("kupca") : QStringLiteral("dobavljača");
-    const QString vrsta = gln ? QStringLiteral("GLN") : QStringLiteral("OIB");
+    const TekstoviVlasnistva& t = kVlasnistvo[kupac ? 0 : 1][gln ? 1 : 0];
     QString id = identifikator.trimmed();
     if (id.isEmpty())
-        return QStringLiteral("- Nedostaje %1 %2. ").arg(vrsta, strana);
+        return QString::fromUtf8(t.nedostaje);
     if (!gln && id.size() > 11)
         id = id.mid(2);
     const QString nas = gln ? subjekt.gln : subjekt.oib;
     if (id == nas)
         return {};
-    return QStringLiteral("[%1 %2] Račun nije namjenjen za odabranu radnu organizaciju. ")
-               .arg(vrsta, strana) +
-           kCRLF + QStringLiteral("%1 %2: ").arg(vrsta, strana) + id + kCRLF +
-           QStringLiteral("%1 radne organizacije: ").arg(vrsta) + nas;
+    return QString::fromUtf8(t.odbijen) + kCRLF + QString::fromUtf8(t.identifikator) + id + kCRLF +
+           QString::fromUtf8(t.subjekt) + nas;
 }
 
 void prikaziXMLERacuna(const QString& xml) {

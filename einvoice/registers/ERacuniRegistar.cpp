@@ -545,10 +545,7 @@ void TfrmERacuniRegistar::FormShow() {
         btnOsvjeziPlacanja->setVisible(true);
         findChild<QGroupBox*>(QStringLiteral("gbKomunikacija"))->setVisible(true);
         framework::On(mnuRegistar->addAction(QStringLiteral("Otvori komunikaciju prema web app")),
-                      &QAction::triggered, this, [] {
-                          framework::ShowMessage(
-                              QStringLiteral("Komunikacija prema web app nije dio ovog programa."));
-                      });
+                      &QAction::triggered, this, [this] { OtvoriKomunikaciju(); });
     }
     ProvjeriPretinac();
 }
@@ -838,6 +835,15 @@ void TfrmERacuniRegistar::Prikaz(int nacin) {
     zauzeto.reset();
     if (!poruka.trimmed().isEmpty())
         framework::ShowMessage(poruka);
+}
+
+void TfrmERacuniRegistar::OtvoriKomunikaciju() {
+    const QString id = trenutnoPolje(QStringLiteral("eRacunDravikElectronicId")).trimmed();
+    if (id.isEmpty()) {
+        framework::ShowMessage(QStringLiteral("eRačun nije uvezen preko Dravik eRačuni posrednika"));
+        return;
+    }
+    uslugeRegistara().OtvoriChat(opis.knjigaSocketa, trenutnoPolje(QStringLiteral("BrojRacuna")), id);
 }
 
 void TfrmERacuniRegistar::OsvjeziPlacanja() {

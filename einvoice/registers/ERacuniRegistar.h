@@ -37,6 +37,10 @@ struct UslugeRegistara {
     // conversation at the Dravik service, as the notification socket knows them.
     rtl::Hook<QStringList(const QString& oib, const QString& knjiga)> OtvoreneKomunikacije{
         "UslugeRegistara::OtvoreneKomunikacije"};
+    // The conversation about an e-invoice at the Dravik service ("ura", "ira"): the open
+    // window brought up, or a new one.
+    rtl::Hook<void(const QString& knjiga, const QString& brojRacuna, const QString& eRacunID)> OtvoriChat{
+        "UslugeRegistara::OtvoriChat"};
 };
 UslugeRegistara& uslugeRegistara();
 
@@ -93,6 +97,7 @@ public:
     void Izvoz();
     void Prikaz(int nacin); // 0 visualisation, 1 XML, 2 PDF / attachments
     void OsvjeziPlacanja();
+    void OtvoriKomunikaciju();
 
 private:
     QStringList oznaceni_;

@@ -42,26 +42,30 @@ QString uvjetKnjizenja(const QString& stupac, FilterRegistra::Knjizeno k) {
 } // namespace
 
 const OpisRegistra& opisUlaznogRegistra() {
-    static const OpisRegistra o{QStringLiteral("FinancijskoUlazniERacuni"),
-                                QStringLiteral("Ulazni eRačuni"),
-                                QStringLiteral("KnjizenjeURA"),
-                                true,
-                                QStringLiteral("ura"),
-                                QStringLiteral("eURA.zip"),
-                                QStringLiteral("URA"),
-                                QStringLiteral("BrojUlaznogRacuna")};
+    static const OpisRegistra o{
+        QStringLiteral("FinancijskoUlazniERacuni"),
+        QStringLiteral("Ulazni eRačuni"),
+        QStringLiteral("KnjizenjeURA"),
+        true,
+        QStringLiteral("ura"),
+        QStringLiteral("eURA.zip"),
+        QStringLiteral("URA"),
+        QStringLiteral("BrojUlaznogRacuna"),
+        QStringLiteral("Uspješno izvezene XML datoteke označenih eRačuna u eURA.zip")};
     return o;
 }
 
 const OpisRegistra& opisIzlaznogRegistra() {
-    static const OpisRegistra o{QStringLiteral("FinancijskoIzlazniERacuni"),
-                                QStringLiteral("Izlazni eRačuni"),
-                                QStringLiteral("KnjizenjeIRA"),
-                                false,
-                                QStringLiteral("ira"),
-                                QStringLiteral("eIRA.zip"),
-                                QStringLiteral("IRA"),
-                                QStringLiteral("BrojIzlaznogRacuna")};
+    static const OpisRegistra o{
+        QStringLiteral("FinancijskoIzlazniERacuni"),
+        QStringLiteral("Izlazni eRačuni"),
+        QStringLiteral("KnjizenjeIRA"),
+        false,
+        QStringLiteral("ira"),
+        QStringLiteral("eIRA.zip"),
+        QStringLiteral("IRA"),
+        QStringLiteral("BrojIzlaznogRacuna"),
+        QStringLiteral("Uspješno izvezene XML datoteke označenih eRačuna u eIRA.zip")};
     return o;
 }
 
@@ -226,7 +230,7 @@ QString IzveziOznaceneERacune(const OpisRegistra& opis, const QStringList& ids, 
     }
     if (!greske.trimmed().isEmpty())
         return QStringLiteral("Došlo je do greške kod izvoza sljedećih eRačuna: ") + kCRLF + greske.trimmed();
-    return QStringLiteral("Uspješno izvezene XML datoteke označenih eRačuna u ") + opis.arhiva;
+    return opis.izvezeno;
 }
 
 } // namespace einvoice

@@ -22,6 +22,7 @@ struct OpisRegistra {
     QString arhiva;        // "eURA.zip"
     QString knjiga;        // "URA", "IRA": the VAT books searched for a posted invoice
     QString stupacBroja;   // BrojUlaznogRacuna, BrojIzlaznogRacuna
+    QString izvezeno;      // the export's message of success
 };
 const OpisRegistra& opisUlaznogRegistra();
 const OpisRegistra& opisIzlaznogRegistra();
