@@ -37,6 +37,7 @@
 #include <QRegularExpressionValidator>
 #include <QSignalBlocker>
 #include <QTabWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <nlohmann/json.hpp>
 #include <tuple>
@@ -539,7 +540,6 @@ void TfrmERacuniRegistar::FormShow() {
     } catch (const std::exception&) {
         // Without the ledger's settings the register shows every date.
     }
-    OnFilterChange();
     dravik = DohvatiNazivPosrednika() == QLatin1String("Dravik");
     if (dravik) {
         btnOsvjeziPlacanja->setVisible(true);
@@ -547,7 +547,9 @@ void TfrmERacuniRegistar::FormShow() {
         framework::On(mnuRegistar->addAction(QStringLiteral("Otvori komunikaciju prema web app")),
                       &QAction::triggered, this, [this] { OtvoriKomunikaciju(); });
     }
-    ProvjeriPretinac();
+    OnFilterChange();
+    // The box is downloaded once the first rows are on the screen.
+    QTimer::singleShot(0, this, [this] { framework::Guard([this] { ProvjeriPretinac(); }); });
 }
 
 void TfrmERacuniRegistar::FormKeyUp(int& key, Qt::KeyboardModifiers shift) {
