@@ -1,9 +1,13 @@
 #include "einvoice/Modul.h"
 
 #include "einvoice/TfrmPregledERacuna.h"
+#include "einvoice/ereporting/FinancijskoF1UlazniRacuni.h"
+#include "einvoice/ereporting/FinancijskoeIzvjestavanje.h"
 #include "einvoice/exchange/NaredbeERacunaDokumenta.h"
 #include "einvoice/exchange/RacunPosrednika.h"
 #include "einvoice/exchange/RegistracijaERacuni.h"
+#include "einvoice/registers/FinancijskoIzlazniERacuni.h"
+#include "einvoice/registers/FinancijskoUlazniERacuni.h"
 #include "framework/DialogSeam.h"
 #include "framework/FormRegistry.h"
 
@@ -12,6 +16,23 @@
 namespace einvoice {
 
 void registriraj(framework::FormRegistry& registar) {
+    // The registers of incoming and outgoing e-invoices (ribbon "Ulazni eRačuni",
+    // "Izlazni eRačuni" of the ledgers, purchasing and sales).
+    registar.registerForm(QStringLiteral("TfrmUlazniERacuni"), [](QWidget* o, const framework::FormArgs& a) {
+        return new TfrmUlazniERacuni(o, a.Modul);
+    });
+    registar.registerForm(QStringLiteral("TfrmIzlazniERacuni"), [](QWidget* o, const framework::FormArgs& a) {
+        return new TfrmIzlazniERacuni(o, a.Modul);
+    });
+    // E-reporting of payments (ribbon "eIzvještavanje" of the general ledger and the
+    // craftsmen's books).
+    registar.registerForm(QStringLiteral("TfrmeIzvjestavanje"), [](QWidget* o, const framework::FormArgs& a) {
+        return new TfrmeIzvjestavanje(o, a.Modul);
+    });
+    // The F1 receipts (ribbon "F1 ulazni računi" of the general ledger).
+    registar.registerForm(QStringLiteral("TfrmF1UlazniRacuni"), [](QWidget* o, const framework::FormArgs& a) {
+        return new TfrmF1UlazniRacuni(o, a.Modul);
+    });
     // The sales document form's "Pregled eRačuna (XML)".
     registar.registerDocumentDialog(QStringLiteral("PregledERacuna"),
                                     [](QWidget& forma, double) { return PrikaziERacunDokumenta(forma); });

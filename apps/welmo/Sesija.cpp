@@ -5,6 +5,7 @@
 #include "einvoice/Modul.h"
 #include "einvoice/exchange/SlanjeERacuna.h"
 #include "einvoice/intermediaries/Posrednici.h"
+#include "einvoice/registers/ERacuniRegistar.h"
 #include "fiskal/TFiskalizacija.h"
 #include "fiskal/TKWF.h"
 #include "fiskalmodul/ERacuniPomocne.h"
@@ -32,7 +33,9 @@
 #include "funkcije/SqlPomocne.h"
 #include "funkcije/Tablice.h"
 #include "net/ApiFitosanitarniInfSustavThread.h"
+#include "net/ERacuniSocketIO.h"
 #include "net/Modul.h"
+#include "net/MrezneUsluge.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TDataSource.h"
 #include "pos/Modul.h"
@@ -621,6 +624,20 @@ void Sesija::postaviFiskal() {
                 l.append({r.eRacunDravikElectronicId, r.BrojRacuna, r.Otvoren, r.Knjizen});
             return einvoice::OznaciPlaceneERacuneKodPosrednika(l, podaci().connMain.Params().Database);
         };
+    // The registers of e-invoices report the ledger state of their book through the fiscal
+    // module's upload and filter by the conversations the notification socket knows.
+    einvoice::uslugeRegistara().OsvjeziPlacanjaERacuna = [](const QString& prefiks, const QString& knjiga) {
+        return fiskal::OsvjeziPlacanjaERacuna(podaci().connMain, einvoice::radnaOrganizacijaPosrednika(),
+                                              prefiks, knjiga, false);
+    };
+    einvoice::uslugeRegistara().OtvoriChat = [](const QString& knjiga, const QString& broj,
+                                                const QString& id) {
+        net::mrezneUsluge().GlobalniERacuniChatManager.OtvoriChat(knjiga, broj, id);
+    };
+    einvoice::uslugeRegistara().OtvoreneKomunikacije = [](const QString& oib, const QString& knjiga) {
+        const auto& socket = net::mrezneUsluge().GlobalniERacuniSocketIO;
+        return socket ? socket->GetERacuni(oib, knjiga) : QStringList();
+    };
     // The storno of an advance invoice made before an e-invoice is sent carries the sales
     // module's payment description.
     einvoice::uslugeSlanjaERacuna().OpisiPlacanjePoDokumentima = [](const QString& id, bool storno) {

@@ -7,6 +7,7 @@
 #include "platform/rtl/SqlLiteral.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QUuid>
 #include <libxml/parser.h>
 #include <libxml/tree.h>
@@ -507,6 +508,11 @@ QByteArray UcitajDokumentERacuna(ado::TADOConnection& veza, const QString& Akcij
         return xmlDocString.trimmed().toUtf8();
     const QString putanja = LokacijaNazivXmlDatoteke.trimmed();
     if (!putanja.isEmpty()) {
+        // Only a regular file: a device or a pipe has no size to check and may never end.
+        if (!QFileInfo(putanja).isFile()) {
+            greska = kGreska + QStringLiteral("Datoteka se ne može otvoriti: ") + putanja;
+            return {};
+        }
         QFile f(putanja);
         if (f.size() > kNajvecaVelicinaERacuna) {
             greska = kGreska +
@@ -519,7 +525,9 @@ QByteArray UcitajDokumentERacuna(ado::TADOConnection& veza, const QString& Akcij
             greska = kGreska + QStringLiteral("Datoteka se ne može otvoriti: ") + putanja;
             return {};
         }
-        return f.readAll();
+        // A file that grew after its size was read is cut one byte past the limit, so the
+        // reader's own size check refuses it.
+        return f.read(kNajvecaVelicinaERacuna + 1);
     }
     if (!FFinancijskoERacuni_ID.trimmed().isEmpty() &&
         Akcija.trimmed().compare(QLatin1String("attachment"), Qt::CaseInsensitive) != 0) {

@@ -1,10 +1,17 @@
 #include "testsupport/fakes/FakeEInvoiceIntermediary.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QUrlQuery>
+#include <QUuid>
 #include <QXmlStreamReader>
+#include <cstdarg>
+#include <libxml/parser.h>
+#include <libxml/xmlschemas.h>
 #include <map>
 #include <mutex>
 #include <nlohmann/json.hpp>
+#include <openssl/evp.h>
 
 namespace testsupport {
 
@@ -100,6 +107,9 @@ struct FakeEInvoiceIntermediary::State {
     QStringList problems;
     QStringList validationErrors;
     std::vector<FakeEInvoiceIntermediary::Validation> validations;
+    QString eReportingPrefix;
+    std::optional<std::pair<QString, QString>> eReportingError;
+    std::vector<FakeEInvoiceIntermediary::EReport> eReports;
 
     int sentStatus() const { return kind == Kind::MojERacun ? 30 : 2; }
 
@@ -227,6 +237,81 @@ struct FakeEInvoiceIntermediary::State {
         return nullptr;
     }
 };
+
+namespace {
+
+// AES-128-CBC with PKCS#7 padding, as the e-reporting payment is enciphered.
+QByteArray decryptEReport(const QByteArray& data, const QByteArray& key, const QByteArray& iv) {
+    EVP_CIPHER_CTX* ctx = EVP_CIPHER_CTX_new();
+    QByteArray out(data.size() + 16, '\0');
+    int n = 0, m = 0;
+    const bool ok = EVP_DecryptInit_ex(ctx, EVP_aes_128_cbc(), nullptr,
+                                       reinterpret_cast<const unsigned char*>(key.constData()),
+                                       reinterpret_cast<const unsigned char*>(iv.constData())) == 1 &&
+                    EVP_DecryptUpdate(ctx, reinterpret_cast<unsigned char*>(out.data()), &n,
+                                      reinterpret_cast<const unsigned char*>(data.constData()),
+                                      static_cast<int>(data.size())) == 1 &&
+                    EVP_DecryptFinal_ex(ctx, reinterpret_cast<unsigned char*>(out.data()) + n, &m) == 1;
+    EVP_CIPHER_CTX_free(ctx);
+    return ok ? out.left(n + m) : QByteArray();
+}
+
+QString eReportingSchemaDir() {
+    QString root = qEnvironmentVariable("WELMO_SOURCE_DIR");
+    if (root.isEmpty())
+        root = QFileInfo(QStringLiteral(__FILE__)).absolutePath() + "/../..";
+    return QDir::cleanPath(root + "/xsd/efiskalizacija");
+}
+
+void collectSchemaError(void* ctx, const char* format, ...) {
+    char buf[1024];
+    va_list args;
+    va_start(args, format);
+    vsnprintf(buf, sizeof buf, format, args);
+    va_end(args);
+    *static_cast<QString*>(ctx) += QString::fromUtf8(buf);
+}
+
+// Validates the Naplata element (the official complex type, under a global element of a
+// small wrapper schema that imports the official one); the errors, empty when valid.
+QString validateNaplata(const QByteArray& xml) {
+    const QString wrapper =
+        QStringLiteral(
+            "<xsd:schema xmlns:xsd=\"http://www.w3.org/2001/XMLSchema\""
+            " xmlns:tns=\"http://www.porezna-uprava.gov.hr/fin/2024/types/eIzvjestavanje\""
+            " targetNamespace=\"urn:welmo:naplata\" elementFormDefault=\"qualified\">"
+            "<xsd:import namespace=\"http://www.porezna-uprava.gov.hr/fin/2024/types/eIzvjestavanje\""
+            " schemaLocation=\"%1/eIzvjestavanjeSchema.xsd\"/>"
+            "<xsd:element name=\"Naplata\" type=\"tns:Naplata\"/></xsd:schema>")
+            .arg(eReportingSchemaDir());
+    QString errors;
+    const QByteArray w = wrapper.toUtf8();
+    xmlSchemaParserCtxtPtr pc = xmlSchemaNewMemParserCtxt(w.constData(), static_cast<int>(w.size()));
+    xmlSchemaSetParserErrors(pc, collectSchemaError, collectSchemaError, &errors);
+    xmlSchemaPtr schema = xmlSchemaParse(pc);
+    xmlSchemaFreeParserCtxt(pc);
+    if (!schema)
+        return QStringLiteral("schema: ") + errors;
+    xmlDocPtr doc =
+        xmlReadMemory(xml.constData(), static_cast<int>(xml.size()), nullptr, "UTF-8", XML_PARSE_NONET);
+    if (!doc) {
+        xmlSchemaFree(schema);
+        return QStringLiteral("not XML");
+    }
+    xmlSchemaValidCtxtPtr vc = xmlSchemaNewValidCtxt(schema);
+    xmlSchemaSetValidErrors(vc, collectSchemaError, collectSchemaError, &errors);
+    const int r = xmlSchemaValidateDoc(vc, doc);
+    xmlSchemaFreeValidCtxt(vc);
+    xmlFreeDoc(doc);
+    xmlSchemaFree(schema);
+    return r == 0 ? QString() : (errors.isEmpty() ? QStringLiteral("invalid") : errors);
+}
+
+QByteArray escapeXml(const QString& t) {
+    return t.toHtmlEscaped().toUtf8();
+}
+
+} // namespace
 
 FakeEInvoiceIntermediary::FakeEInvoiceIntermediary(Kind kind) : st(std::make_shared<State>()), kind_(kind) {
     st->kind = kind;
@@ -440,6 +525,52 @@ FakeEInvoiceIntermediary::FakeEInvoiceIntermediary(Kind kind) : st(std::make_sha
                   guarded([](State& s, const IntermediaryAccount&, const auto&, const IntJson&) {
                       return s.answer(IntReply::json(R"({"attachments":[]})"));
                   }));
+        // E-reporting of a payment: enciphered, no account in the body.
+        server.on("POST", "/api/eIzvjestavanje/prijaviNaplatu", [st = st](const FakeHttpsServer::Request& r) {
+            std::lock_guard lock(st->m);
+            const IntJson outer =
+                IntJson::parse(r.body.constData(), r.body.constData() + r.body.size(), nullptr, false);
+            if (outer.is_discarded() || !outer.is_object())
+                return st->error(400, "invalid json", QStringLiteral("Tijelo zahtjeva nije JSON objekt."));
+            const QString ts = jsonMember(outer, "x-timestamp");
+            const QString oib = jsonMember(outer, "x-oib");
+            const QByteArray tekst = (st->eReportingPrefix + ts).toUtf8();
+            const QByteArray plain = decryptEReport(
+                QByteArray::fromBase64(jsonMember(outer, "data").toUtf8()), tekst.left(16), tekst.left(16));
+            const IntJson n =
+                IntJson::parse(plain.constData(), plain.constData() + plain.size(), nullptr, false);
+            if (st->eReportingPrefix.isEmpty() || plain.isEmpty() || n.is_discarded() || !n.is_object())
+                return st->error(400, "invalid data", QStringLiteral("Podaci se ne mogu dešifrirati."));
+            if (jsonMember(n, "oibPorezniBrojIzdavatelja") != oib)
+                return st->error(403, "forbidden",
+                                 QStringLiteral("Naplata nije naplata tvrtke %1.").arg(oib));
+            QByteArray xml = "<w:Naplata xmlns:w=\"urn:welmo:naplata\""
+                             " xmlns:t=\"http://www.porezna-uprava.gov.hr/fin/2024/types/eIzvjestavanje\">";
+            for (const char* k :
+                 {"brojDokumenta", "datumIzdavanja", "oibPorezniBrojIzdavatelja", "oibPorezniBrojPrimatelja",
+                  "datumNaplate", "naplaceniIznos", "nacinPlacanja"}) {
+                if (!n.contains(k) || !n[k].is_string())
+                    st->problems << QStringLiteral("prijaviNaplatu: %1 is not a text").arg(QLatin1String(k));
+                xml += QByteArray("<t:") + k + ">" + escapeXml(jsonMember(n, k)) + "</t:" + k + ">";
+            }
+            xml += "</w:Naplata>";
+            EReport e{oib, xml, validateNaplata(xml), QUuid::createUuid().toString(QUuid::WithoutBraces)};
+            st->eReports.push_back(e);
+            IntJson a = {{"PrijavaID", e.reference.toStdString()}};
+            if (st->eReportingError) {
+                a["message"] = "greska";
+                a["GreskaKod"] = st->eReportingError->first.toStdString();
+                a["GreskaOpis"] = st->eReportingError->second.toStdString();
+                st->eReportingError.reset();
+            } else if (!e.schemaErrors.isEmpty()) {
+                a["message"] = "greska";
+                a["GreskaKod"] = "S005";
+                a["GreskaOpis"] = "Poruka nije u skladu s XML shemom";
+            } else {
+                a["message"] = "ok";
+            }
+            return st->answer(IntReply::json(QByteArray::fromStdString(a.dump())));
+        });
         // The ledger state of e-invoices: one line per e-invoice, by its number.
         server.on(
             "POST", "/api/update",
@@ -574,6 +705,21 @@ std::vector<FakeEInvoiceIntermediary::Document> FakeEInvoiceIntermediary::outbox
 QStringList FakeEInvoiceIntermediary::problems() const {
     std::lock_guard lock(st->m);
     return st->problems;
+}
+
+void FakeEInvoiceIntermediary::setEReportingKeyPrefix(const QString& prefix) {
+    std::lock_guard lock(st->m);
+    st->eReportingPrefix = prefix;
+}
+
+void FakeEInvoiceIntermediary::failNextEReport(const QString& code, const QString& description) {
+    std::lock_guard lock(st->m);
+    st->eReportingError = std::make_pair(code, description);
+}
+
+std::vector<FakeEInvoiceIntermediary::EReport> FakeEInvoiceIntermediary::eReports() const {
+    std::lock_guard lock(st->m);
+    return st->eReports;
 }
 
 } // namespace testsupport

@@ -77,6 +77,22 @@ public:
     // The account's Fiscalization-2.0 settings answered for its API key.
     void setF2Settings(bool outgoing, bool incoming);
 
+    // E-reporting of payments (the Dravik service's "api/eIzvjestavanje/prijaviNaplatu"): the
+    // payment comes enciphered with the key made of this prefix and the request's time stamp;
+    // the service checks that it is the company's own and that, as the tax administration's
+    // Naplata element, it is valid against the official eIzvjestavanje schema. A valid one is
+    // answered "ok" with a reference, an invalid one with S005; the next answer may be forced
+    // to carry another error code.
+    struct EReport {
+        QString oib;
+        QByteArray naplataXml; // the Naplata element the payment makes
+        QString schemaErrors;  // empty: valid
+        QString reference;
+    };
+    void setEReportingKeyPrefix(const QString& prefix);
+    void failNextEReport(const QString& code, const QString& description);
+    std::vector<EReport> eReports() const;
+
     std::vector<Document> outbox(const QString& oib) const;
     QStringList problems() const;
 

@@ -717,13 +717,13 @@ const Dosezanje kDosezanje[] = {
     {"TVrijeme, TWebServer, ERacuniSocketIO, AdministracijaSocketIO", Put::Kuka,
      "UslugeMreze::PokreniNaKrajuStarta"},
     // The sale screen of the till opens the buyer validation, the pairing and the report of
-    // sales to the phytosanitary system; the registers of e-invoices open the chat; the
+    // sales to the phytosanitary system; the registers of e-invoices open the chat through their hook; the
     // contract price list opens its price change; the data transfers of the tills open the FTP
     // transfer.
     {"TfrmFisValidacijaKupca", Put::Ceka, "TfrmPOSKnjizenje", 9},
     {"TfrmFakturiranjeUparivanjeFisKataloga", Put::Ceka, "TfrmPOSKnjizenje", 9},
     {"TfrmPOSFitosanitarniSustavPrijavaProdaje", Put::Ceka, "TfrmPOSKnjizenje", 9},
-    {"TfrmERacuniChat (OtvoriChat)", Put::Ceka, "TfrmUlazniERacuni", 13},
+    {"TfrmERacuniChat (OtvoriChat)", Put::Kuka, "UslugeRegistara::OtvoriChat"},
     {"PromjenaCijenaUgovornogCjenika", Put::Izbornik,
      "TfrmFakturiranjeUgovorniCjenik/btnStavkePromjenaCijena"},
     {"TfrmFTPPrijenos", Put::Izbornik, "TfrmPOSUvozPodataka/rbMjestoFTP"},

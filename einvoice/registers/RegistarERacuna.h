@@ -1,0 +1,68 @@
+#pragma once
+
+// What the registers of incoming and outgoing e-invoices do without a screen: the register
+// list's statement built from the filter, the posting flags set by hand in one transaction,
+// the look into the VAT books for an invoice already posted, and the export of the marked
+// rows' documents into one zip archive. The two registers differ only in what OpisRegistra
+// says of them.
+
+#include <QDate>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+namespace einvoice {
+
+struct OpisRegistra {
+    QString tablica;       // FinancijskoUlazniERacuni, FinancijskoIzlazniERacuni
+    QString natpis;        // "Ulazni eRačuni"
+    QString knjizenje;     // KnjizenjeURA, KnjizenjeIRA
+    bool primke = false;   // KnjizenjePRI, goods receipts, approval, rejection, cost centres
+    QString knjigaSocketa; // "ura", "ira"
+    QString arhiva;        // "eURA.zip"
+    QString knjiga;        // "URA", "IRA": the VAT books searched for a posted invoice
+    QString stupacBroja;   // BrojUlaznogRacuna, BrojIzlaznogRacuna
+    QString izvezeno;      // the export's message of success
+};
+const OpisRegistra& opisUlaznogRegistra();
+const OpisRegistra& opisIzlaznogRegistra();
+
+struct FilterRegistra {
+    enum class Poredak { DatumUvoza, DatumIsporuke, DatumERacuna };
+    enum class Knjizeno { Sve, Knjizeno, NijeKnjizeno };
+    QString partner; // Naziv of one partner, empty for all
+    std::optional<QDate> datumOd, datumDo, uvozOd, uvozDo, isporukaOd, isporukaDo;
+    QString brojRacuna;
+    std::optional<double> veciOd, manjiOd;
+    Knjizeno knjizeno = Knjizeno::Sve;
+    Knjizeno primke = Knjizeno::Sve;
+    bool likvidirano = false, nijeLikvidirano = false, odbijeno = false;
+    QString mjestoTroska; // eOznaka of one cost centre, empty for all
+    // The numbers with open communication at the Dravik service; no condition when empty.
+    std::optional<QStringList> otvoreneKomunikacije;
+    Poredak poredak = Poredak::DatumUvoza;
+};
+
+// The register list of the entity under the filter, with values as literals.
+QString UpitRegistra(const OpisRegistra& opis, const FilterRegistra& filter,
+                     const QString& radnaOrganizacijaID);
+
+// Sets the posting flag (or KnjizenjePRI) of the rows in one transaction; the error text
+// ("Postoje greške kod upisa u tablicu. " ...), empty for success.
+QString OznaciKnjizeno(const OpisRegistra& opis, const QStringList& ids, const QString& stupac,
+                       bool knjizeno);
+
+// The first VAT-book row (general ledger, then the craftsmen's books) of the entity holding
+// the invoice number for the first partner of that name in the year of the date; empty when
+// the books hold none.
+QString PostojiKnjizeno(const OpisRegistra& opis, const QString& radnaOrganizacijaID,
+                        const QString& brojRacuna, const QString& nazivPartnera, const QDate& datum);
+
+// "eRacun_" + cleaned number + "_" + partner OIB + ".xml".
+QString NazivDatotekeIzvoza(const QString& brojRacuna, const QString& oibPartnera);
+
+// The stored documents of the rows written into the archive (replaced) in the folder; the
+// message to show.
+QString IzveziOznaceneERacune(const OpisRegistra& opis, const QStringList& ids, const QString& mapa);
+
+} // namespace einvoice

@@ -1,0 +1,308 @@
+// E-reporting of payments: the payments found in the ledger's links (sign by document type,
+// way of payment by the posting document, invoices before 2026 left out, invoices closed by
+// credit notes), each sent enciphered to the service, which checks it against the official
+// eIzvjestavanje schema, the answer stored on the link, and a payment reported twice refused
+// before anything is sent.
+
+#include "einvoice/ereporting/PrijavaNaplata.h"
+#include "einvoice/ereporting/FinancijskoeIzvjestavanje.h"
+#include "einvoice/intermediaries/Posrednici.h"
+#include "framework/TDBGrid.h"
+#include "platform/ado/TADOConnection.h"
+#include "platform/ado/TADOQuery.h"
+#include "shell/dmMain.h"
+#include "testsupport/ScriptedDialogs.h"
+#include "testsupport/TestDatabase.h"
+#include "testsupport/fakes/FakeEInvoiceIntermediary.h"
+
+#include <QItemSelectionModel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QRadioButton>
+#include <QRandomGenerator>
+#include <QTabWidget>
+#include <QUuid>
+#include <gtest/gtest.h>
+
+using namespace einvoice;
+using testsupport::FakeEInvoiceIntermediary;
+
+namespace {
+
+ado::TADOConnection& bazaNaplata() {
+    return shell::dmMain->connMain;
+}
+
+QString redakNaplata(const QString& sql) {
+    return bazaNaplata().ExecuteScalar(sql + " RETURNING ID").toString();
+}
+
+QString vrijednostNaplata(const QString& sql) {
+    return bazaNaplata().ExecuteScalar(sql).toString();
+}
+
+class PrijavaNaplataTest : public ::testing::Test {
+protected:
+    testsupport::ScriptedDialogs dijalozi;
+    std::unique_ptr<shell::TdmMain> dm;
+    FakeEInvoiceIntermediary dravik{FakeEInvoiceIntermediary::Kind::Dravik};
+    // An OIB of this test alone: the removed links are found by the issuer's OIB.
+    const QString oib = QString::number(10000000000LL + QRandomGenerator::global()->bounded(89999999999LL));
+    QString ro, knjiga, obicnaKnjiga, ira, izvod, blagajna, kupac;
+    int broj = 0;
+
+    void SetUp() override {
+        testsupport::oslobodiJedinstvenePodatke(testsupport::connMain());
+        dm = std::make_unique<shell::TdmMain>();
+        dm->connMain.Open(testsupport::suiteParams());
+        ro = redakNaplata(
+            "INSERT INTO RadneOrganizacije (Naziv, Naziv1, PorezniBroj) VALUES ('Prodavatelj d.o.o.',"
+            " 'Prodavatelj d.o.o.', '" +
+            oib + "')");
+        dm->qRadneOrganizacije.Close();
+        dm->qRadneOrganizacije.Open();
+        ASSERT_TRUE(dm->qRadneOrganizacije.Locate("ID", ro));
+        knjiga = redakNaplata(
+            "INSERT INTO PorezneKnjige (Naziv, eIzvjestavanje) VALUES ('IRA eIzvještavanje', 1)");
+        obicnaKnjiga = redakNaplata("INSERT INTO PorezneKnjige (Naziv) VALUES ('IRA bez eIzvještavanja')");
+        auto dokument = [](const char* opis, const char* naziv) {
+            const QString o = redakNaplata(
+                QStringLiteral("INSERT INTO OpisiDokumenataKnjizenja (Naziv) VALUES ('%1')").arg(opis));
+            return redakNaplata(
+                QStringLiteral("INSERT INTO FinancijskoDokumentiKnjizenja (Naziv, OpisDokumentaKnjizenjaID)"
+                               " VALUES ('%1', '%2')")
+                    .arg(naziv, o));
+        };
+        ira = dokument("IRA", "Izlazni računi");
+        izvod = dokument("BI", "Bankovni izvod");
+        blagajna = dokument("BLA", "Blagajna");
+        for (const char* sql :
+             {"DELETE FROM eRacunVrsteDokumenata WHERE Oznaka IN ('380', '381')",
+              "INSERT INTO eRacunVrsteDokumenata (Oznaka, Invoice, CreditNote) VALUES ('380', 1, 0)",
+              "INSERT INTO eRacunVrsteDokumenata (Oznaka, Invoice, CreditNote) VALUES ('381', 0, 1)"})
+            bazaNaplata().Execute(sql);
+        kupac = redakNaplata(
+            "INSERT INTO PoslovniPartneri (Naziv1, PorezniBroj) VALUES ('Kupac d.d.', '98765432106')");
+        dravik.setEReportingKeyPrefix("Kx7#q");
+        prefiksKljucaEIzvjestavanja() = "Kx7#q";
+        adresaEIzvjestavanja() = dravik.root() + "api/eIzvjestavanje/prijaviNaplatu";
+        postavkePosrednika() = PostavkePosrednika();
+        postavkePosrednika().caDatoteka = dravik.server.caFile();
+        postavkePosrednika().resolve = {dravik.resolve()};
+        if (vrijednostNaplata("SELECT count(*) FROM PosredniciZaERacune WHERE Naziv = 'Dravik'") == "0")
+            bazaNaplata().Execute("INSERT INTO PosredniciZaERacune (Naziv) VALUES ('Dravik')");
+    }
+
+    void TearDown() override {
+        prefiksKljucaEIzvjestavanja().clear();
+        adresaEIzvjestavanja().clear();
+        OslobodiPostavkePosrednika();
+        dm.reset();
+    }
+
+    // One ledger item on a header of the kind and date; with an invoice row when brojRacuna is set.
+    QString stavka(const QString& dokument, const QString& datum, const QString& brojRacuna = {},
+                   const QString& datumRacuna = {}, const QString& vrsta = {},
+                   const QString& knjigaRacuna = {}) {
+        const QString z =
+            redakNaplata(QStringLiteral("INSERT INTO FinancijskoZaglavlja (RadnaOrganizacijaID,"
+                                        " DokumentKnjizenjaID, Datum, Broj) VALUES ('%1', '%2', '%3', %4)")
+                             .arg(ro, dokument, datum)
+                             .arg(++broj));
+        const QString s =
+            redakNaplata(QStringLiteral("INSERT INTO FinancijskoStavke (ZaglavljeID, PoslovniPartnerID)"
+                                        " VALUES ('%1', '%2')")
+                             .arg(z, kupac));
+        if (!brojRacuna.isEmpty())
+            redakNaplata(
+                QStringLiteral("INSERT INTO FinancijskoIRA (StavkaID, KnjigaID, BrojIzlaznogRacuna,"
+                               " DatumDokumenta, eVrstaDokumenta) VALUES ('%1', '%2', '%3', '%4', %5)")
+                    .arg(s, knjigaRacuna.isEmpty() ? knjiga : knjigaRacuna, brojRacuna, datumRacuna,
+                         vrsta.isEmpty() ? QStringLiteral("NULL") : "'" + vrsta + "'"));
+        return s;
+    }
+
+    QString veza(const QString& s1, const QString& s2, const QString& i1, const QString& i2, int iks) {
+        return redakNaplata(
+            QStringLiteral("INSERT INTO FinancijskoVeze (Stavka1ID, Stavka2ID, Iznos1, Iznos2, Iks)"
+                           " VALUES ('%1', '%2', %3, %4, %5)")
+                .arg(s1, s2, i1, i2)
+                .arg(iks));
+    }
+
+    // The list's rows as "number|payment date|amount|way|status".
+    QStringList popis(const QString& sql) {
+        ado::TADOQuery q;
+        q.SetConnection(&bazaNaplata());
+        q.SQL.SetText(sql);
+        q.Open();
+        QStringList r;
+        for (q.First(); !q.Eof(); q.Next())
+            r << QStringLiteral("%1|%2|%3|%4|%5")
+                     .arg(q.FieldByName("BrojDokumenta").AsString(),
+                          q.FieldByName("DatumNaplate").AsDateTime().toString("yyyy-MM-dd"),
+                          QString::number(q.FieldByName("NaplaceniIznos").AsFloat(), 'f', 2),
+                          q.FieldByName("NacinPlacanja").AsString(),
+                          q.FieldByName("StatusPrijave").AsString());
+        return r;
+    }
+
+    NaplataZaPrijavu naplata(const QString& id, const QString& vrsta, const char* brojDok, const char* iznos,
+                             const QString& status = {}) {
+        NaplataZaPrijavu p;
+        p.id = id;
+        p.vrsta = vrsta;
+        p.status = status;
+        p.naplata = {brojDok, "2026-01-15", oib, "98765432106", "2026-02-01", iznos, "T"};
+        return p;
+    }
+};
+
+TEST_F(PrijavaNaplataTest, ThePaymentsOfTheLedgerLinks) {
+    // Invoice paid by a bank statement, credit note paid in cash, an invoice of 2025 paid in
+    // 2026, an invoice of a book without e-reporting, and a link of the payment side first.
+    veza(stavka(ira, "2026-01-20", "1-P1-1", "2026-01-15"), stavka(izvod, "2026-02-01"), "100", "0", 1);
+    veza(stavka(ira, "2026-01-21", "2-P1-1", "2026-01-16", "381"), stavka(blagajna, "2026-02-02"), "40", "0",
+         1);
+    veza(stavka(ira, "2026-01-05", "9-P1-1", "2025-12-31"), stavka(izvod, "2026-02-03"), "70", "0", 1);
+    veza(stavka(ira, "2026-01-05", "8-P1-1", "2026-01-02", {}, obicnaKnjiga), stavka(izvod, "2026-02-03"),
+         "70", "0", 1);
+    veza(stavka(izvod, "2026-02-04"), stavka(ira, "2026-01-22", "3-P1-1", "2026-01-17"), "0", "25.5", 1);
+    EXPECT_EQ(popis(UpitVeza("Financijsko", {}, ro)),
+              (QStringList{"1-P1-1|2026-02-01|100.00|T|", "2-P1-1|2026-02-02|-40.00|O|",
+                           "3-P1-1|2026-02-04|25.50|T|"}));
+
+    FilterNaplata f;
+    f.naplataOd = QDate(2026, 2, 2);
+    f.veciOd = 0.0;
+    EXPECT_EQ(popis(UpitVeza("Financijsko", f, ro)),
+              (QStringList{"2-P1-1|2026-02-02|-40.00|O|", "3-P1-1|2026-02-04|25.50|T|"}));
+    f = {};
+    f.status = FilterNaplata::Status::Prijavljeno;
+    EXPECT_TRUE(popis(UpitVeza("Financijsko", f, ro)).isEmpty());
+
+    // An invoice (item 1) closed by a credit note (item 2): two rows of -A.
+    veza(stavka(ira, "2026-01-23", "4-P1-1", "2026-01-18"),
+         stavka(ira, "2026-01-24", "5-P1-1", "2026-01-19", "381"), "30", "0", 0);
+    EXPECT_EQ(popis(UpitVezaIks("Financijsko", {}, ro)),
+              (QStringList{"4-P1-1|2026-01-23|-30.00|T|", "5-P1-1|2026-01-23|-30.00|T|"}));
+}
+
+TEST_F(PrijavaNaplataTest, SentPaymentsAreValidStoredAndNeverSentTwice) {
+    const QString v =
+        veza(stavka(ira, "2026-01-20", "1-P1-1", "2026-01-15"), stavka(izvod, "2026-02-01"), "100", "0", 0);
+    const QString odveza = redakNaplata(
+        "INSERT INTO FinancijskoOdveze (BrojDokumenta, DatumIzdavanja, OibIzdavatelja, OibPrimatelja,"
+        " DatumNaplate, NaplaceniIznos, NacinPlacanja) VALUES ('6-P1-1', '2026-01-15', '" +
+        oib + "', '98765432106', '2026-02-01', 150, 'T')");
+    EXPECT_EQ(popis(UpitOdveza("Financijsko", {}, oib)), QStringList{"6-P1-1|2026-02-01|150.00|T|"});
+
+    // A row of "Odveze" is sent with the opposite sign; the two items of one link land in
+    // their own columns.
+    EXPECT_EQ(IznosNaplate(-150), "-150.00");
+    EXPECT_EQ(IznosNaplate(1234.565), "1234.57");
+    const QString poruka =
+        PrijaviOznacene("Financijsko",
+                        {naplata(v, "Veza", "1-P1-1", "100.00"), naplata(v, "Veza2", "4-P1-1", "-30.00"),
+                         naplata(odveza, "Odveza", "6-P1-1", IznosNaplate(-150).toUtf8().constData())},
+                        oib);
+    EXPECT_EQ(poruka, "Sve naplate su uspješno prijavljene u poreznu upravu");
+    const auto poslano = dravik.eReports();
+    ASSERT_EQ(poslano.size(), 3u);
+    for (const auto& e : poslano) {
+        EXPECT_EQ(e.schemaErrors, "") << e.naplataXml.toStdString();
+        EXPECT_EQ(e.oib, oib);
+    }
+    EXPECT_TRUE(poslano[2].naplataXml.contains("<t:naplaceniIznos>-150.00</t:naplaceniIznos>"));
+    EXPECT_EQ(vrijednostNaplata(
+                  "SELECT concat_ws('|', StatusPrijave, StatusPrijaveIks, PrijavaID = '" +
+                  poslano[0].reference + "', PrijavaIDIks = '" + poslano[1].reference +
+                  "', PosrednikID IS NOT NULL, DatumPrijave IS NOT NULL) FROM FinancijskoVeze WHERE ID = '" +
+                  v + "'"),
+              "PRIJAVLJEN U PU|PRIJAVLJEN U PU|t|t|t|t");
+    EXPECT_EQ(
+        vrijednostNaplata("SELECT NoviStatusPrijave FROM FinancijskoOdveze WHERE ID = '" + odveza + "'"),
+        "PRIJAVLJEN U PU");
+
+    // Reported once: refused before sending, both by the list's status and by the stored one.
+    const QString opet = PrijaviOznacene(
+        "Financijsko",
+        {naplata(v, "Veza", "1-P1-1", "100.00", kPrijavljenUPU), naplata(v, "Veza2", "4-P1-1", "-30.00")},
+        oib);
+    EXPECT_EQ(opet.count("Naplata je već prijavljena na eIzvještavanje."), 2) << opet.toStdString();
+    EXPECT_TRUE(opet.contains("[1-P1-1] - 2026-02-01 Naplata je već prijavljena na eIzvještavanje."));
+    EXPECT_EQ(dravik.eReports().size(), 3u);
+}
+
+TEST_F(PrijavaNaplataTest, RefusalsAreStoredWithTheirCodeAndCanBeSentAgain) {
+    const QString v =
+        veza(stavka(ira, "2026-01-20", "1-P1-1", "2026-01-15"), stavka(izvod, "2026-02-01"), "100", "0", 1);
+    dravik.failNextEReport("S004", "Neispravan potpis");
+    EXPECT_EQ(
+        PrijaviOznacene("Financijsko", {naplata(v, "Veza", "1-P1-1", "100.00")}, oib),
+        "Došlo je do greške kod nekih prijava naplata: \r\n\r\n\r\n[1-P1-1] - 2026-02-01 Neispravan potpis");
+    const QString status =
+        vrijednostNaplata("SELECT StatusPrijave FROM FinancijskoVeze WHERE ID = '" + v + "'");
+    EXPECT_EQ(status, "NEUSPJEH S004");
+    EXPECT_EQ(PrikaziGreskuNeuspjehaPrijave(status.mid(9)), "S004: Neispravan potpis zahtjeva");
+    // An amount the schema refuses is refused by the service as S005.
+    EXPECT_NE(PrijaviOznacene("Financijsko", {naplata(v, "Veza", "1-P1-1", "100.005")}, oib),
+              "Sve naplate su uspješno prijavljene u poreznu upravu");
+    EXPECT_EQ(vrijednostNaplata("SELECT StatusPrijave FROM FinancijskoVeze WHERE ID = '" + v + "'"),
+              "NEUSPJEH S005");
+    EXPECT_FALSE(dravik.eReports().back().schemaErrors.isEmpty());
+    EXPECT_EQ(PrijaviOznacene("Financijsko", {naplata(v, "Veza", "1-P1-1", "100.00")}, oib),
+              "Sve naplate su uspješno prijavljene u poreznu upravu");
+    // Without the key prefix nothing is sent.
+    prefiksKljucaEIzvjestavanja().clear();
+    const QString v2 =
+        veza(stavka(ira, "2026-01-20", "7-P1-1", "2026-01-15"), stavka(izvod, "2026-02-01"), "10", "0", 1);
+    EXPECT_TRUE(PrijaviOznacene("Financijsko", {naplata(v2, "Veza", "7-P1-1", "10.00")}, oib)
+                    .contains("EIzvjestavanjePrefiks"));
+    EXPECT_EQ(dravik.eReports().size(), 3u);
+}
+
+TEST_F(PrijavaNaplataTest, TheWindowSendsTheMarkedRowsOfTheActiveList) {
+    veza(stavka(ira, "2026-01-20", "1-P1-1", "2026-01-15"), stavka(izvod, "2026-02-01"), "100", "0", 1);
+    veza(stavka(ira, "2026-01-21", "2-P1-1", "2026-01-16"), stavka(izvod, "2026-02-02"), "20", "0", 1);
+    const QString odveza = redakNaplata(
+        "INSERT INTO FinancijskoOdveze (BrojDokumenta, DatumIzdavanja, OibIzdavatelja, OibPrimatelja,"
+        " DatumNaplate, NaplaceniIznos, NacinPlacanja) VALUES ('6-P1-1', '2026-01-15', '" +
+        oib + "', '98765432106', '2026-02-01', 150, 'T')");
+    TfrmeIzvjestavanje f(nullptr, "Financijsko knjigovodstvo");
+    f.show();
+    EXPECT_EQ(f.windowTitle(), "Financijsko knjigovodstvo - eIzvještavanje");
+    f.rbNaplataSvi->setChecked(true);
+    f.OnFilterChange(false);
+    ASSERT_EQ(f.qMain->RecordCount(), 2);
+    // No row marked: nothing is sent.
+    f.grdMain->clearSelection();
+    dijalozi.answer(QMessageBox::Ok, "Sve naplate su uspješno prijavljene u poreznu upravu");
+    f.btnPrijaviNaplateClick();
+    EXPECT_TRUE(dravik.eReports().empty());
+    // The reversal on "Odveze" goes with the opposite sign.
+    f.pcPopisi->setCurrentIndex(2);
+    f.grdMainOdveze->selectRow(0);
+    dijalozi.answer(QMessageBox::Ok, "Sve naplate su uspješno prijavljene u poreznu upravu");
+    f.btnPrijaviNaplateClick();
+    ASSERT_EQ(dravik.eReports().size(), 1u);
+    EXPECT_TRUE(dravik.eReports()[0].naplataXml.contains("<t:naplaceniIznos>-150.00</t:naplaceniIznos>"))
+        << dravik.eReports()[0].naplataXml.toStdString();
+    EXPECT_EQ(
+        vrijednostNaplata("SELECT NoviStatusPrijave FROM FinancijskoOdveze WHERE ID = '" + odveza + "'"),
+        "PRIJAVLJEN U PU");
+}
+
+TEST_F(PrijavaNaplataTest, ErrorCodesAsText) {
+    const struct {
+        const char* kod;
+        const char* tekst;
+    } kodovi[] = {{"S001", "S001: Sistemska greška prilikom obrade zahtjeva"},
+                  {"S008", "S008: Već postoji zabilježen eRačun s istim identifikatorom"},
+                  {"S011", "S011: Nepoznata greška"},
+                  {"s004", "s004: Nepoznata greška"}};
+    for (const auto& k : kodovi)
+        EXPECT_EQ(PrikaziGreskuNeuspjehaPrijave(k.kod), k.tekst);
+}
+
+} // namespace

@@ -1,0 +1,246 @@
+// The import of one e-invoice document into a register: the row and its values, the partner
+// found or created, a document imported twice, a document of another company, and hostile
+// files that change nothing.
+
+#include "einvoice/exchange/UvozERacuna.h"
+#include "einvoice/intermediaries/Posrednici.h"
+#include "platform/ado/TADOConnection.h"
+#include "shell/dmMain.h"
+#include "testsupport/ScriptedDialogs.h"
+#include "testsupport/TestDatabase.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QUuid>
+#include <gtest/gtest.h>
+
+using namespace einvoice;
+
+namespace {
+
+ado::TADOConnection& bazaUvoza() {
+    return shell::dmMain->connMain;
+}
+
+QString redakUvoza(const QString& sql) {
+    return bazaUvoza().ExecuteScalar(sql + " RETURNING ID").toString();
+}
+
+struct DokumentUvoza {
+    QString korijen = "Invoice";
+    QString broj = "7-PJ1-1";
+    QString datum = "2026-03-02";
+    QString dobavljac = "98765432106";
+    QString nazivDobavljaca = "Dobavljač d.d.";
+    QString kupac = "HR12345678903";
+    QString nacin = "30";
+    QString ukupno = "125.00";
+};
+
+// A small UBL invoice or credit note with the data the register reads.
+QString xmlUvoza(const DokumentUvoza& d) {
+    const QString ns = QStringLiteral("urn:oasis:names:specification:ubl:schema:xsd:%1-2").arg(d.korijen);
+    return QStringLiteral(
+               "<?xml version=\"1.0\" encoding=\"UTF-8\"?>"
+               "<%1 xmlns=\"%2\""
+               " xmlns:cac=\"urn:oasis:names:specification:ubl:schema:xsd:CommonAggregateComponents-2\""
+               " xmlns:cbc=\"urn:oasis:names:specification:ubl:schema:xsd:CommonBasicComponents-2\">"
+               "<cbc:CustomizationID>urn:cen.eu:en16931:2017</cbc:CustomizationID>"
+               "<cbc:ProfileID>P1</cbc:ProfileID>"
+               "<cbc:ID>%3</cbc:ID><cbc:IssueDate>%4</cbc:IssueDate>"
+               "<cbc:%1TypeCode>%9</cbc:%1TypeCode>"
+               "<cac:AccountingSupplierParty><cac:Party><cbc:EndpointID schemeID=\"9934\">%5</cbc:EndpointID>"
+               "<cac:PartyLegalEntity><cbc:RegistrationName>%6</cbc:RegistrationName></cac:PartyLegalEntity>"
+               "</cac:Party></cac:AccountingSupplierParty>"
+               "<cac:AccountingCustomerParty><cac:Party><cbc:EndpointID schemeID=\"9934\">%7</cbc:EndpointID>"
+               "<cac:PartyLegalEntity><cbc:RegistrationName>Kupac "
+               "d.o.o.</cbc:RegistrationName></cac:PartyLegalEntity>"
+               "</cac:Party></cac:AccountingCustomerParty>"
+               "<cac:PaymentMeans><cbc:PaymentMeansCode>%8</cbc:PaymentMeansCode></cac:PaymentMeans>"
+               "<cac:LegalMonetaryTotal><cbc:TaxInclusiveAmount "
+               "currencyID=\"EUR\">%10</cbc:TaxInclusiveAmount>"
+               "<cbc:PayableAmount currencyID=\"EUR\">%10</cbc:PayableAmount></cac:LegalMonetaryTotal>"
+               "</%1>")
+        .arg(d.korijen, ns, d.broj, d.datum, d.dobavljac, d.nazivDobavljaca, d.kupac, d.nacin,
+             d.korijen == "CreditNote" ? "381" : "380", d.ukupno);
+}
+
+class UvozERacunaTest : public ::testing::Test {
+protected:
+    testsupport::ScriptedDialogs dijalozi;
+    std::unique_ptr<shell::TdmMain> dm;
+    QTemporaryDir mapa;
+    const QString oib = "12345678903";
+    QString ro;
+
+    void SetUp() override {
+        testsupport::oslobodiJedinstvenePodatke(testsupport::connMain());
+        dm = std::make_unique<shell::TdmMain>();
+        dm->connMain.Open(testsupport::suiteParams());
+        ro = redakUvoza("INSERT INTO RadneOrganizacije (Naziv, Naziv1, PorezniBroj, ERacunPutanjaDoURA,"
+                        " ERacunPutanjaDoIRA) VALUES ('Kupac d.o.o.', 'Kupac d.o.o.', '" +
+                        oib + "', '" + mapa.path() + "', '" + mapa.path() + "')");
+        dm->qRadneOrganizacije.Close();
+        dm->qRadneOrganizacije.Open();
+        ASSERT_TRUE(dm->qRadneOrganizacije.Locate("ID", ro));
+    }
+
+    void TearDown() override {
+        OslobodiPostavkePosrednika();
+        dm.reset();
+    }
+
+    QString datoteka(const QString& ime, const QByteArray& sadrzaj) {
+        const QString p = mapa.filePath(ime);
+        QFile f(p);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(sadrzaj);
+        return p;
+    }
+
+    QString uvezi(const QString& putanja, const QString& tablica = "FinancijskoUlazniERacuni") {
+        recObradaERacunDatoteke o;
+        return UveziERacunUKnjige(o, oib, {}, {}, {tablica}, tablica, putanja, {}, false, false, false);
+    }
+
+    int redova(const QString& tablica = "FinancijskoUlazniERacuni") {
+        return bazaUvoza()
+            .ExecuteScalar("SELECT count(*) FROM " + tablica + " WHERE RadnaOrganizacijaID = '" + ro + "'")
+            .toInt();
+    }
+};
+
+TEST_F(UvozERacunaTest, ADocumentBecomesOneRowWithItsPartnerAndImportedTwiceNothingMore) {
+    DokumentUvoza d;
+    const QString put = datoteka("racun.xml", xmlUvoza(d).toUtf8());
+    EXPECT_EQ(uvezi(put), "");
+    ASSERT_EQ(redova(), 1);
+    const auto r = bazaUvoza().ExecuteScalar(
+        "SELECT concat_ws('|', BrojRacuna, Datum::date, IznosRacuna, NacinPlacanja, eVrstaDokumenta,"
+        " PoslovniProces, NazivDatoteke, PoslovniPartnerNaziv, DatumIsporuke::date,"
+        " (eRacunXML IS NOT NULL)::text) FROM FinancijskoUlazniERacuni WHERE RadnaOrganizacijaID = '" +
+        ro + "'");
+    EXPECT_EQ(r.toString(), "7-PJ1-1|2026-03-02|125.0000|T|380|P1|racun.xml|Dobavljač d.d.|2026-03-02|true");
+    // The supplier did not exist: it was created with its OIB.
+    EXPECT_EQ(bazaUvoza()
+                  .ExecuteScalar("SELECT count(*) FROM PoslovniPartneri WHERE PorezniBroj = '98765432106'")
+                  .toInt(),
+              1);
+
+    const QString drugi = uvezi(put);
+    EXPECT_TRUE(drugi.startsWith("eRačun 7-PJ1-1 (Dobavljač d.d.) je uvezen ")) << drugi.toStdString();
+    EXPECT_EQ(redova(), 1);
+    EXPECT_EQ(bazaUvoza()
+                  .ExecuteScalar("SELECT count(*) FROM PoslovniPartneri WHERE PorezniBroj = '98765432106'")
+                  .toInt(),
+              1);
+}
+
+TEST_F(UvozERacunaTest, APartnerOfTheSameNameWithoutNumberReceivesIt) {
+    // A name and number no other test uses.
+    DokumentUvoza d;
+    d.nazivDobavljaca = "Dobavljač " + QUuid::createUuid().toString(QUuid::Id128).left(12);
+    d.dobavljac = "77777777779";
+    bazaUvoza().Execute("DELETE FROM PoslovniPartneri WHERE PorezniBroj = '77777777779'");
+    const QString partner =
+        redakUvoza("INSERT INTO PoslovniPartneri (Naziv1) VALUES ('" + d.nazivDobavljaca + "')");
+    EXPECT_EQ(uvezi(datoteka("a.xml", xmlUvoza(d).toUtf8())), "");
+    EXPECT_EQ(bazaUvoza()
+                  .ExecuteScalar("SELECT PorezniBroj FROM PoslovniPartneri WHERE ID = '" + partner + "'")
+                  .toString(),
+              "77777777779");
+    EXPECT_EQ(bazaUvoza()
+                  .ExecuteScalar(
+                      "SELECT PoslovniPartnerID FROM FinancijskoUlazniERacuni WHERE RadnaOrganizacijaID = '" +
+                      ro + "'")
+                  .toString()
+                  .toUpper(),
+              partner.toUpper());
+}
+
+TEST_F(UvozERacunaTest, PaymentMeansAndCreditNoteSign) {
+    // UNCL 4461 code -> letter; a credit note stores its amount negative.
+    struct Slucaj {
+        const char* korijen;
+        const char* nacin;
+        const char* broj;
+        const char* ocekivano;
+    } slucajevi[] = {
+        {"Invoice", "10", "G-1", "G|125.0000"},     {"Invoice", "48", "K-1", "K|125.0000"},
+        {"Invoice", "31", "T-1", "T|125.0000"},     {"Invoice", "1", "O-1", "O|125.0000"},
+        {"CreditNote", "58", "C-1", "T|-125.0000"},
+    };
+    for (const Slucaj& s : slucajevi) {
+        DokumentUvoza d;
+        d.korijen = s.korijen;
+        d.nacin = s.nacin;
+        d.broj = s.broj;
+        EXPECT_EQ(uvezi(datoteka(QString(s.broj) + ".xml", xmlUvoza(d).toUtf8())), "") << s.broj;
+        EXPECT_EQ(bazaUvoza()
+                      .ExecuteScalar(
+                          "SELECT concat_ws('|', NacinPlacanja, IznosRacuna) FROM FinancijskoUlazniERacuni"
+                          " WHERE BrojRacuna = '" +
+                          QString(s.broj) + "' AND RadnaOrganizacijaID = '" + ro + "'")
+                      .toString(),
+                  s.ocekivano)
+            << s.broj;
+    }
+}
+
+TEST_F(UvozERacunaTest, ADocumentOfAnotherCompanyIsRefused) {
+    DokumentUvoza d;
+    d.kupac = "69435151530";
+    const QString poruka = uvezi(datoteka("tudji.xml", xmlUvoza(d).toUtf8()));
+    EXPECT_TRUE(poruka.startsWith("[OIB kupca] Račun nije namjenjen za odabranu radnu organizaciju."))
+        << poruka.toStdString();
+    EXPECT_TRUE(poruka.contains("OIB kupca: 69435151530"));
+    EXPECT_EQ(redova(), 0);
+
+    // Outgoing: the entity must be the supplier.
+    const QString izlazni =
+        uvezi(datoteka("izlazni.xml", xmlUvoza({}).toUtf8()), "FinancijskoIzlazniERacuni");
+    EXPECT_TRUE(izlazni.startsWith("[OIB dobavljača]")) << izlazni.toStdString();
+    EXPECT_EQ(redova("FinancijskoIzlazniERacuni"), 0);
+    DokumentUvoza nas;
+    nas.dobavljac = oib;
+    nas.kupac = "98765432106";
+    EXPECT_EQ(uvezi(datoteka("nas.xml", xmlUvoza(nas).toUtf8()), "FinancijskoIzlazniERacuni"), "");
+    EXPECT_EQ(redova("FinancijskoIzlazniERacuni"), 1);
+}
+
+TEST_F(UvozERacunaTest, HostileFilesChangeNothing) {
+    const int partnera = bazaUvoza().ExecuteScalar("SELECT count(*) FROM PoslovniPartneri").toInt();
+    const QString xxe = xmlUvoza({})
+                            .replace("<?xml version=\"1.0\" encoding=\"UTF-8\"?>",
+                                     "<?xml version=\"1.0\"?><!DOCTYPE Invoice [<!ENTITY x SYSTEM "
+                                     "\"file:///etc/passwd\">]>")
+                            .replace("Dobavljač d.d.", "&x;");
+    QByteArray velik = xmlUvoza({}).toUtf8();
+    velik.insert(velik.indexOf("<cbc:ID>"), QByteArray(26 * 1024 * 1024, ' '));
+    QFile::link("/dev/zero", mapa.filePath("nula.xml"));
+    const QString poruke[] = {
+        uvezi(datoteka("xxe.xml", xxe.toUtf8())),
+        uvezi(datoteka("velik.xml", velik)),
+        uvezi(datoteka("nije.xml", "<html><body>nije eRačun</body></html>")),
+        uvezi(datoteka("pokvaren.xml", "<Invoice><cbc:ID>")),
+        uvezi(mapa.filePath("nula.xml")),
+        uvezi(mapa.filePath("../../nema/takve.xml")),
+    };
+    for (const QString& p : poruke)
+        EXPECT_FALSE(p.isEmpty());
+    EXPECT_EQ(redova(), 0);
+    EXPECT_EQ(bazaUvoza().ExecuteScalar("SELECT count(*) FROM PoslovniPartneri").toInt(), partnera);
+}
+
+TEST_F(UvozERacunaTest, TheRowOfAnIntermediaryIdentifierIsFound) {
+    recObradaERacunDatoteke o;
+    o.FeRacunPosrednikElectronicId = "4711";
+    EXPECT_EQ(UveziERacunUKnjige(o, oib, {}, {}, {"FinancijskoUlazniERacuni"}, "FinancijskoUlazniERacuni", {},
+                                 xmlUvoza({}), false, false, false),
+              "");
+    EXPECT_EQ(DohvatiIDERacunaPoElektronickomID("4711").toUpper(), o.FNoviRedakID.toUpper());
+    EXPECT_EQ(DohvatiIDERacunaPoElektronickomID("4712"), "");
+}
+
+} // namespace
