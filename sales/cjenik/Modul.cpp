@@ -8,6 +8,7 @@
 #include "platform/ado/DataSetRegistry.h"
 #include "platform/ado/TADOQuery.h"
 #include "sales/cjenik/TfrmFakturiranjeFiltriraj.h"
+#include "sales/cjenik/TfrmFakturiranjeGeneriranjeZapisnikaOPromjeniPoreza.h"
 #include "sales/cjenik/TfrmFakturiranjeKnjizenjeDodatnoStavke.h"
 #include "sales/cjenik/TfrmFakturiranjeRobaUslugeDodaj.h"
 #include "sales/cjenik/TfrmFakturiranjeUnosVrstePosla.h"
@@ -52,6 +53,12 @@ void registriraj(framework::FormRegistry& registar) {
                               return framework::CreateForm<TfrmFakturiranjeZapisnikOPromjeniCijena>(
                                   owner, args.Modul, args.VrijednostFiltera);
                           });
+    // The sales ribbon's "Generiranje zapisnika o promjeni PDV-a".
+    registar.registerForm(
+        "TfrmFakturiranjeGeneriranjeZapisnikaOPromjeniPoreza",
+        [](QWidget* owner, const framework::FormArgs&) {
+            return framework::CreateForm<TfrmFakturiranjeGeneriranjeZapisnikaOPromjeniPoreza>(owner);
+        });
     // The "+" beside a document's goods field.
     registar.registerDocumentDialog(QStringLiteral("DodavanjeRobeUsluge"), [](QWidget& forma, double) {
         QString oznaka;
