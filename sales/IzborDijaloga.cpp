@@ -48,4 +48,12 @@ QString PostavkaProdajeKorisnika(ado::TADOConnection& conn, const QString& koris
         .toString();
 }
 
+QString PorukaGeneriranihZapisnika(int n) {
+    if (n == 0)
+        return QStringLiteral("Nije generiran niti jedan zapisnik.");
+    if (n % 10 == 1 && n % 100 != 11)
+        return QStringLiteral("Generiran je %1 zapisnik.").arg(n);
+    return QStringLiteral("Generirano je %1 zapisnika.").arg(n);
+}
+
 } // namespace sales

@@ -168,12 +168,4 @@ RezultatPromjenePoreza GenerirajZapisnikOPromjeniPoreza(ado::TADOConnection& con
     return rez;
 }
 
-QString PorukaGeneriranihZapisnika(int n) {
-    if (n == 0)
-        return QStringLiteral("Nije generiran niti jedan zapisnik.");
-    if (n % 10 == 1 && n % 100 != 11)
-        return QStringLiteral("Generiran je %1 zapisnik.").arg(n);
-    return QStringLiteral("Generirano je %1 zapisnika.").arg(n);
-}
-
 } // namespace sales::cjenik

@@ -53,8 +53,4 @@ RezultatPromjenePoreza GenerirajZapisnikOPromjeniPoreza(ado::TADOConnection& con
                                                         const RazgovorCjenika& r,
                                                         const QDateTime& sada = QDateTime::currentDateTime());
 
-// "Nije generiran niti jedan zapisnik.", "Generiran je N zapisnik." (N ending in 1, not 11) or
-// "Generirano je N zapisnika.".
-QString PorukaGeneriranihZapisnika(int n);
-
 } // namespace sales::cjenik

@@ -181,7 +181,7 @@ void TfrmFakturiranjeGeneriranjeZapisnikaOPromjeniPoreza::btnPrikaziClick() {
         QApplication::restoreOverrideCursor();
         if (r.cjenik.osvjezi)
             TfrmFakturiranjeZapisnikOPromjeniCijena::OsvjeziOtvoreneCjenike();
-        framework::ShowMessage(PorukaGeneriranihZapisnika(r.zapisnika));
+        framework::ShowMessage(sales::PorukaGeneriranihZapisnika(r.zapisnika));
     });
 }
 

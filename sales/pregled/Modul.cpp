@@ -14,6 +14,7 @@
 #include "sales/pregled/TfrmFakturiranjeGeneriranjeDokumentaProdaje.h"
 #include "sales/pregled/TfrmFakturiranjeGeneriranjeDokumentaZaduzenja.h"
 #include "sales/pregled/TfrmFakturiranjeGeneriranjeRacunaPoNalozimaZaFakturiranje.h"
+#include "sales/pregled/TfrmFakturiranjeGeneriranjeZapisnikaOOdobrenomPopustu.h"
 #include "sales/pregled/TfrmFakturiranjeUvid.h"
 #include "sales/pregled/TfrmProdajaGeneriranjeRacunaPoOtpremnicama.h"
 
@@ -127,6 +128,11 @@ void registriraj(framework::FormRegistry& registar) {
                               return framework::CreateForm<TfrmProdajaGeneriranjeRacunaPoOtpremnicama>(
                                   owner, args.Modul);
                           });
+    registar.registerForm(
+        QStringLiteral("TfrmFakturiranjeGeneriranjeZapisnikaOOdobrenomPopustu"),
+        [](QWidget* owner, const framework::FormArgs&) {
+            return framework::CreateForm<TfrmFakturiranjeGeneriranjeZapisnikaOOdobrenomPopustu>(owner);
+        });
     // The generators over a document form's current document.
     registar.registerDocumentDialog(QStringLiteral("GeneriranjeDokumentaZaduzenja"),
                                     [](QWidget& forma, double) { return generirajZaduzenje(forma); });

@@ -12,15 +12,22 @@ namespace sales::pregled {
 
 namespace {
 
-QStringList jediniceSkupa(ado::TADOConnection& conn, const QString& tablica) {
-    ado::TADOQuery q(nullptr, QStringLiteral("qJediniceSkupa"));
+struct KljucSkupa {
+    QString pj;
+    int godina = 0;
+};
+
+// The distinct units (and years of the column Datum, when the date is not given) of the table.
+QList<KljucSkupa> kljuceviSkupa(ado::TADOConnection& conn, const QString& tablica, const QDate& datum) {
+    ado::TADOQuery q(nullptr, QStringLiteral("qKljuceviSkupa"));
     q.SetConnection(&conn);
-    q.SQL.SetText(QStringLiteral("SELECT DISTINCT PoslovnaJedinicaID FROM %1 ORDER BY 1")
-                      .arg(framework::Identifikator(tablica)));
+    q.SQL.SetText(QStringLiteral("SELECT DISTINCT PoslovnaJedinicaID, %2 AS Godina FROM %1 ORDER BY 1, 2")
+                      .arg(framework::Identifikator(tablica),
+                           datum.isValid() ? QString::number(datum.year()) : QStringLiteral("year(Datum)")));
     q.Open();
-    QStringList l;
+    QList<KljucSkupa> l;
     for (; !q.Eof(); q.Next())
-        l << q.Fields(0).AsString();
+        l.append({q.Fields(0).AsString(), q.Fields(1).AsInteger()});
     return l;
 }
 
@@ -37,23 +44,27 @@ void NumerirajNoveRacune(ado::TADOConnection& conn, const QString& tablica, cons
                                      "NOT EXISTS DatumIzdavanja timestamp, ADD COLUMN IF NOT EXISTS "
                                      "FiskalniBroj integer")
                           .arg(t));
-    const QStringList jedinice = jediniceSkupa(conn, tablica);
+    const QString godina = datum.isValid() ? QString::number(datum.year()) : QStringLiteral("year(Datum)");
+    const QList<KljucSkupa> kljucevi = kljuceviSkupa(conn, tablica, datum);
     PravilaZaglavljaProdaje pravila(conn);
     if (poJedinici) {
-        for (const QString& pj : jedinice) {
-            const int prvi = pravila.IduciBrojZakljucano({dokumentID, ro, pj, datum});
+        for (const KljucSkupa& k : kljucevi) {
+            const int prvi = pravila.IduciBrojZakljucano({dokumentID, ro, k.pj, QDate(k.godina, 1, 1)});
             framework::Izvrsi(
                 conn,
                 QStringLiteral("UPDATE %1 t SET Broj = n.Broj FROM (SELECT RacunID, :prvi - 1 + "
                                "row_number() OVER (ORDER BY Redoslijed) AS Broj FROM %1 WHERE "
-                               "PoslovnaJedinicaID = CAST(:pj AS uuid)) n WHERE n.RacunID = t.RacunID")
-                    .arg(t),
-                {{QStringLiteral("prvi"), prvi}, {QStringLiteral("pj"), GuidParametar(pj)}});
+                               "PoslovnaJedinicaID = CAST(:pj AS uuid) AND %2 = :g) n WHERE n.RacunID "
+                               "= t.RacunID")
+                    .arg(t, godina),
+                {{QStringLiteral("prvi"), prvi},
+                 {QStringLiteral("pj"), GuidParametar(k.pj)},
+                 {QStringLiteral("g"), k.godina}});
         }
     } else {
         // Every unit's counter is held, so no writer of a unit numbers meanwhile.
-        for (const QString& pj : jedinice)
-            pravila.IduciBrojZakljucano({dokumentID, ro, pj, datum});
+        for (const KljucSkupa& k : kljucevi)
+            pravila.IduciBrojZakljucano({dokumentID, ro, k.pj, QDate(k.godina, 1, 1)});
         const int prvi =
             framework::Skalar(conn,
                               QStringLiteral("SELECT COALESCE(MAX(Broj), 0) + 1 FROM "
@@ -73,11 +84,19 @@ void NumerirajNoveRacune(ado::TADOConnection& conn, const QString& tablica, cons
             {{QStringLiteral("prvi"), prvi}});
     }
     if (sada.date() < fiskal::kDatumFiskalnogBrojenja) {
-        framework::Izvrsi(conn,
-                          QStringLiteral("UPDATE %1 SET DatumIzdavanja = :d, FiskalniBroj = Broj").arg(t),
-                          {{QStringLiteral("d"), QDateTime(datum, QTime(0, 0))}});
+        if (datum.isValid())
+            framework::Izvrsi(conn,
+                              QStringLiteral("UPDATE %1 SET DatumIzdavanja = :d, FiskalniBroj = Broj").arg(t),
+                              {{QStringLiteral("d"), QDateTime(datum, QTime(0, 0))}});
+        else
+            framework::Izvrsi(
+                conn, QStringLiteral("UPDATE %1 SET DatumIzdavanja = Datum, FiskalniBroj = Broj").arg(t));
         return;
     }
+    QStringList jedinice;
+    for (const KljucSkupa& k : kljucevi)
+        if (!jedinice.contains(k.pj))
+            jedinice << k.pj;
     for (const QString& pj : jedinice) {
         fiskal::ZakljucajFiskalniBrojac(conn, ro, dokumentID, pj, false, sada.date().year());
         const int zadnji = fiskal::DohvatiZadnjiFiskalniBroj(conn, ro, dokumentID, pj, false, sada.date());

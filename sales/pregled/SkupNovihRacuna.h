@@ -16,7 +16,8 @@ class TADOConnection;
 namespace sales::pregled {
 
 // Fills the columns Broj, DatumIzdavanja and FiskalniBroj of the temporary table of new
-// invoices of one kind and date. Broj runs on from the counter of the kind, entity and year:
+// invoices of one kind and date (an invalid date: the table's own column Datum, numbered per year
+// of it). Broj runs on from the counter of the kind, entity and year:
 // per business unit (poJedinici), or over the whole entity (the units' counters are all locked
 // first). The fiscal number follows the rule of open documents: from the fiscal changeover the
 // issue time is `sada` and the number runs on per unit under its counter's lock; before it the

@@ -3,6 +3,7 @@
 #include "sales/cjenik/GeneratorPromjenePoreza.h"
 
 #include "platform/ado/TADOConnection.h"
+#include "sales/IzborDijaloga.h"
 #include "testsupport/TestDatabase.h"
 
 #include <gtest/gtest.h>
@@ -229,7 +230,7 @@ TEST_F(GeneratorPromjenePoreza, NothingMovedWritesNothingAndAFailureLeavesNothin
     p.porezID =
         id("INSERT INTO PoreziNaDodanuVrijednostZaglavlja (Oznaka, Naziv) VALUES ('PDV0', 'Oslobođeno')");
     EXPECT_EQ(GenerirajZapisnikOPromjeniPoreza(conn, p, razgovor(), kSada).zapisnika, 0);
-    EXPECT_EQ(PorukaGeneriranihZapisnika(0), "Nije generiran niti jedan zapisnik.");
+    EXPECT_EQ(sales::PorukaGeneriranihZapisnika(0), "Nije generiran niti jedan zapisnik.");
     // The last price-list write fails: neither the record nor any price stays.
     conn.Execute("CREATE OR REPLACE FUNCTION kvar_cjenika() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN IF "
                  "NEW.RobaID = '" +
@@ -267,7 +268,7 @@ TEST_F(GeneratorPromjenePoreza, RatesAndResultTexts) {
                                                   {11, "Generirano je 11 zapisnika."},
                                                   {21, "Generiran je 21 zapisnik."}};
     for (const auto& [n, tekst] : poruke)
-        EXPECT_EQ(PorukaGeneriranihZapisnika(n), QString::fromUtf8(tekst));
+        EXPECT_EQ(sales::PorukaGeneriranihZapisnika(n), QString::fromUtf8(tekst));
 }
 
 } // namespace
