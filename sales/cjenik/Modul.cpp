@@ -9,6 +9,7 @@
 #include "platform/ado/TADOQuery.h"
 #include "sales/cjenik/TfrmFakturiranjeFiltriraj.h"
 #include "sales/cjenik/TfrmFakturiranjeGeneriranjeZapisnikaOPromjeniPoreza.h"
+#include "sales/cjenik/TfrmFakturiranjeGeneriranjeZapisnikaOSnizenjuCijena.h"
 #include "sales/cjenik/TfrmFakturiranjeKnjizenjeDodatnoStavke.h"
 #include "sales/cjenik/TfrmFakturiranjeRobaUslugeDodaj.h"
 #include "sales/cjenik/TfrmFakturiranjeUnosVrstePosla.h"
@@ -58,6 +59,13 @@ void registriraj(framework::FormRegistry& registar) {
         "TfrmFakturiranjeGeneriranjeZapisnikaOPromjeniPoreza",
         [](QWidget* owner, const framework::FormArgs&) {
             return framework::CreateForm<TfrmFakturiranjeGeneriranjeZapisnikaOPromjeniPoreza>(owner);
+        });
+    // The sales ribbon's "Generiranje zapisnika o sniženju cijena".
+    registar.registerForm(
+        "TfrmFakturiranjeGeneriranjeZapisnikaOSnizenjuCijena",
+        [](QWidget* owner, const framework::FormArgs& args) {
+            return framework::CreateForm<TfrmFakturiranjeGeneriranjeZapisnikaOSnizenjuCijena>(owner,
+                                                                                              args.Modul);
         });
     // The "+" beside a document's goods field.
     registar.registerDocumentDialog(QStringLiteral("DodavanjeRobeUsluge"), [](QWidget& forma, double) {
