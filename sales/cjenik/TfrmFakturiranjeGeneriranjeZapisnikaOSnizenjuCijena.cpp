@@ -104,8 +104,11 @@ TfrmFakturiranjeGeneriranjeZapisnikaOSnizenjuCijena::TfrmFakturiranjeGeneriranje
     lv->addWidget(edtVrijednostZaPromjenu);
     lv->addWidget(cbZapisnikNacinObracuna);
     f->addRow(QStringLiteral("Vrsta zapisnika i način obračuna:"), vrsta);
-    dtpNaDatum = new framework::TKWDateEdit(osnovno);
-    f->addRow(QStringLiteral("Na datum:"), dtpNaDatum);
+    auto* novi = new QGroupBox(QStringLiteral("Podaci za novi dokument:"), osnovno);
+    auto* fn = new QFormLayout(novi);
+    dtpNaDatum = new framework::TKWDateEdit(novi);
+    fn->addRow(QStringLiteral("Na datum:"), dtpNaDatum);
+    f->addRow(novi);
     glavni->addWidget(osnovno);
     auto* lg = new QHBoxLayout;
     btnPrikazi = new QPushButton(QStringLiteral("&Prikaži"), this);
