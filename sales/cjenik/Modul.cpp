@@ -8,6 +8,7 @@
 #include "platform/ado/DataSetRegistry.h"
 #include "platform/ado/TADOQuery.h"
 #include "sales/cjenik/TfrmFakturiranjeFiltriraj.h"
+#include "sales/cjenik/TfrmFakturiranjeGeneriranjeZapisnikaOFinancijskomIzravnanju.h"
 #include "sales/cjenik/TfrmFakturiranjeGeneriranjeZapisnikaOPromjeniPoreza.h"
 #include "sales/cjenik/TfrmFakturiranjeGeneriranjeZapisnikaOSnizenjuCijena.h"
 #include "sales/cjenik/TfrmFakturiranjeKnjizenjeDodatnoStavke.h"
@@ -66,6 +67,12 @@ void registriraj(framework::FormRegistry& registar) {
         [](QWidget* owner, const framework::FormArgs& args) {
             return framework::CreateForm<TfrmFakturiranjeGeneriranjeZapisnikaOSnizenjuCijena>(owner,
                                                                                               args.Modul);
+        });
+    // The sales ribbon's "Generiranje zapisnika o financijskom izravnanju".
+    registar.registerForm(
+        "TfrmFakturiranjeGeneriranjeZapisnikaOFinancijskomIzravnanju",
+        [](QWidget* owner, const framework::FormArgs&) {
+            return framework::CreateForm<TfrmFakturiranjeGeneriranjeZapisnikaOFinancijskomIzravnanju>(owner);
         });
     // The "+" beside a document's goods field.
     registar.registerDocumentDialog(QStringLiteral("DodavanjeRobeUsluge"), [](QWidget& forma, double) {
