@@ -8,6 +8,8 @@
 #include "sales/dokumenti/PravilaZaglavljaProdaje.h"
 #include "shell/CommonSql.h"
 
+#include <stdexcept>
+
 namespace sales::cjenik {
 
 namespace {

@@ -464,7 +464,8 @@ TEST_F(Composition, TheDocumentGeneratorsAreWired) {
           "actProdajaGeneriranjeRacunaPoOtpremnicama", "actProizodnjaGeneriranjeRacunaPoOtpremnicama",
           "actFakturiranjeGeneriranjeZapisnikaOOdobrenomPopustu",
           "actFakturiranjeGeneriranjeZapisnikaOPromjeniPoreza",
-          "actFakturiranjeGeneriranjeZapisnikaOSnizenjuCijena"})
+          "actFakturiranjeGeneriranjeZapisnikaOSnizenjuCijena",
+          "actFakturiranjeGeneriranjeZapisnikaOFinancijskomIzravnanju"})
         EXPECT_TRUE(vrpca().omogucena(akcija)) << akcija;
 }
 
