@@ -62,7 +62,7 @@ QString ProvjeriRacunePoNalozima(ado::TADOConnection& conn, const PodaciNaloga& 
 int GenerirajRacunePoNalozima(ado::TADOConnection& conn, const PodaciNaloga& p, const QDateTime& sada) {
     int racuna = 0;
     const QString dokument = DokumentRacunaNaloga(conn, p.dokumentRacunaID);
-    const auto [odProzora, doProzora] = prozor(p.frekvencija, p.datumRacuna);
+    const std::pair<QDate, QDate> okvir = prozor(p.frekvencija, p.datumRacuna);
     const QDateTime D = ponocNaloga(p.datumRacuna);
     framework::UTransakciji(conn, [&] {
         // One run per entity at a time, so no order is billed twice in a window.
@@ -89,8 +89,8 @@ int GenerirajRacunePoNalozima(ado::TADOConnection& conn, const PodaciNaloga& p, 
              {QStringLiteral("frek"), p.frekvencija},
              {QStringLiteral("d"), D},
              {QStringLiteral("pd"), GuidParametar(p.periodDostaveID)},
-             {QStringLiteral("odp"), ponocNaloga(odProzora)},
-             {QStringLiteral("dop"), ponocNaloga(doProzora)}});
+             {QStringLiteral("odp"), ponocNaloga(okvir.first)},
+             {QStringLiteral("dop"), ponocNaloga(okvir.second)}});
         racuna = Skalar(conn, QStringLiteral("SELECT COUNT(*) FROM nal_racuni"), {}).toInt();
         if (racuna == 0)
             return;
