@@ -8,6 +8,7 @@
 #include "sales/cjenik/VrsteZapisnika.h"
 #include "shell/CommonSql.h"
 
+#include <QHash>
 #include <optional>
 
 namespace sales::cjenik {
@@ -190,6 +191,110 @@ IshodCjenika AzurirajCjenikIzZapisnika(ado::TADOConnection& conn, const StavkaZa
     });
     ishod.upisaniCjenici = liste;
     ishod.osvjezi = !liste.isEmpty();
+    return ishod;
+}
+
+IshodCjenika AzurirajCjenikIzGeneriranogZapisnika(ado::TADOConnection& conn, const QString& zaglavljeID,
+                                                  const RazgovorCjenika& r, const QDate& danas) {
+    IshodCjenika ishod;
+    ado::TADOQuery z;
+    z.SetConnection(&conn);
+    z.SQL.SetText(
+        "SELECT RadnaOrganizacijaID, PoslovnaJedinicaID, Datum FROM FakturiranjeZaglavlja WHERE ID = :z");
+    z.Parameters.ParamByName("z").SetValue(zaglavljeID);
+    z.Open();
+    if (z.IsEmpty())
+        return ishod;
+    const QString ro = z.FieldByName("RadnaOrganizacijaID").AsString();
+    const QString pj = z.FieldByName("PoslovnaJedinicaID").AsString();
+    const QDate datum = z.FieldByName("Datum").Value().toDate();
+    const QString H = funkcije::IDDomaceValute(conn, ponocDatuma(datum));
+    const std::optional<Lista> vazeci = vazeciCjenik(conn, pj, H);
+
+    QStringList liste;
+    bool prihvacenPripremljeni = false;
+    for (const Lista& l : pripremljeniCjenici(conn, pj, H, vazeci))
+        if (r.pitaj(QStringLiteral("Postoji cjenik novijeg datuma (") + l.datum.toString("d.M.yyyy") +
+                    QStringLiteral(") od trenutno važećeg cjenika.") + "\r\n" +
+                    QStringLiteral("Želite zapisati cijenu i u njega?"))) {
+            prihvacenPripremljeni = true;
+            liste.append(l.id);
+        }
+    const bool uVazeci =
+        !prihvacenPripremljeni ||
+        r.pitaj(QStringLiteral("Cijena je već zapisana.\r\nŽelite zapisati cijenu i u važeći cjenik?"));
+    if (uVazeci && vazeci)
+        liste.append(vazeci->id);
+
+    // Per list, the goods whose current entry another document wrote with another price with
+    // VAT: a later document asks, the same date tells.
+    QHash<QString, QStringList> odbijeno;
+    for (const QString& lista : liste) {
+        ado::TADOQuery q;
+        q.SetConnection(&conn);
+        q.SQL.SetText(
+            "SELECT i.RobaID, c.Cijena, c.CijenaSPDV, dz.Datum FROM FakturiranjeStavke i "
+            "JOIN LATERAL (SELECT c2.Cijena, c2.CijenaSPDV, c2.PrimkaID FROM "
+            "FakturiranjeProdajniCjenikStavke c2 "
+            "WHERE c2.ZaglavljeID = :l AND c2.RobaID = i.RobaID ORDER BY c2.RedniBroj DESC LIMIT 1) c ON "
+            "true "
+            "JOIN FakturiranjeStavke ci ON ci.ID = c.PrimkaID JOIN FakturiranjeZaglavlja dz ON dz.ID = "
+            "ci.ZaglavljeID WHERE i.ZaglavljeID = :z AND ROUND(CAST(c.CijenaSPDV AS numeric), 4) <> "
+            "ROUND(CAST(i.ProdajnaCijenaSPDVom AS numeric), 4) AND CAST(dz.Datum AS date) >= CAST(:d AS "
+            "date) "
+            "ORDER BY i.RedniBroj");
+        q.Parameters.ParamByName("l").SetValue(lista);
+        q.Parameters.ParamByName("z").SetValue(zaglavljeID);
+        q.Parameters.ParamByName("d").SetValue(ponocDatuma(datum));
+        q.Open();
+        for (; !q.Eof(); q.Next()) {
+            if (q.FieldByName("Datum").Value().toDate() == datum) {
+                r.obavijesti(
+                    QStringLiteral("Pozor!\r\nUnosom ovog dokumenta mijenjate trenutnu prodajnu cijenu."));
+                continue;
+            }
+            if (!r.pitaj(QStringLiteral("Pozor!\r\nDatum trenutne primke manji je od datuma u cjeniku.\r\n"
+                                        "Trenutna prodajna cijena je: ") +
+                         iznos(q.FieldByName("CijenaSPDV").AsFloat()) + " (" +
+                         iznos(q.FieldByName("Cijena").AsFloat()) + ")" + "\r\n" +
+                         QStringLiteral("Želite da cijena s ove primke postane prodajna cijena?")))
+                odbijeno[lista].append(q.FieldByName("RobaID").AsString());
+        }
+    }
+
+    framework::UTransakciji(conn, [&] {
+        if (uVazeci && !vazeci) {
+            liste.append(
+                framework::Skalar(conn,
+                                  "INSERT INTO FakturiranjeProdajniCjenikZaglavlja (RadnaOrganizacijaID, "
+                                  "PoslovnaJedinicaID, Datum, ValutaID, Vazeci) VALUES (:ro, :pj, :d, :v, 1) "
+                                  "RETURNING ID",
+                                  {{"ro", ro}, {"pj", pj}, {"d", ponocDatuma(danas)}, {"v", H}})
+                    .toString());
+            ishod.stvorenVazeci = true;
+        }
+        for (const QString& lista : liste) {
+            ZakljucajBrojeveStavki(conn, lista);
+            const int pisano = framework::Izvrsi(
+                conn,
+                "INSERT INTO FakturiranjeProdajniCjenikStavke (ZaglavljeID, RedniBroj, RobaID, "
+                "NabavnaCijena, RUC, "
+                "Cijena, CijenaSPDV, PrimkaID) SELECT :l, (SELECT ISNULL(MAX(RedniBroj), 0) FROM "
+                "FakturiranjeProdajniCjenikStavke WHERE ZaglavljeID = :l) + row_number() OVER (ORDER BY "
+                "i.RedniBroj), "
+                "i.RobaID, i.UlaznaNabavnaCijena, i.ProdajnaCijenaBezPDVa - ISNULL(i.StaraNabavnaCijena, 0), "
+                "i.ProdajnaCijenaBezPDVa, i.ProdajnaCijenaSPDVom, i.ID FROM FakturiranjeStavke i WHERE "
+                "i.ZaglavljeID = "
+                ":z AND i.RobaID IS NOT NULL AND NOT (CAST(i.RobaID AS text) = ANY "
+                "(string_to_array(:odbijeno, ',')))",
+                {{"l", lista},
+                 {"z", zaglavljeID},
+                 {"odbijeno", odbijeno.value(lista).join(',').remove('{').remove('}').toLower()}});
+            if (pisano > 0)
+                ishod.upisaniCjenici.append(lista);
+        }
+    });
+    ishod.osvjezi = !ishod.upisaniCjenici.isEmpty();
     return ishod;
 }
 

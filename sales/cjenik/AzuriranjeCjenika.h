@@ -48,6 +48,16 @@ bool BezUpisaUCjenik(const QString& nazivDokumenta);
 IshodCjenika AzurirajCjenikIzZapisnika(ado::TADOConnection& conn, const StavkaZaCjenik& s,
                                        const RazgovorCjenika& r, const QDate& danas = QDate::currentDate());
 
+// The update after a generator wrote a record: every item of the header becomes a new price of
+// its goods, compared by the price with VAT, in the valid list of the record's unit in the home
+// currency of the record date (created, dated danas, when there is none) and, when the user
+// agrees, in the newer prepared lists. The questions come first: one per newer list, then one
+// per goods whose current price came from a document dated after the record; then every write
+// runs in the connection's transaction (or one of its own), as set-based statements.
+IshodCjenika AzurirajCjenikIzGeneriranogZapisnika(ado::TADOConnection& conn, const QString& zaglavljeID,
+                                                  const RazgovorCjenika& r,
+                                                  const QDate& danas = QDate::currentDate());
+
 // The question of a header delete: for every item of the header that set its goods' current
 // price in the valid list of the record date, the goods name. Empty for kinds other than the
 // three price-change kinds.

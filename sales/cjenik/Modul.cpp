@@ -8,6 +8,9 @@
 #include "platform/ado/DataSetRegistry.h"
 #include "platform/ado/TADOQuery.h"
 #include "sales/cjenik/TfrmFakturiranjeFiltriraj.h"
+#include "sales/cjenik/TfrmFakturiranjeGeneriranjeZapisnikaOFinancijskomIzravnanju.h"
+#include "sales/cjenik/TfrmFakturiranjeGeneriranjeZapisnikaOPromjeniPoreza.h"
+#include "sales/cjenik/TfrmFakturiranjeGeneriranjeZapisnikaOSnizenjuCijena.h"
 #include "sales/cjenik/TfrmFakturiranjeKnjizenjeDodatnoStavke.h"
 #include "sales/cjenik/TfrmFakturiranjeRobaUslugeDodaj.h"
 #include "sales/cjenik/TfrmFakturiranjeUnosVrstePosla.h"
@@ -52,6 +55,25 @@ void registriraj(framework::FormRegistry& registar) {
                               return framework::CreateForm<TfrmFakturiranjeZapisnikOPromjeniCijena>(
                                   owner, args.Modul, args.VrijednostFiltera);
                           });
+    // The sales ribbon's "Generiranje zapisnika o promjeni PDV-a".
+    registar.registerForm(
+        "TfrmFakturiranjeGeneriranjeZapisnikaOPromjeniPoreza",
+        [](QWidget* owner, const framework::FormArgs&) {
+            return framework::CreateForm<TfrmFakturiranjeGeneriranjeZapisnikaOPromjeniPoreza>(owner);
+        });
+    // The sales ribbon's "Generiranje zapisnika o sniženju cijena".
+    registar.registerForm(
+        "TfrmFakturiranjeGeneriranjeZapisnikaOSnizenjuCijena",
+        [](QWidget* owner, const framework::FormArgs& args) {
+            return framework::CreateForm<TfrmFakturiranjeGeneriranjeZapisnikaOSnizenjuCijena>(owner,
+                                                                                              args.Modul);
+        });
+    // The sales ribbon's "Generiranje zapisnika o financijskom izravnanju".
+    registar.registerForm(
+        "TfrmFakturiranjeGeneriranjeZapisnikaOFinancijskomIzravnanju",
+        [](QWidget* owner, const framework::FormArgs&) {
+            return framework::CreateForm<TfrmFakturiranjeGeneriranjeZapisnikaOFinancijskomIzravnanju>(owner);
+        });
     // The "+" beside a document's goods field.
     registar.registerDocumentDialog(QStringLiteral("DodavanjeRobeUsluge"), [](QWidget& forma, double) {
         QString oznaka;

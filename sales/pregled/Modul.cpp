@@ -1,6 +1,7 @@
 #include "sales/pregled/Modul.h"
 
 #include "fiskal/StatusKupcaUsluge.h"
+#include "framework/FormHelpers.h"
 #include "framework/FormRegistry.h"
 #include "framework/Guard.h"
 #include "framework/ModalResult.h"
@@ -12,7 +13,10 @@
 #include "sales/pregled/GeneratorZaduzenja.h"
 #include "sales/pregled/TfrmFakturiranjeGeneriranjeDokumentaProdaje.h"
 #include "sales/pregled/TfrmFakturiranjeGeneriranjeDokumentaZaduzenja.h"
+#include "sales/pregled/TfrmFakturiranjeGeneriranjeRacunaPoNalozimaZaFakturiranje.h"
+#include "sales/pregled/TfrmFakturiranjeGeneriranjeZapisnikaOOdobrenomPopustu.h"
 #include "sales/pregled/TfrmFakturiranjeUvid.h"
+#include "sales/pregled/TfrmProdajaGeneriranjeRacunaPoOtpremnicama.h"
 
 #include <stdexcept>
 
@@ -113,6 +117,22 @@ void registriraj(framework::FormRegistry& registar) {
         f->RunCreate();
         return f;
     });
+    // The invoice generators of the sales ribbon (the delivery-note one also of production's).
+    registar.registerForm(
+        QStringLiteral("TfrmFakturiranjeGeneriranjeRacunaPoNalozimaZaFakturiranje"),
+        [](QWidget* owner, const framework::FormArgs&) {
+            return framework::CreateForm<TfrmFakturiranjeGeneriranjeRacunaPoNalozimaZaFakturiranje>(owner);
+        });
+    registar.registerForm(QStringLiteral("TfrmProdajaGeneriranjeRacunaPoOtpremnicama"),
+                          [](QWidget* owner, const framework::FormArgs& args) {
+                              return framework::CreateForm<TfrmProdajaGeneriranjeRacunaPoOtpremnicama>(
+                                  owner, args.Modul);
+                          });
+    registar.registerForm(
+        QStringLiteral("TfrmFakturiranjeGeneriranjeZapisnikaOOdobrenomPopustu"),
+        [](QWidget* owner, const framework::FormArgs&) {
+            return framework::CreateForm<TfrmFakturiranjeGeneriranjeZapisnikaOOdobrenomPopustu>(owner);
+        });
     // The generators over a document form's current document.
     registar.registerDocumentDialog(QStringLiteral("GeneriranjeDokumentaZaduzenja"),
                                     [](QWidget& forma, double) { return generirajZaduzenje(forma); });

@@ -470,6 +470,18 @@ TEST_F(Composition, TheSalesRegistersOfANewInstallationAreOnTheirTabs) {
     EXPECT_GE(akcija, 30);
 }
 
+// The batch generators of the sales and production tabs open their windows.
+TEST_F(Composition, TheDocumentGeneratorsAreWired) {
+    for (const char* akcija :
+         {"actFakturiranjeGeneriranjeRacunaPoNalozimaZaFakturiranje",
+          "actProdajaGeneriranjeRacunaPoOtpremnicama", "actProizodnjaGeneriranjeRacunaPoOtpremnicama",
+          "actFakturiranjeGeneriranjeZapisnikaOOdobrenomPopustu",
+          "actFakturiranjeGeneriranjeZapisnikaOPromjeniPoreza",
+          "actFakturiranjeGeneriranjeZapisnikaOSnizenjuCijena",
+          "actFakturiranjeGeneriranjeZapisnikaOFinancijskomIzravnanju"})
+        EXPECT_TRUE(vrpca().omogucena(akcija)) << akcija;
+}
+
 TEST_F(Composition, TheAdministrationActionsAreWired) {
     // Backup and restore, users, the general and the own settings, and the data protection of
     // the sales, POS and reception tabs.

@@ -1,0 +1,325 @@
+#include "sales/pregled/RacuniPoOtpremnicama.h"
+
+#include "framework/Upit.h"
+#include "framework/report/ReportWriter.h"
+#include "funkcije/ValutaZaDatum.h"
+#include "platform/ado/TADOConnection.h"
+#include "platform/ado/TADOQuery.h"
+#include "platform/rtl/Currency.h"
+#include "sales/dokumenti/PravilaZaglavljaProdaje.h"
+#include "sales/pregled/SkupNovihRacuna.h"
+#include "sales/pregled/Zajednicko.h"
+
+namespace sales::pregled {
+
+namespace {
+
+QDateTime ponoc(const QDate& d) {
+    return QDateTime(d, QTime(0, 0));
+}
+
+// The note items a run invoices: the filters of the dialog, items with a quantity, notes not
+// yet linked to an invoice of the entity.
+const char* const kIzborOtpremnica =
+    "FROM FakturiranjeZaglavlja z JOIN FakturiranjeStavke s ON s.ZaglavljeID = z.ID "
+    "JOIN FakturiranjeDokumenti d ON d.ID = z.DokumentFakturiranjaID "
+    "LEFT JOIN PoslovniPartneri p ON p.ID = z.PoslovniPartnerID "
+    "LEFT JOIN FakturiranjeRoba r ON r.ID = s.RobaID "
+    "WHERE z.RadnaOrganizacijaID = CAST(:ro AS uuid) "
+    "AND (CAST(:pjo AS uuid) IS NULL OR z.PoslovnaJedinicaID = CAST(:pjo AS uuid)) "
+    "AND (CASE WHEN CAST(:dok AS uuid) IS NULL THEN ISNULL(d.GeneriranjeRacunaPoOtpremnicama, 0) = 1 "
+    "ELSE z.DokumentFakturiranjaID = CAST(:dok AS uuid) END) "
+    "AND (CAST(:partner AS uuid) IS NULL OR z.PoslovniPartnerID = CAST(:partner AS uuid)) "
+    "AND ISNULL(p.InternaOrganizacijskaJedinica, 0) = 0 AND z.Datum >= :od AND z.Datum < :do "
+    "AND ISNULL(s.IzlaznaKolicina, 0) <> 0 "
+    "AND NOT EXISTS (SELECT 1 FROM FakturiranjeRacuniOtpremnice ro JOIN FakturiranjeZaglavlja rz ON "
+    "rz.ID = ro.RacunID WHERE ro.OtpremnicaID = z.ID AND rz.RadnaOrganizacijaID = z.RadnaOrganizacijaID) ";
+
+Vrijednosti parametriIzbora(const PodaciOtpremnica& p) {
+    return {{QStringLiteral("ro"), GuidParametar(p.radnaOrganizacijaID)},
+            {QStringLiteral("pjo"), GuidParametar(p.poslovnaJedinicaOtpremnicaID)},
+            {QStringLiteral("dok"), GuidParametar(p.dokumentOtpremniceID)},
+            {QStringLiteral("partner"), GuidParametar(p.poslovniPartnerID)},
+            {QStringLiteral("od"), ponoc(p.odDatuma)},
+            {QStringLiteral("do"), ponoc(p.doDatuma.addDays(1))}};
+}
+
+void postavi(ado::TADOQuery& q, const Vrijednosti& v) {
+    for (const auto& [ime, vrijednost] : v)
+        q.Parameters.ParamByName(ime).SetValue(vrijednost);
+}
+
+QString iznos2(double x) {
+    return QString::number(x, 'f', 2).replace('.', ',');
+}
+
+// The prices in force on the invoice date for every selected item (contract list, contract
+// rebates of the goods and of their classifier, sales list, the goods' own price, the
+// partner's rebate group), and whether the item differs from them.
+void izracunajCijeneCjenika(ado::TADOConnection& conn, const PodaciOtpremnica& p) {
+    const QString valuta = funkcije::IDDomaceValute(conn, ponoc(p.datumRacuna));
+    Izvrsi(
+        conn,
+        QStringLiteral(
+            "UPDATE otp_stavke t SET CijenaCjenika = c.Cijena, RabatCjenika = c.Rabat FROM ("
+            "SELECT t2.StavkaID, COALESCE(uc.Cijena, pc.Cijena, CASE WHEN CAST(:d AS timestamp) < "
+            "'2023-01-01' THEN r.Cijena "
+            "ELSE r.CijenaEuro END, 0) AS Cijena, "
+            "CASE WHEN uc.Cijena IS NULL AND urr.Rabat IS NULL AND urk.Rabat IS NULL AND pc.Cijena IS NOT "
+            "NULL AND rs.PopustUzStavku IS NOT NULL THEN rs.PopustUzStavku "
+            "ELSE COALESCE(CASE WHEN uc.Cijena IS NOT NULL THEN COALESCE(uc.Rabat, 0) END, urr.Rabat, "
+            "urk.Rabat, CASE WHEN pc.Cijena IS NOT NULL THEN COALESCE(pc.Rabat, 0) END, 0) END AS Rabat "
+            "FROM otp_stavke t2 JOIN FakturiranjeRoba r ON r.ID = t2.RobaID "
+            "LEFT JOIN LATERAL (SELECT us.Cijena, us.Rabat FROM FakturiranjeUgovorniCjenikZaglavlja uz JOIN "
+            "FakturiranjeUgovorniCjenikStavke us ON us.ZaglavljeID = uz.ID WHERE uz.Vazeci = 1 AND "
+            "uz.PoslovniPartnerID = t2.PoslovniPartnerID AND uz.PoslovnaJedinicaID = CAST(:pjr AS uuid) AND "
+            "uz.ValutaID = CAST(:v AS uuid) AND us.RobaID = t2.RobaID ORDER BY us.RedniBroj DESC LIMIT 1) uc "
+            "ON true "
+            "LEFT JOIN LATERAL (SELECT rz.ID FROM FakturiranjeUgovorniRabatiZaglavlja rz WHERE "
+            "rz.PoslovniPartnerID = t2.PoslovniPartnerID AND rz.PoslovnaJedinicaID = CAST(:pjr AS uuid) AND "
+            "rz.Datum <= :d ORDER BY rz.Datum DESC LIMIT 1) urz ON true "
+            "LEFT JOIN LATERAL (SELECT Rabat FROM FakturiranjeUgovorniRabatiStavke WHERE ZaglavljeID = "
+            "urz.ID "
+            "AND RobaID = t2.RobaID LIMIT 1) urr ON true "
+            "LEFT JOIN LATERAL (SELECT Rabat FROM FakturiranjeUgovorniRabatiStavke WHERE ZaglavljeID = "
+            "urz.ID "
+            "AND KlasifikatorID = r.KlasifikatorID LIMIT 1) urk ON true "
+            "LEFT JOIN LATERAL (SELECT ps.Cijena, ps.Rabat FROM FakturiranjeProdajniCjenikZaglavlja pz JOIN "
+            "FakturiranjeProdajniCjenikStavke ps ON ps.ZaglavljeID = pz.ID WHERE pz.Vazeci = 1 AND "
+            "pz.PoslovnaJedinicaID = CAST(:pjr AS uuid) AND pz.ValutaID = CAST(:v AS uuid) AND ps.RobaID = "
+            "t2.RobaID ORDER BY ps.RedniBroj DESC LIMIT 1) pc ON true "
+            "LEFT JOIN LATERAL (SELECT u.RabatnaSkupinaID FROM PoslovniPartneriUvjetiProdaje u WHERE "
+            "u.PoslovniPartnerID = t2.PoslovniPartnerID AND u.OdDatuma <= :d ORDER BY u.OdDatuma DESC LIMIT "
+            "1) "
+            "uv ON true "
+            "LEFT JOIN LATERAL (SELECT PopustUzStavku FROM FakturiranjeRabatneSkupineStavke WHERE "
+            "ZaglavljeID = "
+            "uv.RabatnaSkupinaID AND OdDatuma <= :d ORDER BY OdDatuma DESC LIMIT 1) rs ON true"
+            ") c WHERE c.StavkaID = t.StavkaID"),
+        {{QStringLiteral("d"), ponoc(p.datumRacuna)},
+         {QStringLiteral("pjr"), GuidParametar(p.poslovnaJedinicaRacunaID)},
+         {QStringLiteral("v"), GuidParametar(valuta)}});
+    // Prices compare as shown with two decimals, rebates exactly.
+    Izvrsi(conn,
+           QStringLiteral(
+               "UPDATE otp_stavke SET Uskladi = (ROUND(CAST(ISNULL(IzlaznaCijena, 0) AS numeric), 2) <> "
+               "ROUND(CAST(CijenaCjenika AS numeric), 2) OR CAST(ISNULL(IzlazniRabatPosto, 0) AS numeric) "
+               "<> CAST(RabatCjenika AS numeric))"),
+           {});
+}
+
+// The question per differing item; a No keeps the note's values.
+void pitajZaRazlike(ado::TADOConnection& conn, const PodaciOtpremnica& p, const PitanjeCijene& pitaj) {
+    ado::TADOQuery q(nullptr, QStringLiteral("qRazlike"));
+    q.SetConnection(&conn);
+    q.SQL.SetText(QStringLiteral(
+        "SELECT StavkaID, BrojOtpremnice, DatumOtpremnice, PoslovniPartner, Naziv1, RobaNaziv, "
+        "IzlaznaCijena, "
+        "IzlazniRabatPosto, CijenaCjenika, RabatCjenika FROM otp_stavke WHERE Uskladi ORDER BY Redoslijed"));
+    q.Open();
+    QStringList odbijene;
+    for (; !q.Eof(); q.Next()) {
+        auto f = [&q](const char* ime) -> ado::TField& { return q.FieldByName(QString::fromLatin1(ime)); };
+        const QString partner = f("PoslovniPartner").AsString().isEmpty() ? f("Naziv1").AsString()
+                                                                          : f("PoslovniPartner").AsString();
+        const QString tekst =
+            QStringLiteral("Na dokumentu ") + p.nazivDokumentaOtpremnice + QStringLiteral(" broj ") +
+            f("BrojOtpremnice").AsString() + QStringLiteral(" od ") +
+            TekstDatuma(f("DatumOtpremnice").AsDateTime().date()) + QStringLiteral(" za ") + partner +
+            QStringLiteral(" za stavku ") + f("RobaNaziv").AsString() +
+            QStringLiteral(" razlikuju se cijena/popust od važećeg cjenika.") + "\r\n\r\n" +
+            QStringLiteral("Otpremnica: ") + iznos2(f("IzlaznaCijena").AsFloat()) + "/" +
+            QString::number(f("IzlazniRabatPosto").AsFloat()) + "\r\n" + QStringLiteral("Cjenik: ") +
+            iznos2(f("CijenaCjenika").AsFloat()) + "/" + QString::number(f("RabatCjenika").AsFloat()) +
+            "\r\n\r\n" + QStringLiteral("Da li želite da program uzme cijenu iz cjenika?");
+        if (!pitaj(tekst))
+            odbijene << f("StavkaID").AsString();
+    }
+    if (!odbijene.isEmpty())
+        Izvrsi(conn,
+               QStringLiteral(
+                   "UPDATE otp_stavke SET Uskladi = false WHERE StavkaID = ANY (CAST(string_to_array(:ids, "
+                   "',') AS uuid[]))"),
+               {{QStringLiteral("ids"), PopisID(odbijene)}});
+}
+
+} // namespace
+
+QString ProvjeriRacunePoOtpremnicama(ado::TADOConnection& conn, const PodaciOtpremnica& p) {
+    const QString klasa =
+        Skalar(conn,
+               QStringLiteral("SELECT k.Naziv FROM FakturiranjeDokumenti d JOIN "
+                              "FakturiranjeKlaseDokumenata k ON k.ID = d.KlasaID WHERE d.ID = "
+                              "CAST(:d AS uuid)"),
+               {{QStringLiteral("d"), GuidParametar(p.dokumentRacunaID)}})
+            .toString();
+    if (klasa == QStringLiteral("Računi")) {
+        if (p.nacinPlacanjaID.isEmpty())
+            return QStringLiteral("Niste izabrali način plaćanja.");
+        if (p.fakturiraID.isEmpty())
+            return QStringLiteral("Niste izabrali djelatnika.");
+    }
+    return {};
+}
+
+QList<NedostajucaCijena> NedostajuceUgovorneCijene(ado::TADOConnection& conn, const PodaciOtpremnica& p) {
+    ado::TADOQuery q(nullptr, QStringLiteral("qNedostajuceCijene"));
+    q.SetConnection(&conn);
+    q.SQL.SetText(
+        QStringLiteral("SELECT DISTINCT p.Naziv1 AS Partner, r.KataloskaOznaka, r.Naziv AS Roba ") +
+        QString::fromLatin1(kIzborOtpremnica) +
+        QStringLiteral(
+            "AND NOT EXISTS (SELECT 1 FROM FakturiranjeUgovorniCjenikZaglavlja uz JOIN "
+            "FakturiranjeUgovorniCjenikStavke us ON us.ZaglavljeID = uz.ID WHERE uz.Vazeci = 1 AND "
+            "uz.PoslovniPartnerID = z.PoslovniPartnerID AND uz.PoslovnaJedinicaID = z.PoslovnaJedinicaID "
+            "AND uz.ValutaID = CAST(:valuta AS uuid) AND us.RobaID = s.RobaID) ORDER BY 1, 3"));
+    Vrijednosti v = parametriIzbora(p);
+    v << std::pair{QStringLiteral("valuta"),
+                   GuidParametar(funkcije::IDDomaceValute(conn, ponoc(p.doDatuma)))};
+    postavi(q, v);
+    q.Open();
+    QList<NedostajucaCijena> l;
+    for (; !q.Eof(); q.Next())
+        l.append({q.FieldByName(QStringLiteral("Partner")).AsString(),
+                  q.FieldByName(QStringLiteral("KataloskaOznaka")).AsString(),
+                  q.FieldByName(QStringLiteral("Roba")).AsString()});
+    return l;
+}
+
+void IspisiNedostajuceCijene(const QList<NedostajucaCijena>& redovi) {
+    framework::RepPocetakHTML(QStringLiteral("Generiranje računa po otpremnicama"));
+    framework::RepHeader(
+        QStringLiteral("Prodaja"),
+        QStringLiteral("Generiranje računa po otpremnicama - Podaci koji nedostaju u ugovornom "
+                       "cjeniku"));
+    framework::RepWrite(QStringLiteral("<br>"));
+    framework::RepWrite(QStringLiteral("<table><tr><th>Poslovni partner</th><th>Roba - kat. oznaka</th>"
+                                       "<th>Roba - naziv</th></tr>"));
+    for (const NedostajucaCijena& r : redovi)
+        framework::RepWrite(QStringLiteral("<tr><td>%1</td><td>%2</td><td>%3</td></tr>")
+                                .arg(framework::HtmlTekst(r.partner), framework::HtmlTekst(r.kataloskaOznaka),
+                                     framework::HtmlTekst(r.roba)));
+    framework::RepWrite(QStringLiteral("</table></body></html>"));
+}
+
+int GenerirajRacunePoOtpremnicama(ado::TADOConnection& conn, const PodaciOtpremnica& p,
+                                  const PitanjeCijene& pitaj, const QDateTime& sada) {
+    int racuna = 0;
+    framework::UTransakciji(conn, [&] {
+        // One run per entity at a time, so no note is invoiced twice.
+        framework::Zakljucaj(conn, QStringLiteral("RacuniPoOtpremnicama|") + p.radnaOrganizacijaID);
+        Izvrsi(conn, QStringLiteral("DROP TABLE IF EXISTS otp_stavke, otp_racuni"), {});
+        Izvrsi(conn,
+               QStringLiteral(
+                   "CREATE TEMP TABLE otp_stavke ON COMMIT DROP AS SELECT s.ID AS StavkaID, z.ID AS "
+                   "OtpremnicaID, z.PoslovniPartnerID, z.PoslovniPartner, p.Naziv1, z.Broj AS "
+                   "BrojOtpremnice, z.Datum AS DatumOtpremnice, z.Popust1, z.Popust2, z.Provizija, "
+                   "s.RobaID, r.Naziv AS RobaNaziv, r.PorezNaDodanuVrijednostID AS RobaPorezID, s.NamjenaID, "
+                   "s.IzlaznaKolicina, s.IzlaznaCijena, s.IzlazniRabatPosto, s.IzlazniRabatCijena, "
+                   "s.IzlazniRabatIznos, s.PorezNaDodanuVrijednostPosto, s.PovratnaNaknadaCijena, "
+                   "s.PovratnaNaknadaIznos, s.IzlazniIznos, CAST(NULL AS uuid) AS RacunID, CAST(NULL AS "
+                   "numeric) AS CijenaCjenika, CAST(NULL AS numeric) AS RabatCjenika, false AS Uskladi, "
+                   "row_number() OVER (ORDER BY p.Naziv1, z.PoslovniPartnerID, z.Datum, z.Broj, z.ID, "
+                   "s.RedniBroj, s.ID) AS Redoslijed ") +
+                   QString::fromLatin1(kIzborOtpremnica),
+               parametriIzbora(p));
+        // One invoice per customer, with the discounts of the customer's first note.
+        Izvrsi(conn,
+               QStringLiteral(
+                   "CREATE TEMP TABLE otp_racuni ON COMMIT DROP AS SELECT gen_random_uuid() AS RacunID, "
+                   "CAST(:pjr AS uuid) AS PoslovnaJedinicaID, f.PoslovniPartnerID, f.PoslovniPartner, "
+                   "f.Popust1, f.Popust2, f.Provizija, f.Redoslijed FROM (SELECT DISTINCT ON "
+                   "(PoslovniPartnerID) * FROM otp_stavke ORDER BY PoslovniPartnerID, Redoslijed) f"),
+               {{QStringLiteral("pjr"), GuidParametar(p.poslovnaJedinicaRacunaID)}});
+        racuna = Skalar(conn, QStringLiteral("SELECT COUNT(*) FROM otp_racuni"), {}).toInt();
+        if (racuna == 0)
+            return;
+        Izvrsi(conn,
+               QStringLiteral("UPDATE otp_stavke s SET RacunID = r.RacunID FROM otp_racuni r WHERE "
+                              "r.PoslovniPartnerID IS NOT DISTINCT FROM s.PoslovniPartnerID"),
+               {});
+        if (p.kontrolaUgovornogCjenika) {
+            izracunajCijeneCjenika(conn, p);
+            if (p.upozorenje)
+                pitajZaRazlike(conn, p, pitaj);
+        }
+        NumerirajNoveRacune(conn, QStringLiteral("otp_racuni"), p.radnaOrganizacijaID, p.dokumentRacunaID,
+                            p.datumRacuna, true, sada);
+
+        const QString naTemelju = p.nazivDokumentaOtpremnice + QStringLiteral(" od ") +
+                                  TekstDatuma(p.odDatuma) + QStringLiteral(" do ") + TekstDatuma(p.doDatuma);
+        Izvrsi(
+            conn,
+            QStringLiteral(
+                "INSERT INTO FakturiranjeZaglavlja (ID, RadnaOrganizacijaID, PoslovnaJedinicaID, "
+                "DokumentFakturiranjaID, Datum, Broj, PoslovniPartnerID, PoslovniPartner, PoslovniProcesID, "
+                "eRacunVrstaDokumentaID, NaTemelju, DostavnicaBroj, Valuta, Popust1, Popust2, Provizija, "
+                "FisDatumVrijemeIzdavanja, NacinPlacanjaID, FakturiraID, DatumIzdavanja, FiskalniBroj, "
+                "Zakljucen) "
+                "SELECT r.RacunID, CAST(:ro AS uuid), r.PoslovnaJedinicaID, d.ID, :d, r.Broj, "
+                "r.PoslovniPartnerID, "
+                "r.PoslovniPartner, (SELECT ID FROM FakturiranjePoslovniProcesi WHERE Oznaka = 'P7' ORDER BY "
+                "ID "
+                "LIMIT 1), d.eRacunVrstaDokumentaID, :nt, :nt, CAST(:d AS timestamp) + make_interval(days => "
+                "COALESCE(NULLIF("
+                "u.RokPlacanja, 0), (SELECT ProdajaRokPlacanjaDana FROM RadneOrganizacije WHERE ID = "
+                "CAST(:ro AS "
+                "uuid)), 15)), r.Popust1, r.Popust2, r.Provizija, CASE WHEN k.Naziv = 'Računi' THEN "
+                "CAST(:sada AS timestamp) END, CASE WHEN k.Naziv = 'Računi' THEN CAST(:np AS uuid) END, CASE "
+                "WHEN k.Naziv = 'Računi' THEN CAST(:fak AS uuid) END, r.DatumIzdavanja, r.FiskalniBroj, 0 "
+                "FROM otp_racuni r JOIN FakturiranjeDokumenti d ON d.ID = CAST(:dok AS uuid) LEFT JOIN "
+                "FakturiranjeKlaseDokumenata k ON k.ID = d.KlasaID LEFT JOIN LATERAL (SELECT u.RokPlacanja "
+                "FROM PoslovniPartneriUvjetiProdaje u WHERE u.PoslovniPartnerID = r.PoslovniPartnerID AND "
+                "u.OdDatuma <= :d ORDER BY u.OdDatuma DESC LIMIT 1) u ON true ORDER BY r.Redoslijed"),
+            {{QStringLiteral("ro"), GuidParametar(p.radnaOrganizacijaID)},
+             {QStringLiteral("d"), ponoc(p.datumRacuna)},
+             {QStringLiteral("nt"), naTemelju},
+             {QStringLiteral("sada"), sada},
+             {QStringLiteral("np"), GuidParametar(p.nacinPlacanjaID)},
+             {QStringLiteral("fak"), GuidParametar(p.fakturiraID)},
+             {QStringLiteral("dok"), GuidParametar(p.dokumentRacunaID)}});
+        // Every note item once; an aligned item takes the list price and rebate.
+        Izvrsi(
+            conn,
+            QStringLiteral(
+                "INSERT INTO FakturiranjeStavke (ZaglavljeID, RedniBroj, NamjenaID, RobaID, RobaNaziv, "
+                "IzlaznaKolicina, IzlaznaCijena, IzlazniRabatPosto, IzlazniRabatCijena, IzlazniRabatIznos, "
+                "PorezNaDodanuVrijednostPosto, PorezNaDodanuVrijednostID, PovratnaNaknadaCijena, "
+                "PovratnaNaknadaIznos, IzlazniIznos, IzvornaStavkaID, DatumUsluge) "
+                "SELECT s.RacunID, row_number() OVER (PARTITION BY s.RacunID ORDER BY s.Redoslijed), "
+                "s.NamjenaID, "
+                "s.RobaID, s.RobaNaziv, s.IzlaznaKolicina, "
+                "CASE WHEN s.Uskladi THEN s.CijenaCjenika ELSE s.IzlaznaCijena END, "
+                "CASE WHEN s.Uskladi THEN s.RabatCjenika ELSE s.IzlazniRabatPosto END, "
+                "CASE WHEN s.Uskladi THEN s.CijenaCjenika * s.RabatCjenika / 100 ELSE s.IzlazniRabatCijena "
+                "END, "
+                "CASE WHEN s.Uskladi THEN s.CijenaCjenika * s.RabatCjenika / 100 * s.IzlaznaKolicina ELSE "
+                "s.IzlazniRabatIznos END, s.PorezNaDodanuVrijednostPosto, s.RobaPorezID, "
+                "s.PovratnaNaknadaCijena, "
+                "s.PovratnaNaknadaIznos, "
+                "ROUND(CAST(CASE WHEN s.Uskladi THEN s.IzlaznaKolicina * (s.CijenaCjenika * (1 - "
+                "s.RabatCjenika "
+                "/ 100) * CASE WHEN ISNULL(n.PorezUCijeni, 0) = 1 THEN 1 ELSE 1 + "
+                "ISNULL(s.PorezNaDodanuVrijednostPosto, 0) / 100 END + ISNULL(s.PovratnaNaknadaCijena, 0)) "
+                "ELSE s.IzlazniIznos END AS numeric), 2), s.StavkaID, s.DatumOtpremnice "
+                "FROM otp_stavke s LEFT JOIN FakturiranjeNamjene n ON n.ID = s.NamjenaID"),
+            {});
+        Izvrsi(
+            conn,
+            QStringLiteral("INSERT INTO FakturiranjeRacuniOtpremnice (RacunID, OtpremnicaID) SELECT DISTINCT "
+                           "RacunID, OtpremnicaID FROM otp_stavke"),
+            {});
+        Izvrsi(conn,
+               QStringLiteral("INSERT INTO FakturiranjeVeze (RacunID, NaTemeljuID) SELECT DISTINCT RacunID, "
+                              "OtpremnicaID FROM otp_stavke"),
+               {});
+        Izvrsi(conn,
+               QStringLiteral("UPDATE FakturiranjeZaglavlja SET StatusKnjizenjaID = (SELECT ID FROM "
+                              "StatusiKnjizenja WHERE Oznaka = 'F' ORDER BY ID LIMIT 1) WHERE ID IN (SELECT "
+                              "OtpremnicaID FROM otp_stavke)"),
+               {});
+    });
+    return racuna;
+}
+
+} // namespace sales::pregled

@@ -1,0 +1,409 @@
+// The invoices from delivery notes (with the contract price control) and from billing orders,
+// on the test database, against values worked by hand.
+#include "sales/pregled/RacuniPoNalozima.h"
+#include "sales/pregled/RacuniPoOtpremnicama.h"
+#include "sales/pregled/SkupNovihRacuna.h"
+
+#include "platform/ado/TADOConnection.h"
+#include "testsupport/TestDatabase.h"
+
+#include <gtest/gtest.h>
+
+using namespace sales::pregled;
+
+namespace {
+
+const QDateTime kPrije2026(QDate(2025, 4, 30), QTime(10, 0));
+
+class RacuniPoDokumentima : public ::testing::Test {
+protected:
+    ado::TADOConnection& conn = testsupport::connMain();
+    QString ro, pj, pjSPDV, eur, otpremnice, racuni, nalozi, kupacA, kupacB, interni, vijak, matica, pdv25,
+        djelatnik, nacin, mjesecno, tromjesecno;
+
+    QString id(const QString& sql) { return conn.ExecuteScalar(sql + " RETURNING ID").toString(); }
+    QVariant v(const QString& sql) { return conn.ExecuteScalar(sql); }
+    int n(const QString& sql) { return conn.ExecuteScalar(sql).toInt(); }
+
+    void SetUp() override {
+        testsupport::oslobodiJedinstvenePodatke(conn);
+        conn.Execute(
+            "DROP TRIGGER IF EXISTS kvar_veze ON FakturiranjeVeze; DELETE FROM FakturiranjeVeze;"
+            " DELETE FROM FakturiranjeRacuniOtpremnice; DELETE FROM FakturiranjeStavke;"
+            " DELETE FROM FakturiranjeZaglavlja; DELETE FROM FakturiranjeProdajniCjenikStavke;"
+            " DELETE FROM FakturiranjeProdajniCjenikZaglavlja; DELETE FROM FakturiranjeUgovorniCjenikStavke;"
+            " DELETE FROM FakturiranjeUgovorniCjenikZaglavlja; DELETE FROM FakturiranjeUgovorniRabatiStavke;"
+            " DELETE FROM FakturiranjeUgovorniRabatiZaglavlja; DELETE FROM PoslovniPartneriUvjetiProdaje;"
+            " DELETE FROM ValuteTecajevi; DELETE FROM Valute;"
+            " INSERT INTO StatusiKnjizenja (Oznaka, Naziv) SELECT 'F', 'Fakturiran dokument' WHERE NOT "
+            "EXISTS (SELECT 1 FROM StatusiKnjizenja WHERE Oznaka = 'F');"
+            " INSERT INTO FakturiranjePoslovniProcesi (Oznaka, Naziv) SELECT o, o FROM (VALUES ('P2'), "
+            "('P7')) x (o) WHERE NOT EXISTS (SELECT 1 FROM FakturiranjePoslovniProcesi WHERE Oznaka = o);"
+            " INSERT INTO FakturiranjeFrekvencijeFakturiranja (Oznaka, Naziv) SELECT o, f FROM (VALUES "
+            "('TJ', 'Tjedno'), ('M', 'Mjesečno'), ('T', 'Tromjesečno'), ('G', 'Godišnje'), ('N', "
+            "'Neaktivno')) x (o, f) WHERE NOT EXISTS (SELECT 1 FROM FakturiranjeFrekvencijeFakturiranja "
+            "WHERE Naziv = f)");
+        eur = id("INSERT INTO Valute (Naziv, TroslovnaOznaka, Oznaka) VALUES ('Euro', 'EUR', 'EUR')");
+        conn.Execute("INSERT INTO ValuteTecajevi (ValutaID, OdDatuma, DoDatuma, TecajValute) VALUES ('" +
+                     eur + "', '2023-01-01', '2099-12-31', 1)");
+        ro = id("INSERT INTO RadneOrganizacije (Naziv) VALUES ('Fakturist d.o.o.')");
+        pj = id("INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, Naziv, Oznaka) VALUES ('" +
+                ro + "', 'Veleprodaja', 'VP')");
+        pjSPDV = id("INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, Naziv, Oznaka, "
+                    "PoCijeniSaPDVom) VALUES ('" +
+                    ro + "', 'Maloprodaja', 'MP', 1)");
+        const QString prodaja =
+            id("INSERT INTO FakturiranjeKlaseDokumenata (Naziv, Prodaja) VALUES ('Prodaja', 1)");
+        const QString klRacuni =
+            id("INSERT INTO FakturiranjeKlaseDokumenata (Naziv, Prodaja) VALUES ('Računi', 1)");
+        otpremnice = id("INSERT INTO FakturiranjeDokumenti (Naziv, Oznaka, KlasaID, Izlazni, "
+                        "GeneriranjeRacunaPoOtpremnicama) VALUES ('Otpremnice', 'OTP', '" +
+                        prodaja + "', 1, 1)");
+        racuni = id(
+            "INSERT INTO FakturiranjeDokumenti (Naziv, Oznaka, KlasaID, Izlazni) VALUES ('Računi', 'R', '" +
+            klRacuni + "', 1)");
+        nalozi =
+            id("INSERT INTO FakturiranjeDokumenti (Naziv, Oznaka, KlasaID) VALUES ('Nalozi za fakturiranje', "
+               "'NF', '" +
+               prodaja + "')");
+        kupacA = id("INSERT INTO PoslovniPartneri (Naziv1) VALUES ('Alfa d.o.o.')");
+        kupacB = id("INSERT INTO PoslovniPartneri (Naziv1) VALUES ('Beta d.d.')");
+        interni = id(
+            "INSERT INTO PoslovniPartneri (Naziv1, InternaOrganizacijskaJedinica) VALUES ('Skladište 2', 1)");
+        pdv25 =
+            id("INSERT INTO PoreziNaDodanuVrijednostZaglavlja (Oznaka, Naziv) VALUES ('PDV', 'PDV opći')");
+        conn.Execute("INSERT INTO PoreziNaDodanuVrijednostStavke (ZaglavljeID, OdDatuma, Stopa) VALUES ('" +
+                     pdv25 + "', '2013-01-01', 25), ('" + pdv25 + "', '2025-06-01', 13)");
+        vijak = id("INSERT INTO FakturiranjeRoba (Naziv, Oznaka, KataloskaOznaka, PorezNaDodanuVrijednostID, "
+                   "CijenaEuro) VALUES ('Vijak', 'V1', 'K-V1', '" +
+                   pdv25 + "', 2)");
+        matica =
+            id("INSERT INTO FakturiranjeRoba (Naziv, Oznaka, KataloskaOznaka, PorezNaDodanuVrijednostID, "
+               "CijenaEuro) VALUES ('Matica', 'M1', 'K-M1', '" +
+               pdv25 + "', 1)");
+        djelatnik = id("INSERT INTO FakturiranjeDjelatnici (Ime, Oznaka) VALUES ('Ana', 'A')");
+        nacin = id("INSERT INTO FakturiranjeNaciniPlacanja (Naziv) VALUES ('Transakcijski')");
+        mjesecno =
+            v("SELECT ID FROM FakturiranjeFrekvencijeFakturiranja WHERE Naziv = 'Mjesečno'").toString();
+        tromjesecno =
+            v("SELECT ID FROM FakturiranjeFrekvencijeFakturiranja WHERE Naziv = 'Tromjesečno'").toString();
+    }
+
+    QString zaglavlje(const QString& vrsta, const QString& partner, const QString& datum, int broj,
+                      const QString& dodatno = {}, const QString& vrijednosti = {}) {
+        return id(
+            QStringLiteral("INSERT INTO FakturiranjeZaglavlja (RadnaOrganizacijaID, PoslovnaJedinicaID, "
+                           "DokumentFakturiranjaID, PoslovniPartnerID, PoslovniPartner, Datum, Broj%7) "
+                           "VALUES ('%1', '%2', '%3', '%4', (SELECT Naziv1 FROM PoslovniPartneri WHERE ID = "
+                           "'%4'), '%5', %6%8)")
+                .arg(ro, pj, vrsta, partner, datum)
+                .arg(broj)
+                .arg(dodatno, vrijednosti));
+    }
+    void stavka(const QString& z, int rb, const QString& roba, double q, double cijena, double rabat = 0) {
+        conn.Execute(
+            QStringLiteral("INSERT INTO FakturiranjeStavke (ZaglavljeID, RedniBroj, RobaID, "
+                           "IzlaznaKolicina, IzlaznaCijena, IzlazniRabatPosto, PorezNaDodanuVrijednostID, "
+                           "PorezNaDodanuVrijednostPosto, IzlazniIznos) VALUES ('%1', %2, '%3', %4, %5, %6, "
+                           "'%7', 25, %4 * %5 * (1 - %6 / 100.0) * 1.25)")
+                .arg(z)
+                .arg(rb)
+                .arg(roba)
+                .arg(q)
+                .arg(cijena)
+                .arg(rabat)
+                .arg(pdv25));
+    }
+    PodaciOtpremnica otp() {
+        PodaciOtpremnica p;
+        p.radnaOrganizacijaID = ro;
+        p.odDatuma = QDate(2025, 4, 1);
+        p.doDatuma = QDate(2025, 4, 30);
+        p.datumRacuna = QDate(2025, 4, 30);
+        p.nazivDokumentaOtpremnice = QStringLiteral("Otpremnice");
+        p.poslovnaJedinicaRacunaID = pj;
+        p.dokumentRacunaID = racuni;
+        p.fakturiraID = djelatnik;
+        p.nacinPlacanjaID = nacin;
+        return p;
+    }
+    PodaciNaloga nal(const QDate& d) {
+        PodaciNaloga p;
+        p.radnaOrganizacijaID = ro;
+        p.datumRacuna = d;
+        p.dokumentRacunaID = racuni;
+        p.fakturiraID = djelatnik;
+        p.nacinPlacanjaID = nacin;
+        p.nacinPlacanja = QStringLiteral("Transakcijski");
+        return p;
+    }
+    QVariant racunNaloga(const QString& nalog, const char* stupac) {
+        return v(QStringLiteral(
+                     "SELECT r.%1 FROM FakturiranjeZaglavlja r JOIN FakturiranjeVeze v ON v.RacunID = r.ID "
+                     "WHERE v.NaTemeljuID = '%2'")
+                     .arg(QString::fromLatin1(stupac), nalog));
+    }
+    PitanjeCijene bezPitanja() {
+        return [](const QString& t) {
+            ADD_FAILURE() << "unexpected question: " << t.toStdString();
+            return false;
+        };
+    }
+    QVariant racunPartnera(const QString& partner, const char* stupac) {
+        return v(
+            QStringLiteral("SELECT %1 FROM FakturiranjeZaglavlja WHERE DokumentFakturiranjaID = '%2' AND "
+                           "PoslovniPartnerID = '%3'")
+                .arg(QString::fromLatin1(stupac), racuni, partner));
+    }
+};
+
+TEST_F(RacuniPoDokumentima, ResultTextsFollowTheNumber) {
+    const std::pair<int, const char*> slucajevi[] = {{0, "Nije generiran niti jedan račun."},
+                                                     {1, "Generiran je 1 račun."},
+                                                     {11, "Generirano je 11 računa."},
+                                                     {12, "Generirano je 12 računa."},
+                                                     {21, "Generiran je 21 račun."}};
+    for (const auto& [broj, tekst] : slucajevi)
+        EXPECT_EQ(PorukaGeneriranihRacuna(broj), QString::fromUtf8(tekst)) << broj;
+}
+
+TEST_F(RacuniPoDokumentima, DeliveryNotesBecomeOneInvoicePerCustomerOnce) {
+    conn.Execute("UPDATE RadneOrganizacije SET ProdajaRokPlacanjaDana = NULL WHERE ID = '" + ro + "'");
+    conn.Execute(
+        "INSERT INTO PoslovniPartneriUvjetiProdaje (PoslovniPartnerID, OdDatuma, RokPlacanja) VALUES ('" +
+        kupacB + "', '2025-01-01', 30)");
+    const QString a1 = zaglavlje(otpremnice, kupacA, "2025-04-03", 1, ", Popust1", ", 5");
+    stavka(a1, 1, vijak, 0, 2); // no quantity: not invoiced
+    stavka(a1, 2, vijak, 3, 2);
+    const QString b1 = zaglavlje(otpremnice, kupacB, "2025-04-04", 2);
+    stavka(b1, 1, matica, 10, 1);
+    const QString a2 = zaglavlje(otpremnice, kupacA, "2025-04-20", 3);
+    stavka(a2, 1, matica, 4, 1.5);
+    stavka(a2, 2, vijak, 1, 2);
+    const QString nula = zaglavlje(otpremnice, kupacB, "2025-04-21", 4);
+    stavka(nula, 1, vijak, 0, 2); // every quantity 0: not selected, not linked
+    const QString svibanj = zaglavlje(otpremnice, kupacA, "2025-05-01", 5);
+    stavka(svibanj, 1, vijak, 1, 2);
+    const QString interna = zaglavlje(otpremnice, interni, "2025-04-05", 6);
+    stavka(interna, 1, vijak, 1, 2);
+
+    EXPECT_EQ(GenerirajRacunePoOtpremnicama(conn, otp(), bezPitanja(), kPrije2026), 2);
+    // Alfa first by name: number 1, the discount of its first note, 15 days by default.
+    EXPECT_EQ(racunPartnera(kupacA, "Broj").toInt(), 1);
+    EXPECT_EQ(racunPartnera(kupacB, "Broj").toInt(), 2);
+    EXPECT_DOUBLE_EQ(racunPartnera(kupacA, "Popust1").toDouble(), 5);
+    EXPECT_EQ(racunPartnera(kupacA, "Valuta").toDateTime().date(), QDate(2025, 5, 15));
+    EXPECT_EQ(racunPartnera(kupacB, "Valuta").toDateTime().date(), QDate(2025, 5, 30));
+    EXPECT_EQ(racunPartnera(kupacA, "NaTemelju").toString(), "Otpremnice od 01.04.2025 do 30.04.2025");
+    EXPECT_EQ(racunPartnera(kupacA, "DostavnicaBroj").toString(), "Otpremnice od 01.04.2025 do 30.04.2025");
+    EXPECT_EQ(racunPartnera(kupacA, "FiskalniBroj").toInt(), 1);
+    EXPECT_EQ(racunPartnera(kupacA, "Zakljucen").toInt(), 0);
+    EXPECT_EQ(
+        racunPartnera(kupacA, "(SELECT Oznaka FROM FakturiranjePoslovniProcesi WHERE ID = PoslovniProcesID)")
+            .toString(),
+        "P7");
+    // Alfa's items in note order, each once, with the note's values and date.
+    const QString stavkeA =
+        "SELECT string_agg(s.RedniBroj || ':' || s.RobaNaziv || ':' || s.IzlaznaKolicina::float8 "
+        "|| ':' || s.IzlazniIznos::float8 || ':' || to_char(s.DatumUsluge, 'DD.MM.'), ' ' ORDER BY "
+        "s.RedniBroj) FROM FakturiranjeStavke s JOIN FakturiranjeZaglavlja z ON z.ID = "
+        "s.ZaglavljeID WHERE z.PoslovniPartnerID = '" +
+        kupacA + "' AND z.DokumentFakturiranjaID = '" + racuni + "'";
+    EXPECT_EQ(v(stavkeA).toString(), "1:Vijak:3:7.5:03.04. 2:Matica:4:7.5:20.04. 3:Vijak:1:2.5:20.04.");
+    EXPECT_EQ(n("SELECT count(*) FROM FakturiranjeStavke WHERE IzvornaStavkaID IS NOT NULL"), 4);
+    // Both link tables and the status of exactly the three invoiced notes.
+    for (const char* veza : {"FakturiranjeRacuniOtpremnice", "FakturiranjeVeze"})
+        EXPECT_EQ(n(QStringLiteral("SELECT count(*) FROM %1").arg(QString::fromLatin1(veza))), 3) << veza;
+    EXPECT_EQ(
+        n("SELECT count(*) FROM FakturiranjeVeze v JOIN FakturiranjeZaglavlja r ON r.ID = v.RacunID JOIN "
+          "FakturiranjeZaglavlja o ON o.ID = v.NaTemeljuID WHERE r.PoslovniPartnerID = o.PoslovniPartnerID"),
+        3);
+    EXPECT_EQ(n("SELECT count(*) FROM FakturiranjeZaglavlja z JOIN StatusiKnjizenja s ON s.ID = "
+                "z.StatusKnjizenjaID "
+                "WHERE s.Oznaka = 'F'"),
+              3);
+    EXPECT_TRUE(v("SELECT StatusKnjizenjaID FROM FakturiranjeZaglavlja WHERE ID = '" + nula + "'").isNull());
+    // A second run of the period finds nothing.
+    EXPECT_EQ(GenerirajRacunePoOtpremnicama(conn, otp(), bezPitanja(), kPrije2026), 0);
+    EXPECT_EQ(n("SELECT count(*) FROM FakturiranjeZaglavlja WHERE DokumentFakturiranjaID = '" + racuni + "'"),
+              2);
+}
+
+TEST_F(RacuniPoDokumentima, AFailureOnTheLastLinkLeavesNothing) {
+    const QString a = zaglavlje(otpremnice, kupacA, "2025-04-03", 1);
+    stavka(a, 1, vijak, 3, 2);
+    const QString b = zaglavlje(otpremnice, kupacB, "2025-04-04", 2);
+    stavka(b, 1, matica, 1, 1);
+    conn.Execute("CREATE OR REPLACE FUNCTION kvar_veze() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN IF "
+                 "NEW.NaTemeljuID = '" +
+                 b +
+                 "' THEN RAISE EXCEPTION 'kvar'; END IF; RETURN NEW; END $$;"
+                 " CREATE TRIGGER kvar_veze BEFORE INSERT ON FakturiranjeVeze FOR EACH ROW EXECUTE FUNCTION "
+                 "kvar_veze()");
+    EXPECT_ANY_THROW(GenerirajRacunePoOtpremnicama(conn, otp(), bezPitanja(), kPrije2026));
+    conn.Execute("DROP TRIGGER kvar_veze ON FakturiranjeVeze");
+    EXPECT_EQ(n("SELECT count(*) FROM FakturiranjeZaglavlja WHERE DokumentFakturiranjaID = '" + racuni + "'"),
+              0);
+    EXPECT_EQ(n("SELECT count(*) FROM FakturiranjeRacuniOtpremnice"), 0);
+    EXPECT_EQ(n("SELECT count(*) FROM FakturiranjeZaglavlja WHERE StatusKnjizenjaID IS NOT NULL"), 0);
+    // The same run succeeds afterwards.
+    EXPECT_EQ(GenerirajRacunePoOtpremnicama(conn, otp(), bezPitanja(), kPrije2026), 2);
+}
+
+TEST_F(RacuniPoDokumentima, ContractControlListsMissingPricesAndAlignsItems) {
+    const QString a = zaglavlje(otpremnice, kupacA, "2025-04-03", 1);
+    stavka(a, 1, vijak, 2, 3.004);   // contract 3.00 with its own rebate 0: only the third decimal differs
+    stavka(a, 2, matica, 4, 1.2, 5); // contract 1.00 rebate 0, over a classifier rebate of 10
+    const QString b = zaglavlje(otpremnice, kupacB, "2025-04-04", 2);
+    stavka(b, 1, vijak, 1, 2);
+    PodaciOtpremnica p = otp();
+    p.kontrolaUgovornogCjenika = true;
+    const QString klas = id("INSERT INTO FakturiranjeKlasifikatori (Oznaka, Naziv) VALUES ('K9', 'Spojni')");
+    conn.Execute("UPDATE FakturiranjeRoba SET KlasifikatorID = '" + klas + "' WHERE ID = '" + matica + "'");
+    const QString ugA =
+        id("INSERT INTO FakturiranjeUgovorniCjenikZaglavlja (RadnaOrganizacijaID, PoslovnaJedinicaID, "
+           "PoslovniPartnerID, ValutaID, Vazeci, Datum) VALUES ('" +
+           ro + "', '" + pj + "', '" + kupacA + "', '" + eur + "', 1, '2025-01-01')");
+    conn.Execute(
+        "INSERT INTO FakturiranjeUgovorniCjenikStavke (ZaglavljeID, RobaID, RedniBroj, Cijena, Rabat) VALUES "
+        "('" +
+        ugA + "', '" + vijak + "', 1, 3, 0), ('" + ugA + "', '" + matica + "', 2, 1, 0)");
+    const QString rabati = id("INSERT INTO FakturiranjeUgovorniRabatiZaglavlja (RadnaOrganizacijaID, "
+                              "PoslovnaJedinicaID, PoslovniPartnerID, Datum) VALUES ('" +
+                              ro + "', '" + pj + "', '" + kupacA + "', '2025-01-01')");
+    conn.Execute(
+        "INSERT INTO FakturiranjeUgovorniRabatiStavke (ZaglavljeID, KlasifikatorID, Rabat) VALUES ('" +
+        rabati + "', '" + klas + "', 10)");
+
+    // Beta has no contract list in force: its goods are listed and nothing is written.
+    const QList<NedostajucaCijena> nedostaje = NedostajuceUgovorneCijene(conn, p);
+    ASSERT_EQ(nedostaje.size(), 1);
+    EXPECT_EQ(nedostaje[0].partner, "Beta d.d.");
+    EXPECT_EQ(nedostaje[0].kataloskaOznaka, "K-V1");
+    EXPECT_EQ(nedostaje[0].roba, "Vijak");
+
+    // Alfa alone: the nut is aligned to 1.00 with rebate 0; 4 x 1.00 x 1.25 = 5.00.
+    p.poslovniPartnerID = kupacA;
+    EXPECT_TRUE(NedostajuceUgovorneCijene(conn, p).isEmpty());
+    EXPECT_EQ(GenerirajRacunePoOtpremnicama(conn, p, bezPitanja(), kPrije2026), 1);
+    const QString s =
+        "SELECT %1 FROM FakturiranjeStavke s JOIN FakturiranjeZaglavlja z ON z.ID = s.ZaglavljeID "
+        "WHERE z.DokumentFakturiranjaID = '" +
+        racuni + "' AND s.RobaID = '%2'";
+    struct Ocekivano {
+        QString roba;
+        double cijena, rabat, iznos;
+    };
+    const Ocekivano ocekivano[] = {{vijak, 3.004, 0, 7.51}, {matica, 1, 0, 5}};
+    for (const Ocekivano& o : ocekivano) {
+        EXPECT_NEAR(v(s.arg("IzlaznaCijena", o.roba)).toDouble(), o.cijena, 1e-9);
+        EXPECT_NEAR(v(s.arg("IzlazniRabatPosto", o.roba)).toDouble(), o.rabat, 1e-9);
+        EXPECT_NEAR(v(s.arg("IzlazniIznos", o.roba)).toDouble(), o.iznos, 1e-9);
+    }
+}
+
+TEST_F(RacuniPoDokumentima, ContractControlAsksAndNoKeepsTheNote) {
+    const QString a = zaglavlje(otpremnice, kupacA, "2025-04-03", 7);
+    stavka(a, 1, matica, 4, 1.2, 5);
+    const QString pc =
+        id("INSERT INTO FakturiranjeProdajniCjenikZaglavlja (RadnaOrganizacijaID, PoslovnaJedinicaID, "
+           "ValutaID, Vazeci, Datum) VALUES ('" +
+           ro + "', '" + pj + "', '" + eur + "', 1, '2025-01-01')");
+    // The newest entry (greatest number) counts: 1.10 with rebate 2.
+    conn.Execute(
+        "INSERT INTO FakturiranjeProdajniCjenikStavke (ZaglavljeID, RedniBroj, RobaID, Cijena, Rabat) VALUES "
+        "('" +
+        pc + "', 1, '" + matica + "', 0.9, 0), ('" + pc + "', 2, '" + matica + "', 1.1, 2)");
+    PodaciOtpremnica p = otp();
+    p.kontrolaUgovornogCjenika = true;
+    p.upozorenje = true;
+    QStringList pitanja;
+    EXPECT_EQ(GenerirajRacunePoOtpremnicama(
+                  conn, p,
+                  [&](const QString& t) {
+                      pitanja << t;
+                      return false;
+                  },
+                  kPrije2026),
+              1);
+    ASSERT_EQ(pitanja.size(), 1);
+    EXPECT_EQ(pitanja[0],
+              QStringLiteral("Na dokumentu Otpremnice broj 7 od 03.04.2025 za Alfa d.o.o. za stavku "
+                             "Matica razlikuju se cijena/popust od važećeg cjenika.\r\n\r\nOtpremnica: "
+                             "1,20/5\r\nCjenik: 1,10/2\r\n\r\nDa li želite da program uzme cijenu iz "
+                             "cjenika?"));
+    EXPECT_NEAR(
+        v("SELECT IzlaznaCijena FROM FakturiranjeStavke WHERE IzvornaStavkaID IS NOT NULL").toDouble(), 1.2,
+        1e-9);
+}
+
+TEST_F(RacuniPoDokumentima, BillingOrdersAreBilledOncePerWindow) {
+    conn.Execute("UPDATE RadneOrganizacije SET ProdajaRokPlacanjaDana = 20 WHERE ID = '" + ro + "'");
+    const QString m =
+        zaglavlje(nalozi, kupacA, "2025-02-10", 1, ", FrekvencijaFakturiranjaID, DostavnicaBroj, Opis",
+                  ", '" + mjesecno + "', 'Najam', 'Mjesečni najam'");
+    stavka(m, 1, vijak, 2, 10);
+    const QString t = zaglavlje(nalozi, kupacB, "2025-01-15", 2, ", FrekvencijaFakturiranjaID, Valuta",
+                                ", '" + tromjesecno + "', '2025-01-25'");
+    stavka(t, 1, matica, 1, 100);
+    const QString kasnije =
+        zaglavlje(nalozi, kupacB, "2025-05-01", 3, ", FrekvencijaFakturiranjaID", ", '" + mjesecno + "'");
+    stavka(kasnije, 1, vijak, 1, 1);
+
+    PodaciNaloga p = nal(QDate(2025, 4, 30));
+    p.periodObracuna = QStringLiteral("%travanj 2025");
+    EXPECT_EQ(GenerirajRacunePoNalozima(conn, p, kPrije2026), 1);
+    EXPECT_EQ(racunPartnera(kupacA, "DostavnicaBroj").toString(), "Najam travanj 2025");
+    EXPECT_EQ(racunPartnera(kupacA, "Opis").toString(), "Mjesečni najam");
+    EXPECT_EQ(racunPartnera(kupacA, "Valuta").toDateTime().date(), QDate(2025, 5, 20));
+    EXPECT_EQ(
+        racunPartnera(kupacA, "(SELECT Oznaka FROM FakturiranjePoslovniProcesi WHERE ID = PoslovniProcesID)")
+            .toString(),
+        "P2");
+    EXPECT_EQ(n("SELECT count(*) FROM FakturiranjeVeze WHERE NaTemeljuID = '" + m + "'"), 1);
+    // Billed again in May, not twice in April.
+    EXPECT_EQ(GenerirajRacunePoNalozima(conn, p, kPrije2026), 0);
+    EXPECT_EQ(GenerirajRacunePoNalozima(conn, nal(QDate(2025, 5, 31)), kPrije2026), 2);
+
+    // The quarterly order: once in the second quarter, with its own term of 10 days; the
+    // billing-period text without "%" reaches only an order without a text of its own.
+    p.frekvencija = kTromjesecno;
+    p.periodObracuna = QStringLiteral("II. kvartal");
+    EXPECT_EQ(GenerirajRacunePoNalozima(conn, p, kPrije2026), 1);
+    EXPECT_EQ(GenerirajRacunePoNalozima(conn, p, kPrije2026), 0);
+    EXPECT_EQ(racunNaloga(t, "Valuta").toDateTime().date(), QDate(2025, 5, 10));
+    EXPECT_EQ(racunNaloga(t, "DostavnicaBroj").toString(), "II. kvartal");
+}
+
+TEST_F(RacuniPoDokumentima, BillingOrderItemsTakeTheRateOfTheInvoiceDate) {
+    // 25 % until the end of May, 13 % from June. Worked by hand: the unit with prices with VAT
+    // keeps 10 x 1.25 = 12.50 with VAT, so 12.50 / 1.13 = 11.061947 net (six decimals kept); the amount is
+    // always the order's price: (10 x 2 - 0) x 1.13 = 22.60.
+    const QString sPDV =
+        id(QStringLiteral("INSERT INTO FakturiranjeZaglavlja (RadnaOrganizacijaID, PoslovnaJedinicaID, "
+                          "DokumentFakturiranjaID, PoslovniPartnerID, Datum, Broj, "
+                          "FrekvencijaFakturiranjaID) VALUES ('%1', '%2', '%3', '%4', '2025-05-10', 1, "
+                          "'%5')")
+               .arg(ro, pjSPDV, nalozi, kupacA, mjesecno));
+    stavka(sPDV, 1, vijak, 2, 10);
+    const QString bezPDV =
+        zaglavlje(nalozi, kupacB, "2025-05-12", 2, ", FrekvencijaFakturiranjaID", ", '" + mjesecno + "'");
+    stavka(bezPDV, 1, vijak, 2, 10);
+    const QString kune =
+        zaglavlje(nalozi, kupacB, "2022-12-01", 3, ", FrekvencijaFakturiranjaID", ", '" + mjesecno + "'");
+    stavka(kune, 1, vijak, 1, 1);
+    EXPECT_EQ(GenerirajRacunePoNalozima(conn, nal(QDate(2025, 6, 30)), kPrije2026), 2);
+    const QString s =
+        "SELECT s.%1 FROM FakturiranjeStavke s JOIN FakturiranjeVeze v ON v.RacunID = s.ZaglavljeID "
+        "WHERE v.NaTemeljuID = '%2'";
+    EXPECT_DOUBLE_EQ(v(s.arg("PorezNaDodanuVrijednostPosto", sPDV)).toDouble(), 13);
+    EXPECT_NEAR(v(s.arg("IzlaznaCijena", sPDV)).toDouble(), 11.061947, 1e-9);
+    EXPECT_NEAR(v(s.arg("IzlaznaCijena", bezPDV)).toDouble(), 10, 1e-9);
+    EXPECT_NEAR(v(s.arg("IzlazniIznos", sPDV)).toDouble(), 22.6, 1e-9);
+    EXPECT_NEAR(v(s.arg("IzlazniIznos", bezPDV)).toDouble(), 22.6, 1e-9);
+    // Numbers run on over the entity, whatever the unit: 1 and 2 in the order of the orders.
+    EXPECT_EQ(racunNaloga(sPDV, "Broj").toInt(), 1);
+    EXPECT_EQ(racunNaloga(bezPDV, "Broj").toInt(), 2);
+}
+
+} // namespace
