@@ -4,6 +4,7 @@
 #include "framework/Poruke.h"
 #include "framework/ShellHooks.h"
 #include "pos/dijalozi/Dijalozi.h"
+#include "pos/konobari/Registracija.h"
 #include "pos/nakon/Registracija.h"
 #include "pos/naplata/Registracija.h"
 #include "pos/postavke/RegistarPOS.h"
@@ -86,14 +87,7 @@ void registriraj(framework::FormRegistry& registar) {
         u.SpremiKontekstBlagajne(stanje.kontekst);
     });
     RegistrirajNaplatu();
-    // The waiters' server comes with its own part; until then the cashier is told that it is
-    // not there yet.
-    UslugeProdaje& u = uslugeProdaje();
-    u.PokreniPosHttpServer = [](TfrmPOSKnjizenjeNovo&, QString& status) {
-        status = QString::fromUtf8(kPosServerNijeDostupan);
-        framework::WarningBox(status);
-        return false;
-    };
+    konobari::RegistrirajPOSHttpServer();
 }
 
 } // namespace pos
