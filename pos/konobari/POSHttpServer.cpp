@@ -245,6 +245,9 @@ struct Slusac {
                                          : QString("Port %1 nije dostupan.").arg(trazeni).toStdString());
         }
         dretva = std::thread([this] { server.listen_after_bind(); });
+        // Until it runs, a stop would be lost and the thread never joined.
+        for (int i = 0; i < 2000 && !server.is_running(); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
         aktivan = true;
     }
 };

@@ -217,7 +217,8 @@ void IzdajRacun(ZahtjevKonobara& z, Json& odgovor) {
     if (o.contains("zaglavlje_id")) {
         const QString id = TekstClana(o, "zaglavlje_id");
         odgovor["zaglavlje_id"] = id.toStdString();
-        for (auto& [k, v] : DohvatiRacunZaIspis(z.veza(), id).items())
+        const Json dokument = DohvatiRacunZaIspis(z.veza(), id);
+        for (const auto& [k, v] : dokument.items())
             odgovor[k] = v;
         const auto kartica = o.find("kartica");
         if (kartica != o.end() && kartica->is_object()) {

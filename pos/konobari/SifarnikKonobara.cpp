@@ -135,9 +135,9 @@ Json DohvatiSifarnik(ado::TADOConnection& veza, const QString& vrsta, const QStr
     if (vrsta == QLatin1String("Artikli"))
         sql = roba() +
               "SELECT g.Rbr AS KlasifikatorRbr, ISNULL(r.Naziv, '') AS NazivRobe, ISNULL(r.Oznaka, '') AS OznakaRobe,"
-              " ISNULL(r.NarudzbaProizvodnji, 0)::kwbit AS NarudzbaProizvodnji, ISNULL(r.POSPrinterNarudzbeKuhinjiID,"
+              " CASE WHEN r.NarudzbaProizvodnji = 1 THEN 'True' ELSE 'False' END AS NarudzbaProizvodnji, ISNULL(r.POSPrinterNarudzbeKuhinjiID,"
               " '00000000-0000-0000-0000-000000000000') AS POSPrinterID,"
-              " ISNULL(r.CjenikCijenaSPDV, ISNULL(r.CijenaSPDVEuro, 0))::varchar AS Cijena"
+              " ISNULL(r.CjenikCijenaSPDV, ISNULL(r.CijenaSPDVEuro, 0))::numeric(19, 4)::varchar AS Cijena"
               " FROM RobaCijene r JOIN Grupe g ON g.ID = r.KlasifikatorID ORDER BY r.Naziv, g.Rbr";
     else if (vrsta == QLatin1String("Klasifikatori"))
         sql = roba() +
@@ -162,7 +162,7 @@ Json DohvatiSifarnik(ado::TADOConnection& veza, const QString& vrsta, const QStr
     else if (vrsta == QLatin1String("Identifikatori"))
         sql = "SELECT Identifikator, Naziv FROM FakturiranjeDjelatnici WHERE ISNULL(NijeAktivan, 0) = 0";
     else if (vrsta == QLatin1String("Kartice"))
-        sql = "SELECT ID AS id, Naziv AS kartica, ISNULL(KarticaNijeAktivna, 0)::kwbit AS nije_aktivna"
+        sql = "SELECT ID AS id, Naziv AS kartica, CASE WHEN KarticaNijeAktivna = 1 THEN 'True' ELSE 'False' END AS nije_aktivna"
               " FROM FakturiranjeKartice ORDER BY Naziv";
     else
         sql = "SELECT '' AS Odgovor";

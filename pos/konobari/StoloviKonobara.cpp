@@ -312,7 +312,8 @@ void DohvatiStol(ado::TADOConnection& veza, const TPodaciPOSBlagajne& b, const Q
 void DodajStol(ZahtjevKonobara& z, Json& odgovor) {
     TNarudzba n;
     DohvatiStol(z.veza(), z.blagajna, z.parametar("id"), n);
-    for (auto& [k, v] : NarudzbaKaoJson(n).items())
+    const Json zapis = NarudzbaKaoJson(n);
+    for (const auto& [k, v] : zapis.items())
         odgovor[k] = v;
 }
 
