@@ -629,14 +629,14 @@ void Sesija::postaviFiskal() {
     konobari.ProvjeriDatumPozicijeZaNarudzbe = [](int pozicija) {
         return fiskal::NarudzbeBackend::instance().ProvjeriDatumPozicijeZaNarudzbe(pozicija);
     };
-    konobari.ZakljuciRacunPozicijeZaNarudzbe = [](int pozicija, const QString& kartica, const QString& placanje) {
-        return fiskal::NarudzbeBackend::instance().ZakljuciRacunPozicijeZaNarudzbe(pozicija, kartica, placanje);
+    konobari.ZakljuciRacunPozicijeZaNarudzbe = [](int pozicija, const QString& kartica, const QString& pp) {
+        return fiskal::NarudzbeBackend::instance().ZakljuciRacunPozicijeZaNarudzbe(pozicija, kartica, pp);
     };
     konobari.StornirajRacunZaNarudzbe = [](const QString& storniID, const QString& placanje) {
         return fiskal::NarudzbeBackend::instance().StornirajRacunZaNarudzbe(storniID, placanje);
     };
-    konobari.UpisiNagraduDjelatniku = [](const QString& zaglavljeID, const QString& iznos, const QString& vrsta) {
-        return fiskal::NarudzbeBackend::instance().UpisiNagraduDjelatniku(zaglavljeID, iznos, vrsta);
+    konobari.UpisiNagraduDjelatniku = [](const QString& racun, const QString& iznos, const QString& vrsta) {
+        return fiskal::NarudzbeBackend::instance().UpisiNagraduDjelatniku(racun, iznos, vrsta);
     };
     konobari.ZatvoriOtvoreneDijaloge = [] { fiskal::NarudzbeBackend::instance().ZatvoriOtvoreneDijaloge(); };
 }

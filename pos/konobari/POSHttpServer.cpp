@@ -69,10 +69,14 @@ struct Ruta {
 
 // The first group answers GET, POST and HEAD; the second only POST. Tested in this order.
 const Ruta kSveMetode[] = {
-    {"/api/users", DodajKorisnike},       {"/api/grupets", DodajGrupe},
-    {"/api/artikliFull", DodajArtikleFull}, {"/api/table", DodajStol},
-    {"/api/openTables", DodajOtvoreneStolove}, {"/api/initall", DodajInitAll},
-    {"/api/alltables", DodajSveStolove},  {"/api/allarticles", DodajArtikle},
+    {"/api/users", DodajKorisnike},
+    {"/api/grupets", DodajGrupe},
+    {"/api/artikliFull", DodajArtikleFull},
+    {"/api/table", DodajStol},
+    {"/api/openTables", DodajOtvoreneStolove},
+    {"/api/initall", DodajInitAll},
+    {"/api/alltables", DodajSveStolove},
+    {"/api/allarticles", DodajArtikle},
     {"/api/allatributes", DodajAtribute},
 };
 const Ruta kSamoPost[] = {
@@ -138,7 +142,8 @@ struct Slusac {
         return v.ExecuteScalar(UpitBrojaDjelatnika(QString::fromStdString(identifikator))).toInt() > 0;
     }
 
-    void obradi(const httplib::Request& req, httplib::Response& res) {
+    // ObradiZahtjev: one request on the listener's thread.
+    void ObradiZahtjev(const httplib::Request& req, httplib::Response& res) {
         res.set_header("Access-Control-Allow-Origin", "*");
         if (tlPrekoGranice) {
             res.status = 503;
@@ -146,7 +151,8 @@ struct Slusac {
             return;
         }
         const std::vector<std::string> kljucevi{"adresa:" + req.remote_addr};
-        if (!prigusivac.dopusteno(kljucevi, o.neuspjelihPrijava, std::chrono::seconds(o.prozorPrijavaSekundi))) {
+        if (!prigusivac.dopusteno(kljucevi, o.neuspjelihPrijava,
+                                  std::chrono::seconds(o.prozorPrijavaSekundi))) {
             res.status = 429;
             return;
         }
@@ -223,7 +229,9 @@ struct Slusac {
             int da = 1;
             setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &da, sizeof(da));
         });
-        const auto h = [this](const httplib::Request& req, httplib::Response& res) { obradi(req, res); };
+        const auto h = [this](const httplib::Request& req, httplib::Response& res) {
+            ObradiZahtjev(req, res);
+        };
         const auto ostale = [](const httplib::Request&, httplib::Response& res) {
             res.set_header("Access-Control-Allow-Origin", "*");
             res.set_content("null", "application/json; charset=UTF-8");
@@ -237,7 +245,8 @@ struct Slusac {
         const int trazeni = p.Port & 0xFFFF;
         const std::string adresa = o.adresa.toStdString();
         errno = 0;
-        port = trazeni == 0 ? server.bind_to_any_port(adresa) : (server.bind_to_port(adresa, trazeni) ? trazeni : -1);
+        port = trazeni == 0 ? server.bind_to_any_port(adresa)
+                            : (server.bind_to_port(adresa, trazeni) ? trazeni : -1);
         if (port <= 0) {
             port = 0;
             throw std::runtime_error(errno == EADDRINUSE
@@ -296,8 +305,9 @@ TPOSHttpServer::TPOSHttpServer(std::function<void(fiskal::TPOSHttpServerParametr
     try {
         gSlusac->pokreni(ucitajParametre);
         std::lock_guard ls(stanje().m);
-        stanje().poruka = gSlusac->aktivan ? QStringLiteral("POS HTTP server je pokrenut na portu %1.").arg(gSlusac->port)
-                                           : QStringLiteral("POS HTTP server nije pokrenut.");
+        stanje().poruka = gSlusac->aktivan
+                              ? QStringLiteral("POS HTTP server je pokrenut na portu %1.").arg(gSlusac->port)
+                              : QStringLiteral("POS HTTP server nije pokrenut.");
     } catch (const std::exception& e) {
         ZapisiGreskuPOSHttpServera(QString::fromUtf8(kPrefiksPokretanja), QString::fromUtf8(e.what()));
     }
@@ -342,8 +352,8 @@ TPodaciPOSBlagajne PodaciPOSBlagajne() {
 
 void ZapisiGreskuPOSHttpServera(const QString& prefiks, const QString& poruka) {
     const QString unos = QStringLiteral("\r\n- [POS_HTTPServer ") +
-                         QLocale().toString(QDateTime::currentDateTime(), QLocale::ShortFormat) + "] " + prefiks +
-                         poruka;
+                         QLocale().toString(QDateTime::currentDateTime(), QLocale::ShortFormat) + "] " +
+                         prefiks + poruka;
     std::lock_guard l(stanje().m);
     stanje().greske += unos;
 }

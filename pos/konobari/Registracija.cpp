@@ -28,7 +28,8 @@ void naGlavnojDretvi(std::function<void()> posao, bool cekaj) {
         posao();
         return;
     }
-    QMetaObject::invokeMethod(qApp, std::move(posao), cekaj ? Qt::BlockingQueuedConnection : Qt::QueuedConnection);
+    QMetaObject::invokeMethod(qApp, std::move(posao),
+                              cekaj ? Qt::BlockingQueuedConnection : Qt::QueuedConnection);
 }
 
 ado::TADOConnection& connMain() {
@@ -46,13 +47,15 @@ void RegistrirajPOSHttpServer() {
     k.PrikaziGresku = [](const QString& poruka) {
         naGlavnojDretvi([poruka] { framework::ErrorBox(poruka); }, true);
     };
-    k.IspisiPrimljenuNarudzbu = [](int stol, const TPodaciPOSBlagajne& b, std::function<void(const QString&)> greska) {
+    k.IspisiPrimljenuNarudzbu = [](int stol, const TPodaciPOSBlagajne& b,
+                                   std::function<void(const QString&)> greska) {
         // IspisiPrimljenuNarudzbu: the kitchen slips, then the bar slip, as the sale screen
         // prints them, on the user-interface thread.
         naGlavnojDretvi(
             [stol, b, greska] {
                 try {
-                    NarudzbeKuhinjiISanku n(connMain(), NaziviTempTablica::izZaglavlja(b.NazivTabliceZaglavlja),
+                    NarudzbeKuhinjiISanku n(connMain(),
+                                            NaziviTempTablica::izZaglavlja(b.NazivTabliceZaglavlja),
                                             b.PosBlagajnaBlagajnaID);
                     UslugeProdaje& u = uslugeProdaje();
                     const auto ispisi = [&u](const Narudzbenica& s) { u.IspisiNarudzbenicu(s); };
@@ -62,7 +65,8 @@ void RegistrirajPOSHttpServer() {
                             return shell::DohvatiIndeksPOSPrintera(naziv, QStringLiteral("kuhinje"), false);
                         },
                         ispisi);
-                    n.IspisNarudzbeniceSanku(QStringLiteral("POSHttpServer"), stol, u.DajPrintereRadnogMjesta(), ispisi);
+                    n.IspisNarudzbeniceSanku(QStringLiteral("POSHttpServer"), stol,
+                                             u.DajPrintereRadnogMjesta(), ispisi);
                 } catch (const std::exception& e) {
                     greska(QString::fromUtf8(e.what()));
                 }

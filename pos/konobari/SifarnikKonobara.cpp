@@ -22,39 +22,39 @@ struct ClanListe {
     const char* tekst = "";
 };
 
-const std::vector<ClanListe> kGrupe{{"grupa", "KlasifikatorRbr"}, {"ArtSifra", "KlasifikatorRbr"},
-                                    {"buton", "KlasifikatorBrziPristup"}, {"color", nullptr},
-                                    {"prvi", "KlasifikatorNaziv"}, {"drugi", nullptr},
-                                    {"treci", nullptr}, {"naziv", nullptr},
+const std::vector<ClanListe> kGrupe{{"grupa", "KlasifikatorRbr"},
+                                    {"ArtSifra", "KlasifikatorRbr"},
+                                    {"buton", "KlasifikatorBrziPristup"},
+                                    {"color", nullptr},
+                                    {"prvi", "KlasifikatorNaziv"},
+                                    {"drugi", nullptr},
+                                    {"treci", nullptr},
+                                    {"naziv", nullptr},
                                     {"cijena", nullptr, "0"}};
-const std::vector<ClanListe> kArtikliFull{{"grupa", "KlasifikatorRbr"}, {"ArtSifra", "OznakaRobe"},
-                                          {"buton", "OznakaRobe"},      {"color", nullptr},
-                                          {"prvi", "NazivRobe"},        {"drugi", nullptr},
-                                          {"treci", nullptr},           {"naziv", "NazivRobe"},
-                                          {"cijena", "Cijena"}};
+const std::vector<ClanListe> kArtikliFull{
+    {"grupa", "KlasifikatorRbr"}, {"ArtSifra", "OznakaRobe"}, {"buton", "OznakaRobe"},
+    {"color", nullptr},           {"prvi", "NazivRobe"},      {"drugi", nullptr},
+    {"treci", nullptr},           {"naziv", "NazivRobe"},     {"cijena", "Cijena"}};
 const std::vector<ClanListe> kArtikli = [] {
     std::vector<ClanListe> c = kArtikliFull;
     c.push_back({"kuhinji", "NarudzbaProizvodnji"});
     c.push_back({"printer_id", "POSPrinterID"});
     return c;
 }();
-const std::vector<ClanListe> kPorukeUArtiklima{{"grupa", nullptr, "90"},
-                                               {"ArtSifra", "OznakaRobe", "900"},
-                                               {"buton", "RobaOznakaPoruke"},
-                                               {"color", nullptr},
-                                               {"prvi", "RobaNazivPoruke"},
-                                               {"drugi", nullptr},
-                                               {"treci", nullptr},
-                                               {"naziv", "RobaNazivPoruke"},
-                                               {"cijena", nullptr, "0"}};
-const std::vector<ClanListe> kPoruke{{"grupa", nullptr},           {"ArtSifra", "OznakaRobe"},
-                                     {"buton", "RobaOznakaPoruke"}, {"color", nullptr},
-                                     {"prvi", "RobaNazivPoruke"},   {"drugi", nullptr},
-                                     {"treci", nullptr},            {"naziv", "RobaNazivPoruke"},
-                                     {"cijena", nullptr, "0"}};
-const std::vector<ClanListe> kPoslovnaJedinica{{"id", "ID"},           {"oib", "oib"},
-                                               {"PJ", "PoslJed"},      {"Mjesto", "Mjesto"},
-                                               {"UlicaIBroj", "UlicaIBroj"}, {"RO", "RONaziv"},
+const std::vector<ClanListe> kPorukeUArtiklima{
+    {"grupa", nullptr, "90"}, {"ArtSifra", "OznakaRobe", "900"}, {"buton", "RobaOznakaPoruke"},
+    {"color", nullptr},       {"prvi", "RobaNazivPoruke"},       {"drugi", nullptr},
+    {"treci", nullptr},       {"naziv", "RobaNazivPoruke"},      {"cijena", nullptr, "0"}};
+const std::vector<ClanListe> kPoruke{
+    {"grupa", nullptr}, {"ArtSifra", "OznakaRobe"},   {"buton", "RobaOznakaPoruke"},
+    {"color", nullptr}, {"prvi", "RobaNazivPoruke"},  {"drugi", nullptr},
+    {"treci", nullptr}, {"naziv", "RobaNazivPoruke"}, {"cijena", nullptr, "0"}};
+const std::vector<ClanListe> kPoslovnaJedinica{{"id", "ID"},
+                                               {"oib", "oib"},
+                                               {"PJ", "PoslJed"},
+                                               {"Mjesto", "Mjesto"},
+                                               {"UlicaIBroj", "UlicaIBroj"},
+                                               {"RO", "RONaziv"},
                                                {"RO1", "RONaziv1"}};
 const std::vector<ClanListe> kPrinteri{{"id", "ID"}, {"naziv", "Naziv"}};
 const std::vector<ClanListe> kIdentifikatori{{"naziv", "Naziv"}, {"identifikator", "Identifikator"}};
@@ -70,7 +70,8 @@ std::string bezZagrada(const std::string& id) {
     return id.size() >= 37 ? id.substr(1, 36) : id;
 }
 
-void dodajRedove(const Json& redovi, const std::vector<ClanListe>& clanovi, Json& lista, bool idBezZagrada = false) {
+void dodajRedove(const Json& redovi, const std::vector<ClanListe>& clanovi, Json& lista,
+                 bool idBezZagrada = false) {
     if (!redovi.is_array())
         return;
     for (const Json& red : redovi) {
@@ -86,8 +87,8 @@ void dodajRedove(const Json& redovi, const std::vector<ClanListe>& clanovi, Json
 }
 
 // The list of one kind, null when the query gives no rows.
-Json lista(ado::TADOConnection& v, const ZahtjevKonobara& z, const char* vrsta, const std::vector<ClanListe>& clanovi,
-           bool idBezZagrada = false) {
+Json lista(ado::TADOConnection& v, const ZahtjevKonobara& z, const char* vrsta,
+           const std::vector<ClanListe>& clanovi, bool idBezZagrada = false) {
     const Json redovi = DohvatiSifarnik(v, QString::fromLatin1(vrsta), z.blagajna.PoslovnaJedinicaID);
     if (!redovi.is_array())
         return nullptr;
@@ -108,10 +109,12 @@ QString izvorRobe(const QString& valuta, const QString& pj) {
            " RobaUvjeti AS (SELECT r.* FROM FakturiranjeRoba r WHERE ISNULL(r.PrikazUPosBlagajni, 0) = 0"
            " AND ISNULL(r.StatusAktivnosti, 0) = 0 AND isnumeric(r.Oznaka) = 1),"
            " RobaCijene AS (SELECT r.ID, r.Naziv, r.Oznaka, r.KlasifikatorID, r.NarudzbaProizvodnji,"
-           " r.POSPrinterNarudzbeKuhinjiID, r.CijenaSPDVEuro, c.CijenaSPDV AS CjenikCijenaSPDV FROM RobaUvjeti r"
+           " r.POSPrinterNarudzbeKuhinjiID, r.CijenaSPDVEuro, c.CijenaSPDV AS CjenikCijenaSPDV FROM "
+           "RobaUvjeti r"
            " LEFT JOIN Cjenik c ON c.RobaID = r.ID"
            " WHERE ISNULL(ISNULL(c.CijenaSPDV, r.CijenaSPDV), 0) <> 0),"
-           " Grupe AS (SELECT k.ID, ROW_NUMBER() OVER (ORDER BY k.Naziv) AS Rbr FROM FakturiranjeKlasifikatori k"
+           " Grupe AS (SELECT k.ID, ROW_NUMBER() OVER (ORDER BY k.Naziv) AS Rbr FROM "
+           "FakturiranjeKlasifikatori k"
            " WHERE ISNULL(k.BrziPristup, '') <> '' AND EXISTS (SELECT 1 FROM RobaCijene r WHERE"
            " r.KlasifikatorID = k.ID)) ";
 }
@@ -119,8 +122,10 @@ QString izvorRobe(const QString& valuta, const QString& pj) {
 } // namespace
 
 QString UpitBrojaDjelatnika(const QString& identifikator) {
-    return "SELECT COUNT(*) FROM FakturiranjeDjelatnici WHERE Identifikator = " + rtl::QuotedStr(identifikator) +
-           " AND Identifikator IS NOT NULL AND OIB IS NOT NULL AND Oznaka IS NOT NULL AND ISNULL(NijeAktivan, 0) = 0";
+    return "SELECT COUNT(*) FROM FakturiranjeDjelatnici WHERE Identifikator = " +
+           rtl::QuotedStr(identifikator) +
+           " AND Identifikator IS NOT NULL AND OIB IS NOT NULL AND Oznaka IS NOT NULL AND "
+           "ISNULL(NijeAktivan, 0) = 0";
 }
 
 Json DohvatiSifarnik(ado::TADOConnection& veza, const QString& vrsta, const QString& poslovnaJedinicaID) {
@@ -129,32 +134,38 @@ Json DohvatiSifarnik(ado::TADOConnection& veza, const QString& vrsta, const QStr
         throw std::runtime_error("Poslovna jedinica POS blagajne nije zadana.");
     QString sql;
     const auto roba = [&] {
-        const QString valuta = funkcije::KljucLiteral(funkcije::IDDomaceValute(veza, QDateTime::currentDateTime()));
+        const QString valuta =
+            funkcije::KljucLiteral(funkcije::IDDomaceValute(veza, QDateTime::currentDateTime()));
         return izvorRobe(valuta.isEmpty() ? QStringLiteral("NULL") : valuta, pj);
     };
     if (vrsta == QLatin1String("Artikli"))
         sql = roba() +
-              "SELECT g.Rbr AS KlasifikatorRbr, ISNULL(r.Naziv, '') AS NazivRobe, ISNULL(r.Oznaka, '') AS OznakaRobe,"
-              " CASE WHEN r.NarudzbaProizvodnji = 1 THEN 'True' ELSE 'False' END AS NarudzbaProizvodnji, ISNULL(r.POSPrinterNarudzbeKuhinjiID,"
+              "SELECT g.Rbr AS KlasifikatorRbr, ISNULL(r.Naziv, '') AS NazivRobe, ISNULL(r.Oznaka, '') AS "
+              "OznakaRobe,"
+              " CASE WHEN r.NarudzbaProizvodnji = 1 THEN 'True' ELSE 'False' END AS NarudzbaProizvodnji, "
+              "ISNULL(r.POSPrinterNarudzbeKuhinjiID,"
               " '00000000-0000-0000-0000-000000000000') AS POSPrinterID,"
               " ISNULL(r.CjenikCijenaSPDV, ISNULL(r.CijenaSPDVEuro, 0))::numeric(19, 4)::varchar AS Cijena"
               " FROM RobaCijene r JOIN Grupe g ON g.ID = r.KlasifikatorID ORDER BY r.Naziv, g.Rbr";
     else if (vrsta == QLatin1String("Klasifikatori"))
         sql = roba() +
               "SELECT ISNULL(k.BrziPristup, '') AS KlasifikatorBrziPristup, k.Naziv AS KlasifikatorNaziv,"
-              " k.Oznaka AS KlasifikatorOznaka, k.BojaPozadineKlasifikatora AS KlasifikatorBojaPozadineKlasifikatora,"
+              " k.Oznaka AS KlasifikatorOznaka, k.BojaPozadineKlasifikatora AS "
+              "KlasifikatorBojaPozadineKlasifikatora,"
               " g.Rbr AS KlasifikatorRbr FROM Grupe g JOIN FakturiranjeKlasifikatori k ON k.ID = g.ID"
               " ORDER BY k.Oznaka, g.Rbr";
     else if (vrsta == QLatin1String("Poruke"))
-        sql = roba() +
-              "SELECT ISNULL(r.Oznaka, '') AS OznakaRobe, ISNULL(a.Oznaka, '') AS RobaOznakaPoruke,"
-              " ISNULL(a.Naziv, '') AS RobaNazivPoruke FROM FakturiranjeRobaAtributi a"
-              " JOIN RobaUvjeti r ON r.ID = a.RobaID JOIN Grupe g ON g.ID = r.KlasifikatorID ORDER BY a.Naziv";
+        sql =
+            roba() +
+            "SELECT ISNULL(r.Oznaka, '') AS OznakaRobe, ISNULL(a.Oznaka, '') AS RobaOznakaPoruke,"
+            " ISNULL(a.Naziv, '') AS RobaNazivPoruke FROM FakturiranjeRobaAtributi a"
+            " JOIN RobaUvjeti r ON r.ID = a.RobaID JOIN Grupe g ON g.ID = r.KlasifikatorID ORDER BY a.Naziv";
     else if (vrsta == QLatin1String("PoslJed"))
         sql = "SELECT pj.ID, ISNULL(pj.Naziv, '') AS PoslJed, ISNULL(pj.Mjesto, '') AS Mjesto,"
               " ISNULL(pj.UlicaIBroj, '') AS UlicaIBroj, ISNULL(ro.PorezniBroj, '') AS oib,"
               " ISNULL(ro.Naziv, '') AS RONaziv, ISNULL(ro.Naziv1, '') AS RONaziv1"
-              " FROM FakturiranjePoslovneJedinice pj LEFT JOIN RadneOrganizacije ro ON ro.ID = pj.RadnaOrganizacijaID"
+              " FROM FakturiranjePoslovneJedinice pj LEFT JOIN RadneOrganizacije ro ON ro.ID = "
+              "pj.RadnaOrganizacijaID"
               " WHERE pj.ID = " +
               pj;
     else if (vrsta == QLatin1String("Printeri"))
@@ -162,7 +173,8 @@ Json DohvatiSifarnik(ado::TADOConnection& veza, const QString& vrsta, const QStr
     else if (vrsta == QLatin1String("Identifikatori"))
         sql = "SELECT Identifikator, Naziv FROM FakturiranjeDjelatnici WHERE ISNULL(NijeAktivan, 0) = 0";
     else if (vrsta == QLatin1String("Kartice"))
-        sql = "SELECT ID AS id, Naziv AS kartica, CASE WHEN KarticaNijeAktivna = 1 THEN 'True' ELSE 'False' END AS nije_aktivna"
+        sql = "SELECT ID AS id, Naziv AS kartica, CASE WHEN KarticaNijeAktivna = 1 THEN 'True' ELSE 'False' "
+              "END AS nije_aktivna"
               " FROM FakturiranjeKartice ORDER BY Naziv";
     else
         sql = "SELECT '' AS Odgovor";
@@ -179,11 +191,19 @@ void DodajGrupe(ZahtjevKonobara& z, Json& odgovor) {
 
 void DodajArtikleFull(ZahtjevKonobara& z, Json& odgovor) {
     Json l = Json::array();
-    dodajRedove(DohvatiSifarnik(z.veza(), QStringLiteral("Artikli"), z.blagajna.PoslovnaJedinicaID), kArtikliFull, l);
+    dodajRedove(DohvatiSifarnik(z.veza(), QStringLiteral("Artikli"), z.blagajna.PoslovnaJedinicaID),
+                kArtikliFull, l);
     dodajRedove(DohvatiSifarnik(z.veza(), QStringLiteral("Poruke"), z.blagajna.PoslovnaJedinicaID),
                 kPorukeUArtiklima, l);
-    l.push_back(Json{{"grupa", "90"}, {"ArtSifra", "9000"}, {"buton", "TEKST"}, {"color", ""},
-                     {"prvi", "TEKST"}, {"drugi", ""}, {"treci", ""}, {"naziv", "TEKST"}, {"cijena", "0"}});
+    l.push_back(Json{{"grupa", "90"},
+                     {"ArtSifra", "9000"},
+                     {"buton", "TEKST"},
+                     {"color", ""},
+                     {"prvi", "TEKST"},
+                     {"drugi", ""},
+                     {"treci", ""},
+                     {"naziv", "TEKST"},
+                     {"cijena", "0"}});
     odgovor["artikli"] = std::move(l);
 }
 
@@ -204,11 +224,11 @@ void DodajInitAll(ZahtjevKonobara& z, Json& odgovor) {
     odgovor["printeri"] = lista(v, z, "Printeri", kPrinteri, true);
     odgovor["identifikator"] = lista(v, z, "Identifikatori", kIdentifikatori);
     odgovor["kartice"] = lista(v, z, "Kartice", kKartice);
-    odgovor["sequence_number"] =
-        Json::array({Json{{"max_sequence_number",
-                           v.ExecuteScalar("SELECT ISNULL(MAX(BrojRacuna7Pay), 0) FROM POSBlagajnaZaglavljaPaymentPOS")
-                               .toString()
-                               .toStdString()}}});
+    odgovor["sequence_number"] = Json::array(
+        {Json{{"max_sequence_number",
+               v.ExecuteScalar("SELECT ISNULL(MAX(BrojRacuna7Pay), 0) FROM POSBlagajnaZaglavljaPaymentPOS")
+                   .toString()
+                   .toStdString()}}});
     odgovor["racuni"] = DohvatiRacune(v, QStringLiteral("init"), z.blagajna.PoslovnaJedinicaID);
 }
 

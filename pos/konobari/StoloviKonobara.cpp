@@ -64,9 +64,12 @@ std::optional<int> brojStola(const QString& stol) {
 QString izvorCjenika(ado::TADOConnection& v, const QString& pj) {
     const QString valuta = funkcije::KljucLiteral(funkcije::IDDomaceValute(v, QDateTime::currentDateTime()));
     return "WITH Cjenik AS (SELECT s.RobaID, s.Cijena, s.CijenaSPDV FROM FakturiranjeProdajniCjenikStavke s"
-           " JOIN FakturiranjeProdajniCjenikZaglavlja z ON z.ID = s.ZaglavljeID WHERE z.Vazeci = 1 AND z.ValutaID = " +
-           (valuta.isEmpty() ? QStringLiteral("NULL") : valuta) + " AND z.PoslovnaJedinicaID = " + KljucIliNull(pj) +
-           " AND NOT EXISTS (SELECT 1 FROM FakturiranjeProdajniCjenikStavke s2 WHERE s2.ZaglavljeID = s.ZaglavljeID"
+           " JOIN FakturiranjeProdajniCjenikZaglavlja z ON z.ID = s.ZaglavljeID WHERE z.Vazeci = 1 AND "
+           "z.ValutaID = " +
+           (valuta.isEmpty() ? QStringLiteral("NULL") : valuta) +
+           " AND z.PoslovnaJedinicaID = " + KljucIliNull(pj) +
+           " AND NOT EXISTS (SELECT 1 FROM FakturiranjeProdajniCjenikStavke s2 WHERE s2.ZaglavljeID = "
+           "s.ZaglavljeID"
            " AND s2.RobaID = s.RobaID AND s2.RedniBroj > s.RedniBroj)) ";
 }
 
@@ -78,35 +81,41 @@ std::optional<double> brojIliNista(const ado::TADOQuery& q, const char* stupac) 
 }
 
 // Writes one goods line of an order; false when the code names no goods item, or several.
-std::optional<QString> upisiLiniju(ado::TADOConnection& v, const ZahtjevKonobara& z, const NaziviTempTablica& t,
-                                   int stol, const TStavkaNarudzbe& s, bool racun) {
+std::optional<QString> upisiLiniju(ado::TADOConnection& v, const ZahtjevKonobara& z,
+                                   const NaziviTempTablica& t, int stol, const TStavkaNarudzbe& s,
+                                   bool racun) {
     const QString oznaka = rtl::QuotedStr(s.ArtSifra);
     ado::TADOQuery q;
     q.SetConnection(&v);
     q.SetParamCheck(false);
-    q.SQL.SetText(
-        izvorCjenika(v, z.blagajna.PoslovnaJedinicaID) +
-        ", Datum AS (SELECT MAX(Datum) AS D FROM " + t.Zaglavlja + " WHERE Pozicija = " + QString::number(stol) +
-        ") SELECT r.ID, ISNULL(r.FiskalizacijaNePodlijezeOporezivanju, 0) AS Neoporezivo,"
-        " r.PorezNaDodanuVrijednostID, r.PorezNaPotrosnjuID,"
-        " ISNULL((SELECT p.Stopa FROM PoreziNaDodanuVrijednostStavke p, Datum WHERE p.ZaglavljeID ="
-        " r.PorezNaDodanuVrijednostID AND p.OdDatuma <= Datum.D ORDER BY p.OdDatuma DESC LIMIT 1), 0) AS PDVPosto,"
-        " ISNULL((SELECT p.Stopa FROM PoreziNaPotrosnjuStavke p, Datum WHERE p.ZaglavljeID = r.PorezNaPotrosnjuID"
-        " AND p.OdDatuma <= Datum.D ORDER BY p.OdDatuma DESC LIMIT 1), 0) AS PNPPosto,"
-        " c.Cijena AS CjenikCijena, c.CijenaSPDV AS CjenikCijenaSPDV, r.CijenaSPDV, r.CijenaEuro, r.CijenaSPDVEuro"
-        " FROM FakturiranjeRoba r LEFT JOIN Cjenik c ON c.RobaID = r.ID WHERE r.Oznaka = " +
-        oznaka + " AND (SELECT COUNT(*) FROM FakturiranjeRoba x WHERE x.Oznaka = " + oznaka + ") = 1 LIMIT 1");
+    q.SQL.SetText(izvorCjenika(v, z.blagajna.PoslovnaJedinicaID) +
+                  ", Datum AS (SELECT MAX(Datum) AS D FROM " + t.Zaglavlja +
+                  " WHERE Pozicija = " + QString::number(stol) +
+                  ") SELECT r.ID, ISNULL(r.FiskalizacijaNePodlijezeOporezivanju, 0) AS Neoporezivo,"
+                  " r.PorezNaDodanuVrijednostID, r.PorezNaPotrosnjuID,"
+                  " ISNULL((SELECT p.Stopa FROM PoreziNaDodanuVrijednostStavke p, Datum WHERE p.ZaglavljeID ="
+                  " r.PorezNaDodanuVrijednostID AND p.OdDatuma <= Datum.D ORDER BY p.OdDatuma DESC LIMIT 1), "
+                  "0) AS PDVPosto,"
+                  " ISNULL((SELECT p.Stopa FROM PoreziNaPotrosnjuStavke p, Datum WHERE p.ZaglavljeID = "
+                  "r.PorezNaPotrosnjuID"
+                  " AND p.OdDatuma <= Datum.D ORDER BY p.OdDatuma DESC LIMIT 1), 0) AS PNPPosto,"
+                  " c.Cijena AS CjenikCijena, c.CijenaSPDV AS CjenikCijenaSPDV, r.CijenaSPDV, r.CijenaEuro, "
+                  "r.CijenaSPDVEuro"
+                  " FROM FakturiranjeRoba r LEFT JOIN Cjenik c ON c.RobaID = r.ID WHERE r.Oznaka = " +
+                  oznaka + " AND (SELECT COUNT(*) FROM FakturiranjeRoba x WHERE x.Oznaka = " + oznaka +
+                  ") = 1 LIMIT 1");
     q.Open();
     if (q.IsEmpty())
         return std::nullopt;
     GotovaStavka g;
     g.RobaID = q.FieldByName("ID").AsString();
     const bool neoporezivo = q.FieldByName("Neoporezivo").AsInteger() == 1;
-    g.NamjenaID = v.ExecuteScalar(neoporezivo ? "SELECT ID FROM FakturiranjeNamjene WHERE ISNULL(Oporezivo, 0) = 0 "
-                                                "AND ISNULL(PorezUCijeni, 0) = 0 LIMIT 1"
-                                              : "SELECT ID FROM FakturiranjeNamjene WHERE Oporezivo = 1 AND "
-                                                "PorezUCijeni = 1 LIMIT 1")
-                      .toString();
+    g.NamjenaID =
+        v.ExecuteScalar(neoporezivo ? "SELECT ID FROM FakturiranjeNamjene WHERE ISNULL(Oporezivo, 0) = 0 "
+                                      "AND ISNULL(PorezUCijeni, 0) = 0 LIMIT 1"
+                                    : "SELECT ID FROM FakturiranjeNamjene WHERE Oporezivo = 1 AND "
+                                      "PorezUCijeni = 1 LIMIT 1")
+            .toString();
     g.PorezNaDodanuVrijednostID = q.FieldByName("PorezNaDodanuVrijednostID").AsString();
     g.PorezNaDodanuVrijednostPosto = q.FieldByName("PDVPosto").AsFloat();
     g.PorezNaPotrosnjuID = q.FieldByName("PorezNaPotrosnjuID").AsString();
@@ -154,7 +163,8 @@ void zaprimi(ZahtjevKonobara& z, bool racun) {
     if (n.Stavke.isEmpty())
         return;
     try {
-        const NaziviTempTablica t = NaziviTempTablica::izZaglavlja(ProvjerenNazivTablice(z.blagajna.NazivTabliceZaglavlja));
+        const NaziviTempTablica t =
+            NaziviTempTablica::izZaglavlja(ProvjerenNazivTablice(z.blagajna.NazivTabliceZaglavlja));
         if (t.Stavke.compare(ProvjerenNazivTablice(z.blagajna.NazivTabliceStavke), Qt::CaseInsensitive) != 0)
             throw std::runtime_error("Tablice POS blagajne ne pripadaju istom skupu.");
         const std::optional<int> stol = brojStola(n.Stol);
@@ -162,9 +172,9 @@ void zaprimi(ZahtjevKonobara& z, bool racun) {
             throw std::runtime_error(("Stol '" + n.Stol + "' nije broj pozicije.").toStdString());
         ado::TADOConnection& v = z.veza();
         const TPodaciTempZaglavljaPOSBlagajne p = PostaviPodatkeTempZaglavlja(
-            n.Operater, QString::number(*stol), z.blagajna.Datum.date(), z.blagajna.SmjenaOznaka, z.blagajna.SmjenaID,
-            z.blagajna.PosBlagajnaBlagajnaID, z.blagajna.DokumentFakturiranjaID, z.blagajna.PoslovnaJedinicaID,
-            z.blagajna.RadnaOrganizacijaID, t.Stavke, t.Zaglavlja);
+            n.Operater, QString::number(*stol), z.blagajna.Datum.date(), z.blagajna.SmjenaOznaka,
+            z.blagajna.SmjenaID, z.blagajna.PosBlagajnaBlagajnaID, z.blagajna.DokumentFakturiranjaID,
+            z.blagajna.PoslovnaJedinicaID, z.blagajna.RadnaOrganizacijaID, t.Stavke, t.Zaglavlja);
         const QString greska = DodajTempZaglavlje(v, z.blagajna.OznakaBlagajne, p);
         if (!greska.isEmpty())
             throw std::runtime_error(greska.toStdString());
@@ -173,11 +183,11 @@ void zaprimi(ZahtjevKonobara& z, bool racun) {
             if (s.Status != QLatin1String("New"))
                 continue;
             if (!racun && s.ArtSifra.left(3) == QLatin1String("900")) {
-                const QString cilj =
-                    !zadnja.isEmpty()
-                        ? KljucIliNull(zadnja)
-                        : "(SELECT ID FROM " + t.Stavke + " WHERE Pozicija = " + QString::number(*stol) +
-                              " ORDER BY InsertTime DESC, RedniBroj DESC LIMIT 1)";
+                const QString cilj = !zadnja.isEmpty()
+                                         ? KljucIliNull(zadnja)
+                                         : "(SELECT ID FROM " + t.Stavke +
+                                               " WHERE Pozicija = " + QString::number(*stol) +
+                                               " ORDER BY InsertTime DESC, RedniBroj DESC LIMIT 1)";
                 v.Execute("UPDATE " + t.Stavke + " SET Napomena = ISNULL(Napomena, '') || ' ' || " +
                           rtl::QuotedStr(s.Naziv) + " WHERE ID = " + cilj);
                 continue;
@@ -185,15 +195,19 @@ void zaprimi(ZahtjevKonobara& z, bool racun) {
             if (const auto id = upisiLiniju(v, z, t, *stol, s, racun))
                 zadnja = *id;
         }
-        uslugeKonobara().IspisiPrimljenuNarudzbu(*stol, z.blagajna, [](const QString& poruka) {
-            ZapisiGreskuPOSHttpServera(QString::fromUtf8(kPrefiksIspisa), poruka);
-        });
+        PokreniIspisNarudzbeThread(*stol, z.blagajna);
     } catch (const std::exception& e) {
         z.zapisiGresku(QString::fromUtf8(kPrefiksNarudzbe), QString::fromUtf8(e.what()));
     }
 }
 
 } // namespace
+
+void PokreniIspisNarudzbeThread(int stol, const TPodaciPOSBlagajne& blagajna) {
+    uslugeKonobara().IspisiPrimljenuNarudzbu(stol, blagajna, [](const QString& poruka) {
+        ZapisiGreskuPOSHttpServera(QString::fromUtf8(kPrefiksIspisa), poruka);
+    });
+}
 
 TNarudzba ProcitajNarudzbu(const Json& tijelo) {
     TNarudzba n;
@@ -276,7 +290,7 @@ void DohvatiStol(ado::TADOConnection& veza, const TPodaciPOSBlagajne& b, const Q
         const std::optional<int> p = brojStola(stol);
         n.Operater = p && veza.ExecuteScalar("SELECT COUNT(*) FROM POSBlagajnaPozicije WHERE stOznaka = " +
                                              QString::number(*p))
-                                  .toInt() > 0
+                                     .toInt() > 0
                          ? QStringLiteral("TRUE")
                          : QStringLiteral("FALSE");
         n.Stol = stol;
@@ -285,11 +299,12 @@ void DohvatiStol(ado::TADOConnection& veza, const TPodaciPOSBlagajne& b, const Q
         ado::TADOQuery q;
         q.SetConnection(&veza);
         q.SetParamCheck(false);
-        q.SQL.SetText("SELECT r.Oznaka, t.RedniBroj, r.Naziv, t.IzlaznaKolicina, t.IzlaznaCijena, t.IzlazniIznos,"
-                      " t.PopustPostoNaStavku, t.Slijed FROM " +
-                      ProvjerenNazivTablice(b.NazivTabliceStavke) +
-                      " t JOIN FakturiranjeRoba r ON r.ID = t.RobaID WHERE t.Pozicija = " + QString::number(*p) +
-                      " AND isnumeric(r.Oznaka) = 1");
+        q.SQL.SetText(
+            "SELECT r.Oznaka, t.RedniBroj, r.Naziv, t.IzlaznaKolicina, t.IzlaznaCijena, t.IzlazniIznos,"
+            " t.PopustPostoNaStavku, t.Slijed FROM " +
+            ProvjerenNazivTablice(b.NazivTabliceStavke) +
+            " t JOIN FakturiranjeRoba r ON r.ID = t.RobaID WHERE t.Pozicija = " + QString::number(*p) +
+            " AND isnumeric(r.Oznaka) = 1");
         q.Open();
         for (; !q.Eof(); q.Next()) {
             TStavkaNarudzbe s;
@@ -321,7 +336,8 @@ void DodajOtvoreneStolove(ZahtjevKonobara& z, Json& odgovor) {
     const Json redovi = net::rest::RedoviKaoJson(
         z.veza(), "SELECT p.stOznaka AS stol, SUM(t.IzlazniIznos)::text AS iznos FROM " +
                       ProvjerenNazivTablice(z.blagajna.NazivTabliceStavke) +
-                      " t JOIN POSBlagajnaPozicije p ON p.stOznaka = t.Pozicija GROUP BY p.stOznaka ORDER BY p.stOznaka");
+                      " t JOIN POSBlagajnaPozicije p ON p.stOznaka = t.Pozicija GROUP BY p.stOznaka ORDER BY "
+                      "p.stOznaka");
     if (!redovi.is_array()) {
         odgovor["otvoreniStolovi"] = nullptr;
         return;
@@ -339,11 +355,12 @@ void DodajOtvoreneStolove(ZahtjevKonobara& z, Json& odgovor) {
 
 void DodajSveStolove(ZahtjevKonobara& z, Json& odgovor) {
     odgovor["stolovi"] = net::rest::RedoviKaoJson(
-        z.veza(), "SELECT p.stOznaka AS stol, p.prOznaka AS grupa, CASE WHEN ISNULL(SUM(t.IzlazniIznos), 0) <> 0"
-                  " THEN 'locked' ELSE 'unlocked' END AS status FROM POSBlagajnaPozicije p LEFT JOIN " +
-                      ProvjerenNazivTablice(z.blagajna.NazivTabliceStavke) +
-                      " t ON t.Pozicija = p.stOznaka WHERE p.stOznaka IS NOT NULL GROUP BY p.stOznaka, p.prOznaka"
-                      " ORDER BY p.stOznaka");
+        z.veza(),
+        "SELECT p.stOznaka AS stol, p.prOznaka AS grupa, CASE WHEN ISNULL(SUM(t.IzlazniIznos), 0) <> 0"
+        " THEN 'locked' ELSE 'unlocked' END AS status FROM POSBlagajnaPozicije p LEFT JOIN " +
+            ProvjerenNazivTablice(z.blagajna.NazivTabliceStavke) +
+            " t ON t.Pozicija = p.stOznaka WHERE p.stOznaka IS NOT NULL GROUP BY p.stOznaka, p.prOznaka"
+            " ORDER BY p.stOznaka");
 }
 
 void ZaprimiNarudzbu(ZahtjevKonobara& z, Json&) {

@@ -39,6 +39,10 @@ void DohvatiStol(ado::TADOConnection& veza, const TPodaciPOSBlagajne& b, const Q
 // the whole trimmed.
 QString NapomenaPoruka(const QStringList& poruke);
 
+// Hands the printing of the table's new slips to the user-interface thread without waiting;
+// a failure there goes to the error log.
+void PokreniIspisNarudzbeThread(int stol, const TPodaciPOSBlagajne& blagajna);
+
 // A table name handed over by the sale screen: letters, digits and underscores only.
 QString ProvjerenNazivTablice(const QString& naziv);
 

@@ -27,7 +27,7 @@ protected:
     postest::Blagajna b{c};
     QString valuta, hrana, pica, ostalo, prazna, printer, kava, sok, burek, voda, torta, salata, nula;
     std::mutex m;
-    QStringList prikazano;   // messages shown to the cashier
+    QStringList prikazano;      // messages shown to the cashier
     QList<int> ispisaniStolovi; // tables whose slips were printed
 
     void SetUp() override {
@@ -35,15 +35,18 @@ protected:
         c.Execute("UPDATE FakturiranjeRoba SET Oznaka = NULL, PrikazUPosBlagajni = 1");
         c.Execute("UPDATE FakturiranjeKlasifikatori SET BrziPristup = NULL");
         for (const char* t : {"FakturiranjeProdajniCjenikStavke", "FakturiranjeProdajniCjenikZaglavlja",
-                              "FakturiranjeRobaAtributi", "POSPrinteri", "FakturiranjeKartice", "POSBlagajnaPozicije",
-                              "POSBlagajnaZaglavljaPaymentPOS", "ValuteTecajevi"})
+                              "FakturiranjeRobaAtributi", "POSPrinteri", "FakturiranjeKartice",
+                              "POSBlagajnaPozicije", "POSBlagajnaZaglavljaPaymentPOS", "ValuteTecajevi"})
             c.Execute(QStringLiteral("DELETE FROM ") + t);
-        c.Execute("UPDATE FakturiranjeDjelatnici SET OIB = '12345678903', Oznaka = 'ANA' WHERE Identifikator = '11'");
+        c.Execute("UPDATE FakturiranjeDjelatnici SET OIB = '12345678903', Oznaka = 'ANA' WHERE Identifikator "
+                  "= '11'");
         c.Execute("UPDATE FakturiranjeDjelatnici SET OIB = '12345678903' WHERE Identifikator = '22'");
-        c.Execute("INSERT INTO FakturiranjeDjelatnici (RadnaOrganizacijaID, Ime, Naziv, Identifikator, OIB, Oznaka, "
+        c.Execute("INSERT INTO FakturiranjeDjelatnici (RadnaOrganizacijaID, Ime, Naziv, Identifikator, OIB, "
+                  "Oznaka, "
                   "NijeAktivan) VALUES (" +
                   g(b.ro) + ", 'Eva', 'Eva', '33', '12345678903', 'EVA', 1)");
-        valuta = postest::id(c, "INSERT INTO Valute (Naziv, Oznaka, TroslovnaOznaka) VALUES ('Euro', 'EUR', '978')");
+        valuta = postest::id(
+            c, "INSERT INTO Valute (Naziv, Oznaka, TroslovnaOznaka) VALUES ('Euro', 'EUR', '978')");
         c.Execute("INSERT INTO ValuteTecajevi (ValutaID, OdDatuma, DoDatuma) VALUES (" + g(valuta) +
                   ", '2020-01-01', '2099-12-31')");
         hrana = grupa("Hrana", "01", "H");
@@ -58,17 +61,19 @@ protected:
         torta = roba("Torta", "T1", hrana, 5.00, 5.00);
         salata = roba("Salata", "301", ostalo, 6.00, 6.00);
         nula = roba("Nula", "401", prazna, 0, 0);
-        const QString cjenik = postest::id(
-            c, "INSERT INTO FakturiranjeProdajniCjenikZaglavlja (Naziv, Vazeci, ValutaID, PoslovnaJedinicaID) VALUES "
-               "('Cjenik šanka', 1, " +
-                   g(valuta) + ", " + g(b.pj) + ")");
-        c.Execute("INSERT INTO FakturiranjeProdajniCjenikStavke (ZaglavljeID, RobaID, RedniBroj, Cijena, CijenaSPDV) "
+        const QString cjenik = postest::id(c, "INSERT INTO FakturiranjeProdajniCjenikZaglavlja (Naziv, "
+                                              "Vazeci, ValutaID, PoslovnaJedinicaID) VALUES "
+                                              "('Cjenik šanka', 1, " +
+                                                  g(valuta) + ", " + g(b.pj) + ")");
+        c.Execute("INSERT INTO FakturiranjeProdajniCjenikStavke (ZaglavljeID, RobaID, RedniBroj, Cijena, "
+                  "CijenaSPDV) "
                   "VALUES (" +
-                  g(cjenik) + ", " + g(kava) + ", 1, 1.20, 1.50), (" + g(cjenik) + ", " + g(kava) + ", 2, 1.44, 1.80)");
+                  g(cjenik) + ", " + g(kava) + ", 1, 1.20, 1.50), (" + g(cjenik) + ", " + g(kava) +
+                  ", 2, 1.44, 1.80)");
         for (const auto& [r, o, n] : {std::tuple{burek, "S1", "Bez luka"}, std::tuple{voda, "V1", "Hladna"},
                                       std::tuple{torta, "T", "Mala"}})
-            c.Execute("INSERT INTO FakturiranjeRobaAtributi (RobaID, Oznaka, Naziv) VALUES (" + g(r) + ", '" + o +
-                      "', '" + n + "')");
+            c.Execute("INSERT INTO FakturiranjeRobaAtributi (RobaID, Oznaka, Naziv) VALUES (" + g(r) + ", '" +
+                      o + "', '" + n + "')");
         c.Execute("INSERT INTO POSBlagajnaPozicije (prOznaka, stOznaka) VALUES ('Terasa', 1), ('Terasa', 2), "
                   "('Sala', 7)");
 
@@ -102,7 +107,8 @@ protected:
     virtual void pokreni(pos::konobari::OpcijeKonobara o = {}) {
         o.adresa = "127.0.0.1";
         pos::konobari::TPOSHttpServer([](fiskal::TPOSHttpServerParametri& p) { p.Port = 0; }, o);
-        ASSERT_TRUE(pos::konobari::POSHttpServerAktivan()) << pos::konobari::POSHttpServerGreske().toStdString();
+        ASSERT_TRUE(pos::konobari::POSHttpServerAktivan())
+            << pos::konobari::POSHttpServerGreske().toStdString();
     }
 
     pos::konobari::TPodaciPOSBlagajne podaci() const {
@@ -121,17 +127,18 @@ protected:
     }
 
     QString grupa(const QString& naziv, const QString& oznaka, const QString& brzi) {
-        return postest::id(c, "INSERT INTO FakturiranjeKlasifikatori (Naziv, Oznaka, BrziPristup) VALUES ('" + naziv +
-                                  "', '" + oznaka + "', " + (brzi.isEmpty() ? QString("NULL") : "'" + brzi + "'") +
-                                  ")");
+        return postest::id(c, "INSERT INTO FakturiranjeKlasifikatori (Naziv, Oznaka, BrziPristup) VALUES ('" +
+                                  naziv + "', '" + oznaka + "', " +
+                                  (brzi.isEmpty() ? QString("NULL") : "'" + brzi + "'") + ")");
     }
 
-    QString roba(const QString& naziv, const QString& oznaka, const QString& grupa, double cijena, double euro,
-                 bool kuhinja = false) {
+    QString roba(const QString& naziv, const QString& oznaka, const QString& grupa, double cijena,
+                 double euro, bool kuhinja = false) {
         return postest::id(
-            c, QString("INSERT INTO FakturiranjeRoba (Naziv, Oznaka, KlasifikatorID, CijenaSPDV, CijenaSPDVEuro, "
-                       "CijenaEuro, NarudzbaProizvodnji, POSPrinterNarudzbeKuhinjiID, PorezNaDodanuVrijednostID) "
-                       "VALUES ('%1', '%2', %3, %4, %5, %6, %7, %8, %9)")
+            c, QString(
+                   "INSERT INTO FakturiranjeRoba (Naziv, Oznaka, KlasifikatorID, CijenaSPDV, CijenaSPDVEuro, "
+                   "CijenaEuro, NarudzbaProizvodnji, POSPrinterNarudzbeKuhinjiID, PorezNaDodanuVrijednostID) "
+                   "VALUES ('%1', '%2', %3, %4, %5, %6, %7, %8, %9)")
                    .arg(naziv, oznaka, g(grupa))
                    .arg(cijena)
                    .arg(euro)

@@ -31,7 +31,9 @@ struct Uticnica {
         if (fd >= 0)
             ::close(fd);
     }
-    void posalji(const std::string& s) const { EXPECT_EQ(::send(fd, s.data(), s.size(), 0), ssize_t(s.size())); }
+    void posalji(const std::string& s) const {
+        EXPECT_EQ(::send(fd, s.data(), s.size(), 0), ssize_t(s.size()));
+    }
 };
 
 TEST_F(PosluziteljKonobara, PathsMethodsAndTheAnswerForm) {
@@ -43,9 +45,9 @@ TEST_F(PosluziteljKonobara, PathsMethodsAndTheAnswerForm) {
     };
     const Slucaj slucajevi[] = {
         {"GET", "/api/nepoznato", 200, "null"},
-        {"GET", "/api/sendtable", 200, "null"},       // the POST group is not served for GET
+        {"GET", "/api/sendtable", 200, "null"}, // the POST group is not served for GET
         {"GET", "/api/getracuni", 200, "null"},
-        {"GET", "/API/users", 200, "null"},           // paths compare exactly, case and all
+        {"GET", "/API/users", 200, "null"}, // paths compare exactly, case and all
         {"GET", "/api/users?id=11", 200, R"({"id":"1"})"},
         {"POST", "/api/users?id=22", 200, R"({"id":"0"})"},
         {"PUT", "/api/users?id=11", 200, "null"},
@@ -120,7 +122,8 @@ TEST_F(PosluziteljKonobara, OversizeBodyIsRefusedAndNothingIsWritten) {
     pos::konobari::PostaviPodatkePOSBlagajne(podaci());
     Json n{{"Stol", "1"}, {"Operater", "11"}, {"Stavke", Json::array()}};
     for (int i = 0; i < 40; ++i)
-        n["Stavke"].push_back({{"ArtSifra", "101"}, {"Kolicina", 1}, {"Cijena", 1.8}, {"Status", "New"}, {"Slijed", 1}});
+        n["Stavke"].push_back(
+            {{"ArtSifra", "101"}, {"Kolicina", 1}, {"Cijena", 1.8}, {"Status", "New"}, {"Slijed", 1}});
     ASSERT_GT(n.dump().size(), 1024U);
     auto r = klijent().Post("/api/sendtable", n.dump(), "application/json");
     ASSERT_TRUE(r);
@@ -172,7 +175,8 @@ TEST_F(PosluziteljKonobara, ConnectionsAboveTheCapAreRefusedAtOnce) {
 
 TEST_F(PosluziteljKonobara, ASecondStartKeepsTheListenerAndATakenPortLeavesItInactive) {
     const int port = pos::konobari::POSHttpServerPort();
-    EXPECT_EQ(pos::konobari::POSHttpServerPoruka(), QString("POS HTTP server je pokrenut na portu %1.").arg(port));
+    EXPECT_EQ(pos::konobari::POSHttpServerPoruka(),
+              QString("POS HTTP server je pokrenut na portu %1.").arg(port));
     pos::konobari::TPOSHttpServer([](fiskal::TPOSHttpServerParametri& p) { p.Port = 1; });
     EXPECT_EQ(pos::konobari::POSHttpServerPort(), port);
     EXPECT_EQ(pos::konobari::POSHttpServerPoruka(), "");
@@ -184,7 +188,8 @@ TEST_F(PosluziteljKonobara, ASecondStartKeepsTheListenerAndATakenPortLeavesItIna
     const int zauzet = drugi.bind_to_any_port("0.0.0.0");
     ASSERT_GT(zauzet, 0);
     pos::konobari::OpcijeKonobara o;
-    pos::konobari::TPOSHttpServer([zauzet](fiskal::TPOSHttpServerParametri& p) { p.Port = zauzet + 0x10000; }, o);
+    pos::konobari::TPOSHttpServer([zauzet](fiskal::TPOSHttpServerParametri& p) { p.Port = zauzet + 0x10000; },
+                                  o);
     EXPECT_FALSE(pos::konobari::POSHttpServerAktivan());
     EXPECT_EQ(pos::konobari::POSHttpServerPoruka(), "");
     EXPECT_TRUE(pos::konobari::POSHttpServerGreske().contains(

@@ -26,8 +26,12 @@ protected:
             pozivi << p;
             return odgovor;
         };
-        u.UpisiKarticnuTransakcijuPOS = [zapisi](const QByteArray& t) { return zapisi("kartica " + QString::fromUtf8(t)); };
-        u.ProvjeriDatumPozicijeZaNarudzbe = [zapisi](int p) { return zapisi("provjera " + QString::number(p)); };
+        u.UpisiKarticnuTransakcijuPOS = [zapisi](const QByteArray& t) {
+            return zapisi("kartica " + QString::fromUtf8(t));
+        };
+        u.ProvjeriDatumPozicijeZaNarudzbe = [zapisi](int p) {
+            return zapisi("provjera " + QString::number(p));
+        };
         u.ZakljuciRacunPozicijeZaNarudzbe = [zapisi](int p, const QString& k, const QString& pp) {
             return zapisi(QString("zakljuci %1|%2|%3").arg(p).arg(k, pp));
         };
@@ -44,14 +48,18 @@ protected:
             return std::function<void()>([this] { ++ponovoUkljuceno; });
         };
         racun = postest::id(
-            c, "INSERT INTO POSBlagajnaZaglavlja (POSBlagajnaBlagajnaID, PoslovnaJedinicaID, RadnaOrganizacijaID, "
-               "DokumentFakturiranjaID, FakturiraID, Broj, Datum, FisJIR, FisDatumVrijemeIzdavanja, Gotovina, Uplata, "
+            c, "INSERT INTO POSBlagajnaZaglavlja (POSBlagajnaBlagajnaID, PoslovnaJedinicaID, "
+               "RadnaOrganizacijaID, "
+               "DokumentFakturiranjaID, FakturiraID, Broj, Datum, FisJIR, FisDatumVrijemeIzdavanja, "
+               "Gotovina, Uplata, "
                "IznosUkupnoPotrazuje) VALUES (" +
                    g(b.blagajna) + ", " + g(b.pj) + ", " + g(b.ro) + ", " + g(b.dok) + ", " + g(b.djelatnik) +
                    ", 15, CAST(getdate() AS date), 'jir-1  ', '2026-03-14 09:05:07', 10, 20, 10)");
-        c.Execute("INSERT INTO POSBlagajnaStavke (ZaglavljeID, RobaID, RedniBroj, RobaNaziv, IzlaznaKolicina, "
-                  "IzlaznaCijena, IzlazniIznos, PorezNaDodanuVrijednostPosto, PorezNaPotrosnjuPosto, NamjenaID) VALUES (" +
-                  g(racun) + ", " + g(kava) + ", 1, 'Kava', 2, 1.8, 3.6, 25, 3, " + g(b.oporezivo) + ")");
+        c.Execute(
+            "INSERT INTO POSBlagajnaStavke (ZaglavljeID, RobaID, RedniBroj, RobaNaziv, IzlaznaKolicina, "
+            "IzlaznaCijena, IzlazniIznos, PorezNaDodanuVrijednostPosto, PorezNaPotrosnjuPosto, NamjenaID) "
+            "VALUES (" +
+            g(racun) + ", " + g(kava) + ", 1, 'Kava', 2, 1.8, 3.6, 25, 3, " + g(b.oporezivo) + ")");
     }
     void TearDown() override {
         pos::konobari::UslugeKonobara& u = pos::konobari::uslugeKonobara();
@@ -66,10 +74,11 @@ protected:
     }
     void placeno7Pay(int redova = 1) {
         for (int i = 0; i < redova; ++i)
-            c.Execute("INSERT INTO POSBlagajnaZaglavljaPaymentPOS (ID, POSBlagajnaZaglavljaID, NazivTerminala, "
-                      "Identifikator, IznosTransakcije, StatusTransakcije, PAN, Guid7Pay, BrojRacuna7Pay) VALUES "
-                      "(gen_random_uuid(), " +
-                      g(racun) + ", '7PaySoftPos', '110', 10, 1, '****1234', 'g-7', 3)");
+            c.Execute(
+                "INSERT INTO POSBlagajnaZaglavljaPaymentPOS (ID, POSBlagajnaZaglavljaID, NazivTerminala, "
+                "Identifikator, IznosTransakcije, StatusTransakcije, PAN, Guid7Pay, BrojRacuna7Pay) VALUES "
+                "(gen_random_uuid(), " +
+                g(racun) + ", '7PaySoftPos', '110', 10, 1, '****1234', 'g-7', 3)");
     }
 };
 
@@ -91,11 +100,12 @@ TEST_F(RacuniKonobara, BackEndOperationsGetTheDevicesDataAndTheirAnswersPassOn) 
          Json{{"error", "Knjiženje nije dozvoljeno."}}},
         {"/api/izdajracun", Json{{"storni_id", "{S}"}, {"paymentpos_id", "{P}"}}, R"({"zaglavlje_id":"{N}"})",
          "storniraj {S}|{P}", Json{{"status", "ok"}}},
-        {"/api/izdajracun", Json{{"storni_id", "{S}"}}, R"({"error":"Račun je već storniran."})", "storniraj {S}|",
-         Json{{"error", "Račun je već storniran."}}},
-        {"/api/izdajracun", Json{{"pozicija", 3}, {"kartica_id", "Amex"}}, R"({})", "zakljuci 3|Amex|", nullptr},
-        {"/api/dodajtip", Json{{"zaglavlje_id", "{Z}"}, {"amount", "2,50"}, {"type", "Gotovina"}}, "", "nagrada {Z}|2,50|Gotovina",
-         Json{{"status", "ok"}}},
+        {"/api/izdajracun", Json{{"storni_id", "{S}"}}, R"({"error":"Račun je već storniran."})",
+         "storniraj {S}|", Json{{"error", "Račun je već storniran."}}},
+        {"/api/izdajracun", Json{{"pozicija", 3}, {"kartica_id", "Amex"}}, R"({})", "zakljuci 3|Amex|",
+         nullptr},
+        {"/api/dodajtip", Json{{"zaglavlje_id", "{Z}"}, {"amount", "2,50"}, {"type", "Gotovina"}}, "",
+         "nagrada {Z}|2,50|Gotovina", Json{{"status", "ok"}}},
     };
     for (const Slucaj& s : slucajevi) {
         pozivi.clear();
@@ -113,13 +123,14 @@ TEST_F(RacuniKonobara, BackEndOperationsGetTheDevicesDataAndTheirAnswersPassOn) 
 
 TEST_F(RacuniKonobara, IssuedReceiptComesBackAsItsDocumentWithANewCardKind) {
     odgovor = QString(R"({"zaglavlje_id":"%1","kartica":{"kartica":"Amex","id":"{C1}"}})").arg(racun);
-    const Json j = post("/api/izdajracun", Json{{"pozicija", 2}, {"kartica_id", "Amex"}, {"paymentpos_id", ""}});
+    const Json j =
+        post("/api/izdajracun", Json{{"pozicija", 2}, {"kartica_id", "Amex"}, {"paymentpos_id", ""}});
     std::vector<std::string> clanovi;
     for (auto& [k, v] : j.items())
         clanovi.push_back(k);
     EXPECT_EQ(clanovi, (std::vector<std::string>{"zaglavlje_id", "racun_zaglavlje", "racun_stavke",
-                                                 "racun_serijski_brojevi", "racun_atributi", "fis_url", "keks_url",
-                                                 "kartica_id", "kartica_kartica"}));
+                                                 "racun_serijski_brojevi", "racun_atributi", "fis_url",
+                                                 "keks_url", "kartica_id", "kartica_kartica"}));
     EXPECT_EQ(j["zaglavlje_id"], racun.toStdString());
     EXPECT_EQ(j["kartica_id"], "{C1}");
     EXPECT_EQ(j["kartica_kartica"], "Amex");
@@ -139,13 +150,16 @@ TEST_F(RacuniKonobara, IssuedReceiptComesBackAsItsDocumentWithANewCardKind) {
     EXPECT_EQ(s["RobaNaziv"], "Kava");
     EXPECT_EQ(s["PorezUCijeni"], "1");
     // 3.60 / (1 + 0.25 + 0.03) = 2.8125 base, of which 3 % is 0.084375.
-    EXPECT_NEAR(QString::fromStdString(s["PorezNaPotrosnjuOsnovica"]).replace(',', '.').toDouble(), 2.8125, 1e-4);
-    EXPECT_NEAR(QString::fromStdString(s["PorezNaPotrosnjuIznos"]).replace(',', '.').toDouble(), 0.084375, 1e-4);
+    EXPECT_NEAR(QString::fromStdString(s["PorezNaPotrosnjuOsnovica"]).replace(',', '.').toDouble(), 2.8125,
+                1e-4);
+    EXPECT_NEAR(QString::fromStdString(s["PorezNaPotrosnjuIznos"]).replace(',', '.').toDouble(), 0.084375,
+                1e-4);
     EXPECT_EQ(j["racun_serijski_brojevi"], nullptr);
 }
 
 TEST_F(RacuniKonobara, ReprintAddsTheSlipOnlyForOneSoftPosRow) {
-    EXPECT_EQ(post("/api/ispisiracun", Json::object()), (Json{{"error", "Greška kod dobavljanja podataka za račun"}}));
+    EXPECT_EQ(post("/api/ispisiracun", Json::object()),
+              (Json{{"error", "Greška kod dobavljanja podataka za račun"}}));
     EXPECT_FALSE(post("/api/ispisiracun", Json{{"zaglavlje_id", racun.toStdString()}}).contains("slip"));
     placeno7Pay();
     const Json j = post("/api/ispisiracun", Json{{"zaglavlje_id", racun.toStdString()}});
@@ -171,12 +185,15 @@ TEST_F(RacuniKonobara, ReceiptsOfTheDay) {
     EXPECT_EQ(danas["racuni"][0]["Broj"], "15");
     EXPECT_EQ(danas["racuni"][0]["Naziv"], "Kava");
     EXPECT_EQ(danas["racuni"][0]["StorniranBroj"], "-1");
-    EXPECT_EQ(post("/api/getracuni", Json{{"datum", QDate::currentDate().toString("yyyy-MM-dd").toStdString()}}), danas);
+    EXPECT_EQ(
+        post("/api/getracuni", Json{{"datum", QDate::currentDate().toString("yyyy-MM-dd").toStdString()}}),
+        danas);
     EXPECT_EQ(post("/api/getracuni", Json{{"datum", "2001-01-01"}}), (Json{{"racuni", nullptr}}));
     EXPECT_EQ(get("/api/initall")["racuni"], danas["racuni"]);
     // A date text with a quote is a bad date for the database: the request fails, nothing else.
-    auto r = klijent().Post("/api/getracuni", R"({"datum":"2026-01-01'; DELETE FROM POSBlagajnaZaglavlja; --"})",
-                            "application/json");
+    auto r =
+        klijent().Post("/api/getracuni", R"({"datum":"2026-01-01'; DELETE FROM POSBlagajnaZaglavlja; --"})",
+                       "application/json");
     ASSERT_TRUE(r);
     EXPECT_EQ(r->body, "");
     EXPECT_EQ(skalar("SELECT COUNT(*) FROM POSBlagajnaZaglavlja").toInt(), 1);
@@ -189,7 +206,8 @@ TEST_F(RacuniKonobara, TipStopsTheSaleScreensCheckAroundItsRecording) {
     EXPECT_EQ(zaustavljeno, 1);
     EXPECT_EQ(ponovoUkljuceno, 1);
     // A failing recording still turns the check back on.
-    pos::konobari::uslugeKonobara().UpisiNagraduDjelatniku = [](const QString&, const QString&, const QString&) -> bool {
+    pos::konobari::uslugeKonobara().UpisiNagraduDjelatniku = [](const QString&, const QString&,
+                                                                const QString&) -> bool {
         throw std::runtime_error("veza prekinuta");
     };
     auto r = klijent().Post("/api/dodajtip", R"({"zaglavlje_id":"{Z}","amount":"1","type":"gotovina"})",
