@@ -1,8 +1,8 @@
 // The waiters' server under load from wrk over loopback: 8 connections for 10 seconds on a
 // catalogue endpoint (the goods with their current prices, and the full list with the kitchen
 // messages) of a catalogue of 20 groups and 400 goods, every request checked as a known
-// waiter's. Counters: requests per second, the 99th percentile latency, 5xx answers and
-// connection errors.
+// waiter's, after two unmeasured seconds. Counters: requests per second, the 99th percentile latency, 5xx
+// answers and connection errors.
 #include "fiskal/TKWF.h"
 #include "pos/konobari/POSHttpServer.h"
 #include "pos/konobari/UslugeKonobara.h"
@@ -93,6 +93,12 @@ void BM_KonobariWrk(benchmark::State& state) {
     skripta.open(QIODevice::WriteOnly);
     skripta.write(kWrkKonobari);
     skripta.close();
+    // Two unmeasured seconds first: the pool's connections opened, the catalogue read once.
+    QProcess zagrijavanje;
+    zagrijavanje.start(
+        "wrk", {"-t", "4", "-c", "8", "-d", "2s", "-H", "Authorization: Bearer 11",
+                QString("http://127.0.0.1:%1%2").arg(pos::konobari::POSHttpServerPort()).arg(putanja)});
+    zagrijavanje.waitForFinished(30000);
     for (auto _ : state) {
         QProcess wrk;
         wrk.start("wrk",

@@ -10,9 +10,12 @@
 #include "pos/konobari/ZahtjevKonobara.h"
 
 #include <QLocale>
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <chrono>
 #include <httplib.h>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -103,6 +106,32 @@ Json UsmjeriZahtjev(ZahtjevKonobara& z) {
     return dokument;
 }
 
+// Answers of the catalogue paths kept for two seconds per path and business unit: devices poll
+// them, and the same document is sent again without being built anew.
+const char* const kPrirucnePutanje[] = {"/api/grupets", "/api/artikliFull", "/api/allarticles",
+                                        "/api/allatributes"};
+
+struct PrirucniOdgovori {
+    std::mutex m;
+    struct Tijelo {
+        std::chrono::steady_clock::time_point kada;
+        std::string tekst;
+        bool obnavlja = false; // one request builds it anew; the others send the one kept
+    };
+    std::map<std::string, Tijelo> tijela;
+};
+
+PrirucniOdgovori& prirucniOdgovori() {
+    static PrirucniOdgovori p;
+    return p;
+}
+
+void isprazniPrirucne() {
+    std::lock_guard l(prirucniOdgovori().m);
+    prirucniOdgovori().tijela.clear();
+    IsprazniPrirucniSifarnik();
+}
+
 struct Stanje {
     std::mutex m;
     QString poruka;
@@ -190,9 +219,35 @@ struct Slusac {
         z.zapisiGresku = ZapisiGreskuPOSHttpServera;
         res.status = 200;
         std::string tijelo;
+        const bool prirucan = std::any_of(std::begin(kPrirucnePutanje), std::end(kPrirucnePutanje),
+                                          [&](const char* p) { return z.putanja == p; });
+        const std::string kljuc = z.putanja + '|' + z.blagajna.PoslovnaJedinicaID.toStdString();
+        const auto sada = std::chrono::steady_clock::now();
         try {
-            const Json dokument = UsmjeriZahtjev(z);
-            tijelo = dokument.empty() ? "null" : dokument.dump();
+            PrirucniOdgovori& p = prirucniOdgovori();
+            std::unique_lock l(p.m);
+            auto it = prirucan ? p.tijela.find(kljuc) : p.tijela.end();
+            const bool svjez = it != p.tijela.end() && sada - it->second.kada < std::chrono::seconds(2);
+            if (it != p.tijela.end() && (svjez || it->second.obnavlja)) {
+                tijelo = it->second.tekst;
+            } else {
+                if (it != p.tijela.end())
+                    it->second.obnavlja = true;
+                l.unlock();
+                try {
+                    const Json dokument = UsmjeriZahtjev(z);
+                    tijelo = dokument.empty() ? "null" : dokument.dump();
+                } catch (...) {
+                    l.lock();
+                    if (prirucan && p.tijela.count(kljuc))
+                        p.tijela[kljuc].obnavlja = false;
+                    throw;
+                }
+                if (prirucan) {
+                    l.lock();
+                    p.tijela[kljuc] = {sada, tijelo, false};
+                }
+            }
         } catch (const ENeispravnoTijelo& e) {
             ZapisiGreskuPOSHttpServera(QString::fromUtf8(kPrefiksSlanja), QString::fromUtf8(e.what()));
             res.status = 400;
@@ -298,6 +353,7 @@ TPOSHttpServer::TPOSHttpServer(std::function<void(fiskal::TPOSHttpServerParametr
         stanje().poruka.clear();
         stanje().greske.clear();
     }
+    isprazniPrirucne();
     std::lock_guard l(gSlusacMutex);
     if (gSlusac)
         return;
@@ -365,6 +421,7 @@ void UgasiPOSHttpServer() {
         s = std::move(gSlusac);
     }
     s.reset();
+    isprazniPrirucne();
     std::lock_guard l(stanje().m);
     stanje().poruka.clear();
     stanje().greske.clear();

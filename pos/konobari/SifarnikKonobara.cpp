@@ -8,6 +8,9 @@
 #include "pos/konobari/RacuniKonobara.h"
 
 #include <QDateTime>
+#include <chrono>
+#include <map>
+#include <mutex>
 #include <stdexcept>
 #include <vector>
 
@@ -86,10 +89,38 @@ void dodajRedove(const Json& redovi, const std::vector<ClanListe>& clanovi, Json
     }
 }
 
+// The catalogue rows kept for a moment: every device polls the same lists, and within two
+// seconds they are answered from memory; a change of the catalogue shows after that.
+struct PrirucniSifarnik {
+    std::mutex m;
+    std::map<QString, std::pair<std::chrono::steady_clock::time_point, Json>> redovi;
+};
+
+PrirucniSifarnik& prirucni() {
+    static PrirucniSifarnik p;
+    return p;
+}
+
+Json sifarnik(ado::TADOConnection& v, const QString& vrsta, const QString& pj) {
+    const auto sada = std::chrono::steady_clock::now();
+    const QString kljuc = vrsta + '|' + pj;
+    PrirucniSifarnik& p = prirucni();
+    {
+        std::lock_guard l(p.m);
+        const auto it = p.redovi.find(kljuc);
+        if (it != p.redovi.end() && sada - it->second.first < std::chrono::seconds(2))
+            return it->second.second;
+    }
+    Json r = DohvatiSifarnik(v, vrsta, pj);
+    std::lock_guard l(p.m);
+    p.redovi[kljuc] = {sada, r};
+    return r;
+}
+
 // The list of one kind, null when the query gives no rows.
 Json lista(ado::TADOConnection& v, const ZahtjevKonobara& z, const char* vrsta,
            const std::vector<ClanListe>& clanovi, bool idBezZagrada = false) {
-    const Json redovi = DohvatiSifarnik(v, QString::fromLatin1(vrsta), z.blagajna.PoslovnaJedinicaID);
+    const Json redovi = sifarnik(v, QString::fromLatin1(vrsta), z.blagajna.PoslovnaJedinicaID);
     if (!redovi.is_array())
         return nullptr;
     Json l = Json::array();
@@ -100,26 +131,35 @@ Json lista(ado::TADOConnection& v, const ZahtjevKonobara& z, const char* vrsta,
 // The goods that may be sold at the till from a device, with the price of each valid price
 // list of the unit in the home currency (the list's newest row per goods item).
 QString izvorRobe(const QString& valuta, const QString& pj) {
-    return "WITH Cjenik AS (SELECT s.RobaID, s.CijenaSPDV FROM FakturiranjeProdajniCjenikStavke s"
+    // Each part is worked out once (MATERIALIZED), not again for every group.
+    return "WITH Cjenik AS MATERIALIZED (SELECT s.RobaID, s.CijenaSPDV FROM FakturiranjeProdajniCjenikStavke "
+           "s"
            " JOIN FakturiranjeProdajniCjenikZaglavlja z ON z.ID = s.ZaglavljeID"
            " WHERE z.Vazeci = 1 AND z.ValutaID = " +
            valuta + " AND z.PoslovnaJedinicaID = " + pj +
            " AND NOT EXISTS (SELECT 1 FROM FakturiranjeProdajniCjenikStavke s2 WHERE s2.ZaglavljeID ="
            " s.ZaglavljeID AND s2.RobaID = s.RobaID AND s2.RedniBroj > s.RedniBroj)),"
-           " RobaUvjeti AS (SELECT r.* FROM FakturiranjeRoba r WHERE ISNULL(r.PrikazUPosBlagajni, 0) = 0"
+           " RobaUvjeti AS MATERIALIZED (SELECT r.* FROM FakturiranjeRoba r WHERE "
+           "ISNULL(r.PrikazUPosBlagajni, 0) = 0"
            " AND ISNULL(r.StatusAktivnosti, 0) = 0 AND isnumeric(r.Oznaka) = 1),"
-           " RobaCijene AS (SELECT r.ID, r.Naziv, r.Oznaka, r.KlasifikatorID, r.NarudzbaProizvodnji,"
+           " RobaCijene AS MATERIALIZED (SELECT r.ID, r.Naziv, r.Oznaka, r.KlasifikatorID, "
+           "r.NarudzbaProizvodnji,"
            " r.POSPrinterNarudzbeKuhinjiID, r.CijenaSPDVEuro, c.CijenaSPDV AS CjenikCijenaSPDV FROM "
            "RobaUvjeti r"
            " LEFT JOIN Cjenik c ON c.RobaID = r.ID"
            " WHERE ISNULL(ISNULL(c.CijenaSPDV, r.CijenaSPDV), 0) <> 0),"
-           " Grupe AS (SELECT k.ID, ROW_NUMBER() OVER (ORDER BY k.Naziv) AS Rbr FROM "
-           "FakturiranjeKlasifikatori k"
-           " WHERE ISNULL(k.BrziPristup, '') <> '' AND EXISTS (SELECT 1 FROM RobaCijene r WHERE"
-           " r.KlasifikatorID = k.ID)) ";
+           " Grupe AS MATERIALIZED (SELECT k.ID, ROW_NUMBER() OVER (ORDER BY k.Naziv) AS Rbr FROM"
+           " FakturiranjeKlasifikatori k JOIN (SELECT DISTINCT KlasifikatorID FROM RobaCijene) g ON "
+           "g.KlasifikatorID ="
+           " k.ID WHERE ISNULL(k.BrziPristup, '') <> '') ";
 }
 
 } // namespace
+
+void IsprazniPrirucniSifarnik() {
+    std::lock_guard l(prirucni().m);
+    prirucni().redovi.clear();
+}
 
 QString UpitBrojaDjelatnika(const QString& identifikator) {
     return "SELECT COUNT(*) FROM FakturiranjeDjelatnici WHERE Identifikator = " +
@@ -191,9 +231,9 @@ void DodajGrupe(ZahtjevKonobara& z, Json& odgovor) {
 
 void DodajArtikleFull(ZahtjevKonobara& z, Json& odgovor) {
     Json l = Json::array();
-    dodajRedove(DohvatiSifarnik(z.veza(), QStringLiteral("Artikli"), z.blagajna.PoslovnaJedinicaID),
-                kArtikliFull, l);
-    dodajRedove(DohvatiSifarnik(z.veza(), QStringLiteral("Poruke"), z.blagajna.PoslovnaJedinicaID),
+    dodajRedove(sifarnik(z.veza(), QStringLiteral("Artikli"), z.blagajna.PoslovnaJedinicaID), kArtikliFull,
+                l);
+    dodajRedove(sifarnik(z.veza(), QStringLiteral("Poruke"), z.blagajna.PoslovnaJedinicaID),
                 kPorukeUArtiklima, l);
     l.push_back(Json{{"grupa", "90"},
                      {"ArtSifra", "9000"},

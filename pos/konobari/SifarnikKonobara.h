@@ -14,6 +14,9 @@ namespace pos::konobari {
 // business unit; a unit that is no key fails.
 Json DohvatiSifarnik(ado::TADOConnection& veza, const QString& vrsta, const QString& poslovnaJedinicaID);
 
+// The catalogue lists are answered from memory for two seconds; a start forgets them.
+void IsprazniPrirucniSifarnik();
+
 // The statement that counts the active staff rows with the identifier and OIB and mark set.
 QString UpitBrojaDjelatnika(const QString& identifikator);
 
