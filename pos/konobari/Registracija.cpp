@@ -16,6 +16,8 @@
 #include <QPointer>
 #include <QThread>
 #include <QWidget>
+#include <functional>
+#include <memory>
 #include <stdexcept>
 
 namespace pos::konobari {
