@@ -1,5 +1,7 @@
 #include "net/WebRestServer.h"
 
+#include "net/PoolVeza.h"
+#include "net/PrigusivacPrijava.h"
 #include "net/WebRestRute.h"
 #include "platform/rtl/SqlLiteral.h"
 #include "shell/SettingsPassword.h"
@@ -25,96 +27,6 @@ namespace net {
 namespace {
 
 using rest::Json;
-
-// Connections of the request threads: taken for one request and given back after it, so
-// there are never more than requests running at once.
-class PoolVeza {
-public:
-    explicit PoolVeza(ado::ConnectionParams p) : params_(std::move(p)) {}
-
-    std::unique_ptr<ado::TADOConnection> uzmi() {
-        {
-            std::lock_guard l(m_);
-            if (!slobodne_.empty()) {
-                auto v = std::move(slobodne_.back());
-                slobodne_.pop_back();
-                return v;
-            }
-        }
-        auto v = std::make_unique<ado::TADOConnection>();
-        v->CommandTimeout = 30;
-        ado::ConnectionParams p = params_;
-        p.ApplicationName = "Welmo REST";
-        v->Open(p);
-        return v;
-    }
-
-    void vrati(std::unique_ptr<ado::TADOConnection> v) {
-        if (!v || !v->Connected() || v->InTransaction())
-            return;
-        std::lock_guard l(m_);
-        slobodne_.push_back(std::move(v));
-    }
-
-    void isprazni() {
-        std::lock_guard l(m_);
-        slobodne_.clear();
-    }
-
-private:
-    ado::ConnectionParams params_;
-    std::mutex m_;
-    std::vector<std::unique_ptr<ado::TADOConnection>> slobodne_;
-};
-
-struct VezaZahtjeva {
-    PoolVeza& pool;
-    std::unique_ptr<ado::TADOConnection> v;
-    explicit VezaZahtjeva(PoolVeza& p) : pool(p), v(p.uzmi()) {}
-    ~VezaZahtjeva() { pool.vrati(std::move(v)); }
-};
-
-// Failed logins per key ("adresa:..." and "korisnik:..."): the moments of the failures within
-// the window. A key past the limit is refused without its password being looked at.
-class PrigusivacPrijava {
-public:
-    using Sat = std::chrono::steady_clock;
-
-    bool dopusteno(const std::vector<std::string>& kljucevi, int najvise, std::chrono::seconds prozor) {
-        std::lock_guard l(m_);
-        const Sat::time_point sada = Sat::now();
-        for (const std::string& k : kljucevi) {
-            auto it = neuspjesi_.find(k);
-            if (it == neuspjesi_.end())
-                continue;
-            std::deque<Sat::time_point>& d = it->second;
-            while (!d.empty() && sada - d.front() > prozor)
-                d.pop_front();
-            if (d.empty())
-                neuspjesi_.erase(it);
-            else if (static_cast<int>(d.size()) >= najvise)
-                return false;
-        }
-        return true;
-    }
-    void neuspjeh(const std::vector<std::string>& kljucevi) {
-        std::lock_guard l(m_);
-        // A flood of names must not grow the table without end: past its size it starts anew.
-        if (neuspjesi_.size() > 10000)
-            neuspjesi_.clear();
-        for (const std::string& k : kljucevi)
-            neuspjesi_[k].push_back(Sat::now());
-    }
-    void uspjeh(const std::vector<std::string>& kljucevi) {
-        std::lock_guard l(m_);
-        for (const std::string& k : kljucevi)
-            neuspjesi_.erase(k);
-    }
-
-private:
-    std::mutex m_;
-    std::unordered_map<std::string, std::deque<Sat::time_point>> neuspjesi_;
-};
 
 // Set while a worker serves a connection above the cap: the TLS layer then closes it at the
 // start of its handshake, before a byte is waited for.

@@ -8,6 +8,7 @@
 #include "pos/izdokumenata/Registracija.h"
 #include "pos/izvjestaji/Registracija.h"
 #include "pos/klasicna/RegistracijaKlasicne.h"
+#include "pos/konobari/Registracija.h"
 #include "pos/nakon/Registracija.h"
 #include "pos/naplata/Registracija.h"
 #include "pos/osoblje/RegistracijaOsoblja.h"
@@ -106,14 +107,7 @@ void registriraj(framework::FormRegistry& registar) {
     });
     RegistrirajNaplatu();
     PostaviUslugeKlasicneProdaje();
-    // The waiters' server comes with its own part; until then the cashier is told that it is
-    // not there yet.
-    UslugeProdaje& u = uslugeProdaje();
-    u.PokreniPosHttpServer = [](TfrmPOSKnjizenjeNovo&, QString& status) {
-        status = QString::fromUtf8(kPosServerNijeDostupan);
-        framework::WarningBox(status);
-        return false;
-    };
+    konobari::RegistrirajPOSHttpServer();
 }
 
 } // namespace pos

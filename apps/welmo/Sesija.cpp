@@ -42,6 +42,8 @@
 #include "pos/dijalozi/UslugeDijaloga.h"
 #include "pos/ispis/IspisPOSRacuna.h"
 #include "pos/postavke/IzborPrintera.h"
+#include "pos/konobari/POSHttpServer.h"
+#include "pos/konobari/UslugeKonobara.h"
 #include "pos/sale/IspisNarudzbenica.h"
 #include "pos/sale/UslugeProdaje.h"
 #include "pos/zakljucak/TfrmPOSIspisSaldoZakljucakBlagajne.h"
@@ -447,6 +449,8 @@ Sesija::Sesija(const QStringList& argumenti, bool pokreniSlijed) {
 }
 
 Sesija::~Sesija() {
+    // The waiters' server's threads end before the windows and connections they use.
+    pos::konobari::UgasiPOSHttpServer();
     main_.reset();
     if (shell::FiskalniObjekt) // the main window frees it when it ran the start-up
         fiskal::TKWF::Zatvori(shell::FiskalniObjekt);
@@ -662,6 +666,24 @@ void Sesija::postaviFiskal() {
         return shell::frmMain && shell::frmMain->DefaultPOSDatum.isValid() ? shell::frmMain->DefaultPOSDatum
                                                                            : QDate::currentDate();
     };
+    // The waiters' server issues, cancels and tips receipts through the ordering back end.
+    pos::konobari::UslugeKonobara& konobari = pos::konobari::uslugeKonobara();
+    konobari.UpisiKarticnuTransakcijuPOS = [](const QByteArray& tijelo) {
+        return fiskal::NarudzbeBackend::instance().UpisiKarticnuTransakcijuPOS(&tijelo);
+    };
+    konobari.ProvjeriDatumPozicijeZaNarudzbe = [](int pozicija) {
+        return fiskal::NarudzbeBackend::instance().ProvjeriDatumPozicijeZaNarudzbe(pozicija);
+    };
+    konobari.ZakljuciRacunPozicijeZaNarudzbe = [](int pozicija, const QString& kartica, const QString& pp) {
+        return fiskal::NarudzbeBackend::instance().ZakljuciRacunPozicijeZaNarudzbe(pozicija, kartica, pp);
+    };
+    konobari.StornirajRacunZaNarudzbe = [](const QString& storniID, const QString& placanje) {
+        return fiskal::NarudzbeBackend::instance().StornirajRacunZaNarudzbe(storniID, placanje);
+    };
+    konobari.UpisiNagraduDjelatniku = [](const QString& racun, const QString& iznos, const QString& vrsta) {
+        return fiskal::NarudzbeBackend::instance().UpisiNagraduDjelatniku(racun, iznos, vrsta);
+    };
+    konobari.ZatvoriOtvoreneDijaloge = [] { fiskal::NarudzbeBackend::instance().ZatvoriOtvoreneDijaloge(); };
 }
 
 void Sesija::osvjeziPrijavu() {

@@ -3,12 +3,14 @@
 #include "pos/sale/SqlVrijednosti.h"
 #include "pos/sale/Transakcija.h"
 
+#include "framework/Poruke.h"
 #include "funkcije/PrekinutiRacuni.h"
 #include "funkcije/Tablice.h"
 #include "platform/ado/TADOConnection.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/net/HttpClient.h"
 #include "platform/rtl/Rounding.h"
+#include "shell/PostavkeIni.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -275,13 +277,9 @@ QString NarudzbeKuhinjiISanku::PorukaNeuspjeleNarudzbeKWOrder(const QString& gre
 
 QByteArray PozoviNarudzbeServis(ado::TADOConnection& conn, const QString& putanja, int vrijemeCekanjaMs,
                                 const QByteArray& tijelo) {
-    QString adresa = conn.ExecuteScalar("SELECT ApiRootURL FROM PostavkeAPI WHERE Naziv = 'welmoapi' LIMIT 1")
-                         .toString()
-                         .trimmed();
+    const QString adresa = DohvatiApiRootURL(conn);
     if (adresa.isEmpty())
         throw std::runtime_error("U postavkama API-ja nije upisana adresa servisa welmoapi.");
-    if (!adresa.endsWith('/'))
-        adresa += '/';
     netio::HttpClient http;
     http.ReadTimeout = vrijemeCekanjaMs;
     http.ContentType = "application/json; charset=utf-8";
@@ -293,6 +291,52 @@ QByteArray PozoviNarudzbeServis(ado::TADOConnection& conn, const QString& putanj
                 .trimmed()
                 .toStdString());
     return odgovor.body;
+}
+
+QString DohvatiApiRootURL(ado::TADOConnection& conn) {
+    ado::TADOQuery q;
+    q.SetConnection(&conn);
+    q.SQL.SetText("SELECT ApiRootURL FROM PostavkeAPI WHERE Naziv = 'welmoapi' LIMIT 1");
+    q.Open();
+    if (q.IsEmpty())
+        return {};
+    QString adresa = q.Fields(0).AsString();
+    if (adresa.trimmed().isEmpty())
+        adresa = shell::citajPostavku(QStringLiteral("WelmoApi/ZadaniRootURL")).toString();
+    if (!adresa.trimmed().endsWith('/'))
+        adresa += '/';
+    return adresa.trimmed();
+}
+
+QJsonObject PozoviNarudzbeServis(ado::TADOConnection& conn, const QString& Putanja, const QString& TimeoutMs,
+                                 const QString& Metoda, const QJsonObject& Zahtjev) {
+    const QString root = DohvatiApiRootURL(conn);
+    bool ok = false;
+    const int cekanje = TimeoutMs.trimmed().toInt(&ok);
+    if (!ok)
+        throw std::runtime_error(("'" + TimeoutMs + "' is not a valid integer value").toStdString());
+    netio::HttpClient http;
+    http.ReadTimeout = cekanje;
+    http.ContentType = "application/json; charset=utf-8";
+    http.Accept = "*/*";
+    http.setHeader("User-Agent", "PostmanRuntime/7.36.1");
+    http.setHeader("Connection", "keep-alive");
+    QJsonObject odgovor;
+    netio::HttpResponse r;
+    if (Metoda == QLatin1String("POST"))
+        r = http.Post(root + Putanja, QJsonDocument(Zahtjev).toJson(QJsonDocument::Compact));
+    else if (Metoda == QLatin1String("GET"))
+        r = http.Get(root + Putanja);
+    else
+        return odgovor;
+    if (r.isError()) {
+        const QString tekst = QString::fromUtf8(r.body);
+        framework::ErrorBox(tekst);
+        odgovor["error"] = tekst;
+    } else {
+        odgovor["result"] = QString::fromUtf8(r.body);
+    }
+    return odgovor;
 }
 
 } // namespace pos

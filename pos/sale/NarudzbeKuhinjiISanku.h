@@ -122,4 +122,16 @@ private:
 QByteArray PozoviNarudzbeServis(ado::TADOConnection& conn, const QString& putanja, int vrijemeCekanjaMs,
                                 const QByteArray& tijelo);
 
+// The root address of the order service: the "welmoapi" row's ApiRootURL (the installation's
+// default, setting [WelmoApi] ZadaniRootURL, when the column is empty), "/" added when the
+// trimmed value does not end with one, the whole trimmed; empty without the row.
+QString DohvatiApiRootURL(ado::TADOConnection& conn);
+
+// One call of the order service: Metoda "POST" posts the JSON object, "GET" fetches; any other
+// method sends nothing. The answer object holds `result` (the answer body) or, for an HTTP
+// error answer, `error` (its text, also shown to the user). A time-out text that is no number,
+// a refused connection or a bad address throws.
+QJsonObject PozoviNarudzbeServis(ado::TADOConnection& conn, const QString& Putanja, const QString& TimeoutMs,
+                                 const QString& Metoda, const QJsonObject& Zahtjev);
+
 } // namespace pos

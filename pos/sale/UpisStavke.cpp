@@ -259,6 +259,17 @@ QString UpisStavke::UpisiGotovuStavku(const GotovaStavka& s) {
             brojIliNull(s.IzlaznaCijenaCjenikSPDVom) + ", " + brojIliNull(s.IzlaznaOsnovnaCijenaSPDVom) +
             ", " + brojIliNull(s.PopustPostoNaStavku) + ", " +
             (s.Slijed ? QString::number(*s.Slijed) : QStringLiteral("NULL"));
+        for (const auto& [stupac, v] : {std::pair{"IzlazniRabatPosto", &s.IzlazniRabatPosto},
+                                        std::pair{"IzlazniRabatCijena", &s.IzlazniRabatCijena},
+                                        std::pair{"IzlazniRabatIznos", &s.IzlazniRabatIznos}})
+            if (*v) {
+                stupci += QStringLiteral(", ") + QLatin1String(stupac);
+                vrijednosti += ", " + broj(**v);
+            }
+        if (s.kwOrderNarudzba) {
+            stupci += ", kw_order_narudzba";
+            vrijednosti += ", 1";
+        }
         if (pozicija_) {
             stupci += ", Pozicija";
             vrijednosti += ", " + QString::number(*pozicija_);

@@ -95,7 +95,9 @@ struct GotovaStavka {
     std::optional<double> IzlaznaCijenaCjenik, IzlaznaOsnovnaCijena;
     std::optional<double> IzlaznaCijenaCjenikSPDVom, IzlaznaOsnovnaCijenaSPDVom;
     std::optional<double> PopustPostoNaStavku;
+    std::optional<double> IzlazniRabatPosto, IzlazniRabatCijena, IzlazniRabatIznos;
     std::optional<int> Slijed;
+    bool kwOrderNarudzba = false; // came from the kitchen-order application: never sent back to it
 };
 
 class UpisStavke {

@@ -133,7 +133,5 @@ UslugeProdaje& uslugeProdaje();
 // The texts shown while those parts are not in the program.
 inline constexpr char kPlacanjeNijeDostupno[] =
     "Zaključivanje računa (načini plaćanja) još nije dostupno u ovoj verziji programa.";
-inline constexpr char kPosServerNijeDostupan[] =
-    "POS server za konobarske uređaje još nije dostupan u ovoj verziji programa.";
 
 } // namespace pos

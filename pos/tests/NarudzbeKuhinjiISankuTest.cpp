@@ -356,4 +356,60 @@ TEST_F(NarudzbeTest, TheOrderServicePostsToTheConfiguredAddressAndReportsAnError
     c.Execute("DELETE FROM PostavkeAPI WHERE Naziv = 'welmoapi'");
 }
 
+TEST_F(NarudzbeTest, TheServiceRootIsTrimmedAfterItsSlash) {
+    const std::pair<const char*, const char*> slucajevi[] = {
+        {"http://kw.example/api", "http://kw.example/api/"},
+        {"http://kw.example/api  ", "http://kw.example/api  /"}, // the slash goes after the blanks
+        {"http://kw.example/api/  ", "http://kw.example/api/"},
+        {"  http://kw.example/", "http://kw.example/"},
+    };
+    for (const auto& [upisano, ocekivano] : slucajevi) {
+        c.Execute("DELETE FROM PostavkeAPI WHERE Naziv = 'welmoapi'");
+        c.Execute(
+            QString("INSERT INTO PostavkeAPI (Naziv, ApiRootURL) VALUES ('welmoapi', '%1')").arg(upisano));
+        EXPECT_EQ(pos::DohvatiApiRootURL(c), ocekivano) << upisano;
+    }
+    c.Execute("DELETE FROM PostavkeAPI WHERE Naziv = 'welmoapi'");
+    EXPECT_EQ(pos::DohvatiApiRootURL(c), "");
+}
+
+TEST_F(NarudzbeTest, TheServiceCallAnswersResultOrErrorAndSendsNothingForAnotherMethod) {
+    testsupport::FakeHttpsServer::Options o;
+    o.tls = false;
+    testsupport::FakeHttpsServer server(o);
+    std::vector<testsupport::FakeHttpsServer::Request> zahtjevi;
+    int status = 200;
+    server.on("POST", "/kworder_api/table_refresh", [&](const testsupport::FakeHttpsServer::Request& r) {
+        zahtjevi.push_back(r);
+        return testsupport::FakeHttpsServer::Reply::json("{\"ok\":1}", status);
+    });
+    server.on("GET", "/kworder_api/table_refresh", [&](const testsupport::FakeHttpsServer::Request& r) {
+        zahtjevi.push_back(r);
+        return testsupport::FakeHttpsServer::Reply::json("[]", 200);
+    });
+    c.Execute("DELETE FROM PostavkeAPI WHERE Naziv = 'welmoapi'");
+    c.Execute("INSERT INTO PostavkeAPI (Naziv, ApiRootURL) VALUES ('welmoapi', '" + server.url() + "')");
+    testsupport::ScriptedDialogs dijalozi;
+    dijalozi.allowUnscriptedNotices(true);
+    const QJsonObject zahtjev{{"stol", "4"}};
+    EXPECT_EQ(pos::PozoviNarudzbeServis(c, "kworder_api/table_refresh", "10000", "POST", zahtjev),
+              (QJsonObject{{"result", "{\"ok\":1}"}}));
+    ASSERT_EQ(zahtjevi.size(), 1U);
+    EXPECT_EQ(zahtjevi[0].body, "{\"stol\":\"4\"}");
+    EXPECT_EQ(zahtjevi[0].header("User-Agent"), "PostmanRuntime/7.36.1");
+    EXPECT_EQ(pos::PozoviNarudzbeServis(c, "kworder_api/table_refresh", "10000", "GET", zahtjev),
+              (QJsonObject{{"result", "[]"}}));
+    EXPECT_EQ(pos::PozoviNarudzbeServis(c, "kworder_api/table_refresh", "10000", "post", zahtjev),
+              QJsonObject());
+    EXPECT_EQ(zahtjevi.size(), 2U);
+    EXPECT_THROW(pos::PozoviNarudzbeServis(c, "kworder_api/table_refresh", "deset", "POST", zahtjev),
+                 std::runtime_error);
+    status = 502;
+    EXPECT_EQ(pos::PozoviNarudzbeServis(c, "kworder_api/table_refresh", "10000", "POST", zahtjev),
+              (QJsonObject{{"error", "{\"ok\":1}"}}));
+    EXPECT_EQ(dijalozi.shown().size(), 1);
+    EXPECT_EQ(dijalozi.lastText(), "{\"ok\":1}");
+    c.Execute("DELETE FROM PostavkeAPI WHERE Naziv = 'welmoapi'");
+}
+
 } // namespace

@@ -1,0 +1,179 @@
+#pragma once
+
+// The waiters' server on the test database: the till of the receipt tests with a catalogue
+// (groups, goods with and without a price list, kitchen messages), the server listening on a
+// free loopback port with the till data filled, and a client that talks to it over HTTP.
+
+#include "pos/konobari/POSHttpServer.h"
+#include "pos/konobari/UslugeKonobara.h"
+#include "pos/tests/BlagajnaTestOkolina.h"
+#include "testsupport/TestDatabase.h"
+
+#include <gtest/gtest.h>
+#include <httplib.h>
+
+#include <QStringList>
+#include <mutex>
+#include <nlohmann/json.hpp>
+
+namespace konobaritest {
+
+using Json = nlohmann::ordered_json;
+using postest::g;
+
+class Konobari : public ::testing::Test {
+protected:
+    ado::TADOConnection& c = testsupport::connMain();
+    postest::Blagajna b{c};
+    QString valuta, hrana, pica, ostalo, prazna, printer, kava, sok, burek, voda, torta, salata, nula;
+    std::mutex m;
+    QStringList prikazano;      // messages shown to the cashier
+    QList<int> ispisaniStolovi; // tables whose slips were printed
+
+    void SetUp() override {
+        // Rows of earlier tests leave the catalogue: their goods and groups no longer qualify.
+        c.Execute("UPDATE FakturiranjeRoba SET Oznaka = NULL, PrikazUPosBlagajni = 1");
+        c.Execute("UPDATE FakturiranjeKlasifikatori SET BrziPristup = NULL");
+        for (const char* t : {"FakturiranjeProdajniCjenikStavke", "FakturiranjeProdajniCjenikZaglavlja",
+                              "FakturiranjeRobaAtributi", "POSPrinteri", "FakturiranjeKartice",
+                              "POSBlagajnaPozicije", "POSBlagajnaZaglavljaPaymentPOS", "ValuteTecajevi"})
+            c.Execute(QStringLiteral("DELETE FROM ") + t);
+        c.Execute("UPDATE FakturiranjeDjelatnici SET OIB = '12345678903', Oznaka = 'ANA' WHERE Identifikator "
+                  "= '11'");
+        c.Execute("UPDATE FakturiranjeDjelatnici SET OIB = '12345678903' WHERE Identifikator = '22'");
+        c.Execute("INSERT INTO FakturiranjeDjelatnici (RadnaOrganizacijaID, Ime, Naziv, Identifikator, OIB, "
+                  "Oznaka, "
+                  "NijeAktivan) VALUES (" +
+                  g(b.ro) + ", 'Eva', 'Eva', '33', '12345678903', 'EVA', 1)");
+        valuta = postest::id(
+            c, "INSERT INTO Valute (Naziv, Oznaka, TroslovnaOznaka) VALUES ('Euro', 'EUR', '978')");
+        c.Execute("INSERT INTO ValuteTecajevi (ValutaID, OdDatuma, DoDatuma) VALUES (" + g(valuta) +
+                  ", '2020-01-01', '2099-12-31')");
+        hrana = grupa("Hrana", "01", "H");
+        pica = grupa("Pića", "02", "P");
+        ostalo = grupa("Ostalo", "03", "");
+        prazna = grupa("Prazna", "04", "X");
+        printer = postest::id(c, "INSERT INTO POSPrinteri (Naziv) VALUES ('Kuhinja')");
+        kava = roba("Kava", "101", pica, 2.00, 2.00);
+        sok = roba("Sok", "102", pica, 3.00, 3.10);
+        burek = roba("Burek", "201", hrana, 4.50, 4.50, true);
+        voda = roba("Voda", "103", pica, 0, 0);
+        torta = roba("Torta", "T1", hrana, 5.00, 5.00);
+        salata = roba("Salata", "301", ostalo, 6.00, 6.00);
+        nula = roba("Nula", "401", prazna, 0, 0);
+        const QString cjenik = postest::id(c, "INSERT INTO FakturiranjeProdajniCjenikZaglavlja (Naziv, "
+                                              "Vazeci, ValutaID, PoslovnaJedinicaID) VALUES "
+                                              "('Cjenik šanka', 1, " +
+                                                  g(valuta) + ", " + g(b.pj) + ")");
+        c.Execute("INSERT INTO FakturiranjeProdajniCjenikStavke (ZaglavljeID, RobaID, RedniBroj, Cijena, "
+                  "CijenaSPDV) "
+                  "VALUES (" +
+                  g(cjenik) + ", " + g(kava) + ", 1, 1.20, 1.50), (" + g(cjenik) + ", " + g(kava) +
+                  ", 2, 1.44, 1.80)");
+        for (const auto& [r, o, n] : {std::tuple{burek, "S1", "Bez luka"}, std::tuple{voda, "V1", "Hladna"},
+                                      std::tuple{torta, "T", "Mala"}})
+            c.Execute("INSERT INTO FakturiranjeRobaAtributi (RobaID, Oznaka, Naziv) VALUES (" + g(r) + ", '" +
+                      o + "', '" + n + "')");
+        c.Execute("INSERT INTO POSBlagajnaPozicije (prOznaka, stOznaka) VALUES ('Terasa', 1), ('Terasa', 2), "
+                  "('Sala', 7)");
+
+        pos::konobari::UslugeKonobara& u = pos::konobari::uslugeKonobara();
+        u.ParametriVeze = [] { return testsupport::suiteParams(); };
+        u.PrikaziGresku = [this](const QString& p) {
+            std::lock_guard l(m);
+            prikazano << p;
+        };
+        u.IspisiPrimljenuNarudzbu = [this](int stol, const pos::konobari::TPodaciPOSBlagajne&,
+                                           std::function<void(const QString&)>) {
+            std::lock_guard l(m);
+            ispisaniStolovi << stol;
+        };
+        pokreni();
+        pos::konobari::PostaviPodatkePOSBlagajne(podaci());
+    }
+
+    void TearDown() override {
+        pos::konobari::UgasiPOSHttpServer();
+        // The next fixture makes the tax rates and purposes anew.
+        c.Execute("UPDATE FakturiranjeRoba SET PorezNaDodanuVrijednostID = NULL");
+        c.Execute("DELETE FROM POSBlagajnaZaglavljaPaymentPOS");
+        c.Execute("DELETE FROM POSBlagajnaStavke");
+        pos::konobari::UslugeKonobara& u = pos::konobari::uslugeKonobara();
+        u.ParametriVeze = nullptr;
+        u.PrikaziGresku = nullptr;
+        u.IspisiPrimljenuNarudzbu = nullptr;
+    }
+
+    virtual void pokreni(pos::konobari::OpcijeKonobara o = {}) {
+        o.adresa = "127.0.0.1";
+        pos::konobari::TPOSHttpServer([](fiskal::TPOSHttpServerParametri& p) { p.Port = 0; }, o);
+        ASSERT_TRUE(pos::konobari::POSHttpServerAktivan())
+            << pos::konobari::POSHttpServerGreske().toStdString();
+    }
+
+    pos::konobari::TPodaciPOSBlagajne podaci() const {
+        pos::konobari::TPodaciPOSBlagajne p;
+        p.NazivTabliceZaglavlja = b.t.Zaglavlja;
+        p.NazivTabliceStavke = b.t.Stavke;
+        p.RadnaOrganizacijaID = b.ro;
+        p.PoslovnaJedinicaID = b.pj;
+        p.DokumentFakturiranjaID = b.dok;
+        p.PosBlagajnaBlagajnaID = b.blagajna;
+        p.SmjenaID = b.smjena;
+        p.SmjenaOznaka = 1;
+        p.Datum = b.datum.startOfDay();
+        p.OznakaBlagajne = 3;
+        return p;
+    }
+
+    QString grupa(const QString& naziv, const QString& oznaka, const QString& brzi) {
+        return postest::id(c, "INSERT INTO FakturiranjeKlasifikatori (Naziv, Oznaka, BrziPristup) VALUES ('" +
+                                  naziv + "', '" + oznaka + "', " +
+                                  (brzi.isEmpty() ? QString("NULL") : "'" + brzi + "'") + ")");
+    }
+
+    QString roba(const QString& naziv, const QString& oznaka, const QString& grupa, double cijena,
+                 double euro, bool kuhinja = false) {
+        return postest::id(
+            c, QString(
+                   "INSERT INTO FakturiranjeRoba (Naziv, Oznaka, KlasifikatorID, CijenaSPDV, CijenaSPDVEuro, "
+                   "CijenaEuro, NarudzbaProizvodnji, POSPrinterNarudzbeKuhinjiID, PorezNaDodanuVrijednostID) "
+                   "VALUES ('%1', '%2', %3, %4, %5, %6, %7, %8, %9)")
+                   .arg(naziv, oznaka, g(grupa))
+                   .arg(cijena)
+                   .arg(euro)
+                   .arg(euro / 1.25)
+                   .arg(kuhinja ? 1 : 0)
+                   .arg(kuhinja ? g(printer) : QString("NULL"), g(b.pdv[25])));
+    }
+
+    httplib::Client klijent(const std::string& identifikator = "11") const {
+        httplib::Client k("127.0.0.1", pos::konobari::POSHttpServerPort());
+        k.set_read_timeout(30);
+        if (!identifikator.empty())
+            k.set_default_headers({{"Authorization", "Bearer " + identifikator}});
+        return k;
+    }
+
+    // The answer of a request as JSON (the status must be 200).
+    Json get(const std::string& putanja) {
+        auto r = klijent().Get(putanja);
+        EXPECT_TRUE(r) << putanja;
+        if (!r)
+            return Json();
+        EXPECT_EQ(r->status, 200) << putanja;
+        return Json::parse(r->body);
+    }
+    Json post(const std::string& putanja, const Json& tijelo) {
+        auto r = klijent().Post(putanja, tijelo.dump(), "application/json");
+        EXPECT_TRUE(r) << putanja;
+        if (!r)
+            return Json();
+        EXPECT_EQ(r->status, 200) << putanja << " " << r->body;
+        return Json::parse(r->body);
+    }
+
+    QVariant skalar(const QString& sql) { return c.ExecuteScalar(sql); }
+};
+
+} // namespace konobaritest

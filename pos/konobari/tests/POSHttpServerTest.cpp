@@ -1,0 +1,200 @@
+// The waiters' server's listener over loopback: routing and answer form, the device check,
+// bounded bodies and connections, the error log and its message, the start's status.
+#include "KonobariTestOkolina.h"
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace {
+
+using konobaritest::Json;
+
+class PosluziteljKonobara : public konobaritest::Konobari {};
+
+// A raw TCP connection to the server (for requests a client library would not send).
+struct Uticnica {
+    int fd = -1;
+    explicit Uticnica(int port) {
+        fd = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in a{};
+        a.sin_family = AF_INET;
+        a.sin_port = htons(static_cast<uint16_t>(port));
+        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        if (::connect(fd, reinterpret_cast<sockaddr*>(&a), sizeof(a)) != 0) {
+            ::close(fd);
+            fd = -1;
+        }
+    }
+    ~Uticnica() {
+        if (fd >= 0)
+            ::close(fd);
+    }
+    void posalji(const std::string& s) const {
+        EXPECT_EQ(::send(fd, s.data(), s.size(), 0), ssize_t(s.size()));
+    }
+};
+
+TEST_F(PosluziteljKonobara, PathsMethodsAndTheAnswerForm) {
+    struct Slucaj {
+        const char* metoda;
+        const char* putanja;
+        int status;
+        const char* tijelo; // exact body, or null for "any JSON object"
+    };
+    const Slucaj slucajevi[] = {
+        {"GET", "/api/nepoznato", 200, "null"},
+        {"GET", "/api/sendtable", 200, "null"}, // the POST group is not served for GET
+        {"GET", "/api/getracuni", 200, "null"},
+        {"GET", "/API/users", 200, "null"}, // paths compare exactly, case and all
+        {"GET", "/api/users?id=11", 200, R"({"id":"1"})"},
+        {"POST", "/api/users?id=22", 200, R"({"id":"0"})"},
+        {"PUT", "/api/users?id=11", 200, "null"},
+        {"DELETE", "/api/alltables", 200, "null"},
+    };
+    for (const Slucaj& s : slucajevi) {
+        auto k = klijent();
+        httplib::Request req;
+        req.method = s.metoda;
+        req.path = s.putanja;
+        req.headers = {{"Authorization", "Bearer 11"}};
+        httplib::Result r = k.send(req);
+        ASSERT_TRUE(r) << s.metoda << " " << s.putanja;
+        EXPECT_EQ(r->status, s.status) << s.metoda << " " << s.putanja;
+        EXPECT_EQ(r->body, s.tijelo) << s.metoda << " " << s.putanja;
+        EXPECT_EQ(r->get_header_value("Content-Type"), "application/json; charset=UTF-8");
+        EXPECT_EQ(r->get_header_value("Access-Control-Allow-Origin"), "*");
+    }
+    // HEAD is served like GET, without a body.
+    auto r = klijent().Head("/api/users?id=11");
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->status, 200);
+    EXPECT_TRUE(prikazano.isEmpty()) << prikazano.join("|").toStdString();
+}
+
+TEST_F(PosluziteljKonobara, OnlyAKnownActiveWaiterIsServed) {
+    struct Slucaj {
+        const char* opis;
+        std::string zaglavlje;
+        int status;
+    };
+    const Slucaj slucajevi[] = {
+        {"no header", "", 401},
+        {"another scheme", "Basic MTE6", 401},
+        {"unknown identifier", "Bearer 99", 401},
+        {"waiter without a mark", "Bearer 22", 401},
+        {"inactive waiter", "Bearer 33", 401},
+        {"quote in the identifier", "Bearer 11' OR '1'='1", 401},
+        {"known active waiter", "Bearer 11", 200},
+    };
+    for (const Slucaj& s : slucajevi) {
+        httplib::Client k("127.0.0.1", pos::konobari::POSHttpServerPort());
+        httplib::Headers h;
+        if (!s.zaglavlje.empty())
+            h.emplace("Authorization", s.zaglavlje);
+        auto r = k.Get("/api/alltables", h);
+        ASSERT_TRUE(r) << s.opis;
+        EXPECT_EQ(r->status, s.status) << s.opis;
+        if (s.status != 200) {
+            EXPECT_EQ(r->body, "") << s.opis; // an unknown device gets nothing
+        }
+    }
+    EXPECT_EQ(skalar("SELECT COUNT(*) FROM FakturiranjeDjelatnici WHERE Identifikator = '11'").toInt(), 1);
+}
+
+TEST_F(PosluziteljKonobara, AnAddressThatKeepsFailingIsRefusedEvenWithTheRightIdentifier) {
+    pos::konobari::UgasiPOSHttpServer();
+    pos::konobari::OpcijeKonobara o;
+    o.neuspjelihPrijava = 3;
+    pokreni(o);
+    pos::konobari::PostaviPodatkePOSBlagajne(podaci());
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(klijent("98").Get("/api/alltables")->status, 401);
+    EXPECT_EQ(klijent("11").Get("/api/alltables")->status, 429);
+}
+
+TEST_F(PosluziteljKonobara, OversizeBodyIsRefusedAndNothingIsWritten) {
+    pos::konobari::UgasiPOSHttpServer();
+    pos::konobari::OpcijeKonobara o;
+    o.najviseTijelo = 1024;
+    pokreni(o);
+    pos::konobari::PostaviPodatkePOSBlagajne(podaci());
+    Json n{{"Stol", "1"}, {"Operater", "11"}, {"Stavke", Json::array()}};
+    for (int i = 0; i < 40; ++i)
+        n["Stavke"].push_back(
+            {{"ArtSifra", "101"}, {"Kolicina", 1}, {"Cijena", 1.8}, {"Status", "New"}, {"Slijed", 1}});
+    ASSERT_GT(n.dump().size(), 1024U);
+    auto r = klijent().Post("/api/sendtable", n.dump(), "application/json");
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->status, 413);
+    EXPECT_EQ(skalar("SELECT COUNT(*) FROM " + b.t.Stavke).toInt(), 0);
+    EXPECT_EQ(skalar("SELECT COUNT(*) FROM " + b.t.Zaglavlja).toInt(), 0);
+}
+
+TEST_F(PosluziteljKonobara, MalformedBodyIs400AndTheLogIsShownWithEveryLaterRequest) {
+    for (const char* tijelo : {"{\"Stol\": \"1\", ", "[1, 2]", "\"tekst\""}) {
+        auto r = klijent().Post("/api/sendracun", tijelo, "application/json");
+        ASSERT_TRUE(r);
+        EXPECT_EQ(r->status, 400) << tijelo;
+        EXPECT_EQ(r->body, "") << tijelo;
+    }
+    const QString log = pos::konobari::POSHttpServerGreske();
+    EXPECT_EQ(log.count("- [POS_HTTPServer "), 3);
+    EXPECT_EQ(log.count("] Greška prilikom slanja podataka: "), 3);
+    EXPECT_TRUE(log.startsWith("\r\n- [POS_HTTPServer ")) << log.toStdString();
+    // A good request after them still shows the whole log.
+    EXPECT_EQ(get("/api/users?id=11"), (Json{{"id", "1"}}));
+    ASSERT_EQ(prikazano.size(), 4);
+    EXPECT_EQ(prikazano.last(), "Greška: " + log);
+    // A new start clears it.
+    pos::konobari::TPOSHttpServer([](fiskal::TPOSHttpServerParametri&) {});
+    EXPECT_EQ(pos::konobari::POSHttpServerGreske(), "");
+    get("/api/users?id=11");
+    EXPECT_EQ(prikazano.size(), 4);
+}
+
+TEST_F(PosluziteljKonobara, ConnectionsAboveTheCapAreRefusedAtOnce) {
+    pos::konobari::UgasiPOSHttpServer();
+    pos::konobari::OpcijeKonobara o;
+    o.dretve = 2;
+    o.najviseVeza = 2;
+    o.rokCitanja = 3;
+    pokreni(o);
+    pos::konobari::PostaviPodatkePOSBlagajne(podaci());
+    // Two idle connections take both places.
+    Uticnica a(pos::konobari::POSHttpServerPort()), b2(pos::konobari::POSHttpServerPort());
+    ASSERT_GE(a.fd, 0);
+    ASSERT_GE(b2.fd, 0);
+    usleep(200 * 1000);
+    auto r = klijent().Get("/api/users?id=11");
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->status, 503);
+    EXPECT_EQ(r->body, "");
+}
+
+TEST_F(PosluziteljKonobara, ASecondStartKeepsTheListenerAndATakenPortLeavesItInactive) {
+    const int port = pos::konobari::POSHttpServerPort();
+    EXPECT_EQ(pos::konobari::POSHttpServerPoruka(),
+              QString("POS HTTP server je pokrenut na portu %1.").arg(port));
+    pos::konobari::TPOSHttpServer([](fiskal::TPOSHttpServerParametri& p) { p.Port = 1; });
+    EXPECT_EQ(pos::konobari::POSHttpServerPort(), port);
+    EXPECT_EQ(pos::konobari::POSHttpServerPoruka(), "");
+    EXPECT_EQ(get("/api/users?id=11"), (Json{{"id", "1"}}));
+
+    // The first start of a run on a port that another listener holds.
+    pos::konobari::UgasiPOSHttpServer();
+    httplib::Server drugi;
+    const int zauzet = drugi.bind_to_any_port("0.0.0.0");
+    ASSERT_GT(zauzet, 0);
+    pos::konobari::OpcijeKonobara o;
+    pos::konobari::TPOSHttpServer([zauzet](fiskal::TPOSHttpServerParametri& p) { p.Port = zauzet + 0x10000; },
+                                  o);
+    EXPECT_FALSE(pos::konobari::POSHttpServerAktivan());
+    EXPECT_EQ(pos::konobari::POSHttpServerPoruka(), "");
+    EXPECT_TRUE(pos::konobari::POSHttpServerGreske().contains(
+        QString("] Greška prilikom pokretanja POS HTTP servera: Port %1 je zauzet.").arg(zauzet)))
+        << pos::konobari::POSHttpServerGreske().toStdString();
+}
+
+} // namespace

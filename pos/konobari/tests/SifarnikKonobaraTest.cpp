@@ -1,0 +1,119 @@
+// The catalogue and start-up endpoints over loopback, against a hand-made catalogue: which
+// groups, goods and messages a device sees, with which numbers and prices.
+#include "KonobariTestOkolina.h"
+
+namespace {
+
+using konobaritest::Json;
+
+class SifarnikKonobara : public konobaritest::Konobari {};
+
+Json red(const char* grupa, const char* sifra, const char* buton, const char* prvi, const char* naziv,
+         const char* cijena) {
+    return Json{{"grupa", grupa}, {"ArtSifra", sifra}, {"buton", buton}, {"color", ""},     {"prvi", prvi},
+                {"drugi", ""},    {"treci", ""},       {"naziv", naziv}, {"cijena", cijena}};
+}
+
+TEST_F(SifarnikKonobara, GroupsAreNumberedByNameAndListedByMark) {
+    // "Ostalo" has no quick-access mark and "Prazna" only goods without a price.
+    EXPECT_EQ(get("/api/grupets"), (Json{{"grupets", Json::array({red("1", "1", "H", "Hrana", "", "0"),
+                                                                  red("2", "2", "P", "Pića", "", "0")})}}));
+}
+
+TEST_F(SifarnikKonobara, GoodsWithTheirCurrentPricesAndMessages) {
+    const std::string nulaPrinter = "{00000000-0000-0000-0000-000000000000}";
+    auto artikl = [](Json r, const char* kuhinji, const std::string& printer) {
+        r["kuhinji"] = kuhinji;
+        r["printer_id"] = printer;
+        return r;
+    };
+    // By name: Burek (own price in euro), Kava (the price list's newest row), Sok (own euro
+    // price, not the kuna-era one); Voda has no price, Torta no numeric code, Salata and Nula
+    // no numbered group.
+    EXPECT_EQ(
+        get("/api/allarticles"),
+        (Json{{"artikli",
+               Json::array(
+                   {artikl(red("1", "201", "201", "Burek", "Burek", "4.5000"), "True", printer.toStdString()),
+                    artikl(red("2", "101", "101", "Kava", "Kava", "1.8000"), "False", nulaPrinter),
+                    artikl(red("2", "102", "102", "Sok", "Sok", "3.1000"), "False", nulaPrinter)})}}));
+    // Messages by their name, also of goods without a price; none of the goods without a code.
+    const Json poruke = Json::array(
+        {red("", "201", "S1", "Bez luka", "Bez luka", "0"), red("", "103", "V1", "Hladna", "Hladna", "0")});
+    EXPECT_EQ(get("/api/allatributes"), (Json{{"atributi", poruke}}));
+    EXPECT_EQ(get("/api/artikliFull"),
+              (Json{{"artikli", Json::array({red("1", "201", "201", "Burek", "Burek", "4.5000"),
+                                             red("2", "101", "101", "Kava", "Kava", "1.8000"),
+                                             red("2", "102", "102", "Sok", "Sok", "3.1000"),
+                                             red("90", "900201", "S1", "Bez luka", "Bez luka", "0"),
+                                             red("90", "900103", "V1", "Hladna", "Hladna", "0"),
+                                             red("90", "9000", "TEKST", "TEKST", "TEKST", "0")})}}));
+}
+
+TEST_F(SifarnikKonobara, EmptyListsAreNullButTheFullListKeepsItsTextRow) {
+    c.Execute("UPDATE FakturiranjeRoba SET PrikazUPosBlagajni = 1");
+    EXPECT_EQ(get("/api/grupets"), (Json{{"grupets", nullptr}}));
+    EXPECT_EQ(get("/api/allarticles"), (Json{{"artikli", nullptr}}));
+    EXPECT_EQ(get("/api/artikliFull"),
+              (Json{{"artikli", Json::array({red("90", "9000", "TEKST", "TEKST", "TEKST", "0")})}}));
+}
+
+TEST_F(SifarnikKonobara, WaitersCountedByIdentifier) {
+    const std::pair<const char*, const char*> slucajevi[] = {
+        {"/api/users?id=11", "1"},    // active, OIB and mark set
+        {"/api/users?id=22", "0"},    // no mark
+        {"/api/users?id=33", "0"},    // not active
+        {"/api/users?id=77", "0"},    // nobody
+        {"/api/users", "0"},          // no parameter
+        {"/api/users?id=11'--", "0"}, // a quote is part of the text
+    };
+    for (const auto& [putanja, broj] : slucajevi)
+        EXPECT_EQ(get(putanja), (Json{{"id", broj}})) << putanja;
+}
+
+TEST_F(SifarnikKonobara, StartUpDataInItsOrder) {
+    c.Execute("UPDATE RadneOrganizacije SET PorezniBroj = '12345678903', Naziv1 = 'Kavana' WHERE ID = " +
+              postest::g(b.ro));
+    c.Execute("UPDATE FakturiranjePoslovneJedinice SET Mjesto = 'Split', UlicaIBroj = 'Riva 1' WHERE ID = " +
+              postest::g(b.pj));
+    c.Execute(
+        "INSERT INTO FakturiranjeKartice (Naziv, KarticaNijeAktivna) VALUES ('Visa', NULL), ('Diners', 1)");
+    c.Execute(
+        "INSERT INTO POSBlagajnaZaglavljaPaymentPOS (ID, BrojRacuna7Pay) VALUES (gen_random_uuid(), 7), "
+        "(gen_random_uuid(), 12)");
+    const Json j = get("/api/initall");
+    std::vector<std::string> clanovi;
+    for (auto& [k, v] : j.items())
+        clanovi.push_back(k);
+    EXPECT_EQ(clanovi,
+              (std::vector<std::string>{"grupets", "artikli", "atributi", "poslovnajedinica", "printeri",
+                                        "identifikator", "kartice", "sequence_number", "racuni"}));
+    EXPECT_EQ(j["poslovnajedinica"], Json::array({Json{{"id", b.pj.mid(1, 36).toStdString()},
+                                                       {"oib", "12345678903"},
+                                                       {"PJ", "Kavana"},
+                                                       {"Mjesto", "Split"},
+                                                       {"UlicaIBroj", "Riva 1"},
+                                                       {"RO", "Kavana d.o.o."},
+                                                       {"RO1", "Kavana"}}}));
+    EXPECT_EQ(j["printeri"],
+              Json::array({Json{{"id", printer.mid(1, 36).toStdString()}, {"naziv", "Kuhinja"}}}));
+    EXPECT_EQ(j["kartice"].size(), 2U);
+    EXPECT_EQ(j["kartice"][0]["kartica"], "Diners");
+    EXPECT_EQ(j["kartice"][0]["nije_aktivna"], "True");
+    EXPECT_EQ(j["kartice"][1]["nije_aktivna"], "False");
+    EXPECT_EQ(j["sequence_number"], Json::array({Json{{"max_sequence_number", "12"}}}));
+    EXPECT_EQ(j["racuni"], nullptr);
+    EXPECT_EQ(j["grupets"].size(), 2U);
+    EXPECT_EQ(j["artikli"].size(), 3U);
+}
+
+TEST_F(SifarnikKonobara, BeforeTheTillDataIsFilledTheCatalogueFails) {
+    pos::konobari::PostaviPodatkePOSBlagajne({});
+    auto r = klijent().Get("/api/grupets");
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->status, 200);
+    EXPECT_EQ(r->body, "");
+    EXPECT_TRUE(pos::konobari::POSHttpServerGreske().contains("Greška prilikom slanja podataka: "));
+}
+
+} // namespace
