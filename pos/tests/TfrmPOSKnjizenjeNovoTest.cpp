@@ -1116,10 +1116,12 @@ TEST_F(ZaslonProdaje, StockOfTheCurrentItemAndItsWindowPerUnit) {
     pritisni(gumbRobe(*f, "Torta"));
     const pos::RobaProdaje* torta = f->RobaPoID(f->qTempStavke->FieldByName("RobaID").AsString());
     ASSERT_TRUE(torta);
+    // The goods list may be read again while the screen works: keep the key, not the entry.
+    const QString tortaID = torta->ID;
     EXPECT_EQ(f->dbeStanjeVeleprodaje->text(), "0,00 ");
     f->LabelStanje->click();
     EXPECT_EQ(pregledi,
-              QStringList{b.ro + " " + torta->ID + " " + QString::number(QDate::currentDate().year())});
+              QStringList{b.ro + " " + tortaID + " " + QString::number(QDate::currentDate().year())});
 
     // A till that hides stock shows neither the label nor the figure (the screen opened again,
     // once the first has let its table go).
