@@ -168,7 +168,8 @@ TEST_F(Slips, HtmlPages) {
     db().Execute("UPDATE RadneOrganizacije SET Naziv1 = 'Kavana d.o.o.', Naziv2 = 'Zrno & šalica', Adresa = "
                  "'Ilica 1', Mjesto = 'Zagreb', PorezniBroj = '12345678903' WHERE ID = " +
                  lit(o.RadnaOrganizacijaID));
-    db().Execute("DELETE FROM ValuteTecajevi");
+    // A euro period of the home currency; kept beside the other tests' rows (all euro), so that
+    // tests running at the same time never lose theirs.
     db().Execute(
         "INSERT INTO ValuteTecajevi (ValutaID, OdDatuma, DoDatuma) VALUES (" +
         lit(novi("INSERT INTO Valute (Naziv, Oznaka, TroslovnaOznaka) VALUES ('Euro', '€', 'EUR')")) +
