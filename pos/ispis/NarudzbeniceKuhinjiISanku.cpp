@@ -3,16 +3,20 @@
 #include "framework/report/ReportWriter.h"
 #include "funkcije/JezikPredloska.h"
 #include "funkcije/POSRacuniKonstante.h"
+#include "funkcije/PomocniTekstovi.h"
 #include "funkcije/SqlPomocne.h"
 #include "funkcije/Tablice.h"
 #include "funkcije/TekstRacuna.h"
+#include "funkcije/ValutaZaDatum.h"
 #include "platform/ado/TADOConnection.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TField.h"
 #include "platform/rtl/SqlLiteral.h"
 #include "shell/CommonPrint.h"
 #include "shell/CommonSql.h"
+#include "shell/CommonText.h"
 
+#include <QDateTime>
 #include <QRegularExpression>
 #include <QStringList>
 #include <stdexcept>
@@ -74,6 +78,7 @@ struct Pisac {
 struct Zaglavlje {
     QString broj, pozicija, pozicijaNaziv, datum, vrijeme, operater, brojNarudzbe;
     bool slijedno = false;
+    bool napomene = false; // notes of the items on the HTML kitchen slip
 };
 
 Zaglavlje procitajZaglavlje(ado::TADOConnection& conn, const QString& tablica, int pozicija,
@@ -91,7 +96,8 @@ Zaglavlje procitajZaglavlje(ado::TADOConnection& conn, const QString& tablica, i
             "AS "
             "Slijedno, ISNULL(b.FiskalnaOznakaBlagajne, '') AS OznakaBlagajne, ISNULL(pj.FiskalnaOznakaPJ, "
             "'') AS "
-            "OznakaPJ FROM %1 z INNER JOIN FakturiranjeDokumenti d ON d.ID = z.DokumentFakturiranjaID "
+            "OznakaPJ, ISNULL(b.IspisNapomeneNaNarudzbu, 0) AS Napomene FROM %1 z INNER JOIN "
+            "FakturiranjeDokumenti d ON d.ID = z.DokumentFakturiranjaID "
             "LEFT JOIN FakturiranjeDjelatnici dj ON dj.ID = z.FakturiraID "
             "INNER JOIN FakturiranjePoslovneJedinice pj ON pj.ID = z.PoslovnaJedinicaID "
             "LEFT JOIN POSBlagajnaPozicije poz ON poz.stOznaka::text = z.Pozicija::text "
@@ -113,6 +119,7 @@ Zaglavlje procitajZaglavlje(ado::TADOConnection& conn, const QString& tablica, i
         s("BrojNarudzbe").trimmed() != QLatin1String("0"))
         z.brojNarudzbe = s("BrojNarudzbe");
     z.slijedno = q.FieldByName("Slijedno").AsInteger() == 1;
+    z.napomene = q.FieldByName("Napomene").AsInteger() == 1;
     return z;
 }
 
@@ -186,14 +193,193 @@ void zapisi(const QStringList& dijelovi) {
         framework::RepWrite(d);
 }
 
+QString esc(const QString& t) {
+    return framework::HtmlTekst(t);
+}
+
+QString htmlBlok(const QString& velicina, bool podebljano, const QString& tekst) {
+    return QStringLiteral("<div style=\"font: %1 Arial;%2\">")
+               .arg(velicina, podebljano ? QStringLiteral(" font-weight: bold;") : QString()) +
+           tekst + QStringLiteral("</div>");
+}
+
+const QString kPrazanRedakHtml = QStringLiteral("<div>&nbsp;</div>");
+
+// Page head with the logo script, the entity's name block and the receipt's date, number and clerk.
+QStringList htmlZaglavlje(ado::TADOConnection& conn, const QString& radnaOrganizacijaID,
+                          const QString& naslov, const Zaglavlje& z, bool valuta) {
+    ado::TADOQuery q;
+    q.SetConnection(&conn);
+    q.SQL.SetText(QStringLiteral(
+        "SELECT ISNULL(Naziv, '') AS Naziv, ISNULL(Naziv1, '') AS Naziv1, ISNULL(Naziv2, '') AS Naziv2, "
+        "ISNULL(Adresa, '') AS Adresa, ISNULL(Mjesto, '') AS Mjesto, ISNULL(PorezniBroj, '') AS OIB, "
+        "ISNULL(LogoWidth::text, '') AS LogoWidth, ISNULL(LogoHeight::text, '') AS LogoHeight "
+        "FROM RadneOrganizacije WHERE ID = :ro"));
+    q.Parameters.ParamByName("ro").SetValue(
+        radnaOrganizacijaID.isEmpty() ? QVariant() : QVariant(radnaOrganizacijaID), ado::ftGuid);
+    q.Open();
+    auto s = [&q](const char* f) { return q.IsEmpty() ? QString() : q.FieldByName(f).AsString(); };
+    QStringList o{
+        QStringLiteral("<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.01 Transitional//EN\" "
+                       "\"http://www.w3.org/TR/html4/loose.dtd\">"),
+        QStringLiteral("<html>"),
+        QStringLiteral("<head>"),
+        QStringLiteral("<meta http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1250\">"),
+        QStringLiteral("<link rel=\"stylesheet\" type=\"text/css\" href=\"print.css\">"),
+        QStringLiteral("<title>") + esc(naslov) + QStringLiteral("</title>"),
+        QStringLiteral("<script type=\"text/javascript\">"),
+        funkcije::FormirajSkriptuZaLogotip(s("LogoWidth"), s("LogoHeight")),
+        QStringLiteral("</script>"),
+        QStringLiteral("</head>"),
+        QStringLiteral("<body onload=\"resizeAllLogo()\">"),
+        htmlBlok(QStringLiteral("4mm"), true, esc(s("Naziv"))),
+    };
+    if (!s("Naziv1").isEmpty() && s("Naziv1") != s("Naziv"))
+        o << htmlBlok(QStringLiteral("3mm"), true, esc(s("Naziv1")));
+    if (!s("Naziv2").isEmpty())
+        o << htmlBlok(QStringLiteral("3mm"), true, esc(s("Naziv2")));
+    o << htmlBlok(QStringLiteral("3mm"), false, esc(s("Adresa") + QStringLiteral(", ") + s("Mjesto")))
+      << htmlBlok(QStringLiteral("3mm"), false, QStringLiteral("OIB: ") + esc(s("OIB"))) << kPrazanRedakHtml
+      << htmlBlok(QStringLiteral("3mm"), false,
+                  QStringLiteral("Datum: ") + esc(z.datum + QLatin1Char(' ') + z.vrijeme));
+    if (valuta)
+        o << htmlBlok(
+            QStringLiteral("3mm"), false,
+            QStringLiteral("Valuta: ") +
+                esc(funkcije::OznakaDomaceValute(
+                    conn, QDateTime(QDate::fromString(z.datum, QStringLiteral("dd.MM.yyyy")), QTime(0, 0)))));
+    o << htmlBlok(QStringLiteral("3mm"), false, QStringLiteral("Račun br.: ") + esc(z.broj))
+      << htmlBlok(QStringLiteral("3mm"), false, QStringLiteral("Fakturirao: ") + esc(z.operater))
+      << kPrazanRedakHtml;
+    return o;
+}
+
+QString htmlRedPreko(const QString& stil, const QString& tekst, bool okvir) {
+    return QStringLiteral("<tr><td colspan=\"2\"%1 style=\"font: %2 Arial; font-weight: bold;\">")
+               .arg(okvir ? QStringLiteral(" class=\"okvirB\"") : QString(), stil) +
+           tekst + QStringLiteral("</td></tr>");
+}
+
+QString htmlRedStavke(const Red& r) {
+    return QStringLiteral("<tr><td style=\"font: 4mm Arial; font-weight: bold; text-align: left;\">") +
+           esc(r.naziv) + QStringLiteral("</td><td style=\"font: 4mm Arial; text-align: right;\">") +
+           esc(shell::FormatirajIznos2(r.kolicina, 3)) + QStringLiteral("</td></tr>");
+}
+
+const QString kKrajStraniceHtml = QStringLiteral("</table>\r\n</body>\r\n</html>");
+
+// What the kitchen slip writes for its rows, as printer text or as HTML rows.
+class IzlazKuhinje {
+public:
+    virtual ~IzlazKuhinje() = default;
+    virtual void stavka(const Red& r, int rbr, bool naslovSlijeda, bool naslovKlasifikatora) = 0;
+    virtual void naslovDodatno() = 0;
+    virtual void dodatno(const Red& r) = 0;
+    virtual void podnozje(long double ukupno) = 0;
+};
+
+// The kitchen rows in their order: course headings where the course changes, classifier
+// headings (grouped form only) where it or the course changes, "DODATNO:" rows apart from the
+// row number and the total. Nothing but the header when the printer has no items.
+void ispisiRedoveKuhinje(IzlazKuhinje& izlaz, const std::vector<Red>& redovi, const std::vector<Red>& dodatno,
+                         bool grupirano) {
+    if (redovi.empty())
+        return;
+    QString slijed, klasifikator;
+    bool prvi = true;
+    long double ukupno = 0;
+    int rbr = 0;
+    for (const Red& r : redovi) {
+        const bool noviSlijed = prvi || r.slijed != slijed;
+        izlaz.stavka(r, ++rbr, noviSlijed, grupirano && (noviSlijed || r.klasifikatorOznaka != klasifikator));
+        prvi = false;
+        slijed = r.slijed;
+        klasifikator = r.klasifikatorOznaka;
+        ukupno += r.iznos;
+    }
+    if (!dodatno.empty()) {
+        izlaz.naslovDodatno();
+        for (const Red& r : dodatno)
+            izlaz.dodatno(r);
+    }
+    izlaz.podnozje(ukupno);
+}
+
+class TekstKuhinje : public IzlazKuhinje {
+public:
+    TekstKuhinje(const Pisac& p, const funkcije::VrijednostiPredloska& firma, QStringList& ispis)
+        : p_(p), firma_(firma), ispis_(ispis),
+          sablon_(p.predlozak(QStringLiteral("POSNarudzbenicaKuhinjiStavke"))),
+          ps_(p.procitaj(QStringLiteral("POSNarudzbenicaKuhinjiStavke"), sablon_)),
+          kk_(funkcije::POSRacuniParsirajKonstantu(sablon_, QStringLiteral("#Klasifikator#"), 30)) {}
+    void stavka(const Red& r, int rbr, bool naslovSlijeda, bool naslovKlasifikatora) override {
+        funkcije::VrijednostiPredloska v = vrijednostiStavke(sablon_, r, rbr, 0);
+        if (naslovSlijeda)
+            v["Slijed"] = V::Lijevo(QStringLiteral("Slijed: ") +
+                                    shell::PoravnajTekst(r.slijed, 3, QStringLiteral("L")));
+        if (naslovKlasifikatora) {
+            const QString dio = r.klasifikator.mid(kk_.Pocetak - 1, qMax(0, kk_.Duljina)).trimmed();
+            v["Klasifikator"] = V::Lijevo(shell::PoravnajTekst(dio, kk_.Duljina, QStringLiteral("L")) + CRLF +
+                                          QString(kk_.Naziv.size(), QLatin1Char('-')));
+        }
+        ispis_ << p_.ispuni(ps_, v);
+    }
+    void naslovDodatno() override { ispis_ << p_.tekst(QStringLiteral("DODATNO:")); }
+    void dodatno(const Red& r) override {
+        ispis_ << p_.tekst(r.naziv.trimmed());
+        ispis_ << p_.tekst(
+            shell::PoravnajTekst(r.mjera, 3, QStringLiteral("L")) +
+            shell::PoravnajTekst(shell::FormatirajIznos2(r.kolicina, 3), 10, QStringLiteral("R")));
+    }
+    void podnozje(long double ukupno) override {
+        funkcije::VrijednostiPredloska vp = firma_;
+        vp["ukIzlazniIznos"] = V::Desno(shell::FormatirajIznos(ukupno, 2), 10);
+        ispis_ << p_.ispuni(p_.procitaj(QStringLiteral("POSNarudzbenicaKuhinjiPodnozje"),
+                                        p_.predlozak(QStringLiteral("POSNarudzbenicaKuhinjiPodnozje"))),
+                            vp)
+               << QString();
+    }
+
+private:
+    const Pisac& p_;
+    const funkcije::VrijednostiPredloska& firma_;
+    QStringList& ispis_;
+    QString sablon_;
+    PredlozakRacuna ps_;
+    funkcije::recPOSRacuniParsirajKonstantu kk_;
+};
+
+class HtmlKuhinje : public IzlazKuhinje {
+public:
+    HtmlKuhinje(QStringList& ispis, bool napomene) : ispis_(ispis), napomene_(napomene) {}
+    void stavka(const Red& r, int, bool naslovSlijeda, bool naslovKlasifikatora) override {
+        if (naslovSlijeda)
+            ispis_ << htmlRedPreko(QStringLiteral("3mm"), QStringLiteral("SLIJED ") + esc(r.slijed), true);
+        if (naslovKlasifikatora)
+            ispis_ << htmlRedPreko(
+                QStringLiteral("3mm"),
+                r.klasifikator.isEmpty() ? QStringLiteral("BEZ KLASIFIKATORA") : esc(r.klasifikator), true);
+        ispis_ << htmlRedStavke(r);
+        if (napomene_ && !r.napomena.isEmpty())
+            ispis_ << htmlRedPreko(QStringLiteral("4mm"), shell::ZamijeniNoveRedoveSBr(esc(r.napomena)),
+                                   false);
+    }
+    void naslovDodatno() override {
+        ispis_ << htmlRedPreko(QStringLiteral("3mm"), QStringLiteral("DODATNO:"), true);
+    }
+    void dodatno(const Red& r) override { ispis_ << htmlRedStavke(r); }
+    void podnozje(long double) override { ispis_ << kKrajStraniceHtml << QString(); }
+
+private:
+    QStringList& ispis_;
+    bool napomene_;
+};
+
 } // namespace
 
 void IspisiPOSNarudzbenicaKuhinji(ado::TADOConnection& conn, const OkruzenjeNarudzbenica& o,
                                   const QString& tablicaZaglavlja, const QString& nazivPrintera, int pozicija,
                                   bool kaoTekst) {
-    if (!kaoTekst)
-        throw std::runtime_error("Narudžbenica kuhinji kao HTML stranica nije dostupna; isključite HTML "
-                                 "ispis narudžbenica na blagajni.");
     const QString zaglavlja = provjerenaTablica(tablicaZaglavlja);
     const QString stavke = stavkeTablica(zaglavlja);
     // The printer row of that name, else the workstation's kitchen printer.
@@ -218,12 +404,21 @@ void IspisiPOSNarudzbenicaKuhinji(ado::TADOConnection& conn, const OkruzenjeNaru
     const Zaglavlje z = procitajZaglavlje(
         conn, zaglavlja, pozicija,
         QStringLiteral("Neuspio dohvat podataka iz zaglavlja računa [IspisiPOSNarudzbenicaKuhinji]."));
-    funkcije::VrijednostiPredloska vz = vrijednostiZaglavlja(z);
-    vz.insert(firma.begin(), firma.end());
     QStringList ispis;
-    ispis << p.ispuni(p.procitaj(QStringLiteral("POSNarudzbenicaKuhinjiZaglavlje"),
-                                 p.predlozak(QStringLiteral("POSNarudzbenicaKuhinjiZaglavlje"))),
-                      vz);
+    if (kaoTekst) {
+        funkcije::VrijednostiPredloska vz = vrijednostiZaglavlja(z);
+        vz.insert(firma.begin(), firma.end());
+        ispis << p.ispuni(p.procitaj(QStringLiteral("POSNarudzbenicaKuhinjiZaglavlje"),
+                                     p.predlozak(QStringLiteral("POSNarudzbenicaKuhinjiZaglavlje"))),
+                          vz);
+    } else {
+        ispis << htmlZaglavlje(conn, o.RadnaOrganizacijaID, QStringLiteral("NARUDŽBENICA KUHINJI"), z, true)
+              << htmlBlok(QStringLiteral("4mm"), true, QStringLiteral("NARUDŽBENICA KUHINJI"));
+        if (!z.pozicija.isEmpty())
+            ispis << htmlBlok(QStringLiteral("4mm"), true,
+                              QStringLiteral("(pozicija-stol: ") + esc(z.pozicija) + QStringLiteral(")"));
+        ispis << kPrazanRedakHtml << QStringLiteral("<table style=\"width: 100%\">");
+    }
 
     const QString printer = QStringLiteral("ISNULL(pp.NazivPrintera, '')");
     const QString iz = QStringLiteral(" FROM %1 s INNER JOIN FakturiranjeRoba r ON r.ID = s.RobaID "
@@ -262,47 +457,15 @@ void IspisiPOSNarudzbenicaKuhinji(ado::TADOConnection& conn, const OkruzenjeNaru
         upit(QStringLiteral(" AND r.ProizvodnjaAutomatskoZaduzenjeSklRepro = 1 AND ") + printer +
              QStringLiteral(" <> ") + naziv),
         QStringLiteral("Neuspio dohvat dodatnih stavki računa [IspisiPOSNarudzbenicaKuhinji]."), !z.slijedno);
-    if (!redovi.empty()) {
-        const QString sablon = p.predlozak(QStringLiteral("POSNarudzbenicaKuhinjiStavke"));
-        const PredlozakRacuna ps = p.procitaj(QStringLiteral("POSNarudzbenicaKuhinjiStavke"), sablon);
-        const funkcije::recPOSRacuniParsirajKonstantu kk =
-            funkcije::POSRacuniParsirajKonstantu(sablon, QStringLiteral("#Klasifikator#"), 30);
-        QString slijed, klasifikator;
-        bool prvi = true;
-        long double ukupno = 0;
-        int rbr = 0;
-        for (const Red& r : redovi) {
-            funkcije::VrijednostiPredloska v = vrijednostiStavke(sablon, r, ++rbr, 0);
-            const bool noviSlijed = prvi || r.slijed != slijed;
-            if (noviSlijed)
-                v["Slijed"] = V::Lijevo(QStringLiteral("Slijed: ") +
-                                        shell::PoravnajTekst(r.slijed, 3, QStringLiteral("L")));
-            if (!z.slijedno && (noviSlijed || r.klasifikatorOznaka != klasifikator)) {
-                const QString dio = r.klasifikator.mid(kk.Pocetak - 1, qMax(0, kk.Duljina)).trimmed();
-                v["Klasifikator"] = V::Lijevo(shell::PoravnajTekst(dio, kk.Duljina, QStringLiteral("L")) +
-                                              CRLF + QString(kk.Naziv.size(), QLatin1Char('-')));
-            }
-            prvi = false;
-            slijed = r.slijed;
-            klasifikator = r.klasifikatorOznaka;
-            ukupno += r.iznos;
-            ispis << p.ispuni(ps, v);
-        }
-        if (!dodatno.empty()) {
-            ispis << p.tekst(QStringLiteral("DODATNO:"));
-            for (const Red& r : dodatno) {
-                ispis << p.tekst(r.naziv.trimmed());
-                ispis << p.tekst(
-                    shell::PoravnajTekst(r.mjera, 3, QStringLiteral("L")) +
-                    shell::PoravnajTekst(shell::FormatirajIznos2(r.kolicina, 3), 10, QStringLiteral("R")));
-            }
-        }
-        funkcije::VrijednostiPredloska vp = firma;
-        vp["ukIzlazniIznos"] = V::Desno(shell::FormatirajIznos(ukupno, 2), 10);
-        ispis << p.ispuni(p.procitaj(QStringLiteral("POSNarudzbenicaKuhinjiPodnozje"),
-                                     p.predlozak(QStringLiteral("POSNarudzbenicaKuhinjiPodnozje"))),
-                          vp)
-              << QString();
+    if (kaoTekst) {
+        TekstKuhinje t(p, firma, ispis);
+        ispisiRedoveKuhinje(t, redovi, dodatno, !z.slijedno);
+    } else {
+        HtmlKuhinje t(ispis, z.napomene);
+        ispisiRedoveKuhinje(t, redovi, dodatno, !z.slijedno);
+        // The page is closed even when the printer has no items.
+        if (redovi.empty())
+            ispis << kKrajStraniceHtml << QString();
     }
     zapisi(ispis);
 }
@@ -310,9 +473,6 @@ void IspisiPOSNarudzbenicaKuhinji(ado::TADOConnection& conn, const OkruzenjeNaru
 void IspisiPOSNarudzbenicaSanku(ado::TADOConnection& conn, const OkruzenjeNarudzbenica& o,
                                 const QString& tablicaZaglavlja, int pozicija, bool rekapitulacija,
                                 bool kaoTekst) {
-    if (!kaoTekst)
-        throw std::runtime_error("Narudžbenica šanku kao HTML stranica nije dostupna; isključite HTML ispis "
-                                 "narudžbenica na blagajni.");
     const QString zaglavlja = provjerenaTablica(tablicaZaglavlja);
     const Pisac p(conn, o.OznakaPosPrinteraSanka);
     const Zaglavlje z = procitajZaglavlje(
@@ -323,8 +483,22 @@ void IspisiPOSNarudzbenicaSanku(ado::TADOConnection& conn, const OkruzenjeNarudz
         sablonZaglavlja.replace(QStringLiteral("NARUDŽBENICA ŠANKU"),
                                 QStringLiteral("REKAPITULACIJA POZICIJE"));
     QStringList ispis;
-    ispis << p.ispuni(p.procitaj(QStringLiteral("POSNarudzbenicaSankuZaglavlje"), sablonZaglavlja),
-                      vrijednostiZaglavlja(z));
+    if (kaoTekst) {
+        ispis << p.ispuni(p.procitaj(QStringLiteral("POSNarudzbenicaSankuZaglavlje"), sablonZaglavlja),
+                          vrijednostiZaglavlja(z));
+    } else {
+        const QString rekap = QStringLiteral("REKAPITULACIJA POZICIJE ") + z.pozicija;
+        ispis << htmlZaglavlje(conn, o.RadnaOrganizacijaID,
+                               rekapitulacija ? rekap : QStringLiteral("NARUDŽBENICA ŠANKU"), z, false);
+        if (rekapitulacija) {
+            ispis << htmlBlok(QStringLiteral("3mm"), true, esc(rekap));
+        } else {
+            ispis << htmlBlok(QStringLiteral("3mm"), true, QStringLiteral("NARUDŽBENICA ŠANKU"));
+            if (!z.pozicija.isEmpty())
+                ispis << htmlBlok(QStringLiteral("3mm"), true,
+                                  QStringLiteral("(pozicija: ") + esc(z.pozicija) + QStringLiteral(")"));
+        }
+    }
 
     const QString sql =
         QStringLiteral(
@@ -344,6 +518,26 @@ void IspisiPOSNarudzbenicaSanku(ado::TADOConnection& conn, const OkruzenjeNarudz
             .arg(rekapitulacija ? QString() : QStringLiteral(", s.Napomena"));
     const std::vector<Red> redovi = procitajRedove(
         conn, sql, QStringLiteral("Neuspio dohvat stavki računa [IspisiPOSNarudzbenicaSanku]."), false);
+    if (!kaoTekst) {
+        const QString th = QStringLiteral("<th class=\"okvirB\" style=\"font-weight: bold;%1\">%2</th>");
+        const QString desno = QStringLiteral(" text-align: right;");
+        ispis << QStringLiteral("<table style=\"width: 100%\">")
+              << QStringLiteral("<tr>") + th.arg(desno, QStringLiteral("Rbr.")) +
+                     th.arg(QString(), QStringLiteral("Oznaka")) + th.arg(QString(), QStringLiteral("Roba")) +
+                     th.arg(QString(), QStringLiteral("Mjera")) + th.arg(desno, QStringLiteral("Količina")) +
+                     QStringLiteral("</tr>");
+        int rbr = 0;
+        for (const Red& r : redovi)
+            ispis << QStringLiteral(
+                         "<tr><td style=\"text-align: right;\">%1.</td><td>%2</td><td>%3</td><td>%4</td>"
+                         "<td style=\"text-align: right;\">%5</td></tr>")
+                         .arg(++rbr)
+                         .arg(esc(r.oznaka), esc(r.naziv), esc(r.mjera),
+                              esc(shell::FormatirajIznos2(r.kolicina, 3)));
+        ispis << kKrajStraniceHtml;
+        zapisi(ispis);
+        return;
+    }
     const QString sablon = p.predlozak(QStringLiteral("POSNarudzbenicaSankuStavke"));
     const PredlozakRacuna ps = p.procitaj(QStringLiteral("POSNarudzbenicaSankuStavke"), sablon);
     long double ukupno = 0;

@@ -2,6 +2,7 @@
 
 #include "framework/report/ReportEnvironment.h"
 #include "framework/report/ReportWriter.h"
+#include "framework/report/TfrmIzvjestaj.h"
 #include "funkcije/TekstRacuna.h"
 #include "shell/CommonPrint.h"
 
@@ -24,6 +25,18 @@ void IspisiNarudzbenicuNaPrinter(ado::TADOConnection& conn, const Narudzbenica& 
     } catch (...) {
         framework::RepClose(nullptr, tekst);
         throw;
+    }
+    if (!tekst) {
+        // The page is shown in the report viewer and printed at once on the default printer.
+        framework::TfrmIzvjestaj* v = framework::RepEnd(nullptr, false);
+        if (!v)
+            return;
+        v->FDefaultEmail.clear();
+        v->FIspisNaDefPrinter = true;
+        v->waitForLoad();
+        v->Ispisi();
+        v->close();
+        return;
     }
     framework::RepClose(nullptr, tekst);
     if (!shell::IspisiDatotekuNaPrinter(framework::reportEnvironment().reportFile(true), n.indexPrintera))

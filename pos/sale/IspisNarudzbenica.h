@@ -2,8 +2,8 @@
 
 // One kitchen or bar slip (or a position's recapitulation) printed on a receipt printer: the
 // slip text is written whole into the user's text report, the till footer under it when asked,
-// and the file sent raw to the slip's printer. A slip wanted as an HTML page is refused with
-// its message; nothing is sent then and the items stay unsent.
+// and the file sent raw to the slip's printer. A slip wanted as an HTML page is written into an
+// HTML report, shown in the report viewer and printed at once on the default printer.
 
 #include "pos/ispis/NarudzbeniceKuhinjiISanku.h"
 #include "pos/sale/NarudzbeKuhinjiISanku.h"

@@ -6,11 +6,13 @@
 
 #include "framework/report/ReportEnvironment.h"
 #include "framework/report/ReportWriter.h"
+#include "funkcije/PomocniTekstovi.h"
 #include "platform/rtl/CodePage.h"
 #include "testsupport/SqlKratice.h"
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <functional>
 #include <gtest/gtest.h>
@@ -109,11 +111,11 @@ struct Slips : ::testing::Test {
     }
     ~Slips() override { db().Execute("DROP TABLE TestRacunZaglavlja; DROP TABLE TestRacunStavke"); }
 
-    QString ispis(const std::function<void()>& f) {
-        framework::RepBegin(0, true);
+    QString ispis(const std::function<void()>& f, bool tekst = true) {
+        framework::RepBegin(0, tekst);
         f();
-        framework::RepClose(nullptr, true);
-        QFile file(framework::reportEnvironment().reportFile(true));
+        framework::RepClose(nullptr, tekst);
+        QFile file(framework::reportEnvironment().reportFile(tekst));
         EXPECT_TRUE(file.open(QIODevice::ReadOnly));
         return rtl::fromWindows1250(file.readAll());
     }
@@ -157,6 +159,96 @@ TEST_F(Slips, KitchenBarAndRecapitulation) {
     // A table name that is not a plain header table's never reaches the SQL.
     EXPECT_THROW(pos::IspisiPOSNarudzbenicaSanku(db(), o, "TestRacunZaglavlja; DROP TABLE x", 5, false, true),
                  std::invalid_argument);
+}
+
+// The HTML pages: the kitchen page of the goods without a kitchen printer (grouped by course and
+// classifier, a goods item without classifier, notes on, the soup for automatic production of
+// printer A under DODATNO) and the bar page; every value escaped, the note's line break as <br>.
+TEST_F(Slips, HtmlPages) {
+    db().Execute("UPDATE RadneOrganizacije SET Naziv1 = 'Kavana d.o.o.', Naziv2 = 'Zrno & šalica', Adresa = "
+                 "'Ilica 1', Mjesto = 'Zagreb', PorezniBroj = '12345678903' WHERE ID = " +
+                 lit(o.RadnaOrganizacijaID));
+    // A euro period of the home currency; kept beside the other tests' rows (all euro), so that
+    // tests running at the same time never lose theirs.
+    db().Execute(
+        "INSERT INTO ValuteTecajevi (ValutaID, OdDatuma, DoDatuma) VALUES (" +
+        lit(novi("INSERT INTO Valute (Naziv, Oznaka, TroslovnaOznaka) VALUES ('Euro', '€', 'EUR')")) +
+        ", '2023-01-01', '2099-12-31')");
+    db().Execute("UPDATE POSBlagajnaBlagajne SET IspisNapomeneNaNarudzbu = 1 WHERE ID = (SELECT "
+                 "PosBlagajnaBlagajnaID FROM TestRacunZaglavlja)");
+    const QString salata =
+        novi("INSERT INTO FakturiranjeRoba (Naziv, NarudzbaProizvodnji, KlasifikatorID) VALUES ('Salata', 1, "
+             "(SELECT ID FROM FakturiranjeKlasifikatori WHERE Naziv = 'Jela' LIMIT 1))");
+    const QString palacinke =
+        novi("INSERT INTO FakturiranjeRoba (Naziv, NarudzbaProizvodnji) VALUES ('Palačinke', 1)");
+    db().Execute(
+        "INSERT INTO TestRacunStavke (RobaID, Pozicija, NarudzbaKuhinji, IzlaznaKolicina, IzlazniIznos, "
+        "Napomena, Slijed, RedniBroj) VALUES (" +
+        lit(palacinke) + ", 5, 0, 2, 12, 's čokoladom\r\n<vruće>', 2, 7), (" + lit(salata) +
+        ", 5, 0, 1, 5, '', 1, 8)");
+
+    const auto glava = [](const QString& naslov) {
+        return "<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.01 Transitional//EN\" "
+               "\"http://www.w3.org/TR/html4/loose.dtd\">\r\n<html>\r\n<head>\r\n"
+               "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1250\">\r\n"
+               "<link rel=\"stylesheet\" type=\"text/css\" href=\"print.css\">\r\n<title>" +
+               naslov + "</title>\r\n<script type=\"text/javascript\">\r\n" +
+               funkcije::FormirajSkriptuZaLogotip("", "") +
+               "\r\n</script>\r\n</head>\r\n<body onload=\"resizeAllLogo()\">\r\n"
+               "<div style=\"font: 4mm Arial; font-weight: bold;\">Kavana</div>\r\n"
+               "<div style=\"font: 3mm Arial; font-weight: bold;\">Kavana d.o.o.</div>\r\n"
+               "<div style=\"font: 3mm Arial; font-weight: bold;\">Zrno &amp; šalica</div>\r\n"
+               "<div style=\"font: 3mm Arial;\">Ilica 1, Zagreb</div>\r\n"
+               "<div style=\"font: 3mm Arial;\">OIB: 12345678903</div>\r\n<div>&nbsp;</div>\r\n"
+               "<div style=\"font: 3mm Arial;\">Datum: DATUM</div>\r\n";
+    };
+    const QString racun = "<div style=\"font: 3mm Arial;\">Račun br.: 7-PP1-2</div>\r\n"
+                          "<div style=\"font: 3mm Arial;\">Fakturirao: </div>\r\n<div>&nbsp;</div>\r\n";
+    const QString naslovPreko =
+        "<tr><td colspan=\"2\" class=\"okvirB\" style=\"font: 3mm Arial; font-weight: "
+        "bold;\">%1</td></tr>\r\n";
+    const QString stavka = "<tr><td style=\"font: 4mm Arial; font-weight: bold; text-align: left;\">%1</td>"
+                           "<td style=\"font: 4mm Arial; text-align: right;\">%2</td></tr>\r\n";
+    const QString kraj = "</table>\r\n</body>\r\n</html>\r\n";
+    const QString kuhinja =
+        glava("NARUDŽBENICA KUHINJI") + "<div style=\"font: 3mm Arial;\">Valuta: EUR</div>\r\n" + racun +
+        "<div style=\"font: 4mm Arial; font-weight: bold;\">NARUDŽBENICA KUHINJI</div>\r\n"
+        "<div style=\"font: 4mm Arial; font-weight: bold;\">(pozicija-stol: 5)</div>\r\n<div>&nbsp;</div>\r\n"
+        "<table style=\"width: 100%\">\r\n" +
+        naslovPreko.arg("SLIJED 1") + naslovPreko.arg("Jela") + stavka.arg("Salata", "1,000") +
+        naslovPreko.arg("SLIJED 2") + naslovPreko.arg("BEZ KLASIFIKATORA") +
+        stavka.arg("Palačinke", "2,000") +
+        "<tr><td colspan=\"2\" style=\"font: 4mm Arial; font-weight: bold;\">s čokoladom<br>&lt;vruće&gt;"
+        "</td></tr>\r\n" +
+        naslovPreko.arg("DODATNO:") + stavka.arg("Juha", "1,000") + kraj + "\r\n";
+    const QString sank =
+        glava("NARUDŽBENICA ŠANKU") + racun +
+        "<div style=\"font: 3mm Arial; font-weight: bold;\">NARUDŽBENICA ŠANKU</div>\r\n"
+        "<div style=\"font: 3mm Arial; font-weight: bold;\">(pozicija: 5)</div>\r\n"
+        "<table style=\"width: 100%\">\r\n<tr><th class=\"okvirB\" style=\"font-weight: bold; text-align: "
+        "right;\">Rbr.</th><th class=\"okvirB\" style=\"font-weight: bold;\">Oznaka</th><th class=\"okvirB\" "
+        "style=\"font-weight: bold;\">Roba</th><th class=\"okvirB\" style=\"font-weight: bold;\">Mjera</th>"
+        "<th class=\"okvirB\" style=\"font-weight: bold; text-align: right;\">Količina</th></tr>\r\n"
+        "<tr><td style=\"text-align: right;\">1.</td><td></td><td>Pivo</td><td></td>"
+        "<td style=\"text-align: right;\">2,000</td></tr>\r\n" +
+        kraj;
+    const struct {
+        const char* opis;
+        std::function<void()> poziv;
+        QString ocekivano;
+    } slucajevi[] = {
+        {"kitchen page",
+         [&] { pos::IspisiPOSNarudzbenicaKuhinji(db(), o, "TestRacunZaglavlja", "", 5, false); }, kuhinja},
+        {"bar page", [&] { pos::IspisiPOSNarudzbenicaSanku(db(), o, "TestRacunZaglavlja", 5, false, false); },
+         sank},
+    };
+    static const QRegularExpression datum(R"(Datum: \d\d\.\d\d\.\d{4} \d\d:\d\d:\d\d<)");
+    for (const auto& s : slucajevi) {
+        SCOPED_TRACE(s.opis);
+        QString html = ispis(s.poziv, false);
+        EXPECT_EQ(html.count(datum), 1);
+        EXPECT_EQ(html.replace(datum, "Datum: DATUM<").toStdString(), s.ocekivano.toStdString());
+    }
 }
 
 } // namespace
