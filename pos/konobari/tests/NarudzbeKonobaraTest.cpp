@@ -7,6 +7,7 @@
 
 #include <arpa/inet.h>
 #include <atomic>
+#include <chrono>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <thread>
@@ -231,9 +232,14 @@ TEST_F(NarudzbeKonobara, TwentyDevicesOnOneTableEveryLineOnceInOrderPerDevice) {
                     s["Poruke"] = Json::array({std::to_string(u) + ":" + std::to_string(n * kLinija + l)});
                     stavke.push_back(s);
                 }
-                auto r = k.Post("/api/sendracun",
-                                Json{{"Stol", "1"}, {"Operater", "11"}, {"Stavke", stavke}}.dump(),
-                                "application/json");
+                // A busy server answers 503 before it writes anything; the device sends again.
+                const std::string tijelo =
+                    Json{{"Stol", "1"}, {"Operater", "11"}, {"Stavke", stavke}}.dump();
+                auto r = k.Post("/api/sendracun", tijelo, "application/json");
+                for (int pokusaj = 0; r && r->status == 503 && pokusaj < 50; ++pokusaj) {
+                    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+                    r = k.Post("/api/sendracun", tijelo, "application/json");
+                }
                 if (!r || r->status != 200)
                     ++greske;
             }
