@@ -464,7 +464,7 @@ TfrmERacuniRegistar::TfrmERacuniRegistar(QWidget* owner, const QString& modul, c
          {std::tuple{edtOdDatuma, edtDoDatuma, rbOdDatuma}, std::tuple{edtUvozOd, edtUvozDo, rbUvozOd},
           std::tuple{edtIsporukaOd, edtIsporukaDo, rbIsporukaOd}})
         for (QLineEdit* e : {e1, e2})
-            QObject::connect(e, &QLineEdit::textEdited, od, [od] { od->setChecked(true); });
+            QObject::connect(e, &QLineEdit::textEdited, od, [gumb = od] { gumb->setChecked(true); });
     rbSviPartneri->setChecked(true);
     rbSviBrojevi->setChecked(true);
     resize(1100, 700);
