@@ -11,7 +11,9 @@
 #include <QMdiSubWindow>
 #include <QMetaMethod>
 #include <QWidget>
+#include <algorithm>
 #include <exception>
+#include <vector>
 
 namespace funkcije {
 
@@ -44,16 +46,31 @@ QList<QWidget*> MdiForme() {
     return forme;
 }
 
-QList<QWidget*> FormeKlase(const char* klasa) {
+// Whether the window is of the class or descends from it, by the class's own name: the
+// program's classes live in namespaces ("pos::TfrmPOSKnjizenje"), callers name them bare.
+bool JeKlase(const QWidget* f, const char* klasa) {
+    for (const QMetaObject* m = f->metaObject(); m; m = m->superClass()) {
+        const QByteArrayView ime(m->className());
+        const qsizetype kraj = ime.lastIndexOf("::");
+        if ((kraj < 0 ? ime : ime.sliced(kraj + 2)) == QByteArrayView(klasa))
+            return true;
+    }
+    return false;
+}
+
+QList<QWidget*> FormeKlase(const std::vector<const char*>& klase) {
     QList<QWidget*> forme;
     for (QWidget* f : MdiForme())
-        if (f && f->inherits(klasa))
+        if (f && std::any_of(klase.begin(), klase.end(), [f](const char* k) { return JeKlase(f, k); }))
             forme.append(f);
     return forme;
 }
 
-bool OtvorenoZaBlagajnu(const char* klasa, const QString& tablica) {
-    for (QWidget* f : FormeKlase(klasa))
+// The till's sale screens: the classic one and the touch one.
+const std::vector<const char*> ProdajniEkrani = {"TfrmPOSKnjizenje", "TfrmPOSKnjizenjeNovo"};
+
+bool OtvorenoZaBlagajnu(const std::vector<const char*>& klase, const QString& tablica) {
+    for (QWidget* f : FormeKlase(klase))
         if (f->property("FNazivTabliceZaglavlja").toString() == tablica)
             return true;
     return false;
@@ -130,23 +147,23 @@ bool OsvjeziTrenutniZapis(ado::TCustomADODataSet& upit) {
 }
 
 bool POSIzdavanjeOtvorenoZaBlagajnu(const QString& nazivTabliceZaglavlja) {
-    return OtvorenoZaBlagajnu("TfrmPOSKnjizenje", nazivTabliceZaglavlja);
+    return OtvorenoZaBlagajnu(ProdajniEkrani, nazivTabliceZaglavlja);
 }
 
 bool POSRadniNaloziOtvorenoZaBlagajnu(const QString& nazivTabliceZaglavlja) {
-    return OtvorenoZaBlagajnu("TfrmPOSKnjizenjeRadniNalozi", nazivTabliceZaglavlja);
+    return OtvorenoZaBlagajnu({"TfrmPOSKnjizenjeRadniNalozi"}, nazivTabliceZaglavlja);
 }
 
 int BrojOtvorenihPOSFormi() {
-    return static_cast<int>(FormeKlase("TfrmPOSKnjizenje").size());
+    return static_cast<int>(FormeKlase(ProdajniEkrani).size());
 }
 
 int BrojOtvorenihPOSFormiNovo() {
-    return static_cast<int>(FormeKlase("TfrmPOSKnjizenjeNovo").size());
+    return static_cast<int>(FormeKlase({"TfrmPOSKnjizenjeNovo"}).size());
 }
 
 int BrojOtvorenihPOSFormiRadnihNaloga() {
-    return static_cast<int>(FormeKlase("TfrmPOSKnjizenjeRadniNalozi").size());
+    return static_cast<int>(FormeKlase({"TfrmPOSKnjizenjeRadniNalozi"}).size());
 }
 
 } // namespace funkcije

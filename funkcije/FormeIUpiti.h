@@ -32,7 +32,9 @@ void IzvrsiSQLNaredbu(ado::TADOConnection& conn, const QString& sql, QString& gr
 bool OsvjeziTrenutniZapis(ado::TCustomADODataSet& upit);
 
 // The till's sale screens among the open MDI forms: a form of the class (or a subclass) whose
-// header table (its property FNazivTabliceZaglavlja) is the given one, and the counts.
+// header table (its property FNazivTabliceZaglavlja) is the given one, and the counts. The
+// sale screens are the classic and the touch one; classes are matched by their name without
+// the namespace.
 bool POSIzdavanjeOtvorenoZaBlagajnu(const QString& nazivTabliceZaglavlja);
 bool POSRadniNaloziOtvorenoZaBlagajnu(const QString& nazivTabliceZaglavlja);
 int BrojOtvorenihPOSFormi();

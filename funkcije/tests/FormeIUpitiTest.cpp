@@ -13,18 +13,27 @@
 
 using namespace funkcije;
 
-namespace {
-
-// Stand-ins of the till's sale screens, as the classes are named.
+// Stand-ins of the till's sale screens, named and placed as the program's: in the till's
+// namespace, the touch screen beside the classic one, not below it.
+namespace pos {
 class TfrmPOSKnjizenje : public QWidget {
     Q_OBJECT
 };
-class TfrmPOSKnjizenjeNovo : public TfrmPOSKnjizenje {
+class TfrmPOSKnjizenjeNovo : public QWidget {
     Q_OBJECT
 };
 class TfrmPOSKnjizenjeRadniNalozi : public QWidget {
     Q_OBJECT
 };
+class TfrmPOSKnjizenjeRadniNaloziPrimke : public TfrmPOSKnjizenjeRadniNalozi {
+    Q_OBJECT
+};
+} // namespace pos
+
+namespace {
+using pos::TfrmPOSKnjizenje;
+using pos::TfrmPOSKnjizenjeNovo;
+using pos::TfrmPOSKnjizenjeRadniNalozi;
 
 class FormeIUpiti : public ::testing::Test {
 protected:
@@ -116,10 +125,11 @@ TEST_F(FormeIUpiti, SaleScreensOfTheTill) {
     prodaja(new TfrmPOSKnjizenje, "_POS_1_Zaglavlja_A");
     prodaja(new TfrmPOSKnjizenjeNovo, "_POS_2_Zaglavlja_B");
     prodaja(new TfrmPOSKnjizenjeRadniNalozi, "_RN_1_Zaglavlja_C");
+    prodaja(new pos::TfrmPOSKnjizenjeRadniNaloziPrimke, "_RN_2_Zaglavlja_D");
     otvori(new QWidget, "frmOstalo");
-    EXPECT_EQ(BrojOtvorenihPOSFormi(), 2); // the new screen is a kind of the classic one
+    EXPECT_EQ(BrojOtvorenihPOSFormi(), 2); // the classic and the touch screen
     EXPECT_EQ(BrojOtvorenihPOSFormiNovo(), 1);
-    EXPECT_EQ(BrojOtvorenihPOSFormiRadnihNaloga(), 1);
+    EXPECT_EQ(BrojOtvorenihPOSFormiRadnihNaloga(), 2); // a descendant counts as its base
     EXPECT_TRUE(POSIzdavanjeOtvorenoZaBlagajnu("_POS_1_Zaglavlja_A"));
     EXPECT_TRUE(POSIzdavanjeOtvorenoZaBlagajnu("_POS_2_Zaglavlja_B"));
     EXPECT_FALSE(POSIzdavanjeOtvorenoZaBlagajnu("_RN_1_Zaglavlja_C"));
