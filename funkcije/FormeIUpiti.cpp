@@ -166,4 +166,13 @@ int BrojOtvorenihPOSFormiRadnihNaloga() {
     return static_cast<int>(FormeKlase({"TfrmPOSKnjizenjeRadniNalozi"}).size());
 }
 
+QWidget* PrvaOtvorenaFormaKlase(const char* klasa, bool aktiviraj) {
+    const QList<QWidget*> forme = FormeKlase({klasa});
+    if (forme.isEmpty())
+        return nullptr;
+    if (aktiviraj)
+        Aktiviraj(forme.front());
+    return forme.front();
+}
+
 } // namespace funkcije

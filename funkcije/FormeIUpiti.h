@@ -40,5 +40,8 @@ bool POSRadniNaloziOtvorenoZaBlagajnu(const QString& nazivTabliceZaglavlja);
 int BrojOtvorenihPOSFormi();
 int BrojOtvorenihPOSFormiNovo();
 int BrojOtvorenihPOSFormiRadnihNaloga();
+// The first open MDI form (in tab order) of the class or a subclass, by the class's name
+// without its namespace, brought to the front when asked; nullptr when none is open.
+QWidget* PrvaOtvorenaFormaKlase(const char* klasa, bool aktiviraj = false);
 
 } // namespace funkcije

@@ -1,7 +1,10 @@
 #include "net/MrezneUsluge.h"
 
 #include "fiskal/TKWF.h"
+#include "framework/FormRegistry.h"
 #include "framework/Poruke.h"
+#include "framework/RibbonHost.h"
+#include "funkcije/FormeIUpiti.h"
 #include "net/SealedFields.h"
 #include "platform/ado/TADOQuery.h"
 #include "shell/CommonRights.h"
@@ -15,6 +18,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QRadioButton>
 #include <QScreen>
 #include <QTimer>
 
@@ -135,6 +139,31 @@ void pokreniWebServer() {
         shell::FiskalniObjekt->LogAdd("REST API server: " + m.GlobalniWebServer->Greska());
 }
 
+// The register of received ("URA") or issued ("IRA") e-invoices with the open conversations:
+// the one already open, else a new one of the ledger; it belongs to the e-invoice module,
+// which registers it by class name.
+void OtvoriRegistarERacuna(const QString& db, QWidget* glavni) {
+    const char* klasa = db == "URA" ? "TfrmUlazniERacuni" : "TfrmIzlazniERacuni";
+    QWidget* forma = funkcije::PrvaOtvorenaFormaKlase(klasa);
+    if (!forma) {
+        framework::FormArgs args;
+        args.Modul = QStringLiteral("Financijsko knjigovodstvo");
+        forma = framework::FormRegistry::instance().create(QString::fromLatin1(klasa), glavni, args);
+        auto* host = dynamic_cast<framework::IRibbonHost*>(glavni);
+        if (!forma || !host) {
+            delete forma;
+            framework::ShowMessage(QString::fromUtf8("Registar ") + (db == "URA" ? "ulaznih" : "izlaznih") +
+                                   QString::fromUtf8(" eRačuna nije dio ovog programa."));
+            return;
+        }
+        host->OtvoriMDIFormu(forma);
+    }
+    // Choosing "Otvorena" in "Komunikacija:" filters the register again.
+    if (auto* otvorena = forma->findChild<QRadioButton*>(QStringLiteral("rbKomunikacijaOtvorena")))
+        otvorena->click();
+    funkcije::PrvaOtvorenaFormaKlase(klasa, true);
+}
+
 void pokreniSockete(QWidget& glavni) {
     MrezneUsluge& m = mrezneUsluge();
     if (m.GlobalniERacuniSocketIO)
@@ -159,11 +188,7 @@ void pokreniSockete(QWidget& glavni) {
     eo.PorezniBrojSubjekta = m.GlobalniERacuniChatManager.PorezniBrojSubjekta;
     eo.Indikator = [eracuni](int s, const QString& h) { postaviIndikator(eracuni, s, h); };
     eo.NitPromijenjena = [](QObject*) {};
-    // The registers of incoming and outgoing e-invoices belong to the e-invoice module.
-    eo.OtvoriRegistar = [](const QString& db) {
-        framework::ShowMessage(QString::fromUtf8("Registar ") + (db == "URA" ? "ulaznih" : "izlaznih") +
-                               QString::fromUtf8(" eRačuna nije dio ovog programa."));
-    };
+    eo.OtvoriRegistar = [&glavni](const QString& db) { OtvoriRegistarERacuna(db, &glavni); };
     eo.produkcija = shell::FiskalniObjekt->ProdERacuniSocket();
     eo.produkcijskiHost = shell::citajPostavku("General/ERacuniSocketHost").toString().trimmed();
     m.GlobalniERacuniSocketIO = std::make_unique<TERacuniSocketIO>(eo, m.GlobalniERacuniChatManager);

@@ -157,6 +157,7 @@ TfrmERacuniRegistar::TfrmERacuniRegistar(QWidget* owner, const QString& modul, c
     auto* gKomunikacija = grupa(QStringLiteral("Komunikacija:"), osnovno);
     rbKomunikacijaSve = new QRadioButton(QStringLiteral("Sve"), gKomunikacija);
     rbKomunikacijaOtvorena = new QRadioButton(QStringLiteral("Otvorena"), gKomunikacija);
+    rbKomunikacijaOtvorena->setObjectName(QStringLiteral("rbKomunikacijaOtvorena"));
     gKomunikacija->layout()->addWidget(rbKomunikacijaSve);
     gKomunikacija->layout()->addWidget(rbKomunikacijaOtvorena);
     rbKomunikacijaSve->setChecked(true);

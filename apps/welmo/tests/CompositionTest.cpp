@@ -438,6 +438,31 @@ TEST_F(Composition, TheNetworkModulesScreensAndLastStartUpStepsAreWired) {
     EXPECT_FALSE(net::mrezneUsluge().GlobalniERacuniSocketIO);
 }
 
+// A notification's "URA"/"IRA" opens the e-invoice register of that book with its open
+// conversations, once: the second time the open one comes to the front.
+TEST_F(Composition, TheNotificationSocketOpensTheEInvoiceRegisters) {
+    net::TERacuniSocketIO* socket = net::mrezneUsluge().GlobalniERacuniSocketIO.get();
+    ASSERT_TRUE(socket);
+    auto registri = [this](const char* klasa) {
+        QList<QWidget*> nadjeni;
+        for (QWidget* w : mdi())
+            if (QByteArray(w->metaObject()->className()).endsWith(klasa))
+                nadjeni << w;
+        return nadjeni;
+    };
+    for (int put = 0; put < 2; ++put) {
+        socket->FilterERacuni("URA");
+        ASSERT_EQ(registri("TfrmUlazniERacuni").size(), 1) << dialogs.lastText().toStdString();
+        auto* otvorena =
+            registri("TfrmUlazniERacuni").front()->findChild<QRadioButton*>("rbKomunikacijaOtvorena");
+        ASSERT_TRUE(otvorena);
+        EXPECT_TRUE(otvorena->isChecked());
+    }
+    EXPECT_TRUE(registri("TfrmIzlazniERacuni").isEmpty());
+    socket->FilterERacuni("IRA");
+    EXPECT_EQ(registri("TfrmIzlazniERacuni").size(), 1);
+}
+
 // A new installation sells without SQL: the clerks, the document kinds and the sales code
 // lists are reached from every tab that names them.
 TEST_F(Composition, TheSalesRegistersOfANewInstallationAreOnTheirTabs) {
