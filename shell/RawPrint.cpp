@@ -111,6 +111,13 @@ QList<RawPrinter> PopisPrintera() {
     return list;
 }
 
+QStringList NaziviPrintera() {
+    QStringList nazivi;
+    for (const RawPrinter& p : PopisPrintera())
+        nazivi << p.name;
+    return nazivi;
+}
+
 void PostaviRawPrintere(const QList<RawPrinter>& printeri) {
     rawConfigured() = printeri;
 }

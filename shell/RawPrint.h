@@ -32,6 +32,8 @@ struct RawPrinter {
 // The printer list: the raw printers of the installation's settings first, then the CUPS
 // queues (port "cups").
 QList<RawPrinter> PopisPrintera();
+// The names of that list, in its order: what every printer choice offers.
+QStringList NaziviPrintera();
 // The raw printers of the settings ([RawPrinteri] name=port of the settings file).
 void PostaviRawPrintere(const QList<RawPrinter>& printeri);
 void UcitajRawPrintere(const QString& datotekaPostavki);

@@ -41,9 +41,9 @@
 #include "pos/Modul.h"
 #include "pos/dijalozi/UslugeDijaloga.h"
 #include "pos/ispis/IspisPOSRacuna.h"
-#include "pos/postavke/IzborPrintera.h"
 #include "pos/konobari/POSHttpServer.h"
 #include "pos/konobari/UslugeKonobara.h"
+#include "pos/postavke/IzborPrintera.h"
 #include "pos/sale/IspisNarudzbenica.h"
 #include "pos/sale/UslugeProdaje.h"
 #include "pos/zakljucak/TfrmPOSIspisSaldoZakljucakBlagajne.h"
@@ -71,8 +71,8 @@
 #include "shell/MdiRegistry.h"
 #include "shell/Modul.h"
 #include "shell/PostavkeIni.h"
-#include "shell/RawPrint.h"
 #include "shell/ProgramskiZapisnik.h"
+#include "shell/RawPrint.h"
 #include "shell/SettingsPassword.h"
 #include "shell/TouchKeyboard.h"
 #include "shell/UslugeMreze.h"
@@ -553,12 +553,7 @@ void Sesija::postaviIzvjestaje() {
     env.debugLog = [](const QString& tekst) { shell::FiskalniObjekt->LogAdd(tekst); };
     // One printer list for every choice and print by index: the receipt printers on the network
     // named in the settings, then the system's queues; files go out raw to either.
-    env.popisPrintera = [] {
-        QStringList nazivi;
-        for (const shell::RawPrinter& p : shell::PopisPrintera())
-            nazivi << p.name;
-        return nazivi;
-    };
+    env.popisPrintera = shell::NaziviPrintera;
     env.ispisiDatotekuNaPrinter = [](const QString& datoteka, int indeks) {
         shell::IspisiDatotekuNaPrinter(datoteka, indeks);
     };

@@ -83,15 +83,10 @@ TfrmIzborPrinteraIzWinListe::TfrmIzborPrinteraIzWinListe(QWidget* Owner) : QDial
     connect(btnOdustani, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-TfrmIzborPrinteraIzWinListe::TfrmIzborPrinteraIzWinListe(QWidget* Owner, const QStringList& printeri)
-    : TfrmIzborPrinteraIzWinListe(Owner) {
-    printeri_ = printeri;
-}
-
 void TfrmIzborPrinteraIzWinListe::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     QString error;
-    const QStringList printers = printeri_ ? *printeri_ : installedPrinters(&error);
+    const QStringList printers = installedPrinters(&error);
     lbPrinteri->clear();
     lbPrinteri->addItems(printers);
     if (!error.isEmpty() || printers.isEmpty()) {

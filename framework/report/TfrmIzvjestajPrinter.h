@@ -3,8 +3,6 @@
 #include <QDialog>
 #include <QStringList>
 
-#include <optional>
-
 class QGroupBox;
 class QListWidget;
 class QPushButton;
@@ -28,13 +26,11 @@ protected:
     void showEvent(QShowEvent* event) override;
 };
 
-// Choice of a printer from the system's printer list, by name.
+// Choice of a printer by name from the printer list (the program's: the receipt printers on
+// the network, then the system's queues).
 class TfrmIzborPrinteraIzWinListe : public QDialog {
 public:
     explicit TfrmIzborPrinteraIzWinListe(QWidget* Owner);
-    // A list of its own (the till's raw printers beside the system's queues) instead of the
-    // print system's printers.
-    TfrmIzborPrinteraIzWinListe(QWidget* Owner, const QStringList& printeri);
 
     QString FNazivIzabranogWinPrintera;
     QListWidget* lbPrinteri;
@@ -42,9 +38,6 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
-
-private:
-    std::optional<QStringList> printeri_;
 };
 
 } // namespace framework

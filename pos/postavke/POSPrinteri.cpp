@@ -57,10 +57,7 @@ void POSPrinteriDodaci(TfrmRegistarPOS& forma) {
     izbor->setObjectName("btnIzaberiPrinter");
     QObject::connect(izbor, &QPushButton::clicked, &forma, [&forma] {
         framework::Guard([&forma] {
-            QStringList nazivi;
-            for (const shell::RawPrinter& p : shell::PopisPrintera())
-                nazivi << p.name;
-            framework::TfrmIzborPrinteraIzWinListe dlg(&forma, nazivi);
+            framework::TfrmIzborPrinteraIzWinListe dlg(&forma);
             if (framework::ShowModal(dlg) != QDialog::Accepted || dlg.FNazivIzabranogWinPrintera.isEmpty())
                 return;
             if (!ado::InEditModes(forma.qMain->State()))

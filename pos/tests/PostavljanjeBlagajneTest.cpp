@@ -19,6 +19,7 @@
 #include "framework/ShellHooks.h"
 #include "framework/TDBNavigator.h"
 #include "framework/TfrmPorukaInput.h"
+#include "framework/report/ReportEnvironment.h"
 #include "framework/report/TfrmIzvjestajPrinter.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TField.h"
@@ -119,6 +120,7 @@ TEST_F(PostavljanjeBlagajne, NewTillIsSetUpThroughTheFormsAndOpensForSale) {
     // The receipt printer: the Epson factory footer, the items edited, previewed, the QR test page.
     testsupport::FakeRawPrinter printer;
     shell::PostaviRawPrintere({{"Šank Epson", printer.uri()}});
+    framework::reportEnvironment().popisPrintera = shell::NaziviPrintera; // as the program sets it
     {
         pos::TfrmRegistarPOS f(nullptr, "POS blagajna", *pos::NadjiRegistarPOS("TfrmPOSPrinteri"), b.ro);
         f.RunCreate();
