@@ -174,7 +174,10 @@ TEST(PonistiContextInfo, ClearsTheSessionValue) {
 TEST(PonistiContextInfo, LostConnectionAsksToClose) {
     auto druga = testsupport::newConnection();
     const int pid = druga->ExecuteScalar("SELECT pg_backend_pid()").toInt();
-    testsupport::connMain().Execute("SELECT pg_terminate_backend(" + QString::number(pid) + ")");
+    // With a time-out the call waits until the session has ended.
+    ASSERT_TRUE(testsupport::connMain()
+                    .ExecuteScalar("SELECT pg_terminate_backend(" + QString::number(pid) + ", 10000)")
+                    .toBool());
     testsupport::ScriptedDialogs dialogs;
     EXPECT_TRUE(PonistiContextInfo(*druga));
     ASSERT_EQ(dialogs.shown().size(), 1);

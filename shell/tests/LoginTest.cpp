@@ -84,7 +84,9 @@ TEST_F(Login, TheProgramLogInTheDataFolderRecordsLoginsAndALostDatabaseWithoutTh
     // The server ends the session under the program: the next statement fails, the user
     // sees the error, and the log names the lost database.
     const int pid = run.dm->connMain.ExecuteScalar("SELECT pg_backend_pid()").toInt();
-    db().ExecuteScalar("SELECT pg_terminate_backend(" + QString::number(pid) + ")");
+    // With a time-out the call waits until the session has ended.
+    ASSERT_TRUE(
+        db().ExecuteScalar("SELECT pg_terminate_backend(" + QString::number(pid) + ", 10000)").toBool());
     dialogs.clear();
     framework::Guard([&] { run.dm->connMain.ExecuteScalar("SELECT 1"); });
     ASSERT_EQ(dialogs.shown().size(), 1);
