@@ -174,12 +174,15 @@ TEST(PonistiContextInfo, ClearsTheSessionValue) {
 TEST(PonistiContextInfo, LostConnectionAsksToClose) {
     auto druga = testsupport::newConnection();
     const int pid = druga->ExecuteScalar("SELECT pg_backend_pid()").toInt();
-    // With a time-out the call waits until the session has ended.
+    // Lost inside a transaction (an idle session is made again without a word); the time-out
+    // makes the call wait until the session has ended.
+    druga->BeginTrans();
     ASSERT_TRUE(testsupport::connMain()
                     .ExecuteScalar("SELECT pg_terminate_backend(" + QString::number(pid) + ", 10000)")
                     .toBool());
     testsupport::ScriptedDialogs dialogs;
     EXPECT_TRUE(PonistiContextInfo(*druga));
+    druga->RollbackTrans();
     ASSERT_EQ(dialogs.shown().size(), 1);
     EXPECT_TRUE(dialogs.lastText().startsWith(
         "Program ne može nastaviti s radom zbog gubitka veze s bazom podataka.\r\n\r\n"

@@ -81,14 +81,16 @@ TEST_F(Login, TheProgramLogInTheDataFolderRecordsLoginsAndALostDatabaseWithoutTh
     EXPECT_THROW(run.dm->Login(server(), baza, ivana(), "Kriva-Lozinka-77"), shell::ELoginFailed);
     ASSERT_TRUE(run.dm->Login(server(), baza, ivana(), "Tajna-1"));
 
-    // The server ends the session under the program: the next statement fails, the user
-    // sees the error, and the log names the lost database.
+    // The server ends the session under the program's open transaction (an idle session is
+    // made again without a word): the next statement fails, the user sees the error, and the
+    // log names the lost database. The time-out makes the call wait until the session ended.
     const int pid = run.dm->connMain.ExecuteScalar("SELECT pg_backend_pid()").toInt();
-    // With a time-out the call waits until the session has ended.
+    run.dm->connMain.BeginTrans();
     ASSERT_TRUE(
         db().ExecuteScalar("SELECT pg_terminate_backend(" + QString::number(pid) + ", 10000)").toBool());
     dialogs.clear();
     framework::Guard([&] { run.dm->connMain.ExecuteScalar("SELECT 1"); });
+    run.dm->connMain.RollbackTrans();
     ASSERT_EQ(dialogs.shown().size(), 1);
     EXPECT_EQ(dialogs.shown().last().kind, framework::MessageKind::Error);
 
