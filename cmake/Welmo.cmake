@@ -48,6 +48,9 @@ function(welmo_test_pch)
   target_precompile_headers(welmo_test_pch PRIVATE ${WELMO_TEST_PCH_HEADERS})
 endfunction()
 
+# Sources per unity file of a library.
+set(WELMO_LIBRARY_UNITY_BATCH 16)
+
 # welmo_library(<name> SOURCES ... [PUBLIC_LIBS ...] [PRIVATE_LIBS ...])
 function(welmo_library name)
   cmake_parse_arguments(ARG "" "" "SOURCES;PUBLIC_LIBS;PRIVATE_LIBS" ${ARGN})
@@ -56,7 +59,7 @@ function(welmo_library name)
   target_compile_options(${name} PRIVATE ${WELMO_WARNINGS})
   target_link_libraries(${name} PUBLIC ${ARG_PUBLIC_LIBS} PRIVATE ${ARG_PRIVATE_LIBS})
   if(WELMO_UNITY)
-    set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 16)
+    set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${WELMO_LIBRARY_UNITY_BATCH})
   endif()
   # Every library, for scripts/check-includes (target welmo_libraries).
   set_property(GLOBAL APPEND PROPERTY WELMO_LIBRARIES ${name})

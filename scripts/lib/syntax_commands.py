@@ -2,7 +2,9 @@
 
 Usage: syntax_commands.py COMPILE_COMMANDS.json SOURCE_ROOT OUT_DIR [COMPILER]
 The build folder's welmo_unity_libraries.txt names the libraries and test folders; sources of
-benchmarks, programs and generated files are left out. Writes into OUT_DIR:
+benchmarks, programs and generated files are left out, and so is the source that opens each
+unity file (welmo_unity_first.txt): the unity build compiles it ahead of its neighbours, so it
+is checked there. Writes into OUT_DIR:
   external.h     the Qt and standard headers that the sources include at least three times,
                  and those of the tests' precompiled header, which the tests may use without
                  including them (project headers never: those are what the check is about);
@@ -57,6 +59,8 @@ def main():
     build = os.path.dirname(os.path.realpath(database))
     with open(os.path.join(build, "welmo_unity_libraries.txt"), encoding="utf-8") as f:
         libraries = set(f.read().split())
+    with open(os.path.join(build, "welmo_unity_first.txt"), encoding="utf-8") as f:
+        first = {os.path.realpath(p) for p in f.read().split()}
     with open(database, encoding="utf-8") as f:
         entries = json.load(f)
     jobs, pch_headers = [], set()
@@ -66,7 +70,7 @@ def main():
             continue
         args = entry["arguments"] if "arguments" in entry else shlex.split(entry["command"])
         target = re.search(r"CMakeFiles/([^/]+)\.dir/", args[args.index("-o") + 1] if "-o" in args else "")
-        if not target or target.group(1) not in libraries or source in {j[1] for j in jobs}:
+        if not target or target.group(1) not in libraries or source in first or source in {j[1] for j in jobs}:
             continue
         if os.path.basename(args[0]) == "ccache":
             args = args[1:]
