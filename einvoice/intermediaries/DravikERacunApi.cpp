@@ -2,8 +2,11 @@
 // body, every action posted, two identifiers per document ("id" and "dravik_id"), and the
 // register data of approval, note and cost centre.
 
+#include "einvoice/exchange/UvozERacuna.h"
 #include "einvoice/intermediaries/KlijentStranaka.h"
 #include "einvoice/intermediaries/Posrednici.h"
+#include "platform/ado/TADOQuery.h"
+#include "platform/ado/TField.h"
 #include "shell/PostavkeIni.h"
 
 #include <QUrl>
@@ -20,6 +23,7 @@ OpisKlijenta opisDravik() {
     o.oznakaNaredbe = QStringLiteral("[DravikERacun-api] Dohvat podataka za eRačun: \r\n");
     o.oznakaPoziva = QStringLiteral("[Dravik_api] ");
     o.nedostupan = QStringLiteral("Dravik eRačuni server je trenutno nedostupan. ");
+    o.nedostupanDohvata = QStringLiteral("DravikERacun-api server je trenutno nedostupan. ");
     o.kodNeuspjeha = QStringLiteral("0");
     o.prefiksPoruke = QStringLiteral("Dravik: ");
     o.putanje = {
@@ -106,6 +110,33 @@ protected:
         postavi("Fdocument", dokumentZaSlanje(f.FxmlDokument));
         if (!f.FDocumentNr.trimmed().isEmpty())
             postavi("Fdocumentnr", f.FDocumentNr);
+    }
+
+    void pripremiDohvat(const TeRacunInitData& p) override {
+        postavi("Felectronicid", p.FElectronicID.trimmed());
+        postavi("Fdravikelectronicid", p.FDravikElectronicID.trimmed());
+    }
+
+    // The service also tells approval, note and cost centre; its row is found by its own ID.
+    void pripremiUvoz(recObradaERacunDatoteke& o, const TeRacunInitData& p,
+                      const QString& tablica) const override {
+        const auto q = upit(QStringLiteral("SELECT ID FROM %1 WHERE eRacunDravikElectronicId = :d AND "
+                                           "RadnaOrganizacijaID = :ro LIMIT 1")
+                                .arg(tablica),
+                            {{QStringLiteral("d"), p.FDravikElectronicID.trimmed()},
+                             {QStringLiteral("ro"), radnaOrganizacijaPosrednika()}});
+        const QString id = q->IsEmpty() ? QString() : q->FieldByName(QStringLiteral("ID")).AsString();
+        if (tablica == QLatin1String("FinancijskoUlazniERacuni"))
+            o.FFinancijskoUlazniERacuniID = id;
+        else
+            o.FFinancijskoIzlazniERacuniID = id;
+        o.FeRacunPosrednikElectronicId = p.FElectronicID.trimmed();
+        o.FeRacunDravikElectronicId = p.FDravikElectronicID.trimmed();
+        o.FNapomena = p.FNapomena.trimmed();
+        o.FMjestoTroska = p.FMjestoTroska;
+        o.FOdbijeno = p.FOdbijeno;
+        o.FLikvidirano = p.FLikvidirano;
+        o.FDatumLikvidacije = p.FDatumLikvidacije;
     }
 
     QString adresa(const QString& a) const override {

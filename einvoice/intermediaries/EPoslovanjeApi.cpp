@@ -123,6 +123,10 @@ protected:
         }
     }
 
+    void pripremiDohvat(const TeRacunInitData& p) override {
+        postavi("FElectronicId", p.FElectronicID.trimmed().toInt());
+    }
+
     QByteArray metoda(const QString& a) const override {
         if (apiRoot_.trimmed().isEmpty())
             return "POST";

@@ -1,6 +1,7 @@
 #include "einvoice/intermediaries/KlijentPosrednika.h"
 
 #include "einvoice/exchange/PretinacERacuna.h"
+#include "einvoice/exchange/UvozERacuna.h"
 #include "einvoice/intermediaries/Posrednici.h"
 #include "framework/Poruke.h"
 #include "funkcije/HttpPomocne.h"
@@ -249,14 +250,90 @@ QString KlijentPosrednika::PosaljiNaredbu(const TeRacunPoljaFilterRec& filter) {
     }
 }
 
-QString KlijentPosrednika::DohvatiUlazniERacun(const TeRacunInitData&) {
-    return opis_.oznakaNaredbe +
-           QStringLiteral("Uvoz eRačuna u knjige nije dostupan u ovoj verziji programa.");
+QString KlijentPosrednika::DohvatiUlazniERacun(const TeRacunInitData& podaci) {
+    return dohvatiDokument(podaci, true);
 }
 
-QString KlijentPosrednika::DohvatiIzlazniERacun(const TeRacunInitData&) {
-    return opis_.oznakaNaredbe +
-           QStringLiteral("Uvoz eRačuna u knjige nije dostupan u ovoj verziji programa.");
+QString KlijentPosrednika::DohvatiIzlazniERacun(const TeRacunInitData& podaci) {
+    return dohvatiDokument(podaci, false);
+}
+
+void KlijentPosrednika::pripremiUvoz(recObradaERacunDatoteke& o, const TeRacunInitData& p,
+                                     const QString& tablica) const {
+    const auto q = upit(QStringLiteral("SELECT ID FROM %1 WHERE eRacunPosrednikElectronicId = :e AND "
+                                       "RadnaOrganizacijaID = :ro LIMIT 1")
+                            .arg(tablica),
+                        {{QStringLiteral("e"), p.FElectronicID.trimmed()},
+                         {QStringLiteral("ro"), radnaOrganizacijaPosrednika()}});
+    const QString id = q->IsEmpty() ? QString() : q->FieldByName(QStringLiteral("ID")).AsString();
+    if (tablica == QLatin1String("FinancijskoUlazniERacuni"))
+        o.FFinancijskoUlazniERacuniID = id;
+    else
+        o.FFinancijskoIzlazniERacuniID = id;
+    o.FeRacunPosrednikElectronicId = p.FElectronicID.trimmed();
+    o.FMjestoTroska = p.FMjestoTroska;
+    o.FOdbijeno = p.FOdbijeno;
+}
+
+QString KlijentPosrednika::dohvatiDokument(const TeRacunInitData& p, bool ulazni) {
+    if (!povezan_)
+        return {};
+    const QString oznaka = opis_.oznakaDohvata.isEmpty() ? opis_.oznakaNaredbe : opis_.oznakaDohvata;
+    try {
+        // A fetch concerns no sales document: a failure marks none as not sent.
+        zaglavljeID_.clear();
+        samoTijelo_ = false;
+        pripremiDohvat(p);
+        const QString a = akcija::DohvatiDokument;
+        const QString adr = adresa(a);
+        const QByteArray met = metoda(a);
+        const QByteArray tijelo = met == "GET" ? QByteArray() : tijeloZahtjeva();
+        prikaziKorak1(adr, met, tijelo);
+        http_->ReadTimeout = citanjeMs(a);
+        postaviZaglavlja(*http_);
+        const netio::HttpResponse r = met == "GET" ? http_->Get(adr) : http_->Request(met, adr, tijelo);
+        const int kod = static_cast<int>(r.status);
+        zadnjiKod_ = kod;
+        zadnjiRazlog_ = r.reason;
+        zadnjiTipSadrzaja_ = r.mediaType();
+        prikaziKorak2(r);
+        if (kod < 200 || kod > 307) {
+            QString t = oznaka + QStringLiteral("[") + QString::number(kod) + QStringLiteral("] ") +
+                        QString::fromLatin1(r.reason) + kCRLF + QString::fromUtf8(r.body).trimmed();
+            if (kod == 408 || kod == 500)
+                t += QStringLiteral("\r\n\r\n") +
+                     (opis_.nedostupanDohvata.isEmpty() ? opis_.nedostupan : opis_.nedostupanDohvata);
+            return (t + QStringLiteral("\r\n\r\n") + OznaciNeuspjeloSlanje(kod)).trimmed();
+        }
+        // Moj-eRačun answers with the document itself, the others with objects carrying it.
+        QStringList dokumenti;
+        if (r.mediaType() == "application/json") {
+            QString greska;
+            for (const OdgovorPosrednika& o : UcitajOdgovore(r.body, greska))
+                if (!o.s(QStringLiteral("document")).trimmed().isEmpty())
+                    dokumenti << o.s(QStringLiteral("document"));
+            if (!greska.trimmed().isEmpty())
+                return oznaka + greska.trimmed();
+        } else if (!r.body.trimmed().isEmpty()) {
+            dokumenti << QString::fromUtf8(r.body);
+        }
+        const QString tablica =
+            ulazni ? QStringLiteral("FinancijskoUlazniERacuni") : QStringLiteral("FinancijskoIzlazniERacuni");
+        const auto subjekt = upit(QStringLiteral("SELECT PorezniBroj FROM RadneOrganizacije WHERE ID = :ro"),
+                                  {{QStringLiteral("ro"), radnaOrganizacijaPosrednika()}});
+        const QString oib =
+            subjekt->IsEmpty() ? QString() : subjekt->FieldByName(QStringLiteral("PorezniBroj")).AsString();
+        QString poruka;
+        for (const QString& xml : dokumenti) {
+            recObradaERacunDatoteke o;
+            pripremiUvoz(o, p, tablica);
+            poruka = UveziERacunUKnjige(o, oib, QString(), QDateTime(), {tablica}, tablica, QString(), xml,
+                                        false, false, false);
+        }
+        return poruka;
+    } catch (const std::exception& e) {
+        return oznaka + porukaIznimke(e);
+    }
 }
 
 QString KlijentPosrednika::DajURLAkcije(const QString& akcija) const {

@@ -19,6 +19,7 @@ OpisKlijenta opisMojERacun() {
     o.oznakaNaredbe = QStringLiteral("[eRačun-api] Dohvat podataka za eRačun: \r\n");
     o.oznakaPoziva = QStringLiteral("[Moj_eRačun] ");
     o.nedostupan = QStringLiteral("MeR server je trenutno nedostupan. ");
+    o.oznakaDohvata = QStringLiteral("[MeR-api] Dohvat podataka za eRačun: \r\n");
     o.kodNeuspjeha = QStringLiteral("9");
     o.prefiksPoruke = QStringLiteral("Moj-eRačun: ");
     o.putanje = {
@@ -127,6 +128,10 @@ protected:
             }
             postavi("FInternalMark", f.FDocumentNr);
         }
+    }
+
+    void pripremiDohvat(const TeRacunInitData& p) override {
+        postavi("FElectronicId", p.FElectronicID.trimmed().toInt());
     }
 
     bool poziviBezRoota() const override { return false; }

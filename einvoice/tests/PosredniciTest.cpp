@@ -17,6 +17,7 @@
 #include <QFile>
 #include <QUuid>
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 using namespace einvoice;
 using testsupport::FakeEInvoiceIntermediary;
@@ -527,6 +528,103 @@ TEST_P(KlijentPosrednikaTest, AnswersNeverTouchAnotherCompanysDocuments) {
     const QString odgovor = posalji(z, "5-P1-1");
     EXPECT_TRUE(odgovor.contains("odnosi se na drugu tvrtku (OIB 11111111119)")) << odgovor.toStdString();
     EXPECT_EQ(stupac(z, "ElectronicID"), "");
+}
+
+// The texts of a failed fetch of one document, as each service names itself there.
+struct TekstoviDohvata {
+    const char* oznaka;
+    const char* nedostupan;
+};
+
+TekstoviDohvata tekstoviDohvata(Vrsta v) {
+    switch (v) {
+    case Vrsta::MojERacun:
+        return {"[MeR-api] Dohvat podataka za eRačun: ", "MeR server je trenutno nedostupan."};
+    case Vrsta::EPoslovanje:
+        return {"[ePoslovanje-api] Dohvat podataka za eRačun: ",
+                "ePoslovanje server je trenutno nedostupan."};
+    case Vrsta::Dravik:
+        break;
+    }
+    return {"[DravikERacun-api] Dohvat podataka za eRačun: ",
+            "DravikERacun-api server je trenutno nedostupan."};
+}
+
+TEST_P(KlijentPosrednikaTest, AListedDocumentIsFetchedIntoItsRegisterOnce) {
+    const Dijalekt& d = GetParam();
+    const auto ulazni = fake->addIncoming(kupac, "Dobavljač d.d.", oib, "U-77", QDate(2026, 3, 4), 2);
+    TeRacunInitData p;
+    p.FElectronicID = QString::number(ulazni.electronicId);
+    p.FDravikElectronicID = d.vrsta == Vrsta::Dravik ? ulazni.dravikId : QString();
+    p.FMjestoTroska = "MT-5";
+    const QString tekst = DohvatiUlazniERacunKodPosrednika(p);
+    EXPECT_EQ(tekst, "");
+    const QString redak = "FROM FinancijskoUlazniERacuni WHERE RadnaOrganizacijaID = '" + ro + "'";
+    ASSERT_EQ(vrijednost("SELECT count(*) " + redak), "1") << tekst.toStdString();
+    EXPECT_EQ(
+        vrijednost("SELECT BrojRacuna || ' ' || Datum::date::text || ' ' || eRacunPosrednikElectronicId "
+                   "|| ' ' || coalesce(eRacunDravikElectronicId, '-') || ' ' || MjestoTroska " +
+                   redak),
+        QStringLiteral("U-77 2026-03-04 %1 %2 MT-5")
+            .arg(ulazni.electronicId)
+            .arg(d.vrsta == Vrsta::Dravik ? ulazni.dravikId : QString("-")));
+
+    // Fetched again: the register refuses the second row.
+    EXPECT_NE(DohvatiUlazniERacunKodPosrednika(p), "");
+    EXPECT_EQ(vrijednost("SELECT count(*) " + redak), "1");
+
+    // Our own document of the outbox goes into the outgoing register.
+    const auto izlazni = fake->addOutgoing(oib, kupac, "9-P1-1", QDate(2026, 3, 5), d.poslanStatus);
+    TeRacunInitData pi;
+    pi.FElectronicID = QString::number(izlazni.electronicId);
+    pi.FDravikElectronicID = d.vrsta == Vrsta::Dravik ? izlazni.dravikId : QString();
+    EXPECT_EQ(DohvatiIzlazniERacunKodPosrednika(pi), "");
+    EXPECT_EQ(vrijednost("SELECT string_agg(BrojRacuna, ',') FROM FinancijskoIzlazniERacuni WHERE "
+                         "RadnaOrganizacijaID = '" +
+                         ro + "'"),
+              "9-P1-1");
+}
+
+TEST_P(KlijentPosrednikaTest, AFetchThatFailsOrBringsAnotherCompanysDocumentWritesNothing) {
+    const Dijalekt& d = GetParam();
+    const TekstoviDohvata t = tekstoviDohvata(d.vrsta);
+    const auto ulazni = fake->addIncoming(kupac, "Dobavljač d.d.", oib, "U-78", QDate(2026, 3, 4), 2);
+    TeRacunInitData p;
+    p.FElectronicID = QString::number(ulazni.electronicId);
+    p.FDravikElectronicID = d.vrsta == Vrsta::Dravik ? ulazni.dravikId : QString();
+    const QString registar =
+        "SELECT count(*) FROM FinancijskoUlazniERacuni WHERE RadnaOrganizacijaID = '" + ro + "'";
+
+    fake->replaceNextReply(testsupport::FakeHttpsServer::Reply::json(R"({"error":"down"})", 500));
+    const QString pad = DohvatiUlazniERacunKodPosrednika(p);
+    EXPECT_TRUE(pad.startsWith(t.oznaka)) << pad.toStdString();
+    EXPECT_TRUE(pad.contains(t.nedostupan)) << pad.toStdString();
+    EXPECT_EQ(vrijednost(registar), "0");
+
+    // The service hands out a document whose buyer is another company.
+    const QString tudji = QStringLiteral(
+        "<Invoice xmlns=\"urn:oasis:names:specification:ubl:schema:xsd:Invoice-2\""
+        " xmlns:cac=\"urn:oasis:names:specification:ubl:schema:xsd:CommonAggregateComponents-2\""
+        " xmlns:cbc=\"urn:oasis:names:specification:ubl:schema:xsd:CommonBasicComponents-2\">"
+        "<cbc:ID>U-78</cbc:ID><cbc:IssueDate>2026-03-04</cbc:IssueDate><cbc:InvoiceTypeCode>380</"
+        "cbc:InvoiceTypeCode>"
+        "<cac:AccountingSupplierParty><cac:Party><cbc:EndpointID "
+        "schemeID=\"9934\">98765432106</cbc:EndpointID>"
+        "</cac:Party></cac:AccountingSupplierParty><cac:AccountingCustomerParty><cac:Party>"
+        "<cbc:EndpointID "
+        "schemeID=\"9934\">11111111119</cbc:EndpointID></cac:Party></cac:AccountingCustomerParty>"
+        "</Invoice>");
+    testsupport::FakeHttpsServer::Reply r;
+    if (d.vrsta == Vrsta::MojERacun) {
+        r.contentType = "application/xml";
+        r.body = tudji.toUtf8();
+    } else {
+        r = testsupport::FakeHttpsServer::Reply::json(
+            QByteArray::fromStdString(nlohmann::json{{"document", tudji.toStdString()}}.dump()));
+    }
+    fake->replaceNextReply(r);
+    EXPECT_NE(DohvatiUlazniERacunKodPosrednika(p), "");
+    EXPECT_EQ(vrijednost(registar), "0");
 }
 
 INSTANTIATE_TEST_SUITE_P(Posrednici, KlijentPosrednikaTest, ::testing::ValuesIn(kDijalekti),

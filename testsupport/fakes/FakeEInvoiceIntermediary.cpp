@@ -230,6 +230,15 @@ struct FakeEInvoiceIntermediary::State {
         return answer(IntReply::json(QByteArray::fromStdString(arr.dump())));
     }
 
+    // A document of the account's inbox or outbox by either identifier, or none.
+    const Document* ownDocument(const IntermediaryAccount& a, int id, const QString& dravikId) const {
+        for (const Document& d : documents)
+            if ((d.customerOib == a.oib || d.supplierOib == a.oib) &&
+                (dravikId.isEmpty() ? d.electronicId == id : d.dravikId == dravikId))
+                return &d;
+        return nullptr;
+    }
+
     Document* inboxDocument(const IntermediaryAccount& a, int id) {
         for (Document& d : documents)
             if (d.customerOib == a.oib && d.electronicId == id)
@@ -311,6 +320,32 @@ QByteArray escapeXml(const QString& t) {
     return t.toHtmlEscaped().toUtf8();
 }
 
+// A small UBL invoice of a document the test added (the service hands out what it holds).
+QByteArray ublOf(const FakeEInvoiceIntermediary::Document& d) {
+    return QByteArray(
+               "<?xml version=\"1.0\" encoding=\"UTF-8\"?>"
+               "<Invoice xmlns=\"urn:oasis:names:specification:ubl:schema:xsd:Invoice-2\""
+               " xmlns:cac=\"urn:oasis:names:specification:ubl:schema:xsd:CommonAggregateComponents-2\""
+               " xmlns:cbc=\"urn:oasis:names:specification:ubl:schema:xsd:CommonBasicComponents-2\">"
+               "<cbc:CustomizationID>urn:cen.eu:en16931:2017</cbc:CustomizationID>"
+               "<cbc:ProfileID>P1</cbc:ProfileID><cbc:ID>") +
+           escapeXml(d.number) + "</cbc:ID><cbc:IssueDate>" + d.issued.toString(Qt::ISODate).toUtf8() +
+           "</cbc:IssueDate><cbc:InvoiceTypeCode>380</cbc:InvoiceTypeCode>"
+           "<cac:AccountingSupplierParty><cac:Party><cbc:EndpointID schemeID=\"9934\">" +
+           escapeXml(d.supplierOib) + "</cbc:EndpointID><cac:PartyLegalEntity><cbc:RegistrationName>" +
+           escapeXml(d.supplierName) +
+           "</cbc:RegistrationName></cac:PartyLegalEntity></cac:Party></cac:AccountingSupplierParty>"
+           "<cac:AccountingCustomerParty><cac:Party><cbc:EndpointID schemeID=\"9934\">" +
+           escapeXml(d.customerOib) + "</cbc:EndpointID><cac:PartyLegalEntity><cbc:RegistrationName>Kupac " +
+           escapeXml(d.customerOib) +
+           "</cbc:RegistrationName></cac:PartyLegalEntity></cac:Party></cac:AccountingCustomerParty>"
+           "<cac:PaymentMeans><cbc:PaymentMeansCode>30</cbc:PaymentMeansCode></cac:PaymentMeans>"
+           "<cac:LegalMonetaryTotal><cbc:TaxInclusiveAmount "
+           "currencyID=\"EUR\">125.00</cbc:TaxInclusiveAmount>"
+           "<cbc:PayableAmount currencyID=\"EUR\">125.00</cbc:PayableAmount></cac:LegalMonetaryTotal>"
+           "</Invoice>";
+}
+
 } // namespace
 
 FakeEInvoiceIntermediary::FakeEInvoiceIntermediary(Kind kind) : st(std::make_shared<State>()), kind_(kind) {
@@ -372,6 +407,18 @@ FakeEInvoiceIntermediary::FakeEInvoiceIntermediary(Kind kind) : st(std::make_sha
                       j["DocumentProcessStatusId"] = reject ? 1 : 0;
                       return s.answer(IntReply::json(QByteArray::fromStdString(j.dump())));
                   }));
+        // One document of the account: its XML as the answer body.
+        server.on("POST", "/apis/v2/receive",
+                  guarded([](State& s, const IntermediaryAccount& a, const auto&, const IntJson& b) {
+                      const Document* d = s.ownDocument(a, jsonMember(b, "ElectronicId").toInt(), {});
+                      if (!d)
+                          return s.error(404, "not found", QStringLiteral("Nema dokumenta."));
+                      IntReply r;
+                      r.status = 200;
+                      r.contentType = "application/xml";
+                      r.body = d->xml;
+                      return s.answer(r);
+                  }));
         server.on("POST", "/api/fiscalization/reject",
                   guarded([](State& s, const IntermediaryAccount&, const auto&, const IntJson&) {
                       return s.answer(IntReply::json(R"({"status":"zaprimljeno"})"));
@@ -392,6 +439,16 @@ FakeEInvoiceIntermediary::FakeEInvoiceIntermediary(Kind kind) : st(std::make_sha
                     return s.list(a, incoming, 0, {});
                 }));
         }
+        server.on(
+            "GET", "/api/v2/document/get/*",
+            guarded([lastSegment](State& s, const IntermediaryAccount& a, const auto& r, const IntJson&) {
+                const Document* d = s.ownDocument(a, lastSegment(r.path).toInt(), {});
+                if (!d)
+                    return s.error(404, "not found", QStringLiteral("Nema dokumenta."));
+                IntJson j = s.describe(*d, d->customerOib == a.oib);
+                j["document"] = d->xml.toStdString();
+                return s.answer(IntReply::json(QByteArray::fromStdString(j.dump())));
+            }));
         server.on(
             "GET", "/api/v2/document/status/*",
             guarded([lastSegment](State& s, const IntermediaryAccount& a, const auto& r, const IntJson&) {
@@ -587,6 +644,16 @@ FakeEInvoiceIntermediary::FakeEInvoiceIntermediary(Kind kind) : st(std::make_sha
                 return s.answer(IntReply::json(QByteArray::fromStdString(arr.dump())));
             }));
         server.on(
+            "POST", "/api/get/*",
+            guarded([lastSegment](State& s, const IntermediaryAccount& a, const auto& r, const IntJson&) {
+                const Document* d = s.ownDocument(a, 0, lastSegment(r.path));
+                if (!d)
+                    return s.error(404, "not found", QStringLiteral("Nema dokumenta."));
+                IntJson j = s.describe(*d, d->customerOib == a.oib);
+                j["document"] = d->xml.toStdString();
+                return s.answer(IntReply::json(QByteArray::fromStdString(IntJson::array({j}).dump())));
+            }));
+        server.on(
             "POST", "/api/status/*",
             guarded([lastSegment](State& s, const IntermediaryAccount& a, const auto& r, const IntJson&) {
                 return s.list(a, false, 0, lastSegment(r.path));
@@ -633,6 +700,7 @@ FakeEInvoiceIntermediary::Document FakeEInvoiceIntermediary::addIncoming(const Q
     d.issued = issued;
     d.inserted = QDateTime(issued, QTime(9, 30, 15, 250));
     d.status = status;
+    d.xml = ublOf(d);
     st->documents.push_back(d);
     return d;
 }
