@@ -41,6 +41,9 @@ protected:
         testsupport::oslobodiJedinstvenePodatke(testsupport::connMain());
         dm = std::make_unique<shell::TdmMain>();
         dm->connMain.Open(testsupport::suiteParams());
+        // One partner of the supplier's number: the listing's rows find it alone.
+        bazaPretinca().Execute("UPDATE PoslovniPartneri SET PorezniBroj = NULL WHERE PorezniBroj = '" +
+                               dobavljac + "'");
         postavkePosrednika() = PostavkePosrednika();
         postavkePosrednika().caDatoteka = mer.server.caFile();
         postavkePosrednika().resolve = {mer.resolve()};
@@ -91,7 +94,7 @@ TEST_F(PreuzimanjePretincaTest, OnlyDocumentsTheRegisterLacksAreFetched) {
     // register, one of another company (never listed to us).
     mer.addIncoming(dobavljac, "Dobavljač d.d.", oib, "A-1", QDate(2026, 3, 1), 30);
     const auto zadnji = mer.addIncoming(dobavljac, "Dobavljač d.d.", oib, "A-1", QDate(2026, 3, 3), 30);
-    mer.addIncoming(dobavljac, "Dobavljač d.d.", oib, "B-2", QDate(2026, 3, 2), 30);
+    const auto b2 = mer.addIncoming(dobavljac, "Dobavljač d.d.", oib, "B-2", QDate(2026, 3, 2), 30);
     mer.addIncoming(dobavljac, "Dobavljač d.d.", "69435151530", "C-3", QDate(2026, 3, 2), 30);
     bazaPretinca().Execute("INSERT INTO FinancijskoUlazniERacuni (RadnaOrganizacijaID, PoslovniPartnerID, "
                            "BrojRacuna, Datum) VALUES ('" +
@@ -107,18 +110,27 @@ TEST_F(PreuzimanjePretincaTest, OnlyDocumentsTheRegisterLacksAreFetched) {
     potvrdiOd(QDate(2026, 3, 1));
     QString poruka = PreuzmiUlazniPretinac();
     EXPECT_EQ(poruka, QString::fromUtf8("- Završen uvoz podataka ulaznog pretinca."));
-    EXPECT_EQ(registar(), QStringLiteral("A-1 2026-03-03 %1, B-2 2026-03-02 -").arg(zadnji.electronicId));
+    // The row already registered gets its electronic ID from the listing.
+    EXPECT_EQ(registar().toStdString(), QStringLiteral("A-1 2026-03-03 %1, B-2 2026-03-02 %2")
+                                            .arg(zadnji.electronicId)
+                                            .arg(b2.electronicId)
+                                            .toStdString());
     EXPECT_EQ(bazaPretinca().ExecuteScalar("SELECT count(*) FROM _tempERacunPretinacZaglavlja").toInt(), 3);
 
     // The same document registered by another entity does not count as ours.
     bazaPretinca().Execute("UPDATE FinancijskoUlazniERacuni SET RadnaOrganizacijaID = gen_random_uuid() "
-                           "WHERE BrojRacuna = 'B-2' AND eRacunPosrednikElectronicId IS NULL");
+                           "WHERE BrojRacuna = 'B-2'");
     potvrdiOd(QDate(2026, 3, 1));
     poruka = PreuzmiUlazniPretinac();
-    EXPECT_TRUE(
-        registar().startsWith(QStringLiteral("A-1 2026-03-03 %1, B-2 2026-03-02 ").arg(zadnji.electronicId)))
-        << registar().toStdString() << " " << poruka.toStdString();
-    EXPECT_FALSE(registar().endsWith(" -")) << registar().toStdString();
+    EXPECT_EQ(registar().toStdString(), QStringLiteral("A-1 2026-03-03 %1, B-2 2026-03-02 %2")
+                                            .arg(zadnji.electronicId)
+                                            .arg(b2.electronicId)
+                                            .toStdString())
+        << poruka.toStdString();
+    EXPECT_EQ(bazaPretinca()
+                  .ExecuteScalar("SELECT count(*) FROM FinancijskoUlazniERacuni WHERE BrojRacuna = 'B-2'")
+                  .toInt(),
+              2);
 
     // Everything registered: nothing to fetch.
     potvrdiOd(QDate(2026, 3, 1));
