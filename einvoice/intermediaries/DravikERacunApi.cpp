@@ -7,6 +7,7 @@
 #include "einvoice/intermediaries/Posrednici.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TField.h"
+#include "platform/net/HttpClient.h"
 #include "shell/PostavkeIni.h"
 
 #include <QUrl>
@@ -35,6 +36,7 @@ OpisKlijenta opisDravik() {
         {akcija::DodatnaProvjeraERacuna, QStringLiteral("api/outgoing")},
         {akcija::Prilozi, QStringLiteral("api/attachments")},
         {akcija::Update, QStringLiteral("api/update")},
+        {akcija::Likvidiraj, QStringLiteral("api/likvidiraj")},
     };
     o.poljaZahtjeva = {"Fusername",     "Fpassword",           "Fauthorization", "Fcompanyid",
                        "Fcompanybu",    "Fsoftwareid",         "Fdocument",      "Ffilter",
@@ -81,6 +83,25 @@ public:
         if (zadnjiKod_ >= 400 && !tekst.startsWith(opis_.oznakaPoziva))
             return opis_.oznakaPoziva + tekst;
         return tekst;
+    }
+
+    // An approval or rejection request of the incoming register, to the fixed root: the
+    // answer body, or the failure text.
+    QString Likvidiraj(const QByteArray& tijelo) {
+        const QString greska = Povezi(VjerodajniceSubjekta(), postavkePosrednika().dravikFiksniRoot, false);
+        if (!greska.isEmpty())
+            return greska;
+        try {
+            const netio::HttpResponse r = http_->Request("POST", DajURLAkcije(akcija::Likvidiraj), tijelo);
+            if (r.status < 200 || r.status > 307)
+                return opis_.oznakaPoziva + QString::number(r.status) + QStringLiteral(" greška: ") +
+                       QString::fromUtf8(r.body).trimmed();
+            return QString::fromUtf8(r.body);
+        } catch (const std::exception& e) {
+            return opis_.oznakaPoziva +
+                   QStringLiteral(" (0) - Došlo je do greške prilikom slanja zahtjeva: \r\n") +
+                   QString::fromUtf8(e.what());
+        }
     }
 
 protected:
@@ -242,13 +263,36 @@ protected:
 
 } // namespace
 
-QString OznaciPlaceneERacuneKodPosrednika(const QList<PlaceniERacunPosrednika>& racuni, const QString& baza) {
+namespace {
+
+// The fixed root of the service (from [eRacun] DravikRoot until set); empty when none.
+QString fiksniRootDravika() {
     if (postavkePosrednika().dravikFiksniRoot.trimmed().isEmpty())
         postavkePosrednika().dravikFiksniRoot =
             shell::citajPostavku(QStringLiteral("eRacun/DravikRoot")).toString().trimmed();
-    if (postavkePosrednika().dravikFiksniRoot.trimmed().isEmpty())
-        return QStringLiteral(
-            "[Dravik_api] Adresa servisa eRačuna nije postavljena (postavka [eRacun] DravikRoot).");
+    return postavkePosrednika().dravikFiksniRoot.trimmed();
+}
+
+const QString kBezRootaDravika =
+    QStringLiteral("[Dravik_api] Adresa servisa eRačuna nije postavljena (postavka [eRacun] DravikRoot).");
+
+} // namespace
+
+QString LikvidirajERacuneKodPosrednika(const QString& json) {
+    if (fiksniRootDravika().isEmpty())
+        return kBezRootaDravika;
+    try {
+        KlijentDravik k;
+        return k.Likvidiraj(json.toUtf8());
+    } catch (const std::exception& e) {
+        return QStringLiteral("[Dravik_api]  (0) - Došlo je do greške prilikom slanja zahtjeva: \r\n") +
+               QString::fromUtf8(e.what());
+    }
+}
+
+QString OznaciPlaceneERacuneKodPosrednika(const QList<PlaceniERacunPosrednika>& racuni, const QString& baza) {
+    if (fiksniRootDravika().isEmpty())
+        return kBezRootaDravika;
     try {
         KlijentDravik k;
         return k.PrijaviStanjeKnjiga(racuni, baza);

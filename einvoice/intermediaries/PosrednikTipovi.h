@@ -54,6 +54,7 @@ struct TeRacunInitData {
 namespace akcija {
 inline const QString SlanjeDokumenta = QStringLiteral("SlanjeDokumenta");
 inline const QString DohvatiDokument = QStringLiteral("DohvatiDokument");
+inline const QString Likvidiraj = QStringLiteral("Likvidiraj");
 inline const QString QueryInbox = QStringLiteral("QueryInbox");
 inline const QString QueryOutbox = QStringLiteral("QueryOutbox");
 inline const QString QueryDocProcessStatusOutbox = QStringLiteral("QueryDocProcessStatusOutbox");

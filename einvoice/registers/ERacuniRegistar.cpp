@@ -1,5 +1,6 @@
 #include "einvoice/registers/ERacuniRegistar.h"
 
+#include "einvoice/exchange/LikvidacijaERacuna.h"
 #include "einvoice/exchange/OdbijanjeDokumenta.h"
 #include "einvoice/exchange/PreuzimanjePretinca.h"
 #include "einvoice/exchange/UvozERacuna.h"
@@ -672,8 +673,10 @@ void TfrmERacuniRegistar::Odobri() {
                                             : QStringLiteral("Želite li odobriti odabrane dokumente?")))
         return;
     if (dravik) {
-        framework::ShowMessage(
-            QStringLiteral("Odobravanje eRačuna kod Dravik posrednika nije dio ovog programa."));
+        const QString izvjestaj = LikvidirajERacuneKodDravika(ids, false);
+        if (!izvjestaj.isEmpty())
+            framework::ShowMessage(izvjestaj);
+        ponovnoCitaj();
         return;
     }
     const QString greska = UcitajPostavkePosrednika();
@@ -718,8 +721,11 @@ void TfrmERacuniRegistar::Odbij() {
     if (framework::ShowModal(d) != framework::mrOk)
         return;
     if (dravik) {
-        framework::ShowMessage(
-            QStringLiteral("Odbijanje eRačuna kod Dravik posrednika nije dio ovog programa."));
+        const QString izvjestaj =
+            LikvidirajERacuneKodDravika({id}, true, d.edtRazlogOdbijanja->text(), d.KodOdbijanja());
+        if (!izvjestaj.isEmpty())
+            framework::ShowMessage(izvjestaj);
+        ponovnoCitaj();
         return;
     }
     const QString greska = UcitajPostavkePosrednika();

@@ -643,6 +643,30 @@ FakeEInvoiceIntermediary::FakeEInvoiceIntermediary(Kind kind) : st(std::make_sha
                 }
                 return s.answer(IntReply::json(QByteArray::fromStdString(arr.dump())));
             }));
+        // Approval and rejection of received documents: the ones that could not be changed
+        // come back (unknown to the account, or a rejection without a reason).
+        server.on("POST", "/api/likvidiraj",
+                  guarded([](State& s, const IntermediaryAccount& a, const auto&, const IntJson& b) {
+                      if (jsonMember(b, "db") != QLatin1String("ura") || !b.contains("eRacuni") ||
+                          !b["eRacuni"].is_array())
+                          return s.error(400, "invalid request",
+                                         QStringLiteral("Nedostaju eRačuni ili baza."));
+                      IntJson neuspjeli = IntJson::array();
+                      for (const auto& e : b["eRacuni"]) {
+                          Document* d = nullptr;
+                          for (Document& x : s.documents)
+                              if (x.customerOib == a.oib && x.dravikId == jsonMember(e, "id"))
+                                  d = &x;
+                          const bool odbij = e.contains("Odbijen") && e["Odbijen"] == true;
+                          if (!d || (odbij && jsonMember(e, "RazlogOdbijanja").trimmed().isEmpty())) {
+                              neuspjeli.push_back({{"BrojRacuna", utf8(jsonMember(e, "BrojRacuna"))},
+                                                   {"ElectronicId", utf8(jsonMember(e, "ElectronicId"))}});
+                              continue;
+                          }
+                          d->status = odbij ? 6 : 5;
+                      }
+                      return s.answer(IntReply::json(QByteArray::fromStdString(neuspjeli.dump())));
+                  }));
         server.on(
             "POST", "/api/get/*",
             guarded([lastSegment](State& s, const IntermediaryAccount& a, const auto& r, const IntJson&) {
